@@ -241,11 +241,6 @@ int CJPDTQ_JiSuan_MaoGan::OutWater_JiSuanNeiLi_JP() {
   return 1;
 }
 
-CJPDTQ_JiSuan_GG::~CJPDTQ_JiSuan_GG() {
-  delete m_pFem;
-  delete m_pFemData;
-}
-
 CJPDTQ_GeGou* CJPDTQ_JiSuan_GG::Lattice() const { return dynamic_cast<CJPDTQ_GeGou*>(m_pJPDTQ); }
 
 void CJPDTQ_JiSuan_GG::Set_JSCS() {
@@ -345,12 +340,12 @@ int CJPDTQ_JiSuan_GG::JiSuan_GeGou(int slot) {
   // A frame that cannot be built or solved leaves no forces behind for a later reader.
   if (slot >= 0 && slot < 40) std::fill(std::begin(m_dMaoGanLi[slot]), std::end(m_dMaoGanLi[slot]), 0.0);
   if (Gen_FemData() && FemJiSuan() && Get_FemResult() && Get_FemResult_SJ()) {
-    Get_NeiLi_GG();
-    Get_WeiYi_GG();
+    Get_NeiLi_GG(slot);
+    Get_WeiYi_GG(slot);
     return JiSuan_MaoGanLi(slot);
   }
   delete m_pFem, m_pFem = nullptr;
-  for (auto& g : m_JieGuo) g.clear();
+  if (slot >= 0 && slot < kSlots) FreeSlot(slot);
   return 0;
 }
 

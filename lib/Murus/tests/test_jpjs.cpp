@@ -2474,7 +2474,7 @@ TEST(BuildingSlopeLattice, DesignForcesCombineTheCasesByTheirFactorsAndExtremesN
   j.m_fFX_QiangZhong = 1.2f, j.m_fFX_TuYaLi = 1.35f;
   SolveUnderPressure(j, g);
   const size_t n = j.m_pFemData->m_cLineGJ.size();
-  ASSERT_EQ(j.m_JieGuo[0].size(), n);
+  for (int k = 0; k < 30; ++k) ASSERT_NE(j.JieGuo(k), nullptr) << k;
   // The design set is the self-weight case times 1.2 plus the pressure case times 1.35.
   std::vector<double> sw[15], pr[15];
   const double a[6] = {1, 0, 0, 0, 0, 0}, b[6] = {0, 1, 0, 0, 0, 0};
@@ -2494,16 +2494,16 @@ TEST(BuildingSlopeLattice, DesignForcesCombineTheCasesByTheirFactorsAndExtremesN
       for (int q : {CJPDTQ_JiSuan_GG::kM, CJPDTQ_JiSuan_GG::kV, CJPDTQ_JiSuan_GG::kT}) {
         const int k = CJPDTQ_JiSuan_GG::Group(P, q);
         const double d = 1.2 * sw[k][i] + 1.35 * pr[k][i];
-        EXPECT_NEAR(j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(P, q, true)][i], d, 1e-6 * (1 + std::fabs(d)))
+        EXPECT_NEAR(j.JieGuo(CJPDTQ_JiSuan_GG::Group(P, q, true))[i], d, 1e-6 * (1 + std::fabs(d)))
             << i << " " << P << " " << q;
-        EXPECT_NEAR(j.m_JieGuo[k][i], sw[k][i] + pr[k][i], 1e-6) << i << " " << P << " " << q;
+        EXPECT_NEAR(j.JieGuo(k)[i], sw[k][i] + pr[k][i], 1e-6) << i << " " << P << " " << q;
       }
   // The extremes are those of the member tables, listed by the members that reach them exactly.
   double hi = -1e300, lo = 1e300, w = 0;
   for (int P = 0; P < 3; ++P)
     for (size_t i = 0; i < n; ++i) {
-      hi = std::max(hi, j.m_JieGuo[5 * P][i]), lo = std::min(lo, j.m_JieGuo[5 * P][i]);
-      w = std::max(w, std::fabs(j.m_JieGuo[5 * P + 4][i]));
+      hi = std::max(hi, j.JieGuo(5 * P)[i]), lo = std::min(lo, j.JieGuo(5 * P)[i]);
+      w = std::max(w, std::fabs(j.JieGuo(5 * P + 4)[i]));
     }
   EXPECT_EQ(j.m_dMaxM, hi);
   EXPECT_EQ(j.m_dMinM, lo);
@@ -2514,7 +2514,7 @@ TEST(BuildingSlopeLattice, DesignForcesCombineTheCasesByTheirFactorsAndExtremesN
     ASSERT_GE(j.m_nMaxNum[k], 1) << k;
     const int group[9] = {0, 5, 10, 2, 7, 12, 1, 6, 11};
     for (int m = 0; m < j.m_nMaxNum[k]; ++m)
-      EXPECT_EQ(j.m_JieGuo[group[k]][static_cast<size_t>(j.m_nMaxLiang[k][m] - 1)], j.m_dMaxPos[k]) << k;
+      EXPECT_EQ(j.JieGuo(group[k])[j.m_nMaxLiang[k][m] - 1], j.m_dMaxPos[k]) << k;
   }
   // The pressure pulls on the anchors; under the face-down pressure the rows carry it all.
   double rows = 0;
@@ -2594,67 +2594,118 @@ TEST(BuildingSlopeLattice, BeamSectionsAreDesignedOnTheSideTheMomentStretches) {
   SolveUnderPressure(j, g);
   j.PeiJin_JiSuan(nullptr);
   int twistedPoints = 0;
+  using GG = CJPDTQ_JiSuan_GG;
   for (int P = 0; P < 3; ++P)
-    for (size_t i = 0; i < j.m_PeiJin[P].size(); ++i) {
-      const CJP_GG_PeiJin& p = j.m_PeiJin[P][i];
-      EXPECT_GE(p.m_fAsvBao, p.m_fAsv);
-      EXPECT_FLOAT_EQ(p.Bei(), p.m_fBei + p.m_fAstl / 2);
-      EXPECT_FLOAT_EQ(p.GuJin(), p.m_fAsvBao + p.m_fAst1);
-      twistedPoints += p.m_fAstl > 0;
+    for (size_t i = 0; i < j.m_pFemData->m_cLineGJ.size(); ++i) {
+      auto bar = [&](int q) { return j.JieGuoF(GG::GroupPJ(P, q))[i]; };
+      EXPECT_GE(bar(GG::kAsvBao), bar(GG::kAsv));
+      EXPECT_FLOAT_EQ(j.PeiJinHeF(GG::GroupHe(P, GG::kHeBei))[i], bar(GG::kBei) + bar(GG::kAstl) / 2);
+      EXPECT_FLOAT_EQ(j.PeiJinHeF(GG::GroupHe(P, GG::kHeMian))[i], bar(GG::kMian) + bar(GG::kAstl) / 2);
+      EXPECT_FLOAT_EQ(j.PeiJinHeF(GG::GroupHe(P, GG::kHeGuJin))[i], bar(GG::kAsvBao) + bar(GG::kAst1));
+      twistedPoints += bar(GG::kAstl) > 0;
     }
   EXPECT_GT(twistedPoints, 0);
   G_guifan = edition;
 }
 
 TEST(BuildingSlopeLattice, TheEnvelopeKeepsTheLargestBarsAndEveryInsufficientSection) {
+  using GG = CJPDTQ_JiSuan_GG;
   CJPDTQ_GeGou g = Lattice(2, 3);
   CJPDTQ_JiSuan_GG j;
   j.m_pJPDTQ = &g;
-  auto combination = [&](int k, float bars, int bad) {
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  const int n = static_cast<int>(j.m_pFemData->m_cLineGJ.size());
+  // Member 1 of one combination: its totals and its shear check at every point.
+  auto combination = [&](int k, float back, int bad) {
     j.m_nCurGK = k;
-    for (auto& p : j.m_PeiJin) {
-      p.assign(2, CJP_GG_PeiJin{});
-      p[0].m_fBei = bars, p[0].m_fAstl = 100, p[0].m_fAsvBao = 50, p[0].m_fAst1 = 20, p[0].m_bJianBuZu = bad;
+    for (int P = 0; P < 3; ++P) {
+      for (int q = 0; q < 4; ++q) j.NewPeiJinHe(GG::GroupHe(P, q), 1, n);
+      for (int q = GG::kJianBuZu; q <= GG::kNiuBuZu; ++q) j.NewJieGuo(GG::GroupPJ(P, q), 1, n);
+      j.PeiJinHeF(GG::GroupHe(P, GG::kHeBei))[0] = back;
+      j.PeiJinHeF(GG::GroupHe(P, GG::kHeMian))[0] = 50;
+      j.PeiJinHeF(GG::GroupHe(P, GG::kHeGuJin))[0] = 70;
+      j.JieGuoI(GG::GroupPJ(P, GG::kJianBuZu))[0] = bad;
     }
-    j.PeiJin_JiSuan_BaoLuo_GG();
+    return j.PeiJin_JiSuan_BaoLuo_GG();
   };
-  combination(0, 800, 1);
-  combination(1, 500, 0);
-  for (const auto& env : j.m_BaoLuo) {
-    ASSERT_EQ(env.size(), 2u);
-    EXPECT_EQ(env[0].m_nLiang, 1);
-    EXPECT_EQ(env[1].m_nLiang, 2);
-    EXPECT_FLOAT_EQ(env[0].m_fBei, 850);
-    EXPECT_FLOAT_EQ(env[0].m_fMian, 50);
-    EXPECT_FLOAT_EQ(env[0].m_fGuJin, 70);
-    EXPECT_EQ(env[0].m_bJianBuZu, 1);
-    EXPECT_EQ(env[1].m_bJianBuZu, 0);
+  ASSERT_EQ(combination(0, 850, 1), 1);
+  ASSERT_EQ(combination(1, 550, 0), 1);
+  for (const float* env : j.m_pBaoLuo) {
+    ASSERT_NE(env, nullptr);
+    EXPECT_EQ(env[0], 1);
+    EXPECT_EQ(env[GG::kBaoLuoSize], 2);
+    EXPECT_EQ(env[(n - 1) * GG::kBaoLuoSize], n);
+    EXPECT_FLOAT_EQ(env[9], 850);
+    EXPECT_FLOAT_EQ(env[10], 50);
+    EXPECT_FLOAT_EQ(env[11], 70);
+    EXPECT_EQ(GG::BaoLuoFlag(env, 12), 1);
+    EXPECT_EQ(GG::BaoLuoFlag(env, 13), 0);
+    EXPECT_EQ(GG::BaoLuoFlag(env + GG::kBaoLuoSize, 12), 0);
   }
   // A new run starts from its first combination.
-  combination(0, 500, 0);
-  EXPECT_FLOAT_EQ(j.m_BaoLuo[1][0].m_fBei, 550);
-  EXPECT_EQ(j.m_BaoLuo[1][0].m_bJianBuZu, 0);
+  combination(0, 550, 0);
+  EXPECT_FLOAT_EQ(j.m_pBaoLuo[1][9], 550);
+  EXPECT_EQ(GG::BaoLuoFlag(j.m_pBaoLuo[1], 12), 0);
+  // The chapter shows the envelope, and the insufficient point in the warning colour.
+  combination(1, 600, 1);
+  RecordedBook b;
+  j.Out_Result_PeiJin_BaoLuo(&b);
+  EXPECT_TRUE(b.Has("     背侧纵筋:          600              600               600\n")) << b.text.substr(0, 600);
+  EXPECT_TRUE(b.Has("     截面验算:")) << b.text.substr(0, 600);
+}
+
+// Where the prestress turns the characteristic moment against the design moment, the crack
+// opens on the side the characteristic moment stretches and only that side's bars hold it: the
+// larger bars of the other side would give a fifth of the width.
+TEST(BuildingSlopeLattice, TheCrackWidthTakesTheBarsOfTheStretchedSide) {
+  using GG = CJPDTQ_JiSuan_GG;
+  const int edition = G_guifan;
+  G_guifan = 2010;
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_bZH_DiZhen = 0;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  const int n = static_cast<int>(j.m_pFemData->m_cLineGJ.size());
+  for (int k = 0; k < 30; ++k) j.NewJieGuo(k, 1, n);
+  j.JieGuo(GG::Group(0, GG::kM, true))[0] = 300;  // the design moment stretches the face
+  j.JieGuo(GG::Group(0, GG::kM))[0] = -100;       // the service moment stretches the back
+  ASSERT_EQ(j.PeiJin_JiSuan(nullptr), 1);
+  const float back = j.JieGuoF(GG::GroupPJ(0, GG::kBei))[0], face = j.JieGuoF(GG::GroupPJ(0, GG::kMian))[0];
+  ASSERT_GT(face, 1.5f * back);
+  float stretched = 0, larger = 0, st = 0;
+  int over = 0;
+  j.LieFengJS(back, 20, 50, 400, 800, 0, 0, -100, 30, 3, stretched, st, over);
+  j.LieFengJS(face, 20, 50, 400, 800, 0, 0, -100, 30, 3, larger, st, over);
+  EXPECT_NEAR(j.JieGuo(GG::Group(0, GG::kLieFeng))[0], stretched, 1e-6);
+  EXPECT_GT(stretched, 3 * larger);
+  EXPECT_EQ(j.m_dMaxLieFeng, std::fabs(j.JieGuo(GG::Group(0, GG::kLieFeng))[0]));
+  G_guifan = edition;
 }
 
 TEST(BuildingSlopeLattice, ExtremeBlocksListThePointsWithinTheirTolerance) {
   CJPDTQ_GeGou g = Lattice(2, 3);
   CJPDTQ_JiSuan_GG j;
   j.m_pJPDTQ = &g;
-  for (auto& v : j.m_JieGuo) v.assign(2, 0.0);
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  const int n = static_cast<int>(j.m_pFemData->m_cLineGJ.size());
+  for (int k = 0; k < 30; ++k) j.NewJieGuo(k, 1, n);
   // Displacements in metres: 0.0004 below the largest is listed with it, 0.0012 below is not.
-  j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(0, CJPDTQ_JiSuan_GG::kWeiYi)] = {0.0100, -0.0096};
-  j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(2, CJPDTQ_JiSuan_GG::kWeiYi)] = {0.0088, 0};
-  j.Get_WeiYi_GG();
+  double* start = j.JieGuo(CJPDTQ_JiSuan_GG::Group(0, CJPDTQ_JiSuan_GG::kWeiYi));
+  start[0] = 0.0100, start[1] = -0.0096;
+  j.JieGuo(CJPDTQ_JiSuan_GG::Group(2, CJPDTQ_JiSuan_GG::kWeiYi))[0] = 0.0088;
+  j.Get_WeiYi_GG(1);
   RecordedBook b;
-  j.Out_Result_WeiYi(&b);
+  j.Out_Result_WeiYi(1, &b);
   EXPECT_TRUE(b.Has("最大值:    10.000\n")) << b.text;
   EXPECT_TRUE(b.Has("     梁1(左)     梁2(左)")) << b.text;
   EXPECT_FALSE(b.Has("梁1(右)")) << b.text;
   // Shears: the larger magnitude of the two extremes, printed without its sign.
-  j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(1, CJPDTQ_JiSuan_GG::kV)] = {12.5, -30.25};
-  j.Get_NeiLi_GG();
+  double* middle = j.JieGuo(CJPDTQ_JiSuan_GG::Group(1, CJPDTQ_JiSuan_GG::kV));
+  middle[0] = 12.5, middle[1] = -30.25;
+  j.Get_NeiLi_GG(1);
   RecordedBook v;
-  j.Out_Result_NeiLi_V(&v);
+  j.Out_Result_NeiLi_V(1, &v);
   EXPECT_TRUE(v.Has("最大值:    30.250\n     最大值所在位置:     梁2(中)")) << v.text;
   // Nothing to write to: the anchor rows still learn the combination's forces.
   j.m_nR = 1, j.m_nCurGK = 3;
@@ -2696,15 +2747,16 @@ TEST(BuildingSlopeLattice, AFullRunWritesTheMemberTablesTheEnvelopeAndTheResultD
   int checked = 0;
   for (size_t i = 0; i < members; ++i)
     for (int P = 0; P < 3; ++P) {
-      const CJP_GG_PeiJin& p = j.m_PeiJin[P][i];
-      const float Mk = static_cast<float>(j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(P, CJPDTQ_JiSuan_GG::kM)][i]);
-      if (std::fabs(p.m_fBei - p.m_fMian) < 1 || std::fabs(Mk) < 1) continue;
+      using GG = CJPDTQ_JiSuan_GG;
+      const float back = j.JieGuoF(GG::GroupPJ(P, GG::kBei))[i], face = j.JieGuoF(GG::GroupPJ(P, GG::kMian))[i];
+      const float astl = j.JieGuoF(GG::GroupPJ(P, GG::kAstl))[i];
+      const float Mk = static_cast<float>(j.JieGuo(GG::Group(P, GG::kM))[i]);
+      if (std::fabs(back - face) < 1 || std::fabs(Mk) < 1) continue;
       float b = 0, h = 0, w = 0, st = 0;
       int over = 0;
       j.Get_BH(b, h, j.m_pFemData->m_cLineGJ[i]->m_nID);
-      j.LieFengJS(p.m_fAstl / 2 + (Mk > 0 ? p.m_fMian : p.m_fBei), 20, 50, b * 1000, h * 1000, 0, 0, Mk, 30, 3, w, st,
-                  over);
-      EXPECT_NEAR(j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(P, CJPDTQ_JiSuan_GG::kLieFeng)][i], w, 1e-6) << i << " " << P;
+      j.LieFengJS(astl / 2 + (Mk > 0 ? face : back), 20, 50, b * 1000, h * 1000, 0, 0, Mk, 30, 3, w, st, over);
+      EXPECT_NEAR(j.JieGuo(GG::Group(P, GG::kLieFeng))[i], w, 1e-6) << i << " " << P;
       ++checked;
     }
   EXPECT_GT(checked, 0);
