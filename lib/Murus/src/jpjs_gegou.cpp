@@ -504,9 +504,9 @@ int CJPDTQ_JiSuan_GG::FemJiSuan() {
   m_pFem = new CFemEasyH2D;
   m_pFem->m_pEasyData = m_pFemData;
   m_pFem->m_nLoadCaseNum = kCases;
+  // The model fills with 1 or reports the number of the step that failed.
   if (m_pFem->FillFemData() != 1 || m_pFem->Calculate() != 1) return 0;
-  const double all[kCases] = {1, 1, 1, 1, 1, 1};
-  return Combine(all);
+  return 1;
 }
 
 int CJPDTQ_JiSuan_GG::Combine(const double* factors) {
@@ -520,6 +520,8 @@ int CJPDTQ_JiSuan_GG::Combine(const double* factors) {
 int CJPDTQ_JiSuan_GG::JiSuan_MaoGanLi(int slot) {
   CJPDTQ_GeGou* g = Lattice();
   if (!m_pFem || !g || slot < 0 || slot >= 40) return 0;
+  const double all[kCases] = {1, 1, 1, 1, 1, 1};
+  Combine(all);
   const int C = m_nC;
   for (int r = 0; r <= m_nR && r < 20; ++r) {
     double F = 0;

@@ -134,9 +134,7 @@ int CJPDTQ_JiSuan_GG::Get_FemResult_SJ() {
   DesignFactors(f);
   Combine(f);
   ReadMembers(true);
-  // The later readers of the library ask for the characteristic values.
-  const double all[kCases] = {1, 1, 1, 1, 1, 1};
-  return Combine(all);
+  return 1;
 }
 
 namespace {

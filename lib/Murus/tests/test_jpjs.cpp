@@ -1874,6 +1874,13 @@ TEST(BuildingSlopeLattice, AUniformPressureReachesTheAnchorsWhole) {
   EXPECT_NEAR(std::fabs(sum), 20 * Lx * Ly, 1e-3 * 20 * Lx * Ly);
   ASSERT_EQ(j.JiSuan_MaoGanLi(1), 1);
   EXPECT_GT(j.m_dMaoGanLi[1][0] + j.m_dMaoGanLi[1][1], 0);
+  // The anchor forces are characteristic whatever combination the library was left in.
+  const double rows[2] = {j.m_dMaoGanLi[1][0], j.m_dMaoGanLi[1][1]};
+  const double design[6] = {1.2, 1.35, 1, 1, 1.2, 1};
+  ASSERT_EQ(j.Combine(design), 1);
+  ASSERT_EQ(j.JiSuan_MaoGanLi(1), 1);
+  EXPECT_EQ(j.m_dMaoGanLi[1][0], rows[0]);
+  EXPECT_EQ(j.m_dMaoGanLi[1][1], rows[1]);
 }
 
 TEST(BuildingSlopeLattice, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
