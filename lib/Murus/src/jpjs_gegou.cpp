@@ -241,11 +241,6 @@ int CJPDTQ_JiSuan_MaoGan::OutWater_JiSuanNeiLi_JP() {
   return 1;
 }
 
-CJPDTQ_JiSuan_GG::~CJPDTQ_JiSuan_GG() {
-  delete m_pFem;
-  delete m_pFemData;
-}
-
 CJPDTQ_GeGou* CJPDTQ_JiSuan_GG::Lattice() const { return dynamic_cast<CJPDTQ_GeGou*>(m_pJPDTQ); }
 
 void CJPDTQ_JiSuan_GG::Set_JSCS() {
@@ -309,6 +304,20 @@ int CJPDTQ_JiSuan_GG::IS_Virtual(int seg, int R, int C, float top, float bottom,
   return 0;
 }
 
+int CJPDTQ_JiSuan_GG::IS_Load(int seg, int R, int C) const {
+  const int NH = (R + 3) * (C + 2);
+  const bool edge = (seg > 0 && seg < C + 3) || (seg > NH - (C + 2) && seg < NH + 1) ||
+                    (seg > NH && ((seg - NH) % (C + 3) == 1 || seg - NH == 1)) ||
+                    (seg > NH && (seg - NH) % (C + 3) == 0);
+  return edge ? 0 : 1;
+}
+
+int CJPDTQ_JiSuan_GG::JiSuan_LineNum_OutResult(int seg, int R, int C) const {
+  if (seg <= (R + 3) * (C + 2)) return seg - C - 2;
+  const int k = (seg - (R + 3) * (C + 2)) / (C + 3);
+  return seg - 2 * C - 2 * k - 5;
+}
+
 int CJPDTQ_JiSuan_GG::Get_BH(float& b, float& h, int seg) const {
   const CJPDTQ_GeGou* g = Lattice();
   if (!g) return 0;
@@ -331,12 +340,12 @@ int CJPDTQ_JiSuan_GG::JiSuan_GeGou(int slot) {
   // A frame that cannot be built or solved leaves no forces behind for a later reader.
   if (slot >= 0 && slot < 40) std::fill(std::begin(m_dMaoGanLi[slot]), std::end(m_dMaoGanLi[slot]), 0.0);
   if (Gen_FemData() && FemJiSuan() && Get_FemResult() && Get_FemResult_SJ()) {
-    Get_NeiLi_GG();
-    Get_WeiYi_GG();
+    Get_NeiLi_GG(slot);
+    Get_WeiYi_GG(slot);
     return JiSuan_MaoGanLi(slot);
   }
   delete m_pFem, m_pFem = nullptr;
-  for (auto& g : m_JieGuo) g.clear();
+  if (slot >= 0 && slot < kSlots) FreeSlot(slot);
   return 0;
 }
 
@@ -495,9 +504,9 @@ int CJPDTQ_JiSuan_GG::FemJiSuan() {
   m_pFem = new CFemEasyH2D;
   m_pFem->m_pEasyData = m_pFemData;
   m_pFem->m_nLoadCaseNum = kCases;
+  // The model fills with 1 or reports the number of the step that failed.
   if (m_pFem->FillFemData() != 1 || m_pFem->Calculate() != 1) return 0;
-  const double all[kCases] = {1, 1, 1, 1, 1, 1};
-  return Combine(all);
+  return 1;
 }
 
 int CJPDTQ_JiSuan_GG::Combine(const double* factors) {
@@ -511,6 +520,8 @@ int CJPDTQ_JiSuan_GG::Combine(const double* factors) {
 int CJPDTQ_JiSuan_GG::JiSuan_MaoGanLi(int slot) {
   CJPDTQ_GeGou* g = Lattice();
   if (!m_pFem || !g || slot < 0 || slot >= 40) return 0;
+  const double all[kCases] = {1, 1, 1, 1, 1, 1};
+  Combine(all);
   const int C = m_nC;
   for (int r = 0; r <= m_nR && r < 20; ++r) {
     double F = 0;

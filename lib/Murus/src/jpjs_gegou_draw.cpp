@@ -103,9 +103,6 @@ int CJPDTQ_JiSuan_GG::Draw_JieGuoTu_GG() {
   Draw_NeiLi_GG(c, s, t, 0, Y2, 2, 1);
   Draw_NeiLi_GG(c, s, t, E, Y2, 0, 1);
   Draw_NeiLi_GG(c, s, t, 2 * E, Y2, 1, 1);
-  // Whoever reads the library next expects the characteristic combination.
-  const double all[kCases] = {1, 1, 1, 1, 1, 1};
-  Combine(all);
   return 1;
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdlib>
+#include <cstring>
 
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/rtf.h"
@@ -51,38 +53,78 @@ int CJPDTQ_JiSuan_GG::MemberCount() const {
   return m_pFemData ? static_cast<int>(m_pFemData->m_cLineGJ.size()) : 0;
 }
 
+namespace {
+// The entry size of a group: doubles for the forces, floats for the bars, ints for the checks.
+size_t EntrySize(int group) {
+  if (group < 30) return sizeof(double);
+  return (group - 30) % 8 < CJPDTQ_JiSuan_GG::kJianBuZu ? sizeof(float) : sizeof(int);
+}
+
+void Renew(void*& p, int n, size_t size) {
+  std::free(p);
+  p = std::calloc(static_cast<size_t>(std::max(n, 1)), size);
+}
+}  // namespace
+
+void CJPDTQ_JiSuan_GG::NewJieGuo(int group, int slot, int n) { Renew(m_pJieGuo[group][slot], n, EntrySize(group)); }
+
+void CJPDTQ_JiSuan_GG::NewPeiJinHe(int group, int slot, int n) {
+  Renew(m_pPeiJinHe[group][slot], n, group % 4 == kHeBuZu ? sizeof(int) : sizeof(float));
+}
+
+void CJPDTQ_JiSuan_GG::FreeSlot(int slot) {
+  for (auto& g : m_pJieGuo) std::free(g[slot]), g[slot] = nullptr;
+  for (auto& g : m_pPeiJinHe) std::free(g[slot]), g[slot] = nullptr;
+}
+
+int CJPDTQ_JiSuan_GG::BaoLuoFlag(const float* record, int place) {
+  int f = 0;
+  std::memcpy(&f, record + place, sizeof f);
+  return f;
+}
+
+void CJPDTQ_JiSuan_GG::SetBaoLuoFlag(float* record, int place, int flag) {
+  std::memcpy(record + place, &flag, sizeof flag);
+}
+
+CJPDTQ_JiSuan_GG::~CJPDTQ_JiSuan_GG() {
+  delete m_pFem;
+  delete m_pFemData;
+  for (float* t : m_pBaoLuo) delete[] t;
+  for (int slot = 0; slot < kSlots; ++slot) FreeSlot(slot);
+}
+
 // ---------------------------------------------------------------- results of the solution
 
 void CJPDTQ_JiSuan_GG::DesignFactors(double* f) const {
   f[0] = m_fFX_QiangZhong, f[1] = m_fFX_TuYaLi, f[2] = 1, f[3] = 1, f[4] = m_fFX_ShuiYaLi, f[5] = m_fXiShu_MianShui;
 }
 
-namespace {
 // Member forces (V, T, M) and the normal displacement at the three points into the five
-// quantities of one set, starting at group g0.
-void ReadMembers(const CFemDataEasy2D& data, std::vector<double>* groups) {
-  const size_t n = data.m_cLineGJ.size();
-  for (int k = 0; k < 15; ++k) groups[k].assign(n, 0.0);
-  for (size_t i = 0; i < n; ++i) {
-    const CJsLineGouJian* m = data.m_cLineGJ[i];
+// quantities of the characteristic set (design false) or the design set, slot 1.
+void CJPDTQ_JiSuan_GG::ReadMembers(bool design) {
+  const int n = MemberCount();
+  for (int P = 0; P < 3; ++P)
+    for (int q = 0; q < 5; ++q) NewJieGuo(Group(P, q, design), 1, n);
+  for (int i = 0; i < n; ++i) {
+    const CJsLineGouJian* m = m_pFemData->m_cLineGJ[static_cast<size_t>(i)];
     for (int P = 0; P < 3; ++P) {
       double f[3] = {}, w = 0;
       m->GetMidNeiLi(f, kPoints[P]);
       m->GetMidWeiYi(&w, nullptr, kPoints[P], 0);
-      groups[5 * P + CJPDTQ_JiSuan_GG::kV][i] = f[0];
-      groups[5 * P + CJPDTQ_JiSuan_GG::kT][i] = f[1];
-      groups[5 * P + CJPDTQ_JiSuan_GG::kM][i] = f[2];
-      groups[5 * P + CJPDTQ_JiSuan_GG::kWeiYi][i] = w;
+      JieGuo(Group(P, kV, design))[i] = f[0];
+      JieGuo(Group(P, kT, design))[i] = f[1];
+      JieGuo(Group(P, kM, design))[i] = f[2];
+      JieGuo(Group(P, kWeiYi, design))[i] = w;
     }
   }
 }
-}  // namespace
 
 int CJPDTQ_JiSuan_GG::Get_FemResult() {
   if (!m_pFem || !m_pFemData) return 0;
   const double all[kCases] = {1, 1, 1, 1, 1, 1};
   Combine(all);
-  ReadMembers(*m_pFemData, m_JieGuo);
+  ReadMembers(false);
   return 1;
 }
 
@@ -91,51 +133,76 @@ int CJPDTQ_JiSuan_GG::Get_FemResult_SJ() {
   double f[kCases];
   DesignFactors(f);
   Combine(f);
-  ReadMembers(*m_pFemData, m_JieGuo + kSJ);
-  // The later readers of the library ask for the characteristic values.
-  const double all[kCases] = {1, 1, 1, 1, 1, 1};
-  return Combine(all);
+  ReadMembers(true);
+  return 1;
 }
 
 namespace {
-// Every member reaching the extreme is listed, however many: a frame has more members than nodes.
-void Reaching(double x, std::vector<int>& list, int& count, const std::vector<double>& v) {
-  list.clear();
-  for (size_t i = 0; i < v.size(); ++i)
-    if (v[i] == x) list.push_back(static_cast<int>(i) + 1);
-  count = static_cast<int>(list.size());
+// A frame can have about twice as many members as the node table has nodes: the list keeps the
+// first members reaching the extreme, as many as it holds, and the count says how many it holds.
+void Reaching(double x, int* list, int& count, const double* v, int n) {
+  count = 0;
+  for (int i = 0; i < n; ++i)
+    if (v[i] == x && count < CJPDTQ_JiSuan_GG::kMaxListed) list[count++] = i + 1;
 }
 }  // namespace
 
-int CJPDTQ_JiSuan_GG::Get_MaxNeiLi(double& max, std::vector<int>& list, int& count, const std::vector<double>& v) const {
-  max = v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
-  Reaching(max, list, count, v);
+int CJPDTQ_JiSuan_GG::Get_MaxNeiLi(double& max, int* list, int& count, const double* v) const {
+  const int n = v ? MemberCount() : 0;
+  max = n > 0 ? v[0] : 0.0;
+  for (int i = 0; i < n; ++i)
+    if (v[i] > max) max = v[i];
+  Reaching(max, list, count, v, n);
   return 1;
 }
 
-int CJPDTQ_JiSuan_GG::Get_MinNeiLi(double& min, std::vector<int>& list, int& count, const std::vector<double>& v) const {
-  min = v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
-  Reaching(min, list, count, v);
+int CJPDTQ_JiSuan_GG::Get_MinNeiLi(double& min, int* list, int& count, const double* v) const {
+  const int n = v ? MemberCount() : 0;
+  min = n > 0 ? v[0] : 0.0;
+  for (int i = 0; i < n; ++i)
+    if (v[i] < min) min = v[i];
+  Reaching(min, list, count, v, n);
   return 1;
 }
 
-int CJPDTQ_JiSuan_GG::Get_NeiLi_GG() {
+int CJPDTQ_JiSuan_GG::Get_MaxNeiLi_GG(double& out, double a, double b, double c) const {
+  out = std::max({a, b, c});
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Get_MinNeiLi_GG(double& out, double a, double b, double c) const {
+  out = std::min({a, b, c});
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Get_NeiLi_GG(int slot) {
+  if (slot < 0 || slot >= kSlots) return 0;
+  const double all[kCases] = {1, 1, 1, 1, 1, 1};
+  Combine(all);
   // Moment, torsion and shear, each at start, middle and end.
   const int groups[9] = {0, 5, 10, 2, 7, 12, 1, 6, 11};
   for (int k = 0; k < 9; ++k) {
-    Get_MaxNeiLi(m_dMaxPos[k], m_nMaxLiang[k], m_nMaxNum[k], m_JieGuo[groups[k]]);
-    Get_MinNeiLi(m_dMinPos[k], m_nMinLiang[k], m_nMinNum[k], m_JieGuo[groups[k]]);
+    Get_MaxNeiLi(m_dMaxPos[k], m_nMaxLiang[k], m_nMaxNum[k], JieGuo(groups[k], slot));
+    Get_MinNeiLi(m_dMinPos[k], m_nMinLiang[k], m_nMinNum[k], JieGuo(groups[k], slot));
   }
-  auto hi = [&](int k) { return std::max({m_dMaxPos[k], m_dMaxPos[k + 1], m_dMaxPos[k + 2]}); };
-  auto lo = [&](int k) { return std::min({m_dMinPos[k], m_dMinPos[k + 1], m_dMinPos[k + 2]}); };
-  m_dMaxM = hi(0), m_dMinM = lo(0), m_dMaxT = hi(3), m_dMinT = lo(3), m_dMaxV = hi(6), m_dMinV = lo(6);
+  Get_MaxNeiLi_GG(m_dMaxM, m_dMaxPos[0], m_dMaxPos[1], m_dMaxPos[2]);
+  Get_MinNeiLi_GG(m_dMinM, m_dMinPos[0], m_dMinPos[1], m_dMinPos[2]);
+  Get_MaxNeiLi_GG(m_dMaxT, m_dMaxPos[3], m_dMaxPos[4], m_dMaxPos[5]);
+  Get_MinNeiLi_GG(m_dMinT, m_dMinPos[3], m_dMinPos[4], m_dMinPos[5]);
+  Get_MaxNeiLi_GG(m_dMaxV, m_dMaxPos[6], m_dMaxPos[7], m_dMaxPos[8]);
+  Get_MinNeiLi_GG(m_dMinV, m_dMinPos[6], m_dMinPos[7], m_dMinPos[8]);
   return 1;
 }
 
-int CJPDTQ_JiSuan_GG::Get_WeiYi_GG() {
+int CJPDTQ_JiSuan_GG::Get_WeiYi_GG(int slot) {
+  if (slot < 0 || slot >= kSlots) return 0;
+  const double all[kCases] = {1, 1, 1, 1, 1, 1};
+  Combine(all);
   m_dMaxWeiYi = 0;
+  const int n = MemberCount();
   for (int P = 0; P < 3; ++P)
-    for (double w : m_JieGuo[Group(P, kWeiYi)]) m_dMaxWeiYi = std::max(m_dMaxWeiYi, std::fabs(w));
+    if (const double* w = JieGuo(Group(P, kWeiYi), slot))
+      for (int i = 0; i < n; ++i) m_dMaxWeiYi = std::max(m_dMaxWeiYi, std::fabs(w[i]));
   return 1;
 }
 
@@ -145,70 +212,94 @@ int CJPDTQ_JiSuan_GG::PeiJin_JiSuan(CJPDTQ_MaoGan_Base*) {
   CJPDTQ_GeGou* g = Lattice();
   if (!g) return 0;
   const int n = MemberCount();
-  if (static_cast<int>(m_JieGuo[0].size()) != n) return 0;
-  for (int P = 0; P < 3; ++P) {
-    m_PeiJin[P].assign(static_cast<size_t>(n), CJP_GG_PeiJin{});
-    m_JieGuo[Group(P, kLieFeng)].assign(static_cast<size_t>(n), 0.0);
-  }
+  for (int P = 0; P < 3; ++P)
+    if (!JieGuo(Group(P, kM)) || !JieGuo(Group(P, kM, true)) || !JieGuo(Group(P, kV, true)) ||
+        !JieGuo(Group(P, kT, true)))
+      return 0;
+  for (int k = 30; k < kGroups; ++k) NewJieGuo(k, 1, n);
+  for (int P = 0; P < 3; ++P) NewJieGuo(Group(P, kLieFeng), 1, n);
+  for (int k = 0; k < kHeGroups; ++k) NewPeiJinHe(k, 1, n);
   const CJP_PeiJinCS& pj = g->m_PeiJinCS;
-  m_dMaxLieFeng = 0;
   for (int P = 0; P < 3; ++P)
     for (int i = 0; i < n; ++i) {
       const int seg = m_pFemData->m_cLineGJ[static_cast<size_t>(i)]->m_nID;
-      const auto M = static_cast<float>(m_JieGuo[Group(P, kM, true)][static_cast<size_t>(i)]);
-      const auto V = static_cast<float>(m_JieGuo[Group(P, kV, true)][static_cast<size_t>(i)]);
-      const auto T = static_cast<float>(m_JieGuo[Group(P, kT, true)][static_cast<size_t>(i)]);
-      CJP_GG_PeiJin& r = m_PeiJin[P][static_cast<size_t>(i)];
+      const auto M = static_cast<float>(JieGuo(Group(P, kM, true))[i]);
+      const auto V = static_cast<float>(JieGuo(Group(P, kV, true))[i]);
+      const auto T = static_cast<float>(JieGuo(Group(P, kT, true))[i]);
+      float& back = JieGuoF(GroupPJ(P, kBei))[i];
+      float& face = JieGuoF(GroupPJ(P, kMian))[i];
+      float& asv = JieGuoF(GroupPJ(P, kAsv))[i];
+      float& astl = JieGuoF(GroupPJ(P, kAstl))[i];
+      float& ast1 = JieGuoF(GroupPJ(P, kAst1))[i];
+      int& shear = JieGuoI(GroupPJ(P, kJianBuZu))[i];
+      int& twist = JieGuoI(GroupPJ(P, kNiuBuZu))[i];
       const bool flanged = IsShu(seg) ? g->m_bYiYuan_Shu : g->m_bYiYuan_Ping;
-      if (flanged) PeiJin_JiSuan_TiXing(r, seg, M, V, T, P == 1);
-      else PeiJin_JiSuan_JuXing(r, seg, M, V, T, P == 1);
+      float asvt = 0;
+      const int mid = P == 1 ? 1 : 0;
+      if (flanged) PeiJin_JiSuan_TiXing(back, face, asv, astl, ast1, asvt, shear, twist, seg, M, V, T, mid);
+      else PeiJin_JiSuan_JuXing(back, face, asv, astl, ast1, asvt, shear, twist, seg, M, V, T, mid);
+      const float report = std::max(asv, asvt);
+      JieGuoF(GroupPJ(P, kAsvBao))[i] = report;
+      // Each side gets half the torsion bars; the stirrups of both designs are provided together.
+      PeiJinHeF(GroupHe(P, kHeBei))[i] = back + astl / 2;
+      PeiJinHeF(GroupHe(P, kHeMian))[i] = face + astl / 2;
+      PeiJinHeF(GroupHe(P, kHeGuJin))[i] = report + ast1;
+      PeiJinHeI(GroupHe(P, kHeBuZu))[i] = shear || twist ? 1 : 0;
+    }
+  m_dMaxLieFeng = 0;
+  for (int i = 0; i < n; ++i)
+    for (int P = 0; P < 3; ++P) {
+      const int seg = m_pFemData->m_cLineGJ[static_cast<size_t>(i)]->m_nID;
       // The crack width under the characteristic moment, with the bars of the side it stretches
       // (the larger side would understate the width where the other side governs the design).
       float b = 0, h = 0, w = 0, stress = 0;
       int over = 0;
       Get_BH(b, h, seg);
-      const auto Mk = static_cast<float>(m_JieGuo[Group(P, kM)][static_cast<size_t>(i)]);
-      const float As = r.m_fAstl / 2 + (Mk > -0.0001f ? r.m_fMian : r.m_fBei);
+      const auto Mk = static_cast<float>(JieGuo(Group(P, kM))[i]);
+      const float As = JieGuoF(GroupPJ(P, kAstl))[i] / 2 +
+                       (Mk > -0.0001f ? JieGuoF(GroupPJ(P, kMian))[i] : JieGuoF(GroupPJ(P, kBei))[i]);
       LieFengJS(As, static_cast<float>(pj.m_nZongJinZhiJing), pj.m_fAs, b * 1000, h * 1000, 0, 0, Mk,
                 pj.m_nHntDengJi, pj.m_nZongJinJiBie, w, stress, over);
-      m_JieGuo[Group(P, kLieFeng)][static_cast<size_t>(i)] = w;
+      JieGuo(Group(P, kLieFeng))[i] = w;
       m_dMaxLieFeng = std::max(m_dMaxLieFeng, std::fabs(static_cast<double>(w)));
     }
   PeiJin_JiSuan_BaoLuo_GG();
-  Out_Retult_PeiJin(m_pRTF);
+  Out_Retult_PeiJin(1, m_pRTF);
   // Crack widths are not a criterion under an earthquake.
-  if (!m_bZH_DiZhen) Out_Result_LieFeng(m_pRTF);
+  if (!m_bZH_DiZhen) Out_Result_LieFeng(1, m_pRTF);
   return 1;
 }
 
 namespace {
 // The section design common to both shapes, once the front end holds the section.
-void Design(PJ_BEAM& beam, CJP_GG_PeiJin& r, float M, float T) {
+void Design(PJ_BEAM& beam, float& back, float& face, float& asv, float& astl, float& ast1, float& asvt,
+            int& shearFlag, int& twistFlag, float M, float T) {
   beam.Bent_SJ();
-  // A moment that is not negative puts the retained side in tension.
-  const bool back = M > -0.0001f;
-  r.m_fBei = back ? beam.m_fAs1 : beam.m_fAs;
-  r.m_fMian = back ? beam.m_fAs : beam.m_fAs1;
+  // A moment that is not negative puts the face side in tension.
+  const bool positive = M > -0.0001f;
+  back = positive ? beam.m_fAs1 : beam.m_fAs;
+  face = positive ? beam.m_fAs : beam.m_fAs1;
   beam.Sheer();
-  r.m_fAsv = beam.m_fAv * 1000, r.m_bJianBuZu = beam.m_bMsg[0] ? 1 : 0;
-  float asvt = 0;
+  shearFlag = beam.m_bMsg[0] ? 1 : 0;
   if (std::fabs(T) >= 0.00001f) {
     beam.Sheer_Twist();
-    r.m_bNiuBuZu = beam.m_bMsg[0] ? 1 : 0;
-    r.m_fAstl = beam.m_fAst, r.m_fAst1 = beam.m_fAst1 * 1000;
-    asvt = beam.m_fAsv * 1000;
+    twistFlag = beam.m_bMsg[0] ? 1 : 0;
+    astl = beam.m_fAst, ast1 = beam.m_fAst1 * 1000, asvt = beam.m_fAsv * 1000;
   }
-  r.m_fAsvBao = std::max(r.m_fAsv, asvt);
+  // The front end gives stirrup areas a millimetre of the member; the book gives them a metre.
+  asv = beam.m_fAv * 1000;
 }
 }  // namespace
 
-int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_JuXing(CJP_GG_PeiJin& r, int seg, float M, float V, float T, int mid) {
-  r = CJP_GG_PeiJin{};
+int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_JuXing(float& back, float& face, float& asv, float& astl, float& ast1,
+                                           float& asvt, int& shearFlag, int& twistFlag, int seg, float M, float V,
+                                           float T, int mid) {
   CJPDTQ_GeGou* g = Lattice();
   if (!g) return 0;
   // Under an earthquake the seismic adjustment of the front end takes the place of γ0.
   const float gamma = m_bZH_DiZhen ? 1.0f : g->m_fZhongYaoXing;
   const int grade = m_bZH_DiZhen ? 3 : 0;
+  back = face = asv = astl = ast1 = asvt = 0, shearFlag = twistFlag = 0;
   float b = 0, h = 0;
   Get_BH(b, h, seg);
   const CJP_PeiJinCS& pj = g->m_PeiJinCS;
@@ -217,12 +308,14 @@ int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_JuXing(CJP_GG_PeiJin& r, int seg, float M, f
   beam.Ini(pj.m_nHntDengJi, pj.m_nZongJinJiBie, pj.m_nGuJinJiBie, grade, a, a, BEAM_ORDINARY, 1, 1);
   beam.set_value(std::fabs(M) * 1e6f * gamma, std::fabs(V) * 1e3f * gamma, std::fabs(T) * 1e6f * gamma, b * 1000,
                  h * 1000, mid, g->m_fZeta, grade, 2, 1.0f);
-  Design(beam, r, M, T);
+  Design(beam, back, face, asv, astl, ast1, asvt, shearFlag, twistFlag, M, T);
   return 1;
 }
 
-int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_TiXing(CJP_GG_PeiJin& r, int seg, float M, float V, float T, int mid) {
-  r = CJP_GG_PeiJin{};
+int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_TiXing(float& back, float& face, float& asv, float& astl, float& ast1,
+                                           float& asvt, int& shearFlag, int& twistFlag, int seg, float M, float V,
+                                           float T, int mid) {
+  back = face = asv = astl = ast1 = asvt = 0, shearFlag = twistFlag = 0;
   CJPDTQ_GeGou* g = Lattice();
   if (!g) return 0;
   const float gamma = m_bZH_DiZhen ? 1.0f : g->m_fZhongYaoXing;
@@ -238,27 +331,40 @@ int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_TiXing(CJP_GG_PeiJin& r, int seg, float M, f
   // The flange lies on the face side, away from the soil.
   beam.set_value(std::fabs(M) * 1e6f * gamma, std::fabs(V) * 1e3f * gamma, std::fabs(T) * 1e6f * gamma, b * 1000,
                  h * 1000, d2 * 1000, d1 * 1000, 0, 0, mid, 1.2f, grade, 2, 1.0f);
-  Design(beam, r, M, T);
+  Design(beam, back, face, asv, astl, ast1, asvt, shearFlag, twistFlag, M, T);
   return 1;
 }
 
 int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_BaoLuo_GG() {
-  const size_t n = m_PeiJin[0].size();
+  const int n = MemberCount();
   for (int P = 0; P < 3; ++P) {
-    std::vector<CJP_GG_BaoLuo>& env = m_BaoLuo[P];
+    const float* back = PeiJinHeF(GroupHe(P, kHeBei));
+    const float* face = PeiJinHeF(GroupHe(P, kHeMian));
+    const float* stirrups = PeiJinHeF(GroupHe(P, kHeGuJin));
+    const int* shear = JieGuoI(GroupPJ(P, kJianBuZu));
+    const int* twist = JieGuoI(GroupPJ(P, kNiuBuZu));
+    if (!back || !face || !stirrups || !shear || !twist) return 0;
+    float*& table = m_pBaoLuo[P];
     // A new run starts the envelope again; so does a frame whose member count changed.
-    if (m_nCurGK == 0 || env.size() != n) env.assign(n, CJP_GG_BaoLuo{});
-    for (size_t i = 0; i < n; ++i) {
-      const CJP_GG_PeiJin& r = m_PeiJin[P][i];
-      CJP_GG_BaoLuo& e = env[i];
-      e.m_nLiang = static_cast<int>(i) + 1;
-      e.m_fBei = std::max(e.m_fBei, r.Bei());
-      e.m_fMian = std::max(e.m_fMian, r.Mian());
-      e.m_fGuJin = std::max(e.m_fGuJin, r.GuJin());
-      e.m_bJianBuZu = e.m_bJianBuZu || r.m_bJianBuZu ? 1 : 0;
-      e.m_bNiuBuZu = e.m_bNiuBuZu || r.m_bNiuBuZu ? 1 : 0;
+    if (m_nCurGK == 0 || !table || m_nBaoLuoNum != n) {
+      delete[] table;
+      table = new float[static_cast<size_t>(std::max(n, 1)) * kBaoLuoSize]();
+      for (int i = 0; i < n; ++i) {
+        float* e = table + i * kBaoLuoSize;
+        e[0] = static_cast<float>(i + 1), e[1] = e[2] = e[5] = e[6] = 0;
+        e[9] = back[i], e[10] = face[i], e[11] = stirrups[i];
+        SetBaoLuoFlag(e, 12, shear[i]), SetBaoLuoFlag(e, 13, twist[i]);
+      }
+    }
+    for (int i = 0; i < n; ++i) {
+      float* e = table + i * kBaoLuoSize;
+      e[9] = std::max(e[9], back[i]), e[10] = std::max(e[10], face[i]), e[11] = std::max(e[11], stirrups[i]);
+      e[0] = static_cast<float>(i + 1);
+      SetBaoLuoFlag(e, 12, BaoLuoFlag(e, 12) || shear[i] ? 1 : 0);
+      SetBaoLuoFlag(e, 13, BaoLuoFlag(e, 13) || twist[i] ? 1 : 0);
     }
   }
+  m_nBaoLuoNum = n;
   return 1;
 }
 
@@ -279,10 +385,10 @@ int CJPDTQ_JiSuan_GG::Ban_JiSuan(CJPDTQ_MaoGan_Base* m) {
 int CJPDTQ_JiSuan_GG::Out_Retult(int slot, CRTF* b) {
   CJPDTQ_GeGou* g = Lattice();
   if (!g || slot < 0 || slot >= 40) return 0;
-  Out_Result_NeiLi_M(b);
-  Out_Result_NeiLi_V(b);
-  Out_Result_NeiLi_T(b);
-  Out_Result_WeiYi(b);
+  Out_Result_NeiLi_M(slot, b);
+  Out_Result_NeiLi_V(slot, b);
+  Out_Result_NeiLi_T(slot, b);
+  Out_Result_WeiYi(slot, b);
   BookText(b, "\n\n");
   BookText(b, "     锚杆(索)轴向拉力标准值:\n");
   BookText(b, "     道    数         拉力标准值(kN)         距梁顶垂直距离(m)\n");
@@ -312,99 +418,103 @@ int CJPDTQ_JiSuan_GG::Out_Retult(int slot, CRTF* b) {
 }
 
 namespace {
-// The member points whose value lies within tol of v.
-void Places(CRTF* b, const std::vector<double>* groups, int q, double v, bool absolute, double tol) {
-  const char* names[3] = {"     梁%d(左)", "     梁%d(中)", "     梁%d(右)"};
-  const size_t n = groups[q].size();
-  for (size_t i = 0; i < n; ++i)
-    for (int P = 0; P < 3; ++P) {
-      const double x = groups[5 * P + q][i];
-      if (std::fabs((absolute ? std::fabs(x) : x) - v) <= tol) BookText(b, names[P], static_cast<int>(i) + 1);
-    }
-}
-
 // The larger in magnitude of a maximum and a minimum; the minimum when both are as large.
 double Larger(double max, double min) { return std::fabs(max) > std::fabs(min) ? max : min; }
 }  // namespace
 
-int CJPDTQ_JiSuan_GG::Out_Result_NeiLi_M(CRTF* b) {
+// The member points of quantity q whose value (or its magnitude) lies within tol of v.
+void CJPDTQ_JiSuan_GG::Places(CRTF* b, int slot, int q, double v, bool absolute, double tol) const {
+  const char* names[3] = {"     梁%d(左)", "     梁%d(中)", "     梁%d(右)"};
+  const double* at[3] = {JieGuo(Group(0, q), slot), JieGuo(Group(1, q), slot), JieGuo(Group(2, q), slot)};
+  if (!at[0] || !at[1] || !at[2]) return;
+  for (int i = 0; i < MemberCount(); ++i)
+    for (int P = 0; P < 3; ++P) {
+      const double x = at[P][i];
+      if (std::fabs((absolute ? std::fabs(x) : x) - v) <= tol) BookText(b, names[P], i + 1);
+    }
+}
+
+int CJPDTQ_JiSuan_GG::Out_Result_NeiLi_M(int slot, CRTF* b) {
   BookText(b, "     弯矩(kN.m):\n");
   BookText(b, "     背侧最大值:    %0.3f\n", m_dMaxM);
   BookText(b, "     背侧最大值所在位置:");
-  Places(b, m_JieGuo, kM, m_dMaxM, false, 0.001);
+  Places(b, slot, kM, m_dMaxM, false, 0.001);
   BookText(b, "\n     面侧最大值:    %0.3f\n", m_dMinM);
   BookText(b, "     面侧最大值所在位置:");
-  Places(b, m_JieGuo, kM, m_dMinM, false, 0.001);
+  Places(b, slot, kM, m_dMinM, false, 0.001);
   return 1;
 }
 
-int CJPDTQ_JiSuan_GG::Out_Result_NeiLi_V(CRTF* b) {
+int CJPDTQ_JiSuan_GG::Out_Result_NeiLi_V(int slot, CRTF* b) {
   const double v = std::fabs(Larger(m_dMaxV, m_dMinV));
   BookText(b, "\n\n     剪力(kN):\n");
   BookText(b, "     最大值:    %0.3f\n", v);
   BookText(b, "     最大值所在位置:");
-  Places(b, m_JieGuo, kV, v, true, 0.001);
+  Places(b, slot, kV, v, true, 0.001);
   return 1;
 }
 
-int CJPDTQ_JiSuan_GG::Out_Result_NeiLi_T(CRTF* b) {
+int CJPDTQ_JiSuan_GG::Out_Result_NeiLi_T(int slot, CRTF* b) {
   const double v = std::fabs(Larger(m_dMaxT, m_dMinT));
   BookText(b, "\n\n     扭矩(kN.m):\n");
   BookText(b, "     最大值:    %0.3f\n", v);
   BookText(b, "     最大值所在位置:");
-  Places(b, m_JieGuo, kT, v, true, 0.001);
+  Places(b, slot, kT, v, true, 0.001);
   return 1;
 }
 
-int CJPDTQ_JiSuan_GG::Out_Result_WeiYi(CRTF* b) {
+int CJPDTQ_JiSuan_GG::Out_Result_WeiYi(int slot, CRTF* b) {
   BookText(b, "\n\n     位移(mm):\n");
   BookText(b, "     最大值:    %0.3f\n", m_dMaxWeiYi * 1000);
   BookText(b, "     最大值所在位置:");
-  Places(b, m_JieGuo, kWeiYi, m_dMaxWeiYi, true, 0.001);
+  Places(b, slot, kWeiYi, m_dMaxWeiYi, true, 0.001);
   return 1;
 }
 
-int CJPDTQ_JiSuan_GG::Out_Result_LieFeng(CRTF* b) {
+int CJPDTQ_JiSuan_GG::Out_Result_LieFeng(int slot, CRTF* b) {
   BookText(b, "\n\n      裂缝(mm):\n");
   BookText(b, "     最大值:    %0.3f\n", m_dMaxLieFeng);
   BookText(b, "     最大值所在位置:");
-  Places(b, m_JieGuo, kLieFeng, m_dMaxLieFeng, true, 0.001);
+  Places(b, slot, kLieFeng, m_dMaxLieFeng, true, 0.001);
   BookText(b, "\n\n");
   return 1;
 }
 
-int CJPDTQ_JiSuan_GG::Out_Retult_PeiJin(CRTF* b) {
+int CJPDTQ_JiSuan_GG::Out_Retult_PeiJin(int slot, CRTF* b) {
   const CJPDTQ_GeGou* g = Lattice();
   const int n = MemberCount();
-  if (!g || !b || static_cast<int>(m_PeiJin[0].size()) != n) return 1;
+  if (!g || !b || slot < 0 || slot >= kSlots) return 1;
+  for (int k = 0; k < kGroups; ++k)
+    if (!m_pJieGuo[k][slot]) return 1;
   BookText(b, "     注：抗扭箍筋和抗剪箍筋单位均为:mm^2~/m。\n\n");
   for (int i = 0; i < n; ++i) {
-    const auto k = static_cast<size_t>(i);
-    const CJsLineGouJian* m = m_pFemData->m_cLineGJ[k];
+    const CJsLineGouJian* m = m_pFemData->m_cLineGJ[static_cast<size_t>(i)];
     float B = 0, H = 0;
     Get_BH(B, H, m->m_nID);
     const double L = m->m_pJsLine ? m->m_pJsLine->GetLength() : 0;
     BookText(b, "     梁号  %d:     跨长:%.3f(m)，截面:B×H=%.3f(m)×%.3f(m)\n", i + 1, L, B, H);
     BookText(b, "%s", PointHeader(IsShu(m->m_nID)));
-    auto row = [&](const char* title, int q, double k1) {
-      BookText(b, title, m_JieGuo[Group(0, q, q != kWeiYi && q != kLieFeng)][k] * k1,
-          m_JieGuo[Group(1, q, q != kWeiYi && q != kLieFeng)][k] * k1,
-          m_JieGuo[Group(2, q, q != kWeiYi && q != kLieFeng)][k] * k1);
+    auto row = [&](const char* title, int q, bool design, double k1) {
+      BookText(b, title, JieGuo(Group(0, q, design), slot)[i] * k1, JieGuo(Group(1, q, design), slot)[i] * k1,
+               JieGuo(Group(2, q, design), slot)[i] * k1);
     };
-    row("     弯    矩:     %8.2f         %8.2f          %8.2f\n", kM, 1);
-    row("     剪    力:     %8.2f         %8.2f          %8.2f\n", kV, 1);
-    row("     扭    矩:     %8.2f         %8.2f          %8.2f\n", kT, 1);
-    row("     位    移:     %8.2f         %8.2f          %8.2f\n", kWeiYi, 1000);
-    const CJP_GG_PeiJin &p0 = m_PeiJin[0][k], &p1 = m_PeiJin[1][k], &p2 = m_PeiJin[2][k];
-    auto bars = [&](const char* title, float CJP_GG_PeiJin::*f) { BookText(b, title, p0.*f, p1.*f, p2.*f); };
-    bars("     背侧纵筋:     %8.0f         %8.0f          %8.0f\n", &CJP_GG_PeiJin::m_fBei);
-    bars("     面侧纵筋:     %8.0f         %8.0f          %8.0f\n", &CJP_GG_PeiJin::m_fMian);
-    bars("     抗扭纵筋:     %8.0f         %8.0f          %8.0f\n", &CJP_GG_PeiJin::m_fAstl);
-    bars("     抗扭箍筋:     %8.0f         %8.0f          %8.0f\n", &CJP_GG_PeiJin::m_fAst1);
-    bars("     抗剪箍筋:     %8.0f         %8.0f          %8.0f\n", &CJP_GG_PeiJin::m_fAsvBao);
-    if (!m_bZH_DiZhen) row("     裂    缝:     %8.2f         %8.2f          %8.2f\n", kLieFeng, 1);
-    const int shear[3] = {p0.m_bJianBuZu, p1.m_bJianBuZu, p2.m_bJianBuZu};
-    const int twist[3] = {p0.m_bNiuBuZu, p1.m_bNiuBuZu, p2.m_bNiuBuZu};
+    row("     弯    矩:     %8.2f         %8.2f          %8.2f\n", kM, true, 1);
+    row("     剪    力:     %8.2f         %8.2f          %8.2f\n", kV, true, 1);
+    row("     扭    矩:     %8.2f         %8.2f          %8.2f\n", kT, true, 1);
+    row("     位    移:     %8.2f         %8.2f          %8.2f\n", kWeiYi, false, 1000);
+    auto bars = [&](const char* title, int q) {
+      BookText(b, title, JieGuoF(GroupPJ(0, q), slot)[i], JieGuoF(GroupPJ(1, q), slot)[i],
+               JieGuoF(GroupPJ(2, q), slot)[i]);
+    };
+    bars("     背侧纵筋:     %8.0f         %8.0f          %8.0f\n", kBei);
+    bars("     面侧纵筋:     %8.0f         %8.0f          %8.0f\n", kMian);
+    bars("     抗扭纵筋:     %8.0f         %8.0f          %8.0f\n", kAstl);
+    bars("     抗扭箍筋:     %8.0f         %8.0f          %8.0f\n", kAst1);
+    bars("     抗剪箍筋:     %8.0f         %8.0f          %8.0f\n", kAsvBao);
+    if (!m_bZH_DiZhen) row("     裂    缝:     %8.2f         %8.2f          %8.2f\n", kLieFeng, false, 1);
+    int shear[3], twist[3];
+    for (int P = 0; P < 3; ++P)
+      shear[P] = JieGuoI(GroupPJ(P, kJianBuZu), slot)[i], twist[P] = JieGuoI(GroupPJ(P, kNiuBuZu), slot)[i];
     const bool s = shear[0] || shear[1] || shear[2], t = twist[0] || twist[1] || twist[2];
     if (s) Verdicts(b, "     抗剪验算:", shear, "\n");
     if (t) Verdicts(b, "     剪扭验算:", twist, "\n\n");
@@ -415,24 +525,24 @@ int CJPDTQ_JiSuan_GG::Out_Retult_PeiJin(CRTF* b) {
 
 int CJPDTQ_JiSuan_GG::Out_Result_PeiJin_BaoLuo(CRTF* b) {
   const int n = MemberCount();
-  if (!b || m_BaoLuo[0].empty() || static_cast<int>(m_BaoLuo[0].size()) != n) return 1;
+  if (!b || !m_pBaoLuo[0] || !m_pBaoLuo[1] || !m_pBaoLuo[2] || m_nBaoLuoNum != n) return 1;
   b->Push_ENV(), b->SetCurZiTi(1), b->SetCurZiGao(25);
   BookText(b, "\n%s、【格构梁配筋包络结果】\n\n", Get_ChineseNum(m_nZuHe + 1).c_str());
   b->Pop_ENV();
   for (int i = 0; i < n; ++i) {
-    const auto k = static_cast<size_t>(i);
-    const CJsLineGouJian* m = m_pFemData->m_cLineGJ[k];
+    const CJsLineGouJian* m = m_pFemData->m_cLineGJ[static_cast<size_t>(i)];
     float B = 0, H = 0;
     Get_BH(B, H, m->m_nID);
     const double L = m->m_pJsLine ? m->m_pJsLine->GetLength() : 0;
     BookText(b, "     梁号  %d:      跨长:%.3f(m)，截面:B×H=%.3f(m)×%.3f(m)\n", i + 1, L, B, H);
     BookText(b, "%s", PointHeader(IsShu(m->m_nID)));
-    const CJP_GG_BaoLuo &e0 = m_BaoLuo[0][k], &e1 = m_BaoLuo[1][k], &e2 = m_BaoLuo[2][k];
-    BookText(b, "     背侧纵筋:     %8.0f         %8.0f          %8.0f\n", e0.m_fBei, e1.m_fBei, e2.m_fBei);
-    BookText(b, "     面侧纵筋:     %8.0f         %8.0f          %8.0f\n", e0.m_fMian, e1.m_fMian, e2.m_fMian);
-    BookText(b, "     箍    筋:     %8.0f         %8.0f          %8.0f\n", e0.m_fGuJin, e1.m_fGuJin, e2.m_fGuJin);
-    const int bad[3] = {e0.m_bJianBuZu || e0.m_bNiuBuZu, e1.m_bJianBuZu || e1.m_bNiuBuZu,
-                        e2.m_bJianBuZu || e2.m_bNiuBuZu};
+    const float* e[3] = {m_pBaoLuo[0] + i * kBaoLuoSize, m_pBaoLuo[1] + i * kBaoLuoSize,
+                         m_pBaoLuo[2] + i * kBaoLuoSize};
+    BookText(b, "     背侧纵筋:     %8.0f         %8.0f          %8.0f\n", e[0][9], e[1][9], e[2][9]);
+    BookText(b, "     面侧纵筋:     %8.0f         %8.0f          %8.0f\n", e[0][10], e[1][10], e[2][10]);
+    BookText(b, "     箍    筋:     %8.0f         %8.0f          %8.0f\n", e[0][11], e[1][11], e[2][11]);
+    int bad[3];
+    for (int P = 0; P < 3; ++P) bad[P] = BaoLuoFlag(e[P], 12) || BaoLuoFlag(e[P], 13) ? 1 : 0;
     if (bad[0] || bad[1] || bad[2]) Verdicts(b, "     截面验算:", bad, "\n\n");
     else BookText(b, "\n");
   }

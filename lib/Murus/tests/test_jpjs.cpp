@@ -1706,6 +1706,74 @@ TEST(BuildingSlopeLattice, GridOfNodesAndMembers) {
   EXPECT_EQ(j.Get_Num_Liang_X(), 2);
 }
 
+// With every cantilever and overhang a member, the segments off the edge lines are exactly the
+// frame's members, and the segment's output number is the member's place in the frame.
+TEST(BuildingSlopeLattice, SegmentsOffTheEdgesAreTheMembersInTheirOrder) {
+  struct Case {
+    int rows, columns;
+  } cases[] = {{1, 1}, {2, 3}, {3, 2}};
+  for (const Case& c : cases) {
+    CJPDTQ_GeGou g = Lattice(c.rows, c.columns);
+    CJPDTQ_JiSuan_GG j;
+    j.m_pJPDTQ = &g;
+    ASSERT_EQ(j.Gen_FemData(), 1);
+    const int R = j.m_nR, C = j.m_nC, segments = (R + 3) * (C + 2) + (R + 2) * (C + 3);
+    std::vector<int> loaded;
+    for (int seg = 1; seg <= segments; ++seg)
+      if (j.IS_Load(seg, R, C)) loaded.push_back(seg);
+    std::vector<int> members;
+    for (auto* m : j.m_pFemData->m_cLineGJ) members.push_back(m->m_nID);
+    EXPECT_EQ(loaded, members) << c.rows << "x" << c.columns;
+    for (size_t i = 0; i < members.size(); ++i)
+      EXPECT_EQ(j.JiSuan_LineNum_OutResult(members[i], R, C), static_cast<int>(i) + 1) << members[i];
+  }
+}
+
+// The lattice keeps the surcharges on its slope as loads: its run parameters turn no surcharge
+// into a column of soil, as the column walls do.
+TEST(BuildingSlopeLattice, RunParametersLeaveTheSurchargesAsLoads) {
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  g.m_nPoXianNum = 1;
+  g.m_PoXian[0].m_nTuZhuNum = 2;
+  CHuanSuanTuZhu& strip = g.m_PoXian[0].m_TuZhu[0];
+  strip.m_nLeiXing = 2, strip.m_fQ = 20, strip.m_fH0 = 0, strip.m_fB0 = 3;
+  CHuanSuanTuZhu& line = g.m_PoXian[0].m_TuZhu[1];
+  line.m_nLeiXing = 1, line.m_fP = 30, line.m_fH0 = 0, line.m_fB0 = 0;
+  g.m_MaoGan[0].m_fGangDu = 20;
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.Set_JSCS();
+  EXPECT_EQ(g.m_PoXian[0].m_TuZhu[0].m_fH0, 0);
+  EXPECT_EQ(g.m_PoXian[0].m_TuZhu[1].m_fH0, 0);
+  EXPECT_EQ(g.m_PoXian[0].m_TuZhu[1].m_fB0, 0);
+  // The anchors' stiffness normal to the face: cos(15° − 26.565°) × 20.
+  EXPECT_NEAR(g.m_MaoGan[0].m_fKt, 20 * std::cos((15 - 26.56505) / 57.29578), 1e-4);
+}
+
+// A frame with more members than the extreme lists hold: every member is free of torsion, the
+// lists keep their first members, and nothing is written past them.
+TEST(BuildingSlopeLattice, ExtremeListsOfALargeFrameStopAtTheirSize) {
+  CJPDTQ_GeGou g = Lattice(20, 25, 1.0f);
+  g.m_fQiangGao = 60, g.m_fShuLiangJianJu = 2;
+  for (int k = 0; k < 20; ++k) g.m_MaoGan[k].m_fJianJu = 2.8f, g.m_MaoGan[k].m_fYuJiaLi = 0;
+  g.m_fPoDu = 0;
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_nTYL = 0;
+  ASSERT_EQ(j.JiSuan_GeGou(1), 1);
+  const int members = static_cast<int>(j.m_pFemData->m_cLineGJ.size());
+  ASSERT_GT(members, CJPDTQ_JiSuan_GG::kMaxListed);
+  for (int k = 3; k < 6; ++k) {
+    EXPECT_EQ(j.m_dMaxPos[k], 0) << k;
+    EXPECT_EQ(j.m_nMaxNum[k], CJPDTQ_JiSuan_GG::kMaxListed) << k;
+    EXPECT_EQ(j.m_nMinNum[k], CJPDTQ_JiSuan_GG::kMaxListed) << k;
+    EXPECT_EQ(j.m_nMaxLiang[k][CJPDTQ_JiSuan_GG::kMaxListed - 1], CJPDTQ_JiSuan_GG::kMaxListed) << k;
+  }
+  // The lists of the moments lie after those of the torsions: they were not overwritten.
+  EXPECT_GE(j.m_nMaxNum[0], 1);
+  EXPECT_GE(j.m_nMaxLiang[0][0], 1);
+}
+
 TEST(BuildingSlopeLattice, PrestressAndSelfWeightActNormalToTheFace) {
   // Face 1:0.5 (θ 26.565°), anchors at 15°: cos(α − θ) = 0.97970; beams 0.4 × 0.8 of 25 kN/m³.
   CJPDTQ_GeGou g = Lattice(1, 1);
@@ -1806,6 +1874,13 @@ TEST(BuildingSlopeLattice, AUniformPressureReachesTheAnchorsWhole) {
   EXPECT_NEAR(std::fabs(sum), 20 * Lx * Ly, 1e-3 * 20 * Lx * Ly);
   ASSERT_EQ(j.JiSuan_MaoGanLi(1), 1);
   EXPECT_GT(j.m_dMaoGanLi[1][0] + j.m_dMaoGanLi[1][1], 0);
+  // The anchor forces are characteristic whatever combination the library was left in.
+  const double rows[2] = {j.m_dMaoGanLi[1][0], j.m_dMaoGanLi[1][1]};
+  const double design[6] = {1.2, 1.35, 1, 1, 1.2, 1};
+  ASSERT_EQ(j.Combine(design), 1);
+  ASSERT_EQ(j.JiSuan_MaoGanLi(1), 1);
+  EXPECT_EQ(j.m_dMaoGanLi[1][0], rows[0]);
+  EXPECT_EQ(j.m_dMaoGanLi[1][1], rows[1]);
 }
 
 TEST(BuildingSlopeLattice, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
@@ -2406,7 +2481,7 @@ TEST(BuildingSlopeLattice, DesignForcesCombineTheCasesByTheirFactorsAndExtremesN
   j.m_fFX_QiangZhong = 1.2f, j.m_fFX_TuYaLi = 1.35f;
   SolveUnderPressure(j, g);
   const size_t n = j.m_pFemData->m_cLineGJ.size();
-  ASSERT_EQ(j.m_JieGuo[0].size(), n);
+  for (int k = 0; k < 30; ++k) ASSERT_NE(j.JieGuo(k), nullptr) << k;
   // The design set is the self-weight case times 1.2 plus the pressure case times 1.35.
   std::vector<double> sw[15], pr[15];
   const double a[6] = {1, 0, 0, 0, 0, 0}, b[6] = {0, 1, 0, 0, 0, 0};
@@ -2426,16 +2501,16 @@ TEST(BuildingSlopeLattice, DesignForcesCombineTheCasesByTheirFactorsAndExtremesN
       for (int q : {CJPDTQ_JiSuan_GG::kM, CJPDTQ_JiSuan_GG::kV, CJPDTQ_JiSuan_GG::kT}) {
         const int k = CJPDTQ_JiSuan_GG::Group(P, q);
         const double d = 1.2 * sw[k][i] + 1.35 * pr[k][i];
-        EXPECT_NEAR(j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(P, q, true)][i], d, 1e-6 * (1 + std::fabs(d)))
+        EXPECT_NEAR(j.JieGuo(CJPDTQ_JiSuan_GG::Group(P, q, true))[i], d, 1e-6 * (1 + std::fabs(d)))
             << i << " " << P << " " << q;
-        EXPECT_NEAR(j.m_JieGuo[k][i], sw[k][i] + pr[k][i], 1e-6) << i << " " << P << " " << q;
+        EXPECT_NEAR(j.JieGuo(k)[i], sw[k][i] + pr[k][i], 1e-6) << i << " " << P << " " << q;
       }
   // The extremes are those of the member tables, listed by the members that reach them exactly.
   double hi = -1e300, lo = 1e300, w = 0;
   for (int P = 0; P < 3; ++P)
     for (size_t i = 0; i < n; ++i) {
-      hi = std::max(hi, j.m_JieGuo[5 * P][i]), lo = std::min(lo, j.m_JieGuo[5 * P][i]);
-      w = std::max(w, std::fabs(j.m_JieGuo[5 * P + 4][i]));
+      hi = std::max(hi, j.JieGuo(5 * P)[i]), lo = std::min(lo, j.JieGuo(5 * P)[i]);
+      w = std::max(w, std::fabs(j.JieGuo(5 * P + 4)[i]));
     }
   EXPECT_EQ(j.m_dMaxM, hi);
   EXPECT_EQ(j.m_dMinM, lo);
@@ -2446,7 +2521,7 @@ TEST(BuildingSlopeLattice, DesignForcesCombineTheCasesByTheirFactorsAndExtremesN
     ASSERT_GE(j.m_nMaxNum[k], 1) << k;
     const int group[9] = {0, 5, 10, 2, 7, 12, 1, 6, 11};
     for (int m = 0; m < j.m_nMaxNum[k]; ++m)
-      EXPECT_EQ(j.m_JieGuo[group[k]][static_cast<size_t>(j.m_nMaxLiang[k][m] - 1)], j.m_dMaxPos[k]) << k;
+      EXPECT_EQ(j.JieGuo(group[k])[j.m_nMaxLiang[k][m] - 1], j.m_dMaxPos[k]) << k;
   }
   // The pressure pulls on the anchors; under the face-down pressure the rows carry it all.
   double rows = 0;
@@ -2463,9 +2538,17 @@ TEST(BuildingSlopeLattice, BeamSectionsAreDesignedOnTheSideTheMomentStretches) {
   j.m_bZH_DiZhen = 0;
   ASSERT_EQ(j.Gen_FemData(), 1);  // the grid the sections belong to
   const int seg = j.m_pFemData->m_cLineGJ[0]->m_nID;
-  CJP_GG_PeiJin pos, neg, tiny, tinyNeg, twisted;
-  ASSERT_EQ(j.PeiJin_JiSuan_JuXing(pos, seg, 200, 50, 0, 1), 1);
-  ASSERT_EQ(j.PeiJin_JiSuan_JuXing(neg, seg, -200, 50, 0, 1), 1);
+  // The section routine's eight results; asvt the stirrups of the shear-and-torsion design.
+  struct Section {
+    float back = -1, face = -1, asv = -1, astl = -1, ast1 = -1, asvt = -1;
+    int shear = -1, twist = -1;
+  };
+  auto design = [&](Section& r, float M, float V, float T, int mid) {
+    return j.PeiJin_JiSuan_JuXing(r.back, r.face, r.asv, r.astl, r.ast1, r.asvt, r.shear, r.twist, seg, M, V, T, mid);
+  };
+  Section pos, neg, tiny, tinyNeg, twisted;
+  ASSERT_EQ(design(pos, 200, 50, 0, 1), 1);
+  ASSERT_EQ(design(neg, -200, 50, 0, 1), 1);
   // A moment that stretches the face (positive) needs the tension bars there. By hand for
   // 0.4 × 0.8, a 50 mm, C30: the zone x = ξh0 is shallower than 2a', so the bars take the moment
   // about the compression bars, As = M / (fy (h0 − a')).
@@ -2475,95 +2558,161 @@ TEST(BuildingSlopeLattice, BeamSectionsAreDesignedOnTheSideTheMomentStretches) {
   const double h0 = 750, as = 200e6 / (c.fc * 400 * h0 * h0), xi = 1 - std::sqrt(1 - 2 * as);
   ASSERT_LT(xi * h0, 100);
   const double As = 200e6 / (r.fy * (h0 - 50));
-  EXPECT_NEAR(pos.m_fMian, std::max(As, 0.002 * 400 * 800), 0.005 * As);
-  EXPECT_LT(pos.m_fBei, pos.m_fMian);
-  EXPECT_FLOAT_EQ(neg.m_fBei, pos.m_fMian);
-  EXPECT_FLOAT_EQ(neg.m_fMian, pos.m_fBei);
+  EXPECT_NEAR(pos.face, std::max(As, 0.002 * 400 * 800), 0.005 * As);
+  EXPECT_LT(pos.back, pos.face);
+  EXPECT_FLOAT_EQ(neg.back, pos.face);
+  EXPECT_FLOAT_EQ(neg.face, pos.back);
   // Just below zero still counts as stretching the face.
-  j.PeiJin_JiSuan_JuXing(tiny, seg, 0.00005f, 50, 0, 1);
-  j.PeiJin_JiSuan_JuXing(tinyNeg, seg, -0.00005f, 50, 0, 1);
-  EXPECT_FLOAT_EQ(tinyNeg.m_fMian, tiny.m_fMian);
-  EXPECT_FLOAT_EQ(tinyNeg.m_fBei, tiny.m_fBei);
-  // Without torsion no torsion design: the stirrups reported are the shear design's.
-  EXPECT_EQ(pos.m_fAstl, 0);
-  EXPECT_EQ(pos.m_fAst1, 0);
-  EXPECT_EQ(pos.m_bNiuBuZu, 0);
-  EXPECT_EQ(pos.m_fAsvBao, pos.m_fAsv);
-  ASSERT_EQ(j.PeiJin_JiSuan_JuXing(twisted, seg, 200, 200, 80, 1), 1);
-  EXPECT_GT(twisted.m_fAstl, 0);
-  EXPECT_GT(twisted.m_fAst1, 0);
-  EXPECT_GE(twisted.m_fAsvBao, twisted.m_fAsv);
-  EXPECT_FLOAT_EQ(twisted.Bei(), twisted.m_fBei + twisted.m_fAstl / 2);
-  EXPECT_FLOAT_EQ(twisted.GuJin(), twisted.m_fAsvBao + twisted.m_fAst1);
+  design(tiny, 0.00005f, 50, 0, 1);
+  design(tinyNeg, -0.00005f, 50, 0, 1);
+  EXPECT_FLOAT_EQ(tinyNeg.face, tiny.face);
+  EXPECT_FLOAT_EQ(tinyNeg.back, tiny.back);
+  // Without torsion no torsion design: every torsion result and its flag are 0.
+  EXPECT_EQ(pos.astl, 0);
+  EXPECT_EQ(pos.ast1, 0);
+  EXPECT_EQ(pos.asvt, 0);
+  EXPECT_EQ(pos.twist, 0);
+  EXPECT_EQ(pos.shear, 0);
+  EXPECT_GT(pos.asv, 0);
+  ASSERT_EQ(design(twisted, 200, 200, 80, 1), 1);
+  EXPECT_GT(twisted.astl, 0);
+  EXPECT_GT(twisted.ast1, 0);
+  EXPECT_GT(twisted.asvt, 0);
   // A section far too small for its shear is reported insufficient.
-  CJP_GG_PeiJin crushed;
-  j.PeiJin_JiSuan_JuXing(crushed, seg, 10, 3000, 0, 0);
-  EXPECT_EQ(crushed.m_bJianBuZu, 1);
-  EXPECT_EQ(crushed.BuZu(), 1);
+  Section crushed;
+  design(crushed, 10, 3000, 0, 0);
+  EXPECT_EQ(crushed.shear, 1);
   // γ0 multiplies the actions, except under an earthquake, where the seismic grade takes over.
-  CJP_GG_PeiJin important, scaled, quake, quake2;
+  Section important, scaled, quake, quake2;
   g.m_fZhongYaoXing = 1.1f;
-  j.PeiJin_JiSuan_JuXing(important, seg, 200, 50, 0, 1);
+  design(important, 200, 50, 0, 1);
   j.m_bZH_DiZhen = 1;
-  j.PeiJin_JiSuan_JuXing(quake, seg, 200, 50, 0, 1);
+  design(quake, 200, 50, 0, 1);
   g.m_fZhongYaoXing = 1.0f;
-  j.PeiJin_JiSuan_JuXing(quake2, seg, 200, 50, 0, 1);
+  design(quake2, 200, 50, 0, 1);
   j.m_bZH_DiZhen = 0;
-  j.PeiJin_JiSuan_JuXing(scaled, seg, 220, 55, 0, 1);
-  EXPECT_NEAR(important.m_fMian, scaled.m_fMian, 1e-3 * scaled.m_fMian);
-  EXPECT_FLOAT_EQ(quake.m_fMian, quake2.m_fMian);
+  design(scaled, 220, 55, 0, 1);
+  EXPECT_NEAR(important.face, scaled.face, 1e-3 * scaled.face);
+  EXPECT_FLOAT_EQ(quake.face, quake2.face);
+  // In the member table the stirrups to report are the larger of the two designs, and each side
+  // gets half the torsion bars. Unequal overhangs turn the vertical beams unequally: the
+  // horizontal beams between them twist.
+  g.m_fYouXuanL = 0.3f;
+  SolveUnderPressure(j, g);
+  j.PeiJin_JiSuan(nullptr);
+  int twistedPoints = 0;
+  using GG = CJPDTQ_JiSuan_GG;
+  for (int P = 0; P < 3; ++P)
+    for (size_t i = 0; i < j.m_pFemData->m_cLineGJ.size(); ++i) {
+      auto bar = [&](int q) { return j.JieGuoF(GG::GroupPJ(P, q))[i]; };
+      EXPECT_GE(bar(GG::kAsvBao), bar(GG::kAsv));
+      EXPECT_FLOAT_EQ(j.PeiJinHeF(GG::GroupHe(P, GG::kHeBei))[i], bar(GG::kBei) + bar(GG::kAstl) / 2);
+      EXPECT_FLOAT_EQ(j.PeiJinHeF(GG::GroupHe(P, GG::kHeMian))[i], bar(GG::kMian) + bar(GG::kAstl) / 2);
+      EXPECT_FLOAT_EQ(j.PeiJinHeF(GG::GroupHe(P, GG::kHeGuJin))[i], bar(GG::kAsvBao) + bar(GG::kAst1));
+      twistedPoints += bar(GG::kAstl) > 0;
+    }
+  EXPECT_GT(twistedPoints, 0);
   G_guifan = edition;
 }
 
 TEST(BuildingSlopeLattice, TheEnvelopeKeepsTheLargestBarsAndEveryInsufficientSection) {
+  using GG = CJPDTQ_JiSuan_GG;
   CJPDTQ_GeGou g = Lattice(2, 3);
   CJPDTQ_JiSuan_GG j;
   j.m_pJPDTQ = &g;
-  auto combination = [&](int k, float bars, int bad) {
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  const int n = static_cast<int>(j.m_pFemData->m_cLineGJ.size());
+  // Member 1 of one combination: its totals and its shear check at every point.
+  auto combination = [&](int k, float back, int bad) {
     j.m_nCurGK = k;
-    for (auto& p : j.m_PeiJin) {
-      p.assign(2, CJP_GG_PeiJin{});
-      p[0].m_fBei = bars, p[0].m_fAstl = 100, p[0].m_fAsvBao = 50, p[0].m_fAst1 = 20, p[0].m_bJianBuZu = bad;
+    for (int P = 0; P < 3; ++P) {
+      for (int q = 0; q < 4; ++q) j.NewPeiJinHe(GG::GroupHe(P, q), 1, n);
+      for (int q = GG::kJianBuZu; q <= GG::kNiuBuZu; ++q) j.NewJieGuo(GG::GroupPJ(P, q), 1, n);
+      j.PeiJinHeF(GG::GroupHe(P, GG::kHeBei))[0] = back;
+      j.PeiJinHeF(GG::GroupHe(P, GG::kHeMian))[0] = 50;
+      j.PeiJinHeF(GG::GroupHe(P, GG::kHeGuJin))[0] = 70;
+      j.JieGuoI(GG::GroupPJ(P, GG::kJianBuZu))[0] = bad;
     }
-    j.PeiJin_JiSuan_BaoLuo_GG();
+    return j.PeiJin_JiSuan_BaoLuo_GG();
   };
-  combination(0, 800, 1);
-  combination(1, 500, 0);
-  for (const auto& env : j.m_BaoLuo) {
-    ASSERT_EQ(env.size(), 2u);
-    EXPECT_EQ(env[0].m_nLiang, 1);
-    EXPECT_EQ(env[1].m_nLiang, 2);
-    EXPECT_FLOAT_EQ(env[0].m_fBei, 850);
-    EXPECT_FLOAT_EQ(env[0].m_fMian, 50);
-    EXPECT_FLOAT_EQ(env[0].m_fGuJin, 70);
-    EXPECT_EQ(env[0].m_bJianBuZu, 1);
-    EXPECT_EQ(env[1].m_bJianBuZu, 0);
+  ASSERT_EQ(combination(0, 850, 1), 1);
+  ASSERT_EQ(combination(1, 550, 0), 1);
+  for (const float* env : j.m_pBaoLuo) {
+    ASSERT_NE(env, nullptr);
+    EXPECT_EQ(env[0], 1);
+    EXPECT_EQ(env[GG::kBaoLuoSize], 2);
+    EXPECT_EQ(env[(n - 1) * GG::kBaoLuoSize], n);
+    EXPECT_FLOAT_EQ(env[9], 850);
+    EXPECT_FLOAT_EQ(env[10], 50);
+    EXPECT_FLOAT_EQ(env[11], 70);
+    EXPECT_EQ(GG::BaoLuoFlag(env, 12), 1);
+    EXPECT_EQ(GG::BaoLuoFlag(env, 13), 0);
+    EXPECT_EQ(GG::BaoLuoFlag(env + GG::kBaoLuoSize, 12), 0);
   }
   // A new run starts from its first combination.
-  combination(0, 500, 0);
-  EXPECT_FLOAT_EQ(j.m_BaoLuo[1][0].m_fBei, 550);
-  EXPECT_EQ(j.m_BaoLuo[1][0].m_bJianBuZu, 0);
+  combination(0, 550, 0);
+  EXPECT_FLOAT_EQ(j.m_pBaoLuo[1][9], 550);
+  EXPECT_EQ(GG::BaoLuoFlag(j.m_pBaoLuo[1], 12), 0);
+  // The chapter shows the envelope, and the insufficient point in the warning colour.
+  combination(1, 600, 1);
+  RecordedBook b;
+  j.Out_Result_PeiJin_BaoLuo(&b);
+  EXPECT_TRUE(b.Has("     背侧纵筋:          600              600               600\n")) << b.text.substr(0, 600);
+  EXPECT_TRUE(b.Has("     截面验算:")) << b.text.substr(0, 600);
+}
+
+// Where the prestress turns the characteristic moment against the design moment, the crack
+// opens on the side the characteristic moment stretches and only that side's bars hold it: the
+// larger bars of the other side would give a fifth of the width.
+TEST(BuildingSlopeLattice, TheCrackWidthTakesTheBarsOfTheStretchedSide) {
+  using GG = CJPDTQ_JiSuan_GG;
+  const int edition = G_guifan;
+  G_guifan = 2010;
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_bZH_DiZhen = 0;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  const int n = static_cast<int>(j.m_pFemData->m_cLineGJ.size());
+  for (int k = 0; k < 30; ++k) j.NewJieGuo(k, 1, n);
+  j.JieGuo(GG::Group(0, GG::kM, true))[0] = 300;  // the design moment stretches the face
+  j.JieGuo(GG::Group(0, GG::kM))[0] = -100;       // the service moment stretches the back
+  ASSERT_EQ(j.PeiJin_JiSuan(nullptr), 1);
+  const float back = j.JieGuoF(GG::GroupPJ(0, GG::kBei))[0], face = j.JieGuoF(GG::GroupPJ(0, GG::kMian))[0];
+  ASSERT_GT(face, 1.5f * back);
+  float stretched = 0, larger = 0, st = 0;
+  int over = 0;
+  j.LieFengJS(back, 20, 50, 400, 800, 0, 0, -100, 30, 3, stretched, st, over);
+  j.LieFengJS(face, 20, 50, 400, 800, 0, 0, -100, 30, 3, larger, st, over);
+  EXPECT_NEAR(j.JieGuo(GG::Group(0, GG::kLieFeng))[0], stretched, 1e-6);
+  EXPECT_GT(stretched, 3 * larger);
+  EXPECT_EQ(j.m_dMaxLieFeng, std::fabs(j.JieGuo(GG::Group(0, GG::kLieFeng))[0]));
+  G_guifan = edition;
 }
 
 TEST(BuildingSlopeLattice, ExtremeBlocksListThePointsWithinTheirTolerance) {
   CJPDTQ_GeGou g = Lattice(2, 3);
   CJPDTQ_JiSuan_GG j;
   j.m_pJPDTQ = &g;
-  for (auto& v : j.m_JieGuo) v.assign(2, 0.0);
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  const int n = static_cast<int>(j.m_pFemData->m_cLineGJ.size());
+  for (int k = 0; k < 30; ++k) j.NewJieGuo(k, 1, n);
   // Displacements in metres: 0.0004 below the largest is listed with it, 0.0012 below is not.
-  j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(0, CJPDTQ_JiSuan_GG::kWeiYi)] = {0.0100, -0.0096};
-  j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(2, CJPDTQ_JiSuan_GG::kWeiYi)] = {0.0088, 0};
-  j.Get_WeiYi_GG();
+  double* start = j.JieGuo(CJPDTQ_JiSuan_GG::Group(0, CJPDTQ_JiSuan_GG::kWeiYi));
+  start[0] = 0.0100, start[1] = -0.0096;
+  j.JieGuo(CJPDTQ_JiSuan_GG::Group(2, CJPDTQ_JiSuan_GG::kWeiYi))[0] = 0.0088;
+  j.Get_WeiYi_GG(1);
   RecordedBook b;
-  j.Out_Result_WeiYi(&b);
+  j.Out_Result_WeiYi(1, &b);
   EXPECT_TRUE(b.Has("最大值:    10.000\n")) << b.text;
   EXPECT_TRUE(b.Has("     梁1(左)     梁2(左)")) << b.text;
   EXPECT_FALSE(b.Has("梁1(右)")) << b.text;
   // Shears: the larger magnitude of the two extremes, printed without its sign.
-  j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(1, CJPDTQ_JiSuan_GG::kV)] = {12.5, -30.25};
-  j.Get_NeiLi_GG();
+  double* middle = j.JieGuo(CJPDTQ_JiSuan_GG::Group(1, CJPDTQ_JiSuan_GG::kV));
+  middle[0] = 12.5, middle[1] = -30.25;
+  j.Get_NeiLi_GG(1);
   RecordedBook v;
-  j.Out_Result_NeiLi_V(&v);
+  j.Out_Result_NeiLi_V(1, &v);
   EXPECT_TRUE(v.Has("最大值:    30.250\n     最大值所在位置:     梁2(中)")) << v.text;
   // Nothing to write to: the anchor rows still learn the combination's forces.
   j.m_nR = 1, j.m_nCurGK = 3;
@@ -2605,15 +2754,16 @@ TEST(BuildingSlopeLattice, AFullRunWritesTheMemberTablesTheEnvelopeAndTheResultD
   int checked = 0;
   for (size_t i = 0; i < members; ++i)
     for (int P = 0; P < 3; ++P) {
-      const CJP_GG_PeiJin& p = j.m_PeiJin[P][i];
-      const float Mk = static_cast<float>(j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(P, CJPDTQ_JiSuan_GG::kM)][i]);
-      if (std::fabs(p.m_fBei - p.m_fMian) < 1 || std::fabs(Mk) < 1) continue;
+      using GG = CJPDTQ_JiSuan_GG;
+      const float back = j.JieGuoF(GG::GroupPJ(P, GG::kBei))[i], face = j.JieGuoF(GG::GroupPJ(P, GG::kMian))[i];
+      const float astl = j.JieGuoF(GG::GroupPJ(P, GG::kAstl))[i];
+      const float Mk = static_cast<float>(j.JieGuo(GG::Group(P, GG::kM))[i]);
+      if (std::fabs(back - face) < 1 || std::fabs(Mk) < 1) continue;
       float b = 0, h = 0, w = 0, st = 0;
       int over = 0;
       j.Get_BH(b, h, j.m_pFemData->m_cLineGJ[i]->m_nID);
-      j.LieFengJS(p.m_fAstl / 2 + (Mk > 0 ? p.m_fMian : p.m_fBei), 20, 50, b * 1000, h * 1000, 0, 0, Mk, 30, 3, w, st,
-                  over);
-      EXPECT_NEAR(j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(P, CJPDTQ_JiSuan_GG::kLieFeng)][i], w, 1e-6) << i << " " << P;
+      j.LieFengJS(astl / 2 + (Mk > 0 ? face : back), 20, 50, b * 1000, h * 1000, 0, 0, Mk, 30, 3, w, st, over);
+      EXPECT_NEAR(j.JieGuo(GG::Group(P, GG::kLieFeng))[i], w, 1e-6) << i << " " << P;
       ++checked;
     }
   EXPECT_GT(checked, 0);
@@ -2741,7 +2891,7 @@ TEST(BuildingSlopeLattice, SixVerticalBeamsTakeFullHeightTitlesAndAFlatDiagramSt
   for (int k = 3; k < 6; ++k) {
     EXPECT_EQ(j.m_nMaxNum[k], members) << k;
     EXPECT_EQ(j.m_nMinNum[k], members) << k;
-    EXPECT_EQ(j.m_nMaxLiang[k].back(), members) << k;
+    EXPECT_EQ(j.m_nMaxLiang[k][members - 1], members) << k;
   }
   std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
   canvas->New_MemDxf();

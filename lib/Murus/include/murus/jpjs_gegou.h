@@ -54,35 +54,22 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   int m_nZuHe = 0;
 };
 
-// Design of one member at one of its three result points.
-struct CJP_GG_PeiJin {
-  float m_fBei = 0, m_fMian = 0;  // back-side and face-side longitudinal bars (mm²)
-  float m_fAsv = 0;               // stirrups of the shear design alone (mm²/m)
-  float m_fAstl = 0;              // torsion longitudinal bars (mm²)
-  float m_fAst1 = 0;              // torsion stirrups (mm²/m)
-  float m_fAsvBao = 0;            // shear stirrups to report (mm²/m)
-  int m_bJianBuZu = 0;            // shear section insufficient
-  int m_bNiuBuZu = 0;             // shear-and-torsion section insufficient
-  // Bars to provide: each side gets half the torsion bars; all stirrups together.
-  float Bei() const { return m_fBei + m_fAstl / 2; }
-  float Mian() const { return m_fMian + m_fAstl / 2; }
-  float GuJin() const { return m_fAsvBao + m_fAst1; }
-  int BuZu() const { return m_bJianBuZu || m_bNiuBuZu ? 1 : 0; }
-};
-
-// The largest bars a member needed at one point over the combinations so far.
-struct CJP_GG_BaoLuo {
-  int m_nLiang = 0;  // member number, from 1
-  float m_fBei = 0, m_fMian = 0, m_fGuJin = 0;
-  int m_bJianBuZu = 0, m_bNiuBuZu = 0;
-};
-
 class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
  public:
   // Result quantities of a member point, characteristic (q) and design (kSJ + q).
   enum { kM = 0, kV = 1, kT = 2, kLieFeng = 3, kWeiYi = 4, kSJ = 15 };
   // Quantity q at point P (0 start, 1 middle, 2 end) of the characteristic or design set.
   static constexpr int Group(int P, int q, bool design = false) { return (design ? kSJ : 0) + 5 * P + q; }
+  // The bars of point P: back and face longitudinal, shear-design stirrups, torsion longitudinal,
+  // torsion stirrups, stirrups to report (floats), the shear and shear-and-torsion checks (ints).
+  enum { kBei = 0, kMian = 1, kAsv = 2, kAstl = 3, kAst1 = 4, kAsvBao = 5, kJianBuZu = 6, kNiuBuZu = 7 };
+  static constexpr int GroupPJ(int P, int q) { return 30 + 8 * P + q; }
+  // The bars to provide at point P: back side, face side, stirrups (floats), insufficient (int).
+  enum { kHeBei = 0, kHeMian = 1, kHeGuJin = 2, kHeBuZu = 3 };
+  static constexpr int GroupHe(int P, int q) { return 4 * P + q; }
+  // A member's record in an envelope table: 14 floats, the two checks stored as ints.
+  enum { kBaoLuoSize = 14 };
+  static constexpr int kGroups = 54, kHeGroups = 12, kSlots = 1000;
   // Load cases of the frame: self-weight, earth pressure, prestress, none, back and face water.
   static constexpr int kCases = 6;
   CJPDTQ_JiSuan_GG() = default;
@@ -112,11 +99,14 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   // Member forces and displacements at the three points, characteristic and design.
   virtual int Get_FemResult();
   virtual int Get_FemResult_SJ();
-  int Get_NeiLi_GG();
-  int Get_WeiYi_GG();
-  // Largest (smallest) of the member values and the members (numbers from 1) reaching it exactly.
-  int Get_MaxNeiLi(double& max, std::vector<int>& list, int& count, const std::vector<double>& values) const;
-  int Get_MinNeiLi(double& min, std::vector<int>& list, int& count, const std::vector<double>& values) const;
+  int Get_NeiLi_GG(int slot);
+  int Get_WeiYi_GG(int slot);
+  // Largest (smallest) of the values of the members and the members (numbers from 1) reaching it
+  // exactly; the list holds kMaxListed numbers.
+  int Get_MaxNeiLi(double& max, int* list, int& count, const double* values) const;
+  int Get_MinNeiLi(double& min, int* list, int& count, const double* values) const;
+  int Get_MaxNeiLi_GG(double& out, double a, double b, double c) const;
+  int Get_MinNeiLi_GG(double& out, double a, double b, double c) const;
   // The design factors of the frame's load cases for the current combination.
   void DesignFactors(double* f) const;
 
@@ -125,18 +115,35 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   const char* PeiJin_Title() const override { return "格构梁配筋计算"; }
   int Ban_JiSuan(CJPDTQ_MaoGan_Base* m) override;
   // Rectangular and trapezoidal section of member seg under M (kN·m), V (kN), T (kN·m).
-  int PeiJin_JiSuan_JuXing(CJP_GG_PeiJin& r, int seg, float M, float V, float T, int mid);
-  int PeiJin_JiSuan_TiXing(CJP_GG_PeiJin& r, int seg, float M, float V, float T, int mid);
+  // asvt: the stirrups of the shear-and-torsion design, 0 when no torsion design was made.
+  int PeiJin_JiSuan_JuXing(float& back, float& face, float& asv, float& astl, float& ast1, float& asvt,
+                           int& shearFlag, int& twistFlag, int seg, float M, float V, float T, int mid);
+  int PeiJin_JiSuan_TiXing(float& back, float& face, float& asv, float& astl, float& ast1, float& asvt,
+                           int& shearFlag, int& twistFlag, int seg, float M, float V, float T, int mid);
   int PeiJin_JiSuan_BaoLuo_GG();
+  // The arrays of one group and slot (null until filled), one entry a member.
+  double* JieGuo(int group, int slot = 1) const { return static_cast<double*>(m_pJieGuo[group][slot]); }
+  float* JieGuoF(int group, int slot = 1) const { return static_cast<float*>(m_pJieGuo[group][slot]); }
+  int* JieGuoI(int group, int slot = 1) const { return static_cast<int*>(m_pJieGuo[group][slot]); }
+  float* PeiJinHeF(int group, int slot = 1) const { return static_cast<float*>(m_pPeiJinHe[group][slot]); }
+  int* PeiJinHeI(int group, int slot = 1) const { return static_cast<int*>(m_pPeiJinHe[group][slot]); }
+  // Place 12 or 13 of an envelope record.
+  static int BaoLuoFlag(const float* record, int place);
+  static void SetBaoLuoFlag(float* record, int place, int flag);
+  // Replaces the array of a group and slot by n zeroed entries of its type.
+  void NewJieGuo(int group, int slot, int n);
+  void NewPeiJinHe(int group, int slot, int n);
+  // Frees every result array of a slot.
+  void FreeSlot(int slot);
 
   // ---- book
   int Out_Retult(int slot, CRTF* book);
-  int Out_Result_NeiLi_M(CRTF* book);
-  int Out_Result_NeiLi_V(CRTF* book);
-  int Out_Result_NeiLi_T(CRTF* book);
-  int Out_Result_WeiYi(CRTF* book);
-  int Out_Result_LieFeng(CRTF* book);
-  int Out_Retult_PeiJin(CRTF* book);
+  int Out_Result_NeiLi_M(int slot, CRTF* book);
+  int Out_Result_NeiLi_V(int slot, CRTF* book);
+  int Out_Result_NeiLi_T(int slot, CRTF* book);
+  int Out_Result_WeiYi(int slot, CRTF* book);
+  int Out_Result_LieFeng(int slot, CRTF* book);
+  int Out_Retult_PeiJin(int slot, CRTF* book);
   int Out_Result_PeiJin_BaoLuo(CRTF* book) override;
 
   // ---- result drawing of the combination (s canvas units a metre, t the title height,
@@ -156,6 +163,10 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   float JiSuan_Node_X(int col, int row) const;
   float JiSuan_Node_Y(int col, int row) const;
   int IS_Virtual(int seg, int R, int C, float top, float bottom, float left, float right) const;
+  // 1 when the segment lies off the four edge lines of the grid.
+  int IS_Load(int seg, int R, int C) const;
+  // The member number of a segment of a grid whose cantilevers and overhangs are all members.
+  int JiSuan_LineNum_OutResult(int seg, int R, int C) const;
   int Get_BH(float& b, float& h, int seg) const;
   int Get_Num_Liang_X() const;
 
@@ -167,16 +178,19 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   CFemDataEasy2D* m_pFemData = nullptr;  // owned
   double m_dFactor[100] = {};
 
-  // Results of the current combination, one entry a member in the frame's member order.
-  std::vector<double> m_JieGuo[30];
-  std::vector<CJP_GG_PeiJin> m_PeiJin[3];
-  std::vector<CJP_GG_BaoLuo> m_BaoLuo[3];  // kept over the combinations of the run
+  // Results by group and slot, one entry a member in the frame's member order (owned; the
+  // groups of the Group, GroupPJ and GroupHe numbering).
+  void* m_pJieGuo[kGroups][kSlots] = {};
+  void* m_pPeiJinHe[kHeGroups][kSlots] = {};
+  // The envelope of each point over the combinations of the run, kBaoLuoSize floats a member.
+  float* m_pBaoLuo[3] = {};
   double m_dMaxM = 0, m_dMinM = 0, m_dMaxV = 0, m_dMinV = 0, m_dMaxT = 0, m_dMinT = 0;
   double m_dMaxWeiYi = 0, m_dMaxLieFeng = 0;
   // Extremes of moment, torsion and shear at start, middle and end, and the members reaching them.
   double m_dMaxPos[9] = {}, m_dMinPos[9] = {};
+  static constexpr int kMaxListed = 1000;
   int m_nMaxNum[9] = {}, m_nMinNum[9] = {};
-  std::vector<int> m_nMaxLiang[9], m_nMinLiang[9];
+  int m_nMaxLiang[9][kMaxListed] = {}, m_nMinLiang[9][kMaxListed] = {};
 
  private:
   // Members of the frame data in list order (empty without data).
@@ -186,6 +200,9 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   // Title of a diagram centred under it.
   void DrawTitle(CBase_SGT* c, float s, float t, float x0, float y0, const char* text) const;
   int Geometry();
+  void ReadMembers(bool design);
+  void Places(CRTF* b, int slot, int q, double v, bool absolute, double tol) const;
   float m_fTop = 0, m_fBottom = 0, m_fLeft = 0, m_fRight = 0, m_fS = 0, m_fTheta = 0;
   float m_fD[21] = {};
+  int m_nBaoLuoNum = 0;  // members of the envelope tables
 };
