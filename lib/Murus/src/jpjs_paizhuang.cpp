@@ -164,10 +164,12 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
   // Active pressure on the back pushes the column towards the pit (negative x), the passive
   // pressure in front below the excavation pushes it back.
   auto* owner = dynamic_cast<CJPDTQ_JiSuan_LiZhu*>(m_pJiSuan);
-  // With soil springs the ground below the embedment point resists through them, not as pressure.
+  // With soil springs the ground below the embedment point resists through them, not as
+  // pressure, and the water is counted down to it alone.
   const double passiveTo = soil ? H : Htot;
-  const bool passive = owner && m_pJiSuan->m_bBeiDong &&
-                       owner->Cal_BeiDong(static_cast<float>(excavation), static_cast<float>(passiveTo), m);
+  // The stage's passive resultant is reported even where the combination leaves it out.
+  const bool passive = owner && owner->Cal_BeiDong(static_cast<float>(excavation), static_cast<float>(passiveTo), m) &&
+                       m_pJiSuan->m_bBeiDong;
   const double kp = passive ? m->m_fBeiDongZheJian : 0.0;
   // Per segment end: active and passive earth pressure (kPa) and the water on either side.
   struct Ends {
@@ -180,7 +182,7 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
     const float y[2] = {static_cast<float>(-nodes[i] - kTol), static_cast<float>(-nodes[i + 1] + kTol)};
     // Water is read just outside the segment, so a level at a node acts on the segment below it.
     const float w[2] = {static_cast<float>(-nodes[i] + kTol), static_cast<float>(-nodes[i + 1] - kTol)};
-    const float zE = static_cast<float>(excavation), zC = static_cast<float>(Htot);
+    const float zE = static_cast<float>(excavation), zC = static_cast<float>(passiveTo);
     for (int k = 0; k < 2; ++k) {
       e.active[k] = m_pJiSuan->Get_SigmaZ_TYL(y[k]), e.passive[k] = kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y[k]);
       e.back[k] = owner ? owner->Get_pw(w[k], zE, zC, 1) : 0, e.face[k] = owner ? owner->Get_pw(w[k], zE, zC, 0) : 0;

@@ -491,6 +491,68 @@ TEST(PileRowWall, SeismicForceOnTheColumn) {
   EXPECT_EQ(j.Get_SigmaZ_DZL(&m, -4), 0);
 }
 
+// Water on both sides pushes with the difference of its heads (levels 3 m and 9 m below the
+// top, four metres between columns). On a beam resting on soil springs it is counted down to
+// the embedment point (8 m) only, where the earth pressure ends too; on a clamped foot it acts
+// down to the foot.
+TEST(PileRowWall, TheWaterReachesTheFootOnlyWithoutSoilSprings) {
+  for (int method : {2, 4}) {
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nMethod = method, m.m_LiZhu.m_nDiZhiCheng = 2;
+    m.m_nHuanJing = 1, m.m_nShuiMethod = 1;
+    m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -3, m.m_fShuiWei_Wai = -9;
+    m.m_nZuHeNum = 1;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[2];
+    const double H = m.m_LiZhu.m_fH1, S = m.m_LiZhu.m_fJianJu;
+    int below = 0;
+    for (size_t i = 0; i + 1 < b.z.size(); ++i) {
+      const double z = b.z[i];
+      if (z < H - 1e-6) continue;
+      const double heads = 10 * (z - 3) - 10 * std::max(0.0, z - 9);
+      const double water = b.qTop[i] - S * (b.ppXia[i] - b.paXia[i]);
+      // The water of a segment is read just above its upper node: the one from the embedment
+      // point down still starts with the heads there.
+      const bool reached = method != 4 || z < H + 1e-6;
+      EXPECT_NEAR(water, reached ? -S * heads : 0, 1e-3) << method << " " << z;
+      if (!reached) {
+        EXPECT_EQ(b.qTop[i], 0) << z;
+      }
+      ++below;
+    }
+    EXPECT_GT(below, 10) << method;
+  }
+}
+
+// The stage's passive resultant is calculated, and reported in a seismic combination, even
+// where the combination leaves the passive pressure off the column.
+TEST(PileRowWall, ThePassiveResultantIsReportedWithoutThePassiveLoad) {
+  for (int passive : {1, 0}) {
+    WorkRun r;
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nDiZhiCheng = 2;
+    m.m_nHuanJing = 2, m.m_nLieDu = 2;
+    m.m_nTuYaLiMethod = JP_KULUN;
+    m.m_nPoXianNum = 1;
+    m.m_PoXian[0].m_fDx = 100, m.m_PoXian[0].m_fDy = 0;
+    m.m_nZuHeNum = 1;
+    m.m_ZuHe[0].m_bCanYu[9] = 1, m.m_ZuHe[0].m_bCanYu[10] = passive;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = 0;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << passive << j.m_strError.GetString();
+    EXPECT_TRUE(r.book.Has("按朗肯公式计算被动岩土压力")) << passive;
+    EXPECT_GT(j.m_fEp, 0) << passive;
+    const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[2];
+    double pp = 0;
+    for (double v : b.ppXia) pp = std::max(pp, v);
+    EXPECT_EQ(pp > 0, passive == 1) << passive;
+  }
+}
+
 // A drawing per combination with every shown stage's pressure and forces and the envelope;
 // ezdxf audits clean the drawing of each kind of diagram (fixed points; beam with soil springs).
 TEST(PileRowWall, ResultDrawingsOfEveryMethod) {
