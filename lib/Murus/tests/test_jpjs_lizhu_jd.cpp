@@ -301,3 +301,81 @@ TEST(FixedAnchorColumn, StandaloneWaterComesFromTheModelsCombination) {
 }
 
 }  // namespace
+
+namespace {
+// Two-step vertical slope behind the column: a bench 2 m wide at the top, a rise of 3 m, level
+// beyond; on the bench a uniform load of q kPa.
+std::unique_ptr<CJPDTQ_PaiZhuang> TwoStep(float q) {
+  auto m = Sand(0);
+  m->m_nTuYaLiMethod = JP_ERJIE;
+  m->m_nPoXianNum = 3;
+  const float d[3][2] = {{2, 0}, {0, 3}, {10, 0}};
+  for (int i = 0; i < 3; ++i)
+    m->m_PoXian[i].m_fDx = d[i][0], m->m_PoXian[i].m_fDy = d[i][1], m->m_PoXian[i].m_nTuZhuNum = 0;
+  if (q > 0) {
+    m->m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = m->m_PoXian[0].m_TuZhu[0];
+    t.m_nLeiXing = 2, t.m_fQ = q, t.m_fH0 = q / 18;
+  }
+  return m;
+}
+}  // namespace
+
+// Behind a two-step slope the column carries the slope's own wedge thrust, spread over its
+// height as the slope's engine spreads it; the surcharge on the bench counts only where the
+// combination counts the surface loads.
+TEST(FixedAnchorColumn, TheTwoStepSlopePressesTheColumnWithItsWedgeThrust) {
+  auto thrust = [](CJPDTQ_PaiZhuang* m) {
+    auto c = Column(m, 1);
+    c->Get_TYL_HeLi_ZDBD(5, 5, 0);
+    float F, arm, M;
+    c->Get_Ea(F, arm, M, 5);
+    return F;
+  };
+  auto bare = TwoStep(0);
+  const float unloaded = thrust(bare.get());
+  // The slope's own engine over the 5 m column: ½·18·(5 + 3)²·Ka of its governing wedge.
+  auto ref = TwoStep(0);
+  CJPDTQ_TuYaLi_GongShiFa_Para p;
+  p.m_fH = 5;
+  ref->GetZhiBiao(5, p.m_fC, p.m_fFai, p.m_fGama, 1);
+  CJPDTQ_TuYaLi_LangKen e;
+  e.SetPara(p, ref.get());
+  ASSERT_EQ(ref->IsErJieZhiPo(), 1);
+  float Zy = 0, Y[100], A[100], B[100];
+  const float E = e.Cal_TuYaLi_ErJieZhiPo(Zy, Y, A, B, nullptr);
+  ASSERT_GT(E, 1);
+  EXPECT_NEAR(unloaded, E, 1e-3 * E);
+  struct Case {
+    int surface;
+    bool larger;
+  };
+  for (const Case& k : {Case{0, false}, Case{1, true}}) {
+    auto m = TwoStep(40);
+    m->m_ZuHe[0].m_bCanYu[5] = k.surface;
+    const float F = thrust(m.get());
+    if (k.larger)
+      EXPECT_GT(F, unloaded + 1) << k.surface;
+    else
+      EXPECT_NEAR(F, unloaded, 1e-3 * unloaded) << k.surface;
+  }
+}
+
+// The active ordinates are raised by the increase factor and then adjusted, in that order.
+TEST(FixedAnchorColumn, TheActiveOrdinatesAreIncreasedThenAdjusted) {
+  auto m = Sand(0);
+  auto plain = Column(m.get(), 1);
+  ASSERT_EQ(plain->Cal_TuYaLi_ZD(0, 5, m.get()), 1);
+  m->m_fZengDaXiShu = 1.1f, m->m_fTiaoZhengXiShu = 1.3f;
+  auto c = Column(m.get(), 1);
+  ASSERT_EQ(c->Cal_TuYaLi_ZD(0, 5, m.get()), 1);
+  ASSERT_EQ(c->m_nZD, plain->m_nZD);
+  int differs = 0;
+  for (int i = 0; i < c->m_nZD; ++i) {
+    const float s = plain->m_fZD_Shang[i], x = plain->m_fZD_Xia[i];
+    EXPECT_EQ(c->m_fZD_Shang[i], s * 1.1f * 1.3f) << i;
+    EXPECT_EQ(c->m_fZD_Xia[i], x * 1.1f * 1.3f) << i;
+    differs += s * 1.1f * 1.3f != s * (1.1f * 1.3f) || x * 1.1f * 1.3f != x * (1.1f * 1.3f);
+  }
+  EXPECT_GT(differs, 0) << "the case must tell the two orders apart";
+}
