@@ -76,14 +76,20 @@ TEST(LiZhuBeam, TwoEqualSpansOnRigidSupportsMatchTheClosedForm) {
   EXPECT_NEAR(b.R[0], 0.375 * -q * L, 1e-4);
   EXPECT_NEAR(b.R[2], 1.25 * -q * L, 1e-4);
   EXPECT_NEAR(b.R[4], 0.375 * -q * L, 1e-4);
+  // Moments and shears are read 0.00001 m inside each segment: at x from an end support the
+  // moment is 3/8·(−q)L·x + q·x²/2.
+  const double e = 0.00001;
+  auto M = [&](double x) { return 0.375 * -q * L * x + q * x * x / 2; };
   // The middle support stretches the back side by qL²/8; the spans stretch the face.
-  EXPECT_NEAR(b.mShang[2], q * L * L / 8, 1e-4);
-  EXPECT_NEAR(b.mXia[2], q * L * L / 8, 1e-4);
+  EXPECT_NEAR(b.mShang[2], M(L - e), 1e-7);
+  EXPECT_NEAR(b.mXia[2], M(L - e), 1e-7);
+  EXPECT_NEAR(M(L), q * L * L / 8, 1e-9);
   // At mid-span: 3/8 qL·L/2 − q(L/2)²/2 = qL²/16, bowing towards the pit.
-  EXPECT_NEAR(b.mXia[1], -q * L * L / 16, 1e-4);
+  EXPECT_NEAR(b.mXia[1], M(L / 2 + e), 1e-7);
+  EXPECT_NEAR(M(L / 2), -q * L * L / 16, 1e-9);
   EXPECT_LT(b.u[1], 0);
-  // The shear jumps by the reaction at the middle support.
-  EXPECT_NEAR(std::fabs(b.vXia[2] - b.vShang[2]), b.R[2], 1e-4);
+  // The shear jumps by the reaction at the middle support, less the load between the two readings.
+  EXPECT_NEAR(std::fabs(b.vXia[2] - b.vShang[2]), b.R[2] - 2 * e * -q, 1e-7);
 }
 
 TEST(LiZhuBeam, CantileverOnAClampedFootAndSpringSupport) {
