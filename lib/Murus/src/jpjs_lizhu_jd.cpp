@@ -139,8 +139,11 @@ int CJP_LiZhuJiSuan_JD::FormJSModal_ZD(CJPDTQ_Base* c, float) {
   c->m_nTuYaLiFangFa = 1;
   c->m_bDuoPoJuBu = 1;
   c->m_bPoQiQiangBei = 0, c->m_fPoQiShiJuLi = 0;
+  // Without the surface loads they stay where they are at no intensity, so the diagram keeps the
+  // depths their edges mark.
   if (!ItemOn(kSurface))
-    for (auto& seg : c->m_PoXian) seg.m_nTuZhuNum = 0;
+    for (auto& seg : c->m_PoXian)
+      for (auto& t : seg.m_TuZhu) t.m_fQ = t.m_fP = t.m_fH0 = 0;
   if (!ItemOn(kSeismic)) c->m_nLieDu = 0;
   return 1;
 }
