@@ -105,7 +105,7 @@ int CJP_LiZhuJiSuan_JD::ItemOn(int item) const {
     const CDTQ_HeZaiZuHe& z = m_pMaoGan->m_ZuHe[std::clamp(m_nZuHe, 0, CDTQ_Base::kMaxZuHe - 1)];
     return z.m_bCanYu[item];
   }
-  const CJPDTQ_JiSuan_LiZhu& o = *m_pJiSuan;
+  const CJPDTQ_JiSuan_MaoGan& o = *m_pJiSuan;
   switch (item) {
     case kEarth: return o.m_bZH_TuYaLi;
     case kSurface: return o.m_bZH_CheLiang;
@@ -119,7 +119,7 @@ int CJP_LiZhuJiSuan_JD::ItemOn(int item) const {
 float CJP_LiZhuJiSuan_JD::ItemFactor(int item) const {
   // The standalone depth search and the standard values work without partial factors.
   if (m_bDuLi || !m_pJiSuan) return 1.0f;
-  const CJPDTQ_JiSuan_LiZhu& o = *m_pJiSuan;
+  const CJPDTQ_JiSuan_MaoGan& o = *m_pJiSuan;
   switch (item) {
     case kEarth: return o.m_fFX_TuYaLi;
     case kWaterBack: return o.m_fFX_ShuiYaLi;
@@ -131,7 +131,7 @@ float CJP_LiZhuJiSuan_JD::ItemFactor(int item) const {
 float CJP_LiZhuJiSuan_JD::Water(float y, int side) const {
   if (m_pJiSuan && !m_bDuLi) return m_pJiSuan->Get_pw(y, m_fKaiWaShen, m_fJiSuanShen, side);
   // Without an owner the model's own combination says which water acts.
-  return CJPDTQ_JiSuan_LiZhu::WaterAt(m_pMaoGan, y, m_fKaiWaShen, m_fJiSuanShen, side, ItemOn(kWaterBack),
+  return CJPDTQ_JiSuan_MaoGan::WaterAt(m_pMaoGan, y, m_fKaiWaShen, m_fJiSuanShen, side, ItemOn(kWaterBack),
                                       ItemOn(kWaterFace));
 }
 
@@ -139,8 +139,11 @@ int CJP_LiZhuJiSuan_JD::FormJSModal_ZD(CJPDTQ_Base* c, float) {
   c->m_nTuYaLiFangFa = 1;
   c->m_bDuoPoJuBu = 1;
   c->m_bPoQiQiangBei = 0, c->m_fPoQiShiJuLi = 0;
+  // Without the surface loads they stay where they are at no intensity, so the diagram keeps the
+  // depths their edges mark.
   if (!ItemOn(kSurface))
-    for (auto& seg : c->m_PoXian) seg.m_nTuZhuNum = 0;
+    for (auto& seg : c->m_PoXian)
+      for (auto& t : seg.m_TuZhu) t.m_fQ = t.m_fP = t.m_fH0 = 0;
   if (!ItemOn(kSeismic)) c->m_nLieDu = 0;
   return 1;
 }
@@ -179,8 +182,8 @@ int CJP_LiZhuJiSuan_JD::Cal_TuYaLi_ZD(float, float zCal, CJPDTQ_Base* model) {
   float Zy = 0;
   float Ea;
   if (c->m_bErJieZhiPoOK) {
-    float Y[kMaxPt], PA[kMaxPt], PB[kMaxPt];
-    Ea = e.Cal_TuYaLi_ErJieZhiPo(Zy, Y, PA, PB, nullptr);
+    // The two-step slope's diagram goes where the layered one would, in the engine's own arrays.
+    Ea = e.Cal_TuYaLi_ErJieZhiPo(Zy, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, nullptr);
   } else {
     Ea = e.Js_TuYaLi1(c.get(), zCal, 0, Zy);
   }
@@ -219,8 +222,9 @@ int CJP_LiZhuJiSuan_JD::Cal_TuYaLi_ZD(float, float zCal, CJPDTQ_Base* model) {
     if (wedge) add(H0, 0, 0);
     m_nZD = n;
   }
-  const float k = m_pMaoGan->m_fZengDaXiShu * m_pMaoGan->m_fTiaoZhengXiShu;
-  for (int i = 0; i < m_nZD; ++i) m_fZD_Shang[i] *= k, m_fZD_Xia[i] *= k;
+  const float up = m_pMaoGan->m_fZengDaXiShu, adjust = m_pMaoGan->m_fTiaoZhengXiShu;
+  for (int i = 0; i < m_nZD; ++i)
+    m_fZD_Shang[i] = m_fZD_Shang[i] * up * adjust, m_fZD_Xia[i] = m_fZD_Xia[i] * up * adjust;
   return 1;
 }
 
@@ -251,8 +255,18 @@ int CJP_LiZhuJiSuan_JD::Cal_TuYaLi_BD(float zExc, float zCal, CJPDTQ_Base* model
 
 int CJP_LiZhuJiSuan_JD::Get_TYL_HeLi_ZDBD(float zExc, float zCal, int bXiShu) {
   m_fKaiWaShen = zExc, m_fJiSuanShen = zCal;
-  Cal_TuYaLi_ZD(0, zCal, m_pMaoGan);
-  Cal_TuYaLi_BD(zExc, zCal, m_pMaoGan);
+  // Each side works on a copy already set up for it: what the two-step slope's own parameters
+  // read from the model (its surcharge) is then what that side's loads leave.
+  {
+    std::unique_ptr<CJPDTQ_Base> c(m_pMaoGan->NewDrawingCopy());
+    FormJSModal_ZD(c.get(), 0);
+    Cal_TuYaLi_ZD(0, zCal, c.get());
+  }
+  {
+    std::unique_ptr<CJPDTQ_Base> c(m_pMaoGan->NewDrawingCopy());
+    FormJSModal_BD(c.get(), zExc);
+    Cal_TuYaLi_BD(zExc, zCal, c.get());
+  }
   return Merge_TYL_ZDBD(bXiShu);
 }
 

@@ -72,8 +72,11 @@ int LiZhu_JiSuan(CJP_LiZhuLiang& b) {
   b.mShang.assign(n, 0), b.mXia.assign(n, 0), b.vShang.assign(n, 0), b.vXia.assign(n, 0);
   b.u.assign(n, 0), b.R.assign(n, 0);
   for (size_t i = 0; i + 1 < n; ++i) {
+    // Each end is read just inside its segment, so that a node's two sides never take each
+    // other's value.
+    const double L = b.z[i + 1] - b.z[i], in = L > 2 * kTol ? kTol / L : 0;
     double top[3], bottom[3];
-    d.m_cLineGJ[i]->GetMidNeiLi(top, 0), d.m_cLineGJ[i]->GetMidNeiLi(bottom, 1);
+    d.m_cLineGJ[i]->GetMidNeiLi(top, in), d.m_cLineGJ[i]->GetMidNeiLi(bottom, 1 - in);
     b.mXia[i] = top[0], b.vXia[i] = top[1];
     b.mShang[i + 1] = bottom[0], b.vShang[i + 1] = bottom[1];
   }
@@ -164,10 +167,12 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
   // Active pressure on the back pushes the column towards the pit (negative x), the passive
   // pressure in front below the excavation pushes it back.
   auto* owner = dynamic_cast<CJPDTQ_JiSuan_LiZhu*>(m_pJiSuan);
-  // With soil springs the ground below the embedment point resists through them, not as pressure.
+  // With soil springs the ground below the embedment point resists through them, not as
+  // pressure, and the water is counted down to it alone.
   const double passiveTo = soil ? H : Htot;
-  const bool passive = owner && m_pJiSuan->m_bBeiDong &&
-                       owner->Cal_BeiDong(static_cast<float>(excavation), static_cast<float>(passiveTo), m);
+  // The stage's passive resultant is reported even where the combination leaves it out.
+  const bool passive = owner && owner->Cal_BeiDong(static_cast<float>(excavation), static_cast<float>(passiveTo), m) &&
+                       m_pJiSuan->m_bBeiDong;
   const double kp = passive ? m->m_fBeiDongZheJian : 0.0;
   // Per segment end: active and passive earth pressure (kPa) and the water on either side.
   struct Ends {
@@ -180,7 +185,7 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
     const float y[2] = {static_cast<float>(-nodes[i] - kTol), static_cast<float>(-nodes[i + 1] + kTol)};
     // Water is read just outside the segment, so a level at a node acts on the segment below it.
     const float w[2] = {static_cast<float>(-nodes[i] + kTol), static_cast<float>(-nodes[i + 1] - kTol)};
-    const float zE = static_cast<float>(excavation), zC = static_cast<float>(Htot);
+    const float zE = static_cast<float>(excavation), zC = static_cast<float>(passiveTo);
     for (int k = 0; k < 2; ++k) {
       e.active[k] = m_pJiSuan->Get_SigmaZ_TYL(y[k]), e.passive[k] = kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y[k]);
       e.back[k] = owner ? owner->Get_pw(w[k], zE, zC, 1) : 0, e.face[k] = owner ? owner->Get_pw(w[k], zE, zC, 0) : 0;
@@ -217,10 +222,14 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
   apply(d, m_pJiSuan->m_fFX_TuYaLi, m_pJiSuan->m_fXiShu_BeiDong, m_pJiSuan->m_fFX_ShuiYaLi,
         m_pJiSuan->m_fXiShu_MianShui, m_pJiSuan->m_fFX_DiZhen);
   if (!LiZhu_JiSuan(d)) return 0;
-  // An anchor's force is what its support takes plus its own pre-stress; a row the beam presses
-  // into the ground shows a negative force here, which the design's maximum then ignores.
+  // A rigid row's force is the jump of the shear across it, a spring's what it stretches plus its
+  // pre-stress; a row the beam presses into the ground shows a negative force here, which the
+  // design's maximum then ignores.
   for (int r = 0; r < rows; ++r)
-    if (rowNode[r] >= 0) m_fGK_MaoGan_BZ[s][r] = b.R[rowNode[r]] + b.P[rowNode[r]];
+    if (rowNode[r] >= 0) {
+      const int i = rowNode[r];
+      m_fGK_MaoGan_BZ[s][r] = m->IsTanXingMaoGan() ? b.R[i] + b.P[i] : b.vXia[i] - b.vShang[i];
+    }
   return 1;
 }
 

@@ -301,3 +301,96 @@ TEST(FixedAnchorColumn, StandaloneWaterComesFromTheModelsCombination) {
 }
 
 }  // namespace
+
+namespace {
+// Two-step vertical slope behind the column: a bench 2 m wide at the top, a rise of 3 m, level
+// beyond (the model refuses loads on such a slope).
+std::unique_ptr<CJPDTQ_PaiZhuang> TwoStep() {
+  auto m = Sand(0);
+  m->m_nTuYaLiMethod = JP_ERJIE;
+  m->m_nPoXianNum = 3;
+  const float d[3][2] = {{2, 0}, {0, 3}, {10, 0}};
+  for (int i = 0; i < 3; ++i)
+    m->m_PoXian[i].m_fDx = d[i][0], m->m_PoXian[i].m_fDy = d[i][1], m->m_PoXian[i].m_nTuZhuNum = 0;
+  return m;
+}
+}  // namespace
+
+// Behind a two-step slope the column carries the slope's own wedge thrust, spread over its
+// height as the slope's engine spreads it.
+TEST(FixedAnchorColumn, TheTwoStepSlopePressesTheColumnWithItsWedgeThrust) {
+  auto m = TwoStep();
+  auto c = Column(m.get(), 1);
+  c->Get_TYL_HeLi_ZDBD(5, 5, 0);
+  float F, arm, M;
+  c->Get_Ea(F, arm, M, 5);
+  // The slope's own engine over the 5 m column: ½·18·(5 + 3)²·Ka of its governing wedge.
+  auto ref = TwoStep();
+  CJPDTQ_TuYaLi_GongShiFa_Para p;
+  p.m_fH = 5;
+  ref->GetZhiBiao(5, p.m_fC, p.m_fFai, p.m_fGama, 1);
+  CJPDTQ_TuYaLi_LangKen e;
+  e.SetPara(p, ref.get());
+  ASSERT_EQ(ref->IsErJieZhiPo(), 1);
+  float Zy = 0, Y[100], A[100], B[100];
+  const float E = e.Cal_TuYaLi_ErJieZhiPo(Zy, Y, A, B, nullptr);
+  ASSERT_GT(E, 1);
+  EXPECT_NEAR(F, E, 1e-3 * E);
+  // More than the plain Rankine thrust of level ground, ½·18·5²/3.
+  EXPECT_GT(F, 75 + 1);
+}
+
+// The active ordinates are raised by the increase factor and then adjusted, in that order.
+TEST(FixedAnchorColumn, TheActiveOrdinatesAreIncreasedThenAdjusted) {
+  auto m = Sand(0);
+  auto plain = Column(m.get(), 1);
+  ASSERT_EQ(plain->Cal_TuYaLi_ZD(0, 5, m.get()), 1);
+  m->m_fZengDaXiShu = 1.1f, m->m_fTiaoZhengXiShu = 1.3f;
+  auto c = Column(m.get(), 1);
+  ASSERT_EQ(c->Cal_TuYaLi_ZD(0, 5, m.get()), 1);
+  ASSERT_EQ(c->m_nZD, plain->m_nZD);
+  int differs = 0;
+  for (int i = 0; i < c->m_nZD; ++i) {
+    const float s = plain->m_fZD_Shang[i], x = plain->m_fZD_Xia[i];
+    EXPECT_EQ(c->m_fZD_Shang[i], s * 1.1f * 1.3f) << i;
+    EXPECT_EQ(c->m_fZD_Xia[i], x * 1.1f * 1.3f) << i;
+    differs += s * 1.1f * 1.3f != s * (1.1f * 1.3f) || x * 1.1f * 1.3f != x * (1.1f * 1.3f);
+  }
+  EXPECT_GT(differs, 0) << "the case must tell the two orders apart";
+}
+
+// A combination without the surface loads leaves them on the slope at no intensity: the active
+// diagram has the depths their edges mark, with the pressure of the unloaded slope.
+TEST(FixedAnchorColumn, SurfaceLoadsLeftOutKeepTheirPlacesAtNoIntensity) {
+  struct Case {
+    int kind;  // strip, line load
+    float at;  // depth the load's near edge marks, at 60° in φ 30 sand: 1 m·tan 60°, 1/tan 60°
+  };
+  for (const Case& k : {Case{0, 1.7320508f}, Case{1, 0.57735f}}) {
+    auto off = Sand(0), zero = Sand(0), bare = Sand(0);
+    for (auto* m : {off.get(), zero.get()}) {
+      m->m_PoXian[0].m_nTuZhuNum = 1;
+      CHuanSuanTuZhu& t = m->m_PoXian[0].m_TuZhu[0];
+      t.m_nLeiXing = k.kind, t.m_fQ = 20, t.m_fP = 40, t.m_fJuLi = 1, t.m_fB0 = 2, t.m_fH0 = 20 / 18.0f;
+    }
+    CHuanSuanTuZhu& z = zero->m_PoXian[0].m_TuZhu[0];
+    z.m_fQ = z.m_fP = z.m_fH0 = 0;
+    off->m_ZuHe[0].m_bCanYu[5] = 0;
+    auto a = Column(off.get(), 1), b = Column(zero.get(), 1), c = Column(bare.get(), 1);
+    ASSERT_EQ(a->Cal_TuYaLi_ZD(0, 5, off.get()), 1);
+    ASSERT_EQ(b->Cal_TuYaLi_ZD(0, 5, zero.get()), 1);
+    ASSERT_EQ(c->Cal_TuYaLi_ZD(0, 5, bare.get()), 1);
+    ASSERT_EQ(a->m_nZD, b->m_nZD) << k.kind;
+    EXPECT_GT(a->m_nZD, c->m_nZD) << k.kind;
+    bool marked = false;
+    for (int i = 0; i < a->m_nZD; ++i) {
+      EXPECT_EQ(a->m_fZD_Z[i], b->m_fZD_Z[i]) << k.kind << " " << i;
+      EXPECT_EQ(a->m_fZD_Shang[i], b->m_fZD_Shang[i]) << k.kind << " " << i;
+      float s, x;
+      c->Get_cX_Ea(a->m_fZD_Z[i], s, x);
+      EXPECT_NEAR(a->m_fZD_Shang[i], s, 2e-3) << k.kind << " " << a->m_fZD_Z[i];
+      marked |= std::fabs(a->m_fZD_Z[i] - k.at) < 1e-3;
+    }
+    EXPECT_TRUE(marked) << k.kind;
+  }
+}

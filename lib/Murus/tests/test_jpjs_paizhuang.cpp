@@ -76,14 +76,20 @@ TEST(LiZhuBeam, TwoEqualSpansOnRigidSupportsMatchTheClosedForm) {
   EXPECT_NEAR(b.R[0], 0.375 * -q * L, 1e-4);
   EXPECT_NEAR(b.R[2], 1.25 * -q * L, 1e-4);
   EXPECT_NEAR(b.R[4], 0.375 * -q * L, 1e-4);
+  // Moments and shears are read 0.00001 m inside each segment: at x from an end support the
+  // moment is 3/8·(−q)L·x + q·x²/2.
+  const double e = 0.00001;
+  auto M = [&](double x) { return 0.375 * -q * L * x + q * x * x / 2; };
   // The middle support stretches the back side by qL²/8; the spans stretch the face.
-  EXPECT_NEAR(b.mShang[2], q * L * L / 8, 1e-4);
-  EXPECT_NEAR(b.mXia[2], q * L * L / 8, 1e-4);
+  EXPECT_NEAR(b.mShang[2], M(L - e), 1e-7);
+  EXPECT_NEAR(b.mXia[2], M(L - e), 1e-7);
+  EXPECT_NEAR(M(L), q * L * L / 8, 1e-9);
   // At mid-span: 3/8 qL·L/2 − q(L/2)²/2 = qL²/16, bowing towards the pit.
-  EXPECT_NEAR(b.mXia[1], -q * L * L / 16, 1e-4);
+  EXPECT_NEAR(b.mXia[1], M(L / 2 + e), 1e-7);
+  EXPECT_NEAR(M(L / 2), -q * L * L / 16, 1e-9);
   EXPECT_LT(b.u[1], 0);
-  // The shear jumps by the reaction at the middle support.
-  EXPECT_NEAR(std::fabs(b.vXia[2] - b.vShang[2]), b.R[2], 1e-4);
+  // The shear jumps by the reaction at the middle support, less the load between the two readings.
+  EXPECT_NEAR(std::fabs(b.vXia[2] - b.vShang[2]), b.R[2] - 2 * e * -q, 1e-7);
 }
 
 TEST(LiZhuBeam, CantileverOnAClampedFootAndSpringSupport) {
@@ -489,6 +495,68 @@ TEST(PileRowWall, SeismicForceOnTheColumn) {
   m.m_bKaoLvGongKuang = 0;
   j.m_bZH_DiZhen = 0;
   EXPECT_EQ(j.Get_SigmaZ_DZL(&m, -4), 0);
+}
+
+// Water on both sides pushes with the difference of its heads (levels 3 m and 9 m below the
+// top, four metres between columns). On a beam resting on soil springs it is counted down to
+// the embedment point (8 m) only, where the earth pressure ends too; on a clamped foot it acts
+// down to the foot.
+TEST(PileRowWall, TheWaterReachesTheFootOnlyWithoutSoilSprings) {
+  for (int method : {2, 4}) {
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nMethod = method, m.m_LiZhu.m_nDiZhiCheng = 2;
+    m.m_nHuanJing = 1, m.m_nShuiMethod = 1;
+    m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -3, m.m_fShuiWei_Wai = -9;
+    m.m_nZuHeNum = 1;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[2];
+    const double H = m.m_LiZhu.m_fH1, S = m.m_LiZhu.m_fJianJu;
+    int below = 0;
+    for (size_t i = 0; i + 1 < b.z.size(); ++i) {
+      const double z = b.z[i];
+      if (z < H - 1e-6) continue;
+      const double heads = 10 * (z - 3) - 10 * std::max(0.0, z - 9);
+      const double water = b.qTop[i] - S * (b.ppXia[i] - b.paXia[i]);
+      // The water of a segment is read just above its upper node: the one from the embedment
+      // point down still starts with the heads there.
+      const bool reached = method != 4 || z < H + 1e-6;
+      EXPECT_NEAR(water, reached ? -S * heads : 0, 1e-3) << method << " " << z;
+      if (!reached) {
+        EXPECT_EQ(b.qTop[i], 0) << z;
+      }
+      ++below;
+    }
+    EXPECT_GT(below, 10) << method;
+  }
+}
+
+// The stage's passive resultant is calculated, and reported in a seismic combination, even
+// where the combination leaves the passive pressure off the column.
+TEST(PileRowWall, ThePassiveResultantIsReportedWithoutThePassiveLoad) {
+  for (int passive : {1, 0}) {
+    WorkRun r;
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nDiZhiCheng = 2;
+    m.m_nHuanJing = 2, m.m_nLieDu = 2;
+    m.m_nTuYaLiMethod = JP_KULUN;
+    m.m_nPoXianNum = 1;
+    m.m_PoXian[0].m_fDx = 100, m.m_PoXian[0].m_fDy = 0;
+    m.m_nZuHeNum = 1;
+    m.m_ZuHe[0].m_bCanYu[9] = 1, m.m_ZuHe[0].m_bCanYu[10] = passive;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = 0;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << passive << j.m_strError.GetString();
+    EXPECT_TRUE(r.book.Has("按朗肯公式计算被动岩土压力")) << passive;
+    EXPECT_GT(j.m_fEp, 0) << passive;
+    const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[2];
+    double pp = 0;
+    for (double v : b.ppXia) pp = std::max(pp, v);
+    EXPECT_EQ(pp > 0, passive == 1) << passive;
+  }
 }
 
 // A drawing per combination with every shown stage's pressure and forces and the envelope;

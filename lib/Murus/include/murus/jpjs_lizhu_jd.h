@@ -16,7 +16,7 @@ class CRTF;
 class CDTQ_Base;
 class CJPDTQ_Base;
 class CJPDTQ_MaoGan_Base;
-class CJPDTQ_JiSuan_LiZhu;
+class CJPDTQ_JiSuan_MaoGan;
 
 class CJP_LiZhuJiSuan_JD {
  public:
@@ -72,7 +72,7 @@ class CJP_LiZhuJiSuan_JD {
   }
 
   CRTF* m_pRTF = nullptr;                     // not used here; the owner's
-  CJPDTQ_JiSuan_LiZhu* m_pJiSuan = nullptr;   // owning calculation, null standalone
+  CJPDTQ_JiSuan_MaoGan* m_pJiSuan = nullptr;  // owning calculation, null standalone
   CJPDTQ_MaoGan_Base* m_pMaoGan = nullptr;    // not owned
   CJPDTQ_TuYaLi_LangKen m_LangKen;
   int m_nFangFa = 0;  // 0 static equilibrium, 1 equivalent beam
