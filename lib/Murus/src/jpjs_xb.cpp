@@ -56,9 +56,10 @@ float SplitWeight(const Poly& p, float wl, float g, float gw, float& cx, float& 
   return W;
 }
 
+// A layered fill of one layer is that layer, whatever the single-fill values still hold.
 void SoilGamma(CJPDTQ_Base* m, float D, float& g, float& gw) {
   g = m->m_fTianTu_Gama, gw = m->m_fTianTu_GamaF;
-  if (!m->m_bFenCengTianTu || m->m_nTuCengNum <= 1 || D <= kTol) return;
+  if (!m->m_bFenCengTianTu || D <= kTol) return;
   const int n = std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
   float top = 0, sg = 0, sw = 0;
   for (int i = 0; i < n && top < D; ++i) {

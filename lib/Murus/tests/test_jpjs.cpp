@@ -545,6 +545,48 @@ TEST(BuildingSlopeGravityChecks, SeismicForceOfTheWholeWallAndOfTheGravityWall) 
   EXPECT_EQ(Fv, 0);
 }
 
+TEST(BuildingSlopeGravityChecks, BackWaterOverASoilSurfaceBelowTheTopPushesOnTheBackAboveIt) {
+  // A vertical back 6 m high whose soil begins d0 below the top: water standing above that
+  // surface presses the back there too, a triangle from the level down to the heel.
+  struct Case {
+    float d0, level, Px, Yp;
+  } cases[] = {{1, -0.5f, 10 * 5.5f * 5.5f / 2, -0.5f - 5.5f * 2 / 3},
+               {2, 0, 10 * 6.0f * 6 / 2, -4},
+               {1, -2, 10 * 4.0f * 4 / 2, -2 - 4.0f * 2 / 3}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = c.d0;
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = c.level, m.m_fShuiWei_Wai = -20;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
+    CJPDTQ_ZhongLi copy = m;
+    j.Get_Force_Shui(&copy, face, back, base, top);
+    EXPECT_NEAR(std::fabs(back[kPx]), c.Px, 0.05) << c.d0 << " " << c.level;
+    EXPECT_NEAR(back[kYp], c.Yp, 0.005) << c.d0 << " " << c.level;
+  }
+}
+
+TEST(BuildingSlopeGravityChecks, TheSectionLeverArmsCloseTheirParagraphWhereverThePressureWasFound) {
+  // On the back itself (Rankine on an upright back) and on a line behind it (a leaning back):
+  // the lever-arm line of a section ends its paragraph with an empty line either way.
+  for (float nk : {0.0f, 0.2f}) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_fBeiN1 = nk;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    ASSERT_EQ(j.m_nTuYaLiFangFa, 1);
+    RecordedBook book;
+    j.m_pRTF = &book;
+    float N, M, V;
+    CJPDTQ_ZhongLi copy = m;
+    j.Get_W_and_M_JieMian(&copy, 0, 1, N, M, V, 1, 0);
+    const size_t at = book.text.find("Ex的力臂 = ");
+    ASSERT_NE(at, std::string::npos) << book.text;
+    EXPECT_EQ(book.text.substr(book.text.find("(m)", at)), "(m)\n\n") << nk;
+  }
+}
+
 TEST(BuildingSlopeGravityChecks, BodyStabilityFactors) {
   struct Case {
     float l, phi;
@@ -900,6 +942,56 @@ TEST(BuildingSlopeCounterfort, BackWaterStartsAtTheSoilSurfaceAndTheColumnLineIs
   k.LiXi_JiSuan(&copy, n, &book);
   EXPECT_TRUE(book.Has("\t整个墙踵上墙背与第二破裂面之间超载换算土柱重 = 25.000(kN)")) << book.text;
   EXPECT_FALSE(book.Has("之间的超载换算土柱重")) << book.text;
+}
+
+TEST(BuildingSlopeFill, ALayeredFillOfOneLayerIsThatLayer) {
+  // The single-fill values (γ 18, φ 30°, c 0) stay in the model beside one layer of γ 20, γ' 10,
+  // φ 35°, c 5: a layered fill is weighed and pressed by its layer.
+  auto layered = [](CJPDTQ_Base& m) {
+    m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 1;
+    CDTQ_TuCeng& l = m.m_TuCeng[0];
+    l.m_fGama = 20, l.m_fGamaF = 10, l.m_fFai = 35, l.m_fC = 5, l.m_fHou = 20, l.m_fFaiYouXiao = 35;
+  };
+  {
+    CJPDTQ_ZhongLi m = Rectangle();
+    layered(m);
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    float H, gama, alfa, beta, fai, delta, q, c, dR, sita, xh, yh, r1, r2;
+    j.Pre_Cal_TuYaLi(&copy, -1, H, gama, alfa, beta, fai, delta, q, c, dR, sita, xh, yh, r1, r2);
+    EXPECT_NEAR(gama, 20, 1e-4);
+    EXPECT_NEAR(fai, 35, 1e-4);
+    EXPECT_NEAR(c, 5, 1e-4);
+  }
+  // The soil on the slabs, Rankine on the vertical through the heel end, dry: the cantilever's
+  // 26.4 m² and the counterfort's 2.5 m × 8 m.
+  {
+    CJPDTQ_XuanBi m = Cantilever();
+    layered(m);
+    CJPDTQ_JiSuan_XB j;
+    j.m_pJPDTQ = &m;
+    j.m_nTuYaLiFangFa = 1;
+    j.Set_JSCS();
+    j.Set_FenXiangXiShu(&m, 0);
+    int n = 0;
+    CJPDTQ_XuanBi copy = m;
+    j.Get_Force_TuZhong(&copy, nullptr, n);
+    EXPECT_NEAR(j.m_fWs1, 26.4f * 20, 0.05);
+  }
+  {
+    CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+    layered(m);
+    CJPDTQ_JiSuan_FB j;
+    j.m_pJPDTQ = &m;
+    j.m_nTuYaLiFangFa = 1;
+    j.Set_JSCS();
+    j.Set_FenXiangXiShu(&m, 0);
+    int n = 0;
+    CJPDTQ_FuBi copy = m;
+    j.Get_Force_TuZhong(&copy, nullptr, n);
+    EXPECT_NEAR(j.m_fWs1, 2.5f * 8 * 20, 0.05);
+  }
 }
 
 TEST(BuildingSlopeCounterfort, TheWorstPanelNamesItsSupportSpanAndSides) {
