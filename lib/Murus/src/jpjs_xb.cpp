@@ -187,8 +187,13 @@ int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf
   }
   m_fWs1b = m_fWs1, m_fXs1b = m_fXs1;
   if (v.heelHaunch) {
-    // Only the soil beyond the haunch end loads the heel cantilever.
-    const Poly part = Clip(region, -1, 0, -x[a0]);
+    // Only the soil beyond the haunch end loads the heel cantilever. Behind an imaginary back its
+    // top over the haunch end is the ground itself, not the chord from the back top to Q, which
+    // misses a break of the slope between them.
+    Poly part = Clip(region, -1, 0, -x[a0]);
+    float Rx, Ry;
+    if (vertical && haveQ && x[a0] < Qx && GetJiaoDian_LineSection_PoMianXian(m, x[a0] - b, y[a0], 0.0f, Rx, Ry))
+      part = {{x[a0], y[a0]}, {Px, Py}, {Qx, Qy}, {Rx + b, Ry}};
     float px, py, pw;
     float Wc = SplitWeight(part, wl, g, gw, px, py, pw);
     if (Wc > 0.001f)

@@ -743,6 +743,29 @@ TEST(BuildingSlopeCantilever, SoilOnTheHeelIsSplitAtTheWaterBehindTheWall) {
   }
 }
 
+TEST(BuildingSlopeCantilever, TheHeelCantileverSoilReachesUpToTheGroundOverTheHaunchEnd) {
+  // A heel haunch 0.5 × 0.5 m: its end at (2.4, −8), the heel end at (4.9, −8). The ground rises
+  // 1:1 for 1 m from the back top and is level beyond: over the haunch end it stands at 1 m, as
+  // over the heel end, so the soil on the cantilever is 2.5 m × 9 m; the chord from the back top
+  // to the heel end's ground would reach only 0.444 m there.
+  CJPDTQ_XuanBi m = Cantilever();
+  m.m_nJiaYe = 2, m.m_fYB2 = 0.5f, m.m_fYH2 = 0.5f;
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 1, m.m_PoXian[0].m_fDy = 1;
+  m.m_PoXian[1] = m.m_PoXian[0];
+  m.m_PoXian[1].m_fDx = 50, m.m_PoXian[1].m_fDy = 0;
+  CJPDTQ_JiSuan_XB j;
+  j.m_pJPDTQ = &m;
+  j.m_nTuYaLiFangFa = 1;
+  j.Set_JSCS();
+  j.Set_FenXiangXiShu(&m, 0);
+  int n = 0;
+  CJPDTQ_XuanBi copy = m;
+  j.Get_Force_TuZhong(&copy, nullptr, n);
+  EXPECT_NEAR(j.m_fWs1b, 2.5f * 9 * 18, 0.05);
+  EXPECT_NEAR(j.m_fXs1b, 2.4f + 2.5f / 2, 0.001);
+}
+
 // An upright stem behind a two-step vertical slope (bench 2 m, rise 3 m): the stem's own back is
 // vertical, whatever the heel slab reaches, so the pressure is the code's two-step one.
 TEST(BuildingSlopeCantilever, UprightStemTakesTheTwoStepSlope) {
