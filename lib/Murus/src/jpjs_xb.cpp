@@ -139,7 +139,9 @@ int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf
   float Px = x[a1], Py = y[a1];
   if (!vertical) {
     float ex = x[1], ey = y[1];
-    if (second)
+    // Any pressure method that found a second rupture plane (a corrected Coulomb one too) bounds the
+    // soil moving with the wall by that plane; only Coulomb's own carries it on up to the ground (Q).
+    if (m_bDiErPoLieMian)
       ex = x[h] + 100 * std::cos(m_fAlfa2_PoLie + 1.5707964f), ey = y[h] + 100 * std::sin(m_fAlfa2_PoLie + 1.5707964f);
     float ix = 0, iy = 0;
     if (JH_GetInterPoint_LineSection_LineSection(x[a0], y[a0], x[a1], y[a1], x[h], y[h], ex, ey, ix, iy, kTol) == 1)

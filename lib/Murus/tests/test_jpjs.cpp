@@ -1017,6 +1017,30 @@ TEST(BuildingSlopeFill, ALayeredFillOfOneLayerIsThatLayer) {
   }
 }
 
+TEST(BuildingSlopeCounterfort, ASecondRupturePlaneOfAnyMethodEndsTheSoilOnTheHeel) {
+  // Heel top from (0.4, −8) to (2.9, −8), heel corner (2.9, −8.5). A second rupture plane at
+  // 0.6 rad from the vertical leaves the slab top 0.5·tan 0.6 = 0.342 m before the heel end; without
+  // one the soil ends on the line from the heel corner to the back top, 2.5·0.5/8.5 before it.
+  // With corrected Coulomb no ground point is sought: the soil is the triangle over the heel.
+  struct Case {
+    int method, second;
+    float end;
+  } cases[] = {{3, 1, 2.9f - 0.5f * std::tan(0.6f)}, {3, 0, 2.9f - 2.5f * 0.5f / 8.5f}};
+  for (const Case& c : cases) {
+    CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+    CJPDTQ_JiSuan_FB j;
+    j.m_pJPDTQ = &m;
+    j.Set_JSCS();
+    j.Set_FenXiangXiShu(&m, 0);
+    j.m_nTuYaLiFangFa = c.method, j.m_bDiErPoLieMian = c.second, j.m_fAlfa2_PoLie = 0.6f;
+    int n = 0;
+    CJPDTQ_FuBi copy = m;
+    j.Get_Force_TuZhong(&copy, nullptr, n);
+    EXPECT_NEAR(j.m_fWs1, (c.end - 0.4f) * 8 / 2 * 18, 0.05) << c.second;
+    EXPECT_NEAR(j.m_fXs1, (0.4f + 0.4f + c.end) / 3, 0.001) << c.second;
+  }
+}
+
 TEST(BuildingSlopeCounterfort, TheWorstPanelNamesItsSupportSpanAndSides) {
   WorkRun r;
   CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
