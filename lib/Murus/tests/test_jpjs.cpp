@@ -1041,6 +1041,25 @@ TEST(BuildingSlopeCounterfort, ASecondRupturePlaneOfAnyMethodEndsTheSoilOnTheHee
   }
 }
 
+TEST(BuildingSlopeCounterfort, SoilAboveTheWaterKeepsItsWeightWhereTheGroundRisesOverTheLevel) {
+  // The ground rises 1:2 from the back top (0.4, 0) to 1.25 m over the heel end; the water behind
+  // stands 0.5 m above the top. Below the level: the 2.5 × 8 m over the heel and 1.0 m² above
+  // the top, at γ' 8; above it the remaining 0.5625 m² keeps γ 18.
+  CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+  m.m_PoXian[0].m_fDx = 50, m.m_PoXian[0].m_fDy = 25;
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = 0.5f, m.m_fShuiWei_Wai = -20;
+  ASSERT_TRUE(m.IsJinShui());
+  CJPDTQ_JiSuan_FB j;
+  j.m_pJPDTQ = &m;
+  j.m_nTuYaLiFangFa = 1;
+  j.Set_JSCS();
+  j.Set_FenXiangXiShu(&m, 0);
+  int n = 0;
+  CJPDTQ_FuBi copy = m;
+  j.Get_Force_TuZhong(&copy, nullptr, n);
+  EXPECT_NEAR(j.m_fWs1, 21.0f * 8 + 0.5625f * 18, 0.05);
+}
+
 TEST(BuildingSlopeCounterfort, TheWorstPanelNamesItsSupportSpanAndSides) {
   WorkRun r;
   CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
