@@ -587,6 +587,56 @@ TEST(BuildingSlopeGravityChecks, TheSectionLeverArmsCloseTheirParagraphWhereverT
   }
 }
 
+TEST(BuildingSlopeGravityChecks, SoilRestingOnTheTopAndBehindTheBackAndTheWaterOverTheTopByHand) {
+  // A back leaning 1:4 (heel at x 4.5), Rankine on the vertical through the heel: the wedge between
+  // the back and that vertical is 1.5 × 6 / 2 = 4.5 m², 81 kN at (4, −2).
+  {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_fBeiN1 = 0.25f;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    RecordedBook book;
+    CJPDTQ_ZhongLi copy = m;
+    j.Get_JiSuanCanShu(&copy, j.m_fA, j.m_fW, j.m_fXc, j.m_fYc, j.m_fAj, j.m_fWj, j.m_fXj, j.m_fYj, j.m_fX4, j.m_fY4,
+                       j.m_fX6, j.m_fY6);
+    int n = 0;
+    j.Get_Force_TuZhong(&copy, &book, n);
+    EXPECT_NEAR(j.m_fWx, 81, 0.01);
+    EXPECT_NEAR(j.m_fWs1, 81, 0.01);
+    EXPECT_EQ(j.m_fWt, 0);
+    EXPECT_TRUE(book.Has("  1 墙背与假想墙背之间土楔重(包括超载) = 81.000(kN) 重心坐标(4.000,-2.000)")) << book.text;
+  }
+  // The ground starts on the top 1 m before the back and rises 1:1 for 1 m: 0.5 m² of fill on the
+  // top, 9 kN at (2.667, 0.333). Water 1 m over the face side and 0.5 m over the back side: the
+  // bare 2 m of the top carry 20 kN, the covered 1 m 5 kN, together at x 1.3; the back from the
+  // ground's meeting with the back's upward line (1 m) down takes the back water, 10·6.5²/2.
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_fPoQiShiJuLi = 1;
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 1, m.m_PoXian[0].m_fDy = 1;
+  m.m_PoXian[1] = m.m_PoXian[0];
+  m.m_PoXian[1].m_fDx = 50, m.m_PoXian[1].m_fDy = 0;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  RecordedBook book;
+  CJPDTQ_ZhongLi copy = m;
+  j.Get_JiSuanCanShu(&copy, j.m_fA, j.m_fW, j.m_fXc, j.m_fYc, j.m_fAj, j.m_fWj, j.m_fXj, j.m_fYj, j.m_fX4, j.m_fY4,
+                     j.m_fX6, j.m_fY6);
+  int n = 0;
+  j.Get_Force_TuZhong(&copy, &book, n);
+  EXPECT_NEAR(j.m_fWt, 9, 0.01);
+  EXPECT_NEAR(j.m_fWs1, 9, 0.01);
+  EXPECT_TRUE(book.Has("  1 墙顶上的土重(包括超载) = 9.000(kN) 重心坐标(2.667,0.333)")) << book.text;
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = 0.5f, m.m_fShuiWei_Wai = 1.0f;
+  CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
+  copy = m;
+  j.Get_Force_Shui(&copy, face, back, base, top);
+  EXPECT_NEAR(top[kPy], -25, 1e-3);
+  EXPECT_NEAR(top[kXp], 1.3, 1e-4);
+  EXPECT_NEAR(std::fabs(back[kPx]), 211.25, 0.05);
+  EXPECT_NEAR(back[kYp], 0.5 - 6.5 * 2 / 3, 0.005);
+}
+
 TEST(BuildingSlopeGravityChecks, BodyStabilityFactors) {
   struct Case {
     float l, phi;
