@@ -172,7 +172,7 @@ int CJPDTQ_JiSuan_ZhongLi::BasePressures(CJPDTQ_Base* m, float x1, float x2, Pre
 }
 
 int CJPDTQ_JiSuan_ZhongLi::DesignRect(CJPDTQ_Base* m, float h, float M, float V, float Mk, float angle, int quake,
-                                      BanRes& r) {
+                                      BanRes& r, int shearBar) {
   const Member mb(m, quake);
   // In an earthquake combination the design forces carry no importance factor and no crack
   // width is asked for.
@@ -182,7 +182,7 @@ int CJPDTQ_JiSuan_ZhongLi::DesignRect(CJPDTQ_Base* m, float h, float M, float V,
   mb.Prepare(sec);
   sec.m_bBan = 1;
   float As = 0;
-  PeiJin(sec, mb.as, 1, h, V, M, 0, Mk, mb.idx, mb.barMain, mb.barShear, 1, As, angle);
+  PeiJin(sec, mb.as, 1, h, V, M, 0, Mk, mb.idx, mb.barMain, shearBar < 0 ? mb.barShear : shearBar, 1, As, angle);
   r.M = M, r.As = As, r.V = V, r.Vu = Vc(mb.grade, 1, h, mb.as), r.w = sec.m_fW;
   return 1;
 }
@@ -219,10 +219,13 @@ int CJPDTQ_JiSuan_FB::QiangZhong_YanSuan(CJPDTQ_Base* m) {
                   2.4f * m_fZhiM1 / (L3 * L3);
   const float qk = -pk.heel + t2 * gc * fw + sv + m_fWs1 / L3 * fs + 2.4f * m_fZhiM1k / (L3 * L3);
   const bool quake = m->HaveDiZhenLi() && m_bZH_DiZhen;
+  // The slab between the ribs carries its shear on the plain bar grade, not on the stirrups the
+  // model gives its other members.
+  constexpr int kPlainBar = 1;
   Out("  [支座] \n");
-  DesignRect(m, h, q * l * l / 12, std::fabs(q * l / 2), qk * l * l / 12, 0, quake, m_Zhong[s][0]);
+  DesignRect(m, h, q * l * l / 12, std::fabs(q * l / 2), qk * l * l / 12, 0, quake, m_Zhong[s][0], kPlainBar);
   Out("  [跨中] \n");
-  DesignRect(m, h, q * l * l / 20, 0, qk * l * l / 20, 0, quake, m_Zhong[s][1]);
+  DesignRect(m, h, q * l * l / 20, 0, qk * l * l / 20, 0, quake, m_Zhong[s][1], kPlainBar);
   Out("\n");
   return 1;
 }

@@ -56,9 +56,10 @@ float SplitWeight(const Poly& p, float wl, float g, float gw, float& cx, float& 
   return W;
 }
 
+// A layered fill of one layer is that layer, whatever the single-fill values still hold.
 void SoilGamma(CJPDTQ_Base* m, float D, float& g, float& gw) {
   g = m->m_fTianTu_Gama, gw = m->m_fTianTu_GamaF;
-  if (!m->m_bFenCengTianTu || m->m_nTuCengNum <= 1 || D <= kTol) return;
+  if (!m->m_bFenCengTianTu || D <= kTol) return;
   const int n = std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
   float top = 0, sg = 0, sw = 0;
   for (int i = 0; i < n && top < D; ++i) {
@@ -138,7 +139,9 @@ int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf
   float Px = x[a1], Py = y[a1];
   if (!vertical) {
     float ex = x[1], ey = y[1];
-    if (second)
+    // Any pressure method that found a second rupture plane (a corrected Coulomb one too) bounds the
+    // soil moving with the wall by that plane; only Coulomb's own carries it on up to the ground (Q).
+    if (m_bDiErPoLieMian)
       ex = x[h] + 100 * std::cos(m_fAlfa2_PoLie + 1.5707964f), ey = y[h] + 100 * std::sin(m_fAlfa2_PoLie + 1.5707964f);
     float ix = 0, iy = 0;
     if (JH_GetInterPoint_LineSection_LineSection(x[a0], y[a0], x[a1], y[a1], x[h], y[h], ex, ey, ix, iy, kTol) == 1)
@@ -186,8 +189,13 @@ int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf
   }
   m_fWs1b = m_fWs1, m_fXs1b = m_fXs1;
   if (v.heelHaunch) {
-    // Only the soil beyond the haunch end loads the heel cantilever.
-    const Poly part = Clip(region, -1, 0, -x[a0]);
+    // Only the soil beyond the haunch end loads the heel cantilever. Behind an imaginary back its
+    // top over the haunch end is the ground itself, not the chord from the back top to Q, which
+    // misses a break of the slope between them.
+    Poly part = Clip(region, -1, 0, -x[a0]);
+    float Rx, Ry;
+    if (vertical && haveQ && x[a0] < Qx && GetJiaoDian_LineSection_PoMianXian(m, x[a0] - b, y[a0], 0.0f, Rx, Ry))
+      part = {{x[a0], y[a0]}, {Px, Py}, {Qx, Qy}, {Rx + b, Ry}};
     float px, py, pw;
     float Wc = SplitWeight(part, wl, g, gw, px, py, pw);
     if (Wc > 0.001f)

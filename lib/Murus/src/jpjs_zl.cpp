@@ -19,10 +19,11 @@ void ZeroTest(CDTQ_JiSuan::ShuiLi& w) {
   if (std::fabs(w[kPx]) < kTol && std::fabs(w[kPy]) < kTol) w[kXp] = w[kYp] = 0;
 }
 
-// Fill unit weights: the layers weighted over depth D (the last layer reaching on).
+// Fill unit weights: the layers weighted over depth D (the last layer reaching on). A layered fill
+// of one layer is that layer, whatever the single-fill values still hold.
 void SoilGamma(CJPDTQ_Base* m, float D, float& g, float& gw) {
   g = m->m_fTianTu_Gama, gw = m->m_fTianTu_GamaF;
-  if (!m->m_bFenCengTianTu || m->m_nTuCengNum <= 1 || D <= kTol) return;
+  if (!m->m_bFenCengTianTu || D <= kTol) return;
   const int n = std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
   float top = 0, sg = 0, sw = 0;
   for (int i = 0; i < n && top < D; ++i) {
@@ -131,6 +132,8 @@ int CJPDTQ_JiSuan_ZL::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back,
   k = 0;
   const float d0 = m->m_fPoQiShenDu;
   if (m->m_bPoQiQiangBei) {
+    // The back above the soil surface still holds the back-side water standing over that surface.
+    px[k] = x[1], py[k] = y[1], ++k;
     px[k] = b + m->Get_X0Po(d0), py[k] = -d0, ++k;
   } else if (s > 0) {
     float X, Y;
@@ -245,7 +248,7 @@ int CJPDTQ_JiSuan_ZL::Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float z, flo
     if (m->m_nJiChuLeiXing == 1) N += Wj, M += (dx + m_fXj) * Wj;
   }
   V = Ex;
-  Out("\t墙身重力的力臂 = %.3f(m) Ey的力臂 = %.3f(m) Ex的力臂 = %.3f(m)\n%s", aW, aEy, Zy - z, other ? "\n" : "");
+  Out("\t墙身重力的力臂 = %.3f(m) Ey的力臂 = %.3f(m) Ex的力臂 = %.3f(m)\n\n", aW, aEy, Zy - z);
   return 1;
 }
 
@@ -266,7 +269,7 @@ int CJPDTQ_JiSuan_ZL::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& g
   CJPDTQ_JiSuan_Base::Pre_Cal_TuYaLi(m, h, H, gama, alfa, beta, fai, delta, q, c, deltaR, sita, xh, yh, r1, r2);
   PressureHeel(m, h, H, xh, yh);
   alfa = 90 - std::atan(G(m)->m_fBeiN1) * kDeg;
-  if (!m->m_bFenCengTianTu || m->m_nTuCengNum <= 1) {
+  if (!m->m_bFenCengTianTu) {
     c = m->m_fTianTu_C, fai = m->m_fTianTu_Fai, gama = m->m_fTianTu_Gama;
   } else {
     CDTQ_TuCeng mean;

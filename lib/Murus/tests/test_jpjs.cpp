@@ -545,6 +545,98 @@ TEST(BuildingSlopeGravityChecks, SeismicForceOfTheWholeWallAndOfTheGravityWall) 
   EXPECT_EQ(Fv, 0);
 }
 
+TEST(BuildingSlopeGravityChecks, BackWaterOverASoilSurfaceBelowTheTopPushesOnTheBackAboveIt) {
+  // A vertical back 6 m high whose soil begins d0 below the top: water standing above that
+  // surface presses the back there too, a triangle from the level down to the heel.
+  struct Case {
+    float d0, level, Px, Yp;
+  } cases[] = {{1, -0.5f, 10 * 5.5f * 5.5f / 2, -0.5f - 5.5f * 2 / 3},
+               {2, 0, 10 * 6.0f * 6 / 2, -4},
+               {1, -2, 10 * 4.0f * 4 / 2, -2 - 4.0f * 2 / 3}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = c.d0;
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = c.level, m.m_fShuiWei_Wai = -20;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
+    CJPDTQ_ZhongLi copy = m;
+    j.Get_Force_Shui(&copy, face, back, base, top);
+    EXPECT_NEAR(std::fabs(back[kPx]), c.Px, 0.05) << c.d0 << " " << c.level;
+    EXPECT_NEAR(back[kYp], c.Yp, 0.005) << c.d0 << " " << c.level;
+  }
+}
+
+TEST(BuildingSlopeGravityChecks, TheSectionLeverArmsCloseTheirParagraphWhereverThePressureWasFound) {
+  // On the back itself (Rankine on an upright back) and on a line behind it (a leaning back):
+  // the lever-arm line of a section ends its paragraph with an empty line either way.
+  for (float nk : {0.0f, 0.2f}) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_fBeiN1 = nk;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    ASSERT_EQ(j.m_nTuYaLiFangFa, 1);
+    RecordedBook book;
+    j.m_pRTF = &book;
+    float N, M, V;
+    CJPDTQ_ZhongLi copy = m;
+    j.Get_W_and_M_JieMian(&copy, 0, 1, N, M, V, 1, 0);
+    const size_t at = book.text.find("Ex的力臂 = ");
+    ASSERT_NE(at, std::string::npos) << book.text;
+    EXPECT_EQ(book.text.substr(book.text.find("(m)", at)), "(m)\n\n") << nk;
+  }
+}
+
+TEST(BuildingSlopeGravityChecks, SoilRestingOnTheTopAndBehindTheBackAndTheWaterOverTheTopByHand) {
+  // A back leaning 1:4 (heel at x 4.5), Rankine on the vertical through the heel: the wedge between
+  // the back and that vertical is 1.5 × 6 / 2 = 4.5 m², 81 kN at (4, −2).
+  {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_fBeiN1 = 0.25f;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    RecordedBook book;
+    CJPDTQ_ZhongLi copy = m;
+    j.Get_JiSuanCanShu(&copy, j.m_fA, j.m_fW, j.m_fXc, j.m_fYc, j.m_fAj, j.m_fWj, j.m_fXj, j.m_fYj, j.m_fX4, j.m_fY4,
+                       j.m_fX6, j.m_fY6);
+    int n = 0;
+    j.Get_Force_TuZhong(&copy, &book, n);
+    EXPECT_NEAR(j.m_fWx, 81, 0.01);
+    EXPECT_NEAR(j.m_fWs1, 81, 0.01);
+    EXPECT_EQ(j.m_fWt, 0);
+    EXPECT_TRUE(book.Has("  1 墙背与假想墙背之间土楔重(包括超载) = 81.000(kN) 重心坐标(4.000,-2.000)")) << book.text;
+  }
+  // The ground starts on the top 1 m before the back and rises 1:1 for 1 m: 0.5 m² of fill on the
+  // top, 9 kN at (2.667, 0.333). Water 1 m over the face side and 0.5 m over the back side: the
+  // bare 2 m of the top carry 20 kN, the covered 1 m 5 kN, together at x 1.3; the back from the
+  // ground's meeting with the back's upward line (1 m) down takes the back water, 10·6.5²/2.
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_fPoQiShiJuLi = 1;
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 1, m.m_PoXian[0].m_fDy = 1;
+  m.m_PoXian[1] = m.m_PoXian[0];
+  m.m_PoXian[1].m_fDx = 50, m.m_PoXian[1].m_fDy = 0;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  RecordedBook book;
+  CJPDTQ_ZhongLi copy = m;
+  j.Get_JiSuanCanShu(&copy, j.m_fA, j.m_fW, j.m_fXc, j.m_fYc, j.m_fAj, j.m_fWj, j.m_fXj, j.m_fYj, j.m_fX4, j.m_fY4,
+                     j.m_fX6, j.m_fY6);
+  int n = 0;
+  j.Get_Force_TuZhong(&copy, &book, n);
+  EXPECT_NEAR(j.m_fWt, 9, 0.01);
+  EXPECT_NEAR(j.m_fWs1, 9, 0.01);
+  EXPECT_TRUE(book.Has("  1 墙顶上的土重(包括超载) = 9.000(kN) 重心坐标(2.667,0.333)")) << book.text;
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = 0.5f, m.m_fShuiWei_Wai = 1.0f;
+  CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
+  copy = m;
+  j.Get_Force_Shui(&copy, face, back, base, top);
+  EXPECT_NEAR(top[kPy], -25, 1e-3);
+  EXPECT_NEAR(top[kXp], 1.3, 1e-4);
+  EXPECT_NEAR(std::fabs(back[kPx]), 211.25, 0.05);
+  EXPECT_NEAR(back[kYp], 0.5 - 6.5 * 2 / 3, 0.005);
+}
+
 TEST(BuildingSlopeGravityChecks, BodyStabilityFactors) {
   struct Case {
     float l, phi;
@@ -699,6 +791,29 @@ TEST(BuildingSlopeCantilever, SoilOnTheHeelIsSplitAtTheWaterBehindTheWall) {
     // Soil over the toe slab: 1.0 m embedment over 0.4…0.5 m thickness, 1.5 m long.
     EXPECT_NEAR(j.m_fWs2, (0.6f + 0.5f) / 2 * 1.5f * m.m_fDiJi_Gama, 0.01) << c.level;
   }
+}
+
+TEST(BuildingSlopeCantilever, TheHeelCantileverSoilReachesUpToTheGroundOverTheHaunchEnd) {
+  // A heel haunch 0.5 × 0.5 m: its end at (2.4, −8), the heel end at (4.9, −8). The ground rises
+  // 1:1 for 1 m from the back top and is level beyond: over the haunch end it stands at 1 m, as
+  // over the heel end, so the soil on the cantilever is 2.5 m × 9 m; the chord from the back top
+  // to the heel end's ground would reach only 0.444 m there.
+  CJPDTQ_XuanBi m = Cantilever();
+  m.m_nJiaYe = 2, m.m_fYB2 = 0.5f, m.m_fYH2 = 0.5f;
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 1, m.m_PoXian[0].m_fDy = 1;
+  m.m_PoXian[1] = m.m_PoXian[0];
+  m.m_PoXian[1].m_fDx = 50, m.m_PoXian[1].m_fDy = 0;
+  CJPDTQ_JiSuan_XB j;
+  j.m_pJPDTQ = &m;
+  j.m_nTuYaLiFangFa = 1;
+  j.Set_JSCS();
+  j.Set_FenXiangXiShu(&m, 0);
+  int n = 0;
+  CJPDTQ_XuanBi copy = m;
+  j.Get_Force_TuZhong(&copy, nullptr, n);
+  EXPECT_NEAR(j.m_fWs1b, 2.5f * 9 * 18, 0.05);
+  EXPECT_NEAR(j.m_fXs1b, 2.4f + 2.5f / 2, 0.001);
 }
 
 // An upright stem behind a two-step vertical slope (bench 2 m, rise 3 m): the stem's own back is
@@ -900,6 +1015,99 @@ TEST(BuildingSlopeCounterfort, BackWaterStartsAtTheSoilSurfaceAndTheColumnLineIs
   k.LiXi_JiSuan(&copy, n, &book);
   EXPECT_TRUE(book.Has("\t整个墙踵上墙背与第二破裂面之间超载换算土柱重 = 25.000(kN)")) << book.text;
   EXPECT_FALSE(book.Has("之间的超载换算土柱重")) << book.text;
+}
+
+TEST(BuildingSlopeFill, ALayeredFillOfOneLayerIsThatLayer) {
+  // The single-fill values (γ 18, φ 30°, c 0) stay in the model beside one layer of γ 20, γ' 10,
+  // φ 35°, c 5: a layered fill is weighed and pressed by its layer.
+  auto layered = [](CJPDTQ_Base& m) {
+    m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 1;
+    CDTQ_TuCeng& l = m.m_TuCeng[0];
+    l.m_fGama = 20, l.m_fGamaF = 10, l.m_fFai = 35, l.m_fC = 5, l.m_fHou = 20, l.m_fFaiYouXiao = 35;
+  };
+  {
+    CJPDTQ_ZhongLi m = Rectangle();
+    layered(m);
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    float H, gama, alfa, beta, fai, delta, q, c, dR, sita, xh, yh, r1, r2;
+    j.Pre_Cal_TuYaLi(&copy, -1, H, gama, alfa, beta, fai, delta, q, c, dR, sita, xh, yh, r1, r2);
+    EXPECT_NEAR(gama, 20, 1e-4);
+    EXPECT_NEAR(fai, 35, 1e-4);
+    EXPECT_NEAR(c, 5, 1e-4);
+  }
+  // The soil on the slabs, Rankine on the vertical through the heel end, dry: the cantilever's
+  // 26.4 m² and the counterfort's 2.5 m × 8 m.
+  {
+    CJPDTQ_XuanBi m = Cantilever();
+    layered(m);
+    CJPDTQ_JiSuan_XB j;
+    j.m_pJPDTQ = &m;
+    j.m_nTuYaLiFangFa = 1;
+    j.Set_JSCS();
+    j.Set_FenXiangXiShu(&m, 0);
+    int n = 0;
+    CJPDTQ_XuanBi copy = m;
+    j.Get_Force_TuZhong(&copy, nullptr, n);
+    EXPECT_NEAR(j.m_fWs1, 26.4f * 20, 0.05);
+  }
+  {
+    CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+    layered(m);
+    CJPDTQ_JiSuan_FB j;
+    j.m_pJPDTQ = &m;
+    j.m_nTuYaLiFangFa = 1;
+    j.Set_JSCS();
+    j.Set_FenXiangXiShu(&m, 0);
+    int n = 0;
+    CJPDTQ_FuBi copy = m;
+    j.Get_Force_TuZhong(&copy, nullptr, n);
+    EXPECT_NEAR(j.m_fWs1, 2.5f * 8 * 20, 0.05);
+  }
+}
+
+TEST(BuildingSlopeCounterfort, ASecondRupturePlaneOfAnyMethodEndsTheSoilOnTheHeel) {
+  // Heel top from (0.4, −8) to (2.9, −8), heel corner (2.9, −8.5). A second rupture plane at
+  // 0.6 rad from the vertical leaves the slab top 0.5·tan 0.6 = 0.342 m before the heel end; without
+  // one the soil ends on the line from the heel corner to the back top, 2.5·0.5/8.5 before it.
+  // With corrected Coulomb no ground point is sought: the soil is the triangle over the heel.
+  struct Case {
+    int method, second;
+    float end;
+  } cases[] = {{3, 1, 2.9f - 0.5f * std::tan(0.6f)}, {3, 0, 2.9f - 2.5f * 0.5f / 8.5f}};
+  for (const Case& c : cases) {
+    CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+    CJPDTQ_JiSuan_FB j;
+    j.m_pJPDTQ = &m;
+    j.Set_JSCS();
+    j.Set_FenXiangXiShu(&m, 0);
+    j.m_nTuYaLiFangFa = c.method, j.m_bDiErPoLieMian = c.second, j.m_fAlfa2_PoLie = 0.6f;
+    int n = 0;
+    CJPDTQ_FuBi copy = m;
+    j.Get_Force_TuZhong(&copy, nullptr, n);
+    EXPECT_NEAR(j.m_fWs1, (c.end - 0.4f) * 8 / 2 * 18, 0.05) << c.second;
+    EXPECT_NEAR(j.m_fXs1, (0.4f + 0.4f + c.end) / 3, 0.001) << c.second;
+  }
+}
+
+TEST(BuildingSlopeCounterfort, SoilAboveTheWaterKeepsItsWeightWhereTheGroundRisesOverTheLevel) {
+  // The ground rises 1:2 from the back top (0.4, 0) to 1.25 m over the heel end; the water behind
+  // stands 0.5 m above the top. Below the level: the 2.5 × 8 m over the heel and 1.0 m² above
+  // the top, at γ' 8; above it the remaining 0.5625 m² keeps γ 18.
+  CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+  m.m_PoXian[0].m_fDx = 50, m.m_PoXian[0].m_fDy = 25;
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = 0.5f, m.m_fShuiWei_Wai = -20;
+  ASSERT_TRUE(m.IsJinShui());
+  CJPDTQ_JiSuan_FB j;
+  j.m_pJPDTQ = &m;
+  j.m_nTuYaLiFangFa = 1;
+  j.Set_JSCS();
+  j.Set_FenXiangXiShu(&m, 0);
+  int n = 0;
+  CJPDTQ_FuBi copy = m;
+  j.Get_Force_TuZhong(&copy, nullptr, n);
+  EXPECT_NEAR(j.m_fWs1, 21.0f * 8 + 0.5625f * 18, 0.05);
 }
 
 TEST(BuildingSlopeCounterfort, TheWorstPanelNamesItsSupportSpanAndSides) {

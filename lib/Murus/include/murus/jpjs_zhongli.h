@@ -156,7 +156,9 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // base carries no compression.
   int BasePressures(CJPDTQ_Base* m, float x1, float x2, Pressures& pd, Pressures& pk);
   // A 1 m strip h thick for M, V and the crack moment Mk (γ0 applied outside an earthquake).
-  int DesignRect(CJPDTQ_Base* m, float h, float M, float V, float Mk, float angle, int quake, BanRes& r);
+  // shearBar: the bar grade of the shear design, the model's stirrup grade when negative.
+  int DesignRect(CJPDTQ_Base* m, float h, float M, float V, float Mk, float angle, int quake, BanRes& r,
+                 int shearBar = -1);
   // The lines that name a member's worst reinforcement and crack width; moment: the worst
   // reinforcement's combination is shown by its moment (kN·m/m) instead of its bars.
   struct WorstLabels {
