@@ -197,6 +197,57 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, float& Xf, float& Yf, f
 }
 
 namespace {
+// Area and first moments of soil pieces added and taken away.
+struct Soil {
+  float A = 0, Sx = 0, Sy = 0, Aw = 0, Swx = 0, Swy = 0;
+  void Add(float sign, float a, float x, float y, float aw, float xw, float yw) {
+    A += sign * a, Sx += sign * a * x, Sy += sign * a * y;
+    Aw += sign * aw, Swx += sign * aw * xw, Swy += sign * aw * yw;
+  }
+};
+
+// The soil standing on a heel step, between the back and the imaginary vertical back through
+// the step's outer corner, up to the slope surface with its surcharges, and its part under the
+// water behind the wall; slope frame, pa and pb the inner and outer corners of the step's top.
+// A region between two lines from one corner is empty there for an upright back, and the step's
+// soil would move with the wall unweighed: it is the triangle the back, the step's top and the
+// chord from the back's upper end close, and the region between that chord, the imaginary back
+// and the surface. 0 when the ground behind the wall starts at or below the step's top.
+int SoilOnHeelStep(CDTQ_ZhongLi* m, float pax, float pay, float pbx, float pby, float& A, float& Aw, float& xc,
+                   float& yc, float& xw, float& yw) {
+  A = Aw = xc = yc = xw = yw = 0;
+  float sx = 0, sy = 0;
+  if (m->m_bPoQiQiangBei) m->GetPoXianStart(sx, sy);
+  if (!(sy > pay + 0.001f)) return 0;
+  const float chord = std::atan2(sx - pbx, sy - pby);
+  float a, aw, x1, y1, x2, y2;
+  if (!Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, pbx, pby, chord, 0, a, aw, x1, y1, x2, y2)) return 0;
+  Soil soil;
+  soil.Add(1, a, x1, y1, aw, x2, y2);
+  // Where the ground runs over the wall's top and rises before the back, the chord meets it
+  // ahead of the back's upward line: that sliver is the soil on the wall's top, weighed there.
+  float cx, cy;
+  if (!m->m_bPoQiQiangBei && GetJiaoDian_LineSection_PoMianXian(m, pbx, pby, chord, cx, cy) &&
+      cy > sy + 0.001f &&
+      Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, sx, sy, chord, -std::atan(m->m_fBeiPo), a, aw, x1, y1, x2, y2))
+    soil.Add(-1, a, x1, y1, aw, x2, y2);
+  const float at = (pbx - pax) * (sy - pay) / 2, tx = (sx + pax + pbx) / 3, ty = (sy + pay + pby) / 3;
+  float atw = 0, twx = 0, twy = 0;
+  const float hw = m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao;
+  if (m->IsJinShui() && hw > pay) {
+    // Above the water lies the triangle's part similar to it from its upper corner.
+    const float r = std::clamp((sy - hw) / (sy - pay), 0.0f, 1.0f), dry = at * r * r;
+    const float dx = sx + r * (tx - sx), dy = sy + r * (ty - sy);
+    atw = at - dry;
+    if (atw > 1e-7f) twx = (at * tx - dry * dx) / atw, twy = (at * ty - dry * dy) / atw;
+  }
+  soil.Add(1, at, tx, ty, atw, twx, twy);
+  A = std::max(soil.A, 1e-5f), xc = soil.Sx / A, yc = soil.Sy / A;
+  Aw = soil.Aw;
+  if (Aw > 1e-7f) xw = soil.Swx / Aw, yw = soil.Swy / Aw;
+  return 1;
+}
+
 // The four water groups of the wall into the calculation's group arrays.
 void WaterOf(CDTQ_JiSuan_ZhongLi& j, CDTQ_ZhongLi* m, float* f, float* b, float* d, float* t) {
   j.Get_Force_Shui(m, f[kPx], f[kPy], f[kXp], f[kYp], b[kPx], b[kPy], b[kXp], b[kYp], d[kPx], d[kPy], d[kXp], d[kYp],
@@ -283,10 +334,14 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   // rupture plane, or between the back and the imaginary vertical back.
   const int coulomb = m->m_nTuYaLiFangFa == 0;
   const bool wedge = coulomb ? m_bDiErPoLieMian != 0 : X4 > b;
-  if (wedge && Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, X4 - b, Y4, -m_fAlfa, coulomb ? -m_fAlfa2_PoLie : 0.0f,
-                                                          a, as, x1, y1, x2, y2)) {
-    float x[100], y[100];
-    const int k = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+  float x[100], y[100];
+  const int k = wedge ? std::clamp(m->GetQiangJiaoDian(x, y), 0, 100) : 0;
+  // The back's foot and the step's top corners come after the top's two points.
+  const bool step = !coulomb && k > 5 && x[3] - x[2] > 0.001f;
+  if (wedge && (step ? SoilOnHeelStep(m, x[2] - b, y[2], x[3] - b, y[3], a, as, x1, y1, x2, y2)
+                     : Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, X4 - b, Y4, -m_fAlfa,
+                                                                  coulomb ? -m_fAlfa2_PoLie : 0.0f, a, as, x1, y1, x2,
+                                                                  y2))) {
     float g, gf;
     FillGama(*m, k > 0 ? -*std::min_element(y, y + k) : 0.0f, g, gf);
     x1 += b, x2 += b;

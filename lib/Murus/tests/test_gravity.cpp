@@ -2249,12 +2249,13 @@ TEST(GravityWall, TheThrustReachesTheOuterCornerOfAHeelStep) {
 // Under Rankine Ey acts on the imaginary back where the thrust was taken, through the heel: behind
 // a heel step 0.5 m wide and 1 m high that is its outer corner, 3.0 m from the toe, not the back's
 // foot at 2.5 m. A vertical back under fill rising 1 : 5; the masonry's moment about the toe is
-// 4·2.5·22·1.25 = 275 kN·m, with the step 0.5·1·22·2.75 = 30.25 kN·m more.
+// 4·2.5·22·1.25 = 275 kN·m, with the step 0.5·1·22·2.75 = 30.25 kN·m more and the soil standing
+// on the step 27.45 kN · 2.7514 m = 75.525 kN·m.
 TEST(GravityWall, RankineEyTurnsAboutTheToeFromTheImaginaryBack) {
   const struct {
     float b3;
     double Zx, Mw;
-  } cases[] = {{0, 2.5, 275}, {0.5f, 3.0, 305.25}};
+  } cases[] = {{0, 2.5, 275}, {0.5f, 3.0, 305.25 + 75.525}};
   for (const auto& c : cases) {
     CDTQ_ZhongLi w = Block();
     w.m_fB_Ding = 2.5f, w.m_fB3 = c.b3, w.m_fH3 = c.b3 > 0 ? 1.0f : 0, w.m_PoXian[0].m_fDy = 2;
@@ -2269,6 +2270,41 @@ TEST(GravityWall, RankineEyTurnsAboutTheToeFromTheImaginaryBack) {
     j.QingFu_YanSuan(&check);
     EXPECT_NEAR(j.Zx_QiangZhi(), c.Zx, 1e-4) << c.b3;
     EXPECT_NEAR(j.m_fMs_GK[0], c.Mw + c.Zx * j.m_fEy, 0.01) << c.b3;
+  }
+}
+
+// Under Rankine the soil standing on a heel step, between the upright back and the imaginary back
+// through the step's outer corner, moves with the wall. Block 4 × 2.5 with a step 0.5 wide and 1 m
+// high (its top 3 m down), fill rising 1 : 5 from the back's top: 0.5·3 + ½·0.5·0.1 = 1.525 m²,
+// 27.45 kN at (2.7514, −1.4749). With the water 2 m down its lowest metre weighs γ′: 0.5 m² lighter
+// by 18 − 9. With the ground starting 1 m ahead on the wall's top, rising 1 : 5 from there, the
+// step carries 1.625 m² (29.25 kN) and the wall's top its own 0.1 m² (1.8 kN), none counted twice.
+TEST(GravityWall, RankineSoilOnAHeelStepMovesWithTheWall) {
+  const struct {
+    float b3, water, ahead;
+    double G, x, y, onTop;
+  } cases[] = {{0, 0, 0, 0, 0, 0, 0},
+               {0.5f, 0, 0, 27.45, 2.751366, -1.474863, 0},
+               {0.5f, -2, 0, 22.95, 2.751634, -1.273856, 0},
+               {0.5f, 0, 1, 29.25, 2.751282, -1.374872, 1.8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.b3 << " " << c.water << " " << c.ahead);
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fB3 = c.b3, w.m_fH3 = c.b3 > 0 ? 1.0f : 0, w.m_PoXian[0].m_fDy = 2;
+    w.m_fPoQiShiJuLi = c.ahead;
+    if (c.water < 0) w.m_nHuanJing = 1, w.m_fShuiWei_Nei = c.water, w.m_fShuiWei_Wai = -4;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_nTuYaLiFangFa = w.m_nTuYaLiFangFa;  // as the case's set-up copies it
+    CDTQ_ZhongLi model = w, copy = w;
+    j.m_pZhongLi = &model;
+    ASSERT_EQ(j.Cal_TuYaLi(0, -1, &copy), 1);
+    ASSERT_EQ(j.LiXi_JiSuan(&copy, nullptr, nullptr), 1);
+    EXPECT_NEAR(j.m_fG_TuXie, c.G, 0.005);
+    EXPECT_NEAR(j.m_fG_DingTu, c.G + c.onTop, 0.005);
+    if (c.G > 0) {
+      EXPECT_NEAR(j.m_fX_TuXie, c.x, 1e-4);
+      EXPECT_NEAR(j.m_fY_TuXie, c.y, 1e-4);
+    }
   }
 }
 
