@@ -76,9 +76,10 @@ TEST(GravityWall, RectangularBlockMatchesStatics) {
       EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], 2 * W / (3 * Zn), 0.01 * W / Zn);
       EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], 0, 0.01);
     }
-    // Masonry carries tension: the base section keeps the straight-line stresses.
+    // Masonry carries tension: the base section keeps the straight-line stresses, its tension the
+    // back side's stress turned over where it pulls and none where the whole width presses.
     EXPECT_NEAR(j.m_fSigma1_GK[0][0], s1, 0.01 * s1);
-    EXPECT_NEAR(j.m_fSigma2_GK[0][0], s2, 0.01 * std::fabs(s1));
+    EXPECT_NEAR(j.m_fLaYingLi_GK[0][0], s2 < 0 ? -s2 : 0.0, 0.01 * std::fabs(s1));
     // Friction f·N = 0.4 W exceeds the shear Ex on this section: the stress comes out negative.
     EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex - 0.4 * W) / B, 0.5);
   }
