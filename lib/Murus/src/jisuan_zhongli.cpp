@@ -206,42 +206,62 @@ struct Soil {
   }
 };
 
+// The part of a triangle under the water level hw: the triangle less (or only) its part similar to
+// it from its corner (cx, cy) on the far side of the level, the other two corners at level yb.
+void Submerged(float hw, float cx, float cy, float yb, float a, float tx, float ty, bool cornerAbove, float& aw,
+               float& xw, float& yw) {
+  aw = xw = yw = 0;
+  const float r = std::clamp(cornerAbove ? (cy - hw) / (cy - yb) : (hw - cy) / (yb - cy), 0.0f, 1.0f);
+  const float part = a * r * r, px = cx + r * (tx - cx), py = cy + r * (ty - cy);
+  if (!cornerAbove) {
+    aw = part, xw = px, yw = py;
+    return;
+  }
+  aw = a - part;
+  if (aw > 1e-7f) xw = (a * tx - part * px) / aw, yw = (a * ty - part * py) / aw;
+}
+
 // The soil standing on a heel step, between the back and the imaginary vertical back through
-// the step's outer corner, up to the slope surface with its surcharges, and its part under the
-// water behind the wall; slope frame, pa and pb the inner and outer corners of the step's top.
-// A region between two lines from one corner is empty there for an upright back, and the step's
-// soil would move with the wall unweighed: it is the triangle the back, the step's top and the
-// chord from the back's upper end close, and the region between that chord, the imaginary back
-// and the surface. 0 when the ground behind the wall starts at or below the step's top.
-int SoilOnHeelStep(CDTQ_ZhongLi* m, float pax, float pay, float pbx, float pby, float& A, float& Aw, float& xc,
-                   float& yc, float& xw, float& yw) {
+// the heel corner c, up to the slope surface with its surcharges, and its part under the water
+// behind the wall; slope frame, a and b the inner and outer corners of the step's top. A region
+// between two lines from the heel corner is empty there for an upright back, or takes the step's
+// masonry for soil, and the step's soil would move with the wall unweighed. It is the triangle
+// the back, the step's top and the chord from the back's upper end close, the region between that
+// chord, the imaginary back and the surface, and, where the heel corner lies beyond the step's
+// outer corner, the triangle between the step's outline and the imaginary back. 0 when the ground
+// behind the wall starts at or below the step's top.
+int SoilOnHeelStep(CDTQ_ZhongLi* m, float ax, float ay, float bx, float by, float hx, float hy, float& A, float& Aw,
+                   float& xc, float& yc, float& xw, float& yw) {
   A = Aw = xc = yc = xw = yw = 0;
   float sx = 0, sy = 0;
   if (m->m_bPoQiQiangBei) m->GetPoXianStart(sx, sy);
-  if (!(sy > pay + 0.001f)) return 0;
-  const float chord = std::atan2(sx - pbx, sy - pby);
+  if (!(sy > ay + 0.001f)) return 0;
+  const float ex = std::max(hx, bx), ey = by;  // the imaginary back at the step's top
+  const float chord = std::atan2(sx - ex, sy - ey);
   float a, aw, x1, y1, x2, y2;
-  if (!Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, pbx, pby, chord, 0, a, aw, x1, y1, x2, y2)) return 0;
+  if (!Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, ex, ey, chord, 0, a, aw, x1, y1, x2, y2)) return 0;
   Soil soil;
   soil.Add(1, a, x1, y1, aw, x2, y2);
   // Where the ground runs over the wall's top and rises before the back, the chord meets it
   // ahead of the back's upward line: that sliver is the soil on the wall's top, weighed there.
   float cx, cy;
-  if (!m->m_bPoQiQiangBei && GetJiaoDian_LineSection_PoMianXian(m, pbx, pby, chord, cx, cy) &&
-      cy > sy + 0.001f &&
+  if (!m->m_bPoQiQiangBei && GetJiaoDian_LineSection_PoMianXian(m, ex, ey, chord, cx, cy) && cy > sy + 0.001f &&
       Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, sx, sy, chord, -std::atan(m->m_fBeiPo), a, aw, x1, y1, x2, y2))
     soil.Add(-1, a, x1, y1, aw, x2, y2);
-  const float at = (pbx - pax) * (sy - pay) / 2, tx = (sx + pax + pbx) / 3, ty = (sy + pay + pby) / 3;
-  float atw = 0, twx = 0, twy = 0;
   const float hw = m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao;
-  if (m->IsJinShui() && hw > pay) {
-    // Above the water lies the triangle's part similar to it from its upper corner.
-    const float r = std::clamp((sy - hw) / (sy - pay), 0.0f, 1.0f), dry = at * r * r;
-    const float dx = sx + r * (tx - sx), dy = sy + r * (ty - sy);
-    atw = at - dry;
-    if (atw > 1e-7f) twx = (at * tx - dry * dx) / atw, twy = (at * ty - dry * dy) / atw;
+  const bool wet = m->IsJinShui() != 0;
+  {
+    const float at = (ex - ax) * (sy - ay) / 2, tx = (sx + ax + ex) / 3, ty = (sy + ay + ey) / 3;
+    float atw = 0, twx = 0, twy = 0;
+    if (wet && hw > ay) Submerged(hw, sx, sy, ay, at, tx, ty, true, atw, twx, twy);
+    soil.Add(1, at, tx, ty, atw, twx, twy);
   }
-  soil.Add(1, at, tx, ty, atw, twx, twy);
+  if (ex - bx > 0.001f && ey - hy > 0.001f) {
+    const float at = (ex - bx) * (ey - hy) / 2, tx = (bx + ex + hx) / 3, ty = (by + ey + hy) / 3;
+    float atw = 0, twx = 0, twy = 0;
+    if (wet && hw > hy) Submerged(hw, hx, hy, ey, at, tx, ty, false, atw, twx, twy);
+    soil.Add(1, at, tx, ty, atw, twx, twy);
+  }
   A = std::max(soil.A, 1e-5f), xc = soil.Sx / A, yc = soil.Sy / A;
   Aw = soil.Aw;
   if (Aw > 1e-7f) xw = soil.Swx / Aw, yw = soil.Swy / Aw;
@@ -336,9 +356,10 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   const bool wedge = coulomb ? m_bDiErPoLieMian != 0 : X4 > b;
   float x[100], y[100];
   const int k = wedge ? std::clamp(m->GetQiangJiaoDian(x, y), 0, 100) : 0;
-  // The back's foot and the step's top corners come after the top's two points.
+  // After the top's two corners the outline gives the step's top (its inner corner on the back)
+  // and the heel corner.
   const bool step = !coulomb && k > 5 && x[3] - x[2] > 0.001f;
-  if (wedge && (step ? SoilOnHeelStep(m, x[2] - b, y[2], x[3] - b, y[3], a, as, x1, y1, x2, y2)
+  if (wedge && (step ? SoilOnHeelStep(m, x[2] - b, y[2], x[3] - b, y[3], x[4] - b, y[4], a, as, x1, y1, x2, y2)
                      : Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, X4 - b, Y4, -m_fAlfa,
                                                                   coulomb ? -m_fAlfa2_PoLie : 0.0f, a, as, x1, y1, x2,
                                                                   y2))) {

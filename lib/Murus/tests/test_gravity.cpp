@@ -2274,25 +2274,29 @@ TEST(GravityWall, RankineEyTurnsAboutTheToeFromTheImaginaryBack) {
   }
 }
 
-// Under Rankine the soil standing on a heel step, between the upright back and the imaginary back
-// through the step's outer corner, moves with the wall. Block 4 × 2.5 with a step 0.5 wide and 1 m
-// high (its top 3 m down), fill rising 1 : 5 from the back's top: 0.5·3 + ½·0.5·0.1 = 1.525 m²,
-// 27.45 kN at (2.7514, −1.4749). With the water 2 m down its lowest metre weighs γ′: 0.5 m² lighter
-// by 18 − 9. With the ground starting 1 m ahead on the wall's top, rising 1 : 5 from there, the
-// step carries 1.625 m² (29.25 kN) and the wall's top its own 0.1 m² (1.8 kN), none counted twice.
+// Under Rankine the soil standing on a heel step, between the back and the imaginary back through
+// the heel corner, moves with the wall. Block 4 × 2.5 with a step 0.5 wide and 1 m high (its top
+// 3 m down), fill rising 1 : 5 from the back's top: 0.5·3 + ½·0.5·0.1 = 1.525 m², 27.45 kN at
+// (2.7514, −1.4749). With the water 2 m down its lowest metre weighs γ′: 0.5 m² lighter by 18 − 9.
+// With the ground starting 1 m ahead on the wall's top, rising 1 : 5 from there, the step carries
+// 1.625 m² (29.25 kN) and the wall's top its own 0.1 m² (1.8 kN), none counted twice. A back
+// leaning 1 : 0.25 into level fill with a step only 0.1 wide leaves the heel corner 0.15 m beyond
+// the step's outer corner: 1.875 m² over the step's top and 0.075 m² beside its outline, 35.1 kN
+// (not the 2.0 m² between the back's line and the imaginary back, which holds the step's masonry).
 TEST(GravityWall, RankineSoilOnAHeelStepMovesWithTheWall) {
   const struct {
-    float b3, water, ahead;
+    float top, back, b3, rise, water, ahead;
     double G, x, y, onTop;
-  } cases[] = {{0, 0, 0, 0, 0, 0, 0},
-               {0.5f, 0, 0, 27.45, 2.751366, -1.474863, 0},
-               {0.5f, -2, 0, 22.95, 2.751634, -1.273856, 0},
-               {0.5f, 0, 1, 29.25, 2.751282, -1.374872, 1.8}};
+  } cases[] = {{2.5f, 0, 0, 2, 0, 0, 0, 0, 0, 0},
+               {2.5f, 0, 0.5f, 2, 0, 0, 27.45, 2.751366, -1.474863, 0},
+               {2.5f, 0, 0.5f, 2, -2, 0, 22.95, 2.751634, -1.273856, 0},
+               {2.5f, 0, 0.5f, 2, 0, 1, 29.25, 2.751282, -1.374872, 1.8},
+               {2.0f, 0.25f, 0.1f, 0, 0, 0, 35.1, 2.661538, -1.282051, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.b3 << " " << c.water << " " << c.ahead);
+    SCOPED_TRACE(testing::Message() << c.back << " " << c.b3 << " " << c.water << " " << c.ahead);
     CDTQ_ZhongLi w = Block();
-    w.m_fB_Ding = 2.5f, w.m_fB3 = c.b3, w.m_fH3 = c.b3 > 0 ? 1.0f : 0, w.m_PoXian[0].m_fDy = 2;
-    w.m_fPoQiShiJuLi = c.ahead;
+    w.m_fB_Ding = c.top, w.m_fBeiPo = c.back, w.m_fB3 = c.b3, w.m_fH3 = c.b3 > 0 ? 1.0f : 0;
+    w.m_PoXian[0].m_fDy = c.rise, w.m_fPoQiShiJuLi = c.ahead;
     if (c.water < 0) w.m_nHuanJing = 1, w.m_fShuiWei_Nei = c.water, w.m_fShuiWei_Wai = -4;
     CDTQ_JiSuan_ZhongLi j;
     j.m_nTuYaLiFangFa = w.m_nTuYaLiFangFa;  // as the case's set-up copies it
