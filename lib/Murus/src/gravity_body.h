@@ -136,13 +136,12 @@ int WorstSections(J& j, const W* m, FILE* fp, const char* const heading[2]) {
   for (int sl = 0; sl < 2; ++sl) {
     if (sl == 1 && !(m->Get_TaiJieNum() > 0)) break;
     auto kxs = [&](int i, int q) { return j.m_fKXS_GK[i][q]; };
-    auto tension = [&](int i) { return j.m_fSigma2_GK[i][sl] <= 0 ? -j.m_fSigma2_GK[i][sl] : 0.0f; };
     float x[6];
     int c[6];
     const std::function<float(int)> excess[6] = {
         [&](int i) { return std::fabs(j.m_fJM_e_ZuHe[i][sl]) - kxs(i, 3) * j.m_fJM_B[sl]; },
         [&](int i) { return j.m_fSigma1_GK[i][sl] - kxs(i, 0) * j.m_fRongXu_Ya; },
-        [&](int i) { return tension(i) - kxs(i, 1) * j.m_fRongXu_La; },
+        [&](int i) { return j.m_fLaYingLi_GK[i][sl] - kxs(i, 1) * j.m_fRongXu_La; },
         [&](int i) { return j.m_fTau_GK[i][sl] - kxs(i, 2) * j.m_fRongXu_Jian; },
         [&](int i) { return j.m_fJM_QiangDu_ZuHe[i][sl] - j.m_fJM_QiangDuR_ZuHe[i][sl]; },
         [&](int i) { return j.m_fJM_QiangDu_ZuHe[i][sl] - j.m_fJM_ZongWan_ZuHe[i][sl]; },

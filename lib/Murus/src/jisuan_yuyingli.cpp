@@ -619,7 +619,7 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_YuYingLi* m, float d, float b, in
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
             tau, m_fRongXu_Jian * m_fTiGao_Jian);
   const int sl = std::clamp(slot, 0, 1);
-  m_fSigma1_GK[k][sl] = hi, m_fSigma2_GK[k][sl] = lo, m_fTau_GK[k][sl] = tau, m_fJM_e_ZuHe[k][sl] = e;
+  m_fSigma1_GK[k][sl] = hi, m_fLaYingLi_GK[k][sl] = lo <= 0 ? -lo : 0.0f, m_fTau_GK[k][sl] = tau, m_fJM_e_ZuHe[k][sl] = e;
   m_fB_JieMian_GK[k][sl] = B;
   m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
   m_fKXS_GK[k][3] = m_fPianXin_JieMian;

@@ -197,6 +197,77 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, float& Xf, float& Yf, f
 }
 
 namespace {
+// Area and first moments of soil pieces added and taken away.
+struct Soil {
+  float A = 0, Sx = 0, Sy = 0, Aw = 0, Swx = 0, Swy = 0;
+  void Add(float sign, float a, float x, float y, float aw, float xw, float yw) {
+    A += sign * a, Sx += sign * a * x, Sy += sign * a * y;
+    Aw += sign * aw, Swx += sign * aw * xw, Swy += sign * aw * yw;
+  }
+};
+
+// The part of a triangle under the water level hw: the triangle less (or only) its part similar to
+// it from its corner (cx, cy) on the far side of the level, the other two corners at level yb.
+void Submerged(float hw, float cx, float cy, float yb, float a, float tx, float ty, bool cornerAbove, float& aw,
+               float& xw, float& yw) {
+  aw = xw = yw = 0;
+  const float r = std::clamp(cornerAbove ? (cy - hw) / (cy - yb) : (hw - cy) / (yb - cy), 0.0f, 1.0f);
+  const float part = a * r * r, px = cx + r * (tx - cx), py = cy + r * (ty - cy);
+  if (!cornerAbove) {
+    aw = part, xw = px, yw = py;
+    return;
+  }
+  aw = a - part;
+  if (aw > 1e-7f) xw = (a * tx - part * px) / aw, yw = (a * ty - part * py) / aw;
+}
+
+// The soil standing on a heel step, between the back and the imaginary vertical back through
+// the heel corner c, up to the slope surface with its surcharges, and its part under the water
+// behind the wall; slope frame, a and b the inner and outer corners of the step's top. A region
+// between two lines from the heel corner is empty there for an upright back, or takes the step's
+// masonry for soil, and the step's soil would move with the wall unweighed. It is the triangle
+// the back, the step's top and the chord from the back's upper end close, the region between that
+// chord, the imaginary back and the surface, and, where the heel corner lies beyond the step's
+// outer corner, the triangle between the step's outline and the imaginary back. 0 when the ground
+// behind the wall starts at or below the step's top.
+int SoilOnHeelStep(CDTQ_ZhongLi* m, float ax, float ay, float bx, float by, float hx, float hy, float& A, float& Aw,
+                   float& xc, float& yc, float& xw, float& yw) {
+  A = Aw = xc = yc = xw = yw = 0;
+  float sx = 0, sy = 0;
+  if (m->m_bPoQiQiangBei) m->GetPoXianStart(sx, sy);
+  if (!(sy > ay + 0.001f)) return 0;
+  const float ex = std::max(hx, bx), ey = by;  // the imaginary back at the step's top
+  const float chord = std::atan2(sx - ex, sy - ey);
+  float a, aw, x1, y1, x2, y2;
+  if (!Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, ex, ey, chord, 0, a, aw, x1, y1, x2, y2)) return 0;
+  Soil soil;
+  soil.Add(1, a, x1, y1, aw, x2, y2);
+  // Where the ground runs over the wall's top and rises before the back, the chord meets it
+  // ahead of the back's upward line: that sliver is the soil on the wall's top, weighed there.
+  float cx, cy;
+  if (!m->m_bPoQiQiangBei && GetJiaoDian_LineSection_PoMianXian(m, ex, ey, chord, cx, cy) && cy > sy + 0.001f &&
+      Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, sx, sy, chord, -std::atan(m->m_fBeiPo), a, aw, x1, y1, x2, y2))
+    soil.Add(-1, a, x1, y1, aw, x2, y2);
+  const float hw = m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao;
+  const bool wet = m->IsJinShui() != 0;
+  {
+    const float at = (ex - ax) * (sy - ay) / 2, tx = (sx + ax + ex) / 3, ty = (sy + ay + ey) / 3;
+    float atw = 0, twx = 0, twy = 0;
+    if (wet && hw > ay) Submerged(hw, sx, sy, ay, at, tx, ty, true, atw, twx, twy);
+    soil.Add(1, at, tx, ty, atw, twx, twy);
+  }
+  if (ex - bx > 0.001f && ey - hy > 0.001f) {
+    const float at = (ex - bx) * (ey - hy) / 2, tx = (bx + ex + hx) / 3, ty = (by + ey + hy) / 3;
+    float atw = 0, twx = 0, twy = 0;
+    if (wet && hw > hy) Submerged(hw, hx, hy, ey, at, tx, ty, false, atw, twx, twy);
+    soil.Add(1, at, tx, ty, atw, twx, twy);
+  }
+  A = std::max(soil.A, 1e-5f), xc = soil.Sx / A, yc = soil.Sy / A;
+  Aw = soil.Aw;
+  if (Aw > 1e-7f) xw = soil.Swx / Aw, yw = soil.Swy / Aw;
+  return 1;
+}
+
 // The four water groups of the wall into the calculation's group arrays.
 void WaterOf(CDTQ_JiSuan_ZhongLi& j, CDTQ_ZhongLi* m, float* f, float* b, float* d, float* t) {
   j.Get_Force_Shui(m, f[kPx], f[kPy], f[kXp], f[kYp], b[kPx], b[kPy], b[kXp], b[kYp], d[kPx], d[kPy], d[kXp], d[kYp],
@@ -283,10 +354,15 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   // rupture plane, or between the back and the imaginary vertical back.
   const int coulomb = m->m_nTuYaLiFangFa == 0;
   const bool wedge = coulomb ? m_bDiErPoLieMian != 0 : X4 > b;
-  if (wedge && Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, X4 - b, Y4, -m_fAlfa, coulomb ? -m_fAlfa2_PoLie : 0.0f,
-                                                          a, as, x1, y1, x2, y2)) {
-    float x[100], y[100];
-    const int k = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+  float x[100], y[100];
+  const int k = wedge ? std::clamp(m->GetQiangJiaoDian(x, y), 0, 100) : 0;
+  // After the top's two corners the outline gives the step's top (its inner corner on the back)
+  // and the heel corner.
+  const bool step = !coulomb && k > 5 && x[3] - x[2] > 0.001f;
+  if (wedge && (step ? SoilOnHeelStep(m, x[2] - b, y[2], x[3] - b, y[3], x[4] - b, y[4], a, as, x1, y1, x2, y2)
+                     : Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, X4 - b, Y4, -m_fAlfa,
+                                                                  coulomb ? -m_fAlfa2_PoLie : 0.0f, a, as, x1, y1, x2,
+                                                                  y2))) {
     float g, gf;
     FillGama(*m, k > 0 ? -*std::min_element(y, y + k) : 0.0f, g, gf);
     x1 += b, x2 += b;
@@ -870,7 +946,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
             tau, m_fRongXu_Jian * m_fTiGao_Jian);
   const int sl = std::clamp(slot, 0, 1);
-  m_fSigma1_GK[k][sl] = hi, m_fSigma2_GK[k][sl] = lo, m_fTau_GK[k][sl] = tau, m_fJM_e_ZuHe[k][sl] = e;
+  m_fSigma1_GK[k][sl] = hi, m_fLaYingLi_GK[k][sl] = lo <= 0 ? -lo : 0.0f, m_fTau_GK[k][sl] = tau, m_fJM_e_ZuHe[k][sl] = e;
   m_fB_JieMian_GK[k][sl] = B;
   m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
   m_fKXS_GK[k][3] = m_fPianXin_JieMian;

@@ -786,6 +786,13 @@ void CJPDTQ_MaoGan_Base::FillDesign() {
   if (m_nType == 14 || m_nType == 15) {
     d.m_fH1 = m_LiZhu.m_fH1;
     d.m_fZhuHou = m_LiZhu.Depth();
+  } else if (lattice) {
+    // A lattice has no column: its anchors start on the face of its vertical beams, over the
+    // lattice's height, as its anchor sketch shows them. Left alone the design would read the
+    // design object's defaults or whatever a sketch drawn earlier put there, and one item
+    // calculated twice would get two sets of free lengths.
+    d.m_fH1 = lattice->m_fQiangGao_JS;
+    d.m_fZhuHou = lattice->m_fLiang_JS[1];
   }
   d.m_fHd = m_LiZhu.m_fHd;
   d.m_fPoJiao = m_fHengPoJiao;

@@ -906,7 +906,7 @@ TEST(AnchorWall, SteppedWallOnAnInclinedBaseIsItsGravityTwinCheckForCheck) {
       EXPECT_NEAR(j.m_fYingLi_QiangZhong[k], plain.m_fYingLi_QiangZhong[k], 1e-2) << at;
       for (int s = 0; s < 2; ++s) {
         EXPECT_NEAR(j.m_fSigma1_GK[k][s], plain.m_fSigma1_GK[k][s], 1e-2) << at << "/" << s;
-        EXPECT_NEAR(j.m_fSigma2_GK[k][s], plain.m_fSigma2_GK[k][s], 1e-2) << at << "/" << s;
+        EXPECT_NEAR(j.m_fLaYingLi_GK[k][s], plain.m_fLaYingLi_GK[k][s], 1e-2) << at << "/" << s;
         EXPECT_NEAR(j.m_fTau_GK[k][s], plain.m_fTau_GK[k][s], 1e-2) << at << "/" << s;
       }
     }

@@ -76,9 +76,10 @@ TEST(GravityWall, RectangularBlockMatchesStatics) {
       EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], 2 * W / (3 * Zn), 0.01 * W / Zn);
       EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], 0, 0.01);
     }
-    // Masonry carries tension: the base section keeps the straight-line stresses.
+    // Masonry carries tension: the base section keeps the straight-line stresses, its tension the
+    // back side's stress turned over where it pulls and none where the whole width presses.
     EXPECT_NEAR(j.m_fSigma1_GK[0][0], s1, 0.01 * s1);
-    EXPECT_NEAR(j.m_fSigma2_GK[0][0], s2, 0.01 * std::fabs(s1));
+    EXPECT_NEAR(j.m_fLaYingLi_GK[0][0], s2 < 0 ? -s2 : 0.0, 0.01 * std::fabs(s1));
     // Friction f·N = 0.4 W exceeds the shear Ex on this section: the stress comes out negative.
     EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex - 0.4 * W) / B, 0.5);
   }
@@ -2249,12 +2250,13 @@ TEST(GravityWall, TheThrustReachesTheOuterCornerOfAHeelStep) {
 // Under Rankine Ey acts on the imaginary back where the thrust was taken, through the heel: behind
 // a heel step 0.5 m wide and 1 m high that is its outer corner, 3.0 m from the toe, not the back's
 // foot at 2.5 m. A vertical back under fill rising 1 : 5; the masonry's moment about the toe is
-// 4·2.5·22·1.25 = 275 kN·m, with the step 0.5·1·22·2.75 = 30.25 kN·m more.
+// 4·2.5·22·1.25 = 275 kN·m, with the step 0.5·1·22·2.75 = 30.25 kN·m more and the soil standing
+// on the step 27.45 kN · 2.7514 m = 75.525 kN·m.
 TEST(GravityWall, RankineEyTurnsAboutTheToeFromTheImaginaryBack) {
   const struct {
     float b3;
     double Zx, Mw;
-  } cases[] = {{0, 2.5, 275}, {0.5f, 3.0, 305.25}};
+  } cases[] = {{0, 2.5, 275}, {0.5f, 3.0, 305.25 + 75.525}};
   for (const auto& c : cases) {
     CDTQ_ZhongLi w = Block();
     w.m_fB_Ding = 2.5f, w.m_fB3 = c.b3, w.m_fH3 = c.b3 > 0 ? 1.0f : 0, w.m_PoXian[0].m_fDy = 2;
@@ -2269,6 +2271,45 @@ TEST(GravityWall, RankineEyTurnsAboutTheToeFromTheImaginaryBack) {
     j.QingFu_YanSuan(&check);
     EXPECT_NEAR(j.Zx_QiangZhi(), c.Zx, 1e-4) << c.b3;
     EXPECT_NEAR(j.m_fMs_GK[0], c.Mw + c.Zx * j.m_fEy, 0.01) << c.b3;
+  }
+}
+
+// Under Rankine the soil standing on a heel step, between the back and the imaginary back through
+// the heel corner, moves with the wall. Block 4 × 2.5 with a step 0.5 wide and 1 m high (its top
+// 3 m down), fill rising 1 : 5 from the back's top: 0.5·3 + ½·0.5·0.1 = 1.525 m², 27.45 kN at
+// (2.7514, −1.4749). With the water 2 m down its lowest metre weighs γ′: 0.5 m² lighter by 18 − 9.
+// With the ground starting 1 m ahead on the wall's top, rising 1 : 5 from there, the step carries
+// 1.625 m² (29.25 kN) and the wall's top its own 0.1 m² (1.8 kN), none counted twice. A back
+// leaning 1 : 0.25 into level fill with a step only 0.1 wide leaves the heel corner 0.15 m beyond
+// the step's outer corner: 1.875 m² over the step's top and 0.075 m² beside its outline, 35.1 kN
+// (not the 2.0 m² between the back's line and the imaginary back, which holds the step's masonry).
+TEST(GravityWall, RankineSoilOnAHeelStepMovesWithTheWall) {
+  const struct {
+    float top, back, b3, rise, water, ahead;
+    double G, x, y, onTop;
+  } cases[] = {{2.5f, 0, 0, 2, 0, 0, 0, 0, 0, 0},
+               {2.5f, 0, 0.5f, 2, 0, 0, 27.45, 2.751366, -1.474863, 0},
+               {2.5f, 0, 0.5f, 2, -2, 0, 22.95, 2.751634, -1.273856, 0},
+               {2.5f, 0, 0.5f, 2, 0, 1, 29.25, 2.751282, -1.374872, 1.8},
+               {2.0f, 0.25f, 0.1f, 0, 0, 0, 35.1, 2.661538, -1.282051, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.back << " " << c.b3 << " " << c.water << " " << c.ahead);
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = c.top, w.m_fBeiPo = c.back, w.m_fB3 = c.b3, w.m_fH3 = c.b3 > 0 ? 1.0f : 0;
+    w.m_PoXian[0].m_fDy = c.rise, w.m_fPoQiShiJuLi = c.ahead;
+    if (c.water < 0) w.m_nHuanJing = 1, w.m_fShuiWei_Nei = c.water, w.m_fShuiWei_Wai = -4;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_nTuYaLiFangFa = w.m_nTuYaLiFangFa;  // as the case's set-up copies it
+    CDTQ_ZhongLi model = w, copy = w;
+    j.m_pZhongLi = &model;
+    ASSERT_EQ(j.Cal_TuYaLi(0, -1, &copy), 1);
+    ASSERT_EQ(j.LiXi_JiSuan(&copy, nullptr, nullptr), 1);
+    EXPECT_NEAR(j.m_fG_TuXie, c.G, 0.005);
+    EXPECT_NEAR(j.m_fG_DingTu, c.G + c.onTop, 0.005);
+    if (c.G > 0) {
+      EXPECT_NEAR(j.m_fX_TuXie, c.x, 1e-4);
+      EXPECT_NEAR(j.m_fY_TuXie, c.y, 1e-4);
+    }
   }
 }
 

@@ -413,6 +413,38 @@ TEST(LatticeWall, CopiesDesignTheirOwnAnchors) {
   EXPECT_GT(copy.m_MaoGan[0].m_fAsReq, asSource);
 }
 
+// The anchors of a lattice hang from its own height and start on the face of its vertical
+// beams, whatever the design object held before: a design run after the anchor sketch (which
+// writes its geometry into the design object) gives the rows a design gives before it.
+TEST(LatticeWall, AnchorDesignReadsTheLatticesHeightAndBeamDepth) {
+  struct Case {
+    float height, depth;
+  } cases[] = {{10.0f, 0.8f}, {6.0f, 0.5f}, {14.0f, 1.2f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    CJPDTQ_GeGou g;
+    g.m_fQiangGao = c.height, g.m_fShuLiangH = c.depth;
+    g.ReSet_Data();
+    for (int i = 0; i < g.m_nMaoGanNum; ++i) g.m_MaoGan[i].m_fNd = 150;
+    // What a column wall's design left behind in the object, as an item opened before would.
+    g.m_MaoGanSheJi.m_fH1 = 8, g.m_MaoGanSheJi.m_fZhuHou = 1.5f;
+    ASSERT_EQ(g.MaoGanSheJi(), 1);
+    float z = 0;
+    for (int i = 0; i < g.m_nMaoGanNum; ++i) {
+      z += g.m_MaoGan[i].m_fJianJu;
+      EXPECT_FLOAT_EQ(g.m_MaoGan[i].m_fBiaoGao, c.height - z) << i;
+    }
+    const CJPDTQ_GeGou first(g);
+    CBase_SGT sketch;
+    ASSERT_EQ(g.Draw_MGJianTu(&g, &sketch), 1);
+    ASSERT_EQ(g.MaoGanSheJi(), 1);
+    for (int i = 0; i < g.m_nMaoGanNum; ++i) {
+      EXPECT_FLOAT_EQ(g.m_MaoGan[i].m_fZiYouL, first.m_MaoGan[i].m_fZiYouL) << i;
+      EXPECT_FLOAT_EQ(g.m_MaoGan[i].m_fMaoGuL, first.m_MaoGan[i].m_fMaoGuL) << i;
+    }
+  }
+}
+
 // A lattice's rows carry the force normal to its leaning face; the steel is sized for the
 // axial force, that normal force over cos(α − θ) with θ the face's lean, and not over cos α
 // as on a vertical face (which would count the anchor's angle twice where the face leans with it).

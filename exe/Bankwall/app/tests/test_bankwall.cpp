@@ -350,8 +350,8 @@ TEST(Bankwall, ShippedExampleProjectReadsAndRecalculates) {
 // A calculated item keeps its file when its sketch is drawn again: the model draws itself, and
 // what the drawing settles the calculation has settled already. Only the lattice's stored anchor
 // springs follow its anchors when its elevation is drawn (they are refreshed from the anchors
-// before every use). A second calculation keeps the file too (the lattice's anchor design is
-// not compared: it still depends on the run before).
+// before every use). A second calculation keeps the file too, the lattice's designed anchors
+// included (its anchor sketch, drawn between the two, leaves its geometry in the design object).
 TEST(Bankwall, ACalculatedItemKeepsItsFileWhenItIsDrawnOrCalculatedAgain) {
   const std::string folder = Examples();
   TempDir work("bankwall_redraw");
@@ -379,7 +379,6 @@ TEST(Bankwall, ACalculatedItemKeepsItsFileWhenItIsDrawnOrCalculatedAgain) {
     CBase_SGT c;
     ASSERT_EQ(m->Draw_HoldfastQiang(m, &c), 1);
     EXPECT_TRUE(stored(*m, "drawn.dat") == drawn) << "the sketch moved a stored value";
-    if (lattice) continue;
     ASSERT_EQ(CalculateItem(i), 1) << Said();
     EXPECT_TRUE(stored(*m, "again.dat") == calculated) << "a second calculation moved a stored value";
   }

@@ -150,7 +150,7 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // Sections by case and slot: 0 the wall base, 1 the top of the toe steps. The eccentricity and,
   // under the highway code, γ0·Nd with the strength and stability capacities are the core's per-case
   // section tables.
-  float m_fSigma1_GK[kMaxGK][2] = {}, m_fSigma2_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {};
+  float m_fSigma1_GK[kMaxGK][2] = {}, m_fLaYingLi_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {};
   int m_bOK_GK[kMaxGK] = {};
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
   // Sliding and overturning forces and moments of each case, the allowable factors of its sections
