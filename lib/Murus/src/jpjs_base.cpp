@@ -232,9 +232,10 @@ int CJPDTQ_JiSuan_Base::Get_TYL_Res(int n, const float* depth, const float* pSha
                                     float to, float& R, float& z, float& pFrom) {
   R = 0, z = 0, pFrom = 0;
   if (n <= 1 || std::fabs(to - from) < kTol) return 1;
-  const bool reversed = from > to;
   if (from < depth[0] - kTol) from = depth[0];
   if (to > depth[n - 1] + kTol) to = depth[n - 1];
+  // A reversed range has no resultant; its one trapezoid still places z between its ends.
+  const bool reversed = from > to;
   // A range that starts on a jump starts with the value below it, one that ends on a jump ends
   // with the value above it: each end takes the segment the range lies in.
   auto at = [&](float d, bool below) {
@@ -258,7 +259,7 @@ int CJPDTQ_JiSuan_Base::Get_TYL_Res(int n, const float* depth, const float* pSha
   float sum = 0, mom = 0;
   for (size_t i = 0; i + 1 < zs.size(); ++i) {
     const float a = ps[i], b = ps[i + 1], h = zs[i + 1] - zs[i];
-    if (h <= 0) continue;
+    if (h == 0 || (h < 0 && !reversed)) continue;
     const float F = (a + b) * h / 2;
     const float arm = std::fabs(a + b) > 0.000001f ? h * (2 * b + a) / (3 * (a + b)) : 0;
     sum += F, mom += F * (zs[i] - from + arm);

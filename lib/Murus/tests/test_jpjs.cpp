@@ -232,6 +232,9 @@ TEST(BuildingSlopeDistribution, ResultantOfAPartOfADiagram) {
   EXPECT_NEAR(R, (15 + 30) / 2.0 * 2.5 + (30 + 35) / 2.0 * 2.5, 1e-3);  // across the point at 5 m
   j.Get_TYL_Res(3, depth, up, down, 7, 3, R, z, p);
   EXPECT_EQ(R, 0);
+  // A reversed range keeps the point of its one trapezoid from 7 m (34 kPa) up to 3 m (18 kPa).
+  EXPECT_NEAR(p, 34, 1e-4);
+  EXPECT_NEAR(z, 7 - 4 * (2 * 18 + 34) / (3 * 52.0), 1e-4);
   // Beyond the ends the range is cut to the diagram.
   j.Get_TYL_Res(3, depth, up, down, -4, 30, R, z, p);
   EXPECT_NEAR(R, 75 + 5 * (30 + 40) / 2.0, 1e-3);
