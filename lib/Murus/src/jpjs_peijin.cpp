@@ -35,7 +35,6 @@ int Design(CJPDTQ_JiSuan_Base& j, PJ& sec, float Q, float M, float Mc, int barMa
   if (std::fabs(Mc) > kTol) {
     j.Out("\t计算裂缝用截面弯矩：M' = %.3f(kN-m)\n", Mc);
     set(barMain, Mc, 0.0f);
-    sec.m_fAlfa = angle;
     sec.JiSuan_LieFeng();
     lie = 1;
   }

@@ -26,6 +26,7 @@
 #include "murus/jpjs_paizhuang.h"
 #include "murus/jpjs_zhongli.h"
 #include "codebook/material.h"
+#include "rebarc/WallCheck.h"
 #include "drawkit3d/base_sgt.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
@@ -360,6 +361,35 @@ TEST(BuildingSlopeSoilPressure, CoulombFormulaWithWallFriction) {
   EXPECT_NEAR(j.m_fEx, 94.33, 0.1);
   EXPECT_NEAR(j.m_fEy, 25.28, 0.1);
   EXPECT_EQ(j.m_bDiErPoLieMian, 0);
+}
+
+TEST(BuildingSlopeSoilPressure, AdjustmentFactorAndTheCorrectedCoulombDiagram) {
+  // Level dry sand, vertical back: Rankine 108 kN. A factor of 1.000005 multiplies without a
+  // line; 1.2 multiplies with its lines. Corrected Coulomb on a dry site is a two-point triangle.
+  struct Case {
+    int method;
+    float t;
+    bool lines;
+  } cases[] = {{JP_LANGKEN, 1.000005f, false}, {JP_LANGKEN, 1.2f, true}, {JP_XZ_KULUN, 1, false}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nTuYaLiMethod = c.method, m.m_fTiaoZhengXiShu = c.t;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    EXPECT_EQ(book.Has("侧向岩土压力调整系数为"), c.lines) << c.t;
+    if (c.method == JP_LANGKEN) {
+      EXPECT_NEAR(j.m_fEa, 108 * c.t, 0.01) << c.t;
+    } else {
+      ASSERT_EQ(j.m_nTYL, 2);
+      EXPECT_FLOAT_EQ(j.m_fTYL_Y[1], -6);
+      EXPECT_NEAR(j.m_fTYL_Shang[1], 2 * j.m_fEa / 6, 1e-3);
+      EXPECT_NEAR(j.m_fZy, 2, 1e-4);
+    }
+  }
 }
 
 TEST(BuildingSlopeSoilPressure, AColumnWhoseEmbedmentIsWorkedOutTakesTheFormulaHeightAboveIt) {
@@ -733,6 +763,52 @@ TEST(BuildingSlopeGravityChecks, CrackWidthOfARectangle) {
   said = false;
   for (auto& m : MessageLog()) said = said || m.text.Find("规范版本错误!") != -1;
   EXPECT_TRUE(said);
+  G_guifan = held;
+}
+
+TEST(BuildingSlopeGravityChecks, SectionDesignWritesTheLinesOfWhatItDesigns) {
+  const int held = G_guifan;
+  G_guifan = 2010;
+  struct Case {
+    float B, M, Q, Mc;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {1.000005f, 0, 0, 0, {"\t截面高度：H' = 0.500(m)\n"}},
+      {0.8f, 100, 50, 80,
+       {"\t截面宽度：B = 0.800(m)\n", "\t截面高度：H' = 0.500(m)\n", "\t截面弯矩：M = 100.000(kN-m)\n",
+        "\t截面剪力：Q = 50.000(kN)\n", "\t计算裂缝用截面弯矩：M' = 80.000(kN-m)\n"}},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_JiSuan_Base j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    DTQ_PJ sec;
+    float As = -1;
+    ASSERT_EQ(j.PeiJin(sec, 0.05f, c.B, 0.5f, c.Q, c.M, 0, c.Mc, 3, 3, 2, 0, As, 0), 1);
+    size_t at = 0;
+    for (const std::string& l : c.lines) {
+      const size_t p = book.text.find(l, at);
+      ASSERT_NE(p, std::string::npos) << l << book.text;
+      at = p + l.size();
+    }
+    EXPECT_EQ(book.Has("截面宽度"), c.B != 1.000005f);
+    EXPECT_EQ(book.Has("截面弯矩"), c.M != 0);
+    if (c.M != 0) {
+      EXPECT_GT(As, 0);
+    }
+  }
+  // The T section names its four sizes, the web only when it is not a metre strip.
+  CJPDTQ_JiSuan_Base j;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  DTQ_PJ_I t;
+  float As = 0;
+  j.PeiJin(t, 0.05f, 1, 0.8f, 2.5f, 0.3f, 0, 200, 0, 0, 3, 3, 2, 0, As, 0);
+  EXPECT_FALSE(book.Has("T形截面腹板厚度"));
+  for (const char* l : {"\tT形截面高度：H  = 0.800(m)\n", "\tT形截面翼缘宽度：BT = 2.500(m)\n",
+                        "\tT形截面翼缘厚度：HT = 0.300(m)\n", "\t截面弯矩：M = 200.000(kN-m)\n"})
+    EXPECT_TRUE(book.Has(l)) << l;
+  EXPECT_GT(As, 0);
   G_guifan = held;
 }
 
@@ -1204,6 +1280,38 @@ TEST(BuildingSlopeRock, IntactRockAndTheStructuralPlaneThatGoverns) {
 
 // A rock slope behind a level top with a 50° plane from 6 m below the top and a crack 4 m behind
 // the back that governs: F · G tan(θ − φs), F 1.3; the active-pressure factor 1.25.
+TEST(BuildingSlopeRock, CorrectedRockPressureByEdition) {
+  // Intact rock behind the vertical back: active Ea = ½·25·36·0.30142 = 135.64 kN at δ 15°. The
+  // 2013 edition takes β1 = 1.3 times it without an at-rest pressure; the earlier one takes the
+  // larger of 1.4 times each active component and the reduced at-rest one.
+  const float Ea = 0.5f * 25 * 36 * 0.30142f, Ex = Ea * std::cos(15 / 57.29578f), Ey = Ea * std::sin(15 / 57.29578f);
+  for (int edition : {1, 0}) {
+    CJPDTQ_ZhongLi m = RockWall();
+    m.m_nYanShiYaLiMethod = JP_YS_XIUZHENG, m.m_nGuiFanBan = edition;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    Prepare(j, m);
+    ASSERT_EQ(j.m_nTuYaLiFangFa, 3);
+    CJPDTQ_ZhongLi copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    EXPECT_EQ(book.Has("\t按假想墙背计算静止岩石压力：\n"), edition == 0) << edition;
+    if (edition == 1) {
+      EXPECT_NEAR(j.m_fEa, 1.3f * Ea, 0.3);
+      EXPECT_NEAR(j.m_fEx, 1.3f * Ex, 0.3);
+    } else {
+      EXPECT_GE(j.m_fEx, 1.4f * Ex - 0.3f);
+      EXPECT_GE(j.m_fEy, 1.4f * Ey - 0.3f);
+      EXPECT_NEAR(j.m_fEa, std::hypot(j.m_fEx, j.m_fEy), 0.01);
+    }
+    // A triangle over the wall height acting at a third of it.
+    EXPECT_NEAR(j.m_fZy, 2, 1e-4) << edition;
+    ASSERT_EQ(j.m_nTYL, 2);
+    EXPECT_NEAR(j.m_fTYL_Shang[1], 2 * j.m_fEa / 6, 1e-3) << edition;
+  }
+}
+
 void PlaneGoverns(CJPDTQ_Base& m) {
     m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG;
     m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
@@ -1366,6 +1474,28 @@ TEST(BuildingSlopeRock, AMassThatCannotBeFormedIsAFailureTheWorstCaseNames) {
     j.Out_Result_Worst_ZTWD(nullptr);
     EXPECT_TRUE(book.text.empty());
   }
+}
+
+TEST(BuildingSlopeRock, ALevelPlaneNeedsNoCheckAndDryCrackWaterAddsNothing) {
+  // A level plane has no sliding force: K = 10⁸, the not-needed line in the check and in the
+  // worst case. Crack water whose surface lies below the crack's foot pushes nothing.
+  CJPDTQ_ZhongLi m = RockWall();
+  m.m_ZhengTiJGM.m_fJiaoDu = 0, m.m_ZhengTiJGM.m_fC = 20, m.m_ZhengTiJGM.m_fFai = 30;
+  m.m_bLieXiShui = 1, m.m_fLieXiShuiDepth = 1000;
+  CJPDTQ_JiSuan_ZL j;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  Prepare(j, m);
+  CJPDTQ_ZhongLi copy = m;
+  ASSERT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 1);
+  EXPECT_FLOAT_EQ(j.m_fWD_K_ZuHe[0], 1e8f);
+  EXPECT_TRUE(book.Has("\t\001" "02下滑力为0或负值，不需验算整体稳定。\n"));
+  EXPECT_TRUE(book.Has("\t滑面水压力           = 0.000(kN)\n"));
+  EXPECT_TRUE(book.Has("\t后缘陡倾裂隙面水压力 = 0.000(kN)\n\n"));
+  EXPECT_FALSE(book.Has("水平地震力"));
+  book.text.clear();
+  j.Out_Result_Worst_ZTWD(&book);
+  EXPECT_TRUE(book.Has("\t\001" "02下滑力为0或负值，不需验算整体稳定。\n")) << book.text;
 }
 
 TEST(BuildingSlopeRock, TheBackSlopeLineEndsTheRockMass) {
