@@ -1312,6 +1312,35 @@ TEST(BuildingSlopeRock, CorrectedRockPressureByEdition) {
   }
 }
 
+TEST(BuildingSlopeRock, TheWedgeCarriesTheLoadsInFrontOfItsCrack) {
+  // Crack 4 m behind the back top: a 10 kPa strip 1…3 m adds 20 kN, one from 3 m 3 m wide adds
+  // the 10 kN in front of the crack, one from 5 m nothing; without item 5 none.
+  struct Case {
+    float start, width, added;
+    int on;
+  } cases[] = {{1, 2, 20, 1}, {3, 3, 10, 1}, {5, 2, 0, 1}, {1, 2, 0, 0}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = RockWall();
+    m.m_bQiangBeiJGM = 1, m.m_bLaLieXi = 1, m.m_fLaLieXiDist = 4;
+    m.m_QiangBeiJGM.m_fJiaoDu = 50, m.m_QiangBeiJGM.m_fQiDian = 6;
+    m.m_ZuHe[0].m_bCanYu[5] = c.on;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    float ts, cs, fs, G0, L, a, G;
+    CJPDTQ_ZhongLi bare = m;
+    bare.m_PoXian[0].m_nTuZhuNum = 0;
+    j.m_bZH_CheLiang = c.on;
+    j.Pre_Cal_YanShiYaLi(&bare, ts, cs, fs, G0, L, a);
+    CJPDTQ_ZhongLi loaded = bare;
+    loaded.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = loaded.m_PoXian[0].m_TuZhu[0];
+    t.m_nLeiXing = 0, t.m_fQ = 10, t.m_fJuLi = c.start, t.m_fB0 = c.width;
+    j.Pre_Cal_YanShiYaLi(&loaded, ts, cs, fs, G, L, a);
+    EXPECT_NEAR(G - G0, c.added, 1e-3) << c.start << " " << c.on;
+    EXPECT_FLOAT_EQ(a, 6);
+  }
+}
+
 void PlaneGoverns(CJPDTQ_Base& m) {
     m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG;
     m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
@@ -1496,6 +1525,32 @@ TEST(BuildingSlopeRock, ALevelPlaneNeedsNoCheckAndDryCrackWaterAddsNothing) {
   book.text.clear();
   j.Out_Result_Worst_ZTWD(&book);
   EXPECT_TRUE(book.Has("\t\001" "02下滑力为0或负值，不需验算整体稳定。\n")) << book.text;
+}
+
+TEST(BuildingSlopeRock, LoadsBehindTheWallCountUpToThePlanesUpperEnd) {
+  // The crack stands 12 m behind the back top, where the level slope line starts: a 10 kPa strip
+  // 2…5 m counts whole (30 kN), one from 10 m 5 m wide up to the crack (20 kN), one from 13 m not
+  // at all. Without item 5 no load counts.
+  for (int on : {1, 0}) {
+    CJPDTQ_ZhongLi m = RockWall();
+    m.m_ZhengTiJGM.m_fC = 20, m.m_ZhengTiJGM.m_fFai = 30;
+    CPoMianXianDuan& seg = m.m_PoXian[0];
+    seg.m_nTuZhuNum = 3;
+    const float start[3] = {2, 10, 13}, width[3] = {3, 5, 2};
+    for (int i = 0; i < 3; ++i) {
+      seg.m_TuZhu[i].m_nLeiXing = 0, seg.m_TuZhu[i].m_fQ = 10;
+      seg.m_TuZhu[i].m_fJuLi = start[i], seg.m_TuZhu[i].m_fB0 = width[i];
+    }
+    m.m_ZuHe[0].m_bCanYu[5] = on;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    ASSERT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 1);
+    EXPECT_EQ(book.Has("\t坡线荷载   = 50.000(kN)\n"), on == 1) << book.text;
+    EXPECT_EQ(book.Has("坡线荷载"), on == 1);
+  }
 }
 
 TEST(BuildingSlopeRock, TheBackSlopeLineEndsTheRockMass) {
