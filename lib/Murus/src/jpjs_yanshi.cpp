@@ -318,7 +318,7 @@ bool WalkCross(Pt p, const std::vector<Pt>& d, Pt a, Pt b, Pt& hit, std::vector<
 
 int CJPDTQ_JiSuan_Base::Get_A_L_ZTWD_Cragwedge(CJPDTQ_Base* m, float& A, float& L, float* px, float* py) {
   A = L = 0;
-  // The mass is built in millimetres, as the slip-surface drawings are.
+  // Built in millimetres: the crossing tolerance of the walks below is 0.00001 mm.
   constexpr float mm = 1000;
   float x[40], y[40];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
