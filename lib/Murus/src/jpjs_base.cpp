@@ -103,6 +103,7 @@ int CJPDTQ_JiSuan_Base::Set_RongXuXiShu(CJPDTQ_Base* m, int comb) {
   CDTQ_HeZaiZuHe& z = owner->m_ZuHe[std::clamp(comb, 0, CDTQ_Base::kMaxZuHe - 1)];
   z.m_fXiShuA = m_fKc, z.m_fXiShuB = m_fK0, z.m_fXiShuC = m_fPianXin_JieMian, z.m_fXiShuD = m_fPianXin_JiDi;
   z.m_fXiShuF[0] = m_fTiGao_Ya, z.m_fXiShuF[2] = m_fTiGao_Jian, z.m_fXiShuF[3] = m_fTiGao_PingJun;
+  z.m_fXiShuF[1] = m_fTiGao_La, z.m_fXiShuF[4] = m_fTiGao_QiangZhong, z.m_fXiShuF[5] = m_fTiGao_QiangZhi;
   z.m_fXiShuF[6] = m_fWD_K_Req;
   return 1;
 }
@@ -223,7 +224,7 @@ float CJPDTQ_JiSuan_Base::Get_SigmaZ_TYL(float y) const {
 
 float CJPDTQ_JiSuan_Base::Get_SigmaZ_TYL_BD(float y) const {
   const int n = std::clamp(m_nTYL_BD, 0, kMaxTYL);
-  if (n < 1 || y > m_fTYL_BD_Y[0] + 0.0001f) return 0;
+  if (n < 1 || y > m_fTYL_BD_Y[0]) return 0;
   return SigmaAt(n, m_fTYL_BD_Y, m_fTYL_BD_Shang, m_fTYL_BD_Xia, y);
 }
 
@@ -231,28 +232,34 @@ int CJPDTQ_JiSuan_Base::Get_TYL_Res(int n, const float* depth, const float* pSha
                                     float to, float& R, float& z, float& pFrom) {
   R = 0, z = 0, pFrom = 0;
   if (n <= 1 || std::fabs(to - from) < kTol) return 1;
-  const bool reversed = from > to;
   if (from < depth[0] - kTol) from = depth[0];
   if (to > depth[n - 1] + kTol) to = depth[n - 1];
-  auto at = [&](float d) {
-    for (int i = 0; i + 1 < n; ++i)
-      if (d >= depth[i] - kTol && d <= depth[i + 1] + kTol) {
+  // A reversed range has no resultant; its one trapezoid still places z between its ends.
+  const bool reversed = from > to;
+  // A range that starts on a jump starts with the value below it, one that ends on a jump ends
+  // with the value above it: each end takes the segment the range lies in.
+  auto at = [&](float d, bool below) {
+    for (int i = 0; i + 1 < n; ++i) {
+      const bool in = below ? (d >= depth[i] - kTol && d < depth[i + 1] - kTol)
+                            : (d >= depth[i] - kTol && d <= depth[i + 1] + kTol);
+      if (in) {
         const float h = depth[i + 1] - depth[i];
         return h > kTol ? pXia[i] + (pShang[i + 1] - pXia[i]) * (d - depth[i]) / h : pXia[i];
       }
+    }
     return 0.0f;
   };
-  std::vector<float> zs{from}, ps{at(from)};
+  std::vector<float> zs{from}, ps{at(from, true)};
   for (int i = 0; i < n; ++i)
     if (depth[i] > from + kTol && depth[i] < to - kTol) {
       zs.push_back(depth[i]), ps.push_back(pShang[i]);
       zs.push_back(depth[i]), ps.push_back(pXia[i]);
     }
-  zs.push_back(to), ps.push_back(at(to));
+  zs.push_back(to), ps.push_back(at(to, false));
   float sum = 0, mom = 0;
   for (size_t i = 0; i + 1 < zs.size(); ++i) {
     const float a = ps[i], b = ps[i + 1], h = zs[i + 1] - zs[i];
-    if (h <= 0) continue;
+    if (h == 0 || (h < 0 && !reversed)) continue;
     const float F = (a + b) * h / 2;
     const float arm = std::fabs(a + b) > 0.000001f ? h * (2 * b + a) / (3 * (a + b)) : 0;
     sum += F, mom += F * (zs[i] - from + arm);
@@ -294,3 +301,10 @@ int CJPDTQ_JiSuan_Base::Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* tit
   return v.Draw_TuYaLi_Tu(m, mode, title);
 }
 
+
+int CJPDTQ_JiSuan_Base::Draw_TuYaLi_HeLi(CJPDTQ_Base* m, CBase_SGT* c, float x0, float y0) {
+  if (!c || !m) return 0;
+  CJP_TuYaLiResultTu v;
+  FillPressureRow(v);
+  return v.Draw_TuYaLi_HeLi(m, c, x0, y0);
+}

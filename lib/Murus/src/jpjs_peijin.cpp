@@ -35,7 +35,6 @@ int Design(CJPDTQ_JiSuan_Base& j, PJ& sec, float Q, float M, float Mc, int barMa
   if (std::fabs(Mc) > kTol) {
     j.Out("\t计算裂缝用截面弯矩：M' = %.3f(kN-m)\n", Mc);
     set(barMain, Mc, 0.0f);
-    sec.m_fAlfa = angle;
     sec.JiSuan_LieFeng();
     lie = 1;
   }
@@ -89,11 +88,11 @@ int CJPDTQ_JiSuan_Base::LieFengJS(float As, float d, float as, float s1, float s
   else tell_error1(0, "钢筋标号 = %d。错误!", bar);
   if (std::fabs(Mk) < 0.001f) return 1;
   // The crack rules exist for these editions only; another one is reported here instead of
-  // stopping the calculation on a message box.
+  // stopping the calculation on a message box, and the section goes on without a width.
   static const int kEditions[] = {89, 96, 2002, 2008, 2010};
   if (std::find(std::begin(kEditions), std::end(kEditions), G_guifan) == std::end(kEditions)) {
     tell_error(1, "规范版本错误!");
-    return 0;
+    return 1;
   }
   cross_lf rec;
   rec.type = 1, rec.h = s2, rec.b = s1, rec.ftk = ftk, rec.c = LieFengCover(as, d), rec.d = d;

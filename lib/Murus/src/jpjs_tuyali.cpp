@@ -27,7 +27,8 @@ int CJPDTQ_JiSuan_Base::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float, float& H, float& g
   float x[40], y[40];
   m->GetQiangJiaoDian(x, y);
   xh = m->m_fZhongX, yh = m->m_fZhongY;
-  H = m->IsMaoGanDTQ() ? m->Get_H_Qiang() : std::fabs(yh);
+  // A column whose embedment is worked out of the ground below takes the pressure above it.
+  H = m->IsMaoGanDTQ() ? (m->IsQianGuLen() ? m->Get_H_Qiang_up() : m->Get_H_Qiang()) : std::fabs(yh);
   m->GetZhiBiao(H, c, fai, gama, 0);
   alfa = 90 - m_fAlfa * kDeg;
   const float dx = std::max(std::fabs(m->m_PoXian[0].m_fDx), kTol) * (m->m_PoXian[0].m_fDx < 0 ? -1.0f : 1.0f);
@@ -117,6 +118,7 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_SouSuoFa(int, float h, CJPDTQ_Base* m) 
   Out("\t按楔体试算法计算库仑主动土压力：\n");
   float sita, R;
   const long before = m_TuYaLi.m_nChengGong;
+  m_TuYaLi.m_bQuXian1 = 1;
   m_fEa1 = m_TuYaLi.Js_TuYaLi1(m, H, B, eps, eps, delta, sita, R);
   // No wedge could be formed: the combination has no earth pressure to check the wall with.
   if (m_TuYaLi.m_nChengGong == before || !std::isfinite(m_fEa1) || m_fEa1 < 0) {
@@ -131,6 +133,7 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_SouSuoFa(int, float h, CJPDTQ_Base* m) 
   RtfEa(m_fEa1, m_fEx1, m_fEy1, m_fZy1);
   if (eps > 0.034906585f) {
     float s2, s1, R2;
+    m_TuYaLi2.m_bQuXian2 = 1;
     const float E2 = m_TuYaLi2.Js_TuYaLi2(m, H, B, eps, s2, s1, R2);
     m_fEa2 = E2, m_fEx2 = m_TuYaLi2.m_fEx2, m_fEy2 = m_TuYaLi2.m_fEy2;
     m_fZy2 = m_TuYaLi2.Get_FenBuLi(m, H, B, eps, E2, s2, s1);
@@ -391,8 +394,10 @@ int CJPDTQ_JiSuan_Base::Get_Real_TYL(CJPDTQ_Base* m) {
     RtfEa(m_fEa, m_fEx, m_fEy, m_fZy);
     Out("\t\n");
   }
-  // The direction is that of the pressure that acts; a cohesive fill without pressure has none.
-  m_fSita_HeLi = m_fEa > kTol ? std::atan2(std::fabs(m_fEy), std::fabs(m_fEx)) : 0.0f;
+  // The components of the diagram are split by the share Ex/Ea of the final record (a merged
+  // record's Ea is not the length of its merged components); a cohesive fill without pressure has
+  // no direction.
+  m_fSita_HeLi = m_fEa > kTol ? std::acos(std::clamp(std::fabs(m_fEx) / m_fEa, 0.0f, 1.0f)) : 0.0f;
   if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = 0;
   return 1;
 }
@@ -431,7 +436,9 @@ int CJPDTQ_JiSuan_Base::Get_Real_TYL_FenBu(CJPDTQ_Base* m) {
     const bool wedge = rock && m_nTuYaLiFangFa == 0 && m->m_bQiangBeiJGM && m->m_bZengDaKongZhi &&
                        m->m_QiangBeiJGM.m_fQiDian > kTol && m->m_QiangBeiJGM.m_fQiDian < Hd - kTol;
     const float H = wedge ? m->m_QiangBeiJGM.m_fQiDian : Hd;
-    const float a = std::clamp(m_fSanJiaoBiLi >= 0 ? m_fSanJiaoBiLi : (rock ? 0.2f : 0.25f), 0.0f, 1.0f);
+    // The model keeps no share of its own: the upper triangle takes a quarter of the height on a
+    // soil slope and a fifth on a rock slope, the shapes the fixed points of action belong to.
+    const float a = rock ? 0.2f : 0.25f;
     const float Ea = m_fEa, e = Ea / std::max(H * (1 - a / 2), kTol), ya = -a * H;
     m_nTYL = 0;
     auto add = [&](float y, float pa, float pb) {
@@ -453,9 +460,8 @@ int CJPDTQ_JiSuan_Base::Get_Real_TYL_FenBu(CJPDTQ_Base* m) {
         if (v < ya - kTol && v > -H + kTol) add(v, e, e);
     add(-H, e, 0);
     if (wedge) add(-Hd, 0, 0);
-    // Height of the resultant of this shape above the bottom of the wall back, for the share a
-    // the model gives.
-    m_fZy = Hd - H + H * (a / 2 * (1 - 2 * a / 3) + (1 - a) * (1 - a) / 2) / std::max(1 - a / 2, kTol);
+    // Above the heel: a governing wedge's shape ends at the plane's start, Hd − H above it.
+    m_fZy = Hd - H + (rock ? 0.45185184f : 0.44047618f) * H;
     Out("\t由于采用上三角形下矩形分布形式，作用点高度变为 Zy=%.3f(m)。\n\n", m_fZy);
   }
   if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = 0;

@@ -61,7 +61,7 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst() {
   // combination: the same summary names the worst.
   if (m_pJPDTQ->m_bZTWD) {
     Item(item, "(%s) 整体稳定验算\n");
-    Out_Result_Worst_ZTWD_Cragwedge(m_nZuHe);
+    Out_Result_Worst_ZTWD(m_pRTF);
   }
   return 1;
 }

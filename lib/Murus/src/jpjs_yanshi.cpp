@@ -318,17 +318,20 @@ bool WalkCross(Pt p, const std::vector<Pt>& d, Pt a, Pt b, Pt& hit, std::vector<
 
 int CJPDTQ_JiSuan_Base::Get_A_L_ZTWD_Cragwedge(CJPDTQ_Base* m, float& A, float& L, float* px, float* py) {
   A = L = 0;
+  // Built in millimetres: the crossing tolerance of the walks below is 0.00001 mm.
+  constexpr float mm = 1000;
   float x[40], y[40];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
+  for (int i = 0; i < n; ++i) x[i] *= mm, y[i] *= mm;
   const Pt P1{x[1], y[1]};
   // The ground in front of the toe, its face-side slope line and the plane's start level. A
   // column stands in the ground at its cover, a lattice on its toe; any other wall meets the
   // ground on its face at the embedment level, as its overall-stability ground line has it.
-  const float t = m->m_fMaiShen;
-  Pt S{m->m_fZhiX, m->m_fZhiY + t};
+  const float t = m->m_fMaiShen * mm;
+  Pt S{m->m_fZhiX * mm, m->m_fZhiY * mm + t};
   std::vector<Pt> face, faceSteps, front;
   if (m->m_nType == 13) {
-    S = {m->m_fZhiX, m->m_fZhiY};
+    S = {m->m_fZhiX * mm, m->m_fZhiY * mm};
   } else if (!m->IsMaoGanDTQ()) {
     float gx[200], gy[200];
     const int held = m->m_bMaiShen;
@@ -336,17 +339,17 @@ int CJPDTQ_JiSuan_Base::Get_A_L_ZTWD_Cragwedge(CJPDTQ_Base* m, float& A, float& 
     const int ng = m->Get_PoXian_ZTWD(gx, gy);
     m->m_bMaiShen = held;
     if (ng > 1) {
-      S = {gx[1], gy[1]};
+      S = {gx[1] * mm, gy[1] * mm};
       for (int i = 1; i < ng && front.size() < 20; ++i) {
         if (std::fabs(gx[i]) < kTol && std::fabs(gy[i]) < kTol) break;
-        front.push_back({gx[i], gy[i]});
+        front.push_back({gx[i] * mm, gy[i] * mm});
       }
     }
   }
   const CJieGouMian& g = m->m_ZhengTiJGM;
-  const float y0 = S.y - g.m_fQiDian - t;
+  const float y0 = S.y - g.m_fQiDian * mm - t;
   for (int i = 0; i < std::clamp(m->m_nMianCePoXianNum, 0, CJPDTQ_Base::kMaxXianDuan); ++i)
-    faceSteps.push_back({-m->m_MianCePoXian[i].m_fDx, -m->m_MianCePoXian[i].m_fDy});
+    faceSteps.push_back({-m->m_MianCePoXian[i].m_fDx * mm, -m->m_MianCePoXian[i].m_fDy * mm});
   Pt D{0, 0};
   if (!WalkCross(S, faceSteps, {-1e6f, y0}, {1e6f, y0}, D, face))
     return Fail("结构面与面侧坡线交点不存在！无法进行整体稳定计算！");
@@ -354,13 +357,11 @@ int CJPDTQ_JiSuan_Base::Get_A_L_ZTWD_Cragwedge(CJPDTQ_Base* m, float& A, float& 
   const Pt far{D.x + 1e6f * std::cos(th), D.y + 1e6f * std::sin(th)};
   std::vector<Pt> back, backSteps;
   for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i)
-    backSteps.push_back({m->m_PoXian[i].m_fDx, m->m_PoXian[i].m_fDy});
-  // The ground behind runs on level beyond the slope line.
-  backSteps.push_back({1e6f, 0});
+    backSteps.push_back({m->m_PoXian[i].m_fDx * mm, m->m_PoXian[i].m_fDy * mm});
   Pt K{0, 0}, N{0, 0};
   const bool crack = m->m_bLieXiMian != 0;
   if (crack) {
-    const float xc = P1.x + m->m_fLieXiDist;
+    const float xc = P1.x + m->m_fLieXiDist * mm;
     if (!WalkCross(P1, backSteps, {xc, -1e6f}, {xc, 1e6f}, N, back))
       return Fail("拉裂隙与背侧坡线交点不存在！无法进行整体稳定计算！");
     float kx, ky;
@@ -395,13 +396,13 @@ int CJPDTQ_JiSuan_Base::Get_A_L_ZTWD_Cragwedge(CJPDTQ_Base* m, float& A, float& 
 
 int CJPDTQ_JiSuan_Base::ZTWD_YanSuan_Cragwedge(CJPDTQ_Base* m) {
   const int c = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-  m_bWD_Done[c] = 0;
   float A, L, px[3] = {}, py[3] = {};
   if (!Get_A_L_ZTWD_Cragwedge(m, A, L, px, py)) {
     Out("\t\001" "06整体稳定验算失败！");
     m_bWD_OK = 0;
     return 0;
   }
+  A /= 1e6f, L /= 1000;
   Out("\t岩体面积   = %.3f(m^2~)\n", A);
   Out("\t结构面长度 = %.3f(m)\n", L);
   // Loads on the ground behind the wall up to the plane's upper end.
@@ -409,7 +410,7 @@ int CJPDTQ_JiSuan_Base::ZTWD_YanSuan_Cragwedge(CJPDTQ_Base* m) {
   if (m_bZH_CheLiang) {
     float x[40], y[40];
     m->GetQiangJiaoDian(x, y);
-    const float lim = px[1] - x[1];
+    const float lim = (px[1] - x[1] * 1000) / 1000;
     float xs = 0;
     for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
       const CPoMianXianDuan& s = m->m_PoXian[i];
@@ -435,7 +436,7 @@ int CJPDTQ_JiSuan_Base::ZTWD_YanSuan_Cragwedge(CJPDTQ_Base* m) {
   float U = 0, V = 0;
   const bool water = m->m_bLieXiMian && m->m_bLieXiShui;
   if (water) {
-    const float hw = std::max(py[2] - py[1] - m->m_fLieXiShuiDepth, 0.0f);
+    const float hw = std::max((py[2] - py[1]) / 1000 - m->m_fLieXiShuiDepth, 0.0f);
     V = 5 * hw * hw, U = 5 * hw * L;
   }
   float W = A * go;
@@ -449,7 +450,7 @@ int CJPDTQ_JiSuan_Base::ZTWD_YanSuan_Cragwedge(CJPDTQ_Base* m) {
     Out("\t后缘陡倾裂隙面水压力 = %.3f(kN)\n\n", V);
   }
   const float K = T >= kTol ? R / T : 100000000.0f;
-  m_fWD_K = K, m_fWD_K_ZuHe[c] = K, m_bWD_Done[c] = 1;
+  m_fWD_K = K, m_fWD_K_ZuHe[c] = K;
   Out("\t抗滑力     = %.3f(kN)\n", R);
   Out("\t下滑力     = %.3f(kN)\n", T);
   const float req = m_fWD_K_Req;
@@ -460,25 +461,26 @@ int CJPDTQ_JiSuan_Base::ZTWD_YanSuan_Cragwedge(CJPDTQ_Base* m) {
   return 1;
 }
 
-int CJPDTQ_JiSuan_Base::Out_Result_Worst_ZTWD_Cragwedge(int n) {
-  if (!m_pRTF || !m_pJPDTQ) return 1;
-  int w = -1;
+// A combination whose mass could not be formed keeps the factor it had, so it is named with it
+// rather than passed over.
+int CJPDTQ_JiSuan_Base::Out_Result_Worst_ZTWD(CRTF* rtf) {
+  if (!rtf || !m_pJPDTQ) return 1;
+  const int n = std::clamp(m_pJPDTQ->m_nZuHeNum, 0, std::min(static_cast<int>(kMaxGK), CDTQ_Base::kMaxZuHe));
+  if (n < 1) return 1;
+  int w = 0;
   float best = 100000;
-  for (int i = 0; i < std::min(n, kMaxGK); ++i) {
-    if (!m_bWD_Done[i]) continue;
+  for (int i = 0; i < n; ++i) {
     const float margin = m_fWD_K_ZuHe[i] - m_pJPDTQ->m_ZuHe[i].m_fXiShuF[6];
-    if (w < 0 || margin < best) best = margin, w = i;
+    if (margin < best) best = margin, w = i;
   }
-  // A combination whose rock mass could not be formed has no factor to compare.
-  if (w < 0) {
-    Out("\t\001" "06整体稳定验算失败！\n\n");
-    return 1;
-  }
+  CRTF* held = m_pRTF;
+  m_pRTF = rtf;
   const float K = m_fWD_K_ZuHe[w], req = m_pJPDTQ->m_ZuHe[w].m_fXiShuF[6];
   Out("\t整体稳定验算最不利为：组合%d(%s)\n", w + 1, m_pJPDTQ->m_ZuHe[w].m_strZuHeMing.GetString());
-  if (std::fabs(K - 100000000.0f) < 0.00001f * 100000000.0f) Out("\t\001" "02下滑力为0或负值，不需验算整体稳定。\n");
+  if (std::fabs(K - 100000000.0f) < 0.00001f) Out("\t\001" "02下滑力为0或负值，不需验算整体稳定。\n");
   else if (K >= req) Out("\t\001" "02整体稳定验算满足：最小安全系数=%.3f ≥ %.3f\n", K, req);
   else Out("\t\001" "06整体稳定验算不满足：最小安全系数=%.3f < %.3f\n", K, req);
   Out("\n");
+  m_pRTF = held;
   return 1;
 }

@@ -281,9 +281,6 @@ int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
     } else {
       ++item;
       ZhengTi_Slipcal_YanSuan(c, comb, item, StabilityName(comb));
-      // A search that found no circle leaves no factor to compare.
-      const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-      m_bWD_Done[k] = m_fWD_K_ZuHe[k] > 0 ? 1 : 0;
     }
   }
   return 1;

@@ -26,6 +26,7 @@
 #include "murus/jpjs_paizhuang.h"
 #include "murus/jpjs_zhongli.h"
 #include "codebook/material.h"
+#include "rebarc/WallCheck.h"
 #include "drawkit3d/base_sgt.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
@@ -92,6 +93,9 @@ CJPDTQ_ZhongLi Rectangle(float B = 3, float H = 6) {
   m.m_bZTWD = 0;
   return m;
 }
+
+// A rock slope behind the rectangle: γr 25, φ 30°, c 0, δ 15°, no structural plane, toe 0.8 m deep.
+CJPDTQ_ZhongLi RockWall();
 
 // A calculation prepared for one combination of m, as the driver prepares it.
 template <class J, class M>
@@ -191,6 +195,13 @@ TEST(BuildingSlopeCombination, AllowableValuesFollowTheSeismicRecordAndTheMateri
   EXPECT_FLOAT_EQ(j.m_fPianXin_JieMian, 0.77f);
   EXPECT_FLOAT_EQ(j.m_fTiGao_Ya, 0.66f);
   EXPECT_FLOAT_EQ(j.m_fTiGao_Jian, 0.55f);
+  // The record's places of the core's other three adjustment factors take the core's values.
+  x.m_ZuHe[0].m_fXiShuF[1] = x.m_ZuHe[0].m_fXiShuF[4] = x.m_ZuHe[0].m_fXiShuF[5] = 7;
+  j.m_fTiGao_La = 0.8f, j.m_fTiGao_QiangZhong = 0.9f, j.m_fTiGao_QiangZhi = 0.95f;
+  j.Set_RongXuXiShu(&x, 0);
+  EXPECT_FLOAT_EQ(x.m_ZuHe[0].m_fXiShuF[1], 0.8f);
+  EXPECT_FLOAT_EQ(x.m_ZuHe[0].m_fXiShuF[4], 0.9f);
+  EXPECT_FLOAT_EQ(x.m_ZuHe[0].m_fXiShuF[5], 0.95f);
 }
 
 TEST(BuildingSlopeCombination, WaterDecidesTheSeismicAngleOnlyOnASeismicSubmergedSite) {
@@ -222,9 +233,35 @@ TEST(BuildingSlopeDistribution, ResultantOfAPartOfADiagram) {
   EXPECT_NEAR(R, (15 + 30) / 2.0 * 2.5 + (30 + 35) / 2.0 * 2.5, 1e-3);  // across the point at 5 m
   j.Get_TYL_Res(3, depth, up, down, 7, 3, R, z, p);
   EXPECT_EQ(R, 0);
+  // A reversed range keeps the point of its one trapezoid from 7 m (34 kPa) up to 3 m (18 kPa).
+  EXPECT_NEAR(p, 34, 1e-4);
+  EXPECT_NEAR(z, 7 - 4 * (2 * 18 + 34) / (3 * 52.0), 1e-4);
   // Beyond the ends the range is cut to the diagram.
   j.Get_TYL_Res(3, depth, up, down, -4, 30, R, z, p);
   EXPECT_NEAR(R, 75 + 5 * (30 + 40) / 2.0, 1e-3);
+}
+
+TEST(BuildingSlopeDistribution, ARangeOnAJumpTakesTheValueOfItsOwnSide) {
+  // Jump at 2 m from 10 kPa above to 20 kPa below.
+  const float depth[3] = {0, 2, 4}, up[3] = {0, 10, 30}, down[3] = {0, 20, 0};
+  struct Case {
+    float from, to, R, z, p;
+  } cases[] = {
+      {2, 4, 50, 2 + 2 * (2 * 30 + 20) / (3 * 50.0f), 20},
+      {0, 2, 10, 2 * 2 / 3.0f, 0},
+      {1, 3, 7.5f + 22.5f, 0, 5},
+      {0, 4, 60, 0, 0},
+  };
+  CJPDTQ_JiSuan_Base j;
+  for (const Case& c : cases) {
+    float R, z, p;
+    j.Get_TYL_Res(3, depth, up, down, c.from, c.to, R, z, p);
+    EXPECT_NEAR(R, c.R, 1e-3) << c.from << "-" << c.to;
+    EXPECT_NEAR(p, c.p, 1e-4) << c.from << "-" << c.to;
+    if (c.z > 0) {
+      EXPECT_NEAR(z, c.z, 1e-4) << c.from << "-" << c.to;
+    }
+  }
 }
 
 TEST(BuildingSlopeDistribution, PointValuesAroundAJump) {
@@ -237,6 +274,12 @@ TEST(BuildingSlopeDistribution, PointValuesAroundAJump) {
   } cases[] = {{-4 + 0.00005f, 20}, {-4 - 0.00005f, 35}, {-2, 12.5f}, {-6, 42.5f}, {-9, 0}, {-8, 50}};
   for (const Case& c : cases) EXPECT_NEAR(j.Get_SigmaZ_TYL(c.y), c.p, 1e-3) << c.y;
   EXPECT_NEAR(j.Get_Sigma_TYL(0, 0, nullptr), 5, 1e-6);
+  // The passive diagram has nothing above its first point, however close.
+  j.m_nTYL_BD = 3;
+  for (int i = 0; i < 3; ++i)
+    j.m_fTYL_BD_Y[i] = y[i] - 2, j.m_fTYL_BD_Shang[i] = up[i] + 3, j.m_fTYL_BD_Xia[i] = down[i];
+  const Case passive[] = {{-2 + 0.00005f, 0}, {-2, 5}, {-2 - 0.00005f, 5}, {-4, 14}, {-6 + 0.00005f, 23}};
+  for (const Case& c : passive) EXPECT_NEAR(j.Get_SigmaZ_TYL_BD(c.y), c.p, 1e-3) << c.y;
 }
 
 TEST(BuildingSlopeDistribution, StretchedDiagramKeepsItsResultantAndSplitsItByDirection) {
@@ -255,6 +298,24 @@ TEST(BuildingSlopeDistribution, StretchedDiagramKeepsItsResultantAndSplitsItByDi
     EXPECT_NEAR(j.TuYaLi_WanJu(0, t[0], t[1], t[0], t[1], t[0], nullptr), 108 * H * 2 / 3, 0.05);
   }
   EXPECT_EQ(j.TuYaLi_HeLi(0, 0, 6, 4, 4, nullptr), 0);
+}
+
+TEST(BuildingSlopeDistribution, AMergedRecordSplitsItsDiagramByItsOwnShareOfEx) {
+  // A corrected record keeps the mean of its two resultants as Ea (125) beside the means of their
+  // components (121.98, 17.1): the horizontal share of the diagram is Ex/Ea, not that of the
+  // direction of the components.
+  CJPDTQ_ZhongLi m = Rectangle();
+  CJPDTQ_JiSuan_Base j;
+  j.m_nTuYaLiFangFa = 4, j.m_bZH_TuYaLi = 1;
+  j.m_fEa = 125, j.m_fEx = 121.98f, j.m_fEy = 17.1f;
+  j.Get_Real_TYL(&m);
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -6;
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = 0, j.m_fTYL_Shang[1] = 36, j.m_fTYL_Xia[1] = 0;
+  const float c = 121.98f / 125, s = std::sqrt(1 - c * c);
+  EXPECT_NEAR(j.TuYaLi_HeLi(1, 0, 6, 0, 6, nullptr), 108 * c, 1e-2);
+  EXPECT_NEAR(j.TuYaLi_HeLi(2, 0, 6, 0, 6, nullptr), 108 * s, 1e-2);
+  EXPECT_NEAR(j.Get_Sigma_TYL(1, 6, nullptr), 36 * c, 1e-3);
 }
 
 // ---------------------------------------------------------------- soil pressure
@@ -302,26 +363,81 @@ TEST(BuildingSlopeSoilPressure, CoulombFormulaWithWallFriction) {
   EXPECT_EQ(j.m_bDiErPoLieMian, 0);
 }
 
-TEST(BuildingSlopeSoilPressure, TriangleOverRectangleActsAtTheHeightOfItsShape) {
-  // e = Ea / (H (1 − a/2)); Zy/H = [a/2 (1 − 2a/3) + (1 − a)²/2] / (1 − a/2).
+TEST(BuildingSlopeSoilPressure, AdjustmentFactorAndTheCorrectedCoulombDiagram) {
+  // Level dry sand, vertical back: Rankine 108 kN. A factor of 1.000005 multiplies without a
+  // line; 1.2 multiplies with its lines. Corrected Coulomb on a dry site is a two-point triangle.
   struct Case {
-    float a, zy;
-  } cases[] = {{0.25f, 0.440476f}, {0.2f, 0.451852f}, {0.5f, 0.388889f}};
+    int method;
+    float t;
+    bool lines;
+  } cases[] = {{JP_LANGKEN, 1.000005f, false}, {JP_LANGKEN, 1.2f, true}, {JP_XZ_KULUN, 1, false}};
   for (const Case& c : cases) {
     CJPDTQ_ZhongLi m = Rectangle();
-    m.m_nYaLiFenBu = 1;
+    m.m_nTuYaLiMethod = c.method, m.m_fTiaoZhengXiShu = c.t;
     CJPDTQ_JiSuan_ZL j;
-    j.m_fSanJiaoBiLi = c.a;
+    RecordedBook book;
+    j.m_pRTF = &book;
     Prepare(j, m);
     CJPDTQ_ZhongLi copy = m;
     ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
-    EXPECT_NEAR(j.m_fZy / 6, c.zy, 1e-4) << c.a;
-    EXPECT_NEAR(j.Get_SigmaZ_TYL(-c.a * 6 - 0.01f), 108 / (6 * (1 - c.a / 2)), 0.1) << c.a;
+    EXPECT_EQ(book.Has("侧向岩土压力调整系数为"), c.lines) << c.t;
+    if (c.method == JP_LANGKEN) {
+      EXPECT_NEAR(j.m_fEa, 108 * c.t, 0.01) << c.t;
+    } else {
+      ASSERT_EQ(j.m_nTYL, 2);
+      EXPECT_FLOAT_EQ(j.m_fTYL_Y[1], -6);
+      EXPECT_NEAR(j.m_fTYL_Shang[1], 2 * j.m_fEa / 6, 1e-3);
+      EXPECT_NEAR(j.m_fZy, 2, 1e-4);
+    }
+  }
+}
+
+TEST(BuildingSlopeSoilPressure, AColumnWhoseEmbedmentIsWorkedOutTakesTheFormulaHeightAboveIt) {
+  // 8 m above the embedment point, 6 m embedded: the formula method's height is the column's
+  // whole length, or only the part above the embedment point when the column method works the
+  // embedment out of the ground below (elastic supports).
+  struct Case {
+    int method;
+    float H;
+  } cases[] = {{0, 14}, {3, 14}, {4, 8}};
+  for (const Case& c : cases) {
+    CJPDTQ_PaiZhuang m;
+    m.m_LiZhu.m_fH1 = 8, m.m_LiZhu.m_fHd = 6;
+    m.m_bQianGuDuan = 0, m.m_LiZhu.m_nMethod = c.method;
+    CJPDTQ_JiSuan_Base j;
+    float H, g, a, b, f, d, q, cc, dR, s, xh, yh, r1, r2;
+    j.Pre_Cal_TuYaLi(&m, -1, H, g, a, b, f, d, q, cc, dR, s, xh, yh, r1, r2);
+    EXPECT_NEAR(H, c.H, 1e-4) << c.method;
+  }
+}
+
+TEST(BuildingSlopeSoilPressure, TriangleOverRectangleActsAtTheHeightOfItsShape) {
+  // e = Ea / (H (1 − a/2)) with the upper triangle a quarter of the height on a soil slope and a
+  // fifth on a rock slope; Zy/H = [a/2 (1 − 2a/3) + (1 − a)²/2] / (1 − a/2) = 0.440476 and 0.451852.
+  struct Case {
+    int rock;
+    float a, zy;
+  } cases[] = {{0, 0.25f, 0.440476f}, {1, 0.2f, 0.451852f}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = c.rock ? RockWall() : Rectangle();
+    m.m_nYaLiFenBu = 1;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    if (c.rock) {
+      ASSERT_TRUE(j.Cal_YanShiYaLi(0, -1, &copy));
+    } else {
+      ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    }
+    const float Ea = j.m_fEa;
+    ASSERT_GT(Ea, 1) << c.rock;
+    EXPECT_NEAR(j.m_fZy / 6, c.zy, 1e-4) << c.rock;
+    EXPECT_NEAR(j.Get_SigmaZ_TYL(-c.a * 6 - 0.01f), Ea / (6 * (1 - c.a / 2)), 0.1) << c.rock;
     float d[100], R, z, p;
     for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
     j.Get_TYL_Res(j.m_nTYL, d, j.m_fTYL_Shang, j.m_fTYL_Xia, 0, 6, R, z, p);
-    EXPECT_NEAR(R, 108, 0.3) << c.a;
-    EXPECT_NEAR(6 - z, j.m_fZy, 1e-3) << c.a;
+    EXPECT_NEAR(R, Ea, 0.3) << c.rock;
+    EXPECT_NEAR(6 - z, j.m_fZy, 1e-3) << c.rock;
   }
   CJPDTQ_ZhongLi m = Rectangle();
   m.m_nYaLiFenBu = 1;
@@ -730,10 +846,61 @@ TEST(BuildingSlopeGravityChecks, CrackWidthOfARectangle) {
   bool said = false;
   for (auto& m : MessageLog()) said = said || m.text.Find("混凝土标号 = 99。错误!") != -1;
   EXPECT_TRUE(said);
-  // An edition the crack rules do not know gives a message, not a box, and no width.
+  // An edition the crack rules do not know gives a message, not a box, and no width; the
+  // calculation goes on.
   G_guifan = 1974;
-  EXPECT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w, r1, r2), 0);
+  ClearMessageLog();
+  EXPECT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w, r1, r2), 1);
   EXPECT_EQ(w, 0);
+  said = false;
+  for (auto& m : MessageLog()) said = said || m.text.Find("规范版本错误!") != -1;
+  EXPECT_TRUE(said);
+  G_guifan = held;
+}
+
+TEST(BuildingSlopeGravityChecks, SectionDesignWritesTheLinesOfWhatItDesigns) {
+  const int held = G_guifan;
+  G_guifan = 2010;
+  struct Case {
+    float B, M, Q, Mc;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {1.000005f, 0, 0, 0, {"\t截面高度：H' = 0.500(m)\n"}},
+      {0.8f, 100, 50, 80,
+       {"\t截面宽度：B = 0.800(m)\n", "\t截面高度：H' = 0.500(m)\n", "\t截面弯矩：M = 100.000(kN-m)\n",
+        "\t截面剪力：Q = 50.000(kN)\n", "\t计算裂缝用截面弯矩：M' = 80.000(kN-m)\n"}},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_JiSuan_Base j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    DTQ_PJ sec;
+    float As = -1;
+    ASSERT_EQ(j.PeiJin(sec, 0.05f, c.B, 0.5f, c.Q, c.M, 0, c.Mc, 3, 3, 2, 0, As, 0), 1);
+    size_t at = 0;
+    for (const std::string& l : c.lines) {
+      const size_t p = book.text.find(l, at);
+      ASSERT_NE(p, std::string::npos) << l << book.text;
+      at = p + l.size();
+    }
+    EXPECT_EQ(book.Has("截面宽度"), c.B != 1.000005f);
+    EXPECT_EQ(book.Has("截面弯矩"), c.M != 0);
+    if (c.M != 0) {
+      EXPECT_GT(As, 0);
+    }
+  }
+  // The T section names its four sizes, the web only when it is not a metre strip.
+  CJPDTQ_JiSuan_Base j;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  DTQ_PJ_I t;
+  float As = 0;
+  j.PeiJin(t, 0.05f, 1, 0.8f, 2.5f, 0.3f, 0, 200, 0, 0, 3, 3, 2, 0, As, 0);
+  EXPECT_FALSE(book.Has("T形截面腹板厚度"));
+  for (const char* l : {"\tT形截面高度：H  = 0.800(m)\n", "\tT形截面翼缘宽度：BT = 2.500(m)\n",
+                        "\tT形截面翼缘厚度：HT = 0.300(m)\n", "\t截面弯矩：M = 200.000(kN-m)\n"})
+    EXPECT_TRUE(book.Has(l)) << l;
+  EXPECT_GT(As, 0);
   G_guifan = held;
 }
 
@@ -1321,6 +1488,67 @@ TEST(BuildingSlopeRock, IntactRockAndTheStructuralPlaneThatGoverns) {
 
 // A rock slope behind a level top with a 50° plane from 6 m below the top and a crack 4 m behind
 // the back that governs: F · G tan(θ − φs), F 1.3; the active-pressure factor 1.25.
+TEST(BuildingSlopeRock, CorrectedRockPressureByEdition) {
+  // Intact rock behind the vertical back: active Ea = ½·25·36·0.30142 = 135.64 kN at δ 15°. The
+  // 2013 edition takes β1 = 1.3 times it without an at-rest pressure; the earlier one takes the
+  // larger of 1.4 times each active component and the reduced at-rest one.
+  const float Ea = 0.5f * 25 * 36 * 0.30142f, Ex = Ea * std::cos(15 / 57.29578f), Ey = Ea * std::sin(15 / 57.29578f);
+  for (int edition : {1, 0}) {
+    CJPDTQ_ZhongLi m = RockWall();
+    m.m_nYanShiYaLiMethod = JP_YS_XIUZHENG, m.m_nGuiFanBan = edition;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    Prepare(j, m);
+    ASSERT_EQ(j.m_nTuYaLiFangFa, 3);
+    CJPDTQ_ZhongLi copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    EXPECT_EQ(book.Has("\t按假想墙背计算静止岩石压力：\n"), edition == 0) << edition;
+    if (edition == 1) {
+      EXPECT_NEAR(j.m_fEa, 1.3f * Ea, 0.3);
+      EXPECT_NEAR(j.m_fEx, 1.3f * Ex, 0.3);
+    } else {
+      EXPECT_GE(j.m_fEx, 1.4f * Ex - 0.3f);
+      EXPECT_GE(j.m_fEy, 1.4f * Ey - 0.3f);
+      EXPECT_NEAR(j.m_fEa, std::hypot(j.m_fEx, j.m_fEy), 0.01);
+    }
+    // A triangle over the wall height acting at a third of it.
+    EXPECT_NEAR(j.m_fZy, 2, 1e-4) << edition;
+    ASSERT_EQ(j.m_nTYL, 2);
+    EXPECT_NEAR(j.m_fTYL_Shang[1], 2 * j.m_fEa / 6, 1e-3) << edition;
+  }
+}
+
+TEST(BuildingSlopeRock, TheWedgeCarriesTheLoadsInFrontOfItsCrack) {
+  // Crack 4 m behind the back top: a 10 kPa strip 1…3 m adds 20 kN, one from 3 m 3 m wide adds
+  // the 10 kN in front of the crack, one from 5 m nothing; without item 5 none.
+  struct Case {
+    float start, width, added;
+    int on;
+  } cases[] = {{1, 2, 20, 1}, {3, 3, 10, 1}, {5, 2, 0, 1}, {1, 2, 0, 0}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = RockWall();
+    m.m_bQiangBeiJGM = 1, m.m_bLaLieXi = 1, m.m_fLaLieXiDist = 4;
+    m.m_QiangBeiJGM.m_fJiaoDu = 50, m.m_QiangBeiJGM.m_fQiDian = 6;
+    m.m_ZuHe[0].m_bCanYu[5] = c.on;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    float ts, cs, fs, G0, L, a, G;
+    CJPDTQ_ZhongLi bare = m;
+    bare.m_PoXian[0].m_nTuZhuNum = 0;
+    j.m_bZH_CheLiang = c.on;
+    j.Pre_Cal_YanShiYaLi(&bare, ts, cs, fs, G0, L, a);
+    CJPDTQ_ZhongLi loaded = bare;
+    loaded.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = loaded.m_PoXian[0].m_TuZhu[0];
+    t.m_nLeiXing = 0, t.m_fQ = 10, t.m_fJuLi = c.start, t.m_fB0 = c.width;
+    j.Pre_Cal_YanShiYaLi(&loaded, ts, cs, fs, G, L, a);
+    EXPECT_NEAR(G - G0, c.added, 1e-3) << c.start << " " << c.on;
+    EXPECT_FLOAT_EQ(a, 6);
+  }
+}
+
 void PlaneGoverns(CJPDTQ_Base& m) {
     m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG;
     m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
@@ -1404,10 +1632,11 @@ TEST(BuildingSlopeRock, PlanarStabilityOfTheRockMassUnderTheWall) {
   Prepare(j, m);
   CJPDTQ_ZhongLi copy = m;
   float A, L, px[3] = {}, py[3] = {};
+  // The mass is handed over in millimetres.
   ASSERT_EQ(j.Get_A_L_ZTWD_Cragwedge(&copy, A, L, px, py), 1);
-  EXPECT_NEAR(A, 161.28, 0.05);
-  EXPECT_NEAR(L, 24.757, 0.005);
-  EXPECT_NEAR(py[1], -3.6216, 0.001);
+  EXPECT_NEAR(A, 161.28e6, 0.05e6);
+  EXPECT_NEAR(L, 24757, 5);
+  EXPECT_NEAR(py[1], -3621.6, 1);
   ASSERT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 1);
   const float W = 161.28f * 20;
   EXPECT_NEAR(j.m_fWD_K_ZuHe[0], (0.5 * W + 20 * 24.757) / (0.5 * W), 0.002);
@@ -1431,36 +1660,127 @@ TEST(BuildingSlopeRock, TheRockMassStartsWhereTheGroundMeetsTheFace) {
   Prepare(j, m);
   float A, L, px[3] = {}, py[3] = {};
   ASSERT_EQ(j.Get_A_L_ZTWD_Cragwedge(&m, A, L, px, py), 1);
-  EXPECT_NEAR(px[0], -7.74, 0.001);
-  EXPECT_NEAR(py[1], -2.8711, 0.001);
-  EXPECT_NEAR(L, 26.2579, 0.002);
-  // Polygon (−1.3, −5.2), (−6.3, −5.2), D, K, (15, 0), (3, 0).
-  EXPECT_NEAR(A, 162.12, 0.02);
+  EXPECT_NEAR(px[0], -7740, 1);
+  EXPECT_NEAR(py[1], -2871.1, 1);
+  EXPECT_NEAR(L, 26257.9, 2);
+  // Polygon (−1.3, −5.2), (−6.3, −5.2), D, K, (15, 0), (3, 0), in mm.
+  EXPECT_NEAR(A, 162.12e6, 0.02e6);
   EXPECT_EQ(m.m_bMaiShen, 0);
 }
 
-TEST(BuildingSlopeRock, AMassThatCannotBeFormedIsAFailureNotAStaleFactor) {
+TEST(BuildingSlopeRock, AMassThatCannotBeFormedIsAFailureTheWorstCaseNames) {
   // The model's own check refuses such a plane before a run; a combination whose copy cannot
-  // form the mass is still reported as failed, and its factor is not taken from earlier.
+  // form the mass is still reported as failed, keeps the factor it had (none yet in this run) and
+  // is named by the worst case rather than passed over for a combination that holds.
   CJPDTQ_ZhongLi m = RockWall();
   m.m_nZuHeNum = 2;
+  m.m_ZuHe[1] = m.m_ZuHe[0];
+  m.m_ZuHe[1].m_strZuHeMing = "second";
+  m.m_ZhengTiJGM.m_fC = 20, m.m_ZhengTiJGM.m_fFai = 30;
+  struct Case {
+    bool firstForms;
+    int worst;
+  } cases[] = {{false, 1}, {true, 2}};
+  for (const Case& k : cases) {
+    CJPDTQ_ZhongLi item = m;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    Prepare(j, item);
+    j.m_nZuHe = 2;
+    for (int c = 0; c < 2; ++c) {
+      j.m_nCurGK = c;
+      j.Set_RongXuXiShu(&item, c);
+      CJPDTQ_ZhongLi copy = item;
+      if (c == 1 || !k.firstForms) copy.m_MianCePoXian[1] = CXianDuan(2, 3);  // the ground in front ends above the plane
+      EXPECT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), c == 0 && k.firstForms ? 1 : 0) << c;
+    }
+    EXPECT_NE(j.m_strError.Find("结构面与面侧坡线交点不存在"), -1);
+    EXPECT_EQ(book.Count("\t\001" "06整体稳定验算失败！"), k.firstForms ? 1u : 2u);
+    book.text.clear();
+    j.Out_Result_Worst_ZTWD(&book);
+    char line[200];
+    std::snprintf(line, sizeof line, "\t整体稳定验算最不利为：组合%d(%s)\n", k.worst,
+                  item.m_ZuHe[k.worst - 1].m_strZuHeMing.GetString());
+    EXPECT_TRUE(book.Has(line)) << book.text;
+    std::snprintf(line, sizeof line, "\t\001" "06整体稳定验算不满足：最小安全系数=0.000 < %.3f\n",
+                  item.m_ZuHe[k.worst - 1].m_fXiShuF[6]);
+    EXPECT_TRUE(book.Has(line)) << book.text;
+    // Without a report writer nothing is written.
+    book.text.clear();
+    j.Out_Result_Worst_ZTWD(nullptr);
+    EXPECT_TRUE(book.text.empty());
+  }
+}
+
+TEST(BuildingSlopeRock, ALevelPlaneNeedsNoCheckAndDryCrackWaterAddsNothing) {
+  // A level plane has no sliding force: K = 10⁸, the not-needed line in the check and in the
+  // worst case. Crack water whose surface lies below the crack's foot pushes nothing.
+  CJPDTQ_ZhongLi m = RockWall();
+  m.m_ZhengTiJGM.m_fJiaoDu = 0, m.m_ZhengTiJGM.m_fC = 20, m.m_ZhengTiJGM.m_fFai = 30;
+  m.m_bLieXiShui = 1, m.m_fLieXiShuiDepth = 1000;
   CJPDTQ_JiSuan_ZL j;
   RecordedBook book;
   j.m_pRTF = &book;
   Prepare(j, m);
-  j.m_nZuHe = 2;
-  j.m_fWD_K_ZuHe[0] = j.m_fWD_K_ZuHe[1] = 5;  // what an earlier combination could have left
-  for (int c = 0; c < 2; ++c) {
-    j.m_nCurGK = c;
+  CJPDTQ_ZhongLi copy = m;
+  ASSERT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 1);
+  EXPECT_FLOAT_EQ(j.m_fWD_K_ZuHe[0], 1e8f);
+  EXPECT_TRUE(book.Has("\t\001" "02下滑力为0或负值，不需验算整体稳定。\n"));
+  EXPECT_TRUE(book.Has("\t滑面水压力           = 0.000(kN)\n"));
+  EXPECT_TRUE(book.Has("\t后缘陡倾裂隙面水压力 = 0.000(kN)\n\n"));
+  EXPECT_FALSE(book.Has("水平地震力"));
+  book.text.clear();
+  j.Out_Result_Worst_ZTWD(&book);
+  EXPECT_TRUE(book.Has("\t\001" "02下滑力为0或负值，不需验算整体稳定。\n")) << book.text;
+}
+
+TEST(BuildingSlopeRock, LoadsBehindTheWallCountUpToThePlanesUpperEnd) {
+  // The crack stands 12 m behind the back top, where the level slope line starts: a 10 kPa strip
+  // 2…5 m counts whole (30 kN), one from 10 m 5 m wide up to the crack (20 kN), one from 13 m not
+  // at all. Without item 5 no load counts.
+  for (int on : {1, 0}) {
+    CJPDTQ_ZhongLi m = RockWall();
+    m.m_ZhengTiJGM.m_fC = 20, m.m_ZhengTiJGM.m_fFai = 30;
+    CPoMianXianDuan& seg = m.m_PoXian[0];
+    seg.m_nTuZhuNum = 3;
+    const float start[3] = {2, 10, 13}, width[3] = {3, 5, 2};
+    for (int i = 0; i < 3; ++i) {
+      seg.m_TuZhu[i].m_nLeiXing = 0, seg.m_TuZhu[i].m_fQ = 10;
+      seg.m_TuZhu[i].m_fJuLi = start[i], seg.m_TuZhu[i].m_fB0 = width[i];
+    }
+    m.m_ZuHe[0].m_bCanYu[5] = on;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    Prepare(j, m);
     CJPDTQ_ZhongLi copy = m;
-    copy.m_MianCePoXian[1] = CXianDuan(2, 3);  // the ground in front ends above the plane
-    EXPECT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 0);
-    EXPECT_EQ(j.m_bWD_Done[c], 0);
+    ASSERT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 1);
+    EXPECT_EQ(book.Has("\t坡线荷载   = 50.000(kN)\n"), on == 1) << book.text;
+    EXPECT_EQ(book.Has("坡线荷载"), on == 1);
   }
-  EXPECT_NE(j.m_strError.Find("结构面与面侧坡线交点不存在"), -1);
-  j.Out_Result_Worst_ZTWD_Cragwedge(2);
-  EXPECT_EQ(book.Count("\t\001" "06整体稳定验算失败！"), 3u);
-  EXPECT_FALSE(book.Has("整体稳定验算最不利为"));
+}
+
+TEST(BuildingSlopeRock, TheBackSlopeLineEndsTheRockMass) {
+  // The back slope line is 10 m long: a crack 12 m behind the back top, or a plane that would
+  // reach the ground beyond it, meets no ground and the mass is not formed.
+  struct Case {
+    int crack;
+    const char* message;
+  } cases[] = {{1, "拉裂隙与背侧坡线交点不存在！无法进行整体稳定计算！"},
+               {0, "结构面与背侧坡线交点不存在！无法进行整体稳定计算！"}};
+  for (const Case& k : cases) {
+    CJPDTQ_ZhongLi m = RockWall();
+    m.m_bLieXiMian = k.crack;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    float A, L, px[3] = {}, py[3] = {};
+    CJPDTQ_ZhongLi copy = m;
+    ASSERT_EQ(j.Get_A_L_ZTWD_Cragwedge(&copy, A, L, px, py), 1) << k.crack;
+    copy.m_PoXian[0].m_fDx = 10;
+    EXPECT_EQ(j.Get_A_L_ZTWD_Cragwedge(&copy, A, L, px, py), 0) << k.crack;
+    EXPECT_STREQ(j.m_strError.GetString(), k.message);
+  }
 }
 
 TEST(BuildingSlopeRock, RunWithRockPressureAndPlanarStability) {

@@ -56,8 +56,8 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   virtual int Get_TYL_FenBu_JingZhi();
   // Resultant R, depth z of its point of action and the value at `from` of a distribution of
   // depths (increasing downwards) between from and to.
-  int Get_TYL_Res(int n, const float* depth, const float* pShang, const float* pXia, float from, float to, float& R,
-                  float& z, float& pFrom);
+  virtual int Get_TYL_Res(int n, const float* depth, const float* pShang, const float* pXia, float from, float to,
+                          float& R, float& z, float& pFrom);
   // ---- rock pressure (a rock slope's working copy carries the rock as its fill)
   // Full inputs: H, γr, α (from the horizontal), β, φ, δ, q, c (degrees), the heel and the top of
   // the back; with the structural plane behind the wall its c, φ and start depth.
@@ -74,26 +74,13 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   virtual int Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m);
   virtual int Cal_YanShiYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m);
   virtual int Merge_YanShiYaLi_ZhuDongJingZhi(int comb, float h, CJPDTQ_Base* m);
-  virtual int Draw_YanShiYaLi_Tu(CJPDTQ_Base*, int, const char*) { return 1; }
-  // The governing active rock pressure (a balance-weight wall's is that of the whole wall on its
-  // extended back), and that pressure raised by the structural plane's factor.
-  virtual int copy_Ea_all_TYL(CJPDTQ_Base* m, float& Ea, float& Ex, float& Ey, float& Zy);
-  virtual void Scale_Ea_all_TYL(float F);
-
-  // ---- planar overall stability of a rock slope
-  // Area (m²) of the rock mass above the structural plane under the wall and the plane's length
-  // (m); px, py the plane's exit, its upper end and the crack top. 0 with the message when the
-  // mass cannot be formed.
-  int Get_A_L_ZTWD_Cragwedge(CJPDTQ_Base* m, float& A, float& L, float* px, float* py);
-  int ZTWD_YanSuan_Cragwedge(CJPDTQ_Base* m);
-  // Worst combination of the planar check; combinations whose mass could not be formed have no
-  // factor and are named as failed.
-  int Out_Result_Worst_ZTWD_Cragwedge(int n);
-  int m_bWD_Done[kMaxGK] = {};
-  float Get_Sigma_TYL(int kind, float depth, CDTQ_Base* m);
+  virtual float Get_Sigma_TYL(int kind, float depth, CDTQ_Base* m);
   // One earth-pressure row of the result drawing (row `mode`, 0 the whole wall) from the
   // pressure this object calculated last; 0 without a canvas.
   virtual int Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title);
+  virtual int Draw_YanShiYaLi_Tu(CJPDTQ_Base*, int, const char*) { return 1; }
+  // The resultant figure of that pressure on canvas c, the heel level on y0; 0 without a canvas.
+  virtual int Draw_TuYaLi_HeLi(CJPDTQ_Base* m, CBase_SGT* c, float x0, float y0);
 
   // ---- combination set-up
   // The combinations of a building-slope model (idx and names hold 20); their number.
@@ -102,6 +89,22 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   virtual int Get_GongKuang(CJPDTQ_Base* m, int* idx, CString* names);
   // Method code, factors and switches of combination comb of model m (a building-slope model).
   virtual int Set_FenXiangXiShu(CJPDTQ_Base* m, int comb);
+
+  // ---- planar overall stability of a rock slope
+  // Area (mm²) of the rock mass above the structural plane under the wall and the plane's length
+  // (mm); px, py (mm) the plane's exit, its upper end and the crack top. 0 with the message when
+  // the mass cannot be formed.
+  virtual int Get_A_L_ZTWD_Cragwedge(CJPDTQ_Base* m, float& A, float& L, float* px, float* py);
+  virtual int ZTWD_YanSuan_Cragwedge(CJPDTQ_Base* m);
+  // Worst combination of the planar check over the item's combinations, into rtf.
+  virtual int Out_Result_Worst_ZTWD(CRTF* rtf);
+  using CDTQ_JiSuan::Out_Result_Worst_ZTWD;
+
+  // The governing active rock pressure (a balance-weight wall's is that of the whole wall on its
+  // extended back), and that pressure raised by the structural plane's factor.
+  virtual int copy_Ea_all_TYL(CJPDTQ_Base* m, float& Ea, float& Ex, float& Ey, float& Zy);
+  virtual void Scale_Ea_all_TYL(float F);
+
   // Allowable values of the combination into the core and into the item model's record:
   // A sliding, B overturning, C section and D base eccentricity, F[0] compression and F[2]
   // shear seismic adjustment, F[3] bearing adjustment, F[6] overall stability.
@@ -185,9 +188,6 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   // Direction of the last resultant that acted (rad from the horizontal), kept when a
   // combination switches the pressure off so the components of the distribution stay defined.
   float m_fSita_HeLi = 0;
-  // Share of the wall height the upper triangle of the triangle-over-rectangle distribution
-  // takes; negative: 0.25 on a soil slope, 0.2 on a rock slope.
-  float m_fSanJiaoBiLi = -1;
 
  protected:
   // The row's view of the last pressure: resultant, rupture planes and distribution.
