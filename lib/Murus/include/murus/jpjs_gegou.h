@@ -38,6 +38,8 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   // The largest plate bars of the item so far into As (1000001 marks a kind without bars).
   int GetAs_ZuHeOne_FinalPeiJin_Ban(float& As);
   int Out_Result_FinalPeiJin_Ban(CRTF* rtf);
+  // The plates' result of one combination as its section k of the book.
+  int Out_Result_ZuHeOne_FinalPeiJin_Ban(CRTF* rtf, int k);
   // Water pressure (kPa) at y (m, negative below the top) on the back (side 1) or the face (0);
   // a and b the depth limits of one- and two-sided water.
   float Get_pw(float y, float a, float b, int side) const;

@@ -99,6 +99,12 @@ class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
                      float& r2) override;
   int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2, float& delta, float& xh,
                      float& yh, float& xb, float& yb) override;
+  // The rock pressure likewise reaches the foot without soil springs; a structural plane behind
+  // the column still limits its height.
+  int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
+                         float& delta, float& q, float& c, float& xh, float& yh, float& xb, float& yb) override;
+  int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float& cS, float& faiS, float& G, float& L,
+                         float& a) override;
   // Rankine passive pressure in front of the column below the excavation depth zE (m) down to
   // zC, into the base's passive distribution and resultant.
   int Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m);
