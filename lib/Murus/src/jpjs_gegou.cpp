@@ -18,17 +18,6 @@
 namespace {
 constexpr float kTol = 0.00001f;
 constexpr float kPi = 3.1415927f;
-
-// A working copy of an anchored model by its own type's assignment; a rock slope's copy is
-// prepared as rock mass at once, so every step sees the same ground.
-CJPDTQ_Base* CopyOf(const CJPDTQ_MaoGan_Base* m) {
-  CJPDTQ_Base* c = nullptr;
-  if (auto* g = dynamic_cast<const CJPDTQ_GeGou*>(m)) c = new CJPDTQ_GeGou(*g);
-  else if (auto* p = dynamic_cast<const CJPDTQ_PaiZhuang*>(m)) c = new CJPDTQ_PaiZhuang(*p);
-  else if (auto* b = dynamic_cast<const CJPDTQ_BanLei*>(m)) c = new CJPDTQ_BanLei(*b);
-  if (c && c->m_nBianPoType == JP_YANZHI) c->ResetCragwedge();
-  return c;
-}
 }  // namespace
 
 void CJPDTQ_JiSuan_MaoGan::Set_JSCS() {
@@ -78,7 +67,7 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT* out) {
         m_pRTF->Pop_ENV();
       }
     }
-    ok = YanSuan(idx[s], 0);
+    ok = JiSuan_OneZuhe(idx[s], 0);
     if (ok && canvas) {
       canvas->SetCurStyle("HZ"), canvas->SetCurColor("3");
       canvas->Draw_Text(0, 7000, 600, 0, names[s].GetString());
@@ -117,10 +106,26 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT* out) {
   return 1;
 }
 
+CJPDTQ_MaoGan_Base* CJPDTQ_JiSuan_MaoGan::GetCurDTQPtr(CJPDTQ_PaiZhuang* pz, CJPDTQ_BanLei* bl, CJPDTQ_GeGou* gg) {
+  CJPDTQ_MaoGan_Base* r = nullptr;
+  if (auto* g = dynamic_cast<const CJPDTQ_GeGou*>(m_pJPDTQ); g && gg) *gg = *g, r = gg;
+  else if (auto* p = dynamic_cast<const CJPDTQ_PaiZhuang*>(m_pJPDTQ); p && pz) *pz = *p, r = pz;
+  else if (auto* b = dynamic_cast<const CJPDTQ_BanLei*>(m_pJPDTQ); b && bl) *bl = *b, r = bl;
+  if (r && r->m_nBianPoType == JP_YANZHI) r->ResetCragwedge();
+  return r;
+}
+
+int CJPDTQ_JiSuan_MaoGan::JiSuan_OneZuhe(int comb, int) { return YanSuan(comb, 0) ? 1 : 0; }
+
 int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
   auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
-  std::unique_ptr<CJPDTQ_Base> hold(CopyOf(item));
-  auto* m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+  if (!item) return 0;
+  // One working model of the item's own type; every step refreshes it from the item.
+  std::unique_ptr<CJPDTQ_PaiZhuang> pz(dynamic_cast<CJPDTQ_PaiZhuang*>(item) ? new CJPDTQ_PaiZhuang : nullptr);
+  std::unique_ptr<CJPDTQ_BanLei> bl(dynamic_cast<CJPDTQ_BanLei*>(item) ? new CJPDTQ_BanLei : nullptr);
+  std::unique_ptr<CJPDTQ_GeGou> gg(dynamic_cast<CJPDTQ_GeGou*>(item) ? new CJPDTQ_GeGou : nullptr);
+  auto refresh = [&] { return GetCurDTQPtr(pz.get(), bl.get(), gg.get()); };
+  CJPDTQ_MaoGan_Base* m = refresh();
   if (!m) return 0;
   Set_FenXiangXiShu(m, comb);
   Set_RongXuXiShu(m, comb);
@@ -139,26 +144,22 @@ int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
   Out("\n");
   TouYing_TuYaLiFenBu();
   const bool lattice = dynamic_cast<CJPDTQ_GeGou*>(item) != nullptr;
-  hold.reset(CopyOf(item));
-  m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+  m = refresh();
   Out("(%s) %s\n", Get_ChineseNum(++section).c_str(), lattice ? "格构梁内力计算" : "立柱内力计算");
   if (!NeiLi_JiSuan(m, m_pRTF)) return 0;
   if (m_bMaoGanSheJi) return 1;
   // Each step gets the item's model afresh: no step sees what an earlier one changed.
-  hold.reset(CopyOf(item));
-  m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+  m = refresh();
   if (const char* title = PeiJin_Title()) Out("(%s) %s\n", Get_ChineseNum(++section).c_str(), title);
   PeiJin_JiSuan(m);
   if (m->m_Ban.m_bHaveBan && !dynamic_cast<CJPDTQ_PaiZhuang*>(item)) {
     Out("(%s) 挡土板内力配筋计算\n", Get_ChineseNum(++section).c_str());
-    hold.reset(CopyOf(item));
-    Ban_JiSuan(dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get()));
+    Ban_JiSuan(refresh());
     GetAs_ZuHeOne_FinalPeiJin_Ban(m_fBanAs);
   }
   Out("\n");
   if (item->m_bZTWD) {
-    hold.reset(CopyOf(item));
-    m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+    m = refresh();
     if (m->m_nBianPoType == JP_YANZHI) {
       Out("(%s) 整体稳定验算\n", Get_ChineseNum(++section).c_str());
       ZTWD_YanSuan_Cragwedge(m);

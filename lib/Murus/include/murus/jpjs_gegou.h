@@ -10,8 +10,10 @@
 
 class CFemDataEasy2D;
 class CFemEasyH2D;
+class CJPDTQ_BanLei;
 class CJPDTQ_GeGou;
 class CJPDTQ_MaoGan_Base;
+class CJPDTQ_PaiZhuang;
 
 // The anchored walls' calculation: the run parameters the column and lattice calculations share.
 class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
@@ -21,7 +23,13 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   // combination, the largest row forces into the model, the model's anchor design; nothing
   // written or drawn), else the full pass with its book and one drawing per combination.
   int JiSuan(CBase_SGT* canvas);
+  // One combination by its id; the second value is not used. 1 when it ran through.
+  int JiSuan_OneZuhe(int comb, int);
   int YanSuan(int comb, int);
+  // The item's model copied by assignment into the working model of its own type (the other two
+  // may be null), a rock slope's copy prepared as rock mass; null when none fits.
+  CJPDTQ_MaoGan_Base* GetCurDTQPtr(CJPDTQ_PaiZhuang* pz, CJPDTQ_BanLei* bl, CJPDTQ_GeGou* gg);
+  int LiXi_JiSuan(CJPDTQ_Base*, int&, CRTF*) { return 1; }
   virtual void Set_JSCS();
   // The overall-stability drawing of combination comb, a bare name in the work folder.
   CString StabilityName(int comb) const;
