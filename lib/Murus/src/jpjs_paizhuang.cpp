@@ -483,7 +483,7 @@ void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, in
   rtf->InsertText("\n");
 }
 
-int CJPDTQ_JiSuan_LiZhu::TouYing_TuYaLiFenBu() {
+int CJPDTQ_JiSuan_MaoGan::TouYing_TuYaLiFenBu() {
   // The distribution carries the resultant Ea along its line of action; the column takes only
   // its horizontal part, sin(arctan(Ex/Ey)) = Ex/Ea.
   const float ey = std::fabs(m_fEy) < 0.00001f ? 0.00001f : m_fEy;
@@ -493,7 +493,7 @@ int CJPDTQ_JiSuan_LiZhu::TouYing_TuYaLiFenBu() {
   return 1;
 }
 
-float CJPDTQ_JiSuan_LiZhu::Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) const {
+float CJPDTQ_JiSuan_MaoGan::Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) const {
   if (!m || !m_bZH_DiZhen || m->m_nLieDu == 0 || m->m_bKaoLvGongKuang) return 0;
   const CJP_LiZhu& c = m->m_LiZhu;
   const CDiZhenPara& d = m->m_DiZhen;
@@ -502,19 +502,19 @@ float CJPDTQ_JiSuan_LiZhu::Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) 
 }
 
 
-int CJPDTQ_JiSuan_LiZhu::ToFoot(CJPDTQ_Base* m, float& x, float& y) const {
+int CJPDTQ_JiSuan_MaoGan::ToFoot(CJPDTQ_Base* m, float& x, float& y) const {
   auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m);
-  if (!a || a->m_LiZhu.m_nMethod == 4) return 0;
+  if (!a || (a->m_nType != 14 && a->m_nType != 15) || a->m_LiZhu.m_nMethod == 4) return 0;
   float xs[40], ys[40];
   a->GetQiangJiaoDian(xs, ys);
   x = xs[3], y = ys[3];
   return 1;
 }
 
-int CJPDTQ_JiSuan_LiZhu::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta,
+int CJPDTQ_JiSuan_MaoGan::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta,
                                         float& fai, float& delta, float& q, float& c, float& deltaR, float& sita,
                                         float& xh, float& yh, float& r1, float& r2) {
-  const int ok = CJPDTQ_JiSuan_MaoGan::Pre_Cal_TuYaLi(m, h, H, gama, alfa, beta, fai, delta, q, c, deltaR, sita, xh,
+  const int ok = CJPDTQ_JiSuan_Base::Pre_Cal_TuYaLi(m, h, H, gama, alfa, beta, fai, delta, q, c, deltaR, sita, xh,
                                                       yh, r1, r2);
   if (ToFoot(m, xh, yh)) {
     H = std::fabs(yh);
@@ -523,26 +523,26 @@ int CJPDTQ_JiSuan_LiZhu::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float
   return ok;
 }
 
-int CJPDTQ_JiSuan_LiZhu::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2,
+int CJPDTQ_JiSuan_MaoGan::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2,
                                         float& delta, float& xh, float& yh, float& xb, float& yb) {
-  const int ok = CJPDTQ_JiSuan_MaoGan::Pre_Cal_TuYaLi(m, h, H, B, eps, eps2, delta, xh, yh, xb, yb);
+  const int ok = CJPDTQ_JiSuan_Base::Pre_Cal_TuYaLi(m, h, H, B, eps, eps2, delta, xh, yh, xb, yb);
   if (ToFoot(m, xh, yh)) H = std::fabs(yh - yb);
   return ok;
 }
 
-int CJPDTQ_JiSuan_LiZhu::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa,
+int CJPDTQ_JiSuan_MaoGan::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa,
                                             float& beta, float& fai, float& delta, float& q, float& c, float& xh,
                                             float& yh, float& xb, float& yb) {
   const int ok =
-      CJPDTQ_JiSuan_MaoGan::Pre_Cal_YanShiYaLi(m, h, H, gama, alfa, beta, fai, delta, q, c, xh, yh, xb, yb);
+      CJPDTQ_JiSuan_Base::Pre_Cal_YanShiYaLi(m, h, H, gama, alfa, beta, fai, delta, q, c, xh, yh, xb, yb);
   if (ToFoot(m, xh, yh)) H = std::fabs(yh);
   m->UsingWQJGM(c, fai, H);
   return ok;
 }
 
-int CJPDTQ_JiSuan_LiZhu::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float& cS, float& faiS, float& G,
+int CJPDTQ_JiSuan_MaoGan::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float& cS, float& faiS, float& G,
                                             float& L, float& a) {
-  CJPDTQ_JiSuan_MaoGan::Pre_Cal_YanShiYaLi(m, sitaS, cS, faiS, G, L, a);
+  CJPDTQ_JiSuan_Base::Pre_Cal_YanShiYaLi(m, sitaS, cS, faiS, G, L, a);
   return 1;
 }
 

@@ -206,6 +206,27 @@ TEST(PileRowWall, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"pz_PZ_TYL1.DXF", "pz_PZ_TYL2.DXF"}));
 }
 
+// Either pass starts from cleared anchor-force slots: a slot of a combination the run does not
+// hold keeps nothing of what the file brought, and a run slot holds this run's forces only.
+TEST(PileRowWall, EveryPassClearsTheAnchorForceSlots) {
+  for (int pass : {1, 0}) {
+    WorkRun r;
+    CJPDTQ_PaiZhuang m = PileRow();  // every slot at 100 kN, as read from a file
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = pass;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << pass << j.m_strError.GetString();
+    for (int row = 0; row < 2; ++row) {
+      EXPECT_EQ(m.m_MaoGan[row].m_fForce[2], 0) << pass << row;
+      EXPECT_EQ(m.m_MaoGan[row].m_fForce[7], 0) << pass << row;
+      double top = 0;
+      for (int s = 0; s < j.m_nStageDone; ++s) top = std::max(top, j.m_LastTX.m_fGK_MaoGan_BZ[s][row]);
+      EXPECT_NEAR(m.m_MaoGan[row].m_fForce[1], top, 1e-3 * top) << pass << row;
+    }
+  }
+}
+
 TEST(PileRowWall, WithoutAnchorsTheColumnIsACantileverInOneStage) {
   CJPDTQ_PaiZhuang m = PileRow(0);
   ASSERT_EQ(m.m_nGongKuangNum, 1);

@@ -55,13 +55,32 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   // that runs without an owning wall calculation.
   static float WaterAt(const CJPDTQ_Base* m, float y, float a, float b, int side, int backOn, int faceOn);
   float m_fBanAs = 0;
-  virtual int TouYing_TuYaLiFenBu() { return 1; }
+  // The distribution as the column takes it (its horizontal part), then the water paragraph.
+  virtual int TouYing_TuYaLiFenBu();
+  // Horizontal seismic force on the column (kN per metre of its height) at y (m, 0 at the top,
+  // negative below); 0 outside a seismic combination or when excavation stages are considered.
+  float Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) const;
+  // Without soil springs below the embedment point the pile-row and plate-rib pressure acts down
+  // to the column foot; a structural plane behind the column still limits the rock pressure.
+  int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
+                     float& delta, float& q, float& c, float& deltaR, float& sita, float& xh, float& yh, float& r1,
+                     float& r2) override;
+  int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2, float& delta, float& xh,
+                     float& yh, float& xb, float& yb) override;
+  int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
+                         float& delta, float& q, float& c, float& xh, float& yh, float& xb, float& yb) override;
+  int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float& cS, float& faiS, float& G, float& L,
+                         float& a) override;
   // Heads and pressures of the water at the structure's reference point (its bottom, or the
   // column's embedment point); 0 when a water item is on but the site is dry.
   int OutWater_JiSuanNeiLi_JP();
   float m_fH = 0;  // wall height (m)
   int m_bMaoGanSheJi = 1;
   int m_nZuHe = 0;
+
+ private:
+  // 1 when the pressure is to reach the column foot; x, y the foot's back corner.
+  int ToFoot(CJPDTQ_Base* m, float& x, float& y) const;
 };
 
 // Design of one member at one of its three result points.
