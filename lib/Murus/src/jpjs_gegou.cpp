@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "meshx/easy2d_convert.h"
 #include "meshx/easy2d_model.h"
@@ -195,7 +197,11 @@ float CJPDTQ_JiSuan_MaoGan::WaterAt(const CJPDTQ_Base* m, float y, float a, floa
 int CJPDTQ_JiSuan_MaoGan::Ban_JiSuan(CJPDTQ_MaoGan_Base* m) {
   auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
   if (!m || !item) return 0;
-  auto b = std::make_unique<CJPDTQ_BanJiSuan>();
+  std::unique_ptr<CJPDTQ_BanJiSuan> b(new (std::nothrow) CJPDTQ_BanJiSuan);
+  if (!b) {
+    tell_error(301, "内存不足!");
+    return 0;
+  }
   b->m_fXiShu_TYL = m_fFX_TuYaLi, b->m_fXiShu12 = m_fXiShu12;
   b->m_nTYL = std::clamp(m_nTYL, 0, kMaxTYL);
   std::copy(m_fTYL_Y, m_fTYL_Y + b->m_nTYL, b->m_fTYL_Y);
