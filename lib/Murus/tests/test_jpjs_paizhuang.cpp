@@ -227,6 +227,28 @@ TEST(PileRowWall, EveryPassClearsTheAnchorForceSlots) {
   }
 }
 
+// A row's slot keeps its force, never below 0; on the frame methods also never below the row's
+// prestress, which the node methods do not apply as a minimum.
+TEST(PileRowWall, APrestressIsTheLeastForceOfAFrameRowOnly) {
+  for (int method : {2, 1}) {
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nMethod = method;
+    m.m_LiZhu.m_nDiZhiCheng = 2;
+    m.m_MaoGan[0].m_fYuJiaLi = 5000;
+    m.m_nZuHeNum = 1;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    double top = 0;  // the largest force of the shown stages
+    for (int s = 0; s < j.m_nStageDone; ++s) {
+      if (m.m_GongKuang[s].m_nType != 0) continue;
+      top = std::max(top, method == 1 ? j.m_pLastJD->m_fGK_MaoGan_BZ[s][0] : j.m_LastTX.m_fGK_MaoGan_BZ[s][0]);
+    }
+    ASSERT_LT(top, 5000) << method;
+    EXPECT_NEAR(m.m_MaoGan[0].m_fForce[0], method == 2 ? 5000 : top, 1e-2) << method;
+  }
+}
+
 TEST(PileRowWall, WithoutAnchorsTheColumnIsACantileverInOneStage) {
   CJPDTQ_PaiZhuang m = PileRow(0);
   ASSERT_EQ(m.m_nGongKuangNum, 1);
