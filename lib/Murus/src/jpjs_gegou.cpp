@@ -62,6 +62,7 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT* out) {
       canvas->New_MemDxf();
       canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
       canvas->Write_Tables();
+      canvas->SetCurStyle("HZ");
       m_pSGT = canvas.get();
       if (m_pRTF) {
         m_pRTF->Push_ENV(), m_pRTF->SetCurZiTi(1), m_pRTF->SetCurZiGao(25);

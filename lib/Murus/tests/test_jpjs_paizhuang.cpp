@@ -641,7 +641,7 @@ TEST(PileRowWall, ResultDrawingsOfEveryMethod) {
 }
 
 // Each combination's drawing is titled by the combination's name (at 0, 7000, height 600,
-// colour 3); a caller's canvas collects the combinations' drawings at x 10000, each 3000 below
+// colour 3) and writes its texts in style "HZ"; a caller's canvas collects the combinations' drawings at x 10000, each 3000 below
 // what the canvas already holds, at 0.8 of their size.
 TEST(PileRowWall, ResultDrawingsAreTitledByTheCombinationAndCollectedOnTheCallersCanvas) {
   WorkRun r;
@@ -666,10 +666,16 @@ TEST(PileRowWall, ResultDrawingsAreTitledByTheCombinationAndCollectedOnTheCaller
     EXPECT_NEAR(t->m_fY, 7000, 0.01) << c;
     EXPECT_NEAR(t->m_fHeight, 600, 0.01) << c;
     EXPECT_EQ(t->m_nColor, 3) << c;
+    // Every text of the drawing is in the drawing's own style "HZ".
+    int texts = 0, otherStyle = 0;
     for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
       if (e->m_nType == DXF_TEXT) {
-        EXPECT_EQ(std::string(static_cast<const DxfText*>(e)->m_strText.GetString()).find("种情况"), std::string::npos);
+        const auto* x = static_cast<const DxfText*>(e);
+        EXPECT_EQ(std::string(x->m_strText.GetString()).find("种情况"), std::string::npos);
+        ++texts, otherStyle += std::string(x->m_strStyle.GetString()) != "HZ";
       }
+    EXPECT_GT(texts, 10) << c;
+    EXPECT_EQ(otherStyle, 0) << c;
     const CFRect box = d.GetFRect();
     y0 = low - box.bottom - 3000;
     const DxfText* placed = out->FindText(names[c]);
