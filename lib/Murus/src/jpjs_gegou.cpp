@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "meshx/easy2d_convert.h"
 #include "meshx/easy2d_model.h"
@@ -18,14 +20,6 @@
 namespace {
 constexpr float kTol = 0.00001f;
 constexpr float kPi = 3.1415927f;
-
-// A working copy of an anchored model by its own type's assignment.
-CJPDTQ_Base* CopyOf(const CJPDTQ_MaoGan_Base* m) {
-  if (auto* g = dynamic_cast<const CJPDTQ_GeGou*>(m)) return new CJPDTQ_GeGou(*g);
-  if (auto* p = dynamic_cast<const CJPDTQ_PaiZhuang*>(m)) return new CJPDTQ_PaiZhuang(*p);
-  if (auto* b = dynamic_cast<const CJPDTQ_BanLei*>(m)) return new CJPDTQ_BanLei(*b);
-  return nullptr;
-}
 }  // namespace
 
 void CJPDTQ_JiSuan_MaoGan::Set_JSCS() {
@@ -34,26 +28,31 @@ void CJPDTQ_JiSuan_MaoGan::Set_JSCS() {
   m_fAlfa = std::atan(m->GetQiangBeiN1());
   m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m)) a->JPTuCengLayer_to_DTQTuCeng();
+  // Every working copy is taken from the item: its surface loads go over as fill columns here.
+  m->ChaoZai_to_TuZhu();
 }
 
-int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT*) {
+int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT* out) {
   auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
   if (!item) return Fail("没有锚杆挡墙数据，无法计算。");
   if (!item->CheckData()) return 0;
   // The per-combination tables of the anchored walls hold eight combinations.
   if (item->m_nZuHeNum > kMaxZuHe) return Fail("荷载组合数最多为8个。");
   m_nTuYaLiFangFa = MethodCode(item);
+  m_pFile = nullptr, m_pSGT = nullptr;
   Set_JSCS();
+  item->Check_XieTiaoXing();
+  // Each pass finds the rows' forces anew; the full pass raises them again to the same values.
+  for (int i = 0; i < CJPDTQ_MaoGan_Base::kMaxMaoGan; ++i)
+    std::fill(std::begin(item->m_MaoGan[i].m_fForce), std::end(item->m_MaoGan[i].m_fForce), 0.0f);
   int idx[kMaxGK];
   CString names[kMaxGK];
+  std::fill(std::begin(idx), std::end(idx), -1);
   m_nZuHe = Get_GongKuang(item, idx, names);
   if (m_nZuHe < 1) return Fail("没有荷载组合，无法计算。");
   CRTF* book = m_pRTF;
   m_fBanAs = 0;
-  if (m_bMaoGanSheJi) {
-    m_pRTF = nullptr;
-    for (int i = 0; i < CJPDTQ_MaoGan_Base::kMaxMaoGan; ++i) std::fill(std::begin(item->m_MaoGan[i].m_fForce), std::end(item->m_MaoGan[i].m_fForce), 0.0f);
-  }
+  if (m_bMaoGanSheJi) m_pRTF = nullptr;
   int ok = 1;
   for (int s = 0; s < m_nZuHe && ok; ++s) {
     m_nCurGK = s;
@@ -63,6 +62,7 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT*) {
       canvas->New_MemDxf();
       canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
       canvas->Write_Tables();
+      canvas->SetCurStyle("HZ");
       m_pSGT = canvas.get();
       if (m_pRTF) {
         m_pRTF->Push_ENV(), m_pRTF->SetCurZiTi(1), m_pRTF->SetCurZiGao(25);
@@ -70,10 +70,10 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT*) {
         m_pRTF->Pop_ENV();
       }
     }
-    ok = YanSuan(idx[s], 0);
+    ok = JiSuan_OneZuhe(idx[s], 0);
     if (ok && canvas) {
       canvas->SetCurStyle("HZ"), canvas->SetCurColor("3");
-      canvas->Draw_Text(0, 7000, 600, 0, CStringFormat("第 %d 种情况: %s", s + 1, names[s].GetString()).GetString());
+      canvas->Draw_Text(0, 7000, 600, 0, names[s].GetString());
       // The combination's stability drawing goes under its result drawing.
       if (item->m_bZTWD && item->m_nBianPoType != JP_YANZHI) {
         std::unique_ptr<CBase_SGT> st(NewMemDxf());
@@ -88,6 +88,11 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT*) {
       if (Murus_IsPlainStem(name)) {
         const std::string path = std::string(G_strWorkPath.GetString()) + name.GetString(), tmp = path + ".tmp";
         if (canvas->Write_MemDxf_To_File(tmp.c_str())) std::rename(tmp.c_str(), path.c_str());
+      }
+      // A caller's canvas collects the combinations' drawings one below the other.
+      if (out) {
+        const CFRect a = out->GetFRect(), b = canvas->GetFRect();
+        out->InsertDxf(canvas.get(), 10000, a.top - b.bottom - 3000, 0, 0.8f, 0.8f);
       }
     }
     m_pSGT = nullptr;
@@ -104,14 +109,30 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT*) {
   return 1;
 }
 
+CJPDTQ_MaoGan_Base* CJPDTQ_JiSuan_MaoGan::GetCurDTQPtr(CJPDTQ_PaiZhuang* pz, CJPDTQ_BanLei* bl, CJPDTQ_GeGou* gg) {
+  CJPDTQ_MaoGan_Base* r = nullptr;
+  if (auto* g = dynamic_cast<const CJPDTQ_GeGou*>(m_pJPDTQ); g && gg) *gg = *g, r = gg;
+  else if (auto* p = dynamic_cast<const CJPDTQ_PaiZhuang*>(m_pJPDTQ); p && pz) *pz = *p, r = pz;
+  else if (auto* b = dynamic_cast<const CJPDTQ_BanLei*>(m_pJPDTQ); b && bl) *bl = *b, r = bl;
+  if (r && r->m_nBianPoType == JP_YANZHI) r->ResetCragwedge();
+  return r;
+}
+
+int CJPDTQ_JiSuan_MaoGan::JiSuan_OneZuhe(int comb, int) { return YanSuan(comb, 0) ? 1 : 0; }
+
 int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
   auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
-  std::unique_ptr<CJPDTQ_Base> hold(CopyOf(item));
-  auto* m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+  if (!item) return 0;
+  // One working model of the item's own type; every step refreshes it from the item.
+  std::unique_ptr<CJPDTQ_PaiZhuang> pz(dynamic_cast<CJPDTQ_PaiZhuang*>(item) ? new CJPDTQ_PaiZhuang : nullptr);
+  std::unique_ptr<CJPDTQ_BanLei> bl(dynamic_cast<CJPDTQ_BanLei*>(item) ? new CJPDTQ_BanLei : nullptr);
+  std::unique_ptr<CJPDTQ_GeGou> gg(dynamic_cast<CJPDTQ_GeGou*>(item) ? new CJPDTQ_GeGou : nullptr);
+  auto refresh = [&] { return GetCurDTQPtr(pz.get(), bl.get(), gg.get()); };
+  CJPDTQ_MaoGan_Base* m = refresh();
   if (!m) return 0;
-  if (m->m_nBianPoType == JP_YANZHI) m->ResetCragwedge();
   Set_FenXiangXiShu(m, comb);
   Set_RongXuXiShu(m, comb);
+  m->JPTuCengLayer_to_DTQTuCeng();
   int section = 0;
   Out("(%s) 岩土压力计算\n", Get_ChineseNum(++section).c_str());
   Out("  (1) 合力\n");
@@ -126,28 +147,23 @@ int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
   Out("\n");
   TouYing_TuYaLiFenBu();
   const bool lattice = dynamic_cast<CJPDTQ_GeGou*>(item) != nullptr;
-  hold.reset(CopyOf(item));
-  m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+  m = refresh();
   Out("(%s) %s\n", Get_ChineseNum(++section).c_str(), lattice ? "格构梁内力计算" : "立柱内力计算");
   if (!NeiLi_JiSuan(m, m_pRTF)) return 0;
   if (m_bMaoGanSheJi) return 1;
   // Each step gets the item's model afresh: no step sees what an earlier one changed.
-  hold.reset(CopyOf(item));
-  m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+  m = refresh();
   if (const char* title = PeiJin_Title()) Out("(%s) %s\n", Get_ChineseNum(++section).c_str(), title);
   PeiJin_JiSuan(m);
   if (m->m_Ban.m_bHaveBan && !dynamic_cast<CJPDTQ_PaiZhuang*>(item)) {
     Out("(%s) 挡土板内力配筋计算\n", Get_ChineseNum(++section).c_str());
-    hold.reset(CopyOf(item));
-    Ban_JiSuan(dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get()));
+    Ban_JiSuan(refresh());
     GetAs_ZuHeOne_FinalPeiJin_Ban(m_fBanAs);
   }
   Out("\n");
   if (item->m_bZTWD) {
-    hold.reset(CopyOf(item));
-    m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+    m = refresh();
     if (m->m_nBianPoType == JP_YANZHI) {
-      m->ResetCragwedge();
       Out("(%s) 整体稳定验算\n", Get_ChineseNum(++section).c_str());
       ZTWD_YanSuan_Cragwedge(m);
     } else {
@@ -182,7 +198,11 @@ float CJPDTQ_JiSuan_MaoGan::WaterAt(const CJPDTQ_Base* m, float y, float a, floa
 int CJPDTQ_JiSuan_MaoGan::Ban_JiSuan(CJPDTQ_MaoGan_Base* m) {
   auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
   if (!m || !item) return 0;
-  auto b = std::make_unique<CJPDTQ_BanJiSuan>();
+  std::unique_ptr<CJPDTQ_BanJiSuan> b(new (std::nothrow) CJPDTQ_BanJiSuan);
+  if (!b) {
+    tell_error(301, "内存不足!");
+    return 0;
+  }
   b->m_fXiShu_TYL = m_fFX_TuYaLi, b->m_fXiShu12 = m_fXiShu12;
   b->m_nTYL = std::clamp(m_nTYL, 0, kMaxTYL);
   std::copy(m_fTYL_Y, m_fTYL_Y + b->m_nTYL, b->m_fTYL_Y);
@@ -213,6 +233,24 @@ int CJPDTQ_JiSuan_MaoGan::Out_Result_FinalPeiJin_Ban(CRTF* rtf) {
   rtf->Pop_ENV();
   if (std::fabs(m_fBanAs - CJPDTQ_BanJiSuan::kBuGou) < 0.00001f) rtf->InsertText("     板的最终配筋结果: ---\n");
   else rtf->InsertText("     板的最终配筋结果: %.0f(mm2/m)\n", m_fBanAs);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_MaoGan::Out_Result_ZuHeOne_FinalPeiJin_Ban(CRTF* rtf, int k) {
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  if (!item || !rtf) return 0;
+  if (!item->m_Ban.m_bHaveBan || dynamic_cast<CJPDTQ_PaiZhuang*>(item)) return 1;
+  rtf->InsertText("\n(%s) 板配筋最终结果\n\n", Get_ChineseNum(k).c_str());
+  const int n = std::clamp(item->m_Ban.m_nBanTypeNum, 0, CJPDTQ_Ban::kMaxTypes);
+  float As = 0;
+  bool none = false;
+  for (int i = 0; i < n; ++i) {
+    const float v = item->m_Ban.m_BanType[i].m_fValue4;
+    none = none || std::fabs(v - CJPDTQ_BanJiSuan::kBuGou) < 0.00001f;
+    As = std::max(As, v);
+  }
+  if (none) rtf->InsertText("     板的最终配筋结果: ---\n");
+  else rtf->InsertText("     板的最终配筋结果: %.0f(mm2/m)\n", As);
   return 1;
 }
 

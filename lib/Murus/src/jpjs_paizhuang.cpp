@@ -129,9 +129,10 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
     if (p > -kTol && p < Htot + kTol) z.push_back(p);
   }
   std::sort(z.begin(), z.end());
+  // A chain of points each within kSameNode of the next is one node, at its first point.
   std::vector<double> nodes;
-  for (double v : z)
-    if (nodes.empty() || v - nodes.back() > kSameNode) nodes.push_back(v);
+  for (size_t i = 0; i < z.size(); ++i)
+    if (i == 0 || z[i] - z[i - 1] > kSameNode) nodes.push_back(z[i]);
   const size_t n = nodes.size();
   if (n < 2) return 0;
   CJP_LiZhuLiang& b = m_Stage[s];
@@ -491,9 +492,17 @@ void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, in
   rtf->InsertText("\n");
 }
 
-int CJPDTQ_JiSuan_LiZhu::TouYing_TuYaLiFenBu() { return OutWater_JiSuanNeiLi_JP(); }
+int CJPDTQ_JiSuan_MaoGan::TouYing_TuYaLiFenBu() {
+  // The distribution carries the resultant Ea along its line of action; the column takes only
+  // its horizontal part, sin(arctan(Ex/Ey)) = Ex/Ea.
+  const float ey = std::fabs(m_fEy) < 0.00001f ? 0.00001f : m_fEy;
+  const float k = std::sin(std::atan(m_fEx / ey));
+  for (int i = 0; i < std::clamp(m_nTYL, 0, kMaxTYL); ++i) m_fTYL_Shang[i] *= k, m_fTYL_Xia[i] *= k;
+  if (m_pJPDTQ && m_pJPDTQ->IsMaoGanDTQ()) OutWater_JiSuanNeiLi_JP();
+  return 1;
+}
 
-float CJPDTQ_JiSuan_LiZhu::Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) const {
+float CJPDTQ_JiSuan_MaoGan::Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) const {
   if (!m || !m_bZH_DiZhen || m->m_nLieDu == 0 || m->m_bKaoLvGongKuang) return 0;
   const CJP_LiZhu& c = m->m_LiZhu;
   const CDiZhenPara& d = m->m_DiZhen;
@@ -502,19 +511,19 @@ float CJPDTQ_JiSuan_LiZhu::Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) 
 }
 
 
-int CJPDTQ_JiSuan_LiZhu::ToFoot(CJPDTQ_Base* m, float& x, float& y) const {
+int CJPDTQ_JiSuan_MaoGan::ToFoot(CJPDTQ_Base* m, float& x, float& y) const {
   auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m);
-  if (!a || a->m_LiZhu.m_nMethod == 4) return 0;
+  if (!a || (a->m_nType != 14 && a->m_nType != 15) || a->m_LiZhu.m_nMethod == 4) return 0;
   float xs[40], ys[40];
   a->GetQiangJiaoDian(xs, ys);
   x = xs[3], y = ys[3];
   return 1;
 }
 
-int CJPDTQ_JiSuan_LiZhu::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta,
+int CJPDTQ_JiSuan_MaoGan::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta,
                                         float& fai, float& delta, float& q, float& c, float& deltaR, float& sita,
                                         float& xh, float& yh, float& r1, float& r2) {
-  const int ok = CJPDTQ_JiSuan_MaoGan::Pre_Cal_TuYaLi(m, h, H, gama, alfa, beta, fai, delta, q, c, deltaR, sita, xh,
+  const int ok = CJPDTQ_JiSuan_Base::Pre_Cal_TuYaLi(m, h, H, gama, alfa, beta, fai, delta, q, c, deltaR, sita, xh,
                                                       yh, r1, r2);
   if (ToFoot(m, xh, yh)) {
     H = std::fabs(yh);
@@ -523,11 +532,27 @@ int CJPDTQ_JiSuan_LiZhu::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float
   return ok;
 }
 
-int CJPDTQ_JiSuan_LiZhu::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2,
+int CJPDTQ_JiSuan_MaoGan::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2,
                                         float& delta, float& xh, float& yh, float& xb, float& yb) {
-  const int ok = CJPDTQ_JiSuan_MaoGan::Pre_Cal_TuYaLi(m, h, H, B, eps, eps2, delta, xh, yh, xb, yb);
+  const int ok = CJPDTQ_JiSuan_Base::Pre_Cal_TuYaLi(m, h, H, B, eps, eps2, delta, xh, yh, xb, yb);
   if (ToFoot(m, xh, yh)) H = std::fabs(yh - yb);
   return ok;
+}
+
+int CJPDTQ_JiSuan_MaoGan::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa,
+                                            float& beta, float& fai, float& delta, float& q, float& c, float& xh,
+                                            float& yh, float& xb, float& yb) {
+  const int ok =
+      CJPDTQ_JiSuan_Base::Pre_Cal_YanShiYaLi(m, h, H, gama, alfa, beta, fai, delta, q, c, xh, yh, xb, yb);
+  if (ToFoot(m, xh, yh)) H = std::fabs(yh);
+  m->UsingWQJGM(c, fai, H);
+  return ok;
+}
+
+int CJPDTQ_JiSuan_MaoGan::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float& cS, float& faiS, float& G,
+                                            float& L, float& a) {
+  CJPDTQ_JiSuan_Base::Pre_Cal_YanShiYaLi(m, sitaS, cS, faiS, G, L, a);
+  return 1;
 }
 
 int CJPDTQ_JiSuan_LiZhu::Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m) {

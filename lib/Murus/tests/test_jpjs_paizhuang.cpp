@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
@@ -211,6 +212,49 @@ TEST(PileRowWall, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"pz_PZ_TYL1.DXF", "pz_PZ_TYL2.DXF"}));
 }
 
+// Either pass starts from cleared anchor-force slots: a slot of a combination the run does not
+// hold keeps nothing of what the file brought, and a run slot holds this run's forces only.
+TEST(PileRowWall, EveryPassClearsTheAnchorForceSlots) {
+  for (int pass : {1, 0}) {
+    WorkRun r;
+    CJPDTQ_PaiZhuang m = PileRow();  // every slot at 100 kN, as read from a file
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = pass;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << pass << j.m_strError.GetString();
+    for (int row = 0; row < 2; ++row) {
+      EXPECT_EQ(m.m_MaoGan[row].m_fForce[2], 0) << pass << row;
+      EXPECT_EQ(m.m_MaoGan[row].m_fForce[7], 0) << pass << row;
+      double top = 0;
+      for (int s = 0; s < j.m_nStageDone; ++s) top = std::max(top, j.m_LastTX.m_fGK_MaoGan_BZ[s][row]);
+      EXPECT_NEAR(m.m_MaoGan[row].m_fForce[1], top, 1e-3 * top) << pass << row;
+    }
+  }
+}
+
+// A row's slot keeps its force, never below 0; on the frame methods also never below the row's
+// prestress, which the node methods do not apply as a minimum.
+TEST(PileRowWall, APrestressIsTheLeastForceOfAFrameRowOnly) {
+  for (int method : {2, 1}) {
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nMethod = method;
+    m.m_LiZhu.m_nDiZhiCheng = 2;
+    m.m_MaoGan[0].m_fYuJiaLi = 5000;
+    m.m_nZuHeNum = 1;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    double top = 0;  // the largest force of the shown stages
+    for (int s = 0; s < j.m_nStageDone; ++s) {
+      if (m.m_GongKuang[s].m_nType != 0) continue;
+      top = std::max(top, method == 1 ? j.m_pLastJD->m_fGK_MaoGan_BZ[s][0] : j.m_LastTX.m_fGK_MaoGan_BZ[s][0]);
+    }
+    ASSERT_LT(top, 5000) << method;
+    EXPECT_NEAR(m.m_MaoGan[0].m_fForce[0], method == 2 ? 5000 : top, 1e-2) << method;
+  }
+}
+
 TEST(PileRowWall, WithoutAnchorsTheColumnIsACantileverInOneStage) {
   CJPDTQ_PaiZhuang m = PileRow(0);
   ASSERT_EQ(m.m_nGongKuangNum, 1);
@@ -322,6 +366,83 @@ TEST(PileRowWall, EveryColumnMethodIsCalculated) {
   }
   EXPECT_GT(force[1], 0);
   EXPECT_LT(force[1], force[0]);
+}
+
+// The pressure is shaped over the column from the resultant along its line of action; the
+// column is loaded by its horizontal part only. With wall friction (Coulomb) the distribution
+// the stages are loaded with sums to Ex = Ea·cos δ, not to Ea; without it (Rankine) both agree.
+TEST(PileRowWall, TheColumnIsLoadedByTheHorizontalPartOfThePressure) {
+  struct Case {
+    int method, column, rows;
+    float delta;
+  };
+  const Case cases[] = {{JP_KULUN, 2, 2, 20}, {JP_KULUN, 0, 1, 15}, {JP_LANGKEN, 2, 2, 20}};
+  for (const Case& c : cases) {
+    CJPDTQ_PaiZhuang m = PileRow(c.rows);
+    m.m_nTuYaLiMethod = c.method;
+    m.m_fQiangBei_Delta = c.delta;
+    m.m_nPoXianNum = 1;  // Coulomb's wedge takes one back slope line
+    m.m_LiZhu.m_nMethod = c.column;
+    m.m_nZuHeNum = 1;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    ClearMessageLog();
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << c.method << j.m_strError.GetString() << Said();
+    const float Ea = std::hypot(j.m_fEx, j.m_fEy);
+    ASSERT_GT(j.m_fEx, 10) << c.method;
+    if (c.method == JP_KULUN) {
+      EXPECT_GT(j.m_fEy, 0.2f * j.m_fEx) << c.method;
+    }
+    double sum = 0;
+    for (int i = 0; i + 1 < j.m_nTYL; ++i)
+      sum += (j.m_fTYL_Xia[i] + j.m_fTYL_Shang[i + 1]) / 2 * (j.m_fTYL_Y[i] - j.m_fTYL_Y[i + 1]);
+    EXPECT_NEAR(sum, j.m_fEx, 0.005 * Ea) << c.method << " " << c.column;
+    if (c.column != 2) continue;
+    // The last stage's beam carries that distribution, per column of its spacing.
+    const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[j.m_nStageDone - 1];
+    double load = 0;
+    for (size_t i = 0; i + 1 < b.z.size(); ++i) load += (b.paXia[i] + b.pa[i + 1]) / 2 * (b.z[i + 1] - b.z[i]);
+    EXPECT_NEAR(load, j.m_fEx, 0.005 * Ea) << c.method;
+  }
+}
+
+// On a rock slope, as on soil, the pressure reaches the column foot unless the ground below the
+// embedment point works as springs (elastic-support method); the distribution ends where it acts.
+TEST(PileRowWall, RockPressureActsOverTheWholeColumnWithoutSoilSprings) {
+  const struct {
+    int column;
+    float bottom;  // lowest point of the distribution (m below the top)
+  } cases[] = {{2, 11}, {3, 11}, {4, 8}};
+  for (const auto& c : cases) {
+    CJPDTQ_PaiZhuang m = PileRow();
+    m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG, m.m_bQiangBeiJGM = 0;
+    m.m_nPoXianNum = 1;
+    m.m_LiZhu.m_nMethod = c.column;
+    m.m_nZuHeNum = 1;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    ClearMessageLog();
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << c.column << j.m_strError.GetString() << Said();
+    ASSERT_GT(j.m_nTYL, 1) << c.column;
+    EXPECT_NEAR(j.m_fTYL_Y[j.m_nTYL - 1], -c.bottom, 0.01) << c.column;
+    EXPECT_GT(j.m_fEx, 0) << c.column;
+  }
+}
+
+// Key points closer than a millimetre to the next merge into the first of their chain: the
+// anchor row at 2.5 m and the two water levels 0.8 mm and 1.6 mm below it give one node.
+TEST(PileRowWall, AChainOfCloseKeyPointsIsOneNode) {
+  CJPDTQ_PaiZhuang m = PileRow();
+  m.m_nHuanJing = 1, m.m_nShuiMethod = 1;
+  m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2.5008f, m.m_fShuiWei_Wai = -2.5016f;
+  m.m_nZuHeNum = 1;
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const std::vector<double>& z = j.m_LastTX.m_Stage[j.m_nStageDone - 1].z;
+  const auto near = std::count_if(z.begin(), z.end(), [](double v) { return v > 2.499 && v < 2.503; });
+  EXPECT_EQ(near, 1);
+  EXPECT_NE(std::find_if(z.begin(), z.end(), [](double v) { return std::fabs(v - 2.5) < 1e-4; }), z.end());
 }
 
 TEST(PileRowWall, WaterPressureOnEitherSide) {
@@ -587,6 +708,53 @@ TEST(PileRowWall, ResultDrawingsOfEveryMethod) {
   }
 }
 
+// Each combination's drawing is titled by the combination's name (at 0, 7000, height 600,
+// colour 3) and writes its texts in style "HZ"; a caller's canvas collects the combinations' drawings at x 10000, each 3000 below
+// what the canvas already holds, at 0.8 of their size.
+TEST(PileRowWall, ResultDrawingsAreTitledByTheCombinationAndCollectedOnTheCallersCanvas) {
+  WorkRun r;
+  CJPDTQ_PaiZhuang m = PileRow();
+  m.m_ZuHe[0].m_strZuHeMing = "一般", m.m_ZuHe[1].m_strZuHeMing = "暴雨";
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 0;
+  std::unique_ptr<CBase_SGT> out(NewMemDxf());
+  out->New_MemDxf();
+  ASSERT_EQ(j.JiSuan(out.get()), 1) << j.m_strError.GetString();
+  ASSERT_EQ(r.Dxf().size(), 2u);
+  const char* names[] = {"一般", "暴雨"};
+  float y0 = 0, low = 0;  // insertion y of the drawing and the canvas's lower edge before it
+  for (int c = 0; c < 2; ++c) {
+    CBase_SGT d;
+    ASSERT_EQ(d.Read_FileDxf_To_Mem(r.dir.File(r.Dxf()[static_cast<size_t>(c)]).c_str()), 1) << c;
+    const DxfText* t = d.FindText(names[c]);
+    ASSERT_TRUE(t) << c;
+    EXPECT_NEAR(t->m_fX, 0, 0.01) << c;
+    EXPECT_NEAR(t->m_fY, 7000, 0.01) << c;
+    EXPECT_NEAR(t->m_fHeight, 600, 0.01) << c;
+    EXPECT_EQ(t->m_nColor, 3) << c;
+    // Every text of the drawing is in the drawing's own style "HZ".
+    int texts = 0, otherStyle = 0;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) {
+        const auto* x = static_cast<const DxfText*>(e);
+        EXPECT_EQ(std::string(x->m_strText.GetString()).find("种情况"), std::string::npos);
+        ++texts, otherStyle += std::string(x->m_strStyle.GetString()) != "HZ";
+      }
+    EXPECT_GT(texts, 10) << c;
+    EXPECT_EQ(otherStyle, 0) << c;
+    const CFRect box = d.GetFRect();
+    y0 = low - box.bottom - 3000;
+    const DxfText* placed = out->FindText(names[c]);
+    ASSERT_TRUE(placed) << c;
+    EXPECT_NEAR(placed->m_fX, 10000, 1) << c;
+    EXPECT_NEAR(placed->m_fY, y0 + 0.8f * 7000, 1) << c;
+    low = y0 + 0.8f * box.top;
+  }
+  EXPECT_NEAR(out->GetFRect().top, low, 1);
+}
+
 TEST(PlateRibWall, TheRibIsCalculatedAsTheColumn) {
   CJPDTQ_BanLei m;
   static_cast<CJPDTQ_MaoGan_Base&>(m) = PileRow();
@@ -681,6 +849,32 @@ namespace {
 // With the overall stability asked for, every combination of the anchored walls closes with
 // the stability check under its own number and puts the stability drawing under its result
 // drawing; without it, neither appears.
+// One combination's plate result as a section of the book: the largest plate area, a dash when a
+// plate kind has no feasible bars, nothing for a pile row or a wall without plates.
+TEST(PlateRibWall, OneCombinationsPlateResultAsASection) {
+  const struct {
+    int pileRow, plates;
+    float a, b;
+    const char* text;
+  } cases[] = {{0, 1, 300, 450, "\n(三) 板配筋最终结果\n\n     板的最终配筋结果: 450(mm2/m)\n"},
+               {0, 1, 1000001, 450, "\n(三) 板配筋最终结果\n\n     板的最终配筋结果: ---\n"},
+               {0, 0, 300, 450, ""},
+               {1, 1, 300, 450, ""}};
+  for (const auto& c : cases) {
+    CJPDTQ_BanLei rib;
+    CJPDTQ_PaiZhuang row;
+    CJPDTQ_MaoGan_Base& m = c.pileRow ? static_cast<CJPDTQ_MaoGan_Base&>(row) : rib;
+    m.m_Ban.m_bHaveBan = c.plates, m.m_Ban.m_nBanTypeNum = 2;
+    m.m_Ban.m_BanType[0].m_fValue4 = c.a, m.m_Ban.m_BanType[1].m_fValue4 = c.b;
+    CJPDTQ_JiSuan_BL j;
+    j.m_pJPDTQ = &m;
+    RecordedBook book;
+    EXPECT_EQ(j.Out_Result_ZuHeOne_FinalPeiJin_Ban(&book, 3), 1) << c.text;
+    EXPECT_EQ(book.text, c.text);
+    EXPECT_EQ(j.Out_Result_ZuHeOne_FinalPeiJin_Ban(nullptr, 3), 0) << c.text;
+  }
+}
+
 TEST(AnchoredWall, TheOverallStabilityIsCheckedInEveryCombination) {
   for (int type : {14, 15}) {
     for (int asked : {0, 1}) {

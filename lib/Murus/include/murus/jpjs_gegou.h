@@ -10,8 +10,10 @@
 
 class CFemDataEasy2D;
 class CFemEasyH2D;
+class CJPDTQ_BanLei;
 class CJPDTQ_GeGou;
 class CJPDTQ_MaoGan_Base;
+class CJPDTQ_PaiZhuang;
 
 // The anchored walls' calculation: the run parameters the column and lattice calculations share.
 class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
@@ -21,7 +23,13 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   // combination, the largest row forces into the model, the model's anchor design; nothing
   // written or drawn), else the full pass with its book and one drawing per combination.
   int JiSuan(CBase_SGT* canvas);
+  // One combination by its id; the second value is not used. 1 when it ran through.
+  int JiSuan_OneZuhe(int comb, int);
   int YanSuan(int comb, int);
+  // The item's model copied by assignment into the working model of its own type (the other two
+  // may be null), a rock slope's copy prepared as rock mass; null when none fits.
+  CJPDTQ_MaoGan_Base* GetCurDTQPtr(CJPDTQ_PaiZhuang* pz, CJPDTQ_BanLei* bl, CJPDTQ_GeGou* gg);
+  int LiXi_JiSuan(CJPDTQ_Base*, int&, CRTF*) { return 1; }
   virtual void Set_JSCS();
   // The overall-stability drawing of combination comb, a bare name in the work folder.
   CString StabilityName(int comb) const;
@@ -38,6 +46,8 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   // The largest plate bars of the item so far into As (1000001 marks a kind without bars).
   int GetAs_ZuHeOne_FinalPeiJin_Ban(float& As);
   int Out_Result_FinalPeiJin_Ban(CRTF* rtf);
+  // The plates' result of one combination as its section k of the book.
+  int Out_Result_ZuHeOne_FinalPeiJin_Ban(CRTF* rtf, int k);
   // Water pressure (kPa) at y (m, negative below the top) on the back (side 1) or the face (0);
   // a and b the depth limits of one- and two-sided water.
   float Get_pw(float y, float a, float b, int side) const;
@@ -45,13 +55,32 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   // that runs without an owning wall calculation.
   static float WaterAt(const CJPDTQ_Base* m, float y, float a, float b, int side, int backOn, int faceOn);
   float m_fBanAs = 0;
-  virtual int TouYing_TuYaLiFenBu() { return 1; }
+  // The distribution as the column takes it (its horizontal part), then the water paragraph.
+  virtual int TouYing_TuYaLiFenBu();
+  // Horizontal seismic force on the column (kN per metre of its height) at y (m, 0 at the top,
+  // negative below); 0 outside a seismic combination or when excavation stages are considered.
+  float Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) const;
+  // Without soil springs below the embedment point the pile-row and plate-rib pressure acts down
+  // to the column foot; a structural plane behind the column still limits the rock pressure.
+  int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
+                     float& delta, float& q, float& c, float& deltaR, float& sita, float& xh, float& yh, float& r1,
+                     float& r2) override;
+  int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2, float& delta, float& xh,
+                     float& yh, float& xb, float& yb) override;
+  int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
+                         float& delta, float& q, float& c, float& xh, float& yh, float& xb, float& yb) override;
+  int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float& cS, float& faiS, float& G, float& L,
+                         float& a) override;
   // Heads and pressures of the water at the structure's reference point (its bottom, or the
   // column's embedment point); 0 when a water item is on but the site is dry.
   int OutWater_JiSuanNeiLi_JP();
   float m_fH = 0;  // wall height (m)
   int m_bMaoGanSheJi = 1;
   int m_nZuHe = 0;
+
+ private:
+  // 1 when the pressure is to reach the column foot; x, y the foot's back corner.
+  int ToFoot(CJPDTQ_Base* m, float& x, float& y) const;
 };
 
 class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {

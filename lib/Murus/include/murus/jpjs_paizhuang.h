@@ -88,17 +88,6 @@ struct CJP_NeiLiDian {
 class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
  public:
   int NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override;
-  // The water paragraph of the combination after its pressure.
-  int TouYing_TuYaLiFenBu() override;
-  // Horizontal seismic force on the column (kN per metre of its height) at y (m, 0 at the top,
-  // negative below); 0 outside a seismic combination or when excavation stages are considered.
-  float Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) const;
-  // Without soil springs below the embedment point the earth pressure acts down to the foot.
-  int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
-                     float& delta, float& q, float& c, float& deltaR, float& sita, float& xh, float& yh, float& r1,
-                     float& r2) override;
-  int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2, float& delta, float& xh,
-                     float& yh, float& xb, float& yb) override;
   // Rankine passive pressure in front of the column below the excavation depth zE (m) down to
   // zC, into the base's passive distribution and resultant.
   int Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m);
@@ -145,8 +134,6 @@ class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
   // points); the rows' forces raise the item's slots of the combination.
   void Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
                    const std::vector<double>& force, const std::vector<float>* u, const std::vector<float>* soil);
-  // 1 when the pressure is to reach the column foot; x, y the foot's back corner.
-  int ToFoot(CJPDTQ_Base* m, float& x, float& y) const;
 };
 
 class CJPDTQ_JiSuan_PZ : public CJPDTQ_JiSuan_LiZhu {};
