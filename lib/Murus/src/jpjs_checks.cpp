@@ -183,6 +183,8 @@ int CJPDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CJPDTQ_Base* m) {
     ok = false;
   }
   if (m->m_bTuSun && design) {
+    // The design is what the run was asked for: once it is recorded the run has done its work.
+    m_bTuSunSheJiJieShu = 1;
     Out("\t凸榫设计结果：\n");
     if (ok) {
       Out("\t无凸榫时滑动稳定性验算已经满足要求，不需设置凸榫。\n");

@@ -2104,6 +2104,33 @@ TEST(BuildingSlopeGravityRun, KeyDesignEndsAfterTheDesignAsAFinishedRun) {
   EXPECT_TRUE(r.Dxf().empty());
 }
 
+TEST(BuildingSlopeGravityRun, TheKeyDesignSwitchAloneEndsTheRunAfterSliding) {
+  // The design switch ends every run after the first sliding check; only a run that then had a
+  // key to design has finished its work. Without the switch a key is checked and the run goes on.
+  struct Case {
+    int key, design;
+    int result;
+    bool designed, goesOn;
+  } cases[] = {{1, 1, 1, true, false}, {0, 1, 0, false, false}, {1, 0, 1, false, true}, {0, 0, 1, false, true}};
+  for (const Case& c : cases) {
+    WorkRun r;
+    CJPDTQ_ZhongLi m = Rectangle(2, 6);
+    m.m_nZuHeNum = 2;
+    m.m_bTuSun = c.key, m.m_nTuSunSheJi = c.design;
+    if (c.key) m.m_fTuSun_BT1 = 1.0f, m.m_fTuSun_BT = 0.5f, m.m_fTuSun_HT = 0.5f;
+    m.SetFileName("wall");
+    CJPDTQ_JiSuan_ZL j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    const std::string what = "key " + std::to_string(c.key) + ", design " + std::to_string(c.design);
+    EXPECT_EQ(j.JiSuan(), c.result) << what;
+    EXPECT_EQ(r.book.Has("凸榫设计结果"), c.designed) << what;
+    EXPECT_EQ(r.book.Has("倾覆稳定性验算"), c.goesOn) << what;
+    EXPECT_EQ(r.book.Has("二、【"), c.goesOn) << what;
+    EXPECT_EQ(r.Dxf().empty(), !c.goesOn) << what;
+  }
+}
+
 TEST(BuildingSlopeGravityRun, DrawingNamesStayInTheWorkFolder) {
   WorkRun r;
   CJPDTQ_ZhongLi m = Rectangle();

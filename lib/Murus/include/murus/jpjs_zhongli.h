@@ -188,7 +188,7 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // The result drawing of combination s (the canvas m_pSGT) into the work folder.
   int WriteDrawing(int s, const CString& name);
   CString DrawingName(int s) const;
-  CString StabilityName(int s) const;
+  CString StabilityName(int comb) const;
   // Item title "(n) text" with the next item number.
   void Item(int& item, const char* title);
 };
