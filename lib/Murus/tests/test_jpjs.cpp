@@ -461,6 +461,130 @@ TEST(BuildingSlopeGravityChecks, AKeyIsDesignedForTheSlidingForceTheCheckFound) 
   }
 }
 
+TEST(BuildingSlopeGravityChecks, AKeyResistsOnlyInsideTheCompressedBase) {
+  // The 3 × 6 m rectangle with a 0.5 × 0.5 m key under 150 kN at 2 m: the base pressure is a
+  // triangle 3·Zn long from the toe, 2N/(3 Zn) there. A key on ground of φ 30° (Kp 3) at xk
+  // inside it meets σk = σtoe·(1 − xk/(3 Zn)) and resists Kp·(σtoe + σk)/2 over its height plus
+  // the friction under the compressed length behind it; beyond the triangle it does nothing.
+  // Thrust towards the fill turns the triangle round: from the heel, none at the toe; a key
+  // inside it then takes the share Lf/xk of its front, Lf the compressed length in front of it.
+  struct Case {
+    float ex, xk;
+    bool ignored;
+  } cases[] = {{150, 2.9f, true}, {150, 1.0f, false}, {150, 0.2f, false}, {-150, 2.0f, false}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_bTuSun = 1, m.m_fTuSun_BT1 = c.xk, m.m_fTuSun_BT = 0.5f, m.m_fTuSun_HT = 0.5f, m.m_fTuSun_Kp = 1;
+    m.m_fDiJi_Fai = 30;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    Prepare(j, m);
+    j.m_fEx = c.ex, j.m_fEy = 0, j.m_fEa = std::fabs(c.ex), j.m_fZy = 2;
+    j.m_pRTF = &book;
+    CJPDTQ_ZhongLi copy = m;
+    j.HuaYi_YanSuan(&copy);
+    float N, M, H;
+    j.Get_W_and_M(&copy, 0, 0, N, M, H, 1, 1);
+    const float Zn = M / N, B = 3;
+    ASSERT_GT(std::fabs(B / 2 - Zn), B / 6) << "a triangle";
+    float R;
+    if (c.ex > 0) {
+      const float L = 3 * Zn, st = 2 * N / L, sk = st * (1 - c.xk / L);
+      ASSERT_EQ(c.xk > L, c.ignored);
+      R = c.ignored ? N * 0.5f : 0.5f * 3 * (st + sk) / 2 + sk / 2 * (L - c.xk) * 0.5f;
+    } else {
+      const float L = 3 * (B - Zn), sh = 2 * N / L, Lf = c.xk - (B - L), sk = sh * Lf / L;
+      ASSERT_GT(Lf, 0);
+      R = 0.5f * 3 * (Lf / c.xk) * sk / 2 + (sh + sk) / 2 * (B - c.xk) * 0.5f;
+    }
+    EXPECT_EQ(book.Has("凸榫不起作用。\n\t按无凸榫情况计算抗滑移。\n"), c.ignored) << c.xk << book.text;
+    EXPECT_EQ(book.Has("凸榫抗弯强度验算"), !c.ignored) << c.xk;
+    EXPECT_NEAR(j.m_fHY_T[0], c.ex, 0.01) << c.xk;
+    EXPECT_NEAR(j.m_fHY_R[0], R, R * 2e-4) << c.xk << book.text;
+  }
+}
+
+TEST(BuildingSlopeGravityChecks, ASectionCarriesTheAddedLoadsAboveItOnly) {
+  // A 50 kN added force pushing towards the face acts on the 4 m deep section only from above
+  // it; below the section it is another wall's load. In an earthquake combination the verdicts
+  // take γRE and no importance factor.
+  struct Case {
+    float y;      // the force's height; 0 for no force
+    int quake;
+    float extra;  // what the force adds to the section's shear demand, γ0 = 1.1
+  } cases[] = {{0, 0, 0}, {-5, 0, 0}, {-3, 0, 50 * 1.1f}, {0, 1, 0}, {-3, 1, 50}};
+  float bare[2] = {};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_fZhongYaoXing = 1.1f;
+    m.m_nCaiLiao = 1, m.m_nHntGrade = 20;
+    if (c.quake) {
+      m.m_nHuanJing = 2, m.m_nLieDu = 2;
+      m.m_DiZhen.m_nD = 2, m.m_DiZhen.m_fZhongYao = 1, m.m_DiZhen.m_fCz = 0.25f, m.m_DiZhen.m_fKh[2] = 0.2f;
+      m.m_ZuHe[0].m_bCanYu[9] = 1, m.m_ZuHe[0].m_fFenXiang[9] = 1;
+    }
+    m.m_fFuJiaLiXiShu = 1;
+    if (c.y != 0) {
+      m.m_nWaiLiNum = 1;
+      CDTQ_WaiLi& f = m.m_WaiLi[0];
+      f.m_fX = 1, f.m_fY = c.y, f.m_fP = 50, f.m_fJiao = 180;
+      f.m_bCanYu[0] = 1, f.m_fFenXiang[0] = 1, f.m_nZuHeZhi[0] = 0;
+    }
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    Prepare(j, m);
+    ASSERT_EQ(j.m_bZH_DiZhen, c.quake);
+    CJPDTQ_ZhongLi p = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, 4, &p));
+    j.m_pRTF = &book;
+    CJPDTQ_ZhongLi copy = m;
+    j.JieMian_YanSuan(&copy, 4, 4, 0);
+    if (c.y == 0) bare[c.quake] = j.m_fJM_VY[0][0];
+    EXPECT_NEAR(j.m_fJM_VY[0][0] - bare[c.quake], c.extra, 0.01) << c.y << " " << c.quake;
+    EXPECT_EQ(book.Has("重要性系数γ`0~"), !c.quake) << book.text;
+    EXPECT_EQ(book.Count("      \t重要性系数γ`0~ = 1.100\n"), c.quake ? 0u : 2u);
+    EXPECT_EQ(book.Has("受压承载力验算满足：N = "), c.quake == 1) << book.text;
+    EXPECT_EQ(book.Has(")/γ`RE~ = "), c.quake == 1) << book.text;
+    EXPECT_EQ(book.Has("γ`0~V = "), c.quake == 0) << book.text;
+  }
+}
+
+TEST(BuildingSlopeGravityChecks, BearingLinesNameTheirFactorAndTheUncompressedLength) {
+  // The 3 × 6 m rectangle (W 414 at 1.5 m) under a horizontal thrust Ex at 2 m: M = 621 − 2·Ex.
+  // A triangle from the toe leaves B − 3·Zn without pressure, one from the heel 3·Zn − 2·B.
+  struct Case {
+    float ex, za;
+    float zero;  // uncompressed length written; < 0 when none is written
+    const char* avg;
+  } cases[] = {
+      {108, 1.0f, 3 - 3 * (621 - 216) / 414.0f, "\t\001" "02地基平均承载力验算满足：p`k~=138.000 ≤ f`a~=500.000(kPa)\n"},
+      {108, 1.1f, 3 - 3 * (621 - 216) / 414.0f,
+       "\t\001" "02地基平均承载力验算满足：p`k~=138.000 ≤ ζ`a~f`a~=1.100×500.000 = 550.000(kPa)\n"},
+      {-200, 1.0f, 3 * (621 + 400) / 414.0f - 6, "\t\001" "02地基平均承载力验算满足：p`k~=138.000 ≤ f`a~=500.000(kPa)\n"},
+      {20, 1.0f, -1, "\t\001" "02地基平均承载力验算满足：p`k~=138.000 ≤ f`a~=500.000(kPa)\n"},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    Prepare(j, m);
+    j.m_fEx = c.ex, j.m_fEy = 0, j.m_fEa = std::fabs(c.ex), j.m_fZy = 2;
+    j.m_fTiGao_PingJun = c.za;
+    j.m_pRTF = &book;
+    CJPDTQ_ZhongLi copy = m;
+    j.DiJi_YanSuan(&copy);
+    EXPECT_TRUE(book.Has(c.avg)) << c.ex << " " << c.za << book.text;
+    const size_t p = book.text.find("\t基底压力为0的区域长度 = ");
+    if (c.zero < 0) {
+      EXPECT_EQ(p, std::string::npos) << c.ex << book.text;
+    } else {
+      ASSERT_NE(p, std::string::npos) << c.ex << book.text;
+      EXPECT_NEAR(std::atof(book.text.c_str() + p + std::string("\t基底压力为0的区域长度 = ").size()), c.zero, 0.002)
+          << c.ex;
+    }
+  }
+}
+
 TEST(BuildingSlopeGravityChecks, ABaseWithoutCompressionIsReportedNotDivided) {
   // Neither weight nor pressure: no lever arm exists under the base or in the body.
   CJPDTQ_ZhongLi m = Rectangle();
