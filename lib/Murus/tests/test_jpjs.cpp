@@ -710,6 +710,46 @@ TEST(BuildingSlopeGravityChecks, OnASlabTheWallTurnsAboutTheSlabToe) {
   EXPECT_GT(j.m_fJC_V[0], 0);
 }
 
+TEST(BuildingSlopeGravityChecks, OnAnInclinedSlabTheChecksStandOnTheSlabsBaseCorners) {
+  // A slab 0.5 m thick at the root, 0.3 m at its 0.5 m toe extension, under the 3 m base of
+  // slope n (t = atan n): its base runs parallel to the wall's, lengthened by the extension, from
+  // the heel corner to the toe corner at (−sin t·0.5 − cos t·0.5, −cos t·0.5 + sin t·0.5) from the
+  // wall toe. The ground wedge under it is ½·(3 + 0.5 cos t)·|3n + 0.5 sin t|·γ; the wall turns
+  // about that toe corner, which lowers the thrust's point by cos t·0.5 − sin t·0.5 below the
+  // wall toe.
+  for (float n : {0.2f, -0.2f}) {
+    const float t = std::atan(n), hr = 0.5f, w = 0.5f, L = 3, ex = 100;
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_fDiN2 = n;
+    m.m_nJiChuLeiXing = 1;
+    m.m_JcHNTDiBan.m_fXuanTiaoChang = w, m.m_JcHNTDiBan.m_fGenBuGao = hr, m.m_JcHNTDiBan.m_fDuanTouGao = 0.3f;
+    m.m_fDiJi_Gama = 18, m.m_fDiJiMoCa2 = 0.4f;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    Prepare(j, m);
+    j.m_fEx = ex, j.m_fEy = 0, j.m_fEa = ex, j.m_fZy = 2;
+    j.m_pRTF = &book;
+    CJPDTQ_ZhongLi copy = m;
+    j.HuaYi_YanSuan(&copy);
+    const std::string key = "\t地基土土楔重 = ";
+    const size_t p = book.text.find(key);
+    ASSERT_NE(p, std::string::npos) << n << book.text;
+    const float Wg = 0.5f * (L + w * std::cos(t)) * std::fabs(L * n + w * std::sin(t)) * 18;
+    EXPECT_NEAR(std::atof(book.text.c_str() + p + key.size()), Wg, 0.002) << n;
+    copy = m;
+    j.QingFu_YanSuan(&copy);
+    const float onSlab = j.m_fQF_Mov[0];
+    CJPDTQ_ZhongLi natural = m;
+    natural.m_nJiChuLeiXing = 0;
+    CJPDTQ_JiSuan_ZL k;
+    Prepare(k, natural);
+    k.m_fEx = ex, k.m_fEy = 0, k.m_fEa = ex, k.m_fZy = 2;
+    copy = natural;
+    k.QingFu_YanSuan(&copy);
+    EXPECT_NEAR(onSlab - k.m_fQF_Mov[0], (std::cos(t) * hr - std::sin(t) * w) * ex, 0.01) << n;
+  }
+}
+
 TEST(BuildingSlopeGravityChecks, TheSoilOverTheSlabToeIsSplitAtTheFaceSideWater) {
   // The 0.8 m toe extension under 1 m of front soil, its top 0.15 m lower at the end: with the
   // face-side water 0.5 m above the toe the columns are 0.5 and 0.65 m submerged, so the soil
@@ -2354,6 +2394,38 @@ std::vector<std::pair<std::string, float>> RunAndRead(WorkRun& r, J& j, M& m, co
     EXPECT_TRUE(a.Clean()) << file << ": " << a.output;
   }
   return Texts(path);
+}
+
+// The title of a combination's drawing is centred on x = 10000 by its stored (GBK) length: each
+// byte counts 0.6 of the 600 text height.
+TEST(BuildingSlopeResultDrawings, TheCombinationTitleIsCentredByItsStoredLength) {
+  struct Case {
+    const char* name;
+    int bytes;  // "第 k 种情况: " is 13 bytes in GBK
+  } cases[] = {{"一般情况", 13 + 8}, {"case A", 13 + 6}};
+  for (const Case& c : cases) {
+    WorkRun r;
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nZuHeNum = 2;
+    m.m_ZuHe[1].m_strZuHeMing = c.name;
+    m.SetFileName("wall");
+    CJPDTQ_JiSuan_ZL j;
+    j.m_pJPDTQ = &m;
+    ASSERT_EQ(j.JiSuan(), 1);
+    CBase_SGT d;
+    ASSERT_TRUE(d.Read_FileDxf_To_Mem(r.dir.File("wall_ZL_TYL2.DXF").c_str()));
+    const std::string title = std::string("第 2 种情况: ") + c.name;
+    const DxfText* t = nullptr;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText.GetString() == title) t = static_cast<DxfText*>(e);
+    ASSERT_NE(t, nullptr) << c.name;
+    EXPECT_NEAR(t->m_fX, 10000 - 0.6f * 600 * c.bytes / 2, 0.01) << c.name;
+    EXPECT_NEAR(t->m_fY, 7000, 0.01) << c.name;
+    EXPECT_NEAR(t->m_fHeight, 600, 0.01) << c.name;
+    EXPECT_NEAR(t->m_fAngle, 0, 1e-4) << c.name;
+    EXPECT_EQ(t->m_nColor, 3) << c.name;
+    EXPECT_STREQ(t->m_strStyle.GetString(), "HZ") << c.name;
+  }
 }
 
 // Every pressure case of a gravity-type run gets its row in the combination's drawing: row n
