@@ -227,7 +227,8 @@ int CJPDTQ_JiSuan_FB::QiangZhong_YanSuan(CJPDTQ_Base* m) {
   return 1;
 }
 
-int CJPDTQ_JiSuan_FB::Out_Result_Worst_QiangZhong() {
+int CJPDTQ_JiSuan_FB::Out_Result_Worst_QiangZhong(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   if (X(m_pJPDTQ)->m_fDL1 <= kTol) {
     Out("\t\001" "06墙踵板悬挑长度过小，程序不进行墙踵板强度计算!\n");
     return 0;
@@ -272,7 +273,8 @@ int CJPDTQ_JiSuan_ZhongLi::MianBan_YanSuan(CJPDTQ_Base* m) {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_MianBan() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_MianBan(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   WorstLabels support, span, face, back;
   support.asHead = "\t支座截面抗弯配筋面积最大值结果：%s\n", support.asLine = "\t支座截面配筋面积：As = %.0f(mm^2~)\n";
   support.crackHead = "\t支座裂缝最不利结果：%s\n";
@@ -399,7 +401,8 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Worst_Ban(const BanRes* rows, int stride, bool sh
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QiangZhi() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QiangZhi(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   CJPDTQ_XuanBi_Base* w = X(m_pJPDTQ);
   if (w->m_fDL <= kTol) {
     Out("\t\001" "06墙趾板悬挑长度过小，程序不进行墙趾板强度计算!\n");
@@ -414,7 +417,8 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QiangZhi() {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QiangZhong() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QiangZhong(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   CJPDTQ_XuanBi_Base* w = X(m_pJPDTQ);
   if (w->m_fDL1 <= kTol) {
     Out("\t\001" "06墙踵板悬挑长度过小，程序不进行墙踵板强度计算!\n");
@@ -429,7 +433,8 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QiangZhong() {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian_XBFB() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian_XBFB(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   float depth[kJMXB];
   const int n = std::clamp(m_pJPDTQ->GetSection(depth), 0, kJMXB);
   for (int j = 0; j < n; ++j) {

@@ -20,42 +20,43 @@ CString Named(const CJPDTQ_Base* m, int i) {
 }
 }  // namespace
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst() {
-  if (!m_pRTF) return 0;
-  m_pRTF->Push_ENV();
-  m_pRTF->SetCurZiTi(1);
-  m_pRTF->SetCurZiGao(25);
-  m_pRTF->InsertText("\n%s、【%s】\n\n", Get_ChineseNum(m_nZuHe + 1).c_str(), "各组合最不利结果");
-  m_pRTF->Pop_ENV();
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst(CRTF* rtf) {
+  if (!rtf) return 0;
+  const WorstBook book(*this, rtf);
+  rtf->Push_ENV();
+  rtf->SetCurZiTi(1);
+  rtf->SetCurZiGao(25);
+  rtf->InsertText("\n%s、【%s】\n\n", Get_ChineseNum(m_nZuHe + 1).c_str(), "各组合最不利结果");
+  rtf->Pop_ENV();
   int item = 0;
   Item(item, "(%s) 滑动稳定性验算\n");
-  Out_Result_Worst_HuaYi();
+  Out_Result_Worst_HuaYi(rtf);
   Item(item, "(%s) 倾覆稳定性验算\n");
-  Out_Result_Worst_QingFu();
+  Out_Result_Worst_QingFu(rtf);
   Item(item, "(%s) 地基应力及偏心距验算\n");
-  Out_Result_Worst_DiJi();
+  Out_Result_Worst_DiJi(rtf);
   if (m_nQiangXing == 1 || m_nQiangXing == 2) {
     if (m_pJPDTQ->m_nJiChuLeiXing == 1) {
       Item(item, "(%s) 基础强度验算\n");
-      Out_Result_Worst_JiChu();
+      Out_Result_Worst_JiChu(rtf);
     }
     if (m_nQiangXing == 2) {
       Item(item, "(%s) 上墙截面强度验算\n");
-      Out_Result_Worst_JieMian_up();
+      Out_Result_Worst_JieMian_up(rtf);
     }
-    Out_Result_Worst_JieMian(item);
+    Out_Result_Worst_JieMian(rtf, item);
   }
   if (m_nQiangXing == 5 || m_nQiangXing == 6) {
     Item(item, "(%s) 墙趾板强度计算\n");
-    Out_Result_Worst_QiangZhi();
+    Out_Result_Worst_QiangZhi(rtf);
     Item(item, "(%s) 墙踵板强度计算\n");
-    Out_Result_Worst_QiangZhong();
+    Out_Result_Worst_QiangZhong(rtf);
     if (m_nQiangXing == 6) {
       Item(item, "(%s) 立面板强度验算\n");
-      Out_Result_Worst_MianBan();
+      Out_Result_Worst_MianBan(rtf);
     }
     Item(item, m_nQiangXing == 5 ? "(%s) 立面板截面强度验算\n" : "(%s) 扶壁截面强度验算\n");
-    Out_Result_Worst_JieMian_XBFB();
+    Out_Result_Worst_JieMian_XBFB(rtf);
   }
   // A soil slope's circles and a rock slope's planes leave their factors alike, one per
   // combination: the same summary names the worst.
@@ -66,7 +67,8 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst() {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_HuaYi() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_HuaYi(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   const CJPDTQ_Base* m = m_pJPDTQ;
   float key[kGK];
   for (int i = 0; i < m_nZuHe; ++i) key[i] = m_fHY_K[i] - m->m_ZuHe[i].m_fXiShuA;
@@ -93,7 +95,8 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_HuaYi() {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QingFu() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QingFu(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   const CJPDTQ_Base* m = m_pJPDTQ;
   float key[kGK];
   for (int i = 0; i < m_nZuHe; ++i) key[i] = m_fQF_K[i] - m->m_ZuHe[i].m_fXiShuB;
@@ -107,7 +110,8 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QingFu() {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_DiJi() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_DiJi(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   const CJPDTQ_Base* m = m_pJPDTQ;
   const float B = m_fB_JiDi2, fa = m->m_fChengZaiLi;
   float key[kGK];
@@ -146,7 +150,8 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_DiJi() {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(int& item) {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(CRTF* rtf, int& item) {
+  const WorstBook book(*this, rtf);
   const CJPDTQ_Base* m = m_pJPDTQ;
   const int sections = const_cast<CJPDTQ_Base*>(m)->Get_TaiJieNum() >= 1 ? 2 : 1;
   for (int k = 0; k < sections; ++k) {
@@ -180,7 +185,8 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(int& item) {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JiChu() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JiChu(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   const CJPDTQ_Base* m = m_pJPDTQ;
   int w = Worst(m_nZuHe, m_fJC_As, false);
   Out("\t混凝土底板抗弯承载力验算最不利为：%s\n", Named(m, w).GetString());

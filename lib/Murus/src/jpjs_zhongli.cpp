@@ -148,7 +148,7 @@ int CJPDTQ_JiSuan_ZhongLi::JiSuan() {
     WriteDrawing(s, DrawingName(s));
     m_pSGT = nullptr;
   }
-  if (m_nZuHe > 1) Out_Result_Worst();
+  if (m_nZuHe > 1) Out_Result_Worst(m_pRTF);
   return 1;
 }
 

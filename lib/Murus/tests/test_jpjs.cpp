@@ -645,7 +645,7 @@ TEST(BuildingSlopeGravityChecks, AResultantOutsideTheBaseFailsTheBearing) {
   j.m_fB_JiDi2 = 2;
   j.m_fJD_e[0] = 1.05f, j.m_fJD_Avg[0] = j.m_fJD_Max[0] = 0;
   j.m_fJD_e[1] = 0.45f, j.m_fJD_Avg[1] = 150, j.m_fJD_Max[1] = 230;
-  j.Out_Result_Worst_DiJi();
+  j.Out_Result_Worst_DiJi(&book);
   EXPECT_TRUE(book.Has("合力作用点超出基础范围")) << book.text;
   EXPECT_FALSE(book.Has("承载力验算满足")) << book.text;
 }
@@ -2143,6 +2143,25 @@ TEST(BuildingSlopeGravityRun, SeveralCombinationsEndWithTheWorstCase) {
   EXPECT_TRUE(r.book.Has("四、【各组合最不利结果】"));
   EXPECT_TRUE(r.book.Has("抗滑移稳定系数最不利为：组合1(组合1)"));
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"wall_ZL_TYL1.DXF", "wall_ZL_TYL2.DXF", "wall_ZL_TYL3.DXF"}));
+}
+
+TEST(BuildingSlopeGravityRun, TheWorstCaseChapterGoesToTheBookItIsHanded) {
+  WorkRun r;
+  CJPDTQ_XuanBi m = Cantilever();
+  m.m_nZuHeNum = 2;
+  m.SetFileName("wall");
+  CJPDTQ_JiSuan_XB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const std::string run = r.book.text;
+  ASSERT_NE(run.find("【各组合最不利结果】"), std::string::npos);
+  RecordedBook other;
+  EXPECT_EQ(j.Out_Result_Worst(&other), 1);
+  EXPECT_EQ(other.text, run.substr(run.find("\n三、【各组合最不利结果】")));
+  EXPECT_EQ(j.Out_Result_Worst(nullptr), 0);
+  EXPECT_EQ(r.book.text, run);
+  EXPECT_EQ(j.m_pRTF, &r.book);
 }
 
 TEST(BuildingSlopeGravityRun, OnASlabTheSlabIsCheckedBeforeTheBody) {
