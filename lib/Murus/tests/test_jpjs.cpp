@@ -918,6 +918,44 @@ TEST(BuildingSlopeCantilever, RunDesignsSlabsAndStemWithTheirHaunches) {
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"xb_XB_TYL1.DXF", "xb_XB_TYL2.DXF"}));
 }
 
+// The slabs' tops stand level; an inclined base drops the bottom under them. Each slab section is
+// designed with the thickness the outline has there: from the top corner down to the base line
+// between the toe corner (P6) and the heel corner (P5).
+TEST(BuildingSlopeCantilever, SlabSectionsTakeTheOutlinesThicknessOverAnInclinedBase) {
+  for (float n : {0.0f, 0.1f}) {
+    WorkRun r;
+    CJPDTQ_XuanBi m = Cantilever();
+    m.m_nJiaYe = 3, m.m_fYB1 = 0.3f, m.m_fYH1 = 0.3f, m.m_fYB2 = 0.4f, m.m_fYH2 = 0.3f;
+    m.m_fDiN2 = n;
+    m.SetFileName("xb");
+    float x[10], y[10];
+    CJPDTQ_XuanBi shape = m;
+    shape.GetQiangJiaoDian(x, y);
+    auto depth = [&](int p) { return y[p] - (y[6] + (y[5] - y[6]) * (x[p] - x[6]) / (x[5] - x[6])); };
+    CJPDTQ_JiSuan_XB j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+    const std::string& t = r.book.text;
+    auto heights = [&](const char* from, const char* to) {
+      std::vector<float> h;
+      const size_t a = t.find(from), b = t.find(to, a);
+      const std::string key = "\t截面高度：H' = ";
+      for (size_t p = t.find(key, a); p != std::string::npos && p < b; p = t.find(key, p + 1))
+        h.push_back(static_cast<float>(std::atof(t.c_str() + p + key.size())));
+      return h;
+    };
+    const std::vector<float> toe = heights("墙趾板强度计算", "墙踵板强度计算");
+    const std::vector<float> heel = heights("墙踵板强度计算", "立面板截面强度验算");
+    ASSERT_EQ(toe.size(), 2u) << n;
+    ASSERT_EQ(heel.size(), 2u) << n;
+    EXPECT_NEAR(toe[0], depth(8), 0.0006) << n;   // root of the toe slab
+    EXPECT_NEAR(toe[1], depth(9), 0.0006) << n;   // root of its haunch at the stem face
+    EXPECT_NEAR(heel[0], depth(3), 0.0006) << n;  // root of the heel slab
+    EXPECT_NEAR(heel[1], depth(2), 0.0006) << n;  // root of its haunch at the stem back
+  }
+}
+
 // A cantilever on a base too narrow to hold its resultant: the bearing fails, and neither slab is
 // designed for a base pressure of the wrong sign.
 TEST(BuildingSlopeCantilever, SlabsAreNotDesignedOnAResultantOutsideTheBase) {
