@@ -291,6 +291,8 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_MianBan(CRTF* rtf) {
   face.asHead = back.asHead = "\t截面配筋面积最大值结果：%s\n";
   face.moment = true;
   back.asLine = "\t截面配筋面积：As = %.0f(mm^2~)\n";
+  // A panel's crack width is named only above a hair below zero.
+  for (WorstLabels* l : {&support, &span, &face, &back}) l->crackStart = -0.00001f;
   Out("  [水平向强度验算]\n");
   Out("\t[支座]\n");
   Out_Worst_Ban(&m_MB[0][0], 4, true, true, support);
@@ -380,28 +382,28 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Worst_Ban(const BanRes* rows, int stride, bool sh
   const CJPDTQ_Base* m = m_pJPDTQ;
   float key[kGK];
   for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].As;
-  int w = Worst(m_nZuHe, key, false);
+  int w = Worst(m_nZuHe, key, false, kWorstStart);
   Out(labels.asHead, Named(m, w).GetString());
   if (labels.moment) Out("\t最大正弯矩：M = %.3f(kN-m/m)\n", rows[w * stride].M);
   else Out(labels.asLine, rows[w * stride].As);
   Out("\n");
   if (shear && shearCapacity) {
     for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].V - rows[i * stride].Vu;
-    w = Worst(m_nZuHe, key, false);
+    w = Worst(m_nZuHe, key, false, kWorstStart);
     const BanRes& r = rows[w * stride];
     Out("\t截面抗剪承载力验算最不利为：%s\n", Named(m, w).GetString());
     if (r.V > r.Vu) Out("\t\001" "06混凝土截面抗剪承载力不满足要求：%.3f(kN) > 0.7β`h~f`t~bh`0~ = %.3f(kN)\n", r.V, r.Vu);
     else Out("\t\001" "02混凝土截面抗剪承载力满足要求：%.3f(kN) ≤ 0.7β`h~f`t~bh`0~ = %.3f(kN)\n", r.V, r.Vu);
   } else if (shear) {
     for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].Vu;
-    w = Worst(m_nZuHe, key, false);
+    w = Worst(m_nZuHe, key, false, kWorstStart);
     Out("\t抗剪配筋面积最大值结果：%s\n", Named(m, w).GetString());
     Out("\t配筋面积：Av = %.3f(mm^2~/m)\n", rows[w * stride].Vu);
   }
   if (shear) Out("\n");
   if (X(m_pJPDTQ)->m_nFlagC) {
     for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].w;
-    w = Worst(m_nZuHe, key, false);
+    w = Worst(m_nZuHe, key, false, labels.crackStart);
     Out(labels.crackHead, Named(m, w).GetString());
     Out("\t裂缝宽度：w = %.3f(mm)\n", rows[w * stride].w);
     Out("\n");

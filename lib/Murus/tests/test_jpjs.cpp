@@ -822,6 +822,38 @@ TEST(BuildingSlopeGravityChecks, WorstCaseNamesTheEarliestOfEqualCombinations) {
   EXPECT_EQ(CJPDTQ_JiSuan_ZhongLi::Worst(3, same, false), 0);
 }
 
+TEST(BuildingSlopeGravityChecks, AStabilityMarginBeyondItsStartIsNotNamedOverTheFirst) {
+  // Without an overturning moment K0 is Mres/0.00001, without a sliding force Kc is R/0.00001:
+  // margins of 100000 (overturning) or 100000000 (sliding) and more name no combination over
+  // the first; below them the smallest margin governs.
+  struct Case {
+    float k[2];
+    bool sliding;
+    int named;
+  } cases[] = {{{2.0f, 1.8f}, false, 2}, {{6e7f, 5e7f}, false, 1}, {{6e7f, 1.8f}, false, 2},
+               {{1.8f, 1.6f}, true, 2},  {{4e8f, 2e8f}, true, 1},  {{4e8f, 1.6f}, true, 2}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nZuHeNum = 2;
+    m.m_ZuHe[0].m_strZuHeMing = "甲", m.m_ZuHe[1].m_strZuHeMing = "乙";
+    for (int i = 0; i < 2; ++i) m.m_ZuHe[i].m_fXiShuA = 1.3f, m.m_ZuHe[i].m_fXiShuB = 1.5f;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pJPDTQ = &m;
+    j.m_nZuHe = 2;
+    for (int i = 0; i < 2; ++i) {
+      (c.sliding ? j.m_fHY_K : j.m_fQF_K)[i] = c.k[i];
+      j.m_fHY_T[i] = 10, j.m_fHY_R[i] = 20, j.m_fQF_Mov[i] = 10, j.m_fQF_Mres[i] = 20;
+      if (!c.sliding) j.m_fHY_K[i] = 2;
+    }
+    if (c.sliding) j.Out_Result_Worst_HuaYi(&book);
+    else j.Out_Result_Worst_QingFu(&book);
+    const std::string line = std::string(c.sliding ? "\t抗滑移稳定系数最不利为：" : "\t抗倾覆稳定系数最不利为：") +
+                             (c.named == 1 ? "组合1(甲)\n" : "组合2(乙)\n");
+    EXPECT_TRUE(book.Has(line)) << c.k[0] << " " << c.k[1] << book.text;
+  }
+}
+
 // ---------------------------------------------------------------- cantilever wall
 
 // The model's default cantilever (H 8.5, stem 0.4 with slopes 0.1 and 0.2, toe 1.5, heel 2.5)
@@ -2483,6 +2515,35 @@ TEST(BuildingSlopeResultDrawings, TheCombinationTitleIsCentredByItsStoredLength)
     EXPECT_EQ(t->m_nColor, 3) << c.name;
     EXPECT_STREQ(t->m_strStyle.GetString(), "HZ") << c.name;
   }
+}
+
+// The overall-stability drawing of a combination goes below its result drawing: at x = 10000 and
+// y = (lower edge of the result) − (upper edge of the stability drawing) − 3000, scaled 0.8.
+TEST(BuildingSlopeResultDrawings, TheStabilityDrawingIsPlacedBelowTheResult) {
+  CFRect alone, joined, circles;
+  for (int ztwd : {0, 1}) {
+    WorkRun r;
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_bZTWD = ztwd;
+    m.SetFileName("wall");
+    CJPDTQ_JiSuan_ZL j;
+    j.m_pJPDTQ = &m;
+    ASSERT_EQ(j.JiSuan(), 1);
+    CBase_SGT d;
+    ASSERT_TRUE(d.Read_FileDxf_To_Mem(r.dir.File("wall_ZL_TYL1.DXF").c_str()));
+    (ztwd ? joined : alone) = d.GetFRect();
+    if (ztwd) {
+      CBase_SGT s;
+      ASSERT_TRUE(s.Read_FileDxf_To_Mem(r.dir.File("wall_ZL_ZTWD0.DXF").c_str()));
+      circles = s.GetFRect();
+    }
+  }
+  ASSERT_GT(circles.Height(), 0);
+  const float y0 = alone.top - circles.bottom - 3000;
+  EXPECT_NEAR(joined.top, std::min(alone.top, y0 + 0.8f * circles.top), 1.0f);
+  EXPECT_NEAR(joined.left, std::min(alone.left, 10000 + 0.8f * circles.left), 1.0f);
+  EXPECT_NEAR(joined.right, std::max(alone.right, 10000 + 0.8f * circles.right), 1.0f);
+  EXPECT_NEAR(joined.bottom, std::max(alone.bottom, y0 + 0.8f * circles.bottom), 1.0f);
 }
 
 // Every pressure case of a gravity-type run gets its row in the combination's drawing: row n

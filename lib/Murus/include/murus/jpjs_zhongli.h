@@ -9,6 +9,7 @@
 // fill, y up); forces kN per metre of wall, moments kN·m/m.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "murus/jpjs_base.h"
@@ -105,8 +106,12 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   int Out_Result_Worst_DiJi(CRTF* rtf);
   int Out_Result_Worst_JiChu(CRTF* rtf);
   int Out_Result_Worst_JieMian(CRTF* rtf, int& item);
-  // The first combination of the largest key (earliest on equal keys).
-  static int Worst(int n, const float* key, bool smallest);
+  // The first combination of the largest key (earliest on equal keys). A key must beat start to
+  // be named: when none does, the first combination is.
+  static int Worst(int n, const float* key, bool smallest, float start = NAN);
+  // Where the scans start: margins and areas must exceed kWorstStart, sliding margins stay below
+  // kSlideStart, overturning margins below kTurnStart.
+  static constexpr float kWorstStart = -100000, kSlideStart = 100000000, kTurnStart = 100000;
 
   // Wall type code this calculation handles (1, 2, 5, 6).
   int m_nQiangXing = 1;
@@ -164,6 +169,7 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
     const char* asLine = "\t配筋面积：As = %.0f(mm^2~)\n";
     const char* crackHead = "\t裂缝计算最不利结果：%s\n";
     bool moment = false;
+    float crackStart = kWorstStart;
   };
   // Worst-case lines of one member over the combinations (rows stride apart).
   int Out_Worst_Ban(const BanRes* rows, int stride, bool shearCapacity, bool shear, const WorstLabels& labels);
