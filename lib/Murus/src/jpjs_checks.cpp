@@ -14,18 +14,18 @@ namespace {
 constexpr float kTol = 0.00001f;
 constexpr float kPi = 3.1415927f;
 
-// Slab toe base corner relative to the wall toe (dx in front, dy below).
+// The slab's outline runs from the wall toe along the wall base, then round the slab by its heel
+// base corner, its toe base corner and the top of its toe end.
+constexpr int kSlabHeelBase = 2, kSlabToeBase = 3;
+
+// Slab toe base corner relative to the wall toe (dx in front, dy below). On an inclined base the
+// top of the toe end can stand farther out than its base corner: the corner is taken by its place.
 void SlabToe(CJPDTQ_Base* m, float B, float n, float& dx, float& dy) {
   dx = dy = 0;
   if (m->m_nJiChuLeiXing != 1) return;
   float x[20], y[20];
-  const int k = m->m_JcHNTDiBan.GetJiaoDian(B, x, y, n);
-  if (k < 2) return;
-  // The toe-side base corner is the one farthest in front.
-  int t = 0;
-  for (int i = 1; i < k; ++i)
-    if (x[i] < x[t] - kTol || (std::fabs(x[i] - x[t]) <= kTol && y[i] < y[t])) t = i;
-  dx = -x[t], dy = -y[t];
+  if (m->m_JcHNTDiBan.GetJiaoDian(B, x, y, n) <= kSlabToeBase) return;
+  dx = -x[kSlabToeBase], dy = -y[kSlabToeBase];
 }
 
 float Ft(int grade) {
@@ -183,6 +183,8 @@ int CJPDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CJPDTQ_Base* m) {
     ok = false;
   }
   if (m->m_bTuSun && design) {
+    // The design is what the run was asked for: once it is recorded the run has done its work.
+    m_bTuSunSheJiJieShu = 1;
     Out("\t凸榫设计结果：\n");
     if (ok) {
       Out("\t无凸榫时滑动稳定性验算已经满足要求，不需设置凸榫。\n");
@@ -205,16 +207,10 @@ int CJPDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CJPDTQ_Base* m) {
   if (!key && std::fabs(nb) > kTol) {
     float Bg = m_fB, hg = m_fY6 - m_fY4;
     if (m->m_nJiChuLeiXing == 1) {
+      // The wedge stands under the slab's base, not under its outermost corners.
       float x[20], y[20];
-      const int k = m->m_JcHNTDiBan.GetJiaoDian(m_fB, x, y, nb);
-      if (k >= 2) {
-        int lo = 0, hi = 0;
-        for (int i = 1; i < k; ++i) {
-          if (x[i] < x[lo]) lo = i;
-          if (x[i] > x[hi]) hi = i;
-        }
-        Bg = x[hi] - x[lo], hg = std::fabs(y[lo] - y[hi]);
-      }
+      if (m->m_JcHNTDiBan.GetJiaoDian(m_fB, x, y, nb) > kSlabToeBase)
+        Bg = x[kSlabHeelBase] - x[kSlabToeBase], hg = std::fabs(y[kSlabToeBase] - y[kSlabHeelBase]);
     }
     const float wb = m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao, wf = m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao;
     const bool wet = m->IsJinShui() && (wb > m_fY4 || wf > m_fY6);

@@ -705,7 +705,8 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int) {
   return okE && okN && okV && okX ? 1 : 0;
 }
 
-int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up() {
+int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   if (!m_pRTF) return 1;
   auto named = [&](int i) {
     return CStringFormat("组合%d(%s)", i + 1, m_pJPDTQ->m_ZuHe[i].m_strZuHeMing.GetString());

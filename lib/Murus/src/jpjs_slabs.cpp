@@ -72,16 +72,21 @@ int CJPDTQ_JiSuan_ZhongLi::QiangZhi_YanSuan(CJPDTQ_Base* m) {
   const float at = haunch ? w->m_fYB1 : 0, ct = haunch ? w->m_fYH1 : 0;
   Pressures pd, pk;
   if (!BasePressures(m, Lt, Lt + at, pd, pk)) return 0;
+  // The slab tops stand level at their heights above the toe end's bottom; an inclined base
+  // drops the bottom under them, so the slab is thicker at its root than its heights say.
+  float dh[5] = {};
+  w->GetDH_QingXie(dh);
   const float te = w->m_fDH0, tr = w->m_fDH, e = m->m_fMaiShen, gc = w->m_fGamaQiang, gs = m->m_fDiJi_Gama;
+  const float hRoot = tr + dh[0], hHaunch = tr + ct + dh[1];
   const Member mb(m, m->HaveDiZhenLi() && m_bZH_DiZhen);
   auto root = [&](float L, BanRes& r) {
     // Loads from the toe end (x = 0) to the root at L: ground pressure up, slab and soil down.
     Load up, up_k, slab, soil;
     up.Add(0, pd.toe), up.Add(L, L > Lt + kTol ? pd.at2 : pd.at1);
     up_k.Add(0, pk.toe), up_k.Add(L, L > Lt + kTol ? pk.at2 : pk.at1);
-    slab.Add(0, te * gc), slab.Add(Lt, tr * gc);
+    slab.Add(0, te * gc), slab.Add(Lt, hRoot * gc);
     soil.Add(0, std::max(e - te, 0.0f) * gs), soil.Add(Lt, std::max(e - tr, 0.0f) * gs);
-    if (L > Lt + kTol) slab.Add(L, (tr + ct) * gc), soil.Add(L, std::max(e - tr - ct, 0.0f) * gs);
+    if (L > Lt + kTol) slab.Add(L, hHaunch * gc), soil.Add(L, std::max(e - tr - ct, 0.0f) * gs);
     const float fw = m_bZH_QiangZhong ? 1.0f : 0.0f, fs = m_bZH_TianTu ? 1.0f : 0.0f;
     float M = -up.Moment(*this, L) + slab.Moment(*this, L) * fw * m_fFX_QiangZhong +
               soil.Moment(*this, L) * fs * m_fFX_TianTu;
@@ -89,7 +94,7 @@ int CJPDTQ_JiSuan_ZhongLi::QiangZhi_YanSuan(CJPDTQ_Base* m) {
     float Mk = -up_k.Moment(*this, L) + slab.Moment(*this, L) * fw + soil.Moment(*this, L) * fs;
     V = std::fabs(V);
     if (L <= Lt + kTol) m_fZhiM1 = M, m_fZhiM1k = Mk;
-    DesignRect(m, L > Lt + kTol ? tr + ct : tr, M, V, Mk, 0, mb.quake, r);
+    DesignRect(m, L > Lt + kTol ? hHaunch : hRoot, M, V, Mk, 0, mb.quake, r);
   };
   Out("  [趾板根部]\n");
   root(Lt, m_Zhi[s][0]);
@@ -117,7 +122,10 @@ int CJPDTQ_JiSuan_ZhongLi::QiangZhong_YanSuan(CJPDTQ_Base* m) {
   const float B = m_fB, x1 = B - Lh, x2 = B - Lh - ah;
   Pressures pd, pk;
   if (!BasePressures(m, x1, x2, pd, pk)) return 0;
-  const float hr = w->m_fDH1, he = w->m_fDH2, gc = w->m_fGamaQiang;
+  // As under the toe slab, the inclined base thickens the heel slab below its level top.
+  float dh[5] = {};
+  w->GetDH_QingXie(dh);
+  const float hr = w->m_fDH1 + dh[2], hh = w->m_fDH1 + ch + dh[3], he = w->m_fDH2 + dh[4], gc = w->m_fGamaQiang;
   const Member mb(m, m->HaveDiZhenLi() && m_bZH_DiZhen);
   const bool vertical = m_nTuYaLiFangFa == 1 || m_nTuYaLiFangFa == 2 || m_nTuYaLiFangFa == 4;
   auto root = [&](float xr, bool atHaunch, BanRes& r) {
@@ -125,7 +133,7 @@ int CJPDTQ_JiSuan_ZhongLi::QiangZhong_YanSuan(CJPDTQ_Base* m) {
     Load up, up_k, slab;
     up.Add(xr, atHaunch ? pd.at2 : pd.at1), up.Add(B, pd.heel);
     up_k.Add(xr, atHaunch ? pk.at2 : pk.at1), up_k.Add(B, pk.heel);
-    if (atHaunch) slab.Add(xr, (hr + ch) * gc);
+    if (atHaunch) slab.Add(xr, hh * gc);
     slab.Add(x1, hr * gc), slab.Add(B, he * gc);
     const float L = B - xr;
     const float Ws = atHaunch ? m_fWs1 : m_fWs1b, xs = (atHaunch ? m_fXs1 : m_fXs1b) - m_fX6 - xr;
@@ -139,7 +147,7 @@ int CJPDTQ_JiSuan_ZhongLi::QiangZhong_YanSuan(CJPDTQ_Base* m) {
     const float M = -net(up, m_fFX_QiangZhong, m_fFX_TianTu, m_fFX_TuYaLi), Mk = -net(up_k, 1, 1, 1);
     const float V = std::fabs(up.Sum() - slab.Sum() * fw * m_fFX_QiangZhong - Ws * fs * m_fFX_TianTu -
                               m_fEy * fe * m_fFX_TuYaLi);
-    DesignRect(m, atHaunch ? hr + ch : hr, M, V, Mk, 0, mb.quake, r);
+    DesignRect(m, atHaunch ? hh : hr, M, V, Mk, 0, mb.quake, r);
   };
   Out("  [踵板根部]\n");
   root(x1, false, m_Zhong[s][0]);
@@ -230,7 +238,8 @@ int CJPDTQ_JiSuan_FB::QiangZhong_YanSuan(CJPDTQ_Base* m) {
   return 1;
 }
 
-int CJPDTQ_JiSuan_FB::Out_Result_Worst_QiangZhong() {
+int CJPDTQ_JiSuan_FB::Out_Result_Worst_QiangZhong(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   if (X(m_pJPDTQ)->m_fDL1 <= kTol) {
     Out("\t\001" "06墙踵板悬挑长度过小，程序不进行墙踵板强度计算!\n");
     return 0;
@@ -275,7 +284,8 @@ int CJPDTQ_JiSuan_ZhongLi::MianBan_YanSuan(CJPDTQ_Base* m) {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_MianBan() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_MianBan(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   WorstLabels support, span, face, back;
   support.asHead = "\t支座截面抗弯配筋面积最大值结果：%s\n", support.asLine = "\t支座截面配筋面积：As = %.0f(mm^2~)\n";
   support.crackHead = "\t支座裂缝最不利结果：%s\n";
@@ -284,6 +294,8 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_MianBan() {
   face.asHead = back.asHead = "\t截面配筋面积最大值结果：%s\n";
   face.moment = true;
   back.asLine = "\t截面配筋面积：As = %.0f(mm^2~)\n";
+  // A panel's crack width is named only above a hair below zero.
+  for (WorstLabels* l : {&support, &span, &face, &back}) l->crackStart = -0.00001f;
   Out("  [水平向强度验算]\n");
   Out("\t[支座]\n");
   Out_Worst_Ban(&m_MB[0][0], 4, true, true, support);
@@ -373,28 +385,28 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Worst_Ban(const BanRes* rows, int stride, bool sh
   const CJPDTQ_Base* m = m_pJPDTQ;
   float key[kGK];
   for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].As;
-  int w = Worst(m_nZuHe, key, false);
+  int w = Worst(m_nZuHe, key, false, kWorstStart);
   Out(labels.asHead, Named(m, w).GetString());
   if (labels.moment) Out("\t最大正弯矩：M = %.3f(kN-m/m)\n", rows[w * stride].M);
   else Out(labels.asLine, rows[w * stride].As);
   Out("\n");
   if (shear && shearCapacity) {
     for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].V - rows[i * stride].Vu;
-    w = Worst(m_nZuHe, key, false);
+    w = Worst(m_nZuHe, key, false, kWorstStart);
     const BanRes& r = rows[w * stride];
     Out("\t截面抗剪承载力验算最不利为：%s\n", Named(m, w).GetString());
     if (r.V > r.Vu) Out("\t\001" "06混凝土截面抗剪承载力不满足要求：%.3f(kN) > 0.7β`h~f`t~bh`0~ = %.3f(kN)\n", r.V, r.Vu);
     else Out("\t\001" "02混凝土截面抗剪承载力满足要求：%.3f(kN) ≤ 0.7β`h~f`t~bh`0~ = %.3f(kN)\n", r.V, r.Vu);
   } else if (shear) {
     for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].Vu;
-    w = Worst(m_nZuHe, key, false);
+    w = Worst(m_nZuHe, key, false, kWorstStart);
     Out("\t抗剪配筋面积最大值结果：%s\n", Named(m, w).GetString());
     Out("\t配筋面积：Av = %.3f(mm^2~/m)\n", rows[w * stride].Vu);
   }
   if (shear) Out("\n");
   if (X(m_pJPDTQ)->m_nFlagC) {
     for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].w;
-    w = Worst(m_nZuHe, key, false);
+    w = Worst(m_nZuHe, key, false, labels.crackStart);
     Out(labels.crackHead, Named(m, w).GetString());
     Out("\t裂缝宽度：w = %.3f(mm)\n", rows[w * stride].w);
     Out("\n");
@@ -402,7 +414,8 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Worst_Ban(const BanRes* rows, int stride, bool sh
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QiangZhi() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QiangZhi(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   CJPDTQ_XuanBi_Base* w = X(m_pJPDTQ);
   if (w->m_fDL <= kTol) {
     Out("\t\001" "06墙趾板悬挑长度过小，程序不进行墙趾板强度计算!\n");
@@ -417,7 +430,8 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QiangZhi() {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QiangZhong() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QiangZhong(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   CJPDTQ_XuanBi_Base* w = X(m_pJPDTQ);
   if (w->m_fDL1 <= kTol) {
     Out("\t\001" "06墙踵板悬挑长度过小，程序不进行墙踵板强度计算!\n");
@@ -432,7 +446,8 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QiangZhong() {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian_XBFB() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian_XBFB(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   float depth[kJMXB];
   const int n = std::clamp(m_pJPDTQ->GetSection(depth), 0, kJMXB);
   for (int j = 0; j < n; ++j) {

@@ -7,10 +7,11 @@
 #include "murus/jpdtq.h"
 #include "murus/jpjs_zhongli.h"
 
-int CJPDTQ_JiSuan_ZhongLi::Worst(int n, const float* key, bool smallest) {
+int CJPDTQ_JiSuan_ZhongLi::Worst(int n, const float* key, bool smallest, float start) {
   int w = 0;
-  for (int i = 1; i < n; ++i)
-    if (smallest ? key[i] < key[w] : key[i] > key[w]) w = i;
+  float cur = std::isnan(start) ? (n > 0 ? key[0] : 0) : start;
+  for (int i = std::isnan(start) ? 1 : 0; i < n; ++i)
+    if (smallest ? key[i] < cur : key[i] > cur) w = i, cur = key[i];
   return w;
 }
 
@@ -20,42 +21,43 @@ CString Named(const CJPDTQ_Base* m, int i) {
 }
 }  // namespace
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst() {
-  if (!m_pRTF) return 0;
-  m_pRTF->Push_ENV();
-  m_pRTF->SetCurZiTi(1);
-  m_pRTF->SetCurZiGao(25);
-  m_pRTF->InsertText("\n%s、【%s】\n\n", Get_ChineseNum(m_nZuHe + 1).c_str(), "各组合最不利结果");
-  m_pRTF->Pop_ENV();
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst(CRTF* rtf) {
+  if (!rtf) return 0;
+  const WorstBook book(*this, rtf);
+  rtf->Push_ENV();
+  rtf->SetCurZiTi(1);
+  rtf->SetCurZiGao(25);
+  rtf->InsertText("\n%s、【%s】\n\n", Get_ChineseNum(m_nZuHe + 1).c_str(), "各组合最不利结果");
+  rtf->Pop_ENV();
   int item = 0;
   Item(item, "(%s) 滑动稳定性验算\n");
-  Out_Result_Worst_HuaYi();
+  Out_Result_Worst_HuaYi(rtf);
   Item(item, "(%s) 倾覆稳定性验算\n");
-  Out_Result_Worst_QingFu();
+  Out_Result_Worst_QingFu(rtf);
   Item(item, "(%s) 地基应力及偏心距验算\n");
-  Out_Result_Worst_DiJi();
+  Out_Result_Worst_DiJi(rtf);
   if (m_nQiangXing == 1 || m_nQiangXing == 2) {
     if (m_pJPDTQ->m_nJiChuLeiXing == 1) {
       Item(item, "(%s) 基础强度验算\n");
-      Out_Result_Worst_JiChu();
+      Out_Result_Worst_JiChu(rtf);
     }
     if (m_nQiangXing == 2) {
       Item(item, "(%s) 上墙截面强度验算\n");
-      Out_Result_Worst_JieMian_up();
+      Out_Result_Worst_JieMian_up(rtf);
     }
-    Out_Result_Worst_JieMian(item);
+    Out_Result_Worst_JieMian(rtf, item);
   }
   if (m_nQiangXing == 5 || m_nQiangXing == 6) {
     Item(item, "(%s) 墙趾板强度计算\n");
-    Out_Result_Worst_QiangZhi();
+    Out_Result_Worst_QiangZhi(rtf);
     Item(item, "(%s) 墙踵板强度计算\n");
-    Out_Result_Worst_QiangZhong();
+    Out_Result_Worst_QiangZhong(rtf);
     if (m_nQiangXing == 6) {
       Item(item, "(%s) 立面板强度验算\n");
-      Out_Result_Worst_MianBan();
+      Out_Result_Worst_MianBan(rtf);
     }
     Item(item, m_nQiangXing == 5 ? "(%s) 立面板截面强度验算\n" : "(%s) 扶壁截面强度验算\n");
-    Out_Result_Worst_JieMian_XBFB();
+    Out_Result_Worst_JieMian_XBFB(rtf);
   }
   // A soil slope's circles and a rock slope's planes leave their factors alike, one per
   // combination: the same summary names the worst.
@@ -66,11 +68,12 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst() {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_HuaYi() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_HuaYi(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   const CJPDTQ_Base* m = m_pJPDTQ;
   float key[kGK];
   for (int i = 0; i < m_nZuHe; ++i) key[i] = m_fHY_K[i] - m->m_ZuHe[i].m_fXiShuA;
-  int w = Worst(m_nZuHe, key, true);
+  int w = Worst(m_nZuHe, key, true, kSlideStart);
   auto verdict = [&](float K, float Kc, float T, const char* ok, const char* bad) {
     if (K > Kc && T >= 0) Out(ok, K, Kc);
     else if (K > Kc) Out("\t\001" "06滑移力为负值，不计算抗滑移稳定安全系数！\n");
@@ -83,7 +86,7 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_HuaYi() {
           "\t\001" "06滑移验算不满足: K`c~ = %.3f ≤ %.3f\n");
   if (!m->m_bTuSun && m_fN3 > 0.001f) {
     for (int i = 0; i < m_nZuHe; ++i) key[i] = m_fHY2_K[i] - m->m_ZuHe[i].m_fXiShuA;
-    w = Worst(m_nZuHe, key, true);
+    w = Worst(m_nZuHe, key, true, kSlideStart);
     Out("\t地基土水平向抗滑移稳定系数最不利为：%s\n", Named(m, w).GetString());
     Out("\t抗滑力 = %.3f(kN)，滑移力 = %.3f(kN)。\n", m_fHY2_R[w], m_fHY2_T[w]);
     verdict(m_fHY2_K[w], m->m_ZuHe[w].m_fXiShuA, m_fHY2_T[w],
@@ -93,11 +96,13 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_HuaYi() {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QingFu() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QingFu(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   const CJPDTQ_Base* m = m_pJPDTQ;
   float key[kGK];
   for (int i = 0; i < m_nZuHe; ++i) key[i] = m_fQF_K[i] - m->m_ZuHe[i].m_fXiShuB;
-  const int w = Worst(m_nZuHe, key, true);
+  // A margin of 100000 or more is no overturning at all: none such is named over the first.
+  const int w = Worst(m_nZuHe, key, true, kTurnStart);
   const float K = m_fQF_K[w], K0 = m->m_ZuHe[w].m_fXiShuB;
   Out("\t抗倾覆稳定系数最不利为：%s\n", Named(m, w).GetString());
   Out("\t抗倾覆力矩 = %.3f(kN-M)，倾覆力矩 = %.3f(kN-m)。\n", m_fQF_Mres[w], m_fQF_Mov[w]);
@@ -107,12 +112,13 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QingFu() {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_DiJi() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_DiJi(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   const CJPDTQ_Base* m = m_pJPDTQ;
   const float B = m_fB_JiDi2, fa = m->m_fChengZaiLi;
   float key[kGK];
   for (int i = 0; i < m_nZuHe; ++i) key[i] = std::fabs(m_fJD_e[i]) - m->m_ZuHe[i].m_fXiShuD * B;
-  int w = Worst(m_nZuHe, key, false);
+  int w = Worst(m_nZuHe, key, false, kWorstStart);
   const float e = std::fabs(m_fJD_e[w]), r = m->m_ZuHe[w].m_fXiShuD;
   Out("\t基底合力偏心距验算最不利为：%s\n", Named(m, w).GetString());
   if (e <= r * B) Out("\t\001" "02基底的合力偏心距验算满足：e = %.3f ≤ %.3f×%.3f = %.3f(m)\n", e, r, B, r * B);
@@ -130,14 +136,14 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_DiJi() {
     return 1;
   }
   for (int i = 0; i < m_nZuHe; ++i) key[i] = m_fJD_Avg[i] - m->m_ZuHe[i].m_fXiShuF[3] * fa;
-  w = Worst(m_nZuHe, key, false);
+  w = Worst(m_nZuHe, key, false, kWorstStart);
   float lim = m->m_ZuHe[w].m_fXiShuF[3] * fa;
   Out("\t地基平均承载力验算最不利为：%s\n", Named(m, w).GetString());
   if (m_fJD_Avg[w] <= lim) Out("\t\001" "02地基平均承载力验算满足：压力=%.3f ≤ %.3f(kPa)\n", m_fJD_Avg[w], lim);
   else Out("\t\001" "06地基平均承载力验算不满足：压力=%.3f > %.3f(kPa)\n", m_fJD_Avg[w], lim);
   Out("\n");
   for (int i = 0; i < m_nZuHe; ++i) key[i] = m_fJD_Max[i] - 1.2f * m->m_ZuHe[i].m_fXiShuF[3] * fa;
-  w = Worst(m_nZuHe, key, false);
+  w = Worst(m_nZuHe, key, false, kWorstStart);
   lim = 1.2f * m->m_ZuHe[w].m_fXiShuF[3] * fa;
   Out("\t基础边缘地基承载力验算最不利为：%s\n", Named(m, w).GetString());
   if (m_fJD_Max[w] <= lim) Out("\t\001" "02基础边缘地基承载力验算满足：最大压力=%.3f ≤ %.3f(kPa)\n", m_fJD_Max[w], lim);
@@ -146,7 +152,8 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_DiJi() {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(int& item) {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(CRTF* rtf, int& item) {
+  const WorstBook book(*this, rtf);
   const CJPDTQ_Base* m = m_pJPDTQ;
   const int sections = const_cast<CJPDTQ_Base*>(m)->Get_TaiJieNum() >= 1 ? 2 : 1;
   for (int k = 0; k < sections; ++k) {
@@ -154,14 +161,14 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(int& item) {
     const float B = m_fJM_B[k];
     float key[kGK];
     for (int i = 0; i < m_nZuHe; ++i) key[i] = std::fabs(m_fJM_e[i][k]) - m->m_ZuHe[i].m_fXiShuC * B;
-    int w = Worst(m_nZuHe, key, false);
+    int w = Worst(m_nZuHe, key, false, kWorstStart);
     const float e = std::fabs(m_fJM_e[w][k]), r = m->m_ZuHe[w].m_fXiShuC;
     Out("\t截面偏心距验算最不利为：%s\n", Named(m, w).GetString());
     if (e <= r * B) Out("\t\001" "02截面上偏心距验算满足: e = %.3f ≤ %.3f×%.3f = %.3f(m)\n", e, r, B, r * B);
     else Out("\t\001" "06截面偏心距验算不满足：e = %.3f > %.3f×%.3f = %.3f(m)\n", e, r, B, r * B);
     Out("\n");
     for (int i = 0; i < m_nZuHe; ++i) key[i] = m_fJM_NY[i][k] - m_fJM_NR[i][k];
-    w = Worst(m_nZuHe, key, false);
+    w = Worst(m_nZuHe, key, false, kWorstStart);
     Out("\t受压承载力验算最不利为：%s\n", Named(m, w).GetString());
     if (m_fJM_NY[w][k] > m_fJM_NR[w][k])
       Out("\t\001" "06受压承载力验算不满足：计算值= %.3f > %.3f(kN)\n", m_fJM_NY[w][k], m_fJM_NR[w][k]);
@@ -169,7 +176,7 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(int& item) {
       Out("\t\001" "02受压承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n", m_fJM_NY[w][k], m_fJM_NR[w][k]);
     Out("\n");
     for (int i = 0; i < m_nZuHe; ++i) key[i] = m_fJM_VY[i][k] - m_fJM_VR[i][k];
-    w = Worst(m_nZuHe, key, false);
+    w = Worst(m_nZuHe, key, false, kWorstStart);
     Out("\t受剪承载力验算最不利为：%s\n", Named(m, w).GetString());
     if (m_fJM_VY[w][k] > m_fJM_VR[w][k])
       Out("\t\001" "06受剪承载力验算不满足：计算值= %.3f > %.3f(kN)\n", m_fJM_VY[w][k], m_fJM_VR[w][k]);
@@ -180,16 +187,17 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(int& item) {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JiChu() {
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JiChu(CRTF* rtf) {
+  const WorstBook book(*this, rtf);
   const CJPDTQ_Base* m = m_pJPDTQ;
-  int w = Worst(m_nZuHe, m_fJC_As, false);
+  int w = Worst(m_nZuHe, m_fJC_As, false, kWorstStart);
   Out("\t混凝土底板抗弯承载力验算最不利为：%s\n", Named(m, w).GetString());
   Out("\t配筋面积：As = %.0f(mm^2~)\n", m_fJC_As[w]);
   Out("\n");
   auto shear = [&](const float* V, const float* Vu, const char* head) {
     float key[kGK];
     for (int i = 0; i < m_nZuHe; ++i) key[i] = V[i] - Vu[i];
-    const int k = Worst(m_nZuHe, key, false);
+    const int k = Worst(m_nZuHe, key, false, kWorstStart);
     Out(head, Named(m, k).GetString());
     if (V[k] > Vu[k]) Out("\t\001" "06混凝土截面抗剪承载力不满足要求：%.3f(kN) > 0.7β`h~f`t~bh`0~ = %.3f(kN)\n", V[k], Vu[k]);
     else Out("\t\001" "02混凝土截面抗剪承载力满足要求：%.3f(kN) ≤ 0.7β`h~f`t~bh`0~ = %.3f(kN)\n", V[k], Vu[k]);

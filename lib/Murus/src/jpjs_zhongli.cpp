@@ -49,8 +49,8 @@ CString CJPDTQ_JiSuan_ZhongLi::DrawingName(int s) const {
                        s + 1);
 }
 
-CString CJPDTQ_JiSuan_ZhongLi::StabilityName(int s) const {
-  return CStringFormat("%s_ZL_ZTWD%d.DXF", Murus_PlainStem(m_pJPDTQ->m_strName).GetString(), s);
+CString CJPDTQ_JiSuan_ZhongLi::StabilityName(int comb) const {
+  return CStringFormat("%s_ZL_ZTWD%d.DXF", Murus_PlainStem(m_pJPDTQ->m_strName).GetString(), comb);
 }
 
 CJPDTQ_Base* CJPDTQ_JiSuan_ZhongLi::GetCurDTQPtr(CJPDTQ_ZhongLi* zl, CJPDTQ_HengZhong* hz, CJPDTQ_XuanBi* xb,
@@ -138,7 +138,8 @@ int CJPDTQ_JiSuan_ZhongLi::JiSuan() {
     canvas->Draw_Text(10000 - w / 2, 7000, 600, 0, title.GetString());
     if (m_pJPDTQ->m_bZTWD && m_pJPDTQ->m_nBianPoType != JP_YANZHI) {
       std::unique_ptr<CBase_SGT> st = NewCanvas();
-      const CString path = G_strWorkPath + StabilityName(s);
+      // The search wrote its drawing under the combination it ran for, not under the position.
+      const CString path = G_strWorkPath + StabilityName(idx[s]);
       if (st->Read_FileDxf_To_Mem(path.GetString())) {
         const CFRect a = canvas->GetFRect(), b = st->GetFRect();
         canvas->InsertDxf(st.get(), 10000, a.top - b.bottom - 3000, 0, 0.8f, 0.8f);
@@ -147,7 +148,7 @@ int CJPDTQ_JiSuan_ZhongLi::JiSuan() {
     WriteDrawing(s, DrawingName(s));
     m_pSGT = nullptr;
   }
-  if (m_nZuHe > 1) Out_Result_Worst();
+  if (m_nZuHe > 1) Out_Result_Worst(m_pRTF);
   return 1;
 }
 
@@ -204,11 +205,8 @@ int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
   Out("\n");
   Item(item, "(%s) 滑动稳定性验算\n");
   HuaYi_YanSuan(refresh());
-  if (m_pJPDTQ->m_nTuSunSheJi == 1 && m_pJPDTQ->m_bTuSun) {
-    // The key is what this run designs: its result is recorded, the run has done its work.
-    m_bTuSunSheJiJieShu = 1;
-    return 0;
-  }
+  // A run that designs a key stops at its design; the sliding check says whether one was made.
+  if (m_pJPDTQ->m_nTuSunSheJi == 1) return 0;
   Item(item, "(%s) 倾覆稳定性验算\n");
   QingFu_YanSuan(refresh());
   Item(item, "(%s) 地基承载力及偏心距验算\n");

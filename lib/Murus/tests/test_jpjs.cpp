@@ -577,6 +577,130 @@ TEST(BuildingSlopeGravityChecks, AKeyIsDesignedForTheSlidingForceTheCheckFound) 
   }
 }
 
+TEST(BuildingSlopeGravityChecks, AKeyResistsOnlyInsideTheCompressedBase) {
+  // The 3 × 6 m rectangle with a 0.5 × 0.5 m key under 150 kN at 2 m: the base pressure is a
+  // triangle 3·Zn long from the toe, 2N/(3 Zn) there. A key on ground of φ 30° (Kp 3) at xk
+  // inside it meets σk = σtoe·(1 − xk/(3 Zn)) and resists Kp·(σtoe + σk)/2 over its height plus
+  // the friction under the compressed length behind it; beyond the triangle it does nothing.
+  // Thrust towards the fill turns the triangle round: from the heel, none at the toe; a key
+  // inside it then takes the share Lf/xk of its front, Lf the compressed length in front of it.
+  struct Case {
+    float ex, xk;
+    bool ignored;
+  } cases[] = {{150, 2.9f, true}, {150, 1.0f, false}, {150, 0.2f, false}, {-150, 2.0f, false}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_bTuSun = 1, m.m_fTuSun_BT1 = c.xk, m.m_fTuSun_BT = 0.5f, m.m_fTuSun_HT = 0.5f, m.m_fTuSun_Kp = 1;
+    m.m_fDiJi_Fai = 30;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    Prepare(j, m);
+    j.m_fEx = c.ex, j.m_fEy = 0, j.m_fEa = std::fabs(c.ex), j.m_fZy = 2;
+    j.m_pRTF = &book;
+    CJPDTQ_ZhongLi copy = m;
+    j.HuaYi_YanSuan(&copy);
+    float N, M, H;
+    j.Get_W_and_M(&copy, 0, 0, N, M, H, 1, 1);
+    const float Zn = M / N, B = 3;
+    ASSERT_GT(std::fabs(B / 2 - Zn), B / 6) << "a triangle";
+    float R;
+    if (c.ex > 0) {
+      const float L = 3 * Zn, st = 2 * N / L, sk = st * (1 - c.xk / L);
+      ASSERT_EQ(c.xk > L, c.ignored);
+      R = c.ignored ? N * 0.5f : 0.5f * 3 * (st + sk) / 2 + sk / 2 * (L - c.xk) * 0.5f;
+    } else {
+      const float L = 3 * (B - Zn), sh = 2 * N / L, Lf = c.xk - (B - L), sk = sh * Lf / L;
+      ASSERT_GT(Lf, 0);
+      R = 0.5f * 3 * (Lf / c.xk) * sk / 2 + (sh + sk) / 2 * (B - c.xk) * 0.5f;
+    }
+    EXPECT_EQ(book.Has("凸榫不起作用。\n\t按无凸榫情况计算抗滑移。\n"), c.ignored) << c.xk << book.text;
+    EXPECT_EQ(book.Has("凸榫抗弯强度验算"), !c.ignored) << c.xk;
+    EXPECT_NEAR(j.m_fHY_T[0], c.ex, 0.01) << c.xk;
+    EXPECT_NEAR(j.m_fHY_R[0], R, R * 2e-4) << c.xk << book.text;
+  }
+}
+
+TEST(BuildingSlopeGravityChecks, ASectionCarriesTheAddedLoadsAboveItOnly) {
+  // A 50 kN added force pushing towards the face acts on the 4 m deep section only from above
+  // it; below the section it is another wall's load. In an earthquake combination the verdicts
+  // take γRE and no importance factor.
+  struct Case {
+    float y;      // the force's height; 0 for no force
+    int quake;
+    float extra;  // what the force adds to the section's shear demand, γ0 = 1.1
+  } cases[] = {{0, 0, 0}, {-5, 0, 0}, {-3, 0, 50 * 1.1f}, {0, 1, 0}, {-3, 1, 50}};
+  float bare[2] = {};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_fZhongYaoXing = 1.1f;
+    m.m_nCaiLiao = 1, m.m_nHntGrade = 20;
+    if (c.quake) {
+      m.m_nHuanJing = 2, m.m_nLieDu = 2;
+      m.m_DiZhen.m_nD = 2, m.m_DiZhen.m_fZhongYao = 1, m.m_DiZhen.m_fCz = 0.25f, m.m_DiZhen.m_fKh[2] = 0.2f;
+      m.m_ZuHe[0].m_bCanYu[9] = 1, m.m_ZuHe[0].m_fFenXiang[9] = 1;
+    }
+    m.m_fFuJiaLiXiShu = 1;
+    if (c.y != 0) {
+      m.m_nWaiLiNum = 1;
+      CDTQ_WaiLi& f = m.m_WaiLi[0];
+      f.m_fX = 1, f.m_fY = c.y, f.m_fP = 50, f.m_fJiao = 180;
+      f.m_bCanYu[0] = 1, f.m_fFenXiang[0] = 1, f.m_nZuHeZhi[0] = 0;
+    }
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    Prepare(j, m);
+    ASSERT_EQ(j.m_bZH_DiZhen, c.quake);
+    CJPDTQ_ZhongLi p = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, 4, &p));
+    j.m_pRTF = &book;
+    CJPDTQ_ZhongLi copy = m;
+    j.JieMian_YanSuan(&copy, 4, 4, 0);
+    if (c.y == 0) bare[c.quake] = j.m_fJM_VY[0][0];
+    EXPECT_NEAR(j.m_fJM_VY[0][0] - bare[c.quake], c.extra, 0.01) << c.y << " " << c.quake;
+    EXPECT_EQ(book.Has("重要性系数γ`0~"), !c.quake) << book.text;
+    EXPECT_EQ(book.Count("      \t重要性系数γ`0~ = 1.100\n"), c.quake ? 0u : 2u);
+    EXPECT_EQ(book.Has("受压承载力验算满足：N = "), c.quake == 1) << book.text;
+    EXPECT_EQ(book.Has(")/γ`RE~ = "), c.quake == 1) << book.text;
+    EXPECT_EQ(book.Has("γ`0~V = "), c.quake == 0) << book.text;
+  }
+}
+
+TEST(BuildingSlopeGravityChecks, BearingLinesNameTheirFactorAndTheUncompressedLength) {
+  // The 3 × 6 m rectangle (W 414 at 1.5 m) under a horizontal thrust Ex at 2 m: M = 621 − 2·Ex.
+  // A triangle from the toe leaves B − 3·Zn without pressure, one from the heel 3·Zn − 2·B.
+  struct Case {
+    float ex, za;
+    float zero;  // uncompressed length written; < 0 when none is written
+    const char* avg;
+  } cases[] = {
+      {108, 1.0f, 3 - 3 * (621 - 216) / 414.0f, "\t\001" "02地基平均承载力验算满足：p`k~=138.000 ≤ f`a~=500.000(kPa)\n"},
+      {108, 1.1f, 3 - 3 * (621 - 216) / 414.0f,
+       "\t\001" "02地基平均承载力验算满足：p`k~=138.000 ≤ ζ`a~f`a~=1.100×500.000 = 550.000(kPa)\n"},
+      {-200, 1.0f, 3 * (621 + 400) / 414.0f - 6, "\t\001" "02地基平均承载力验算满足：p`k~=138.000 ≤ f`a~=500.000(kPa)\n"},
+      {20, 1.0f, -1, "\t\001" "02地基平均承载力验算满足：p`k~=138.000 ≤ f`a~=500.000(kPa)\n"},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    Prepare(j, m);
+    j.m_fEx = c.ex, j.m_fEy = 0, j.m_fEa = std::fabs(c.ex), j.m_fZy = 2;
+    j.m_fTiGao_PingJun = c.za;
+    j.m_pRTF = &book;
+    CJPDTQ_ZhongLi copy = m;
+    j.DiJi_YanSuan(&copy);
+    EXPECT_TRUE(book.Has(c.avg)) << c.ex << " " << c.za << book.text;
+    const size_t p = book.text.find("\t基底压力为0的区域长度 = ");
+    if (c.zero < 0) {
+      EXPECT_EQ(p, std::string::npos) << c.ex << book.text;
+    } else {
+      ASSERT_NE(p, std::string::npos) << c.ex << book.text;
+      EXPECT_NEAR(std::atof(book.text.c_str() + p + std::string("\t基底压力为0的区域长度 = ").size()), c.zero, 0.002)
+          << c.ex;
+    }
+  }
+}
+
 TEST(BuildingSlopeGravityChecks, ABaseWithoutCompressionIsReportedNotDivided) {
   // Neither weight nor pressure: no lever arm exists under the base or in the body.
   CJPDTQ_ZhongLi m = Rectangle();
@@ -637,7 +761,7 @@ TEST(BuildingSlopeGravityChecks, AResultantOutsideTheBaseFailsTheBearing) {
   j.m_fB_JiDi2 = 2;
   j.m_fJD_e[0] = 1.05f, j.m_fJD_Avg[0] = j.m_fJD_Max[0] = 0;
   j.m_fJD_e[1] = 0.45f, j.m_fJD_Avg[1] = 150, j.m_fJD_Max[1] = 230;
-  j.Out_Result_Worst_DiJi();
+  j.Out_Result_Worst_DiJi(&book);
   EXPECT_TRUE(book.Has("合力作用点超出基础范围")) << book.text;
   EXPECT_FALSE(book.Has("承载力验算满足")) << book.text;
 }
@@ -794,6 +918,46 @@ TEST(BuildingSlopeGravityChecks, OnASlabTheWallTurnsAboutTheSlabToe) {
   EXPECT_GT(j.m_fJC_V[0], 0);
 }
 
+TEST(BuildingSlopeGravityChecks, OnAnInclinedSlabTheChecksStandOnTheSlabsBaseCorners) {
+  // A slab 0.5 m thick at the root, 0.3 m at its 0.5 m toe extension, under the 3 m base of
+  // slope n (t = atan n): its base runs parallel to the wall's, lengthened by the extension, from
+  // the heel corner to the toe corner at (−sin t·0.5 − cos t·0.5, −cos t·0.5 + sin t·0.5) from the
+  // wall toe. The ground wedge under it is ½·(3 + 0.5 cos t)·|3n + 0.5 sin t|·γ; the wall turns
+  // about that toe corner, which lowers the thrust's point by cos t·0.5 − sin t·0.5 below the
+  // wall toe.
+  for (float n : {0.2f, -0.2f}) {
+    const float t = std::atan(n), hr = 0.5f, w = 0.5f, L = 3, ex = 100;
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_fDiN2 = n;
+    m.m_nJiChuLeiXing = 1;
+    m.m_JcHNTDiBan.m_fXuanTiaoChang = w, m.m_JcHNTDiBan.m_fGenBuGao = hr, m.m_JcHNTDiBan.m_fDuanTouGao = 0.3f;
+    m.m_fDiJi_Gama = 18, m.m_fDiJiMoCa2 = 0.4f;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    Prepare(j, m);
+    j.m_fEx = ex, j.m_fEy = 0, j.m_fEa = ex, j.m_fZy = 2;
+    j.m_pRTF = &book;
+    CJPDTQ_ZhongLi copy = m;
+    j.HuaYi_YanSuan(&copy);
+    const std::string key = "\t地基土土楔重 = ";
+    const size_t p = book.text.find(key);
+    ASSERT_NE(p, std::string::npos) << n << book.text;
+    const float Wg = 0.5f * (L + w * std::cos(t)) * std::fabs(L * n + w * std::sin(t)) * 18;
+    EXPECT_NEAR(std::atof(book.text.c_str() + p + key.size()), Wg, 0.002) << n;
+    copy = m;
+    j.QingFu_YanSuan(&copy);
+    const float onSlab = j.m_fQF_Mov[0];
+    CJPDTQ_ZhongLi natural = m;
+    natural.m_nJiChuLeiXing = 0;
+    CJPDTQ_JiSuan_ZL k;
+    Prepare(k, natural);
+    k.m_fEx = ex, k.m_fEy = 0, k.m_fEa = ex, k.m_fZy = 2;
+    copy = natural;
+    k.QingFu_YanSuan(&copy);
+    EXPECT_NEAR(onSlab - k.m_fQF_Mov[0], (std::cos(t) * hr - std::sin(t) * w) * ex, 0.01) << n;
+  }
+}
+
 TEST(BuildingSlopeGravityChecks, TheSoilOverTheSlabToeIsSplitAtTheFaceSideWater) {
   // The 0.8 m toe extension under 1 m of front soil, its top 0.15 m lower at the end: with the
   // face-side water 0.5 m above the toe the columns are 0.5 and 0.65 m submerged, so the soil
@@ -917,6 +1081,38 @@ TEST(BuildingSlopeGravityChecks, WorstCaseNamesTheEarliestOfEqualCombinations) {
   EXPECT_EQ(CJPDTQ_JiSuan_ZhongLi::Worst(3, same, false), 0);
 }
 
+TEST(BuildingSlopeGravityChecks, AStabilityMarginBeyondItsStartIsNotNamedOverTheFirst) {
+  // Without an overturning moment K0 is Mres/0.00001, without a sliding force Kc is R/0.00001:
+  // margins of 100000 (overturning) or 100000000 (sliding) and more name no combination over
+  // the first; below them the smallest margin governs.
+  struct Case {
+    float k[2];
+    bool sliding;
+    int named;
+  } cases[] = {{{2.0f, 1.8f}, false, 2}, {{6e7f, 5e7f}, false, 1}, {{6e7f, 1.8f}, false, 2},
+               {{1.8f, 1.6f}, true, 2},  {{4e8f, 2e8f}, true, 1},  {{4e8f, 1.6f}, true, 2}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nZuHeNum = 2;
+    m.m_ZuHe[0].m_strZuHeMing = "甲", m.m_ZuHe[1].m_strZuHeMing = "乙";
+    for (int i = 0; i < 2; ++i) m.m_ZuHe[i].m_fXiShuA = 1.3f, m.m_ZuHe[i].m_fXiShuB = 1.5f;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pJPDTQ = &m;
+    j.m_nZuHe = 2;
+    for (int i = 0; i < 2; ++i) {
+      (c.sliding ? j.m_fHY_K : j.m_fQF_K)[i] = c.k[i];
+      j.m_fHY_T[i] = 10, j.m_fHY_R[i] = 20, j.m_fQF_Mov[i] = 10, j.m_fQF_Mres[i] = 20;
+      if (!c.sliding) j.m_fHY_K[i] = 2;
+    }
+    if (c.sliding) j.Out_Result_Worst_HuaYi(&book);
+    else j.Out_Result_Worst_QingFu(&book);
+    const std::string line = std::string(c.sliding ? "\t抗滑移稳定系数最不利为：" : "\t抗倾覆稳定系数最不利为：") +
+                             (c.named == 1 ? "组合1(甲)\n" : "组合2(乙)\n");
+    EXPECT_TRUE(book.Has(line)) << c.k[0] << " " << c.k[1] << book.text;
+  }
+}
+
 // ---------------------------------------------------------------- cantilever wall
 
 // The model's default cantilever (H 8.5, stem 0.4 with slopes 0.1 and 0.2, toe 1.5, heel 2.5)
@@ -1034,6 +1230,44 @@ TEST(BuildingSlopeCantilever, RunDesignsSlabsAndStemWithTheirHaunches) {
     for (int k = 1; k < 4; ++k) EXPECT_GT(j.m_JMXB[s][k].M, j.m_JMXB[s][k - 1].M);
   }
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"xb_XB_TYL1.DXF", "xb_XB_TYL2.DXF"}));
+}
+
+// The slabs' tops stand level; an inclined base drops the bottom under them. Each slab section is
+// designed with the thickness the outline has there: from the top corner down to the base line
+// between the toe corner (P6) and the heel corner (P5).
+TEST(BuildingSlopeCantilever, SlabSectionsTakeTheOutlinesThicknessOverAnInclinedBase) {
+  for (float n : {0.0f, 0.1f}) {
+    WorkRun r;
+    CJPDTQ_XuanBi m = Cantilever();
+    m.m_nJiaYe = 3, m.m_fYB1 = 0.3f, m.m_fYH1 = 0.3f, m.m_fYB2 = 0.4f, m.m_fYH2 = 0.3f;
+    m.m_fDiN2 = n;
+    m.SetFileName("xb");
+    float x[10], y[10];
+    CJPDTQ_XuanBi shape = m;
+    shape.GetQiangJiaoDian(x, y);
+    auto depth = [&](int p) { return y[p] - (y[6] + (y[5] - y[6]) * (x[p] - x[6]) / (x[5] - x[6])); };
+    CJPDTQ_JiSuan_XB j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+    const std::string& t = r.book.text;
+    auto heights = [&](const char* from, const char* to) {
+      std::vector<float> h;
+      const size_t a = t.find(from), b = t.find(to, a);
+      const std::string key = "\t截面高度：H' = ";
+      for (size_t p = t.find(key, a); p != std::string::npos && p < b; p = t.find(key, p + 1))
+        h.push_back(static_cast<float>(std::atof(t.c_str() + p + key.size())));
+      return h;
+    };
+    const std::vector<float> toe = heights("墙趾板强度计算", "墙踵板强度计算");
+    const std::vector<float> heel = heights("墙踵板强度计算", "立面板截面强度验算");
+    ASSERT_EQ(toe.size(), 2u) << n;
+    ASSERT_EQ(heel.size(), 2u) << n;
+    EXPECT_NEAR(toe[0], depth(8), 0.0006) << n;   // root of the toe slab
+    EXPECT_NEAR(toe[1], depth(9), 0.0006) << n;   // root of its haunch at the stem face
+    EXPECT_NEAR(heel[0], depth(3), 0.0006) << n;  // root of the heel slab
+    EXPECT_NEAR(heel[1], depth(2), 0.0006) << n;  // root of its haunch at the stem back
+  }
 }
 
 // A cantilever on a base too narrow to hold its resultant: the bearing fails, and neither slab is
@@ -2584,6 +2818,25 @@ TEST(BuildingSlopeGravityRun, SeveralCombinationsEndWithTheWorstCase) {
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"wall_ZL_TYL1.DXF", "wall_ZL_TYL2.DXF", "wall_ZL_TYL3.DXF"}));
 }
 
+TEST(BuildingSlopeGravityRun, TheWorstCaseChapterGoesToTheBookItIsHanded) {
+  WorkRun r;
+  CJPDTQ_XuanBi m = Cantilever();
+  m.m_nZuHeNum = 2;
+  m.SetFileName("wall");
+  CJPDTQ_JiSuan_XB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const std::string run = r.book.text;
+  ASSERT_NE(run.find("【各组合最不利结果】"), std::string::npos);
+  RecordedBook other;
+  EXPECT_EQ(j.Out_Result_Worst(&other), 1);
+  EXPECT_EQ(other.text, run.substr(run.find("\n三、【各组合最不利结果】")));
+  EXPECT_EQ(j.Out_Result_Worst(nullptr), 0);
+  EXPECT_EQ(r.book.text, run);
+  EXPECT_EQ(j.m_pRTF, &r.book);
+}
+
 TEST(BuildingSlopeGravityRun, OnASlabTheSlabIsCheckedBeforeTheBody) {
   WorkRun r;
   CJPDTQ_ZhongLi m = Rectangle();
@@ -2707,6 +2960,33 @@ TEST(BuildingSlopeGravityRun, KeyDesignEndsAfterTheDesignAsAFinishedRun) {
   EXPECT_TRUE(r.Dxf().empty());
 }
 
+TEST(BuildingSlopeGravityRun, TheKeyDesignSwitchAloneEndsTheRunAfterSliding) {
+  // The design switch ends every run after the first sliding check; only a run that then had a
+  // key to design has finished its work. Without the switch a key is checked and the run goes on.
+  struct Case {
+    int key, design;
+    int result;
+    bool designed, goesOn;
+  } cases[] = {{1, 1, 1, true, false}, {0, 1, 0, false, false}, {1, 0, 1, false, true}, {0, 0, 1, false, true}};
+  for (const Case& c : cases) {
+    WorkRun r;
+    CJPDTQ_ZhongLi m = Rectangle(2, 6);
+    m.m_nZuHeNum = 2;
+    m.m_bTuSun = c.key, m.m_nTuSunSheJi = c.design;
+    if (c.key) m.m_fTuSun_BT1 = 1.0f, m.m_fTuSun_BT = 0.5f, m.m_fTuSun_HT = 0.5f;
+    m.SetFileName("wall");
+    CJPDTQ_JiSuan_ZL j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    const std::string what = "key " + std::to_string(c.key) + ", design " + std::to_string(c.design);
+    EXPECT_EQ(j.JiSuan(), c.result) << what;
+    EXPECT_EQ(r.book.Has("凸榫设计结果"), c.designed) << what;
+    EXPECT_EQ(r.book.Has("倾覆稳定性验算"), c.goesOn) << what;
+    EXPECT_EQ(r.book.Has("二、【"), c.goesOn) << what;
+    EXPECT_EQ(r.Dxf().empty(), !c.goesOn) << what;
+  }
+}
+
 TEST(BuildingSlopeGravityRun, DrawingNamesStayInTheWorkFolder) {
   WorkRun r;
   CJPDTQ_ZhongLi m = Rectangle();
@@ -2806,6 +3086,67 @@ std::vector<std::pair<std::string, float>> RunAndRead(WorkRun& r, J& j, M& m, co
     EXPECT_TRUE(a.Clean()) << file << ": " << a.output;
   }
   return Texts(path);
+}
+
+// The title of a combination's drawing is centred on x = 10000 by its stored (GBK) length: each
+// byte counts 0.6 of the 600 text height.
+TEST(BuildingSlopeResultDrawings, TheCombinationTitleIsCentredByItsStoredLength) {
+  struct Case {
+    const char* name;
+    int bytes;  // "第 k 种情况: " is 13 bytes in GBK
+  } cases[] = {{"一般情况", 13 + 8}, {"case A", 13 + 6}};
+  for (const Case& c : cases) {
+    WorkRun r;
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nZuHeNum = 2;
+    m.m_ZuHe[1].m_strZuHeMing = c.name;
+    m.SetFileName("wall");
+    CJPDTQ_JiSuan_ZL j;
+    j.m_pJPDTQ = &m;
+    ASSERT_EQ(j.JiSuan(), 1);
+    CBase_SGT d;
+    ASSERT_TRUE(d.Read_FileDxf_To_Mem(r.dir.File("wall_ZL_TYL2.DXF").c_str()));
+    const std::string title = std::string("第 2 种情况: ") + c.name;
+    const DxfText* t = nullptr;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText.GetString() == title) t = static_cast<DxfText*>(e);
+    ASSERT_NE(t, nullptr) << c.name;
+    EXPECT_NEAR(t->m_fX, 10000 - 0.6f * 600 * c.bytes / 2, 0.01) << c.name;
+    EXPECT_NEAR(t->m_fY, 7000, 0.01) << c.name;
+    EXPECT_NEAR(t->m_fHeight, 600, 0.01) << c.name;
+    EXPECT_NEAR(t->m_fAngle, 0, 1e-4) << c.name;
+    EXPECT_EQ(t->m_nColor, 3) << c.name;
+    EXPECT_STREQ(t->m_strStyle.GetString(), "HZ") << c.name;
+  }
+}
+
+// The overall-stability drawing of a combination goes below its result drawing: at x = 10000 and
+// y = (lower edge of the result) − (upper edge of the stability drawing) − 3000, scaled 0.8.
+TEST(BuildingSlopeResultDrawings, TheStabilityDrawingIsPlacedBelowTheResult) {
+  CFRect alone, joined, circles;
+  for (int ztwd : {0, 1}) {
+    WorkRun r;
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_bZTWD = ztwd;
+    m.SetFileName("wall");
+    CJPDTQ_JiSuan_ZL j;
+    j.m_pJPDTQ = &m;
+    ASSERT_EQ(j.JiSuan(), 1);
+    CBase_SGT d;
+    ASSERT_TRUE(d.Read_FileDxf_To_Mem(r.dir.File("wall_ZL_TYL1.DXF").c_str()));
+    (ztwd ? joined : alone) = d.GetFRect();
+    if (ztwd) {
+      CBase_SGT s;
+      ASSERT_TRUE(s.Read_FileDxf_To_Mem(r.dir.File("wall_ZL_ZTWD0.DXF").c_str()));
+      circles = s.GetFRect();
+    }
+  }
+  ASSERT_GT(circles.Height(), 0);
+  const float y0 = alone.top - circles.bottom - 3000;
+  EXPECT_NEAR(joined.top, std::min(alone.top, y0 + 0.8f * circles.top), 1.0f);
+  EXPECT_NEAR(joined.left, std::min(alone.left, 10000 + 0.8f * circles.left), 1.0f);
+  EXPECT_NEAR(joined.right, std::max(alone.right, 10000 + 0.8f * circles.right), 1.0f);
+  EXPECT_NEAR(joined.bottom, std::max(alone.bottom, y0 + 0.8f * circles.bottom), 1.0f);
 }
 
 // Every pressure case of a gravity-type run gets its row in the combination's drawing: row n

@@ -9,6 +9,7 @@
 // fill, y up); forces kN per metre of wall, moments kN·m/m.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "murus/jpjs_base.h"
@@ -58,18 +59,18 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
     return 1;
   }
   virtual int Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres);
-  virtual int Out_Result_Worst_JieMian_up() { return 1; }
   // Stem or counterfort section at depth d (index j) of a cantilever or counterfort wall.
   virtual int JieMian_YanSuan(CJPDTQ_Base* m, float d, int j);
-  virtual int Out_Result_Worst_QiangZhong();
+  virtual int Out_Result_Worst_QiangZhong(CRTF* rtf);
+  virtual int Out_Result_Worst_JieMian_up(CRTF*) { return 1; }
+  virtual int JieMian_YanSuan_Shang(CJPDTQ_Base*, int) { return 1; }
   virtual int QiangZhong_YanSuan(CJPDTQ_Base* m);
   int QiangZhi_YanSuan(CJPDTQ_Base* m);
   // Face panel between the ribs of a counterfort wall, horizontally and vertically.
   int MianBan_YanSuan(CJPDTQ_Base* m);
-  int Out_Result_Worst_MianBan();
-  int Out_Result_Worst_QiangZhi();
-  int Out_Result_Worst_JieMian_XBFB();
-  virtual int JieMian_YanSuan_Shang(CJPDTQ_Base*, int) { return 1; }
+  int Out_Result_Worst_MianBan(CRTF* rtf);
+  int Out_Result_Worst_QiangZhi(CRTF* rtf);
+  int Out_Result_Worst_JieMian_XBFB(CRTF* rtf);
 
   // ---- additions to the sums and the checks
   int Get_W_and_M_FuJia(CJPDTQ_Base* m, float dx, float dy, float& N, float& M, float& H, int withSeismic, int bz);
@@ -99,14 +100,18 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   static float QiTi_Phi(float beta, float eB, float alpha);
 
   // ---- worst case over the combinations
-  int Out_Result_Worst();
-  int Out_Result_Worst_HuaYi();
-  int Out_Result_Worst_QingFu();
-  int Out_Result_Worst_DiJi();
-  int Out_Result_Worst_JiChu();
-  int Out_Result_Worst_JieMian(int& item);
-  // The first combination of the largest key (earliest on equal keys).
-  static int Worst(int n, const float* key, bool smallest);
+  int Out_Result_Worst(CRTF* rtf);
+  int Out_Result_Worst_HuaYi(CRTF* rtf);
+  int Out_Result_Worst_QingFu(CRTF* rtf);
+  int Out_Result_Worst_DiJi(CRTF* rtf);
+  int Out_Result_Worst_JiChu(CRTF* rtf);
+  int Out_Result_Worst_JieMian(CRTF* rtf, int& item);
+  // The first combination of the largest key (earliest on equal keys). A key must beat start to
+  // be named: when none does, the first combination is.
+  static int Worst(int n, const float* key, bool smallest, float start = NAN);
+  // Where the scans start: margins and areas must exceed kWorstStart, sliding margins stay below
+  // kSlideStart, overturning margins below kTurnStart.
+  static constexpr float kWorstStart = -100000, kSlideStart = 100000000, kTurnStart = 100000;
 
   // Wall type code this calculation handles (1, 2, 5, 6).
   int m_nQiangXing = 1;
@@ -166,10 +171,20 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
     const char* asLine = "\t配筋面积：As = %.0f(mm^2~)\n";
     const char* crackHead = "\t裂缝计算最不利结果：%s\n";
     bool moment = false;
+    float crackStart = kWorstStart;
   };
   // Worst-case lines of one member over the combinations (rows stride apart).
   int Out_Worst_Ban(const BanRes* rows, int stride, bool shearCapacity, bool shear, const WorstLabels& labels);
   int Out_Worst_Ban(const BanRes* rows, int stride, bool shearCapacity, bool shear = true);
+  // A summary writes to the book it is handed, and the run's own book is back when it ends.
+  struct WorstBook {
+    CJPDTQ_JiSuan_ZhongLi& calc;
+    CRTF* held;
+    WorstBook(CJPDTQ_JiSuan_ZhongLi& c, CRTF* rtf) : calc(c), held(c.m_pRTF) { calc.m_pRTF = rtf; }
+    ~WorstBook() { calc.m_pRTF = held; }
+    WorstBook(const WorstBook&) = delete;
+    WorstBook& operator=(const WorstBook&) = delete;
+  };
 
  protected:
   // Where the soil on the slabs of a cantilever or counterfort outline lies: its point count, the
@@ -190,7 +205,7 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // The result drawing of combination s (the canvas m_pSGT) into the work folder.
   int WriteDrawing(int s, const CString& name);
   CString DrawingName(int s) const;
-  CString StabilityName(int s) const;
+  CString StabilityName(int comb) const;
   // Item title "(n) text" with the next item number.
   void Item(int& item, const char* title);
 };
@@ -214,7 +229,7 @@ class CJPDTQ_JiSuan_FB : public CJPDTQ_JiSuan_ZhongLi {
   int Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) override;
   int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
   int QiangZhong_YanSuan(CJPDTQ_Base* m) override;
-  int Out_Result_Worst_QiangZhong() override;
+  int Out_Result_Worst_QiangZhong(CRTF* rtf) override;
 };
 
 // The building-slope balance-weight wall (type 2): an upper wall down to a platform that
@@ -246,7 +261,7 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
                           int bz) override;
   int Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres) override;
   int JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) override;
-  int Out_Result_Worst_JieMian_up() override;
+  int Out_Result_Worst_JieMian_up(CRTF* rtf) override;
   // The row split into the upper and the lower wall (the title is the row's own).
   int Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title) override;
   // ---- rock: the upper wall by the intact formula, the lower wall by the extended back
