@@ -256,8 +256,8 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) {
   }
   float Zy = 0, Ea;
   if (m->m_bErJieZhiPoOK) {
-    float Y[kMaxTYL], PA[kMaxTYL], PB[kMaxTYL];
-    Ea = e.Cal_TuYaLi_ErJieZhiPo(Zy, Y, PA, PB, nullptr);
+    // The wall-back diagram is read from the engine's own arrays, as after a layered calculation.
+    Ea = e.Cal_TuYaLi_ErJieZhiPo(Zy, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, nullptr);
   } else {
     Ea = e.Js_TuYaLi1(m, std::fabs(yh), 0, Zy);
   }

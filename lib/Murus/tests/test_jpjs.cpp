@@ -1197,6 +1197,14 @@ TEST(BuildingSlopeCantilever, UprightStemTakesTheTwoStepSlope) {
   ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
   EXPECT_TRUE(r.book.Has("根据《建坡规范》B.0.4节计算主动土压力"));
   EXPECT_FALSE(r.book.Has("按假想墙背计算朗肯主动土压力"));
+  // The stem and slabs are designed from the wall-back diagram: it carries the two-step thrust
+  // (no vertical part), not an empty or earlier diagram.
+  ASSERT_GT(j.m_nTYL, 1);
+  float area = 0;
+  for (int i = 0; i + 1 < j.m_nTYL; ++i)
+    area += 0.5f * (j.m_fTYL_Xia[i] + j.m_fTYL_Shang[i + 1]) * (j.m_fTYL_Y[i] - j.m_fTYL_Y[i + 1]);
+  EXPECT_GT(j.m_fEx_ZD, 1);
+  EXPECT_NEAR(area, j.m_fEx_ZD, 0.01f * j.m_fEx_ZD);
 }
 
 TEST(BuildingSlopeCantilever, RunDesignsSlabsAndStemWithTheirHaunches) {
