@@ -22,12 +22,19 @@ constexpr float kTol = 0.00001f;
 constexpr float kPi = 3.1415927f;
 }  // namespace
 
+namespace {
+// The wall parameters and the layer conversion the anchored walls and the lattice share.
+void SetWallParameters(CJPDTQ_JiSuan_MaoGan& j, CJPDTQ_Base* m) {
+  j.m_fH1 = m->Get_H_Qiang(), j.m_fDx0 = 0;
+  j.m_fAlfa = std::atan(m->GetQiangBeiN1());
+  j.m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
+  if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m)) a->JPTuCengLayer_to_DTQTuCeng();
+}
+}  // namespace
+
 void CJPDTQ_JiSuan_MaoGan::Set_JSCS() {
   CJPDTQ_Base* m = m_pJPDTQ;
-  m_fH = m->Get_H_Qiang();
-  m_fAlfa = std::atan(m->GetQiangBeiN1());
-  m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
-  if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m)) a->JPTuCengLayer_to_DTQTuCeng();
+  SetWallParameters(*this, m);
   // Every working copy is taken from the item: its surface loads go over as fill columns here.
   m->ChaoZai_to_TuZhu();
 }
@@ -282,7 +289,8 @@ int CJPDTQ_JiSuan_MaoGan::OutWater_JiSuanNeiLi_JP() {
 CJPDTQ_GeGou* CJPDTQ_JiSuan_GG::Lattice() const { return dynamic_cast<CJPDTQ_GeGou*>(m_pJPDTQ); }
 
 void CJPDTQ_JiSuan_GG::Set_JSCS() {
-  CJPDTQ_JiSuan_MaoGan::Set_JSCS();
+  // The lattice loads its frame with the surcharges themselves: they stay loads, not fill columns.
+  SetWallParameters(*this, m_pJPDTQ);
   CJPDTQ_GeGou* g = Lattice();
   if (!g) return;
   const float th = std::atan(g->m_fPoDu);

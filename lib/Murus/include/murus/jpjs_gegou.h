@@ -74,7 +74,6 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   // Heads and pressures of the water at the structure's reference point (its bottom, or the
   // column's embedment point); 0 when a water item is on but the site is dry.
   int OutWater_JiSuanNeiLi_JP();
-  float m_fH = 0;  // wall height (m)
   int m_bMaoGanSheJi = 1;
   int m_nZuHe = 0;
 
