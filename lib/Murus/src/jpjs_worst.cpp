@@ -49,7 +49,7 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst() {
     Item(item, "(%s) 墙趾板强度计算\n");
     Out_Result_Worst_QiangZhi();
     Item(item, "(%s) 墙踵板强度计算\n");
-    Out_Result_Worst_QiangZhong();
+    Out_Result_Worst_QiangZhong(m_pRTF);
     if (m_nQiangXing == 6) {
       Item(item, "(%s) 立面板强度验算\n");
       Out_Result_Worst_MianBan();
