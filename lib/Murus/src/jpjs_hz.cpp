@@ -119,7 +119,11 @@ int CJPDTQ_JiSuan_HZ::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
   return 1;
 }
 
-int CJPDTQ_JiSuan_HZ::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+int CJPDTQ_JiSuan_HZ::Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY, float& faceXc, float& faceYc,
+                                     float& backX, float& backY, float& backXc, float& backYc, float& baseX,
+                                     float& baseY, float& baseXc, float& baseYc, float& topX, float& topY, float& topXc,
+                                     float& topYc) {
+  ShuiLi face = {}, back = {}, base = {}, top = {};
   float x[40], y[40];
   const int np = m->GetQiangJiaoDian(x, y);
   const float yf = m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao, yb = m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao;
@@ -172,6 +176,8 @@ int CJPDTQ_JiSuan_HZ::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back,
   ShuiLi_Clear({top});
   if (yf > 0) top[kPy] = -yf * b * 10, top[kXp] = b * 0.5f;
   ZeroTest(top);
+  PutWater(face, faceX, faceY, faceXc, faceYc), PutWater(back, backX, backY, backXc, backYc);
+  PutWater(base, baseX, baseY, baseXc, baseYc), PutWater(top, topX, topY, topXc, topYc);
   return 1;
 }
 

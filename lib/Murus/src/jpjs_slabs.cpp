@@ -180,7 +180,7 @@ int CJPDTQ_JiSuan_ZhongLi::BasePressures(CJPDTQ_Base* m, float x1, float x2, Pre
 }
 
 int CJPDTQ_JiSuan_ZhongLi::DesignRect(CJPDTQ_Base* m, float h, float M, float V, float Mk, float angle, int quake,
-                                      BanRes& r, int shearBar) {
+                                      BanRes& r, int shearBar, float* bending) {
   const Member mb(m, quake);
   // In an earthquake combination the design forces carry no importance factor and no crack
   // width is asked for.
@@ -192,6 +192,7 @@ int CJPDTQ_JiSuan_ZhongLi::DesignRect(CJPDTQ_Base* m, float h, float M, float V,
   float As = 0;
   PeiJin(sec, mb.as, 1, h, V, M, 0, Mk, mb.idx, mb.barMain, shearBar < 0 ? mb.barShear : shearBar, 1, As, angle);
   r.M = M, r.As = As, r.V = V, r.Vu = Vc(mb.grade, 1, h, mb.as), r.w = sec.m_fW;
+  if (bending) *bending = sec.m_fAsWan;
   return 1;
 }
 
@@ -201,6 +202,7 @@ int CJPDTQ_JiSuan_FB::QiangZhong_YanSuan(CJPDTQ_Base* m) {
   CJPDTQ_XuanBi_Base* w = X(m);
   const int s = std::clamp(m_nCurGK, 0, kGK - 1);
   m_Zhong[s][0] = m_Zhong[s][1] = BanRes();
+  m_bZhong_OK[s] = 0;
   const float L3 = w->m_fDL1;
   if (L3 < kTol) {
     Out("\t\001" "06墙踵板长度过小，程序不进行墙踵板强度计算！\n");
@@ -231,24 +233,29 @@ int CJPDTQ_JiSuan_FB::QiangZhong_YanSuan(CJPDTQ_Base* m) {
   // model gives its other members.
   constexpr int kPlainBar = 1;
   Out("  [支座] \n");
-  DesignRect(m, h, q * l * l / 12, std::fabs(q * l / 2), qk * l * l / 12, 0, quake, m_Zhong[s][0], kPlainBar);
+  DesignRect(m, h, q * l * l / 12, std::fabs(q * l / 2), qk * l * l / 12, 0, quake, m_Zhong[s][0], kPlainBar,
+             &m_fZhong_As_Zhi);
   Out("  [跨中] \n");
-  DesignRect(m, h, q * l * l / 20, 0, qk * l * l / 20, 0, quake, m_Zhong[s][1], kPlainBar);
+  DesignRect(m, h, q * l * l / 20, 0, qk * l * l / 20, 0, quake, m_Zhong[s][1], kPlainBar, &m_fZhong_As_Kua);
   Out("\n");
-  return 1;
+  // A shear or crack shortfall shows in the section's own lines; it does not fail the slab.
+  m_bZhong_OK[s] = 1;
+  return m_bZhong_OK[s];
 }
 
 int CJPDTQ_JiSuan_FB::Out_Result_Worst_QiangZhong(CRTF* rtf) {
   const WorstBook book(*this, rtf);
+  int ok = 0;
   if (X(m_pJPDTQ)->m_fDL1 <= kTol) {
     Out("\t\001" "06墙踵板悬挑长度过小，程序不进行墙踵板强度计算!\n");
-    return 0;
+  } else {
+    Out("  [支座]\n");
+    Out_Worst_Ban(&m_Zhong[0][0], 2, true);
+    Out("  [跨中]\n");
+    Out_Worst_Ban(&m_Zhong[0][1], 2, false, false);
+    ok = 1;
   }
-  Out("  [支座]\n");
-  Out_Worst_Ban(&m_Zhong[0][0], 2, true);
-  Out("  [跨中]\n");
-  Out_Worst_Ban(&m_Zhong[0][1], 2, false, false);
-  return 1;
+  return ok;
 }
 
 int CJPDTQ_JiSuan_ZhongLi::MianBan_YanSuan(CJPDTQ_Base* m) {
@@ -433,17 +440,19 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QiangZhi(CRTF* rtf) {
 int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_QiangZhong(CRTF* rtf) {
   const WorstBook book(*this, rtf);
   CJPDTQ_XuanBi_Base* w = X(m_pJPDTQ);
+  int ok = 0;
   if (w->m_fDL1 <= kTol) {
     Out("\t\001" "06墙踵板悬挑长度过小，程序不进行墙踵板强度计算!\n");
-    return 0;
+  } else {
+    Out("  [踵板根部]\n");
+    Out_Worst_Ban(&m_Zhong[0][0], 2, true);
+    if ((w->m_nJiaYe == 2 || w->m_nJiaYe == 3) && w->m_fYB2 > 0.001f) {
+      Out("  [加腋根部]\n");
+      Out_Worst_Ban(&m_Zhong[0][1], 2, true);
+    }
+    ok = 1;
   }
-  Out("  [踵板根部]\n");
-  Out_Worst_Ban(&m_Zhong[0][0], 2, true);
-  if ((w->m_nJiaYe == 2 || w->m_nJiaYe == 3) && w->m_fYB2 > 0.001f) {
-    Out("  [加腋根部]\n");
-    Out_Worst_Ban(&m_Zhong[0][1], 2, true);
-  }
-  return 1;
+  return ok;
 }
 
 int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian_XBFB(CRTF* rtf) {

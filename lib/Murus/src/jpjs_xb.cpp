@@ -116,15 +116,22 @@ int CJPDTQ_JiSuan_ZhongLi::SlabWater(CJPDTQ_Base* m, const std::vector<int>& fac
   return 1;
 }
 
-int CJPDTQ_JiSuan_XB::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
-  return SlabWater(m, {6, 7, 8, 9, 0}, {2, 3, 4, 5}, 5, 6, face, back, base, top);
+int CJPDTQ_JiSuan_XB::Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY, float& faceXc, float& faceYc,
+                                     float& backX, float& backY, float& backXc, float& backYc, float& baseX,
+                                     float& baseY, float& baseXc, float& baseYc, float& topX, float& topY, float& topXc,
+                                     float& topYc) {
+  ShuiLi face = {}, back = {}, base = {}, top = {};
+  SlabWater(m, {6, 7, 8, 9, 0}, {2, 3, 4, 5}, 5, 6, face, back, base, top);
+  PutWater(face, faceX, faceY, faceXc, faceYc), PutWater(back, backX, backY, backXc, backYc);
+  PutWater(base, baseX, baseY, baseXc, baseYc), PutWater(top, topX, topY, topXc, topYc);
+  return 1;
 }
 
 int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf, int& n) {
   CRTF* held = m_pRTF;
   m_pRTF = rtf;
   CJPDTQ_XuanBi_Base* w = X(m);
-  m_fWs1 = m_fXs1 = m_fYs1 = m_fWs1b = m_fXs1b = m_fWs2 = m_fAs2 = m_fW_DZ = 0;
+  m_fWs1 = m_fXs1 = m_fYs1 = m_fWs1b = m_fXs1b = m_fYs1b = m_fWs2 = m_fAs2 = m_fHs2 = m_fW_DZ = 0;
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
   const float b = w->m_fB, wl = m->IsJinShui() ? m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao : -1000;
@@ -187,7 +194,7 @@ int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf
     m_fXs1 = (S * sx + m_fWs1 * m_fXs1) / (S + m_fWs1), m_fYs1 = (S * sy + m_fWs1 * m_fYs1) / (S + m_fWs1);
     m_fWs1 += S;
   }
-  m_fWs1b = m_fWs1, m_fXs1b = m_fXs1;
+  m_fWs1b = m_fWs1, m_fXs1b = m_fXs1, m_fYs1b = m_fYs1;
   if (v.heelHaunch) {
     // Only the soil beyond the haunch end loads the heel cantilever. Behind an imaginary back its
     // top over the haunch end is the ground itself, not the chord from the back top to Q, which
@@ -207,9 +214,9 @@ int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf
               ? "\t墙踵悬挑板上墙背与第二破裂面之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
               : "\t墙踵悬挑板上墙背与假想墙背之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
           Sc, scx, scy);
-      px = (Sc * scx + Wc * px) / (Sc + Wc), Wc += Sc;
+      px = (Sc * scx + Wc * px) / (Sc + Wc), py = (Sc * scy + Wc * py) / (Sc + Wc), Wc += Sc;
     }
-    m_fWs1b = Wc, m_fXs1b = px;
+    m_fWs1b = Wc, m_fXs1b = px, m_fYs1b = py;
   }
   const float e = m->m_fMaiShen, B1 = w->m_fDL, tr = v.toeRoot, te = w->m_fDH0;
   if (te < e) {
@@ -221,11 +228,11 @@ int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf
     toe.emplace_back(0, std::max(e - te, 0.0f));
     float tx, ty;
     m_fWs2 = AreaCentroid(toe, tx, ty) * m->m_fDiJi_Gama;
-    m_fAs2 = tx;
+    m_fAs2 = tx, m_fHs2 = ty;
     if (m_fWs2 > 0.001f) Out("\t墙趾板上的土重 = %.3f(kN) 相对于趾点力臂=%.3f(m)\n", m_fWs2, m_fAs2);
   }
   Out("\n");
-  if (!m_bZH_TianTu) m_fWs1 = m_fXs1 = m_fYs1 = m_fWs1b = m_fXs1b = m_fWs2 = m_fAs2 = 0;
+  if (!m_bZH_TianTu) m_fWs1 = m_fXs1 = m_fYs1 = m_fWs1b = m_fXs1b = m_fYs1b = m_fWs2 = m_fAs2 = m_fHs2 = 0;
   m_pRTF = held;
   return 1;
 }
@@ -256,8 +263,15 @@ int CJPDTQ_JiSuan_XB::Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, fl
   return CJPDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(&c, m_pJPDTQ->Get_H_Qiang(), F, Fv, x, y);
 }
 
-int CJPDTQ_JiSuan_FB::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
-  return SlabWater(m, {5, 6, 7, 0}, {2, 3, 4}, 4, 5, face, back, base, top, true);
+int CJPDTQ_JiSuan_FB::Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY, float& faceXc, float& faceYc,
+                                     float& backX, float& backY, float& backXc, float& backYc, float& baseX,
+                                     float& baseY, float& baseXc, float& baseYc, float& topX, float& topY, float& topXc,
+                                     float& topYc) {
+  ShuiLi face = {}, back = {}, base = {}, top = {};
+  SlabWater(m, {5, 6, 7, 0}, {2, 3, 4}, 4, 5, face, back, base, top, true);
+  PutWater(face, faceX, faceY, faceXc, faceYc), PutWater(back, backX, backY, backXc, backYc);
+  PutWater(base, baseX, baseY, baseXc, baseYc), PutWater(top, topX, topY, topXc, topYc);
+  return 1;
 }
 
 int CJPDTQ_JiSuan_FB::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {

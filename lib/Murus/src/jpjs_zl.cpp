@@ -116,7 +116,11 @@ int CJPDTQ_JiSuan_ZL::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZL::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+int CJPDTQ_JiSuan_ZL::Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY, float& faceXc, float& faceYc,
+                                     float& backX, float& backY, float& backXc, float& backYc, float& baseX,
+                                     float& baseY, float& baseXc, float& baseYc, float& topX, float& topY, float& topXc,
+                                     float& topYc) {
+  ShuiLi face = {}, back = {}, base = {}, top = {};
   float x[40], y[40];
   const int np = m->GetQiangJiaoDian(x, y);
   const float yf = m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao, yb = m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao;
@@ -170,6 +174,8 @@ int CJPDTQ_JiSuan_ZL::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back,
   const float Y = Y1 + Y2;
   top[kPx] = 0, top[kPy] = Y, top[kXp] = (Y2 * x2 + Y1 * x1) / (std::fabs(Y) < kTol ? kTol : Y), top[kYp] = 0;
   ZeroTest(top);
+  PutWater(face, faceX, faceY, faceXc, faceYc), PutWater(back, backX, backY, backXc, backYc);
+  PutWater(base, baseX, baseY, baseXc, baseYc), PutWater(top, topX, topY, topXc, topYc);
   return 1;
 }
 

@@ -108,6 +108,14 @@ void Prepare(J& j, M& item, int comb = 0) {
   j.Set_RongXuXiShu(&item, comb);
 }
 
+// The wall type's water on copy m, group by group.
+template <class J>
+int Water(J& j, CJPDTQ_Base* m, CDTQ_JiSuan::ShuiLi& f, CDTQ_JiSuan::ShuiLi& b, CDTQ_JiSuan::ShuiLi& d,
+          CDTQ_JiSuan::ShuiLi& t) {
+  return j.Get_Force_Shui(m, f[kPx], f[kPy], f[kXp], f[kYp], b[kPx], b[kPy], b[kXp], b[kYp], d[kPx], d[kPy], d[kXp],
+                          d[kYp], t[kPx], t[kPy], t[kXp], t[kYp]);
+}
+
 // ---------------------------------------------------------------- combination set-up
 
 TEST(BuildingSlopeCombination, RockChoicesMapToTheirPressureMethods) {
@@ -801,7 +809,7 @@ TEST(BuildingSlopeGravityChecks, BackWaterOverASoilSurfaceBelowTheTopPushesOnThe
     Prepare(j, m);
     CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
     CJPDTQ_ZhongLi copy = m;
-    j.Get_Force_Shui(&copy, face, back, base, top);
+    Water(j, &copy, face, back, base, top);
     EXPECT_NEAR(std::fabs(back[kPx]), c.Px, 0.05) << c.d0 << " " << c.level;
     EXPECT_NEAR(back[kYp], c.Yp, 0.005) << c.d0 << " " << c.level;
   }
@@ -870,7 +878,7 @@ TEST(BuildingSlopeGravityChecks, SoilRestingOnTheTopAndBehindTheBackAndTheWaterO
   m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = 0.5f, m.m_fShuiWei_Wai = 1.0f;
   CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
   copy = m;
-  j.Get_Force_Shui(&copy, face, back, base, top);
+  Water(j, &copy, face, back, base, top);
   EXPECT_NEAR(top[kPy], -25, 1e-3);
   EXPECT_NEAR(top[kXp], 1.3, 1e-4);
   EXPECT_NEAR(std::fabs(back[kPx]), 211.25, 0.05);
@@ -1179,6 +1187,43 @@ TEST(BuildingSlopeCantilever, TheHeelCantileverSoilReachesUpToTheGroundOverTheHa
   EXPECT_NEAR(j.m_fXs1b, 2.4f + 2.5f / 2, 0.001);
 }
 
+TEST(BuildingSlopeCantilever, TheSoilOnTheSlabsKeepsTheHeightsOfItsCentroids) {
+  // The haunch case above: the cantilever soil is the 2.5 × 9 m block from the heel top at −8 up
+  // to the ground at +1, centroid at −3.5. The toe soil is the trapezoid 1.5 m long, 0.6 m deep
+  // at the toe end and 0.5 m at the root: (a² + ab + b²) / 3(a + b) = 0.91 / 3.3 above the toe's
+  // base line. Without the soil weight in the combination neither is carried.
+  for (int soil : {1, 0}) {
+    CJPDTQ_XuanBi m = Cantilever();
+    m.m_nJiaYe = 2, m.m_fYB2 = 0.5f, m.m_fYH2 = 0.5f;
+    m.m_nPoXianNum = 2;
+    m.m_PoXian[0].m_fDx = 1, m.m_PoXian[0].m_fDy = 1;
+    m.m_PoXian[1] = m.m_PoXian[0];
+    m.m_PoXian[1].m_fDx = 50, m.m_PoXian[1].m_fDy = 0;
+    CJPDTQ_JiSuan_XB j;
+    j.m_pJPDTQ = &m;
+    j.m_nTuYaLiFangFa = 1;
+    j.Set_JSCS();
+    j.Set_FenXiangXiShu(&m, 0);
+    j.m_bZH_TianTu = soil;
+    int n = 0;
+    CJPDTQ_XuanBi copy = m;
+    j.Get_Force_TuZhong(&copy, nullptr, n);
+    EXPECT_NEAR(j.m_fYs1b, soil ? -3.5f : 0.0f, 0.001) << soil;
+    EXPECT_NEAR(j.m_fHs2, soil ? 0.91f / 3.3f : 0.0f, 0.0001) << soil;
+    EXPECT_NEAR(j.m_fAs2, soil ? 1.5f * 1.6f / 3.3f : 0.0f, 0.0001) << soil;
+  }
+  // Without a haunch the cantilever soil is the heel soil, its height too.
+  CJPDTQ_XuanBi m = Cantilever();
+  CJPDTQ_JiSuan_XB j;
+  Prepare(j, m);
+  int n = 0;
+  CJPDTQ_XuanBi copy = m;
+  j.Get_Force_TuZhong(&copy, nullptr, n);
+  ASSERT_GT(j.m_fWs1, 100);
+  EXPECT_LT(j.m_fYs1, -1);
+  EXPECT_EQ(j.m_fYs1b, j.m_fYs1);
+}
+
 // An upright stem behind a two-step vertical slope (bench 2 m, rise 3 m): the stem's own back is
 // vertical, whatever the heel slab reaches, so the pressure is the code's two-step one.
 TEST(BuildingSlopeCantilever, UprightStemTakesTheTwoStepSlope) {
@@ -1404,7 +1449,7 @@ TEST(BuildingSlopeCounterfort, BackWaterStartsAtTheSoilSurfaceAndTheColumnLineIs
   Prepare(j, m);
   CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
   CJPDTQ_FuBi copy = m;
-  j.Get_Force_Shui(&copy, face, back, base, top);
+  Water(j, &copy, face, back, base, top);
   EXPECT_NEAR(std::fabs(back[kPx]), 318.75, 0.05);
   // 10 kPa over the 2.5 m heel, Rankine on the vertical through the heel end: a 25 kN column,
   // named as the counterfort wall's book names it (the model's pressure mode is 0).
@@ -1517,6 +1562,67 @@ TEST(BuildingSlopeCounterfort, SoilAboveTheWaterKeepsItsWeightWhereTheGroundRise
   CJPDTQ_FuBi copy = m;
   j.Get_Force_TuZhong(&copy, nullptr, n);
   EXPECT_NEAR(j.m_fWs1, 21.0f * 8 + 0.5625f * 18, 0.05);
+}
+
+TEST(BuildingSlopeCounterfort, TheHeelSlabKeepsItsBarsAndVerdictAndItsSummaryGoesToTheGivenBook) {
+  WorkRun r;
+  CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+  // Ribs 8 m apart: the spans need more than the slab's least bars, and more in the second
+  // combination, whose lateral pressure is increased.
+  m.m_fFuBiJianJu = 8.0f, m.m_fFuBiHou = 0.4f;
+  m.m_nFlagC = 0;
+  m.m_nZuHeNum = 2;
+  m.m_ZuHe[1].m_fFenXiang[4] = 1.4f;
+  m.SetFileName("fb");
+  CJPDTQ_JiSuan_FB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_bZhong_OK[0], 1);
+  EXPECT_EQ(j.m_bZhong_OK[1], 1);
+  EXPECT_EQ(j.m_bZhong_OK[2], 0);
+  // The current bars are those of the bending design of the combination designed last, at the
+  // rib and at mid-span: without a crack limit the sections' own bars.
+  ASSERT_GT(j.m_Zhong[1][0].As, 0);
+  ASSERT_GT(j.m_Zhong[1][1].As, 0);
+  EXPECT_NE(j.m_Zhong[1][0].As, j.m_Zhong[0][0].As);
+  EXPECT_EQ(j.m_fZhong_As_Zhi, j.m_Zhong[1][0].As);
+  EXPECT_EQ(j.m_fZhong_As_Kua, j.m_Zhong[1][1].As);
+
+  const size_t held = r.book.text.size();
+  RecordedBook other;
+  EXPECT_EQ(j.Out_Result_Worst_QiangZhong(&other), 1);
+  EXPECT_TRUE(other.Has("  [支座]\n\t抗弯配筋面积最大值结果：组合")) << other.text;
+  EXPECT_TRUE(other.Has("  [跨中]\n")) << other.text;
+  EXPECT_EQ(r.book.text.size(), held);
+  EXPECT_EQ(j.m_pRTF, &r.book);
+  RecordedBook shortSlab;
+  m.m_fDL1 = 0;
+  EXPECT_EQ(j.Out_Result_Worst_QiangZhong(&shortSlab), 0);
+  EXPECT_EQ(shortSlab.text, "\t\001" "06墙踵板悬挑长度过小，程序不进行墙踵板强度计算!\n");
+  // A slab too short to design is not failed by it, but has no verdict either.
+  EXPECT_EQ(j.QiangZhong_YanSuan(&m), 1);
+  EXPECT_EQ(j.m_bZhong_OK[j.m_nCurGK], 0);
+}
+
+TEST(BuildingSlopeCounterfort, TheHeelSlabsCurrentBarsAreThoseOfBendingAloneUnderACrackLimit) {
+  // A crack limit of 0.05 mm asks for more bars than the bending does; the section keeps the
+  // larger, the heel slab's current bars the bending design's.
+  WorkRun r;
+  CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+  m.m_fFuBiJianJu = 3.0f, m.m_fFuBiHou = 0.4f;
+  m.m_nFlagC = 1, m.m_fValueD = 0.05f;
+  m.SetFileName("fb");
+  CJPDTQ_JiSuan_FB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_bZhong_OK[0], 1);
+  for (int k = 0; k < 2; ++k) {
+    const float current = k ? j.m_fZhong_As_Kua : j.m_fZhong_As_Zhi;
+    EXPECT_GT(current, 0) << k;
+    EXPECT_LT(current, j.m_Zhong[0][k].As - 1) << k;
+  }
 }
 
 TEST(BuildingSlopeCounterfort, TheWorstPanelNamesItsSupportSpanAndSides) {

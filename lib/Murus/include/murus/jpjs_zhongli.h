@@ -48,7 +48,12 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   virtual int Get_Force_TuZhong(CJPDTQ_Base*, CRTF*, int&) { return 1; }
   virtual int Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj, float& Wj,
                                float& xj, float& yj, float& x4, float& y4, float& x6, float& y6);
-  virtual int Get_Force_Shui(CJPDTQ_Base*, ShuiLi&, ShuiLi&, ShuiLi&, ShuiLi&) { return 1; }
+  // The four water groups (face side, back side, base, wall top), each X force, Y force and the x, y
+  // of its point.
+  virtual int Get_Force_Shui(CJPDTQ_Base*, float&, float&, float&, float&, float&, float&, float&, float&, float&,
+                             float&, float&, float&, float&, float&, float&, float&) {
+    return 1;
+  }
   virtual int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y);
   // N vertical, M about the point dx in front of and dy below the toe (positive holding), H
   // horizontal, of the weights and the earth pressure; kind 1 without characteristic: design values.
@@ -124,8 +129,10 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   float m_fH = 0, m_fN1 = 0, m_fN2 = 0, m_fN3 = 0;
   float m_fDZ_F = 0, m_fDZ_Fv = 0, m_fDZ_X = 0, m_fDZ_Y = 0;
   // Soil on the heel slab (or resting on a gravity wall), its part loading the heel-slab design,
-  // on the toe slab (lever arm from the toe), and a weight that only adds seismic mass.
-  float m_fWs1 = 0, m_fXs1 = 0, m_fYs1 = 0, m_fWs1b = 0, m_fXs1b = 0, m_fWs2 = 0, m_fAs2 = 0, m_fW_DZ = 0;
+  // on the toe slab (lever arm from the toe, centroid height above the toe's base line), and a
+  // weight that only adds seismic mass.
+  float m_fWs1 = 0, m_fXs1 = 0, m_fYs1 = 0, m_fWs1b = 0, m_fXs1b = 0, m_fYs1b = 0, m_fWs2 = 0, m_fAs2 = 0,
+        m_fHs2 = 0, m_fW_DZ = 0;
   float m_fRongXuYingLi[4] = {};
 
   // ---- result table per combination
@@ -148,6 +155,11 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   };
   static constexpr int kJMXB = 15;
   BanRes m_Zhi[kGK][2], m_Zhong[kGK][2], m_JMXB[kGK][kJMXB];
+  // Bars (mm²) of the bending design alone of the heel slab between counterfort ribs in the
+  // combination last designed, at the rib and at mid-span, and whether each combination's heel
+  // slab was designed.
+  float m_fZhong_As_Zhi = 0, m_fZhong_As_Kua = 0;
+  int m_bZhong_OK[kGK] = {};
   // Panel: support, span, face side and back side of the vertical strip.
   BanRes m_MB[kGK][4];
   // Root moment of the toe slab of the current combination: design value before the importance
@@ -161,9 +173,10 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // base carries no compression.
   int BasePressures(CJPDTQ_Base* m, float x1, float x2, Pressures& pd, Pressures& pk);
   // A 1 m strip h thick for M, V and the crack moment Mk (γ0 applied outside an earthquake).
-  // shearBar: the bar grade of the shear design, the model's stirrup grade when negative.
+  // shearBar: the bar grade of the shear design, the model's stirrup grade when negative; bending,
+  // when given, receives the bars of the bending design alone, before any crack-width increase.
   int DesignRect(CJPDTQ_Base* m, float h, float M, float V, float Mk, float angle, int quake, BanRes& r,
-                 int shearBar = -1);
+                 int shearBar = -1, float* bending = nullptr);
   // The lines that name a member's worst reinforcement and crack width; moment: the worst
   // reinforcement's combination is shown by its moment (kN·m/m) instead of its bars.
   struct WorstLabels {
@@ -202,6 +215,10 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // fromSoilTop: with the soil surface below the wall top the back starts there, not at point 1.
   int SlabWater(CJPDTQ_Base* m, const std::vector<int>& facePts, const std::vector<int>& backPts, int baseA,
                 int baseB, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top, bool fromSoilTop = false);
+  // A water group handed out as its four values.
+  static void PutWater(const ShuiLi& g, float& X, float& Y, float& x, float& y) {
+    X = g[kPx], Y = g[kPy], x = g[kXp], y = g[kYp];
+  }
   // The result drawing of combination s (the canvas m_pSGT) into the work folder.
   int WriteDrawing(int s, const CString& name);
   CString DrawingName(int s) const;
@@ -216,7 +233,9 @@ class CJPDTQ_JiSuan_XB : public CJPDTQ_JiSuan_ZhongLi {
  public:
   CJPDTQ_JiSuan_XB();
   int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
-  int Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) override;
+  int Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY, float& faceXc, float& faceYc, float& backX,
+                     float& backY, float& backXc, float& backYc, float& baseX, float& baseY, float& baseXc,
+                     float& baseYc, float& topX, float& topY, float& topXc, float& topYc) override;
   int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
 };
 
@@ -226,7 +245,9 @@ class CJPDTQ_JiSuan_FB : public CJPDTQ_JiSuan_ZhongLi {
  public:
   CJPDTQ_JiSuan_FB();
   int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
-  int Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) override;
+  int Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY, float& faceXc, float& faceYc, float& backX,
+                     float& backY, float& backXc, float& backYc, float& baseX, float& baseY, float& baseXc,
+                     float& baseYc, float& topX, float& topY, float& topXc, float& topYc) override;
   int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
   int QiangZhong_YanSuan(CJPDTQ_Base* m) override;
   int Out_Result_Worst_QiangZhong(CRTF* rtf) override;
@@ -254,7 +275,9 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
   int Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj, float& Wj, float& xj,
                        float& yj, float& x4, float& y4, float& x6, float& y6) override;
-  int Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) override;
+  int Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY, float& faceXc, float& faceYc, float& backX,
+                     float& backY, float& backXc, float& backYc, float& baseX, float& baseY, float& baseXc,
+                     float& baseYc, float& topX, float& topY, float& topXc, float& topYc) override;
   int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
   int Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float& N, float& M, float& H, int kind, int bz) override;
   int Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float dy, float& N, float& M, float& V, int kind,
@@ -329,7 +352,9 @@ class CJPDTQ_JiSuan_ZL : public CJPDTQ_JiSuan_ZhongLi {
   int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
   int Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj, float& Wj, float& xj,
                        float& yj, float& x4, float& y4, float& x6, float& y6) override;
-  int Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) override;
+  int Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY, float& faceXc, float& faceYc, float& backX,
+                     float& backY, float& backXc, float& backYc, float& baseX, float& baseY, float& baseXc,
+                     float& baseYc, float& topX, float& topY, float& topXc, float& topYc) override;
   int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
   int Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float& N, float& M, float& H, int kind, int bz) override;
   int Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float z, float& N, float& M, float& V, int kind,
