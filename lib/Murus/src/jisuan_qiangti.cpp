@@ -406,9 +406,14 @@ float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float
   const CDiZhenPara& d = m->m_DiZhen;
   const float Ci = m->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m->m_nGongLuDengJi) : d.m_fZhongYao;
   const float Cz = m->m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m->m_nDiJiTuLeiXing) : d.m_fCz;
-  const float hi = Ht + ys, psi = d.Get_FenBuXiShu(hi, Ht, 0, -1);
-  if (terms) *terms = {G, hi, Ci, Cz, d.GetKh(), psi};
-  return Ci * Cz * d.GetKh() * psi * G * m->m_fDiZhenTiaoZheng;
+  const float hi = Ht + ys;
+  // The highway seismic rules give the coefficient directly, the design acceleration, and leave a
+  // mass at the base undistributed.
+  const bool given = d.m_bGongLu2013 != 0;
+  const float Kh = given ? d.m_fJSD : d.GetKh();
+  const float psi = given && hi < 1e-5f ? 1.0f : d.Get_FenBuXiShu(hi, Ht, 0, -1);
+  if (terms) *terms = {G, hi, Ci, Cz, Kh, psi};
+  return Ci * Cz * Kh * psi * G * m->m_fDiZhenTiaoZheng;
 }
 
 int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n, bool slidingOnly) {
