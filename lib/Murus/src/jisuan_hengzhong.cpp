@@ -577,7 +577,7 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     dx = m->m_JcMaoZhuang.m_fJinBian, dy = m->m_JcMaoZhuang.m_fGao;
     float A;
     Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_X1 - m_fQiangDi_X2, xj, &A);
-    Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fQiangDi_X1 - m_fQiangDi_X2 + dx, A, Wj, xj);
+    Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fQiangDi_X1 - m_fQiangDi_X2, A, Wj, xj);
   }
   // On a level cap the lower thrust's height is above the cap, not above the inclined base's foot.
   const float Zy3r = t == 4 || t == 2 ? m_fZy_XiaQiang : Zy3;

@@ -406,9 +406,14 @@ float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float
   const CDiZhenPara& d = m->m_DiZhen;
   const float Ci = m->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m->m_nGongLuDengJi) : d.m_fZhongYao;
   const float Cz = m->m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m->m_nDiJiTuLeiXing) : d.m_fCz;
-  const float hi = Ht + ys, psi = d.Get_FenBuXiShu(hi, Ht, 0, -1);
-  if (terms) *terms = {G, hi, Ci, Cz, d.GetKh(), psi};
-  return Ci * Cz * d.GetKh() * psi * G * m->m_fDiZhenTiaoZheng;
+  const float hi = Ht + ys;
+  // The highway seismic rules give the coefficient directly, the design acceleration, and leave a
+  // mass at the base undistributed.
+  const bool given = d.m_bGongLu2013 != 0;
+  const float Kh = given ? d.m_fJSD : d.GetKh();
+  const float psi = given && hi < 1e-5f ? 1.0f : d.Get_FenBuXiShu(hi, Ht, 0, -1);
+  if (terms) *terms = {G, hi, Ci, Cz, Kh, psi};
+  return Ci * Cz * Kh * psi * G * m->m_fDiZhenTiaoZheng;
 }
 
 int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n, bool slidingOnly) {
@@ -632,7 +637,8 @@ float Murus_MaoZhuang_Mmao(const CDTQ_Base& m, FILE* f, float B, float A, float 
   const float Ts = kPi * p.m_fMaoKongZhiJing / 1000 * p.m_fYouXiaoShenDu * p.m_fRongXuJian_KongBi, P = std::min(Tb, Ts);
   const int rows = std::clamp(p.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax);
   const float an = rows > 0 ? p.m_fJuBianYuan[rows - 1] : 0;
-  // The rows pull in proportion to their distance from the cap's toe, the last at full force.
+  // The rows pull in proportion to their distance from the cap's toe, the last at full force; only
+  // the rows under the wall's own base width hold it.
   float Mmao = 0;
   if (an > 0.001f)
     for (int i = 0; i < rows; ++i)
@@ -685,7 +691,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
   const float dx = p.m_fJinBian, dy = p.m_fGao;
   float xj, A;
   const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj, &A),
-              Mmao = Murus_MaoZhuang_Mmao(*m, m_pFile, m_fQiangDi_B + dx, A, Wj, xj);
+              Mmao = Murus_MaoZhuang_Mmao(*m, m_pFile, m_fQiangDi_B, A, Wj, xj);
   const float Ms = (m_fQiangShen_X - m_fQiangDi_X2 + dx) * m_fQiangShen_W + (m_fX_Tu - m_fQiangDi_X2 + dx) * m_fW_Tu +
                    (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + xj) * Wj;
   float Mr = Ms + (Th.Zx + dx) * Th.Ey + Mmao, Mo = (Th.Zy + dy) * Th.Ex + m_fDiZhen_Px * (DiZhen_Zs() + dy);

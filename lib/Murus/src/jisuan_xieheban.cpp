@@ -52,6 +52,18 @@ float ValueAt(int n, const float* z, const float* a, const float* b, float d) {
   return 0;
 }
 
+// The engine's pressure at depth d, found from the heel upwards: at a key where the diagram jumps
+// the value is the one just below it, and the deeper end of each interval takes a depth that lies
+// a hair beyond it.
+float ValueFromBelow(int n, const float* z, const float* a, const float* b, float d) {
+  for (int i = n - 1; i > 0; --i)
+    if (d >= z[i - 1] && d <= z[i] + 1e-5f) {
+      const float t = z[i] - z[i - 1];
+      return t < 1e-6f ? b[i - 1] : b[i - 1] + (a[i] - b[i - 1]) * (d - z[i - 1]) / t;
+    }
+  return 0;
+}
+
 // The part of a diagram between two depths, its ends interpolated, joined on: its first point is
 // left out where the table already ends at that depth.
 template <class Out>
@@ -448,7 +460,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
     K = t.m_nK0 == 2 ? t.m_fK0 : (t.m_nK0 == 1 ? 0.95f : 1.0f) - std::sin(fai);
   }
   float P[4] = {-k[0], -k[2], -k[2], -k[3]};
-  const float q3 = ValueAt(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, -k[3]);
+  const float q3 = ValueFromBelow(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, -k[3]);
   float q[4] = {0, (k[0] - k[2]) * K * g, (k[0] - k[2]) * K * g, q3};
   if (c->IsJinShui()) {
     // Below the back water the soil under the shelf weighs its buoyant weight; water over the

@@ -148,6 +148,16 @@ void Ground(const CJPDTQ_Base& w, float height, CInputLimits& t) {
   if (!w.IsMaoGanDTQ()) t.push_back(Above("修正后承载力特征值(kPa)", w.m_fChengZaiLi, 0));
 }
 
+// The slip-circle search cuts the soil into slices and steps its centre and radius: a width or a
+// step of nothing never ends. Only what the chosen target uses is asked for.
+void Stability(const CJPDTQ_Base& w, CInputLimits& t) {
+  if (!w.m_bZTWD || w.m_nBianPoType == JP_YANZHI) return;
+  const int target = w.m_nZTWD_MuBiao;
+  t.push_back(Above("条分法的土条宽度(m)", w.m_fZTWD_CanShu1, 0));
+  if (target == 0 || target == 1) t.push_back(Above("搜索时的圆心步长(m)", w.m_fYuanXinBuChang, 0));
+  if (target != 2) t.push_back(Above("搜索时的半径步长(m)", w.m_fBanJingBuChang, 0));
+}
+
 }  // namespace
 
 CInputLimits BankwallLimits(const CJPDTQ_Base& wall) {
@@ -169,5 +179,6 @@ CInputLimits BankwallLimits(const CJPDTQ_Base& wall) {
     Anchors(*a, height, t);
   }
   Ground(wall, height, t);
+  Stability(wall, t);
   return t;
 }

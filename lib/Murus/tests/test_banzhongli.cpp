@@ -1311,9 +1311,12 @@ TEST(SemiGravityForces, TheSeismicForceOfAPartShakesByItsPlaceInTheWholeWall) {
   CDTQ_BanZhongLi w = Model();
   w.m_nHuanJing = 2, w.m_nLieDu = 3;
   w.m_DiZhen.SetD(3);
-  w.m_DiZhen.m_bGongLu2013 = 1;  // the distribution grows with the height above the wall's base
+  // The highway seismic rules give the coefficient directly (0.15, not the intensity's 0.2) and
+  // the distribution grows with the height above the wall's base.
+  w.m_DiZhen.m_bGongLu2013 = 1, w.m_DiZhen.m_fJSD = 0.15f;
   const CDiZhenPara& d = w.m_DiZhen;
-  const double H = 6.5, k = d.m_fZhongYao * d.m_fCz * d.GetKh() * w.m_fDiZhenTiaoZheng;
+  ASSERT_NEAR(d.GetKh(), 0.2, 1e-6);
+  const double H = 6.5, k = d.m_fZhongYao * d.m_fCz * 0.15 * w.m_fDiZhenTiaoZheng;
   const struct {
     float h;
     double part;  // height of the body that shakes
@@ -1331,6 +1334,17 @@ TEST(SemiGravityForces, TheSeismicForceOfAPartShakesByItsPlaceInTheWholeWall) {
     EXPECT_NEAR(xs, xc, 1e-4) << c.h;
     EXPECT_NEAR(ys, yc, 1e-4) << c.h;
     EXPECT_FLOAT_EQ(w.m_fH, 6.5f) << c.h;
+  }
+  {
+    // Without those rules the intensity's coefficient, spread evenly (the trapezoid, 1 everywhere).
+    w.m_DiZhen.m_bGongLu2013 = 0, w.m_DiZhen.m_nFenBu = 0;
+    CDTQ_JiSuan_BanZhongLi j;
+    float Es = -1, Ev, xs, ys;
+    ASSERT_EQ(j.Get_Force_DiZhen(&w, -1, Es, Ev, xs, ys), 1);
+    double A, xc, yc;
+    Outline(6.5, A, xc, yc);
+    const double Es0 = d.m_fZhongYao * d.m_fCz * 0.2 * w.m_fDiZhenTiaoZheng * 25 * A;
+    EXPECT_NEAR(Es, Es0, 1e-3 * Es0);
   }
   w.m_nLieDu = 0;
   CDTQ_JiSuan_BanZhongLi j;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "mfc/encoding.h"
@@ -231,4 +232,51 @@ void CapLinesFollowItsArea(const char* name) {
 TEST(WallsOnPiles, ACombinationWithoutSelfWeightStillShowsTheCap) {
   CapLinesFollowItsArea<CDTQ_JiSuan_HengZhong, CDTQ_HengZhong>("balance-weight");
   CapLinesFollowItsArea<CDTQ_JiSuan_XieHeBan, CDTQ_XieHeBan>("relief-shelf");
+}
+
+namespace {
+// The number a book line starting with `head` gives, NaN when the book has no such line.
+double BookValue(const std::string& text, const std::string& head) {
+  const size_t at = text.find(head);
+  return at == std::string::npos ? std::nan("") : std::atof(text.c_str() + at + head.size());
+}
+
+// A row of anchors beyond the wall's base, under the cap's overhang behind it, is no hold against
+// the wall turning: only the rows within the base width count, the last row still setting the
+// scale of their forces.
+template <class J, class W>
+void RowsBeyondTheBaseDoNotHold(const char* name) {
+  SCOPED_TRACE(name);
+  wall_test::WorkFolder work;
+  W w = OnPiles<W>();
+  J probe;
+  ASSERT_EQ(wall_test::Calculate(probe, w), 1) << probe.m_strError.GetString();
+  // The wall's base width: the cap's, which the base's allowed eccentricity is taken on, less its
+  // toe overhang.
+  const double dx = w.m_JcMaoZhuang.m_fJinBian, B = probe.m_fE_Req[0] / probe.m_fPianXin_JiDi - dx;
+  ASSERT_GT(dx, 0.1);
+  // (first row, last row): both within the base; the last beyond it but still under the cap.
+  const struct {
+    double a0, an;
+    bool lastHolds;
+  } cases[] = {{0.5, B - 0.2, true}, {0.5, B + dx / 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.an);
+    w.m_JcMaoZhuang.m_fJuBianYuan[0] = static_cast<float>(c.a0);
+    w.m_JcMaoZhuang.m_fJuBianYuan[1] = static_cast<float>(c.an);
+    J j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    const double P = BookValue(text, "单根锚杆的设计抗拔力 = "), s = w.m_JcMaoZhuang.m_fZongXiangJianJu;
+    ASSERT_GT(P, 1);
+    const double held = P * (c.a0 * c.a0 + (c.lastHolds ? c.an * c.an : 0)) / (c.an * s);
+    EXPECT_NEAR(BookValue(text, "单位长度内锚杆的抗倾覆力矩Mmao="), held, 2e-3 * held);
+  }
+}
+}  // namespace
+
+TEST(WallsOnPiles, OnlyTheRowsUnderTheWallsBaseHoldItAgainstTurning) {
+  RowsBeyondTheBaseDoNotHold<CDTQ_JiSuan_HengZhong, CDTQ_HengZhong>("balance-weight");
+  RowsBeyondTheBaseDoNotHold<CDTQ_JiSuan_XieHeBan, CDTQ_XieHeBan>("relief-shelf");
 }

@@ -68,6 +68,15 @@ TEST(BankwallLimits, AValueNoWallCanHaveIsNamed) {
       {"lattice below ground", Wall<CJPDTQ_GeGou>([](auto& w) { w.m_fQiangGao = -10; }), "墙高(m)", ""},
       {"lattice beams overlapping", Wall<CJPDTQ_GeGou>([](auto& w) { w.m_fShuLiangJianJu = 0.3f; }), "间距(m)",
        "竖梁截面宽"},
+      {"slices of no width",
+       Wall<CJPDTQ_ZhongLi>([](auto& w) { w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 0, w.m_fZTWD_CanShu1 = 0; }),
+       "条分法的土条宽度(m)", ""},
+      {"a search centre stepping back",
+       Wall<CJPDTQ_XuanBi>([](auto& w) { w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 1, w.m_fYuanXinBuChang = -1; }),
+       "搜索时的圆心步长(m)", ""},
+      {"a search radius standing still",
+       Wall<CJPDTQ_PaiZhuang>([](auto& w) { w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 3, w.m_fBanJingBuChang = 0; }),
+       "搜索时的半径步长(m)", ""},
   };
   for (const Case& c : cases) {
     const std::unique_ptr<CJPDTQ_Base> w = c.make();
@@ -80,3 +89,17 @@ TEST(BankwallLimits, AValueNoWallCanHaveIsNamed) {
 }
 
 }  // namespace
+
+// A step the chosen target does not search with is not the engineer's to fix; nor is any setting
+// of a stability check that is switched off.
+TEST(BankwallLimits, AStepTheStabilityTargetDoesNotUseIsNotAskedFor) {
+  const struct {
+    int on, target;
+    float centre, radius;
+  } cases[] = {{1, 2, 0, 0}, {1, 3, 0, 0.5f}, {0, 0, 0, 0}};
+  for (const auto& c : cases) {
+    CJPDTQ_ZhongLi w;
+    w.m_bZTWD = c.on, w.m_nZTWD_MuBiao = c.target, w.m_fYuanXinBuChang = c.centre, w.m_fBanJingBuChang = c.radius;
+    EXPECT_EQ(Refusal(w), "") << c.on << " " << c.target;
+  }
+}
