@@ -153,8 +153,8 @@ int CJPDTQ_BanJiSuan::Draw_JianTu_ZhiBan(int model, float l, float q, int, CBase
   float x = start(0);
   c->Push_ENV();
   c->SetCurColor(7);
-  c->Draw_Line(x, y0, x + L, y0, 1);
   Pin(c, x, y0, 0.2f * s), Pin(c, x + L, y0, 0.2f * s);
+  c->Draw_Line(x, y0, x + L, y0, 1);
   Title(c, x - s, y0 + 0.4f * s, "简图");
   c->SetCurColor(3);
   c->Draw_Line(x, y0 + 0.5f * s, x + L, y0 + 0.5f * s, 1);
@@ -198,10 +198,8 @@ int CJPDTQ_BanJiSuan::Draw_JianTu_ZhiBan(int model, float l, float q, int, CBase
   // Panel 3: the reactions.
   x = start(3);
   Title(c, x - s, y0 + 0.4f * s, "支座反力(kN)");
-  for (float u : {x, x + L}) {
-    c->DrawLineArrow(u, y0 - s, u, y0);
-    c->Draw_Text(u, y0 - 0.5f * s, kH, 0, F1(V0).GetString());
-  }
+  for (float u : {x, x + L}) c->DrawLineArrow(u, y0 - s, u, y0);
+  for (float u : {x, x + L}) c->Draw_Text(u, y0 - 0.5f * s, kH, 0, F1(V0).GetString());
   c->Pop_ENV();
   return 1;
 }

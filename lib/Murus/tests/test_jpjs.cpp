@@ -1793,6 +1793,9 @@ TEST(BuildingSlopePlates, DiagramsOfASimplePlateAreDrawnAsTheirCurves) {
     }
     EXPECT_EQ(chords, 20) << p.start;
   }
+  // The sketch is drawn supports first, then the plate on them.
+  ASSERT_NE(c->m_pHead, nullptr);
+  EXPECT_EQ(c->m_pHead->m_nType, DXF_CIRCLE);
 }
 
 TEST(BuildingSlopePlates, ThePlateSketchesStandBelowTheWallDrawingKindUnderKind) {
