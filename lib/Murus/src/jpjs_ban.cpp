@@ -125,7 +125,6 @@ void CJPDTQ_BanJiSuan::Cal_Ban_JianZhi(float l, float q, float& M, float& V, flo
 
 int CJPDTQ_BanJiSuan::Cal_HuBan(int twoHinged, float l, float f, float q, float t, float r[9]) {
   constexpr float kHalfPi = 1.5707964f;
-  std::fill(r, r + 9, 0.0f);
   if (!(l > 0) || !(f > 0)) {
     tell_error(1, "拱板矢高或跨度不大于0，不能按拱计算。");
     return 0;
@@ -149,7 +148,6 @@ int CJPDTQ_BanJiSuan::Cal_HuBan(int twoHinged, float l, float f, float q, float 
   const float R = (f * f + l * l / 4) / (2 * f);
   if (R + 0.000001f < f) {
     r[0] = R;
-    tell_error(1, "拱板矢高大于半跨，不能按圆弧拱计算。");
     return 0;
   }
   // A rise a hair above the radius is a semicircle, which springs from the horizontal.

@@ -8,6 +8,7 @@
 
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq_gegou.h"
@@ -157,6 +158,9 @@ int CJPDTQ_BanJiSuan::Cal_Ban_One(CJPDTQ_Ban& ban, int comb, CRTF* rtf, CBase_SG
       // An arch that cannot be formed stops the plates: this kind and those below get no bars, and
       // say so, rather than bars for the forces of no arch.
       if (!ok) {
+        // The book says so for a rise more than 0.1 mm above the radius; a rise just above it would
+        // stop without a word.
+        if (f > 0 && l > 0 && !(f - arch[0] > 0.0001f)) tell_error(1, "拱板矢高大于半跨，不能按圆弧拱计算。");
         std::fill(m_fAs_Zheng + k, m_fAs_Zheng + kinds, kBuGou);
         return 0;
       }

@@ -1722,12 +1722,13 @@ TEST(BuildingSlopePlates, AFlatArchIsCalculatedAndOnlyARiseOfNoneIsRefused) {
     EXPECT_EQ(b.Cal_HuBan(1, 3, f, 10, 200, r), 0) << f;
   }
 
-  // On a plate-rib wall: a flat arch gets its bars; an arch without a rise stops the plates and its
-  // kind is marked, not designed for no forces.
+  // On a plate-rib wall: a flat arch gets its bars; an arch without a rise, or one whose rise is
+  // just (0.05 mm) above the radius of l = 3.2, stops the plates and its kind is marked, not designed
+  // for no forces or for the radius as a moment.
   struct Case {
     float rise;
     bool designed;
-  } cases[] = {{0.002f, true}, {0.0005f, true}, {0, false}};
+  } cases[] = {{0.002f, true}, {0.0005f, true}, {0, false}, {1.60005f, false}};
   for (const Case& c : cases) {
     CJPDTQ_BanLei m;
     m.m_Ban.m_bHaveBan = 1, m.m_Ban.m_nBanMoXing = 1, m.m_Ban.m_nBanTypeNum = 1, m.m_Ban.m_nGongJiaoYueShu = 0;
@@ -1741,7 +1742,12 @@ TEST(BuildingSlopePlates, AFlatArchIsCalculatedAndOnlyARiseOfNoneIsRefused) {
     p.m_fTYL_Y[1] = -10;
     p.m_fTYL_Shang[0] = p.m_fTYL_Xia[0] = p.m_fTYL_Shang[1] = p.m_fTYL_Xia[1] = 20;
     RecordedBook book;
+    ClearMessageLog();
     p.Cal_Ban(nullptr, &book);
+    bool told = false;
+    for (auto& e : MessageLog()) told = told || e.text.Find("不能按") != -1;
+    // A stop the book does not explain is told.
+    EXPECT_EQ(told, !c.designed) << c.rise;
     if (c.designed) {
       // q = 20 × 1.2 = 24 over l = 3.2: ql²/8 = 30.72.
       EXPECT_TRUE(book.Has("板上最大弯矩：M = ql^2~/8 = 30.720 (kN·m)")) << c.rise << book.text;
