@@ -94,11 +94,11 @@ int CJP_Fem_Ban::Draw_Model(CBase_SGT* c, float x0, float y0, float s) {
 int CJP_Fem_Ban::Draw_NeiLi(CBase_SGT* c, int kind, float x0, float y0, float s) {
   if (!c || !m_pFemData || !m_pFem || (kind != 7 && kind != 5)) return 0;
   Strip(*m_pFemData, m_dQ, c, x0, y0, s, false);
-  double F = 0;
-  for (const CJsLineGouJian* m : m_pFemData->m_cLineGJ) F = std::max(F, std::fabs(m->GetMaxNeiLi(kind)));
   std::unique_ptr<CBase_SGT> d(NewMemDxf(c));
-  const float opts[2] = {F > 0.000001 ? static_cast<float>(0.5 / F) : 0.0f, 0.1f};
-  for (const CJsLineGouJian* m : m_pFemData->m_cLineGJ) m->DrawNeiLi(kind, d.get(), opts);
+  m_pFem->Draw_NeiLi(kind, d.get(), 1);
+  // The diagram selects its load case with factors that do not outlive the call, and the solution
+  // keeps reading the factors it was last given: give it the strip's own again.
+  m_pFem->Out_Disp(m_dFactor);
   c->InsertDxf(d.get(), x0, y0, 0, s / 1000, s / 1000);
   return 1;
 }

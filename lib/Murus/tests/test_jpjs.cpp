@@ -1899,9 +1899,19 @@ TEST(BuildingSlopePlates, AContinuousPlatesDiagramsStandOnTheBareStrip) {
   for (int kind : {7, 5}) {
     std::unique_ptr<CBase_SGT> d(NewMemDxf());
     d->New_MemDxf();
+    d->SetCurColor(7);
     ASSERT_EQ(p.m_FemBan.Draw_NeiLi(d.get(), kind, 0, 0, 1000), 1);
     EXPECT_EQ(loadLines(*d), 0) << kind;
-    EXPECT_FALSE(SketchLines(*d).empty()) << kind;
+    // The solver's own diagram: at 1000 units a metre its largest value (the support moment
+    // ql²/8, the shear 5ql/8) stands one metre, 1000 units, off the strip.
+    float reach = 0;
+    for (const SketchLine& l : SketchLines(*d)) reach = std::max({reach, std::fabs(l.y1), std::fabs(l.y2)});
+    EXPECT_NEAR(reach, 1000, 1) << kind;
+    // Drawing leaves the solution readable as it was.
+    float N1, N2, W, S;
+    ASSERT_EQ(p.m_FemBan.Get_MaxNeiLi(N1, N2, W, S), 1);
+    EXPECT_FLOAT_EQ(N2, M2) << kind;
+    EXPECT_FLOAT_EQ(S, R) << kind;
   }
 }
 
