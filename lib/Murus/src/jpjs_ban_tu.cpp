@@ -96,8 +96,8 @@ int CJP_Fem_Ban::Draw_NeiLi(CBase_SGT* c, int kind, float x0, float y0, float s)
   Strip(*m_pFemData, m_dQ, c, x0, y0, s, false);
   std::unique_ptr<CBase_SGT> d(NewMemDxf(c));
   m_pFem->Draw_NeiLi(kind, d.get(), 1);
-  // The diagram selects its load case with factors that do not outlive the call, and the solution
-  // keeps reading the factors it was last given: give it the strip's own again.
+  // Drawing sets the solution to the load case it draws; the strip's own factors are set back, so
+  // that what is read afterwards is what the strip calculated.
   m_pFem->Out_Disp(m_dFactor);
   c->InsertDxf(d.get(), x0, y0, 0, s / 1000, s / 1000);
   return 1;
