@@ -111,7 +111,7 @@ int CJP_Fem_Ban::Get_MaxNeiLi(float& M1, float& M2, float& V, float& R) {
 int CJPDTQ_BanJiSuan::Cal_Ban_LxL(float t, float q, float& M1, float& M2, float& V, float& R) {
   m_FemBan.m_pJPDTQ = m_pJPDTQ, m_FemBan.m_fHou = t, m_FemBan.m_dQ = q;
   M1 = M2 = V = R = 0;
-  // A strip that cannot be solved has no forces to design with: the caller marks the kind.
+  // A strip that cannot be solved has no forces: the engineer is told, as the kind's book shows zeros.
   if (!m_FemBan.JiSuan()) {
     tell_error(1, "板条计算模型无法求解，板的内力无法计算。");
     return 0;

@@ -51,7 +51,7 @@ class CJP_Fem_Ban {
   float m_fKuaDu = 5.0f;
   float m_fXuanZuo = 0, m_fXuanYou = 0;
   float m_fE = 1.0f;
-  // Load-case factors of the solution: the elements read them for as long as they are asked.
+  // The strip has one load case: its results are formed with these factors.
   double m_dFactor[100] = {1.0};
   // Points sampled along every element for the extremes.
   static constexpr int kSamples = 40;
