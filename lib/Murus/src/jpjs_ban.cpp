@@ -22,10 +22,8 @@ int CJP_Fem_Ban::Clear() {
 
 int CJP_Fem_Ban::Ini_Geometry() {
   if (auto* g = dynamic_cast<CJPDTQ_GeGou*>(m_pJPDTQ)) {
-    // Overhangs within the lattice's tolerance are not there.
     m_fKuaDu = g->m_fShuLiangJianJu, m_nKua = g->m_nShuLiangNum - 1;
-    m_fXuanZuo = g->m_fZuoXuanL < g->m_fWuCha ? 0 : g->m_fZuoXuanL;
-    m_fXuanYou = g->m_fYouXuanL < g->m_fWuCha ? 0 : g->m_fYouXuanL;
+    m_fXuanZuo = g->m_fZuoXuanL, m_fXuanYou = g->m_fYouXuanL;
     Con_Prop p;
     if (get_rc_property(g->m_Ban.m_PeiJinCS.m_nHntDengJi, &p) && p.Ec > 0) m_fE = p.Ec;
   }
@@ -113,7 +111,7 @@ int CJP_Fem_Ban::Get_MaxNeiLi(float& M1, float& M2, float& V, float& R) {
 int CJPDTQ_BanJiSuan::Cal_Ban_LxL(float t, float q, float& M1, float& M2, float& V, float& R) {
   m_FemBan.m_pJPDTQ = m_pJPDTQ, m_FemBan.m_fHou = t, m_FemBan.m_dQ = q;
   M1 = M2 = V = R = 0;
-  // A strip that cannot be solved has no forces to design with: the caller marks the kind.
+  // A strip that cannot be solved has no forces: the engineer is told, as the kind's book shows zeros.
   if (!m_FemBan.JiSuan()) {
     tell_error(1, "板条计算模型无法求解，板的内力无法计算。");
     return 0;
@@ -126,15 +124,9 @@ void CJPDTQ_BanJiSuan::Cal_Ban_JianZhi(float l, float q, float& M, float& V, flo
 }
 
 int CJPDTQ_BanJiSuan::Cal_HuBan(int twoHinged, float l, float f, float q, float t, float r[9]) {
-  std::fill(r, r + 9, 0.0f);
-  if (!(l > kTol) || !(f > kMinRise * l)) {
-    tell_error(1, "拱板矢高过小(或跨度为0)，不能按拱计算。");
-    return 0;
-  }
-  const float R = (f * f + l * l / 4) / (2 * f);
-  if (R + 0.000001f < f) {
-    r[0] = R;
-    tell_error(1, "拱板矢高大于半跨，不能按圆弧拱计算。");
+  constexpr float kHalfPi = 1.5707964f;
+  if (!(l > 0) || !(f > 0)) {
+    tell_error(1, "拱板矢高或跨度不大于0，不能按拱计算。");
     return 0;
   }
   float H = 0, A1 = 0, k = 1;
@@ -153,13 +145,15 @@ int CJPDTQ_BanJiSuan::Cal_HuBan(int twoHinged, float l, float f, float q, float 
   } else {
     r[0] = q * l * l / 8;
   }
-  // Half the angle the arch subtends; a semicircle (R = f) springs from the horizontal.
-  const float p0 = R - f > kTol ? std::atan(0.5f * l / (R - f)) : 1.5707964f, ps = 1.5707964f - p0;
+  const float R = (f * f + l * l / 4) / (2 * f);
+  if (R + 0.000001f < f) {
+    r[0] = R;
+    return 0;
+  }
+  // A rise a hair above the radius is a semicircle, which springs from the horizontal.
+  const float p0 = R - f > 0 ? std::atan(0.5f * l / (R - f)) : kHalfPi, ps = kHalfPi - p0, dphi = p0 / 1000;
   float Mmax = 0, Qmax = 0, Nmax = 0, aM = ps, aQ = ps, NatQ = 0, QatN = 0;
-  // An integer scan: a shallow arch's tiny step could not move a float angle.
-  const int steps = twoHinged ? 1000 : 999;
-  for (int i = 0; i <= steps; ++i) {
-    const float phi = ps + p0 * i / 1000;
+  for (float phi = ps; twoHinged ? phi <= kHalfPi : phi < kHalfPi; phi += dphi) {
     const float x = R * std::cos(ps) - R * std::cos(phi), V = q * l / 2 - q * x;
     float M = 0, N, Q;
     if (twoHinged) {
@@ -172,6 +166,8 @@ int CJPDTQ_BanJiSuan::Cal_HuBan(int twoHinged, float l, float f, float q, float 
     if (std::fabs(M) > Mmax) Mmax = std::fabs(M), aM = phi;
     if (std::fabs(Q) > Qmax) Qmax = std::fabs(Q), aQ = phi, NatQ = N;
     if (std::fabs(N) > Nmax) Nmax = std::fabs(N), QatN = Q;
+    // On a very flat arch the step is below the angle's resolution: the scan would never end.
+    if (phi + dphi == phi) break;
   }
   if (twoHinged) {
     r[0] = Mmax, r[1] = Qmax, r[2] = Nmax, r[3] = rho, r[4] = A1, r[5] = k, r[6] = H, r[7] = aM, r[8] = aQ;

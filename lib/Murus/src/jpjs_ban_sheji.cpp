@@ -8,6 +8,7 @@
 
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq_gegou.h"
@@ -92,7 +93,8 @@ int CJPDTQ_BanJiSuan::Cal_Ban(CBase_SGT* canvas, CRTF* rtf) {
   Cal_Ban_One(ban, 0, rtf, plates.get());
   if (canvas) {
     const CFRect a = canvas->GetFRect(), b = plates->GetFRect();
-    canvas->InsertDxf(plates.get(), a.left - (b.Width() - a.Width()) / 2, a.bottom - 3000, 0, 1, 1);
+    // A rectangle's top is its least y: the plates go under the wall's drawing, not into it.
+    canvas->InsertDxf(plates.get(), a.left - (b.Width() - a.Width()) / 2, a.top - 3000, 0, 1, 1);
   }
   // A continuous plate needs its support bars too: the record keeps the larger of the two.
   for (int k = 0; k < std::clamp(m->m_Ban.m_nBanTypeNum, 0, kMaxTypes); ++k)
@@ -153,8 +155,12 @@ int CJPDTQ_BanJiSuan::Cal_Ban_One(CJPDTQ_Ban& ban, int comb, CRTF* rtf, CBase_SG
       const int ok = Cal_HuBan(ban.m_nGongJiaoYueShu, l, f, q, t, arch);
       Out_JiBen_HuBan(rtf, k + 1, model, ban.m_nGongJiaoYueShu, l, B, f, t, bottom, q);
       if (rtf) rtf->SetCurColor(0), rtf->SetCurLeftMargin(0);
-      // A rise beyond the radius stops the plates: this kind and those below get no bars, and say so.
-      if (!ok && f - arch[0] > 0.0001f) {
+      // An arch that cannot be formed stops the plates: this kind and those below get no bars, and
+      // say so, rather than bars for the forces of no arch.
+      if (!ok) {
+        // The book says so for a rise more than 0.1 mm above the radius; a rise just above it would
+        // stop without a word.
+        if (f > 0 && l > 0 && !(f - arch[0] > 0.0001f)) tell_error(1, "拱板矢高大于半跨，不能按圆弧拱计算。");
         std::fill(m_fAs_Zheng + k, m_fAs_Zheng + kinds, kBuGou);
         return 0;
       }
@@ -196,7 +202,7 @@ int CJPDTQ_BanJiSuan::Cal_Ban_One(CJPDTQ_Ban& ban, int comb, CRTF* rtf, CBase_SG
       else
         Draw_JianTu_ZhiBan(model, l, q, k + 1, sketch.get(), 0, 0);
       const CFRect r = sketch->GetFRect();
-      dxf->InsertDxf(sketch.get(), r.left + 1000, r.bottom - static_cast<float>(k) * 2000, 0, 1, 1);
+      dxf->InsertDxf(sketch.get(), r.left + 1000, r.top - static_cast<float>(k) * 2000, 0, 1, 1);
     }
     top = bottom;
   }

@@ -60,36 +60,45 @@ void Span(CBase_SGT* c, float x1, float x2, float y, float tick, float l) {
 
 // ---------------------------------------------------------------- the strip of a continuous plate
 
-int CJP_Fem_Ban::Draw_Model(CBase_SGT* c, float x0, float y0, float s) {
-  if (!c || !m_pFemData) return 0;
+namespace {
+// The strip's pins and members, with their line loads in the model sketch only: a diagram stands
+// on the bare strip.
+void Strip(const CFemDataEasy2D& d, double load, CBase_SGT* c, float x0, float y0, float s, bool loads) {
   c->Push_ENV();
   c->SetCurColor("7");
-  const double q = std::max(std::fabs(m_dQ), 0.0001);
-  for (const CJsNode* n : m_pFemData->m_cNode)
+  const double q = std::max(std::fabs(load), 0.0001);
+  for (const CJsNode* n : d.m_cNode)
     if (n->m_eYS[0] == 2) Pin(c, (x0 / 1000 + static_cast<float>(n->m_fx)) * s, y0 - 20, 0.2f * s);
-  for (const CJsLine* l : m_pFemData->m_cLine) {
-    if (l->m_nNodeID[0] < 1 || l->m_nNodeID[1] > static_cast<int>(m_pFemData->m_cNode.size())) continue;
-    const float xa = static_cast<float>(m_pFemData->m_cNode[static_cast<size_t>(l->m_nNodeID[0] - 1)]->m_fx);
-    const float xb = static_cast<float>(m_pFemData->m_cNode[static_cast<size_t>(l->m_nNodeID[1] - 1)]->m_fx);
+  for (const CJsLine* l : d.m_cLine) {
+    if (l->m_nNodeID[0] < 1 || l->m_nNodeID[1] > static_cast<int>(d.m_cNode.size())) continue;
+    const float xa = static_cast<float>(d.m_cNode[static_cast<size_t>(l->m_nNodeID[0] - 1)]->m_fx);
+    const float xb = static_cast<float>(d.m_cNode[static_cast<size_t>(l->m_nNodeID[1] - 1)]->m_fx);
     c->SetCurColor("7");
     c->Draw_Line((x0 / 1000 + xa) * s, y0, (x0 / 1000 + xb) * s, y0, 1);
+    if (!loads) continue;
     c->SetCurColor("3");
-    const float h = static_cast<float>(0.4 / q * std::fabs(m_dQ)) * s;
+    const float h = static_cast<float>(0.4 / q * std::fabs(load)) * s;
     c->Draw_Line((x0 / 1000 + xa) * s, y0 + h, (x0 / 1000 + xb) * s, y0 + h, 1);
     for (int k = 0; k <= 4; ++k) Down(c, (x0 / 1000 + xa + (xb - xa) * static_cast<float>(k) / 4) * s, y0, h, 0.1f * s);
   }
   c->Pop_ENV();
+}
+}  // namespace
+
+int CJP_Fem_Ban::Draw_Model(CBase_SGT* c, float x0, float y0, float s) {
+  if (!c || !m_pFemData) return 0;
+  Strip(*m_pFemData, m_dQ, c, x0, y0, s, true);
   return 1;
 }
 
 int CJP_Fem_Ban::Draw_NeiLi(CBase_SGT* c, int kind, float x0, float y0, float s) {
   if (!c || !m_pFemData || !m_pFem || (kind != 7 && kind != 5)) return 0;
-  Draw_Model(c, x0, y0, s);
-  double F = 0;
-  for (const CJsLineGouJian* m : m_pFemData->m_cLineGJ) F = std::max(F, std::fabs(m->GetMaxNeiLi(kind)));
+  Strip(*m_pFemData, m_dQ, c, x0, y0, s, false);
   std::unique_ptr<CBase_SGT> d(NewMemDxf(c));
-  const float opts[2] = {F > 0.000001 ? static_cast<float>(0.5 / F) : 0.0f, 0.1f};
-  for (const CJsLineGouJian* m : m_pFemData->m_cLineGJ) m->DrawNeiLi(kind, d.get(), opts);
+  m_pFem->Draw_NeiLi(kind, d.get(), 1);
+  // Drawing sets the solution to the load case it draws; the strip's own factors are set back, so
+  // that what is read afterwards is what the strip calculated.
+  m_pFem->Out_Disp(m_dFactor);
   c->InsertDxf(d.get(), x0, y0, 0, s / 1000, s / 1000);
   return 1;
 }
@@ -144,8 +153,8 @@ int CJPDTQ_BanJiSuan::Draw_JianTu_ZhiBan(int model, float l, float q, int, CBase
   float x = start(0);
   c->Push_ENV();
   c->SetCurColor(7);
-  c->Draw_Line(x, y0, x + L, y0, 1);
   Pin(c, x, y0, 0.2f * s), Pin(c, x + L, y0, 0.2f * s);
+  c->Draw_Line(x, y0, x + L, y0, 1);
   Title(c, x - s, y0 + 0.4f * s, "简图");
   c->SetCurColor(3);
   c->Draw_Line(x, y0 + 0.5f * s, x + L, y0 + 0.5f * s, 1);
@@ -158,10 +167,18 @@ int CJPDTQ_BanJiSuan::Draw_JianTu_ZhiBan(int model, float l, float q, int, CBase
   Title(c, x - s, y0 + 0.4f * s, "弯矩标准值(kN.m)");
   c->SetCurColor(2);
   c->Draw_Line(x, y0, x + L, y0, 1);
+  // Sampled over the half span and mirrored, so that both halves are alike to the unit.
+  float half[11];
+  for (int i = 0; i <= 10; ++i) {
+    const float u = static_cast<float>(i) / 20;
+    half[i] = Over(q * (u * l) * (l - u * l) / 2, M0) * 0.5f * s * 0.3f;
+  }
+  auto ordinate = [&](int i) { return i <= 10 ? half[i] : half[20 - i]; };
   for (int i = 0; i <= 20; ++i) {
-    const float u = static_cast<float>(i) / 20, m = 4 * u * (1 - u);
-    const float d = Over(m * M0, M0) * 0.5f * s * 0.3f;
-    c->Draw_Line(x + u * L, y0, x + u * L, y0 - d, 1);
+    const float u = static_cast<float>(i) / 20;
+    c->Draw_Line(x + u * L, y0, x + u * L, y0 - ordinate(i), 1);
+    const float up = static_cast<float>(i - 1) / 20;
+    if (i > 0) c->Draw_Line(x + up * L, y0 - ordinate(i - 1), x + u * L, y0 - ordinate(i), 1);
   }
   c->Draw_Text(x + 0.4f * L, y0 - 0.7f * s, kH, 0, F1(M0).GetString());
   // Panel 2: the shear line.
@@ -169,18 +186,20 @@ int CJPDTQ_BanJiSuan::Draw_JianTu_ZhiBan(int model, float l, float q, int, CBase
   Title(c, x - s, y0 + 0.4f * s, "剪力标准值(kN)");
   c->Draw_Line(x, y0, x + L, y0, 1);
   for (int i = 0; i <= 20; ++i) {
-    const float u = static_cast<float>(i) / 20, d = Over(V0 * (1 - 2 * u), V0) * 0.5f * s;
+    const float u = static_cast<float>(i) / 20, d = Over(q * l / 2 - q * (u * l), V0) * 0.5f * s;
     c->Draw_Line(x + u * L, y0, x + u * L, y0 + d, 1);
+    if (i > 0) {
+      const float up = static_cast<float>(i - 1) / 20, dp = Over(q * l / 2 - q * (up * l), V0) * 0.5f * s;
+      c->Draw_Line(x + up * L, y0 + dp, x + u * L, y0 + d, 1);
+    }
   }
   c->Draw_Text(x, y0 - 0.5f * s, kH, 0, F1(V0).GetString());
   c->Draw_Text(x + L, y0 + 0.5f * s, kH, 0, F1(V0).GetString());
   // Panel 3: the reactions.
   x = start(3);
   Title(c, x - s, y0 + 0.4f * s, "支座反力(kN)");
-  for (float u : {x, x + L}) {
-    c->DrawLineArrow(u, y0 - s, u, y0);
-    c->Draw_Text(u, y0 - 0.5f * s, kH, 0, F1(V0).GetString());
-  }
+  for (float u : {x, x + L}) c->DrawLineArrow(u, y0 - s, u, y0);
+  for (float u : {x, x + L}) c->Draw_Text(u, y0 - 0.5f * s, kH, 0, F1(V0).GetString());
   c->Pop_ENV();
   return 1;
 }

@@ -2545,6 +2545,252 @@ TEST(BuildingSlopePlates, ArchedRibPlatesStopAtARiseBeyondTheRadius) {
   EXPECT_EQ(titles, 1);
 }
 
+TEST(BuildingSlopePlates, OverhangsOfMoreThanAMillimetreAreElementsOfTheStrip) {
+  // Three vertical beams 3 m apart under q 10. An overhang is its own element from 1 mm on, however
+  // short beside the lattice's tolerance; its end node is free.
+  struct Case {
+    float left, right;
+    int elements;
+    float firstX, lastX;
+  } cases[] = {{0.0005f, 0.0005f, 2, 0, 6},
+               {0.01f, 0, 3, 0, 6.01f},
+               {0, 0.01f, 3, 0, 6.01f},
+               {0.01f, 0.01f, 4, 0, 6.02f},
+               {0.5f, 0.5f, 4, 0, 7}};
+  for (const Case& c : cases) {
+    CJPDTQ_GeGou g;
+    g.m_nShuLiangNum = 3, g.m_fShuLiangJianJu = 3, g.m_fZuoXuanL = c.left, g.m_fYouXuanL = c.right;
+    CJPDTQ_BanJiSuan b;
+    b.m_pJPDTQ = &g;
+    float M1, M2, V, R;
+    ASSERT_EQ(b.Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 1) << c.left << " " << c.right;
+    const auto& nodes = b.m_FemBan.m_pFemData->m_cNode;
+    EXPECT_EQ(b.m_FemBan.m_pFemData->m_cLineGJ.size(), static_cast<size_t>(c.elements)) << c.left << " " << c.right;
+    ASSERT_EQ(nodes.size(), static_cast<size_t>(c.elements + 1));
+    EXPECT_NEAR(nodes.front()->m_fx, c.firstX, 1e-6);
+    EXPECT_NEAR(nodes.back()->m_fx, c.lastX, 1e-5);
+    EXPECT_EQ(nodes.front()->m_eYS[0], c.left > 0.001f ? 0 : 2);
+    EXPECT_EQ(nodes.back()->m_eYS[0], c.right > 0.001f ? 0 : 2);
+    // Three moments over the inner support, the overhangs' cantilever moments −q·a²/2 at the ends:
+    // M_A + 4·M_B + M_C = −q·l²/2.
+    const float MA = c.left > 0.001f ? -5 * c.left * c.left : 0, MC = c.right > 0.001f ? -5 * c.right * c.right : 0;
+    EXPECT_NEAR(M2, (-45 - MA - MC) / 4, 0.005) << c.left << " " << c.right;
+  }
+}
+
+TEST(BuildingSlopePlates, AFlatArchIsCalculatedAndOnlyARiseOfNoneIsRefused) {
+  // l 3, q 10. A rise of 2 mm is an arch of ρ = 0.00067: its thrust tends to ql²/8f as the
+  // axial shortening allows (k), the simply supported arch keeps ql²/8.
+  CJPDTQ_BanJiSuan b;
+  float r[9];
+  ASSERT_EQ(b.Cal_HuBan(0, 3, 0.002f, 10, 200, r), 1);
+  EXPECT_NEAR(r[0], 11.25, 1e-4);
+  EXPECT_NEAR(r[1], 15, 0.05);
+  ASSERT_EQ(b.Cal_HuBan(1, 3, 0.002f, 10, 200, r), 1);
+  EXPECT_NEAR(r[4], 0.125, 1e-3);
+  EXPECT_GT(r[5], 0);
+  EXPECT_LT(r[5], 1);
+  EXPECT_NEAR(r[6], r[4] * r[5] * 10 * 9 / 0.002f, 1e-3 * r[6]);
+  // Far flatter than the angle's resolution: the scan still ends.
+  EXPECT_EQ(b.Cal_HuBan(1, 3, 0.000001f, 10, 200, r), 1);
+  for (float f : {0.0f, -0.1f}) {
+    EXPECT_EQ(b.Cal_HuBan(0, 3, f, 10, 200, r), 0) << f;
+    EXPECT_EQ(b.Cal_HuBan(1, 3, f, 10, 200, r), 0) << f;
+  }
+
+  // On a plate-rib wall: a flat arch gets its bars; an arch without a rise, or one whose rise is
+  // just (0.05 mm) above the radius of l = 3.2, stops the plates and its kind is marked, not designed
+  // for no forces or for the radius as a moment.
+  struct Case {
+    float rise;
+    bool designed;
+  } cases[] = {{0.002f, true}, {0.0005f, true}, {0, false}, {1.60005f, false}};
+  for (const Case& c : cases) {
+    CJPDTQ_BanLei m;
+    m.m_Ban.m_bHaveBan = 1, m.m_Ban.m_nBanMoXing = 1, m.m_Ban.m_nBanTypeNum = 1, m.m_Ban.m_nGongJiaoYueShu = 0;
+    m.m_Ban.m_BanType[0].m_fShiGao = c.rise;
+    m.m_LiZhu.m_fH1 = 8, m.m_LiZhu.m_fJianJu = 4, m.m_LiZhu.m_nShape = 1, m.m_LiZhu.m_fB = 1;
+    CJPDTQ_JiSuan_BL j;
+    j.m_pJPDTQ = &m;
+    j.m_bZH_DiZhen = 0, j.m_bZH_ShuiYaLi = 0, j.m_bMianShui = 0;
+    CJPDTQ_BanJiSuan p;
+    p.m_pJPDTQ = &m, p.m_pJiSuan = &j, p.m_nTYL = 2;
+    p.m_fTYL_Y[1] = -10;
+    p.m_fTYL_Shang[0] = p.m_fTYL_Xia[0] = p.m_fTYL_Shang[1] = p.m_fTYL_Xia[1] = 20;
+    RecordedBook book;
+    ClearMessageLog();
+    p.Cal_Ban(nullptr, &book);
+    bool told = false;
+    for (auto& e : MessageLog()) told = told || e.text.Find("不能按") != -1;
+    // A stop the book does not explain is told.
+    EXPECT_EQ(told, !c.designed) << c.rise;
+    if (c.designed) {
+      // q = 20 × 1.2 = 24 over l = 3.2: ql²/8 = 30.72.
+      EXPECT_TRUE(book.Has("板上最大弯矩：M = ql^2~/8 = 30.720 (kN·m)")) << c.rise << book.text;
+      EXPECT_GT(m.m_Ban.m_BanType[0].m_fValue4, 0) << c.rise;
+      EXPECT_LT(m.m_Ban.m_BanType[0].m_fValue4, CJPDTQ_BanJiSuan::kBuGou) << c.rise;
+    } else {
+      EXPECT_FALSE(book.Has("[配筋计算]")) << book.text;
+      EXPECT_EQ(m.m_Ban.m_BanType[0].m_fValue4, CJPDTQ_BanJiSuan::kBuGou);
+    }
+  }
+}
+
+// (x1, y1, x2, y2, colour) of every line of a drawing.
+struct SketchLine {
+  float x1, y1, x2, y2;
+  int colour;
+};
+std::vector<SketchLine> SketchLines(const CBase_SGT& c) {
+  std::vector<SketchLine> r;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) {
+      auto* l = static_cast<DxfLine*>(e);
+      r.push_back({l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2, l->m_nColor});
+    }
+  return r;
+}
+
+TEST(BuildingSlopePlates, DiagramsOfASimplePlateAreDrawnAsTheirCurves) {
+  // l 3, q 10 at 1000 units a metre: panel 1 (5000 … 8000) hangs the parabola 0.15·s·4u(1 − u)
+  // below the axis, panel 2 (10000 … 13000) the shear line 500·(1 − 2u) above it; each drawn as
+  // 20 chords from sample to sample, not only as strokes.
+  CJPDTQ_BanLei wall;
+  CJPDTQ_BanJiSuan b;
+  b.m_pJPDTQ = &wall;
+  std::unique_ptr<CBase_SGT> c(NewMemDxf());
+  c->New_MemDxf();
+  ASSERT_EQ(b.Draw_JianTu_ZhiBan(0, 3, 10, 1, c.get(), 0, 0), 1);
+  struct Panel {
+    float start;
+    float (*y)(float u);
+  } panels[] = {{5000, [](float u) { return -150 * 4 * u * (1 - u); }},
+                {10000, [](float u) { return 500 * (1 - 2 * u); }}};
+  for (const Panel& p : panels) {
+    int chords = 0;
+    for (const SketchLine& l : SketchLines(*c)) {
+      if (l.x1 < p.start - 1 || l.x2 > p.start + 3001 || std::fabs(l.x2 - l.x1 - 150) > 0.5f) continue;
+      const float u1 = (l.x1 - p.start) / 3000, u2 = (l.x2 - p.start) / 3000;
+      if (std::fabs(l.y1 - p.y(u1)) < 0.5f && std::fabs(l.y2 - p.y(u2)) < 0.5f) ++chords;
+    }
+    EXPECT_EQ(chords, 20) << p.start;
+  }
+  // The sketch is drawn supports first, then the plate on them.
+  ASSERT_NE(c->m_pHead, nullptr);
+  EXPECT_EQ(c->m_pHead->m_nType, DXF_CIRCLE);
+}
+
+TEST(BuildingSlopePlates, ThePlateSketchesStandBelowTheWallDrawingKindUnderKind) {
+  // Two kinds of simple plates, l = 0.2 + (4 − 1) = 3.2 m under 20 kPa × 1.2 m = 24 kN/m.
+  CJPDTQ_BanLei m;
+  m.m_Ban.m_bHaveBan = 1, m.m_Ban.m_nBanMoXing = 0, m.m_Ban.m_nBanTypeNum = 2;
+  m.m_Ban.m_BanType[0].m_nNum = m.m_Ban.m_BanType[1].m_nNum = 3;
+  m.m_LiZhu.m_fH1 = 8, m.m_LiZhu.m_fJianJu = 4, m.m_LiZhu.m_nShape = 1, m.m_LiZhu.m_fB = 1;
+  CJPDTQ_JiSuan_BL j;
+  j.m_pJPDTQ = &m;
+  j.m_bZH_DiZhen = 0, j.m_bZH_ShuiYaLi = 0, j.m_bMianShui = 0;
+  auto plates = [&](CJPDTQ_BanJiSuan& b) {
+    b.m_pJPDTQ = &m, b.m_pJiSuan = &j, b.m_nTYL = 2;
+    b.m_fTYL_Y[1] = -10;
+    b.m_fTYL_Shang[0] = b.m_fTYL_Xia[0] = b.m_fTYL_Shang[1] = b.m_fTYL_Xia[1] = 20;
+  };
+  // The wall's drawing spans y 0 … 5000: nothing of the plates may reach into it.
+  std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+  canvas->New_MemDxf();
+  canvas->Draw_Line(0, 0, 10000, 5000, 1);
+  CJPDTQ_BanJiSuan b;
+  plates(b);
+  ASSERT_EQ(b.Cal_Ban(canvas.get(), nullptr), 1);
+  int added = 0;
+  for (const SketchLine& l : SketchLines(*canvas)) {
+    if (l.x1 == 0 && l.y1 == 0 && l.x2 == 10000 && l.y2 == 5000) continue;
+    ++added;
+    EXPECT_LT(std::max(l.y1, l.y2), 0) << l.x1 << " " << l.y1;
+  }
+  EXPECT_GT(added, 0);
+  for (const SketchText& t : SketchTexts(*canvas)) EXPECT_LT(t.y, 0) << t.t;
+  // In the plates' own drawing kind k's sketch is moved by its lower extent and 2000·k further down.
+  CJPDTQ_BanJiSuan one;
+  plates(one);
+  std::unique_ptr<CBase_SGT> row(NewMemDxf()), ref(NewMemDxf());
+  row->New_MemDxf(), ref->New_MemDxf();
+  CJPDTQ_Ban ban = m.m_Ban;
+  ASSERT_EQ(one.Cal_Ban_One(ban, 0, nullptr, row.get()), 1);
+  ASSERT_EQ(one.Draw_JianTu_ZhiBan(0, 3.2f, 24, 1, ref.get(), 0, 0), 1);
+  const CFRect r = ref->GetFRect();
+  const float s = 3 / 3.2f * 1000;
+  std::vector<float> at;
+  for (const SketchText& t : SketchTexts(*row))
+    if (t.t == "简图") at.push_back(t.y);
+  ASSERT_EQ(at.size(), 2u);
+  for (int k = 0; k < 2; ++k) EXPECT_NEAR(at[static_cast<size_t>(k)], 0.4f * s + r.top - 2000 * k, 1) << k;
+}
+
+TEST(BuildingSlopePlates, ACopiedPlateCalculationKeepsItsDataAndBuildsItsOwnStrip) {
+  CJPDTQ_GeGou g;
+  g.m_nShuLiangNum = 3, g.m_fShuLiangJianJu = 3, g.m_fZuoXuanL = g.m_fYouXuanL = 0;
+  auto b = std::make_unique<CJPDTQ_BanJiSuan>();
+  b->m_pJPDTQ = &g, b->m_nTYL = 3, b->m_fTYL_Y[2] = -7, b->m_fTYL_Xia[1] = 12, b->m_fAs_Zheng[4] = 321;
+  float M1, M2, V, R;
+  ASSERT_EQ(b->Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 1);
+  CJPDTQ_BanJiSuan c(*b), d;
+  d = *b;
+  for (CJPDTQ_BanJiSuan* x : {&c, &d}) {
+    EXPECT_EQ(x->m_pJPDTQ, &g);
+    EXPECT_EQ(x->m_nTYL, 3);
+    EXPECT_EQ(x->m_fTYL_Y[2], -7);
+    EXPECT_EQ(x->m_fTYL_Xia[1], 12);
+    EXPECT_EQ(x->m_fAs_Zheng[4], 321);
+    EXPECT_EQ(x->m_FemBan.m_nKua, 2);
+    EXPECT_FLOAT_EQ(x->m_FemBan.m_fHou, 0.2f);
+    // The solution objects stay with the original, which may go first.
+    EXPECT_EQ(x->m_FemBan.m_pFem, nullptr);
+    EXPECT_EQ(x->m_FemBan.m_pFemData, nullptr);
+  }
+  b.reset();
+  float N1, N2, W, S;
+  ASSERT_EQ(c.Cal_Ban_LxL(0.2f, 10, N1, N2, W, S), 1);
+  EXPECT_FLOAT_EQ(N2, M2);
+  EXPECT_FLOAT_EQ(S, R);
+}
+
+TEST(BuildingSlopePlates, AContinuousPlatesDiagramsStandOnTheBareStrip) {
+  // The load (colour 3) belongs to the model sketch only; the moment and shear panels show the
+  // strip, its pins and the diagram.
+  CJPDTQ_GeGou g;
+  g.m_nShuLiangNum = 3, g.m_fShuLiangJianJu = 3, g.m_fZuoXuanL = g.m_fYouXuanL = 0;
+  CJPDTQ_BanJiSuan p;
+  p.m_pJPDTQ = &g;
+  float M1, M2, V, R;
+  ASSERT_EQ(p.Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 1);
+  auto loadLines = [](const CBase_SGT& c) {
+    int n = 0;
+    for (const SketchLine& l : SketchLines(c)) n += l.colour == 3;
+    return n;
+  };
+  std::unique_ptr<CBase_SGT> model(NewMemDxf());
+  model->New_MemDxf();
+  ASSERT_EQ(p.m_FemBan.Draw_Model(model.get(), 0, 0, 1000), 1);
+  EXPECT_GT(loadLines(*model), 0);
+  for (int kind : {7, 5}) {
+    std::unique_ptr<CBase_SGT> d(NewMemDxf());
+    d->New_MemDxf();
+    d->SetCurColor(7);
+    ASSERT_EQ(p.m_FemBan.Draw_NeiLi(d.get(), kind, 0, 0, 1000), 1);
+    EXPECT_EQ(loadLines(*d), 0) << kind;
+    // The solver's own diagram: at 1000 units a metre its largest value (the support moment
+    // ql²/8, the shear 5ql/8) stands one metre, 1000 units, off the strip.
+    float reach = 0;
+    for (const SketchLine& l : SketchLines(*d)) reach = std::max({reach, std::fabs(l.y1), std::fabs(l.y2)});
+    EXPECT_NEAR(reach, 1000, 1) << kind;
+    // Drawing leaves the solution readable as it was.
+    float N1, N2, W, S;
+    ASSERT_EQ(p.m_FemBan.Get_MaxNeiLi(N1, N2, W, S), 1);
+    EXPECT_FLOAT_EQ(N2, M2) << kind;
+    EXPECT_FLOAT_EQ(S, R) << kind;
+  }
+}
+
 // ---------------------------------------------------------------- lattice frame
 
 CJPDTQ_GeGou Lattice(int rows, int columns, float over = 1.6f) {

@@ -18,8 +18,13 @@ class CRTF;
 class CJP_Fem_Ban {
  public:
   CJP_Fem_Ban() = default;
-  CJP_Fem_Ban(const CJP_Fem_Ban&) = delete;
-  CJP_Fem_Ban& operator=(const CJP_Fem_Ban&) = delete;
+  // A copy takes the strip's data, not the solution objects, which belong to the strip that built
+  // them: it has none until it is calculated itself.
+  CJP_Fem_Ban(const CJP_Fem_Ban& o) { CopyData(o); }
+  CJP_Fem_Ban& operator=(const CJP_Fem_Ban& o) {
+    if (this != &o) Clear(), CopyData(o);
+    return *this;
+  }
   ~CJP_Fem_Ban() { Clear(); }
   int Clear();
   // Spans from the lattice model (when one is linked) and the concrete's modulus.
@@ -46,10 +51,17 @@ class CJP_Fem_Ban {
   float m_fKuaDu = 5.0f;
   float m_fXuanZuo = 0, m_fXuanYou = 0;
   float m_fE = 1.0f;
-  // Load-case factors of the solution: the elements read them for as long as they are asked.
+  // The strip has one load case: its results are formed with these factors.
   double m_dFactor[100] = {1.0};
   // Points sampled along every element for the extremes.
   static constexpr int kSamples = 40;
+
+ private:
+  void CopyData(const CJP_Fem_Ban& o) {
+    m_pJPDTQ = o.m_pJPDTQ, m_dQ = o.m_dQ, m_fHou = o.m_fHou, m_fLen = o.m_fLen, m_nKua = o.m_nKua;
+    m_fKuaDu = o.m_fKuaDu, m_fXuanZuo = o.m_fXuanZuo, m_fXuanYou = o.m_fXuanYou, m_fE = o.m_fE;
+    for (int i = 0; i < 100; ++i) m_dFactor[i] = o.m_dFactor[i];
+  }
 };
 
 class CJPDTQ_BanJiSuan {
@@ -59,9 +71,11 @@ class CJPDTQ_BanJiSuan {
   // A section a single layer of tension bars cannot carry.
   static constexpr float kBuGou = 1000001.0f;
   CJPDTQ_BanJiSuan() = default;
-  CJPDTQ_BanJiSuan(const CJPDTQ_BanJiSuan&) = delete;
-  CJPDTQ_BanJiSuan& operator=(const CJPDTQ_BanJiSuan&) = delete;
+  CJPDTQ_BanJiSuan(const CJPDTQ_BanJiSuan&) = default;
+  CJPDTQ_BanJiSuan& operator=(const CJPDTQ_BanJiSuan&) = default;
   virtual ~CJPDTQ_BanJiSuan() = default;
+
+  int Get_Ban() { return 1; }
 
   // Every plate kind of the wall: loads, forces, design, book and sketches; the required span
   // reinforcement of every kind back into the model's plate record.
@@ -96,8 +110,8 @@ class CJPDTQ_BanJiSuan {
   // (the results are then 0).
   int Cal_Ban_LxL(float t, float q, float& M1, float& M2, float& V, float& R);
   // An arch of span l and rise f (m) under q per horizontal metre, thickness t (mm); the results
-  // of the arch table. 0 with the message for a rise the arch cannot have (r[0] the radius when
-  // the rise exceeds half the span).
+  // of the arch table. 0 with the message for a rise or span not above 0, or (r[0] the radius)
+  // a rise beyond half the span.
   int Cal_HuBan(int twoHinged, float l, float f, float q, float t, float r[9]);
   // Simply supported plate.
   static void Cal_Ban_JianZhi(float l, float q, float& M, float& V, float& R);
@@ -112,9 +126,7 @@ class CJPDTQ_BanJiSuan {
   // Supports: rectangular (1) or round (0), their centre spacing and width (m).
   int m_bJuXing = 1;
   float m_fZhuJianJu = 1.0f, m_fZhuKuan = 0.5f;
+  float m_fGongH = 1.0f;  // thrust of the last two-hinged arch (kN)
   // Required bars per metre of every kind for the span and the support moment (mm²/m).
   float m_fAs_Zheng[kMaxTypes] = {}, m_fAs_Fu[kMaxTypes] = {};
-  float m_fGongH = 0;  // thrust of the last two-hinged arch (kN)
-  // Rises below this share of the span are refused: the arch would scan no angle.
-  static constexpr float kMinRise = 0.001f;
 };
