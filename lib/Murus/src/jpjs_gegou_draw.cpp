@@ -210,12 +210,10 @@ int CJPDTQ_JiSuan_GG::Draw_FenPei_HZ_GG(int lc, CBase_SGT* c, float s, float t, 
   double Q = 0.0001;
   size_t most = 0;
   for (const CJsLineGouJian* m : m_pFemData->m_cLineGJ) {
-    size_t own = 0;
-    for (const CJsLineLoad* q : m->m_cLoad) {
-      Q = std::max({Q, std::fabs(q->m_fP[1]), std::fabs(q->m_fP[2])});
-      own += q->m_nGongKuangHao == lc;
-    }
-    most = std::max(most, own);
+    for (const CJsLineLoad* q : m->m_cLoad) Q = std::max({Q, std::fabs(q->m_fP[1]), std::fabs(q->m_fP[2])});
+    // The arrows thin out by what a member carries in all, its self-weight and every case
+    // together, so each load diagram of one frame is drawn alike.
+    most = std::max(most, m->m_cLoad.size());
   }
   const int div = most > 3 ? 3 : 10;
   const float bottom = -g->Get_L_Y();

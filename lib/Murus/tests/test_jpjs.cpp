@@ -4137,6 +4137,45 @@ TEST(BuildingSlopeLattice, SixVerticalBeamsTakeFullHeightTitlesAndAFlatDiagramSt
   j.m_pSGT = nullptr;
 }
 
+// A vertical member's load pieces are drawn with 11 arrows each, or with 4 once any member of
+// the frame carries more than three loads, counting its self-weight and every case: three
+// earth-pressure pieces next to the self-weight already make four.
+TEST(BuildingSlopeLattice, LoadArrowsThinOutOnceAMemberCarriesMoreThanThreeLoads) {
+  CJPDTQ_GeGou g = Lattice(1, 1, 0);  // no overhangs: the two members of the vertical beam alone
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_nTYL = 0;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  std::vector<CJsLineGouJian*>& members = j.m_pFemData->m_cLineGJ;
+  ASSERT_EQ(members.size(), 2u);
+  auto lines = [&](int pieces, bool selfWeight) {
+    for (CJsLineGouJian* m : members) {
+      for (CJsLineLoad* q : m->m_cLoad) delete q;
+      m->m_cLoad.clear();
+    }
+    CJsLineGouJian* m = members[0];  // the top member, 3.35 m along the face
+    auto add = [&](int lc, int type, double p, double start, double len) {
+      auto* q = new CJsLineLoad;
+      q->m_nGongKuangHao = lc, q->m_nType = type;
+      q->m_fP[1] = q->m_fP[2] = p, q->m_fP[3] = start, q->m_fP[4] = len;
+      m->m_cLoad.push_back(q);
+    };
+    if (selfWeight) add(1, 2, -5, 0, 0);
+    for (int k = 0; k < pieces; ++k) add(2, 5, 10, k, 1);
+    std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+    canvas->New_MemDxf();
+    canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    EXPECT_EQ(j.Draw_FenPei_HZ_GG(2, canvas.get(), 1000, 200, 0, 0), 1);
+    int n = 0;
+    for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext) n += e->m_nType == DXF_LINE;
+    return n;
+  };
+  const int frame = lines(0, false);
+  // Each piece: its load line and its arrows of three strokes each.
+  EXPECT_EQ(lines(3, false) - frame, 3 * (1 + 11 * 3));
+  EXPECT_EQ(lines(3, true) - frame, 3 * (1 + 4 * 3));
+}
+
 }  // namespace
 
 namespace {
