@@ -303,7 +303,8 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
         "alfa=%.3f(度),dltR=%.3f(度),sita=%.3f(度)\n",
         HH, g, c, f, q, dl, b, alfa, dR, s);
   };
-  e.IniData(H1, g, a, b, f, f, q, c, dR, s, rou(H1), m);
+  // Water anywhere above the foot of the whole wall gives the upper wedge the angle under water.
+  e.IniData(H1, g, a, b, f, f, q, c, dR, s, rou(H), m);
   Out("  [上墙]\n");
   echo("\t上墙库仑土压力计算原始参数:\n", H1, a, f);
   Out(e.m_Para.m_bDiZhen ? "\t按《边坡规范》公式(6.2.11)计算上墙主动土压力：\n" : "\t按《边坡规范》公式(6.2.3)计算上墙主动土压力：\n");
@@ -486,6 +487,14 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) {
     m_fEa_ZD = up.Ea, m_fEx_ZD = up.Ex, m_fEy_ZD = up.Ey, m_fZy_ZD = up.Zy, m_fXa_ZD = xb;
     m_fEa_Xia_ZD = lo.Ea, m_fEx_Xia_ZD = lo.Ex, m_fEy_Xia_ZD = lo.Ey, m_fZy_Xia_ZD = lo.Zy, m_fXa_Xia_ZD = xb;
   }
+  if (rest && m_bHZ_Yan) {
+    Out("\t上墙静止岩石压力：\n");
+    Out("\tEa=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点距衡重台高度 Zy=%.3f(m)\n", up.Ea, up.Ex, up.Ey, up.Zy);
+    Out("\t下墙静止岩石压力：\n");
+    RtfEa2(lo.Ea, lo.Ex, lo.Ey, lo.Zy);
+    Out("\n");
+    return 1;
+  }
   Out("\t截取得到上墙土压力：\n");
   RtfEa2(up.Ea, up.Ex, up.Ey, up.Zy);
   Out("\t截取得到下墙土压力：\n");
@@ -521,6 +530,11 @@ int CJPDTQ_JiSuan_HZ::Merge_TuYaLi_LangKenJingZhi(int, float, CJPDTQ_Base* m) {
   RtfEa2(m_fEa, m_fEx, m_fEy, m_fZy);
   Out("\t按假想墙背计算下墙修正后朗肯土压力：\n");
   RtfEa2(m_fEa_Xia, m_fEx_Xia, m_fEy_Xia, m_fZy_Xia);
+  // The drawing shows the whole wall's corrected thrust: the two parts' sum, at the height where
+  // their moments about the foot balance.
+  const float Hd = m_nTYL > 0 ? a.m_fKeyY[m_nTYL - 1] : 0, H1 = HZ(m)->m_fH_up, sx = m_fEx + m_fEx_Xia;
+  m_fEa1 = m_fEa + m_fEa_Xia, m_fEx1 = sx, m_fEy1 = m_fEy + m_fEy_Xia;
+  m_fZy1 = std::fabs(sx) > kTol ? (m_fEx * (Hd - H1 + m_fZy) + m_fEx_Xia * m_fZy_Xia) / sx : 0;
   return 1;
 }
 
@@ -810,7 +824,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_Up(int, float h, CJPDTQ_Base* m) {
   f = m->m_YanCeng.m_fFai, c = m->m_YanCeng.m_fC;
   CJPDTQ_YanShiYaLi& e = m_YanShiYaLi;
   const float H1 = std::fabs(y3), fA = m->m_fZengDaXiShu;
-  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, H1));
+  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, H));
   Out(e.m_Para.m_bDiZhen ? "\t按无外倾结构面《边坡规范》公式(6.2.11)计算上墙主动岩石压力：\n"
                          : "\t按无外倾结构面《边坡规范》公式(6.2.3)计算上墙主动岩石压力：\n");
   e.CJPDTQ_TuYaLi_GongShiFa::IniData(H1, g, a, b, f, f, q, c, 0, 0, rou, m);
@@ -892,6 +906,15 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
   const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, Hs)), al = 90 - m_fAlfa_Xia * kDeg;
   e.CJPDTQ_TuYaLi_GongShiFa::IniData(Hs, g, al, b, f, d, q, c, 0, 0, rou, m);
   e.CJPDTQ_YanShiYaLi::IniData(ts, cs, fs, crack ? G : 0, crack ? L : 0, Hs, g);
+  if (m_bOutCanShu) {
+    Out("\t下墙岩石压力计算原始参数:\n");
+    if (crack) {
+      Out("\tG=%.3f(kN/m),sita_s=%.3f(度),c_s=%.3f(kPa),fai_s=%.3f(度),L=%.3f(m),H=%.3f(m)\n", G, ts, cs, fs, L, Hs);
+    } else {
+      Out("\tH=%.3f(m),gama=%.3f(kN/m^3~),q=%.3f(kN/m^2~),dlt=%.3f(度),beta=%.3f(度)\n", Hs, g, q, d, b);
+      Out("\talfa=%.3f(度),sita_s=%.3f(度),c_s=%.3f(kPa),fai_s=%.3f(度)\n", al, ts, cs, fs);
+    }
+  }
   const float E = crack ? e.Cal_LaLieXi(1) : e.Cal_JGM(1);
   const JPDTQ_TYL_Set s = e.ResultSet(3);
   const float ds = m->m_QiangBeiJGM.m_fQiDian, hs0 = std::fabs(y7) - ds, fA = m->m_fZengDaXiShu,

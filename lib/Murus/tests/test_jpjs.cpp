@@ -1011,6 +1011,41 @@ TEST(BuildingSlopeBalanceWeight, LowerWallTakesTheLimitedFillOnlyWhereItGivesMor
   EXPECT_GT(less, 0);
 }
 
+TEST(BuildingSlopeBalanceWeight, UpperWallSeismicAngleFollowsTheWaterAtTheWholeWallsDepth) {
+  // The upper wall's thrust takes the seismic angle under water wherever the back water stands
+  // above the foot of the whole wall (9.6 m), even when it is below the platform (3.4 m). The
+  // reference runs have one angle both above and below water, so the water test cannot matter.
+  struct Case {
+    bool rock;
+    float water;
+    bool submerged;
+  } cases[] = {{false, -5, true}, {false, -2, true}, {false, -20, false},
+               {true, -5, true},  {true, -2, true},  {true, -20, false}};
+  auto upper = [](bool rock, float water, float above, float below) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nTuYaLiMethod = JP_KULUN, m.m_bKuLunSouSuo = 0, m.m_nZuHeNum = 2;
+    if (rock) {
+      m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG, m.m_bQiangBeiJGM = 0;
+      m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
+    }
+    m.m_nHuanJing = 3, m.m_nLieDu = 2, m.m_DiZhen.m_nD = 2;
+    m.m_DiZhen.m_fJiaoShang[2] = above, m.m_DiZhen.m_fJiaoXia[2] = below;
+    m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = water, m.m_fShuiWei_Wai = -20;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m, 1);
+    EXPECT_EQ(j.m_bZH_DiZhen, 1);
+    CJPDTQ_HengZhong copy = m;
+    if (rock) copy.ResetCragwedge(), j.Cal_YanShiYaLi(1, -1, &copy);
+    else j.Cal_TuYaLi(1, -1, &copy);
+    return j.m_fEa_ZD;
+  };
+  for (const Case& c : cases) {
+    const float dry = upper(c.rock, c.water, 1.5f, 1.5f), wet = upper(c.rock, c.water, 3, 3);
+    ASSERT_GT(wet, dry + 0.1f) << c.rock << " " << c.water;
+    EXPECT_NEAR(upper(c.rock, c.water, 1.5f, 3), c.submerged ? wet : dry, 1e-3) << c.rock << " " << c.water;
+  }
+}
+
 TEST(BuildingSlopeBalanceWeight, UpperWallSectionCountsItsCompression) {
   CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
   CJPDTQ_JiSuan_HZ j;
@@ -1270,6 +1305,49 @@ TEST(BuildingSlopeRock, RunWithRockPressureAndPlanarStability) {
   EXPECT_TRUE(r.book.Has("岩体面积   = 161.280(m^2~)"));
   EXPECT_TRUE(r.book.Has("整体稳定验算最不利为：组合1(组合1)"));
   EXPECT_EQ(r.Dxf().size(), 2u);
+}
+
+TEST(BuildingSlopeRock, BalanceWeightRockBookLines) {
+  // At-rest rock pressure names the two parts as rock pressures; a structural plane echoes its own
+  // inputs, with the crack's wedge where there is one.
+  struct Case {
+    int method, plane, crack;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {JP_YS_JINGZHI, 0, 0,
+       {"\t按假想墙背计算全墙静止岩石压力：\n", "\t上墙静止岩石压力：\n\tEa=", "作用点距衡重台高度 Zy=",
+        "\t下墙静止岩石压力：\n\tEa=", "作用点高度 Zy="}},
+      {JP_YS_ZHUDONG, 1, 0,
+       {"\t采用延长墙背法按《边坡规范》公式(6.3.2)计算下墙岩石压力：\n", "\t下墙岩石压力计算原始参数:\n\tH=",
+        "(m),gama=25.000(kN/m^3~),q=", "\talfa=", ",sita_s=60.000(度),c_s=0.000(kPa),fai_s=0.000(度)\n"}},
+      {JP_YS_ZHUDONG, 1, 1,
+       {"\t采用延长墙背法按《边坡规范》公式(6.3.2)计算下墙岩石压力：\n", "\t下墙岩石压力计算原始参数:\n\tG=",
+        "(kN/m),sita_s=60.000(度),c_s=0.000(kPa),fai_s=0.000(度),L="}},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = c.method;
+    m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
+    m.m_bQiangBeiJGM = c.plane, m.m_bLaLieXi = c.crack, m.m_fLaLieXiDist = 4;
+    m.m_QiangBeiJGM.m_fJiaoDu = 60, m.m_QiangBeiJGM.m_fQiDian = 9, m.m_QiangBeiJGM.m_fFai = 0,
+    m.m_QiangBeiJGM.m_fC = 0;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    RecordedBook book;
+    j.m_pRTF = &book, j.m_bOutCanShu = 1;
+    CJPDTQ_HengZhong copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    size_t at = 0;
+    for (const std::string& l : c.lines) {
+      const size_t p = book.text.find(l, at);
+      ASSERT_NE(p, std::string::npos) << c.method << c.plane << c.crack << " " << l << book.text;
+      at = p;
+    }
+    if (c.method == JP_YS_JINGZHI) {
+      EXPECT_FALSE(book.Has("截取得到上墙土压力")) << book.text;
+    }
+  }
 }
 
 TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
@@ -2326,6 +2404,32 @@ TEST(BuildingSlopeResultDrawings, BalanceWeightRowSplitsForCoulombOnly) {
       EXPECT_TRUE(std::isnan(TextY(t, "下墙土压力"))) << c.method;
     }
   }
+}
+
+TEST(BuildingSlopeResultDrawings, BalanceWeightCorrectedRankineDrawsTheWholeWallsThrust) {
+  // Level dry sand, φ 30°: Ka = 1/3 and K0 = 1/2 on the vertical back through the platform's
+  // end, so the whole wall carries ½γH²·(1/3 + 1/2)/2 at a third of its height.
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  m.m_nTuYaLiMethod = JP_XZ_LANGKEN;
+  float x[40], y[40];
+  m.GetQiangJiaoDian(x, y);
+  const float H = -y[7], whole = 0.5f * 18 * H * H * (1.0f / 3 + 0.5f) / 2;
+  {
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CJPDTQ_HengZhong copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    EXPECT_NEAR(j.m_fEa1, whole, 0.2);
+    EXPECT_NEAR(j.m_fEx1, whole, 0.2);
+    EXPECT_NEAR(j.m_fEy1, 0, 1e-3);
+    EXPECT_NEAR(j.m_fZy1, H / 3, 0.01);
+  }
+  WorkRun r;
+  CJPDTQ_JiSuan_HZ j;
+  const auto t = RunAndRead(r, j, m, "hz", "hz_HZ_TYL1.DXF");
+  ASSERT_FALSE(t.empty()) << j.m_strError.GetString();
+  EXPECT_TRUE(r.book.Has(CStringFormat("总水平力 = %.3f(kN)", whole).GetString())) << r.book.text;
+  EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.3fkN", whole).GetString())));
 }
 
 // The lower wall's rupture plane is drawn at the angle its own wedge search found; a lower wall
