@@ -20,15 +20,11 @@ void ZeroTest(CDTQ_JiSuan::ShuiLi& w) {
 }
 void Means(float depth, const CDTQ_Base* m, float& g, float& gw, float& c, float& fai) {
   g = m->m_fTianTu_Gama, gw = m->m_fTianTu_GamaF, c = m->m_fTianTu_C, fai = m->m_fTianTu_Fai;
-  if (!m->m_bFenCengTianTu || m->m_nTuCengNum <= 1 || depth <= kTol) return;
-  const int n = std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
-  float top = 0, sg = 0, sw = 0, sc = 0, sf = 0;
-  for (int i = 0; i < n && top < depth; ++i) {
-    const CDTQ_TuCeng& l = m->m_TuCeng[i];
-    const float t = i == n - 1 ? depth - top : std::min(l.m_fHou, depth - top);
-    sg += t * l.m_fGama, sw += t * l.m_fGamaF, sc += t * l.m_fC, sf += t * l.m_fFai, top += t;
-  }
-  g = sg / depth, gw = sw / depth, c = sc / depth, fai = sf / depth;
+  if (!m->m_bFenCengTianTu || depth <= kTol) return;
+  // A layered fill is its layers, a single one included: the model's averaging over the depth.
+  CDTQ_TuCeng mean;
+  GetAveParaTuCeng(depth, std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng), m->m_TuCeng, &mean);
+  g = mean.m_fGama, gw = mean.m_fGamaF, c = mean.m_fC, fai = mean.m_fFai;
 }
 }  // namespace
 

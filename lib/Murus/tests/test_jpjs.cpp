@@ -981,6 +981,31 @@ TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatfor
   EXPECT_NEAR(j.m_fYs1, (3.706 * -3.4 / 3 + 2.55 * -6.8 / 3) / 6.256, 0.005);
 }
 
+TEST(BuildingSlopeBalanceWeight, PlatformFillWeighsTheLayersDownToThePlatform) {
+  // The fill on the platform (6.256 m² for the defaults under Rankine pressure) weighs the
+  // thickness-weighted unit weight of the layers over the upper wall's 3.4 m; a single layer is
+  // its own mean, and a fill not given as layers keeps its one unit weight (18).
+  struct Case {
+    int layered, count;
+    float g0, h0, g1, mean;
+  } cases[] = {{1, 1, 20, 2, 20, 20}, {1, 2, 16, 2, 20, (2 * 16 + 1.4f * 20) / 3.4f}, {0, 1, 20, 2, 20, 18}};
+  for (const Case& c : cases) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_bFenCengTianTu = c.layered, m.m_nTuCengNum = c.count;
+    m.m_TuCeng[0].m_fGama = c.g0, m.m_TuCeng[0].m_fHou = c.h0;
+    m.m_TuCeng[1] = m.m_TuCeng[0], m.m_TuCeng[1].m_fGama = c.g1;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    j.m_nTuYaLiFangFa = 1;
+    CJPDTQ_HengZhong copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    copy = m;
+    int n = 0;
+    j.LiXi_JiSuan(&copy, n, nullptr);
+    EXPECT_NEAR(j.m_fWs1, c.mean * 6.256f, 0.05) << c.layered << " " << c.count;
+  }
+}
+
 TEST(BuildingSlopeBalanceWeight, LowerWallTakesTheLimitedFillOnlyWhereItGivesMore) {
   // 2013 code: the lower wall's thrust by the extended back is the general formula's unless the
   // fill limited by a stable rock face gives more; where it gives less the general formula's
