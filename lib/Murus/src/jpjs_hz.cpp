@@ -656,7 +656,8 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int) {
   if (quake) {
     const float keep = m_fWs1;
     m_fWs1 = 0;
-    Get_Force_DiZhen(m_pJPDTQ, H1, E, Ev, xE, yE);
+    // The copy cut to the upper wall: the toe step and the inclined base lie below the section.
+    Get_Force_DiZhen(w, H1, E, Ev, xE, yE);
     m_fWs1 = keep;
     Out("    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", E, -yE);
   }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 #include <string>
@@ -1087,6 +1088,37 @@ TEST(BuildingSlopeBalanceWeight, UpperWallSectionCountsItsCompression) {
   EXPECT_GT(j.m_fUp_NS[0], j.m_fUp_NR[0]);
   EXPECT_LE(j.m_fUp_VS[0], j.m_fUp_VR[0]);
   EXPECT_LE(j.m_fXieJM_S[0], j.m_fXieJM_R[0]);
+}
+
+TEST(BuildingSlopeBalanceWeight, UpperWallSectionShakesOnlyTheWallAboveIt) {
+  // Cz 0.25, Kh 0.2, no growth up the wall: the seismic force above the platform is 0.05 of the
+  // upper wall's own weight, whatever toe step and inclined base the whole wall stands on.
+  struct Case {
+    int toeStep;
+    float baseSlope;
+  } cases[] = {{1, 0.2f}, {0, 0}, {1, 0}, {0, 0.2f}};
+  for (const Case& c : cases) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_bQiangZhiTaiJie = c.toeStep, m.m_fDiN2 = c.baseSlope;
+    m.m_nHuanJing = 2, m.m_nLieDu = 2, m.m_nZuHeNum = 2;
+    m.m_DiZhen.m_nD = 2, m.m_DiZhen.m_fZhongYao = 1, m.m_DiZhen.m_fCz = 0.25f, m.m_DiZhen.m_fKh[2] = 0.2f;
+    m.m_DiZhen.m_bGongLu2013 = 0;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m, 1);
+    ASSERT_EQ(j.m_bZH_DiZhen, 1);
+    CJPDTQ_HengZhong copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(1, -1, &copy));
+    RecordedBook book;
+    j.m_pRTF = &book;
+    copy = m;
+    j.JieMian_YanSuan_Shang(&copy, 2);
+    const size_t at = book.text.find("\t重力Ws = ");
+    ASSERT_NE(at, std::string::npos) << book.text;
+    const float Ws = std::strtof(book.text.c_str() + at + std::strlen("\t重力Ws = "), nullptr);
+    ASSERT_GT(Ws, 50);
+    EXPECT_TRUE(book.Has(CStringFormat("    验算截面以上地震力=%.3f(kN)", 0.05f * Ws).GetString()))
+        << c.toeStep << " " << c.baseSlope << "\n" << book.text.substr(0, 200);
+  }
 }
 
 TEST(BuildingSlopeBalanceWeight, RunChecksTheUpperWallBeforeTheBody) {
