@@ -898,7 +898,12 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
   Pre_Cal_YanShiYaLi(m, h, H, g, a, b, f, d, q, c, x7, y7, x3, y3);
   float ts, cs, fs, G, L, Hs;
   Pre_Cal_YanShiYaLi(m, ts, cs, fs, G, L, Hs);
-  if (Hs <= kTol) return 1;
+  // A plane reaching the back at or above the ground line cuts off no wedge: it thrusts nothing,
+  // and the intact rock's result stands.
+  if (Hs <= kTol) {
+    m_fEa_Quan = m_fEx_Quan = m_fEy_Quan = m_fZy_Quan = 0;
+    return 1;
+  }
   CJPDTQ_YanShiYaLi& e = m_YanShiYaLi;
   const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, Hs)), al = 90 - m_fAlfa_Xia * kDeg;
   e.CJPDTQ_TuYaLi_GongShiFa::IniData(Hs, g, al, b, f, d, q, c, 0, 0, rou, m);

@@ -1407,6 +1407,38 @@ TEST(BuildingSlopeRock, BalanceWeightRockBookLines) {
   }
 }
 
+TEST(BuildingSlopeRock, BalanceWeightPlaneFromTheWallTopCarriesNoWedge) {
+  // A structural plane meeting the back at the wall top under level ground has no wedge above it:
+  // the intact rock stands, not amplified as if the plane governed.
+  for (int crack : {0, 1}) {
+    auto rock = [&](int plane) {
+      CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+      m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG;
+      m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
+      m.m_bQiangBeiJGM = plane, m.m_bLaLieXi = crack, m.m_fLaLieXiDist = 4, m.m_fZengDaXiShu2 = 1.15f;
+      m.m_QiangBeiJGM.m_fJiaoDu = 60, m.m_QiangBeiJGM.m_fQiDian = 0, m.m_QiangBeiJGM.m_fFai = 0,
+      m.m_QiangBeiJGM.m_fC = 0;
+      return m;
+    };
+    CJPDTQ_HengZhong m = rock(1), intact = rock(0);
+    CJPDTQ_JiSuan_HZ j, k;
+    Prepare(j, m), Prepare(k, intact);
+    CJPDTQ_HengZhong copy = m, plain = intact;
+    copy.ResetCragwedge(), plain.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    k.Cal_YanShiYaLi(0, -1, &plain);
+    ASSERT_GT(k.m_fEa_Xia, 1) << crack;
+    EXPECT_EQ(copy.m_bZengDaKongZhi, 0) << crack;
+    EXPECT_NEAR(j.m_fEa_Xia, k.m_fEa_Xia, 0.01) << crack;
+    EXPECT_NEAR(j.m_fEa, k.m_fEa, 0.01) << crack;
+    ASSERT_EQ(j.m_nTYL, k.m_nTYL) << crack;
+    for (int i = 0; i < j.m_nTYL; ++i) {
+      EXPECT_NEAR(j.m_fTYL_Shang[i], k.m_fTYL_Shang[i], 0.01) << crack << " " << i;
+      EXPECT_NEAR(j.m_fTYL_Xia[i], k.m_fTYL_Xia[i], 0.01) << crack << " " << i;
+    }
+  }
+}
+
 TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
   auto rock = [] {
     CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
