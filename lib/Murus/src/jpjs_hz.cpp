@@ -253,9 +253,14 @@ void CJPDTQ_JiSuan_HZ::Heights(CJPDTQ_Base* m, float h, float& H, float& x7, flo
   float x[40], y[40];
   m->GetQiangJiaoDian(x, y);
   x3 = x[3], y3 = y[3], x7 = x[7], y7 = y[7];
-  H = -y7;
-  if (h < 0 && m->m_nJiChuLeiXing == 1 && m->m_bJiChuDiQiSuan == 1)
-    H += m->m_JcHNTDiBan.m_fGenBuGao, y7 -= m->m_JcHNTDiBan.m_fGenBuGao;
+  // Without a foundation (or on a section) the pressure reaches the lower back's foot, a slab
+  // counted from its underside adds its thickness; any other foundation keeps the heel's depth
+  // the base form found.
+  if (h >= 0 || m->m_nJiChuLeiXing == 0) {
+    H = -y7;
+  } else if (m->m_nJiChuLeiXing == 1 && m->m_bJiChuDiQiSuan == 1) {
+    H = m->m_JcHNTDiBan.m_fGenBuGao - y7, y7 -= m->m_JcHNTDiBan.m_fGenBuGao;
+  }
 }
 
 int CJPDTQ_JiSuan_HZ::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2,

@@ -1007,6 +1007,41 @@ TEST(BuildingSlopeBalanceWeight, PlatformFillWeighsTheLayersDownToThePlatform) {
   }
 }
 
+TEST(BuildingSlopeBalanceWeight, PressureHeightOfTheWholeWallByFoundation) {
+  // A heel enlargement 0.6 wide and 0.8 high puts the heel (10.42 m down) below the point where
+  // the base meets the lower back (10.242 m). Without a foundation the pressure reaches the lower
+  // back's foot; a slab counted from its underside adds its thickness there; any other
+  // foundation keeps the heel's depth.
+  auto wall = [] {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_bQiangZhongTaiJie = 1, m.m_fB3 = 0.6f, m.m_fH3 = 0.8f;
+    return m;
+  };
+  float x[40], y[40];
+  wall().GetQiangJiaoDian(x, y);
+  ASSERT_LT(y[6], y[7] - 0.1f);
+  struct Case {
+    int kind, fromSlab;
+    float H, y7;
+  } cases[] = {{0, 0, -y[7], y[7]}, {1, 1, -y[7] + 0.6f, y[7] - 0.6f}, {1, 0, -y[6], y[7]}};
+  for (const Case& c : cases) {
+    CJPDTQ_HengZhong m = wall();
+    m.m_nJiChuLeiXing = c.kind, m.m_bJiChuDiQiSuan = c.fromSlab, m.m_JcHNTDiBan.m_fGenBuGao = 0.6f;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CJPDTQ_HengZhong copy = m;
+    float H, B, a1, ai, f, x7, y7, x3, y3;
+    j.Pre_Cal_TuYaLi(&copy, -1, H, B, a1, ai, f, x7, y7, x3, y3);
+    EXPECT_NEAR(H, c.H, 1e-4) << c.kind << c.fromSlab;
+    EXPECT_NEAR(y7, c.y7, 1e-4) << c.kind << c.fromSlab;
+    EXPECT_NEAR(x7, x[7], 1e-4) << c.kind << c.fromSlab;
+    float g, a, b, d, q, cc, dR, s;
+    copy = m;
+    j.Pre_Cal_TuYaLi(&copy, -1, H, g, a, b, f, d, q, cc, dR, s, x7, y7, x3, y3);
+    EXPECT_NEAR(H, c.H, 1e-4) << c.kind << c.fromSlab;
+  }
+}
+
 TEST(BuildingSlopeBalanceWeight, LowerWallTakesTheLimitedFillOnlyWhereItGivesMore) {
   // 2013 code: the lower wall's thrust by the extended back is the general formula's unless the
   // fill limited by a stable rock face gives more; where it gives less the general formula's
