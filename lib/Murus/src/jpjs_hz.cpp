@@ -430,7 +430,10 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_SouSuoFa(int comb, float h, CJPDTQ_Base* 
   Reset_PXHeZai_DiZhen(comb, m);
   float sX = 0, RX = 0;
   const long formed = m_TuYaLi_XiaQiang.m_nChengGong;
-  const float E3 = m_TuYaLi_XiaQiang.Js_TuYaLi3(m, H, H1, B, a1, m_fAlfa_Xia, std::fabs(R), theta, sX, RX, fai);
+  // The upper wedge's thrust crosses its rupture plane at the friction angle its engine worked
+  // with, which the force polygon takes in degrees.
+  const float faiU = (m_bDiErPoLieMian ? m_TuYaLi2 : m_TuYaLi).m_fFai_JiSuan;
+  const float E3 = m_TuYaLi_XiaQiang.Js_TuYaLi3(m, H, H1, B, a1, m_fAlfa_Xia, std::fabs(R), theta, sX, RX, faiU);
   if (m_TuYaLi_XiaQiang.m_nChengGong == formed || !std::isfinite(E3) || E3 < 0) {
     m_GongShiFa.m_bOK = 0;
     return Fail("下墙土压力计算失败：无法形成破裂楔体，本组合停止计算。");

@@ -1042,6 +1042,30 @@ TEST(BuildingSlopeBalanceWeight, PressureHeightOfTheWholeWallByFoundation) {
   }
 }
 
+TEST(BuildingSlopeBalanceWeight, TrialWedgeLowerWallTurnsTheUpperThrustByTheFillsFriction) {
+  // The upper wedge pushes the lower one across its rupture plane at the fill's friction angle,
+  // which the force polygon takes in degrees: 30° here. A fresh engine given the upper wedge's
+  // reaction and angle (the second plane's, which the defaults find) and that 30° gives the lower
+  // wall's thrust.
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  m.m_nTuYaLiMethod = JP_KULUN, m.m_bKuLunSouSuo = 1;
+  CJPDTQ_JiSuan_HZ j;
+  Prepare(j, m);
+  CJPDTQ_HengZhong copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  ASSERT_EQ(j.m_bDiErPoLieMian, 1);
+  float x[40], y[40];
+  m.GetQiangJiaoDian(x, y);
+  CJPDTQ_HengZhong fresh = m;
+  CMurusTuYaLi_DCT e;
+  float s = 0, R = 0;
+  const float Ea = e.Js_TuYaLi3(&fresh, -y[7], 3.4f, j.m_fB_Tai, j.m_fAlfa1, j.m_fAlfa_Xia,
+                                std::fabs(j.m_TuYaLi2.m_fR2), j.m_TuYaLi2.m_fSita2, s, R, 30);
+  ASSERT_GT(Ea, 10);
+  EXPECT_NEAR(j.m_fEa_Xia_ZD, Ea * m.m_fZengDaXiShu, 0.01);
+  EXPECT_NEAR(j.m_fEa_Xia, Ea * m.m_fZengDaXiShu, 0.01);
+}
+
 TEST(BuildingSlopeBalanceWeight, LowerWallTakesTheLimitedFillOnlyWhereItGivesMore) {
   // 2013 code: the lower wall's thrust by the extended back is the general formula's unless the
   // fill limited by a stable rock face gives more; where it gives less the general formula's
