@@ -20,15 +20,11 @@ void ZeroTest(CDTQ_JiSuan::ShuiLi& w) {
 }
 void Means(float depth, const CDTQ_Base* m, float& g, float& gw, float& c, float& fai) {
   g = m->m_fTianTu_Gama, gw = m->m_fTianTu_GamaF, c = m->m_fTianTu_C, fai = m->m_fTianTu_Fai;
-  if (!m->m_bFenCengTianTu || m->m_nTuCengNum <= 1 || depth <= kTol) return;
-  const int n = std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
-  float top = 0, sg = 0, sw = 0, sc = 0, sf = 0;
-  for (int i = 0; i < n && top < depth; ++i) {
-    const CDTQ_TuCeng& l = m->m_TuCeng[i];
-    const float t = i == n - 1 ? depth - top : std::min(l.m_fHou, depth - top);
-    sg += t * l.m_fGama, sw += t * l.m_fGamaF, sc += t * l.m_fC, sf += t * l.m_fFai, top += t;
-  }
-  g = sg / depth, gw = sw / depth, c = sc / depth, fai = sf / depth;
+  if (!m->m_bFenCengTianTu || depth <= kTol) return;
+  // A layered fill is its layers, a single one included: the model's averaging over the depth.
+  CDTQ_TuCeng mean;
+  GetAveParaTuCeng(depth, std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng), m->m_TuCeng, &mean);
+  g = mean.m_fGama, gw = mean.m_fGamaF, c = mean.m_fC, fai = mean.m_fFai;
 }
 }  // namespace
 
@@ -263,9 +259,14 @@ void CJPDTQ_JiSuan_HZ::Heights(CJPDTQ_Base* m, float h, float& H, float& x7, flo
   float x[40], y[40];
   m->GetQiangJiaoDian(x, y);
   x3 = x[3], y3 = y[3], x7 = x[7], y7 = y[7];
-  H = -y7;
-  if (h < 0 && m->m_nJiChuLeiXing == 1 && m->m_bJiChuDiQiSuan == 1)
-    H += m->m_JcHNTDiBan.m_fGenBuGao, y7 -= m->m_JcHNTDiBan.m_fGenBuGao;
+  // Without a foundation (or on a section) the pressure reaches the lower back's foot, a slab
+  // counted from its underside adds its thickness; any other foundation keeps the heel's depth
+  // the base form found.
+  if (h >= 0 || m->m_nJiChuLeiXing == 0) {
+    H = -y7;
+  } else if (m->m_nJiChuLeiXing == 1 && m->m_bJiChuDiQiSuan == 1) {
+    H = m->m_JcHNTDiBan.m_fGenBuGao - y7, y7 -= m->m_JcHNTDiBan.m_fGenBuGao;
+  }
 }
 
 int CJPDTQ_JiSuan_HZ::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2,
@@ -309,7 +310,8 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
         "alfa=%.3f(度),dltR=%.3f(度),sita=%.3f(度)\n",
         HH, g, c, f, q, dl, b, alfa, dR, s);
   };
-  e.IniData(H1, g, a, b, f, f, q, c, dR, s, rou(H1), m);
+  // Water anywhere above the foot of the whole wall gives the upper wedge the angle under water.
+  e.IniData(H1, g, a, b, f, f, q, c, dR, s, rou(H), m);
   Out("  [上墙]\n");
   echo("\t上墙库仑土压力计算原始参数:\n", H1, a, f);
   Out(e.m_Para.m_bDiZhen ? "\t按《边坡规范》公式(6.2.11)计算上墙主动土压力：\n" : "\t按《边坡规范》公式(6.2.3)计算上墙主动土压力：\n");
@@ -434,7 +436,10 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_SouSuoFa(int comb, float h, CJPDTQ_Base* 
   Reset_PXHeZai_DiZhen(comb, m);
   float sX = 0, RX = 0;
   const long formed = m_TuYaLi_XiaQiang.m_nChengGong;
-  const float E3 = m_TuYaLi_XiaQiang.Js_TuYaLi3(m, H, H1, B, a1, m_fAlfa_Xia, std::fabs(R), theta, sX, RX, fai);
+  // The upper wedge's thrust crosses its rupture plane at the friction angle its engine worked
+  // with, which the force polygon takes in degrees.
+  const float faiU = (m_bDiErPoLieMian ? m_TuYaLi2 : m_TuYaLi).m_fFai_JiSuan;
+  const float E3 = m_TuYaLi_XiaQiang.Js_TuYaLi3(m, H, H1, B, a1, m_fAlfa_Xia, std::fabs(R), theta, sX, RX, faiU);
   if (m_TuYaLi_XiaQiang.m_nChengGong == formed || !std::isfinite(E3) || E3 < 0) {
     m_GongShiFa.m_bOK = 0;
     return Fail("下墙土压力计算失败：无法形成破裂楔体，本组合停止计算。");
@@ -492,6 +497,14 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) {
     m_fEa_ZD = up.Ea, m_fEx_ZD = up.Ex, m_fEy_ZD = up.Ey, m_fZy_ZD = up.Zy, m_fXa_ZD = xb;
     m_fEa_Xia_ZD = lo.Ea, m_fEx_Xia_ZD = lo.Ex, m_fEy_Xia_ZD = lo.Ey, m_fZy_Xia_ZD = lo.Zy, m_fXa_Xia_ZD = xb;
   }
+  if (rest && m_bHZ_Yan) {
+    Out("\t上墙静止岩石压力：\n");
+    Out("\tEa=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点距衡重台高度 Zy=%.3f(m)\n", up.Ea, up.Ex, up.Ey, up.Zy);
+    Out("\t下墙静止岩石压力：\n");
+    RtfEa2(lo.Ea, lo.Ex, lo.Ey, lo.Zy);
+    Out("\n");
+    return 1;
+  }
   Out("\t截取得到上墙土压力：\n");
   RtfEa2(up.Ea, up.Ex, up.Ey, up.Zy);
   Out("\t截取得到下墙土压力：\n");
@@ -527,6 +540,11 @@ int CJPDTQ_JiSuan_HZ::Merge_TuYaLi_LangKenJingZhi(int, float, CJPDTQ_Base* m) {
   RtfEa2(m_fEa, m_fEx, m_fEy, m_fZy);
   Out("\t按假想墙背计算下墙修正后朗肯土压力：\n");
   RtfEa2(m_fEa_Xia, m_fEx_Xia, m_fEy_Xia, m_fZy_Xia);
+  // The drawing shows the whole wall's corrected thrust: the two parts' sum, at the height where
+  // their moments about the foot balance.
+  const float Hd = m_nTYL > 0 ? a.m_fKeyY[m_nTYL - 1] : 0, H1 = HZ(m)->m_fH_up, sx = m_fEx + m_fEx_Xia;
+  m_fEa1 = m_fEa + m_fEa_Xia, m_fEx1 = sx, m_fEy1 = m_fEy + m_fEy_Xia;
+  m_fZy1 = std::fabs(sx) > kTol ? (m_fEx * (Hd - H1 + m_fZy) + m_fEx_Xia * m_fZy_Xia) / sx : 0;
   return 1;
 }
 
@@ -652,7 +670,8 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int) {
   if (quake) {
     const float keep = m_fWs1;
     m_fWs1 = 0;
-    Get_Force_DiZhen(m_pJPDTQ, H1, E, Ev, xE, yE);
+    // The copy cut to the upper wall: the toe step and the inclined base lie below the section.
+    Get_Force_DiZhen(w, H1, E, Ev, xE, yE);
     m_fWs1 = keep;
     Out("    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", E, -yE);
   }
@@ -817,7 +836,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_Up(int, float h, CJPDTQ_Base* m) {
   f = m->m_YanCeng.m_fFai, c = m->m_YanCeng.m_fC;
   CJPDTQ_YanShiYaLi& e = m_YanShiYaLi;
   const float H1 = std::fabs(y3), fA = m->m_fZengDaXiShu;
-  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, H1));
+  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, H));
   Out(e.m_Para.m_bDiZhen ? "\t按无外倾结构面《边坡规范》公式(6.2.11)计算上墙主动岩石压力：\n"
                          : "\t按无外倾结构面《边坡规范》公式(6.2.3)计算上墙主动岩石压力：\n");
   e.CJPDTQ_TuYaLi_GongShiFa::IniData(H1, g, a, b, f, f, q, c, 0, 0, rou, m);
@@ -894,11 +913,25 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
   Pre_Cal_YanShiYaLi(m, h, H, g, a, b, f, d, q, c, x7, y7, x3, y3);
   float ts, cs, fs, G, L, Hs;
   Pre_Cal_YanShiYaLi(m, ts, cs, fs, G, L, Hs);
-  if (Hs <= kTol) return 1;
+  // A plane reaching the back at or above the ground line cuts off no wedge: it thrusts nothing,
+  // and the intact rock's result stands.
+  if (Hs <= kTol) {
+    m_fEa_Quan = m_fEx_Quan = m_fEy_Quan = m_fZy_Quan = 0;
+    return 1;
+  }
   CJPDTQ_YanShiYaLi& e = m_YanShiYaLi;
   const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, Hs)), al = 90 - m_fAlfa_Xia * kDeg;
   e.CJPDTQ_TuYaLi_GongShiFa::IniData(Hs, g, al, b, f, d, q, c, 0, 0, rou, m);
   e.CJPDTQ_YanShiYaLi::IniData(ts, cs, fs, crack ? G : 0, crack ? L : 0, Hs, g);
+  if (m_bOutCanShu) {
+    Out("\t下墙岩石压力计算原始参数:\n");
+    if (crack) {
+      Out("\tG=%.3f(kN/m),sita_s=%.3f(度),c_s=%.3f(kPa),fai_s=%.3f(度),L=%.3f(m),H=%.3f(m)\n", G, ts, cs, fs, L, Hs);
+    } else {
+      Out("\tH=%.3f(m),gama=%.3f(kN/m^3~),q=%.3f(kN/m^2~),dlt=%.3f(度),beta=%.3f(度)\n", Hs, g, q, d, b);
+      Out("\talfa=%.3f(度),sita_s=%.3f(度),c_s=%.3f(kPa),fai_s=%.3f(度)\n", al, ts, cs, fs);
+    }
+  }
   const float E = crack ? e.Cal_LaLieXi(1) : e.Cal_JGM(1);
   const JPDTQ_TYL_Set s = e.ResultSet(3);
   const float ds = m->m_QiangBeiJGM.m_fQiDian, hs0 = std::fabs(y7) - ds, fA = m->m_fZengDaXiShu,

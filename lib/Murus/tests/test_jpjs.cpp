@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 #include <string>
@@ -1704,6 +1705,90 @@ TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatfor
   EXPECT_NEAR(j.m_fYs1, (3.706 * -3.4 / 3 + 2.55 * -6.8 / 3) / 6.256, 0.005);
 }
 
+TEST(BuildingSlopeBalanceWeight, PlatformFillWeighsTheLayersDownToThePlatform) {
+  // The fill on the platform (6.256 m² for the defaults under Rankine pressure) weighs the
+  // thickness-weighted unit weight of the layers over the upper wall's 3.4 m; a single layer is
+  // its own mean, and a fill not given as layers keeps its one unit weight (18).
+  struct Case {
+    int layered, count;
+    float g0, h0, g1, mean;
+  } cases[] = {{1, 1, 20, 2, 20, 20}, {1, 2, 16, 2, 20, (2 * 16 + 1.4f * 20) / 3.4f}, {0, 1, 20, 2, 20, 18}};
+  for (const Case& c : cases) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_bFenCengTianTu = c.layered, m.m_nTuCengNum = c.count;
+    m.m_TuCeng[0].m_fGama = c.g0, m.m_TuCeng[0].m_fHou = c.h0;
+    m.m_TuCeng[1] = m.m_TuCeng[0], m.m_TuCeng[1].m_fGama = c.g1;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    j.m_nTuYaLiFangFa = 1;
+    CJPDTQ_HengZhong copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    copy = m;
+    int n = 0;
+    j.LiXi_JiSuan(&copy, n, nullptr);
+    EXPECT_NEAR(j.m_fWs1, c.mean * 6.256f, 0.05) << c.layered << " " << c.count;
+  }
+}
+
+TEST(BuildingSlopeBalanceWeight, PressureHeightOfTheWholeWallByFoundation) {
+  // A heel enlargement 0.6 wide and 0.8 high puts the heel (10.42 m down) below the point where
+  // the base meets the lower back (10.242 m). Without a foundation the pressure reaches the lower
+  // back's foot; a slab counted from its underside adds its thickness there; any other
+  // foundation keeps the heel's depth.
+  auto wall = [] {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_bQiangZhongTaiJie = 1, m.m_fB3 = 0.6f, m.m_fH3 = 0.8f;
+    return m;
+  };
+  float x[40], y[40];
+  wall().GetQiangJiaoDian(x, y);
+  ASSERT_LT(y[6], y[7] - 0.1f);
+  struct Case {
+    int kind, fromSlab;
+    float H, y7;
+  } cases[] = {{0, 0, -y[7], y[7]}, {1, 1, -y[7] + 0.6f, y[7] - 0.6f}, {1, 0, -y[6], y[7]}};
+  for (const Case& c : cases) {
+    CJPDTQ_HengZhong m = wall();
+    m.m_nJiChuLeiXing = c.kind, m.m_bJiChuDiQiSuan = c.fromSlab, m.m_JcHNTDiBan.m_fGenBuGao = 0.6f;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CJPDTQ_HengZhong copy = m;
+    float H, B, a1, ai, f, x7, y7, x3, y3;
+    j.Pre_Cal_TuYaLi(&copy, -1, H, B, a1, ai, f, x7, y7, x3, y3);
+    EXPECT_NEAR(H, c.H, 1e-4) << c.kind << c.fromSlab;
+    EXPECT_NEAR(y7, c.y7, 1e-4) << c.kind << c.fromSlab;
+    EXPECT_NEAR(x7, x[7], 1e-4) << c.kind << c.fromSlab;
+    float g, a, b, d, q, cc, dR, s;
+    copy = m;
+    j.Pre_Cal_TuYaLi(&copy, -1, H, g, a, b, f, d, q, cc, dR, s, x7, y7, x3, y3);
+    EXPECT_NEAR(H, c.H, 1e-4) << c.kind << c.fromSlab;
+  }
+}
+
+TEST(BuildingSlopeBalanceWeight, TrialWedgeLowerWallTurnsTheUpperThrustByTheFillsFriction) {
+  // The upper wedge pushes the lower one across its rupture plane at the fill's friction angle,
+  // which the force polygon takes in degrees: 30° here. A fresh engine given the upper wedge's
+  // reaction and angle (the second plane's, which the defaults find) and that 30° gives the lower
+  // wall's thrust.
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  m.m_nTuYaLiMethod = JP_KULUN, m.m_bKuLunSouSuo = 1;
+  CJPDTQ_JiSuan_HZ j;
+  Prepare(j, m);
+  CJPDTQ_HengZhong copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  ASSERT_EQ(j.m_bDiErPoLieMian, 1);
+  float x[40], y[40];
+  m.GetQiangJiaoDian(x, y);
+  CJPDTQ_HengZhong fresh = m;
+  CMurusTuYaLi_DCT e;
+  float s = 0, R = 0;
+  const float Ea = e.Js_TuYaLi3(&fresh, -y[7], 3.4f, j.m_fB_Tai, j.m_fAlfa1, j.m_fAlfa_Xia,
+                                std::fabs(j.m_TuYaLi2.m_fR2), j.m_TuYaLi2.m_fSita2, s, R, 30);
+  ASSERT_GT(Ea, 10);
+  EXPECT_NEAR(j.m_fEa_Xia_ZD, Ea * m.m_fZengDaXiShu, 0.01);
+  EXPECT_NEAR(j.m_fEa_Xia, Ea * m.m_fZengDaXiShu, 0.01);
+}
+
 TEST(BuildingSlopeBalanceWeight, LowerWallTakesTheLimitedFillOnlyWhereItGivesMore) {
   // 2013 code: the lower wall's thrust by the extended back is the general formula's unless the
   // fill limited by a stable rock face gives more; where it gives less the general formula's
@@ -1734,6 +1819,41 @@ TEST(BuildingSlopeBalanceWeight, LowerWallTakesTheLimitedFillOnlyWhereItGivesMor
   EXPECT_GT(less, 0);
 }
 
+TEST(BuildingSlopeBalanceWeight, UpperWallSeismicAngleFollowsTheWaterAtTheWholeWallsDepth) {
+  // The upper wall's thrust takes the seismic angle under water wherever the back water stands
+  // above the foot of the whole wall (9.6 m), even when it is below the platform (3.4 m). The
+  // reference runs have one angle both above and below water, so the water test cannot matter.
+  struct Case {
+    bool rock;
+    float water;
+    bool submerged;
+  } cases[] = {{false, -5, true}, {false, -2, true}, {false, -20, false},
+               {true, -5, true},  {true, -2, true},  {true, -20, false}};
+  auto upper = [](bool rock, float water, float above, float below) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nTuYaLiMethod = JP_KULUN, m.m_bKuLunSouSuo = 0, m.m_nZuHeNum = 2;
+    if (rock) {
+      m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG, m.m_bQiangBeiJGM = 0;
+      m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
+    }
+    m.m_nHuanJing = 3, m.m_nLieDu = 2, m.m_DiZhen.m_nD = 2;
+    m.m_DiZhen.m_fJiaoShang[2] = above, m.m_DiZhen.m_fJiaoXia[2] = below;
+    m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = water, m.m_fShuiWei_Wai = -20;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m, 1);
+    EXPECT_EQ(j.m_bZH_DiZhen, 1);
+    CJPDTQ_HengZhong copy = m;
+    if (rock) copy.ResetCragwedge(), j.Cal_YanShiYaLi(1, -1, &copy);
+    else j.Cal_TuYaLi(1, -1, &copy);
+    return j.m_fEa_ZD;
+  };
+  for (const Case& c : cases) {
+    const float dry = upper(c.rock, c.water, 1.5f, 1.5f), wet = upper(c.rock, c.water, 3, 3);
+    ASSERT_GT(wet, dry + 0.1f) << c.rock << " " << c.water;
+    EXPECT_NEAR(upper(c.rock, c.water, 1.5f, 3), c.submerged ? wet : dry, 1e-3) << c.rock << " " << c.water;
+  }
+}
+
 TEST(BuildingSlopeBalanceWeight, UpperWallSectionCountsItsCompression) {
   CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
   CJPDTQ_JiSuan_HZ j;
@@ -1750,6 +1870,37 @@ TEST(BuildingSlopeBalanceWeight, UpperWallSectionCountsItsCompression) {
   EXPECT_GT(j.m_fUp_NS[0], j.m_fUp_NR[0]);
   EXPECT_LE(j.m_fUp_VS[0], j.m_fUp_VR[0]);
   EXPECT_LE(j.m_fXieJM_S[0], j.m_fXieJM_R[0]);
+}
+
+TEST(BuildingSlopeBalanceWeight, UpperWallSectionShakesOnlyTheWallAboveIt) {
+  // Cz 0.25, Kh 0.2, no growth up the wall: the seismic force above the platform is 0.05 of the
+  // upper wall's own weight, whatever toe step and inclined base the whole wall stands on.
+  struct Case {
+    int toeStep;
+    float baseSlope;
+  } cases[] = {{1, 0.2f}, {0, 0}, {1, 0}, {0, 0.2f}};
+  for (const Case& c : cases) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_bQiangZhiTaiJie = c.toeStep, m.m_fDiN2 = c.baseSlope;
+    m.m_nHuanJing = 2, m.m_nLieDu = 2, m.m_nZuHeNum = 2;
+    m.m_DiZhen.m_nD = 2, m.m_DiZhen.m_fZhongYao = 1, m.m_DiZhen.m_fCz = 0.25f, m.m_DiZhen.m_fKh[2] = 0.2f;
+    m.m_DiZhen.m_bGongLu2013 = 0;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m, 1);
+    ASSERT_EQ(j.m_bZH_DiZhen, 1);
+    CJPDTQ_HengZhong copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(1, -1, &copy));
+    RecordedBook book;
+    j.m_pRTF = &book;
+    copy = m;
+    j.JieMian_YanSuan_Shang(&copy, 2);
+    const size_t at = book.text.find("\t重力Ws = ");
+    ASSERT_NE(at, std::string::npos) << book.text;
+    const float Ws = std::strtof(book.text.c_str() + at + std::strlen("\t重力Ws = "), nullptr);
+    ASSERT_GT(Ws, 50);
+    EXPECT_TRUE(book.Has(CStringFormat("    验算截面以上地震力=%.3f(kN)", 0.05f * Ws).GetString()))
+        << c.toeStep << " " << c.baseSlope << "\n" << book.text.substr(0, 200);
+  }
 }
 
 TEST(BuildingSlopeBalanceWeight, RunChecksTheUpperWallBeforeTheBody) {
@@ -2146,6 +2297,81 @@ TEST(BuildingSlopeRock, RunWithRockPressureAndPlanarStability) {
   EXPECT_TRUE(r.book.Has("岩体面积   = 161.280(m^2~)"));
   EXPECT_TRUE(r.book.Has("整体稳定验算最不利为：组合1(组合1)"));
   EXPECT_EQ(r.Dxf().size(), 2u);
+}
+
+TEST(BuildingSlopeRock, BalanceWeightRockBookLines) {
+  // At-rest rock pressure names the two parts as rock pressures; a structural plane echoes its own
+  // inputs, with the crack's wedge where there is one.
+  struct Case {
+    int method, plane, crack;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {JP_YS_JINGZHI, 0, 0,
+       {"\t按假想墙背计算全墙静止岩石压力：\n", "\t上墙静止岩石压力：\n\tEa=", "作用点距衡重台高度 Zy=",
+        "\t下墙静止岩石压力：\n\tEa=", "作用点高度 Zy="}},
+      {JP_YS_ZHUDONG, 1, 0,
+       {"\t采用延长墙背法按《边坡规范》公式(6.3.2)计算下墙岩石压力：\n", "\t下墙岩石压力计算原始参数:\n\tH=",
+        "(m),gama=25.000(kN/m^3~),q=", "\talfa=", ",sita_s=60.000(度),c_s=0.000(kPa),fai_s=0.000(度)\n"}},
+      {JP_YS_ZHUDONG, 1, 1,
+       {"\t采用延长墙背法按《边坡规范》公式(6.3.2)计算下墙岩石压力：\n", "\t下墙岩石压力计算原始参数:\n\tG=",
+        "(kN/m),sita_s=60.000(度),c_s=0.000(kPa),fai_s=0.000(度),L="}},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = c.method;
+    m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
+    m.m_bQiangBeiJGM = c.plane, m.m_bLaLieXi = c.crack, m.m_fLaLieXiDist = 4;
+    m.m_QiangBeiJGM.m_fJiaoDu = 60, m.m_QiangBeiJGM.m_fQiDian = 9, m.m_QiangBeiJGM.m_fFai = 0,
+    m.m_QiangBeiJGM.m_fC = 0;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    RecordedBook book;
+    j.m_pRTF = &book, j.m_bOutCanShu = 1;
+    CJPDTQ_HengZhong copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    size_t at = 0;
+    for (const std::string& l : c.lines) {
+      const size_t p = book.text.find(l, at);
+      ASSERT_NE(p, std::string::npos) << c.method << c.plane << c.crack << " " << l << book.text;
+      at = p;
+    }
+    if (c.method == JP_YS_JINGZHI) {
+      EXPECT_FALSE(book.Has("截取得到上墙土压力")) << book.text;
+    }
+  }
+}
+
+TEST(BuildingSlopeRock, BalanceWeightPlaneFromTheWallTopCarriesNoWedge) {
+  // A structural plane meeting the back at the wall top under level ground has no wedge above it:
+  // the intact rock stands, not amplified as if the plane governed.
+  for (int crack : {0, 1}) {
+    auto rock = [&](int plane) {
+      CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+      m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG;
+      m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
+      m.m_bQiangBeiJGM = plane, m.m_bLaLieXi = crack, m.m_fLaLieXiDist = 4, m.m_fZengDaXiShu2 = 1.15f;
+      m.m_QiangBeiJGM.m_fJiaoDu = 60, m.m_QiangBeiJGM.m_fQiDian = 0, m.m_QiangBeiJGM.m_fFai = 0,
+      m.m_QiangBeiJGM.m_fC = 0;
+      return m;
+    };
+    CJPDTQ_HengZhong m = rock(1), intact = rock(0);
+    CJPDTQ_JiSuan_HZ j, k;
+    Prepare(j, m), Prepare(k, intact);
+    CJPDTQ_HengZhong copy = m, plain = intact;
+    copy.ResetCragwedge(), plain.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    k.Cal_YanShiYaLi(0, -1, &plain);
+    ASSERT_GT(k.m_fEa_Xia, 1) << crack;
+    EXPECT_EQ(copy.m_bZengDaKongZhi, 0) << crack;
+    EXPECT_NEAR(j.m_fEa_Xia, k.m_fEa_Xia, 0.01) << crack;
+    EXPECT_NEAR(j.m_fEa, k.m_fEa, 0.01) << crack;
+    ASSERT_EQ(j.m_nTYL, k.m_nTYL) << crack;
+    for (int i = 0; i < j.m_nTYL; ++i) {
+      EXPECT_NEAR(j.m_fTYL_Shang[i], k.m_fTYL_Shang[i], 0.01) << crack << " " << i;
+      EXPECT_NEAR(j.m_fTYL_Xia[i], k.m_fTYL_Xia[i], 0.01) << crack << " " << i;
+    }
+  }
 }
 
 TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
@@ -3630,6 +3856,32 @@ TEST(BuildingSlopeResultDrawings, BalanceWeightRowSplitsForCoulombOnly) {
       EXPECT_TRUE(std::isnan(TextY(t, "下墙土压力"))) << c.method;
     }
   }
+}
+
+TEST(BuildingSlopeResultDrawings, BalanceWeightCorrectedRankineDrawsTheWholeWallsThrust) {
+  // Level dry sand, φ 30°: Ka = 1/3 and K0 = 1/2 on the vertical back through the platform's
+  // end, so the whole wall carries ½γH²·(1/3 + 1/2)/2 at a third of its height.
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  m.m_nTuYaLiMethod = JP_XZ_LANGKEN;
+  float x[40], y[40];
+  m.GetQiangJiaoDian(x, y);
+  const float H = -y[7], whole = 0.5f * 18 * H * H * (1.0f / 3 + 0.5f) / 2;
+  {
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CJPDTQ_HengZhong copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    EXPECT_NEAR(j.m_fEa1, whole, 0.2);
+    EXPECT_NEAR(j.m_fEx1, whole, 0.2);
+    EXPECT_NEAR(j.m_fEy1, 0, 1e-3);
+    EXPECT_NEAR(j.m_fZy1, H / 3, 0.01);
+  }
+  WorkRun r;
+  CJPDTQ_JiSuan_HZ j;
+  const auto t = RunAndRead(r, j, m, "hz", "hz_HZ_TYL1.DXF");
+  ASSERT_FALSE(t.empty()) << j.m_strError.GetString();
+  EXPECT_TRUE(r.book.Has(CStringFormat("总水平力 = %.3f(kN)", whole).GetString())) << r.book.text;
+  EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.3fkN", whole).GetString())));
 }
 
 // The lower wall's rupture plane is drawn at the angle its own wedge search found; a lower wall
