@@ -637,8 +637,9 @@ float Murus_MaoZhuang_Mmao(const CDTQ_Base& m, FILE* f, float B, float A, float 
   const float Ts = kPi * p.m_fMaoKongZhiJing / 1000 * p.m_fYouXiaoShenDu * p.m_fRongXuJian_KongBi, P = std::min(Tb, Ts);
   const int rows = std::clamp(p.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax);
   const float an = rows > 0 ? p.m_fJuBianYuan[rows - 1] : 0;
-  // The rows pull in proportion to their distance from the cap's toe, the last at full force; only
-  // the rows under the wall's own base width hold it.
+  // The rows pull in proportion to their distance from the cap's toe, the last at full force; a row
+  // farther from the toe than the wall's base is wide, under the base's heel end, is left out, on
+  // the safe side.
   float Mmao = 0;
   if (an > 0.001f)
     for (int i = 0; i < rows; ++i)

@@ -241,9 +241,9 @@ double BookValue(const std::string& text, const std::string& head) {
   return at == std::string::npos ? std::nan("") : std::atof(text.c_str() + at + head.size());
 }
 
-// A row of anchors beyond the wall's base, under the cap's overhang behind it, is no hold against
-// the wall turning: only the rows within the base width count, the last row still setting the
-// scale of their forces.
+// The rows are told from the cap's toe, and only those nearer to it than the wall's base is wide
+// hold the wall against turning: a row farther out, under the heel end of the base and still on
+// the cap, is left out, on the safe side, while the last row still sets the scale of the forces.
 template <class J, class W>
 void RowsBeyondTheBaseDoNotHold(const char* name) {
   SCOPED_TRACE(name);
@@ -255,7 +255,7 @@ void RowsBeyondTheBaseDoNotHold(const char* name) {
   // toe overhang.
   const double dx = w.m_JcMaoZhuang.m_fJinBian, B = probe.m_fE_Req[0] / probe.m_fPianXin_JiDi - dx;
   ASSERT_GT(dx, 0.1);
-  // (first row, last row): both within the base; the last beyond it but still under the cap.
+  // (first row, last row): both nearer than the base width; the last farther, under the base's heel end.
   const struct {
     double a0, an;
     bool lastHolds;
