@@ -93,8 +93,7 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT* out) {
       canvas->Close();
       const CString name = s + 1 < item->GetResultNum() ? item->GetDxfFileName(s + 1) : CString();
       if (Murus_IsPlainStem(name)) {
-        const std::string path = std::string(G_strWorkPath.GetString()) + name.GetString(), tmp = path + ".tmp";
-        if (canvas->Write_MemDxf_To_File(tmp.c_str())) std::rename(tmp.c_str(), path.c_str());
+        Murus_WriteDrawing(*canvas, std::string(G_strWorkPath.GetString()) + name.GetString());
       }
       // A caller's canvas collects the combinations' drawings one below the other.
       if (out) {

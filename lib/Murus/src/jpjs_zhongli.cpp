@@ -154,11 +154,8 @@ int CJPDTQ_JiSuan_ZhongLi::JiSuan() {
 
 int CJPDTQ_JiSuan_ZhongLi::WriteDrawing(int, const CString& name) {
   if (!m_pSGT || !Murus_IsPlainStem(name)) return 0;
-  m_pSGT->Close();
   // Written whole under a temporary name, so an interrupted run keeps the previous drawing.
-  const std::string path = std::string(G_strWorkPath.GetString()) + name.GetString(), tmp = path + ".tmp";
-  if (!m_pSGT->Write_MemDxf_To_File(tmp.c_str())) return 0;
-  return std::rename(tmp.c_str(), path.c_str()) == 0 ? 1 : 0;
+  return Murus_WriteDrawing(*m_pSGT, std::string(G_strWorkPath.GetString()) + name.GetString());
 }
 
 int CJPDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int comb, int) {

@@ -212,6 +212,24 @@ TEST(PileRowWall, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"pz_PZ_TYL1.DXF", "pz_PZ_TYL2.DXF"}));
 }
 
+// A combination's drawing goes in whole or not at all: where something else stands under its
+// name the run still writes the other drawing and leaves no half-written file beside it.
+TEST(PileRowWall, ADrawingThatCannotBePutInPlaceLeavesNoTemporaryFile) {
+  WorkRun r;
+  CJPDTQ_PaiZhuang m = PileRow();
+  const std::filesystem::path blocked = std::filesystem::path(r.dir.Path()) / "pz_PZ_TYL1.DXF";
+  ASSERT_TRUE(std::filesystem::create_directory(blocked));
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  EXPECT_TRUE(std::filesystem::is_directory(blocked));
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(r.dir.Path()) / "pz_PZ_TYL2.DXF"));
+  for (const auto& e : std::filesystem::directory_iterator(r.dir.Path()))
+    EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
 // Either pass starts from cleared anchor-force slots: a slot of a combination the run does not
 // hold keeps nothing of what the file brought, and a run slot holds this run's forces only.
 TEST(PileRowWall, EveryPassClearsTheAnchorForceSlots) {
