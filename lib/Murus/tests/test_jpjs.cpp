@@ -251,6 +251,8 @@ TEST(BuildingSlopeDistribution, ARangeOnAJumpTakesTheValueOfItsOwnSide) {
       {0, 2, 10, 2 * 2 / 3.0f, 0},
       {1, 3, 7.5f + 22.5f, 0, 5},
       {0, 4, 60, 0, 0},
+      // From the last point on nothing is left below it; its value is the one it ends its segment with.
+      {4, 6, 0, 0, 30},
   };
   CJPDTQ_JiSuan_Base j;
   for (const Case& c : cases) {
