@@ -237,16 +237,18 @@ int CJPDTQ_JiSuan_Base::Get_TYL_Res(int n, const float* depth, const float* pSha
   // A reversed range has no resultant; its one trapezoid still places z between its ends.
   const bool reversed = from > to;
   // A range that starts on a jump starts with the value below it, one that ends on a jump ends
-  // with the value above it: each end takes the segment the range lies in.
+  // with the value above it: each end takes the segment the range lies in. The last point has
+  // no segment below it, so a range starting there takes its value from above.
   auto at = [&](float d, bool below) {
-    for (int i = 0; i + 1 < n; ++i) {
-      const bool in = below ? (d >= depth[i] - kTol && d < depth[i + 1] - kTol)
-                            : (d >= depth[i] - kTol && d <= depth[i + 1] + kTol);
-      if (in) {
-        const float h = depth[i + 1] - depth[i];
-        return h > kTol ? pXia[i] + (pShang[i + 1] - pXia[i]) * (d - depth[i]) / h : pXia[i];
+    for (int pass = below ? 0 : 1; pass < 2; ++pass)
+      for (int i = 0; i + 1 < n; ++i) {
+        const bool in = pass == 0 ? (d >= depth[i] - kTol && d < depth[i + 1] - kTol)
+                                  : (d >= depth[i] - kTol && d <= depth[i + 1] + kTol);
+        if (in) {
+          const float h = depth[i + 1] - depth[i];
+          return h > kTol ? pXia[i] + (pShang[i + 1] - pXia[i]) * (d - depth[i]) / h : pXia[i];
+        }
       }
-    }
     return 0.0f;
   };
   std::vector<float> zs{from}, ps{at(from, true)};

@@ -39,11 +39,11 @@ void CJPDTQ_JiSuan_HZ::RtfEa2(float Ea, float Ex, float Ey, float Zy) {
 void CJPDTQ_JiSuan_HZ::Set_JSCS() {
   CJPDTQ_JiSuan_ZhongLi::Set_JSCS();
   CJPDTQ_HengZhong* m = HZ(m_pJPDTQ);
-  m_fB_Tai = m->m_fB_Tai, m_fH_Zong = m->m_fH, m_fH_Shang = m->m_fH_up;
+  m_fDx0 = m->m_fB_Tai, m_fH_Zong = m->m_fH, m_fH_Shang = m->m_fH_up;
   m_fAlfa_Xia = std::atan(m->m_fBeiN1), m_fAlfa1 = std::atan(m->m_fBeiN_up), m_fAlfa = m_fAlfa1;
   m_fFai_T = m->m_fTianTu_Fai * 3.1415927f / 180, m_fN0 = m->m_fBeiN_up;
   const float H1 = m_fH_Shang;
-  m_fAlfa_i = H1 > 0.001f ? std::atan((std::tan(m_fAlfa1) * H1 + m_fB_Tai) / H1) : 1.5707964f;
+  m_fAlfa_i = H1 > 0.001f ? std::atan((std::tan(m_fAlfa1) * H1 + m_fDx0) / H1) : 1.5707964f;
 }
 
 int CJPDTQ_JiSuan_HZ::Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj,
@@ -75,7 +75,7 @@ int CJPDTQ_JiSuan_HZ::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
   if (m->m_bPoQiQiangBei) Ax = m->Get_X0Po(m->m_fPoQiShenDu) + b, Ay = -m->m_fPoQiShenDu;
   else Ax = b + m->m_fPoQiShiJuLi, Ay = 0;
   const float hb = H1 + Ay;
-  const float ai = hb > 0.001f ? std::atan((std::tan(m_fAlfa1) * hb + m_fB_Tai) / hb) : 1.5707964f;
+  const float ai = hb > 0.001f ? std::atan((std::tan(m_fAlfa1) * hb + m_fDx0) / hb) : 1.5707964f;
   float g, gw, c, fai;
   Means(H1, m, g, gw, c, fai);
   // Wedge beyond the imaginary back, up to the rupture plane or the vertical.
@@ -273,7 +273,7 @@ int CJPDTQ_JiSuan_HZ::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B
                                      float& delta, float& xh, float& yh, float& xb, float& yb) {
   CJPDTQ_JiSuan_Base::Pre_Cal_TuYaLi(m, h, H, B, eps, eps2, delta, xh, yh, xb, yb);
   Heights(m, h, H, xh, yh, xb, yb);
-  B = m_fB_Tai, eps = m_fAlfa1, eps2 = m_fAlfa_i, delta = m_fFai_T;
+  B = m_fDx0, eps = m_fAlfa1, eps2 = m_fAlfa_i, delta = m_fFai_T;
   return 1;
 }
 
@@ -622,6 +622,9 @@ int CJPDTQ_JiSuan_HZ::Get_Real_TYL(CJPDTQ_Base* m) {
   }
   m_fSita_HeLi = m_fEa > kTol ? std::atan2(std::fabs(m_fEy), std::fabs(m_fEx)) : 0.0f;
   if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = m_fEy_Bei = m_fEa_Xia = m_fEx_Xia = m_fEy_Xia = 0;
+  // The core's lower-wall record now carries the cut lower wall instead of the whole wall's
+  // pressure: the shear-key design adds it to the upper wall's thrust.
+  m_fEa_XiaQiang = m_fEa_Xia, m_fEx_XiaQiang = m_fEx_Xia, m_fEy_XiaQiang = m_fEy_Xia, m_fZy_XiaQiang = m_fZy_Xia;
   return 1;
 }
 
@@ -801,13 +804,6 @@ int CJPDTQ_JiSuan_HZ::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float& cS
   return 1;
 }
 
-int CJPDTQ_JiSuan_HZ::copy_Ea_all_TYL(CJPDTQ_Base*, float& Ea, float& Ex, float& Ey, float& Zy) {
-  Ea = m_fEa_Quan, Ex = m_fEx_Quan, Ey = m_fEy_Quan, Zy = m_fZy_Quan;
-  return 1;
-}
-
-void CJPDTQ_JiSuan_HZ::Scale_Ea_all_TYL(float F) { m_fEa_Quan *= F, m_fEx_Quan *= F, m_fEy_Quan *= F; }
-
 void CJPDTQ_JiSuan_HZ::CutLower(float Ea, float Ex, float Ey, float Zy, float Hp, float he, float hs0, float x7,
                                 float y3, float y7) {
   const float i1 = HZ(m_pJPDTQ)->m_fBeiN1, r = Hp > kTol ? he / Hp : 0, k = 1 - r * r;
@@ -865,7 +861,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m) {
   m_bRockPlane = 0;
   m_fEa_Xia_ZD = m_fEx_Xia_ZD = m_fEy_Xia_ZD = m_fZy_Xia_ZD = 0, m_fXa_Xia_ZD = x7;
   m_TuYaLi_XiaQiang.m_fSita3 = 0;
-  m_fEa_Quan = m_fEx_Quan = m_fEy_Quan = m_fZy_Quan = 0;
+  m_fEa_XiaQiang = m_fEx_XiaQiang = m_fEy_XiaQiang = m_fZy_XiaQiang = 0;
   if (H <= H1 + 0.001f) return 1;
   Out("\n");
   Out(e.m_Para.m_bDiZhen ? "\t采用延长墙背法按《边坡规范》公式(6.2.11)计算下墙岩石压力：\n"
@@ -886,10 +882,10 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m) {
   }
   const float E = e.Cal_TuYaLi3();
   const JPDTQ_TYL_Set s = e.ResultSet(3);
-  m_fEa_Quan = E * fA, m_fEx_Quan = s.m_fEx * fA, m_fEy_Quan = s.m_fEy * fA, m_fZy_Quan = s.m_fZy;
+  m_fEa_XiaQiang = E * fA, m_fEx_XiaQiang = s.m_fEx * fA, m_fEy_XiaQiang = s.m_fEy * fA, m_fZy_XiaQiang = s.m_fZy;
   Out("\t全墙岩石压力:\n");
-  RtfEa2(m_fEa_Quan, m_fEx_Quan, m_fEy_Quan, m_fZy_Quan);
-  CutLower(m_fEa_Quan, m_fEx_Quan, m_fEy_Quan, m_fZy_Quan, Hp, he, 0, x7, y3, y7);
+  RtfEa2(m_fEa_XiaQiang, m_fEx_XiaQiang, m_fEy_XiaQiang, m_fZy_XiaQiang);
+  CutLower(m_fEa_XiaQiang, m_fEx_XiaQiang, m_fEy_XiaQiang, m_fZy_XiaQiang, Hp, he, 0, x7, y3, y7);
   Out("\n");
   m_bDiErPoLieMian = 0;
   return 1;
@@ -905,7 +901,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
   Cal_YSYL_ZD_WanZheng(comb, h, m);
   m->m_bQiangBeiJGM = plane;
   m_pRTF = held;
-  const float Eaw = m_fEa_Quan;
+  const float Eaw = m_fEa_XiaQiang;
   const bool crack = m_bHZ_LaLieXi;
   Out("\n");
   Out("\t采用延长墙背法按《边坡规范》公式(6.3.2)计算下墙岩石压力：\n");
@@ -940,7 +936,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
   const float Zy = s.m_fZy + hs0;
   if (Eaw - fW * Ea <= -0.001f) {
     Ea *= fW, Ex *= fW, Ey *= fW;
-    m_fEa_Quan = Ea, m_fEx_Quan = Ex, m_fEy_Quan = Ey, m_fZy_Quan = Zy;
+    m_fEa_XiaQiang = Ea, m_fEx_XiaQiang = Ex, m_fEy_XiaQiang = Ey, m_fZy_XiaQiang = Zy;
     Out("\t全墙岩石压力:\n");
     RtfEa2(Ea, Ex, Ey, Zy);
     m_bRockPlane = 1, m_fRockPlaneY = -ds;
@@ -950,7 +946,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
     // The intact case stands (written out again beside a crack); the whole-wall record keeps the
     // plane's own thrust, which is what the governing rule weighs against the intact rock.
     if (crack) Cal_YSYL_ZD_WanZheng(comb, h, m);
-    m_fEa_Quan = Ea, m_fEx_Quan = Ex, m_fEy_Quan = Ey, m_fZy_Quan = Zy;
+    m_fEa_XiaQiang = Ea, m_fEx_XiaQiang = Ex, m_fEy_XiaQiang = Ey, m_fZy_XiaQiang = Zy;
   }
   m_bDiErPoLieMian = 0;
   return 1;

@@ -49,7 +49,7 @@ int CJPDTQ_JiSuan_Base::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float, float& H, float& B
   xh = m->m_fZhongX, yh = m->m_fZhongY;
   xb = x[1], yb = y[1];
   H = std::fabs(yh - yb);
-  B = m_fB_Tai, eps = eps2 = m_fAlfa, delta = m_fDelta;
+  B = m_fDx0, eps = eps2 = m_fAlfa, delta = m_fDelta;
   SetDiZhen(m, nullptr);
   return 1;
 }

@@ -99,12 +99,16 @@ int CJPDTQ_JiSuan_Base::Cal_YanShiYaLi(int comb, float h, CJPDTQ_Base* m) {
   return 1;
 }
 
-int CJPDTQ_JiSuan_Base::copy_Ea_all_TYL(CJPDTQ_Base*, float& Ea, float& Ex, float& Ey, float& Zy) {
-  Ea = m_fEa_ZD, Ex = m_fEx_ZD, Ey = m_fEy_ZD, Zy = m_fZy_ZD;
+int CJPDTQ_JiSuan_Base::copy_Ea_all_TYL(CJPDTQ_Base* m, float& Ea, float& Ex, float& Ey, float& Zy) {
+  if (m && m->m_nType == 2) Ea = m_fEa_XiaQiang, Ex = m_fEx_XiaQiang, Ey = m_fEy_XiaQiang, Zy = m_fZy_XiaQiang;
+  else Ea = m_fEa_ZD, Ex = m_fEx_ZD, Ey = m_fEy_ZD, Zy = m_fZy_ZD;
   return 1;
 }
 
-void CJPDTQ_JiSuan_Base::Scale_Ea_all_TYL(float F) { m_fEa_ZD *= F, m_fEx_ZD *= F, m_fEy_ZD *= F; }
+void CJPDTQ_JiSuan_Base::Scale_Ea_all_TYL(CJPDTQ_Base* m, float F) {
+  if (m && m->m_nType == 2) m_fEa_XiaQiang *= F, m_fEx_XiaQiang *= F, m_fEy_XiaQiang *= F;
+  else m_fEa_ZD *= F, m_fEx_ZD *= F, m_fEy_ZD *= F;
+}
 
 int CJPDTQ_JiSuan_Base::Cal_YanShiYaLi_ZhuDong(int comb, float h, CJPDTQ_Base* m) {
   m_bDiErPoLieMian = 0;
@@ -129,7 +133,7 @@ int CJPDTQ_JiSuan_Base::Cal_YanShiYaLi_ZhuDong(int comb, float h, CJPDTQ_Base* m
   const float k = m->m_fZengDaXiShu;
   auto withoutFactor = [&] {
     if (!m->IsMaoGanDTQ() || k <= 0.001f) return;
-    Scale_Ea_all_TYL(1 / k);
+    Scale_Ea_all_TYL(m, 1 / k);
     for (int i = 0; i < m_nTYL; ++i) m_fTYL_Shang[i] /= k, m_fTYL_Xia[i] /= k;
   };
   planeCase();
@@ -154,7 +158,7 @@ int CJPDTQ_JiSuan_Base::Cal_YanShiYaLi_ZhuDong(int comb, float h, CJPDTQ_Base* m
   m_pRTF = quiet;
   withoutFactor();
   for (int i = 0; i < m_nTYL; ++i) m_fTYL_Shang[i] *= F, m_fTYL_Xia[i] *= F;
-  Scale_Ea_all_TYL(F);
+  Scale_Ea_all_TYL(m, F);
   m->m_bZengDaKongZhi = 1;
   if (m->m_nType == 2) return 1;
   Out(m->m_bLaLieXi ? "\t存在外倾结构面且含有张拉裂隙时按《边坡规范》公式(6.3.2)计算主动岩石压力：\n"

@@ -107,7 +107,7 @@ int CJPDTQ_JiSuan_ZhongLi::JiSuan() {
   }
   if (!m_pJPDTQ->CheckData()) return 0;
   m_nTuYaLiFangFa = MethodCode(m_pJPDTQ);
-  m_fB_Tai = 0;
+  m_fDx0 = 0;
   m_pSGT = nullptr;
   Set_JSCS();
   Set_RongXuYingLi();

@@ -260,6 +260,8 @@ TEST(BuildingSlopeDistribution, ARangeOnAJumpTakesTheValueOfItsOwnSide) {
       {0, 2, 10, 2 * 2 / 3.0f, 0},
       {1, 3, 7.5f + 22.5f, 0, 5},
       {0, 4, 60, 0, 0},
+      // From the last point on nothing is left below it; its value is the one it ends its segment with.
+      {4, 6, 0, 0, 30},
   };
   CJPDTQ_JiSuan_Base j;
   for (const Case& c : cases) {
@@ -1672,6 +1674,38 @@ TEST(BuildingSlopeCounterfort, TheWorstPanelNamesItsSupportSpanAndSides) {
 
 // ---------------------------------------------------------------- balance-weight wall
 
+TEST(BuildingSlopeBalanceWeight, AKeyHoldsTheThrustOfBothWalls) {
+  // The key of a balance-weight wall is designed for the sliding force of the check, which takes
+  // the lower wall's thrust besides the upper wall's: designed again with that whole force as the
+  // thrust, it comes out the same, and larger than for the upper wall's thrust alone.
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  m.m_fJiDiMoCa = 0.1f, m.m_fDiJi_Fai = 15;
+  m.m_bTuSun = 1, m.m_nTuSunSheJi = 1;
+  CJPDTQ_JiSuan_HZ j;
+  Prepare(j, m);
+  CJPDTQ_HengZhong copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  ASSERT_GT(j.m_fEx_Xia, 1);
+  copy = m;
+  j.HuaYi_YanSuan(&copy);
+  const CTuSunDesign d = j.m_TuSun[0];
+  ASSERT_GE(d.m_nState, 2);
+  float N = 0, M = 0, H = 0;
+  j.Get_W_and_M(&copy, 0, 0, N, M, H, 1, 1);
+  j.Get_W_and_M_FuJia(&copy, 0, 0, N, M, H, 1, 1);
+  const float upper = j.m_fEx;
+  j.m_fEx = j.m_fHY_T[0], j.m_fEx_XiaQiang = 0, j.m_fShui_Px = 0, j.m_fDiZhen_Px = 0;
+  float BT1, BT, HT;
+  ASSERT_GE(j.DesignTuSun(&copy, BT1, BT, HT, nullptr, N, M), 2);
+  EXPECT_NEAR(d.m_fHT, HT, 1e-4f);
+  EXPECT_NEAR(d.m_fBT1, BT1, 1e-4f);
+  EXPECT_NEAR(d.m_fBT, BT, 1e-4f);
+  float BT1u, BTu, HTu;
+  j.m_fEx = upper;
+  ASSERT_GE(j.DesignTuSun(&copy, BT1u, BTu, HTu, nullptr, N, M), 1);
+  EXPECT_LT(HTu * BTu, HT * BT);
+}
+
 TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatform) {
   // Defaults: H 9.6, top 0.66, upper wall 3.4 high with back 0.2, platform 1.5: the fill between
   // the upper back and the vertical through the platform's end is a trapezoid 2.18 m wide at the
@@ -1686,6 +1720,14 @@ TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatfor
   // The imaginary upper back from the top of the back to the platform's end: tan αi = 0.6412.
   EXPECT_NEAR(std::tan(j.m_fAlfa_i), (0.2 * 3.4 + 1.5) / 3.4, 1e-5);
   EXPECT_NEAR(j.m_fAlfa_i * 57.29578, 32.67, 0.01);
+  // The platform width is the core's, which its wedge and vehicle-load searches read; the trial
+  // wedges of the upper wall get it from the geometry.
+  EXPECT_FLOAT_EQ(j.m_fDx0, 1.5f);
+  {
+    float H, B, eps, eps2, delta, xh, yh, xb, yb;
+    j.Pre_Cal_TuYaLi(&m, -1, H, B, eps, eps2, delta, xh, yh, xb, yb);
+    EXPECT_FLOAT_EQ(B, 1.5f);
+  }
   CJPDTQ_HengZhong copy = m;
   ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
   // Ka = 1/3 behind level ground: ½·Ka·γ·H1² on the upper wall.
@@ -2394,9 +2436,28 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     EXPECT_TRUE(r.book.Has("截取得到下墙岩石压力"));
     EXPECT_GT(j.m_fEa, 0);
     EXPECT_GT(j.m_fEa_Xia, 0);
-    // The lower wall is the whole wall's pressure on the extended back less its top part.
-    EXPECT_LT(j.m_fEa_Xia, j.m_fEa_Quan);
+    // After the run the core's lower-wall record carries the cut lower wall.
+    EXPECT_FLOAT_EQ(j.m_fEa_XiaQiang, j.m_fEa_Xia);
+    EXPECT_FLOAT_EQ(j.m_fEx_XiaQiang, j.m_fEx_Xia);
     EXPECT_EQ(r.Dxf().size(), 2u);
+  }
+  {
+    // The lower wall is the whole wall's pressure on the extended back less its top part; the
+    // whole wall's stands in the core's lower-wall record, where the structural plane's case is
+    // weighed against it, until the final record replaces it.
+    CJPDTQ_HengZhong m = rock();
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CJPDTQ_HengZhong copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YSYL_ZD_WanZheng(0, -1, &copy);
+    EXPECT_GT(j.m_fEa_Xia_ZD, 0);
+    EXPECT_LT(j.m_fEa_Xia_ZD, j.m_fEa_XiaQiang);
+    float Ea, Ex, Ey, Zy;
+    j.copy_Ea_all_TYL(&copy, Ea, Ex, Ey, Zy);
+    EXPECT_EQ(Ea, j.m_fEa_XiaQiang);
+    EXPECT_EQ(Zy, j.m_fZy_XiaQiang);
+    EXPECT_NE(Ea, j.m_fEa_ZD);
   }
   {
     // A smooth 60° plane from 9 m below the top governs the lower wall; below its point on the

@@ -100,10 +100,11 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   virtual int Out_Result_Worst_ZTWD(CRTF* rtf);
   using CDTQ_JiSuan::Out_Result_Worst_ZTWD;
 
-  // The governing active rock pressure (a balance-weight wall's is that of the whole wall on its
-  // extended back), and that pressure raised by the structural plane's factor.
-  virtual int copy_Ea_all_TYL(CJPDTQ_Base* m, float& Ea, float& Ex, float& Ey, float& Zy);
-  virtual void Scale_Ea_all_TYL(float F);
+  // The governing active rock pressure, and that pressure scaled: a balance-weight wall's is the
+  // whole wall's on its extended back, held in the core's lower-wall record until the final
+  // record puts the cut lower wall there.
+  int copy_Ea_all_TYL(CJPDTQ_Base* m, float& Ea, float& Ex, float& Ey, float& Zy);
+  void Scale_Ea_all_TYL(CJPDTQ_Base* m, float F);
 
   // Allowable values of the combination into the core and into the item model's record:
   // A sliding, B overturning, C section and D base eccentricity, F[0] compression and F[2]
@@ -182,9 +183,6 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   // The final resultant of the combination is the core's m_fEa, m_fEx, m_fEy with m_fZy above the
   // heel and m_fZx the x of its point of action; the core keeps the Coulomb planes, their rupture
   // angles and the flag as well.
-  // Platform width the drivers hand the engines (the back angle and friction are the core's
-  // m_fAlfa, m_fDelta, rad).
-  float m_fB_Tai = 0;
   // Direction of the last resultant that acted (rad from the horizontal), kept when a
   // combination switches the pressure off so the components of the distribution stay defined.
   float m_fSita_HeLi = 0;

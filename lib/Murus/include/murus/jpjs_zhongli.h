@@ -298,10 +298,6 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   int Cal_YSYL_ZD_LaLieXi(int comb, float h, CJPDTQ_Base* m) override;
   int Cal_YanShiYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m) override;
   int Merge_YanShiYaLi_ZhuDongJingZhi(int comb, float h, CJPDTQ_Base* m) override;
-  int copy_Ea_all_TYL(CJPDTQ_Base* m, float& Ea, float& Ex, float& Ey, float& Zy) override;
-  void Scale_Ea_all_TYL(float F) override;
-  // The whole wall's pressure on the extended lower back before it is cut.
-  float m_fEa_Quan = 0, m_fEx_Quan = 0, m_fEy_Quan = 0, m_fZy_Quan = 0;
 
   // Platform ends (outer, inner), the lower back's foot and its offset from the toe.
   float m_fTaiWai_X = 0, m_fTaiWai_Y = 0, m_fTaiNei_X = 0, m_fTaiNei_Y = 0;
