@@ -116,8 +116,14 @@ int CJPDTQ_JiSuan_ZhongLi::SlabWater(CJPDTQ_Base* m, const std::vector<int>& fac
   return 1;
 }
 
-int CJPDTQ_JiSuan_XB::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
-  return SlabWater(m, {6, 7, 8, 9, 0}, {2, 3, 4, 5}, 5, 6, face, back, base, top);
+int CJPDTQ_JiSuan_XB::Get_Force_Shui(CJPDTQ_Base* m, float& Xm, float& Ym, float& xm, float& ym, float& Xbk, float& Ybk,
+                                     float& xbk, float& ybk, float& Xdi, float& Ydi, float& xdi, float& ydi,
+                                     float& Xtop, float& Ytop, float& xtop, float& ytop) {
+  ShuiLi face = {}, back = {}, base = {}, top = {};
+  const int ok = SlabWater(m, {6, 7, 8, 9, 0}, {2, 3, 4, 5}, 5, 6, face, back, base, top);
+  ShuiLi_Put(face, Xm, Ym, xm, ym), ShuiLi_Put(back, Xbk, Ybk, xbk, ybk);
+  ShuiLi_Put(base, Xdi, Ydi, xdi, ydi), ShuiLi_Put(top, Xtop, Ytop, xtop, ytop);
+  return ok;
 }
 
 int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf, int& n) {
@@ -256,8 +262,14 @@ int CJPDTQ_JiSuan_XB::Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, fl
   return CJPDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(&c, m_pJPDTQ->Get_H_Qiang(), F, Fv, x, y);
 }
 
-int CJPDTQ_JiSuan_FB::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
-  return SlabWater(m, {5, 6, 7, 0}, {2, 3, 4}, 4, 5, face, back, base, top, true);
+int CJPDTQ_JiSuan_FB::Get_Force_Shui(CJPDTQ_Base* m, float& Xm, float& Ym, float& xm, float& ym, float& Xbk, float& Ybk,
+                                     float& xbk, float& ybk, float& Xdi, float& Ydi, float& xdi, float& ydi,
+                                     float& Xtop, float& Ytop, float& xtop, float& ytop) {
+  ShuiLi face = {}, back = {}, base = {}, top = {};
+  const int ok = SlabWater(m, {5, 6, 7, 0}, {2, 3, 4}, 4, 5, face, back, base, top, true);
+  ShuiLi_Put(face, Xm, Ym, xm, ym), ShuiLi_Put(back, Xbk, Ybk, xbk, ybk);
+  ShuiLi_Put(base, Xdi, Ydi, xdi, ydi), ShuiLi_Put(top, Xtop, Ytop, xtop, ytop);
+  return ok;
 }
 
 int CJPDTQ_JiSuan_FB::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {

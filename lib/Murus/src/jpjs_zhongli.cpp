@@ -332,7 +332,9 @@ int CJPDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CJPDTQ_Base* m, int& n, CRTF* rtf) {
   if (!m_bZH_QiangZhong) m_fW = 0;
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
-    Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
+    Get_Force_Shui(m, m_ShuiMian[kPx], m_ShuiMian[kPy], m_ShuiMian[kXp], m_ShuiMian[kYp], m_ShuiBei[kPx],
+                   m_ShuiBei[kPy], m_ShuiBei[kXp], m_ShuiBei[kYp], m_ShuiDi[kPx], m_ShuiDi[kPy], m_ShuiDi[kXp],
+                   m_ShuiDi[kYp], m_ShuiDing[kPx], m_ShuiDing[kPy], m_ShuiDing[kXp], m_ShuiDing[kYp]);
     if (rtf) {
       ++n;
       auto v = [](float f) { return std::fabs(f) < 0.001f ? 0.0f : f; };

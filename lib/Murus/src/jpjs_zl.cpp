@@ -116,7 +116,10 @@ int CJPDTQ_JiSuan_ZL::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
   return 1;
 }
 
-int CJPDTQ_JiSuan_ZL::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+int CJPDTQ_JiSuan_ZL::Get_Force_Shui(CJPDTQ_Base* m, float& Xm, float& Ym, float& xm, float& ym, float& Xbk, float& Ybk,
+                                     float& xbk, float& ybk, float& Xdi, float& Ydi, float& xdi, float& ydi,
+                                     float& Xtop, float& Ytop, float& xtop, float& ytop) {
+  ShuiLi face = {}, back = {}, base = {}, top = {};
   float x[40], y[40];
   const int np = m->GetQiangJiaoDian(x, y);
   const float yf = m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao, yb = m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao;
@@ -170,6 +173,8 @@ int CJPDTQ_JiSuan_ZL::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back,
   const float Y = Y1 + Y2;
   top[kPx] = 0, top[kPy] = Y, top[kXp] = (Y2 * x2 + Y1 * x1) / (std::fabs(Y) < kTol ? kTol : Y), top[kYp] = 0;
   ZeroTest(top);
+  ShuiLi_Put(face, Xm, Ym, xm, ym), ShuiLi_Put(back, Xbk, Ybk, xbk, ybk);
+  ShuiLi_Put(base, Xdi, Ydi, xdi, ydi), ShuiLi_Put(top, Xtop, Ytop, xtop, ytop);
   return 1;
 }
 

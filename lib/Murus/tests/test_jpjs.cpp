@@ -801,7 +801,8 @@ TEST(BuildingSlopeGravityChecks, BackWaterOverASoilSurfaceBelowTheTopPushesOnThe
     Prepare(j, m);
     CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
     CJPDTQ_ZhongLi copy = m;
-    j.Get_Force_Shui(&copy, face, back, base, top);
+    j.Get_Force_Shui(&copy, face[kPx], face[kPy], face[kXp], face[kYp], back[kPx], back[kPy], back[kXp], back[kYp],
+                   base[kPx], base[kPy], base[kXp], base[kYp], top[kPx], top[kPy], top[kXp], top[kYp]);
     EXPECT_NEAR(std::fabs(back[kPx]), c.Px, 0.05) << c.d0 << " " << c.level;
     EXPECT_NEAR(back[kYp], c.Yp, 0.005) << c.d0 << " " << c.level;
   }
@@ -870,7 +871,8 @@ TEST(BuildingSlopeGravityChecks, SoilRestingOnTheTopAndBehindTheBackAndTheWaterO
   m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = 0.5f, m.m_fShuiWei_Wai = 1.0f;
   CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
   copy = m;
-  j.Get_Force_Shui(&copy, face, back, base, top);
+  j.Get_Force_Shui(&copy, face[kPx], face[kPy], face[kXp], face[kYp], back[kPx], back[kPy], back[kXp], back[kYp],
+                   base[kPx], base[kPy], base[kXp], base[kYp], top[kPx], top[kPy], top[kXp], top[kYp]);
   EXPECT_NEAR(top[kPy], -25, 1e-3);
   EXPECT_NEAR(top[kXp], 1.3, 1e-4);
   EXPECT_NEAR(std::fabs(back[kPx]), 211.25, 0.05);
@@ -1404,7 +1406,8 @@ TEST(BuildingSlopeCounterfort, BackWaterStartsAtTheSoilSurfaceAndTheColumnLineIs
   Prepare(j, m);
   CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
   CJPDTQ_FuBi copy = m;
-  j.Get_Force_Shui(&copy, face, back, base, top);
+  j.Get_Force_Shui(&copy, face[kPx], face[kPy], face[kXp], face[kYp], back[kPx], back[kPy], back[kXp], back[kYp],
+                   base[kPx], base[kPy], base[kXp], base[kYp], top[kPx], top[kPy], top[kXp], top[kYp]);
   EXPECT_NEAR(std::fabs(back[kPx]), 318.75, 0.05);
   // 10 kPa over the 2.5 m heel, Rankine on the vertical through the heel end: a 25 kN column,
   // named as the counterfort wall's book names it (the model's pressure mode is 0).

@@ -48,7 +48,12 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   virtual int Get_Force_TuZhong(CJPDTQ_Base*, CRTF*, int&) { return 1; }
   virtual int Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj, float& Wj,
                                float& xj, float& yj, float& x4, float& y4, float& x6, float& y6);
-  virtual int Get_Force_Shui(CJPDTQ_Base*, ShuiLi&, ShuiLi&, ShuiLi&, ShuiLi&) { return 1; }
+  // The four water groups (face side, back side, base, the water standing on the wall), each as
+  // X force, Y force and the x and y of its point.
+  virtual int Get_Force_Shui(CJPDTQ_Base*, float&, float&, float&, float&, float&, float&, float&, float&, float&,
+                             float&, float&, float&, float&, float&, float&, float&) {
+    return 1;
+  }
   virtual int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y);
   // N vertical, M about the point dx in front of and dy below the toe (positive holding), H
   // horizontal, of the weights and the earth pressure; kind 1 without characteristic: design values.
@@ -202,6 +207,9 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // fromSoilTop: with the soil surface below the wall top the back starts there, not at point 1.
   int SlabWater(CJPDTQ_Base* m, const std::vector<int>& facePts, const std::vector<int>& backPts, int baseA,
                 int baseB, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top, bool fromSoilTop = false);
+  static void ShuiLi_Put(const ShuiLi& g, float& X, float& Y, float& x, float& y) {
+    X = g[kPx], Y = g[kPy], x = g[kXp], y = g[kYp];
+  }
   // The result drawing of combination s (the canvas m_pSGT) into the work folder.
   int WriteDrawing(int s, const CString& name);
   CString DrawingName(int s) const;
@@ -216,7 +224,9 @@ class CJPDTQ_JiSuan_XB : public CJPDTQ_JiSuan_ZhongLi {
  public:
   CJPDTQ_JiSuan_XB();
   int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
-  int Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) override;
+  int Get_Force_Shui(CJPDTQ_Base* m, float& Xm, float& Ym, float& xm, float& ym, float& Xbk, float& Ybk, float& xbk,
+                     float& ybk, float& Xdi, float& Ydi, float& xdi, float& ydi, float& Xtop, float& Ytop, float& xtop,
+                     float& ytop) override;
   int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
 };
 
@@ -226,7 +236,9 @@ class CJPDTQ_JiSuan_FB : public CJPDTQ_JiSuan_ZhongLi {
  public:
   CJPDTQ_JiSuan_FB();
   int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
-  int Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) override;
+  int Get_Force_Shui(CJPDTQ_Base* m, float& Xm, float& Ym, float& xm, float& ym, float& Xbk, float& Ybk, float& xbk,
+                     float& ybk, float& Xdi, float& Ydi, float& xdi, float& ydi, float& Xtop, float& Ytop, float& xtop,
+                     float& ytop) override;
   int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
   int QiangZhong_YanSuan(CJPDTQ_Base* m) override;
   int Out_Result_Worst_QiangZhong(CRTF* rtf) override;
@@ -254,7 +266,9 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
   int Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj, float& Wj, float& xj,
                        float& yj, float& x4, float& y4, float& x6, float& y6) override;
-  int Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) override;
+  int Get_Force_Shui(CJPDTQ_Base* m, float& Xm, float& Ym, float& xm, float& ym, float& Xbk, float& Ybk, float& xbk,
+                     float& ybk, float& Xdi, float& Ydi, float& xdi, float& ydi, float& Xtop, float& Ytop, float& xtop,
+                     float& ytop) override;
   int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
   int Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float& N, float& M, float& H, int kind, int bz) override;
   int Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float dy, float& N, float& M, float& V, int kind,
@@ -329,7 +343,9 @@ class CJPDTQ_JiSuan_ZL : public CJPDTQ_JiSuan_ZhongLi {
   int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
   int Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj, float& Wj, float& xj,
                        float& yj, float& x4, float& y4, float& x6, float& y6) override;
-  int Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) override;
+  int Get_Force_Shui(CJPDTQ_Base* m, float& Xm, float& Ym, float& xm, float& ym, float& Xbk, float& Ybk, float& xbk,
+                     float& ybk, float& Xdi, float& Ydi, float& xdi, float& ydi, float& Xtop, float& Ytop, float& xtop,
+                     float& ytop) override;
   int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
   int Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float& N, float& M, float& H, int kind, int bz) override;
   int Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float z, float& N, float& M, float& V, int kind,
