@@ -112,6 +112,9 @@ class CWallDesignDlg : public CDialog {
 
   // The calculation of the wall into its book and drawings: 1 when it ran to its end.
   int Calculate();
+  // Set by Calculate when the run designed a shear key: its book is kept and the dialog stays
+  // open, so the key's sizes can be entered and checked.
+  int m_bKeyDesigned = 0;
   // Replaces Calculate (tests); empty: the wall's own calculation.
   static std::function<int(CWallDesignDlg& dlg, CRTF* book)> s_calculate;
   // One pass of an anchored wall's calculation: first pass 1 designs the anchor forces and

@@ -26,9 +26,12 @@ int CWallDesignDlg::Calculate() {
   }
   book.InsertText("\n");
   int ok = 0;
+  m_bKeyDesigned = 0;
   if (!m.IsMaoGanDTQ()) {
     WriteBookHeader(&book);
-    ok = murus::RunGravityTypeWall(m, m_nTypeIndex, &book);
+    ok = murus::RunGravityTypeWall(m, m_nTypeIndex, &book, &m_bKeyDesigned);
+    // The key design is what the run was asked for: not a failure, though the run stops there.
+    if (m_bKeyDesigned) ok = 1;
   } else if (s_anchoredPass || (m_nTypeIndex >= 4 && m_nTypeIndex <= 6)) {
     const int type = m_nTypeIndex;
     const AnchoredPass ownPass = [type](CJPDTQ_Base& wall, int firstPass, CRTF* b, int& cases) {

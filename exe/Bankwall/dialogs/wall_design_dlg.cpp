@@ -476,6 +476,7 @@ void CWallDesignDlg::OnOK() {
     // The item opens showing its book and its sketch.
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pModel->GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_pModel->GetDxfFileName(0));
+    if (m_bKeyDesigned) return;
     UpdateData(TRUE);
     m_pModel->m_strTitle = m_strProject;
     EndDialog(IDOK);

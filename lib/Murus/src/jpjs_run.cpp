@@ -12,11 +12,13 @@ namespace {
 
 // The calculation objects are large: made on the heap, one per run.
 template <class Calc>
-int Direct(CJPDTQ_Base& m, CRTF* book) {
+int Direct(CJPDTQ_Base& m, CRTF* book, int* keyDesigned) {
   auto calc = std::make_unique<Calc>();
   calc->m_pJPDTQ = &m;
   calc->m_pRTF = book;
-  return calc->JiSuan();
+  const int ok = calc->JiSuan();
+  if (keyDesigned) *keyDesigned = calc->m_bTuSunSheJiJieShu;
+  return ok;
 }
 
 template <class Calc>
@@ -32,12 +34,13 @@ int AnchoredPass(CJPDTQ_Base& m, int designPass, CRTF* book, int& cases) {
 
 }  // namespace
 
-int RunGravityTypeWall(CJPDTQ_Base& m, int type, CRTF* book) {
+int RunGravityTypeWall(CJPDTQ_Base& m, int type, CRTF* book, int* keyDesigned) {
+  if (keyDesigned) *keyDesigned = 0;
   switch (type) {
-    case 0: return Direct<CJPDTQ_JiSuan_ZL>(m, book);
-    case 1: return Direct<CJPDTQ_JiSuan_HZ>(m, book);
-    case 2: return Direct<CJPDTQ_JiSuan_XB>(m, book);
-    case 3: return Direct<CJPDTQ_JiSuan_FB>(m, book);
+    case 0: return Direct<CJPDTQ_JiSuan_ZL>(m, book, keyDesigned);
+    case 1: return Direct<CJPDTQ_JiSuan_HZ>(m, book, keyDesigned);
+    case 2: return Direct<CJPDTQ_JiSuan_XB>(m, book, keyDesigned);
+    case 3: return Direct<CJPDTQ_JiSuan_FB>(m, book, keyDesigned);
     default: return 0;
   }
 }

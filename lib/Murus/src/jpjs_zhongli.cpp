@@ -129,7 +129,7 @@ int CJPDTQ_JiSuan_ZhongLi::JiSuan() {
     m_nCurGK = s;
     if (!JiSuan_OneZuhe(idx[s], 0)) {
       m_pSGT = nullptr;
-      return m_bTuSunSheJiJieShu ? 1 : 0;
+      return 0;
     }
     const CString title = CStringFormat("第 %d 种情况: %s", s + 1, names[s].GetString());
     const float w = 0.6f * 600 * static_cast<float>(enc::Utf8ToGbk(title.GetString()).size());

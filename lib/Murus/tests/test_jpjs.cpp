@@ -3590,7 +3590,7 @@ TEST(BuildingSlopeGravityRun, RefusedBeforeAnyStep) {
   }
 }
 
-TEST(BuildingSlopeGravityRun, KeyDesignEndsAfterTheDesignAsAFinishedRun) {
+TEST(BuildingSlopeGravityRun, KeyDesignEndsAfterTheDesignAndRecordsIt) {
   WorkRun r;
   CJPDTQ_ZhongLi m = Rectangle(2, 6);
   m.m_nZuHeNum = 2;
@@ -3599,7 +3599,7 @@ TEST(BuildingSlopeGravityRun, KeyDesignEndsAfterTheDesignAsAFinishedRun) {
   CJPDTQ_JiSuan_ZL j;
   j.m_pJPDTQ = &m;
   j.m_pRTF = &r.book;
-  EXPECT_EQ(j.JiSuan(), 1);
+  EXPECT_EQ(j.JiSuan(), 0);
   EXPECT_EQ(j.m_bTuSunSheJiJieShu, 1);
   EXPECT_TRUE(r.book.Has("凸榫设计结果"));
   EXPECT_FALSE(r.book.Has("倾覆稳定性验算"));
@@ -3608,13 +3608,13 @@ TEST(BuildingSlopeGravityRun, KeyDesignEndsAfterTheDesignAsAFinishedRun) {
 }
 
 TEST(BuildingSlopeGravityRun, TheKeyDesignSwitchAloneEndsTheRunAfterSliding) {
-  // The design switch ends every run after the first sliding check; only a run that then had a
-  // key to design has finished its work. Without the switch a key is checked and the run goes on.
+  // The design switch ends every run after the first sliding check with 0; only a run that then
+  // had a key to design records a design. Without the switch a key is checked and the run goes on.
   struct Case {
     int key, design;
     int result;
     bool designed, goesOn;
-  } cases[] = {{1, 1, 1, true, false}, {0, 1, 0, false, false}, {1, 0, 1, false, true}, {0, 0, 1, false, true}};
+  } cases[] = {{1, 1, 0, true, false}, {0, 1, 0, false, false}, {1, 0, 1, false, true}, {0, 0, 1, false, true}};
   for (const Case& c : cases) {
     WorkRun r;
     CJPDTQ_ZhongLi m = Rectangle(2, 6);
@@ -3627,6 +3627,7 @@ TEST(BuildingSlopeGravityRun, TheKeyDesignSwitchAloneEndsTheRunAfterSliding) {
     j.m_pRTF = &r.book;
     const std::string what = "key " + std::to_string(c.key) + ", design " + std::to_string(c.design);
     EXPECT_EQ(j.JiSuan(), c.result) << what;
+    EXPECT_EQ(j.m_bTuSunSheJiJieShu, c.designed ? 1 : 0) << what;
     EXPECT_EQ(r.book.Has("凸榫设计结果"), c.designed) << what;
     EXPECT_EQ(r.book.Has("倾覆稳定性验算"), c.goesOn) << what;
     EXPECT_EQ(r.book.Has("二、【"), c.goesOn) << what;

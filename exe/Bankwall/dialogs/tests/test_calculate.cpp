@@ -15,6 +15,7 @@
 #include "murus/jpdtq_maogan.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "suite/book_text.h"
 #include "suite/dxf_audit.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
@@ -66,6 +67,41 @@ class Calculate : public ::testing::Test {
   std::vector<std::string> boxes;
   MessageBoxHandler old;
 };
+
+// A run asked to design the shear key stops after the design: the dialog stays open for the key's
+// sizes, and the book of the design replaces the last one. Asked without a key there is nothing to
+// design: the run has not come to its end and the last book stays.
+TEST_F(Calculate, AKeyDesignKeepsItsBookAndTheDialogOpen) {
+  struct Case {
+    int key;
+    bool designBook;
+  } cases[] = {{1, true}, {0, false}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi wall;
+    wall.m_bKuLunSouSuo = 1;
+    wall.SetFileName("&JPDTQ_0001");
+    ClearMessageLog();
+    ASSERT_TRUE(Run(0, wall)) << Said();
+    const std::string rtf = work.File("&JPDTQ_0001_ZL.RTF"), before = ReadFile(rtf);
+    ASSERT_TRUE(std::filesystem::exists(work.File("&JPDTQ_0001_ZL_TYL1.DXF")));
+    wall.m_bTuSun = c.key, wall.m_nTuSunSheJi = 1;
+    if (c.key) wall.m_fTuSun_BT1 = 1.0f, wall.m_fTuSun_BT = 0.5f, wall.m_fTuSun_HT = 0.5f;
+    boxes.clear();
+    EXPECT_FALSE(Run(0, wall)) << c.key;
+    // Only the run without a key says it did not come to its end.
+    EXPECT_EQ(boxes.empty(), c.designBook) << c.key << (boxes.empty() ? "" : boxes[0]);
+    const std::string text = suite_test::RtfBookText(ReadFile(rtf));
+    const size_t design = text.find("凸榫设计结果");
+    EXPECT_EQ(design != std::string::npos, c.designBook) << c.key;
+    if (c.designBook) {
+      EXPECT_EQ(text.find("倾覆稳定性验算", design), std::string::npos) << "no check after the design";
+    } else {
+      EXPECT_EQ(ReadFile(rtf), before);
+    }
+    // The design run draws no combination: the drawings of the last complete run go with its book.
+    EXPECT_EQ(std::filesystem::exists(work.File("&JPDTQ_0001_ZL_TYL1.DXF")), !c.designBook) << c.key;
+  }
+}
 
 TEST_F(Calculate, GravityWallWritesItsBookAndDrawings) {
   CJPDTQ_ZhongLi wall;

@@ -9,8 +9,9 @@ class CRTF;
 namespace murus {
 
 // The gravity, shelf, cantilever and counterfort walls (type 0 to 3) into the
-// book; 1 when the run came to its end, 0 on failure or another type.
-int RunGravityTypeWall(CJPDTQ_Base& m, int type, CRTF* book);
+// book; 1 when the run came to its end, 0 on failure or another type. A run that
+// designs a shear key ends after the design with 0; keyDesigned tells it apart.
+int RunGravityTypeWall(CJPDTQ_Base& m, int type, CRTF* book, int* keyDesigned = nullptr);
 // One pass of the pile-row, plate-rib or lattice wall (type 4 to 6). The
 // anchor design pass (designPass 1) writes and draws nothing; cases is the
 // number of load combinations the pass ran. 1 when it came to its end.
