@@ -57,9 +57,7 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT* out) {
   std::fill(std::begin(idx), std::end(idx), -1);
   m_nZuHe = Get_GongKuang(item, idx, names);
   if (m_nZuHe < 1) return Fail("没有荷载组合，无法计算。");
-  CRTF* book = m_pRTF;
   m_fBanAs = 0;
-  if (m_bMaoGanSheJi) m_pRTF = nullptr;
   int ok = 1;
   for (int s = 0; s < m_nZuHe && ok; ++s) {
     m_nCurGK = s;
@@ -71,11 +69,12 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT* out) {
       canvas->Write_Tables();
       canvas->SetCurStyle("HZ");
       m_pSGT = canvas.get();
-      if (m_pRTF) {
-        m_pRTF->Push_ENV(), m_pRTF->SetCurZiTi(1), m_pRTF->SetCurZiGao(25);
-        m_pRTF->InsertText("\n%s、【%s】\n\n", Get_ChineseNum(s + 1).c_str(), names[s].GetString());
-        m_pRTF->Pop_ENV();
-      }
+    }
+    // The anchor-design pass draws nothing, but a writer given to it is written to.
+    if (m_pRTF) {
+      m_pRTF->Push_ENV(), m_pRTF->SetCurZiTi(1), m_pRTF->SetCurZiGao(25);
+      m_pRTF->InsertText("\n%s、【%s】\n\n", Get_ChineseNum(s + 1).c_str(), names[s].GetString());
+      m_pRTF->Pop_ENV();
     }
     ok = JiSuan_OneZuhe(idx[s], 0);
     if (ok && canvas) {
@@ -103,7 +102,6 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT* out) {
     }
     m_pSGT = nullptr;
   }
-  m_pRTF = book;
   if (!ok) return 0;
   if (m_bMaoGanSheJi) {
     item->MaoGan_NeiLi();

@@ -3306,7 +3306,12 @@ TEST(BuildingSlopeLattice, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) 
   j.m_bMaoGanSheJi = 1;
   ClearMessageLog();
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString() << [] { std::string t; for (auto& m : MessageLog()) t += m.text + "\n"; return t; }();
-  EXPECT_TRUE(r.book.text.empty());
+  // A writer given to this pass (the program gives none) gets each combination up to its
+  // internal forces, and nothing of the design; no drawing is made.
+  EXPECT_TRUE(r.book.Has("二、【组合2】"));
+  EXPECT_TRUE(r.book.Has("(二) 格构梁内力计算"));
+  EXPECT_FALSE(r.book.Has("格构梁配筋计算"));
+  r.book.text.clear();
   EXPECT_TRUE(r.Dxf().empty());
   // The lower row carries the long bottom cantilever and the deep pressure; the top row is
   // lifted by it and holds nothing (an anchor does not push).

@@ -16,6 +16,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/cstring.h"
+#include "murus/jpdtq_gegou.h"
 #include "murus/jpjs_paizhuang.h"
 #include "murus/ztwd.h"
 #include "suite/dxf_audit.h"
@@ -173,7 +174,14 @@ TEST(PileRowWall, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
   j.m_pRTF = &r.book;
   j.m_bMaoGanSheJi = 1;
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
-  EXPECT_TRUE(r.book.text.empty());
+  // A writer given to this pass (the program gives none) gets each combination up to its
+  // internal forces, and nothing of the design; no drawing is made.
+  EXPECT_TRUE(r.book.Has("一、【组合1】"));
+  EXPECT_TRUE(r.book.Has("二、【组合2】"));
+  EXPECT_TRUE(r.book.Has("(一) 岩土压力计算"));
+  EXPECT_TRUE(r.book.Has("(二) 立柱内力计算"));
+  EXPECT_FALSE(r.book.Has("立柱配筋计算"));
+  r.book.text.clear();
   EXPECT_TRUE(r.Dxf().empty());
   EXPECT_EQ(j.m_nStageDone, 5);
   for (int c = 0; c < 2; ++c)
@@ -1001,6 +1009,40 @@ TEST(AnchoredWall, TheStabilityEngineCountsTheAnchorsOfTheWall) {
   const float xc = mx, yc = my + 6, R = 6;
   const float sum = z.Cal_JinDaiLi(xc, yc, R);
   EXPECT_GE(sum, m.Get_JinDai_Ti(0, a.x1, a.y1, a.x2, a.y2) - 1e-3f);
+}
+
+
+// The run's wall parameters: the wall's height in the core's own wall height with 0 next to it;
+// the column walls take the surface loads into their pressure as fill columns, the lattice
+// loads its frame with them and keeps them as they are.
+TEST(AnchoredWall, TheRunsWallHeightAndWhereTheSurfaceLoadsGo) {
+  CJPDTQ_PaiZhuang pz = PileRow();
+  CJPDTQ_BanLei bl;
+  CJPDTQ_GeGou gg;
+  CJPDTQ_JiSuan_PZ jpz;
+  CJPDTQ_JiSuan_BL jbl;
+  CJPDTQ_JiSuan_GG jgg;
+  struct Case {
+    CJPDTQ_MaoGan_Base* m;
+    CJPDTQ_JiSuan_MaoGan* j;
+    bool fill;  // a 30 kPa load becomes a fill column of 30/γ of the run's fill
+  } cases[] = {{&pz, &jpz, true}, {&bl, &jbl, true}, {&gg, &jgg, false}};
+  for (const Case& c : cases) {
+    CJPDTQ_MaoGan_Base& m = *c.m;
+    m.m_nPoXianNum = std::max(m.m_nPoXianNum, 1);
+    m.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& load = m.m_PoXian[0].m_TuZhu[0];
+    load.m_nLeiXing = 0, load.m_fQ = 30, load.m_fH0 = 0;
+    c.j->m_pJPDTQ = &m;
+    c.j->m_fH1 = -1, c.j->m_fDx0 = 7;
+    c.j->Set_JSCS();
+    ASSERT_GT(m.Get_H_Qiang(), 0) << m.m_nType;
+    EXPECT_FLOAT_EQ(c.j->m_fH1, m.Get_H_Qiang()) << m.m_nType;
+    EXPECT_EQ(c.j->m_fDx0, 0) << m.m_nType;
+    ASSERT_GT(m.m_fTianTu_Gama, 1) << m.m_nType;
+    EXPECT_NEAR(m.m_PoXian[0].m_TuZhu[0].m_fH0, c.fill ? 30 / m.m_fTianTu_Gama : 0, 1e-5) << m.m_nType;
+    EXPECT_EQ(m.m_PoXian[0].m_TuZhu[0].m_fQ, 30) << m.m_nType;
+  }
 }
 
 }  // namespace
