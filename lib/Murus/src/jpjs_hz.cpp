@@ -912,7 +912,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
   // A plane reaching the back at or above the ground line cuts off no wedge: it thrusts nothing,
   // and the intact rock's result stands.
   if (Hs <= kTol) {
-    m_fEa_Quan = m_fEx_Quan = m_fEy_Quan = m_fZy_Quan = 0;
+    m_fEa_XiaQiang = m_fEx_XiaQiang = m_fEy_XiaQiang = m_fZy_XiaQiang = 0;
     return 1;
   }
   CJPDTQ_YanShiYaLi& e = m_YanShiYaLi;
