@@ -64,6 +64,9 @@ const char* const kDrawTitle[4] = {"(车辆荷载+永久荷载)", "(车辆荷载
 // The counterfort's calculation where this file is compiled for it, else none.
 [[maybe_unused]] CDTQ_JiSuan_FuBi_ZP* AsCounterfort(CDTQ_JiSuan_XuanBi_ZP*) { return nullptr; }
 [[maybe_unused]] CDTQ_JiSuan_FuBi_ZP* AsCounterfort(CDTQ_JiSuan_FuBi_ZP* j) { return j; }
+// Where the toe slab's shear result lives: the counterfort shares one with its other sections.
+[[maybe_unused]] int& ToeShear(CDTQ_JiSuan_XuanBi_ZP& j) { return j.m_nQiangZhiJian; }
+[[maybe_unused]] int& ToeShear(CDTQ_JiSuan_FuBi_ZP& j) { return j.m_nJianOK; }
 
 bool PlainStem(const std::string& s) {
   return !s.empty() && s.find_first_of("/\\:") == std::string::npos && s.find("..") == std::string::npos;
@@ -1132,8 +1135,7 @@ int PREFAB_CALC::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode
   const float L = heel ? w.m_fB2 : w.m_fB1, B = m_fQiangDi_B;
   (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi) = 1;
   // The slab's shear result stands until its section check finds otherwise.
-  if (auto* const f = AsCounterfort(this); f && !heel) f->m_nJianOK = 1;
-  else (heel ? m_nQiangZhongJian : m_nQiangZhiJian) = 1;
+  (heel ? m_nQiangZhongJian : ToeShear(*this)) = 1;
   V = Mroot = 0;
   if (!(N > 0)) return 1;
   const float hRoot = heel ? w.m_fZhongGenGao : w.m_fZhiGenGao, hEnd = heel ? w.m_fZhongDuanGao : w.m_fZhiDuanGao;
@@ -1217,7 +1219,7 @@ int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
     CheckLine(m_pFile, false, "    底板扣除面板嵌入深度后的截面高度不足!\n");
     return 0;
   }
-  int& shear = heel ? m_nQiangZhongJian : m_nQiangZhiJian;
+  int& shear = heel ? m_nQiangZhongJian : ToeShear(*this);
   const int ok = Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, hSec, Md, Vd, Mk,
                         t[1][k], t[8][k], t[3][k], &shear);
   (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = t[1][k];
@@ -1452,7 +1454,8 @@ int CDTQ_JiSuan_FuBi_ZP::Members(int stop) {
     m_fSecDepth[i] = depth[i];
     m_nLeiBanJieMian[i] = 0;
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
-    m_nLeiBan = LeiBan_YanSuan(depth[i], i) && m_nLeiBan;
+    LeiBan_YanSuan(depth[i], i);
+    m_nLeiBan = m_nLeiBan && m_nLeiBanJieMian[i];
   }
   return 1;
 }

@@ -203,7 +203,8 @@ inline int DesignKey(CDTQ_JiSuan& j, FILE* fp, CDTQ_Base& m, bool heldWithout, f
   j.m_fQiangDi_B = B, j.m_fEx = Ex, j.m_fEx_XiaQiang = 0, j.m_fShui_Px = SX, j.m_fDiZhen_Px = E;
   float BT1, BT, HT;
   const int state = j.DesignTuSun(&m, BT1, BT, HT, fp, N, M);
-  d.SetState(state, BT1, BT, HT, B);
+  // Only a key that was designed is tied to the base it was designed for.
+  d.SetState(state, BT1, BT, HT, state == 1 ? 0.0f : B);
   return state != 1;
 }
 

@@ -764,6 +764,31 @@ TEST(CantileverWall, KeyDesignThatFindsNoKeyEndsTheRun) {
   EXPECT_EQ(j.m_bOK_GK[0], 0);
 }
 
+// A case's key record ties a base width only to a key that was designed: with no key needed
+// (friction 0.9) or none found (0.02) the record holds no sizes and no width.
+TEST(CantileverWall, KeyRecordWithoutAKeyHoldsNoBaseWidth) {
+  struct Case {
+    float friction;
+    int state;
+    const char* told;
+  } const cases[] = {{0.9f, 0, "不需设置凸榫"}, {0.02f, 1, "凸榫设计失败"}};
+  for (const Case& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fJiDiMoCa = c.friction;
+    w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fTuSun_Kp = 0.01f, w.m_fDiJi_Fai = 30;
+    w.m_fTuSun_LaYingLi = 1.0f, w.m_fTuSun_JianYingLi = 1.0f;
+    wall_test::WorkFolder work;
+    CDTQ_JiSuan_XuanBi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << c.friction;
+    const CTuSunDesign& d = j.m_TuSun[0];
+    EXPECT_EQ(d.m_nState, c.state) << c.friction;
+    EXPECT_NE(book.find(c.told), std::string::npos) << c.friction;
+    for (const float v : {d.m_fB, d.m_fBT1, d.m_fBT, d.m_fHT}) EXPECT_EQ(v, 0) << c.friction;
+  }
+}
+
 // A key to be designed under the default wall: with friction 0.3 the base alone slides
 // (Kc 1.25); the key found, given to the wall, holds it.
 TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {

@@ -2607,6 +2607,15 @@ TEST(PrefabWall, ToeSlabKeepsItsShearResult) {
   }
 }
 
+// The counterfort's toe shares its shear result with every later section (m_nJianOK); a toe
+// result of its own would be one nothing writes, and a reader of it would see 1 whatever the toe did.
+template <class J>
+concept KeepsItsOwnToeShear = requires(J& j) { j.m_nQiangZhiJian; };
+TEST(PrefabWall, OnlyTheCantileverKeepsItsOwnToeShearResult) {
+  EXPECT_TRUE(KeepsItsOwnToeShear<CDTQ_JiSuan_XuanBi_ZP>);
+  EXPECT_FALSE(KeepsItsOwnToeShear<CDTQ_JiSuan_FuBi_ZP>);
+}
+
 // The combination's surcharge is converted before its thrust is found, and the book says so in
 // that order: the unloaded wedge's angle, the vehicles' lines and the soil column (or the crowd's
 // layer) stand above the thrust's heading, in each twin and under either pressure.

@@ -98,32 +98,35 @@ int CZpMainDlg::Calculate() {
   // The calculation writes its pages as text; the book takes them in after the input.
   std::string text = rtf.GetString();
   text = text.substr(0, text.size() - 4) + ".TXT";
+  // The run leaves its settings in the item (the last combination's standard and site, the
+  // converted loads, the counterfort's type), which the engineer then saves; a run that comes to
+  // no result must leave the item as it was entered, so its bytes are kept until the end.
+  const std::unique_ptr<CDTQ_Wall> entered(w.NewCopy());
+  auto restore = [&] {
+    if (auto* rib = dynamic_cast<CDTQ_FuBi_ZP*>(&w)) *rib = static_cast<const CDTQ_FuBi_ZP&>(*entered);
+    else w = static_cast<const CDTQ_XuanBi_ZP&>(*entered);
+  };
   int completed = 0;
-  CString refused;
   // The two walls' calculations are classes of their own, alike in what the dialog asks of them.
+  // A wall the calculation refuses has been told why by it.
   auto calculate = [&](auto& run) {
     run.m_strBook = text.c_str();
-    // The calculation leaves its own settings in the model it is given (the last combination's
-    // standard and site, converted loads, the counterfort's type); the dialog's item is what the
-    // engineer entered and is saved as such, so the run gets a copy of it.
-    const std::unique_ptr<CDTQ_Wall> calc(w.NewCopy());
-    auto* const model = dynamic_cast<typename std::remove_reference_t<decltype(run)>::Model*>(calc.get());
+    auto* const model = dynamic_cast<typename std::remove_reference_t<decltype(run)>::Model*>(&w);
     if (!model) return;  // not a wall this calculation checks: no result
     run.m_pWall = model;
-    run.JiSuan();
-    // A wall refused by the calculation is no result; one that fails a check is.
-    completed = run.NotYetCalculated(w) == nullptr ? 1 : 0;
-    refused = run.m_strError;
-    for (int k = 0; k < run.kZuHe; ++k)
-      if (w.m_ZuHe[k].m_bJiSuan && !run.m_bRan[k]) completed = 0;
+    completed = run.JiSuan() == 1 ? 1 : 0;
   };
+  bool ran = true;
   if (Counterfort()) {
     CDTQ_JiSuan_FuBi_ZP run;
     calculate(run);
+    ran = run.m_pWall != nullptr;
   } else {
     CDTQ_JiSuan_XuanBi_ZP run;
     calculate(run);
+    ran = run.m_pWall != nullptr;
   }
+  bool pagesTaken = true;
 
   const std::string path = work + rtf.GetString(), tmp = path + ".tmp";
   CRTF book;
@@ -136,21 +139,25 @@ int CZpMainDlg::Calculate() {
   Section(book, "[ 简图 ]");
   book.InsertText("\n");
   book.InsertDXF((work + sketch.GetString()).c_str(), 120.0f, 100.0f);
-  EchoInput(book, &w);
+  // The input as the engineer entered it, the values the calculation started from.
+  EchoInput(book, dynamic_cast<CDTQ_XuanBi_ZP*>(entered.get()));
   const std::string pages = work + text;
-  if (!book.TransInTextFile(pages.c_str())) completed = 0;
+  if (!book.TransInTextFile(pages.c_str())) pagesTaken = false;
   written = written && book.Close();
   std::remove(pages.c_str());
   if (!(written && std::rename(tmp.c_str(), path.c_str()) == 0)) {
     std::remove(tmp.c_str());
+    restore();
     AfxMessageBox(CStringFormat("计算书%s无法写出。", path.c_str()));
     return 0;
   }
-  if (!completed) {
-    if (refused.IsEmpty()) AfxMessageBox("计算没有完成，上次的计算结果保留不变 !");
+  if (!completed || !pagesTaken) {
+    restore();
+    if (!ran || (completed && !pagesTaken)) AfxMessageBox("计算没有完成，上次的计算结果保留不变 !");
     return 0;
   }
   if (!staging.Commit()) {
+    restore();
     AfxMessageBox("计算结果文件不能写入工作目录！");
     return 0;
   }

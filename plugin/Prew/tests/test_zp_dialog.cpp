@@ -13,11 +13,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/gui/report_book.h"
+#include "murus/jisuan_prefab.h"
 #include "prew/ZpMainDlg.h"
 #include "prew/exports.h"
 #include "suite/dxf_audit.h"
@@ -422,19 +424,43 @@ TEST_P(ZpCalculation, CalculatesTheWallWritesBookAndDrawingsAndCloses) {
 
 
 // The calculation settles its own values on the model it runs (a combination's standard and site,
-// the converted loads, the counterfort's type under the national basis); the item the dialog saves
-// is the one the engineer entered, whatever was calculated.
-TEST_P(ZpCalculation, CalculatingLeavesTheItemAsEntered) {
+// the converted loads, the counterfort's type under the national basis); the dialog runs it on the
+// item itself, so the item the engineer saves next is the one calculated, byte for byte what the
+// same calculation leaves in a wall of its own.
+TEST_P(ZpCalculation, TheItemKeepsWhatTheCalculationSettled) {
   const bool counterfort = GetParam();
   for (const int basis : {0, 1}) {
     SCOPED_TRACE(basis);
     if (counterfort) Use(std::make_unique<CDTQ_FuBi_ZP>());
     else Use(std::make_unique<CDTQ_XuanBi_ZP>());
     wall->m_nGuiFanYiJu = basis;
-    const std::string before = Saved(*wall, work.File("before.DAT"));
-    Run([](CZpMainDlg& d) { d.ClickButton(CZpMainDlg::IDC_CALCULATE); }, counterfort ? 1 : 0);
+    const std::string entered = Saved(*wall, work.File("entered.DAT"));
+    std::string calculated;
+    {
+      const std::unique_ptr<CDTQ_Wall> alone(wall->NewCopy());
+      auto calculate = [&](auto& run) {
+        run.m_pWall = dynamic_cast<typename std::remove_reference_t<decltype(run)>::Model*>(alone.get());
+        ASSERT_NE(run.m_pWall, nullptr);
+        run.m_strBook = "alone.TXT";
+        EXPECT_EQ(run.JiSuan(), 1);
+      };
+      if (counterfort) {
+        CDTQ_JiSuan_FuBi_ZP run;
+        calculate(run);
+      } else {
+        CDTQ_JiSuan_XuanBi_ZP run;
+        calculate(run);
+      }
+      calculated = Saved(*dynamic_cast<CDTQ_XuanBi_ZP*>(alone.get()), work.File("alone.DAT"));
+    }
+    // The counterfort's converted loads become the engineer's own under the national basis.
+    if (counterfort && basis == 0) {
+      EXPECT_NE(calculated, entered);
+    }
+    G_guifan = 2010;
+    EXPECT_EQ(Run([](CZpMainDlg& d) { d.ClickButton(CZpMainDlg::IDC_CALCULATE); }, counterfort ? 1 : 0), 0);
     EXPECT_TRUE(std::filesystem::exists(work.File(std::string("ZP1") + (counterfort ? "_FBZP" : "_XBZP") + ".RTF")));
-    EXPECT_EQ(Saved(*wall, work.File("after.DAT")), before);
+    EXPECT_EQ(Saved(*wall, work.File("after.DAT")), calculated);
   }
 }
 
@@ -461,6 +487,7 @@ TEST_F(ZpDialog, AnImpactAboveTheBarrierStopsTheCommandBeforeAnythingIsDeleted) 
 TEST_F(ZpDialog, ARefusedWallKeepsTheDialogOpen) {
   Use(std::make_unique<CDTQ_XuanBi_ZP>());
   wall->m_fT = 0;
+  const std::string entered = Saved(*wall, work.File("entered.DAT"));
   const std::string oldBook = work.File("ZP1_XBZP.RTF"), oldSketch = work.File("ZP1_XBZP_JT.DXF");
   suite_test::WriteFile(oldBook, "old book");
   suite_test::WriteFile(oldSketch, "old sketch");
@@ -472,6 +499,7 @@ TEST_F(ZpDialog, ARefusedWallKeepsTheDialogOpen) {
             1);
   EXPECT_TRUE(open);
   EXPECT_TRUE(Told("墙高、面板厚度或底板尺寸不合理"));
+  EXPECT_EQ(Saved(*wall, work.File("after.DAT")), entered);
   EXPECT_EQ(suite_test::ReadFile(oldBook), "old book");
   EXPECT_EQ(suite_test::ReadFile(oldSketch), "old sketch");
 }

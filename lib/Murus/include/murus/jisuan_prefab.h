@@ -34,6 +34,7 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan {
   // Depth the panel needs in its socket to hold its root moment; its verdict against the
   // entered depth. The required depth of the combination is kept in m_fHk_Req.
   int QianRu_YanSuan();
+  int m_nQiangZhiJian = 1;  // the toe's shear result (the counterfort keeps it in m_nJianOK)
 
  protected:
   // The member designs of the combination after the stability checks: the slabs and the panel's
