@@ -1283,21 +1283,27 @@ TEST(StabilityCase, GivenCircleIsValuedDrawnJudgedAndKeptPerCase) {
   }
 }
 
+// The wall dressed for the check with a given circle that passes under it; the circle's factor.
+float DressWithAGivenCircle(CDTQ_ZhongLi& w) {
+  DressForStability(w);
+  CDTQ_ZTWD z(&w);
+  EXPECT_GE(z.m_WallX.size(), 3u);
+  float gx, gy, gR;
+  Search_Grid(z, -4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);
+  w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
+  return z.Cal_AnQuanXiShu(gx, gy, gR);
+}
+
 // The slip-circle drawing goes in whole or not at all: where something else already stands under
 // its name, the check still judges the circle and no half-written drawing is left beside it.
 TEST(StabilityCase, SlipCircleDrawingThatCannotBePutInPlaceLeavesNoTemporaryFile) {
   wall_test::WorkFolder wf;
   CDTQ_ZhongLi w;
-  DressForStability(w);
-  CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
-  float gx, gy, gR;
-  Search_Grid(z, -4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);
-  w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
+  const float K = DressWithAGivenCircle(w);
   const std::string blocked = wf.File("ztwd2.dxf");
   ASSERT_TRUE(std::filesystem::create_directory(blocked));
   CDTQ_JiSuan j;
-  j.m_fWD_K_Req = z.Cal_AnQuanXiShu(gx, gy, gR) - 0.1f;
+  j.m_fWD_K_Req = K - 0.1f;
   EXPECT_EQ(j.ZhengTi_Slipcal_YanSuan(&w, 0, 1, "ztwd2.dxf"), 1);
   EXPECT_TRUE(std::filesystem::is_directory(blocked));
   for (const auto& f : std::filesystem::directory_iterator(wf.File("")))
@@ -1316,13 +1322,7 @@ TEST(StabilityCase, TheBookGetsTheSameLinesAndTheVerdictInItsColour) {
   };
   wall_test::WorkFolder wf;
   CDTQ_ZhongLi w;
-  DressForStability(w);
-  CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
-  float gx, gy, gR;
-  Search_Grid(z, -4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);
-  w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
-  const float K = z.Cal_AnQuanXiShu(gx, gy, gR);
+  const float K = DressWithAGivenCircle(w);
   for (const bool ok : {true, false}) {
     CDTQ_JiSuan j;
     Book book;
