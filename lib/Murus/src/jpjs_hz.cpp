@@ -480,7 +480,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) {
            : "\t按假想墙背计算全墙朗肯主动土压力：\n");
   RtfEa2(Ea, e.m_fEx * fA, e.m_fEy * fA, Zy);
   // The direction of the whole-wall resultant is kept by both parts (none without pressure).
-  const float psi = Ea > kTol ? std::atan2(std::fabs(e.m_fEy), std::fabs(e.m_fEx)) : 0.0f;
+  const float psi = Ea > kTol ? std::acos(std::clamp(e.m_fEx * fA / Ea, -1.0f, 1.0f)) : 0.0f;
   const int n = std::clamp(e.m_nKeyNum, 0, kMaxTYL);
   const float last = n > 0 ? e.m_fKeyY[n - 1] : 0;
   float R, z, p;
