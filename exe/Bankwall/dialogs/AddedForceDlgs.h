@@ -4,10 +4,10 @@
 //
 // Choices:
 // - The seepage wedge closes where the water surface meets the rupture plane
-//   behind the wall. That needs the water surface flatter than the plane
-//   (α from the horizontal below 90° − β', β' being measured from the
-//   vertical); steeper surfaces meet the plane in front of the wall and are
-//   refused with "水力坡降大于破裂面角度" rather than giving a wrong wedge.
+//   behind the wall. A gradient angle α above β' is refused; so is one above
+//   90° − β' (β' being measured from the vertical), which reaches the plane
+//   only in front of the wall: both with "水力坡降大于破裂面角度" rather than
+//   a wrong wedge.
 // - The stored gradient direction is the wall's first auxiliary segment with
 //   its "set" flag (the fields the model keeps and no calculation reads).
 #pragma once

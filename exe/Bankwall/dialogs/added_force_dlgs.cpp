@@ -353,8 +353,10 @@ int CDynamicWaterPressureDlg::Calculate() {
     AfxMessageBox("水力坡降与破裂面平行，程序暂未处理!", MB_OK);
     return 0;
   }
-  // The water surface must be flatter than the rupture plane to meet it behind the wall.
-  if (m_fAlpha > 90 - beta) {
+  // A gradient steeper than β' is not handled; one steeper than the rupture plane itself (α from the
+  // horizontal above 90° − β', β' being from the vertical) would meet the plane in front of the wall
+  // and give a wedge folded over itself, so it is refused the same way.
+  if (m_fAlpha > beta || m_fAlpha > 90 - beta) {
     AfxMessageBox("水力坡降大于破裂面角度，程序暂未处理!", MB_OK);
     return 0;
   }

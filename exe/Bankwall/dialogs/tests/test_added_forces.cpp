@@ -116,8 +116,38 @@ TEST(BankwallCustomLoads, SeepageWedgeOfAVerticalBack) {
   EXPECT_EQ(d.Calculate(), 0);
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0], "水力坡降大于破裂面角度，程序暂未处理!");
-  d.m_fAlpha = 45;  // steeper than β' but flatter than the plane: a wedge
-  EXPECT_EQ(d.Calculate(), 1);
+}
+
+// The gradient angle is checked against β' (the rupture angle from the vertical), and against the
+// plane's own slope 90° − β': a surface steeper than the plane meets it only inside the wall.
+TEST(BankwallCustomLoads, TheGradientAngleCheck) {
+  struct Case {
+    float alpha, beta;
+    bool wedge;
+  } cases[] = {
+      {30, 30, true},       // α equal to β' passes
+      {30.01f, 30, false},  // above β' by any amount fails
+      {45, 30, false},      // above β', though flatter than the plane
+      {25, 60, true},       // below β' and flatter than the plane
+      {40, 60, false},      // below β' but steeper than the plane: the wedge would fold over
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi w;
+    w.m_fBeiN1 = 0, w.m_fDiN2 = 0, w.m_bQiangZhongTaiJie = 0;
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = 0, w.m_fShuiWei_Wai = -100;
+    CDynamicWaterPressureDlg d(&w);
+    d.m_fAlpha = c.alpha, d.m_fBeta = c.beta;
+    suite_test::BoxRecorder boxes;
+    EXPECT_EQ(d.Calculate(), c.wedge ? 1 : 0) << c.alpha << " against " << c.beta;
+    if (c.wedge) {
+      EXPECT_TRUE(boxes.texts.empty());
+      EXPECT_GT(d.m_Force.m_fP, 0.0f);
+    } else {
+      ASSERT_EQ(boxes.texts.size(), 1u) << c.alpha << " against " << c.beta;
+      EXPECT_EQ(boxes.texts[0], "水力坡降大于破裂面角度，程序暂未处理!");
+      EXPECT_EQ(d.m_Force.m_fP, 0.0f) << "a refused run leaves the force as it was";
+    }
+  }
 }
 
 TEST(BankwallCustomLoads, TheStoredGradientDirection) {
