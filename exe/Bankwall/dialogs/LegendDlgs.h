@@ -1,11 +1,10 @@
 // The two picture windows beside the design dialog: the calculation legend of the
 // wall type and the column calculation models of the pile-row and plate-rib walls.
-// The pictures are drawn by the program (schematic figures), not loaded from files.
+// Both show a metafile from the "wmf" folder of the program folder.
 #pragma once
 
 #include <memory>
 
-#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
 
@@ -13,13 +12,16 @@ class CPictureDlg : public CDialog {
  public:
   CPictureDlg(UINT id, UINT frame, const char* caption) : CDialog(id), m_nFrame(frame), m_strCaption(caption) {}
   void BuildLayout(CDialogLayout& l) override;
+  // Loads the picture of the wall type; 0 after the message when it cannot be read.
   BOOL OnInitDialog() override;
-  // Draws the picture of the wall type into the canvas; 0 when the type has none.
-  virtual int Draw(CBase_SGT& canvas) = 0;
-  int m_nTypeIndex = 0;
+  void OnSize(UINT type, int cx, int cy) override;
+  // The picture's file for the wall type ("" when the type has none).
+  virtual CString PicturePath() const = 0;
+  // The message of a missing picture, formatted with the program folder.
+  virtual const char* MissingFormat() const = 0;
+  int m_nTypeIndex = 0;  // 0 gravity … 6 lattice, set by the opener before Create
   CDxfWnd m_wndPicture;
-  std::unique_ptr<CBase_SGT> m_pPicture;
-  int m_nDrawn = 0;  // pictures drawn (for the tests)
+  std::unique_ptr<CVrMetaFile> m_pPicture;
 
  private:
   UINT m_nFrame;
@@ -30,12 +32,14 @@ class CLegendDlg : public CPictureDlg {
  public:
   enum { IDD = 173, IDC_PICTURE = 8018 };
   CLegendDlg() : CPictureDlg(IDD, IDC_PICTURE, "计算图例") {}
-  int Draw(CBase_SGT& canvas) override;
+  CString PicturePath() const override;
+  const char* MissingFormat() const override { return "在%swmf下找不到wmf文件"; }
 };
 
 class CColumnMethodDlg : public CPictureDlg {
  public:
   enum { IDD = 175, IDC_PICTURE = 1071 };
   CColumnMethodDlg() : CPictureDlg(IDD, IDC_PICTURE, "立柱计算方法") {}
-  int Draw(CBase_SGT& canvas) override;
+  CString PicturePath() const override;
+  const char* MissingFormat() const override { return "在%swmf下找不到LiZhuJiSuanMoXing_CK.wmf文件"; }
 };

@@ -9,10 +9,13 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "dialogs/AnchorDesignDlg.h"
+#include "dialogs/LegendDlgs.h"
 #include "dialogs/WallDesignDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
@@ -30,6 +33,17 @@ using suite_test::ReadFile;
 using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
+
+// A metafile of one window extent and nothing drawn.
+void WriteMetafile(const std::string& path) {
+  const unsigned char wmf[] = {1, 0, 9, 0, 0, 3, 17, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0,  // header, 17 words
+                               5, 0, 0, 0, 0x0C, 0x02, 100, 0, 200, 0,                  // SetWindowExt 200 × 100
+                               3, 0, 0, 0, 0, 0};                                       // end of file
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(wmf, 1, sizeof wmf, f);
+  std::fclose(f);
+}
 
 class DesignDialog : public ::testing::Test {
  protected:
@@ -324,6 +338,12 @@ TEST_F(DesignDialog, SeismicDialogFollowsItsOwnChoices) {
 // "示意图" opens the legend beside the dialog, lower and shorter for the
 // gravity-type walls; a second click closes it.
 TEST_F(DesignDialog, LegendOpensAndClosesByItsButton) {
+  TempDir program{"bankwall_program"};
+  const std::string keep = G_strExePath.GetString();
+  G_strExePath = program.Folder().c_str();
+  std::filesystem::create_directory(program.File("wmf"));
+  for (const char* name : {"wmf/ZhongLI.wmf", "wmf/PaiZhuang.wmf", "wmf/LiZhuJiSuanMoXing_CK.wmf"})
+    WriteMetafile(program.File(name));
   CJPDTQ_ZhongLi gravity;
   CJPDTQ_PaiZhuang pile;
   int gravityHeight = 0, pileHeight = 0;
@@ -331,7 +351,8 @@ TEST_F(DesignDialog, LegendOpensAndClosesByItsButton) {
     d.MoveWindow(0, 0, 1200, 600);
     d.ClickButton(CWallDesignDlg::IDC_LEGEND);
     ASSERT_NE(d.m_dlgLegend.m_hWnd, nullptr);
-    EXPECT_EQ(d.m_dlgLegend.m_nDrawn, 1) << "the legend of the wall type is drawn";
+    ASSERT_TRUE(d.m_dlgLegend.m_pPicture);
+    EXPECT_FALSE(d.m_dlgLegend.m_pPicture->IsEmpty()) << "the legend of the wall type is shown";
     CRect r;
     d.m_dlgLegend.GetWindowRect(&r);
     gravityHeight = r.Height();
@@ -347,9 +368,64 @@ TEST_F(DesignDialog, LegendOpensAndClosesByItsButton) {
     pileHeight = r.Height();
     d.ClickButton(CWallDesignDlg::IDC_COLUMN_MODEL);
     ASSERT_NE(d.m_dlgColumnMethod.m_hWnd, nullptr);
-    EXPECT_EQ(d.m_dlgColumnMethod.m_nDrawn, 1);
+    ASSERT_TRUE(d.m_dlgColumnMethod.m_pPicture);
+    EXPECT_FALSE(d.m_dlgColumnMethod.m_pPicture->IsEmpty());
   });
   EXPECT_LT(gravityHeight, pileHeight);
+  G_strExePath = keep.c_str();
+}
+
+// The picture windows show the wall type's metafile from the program's "wmf" folder, whatever the
+// letter case of its name there; a type without a picture, or a picture not there, is told with
+// the program folder and leaves the window open and empty.
+TEST_F(DesignDialog, PictureWindowsShowTheMetafileOfTheWallType) {
+  TempDir program{"bankwall_program"};
+  const std::string keep = G_strExePath.GetString();
+  G_strExePath = program.Folder().c_str();
+  std::filesystem::create_directory(program.File("wmf"));
+  const std::string legendMissing = "在" + program.Folder() + "wmf下找不到wmf文件";
+  const std::string columnMissing = "在" + program.Folder() + "wmf下找不到LiZhuJiSuanMoXing_CK.wmf文件";
+  struct Case {
+    bool legend;
+    int index;
+    const char* file;  // written into the folder; null for none
+    bool shown;
+  } cases[] = {
+      {true, 0, "wmf/zhongli.wmf", true},     {true, 1, "wmf/HengZhong.wmf", true},
+      {true, 2, "wmf/XuanBi.wmf", true},      {true, 3, "wmf/FuBi.wmf", true},
+      {true, 4, "wmf/PaiZhuang.wmf", true},   {true, 5, "wmf/BanLei.wmf", true},
+      {true, 6, "wmf/GeGou.wmf", true},       {true, 6, "wmf/ZhongLI.wmf", false},
+      {true, 7, "wmf/ZhongLI.wmf", false},    {false, 4, "wmf/LiZhuJiSuanMoXing_CK.wmf", true},
+      {false, 5, "wmf/LiZhuJiSuanMoXing_CK.wmf", true},
+      {false, 0, "wmf/LiZhuJiSuanMoXing_CK.wmf", false},  // no column models for a gravity wall
+      {false, 4, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.legend ? "legend " : "column ") + std::to_string(c.index));
+    std::filesystem::remove_all(program.File("wmf"));
+    std::filesystem::create_directory(program.File("wmf"));
+    if (c.file) WriteMetafile(program.File(c.file));
+    boxes.clear();
+    CLegendDlg legend;
+    CColumnMethodDlg column;
+    CPictureDlg& dlg = c.legend ? static_cast<CPictureDlg&>(legend) : column;
+    dlg.m_nTypeIndex = c.index;
+    ASSERT_TRUE(dlg.Create(c.legend ? UINT(CLegendDlg::IDD) : UINT(CColumnMethodDlg::IDD), nullptr));
+    EXPECT_NE(dlg.m_hWnd, nullptr) << "the window stays open";
+    ASSERT_TRUE(dlg.m_pPicture);
+    EXPECT_EQ(!dlg.m_pPicture->IsEmpty(), c.shown);
+    if (c.shown) {
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_EQ(dlg.m_wndPicture.m_pMetaFile, dlg.m_pPicture.get());
+      EXPECT_EQ(dlg.m_wndPicture.m_crBackground, 0xFFFFFFu);
+    } else {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0], c.legend ? legendMissing : columnMissing);
+      EXPECT_EQ(dlg.m_wndPicture.m_pMetaFile, nullptr);
+    }
+    dlg.DestroyWindow();
+  }
+  G_strExePath = keep.c_str();
 }
 
 // The footing switch's cell button opens the footing dialog; its grid edits the wall.
