@@ -37,7 +37,7 @@ float BackX(CJPDTQ_Base& m, float x1, float d) {
   if (auto* c = dynamic_cast<CJPDTQ_XuanBi_Base*>(&m)) {
     if (m.m_nType == 6 || d <= 0.00001f) return x1;
     const float hb = c->m_fH - c->m_fDH1;
-    return x1 + c->GetQiangBeiN1() * std::min(d, hb);
+    return x1 + c->GetQiangBeiN1() * (d >= hb - 0.00001f ? hb : d);
   }
   return x1 + m.Get_X0Po(d);
 }
