@@ -3,15 +3,16 @@
 // from the wall on every fill; cells are bound to the wall's fields, so an edit
 // writes into the wall at once.
 //
-// Choices:
-// - A fill only shows the wall. The rules a fill would otherwise apply to the
-//   wall (importance factor by grade, the counterfort wall on soil fill, the
-//   foundation type by the footing switch, the column-method consequences) are
-//   ApplyGridRules, run when the dialog opens, after each edit and before a
-//   calculation, so viewing a page or writing the book (between the passes of an
-//   anchored wall too) never changes the wall.
-// - Values that do not apply in the wall's present state are not shown; values
-//   the wall derives are shown read-only.
+// A fill also brings the wall in line with what it shows: the general, dimension,
+// lateral-pressure, Ko, combination and earthquake grids write the values they
+// derive (importance factor by grade, the counterfort wall on soil fill, the
+// foundation type by the footing switch, the column-method consequences, the
+// pressure method's switches, ...) each time they are built, on a page or in the
+// book. The rules of the other grids are still ApplyGridRules, run when the
+// dialog opens, after each edit and before a calculation.
+//
+// Values that do not apply in the wall's present state are not shown; values the
+// wall derives are shown read-only.
 #pragma once
 
 #include "codebook/gui/guifantable.h"
@@ -25,8 +26,11 @@ constexpr UINT kSketchUpdate = 0x1610;
 constexpr int kFootingButton = 1024;
 constexpr int kEmbedmentButton = 20100520;
 
-// The rules of the grids applied to the wall (see the file comment); 1.
+// The rules of the grids whose fills do not write them (see the file comment); 1.
 int ApplyGridRules(CJPDTQ_Base& wall);
+// Builds, without windows, the grids whose fills write the wall, as the design dialog's
+// pages do when it opens; 1.
+int FillWritingGrids(CJPDTQ_Base& wall);
 }  // namespace bankwall
 
 // The family's members: the wall and the two column positions a host may set.
@@ -58,12 +62,8 @@ class CWallGeneralTable : public CBankwallTable {
 class CWallDimensionTable : public CBankwallTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 
  private:
-  // A rock slope or a fill offers three column methods; a stored method the list
-  // lacks is shown as the one the rules give it, and an edit stores the choice.
-  int m_nMethodView = 4, m_nMethodRow = 0;
   void FillGravity(class CJPDTQ_ZhongLi_Base& w);
   void FillCantilever(class CJPDTQ_XuanBi_Base& w);
   void FillAnchored(class CJPDTQ_MaoGan_Base& w);
@@ -165,12 +165,6 @@ class CLateralPressureTable : public CBankwallTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-
- private:
-  // A rock slope knows the dry sites only: a submerged one is shown as the dry one
-  // the rules make of it, and a choice is stored in the wall.
-  int m_nSiteView = 0;
-  bool m_bRockSite = false;
 };
 
 // The coefficients of pressure at rest per layer (or for the rock mass).

@@ -78,12 +78,15 @@ int CLateralPressureTable::ReSetCellData() {
     static const char* const kMethods[] = {"库仑", "朗肯", "静止", "修正库仑", "修正朗肯"};
     static const char* const kRankine[] = {"朗肯"};
     static const char* const kOne[] = {"1"};
-    if (w->IsSelErJieZhiPo())
+    if (w->IsSelErJieZhiPo()) {
       AddInt(right, 4, &w->m_nTuYaLiMethod)->SetState(ETCELL_STATE_DISABLE);
-    else if (column == 0 || column == 1)
+    } else if (column == 0 || column == 1) {
+      w->m_nTuYaLiMethod = JP_LANGKEN;
       AddInt(right, 4, &w->m_nTuYaLiMethod, 1, kRankine, nullptr, kOne)->SetState(ETCELL_STATE_READONLY);
-    else
+    } else {
       AddInt(right, 4, &w->m_nTuYaLiMethod, 5, kMethods);
+    }
+    w->m_nTuYaLiFangFa = w->m_nTuYaLiMethod;
     const int m = w->m_nTuYaLiMethod;
     if (m != JP_JINGZHI) {
       AddText(++right, 3, anchored ? "侧向岩土压力修正系数" : "主动岩土压力增大系数");
@@ -100,12 +103,19 @@ int CLateralPressureTable::ReSetCellData() {
              "土质边坡1倍边坡高度高度范围的边坡工程取1.3。");
       }
     } else if (m == JP_LANGKEN) {
+      w->m_nChaoZaiFangFa = 1;
       static const char* const kCuts[] = {"等效超载法", "规范附录法"};
       static const char* const kCutValues[] = {"0", "1"};
       AddText(++right, 3, "放坡计算方法");
       AddInt(right, 4, &w->m_nFangPoMethod, 2, kCuts, nullptr, kCutValues)
           ->SetTiShi("1. 等效超载法：把放坡转换为等效的超载（三角形荷载、局部均载）\n   计算放坡土压力；"
                      "2. 规范附录法：根据《建筑边坡工程技术规范 GB50330-2012》\n   附录B.0.3之规定计算放坡土压力。");
+    } else if (m == JP_XZ_KULUN) {
+      w->m_bKuLunSouSuo = 0, w->m_bYouXianTianTu = 0;
+    } else if (m == JP_XZ_LANGKEN) {
+      w->m_nChaoZaiFangFa = 0;
+    } else if (m == JP_ERJIE) {
+      w->m_nChaoZaiFangFa = 1;
     }
   } else {
     AddText(++right, 3, "岩石压力计算方法");
@@ -152,11 +162,12 @@ int CLateralPressureTable::ReSetCellData() {
   } else {
     static const char* const kSites[] = {"一般地区", "一般抗震地区"};
     static const char* const kSiteValues[] = {"0", "2"};
-    m_nSiteView = w->m_nHuanJing == 1 ? 0 : w->m_nHuanJing == 3 ? 2 : w->m_nHuanJing;
-    AddInt(left, 2, &m_nSiteView, 2, kSites, nullptr, kSiteValues);
+    // A rock slope knows the dry sites only.
+    if (w->m_nHuanJing == 1) w->m_nHuanJing = 0;
+    if (w->m_nHuanJing == 3) w->m_nHuanJing = 2;
+    AddInt(left, 2, &w->m_nHuanJing, 2, kSites, nullptr, kSiteValues);
   }
-  m_bRockSite = rock;
-  if (w->IsJinShui() && !rock) {
+  if (w->IsJinShui()) {
     AddText(++left, 1, "墙顶标高(m)"), Real(*this, left, 2, &w->m_fQiangDingBiaoGao, -100000, 100000);
     AddText(++left, 1, "墙背常年水位标高(m)"), Real(*this, left, 2, &w->m_fShuiWei_Nei, -100000, w->m_fQiangDingBiaoGao);
     AddText(++left, 1, "墙面常年水位标高(m)"), Real(*this, left, 2, &w->m_fShuiWei_Wai, -100000, w->m_fQiangDingBiaoGao);
@@ -171,7 +182,6 @@ int CLateralPressureTable::ReSetCellData() {
 
 void CLateralPressureTable::AfterDataChange(int hang, int lie) {
   CJPDTQ_Base* w = m_pModel;
-  if (w && m_bRockSite && hang == 1 && lie == 2) w->m_nHuanJing = m_nSiteView;
   if (w && hang == 2 && lie == 2) {
     if (w->m_fShuiWei_Nei - w->m_fQiangDingBiaoGao > 0.001f) w->m_fShuiWei_Nei = w->m_fQiangDingBiaoGao;
     if (w->m_fShuiWei_Wai - w->m_fQiangDingBiaoGao > 0.001f) w->m_fShuiWei_Wai = w->m_fQiangDingBiaoGao;
@@ -203,9 +213,15 @@ int CRestPressureCoefTable::ReSetCellData() {
     CYanCeng& y = w->m_YanCeng;
     AddText(1, 1, "1");
     CETCell* nu = y.m_nK0Type == 1 ? AddText(1, 2, "---") : Real(*this, 1, 2, &y.m_fMu, 0, 0.999f, "    宜采用实测数据或当地经验数据。\n");
-    if (!use) AddText(1, 3, "---");
-    else if (y.m_nK0Type == 1) Real(*this, 1, 3, &y.m_fK0, 0, 100);
-    else AddText(1, 3, "%.3f", double(y.m_fMu / (1 - y.m_fMu)));
+    if (!use) {
+      AddText(1, 3, "---");
+    } else if (y.m_nK0Type == 1) {
+      Real(*this, 1, 3, &y.m_fK0, 0, 100);
+    } else {
+      // A ratio of 1 or more is no rock's (the cell takes at most 0.999): the stored Ko is kept.
+      if (y.m_fMu < 1) y.m_fK0 = y.m_fMu / (1 - y.m_fMu);
+      AddText(1, 3, "%.3f", double(y.m_fK0));
+    }
     static const char* const kModes[] = {"K0 = ν/(1-ν)", "直接交互"};
     CETCell* mode = AddInt(1, 4, &y.m_nK0Type, 2, kModes);
     if (!use) nu->SetState(ETCELL_STATE_DISABLE), mode->SetState(ETCELL_STATE_DISABLE);
@@ -275,6 +291,8 @@ int CCombinationTable::ReSetCellData() {
       for (int k = 0; k < custom; ++k) variable = variable || w->m_WaiLi[k].m_nZuHeZhi[i] == 1 || w->m_WaiLi[k].m_nZuHeZhi[i] == 2;
       if (!variable) f->SetState(ETCELL_STATE_DISABLE);
     }
+    // Every custom-load record, in use or kept behind the count, carries the combination's factors.
+    for (CDTQ_WaiLi& c : w->m_WaiLi) c.m_fXiShuA[i] = z.m_fZuHeXiShu, c.m_fXiShuB[i] = z.m_fXiShuA;
   }
   SetHangNum(n);
   return 1;
@@ -296,6 +314,10 @@ int CCombinationLoadTable::ReSetCellData() {
   const int custom = std::clamp(w->m_nWaiLiNum, 0, 5);
   static const char* const kTypes[] = {"永久荷载", "可变荷载", "偶然荷载"};
   const int column = ColumnMethod(*w);
+  // These column methods find the embedment from the passive pressure in front, in every
+  // combination the calculation takes, shown in this grid or not.
+  if (column == 0 || column == 1)
+    for (int i = 0; i < std::clamp(w->m_nZuHeNum, 0, int(CDTQ_Base::kMaxZuHe)); ++i) w->m_ZuHe[i].m_bCanYu[10] = 1;
   m_nLoad4Row = 0;
   int r = 0;
   for (int j = 0; j < builtIn + custom; ++j) {
@@ -352,6 +374,7 @@ int CSeismicTable::ReSetCellData() {
   AddText(1, 1, "地震烈度");
   CETCell* level = AddInt(1, 2, &w->m_nLieDu, 4, kIntensities);
   if (!seismic) level->SetState(ETCELL_STATE_DISABLE);
+  if (w->m_nLieDu > 0 && w->m_nLieDu <= 3) d.m_nD = w->m_nLieDu - 1;
   if (!seismic || w->m_nLieDu <= 0 || w->m_nLieDu > 3) {
     SetHangNum(1);
     return 1;

@@ -62,14 +62,6 @@ void CBankwallTable::AddUpdateReacts() {
 // ---- the rules --------------------------------------------------------------------------------------------
 
 int bankwall::ApplyGridRules(CJPDTQ_Base& w) {
-  if (w.m_nType == 6) w.m_nBianPoType = JP_TUZHI, w.m_nBianPoChengYin = 1;
-  w.m_fFenDuanBiLi = w.m_nBianPoType == JP_TUZHI ? 0.25f : 0.2f;
-  w.m_fZhongYaoXing = w.m_nBianPoDengJi == 0 ? 1.1f : 1.0f;
-  if (w.m_nType == 2) w.m_bErJieZhiPo = 0;
-  if (auto* g = dynamic_cast<CJPDTQ_ZhongLi_Base*>(&w)) {
-    if (!g->m_bQiangZhongTaiJie) g->m_fB3 = 0, g->m_fH3 = 0;
-    if (!g->m_bTuSun) g->m_nJiChuLeiXing = g->m_bKuoZhanJiChu ? 1 : 0;
-  }
   if (auto* g = dynamic_cast<CJPDTQ_ZhongLi_Base*>(&w)) {
     if (g->m_nCaiLiao == 0) g->m_fTuSun_JianYingLi = g->m_fQiTi_fv, g->m_nFlagA = 1;
     else g->m_fZhouLiXiShu = g->m_bJianZhouLi ? 0.07f : 0.0f;
@@ -79,42 +71,9 @@ int bankwall::ApplyGridRules(CJPDTQ_Base& w) {
     // This program offers no crack-width check for these walls; a switch left on in a data file
     // would add a check the engineer never asked for.
     c->m_nFlagC = 0;
-    if (w.m_nType == 5) c->m_fFuBiJianJu = 0, c->m_fFuBiHou = 0, c->m_fFuBiXuanTiao = 0;
-    if (w.m_nType == 6) c->m_fMianN = 0, c->m_fBeiN1 = 0, c->m_fDH1 = c->m_fDH, c->m_fDH2 = c->m_fDH, c->m_nJiaYe = 0;
   }
   if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(&w); a && w.m_nType == 13 && a->m_Ban.m_bHaveBan)
     a->m_Ban.m_nBanTypeNum = 1, a->m_Ban.m_BanType[0].m_fKuan = 1.0f, a->m_Ban.m_BanType[0].m_nNum = 1;
-  if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(&w); a && IsAnchoredColumnWall(w.m_nType)) {
-    CJP_LiZhu& z = a->m_LiZhu;
-    if (ThreeMethodsOnly(w) && (z.m_nMethod == 0 || z.m_nMethod == 1)) z.m_nMethod = 4;
-    if (z.m_nMethod == 0 || z.m_nMethod == 1) {
-      a->m_bKaoLvGongKuang = 1;
-      // These methods find the embedment from the passive pressure in front: it takes part in every combination.
-      for (int i = 0; i < std::clamp(w.m_nZuHeNum, 0, int(CDTQ_Base::kMaxZuHe)); ++i) w.m_ZuHe[i].m_bCanYu[10] = 1;
-      if (w.m_nTuYaLiMethod != JP_LANGKEN && w.m_nTuYaLiMethod != JP_ERJIE) w.m_nTuYaLiMethod = JP_LANGKEN;
-    } else if (z.m_nMethod == 2 || z.m_nMethod == 3) {
-      a->m_bKaoLvGongKuang = 0, a->m_nGongKuangNum = 0;
-      a->JPTuCengLayer_to_DTQTuCeng();
-    }
-  }
-  // The loads page: the pressure method and what follows from it, the site of a rock slope,
-  // the rock's Ko, the seismic index and the custom loads' combination factors.
-  if (w.m_nBianPoType == JP_TUZHI) {
-    const auto* a = dynamic_cast<const CJPDTQ_MaoGan_Base*>(&w);
-    const bool columns = a && IsAnchoredColumnWall(w.m_nType) && (a->m_LiZhu.m_nMethod == 0 || a->m_LiZhu.m_nMethod == 1);
-    if (columns && !w.IsSelErJieZhiPo()) w.m_nTuYaLiMethod = JP_LANGKEN;
-    w.m_nTuYaLiFangFa = w.m_nTuYaLiMethod;
-    if (w.m_nTuYaLiMethod == JP_LANGKEN || w.m_nTuYaLiMethod == JP_ERJIE) w.m_nChaoZaiFangFa = 1;
-    if (w.m_nTuYaLiMethod == JP_XZ_LANGKEN) w.m_nChaoZaiFangFa = 0;
-    if (w.m_nTuYaLiMethod == JP_XZ_KULUN) w.m_bKuLunSouSuo = 0, w.m_bYouXianTianTu = 0;
-  } else {
-    if (w.m_nHuanJing == 1) w.m_nHuanJing = 0;
-    if (w.m_nHuanJing == 3) w.m_nHuanJing = 2;
-    if (w.m_YanCeng.m_nK0Type == 0 && w.m_YanCeng.m_fMu < 1) w.m_YanCeng.m_fK0 = w.m_YanCeng.m_fMu / (1 - w.m_YanCeng.m_fMu);
-  }
-  if (w.IsDiZhen() && w.m_nLieDu > 0) w.m_DiZhen.m_nD = w.m_nLieDu - 1;
-  for (int i = 0; i < std::clamp(w.m_nZuHeNum, 0, 8); ++i)
-    for (CDTQ_WaiLi& c : w.m_WaiLi) c.m_fXiShuA[i] = w.m_ZuHe[i].m_fZuHeXiShu;
   // A rock slope's overall stability always slides on its outward-dipping plane.
   if (w.m_nBianPoType == JP_YANZHI && w.m_bZTWD) w.m_bZhengTiJGM = 1;
   // The ground: the fill follows its layers, the anchored walls' fill its strata.
@@ -156,6 +115,20 @@ int bankwall::ApplyGridRules(CJPDTQ_Base& w) {
   return 1;
 }
 
+int bankwall::FillWritingGrids(CJPDTQ_Base& w) {
+  CWallGeneralTable general;
+  CWallDimensionTable dimension;
+  CLateralPressureTable lateral;
+  CRestPressureCoefTable ko;
+  CCombinationTable combinations;
+  CCombinationLoadTable loads;
+  for (CBankwallTable* g : std::initializer_list<CBankwallTable*>{&general, &dimension, &lateral, &ko, &combinations, &loads}) {
+    g->m_pModel = &w;
+    g->ReSetCellData();
+  }
+  return 1;
+}
+
 // ---- general information ----------------------------------------------------------------------------------
 
 int CWallGeneralTable::ReSetCellData() {
@@ -167,14 +140,19 @@ int CWallGeneralTable::ReSetCellData() {
   static const char* const kKinds[] = {"土质边坡", "岩质边坡"};
   static const char* const kGrades[] = {"一级", "二级", "三级"};
   static const char* const kOrigins[] = {"开挖", "填筑"};
+  // A counterfort wall stands on soil fill.
+  if (w->m_nType == 6) w->m_nBianPoType = JP_TUZHI, w->m_nBianPoChengYin = 1;
   FormRows f{*this};
   f.Left("边坡类型");
   CETCell* kind = AddInt(f.left, 2, &w->m_nBianPoType, 2, kKinds);
   if (w->m_nType == 6) kind->SetState(ETCELL_STATE_READONLY);
+  w->m_fFenDuanBiLi = w->m_nBianPoType == JP_TUZHI ? 0.25f : 0.2f;
   f.Right("边坡等级");
   AddInt(f.right, 4, &w->m_nBianPoDengJi, 3, kGrades)
       ->SetTiShi("    边坡重要性系数，对一级边坡取1.1，\n二、三级边坡取1.0。");
+  w->m_fZhongYaoXing = w->m_nBianPoDengJi == 0 ? 1.1f : 1.0f;
   f.Left("二阶直坡");
+  if (w->m_nType == 2) w->m_bErJieZhiPo = 0;
   CETCell* two = AddInt(f.left, 2, &w->m_bErJieZhiPo, 2, kNoYes, nullptr, kZeroOne);
   if (w->m_nType == 2) two->SetState(ETCELL_STATE_DISABLE);
   two->SetTiShi_BMP(181);
@@ -191,26 +169,24 @@ int CWallGeneralTable::ReSetCellData() {
 
 void CWallGeneralTable::AfterDataChange(int hang, int lie) {
   CJPDTQ_Base* w = m_pModel;
-  if (!w || lie != 2 || (hang != 1 && hang != 2)) {
-    if (w) bankwall::ApplyGridRules(*w);
-    return;
+  if (w && lie == 2 && (hang == 1 || hang == 2)) {
+    if (hang == 1) w->m_fZengDaXiShu2 = w->m_nBianPoType == JP_TUZHI ? 1.3f : 1.15f;
+    if (w->m_nType == 2) w->m_bErJieZhiPo = 0, w->m_bErJieZhiPoOK = 0;
+    if (w->m_nBianPoType == JP_TUZHI)
+      w->m_nTuYaLiMethod = w->m_bErJieZhiPo ? JP_ERJIE : JP_KULUN;
+    else
+      w->m_nYanShiYaLiMethod = w->m_bErJieZhiPo ? 3 : 0;
+    float a = 0, h2 = 0;
+    if (w->IsSelErJieZhiPo() && !w->GetErJieZhiPo_Len2(a, h2, 0) &&
+        AfxMessageBox("您已选择二阶直坡，当前坡线不符合构造形式，要使用默认的二阶直坡数据吗？", MB_YESNO | MB_ICONQUESTION) ==
+            IDYES) {
+      w->m_nPoXianNum = 3;
+      w->m_PoXian[0].m_fDx = 3.0f, w->m_PoXian[0].m_fDy = 0;
+      w->m_PoXian[1].m_fDx = 0, w->m_PoXian[1].m_fDy = 3.0f;
+      w->m_PoXian[2].m_fDx = 10.0f, w->m_PoXian[2].m_fDy = 0;
+    }
   }
-  if (hang == 1) w->m_fZengDaXiShu2 = w->m_nBianPoType == JP_TUZHI ? 1.3f : 1.15f;
-  if (w->m_nType == 2) w->m_bErJieZhiPo = 0, w->m_bErJieZhiPoOK = 0;
-  if (w->m_nBianPoType == JP_TUZHI)
-    w->m_nTuYaLiMethod = w->m_bErJieZhiPo ? JP_ERJIE : JP_KULUN;
-  else
-    w->m_nYanShiYaLiMethod = w->m_bErJieZhiPo ? 3 : 0;
-  bankwall::ApplyGridRules(*w);
-  float a = 0, h2 = 0;
-  if (w->IsSelErJieZhiPo() && !w->GetErJieZhiPo_Len2(a, h2, 0) &&
-      AfxMessageBox("您已选择二阶直坡，当前坡线不符合构造形式，要使用默认的二阶直坡数据吗？", MB_YESNO | MB_ICONQUESTION) ==
-          IDYES) {
-    w->m_nPoXianNum = 3;
-    w->m_PoXian[0].m_fDx = 3.0f, w->m_PoXian[0].m_fDy = 0;
-    w->m_PoXian[1].m_fDx = 0, w->m_PoXian[1].m_fDy = 3.0f;
-    w->m_PoXian[2].m_fDx = 10.0f, w->m_PoXian[2].m_fDy = 0;
-  }
+  CBankwallTable::AfterDataChange(hang, lie);
 }
 
 // ---- dimensions -------------------------------------------------------------------------------------------
@@ -225,18 +201,11 @@ int CWallDimensionTable::ReSetCellData() {
   ClearEasyTable();
   IniEasyTable(3, 0, kFourColumns, nullptr);
   AddUpdateReacts();
-  m_nMethodRow = 0;
   if (auto* g = dynamic_cast<CJPDTQ_ZhongLi_Base*>(w)) FillGravity(*g);
   else if (auto* c = dynamic_cast<CJPDTQ_XuanBi_Base*>(w)) FillCantilever(*c);
   else if (auto* l = dynamic_cast<CJPDTQ_GeGou*>(w)) FillLattice(*l);
   else if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(w)) FillAnchored(*a);
   return 1;
-}
-
-void CWallDimensionTable::AfterDataChange(int hang, int lie) {
-  if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pModel); a && m_nMethodRow && hang == m_nMethodRow && lie == 2)
-    a->m_LiZhu.m_nMethod = m_nMethodView;
-  CBankwallTable::AfterDataChange(hang, lie);
 }
 
 void CWallDimensionTable::FillGravity(CJPDTQ_ZhongLi_Base& w) {
@@ -261,6 +230,8 @@ void CWallDimensionTable::FillGravity(CJPDTQ_ZhongLi_Base& w) {
   if (w.m_bQiangZhongTaiJie) {
     Real(*this, f.left + 1, 2, &w.m_fB3, 0, 100), f.Left("├台阶尺寸b3(m)");
     Real(*this, f.left + 1, 2, &w.m_fH3, -100, 100), f.Left("└台阶尺寸h3(m)");
+  } else {
+    w.m_fB3 = 0, w.m_fH3 = 0;
   }
 
   f.Right("采用扩展墙趾台阶");
@@ -289,7 +260,8 @@ void CWallDimensionTable::FillGravity(CJPDTQ_ZhongLi_Base& w) {
   if (!w.m_bTuSun) {
     f.Right("采用钢筋砼扩展基础");
     CETCell* footing = AddCheck(f.right, 4, &w.m_bKuoZhanJiChu);
-    if (w.m_bKuoZhanJiChu) footing->SetButton(1, bankwall::kFootingButton);
+    if (w.m_bKuoZhanJiChu) w.m_nJiChuLeiXing = 1, footing->SetButton(1, bankwall::kFootingButton);
+    else w.m_nJiChuLeiXing = 0;
   }
   f.Close();
 }
@@ -312,6 +284,7 @@ void CWallDimensionTable::FillCantilever(CJPDTQ_XuanBi_Base& w) {
     CETCell* base = Real(*this, f.left + 1, 2, &w.m_fDiN2, -10, 10, kSlopeHint);
     f.Left("墙底倾斜坡率(m:1)");
     if (w.m_bTuSun) base->SetState(ETCELL_STATE_READONLY);
+    w.m_fFuBiJianJu = 0, w.m_fFuBiHou = 0, w.m_fFuBiXuanTiao = 0;
     static const char* const kHaunches[] = {"不加腋", "面坡加腋", "背坡加腋", "两边加腋"};
     f.Right("加腋类型");
     AddInt(f.right, 4, &w.m_nJiaYe, 4, kHaunches)->AddReact(ETCELL_REACT_RESETCELL, 0, 0, 0);
@@ -324,9 +297,11 @@ void CWallDimensionTable::FillCantilever(CJPDTQ_XuanBi_Base& w) {
       Real(*this, f.right + 1, 4, &w.m_fYH2, 0, 100), f.Right("└背坡腋高YH2(m)");
     }
   } else {
+    w.m_fMianN = 0, w.m_fBeiN1 = 0;
     Real(*this, f.left + 1, 2, &w.m_fDL, 0, 100), f.Left("墙趾悬挑长DL(m)");
     Real(*this, f.left + 1, 2, &w.m_fDH0, 0, 100, rootHint), f.Left("└端部高DH0(m)");
     Real(*this, f.left + 1, 2, &w.m_fDH, 0, 100, rootHint), f.Left("底板高DH(m)");
+    w.m_fDH1 = w.m_fDH, w.m_fDH2 = w.m_fDH;
     Real(*this, f.left + 1, 2, &w.m_fDL1, 0, 100), f.Left("墙踵悬挑长DL1(m)");
     CETCell* base = Real(*this, f.left + 1, 2, &w.m_fDiN2, -10, 10);
     f.Left("墙底倾斜坡率(m:1)");
@@ -337,6 +312,7 @@ void CWallDimensionTable::FillCantilever(CJPDTQ_XuanBi_Base& w) {
     f.Left("└厚度(m)");
     f.Left("扶壁两端面板悬挑长(m)");
     AddText(f.left, 2, "0.35扶壁净距")->SetState(ETCELL_STATE_READONLY);
+    w.m_nJiaYe = 0;
   }
   f.Right("采用防滑凸榫");
   AddCheck(f.right, 4, &w.m_bTuSun);
@@ -376,13 +352,18 @@ void CWallDimensionTable::FillAnchored(CJPDTQ_MaoGan_Base& w) {
   if (ThreeMethodsOnly(w)) {
     static const char* const kThree[] = {"连续梁法(刚性支座)", "连续梁法(弹性支座)", "弹性支点法"};
     static const char* const kThreeValues[] = {"2", "3", "4"};
-    const bool unlisted = z.m_nMethod < 2 || z.m_nMethod > 4;
-    m_nMethodView = unlisted ? 4 : z.m_nMethod;
-    AddInt(f.left, 2, unlisted ? &m_nMethodView : &z.m_nMethod, 3, kThree, nullptr, kThreeValues);
-    m_nMethodRow = unlisted ? f.left : 0;
+    if (z.m_nMethod == 0 || z.m_nMethod == 1) z.m_nMethod = 4;
+    AddInt(f.left, 2, &z.m_nMethod, 3, kThree, nullptr, kThreeValues);
   } else {
     static const char* const kFive[] = {"静力平衡法", "等值梁法", "连续梁法(刚性支座)", "连续梁法(弹性支座)", "弹性支点法"};
     AddInt(f.left, 2, &z.m_nMethod, 5, kFive);
+  }
+  if (z.m_nMethod == 0 || z.m_nMethod == 1) {
+    w.m_bKaoLvGongKuang = 1;
+    if (w.m_nTuYaLiMethod != JP_LANGKEN && w.m_nTuYaLiMethod != JP_ERJIE) w.m_nTuYaLiMethod = JP_LANGKEN;
+  } else if (z.m_nMethod == 2 || z.m_nMethod == 3) {
+    w.m_bKaoLvGongKuang = 0, w.m_nGongKuangNum = 0;
+    w.JPTuCengLayer_to_DTQTuCeng();
   }
   if (z.m_nMethod >= 2 && z.m_nMethod <= 4) {
     static const char* const kFoot[] = {"自由", "铰支", "固定"};

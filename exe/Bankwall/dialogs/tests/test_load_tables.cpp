@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,73 @@ TEST(BankwallLateralGrid, MethodRowsAndRules) {
   EXPECT_FLOAT_EQ(wet.m_fShuiWei_Nei, 8.0f);
 }
 
+// What a fill of the loads page's grids derives into the wall, each time it runs.
+TEST(BankwallLoadGrids, AFillWritesWhatTheGridDerives) {
+  struct Case {
+    const char* what;
+    bool pileWall;
+    std::function<void(CJPDTQ_Base&)> set;
+    std::function<bool(const CJPDTQ_Base&)> holds;
+  } cases[] = {
+      {"the static-equilibrium column takes Rankine, and the copy follows", true,
+       [](CJPDTQ_Base& w) { dynamic_cast<CJPDTQ_PaiZhuang&>(w).m_LiZhu.m_nMethod = 0, w.m_nTuYaLiMethod = JP_KULUN, w.m_nTuYaLiFangFa = 0; },
+       [](const CJPDTQ_Base& w) { return w.m_nTuYaLiMethod == JP_LANGKEN && w.m_nTuYaLiFangFa == JP_LANGKEN; }},
+      {"the copy follows the method", false, [](CJPDTQ_Base& w) { w.m_nTuYaLiMethod = JP_JINGZHI, w.m_nTuYaLiFangFa = 0; },
+       [](const CJPDTQ_Base& w) { return w.m_nTuYaLiFangFa == JP_JINGZHI; }},
+      {"modified Coulomb: no wedge search, no finite fill", false,
+       [](CJPDTQ_Base& w) { w.m_nTuYaLiMethod = JP_XZ_KULUN, w.m_bKuLunSouSuo = 1, w.m_bYouXianTianTu = 1; },
+       [](const CJPDTQ_Base& w) { return w.m_bKuLunSouSuo == 0 && w.m_bYouXianTianTu == 0; }},
+      {"Rankine sets the Rankine option", false, [](CJPDTQ_Base& w) { w.m_nTuYaLiMethod = JP_LANGKEN, w.m_nChaoZaiFangFa = 0; },
+       [](const CJPDTQ_Base& w) { return w.m_nChaoZaiFangFa == 1; }},
+      {"modified Rankine clears it", false, [](CJPDTQ_Base& w) { w.m_nTuYaLiMethod = JP_XZ_LANGKEN, w.m_nChaoZaiFangFa = 1; },
+       [](const CJPDTQ_Base& w) { return w.m_nChaoZaiFangFa == 0; }},
+      {"a rock slope's submerged seismic site is the seismic one", false,
+       [](CJPDTQ_Base& w) { w.m_nBianPoType = JP_YANZHI, w.m_nHuanJing = 3; }, [](const CJPDTQ_Base& w) { return w.m_nHuanJing == 2; }},
+      {"a rock slope's submerged site is the general one", false,
+       [](CJPDTQ_Base& w) { w.m_nBianPoType = JP_YANZHI, w.m_nHuanJing = 1; }, [](const CJPDTQ_Base& w) { return w.m_nHuanJing == 0; }},
+      {"the rock's Ko from its Poisson ratio, at rest", false,
+       [](CJPDTQ_Base& w) {
+         w.m_nBianPoType = JP_YANZHI, w.m_nYanShiYaLiMethod = 1, w.m_YanCeng.m_nK0Type = 0, w.m_YanCeng.m_fMu = 0.2f;
+         w.m_YanCeng.m_fK0 = 0.9f;
+       },
+       [](const CJPDTQ_Base& w) { return w.m_YanCeng.m_fK0 == 0.25f; }},
+      {"the rock's Ko stays while the at-rest grid is not in use", false,
+       [](CJPDTQ_Base& w) {
+         w.m_nBianPoType = JP_YANZHI, w.m_nYanShiYaLiMethod = 0, w.m_YanCeng.m_nK0Type = 0, w.m_YanCeng.m_fMu = 0.2f;
+         w.m_YanCeng.m_fK0 = 0.9f;
+       },
+       [](const CJPDTQ_Base& w) { return w.m_YanCeng.m_fK0 == 0.9f; }},
+      {"the second intensity index follows the intensity, on any site", false,
+       [](CJPDTQ_Base& w) { w.m_nHuanJing = 0, w.m_nLieDu = 3, w.m_DiZhen.m_nD = 0; },
+       [](const CJPDTQ_Base& w) { return w.m_DiZhen.m_nD == 2; }},
+      {"no intensity keeps the second index", false, [](CJPDTQ_Base& w) { w.m_nHuanJing = 2, w.m_nLieDu = 0, w.m_DiZhen.m_nD = 1; },
+       [](const CJPDTQ_Base& w) { return w.m_DiZhen.m_nD == 1; }},
+      {"every custom-load record carries its combination's two factors", false,
+       [](CJPDTQ_Base& w) {
+         w.m_nZuHeNum = 2, w.m_nWaiLiNum = 1;
+         w.m_ZuHe[1].m_fZuHeXiShu = 0.7f, w.m_ZuHe[1].m_fXiShuA = 1.6f;
+         for (CDTQ_WaiLi& c : w.m_WaiLi) c.m_fXiShuA[1] = 9, c.m_fXiShuB[1] = 9;
+       },
+       [](const CJPDTQ_Base& w) {
+         for (const CDTQ_WaiLi& c : w.m_WaiLi)
+           if (c.m_fXiShuA[1] != 0.7f || c.m_fXiShuB[1] != 1.6f) return false;
+         return true;
+       }},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi gravity;
+    CJPDTQ_PaiZhuang pile;
+    CJPDTQ_Base& w = c.pileWall ? static_cast<CJPDTQ_Base&>(pile) : gravity;
+    c.set(w);
+    CLateralPressureTable lateral;
+    CRestPressureCoefTable ko;
+    CCombinationTable list;
+    CSeismicTable seismic;
+    Bind(lateral, w), Bind(ko, w), Bind(list, w), Bind(seismic, w);
+    EXPECT_TRUE(c.holds(w)) << c.what;
+  }
+}
+
 TEST(BankwallKoGrid, InUseOnlyForTheAtRestFamily) {
   CJPDTQ_ZhongLi g;
   CRestPressureCoefTable k;
@@ -73,9 +141,10 @@ TEST(BankwallKoGrid, InUseOnlyForTheAtRestFamily) {
   EXPECT_EQ(S(k.Text(1, 3)), "0.500");
   g.m_nBianPoType = JP_YANZHI, g.m_nYanShiYaLiMethod = 1, g.m_YanCeng.m_nK0Type = 0, g.m_YanCeng.m_fMu = 0.2f;
   k.ReSetCellData();
+  EXPECT_FLOAT_EQ(g.m_YanCeng.m_fK0, 0.25f) << "the fill stores ν/(1-ν)";
   k.DealChangeData(1, 2, "0.5");
+  k.ReSetCellData();  // as the page does after an edit
   EXPECT_FLOAT_EQ(g.m_YanCeng.m_fK0, 1.0f);
-  k.ReSetCellData();
   EXPECT_EQ(S(k.Text(1, 3)), "1.000");
   k.DealChangeData(1, 2, "1");
   EXPECT_FLOAT_EQ(g.m_YanCeng.m_fMu, 0.5f) << "ν stays below 1";
@@ -139,7 +208,6 @@ TEST(BankwallCombinationGrids, PassivePressureAlwaysTakesPartUnderTheEmbedmentMe
     ASSERT_GT(passive, 0) << "method " << c.method;
     EXPECT_EQ(pile.m_ZuHe[1].m_bCanYu[10], c.expected) << "the combination shown, method " << c.method;
     EXPECT_EQ(loads.CanEdit(passive, 5), c.expected == 1) << "its factor is editable when it takes part";
-    bankwall::ApplyGridRules(pile);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(pile.m_ZuHe[i].m_bCanYu[10], c.expected) << "combination " << i + 1 << ", method " << c.method;
   }
 }

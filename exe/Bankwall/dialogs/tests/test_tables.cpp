@@ -1,8 +1,9 @@
 // The general and dimension grids of the building-slope wall dialog: which rows
-// each wall family shows, what an edit writes into the wall, and that filling a
-// grid (as showing a page or writing the book does) leaves the wall unchanged.
+// each wall family shows, what an edit writes into the wall, and what a fill (as
+// showing a page or writing the book does) derives into it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,8 +82,8 @@ TEST(BankwallDimensionGrid, ShearKeyAndFootingRows) {
   const int footing = RowOf(g.dim, 3, "采用钢筋砼扩展基础");
   g.dim.DealChangeData(footing, 4, "1");
   EXPECT_EQ(g.wall.m_bKuoZhanJiChu, 1);
-  EXPECT_EQ(g.wall.m_nJiChuLeiXing, 1) << "the edit sets the foundation type";
   g.dim.ReSetCellData();
+  EXPECT_EQ(g.wall.m_nJiChuLeiXing, 1) << "the refill after the edit sets the foundation type";
   EXPECT_EQ(RowOf(g.dim, 3, "采用防滑凸榫"), 0);
   EXPECT_EQ(g.dim.GetButtonID(RowOf(g.dim, 3, "采用钢筋砼扩展基础"), 4), bankwall::kFootingButton);
   g.dim.DealChangeData(RowOf(g.dim, 3, "采用钢筋砼扩展基础"), 4, "0");
@@ -99,25 +100,26 @@ TEST(BankwallDimensionGrid, ShearKeyAndFootingRows) {
 TEST(BankwallDimensionGrid, ColumnMethodsFollowTheSlope) {
   struct Case {
     int kind, origin, stored;
-    int shownEntries, methodAfterEdit;
-  } cases[] = {{JP_TUZHI, 0, 0, 5, 0}, {JP_YANZHI, 0, 0, 3, 4}, {JP_TUZHI, 1, 1, 3, 4}};
+    int shownEntries, methodAfterFill;
+  } cases[] = {{JP_TUZHI, 0, 0, 5, 0}, {JP_YANZHI, 0, 0, 3, 4}, {JP_TUZHI, 1, 1, 3, 4}, {JP_YANZHI, 0, 3, 3, 3}};
   for (const Case& c : cases) {
     Grid<CJPDTQ_PaiZhuang> g;
     g.wall.m_nBianPoType = c.kind, g.wall.m_nBianPoChengYin = c.origin, g.wall.m_LiZhu.m_nMethod = c.stored;
     g.dim.ReSetCellData();
     const int row = RowOf(g.dim, 1, "立柱计算方法");
     ASSERT_GT(row, 0);
-    EXPECT_EQ(S(g.dim.Text(row, 2)), c.shownEntries == 5 ? "静力平衡法" : "弹性支点法") << c.kind << c.origin;
-    EXPECT_EQ(g.wall.m_LiZhu.m_nMethod, c.stored) << "filling shows only";
-    // Any edit applies the rules.
-    g.dim.DealChangeData(1, 2, "8");
-    EXPECT_EQ(g.wall.m_LiZhu.m_nMethod, c.methodAfterEdit);
+    EXPECT_EQ(S(g.dim.Text(row, 2)), c.shownEntries == 5    ? "静力平衡法"
+                                     : c.methodAfterFill == 3 ? "连续梁法(弹性支座)"
+                                                              : "弹性支点法")
+        << c.kind << c.origin;
+    EXPECT_EQ(g.wall.m_LiZhu.m_nMethod, c.methodAfterFill) << "the fill stores the method it shows";
   }
   Grid<CJPDTQ_PaiZhuang> g;
   g.wall.m_nGongKuangNum = 5;
   const int row = RowOf(g.dim, 1, "立柱计算方法");
   g.dim.DealChangeData(row, 2, "连续梁法(刚性支座)");
   EXPECT_EQ(g.wall.m_LiZhu.m_nMethod, 2);
+  g.dim.ReSetCellData();  // as the page does after an edit
   EXPECT_EQ(g.wall.m_nGongKuangNum, 0);
   EXPECT_EQ(g.wall.m_bKaoLvGongKuang, 0);
 }
@@ -129,6 +131,7 @@ TEST(BankwallGeneralGrid, SlopeKindGradeAndTwoStep) {
     g.general.ReSetCellData();
     EXPECT_FALSE(g.general.CanEdit(1, 2));
     g.general.DealChangeData(1, 4, "一级");
+    g.general.ReSetCellData();  // as the page does after an edit
     EXPECT_EQ(g.wall.m_nBianPoType, JP_TUZHI);
     EXPECT_EQ(g.wall.m_nBianPoChengYin, 1);
     EXPECT_FLOAT_EQ(g.wall.m_fZhongYaoXing, 1.1f);
@@ -162,21 +165,98 @@ TEST(BankwallGeneralGrid, SlopeKindGradeAndTwoStep) {
   }
 }
 
-// Showing the grids (a fill) does not change the wall, whatever it holds.
-TEST(BankwallGrids, FillingLeavesTheWallAsItWas) {
-  CJPDTQ_FuBi w;
-  w.m_nBianPoType = JP_YANZHI, w.m_nBianPoDengJi = 0, w.m_fZhongYaoXing = 1.0f, w.m_fDH1 = 0.7f;
-  CWallGeneralTable general;
-  CWallDimensionTable dim;
-  general.m_pModel = &w, dim.m_pModel = &w;
-  general.ReSetCellData(), dim.ReSetCellData();
-  EXPECT_EQ(w.m_nBianPoType, JP_YANZHI);
-  EXPECT_FLOAT_EQ(w.m_fZhongYaoXing, 1.0f);
-  EXPECT_FLOAT_EQ(w.m_fDH1, 0.7f);
-  bankwall::ApplyGridRules(w);
-  EXPECT_EQ(w.m_nBianPoType, JP_TUZHI);
-  EXPECT_FLOAT_EQ(w.m_fZhongYaoXing, 1.1f);
-  EXPECT_FLOAT_EQ(w.m_fDH1, w.m_fDH);
+// A fill brings the wall in line with what the grid shows, each time it runs (on a page or in
+// the book): one wall state per case, the value the fill must leave.
+TEST(BankwallGrids, AFillWritesWhatTheGridDerives) {
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<CJPDTQ_Base>()> make;
+    std::function<void(CJPDTQ_Base&)> set;
+    std::function<bool(CJPDTQ_Base&)> holds;
+  };
+  auto make = [](auto proto) { return [] { return std::unique_ptr<CJPDTQ_Base>(new decltype(proto)); }; };
+  auto pile = [](CJPDTQ_Base& w) -> CJPDTQ_PaiZhuang& { return dynamic_cast<CJPDTQ_PaiZhuang&>(w); };
+  const Case cases[] = {
+      {"a counterfort wall is a soil slope formed by fill", make(CJPDTQ_FuBi{}),
+       [](CJPDTQ_Base& w) { w.m_nBianPoType = JP_YANZHI, w.m_nBianPoChengYin = 0; },
+       [](CJPDTQ_Base& w) { return w.m_nBianPoType == JP_TUZHI && w.m_nBianPoChengYin == 1; }},
+      {"grade one: importance 1.1", make(CJPDTQ_ZhongLi{}), [](CJPDTQ_Base& w) { w.m_nBianPoDengJi = 0, w.m_fZhongYaoXing = 1; },
+       [](CJPDTQ_Base& w) { return w.m_fZhongYaoXing == 1.1f; }},
+      {"grade three: importance 1.0", make(CJPDTQ_ZhongLi{}), [](CJPDTQ_Base& w) { w.m_nBianPoDengJi = 2, w.m_fZhongYaoXing = 1.1f; },
+       [](CJPDTQ_Base& w) { return w.m_fZhongYaoXing == 1.0f; }},
+      {"soil slope: distribution ratio 0.25", make(CJPDTQ_PaiZhuang{}),
+       [](CJPDTQ_Base& w) { w.m_nBianPoType = JP_TUZHI, w.m_fFenDuanBiLi = 0; }, [](CJPDTQ_Base& w) { return w.m_fFenDuanBiLi == 0.25f; }},
+      {"rock slope: distribution ratio 0.2", make(CJPDTQ_PaiZhuang{}),
+       [](CJPDTQ_Base& w) { w.m_nBianPoType = JP_YANZHI, w.m_fFenDuanBiLi = 0; }, [](CJPDTQ_Base& w) { return w.m_fFenDuanBiLi == 0.2f; }},
+      {"a balance-weight wall has no two-step slope", make(CJPDTQ_HengZhong{}), [](CJPDTQ_Base& w) { w.m_bErJieZhiPo = 1; },
+       [](CJPDTQ_Base& w) { return w.m_bErJieZhiPo == 0; }},
+      {"no heel step: b3 and h3 are 0", make(CJPDTQ_ZhongLi{}),
+       [](CJPDTQ_Base& w) {
+         auto& g = dynamic_cast<CJPDTQ_ZhongLi&>(w);
+         g.m_bQiangZhongTaiJie = 0, g.m_fB3 = 0.5f, g.m_fH3 = 0.3f;
+       },
+       [](CJPDTQ_Base& w) {
+         auto& g = dynamic_cast<CJPDTQ_ZhongLi&>(w);
+         return g.m_fB3 == 0 && g.m_fH3 == 0;
+       }},
+      {"the footing switch sets the foundation type", make(CJPDTQ_ZhongLi{}),
+       [](CJPDTQ_Base& w) {
+         auto& g = dynamic_cast<CJPDTQ_ZhongLi&>(w);
+         g.m_bTuSun = 0, g.m_bKuoZhanJiChu = 1, g.m_nJiChuLeiXing = 0;
+       },
+       [](CJPDTQ_Base& w) { return w.m_nJiChuLeiXing == 1; }},
+      {"the footing switch cleared clears it", make(CJPDTQ_HengZhong{}),
+       [](CJPDTQ_Base& w) {
+         auto& g = dynamic_cast<CJPDTQ_HengZhong&>(w);
+         g.m_bTuSun = 0, g.m_bKuoZhanJiChu = 0, g.m_nJiChuLeiXing = 1;
+       },
+       [](CJPDTQ_Base& w) { return w.m_nJiChuLeiXing == 0; }},
+      {"a cantilever wall has no counterforts", make(CJPDTQ_XuanBi{}),
+       [](CJPDTQ_Base& w) {
+         auto& c = dynamic_cast<CJPDTQ_XuanBi&>(w);
+         c.m_fFuBiJianJu = 3, c.m_fFuBiHou = 0.4f, c.m_fFuBiXuanTiao = 0.2f;
+       },
+       [](CJPDTQ_Base& w) {
+         auto& c = dynamic_cast<CJPDTQ_XuanBi&>(w);
+         return c.m_fFuBiJianJu == 0 && c.m_fFuBiHou == 0 && c.m_fFuBiXuanTiao == 0;
+       }},
+      {"a counterfort wall: vertical stem, one slab height, no haunch", make(CJPDTQ_FuBi{}),
+       [](CJPDTQ_Base& w) {
+         auto& c = dynamic_cast<CJPDTQ_FuBi&>(w);
+         c.m_fMianN = 0.1f, c.m_fBeiN1 = 0.2f, c.m_fDH = 0.6f, c.m_fDH1 = 0.7f, c.m_fDH2 = 0.8f, c.m_nJiaYe = 3;
+       },
+       [](CJPDTQ_Base& w) {
+         auto& c = dynamic_cast<CJPDTQ_FuBi&>(w);
+         return c.m_fMianN == 0 && c.m_fBeiN1 == 0 && c.m_fDH1 == 0.6f && c.m_fDH2 == 0.6f && c.m_nJiaYe == 0;
+       }},
+      {"a rock slope's column takes the elastic-support method for static equilibrium", make(CJPDTQ_PaiZhuang{}),
+       [=](CJPDTQ_Base& w) { w.m_nBianPoType = JP_YANZHI, pile(w).m_LiZhu.m_nMethod = 0; },
+       [=](CJPDTQ_Base& w) { return pile(w).m_LiZhu.m_nMethod == 4; }},
+      {"static equilibrium: excavation stages and Rankine pressure", make(CJPDTQ_PaiZhuang{}),
+       [=](CJPDTQ_Base& w) {
+         w.m_nBianPoType = JP_TUZHI, w.m_nBianPoChengYin = 0, w.m_nTuYaLiMethod = JP_KULUN;
+         pile(w).m_LiZhu.m_nMethod = 0, pile(w).m_bKaoLvGongKuang = 0;
+       },
+       [=](CJPDTQ_Base& w) { return pile(w).m_bKaoLvGongKuang == 1 && w.m_nTuYaLiMethod == JP_LANGKEN; }},
+      {"continuous beam: no excavation stages", make(CJPDTQ_BanLei{}),
+       [](CJPDTQ_Base& w) {
+         auto& b = dynamic_cast<CJPDTQ_BanLei&>(w);
+         b.m_LiZhu.m_nMethod = 3, b.m_bKaoLvGongKuang = 1, b.m_nGongKuangNum = 5;
+       },
+       [](CJPDTQ_Base& w) {
+         auto& b = dynamic_cast<CJPDTQ_BanLei&>(w);
+         return b.m_bKaoLvGongKuang == 0 && b.m_nGongKuangNum == 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<CJPDTQ_Base> w = c.make();
+    c.set(*w);
+    CWallGeneralTable general;
+    CWallDimensionTable dim;
+    general.m_pModel = w.get(), dim.m_pModel = w.get();
+    general.ReSetCellData(), dim.ReSetCellData();
+    EXPECT_TRUE(c.holds(*w)) << c.what;
+  }
 }
 
 TEST(BankwallGrids, ColumnPositionsAreBounded) {
