@@ -163,7 +163,7 @@ class CWallDesignDlg : public CDialog {
 // The allowable values and seismic adjustment factors of the basic and the seismic combination.
 class CAllowableValuesDlg : public CDialog {
  public:
-  enum { IDD = 32519, IDC_BASIC = 1051, IDC_SEISMIC = 1052 };
+  enum { IDD = 32519, IDC_DEFAULTS = 3, IDC_BASIC = 1051, IDC_SEISMIC = 1052 };
   explicit CAllowableValuesDlg(CJPDTQ_Base* model, CWnd* parent = nullptr) : CDialog(IDD, parent), m_pModel(model) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;

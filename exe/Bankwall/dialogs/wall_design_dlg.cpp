@@ -497,6 +497,7 @@ void CAllowableValuesDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_BASIC, "", CRect(16, 28, 584, 132));
   l.Place(CtlKind::GroupBox, IDC_STATIC, "地震组合", CRect(8, 148, 592, 370));
   l.Place(CtlKind::Frame, IDC_SEISMIC, "", CRect(16, 168, 584, 362));
+  l.Place(CtlKind::Button, IDC_DEFAULTS, "默认值", CRect(306, 380, 396, 408));
   l.Place(CtlKind::Button, IDOK, "确定", CRect(404, 380, 494, 408));
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(502, 380, 592, 408));
 }
@@ -506,6 +507,8 @@ BOOL CAllowableValuesDlg::OnInitDialog() {
   m_tabBasic.m_pModel = m_pModel, m_tabSeismic.m_pModel = m_pModel;
   CreateEasyTable(this, &m_tabBasic, IDC_BASIC, 5);
   CreateEasyTable(this, &m_tabSeismic, IDC_SEISMIC, 5);
+  // The defaults button has no defaults to give yet: kept out of reach.
+  if (CWnd* b = GetDlgItem(IDC_DEFAULTS)) b->ShowWindow(SW_HIDE), b->EnableWindow(FALSE);
   return TRUE;
 }
 

@@ -375,6 +375,35 @@ TEST_F(DesignDialog, LegendOpensAndClosesByItsButton) {
   G_strExePath = keep.c_str();
 }
 
+// "配置容许值和抗震调整系数..." opens the allowable values of both combinations on the wall; the
+// grids edit it directly, so "取消" undoes nothing; the defaults button stays out of reach.
+TEST_F(DesignDialog, AllowableValuesDialogEditsTheWallDirectly) {
+  CJPDTQ_ZhongLi wall;
+  std::string caption;
+  bool defaultsHidden = false, defaultsDisabled = false, bound = false;
+  Run(0, wall, [&](CWallDesignDlg& d) {
+    SetModalHook([&](CDialog& dlg) {
+      auto* a = dynamic_cast<CAllowableValuesDlg*>(&dlg);
+      if (!a) return static_cast<int>(IDCANCEL);
+      caption = S(a->GetWindowText());
+      CWnd* defaults = a->GetDlgItem(3);
+      defaultsHidden = defaults && !defaults->IsWindowVisible();
+      defaultsDisabled = defaults && !defaults->IsWindowEnabled();
+      bound = a->m_tabBasic.m_pModel == &wall && a->m_tabSeismic.m_pModel == &wall && a->m_tabBasic.m_hWnd &&
+              a->m_tabSeismic.m_hWnd;
+      a->m_tabBasic.DealChangeData(1, 2, "1.45");
+      a->ClickButton(IDCANCEL);
+      return a->GetModalResult();
+    });
+    d.ClickButton(CWallDesignDlg::ID_ALLOWABLE);
+  });
+  EXPECT_EQ(caption, "容许值和抗震调整系数");
+  EXPECT_TRUE(bound);
+  EXPECT_TRUE(defaultsHidden);
+  EXPECT_TRUE(defaultsDisabled);
+  EXPECT_FLOAT_EQ(wall.m_RongXu[0].m_fK_HuaYi, 1.45f) << "an edit before 取消 stays in the wall";
+}
+
 // The picture windows show the wall type's metafile from the program's "wmf" folder, whatever the
 // letter case of its name there; a type without a picture, or a picture not there, is told with
 // the program folder and leaves the window open and empty.
