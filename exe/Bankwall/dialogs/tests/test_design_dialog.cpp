@@ -447,6 +447,15 @@ TEST_F(DesignDialog, PictureWindowsShowTheMetafileOfTheWallType) {
       EXPECT_TRUE(boxes.empty());
       EXPECT_EQ(dlg.m_wndPicture.m_pMetaFile, dlg.m_pPicture.get());
       EXPECT_EQ(dlg.m_wndPicture.m_crBackground, 0xFFFFFFu);
+      // A resized window gives the whole client area to the picture.
+      dlg.ShowWindow(SW_SHOW);
+      dlg.MoveWindow(0, 0, 700, 520);
+      suite_test::Pump();
+      CRect client, picture;
+      dlg.GetClientRect(&client);
+      dlg.m_wndPicture.GetClientRect(&picture);
+      EXPECT_EQ(picture.Width(), client.Width());
+      EXPECT_EQ(picture.Height(), client.Height());
     } else {
       ASSERT_EQ(boxes.size(), 1u);
       EXPECT_EQ(boxes[0], c.legend ? legendMissing : columnMissing);
