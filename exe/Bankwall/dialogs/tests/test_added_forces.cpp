@@ -150,6 +150,69 @@ TEST(BankwallCustomLoads, TheGradientAngleCheck) {
   }
 }
 
+// The balance-weight wall's toe is the nearer of corner points 8 and 0; a reduction factor of 0
+// still gives a force, of value 0, that "应用" appends.
+TEST(BankwallCustomLoads, PassiveForceOfABalanceWeightWallAndAZeroFactor) {
+  for (const char* factor : {"0.3", "0"}) {
+    CJPDTQ_HengZhong w;
+    w.m_fDiJi_Gama = 19, w.m_fDiJi_Fai = 28, w.m_fDiJi_C = 5, w.m_fMaiShen = 1.5f;
+    SetModalHook([&](CDialog& d) {
+      if (auto* c = dynamic_cast<CCustomLoadsDlg*>(&d)) {
+        c->ClickButton(CCustomLoadsDlg::IDC_PASSIVE);
+        c->ClickButton(IDOK);
+        return c->GetModalResult();
+      }
+      auto* p = dynamic_cast<CPassivePressureDlg*>(&d);
+      if (!p) return static_cast<int>(IDCANCEL);
+      p->m_tabParams.DealChangeData(1, 2, factor);
+      p->ClickButton(CPassivePressureDlg::IDC_CALC);
+      p->ClickButton(IDOK);
+      return p->GetModalResult();
+    });
+    CCustomLoadsDlg dlg(&w);
+    dlg.DoModal();
+    SetModalHook(nullptr);
+    ASSERT_EQ(w.m_nWaiLiNum, 1) << factor;
+    CEp ep;
+    ep.IniData(0.3f, 19, 28, 5, 1.5f);
+    ep.CalcuEp();
+    float x[120], y[120];
+    w.GetQiangJiaoDian(x, y);
+    const CDTQ_WaiLi& f = w.m_WaiLi[0];
+    EXPECT_FLOAT_EQ(f.m_fX, std::min(x[8], x[0])) << factor;
+    EXPECT_FLOAT_EQ(f.m_fY, y[8] + ep.m_fY) << factor;
+    EXPECT_FLOAT_EQ(f.m_fP, std::string(factor) == "0" ? 0.0f : ep.m_fEp * 0.3f) << factor;
+    EXPECT_EQ(f.m_bBeiDong, 1);
+  }
+}
+
+// A gradient of 90° stored on a set direction makes its horizontal part 0, and the next opening
+// shows 90; a first store starts the direction at (1, tan α).
+TEST(BankwallCustomLoads, ApplyStoresTheGradientDirection) {
+  CJPDTQ_ZhongLi w;
+  w.m_nReserved1 = 0;
+  {
+    CDynamicWaterPressureDlg d(&w);
+    d.m_fAlpha = 20;
+    d.OnOK();
+  }
+  EXPECT_EQ(w.m_nReserved1, 1);
+  EXPECT_FLOAT_EQ(w.m_XianDuan[0].m_fDx, 1.0f);
+  EXPECT_NEAR(w.m_XianDuan[0].m_fDy, std::tan(20 / 57.2957763671875), 1e-6);
+  ASSERT_EQ(w.m_nWaiLiNum, 1);
+  EXPECT_EQ(S(w.m_WaiLi[0].m_strName[0]), "墙后动水压力");
+  for (int t : w.m_WaiLi[0].m_nZuHeZhi) EXPECT_EQ(t, 1) << "variable in every combination";
+  {
+    CDynamicWaterPressureDlg d(&w);
+    d.m_fAlpha = 90;
+    d.OnOK();
+  }
+  EXPECT_FLOAT_EQ(w.m_XianDuan[0].m_fDx, 0.0f);
+  CDynamicWaterPressureDlg next(&w);
+  next.InitAngles();
+  EXPECT_FLOAT_EQ(next.m_fAlpha, 90.0f);
+}
+
 TEST(BankwallCustomLoads, TheStoredGradientDirection) {
   CJPDTQ_ZhongLi w;
   CDynamicWaterPressureDlg d(&w);
