@@ -127,6 +127,72 @@ TEST(BankwallAnchorDesign, ComputedStiffnessIsAppliedOnlyAfterYes) {
   }
 }
 
+// What the owner of the design dialog is told.
+struct Owner : CWnd {
+  std::vector<std::pair<UINT, std::pair<WPARAM, LPARAM>>> got;
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+    got.push_back({message, {wp, lp}});
+    return 0;
+  }
+};
+
+// "应用刚度计算值" is there for elastic anchors only; the force label names the direction of the
+// lattice's forces; "长度取计算值" with no anchors still redraws; "中断计算" after the stiffness was
+// applied keeps it and tells the owner again.
+TEST(BankwallAnchorDesign, TheDialogsButtonsAndNotifications) {
+  struct Case {
+    int type, method, elastic;
+    bool stiffness;
+    const char* label;
+  } cases[] = {{14, 2, 0, false, "锚杆水平内力取值"}, {14, 3, 0, true, "锚杆水平内力取值"}, {15, 4, 0, true, "锚杆水平内力取值"},
+               {15, 0, 0, false, "锚杆水平内力取值"}, {13, 0, 1, true, "锚杆轴向内力取值"},   {13, 0, 0, false, "锚杆轴向内力取值"}};
+  for (const Case& c : cases) {
+    CJPDTQ_PaiZhuang pile;
+    CJPDTQ_BanLei plate;
+    CJPDTQ_GeGou lattice;
+    CJPDTQ_MaoGan_Base& w = c.type == 14 ? static_cast<CJPDTQ_MaoGan_Base&>(pile)
+                            : c.type == 15 ? static_cast<CJPDTQ_MaoGan_Base&>(plate)
+                                           : static_cast<CJPDTQ_MaoGan_Base&>(lattice);
+    w.m_LiZhu.m_nMethod = c.method, lattice.m_bTanXing = c.elastic;
+    CAnchorDesignDlg dlg;
+    dlg.m_pModel = &w;
+    ASSERT_TRUE(dlg.Create(CAnchorDesignDlg::IDD, nullptr));
+    EXPECT_EQ(dlg.GetDlgItem(CAnchorDesignDlg::IDC_STIFFNESS)->IsWindowEnabled() != 0, c.stiffness) << c.type << "/" << c.method;
+    EXPECT_EQ(S(dlg.GetDlgItem(CAnchorDesignDlg::IDC_FORCE_LABEL)->GetWindowText()), c.label);
+    dlg.DestroyWindow();
+  }
+
+  CJPDTQ_PaiZhuang none;
+  none.m_nMaoGanNum = 0;
+  CAnchorDesignDlg empty;
+  empty.m_pModel = &none;
+  ASSERT_TRUE(empty.Create(CAnchorDesignDlg::IDD, nullptr));
+  const int sketches = empty.m_nSketches;
+  empty.OnLengths();
+  EXPECT_EQ(empty.m_nSketches, sketches + 1) << "redrawn with no anchors";
+  empty.DestroyWindow();
+
+  CJPDTQ_PaiZhuang w;
+  w.m_LiZhu.m_nMethod = 4, w.m_nMaoGanNum = 1, w.m_MaoGan[0].m_fGangDu = 5, w.m_MaoGan[0].m_fKt = 20;
+  Owner owner;
+  SetModalHook([&](CDialog& d) {
+    auto* a = dynamic_cast<CAnchorDesignDlg*>(&d);
+    if (!a) return static_cast<int>(IDCANCEL);
+    const MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return int(IDYES); });
+    a->ClickButton(CAnchorDesignDlg::IDC_STIFFNESS);
+    SetMessageBoxHandler(old);
+    a->ClickButton(IDCANCEL);
+    return a->GetModalResult();
+  });
+  CAnchorDesignDlg dlg;
+  dlg.m_pOwner = &owner, dlg.m_pModel = &w;
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  SetModalHook(nullptr);
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fGangDu, w.m_MaoGan[0].m_fKt) << "the stiffness stays after 中断计算";
+  const std::pair<UINT, std::pair<WPARAM, LPARAM>> refresh{0x1601, {1001, 32517}}, redraw{0x1610, {1001, 32517}};
+  EXPECT_EQ(owner.got, (std::vector<std::pair<UINT, std::pair<WPARAM, LPARAM>>>{refresh, redraw, refresh, redraw}));
+}
+
 TEST(BankwallAnchorDesign, TwoPassesAroundTheDesignDialog) {
   suite_test::TempDir dir("bankwall_anchored");
   G_strWorkPath = dir.Folder().c_str();
