@@ -53,7 +53,12 @@ int CWallSlopeCountTable::ReSetCellData() {
   Columns(*this, 3, widths, nullptr);
   AddUpdateReacts();
   AddText(1, 1, "背侧坡线数");
-  Count(*this, 1, 2, &w->m_nPoXianNum, 1, 20, "背侧坡线数：", "1,2,3,4,5,6,7,8,9,10");
+  if (w->m_bDanPoXian) {
+    w->m_nPoXianNum = 1;
+    Count(*this, 1, 2, &w->m_nPoXianNum, 1, 1, "背侧坡线数只能为1", nullptr);
+  } else {
+    Count(*this, 1, 2, &w->m_nPoXianNum, 1, 20, "背侧坡线数：", "1,2,3,4,5,6,7,8,9,10");
+  }
   AddText(1, 3, "面侧坡线数");
   CETCell* face = Count(*this, 1, 4, &w->m_nMianCePoXianNum, 1, 20, "面侧坡线数：", "1,2,3,4,5,6,7,8,9,10");
   if (!FaceLinesApply(*w)) face->SetState(ETCELL_STATE_DISABLE);

@@ -218,6 +218,8 @@ void CWallGeneralTable::AfterDataChange(int hang, int lie) {
 int CWallDimensionTable::ReSetCellData() {
   CJPDTQ_Base* w = m_pModel;
   if (!w) return 1;
+  // Every wall of this program takes any number of back slope lines.
+  w->m_bDanPoXian = 0;
   switch (w->m_nType) {
     case 1: case 2: case 5: case 6: case 13: case 14: case 15: break;
     default: return 1;  // another wall family: the grid stays as it was

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/BankwallTables.h"
+#include "suite/box_recorder.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
 
@@ -84,6 +85,39 @@ TEST(BankwallSlopeGrids, FaceLinesAndToeRowByWallAndSlope) {
   CWallSlopeCountTable pc;
   Bind(pc, pile);
   EXPECT_EQ(S(pc.Text(2, 1)), "嵌固点以上覆土厚(m)");
+}
+
+// A host that takes one back slope line holds the count at 1; the wall-dimension grid of this
+// program clears that hold, so every wall here takes 1 to 20 lines.
+TEST(BankwallSlopeGrids, BackLineCountUnderTheSingleLineHold) {
+  struct Case {
+    int hold;
+    int count;       // after the fill
+    float low, high;
+    const char* tip;
+    size_t listed;   // suggested counts
+  } cases[] = {{1, 1, 1, 1, "背侧坡线数只能为1", 0}, {0, 3, 1, 20, "背侧坡线数：", 10}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi w;
+    w.m_nPoXianNum = 3, w.m_bDanPoXian = c.hold;
+    CWallSlopeCountTable count;
+    Bind(count, w);
+    EXPECT_EQ(w.m_nPoXianNum, c.count) << c.hold;
+    const CETCell* cell = count.GetCell(1, 2);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(S(cell->GetTiShi()), c.tip);
+    EXPECT_FLOAT_EQ(cell->GetLow(), c.low);
+    EXPECT_FLOAT_EQ(cell->GetHigh(), c.high);
+    EXPECT_EQ(cell->GetSelectList().size(), c.listed);
+    suite_test::BoxRecorder boxes;
+    count.DealChangeData(1, 2, "2");
+    EXPECT_EQ(w.m_nPoXianNum, c.hold ? 1 : 2) << "a second line is refused only under the hold";
+  }
+  CJPDTQ_ZhongLi w;
+  w.m_bDanPoXian = 1;
+  CWallDimensionTable dims;
+  Bind(dims, w);
+  EXPECT_EQ(w.m_bDanPoXian, 0);
 }
 
 TEST(BankwallGroundGrids, VariantsBySlopeKindAndWallType) {
