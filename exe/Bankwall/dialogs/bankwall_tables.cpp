@@ -597,6 +597,7 @@ int CWallPlateTable::ReSetCellData() {
   int archCols[] = {0, 70, 70, 80, 80, 60, -1}, cols[] = {0, 90, 90, 90, 90, -1};
   LieWid2LiePos(arch ? archCols : cols);
   IniEasyTable(kinds, 0, arch ? archCols : cols, arch ? ETTitles(kArchTitles) : ETTitles(kTitles));
+  SetTitleHeight(30);
   AddUpdateReacts();
   if (!b.m_bHaveBan) {
     SetHangNum(0);
