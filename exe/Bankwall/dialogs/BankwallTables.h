@@ -212,10 +212,6 @@ class CSeismicTable : public CBankwallTable {
 class CWallAnchorCountTable : public CBankwallTable {
  public:
   int ReSetCellData() override;
-  void DealChangeData(int hang, int lie, CString str) override;
-
- private:
-  int m_nLow = 0, m_nHigh = 15;  // what the column method takes
 };
 
 // One row per anchor row, from the top.
