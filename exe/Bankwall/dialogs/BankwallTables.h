@@ -4,12 +4,11 @@
 // writes into the wall at once.
 //
 // Choices:
-// - A fill only shows the wall. The rules a fill would otherwise apply to the
-//   wall (importance factor by grade, the counterfort wall on soil fill, the
-//   foundation type by the footing switch, the column-method consequences) are
-//   ApplyGridRules, run when the dialog opens, after each edit and before a
-//   calculation, so viewing a page or writing the book (between the passes of an
-//   anchored wall too) never changes the wall.
+// - The material, plate, stability, anchor-row, stage, slope-line and ground grids
+//   write what they derive into the wall each time they are filled (the book's
+//   fills too). The general, dimension and loads grids' rules are ApplyGridRules,
+//   run when the dialog opens, after each edit and before a calculation; it also
+//   repeats the other grids' writes, which change nothing a fill has written.
 // - Values that do not apply in the wall's present state are not shown; values
 //   the wall derives are shown read-only.
 #pragma once

@@ -74,8 +74,9 @@ int CWallAnchorRowTable::ReSetCellData() {
   IniEasyTable(1, 0, lattice ? latticeCols : cols, lattice ? ETTitles(kLatticeTitles) : ETTitles(kTitles));
   SetTitleHeight(35);
   AddReact(ETCELL_REACT_MESSAGE, bankwall::kSketchUpdate, 0, 0);
-  const int n = lattice ? std::clamp(static_cast<CJPDTQ_GeGou*>(a)->m_nPingLiangNum, 0, int(CJPDTQ_MaoGan_Base::kMaxMaoGan))
-                        : Rows(*a);
+  // A lattice anchors each horizontal beam once.
+  if (lattice) a->m_nMaoGanNum = std::clamp(static_cast<CJPDTQ_GeGou*>(a)->m_nPingLiangNum, 0, int(CJPDTQ_MaoGan_Base::kMaxMaoGan));
+  const int n = Rows(*a);
   const bool elastic = a->IsTanXingMaoGan() != 0;
   const bool stages = a->m_nBianPoChengYin == 0 && a->m_bKaoLvGongKuang;
   static const char* const kKinds[] = {"锚杆", "锚索"};
@@ -114,9 +115,15 @@ int CWallStageOptionTable::ReSetCellData() {
   IniEasyTable(3, 0, cols, nullptr);
   AddUpdateReacts();
   const int method = a->m_LiZhu.m_nMethod;
+  // No stage is dug on a lattice or a fill; the column methods that find the embedment take the stages.
+  if (a->m_nType == 13 || a->m_nBianPoChengYin == 1) a->m_bKaoLvGongKuang = 0;
+  else if (method == 0 || method == 1) a->m_bKaoLvGongKuang = 1;
   AddText(1, 1, "考虑开挖工况");
   CETCell* c = AddCheck(1, 2, &a->m_bKaoLvGongKuang);
   if (!(a->m_nType != 13 && a->m_nBianPoChengYin == 0 && method == 4)) c->SetState(ETCELL_STATE_READONLY);
+  // A single stage is the final dig alone: no stages.
+  a->Form_GongKuang();
+  if (a->m_nGongKuangNum == 1) a->m_nGongKuangNum = 0;
   AddText(2, 1, "工况数");
   CETCell* n = AddInt(2, 2, &a->m_nGongKuangNum);
   n->SetLimit(0, 20);
