@@ -16,7 +16,7 @@
 #include "mfc/gui/afxgui.h"
 #include "murus/jpdtq_maogan.h"
 
-class CWallAnchorDesignTable : public CGuiFanEasyTableWnd {
+class CWallAnchorDesignTable : public CEasyTableWnd {
  public:
   CJPDTQ_MaoGan_Base* m_pModel = nullptr;
   int m_nKind = 0;     // 0 parameters, 1 forces, 2 results, 3 combination, 4 rupture angle

@@ -98,7 +98,7 @@ int CWallAnchorDesignTable::FillParameters() {
   const CMaoGanTiShi& t = G_MaoGanTiShi;
   if (m.HaveMaoGan()) {
     AddText(++right, 3, "锚杆钢筋等级");
-    CETCell* g = Add_ZongJin_JiBie(right, 4, &p.m_nGangJinDengJi, 0, 0);
+    CETCell* g = CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, right, 4, &p.m_nGangJinDengJi, 0, 0);
     g->SetTiShi(t.m_strGangJinQiangDu);
     g->AddReact(ETCELL_REACT_MESSAGE, bankwall::kTableUpdate, 0, 0);
     AddText(++right, 3, "锚杆弹模Es(10^5~MPa)");
