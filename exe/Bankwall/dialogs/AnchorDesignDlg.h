@@ -2,10 +2,10 @@
 // calculation: five views of one grid class and the anchor sketch.
 //
 // Choices:
-// - What a fill derived into the anchors (a bar text read and written back in
-//   its set's form, the grade of the set, the practical force from the cell)
-//   happens when the cell is edited, so showing the grids or writing the book
-//   changes no input.
+// - The results view reads every anchor's bar text into its set, gives the set
+//   the anchors' steel grade and writes the text back in the set's form; the
+//   forces view hands a typed practical force to its anchor. Both happen when
+//   the view is refilled, as its edits and the dialog's actions make it.
 #pragma once
 
 #include <memory>
@@ -16,7 +16,7 @@
 #include "mfc/gui/afxgui.h"
 #include "murus/jpdtq_maogan.h"
 
-class CWallAnchorDesignTable : public CGuiFanEasyTableWnd {
+class CWallAnchorDesignTable : public CEasyTableWnd {
  public:
   CJPDTQ_MaoGan_Base* m_pModel = nullptr;
   int m_nKind = 0;     // 0 parameters, 1 forces, 2 results, 3 combination, 4 rupture angle
@@ -26,7 +26,6 @@ class CWallAnchorDesignTable : public CGuiFanEasyTableWnd {
   float m_fForce[20][8] = {};
 
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
   // The practical forces shown, from the anchors' (along the anchor on a lattice wall).
   int LoadPracticalForces();
   // 1, or on a lattice wall the cosine between the anchor and the face normal.
@@ -39,7 +38,6 @@ class CWallAnchorDesignTable : public CGuiFanEasyTableWnd {
   int FillResults();
   int FillCombination();
   int FillRupture();
-  int m_nPracticalColumn = 0;
 };
 
 class CAnchorDesignDlg : public CDialog {

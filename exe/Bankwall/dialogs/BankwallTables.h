@@ -3,13 +3,13 @@
 // from the wall on every fill; cells are bound to the wall's fields, so an edit
 // writes into the wall at once.
 //
-// A fill also brings the wall in line with what it shows: the general, dimension,
-// lateral-pressure, Ko, combination and earthquake grids write the values they
-// derive (importance factor by grade, the counterfort wall on soil fill, the
-// foundation type by the footing switch, the column-method consequences, the
-// pressure method's switches, ...) each time they are built, on a page or in the
-// book. The rules of the other grids are still ApplyGridRules, run when the
-// dialog opens, after each edit and before a calculation.
+// A fill also brings the wall in line with what it shows: every grid writes the
+// values it derives (importance factor by grade, the foundation type by the footing
+// switch, the column-method consequences, the pressure method's switches, the
+// material, plate, stability, anchor-row, stage, slope-line and ground rules, ...)
+// each time it is built, on a page or in the book. ApplyGridRules, run when the
+// dialog opens, after each edit and before a calculation, repeats the writes of the
+// material to ground grids, which changes nothing a fill has written.
 //
 // Values that do not apply in the wall's present state are not shown; values the
 // wall derives are shown read-only.
@@ -206,10 +206,6 @@ class CSeismicTable : public CBankwallTable {
 class CWallAnchorCountTable : public CBankwallTable {
  public:
   int ReSetCellData() override;
-  void DealChangeData(int hang, int lie, CString str) override;
-
- private:
-  int m_nLow = 0, m_nHigh = 15;  // what the column method takes
 };
 
 // One row per anchor row, from the top.

@@ -66,18 +66,6 @@ int CWallAnchorDesignTable::ReSetCellData() {
   }
 }
 
-void CWallAnchorDesignTable::AfterDataChange(int hang, int lie) {
-  if (!m_pModel || hang < 1 || hang > Anchors(*m_pModel)) return;
-  CJP_MaoGanItem& a = m_pModel->m_MaoGan[hang - 1];
-  if (m_nKind == 1 && lie == m_nPracticalColumn) a.m_fNd = DirectionFactor(hang - 1) * m_fNd[hang - 1];
-  if (m_nKind == 2 && lie == 3) {
-    // The typed bar text is read into the set, takes the anchors' steel grade and is shown in the set's form.
-    a.m_GangJin.ResolveString(a.m_GangJin.m_strText);
-    a.m_GangJin.SetDegree(m_pModel->m_MaoGanCS.m_nGangJinDengJi);
-    a.m_GangJin.SetString();
-  }
-}
-
 int CWallAnchorDesignTable::FillParameters() {
   CJPDTQ_MaoGan_Base& m = *m_pModel;
   CJP_MaoGanCS& p = m.m_MaoGanCS;
@@ -110,7 +98,7 @@ int CWallAnchorDesignTable::FillParameters() {
   const CMaoGanTiShi& t = G_MaoGanTiShi;
   if (m.HaveMaoGan()) {
     AddText(++right, 3, "锚杆钢筋等级");
-    CETCell* g = Add_ZongJin_JiBie(right, 4, &p.m_nGangJinDengJi, 0, 0);
+    CETCell* g = CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, right, 4, &p.m_nGangJinDengJi, 0, 0);
     g->SetTiShi(t.m_strGangJinQiangDu);
     g->AddReact(ETCELL_REACT_MESSAGE, bankwall::kTableUpdate, 0, 0);
     AddText(++right, 3, "锚杆弹模Es(10^5~MPa)");
@@ -148,7 +136,6 @@ int CWallAnchorDesignTable::FillForces() {
   SetTitleHeight(35);
   AddReact(ETCELL_REACT_MESSAGE, bankwall::kTableUpdate, 0, 0);
   const int selected = std::clamp(m.m_nNeiLiZuHe, 0, 7);
-  m_nPracticalColumn = columns + 3;
   const bool lattice = m.m_nType == 13;
   for (int i = 0; i < Anchors(m); ++i) {
     CJP_MaoGanItem& a = m.m_MaoGan[i];
@@ -169,6 +156,10 @@ int CWallAnchorDesignTable::FillForces() {
                  : "注意：1.锚杆配筋计算、钢筋与砂浆间的锚固长度，\n        采用内力实用值。\n      2.锚固体与地层锚固长度按对应工况标准值计算。\n"
                    "      3.点击按钮“内力取单工况值”，\n        得到与当前工况对应的内力标准值。\n      4.点击按钮“内力取最大值”，\n"
                    "        从所有工况中选取对应的最大标准值。\n      5.锚杆内力指锚杆所受的水平力。");
+    // The practical force typed here reaches the anchor at the refill its edit brings. A value that
+    // is still the one loaded from the anchor is left alone: dividing by the direction factor and
+    // multiplying back would move it by a rounding at every showing of the forces.
+    if (m_fNd[i] != a.m_fNd / f) a.m_fNd = f * m_fNd[i];
   }
   return 1;
 }

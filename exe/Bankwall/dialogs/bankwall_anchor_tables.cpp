@@ -42,27 +42,19 @@ int CWallAnchorCountTable::ReSetCellData() {
   AddUpdateReacts();
   AddText(1, 1, "锚杆(索)道数");
   CETCell* n = AddInt(1, 2, &a->m_nMaoGanNum);
-  // The column method takes fewer rows than the grid holds; that is a rule for
-  // what may be typed (DealChangeData). A wall whose count does not suit its
-  // method is the method's to refuse when it runs, saying why, so the cell
-  // itself holds only what a count can be.
+  // Static equilibrium balances one anchor row at most; the continuous beams need
+  // as many supports as the column foot leaves unrestrained.
   const int method = a->m_LiZhu.m_nMethod, foot = a->m_LiZhu.m_nDiZhiCheng;
-  m_nLow = 0, m_nHigh = 15;
-  if (method == 0) m_nHigh = 1;
-  else if (method == 2 || method == 3) m_nLow = foot == 0 ? 2 : foot == 1 ? 1 : 0;
-  n->SetLimit(0, 15);
+  int low = 0, high = 15;
+  if (method == 0) high = 1;
+  else if (method == 2 || method == 3) low = foot == 0 ? 2 : foot == 1 ? 1 : 0;
+  n->SetLimit(low, high);
   n->SetTiShi("注意：\n    1 最多可设置15道锚杆(索)；\n    2 静力平衡法最多可设置1道锚杆(索)；\n"
               "    3 连续梁法(弹性、刚性支座)，立柱底端为自由时至少要求设置2道\n      锚杆(索)，立柱底端为铰支时至少要求设置1道锚杆(索)。\n");
   n->SetSelectList("0,1,2,3,4,5,6,7,8,9,10,15");
   n->AddReact(ETCELL_REACT_MESSAGE, bankwall::kTableUpdate, bankwall::kAnchorsChanged, 0);
   SetHangNum(1);
   return 1;
-}
-
-void CWallAnchorCountTable::DealChangeData(int hang, int lie, CString str) {
-  double typed = 0;
-  if (hang == 1 && lie == 2 && !EtTakeTypedNumber(str, FieldName(hang, lie), m_nLow, m_nHigh, typed, true)) return;
-  CBankwallTable::DealChangeData(hang, lie, str);
 }
 
 int CWallAnchorRowTable::ReSetCellData() {
@@ -82,8 +74,9 @@ int CWallAnchorRowTable::ReSetCellData() {
   IniEasyTable(1, 0, lattice ? latticeCols : cols, lattice ? ETTitles(kLatticeTitles) : ETTitles(kTitles));
   SetTitleHeight(35);
   AddReact(ETCELL_REACT_MESSAGE, bankwall::kSketchUpdate, 0, 0);
-  const int n = lattice ? std::clamp(static_cast<CJPDTQ_GeGou*>(a)->m_nPingLiangNum, 0, int(CJPDTQ_MaoGan_Base::kMaxMaoGan))
-                        : Rows(*a);
+  // A lattice anchors each horizontal beam once.
+  if (lattice) a->m_nMaoGanNum = std::clamp(static_cast<CJPDTQ_GeGou*>(a)->m_nPingLiangNum, 0, int(CJPDTQ_MaoGan_Base::kMaxMaoGan));
+  const int n = Rows(*a);
   const bool elastic = a->IsTanXingMaoGan() != 0;
   const bool stages = a->m_nBianPoChengYin == 0 && a->m_bKaoLvGongKuang;
   static const char* const kKinds[] = {"锚杆", "锚索"};
@@ -122,9 +115,15 @@ int CWallStageOptionTable::ReSetCellData() {
   IniEasyTable(3, 0, cols, nullptr);
   AddUpdateReacts();
   const int method = a->m_LiZhu.m_nMethod;
+  // No stage is dug on a lattice or a fill; the column methods that find the embedment take the stages.
+  if (a->m_nType == 13 || a->m_nBianPoChengYin == 1) a->m_bKaoLvGongKuang = 0;
+  else if (method == 0 || method == 1) a->m_bKaoLvGongKuang = 1;
   AddText(1, 1, "考虑开挖工况");
   CETCell* c = AddCheck(1, 2, &a->m_bKaoLvGongKuang);
   if (!(a->m_nType != 13 && a->m_nBianPoChengYin == 0 && method == 4)) c->SetState(ETCELL_STATE_READONLY);
+  // A single stage is the final dig alone: no stages.
+  a->Form_GongKuang();
+  if (a->m_nGongKuangNum == 1) a->m_nGongKuangNum = 0;
   AddText(2, 1, "工况数");
   CETCell* n = AddInt(2, 2, &a->m_nGongKuangNum);
   n->SetLimit(0, 20);

@@ -53,13 +53,23 @@ int CWallSlopeCountTable::ReSetCellData() {
   Columns(*this, 3, widths, nullptr);
   AddUpdateReacts();
   AddText(1, 1, "背侧坡线数");
-  Count(*this, 1, 2, &w->m_nPoXianNum, 1, 20, "背侧坡线数：", "1,2,3,4,5,6,7,8,9,10");
+  if (w->m_bDanPoXian) {
+    w->m_nPoXianNum = 1;
+    Count(*this, 1, 2, &w->m_nPoXianNum, 1, 1, "背侧坡线数只能为1", nullptr);
+  } else {
+    Count(*this, 1, 2, &w->m_nPoXianNum, 1, 20, "背侧坡线数：", "1,2,3,4,5,6,7,8,9,10");
+  }
   AddText(1, 3, "面侧坡线数");
   CETCell* face = Count(*this, 1, 4, &w->m_nMianCePoXianNum, 1, 20, "面侧坡线数：", "1,2,3,4,5,6,7,8,9,10");
   if (!FaceLinesApply(*w)) face->SetState(ETCELL_STATE_DISABLE);
   if (!Lattice(*w)) {
     AddText(2, 1, ColumnWall(*w) ? "嵌固点以上覆土厚(m)" : "墙趾埋深(m)");
     Real(*this, 2, 2, &w->m_fMaiShen, 0, 100);
+    // The last dig stops at the cover: the stages follow it, and a single stage is no stages.
+    if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(w); a && ColumnWall(*w)) {
+      a->Form_GongKuang();
+      if (a->m_nGongKuangNum == 1) a->m_nGongKuangNum = 0;
+    }
   }
   SetHangNum(Lattice(*w) ? 1 : 2);
   return 1;
@@ -83,10 +93,11 @@ int CWallBackSlopeTable::ReSetCellData() {
     Real(*this, r, 3, &s.m_fDy, 0, 0);
     AddText(r, 4, "%.3f", double(get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy)));
     AddText(r, 5, "%.3f", double(get_line_angle(0.0f, 0.0f, s.m_fDx, s.m_fDy) * 57.295776f));
-    CETCell* loads = Count(*this, r, 6, &s.m_nTuZhuNum, 0, 10, "坡线荷载数：", "0,1,2,3,4,5,6,7,8,9,10");
     // An inclined segment carries no loads under the Rankine method.
-    if (std::fabs(s.m_fDx) > 0.00001f && std::fabs(s.m_fDy) > 0.00001f && w->m_nTuYaLiFangFa == 1)
-      loads->SetState(ETCELL_STATE_READONLY);
+    const bool bare = std::fabs(s.m_fDx) > 0.00001f && std::fabs(s.m_fDy) > 0.00001f && w->m_nTuYaLiFangFa == 1;
+    if (bare) s.m_nTuZhuNum = 0;
+    CETCell* loads = Count(*this, r, 6, &s.m_nTuZhuNum, 0, 10, "坡线荷载数：", "0,1,2,3,4,5,6,7,8,9,10");
+    if (bare) loads->SetState(ETCELL_STATE_READONLY);
   }
   SetHangNum(n);
   return 1;
@@ -122,7 +133,8 @@ int CWallSlopeLoadTable::ReSetCellData() {
   for (int r = 1; r <= rows; ++r) {
     int s = 0, k = 0;
     if (!RowLoad(r, s, k)) break;
-    CHuanSuanTuZhu& t = w->m_PoXian[s].m_TuZhu[k];
+    CPoMianXianDuan& seg = w->m_PoXian[s];
+    CHuanSuanTuZhu& t = seg.m_TuZhu[k];
     AddText(r, 1, "%d-%d", s + 1, k + 1);
     static const char* const kKinds[] = {"局部均载", "集中荷载", "满布均载", "三角形荷载"};
     static const char* const kFull[] = {"满布均载"};
@@ -131,7 +143,7 @@ int CWallSlopeLoadTable::ReSetCellData() {
     if (allKinds) {
       AddInt(r, 2, &t.m_nLeiXing, 4, kKinds);
     } else {
-      kind = 2;  // rock slopes and the other methods know full uniform loads only
+      t.m_nLeiXing = kind = 2;  // rock slopes and the other methods know full uniform loads only
       AddInt(r, 2, &t.m_nLeiXing, 1, kFull, nullptr, kFullValue)->SetState(ETCELL_STATE_READONLY);
     }
     switch (kind) {
@@ -144,6 +156,8 @@ int CWallSlopeLoadTable::ReSetCellData() {
         Real(*this, r, 5, &t.m_fP, 0, 1e7f);
         break;
       case 2:
+        // A full load covers its segment.
+        t.m_fJuLi = 0, t.m_fB0 = std::sqrt(seg.m_fDx * seg.m_fDx + seg.m_fDy * seg.m_fDy);
         Real(*this, r, 3, &t.m_fJuLi, 0, 1e7f)->SetState(ETCELL_STATE_DISABLE);
         Real(*this, r, 4, &t.m_fB0, 0.001f, 1e7f)->SetState(ETCELL_STATE_DISABLE);
         Real(*this, r, 5, &t.m_fQ, 0, 1e7f);
@@ -215,14 +229,18 @@ int CWallRockSoilTable::ReSetCellData() {
     Count(*this, 1, 2, &w->m_nTuCengNum_Up, 1, 5, lattice ? "地面上地层数：" : "嵌固点以上地层数：", "1,2,3,4,5");
     AddText(1, 3, lattice ? "地面下地层数" : "嵌固点以下地层数");
     Count(*this, 1, 4, &w->m_nTuCengNum_Down, 1, 5, lattice ? "地面下地层数：" : "嵌固点以下地层数：", "1,2,3,4,5");
+    w->m_bFenCengTianTu = w->m_nTuCengNum_Up != 1 ? 1 : 0;
     AddText(2, 1, "墙后稳定地面角(度)"), Real(*this, 2, 2, &w->m_GongShiFaPara.m_fSita, 0, 90);
     AddText(2, 3, "填土与稳定面摩擦角(度)"), Real(*this, 2, 4, &w->m_fGuMianDelta, 0, 90, "用于有限范围填土土压力的计算。");
     AddText(3, 1, "填土与结构摩擦角(度)"), Real(*this, 3, 2, &w->m_fQiangBei_Delta, 0, 180);
+    // The strata above the embedment point are the fill the wall retains.
+    static_cast<CJPDTQ_MaoGan_Base*>(w)->JPTuCengLayer_to_DTQTuCeng();
     SetHangNum(3);
     return 1;
   }
   AddText(1, 1, "墙后填土层数");
   Count(*this, 1, 2, &w->m_nTuCengNum, 1, 5, "墙后填土层数：", "1,2,3,4,5");
+  w->m_bFenCengTianTu = w->m_nTuCengNum != 1 ? 1 : 0;
   AddText(1, 3, "填土与墙背摩擦角(度)"), Real(*this, 1, 4, &w->m_fQiangBei_Delta, 0, 180);
   AddText(2, 1, "墙后稳定地面角(度)"), Real(*this, 2, 2, &w->m_GongShiFaPara.m_fSita, 0, 90);
   AddText(2, 3, "填土与稳定面摩擦角(度)"), Real(*this, 2, 4, &w->m_fGuMianDelta, 0, 90, "用于有限范围填土土压力的计算。");
@@ -266,6 +284,7 @@ int CWallStrataTable::ReSetCellData() {
     int widths[] = {0, 60, 50, 50, 60, 60, 60, 50, -1};
     const int n = std::clamp(w->m_nTuCengNum_Up, 0, int(CJPDTQ_Base::kMaxJPTuCeng));
     Columns(*this, n, widths, lattice ? kLatticeTitles : kTitles);
+    w->SetFirstTuCeng();
     AddUpdateReacts();
     for (int i = 0; i < n; ++i) {
       CJP_TuCengLayer& t = w->m_TuCeng_Up[i];
@@ -301,6 +320,10 @@ int CWallStrataTable::ReSetCellData() {
     Real(*this, r, 5, &t.m_fC, 0, 10000);
     Real(*this, r, 6, &t.m_fFai, 0.001f, 180);
   }
+  // The wall's fill is its first layer.
+  const CDTQ_TuCeng& first = w->m_TuCeng[0];
+  w->m_fTianTu_Gama = first.m_fGama, w->m_fTianTu_GamaF = first.m_fGamaF;
+  w->m_fTianTu_C = first.m_fC, w->m_fTianTu_Fai = first.m_fFai;
   SetHangNum(n);
   return 1;
 }

@@ -38,6 +38,8 @@ int CWallStabilityTable::ReSetCellData() {
     AddCheck(r, 2, &w->m_bZTWD);
     if (w->m_bZTWD) {
       row("综合重度(kN/m^3~)", &w->m_fZongHeGama, 0.001f, 10000, "该参数仅用于岩质边坡平面滑动法整体稳定计算。");
+      // A rock slope's overall stability always slides on its outward-dipping plane.
+      w->m_bZhengTiJGM = 1;
       AddText(++r, 1, "边坡整体存在外倾结构面");
       AddCheck(r, 2, &w->m_bZhengTiJGM)->SetState(ETCELL_STATE_READONLY);
       CJieGouMian& p = w->m_ZhengTiJGM;

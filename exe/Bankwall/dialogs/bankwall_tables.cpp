@@ -194,6 +194,8 @@ void CWallGeneralTable::AfterDataChange(int hang, int lie) {
 int CWallDimensionTable::ReSetCellData() {
   CJPDTQ_Base* w = m_pModel;
   if (!w) return 1;
+  // Every wall of this program takes any number of back slope lines.
+  w->m_bDanPoXian = 0;
   switch (w->m_nType) {
     case 1: case 2: case 5: case 6: case 13: case 14: case 15: break;
     default: return 1;  // another wall family: the grid stays as it was
@@ -483,6 +485,8 @@ int CWallMaterialTable::ReSetCellData() {
            "│    系数α    │  0.0015  │  0.002   │  0.009   │\n└───────┴─────┴─────┴─────┘\n",
            "%.4f");
       f.Right("系数α");
+      // The key is of the wall's masonry: it shears as the masonry does, with the masonry's corrections.
+      g->m_fTuSun_JianYingLi = g->m_fQiTi_fv, g->m_nFlagA = 1;
     } else {
       f.Left("砼强度等级");
       Add_HunNingTu_JieBie(f.left, 2, &g->m_nHntGrade);
@@ -490,6 +494,7 @@ int CWallMaterialTable::ReSetCellData() {
       AddCheck(f.right, 4, &g->m_bJianZhouLi)
           ->SetTiShi("    参考《混凝土结构设计规范》(GB50010-2010)公式(6.3.12)，受剪承\n载力验算表达式如下：\n"
                      "不考虑轴力时，V ≤ 1.75ftbho/(1.5+1)；\n考虑轴力时，V ≤ 1.75ftbho/(1.5+1) + 0.07N。\n");
+      g->m_fZhouLiXiShu = g->m_bJianZhouLi ? 0.07f : 0.0f;
     }
     SetHangNum(g->m_nCaiLiao == 0 ? (g->m_bTuSun ? 4 : 3) : 2);
     return 1;
@@ -511,6 +516,10 @@ int CWallMaterialTable::ReSetCellData() {
     } else {
       Real(*this, f.left + 1, 2, &c->m_fAs, 0, 1000, "纵筋合力点到外皮距离"), f.Left("as(mm)");
     }
+    // The body's unit weight is the wall's; this program offers no crack-width check for
+    // these walls, so a switch left on in a data file must not add one.
+    c->m_fQiTi_Gama = c->m_fGamaQiang;
+    c->m_nFlagC = 0;
     SetHangNum(3);
     return 1;
   }
@@ -536,7 +545,10 @@ int CWallMaterialTable::ReSetCellData() {
     f.Left("拱脚约束");
     AddInt(f.left, 2, &b.m_nGongJiaoYueShu, 2, kFeet);
   }
-  if (!lattice) {
+  if (lattice) {
+    // A lattice's plates fill its panels: one kind, one block a metre wide.
+    b.m_nBanTypeNum = 1, b.m_BanType[0].m_fKuan = 1.0f, b.m_BanType[0].m_nNum = 1;
+  } else {
     f.Left("板种类数");
     CETCell* kinds = AddInt(f.left, 2, &b.m_nBanTypeNum);
     kinds->SetLimit(1, 5);
@@ -576,6 +588,7 @@ int CWallPlateTable::ReSetCellData() {
   int archCols[] = {0, 70, 70, 80, 80, 60, -1}, cols[] = {0, 90, 90, 90, 90, -1};
   LieWid2LiePos(arch ? archCols : cols);
   IniEasyTable(kinds, 0, arch ? archCols : cols, arch ? ETTitles(kArchTitles) : ETTitles(kTitles));
+  SetTitleHeight(30);
   AddUpdateReacts();
   if (!b.m_bHaveBan) {
     SetHangNum(0);

@@ -36,10 +36,66 @@ TEST(BankwallAnchorDesign, ForcesOfALatticeAlongTheAnchor) {
   EXPECT_EQ(S(t.GetTitle(6)), "锚杆内力\n标准值(kN)");
   EXPECT_FALSE(t.CanEdit(1, 4)) << "a combination beyond the count";
   t.DealChangeData(1, 7, "103.53");
+  t.ReSetCellData();  // the refill the edit's reaction brings
   EXPECT_NEAR(w.m_MaoGan[0].m_fNd, 100.0f, 0.01f);
   w.m_nZuHeNum = 5;
   t.ReSetCellData();
   EXPECT_EQ(S(t.GetTitle(10)), "锚杆内力\n设计值(kN)");
+}
+
+// Showing the forces (the dialog's refreshes, the book) hands back only what was
+// typed: a practical force loaded from the anchor stays as the anchor holds it, even
+// where dividing by the direction factor and multiplying back would round it.
+TEST(BankwallAnchorDesign, ShowingTheForcesLeavesTheAnchorsPracticalForce) {
+  CJPDTQ_GeGou w;
+  w.m_fPoDu = 0, w.m_nMaoGanNum = 1, w.m_nZuHeNum = 1;
+  w.m_MaoGan[0].m_fJiaoDu = 15, w.m_MaoGan[0].m_fNd = 15.91f;
+  CWallAnchorDesignTable t;
+  t.m_pModel = &w, t.m_nKind = 1;
+  for (int shown = 0; shown < 3; ++shown) {
+    t.LoadPracticalForces();
+    t.ReSetCellData();
+    EXPECT_EQ(w.m_MaoGan[0].m_fNd, 15.91f) << "showing " << shown + 1;
+  }
+  // A value typed over it does reach the anchor, along the face normal.
+  t.DealChangeData(1, 7, "20");
+  t.ReSetCellData();
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fNd, 20.0f * t.DirectionFactor(0));
+}
+
+// The colours carry meaning: the combination whose forces are taken stands out,
+// and a provided area below the required one is shown in red.
+TEST(BankwallAnchorDesign, SelectedCombinationAndShortAreaAreMarked) {
+  CJPDTQ_PaiZhuang w;
+  w.m_nMaoGanNum = 2, w.m_nZuHeNum = 3, w.m_nNeiLiZuHe = 1;
+  for (int i = 0; i < 2; ++i) {
+    CJP_MaoGanItem& a = w.m_MaoGan[i];
+    a.m_nType = 0, a.m_GangJin.m_nType = 0;
+    a.m_GangJin.Set(1, 2, 20);  // 314 mm²
+    a.m_GangJin.SetString();
+  }
+  w.m_MaoGan[0].m_fAsReq = 400, w.m_MaoGan[1].m_fAsReq = 300;
+  CWallAnchorDesignTable forces, results;
+  forces.m_pModel = &w, forces.m_nKind = 1;
+  results.m_pModel = &w, results.m_nKind = 2;
+  forces.LoadPracticalForces();
+  forces.ReSetCellData(), results.ReSetCellData();
+  for (int k = 0; k < 3; ++k) {
+    const CETCell* c = forces.GetCell(1, 2 + k);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->HasBkColor(), k == 1) << "combination " << k + 1;
+    if (k != 1) continue;
+    EXPECT_EQ(c->GetBkColor(), COLORREF(0xFF6464));
+    EXPECT_EQ(c->GetTextColor(), COLORREF(0xFFFFFF));
+  }
+  const CETCell* shortArea = results.GetCell(1, 8);
+  const CETCell* enough = results.GetCell(2, 8);
+  ASSERT_NE(shortArea, nullptr);
+  ASSERT_NE(enough, nullptr);
+  EXPECT_EQ(S(shortArea->GetText()), "314[400]");
+  EXPECT_TRUE(shortArea->HasTextColor());
+  EXPECT_EQ(shortArea->GetTextColor(), COLORREF(0x0000FF));
+  EXPECT_FALSE(enough->HasTextColor());
 }
 
 TEST(BankwallAnchorDesign, ParametersFollowTheAnchorsAndTheEdition) {

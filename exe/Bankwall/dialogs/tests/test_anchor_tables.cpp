@@ -41,17 +41,27 @@ TEST(BankwallAnchorGrids, CountLimitsFollowTheColumnMethod) {
   }
 }
 
-// Two rows under static equilibrium is a wall its method refuses when it runs,
-// saying why; the count itself is no value beyond what a count can be.
-TEST(BankwallAnchorGrids, ACountTheMethodDoesNotSuitIsNoValueBeyondTheCellsLimits) {
-  CJPDTQ_PaiZhuang w;
-  w.m_LiZhu.m_nMethod = 0, w.m_nMaoGanNum = 2;
-  CWallAnchorCountTable t;
-  Bind(t, w);
-  EXPECT_EQ(S(t.ValueBeyondLimits()), "");
-  w.m_nMaoGanNum = 16;
-  Bind(t, w);
-  EXPECT_NE(S(t.ValueBeyondLimits()).find("“锚杆(索)道数”的值 16 超出允许范围 0 ~ 15"), std::string::npos);
+// The cell itself holds what the method takes, so a stored count that does not
+// suit the method is named before a calculation starts.
+TEST(BankwallAnchorGrids, ACountTheMethodDoesNotSuitIsAValueBeyondTheCellsLimits) {
+  struct Case {
+    int method, foot, count;
+    const char* named;  // "" when the count suits
+  } cases[] = {{0, 0, 2, "“锚杆(索)道数”的值 2 超出允许范围 0 ~ 1"},
+               {2, 0, 1, "“锚杆(索)道数”的值 1 超出允许范围 2 ~ 15"},
+               {3, 1, 0, "“锚杆(索)道数”的值 0 超出允许范围 1 ~ 15"},
+               {3, 2, 0, ""},
+               {4, 0, 16, "“锚杆(索)道数”的值 16 超出允许范围 0 ~ 15"},
+               {1, 0, 15, ""}};
+  for (const Case& c : cases) {
+    CJPDTQ_PaiZhuang w;
+    w.m_LiZhu.m_nMethod = c.method, w.m_LiZhu.m_nDiZhiCheng = c.foot, w.m_nMaoGanNum = c.count;
+    CWallAnchorCountTable t;
+    Bind(t, w);
+    const std::string why = S(t.ValueBeyondLimits());
+    if (*c.named) EXPECT_NE(why.find(c.named), std::string::npos) << why;
+    else EXPECT_EQ(why, "") << "method " << c.method << " count " << c.count;
+  }
 }
 
 TEST(BankwallAnchorGrids, StagesFromTheAnchorRows) {

@@ -3,6 +3,7 @@
 // drawings pass ezdxf's audit and the book opens in LibreOffice; a failed run
 // keeps the results of the last complete one.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <unistd.h>
 
 #include <QApplication>
@@ -221,12 +222,19 @@ TEST_F(Calculate, PileRowAndPlateRibWallsDesignTheirAnchorsBetweenThePasses) {
     EXPECT_EQ(ReadFile(work.File(S(w.GetRtfFileName(0)))).substr(0, 5), "{\\rtf") << c.type;
     for (int i = 1; i <= w.m_nZuHeNum; ++i) EXPECT_TRUE(std::filesystem::exists(work.File(S(w.GetDxfFileName(i)))));
   }
-  // The other column methods run the same two passes; static equilibrium only on one row.
+  // The other column methods run the same two passes; static equilibrium takes one row at most,
+  // so a wall with more is refused before the run, naming the count.
   pile.m_LiZhu.m_nMethod = 0;
-  ASSERT_GT(pile.m_nMaoGanNum, 1);
+  ASSERT_EQ(pile.m_nMaoGanNum, 2);
   ClearMessageLog();
+  boxes.clear();
+  anchorDialogs = 0;
   EXPECT_FALSE(Run(4, pile));
-  EXPECT_NE(Said().find("静力平衡法只适用于悬臂式和单支点支护结构计算"), std::string::npos) << Said();
+  EXPECT_EQ(anchorDialogs, 0) << "no pass ran";
+  const bool named = std::any_of(boxes.begin(), boxes.end(), [](const std::string& b) {
+    return b.find("“锚杆(索)道数”的值 2 超出允许范围 0 ~ 1") != std::string::npos;
+  });
+  EXPECT_TRUE(named) << (boxes.empty() ? std::string() : boxes.back());
   for (int method : {1, 4}) {
     pile.m_LiZhu.m_nMethod = method;
     anchorDialogs = 0;

@@ -2,10 +2,12 @@
 // type, derived values, and the rules an edit applies to the wall.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dialogs/BankwallTables.h"
+#include "suite/box_recorder.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
 
@@ -84,6 +86,39 @@ TEST(BankwallSlopeGrids, FaceLinesAndToeRowByWallAndSlope) {
   CWallSlopeCountTable pc;
   Bind(pc, pile);
   EXPECT_EQ(S(pc.Text(2, 1)), "嵌固点以上覆土厚(m)");
+}
+
+// A host that takes one back slope line holds the count at 1; the wall-dimension grid of this
+// program clears that hold, so every wall here takes 1 to 20 lines.
+TEST(BankwallSlopeGrids, BackLineCountUnderTheSingleLineHold) {
+  struct Case {
+    int hold;
+    int count;       // after the fill
+    float low, high;
+    const char* tip;
+    size_t listed;   // suggested counts
+  } cases[] = {{1, 1, 1, 1, "背侧坡线数只能为1", 0}, {0, 3, 1, 20, "背侧坡线数：", 10}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi w;
+    w.m_nPoXianNum = 3, w.m_bDanPoXian = c.hold;
+    CWallSlopeCountTable count;
+    Bind(count, w);
+    EXPECT_EQ(w.m_nPoXianNum, c.count) << c.hold;
+    const CETCell* cell = count.GetCell(1, 2);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(S(cell->GetTiShi()), c.tip);
+    EXPECT_FLOAT_EQ(cell->GetLow(), c.low);
+    EXPECT_FLOAT_EQ(cell->GetHigh(), c.high);
+    EXPECT_EQ(cell->GetSelectList().size(), c.listed);
+    suite_test::BoxRecorder boxes;
+    count.DealChangeData(1, 2, "2");
+    EXPECT_EQ(w.m_nPoXianNum, c.hold ? 1 : 2) << "a second line is refused only under the hold";
+  }
+  CJPDTQ_ZhongLi w;
+  w.m_bDanPoXian = 1;
+  CWallDimensionTable dims;
+  Bind(dims, w);
+  EXPECT_EQ(w.m_bDanPoXian, 0);
 }
 
 TEST(BankwallGroundGrids, VariantsBySlopeKindAndWallType) {
@@ -213,6 +248,138 @@ TEST(BankwallAllowableGrids, BasicAndSeismicSets) {
   EXPECT_FLOAT_EQ(w.m_RongXu[1].m_fKZ_DiJi, 1.4f);
   basic.DealChangeData(1, 2, "0.9");
   EXPECT_FLOAT_EQ(w.m_RongXu[0].m_fK_HuaYi, 1.3f) << "a factor below 1 is refused";
+}
+
+}  // namespace
+
+namespace {
+
+// Each grid writes what it derives into the wall when it is filled, so the wall the
+// book shows and the calculation reads is the one the grids show, without an edit.
+TEST(BankwallGrids, EachFillWritesWhatItDerives) {
+  struct Case {
+    const char* what;
+    std::function<bool()> run;  // sets a wall off its rule, fills one grid, checks the wall
+  };
+  auto fill = [](CBankwallTable&& g, CJPDTQ_Base& w) {
+    g.m_pModel = &w;
+    g.ReSetCellData();
+  };
+  const Case cases[] = {
+      {"masonry key shears as the masonry",
+       [&] {
+         CJPDTQ_ZhongLi w;
+         w.m_nCaiLiao = 0, w.m_fQiTi_fv = 0.3f, w.m_fTuSun_JianYingLi = 0.99f, w.m_nFlagA = 0;
+         fill(CWallMaterialTable(), w);
+         return w.m_fTuSun_JianYingLi == 0.3f && w.m_nFlagA == 1;
+       }},
+      {"plain concrete's axial term by its check",
+       [&] {
+         CJPDTQ_ZhongLi w;
+         w.m_nCaiLiao = 1, w.m_bJianZhouLi = 1, w.m_fZhouLiXiShu = 0;
+         fill(CWallMaterialTable(), w);
+         const bool on = w.m_fZhouLiXiShu == 0.07f;
+         w.m_bJianZhouLi = 0;
+         fill(CWallMaterialTable(), w);
+         return on && w.m_fZhouLiXiShu == 0.0f;
+       }},
+      {"cantilever's unit weight, no crack check",
+       [&] {
+         CJPDTQ_XuanBi w;
+         w.m_fGamaQiang = 24, w.m_fQiTi_Gama = 19, w.m_nFlagC = 1;
+         fill(CWallMaterialTable(), w);
+         return w.m_fQiTi_Gama == 24.0f && w.m_nFlagC == 0;
+       }},
+      {"lattice plates: one kind, 1 m, one block",
+       [&] {
+         CJPDTQ_GeGou w;
+         w.m_Ban.m_bHaveBan = 1, w.m_Ban.m_nBanTypeNum = 3, w.m_Ban.m_BanType[0].m_fKuan = 0.5f, w.m_Ban.m_BanType[0].m_nNum = 4;
+         fill(CWallMaterialTable(), w);
+         return w.m_Ban.m_nBanTypeNum == 1 && w.m_Ban.m_BanType[0].m_fKuan == 1.0f && w.m_Ban.m_BanType[0].m_nNum == 1;
+       }},
+      {"rock slope slides on its outward plane",
+       [&] {
+         CJPDTQ_ZhongLi w;
+         w.m_nBianPoType = JP_YANZHI, w.m_bZTWD = 1, w.m_bZhengTiJGM = 0;
+         fill(CWallStabilityTable(), w);
+         return w.m_bZhengTiJGM == 1;
+       }},
+      {"lattice anchor rows are its horizontal beams",
+       [&] {
+         CJPDTQ_GeGou w;
+         w.m_nPingLiangNum = 4, w.m_nMaoGanNum = 2;
+         fill(CWallAnchorRowTable(), w);
+         return w.m_nMaoGanNum == 4;
+       }},
+      {"a fill slope digs no stages",
+       [&] {
+         CJPDTQ_PaiZhuang w;
+         w.m_nBianPoChengYin = 1, w.m_LiZhu.m_nMethod = 4, w.m_bKaoLvGongKuang = 1, w.m_nGongKuangNum = 5;
+         fill(CWallStageOptionTable(), w);
+         return w.m_bKaoLvGongKuang == 0 && w.m_nGongKuangNum == 0;
+       }},
+      {"static equilibrium on an excavation takes the stages",
+       [&] {
+         CJPDTQ_PaiZhuang w;
+         w.m_nBianPoChengYin = 0, w.m_LiZhu.m_nMethod = 0, w.m_bKaoLvGongKuang = 0, w.m_nMaoGanNum = 1;
+         fill(CWallStageOptionTable(), w);
+         return w.m_bKaoLvGongKuang == 1 && w.m_nGongKuangNum == 3;
+       }},
+      {"the cover re-forms the stages; one stage is none",
+       [&] {
+         CJPDTQ_PaiZhuang w;
+         w.m_bKaoLvGongKuang = 0, w.m_nMaoGanNum = 2, w.m_nGongKuangNum = 5;
+         fill(CWallSlopeCountTable(), w);
+         return w.m_nGongKuangNum == 0;
+       }},
+      {"Rankine: an inclined segment carries no loads",
+       [&] {
+         CJPDTQ_ZhongLi w;
+         w.m_nTuYaLiMethod = JP_LANGKEN, w.m_nTuYaLiFangFa = 1, w.m_nPoXianNum = 1;
+         w.m_PoXian[0].m_fDx = 3, w.m_PoXian[0].m_fDy = 4, w.m_PoXian[0].m_nTuZhuNum = 2;
+         fill(CWallBackSlopeTable(), w);
+         return w.m_PoXian[0].m_nTuZhuNum == 0;
+       }},
+      {"Coulomb: a load is a full load over its segment",
+       [&] {
+         CJPDTQ_ZhongLi w;
+         w.m_nTuYaLiMethod = JP_KULUN, w.m_nPoXianNum = 1;
+         CPoMianXianDuan& s = w.m_PoXian[0];
+         s.m_fDx = 3, s.m_fDy = 4, s.m_nTuZhuNum = 1;
+         s.m_TuZhu[0].m_nLeiXing = 0, s.m_TuZhu[0].m_fJuLi = 1, s.m_TuZhu[0].m_fB0 = 2;
+         fill(CWallSlopeLoadTable(), w);
+         return s.m_TuZhu[0].m_nLeiXing == 2 && s.m_TuZhu[0].m_fJuLi == 0.0f && s.m_TuZhu[0].m_fB0 == 5.0f;
+       }},
+      {"two fill layers are a layered fill",
+       [&] {
+         CJPDTQ_ZhongLi w;
+         w.m_nTuCengNum = 2, w.m_bFenCengTianTu = 0;
+         fill(CWallRockSoilTable(), w);
+         return w.m_bFenCengTianTu == 1;
+       }},
+      {"one stratum above is no layered fill",
+       [&] {
+         CJPDTQ_PaiZhuang w;
+         w.m_nTuCengNum_Up = 1, w.m_bFenCengTianTu = 1;
+         fill(CWallRockSoilTable(), w);
+         return w.m_bFenCengTianTu == 0;
+       }},
+      {"the wall's fill is its first layer",
+       [&] {
+         CJPDTQ_ZhongLi w;
+         w.m_nTuCengNum = 2, w.m_TuCeng[0].m_fFai = 28, w.m_TuCeng[0].m_fC = 6, w.m_fTianTu_Fai = 35, w.m_fTianTu_C = 0;
+         fill(CWallStrataTable(), w);
+         return w.m_fTianTu_Fai == 28.0f && w.m_fTianTu_C == 6.0f;
+       }},
+      {"the first fill layer takes the anchored wall's fill",
+       [&] {
+         CJPDTQ_PaiZhuang w;
+         w.m_fTianTu_C = 7, w.m_TuCeng[0].m_fC = 0;
+         fill(CWallStrataTable(), w);
+         return w.m_TuCeng[0].m_fC == 7.0f;
+       }},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(c.run()) << c.what;
 }
 
 }  // namespace

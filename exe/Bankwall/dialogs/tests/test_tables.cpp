@@ -347,6 +347,7 @@ TEST(BankwallMaterialGrid, PlatesOfTheAnchoredWalls) {
   EXPECT_GT(RowOf(m, 1, "板搭接长度(m)"), 0);
   EXPECT_EQ(p.GetHangNum(), 2);
   EXPECT_EQ(S(p.GetTitle(4)), "板矢高(m)");
+  EXPECT_EQ(p.m_nTitleHeight, 30) << "the titles of the plate kinds are one line high";
   p.DealChangeData(2, 5, "0");
   EXPECT_EQ(rib.m_Ban.m_BanType[1].m_nNum, 7) << "at least one block";
 

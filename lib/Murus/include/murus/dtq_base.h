@@ -156,6 +156,8 @@ class CDTQ_Base : public CJsBaseData {
   float m_fZhongX = 0, m_fZhongY = 0;  // heel bottom point, kept by the outline
   float m_fZhiX = 0, m_fZhiY = 0;      // toe bottom point, kept by the outline
   int m_nPoXianNum = 2;
+  // Set by a host that can take one back slope line only; the slope-line grid then holds the count at 1.
+  int m_bDanPoXian = 0;
   float m_fPoQiShiJuLi = 0;
   int m_bPoQiQiangBei = 0;
   float m_fPoQiShenDu = 1.0f;
