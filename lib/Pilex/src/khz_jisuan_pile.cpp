@@ -213,7 +213,7 @@ void CKHZ_JiSuan_PinwallZhuang::Write_NeiLi(CKHZ_PinwallZhuang*) {
   WriteMaxima("    最 大  位 移 = %.0f(mm)   \n");
   if (PointNum() == 0) return;
   if (own->m_fMaoSuoK > 0.00001f && fp)
-    fprintf_stored(fp, "    桩顶锚索水平拉力 = %.3f(kN)   \n", std::max(0.0f, own->m_fMaoSuoK * GetPoint(NodeAt(0.01f)).disp));
+    fprintf_stored(fp, "    桩顶锚索水平拉力 = %.3f(kN)   \n", std::max(0.0f, own->m_fMaoSuoK * GetPoint(0).disp));
   float z = 0;
   const int gk = std::clamp(m_nGongKuang, 0, 2);
   for (int i = 0; i < std::clamp(own->m_nMaoGanNum, 0, CKHZ_PinwallZhuang::kMaxMaoGan); ++i) {

@@ -166,8 +166,8 @@ void CKHZ_JiSuan_ZhuangBan::Write_NeiLi(CKHZ_ZhuangBan* m) {
   WriteMaxima("    桩 顶  位 移 = %.0f(mm)   \n");
   if (PointNum() == 0) return;
   if (m->m_fMaoSuoK > 0.00001f)
-    // A cable pushed toward the slide goes slack: it carries no compression.
-    fprintf_stored(fp, "    锚索水平拉力 = %.3f(kN)   \n", std::max(0.0f, m->m_fMaoSuoK * GetPoint(NodeAt(0.01f)).disp));
+    // The force the top spring took in the solution, pushing or pulling.
+    fprintf_stored(fp, "    锚索水平拉力 = %.3f(kN)   \n", m->m_fMaoSuoK * GetPoint(0).disp);
   fprintf_stored(fp, "      点号    距顶距离    弯矩        剪力        位移     土反力\n");
   fprintf_stored(fp, "                (m)      (kN-m)      (kN)        (mm)     (kPa)\n");
   for (int i = 0; i < PointNum(); ++i) {

@@ -115,27 +115,20 @@ int CKHZ_PileCalc::Solve(const PileInput& in) {
   }
   d.m_nMethod = in.method;
   d.m_nCover = static_cast<int>(in.cover) - 10;
-  // The pile-top anchor is the first support, just below the top.
-  int n = 0;
-  const bool cap = in.capK > 0.00001f;
-  if (in.anchors + (cap ? 1 : 0) > CLiMian_ZQSNTShuJu::kMaxMao) {
+  // The pile-top anchor is the capping support: a spring at the top from the first stage on.
+  if (in.anchors > CLiMian_ZQSNTShuJu::kMaxMao) {
     m_strError = "锚索(杆)数量超过15道，无法计算。";
     return 0;
   }
-  float above = 0;
-  if (cap) {
-    CMaoGan& a = d.m_MaoGan[n++];
-    a = CMaoGan{};
-    a.m_fSpace = in.spacing, a.m_fDist = 0.01f, a.m_fStiff = in.capK, a.m_fOverDig = 0.5f, a.m_fValue5 = 0;
-    a.m_fPreForce = 0;
-    above = 0.01f;
-  }
+  const bool cap = in.capK > 0.00001f;
+  d.m_bCapBeam = cap ? 1 : 0;
+  d.m_fCapStiff = cap ? in.capK : 0.0f;
+  int n = 0;
   for (int i = 0; i < in.anchors; ++i) {
     CMaoGan& a = d.m_MaoGan[n++];
     a = CMaoGan{};
     a.m_fSpace = in.spacing;
-    a.m_fDist = in.supports[i].m_fJianJu - above;
-    above = 0;
+    a.m_fDist = in.supports[i].m_fJianJu;
     a.m_fStiff = in.supports[i].m_fGangDu;
     a.m_fOverDig = 0.5f, a.m_fValue5 = 0;
     a.m_fPreForce = in.supports[i].m_fYuJiaLi;
