@@ -1094,8 +1094,6 @@ std::unique_ptr<CKHZ_QiTiWall> CKHZ_JiSuan_YuYingLi::Copy(const CKHZ_QiTiWall* m
 
 void CKHZ_JiSuan_YuYingLi::Echo(CKHZ_QiTiWall* m, FILE* fp) const {
   static_cast<CKHZ_YuYingLi*>(m)->Out_TiaoJian(fp);
-  // No bond strength of the ground is given, so the bonded length cannot be checked against the prestress.
-  if (fp) fprintf_stored(fp, "    注意：锚杆锚固段长度未作抗拔验算，应另行验算锚固段的抗拔承载力。\n");
 }
 
 CString CKHZ_JiSuan_YuYingLi::CheckData(CKHZ_QiTiWall* m) const {

@@ -408,7 +408,7 @@ TEST(PrestressedAntiSlide, PrestressPerMetreActsAtTheAnchorLineOnTheTop) {
   EXPECT_LT(top[0], 0.001f);
 }
 
-TEST(PrestressedAntiSlide, DefaultItemRunsWithoutFoundationAndSaysTheBondIsNotChecked) {
+TEST(PrestressedAntiSlide, DefaultItemRunsWithoutFoundationAndItsBookIsTheWallsAlone) {
   WorkFolder wf;
   const suite_test::TempDir& dir = wf.dir;
   CKHZ_YuYingLi m;
@@ -417,10 +417,10 @@ TEST(PrestressedAntiSlide, DefaultItemRunsWithoutFoundationAndSaysTheBondIsNotCh
   CKHZ_JiSuan_YuYingLi calc;
   ASSERT_EQ(calc.JiSuan(&m), 1);
   const std::string book = Book(dir.File("YY_YYLKHZ.RTF"));
-  for (const char* s : {"垂直预应力锚杆式挡土墙验算", "单位宽度内锚杆有效预拉力 = 50.000(kN)", "(四) 墙底截面强度验算",
-                        "锚固段长度未作抗拔验算"})
+  for (const char* s : {"垂直预应力锚杆式挡土墙验算", "单位宽度内锚杆有效预拉力 = 50.000(kN)", "(四) 墙底截面强度验算"})
     EXPECT_NE(book.find(s), std::string::npos) << s;
-  EXPECT_EQ(book.find("基础强度验算"), std::string::npos);
+  // No foundation, and no anchor check the calculation does not make: the bonded length enters nothing.
+  for (const char* s : {"基础强度验算", "抗拔"}) EXPECT_EQ(book.find(s), std::string::npos) << s;
   for (int i = 1; i <= 2; ++i) {
     const suite_test::DxfAudit a = suite_test::AuditDxf(dir.File("YY_YYLKHZ_JG" + std::to_string(i) + ".DXF"));
     if (!a.skipped) {
