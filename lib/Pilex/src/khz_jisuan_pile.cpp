@@ -39,6 +39,8 @@ int CKHZ_JiSuan_PinwallZhuang::JiSuan(CKHZ_PinwallZhuang* m) {
   m_pModel = m;
   m->m_nJiSuanMuBiao = 0;
   m->m_nJiChuLeiXing = 0;
+  // The engines see a vertical pile back over the whole pile.
+  m_fH1 = m->m_fL, m_fDx0 = 0, m_fAlfa = 0;
   m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   pilex::Write_JianTu(m);
   OpenBook(m->GetRtfFileName(0));
@@ -183,7 +185,7 @@ int CKHZ_JiSuan_PinwallZhuang::Cal_TuYaLi(int code, float, CKHZ_PinwallZhuang* m
 int CKHZ_JiSuan_PinwallZhuang::NeiLi_JiSuan(CKHZ_PinwallZhuang* m) {
   if (m_pFile) fprintf_stored(m_pFile, "\n(一) 桩身内力计算\n");
   const TYL_FENBU& f = FenBu();
-  const float gE = m_fFenXiang[2];
+  const float gE = m_fFX_TuYaLi;
   const float c = m_nGongKuang != 0 ? std::cos(m->m_fQiangBei_Delta * kPi / 180) : 1.0f;
   m_nLoadNum = std::clamp(f.m_nNum, 0, TYL_FENBU::kMax);
   for (int i = 0; i < m_nLoadNum; ++i) {
@@ -196,7 +198,7 @@ int CKHZ_JiSuan_PinwallZhuang::NeiLi_JiSuan(CKHZ_PinwallZhuang* m) {
   }
   if (m_nGongKuang != 0 && m->IsJinShui())
     VAV_AddWater_JiSuanNeiLi(m->m_fQiangDingBiaoGao, 0, m->m_fShuiWei_Nei, m->m_fShuiWei_Wai, m_fLoadZ, m_nLoadNum,
-                             m_fLoadA, m_fLoadB, m_fFenXiang[3], 1);
+                             m_fLoadA, m_fLoadB, m_fFX_ShuiYaLi, 1);
   if (!Solve(Input(m))) return 0;
   float refA[1000] = {}, refB[1000] = {};
   PassiveReference(m, refA, refB);

@@ -78,13 +78,13 @@ int CKHZ_PileCalc::CoulombPoints(CDTQ_Base* copy, float h1) {
     return 0;
   }
   const float Zy = m_TuYaLi.Get_FenBuLi(copy, h1, 0, 0, Ea, 0, sita);
-  m_fEx = m_TuYaLi.m_fEx1;
   if (m_pFile) {
     fprintf_stored(m_pFile, "        第1破裂角： %.3f(度)\n", sita * 180 / kPi);
     fprintf_stored(m_pFile, "        Ea=%.3f Ex=%.3f Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, m_TuYaLi.m_fEx1,
                    m_TuYaLi.m_fEy1, Zy);
   }
-  m_fEa = Ea, m_fEy = m_TuYaLi.m_fEy1, m_fZy = Zy, m_fSita = sita, m_fH1 = h1;
+  m_fEa = Ea, m_fEx = m_TuYaLi.m_fEx1, m_fEy = m_TuYaLi.m_fEy1, m_fZy = Zy, m_fSita1 = sita;
+  m_fTuYaLiH = h1;
   return 1;
 }
 
@@ -364,7 +364,7 @@ int CKHZ_PileCalc::Draw_TuYaLi_Tu(CDTQ_Base* m, int code, bool ownDiagram) {
   }
   // The pile back is vertical, so only a first rupture plane, from the slip surface.
   pilex::EarthFigure f;
-  f.model = m, f.h = m_fH1, f.sita = m_fSita, f.E = m_fEa, f.delta = m->m_fQiangBei_Delta * kPi / 180, f.ze = m_fZy;
+  f.model = m, f.h = m_fTuYaLiH, f.sita = m_fSita1, f.E = m_fEa, f.delta = m->m_fQiangBei_Delta * kPi / 180, f.ze = m_fZy;
   return pilex::Draw_TuYaLi_Wedge(c, m_TuYaLi, false, 0, f, "全墙的土压力");
 }
 

@@ -128,8 +128,13 @@ TEST(PileLoads, CoulombOnAVerticalPileBackUnderLevelFill) {
   p.m_pModel = &m;
   ASSERT_EQ(p.Cal_TuYaLi(1, 0, &m), 1);
   EXPECT_NEAR(p.m_fEa, 271.27f, 0.5f);
-  EXPECT_NEAR(p.m_fSita * 180 / 3.14159265f, 33.14f, 0.3f);
+  EXPECT_NEAR(p.m_fSita1 * 180 / 3.14159265f, 33.14f, 0.3f);
   EXPECT_NEAR(p.m_fZy, 10.0f / 3, 0.02f);
+  // On a vertical back the resultant leans by the wall friction angle.
+  const float d = 15 * 3.14159265f / 180;
+  EXPECT_NEAR(p.m_fEx, p.m_fEa * std::cos(d), 0.01f);
+  EXPECT_NEAR(p.m_fEy, p.m_fEa * std::sin(d), 0.01f);
+  EXPECT_EQ(p.m_bDiErPoLieMian, 0);
 }
 
 TEST(PileForces, FreeCantileverMatchesStaticsAtTheSlipSurface) {

@@ -75,8 +75,6 @@ class CKHZ_JiSuan : public CDTQ_JiSuan {
   virtual int Reset_h0_bDiZheng(int code, CDTQ_Base* m, float, float, float, int);
 
   int m_nGongKuang = 0;
-  // Partial factors: two unnamed, active earth pressure (and thrust), water, uplift, earthquake.
-  float m_fFenXiang[6] = {1.2f, 1.0f, 1.2f, 1.2f, 1.2f, 1.0f};
 
  protected:
   // Writes a line in the book in blue (ok) or red.
@@ -117,8 +115,8 @@ class CKHZ_PileCalc : public CKHZ_JiSuan {
   int NodeAt(float z) const;
 
   CString m_strError;  // why the current case could not be calculated
-  // Coulomb resultant of the last earth-pressure case (kN/m, m, rad).
-  float m_fEa = 0, m_fEy = 0, m_fZy = 0, m_fSita = 0, m_fH1 = 0;
+  // Computing height of the last earth-pressure case (m); its resultant is the base's record.
+  float m_fTuYaLiH = 0;
 
  protected:
   // The thrust distribution of case 0: E behind over h1, R in front over t (t 0: none).
