@@ -321,8 +321,7 @@ void Caption(CBase_SGT* c, float y, const CString& text) {
 }
 }  // namespace
 
-int CKHZ_PileCalc::Draw_TuYaLi_QuXian2_New(bool passive) {
-  CBase_SGT* c = m_pCanvas;
+int CKHZ_PileCalc::Draw_TuYaLi_QuXian2_New(CBase_SGT* c, float x, float y, int passive) {
   if (!c) return 0;
   c->Push_ENV();
   const TYL_FENBU& f = FenBu();
@@ -341,11 +340,11 @@ int CKHZ_PileCalc::Draw_TuYaLi_QuXian2_New(bool passive) {
     const float zmax = std::min(z[n - 1], -0.001f);
     if (passive) {
       c->Push_ENV();
-      c->Draw_Curve2(6000, 0, n, z, m_fBeiDong_Shang, m_fBeiDong_Xia, zmax, z[0], a, b, 5000, 3000, 10, 4, "", "",
+      c->Draw_Curve2(x + 6000, y, n, z, m_fBeiDong_Shang, m_fBeiDong_Xia, zmax, z[0], a, b, 5000, 3000, 10, 4, "", "",
                      0, 1, 1);
       c->Pop_ENV();
     }
-    c->Draw_Curve2(6000, 0, n, z, f.m_fP_Shang, f.m_fP_Xia, zmax, z[0], a, b, 5000, 3000, 10, 4, "高度(m)",
+    c->Draw_Curve2(x + 6000, y, n, z, f.m_fP_Shang, f.m_fP_Xia, zmax, z[0], a, b, 5000, 3000, 10, 4, "高度(m)",
                    "土压力", 1, 1, 1);
   }
   c->Pop_ENV();
@@ -356,7 +355,7 @@ int CKHZ_PileCalc::Draw_TuYaLi_Tu(CDTQ_Base* m, int code, bool ownDiagram) {
   CBase_SGT* c = m_pCanvas;
   if (!c) return 0;
   if (code != 0) pilex::Draw_TuYaLi_Curves(c, m_TuYaLi, false, 0);
-  if (ownDiagram) Draw_TuYaLi_QuXian2_New(code != 0);
+  if (ownDiagram) Draw_TuYaLi_QuXian2_New(c, 0, 0, code != 0);
   else pilex::Draw_FenBu(c, 0, FenBu());
   if (code == 0) {
     Caption(c, 0, "桩身承受推力简图(kN/m2)");
@@ -366,6 +365,23 @@ int CKHZ_PileCalc::Draw_TuYaLi_Tu(CDTQ_Base* m, int code, bool ownDiagram) {
   pilex::EarthFigure f;
   f.model = m, f.h = m_fTuYaLiH, f.sita = m_fSita1, f.E = m_fEa, f.delta = m->m_fQiangBei_Delta * kPi / 180, f.ze = m_fZy;
   return pilex::Draw_TuYaLi_Wedge(c, m_TuYaLi, false, 0, f, "全墙的土压力");
+}
+
+void VAV_Draw_TuFanLi(CBase_SGT* c, float x, float y, int n, const float* z, const float* r1, const float* r2,
+                      const float* ref1, const float* ref2, const char* caption) {
+  if (!c || n < 1) return;
+  float lo = 0, hi = 0;
+  for (int i = 0; i < n; ++i) {
+    lo = std::min({lo, r1[i], r2[i], ref1[i], ref2[i]});
+    hi = std::max({hi, r1[i], r2[i], ref1[i], ref2[i]});
+  }
+  float a, b;
+  SymmetricRange(lo, hi, a, b);
+  c->Push_ENV();
+  c->SetCurColor(1);
+  c->Draw_Curve2(x, y, n, z, ref1, ref2, z[n - 1], z[0], a, b, 5000, 3000, 10, 4, "", "", 0, 1, 1);
+  c->Pop_ENV();
+  c->Draw_Curve2(x, y, n, z, r1, r2, z[n - 1], z[0], a, b, 5000, 3000, 10, 4, "高度(m)", caption, 1, 1, 1);
 }
 
 int CKHZ_PileCalc::Draw_NeiLi(int row, const char* caption, const float* refA, const float* refB) {
@@ -389,21 +405,18 @@ int CKHZ_PileCalc::Draw_NeiLi(int row, const char* caption, const float* refA, c
     const std::vector<float>* a[4] = {&m1, &v1, &u, &r1};
     const std::vector<float>* b[4] = {&m2, &v2, &u, &r2};
     for (int k = 0; k < 4; ++k) {
+      // The pile shows the passive pressure of the soil in front beside its reaction.
+      if (k == 3 && refA) {
+        VAV_Draw_TuFanLi(c, 15000, y0, n, z.data(), r1.data(), r2.data(), refA, refB, titles[k]);
+        continue;
+      }
       float lo = 0, hi = 0;
       for (int i = 0; i < n; ++i) {
         lo = std::min({lo, (*a[k])[i], (*b[k])[i]});
         hi = std::max({hi, (*a[k])[i], (*b[k])[i]});
-        if (k == 3 && refA) lo = std::min({lo, refA[i], refB[i]}), hi = std::max({hi, refA[i], refB[i]});
       }
       float ya, yb;
       SymmetricRange(lo, hi, ya, yb);
-      if (k == 3 && refA) {
-        c->Push_ENV();
-        c->SetCurColor(1);
-        c->Draw_Curve2(15000, y0, n, z.data(), refA, refB, z[n - 1], z[0], ya, yb, 5000, 3000, 10, 4, "", "", 0, 1,
-                       1);
-        c->Pop_ENV();
-      }
       c->Draw_Curve2(5000.0f * k, y0, n, z.data(), a[k]->data(), b[k]->data(), z[n - 1], z[0], ya, yb, 5000, 3000,
                      10, 4, "高度(m)", titles[k], 1, 1, 1);
     }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/globals.h"
@@ -344,6 +345,39 @@ TEST(PileRun, WaterParagraphOnlyInTheEarthPressureCasesOfASubmergedSite) {
   ASSERT_NE(first, std::string::npos);
   EXPECT_GT(first, second);
   EXPECT_EQ(book.find("[水压力计算]", first + 1), std::string::npos);
+}
+
+// The red reference lines of the soil-reaction diagram: the passive pressure
+// of the ground in front, from the slip surface down, with or without the
+// cover's weight on it; nothing above the slip surface.
+TEST(CaseDrawings, PassiveReferenceStartsFromTheCoverOrFromZero) {
+  for (const int cover : {0, 1}) {
+    CKHZ_PinwallZhuang m = FreePile();
+    m.m_fHuaTuHou = 3, m.m_fFuTuGama = 20, m.m_nCanKaoXianFuTu = cover;
+    m.m_fFai[0] = 30, m.m_fBeiDongXiShu[0] = 0.8f, m.m_fTuCengGama[0] = 19;
+    Probe p;
+    ASSERT_EQ(p.Case(m, 0), 1);
+    std::vector<float> up(1000), low(1000);
+    p.PassiveReference(&m, up.data(), low.data());
+    const float Kp = 3.0f;  // tan²(45° + 15°)
+    const int slip = p.NodeAt(10.0f);
+    // Just below the slip surface: the cover's weight, or nothing, times Kp and the layer's factor.
+    const float expect = cover ? -(20 * 3 + 19 * 0.001f) * Kp * 0.8f : -19 * 0.001f * Kp * 0.8f;
+    EXPECT_NEAR(low[slip], expect, 0.01f + 1e-3f * std::fabs(expect)) << cover;
+    EXPECT_EQ(up[slip], 0.0f) << cover;
+    EXPECT_EQ(low[p.NodeAt(5.0f)], 0.0f) << cover;
+    // Five metres below it, five metres more of the layer.
+    const int deep = p.NodeAt(15.0f);
+    const float d = cover ? -(20 * 3 + 19 * (5 - 0.001f)) * Kp * 0.8f : -19 * (5 - 0.001f) * Kp * 0.8f;
+    EXPECT_NEAR(low[deep], d, 0.01f + 1e-3f * std::fabs(d)) << cover;
+  }
+}
+
+TEST(CaseDrawings, SoilReactionDiagramWithoutACanvasDrawsNothing) {
+  const float z[2] = {0, -1}, r[2] = {1, 2};
+  VAV_Draw_TuFanLi(nullptr, 15000, -8000, 2, z, r, r, r, r, "土反力(kPa)");  // must not touch a canvas
+  Probe p;
+  EXPECT_EQ(p.Draw_TuYaLi_QuXian2_New(nullptr, 0, 0, 1), 0);
 }
 
 TEST(PileBars, RoundPileOverLimitMessagesAreWrittenInRed) {

@@ -235,6 +235,18 @@ TEST(GravityAntiSlide, EarthPressureFiguresDrawTheGoverningWedge) {
   EXPECT_EQ(Book(wf.dir.File("ZW_ZLKHZ_JG1.DXF")).find("G="), std::string::npos);
 }
 
+// Outside a run there is no case drawing to draw into: both figures say so.
+TEST(GravityAntiSlide, FiguresWithoutACanvasDrawNothing) {
+  CKHZ_ZhongLi g;
+  CKHZ_JiSuan_ZhongLi gc;
+  EXPECT_EQ(gc.Draw_TuiLi(&g), 0);
+  EXPECT_EQ(gc.Draw_TuYaLi_Tu(&g, 0, "全墙的土压力"), 0);
+  CKHZ_YuYingLi y;
+  CKHZ_JiSuan_YuYingLi yc;
+  EXPECT_EQ(yc.Draw_TuiLi(&y), 0);
+  EXPECT_EQ(yc.Draw_TuYaLi_Tu(&y, 1, "扩展台阶以上的土压力"), 0);
+}
+
 // A wall on a foundation takes its water and its earthquake with the foundation,
 // and its book says so in the force lines.
 TEST(GravityAntiSlide, ForceLinesNameTheFoundationWhenThereIsOne) {
@@ -402,6 +414,9 @@ TEST(PrestressedAntiSlide, PrestressPerMetreActsAtTheAnchorLineOnTheTop) {
     if (k == 1) {
       EXPECT_NEAR(Mr[1] - Mr[0], 50 * (at[1] - c.m_fXt), 0.05f);
     }
+    // The soil and prestress the sections take under a second plane; none on an unloaded top.
+    EXPECT_FLOAT_EQ(c.m_fDingTuYuLa, k == 0 ? 0.0f : c.m_fDingZai) << k;
+    EXPECT_FLOAT_EQ(c.m_fDingTuYuLaX, c.m_fDingZaiX) << k;
   }
   EXPECT_NEAR(top[1], 50.0f, 1e-4f);
   EXPECT_NEAR(at[1], 1.5f - 0.4f, 1e-4f);  // top width less the positioning distance

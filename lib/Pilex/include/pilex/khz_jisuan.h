@@ -64,6 +64,11 @@ int VAV_Get_pw(float top, float depth, float levelBack, float levelFront, float*
 void VAV_AddWater_JiSuanNeiLi(float top, float start, float levelBack, float levelFront, const float* depth, int n,
                               float* above, float* below, float factor, int sign);
 
+// The soil-reaction diagram of a pile at (x, y) with the passive reference
+// lines ref1/ref2 in red behind it, on one range symmetric about zero.
+void VAV_Draw_TuFanLi(CBase_SGT* c, float x, float y, int n, const float* z, const float* r1, const float* r2,
+                      const float* ref1, const float* ref2, const char* caption);
+
 class CKHZ_JiSuan : public CDTQ_JiSuan {
  public:
   CKHZ_JiSuan() = default;
@@ -141,13 +146,17 @@ class CKHZ_PileCalc : public CKHZ_JiSuan {
   // Bars at every result point, written to the book; round-pile over-limit messages in red.
   int PeiJin(const PileInput& in, bool raiseSmallMoments);
   void WriteMaxima(const char* dispLabel);
+
+ public:
   // The load figure of case code on model m: the earth-pressure cases with their
   // trial curves, rupture plane and force polygon; the distribution by the pile's
   // own diagram (ownDiagram, with the cover's passive values in the earth-pressure
   // cases) or by the retaining-wall one.
   int Draw_TuYaLi_Tu(CDTQ_Base* m, int code, bool ownDiagram);
-  int Draw_TuYaLi_QuXian2_New(bool passive);
+  int Draw_TuYaLi_QuXian2_New(CBase_SGT* c, float x, float y, int passive);
   int Draw_NeiLi(int row, const char* caption, const float* refA, const float* refB);
+
+ protected:
   // Writes the drawing of case i (title, file) and deletes the canvas.
   void FinishCaseDrawing(int i, const CString& title, const CString& file);
 
