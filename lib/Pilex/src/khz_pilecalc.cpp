@@ -106,12 +106,10 @@ int CKHZ_PileCalc::Solve(const PileInput& in) {
   d.m_nSoilNum = layers;
   for (int i = 0; i < layers; ++i) {
     CSoil_Layer& L = d.m_Soil[i];
-    L.m_nType = 0;
     L.m_fThick = in.thick[i] + (i == 0 ? in.h1 : 0.0f);
     if (i == layers - 1) L.m_fThick = 1000.0f;
     L.m_fGama = in.gama[i];
     L.m_fM = in.M[i], L.m_fCValue = in.C[i], L.m_fK = in.K[i];
-    L.m_nMethod = in.method;
   }
   d.m_nMethod = in.method;
   d.m_nCover = static_cast<int>(in.cover) - 10;
