@@ -207,7 +207,7 @@ int CKHZ_JiSuan_PinwallZhuang::NeiLi_JiSuan(CKHZ_PinwallZhuang* m) {
                              m_fLoadA, m_fLoadB, m_fFX_ShuiYaLi, 1);
   if (!pilex::pilecalc::Solve(*this, Input(m))) return 0;
   Draw_NeiLi(m, 1, "内力计算结果");
-  Write_NeiLi(m);
+  Write_NeiLi(&m_PileShuJu, m_pFile);
   return 1;
 }
 
@@ -218,12 +218,11 @@ int CKHZ_JiSuan_PinwallZhuang::Draw_NeiLi(CKHZ_PinwallZhuang* m, int row, const 
   return pilex::pilecalc::DrawNeiLi(*this, row, caption, refA.data(), refB.data());
 }
 
-void CKHZ_JiSuan_PinwallZhuang::Write_NeiLi(CKHZ_PinwallZhuang*) {
+void CKHZ_JiSuan_PinwallZhuang::Write_NeiLi(CPile_ShuJu* d, FILE* fp) {
   CKHZ_PinwallZhuang* own = m_pModel;
-  FILE* fp = m_pFile;
   static const char* kMethod[3] = {"    计算方法: m 法\n", "    计算方法: C 法\n", "    计算方法: K 法\n"};
-  if (fp) fprintf_stored(fp, "%s", kMethod[std::clamp(m_PileShuJu.m_nMethod, 0, 2)]);
-  pilex::pilecalc::WriteMaxima(*this, "    最 大  位 移 = %.0f(mm)   \n");
+  if (fp) fprintf_stored(fp, "%s", kMethod[std::clamp(d->m_nMethod, 0, 2)]);
+  pilex::pilecalc::WriteMaxima(*this, fp, "    最 大  位 移 = %.0f(mm)   \n");
   if (PointNum() == 0) return;
   if (own->m_fMaoSuoK > 0.00001f && fp)
     fprintf_stored(fp, "    桩顶锚索水平拉力 = %.3f(kN)   \n", std::max(0.0f, own->m_fMaoSuoK * GetPoint(0).disp));

@@ -161,7 +161,7 @@ int CKHZ_JiSuan_ZhuangBan::NeiLi_JiSuan(CKHZ_ZhuangBan* m) {
   float gama[CKHZ_ZhuangBan::kMaxCeng];
   if (!pilex::pilecalc::Solve(*this, Input(m, gama))) return 0;
   Draw_NeiLi(m, 1, "内力计算结果");
-  Write_NeiLi(m);
+  Write_NeiLi(&m_PileShuJu, m_pFile);
   return 1;
 }
 
@@ -169,16 +169,15 @@ int CKHZ_JiSuan_ZhuangBan::Draw_NeiLi(CKHZ_ZhuangBan*, int row, const char* capt
   return pilex::pilecalc::DrawNeiLi(*this, row, caption, nullptr, nullptr);
 }
 
-void CKHZ_JiSuan_ZhuangBan::Write_NeiLi(CKHZ_ZhuangBan* m) {
-  FILE* fp = m_pFile;
+void CKHZ_JiSuan_ZhuangBan::Write_NeiLi(CPile_ShuJu* d, FILE* fp) {
   if (!fp) return;
   static const char* kMethod[3] = {"    计算方法: m 法\n", "    计算方法: C 法\n", "    计算方法: K 法\n"};
-  fprintf_stored(fp, "%s", kMethod[std::clamp(m_PileShuJu.m_nMethod, 0, 2)]);
-  pilex::pilecalc::WriteMaxima(*this, "    桩 顶  位 移 = %.0f(mm)   \n");
+  fprintf_stored(fp, "%s", kMethod[std::clamp(d->m_nMethod, 0, 2)]);
+  pilex::pilecalc::WriteMaxima(*this, fp, "    桩 顶  位 移 = %.0f(mm)   \n");
   if (PointNum() == 0) return;
-  if (m->m_fMaoSuoK > 0.00001f)
+  if (m_pModel->m_fMaoSuoK > 0.00001f)
     // The force the top spring took in the solution, pushing or pulling.
-    fprintf_stored(fp, "    锚索水平拉力 = %.3f(kN)   \n", m->m_fMaoSuoK * GetPoint(0).disp);
+    fprintf_stored(fp, "    锚索水平拉力 = %.3f(kN)   \n", m_pModel->m_fMaoSuoK * GetPoint(0).disp);
   fprintf_stored(fp, "      点号    距顶距离    弯矩        剪力        位移     土反力\n");
   fprintf_stored(fp, "                (m)      (kN-m)      (kN)        (mm)     (kPa)\n");
   for (int i = 0; i < PointNum(); ++i) {

@@ -214,8 +214,8 @@ int NodeAt(const C& self, float z) {
 }
 
 template <class C>
-void WriteMaxima(C& self, const char* dispLabel) {
-  if (!self.m_pFile) return;
+void WriteMaxima(const C& self, FILE* fp, const char* dispLabel) {
+  if (!fp) return;
   float mb = 0, zb = 0, mf = 0, zf = 0, v = 0, zv = 0, u = 0;
   for (int i = 0; i < PointNum(self); ++i) {
     const PilePoint p = GetPoint(self, i);
@@ -224,11 +224,11 @@ void WriteMaxima(C& self, const char* dispLabel) {
     if (std::fabs(p.V) > v) v = std::fabs(p.V), zv = p.z;
     if (std::fabs(p.disp) > std::fabs(u)) u = p.disp;
   }
-  fprintf_stored(self.m_pFile, "\t背侧——为挡土侧；面侧——为非挡土侧。\n");
-  fprintf_stored(self.m_pFile, "    背侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", mb, zb);
-  fprintf_stored(self.m_pFile, "    面侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", mf, zf);
-  fprintf_stored(self.m_pFile, "    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)\n", v, zv);
-  fprintf_stored(self.m_pFile, dispLabel, u);
+  fprintf_stored(fp, "\t背侧——为挡土侧；面侧——为非挡土侧。\n");
+  fprintf_stored(fp, "    背侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", mb, zb);
+  fprintf_stored(fp, "    面侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", mf, zf);
+  fprintf_stored(fp, "    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)\n", v, zv);
+  fprintf_stored(fp, dispLabel, u);
 }
 
 // ---------------------------------------------------------------- bars
@@ -443,7 +443,7 @@ template int Solve(CKHZ_JiSuan_PinwallZhuang&, const PileInput&);
 template int PointNum(const CKHZ_JiSuan_PinwallZhuang&);
 template PilePoint GetPoint(const CKHZ_JiSuan_PinwallZhuang&, int);
 template int NodeAt(const CKHZ_JiSuan_PinwallZhuang&, float);
-template void WriteMaxima(CKHZ_JiSuan_PinwallZhuang&, const char*);
+template void WriteMaxima(const CKHZ_JiSuan_PinwallZhuang&, FILE*, const char*);
 template int PeiJin(CKHZ_JiSuan_PinwallZhuang&, const PileInput&, bool);
 template int DrawNeiLi(CKHZ_JiSuan_PinwallZhuang&, int, const char*, const float*, const float*);
 template void FinishCaseDrawing(CKHZ_JiSuan_PinwallZhuang&, const CString&, const CString&);
@@ -456,7 +456,7 @@ template int Solve(CKHZ_JiSuan_ZhuangBan&, const PileInput&);
 template int PointNum(const CKHZ_JiSuan_ZhuangBan&);
 template PilePoint GetPoint(const CKHZ_JiSuan_ZhuangBan&, int);
 template int NodeAt(const CKHZ_JiSuan_ZhuangBan&, float);
-template void WriteMaxima(CKHZ_JiSuan_ZhuangBan&, const char*);
+template void WriteMaxima(const CKHZ_JiSuan_ZhuangBan&, FILE*, const char*);
 template int PeiJin(CKHZ_JiSuan_ZhuangBan&, const PileInput&, bool);
 template int DrawNeiLi(CKHZ_JiSuan_ZhuangBan&, int, const char*, const float*, const float*);
 template void FinishCaseDrawing(CKHZ_JiSuan_ZhuangBan&, const CString&, const CString&);

@@ -20,8 +20,9 @@ template <class C>
 PilePoint GetPoint(const C& self, int i);
 template <class C>
 int NodeAt(const C& self, float z);
+// The largest moments on either side, shear and displacement of the result points.
 template <class C>
-void WriteMaxima(C& self, const char* dispLabel);
+void WriteMaxima(const C& self, FILE* fp, const char* dispLabel);
 // Bars at every result point, written to the book; over-limit messages in red.
 template <class C>
 int PeiJin(C& self, const PileInput& in, bool raiseSmallMoments);

@@ -124,7 +124,8 @@ class CKHZ_JiSuan_PinwallZhuang : public CKHZ_JiSuan {
   int YanSuan(int code, int unused);
   int Cal_TuYaLi(int code, float unused, CKHZ_PinwallZhuang* m);
   int NeiLi_JiSuan(CKHZ_PinwallZhuang* m);
-  void Write_NeiLi(CKHZ_PinwallZhuang* m);
+  // The method, maxima, anchor forces (stored in the item per case) and result table.
+  void Write_NeiLi(CPile_ShuJu* d, FILE* fp);
   int PeiJin_JiSuan(CKHZ_PinwallZhuang* m);
   // The load figure of a case: for the earth-pressure cases the trial curves, the
   // distribution with the cover's passive values, the rupture plane and the force polygon.
@@ -168,7 +169,7 @@ class CKHZ_JiSuan_ZhuangBan : public CKHZ_JiSuan {
   int YanSuan(int code, int unused);
   int Cal_TuYaLi(int code, float unused, CKHZ_ZhuangBan* m);
   int NeiLi_JiSuan(CKHZ_ZhuangBan* m);
-  void Write_NeiLi(CKHZ_ZhuangBan* m);
+  void Write_NeiLi(CPile_ShuJu* d, FILE* fp);
   int PeiJin_JiSuan(CKHZ_ZhuangBan* m);
   int Ban_JiSuan(CKHZ_ZhuangBan* m);
   // The load figure of a case by the retaining-wall distribution diagram.
