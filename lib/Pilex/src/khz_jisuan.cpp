@@ -121,7 +121,6 @@ int CKHZ_JiSuan::Get_GongKuang(CDTQ_Base* m, int* codes, CString* names) {
 
 int CKHZ_JiSuan::Set_RongXuXiShu(CDTQ_Base* m, int bDiZhen, int, int) {
   const float* v = G_VAV_Option.m_fValue;
-  for (int i = 0; i < 6; ++i) m_fFenXiang[i] = v[16 + i];
   m_fFX_QiangZhong = v[16], m_fFX_QiangZhong2 = v[17];
   m_fFX_TuYaLi = v[18], m_fFX_ShuiYaLi = v[19], m_fFX_FuLi = v[20], m_fFX_DiZhen = v[21];
   if (!bDiZhen) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -13,13 +14,21 @@
 #include "murmsh/SoilColumn.h"
 #include "pilex/khz_jisuan.h"
 #include "pilex/khz_sketch.h"
+#include "khz_pilecalc.h"
 
 namespace {
 constexpr float kPi = 3.14159265f;
 }
 
-CKHZ_PileCalc::PileInput CKHZ_JiSuan_PinwallZhuang::Input(CKHZ_PinwallZhuang* m) const {
-  PileInput in{};
+CKHZ_JiSuan_PinwallZhuang::CKHZ_JiSuan_PinwallZhuang() : m_Hpz(std::make_unique<HPZ>()) {}
+CKHZ_JiSuan_PinwallZhuang::~CKHZ_JiSuan_PinwallZhuang() { delete m_pCanvas; }
+
+int CKHZ_JiSuan_PinwallZhuang::PointNum() const { return pilex::pilecalc::PointNum(*this); }
+pilex::PilePoint CKHZ_JiSuan_PinwallZhuang::GetPoint(int i) const { return pilex::pilecalc::GetPoint(*this, i); }
+int CKHZ_JiSuan_PinwallZhuang::NodeAt(float z) const { return pilex::pilecalc::NodeAt(*this, z); }
+
+pilex::PileInput CKHZ_JiSuan_PinwallZhuang::Input(CKHZ_PinwallZhuang* m) const {
+  pilex::PileInput in{};
   in.h1 = m->m_fL - m->m_fQianRu, in.embed = m->m_fQianRu, in.spacing = m->m_fJianJu;
   in.layers = m->m_nTuCengNum;
   in.thick = m->m_fTuCengHou, in.gama = m->m_fTuCengGama, in.M = m->m_fM, in.C = m->m_fC, in.K = m->m_fK;
@@ -39,6 +48,8 @@ int CKHZ_JiSuan_PinwallZhuang::JiSuan(CKHZ_PinwallZhuang* m) {
   m_pModel = m;
   m->m_nJiSuanMuBiao = 0;
   m->m_nJiChuLeiXing = 0;
+  // The engines see a vertical pile back over the whole pile.
+  m_fH1 = m->m_fL, m_fDx0 = 0, m_fAlfa = 0;
   m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   pilex::Write_JianTu(m);
   OpenBook(m->GetRtfFileName(0));
@@ -76,10 +87,7 @@ int CKHZ_JiSuan_PinwallZhuang::JiSuan(CKHZ_PinwallZhuang* m) {
   const int n = Get_GongKuang(m, codes, names);
   int ok = 1;
   for (int i = 0; i < n && ok; ++i) {
-    m_pCanvas = new CBase_SGT();
-    m_pCanvas->New_MemDxf();
-    m_pCanvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-    m_pCanvas->Write_Tables();
+    pilex::pilecalc::NewCaseDrawing(*this);
     if (fp) {
       fprintf_stored(fp, "=====================================================================\n");
       fprintf_stored(fp, "第 %d 种情况:  %s\n", i + 1, names[i].GetString());
@@ -89,7 +97,7 @@ int CKHZ_JiSuan_PinwallZhuang::JiSuan(CKHZ_PinwallZhuang* m) {
       tell_error(201, m_strError.GetString());
       ColourLine(false, "%s计算中止!\n", m_strError.GetString());
     }
-    FinishCaseDrawing(i, CStringFormat("第 %d 种情况: %s", i + 1, names[i].GetString()), m->GetDxfFileName(i + 1));
+    pilex::pilecalc::FinishCaseDrawing(*this, CStringFormat("第 %d 种情况: %s", i + 1, names[i].GetString()), m->GetDxfFileName(i + 1));
   }
   CloseBook();
   if (!ok) return 0;
@@ -121,7 +129,7 @@ int CKHZ_JiSuan_PinwallZhuang::JiSuan_OneZuhe(int code, int) {
 int CKHZ_JiSuan_PinwallZhuang::YanSuan(int code, int) {
   auto B = std::make_unique<CKHZ_PinwallZhuang>(*m_pModel);
   if (!Cal_TuYaLi(code, 0, B.get())) return 0;
-  Draw_TuYaLi_Tu(B.get(), code, true);
+  Draw_TuYaLi_Tu(B.get(), code, "全墙的土压力");
   if (code != 0 && m_pModel->IsJinShui() && m_pFile)
     m_pModel->OutJSS_SYL(m_pFile, m_pModel->m_fQiangDingBiaoGao - (m_pModel->m_fL - m_pModel->m_fQianRu));
   auto A = std::make_unique<CKHZ_PinwallZhuang>(*m_pModel);
@@ -142,7 +150,7 @@ int CKHZ_JiSuan_PinwallZhuang::Cal_TuYaLi(int code, float, CKHZ_PinwallZhuang* m
     m_bDiErPoLieMian = 0;
     const float h1 = std::max(m->m_fL - m->m_fQianRu, 0.00001f);
     const float t = std::min(std::max(m->m_fHuaTuHou, 0.00001f), h1);
-    ThrustPoints(m->m_fTuiLi, m->m_fQianKangLi, h1, t, m->m_nTuiLiFenBu, m->m_fQ1Q2, m->m_fJianJu);
+    pilex::pilecalc::ThrustPoints(*this, m->m_fTuiLi, m->m_fQianKangLi, h1, t, m->m_nTuiLiFenBu, m->m_fQ1Q2, m->m_fJianJu);
     if (m->IsJinShui()) {
       m_TuYaLi.AddSW(murus::ShuiWei_Wai(*m));
       m_TuYaLi.AddSW(murus::ShuiWei_Nei(*m));
@@ -151,7 +159,7 @@ int CKHZ_JiSuan_PinwallZhuang::Cal_TuYaLi(int code, float, CKHZ_PinwallZhuang* m
   }
   const float h1 = m->m_fL - m->m_fQianRu;
   Reset_h0_bDiZheng(code, m, 0, 0, 0, 0);
-  if (!CoulombPoints(m, h1)) return 0;
+  if (!pilex::pilecalc::CoulombPoints(*this, m, h1)) return 0;
   const float t = m->m_fHuaTuHou;
   if (m->m_nFuTuBeiDong != 1 || !(t > 0.00001f)) return 1;
   const float top = h1 - t;
@@ -183,7 +191,7 @@ int CKHZ_JiSuan_PinwallZhuang::Cal_TuYaLi(int code, float, CKHZ_PinwallZhuang* m
 int CKHZ_JiSuan_PinwallZhuang::NeiLi_JiSuan(CKHZ_PinwallZhuang* m) {
   if (m_pFile) fprintf_stored(m_pFile, "\n(一) 桩身内力计算\n");
   const TYL_FENBU& f = FenBu();
-  const float gE = m_fFenXiang[2];
+  const float gE = m_fFX_TuYaLi;
   const float c = m_nGongKuang != 0 ? std::cos(m->m_fQiangBei_Delta * kPi / 180) : 1.0f;
   m_nLoadNum = std::clamp(f.m_nNum, 0, TYL_FENBU::kMax);
   for (int i = 0; i < m_nLoadNum; ++i) {
@@ -196,29 +204,33 @@ int CKHZ_JiSuan_PinwallZhuang::NeiLi_JiSuan(CKHZ_PinwallZhuang* m) {
   }
   if (m_nGongKuang != 0 && m->IsJinShui())
     VAV_AddWater_JiSuanNeiLi(m->m_fQiangDingBiaoGao, 0, m->m_fShuiWei_Nei, m->m_fShuiWei_Wai, m_fLoadZ, m_nLoadNum,
-                             m_fLoadA, m_fLoadB, m_fFenXiang[3], 1);
-  if (!Solve(Input(m))) return 0;
-  float refA[1000] = {}, refB[1000] = {};
-  PassiveReference(m, refA, refB);
-  Draw_NeiLi(1, "内力计算结果", refA, refB);
-  Write_NeiLi(m);
+                             m_fLoadA, m_fLoadB, m_fFX_ShuiYaLi, 1);
+  if (!pilex::pilecalc::Solve(*this, Input(m))) return 0;
+  Draw_NeiLi(m, 1, "内力计算结果");
+  Write_NeiLi(&m_PileShuJu, m_pFile);
   return 1;
 }
 
-void CKHZ_JiSuan_PinwallZhuang::Write_NeiLi(CKHZ_PinwallZhuang*) {
+int CKHZ_JiSuan_PinwallZhuang::Draw_NeiLi(CKHZ_PinwallZhuang* m, int row, const char* caption) {
+  if (!m_pCanvas) return 0;
+  std::vector<float> refA(1000), refB(1000);
+  PassiveReference(m, refA.data(), refB.data());
+  return pilex::pilecalc::DrawNeiLi(*this, row, caption, refA.data(), refB.data());
+}
+
+void CKHZ_JiSuan_PinwallZhuang::Write_NeiLi(CPile_ShuJu* d, FILE* fp) {
   CKHZ_PinwallZhuang* own = m_pModel;
-  FILE* fp = m_pFile;
   static const char* kMethod[3] = {"    计算方法: m 法\n", "    计算方法: C 法\n", "    计算方法: K 法\n"};
-  if (fp) fprintf_stored(fp, "%s", kMethod[std::clamp(m_PileShuJu.m_nMethod, 0, 2)]);
-  WriteMaxima("    最 大  位 移 = %.0f(mm)   \n");
+  if (fp) fprintf_stored(fp, "%s", kMethod[std::clamp(d->m_nMethod, 0, 2)]);
+  pilex::pilecalc::WriteMaxima(*this, fp, "    最 大  位 移 = %.0f(mm)   \n");
   if (PointNum() == 0) return;
   if (own->m_fMaoSuoK > 0.00001f && fp)
-    fprintf_stored(fp, "    桩顶锚索水平拉力 = %.3f(kN)   \n", std::max(0.0f, own->m_fMaoSuoK * GetPoint(NodeAt(0.01f)).disp));
+    fprintf_stored(fp, "    桩顶锚索水平拉力 = %.3f(kN)   \n", std::max(0.0f, own->m_fMaoSuoK * GetPoint(0).disp));
   float z = 0;
   const int gk = std::clamp(m_nGongKuang, 0, 2);
   for (int i = 0; i < std::clamp(own->m_nMaoGanNum, 0, CKHZ_PinwallZhuang::kMaxMaoGan); ++i) {
     z += own->m_ZhiCheng[i].m_fJianJu;
-    const Point p = GetPoint(NodeAt(z));
+    const pilex::PilePoint p = GetPoint(NodeAt(z));
     // An anchor pulled from the pile carries its prestress only.
     const float force = own->m_MaoGan[i].m_fYuJiaLi + std::max(0.0f, own->m_ZhiCheng[i].m_fGangDu * p.disp);
     own->m_MaoGan[i].m_fNeiLi[gk] = force;
@@ -228,13 +240,13 @@ void CKHZ_JiSuan_PinwallZhuang::Write_NeiLi(CKHZ_PinwallZhuang*) {
   fprintf_stored(fp, "      点号    距顶距离    弯矩        剪力        位移     土反力\n");
   fprintf_stored(fp, "                (m)      (kN-m)      (kN)        (mm)     (kPa)\n");
   for (int i = 0; i < PointNum(); ++i) {
-    const Point p = GetPoint(i);
+    const pilex::PilePoint p = GetPoint(i);
     fprintf_stored(fp, "     %4d %10.3f %10.3f %10.3f %10.2f %10.3f\n", i + 1, p.z, std::fabs(p.M) < 0.001f ? 0 : p.M,
                    std::fabs(p.V) < 0.001f ? 0 : p.V, p.disp, p.react);
   }
 }
 
-int CKHZ_JiSuan_PinwallZhuang::PeiJin_JiSuan(CKHZ_PinwallZhuang* m) { return PeiJin(Input(m), true); }
+int CKHZ_JiSuan_PinwallZhuang::PeiJin_JiSuan(CKHZ_PinwallZhuang* m) { return pilex::pilecalc::PeiJin(*this, Input(m), true); }
 
 void CKHZ_JiSuan_PinwallZhuang::PassiveReference(CKHZ_PinwallZhuang* m, float* upper, float* lower) const {
   const int n = std::min(PointNum(), 1000);

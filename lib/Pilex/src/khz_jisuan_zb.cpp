@@ -13,6 +13,7 @@
 #include "drawkit3d/varscript.h"
 #include "pilex/khz_jisuan.h"
 #include "pilex/khz_sketch.h"
+#include "khz_pilecalc.h"
 
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -20,8 +21,15 @@ constexpr float kPi = 3.14159265f;
 constexpr float kSoilGama = 18.0f;
 }  // namespace
 
-CKHZ_PileCalc::PileInput CKHZ_JiSuan_ZhuangBan::Input(CKHZ_ZhuangBan* m, float* gama) const {
-  PileInput in{};
+CKHZ_JiSuan_ZhuangBan::CKHZ_JiSuan_ZhuangBan() : m_Hpz(std::make_unique<HPZ>()) {}
+CKHZ_JiSuan_ZhuangBan::~CKHZ_JiSuan_ZhuangBan() { delete m_pCanvas; }
+
+int CKHZ_JiSuan_ZhuangBan::PointNum() const { return pilex::pilecalc::PointNum(*this); }
+pilex::PilePoint CKHZ_JiSuan_ZhuangBan::GetPoint(int i) const { return pilex::pilecalc::GetPoint(*this, i); }
+int CKHZ_JiSuan_ZhuangBan::NodeAt(float z) const { return pilex::pilecalc::NodeAt(*this, z); }
+
+pilex::PileInput CKHZ_JiSuan_ZhuangBan::Input(CKHZ_ZhuangBan* m, float* gama) const {
+  pilex::PileInput in{};
   in.h1 = m->m_fL - m->m_fQianRu, in.embed = m->m_fQianRu, in.spacing = m->m_fJianJu;
   in.layers = m->m_nTuCengNum;
   std::fill(gama, gama + CKHZ_ZhuangBan::kMaxCeng, kSoilGama);
@@ -41,6 +49,8 @@ int CKHZ_JiSuan_ZhuangBan::JiSuan(CKHZ_ZhuangBan* m) {
   m_pModel = m;
   m->m_nJiSuanMuBiao = 0;
   m->m_nJiChuLeiXing = 0;
+  // The engines see a vertical pile back over the whole pile.
+  m_fH1 = m->m_fL, m_fDx0 = 0, m_fAlfa = 0;
   m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   pilex::Write_JianTu(m);
   OpenBook(m->GetRtfFileName(0));
@@ -75,10 +85,7 @@ int CKHZ_JiSuan_ZhuangBan::JiSuan(CKHZ_ZhuangBan* m) {
   const int n = Get_GongKuang(m, codes, names);
   int ok = 1;
   for (int i = 0; i < n && ok; ++i) {
-    m_pCanvas = new CBase_SGT();
-    m_pCanvas->New_MemDxf();
-    m_pCanvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-    m_pCanvas->Write_Tables();
+    pilex::pilecalc::NewCaseDrawing(*this);
     if (fp) {
       fprintf_stored(fp, "=====================================================================\n");
       fprintf_stored(fp, "第 %d 种情况:  %s\n", i + 1, names[i].GetString());
@@ -88,7 +95,7 @@ int CKHZ_JiSuan_ZhuangBan::JiSuan(CKHZ_ZhuangBan* m) {
       tell_error(201, m_strError.GetString());
       ColourLine(false, "%s计算中止!\n", m_strError.GetString());
     }
-    FinishCaseDrawing(i, CStringFormat("第 %d 种情况: %s", i + 1, names[i].GetString()), m->GetDxfFileName(i + 1));
+    pilex::pilecalc::FinishCaseDrawing(*this, CStringFormat("第 %d 种情况: %s", i + 1, names[i].GetString()), m->GetDxfFileName(i + 1));
   }
   CloseBook();
   return ok;
@@ -107,7 +114,7 @@ int CKHZ_JiSuan_ZhuangBan::YanSuan(int code, int) {
   m_nCurGongKuang = code;
   auto B = std::make_unique<CKHZ_ZhuangBan>(*m_pModel);
   if (!Cal_TuYaLi(code, 0, B.get())) return 0;
-  Draw_TuYaLi_Tu(B.get(), code, false);
+  Draw_TuYaLi_Tu(B.get(), code, "全墙的土压力");
   if (code != 0 && m_pModel->IsJinShui() && m_pFile)
     m_pModel->OutJSS_SYL(m_pFile, m_pModel->m_fQiangDingBiaoGao - (m_pModel->m_fL - m_pModel->m_fQianRu));
   auto A = std::make_unique<CKHZ_ZhuangBan>(*m_pModel);
@@ -126,7 +133,7 @@ int CKHZ_JiSuan_ZhuangBan::Cal_TuYaLi(int code, float, CKHZ_ZhuangBan* m) {
     Reset_h0_bDiZheng(code, m, 0, 0, 0, 0);
     m_bDiErPoLieMian = 0;
     const float h1 = std::max(m->m_fL - m->m_fQianRu, 0.00001f);
-    ThrustPoints(m->m_fTuiLi, 0, h1, -1, m->m_nTuiLiFenBu, m->m_fQ1Q2, m->m_fJianJu);
+    pilex::pilecalc::ThrustPoints(*this, m->m_fTuiLi, 0, h1, -1, m->m_nTuiLiFenBu, m->m_fQ1Q2, m->m_fJianJu);
     if (m->IsJinShui()) {
       m_TuYaLi.AddSW(murus::ShuiWei_Wai(*m));
       m_TuYaLi.AddSW(murus::ShuiWei_Nei(*m));
@@ -134,13 +141,13 @@ int CKHZ_JiSuan_ZhuangBan::Cal_TuYaLi(int code, float, CKHZ_ZhuangBan* m) {
     return 1;
   }
   Reset_h0_bDiZheng(code, m, 0, 0, 0, 0);
-  return CoulombPoints(m, m->m_fL - m->m_fQianRu);
+  return pilex::pilecalc::CoulombPoints(*this, m, m->m_fL - m->m_fQianRu);
 }
 
 int CKHZ_JiSuan_ZhuangBan::NeiLi_JiSuan(CKHZ_ZhuangBan* m) {
   if (m_pFile) fprintf_stored(m_pFile, "\n(一) 桩身内力计算\n");
   const TYL_FENBU& f = FenBu();
-  const float gE = m_fFenXiang[2];
+  const float gE = m_fFX_TuYaLi;
   const float c = m_nCurGongKuang != 0 ? std::cos(m->m_fQiangBei_Delta * kPi / 180) : 1.0f;
   m_nLoadNum = std::clamp(f.m_nNum, 0, TYL_FENBU::kMax);
   for (int i = 0; i < m_nLoadNum; ++i) {
@@ -150,35 +157,38 @@ int CKHZ_JiSuan_ZhuangBan::NeiLi_JiSuan(CKHZ_ZhuangBan* m) {
   }
   if (m_nCurGongKuang != 0 && m->IsJinShui())
     VAV_AddWater_JiSuanNeiLi(m->m_fQiangDingBiaoGao, 0, m->m_fShuiWei_Nei, m->m_fShuiWei_Wai, m_fLoadZ, m_nLoadNum,
-                             m_fLoadA, m_fLoadB, m_fFenXiang[3], 1);
+                             m_fLoadA, m_fLoadB, m_fFX_ShuiYaLi, 1);
   float gama[CKHZ_ZhuangBan::kMaxCeng];
-  if (!Solve(Input(m, gama))) return 0;
-  Draw_NeiLi(1, "内力计算结果", nullptr, nullptr);
-  Write_NeiLi(m);
+  if (!pilex::pilecalc::Solve(*this, Input(m, gama))) return 0;
+  Draw_NeiLi(m, 1, "内力计算结果");
+  Write_NeiLi(&m_PileShuJu, m_pFile);
   return 1;
 }
 
-void CKHZ_JiSuan_ZhuangBan::Write_NeiLi(CKHZ_ZhuangBan* m) {
-  FILE* fp = m_pFile;
+int CKHZ_JiSuan_ZhuangBan::Draw_NeiLi(CKHZ_ZhuangBan*, int row, const char* caption) {
+  return pilex::pilecalc::DrawNeiLi(*this, row, caption, nullptr, nullptr);
+}
+
+void CKHZ_JiSuan_ZhuangBan::Write_NeiLi(CPile_ShuJu* d, FILE* fp) {
   if (!fp) return;
   static const char* kMethod[3] = {"    计算方法: m 法\n", "    计算方法: C 法\n", "    计算方法: K 法\n"};
-  fprintf_stored(fp, "%s", kMethod[std::clamp(m_PileShuJu.m_nMethod, 0, 2)]);
-  WriteMaxima("    桩 顶  位 移 = %.0f(mm)   \n");
+  fprintf_stored(fp, "%s", kMethod[std::clamp(d->m_nMethod, 0, 2)]);
+  pilex::pilecalc::WriteMaxima(*this, fp, "    桩 顶  位 移 = %.0f(mm)   \n");
   if (PointNum() == 0) return;
-  if (m->m_fMaoSuoK > 0.00001f)
-    // A cable pushed toward the slide goes slack: it carries no compression.
-    fprintf_stored(fp, "    锚索水平拉力 = %.3f(kN)   \n", std::max(0.0f, m->m_fMaoSuoK * GetPoint(NodeAt(0.01f)).disp));
+  if (m_pModel->m_fMaoSuoK > 0.00001f)
+    // The force the top spring took in the solution, pushing or pulling.
+    fprintf_stored(fp, "    锚索水平拉力 = %.3f(kN)   \n", m_pModel->m_fMaoSuoK * GetPoint(0).disp);
   fprintf_stored(fp, "      点号    距顶距离    弯矩        剪力        位移     土反力\n");
   fprintf_stored(fp, "                (m)      (kN-m)      (kN)        (mm)     (kPa)\n");
   for (int i = 0; i < PointNum(); ++i) {
-    const Point p = GetPoint(i);
+    const pilex::PilePoint p = GetPoint(i);
     fprintf_stored(fp, "     %4d %10.3f %10.3f %10.3f %10.0f %10.3f\n", i + 1, p.z, p.M, p.V, p.disp, p.react);
   }
 }
 
 int CKHZ_JiSuan_ZhuangBan::PeiJin_JiSuan(CKHZ_ZhuangBan* m) {
   float gama[CKHZ_ZhuangBan::kMaxCeng];
-  return PeiJin(Input(m, gama), false);
+  return pilex::pilecalc::PeiJin(*this, Input(m, gama), false);
 }
 
 int CKHZ_JiSuan_ZhuangBan::Ban_JiSuan(CKHZ_ZhuangBan* m) {

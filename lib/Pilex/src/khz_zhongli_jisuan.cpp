@@ -994,7 +994,8 @@ int CKHZ_QiTiJiSuan::YanSuan(int code, int stop) {
   m_bHuaDong = m_bQingFu = m_bDiJi = m_bJiChu = m_bJieMianOK = 1;
   auto P = Copy(m_pQiang);
   if (!Cal_TuYaLi(code, -1, P.get())) return 0;
-  Draw_Case(P.get(), code, 0);
+  if (code != 0) Draw_TuYaLi_Tu(P.get(), 0, "全墙的土压力");
+  else Draw_TuiLi(P.get());
   LiXi_JiSuan(P.get(), m_pFile);
   auto C = Copy(m_pQiang);
   using Check = int (CKHZ_QiTiJiSuan::*)(CKHZ_QiTiWall*);
@@ -1015,7 +1016,7 @@ int CKHZ_QiTiJiSuan::YanSuan(int code, int stop) {
     const float hs = m_pQiang->m_fH - m_pQiang->m_fH1 - m_pQiang->m_fH2;
     P = Copy(m_pQiang);
     if (!Cal_TuYaLi(code, hs, P.get())) return 0;
-    if (code != 0) Draw_Case(P.get(), code, 1);
+    if (code != 0) Draw_TuYaLi_Tu(P.get(), 1, "扩展台阶以上的土压力");
     if (m_pFile) fprintf_stored(m_pFile, "  [强度验算]\n");
     C = Copy(m_pQiang);
     ok = JieMian_YanSuan(C.get(), hs, hs, 1) && ok;
@@ -1024,24 +1025,25 @@ int CKHZ_QiTiJiSuan::YanSuan(int code, int stop) {
   return stop ? ok : 1;
 }
 
-void CKHZ_QiTiJiSuan::Draw_Case(CKHZ_QiTiWall* m, int code, int level) {
+int CKHZ_QiTiJiSuan::Draw_TuYaLi_Tu(CKHZ_QiTiWall* m, int level, const char* title) {
   CBase_SGT* c = m_pCanvas;
-  if (!c) return;
-  if (code != 0) {
-    const bool second = m_bDiErPoLieMian != 0;
-    const CMurusTuYaLi& e = second ? static_cast<const CMurusTuYaLi&>(m_TuYaLi2) : m_TuYaLi;
-    float x[20], y[20];
-    m->GetQiangJiaoDian(x, y);
-    pilex::EarthFigure f;
-    f.model = m, f.h = -y[2], f.batter = m->m_fBeiPo, f.alfa = second ? m_fSita2 : std::atan(m->m_fBeiPo);
-    f.sita = m_fSita1, f.E = m_fE, f.ze = m_fZy;
-    // A second plane runs through the fill, so the fill's friction acts on it.
-    f.delta = (second ? m->m_fTianTu_Fai : m->m_fQiangBei_Delta) * kPi / 180;
-    pilex::Draw_TuYaLi_Figure(c, e, second, -8000.0f * level, e.m_TYL_FenBu, f,
-                              level == 0 ? "全墙的土压力" : "扩展台阶以上的土压力");
-    return;
-  }
-  c->Push_ENV();
+  if (!c) return 0;
+  const bool second = m_bDiErPoLieMian != 0;
+  const CMurusTuYaLi& e = second ? static_cast<const CMurusTuYaLi&>(m_TuYaLi2) : m_TuYaLi;
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  pilex::EarthFigure f;
+  f.model = m, f.h = -y[2], f.batter = m->m_fBeiPo, f.alfa = second ? m_fSita2 : std::atan(m->m_fBeiPo);
+  f.sita = m_fSita1, f.E = m_fE, f.ze = m_fZy;
+  // A second plane runs through the fill, so the fill's friction acts on it.
+  f.delta = (second ? m->m_fTianTu_Fai : m->m_fQiangBei_Delta) * kPi / 180;
+  pilex::Draw_TuYaLi_Figure(c, e, second, -8000.0f * level, e.m_TYL_FenBu, f, title);
+  return 1;
+}
+
+int CKHZ_QiTiJiSuan::Draw_TuiLi(CKHZ_QiTiWall* m) {
+  CBase_SGT* c = m_pCanvas;
+  if (!c) return 0;
   if (m_bYuYingLi) Draw_HoldfastQiang(static_cast<CKHZ_YuYingLi*>(m), c);
   else Draw_HoldfastQiang(static_cast<CKHZ_ZhongLi*>(m), c);
   // The thrust arrow points at the back, TuiLiH below the top, from the slide side.
@@ -1049,6 +1051,7 @@ void CKHZ_QiTiJiSuan::Draw_Case(CKHZ_QiTiWall* m, int code, int level) {
   m->GetQiangJiaoDian(x, y);
   const float px = (x[1] + m->m_fBeiPo * m->m_fTuiLiH) * kMm, py = (y[1] - m->m_fTuiLiH) * kMm;
   const float b = m->m_fTuiLiJiao * kPi / 180, L = m->m_fH * kMm / 3;
+  c->Push_ENV();
   c->SetCurColor("1");
   c->Draw_Pline(px, py, px + L * std::cos(b), py + L * std::sin(b), 50, 50);
   const float h1 = b + 25 * kPi / 180, h2 = b - 25 * kPi / 180;
@@ -1058,6 +1061,7 @@ void CKHZ_QiTiJiSuan::Draw_Case(CKHZ_QiTiWall* m, int code, int level) {
                CStringFormat("%.3f", m->m_fTuiLi).GetString());
   c->Draw_Dim_Points(px + 4000, py, px + 4000, 0, CStringFormat("%.3f", m->m_fTuiLiH).GetString(), 1, 1);
   c->Pop_ENV();
+  return 1;
 }
 
 
@@ -1094,8 +1098,6 @@ std::unique_ptr<CKHZ_QiTiWall> CKHZ_JiSuan_YuYingLi::Copy(const CKHZ_QiTiWall* m
 
 void CKHZ_JiSuan_YuYingLi::Echo(CKHZ_QiTiWall* m, FILE* fp) const {
   static_cast<CKHZ_YuYingLi*>(m)->Out_TiaoJian(fp);
-  // No bond strength of the ground is given, so the bonded length cannot be checked against the prestress.
-  if (fp) fprintf_stored(fp, "    注意：锚杆锚固段长度未作抗拔验算，应另行验算锚固段的抗拔承载力。\n");
 }
 
 CString CKHZ_JiSuan_YuYingLi::CheckData(CKHZ_QiTiWall* m) const {
@@ -1109,12 +1111,13 @@ CString CKHZ_JiSuan_YuYingLi::CheckData(CKHZ_QiTiWall* m) const {
 void CKHZ_JiSuan_YuYingLi::TopLoad(CKHZ_QiTiWall* m, FILE* fp) {
   const auto* y = static_cast<const CKHZ_YuYingLi*>(m);
   const float P = y->m_fYuLaLi / y->m_fMaoGanJianJu, xa = y->m_fDingKuan - y->m_fMaoGanDingWei;
-  m_fYuLa = P;
   if (fp) fprintf_stored(fp, "    单位宽度内锚杆有效预拉力 = %.3f(kN) 力臂=%.3f(m)(相对于墙面坡上角点)\n", P, xa);
   const float G = m_fDingTu;
   m_fDingZai = std::max(P + G, 0.00001f);
   m_fDingZaiX = (G * m_fDingTuX + P * xa) / m_fDingZai;
   m_fDingZaiY = m_fDingTuY;
+  m_fDingTuYuLa = P + G < 0.00001f ? 0.0f : P + G;
+  m_fDingTuYuLaX = m_fDingZaiX, m_fDingTuYuLaY = m_fDingZaiY;
 }
 
 int CKHZ_JiSuan_YuYingLi::JiSuan(CKHZ_YuYingLi* m) {

@@ -56,9 +56,16 @@ TEST(AntiSlideCases, FactorsComeFromTheModuleOptions) {
   EXPECT_FLOAT_EQ(c.m_fPianXin_JieMian, 0.3f);
   EXPECT_FLOAT_EQ(c.m_fTiGao_Ya, 1.0f);
   EXPECT_FLOAT_EQ(c.m_fTiGao_PingJun, 1.0f);
-  const float partial[6] = {1.2f, 1.0f, 1.2f, 1.2f, 1.2f, 1.0f};
-  for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(c.m_fFenXiang[i], partial[i]) << i;
-  EXPECT_FLOAT_EQ(c.m_fFX_TuYaLi, 1.2f);
+  // The partial factors of the calculation base, in the option set's order,
+  // whatever the engineer set them to.
+  const CKHZ_Option kept = G_VAV_Option;
+  const float partial[6] = {1.11f, 1.02f, 1.33f, 1.44f, 1.25f, 1.06f};
+  for (int i = 0; i < 6; ++i) G_VAV_Option.m_fValue[16 + i] = partial[i];
+  c.Set_RongXuXiShu(&m, 0, 0, 0);
+  const float got[6] = {c.m_fFX_QiangZhong, c.m_fFX_QiangZhong2, c.m_fFX_TuYaLi,
+                        c.m_fFX_ShuiYaLi,   c.m_fFX_FuLi,        c.m_fFX_DiZhen};
+  G_VAV_Option = kept;
+  for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(got[i], partial[i]) << i;
 
   c.Set_RongXuXiShu(&m, 1, 0, 0);
   EXPECT_FLOAT_EQ(c.m_fKc, 1.1f);

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/globals.h"
@@ -127,8 +129,13 @@ TEST(PileLoads, CoulombOnAVerticalPileBackUnderLevelFill) {
   p.m_pModel = &m;
   ASSERT_EQ(p.Cal_TuYaLi(1, 0, &m), 1);
   EXPECT_NEAR(p.m_fEa, 271.27f, 0.5f);
-  EXPECT_NEAR(p.m_fSita * 180 / 3.14159265f, 33.14f, 0.3f);
+  EXPECT_NEAR(p.m_fSita1 * 180 / 3.14159265f, 33.14f, 0.3f);
   EXPECT_NEAR(p.m_fZy, 10.0f / 3, 0.02f);
+  // On a vertical back the resultant leans by the wall friction angle.
+  const float d = 15 * 3.14159265f / 180;
+  EXPECT_NEAR(p.m_fEx, p.m_fEa * std::cos(d), 0.01f);
+  EXPECT_NEAR(p.m_fEy, p.m_fEa * std::sin(d), 0.01f);
+  EXPECT_EQ(p.m_bDiErPoLieMian, 0);
 }
 
 TEST(PileForces, FreeCantileverMatchesStaticsAtTheSlipSurface) {
@@ -248,12 +255,6 @@ TEST(PileRun, InvalidDataOrAFailedSolutionStopsWithZeroAndSaysSoInRed) {
       {"no embedment", [](CKHZ_PinwallZhuang& m) { m.m_fQianRu = 0; }},
       {"zero spacing", [](CKHZ_PinwallZhuang& m) { m.m_fJianJu = 0; }},
       {"negative trapezoid ratio", [](CKHZ_PinwallZhuang& m) { m.m_nTuiLiFenBu = 2, m.m_fQ1Q2 = -1; }},
-      // Fifteen anchors and the pile-top anchor are more supports than the solution takes.
-      {"sixteen supports",
-       [](CKHZ_PinwallZhuang& m) {
-         m.m_nMaoGanNum = 15, m.m_fMaoSuoK = 10;
-         for (int i = 0; i < 15; ++i) m.m_ZhiCheng[i].m_fJianJu = m.m_MaoGan[i].m_fShuJianJu = 0.5f;
-       }},
   };
   for (const Row& r : rows) {
     CKHZ_PinwallZhuang m;
@@ -266,6 +267,68 @@ TEST(PileRun, InvalidDataOrAFailedSolutionStopsWithZeroAndSaysSoInRed) {
     const std::string book = Book(wf.dir.File("BAD_VAV.RTF"));
     EXPECT_NE(book.find("计算中止"), std::string::npos) << r.what;
     EXPECT_NE(book.find("TextStyle=        255"), std::string::npos) << r.what;
+  }
+}
+
+// The pile-top anchor is the solution's capping spring, acting at the very top
+// from the first stage on; it is no anchor row, so fifteen rows still fit beside it.
+TEST(PileCap, TheTopAnchorIsTheCappingSpringOfTheSupportLibrary) {
+  struct Row {
+    const char* what;
+    int anchors;
+    float capK;
+  };
+  const Row rows[] = {{"cap alone", 0, 50.0f}, {"cap and one anchor", 1, 20.0f}, {"cap and fifteen anchors", 15, 10.0f}};
+  for (const Row& r : rows) {
+    WorkFolder wf;
+    CKHZ_PinwallZhuang m = FreePile();
+    m.SetFileName("CAP");
+    m.m_fMaoSuoK = r.capK;
+    m.m_nMaoGanNum = r.anchors;
+    for (int i = 0; i < r.anchors; ++i) {
+      m.m_ZhiCheng[i].m_fJianJu = m.m_MaoGan[i].m_fShuJianJu = 0.5f;
+      m.m_ZhiCheng[i].m_fGangDu = m.m_MaoGan[i].m_fShuiPingGangDu = 20.0f;
+      m.m_ZhiCheng[i].m_fYuJiaLi = m.m_MaoGan[i].m_fYuJiaLi = 0;
+    }
+    CKHZ_JiSuan_PinwallZhuang calc;
+    ASSERT_EQ(calc.JiSuan(&m), 1) << r.what;
+
+    // The same pile on the support library by hand, the cap as its capping beam.
+    Probe p;
+    ASSERT_EQ(p.Case(m, 0), 1) << r.what;
+    CPile_ShuJu d;
+    d.m_nType = 0, d.m_fDepth = 10, d.m_fQRCD = 6, d.m_fZDBG = 0, d.m_nStoreyNum = 0, d.m_nSurNum = 0;
+    d.m_fWaterOut = d.m_fWaterIn = -10000;
+    d.m_nSoilNum = 1;
+    d.m_Soil[0].m_nType = 0, d.m_Soil[0].m_fThick = 1000, d.m_Soil[0].m_fM = 10, d.m_Soil[0].m_nMethod = 0;
+    d.m_nMethod = 0;
+    d.m_bCapBeam = 1, d.m_fCapStiff = r.capK;
+    d.m_nMaoNum = r.anchors;
+    for (int i = 0; i < r.anchors; ++i) {
+      d.m_MaoGan[i] = CMaoGan{};
+      d.m_MaoGan[i].m_fSpace = 4, d.m_MaoGan[i].m_fDist = 0.5f, d.m_MaoGan[i].m_fStiff = 20;
+      d.m_MaoGan[i].m_fOverDig = 0.5f;
+    }
+    d.JIANJU = 4, d.m_bRect = 1, d.m_fRectB = 1.0f, d.m_fRectH = 1.5f, d.m_nGrade = 30, d.m_nBottom = 1;
+    HPZ h;
+    ASSERT_EQ(h.SetData(&d), 1) << r.what;
+    h.press_num = 2;
+    h.press_depth[0] = 0, h.press_above[0] = 0, h.press_below[0] = -1.2f * 50;
+    h.press_depth[1] = 10, h.press_above[1] = -1.2f * 50, h.press_below[1] = 0;
+    h.elem_len = 0.5f;
+    ASSERT_EQ(h.calculate_DTQ(), 1) << r.what;
+    ASSERT_EQ(p.PointNum(), h.node_num) << r.what;
+    for (int i = 0; i < h.node_num; ++i)
+      ASSERT_NEAR(p.GetPoint(i).disp, -h.node[i].disp[0], 1e-3f + 1e-4f * std::fabs(h.node[i].disp[0])) << r.what << i;
+
+    // MN/m times mm: the cap's pull in kN.
+    char line[96];
+    std::snprintf(line, sizeof line, "桩顶锚索水平拉力 = %.3f(kN)", r.capK * -h.node[0].disp[0]);
+    const std::string book = Book(wf.dir.File("CAP_VAV.RTF"));
+    EXPECT_NE(book.find(line), std::string::npos) << r.what << " " << line;
+    if (r.anchors == 15) {
+      EXPECT_NE(book.find("第15道锚索水平拉力"), std::string::npos);
+    }
   }
 }
 
@@ -282,6 +345,39 @@ TEST(PileRun, WaterParagraphOnlyInTheEarthPressureCasesOfASubmergedSite) {
   ASSERT_NE(first, std::string::npos);
   EXPECT_GT(first, second);
   EXPECT_EQ(book.find("[水压力计算]", first + 1), std::string::npos);
+}
+
+// The red reference lines of the soil-reaction diagram: the passive pressure
+// of the ground in front, from the slip surface down, with or without the
+// cover's weight on it; nothing above the slip surface.
+TEST(CaseDrawings, PassiveReferenceStartsFromTheCoverOrFromZero) {
+  for (const int cover : {0, 1}) {
+    CKHZ_PinwallZhuang m = FreePile();
+    m.m_fHuaTuHou = 3, m.m_fFuTuGama = 20, m.m_nCanKaoXianFuTu = cover;
+    m.m_fFai[0] = 30, m.m_fBeiDongXiShu[0] = 0.8f, m.m_fTuCengGama[0] = 19;
+    Probe p;
+    ASSERT_EQ(p.Case(m, 0), 1);
+    std::vector<float> up(1000), low(1000);
+    p.PassiveReference(&m, up.data(), low.data());
+    const float Kp = 3.0f;  // tan²(45° + 15°)
+    const int slip = p.NodeAt(10.0f);
+    // Just below the slip surface: the cover's weight, or nothing, times Kp and the layer's factor.
+    const float expect = cover ? -(20 * 3 + 19 * 0.001f) * Kp * 0.8f : -19 * 0.001f * Kp * 0.8f;
+    EXPECT_NEAR(low[slip], expect, 0.01f + 1e-3f * std::fabs(expect)) << cover;
+    EXPECT_EQ(up[slip], 0.0f) << cover;
+    EXPECT_EQ(low[p.NodeAt(5.0f)], 0.0f) << cover;
+    // Five metres below it, five metres more of the layer.
+    const int deep = p.NodeAt(15.0f);
+    const float d = cover ? -(20 * 3 + 19 * (5 - 0.001f)) * Kp * 0.8f : -19 * (5 - 0.001f) * Kp * 0.8f;
+    EXPECT_NEAR(low[deep], d, 0.01f + 1e-3f * std::fabs(d)) << cover;
+  }
+}
+
+TEST(CaseDrawings, SoilReactionDiagramWithoutACanvasDrawsNothing) {
+  const float z[2] = {0, -1}, r[2] = {1, 2};
+  VAV_Draw_TuFanLi(nullptr, 15000, -8000, 2, z, r, r, r, r, "土反力(kPa)");  // must not touch a canvas
+  Probe p;
+  EXPECT_EQ(p.Draw_TuYaLi_QuXian2_New(nullptr, 0, 0, 1), 0);
 }
 
 TEST(PileBars, RoundPileOverLimitMessagesAreWrittenInRed) {
@@ -404,6 +500,38 @@ TEST(PlateWall, PlatesStackFromTheTopAndStopAtTheSlipSurface) {
         EXPECT_TRUE(a.Clean()) << a.output;
       }
     }
+  }
+}
+
+// The plate wall's top-anchor line gives the force its spring took in the
+// solution of the thrust case, pulling or (under a thrust from the face) pushing.
+TEST(PlateWall, TopAnchorLineIsTheSpringForceWithItsSign) {
+  struct ZProbe : CKHZ_JiSuan_ZhuangBan {
+    int Case(CKHZ_ZhuangBan& m, int code) {
+      m_pModel = &m;
+      return JiSuan_OneZuhe(code, 0);
+    }
+  };
+  for (const float E : {500.0f, -500.0f}) {
+    WorkFolder wf;
+    CKHZ_ZhuangBan m;
+    m.SetFileName("ZK");
+    m.m_fMaoSuoK = 30.0f;
+    m.m_fTuiLi = E;
+    CKHZ_JiSuan_ZhuangBan calc;
+    ASSERT_EQ(calc.JiSuan(&m), 1) << E;
+    ZProbe p;
+    ASSERT_EQ(p.Case(m, 0), 1) << E;
+    ASSERT_NEAR(p.GetPoint(0).z, 0.0f, 1e-6f);
+    const float u = p.GetPoint(0).disp;
+    EXPECT_EQ(u > 0, E > 0) << E;
+    // The thrust case comes first in the book.
+    const std::string book = Book(wf.dir.File("ZK_ZBKHZ.RTF"));
+    const char* label = "    锚索水平拉力 = ";
+    const size_t at = book.find(label);
+    ASSERT_NE(at, std::string::npos) << E;
+    EXPECT_NEAR(std::strtof(book.c_str() + at + std::strlen(label), nullptr), 30.0f * u, 1e-3f + 1e-4f * std::fabs(30.0f * u))
+        << E;
   }
 }
 

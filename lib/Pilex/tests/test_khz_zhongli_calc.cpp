@@ -235,6 +235,18 @@ TEST(GravityAntiSlide, EarthPressureFiguresDrawTheGoverningWedge) {
   EXPECT_EQ(Book(wf.dir.File("ZW_ZLKHZ_JG1.DXF")).find("G="), std::string::npos);
 }
 
+// Outside a run there is no case drawing to draw into: both figures say so.
+TEST(GravityAntiSlide, FiguresWithoutACanvasDrawNothing) {
+  CKHZ_ZhongLi g;
+  CKHZ_JiSuan_ZhongLi gc;
+  EXPECT_EQ(gc.Draw_TuiLi(&g), 0);
+  EXPECT_EQ(gc.Draw_TuYaLi_Tu(&g, 0, "全墙的土压力"), 0);
+  CKHZ_YuYingLi y;
+  CKHZ_JiSuan_YuYingLi yc;
+  EXPECT_EQ(yc.Draw_TuiLi(&y), 0);
+  EXPECT_EQ(yc.Draw_TuYaLi_Tu(&y, 1, "扩展台阶以上的土压力"), 0);
+}
+
 // A wall on a foundation takes its water and its earthquake with the foundation,
 // and its book says so in the force lines.
 TEST(GravityAntiSlide, ForceLinesNameTheFoundationWhenThereIsOne) {
@@ -402,13 +414,16 @@ TEST(PrestressedAntiSlide, PrestressPerMetreActsAtTheAnchorLineOnTheTop) {
     if (k == 1) {
       EXPECT_NEAR(Mr[1] - Mr[0], 50 * (at[1] - c.m_fXt), 0.05f);
     }
+    // The soil and prestress the sections take under a second plane; none on an unloaded top.
+    EXPECT_FLOAT_EQ(c.m_fDingTuYuLa, k == 0 ? 0.0f : c.m_fDingZai) << k;
+    EXPECT_FLOAT_EQ(c.m_fDingTuYuLaX, c.m_fDingZaiX) << k;
   }
   EXPECT_NEAR(top[1], 50.0f, 1e-4f);
   EXPECT_NEAR(at[1], 1.5f - 0.4f, 1e-4f);  // top width less the positioning distance
   EXPECT_LT(top[0], 0.001f);
 }
 
-TEST(PrestressedAntiSlide, DefaultItemRunsWithoutFoundationAndSaysTheBondIsNotChecked) {
+TEST(PrestressedAntiSlide, DefaultItemRunsWithoutFoundationAndItsBookIsTheWallsAlone) {
   WorkFolder wf;
   const suite_test::TempDir& dir = wf.dir;
   CKHZ_YuYingLi m;
@@ -417,10 +432,10 @@ TEST(PrestressedAntiSlide, DefaultItemRunsWithoutFoundationAndSaysTheBondIsNotCh
   CKHZ_JiSuan_YuYingLi calc;
   ASSERT_EQ(calc.JiSuan(&m), 1);
   const std::string book = Book(dir.File("YY_YYLKHZ.RTF"));
-  for (const char* s : {"垂直预应力锚杆式挡土墙验算", "单位宽度内锚杆有效预拉力 = 50.000(kN)", "(四) 墙底截面强度验算",
-                        "锚固段长度未作抗拔验算"})
+  for (const char* s : {"垂直预应力锚杆式挡土墙验算", "单位宽度内锚杆有效预拉力 = 50.000(kN)", "(四) 墙底截面强度验算"})
     EXPECT_NE(book.find(s), std::string::npos) << s;
-  EXPECT_EQ(book.find("基础强度验算"), std::string::npos);
+  // No foundation, and no anchor check the calculation does not make: the bonded length enters nothing.
+  for (const char* s : {"基础强度验算", "抗拔"}) EXPECT_EQ(book.find(s), std::string::npos) << s;
   for (int i = 1; i <= 2; ++i) {
     const suite_test::DxfAudit a = suite_test::AuditDxf(dir.File("YY_YYLKHZ_JG" + std::to_string(i) + ".DXF"));
     if (!a.skipped) {

@@ -64,6 +64,11 @@ int VAV_Get_pw(float top, float depth, float levelBack, float levelFront, float*
 void VAV_AddWater_JiSuanNeiLi(float top, float start, float levelBack, float levelFront, const float* depth, int n,
                               float* above, float* below, float factor, int sign);
 
+// The soil-reaction diagram of a pile at (x, y) with the passive reference
+// lines ref1/ref2 in red behind it, on one range symmetric about zero.
+void VAV_Draw_TuFanLi(CBase_SGT* c, float x, float y, int n, const float* z, const float* r1, const float* r2,
+                      const float* ref1, const float* ref2, const char* caption);
+
 class CKHZ_JiSuan : public CDTQ_JiSuan {
  public:
   CKHZ_JiSuan() = default;
@@ -75,8 +80,6 @@ class CKHZ_JiSuan : public CDTQ_JiSuan {
   virtual int Reset_h0_bDiZheng(int code, CDTQ_Base* m, float, float, float, int);
 
   int m_nGongKuang = 0;
-  // Partial factors: two unnamed, active earth pressure (and thrust), water, uplift, earthquake.
-  float m_fFenXiang[6] = {1.2f, 1.0f, 1.2f, 1.2f, 1.2f, 1.0f};
 
  protected:
   // Writes a line in the book in blue (ok) or red.
@@ -89,75 +92,31 @@ class CKHZ_JiSuan : public CDTQ_JiSuan {
   ~CKHZ_JiSuan() override { CloseBook(); }
 };
 
-// The load distribution, internal forces and reinforcement of one pile, shared
-// by the anti-slide pile and the pile-plate wall.
-class CKHZ_PileCalc : public CKHZ_JiSuan {
- public:
-  CKHZ_PileCalc();
-  ~CKHZ_PileCalc() override;
-
-  // Point table of the load distribution (the engine's) and the passive cover.
-  TYL_FENBU& FenBu() { return m_TuYaLi.m_TYL_FenBu; }
-  float m_fBeiDong_Shang[TYL_FENBU::kMax] = {};
-  float m_fBeiDong_Xia[TYL_FENBU::kMax] = {};
-  // The factored load table of the current case (kPa, positive pushing away from the slide).
-  int m_nLoadNum = 0;
-  float m_fLoadZ[TYL_FENBU::kMax] = {}, m_fLoadA[TYL_FENBU::kMax] = {}, m_fLoadB[TYL_FENBU::kMax] = {};
-
-  CPile_ShuJu m_PileShuJu;
-  std::unique_ptr<HPZ> m_Hpz;
-
-  // Result points of the current case, read in the pile frame.
-  struct Point {
-    float z, M, V, disp, react;
-  };
-  int PointNum() const;
-  Point GetPoint(int i) const;
-  // Node of the elastic model nearest to depth z.
-  int NodeAt(float z) const;
-
-  CString m_strError;  // why the current case could not be calculated
-  // Coulomb resultant of the last earth-pressure case (kN/m, m, rad).
-  float m_fEa = 0, m_fEy = 0, m_fZy = 0, m_fSita = 0, m_fH1 = 0;
-
- protected:
-  // The thrust distribution of case 0: E behind over h1, R in front over t (t 0: none).
-  void ThrustPoints(float E, float R, float h1, float t, int shape, float n, float spacing);
-  // The Coulomb case: active pressure over h1 into the point table.
-  int CoulombPoints(CDTQ_Base* copy, float h1);
-  // Elastic-support solution of the load table; 0 with m_strError on failure.
-  struct PileInput {
-    float h1, embed, spacing;
-    int layers;
-    const float *thick, *gama, *M, *C, *K;
-    int method, toe, section;
-    float b, h, d;
-    int concrete, bar, stirrup;
-    float stirrupSpace, cover, tensionAngle, ratio;
-    int uniform;
-    float A, A1, capK;
-    int anchors;
-    const CKHZ_MaoGanZhiCheng* supports;
-  };
-  int Solve(const PileInput& in);
-  // Bars at every result point, written to the book; round-pile over-limit messages in red.
-  int PeiJin(const PileInput& in, bool raiseSmallMoments);
-  void WriteMaxima(const char* dispLabel);
-  // The load figure of case code on model m: the earth-pressure cases with their
-  // trial curves, rupture plane and force polygon; the distribution by the pile's
-  // own diagram (ownDiagram, with the cover's passive values in the earth-pressure
-  // cases) or by the retaining-wall one.
-  int Draw_TuYaLi_Tu(CDTQ_Base* m, int code, bool ownDiagram);
-  int Draw_TuYaLi_QuXian2_New(bool passive);
-  int Draw_NeiLi(int row, const char* caption, const float* refA, const float* refB);
-  // Writes the drawing of case i (title, file) and deletes the canvas.
-  void FinishCaseDrawing(int i, const CString& title, const CString& file);
-
-  CBase_SGT* m_pCanvas = nullptr;
+namespace pilex {
+// What the elastic-support solution of one pile takes from its item (m, kPa, MN/m, mm).
+struct PileInput {
+  float h1, embed, spacing;
+  int layers;
+  const float *thick, *gama, *M, *C, *K;
+  int method, toe, section;
+  float b, h, d;
+  int concrete, bar, stirrup;
+  float stirrupSpace, cover, tensionAngle, ratio;
+  int uniform;
+  float A, A1, capK;
+  int anchors;
+  const CKHZ_MaoGanZhiCheng* supports;
 };
+// A result point of the pile, read in the pile frame.
+struct PilePoint {
+  float z, M, V, disp, react;
+};
+}  // namespace pilex
 
-class CKHZ_JiSuan_PinwallZhuang : public CKHZ_PileCalc {
+class CKHZ_JiSuan_PinwallZhuang : public CKHZ_JiSuan {
  public:
+  CKHZ_JiSuan_PinwallZhuang();
+  ~CKHZ_JiSuan_PinwallZhuang() override;
   // 1 when every case was calculated; 0 when the data is invalid or a case
   // failed (the book says why).
   int JiSuan(CKHZ_PinwallZhuang* m);
@@ -165,35 +124,77 @@ class CKHZ_JiSuan_PinwallZhuang : public CKHZ_PileCalc {
   int YanSuan(int code, int unused);
   int Cal_TuYaLi(int code, float unused, CKHZ_PinwallZhuang* m);
   int NeiLi_JiSuan(CKHZ_PinwallZhuang* m);
-  void Write_NeiLi(CKHZ_PinwallZhuang* m);
+  // The method, maxima, anchor forces (stored in the item per case) and result table.
+  void Write_NeiLi(CPile_ShuJu* d, FILE* fp);
   int PeiJin_JiSuan(CKHZ_PinwallZhuang* m);
+  // The load figure of a case: for the earth-pressure cases the trial curves, the
+  // distribution with the cover's passive values, the rupture plane and the force polygon.
+  int Draw_TuYaLi_Tu(CKHZ_PinwallZhuang* m, int code, const char* caption);
+  int Draw_TuYaLi_QuXian2_New(CBase_SGT* c, float x, float y, int passive);
+  // Moment, shear, displacement and soil reaction with the passive reference lines.
+  int Draw_NeiLi(CKHZ_PinwallZhuang* m, int row, const char* caption);
   // The soil column in front of the pile as passive reference lines at the result points.
   void PassiveReference(CKHZ_PinwallZhuang* m, float* upper, float* lower) const;
 
+  // Point table of the load distribution (the engine's).
+  TYL_FENBU& FenBu() { return m_TuYaLi.m_TYL_FenBu; }
+  int PointNum() const;
+  pilex::PilePoint GetPoint(int i) const;
+  // Node of the elastic model nearest to depth z.
+  int NodeAt(float z) const;
+
+  CPile_ShuJu m_PileShuJu;
+  std::unique_ptr<HPZ> m_Hpz;
+  float m_fBeiDong_Shang[TYL_FENBU::kMax] = {};
+  float m_fBeiDong_Xia[TYL_FENBU::kMax] = {};
+  // The factored load table of the current case (kPa, positive pushing away from the slide).
+  int m_nLoadNum = 0;
+  float m_fLoadZ[TYL_FENBU::kMax] = {}, m_fLoadA[TYL_FENBU::kMax] = {}, m_fLoadB[TYL_FENBU::kMax] = {};
+  CString m_strError;  // why the current case could not be calculated
+  // Computing height of the last earth-pressure case (m); its resultant is the base's record.
+  float m_fTuYaLiH = 0;
+  CBase_SGT* m_pCanvas = nullptr;
   CKHZ_PinwallZhuang* m_pModel = nullptr;
 
  private:
-  PileInput Input(CKHZ_PinwallZhuang* m) const;
+  pilex::PileInput Input(CKHZ_PinwallZhuang* m) const;
 };
 
-class CKHZ_JiSuan_ZhuangBan : public CKHZ_PileCalc {
+class CKHZ_JiSuan_ZhuangBan : public CKHZ_JiSuan {
  public:
+  CKHZ_JiSuan_ZhuangBan();
+  ~CKHZ_JiSuan_ZhuangBan() override;
   int JiSuan(CKHZ_ZhuangBan* m);
   int JiSuan_OneZuhe(int code, int unused);
   int YanSuan(int code, int unused);
   int Cal_TuYaLi(int code, float unused, CKHZ_ZhuangBan* m);
   int NeiLi_JiSuan(CKHZ_ZhuangBan* m);
-  void Write_NeiLi(CKHZ_ZhuangBan* m);
+  void Write_NeiLi(CPile_ShuJu* d, FILE* fp);
   int PeiJin_JiSuan(CKHZ_ZhuangBan* m);
   int Ban_JiSuan(CKHZ_ZhuangBan* m);
+  // The load figure of a case by the retaining-wall distribution diagram.
+  int Draw_TuYaLi_Tu(CKHZ_ZhuangBan* m, int code, const char* caption);
+  int Draw_NeiLi(CKHZ_ZhuangBan* m, int row, const char* caption);
 
-  CKHZ_ZhuangBan* m_pModel = nullptr;
+  TYL_FENBU& FenBu() { return m_TuYaLi.m_TYL_FenBu; }
+  int PointNum() const;
+  pilex::PilePoint GetPoint(int i) const;
+  int NodeAt(float z) const;
+
+  CPile_ShuJu m_PileShuJu;
+  std::unique_ptr<HPZ> m_Hpz;
   int m_nCurGongKuang = 0;
+  int m_nLoadNum = 0;
+  float m_fLoadZ[TYL_FENBU::kMax] = {}, m_fLoadA[TYL_FENBU::kMax] = {}, m_fLoadB[TYL_FENBU::kMax] = {};
+  CString m_strError;
+  float m_fTuYaLiH = 0;
+  CBase_SGT* m_pCanvas = nullptr;
+  CKHZ_ZhuangBan* m_pModel = nullptr;
   // Lower edge, load and bars of every plate type designed by the last Ban_JiSuan.
   int m_nBanDone = 0;
   float m_fBanZ[CKHZ_ZhuangBan::kMaxBan] = {}, m_fBanP[CKHZ_ZhuangBan::kMaxBan] = {},
         m_fBanM[CKHZ_ZhuangBan::kMaxBan] = {}, m_fBanAs[CKHZ_ZhuangBan::kMaxBan] = {};
 
  private:
-  PileInput Input(CKHZ_ZhuangBan* m, float* gama) const;
+  pilex::PileInput Input(CKHZ_ZhuangBan* m, float* gama) const;
 };

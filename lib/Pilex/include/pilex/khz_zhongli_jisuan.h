@@ -37,6 +37,10 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   int DiJi_YanSuan(CKHZ_QiTiWall* m);
   int JiChu_YanSuan(CKHZ_QiTiWall* m);
   int JieMian_YanSuan(CKHZ_QiTiWall* m, float hTop, float h, int level);
+  // The earth-pressure figure of a level (0 whole wall, 8000 lower 1, above the toe steps) and the
+  // thrust figure of case 0; 0 without a canvas.
+  int Draw_TuYaLi_Tu(CKHZ_QiTiWall* m, int level, const char* title);
+  int Draw_TuiLi(CKHZ_QiTiWall* m);
 
   CKHZ_QiTiWall* m_pQiang = nullptr;
   // Allowable stresses of the masonry (kPa): compression, shear, tension, bending tension.
@@ -48,8 +52,8 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   int m_bJiChuJian = 1, m_bJiChuLa = 1, m_bSunTou = 1;
   float m_fDingZai = 0, m_fDingZaiX = 0, m_fDingZaiY = 0, m_fDingTu = 0, m_fDingTuX = 0, m_fDingTuY = 0;
   float m_fTuXie = 0;
-  // The top load the sections take with a second rupture plane (soil, and prestress), and the prestress per metre.
-  float m_fTop = 0, m_fTopX = 0, m_fYuLa = 0;
+  // The top load the sections take with a second rupture plane (soil, and prestress).
+  float m_fTop = 0, m_fTopX = 0;
   float m_fFe = 0, m_fXe = 0, m_fYe = 0;
   // Water on the face, the back and the base: X, Y, x, y.
   float m_fWf[4] = {}, m_fWb[4] = {}, m_fWd[4] = {};
@@ -103,8 +107,6 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   float Delta() const { return m_fYt - m_fYh; }
   float SumX() const { return m_fWf[0] + m_fWb[0] + m_fWd[0]; }
   float SumY() const { return m_fWf[1] + m_fWb[1] + m_fWd[1]; }
-  // The thrust figure of case 0, or the earth-pressure figure of a level (0 whole wall, 1 above the steps).
-  void Draw_Case(CKHZ_QiTiWall* m, int code, int level);
   CBase_SGT* m_pCanvas = nullptr;
 };
 
@@ -127,6 +129,8 @@ class CKHZ_JiSuan_YuYingLi : public CKHZ_QiTiJiSuan {
  public:
   CKHZ_JiSuan_YuYingLi();
   int JiSuan(CKHZ_YuYingLi* m);
+  // The soil on the top with the anchors' prestress per metre, and its point.
+  float m_fDingTuYuLa = 0, m_fDingTuYuLaX = 0, m_fDingTuYuLaY = 0;
 
  protected:
   std::unique_ptr<CKHZ_QiTiWall> Copy(const CKHZ_QiTiWall* m) const override;
