@@ -265,16 +265,34 @@ TEST(SlipSearch, ALongSegmentStaysWithinTheTrialCapAndCanBeStopped) {
   m.m_fBuChang = 0.1f;  // 600 steps each: 2·10^8 trials uncapped
   std::atomic<bool> stop{true};
   CHuaPo stopped = m;
+  ClearMessageLog();
   EXPECT_EQ(pilex::SouSuo_HuaMian(&stopped, &stop), 101);
   EXPECT_EQ(stopped.m_nHuaMianNum, 5);  // the equally divided surface it started from
+  // The engineer is told before the first trial that the step was widened: 100 steps of 0.6 m.
+  const std::vector<JsMessage> told = MessageLog();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told.front().text.Find("搜索步长已放大为0.600(m)"), -1);
 
-  ClearMessageLog();
   stop = false;
   CHuaPo capped = m;
   ASSERT_EQ(pilex::SouSuo_HuaMian(&capped, &stop), 1);
-  const std::vector<JsMessage> log = MessageLog();
-  EXPECT_LE(static_cast<long>(log.size()), pilex::kHuaPoMaxSearchTrials + 1);
-  EXPECT_NE(log.front().text.Find("搜索步长已放大"), -1);
+  ASSERT_EQ(capped.m_nHuaMianNum, 5);
+  // Every inserted point stands on the widened grid above the segment's start.
+  for (int k = 1; k <= 3; ++k) {
+    const double rise = capped.m_HuaMian[k].m_fDy;
+    EXPECT_NEAR(rise / 0.6, std::round(rise / 0.6), 1e-3) << k;
+  }
+}
+
+TEST(SlipSearch, AStepTheCapAllowsIsSearchedAsGiven) {
+  // 5 m at 0.1 m with three points: 125 000 trials, within the cap, so no widening.
+  CHuaPo m = Slide({{20, 2, 5, 18}, {40, 5, 5, 18}}, 70, 1, 0);
+  m.m_nBianHao = 2;
+  m.m_nDianShu = 3;
+  m.m_fBuChang = 0.1f;
+  ClearMessageLog();
+  ASSERT_EQ(pilex::SouSuo_HuaMian(&m, nullptr), 1);
+  for (const JsMessage& msg : MessageLog()) EXPECT_EQ(msg.text.Find("搜索步长已放大"), -1);
 }
 
 TEST(LandslideCalculation, TheBookOfEachTarget) {

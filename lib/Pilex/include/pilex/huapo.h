@@ -25,8 +25,9 @@ namespace pilex {
 inline constexpr int kHuaPoMaxSegments = 100;
 inline constexpr int kHuaPoMaxLoads = 10;
 inline constexpr int kHuaPoResults = 110;
-// Trials of one slip-surface search at most; a finer step is widened to keep to it.
-inline constexpr long kHuaPoMaxSearchTrials = 100000;
+// Trials of one slip-surface search at most (some eight seconds of a frozen window);
+// only a step so fine that it would pass this is widened.
+inline constexpr long kHuaPoMaxSearchTrials = 1000000;
 }  // namespace pilex
 
 // One added load on a ground-line segment.
