@@ -108,7 +108,7 @@ class CHuaPo : public CJsBaseData {
   float m_fHuaTiGamaSat = 20.0f;
   float m_fAnQuanXiShu = 1.0f;
   int m_nDongShui = 1;
-  float m_fKongXiDu = 0.35f;
+  float m_fKongXiDu = 0.1f;
   int m_nChengYaShui = 0;
   float m_fChengYaShuiTou = 0.0f;
   int m_nLieDu = 0;  // 0 none, otherwise intensity − 5 (1..5)
