@@ -30,14 +30,19 @@ void Dim(CBase_SGT* c, float x1, float y1, float x2, float y2, float value, int 
   c->Draw_Dim_Points(x1, y1, x2, y2, CStringFormat("%.2f", value).GetString(), side, ends);
 }
 
-// A batter label centred on its edge, read from the edge's left end.
+// Where a label of its own edge starts so that it stands centred on it (hundredths).
+int Centred(CBase_SGT* c, const CString& text, float L) {
+  const float w = c->GetTextWidth(text.GetString(), kLabelHeight, 0.75f);
+  return static_cast<int>(50 - 50 * w / L);
+}
+
+// A batter label centred on its edge, read from the edge's left end; an edge
+// of no length has no place for one.
 void Batter(CBase_SGT* c, float x1, float y1, float x2, float y2, const CString& text) {
   if (x2 < x1) std::swap(x1, x2), std::swap(y1, y2);
   const float L = get_dist(x1, y1, x2, y2);
   if (L < 1) return;
-  const float w = c->GetTextWidth(text.GetString(), kLabelHeight, 0.75f);
-  const int p = static_cast<int>(50 - 50 * w / L);
-  c->Draw_Text_Along_Line(x1, y1, x2, y2, 100, p, text.GetString(), kLabelHeight, 100);
+  c->Draw_Text_Along_Line(x1, y1, x2, y2, 100, Centred(c, text, L), text.GetString(), kLabelHeight, 100);
 }
 CString Slope(float v) { return CStringFormat("1:%.2f", std::fabs(v)); }
 
@@ -60,8 +65,8 @@ void Draw_PoXianDims(CDTQ_Base* m, CBase_SGT* c, float xs, float ys) {
       for (int j = 0; j < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
         CHuanSuanTuZhu& t = s.m_TuZhu[j];
         if (railway && t.m_nTieLu != 20) t.GetTuZhu_TieLu(m->m_fTianTu_Gama);
-        float h = t.m_fH0 * kMm;
-        if (highway && t.m_nLeiXing < 8) h = kMm, t.m_fH0 = 1;
+        // A highway vehicle stands a metre high whatever height it holds.
+        const float h = highway && t.m_nGongLu < 8 ? kMm : t.m_fH0 * kMm;
         const float a = std::clamp(t.m_fJuLi * kMm, 0.0f, L), w = std::clamp(t.m_fB0 * kMm, 0.0f, L - a);
         T = std::max({T, y + std::sin(th) * a + h, y + std::sin(th) * (a + w) + h});
       }
@@ -73,8 +78,8 @@ void Draw_PoXianDims(CDTQ_Base* m, CBase_SGT* c, float xs, float ys) {
     const CPoMianXianDuan& s = seg[i];
     const float dx = s.m_fDx * kMm, dy = s.m_fDy * kMm, L = get_dist(0.0f, 0.0f, dx, dy);
     const float th = get_line_angle(0.0f, 0.0f, dx, dy);
-    if (std::fabs(dy) > 1) Dim(c, -4000, y, -4000, y + dy, std::fabs(s.m_fDy), 1, 0);
-    if (std::fabs(dx) > 1) Dim(c, x, T + 1000, x + dx, T + 1000, s.m_fDx, 1, 0);
+    Dim(c, -4000, y, -4000, y + dy, std::fabs(s.m_fDy), 1, 0);
+    Dim(c, x, T + 1000, x + dx, T + 1000, s.m_fDx, 1, 0);
     for (int j = 0; j < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
       const CHuanSuanTuZhu& t = s.m_TuZhu[j];
       const float a = std::clamp(t.m_fJuLi * kMm, 0.0f, L), w = std::clamp(t.m_fB0 * kMm, 0.0f, L - a);
@@ -82,19 +87,26 @@ void Draw_PoXianDims(CDTQ_Base* m, CBase_SGT* c, float xs, float ys) {
       const float ax = x + a * std::cos(th), ay = y + a * std::sin(th);
       const float bx = ax + w * std::cos(th), by = ay + w * std::sin(th);
       const CString dist = CStringFormat("%.2f", t.m_fJuLi);
-      const bool vehicle = (railway && t.m_nTieLu != 20) || (highway && t.m_nLeiXing != 8 && t.m_nLeiXing != 9);
+      const bool vehicle = (railway && t.m_nTieLu != 20) || (highway && t.m_nGongLu != 8 && t.m_nGongLu != 9);
       if (vehicle) {
-        if (a > 1) c->Draw_Text_Along_Line(x, y, ax, ay, 100, 100, dist.GetString(), kLabelHeight, 100);
+        c->Draw_Text_Along_Line(x, y, ax, ay, 100, 100, dist.GetString(), kLabelHeight, 100);
         continue;
       }
-      if (a > 1) c->Draw_Text_Along_Line(x, y, ax, ay, 50, 50, dist.GetString(), kLabelHeight, 100);
-      Batter(c, ax, ay + h, bx, by + h, CStringFormat("%.2f", t.m_fB0));
-      if (h > 1) {
-        const CString ht = CStringFormat("%.2f", t.m_fH0);
-        const float w2 = c->GetTextWidth(ht.GetString(), kLabelHeight, 0.75f);
-        c->Draw_Text_Along_Line(bx, by, bx, by + h, 100, static_cast<int>(50 - 50 * w2 / h), ht.GetString(),
-                                kLabelHeight, 100);
+      c->Draw_Text_Along_Line(x, y, ax, ay, 50, 50, dist.GetString(), kLabelHeight, 100);
+      // The height stands where the width stands on its edge; a load of no width
+      // has no such place, and its height takes the middle of its own edge.
+      const CString wt = CStringFormat("%.2f", t.m_fB0), ht = CStringFormat("%.2f", t.m_fH0);
+      const float Lw = get_dist(ax, ay + h, bx, by + h);
+      int p = 0;
+      if (Lw >= 1) {
+        p = Centred(c, wt, Lw);
+        Batter(c, ax, ay + h, bx, by + h, wt);
+      } else if (h >= 1) {
+        p = Centred(c, ht, h);
+      } else {
+        continue;
       }
+      c->Draw_Text_Along_Line(bx, by, bx, by + h, 100, p, ht.GetString(), kLabelHeight, 100);
     }
     x += dx, y += dy;
   }
@@ -118,9 +130,12 @@ Outline WallOutline(CKHZ_QiTiWall* m) {
   return o;
 }
 
-// Height, top width, batters and steps of a masonry wall; the base
-// inclination when `base`, the slope start offset at y = yOffset.
-void WallDims(CKHZ_QiTiWall* m, CBase_SGT* c, const Outline& o, bool base, float yOffset) {
+// Height, top width, batters and steps of a masonry wall. `base` writes what
+// each type has between the top width and the back batter (base inclination or
+// shear key), `afterSteps` what follows the step labels; the slope start offset
+// closes the group at y = yOffset.
+template <class Base, class AfterSteps>
+void WallDims(CKHZ_QiTiWall* m, CBase_SGT* c, const Outline& o, Base base, AfterSteps afterSteps, float yOffset) {
   const float* x = o.x;
   const float* y = o.y;
   c->Push_ENV();
@@ -130,16 +145,23 @@ void WallDims(CKHZ_QiTiWall* m, CBase_SGT* c, const Outline& o, bool base, float
   c->Push_ENV();
   ScaleDims(c, 0.25f);
   Dim(c, 0, 1200, m->m_fDingKuan * kMm, 1200, m->m_fDingKuan, 1, 0);
-  if (base) Batter(c, x[3], y[3], x[2], y[2], CStringFormat("%.2f:1", std::fabs(m->m_fDiPo)));
+  base(x, y);
   Batter(c, x[1], y[1], x[2], y[2], Slope(m->m_fBeiPo));
   const CString own = Slope(m->m_fTaiJiePo);
-  if (o.n == 4) {
+  const int steps = m->Get_TaiJieNum();
+  if (steps == 0) {
     Batter(c, x[3], y[3], x[0], y[0], Slope(m->m_fMianPo));
-  } else if (o.n == 6) {
+  } else if (steps == 1 && o.n == 6) {
     Batter(c, x[5], y[5], x[0], y[0], Slope(m->m_fMianPo));
     Dim(c, x[3] - 1000, y[3], x[3] - 1000, y[4], m->m_fH1, 1, 0);
     Dim(c, x[4], y[4] + 1000, x[5], y[4] + 1000, m->m_fB1, 1, 0);
     if (!m->m_nTaiJieTongPo) Batter(c, x[3], y[3], x[4], y[4], own);
+  } else if (steps == 1) {
+    // The one step given as the upper one: the outline keeps a lower step of no size.
+    Batter(c, x[7], y[7], x[0], y[0], Slope(m->m_fMianPo));
+    Dim(c, x[5] - 1000, y[5], x[5] - 1000, y[6], m->m_fH2, 1, 0);
+    Dim(c, x[6], y[6] + 1000, x[7], y[6] + 1000, m->m_fB2, 1, 0);
+    if (!m->m_nTaiJieTongPo) Batter(c, x[5], y[5], x[6], y[6], own);
   } else {
     Batter(c, x[7], y[7], x[0], y[0], Slope(m->m_fMianPo));
     Dim(c, x[4], y[6] + 1000, x[5], y[6] + 1000, m->m_fB1, 1, 0);
@@ -148,17 +170,21 @@ void WallDims(CKHZ_QiTiWall* m, CBase_SGT* c, const Outline& o, bool base, float
     Dim(c, x[3] - 1000, y[5], x[3] - 1000, y[6], m->m_fH2, 1, 0);
     if (!m->m_nTaiJieTongPo) Batter(c, x[5], y[5], x[6], y[6], own);
   }
-  if (m->m_fPoQiShiJuLi > 0.001f) Dim(c, x[1] - m->m_fPoQiShiJuLi * kMm, yOffset, x[1], yOffset, m->m_fPoQiShiJuLi, 1, 0);
+  afterSteps(x, y);
+  Dim(c, x[1] - m->m_fPoQiShiJuLi * kMm, yOffset, x[1], yOffset, m->m_fPoQiShiJuLi, 1, 0);
   c->Pop_ENV();
 }
 
-// The pile outline, layers and ground of the pile and of the pile-plate wall.
-template <class P>
-void PileBody(P* m, CBase_SGT* c, float d, float h, float l) {
+// The pile outline, and the ground and layer lines of the pile and of the pile-plate wall.
+void PileOutline(CBase_SGT* c, float d, float h, float l) {
   c->Draw_Line(0, 0, d, 0, 1.0f);
   c->Draw_Line(0, 0, 0, -(h + l), 1.0f);
   c->Draw_Line(d, 0, d, -(h + l), 1.0f);
   c->Draw_Line(d, -(h + l), 0, -(h + l), 1.0f);
+}
+
+template <class P>
+void PileLayers(P* m, CBase_SGT* c, float h, float l) {
   c->Push_ENV();
   c->SetCurColor("3");
   float y = -h;
@@ -208,17 +234,22 @@ int Draw_HoldfastQiang(CKHZ_ZhongLi* m, CBase_SGT* c) {
   ::Draw_HengPo_ShuiWei(m, c, o.x[2], o.y[2], m->m_fH * kMm, o.x[3], o.y[3]);
   c->Pop_ENV();
   ::Draw_PoXian(m, c, o.x[1], o.y[1], 1);
-  WallDims(m, c, o, !key && m->m_nJiChuLeiXing == 0, 500);
-  if (key && m->m_nJiChuLeiXing == 0) {
-    c->Push_ENV();
-    ScaleDims(c, 0.25f);
-    const float yk = o.y[3] - m->m_fHT * kMm - 1000, x1 = o.x[3] + m->m_fBT1 * kMm;
-    Dim(c, o.x[3], yk, x1, yk, m->m_fBT1, 1, 1);
-    Dim(c, x1, yk, x1 + m->m_fBT * kMm, yk, m->m_fBT, 1, 1);
-    const float xk = x1 + m->m_fBT * kMm + 1200;
-    Dim(c, xk, o.y[2], xk, o.y[2] - m->m_fHT * kMm, m->m_fHT, 0, 0);
-    c->Pop_ENV();
-  }
+  const bool bare = m->m_nJiChuLeiXing == 0;
+  WallDims(
+      m, c, o,
+      [&](const float* x, const float* y) {
+        if (!bare) return;
+        if (!key) {
+          Batter(c, x[3], y[3], x[2], y[2], CStringFormat("%.2f:1", std::fabs(m->m_fDiPo)));
+          return;
+        }
+        const float yk = y[3] - m->m_fHT * kMm - 1000, x1 = x[3] + m->m_fBT1 * kMm;
+        Dim(c, x[3], yk, x1, yk, m->m_fBT1, 1, 1);
+        Dim(c, x1, yk, x1 + m->m_fBT * kMm, yk, m->m_fBT, 1, 1);
+        const float xk = x1 + m->m_fBT * kMm + 1200;
+        Dim(c, xk, y[2], xk, y[2] - m->m_fHT * kMm, m->m_fHT, 0, 0);
+      },
+      [](const float*, const float*) {}, 500);
   Draw_PoXianDims(m, c, o.x[1], 0);
   c->Pop_ENV();
   return 1;
@@ -237,11 +268,12 @@ int Draw_HoldfastQiang(CKHZ_YuYingLi* m, CBase_SGT* c) {
   ::Draw_HengPo_ShuiWei(m, c, o.x[2], o.y[2], m->m_fH * kMm, o.x[3], o.y[3]);
   c->Pop_ENV();
   ::Draw_PoXian(m, c, o.x[1], o.y[1], 1);
-  WallDims(m, c, o, true, 700);
-  c->Push_ENV();
-  ScaleDims(c, 0.25f);
-  if (m->m_fMaoGanDingWei > 0.001f) Dim(c, ax, -500, o.x[1], -500, m->m_fMaoGanDingWei, 0, 1);
-  c->Pop_ENV();
+  WallDims(
+      m, c, o,
+      [&](const float* x, const float* y) {
+        Batter(c, x[3], y[3], x[2], y[2], CStringFormat("%.2f:1", std::fabs(m->m_fDiPo)));
+      },
+      [&](const float* x, const float*) { Dim(c, ax, -500, x[1], -500, m->m_fMaoGanDingWei, 0, 1); }, 700);
   Draw_PoXianDims(m, c, o.x[1], 0);
   c->Pop_ENV();
   return 1;
@@ -252,7 +284,7 @@ int Draw_HoldfastQiang(CKHZ_ZhuangBan* m, CBase_SGT* c) {
   const float h = (m->m_fL - m->m_fQianRu) * kMm, l = m->m_fQianRu * kMm;
   const float d = (m->m_nJieMian == 1 ? m->m_fZhuangGao : m->m_fZhuangJing) * kMm;
   c->Push_ENV();
-  PileBody(m, c, d, h, l);
+  PileOutline(c, d, h, l);
   c->Push_ENV();
   c->SetCurColor("2");
   float z = 0;
@@ -267,6 +299,7 @@ int Draw_HoldfastQiang(CKHZ_ZhuangBan* m, CBase_SGT* c) {
     }
   }
   c->Pop_ENV();
+  PileLayers(m, c, h, l);
   ::Draw_HengPo_ShuiWei(m, c, d, -h, h, 0, -h);
   c->SetCurColor("1");
   TopArrow(c, m->m_fMaoSuoK, h);
@@ -282,7 +315,8 @@ int Draw_HoldfastQiang(CKHZ_PinwallZhuang* m, CBase_SGT* c) {
   c->Push_ENV();
   const float h = (m->m_fL - m->m_fQianRu) * kMm, l = m->m_fQianRu * kMm, d = m->SectionDepth() * kMm;
   c->Push_ENV();
-  PileBody(m, c, d, h, l);
+  PileOutline(c, d, h, l);
+  PileLayers(m, c, h, l);
   c->Push_ENV();
   c->SetCurColor("4");
   c->Draw_Line(0, m->m_fHuaTuHou * kMm - h, -h / 2, m->m_fHuaTuHou * kMm - h, 1.0f);
@@ -304,8 +338,7 @@ int Draw_HoldfastQiang(CKHZ_PinwallZhuang* m, CBase_SGT* c) {
   PileDims(m, c, d, m->m_fL * kMm, l, true);
   c->Push_ENV();
   ScaleDims(c, 0.25f);
-  if (m->m_fHuaTuHou > 0.001f)
-    Dim(c, -6000, l - m->m_fL * kMm, -6000, l - m->m_fL * kMm + m->m_fHuaTuHou * kMm, m->m_fHuaTuHou, 1, 0);
+  Dim(c, -6000, l - m->m_fL * kMm, -6000, l - m->m_fL * kMm + m->m_fHuaTuHou * kMm, m->m_fHuaTuHou, 1, 0);
   c->Pop_ENV();
   Draw_PoXianDims(m, c, d, 0);
   c->Pop_ENV();

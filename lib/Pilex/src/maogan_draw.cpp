@@ -263,7 +263,8 @@ int CKHZ_PinwallZhuang::Draw_MGJianTu(CBase_SGT* c, int flag) {
     y += dy;
   }
   const float topY = y;
-  const DxfDimStyle keep = c->m_DimStyle;
+  // The anchors' own dimensions below are drawn in this style too; the state
+  // saved above gives the caller its own back.
   c->m_DimStyle.fLineWidth = 0;
   c->m_DimStyle.fExtBeyond = 250;
   c->m_DimStyle.fExtOffset = 250;
@@ -277,7 +278,6 @@ int CKHZ_PinwallZhuang::Draw_MGJianTu(CBase_SGT* c, int flag) {
     x += dx;
     y += dy;
   }
-  c->m_DimStyle = keep;
   FillCalculator();
   m_MaoGanSheJi.Draw_JianTu(c, flag);
   c->Pop_ENV();

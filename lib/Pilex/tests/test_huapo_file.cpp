@@ -267,4 +267,29 @@ TEST(LandslideEcho, TargetsAndTheHiddenBackAnalysedValue) {
   EXPECT_EQ(m.Out_TiaoJian(nullptr), 0);
 }
 
+// A new item's soil is one the calculation accepts: the saturated weight is the
+// most the moist soil and its pores can hold (19 + 10 × 0.1), the rest as given.
+TEST(LandslideEcho, ANewItemsInputHead) {
+  TempDir dir("pilex");
+  const std::string path = dir.File("new.txt");
+  CHuaPo m;
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_EQ(m.Out_TiaoJian(fp), 1);
+  std::fclose(fp);
+  const std::string text = ReadFile(path);
+  EXPECT_EQ(text.substr(0, text.find("\n    坡面线段数")),
+            "    分析方法\t\t= KT法\n"
+            "    滑动体重度\t\t= 19.000(kN/m3)\n"
+            "    滑动体饱和重度\t= 20.000(kN/m3)\n"
+            "    安全系数\t\t= 1.000\n"
+            "    考虑动水压力和浮托力, 滑体土的孔隙度 = 0.100\n"
+            "    不考虑承压水的浮托力\n"
+            "    不考虑坡面外的静水压力的作用\n"
+            "    不考虑地震力\n");
+  EXPECT_NE(text.find("    坡面线段数: 9, 起始点标高 6.000(m)\n"), std::string::npos);
+  EXPECT_NE(text.find("    水面线段数: 4, 起始点标高 2.000(m)\n"), std::string::npos);
+  EXPECT_NE(text.find("    滑动面线段数: 6, 起始点标高 0.000(m)\n"), std::string::npos);
+  EXPECT_NE(text.find("     计算目标：按指定滑面计算推力\n"), std::string::npos);
+}
+
 }  // namespace

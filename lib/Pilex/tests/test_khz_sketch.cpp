@@ -120,4 +120,121 @@ TEST(AntiSlideSketch, SlopeGroundAndWaterAreTheRetainingWalls) {
   EXPECT_EQ(CountColour(b, 4), pw.m_nPoXianNum + 1);  // and the sliding soil in front
 }
 
+// Position of the first entity a predicate takes, -1 when none.
+template <class F>
+int IndexOf(const CBase_SGT& c, F take) {
+  int i = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext, ++i)
+    if (take(e)) return i;
+  return -1;
+}
+int TextIndex(const CBase_SGT& c, const char* text) {
+  return IndexOf(c, [&](const DxfEntity* e) {
+    const auto* t = dynamic_cast<const DxfText*>(e);
+    return t && t->m_strText == text;
+  });
+}
+int ColourIndex(const CBase_SGT& c, int colour) {
+  return IndexOf(c, [&](const DxfEntity* e) { return e->m_nColor == colour && dynamic_cast<const DxfLine*>(e); });
+}
+
+// What each sketch writes between its top width and its slope start offset,
+// in the order the engineer's sheet has it.
+TEST(AntiSlideSketch, AnnotationsStandInTheirOrder) {
+  // The shear key's sizes come before the back batter.
+  CKHZ_ZhongLi key;
+  key.m_nTuSun = 1, key.m_fBT1 = 0.45f, key.m_fBT = 0.55f, key.m_fHT = 0.65f;
+  CBase_SGT a;
+  Prepare(a);
+  Draw_HoldfastQiang(&key, &a);
+  ASSERT_GE(TextIndex(a, "0.65"), 0);
+  ASSERT_GE(TextIndex(a, "1:0.20"), 0);
+  EXPECT_LT(TextIndex(a, "0.45"), TextIndex(a, "1:0.20"));
+  EXPECT_LT(TextIndex(a, "0.65"), TextIndex(a, "1:0.20"));
+  EXPECT_EQ(a.FindText("0.00:1"), nullptr);  // the key levels the base: no inclination
+  // The anchor's positioning distance follows the steps and precedes the slope start offset.
+  CKHZ_YuYingLi yy;
+  yy.m_fMaoGanDingWei = 0.45f, yy.m_fPoQiShiJuLi = 1.75f;
+  CBase_SGT b;
+  Prepare(b);
+  Draw_HoldfastQiang(&yy, &b);
+  ASSERT_GE(TextIndex(b, "0.45"), 0);
+  ASSERT_GE(TextIndex(b, "1.75"), 0);
+  EXPECT_LT(TextIndex(b, "0.45"), TextIndex(b, "1.75"));
+  // The plates of a pile-plate wall are drawn before its ground and layer lines.
+  CKHZ_ZhuangBan zb;
+  CBase_SGT d;
+  Prepare(d);
+  Draw_HoldfastQiang(&zb, &d);
+  ASSERT_GE(ColourIndex(d, 2), 0);
+  ASSERT_GE(ColourIndex(d, 3), 0);
+  EXPECT_LT(ColourIndex(d, 2), ColourIndex(d, 3));
+}
+
+// One toe step given as the upper one: its own height, width and batter, no lower step's.
+TEST(AntiSlideSketch, AnUpperStepAloneIsLabelledAsTheOneStep) {
+  CKHZ_ZhongLi zl;
+  zl.m_nTaiJie = 1, zl.m_fB1 = 0.3f, zl.m_fH1 = 0, zl.m_fB2 = 0.6f, zl.m_fH2 = 0.7f;
+  zl.m_nTaiJieTongPo = 0, zl.m_fTaiJiePo = 0.15f;
+  ASSERT_EQ(zl.Get_TaiJieNum(), 1);
+  float x[20], y[20];
+  ASSERT_EQ(zl.GetQiangJiaoDian(x, y), 8);
+  CBase_SGT c;
+  Prepare(c);
+  Draw_HoldfastQiang(&zl, &c);
+  EXPECT_EQ(c.FindText("0.30"), nullptr);  // the lower step's width
+  ASSERT_NE(c.FindText("0.60"), nullptr);
+  ASSERT_NE(c.FindText("1:0.15"), nullptr);
+  // The height h2 stands 1 m before the upper step's foot, not before the toe 0.3 m further out.
+  const DxfText* h2 = c.FindText("0.70");
+  ASSERT_NE(h2, nullptr);
+  const CFRect box = h2->GetBox();
+  const float foot = x[5] * 1000 - 1000, toe = x[3] * 1000 - 1000;
+  EXPECT_LT(std::fabs((box.left + box.right) / 2 - foot), std::fabs((box.left + box.right) / 2 - toe));
+  EXPECT_LT(std::fabs((box.left + box.right) / 2 - foot), 400.0f);
+}
+
+// Surcharge labels on the flat second segment of the slope line (from y = 2 m;
+// the canvas keeps its origin and scale 1, so drawing and model mm agree).
+TEST(AntiSlideSketch, SurchargeLabels) {
+  auto sketch = [](int standard, int kind, float juli, CBase_SGT& c) {
+    CKHZ_ZhongLi zl;
+    zl.m_nBiaoZhun = standard;
+    CHuanSuanTuZhu& t = zl.m_PoXian[1].m_TuZhu[0];
+    zl.m_PoXian[1].m_nTuZhuNum = 1;
+    t.m_fJuLi = juli, t.m_fB0 = 1.3f, t.m_fH0 = 1.7f, t.m_nGongLu = kind;
+    Prepare(c);
+    Draw_HoldfastQiang(&zl, &c);
+  };
+  // The height is placed as its width is on the width's edge.
+  {
+    CBase_SGT c;
+    sketch(0, 14, 1.1f, c);
+    const DxfText* h = c.FindText("1.70");
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(c.FindText("1.30"), nullptr);
+    const int p = static_cast<int>(50 - 50 * c.GetTextWidth("1.30", 200, 0.75f) / 1300);
+    // Written upwards along the vertical at the load's end, the text starts p hundredths up it.
+    EXPECT_NEAR(h->m_fY, 2000 + 1700.0f * p / 100, 1.0f);
+  }
+  // A load at the segment's start still has its distance written.
+  {
+    CBase_SGT c;
+    sketch(0, 14, 0.0f, c);
+    EXPECT_NE(c.FindText("0.00"), nullptr);
+  }
+  // Highway loads by their highway kind: 8 and 9 are drawn with their sizes, the vehicles with the distance only.
+  struct Case {
+    int kind;
+    bool sizes;
+  };
+  for (const Case k : {Case{8, true}, Case{9, true}, Case{3, false}, Case{14, false}}) {
+    CBase_SGT c;
+    sketch(2, k.kind, 1.1f, c);
+    EXPECT_NE(c.FindText("1.10"), nullptr) << k.kind;
+    EXPECT_EQ(c.FindText("1.30") != nullptr, k.sizes) << k.kind;
+    EXPECT_EQ(c.FindText("1.70") != nullptr, k.sizes) << k.kind;
+  }
+}
+
 }  // namespace

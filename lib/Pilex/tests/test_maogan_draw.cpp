@@ -94,6 +94,29 @@ TEST(AnchorSketch, ThePileDrawsItsSlopeAndTheDesignedAnchors) {
   }
 }
 
+// The pile's sketch sets its dimension style before the designed anchors are
+// drawn: their dimensions' end lines reach 250 to either side of the line.
+TEST(AnchorSketch, ThePilesDimensionStyleHoldsForTheDesignedAnchors) {
+  CKHZ_PinwallZhuang pile;
+  pile.MaoGanSheJi();
+  CBase_SGT c;
+  Prepare(c);
+  const DxfDimStyle before = c.m_DimStyle;
+  ASSERT_EQ(pile.Draw_MGJianTu(&c, 1), 1);
+  int ends = 0, others = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (const auto* l = dynamic_cast<const DxfLine*>(e)) {
+      if (std::fabs(l->m_fY1 - l->m_fY2) > 0.01f) continue;
+      const float len = std::fabs(l->m_fX2 - l->m_fX1);
+      if (std::fabs(len - 500) < 0.5f) ++ends;
+      if (std::fabs(len - (before.fExtBeyond + before.fExtOffset)) < 0.5f) ++others;
+    }
+  EXPECT_GE(ends, 2 * pile.m_nMaoGanNum);
+  EXPECT_EQ(others, 0);
+  EXPECT_EQ(c.m_DimStyle.fExtBeyond, before.fExtBeyond);
+  EXPECT_EQ(c.m_DimStyle.fExtOffset, before.fExtOffset);
+}
+
 class PileAnchorCalculator : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -69,8 +69,6 @@ class CHuaPo : public CJsBaseData {
   CHuaPo(const CHuaPo& o) = default;
   CHuaPo& operator=(const CHuaPo& o) = default;
   ~CHuaPo() override = default;
-  // A copy of the same kind, for the trial surfaces of a search.
-  virtual std::unique_ptr<CHuaPo> Clone() const { return std::make_unique<CHuaPo>(*this); }
 
   int LoadData(char* path) override;
   int SaveData(char* path) override;
@@ -80,6 +78,8 @@ class CHuaPo : public CJsBaseData {
   virtual int Form_XList(float x1, float x2, CArray<float, float>& xs);
   virtual int Get_A_A1_W_W1_fL_fD_fS_Up(float x1, float x2, float& A, float& A1, float& W, float& W1, float& Gs,
                                         float& Hs, float& Vs, float& L, float& D, float& U, float& Afy, float& Asf);
+  // A copy of the same kind, for the trial surfaces of a search.
+  virtual std::unique_ptr<CHuaPo> Clone() const { return std::make_unique<CHuaPo>(*this); }
 
   // Input echo of the calculation book; 0 for a null file.
   int Out_TiaoJian(FILE* fp);
@@ -109,7 +109,7 @@ class CHuaPo : public CJsBaseData {
   float m_fHuaTiGamaSat = 20.0f;
   float m_fAnQuanXiShu = 1.0f;
   int m_nDongShui = 1;
-  float m_fKongXiDu = 0.35f;
+  float m_fKongXiDu = 0.1f;
   int m_nChengYaShui = 0;
   float m_fChengYaShuiTou = 0.0f;
   int m_nLieDu = 0;  // 0 none, otherwise intensity − 5 (1..5)

@@ -18,7 +18,6 @@ class CKHZ_QiTiWall : public CDTQ_Wall {
   // Corner points clockwise from the top of the face: 4, 6 or 8.
   int GetQiangJiaoDian(float* x, float* y) override;
   int GetQiangJiHeCanShu(float& A, float& xc, float& yc) override;
-  float Get_H_Qiang() override { return m_fH; }
   int SetFileName(CString name) override;
 
   float m_fH = 6.5f;
@@ -198,7 +197,6 @@ class CKHZ_PinwallZhuang : public CKHZ_ZhuangBase {
   int SetFileName(CString name) override;
   // The pile outline (−d, 0), (0, 0), (0, −L), (−d, −L); the back of the pile is x = 0.
   int GetQiangJiaoDian(float* x, float* y) override;
-  float Get_H_Qiang() override { return m_fL; }
   // The item's own input echo around the common one.
   int Out_TiaoJian(FILE* fp);
 
