@@ -19,6 +19,12 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   int SheJi(int code);
   int Ini_JieMian();
   int Reset_ChiCun();
+  // One design step for each check that failed.
+  int Reset_ChiCun_HuaYi();
+  int Reset_ChiCun_QingFu();
+  int Reset_ChiCun_DiJi();
+  int Reset_ChiCun_JiChu();
+  int Reset_ChiCun_JieMian();
   int Tell_ManZu();
   // Steps of the stepped foundation for the wall's base width and the ground's cross slope.
   int Cal_TaiJieChiCun();
@@ -79,6 +85,7 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   virtual void Echo(CKHZ_QiTiWall* m, FILE* fp) const = 0;
   virtual void Sketch(CKHZ_QiTiWall* m) const = 0;
   void ToeStep(float s);
+  void WiderTop();
   CString DimText() const;
   // Why the wall cannot be calculated, empty when it can.
   virtual CString CheckData(CKHZ_QiTiWall* m) const = 0;
