@@ -54,7 +54,7 @@ int CJP_MaoGanSheJi::Draw_JianTu(CBase_SGT* c, int flag) {
   const float run = T < 1 ? d : (T > 0 ? d / T : d), rise = T < 1 ? T * d : d;
   const float px = B * kMm, py = -(H + e0) * kMm;
   c->Draw_Line(px, py, px + run * kMm, py + rise * kMm, 1.0f);
-  c->Draw_DimJiaoDu(px, py, 0, theta, Angle(theta).GetString(), 0);
+  c->Draw_DimJiaoDu(px, py, 0, theta, Angle(theta).GetString(), 10);
 
   // The boundary line behind the member with its ground symbol.
   c->SetCurColor(0);
@@ -90,7 +90,7 @@ int CJP_MaoGanSheJi::Draw_JianTu(CBase_SGT* c, int flag) {
       c->Draw_Dim_Points(-2000, hy, -2000, hy + a.m_fShuJianJu * kMm, Num(a.m_fShuJianJu).GetString(), 1, 1);
     const float arrow = c->m_DimStyle.fArrowSize;
     c->m_DimStyle.fArrowSize = arrow / 2;
-    c->Draw_DimJiaoDu(hx, hy, -a.m_fJiaoDu, 0, Angle(a.m_fJiaoDu).GetString(), 0);
+    c->Draw_DimJiaoDu(hx, hy, -a.m_fJiaoDu, 0, Angle(a.m_fJiaoDu).GetString(), 5);
     c->m_DimStyle.fArrowSize = arrow;
   }
   Draw_TuCeng(c);
