@@ -154,8 +154,8 @@ int CKHZ_QiTiJiSuan::Get_Force_Shui(CKHZ_QiTiWall* m) {
   return 1;
 }
 
-int CKHZ_QiTiJiSuan::Get_Force_DiZhen(CKHZ_QiTiWall* m, float h, float& Fe, float& xe, float& ye) {
-  Fe = xe = ye = 0;
+int CKHZ_QiTiJiSuan::Get_Force_DiZhen(CKHZ_QiTiWall* m, float h, float& Fe, float& Fy, float& xe, float& ye) {
+  Fe = Fy = xe = ye = 0;
   if (m->m_nLieDu == 0) return 1;
   auto c = Copy(m);
   if (h > 0) c->m_fH = h, c->m_nJiChuLeiXing = 0;
@@ -280,7 +280,8 @@ int CKHZ_QiTiJiSuan::LiXi_JiSuan(CKHZ_QiTiWall* m, FILE* fp) {
   }
   m_fFe = m_fXe = m_fYe = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
-    Get_Force_DiZhen(m, -1, m_fFe, m_fXe, m_fYe);
+    float Fy = 0;
+    Get_Force_DiZhen(m, -1, m_fFe, Fy, m_fXe, m_fYe);
     if (fp)
       fprintf_stored(fp, HasJiChu(m) ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                      : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
@@ -612,7 +613,8 @@ int CKHZ_QiTiJiSuan::JieMian_YanSuan(CKHZ_QiTiWall* m, float hTop, float h, int 
   const float W = A * c->m_fGama, xt = x[3], yt = y[3], B = x[2] - x[3];
   float Fe = 0, xe = 0, ye = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
-    Get_Force_DiZhen(c.get(), h, Fe, xe, ye);
+    float Fy = 0;
+    Get_Force_DiZhen(c.get(), h, Fe, Fy, xe, ye);
     if (fp) fprintf_stored(fp, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fe, -ye);
   }
   float wf[4] = {}, wb[4] = {};

@@ -417,8 +417,8 @@ TEST(GravityAntiSlide, SeismicDistributionOfTheWallHeight) {
       Calc c;
       c.m_pQiang = &m;
       c.m_fDingZai = 1e6f, c.m_fDingZaiX = 0.5f, c.m_fDingZaiY = r.h - 10;  // a heavy load fixes the height
-      float Fe = 0, xe = 0, ye = 0;
-      c.Get_Force_DiZhen(&m, -1, Fe, xe, ye);
+      float Fe = 0, Fy = 1, xe = 0, ye = 0;
+      c.Get_Force_DiZhen(&m, -1, Fe, Fy, xe, ye);
       float A, xc, yc;
       m.GetQiangJiHeCanShu(A, xc, yc);
       const float G = A * m.m_fGama + 1e6f, hG = 10 + (A * m.m_fGama * yc + 1e6f * (r.h - 10)) / G;
@@ -437,11 +437,12 @@ TEST(GravityAntiSlide, SeismicForceActsAtTheCentreOfGravity) {
   m.m_nHuanJing = 2, m.m_nLieDu = 2;
   Calc c;
   c.m_pQiang = &m;
-  float Fe = 0, xe = 0, ye = 0;
-  c.Get_Force_DiZhen(&m, -1, Fe, xe, ye);
+  float Fe = 0, Fy = 1, xe = 0, ye = 0;
+  c.Get_Force_DiZhen(&m, -1, Fe, Fy, xe, ye);
   float A, xc, yc;
   m.GetQiangJiHeCanShu(A, xc, yc);
   EXPECT_GT(Fe, 0.0f);
+  EXPECT_EQ(Fy, 0.0f);
   EXPECT_NEAR(xe, xc, 1e-5f);
   EXPECT_NEAR(ye, yc, 1e-5f);
 }

@@ -35,7 +35,9 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   int Set_RongXuYingLi(CKHZ_QiTiWall* m);
   int Get_JiSuanCanShu(CKHZ_QiTiWall* m);
   int Get_Force_Shui(CKHZ_QiTiWall* m);
-  int Get_Force_DiZhen(CKHZ_QiTiWall* m, float h, float& Fe, float& xe, float& ye);
+  // The horizontal seismic force of the wall above a section (h <= 0: the whole wall with its
+  // foundation); Fy, the vertical one, is 0.
+  int Get_Force_DiZhen(CKHZ_QiTiWall* m, float h, float& Fe, float& Fy, float& xe, float& ye);
   int Cal_TuYaLi(int code, float h, CKHZ_QiTiWall* m);
   int LiXi_JiSuan(CKHZ_QiTiWall* m, FILE* fp);
   int HuaYi_YanSuan(CKHZ_QiTiWall* m);
