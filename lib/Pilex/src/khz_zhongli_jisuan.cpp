@@ -249,7 +249,7 @@ int CKHZ_QiTiJiSuan::LiXi_JiSuan(CKHZ_QiTiWall* m, FILE* fp) {
                                    : "      墙 底 面:   %10.2f %10.2f %10.2f %10.2f \n",
                    m_fWd[0], m_fWd[1], m_fWd[2], m_fWd[3]);
   }
-  m_fDingZai = m_fDingZaiX = m_fDingZaiY = m_fDingTu = m_fDingTuX = m_fDingTuY = m_fTuXie = 0;
+  m_fDingZai = m_fDingZaiX = m_fDingZaiY = m_fDingTu = m_fDingTuX = m_fDingTuY = m_fTuXie = m_fTuXieX = m_fTuXieY = 0;
   const float alfa = std::atan(m->m_fBeiPo);
   if (m->m_fPoQiShiJuLi > 0.001f) {
     float A = 0, Aw = 0, xc = 0, yc = 0, xw = 0, yw = 0;
@@ -275,7 +275,7 @@ int CKHZ_QiTiJiSuan::LiXi_JiSuan(CKHZ_QiTiWall* m, FILE* fp) {
         fprintf_stored(fp, "    墙背与第二破裂面之间土楔重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", G, X, Y);
       const float S = m_fDingZai + G;
       if (S > 0.00001f) m_fDingZaiX = (m_fDingZai * m_fDingZaiX + G * X) / S, m_fDingZaiY = (m_fDingZai * m_fDingZaiY + G * Y) / S;
-      m_fDingZai = S, m_fTuXie = G;
+      m_fDingZai = S, m_fTuXie = G, m_fTuXieX = X, m_fTuXieY = Y;
     }
   }
   m_fFe = m_fXe = m_fYe = 0;

@@ -145,6 +145,14 @@ TEST(GravityAntiSlide, TheWedgeOfTheSecondPlaneRestsOnTheBack) {
   EXPECT_NEAR(c.m_fDingZai, c.m_fTuXie, 1e-3f);  // no slope start, so no soil on the top itself
   EXPECT_NEAR(c.m_fDingZaiX, 1.5f + (w + d * n) / 3, 0.01f);
   EXPECT_NEAR(c.m_fDingZaiY, -d / 3, 0.01f);
+  EXPECT_NEAR(c.m_fTuXieX, c.m_fDingZaiX, 1e-4f);
+  EXPECT_NEAR(c.m_fTuXieY, c.m_fDingZaiY, 1e-4f);
+  // Without the plane there is no wedge.
+  c.m_bDiErPoLieMian = 0;
+  c.LiXi_JiSuan(&m, nullptr);
+  EXPECT_EQ(c.m_fTuXie, 0.0f);
+  EXPECT_EQ(c.m_fTuXieX, 0.0f);
+  EXPECT_EQ(c.m_fTuXieY, 0.0f);
 }
 
 // On a base slab the wall turns about the slab toe and presses through the slab.

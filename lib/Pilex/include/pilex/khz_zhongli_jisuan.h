@@ -55,7 +55,8 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   float m_fDiBanAs = 0;                              // slab bars, mm2/m
   int m_bJiChuJian = 1, m_bJiChuLa = 1, m_bSunTou = 1;
   float m_fDingZai = 0, m_fDingZaiX = 0, m_fDingZaiY = 0, m_fDingTu = 0, m_fDingTuX = 0, m_fDingTuY = 0;
-  float m_fTuXie = 0;
+  // The soil wedge between the back and a second rupture plane, and its centroid; 0 without the plane.
+  float m_fTuXie = 0, m_fTuXieX = 0, m_fTuXieY = 0;
   // The top load the sections take with a second rupture plane (soil, and prestress), and the prestress per metre.
   float m_fTop = 0, m_fTopX = 0, m_fYuLa = 0;
   float m_fFe = 0, m_fXe = 0, m_fYe = 0;
