@@ -78,7 +78,7 @@ int CJP_MaoGanSheJi::Draw_JianTu(CBase_SGT* c, int flag) {
     c->Draw_Rect_LB(D, La, fx + sa * D / 2, fy + ca * D / 2, a.m_fJiaoDu + 90, D / 20);
     if (flag != 1) continue;
     c->SetCurColor(0);
-    c->Draw_Text(fx, fy + D, 200, -a.m_fJiaoDu, a.m_GangJin.GetString(1).GetString());
+    c->Draw_Text(fx, fy, 200, -a.m_fJiaoDu, a.m_GangJin.GetString(1).GetString());
     const float dimText = c->m_DimStyle.fTextSize;
     c->m_DimStyle.fTextSize = 600;
     c->Draw_Dim_Polar(fx, fy, La, Num(a.m_fMaoGuChang).GetString(), -a.m_fJiaoDu, 1, 1);

@@ -77,8 +77,9 @@ TEST(AnchorSketch, OutlinesPlaneAnchorsAndTheirDimensions) {
 }
 
 // The angle of the failure plane and the inclination of each anchor are marked
-// at their vertex with their own sizes, 10 and 5, whatever the dimension style.
-TEST(AnchorSketch, AngleMarksOfThePlaneAndTheAnchors) {
+// at their vertex with their own sizes, 10 and 5, whatever the dimension style;
+// each anchor's bars are named at the start of its bonded body.
+TEST(AnchorSketch, MarksOfThePlaneAndTheAnchors) {
   CJP_MaoGanCS cs;
   CJP_MaoGanItem anchors[2];
   anchors[1].m_fJiaoDu = 25;
@@ -97,6 +98,20 @@ TEST(AnchorSketch, AngleMarksOfThePlaneAndTheAnchors) {
     const DxfText* t = c.FindText(r.text);
     ASSERT_NE(t, nullptr) << r.text;
     EXPECT_FLOAT_EQ(t->m_fHeight, r.height) << r.text;
+  }
+  // Each anchor's bars are named where its bonded body starts, along the anchor.
+  float e = 0;
+  for (const CJP_MaoGanItem& a : anchors) {
+    e += a.m_fShuJianJu;
+    const float al = a.m_fJiaoDu * 3.14159265f / 180;
+    const DxfText* t = c.FindText(a.m_GangJin.GetString(1).GetString());
+    if (&a == &anchors[1] && anchors[1].m_GangJin.GetString(1) == anchors[0].m_GangJin.GetString(1))
+      t = c.FindText(a.m_GangJin.GetString(1).GetString(), const_cast<DxfText*>(t));
+    ASSERT_NE(t, nullptr) << a.m_fJiaoDu;
+    EXPECT_NEAR(t->m_fX, std::cos(al) * a.m_fZiYouChang * 1000, 1) << a.m_fJiaoDu;
+    EXPECT_NEAR(t->m_fY, -e * 1000 - std::sin(al) * a.m_fZiYouChang * 1000, 1) << a.m_fJiaoDu;
+    EXPECT_FLOAT_EQ(t->m_fAngle, -a.m_fJiaoDu);
+    EXPECT_FLOAT_EQ(t->m_fHeight, 200);
   }
 }
 
