@@ -113,6 +113,17 @@ TEST(AnchorSketch, MarksOfThePlaneAndTheAnchors) {
     EXPECT_FLOAT_EQ(t->m_fAngle, -a.m_fJiaoDu);
     EXPECT_FLOAT_EQ(t->m_fHeight, 200);
   }
+  // The anchors are all drawn before the first of their texts.
+  const DxfLine* second = LineFrom(c, 0, -4000);
+  ASSERT_NE(second, nullptr);
+  bool lineSeen = false;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+    if (x == second) lineSeen = true;
+    if (x == c.FindText(anchors[0].m_GangJin.GetString(1).GetString())) {
+      EXPECT_TRUE(lineSeen) << "the second anchor after the first one's texts";
+      break;
+    }
+  }
 }
 
 TEST(AnchorSketch, ThePileDrawsItsSlopeAndTheDesignedAnchors) {
