@@ -124,35 +124,43 @@ TEST(GravityAntiSlide, AWallNothingPushesAlongItsBasePassesOnTheGuardedFactor) {
   }
 }
 
-// With a second plane at 20 degrees behind a back battered 0.6 into a level
-// fill, the soil wedge between plane and back, a triangle from the heel up to the
-// ground, rests on the wall behind the back, not beyond the heel.
+// Behind a back battered into a level fill the soil wedge between the back and
+// the second plane, a triangle from the heel up to the ground, rests on the wall
+// behind the back, not beyond the heel: with the plane the engine finds (4 m, 0.7,
+// 30 degrees of friction in the fill and on the back), and with one set at 20 degrees.
 TEST(GravityAntiSlide, TheWedgeOfTheSecondPlaneRestsOnTheBack) {
-  CKHZ_ZhongLi m;
-  m.m_fBeiPo = 0.6f, m.m_nTaiJie = 0, m.m_fDiPo = 0, m.m_nTuSun = 0;
-  m.m_nPoXianNum = 1, m.m_PoXian[0].m_fDx = 50, m.m_PoXian[0].m_fDy = 0;
-  Calc c;
-  c.m_pQiang = &m;
-  c.Set_RongXuXiShu(&m, 0, 0, 0);
-  c.m_nGongKuang = 1;
-  ASSERT_EQ(c.Cal_TuYaLi(1, -1, &m), 1);
-  const float t2 = 20 * 3.14159265f / 180;
-  c.m_bDiErPoLieMian = 1, c.m_fSita2 = t2;
-  c.LiXi_JiSuan(&m, nullptr);
-  // The triangle (0, 0), (d (n - tan t2), 0), (d n, -d) from the back-top corner.
-  const float d = 6.5f, n = 0.6f, w = d * (n - std::tan(t2));
-  EXPECT_NEAR(c.m_fTuXie, 19 * 0.5f * d * w, 0.05f);
-  EXPECT_NEAR(c.m_fDingZai, c.m_fTuXie, 1e-3f);  // no slope start, so no soil on the top itself
-  EXPECT_NEAR(c.m_fDingZaiX, 1.5f + (w + d * n) / 3, 0.01f);
-  EXPECT_NEAR(c.m_fDingZaiY, -d / 3, 0.01f);
-  EXPECT_NEAR(c.m_fTuXieX, c.m_fDingZaiX, 1e-4f);
-  EXPECT_NEAR(c.m_fTuXieY, c.m_fDingZaiY, 1e-4f);
-  // Without the plane there is no wedge.
-  c.m_bDiErPoLieMian = 0;
-  c.LiXi_JiSuan(&m, nullptr);
-  EXPECT_EQ(c.m_fTuXie, 0.0f);
-  EXPECT_EQ(c.m_fTuXieX, 0.0f);
-  EXPECT_EQ(c.m_fTuXieY, 0.0f);
+  struct Row {
+    float H, top, n, fai, delta, gama, plane;  // plane 0: as the engine finds it
+  };
+  for (const Row& r : {Row{4, 2.5f, 0.7f, 30, 30, 18, 0}, Row{6.5f, 1.5f, 0.6f, 35, 17.5f, 19, 20}}) {
+    CKHZ_ZhongLi m;
+    m.m_fH = r.H, m.m_fDingKuan = r.top, m.m_fBeiPo = r.n, m.m_nTaiJie = 0, m.m_fDiPo = 0, m.m_nTuSun = 0;
+    m.m_fTianTu_Fai = r.fai, m.m_fQiangBei_Delta = r.delta, m.m_fTianTu_Gama = r.gama;
+    m.m_nPoXianNum = 1, m.m_PoXian[0].m_fDx = 50, m.m_PoXian[0].m_fDy = 0;
+    Calc c;
+    c.m_pQiang = &m;
+    c.Set_RongXuXiShu(&m, 0, 0, 0);
+    c.m_nGongKuang = 1;
+    ASSERT_EQ(c.Cal_TuYaLi(1, -1, &m), 1);
+    if (r.plane > 0) c.m_bDiErPoLieMian = 1, c.m_fSita2 = r.plane * 3.14159265f / 180;
+    ASSERT_EQ(c.m_bDiErPoLieMian, 1) << r.H;
+    ASSERT_LT(c.m_fSita2, std::atan(r.n)) << r.H;
+    c.LiXi_JiSuan(&m, nullptr);
+    // The triangle (0, 0), (d (n - tan t2), 0), (d n, -d) from the back-top corner.
+    const float d = r.H, w = d * (r.n - std::tan(c.m_fSita2));
+    EXPECT_NEAR(c.m_fTuXie, r.gama * 0.5f * d * w, 0.05f) << r.H;
+    EXPECT_NEAR(c.m_fDingZai, c.m_fTuXie, 1e-3f) << r.H;  // no slope start, so no soil on the top itself
+    EXPECT_NEAR(c.m_fDingZaiX, r.top + (w + d * r.n) / 3, 0.01f) << r.H;
+    EXPECT_NEAR(c.m_fDingZaiY, -d / 3, 0.01f) << r.H;
+    EXPECT_NEAR(c.m_fTuXieX, c.m_fDingZaiX, 1e-4f) << r.H;
+    EXPECT_NEAR(c.m_fTuXieY, c.m_fDingZaiY, 1e-4f) << r.H;
+    // Without the plane there is no wedge.
+    c.m_bDiErPoLieMian = 0;
+    c.LiXi_JiSuan(&m, nullptr);
+    EXPECT_EQ(c.m_fTuXie, 0.0f) << r.H;
+    EXPECT_EQ(c.m_fTuXieX, 0.0f) << r.H;
+    EXPECT_EQ(c.m_fTuXieY, 0.0f) << r.H;
+  }
 }
 
 // On a base slab the wall turns about the slab toe and presses through the slab.
