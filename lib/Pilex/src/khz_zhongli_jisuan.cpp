@@ -22,8 +22,6 @@ constexpr float kPi = 3.14159265f;
 constexpr float kMm = 1000.0f;
 
 float Guard(float v) { return v < 0.00001f ? 0.00001f : v; }
-// The factor kept for a wall with no sliding force, as the other walls of the suite keep it.
-constexpr float kNoSlidingFactor = 1e8f;
 
 // Allowable compression of railway masonry by kind and mortar grade (MPa).
 const float kTieLuYa[6][4] = {{1.3f, 1.5f, 1.8f, 2.0f}, {1.6f, 1.8f, 2.1f, 2.3f}, {2.3f, 2.5f, 2.8f, 3.0f},
@@ -156,8 +154,8 @@ int CKHZ_QiTiJiSuan::Get_Force_Shui(CKHZ_QiTiWall* m) {
   return 1;
 }
 
-int CKHZ_QiTiJiSuan::Get_Force_DiZhen(CKHZ_QiTiWall* m, float h, float& Fe, float& xe, float& ye) {
-  Fe = xe = ye = 0;
+int CKHZ_QiTiJiSuan::Get_Force_DiZhen(CKHZ_QiTiWall* m, float h, float& Fe, float& Fy, float& xe, float& ye) {
+  Fe = Fy = xe = ye = 0;
   if (m->m_nLieDu == 0) return 1;
   auto c = Copy(m);
   if (h > 0) c->m_fH = h, c->m_nJiChuLeiXing = 0;
@@ -251,7 +249,7 @@ int CKHZ_QiTiJiSuan::LiXi_JiSuan(CKHZ_QiTiWall* m, FILE* fp) {
                                    : "      墙 底 面:   %10.2f %10.2f %10.2f %10.2f \n",
                    m_fWd[0], m_fWd[1], m_fWd[2], m_fWd[3]);
   }
-  m_fDingZai = m_fDingZaiX = m_fDingZaiY = m_fDingTu = m_fDingTuX = m_fDingTuY = m_fTuXie = 0;
+  m_fDingZai = m_fDingZaiX = m_fDingZaiY = m_fDingTu = m_fDingTuX = m_fDingTuY = m_fTuXie = m_fTuXieX = m_fTuXieY = 0;
   const float alfa = std::atan(m->m_fBeiPo);
   if (m->m_fPoQiShiJuLi > 0.001f) {
     float A = 0, Aw = 0, xc = 0, yc = 0, xw = 0, yw = 0;
@@ -267,7 +265,8 @@ int CKHZ_QiTiJiSuan::LiXi_JiSuan(CKHZ_QiTiWall* m, FILE* fp) {
   if (m_bDiErPoLieMian) {
     float A = 0, Aw = 0, xc = 0, yc = 0, xw = 0, yw = 0;
     const float hx = m_fXh - m->m_fDingKuan, hy = m_fYh;
-    Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, hx, hy, alfa, m_fSita2, A, Aw, xc, yc, xw, yw);
+    // Both lines rise from the heel toward the face: the back and, steeper, the second plane.
+    Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, hx, hy, -alfa, -m_fSita2, A, Aw, xc, yc, xw, yw);
     const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
     const float G = A * g - Aw * (g - gf);
     if (G > 0.00001f) {
@@ -276,12 +275,13 @@ int CKHZ_QiTiJiSuan::LiXi_JiSuan(CKHZ_QiTiWall* m, FILE* fp) {
         fprintf_stored(fp, "    墙背与第二破裂面之间土楔重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", G, X, Y);
       const float S = m_fDingZai + G;
       if (S > 0.00001f) m_fDingZaiX = (m_fDingZai * m_fDingZaiX + G * X) / S, m_fDingZaiY = (m_fDingZai * m_fDingZaiY + G * Y) / S;
-      m_fDingZai = S, m_fTuXie = G;
+      m_fDingZai = S, m_fTuXie = G, m_fTuXieX = X, m_fTuXieY = Y;
     }
   }
   m_fFe = m_fXe = m_fYe = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
-    Get_Force_DiZhen(m, -1, m_fFe, m_fXe, m_fYe);
+    float Fy = 0;
+    Get_Force_DiZhen(m, -1, m_fFe, Fy, m_fXe, m_fYe);
     if (fp)
       fprintf_stored(fp, HasJiChu(m) ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                      : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
@@ -374,15 +374,8 @@ int CKHZ_QiTiJiSuan::HuaYi_YanSuan(CKHZ_QiTiWall* m) {
     m_fR = mu * (W + Ey + D - SumY()), m_fT = Ex - SumX() + Fe;
   }
   if (fp) fprintf_stored(fp, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT, m_fR);
-  // Nothing drives the wall along its base: it cannot slide, and a factor of a
-  // resistance over no force would only print a meaningless huge number, so the
-  // book says the factor is not calculated and the check counts as satisfied.
+  // A sliding force of nothing or less holds the wall: guarded, the factor comes out huge and passes.
   auto verdict = [this](float T, float R, float& Kc, const char* along, const char* symbol) {
-    if (T < 0) {
-      Kc = kNoSlidingFactor;
-      ColourLine(false, "    %s滑移力为负值，不计算抗滑移稳定安全系数！\n", along);
-      return true;
-    }
     Kc = R / Guard(T);
     const bool ok = Kc > m_fKc;
     if (ok) ColourLine(true, "    %s滑移验算满足: %s =  %.3f > %.3f\n", along, symbol, Kc, m_fKc);
@@ -620,7 +613,8 @@ int CKHZ_QiTiJiSuan::JieMian_YanSuan(CKHZ_QiTiWall* m, float hTop, float h, int 
   const float W = A * c->m_fGama, xt = x[3], yt = y[3], B = x[2] - x[3];
   float Fe = 0, xe = 0, ye = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
-    Get_Force_DiZhen(c.get(), h, Fe, xe, ye);
+    float Fy = 0;
+    Get_Force_DiZhen(c.get(), h, Fe, Fy, xe, ye);
     if (fp) fprintf_stored(fp, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fe, -ye);
   }
   float wf[4] = {}, wb[4] = {};
@@ -727,22 +721,11 @@ int CKHZ_QiTiJiSuan::Run(CKHZ_QiTiWall* m, const char* title) {
   const int n = Get_GongKuang(m, codes, names);
   const bool design = m->m_nJiSuanMuBiao == 1;
   if (design) {
-    // The design sizes the wall silently over all cases; the book then checks what it reached.
-    const float dims[5] = {m->m_fDingKuan, m->m_fB1, m->m_fH1, m->m_fB2, m->m_fH2};
+    // The design sizes the wall silently over all cases, each from where the earlier left it;
+    // the book then checks what it reached, whether the design succeeded or not.
     m_pFile = nullptr;
-    int done = 1;
-    for (int i = 0; i < n && done; ++i) done = JiSuan_OneZuhe(codes[i], 0);
+    for (int i = 0; i < n; ++i) JiSuan_OneZuhe(codes[i], 0);
     m_pFile = fp;
-    if (!done) {
-      // A design that found no section gives the engineer back the wall entered.
-      m->m_fDingKuan = dims[0], m->m_fB1 = dims[1], m->m_fH1 = dims[2], m->m_fB2 = dims[3], m->m_fH2 = dims[4];
-      const char* why = "自动设计截面失败，请您手动设计 !";
-      tell_error(201, why);
-      tell_error(0, why);
-      ColourLine(false, "%s\n", why);
-      CloseBook();
-      return 0;
-    }
   }
   Sketch(m);
   if (fp) {
@@ -792,7 +775,13 @@ int CKHZ_QiTiJiSuan::JiSuan_OneZuhe(int code, int final) {
   Set_RongXuXiShu(copy.get(), bDiZhen, b2, b3);
   m_bDiZhen = bDiZhen;
   if (m_pQiang->m_nJiSuanMuBiao != 1 || final) return YanSuan(code, 0);
-  return SheJi(code);
+  if (!SheJi(code)) {
+    // The wall keeps the dimensions the design reached: the book that follows shows what still fails.
+    const char* why = "自动设计截面失败，请您手动设计 !";
+    tell_error(201, why);
+    tell_error(0, why);
+  }
+  return 1;
 }
 
 // ---------------------------------------------------------------- automatic design
@@ -966,21 +955,52 @@ int CKHZ_QiTiJiSuan::Reset_ChiCun() {
   if (!m_bJieMianOK) text += "截面,";
   text += "验算不满足 !";
   tell_error(0, text.GetString());
+  if (!m_bHuaDong) Reset_ChiCun_HuaYi();
+  if (!m_bQingFu) Reset_ChiCun_QingFu();
+  if (!m_bDiJi) Reset_ChiCun_DiJi();
+  if (!m_bJiChu) Reset_ChiCun_JiChu();
+  if (!m_bJieMianOK) Reset_ChiCun_JieMian();
+  return 1;
+}
+
+// A wider top, and on a stepped foundation the steps sized again for the wider base.
+void CKHZ_QiTiJiSuan::WiderTop() {
+  m_pQiang->m_fDingKuan += m_fSheJiBuChang * 0.01f;
+  if (m_pQiang->m_nJiChuLeiXing == 2) Cal_TaiJieChiCun();
+}
+
+int CKHZ_QiTiJiSuan::Reset_ChiCun_HuaYi() {
+  WiderTop();
+  return 1;
+}
+
+int CKHZ_QiTiJiSuan::Reset_ChiCun_QingFu() {
+  const int type = m_pQiang->m_nJiChuLeiXing;
+  if (type == 0 || type == 3) ToeStep(m_fSheJiBuChang * 0.01f);
+  else WiderTop();
+  return 1;
+}
+
+int CKHZ_QiTiJiSuan::Reset_ChiCun_DiJi() {
+  const int type = m_pQiang->m_nJiChuLeiXing;
+  if (type == 1) m_pQiang->m_JcHNTDiBan.m_fXuanTiaoChang += m_fSheJiBuChang * 0.01f;
+  else if (type == 0 || type == 3) ToeStep(m_fSheJiBuChang * 0.01f);
+  else WiderTop();
+  return 1;
+}
+
+int CKHZ_QiTiJiSuan::Reset_ChiCun_JiChu() {
+  if (!Slab(m_pQiang)) return 1;
   const float s = m_fSheJiBuChang * 0.01f;
-  CKHZ_QiTiWall* m = m_pQiang;
-  const bool slab = Slab(m);
-  CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
-  const bool other = m->m_nJiChuLeiXing == 2 || m->m_nJiChuLeiXing == 4;
-  if (!m_bHuaDong) m->m_fDingKuan += s;
-  if (!m_bQingFu) slab || other ? void(m->m_fDingKuan += s) : ToeStep(s);
-  if (!m_bDiJi) slab ? void(j.m_fXuanTiaoChang += s) : other ? void(m->m_fDingKuan += s) : ToeStep(s);
-  if (!m_bJiChu && slab) {
-    if (!m_bSunTou) j.m_fSunTouKuan += s, j.m_fSunTouGao = j.m_fSunTouKuan;
-    // A thicker slab helps its shear; principal tension alone is helped by its bars, not its depth.
-    if (!m_bJiChuJian || m_bJiChuLa) j.m_fGenBuGao += s, j.m_fDuanTouGao += s;
-  }
-  if (!m_bJieMianOK) m->m_fDingKuan += s;
-  if (m->m_nJiChuLeiXing == 2) Cal_TaiJieChiCun();
+  CDTQJc_HNTDiBan& j = m_pQiang->m_JcHNTDiBan;
+  if (!m_bSunTou) j.m_fSunTouKuan += s, j.m_fSunTouGao = j.m_fSunTouKuan;
+  // A thicker slab helps its shear; principal tension alone is helped by its bars, not its depth.
+  if (!m_bJiChuJian || m_bJiChuLa) j.m_fGenBuGao += s, j.m_fDuanTouGao += s;
+  return 1;
+}
+
+int CKHZ_QiTiJiSuan::Reset_ChiCun_JieMian() {
+  WiderTop();
   return 1;
 }
 
@@ -1016,6 +1036,7 @@ int CKHZ_QiTiJiSuan::YanSuan(int code, int stop) {
     const float hs = m_pQiang->m_fH - m_pQiang->m_fH1 - m_pQiang->m_fH2;
     P = Copy(m_pQiang);
     if (!Cal_TuYaLi(code, hs, P.get())) return 0;
+    P->m_nTaiJie = 0;  // the part above the steps
     if (code != 0) Draw_TuYaLi_Tu(P.get(), 1, "扩展台阶以上的土压力");
     if (m_pFile) fprintf_stored(m_pFile, "  [强度验算]\n");
     C = Copy(m_pQiang);

@@ -26,14 +26,14 @@ float UpToHalf(float x) { return std::ceil(2 * x) / 2; }
 CJP_MaoGanCS::CJP_MaoGanCS() { m_nFlag[4] = 1; }
 
 int CJP_MaoGanCS::Set_XiShu() {
-  // The entered working coefficients stay as entered in the safety-factor form,
-  // so that switching back to the partial factors finds them unchanged; only the
-  // effective factors differ between the forms.
+  // The safety-factor form has no partial factors: the working coefficients and the load factor
+  // are 1 in it, and are stored so.
   if (m_nFlag[4] == 1) {
     m_fXiShuQ = 1.0f;
     m_fXiShuAs = m_fKb;
     m_fXiShuMaoGu = m_fKMaoGu;
     m_fXiShuJiangTi = m_fKMaoGu;
+    m_fKesi1 = m_fKesi2 = m_fKesi3 = m_fGamaQ = 1.0f;
     return 1;
   }
   m_fXiShuQ = m_fGamaQ;
@@ -134,8 +134,10 @@ CString CJP_MaoGanSheJi::CheckInput() const {
   if (!(m_fMoZuLiShang > 0)) return "横坡角以上填土的土摩阻力必须大于0 !";
   for (int i = 0; i < m_nMaoGanShu; ++i) {
     const CJP_MaoGanItem& a = m_pMaoGan[i];
-    if (!(a.m_fJiaoDu >= 0 && a.m_fJiaoDu < 89.9f)) {
-      why.Format("第%d根锚杆的倾角应在0到90度之间 !", i + 1);
+    // A rising anchor is designed too (the pile-anchor calculator stops its bonded lengths at it);
+    // only a vertical one has no horizontal force to carry.
+    if (!(std::fabs(a.m_fJiaoDu) < 89.9f)) {
+      why.Format("第%d根锚杆的倾角应在-90到90度之间 !", i + 1);
       return why;
     }
     if (a.m_nMaoGuZhiJing <= 0 || !(a.m_fFb > 0)) {

@@ -54,7 +54,7 @@ int CJP_MaoGanSheJi::Draw_JianTu(CBase_SGT* c, int flag) {
   const float run = T < 1 ? d : (T > 0 ? d / T : d), rise = T < 1 ? T * d : d;
   const float px = B * kMm, py = -(H + e0) * kMm;
   c->Draw_Line(px, py, px + run * kMm, py + rise * kMm, 1.0f);
-  c->Draw_DimJiaoDu(px, py, 0, theta, Angle(theta).GetString(), 0);
+  c->Draw_DimJiaoDu(px, py, 0, theta, Angle(theta).GetString(), 10);
 
   // The boundary line behind the member with its ground symbol.
   c->SetCurColor(0);
@@ -65,32 +65,48 @@ int CJP_MaoGanSheJi::Draw_JianTu(CBase_SGT* c, int flag) {
   else
     c->Draw_TuMianXian(B * kMm, -H * kMm, (B + H / std::tan(beta * kRad)) * kMm, 0, 250, 1);
 
+  // Each anchor's head, its free end where the body starts, and its direction.
+  struct Place {
+    float hx, hy, fx, fy, ca, sa, Lf, La, D;
+  };
+  auto place = [&](int i, float e) {
+    const CJP_MaoGanItem& a = m_pMaoGan[i];
+    const float al = a.m_fJiaoDu * kRad, ca = std::cos(al), sa = std::sin(al);
+    const float Lf = a.m_fZiYouChang * kMm, La = a.m_fMaoGuChang * kMm, D = static_cast<float>(a.m_nMaoGuZhiJing);
+    const float hx = 0, hy = -e * kMm;
+    return Place{hx, hy, hx + ca * Lf, hy - sa * Lf, ca, sa, Lf, La, D};
+  };
+  // All the anchors first, then, when asked, their texts and dimensions.
   float e = 0;
   for (int i = 0; i < m_nMaoGanShu; ++i) {
     const CJP_MaoGanItem& a = m_pMaoGan[i];
     e += a.m_fShuJianJu;
-    const float al = a.m_fJiaoDu * kRad, ca = std::cos(al), sa = std::sin(al);
-    const float Lf = a.m_fZiYouChang * kMm, La = a.m_fMaoGuChang * kMm, D = static_cast<float>(a.m_nMaoGuZhiJing);
-    const float hx = 0, hy = -e * kMm;
-    const float fx = hx + ca * Lf, fy = hy - sa * Lf;  // the free end, where the body starts
+    const Place p = place(i, e);
     c->SetCurColor(1);
-    c->Draw_Line(hx, hy, hx + ca * (Lf + La), hy - sa * (Lf + La), 1.0f);
-    c->Draw_Rect_LB(D, La, fx + sa * D / 2, fy + ca * D / 2, a.m_fJiaoDu + 90, D / 20);
-    if (flag != 1) continue;
+    c->Draw_Line(p.hx, p.hy, p.hx + p.ca * (p.Lf + p.La), p.hy - p.sa * (p.Lf + p.La), 1.0f);
+    c->Draw_Rect_LB(p.D, p.La, p.fx + p.sa * p.D / 2, p.fy + p.ca * p.D / 2, a.m_fJiaoDu + 90, p.D / 20);
+  }
+  e = 0;
+  for (int i = 0; flag == 1 && i < m_nMaoGanShu; ++i) {
+    const CJP_MaoGanItem& a = m_pMaoGan[i];
+    e += a.m_fShuJianJu;
+    const Place p = place(i, e);
     c->SetCurColor(0);
-    c->Draw_Text(fx, fy + D, 200, -a.m_fJiaoDu, a.m_GangJin.GetString(1).GetString());
+    c->Draw_Text(p.fx, p.fy, 200, -a.m_fJiaoDu, a.m_GangJin.GetString(1).GetString());
     const float dimText = c->m_DimStyle.fTextSize;
     c->m_DimStyle.fTextSize = 600;
-    c->Draw_Dim_Polar(fx, fy, La, Num(a.m_fMaoGuChang).GetString(), -a.m_fJiaoDu, 1, 1);
-    c->Draw_Dim_Polar(hx, hy, Lf, Num(a.m_fZiYouChang).GetString(), -a.m_fJiaoDu, 1, 1);
-    const float ex = fx + ca * La, ey = fy - sa * La;
-    c->Draw_Dim_Polar(ex - sa * D / 2, ey - ca * D / 2, D, Num(D / 1000).GetString(), 90 - a.m_fJiaoDu, 0, 1);
+    c->Draw_Dim_Polar(p.fx, p.fy, p.La, Num(a.m_fMaoGuChang).GetString(), -a.m_fJiaoDu, 1, 1);
+    c->Draw_Dim_Polar(p.hx, p.hy, p.Lf, Num(a.m_fZiYouChang).GetString(), -a.m_fJiaoDu, 1, 1);
+    const float ex = p.fx + p.ca * p.La, ey = p.fy - p.sa * p.La;
+    c->Draw_Dim_Polar(ex - p.sa * p.D / 2, ey - p.ca * p.D / 2, p.D, Num(p.D / 1000).GetString(), 90 - a.m_fJiaoDu, 0,
+                      1);
+    // This canvas has no automatic dimension text height: it goes back to the one it had.
     c->m_DimStyle.fTextSize = dimText;
     if (a.m_fShuJianJu > 0)
-      c->Draw_Dim_Points(-2000, hy, -2000, hy + a.m_fShuJianJu * kMm, Num(a.m_fShuJianJu).GetString(), 1, 1);
+      c->Draw_Dim_Points(-2000, p.hy, -2000, p.hy + a.m_fShuJianJu * kMm, Num(a.m_fShuJianJu).GetString(), 1, 1);
     const float arrow = c->m_DimStyle.fArrowSize;
     c->m_DimStyle.fArrowSize = arrow / 2;
-    c->Draw_DimJiaoDu(hx, hy, -a.m_fJiaoDu, 0, Angle(a.m_fJiaoDu).GetString(), 0);
+    c->Draw_DimJiaoDu(p.hx, p.hy, -a.m_fJiaoDu, 0, Angle(a.m_fJiaoDu).GetString(), 5);
     c->m_DimStyle.fArrowSize = arrow;
   }
   Draw_TuCeng(c);

@@ -3,10 +3,15 @@
 // hand calculation, water on a submerged site, the book and the drawings.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "pilex/khz_zhongli_jisuan.h"
 #include "suite/dxf_audit.h"
@@ -83,22 +88,79 @@ TEST(GravityAntiSlide, DefaultWallUnderTheThrustMatchesTheHandCalculation) {
   EXPECT_NEAR(c.m_fSigmaHeel, 74.81f, 0.1f);
 }
 
-// The default wall's inclined base holds it (a sliding force of -12.58 kN): the
-// book says it cannot slide instead of printing a factor of resistance over nothing.
-TEST(GravityAntiSlide, AWallNothingPushesAlongItsBaseIsReportedAsSuch) {
+// A sliding force of nothing or less holds the wall: the factor is the resistance
+// over the guard of 0.00001 and the check passes (the default wall's inclined base
+// gives -12.58 kN; no thrust on a level base gives 0).
+TEST(GravityAntiSlide, AWallNothingPushesAlongItsBasePassesOnTheGuardedFactor) {
   WorkFolder wf;
-  CKHZ_ZhongLi m;
-  m.SetFileName("ZK");
-  CKHZ_JiSuan_ZhongLi calc;
-  ASSERT_EQ(calc.JiSuan(&m), 1);
-  const std::string book = Book(wf.dir.File("ZK_ZLKHZ.RTF"));
-  const size_t sliding = book.find("滑移力= -12.5");
-  ASSERT_NE(sliding, std::string::npos);
-  // The verdict stands between the forces and the check of the ground below.
-  const size_t verdict = book.find("滑移力为负值，不计算抗滑移稳定安全系数！", sliding);
-  EXPECT_LT(verdict, book.find("地基土摩擦系数", sliding)) << book.substr(sliding, 400);
-  EXPECT_EQ(book.find("Kc =  28640"), std::string::npos);
-  EXPECT_NE(book.find("地基土层水平向: 滑移验算满足: Kc2 =  3.10"), std::string::npos) << "the ground below still slides and is checked";
+  struct Row {
+    const char* what;
+    float thrust, slope;
+    bool ground;  // the inclined base also checks the ground below
+  };
+  const Row rows[] = {{"inclined base holds it", 100, 0.2f, true}, {"no thrust, level base", 0, 0, false}};
+  for (const Row& r : rows) {
+    CKHZ_ZhongLi m;
+    m.SetFileName("ZK");
+    m.m_fTuiLi = r.thrust, m.m_fDiPo = r.slope;
+    CKHZ_JiSuan_ZhongLi calc;
+    ASSERT_EQ(calc.JiSuan(&m), 1) << r.what;
+    const std::string book = Book(wf.dir.File("ZK_ZLKHZ.RTF"));
+    const size_t sliding = book.find("滑移力= ");
+    ASSERT_NE(sliding, std::string::npos) << r.what;
+    float T = 1, R = 0, Kc = 0;
+    ASSERT_EQ(std::sscanf(book.c_str() + sliding, "滑移力= %f(kN)  抗滑力= %f(kN)", &T, &R), 2) << r.what;
+    EXPECT_LE(T, 0.0f) << r.what;
+    const char* pass = "    滑移验算满足: Kc =  ";
+    const size_t verdict = book.find(pass, sliding);
+    ASSERT_NE(verdict, std::string::npos) << r.what << book.substr(sliding, 400);
+    ASSERT_EQ(std::sscanf(book.c_str() + verdict + std::strlen(pass), "%f", &Kc), 1) << r.what;
+    EXPECT_NEAR(Kc, R / 0.00001f, R / 0.00001f * 1e-4f) << r.what;
+    EXPECT_EQ(book.find("滑移力为负值"), std::string::npos) << r.what;
+    if (r.ground) {
+      EXPECT_LT(verdict, book.find("地基土摩擦系数", sliding)) << r.what;
+      EXPECT_NE(book.find("地基土层水平向: 滑移验算满足: Kc2 =  3.10"), std::string::npos) << r.what;
+    }
+  }
+}
+
+// Behind a back battered into a level fill the soil wedge between the back and
+// the second plane, a triangle from the heel up to the ground, rests on the wall
+// behind the back, not beyond the heel: with the plane the engine finds (4 m, 0.7,
+// 30 degrees of friction in the fill and on the back), and with one set at 20 degrees.
+TEST(GravityAntiSlide, TheWedgeOfTheSecondPlaneRestsOnTheBack) {
+  struct Row {
+    float H, top, n, fai, delta, gama, plane;  // plane 0: as the engine finds it
+  };
+  for (const Row& r : {Row{4, 2.5f, 0.7f, 30, 30, 18, 0}, Row{6.5f, 1.5f, 0.6f, 35, 17.5f, 19, 20}}) {
+    CKHZ_ZhongLi m;
+    m.m_fH = r.H, m.m_fDingKuan = r.top, m.m_fBeiPo = r.n, m.m_nTaiJie = 0, m.m_fDiPo = 0, m.m_nTuSun = 0;
+    m.m_fTianTu_Fai = r.fai, m.m_fQiangBei_Delta = r.delta, m.m_fTianTu_Gama = r.gama;
+    m.m_nPoXianNum = 1, m.m_PoXian[0].m_fDx = 50, m.m_PoXian[0].m_fDy = 0;
+    Calc c;
+    c.m_pQiang = &m;
+    c.Set_RongXuXiShu(&m, 0, 0, 0);
+    c.m_nGongKuang = 1;
+    ASSERT_EQ(c.Cal_TuYaLi(1, -1, &m), 1);
+    if (r.plane > 0) c.m_bDiErPoLieMian = 1, c.m_fSita2 = r.plane * 3.14159265f / 180;
+    ASSERT_EQ(c.m_bDiErPoLieMian, 1) << r.H;
+    ASSERT_LT(c.m_fSita2, std::atan(r.n)) << r.H;
+    c.LiXi_JiSuan(&m, nullptr);
+    // The triangle (0, 0), (d (n - tan t2), 0), (d n, -d) from the back-top corner.
+    const float d = r.H, w = d * (r.n - std::tan(c.m_fSita2));
+    EXPECT_NEAR(c.m_fTuXie, r.gama * 0.5f * d * w, 0.05f) << r.H;
+    EXPECT_NEAR(c.m_fDingZai, c.m_fTuXie, 1e-3f) << r.H;  // no slope start, so no soil on the top itself
+    EXPECT_NEAR(c.m_fDingZaiX, r.top + (w + d * r.n) / 3, 0.01f) << r.H;
+    EXPECT_NEAR(c.m_fDingZaiY, -d / 3, 0.01f) << r.H;
+    EXPECT_NEAR(c.m_fTuXieX, c.m_fDingZaiX, 1e-4f) << r.H;
+    EXPECT_NEAR(c.m_fTuXieY, c.m_fDingZaiY, 1e-4f) << r.H;
+    // Without the plane there is no wedge.
+    c.m_bDiErPoLieMian = 0;
+    c.LiXi_JiSuan(&m, nullptr);
+    EXPECT_EQ(c.m_fTuXie, 0.0f) << r.H;
+    EXPECT_EQ(c.m_fTuXieX, 0.0f) << r.H;
+    EXPECT_EQ(c.m_fTuXieY, 0.0f) << r.H;
+  }
 }
 
 // On a base slab the wall turns about the slab toe and presses through the slab.
@@ -315,26 +377,36 @@ TEST(GravityAntiSlide, WhatItCannotCalculateStopsWithZero) {
   }
 }
 
-TEST(GravityAntiSlide, DesignSizesTheTopOrGivesTheWallBackWhenItCannot) {
+// A design that finds no section keeps the width it reached (past the 10 m it
+// may try), says so once per case, and the book checks that wall, failures shown.
+TEST(GravityAntiSlide, DesignSizesTheTopOrKeepsTheWidthItReachedWhenItCannot) {
   WorkFolder wf;
   const suite_test::TempDir& dir = wf.dir;
   struct Row {
     float thrust;
-    int result;
+    bool found;
   };
-  for (const Row r : {Row{300, 1}, Row{30000, 0}}) {
+  for (const Row r : {Row{300, true}, Row{30000, false}}) {
     CKHZ_ZhongLi m;
     m.SetFileName("ZD");
     m.m_nJiSuanMuBiao = 1;
     m.m_fTuiLi = r.thrust;
     m.m_fDingKuan = 1.234f;
+    ClearMessageLog();
     CKHZ_JiSuan_ZhongLi calc;
-    EXPECT_EQ(calc.JiSuan(&m), r.result) << r.thrust;
+    EXPECT_EQ(calc.JiSuan(&m), 1) << r.thrust;
     const std::string book = Book(dir.File("ZD_ZLKHZ.RTF"));
-    if (r.result) {
+    EXPECT_NE(book.find(CStringFormat("墙顶宽: %.3f(m)", m.m_fDingKuan).GetString()), std::string::npos);
+    int told201 = 0, told0 = 0;
+    for (const JsMessage& t : MessageLog()) {
+      if (std::string(t.text.GetString()) != "自动设计截面失败，请您手动设计 !") continue;
+      told201 += t.level == 201, told0 += t.level == 0;
+    }
+    EXPECT_EQ(book.find("自动设计截面失败"), std::string::npos) << "a message, not a book line";
+    if (r.found) {
+      EXPECT_EQ(told201, 0);
       // The book checks the designed wall, and it passes every check of the last case.
       EXPECT_NE(m.m_fDingKuan, 1.234f);
-      EXPECT_NE(book.find(CStringFormat("墙顶宽: %.3f(m)", m.m_fDingKuan).GetString()), std::string::npos);
       EXPECT_TRUE(calc.m_bHuaDong && calc.m_bQingFu && calc.m_bDiJi && calc.m_bJieMianOK);
       // One centimetre less fails somewhere: the design found the least top width of its steps.
       CKHZ_ZhongLi less = m;
@@ -346,8 +418,13 @@ TEST(GravityAntiSlide, DesignSizesTheTopOrGivesTheWallBackWhenItCannot) {
       const std::string b2 = Book(dir.File("ZL1_ZLKHZ.RTF"));
       EXPECT_NE(b2.find("不满足"), std::string::npos);
     } else {
-      EXPECT_FLOAT_EQ(m.m_fDingKuan, 1.234f);
-      EXPECT_NE(book.find("自动设计截面失败"), std::string::npos);
+      // Both cases of the dry site were designed, the second from where the first stopped.
+      EXPECT_EQ(told201, 2);
+      EXPECT_EQ(told0, 2);
+      EXPECT_GT(m.m_fDingKuan, 10.01f);
+      EXPECT_NE(book.find("第 2 种情况:  库仑土压力(一般情况)"), std::string::npos);
+      EXPECT_NE(book.find("滑移验算不满足"), std::string::npos);
+      EXPECT_TRUE(std::filesystem::exists(dir.File("ZD_ZLKHZ_JG2.DXF")));
     }
   }
 }
@@ -368,8 +445,8 @@ TEST(GravityAntiSlide, SeismicDistributionOfTheWallHeight) {
       Calc c;
       c.m_pQiang = &m;
       c.m_fDingZai = 1e6f, c.m_fDingZaiX = 0.5f, c.m_fDingZaiY = r.h - 10;  // a heavy load fixes the height
-      float Fe = 0, xe = 0, ye = 0;
-      c.Get_Force_DiZhen(&m, -1, Fe, xe, ye);
+      float Fe = 0, Fy = 1, xe = 0, ye = 0;
+      c.Get_Force_DiZhen(&m, -1, Fe, Fy, xe, ye);
       float A, xc, yc;
       m.GetQiangJiHeCanShu(A, xc, yc);
       const float G = A * m.m_fGama + 1e6f, hG = 10 + (A * m.m_fGama * yc + 1e6f * (r.h - 10)) / G;
@@ -388,11 +465,12 @@ TEST(GravityAntiSlide, SeismicForceActsAtTheCentreOfGravity) {
   m.m_nHuanJing = 2, m.m_nLieDu = 2;
   Calc c;
   c.m_pQiang = &m;
-  float Fe = 0, xe = 0, ye = 0;
-  c.Get_Force_DiZhen(&m, -1, Fe, xe, ye);
+  float Fe = 0, Fy = 1, xe = 0, ye = 0;
+  c.Get_Force_DiZhen(&m, -1, Fe, Fy, xe, ye);
   float A, xc, yc;
   m.GetQiangJiHeCanShu(A, xc, yc);
   EXPECT_GT(Fe, 0.0f);
+  EXPECT_EQ(Fy, 0.0f);
   EXPECT_NEAR(xe, xc, 1e-5f);
   EXPECT_NEAR(ye, yc, 1e-5f);
 }

@@ -56,15 +56,36 @@ TEST_F(AnchorDesign, AreaAndBarsInBothFactorForms) {
   EXPECT_EQ(m_calc.Cal_XuanJin(), 0);
 }
 
-TEST_F(AnchorDesign, TheSafetyFactorFormKeepsTheEnteredCoefficients) {
-  m_cs.m_fKesi1 = 1.33f;
-  m_cs.m_fGamaQ = 1.35f;
-  m_cs.Set_XiShu();
-  EXPECT_FLOAT_EQ(m_cs.m_fXiShuQ, 1.0f);
-  EXPECT_FLOAT_EQ(m_cs.m_fXiShuAs, 1.8f);
-  EXPECT_FLOAT_EQ(m_cs.m_fXiShuMaoGu, 2.0f);
-  EXPECT_FLOAT_EQ(m_cs.m_fKesi1, 1.33f);
-  EXPECT_FLOAT_EQ(m_cs.m_fGamaQ, 1.35f);
+// The safety-factor form has no partial factors: what was entered for them
+// becomes 1.0 and the item file keeps 1.00; the partial-factor form keeps them.
+TEST_F(AnchorDesign, TheSafetyFactorFormSetsThePartialFactorsToOne) {
+  struct Row {
+    int form;
+    float kesi, gamaQ, xiShuQ, xiShuAs;
+    const char* line1;
+  };
+  const Row rows[] = {{1, 1.0f, 1.0f, 1.0f, 1.8f, "1.00,1.00,1.00,1.00,1.00,"},
+                      {0, 1.33f, 1.35f, 1.35f, 1.0f / 1.33f, "1.00,1.33,1.33,1.33,1.35,"}};
+  for (const Row& r : rows) {
+    CJP_MaoGanCS cs;
+    cs.m_nFlag[4] = r.form;
+    cs.m_fKesi1 = cs.m_fKesi2 = cs.m_fKesi3 = 1.33f;
+    cs.m_fGamaQ = 1.35f;
+    cs.Set_XiShu();
+    EXPECT_FLOAT_EQ(cs.m_fXiShuQ, r.xiShuQ) << r.form;
+    EXPECT_FLOAT_EQ(cs.m_fXiShuAs, r.xiShuAs) << r.form;
+    EXPECT_FLOAT_EQ(cs.m_fXiShuMaoGu, r.form ? 2.0f : 1 / 1.33f) << r.form;
+    EXPECT_FLOAT_EQ(cs.m_fXiShuJiangTi, r.form ? 2.0f : 1 / 1.33f) << r.form;
+    for (float k : {cs.m_fKesi1, cs.m_fKesi2, cs.m_fKesi3}) EXPECT_FLOAT_EQ(k, r.kesi) << r.form;
+    EXPECT_FLOAT_EQ(cs.m_fGamaQ, r.gamaQ) << r.form;
+    suite_test::TempDir dir{"maogan_cs"};
+    const std::string path = dir.File("cs.txt");
+    FILE* fp = std::fopen(path.c_str(), "w");
+    ASSERT_NE(fp, nullptr);
+    cs.SaveData(fp);
+    std::fclose(fp);
+    EXPECT_EQ(suite_test::ReadFile(path).rfind(r.line1, 0), 0u) << r.form << suite_test::ReadFile(path);
+  }
 }
 
 TEST_F(AnchorDesign, FreeLengthsByTheGivenAndTheComputedFailurePlane) {

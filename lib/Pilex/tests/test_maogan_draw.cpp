@@ -76,6 +76,56 @@ TEST(AnchorSketch, OutlinesPlaneAnchorsAndTheirDimensions) {
   }
 }
 
+// The angle of the failure plane and the inclination of each anchor are marked
+// at their vertex with their own sizes, 10 and 5, whatever the dimension style;
+// each anchor's bars are named at the start of its bonded body.
+TEST(AnchorSketch, MarksOfThePlaneAndTheAnchors) {
+  CJP_MaoGanCS cs;
+  CJP_MaoGanItem anchors[2];
+  anchors[1].m_fJiaoDu = 25;
+  CJP_MaoGanSheJi calc;
+  calc.SetData(2, anchors, &cs);
+  ASSERT_EQ(calc.SheJi(1), 1);
+  CBase_SGT c;
+  Prepare(c);
+  c.m_DimStyle.fTextSize = 300;
+  ASSERT_EQ(calc.Draw_JianTu(&c, 1), 1);
+  struct Row {
+    const char* text;
+    float height;
+  };
+  for (const Row& r : {Row{"40.00%%d", 10}, Row{"10.00%%d", 5}, Row{"25.00%%d", 5}}) {
+    const DxfText* t = c.FindText(r.text);
+    ASSERT_NE(t, nullptr) << r.text;
+    EXPECT_FLOAT_EQ(t->m_fHeight, r.height) << r.text;
+  }
+  // Each anchor's bars are named where its bonded body starts, along the anchor.
+  float e = 0;
+  for (const CJP_MaoGanItem& a : anchors) {
+    e += a.m_fShuJianJu;
+    const float al = a.m_fJiaoDu * 3.14159265f / 180;
+    const DxfText* t = c.FindText(a.m_GangJin.GetString(1).GetString());
+    if (&a == &anchors[1] && anchors[1].m_GangJin.GetString(1) == anchors[0].m_GangJin.GetString(1))
+      t = c.FindText(a.m_GangJin.GetString(1).GetString(), const_cast<DxfText*>(t));
+    ASSERT_NE(t, nullptr) << a.m_fJiaoDu;
+    EXPECT_NEAR(t->m_fX, std::cos(al) * a.m_fZiYouChang * 1000, 1) << a.m_fJiaoDu;
+    EXPECT_NEAR(t->m_fY, -e * 1000 - std::sin(al) * a.m_fZiYouChang * 1000, 1) << a.m_fJiaoDu;
+    EXPECT_FLOAT_EQ(t->m_fAngle, -a.m_fJiaoDu);
+    EXPECT_FLOAT_EQ(t->m_fHeight, 200);
+  }
+  // The anchors are all drawn before the first of their texts.
+  const DxfLine* second = LineFrom(c, 0, -4000);
+  ASSERT_NE(second, nullptr);
+  bool lineSeen = false;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+    if (x == second) lineSeen = true;
+    if (x == c.FindText(anchors[0].m_GangJin.GetString(1).GetString())) {
+      EXPECT_TRUE(lineSeen) << "the second anchor after the first one's texts";
+      break;
+    }
+  }
+}
+
 TEST(AnchorSketch, ThePileDrawsItsSlopeAndTheDesignedAnchors) {
   CKHZ_PinwallZhuang pile;
   pile.m_nPoXianNum = 2;
@@ -167,6 +217,23 @@ TEST_F(PileAnchorCalculator, BondedLengthsByTable) {
   calc.Cal_MaoGuL();
   EXPECT_FLOAT_EQ(rising[0].m_fMaoGuChangJS, 3.25f);
   EXPECT_FLOAT_EQ(rising[1].m_fMaoGuChangJS, 4.75f);
+  // The whole design, as the pile-anchor analysis runs it, still sizes their steel and free
+  // lengths; only the bonded lengths stay, from the rising anchor on.
+  for (int first : {0, 1}) {
+    CJP_MaoGanItem two[2];
+    two[first].m_fJiaoDu = -5;
+    two[0].m_fMaoGuChangJS = two[1].m_fMaoGuChangJS = 3.25f;
+    two[0].m_fSheJiLi = two[1].m_fSheJiLi = 600;
+    CJP_MaoGanSheJi_ZM whole;
+    whole.SetData(2, two, &m_cs);
+    whole.m_fPoJiao = 80;
+    ASSERT_EQ(whole.SheJi(1), 1) << first;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NE(two[i].m_fZiYouChang, 5.0f) << first << " " << i;
+      EXPECT_GT(two[i].m_fAsXu, 0.0f) << first << " " << i;
+      EXPECT_FLOAT_EQ(two[i].m_fMaoGuChang, i >= first ? 3.25f : 8.5f) << first << " " << i;
+    }
+  }
 
   // A gentle boundary line: the bonded part starts above it in the upper table's ground.
   CJP_MaoGanItem above[1];

@@ -38,7 +38,10 @@ void CVrProgressWnd::Begin(int range, CWnd* parent) {
   bar->setValue(0);
   bar->setTextVisible(true);
   bar->setAlignment(Qt::AlignCenter);
-  bar->setStyleSheet("QProgressBar { color: white; } QProgressBar::chunk { background-color: rgb(102, 102, 102); }");
+  // The dark ground is the bar's own; what has been done fills it in the highlight colour.
+  bar->setStyleSheet(
+      "QProgressBar { color: white; background-color: rgb(102, 102, 102); border: none; } "
+      "QProgressBar::chunk { background-color: palette(highlight); }");
   auto ctrl = std::make_unique<CProgressCtrl>();
   ctrl->Attach(bar, false);
   ctrl->SetDlgCtrlID(101);
@@ -50,8 +53,8 @@ void CVrProgressWnd::Begin(int range, CWnd* parent) {
   m_pLabel->setContentsMargins(5, 3, 0, 0);
   m_pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   m_pLabel->setStyleSheet(
-      "QLabel { background-color: rgb(255, 255, 230); color: rgb(90, 90, 255); font-family: 'Times New Roman'; "
-      "font-size: 16px; }");
+      "QLabel { background-color: rgb(255, 255, 230); border: 1px solid black; color: rgb(90, 90, 255); "
+      "font-family: 'Times New Roman'; font-size: 16px; }");
   m_pLabel->show();
 }
 

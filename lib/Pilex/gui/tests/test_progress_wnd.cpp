@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <string>
@@ -50,6 +51,30 @@ TEST_F(ProgressWindow, BeginShowsTheBarAndTheTextAndEndFillsTheBar) {
   w->End();
   EXPECT_EQ(last, 20);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// What the engineer sees: the bar's ground dark grey before anything is done,
+// the text area pale yellow inside a dark frame.
+TEST_F(ProgressWindow, TheBarIsDarkAndTheTextAreaPaleYellowInItsFrame) {
+  auto* w = new CVrProgressWnd;
+  w->Begin(20, &m_parent);
+  w->SetText("单元刚度");
+  auto* bar = m_parent.m_hWnd->findChild<QProgressBar*>();
+  auto* label = m_parent.m_hWnd->findChild<QLabel*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(label, nullptr);
+  const QImage b = bar->grab().toImage(), t = label->grab().toImage();
+  struct Row {
+    const QImage* image;
+    int x, y;
+    QColor colour;
+  };
+  for (const Row& r : {Row{&b, 20, 12, QColor(102, 102, 102)}, Row{&b, 480, 12, QColor(102, 102, 102)},
+                       Row{&t, 0, 0, QColor(0, 0, 0)}, Row{&t, 490, 18, QColor(255, 255, 230)}}) {
+    const QColor c = r.image->pixelColor(r.x, r.y);
+    EXPECT_EQ(c.rgb(), r.colour.rgb()) << r.x << "," << r.y << " " << c.name().toStdString();
+  }
+  w->End();
 }
 
 TEST_F(ProgressWindow, TheCalculationsReachTheWindowThroughTheirInterface) {

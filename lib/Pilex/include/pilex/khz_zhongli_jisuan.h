@@ -19,6 +19,12 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   int SheJi(int code);
   int Ini_JieMian();
   int Reset_ChiCun();
+  // One design step for each check that failed.
+  int Reset_ChiCun_HuaYi();
+  int Reset_ChiCun_QingFu();
+  int Reset_ChiCun_DiJi();
+  int Reset_ChiCun_JiChu();
+  int Reset_ChiCun_JieMian();
   int Tell_ManZu();
   // Steps of the stepped foundation for the wall's base width and the ground's cross slope.
   int Cal_TaiJieChiCun();
@@ -29,7 +35,9 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   int Set_RongXuYingLi(CKHZ_QiTiWall* m);
   int Get_JiSuanCanShu(CKHZ_QiTiWall* m);
   int Get_Force_Shui(CKHZ_QiTiWall* m);
-  int Get_Force_DiZhen(CKHZ_QiTiWall* m, float h, float& Fe, float& xe, float& ye);
+  // The horizontal seismic force of the wall above a section (h <= 0: the whole wall with its
+  // foundation); Fy, the vertical one, is 0.
+  int Get_Force_DiZhen(CKHZ_QiTiWall* m, float h, float& Fe, float& Fy, float& xe, float& ye);
   int Cal_TuYaLi(int code, float h, CKHZ_QiTiWall* m);
   int LiXi_JiSuan(CKHZ_QiTiWall* m, FILE* fp);
   int HuaYi_YanSuan(CKHZ_QiTiWall* m);
@@ -51,7 +59,8 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   float m_fDiBanAs = 0;                              // slab bars, mm2/m
   int m_bJiChuJian = 1, m_bJiChuLa = 1, m_bSunTou = 1;
   float m_fDingZai = 0, m_fDingZaiX = 0, m_fDingZaiY = 0, m_fDingTu = 0, m_fDingTuX = 0, m_fDingTuY = 0;
-  float m_fTuXie = 0;
+  // The soil wedge between the back and a second rupture plane, and its centroid; 0 without the plane.
+  float m_fTuXie = 0, m_fTuXieX = 0, m_fTuXieY = 0;
   // The top load the sections take with a second rupture plane (soil, and prestress).
   float m_fTop = 0, m_fTopX = 0;
   float m_fFe = 0, m_fXe = 0, m_fYe = 0;
@@ -83,6 +92,7 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   virtual void Echo(CKHZ_QiTiWall* m, FILE* fp) const = 0;
   virtual void Sketch(CKHZ_QiTiWall* m) const = 0;
   void ToeStep(float s);
+  void WiderTop();
   CString DimText() const;
   // Why the wall cannot be calculated, empty when it can.
   virtual CString CheckData(CKHZ_QiTiWall* m) const = 0;
