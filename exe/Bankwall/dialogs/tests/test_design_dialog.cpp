@@ -466,6 +466,59 @@ TEST_F(DesignDialog, PictureWindowsShowTheMetafileOfTheWallType) {
   G_strExePath = keep.c_str();
 }
 
+// The program ships its pictures: from the program folder the build laid out, the legend of
+// every wall type and the column models of the pile-row and plate-rib walls open with a
+// picture drawn in the window and no message, each wall type with a picture of its own.
+TEST_F(DesignDialog, ProgramFolderHoldsEveryPictureTheWindowsShow) {
+  const std::string keep = G_strExePath.GetString();
+  G_strExePath = BANKWALL_PROGRAM_FOLDER;
+  // The dark pixels of the picture as the window paints it.
+  auto inked = [](CDxfWnd& w) {
+    const QImage shot = w.m_hWnd->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) n += qGray(shot.pixel(x, y)) < 128;
+    return n;
+  };
+  CJPDTQ_ZhongLi zl;
+  CJPDTQ_HengZhong hz;
+  CJPDTQ_XuanBi xb;
+  CJPDTQ_FuBi fb;
+  CJPDTQ_PaiZhuang pz;
+  CJPDTQ_BanLei bl;
+  CJPDTQ_GeGou gg;
+  CJPDTQ_Base* walls[7] = {&zl, &hz, &xb, &fb, &pz, &bl, &gg};
+  std::vector<QByteArray> legends;
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE("wall type " + std::to_string(i));
+    boxes.clear();
+    Run(i, *walls[i], [&](CWallDesignDlg& d) {
+      d.MoveWindow(0, 0, 1200, 600);
+      d.ClickButton(CWallDesignDlg::IDC_LEGEND);
+      ASSERT_NE(d.m_dlgLegend.m_hWnd, nullptr);
+      ASSERT_TRUE(d.m_dlgLegend.m_pPicture);
+      ASSERT_FALSE(d.m_dlgLegend.m_pPicture->IsEmpty());
+      suite_test::Pump();
+      EXPECT_GT(inked(d.m_dlgLegend.m_wndPicture), 500) << "the legend is drawn, not a blank page";
+      legends.push_back(d.m_dlgLegend.m_pPicture->GetData());
+      if (i == 4 || i == 5) {
+        d.ClickButton(CWallDesignDlg::IDC_COLUMN_MODEL);
+        ASSERT_NE(d.m_dlgColumnMethod.m_hWnd, nullptr);
+        ASSERT_TRUE(d.m_dlgColumnMethod.m_pPicture);
+        ASSERT_FALSE(d.m_dlgColumnMethod.m_pPicture->IsEmpty());
+        suite_test::Pump();
+        EXPECT_GT(inked(d.m_dlgColumnMethod.m_wndPicture), 500);
+      }
+    });
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+  }
+  G_strExePath = keep.c_str();
+  ASSERT_EQ(legends.size(), 7u);
+  for (size_t a = 0; a < legends.size(); ++a)
+    for (size_t b = a + 1; b < legends.size(); ++b)
+      EXPECT_NE(legends[a], legends[b]) << "wall types " << a << " and " << b << " show the same legend";
+}
+
 // The footing switch's cell button opens the footing dialog; its grid edits the wall.
 TEST_F(DesignDialog, FootingButtonOpensTheFootingDialog) {
   CJPDTQ_ZhongLi wall;

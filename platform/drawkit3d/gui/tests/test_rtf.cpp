@@ -22,9 +22,12 @@
 #include <sstream>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/gui/rtf_document.h"
 #include "drawkit3d/gui/wmf_player.h"
 #include "drawkit3d/rtf.h"
+#include "drawkit3d/wmf_file.h"
 #include "gui_test_env.h"
 #include "mfc/encoding.h"
 
@@ -340,6 +343,59 @@ TEST(WmfPlayer, PlaysShapesOfOtherWriters) {
   // Damaged: cut inside a record, or not a metafile at all.
   EXPECT_FALSE(WmfToImage(data.left(45), QSize(10, 10)).isNull());
   EXPECT_TRUE(WmfToImage(QByteArray("not a metafile"), QSize(10, 10)).isNull());
+}
+
+// A drawing saved as a metafile file carries the placeable header other viewers need (key,
+// the picture's box, its units an inch for the size asked, a checksum that matches), loads
+// as a picture and plays its lines where the drawing has them. A drawing with nothing to
+// show, or a folder that is not there, writes nothing and leaves an old file as it was.
+TEST(WmfFile, SavedDrawingIsAPlaceableMetafileThatPlaysBack) {
+  char tmpl[] = "/tmp/dkgui-wmf-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = std::string(tmpl) + "/", path = dir + "picture.wmf";
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.SetCurColor(7);
+  const float xs[] = {0, 1000, 1000, 0}, ys[] = {0, 0, 1000, 1000};
+  c.Draw_Pline(4, xs, ys, 0, 1);
+  c.SetCurColor(1);
+  c.Draw_Line(0, 500, 1000, 500, 0);
+  ASSERT_TRUE(SaveDxfWmfFile(c, 100, 50, path.c_str()));
+
+  const std::string bytes = ReadFile(path);
+  ASSERT_GT(bytes.size(), 22u);
+  auto word = [&](size_t i) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                      (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  };
+  EXPECT_EQ(word(0) | (word(1) << 16), 0x9AC6CDD7u);
+  std::uint16_t sum = 0;
+  for (size_t i = 0; i < 10; ++i) sum ^= word(i);
+  EXPECT_EQ(word(10), sum);
+  const QByteArray data = QByteArray::fromStdString(bytes);
+  const QSize logical = WmfLogicalSize(data);
+  EXPECT_EQ(QSize(word(5) - word(3), word(6) - word(4)), logical) << "the box is the picture's window";
+  // A square drawing fitted into 100 × 50 mm is 50 mm wide.
+  EXPECT_NEAR(word(7), logical.width() * 25.4 / 50, 2);
+
+  CVrMetaFile picture;
+  ASSERT_EQ(picture.LoadData(path.c_str()), 1);
+  const QImage img = WmfToImage(picture.GetData(), logical / 50);
+  ASSERT_FALSE(img.isNull());
+  const double w = img.width(), h = img.height();
+  EXPECT_TRUE(dkgui_test::HasColourNear(img, QPointF(w / 2, h / 2), Qt::red, 1));
+  EXPECT_TRUE(dkgui_test::HasColourNear(img, QPointF(w / 2, h / 4), Qt::white, 0));
+  EXPECT_TRUE(dkgui_test::HasColourNear(img, QPointF(w / 2, h * 0.03), Qt::black, 2)) << "the square's top";
+
+  CBase_SGT empty;
+  empty.New_MemDxf();
+  EXPECT_FALSE(SaveDxfWmfFile(empty, 100, 50, path.c_str()));
+  EXPECT_EQ(ReadFile(path), bytes) << "the old picture stays";
+  EXPECT_FALSE(SaveDxfWmfFile(c, 100, 50, (dir + "no such folder/picture.wmf").c_str()));
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) entries += e.is_regular_file();
+  EXPECT_EQ(entries, 1) << "no temporary left beside the picture";
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ReportPlainText, GbkOrUtf8AndEveryLineWritten) {

@@ -6,7 +6,9 @@
 #include <initializer_list>
 
 #include "drawkit3d/dxf.h"
+#include "drawkit3d/wmf_file.h"
 #include "mfc/encoding.h"
+#include "mfc/file.h"
 #include "mfc/types.h"
 
 namespace {
@@ -534,4 +536,28 @@ WmfPicture BuildFrameWmf(float boxW, float boxH, const std::string& caption) {
   pic.data = painter.Out().Finish();
   FitBox(boxW, boxH, extX, extY, pic);
   return pic;
+}
+
+bool SaveDxfWmfFile(const DXF& dxf, float widthMm, float heightMm, const char* path) {
+  WmfPicture pic;
+  if (!path || !*path || !BuildDxfWmf(dxf, widthMm, heightMm, pic)) return false;
+  // The placeable header: key, no handle, the picture's box in logical units, the
+  // logical units an inch (from the fitted size), reserved, and the XOR of the
+  // ten words before the checksum.
+  const int inch = std::clamp(static_cast<int>(std::lround(pic.extX * 25.4f / std::max(pic.widthMm, 1.0f))), 1, 65535);
+  std::vector<std::uint16_t> head = {0xCDD7, 0x9AC6, 0, 0, 0, W(pic.extX), W(pic.extY),
+                                     static_cast<std::uint16_t>(inch), 0, 0};
+  std::uint16_t sum = 0;
+  for (std::uint16_t w : head) sum ^= w;
+  head.push_back(sum);
+  std::vector<std::uint8_t> bytes;
+  for (std::uint16_t w : head) {
+    bytes.push_back(static_cast<std::uint8_t>(w & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(w >> 8));
+  }
+  bytes.insert(bytes.end(), pic.data.begin(), pic.data.end());
+  CFile f;
+  if (!f.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
+  f.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+  return f.Close() != FALSE;  // a failed write drops the temporary there
 }
