@@ -1,4 +1,5 @@
-// The pile-row and plate-rib walls' column on its anchors.
+// The pile-row and plate-rib walls' column on its anchors: the frame engine and the
+// anchored walls' internal forces stage by stage.
 #include "murus/jpjs_paizhuang.h"
 
 #include <algorithm>
@@ -6,6 +7,8 @@
 #include <memory>
 
 #include "drawkit3d/messages.h"
+#include "meshx/easy2d_convert.h"
+#include "meshx/easy2d_model.h"
 #include "mfc/cstring.h"
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq_maogan.h"
@@ -167,7 +170,7 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
   else if (!soil && m_nMaoGanZT == 1 && foot == LiZhuZhiCheng::Free) foot = LiZhuZhiCheng::Fixed;
   // Active pressure on the back pushes the column towards the pit (negative x), the passive
   // pressure in front below the excavation pushes it back.
-  auto* owner = dynamic_cast<CJPDTQ_JiSuan_LiZhu*>(m_pJiSuan);
+  CJPDTQ_JiSuan_MaoGan* owner = m_pJiSuan;
   // With soil springs the ground below the embedment point resists through them, not as
   // pressure, and the water is counted down to it alone.
   const double passiveTo = soil ? H : Htot;
@@ -289,13 +292,30 @@ std::vector<float> Floats(const std::vector<T>& a, float k = 1) {
   return Floats(a.data(), a.size(), k);
 }
 
-CJPDTQ_JiSuan_LiZhu::StageForces FromBeam(const CJP_LiZhuLiang& b) {
+// A stage's forces as the tables keep them: positions 0 at the top and negative below, moments
+// positive stretching the face; values from above (1) and below (2) each point.
+struct StageForces {
+  std::vector<float> y, M1, M2, V1, V2;
+};
+
+StageForces FromBeam(const CJP_LiZhuLiang& b) {
   return {Floats(b.z, -1), Floats(b.mShang), Floats(b.mXia), Floats(b.vShang), Floats(b.vXia)};
 }
-}  // namespace
 
-void CJPDTQ_JiSuan_LiZhu::Fold(std::vector<CJP_NeiLiDian>& t, const StageForces& f) {
-  const size_t n = std::min(t.size(), f.y.size());
+// The fixed-point engine's depths and sense of bending are the opposite of the tables'.
+StageForces FromJD(const CJP_LiZhuJiSuan_JD& jd, int s, bool design) {
+  const size_t n = static_cast<size_t>(std::clamp(jd.m_nGK_Num[s], 0, CJP_LiZhuJiSuan_JD::kMaxPt));
+  if (design)
+    return {Floats(jd.m_fGK_Z[s], n, -1), Floats(jd.m_fGK_M_Shang_SJ[s], n, -1), Floats(jd.m_fGK_M_Xia_SJ[s], n, -1),
+            Floats(jd.m_fGK_V_Shang_SJ[s], n, -1), Floats(jd.m_fGK_V_Xia_SJ[s], n, -1)};
+  return {Floats(jd.m_fGK_Z[s], n, -1), Floats(jd.m_fGK_M_Shang_BZ[s], n, -1), Floats(jd.m_fGK_M_Xia_BZ[s], n, -1),
+          Floats(jd.m_fGK_V_Shang_BZ[s], n, -1), Floats(jd.m_fGK_V_Xia_BZ[s], n, -1)};
+}
+
+// Folds a shown stage into a combination's table of n points, point by point.
+void Fold(CJP_NeiLiDian* t, int count, const StageForces& f) {
+  if (!t) return;
+  const size_t n = std::min(static_cast<size_t>(std::max(count, 0)), f.y.size());
   for (size_t i = 0; i < n; ++i) {
     // The ends of the column have one side only; inside, the mean moment and the larger shear.
     const float M = i == 0 ? f.M2[i] : i + 1 == f.y.size() ? f.M1[i] : (f.M1[i] + f.M2[i]) / 2;
@@ -309,111 +329,60 @@ void CJPDTQ_JiSuan_LiZhu::Fold(std::vector<CJP_NeiLiDian>& t, const StageForces&
   }
 }
 
-int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
-  if (!m) return 0;
-  const int method = m->m_LiZhu.m_nMethod;
-  if (method < 0 || method > 4) return Fail("立柱计算方法\"%d\"的计算尚未提供。", method);
-  // The static methods work on the anchors as fixed points, the others on the column as a beam.
-  const bool fixedPoints = method == 0 || method == 1;
-  const int stages = std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_TX::kMaxStage);
-  const int rows = std::clamp(m->m_nMaoGanNum, 0, CJP_LiZhuJiSuan_TX::kMaxRow);
-  CJP_LiZhuJiSuan_TX& tx = m_LastTX;
-  tx = CJP_LiZhuJiSuan_TX{};
-  m_pLastJD.reset();
-  if (fixedPoints) {
-    m_pLastJD = std::make_unique<CJP_LiZhuJiSuan_JD>();
-    m_pLastJD->m_pJiSuan = this, m_pLastJD->m_pMaoGan = m;
-    m_pLastJD->Ini_Data();
-    m_pLastJD->m_pRTF = rtf;
-  } else {
-    tx.m_pJiSuan = this, tx.m_pMaoGan = m, tx.m_nStage = stages;
-  }
-  std::fill(std::begin(m_fMaoGanLi), std::end(m_fMaoGanLi), 0.0);
-  m_nStageDone = 0;
-  m_NeiLiBZ.clear(), m_NeiLiSJ.clear();
-  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
-  m_Tu = CJP_MaoGanResultTu{};
-  m_Tu.m_pSGT = m_pSGT, m_Tu.m_bDiZhen = m_bZH_DiZhen;
-  m_Tu.m_Stage.resize(static_cast<size_t>(stages));
-  for (int s = 0; s < stages; ++s) {
-    JP_StageResult& st = m_Tu.m_Stage[static_cast<size_t>(s)];
-    StageForces bz, sj;
-    std::vector<double> force(static_cast<size_t>(rows));
-    if (fixedPoints) {
-      CJP_LiZhuJiSuan_JD& jd = *m_pLastJD;
-      jd.JiSuan(s);
-      const size_t n = static_cast<size_t>(jd.m_nGK_Num[s]);
-      st.h = Floats(jd.m_fGK_Z[s], n);
-      st.p1 = Floats(jd.m_fGK_ZD_Shang[s], n), st.p2 = Floats(jd.m_fGK_ZD_Xia[s], n);
-      st.q1 = Floats(jd.m_fGK_BD_Shang[s], n), st.q2 = Floats(jd.m_fGK_BD_Xia[s], n);
-      st.M1 = Floats(jd.m_fGK_M_Shang_BZ[s], n), st.M2 = Floats(jd.m_fGK_M_Xia_BZ[s], n);
-      st.V1 = Floats(jd.m_fGK_V_Shang_BZ[s], n), st.V2 = Floats(jd.m_fGK_V_Xia_BZ[s], n);
-      // Its depths and its sense of bending are the opposite of the tables'.
-      bz = {Floats(jd.m_fGK_Z[s], n, -1), Floats(jd.m_fGK_M_Shang_BZ[s], n, -1), Floats(jd.m_fGK_M_Xia_BZ[s], n, -1),
-            Floats(jd.m_fGK_V_Shang_BZ[s], n, -1), Floats(jd.m_fGK_V_Xia_BZ[s], n, -1)};
-      sj = {bz.y, Floats(jd.m_fGK_M_Shang_SJ[s], n, -1), Floats(jd.m_fGK_M_Xia_SJ[s], n, -1),
-            Floats(jd.m_fGK_V_Shang_SJ[s], n, -1), Floats(jd.m_fGK_V_Xia_SJ[s], n, -1)};
-      for (int r = 0; r < rows; ++r) force[static_cast<size_t>(r)] = jd.m_fGK_MaoGan_BZ[s][r];
-    } else {
-      if (!tx.JiSuan(s)) return Fail("第%d步开挖时立柱无法计算。", s + 1);
-      const CJP_LiZhuLiang& b = tx.m_Stage[s];
-      st.h = Floats(b.z, -1);
-      st.p1 = Floats(b.pa), st.p2 = Floats(b.paXia), st.q1 = Floats(b.pp), st.q2 = Floats(b.ppXia);
-      st.M1 = Floats(b.mShang), st.M2 = Floats(b.mXia), st.V1 = Floats(b.vShang), st.V2 = Floats(b.vXia);
-      st.u1 = st.u2 = Floats(b.u), st.r = Floats(b.soil);
-      bz = FromBeam(b), sj = FromBeam(tx.m_Design[s]);
-      for (int r = 0; r < rows; ++r) force[static_cast<size_t>(r)] = tx.m_fGK_MaoGan_BZ[s][r];
-    }
-    ++m_nStageDone;
-    for (int r = 0; r < rows; ++r) m_fMaoGanLi[r] = std::max(m_fMaoGanLi[r], force[static_cast<size_t>(r)]);
-    if (s == 0) m_NeiLiBZ.assign(bz.y.size(), {}), m_NeiLiSJ.assign(sj.y.size(), {});
-    const bool shown = m->m_nGongKuangNum < 1 || m->m_GongKuang[s].m_nType == 0;
-    if (!shown) continue;
-    Fold(m_NeiLiBZ, bz), Fold(m_NeiLiSJ, sj);
-    if (fixedPoints) {
-      Write_NeiLi(m, rtf, s, bz, force, nullptr, nullptr);
-    } else {
-      const std::vector<float> u = Floats(tx.m_Stage[s].u), r = Floats(tx.m_Stage[s].soil);
-      Write_NeiLi(m, rtf, s, bz, force, &u, &r);
-    }
-    if (m_pSGT) {
-      const CString caption = stages == 1 ? CString("内力计算结果") : CStringFormat("第 %d步开挖时内力计算结果", s + 1);
-      m_Tu.Draw_TuYaLi_Tu(m, slot, s, caption.GetString());
-      m_Tu.Draw_NeiLi(m, slot, s, caption.GetString());
-    }
-  }
-  // Without stages the column's own seismic force is drawn beside its diagrams.
-  if (m_pSGT && !fixedPoints && !m->m_bKaoLvGongKuang) {
-    m_Tu.m_SigmaZ = [this, m](float y) { return Get_SigmaZ_DZL(m, y); };
-    m_Tu.Draw_DiZhenLi_Tu(m_pSGT, m, slot, static_cast<float>(stages / 2) * 22000 + 12000, 0);
-  }
-  // The envelope over the shown stages: characteristic and design values side by side.
-  if (m_BaoLuo.size() <= static_cast<size_t>(slot)) m_BaoLuo.resize(static_cast<size_t>(slot) + 1);
-  std::vector<JP_EnvelopeRow>& env = m_BaoLuo[static_cast<size_t>(slot)];
-  env.assign(m_NeiLiBZ.size(), {});
+// The combination's tables of n points, all zero, in place of what the slot held.
+void NewTables(CJPDTQ_JiSuan_MaoGan& j, int slot, int n) {
+  delete[] j.m_pNeiLiBZ[slot], delete[] j.m_pNeiLiSJ[slot];
+  j.m_pNeiLiBZ[slot] = new CJP_NeiLiDian[static_cast<size_t>(std::max(n, 0))]();
+  j.m_pNeiLiSJ[slot] = new CJP_NeiLiDian[static_cast<size_t>(std::max(n, 0))]();
+  j.m_nNeiLiDianZuHe[slot] = n;
+}
+
+// The result view of the combination's stages, filled as each stage is calculated.
+void NewView(CJPDTQ_JiSuan_MaoGan& j, int stages) {
+  j.m_Tu = CJP_MaoGanResultTu{};
+  j.m_Tu.m_pSGT = j.m_pSGT, j.m_Tu.m_bDiZhen = j.m_bZH_DiZhen;
+  j.m_Tu.m_Stage.resize(static_cast<size_t>(stages));
+}
+
+void DrawStage(CJPDTQ_JiSuan_MaoGan& j, CJPDTQ_MaoGan_Base* m, int slot, int s, int stages) {
+  if (!j.m_pSGT) return;
+  const CString caption = stages == 1 ? CString("内力计算结果") : CStringFormat("第 %d步开挖时内力计算结果", s + 1);
+  j.m_Tu.Draw_TuYaLi_Tu(m, slot, s, caption.GetString());
+  j.m_Tu.Draw_NeiLi(m, slot, s, caption.GetString());
+}
+
+// The envelope over the shown stages, characteristic and design values side by side, and its
+// diagram when the combination has more than one stage.
+void Envelope(CJPDTQ_JiSuan_MaoGan& j, CJPDTQ_MaoGan_Base* m, int slot, int stages) {
+  if (j.m_BaoLuo.size() <= static_cast<size_t>(slot)) j.m_BaoLuo.resize(static_cast<size_t>(slot) + 1);
+  std::vector<JP_EnvelopeRow>& env = j.m_BaoLuo[static_cast<size_t>(slot)];
+  const CJP_NeiLiDian *bz = j.m_pNeiLiBZ[slot], *sj = j.m_pNeiLiSJ[slot];
+  env.assign(bz ? static_cast<size_t>(std::max(j.m_nNeiLiDianZuHe[slot], 0)) : 0, {});
   for (size_t i = 0; i < env.size(); ++i) {
-    const CJP_NeiLiDian& k = m_NeiLiBZ[i];
-    const CJP_NeiLiDian& d = i < m_NeiLiSJ.size() ? m_NeiLiSJ[i] : k;
+    const CJP_NeiLiDian& k = bz[i];
+    const CJP_NeiLiDian& d = sj ? sj[i] : k;
     env[i].h = k.fY;
     const float V[4] = {k.fVMax, d.fVMax, k.fVMin, d.fVMin}, M[4] = {k.fMMax, d.fMMax, k.fMMin, d.fMMin};
     std::copy(V, V + 4, env[i].V), std::copy(M, M + 4, env[i].M);
   }
-  if (m_pSGT && stages > 1) {
-    m_Tu.m_BaoLuo = m_BaoLuo;
-    m_Tu.Draw_NeiLi_BaoLuo(m, slot, "");
+  if (j.m_pSGT && stages > 1) {
+    j.m_Tu.m_BaoLuo = j.m_BaoLuo;
+    j.m_Tu.Draw_NeiLi_BaoLuo(m, slot, "");
   }
-  return 1;
 }
 
-void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
-                                      const std::vector<double>& force, const std::vector<float>* u,
-                                      const std::vector<float>* soil) {
+// A shown stage's paragraph: the rows' forces raise the item's slots of the combination, then
+// the extremes, the anchor forces and the table of points (u, soil: displacement m and soil
+// reaction kPa of the frame methods, null for the fixed points).
+void WriteStage(CJPDTQ_JiSuan_MaoGan& j, const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
+                const std::vector<double>& force, const std::vector<float>* u, const std::vector<float>* soil,
+                const float (&passive)[4]) {
   const size_t n = f.y.size();
   const bool frame = u != nullptr, springs = soil != nullptr && m->m_LiZhu.m_nMethod == 4;
   // The anchor design takes a pressed row as carrying nothing, and a frame row at least its
   // pre-stress; each combination's slot keeps the largest over the stages.
-  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
-  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  const int slot = std::clamp(j.m_nCurGK, 0, CJPDTQ_JiSuan_MaoGan::kMaxZuHe - 1);
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(j.m_pJPDTQ);
   for (size_t k = 0; k < force.size(); ++k) {
     float F = std::max(0.0f, static_cast<float>(force[k]));
     const float P = m->m_MaoGan[k].m_fYuJiaLi;
@@ -423,10 +392,8 @@ void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, in
   if (!rtf || n == 0) return;
   const float depth = m->m_nGongKuangNum < 1 ? m->m_LiZhu.m_fH1 : m->m_GongKuang[s].m_fDepth;
   rtf->InsertText("  (%d) 当前计算工况的开挖深度：%.3f\n", s / 2 + 1, depth);
-  // The fixed-point engine keeps its own passive resultant, the beam methods the base's.
-  const float Ep = frame ? m_fEp : m_pLastJD->m_fEp, Epx = frame ? m_fEpx : m_pLastJD->m_fEpx;
-  const float Epy = frame ? m_fEpy : m_pLastJD->m_fEpy, Zy = frame ? m_fZy_BD : m_pLastJD->m_fZy_BD;
-  if (m_bZH_DiZhen && Ep > 0.00001f) {
+  const float Ep = passive[0], Epx = passive[1], Epy = passive[2], Zy = passive[3];
+  if (j.m_bZH_DiZhen && Ep > 0.00001f) {
     rtf->InsertText("    按朗肯公式计算被动岩土压力：\n");
     rtf->InsertText("    Ep=%.3f(kN) Epx=%.3f(kN) Epy=%.3f(kN) 作用点高度Zy=%.3f(m)\n", Ep, Epx, Epy, Zy);
     const float k = m->m_fBeiDongZheJian;
@@ -492,6 +459,147 @@ void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, in
   rtf->InsertText("\n");
 }
 
+int Rows(const CJPDTQ_MaoGan_Base* m) { return std::clamp(m->m_nMaoGanNum, 0, CJP_LiZhuJiSuan_TX::kMaxRow); }
+int Stages(const CJPDTQ_MaoGan_Base* m) { return std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_TX::kMaxStage); }
+bool Shown(const CJPDTQ_MaoGan_Base* m, int s) { return m->m_nGongKuangNum < 1 || m->m_GongKuang[s].m_nType == 0; }
+}  // namespace
+
+CJPDTQ_JiSuan_MaoGan::CJPDTQ_JiSuan_MaoGan() = default;
+
+CJPDTQ_JiSuan_MaoGan::~CJPDTQ_JiSuan_MaoGan() {
+  // A frame model or engine is left here only by a stage that failed.
+  delete m_pLiZhuFem;
+  delete m_pLiZhuJD;
+  FreeTables();
+}
+
+void CJPDTQ_JiSuan_MaoGan::FreeTables() {
+  delete[] m_pPeiJinBaoLuo;
+  m_pPeiJinBaoLuo = nullptr;
+  for (int k = 0; k < kMaxZuHe; ++k) {
+    delete[] m_pNeiLiBZ[k], delete[] m_pNeiLiSJ[k];
+    m_pNeiLiBZ[k] = m_pNeiLiSJ[k] = nullptr;
+  }
+}
+
+int CJPDTQ_JiSuan_MaoGan::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
+  if (!m) return 0;
+  const int method = m->m_LiZhu.m_nMethod;
+  if (method < 0 || method > 4) return Fail("立柱计算方法\"%d\"的计算尚未提供。", method);
+  // The static methods work on the anchors as fixed points, the others on the column as a beam.
+  if (method == 0 || method == 1) {
+    NeiLi_JiSuan_JD(m, rtf);
+    return 1;
+  }
+  return NeiLi_JiSuan_TX(m, rtf);
+}
+
+int CJPDTQ_JiSuan_MaoGan::NeiLi_JiSuan_TX(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
+  if (!m) return 0;
+  delete m_pLiZhuFem;
+  m_pLiZhuFem = new CJP_LiZhuJiSuan_TX;
+  CJP_LiZhuJiSuan_TX& tx = *m_pLiZhuFem;
+  const int stages = Stages(m);
+  tx.m_pJiSuan = this, tx.m_pMaoGan = m, tx.m_nStage = stages;
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  NewView(*this, stages);
+  for (int s = 0; s < stages; ++s) {
+    m_fKaiWaShenDu = m->m_nGongKuangNum >= 1 ? m->m_GongKuang[s].m_fDepth : m->m_LiZhu.m_fH1;
+    if (!tx.JiSuan(s)) return Fail("第%d步开挖时立柱无法计算。", s + 1);
+    const CJP_LiZhuLiang& b = tx.m_Stage[s];
+    JP_StageResult& st = m_Tu.m_Stage[static_cast<size_t>(s)];
+    st.h = Floats(b.z, -1);
+    st.p1 = Floats(b.pa), st.p2 = Floats(b.paXia), st.q1 = Floats(b.pp), st.q2 = Floats(b.ppXia);
+    st.M1 = Floats(b.mShang), st.M2 = Floats(b.mXia), st.V1 = Floats(b.vShang), st.V2 = Floats(b.vXia);
+    st.u1 = st.u2 = Floats(b.u), st.r = Floats(b.soil);
+    m_nNeiLiDian = static_cast<int>(b.z.size());
+    if (s == 0) NewTables(*this, slot, m_nNeiLiDian);
+    if (!Shown(m, s)) continue;
+    Write_NeiLi(s, m, rtf);
+    Get_NeiLi_SJ(s, m);
+    DrawStage(*this, m, slot, s, stages);
+  }
+  // Without stages the column's own seismic force is drawn beside its diagrams.
+  if (m_pSGT && !m->m_bKaoLvGongKuang) {
+    m_Tu.m_SigmaZ = [this, m](float y) { return Get_SigmaZ_DZL(m, y); };
+    m_Tu.Draw_DiZhenLi_Tu(m_pSGT, m, slot, static_cast<float>(stages / 2) * 22000 + 12000, 0);
+  }
+  Envelope(*this, m, slot, stages);
+  delete m_pLiZhuFem;
+  m_pLiZhuFem = nullptr;
+  return 1;
+}
+
+int CJPDTQ_JiSuan_MaoGan::NeiLi_JiSuan_JD(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
+  if (!m) return 1;
+  delete m_pLiZhuJD;
+  m_pLiZhuJD = new CJP_LiZhuJiSuan_JD;
+  CJP_LiZhuJiSuan_JD& jd = *m_pLiZhuJD;
+  jd.m_pJiSuan = this, jd.m_pMaoGan = m;
+  jd.Ini_Data();
+  jd.m_pRTF = rtf;
+  const int stages = Stages(m);
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  NewView(*this, stages);
+  for (int s = 0; s < stages; ++s) {
+    m_fKaiWaShenDu = m->m_nGongKuangNum >= 1 ? m->m_GongKuang[s].m_fDepth : m->m_LiZhu.m_fH1 - m->m_fMaiShen;
+    jd.JiSuan(s);
+    const size_t n = static_cast<size_t>(jd.m_nGK_Num[s]);
+    JP_StageResult& st = m_Tu.m_Stage[static_cast<size_t>(s)];
+    st.h = Floats(jd.m_fGK_Z[s], n);
+    st.p1 = Floats(jd.m_fGK_ZD_Shang[s], n), st.p2 = Floats(jd.m_fGK_ZD_Xia[s], n);
+    st.q1 = Floats(jd.m_fGK_BD_Shang[s], n), st.q2 = Floats(jd.m_fGK_BD_Xia[s], n);
+    st.M1 = Floats(jd.m_fGK_M_Shang_BZ[s], n), st.M2 = Floats(jd.m_fGK_M_Xia_BZ[s], n);
+    st.V1 = Floats(jd.m_fGK_V_Shang_BZ[s], n), st.V2 = Floats(jd.m_fGK_V_Xia_BZ[s], n);
+    m_nNeiLiDian = static_cast<int>(n);
+    if (s == 0) NewTables(*this, slot, m_nNeiLiDian);
+    if (!Shown(m, s)) continue;
+    Write_NeiLi_JD(s, m, rtf);
+    Get_NeiLi_SJ(s, m);
+    DrawStage(*this, m, slot, s, stages);
+  }
+  Envelope(*this, m, slot, stages);
+  delete m_pLiZhuJD;
+  m_pLiZhuJD = nullptr;
+  return 1;
+}
+
+void CJPDTQ_JiSuan_MaoGan::Get_NeiLi_SJ(int s, CJPDTQ_MaoGan_Base* m) {
+  if (!m || s < 0 || s >= CJP_LiZhuJiSuan_TX::kMaxStage) return;
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  const int method = m->m_LiZhu.m_nMethod;
+  if ((method == 0 || method == 1) && m_pLiZhuJD)
+    Fold(m_pNeiLiSJ[slot], m_nNeiLiDianZuHe[slot], FromJD(*m_pLiZhuJD, s, true));
+  else if (method != 0 && method != 1 && m_pLiZhuFem)
+    Fold(m_pNeiLiSJ[slot], m_nNeiLiDianZuHe[slot], FromBeam(m_pLiZhuFem->m_Design[s]));
+}
+
+void CJPDTQ_JiSuan_MaoGan::Write_NeiLi(int s, CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
+  if (!m || !m_pLiZhuFem || s < 0 || s >= CJP_LiZhuJiSuan_TX::kMaxStage) return;
+  const CJP_LiZhuJiSuan_TX& tx = *m_pLiZhuFem;
+  const StageForces f = FromBeam(tx.m_Stage[s]);
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  Fold(m_pNeiLiBZ[slot], m_nNeiLiDianZuHe[slot], f);
+  std::vector<double> force(static_cast<size_t>(Rows(m)));
+  for (size_t r = 0; r < force.size(); ++r) force[r] = tx.m_fGK_MaoGan_BZ[s][r];
+  const std::vector<float> u = Floats(tx.m_Stage[s].u), soil = Floats(tx.m_Stage[s].soil);
+  // The beam methods report the base's passive resultant.
+  const float passive[4] = {m_fEp, m_fEpx, m_fEpy, m_fZy_BD};
+  WriteStage(*this, m, rtf, s, f, force, &u, &soil, passive);
+}
+
+void CJPDTQ_JiSuan_MaoGan::Write_NeiLi_JD(int s, CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
+  if (!m || !m_pLiZhuJD || s < 0 || s >= CJP_LiZhuJiSuan_JD::kMaxStage) return;
+  const CJP_LiZhuJiSuan_JD& jd = *m_pLiZhuJD;
+  const StageForces f = FromJD(jd, s, false);
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  Fold(m_pNeiLiBZ[slot], m_nNeiLiDianZuHe[slot], f);
+  std::vector<double> force(static_cast<size_t>(Rows(m)));
+  for (size_t r = 0; r < force.size(); ++r) force[r] = jd.m_fGK_MaoGan_BZ[s][r];
+  // The fixed-point engine keeps its own passive resultant.
+  const float passive[4] = {jd.m_fEp, jd.m_fEpx, jd.m_fEpy, jd.m_fZy_BD};
+  WriteStage(*this, m, rtf, s, f, force, nullptr, nullptr, passive);
+}
 int CJPDTQ_JiSuan_MaoGan::TouYing_TuYaLiFenBu() {
   // The distribution carries the resultant Ea along its line of action; the column takes only
   // its horizontal part, sin(arctan(Ex/Ey)) = Ex/Ea.
@@ -555,7 +663,7 @@ int CJPDTQ_JiSuan_MaoGan::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float
   return 1;
 }
 
-int CJPDTQ_JiSuan_LiZhu::Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m) {
+int CJPDTQ_JiSuan_MaoGan::Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m) {
   m_fEp = m_fEpx = m_fEpy = m_fZy_BD = 0, m_nTYL_BD = 0;
   if (!m || zC - zE < kTol) return 0;
   std::unique_ptr<CJPDTQ_Base> c(m->NewDrawingCopy());

@@ -53,6 +53,51 @@ struct WorkRun {
 
 using Z = LiZhuZhiCheng;
 
+// The anchored walls' calculation with the engine of the combination it calculated last kept
+// for the checks. The calculation deletes its engine when the combination's internal forces
+// are done, so the kept one is run over the same stages again, on the same working model and
+// pressure, right after it; the combination's tables are copied as they then stand.
+template <class Wall>
+struct Kept : Wall {
+  CJP_LiZhuJiSuan_TX tx;
+  std::unique_ptr<CJP_LiZhuJiSuan_JD> jd;
+  int stages = 0;  // stages the kept engine calculated
+  std::vector<CJP_NeiLiDian> bz, sj;
+
+  int NeiLi_JiSuan_TX(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override {
+    const int ok = Wall::NeiLi_JiSuan_TX(m, rtf);
+    KeepTables();
+    jd.reset();
+    tx = CJP_LiZhuJiSuan_TX{};
+    tx.m_pJiSuan = this, tx.m_pMaoGan = m;
+    tx.m_nStage = std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_TX::kMaxStage);
+    stages = 0;
+    while (stages < tx.m_nStage && tx.JiSuan(stages)) ++stages;
+    return ok;
+  }
+  int NeiLi_JiSuan_JD(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override {
+    const int ok = Wall::NeiLi_JiSuan_JD(m, rtf);
+    KeepTables();
+    tx = CJP_LiZhuJiSuan_TX{};
+    jd = std::make_unique<CJP_LiZhuJiSuan_JD>();
+    jd->m_pJiSuan = this, jd->m_pMaoGan = m;
+    jd->Ini_Data();
+    stages = std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_JD::kMaxStage);
+    for (int s = 0; s < stages; ++s) jd->JiSuan(s);
+    return ok;
+  }
+  void KeepTables() {
+    const int k = std::clamp(this->m_nCurGK, 0, CJPDTQ_JiSuan_MaoGan::kMaxZuHe - 1);
+    const int n = std::max(this->m_nNeiLiDianZuHe[k], 0);
+    bz = this->m_pNeiLiBZ[k] ? std::vector<CJP_NeiLiDian>(this->m_pNeiLiBZ[k], this->m_pNeiLiBZ[k] + n)
+                             : std::vector<CJP_NeiLiDian>{};
+    sj = this->m_pNeiLiSJ[k] ? std::vector<CJP_NeiLiDian>(this->m_pNeiLiSJ[k], this->m_pNeiLiSJ[k] + n)
+                             : std::vector<CJP_NeiLiDian>{};
+  }
+};
+using KeptPZ = Kept<CJPDTQ_JiSuan_PZ>;
+using KeptBL = Kept<CJPDTQ_JiSuan_BL>;
+
 // What the calculation said, one message a line.
 std::string Said() {
   std::string t;
@@ -169,7 +214,7 @@ TEST(PileRowWall, StagesInstallTheAnchorsOneByOne) {
 TEST(PileRowWall, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
   WorkRun r;
   CJPDTQ_PaiZhuang m = PileRow();
-  CJPDTQ_JiSuan_PZ j;
+  KeptPZ j;
   j.m_pJPDTQ = &m;
   j.m_pRTF = &r.book;
   j.m_bMaoGanSheJi = 1;
@@ -183,7 +228,7 @@ TEST(PileRowWall, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
   EXPECT_FALSE(r.book.Has("立柱配筋计算"));
   r.book.text.clear();
   EXPECT_TRUE(r.Dxf().empty());
-  EXPECT_EQ(j.m_nStageDone, 5);
+  EXPECT_EQ(j.stages, 5);
   for (int c = 0; c < 2; ++c)
     for (int row = 0; row < 2; ++row) EXPECT_GT(m.m_MaoGan[row].m_fForce[c], 0) << c << row;
   // The slots of the combinations not run are cleared, not left at what the file held.
@@ -191,21 +236,21 @@ TEST(PileRowWall, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
   EXPECT_GT(m.m_MaoGan[0].m_fNd, 0);
   // Every stage's supports carry the stage's load: anchors and foot balance the pressure.
   for (int s = 0; s < 5; ++s) {
-    const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[s];
+    const CJP_LiZhuLiang& b = j.tx.m_Stage[s];
     double load = 0, held = 0;
     for (size_t i = 0; i + 1 < b.z.size(); ++i) load += (b.qTop[i] + b.qBottom[i]) / 2 * (b.z[i + 1] - b.z[i]);
     for (double R : b.R) held += R;
     EXPECT_NEAR(held, -load, 1e-3 * std::fabs(load)) << s;
   }
   // Stage 0 stands on its foot alone; the anchors take load only once installed.
-  EXPECT_EQ(j.m_LastTX.m_fGK_MaoGan_BZ[0][0], 0);
-  EXPECT_GT(j.m_LastTX.m_fGK_MaoGan_BZ[2][0], 0);
-  EXPECT_EQ(j.m_LastTX.m_fGK_MaoGan_BZ[2][1], 0);
-  EXPECT_GT(j.m_LastTX.m_fGK_MaoGan_BZ[4][1], 0);
+  EXPECT_EQ(j.tx.m_fGK_MaoGan_BZ[0][0], 0);
+  EXPECT_GT(j.tx.m_fGK_MaoGan_BZ[2][0], 0);
+  EXPECT_EQ(j.tx.m_fGK_MaoGan_BZ[2][1], 0);
+  EXPECT_GT(j.tx.m_fGK_MaoGan_BZ[4][1], 0);
   // The item keeps each row's largest force over the stages, never a pressed row's negative one.
   for (int row = 0; row < 2; ++row) {
     double top = 0;
-    for (int s = 0; s < 5; ++s) top = std::max(top, j.m_LastTX.m_fGK_MaoGan_BZ[s][row]);
+    for (int s = 0; s < 5; ++s) top = std::max(top, j.tx.m_fGK_MaoGan_BZ[s][row]);
     EXPECT_NEAR(m.m_MaoGan[row].m_fForce[1], top, 1e-3 * top) << row;
   }
 
@@ -244,7 +289,7 @@ TEST(PileRowWall, EveryPassClearsTheAnchorForceSlots) {
   for (int pass : {1, 0}) {
     WorkRun r;
     CJPDTQ_PaiZhuang m = PileRow();  // every slot at 100 kN, as read from a file
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     j.m_pRTF = &r.book;
     j.m_bMaoGanSheJi = pass;
@@ -253,7 +298,7 @@ TEST(PileRowWall, EveryPassClearsTheAnchorForceSlots) {
       EXPECT_EQ(m.m_MaoGan[row].m_fForce[2], 0) << pass << row;
       EXPECT_EQ(m.m_MaoGan[row].m_fForce[7], 0) << pass << row;
       double top = 0;
-      for (int s = 0; s < j.m_nStageDone; ++s) top = std::max(top, j.m_LastTX.m_fGK_MaoGan_BZ[s][row]);
+      for (int s = 0; s < j.stages; ++s) top = std::max(top, j.tx.m_fGK_MaoGan_BZ[s][row]);
       EXPECT_NEAR(m.m_MaoGan[row].m_fForce[1], top, 1e-3 * top) << pass << row;
     }
   }
@@ -268,13 +313,13 @@ TEST(PileRowWall, APrestressIsTheLeastForceOfAFrameRowOnly) {
     m.m_LiZhu.m_nDiZhiCheng = 2;
     m.m_MaoGan[0].m_fYuJiaLi = 5000;
     m.m_nZuHeNum = 1;
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
     double top = 0;  // the largest force of the shown stages
-    for (int s = 0; s < j.m_nStageDone; ++s) {
+    for (int s = 0; s < j.stages; ++s) {
       if (m.m_GongKuang[s].m_nType != 0) continue;
-      top = std::max(top, method == 1 ? j.m_pLastJD->m_fGK_MaoGan_BZ[s][0] : j.m_LastTX.m_fGK_MaoGan_BZ[s][0]);
+      top = std::max(top, method == 1 ? j.jd->m_fGK_MaoGan_BZ[s][0] : j.tx.m_fGK_MaoGan_BZ[s][0]);
     }
     ASSERT_LT(top, 5000) << method;
     EXPECT_NEAR(m.m_MaoGan[0].m_fForce[0], method == 2 ? 5000 : top, 1e-2) << method;
@@ -284,16 +329,16 @@ TEST(PileRowWall, APrestressIsTheLeastForceOfAFrameRowOnly) {
 TEST(PileRowWall, WithoutAnchorsTheColumnIsACantileverInOneStage) {
   CJPDTQ_PaiZhuang m = PileRow(0);
   ASSERT_EQ(m.m_nGongKuangNum, 1);
-  CJPDTQ_JiSuan_PZ j;
+  KeptPZ j;
   j.m_pJPDTQ = &m;
   // A free foot needs two anchor rows to stand; the run is refused before anything is calculated.
   ClearMessageLog();
   EXPECT_EQ(j.JiSuan(nullptr), 0);
-  EXPECT_EQ(j.m_nStageDone, 0);
+  EXPECT_EQ(j.stages, 0);
   m.m_LiZhu.m_nDiZhiCheng = 2;
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
-  EXPECT_EQ(j.m_nStageDone, 1);
-  const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[0];
+  EXPECT_EQ(j.stages, 1);
+  const CJP_LiZhuLiang& b = j.tx.m_Stage[0];
   // All the load goes to the clamped foot, which the back side's push stretches on its back.
   EXPECT_GT(b.R.back(), 0);
   EXPECT_LT(b.mShang.back(), 0);
@@ -307,10 +352,10 @@ TEST(PileRowWall, TheGroundBelowTheEmbedmentPointActsAsSprings) {
   m.m_nTuCengNum_Down = 2;
   m.m_TuCeng_Down[0].m_fHou = 1, m.m_TuCeng_Down[0].m_nKangLiMethod = 0, m.m_TuCeng_Down[0].m_fM = 10;
   m.m_TuCeng_Down[1].m_fHou = 10, m.m_TuCeng_Down[1].m_nKangLiMethod = 2, m.m_TuCeng_Down[1].m_fK = 20;
-  CJPDTQ_JiSuan_PZ j;
+  KeptPZ j;
   j.m_pJPDTQ = &m;
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
-  const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[2];
+  const CJP_LiZhuLiang& b = j.tx.m_Stage[2];
   const double H = m.m_LiZhu.m_fH1, b0 = 0.9 * (1.5 * 1.5 + 0.5);  // round column, under its 4 m spacing
   double load = 0, held = 0;
   for (size_t i = 0; i + 1 < b.z.size(); ++i) load += (b.qTop[i] + b.qBottom[i]) / 2 * (b.z[i + 1] - b.z[i]);
@@ -350,7 +395,7 @@ TEST(PileRowWall, TheGroundBelowTheEmbedmentPointActsAsSprings) {
   m.m_TuCeng_Down[0] = CJP_TuCengLayer{};
   m.m_TuCeng_Down[0].m_fHou = 10, m.m_TuCeng_Down[0].m_fM = 10;
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
-  const CJP_LiZhuLiang& a = j.m_LastTX.m_Stage[2];
+  const CJP_LiZhuLiang& a = j.tx.m_Stage[2];
   for (size_t i = 0; i < a.z.size(); ++i) {
     if (a.z[i] < H - 1e-6) continue;
     EXPECT_NEAR(a.coef[i], 10 * (a.z[i] - H + m.m_fMaiShen), 1e-3) << a.z[i];
@@ -364,15 +409,15 @@ TEST(PileRowWall, EveryColumnMethodIsCalculated) {
     WorkRun r;
     CJPDTQ_PaiZhuang m = PileRow(1);
     m.m_LiZhu.m_nMethod = method;
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     j.m_pRTF = &r.book;
     j.m_bMaoGanSheJi = 1;
     ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
-    EXPECT_EQ(j.m_nStageDone, 3) << method;
-    ASSERT_TRUE(j.m_pLastJD) << method;
+    EXPECT_EQ(j.stages, 3) << method;
+    ASSERT_TRUE(j.jd) << method;
     EXPECT_GT(m.m_MaoGan[0].m_fForce[0], 0) << method;
-    EXPECT_NEAR(m.m_MaoGan[0].m_fForce[0], j.m_pLastJD->m_fGK_MaoGan_BZ[2][0], 1e-3) << method;
+    EXPECT_NEAR(m.m_MaoGan[0].m_fForce[0], j.jd->m_fGK_MaoGan_BZ[2][0], 1e-3) << method;
     j.m_bMaoGanSheJi = 0;
     ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
     EXPECT_TRUE(r.book.Has("(2) 当前计算工况的开挖深度")) << method;
@@ -410,7 +455,7 @@ TEST(PileRowWall, TheColumnIsLoadedByTheHorizontalPartOfThePressure) {
     m.m_nPoXianNum = 1;  // Coulomb's wedge takes one back slope line
     m.m_LiZhu.m_nMethod = c.column;
     m.m_nZuHeNum = 1;
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     ClearMessageLog();
     ASSERT_EQ(j.JiSuan(nullptr), 1) << c.method << j.m_strError.GetString() << Said();
@@ -425,7 +470,7 @@ TEST(PileRowWall, TheColumnIsLoadedByTheHorizontalPartOfThePressure) {
     EXPECT_NEAR(sum, j.m_fEx, 0.005 * Ea) << c.method << " " << c.column;
     if (c.column != 2) continue;
     // The last stage's beam carries that distribution, per column of its spacing.
-    const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[j.m_nStageDone - 1];
+    const CJP_LiZhuLiang& b = j.tx.m_Stage[j.stages - 1];
     double load = 0;
     for (size_t i = 0; i + 1 < b.z.size(); ++i) load += (b.paXia[i] + b.pa[i + 1]) / 2 * (b.z[i + 1] - b.z[i]);
     EXPECT_NEAR(load, j.m_fEx, 0.005 * Ea) << c.method;
@@ -462,10 +507,10 @@ TEST(PileRowWall, AChainOfCloseKeyPointsIsOneNode) {
   m.m_nHuanJing = 1, m.m_nShuiMethod = 1;
   m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2.5008f, m.m_fShuiWei_Wai = -2.5016f;
   m.m_nZuHeNum = 1;
-  CJPDTQ_JiSuan_PZ j;
+  KeptPZ j;
   j.m_pJPDTQ = &m;
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
-  const std::vector<double>& z = j.m_LastTX.m_Stage[j.m_nStageDone - 1].z;
+  const std::vector<double>& z = j.tx.m_Stage[j.stages - 1].z;
   const auto near = std::count_if(z.begin(), z.end(), [](double v) { return v > 2.499 && v < 2.503; });
   EXPECT_EQ(near, 1);
   EXPECT_NE(std::find_if(z.begin(), z.end(), [](double v) { return std::fabs(v - 2.5) < 1e-4; }), z.end());
@@ -505,14 +550,14 @@ TEST(PileRowWall, DesignTablesCarryTheCombinationsFactors) {
     m.m_LiZhu.m_nMethod = method, m.m_LiZhu.m_nDiZhiCheng = 2;
     for (int item : {4, 7, 8, 10}) m.m_ZuHe[0].m_fFenXiang[item] = 1.35f;
     m.m_nZuHeNum = 1;
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
-    ASSERT_FALSE(j.m_NeiLiBZ.empty());
-    ASSERT_EQ(j.m_NeiLiSJ.size(), j.m_NeiLiBZ.size());
+    ASSERT_FALSE(j.bz.empty());
+    ASSERT_EQ(j.sj.size(), j.bz.size());
     double largest = 0;
-    for (size_t i = 0; i < j.m_NeiLiBZ.size(); ++i) {
-      const CJP_NeiLiDian &k = j.m_NeiLiBZ[i], &d = j.m_NeiLiSJ[i];
+    for (size_t i = 0; i < j.bz.size(); ++i) {
+      const CJP_NeiLiDian &k = j.bz[i], &d = j.sj[i];
       EXPECT_EQ(d.fY, k.fY);
       EXPECT_LE(k.fY, 0);
       for (auto f : {&CJP_NeiLiDian::fMMax, &CJP_NeiLiDian::fMMin, &CJP_NeiLiDian::fVMax, &CJP_NeiLiDian::fVMin})
@@ -522,13 +567,13 @@ TEST(PileRowWall, DesignTablesCarryTheCombinationsFactors) {
     EXPECT_GT(largest, 10) << method;
     // The envelope rows hold both tables.
     ASSERT_EQ(j.m_BaoLuo.size(), 1u);
-    ASSERT_EQ(j.m_BaoLuo[0].size(), j.m_NeiLiBZ.size());
-    const JP_EnvelopeRow& e = j.m_BaoLuo[0][j.m_NeiLiBZ.size() / 2];
-    const CJP_NeiLiDian& k = j.m_NeiLiBZ[j.m_NeiLiBZ.size() / 2];
+    ASSERT_EQ(j.m_BaoLuo[0].size(), j.bz.size());
+    const JP_EnvelopeRow& e = j.m_BaoLuo[0][j.bz.size() / 2];
+    const CJP_NeiLiDian& k = j.bz[j.bz.size() / 2];
     EXPECT_EQ(e.h, k.fY);
     EXPECT_EQ(e.M[0], k.fMMax);
     EXPECT_EQ(e.M[2], k.fMMin);
-    EXPECT_EQ(e.V[1], j.m_NeiLiSJ[j.m_NeiLiBZ.size() / 2].fVMax);
+    EXPECT_EQ(e.V[1], j.sj[j.bz.size() / 2].fVMax);
   }
 }
 
@@ -537,19 +582,19 @@ TEST(PileRowWall, TheTableIsTheEnvelopeOfTheShownStages) {
   CJPDTQ_PaiZhuang m = PileRow(2);
   m.m_LiZhu.m_nMethod = 1;
   m.m_nZuHeNum = 1;
-  CJPDTQ_JiSuan_PZ j;
+  KeptPZ j;
   j.m_pJPDTQ = &m;
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
-  const CJP_LiZhuJiSuan_JD& jd = *j.m_pLastJD;
-  for (size_t i = 1; i + 1 < j.m_NeiLiBZ.size(); ++i) {
+  const CJP_LiZhuJiSuan_JD& jd = *j.jd;
+  for (size_t i = 1; i + 1 < j.bz.size(); ++i) {
     float worst = 0;
     for (int s : {0, 2, 4}) {
-      ASSERT_EQ(static_cast<size_t>(jd.m_nGK_Num[s]), j.m_NeiLiBZ.size());
+      ASSERT_EQ(static_cast<size_t>(jd.m_nGK_Num[s]), j.bz.size());
       // Inside the column the mean of the two sides, stretching the face positive.
       worst = std::max(worst, -(jd.m_fGK_M_Shang_BZ[s][i] + jd.m_fGK_M_Xia_BZ[s][i]) / 2);
     }
-    EXPECT_NEAR(j.m_NeiLiBZ[i].fMMax, worst, 1e-3) << i;
-    EXPECT_NEAR(j.m_NeiLiBZ[i].fY, -jd.m_fGK_Z[4][i], 1e-6) << i;
+    EXPECT_NEAR(j.bz[i].fMMax, worst, 1e-3) << i;
+    EXPECT_NEAR(j.bz[i].fY, -jd.m_fGK_Z[4][i], 1e-6) << i;
   }
 }
 
@@ -563,7 +608,7 @@ TEST(PileRowWall, TheStageParagraphOfTheBook) {
     m.m_LiZhu.m_nMethod = method, m.m_LiZhu.m_nDiZhiCheng = 2;
     m.m_MaoGan[0].m_fYuJiaLi = 100000;
     m.m_nZuHeNum = 1;
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     j.m_pRTF = &r.book;
     j.m_bMaoGanSheJi = 0;
@@ -574,7 +619,7 @@ TEST(PileRowWall, TheStageParagraphOfTheBook) {
       EXPECT_EQ(m.m_MaoGan[0].m_fForce[0], 100000) << "pressed back by its own pre-stress";
       continue;
     }
-    const CJP_LiZhuJiSuan_JD& jd = *j.m_pLastJD;
+    const CJP_LiZhuJiSuan_JD& jd = *j.jd;
     double top = 0;
     for (int s = 0; s < 3; ++s) top = std::max<double>(top, jd.m_fGK_MaoGan_BZ[s][0]);
     EXPECT_NEAR(m.m_MaoGan[0].m_fForce[0], top, 1e-3);
@@ -655,10 +700,10 @@ TEST(PileRowWall, TheWaterReachesTheFootOnlyWithoutSoilSprings) {
     m.m_nHuanJing = 1, m.m_nShuiMethod = 1;
     m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -3, m.m_fShuiWei_Wai = -9;
     m.m_nZuHeNum = 1;
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
-    const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[2];
+    const CJP_LiZhuLiang& b = j.tx.m_Stage[2];
     const double H = m.m_LiZhu.m_fH1, S = m.m_LiZhu.m_fJianJu;
     int below = 0;
     for (size_t i = 0; i + 1 < b.z.size(); ++i) {
@@ -692,14 +737,14 @@ TEST(PileRowWall, ThePassiveResultantIsReportedWithoutThePassiveLoad) {
     m.m_PoXian[0].m_fDx = 100, m.m_PoXian[0].m_fDy = 0;
     m.m_nZuHeNum = 1;
     m.m_ZuHe[0].m_bCanYu[9] = 1, m.m_ZuHe[0].m_bCanYu[10] = passive;
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     j.m_pRTF = &r.book;
     j.m_bMaoGanSheJi = 0;
     ASSERT_EQ(j.JiSuan(nullptr), 1) << passive << j.m_strError.GetString();
     EXPECT_TRUE(r.book.Has("按朗肯公式计算被动岩土压力")) << passive;
     EXPECT_GT(j.m_fEp, 0) << passive;
-    const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[2];
+    const CJP_LiZhuLiang& b = j.tx.m_Stage[2];
     double pp = 0;
     for (double v : b.ppXia) pp = std::max(pp, v);
     EXPECT_EQ(pp > 0, passive == 1) << passive;
@@ -785,10 +830,10 @@ TEST(PlateRibWall, TheRibIsCalculatedAsTheColumn) {
   CJPDTQ_BanLei m;
   static_cast<CJPDTQ_MaoGan_Base&>(m) = PileRow();
   m.SetFileName("bl");
-  CJPDTQ_JiSuan_BL j;
+  KeptBL j;
   j.m_pJPDTQ = &m;
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
-  EXPECT_EQ(j.m_nStageDone, 5);
+  EXPECT_EQ(j.stages, 5);
   EXPECT_GT(m.m_MaoGan[1].m_fForce[0], 0);
 }
 
