@@ -337,18 +337,11 @@ void NewTables(CJPDTQ_JiSuan_MaoGan& j, int slot, int n) {
   j.m_nNeiLiDianZuHe[slot] = n;
 }
 
-// The result view of the combination's stages, filled as each stage is calculated.
-void NewView(CJPDTQ_JiSuan_MaoGan& j, int stages) {
-  j.m_Tu = CJP_MaoGanResultTu{};
-  j.m_Tu.m_pSGT = j.m_pSGT, j.m_Tu.m_bDiZhen = j.m_bZH_DiZhen;
-  j.m_Tu.m_Stage.resize(static_cast<size_t>(stages));
-}
-
 void DrawStage(CJPDTQ_JiSuan_MaoGan& j, CJPDTQ_MaoGan_Base* m, int slot, int s, int stages) {
   if (!j.m_pSGT) return;
   const CString caption = stages == 1 ? CString("内力计算结果") : CStringFormat("第 %d步开挖时内力计算结果", s + 1);
-  j.m_Tu.Draw_TuYaLi_Tu(m, slot, s, caption.GetString());
-  j.m_Tu.Draw_NeiLi(m, slot, s, caption.GetString());
+  j.Draw_TuYaLi_Tu(m, slot, s, caption.GetString());
+  j.Draw_NeiLi(m, slot, s, caption.GetString());
 }
 
 // The envelope over the shown stages, characteristic and design values side by side, and its
@@ -365,10 +358,7 @@ void Envelope(CJPDTQ_JiSuan_MaoGan& j, CJPDTQ_MaoGan_Base* m, int slot, int stag
     const float V[4] = {k.fVMax, d.fVMax, k.fVMin, d.fVMin}, M[4] = {k.fMMax, d.fMMax, k.fMMin, d.fMMin};
     std::copy(V, V + 4, env[i].V), std::copy(M, M + 4, env[i].M);
   }
-  if (j.m_pSGT && stages > 1) {
-    j.m_Tu.m_BaoLuo = j.m_BaoLuo;
-    j.m_Tu.Draw_NeiLi_BaoLuo(m, slot, "");
-  }
+  if (j.m_pSGT && stages > 1) j.Draw_NeiLi_BaoLuo(m, slot, "");
 }
 
 // A shown stage's paragraph: the rows' forces raise the item's slots of the combination, then
@@ -502,17 +492,10 @@ int CJPDTQ_JiSuan_MaoGan::NeiLi_JiSuan_TX(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
   const int stages = Stages(m);
   tx.m_pJiSuan = this, tx.m_pMaoGan = m, tx.m_nStage = stages;
   const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
-  NewView(*this, stages);
   for (int s = 0; s < stages; ++s) {
     m_fKaiWaShenDu = m->m_nGongKuangNum >= 1 ? m->m_GongKuang[s].m_fDepth : m->m_LiZhu.m_fH1;
     if (!tx.JiSuan(s)) return Fail("第%d步开挖时立柱无法计算。", s + 1);
-    const CJP_LiZhuLiang& b = tx.m_Stage[s];
-    JP_StageResult& st = m_Tu.m_Stage[static_cast<size_t>(s)];
-    st.h = Floats(b.z, -1);
-    st.p1 = Floats(b.pa), st.p2 = Floats(b.paXia), st.q1 = Floats(b.pp), st.q2 = Floats(b.ppXia);
-    st.M1 = Floats(b.mShang), st.M2 = Floats(b.mXia), st.V1 = Floats(b.vShang), st.V2 = Floats(b.vXia);
-    st.u1 = st.u2 = Floats(b.u), st.r = Floats(b.soil);
-    m_nNeiLiDian = static_cast<int>(b.z.size());
+    m_nNeiLiDian = static_cast<int>(tx.m_Stage[s].z.size());
     if (s == 0) NewTables(*this, slot, m_nNeiLiDian);
     if (!Shown(m, s)) continue;
     Write_NeiLi(s, m, rtf);
@@ -520,10 +503,8 @@ int CJPDTQ_JiSuan_MaoGan::NeiLi_JiSuan_TX(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
     DrawStage(*this, m, slot, s, stages);
   }
   // Without stages the column's own seismic force is drawn beside its diagrams.
-  if (m_pSGT && !m->m_bKaoLvGongKuang) {
-    m_Tu.m_SigmaZ = [this, m](float y) { return Get_SigmaZ_DZL(m, y); };
-    m_Tu.Draw_DiZhenLi_Tu(m_pSGT, m, slot, static_cast<float>(stages / 2) * 22000 + 12000, 0);
-  }
+  if (m_pSGT && !m->m_bKaoLvGongKuang)
+    Draw_DiZhenLi_Tu(m_pSGT, m, slot, static_cast<float>(stages / 2) * 22000 + 12000, 0);
   Envelope(*this, m, slot, stages);
   delete m_pLiZhuFem;
   m_pLiZhuFem = nullptr;
@@ -540,18 +521,10 @@ int CJPDTQ_JiSuan_MaoGan::NeiLi_JiSuan_JD(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
   jd.m_pRTF = rtf;
   const int stages = Stages(m);
   const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
-  NewView(*this, stages);
   for (int s = 0; s < stages; ++s) {
     m_fKaiWaShenDu = m->m_nGongKuangNum >= 1 ? m->m_GongKuang[s].m_fDepth : m->m_LiZhu.m_fH1 - m->m_fMaiShen;
     jd.JiSuan(s);
-    const size_t n = static_cast<size_t>(jd.m_nGK_Num[s]);
-    JP_StageResult& st = m_Tu.m_Stage[static_cast<size_t>(s)];
-    st.h = Floats(jd.m_fGK_Z[s], n);
-    st.p1 = Floats(jd.m_fGK_ZD_Shang[s], n), st.p2 = Floats(jd.m_fGK_ZD_Xia[s], n);
-    st.q1 = Floats(jd.m_fGK_BD_Shang[s], n), st.q2 = Floats(jd.m_fGK_BD_Xia[s], n);
-    st.M1 = Floats(jd.m_fGK_M_Shang_BZ[s], n), st.M2 = Floats(jd.m_fGK_M_Xia_BZ[s], n);
-    st.V1 = Floats(jd.m_fGK_V_Shang_BZ[s], n), st.V2 = Floats(jd.m_fGK_V_Xia_BZ[s], n);
-    m_nNeiLiDian = static_cast<int>(n);
+    m_nNeiLiDian = jd.m_nGK_Num[s];
     if (s == 0) NewTables(*this, slot, m_nNeiLiDian);
     if (!Shown(m, s)) continue;
     Write_NeiLi_JD(s, m, rtf);

@@ -1,5 +1,6 @@
 // Result diagrams of the anchored-wall calculation: stage columns, value ranges,
-// captions, the seismic force and the envelopes, drawn from the result view.
+// captions, the seismic force and the envelopes, drawn from the engine of the
+// stages in work.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "murus/jp_maogan_tu.h"
 #include "murus/jpdtq_maogan.h"
+#include "murus/jpjs_paizhuang.h"
 
 namespace {
 
@@ -20,13 +22,14 @@ bool HasText(const DXF& d, const char* text, float* x = nullptr) {
   return false;
 }
 
-JP_StageResult Stage(int n, float p) {
-  JP_StageResult s;
+// A frame stage of n nodes a metre apart under pressure p.
+CJP_LiZhuLiang Stage(int n, double p) {
+  CJP_LiZhuLiang s;
   for (int i = 0; i < n; ++i) {
-    s.h.push_back(-1.0f * i);
-    for (auto* v : {&s.p1, &s.p2, &s.q1, &s.q2}) v->push_back(p);
-    s.M1.push_back(10.0f * i), s.M2.push_back(12.0f * i), s.V1.push_back(5), s.V2.push_back(-5);
-    s.u1.push_back(0.001f), s.u2.push_back(0.002f), s.r.push_back(20);
+    s.z.push_back(1.0 * i);
+    for (auto* v : {&s.pa, &s.paXia, &s.pp, &s.ppXia}) v->push_back(p);
+    s.mShang.push_back(10.0 * i), s.mXia.push_back(12.0 * i), s.vShang.push_back(5), s.vXia.push_back(-5);
+    s.u.push_back(0.001), s.soil.push_back(20);
   }
   return s;
 }
@@ -34,13 +37,13 @@ JP_StageResult Stage(int n, float p) {
 TEST(AnchoredWallResults, RangesAreSymmetricAndPressureRangesAtLeastOne) {
   float lo, hi;
   const std::vector<float> zero(4, 0.0f), mixed{-3, 5, 2};
-  CJP_MaoGanResultTu::Range({&zero}, true, lo, hi);
+  JP_CurveRange({&zero}, true, lo, hi);
   EXPECT_FLOAT_EQ(lo, -1.2f);
   EXPECT_FLOAT_EQ(hi, 1.2f);
-  CJP_MaoGanResultTu::Range({&zero}, false, lo, hi);
+  JP_CurveRange({&zero}, false, lo, hi);
   EXPECT_FLOAT_EQ(lo, 0);
   EXPECT_FLOAT_EQ(hi, 0);
-  CJP_MaoGanResultTu::Range({&mixed}, false, lo, hi);
+  JP_CurveRange({&mixed}, false, lo, hi);
   EXPECT_FLOAT_EQ(lo, -6);
   EXPECT_FLOAT_EQ(hi, 6);
 }
@@ -50,10 +53,11 @@ TEST(AnchoredWallResults, StagesStandInTheirColumnsAndTheEnvelopeAfterTheLast) {
   w.m_LiZhu.m_nMethod = 4;  // elastic support: 22000 per stage column, soil reaction drawn
   w.m_nGongKuangNum = 5;
   CBase_SGT c;
-  CJP_MaoGanResultTu tu;
+  CJPDTQ_JiSuan_PZ tu;
+  tu.m_pLiZhuFem = new CJP_LiZhuJiSuan_TX;  // the frame model of the stages in work
+  for (int k = 0; k < 5; ++k) tu.m_pLiZhuFem->m_Stage[k] = Stage(6, 0);
   EXPECT_EQ(tu.Draw_NeiLi(&w, 0, 0, "x"), 0);  // no canvas
   tu.m_pSGT = &c;
-  for (int k = 0; k < 5; ++k) tu.m_Stage.push_back(Stage(6, 0));
   ASSERT_EQ(tu.Draw_TuYaLi_Tu(&w, 0, 2, ""), 1);
   ASSERT_EQ(tu.Draw_NeiLi(&w, 0, 2, "第2阶段开挖"), 1);
   EXPECT_EQ(c.m_nCurColor, 7);  // the pressure diagram leaves its colour for the stage
@@ -68,8 +72,12 @@ TEST(AnchoredWallResults, StagesStandInTheirColumnsAndTheEnvelopeAfterTheLast) {
   ASSERT_TRUE(HasText(c, "包络结果", &x));
   EXPECT_NEAR(x, (5 / 2 + 1) * 22000 + 1000 + 5000 - 1600, 1);
 
-  // Static methods: 11000 per column and no displacement diagram.
+  // Static methods: 11000 per column and no displacement diagram, read from the fixed-point engine.
   w.m_LiZhu.m_nMethod = 1;
+  EXPECT_EQ(tu.Draw_NeiLi(&w, 0, 3, "静力"), 0);  // that engine is not in work
+  tu.m_pLiZhuJD = new CJP_LiZhuJiSuan_JD;
+  tu.m_pLiZhuJD->m_nGK_Num[3] = 6;
+  for (int i = 0; i < 6; ++i) tu.m_pLiZhuJD->m_fGK_Z[3][i] = 1.0f * i, tu.m_pLiZhuJD->m_fGK_M_Shang_BZ[3][i] = 10.0f * i;
   CBase_SGT s;
   tu.m_pSGT = &s;
   ASSERT_EQ(tu.Draw_NeiLi(&w, 0, 3, "静力"), 1);
@@ -80,11 +88,11 @@ TEST(AnchoredWallResults, StagesStandInTheirColumnsAndTheEnvelopeAfterTheLast) {
 
 TEST(AnchoredWallResults, TheSeismicForceNeedsTheActionAndKeepsARange) {
   CJPDTQ_PaiZhuang w;
+  w.m_bKaoLvGongKuang = 0;
   CBase_SGT c;
-  CJP_MaoGanResultTu tu;
-  tu.m_SigmaZ = [](float) { return 3.0f; };
+  CJPDTQ_JiSuan_PZ tu;
   EXPECT_EQ(tu.Draw_DiZhenLi_Tu(&c, &w, 0, 0, 0), 0);  // no seismic action
-  tu.m_bDiZhen = 1;
+  tu.m_bZH_DiZhen = 1;
   w.m_nLieDu = 0;
   EXPECT_EQ(tu.Draw_DiZhenLi_Tu(&c, &w, 0, 0, 0), 0);
   w.m_nLieDu = 2;

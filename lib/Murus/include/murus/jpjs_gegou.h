@@ -136,8 +136,23 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   // Per combination slot: the envelope rows the result drawing shows (heights; shears and
   // moments: characteristic largest, design largest, characteristic smallest, design smallest).
   std::vector<std::vector<JP_EnvelopeRow>> m_BaoLuo;
-  // The result view of the combination in work.
-  CJP_MaoGanResultTu m_Tu;
+
+  // ---- result diagrams on the result canvas, read from the engine of the stages in work
+  using CJPDTQ_JiSuan_Base::Draw_TuYaLi_Tu;
+  // Pressure diagram of stage k in its stage column; 0 without the canvas or the stage.
+  int Draw_TuYaLi_Tu(CJPDTQ_MaoGan_Base* wall, int combination, int k, const char* title);
+  // Moment, shear (and for the frame methods displacement and soil reaction) of stage k with
+  // the caption.
+  int Draw_NeiLi(CJPDTQ_MaoGan_Base* wall, int combination, int k, const char* title);
+  int Draw_DiZhenLi_Tu(CBase_SGT* c, CJPDTQ_MaoGan_Base* wall, int combination, float x, float y);
+  // The envelope rows of combination slot `combination`.
+  int Draw_NeiLi_BaoLuo(CJPDTQ_MaoGan_Base* wall, int combination, const char* title);
+  // One diagram of two series over n heights, range symmetric about zero plus a tenth.
+  static int Draw_NeiLi_QuXian(CBase_SGT* c, float x, float y, int n, const float* h, const float* a, const float* b,
+                               const char* title);
+  // Two pairs of series; the second pair in colour 1.
+  static int Draw_NeiLi_QuXian2(CBase_SGT* c, float x, float y, int n, const float* h, const float* a, const float* b,
+                                const float* cc, const float* d, const char* title);
 
  private:
   // 1 when the pressure is to reach the column foot; x, y the foot's back corner.
