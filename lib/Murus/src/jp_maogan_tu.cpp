@@ -56,11 +56,16 @@ bool StageOf(const CJPDTQ_JiSuan_MaoGan& j, const CJPDTQ_MaoGan_Base& w, int k, 
   if (k < 0 || k >= stages) return false;
   if (Elastic(w)) {
     if (!j.m_pLiZhuFem) return false;
-    const CJP_LiZhuLiang& b = j.m_pLiZhuFem->m_Stage[k];
-    s.h = Floats(b.z, -1);
-    s.p1 = Floats(b.pa), s.p2 = Floats(b.paXia), s.q1 = Floats(b.pp), s.q2 = Floats(b.ppXia);
-    s.M1 = Floats(b.mShang), s.M2 = Floats(b.mXia), s.V1 = Floats(b.vShang), s.V2 = Floats(b.vXia);
-    s.u1 = s.u2 = Floats(b.u), s.r = Floats(b.soil);
+    const CJP_LiZhuJiSuan_TX& t = *j.m_pLiZhuFem;
+    if (!t.m_pGK_Y[k]) return true;
+    const size_t n = static_cast<size_t>(std::max(t.m_nGK_Num[k], 0));
+    auto get = [n](const double* a) { return a ? Floats(a, n) : std::vector<float>(n); };
+    s.h = get(t.m_pGK_Y[k]);
+    s.p1 = get(t.m_pGK_ZD_Shang[k]), s.p2 = get(t.m_pGK_ZD_Xia[k]);
+    s.q1 = get(t.m_pGK_BD_Shang[k]), s.q2 = get(t.m_pGK_BD_Xia[k]);
+    s.M1 = get(t.m_pGK_M_Shang_BZ[k]), s.M2 = get(t.m_pGK_M_Xia_BZ[k]);
+    s.V1 = get(t.m_pGK_V_Shang_BZ[k]), s.V2 = get(t.m_pGK_V_Xia_BZ[k]);
+    s.u1 = get(t.m_pGK_WeiYi_Shang[k]), s.u2 = get(t.m_pGK_WeiYi_Xia[k]), s.r = get(t.m_pGK_TuFanLi[k]);
     return true;
   }
   if (!j.m_pLiZhuJD) return false;
@@ -165,8 +170,9 @@ int CJPDTQ_JiSuan_MaoGan::Draw_NeiLi(CJPDTQ_MaoGan_Base* wall, int, int k, const
     x += kStep;
     if (s.u1.size() >= n && s.u2.size() >= n) {
       for (size_t i = 0; i < n; ++i) a[i] = b[i] = 1000 * (s.u1[i] + s.u2[i]) / 2;
-      a[0] = 1000 * s.u1[0], b[0] = 1000 * s.u2[0];
-      a[n - 1] = 1000 * s.u1[n - 1], b[n - 1] = 1000 * s.u2[n - 1];
+      // The column's ends have an element on one side only: the other side's 0 is no displacement.
+      a[0] = b[0] = 1000 * s.u2[0];
+      a[n - 1] = b[n - 1] = 1000 * s.u1[n - 1];
       Draw_NeiLi_QuXian(c, x, kForceRow, ni, s.h.data(), a.data(), b.data(), "位移(mm)");
     }
     x += kStep;

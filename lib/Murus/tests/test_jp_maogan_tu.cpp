@@ -3,6 +3,7 @@
 // stages in work.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,16 +23,20 @@ bool HasText(const DXF& d, const char* text, float* x = nullptr) {
   return false;
 }
 
-// A frame stage of n nodes a metre apart under pressure p.
-CJP_LiZhuLiang Stage(int n, double p) {
-  CJP_LiZhuLiang s;
+// Stage k of a frame model: n nodes a metre apart under pressure p.
+void Stage(CJP_LiZhuJiSuan_TX& t, int k, int n, double p) {
+  t.m_nGK_Num[k] = n;
+  for (double** a : {t.m_pGK_Y, t.m_pGK_ZD_Shang, t.m_pGK_ZD_Xia, t.m_pGK_BD_Shang, t.m_pGK_BD_Xia, t.m_pGK_M_Shang_BZ,
+                     t.m_pGK_M_Xia_BZ, t.m_pGK_V_Shang_BZ, t.m_pGK_V_Xia_BZ, t.m_pGK_WeiYi_Shang, t.m_pGK_WeiYi_Xia,
+                     t.m_pGK_TuFanLi})
+    a[k] = new double[static_cast<size_t>(n)]();
   for (int i = 0; i < n; ++i) {
-    s.z.push_back(1.0 * i);
-    for (auto* v : {&s.pa, &s.paXia, &s.pp, &s.ppXia}) v->push_back(p);
-    s.mShang.push_back(10.0 * i), s.mXia.push_back(12.0 * i), s.vShang.push_back(5), s.vXia.push_back(-5);
-    s.u.push_back(0.001), s.soil.push_back(20);
+    t.m_pGK_Y[k][i] = -1.0 * i;
+    for (double** a : {t.m_pGK_ZD_Shang, t.m_pGK_ZD_Xia, t.m_pGK_BD_Shang, t.m_pGK_BD_Xia}) a[k][i] = p;
+    t.m_pGK_M_Shang_BZ[k][i] = 10.0 * i, t.m_pGK_M_Xia_BZ[k][i] = 12.0 * i;
+    t.m_pGK_V_Shang_BZ[k][i] = 5, t.m_pGK_V_Xia_BZ[k][i] = -5;
+    t.m_pGK_WeiYi_Shang[k][i] = t.m_pGK_WeiYi_Xia[k][i] = 0.001, t.m_pGK_TuFanLi[k][i] = 20;
   }
-  return s;
 }
 
 TEST(AnchoredWallResults, RangesAreSymmetricAndPressureRangesAtLeastOne) {
@@ -55,7 +60,7 @@ TEST(AnchoredWallResults, StagesStandInTheirColumnsAndTheEnvelopeAfterTheLast) {
   CBase_SGT c;
   CJPDTQ_JiSuan_PZ tu;
   tu.m_pLiZhuFem = new CJP_LiZhuJiSuan_TX;  // the frame model of the stages in work
-  for (int k = 0; k < 5; ++k) tu.m_pLiZhuFem->m_Stage[k] = Stage(6, 0);
+  for (int k = 0; k < 5; ++k) Stage(*tu.m_pLiZhuFem, k, 6, 0);
   EXPECT_EQ(tu.Draw_NeiLi(&w, 0, 0, "x"), 0);  // no canvas
   tu.m_pSGT = &c;
   ASSERT_EQ(tu.Draw_TuYaLi_Tu(&w, 0, 2, ""), 1);
@@ -84,6 +89,38 @@ TEST(AnchoredWallResults, StagesStandInTheirColumnsAndTheEnvelopeAfterTheLast) {
   ASSERT_TRUE(HasText(s, "静力", &x));
   EXPECT_NEAR(x, 11000 + 5000 - 2800, 1);
   EXPECT_FALSE(HasText(s, "位移(mm)"));
+}
+
+// The frame model keeps a node's values from the element above and from the element below; the
+// column's top has no element above it and its foot none below, and the displacement diagram
+// shows there the one side that exists: a column moved 19 mm throughout draws two straight lines.
+TEST(AnchoredWallResults, TheDisplacementAtTheColumnsEndsIsTheSideItsElementGives) {
+  CJPDTQ_PaiZhuang w;
+  w.m_LiZhu.m_nMethod = 2;
+  w.m_nGongKuangNum = 1;
+  CBase_SGT c;
+  CJPDTQ_JiSuan_PZ tu;
+  tu.m_pSGT = &c;
+  tu.m_pLiZhuFem = new CJP_LiZhuJiSuan_TX;
+  CJP_LiZhuJiSuan_TX& t = *tu.m_pLiZhuFem;
+  Stage(t, 0, 6, 0);
+  for (int i = 0; i < 6; ++i) {
+    t.m_pGK_V_Shang_BZ[0][i] = i, t.m_pGK_V_Xia_BZ[0][i] = -2.0 * i;
+    t.m_pGK_WeiYi_Shang[0][i] = t.m_pGK_WeiYi_Xia[0][i] = -0.019;
+  }
+  t.m_pGK_WeiYi_Shang[0][0] = 0, t.m_pGK_WeiYi_Xia[0][5] = 0;
+  ASSERT_EQ(tu.Draw_NeiLi(&w, 0, 0, "x"), 1);
+  ASSERT_TRUE(HasText(c, "位移(mm)"));
+  int straight = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_POLYLINE) continue;
+    const auto& v = static_cast<DxfPolyline*>(e)->m_aVertex;
+    if (v.size() != 6) continue;
+    bool same = true;
+    for (const DxfVertex& p : v) same = same && std::fabs(p.x - v[0].x) < 1e-3f;
+    straight += same;
+  }
+  EXPECT_EQ(straight, 2);
 }
 
 TEST(AnchoredWallResults, TheSeismicForceNeedsTheActionAndKeepsARange) {
