@@ -132,23 +132,10 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
 }
 
 int CJP_LiZhuJiSuan_TX::FormFemData(int s) {
-  CJPDTQ_MaoGan_Base* m = m_pMaoGan;
-  const CJP_LiZhu& c = m->m_LiZhu;
-  const double Htot = c.m_fH1 + c.m_fHd;
   std::vector<CJP_KeyPoint> keys;
-  m->FindKeyPoints(keys);
-  std::vector<double> z;
-  for (const CJP_KeyPoint& k : keys)
-    if (k.m_fPos > -kTol && k.m_fPos < Htot + kTol) z.push_back(k.m_fPos);
-  for (int i = 0; i < m_pJiSuan->m_nTYL && i < CJPDTQ_JiSuan_Base::kMaxTYL; ++i) {
-    const double p = -m_pJiSuan->m_fTYL_Y[i];
-    if (p > -kTol && p < Htot + kTol) z.push_back(p);
-  }
-  std::sort(z.begin(), z.end());
-  // A chain of points each within kSameNode of the next is one node, at its first point.
+  m_pJiSuan->FindKeyPoints(keys);
   std::vector<double> nodes;
-  for (size_t i = 0; i < z.size(); ++i)
-    if (i == 0 || z[i] - z[i - 1] > kSameNode) nodes.push_back(z[i]);
+  for (const CJP_KeyPoint& k : keys) nodes.push_back(k.m_fPos);
   if (nodes.size() < 2) return 0;
   m_nNode = static_cast<int>(nodes.size());
   delete[] m_pStiff;
@@ -594,6 +581,46 @@ void CJPDTQ_JiSuan_MaoGan::FreeTables() {
     delete[] m_pNeiLiBZ[k], delete[] m_pNeiLiSJ[k];
     m_pNeiLiBZ[k] = m_pNeiLiSJ[k] = nullptr;
   }
+}
+
+int CJPDTQ_JiSuan_MaoGan::FindKeyPoints(std::vector<CJP_KeyPoint>& keys) {
+  keys.clear();
+  // The working model of the stages in work, else the item's.
+  CJPDTQ_MaoGan_Base* m = m_pLiZhuFem && m_pLiZhuFem->m_pMaoGan ? m_pLiZhuFem->m_pMaoGan
+                                                                : dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  if (!m) return 1;
+  m->FindKeyPoints(keys);
+  for (int i = 0; i < std::clamp(m_nTYL, 0, kMaxTYL); ++i) {
+    CJP_KeyPoint p;
+    p.m_fPos = -m_fTYL_Y[i], p.m_bFlag[2] = 1;
+    keys.push_back(p);
+  }
+  // Only points on the column are points of it: a water level above the top is none.
+  const double H = m->m_LiZhu.m_fH1 + m->m_LiZhu.m_fHd;
+  std::erase_if(keys, [H](const CJP_KeyPoint& k) { return !(k.m_fPos > -kTol && k.m_fPos < H + kTol); });
+  std::stable_sort(keys.begin(), keys.end());
+  Remove_Duplicate_Point(keys);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_MaoGan::Remove_Duplicate_Point(std::vector<CJP_KeyPoint>& keys) {
+  int merged = 0;
+  for (int pass = 1; pass > 0 && !keys.empty();) {
+    pass = 0;
+    std::vector<CJP_KeyPoint> kept{keys.front()};
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+      if (keys[i + 1].m_fPos - keys[i].m_fPos > kSameNode) {
+        kept.push_back(keys[i + 1]);
+        continue;
+      }
+      CJP_KeyPoint& k = kept.back();
+      for (int f = 0; f < 7; ++f) k.m_bFlag[f] |= keys[i + 1].m_bFlag[f];
+      ++pass;
+    }
+    keys = std::move(kept);
+    merged += pass;
+  }
+  return merged;
 }
 
 int CJPDTQ_JiSuan_MaoGan::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {

@@ -118,7 +118,10 @@ struct Kept : Wall {
     tx = std::make_unique<CJP_LiZhuJiSuan_TX>();
     tx->m_pJiSuan = this, tx->m_pMaoGan = m;
     const int n = std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_TX::kMaxStage);
+    // The kept engine stands in work as the calculation's own did, for the key points it asks for.
+    this->m_pLiZhuFem = tx.get();
     for (stages = 0; stages < n && tx->JiSuan(stages); ++stages) seen.push_back(Seen(*tx, stages));
+    this->m_pLiZhuFem = nullptr;
     return ok;
   }
   int NeiLi_JiSuan_JD(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override {
@@ -623,6 +626,70 @@ TEST(PileRowWall, AChainOfCloseKeyPointsIsOneNode) {
   const auto near = std::count_if(z.begin(), z.end(), [](double v) { return v > 2.499 && v < 2.503; });
   EXPECT_EQ(near, 1);
   EXPECT_NE(std::find_if(z.begin(), z.end(), [](double v) { return std::fabs(v - 2.5) < 1e-4; }), z.end());
+}
+
+// Neighbours within a millimetre merge into the earlier one, which takes the flags of both but
+// keeps its own last flag; a chain goes in one pass.
+TEST(PileRowWall, CloseKeyPointsMergeIntoTheFirstWithTheirFlags) {
+  const struct {
+    std::vector<double> pos;
+    std::vector<int> flag;  // the flag each point carries
+    std::vector<double> kept;
+    int merges;
+  } cases[] = {
+      {{0, 0.0005}, {0, 1}, {0}, 1},
+      {{0, 0.0008, 0.0016}, {4, 5, 6}, {0}, 2},
+      {{0, 0.002, 0.0025}, {0, 1, 7}, {0, 0.002}, 1},
+      {{1, 2}, {0, 0}, {1, 2}, 0},
+  };
+  CJPDTQ_JiSuan_PZ j;
+  for (const auto& c : cases) {
+    std::vector<CJP_KeyPoint> keys;
+    for (size_t i = 0; i < c.pos.size(); ++i) {
+      CJP_KeyPoint k;
+      k.m_fPos = c.pos[i], k.m_bFlag[c.flag[i]] = 1;
+      keys.push_back(k);
+    }
+    EXPECT_EQ(j.Remove_Duplicate_Point(keys), c.merges) << c.pos.size();
+    ASSERT_EQ(keys.size(), c.kept.size());
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i].m_fPos, c.kept[i]);
+    // Every flag of a merged point but the last reaches the point it merged into.
+    for (size_t i = 0; i < c.pos.size(); ++i) {
+      const CJP_KeyPoint& into = keys[c.pos[i] > c.kept.back() - 1e-9 ? keys.size() - 1 : 0];
+      if (c.flag[i] < 7) {
+        EXPECT_EQ(into.m_bFlag[c.flag[i]], 1) << c.pos[i];
+      }
+    }
+    for (const CJP_KeyPoint& k : keys) EXPECT_EQ(k.m_bFlag[7], 0) << k.m_fPos;
+  }
+}
+
+// The column's key points are the model's and the pressure distribution's, on the column only:
+// a water level above the top gives none, a pressure point its own flag.
+TEST(PileRowWall, TheKeyPointsAreThoseOfTheColumnAndItsPressure) {
+  CJPDTQ_PaiZhuang m = PileRow();
+  m.m_nHuanJing = 1, m.m_nShuiMethod = 1;
+  m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = 2, m.m_fShuiWei_Wai = -4.3f;
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  j.m_nTYL = 3;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -3.33f, j.m_fTYL_Y[2] = -11;
+  std::vector<CJP_KeyPoint> keys;
+  ASSERT_EQ(j.FindKeyPoints(keys), 1);
+  ASSERT_FALSE(keys.empty());
+  EXPECT_GE(keys.front().m_fPos, 0);
+  EXPECT_LE(keys.back().m_fPos, 11 + 1e-9);
+  for (size_t i = 1; i < keys.size(); ++i) EXPECT_GT(keys[i].m_fPos - keys[i - 1].m_fPos, 0.001) << i;
+  auto at = [&](double z) {
+    return std::find_if(keys.begin(), keys.end(), [z](const CJP_KeyPoint& k) { return std::fabs(k.m_fPos - z) < 1e-5; });
+  };
+  ASSERT_NE(at(3.33), keys.end());
+  EXPECT_EQ(at(3.33)->m_bFlag[2], 1);
+  ASSERT_NE(at(4.3), keys.end());
+  EXPECT_EQ(at(4.3)->m_bFlag[1], 1);  // the face-side water level
+  // The pressure's top and foot merge into the model's own points there, with both flags.
+  EXPECT_EQ(at(0)->m_bFlag[2], 1);
+  EXPECT_EQ(at(0)->m_bFlag[0], 1);
 }
 
 TEST(PileRowWall, WaterPressureOnEitherSide) {

@@ -19,6 +19,7 @@ class CJPDTQ_MaoGan_Base;
 class CJPDTQ_PaiZhuang;
 class CJP_LiZhuJiSuan_JD;
 class CJP_LiZhuJiSuan_TX;
+struct CJP_KeyPoint;
 
 // One point of a column's internal-force table: position (m, 0 at the top, negative below),
 // the largest shear and moment not below zero and the smallest below it (kN, kN·m; moments
@@ -91,6 +92,11 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   CString StabilityName(int comb) const;
   // Folds the design forces of stage s of the engine in work into the combination's design table.
   void Get_NeiLi_SJ(int s, CJPDTQ_MaoGan_Base* m);
+  // The column's key points (depths): the working model's and one at every point of the pressure
+  // distribution, sorted, points within 0.001 m of the next merged into the first of their chain.
+  int FindKeyPoints(std::vector<CJP_KeyPoint>& keys);
+  // The merges of neighbours within 0.001 m, pass after pass until none is left; their number.
+  int Remove_Duplicate_Point(std::vector<CJP_KeyPoint>& keys);
   // A shown stage's paragraph of the book: extremes, anchor forces and the table of points,
   // by the frame model (with displacements, and soil reactions under soil springs) or by the
   // fixed-point engine; the stage's characteristic forces fold into the combination's table
