@@ -278,8 +278,8 @@ int CJP_LiZhuJiSuan_TX::AddLineLoads(int s) {
   // pressure, and the water is counted down to it alone.
   const double zE = Excavation(s), zC = soil ? H : Htot;
   // The stage's passive resultant is reported even where the combination leaves it out.
-  const bool passive = o.Cal_BeiDong(static_cast<float>(zE), static_cast<float>(zC), m) && o.m_bBeiDong;
-  const double k = passive ? m->m_fBeiDongZheJian : 0.0;
+  o.Cal_TuYaLi_BeiDong(0, static_cast<float>(zE), static_cast<float>(zC), m);
+  const double k = o.m_bBeiDong ? m->m_fBeiDongZheJian : 0.0;
   auto load = [&](CJsLineGouJian* e, int lc, double top, double bottom, double L) {
     auto* q = new (std::nothrow) CJsLineLoad;
     if (!q) return false;
@@ -787,22 +787,5 @@ int CJPDTQ_JiSuan_MaoGan::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float
                                             float& L, float& a) {
   CJPDTQ_JiSuan_Base::Pre_Cal_YanShiYaLi(m, sitaS, cS, faiS, G, L, a);
   return 1;
-}
-
-int CJPDTQ_JiSuan_MaoGan::Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m) {
-  m_fEp = m_fEpx = m_fEpy = m_fZy_BD = 0, m_nTYL_BD = 0;
-  if (!m || zC - zE < kTol) return 0;
-  std::unique_ptr<CJPDTQ_Base> c(m->NewDrawingCopy());
-  FormJSModal_BeiDong(c.get(), zE);
-  c->ResetSoilSlope();
-  CJPDTQ_TuYaLi_LangKen& e = m_LangKen_BeiDong;
-  e.Ini_Result();
-  e.m_fH = zC, e.m_fJXQB_X = 0, e.m_bBeiDong = 1;
-  m_fEp = e.Js_TuYaLi1(c.get(), zC, 0, m_fZy_BD);
-  m_fEpx = e.m_fEx, m_fEpy = e.m_fEy, m_fXa_BD = e.m_fJXQB_X;
-  m_nTYL_BD = std::clamp(e.m_nKeyNum, 0, kMaxTYL);
-  for (int i = 0; i < m_nTYL_BD; ++i)
-    m_fTYL_BD_Y[i] = -e.m_fKeyY[i], m_fTYL_BD_Shang[i] = e.m_fP_Shang[i], m_fTYL_BD_Xia[i] = e.m_fP_Xia[i];
-  return m_nTYL_BD > 1;
 }
 

@@ -103,9 +103,6 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   // and the rows' forces raise the item's slots of the combination.
   void Write_NeiLi(int s, CJPDTQ_MaoGan_Base* m, CRTF* rtf);
   void Write_NeiLi_JD(int s, CJPDTQ_MaoGan_Base* m, CRTF* rtf);
-  // Rankine passive pressure in front of the column below the excavation depth zE (m) down to
-  // zC, into the base's passive distribution and resultant.
-  int Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m);
   // The largest plate bars of the item so far into As (1000001 marks a kind without bars).
   int GetAs_ZuHeOne_FinalPeiJin_Ban(float& As);
   int Out_Result_FinalPeiJin_Ban(CRTF* rtf);
