@@ -1,4 +1,7 @@
-// Result diagrams of the anchored building-slope wall calculation.
+// Result diagrams of the anchored building-slope wall calculation: per
+// excavation stage the rock and soil pressure and the column's internal forces,
+// the seismic force on the column and the envelopes. They read the engine of
+// the stages while the combination's internal forces are calculated.
 #include "murus/jp_maogan_tu.h"
 
 #include <algorithm>
@@ -6,6 +9,9 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "murus/jpdtq_maogan.h"
+#include "murus/jpjs_gegou.h"
+#include "murus/jpjs_lizhu_jd.h"
+#include "murus/jpjs_lizhu_tx.h"
 
 namespace {
 
@@ -20,11 +26,62 @@ std::vector<float> Neg(const std::vector<float>& v) {
   return r;
 }
 
+// What one stage left, as the diagrams read it: nodes from the top down, heights in m
+// (negative downward; for the static methods depths, positive downward).
+struct JP_StageResult {
+  std::vector<float> h;
+  std::vector<float> p1, p2, q1, q2;  // pressures (kPa)
+  std::vector<float> M1, M2, V1, V2;  // element-end moments (kN·m) and shears (kN) at each node
+  std::vector<float> u1, u2;          // element-end displacements (m), elastic methods
+  std::vector<float> r;               // soil reaction (kPa), elastic support method
+};
+
 size_t Count(const JP_StageResult& s) { return s.h.size(); }
+
+template <class T>
+std::vector<float> Floats(const T* a, size_t n, float k = 1) {
+  std::vector<float> r(n);
+  for (size_t i = 0; i < n; ++i) r[i] = k * static_cast<float>(a[i]);
+  return r;
+}
+template <class T>
+std::vector<float> Floats(const std::vector<T>& a, float k = 1) {
+  return Floats(a.data(), a.size(), k);
+}
+
+// Stage k of the engine the wall's column method works with; false when that engine is not in
+// work or has no such stage.
+bool StageOf(const CJPDTQ_JiSuan_MaoGan& j, const CJPDTQ_MaoGan_Base& w, int k, JP_StageResult& s) {
+  const int stages = std::clamp(w.m_nGongKuangNum, 1, CJP_LiZhuJiSuan_TX::kMaxStage);
+  if (k < 0 || k >= stages) return false;
+  if (Elastic(w)) {
+    if (!j.m_pLiZhuFem) return false;
+    const CJP_LiZhuJiSuan_TX& t = *j.m_pLiZhuFem;
+    if (!t.m_pGK_Y[k]) return true;
+    const size_t n = static_cast<size_t>(std::max(t.m_nGK_Num[k], 0));
+    auto get = [n](const double* a) { return a ? Floats(a, n) : std::vector<float>(n); };
+    s.h = get(t.m_pGK_Y[k]);
+    s.p1 = get(t.m_pGK_ZD_Shang[k]), s.p2 = get(t.m_pGK_ZD_Xia[k]);
+    s.q1 = get(t.m_pGK_BD_Shang[k]), s.q2 = get(t.m_pGK_BD_Xia[k]);
+    s.M1 = get(t.m_pGK_M_Shang_BZ[k]), s.M2 = get(t.m_pGK_M_Xia_BZ[k]);
+    s.V1 = get(t.m_pGK_V_Shang_BZ[k]), s.V2 = get(t.m_pGK_V_Xia_BZ[k]);
+    s.u1 = get(t.m_pGK_WeiYi_Shang[k]), s.u2 = get(t.m_pGK_WeiYi_Xia[k]), s.r = get(t.m_pGK_TuFanLi[k]);
+    return true;
+  }
+  if (!j.m_pLiZhuJD) return false;
+  const CJP_LiZhuJiSuan_JD& jd = *j.m_pLiZhuJD;
+  const size_t n = static_cast<size_t>(std::clamp(jd.m_nGK_Num[k], 0, CJP_LiZhuJiSuan_JD::kMaxPt));
+  s.h = Floats(jd.m_fGK_Z[k], n);
+  s.p1 = Floats(jd.m_fGK_ZD_Shang[k], n), s.p2 = Floats(jd.m_fGK_ZD_Xia[k], n);
+  s.q1 = Floats(jd.m_fGK_BD_Shang[k], n), s.q2 = Floats(jd.m_fGK_BD_Xia[k], n);
+  s.M1 = Floats(jd.m_fGK_M_Shang_BZ[k], n), s.M2 = Floats(jd.m_fGK_M_Xia_BZ[k], n);
+  s.V1 = Floats(jd.m_fGK_V_Shang_BZ[k], n), s.V2 = Floats(jd.m_fGK_V_Xia_BZ[k], n);
+  return true;
+}
 
 }  // namespace
 
-void CJP_MaoGanResultTu::Range(std::initializer_list<const std::vector<float>*> series, bool unit, float& lo, float& hi) {
+void JP_CurveRange(std::initializer_list<const std::vector<float>*> series, bool unit, float& lo, float& hi) {
   lo = hi = 0;
   bool any = false;
   for (const auto* v : series)
@@ -36,23 +93,23 @@ void CJP_MaoGanResultTu::Range(std::initializer_list<const std::vector<float>*> 
   lo -= r / 10, hi += r / 10;
 }
 
-int CJP_MaoGanResultTu::Draw_NeiLi_QuXian(CBase_SGT* c, float x, float y, int n, const float* h, const float* a,
+int CJPDTQ_JiSuan_MaoGan::Draw_NeiLi_QuXian(CBase_SGT* c, float x, float y, int n, const float* h, const float* a,
                                           const float* b, const char* title) {
   if (!c || n <= 0 || !h || !a || !b) return 1;
   const std::vector<float> va(a, a + n), vb(b, b + n);
   float lo, hi;
-  Range({&va, &vb}, false, lo, hi);
+  JP_CurveRange({&va, &vb}, false, lo, hi);
   c->Draw_Curve2(x, y, n, h, a, b, h[n - 1], h[0], lo, hi, 5000, 3000, 10, 4, "高度(m)", title, 1, 1, 1);
   return 1;
 }
 
-int CJP_MaoGanResultTu::Draw_NeiLi_QuXian2(CBase_SGT* c, float x, float y, int n, const float* h, const float* a,
+int CJPDTQ_JiSuan_MaoGan::Draw_NeiLi_QuXian2(CBase_SGT* c, float x, float y, int n, const float* h, const float* a,
                                            const float* b, const float* cc, const float* d, const char* title) {
   if (!c) return 0;
   if (n <= 0 || !h || !a || !b || !cc || !d) return 1;
   const std::vector<float> va(a, a + n), vb(b, b + n), vc(cc, cc + n), vd(d, d + n);
   float lo, hi;
-  Range({&va, &vb, &vc, &vd}, false, lo, hi);
+  JP_CurveRange({&va, &vb, &vc, &vd}, false, lo, hi);
   c->Push_ENV();
   c->SetCurColor(1);
   c->Draw_Curve2(x, y, n, h, cc, d, h[n - 1], h[0], lo, hi, 5000, 3000, 10, 4, "", "", 0, 1, 1);
@@ -61,9 +118,9 @@ int CJP_MaoGanResultTu::Draw_NeiLi_QuXian2(CBase_SGT* c, float x, float y, int n
   return 1;
 }
 
-int CJP_MaoGanResultTu::Draw_TuYaLi_Tu(CJPDTQ_MaoGan_Base* wall, int, int k, const char*) {
-  if (!m_pSGT || !wall || k < 0 || k >= static_cast<int>(m_Stage.size())) return 0;
-  const JP_StageResult& s = m_Stage[static_cast<size_t>(k)];
+int CJPDTQ_JiSuan_MaoGan::Draw_TuYaLi_Tu(CJPDTQ_MaoGan_Base* wall, int, int k, const char*) {
+  JP_StageResult s;
+  if (!m_pSGT || !wall || !StageOf(*this, *wall, k, s)) return 0;
   const int n = static_cast<int>(Count(s));
   if (n <= 0 || s.p1.size() < Count(s) || s.p2.size() < Count(s) || s.q1.size() < Count(s) || s.q2.size() < Count(s))
     return 0;
@@ -71,7 +128,7 @@ int CJP_MaoGanResultTu::Draw_TuYaLi_Tu(CJPDTQ_MaoGan_Base* wall, int, int k, con
   const float x = static_cast<float>(k / 2) * (elastic ? kElasticColumn : kStaticColumn) + (elastic ? 7000 : 2500);
   const std::vector<float> h = elastic ? s.h : Neg(s.h), mq1 = Neg(s.q1), mq2 = Neg(s.q2);
   float lo, hi;
-  Range({&s.p1, &s.p2, &mq1, &mq2}, true, lo, hi);
+  JP_CurveRange({&s.p1, &s.p2, &mq1, &mq2}, true, lo, hi);
   m_pSGT->SetCurColor(7);
   m_pSGT->Draw_Curve2(x, 0, n, h.data(), s.p1.data(), s.p2.data(), h[n - 1], h[0], lo, hi, 5000, 3000, 10, 4,
                       "高度(m)", "岩土压力分布(kPa)", 1, 1, 1);
@@ -80,9 +137,9 @@ int CJP_MaoGanResultTu::Draw_TuYaLi_Tu(CJPDTQ_MaoGan_Base* wall, int, int k, con
   return 1;
 }
 
-int CJP_MaoGanResultTu::Draw_NeiLi(CJPDTQ_MaoGan_Base* wall, int, int k, const char* title) {
-  if (!m_pSGT || !wall || k < 0 || k >= static_cast<int>(m_Stage.size())) return 0;
-  const JP_StageResult& s = m_Stage[static_cast<size_t>(k)];
+int CJPDTQ_JiSuan_MaoGan::Draw_NeiLi(CJPDTQ_MaoGan_Base* wall, int, int k, const char* title) {
+  JP_StageResult s;
+  if (!m_pSGT || !wall || !StageOf(*this, *wall, k, s)) return 0;
   const size_t n = Count(s);
   const int ni = static_cast<int>(n);
   if (n == 0 || s.M1.size() < n || s.M2.size() < n || s.V1.size() < n || s.V2.size() < n) return 0;
@@ -113,8 +170,9 @@ int CJP_MaoGanResultTu::Draw_NeiLi(CJPDTQ_MaoGan_Base* wall, int, int k, const c
     x += kStep;
     if (s.u1.size() >= n && s.u2.size() >= n) {
       for (size_t i = 0; i < n; ++i) a[i] = b[i] = 1000 * (s.u1[i] + s.u2[i]) / 2;
-      a[0] = 1000 * s.u1[0], b[0] = 1000 * s.u2[0];
-      a[n - 1] = 1000 * s.u1[n - 1], b[n - 1] = 1000 * s.u2[n - 1];
+      // The column's ends have an element on one side only: the other side's 0 is no displacement.
+      a[0] = b[0] = 1000 * s.u2[0];
+      a[n - 1] = b[n - 1] = 1000 * s.u1[n - 1];
       Draw_NeiLi_QuXian(c, x, kForceRow, ni, s.h.data(), a.data(), b.data(), "位移(mm)");
     }
     x += kStep;
@@ -135,11 +193,11 @@ int CJP_MaoGanResultTu::Draw_NeiLi(CJPDTQ_MaoGan_Base* wall, int, int k, const c
   return 1;
 }
 
-int CJP_MaoGanResultTu::Draw_DiZhenLi_Tu(CBase_SGT* c, CJPDTQ_MaoGan_Base* wall, int, float x, float y) {
-  if (!c || !wall || !m_bDiZhen || wall->m_nLieDu == 0 || !m_SigmaZ) return 0;
+int CJPDTQ_JiSuan_MaoGan::Draw_DiZhenLi_Tu(CBase_SGT* c, CJPDTQ_MaoGan_Base* wall, int, float x, float y) {
+  if (!c || !wall || !m_bZH_DiZhen || wall->m_nLieDu == 0) return 0;
   const float H1 = wall->m_LiZhu.m_fH1, Hd = wall->m_LiZhu.m_fHd;
-  float s0 = m_SigmaZ(-0.00001f);
-  const float s1 = m_SigmaZ(-H1 + 0.00001f), s2 = m_SigmaZ(-(H1 + Hd) + 0.00001f);
+  float s0 = Get_SigmaZ_DZL(wall, -0.00001f);
+  const float s1 = Get_SigmaZ_DZL(wall, -H1 + 0.00001f), s2 = Get_SigmaZ_DZL(wall, -(H1 + Hd) + 0.00001f);
   // A uniform force still needs a value range.
   if (std::fabs(s0 - s1) < 0.00001f && std::fabs(s0 - s2) < 0.00001f) s0 -= 0.001f;
   const float h[3] = {0, -H1, -(H1 + Hd)}, v[3] = {s0, s1, s2};
@@ -147,7 +205,7 @@ int CJP_MaoGanResultTu::Draw_DiZhenLi_Tu(CBase_SGT* c, CJPDTQ_MaoGan_Base* wall,
   return 1;
 }
 
-int CJP_MaoGanResultTu::Draw_NeiLi_BaoLuo(CJPDTQ_MaoGan_Base* wall, int combination, const char*) {
+int CJPDTQ_JiSuan_MaoGan::Draw_NeiLi_BaoLuo(CJPDTQ_MaoGan_Base* wall, int combination, const char*) {
   if (!m_pSGT || !wall) return 0;
   static const std::vector<JP_EnvelopeRow> kNone;
   const std::vector<JP_EnvelopeRow>& rows =

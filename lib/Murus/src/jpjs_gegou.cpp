@@ -102,7 +102,10 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT* out) {
     }
     m_pSGT = nullptr;
   }
-  if (!ok) return 0;
+  if (!ok) {
+    FreeTables();
+    return 0;
+  }
   if (m_bMaoGanSheJi) {
     item->MaoGan_NeiLi();
     item->MaoGanSheJi();
@@ -157,7 +160,7 @@ int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
   if (m_bMaoGanSheJi) return 1;
   // Each step gets the item's model afresh: no step sees what an earlier one changed.
   m = refresh();
-  if (const char* title = PeiJin_Title()) Out("(%s) %s\n", Get_ChineseNum(++section).c_str(), title);
+  Out("(%s) %s\n", Get_ChineseNum(++section).c_str(), lattice ? "格构梁配筋计算" : "立柱配筋计算");
   PeiJin_JiSuan(m);
   if (m->m_Ban.m_bHaveBan && !dynamic_cast<CJPDTQ_PaiZhuang*>(item)) {
     Out("(%s) 挡土板内力配筋计算\n", Get_ChineseNum(++section).c_str());

@@ -2,6 +2,8 @@
 // the envelope over the combinations and the final areas, and the plates' final result.
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/globals.h"
@@ -32,14 +34,14 @@ void Chapter(CRTF* rtf, const char* fmt, const std::string& numeral) {
 }
 }  // namespace
 
-int CJPDTQ_JiSuan_LiZhu::PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) {
-  // A full pass starts its envelope afresh.
-  if (m_nCurGK == 0) m_ZuHeBZ.clear(), m_ZuHeSJ.clear();
-  if (m_NeiLiSJ.empty()) {
+int CJPDTQ_JiSuan_MaoGan::PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) {
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  CJP_NeiLiDian *const sj = m_pNeiLiSJ[slot], *const bz = m_pNeiLiBZ[slot];
+  if (!sj || m_nNeiLiDianZuHe[slot] <= 0) {
     tell_error(301, "内力包络结果不存在，无法进行配筋计算！");
     return 0;
   }
-  if (m_NeiLiBZ.size() != m_NeiLiSJ.size()) {
+  if (!bz) {
     tell_error(301, "内力包络结果不存在，无法进行裂缝计算！");
     return 0;
   }
@@ -56,7 +58,7 @@ int CJPDTQ_JiSuan_LiZhu::PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) {
     rtf->InsertText("  注：1 下面列出的弯矩和剪力均为设计值。\n");
     rtf->InsertText("      2 配筋计算采用内力设计值，裂缝计算采用内力标准值。\n");
   }
-  const size_t n = m_NeiLiSJ.size();
+  const size_t n = static_cast<size_t>(m_nNeiLiDianZuHe[slot]);
   if (c.m_nShape != 0) {
     if (rtf && quake) {
       rtf->InsertText("      点号    距顶距离   面侧弯矩   背侧弯矩    剪力    面侧纵筋    背侧纵筋     箍筋\n");
@@ -77,8 +79,8 @@ int CJPDTQ_JiSuan_LiZhu::PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) {
       beam.Ini(pj.m_nHntDengJi, pj.m_nZongJinJiBie, pj.m_nGuJinJiBie, seismic, as, as, BEAM_ORDINARY, 1, 1);
     }
     for (size_t i = 0; i < n; ++i) {
-      CJP_NeiLiDian& d = m_NeiLiSJ[i];
-      const PointForces f = ForcesAt(d, m_NeiLiBZ[i]);
+      CJP_NeiLiDian& d = sj[i];
+      const PointForces f = ForcesAt(d, bz[i]);
       const float V = std::fabs(f.V) * 1000 * g0;
       float face = 0, back = 0, stirrups = 0;
       if (symmetric) {
@@ -120,7 +122,7 @@ int CJPDTQ_JiSuan_LiZhu::PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) {
     }
   } else {
     // A round column is designed as the pile section of the retaining piles.
-    CPile_ShuJu pile;
+    CPile_ShuJu& pile = m_PileShuJu;
     pile.m_fDepth = c.m_fH1, pile.m_fQRCD = c.m_fHd, pile.m_fZDBG = 0;
     pile.m_nCover = as - 10, pile.ZHIJING = c.m_fD, pile.JIANJU = c.m_fJianJu;
     pile.m_nGrade = pj.m_nHntDengJi, pile.m_nMainGrade = pj.m_nZongJinJiBie, pile.m_nStirGrade = pj.m_nGuJinJiBie;
@@ -142,8 +144,8 @@ int CJPDTQ_JiSuan_LiZhu::PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) {
       rtf->InsertText("                (m)       (kN.m)   (kN)     (mm^2~)        (mm^2~/m)        (mm^2~/m)\n");
     }
     for (size_t i = 0; i < n; ++i) {
-      CJP_NeiLiDian& d = m_NeiLiSJ[i];
-      const PointForces f = ForcesAt(d, m_NeiLiBZ[i]);
+      CJP_NeiLiDian& d = sj[i];
+      const PointForces f = ForcesAt(d, bz[i]);
       const bool backGoverns = f.Mb >= f.Mf;
       const float M = backGoverns ? f.Mb : f.Mf;
       CString message;
@@ -171,24 +173,25 @@ int CJPDTQ_JiSuan_LiZhu::PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) {
     }
   }
   if (rtf) rtf->InsertText("\n");
-  // The envelope after the last combination reads every combination's tables.
-  const size_t k = static_cast<size_t>(std::clamp(m_nCurGK, 0, kMaxZuHe - 1));
-  if (m_ZuHeSJ.size() <= k) m_ZuHeBZ.resize(k + 1), m_ZuHeSJ.resize(k + 1);
-  m_ZuHeBZ[k] = m_NeiLiBZ, m_ZuHeSJ[k] = m_NeiLiSJ;
   return 1;
 }
 
-int CJPDTQ_JiSuan_LiZhu::JiSuan_PeiJin_BaoLuo(CJPDTQ_MaoGan_Base* m) {
-  m_PeiJinBaoLuo.clear();
+int CJPDTQ_JiSuan_MaoGan::JiSuan_PeiJin_BaoLuo(CJPDTQ_MaoGan_Base* m) {
+  delete[] m_pPeiJinBaoLuo;
+  m_pPeiJinBaoLuo = nullptr;
   if (!m) return 0;
-  const size_t nc = std::min<size_t>({static_cast<size_t>(std::max(m->m_nZuHeNum, 0)), m_ZuHeSJ.size(),
-                                      static_cast<size_t>(kMaxZuHe)});
-  if (nc == 0 || m_ZuHeSJ[0].empty()) return 1;
+  // The combinations' design tables as they stand, a slot not run holding none.
+  auto table = [this](size_t c) {
+    const int n = m_pNeiLiSJ[c] ? std::max(m_nNeiLiDianZuHe[c], 0) : 0;
+    return std::vector<CJP_NeiLiDian>(m_pNeiLiSJ[c], m_pNeiLiSJ[c] + n);
+  };
+  const size_t nc = std::min<size_t>(static_cast<size_t>(std::max(m->m_nZuHeNum, 0)), static_cast<size_t>(kMaxZuHe));
+  if (nc == 0 || table(0).empty()) return 1;
   // The points of the first combination, with every other combination's points between them.
   std::vector<float> y;
-  for (const CJP_NeiLiDian& p : m_ZuHeSJ[0]) y.push_back(p.fY);
+  for (const CJP_NeiLiDian& p : table(0)) y.push_back(p.fY);
   for (size_t c = 1; c < nc; ++c)
-    for (const CJP_NeiLiDian& p : m_ZuHeSJ[c])
+    for (const CJP_NeiLiDian& p : table(c))
       for (size_t j = 0; j + 1 < y.size(); ++j) {
         if (std::fabs(p.fY - y[j]) < kTol || std::fabs(p.fY - y[j + 1]) < kTol) break;
         if (y[j] - kTol > p.fY && p.fY > y[j + 1] + kTol) {
@@ -196,11 +199,12 @@ int CJPDTQ_JiSuan_LiZhu::JiSuan_PeiJin_BaoLuo(CJPDTQ_MaoGan_Base* m) {
           break;
         }
       }
-  m_PeiJinBaoLuo.assign(y.size(), {});
-  for (size_t i = 0; i < y.size(); ++i) m_PeiJinBaoLuo[i].fY = y[i];
+  m_nBaoLuoDian = static_cast<int>(y.size());
+  m_pPeiJinBaoLuo = new CJP_NeiLiDian[y.size()]();
+  for (size_t i = 0; i < y.size(); ++i) m_pPeiJinBaoLuo[i].fY = y[i];
   for (size_t c = 0; c < nc; ++c) {
-    const std::vector<CJP_NeiLiDian>& t = m_ZuHeSJ[c];
-    for (CJP_NeiLiDian& e : m_PeiJinBaoLuo) {
+    const std::vector<CJP_NeiLiDian> t = table(c);
+    for (CJP_NeiLiDian& e : std::span(m_pPeiJinBaoLuo, y.size())) {
       float A[3] = {};
       for (size_t j = 0; j + 1 < t.size(); ++j) {
         const CJP_NeiLiDian &p = t[j], &q = t[j + 1];
@@ -223,7 +227,7 @@ int CJPDTQ_JiSuan_LiZhu::JiSuan_PeiJin_BaoLuo(CJPDTQ_MaoGan_Base* m) {
   return 1;
 }
 
-int CJPDTQ_JiSuan_LiZhu::Out_Result_PeiJin_BaoLuo(CRTF* rtf) {
+int CJPDTQ_JiSuan_MaoGan::Out_Result_PeiJin_BaoLuo(CRTF* rtf) {
   auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
   if (!item) return 0;
   JiSuan_PeiJin_BaoLuo(item);
@@ -242,8 +246,9 @@ int CJPDTQ_JiSuan_LiZhu::Out_Result_PeiJin_BaoLuo(CRTF* rtf) {
     }
   }
   float face = 0, back = 0, stirrups = 0;
-  for (size_t i = 0; i < m_PeiJinBaoLuo.size(); ++i) {
-    const CJP_NeiLiDian& e = m_PeiJinBaoLuo[i];
+  const size_t points = m_pPeiJinBaoLuo ? static_cast<size_t>(std::max(m_nBaoLuoDian, 0)) : 0;
+  for (size_t i = 0; i < points; ++i) {
+    const CJP_NeiLiDian& e = m_pPeiJinBaoLuo[i];
     if (rtf && all)
       rtf->InsertText("     %4d %10.2f  %10.0f %10.0f   \n", static_cast<int>(i) + 1, std::fabs(e.fY), e.fAsBei, e.fAsv);
     else if (rtf)
@@ -253,7 +258,7 @@ int CJPDTQ_JiSuan_LiZhu::Out_Result_PeiJin_BaoLuo(CRTF* rtf) {
     if (e.fAsBei > back + kTol) back = e.fAsBei;
     if (e.fAsv > stirrups + kTol) stirrups = e.fAsv;
   }
-  if (!m_PeiJinBaoLuo.empty()) c.m_fAsResult[0] = back, c.m_fAsResult[1] = face, c.m_fAsResult[2] = stirrups;
+  if (points > 0) c.m_fAsResult[0] = back, c.m_fAsResult[1] = face, c.m_fAsResult[2] = stirrups;
   if (rtf) {
     Chapter(rtf, "%s\n【立柱配筋最终结果】\n\n", "");
     if (all) {
@@ -276,6 +281,6 @@ int CJPDTQ_JiSuan_LiZhu::Out_Result_PeiJin_BaoLuo(CRTF* rtf) {
     }
     rtf->InsertText("    箍筋面积最大为%.0f(mm^2~/m)\n\n", stirrups);
   }
-  m_PeiJinBaoLuo.clear(), m_ZuHeBZ.clear(), m_ZuHeSJ.clear();
+  FreeTables();
   return 1;
 }

@@ -1,11 +1,17 @@
-// The pile-row and plate-rib walls' column on its anchors.
+// The pile-row and plate-rib walls' column on its anchors: the frame engine and the
+// anchored walls' internal forces stage by stage.
 #include "murus/jpjs_paizhuang.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 
+#include "codebook/material.h"
 #include "drawkit3d/messages.h"
+#include "meshx/easy2d_convert.h"
+#include "meshx/easy2d_model.h"
+#include "meshx/ele_beam2d.h"
 #include "mfc/cstring.h"
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq_maogan.h"
@@ -13,83 +19,44 @@
 
 namespace {
 constexpr double kTol = 0.00001;
-// Nodes closer than this are one node of the beam (m).
+// Nodes closer than this are one node of the beam, and an anchor row lies at a node (m).
 constexpr double kSameNode = 0.001;
 
-// Index of the deepest node not deeper than z (+tolerance); -1 when z lies below the last.
-int NodeAt(const std::vector<double>& nodes, double z) {
-  int i = -1;
-  for (size_t j = 0; j < nodes.size() && nodes[j] <= z + kTol; ++j) i = static_cast<int>(j);
-  return i;
+// The array of a stage in place of what it held: n entries, all zero; null when out of memory.
+bool Renew(double*& a, int n) {
+  delete[] a;
+  a = new (std::nothrow) double[static_cast<size_t>(std::max(n, 1))]();
+  return a != nullptr;
 }
 }  // namespace
 
-int LiZhu_JiSuan(CJP_LiZhuLiang& b) {
-  const size_t n = b.z.size();
-  if (n < 2 || b.support.size() != n || b.qTop.size() + 1 != n || b.qBottom.size() + 1 != n) return 0;
-  b.k.resize(n), b.P.resize(n);
-  CFemDataEasy2D d;
-  for (size_t i = 0; i < n; ++i) {
-    auto* p = new CJsNode;
-    p->m_nID = static_cast<int>(i) + 1, p->m_fx = 0, p->m_fy = -b.z[i], p->m_fAngle = 0;
-    switch (b.support[i]) {
-      case LiZhuZhiCheng::Free: break;
-      case LiZhuZhiCheng::Spring: p->m_eYS[0] = 1, p->m_fYSValue[0] = b.k[i]; break;
-      case LiZhuZhiCheng::Fixed: p->m_eYS[0] = 2; break;
-      case LiZhuZhiCheng::Clamped: p->m_eYS[0] = p->m_eYS[2] = 2; break;
-    }
-    // The column's own axis carries nothing; the foot holds it vertically.
-    if (i + 1 == n) p->m_eYS[1] = 2;
-    if (std::fabs(b.P[i]) > kTol) {
-      auto* f = new CJsNodeLoad;
-      f->m_nGongKuangHao = 1, f->m_fP[0] = b.P[i];
-      p->m_cLoad.push_back(f);
-    }
-    d.m_cNode.push_back(p);
-  }
-  for (size_t i = 0; i + 1 < n; ++i) {
-    auto* l = new CJsLine;
-    l->m_nID = static_cast<int>(i) + 1, l->m_nNodeID[0] = l->m_nID, l->m_nNodeID[1] = l->m_nID + 1, l->m_bArc = 0;
-    d.m_cLine.push_back(l);
-    auto* m = new CJsLineGouJian;
-    m->m_nID = m->m_nJsLineID = l->m_nID;
-    m->m_fE = b.E, m->m_fA = b.A, m->m_fIy = b.I, m->m_fIt = m->m_fIz = 0.2;
-    const double L = b.z[i + 1] - b.z[i];
-    if (std::fabs(b.qTop[i]) > kTol || std::fabs(b.qBottom[i]) > kTol) {
-      auto* q = new CJsLineLoad;
-      q->m_nID = l->m_nID, q->m_nGongKuangHao = 1, q->m_nType = 5;
-      q->m_fP[1] = b.qTop[i], q->m_fP[2] = b.qBottom[i], q->m_fP[3] = 0, q->m_fP[4] = L;
-      m->m_cLoad.push_back(q);
-    }
-    d.m_cLineGJ.push_back(m);
-  }
-  CFemEasyV2D fem;
-  fem.m_pEasyData = &d;
-  fem.m_nLoadCaseNum = 1;
-  if (fem.FillFemData() != 1 || fem.Calculate() != 1) return 0;
-  double one[100] = {1.0};
-  fem.Out_Disp(one);
-  b.mShang.assign(n, 0), b.mXia.assign(n, 0), b.vShang.assign(n, 0), b.vXia.assign(n, 0);
-  b.u.assign(n, 0), b.R.assign(n, 0);
-  for (size_t i = 0; i + 1 < n; ++i) {
-    // Each end is read just inside its segment, so that a node's two sides never take each
-    // other's value.
-    const double L = b.z[i + 1] - b.z[i], in = L > 2 * kTol ? kTol / L : 0;
-    double top[3], bottom[3];
-    d.m_cLineGJ[i]->GetMidNeiLi(top, in), d.m_cLineGJ[i]->GetMidNeiLi(bottom, 1 - in);
-    b.mXia[i] = top[0], b.vXia[i] = top[1];
-    b.mShang[i + 1] = bottom[0], b.vShang[i + 1] = bottom[1];
-  }
-  for (size_t i = 0; i < n; ++i) {
-    const CFemNode* p = fem.FindNode(0, -b.z[i]);
-    if (!p) return 0;
-    b.u[i] = p->m_dDisp[0];
-    double r[6] = {};
-    if (b.support[i] != LiZhuZhiCheng::Free) fem.GetNodeZhiFanLi(p->m_nNumber, r);
-    if (b.support[i] == LiZhuZhiCheng::Spring) r[0] = -b.k[i] * b.u[i];
-    b.R[i] = r[0];
-  }
+CJP_LiZhuJiSuan_TX::CJP_LiZhuJiSuan_TX() = default;
+
+CJP_LiZhuJiSuan_TX::~CJP_LiZhuJiSuan_TX() {
+  delete[] m_pStiff;
+  for (double** arrays :
+       {m_pGK_Y, m_pGK_WeiYi_Shang, m_pGK_M_Shang_BZ, m_pGK_V_Shang_BZ, m_pGK_WeiYi_Xia, m_pGK_M_Xia_BZ, m_pGK_V_Xia_BZ,
+        m_pGK_TuFanLi, m_pGK_M_Shang_SJ, m_pGK_V_Shang_SJ, m_pGK_M_Xia_SJ, m_pGK_V_Xia_SJ, m_pGK_ZD_Shang, m_pGK_ZD_Xia,
+        m_pGK_BD_Shang, m_pGK_BD_Xia, m_pGK_Jing_Shang, m_pGK_Jing_Xia})
+    for (int s = 0; s < kMaxStage; ++s) delete[] arrays[s];
+  // The library's model goes before its input model.
+  Clear();
+  m_pEasyData = nullptr;
+}
+
+int CJP_LiZhuJiSuan_TX::Compare_Node(const CFemNode* a, const CFemNode* b) {
+  constexpr double t = 0.001;
+  if (std::fabs(b->m_dX - a->m_dX) < t && std::fabs(b->m_dY - a->m_dY) < t) return 0;
+  if (a->m_dX > b->m_dX + t || (std::fabs(a->m_dX - b->m_dX) < t / 10 && a->m_dY > b->m_dY + t)) return -1;
   return 1;
+}
+
+int CJP_LiZhuJiSuan_TX::Compare_Element(const CFemElement* a, const CFemElement* b) {
+  const int na = a->GetNodeNumberCount(), nb = b->GetNodeNumberCount();
+  if (na != nb) return na > nb ? 1 : -1;
+  for (int i = 0; i < na; ++i)
+    if (a->GetNodeNumber(i) != b->GetNodeNumber(i)) return a->GetNodeNumber(i) > b->GetNodeNumber(i) ? 1 : -1;
+  return 0;
 }
 
 int LiZhu_MaoGanZT(const CJPDTQ_MaoGan_Base* m, int stages, int s, int* on) {
@@ -108,155 +75,115 @@ int LiZhu_MaoGanZT(const CJPDTQ_MaoGan_Base* m, int stages, int s, int* on) {
 }
 
 int CJP_LiZhuJiSuan_TX::SetMaoGanZT(int s) {
-  m_nMaoGanZT = LiZhu_MaoGanZT(m_pMaoGan, m_nStage, s, m_bMaoGanZT);
+  const int stages = m_pMaoGan ? std::clamp(m_pMaoGan->m_nGongKuangNum, 1, kMaxStage) : 1;
+  m_nMaoGanZT = LiZhu_MaoGanZT(m_pMaoGan, stages, s, m_bMaoGanZT);
   return m_nMaoGanZT;
 }
 
+double CJP_LiZhuJiSuan_TX::Excavation(int s) const {
+  const CJPDTQ_MaoGan_Base* m = m_pMaoGan;
+  return m->m_nGongKuangNum >= 1 ? m->m_GongKuang[std::clamp(s, 0, kMaxStage - 1)].m_fDepth : m->m_LiZhu.m_fH1;
+}
+
+int CJP_LiZhuJiSuan_TX::Get_Node_Index(double x) const {
+  for (int i = 0; i < m_nNode; ++i)
+    if (m_pStiff[i].fDepth > x + kTol) return i - 1;
+  return -1;
+}
+
+int CJP_LiZhuJiSuan_TX::ExcavationNode(int s) const {
+  // A stage dug to the column foot or below has every node above its level.
+  const double e = Excavation(s);
+  return e + kTol >= m_pStiff[m_nNode - 1].fDepth ? m_nNode - 1 : Get_Node_Index(e);
+}
+
+int CJP_LiZhuJiSuan_TX::Find_MaoGan_Index(double x) const {
+  const CJPDTQ_MaoGan_Base* m = m_pMaoGan;
+  double d = 0;
+  for (int r = 0; r < std::clamp(m->m_nMaoGanNum, 0, kMaxRow); ++r) {
+    d += m->m_MaoGan[r].m_fJianJu;
+    if (std::fabs(d - x) < kSameNode) return r;
+  }
+  return -1;
+}
+
+const CJP_MaoGanItem* CJP_LiZhuJiSuan_TX::Find_MaoGan(double x) const {
+  const int r = Find_MaoGan_Index(x);
+  return r < 0 ? nullptr : &m_pMaoGan->m_MaoGan[r];
+}
+
 int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
-  CJPDTQ_MaoGan_Base* m = m_pMaoGan;
-  if (!m || !m_pJiSuan || s < 0 || s >= kMaxStage) return 0;
-  const CJP_LiZhu& c = m->m_LiZhu;
-  const double H = c.m_fH1, Htot = c.m_fH1 + c.m_fHd, S = c.m_fJianJu;
-  const int rows = std::clamp(m->m_nMaoGanNum, 0, kMaxRow);
+  if (!m_pMaoGan || !m_pJiSuan || s < 0 || s >= kMaxStage) return 0;
+  m_pEasyData = nullptr;
+  Clear();
+  Init();
+  // Nodes in the order of the column from its top down, elements by their nodes.
+  delete m_pNodeTree, m_pNodeTree = new NodeSet(CFemNodeXYLess{&Compare_Node});
+  delete m_pEleTree, m_pEleTree = new EleSet(CFemEleNodesLess{&Compare_Element});
+  m_nGongKuang = s;
+  if (!FormFemData(s)) return 0;
   SetMaoGanZT(s);
-  std::vector<CJP_KeyPoint> keys;
-  m->FindKeyPoints(keys);
-  std::vector<double> z;
-  for (const CJP_KeyPoint& k : keys)
-    if (k.m_fPos > -kTol && k.m_fPos < Htot + kTol) z.push_back(k.m_fPos);
-  for (int i = 0; i < m_pJiSuan->m_nTYL && i < CJPDTQ_JiSuan_Base::kMaxTYL; ++i) {
-    const double p = -m_pJiSuan->m_fTYL_Y[i];
-    if (p > -kTol && p < Htot + kTol) z.push_back(p);
-  }
-  std::sort(z.begin(), z.end());
-  // A chain of points each within kSameNode of the next is one node, at its first point.
-  std::vector<double> nodes;
-  for (size_t i = 0; i < z.size(); ++i)
-    if (i == 0 || z[i] - z[i - 1] > kSameNode) nodes.push_back(z[i]);
-  const size_t n = nodes.size();
-  if (n < 2) return 0;
-  CJP_LiZhuLiang& b = m_Stage[s];
-  b = CJP_LiZhuLiang{};
-  b.z = nodes;
-  b.support.assign(n, LiZhuZhiCheng::Free), b.k.assign(n, 0), b.P.assign(n, 0);
-  const double excavation = m->m_nGongKuangNum >= 1 ? m->m_GongKuang[s].m_fDepth : H;
-  const int a = NodeAt(nodes, excavation);
-  std::vector<int> rowNode(rows, -1);
-  double zr = 0;
-  for (int r = 0; r < rows; ++r) {
-    zr += m->m_MaoGan[r].m_fJianJu;
-    const int i = NodeAt(nodes, zr);
-    if (i < 0 || i >= a || std::fabs(nodes[i] - zr) > kSameNode || !m_bMaoGanZT[r]) continue;
-    rowNode[r] = i;
-    if (m->IsTanXingMaoGan()) {
-      b.support[i] = LiZhuZhiCheng::Spring, b.k[i] = m->m_MaoGan[r].m_fGangDu * 1000.0;
-    } else {
-      b.support[i] = LiZhuZhiCheng::Fixed;
-    }
-    b.P[i] = m->m_MaoGan[r].m_fYuJiaLi;
-  }
-  const bool soil = c.m_nMethod == 4;
-  if (soil) FormSoilSprings(b, excavation);
-  // The foot: free, hinged or fixed (or on its soil spring); on rigid or elastic anchors alone
-  // a column without a second support must stand on its foot.
-  LiZhuZhiCheng& foot = b.support[n - 1];
-  if (!soil || c.m_nDiZhiCheng != 3)
-    foot = c.m_nDiZhiCheng == 2 ? LiZhuZhiCheng::Clamped : c.m_nDiZhiCheng == 1 ? LiZhuZhiCheng::Fixed
-                                                                               : LiZhuZhiCheng::Free;
-  if (!soil && m_nMaoGanZT == 0) foot = LiZhuZhiCheng::Clamped;
-  else if (!soil && m_nMaoGanZT == 1 && foot == LiZhuZhiCheng::Free) foot = LiZhuZhiCheng::Fixed;
-  // Active pressure on the back pushes the column towards the pit (negative x), the passive
-  // pressure in front below the excavation pushes it back.
-  auto* owner = dynamic_cast<CJPDTQ_JiSuan_LiZhu*>(m_pJiSuan);
-  // With soil springs the ground below the embedment point resists through them, not as
-  // pressure, and the water is counted down to it alone.
-  const double passiveTo = soil ? H : Htot;
-  // The stage's passive resultant is reported even where the combination leaves it out.
-  const bool passive = owner && owner->Cal_BeiDong(static_cast<float>(excavation), static_cast<float>(passiveTo), m) &&
-                       m_pJiSuan->m_bBeiDong;
-  const double kp = passive ? m->m_fBeiDongZheJian : 0.0;
-  // Per segment end: active and passive earth pressure (kPa) and the water on either side.
-  struct Ends {
-    double active[2], passive[2], back[2], face[2], seismic[2];
-  };
-  std::vector<Ends> load(n - 1);
-  b.pa.assign(n, 0), b.pp.assign(n, 0), b.paXia.assign(n, 0), b.ppXia.assign(n, 0);
-  for (size_t i = 0; i + 1 < n; ++i) {
-    Ends& e = load[i];
-    const float y[2] = {static_cast<float>(-nodes[i] - kTol), static_cast<float>(-nodes[i + 1] + kTol)};
-    // Water is read just outside the segment, so a level at a node acts on the segment below it.
-    const float w[2] = {static_cast<float>(-nodes[i] + kTol), static_cast<float>(-nodes[i + 1] - kTol)};
-    const float zE = static_cast<float>(excavation), zC = static_cast<float>(passiveTo);
-    for (int k = 0; k < 2; ++k) {
-      e.active[k] = m_pJiSuan->Get_SigmaZ_TYL(y[k]), e.passive[k] = kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y[k]);
-      e.back[k] = owner ? owner->Get_pw(w[k], zE, zC, 1) : 0, e.face[k] = owner ? owner->Get_pw(w[k], zE, zC, 0) : 0;
-      e.seismic[k] = owner ? owner->Get_SigmaZ_DZL(m, y[k]) : 0;
-    }
-    b.paXia[i] = e.active[0], b.pa[i + 1] = e.active[1];
-    b.ppXia[i] = e.passive[0], b.pp[i + 1] = e.passive[1];
-  }
-  // The column's own inertia acts with the retained ground's push, towards the pit; it is
-  // already per column.
-  auto apply = [&](CJP_LiZhuLiang& beam, double kA, double kP, double kWB, double kWF, double kE) {
-    beam.qTop.clear(), beam.qBottom.clear();
-    for (const Ends& e : load) {
-      beam.qTop.push_back(S * (kP * e.passive[0] - kA * e.active[0] + kWF * e.face[0] - kWB * e.back[0]) -
-                          kE * e.seismic[0]);
-      beam.qBottom.push_back(S * (kP * e.passive[1] - kA * e.active[1] + kWF * e.face[1] - kWB * e.back[1]) -
-                             kE * e.seismic[1]);
-    }
-  };
-  apply(b, 1, 1, 1, 1, 1);
-  float A, Ix, Iy, J, Wx, Wy, E, fc, g;
-  c.GetSectionPara(A, Ix, Iy, J, Wx, Wy);
-  c.GetMtrlPara(E, fc, g);
-  b.E = 1000.0 * E, b.A = A, b.I = Ix;
-  if (!LiZhu_JiSuan(b)) return 0;
-  // The soil reaction keeps the sign of the displacement (the subgrade law p = k·y in the beam's
-  // axis): a column moving towards the pit shows a negative reaction, as its displacement does.
-  b.soil.assign(n, 0);
-  if (soil)
-    for (size_t i = 0; i < n; ++i) b.soil[i] = b.coef[i] * b.u[i] * 1000.0;
-  // Design values: the same beam under the combination's partial factors of each load.
-  CJP_LiZhuLiang& d = m_Design[s];
-  d = b;
-  apply(d, m_pJiSuan->m_fFX_TuYaLi, m_pJiSuan->m_fXiShu_BeiDong, m_pJiSuan->m_fFX_ShuiYaLi,
-        m_pJiSuan->m_fXiShu_MianShui, m_pJiSuan->m_fFX_DiZhen);
-  if (!LiZhu_JiSuan(d)) return 0;
-  // A rigid row's force is the jump of the shear across it, a spring's what it stretches plus its
-  // pre-stress; a row the beam presses into the ground shows a negative force here, which the
-  // design's maximum then ignores.
-  for (int r = 0; r < rows; ++r)
-    if (rowNode[r] >= 0) {
-      const int i = rowNode[r];
-      m_fGK_MaoGan_BZ[s][r] = m->IsTanXingMaoGan() ? b.R[i] + b.P[i] : b.vXia[i] - b.vShang[i];
-    }
+  m_nLoadCaseNum = kCases;
+  // A model the library could not build is not solved.
+  if (FillFemData() != 1) return 0;
+  if (Calculate() != 1) return 0;
+  Get_Result(s);
   return 1;
 }
 
-void CJP_LiZhuJiSuan_TX::FormSoilSprings(CJP_LiZhuLiang& b, double excavation) const {
+int CJP_LiZhuJiSuan_TX::FormFemData(int s) {
+  std::vector<CJP_KeyPoint> keys;
+  m_pJiSuan->FindKeyPoints(keys);
+  std::vector<double> nodes;
+  for (const CJP_KeyPoint& k : keys) nodes.push_back(k.m_fPos);
+  if (nodes.size() < 2) return 0;
+  m_nNode = static_cast<int>(nodes.size());
+  delete[] m_pStiff;
+  m_pStiff = new (std::nothrow) CJP_LiZhuStiff[nodes.size()];
+  if (!m_pStiff) return 0;
+  for (int i = 0; i < m_nNode; ++i) m_pStiff[i].fDepth = nodes[static_cast<size_t>(i)];
+  m_FemData.Clear();
+  m_FemData.Init();
+  if (!AddNodes() || !AddLines() || !AddLineGouJian() || !AddLineLoads(s)) return 0;
+  m_pEasyData = &m_FemData;
+  return 1;
+}
+
+void CJP_LiZhuJiSuan_TX::Form_SoilSpring() {
   const CJP_LiZhu& c = m_pMaoGan->m_LiZhu;
-  const size_t n = b.z.size();
-  b.coef.assign(n, 0);
+  const int n = m_nNode;
   const double H = c.m_fH1;
-  const int f = NodeAt(b.z, H);
-  if (f < 0 || f >= static_cast<int>(n) - 1) {
-    tell_error(201, "Error in Form surport m_pStiff");
-    return;
-  }
+  const int f = Get_Node_Index(H);
+  // Without ground below the embedment point no spring gets any area.
+  if (f < 0 || f >= n - 1) tell_error(201, "Error in Form surport m_pStiff");
+  if (f < 0) return;
+  for (int i = 0; i < n; ++i) m_pStiff[i].fStiff = m_pStiff[i].fArea = m_pStiff[i].fCoef = 0;
   // The width the soil in front works over, never more than the columns' spacing.
   double b0 = c.m_nShape == 0 ? 0.9 * (1.5 * c.m_fD + 0.5) : 1.5 * c.m_fB + 0.5;
   b0 = std::min<double>(b0, c.m_fJianJu);
-  std::vector<double> area(n, 0);
-  for (size_t j = f; j + 1 < n; ++j) {
-    const double L = b.z[j + 1] - b.z[j];
-    area[j] += L * b0 / 2, area[j + 1] += L * b0 / 2;
+  m_fB0 = b0;
+  for (int j = f; j + 1 < n; ++j) {
+    const double L = m_pStiff[j + 1].fDepth - m_pStiff[j].fDepth;
+    m_pStiff[j].fArea += L * b0 / 2, m_pStiff[j + 1].fArea += L * b0 / 2;
   }
   // The coefficient grows from the excavation level when it is found automatically, else from
   // the embedment point on top of the given initial value.
-  const double z0 = c.m_bAutoA ? b.z[f] - (H - excavation) : b.z[f];
-  auto value = [&](int layer, double h) -> double {
-    const CJP_TuCengLayer& l = m_pMaoGan->m_TuCeng_Down[layer];
+  const double z0 = c.m_bAutoA ? m_pStiff[f].fDepth - (H - Excavation(m_nGongKuang)) : m_pStiff[f].fDepth;
+  for (int j = f; j < n; ++j) {
+    const double d = m_pStiff[j].fDepth - H;
+    const int up = m_pMaoGan->Get_TuCeng_ID_QianGu(static_cast<float>(d - kTol));
+    const int down = m_pMaoGan->Get_TuCeng_ID_QianGu(static_cast<float>(d + kTol));
+    const CJP_TuCengLayer* L = m_pMaoGan->m_TuCeng_Down;
+    if (up >= 0 && down >= 0) Cal_SoilCoef(j, z0, &L[up], &L[down]);
+    else if (up >= 0 || down >= 0) Cal_SoilCoef(j, z0, &L[std::max(up, down)], nullptr);
+    if (!c.m_bAutoA) m_pStiff[j].fCoef += c.m_fA;
+    m_pStiff[j].fStiff = m_pStiff[j].fCoef * m_pStiff[j].fArea * 1000.0;
+  }
+}
+
+int CJP_LiZhuJiSuan_TX::Cal_SoilCoef(int j, double z0, const CJP_TuCengLayer* a, const CJP_TuCengLayer* b) {
+  const double h = m_pStiff[j].fDepth - z0;
+  auto value = [h](const CJP_TuCengLayer& l) -> double {
     switch (l.m_nKangLiMethod) {
       case 0: return l.m_fM * h;
       case 1: return l.m_fCm * std::sqrt(std::max(h, 0.0));
@@ -264,17 +191,195 @@ void CJP_LiZhuJiSuan_TX::FormSoilSprings(CJP_LiZhuLiang& b, double excavation) c
       default: return 0;
     }
   };
-  for (size_t j = f; j < n; ++j) {
-    const double d = b.z[j] - H, h = b.z[j] - z0;
-    const int up = m_pMaoGan->Get_TuCeng_ID_QianGu(static_cast<float>(d - kTol));
-    const int down = m_pMaoGan->Get_TuCeng_ID_QianGu(static_cast<float>(d + kTol));
-    double k = 0;
-    if (up >= 0 && down >= 0) k = (value(up, h) + value(down, h)) / 2;
-    else if (up >= 0 || down >= 0) k = value(std::max(up, down), h);
-    if (!c.m_bAutoA) k += c.m_fA;
-    b.coef[j] = k;
-    b.support[j] = LiZhuZhiCheng::Spring, b.k[j] = k * area[j] * 1000.0;
+  if (!a) return 0;
+  m_pStiff[j].fCoef = b ? (value(*a) + value(*b)) / 2 : value(*a);
+  return 1;
+}
+
+int CJP_LiZhuJiSuan_TX::AddNodes() {
+  const CJPDTQ_MaoGan_Base* m = m_pMaoGan;
+  const CJP_LiZhu& c = m->m_LiZhu;
+  const bool soil = c.m_nMethod == 4;
+  if (soil) Form_SoilSpring();
+  SetMaoGanZT(m_nGongKuang);
+  const int n = m_nNode, a = ExcavationNode(m_nGongKuang), b = Get_Node_Index(c.m_fH1);
+  for (int i = 0; i < n; ++i) {
+    auto* p = new (std::nothrow) CJsNode;
+    if (!p) return 0;
+    p->m_nID = i + 1, p->m_fx = 0, p->m_fy = -m_pStiff[i].fDepth, p->m_fAngle = 0;
+    const int r = i < a ? Find_MaoGan_Index(m_pStiff[i].fDepth) : -1;
+    if (r >= 0 && m_bMaoGanZT[r]) {
+      const CJP_MaoGanItem& row = m->m_MaoGan[r];
+      if (m->IsTanXingMaoGan()) p->m_eYS[0] = 1, p->m_fYSValue[0] = row.m_fGangDu * 1000.0;
+      else p->m_eYS[0] = 2;
+      if (std::fabs(row.m_fYuJiaLi) > kTol) {
+        auto* f = new (std::nothrow) CJsNodeLoad;
+        if (!f) return (delete p), 0;
+        f->m_nGongKuangHao = kYuJiaLi, f->m_fP[0] = row.m_fYuJiaLi;
+        p->m_cLoad.push_back(f);
+      }
+    }
+    if (soil && b >= 0 && i >= b) p->m_eYS[0] = 1, p->m_fYSValue[0] = m_pStiff[i].fStiff;
+    if (i + 1 == n) {
+      // The foot: free, hinged or fixed (or on its soil spring); on rigid or elastic anchors
+      // alone a column without a second support must stand on its foot. The foot always
+      // carries the column's own axis.
+      int foot = soil && c.m_nDiZhiCheng == 3 ? 3 : c.m_nDiZhiCheng == 2 ? 2 : c.m_nDiZhiCheng == 1 ? 1 : 0;
+      if (!soil && m_nMaoGanZT == 0) foot = 2;
+      else if (!soil && m_nMaoGanZT == 1 && foot == 0) foot = 1;
+      p->m_eYS[1] = 2;
+      if (foot == 1 || foot == 2) p->m_eYS[0] = 2;
+      if (foot == 2) p->m_eYS[2] = 2;
+      if (foot == 0 && !soil) p->m_eYS[0] = 0;
+      if (foot == 0 && soil) p->m_eYS[0] = 0, p->m_fYSValue[0] = 0;
+    }
+    m_FemData.m_cNode.push_back(p);
   }
+  return 1;
+}
+
+int CJP_LiZhuJiSuan_TX::AddLines() {
+  for (int i = 0; i + 1 < m_nNode; ++i) {
+    auto* l = new (std::nothrow) CJsLine;
+    if (!l) return 0;
+    l->m_nID = i + 1, l->m_nNodeID[0] = i + 1, l->m_nNodeID[1] = i + 2, l->m_bArc = 0;
+    m_FemData.m_cLine.push_back(l);
+  }
+  return m_nNode - 1;
+}
+
+int CJP_LiZhuJiSuan_TX::AddLineGouJian() {
+  const CJP_LiZhu& c = m_pMaoGan->m_LiZhu;
+  float A, Ix, Iy, J, Wx, Wy, E, fc, g;
+  c.GetSectionPara(A, Ix, Iy, J, Wx, Wy);
+  c.GetMtrlPara(E, fc, g);
+  Con_Prop concrete;
+  get_rc_property(c.m_PeiJinCS.m_nHntDengJi, &concrete);
+  for (int i = 0; i + 1 < m_nNode; ++i) {
+    auto* e = new (std::nothrow) CJsLineGouJian;
+    if (!e) return 0;
+    e->m_nID = e->m_nJsLineID = i + 1, e->m_bVirtual = 0, e->m_bJiao[0] = e->m_bJiao[1] = 0;
+    e->m_fE = 1000.0 * E, e->m_fMju = concrete.Gc, e->m_fIy = Ix, e->m_fA = A, e->m_fIt = e->m_fIz = 0.2;
+    m_FemData.m_cLineGJ.push_back(e);
+  }
+  return m_nNode - 1;
+}
+
+int CJP_LiZhuJiSuan_TX::AddLineLoads(int s) {
+  CJPDTQ_MaoGan_Base* m = m_pMaoGan;
+  CJPDTQ_JiSuan_MaoGan& o = *m_pJiSuan;
+  const CJP_LiZhu& c = m->m_LiZhu;
+  const int n = m_nNode;
+  for (double** a : {m_pGK_ZD_Shang, m_pGK_ZD_Xia, m_pGK_BD_Shang, m_pGK_BD_Xia, m_pGK_Jing_Shang, m_pGK_Jing_Xia})
+    if (!Renew(a[s], n)) return 0;
+  const double S = c.m_fJianJu, H = c.m_fH1, Htot = c.m_fH1 + c.m_fHd;
+  const bool soil = c.m_nMethod == 4;
+  // With soil springs the ground below the embedment point resists through them, not as
+  // pressure, and the water is counted down to it alone.
+  const double zE = Excavation(s), zC = soil ? H : Htot;
+  // The stage's passive resultant is reported even where the combination leaves it out.
+  o.Cal_TuYaLi_BeiDong(0, static_cast<float>(zE), static_cast<float>(zC), m);
+  const double k = o.m_bBeiDong ? m->m_fBeiDongZheJian : 0.0;
+  auto load = [&](CJsLineGouJian* e, int lc, double top, double bottom, double L) {
+    auto* q = new (std::nothrow) CJsLineLoad;
+    if (!q) return false;
+    q->m_nID = e->m_nID, q->m_nGongKuangHao = lc, q->m_nType = 5;
+    q->m_fP[1] = top, q->m_fP[2] = bottom, q->m_fP[3] = 0, q->m_fP[4] = L;
+    e->m_cLoad.push_back(q);
+    return true;
+  };
+  for (int i = 0; i + 1 < n; ++i) {
+    CJsLineGouJian* e = m_FemData.m_cLineGJ[static_cast<size_t>(i)];
+    const double zi = m_pStiff[i].fDepth, zj = m_pStiff[i + 1].fDepth, L = zj - zi;
+    // Earth and seismic values are read just inside the segment, water just outside it, so a
+    // level at a node acts on the segment below it.
+    const float y[2] = {static_cast<float>(-zi - kTol), static_cast<float>(-zj + kTol)};
+    const float w[2] = {static_cast<float>(-zi + kTol), static_cast<float>(-zj - kTol)};
+    // The column's own inertia acts with the retained ground's push, towards the pit; it is
+    // already per column.
+    if (o.m_bZH_DiZhen && m->m_nLieDu > 0 &&
+        !load(e, kDiZhen, -o.Get_SigmaZ_DZL(m, y[0]), -o.Get_SigmaZ_DZL(m, y[1]), L))
+      return 0;
+    if (std::fabs(L) <= kTol) continue;
+    const double a1 = o.Get_SigmaZ_TYL(y[0]), a2 = o.Get_SigmaZ_TYL(y[1]);
+    const double p1 = k * o.Get_SigmaZ_TYL_BD(y[0]), p2 = k * o.Get_SigmaZ_TYL_BD(y[1]);
+    const float fE = static_cast<float>(zE), fC = static_cast<float>(zC);
+    if (!load(e, kZhuDong, -S * a1, -S * a2, L) || !load(e, kBeiDong, S * p1, S * p2, L) ||
+        !load(e, kShuiBei, -S * o.Get_pw(w[0], fE, fC, 1), -S * o.Get_pw(w[1], fE, fC, 1), L) ||
+        !load(e, kShuiMian, S * o.Get_pw(w[0], fE, fC, 0), S * o.Get_pw(w[1], fE, fC, 0), L))
+      return 0;
+    m_pGK_ZD_Xia[s][i] = a1, m_pGK_ZD_Shang[s][i + 1] = a2;
+    m_pGK_BD_Xia[s][i] = p1, m_pGK_BD_Shang[s][i + 1] = p2;
+    m_pGK_Jing_Xia[s][i] = p1 - a1, m_pGK_Jing_Shang[s][i + 1] = p2 - a2;
+  }
+  m_pGK_ZD_Shang[s][0] = m_pGK_BD_Shang[s][0] = m_pGK_Jing_Shang[s][0] = 0;
+  m_pGK_ZD_Xia[s][n - 1] = m_pGK_BD_Xia[s][n - 1] = m_pGK_Jing_Xia[s][n - 1] = 0;
+  return n - 1;
+}
+
+void CJP_LiZhuJiSuan_TX::ReadElements(double* M1, double* V1, double* M2, double* V2, double* U1, double* U2) {
+  for (int e = 0; e + 1 < m_nNode; ++e) {
+    const CJsLineGouJian* g = m_FemData.m_cLineGJ[static_cast<size_t>(e)];
+    auto* beam = g->m_cFemEle.empty() ? nullptr : dynamic_cast<CEleBeamV2D*>(g->m_cFemEle[0]);
+    if (!beam) continue;
+    // Each end is read just inside its element, so that a node's two sides never take each
+    // other's value.
+    const double L = std::fabs(m_pStiff[e + 1].fDepth - m_pStiff[e].fDepth);
+    const double in = L > 2 * kTol ? kTol : 0, out = L > 2 * kTol ? L - kTol : L;
+    double top[3] = {}, bottom[3] = {}, ut[2] = {}, ub[2] = {};
+    beam->GetMidNeiLi(top, in), beam->GetMidNeiLi(bottom, out);
+    M2[e] = top[0], V2[e] = top[1], M1[e + 1] = bottom[0], V1[e + 1] = bottom[1];
+    if (U1 && U2) {
+      beam->GetMidWeiYi(ut, in), beam->GetMidWeiYi(ub, out);
+      U2[e] = ut[0], U1[e + 1] = ub[0];
+    }
+  }
+}
+
+int CJP_LiZhuJiSuan_TX::Get_Result(int s) {
+  const CJPDTQ_MaoGan_Base* m = m_pMaoGan;
+  const CJP_LiZhu& c = m->m_LiZhu;
+  const int n = m_nNode;
+  double ones[100] = {1, 1, 1, 1, 1, 1};
+  Out_Disp(ones);
+  for (double** a : {m_pGK_Y, m_pGK_WeiYi_Shang, m_pGK_M_Shang_BZ, m_pGK_V_Shang_BZ, m_pGK_WeiYi_Xia, m_pGK_M_Xia_BZ,
+                     m_pGK_V_Xia_BZ, m_pGK_TuFanLi})
+    if (!Renew(a[s], n)) return 0;
+  m_nGK_Num[s] = n;
+  for (int i = 0; i < n; ++i) m_pGK_Y[s][i] = -m_pStiff[i].fDepth;
+  ReadElements(m_pGK_M_Shang_BZ[s], m_pGK_V_Shang_BZ[s], m_pGK_M_Xia_BZ[s], m_pGK_V_Xia_BZ[s], m_pGK_WeiYi_Shang[s],
+               m_pGK_WeiYi_Xia[s]);
+  const double* uS = m_pGK_WeiYi_Shang[s];
+  const double* uX = m_pGK_WeiYi_Xia[s];
+  // A node's displacement is the mean of its two sides; an end of the column has the one side
+  // its element gives, the other side's 0 being no displacement at all.
+  auto u = [&](int i) { return i == 0 ? uX[i] : i == n - 1 ? uS[i] : (uS[i] + uX[i]) / 2; };
+  // The soil reaction keeps the sign of the displacement (the subgrade law p = k·y in the beam's
+  // axis): a column moving towards the pit shows a negative reaction, as its displacement does.
+  if (c.m_nMethod == 4) {
+    const int i0 = Get_Node_Index(c.m_fH1);
+    for (int i = std::max(i0, 0); i < n; ++i) m_pGK_TuFanLi[s][i] = m_pStiff[i].fCoef * u(i) * 1000.0;
+  }
+  // A rigid row's force is the jump of the shear across it, a spring's what it stretches plus its
+  // pre-stress; a row the beam presses into the ground shows a negative force here, which the
+  // design's maximum then ignores.
+  const int a = ExcavationNode(s);
+  for (int i = 0; i < a; ++i) {
+    const int r = Find_MaoGan_Index(m_pStiff[i].fDepth);
+    if (r < 0 || !m_bMaoGanZT[r]) continue;
+    const CJP_MaoGanItem& row = m->m_MaoGan[r];
+    m_fGK_MaoGan_BZ[s][r] = m->IsTanXingMaoGan()
+                                ? -(row.m_fGangDu * 1000.0) * u(i) + row.m_fYuJiaLi
+                                : m_pGK_V_Xia_BZ[s][i] - m_pGK_V_Shang_BZ[s][i];
+  }
+  // Design values: the same solution under the combination's partial factors of each load.
+  const CJPDTQ_JiSuan_MaoGan& o = *m_pJiSuan;
+  double f[100] = {o.m_fFX_TuYaLi, o.m_fXiShu_BeiDong, o.m_fFX_DiZhen, 1.0, o.m_fFX_ShuiYaLi, o.m_fXiShu_MianShui};
+  Out_Disp(f);
+  for (double** a : {m_pGK_M_Shang_SJ, m_pGK_V_Shang_SJ, m_pGK_M_Xia_SJ, m_pGK_V_Xia_SJ})
+    if (!Renew(a[s], n)) return 0;
+  ReadElements(m_pGK_M_Shang_SJ[s], m_pGK_V_Shang_SJ[s], m_pGK_M_Xia_SJ[s], m_pGK_V_Xia_SJ[s], nullptr, nullptr);
+  return 1;
 }
 
 namespace {
@@ -289,13 +394,37 @@ std::vector<float> Floats(const std::vector<T>& a, float k = 1) {
   return Floats(a.data(), a.size(), k);
 }
 
-CJPDTQ_JiSuan_LiZhu::StageForces FromBeam(const CJP_LiZhuLiang& b) {
-  return {Floats(b.z, -1), Floats(b.mShang), Floats(b.mXia), Floats(b.vShang), Floats(b.vXia)};
-}
-}  // namespace
+// A stage's forces as the tables keep them: positions 0 at the top and negative below, moments
+// positive stretching the face; values from above (1) and below (2) each point.
+struct StageForces {
+  std::vector<float> y, M1, M2, V1, V2;
+};
 
-void CJPDTQ_JiSuan_LiZhu::Fold(std::vector<CJP_NeiLiDian>& t, const StageForces& f) {
-  const size_t n = std::min(t.size(), f.y.size());
+// The frame model's stage s, characteristic or design values.
+StageForces FromTX(const CJP_LiZhuJiSuan_TX& tx, int s, bool design) {
+  const size_t n = tx.m_pGK_Y[s] ? static_cast<size_t>(std::max(tx.m_nGK_Num[s], 0)) : 0;
+  auto get = [n](const double* a) { return a ? Floats(a, n) : std::vector<float>(n); };
+  if (design)
+    return {get(tx.m_pGK_Y[s]), get(tx.m_pGK_M_Shang_SJ[s]), get(tx.m_pGK_M_Xia_SJ[s]), get(tx.m_pGK_V_Shang_SJ[s]),
+            get(tx.m_pGK_V_Xia_SJ[s])};
+  return {get(tx.m_pGK_Y[s]), get(tx.m_pGK_M_Shang_BZ[s]), get(tx.m_pGK_M_Xia_BZ[s]), get(tx.m_pGK_V_Shang_BZ[s]),
+          get(tx.m_pGK_V_Xia_BZ[s])};
+}
+
+// The fixed-point engine's depths and sense of bending are the opposite of the tables'.
+StageForces FromJD(const CJP_LiZhuJiSuan_JD& jd, int s, bool design) {
+  const size_t n = static_cast<size_t>(std::clamp(jd.m_nGK_Num[s], 0, CJP_LiZhuJiSuan_JD::kMaxPt));
+  if (design)
+    return {Floats(jd.m_fGK_Z[s], n, -1), Floats(jd.m_fGK_M_Shang_SJ[s], n, -1), Floats(jd.m_fGK_M_Xia_SJ[s], n, -1),
+            Floats(jd.m_fGK_V_Shang_SJ[s], n, -1), Floats(jd.m_fGK_V_Xia_SJ[s], n, -1)};
+  return {Floats(jd.m_fGK_Z[s], n, -1), Floats(jd.m_fGK_M_Shang_BZ[s], n, -1), Floats(jd.m_fGK_M_Xia_BZ[s], n, -1),
+          Floats(jd.m_fGK_V_Shang_BZ[s], n, -1), Floats(jd.m_fGK_V_Xia_BZ[s], n, -1)};
+}
+
+// Folds a shown stage into a combination's table of n points, point by point.
+void Fold(CJP_NeiLiDian* t, int count, const StageForces& f) {
+  if (!t) return;
+  const size_t n = std::min(static_cast<size_t>(std::max(count, 0)), f.y.size());
   for (size_t i = 0; i < n; ++i) {
     // The ends of the column have one side only; inside, the mean moment and the larger shear.
     const float M = i == 0 ? f.M2[i] : i + 1 == f.y.size() ? f.M1[i] : (f.M1[i] + f.M2[i]) / 2;
@@ -309,111 +438,50 @@ void CJPDTQ_JiSuan_LiZhu::Fold(std::vector<CJP_NeiLiDian>& t, const StageForces&
   }
 }
 
-int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
-  if (!m) return 0;
-  const int method = m->m_LiZhu.m_nMethod;
-  if (method < 0 || method > 4) return Fail("立柱计算方法\"%d\"的计算尚未提供。", method);
-  // The static methods work on the anchors as fixed points, the others on the column as a beam.
-  const bool fixedPoints = method == 0 || method == 1;
-  const int stages = std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_TX::kMaxStage);
-  const int rows = std::clamp(m->m_nMaoGanNum, 0, CJP_LiZhuJiSuan_TX::kMaxRow);
-  CJP_LiZhuJiSuan_TX& tx = m_LastTX;
-  tx = CJP_LiZhuJiSuan_TX{};
-  m_pLastJD.reset();
-  if (fixedPoints) {
-    m_pLastJD = std::make_unique<CJP_LiZhuJiSuan_JD>();
-    m_pLastJD->m_pJiSuan = this, m_pLastJD->m_pMaoGan = m;
-    m_pLastJD->Ini_Data();
-    m_pLastJD->m_pRTF = rtf;
-  } else {
-    tx.m_pJiSuan = this, tx.m_pMaoGan = m, tx.m_nStage = stages;
-  }
-  std::fill(std::begin(m_fMaoGanLi), std::end(m_fMaoGanLi), 0.0);
-  m_nStageDone = 0;
-  m_NeiLiBZ.clear(), m_NeiLiSJ.clear();
-  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
-  m_Tu = CJP_MaoGanResultTu{};
-  m_Tu.m_pSGT = m_pSGT, m_Tu.m_bDiZhen = m_bZH_DiZhen;
-  m_Tu.m_Stage.resize(static_cast<size_t>(stages));
-  for (int s = 0; s < stages; ++s) {
-    JP_StageResult& st = m_Tu.m_Stage[static_cast<size_t>(s)];
-    StageForces bz, sj;
-    std::vector<double> force(static_cast<size_t>(rows));
-    if (fixedPoints) {
-      CJP_LiZhuJiSuan_JD& jd = *m_pLastJD;
-      jd.JiSuan(s);
-      const size_t n = static_cast<size_t>(jd.m_nGK_Num[s]);
-      st.h = Floats(jd.m_fGK_Z[s], n);
-      st.p1 = Floats(jd.m_fGK_ZD_Shang[s], n), st.p2 = Floats(jd.m_fGK_ZD_Xia[s], n);
-      st.q1 = Floats(jd.m_fGK_BD_Shang[s], n), st.q2 = Floats(jd.m_fGK_BD_Xia[s], n);
-      st.M1 = Floats(jd.m_fGK_M_Shang_BZ[s], n), st.M2 = Floats(jd.m_fGK_M_Xia_BZ[s], n);
-      st.V1 = Floats(jd.m_fGK_V_Shang_BZ[s], n), st.V2 = Floats(jd.m_fGK_V_Xia_BZ[s], n);
-      // Its depths and its sense of bending are the opposite of the tables'.
-      bz = {Floats(jd.m_fGK_Z[s], n, -1), Floats(jd.m_fGK_M_Shang_BZ[s], n, -1), Floats(jd.m_fGK_M_Xia_BZ[s], n, -1),
-            Floats(jd.m_fGK_V_Shang_BZ[s], n, -1), Floats(jd.m_fGK_V_Xia_BZ[s], n, -1)};
-      sj = {bz.y, Floats(jd.m_fGK_M_Shang_SJ[s], n, -1), Floats(jd.m_fGK_M_Xia_SJ[s], n, -1),
-            Floats(jd.m_fGK_V_Shang_SJ[s], n, -1), Floats(jd.m_fGK_V_Xia_SJ[s], n, -1)};
-      for (int r = 0; r < rows; ++r) force[static_cast<size_t>(r)] = jd.m_fGK_MaoGan_BZ[s][r];
-    } else {
-      if (!tx.JiSuan(s)) return Fail("第%d步开挖时立柱无法计算。", s + 1);
-      const CJP_LiZhuLiang& b = tx.m_Stage[s];
-      st.h = Floats(b.z, -1);
-      st.p1 = Floats(b.pa), st.p2 = Floats(b.paXia), st.q1 = Floats(b.pp), st.q2 = Floats(b.ppXia);
-      st.M1 = Floats(b.mShang), st.M2 = Floats(b.mXia), st.V1 = Floats(b.vShang), st.V2 = Floats(b.vXia);
-      st.u1 = st.u2 = Floats(b.u), st.r = Floats(b.soil);
-      bz = FromBeam(b), sj = FromBeam(tx.m_Design[s]);
-      for (int r = 0; r < rows; ++r) force[static_cast<size_t>(r)] = tx.m_fGK_MaoGan_BZ[s][r];
-    }
-    ++m_nStageDone;
-    for (int r = 0; r < rows; ++r) m_fMaoGanLi[r] = std::max(m_fMaoGanLi[r], force[static_cast<size_t>(r)]);
-    if (s == 0) m_NeiLiBZ.assign(bz.y.size(), {}), m_NeiLiSJ.assign(sj.y.size(), {});
-    const bool shown = m->m_nGongKuangNum < 1 || m->m_GongKuang[s].m_nType == 0;
-    if (!shown) continue;
-    Fold(m_NeiLiBZ, bz), Fold(m_NeiLiSJ, sj);
-    if (fixedPoints) {
-      Write_NeiLi(m, rtf, s, bz, force, nullptr, nullptr);
-    } else {
-      const std::vector<float> u = Floats(tx.m_Stage[s].u), r = Floats(tx.m_Stage[s].soil);
-      Write_NeiLi(m, rtf, s, bz, force, &u, &r);
-    }
-    if (m_pSGT) {
-      const CString caption = stages == 1 ? CString("内力计算结果") : CStringFormat("第 %d步开挖时内力计算结果", s + 1);
-      m_Tu.Draw_TuYaLi_Tu(m, slot, s, caption.GetString());
-      m_Tu.Draw_NeiLi(m, slot, s, caption.GetString());
-    }
-  }
-  // Without stages the column's own seismic force is drawn beside its diagrams.
-  if (m_pSGT && !fixedPoints && !m->m_bKaoLvGongKuang) {
-    m_Tu.m_SigmaZ = [this, m](float y) { return Get_SigmaZ_DZL(m, y); };
-    m_Tu.Draw_DiZhenLi_Tu(m_pSGT, m, slot, static_cast<float>(stages / 2) * 22000 + 12000, 0);
-  }
-  // The envelope over the shown stages: characteristic and design values side by side.
-  if (m_BaoLuo.size() <= static_cast<size_t>(slot)) m_BaoLuo.resize(static_cast<size_t>(slot) + 1);
-  std::vector<JP_EnvelopeRow>& env = m_BaoLuo[static_cast<size_t>(slot)];
-  env.assign(m_NeiLiBZ.size(), {});
+// The combination's tables of n points, all zero, in place of what the slot held.
+void NewTables(CJPDTQ_JiSuan_MaoGan& j, int slot, int n) {
+  delete[] j.m_pNeiLiBZ[slot], delete[] j.m_pNeiLiSJ[slot];
+  j.m_pNeiLiBZ[slot] = new CJP_NeiLiDian[static_cast<size_t>(std::max(n, 0))]();
+  j.m_pNeiLiSJ[slot] = new CJP_NeiLiDian[static_cast<size_t>(std::max(n, 0))]();
+  j.m_nNeiLiDianZuHe[slot] = n;
+}
+
+void DrawStage(CJPDTQ_JiSuan_MaoGan& j, CJPDTQ_MaoGan_Base* m, int slot, int s, int stages) {
+  if (!j.m_pSGT) return;
+  const CString caption = stages == 1 ? CString("内力计算结果") : CStringFormat("第 %d步开挖时内力计算结果", s + 1);
+  j.Draw_TuYaLi_Tu(m, slot, s, caption.GetString());
+  j.Draw_NeiLi(m, slot, s, caption.GetString());
+}
+
+// The envelope over the shown stages, characteristic and design values side by side, and its
+// diagram when the combination has more than one stage.
+void Envelope(CJPDTQ_JiSuan_MaoGan& j, CJPDTQ_MaoGan_Base* m, int slot, int stages) {
+  if (j.m_BaoLuo.size() <= static_cast<size_t>(slot)) j.m_BaoLuo.resize(static_cast<size_t>(slot) + 1);
+  std::vector<JP_EnvelopeRow>& env = j.m_BaoLuo[static_cast<size_t>(slot)];
+  const CJP_NeiLiDian *bz = j.m_pNeiLiBZ[slot], *sj = j.m_pNeiLiSJ[slot];
+  env.assign(bz ? static_cast<size_t>(std::max(j.m_nNeiLiDianZuHe[slot], 0)) : 0, {});
   for (size_t i = 0; i < env.size(); ++i) {
-    const CJP_NeiLiDian& k = m_NeiLiBZ[i];
-    const CJP_NeiLiDian& d = i < m_NeiLiSJ.size() ? m_NeiLiSJ[i] : k;
+    const CJP_NeiLiDian& k = bz[i];
+    const CJP_NeiLiDian& d = sj ? sj[i] : k;
     env[i].h = k.fY;
     const float V[4] = {k.fVMax, d.fVMax, k.fVMin, d.fVMin}, M[4] = {k.fMMax, d.fMMax, k.fMMin, d.fMMin};
     std::copy(V, V + 4, env[i].V), std::copy(M, M + 4, env[i].M);
   }
-  if (m_pSGT && stages > 1) {
-    m_Tu.m_BaoLuo = m_BaoLuo;
-    m_Tu.Draw_NeiLi_BaoLuo(m, slot, "");
-  }
-  return 1;
+  if (j.m_pSGT && stages > 1) j.Draw_NeiLi_BaoLuo(m, slot, "");
 }
 
-void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
-                                      const std::vector<double>& force, const std::vector<float>* u,
-                                      const std::vector<float>* soil) {
+// A shown stage's paragraph: the rows' forces raise the item's slots of the combination, then
+// the extremes, the anchor forces and the table of points (u1, u2, soil: displacements m from
+// above and from below and the soil reaction kPa of the frame methods, null for the fixed points).
+void WriteStage(CJPDTQ_JiSuan_MaoGan& j, const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
+                const std::vector<double>& force, const std::vector<float>* u1, const std::vector<float>* u2,
+                const std::vector<float>* soil, const float (&passive)[4]) {
   const size_t n = f.y.size();
-  const bool frame = u != nullptr, springs = soil != nullptr && m->m_LiZhu.m_nMethod == 4;
+  const bool frame = u1 != nullptr && u2 != nullptr, springs = soil != nullptr && m->m_LiZhu.m_nMethod == 4;
   // The anchor design takes a pressed row as carrying nothing, and a frame row at least its
   // pre-stress; each combination's slot keeps the largest over the stages.
-  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
-  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  const int slot = std::clamp(j.m_nCurGK, 0, CJPDTQ_JiSuan_MaoGan::kMaxZuHe - 1);
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(j.m_pJPDTQ);
   for (size_t k = 0; k < force.size(); ++k) {
     float F = std::max(0.0f, static_cast<float>(force[k]));
     const float P = m->m_MaoGan[k].m_fYuJiaLi;
@@ -423,10 +491,8 @@ void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, in
   if (!rtf || n == 0) return;
   const float depth = m->m_nGongKuangNum < 1 ? m->m_LiZhu.m_fH1 : m->m_GongKuang[s].m_fDepth;
   rtf->InsertText("  (%d) 当前计算工况的开挖深度：%.3f\n", s / 2 + 1, depth);
-  // The fixed-point engine keeps its own passive resultant, the beam methods the base's.
-  const float Ep = frame ? m_fEp : m_pLastJD->m_fEp, Epx = frame ? m_fEpx : m_pLastJD->m_fEpx;
-  const float Epy = frame ? m_fEpy : m_pLastJD->m_fEpy, Zy = frame ? m_fZy_BD : m_pLastJD->m_fZy_BD;
-  if (m_bZH_DiZhen && Ep > 0.00001f) {
+  const float Ep = passive[0], Epx = passive[1], Epy = passive[2], Zy = passive[3];
+  if (j.m_bZH_DiZhen && Ep > 0.00001f) {
     rtf->InsertText("    按朗肯公式计算被动岩土压力：\n");
     rtf->InsertText("    Ep=%.3f(kN) Epx=%.3f(kN) Epy=%.3f(kN) 作用点高度Zy=%.3f(m)\n", Ep, Epx, Epy, Zy);
     const float k = m->m_fBeiDongZheJian;
@@ -436,7 +502,7 @@ void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, in
     }
     rtf->InsertText("    被动岩土压力分布见左侧结果图。\n\n");
   }
-  float Mmax = f.M1[0], Mmin = f.M1[0], V = f.V1[0], U = frame ? (*u)[0] : 0;
+  float Mmax = f.M1[0], Mmin = f.M1[0], V = f.V1[0], U = frame ? (*u1)[0] : 0;
   float yMax = f.y[0], yMin = f.y[0], yV = f.y[0], yU = f.y[0];
   for (size_t i = 0; i < n; ++i)
     for (int side = 0; side < 2; ++side) {
@@ -444,7 +510,8 @@ void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, in
       if (M > Mmax) Mmax = M, yMax = f.y[i];
       if (M < Mmin) Mmin = M, yMin = f.y[i];
       if (std::fabs(v) > std::fabs(V)) V = v, yV = f.y[i];
-      if (frame && std::fabs((*u)[i]) > std::fabs(U)) U = (*u)[i], yU = f.y[i];
+      const float u = frame ? (side ? (*u2)[i] : (*u1)[i]) : 0;
+      if (frame && std::fabs(u) > std::fabs(U)) U = u, yU = f.y[i];
     }
   if (springs) {
     static const char* const kMethods[] = {"m 法", "C 法", "K 法"};
@@ -479,19 +546,186 @@ void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, in
     const bool first = i == 0, last = i + 1 == n;
     const float M = first ? f.M2[i] : last ? f.M1[i] : (f.M1[i] + f.M2[i]) / 2;
     const float v = first ? f.V2[i] : last ? f.V1[i] : std::fabs(f.V2[i]) > std::fabs(f.V1[i]) ? f.V2[i] : f.V1[i];
+    const float u = !frame ? 0 : first ? (*u2)[i] : last ? (*u1)[i] : ((*u1)[i] + (*u2)[i]) / 2;
     // A printed moment is positive stretching the back.
     const int row = static_cast<int>(i) + 1;
     if (springs)
-      rtf->InsertText("   %4d %10.3f   %10.3f     %10.3f %10.2f %8.3f\n", row, std::fabs(f.y[i]), -M, v,
-                      1000 * (*u)[i], last ? 0.0f : (*soil)[i]);
+      rtf->InsertText("   %4d %10.3f   %10.3f     %10.3f %10.2f %8.3f\n", row, std::fabs(f.y[i]), -M, v, 1000 * u,
+                      last ? 0.0f : (*soil)[i]);
     else if (frame)
-      rtf->InsertText("   %4d %10.3f   %10.3f     %10.3f %10.2f\n", row, std::fabs(f.y[i]), -M, v, 1000 * (*u)[i]);
+      rtf->InsertText("   %4d %10.3f   %10.3f     %10.3f %10.2f\n", row, std::fabs(f.y[i]), -M, v, 1000 * u);
     else
       rtf->InsertText("   %4d %10.3f   %10.3f   %10.3f\n", row, std::fabs(f.y[i]), -M, v);
   }
   rtf->InsertText("\n");
 }
 
+int Rows(const CJPDTQ_MaoGan_Base* m) { return std::clamp(m->m_nMaoGanNum, 0, CJP_LiZhuJiSuan_TX::kMaxRow); }
+int Stages(const CJPDTQ_MaoGan_Base* m) { return std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_TX::kMaxStage); }
+bool Shown(const CJPDTQ_MaoGan_Base* m, int s) { return m->m_nGongKuangNum < 1 || m->m_GongKuang[s].m_nType == 0; }
+}  // namespace
+
+CJPDTQ_JiSuan_MaoGan::CJPDTQ_JiSuan_MaoGan() = default;
+
+CJPDTQ_JiSuan_MaoGan::~CJPDTQ_JiSuan_MaoGan() {
+  // A frame model or engine is left here only by a stage that failed.
+  delete m_pLiZhuFem;
+  delete m_pLiZhuJD;
+  FreeTables();
+}
+
+void CJPDTQ_JiSuan_MaoGan::FreeTables() {
+  delete[] m_pPeiJinBaoLuo;
+  m_pPeiJinBaoLuo = nullptr;
+  for (int k = 0; k < kMaxZuHe; ++k) {
+    delete[] m_pNeiLiBZ[k], delete[] m_pNeiLiSJ[k];
+    m_pNeiLiBZ[k] = m_pNeiLiSJ[k] = nullptr;
+  }
+}
+
+int CJPDTQ_JiSuan_MaoGan::FindKeyPoints(std::vector<CJP_KeyPoint>& keys) {
+  keys.clear();
+  // The working model of the stages in work, else the item's.
+  CJPDTQ_MaoGan_Base* m = m_pLiZhuFem && m_pLiZhuFem->m_pMaoGan ? m_pLiZhuFem->m_pMaoGan
+                                                                : dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  if (!m) return 1;
+  m->FindKeyPoints(keys);
+  for (int i = 0; i < std::clamp(m_nTYL, 0, kMaxTYL); ++i) {
+    CJP_KeyPoint p;
+    p.m_fPos = -m_fTYL_Y[i], p.m_bFlag[2] = 1;
+    keys.push_back(p);
+  }
+  // Only points on the column are points of it: a water level above the top is none.
+  const double H = m->m_LiZhu.m_fH1 + m->m_LiZhu.m_fHd;
+  std::erase_if(keys, [H](const CJP_KeyPoint& k) { return !(k.m_fPos > -kTol && k.m_fPos < H + kTol); });
+  std::stable_sort(keys.begin(), keys.end());
+  Remove_Duplicate_Point(keys);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_MaoGan::Remove_Duplicate_Point(std::vector<CJP_KeyPoint>& keys) {
+  int merged = 0;
+  for (int pass = 1; pass > 0 && !keys.empty();) {
+    pass = 0;
+    std::vector<CJP_KeyPoint> kept{keys.front()};
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+      if (keys[i + 1].m_fPos - keys[i].m_fPos > kSameNode) {
+        kept.push_back(keys[i + 1]);
+        continue;
+      }
+      CJP_KeyPoint& k = kept.back();
+      for (int f = 0; f < 7; ++f) k.m_bFlag[f] |= keys[i + 1].m_bFlag[f];
+      ++pass;
+    }
+    keys = std::move(kept);
+    merged += pass;
+  }
+  return merged;
+}
+
+int CJPDTQ_JiSuan_MaoGan::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
+  if (!m) return 0;
+  const int method = m->m_LiZhu.m_nMethod;
+  if (method < 0 || method > 4) return Fail("立柱计算方法\"%d\"的计算尚未提供。", method);
+  // The static methods work on the anchors as fixed points, the others on the column as a beam.
+  if (method == 0 || method == 1) {
+    NeiLi_JiSuan_JD(m, rtf);
+    return 1;
+  }
+  return NeiLi_JiSuan_TX(m, rtf);
+}
+
+int CJPDTQ_JiSuan_MaoGan::NeiLi_JiSuan_TX(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
+  if (!m) return 0;
+  delete m_pLiZhuFem;
+  m_pLiZhuFem = new CJP_LiZhuJiSuan_TX;
+  CJP_LiZhuJiSuan_TX& tx = *m_pLiZhuFem;
+  const int stages = Stages(m);
+  tx.m_pJiSuan = this, tx.m_pMaoGan = m;
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  for (int s = 0; s < stages; ++s) {
+    m_fKaiWaShenDu = m->m_nGongKuangNum >= 1 ? m->m_GongKuang[s].m_fDepth : m->m_LiZhu.m_fH1;
+    if (!tx.JiSuan(s)) return Fail("第%d步开挖时立柱无法计算。", s + 1);
+    m_nNeiLiDian = tx.m_nGK_Num[s];
+    if (s == 0) NewTables(*this, slot, m_nNeiLiDian);
+    if (!Shown(m, s)) continue;
+    Write_NeiLi(s, m, rtf);
+    Get_NeiLi_SJ(s, m);
+    DrawStage(*this, m, slot, s, stages);
+  }
+  // Without stages the column's own seismic force is drawn beside its diagrams.
+  if (m_pSGT && !m->m_bKaoLvGongKuang)
+    Draw_DiZhenLi_Tu(m_pSGT, m, slot, static_cast<float>(stages / 2) * 22000 + 12000, 0);
+  Envelope(*this, m, slot, stages);
+  delete m_pLiZhuFem;
+  m_pLiZhuFem = nullptr;
+  return 1;
+}
+
+int CJPDTQ_JiSuan_MaoGan::NeiLi_JiSuan_JD(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
+  if (!m) return 1;
+  delete m_pLiZhuJD;
+  m_pLiZhuJD = new CJP_LiZhuJiSuan_JD;
+  CJP_LiZhuJiSuan_JD& jd = *m_pLiZhuJD;
+  jd.m_pJiSuan = this, jd.m_pMaoGan = m;
+  jd.Ini_Data();
+  jd.m_pRTF = rtf;
+  const int stages = Stages(m);
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  for (int s = 0; s < stages; ++s) {
+    m_fKaiWaShenDu = m->m_nGongKuangNum >= 1 ? m->m_GongKuang[s].m_fDepth : m->m_LiZhu.m_fH1 - m->m_fMaiShen;
+    jd.JiSuan(s);
+    m_nNeiLiDian = jd.m_nGK_Num[s];
+    if (s == 0) NewTables(*this, slot, m_nNeiLiDian);
+    if (!Shown(m, s)) continue;
+    Write_NeiLi_JD(s, m, rtf);
+    Get_NeiLi_SJ(s, m);
+    DrawStage(*this, m, slot, s, stages);
+  }
+  Envelope(*this, m, slot, stages);
+  delete m_pLiZhuJD;
+  m_pLiZhuJD = nullptr;
+  return 1;
+}
+
+void CJPDTQ_JiSuan_MaoGan::Get_NeiLi_SJ(int s, CJPDTQ_MaoGan_Base* m) {
+  if (!m || s < 0 || s >= CJP_LiZhuJiSuan_TX::kMaxStage) return;
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  const int method = m->m_LiZhu.m_nMethod;
+  if ((method == 0 || method == 1) && m_pLiZhuJD)
+    Fold(m_pNeiLiSJ[slot], m_nNeiLiDianZuHe[slot], FromJD(*m_pLiZhuJD, s, true));
+  else if (method != 0 && method != 1 && m_pLiZhuFem)
+    Fold(m_pNeiLiSJ[slot], m_nNeiLiDianZuHe[slot], FromTX(*m_pLiZhuFem, s, true));
+}
+
+void CJPDTQ_JiSuan_MaoGan::Write_NeiLi(int s, CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
+  if (!m || !m_pLiZhuFem || s < 0 || s >= CJP_LiZhuJiSuan_TX::kMaxStage) return;
+  const CJP_LiZhuJiSuan_TX& tx = *m_pLiZhuFem;
+  const StageForces f = FromTX(tx, s, false);
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  Fold(m_pNeiLiBZ[slot], m_nNeiLiDianZuHe[slot], f);
+  std::vector<double> force(static_cast<size_t>(Rows(m)));
+  for (size_t r = 0; r < force.size(); ++r) force[r] = tx.m_fGK_MaoGan_BZ[s][r];
+  const size_t n = f.y.size();
+  const std::vector<float> u1 = Floats(tx.m_pGK_WeiYi_Shang[s], n), u2 = Floats(tx.m_pGK_WeiYi_Xia[s], n);
+  const std::vector<float> soil = Floats(tx.m_pGK_TuFanLi[s], n);
+  // The beam methods report the base's passive resultant.
+  const float passive[4] = {m_fEp, m_fEpx, m_fEpy, m_fZy_BD};
+  WriteStage(*this, m, rtf, s, f, force, &u1, &u2, &soil, passive);
+}
+
+void CJPDTQ_JiSuan_MaoGan::Write_NeiLi_JD(int s, CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
+  if (!m || !m_pLiZhuJD || s < 0 || s >= CJP_LiZhuJiSuan_JD::kMaxStage) return;
+  const CJP_LiZhuJiSuan_JD& jd = *m_pLiZhuJD;
+  const StageForces f = FromJD(jd, s, false);
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  Fold(m_pNeiLiBZ[slot], m_nNeiLiDianZuHe[slot], f);
+  std::vector<double> force(static_cast<size_t>(Rows(m)));
+  for (size_t r = 0; r < force.size(); ++r) force[r] = jd.m_fGK_MaoGan_BZ[s][r];
+  // The fixed-point engine keeps its own passive resultant.
+  const float passive[4] = {jd.m_fEp, jd.m_fEpx, jd.m_fEpy, jd.m_fZy_BD};
+  WriteStage(*this, m, rtf, s, f, force, nullptr, nullptr, nullptr, passive);
+}
 int CJPDTQ_JiSuan_MaoGan::TouYing_TuYaLiFenBu() {
   // The distribution carries the resultant Ea along its line of action; the column takes only
   // its horizontal part, sin(arctan(Ex/Ey)) = Ex/Ea.
@@ -553,22 +787,5 @@ int CJPDTQ_JiSuan_MaoGan::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float
                                             float& L, float& a) {
   CJPDTQ_JiSuan_Base::Pre_Cal_YanShiYaLi(m, sitaS, cS, faiS, G, L, a);
   return 1;
-}
-
-int CJPDTQ_JiSuan_LiZhu::Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m) {
-  m_fEp = m_fEpx = m_fEpy = m_fZy_BD = 0, m_nTYL_BD = 0;
-  if (!m || zC - zE < kTol) return 0;
-  std::unique_ptr<CJPDTQ_Base> c(m->NewDrawingCopy());
-  FormJSModal_BeiDong(c.get(), zE);
-  c->ResetSoilSlope();
-  CJPDTQ_TuYaLi_LangKen& e = m_LangKen_BeiDong;
-  e.Ini_Result();
-  e.m_fH = zC, e.m_fJXQB_X = 0, e.m_bBeiDong = 1;
-  m_fEp = e.Js_TuYaLi1(c.get(), zC, 0, m_fZy_BD);
-  m_fEpx = e.m_fEx, m_fEpy = e.m_fEy, m_fXa_BD = e.m_fJXQB_X;
-  m_nTYL_BD = std::clamp(e.m_nKeyNum, 0, kMaxTYL);
-  for (int i = 0; i < m_nTYL_BD; ++i)
-    m_fTYL_BD_Y[i] = -e.m_fKeyY[i], m_fTYL_BD_Shang[i] = e.m_fP_Shang[i], m_fTYL_BD_Xia[i] = e.m_fP_Xia[i];
-  return m_nTYL_BD > 1;
 }
 

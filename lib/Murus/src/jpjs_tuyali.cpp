@@ -531,6 +531,7 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_BeiDong(int, float depth, float height, CJPDT
     else if (auto* h = dynamic_cast<CJPDTQ_HengZhong*>(m)) copy = new CJPDTQ_HengZhong(*h);
     else if (auto* x = dynamic_cast<CJPDTQ_XuanBi*>(m)) copy = new CJPDTQ_XuanBi(*x);
     else if (auto* f = dynamic_cast<CJPDTQ_FuBi*>(m)) copy = new CJPDTQ_FuBi(*f);
+    else if (m->IsMaoGanDTQ()) copy = m->NewDrawingCopy();
     if (!copy) return 0;
     hold.reset(copy);
     c = copy;

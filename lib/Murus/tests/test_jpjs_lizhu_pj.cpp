@@ -61,12 +61,19 @@ struct Section {
     m.m_fZhongYaoXing = 1.1f;
     j.m_pJPDTQ = &m, j.m_pRTF = &book;
   }
+  // Table t in combination slot k of `tables`, as the internal forces leave it.
+  void Put(CJP_NeiLiDian** tables, int k, const std::vector<CJP_NeiLiDian>& t) {
+    delete[] tables[k];
+    tables[k] = new CJP_NeiLiDian[t.size()]();
+    std::copy(t.begin(), t.end(), tables[k]);
+    j.m_nNeiLiDianZuHe[k] = static_cast<int>(t.size());
+  }
   // Design table `design`, characteristic table the same forces divided by 1.35.
   int Run(std::vector<CJP_NeiLiDian> design) {
-    j.m_NeiLiSJ = design;
+    Put(j.m_pNeiLiSJ, 0, design);
     for (CJP_NeiLiDian& p : design)
       p.fMMax /= 1.35f, p.fMMin /= 1.35f, p.fVMax /= 1.35f, p.fVMin /= 1.35f;
-    j.m_NeiLiBZ = design;
+    Put(j.m_pNeiLiBZ, 0, design);
     return j.PeiJin_JiSuan(&m);
   }
 };
@@ -79,7 +86,7 @@ TEST(ColumnReinforcement, SymmetricBarsTakeTheMomentAsACoupleOfTheFaces) {
   Section s;
   ASSERT_EQ(s.Run({Point(0, 0, 0, 0), Point(-4, 600, 200, -150), Point(-8, 0, 0, 0)}), 1);
   const double h0 = 800 - 35, As = 1.1 * 600e6 / (kFy * (h0 - 35));
-  const CJP_NeiLiDian& p = s.j.m_NeiLiSJ[1];
+  const CJP_NeiLiDian& p = s.j.m_pNeiLiSJ[0][1];
   EXPECT_NEAR(p.fAsMian, As, 0.005 * As);
   EXPECT_EQ(p.fAsMian, p.fAsBei);
   EXPECT_GT(p.fAsv, 0);
@@ -99,8 +106,8 @@ TEST(ColumnReinforcement, SymmetricBarsTakeTheMomentAsACoupleOfTheFaces) {
   ASSERT_EQ(top.size(), 9u);
   EXPECT_EQ(top[7], 0);
   EXPECT_EQ(top[8], 0);
-  EXPECT_GT(s.j.m_NeiLiSJ[0].fAsMian, 0);
-  EXPECT_LT(s.j.m_NeiLiSJ[0].fAsMian, As / 2);
+  EXPECT_GT(s.j.m_pNeiLiSJ[0][0].fAsMian, 0);
+  EXPECT_LT(s.j.m_pNeiLiSJ[0][0].fAsMian, As / 2);
   EXPECT_TRUE(s.book.Has("裂缝宽度   拉筋应力"));
 }
 
@@ -113,7 +120,7 @@ TEST(ColumnReinforcement, ASeismicCombinationHasNoCrackWidthAndNoImportanceFacto
   ASSERT_EQ(quake.Run({Point(0, 0, 0, 0), Point(-4, 600, 0, 100)}), 1);
   EXPECT_FALSE(quake.book.Has("裂缝宽度"));
   EXPECT_EQ(quake.book.Row(2).size(), 7u);
-  EXPECT_LT(quake.j.m_NeiLiSJ[1].fAsMian, calm.j.m_NeiLiSJ[1].fAsMian / 1.05);
+  EXPECT_LT(quake.j.m_pNeiLiSJ[0][1].fAsMian, calm.j.m_pNeiLiSJ[0][1].fAsMian / 1.05);
 }
 
 // Unequal bars: each face is designed as the tension side of a doubly reinforced beam under its
@@ -126,7 +133,7 @@ TEST(ColumnReinforcement, AsymmetricBarsFollowEachFacesMoment) {
   ASSERT_EQ(s.Run({Point(0, 0, 0, 0), Point(-4, 500, 50, 120)}), 1);
   const double h0 = 800 - 35, M = 1.1 * 500e6;
   const double As = M / (kFy * (h0 - 35));
-  const CJP_NeiLiDian& p = s.j.m_NeiLiSJ[1];
+  const CJP_NeiLiDian& p = s.j.m_pNeiLiSJ[0][1];
   EXPECT_NEAR(p.fAsMian, As, 0.01 * As);
   EXPECT_LT(p.fAsBei, p.fAsMian / 2);
   EXPECT_GT(p.fAsv, 0);
@@ -139,7 +146,7 @@ TEST(ColumnReinforcement, RoundColumnsAreDesignedAsPiles) {
     s.m.m_LiZhu.m_nShape = 0, s.m.m_LiZhu.m_fD = 1.0f;
     s.m.m_LiZhu.m_PeiJinCS.m_nPeiJinFangShi = uniform;
     ASSERT_EQ(s.Run({Point(0, 0, 0, 0), Point(-4, 0, 900, 200), Point(-6, 900, 0, -200)}), 1) << uniform;
-    const CJP_NeiLiDian& p = s.j.m_NeiLiSJ[1];
+    const CJP_NeiLiDian& p = s.j.m_pNeiLiSJ[0][1];
     EXPECT_GT(p.fAsBei, 1000) << uniform;
     EXPECT_GT(p.fAsv, 0) << uniform;
     EXPECT_EQ(s.book.Has("全部纵筋"), uniform == 1);
@@ -147,7 +154,7 @@ TEST(ColumnReinforcement, RoundColumnsAreDesignedAsPiles) {
       EXPECT_EQ(p.fAsMian, 0);
     } else {
       // The tension arc lies on the stretched side: the back at −4 m, the face at −6 m.
-      const CJP_NeiLiDian& q = s.j.m_NeiLiSJ[2];
+      const CJP_NeiLiDian& q = s.j.m_pNeiLiSJ[0][2];
       EXPECT_GT(p.fAsMian, 0);
       EXPECT_GT(p.fAsBei, p.fAsMian);
       EXPECT_FLOAT_EQ(q.fAsMian, p.fAsBei);
@@ -176,12 +183,14 @@ CJP_NeiLiDian Areas(float y, float face, float back, float v) {
 TEST(ReinforcementEnvelope, MergesThePointsAndKeepsTheLargestAreas) {
   Section s;
   s.m.m_nZuHeNum = 2;
-  s.j.m_ZuHeSJ = {{Areas(0, 100, 200, 300), Areas(-4, 500, 300, 500), Areas(-8, 100, 100, 100)},
-                  {Areas(0, 50, 50, 50), Areas(-2, 900, 100, 400), Areas(-8, 900, 900, 900), Areas(-9, 1e6, 1e6, 1e6)}};
+  s.Put(s.j.m_pNeiLiSJ, 0, {Areas(0, 100, 200, 300), Areas(-4, 500, 300, 500), Areas(-8, 100, 100, 100)});
+  s.Put(s.j.m_pNeiLiSJ, 1,
+        {Areas(0, 50, 50, 50), Areas(-2, 900, 100, 400), Areas(-8, 900, 900, 900), Areas(-9, 1e6, 1e6, 1e6)});
   ASSERT_EQ(s.j.JiSuan_PeiJin_BaoLuo(&s.m), 1);
-  const std::vector<CJP_NeiLiDian>& e = s.j.m_PeiJinBaoLuo;
+  const CJP_NeiLiDian* e = s.j.m_pPeiJinBaoLuo;
   // −2 joins; −9 lies below the first combination's column and is left out.
-  ASSERT_EQ(e.size(), 4u);
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(s.j.m_nBaoLuoDian, 4);
   // At −2 the first combination gives the midpoint of its 0 and −4; at −4 the second one a
   // third of the way from its −2 to its −8.
   const float y[] = {0, -2, -4, -8};
@@ -202,7 +211,7 @@ TEST(ReinforcementEnvelope, FinalAreasGoToTheColumnRecord) {
   s.m.m_nZuHeNum = 1;
   s.j.m_nZuHe = 1;
   const float over = 0.026f * 600 * 800;
-  s.j.m_ZuHeSJ = {{Areas(0, 100, 200, 300), Areas(-4, over, 600, 700), Areas(-8, 100, 100, 900)}};
+  s.Put(s.j.m_pNeiLiSJ, 0, {Areas(0, 100, 200, 300), Areas(-4, over, 600, 700), Areas(-8, 100, 100, 900)});
   ASSERT_EQ(s.j.Out_Result_PeiJin_BaoLuo(&s.book), 1);
   EXPECT_TRUE(s.book.Has("二、【立柱各点配筋包络结果】"));
   EXPECT_TRUE(s.book.Has("【立柱配筋最终结果】"));
@@ -214,7 +223,8 @@ TEST(ReinforcementEnvelope, FinalAreasGoToTheColumnRecord) {
   EXPECT_TRUE(s.book.Has("    背侧纵筋面积最大为600(mm^2~)\n"));
   EXPECT_TRUE(s.book.Has("    箍筋面积最大为900(mm^2~/m)\n"));
   // The tables are spent.
-  EXPECT_TRUE(s.j.m_ZuHeSJ.empty());
+  EXPECT_EQ(s.j.m_pNeiLiSJ[0], nullptr);
+  EXPECT_EQ(s.j.m_pPeiJinBaoLuo, nullptr);
 }
 
 // Plate results: none for a pile row; a plate kind without feasible bars shows "---".

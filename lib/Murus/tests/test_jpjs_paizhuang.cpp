@@ -51,7 +51,101 @@ struct WorkRun {
   }
 };
 
-using Z = LiZhuZhiCheng;
+// What a node's restraint in the frame model's input makes of it.
+enum class Z { Free, Spring, Fixed, Clamped };
+
+// One stage of the frame model as the checks read it: node depths; per segment the line load
+// of all its load cases at their characteristic factors (kN/m per column, at the segment's
+// upper and lower end); per node the restraint, the spring (kN/m), the subgrade coefficient,
+// the node's displacement and its support reaction (kN, positive holding the column back)
+// under the characteristic combination; and the stage's result arrays.
+struct Stage {
+  std::vector<double> z, qTop, qBottom, k, coef, u, R;
+  std::vector<Z> support;
+  std::vector<double> uShang, uXia, soil, mShang, mXia, vShang, vXia, pa, paXia, pp, ppXia;
+};
+
+Stage Seen(CJP_LiZhuJiSuan_TX& tx, int s) {
+  Stage b;
+  const int n = tx.m_nNode;
+  for (int i = 0; i < n; ++i) b.z.push_back(tx.m_pStiff[i].fDepth), b.coef.push_back(tx.m_pStiff[i].fCoef);
+  for (const CJsNode* p : tx.m_FemData.m_cNode) {
+    const int x = p->m_eYS[0];
+    b.support.push_back(x == 1 ? Z::Spring : x == 2 ? (p->m_eYS[2] == 2 ? Z::Clamped : Z::Fixed) : Z::Free);
+    b.k.push_back(x == 1 ? p->m_fYSValue[0] : 0);
+  }
+  for (const CJsLineGouJian* e : tx.m_FemData.m_cLineGJ) {
+    double top = 0, bottom = 0;
+    for (const CJsLineLoad* q : e->m_cLoad) top += q->m_fP[1], bottom += q->m_fP[2];
+    b.qTop.push_back(top), b.qBottom.push_back(bottom);
+  }
+  double ones[100] = {1, 1, 1, 1, 1, 1};
+  tx.Out_Disp(ones);
+  for (int i = 0; i < n; ++i) {
+    const CFemNode* p = tx.FindNode(0, -b.z[static_cast<size_t>(i)]);
+    const double u = p ? p->m_dDisp[0] : 0;
+    double r[6] = {};
+    if (p && b.support[static_cast<size_t>(i)] != Z::Free) tx.GetNodeZhiFanLi(p->m_nNumber, r);
+    if (b.support[static_cast<size_t>(i)] == Z::Spring) r[0] = -b.k[static_cast<size_t>(i)] * u;
+    b.u.push_back(u), b.R.push_back(r[0]);
+  }
+  auto get = [n](const double* a) { return a ? std::vector<double>(a, a + n) : std::vector<double>(n); };
+  b.uShang = get(tx.m_pGK_WeiYi_Shang[s]), b.uXia = get(tx.m_pGK_WeiYi_Xia[s]), b.soil = get(tx.m_pGK_TuFanLi[s]);
+  b.mShang = get(tx.m_pGK_M_Shang_BZ[s]), b.mXia = get(tx.m_pGK_M_Xia_BZ[s]);
+  b.vShang = get(tx.m_pGK_V_Shang_BZ[s]), b.vXia = get(tx.m_pGK_V_Xia_BZ[s]);
+  b.pa = get(tx.m_pGK_ZD_Shang[s]), b.paXia = get(tx.m_pGK_ZD_Xia[s]);
+  b.pp = get(tx.m_pGK_BD_Shang[s]), b.ppXia = get(tx.m_pGK_BD_Xia[s]);
+  return b;
+}
+
+// The anchored walls' calculation with the engine of the combination it calculated last kept
+// for the checks. The calculation deletes its engine when the combination's internal forces
+// are done, so the kept one is run over the same stages again, on the same working model and
+// pressure, right after it; each stage is read as it is solved, and the combination's tables
+// are copied as they then stand.
+template <class Wall>
+struct Kept : Wall {
+  std::unique_ptr<CJP_LiZhuJiSuan_TX> tx;
+  std::unique_ptr<CJP_LiZhuJiSuan_JD> jd;
+  int stages = 0;  // stages the kept engine calculated
+  std::vector<Stage> seen;
+  std::vector<CJP_NeiLiDian> bz, sj;
+
+  int NeiLi_JiSuan_TX(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override {
+    const int ok = Wall::NeiLi_JiSuan_TX(m, rtf);
+    KeepTables();
+    jd.reset(), seen.clear();
+    tx = std::make_unique<CJP_LiZhuJiSuan_TX>();
+    tx->m_pJiSuan = this, tx->m_pMaoGan = m;
+    const int n = std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_TX::kMaxStage);
+    // The kept engine stands in work as the calculation's own did, for the key points it asks for.
+    this->m_pLiZhuFem = tx.get();
+    for (stages = 0; stages < n && tx->JiSuan(stages); ++stages) seen.push_back(Seen(*tx, stages));
+    this->m_pLiZhuFem = nullptr;
+    return ok;
+  }
+  int NeiLi_JiSuan_JD(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override {
+    const int ok = Wall::NeiLi_JiSuan_JD(m, rtf);
+    KeepTables();
+    tx.reset(), seen.clear();
+    jd = std::make_unique<CJP_LiZhuJiSuan_JD>();
+    jd->m_pJiSuan = this, jd->m_pMaoGan = m;
+    jd->Ini_Data();
+    stages = std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_JD::kMaxStage);
+    for (int s = 0; s < stages; ++s) jd->JiSuan(s);
+    return ok;
+  }
+  void KeepTables() {
+    const int k = std::clamp(this->m_nCurGK, 0, CJPDTQ_JiSuan_MaoGan::kMaxZuHe - 1);
+    const int n = std::max(this->m_nNeiLiDianZuHe[k], 0);
+    bz = this->m_pNeiLiBZ[k] ? std::vector<CJP_NeiLiDian>(this->m_pNeiLiBZ[k], this->m_pNeiLiBZ[k] + n)
+                             : std::vector<CJP_NeiLiDian>{};
+    sj = this->m_pNeiLiSJ[k] ? std::vector<CJP_NeiLiDian>(this->m_pNeiLiSJ[k], this->m_pNeiLiSJ[k] + n)
+                             : std::vector<CJP_NeiLiDian>{};
+  }
+};
+using KeptPZ = Kept<CJPDTQ_JiSuan_PZ>;
+using KeptBL = Kept<CJPDTQ_JiSuan_BL>;
 
 // What the calculation said, one message a line.
 std::string Said() {
@@ -60,75 +154,136 @@ std::string Said() {
   return t;
 }
 
-// A beam of equal segments of length L under a uniform load q (kN/m, towards the pit).
-CJP_LiZhuLiang Uniform(int segments, double L, double q, std::vector<Z> supports) {
-  CJP_LiZhuLiang b;
-  for (int i = 0; i <= segments; ++i) b.z.push_back(i * L);
-  b.support = std::move(supports);
-  b.qTop.assign(segments, q), b.qBottom.assign(segments, q);
-  return b;
-}
+// A column of one metre spacing whose owner pushes it with a uniform p (kPa) from the retained
+// ground, dry, without passive pressure, dug to its foot at depth H in one stage, on rows at the
+// given depths (rigid for method 2, springs of k MN/m for method 3) and with the given foot.
+struct Frame {
+  CJPDTQ_PaiZhuang m;
+  CJPDTQ_JiSuan_PZ j;
+  CJP_LiZhuJiSuan_TX tx;
+  Frame(double H, double p, std::vector<double> rows, int method, int foot, double k = 15) {
+    m.m_nHuanJing = 0;
+    m.m_LiZhu.m_nMethod = method, m.m_LiZhu.m_nDiZhiCheng = foot;
+    m.m_LiZhu.m_nShape = 1, m.m_LiZhu.m_fB = 1, m.m_LiZhu.m_fH = 0.5f, m.m_LiZhu.m_fJianJu = 1;
+    m.m_LiZhu.m_fH1 = static_cast<float>(H), m.m_LiZhu.m_fHd = 0;
+    m.m_bKaoLvGongKuang = 0, m.m_nGongKuangNum = 1;
+    m.m_GongKuang[0].m_nType = 0, m.m_GongKuang[0].m_fDepth = static_cast<float>(H);
+    m.m_nMaoGanNum = static_cast<int>(rows.size());
+    double above = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      m.m_MaoGan[r].m_fJianJu = static_cast<float>(rows[r] - above), m.m_MaoGan[r].m_fGangDu = static_cast<float>(k);
+      m.m_MaoGan[r].m_fYuJiaLi = 0;
+      above = rows[r];
+    }
+    j.m_pJPDTQ = &m, j.m_bBeiDong = 0, j.m_bZH_DiZhen = 0;
+    j.m_nTYL = 2;
+    j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = static_cast<float>(-H);
+    j.m_fTYL_Shang[0] = 0, j.m_fTYL_Xia[0] = j.m_fTYL_Shang[1] = j.m_fTYL_Xia[1] = static_cast<float>(p);
+    tx.m_pJiSuan = &j, tx.m_pMaoGan = &m;
+  }
+  int Node(double depth) const {
+    for (int i = 0; i < tx.m_nNode; ++i)
+      if (std::fabs(tx.m_pStiff[i].fDepth - depth) < 1e-6) return i;
+    return -1;
+  }
+};
 
 TEST(LiZhuBeam, TwoEqualSpansOnRigidSupportsMatchTheClosedForm) {
-  // Supports at 0, L and 2L; nodes every L/2 so the span moments are sampled too.
+  // Rows at 0 and L, the foot hinged at 2L: two spans under q = −20 kN/m towards the pit.
   const double L = 4, q = -20;
-  CJP_LiZhuLiang b = Uniform(4, L / 2, q, {Z::Fixed, Z::Free, Z::Fixed, Z::Free, Z::Fixed});
-  ASSERT_EQ(LiZhu_JiSuan(b), 1);
-  // Reactions 3/8 qL, 10/8 qL, 3/8 qL, all holding the column back.
-  EXPECT_NEAR(b.R[0], 0.375 * -q * L, 1e-4);
-  EXPECT_NEAR(b.R[2], 1.25 * -q * L, 1e-4);
-  EXPECT_NEAR(b.R[4], 0.375 * -q * L, 1e-4);
-  // Moments and shears are read 0.00001 m inside each segment: at x from an end support the
-  // moment is 3/8·(−q)L·x + q·x²/2.
+  Frame f(2 * L, -q, {0, L}, 2, 1);
+  ASSERT_EQ(f.tx.JiSuan(0), 1);
+  const Stage b = Seen(f.tx, 0);
+  const int mid = f.Node(L), half = f.Node(L / 2), foot = f.tx.m_nNode - 1;
+  ASSERT_GT(mid, 0);
+  ASSERT_GT(half, 0);
+  // Reactions 3/8 qL, 10/8 qL, 3/8 qL, all holding the column back; the rows' forces are the
+  // jumps of the shear, less the load between the two readings.
   const double e = 0.00001;
+  EXPECT_NEAR(f.tx.m_fGK_MaoGan_BZ[0][0], 0.375 * -q * L - e * -q, 1e-6);
+  EXPECT_NEAR(f.tx.m_fGK_MaoGan_BZ[0][1], 1.25 * -q * L - 2 * e * -q, 1e-6);
+  EXPECT_NEAR(b.R[static_cast<size_t>(foot)], 0.375 * -q * L, 1e-4);
+  // Moments and shears are read 0.00001 m inside each element: at x from an end support the
+  // moment is 3/8·(−q)L·x + q·x²/2.
   auto M = [&](double x) { return 0.375 * -q * L * x + q * x * x / 2; };
   // The middle support stretches the back side by qL²/8; the spans stretch the face.
-  EXPECT_NEAR(b.mShang[2], M(L - e), 1e-7);
-  EXPECT_NEAR(b.mXia[2], M(L - e), 1e-7);
+  EXPECT_NEAR(b.mShang[static_cast<size_t>(mid)], M(L - e), 1e-7);
+  EXPECT_NEAR(b.mXia[static_cast<size_t>(mid)], M(L - e), 1e-7);
   EXPECT_NEAR(M(L), q * L * L / 8, 1e-9);
   // At mid-span: 3/8 qL·L/2 − q(L/2)²/2 = qL²/16, bowing towards the pit.
-  EXPECT_NEAR(b.mXia[1], M(L / 2 + e), 1e-7);
+  EXPECT_NEAR(b.mXia[static_cast<size_t>(half)], M(L / 2 + e), 1e-7);
   EXPECT_NEAR(M(L / 2), -q * L * L / 16, 1e-9);
-  EXPECT_LT(b.u[1], 0);
-  // The shear jumps by the reaction at the middle support, less the load between the two readings.
-  EXPECT_NEAR(std::fabs(b.vXia[2] - b.vShang[2]), b.R[2] - 2 * e * -q, 1e-7);
+  EXPECT_LT(b.u[static_cast<size_t>(half)], 0);
+}
+
+// A node's displacement is taken on each side just inside the element there: the two sides
+// differ by the slope over the two readings, they meet at the node, and the column's ends have
+// the one side they own.
+TEST(LiZhuBeam, DisplacementsAreReadInsideTheElementsOnEitherSide) {
+  const double L = 3, q = -10;
+  Frame f(2 * L, -q, {}, 2, 2);  // a cantilever clamped at its foot
+  ASSERT_EQ(f.tx.JiSuan(0), 1);
+  const Stage b = Seen(f.tx, 0);
+  const size_t n = b.z.size();
+  ASSERT_GT(n, 3u);
+  EXPECT_EQ(b.uShang[0], 0);
+  EXPECT_EQ(b.uXia[n - 1], 0);
+  EXPECT_NEAR(b.uXia[0], b.u[0], 1e-7);
+  for (size_t i = 1; i + 1 < n; ++i) {
+    // The deflection of a clamped cantilever grows towards its free top: the side above, read
+    // 0.00001 m higher, lies further out than the side below, read as much lower.
+    const double slope = (b.u[i - 1] - b.u[i + 1]) / (b.z[i + 1] - b.z[i - 1]);
+    EXPECT_NEAR(b.uShang[i] - b.uXia[i], 2 * 0.00001 * slope, 0.02 * std::fabs(2 * 0.00001 * slope) + 1e-13) << i;
+    EXPECT_NE(b.uShang[i], b.uXia[i]) << i;
+    EXPECT_NEAR((b.uShang[i] + b.uXia[i]) / 2, b.u[i], 1e-12) << i;
+  }
 }
 
 TEST(LiZhuBeam, CantileverOnAClampedFootAndSpringSupport) {
   const double L = 3, q = -10;
-  // Cantilever of length 2L clamped at the foot: foot moment q(2L)²/2, reaction 2qL.
-  CJP_LiZhuLiang c = Uniform(2, L, q, {Z::Free, Z::Free, Z::Clamped});
-  ASSERT_EQ(LiZhu_JiSuan(c), 1);
-  EXPECT_NEAR(c.R[2], -q * 2 * L, 1e-4);
-  EXPECT_NEAR(c.mShang[2], q * 4 * L * L / 2, 1e-3);
-  EXPECT_NEAR(c.mXia[0], 0, 1e-6);
-  // A spring at the top shares the load with the foot; its reaction is k·u and the two balance the load.
-  CJP_LiZhuLiang s = Uniform(2, L, q, {Z::Spring, Z::Free, Z::Clamped});
-  s.k = {5000, 0, 0};
-  s.E = 3e7, s.I = 0.01;
-  ASSERT_EQ(LiZhu_JiSuan(s), 1);
-  EXPECT_GT(s.R[0], 0);
-  EXPECT_LT(s.R[0], 3.0 / 8 * -q * 2 * L + 1e-6);  // never more than a rigid prop takes
-  EXPECT_NEAR(s.R[0] + s.R[2], -q * 2 * L, 1e-3);
+  // Cantilever of length 2L, its foot clamped because no row holds it: foot moment q(2L)²/2,
+  // reaction 2qL.
+  Frame c(2 * L, -q, {}, 2, 0);
+  ASSERT_EQ(c.tx.JiSuan(0), 1);
+  const Stage a = Seen(c.tx, 0);
+  EXPECT_EQ(a.support.back(), Z::Clamped);
+  EXPECT_NEAR(a.R.back(), -q * 2 * L, 1e-4);
+  EXPECT_NEAR(a.mShang.back(), q * 4 * L * L / 2, 1e-3);
+  EXPECT_NEAR(a.mXia[0], 0, 1e-6);
+  // An elastic row at the top shares the load with the clamped foot; the two balance the load.
+  Frame s(2 * L, -q, {0}, 3, 2, 5);
+  ASSERT_EQ(s.tx.JiSuan(0), 1);
+  const Stage b = Seen(s.tx, 0);
+  EXPECT_EQ(b.support[0], Z::Spring);
+  EXPECT_NEAR(b.k[0], 5000, 1e-9);
+  const double F = s.tx.m_fGK_MaoGan_BZ[0][0];
+  EXPECT_GT(F, 0);
+  EXPECT_LT(F, 3.0 / 8 * -q * 2 * L + 1e-6);  // never more than a rigid prop takes
+  EXPECT_NEAR(F + b.R.back(), -q * 2 * L, 1e-3);
 }
 
 TEST(LiZhuBeam, APrestressForceIsCarriedByTheSupports) {
-  CJP_LiZhuLiang b = Uniform(2, 2, 0, {Z::Fixed, Z::Free, Z::Fixed});
-  b.P = {0, 50, 0};
-  ASSERT_EQ(LiZhu_JiSuan(b), 1);
-  EXPECT_NEAR(b.R[0] + b.R[2], -50, 1e-4);
-  EXPECT_NEAR(b.R[0], b.R[2], 1e-6);
+  // Stiff rows at 1 and 5 m, a soft row at 3 m pre-stressed by 50 kN, no earth pressure.
+  Frame f(6, 0, {1, 3, 5}, 3, 0, 1e6);
+  f.m.m_MaoGan[1].m_fGangDu = 1e-6f, f.m.m_MaoGan[1].m_fYuJiaLi = 50;
+  ASSERT_EQ(f.tx.JiSuan(0), 1);
+  const double top = f.tx.m_fGK_MaoGan_BZ[0][0], mid = f.tx.m_fGK_MaoGan_BZ[0][1], low = f.tx.m_fGK_MaoGan_BZ[0][2];
+  EXPECT_NEAR(mid, 50, 1e-3);
+  EXPECT_NEAR(top + low, -50, 1e-3);
+  EXPECT_NEAR(top, low, 1e-3);
 }
 
 TEST(LiZhuBeam, AnUnsupportedOrMalformedBeamIsRefused) {
-  CJP_LiZhuLiang floating = Uniform(2, 1, -5, {Z::Free, Z::Free, Z::Free});
-  EXPECT_EQ(LiZhu_JiSuan(floating), 0);
-  CJP_LiZhuLiang single;
-  single.z = {0};
-  single.support = {Z::Clamped};
-  EXPECT_EQ(LiZhu_JiSuan(single), 0);
-  CJP_LiZhuLiang mismatched = Uniform(2, 1, -5, {Z::Fixed, Z::Fixed});
-  EXPECT_EQ(LiZhu_JiSuan(mismatched), 0);
+  // Soil springs asked for but no embedded ground and a free foot: nothing holds the column.
+  Frame floating(4, 5, {}, 4, 0);
+  EXPECT_EQ(floating.tx.JiSuan(0), 0);
+  // A column of no length has a single node.
+  Frame single(0, 5, {}, 2, 2);
+  EXPECT_EQ(single.tx.JiSuan(0), 0);
+  // Without its owner there is no pressure to stand under.
+  Frame alone(4, 5, {}, 2, 2);
+  alone.tx.m_pJiSuan = nullptr;
+  EXPECT_EQ(alone.tx.JiSuan(0), 0);
 }
 
 // A pile row 8 m above the embedment point and 3 m below it in dry sand (Rankine, no cohesion
@@ -155,21 +310,21 @@ TEST(PileRowWall, StagesInstallTheAnchorsOneByOne) {
   CJPDTQ_PaiZhuang m = PileRow();
   ASSERT_EQ(m.m_nGongKuangNum, 5);  // dig, install, dig, install, final depth
   CJP_LiZhuJiSuan_TX tx;
-  tx.m_pMaoGan = &m, tx.m_nStage = m.m_nGongKuangNum;
+  tx.m_pMaoGan = &m;
   const int active[5][2] = {{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}};
   for (int s = 0; s < 5; ++s) {
     tx.SetMaoGanZT(s);
     EXPECT_EQ(tx.m_bMaoGanZT[0], active[s][0]) << s;
     EXPECT_EQ(tx.m_bMaoGanZT[1], active[s][1]) << s;
   }
-  tx.m_nStage = 1;
+  m.m_nGongKuangNum = 1;
   EXPECT_EQ(tx.SetMaoGanZT(0), 2);
 }
 
 TEST(PileRowWall, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
   WorkRun r;
   CJPDTQ_PaiZhuang m = PileRow();
-  CJPDTQ_JiSuan_PZ j;
+  KeptPZ j;
   j.m_pJPDTQ = &m;
   j.m_pRTF = &r.book;
   j.m_bMaoGanSheJi = 1;
@@ -183,7 +338,7 @@ TEST(PileRowWall, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
   EXPECT_FALSE(r.book.Has("立柱配筋计算"));
   r.book.text.clear();
   EXPECT_TRUE(r.Dxf().empty());
-  EXPECT_EQ(j.m_nStageDone, 5);
+  EXPECT_EQ(j.stages, 5);
   for (int c = 0; c < 2; ++c)
     for (int row = 0; row < 2; ++row) EXPECT_GT(m.m_MaoGan[row].m_fForce[c], 0) << c << row;
   // The slots of the combinations not run are cleared, not left at what the file held.
@@ -191,21 +346,21 @@ TEST(PileRowWall, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
   EXPECT_GT(m.m_MaoGan[0].m_fNd, 0);
   // Every stage's supports carry the stage's load: anchors and foot balance the pressure.
   for (int s = 0; s < 5; ++s) {
-    const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[s];
+    const Stage& b = j.seen[s];
     double load = 0, held = 0;
     for (size_t i = 0; i + 1 < b.z.size(); ++i) load += (b.qTop[i] + b.qBottom[i]) / 2 * (b.z[i + 1] - b.z[i]);
     for (double R : b.R) held += R;
     EXPECT_NEAR(held, -load, 1e-3 * std::fabs(load)) << s;
   }
   // Stage 0 stands on its foot alone; the anchors take load only once installed.
-  EXPECT_EQ(j.m_LastTX.m_fGK_MaoGan_BZ[0][0], 0);
-  EXPECT_GT(j.m_LastTX.m_fGK_MaoGan_BZ[2][0], 0);
-  EXPECT_EQ(j.m_LastTX.m_fGK_MaoGan_BZ[2][1], 0);
-  EXPECT_GT(j.m_LastTX.m_fGK_MaoGan_BZ[4][1], 0);
+  EXPECT_EQ(j.tx->m_fGK_MaoGan_BZ[0][0], 0);
+  EXPECT_GT(j.tx->m_fGK_MaoGan_BZ[2][0], 0);
+  EXPECT_EQ(j.tx->m_fGK_MaoGan_BZ[2][1], 0);
+  EXPECT_GT(j.tx->m_fGK_MaoGan_BZ[4][1], 0);
   // The item keeps each row's largest force over the stages, never a pressed row's negative one.
   for (int row = 0; row < 2; ++row) {
     double top = 0;
-    for (int s = 0; s < 5; ++s) top = std::max(top, j.m_LastTX.m_fGK_MaoGan_BZ[s][row]);
+    for (int s = 0; s < 5; ++s) top = std::max(top, j.tx->m_fGK_MaoGan_BZ[s][row]);
     EXPECT_NEAR(m.m_MaoGan[row].m_fForce[1], top, 1e-3 * top) << row;
   }
 
@@ -244,7 +399,7 @@ TEST(PileRowWall, EveryPassClearsTheAnchorForceSlots) {
   for (int pass : {1, 0}) {
     WorkRun r;
     CJPDTQ_PaiZhuang m = PileRow();  // every slot at 100 kN, as read from a file
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     j.m_pRTF = &r.book;
     j.m_bMaoGanSheJi = pass;
@@ -253,7 +408,7 @@ TEST(PileRowWall, EveryPassClearsTheAnchorForceSlots) {
       EXPECT_EQ(m.m_MaoGan[row].m_fForce[2], 0) << pass << row;
       EXPECT_EQ(m.m_MaoGan[row].m_fForce[7], 0) << pass << row;
       double top = 0;
-      for (int s = 0; s < j.m_nStageDone; ++s) top = std::max(top, j.m_LastTX.m_fGK_MaoGan_BZ[s][row]);
+      for (int s = 0; s < j.stages; ++s) top = std::max(top, j.tx->m_fGK_MaoGan_BZ[s][row]);
       EXPECT_NEAR(m.m_MaoGan[row].m_fForce[1], top, 1e-3 * top) << pass << row;
     }
   }
@@ -268,13 +423,13 @@ TEST(PileRowWall, APrestressIsTheLeastForceOfAFrameRowOnly) {
     m.m_LiZhu.m_nDiZhiCheng = 2;
     m.m_MaoGan[0].m_fYuJiaLi = 5000;
     m.m_nZuHeNum = 1;
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
     double top = 0;  // the largest force of the shown stages
-    for (int s = 0; s < j.m_nStageDone; ++s) {
+    for (int s = 0; s < j.stages; ++s) {
       if (m.m_GongKuang[s].m_nType != 0) continue;
-      top = std::max(top, method == 1 ? j.m_pLastJD->m_fGK_MaoGan_BZ[s][0] : j.m_LastTX.m_fGK_MaoGan_BZ[s][0]);
+      top = std::max(top, method == 1 ? j.jd->m_fGK_MaoGan_BZ[s][0] : j.tx->m_fGK_MaoGan_BZ[s][0]);
     }
     ASSERT_LT(top, 5000) << method;
     EXPECT_NEAR(m.m_MaoGan[0].m_fForce[0], method == 2 ? 5000 : top, 1e-2) << method;
@@ -284,16 +439,16 @@ TEST(PileRowWall, APrestressIsTheLeastForceOfAFrameRowOnly) {
 TEST(PileRowWall, WithoutAnchorsTheColumnIsACantileverInOneStage) {
   CJPDTQ_PaiZhuang m = PileRow(0);
   ASSERT_EQ(m.m_nGongKuangNum, 1);
-  CJPDTQ_JiSuan_PZ j;
+  KeptPZ j;
   j.m_pJPDTQ = &m;
   // A free foot needs two anchor rows to stand; the run is refused before anything is calculated.
   ClearMessageLog();
   EXPECT_EQ(j.JiSuan(nullptr), 0);
-  EXPECT_EQ(j.m_nStageDone, 0);
+  EXPECT_EQ(j.stages, 0);
   m.m_LiZhu.m_nDiZhiCheng = 2;
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
-  EXPECT_EQ(j.m_nStageDone, 1);
-  const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[0];
+  EXPECT_EQ(j.stages, 1);
+  const Stage& b = j.seen[0];
   // All the load goes to the clamped foot, which the back side's push stretches on its back.
   EXPECT_GT(b.R.back(), 0);
   EXPECT_LT(b.mShang.back(), 0);
@@ -307,10 +462,10 @@ TEST(PileRowWall, TheGroundBelowTheEmbedmentPointActsAsSprings) {
   m.m_nTuCengNum_Down = 2;
   m.m_TuCeng_Down[0].m_fHou = 1, m.m_TuCeng_Down[0].m_nKangLiMethod = 0, m.m_TuCeng_Down[0].m_fM = 10;
   m.m_TuCeng_Down[1].m_fHou = 10, m.m_TuCeng_Down[1].m_nKangLiMethod = 2, m.m_TuCeng_Down[1].m_fK = 20;
-  CJPDTQ_JiSuan_PZ j;
+  KeptPZ j;
   j.m_pJPDTQ = &m;
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
-  const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[2];
+  const Stage& b = j.seen[2];
   const double H = m.m_LiZhu.m_fH1, b0 = 0.9 * (1.5 * 1.5 + 0.5);  // round column, under its 4 m spacing
   double load = 0, held = 0;
   for (size_t i = 0; i + 1 < b.z.size(); ++i) load += (b.qTop[i] + b.qBottom[i]) / 2 * (b.z[i + 1] - b.z[i]);
@@ -334,7 +489,9 @@ TEST(PileRowWall, TheGroundBelowTheEmbedmentPointActsAsSprings) {
       EXPECT_NEAR(b.k[i], coef * (above + below) * b0 / 2 * 1000, 1e-3 * b.k[i]) << b.z[i];
     }
     // The reaction follows the displacement's sign: where the column moves towards the pit it is negative.
-    EXPECT_NEAR(b.soil[i], coef * b.u[i] * 1000, 1e-6 + 1e-6 * std::fabs(b.soil[i])) << b.z[i];
+    // The node's displacement is the mean of its two sides; the foot has only the one above it.
+    const double u = i + 1 < b.z.size() ? (b.uShang[i] + b.uXia[i]) / 2 : b.uShang[i];
+    EXPECT_NEAR(b.soil[i], coef * u * 1000, 1e-6 + 1e-6 * std::fabs(b.soil[i])) << b.z[i];
     if (d < 1e-6) {
       EXPECT_LT(b.soil[i], 0) << "the column at the embedment point moves towards the pit";
     }
@@ -350,7 +507,7 @@ TEST(PileRowWall, TheGroundBelowTheEmbedmentPointActsAsSprings) {
   m.m_TuCeng_Down[0] = CJP_TuCengLayer{};
   m.m_TuCeng_Down[0].m_fHou = 10, m.m_TuCeng_Down[0].m_fM = 10;
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
-  const CJP_LiZhuLiang& a = j.m_LastTX.m_Stage[2];
+  const Stage& a = j.seen[2];
   for (size_t i = 0; i < a.z.size(); ++i) {
     if (a.z[i] < H - 1e-6) continue;
     EXPECT_NEAR(a.coef[i], 10 * (a.z[i] - H + m.m_fMaiShen), 1e-3) << a.z[i];
@@ -364,15 +521,15 @@ TEST(PileRowWall, EveryColumnMethodIsCalculated) {
     WorkRun r;
     CJPDTQ_PaiZhuang m = PileRow(1);
     m.m_LiZhu.m_nMethod = method;
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     j.m_pRTF = &r.book;
     j.m_bMaoGanSheJi = 1;
     ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
-    EXPECT_EQ(j.m_nStageDone, 3) << method;
-    ASSERT_TRUE(j.m_pLastJD) << method;
+    EXPECT_EQ(j.stages, 3) << method;
+    ASSERT_TRUE(j.jd) << method;
     EXPECT_GT(m.m_MaoGan[0].m_fForce[0], 0) << method;
-    EXPECT_NEAR(m.m_MaoGan[0].m_fForce[0], j.m_pLastJD->m_fGK_MaoGan_BZ[2][0], 1e-3) << method;
+    EXPECT_NEAR(m.m_MaoGan[0].m_fForce[0], j.jd->m_fGK_MaoGan_BZ[2][0], 1e-3) << method;
     j.m_bMaoGanSheJi = 0;
     ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
     EXPECT_TRUE(r.book.Has("(2) 当前计算工况的开挖深度")) << method;
@@ -410,7 +567,7 @@ TEST(PileRowWall, TheColumnIsLoadedByTheHorizontalPartOfThePressure) {
     m.m_nPoXianNum = 1;  // Coulomb's wedge takes one back slope line
     m.m_LiZhu.m_nMethod = c.column;
     m.m_nZuHeNum = 1;
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     ClearMessageLog();
     ASSERT_EQ(j.JiSuan(nullptr), 1) << c.method << j.m_strError.GetString() << Said();
@@ -425,7 +582,7 @@ TEST(PileRowWall, TheColumnIsLoadedByTheHorizontalPartOfThePressure) {
     EXPECT_NEAR(sum, j.m_fEx, 0.005 * Ea) << c.method << " " << c.column;
     if (c.column != 2) continue;
     // The last stage's beam carries that distribution, per column of its spacing.
-    const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[j.m_nStageDone - 1];
+    const Stage& b = j.seen[j.stages - 1];
     double load = 0;
     for (size_t i = 0; i + 1 < b.z.size(); ++i) load += (b.paXia[i] + b.pa[i + 1]) / 2 * (b.z[i + 1] - b.z[i]);
     EXPECT_NEAR(load, j.m_fEx, 0.005 * Ea) << c.method;
@@ -462,13 +619,77 @@ TEST(PileRowWall, AChainOfCloseKeyPointsIsOneNode) {
   m.m_nHuanJing = 1, m.m_nShuiMethod = 1;
   m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2.5008f, m.m_fShuiWei_Wai = -2.5016f;
   m.m_nZuHeNum = 1;
-  CJPDTQ_JiSuan_PZ j;
+  KeptPZ j;
   j.m_pJPDTQ = &m;
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
-  const std::vector<double>& z = j.m_LastTX.m_Stage[j.m_nStageDone - 1].z;
+  const std::vector<double>& z = j.seen.at(static_cast<size_t>(j.stages - 1)).z;
   const auto near = std::count_if(z.begin(), z.end(), [](double v) { return v > 2.499 && v < 2.503; });
   EXPECT_EQ(near, 1);
   EXPECT_NE(std::find_if(z.begin(), z.end(), [](double v) { return std::fabs(v - 2.5) < 1e-4; }), z.end());
+}
+
+// Neighbours within a millimetre merge into the earlier one, which takes the flags of both but
+// keeps its own last flag; a chain goes in one pass.
+TEST(PileRowWall, CloseKeyPointsMergeIntoTheFirstWithTheirFlags) {
+  const struct {
+    std::vector<double> pos;
+    std::vector<int> flag;  // the flag each point carries
+    std::vector<double> kept;
+    int merges;
+  } cases[] = {
+      {{0, 0.0005}, {0, 1}, {0}, 1},
+      {{0, 0.0008, 0.0016}, {4, 5, 6}, {0}, 2},
+      {{0, 0.002, 0.0025}, {0, 1, 7}, {0, 0.002}, 1},
+      {{1, 2}, {0, 0}, {1, 2}, 0},
+  };
+  CJPDTQ_JiSuan_PZ j;
+  for (const auto& c : cases) {
+    std::vector<CJP_KeyPoint> keys;
+    for (size_t i = 0; i < c.pos.size(); ++i) {
+      CJP_KeyPoint k;
+      k.m_fPos = c.pos[i], k.m_bFlag[c.flag[i]] = 1;
+      keys.push_back(k);
+    }
+    EXPECT_EQ(j.Remove_Duplicate_Point(keys), c.merges) << c.pos.size();
+    ASSERT_EQ(keys.size(), c.kept.size());
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i].m_fPos, c.kept[i]);
+    // Every flag of a merged point but the last reaches the point it merged into.
+    for (size_t i = 0; i < c.pos.size(); ++i) {
+      const CJP_KeyPoint& into = keys[c.pos[i] > c.kept.back() - 1e-9 ? keys.size() - 1 : 0];
+      if (c.flag[i] < 7) {
+        EXPECT_EQ(into.m_bFlag[c.flag[i]], 1) << c.pos[i];
+      }
+    }
+    for (const CJP_KeyPoint& k : keys) EXPECT_EQ(k.m_bFlag[7], 0) << k.m_fPos;
+  }
+}
+
+// The column's key points are the model's and the pressure distribution's, on the column only:
+// a water level above the top gives none, a pressure point its own flag.
+TEST(PileRowWall, TheKeyPointsAreThoseOfTheColumnAndItsPressure) {
+  CJPDTQ_PaiZhuang m = PileRow();
+  m.m_nHuanJing = 1, m.m_nShuiMethod = 1;
+  m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = 2, m.m_fShuiWei_Wai = -4.3f;
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  j.m_nTYL = 3;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -3.33f, j.m_fTYL_Y[2] = -11;
+  std::vector<CJP_KeyPoint> keys;
+  ASSERT_EQ(j.FindKeyPoints(keys), 1);
+  ASSERT_FALSE(keys.empty());
+  EXPECT_GE(keys.front().m_fPos, 0);
+  EXPECT_LE(keys.back().m_fPos, 11 + 1e-9);
+  for (size_t i = 1; i < keys.size(); ++i) EXPECT_GT(keys[i].m_fPos - keys[i - 1].m_fPos, 0.001) << i;
+  auto at = [&](double z) {
+    return std::find_if(keys.begin(), keys.end(), [z](const CJP_KeyPoint& k) { return std::fabs(k.m_fPos - z) < 1e-5; });
+  };
+  ASSERT_NE(at(3.33), keys.end());
+  EXPECT_EQ(at(3.33)->m_bFlag[2], 1);
+  ASSERT_NE(at(4.3), keys.end());
+  EXPECT_EQ(at(4.3)->m_bFlag[1], 1);  // the face-side water level
+  // The pressure's top and foot merge into the model's own points there, with both flags.
+  EXPECT_EQ(at(0)->m_bFlag[2], 1);
+  EXPECT_EQ(at(0)->m_bFlag[0], 1);
 }
 
 TEST(PileRowWall, WaterPressureOnEitherSide) {
@@ -505,14 +726,14 @@ TEST(PileRowWall, DesignTablesCarryTheCombinationsFactors) {
     m.m_LiZhu.m_nMethod = method, m.m_LiZhu.m_nDiZhiCheng = 2;
     for (int item : {4, 7, 8, 10}) m.m_ZuHe[0].m_fFenXiang[item] = 1.35f;
     m.m_nZuHeNum = 1;
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
-    ASSERT_FALSE(j.m_NeiLiBZ.empty());
-    ASSERT_EQ(j.m_NeiLiSJ.size(), j.m_NeiLiBZ.size());
+    ASSERT_FALSE(j.bz.empty());
+    ASSERT_EQ(j.sj.size(), j.bz.size());
     double largest = 0;
-    for (size_t i = 0; i < j.m_NeiLiBZ.size(); ++i) {
-      const CJP_NeiLiDian &k = j.m_NeiLiBZ[i], &d = j.m_NeiLiSJ[i];
+    for (size_t i = 0; i < j.bz.size(); ++i) {
+      const CJP_NeiLiDian &k = j.bz[i], &d = j.sj[i];
       EXPECT_EQ(d.fY, k.fY);
       EXPECT_LE(k.fY, 0);
       for (auto f : {&CJP_NeiLiDian::fMMax, &CJP_NeiLiDian::fMMin, &CJP_NeiLiDian::fVMax, &CJP_NeiLiDian::fVMin})
@@ -522,13 +743,13 @@ TEST(PileRowWall, DesignTablesCarryTheCombinationsFactors) {
     EXPECT_GT(largest, 10) << method;
     // The envelope rows hold both tables.
     ASSERT_EQ(j.m_BaoLuo.size(), 1u);
-    ASSERT_EQ(j.m_BaoLuo[0].size(), j.m_NeiLiBZ.size());
-    const JP_EnvelopeRow& e = j.m_BaoLuo[0][j.m_NeiLiBZ.size() / 2];
-    const CJP_NeiLiDian& k = j.m_NeiLiBZ[j.m_NeiLiBZ.size() / 2];
+    ASSERT_EQ(j.m_BaoLuo[0].size(), j.bz.size());
+    const JP_EnvelopeRow& e = j.m_BaoLuo[0][j.bz.size() / 2];
+    const CJP_NeiLiDian& k = j.bz[j.bz.size() / 2];
     EXPECT_EQ(e.h, k.fY);
     EXPECT_EQ(e.M[0], k.fMMax);
     EXPECT_EQ(e.M[2], k.fMMin);
-    EXPECT_EQ(e.V[1], j.m_NeiLiSJ[j.m_NeiLiBZ.size() / 2].fVMax);
+    EXPECT_EQ(e.V[1], j.sj[j.bz.size() / 2].fVMax);
   }
 }
 
@@ -537,19 +758,19 @@ TEST(PileRowWall, TheTableIsTheEnvelopeOfTheShownStages) {
   CJPDTQ_PaiZhuang m = PileRow(2);
   m.m_LiZhu.m_nMethod = 1;
   m.m_nZuHeNum = 1;
-  CJPDTQ_JiSuan_PZ j;
+  KeptPZ j;
   j.m_pJPDTQ = &m;
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
-  const CJP_LiZhuJiSuan_JD& jd = *j.m_pLastJD;
-  for (size_t i = 1; i + 1 < j.m_NeiLiBZ.size(); ++i) {
+  const CJP_LiZhuJiSuan_JD& jd = *j.jd;
+  for (size_t i = 1; i + 1 < j.bz.size(); ++i) {
     float worst = 0;
     for (int s : {0, 2, 4}) {
-      ASSERT_EQ(static_cast<size_t>(jd.m_nGK_Num[s]), j.m_NeiLiBZ.size());
+      ASSERT_EQ(static_cast<size_t>(jd.m_nGK_Num[s]), j.bz.size());
       // Inside the column the mean of the two sides, stretching the face positive.
       worst = std::max(worst, -(jd.m_fGK_M_Shang_BZ[s][i] + jd.m_fGK_M_Xia_BZ[s][i]) / 2);
     }
-    EXPECT_NEAR(j.m_NeiLiBZ[i].fMMax, worst, 1e-3) << i;
-    EXPECT_NEAR(j.m_NeiLiBZ[i].fY, -jd.m_fGK_Z[4][i], 1e-6) << i;
+    EXPECT_NEAR(j.bz[i].fMMax, worst, 1e-3) << i;
+    EXPECT_NEAR(j.bz[i].fY, -jd.m_fGK_Z[4][i], 1e-6) << i;
   }
 }
 
@@ -563,7 +784,7 @@ TEST(PileRowWall, TheStageParagraphOfTheBook) {
     m.m_LiZhu.m_nMethod = method, m.m_LiZhu.m_nDiZhiCheng = 2;
     m.m_MaoGan[0].m_fYuJiaLi = 100000;
     m.m_nZuHeNum = 1;
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     j.m_pRTF = &r.book;
     j.m_bMaoGanSheJi = 0;
@@ -574,7 +795,7 @@ TEST(PileRowWall, TheStageParagraphOfTheBook) {
       EXPECT_EQ(m.m_MaoGan[0].m_fForce[0], 100000) << "pressed back by its own pre-stress";
       continue;
     }
-    const CJP_LiZhuJiSuan_JD& jd = *j.m_pLastJD;
+    const CJP_LiZhuJiSuan_JD& jd = *j.jd;
     double top = 0;
     for (int s = 0; s < 3; ++s) top = std::max<double>(top, jd.m_fGK_MaoGan_BZ[s][0]);
     EXPECT_NEAR(m.m_MaoGan[0].m_fForce[0], top, 1e-3);
@@ -655,10 +876,10 @@ TEST(PileRowWall, TheWaterReachesTheFootOnlyWithoutSoilSprings) {
     m.m_nHuanJing = 1, m.m_nShuiMethod = 1;
     m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -3, m.m_fShuiWei_Wai = -9;
     m.m_nZuHeNum = 1;
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
-    const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[2];
+    const Stage& b = j.seen[2];
     const double H = m.m_LiZhu.m_fH1, S = m.m_LiZhu.m_fJianJu;
     int below = 0;
     for (size_t i = 0; i + 1 < b.z.size(); ++i) {
@@ -692,14 +913,14 @@ TEST(PileRowWall, ThePassiveResultantIsReportedWithoutThePassiveLoad) {
     m.m_PoXian[0].m_fDx = 100, m.m_PoXian[0].m_fDy = 0;
     m.m_nZuHeNum = 1;
     m.m_ZuHe[0].m_bCanYu[9] = 1, m.m_ZuHe[0].m_bCanYu[10] = passive;
-    CJPDTQ_JiSuan_PZ j;
+    KeptPZ j;
     j.m_pJPDTQ = &m;
     j.m_pRTF = &r.book;
     j.m_bMaoGanSheJi = 0;
     ASSERT_EQ(j.JiSuan(nullptr), 1) << passive << j.m_strError.GetString();
     EXPECT_TRUE(r.book.Has("按朗肯公式计算被动岩土压力")) << passive;
     EXPECT_GT(j.m_fEp, 0) << passive;
-    const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[2];
+    const Stage& b = j.seen[2];
     double pp = 0;
     for (double v : b.ppXia) pp = std::max(pp, v);
     EXPECT_EQ(pp > 0, passive == 1) << passive;
@@ -785,10 +1006,10 @@ TEST(PlateRibWall, TheRibIsCalculatedAsTheColumn) {
   CJPDTQ_BanLei m;
   static_cast<CJPDTQ_MaoGan_Base&>(m) = PileRow();
   m.SetFileName("bl");
-  CJPDTQ_JiSuan_BL j;
+  KeptBL j;
   j.m_pJPDTQ = &m;
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
-  EXPECT_EQ(j.m_nStageDone, 5);
+  EXPECT_EQ(j.stages, 5);
   EXPECT_GT(m.m_MaoGan[1].m_fForce[0], 0);
 }
 

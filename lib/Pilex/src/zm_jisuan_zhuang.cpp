@@ -10,6 +10,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
 #include "murus/jp_maogan_tu.h"
+#include "murus/jpjs_gegou.h"
 #include "murus/sketch.h"
 #include "pilex/capdesign.h"
 #include "pilex/khz_jisuan.h"
@@ -473,7 +474,7 @@ int CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2(CBase_SGT* c, float x, float y, int n,
   if (n <= 0) return 1;
   std::vector<float> h(z, z + n);
   for (float& v : h) v = -v;
-  return CJP_MaoGanResultTu::Draw_NeiLi_QuXian2(c, x, y, n, h.data(), a1, a2, b1, b2, title);
+  return CJPDTQ_JiSuan_MaoGan::Draw_NeiLi_QuXian2(c, x, y, n, h.data(), a1, a2, b1, b2, title);
 }
 
 void CZM_JiSuan_Zhuang::Draw_TuYaLi_Tu(int s) {
@@ -489,7 +490,7 @@ void CZM_JiSuan_Zhuang::Draw_TuYaLi_Tu(int s) {
   for (int i = 0; i < nf; ++i)
     zf[i] = -h.front_depth[i], f1[i] = h.front_above[i], f2[i] = h.front_below[i], lowest = std::min(lowest, zf[i]);
   float lo = 0, hi = 0;
-  CJP_MaoGanResultTu::Range({&b1, &b2, &f1, &f2}, false, lo, hi);
+  JP_CurveRange({&b1, &b2, &f1, &f2}, false, lo, hi);
   const float x = s * 22000.0f + 12000, y = -m_nGongKuang * 20000.0f;
   if (nb > 0)
     m_pCanvas->Draw_Curve2(x, y, nb, zb.data(), b1.data(), b2.data(), lowest, 0, lo, hi, 5000, 3000, 10, 4, "高度(m)",

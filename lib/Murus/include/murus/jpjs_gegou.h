@@ -8,58 +8,39 @@
 
 #include "murus/jpjs_base.h"
 
+#include "murmsh/ShuJu.h"
+#include "murus/jp_maogan_tu.h"
+
 class CFemDataEasy2D;
 class CFemEasyH2D;
 class CJPDTQ_BanLei;
 class CJPDTQ_GeGou;
 class CJPDTQ_MaoGan_Base;
 class CJPDTQ_PaiZhuang;
+class CJP_LiZhuJiSuan_JD;
+class CJP_LiZhuJiSuan_TX;
+struct CJP_KeyPoint;
 
-// The anchored walls' calculation: the run parameters the column and lattice calculations share.
+// One point of a column's internal-force table: position (m, 0 at the top, negative below),
+// the largest shear and moment not below zero and the smallest below it (kN, kN·m; moments
+// positive stretching the face); in a design table also the required face-side and back-side
+// bars (mm²; a round section with bars all round keeps them as back-side bars) and stirrups
+// (mm²/m).
+struct CJP_NeiLiDian {
+  float fY = 0, fVMax = 0, fVMin = 0, fMMax = 0, fMMin = 0;
+  float fAsMian = 0, fAsBei = 0, fAsv = 0;
+};
+
+// The anchored walls' calculation: the column on its anchors over the excavation stages (by
+// either engine), its reinforcement and envelope, and the run the lattice shares.
 class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
  public:
   static constexpr int kMaxZuHe = 8;
-  // The run: with m_bMaoGanSheJi the anchor-design pass (pressure and internal forces of every
-  // combination, the largest row forces into the model, the model's anchor design; nothing
-  // written or drawn), else the full pass with its book and one drawing per combination.
-  int JiSuan(CBase_SGT* canvas);
-  // One combination by its id; the second value is not used. 1 when it ran through.
-  int JiSuan_OneZuhe(int comb, int);
-  int YanSuan(int comb, int);
-  // The item's model copied by assignment into the working model of its own type (the other two
-  // may be null), a rock slope's copy prepared as rock mass; null when none fits.
-  CJPDTQ_MaoGan_Base* GetCurDTQPtr(CJPDTQ_PaiZhuang* pz, CJPDTQ_BanLei* bl, CJPDTQ_GeGou* gg);
-  int LiXi_JiSuan(CJPDTQ_Base*, int&, CRTF*) { return 1; }
-  virtual void Set_JSCS();
-  // The overall-stability drawing of combination comb, a bare name in the work folder.
-  CString StabilityName(int comb) const;
-  // Internal forces of the combination on copy m, its anchor-row forces raised in the item's slots.
-  virtual int NeiLi_JiSuan(CJPDTQ_MaoGan_Base*, CRTF*) { return 0; }
-  // Full pass only, after the internal forces: member reinforcement of the combination, the
-  // plates between the members, and after the last combination the envelope chapter.
-  virtual int PeiJin_JiSuan(CJPDTQ_MaoGan_Base*) { return 1; }
-  // The heading of the members' reinforcement section, null when the wall writes none.
-  virtual const char* PeiJin_Title() const { return nullptr; }
-  // The plates of the working model m under this combination's pressure; their bars into the item.
-  virtual int Ban_JiSuan(CJPDTQ_MaoGan_Base* m);
-  virtual int Out_Result_PeiJin_BaoLuo(CRTF*) { return 1; }
-  // The largest plate bars of the item so far into As (1000001 marks a kind without bars).
-  int GetAs_ZuHeOne_FinalPeiJin_Ban(float& As);
-  int Out_Result_FinalPeiJin_Ban(CRTF* rtf);
-  // The plates' result of one combination as its section k of the book.
-  int Out_Result_ZuHeOne_FinalPeiJin_Ban(CRTF* rtf, int k);
-  // Water pressure (kPa) at y (m, negative below the top) on the back (side 1) or the face (0);
-  // a and b the depth limits of one- and two-sided water.
-  float Get_pw(float y, float a, float b, int side) const;
-  // The same for a model m with the back and face water switched on or off, for a calculation
-  // that runs without an owning wall calculation.
-  static float WaterAt(const CJPDTQ_Base* m, float y, float a, float b, int side, int backOn, int faceOn);
-  float m_fBanAs = 0;
-  // The distribution as the column takes it (its horizontal part), then the water paragraph.
-  virtual int TouYing_TuYaLiFenBu();
-  // Horizontal seismic force on the column (kN per metre of its height) at y (m, 0 at the top,
-  // negative below); 0 outside a seismic combination or when excavation stages are considered.
-  float Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) const;
+  CJPDTQ_JiSuan_MaoGan();
+  ~CJPDTQ_JiSuan_MaoGan() override;
+  CJPDTQ_JiSuan_MaoGan(const CJPDTQ_JiSuan_MaoGan&) = delete;
+  CJPDTQ_JiSuan_MaoGan& operator=(const CJPDTQ_JiSuan_MaoGan&) = delete;
+
   // Without soil springs below the embedment point the pile-row and plate-rib pressure acts down
   // to the column foot; a structural plane behind the column still limits the rock pressure.
   int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
@@ -71,15 +52,116 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
                          float& delta, float& q, float& c, float& xh, float& yh, float& xb, float& yb) override;
   int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float& cS, float& faiS, float& G, float& L,
                          float& a) override;
+
+  // The virtuals the anchored walls add; the lattice replaces most of them.
+  virtual void Set_JSCS();
+  // Full pass only, after the internal forces: bars and stirrups at every point of the
+  // combination's design table, its table into the book; 0 with the message when the
+  // combination has no internal forces.
+  virtual int PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m);
+  // The plates of the working model m under this combination's pressure; their bars into the item.
+  virtual int Ban_JiSuan(CJPDTQ_MaoGan_Base* m);
+  // Internal forces of the combination on copy m by the engine of its column method, its
+  // anchor-row forces raised in the item's slots.
+  virtual int NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf);
+  // Every stage of the combination by the frame methods (rigid or elastic anchors, soil springs).
+  virtual int NeiLi_JiSuan_TX(CJPDTQ_MaoGan_Base* m, CRTF* rtf);
+  // Every stage of the combination with the anchors as fixed points.
+  virtual int NeiLi_JiSuan_JD(CJPDTQ_MaoGan_Base* m, CRTF* rtf);
+  // Envelope of the required areas over the combinations run, on the union of their points
+  // (areas interpolated between a combination's own points, 0 outside its column).
+  virtual int JiSuan_PeiJin_BaoLuo(CJPDTQ_MaoGan_Base* m);
+  // The envelope chapter and the final areas, which go into the item's column record; frees
+  // the combinations' tables.
+  virtual int Out_Result_PeiJin_BaoLuo(CRTF* rtf);
+  // The distribution as the column takes it (its horizontal part), then the water paragraph.
+  virtual int TouYing_TuYaLiFenBu();
+
+  // The run: with m_bMaoGanSheJi the anchor-design pass (pressure and internal forces of every
+  // combination, the largest row forces into the model, the model's anchor design; nothing
+  // written or drawn), else the full pass with its book and one drawing per combination.
+  int JiSuan(CBase_SGT* canvas);
+  // One combination by its id; the second value is not used. 1 when it ran through.
+  int JiSuan_OneZuhe(int comb, int);
+  int YanSuan(int comb, int);
+  // The item's model copied by assignment into the working model of its own type (the other two
+  // may be null), a rock slope's copy prepared as rock mass; null when none fits.
+  CJPDTQ_MaoGan_Base* GetCurDTQPtr(CJPDTQ_PaiZhuang* pz, CJPDTQ_BanLei* bl, CJPDTQ_GeGou* gg);
+  int LiXi_JiSuan(CJPDTQ_Base*, int&, CRTF*) { return 1; }
+  // The overall-stability drawing of combination comb, a bare name in the work folder.
+  CString StabilityName(int comb) const;
+  // Folds the design forces of stage s of the engine in work into the combination's design table.
+  void Get_NeiLi_SJ(int s, CJPDTQ_MaoGan_Base* m);
+  // The column's key points (depths): the working model's and one at every point of the pressure
+  // distribution, sorted, points within 0.001 m of the next merged into the first of their chain.
+  int FindKeyPoints(std::vector<CJP_KeyPoint>& keys);
+  // The merges of neighbours within 0.001 m, pass after pass until none is left; their number.
+  int Remove_Duplicate_Point(std::vector<CJP_KeyPoint>& keys);
+  // A shown stage's paragraph of the book: extremes, anchor forces and the table of points,
+  // by the frame model (with displacements, and soil reactions under soil springs) or by the
+  // fixed-point engine; the stage's characteristic forces fold into the combination's table
+  // and the rows' forces raise the item's slots of the combination.
+  void Write_NeiLi(int s, CJPDTQ_MaoGan_Base* m, CRTF* rtf);
+  void Write_NeiLi_JD(int s, CJPDTQ_MaoGan_Base* m, CRTF* rtf);
+  // The largest plate bars of the item so far into As (1000001 marks a kind without bars).
+  int GetAs_ZuHeOne_FinalPeiJin_Ban(float& As);
+  int Out_Result_FinalPeiJin_Ban(CRTF* rtf);
+  // The plates' result of one combination as its section k of the book.
+  int Out_Result_ZuHeOne_FinalPeiJin_Ban(CRTF* rtf, int k);
+  // Water pressure (kPa) at y (m, negative below the top) on the back (side 1) or the face (0);
+  // a and b the depth limits of one- and two-sided water.
+  float Get_pw(float y, float a, float b, int side) const;
+  // The same for a model m with the back and face water switched on or off, for a calculation
+  // that runs without an owning wall calculation.
+  static float WaterAt(const CJPDTQ_Base* m, float y, float a, float b, int side, int backOn, int faceOn);
+  // Horizontal seismic force on the column (kN per metre of its height) at y (m, 0 at the top,
+  // negative below); 0 outside a seismic combination or when excavation stages are considered.
+  float Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) const;
   // Heads and pressures of the water at the structure's reference point (its bottom, or the
   // column's embedment point); 0 when a water item is on but the site is dry.
   int OutWater_JiSuanNeiLi_JP();
+
+  CPile_ShuJu m_PileShuJu;                       // the round column's section for the pile design
+  CJP_LiZhuJiSuan_TX* m_pLiZhuFem = nullptr;     // frame model of the combination in work (owned)
+  CJP_LiZhuJiSuan_JD* m_pLiZhuJD = nullptr;      // fixed-point engine of the combination in work (owned)
+  // Per combination slot: the characteristic and the design envelope over the shown stages,
+  // m_nNeiLiDianZuHe points each (owned arrays); the design table keeps the bars designed for it.
+  CJP_NeiLiDian* m_pNeiLiBZ[kMaxZuHe] = {};
+  CJP_NeiLiDian* m_pNeiLiSJ[kMaxZuHe] = {};
+  CJP_NeiLiDian* m_pPeiJinBaoLuo = nullptr;      // bars over all combinations, m_nBaoLuoDian points (owned)
+  int m_nNeiLiDian = 20;                         // points of the stage calculated last
+  int m_nBaoLuoDian = 20;
+  int m_nNeiLiDianZuHe[kMaxZuHe] = {20, 20, 20, 20, 20, 20, 20, 20};
+  float m_fKaiWaShenDu = 10.0f;                  // excavation depth of the stage in work (m)
   int m_bMaoGanSheJi = 1;
+  float m_fBanAs = 0;
   int m_nZuHe = 0;
+  // Per combination slot: the envelope rows the result drawing shows (heights; shears and
+  // moments: characteristic largest, design largest, characteristic smallest, design smallest).
+  std::vector<std::vector<JP_EnvelopeRow>> m_BaoLuo;
+
+  // ---- result diagrams on the result canvas, read from the engine of the stages in work
+  using CJPDTQ_JiSuan_Base::Draw_TuYaLi_Tu;
+  // Pressure diagram of stage k in its stage column; 0 without the canvas or the stage.
+  int Draw_TuYaLi_Tu(CJPDTQ_MaoGan_Base* wall, int combination, int k, const char* title);
+  // Moment, shear (and for the frame methods displacement and soil reaction) of stage k with
+  // the caption.
+  int Draw_NeiLi(CJPDTQ_MaoGan_Base* wall, int combination, int k, const char* title);
+  int Draw_DiZhenLi_Tu(CBase_SGT* c, CJPDTQ_MaoGan_Base* wall, int combination, float x, float y);
+  // The envelope rows of combination slot `combination`.
+  int Draw_NeiLi_BaoLuo(CJPDTQ_MaoGan_Base* wall, int combination, const char* title);
+  // One diagram of two series over n heights, range symmetric about zero plus a tenth.
+  static int Draw_NeiLi_QuXian(CBase_SGT* c, float x, float y, int n, const float* h, const float* a, const float* b,
+                               const char* title);
+  // Two pairs of series; the second pair in colour 1.
+  static int Draw_NeiLi_QuXian2(CBase_SGT* c, float x, float y, int n, const float* h, const float* a, const float* b,
+                                const float* cc, const float* d, const char* title);
 
  private:
   // 1 when the pressure is to reach the column foot; x, y the foot's back corner.
   int ToFoot(CJPDTQ_Base* m, float& x, float& y) const;
+  // The combination's tables and the envelope freed.
+  void FreeTables();
 };
 
 class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
@@ -140,7 +222,6 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
 
   // ---- reinforcement of the members and the plates between them
   int PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) override;
-  const char* PeiJin_Title() const override { return "格构梁配筋计算"; }
   int Ban_JiSuan(CJPDTQ_MaoGan_Base* m) override;
   // Rectangular and trapezoidal section of member seg under M (kN·m), V (kN), T (kN·m).
   // asvt: the stirrups of the shear-and-torsion design, 0 when no torsion design was made.
