@@ -818,6 +818,70 @@ TEST(BuildingSlopeGravityChecks, BackWaterOverASoilSurfaceBelowTheTopPushesOnThe
   }
 }
 
+TEST(BuildingSlopeGravityChecks, WaterOverALowerSoilSurfacePushesTheBackOnce) {
+  // The vertical back 6 m high, soil from 1 m below the top, face-side water over the top: the
+  // back above the soil holds one water, the higher of the two levels; below the soil the
+  // back-side water alone. Px by hand: 10·∫(level − y) over each part.
+  struct Case {
+    float yb, yf, Px;
+  } cases[] = {
+      {0.5f, 0.5f, 10 * (6.5f * 6.5f - 0.25f) / 2},     // one level over both: 210, not 220
+      {-0.5f, 1, 10 * (1 + 2) / 2.0f + 10 * (0.5f + 5.5f) / 2 * 5},  // face higher: 15 + 150
+      {1, 0.5f, 10 * (7 * 7 - 1) / 2.0f},                // back higher: 240, not 250
+      {-2, 0.5f, 10 * (0.5f + 1.5f) / 2 + 10 * 4 * 4 / 2.0f},  // no back water over the soil: 90
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 1;
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = c.yb, m.m_fShuiWei_Wai = c.yf;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
+    CJPDTQ_ZhongLi copy = m;
+    Water(j, &copy, face, back, base, top);
+    EXPECT_NEAR(std::fabs(back[kPx]), c.Px, 0.05) << c.yb << " " << c.yf;
+  }
+  // One level 0.5 m over the top on both sides: the pressure acts at ∫p·y / ∫p from 0 to −6.
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 1;
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = m.m_fShuiWei_Wai = 0.5f;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
+  Water(j, &m, face, back, base, top);
+  EXPECT_NEAR(back[kYp], -810.0f / 210, 0.005);
+}
+
+TEST(BuildingSlopeGravityChecks, SaturatedSoilPressureAlreadyCarriesTheBackWater) {
+  // Water 2 m below the top of the 6 m back, Rankine (Ka 1/3). Taken apart, the fill below the
+  // water weighs γ' 8 (Ea 81.333 kN) and the water pushes 10·4²/2 = 80 kN; taken together it
+  // weighs 18 all the way down (Ea 108 kN), which holds the water: none is added on the back.
+  // The uplift under the base is no part of the soil pressure: 0.7 × 10·4/2 × 3 = 42 kN either way.
+  struct Case {
+    int method;  // 1 water and soil apart, 0 together
+    float Ea, back;
+    const char* row;
+  } cases[] = {{1, 81.333f, 80, "\t墙背坡侧:       -80.00       0.00       3.00      -4.67 \n"},
+               {0, 108, 0, "\t墙背坡侧:         0.00       0.00       3.00       0.00 \n"}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2, m.m_fShuiWei_Wai = -20;
+    m.m_nShuiMethod = c.method;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi pressed = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &pressed));
+    EXPECT_NEAR(j.m_fEx, c.Ea, 0.005) << c.method;
+    RecordedBook book;
+    CJPDTQ_ZhongLi copy = m;
+    int n = 0;
+    j.LiXi_JiSuan(&copy, n, &book);
+    EXPECT_NEAR(std::fabs(j.m_ShuiBei[kPx]), c.back, 0.005) << c.method;
+    EXPECT_NEAR(j.m_ShuiDi[kPy], 42, 0.005) << c.method;
+    EXPECT_TRUE(book.Has(c.row)) << c.method << book.text;
+  }
+}
+
 TEST(BuildingSlopeGravityChecks, TheSectionLeverArmsCloseTheirParagraphWhereverThePressureWasFound) {
   // On the back itself (Rankine on an upright back) and on a line behind it (a leaning back):
   // the lever-arm line of a section ends its paragraph with an empty line either way.
@@ -1366,6 +1430,60 @@ TEST(BuildingSlopeCantilever, StemMomentIsThatOfThePressureAboveTheSection) {
   j.JieMian_YanSuan(&copy, 4, 0);
   EXPECT_NEAR(j.m_JMXB[0][0].M, 6 * 64 / 6.0 * m.m_fZhongYaoXing, 0.05);
   EXPECT_NEAR(j.m_JMXB[0][0].V, 6 * 16 / 2.0 * m.m_fZhongYaoXing, 0.05);
+}
+
+TEST(BuildingSlopeCantilever, TheStemTakesNoBackWaterWhereTheSoilPressureHoldsIt) {
+  // The stem at 4 m under a fixed soil pressure (48 kN above the section, as the test above),
+  // back-side water 1 m below the top (head 3 m: 45 kN, 45 kN·m): taken apart from the soil it is
+  // added, taken together it is in the soil pressure already; face-side water 2 m above the
+  // section relieves it either way (20 kN, 13.333 kN·m).
+  struct Case {
+    int method;
+    float face, Vw, Mw;
+  } cases[] = {{1, -20, 45, 45}, {0, -20, 0, 0}, {1, -2, 45 - 20, 45 - 40 / 3.0f}, {0, -2, -20, -40 / 3.0f}};
+  for (const Case& c : cases) {
+    CJPDTQ_XuanBi m = Cantilever();
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -1, m.m_fShuiWei_Wai = c.face;
+    m.m_nShuiMethod = c.method;
+    CJPDTQ_JiSuan_XB j;
+    j.m_pJPDTQ = &m;
+    j.m_nTuYaLiFangFa = 1;
+    j.Set_JSCS();
+    j.Set_FenXiangXiShu(&m, 0);
+    j.m_nTYL = 2;
+    j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -8.5f;
+    j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = 0, j.m_fTYL_Shang[1] = 51, j.m_fTYL_Xia[1] = 0;
+    j.m_fSita_HeLi = 0;
+    CJPDTQ_XuanBi copy = m;
+    j.JieMian_YanSuan(&copy, 4, 0);
+    const float g0 = m.m_fZhongYaoXing, fw = j.m_fFX_ShuiYaLi;
+    EXPECT_NEAR(j.m_JMXB[0][0].V, std::fabs(48 + c.Vw * fw) * g0, 0.05) << c.method << " " << c.face;
+    EXPECT_NEAR(j.m_JMXB[0][0].M, std::fabs(64 + c.Mw * fw) * g0, 0.05) << c.method << " " << c.face;
+  }
+}
+
+TEST(BuildingSlopeCantilever, FaceWaterOverTheTopDoesNotPushTheBackTwiceAboveTheSoil) {
+  // Soil from 1 m below the top of the stem's back. With the back-side level at or above the
+  // face side's, the back above the soil holds the back-side water alone: the face water over
+  // the top adds nothing there (before, the back's top metre took both, 10 kN more at 0.5 m).
+  for (float level : {0.5f, 1.0f}) {
+    CDTQ_JiSuan::ShuiLi back[2] = {};
+    for (int k = 0; k < 2; ++k) {
+      CJPDTQ_XuanBi m = Cantilever();
+      m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 1;
+      m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = level;
+      m.m_fShuiWei_Wai = k == 0 ? -20 : 0.5f;
+      CJPDTQ_JiSuan_XB j;
+      j.m_pJPDTQ = &m;
+      j.m_nTuYaLiFangFa = 1;
+      j.Set_JSCS();
+      j.Set_FenXiangXiShu(&m, 0);
+      CDTQ_JiSuan::ShuiLi face = {}, base = {}, top = {};
+      Water(j, &m, face, back[k], base, top);
+    }
+    EXPECT_NEAR(back[1][kPx], back[0][kPx], 0.01) << level;
+    EXPECT_NEAR(back[1][kYp], back[0][kYp], 0.001) << level;
+  }
 }
 
 // ---------------------------------------------------------------- counterfort wall

@@ -20,6 +20,10 @@ class CJPDTQ_XuanBi;
 class CJPDTQ_FuBi;
 class CJPDTQ_ZhongLi_Base;
 
+// Water and soil taken together on a submerged soil slope: the fill below the back-side water
+// is weighed saturated, so its pressure on the back already carries that water.
+bool Murus_SoilHoldsBackWater(const CJPDTQ_Base& m);
+
 class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
  public:
   static constexpr int kGK = 20;
