@@ -3453,6 +3453,32 @@ TEST(BuildingSlopeLattice, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) 
   EXPECT_NE(j.m_strError.Find("荷载组合数最多为8个"), -1);
 }
 
+// A caller that wants the book alone switches the drawings off: every combination is calculated
+// and written, no result drawing is left, and the run tells that it went combination by combination.
+TEST(BuildingSlopeLattice, WithTheDrawingsSwitchedOffTheBookIsWrittenAndNoDrawingIsLeft) {
+  WorkRun r;
+  CJPDTQ_GeGou g = Lattice(1, 1);
+  g.m_nTuYaLiMethod = JP_LANGKEN;
+  g.m_nZuHeNum = 2;
+  g.SetFileName("gg");
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 0;
+  EXPECT_EQ(j.m_bOneZuhe, 0);
+  j.m_bNoDraw = 1;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  EXPECT_TRUE(r.book.Has("一、【组合1】"));
+  EXPECT_TRUE(r.book.Has("二、【组合2】"));
+  EXPECT_TRUE(r.book.Has("锚杆(索)轴向拉力标准值"));
+  EXPECT_TRUE(r.Dxf().empty()) << r.Dxf().front();
+  EXPECT_EQ(j.m_bOneZuhe, 1);
+  // Switched on again, the same object draws both combinations.
+  j.m_bNoDraw = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"gg_GG_TYL1.DXF", "gg_GG_TYL2.DXF"}));
+}
+
 TEST(BuildingSlopeLattice, TheWaterParagraphTakesItsHeadsFromTheLatticeBottom) {
   // Face-side water 6 m and back-side water 4 m below the top, both sides counted: the heads over
   // the bottom of the lattice are its height less those depths.
