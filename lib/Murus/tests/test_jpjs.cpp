@@ -1803,7 +1803,7 @@ TEST(BuildingSlopeBalanceWeight, AKeyHoldsTheThrustOfBothWalls) {
   Prepare(j, m);
   CJPDTQ_HengZhong copy = m;
   ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
-  ASSERT_GT(j.m_fEx_Xia, 1);
+  ASSERT_GT(j.m_fEx_XiaQiang, 1);
   copy = m;
   j.HuaYi_YanSuan(&copy);
   const CTuSunDesign d = j.m_TuSun[0];
@@ -1855,7 +1855,7 @@ TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatfor
   float x[40], y[40];
   m.GetQiangJiaoDian(x, y);
   const float H = -y[7];
-  EXPECT_NEAR(j.m_fEa + j.m_fEa_Xia, 0.5 / 3 * 18 * H * H, 0.1);
+  EXPECT_NEAR(j.m_fEa + j.m_fEa_XiaQiang, 0.5 / 3 * 18 * H * H, 0.1);
   copy = m;
   int n = 0;
   j.LiXi_JiSuan(&copy, n, nullptr);
@@ -1946,7 +1946,7 @@ TEST(BuildingSlopeBalanceWeight, TrialWedgeLowerWallTurnsTheUpperThrustByTheFill
                                 std::fabs(j.m_TuYaLi2.m_fR2), j.m_TuYaLi2.m_fSita2, s, R, 30);
   ASSERT_GT(Ea, 10);
   EXPECT_NEAR(j.m_fEa_Xia_ZD, Ea * m.m_fZengDaXiShu, 0.01);
-  EXPECT_NEAR(j.m_fEa_Xia, Ea * m.m_fZengDaXiShu, 0.01);
+  EXPECT_NEAR(j.m_fEa_XiaQiang, Ea * m.m_fZengDaXiShu, 0.01);
 }
 
 TEST(BuildingSlopeBalanceWeight, LowerWallTakesTheLimitedFillOnlyWhereItGivesMore) {
@@ -2086,7 +2086,7 @@ TEST(BuildingSlopeBalanceWeight, RunChecksTheUpperWallBeforeTheBody) {
       at = p;
     }
     EXPECT_GT(j.m_fEa, 0) << c.method;
-    EXPECT_GT(j.m_fEa_Xia, 0) << c.method;
+    EXPECT_GT(j.m_fEa_XiaQiang, 0) << c.method;
     EXPECT_GT(j.m_fHY_K[0], 0) << c.method;
     EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"hz_HZ_TYL1.DXF", "hz_HZ_TYL2.DXF"})) << c.method;
   }
@@ -2522,9 +2522,9 @@ TEST(BuildingSlopeRock, BalanceWeightPlaneFromTheWallTopCarriesNoWedge) {
     copy.ResetCragwedge(), plain.ResetCragwedge();
     j.Cal_YanShiYaLi(0, -1, &copy);
     k.Cal_YanShiYaLi(0, -1, &plain);
-    ASSERT_GT(k.m_fEa_Xia, 1) << crack;
+    ASSERT_GT(k.m_fEa_XiaQiang, 1) << crack;
     EXPECT_EQ(copy.m_bZengDaKongZhi, 0) << crack;
-    EXPECT_NEAR(j.m_fEa_Xia, k.m_fEa_Xia, 0.01) << crack;
+    EXPECT_NEAR(j.m_fEa_XiaQiang, k.m_fEa_XiaQiang, 0.01) << crack;
     EXPECT_NEAR(j.m_fEa, k.m_fEa, 0.01) << crack;
     ASSERT_EQ(j.m_nTYL, k.m_nTYL) << crack;
     for (int i = 0; i < j.m_nTYL; ++i) {
@@ -2553,10 +2553,10 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     EXPECT_TRUE(r.book.Has("计算上墙主动岩石压力"));
     EXPECT_TRUE(r.book.Has("截取得到下墙岩石压力"));
     EXPECT_GT(j.m_fEa, 0);
-    EXPECT_GT(j.m_fEa_Xia, 0);
+    EXPECT_GT(j.m_fEa_XiaQiang, 0);
     // After the run the core's lower-wall record carries the cut lower wall.
-    EXPECT_FLOAT_EQ(j.m_fEa_XiaQiang, j.m_fEa_Xia);
-    EXPECT_FLOAT_EQ(j.m_fEx_XiaQiang, j.m_fEx_Xia);
+    EXPECT_FLOAT_EQ(j.m_fEa_XiaQiang, j.m_fEa_Xia_ZD * m.m_fTiaoZhengXiShu);
+    EXPECT_FLOAT_EQ(j.m_fEx_XiaQiang, j.m_fEx_Xia_ZD * m.m_fTiaoZhengXiShu);
     EXPECT_EQ(r.Dxf().size(), 2u);
   }
   {
@@ -2609,7 +2609,7 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     j.Cal_YanShiYaLi(0, -1, &copy);
     k.Cal_YanShiYaLi(0, -1, &plain);
     EXPECT_EQ(copy.m_bZengDaKongZhi, 0) << crack;
-    EXPECT_NEAR(j.m_fEa_Xia, k.m_fEa_Xia, 0.01) << crack;
+    EXPECT_NEAR(j.m_fEa_XiaQiang, k.m_fEa_XiaQiang, 0.01) << crack;
     EXPECT_NEAR(j.m_fEa, k.m_fEa, 0.01) << crack;
     ASSERT_EQ(j.m_nTYL, k.m_nTYL) << crack;
     for (int i = 0; i < j.m_nTYL; ++i) EXPECT_NEAR(j.m_fTYL_Xia[i], k.m_fTYL_Xia[i], 0.01) << crack << " " << i;
@@ -2642,7 +2642,7 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     copy.ResetCragwedge();
     c.Cal_YanShiYaLi(0, -1, &copy);
     EXPECT_NEAR(c.m_fEa, m.m_fXiuZhengBeta1 * a.m_fEa, 0.01);
-    EXPECT_NEAR(c.m_fEa_Xia, m.m_fXiuZhengBeta1 * a.m_fEa_Xia, 0.01);
+    EXPECT_NEAR(c.m_fEa_XiaQiang, m.m_fXiuZhengBeta1 * a.m_fEa_XiaQiang, 0.01);
   }
 }
 
@@ -4061,7 +4061,7 @@ TEST(BuildingSlopeResultDrawings, BalanceWeightRowSplitsForCoulombOnly) {
     if (c.split) {
       EXPECT_NEAR(TextY(t, "上墙土压力"), -1200, 1) << c.method;
       EXPECT_NEAR(TextY(t, "下墙土压力"), -1200, 1) << c.method;
-      EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.3fkN", j.m_fEa_Xia).GetString()))) << c.method;
+      EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.3fkN", j.m_fEa_XiaQiang).GetString()))) << c.method;
     } else {
       EXPECT_NEAR(TextY(t, "全墙土压力"), -1200, 1) << c.method;
       EXPECT_TRUE(std::isnan(TextY(t, "下墙土压力"))) << c.method;

@@ -311,10 +311,11 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   float m_fH_Zong = 0, m_fH_Shang = 0, m_fAlfa1 = 0, m_fAlfa_Xia = 0, m_fAlfa_i = 0, m_fFai_T = 0, m_fN0 = 0;
   // Vertical pressure on the real upper back (final, active, at rest).
   float m_fEy_Bei = 0, m_fEy_Bei_ZD = 0, m_fEy_Bei_JZ = 0;
-  // Lower-wall resultants: active, at rest and final (Zy above the lower back's foot).
+  // Lower-wall resultants, active and at rest (Zy above the lower back's foot); the final one is
+  // the core's lower-wall record, with its point's x here.
   float m_fEa_Xia_ZD = 0, m_fEx_Xia_ZD = 0, m_fEy_Xia_ZD = 0, m_fXa_Xia_ZD = 0, m_fZy_Xia_ZD = 0;
   float m_fEa_Xia_JZ = 0, m_fEx_Xia_JZ = 0, m_fEy_Xia_JZ = 0, m_fXa_Xia_JZ = 0, m_fZy_Xia_JZ = 0;
-  float m_fEa_Xia = 0, m_fEx_Xia = 0, m_fEy_Xia = 0, m_fXa_Xia = 0, m_fZy_Xia = 0;
+  float m_fXa_Xia = 0;
   // Upper-wall section at the platform per combination: e, compression, shear and the inclined
   // section (demand, capacity); width.
   float m_fUp_e[kGK] = {}, m_fUp_NS[kGK] = {}, m_fUp_NR[kGK] = {}, m_fUp_VS[kGK] = {}, m_fUp_VR[kGK] = {};
