@@ -4095,6 +4095,47 @@ TEST(BuildingSlopeResultDrawings, BalanceWeightCorrectedRankineDrawsTheWholeWall
   EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.3fkN", whole).GetString())));
 }
 
+// Asked for its resultants by any caller, the balance-weight calculation draws them from both
+// walls' records: the corrected Rankine's upper figure carries the whole wall's thrust (the
+// upper wall's part alone is what a single wall's figure would show), the lower figure the
+// lower wall's thrust of a searched plane.
+TEST(BuildingSlopeResultDrawings, BalanceWeightResultantsComeFromBothWallsRecords) {
+  auto texts = [](CJPDTQ_JiSuan_Base& j, CJPDTQ_Base* m, bool lower) {
+    std::unique_ptr<CBase_SGT> c(NewMemDxf());
+    c->New_MemDxf();
+    const int drawn = lower ? static_cast<CJPDTQ_JiSuan_HZ&>(j).Draw_TuYaLi_HeLi_Xia(m, c.get(), 27000, 0)
+                            : j.Draw_TuYaLi_HeLi(m, c.get(), 12000, 0);
+    EXPECT_EQ(drawn, 1);
+    std::vector<std::string> r;
+    for (const SketchText& t : SketchTexts(*c)) r.push_back(t.t);
+    return r;
+  };
+  auto has = [](const std::vector<std::string>& t, float kN) {
+    return std::count(t.begin(), t.end(), CStringFormat("%.3fkN", kN).GetString()) > 0;
+  };
+  {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nTuYaLiMethod = JP_XZ_LANGKEN;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CJPDTQ_HengZhong copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    ASSERT_GT(j.m_fEa1 - j.m_fEa, 1);
+    const auto t = texts(j, &copy, false);
+    EXPECT_TRUE(has(t, j.m_fEa1)) << j.m_fEa1;
+    EXPECT_FALSE(has(t, j.m_fEa)) << j.m_fEa;
+  }
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  m.m_nTuYaLiMethod = JP_KULUN, m.m_bKuLunSouSuo = 1;
+  CJPDTQ_JiSuan_HZ j;
+  Prepare(j, m);
+  CJPDTQ_HengZhong copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  ASSERT_GT(j.m_fEa_XiaQiang, 1);
+  EXPECT_TRUE(has(texts(j, &copy, false), j.m_fEa)) << j.m_fEa;
+  EXPECT_TRUE(has(texts(j, &copy, true), j.m_fEa_XiaQiang)) << j.m_fEa_XiaQiang;
+}
+
 // The lower wall's rupture plane is drawn at the angle its own wedge search found; a lower wall
 // cut from the whole wall's pressure has no plane, and no angle is left over from another run.
 TEST(BuildingSlopeResultDrawings, BalanceWeightLowerWallKeepsItsRupturePlane) {
