@@ -952,6 +952,29 @@ TEST(BuildingSlopeGravityChecks, SoilRestingOnTheTopAndBehindTheBackAndTheWaterO
   EXPECT_NEAR(back[kYp], 0.5 - 6.5 * 2 / 3, 0.005);
 }
 
+TEST(BuildingSlopeGravityChecks, MasonryShearFactorOfTheUnitKind) {
+  // σ0 = 100/1 kPa over f 2.5 MPa; α by the unit kind (any kind but the first is block masonry,
+  // as a file may hold any number there) and by the wall-weight factor.
+  struct Case {
+    int kind;
+    float gG, alpha, mu;
+  } cases[] = {{0, 1.35f, 0.64f, 0.23f - 0.065f * 100 / 2500}, {1, 1.35f, 0.66f, 0.23f - 0.065f * 100 / 2500},
+               {2, 1.35f, 0.66f, 0.23f - 0.065f * 100 / 2500}, {0, 1.2f, 0.60f, 0.26f - 0.082f * 100 / 2500},
+               {1, 1.2f, 0.64f, 0.26f - 0.082f * 100 / 2500},  {2, 1.2f, 0.64f, 0.26f - 0.082f * 100 / 2500}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nCaiLiao = 0, m.m_fQiTi_f = 2.5f, m.m_fQiTi_fv = 0.1f, m.m_nFlagA = c.kind;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    j.m_fFX_QiangZhong = c.gG, j.m_fTiGao_Jian = 1;
+    float S, R;
+    j.BodyShear(&m, 100, 10, 1, false, 1, S, R, nullptr);
+    EXPECT_TRUE(book.Has(CStringFormat("修正系数α = %.3f\n", c.alpha).GetString())) << c.kind << book.text;
+    EXPECT_NEAR(R, 100 + c.alpha * c.mu * 100, 1e-3) << c.kind << " " << c.gG;
+  }
+}
+
 TEST(BuildingSlopeGravityChecks, BodyStabilityFactors) {
   struct Case {
     float l, phi;
