@@ -1088,23 +1088,23 @@ TEST(BuildingSlopeGravityChecks, CrackWidthOfARectangle) {
   const int held = G_guifan;
   G_guifan = 2010;
   CJPDTQ_JiSuan_Base j;
-  // GB 50010: b 1000, h 500, a_s 50, 1000 mm² of 20 mm bars, C30, Mk 100 kN·m: σs 255.4 MPa,
+  // GB 50010: b 1000, h 500, a_s 50, 1000 mm² of 20 mm bars, C30, Mk 100 kN·m (10⁸ N·mm): σs 255.4 MPa,
   // ρte 0.01, ψ 0.588, cover 40: w = 1.9ψσs/Es(1.9c + 0.08d/ρte) = 0.337 mm.
   float w, r1;
   int r2;
-  ASSERT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w, r1, r2), 1);
+  ASSERT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100e6f, 30, 3, w, r1, r2), 1);
   EXPECT_NEAR(r1, 255.4, 0.5);
   EXPECT_NEAR(w, 0.337, 0.007);
   EXPECT_EQ(r2, 0);
   float w2;
-  j.LieFengJS(2000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w2, r1, r2);
+  j.LieFengJS(2000, 20, 50, 1000, 500, 0, 0, 100e6f, 30, 3, w2, r1, r2);
   EXPECT_LT(w2, w);
   ASSERT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 0.0005f, 30, 3, w, r1, r2), 1);
   EXPECT_EQ(w, 0);
   EXPECT_FLOAT_EQ(CJPDTQ_JiSuan_Base::LieFengCover(25, 20), 20);
   EXPECT_FLOAT_EQ(CJPDTQ_JiSuan_Base::LieFengCover(90, 20), 65);
   ClearMessageLog();
-  j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 99, 3, w, r1, r2);
+  j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100e6f, 99, 3, w, r1, r2);
   bool said = false;
   for (auto& m : MessageLog()) said = said || m.text.Find("混凝土标号 = 99。错误!") != -1;
   EXPECT_TRUE(said);
@@ -1112,7 +1112,7 @@ TEST(BuildingSlopeGravityChecks, CrackWidthOfARectangle) {
   // calculation goes on.
   G_guifan = 1974;
   ClearMessageLog();
-  EXPECT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w, r1, r2), 1);
+  EXPECT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100e6f, 30, 3, w, r1, r2), 1);
   EXPECT_EQ(w, 0);
   said = false;
   for (auto& m : MessageLog()) said = said || m.text.Find("规范版本错误!") != -1;
@@ -4438,8 +4438,8 @@ TEST(BuildingSlopeLattice, TheCrackWidthTakesTheBarsOfTheStretchedSide) {
   ASSERT_GT(face, 1.5f * back);
   float stretched = 0, larger = 0, st = 0;
   int over = 0;
-  j.LieFengJS(back, 20, 50, 400, 800, 0, 0, -100, 30, 3, stretched, st, over);
-  j.LieFengJS(face, 20, 50, 400, 800, 0, 0, -100, 30, 3, larger, st, over);
+  j.LieFengJS(back, 20, 50, 400, 800, 0, 0, -100e6f, 30, 3, stretched, st, over);
+  j.LieFengJS(face, 20, 50, 400, 800, 0, 0, -100e6f, 30, 3, larger, st, over);
   EXPECT_NEAR(j.JieGuo(GG::Group(0, GG::kLieFeng))[0], stretched, 1e-6);
   EXPECT_GT(stretched, 3 * larger);
   EXPECT_EQ(j.m_dMaxLieFeng, std::fabs(j.JieGuo(GG::Group(0, GG::kLieFeng))[0]));
@@ -4518,7 +4518,8 @@ TEST(BuildingSlopeLattice, AFullRunWritesTheMemberTablesTheEnvelopeAndTheResultD
       float b = 0, h = 0, w = 0, st = 0;
       int over = 0;
       j.Get_BH(b, h, j.m_pFemData->m_cLineGJ[i]->m_nID);
-      j.LieFengJS(astl / 2 + (Mk > 0 ? face : back), 20, 50, b * 1000, h * 1000, 0, 0, Mk, 30, 3, w, st, over);
+      j.LieFengJS(astl / 2 + (Mk > 0 ? face : back), 20, 50, b * 1000, h * 1000, 0, 0, Mk * 1e6f, 30, 3, w, st,
+                  over);
       EXPECT_NEAR(j.JieGuo(GG::Group(P, GG::kLieFeng))[i], w, 1e-6) << i << " " << P;
       ++checked;
     }
