@@ -134,15 +134,18 @@ int CJPDTQ_JiSuan_HZ::Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY,
   ZeroTest(face);
   k = 0;
   const float Ax = b + m->Get_X0Po(d0), Ay = -d0;
+  // Face-side water over the top also stands on the back above a lower fill surface, where the
+  // back-side water may stand too: that part of the back holds one water, the higher one.
+  const bool faceOver = m->m_bPoQiQiangBei && d0 > 0 && yf > 0 && yf > yb;
   if (m->m_bPoQiQiangBei) {
-    px[k] = x[1], py[k] = y[1], ++k;
+    if (!faceOver) px[k] = x[1], py[k] = y[1], ++k;
     px[k] = Ax, py[k] = Ay, ++k;
     for (int i = d0 < H1 ? 2 : 4; i <= 6; ++i) px[k] = x[i], py[k] = y[i], ++k;
   } else {
     for (int i = 1; i <= 6; ++i) px[k] = x[i], py[k] = y[i], ++k;
   }
   Get_PxPyXpYp(k, px, py, yb, 1, back[kPx], back[kPy], back[kXp], back[kYp]);
-  if (m->m_bPoQiQiangBei && d0 > 0 && yf > 0) {
+  if (faceOver) {
     float ax[5], ay[5];
     int ka = 0;
     ax[ka] = x[1], ay[ka] = y[1], ++ka;

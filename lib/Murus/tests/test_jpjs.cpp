@@ -1888,6 +1888,29 @@ TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatfor
   EXPECT_NEAR(j.m_fYs1, (3.706 * -3.4 / 3 + 2.55 * -6.8 / 3) / 6.256, 0.005);
 }
 
+TEST(BuildingSlopeBalanceWeight, FaceWaterOverTheTopDoesNotPushTheBackTwiceAboveTheFill) {
+  // The fill starts 1 m below the top of the upper back. Back-side water 0.5 m over the top: with
+  // the face side at the same level the back holds that water alone (as with the face water low);
+  // with the face side 1 m over the top the top metre takes the face side's level instead,
+  // 10·∫(1 − 0.5) = 5 kN more, not the face side's whole 10·(1 + 2)/2 = 15 kN on top of it.
+  struct Case {
+    float face, more;
+  } cases[] = {{0.5f, 0}, {1, 5}};
+  auto back = [](float face) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 1;
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = 0.5f, m.m_fShuiWei_Wai = face;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CDTQ_JiSuan::ShuiLi f = {}, b = {}, d = {}, t = {};
+    Water(j, &m, f, b, d, t);
+    return std::fabs(b[kPx]);
+  };
+  const float low = back(-20);
+  ASSERT_GT(low, 100);
+  for (const Case& c : cases) EXPECT_NEAR(back(c.face) - low, c.more, 0.01) << c.face;
+}
+
 TEST(BuildingSlopeBalanceWeight, PlatformFillWeighsTheLayersDownToThePlatform) {
   // The fill on the platform (6.256 m² for the defaults under Rankine pressure) weighs the
   // thickness-weighted unit weight of the layers over the upper wall's 3.4 m; a single layer is
