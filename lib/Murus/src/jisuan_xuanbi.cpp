@@ -822,7 +822,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
     float Q, Qk;
     const float Md = kf * section(pd, c, fG, fS, Q), Mk = section(pk, c, 1, 1, Qk), Qd = kf * std::fabs(Q);
     const int r = 4 * part;  // the root's rows, then the haunch root's
-    float(&t)[10][kMaxGK] = m_QiangZhiTab;
+    float(*t)[kMaxGK] = m_QiangZhiTab;
     t[r][k] = Md, t[r + 2][k] = Qd;
     ok = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan(m->m_fJiDiPoLv),
                     t[r + 1][k], t[8 + part][k], t[r + 3][k], m_nQiangZhiJian[part], true) &&
@@ -889,7 +889,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     const float Md = -kf * section(pd, c, fG, fS, m_fFX_TuYaLi, Q), Mk = -section(pk, c, 1, 1, 1, Qk);
     const float Qd = kf * std::fabs(Q);
     const int r = 4 * part;
-    float(&t)[10][kMaxGK] = m_QiangZhongTab;
+    float(*t)[kMaxGK] = m_QiangZhongTab;
     t[r][k] = Md, t[r + 2][k] = Qd;
     ok = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan((hr - hhe) / DL1),
                     t[r + 1][k], t[8 + part][k], t[r + 3][k], m_nQiangZhongJian[part], true) &&
@@ -1040,11 +1040,11 @@ struct SectionTables {
 
 // Slot 0 toe root, 1 heel root, 2 face-haunch root, 3 back-haunch root.
 SectionTables SlabTables(const CDTQ_JiSuan_XuanBi& j, int slot) {
-  const auto& t = slot % 2 ? j.m_QiangZhongTab : j.m_QiangZhiTab;
+  const float(*t)[CDTQ_JiSuan_XuanBi::kMaxGK] = slot % 2 ? j.m_QiangZhongTab : j.m_QiangZhiTab;
   const int r = slot < 2 ? 0 : 4, v = slot < 2 ? 8 : 9;
-  return {[&t, r](int i) { return t[r][i]; }, [&t, r](int i) { return t[r + 1][i]; },
-          [&t, r](int i) { return t[r + 2][i]; }, [&t, v](int i) { return t[v][i]; },
-          [&t, r](int i) { return t[r + 3][i]; }};
+  return {[t, r](int i) { return t[r][i]; }, [t, r](int i) { return t[r + 1][i]; },
+          [t, r](int i) { return t[r + 2][i]; }, [t, v](int i) { return t[v][i]; },
+          [t, r](int i) { return t[r + 3][i]; }};
 }
 
 SectionTables StemTables(const CDTQ_JiSuan_XuanBi& j, int s) {

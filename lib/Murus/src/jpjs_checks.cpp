@@ -579,7 +579,8 @@ bool CJPDTQ_JiSuan_ZhongLi::BodyShear(CJPDTQ_ZhongLi_Base* g, float N, float V, 
     if (friction) *friction = g->m_fZhouLiXiShu;
   } else {
     const float f = std::max(g->m_fQiTi_f * 1000, kTol), fv = g->m_fQiTi_fv * 1000, s0 = N / std::max(A, kTol);
-    const bool block = g->m_nFlagA == 1;
+    // Any unit kind but the first is block masonry, whatever number the file gave it.
+    const bool block = g->m_nFlagA != 0;
     float mu, al;
     if (m_fFX_QiangZhong > 1.2f) mu = 0.23f - 0.065f * s0 / f, al = block ? 0.66f : 0.64f;
     else mu = 0.26f - 0.082f * s0 / f, al = block ? 0.64f : 0.60f;

@@ -62,7 +62,7 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT* out) {
   for (int s = 0; s < m_nZuHe && ok; ++s) {
     m_nCurGK = s;
     std::unique_ptr<CBase_SGT> canvas;
-    if (!m_bMaoGanSheJi) {
+    if (!m_bMaoGanSheJi && !m_bNoDraw) {
       canvas.reset(NewMemDxf());
       canvas->New_MemDxf();
       canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
@@ -125,7 +125,10 @@ CJPDTQ_MaoGan_Base* CJPDTQ_JiSuan_MaoGan::GetCurDTQPtr(CJPDTQ_PaiZhuang* pz, CJP
   return r;
 }
 
-int CJPDTQ_JiSuan_MaoGan::JiSuan_OneZuhe(int comb, int) { return YanSuan(comb, 0) ? 1 : 0; }
+int CJPDTQ_JiSuan_MaoGan::JiSuan_OneZuhe(int comb, int) {
+  m_bOneZuhe = 1;
+  return YanSuan(comb, 0) ? 1 : 0;
+}
 
 int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
   auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);

@@ -258,7 +258,7 @@ int CJPDTQ_JiSuan_GG::PeiJin_JiSuan(CJPDTQ_MaoGan_Base*) {
       const auto Mk = static_cast<float>(JieGuo(Group(P, kM))[i]);
       const float As = JieGuoF(GroupPJ(P, kAstl))[i] / 2 +
                        (Mk > -0.0001f ? JieGuoF(GroupPJ(P, kMian))[i] : JieGuoF(GroupPJ(P, kBei))[i]);
-      LieFengJS(As, static_cast<float>(pj.m_nZongJinZhiJing), pj.m_fAs, b * 1000, h * 1000, 0, 0, Mk,
+      LieFengJS(As, static_cast<float>(pj.m_nZongJinZhiJing), pj.m_fAs, b * 1000, h * 1000, 0, 0, Mk * 1e6f,
                 pj.m_nHntDengJi, pj.m_nZongJinJiBie, w, stress, over);
       JieGuo(Group(P, kLieFeng))[i] = w;
       m_dMaxLieFeng = std::max(m_dMaxLieFeng, std::fabs(static_cast<double>(w)));

@@ -134,15 +134,18 @@ int CJPDTQ_JiSuan_HZ::Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY,
   ZeroTest(face);
   k = 0;
   const float Ax = b + m->Get_X0Po(d0), Ay = -d0;
+  // Face-side water over the top also stands on the back above a lower fill surface, where the
+  // back-side water may stand too: that part of the back holds one water, the higher one.
+  const bool faceOver = m->m_bPoQiQiangBei && d0 > 0 && yf > 0 && yf > yb;
   if (m->m_bPoQiQiangBei) {
-    px[k] = x[1], py[k] = y[1], ++k;
+    if (!faceOver) px[k] = x[1], py[k] = y[1], ++k;
     px[k] = Ax, py[k] = Ay, ++k;
     for (int i = d0 < H1 ? 2 : 4; i <= 6; ++i) px[k] = x[i], py[k] = y[i], ++k;
   } else {
     for (int i = 1; i <= 6; ++i) px[k] = x[i], py[k] = y[i], ++k;
   }
   Get_PxPyXpYp(k, px, py, yb, 1, back[kPx], back[kPy], back[kXp], back[kYp]);
-  if (m->m_bPoQiQiangBei && d0 > 0 && yf > 0) {
+  if (faceOver) {
     float ax[5], ay[5];
     int ka = 0;
     ax[ka] = x[1], ay[ka] = y[1], ++ka;
@@ -199,10 +202,11 @@ int CJPDTQ_JiSuan_HZ::Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float& N, 
   const bool design = kind != 0 && !bz;
   const float fW = design ? m_fFX_QiangZhong : 1, fE = design ? m_fFX_TuYaLi : 1, f3 = design ? m_fFX_PoMianHeZai : 1;
   const float W = m_fW * fW, Wj = m_fWj * fW, W2 = m_fWs1 * f3;
-  const float Ex1 = m_fEx * fE, Ey1 = m_fEy * fE, Ex2 = m_fEx_Xia * fE, Ey2 = m_fEy_Xia * fE;
+  const float Ex1 = m_fEx * fE, Ey1 = m_fEy * fE, Ex2 = m_fEx_XiaQiang * fE, Ey2 = m_fEy_XiaQiang * fE;
   const float i1 = HZ(m)->m_fBeiN1, Hz = m_fH_Zong, H1 = m_fH_Shang;
   M = W * (dx + m_fXc - m_fX6) + Ey1 * (dx + m_fZx - m_fX6) - Ex1 * ((Hz - H1) + m_fZy + dy) +
-      Ey2 * (dx + m_fX78 - i1 * m_fZy_Xia) - Ex2 * (dy + m_fZy_Xia - (m_fY6 - m_fY7)) + W2 * (dx + m_fXs1 - m_fX6);
+      Ey2 * (dx + m_fX78 - i1 * m_fZy_XiaQiang) - Ex2 * (dy + m_fZy_XiaQiang - (m_fY6 - m_fY7)) +
+      W2 * (dx + m_fXs1 - m_fX6);
   N = W + Ey1 + Ey2 + W2;
   H = Ex1 + Ex2;
   if (m->m_nJiChuLeiXing == 1) N += Wj, M += (dx + m_fXj) * Wj;
@@ -214,10 +218,10 @@ int CJPDTQ_JiSuan_HZ::Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float dy, fl
   const bool design = kind != 0 && !bz;
   const float fW = design ? m_fFX_QiangZhong : 1, fE = design ? m_fFX_TuYaLi : 1, f3 = design ? m_fFX_PoMianHeZai : 1;
   const float W = m_fW * fW, Wj = m_fWj * fW, W2 = m_fWs1 * f3;
-  const float Ex1 = m_fEx * fE, Ey1 = m_fEy * fE, Ex2 = m_fEx_Xia * fE, Ey2 = m_fEy_Xia * fE;
+  const float Ex1 = m_fEx * fE, Ey1 = m_fEy * fE, Ex2 = m_fEx_XiaQiang * fE, Ey2 = m_fEy_XiaQiang * fE;
   const float Hm = HZ(m)->m_fH, H1m = HZ(m)->m_fH_up;
   const float aW = dx + (m_fXc - m_fX6), aW2 = dx + (m_fXs1 - m_fX6), aEy1 = dx + (m_fZx - m_fX6);
-  const float aEx1 = (Hm - H1m) + m_fZy - dy, aEy2 = dx + (m_fXa_Xia - m_fX6), aEx2 = m_fZy_Xia - dy;
+  const float aEx1 = (Hm - H1m) + m_fZy - dy, aEy2 = dx + (m_fXa_Xia - m_fX6), aEx2 = m_fZy_XiaQiang - dy;
   M = W * aW + W2 * aW2 + Ey1 * aEy1 - Ex1 * aEx1 + Ey2 * aEy2 - Ex2 * aEx2;
   N = W + W2 + Ey1 + Ey2;
   V = Ex1 + Ex2;
@@ -232,22 +236,22 @@ int CJPDTQ_JiSuan_HZ::Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float dy, fl
 int CJPDTQ_JiSuan_HZ::Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres) {
   const float i1 = HZ(m)->m_fBeiN1, Hz = m_fH_Zong, H1 = m_fH_Shang;
   const float aW = m_fXc - m_fX6, aW2 = m_fXs1 - m_fX6, aEy1 = m_fZx - m_fX6, aEx1 = (Hz - H1) + m_fZy;
-  const float aEy2 = m_fX78 - i1 * m_fZy_Xia, aEx2 = m_fZy_Xia - (m_fY6 - m_fY7);
+  const float aEy2 = m_fX78 - i1 * m_fZy_XiaQiang, aEx2 = m_fZy_XiaQiang - (m_fY6 - m_fY7);
   Out("\t相对于墙趾：\n");
   Out("\t墙身重力的力臂 = %.3f(m) 衡重台上土重的力臂 = %.3f(m)\n", aW, aW2);
   Out("\t上墙Ey的力臂 = %.3f(m) 上墙Ex的力臂 = %.3f(m)\n", aEy1, aEx1);
   Out("\t下墙Ey的力臂 = %.3f(m) 下墙Ex的力臂 = %.3f(m)\n", aEy2, aEx2);
   if (m->m_nJiChuLeiXing == 0) {
     Out("\t验算挡土墙绕墙趾的倾覆稳定性\n");
-    Mres = m_fW * aW + m_fEy * aEy1 + m_fEy_Xia * aEy2 + m_fWs1 * aW2;
-    Mov = m_fEx * aEx1 + m_fEx_Xia * aEx2;
+    Mres = m_fW * aW + m_fEy * aEy1 + m_fEy_XiaQiang * aEy2 + m_fWs1 * aW2;
+    Mov = m_fEx * aEx1 + m_fEx_XiaQiang * aEx2;
   } else if (m->m_nJiChuLeiXing == 1) {
     Out("\t基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n");
     Out("\t基础截面积 = %.3f(m^2~)  基础重量 Wj= %.3f(kN)\n", m_fAj, m_fWj);
     Out("\t基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_fXj);
-    Mres = m_fW * (aW + dx) + m_fEy * (aEy1 + dx) + m_fEy_Xia * (aEy2 + dx) + m_fWs1 * (aW2 + dx) +
+    Mres = m_fW * (aW + dx) + m_fEy * (aEy1 + dx) + m_fEy_XiaQiang * (aEy2 + dx) + m_fWs1 * (aW2 + dx) +
            m_fWj * (dx + m_fXj);
-    Mov = m_fEx * (aEx1 + dy) + m_fEx_Xia * (aEx2 + dy);
+    Mov = m_fEx * (aEx1 + dy) + m_fEx_XiaQiang * (aEx2 + dy);
   }
   return 1;
 }
@@ -523,8 +527,8 @@ int CJPDTQ_JiSuan_HZ::Merge_TuYaLi_LangKenJingZhi(int, float, CJPDTQ_Base* m) {
   auto mean = [](float a, float b) { return (a + b) / 2; };
   m_fEa = mean(m_fEa_ZD, m_fEa_JZ), m_fEx = mean(m_fEx_ZD, m_fEx_JZ), m_fEy = mean(m_fEy_ZD, m_fEy_JZ);
   m_fZy = mean(m_fZy_ZD, m_fZy_JZ), m_fZx = mean(m_fXa_ZD, m_fXa_JZ), m_fEy_Bei = mean(m_fEy_Bei_ZD, m_fEy_Bei_JZ);
-  m_fEa_Xia = mean(m_fEa_Xia_ZD, m_fEa_Xia_JZ), m_fEx_Xia = mean(m_fEx_Xia_ZD, m_fEx_Xia_JZ);
-  m_fEy_Xia = mean(m_fEy_Xia_ZD, m_fEy_Xia_JZ), m_fZy_Xia = mean(m_fZy_Xia_ZD, m_fZy_Xia_JZ);
+  m_fEa_XiaQiang = mean(m_fEa_Xia_ZD, m_fEa_Xia_JZ), m_fEx_XiaQiang = mean(m_fEx_Xia_ZD, m_fEx_Xia_JZ);
+  m_fEy_XiaQiang = mean(m_fEy_Xia_ZD, m_fEy_Xia_JZ), m_fZy_XiaQiang = mean(m_fZy_Xia_ZD, m_fZy_Xia_JZ);
   m_fXa_Xia = mean(m_fXa_Xia_ZD, m_fXa_Xia_JZ);
   const float k = m->m_fZengDaXiShu;
   const CJPDTQ_TuYaLi_LangKen &a = m_LangKen, &r = m_LangKen_JingZhi;
@@ -539,12 +543,12 @@ int CJPDTQ_JiSuan_HZ::Merge_TuYaLi_LangKenJingZhi(int, float, CJPDTQ_Base* m) {
   Out("\t按假想墙背计算上墙修正后朗肯土压力：\n");
   RtfEa2(m_fEa, m_fEx, m_fEy, m_fZy);
   Out("\t按假想墙背计算下墙修正后朗肯土压力：\n");
-  RtfEa2(m_fEa_Xia, m_fEx_Xia, m_fEy_Xia, m_fZy_Xia);
+  RtfEa2(m_fEa_XiaQiang, m_fEx_XiaQiang, m_fEy_XiaQiang, m_fZy_XiaQiang);
   // The drawing shows the whole wall's corrected thrust: the two parts' sum, at the height where
   // their moments about the foot balance.
-  const float Hd = m_nTYL > 0 ? a.m_fKeyY[m_nTYL - 1] : 0, H1 = HZ(m)->m_fH_up, sx = m_fEx + m_fEx_Xia;
-  m_fEa1 = m_fEa + m_fEa_Xia, m_fEx1 = sx, m_fEy1 = m_fEy + m_fEy_Xia;
-  m_fZy1 = std::fabs(sx) > kTol ? (m_fEx * (Hd - H1 + m_fZy) + m_fEx_Xia * m_fZy_Xia) / sx : 0;
+  const float Hd = m_nTYL > 0 ? a.m_fKeyY[m_nTYL - 1] : 0, H1 = HZ(m)->m_fH_up, sx = m_fEx + m_fEx_XiaQiang;
+  m_fEa1 = m_fEa + m_fEa_XiaQiang, m_fEx1 = sx, m_fEy1 = m_fEy + m_fEy_XiaQiang;
+  m_fZy1 = std::fabs(sx) > kTol ? (m_fEx * (Hd - H1 + m_fZy) + m_fEx_XiaQiang * m_fZy_XiaQiang) / sx : 0;
   return 1;
 }
 
@@ -582,15 +586,15 @@ int CJPDTQ_JiSuan_HZ::Merge_TuYaLi_KuLunJingZhi(int, float h, CJPDTQ_Base* m) {
   Out("\n");
   Out("\t按假想斜墙背计算上墙修正后库仑土压力：\n");
   RtfEa2(m_fEa, m_fEx, m_fEy, m_fZy);
-  m_fEx_Xia = (m_fEx_Xia_ZD + m_fEx_Xia_JZ) / 2, m_fEy_Xia = (m_fEy_Xia_ZD + m_fEy_Xia_JZ) / 2;
-  m_fEa_Xia = std::hypot(m_fEx_Xia, m_fEy_Xia);
+  m_fEx_XiaQiang = (m_fEx_Xia_ZD + m_fEx_Xia_JZ) / 2, m_fEy_XiaQiang = (m_fEy_Xia_ZD + m_fEy_Xia_JZ) / 2;
+  m_fEa_XiaQiang = std::hypot(m_fEx_XiaQiang, m_fEy_XiaQiang);
   const float h2 = std::fabs(y7 - y3);
-  m_fZy_Xia = h2 / 3, m_fXa_Xia = x7 - std::tan(m_fAlfa_Xia) * m_fZy_Xia;
+  m_fZy_XiaQiang = h2 / 3, m_fXa_Xia = x7 - std::tan(m_fAlfa_Xia) * m_fZy_XiaQiang;
   m_nTYL2 = 2;
   m_fTYL2_Y[0] = y3, m_fTYL2_Shang[0] = m_fTYL2_Xia[0] = 0;
-  m_fTYL2_Y[1] = y7, m_fTYL2_Shang[1] = 2 * m_fEa_Xia / std::max(h2, kTol), m_fTYL2_Xia[1] = 0;
+  m_fTYL2_Y[1] = y7, m_fTYL2_Shang[1] = 2 * m_fEa_XiaQiang / std::max(h2, kTol), m_fTYL2_Xia[1] = 0;
   Out("\t按实际墙背计算下墙修正后库仑土压力：\n");
-  RtfEa2(m_fEa_Xia, m_fEx_Xia, m_fEy_Xia, m_fZy_Xia);
+  RtfEa2(m_fEa_XiaQiang, m_fEx_XiaQiang, m_fEy_XiaQiang, m_fZy_XiaQiang);
   return 1;
 }
 
@@ -599,32 +603,31 @@ int CJPDTQ_JiSuan_HZ::Get_Real_TYL(CJPDTQ_Base* m) {
     case 0: case 1: case 5:
       m_fEa = m_fEa_ZD, m_fEx = m_fEx_ZD, m_fEy = m_fEy_ZD, m_fZy = m_fZy_ZD, m_fZx = m_fXa_ZD;
       m_fEy_Bei = m_fEy_Bei_ZD;
-      m_fEa_Xia = m_fEa_Xia_ZD, m_fEx_Xia = m_fEx_Xia_ZD, m_fEy_Xia = m_fEy_Xia_ZD, m_fZy_Xia = m_fZy_Xia_ZD;
+      m_fEa_XiaQiang = m_fEa_Xia_ZD, m_fEx_XiaQiang = m_fEx_Xia_ZD, m_fEy_XiaQiang = m_fEy_Xia_ZD;
+      m_fZy_XiaQiang = m_fZy_Xia_ZD;
       m_fXa_Xia = m_fXa_Xia_ZD;
       break;
     case 2:
       m_fEa = m_fEa_JZ, m_fEx = m_fEx_JZ, m_fEy = m_fEy_JZ, m_fZy = m_fZy_JZ, m_fZx = m_fXa_JZ;
       m_fEy_Bei = m_fEy_Bei_JZ;
-      m_fEa_Xia = m_fEa_Xia_JZ, m_fEx_Xia = m_fEx_Xia_JZ, m_fEy_Xia = m_fEy_Xia_JZ, m_fZy_Xia = m_fZy_Xia_JZ;
+      m_fEa_XiaQiang = m_fEa_Xia_JZ, m_fEx_XiaQiang = m_fEx_Xia_JZ, m_fEy_XiaQiang = m_fEy_Xia_JZ;
+      m_fZy_XiaQiang = m_fZy_Xia_JZ;
       m_fXa_Xia = m_fXa_Xia_JZ;
       break;
     default: break;
   }
   const float t = m->m_fTiaoZhengXiShu;
-  m_fEa *= t, m_fEx *= t, m_fEy *= t, m_fEa_Xia *= t, m_fEx_Xia *= t, m_fEy_Xia *= t;
+  m_fEa *= t, m_fEx *= t, m_fEy *= t, m_fEa_XiaQiang *= t, m_fEx_XiaQiang *= t, m_fEy_XiaQiang *= t;
   if (std::fabs(t - 1) > kTol) {
     Out("\t\n");
     Out("\t侧向岩土压力调整系数为%.3f，调整后的结果：\n", t);
     Out("\t上墙：Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, m_fZy);
-    Out("\t下墙：Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa_Xia, m_fEx_Xia, m_fEy_Xia,
-        m_fZy_Xia);
+    Out("\t下墙：Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa_XiaQiang, m_fEx_XiaQiang,
+        m_fEy_XiaQiang, m_fZy_XiaQiang);
     Out("\t\n");
   }
   m_fSita_HeLi = m_fEa > kTol ? std::atan2(std::fabs(m_fEy), std::fabs(m_fEx)) : 0.0f;
-  if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = m_fEy_Bei = m_fEa_Xia = m_fEx_Xia = m_fEy_Xia = 0;
-  // The core's lower-wall record now carries the cut lower wall instead of the whole wall's
-  // pressure: the shear-key design adds it to the upper wall's thrust.
-  m_fEa_XiaQiang = m_fEa_Xia, m_fEx_XiaQiang = m_fEx_Xia, m_fEy_XiaQiang = m_fEy_Xia, m_fZy_XiaQiang = m_fZy_Xia;
+  if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = m_fEy_Bei = m_fEa_XiaQiang = m_fEx_XiaQiang = m_fEy_XiaQiang = 0;
   return 1;
 }
 
@@ -982,13 +985,13 @@ int CJPDTQ_JiSuan_HZ::Merge_YanShiYaLi_ZhuDongJingZhi(int, float h, CJPDTQ_Base*
   const float b1 = m->m_fXiuZhengBeta1, b0 = m->m_fJingZhiBeta1;
   if (m->IsGuiFan2013()) {
     m_fEa = b1 * m_fEa_ZD, m_fEx = b1 * m_fEx_ZD, m_fEy = b1 * m_fEy_ZD, m_fEy_Bei = b1 * m_fEy_Bei_ZD;
-    m_fEa_Xia = b1 * m_fEa_Xia_ZD, m_fEx_Xia = b1 * m_fEx_Xia_ZD, m_fEy_Xia = b1 * m_fEy_Xia_ZD;
+    m_fEa_XiaQiang = b1 * m_fEa_Xia_ZD, m_fEx_XiaQiang = b1 * m_fEx_Xia_ZD, m_fEy_XiaQiang = b1 * m_fEy_Xia_ZD;
   } else {
     m_fEx = std::max(1.4f * m_fEx_ZD, b0 * m_fEx_JZ), m_fEy = std::max(1.4f * m_fEy_ZD, b0 * m_fEy_JZ);
     m_fEa = std::hypot(m_fEx, m_fEy), m_fEy_Bei = std::max(1.4f * m_fEy_Bei_ZD, b0 * m_fEy_Bei_JZ);
-    m_fEx_Xia = std::max(1.4f * m_fEx_Xia_ZD, b0 * m_fEx_Xia_JZ);
-    m_fEy_Xia = std::max(1.4f * m_fEy_Xia_ZD, b0 * m_fEy_Xia_JZ);
-    m_fEa_Xia = std::hypot(m_fEx_Xia, m_fEy_Xia);
+    m_fEx_XiaQiang = std::max(1.4f * m_fEx_Xia_ZD, b0 * m_fEx_Xia_JZ);
+    m_fEy_XiaQiang = std::max(1.4f * m_fEy_Xia_ZD, b0 * m_fEy_Xia_JZ);
+    m_fEa_XiaQiang = std::hypot(m_fEx_XiaQiang, m_fEy_XiaQiang);
   }
   m_fZy = H1 / 3, m_fZx = x3 - std::tan(ai) * m_fZy;
   m_nTYL = 2;
@@ -997,21 +1000,20 @@ int CJPDTQ_JiSuan_HZ::Merge_YanShiYaLi_ZhuDongJingZhi(int, float h, CJPDTQ_Base*
   Out("\t上墙修正后岩石压力：\n");
   RtfEa2(m_fEa, m_fEx, m_fEy, m_fZy);
   const float h2 = std::fabs(y7 - y3);
-  m_fZy_Xia = h2 / 3, m_fXa_Xia = x7 - std::tan(m_fAlfa_Xia) * m_fZy_Xia;
+  m_fZy_XiaQiang = h2 / 3, m_fXa_Xia = x7 - std::tan(m_fAlfa_Xia) * m_fZy_XiaQiang;
   m_nTYL2 = 2;
   m_fTYL2_Y[0] = y3, m_fTYL2_Shang[0] = m_fTYL2_Xia[0] = 0;
-  m_fTYL2_Y[1] = y7, m_fTYL2_Shang[1] = 2 * m_fEa_Xia / std::max(h2, kTol), m_fTYL2_Xia[1] = 0;
+  m_fTYL2_Y[1] = y7, m_fTYL2_Shang[1] = 2 * m_fEa_XiaQiang / std::max(h2, kTol), m_fTYL2_Xia[1] = 0;
   Out("\t下墙修正后岩石压力：\n");
-  RtfEa2(m_fEa_Xia, m_fEx_Xia, m_fEy_Xia, m_fZy_Xia);
+  RtfEa2(m_fEa_XiaQiang, m_fEx_XiaQiang, m_fEy_XiaQiang, m_fZy_XiaQiang);
   Out("\n");
   return 1;
 }
 
-int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title) {
-  if (!m_pSGT || !m) return 0;
-  CJP_TuYaLiResultTu_HZ v;
-  FillPressureRow(v);
-  v.m_fEa_Xia = m_fEa_Xia, v.m_fEx_Xia = m_fEx_Xia, v.m_fEy_Xia = m_fEy_Xia, v.m_fZy_Xia = m_fZy_Xia;
+void CJPDTQ_JiSuan_HZ::FillPressureRow(CJP_TuYaLiResultTu_HZ& v) const {
+  CJPDTQ_JiSuan_Base::FillPressureRow(v);
+  v.m_fEa_Xia = m_fEa_XiaQiang, v.m_fEx_Xia = m_fEx_XiaQiang, v.m_fEy_Xia = m_fEy_XiaQiang;
+  v.m_fZy_Xia = m_fZy_XiaQiang;
   // The lower wall's own wedge, when its pressure was searched on one; a lower wall cut from the
   // whole wall's pressure has no plane of its own (0).
   v.m_fPoLieJiao_Xia = m_TuYaLi_XiaQiang.m_fSita3;
@@ -1019,5 +1021,25 @@ int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title
   v.m_fTYL_Z_Xia.assign(m_fTYL2_Y, m_fTYL2_Y + n);
   v.m_fTYL_P1_Xia.assign(m_fTYL2_Shang, m_fTYL2_Shang + n);
   v.m_fTYL_P2_Xia.assign(m_fTYL2_Xia, m_fTYL2_Xia + n);
+}
+
+int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title) {
+  if (!m_pSGT || !m) return 0;
+  CJP_TuYaLiResultTu_HZ v;
+  FillPressureRow(v);
   return v.Draw_TuYaLi_Tu(m, mode, title);
+}
+
+int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_HeLi(CJPDTQ_Base* m, CBase_SGT* c, float x0, float y0) {
+  if (!c || !m) return 0;
+  CJP_TuYaLiResultTu_HZ v;
+  FillPressureRow(v);
+  return v.Draw_TuYaLi_HeLi(m, c, x0, y0);
+}
+
+int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_HeLi_Xia(CJPDTQ_Base* m, CBase_SGT* c, float x0, float y0) {
+  if (!c || !m) return 0;
+  CJP_TuYaLiResultTu_HZ v;
+  FillPressureRow(v);
+  return v.Draw_TuYaLi_HeLi_Xia(m, c, x0, y0);
 }

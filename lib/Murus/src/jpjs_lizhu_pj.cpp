@@ -110,7 +110,7 @@ int CJPDTQ_JiSuan_MaoGan::PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) {
       float w = 0, sigma = 0;
       int over = 0;
       if (!quake && std::fabs(f.Mk * 1e6f) >= 1)
-        LieFengJS(std::max(face, back), static_cast<float>(pj.m_nZongJinZhiJing), pj.m_fAs, b, h, 0, 0, f.Mk,
+        LieFengJS(std::max(face, back), static_cast<float>(pj.m_nZongJinZhiJing), pj.m_fAs, b, h, 0, 0, f.Mk * 1e6f,
                   pj.m_nHntDengJi, pj.m_nZongJinJiBie, w, sigma, over);
       if (rtf && quake)
         rtf->InsertText("     %4d %10.3f %10.3f %8.3f %10.3f %10.0f %10.0f %10.0f\n", static_cast<int>(i) + 1,

@@ -99,7 +99,7 @@ int CJPDTQ_JiSuan_Base::LieFengJS(float As, float d, float as, float s1, float s
   rec.Es = Es, rec.fyk = fyk, rec.nu = GF_GetGangJinVi(G_guifan, bar, 0), rec.As = As, rec.l0 = 1000;
   rec.a_s = rec.a_s_c = as;
   CJsLieFen lf;
-  w = lf.CalLieFeng(0, Mk * 1e6f, 3, &rec);
+  w = lf.CalLieFeng(0, Mk, 3, &rec);
   r1 = lf.m_fStress, r2 = lf.m_bOverStress;
   return 1;
 }

@@ -8,6 +8,7 @@
 
 #include "murus/jpdtq.h"
 #include "murus/jpjs_zhongli.h"
+#include "murus/tuyali.h"
 #include "rebarc/WallCheck.h"
 
 namespace {
@@ -344,6 +345,15 @@ int CJPDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CJPDTQ_Base* m, float d, int j) {
   if (m_bZH_ShuiYaLi) {
     float Mw, Vw;
     Get_WanJu_JianLi_Shui(m, d, Mw, Vw);
+    if (Murus_SoilHoldsBackWater(*m)) {
+      // The back-side head above the section is in the saturated soil's pressure already; only
+      // the face-side water is left to act on the stem.
+      const float hb = murus::ShuiWei_Nei(*m) + d;
+      if (hb >= 0) {
+        const float Vb = 10 * hb * hb / 2;
+        Mw -= hb * Vb / 3, Vw -= Vb;
+      }
+    }
     Mk += Mw, M += Mw * m_fFX_ShuiYaLi, V += Vw * m_fFX_ShuiYaLi;
   }
   {

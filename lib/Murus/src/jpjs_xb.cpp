@@ -91,15 +91,19 @@ int CJPDTQ_JiSuan_ZhongLi::SlabWater(CJPDTQ_Base* m, const std::vector<int>& fac
   if (quake) face[kPx] *= m->m_fDongShui_Mian;
   ZeroTest(face);
   // The back from the top of the stem's back; a soil surface starting below the top adds its point.
+  // Face-side water over the top stands on the back above that surface too, where the back-side
+  // water may also stand: that part holds one water, the face side's when the back starts at the
+  // soil, else the higher of the two.
+  const bool overSoil = m->m_bPoQiQiangBei && d0 > 0 && yf > 0;
   px.clear(), py.clear();
-  if (!(fromSoilTop && m->m_bPoQiQiangBei)) px.push_back(x[1]), py.push_back(y[1]);
+  if (!((fromSoilTop || overSoil) && m->m_bPoQiQiangBei)) px.push_back(x[1]), py.push_back(y[1]);
   if (m->m_bPoQiQiangBei) px.push_back(b + m->Get_X0Po(d0)), py.push_back(-d0);
   for (int i : backPts) px.push_back(x[i]), py.push_back(y[i]);
   Get_PxPyXpYp(static_cast<int>(px.size()), px.data(), py.data(), yb, 1, back[kPx], back[kPy], back[kXp], back[kYp]);
-  if (m->m_bPoQiQiangBei && d0 > 0 && yf > 0) {
+  if (overSoil) {
     float ax[2] = {x[1], b + m->Get_X0Po(d0)}, ay[2] = {y[1], -d0};
     ShuiLi a = {};
-    Get_PxPyXpYp(2, ax, ay, yf, 1, a[kPx], a[kPy], a[kXp], a[kYp]);
+    Get_PxPyXpYp(2, ax, ay, fromSoilTop ? yf : std::max(yf, yb), 1, a[kPx], a[kPy], a[kXp], a[kYp]);
     const float dX = back[kPx] + a[kPx], dY = back[kPy] + a[kPy];
     back[kYp] = (back[kPx] * back[kYp] + a[kPx] * a[kYp]) / (std::fabs(dX) < kTol ? kTol : dX);
     back[kXp] = (back[kPy] * back[kXp] + a[kPy] * a[kXp]) / (std::fabs(dY) < kTol ? kTol : dY);

@@ -818,6 +818,70 @@ TEST(BuildingSlopeGravityChecks, BackWaterOverASoilSurfaceBelowTheTopPushesOnThe
   }
 }
 
+TEST(BuildingSlopeGravityChecks, WaterOverALowerSoilSurfacePushesTheBackOnce) {
+  // The vertical back 6 m high, soil from 1 m below the top, face-side water over the top: the
+  // back above the soil holds one water, the higher of the two levels; below the soil the
+  // back-side water alone. Px by hand: 10·∫(level − y) over each part.
+  struct Case {
+    float yb, yf, Px;
+  } cases[] = {
+      {0.5f, 0.5f, 10 * (6.5f * 6.5f - 0.25f) / 2},     // one level over both: 210, not 220
+      {-0.5f, 1, 10 * (1 + 2) / 2.0f + 10 * (0.5f + 5.5f) / 2 * 5},  // face higher: 15 + 150
+      {1, 0.5f, 10 * (7 * 7 - 1) / 2.0f},                // back higher: 240, not 250
+      {-2, 0.5f, 10 * (0.5f + 1.5f) / 2 + 10 * 4 * 4 / 2.0f},  // no back water over the soil: 90
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 1;
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = c.yb, m.m_fShuiWei_Wai = c.yf;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
+    CJPDTQ_ZhongLi copy = m;
+    Water(j, &copy, face, back, base, top);
+    EXPECT_NEAR(std::fabs(back[kPx]), c.Px, 0.05) << c.yb << " " << c.yf;
+  }
+  // One level 0.5 m over the top on both sides: the pressure acts at ∫p·y / ∫p from 0 to −6.
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 1;
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = m.m_fShuiWei_Wai = 0.5f;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
+  Water(j, &m, face, back, base, top);
+  EXPECT_NEAR(back[kYp], -810.0f / 210, 0.005);
+}
+
+TEST(BuildingSlopeGravityChecks, SaturatedSoilPressureAlreadyCarriesTheBackWater) {
+  // Water 2 m below the top of the 6 m back, Rankine (Ka 1/3). Taken apart, the fill below the
+  // water weighs γ' 8 (Ea 81.333 kN) and the water pushes 10·4²/2 = 80 kN; taken together it
+  // weighs 18 all the way down (Ea 108 kN), which holds the water: none is added on the back.
+  // The uplift under the base is no part of the soil pressure: 0.7 × 10·4/2 × 3 = 42 kN either way.
+  struct Case {
+    int method;  // 1 water and soil apart, 0 together
+    float Ea, back;
+    const char* row;
+  } cases[] = {{1, 81.333f, 80, "\t墙背坡侧:       -80.00       0.00       3.00      -4.67 \n"},
+               {0, 108, 0, "\t墙背坡侧:         0.00       0.00       3.00       0.00 \n"}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2, m.m_fShuiWei_Wai = -20;
+    m.m_nShuiMethod = c.method;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi pressed = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &pressed));
+    EXPECT_NEAR(j.m_fEx, c.Ea, 0.005) << c.method;
+    RecordedBook book;
+    CJPDTQ_ZhongLi copy = m;
+    int n = 0;
+    j.LiXi_JiSuan(&copy, n, &book);
+    EXPECT_NEAR(std::fabs(j.m_ShuiBei[kPx]), c.back, 0.005) << c.method;
+    EXPECT_NEAR(j.m_ShuiDi[kPy], 42, 0.005) << c.method;
+    EXPECT_TRUE(book.Has(c.row)) << c.method << book.text;
+  }
+}
+
 TEST(BuildingSlopeGravityChecks, TheSectionLeverArmsCloseTheirParagraphWhereverThePressureWasFound) {
   // On the back itself (Rankine on an upright back) and on a line behind it (a leaning back):
   // the lever-arm line of a section ends its paragraph with an empty line either way.
@@ -886,6 +950,29 @@ TEST(BuildingSlopeGravityChecks, SoilRestingOnTheTopAndBehindTheBackAndTheWaterO
   EXPECT_NEAR(top[kXp], 1.3, 1e-4);
   EXPECT_NEAR(std::fabs(back[kPx]), 211.25, 0.05);
   EXPECT_NEAR(back[kYp], 0.5 - 6.5 * 2 / 3, 0.005);
+}
+
+TEST(BuildingSlopeGravityChecks, MasonryShearFactorOfTheUnitKind) {
+  // σ0 = 100/1 kPa over f 2.5 MPa; α by the unit kind (any kind but the first is block masonry,
+  // as a file may hold any number there) and by the wall-weight factor.
+  struct Case {
+    int kind;
+    float gG, alpha, mu;
+  } cases[] = {{0, 1.35f, 0.64f, 0.23f - 0.065f * 100 / 2500}, {1, 1.35f, 0.66f, 0.23f - 0.065f * 100 / 2500},
+               {2, 1.35f, 0.66f, 0.23f - 0.065f * 100 / 2500}, {0, 1.2f, 0.60f, 0.26f - 0.082f * 100 / 2500},
+               {1, 1.2f, 0.64f, 0.26f - 0.082f * 100 / 2500},  {2, 1.2f, 0.64f, 0.26f - 0.082f * 100 / 2500}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nCaiLiao = 0, m.m_fQiTi_f = 2.5f, m.m_fQiTi_fv = 0.1f, m.m_nFlagA = c.kind;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    j.m_fFX_QiangZhong = c.gG, j.m_fTiGao_Jian = 1;
+    float S, R;
+    j.BodyShear(&m, 100, 10, 1, false, 1, S, R, nullptr);
+    EXPECT_TRUE(book.Has(CStringFormat("修正系数α = %.3f\n", c.alpha).GetString())) << c.kind << book.text;
+    EXPECT_NEAR(R, 100 + c.alpha * c.mu * 100, 1e-3) << c.kind << " " << c.gG;
+  }
 }
 
 TEST(BuildingSlopeGravityChecks, BodyStabilityFactors) {
@@ -1001,23 +1088,23 @@ TEST(BuildingSlopeGravityChecks, CrackWidthOfARectangle) {
   const int held = G_guifan;
   G_guifan = 2010;
   CJPDTQ_JiSuan_Base j;
-  // GB 50010: b 1000, h 500, a_s 50, 1000 mm² of 20 mm bars, C30, Mk 100 kN·m: σs 255.4 MPa,
+  // GB 50010: b 1000, h 500, a_s 50, 1000 mm² of 20 mm bars, C30, Mk 100 kN·m (10⁸ N·mm): σs 255.4 MPa,
   // ρte 0.01, ψ 0.588, cover 40: w = 1.9ψσs/Es(1.9c + 0.08d/ρte) = 0.337 mm.
   float w, r1;
   int r2;
-  ASSERT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w, r1, r2), 1);
+  ASSERT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100e6f, 30, 3, w, r1, r2), 1);
   EXPECT_NEAR(r1, 255.4, 0.5);
   EXPECT_NEAR(w, 0.337, 0.007);
   EXPECT_EQ(r2, 0);
   float w2;
-  j.LieFengJS(2000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w2, r1, r2);
+  j.LieFengJS(2000, 20, 50, 1000, 500, 0, 0, 100e6f, 30, 3, w2, r1, r2);
   EXPECT_LT(w2, w);
   ASSERT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 0.0005f, 30, 3, w, r1, r2), 1);
   EXPECT_EQ(w, 0);
   EXPECT_FLOAT_EQ(CJPDTQ_JiSuan_Base::LieFengCover(25, 20), 20);
   EXPECT_FLOAT_EQ(CJPDTQ_JiSuan_Base::LieFengCover(90, 20), 65);
   ClearMessageLog();
-  j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 99, 3, w, r1, r2);
+  j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100e6f, 99, 3, w, r1, r2);
   bool said = false;
   for (auto& m : MessageLog()) said = said || m.text.Find("混凝土标号 = 99。错误!") != -1;
   EXPECT_TRUE(said);
@@ -1025,7 +1112,7 @@ TEST(BuildingSlopeGravityChecks, CrackWidthOfARectangle) {
   // calculation goes on.
   G_guifan = 1974;
   ClearMessageLog();
-  EXPECT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w, r1, r2), 1);
+  EXPECT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100e6f, 30, 3, w, r1, r2), 1);
   EXPECT_EQ(w, 0);
   said = false;
   for (auto& m : MessageLog()) said = said || m.text.Find("规范版本错误!") != -1;
@@ -1368,6 +1455,60 @@ TEST(BuildingSlopeCantilever, StemMomentIsThatOfThePressureAboveTheSection) {
   EXPECT_NEAR(j.m_JMXB[0][0].V, 6 * 16 / 2.0 * m.m_fZhongYaoXing, 0.05);
 }
 
+TEST(BuildingSlopeCantilever, TheStemTakesNoBackWaterWhereTheSoilPressureHoldsIt) {
+  // The stem at 4 m under a fixed soil pressure (48 kN above the section, as the test above),
+  // back-side water 1 m below the top (head 3 m: 45 kN, 45 kN·m): taken apart from the soil it is
+  // added, taken together it is in the soil pressure already; face-side water 2 m above the
+  // section relieves it either way (20 kN, 13.333 kN·m).
+  struct Case {
+    int method;
+    float face, Vw, Mw;
+  } cases[] = {{1, -20, 45, 45}, {0, -20, 0, 0}, {1, -2, 45 - 20, 45 - 40 / 3.0f}, {0, -2, -20, -40 / 3.0f}};
+  for (const Case& c : cases) {
+    CJPDTQ_XuanBi m = Cantilever();
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -1, m.m_fShuiWei_Wai = c.face;
+    m.m_nShuiMethod = c.method;
+    CJPDTQ_JiSuan_XB j;
+    j.m_pJPDTQ = &m;
+    j.m_nTuYaLiFangFa = 1;
+    j.Set_JSCS();
+    j.Set_FenXiangXiShu(&m, 0);
+    j.m_nTYL = 2;
+    j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -8.5f;
+    j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = 0, j.m_fTYL_Shang[1] = 51, j.m_fTYL_Xia[1] = 0;
+    j.m_fSita_HeLi = 0;
+    CJPDTQ_XuanBi copy = m;
+    j.JieMian_YanSuan(&copy, 4, 0);
+    const float g0 = m.m_fZhongYaoXing, fw = j.m_fFX_ShuiYaLi;
+    EXPECT_NEAR(j.m_JMXB[0][0].V, std::fabs(48 + c.Vw * fw) * g0, 0.05) << c.method << " " << c.face;
+    EXPECT_NEAR(j.m_JMXB[0][0].M, std::fabs(64 + c.Mw * fw) * g0, 0.05) << c.method << " " << c.face;
+  }
+}
+
+TEST(BuildingSlopeCantilever, FaceWaterOverTheTopDoesNotPushTheBackTwiceAboveTheSoil) {
+  // Soil from 1 m below the top of the stem's back. With the back-side level at or above the
+  // face side's, the back above the soil holds the back-side water alone: the face water over
+  // the top adds nothing there (before, the back's top metre took both, 10 kN more at 0.5 m).
+  for (float level : {0.5f, 1.0f}) {
+    CDTQ_JiSuan::ShuiLi back[2] = {};
+    for (int k = 0; k < 2; ++k) {
+      CJPDTQ_XuanBi m = Cantilever();
+      m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 1;
+      m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = level;
+      m.m_fShuiWei_Wai = k == 0 ? -20 : 0.5f;
+      CJPDTQ_JiSuan_XB j;
+      j.m_pJPDTQ = &m;
+      j.m_nTuYaLiFangFa = 1;
+      j.Set_JSCS();
+      j.Set_FenXiangXiShu(&m, 0);
+      CDTQ_JiSuan::ShuiLi face = {}, base = {}, top = {};
+      Water(j, &m, face, back[k], base, top);
+    }
+    EXPECT_NEAR(back[1][kPx], back[0][kPx], 0.01) << level;
+    EXPECT_NEAR(back[1][kYp], back[0][kYp], 0.001) << level;
+  }
+}
+
 // ---------------------------------------------------------------- counterfort wall
 
 template <class T>
@@ -1685,7 +1826,7 @@ TEST(BuildingSlopeBalanceWeight, AKeyHoldsTheThrustOfBothWalls) {
   Prepare(j, m);
   CJPDTQ_HengZhong copy = m;
   ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
-  ASSERT_GT(j.m_fEx_Xia, 1);
+  ASSERT_GT(j.m_fEx_XiaQiang, 1);
   copy = m;
   j.HuaYi_YanSuan(&copy);
   const CTuSunDesign d = j.m_TuSun[0];
@@ -1737,7 +1878,7 @@ TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatfor
   float x[40], y[40];
   m.GetQiangJiaoDian(x, y);
   const float H = -y[7];
-  EXPECT_NEAR(j.m_fEa + j.m_fEa_Xia, 0.5 / 3 * 18 * H * H, 0.1);
+  EXPECT_NEAR(j.m_fEa + j.m_fEa_XiaQiang, 0.5 / 3 * 18 * H * H, 0.1);
   copy = m;
   int n = 0;
   j.LiXi_JiSuan(&copy, n, nullptr);
@@ -1745,6 +1886,29 @@ TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatfor
   // The two triangles either side of the imaginary back, 3.706 and 2.55 m².
   EXPECT_NEAR(j.m_fXs1, (3.706 * (0.66 + 2 * 2.84) / 3 + 2.55 * (0.66 + 1.34 + 2.84) / 3) / 6.256, 0.005);
   EXPECT_NEAR(j.m_fYs1, (3.706 * -3.4 / 3 + 2.55 * -6.8 / 3) / 6.256, 0.005);
+}
+
+TEST(BuildingSlopeBalanceWeight, FaceWaterOverTheTopDoesNotPushTheBackTwiceAboveTheFill) {
+  // The fill starts 1 m below the top of the upper back. Back-side water 0.5 m over the top: with
+  // the face side at the same level the back holds that water alone (as with the face water low);
+  // with the face side 1 m over the top the top metre takes the face side's level instead,
+  // 10·∫(1 − 0.5) = 5 kN more, not the face side's whole 10·(1 + 2)/2 = 15 kN on top of it.
+  struct Case {
+    float face, more;
+  } cases[] = {{0.5f, 0}, {1, 5}};
+  auto back = [](float face) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 1;
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = 0.5f, m.m_fShuiWei_Wai = face;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CDTQ_JiSuan::ShuiLi f = {}, b = {}, d = {}, t = {};
+    Water(j, &m, f, b, d, t);
+    return std::fabs(b[kPx]);
+  };
+  const float low = back(-20);
+  ASSERT_GT(low, 100);
+  for (const Case& c : cases) EXPECT_NEAR(back(c.face) - low, c.more, 0.01) << c.face;
 }
 
 TEST(BuildingSlopeBalanceWeight, PlatformFillWeighsTheLayersDownToThePlatform) {
@@ -1828,7 +1992,7 @@ TEST(BuildingSlopeBalanceWeight, TrialWedgeLowerWallTurnsTheUpperThrustByTheFill
                                 std::fabs(j.m_TuYaLi2.m_fR2), j.m_TuYaLi2.m_fSita2, s, R, 30);
   ASSERT_GT(Ea, 10);
   EXPECT_NEAR(j.m_fEa_Xia_ZD, Ea * m.m_fZengDaXiShu, 0.01);
-  EXPECT_NEAR(j.m_fEa_Xia, Ea * m.m_fZengDaXiShu, 0.01);
+  EXPECT_NEAR(j.m_fEa_XiaQiang, Ea * m.m_fZengDaXiShu, 0.01);
 }
 
 TEST(BuildingSlopeBalanceWeight, LowerWallTakesTheLimitedFillOnlyWhereItGivesMore) {
@@ -1968,7 +2132,7 @@ TEST(BuildingSlopeBalanceWeight, RunChecksTheUpperWallBeforeTheBody) {
       at = p;
     }
     EXPECT_GT(j.m_fEa, 0) << c.method;
-    EXPECT_GT(j.m_fEa_Xia, 0) << c.method;
+    EXPECT_GT(j.m_fEa_XiaQiang, 0) << c.method;
     EXPECT_GT(j.m_fHY_K[0], 0) << c.method;
     EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"hz_HZ_TYL1.DXF", "hz_HZ_TYL2.DXF"})) << c.method;
   }
@@ -2404,9 +2568,9 @@ TEST(BuildingSlopeRock, BalanceWeightPlaneFromTheWallTopCarriesNoWedge) {
     copy.ResetCragwedge(), plain.ResetCragwedge();
     j.Cal_YanShiYaLi(0, -1, &copy);
     k.Cal_YanShiYaLi(0, -1, &plain);
-    ASSERT_GT(k.m_fEa_Xia, 1) << crack;
+    ASSERT_GT(k.m_fEa_XiaQiang, 1) << crack;
     EXPECT_EQ(copy.m_bZengDaKongZhi, 0) << crack;
-    EXPECT_NEAR(j.m_fEa_Xia, k.m_fEa_Xia, 0.01) << crack;
+    EXPECT_NEAR(j.m_fEa_XiaQiang, k.m_fEa_XiaQiang, 0.01) << crack;
     EXPECT_NEAR(j.m_fEa, k.m_fEa, 0.01) << crack;
     ASSERT_EQ(j.m_nTYL, k.m_nTYL) << crack;
     for (int i = 0; i < j.m_nTYL; ++i) {
@@ -2435,10 +2599,10 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     EXPECT_TRUE(r.book.Has("计算上墙主动岩石压力"));
     EXPECT_TRUE(r.book.Has("截取得到下墙岩石压力"));
     EXPECT_GT(j.m_fEa, 0);
-    EXPECT_GT(j.m_fEa_Xia, 0);
+    EXPECT_GT(j.m_fEa_XiaQiang, 0);
     // After the run the core's lower-wall record carries the cut lower wall.
-    EXPECT_FLOAT_EQ(j.m_fEa_XiaQiang, j.m_fEa_Xia);
-    EXPECT_FLOAT_EQ(j.m_fEx_XiaQiang, j.m_fEx_Xia);
+    EXPECT_FLOAT_EQ(j.m_fEa_XiaQiang, j.m_fEa_Xia_ZD * m.m_fTiaoZhengXiShu);
+    EXPECT_FLOAT_EQ(j.m_fEx_XiaQiang, j.m_fEx_Xia_ZD * m.m_fTiaoZhengXiShu);
     EXPECT_EQ(r.Dxf().size(), 2u);
   }
   {
@@ -2491,7 +2655,7 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     j.Cal_YanShiYaLi(0, -1, &copy);
     k.Cal_YanShiYaLi(0, -1, &plain);
     EXPECT_EQ(copy.m_bZengDaKongZhi, 0) << crack;
-    EXPECT_NEAR(j.m_fEa_Xia, k.m_fEa_Xia, 0.01) << crack;
+    EXPECT_NEAR(j.m_fEa_XiaQiang, k.m_fEa_XiaQiang, 0.01) << crack;
     EXPECT_NEAR(j.m_fEa, k.m_fEa, 0.01) << crack;
     ASSERT_EQ(j.m_nTYL, k.m_nTYL) << crack;
     for (int i = 0; i < j.m_nTYL; ++i) EXPECT_NEAR(j.m_fTYL_Xia[i], k.m_fTYL_Xia[i], 0.01) << crack << " " << i;
@@ -2524,7 +2688,7 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     copy.ResetCragwedge();
     c.Cal_YanShiYaLi(0, -1, &copy);
     EXPECT_NEAR(c.m_fEa, m.m_fXiuZhengBeta1 * a.m_fEa, 0.01);
-    EXPECT_NEAR(c.m_fEa_Xia, m.m_fXiuZhengBeta1 * a.m_fEa_Xia, 0.01);
+    EXPECT_NEAR(c.m_fEa_XiaQiang, m.m_fXiuZhengBeta1 * a.m_fEa_XiaQiang, 0.01);
   }
 }
 
@@ -3335,6 +3499,32 @@ TEST(BuildingSlopeLattice, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) 
   EXPECT_NE(j.m_strError.Find("荷载组合数最多为8个"), -1);
 }
 
+// A caller that wants the book alone switches the drawings off: every combination is calculated
+// and written, no result drawing is left, and the run tells that it went combination by combination.
+TEST(BuildingSlopeLattice, WithTheDrawingsSwitchedOffTheBookIsWrittenAndNoDrawingIsLeft) {
+  WorkRun r;
+  CJPDTQ_GeGou g = Lattice(1, 1);
+  g.m_nTuYaLiMethod = JP_LANGKEN;
+  g.m_nZuHeNum = 2;
+  g.SetFileName("gg");
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 0;
+  EXPECT_EQ(j.m_bOneZuhe, 0);
+  j.m_bNoDraw = 1;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  EXPECT_TRUE(r.book.Has("一、【组合1】"));
+  EXPECT_TRUE(r.book.Has("二、【组合2】"));
+  EXPECT_TRUE(r.book.Has("锚杆(索)轴向拉力标准值"));
+  EXPECT_TRUE(r.Dxf().empty()) << r.Dxf().front();
+  EXPECT_EQ(j.m_bOneZuhe, 1);
+  // Switched on again, the same object draws both combinations.
+  j.m_bNoDraw = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"gg_GG_TYL1.DXF", "gg_GG_TYL2.DXF"}));
+}
+
 TEST(BuildingSlopeLattice, TheWaterParagraphTakesItsHeadsFromTheLatticeBottom) {
   // Face-side water 6 m and back-side water 4 m below the top, both sides counted: the heads over
   // the bottom of the lattice are its height less those depths.
@@ -3917,7 +4107,7 @@ TEST(BuildingSlopeResultDrawings, BalanceWeightRowSplitsForCoulombOnly) {
     if (c.split) {
       EXPECT_NEAR(TextY(t, "上墙土压力"), -1200, 1) << c.method;
       EXPECT_NEAR(TextY(t, "下墙土压力"), -1200, 1) << c.method;
-      EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.3fkN", j.m_fEa_Xia).GetString()))) << c.method;
+      EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.3fkN", j.m_fEa_XiaQiang).GetString()))) << c.method;
     } else {
       EXPECT_NEAR(TextY(t, "全墙土压力"), -1200, 1) << c.method;
       EXPECT_TRUE(std::isnan(TextY(t, "下墙土压力"))) << c.method;
@@ -3949,6 +4139,47 @@ TEST(BuildingSlopeResultDrawings, BalanceWeightCorrectedRankineDrawsTheWholeWall
   ASSERT_FALSE(t.empty()) << j.m_strError.GetString();
   EXPECT_TRUE(r.book.Has(CStringFormat("总水平力 = %.3f(kN)", whole).GetString())) << r.book.text;
   EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.3fkN", whole).GetString())));
+}
+
+// Asked for its resultants by any caller, the balance-weight calculation draws them from both
+// walls' records: the corrected Rankine's upper figure carries the whole wall's thrust (the
+// upper wall's part alone is what a single wall's figure would show), the lower figure the
+// lower wall's thrust of a searched plane.
+TEST(BuildingSlopeResultDrawings, BalanceWeightResultantsComeFromBothWallsRecords) {
+  auto texts = [](CJPDTQ_JiSuan_Base& j, CJPDTQ_Base* m, bool lower) {
+    std::unique_ptr<CBase_SGT> c(NewMemDxf());
+    c->New_MemDxf();
+    const int drawn = lower ? static_cast<CJPDTQ_JiSuan_HZ&>(j).Draw_TuYaLi_HeLi_Xia(m, c.get(), 27000, 0)
+                            : j.Draw_TuYaLi_HeLi(m, c.get(), 12000, 0);
+    EXPECT_EQ(drawn, 1);
+    std::vector<std::string> r;
+    for (const SketchText& t : SketchTexts(*c)) r.push_back(t.t);
+    return r;
+  };
+  auto has = [](const std::vector<std::string>& t, float kN) {
+    return std::count(t.begin(), t.end(), CStringFormat("%.3fkN", kN).GetString()) > 0;
+  };
+  {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nTuYaLiMethod = JP_XZ_LANGKEN;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CJPDTQ_HengZhong copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    ASSERT_GT(j.m_fEa1 - j.m_fEa, 1);
+    const auto t = texts(j, &copy, false);
+    EXPECT_TRUE(has(t, j.m_fEa1)) << j.m_fEa1;
+    EXPECT_FALSE(has(t, j.m_fEa)) << j.m_fEa;
+  }
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  m.m_nTuYaLiMethod = JP_KULUN, m.m_bKuLunSouSuo = 1;
+  CJPDTQ_JiSuan_HZ j;
+  Prepare(j, m);
+  CJPDTQ_HengZhong copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  ASSERT_GT(j.m_fEa_XiaQiang, 1);
+  EXPECT_TRUE(has(texts(j, &copy, false), j.m_fEa)) << j.m_fEa;
+  EXPECT_TRUE(has(texts(j, &copy, true), j.m_fEa_XiaQiang)) << j.m_fEa_XiaQiang;
 }
 
 // The lower wall's rupture plane is drawn at the angle its own wedge search found; a lower wall
@@ -4230,8 +4461,8 @@ TEST(BuildingSlopeLattice, TheCrackWidthTakesTheBarsOfTheStretchedSide) {
   ASSERT_GT(face, 1.5f * back);
   float stretched = 0, larger = 0, st = 0;
   int over = 0;
-  j.LieFengJS(back, 20, 50, 400, 800, 0, 0, -100, 30, 3, stretched, st, over);
-  j.LieFengJS(face, 20, 50, 400, 800, 0, 0, -100, 30, 3, larger, st, over);
+  j.LieFengJS(back, 20, 50, 400, 800, 0, 0, -100e6f, 30, 3, stretched, st, over);
+  j.LieFengJS(face, 20, 50, 400, 800, 0, 0, -100e6f, 30, 3, larger, st, over);
   EXPECT_NEAR(j.JieGuo(GG::Group(0, GG::kLieFeng))[0], stretched, 1e-6);
   EXPECT_GT(stretched, 3 * larger);
   EXPECT_EQ(j.m_dMaxLieFeng, std::fabs(j.JieGuo(GG::Group(0, GG::kLieFeng))[0]));
@@ -4310,7 +4541,8 @@ TEST(BuildingSlopeLattice, AFullRunWritesTheMemberTablesTheEnvelopeAndTheResultD
       float b = 0, h = 0, w = 0, st = 0;
       int over = 0;
       j.Get_BH(b, h, j.m_pFemData->m_cLineGJ[i]->m_nID);
-      j.LieFengJS(astl / 2 + (Mk > 0 ? face : back), 20, 50, b * 1000, h * 1000, 0, 0, Mk, 30, 3, w, st, over);
+      j.LieFengJS(astl / 2 + (Mk > 0 ? face : back), 20, 50, b * 1000, h * 1000, 0, 0, Mk * 1e6f, 30, 3, w, st,
+                  over);
       EXPECT_NEAR(j.JieGuo(GG::Group(P, GG::kLieFeng))[i], w, 1e-6) << i << " " << P;
       ++checked;
     }

@@ -269,6 +269,10 @@ class CDTQ_JiSuan {
   int m_bDiZhen = 0;
   CBase_SGT* m_pSGT = nullptr;
   CRTF* m_pRTF = nullptr;
+  // Set by a caller that wants the book without the result drawings; set by a wall type's
+  // one-combination step, so a caller can tell that a combination was run on its own.
+  int m_bNoDraw = 0;
+  int m_bOneZuhe = 0;
   // Forces of the current case (kN/m, m in the wall frame): wall body and foundation areas,
   // weights and centroids; the wall-base corners (1 heel side, 2 toe side) and width; the
   // seismic force on the wall and its point; the water groups.

@@ -120,12 +120,18 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_JieMianTab[5][kMaxGK][kMaxSec] = {};
   int m_nJieMianJianSec[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   int m_nJieMianOK[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  // The slabs' results by row and case, the toe's rows then the heel's: the slab root's design
-  // moment (heel: positive with tension on top), bars after the crack control, design shear and
-  // crack width, the same four at the haunch root, then the stirrups of the root and of the
-  // haunch root. Each slab's shear design at its root and haunch root.
-  float m_QiangZhiTab[10][kMaxGK] = {};
-  float m_QiangZhongTab[10][kMaxGK] = {};
+  // The slabs' results in one table by row and case, the toe's ten rows then the heel's ten
+  // (m_QiangZhongTab): the slab root's design moment (heel: positive with tension on top), bars
+  // after the crack control, design shear and crack width, the same four at the haunch root, then
+  // the stirrups of the root and of the haunch root. Each slab's shear design at its root and
+  // haunch root.
+  union {
+    float m_QiangZhiTab[20][kMaxGK] = {};
+    struct {
+      float m_fToeRows[10][kMaxGK];  // the toe's rows once more, only to place the heel's
+      float m_QiangZhongTab[10][kMaxGK];
+    };
+  };
   int m_nQiangZhiJian[2] = {}, m_nQiangZhongJian[2] = {};
   float m_fWSoilHeel = 0, m_fXSoilHeel = 0, m_fYSoilHeel = 0;  // the soil over the heel beyond the back haunch
   CDTQ_PJRes_XuanBi m_PJRes;

@@ -138,7 +138,7 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   int PeiJin(DTQ_PJ_I& sec, float as, float B, float H, float BT, float HT, float Q, float M, float, float Mc,
              int concrete, int barMain, int barShear, int outKind, float& As, float angle);
   // Crack width w (mm) of a rectangle s1 wide and s2 high (mm) with bars As (mm²) of diameter d
-  // at as (mm) under the service moment Mk (kN·m); r1 the bar stress, r2 1 when it exceeds the
+  // at as (mm) under the service moment Mk (N·mm); r1 the bar stress, r2 1 when it exceeds the
   // bars' strength. Unknown grades are reported and replaced; 0 for an edition the crack rules
   // do not know (reported, no width).
   int LieFengJS(float As, float d, float as, float s1, float s2, float, float, float Mk, int concrete, int bar,

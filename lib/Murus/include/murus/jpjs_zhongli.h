@@ -19,6 +19,11 @@ class CJPDTQ_HengZhong;
 class CJPDTQ_XuanBi;
 class CJPDTQ_FuBi;
 class CJPDTQ_ZhongLi_Base;
+class CJP_TuYaLiResultTu_HZ;
+
+// Water and soil taken together on a submerged soil slope: the fill below the back-side water
+// is weighed saturated, so its pressure on the back already carries that water.
+bool Murus_SoilHoldsBackWater(const CJPDTQ_Base& m);
 
 class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
  public:
@@ -287,6 +292,10 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   int Out_Result_Worst_JieMian_up(CRTF* rtf) override;
   // The row split into the upper and the lower wall (the title is the row's own).
   int Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title) override;
+  // The upper wall's resultant (the whole wall's where no plane splits the row) and the lower
+  // wall's, each on its own figure at (x0, y0) of canvas c.
+  int Draw_TuYaLi_HeLi(CJPDTQ_Base* m, CBase_SGT* c, float x0, float y0) override;
+  int Draw_TuYaLi_HeLi_Xia(CJPDTQ_Base* m, CBase_SGT* c, float x0, float y0);
   // ---- rock: the upper wall by the intact formula, the lower wall by the extended back
   int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
                          float& delta, float& q, float& c, float& xh, float& yh, float& xb, float& yb) override;
@@ -307,10 +316,11 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   float m_fH_Zong = 0, m_fH_Shang = 0, m_fAlfa1 = 0, m_fAlfa_Xia = 0, m_fAlfa_i = 0, m_fFai_T = 0, m_fN0 = 0;
   // Vertical pressure on the real upper back (final, active, at rest).
   float m_fEy_Bei = 0, m_fEy_Bei_ZD = 0, m_fEy_Bei_JZ = 0;
-  // Lower-wall resultants: active, at rest and final (Zy above the lower back's foot).
+  // Lower-wall resultants, active and at rest (Zy above the lower back's foot); the final one is
+  // the core's lower-wall record, with its point's x here.
   float m_fEa_Xia_ZD = 0, m_fEx_Xia_ZD = 0, m_fEy_Xia_ZD = 0, m_fXa_Xia_ZD = 0, m_fZy_Xia_ZD = 0;
   float m_fEa_Xia_JZ = 0, m_fEx_Xia_JZ = 0, m_fEy_Xia_JZ = 0, m_fXa_Xia_JZ = 0, m_fZy_Xia_JZ = 0;
-  float m_fEa_Xia = 0, m_fEx_Xia = 0, m_fEy_Xia = 0, m_fXa_Xia = 0, m_fZy_Xia = 0;
+  float m_fXa_Xia = 0;
   // Upper-wall section at the platform per combination: e, compression, shear and the inclined
   // section (demand, capacity); width.
   float m_fUp_e[kGK] = {}, m_fUp_NS[kGK] = {}, m_fUp_NR[kGK] = {}, m_fUp_VS[kGK] = {}, m_fUp_VR[kGK] = {};
@@ -324,6 +334,8 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   CJPDTQ_HengZhong* HZ(CJPDTQ_Base* m) const;
   void Heights(CJPDTQ_Base* m, float h, float& H, float& x7, float& y7, float& x3, float& y3);
   void RtfEa2(float Ea, float Ex, float Ey, float Zy);
+  // The row's view of both walls' last pressure.
+  void FillPressureRow(CJP_TuYaLiResultTu_HZ& v) const;
   // The lower wall cut from the whole-wall pressure (Ea, Ex, Ey at Zy above the foot) on an
   // extended back of height Hp whose top part he lies above the platform; hs0 shifts Zy.
   void CutLower(float Ea, float Ex, float Ey, float Zy, float Hp, float he, float hs0, float x7, float y3, float y7);
