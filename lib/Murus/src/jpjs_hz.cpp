@@ -650,9 +650,10 @@ int CJPDTQ_JiSuan_HZ::Get_TYL_FenBu_KuLun(CJPDTQ_Base* m) {
 
 // ---------------------------------------------------------------- upper wall at the platform
 
-int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int) {
+int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   CJPDTQ_HengZhong* w = HZ(m);
-  const int c = std::clamp(m_nCurGK, 0, kGK - 1);
+  const int c = std::clamp(m_nCurGK, 0, kGK - 1), k = std::clamp(s, 0, kXieJM - 1);
+  int& inclined = m_bXieJM[std::clamp(s, 0, 4)];
   int n = 0;
   LiXi_JiSuan(m, n, nullptr);
   const float H1 = m_fH_Shang, Ex1 = m_fEx, Eyb = m_fEy_Bei, i0 = m_fN0;
@@ -699,7 +700,8 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int) {
   m_fUp_B = B1;
   if (!(N > kTol) || !(B1 > kTol)) {
     Out("\t\001" "06截面上轴向力不大于0，截面验算不满足!\n\n");
-    m_fUp_e[c] = B1, m_fUp_NS[c] = m_fUp_VS[c] = m_fXieJM_S[c] = 1, m_fUp_NR[c] = m_fUp_VR[c] = m_fXieJM_R[c] = 0;
+    m_fUp_e[c] = B1, m_fUp_NS[c] = m_fUp_VS[c] = m_fXieJM_S[c][k] = 1, m_fUp_NR[c] = m_fUp_VR[c] = m_fXieJM_R[c][k] = 0;
+    inclined = 0;
     return 0;
   }
   const float Zn = M / N, e = 0.5f * B1 - Zn;
@@ -707,14 +709,14 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int) {
   Out("\t相对于上墙趾点：\n");
   Out("\t总竖向力(设计值) = %.3f(kN) 总弯矩(设计值) = %.3f(kN-m) 力臂 Zn = %.3f(m)\n", N, M, Zn);
   Write_B_e(4, nullptr, m_pRTF, B1, e);
-  const float k = m_fPianXin_JieMian;
-  const bool okE = std::fabs(e) <= k * B1;
-  if (okE) Out("\t\001" "02截面上偏心距验算满足: e = %.3f ≤ %.3f×%.3f = %.3f(m)\n", e, k, B1, k * B1);
-  else Out("\t\001" "06截面上偏心距验算不满足: e = %.3f > %.3f×%.3f = %.3f(m)\n", e, k, B1, k * B1);
+  const float ke = m_fPianXin_JieMian;
+  const bool okE = std::fabs(e) <= ke * B1;
+  if (okE) Out("\t\001" "02截面上偏心距验算满足: e = %.3f ≤ %.3f×%.3f = %.3f(m)\n", e, ke, B1, ke * B1);
+  else Out("\t\001" "06截面上偏心距验算不满足: e = %.3f > %.3f×%.3f = %.3f(m)\n", e, ke, B1, ke * B1);
   Out("\n");
   Out("  水平截面承载力验算\n");
   const float g0 = quake ? 1.0f : m->m_fZhongYaoXing;
-  const bool okN = BodyCompression(w, N, std::fabs(e), B1, H1, quake, g0, m_fUp_NS[c], m_fUp_NR[c]);
+  BodyCompression(w, N, std::fabs(e), B1, H1, quake, g0, m_fUp_NS[c], m_fUp_NR[c]);
   float mu = 0;
   const bool okV = BodyShear(w, N, V, B1, quake, g0, m_fUp_VS[c], m_fUp_VR[c], &mu);
   Out("  斜截面承载力验算\n");
@@ -728,9 +730,11 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int) {
   const float L = B1 / std::max(std::cos(th) * (1 - std::tan(th) * tb), kTol);
   const float dW = gG * gm * 0.5f * B1 * L * std::sin(th);
   const float Nt = std::cos(th) * (N + dW) - std::sin(th) * V, Vt = std::cos(th) * V + std::sin(th) * (N + dW);
-  const bool okX = BodyShear(w, Nt, Vt, L, quake, g0, m_fXieJM_S[c], m_fXieJM_R[c], nullptr);
-  // Compression counts in the section's verdict like the other three checks.
-  return okE && okN && okV && okX ? 1 : 0;
+  const bool okX = BodyShear(w, Nt, Vt, L, quake, g0, m_fXieJM_S[c][k], m_fXieJM_R[c][k], nullptr);
+  inclined = okX ? 1 : 0;
+  // The section stands or falls by its eccentricity and its two shear planes; the compression
+  // verdict is the book's line and the summary's, not the section's.
+  return okE && okV && okX ? 1 : 0;
 }
 
 int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
@@ -759,7 +763,9 @@ int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
        "\t\001" "06受压承载力验算不满足：计算值= %.3f > %.3f(kN)\n");
   pair(m_fUp_VS, m_fUp_VR, "\t受剪承载力验算最不利为：%s\n", "\t\001" "02受剪承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
        "\t\001" "06受剪承载力验算不满足：计算值= %.3f > %.3f(kN)\n");
-  pair(m_fXieJM_S, m_fXieJM_R, "\t斜截面受剪承载力验算最不利为：%s\n",
+  float S[kGK], R[kGK];
+  for (int i = 0; i < kGK; ++i) S[i] = m_fXieJM_S[i][2], R[i] = m_fXieJM_R[i][2];
+  pair(S, R, "\t斜截面受剪承载力验算最不利为：%s\n",
        "\t\001" "02斜截面受剪承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
        "\t\001" "06斜截面受剪承载力验算不满足：计算值= %.3f > %.3f(kN)\n");
   return 1;

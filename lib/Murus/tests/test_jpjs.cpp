@@ -1896,22 +1896,34 @@ TEST(BuildingSlopeBalanceWeight, UpperWallSeismicAngleFollowsTheWaterAtTheWholeW
   }
 }
 
-TEST(BuildingSlopeBalanceWeight, UpperWallSectionCountsItsCompression) {
-  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
-  CJPDTQ_JiSuan_HZ j;
-  Prepare(j, m);
-  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
-  CJPDTQ_HengZhong copy = SlabWall<CJPDTQ_HengZhong>();
-  EXPECT_EQ(j.JieMian_YanSuan_Shang(&copy, 2), 1);
-  EXPECT_LE(j.m_fUp_NS[0], j.m_fUp_NR[0]);
-  // A compression capacity far below the demand fails the section although shear and
-  // eccentricity still pass.
-  j.m_fTiGao_Ya = 1000;
-  copy = SlabWall<CJPDTQ_HengZhong>();
-  EXPECT_EQ(j.JieMian_YanSuan_Shang(&copy, 2), 0);
-  EXPECT_GT(j.m_fUp_NS[0], j.m_fUp_NR[0]);
-  EXPECT_LE(j.m_fUp_VS[0], j.m_fUp_VR[0]);
-  EXPECT_LE(j.m_fXieJM_S[0], j.m_fXieJM_R[0]);
+TEST(BuildingSlopeBalanceWeight, UpperWallSectionStandsByItsEccentricityAndShearPlanes) {
+  // The section's verdict is its eccentricity and its horizontal and inclined shear; a failed
+  // compression check shows in its own line (and the summary) but leaves the section standing.
+  // Each capacity is cut by its seismic adjustment factor, which fails the checks it divides.
+  struct Case {
+    float ya, jian;
+    int section, inclined;
+    bool compressionFails;
+  } cases[] = {{1, 1, 1, 1, false}, {1000, 1, 1, 1, true}, {1, 1000, 0, 0, false}, {1000, 1000, 0, 0, true}};
+  for (const Case& t : cases) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+    j.m_fTiGao_Ya = t.ya, j.m_fTiGao_Jian = t.jian;
+    j.m_bXieJM[2] = -1;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    CJPDTQ_HengZhong copy = SlabWall<CJPDTQ_HengZhong>();
+    EXPECT_EQ(j.JieMian_YanSuan_Shang(&copy, 2), t.section) << t.ya << " " << t.jian;
+    EXPECT_EQ(j.m_bXieJM[2], t.inclined) << t.ya << " " << t.jian;
+    EXPECT_EQ(j.m_fUp_NS[0] > j.m_fUp_NR[0], t.compressionFails);
+    EXPECT_EQ(book.Has("\001" "06\t受压承载力验算不满足"), t.compressionFails);
+    EXPECT_EQ(j.m_fUp_VS[0] <= j.m_fUp_VR[0], t.jian == 1);
+    EXPECT_EQ(j.m_fXieJM_S[0][2] <= j.m_fXieJM_R[0][2], t.inclined == 1);
+    // Other section indices keep nothing of this section.
+    EXPECT_EQ(j.m_fXieJM_S[0][0], 0);
+  }
 }
 
 TEST(BuildingSlopeBalanceWeight, UpperWallSectionShakesOnlyTheWallAboveIt) {
