@@ -184,12 +184,7 @@ int CJPDTQ_JiSuan_HZ::Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, fl
   if (!s) return 0;
   CJPDTQ_HengZhong c = *s;
   if (depth > 0) c.m_fH = depth, c.m_nJiChuLeiXing = 0;
-  // The copy's outline moves the platform corners; the force system keeps the item's.
-  const float k[7] = {m_fTaiNei_X, m_fTaiNei_Y, m_fTaiWai_X, m_fTaiWai_Y, m_fX78, m_fX7, m_fY7};
-  const int r = CJPDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(&c, m_pJPDTQ->Get_H_Qiang(), F, Fv, x, y);
-  m_fTaiNei_X = k[0], m_fTaiNei_Y = k[1], m_fTaiWai_X = k[2], m_fTaiWai_Y = k[3];
-  m_fX78 = k[4], m_fX7 = k[5], m_fY7 = k[6];
-  return r;
+  return CJPDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(&c, m_pJPDTQ->Get_H_Qiang(), F, Fv, x, y);
 }
 
 // ---------------------------------------------------------------- sums
