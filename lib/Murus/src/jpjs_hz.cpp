@@ -985,10 +985,13 @@ int CJPDTQ_JiSuan_HZ::Merge_YanShiYaLi_ZhuDongJingZhi(int, float h, CJPDTQ_Base*
     m_fEa = b1 * m_fEa_ZD, m_fEx = b1 * m_fEx_ZD, m_fEy = b1 * m_fEy_ZD, m_fEy_Bei = b1 * m_fEy_Bei_ZD;
     m_fEa_Xia = b1 * m_fEa_Xia_ZD, m_fEx_Xia = b1 * m_fEx_Xia_ZD, m_fEy_Xia = b1 * m_fEy_Xia_ZD;
   } else {
-    m_fEx = std::max(1.4f * m_fEx_ZD, b0 * m_fEx_JZ), m_fEy = std::max(1.4f * m_fEy_ZD, b0 * m_fEy_JZ);
-    m_fEa = std::hypot(m_fEx, m_fEy), m_fEy_Bei = std::max(1.4f * m_fEy_Bei_ZD, b0 * m_fEy_Bei_JZ);
-    m_fEx_Xia = std::max(1.4f * m_fEx_Xia_ZD, b0 * m_fEx_Xia_JZ);
-    m_fEy_Xia = std::max(1.4f * m_fEy_Xia_ZD, b0 * m_fEy_Xia_JZ);
+    // The at-rest pressure is taken reduced, and stays so in its records.
+    m_fEa_JZ *= b0, m_fEx_JZ *= b0, m_fEy_JZ *= b0, m_fEy_Bei_JZ *= b0;
+    m_fEa_Xia_JZ *= b0, m_fEx_Xia_JZ *= b0, m_fEy_Xia_JZ *= b0;
+    m_fEx = std::max(1.4f * m_fEx_ZD, m_fEx_JZ), m_fEy = std::max(1.4f * m_fEy_ZD, m_fEy_JZ);
+    m_fEa = std::hypot(m_fEx, m_fEy), m_fEy_Bei = std::max(1.4f * m_fEy_Bei_ZD, m_fEy_Bei_JZ);
+    m_fEx_Xia = std::max(1.4f * m_fEx_Xia_ZD, m_fEx_Xia_JZ);
+    m_fEy_Xia = std::max(1.4f * m_fEy_Xia_ZD, m_fEy_Xia_JZ);
     m_fEa_Xia = std::hypot(m_fEx_Xia, m_fEy_Xia);
   }
   m_fZy = H1 / 3, m_fZx = x3 - std::tan(ai) * m_fZy;

@@ -2538,6 +2538,29 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     EXPECT_NEAR(c.m_fEa, m.m_fXiuZhengBeta1 * a.m_fEa, 0.01);
     EXPECT_NEAR(c.m_fEa_Xia, m.m_fXiuZhengBeta1 * a.m_fEa_Xia, 0.01);
   }
+  {
+    // Corrected rock pressure of the earlier editions: the at-rest pressure of both walls is
+    // reduced by β0 in its own records, and each component is the larger of 1.4 times the active
+    // one and the reduced at-rest one.
+    CJPDTQ_HengZhong m = rock();
+    m.m_nGuiFanBan = 0, m.m_fJingZhiBeta1 = 0.5f;
+    CJPDTQ_JiSuan_HZ a, r, c;
+    CJPDTQ_HengZhong copy = m;
+    Prepare(a, m), copy.ResetCragwedge(), a.Cal_YanShiYaLi(0, -1, &copy);
+    m.m_nYanShiYaLiMethod = JP_YS_JINGZHI;
+    copy = m;
+    Prepare(r, m), copy.ResetCragwedge(), r.Cal_YanShiYaLi(0, -1, &copy);
+    m.m_nYanShiYaLiMethod = JP_YS_XIUZHENG;
+    copy = m;
+    Prepare(c, m), copy.ResetCragwedge(), c.Cal_YanShiYaLi(0, -1, &copy);
+    ASSERT_GT(r.m_fEx_JZ, 1);
+    ASSERT_GT(r.m_fEx_Xia_JZ, 1);
+    EXPECT_NEAR(c.m_fEx_JZ, 0.5f * r.m_fEx_JZ, 0.01);
+    EXPECT_NEAR(c.m_fEx_Xia_JZ, 0.5f * r.m_fEx_Xia_JZ, 0.01);
+    EXPECT_NEAR(c.m_fEy_Xia_JZ, 0.5f * r.m_fEy_Xia_JZ, 0.01);
+    EXPECT_NEAR(c.m_fEx, std::max(1.4f * a.m_fEx_ZD, c.m_fEx_JZ), 0.01);
+    EXPECT_NEAR(c.m_fEx_Xia, std::max(1.4f * a.m_fEx_Xia_ZD, c.m_fEx_Xia_JZ), 0.01);
+  }
 }
 
 // ---------------------------------------------------------------- plates
