@@ -658,7 +658,8 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   w->Check_XieTiaoXing();
   float x[40], y[40];
   w->GetQiangJiaoDian(x, y);
-  w->m_bQiangZhongTaiJie = 0, w->m_fB3 = w->m_fH3 = 0;
+  // The shear key and the heel enlargement belong to the lower wall.
+  w->m_bTuSun = 0, w->m_bQiangZhongTaiJie = 0, w->m_fB3 = w->m_fH3 = 0;
   float A, xc, yc;
   w->GetQiangJiHeCanShu(A, xc, yc);
   w->GetQiangJiaoDian(x, y);

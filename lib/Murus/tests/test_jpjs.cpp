@@ -1926,6 +1926,37 @@ TEST(BuildingSlopeBalanceWeight, UpperWallSectionStandsByItsEccentricityAndShear
   }
 }
 
+TEST(BuildingSlopeBalanceWeight, UpperWallSectionWeighsTheUpperWallAlone) {
+  // The shear key under the base and the heel enlargement lie below the platform: the upper
+  // wall's weight, its arm and the section's forces are those of the plain wall.
+  auto section = [](int key, float b3, float h3) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_bTuSun = key, m.m_fTuSun_BT1 = 0.5f, m.m_fTuSun_BT = 0.6f, m.m_fTuSun_HT = 0.5f;
+    m.m_bQiangZhongTaiJie = b3 > 0, m.m_fB3 = b3, m.m_fH3 = h3;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CJPDTQ_HengZhong copy = m;
+    EXPECT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    RecordedBook book;
+    j.m_pRTF = &book;
+    copy = m;
+    j.JieMian_YanSuan_Shang(&copy, 2);
+    const size_t at = book.text.find("  上墙作用力：");
+    EXPECT_NE(at, std::string::npos);
+    return book.text.substr(at);
+  };
+  const std::string plain = section(0, 0, 0);
+  ASSERT_NE(plain.find("\t重力Ws = "), std::string::npos);
+  struct Case {
+    int key;
+    float b3, h3;
+  } cases[] = {{1, 0, 0}, {0, 0.6f, 0.8f}, {1, 0.6f, 0.8f}};
+  for (const Case& c : cases) {
+    const std::string got = section(c.key, c.b3, c.h3);
+    EXPECT_TRUE(got == plain) << c.key << " " << c.b3 << "\n" << got.substr(0, 160) << "\n" << plain.substr(0, 160);
+  }
+}
+
 TEST(BuildingSlopeBalanceWeight, UpperWallSectionShakesOnlyTheWallAboveIt) {
   // Cz 0.25, Kh 0.2, no growth up the wall: the seismic force above the platform is 0.05 of the
   // upper wall's own weight, whatever toe step and inclined base the whole wall stands on.
