@@ -187,12 +187,7 @@ int CJPDTQ_JiSuan_HZ::Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, fl
   if (!s) return 0;
   CJPDTQ_HengZhong c = *s;
   if (depth > 0) c.m_fH = depth, c.m_nJiChuLeiXing = 0;
-  // The copy's outline moves the platform corners; the force system keeps the item's.
-  const float k[7] = {m_fTaiNei_X, m_fTaiNei_Y, m_fTaiWai_X, m_fTaiWai_Y, m_fX78, m_fX7, m_fY7};
-  const int r = CJPDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(&c, m_pJPDTQ->Get_H_Qiang(), F, Fv, x, y);
-  m_fTaiNei_X = k[0], m_fTaiNei_Y = k[1], m_fTaiWai_X = k[2], m_fTaiWai_Y = k[3];
-  m_fX78 = k[4], m_fX7 = k[5], m_fY7 = k[6];
-  return r;
+  return CJPDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(&c, m_pJPDTQ->Get_H_Qiang(), F, Fv, x, y);
 }
 
 // ---------------------------------------------------------------- sums
@@ -653,9 +648,10 @@ int CJPDTQ_JiSuan_HZ::Get_TYL_FenBu_KuLun(CJPDTQ_Base* m) {
 
 // ---------------------------------------------------------------- upper wall at the platform
 
-int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int) {
+int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   CJPDTQ_HengZhong* w = HZ(m);
-  const int c = std::clamp(m_nCurGK, 0, kGK - 1);
+  const int c = std::clamp(m_nCurGK, 0, kGK - 1), k = std::clamp(s, 0, kXieJM - 1);
+  int& inclined = m_bXieJM[std::clamp(s, 0, 4)];
   int n = 0;
   LiXi_JiSuan(m, n, nullptr);
   const float H1 = m_fH_Shang, Ex1 = m_fEx, Eyb = m_fEy_Bei, i0 = m_fN0;
@@ -665,7 +661,8 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int) {
   w->Check_XieTiaoXing();
   float x[40], y[40];
   w->GetQiangJiaoDian(x, y);
-  w->m_bQiangZhongTaiJie = 0, w->m_fB3 = w->m_fH3 = 0;
+  // The shear key and the heel enlargement belong to the lower wall.
+  w->m_bTuSun = 0, w->m_bQiangZhongTaiJie = 0, w->m_fB3 = w->m_fH3 = 0;
   float A, xc, yc;
   w->GetQiangJiHeCanShu(A, xc, yc);
   w->GetQiangJiaoDian(x, y);
@@ -702,7 +699,8 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int) {
   m_fUp_B = B1;
   if (!(N > kTol) || !(B1 > kTol)) {
     Out("\t\001" "06截面上轴向力不大于0，截面验算不满足!\n\n");
-    m_fUp_e[c] = B1, m_fUp_NS[c] = m_fUp_VS[c] = m_fXieJM_S[c] = 1, m_fUp_NR[c] = m_fUp_VR[c] = m_fXieJM_R[c] = 0;
+    m_fUp_e[c] = B1, m_fUp_NS[c] = m_fUp_VS[c] = m_fXieJM_S[c][k] = 1, m_fUp_NR[c] = m_fUp_VR[c] = m_fXieJM_R[c][k] = 0;
+    inclined = 0;
     return 0;
   }
   const float Zn = M / N, e = 0.5f * B1 - Zn;
@@ -710,14 +708,14 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int) {
   Out("\t相对于上墙趾点：\n");
   Out("\t总竖向力(设计值) = %.3f(kN) 总弯矩(设计值) = %.3f(kN-m) 力臂 Zn = %.3f(m)\n", N, M, Zn);
   Write_B_e(4, nullptr, m_pRTF, B1, e);
-  const float k = m_fPianXin_JieMian;
-  const bool okE = std::fabs(e) <= k * B1;
-  if (okE) Out("\t\001" "02截面上偏心距验算满足: e = %.3f ≤ %.3f×%.3f = %.3f(m)\n", e, k, B1, k * B1);
-  else Out("\t\001" "06截面上偏心距验算不满足: e = %.3f > %.3f×%.3f = %.3f(m)\n", e, k, B1, k * B1);
+  const float ke = m_fPianXin_JieMian;
+  const bool okE = std::fabs(e) <= ke * B1;
+  if (okE) Out("\t\001" "02截面上偏心距验算满足: e = %.3f ≤ %.3f×%.3f = %.3f(m)\n", e, ke, B1, ke * B1);
+  else Out("\t\001" "06截面上偏心距验算不满足: e = %.3f > %.3f×%.3f = %.3f(m)\n", e, ke, B1, ke * B1);
   Out("\n");
   Out("  水平截面承载力验算\n");
   const float g0 = quake ? 1.0f : m->m_fZhongYaoXing;
-  const bool okN = BodyCompression(w, N, std::fabs(e), B1, H1, quake, g0, m_fUp_NS[c], m_fUp_NR[c]);
+  BodyCompression(w, N, std::fabs(e), B1, H1, quake, g0, m_fUp_NS[c], m_fUp_NR[c]);
   float mu = 0;
   const bool okV = BodyShear(w, N, V, B1, quake, g0, m_fUp_VS[c], m_fUp_VR[c], &mu);
   Out("  斜截面承载力验算\n");
@@ -731,9 +729,11 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int) {
   const float L = B1 / std::max(std::cos(th) * (1 - std::tan(th) * tb), kTol);
   const float dW = gG * gm * 0.5f * B1 * L * std::sin(th);
   const float Nt = std::cos(th) * (N + dW) - std::sin(th) * V, Vt = std::cos(th) * V + std::sin(th) * (N + dW);
-  const bool okX = BodyShear(w, Nt, Vt, L, quake, g0, m_fXieJM_S[c], m_fXieJM_R[c], nullptr);
-  // Compression counts in the section's verdict like the other three checks.
-  return okE && okN && okV && okX ? 1 : 0;
+  const bool okX = BodyShear(w, Nt, Vt, L, quake, g0, m_fXieJM_S[c][k], m_fXieJM_R[c][k], nullptr);
+  inclined = okX ? 1 : 0;
+  // The section stands or falls by its eccentricity and its two shear planes; the compression
+  // verdict is the book's line and the summary's, not the section's.
+  return okE && okV && okX ? 1 : 0;
 }
 
 int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
@@ -762,7 +762,9 @@ int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
        "\t\001" "06受压承载力验算不满足：计算值= %.3f > %.3f(kN)\n");
   pair(m_fUp_VS, m_fUp_VR, "\t受剪承载力验算最不利为：%s\n", "\t\001" "02受剪承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
        "\t\001" "06受剪承载力验算不满足：计算值= %.3f > %.3f(kN)\n");
-  pair(m_fXieJM_S, m_fXieJM_R, "\t斜截面受剪承载力验算最不利为：%s\n",
+  float S[kGK], R[kGK];
+  for (int i = 0; i < kGK; ++i) S[i] = m_fXieJM_S[i][2], R[i] = m_fXieJM_R[i][2];
+  pair(S, R, "\t斜截面受剪承载力验算最不利为：%s\n",
        "\t\001" "02斜截面受剪承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
        "\t\001" "06斜截面受剪承载力验算不满足：计算值= %.3f > %.3f(kN)\n");
   return 1;
@@ -987,10 +989,13 @@ int CJPDTQ_JiSuan_HZ::Merge_YanShiYaLi_ZhuDongJingZhi(int, float h, CJPDTQ_Base*
     m_fEa = b1 * m_fEa_ZD, m_fEx = b1 * m_fEx_ZD, m_fEy = b1 * m_fEy_ZD, m_fEy_Bei = b1 * m_fEy_Bei_ZD;
     m_fEa_XiaQiang = b1 * m_fEa_Xia_ZD, m_fEx_XiaQiang = b1 * m_fEx_Xia_ZD, m_fEy_XiaQiang = b1 * m_fEy_Xia_ZD;
   } else {
-    m_fEx = std::max(1.4f * m_fEx_ZD, b0 * m_fEx_JZ), m_fEy = std::max(1.4f * m_fEy_ZD, b0 * m_fEy_JZ);
-    m_fEa = std::hypot(m_fEx, m_fEy), m_fEy_Bei = std::max(1.4f * m_fEy_Bei_ZD, b0 * m_fEy_Bei_JZ);
-    m_fEx_XiaQiang = std::max(1.4f * m_fEx_Xia_ZD, b0 * m_fEx_Xia_JZ);
-    m_fEy_XiaQiang = std::max(1.4f * m_fEy_Xia_ZD, b0 * m_fEy_Xia_JZ);
+    // The at-rest pressure is taken reduced, and stays so in its records.
+    m_fEa_JZ *= b0, m_fEx_JZ *= b0, m_fEy_JZ *= b0, m_fEy_Bei_JZ *= b0;
+    m_fEa_Xia_JZ *= b0, m_fEx_Xia_JZ *= b0, m_fEy_Xia_JZ *= b0;
+    m_fEx = std::max(1.4f * m_fEx_ZD, m_fEx_JZ), m_fEy = std::max(1.4f * m_fEy_ZD, m_fEy_JZ);
+    m_fEa = std::hypot(m_fEx, m_fEy), m_fEy_Bei = std::max(1.4f * m_fEy_Bei_ZD, m_fEy_Bei_JZ);
+    m_fEx_XiaQiang = std::max(1.4f * m_fEx_Xia_ZD, m_fEx_Xia_JZ);
+    m_fEy_XiaQiang = std::max(1.4f * m_fEy_Xia_ZD, m_fEy_Xia_JZ);
     m_fEa_XiaQiang = std::hypot(m_fEx_XiaQiang, m_fEy_XiaQiang);
   }
   m_fZy = H1 / 3, m_fZx = x3 - std::tan(ai) * m_fZy;

@@ -2060,22 +2060,65 @@ TEST(BuildingSlopeBalanceWeight, UpperWallSeismicAngleFollowsTheWaterAtTheWholeW
   }
 }
 
-TEST(BuildingSlopeBalanceWeight, UpperWallSectionCountsItsCompression) {
-  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
-  CJPDTQ_JiSuan_HZ j;
-  Prepare(j, m);
-  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
-  CJPDTQ_HengZhong copy = SlabWall<CJPDTQ_HengZhong>();
-  EXPECT_EQ(j.JieMian_YanSuan_Shang(&copy, 2), 1);
-  EXPECT_LE(j.m_fUp_NS[0], j.m_fUp_NR[0]);
-  // A compression capacity far below the demand fails the section although shear and
-  // eccentricity still pass.
-  j.m_fTiGao_Ya = 1000;
-  copy = SlabWall<CJPDTQ_HengZhong>();
-  EXPECT_EQ(j.JieMian_YanSuan_Shang(&copy, 2), 0);
-  EXPECT_GT(j.m_fUp_NS[0], j.m_fUp_NR[0]);
-  EXPECT_LE(j.m_fUp_VS[0], j.m_fUp_VR[0]);
-  EXPECT_LE(j.m_fXieJM_S[0], j.m_fXieJM_R[0]);
+TEST(BuildingSlopeBalanceWeight, UpperWallSectionStandsByItsEccentricityAndShearPlanes) {
+  // The section's verdict is its eccentricity and its horizontal and inclined shear; a failed
+  // compression check shows in its own line (and the summary) but leaves the section standing.
+  // Each capacity is cut by its seismic adjustment factor, which fails the checks it divides.
+  struct Case {
+    float ya, jian;
+    int section, inclined;
+    bool compressionFails;
+  } cases[] = {{1, 1, 1, 1, false}, {1000, 1, 1, 1, true}, {1, 1000, 0, 0, false}, {1000, 1000, 0, 0, true}};
+  for (const Case& t : cases) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+    j.m_fTiGao_Ya = t.ya, j.m_fTiGao_Jian = t.jian;
+    j.m_bXieJM[2] = -1;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    CJPDTQ_HengZhong copy = SlabWall<CJPDTQ_HengZhong>();
+    EXPECT_EQ(j.JieMian_YanSuan_Shang(&copy, 2), t.section) << t.ya << " " << t.jian;
+    EXPECT_EQ(j.m_bXieJM[2], t.inclined) << t.ya << " " << t.jian;
+    EXPECT_EQ(j.m_fUp_NS[0] > j.m_fUp_NR[0], t.compressionFails);
+    EXPECT_EQ(book.Has("\001" "06\t受压承载力验算不满足"), t.compressionFails);
+    EXPECT_EQ(j.m_fUp_VS[0] <= j.m_fUp_VR[0], t.jian == 1);
+    EXPECT_EQ(j.m_fXieJM_S[0][2] <= j.m_fXieJM_R[0][2], t.inclined == 1);
+    // Other section indices keep nothing of this section.
+    EXPECT_EQ(j.m_fXieJM_S[0][0], 0);
+  }
+}
+
+TEST(BuildingSlopeBalanceWeight, UpperWallSectionWeighsTheUpperWallAlone) {
+  // The shear key under the base and the heel enlargement lie below the platform: the upper
+  // wall's weight, its arm and the section's forces are those of the plain wall.
+  auto section = [](int key, float b3, float h3) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_bTuSun = key, m.m_fTuSun_BT1 = 0.5f, m.m_fTuSun_BT = 0.6f, m.m_fTuSun_HT = 0.5f;
+    m.m_bQiangZhongTaiJie = b3 > 0, m.m_fB3 = b3, m.m_fH3 = h3;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CJPDTQ_HengZhong copy = m;
+    EXPECT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    RecordedBook book;
+    j.m_pRTF = &book;
+    copy = m;
+    j.JieMian_YanSuan_Shang(&copy, 2);
+    const size_t at = book.text.find("  上墙作用力：");
+    EXPECT_NE(at, std::string::npos);
+    return book.text.substr(at);
+  };
+  const std::string plain = section(0, 0, 0);
+  ASSERT_NE(plain.find("\t重力Ws = "), std::string::npos);
+  struct Case {
+    int key;
+    float b3, h3;
+  } cases[] = {{1, 0, 0}, {0, 0.6f, 0.8f}, {1, 0.6f, 0.8f}};
+  for (const Case& c : cases) {
+    const std::string got = section(c.key, c.b3, c.h3);
+    EXPECT_TRUE(got == plain) << c.key << " " << c.b3 << "\n" << got.substr(0, 160) << "\n" << plain.substr(0, 160);
+  }
 }
 
 TEST(BuildingSlopeBalanceWeight, UpperWallSectionShakesOnlyTheWallAboveIt) {
@@ -2689,6 +2732,29 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     c.Cal_YanShiYaLi(0, -1, &copy);
     EXPECT_NEAR(c.m_fEa, m.m_fXiuZhengBeta1 * a.m_fEa, 0.01);
     EXPECT_NEAR(c.m_fEa_XiaQiang, m.m_fXiuZhengBeta1 * a.m_fEa_XiaQiang, 0.01);
+  }
+  {
+    // Corrected rock pressure of the earlier editions: the at-rest pressure of both walls is
+    // reduced by β0 in its own records, and each component is the larger of 1.4 times the active
+    // one and the reduced at-rest one.
+    CJPDTQ_HengZhong m = rock();
+    m.m_nGuiFanBan = 0, m.m_fJingZhiBeta1 = 0.5f;
+    CJPDTQ_JiSuan_HZ a, r, c;
+    CJPDTQ_HengZhong copy = m;
+    Prepare(a, m), copy.ResetCragwedge(), a.Cal_YanShiYaLi(0, -1, &copy);
+    m.m_nYanShiYaLiMethod = JP_YS_JINGZHI;
+    copy = m;
+    Prepare(r, m), copy.ResetCragwedge(), r.Cal_YanShiYaLi(0, -1, &copy);
+    m.m_nYanShiYaLiMethod = JP_YS_XIUZHENG;
+    copy = m;
+    Prepare(c, m), copy.ResetCragwedge(), c.Cal_YanShiYaLi(0, -1, &copy);
+    ASSERT_GT(r.m_fEx_JZ, 1);
+    ASSERT_GT(r.m_fEx_Xia_JZ, 1);
+    EXPECT_NEAR(c.m_fEx_JZ, 0.5f * r.m_fEx_JZ, 0.01);
+    EXPECT_NEAR(c.m_fEx_Xia_JZ, 0.5f * r.m_fEx_Xia_JZ, 0.01);
+    EXPECT_NEAR(c.m_fEy_Xia_JZ, 0.5f * r.m_fEy_Xia_JZ, 0.01);
+    EXPECT_NEAR(c.m_fEx, std::max(1.4f * a.m_fEx_ZD, c.m_fEx_JZ), 0.01);
+    EXPECT_NEAR(c.m_fEx_XiaQiang, std::max(1.4f * a.m_fEx_Xia_ZD, c.m_fEx_Xia_JZ), 0.01);
   }
 }
 

@@ -321,11 +321,15 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   float m_fEa_Xia_ZD = 0, m_fEx_Xia_ZD = 0, m_fEy_Xia_ZD = 0, m_fXa_Xia_ZD = 0, m_fZy_Xia_ZD = 0;
   float m_fEa_Xia_JZ = 0, m_fEx_Xia_JZ = 0, m_fEy_Xia_JZ = 0, m_fXa_Xia_JZ = 0, m_fZy_Xia_JZ = 0;
   float m_fXa_Xia = 0;
-  // Upper-wall section at the platform per combination: e, compression, shear and the inclined
-  // section (demand, capacity); width.
+  // Upper-wall section at the platform per combination: e, compression, shear (demand,
+  // capacity); width.
   float m_fUp_e[kGK] = {}, m_fUp_NS[kGK] = {}, m_fUp_NR[kGK] = {}, m_fUp_VS[kGK] = {}, m_fUp_VR[kGK] = {};
-  float m_fXieJM_S[kGK] = {}, m_fXieJM_R[kGK] = {};
   float m_fUp_B = 0;
+  // The inclined section through the platform's back corner, per combination and section index:
+  // design shear, resistance; its verdict per section index.
+  static constexpr int kXieJM = 15;
+  float m_fXieJM_S[kGK][kXieJM] = {}, m_fXieJM_R[kGK][kXieJM] = {};
+  int m_bXieJM[5] = {};
 
  private:
   int m_bHZ_JingZhi = 0;  // the Rankine shape run for the at-rest pressure
