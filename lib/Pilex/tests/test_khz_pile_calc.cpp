@@ -214,6 +214,37 @@ TEST(PileForces, MomentsAndDisplacementsEqualTheSupportLibrarysOnTheSameLoads) {
   EXPECT_NE(book.find(line), std::string::npos) << line;
 }
 
+// An anchor's prestress pulls the pile back toward the slide: the pile moves less toward
+// the face, and an anchor that the pile does not stretch carries its prestress alone.
+TEST(PileForces, AnchorPrestressPullsThePileBackTowardTheSlide) {
+  struct Row {
+    float thrust, prestress;
+  };
+  const Row rows[] = {{500, 0}, {500, 400}, {0, 400}};
+  float top[3], force[3];
+  for (int k = 0; k < 3; ++k) {
+    WorkFolder wf;
+    CKHZ_PinwallZhuang m = FreePile();
+    m.SetFileName("PF");
+    m.m_fTuiLi = rows[k].thrust;
+    m.m_nMaoGanNum = 1;
+    m.m_ZhiCheng[0].m_fJianJu = m.m_MaoGan[0].m_fShuJianJu = 1.0f;
+    m.m_ZhiCheng[0].m_fGangDu = m.m_MaoGan[0].m_fShuiPingGangDu = 20.0f;
+    m.m_ZhiCheng[0].m_fYuJiaLi = m.m_MaoGan[0].m_fYuJiaLi = rows[k].prestress;
+    CKHZ_JiSuan_PinwallZhuang calc;
+    ASSERT_EQ(calc.JiSuan(&m), 1) << k;
+    force[k] = m.m_MaoGan[0].m_fNeiLi[0];  // the thrust case
+    Probe p;
+    ASSERT_EQ(p.Case(m, 0), 1) << k;
+    top[k] = p.GetPoint(0).disp;
+  }
+  EXPECT_LT(top[0], 0.0f);
+  EXPECT_GT(top[1], top[0]);  // held back by the prestress
+  EXPECT_GT(top[2], 0.0f);    // with no thrust the prestress alone draws the top toward the slide
+  EXPECT_NEAR(force[2], 400.0f, 1e-3f);
+  EXPECT_GT(force[1], 400.0f);
+}
+
 TEST(PileRun, DefaultItemWritesItsBookAnchorsAndCaseDrawings) {
   WorkFolder wf;
   CKHZ_PinwallZhuang m;
