@@ -225,14 +225,14 @@ void CKHZ_JiSuan_PinwallZhuang::Write_NeiLi(CPile_ShuJu* d, FILE* fp) {
   pilex::pilecalc::WriteMaxima(*this, fp, "    最 大  位 移 = %.0f(mm)   \n");
   if (PointNum() == 0) return;
   if (own->m_fMaoSuoK > 0.00001f && fp)
-    fprintf_stored(fp, "    桩顶锚索水平拉力 = %.3f(kN)   \n", std::max(0.0f, own->m_fMaoSuoK * GetPoint(0).disp));
+    fprintf_stored(fp, "    桩顶锚索水平拉力 = %.3f(kN)   \n", std::max(0.0f, own->m_fMaoSuoK * GetPoint(0).Stretch()));
   float z = 0;
   const int gk = std::clamp(m_nGongKuang, 0, 2);
   for (int i = 0; i < std::clamp(own->m_nMaoGanNum, 0, CKHZ_PinwallZhuang::kMaxMaoGan); ++i) {
     z += own->m_ZhiCheng[i].m_fJianJu;
     const pilex::PilePoint p = GetPoint(NodeAt(z));
     // An anchor pulled from the pile carries its prestress only.
-    const float force = own->m_MaoGan[i].m_fYuJiaLi + std::max(0.0f, own->m_ZhiCheng[i].m_fGangDu * p.disp);
+    const float force = own->m_MaoGan[i].m_fYuJiaLi + std::max(0.0f, own->m_ZhiCheng[i].m_fGangDu * p.Stretch());
     own->m_MaoGan[i].m_fNeiLi[gk] = force;
     if (fp) fprintf_stored(fp, "    第%d道锚索水平拉力 = %.3f(kN)  距离桩顶%.3f(m)  \n", i + 1, force, p.z);
   }

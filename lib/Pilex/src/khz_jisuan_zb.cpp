@@ -177,7 +177,7 @@ void CKHZ_JiSuan_ZhuangBan::Write_NeiLi(CPile_ShuJu* d, FILE* fp) {
   if (PointNum() == 0) return;
   if (m_pModel->m_fMaoSuoK > 0.00001f)
     // The force the top spring took in the solution, pushing or pulling.
-    fprintf_stored(fp, "    锚索水平拉力 = %.3f(kN)   \n", m_pModel->m_fMaoSuoK * GetPoint(0).disp);
+    fprintf_stored(fp, "    锚索水平拉力 = %.3f(kN)   \n", m_pModel->m_fMaoSuoK * GetPoint(0).Stretch());
   fprintf_stored(fp, "      点号    距顶距离    弯矩        剪力        位移     土反力\n");
   fprintf_stored(fp, "                (m)      (kN-m)      (kN)        (mm)     (kPa)\n");
   for (int i = 0; i < PointNum(); ++i) {

@@ -198,9 +198,12 @@ PilePoint GetPoint(const C& self, int i) {
   const HPZ_NODE& nd = self.m_Hpz->node[i];
   PilePoint p;
   p.z = nd.depth;
+  // The solution loads the retained side negatively, so its moment, shear, displacement
+  // and reaction are read as they stand: a positive moment puts the back in tension and a
+  // pile pushed toward the face moves by a negative displacement.
   p.M = (nd.m_above[0] + nd.m_below[0]) / 2;
-  p.V = std::fabs(nd.q_above[0]) >= std::fabs(nd.q_below[0]) ? -nd.q_above[0] : -nd.q_below[0];
-  p.disp = -nd.disp[0];
+  p.V = std::fabs(nd.q_above[0]) >= std::fabs(nd.q_below[0]) ? nd.q_above[0] : nd.q_below[0];
+  p.disp = nd.disp[0];
   p.react = nd.react[0];
   return p;
 }
@@ -361,8 +364,8 @@ int DrawNeiLi(C& self, int row, const char* caption, const float* refA, const fl
       const HPZ_NODE& nd = self.m_Hpz->node[i];
       z[i] = -nd.depth;
       m1[i] = nd.m_above[0], m2[i] = nd.m_below[0];
-      v1[i] = -nd.q_above[0], v2[i] = -nd.q_below[0];
-      u[i] = -nd.disp[0];
+      v1[i] = nd.q_above[0], v2[i] = nd.q_below[0];
+      u[i] = nd.disp[0];
       r1[i] = nd.react[0], r2[i] = nd.react_below[0];
       if (std::fabs(nd.depth - dig) < 0.01f) r1[i] = 0;
     }

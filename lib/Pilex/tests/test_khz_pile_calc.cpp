@@ -148,7 +148,8 @@ TEST(PileForces, FreeCantileverMatchesStaticsAtTheSlipSurface) {
   EXPECT_NEAR(std::fabs(s.V), 2400.0f, 2.0f);
   // A thrust from behind puts the back of the pile in tension at the slip surface.
   EXPECT_NEAR(s.M, 12000.0f, 10.0f);
-  EXPECT_GT(p.GetPoint(0).disp, 0.0f);  // the top moves away from the slide
+  // The top is pushed toward the face: a negative displacement, as the solution counts it.
+  EXPECT_LT(p.GetPoint(0).disp, 0.0f);
   // Above the slip surface the soil gives no reaction.
   EXPECT_EQ(p.GetPoint(p.NodeAt(5.0f)).react, 0.0f);
 }
@@ -185,8 +186,63 @@ TEST(PileForces, MomentsAndDisplacementsEqualTheSupportLibrarysOnTheSameLoads) {
     const auto pt = p.GetPoint(i);
     EXPECT_NEAR(pt.z, h.node[i].depth, 1e-5);
     EXPECT_NEAR(pt.M, (h.node[i].m_above[0] + h.node[i].m_below[0]) / 2, 1e-3 + 1e-5 * std::fabs(pt.M)) << i;
-    EXPECT_NEAR(pt.disp, -h.node[i].disp[0], 1e-4 + 1e-5 * std::fabs(pt.disp)) << i;
+    const float q = std::fabs(h.node[i].q_above[0]) >= std::fabs(h.node[i].q_below[0]) ? h.node[i].q_above[0]
+                                                                                        : h.node[i].q_below[0];
+    EXPECT_NEAR(pt.V, q, 1e-3 + 1e-5 * std::fabs(q)) << i;
+    EXPECT_NEAR(pt.disp, h.node[i].disp[0], 1e-4 + 1e-5 * std::fabs(pt.disp)) << i;
   }
+  // The book shows them so: the anchor 2 m down is stretched by the pile moving toward
+  // the face, a negative displacement, and pulls with its prestress and that stretch.
+  const int a = p.NodeAt(2.0f);
+  ASSERT_LT(h.node[a].disp[0], 0.0f);
+  WorkFolder wf;
+  m.SetFileName("SG");
+  m.m_MaoGan[0].m_fYuJiaLi = 100.0f, m.m_MaoGan[0].m_fShuJianJu = 2.0f;
+  CKHZ_JiSuan_PinwallZhuang calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  const std::string book = Book(wf.dir.File("SG_VAV.RTF"));
+  char line[160];
+  std::snprintf(line, sizeof line, "第1道锚索水平拉力 = %.3f(kN)", 100.0f + 20.0f * -h.node[a].disp[0]);
+  EXPECT_NE(book.find(line), std::string::npos) << line;
+  const auto top = p.GetPoint(0);
+  std::snprintf(line, sizeof line, "        1 %10.3f %10.3f %10.3f %10.2f", h.node[0].depth,
+                std::fabs(top.M) < 0.001f ? 0 : top.M, std::fabs(top.V) < 0.001f ? 0 : top.V, h.node[0].disp[0]);
+  EXPECT_NE(book.find(line), std::string::npos) << line;
+  const int slip = p.NodeAt(10.0f);
+  std::snprintf(line, sizeof line, "%10.3f %10.3f %10.3f %10.2f", h.node[slip].depth, p.GetPoint(slip).M,
+                p.GetPoint(slip).V, h.node[slip].disp[0]);
+  EXPECT_NE(book.find(line), std::string::npos) << line;
+}
+
+// An anchor's prestress pulls the pile back toward the slide: the pile moves less toward
+// the face, and an anchor that the pile does not stretch carries its prestress alone.
+TEST(PileForces, AnchorPrestressPullsThePileBackTowardTheSlide) {
+  struct Row {
+    float thrust, prestress;
+  };
+  const Row rows[] = {{500, 0}, {500, 400}, {0, 400}};
+  float top[3], force[3];
+  for (int k = 0; k < 3; ++k) {
+    WorkFolder wf;
+    CKHZ_PinwallZhuang m = FreePile();
+    m.SetFileName("PF");
+    m.m_fTuiLi = rows[k].thrust;
+    m.m_nMaoGanNum = 1;
+    m.m_ZhiCheng[0].m_fJianJu = m.m_MaoGan[0].m_fShuJianJu = 1.0f;
+    m.m_ZhiCheng[0].m_fGangDu = m.m_MaoGan[0].m_fShuiPingGangDu = 20.0f;
+    m.m_ZhiCheng[0].m_fYuJiaLi = m.m_MaoGan[0].m_fYuJiaLi = rows[k].prestress;
+    CKHZ_JiSuan_PinwallZhuang calc;
+    ASSERT_EQ(calc.JiSuan(&m), 1) << k;
+    force[k] = m.m_MaoGan[0].m_fNeiLi[0];  // the thrust case
+    Probe p;
+    ASSERT_EQ(p.Case(m, 0), 1) << k;
+    top[k] = p.GetPoint(0).disp;
+  }
+  EXPECT_LT(top[0], 0.0f);
+  EXPECT_GT(top[1], top[0]);  // held back by the prestress
+  EXPECT_GT(top[2], 0.0f);    // with no thrust the prestress alone draws the top toward the slide
+  EXPECT_NEAR(force[2], 400.0f, 1e-3f);
+  EXPECT_GT(force[1], 400.0f);
 }
 
 TEST(PileRun, DefaultItemWritesItsBookAnchorsAndCaseDrawings) {
@@ -319,7 +375,7 @@ TEST(PileCap, TheTopAnchorIsTheCappingSpringOfTheSupportLibrary) {
     ASSERT_EQ(h.calculate_DTQ(), 1) << r.what;
     ASSERT_EQ(p.PointNum(), h.node_num) << r.what;
     for (int i = 0; i < h.node_num; ++i)
-      ASSERT_NEAR(p.GetPoint(i).disp, -h.node[i].disp[0], 1e-3f + 1e-4f * std::fabs(h.node[i].disp[0])) << r.what << i;
+      ASSERT_NEAR(p.GetPoint(i).disp, h.node[i].disp[0], 1e-3f + 1e-4f * std::fabs(h.node[i].disp[0])) << r.what << i;
 
     // MN/m times mm: the cap's pull in kN.
     char line[96];
@@ -523,14 +579,15 @@ TEST(PlateWall, TopAnchorLineIsTheSpringForceWithItsSign) {
     ZProbe p;
     ASSERT_EQ(p.Case(m, 0), 1) << E;
     ASSERT_NEAR(p.GetPoint(0).z, 0.0f, 1e-6f);
+    // A thrust from behind moves the top toward the face (negative) and stretches the spring.
     const float u = p.GetPoint(0).disp;
-    EXPECT_EQ(u > 0, E > 0) << E;
+    EXPECT_EQ(u < 0, E > 0) << E;
     // The thrust case comes first in the book.
     const std::string book = Book(wf.dir.File("ZK_ZBKHZ.RTF"));
     const char* label = "    锚索水平拉力 = ";
     const size_t at = book.find(label);
     ASSERT_NE(at, std::string::npos) << E;
-    EXPECT_NEAR(std::strtof(book.c_str() + at + std::strlen(label), nullptr), 30.0f * u, 1e-3f + 1e-4f * std::fabs(30.0f * u))
+    EXPECT_NEAR(std::strtof(book.c_str() + at + std::strlen(label), nullptr), -30.0f * u, 1e-3f + 1e-4f * std::fabs(30.0f * u))
         << E;
   }
 }

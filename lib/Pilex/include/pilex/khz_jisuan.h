@@ -110,6 +110,8 @@ struct PileInput {
 // A result point of the pile, read in the pile frame.
 struct PilePoint {
   float z, M, V, disp, react;
+  // How far the pile has moved toward the face here, which stretches an anchor (mm).
+  float Stretch() const { return -disp; }
 };
 }  // namespace pilex
 
