@@ -587,6 +587,8 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
         CZM_Qiang& q = G_Capdesign().m_Qiang;
         q.m_fDingKuan = 2.5f, q.m_fMianPo = 0.25f, q.m_fBeiPo = 0;
       }
+      // The landslide of the example was worked by hand with a porosity of 0.35.
+      if (e.type == kLandslide) G_HuaPo().m_fKongXiDu = 0.35f;
       if (e.type == kPilePlateWall) {
         // A design an engineer could hand in: a thrust of 250 kN/m on 2 x 3 m piles at 6 m, 20 m
         // long and embedded 10 m with a free toe (51 mm at the top, 0.5 % of the free length), and
