@@ -139,7 +139,9 @@ int CKHZ_QiTiJiSuan::Get_Force_Shui(CKHZ_QiTiWall* m) {
   Get_PxPyXpYp(k, fx, fy, hf, 1, m_fWf[0], m_fWf[1], m_fWf[2], m_fWf[3]);
   float bx[2] = {x[1], x[2]}, by[2] = {y[1], y[2]};
   Get_PxPyXpYp(2, bx, by, hb, 1, m_fWb[0], m_fWb[1], m_fWb[2], m_fWb[3]);
-  if (m->IsDiZhen()) m_fWf[0] *= m->m_fDongShui_Mian, m_fWb[0] *= m->m_fDongShui_Bei;
+  // The earthquake's increase of the water's push belongs to the seismic case, as its force does: the
+  // checks and sections run on copies that still carry the seismic site.
+  if (m->IsDiZhen() && m_bDiZhen) m_fWf[0] *= m->m_fDongShui_Mian, m_fWb[0] *= m->m_fDongShui_Bei;
   if (HasJiChu(m)) {
     // Water round the foundation: its outline from the wall toe, closed, with the uplift under it.
     float jx[2 * CDTQJc_TaiJie::kMax + 6], jy[2 * CDTQJc_TaiJie::kMax + 6];

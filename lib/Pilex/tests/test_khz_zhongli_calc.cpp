@@ -339,6 +339,49 @@ TEST(GravityAntiSlide, ForceLinesNameTheFoundationWhenThereIsOne) {
   }
 }
 
+// The wall stops the water, so every case of a submerged site carries it: the
+// landslide's residual force is the slide's own and holds neither the uplift
+// under the base nor the water standing against the back, and the Coulomb
+// pressure is the soil's alone (buoyant below the water). The earthquake's
+// dynamic-water increase belongs to the seismic case only, in the checks and the
+// sections as in the force lines. Level-based default wall, back water 3 m and
+// face water 5 m below the top of its 6.5 m: back push 10*3.5^2/2 = 61.25 kN,
+// face 10*1.5^2/2 = 11.25 kN, net 50 kN, 75 kN with both coefficients 1.5; the
+// uplift 94.06 kN lowers the normal force in every case.
+TEST(GravityAntiSlide, WaterActsInEveryCaseAndItsSeismicIncreaseOnlyInTheSeismicOne) {
+  WorkFolder wf;
+  CKHZ_ZhongLi m;
+  m.SetFileName("ZW");
+  m.m_fDiPo = 0;
+  m.m_nHuanJing = 3, m.m_nLieDu = 2;
+  m.m_fShuiWei_Nei = -3, m.m_fShuiWei_Wai = -5;
+  m.m_fDongShui_Bei = m.m_fDongShui_Mian = 1.5f;
+  CKHZ_JiSuan_ZhongLi calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  const std::string book = Book(wf.dir.File("ZW_ZLKHZ.RTF"));
+  auto after = [&](size_t from, const char* key) {
+    const size_t p = book.find(key, from);
+    return p == std::string::npos ? NAN : std::strtof(book.c_str() + p + std::strlen(key), nullptr);
+  };
+  struct Row {
+    const char* title;
+    float net, back;  // net horizontal water push on the wall; the back's push on the base section
+  };
+  const Row rows[] = {{"第 1 种情况:  滑坡推力作用情况", 50.0f, -61.25f},
+                      {"第 2 种情况:  库仑土压力(一般情况)", 50.0f, -61.25f},
+                      {"第 3 种情况:  库仑土压力(地震情况)", 75.0f, -91.88f}};
+  for (const Row& r : rows) {
+    const size_t at = book.find(r.title);
+    ASSERT_NE(at, std::string::npos) << r.title;
+    const float Ex = after(at, " Ex="), Fe = r.net > 50 ? after(at, "全墙地震力=") : 0.0f;
+    const float W = after(at, "重量 = "), T = after(at, "滑移力= "), R = after(at, "抗滑力= ");
+    const float Ey = after(at, " Ey=");
+    EXPECT_NEAR(T - Ex - Fe, r.net, 0.01f) << r.title;
+    EXPECT_NEAR(R, 0.5f * (W + Ey - (-6.94f - 12.25f + 94.06f)), 0.02f) << r.title;
+    EXPECT_NEAR(after(book.find("(五) 墙底截面强度验算", at), "墙背坡侧:"), r.back, 0.005f) << r.title;
+  }
+}
+
 // On anchor piles the overturning check gives the anchors' pull-out before the
 // block they hold down, and the base check, which looks at the eccentricity
 // only, leaves the block's weight to the checks that use it.

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QProgressBar>
 #include <QWidget>
 #include <cstdarg>
 #include <cstdio>
 
+#include "drawkit3d/gui/text_progress.h"
 #include "mfc/gui/dialog.h"
 
 namespace {
@@ -32,21 +32,15 @@ void CVrProgressWnd::Begin(int range, CWnd* parent) {
   w->show();
   w->raise();
 
-  auto* bar = new QProgressBar(w);
-  bar->setGeometry(0, 0, kWidth, kBarHeight);
-  bar->setRange(0, m_nRange);
-  bar->setValue(0);
-  bar->setTextVisible(true);
-  bar->setAlignment(Qt::AlignCenter);
-  // The dark ground is the bar's own; what has been done fills it in the highlight colour.
-  bar->setStyleSheet(
-      "QProgressBar { color: white; background-color: rgb(102, 102, 102); border: none; } "
-      "QProgressBar::chunk { background-color: palette(highlight); }");
-  auto ctrl = std::make_unique<CProgressCtrl>();
-  ctrl->Attach(bar, false);
-  ctrl->SetDlgCtrlID(101);
-  m_pBar = static_cast<CProgressCtrl*>(Adopt(std::move(ctrl)));
-  bar->show();
+  auto bar = std::make_unique<CTextProgressCtrl>();
+  if (bar->Create(WS_CHILD, CRect(0, 0, kWidth, kBarHeight), this, 101)) {
+    bar->SetPos(0);
+    bar->SetRange32(0, m_nRange);
+    bar->SetBkColour(RGB(102, 102, 102));
+    bar->SetTextColour(RGB(255, 255, 255));
+    m_pBar = static_cast<CTextProgressCtrl*>(Adopt(std::move(bar)));
+    m_pBar->ShowWindow(SW_SHOW);
+  }
 
   m_pLabel = new QLabel(w);
   m_pLabel->setGeometry(0, kBarHeight + 1, kWidth, kHeight - kBarHeight - 1);

@@ -15,6 +15,7 @@
 #include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/gui/msgwnd.h"
 #include "drawkit3d/gui/showdxf.h"
+#include "drawkit3d/gui/text_progress.h"
 #include "gui_test_env.h"
 
 using dkgui_test::Fixture;
@@ -546,3 +547,27 @@ TEST(ShowDxf, ShowsTheDrawingModallyAndGivesItBack) {
 }
 
 }  // namespace
+
+// The text progress bar: the part not yet done shows the ground colour, the
+// position is written over it in the text colour, and a bar without a parent
+// window is not made.
+TEST(TextProgressCtrl, GroundAndTextInTheirOwnColours) {
+  CWnd parent;
+  ASSERT_TRUE(parent.Create(nullptr, "host", WS_VISIBLE, CRect(0, 0, 300, 100), nullptr, 1));
+  CTextProgressCtrl orphan;
+  EXPECT_FALSE(orphan.Create(WS_CHILD, CRect(0, 0, 200, 20), nullptr, 7));
+  CTextProgressCtrl bar;
+  ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), &parent, 7));
+  EXPECT_EQ(bar.GetDlgCtrlID(), 7);
+  EXPECT_EQ(bar.SetBkColour(RGB(102, 0, 0)), RGB(255, 255, 255));
+  EXPECT_EQ(bar.SetTextColour(RGB(255, 255, 255)), RGB(0, 0, 0));
+  bar.SetRange32(0, 10);
+  bar.SetPos(5);
+  const QImage shot = bar.m_hWnd->grab().toImage();
+  ASSERT_EQ(shot.width(), 200);
+  EXPECT_EQ(shot.pixelColor(190, 12).rgb(), QColor(102, 0, 0).rgb());
+  int light = 0;  // the text "50%" in the middle, over the done part and the ground
+  for (int y = 4; y < 20; ++y)
+    for (int x = 80; x < 120; ++x) light += qGray(shot.pixel(x, y)) > 200 && shot.pixelColor(x, y).blue() > 200;
+  EXPECT_GT(light, 10);
+}

@@ -7,7 +7,7 @@
 #include "mfc/gui/wnd.h"
 #include "pilex/progress.h"
 
-class CProgressCtrl;
+class CTextProgressCtrl;
 class QLabel;
 
 class CVrProgressWnd : public CWnd {
@@ -31,7 +31,7 @@ class CVrProgressWnd : public CWnd {
   static void InstallFor(CWnd* parent);
 
  private:
-  CProgressCtrl* m_pBar = nullptr;  // owned by the window
+  CTextProgressCtrl* m_pBar = nullptr;  // owned by the window
   QLabel* m_pLabel = nullptr;
   CString m_strText;
   int m_nRange = 100;
