@@ -7,9 +7,8 @@
 // values it derives (importance factor by grade, the foundation type by the footing
 // switch, the column-method consequences, the pressure method's switches, the
 // material, plate, stability, anchor-row, stage, slope-line and ground rules, ...)
-// each time it is built, on a page or in the book. ApplyGridRules, run when the
-// dialog opens, after each edit and before a calculation, repeats the writes of the
-// material to ground grids, which changes nothing a fill has written.
+// each time it is built, on a page or in the book, and nowhere else; the pages refill
+// their grids after an edit.
 //
 // Values that do not apply in the wall's present state are not shown; values the
 // wall derives are shown read-only.
@@ -26,10 +25,8 @@ constexpr UINT kSketchUpdate = 0x1610;
 constexpr int kFootingButton = 1024;
 constexpr int kEmbedmentButton = 20100520;
 
-// The rules of the grids whose fills do not write them (see the file comment); 1.
-int ApplyGridRules(CJPDTQ_Base& wall);
-// Builds, without windows, the grids whose fills write the wall, as the design dialog's
-// pages do when it opens; 1.
+// Builds, without windows, the grids of the design dialog's pages for the wall's type in
+// the pages' order, as the dialog does when it opens; 1.
 int FillWritingGrids(CJPDTQ_Base& wall);
 }  // namespace bankwall
 
@@ -39,8 +36,6 @@ class CBankwallTable : public CGuiFanEasyTableWnd {
   CJPDTQ_Base* m_pModel = nullptr;
   // First position: the smaller of `first` and 180; second: the larger of `second` and 120.
   virtual void SetLiePos(int first, int second);
-  // Every edit applies the grids' rules to the wall before the pages are refilled.
-  void AfterDataChange(int hang, int lie) override;
   int m_nLiePos1 = 140, m_nLiePos2 = 300;
   // The text of a cell, or "" where the grid has none.
   CString Text(int hang, int lie);

@@ -180,8 +180,6 @@ void CWallDesignDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CWallDesignDlg::OnInitDialog() {
-  // The pages show the wall as the grids' rules make it; showing them later changes nothing.
-  if (m_pModel && Type()) bankwall::ApplyGridRules(*m_pModel);
   if (m_pModel && Type()) m_strProject = m_pModel->m_strTitle;
   CDialog::OnInitDialog();
   if (Type()) SetWindowText(Type()->name);
@@ -264,6 +262,9 @@ LRESULT CWallDesignDlg::OnPageRefresh(WPARAM w, LPARAM l) {
 }
 
 LRESULT CWallDesignDlg::OnDataChanged(WPARAM, LPARAM) {
+  // The grids write what they derive only when they are filled: an edit in a grid that
+  // tells of changed data alone must still bring every grid, and so the wall, in line.
+  OnPageRefresh(0, 0);
   UpdateSeismicButton();
   DrawSketch();
   return 0;
@@ -460,7 +461,6 @@ void CWallDesignDlg::OnOK() {
   CWnd* buttons[] = {GetDlgItem(IDOK), GetDlgItem(IDCANCEL)};
   for (CWnd* b : buttons)
     if (b) b->EnableWindow(FALSE);
-  bankwall::ApplyGridRules(*m_pModel);
   bool ok = false;
   {
     WaitCursor wait;

@@ -131,9 +131,11 @@ TEST(BankwallGroundGrids, VariantsBySlopeKindAndWallType) {
   CWallRockSoilTable rs;
   Bind(rs, g);
   rs.DealChangeData(1, 2, "2");
+  rs.ReSetCellData();  // as the page refills its grids after an edit
   EXPECT_EQ(g.m_bFenCengTianTu, 1);
   strata.ReSetCellData();
   strata.DealChangeData(1, 6, "28");
+  strata.ReSetCellData();
   EXPECT_FLOAT_EQ(g.m_fTianTu_Fai, 28.0f) << "the fill takes the first layer's values";
 
   CWallFoundationTable f;
