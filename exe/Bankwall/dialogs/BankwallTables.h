@@ -30,20 +30,38 @@ constexpr int kEmbedmentButton = 20100520;
 int FillWritingGrids(CJPDTQ_Base& wall);
 }  // namespace bankwall
 
-// The family's members: the wall and the two column positions a host may set.
-class CBankwallTable : public CGuiFanEasyTableWnd {
+// The family's members, beside the grid class each grid derives from: the wall and the
+// two column positions a host may set.
+class CBankwallGridMembers {
  public:
+  virtual ~CBankwallGridMembers() = default;
   CJPDTQ_Base* m_pModel = nullptr;
   // First position: the smaller of `first` and 180; second: the larger of `second` and 120.
   virtual void SetLiePos(int first, int second);
   int m_nLiePos1 = 140, m_nLiePos2 = 300;
+};
+
+// A grid of the family on its grid class: the plain easy table, or the one with the
+// code's grade cells for the grid that has them as its own.
+template <class Grid>
+class CBankwallGrid : public Grid, public CBankwallGridMembers {
+ public:
   // The text of a cell, or "" where the grid has none.
-  CString Text(int hang, int lie);
+  CString Text(int hang, int lie) { return this->GetCell(hang, lie) ? this->GetHangLieString(hang, lie) : CString(); }
 
  protected:
   // The two table-wide reactions every grid of the family sends.
-  void AddUpdateReacts();
+  void AddUpdateReacts() {
+    this->AddReact(ETCELL_REACT_MESSAGE, bankwall::kSketchUpdate, 0, 0);
+    this->AddReact(ETCELL_REACT_MESSAGE, bankwall::kTableUpdate, 0, 0);
+  }
 };
+using CBankwallTable = CBankwallGrid<CEasyTableWnd>;
+
+namespace bankwall {
+// The family's members of a grid of the family; null for any other grid.
+inline CBankwallGridMembers* Family(CEasyTableWnd* grid) { return dynamic_cast<CBankwallGridMembers*>(grid); }
+}  // namespace bankwall
 
 // General information of the slope: kind, grade, two-step straight slope, origin.
 class CWallGeneralTable : public CBankwallTable {
@@ -54,7 +72,7 @@ class CWallGeneralTable : public CBankwallTable {
 };
 
 // The wall's dimensions, one row set per wall family.
-class CWallDimensionTable : public CBankwallTable {
+class CWallDimensionTable : public CBankwallGrid<CGuiFanEasyTableWnd> {
  public:
   int ReSetCellData() override;
 

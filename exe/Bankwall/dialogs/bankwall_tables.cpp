@@ -24,7 +24,7 @@ bool ThreeMethodsOnly(const CJPDTQ_Base& w) { return w.m_nBianPoType == JP_YANZH
 
 // Two blocks of label/value pairs, each numbering its rows on its own.
 struct FormRows {
-  CBankwallTable& g;
+  CEasyTableWnd& g;
   int left = 0, right = 0;
   CETCell* Left(const char* label) { return Label(++left, 1, label); }
   CETCell* Right(const char* label) { return Label(++right, 3, label); }
@@ -44,16 +44,9 @@ CETCell* Real(CEasyTableWnd& g, int r, int c, float* v, float low, float high, c
 
 // ---- the family -------------------------------------------------------------------------------------------
 
-void CBankwallTable::SetLiePos(int first, int second) {
+void CBankwallGridMembers::SetLiePos(int first, int second) {
   m_nLiePos1 = std::min(first, 180);
   m_nLiePos2 = std::max(second, 120);
-}
-
-CString CBankwallTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(); }
-
-void CBankwallTable::AddUpdateReacts() {
-  AddReact(ETCELL_REACT_MESSAGE, bankwall::kSketchUpdate, 0, 0);
-  AddReact(ETCELL_REACT_MESSAGE, bankwall::kTableUpdate, 0, 0);
 }
 
 // ---- the fills without windows ------------------------------------------------------------------------
@@ -84,15 +77,15 @@ int bankwall::FillWritingGrids(CJPDTQ_Base& w) {
   CWallStabilityTable stability;
   // The pages in their order, each with the grids it holds for this wall type: a grid's
   // fill may take what an earlier one wrote.
-  std::vector<CBankwallTable*> order{&general, &dimension};
+  std::vector<CEasyTableWnd*> order{&general, &dimension};
   if (type != 14) order.push_back(&material);
   if (type == 15) order.push_back(&plates);
   if (type == 13) order.push_back(&anchorRows);
   if (columns) order.insert(order.end(), {&anchorCount, &anchorRows, &stageOption, &stages});
   order.insert(order.end(), {&slopeCount, &backSlope, &slopeLoads, &faceSlope, &rockSoil, &strata, &foundation});
   order.insert(order.end(), {&lateral, &ko, &combinationCount, &combinations, &loads, &stability});
-  for (CBankwallTable* g : order) {
-    g->m_pModel = &w;
+  for (CEasyTableWnd* g : order) {
+    bankwall::Family(g)->m_pModel = &w;
     g->ReSetCellData();
   }
   return 1;
@@ -458,7 +451,7 @@ int CWallMaterialTable::ReSetCellData() {
       g->m_fTuSun_JianYingLi = g->m_fQiTi_fv, g->m_nFlagA = 1;
     } else {
       f.Left("砼强度等级");
-      Add_HunNingTu_JieBie(f.left, 2, &g->m_nHntGrade);
+      CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(*this, f.left, 2, &g->m_nHntGrade);
       f.Right("受剪验算是否考虑轴力");
       AddCheck(f.right, 4, &g->m_bJianZhouLi)
           ->SetTiShi("    参考《混凝土结构设计规范》(GB50010-2010)公式(6.3.12)，受剪承\n载力验算表达式如下：\n"
@@ -473,14 +466,14 @@ int CWallMaterialTable::ReSetCellData() {
     AddReact(ETCELL_REACT_MESSAGE, bankwall::kSketchUpdate, 0, 0);
     Real(*this, f.left + 1, 2, &c->m_fGamaQiang, 0, 100, "一般取25kN/m^3~"), f.Left("墙体容重(kN/m^3~)");
     f.Right("砼强度等级");
-    Add_HunNingTu_JieBie(f.right, 4, &c->m_nHntGrade)
+    CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(*this, f.right, 4, &c->m_nHntGrade)
         ->SetTiShi("    《建筑边坡工程技术规范》(GB 50330-2013)12.3.1规定：\n混凝土强度等级不应低于C25。");
     f.Left("纵筋级别");
-    Add_ZongJin_JiBie(f.left, 2, &c->m_nZongJinGrade, 0, 0)->SetTiShi("配筋计算参数");
+    CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, f.left, 2, &c->m_nZongJinGrade, 0, 0)->SetTiShi("配筋计算参数");
     Real(*this, f.right + 1, 4, &c->m_fZongJinD, 0, 1000, "裂缝计算参数"), f.Right("纵筋直径(mm)");
     if (type == 6) {
       f.Left("抗剪腹筋级别");
-      Add_ZongJin_JiBie(f.left, 2, &c->m_nGuJinGrade, 0, 0)->SetTiShi("扶壁板配筋计算参数");
+      CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, f.left, 2, &c->m_nGuJinGrade, 0, 0)->SetTiShi("扶壁板配筋计算参数");
       Real(*this, f.right + 1, 4, &c->m_fAs, 0, 1000, "纵筋合力点到外皮距离"), f.Right("as(mm)");
     } else {
       Real(*this, f.left + 1, 2, &c->m_fAs, 0, 1000, "纵筋合力点到外皮距离"), f.Left("as(mm)");
@@ -535,10 +528,10 @@ int CWallMaterialTable::ReSetCellData() {
     if (arch) Real(*this, f.left + 1, 2, &b.m_BanType[0].m_fShiGao, 0.001f, 100000), f.Left("板矢高(m)");
   }
   f.Right("板砼等级");
-  Add_HunNingTu_JieBie(f.right, 4, &b.m_PeiJinCS.m_nHntDengJi)
+  CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(*this, f.right, 4, &b.m_PeiJinCS.m_nHntDengJi)
       ->SetTiShi("    《建筑边坡工程技术规范》(GB 50330-2013)9.3.3规定：\n挡板的混凝土强度等级不应低于C25。");
   f.Right("板纵筋级别");
-  Add_ZongJin_JiBie(f.right, 4, &b.m_PeiJinCS.m_nZongJinJiBie, 0, 0);
+  CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, f.right, 4, &b.m_PeiJinCS.m_nZongJinJiBie, 0, 0);
   f.Right("板as(mm)");
   AddFloat(f.right, 4, &b.m_PeiJinCS.m_fAs, "%.0f")->SetTiShi("纵筋合力点到外皮距离");
   SetHangNum(std::max(f.left, 3));
@@ -601,9 +594,9 @@ int CWallFootingTable::ReSetCellData() {
     Real(*this, r, 2, row.value, 0, row.high);
   }
   AddText(++r, 1, "混凝土强度等级");
-  Add_HunNingTu_JieBie(r, 2, &d.m_nHNT);
+  CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(*this, r, 2, &d.m_nHNT);
   AddText(++r, 1, "钢筋级别");
-  Add_ZongJin_JiBie(r, 2, &d.m_nGangJin, 0, 0);
+  CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, r, 2, &d.m_nGangJin, 0, 0);
   AddText(++r, 1, "钢筋合力点到外皮距离(mm)");
   AddFloat(r, 2, &d.m_fAs, "%.3f");
   SetHangNum(10);

@@ -13,7 +13,8 @@ namespace {
 
 std::string S(const CString& s) { return s.GetString(); }
 
-void Bind(CBankwallTable& g, CJPDTQ_Base& w) {
+template <class Grid>
+void Bind(Grid& g, CJPDTQ_Base& w) {
   g.m_pModel = &w;
   g.ReSetCellData();
 }

@@ -319,7 +319,7 @@ TEST_F(DesignDialog, EveryRowCaptionOfEveryPageIsShown) {
         d.m_tab.UserSelect(page);
         suite_test::Pump();
         for (int slot = 0; slot < CWallDesignDlg::kSlots; ++slot) {
-          CBankwallTable* t = d.PageTable(page, slot);
+          CEasyTableWnd* t = d.PageTable(page, slot);
           if (!t || !t->m_hWnd || !t->m_hWnd->isVisible()) continue;
           for (int hang = 1; hang <= t->GetHangNum(); ++hang)
             for (int lie = 1; lie <= t->GetLieNum(); ++lie) {

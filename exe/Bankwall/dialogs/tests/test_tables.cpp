@@ -19,14 +19,16 @@ namespace {
 std::string S(const CString& s) { return s.GetString(); }
 
 // The labels of a column, from row 1 down to the grid's row count.
-std::vector<std::string> Column(CBankwallTable& g, int lie) {
+template <class Grid>
+std::vector<std::string> Column(Grid& g, int lie) {
   std::vector<std::string> out;
   for (int r = 1; r <= g.GetHangNum(); ++r)
     if (g.GetCell(r, lie)) out.push_back(S(g.Text(r, lie)));
   return out;
 }
 
-int RowOf(CBankwallTable& g, int lie, const char* label) {
+template <class Grid>
+int RowOf(Grid& g, int lie, const char* label) {
   for (int r = 1; r <= g.GetHangNum(); ++r)
     if (g.GetCell(r, lie) && S(g.Text(r, lie)) == label) return r;
   return 0;
