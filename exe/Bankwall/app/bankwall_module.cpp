@@ -70,7 +70,6 @@ T Example() {
   if constexpr (std::is_base_of_v<CJPDTQ_MaoGan_Base, T>)
     if (w.m_nType == 14 || w.m_nType == 15) w.m_nTuYaLiMethod = JP_LANGKEN, w.m_bKuLunSouSuo = 0;
   // As the design dialog would leave it, so opening the dialog on a new item changes nothing.
-  bankwall::ApplyGridRules(w);
   bankwall::FillWritingGrids(w);
   return w;
 }

@@ -7,9 +7,8 @@
 // values it derives (importance factor by grade, the foundation type by the footing
 // switch, the column-method consequences, the pressure method's switches, the
 // material, plate, stability, anchor-row, stage, slope-line and ground rules, ...)
-// each time it is built, on a page or in the book. ApplyGridRules, run when the
-// dialog opens, after each edit and before a calculation, repeats the writes of the
-// material to ground grids, which changes nothing a fill has written.
+// each time it is built, on a page or in the book, and nowhere else; the pages refill
+// their grids after an edit.
 //
 // Values that do not apply in the wall's present state are not shown; values the
 // wall derives are shown read-only.
@@ -26,29 +25,43 @@ constexpr UINT kSketchUpdate = 0x1610;
 constexpr int kFootingButton = 1024;
 constexpr int kEmbedmentButton = 20100520;
 
-// The rules of the grids whose fills do not write them (see the file comment); 1.
-int ApplyGridRules(CJPDTQ_Base& wall);
-// Builds, without windows, the grids whose fills write the wall, as the design dialog's
-// pages do when it opens; 1.
+// Builds, without windows, the grids of the design dialog's pages for the wall's type in
+// the pages' order, as the dialog does when it opens; 1.
 int FillWritingGrids(CJPDTQ_Base& wall);
 }  // namespace bankwall
 
-// The family's members: the wall and the two column positions a host may set.
-class CBankwallTable : public CGuiFanEasyTableWnd {
+// The family's members, beside the grid class each grid derives from: the wall and the
+// two column positions a host may set.
+class CBankwallGridMembers {
  public:
+  virtual ~CBankwallGridMembers() = default;
   CJPDTQ_Base* m_pModel = nullptr;
   // First position: the smaller of `first` and 180; second: the larger of `second` and 120.
   virtual void SetLiePos(int first, int second);
-  // Every edit applies the grids' rules to the wall before the pages are refilled.
-  void AfterDataChange(int hang, int lie) override;
   int m_nLiePos1 = 140, m_nLiePos2 = 300;
+};
+
+// A grid of the family on its grid class: the plain easy table, or the one with the
+// code's grade cells for the grid that has them as its own.
+template <class Grid>
+class CBankwallGrid : public Grid, public CBankwallGridMembers {
+ public:
   // The text of a cell, or "" where the grid has none.
-  CString Text(int hang, int lie);
+  CString Text(int hang, int lie) { return this->GetCell(hang, lie) ? this->GetHangLieString(hang, lie) : CString(); }
 
  protected:
   // The two table-wide reactions every grid of the family sends.
-  void AddUpdateReacts();
+  void AddUpdateReacts() {
+    this->AddReact(ETCELL_REACT_MESSAGE, bankwall::kSketchUpdate, 0, 0);
+    this->AddReact(ETCELL_REACT_MESSAGE, bankwall::kTableUpdate, 0, 0);
+  }
 };
+using CBankwallTable = CBankwallGrid<CEasyTableWnd>;
+
+namespace bankwall {
+// The family's members of a grid of the family; null for any other grid.
+inline CBankwallGridMembers* Family(CEasyTableWnd* grid) { return dynamic_cast<CBankwallGridMembers*>(grid); }
+}  // namespace bankwall
 
 // General information of the slope: kind, grade, two-step straight slope, origin.
 class CWallGeneralTable : public CBankwallTable {
@@ -59,7 +72,7 @@ class CWallGeneralTable : public CBankwallTable {
 };
 
 // The wall's dimensions, one row set per wall family.
-class CWallDimensionTable : public CBankwallTable {
+class CWallDimensionTable : public CBankwallGrid<CGuiFanEasyTableWnd> {
  public:
   int ReSetCellData() override;
 

@@ -88,7 +88,7 @@ class CWallDesignDlg : public CDialog {
   // The page titles of the type, in tab order.
   std::vector<CString> PageTitles() const;
   int PageCount() const { return static_cast<int>(PageTitles().size()); }
-  CBankwallTable* PageTable(int page, int slot);
+  CEasyTableWnd* PageTable(int page, int slot);
   CRect SlotRect(int page, int slot) const;
   // The tab of the rock/soil page (after the anchors' tab of the pile-row and plate-rib walls).
   int RockSoilPage() const { return m_nTypeIndex == 4 || m_nTypeIndex == 5 ? 2 : 1; }

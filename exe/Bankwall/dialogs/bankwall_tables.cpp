@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "mfc/msgbox.h"
 #include "murus/jpdtq_gegou.h"
@@ -23,7 +24,7 @@ bool ThreeMethodsOnly(const CJPDTQ_Base& w) { return w.m_nBianPoType == JP_YANZH
 
 // Two blocks of label/value pairs, each numbering its rows on its own.
 struct FormRows {
-  CBankwallTable& g;
+  CEasyTableWnd& g;
   int left = 0, right = 0;
   CETCell* Left(const char* label) { return Label(++left, 1, label); }
   CETCell* Right(const char* label) { return Label(++right, 3, label); }
@@ -43,87 +44,48 @@ CETCell* Real(CEasyTableWnd& g, int r, int c, float* v, float low, float high, c
 
 // ---- the family -------------------------------------------------------------------------------------------
 
-void CBankwallTable::SetLiePos(int first, int second) {
+void CBankwallGridMembers::SetLiePos(int first, int second) {
   m_nLiePos1 = std::min(first, 180);
   m_nLiePos2 = std::max(second, 120);
 }
 
-void CBankwallTable::AfterDataChange(int, int) {
-  if (m_pModel) bankwall::ApplyGridRules(*m_pModel);
-}
-
-CString CBankwallTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(); }
-
-void CBankwallTable::AddUpdateReacts() {
-  AddReact(ETCELL_REACT_MESSAGE, bankwall::kSketchUpdate, 0, 0);
-  AddReact(ETCELL_REACT_MESSAGE, bankwall::kTableUpdate, 0, 0);
-}
-
-// ---- the rules --------------------------------------------------------------------------------------------
-
-int bankwall::ApplyGridRules(CJPDTQ_Base& w) {
-  if (auto* g = dynamic_cast<CJPDTQ_ZhongLi_Base*>(&w)) {
-    if (g->m_nCaiLiao == 0) g->m_fTuSun_JianYingLi = g->m_fQiTi_fv, g->m_nFlagA = 1;
-    else g->m_fZhouLiXiShu = g->m_bJianZhouLi ? 0.07f : 0.0f;
-  }
-  if (auto* c = dynamic_cast<CJPDTQ_XuanBi_Base*>(&w)) {
-    c->m_fQiTi_Gama = c->m_fGamaQiang;
-    // This program offers no crack-width check for these walls; a switch left on in a data file
-    // would add a check the engineer never asked for.
-    c->m_nFlagC = 0;
-  }
-  if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(&w); a && w.m_nType == 13 && a->m_Ban.m_bHaveBan)
-    a->m_Ban.m_nBanTypeNum = 1, a->m_Ban.m_BanType[0].m_fKuan = 1.0f, a->m_Ban.m_BanType[0].m_nNum = 1;
-  // A rock slope's overall stability always slides on its outward-dipping plane.
-  if (w.m_nBianPoType == JP_YANZHI && w.m_bZTWD) w.m_bZhengTiJGM = 1;
-  // The ground: the fill follows its layers, the anchored walls' fill its strata.
-  const int back = std::clamp(w.m_nPoXianNum, 0, int(CDTQ_Base::kMaxPoXian));
-  const bool allKinds = w.m_nBianPoType == JP_TUZHI && w.m_nTuYaLiMethod == JP_LANGKEN;
-  for (int s = 0; s < back; ++s) {
-    CPoMianXianDuan& seg = w.m_PoXian[s];
-    if (std::fabs(seg.m_fDx) > 0.00001f && std::fabs(seg.m_fDy) > 0.00001f && w.m_nTuYaLiFangFa == 1) seg.m_nTuZhuNum = 0;
-    const int n = std::clamp(seg.m_nTuZhuNum, 0, int(CPoMianXianDuan::kMaxTuZhu));
-    for (int k = 0; k < n; ++k) {
-      CHuanSuanTuZhu& t = seg.m_TuZhu[k];
-      if (!allKinds) t.m_nLeiXing = 2;
-      if (t.m_nLeiXing == 2) t.m_fJuLi = 0, t.m_fB0 = std::sqrt(seg.m_fDx * seg.m_fDx + seg.m_fDy * seg.m_fDy);
-    }
-  }
-  if (w.m_nBianPoType == JP_TUZHI) {
-    if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(&w)) {
-      w.m_bFenCengTianTu = w.m_nTuCengNum_Up != 1 ? 1 : 0;
-      a->JPTuCengLayer_to_DTQTuCeng();
-      w.SetFirstTuCeng();
-    } else {
-      w.m_bFenCengTianTu = w.m_nTuCengNum != 1 ? 1 : 0;
-      const CDTQ_TuCeng& first = w.m_TuCeng[0];
-      w.m_fTianTu_Gama = first.m_fGama, w.m_fTianTu_GamaF = first.m_fGamaF;
-      w.m_fTianTu_C = first.m_fC, w.m_fTianTu_Fai = first.m_fFai;
-    }
-  }
-  // The anchors and the excavation stages they make.
-  if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(&w)) {
-    a->m_MaoGanCS.m_bYanZhi = w.m_nBianPoType == JP_YANZHI ? 1 : 0;
-    if (auto* l = dynamic_cast<CJPDTQ_GeGou*>(a)) a->m_nMaoGanNum = std::clamp(l->m_nPingLiangNum, 0, int(CJPDTQ_MaoGan_Base::kMaxMaoGan));
-    if (w.m_nType == 13 || w.m_nBianPoChengYin == 1) a->m_bKaoLvGongKuang = 0;
-    else if (a->m_LiZhu.m_nMethod == 0 || a->m_LiZhu.m_nMethod == 1) a->m_bKaoLvGongKuang = 1;
-  }
-  if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(&w); a && IsAnchoredColumnWall(w.m_nType)) {
-    a->Form_GongKuang();
-    if (a->m_nGongKuangNum == 1) a->m_nGongKuangNum = 0;
-  }
-  return 1;
-}
+// ---- the fills without windows ------------------------------------------------------------------------
 
 int bankwall::FillWritingGrids(CJPDTQ_Base& w) {
+  const int type = w.m_nType;
+  const bool columns = IsAnchoredColumnWall(type);
   CWallGeneralTable general;
   CWallDimensionTable dimension;
+  CWallMaterialTable material;
+  CWallPlateTable plates;
+  CWallAnchorCountTable anchorCount;
+  CWallAnchorRowTable anchorRows;
+  CWallStageOptionTable stageOption;
+  CWallStageTable stages;
+  CWallSlopeCountTable slopeCount;
+  CWallBackSlopeTable backSlope;
+  CWallSlopeLoadTable slopeLoads;
+  CWallFaceSlopeTable faceSlope;
+  CWallRockSoilTable rockSoil;
+  CWallStrataTable strata;
+  CWallFoundationTable foundation;
   CLateralPressureTable lateral;
   CRestPressureCoefTable ko;
+  CCombinationCountTable combinationCount;
   CCombinationTable combinations;
   CCombinationLoadTable loads;
-  for (CBankwallTable* g : std::initializer_list<CBankwallTable*>{&general, &dimension, &lateral, &ko, &combinations, &loads}) {
-    g->m_pModel = &w;
+  CWallStabilityTable stability;
+  // The pages in their order, each with the grids it holds for this wall type: a grid's
+  // fill may take what an earlier one wrote.
+  std::vector<CEasyTableWnd*> order{&general, &dimension};
+  if (type != 14) order.push_back(&material);
+  if (type == 15) order.push_back(&plates);
+  if (type == 13) order.push_back(&anchorRows);
+  if (columns) order.insert(order.end(), {&anchorCount, &anchorRows, &stageOption, &stages});
+  order.insert(order.end(), {&slopeCount, &backSlope, &slopeLoads, &faceSlope, &rockSoil, &strata, &foundation});
+  order.insert(order.end(), {&lateral, &ko, &combinationCount, &combinations, &loads, &stability});
+  for (CEasyTableWnd* g : order) {
+    bankwall::Family(g)->m_pModel = &w;
     g->ReSetCellData();
   }
   return 1;
@@ -489,7 +451,7 @@ int CWallMaterialTable::ReSetCellData() {
       g->m_fTuSun_JianYingLi = g->m_fQiTi_fv, g->m_nFlagA = 1;
     } else {
       f.Left("砼强度等级");
-      Add_HunNingTu_JieBie(f.left, 2, &g->m_nHntGrade);
+      CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(*this, f.left, 2, &g->m_nHntGrade);
       f.Right("受剪验算是否考虑轴力");
       AddCheck(f.right, 4, &g->m_bJianZhouLi)
           ->SetTiShi("    参考《混凝土结构设计规范》(GB50010-2010)公式(6.3.12)，受剪承\n载力验算表达式如下：\n"
@@ -504,14 +466,14 @@ int CWallMaterialTable::ReSetCellData() {
     AddReact(ETCELL_REACT_MESSAGE, bankwall::kSketchUpdate, 0, 0);
     Real(*this, f.left + 1, 2, &c->m_fGamaQiang, 0, 100, "一般取25kN/m^3~"), f.Left("墙体容重(kN/m^3~)");
     f.Right("砼强度等级");
-    Add_HunNingTu_JieBie(f.right, 4, &c->m_nHntGrade)
+    CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(*this, f.right, 4, &c->m_nHntGrade)
         ->SetTiShi("    《建筑边坡工程技术规范》(GB 50330-2013)12.3.1规定：\n混凝土强度等级不应低于C25。");
     f.Left("纵筋级别");
-    Add_ZongJin_JiBie(f.left, 2, &c->m_nZongJinGrade, 0, 0)->SetTiShi("配筋计算参数");
+    CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, f.left, 2, &c->m_nZongJinGrade, 0, 0)->SetTiShi("配筋计算参数");
     Real(*this, f.right + 1, 4, &c->m_fZongJinD, 0, 1000, "裂缝计算参数"), f.Right("纵筋直径(mm)");
     if (type == 6) {
       f.Left("抗剪腹筋级别");
-      Add_ZongJin_JiBie(f.left, 2, &c->m_nGuJinGrade, 0, 0)->SetTiShi("扶壁板配筋计算参数");
+      CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, f.left, 2, &c->m_nGuJinGrade, 0, 0)->SetTiShi("扶壁板配筋计算参数");
       Real(*this, f.right + 1, 4, &c->m_fAs, 0, 1000, "纵筋合力点到外皮距离"), f.Right("as(mm)");
     } else {
       Real(*this, f.left + 1, 2, &c->m_fAs, 0, 1000, "纵筋合力点到外皮距离"), f.Left("as(mm)");
@@ -566,10 +528,10 @@ int CWallMaterialTable::ReSetCellData() {
     if (arch) Real(*this, f.left + 1, 2, &b.m_BanType[0].m_fShiGao, 0.001f, 100000), f.Left("板矢高(m)");
   }
   f.Right("板砼等级");
-  Add_HunNingTu_JieBie(f.right, 4, &b.m_PeiJinCS.m_nHntDengJi)
+  CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(*this, f.right, 4, &b.m_PeiJinCS.m_nHntDengJi)
       ->SetTiShi("    《建筑边坡工程技术规范》(GB 50330-2013)9.3.3规定：\n挡板的混凝土强度等级不应低于C25。");
   f.Right("板纵筋级别");
-  Add_ZongJin_JiBie(f.right, 4, &b.m_PeiJinCS.m_nZongJinJiBie, 0, 0);
+  CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, f.right, 4, &b.m_PeiJinCS.m_nZongJinJiBie, 0, 0);
   f.Right("板as(mm)");
   AddFloat(f.right, 4, &b.m_PeiJinCS.m_fAs, "%.0f")->SetTiShi("纵筋合力点到外皮距离");
   SetHangNum(std::max(f.left, 3));
@@ -632,9 +594,9 @@ int CWallFootingTable::ReSetCellData() {
     Real(*this, r, 2, row.value, 0, row.high);
   }
   AddText(++r, 1, "混凝土强度等级");
-  Add_HunNingTu_JieBie(r, 2, &d.m_nHNT);
+  CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(*this, r, 2, &d.m_nHNT);
   AddText(++r, 1, "钢筋级别");
-  Add_ZongJin_JiBie(r, 2, &d.m_nGangJin, 0, 0);
+  CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, r, 2, &d.m_nGangJin, 0, 0);
   AddText(++r, 1, "钢筋合力点到外皮距离(mm)");
   AddFloat(r, 2, &d.m_fAs, "%.3f");
   SetHangNum(10);

@@ -80,7 +80,7 @@ std::vector<CString> CWallDesignDlg::PageTitles() const {
   return t;
 }
 
-CBankwallTable* CWallDesignDlg::PageTable(int page, int slot) {
+CEasyTableWnd* CWallDesignDlg::PageTable(int page, int slot) {
   if (page == 0) {
     // The pile-row wall's basic page has no material grid; only the plate-rib wall lists
     // plate kinds; the lattice wall's anchor rows are on its basic page.
@@ -94,17 +94,17 @@ CBankwallTable* CWallDesignDlg::PageTable(int page, int slot) {
     }
   }
   if (page == AnchorPage()) {
-    CBankwallTable* const grids[] = {&m_tabAnchorCount, &m_tabAnchorRows, &m_tabStageOption, &m_tabStages};
+    CEasyTableWnd* const grids[] = {&m_tabAnchorCount, &m_tabAnchorRows, &m_tabStageOption, &m_tabStages};
     return slot >= 0 && slot < 4 ? grids[slot] : nullptr;
   }
   if (page == RockSoilPage()) {
-    CBankwallTable* const grids[kSlots] = {&m_tabSlopeCount, &m_tabBackSlope, &m_tabSlopeLoad, &m_tabFaceSlope,
-                                           &m_tabRockSoil,   &m_tabStrata,    &m_tabFoundation};
+    CEasyTableWnd* const grids[kSlots] = {&m_tabSlopeCount, &m_tabBackSlope, &m_tabSlopeLoad, &m_tabFaceSlope,
+                                          &m_tabRockSoil,   &m_tabStrata,    &m_tabFoundation};
     return slot >= 0 && slot < kSlots ? grids[slot] : nullptr;
   }
   if (page == StabilityPage() && slot == 0) return &m_tabStability;
   if (page == LoadsPage()) {
-    CBankwallTable* const grids[] = {&m_tabLateral, &m_tabKo, &m_tabZuHeCount, &m_tabZuHe, &m_tabZuHeLoads};
+    CEasyTableWnd* const grids[] = {&m_tabLateral, &m_tabKo, &m_tabZuHeCount, &m_tabZuHe, &m_tabZuHeLoads};
     return slot >= 0 && slot < 5 ? grids[slot] : nullptr;
   }
   return nullptr;
@@ -180,8 +180,6 @@ void CWallDesignDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CWallDesignDlg::OnInitDialog() {
-  // The pages show the wall as the grids' rules make it; showing them later changes nothing.
-  if (m_pModel && Type()) bankwall::ApplyGridRules(*m_pModel);
   if (m_pModel && Type()) m_strProject = m_pModel->m_strTitle;
   CDialog::OnInitDialog();
   if (Type()) SetWindowText(Type()->name);
@@ -196,8 +194,8 @@ BOOL CWallDesignDlg::OnInitDialog() {
   for (int i = 0; i < static_cast<int>(titles.size()); ++i) m_tab.InsertItem(i, titles[i]);
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
-      if (CBankwallTable* t = PageTable(page, slot)) {
-        t->m_pModel = m_pModel;
+      if (CEasyTableWnd* t = PageTable(page, slot)) {
+        bankwall::Family(t)->m_pModel = m_pModel;
         CreateEasyTable(this, t, GridId(page, slot), 5);
         t->ShowWindow(SW_HIDE);
       }
@@ -211,7 +209,7 @@ void CWallDesignDlg::ShowPage(int page) {
   if (page < 0 || page >= PageCount()) return;
   for (int p = 0; p < kMaxPages; ++p)
     for (int slot = 0; slot < kSlots; ++slot)
-      if (CBankwallTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+      if (CEasyTableWnd* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   // The custom loads are the gravity-type walls'.
   if (CWnd* b = GetDlgItem(IDC_CUSTOM_LOADS))
     b->ShowWindow(page == LoadsPage() && m_pModel && !m_pModel->IsMaoGanDTQ() ? SW_SHOW : SW_HIDE);
@@ -227,15 +225,16 @@ void CWallDesignDlg::FitGridColumns() {
   // column would have no room at all.
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot) {
-      CBankwallTable* t = PageTable(page, slot);
+      CEasyTableWnd* t = PageTable(page, slot);
       if (!t || !t->m_hWnd) continue;
+      CBankwallGridMembers* f = bankwall::Family(t);
       CRect area;
       t->GetClientRect(&area);
       const int w = area.Width();
       if (w <= 1) continue;
-      const int first = t->m_nLiePos1, second = t->m_nLiePos2;
-      t->SetLiePos(w / 2, w);
-      if (t->m_nLiePos1 != first || t->m_nLiePos2 != second) t->UpdateTable();
+      const int first = f->m_nLiePos1, second = f->m_nLiePos2;
+      f->SetLiePos(w / 2, w);
+      if (f->m_nLiePos1 != first || f->m_nLiePos2 != second) t->UpdateTable();
     }
 }
 
@@ -253,7 +252,7 @@ void CWallDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
 LRESULT CWallDesignDlg::OnPageRefresh(WPARAM w, LPARAM l) {
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
-      if (CBankwallTable* t = PageTable(page, slot)) t->UpdateTable();
+      if (CEasyTableWnd* t = PageTable(page, slot)) t->UpdateTable();
   // The anchor design changed the anchors: show the engineer the page that lists them
   // (the lattice wall keeps its anchor rows on its basic page).
   if (l == CAnchorDesignDlg::IDD && w == bankwall::kAnchorsChanged) {
@@ -264,6 +263,9 @@ LRESULT CWallDesignDlg::OnPageRefresh(WPARAM w, LPARAM l) {
 }
 
 LRESULT CWallDesignDlg::OnDataChanged(WPARAM, LPARAM) {
+  // The grids write what they derive only when they are filled: an edit in a grid that
+  // tells of changed data alone must still bring every grid, and so the wall, in line.
+  OnPageRefresh(0, 0);
   UpdateSeismicButton();
   DrawSketch();
   return 0;
@@ -300,7 +302,7 @@ BOOL CFootingDlg::OnInitDialog() {
 
 LRESULT CWallDesignDlg::OnRowSelected(WPARAM row, LPARAM grid) {
   // Only the combination list selects what the load grid shows.
-  if (reinterpret_cast<CBankwallTable*>(grid) != &m_tabZuHe || row < 1) return 0;
+  if (reinterpret_cast<CEasyTableWnd*>(grid) != static_cast<CEasyTableWnd*>(&m_tabZuHe) || row < 1) return 0;
   m_tabZuHeLoads.m_nZuHe = static_cast<int>(row) - 1;
   m_tabZuHeLoads.UpdateTable();
   return 0;
@@ -460,7 +462,6 @@ void CWallDesignDlg::OnOK() {
   CWnd* buttons[] = {GetDlgItem(IDOK), GetDlgItem(IDCANCEL)};
   for (CWnd* b : buttons)
     if (b) b->EnableWindow(FALSE);
-  bankwall::ApplyGridRules(*m_pModel);
   bool ok = false;
   {
     WaitCursor wait;

@@ -263,7 +263,7 @@ TEST(Bankwall, AnItemLeftWithEscKeepsItsFileAndRandomBytesAreRefused) {
 int CalculateItem(int index) {
   CWallDesignDlg d;
   d.m_nTypeIndex = index, d.m_pModel = G_BankwallModel(index);
-  bankwall::ApplyGridRules(*d.m_pModel);  // as the dialog does when it opens and before it calculates
+  bankwall::FillWritingGrids(*d.m_pModel);  // as the dialog's pages do when it opens
   d.DrawSketch();
   // The anchored walls' design dialog between the passes is confirmed as it stands.
   SetModalHook([](CDialog& a) {

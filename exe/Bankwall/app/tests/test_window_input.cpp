@@ -83,7 +83,7 @@ TEST(BankwallWindows, TheSeismicAndFootingDialogsOfASeismicWallOnAFootingTakeInp
     auto* wall = dynamic_cast<CJPDTQ_ZhongLi_Base*>(G_BankwallModel(type));
     ASSERT_NE(wall, nullptr);
     wall->m_nHuanJing = 2, wall->m_bTuSun = 0, wall->m_bKuoZhanJiChu = 1;
-    bankwall::ApplyGridRules(*wall);
+    bankwall::FillWritingGrids(*wall);
     std::set<std::string> reached;
     bool seismicEnabled = false, footingFound = false;
     int depth = 0;

@@ -13,7 +13,8 @@ namespace {
 
 std::string S(const CString& s) { return s.GetString(); }
 
-void Bind(CBankwallTable& g, CJPDTQ_Base& w) {
+template <class Grid>
+void Bind(Grid& g, CJPDTQ_Base& w) {
   g.m_pModel = &w;
   g.ReSetCellData();
 }
@@ -84,6 +85,7 @@ TEST(BankwallAnchorGrids, StagesFromTheAnchorRows) {
   EXPECT_EQ(S(stages.Text(5, 2)), "开挖");
   // Without stages the over-excavation does not apply and no stage is listed.
   option.DealChangeData(1, 2, "否");
+  option.ReSetCellData();  // the page refills the option grid before the list
   stages.ReSetCellData();
   EXPECT_EQ(stages.GetHangNum(), 0);
   CWallAnchorRowTable rows;
@@ -93,7 +95,7 @@ TEST(BankwallAnchorGrids, StagesFromTheAnchorRows) {
 
   CJPDTQ_PaiZhuang fill;
   fill.m_nBianPoChengYin = 1, fill.m_LiZhu.m_nMethod = 4, fill.m_bKaoLvGongKuang = 1;
-  bankwall::ApplyGridRules(fill);  // as the dialog does when it opens
+  bankwall::FillWritingGrids(fill);  // as the dialog's pages do when it opens
   Bind(option, fill);
   EXPECT_EQ(fill.m_bKaoLvGongKuang, 0) << "a fill slope has no excavation stages";
   EXPECT_FALSE(option.CanEdit(1, 2));

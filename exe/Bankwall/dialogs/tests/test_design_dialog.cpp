@@ -145,6 +145,43 @@ TEST_F(DesignDialog, AnchorDesignChangesShowTheAnchorsPage) {
   }
 }
 
+// A column wall on a rock slope read with a method only soil slopes offer opens on the
+// elastic-fulcrum method; the engineer's choice not to dig by stages, free under that
+// method, is kept: the stages would change the column's forces.
+TEST_F(DesignDialog, AColumnWallOpenedOnARockSlopeKeepsItsStageChoice) {
+  CJPDTQ_PaiZhuang pile;
+  CJPDTQ_BanLei rib;
+  struct Case {
+    int index;
+    CJPDTQ_MaoGan_Base* wall;
+  } cases[] = {{4, &pile}, {5, &rib}};
+  for (const Case& c : cases) {
+    CJPDTQ_MaoGan_Base& w = *c.wall;
+    w.m_nBianPoType = JP_YANZHI, w.m_nBianPoChengYin = 0;
+    w.m_LiZhu.m_nMethod = 0, w.m_bKaoLvGongKuang = 0;
+    Run(c.index, w, [&](CWallDesignDlg& d) {
+      EXPECT_EQ(w.m_LiZhu.m_nMethod, 4) << c.index;
+      EXPECT_EQ(w.m_bKaoLvGongKuang, 0) << c.index;
+      EXPECT_EQ(S(d.m_tabStageOption.Text(1, 2)), "否") << c.index;
+      EXPECT_TRUE(d.m_tabStageOption.CanEdit(1, 2)) << c.index;
+      EXPECT_EQ(w.m_nGongKuangNum, 0) << "the final dig alone is no stages, index " << c.index;
+    });
+  }
+}
+
+// The cantilever's material grid tells only of changed data after an edit; the body's
+// unit weight, which its fill takes from the wall's, must follow the edit all the same.
+TEST_F(DesignDialog, AnEditInAGridThatOnlyTellsOfChangedDataReachesWhatItsFillDerives) {
+  CJPDTQ_XuanBi wall;
+  Run(2, wall, [&](CWallDesignDlg& d) {
+    EXPECT_FLOAT_EQ(wall.m_fQiTi_Gama, wall.m_fGamaQiang);
+    d.m_tabMaterial.DealChangeData(1, 2, "24");
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(wall.m_fGamaQiang, 24.0f);
+    EXPECT_FLOAT_EQ(wall.m_fQiTi_Gama, 24.0f);
+  });
+}
+
 TEST_F(DesignDialog, EnterDoesNotCalculateAndEditsRedraw) {
   int runs = 0;
   CWallDesignDlg::s_calculate = [&](CWallDesignDlg&, CRTF*) { return ++runs, 1; };
@@ -282,7 +319,7 @@ TEST_F(DesignDialog, EveryRowCaptionOfEveryPageIsShown) {
         d.m_tab.UserSelect(page);
         suite_test::Pump();
         for (int slot = 0; slot < CWallDesignDlg::kSlots; ++slot) {
-          CBankwallTable* t = d.PageTable(page, slot);
+          CEasyTableWnd* t = d.PageTable(page, slot);
           if (!t || !t->m_hWnd || !t->m_hWnd->isVisible()) continue;
           for (int hang = 1; hang <= t->GetHangNum(); ++hang)
             for (int lie = 1; lie <= t->GetLieNum(); ++lie) {

@@ -15,13 +15,15 @@ namespace {
 
 std::string S(const CString& s) { return s.GetString(); }
 
-int RowOf(CBankwallTable& g, int lie, const char* label) {
+template <class Grid>
+int RowOf(Grid& g, int lie, const char* label) {
   for (int r = 1; r <= g.GetHangNum(); ++r)
     if (g.GetCell(r, lie) && S(g.Text(r, lie)) == label) return r;
   return 0;
 }
 
-void Bind(CBankwallTable& g, CJPDTQ_Base& w) {
+template <class Grid>
+void Bind(Grid& g, CJPDTQ_Base& w) {
   g.m_pModel = &w;
   g.ReSetCellData();
 }
@@ -131,9 +133,11 @@ TEST(BankwallGroundGrids, VariantsBySlopeKindAndWallType) {
   CWallRockSoilTable rs;
   Bind(rs, g);
   rs.DealChangeData(1, 2, "2");
+  rs.ReSetCellData();  // as the page refills its grids after an edit
   EXPECT_EQ(g.m_bFenCengTianTu, 1);
   strata.ReSetCellData();
   strata.DealChangeData(1, 6, "28");
+  strata.ReSetCellData();
   EXPECT_FLOAT_EQ(g.m_fTianTu_Fai, 28.0f) << "the fill takes the first layer's values";
 
   CWallFoundationTable f;
@@ -180,7 +184,8 @@ TEST(BankwallGroundGrids, VariantsBySlopeKindAndWallType) {
 
 namespace {
 
-std::vector<std::string> Labels(CBankwallTable& g) {
+template <class Grid>
+std::vector<std::string> Labels(Grid& g) {
   std::vector<std::string> out;
   for (int r = 1; r <= g.GetHangNum(); ++r) out.push_back(S(g.Text(r, 1)));
   return out;
@@ -261,7 +266,7 @@ TEST(BankwallGrids, EachFillWritesWhatItDerives) {
     const char* what;
     std::function<bool()> run;  // sets a wall off its rule, fills one grid, checks the wall
   };
-  auto fill = [](CBankwallTable&& g, CJPDTQ_Base& w) {
+  auto fill = [](auto&& g, CJPDTQ_Base& w) {
     g.m_pModel = &w;
     g.ReSetCellData();
   };

@@ -15,12 +15,14 @@ namespace {
 
 std::string S(const CString& s) { return s.GetString(); }
 
-void Bind(CBankwallTable& g, CJPDTQ_Base& w) {
+template <class Grid>
+void Bind(Grid& g, CJPDTQ_Base& w) {
   g.m_pModel = &w;
   g.ReSetCellData();
 }
 
-int RowOf(CBankwallTable& g, int lie, const char* label) {
+template <class Grid>
+int RowOf(Grid& g, int lie, const char* label) {
   for (int r = 1; r <= g.GetHangNum(); ++r)
     if (g.GetCell(r, lie) && S(g.Text(r, lie)) == label) return r;
   return 0;

@@ -19,14 +19,16 @@ namespace {
 std::string S(const CString& s) { return s.GetString(); }
 
 // The labels of a column, from row 1 down to the grid's row count.
-std::vector<std::string> Column(CBankwallTable& g, int lie) {
+template <class Grid>
+std::vector<std::string> Column(Grid& g, int lie) {
   std::vector<std::string> out;
   for (int r = 1; r <= g.GetHangNum(); ++r)
     if (g.GetCell(r, lie)) out.push_back(S(g.Text(r, lie)));
   return out;
 }
 
-int RowOf(CBankwallTable& g, int lie, const char* label) {
+template <class Grid>
+int RowOf(Grid& g, int lie, const char* label) {
   for (int r = 1; r <= g.GetHangNum(); ++r)
     if (g.GetCell(r, lie) && S(g.Text(r, lie)) == label) return r;
   return 0;
@@ -290,6 +292,7 @@ TEST(BankwallMaterialGrid, RowsFollowTheMaterialAndTheFamily) {
   EXPECT_EQ(S(m.Text(2, 1)), "砼强度等级");
   EXPECT_EQ(S(m.Text(2, 3)), "受剪验算是否考虑轴力");
   m.DealChangeData(2, 4, "是");
+  m.ReSetCellData();  // as the page refills its grids after an edit
   EXPECT_FLOAT_EQ(g.m_fZhouLiXiShu, 0.07f);
 
   CJPDTQ_FuBi fb;
@@ -301,6 +304,7 @@ TEST(BankwallMaterialGrid, RowsFollowTheMaterialAndTheFamily) {
   EXPECT_EQ(S(mf.Text(3, 3)), "as(mm)");
   EXPECT_EQ(S(mx.Text(3, 1)), "as(mm)");
   mx.DealChangeData(1, 2, "24");
+  mx.ReSetCellData();
   EXPECT_FLOAT_EQ(xb.m_fQiTi_Gama, 24.0f) << "the wall's unit weight is the common one";
 }
 
@@ -311,7 +315,7 @@ TEST(BankwallMaterialGrid, CantileverWallsLeaveTheCrackWidthCheckOff) {
   CJPDTQ_FuBi fb;
   for (CJPDTQ_XuanBi_Base* w : {static_cast<CJPDTQ_XuanBi_Base*>(&xb), static_cast<CJPDTQ_XuanBi_Base*>(&fb)}) {
     w->m_nFlagC = 1;
-    bankwall::ApplyGridRules(*w);
+    bankwall::FillWritingGrids(*w);
     EXPECT_EQ(w->m_nFlagC, 0) << "type " << w->m_nType;
     w->m_nFlagC = 1;
     CWallMaterialTable m;
