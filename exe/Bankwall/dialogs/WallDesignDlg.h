@@ -32,6 +32,7 @@ struct CBankwallType {
 extern const CBankwallType kBankwallTypes[7];
 
 class CJPDTQ_MaoGan_Base;
+class CJPDTQ_JiSuan_MaoGan;
 namespace bankwall {
 // The embedment increase factor ξ of the wall's slope grade.
 float EmbedmentFactor(const CJPDTQ_Base& w);
@@ -117,14 +118,12 @@ class CWallDesignDlg : public CDialog {
   int m_bKeyDesigned = 0;
   // Replaces Calculate (tests); empty: the wall's own calculation.
   static std::function<int(CWallDesignDlg& dlg, CRTF* book)> s_calculate;
-  // One pass of an anchored wall's calculation: first pass 1 designs the anchor forces and
-  // writes nothing; 0 is the final pass into the book. 1 on success; cases: the load cases formed.
-  using AnchoredPass = std::function<int(CJPDTQ_Base& wall, int firstPass, CRTF* book, int& cases)>;
-  // The anchored walls' calculation: the two passes around the anchor design dialog, the
-  // header between them and the anchor chapter after them; 1, or 0 (failed or interrupted).
-  int CalculateAnchored(const AnchoredPass& pass, CRTF* book);
-  // The anchored walls' calculation pass (installed with the anchored calculation classes).
-  static AnchoredPass s_anchoredPass;
+  // The anchored walls' calculation on the type's calculation object: the two passes around the
+  // anchor design dialog, the header between them and the anchor chapter after them; 1, or 0
+  // (failed or interrupted).
+  int CalculateAnchored(CJPDTQ_JiSuan_MaoGan* calc, CRTF* book);
+  // Replaces the calculation object's run in both passes (tests); empty: its own JiSuan.
+  static std::function<int(CJPDTQ_JiSuan_MaoGan& calc)> s_anchoredRun;
   // The body of the anchor chapter.
   static int WriteAnchorDesign(CJPDTQ_Base& m, CRTF* w);
 

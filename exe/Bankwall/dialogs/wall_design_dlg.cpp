@@ -31,7 +31,7 @@ std::function<int(CJPDTQ_Base& wall, CBase_SGT& canvas)> g_DrawBankwallSketch = 
   return shown->Draw_HoldfastQiang(shown.get(), &c);
 };
 std::function<int(CWallDesignDlg& dlg, CRTF* book)> CWallDesignDlg::s_calculate;
-CWallDesignDlg::AnchoredPass CWallDesignDlg::s_anchoredPass;
+std::function<int(CJPDTQ_JiSuan_MaoGan& calc)> CWallDesignDlg::s_anchoredRun;
 
 namespace {
 

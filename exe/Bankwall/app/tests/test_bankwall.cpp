@@ -384,6 +384,34 @@ TEST(Bankwall, ACalculatedItemKeepsItsFileWhenItIsDrawnOrCalculatedAgain) {
   }
 }
 
+// Calculating an item again, with nothing changed between, writes the same book and the same
+// drawings: the anchored walls' first pass and anchor design start from what the last run left
+// in the model, so anything one run leaves behind shows here.
+TEST(Bankwall, ASecondCalculationWritesTheSameBookAndDrawings) {
+  const std::string folder = Examples();
+  for (int i : kCalculated) {
+    SCOPED_TRACE(i);
+    G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+    CProjectData p;
+    ASSERT_EQ(p.Load(), 1);
+    CItemTypeOps& ops = *BankwallSettings().types[i].ops;
+    ASSERT_EQ(ops.LoadFile(G_strWorkPath + BankwallSettings().ItemFileName(p.Number(i, 0))), 1);
+    std::vector<std::string> runs[2];
+    for (auto& files : runs) {
+      TempDir work("bankwall_again");
+      G_strWorkPath = work.Folder().c_str();
+      ops.SetResultFiles(BankwallSettings().ItemBaseName(p.Number(i, 0)));
+      ASSERT_EQ(CalculateItem(i), 1) << Said();
+      CJPDTQ_Base* m = G_BankwallModel(i);
+      files.push_back(suite_test::WithoutTimeStamps(suite_test::ReadFile(work.File(m->GetRtfFileName(0).GetString()))));
+      for (int r = 0; r < m->GetResultNum(); ++r) files.push_back(suite_test::ReadFile(work.File(m->GetDxfFileName(r).GetString())));
+    }
+    ASSERT_EQ(runs[0].size(), runs[1].size());
+    EXPECT_FALSE(runs[0][0].empty());
+    for (size_t f = 0; f < runs[0].size(); ++f) EXPECT_TRUE(runs[0][f] == runs[1][f]) << "file " << f << " differs the second time";
+  }
+}
+
 // A value no wall can have, read from an item file, is told by the type's limits as the item
 // opens, naming its field; the shipped items themselves hold.
 TEST(Bankwall, ImpossibleValuesReadFromAFileAreNamedByTheTypesLimits) {
