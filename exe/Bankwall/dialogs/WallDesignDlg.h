@@ -38,7 +38,7 @@ namespace bankwall {
 float EmbedmentFactor(const CJPDTQ_Base& w);
 // The columns' embedment depth below the foot of the exposed part by the method (0 static
 // equilibrium, 1 equivalent beam): the largest of all load combinations, held to 0.1…50 m.
-float CalcEmbedmentDepth(const CJPDTQ_MaoGan_Base& w, int method);
+float CalcEmbedmentDepth(CJPDTQ_MaoGan_Base& w, int method);
 // The method form; once confirmed the wall's embedment depth is calculated. 1 when confirmed.
 int AskEmbedmentDepth(CJPDTQ_MaoGan_Base& w);
 }  // namespace bankwall

@@ -435,6 +435,23 @@ TEST(BankwallEmbedment, DepthIsTheWorstCombinationsHeldToItsLimits) {
   EXPECT_GT(loaded, bankwall::CalcEmbedmentDepth(wall, 1) + 0.1f);
   EXPECT_NEAR(bankwall::CalcEmbedmentDepth(wall, 1), 4.305f, 2e-3);
   EXPECT_EQ(wall.m_bKaoLvGongKuang, before);
+  // The wall's own stage switch, pressure method and active-pressure flag come back; its fill
+  // layers are left as the embedment calculation converted them.
+  {
+    CJPDTQ_PaiZhuang w2;
+    SandPileRow(w2);
+    w2.m_nTuYaLiFangFa = 2, w2.m_nTuYaLiMethod = JP_KULUN, w2.m_bKaoLvGongKuang = 0;
+    w2.m_nTuCengNum = 1, w2.m_TuCeng[0].m_fHou = 0.5f;
+    CJPDTQ_PaiZhuang converted = w2;
+    converted.JPTuCengLayer_to_DTQTuCeng_QGSD();
+    bankwall::CalcEmbedmentDepth(w2, 0);
+    EXPECT_EQ(w2.m_nTuYaLiFangFa, 2);
+    EXPECT_EQ(w2.m_nTuYaLiMethod, JP_KULUN);
+    EXPECT_EQ(w2.m_bKaoLvGongKuang, 0);
+    ASSERT_EQ(w2.m_nTuCengNum, converted.m_nTuCengNum);
+    EXPECT_GT(w2.m_nTuCengNum, 0);
+    for (int i = 0; i < w2.m_nTuCengNum; ++i) EXPECT_FLOAT_EQ(w2.m_TuCeng[i].m_fHou, converted.m_TuCeng[i].m_fHou) << i;
+  }
   // No combination: the least depth; soil too weak to hold the column: the most.
   wall.m_nZuHeNum = 0;
   EXPECT_EQ(bankwall::CalcEmbedmentDepth(wall, 1), 0.1f);
