@@ -55,10 +55,12 @@ void KeepOwnNames(CJPDTQ_Base& w, const CString& file) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CWallDesignDlg, CDialog)
-ON_BN_CLICKED(CWallDesignDlg::ID_READ_FILE, OnReadDataFile)
-ON_BN_CLICKED(CWallDesignDlg::ID_SAVE_FILE, OnSaveDataFile)
-ON_BN_CLICKED(CWallDesignDlg::ID_SAVE_TEMPLATE, OnSaveTemplate)
-ON_BN_CLICKED(CWallDesignDlg::ID_ALLOWABLE, OnAllowableValues)
+ON_COMMAND(CWallDesignDlg::ID_READ_FILE, OnReadDataFile)
+ON_COMMAND(CWallDesignDlg::ID_SAVE_FILE, OnSaveDataFile)
+ON_COMMAND(CWallDesignDlg::ID_CALCULATE, OnOK)
+ON_COMMAND(CWallDesignDlg::ID_SAVE_TEMPLATE, OnSaveTemplate)
+ON_COMMAND(CWallDesignDlg::ID_RETURN, OnCancel)
+ON_COMMAND(CWallDesignDlg::ID_ALLOWABLE, OnAllowableValues)
 ON_NOTIFY(TCN_SELCHANGE, CWallDesignDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(bankwall::kTableUpdate, OnPageRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
@@ -161,15 +163,13 @@ void CWallDesignDlg::BuildLayout(CDialogLayout& l) {
       if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", SlotRect(page, slot));
   l.Place(CtlKind::Button, IDC_CUSTOM_LOADS, "自定义荷载", CRect(452, 48, 572, 76));
   l.Place(CtlKind::Button, IDC_SEISMIC, "地震参数", CRect(582, 48, 702, 76));
+  // The group holds the pictures and the two ending buttons, from the right; the file,
+  // template and allowable-value commands are the menu's.
   l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 566, 1188, 632));
-  l.Place(CtlKind::Button, ID_ALLOWABLE, "配置容许值和抗震调整系数...", CRect(92, 606, 444, 632));
-  l.Place(CtlKind::Button, ID_READ_FILE, "读取数据文件...", CRect(462, 590, 572, 618));
-  l.Place(CtlKind::Button, ID_SAVE_FILE, "数据存盘到文件...", CRect(578, 590, 698, 618));
-  l.Place(CtlKind::Button, ID_SAVE_TEMPLATE, "保存为模板...", CRect(704, 590, 804, 618));
-  l.Place(CtlKind::Button, IDC_COLUMN_MODEL, "立柱计算模型示意图", CRect(810, 590, 950, 618));
-  l.Place(CtlKind::Button, IDC_LEGEND, "示意图", CRect(956, 590, 1016, 618));
-  l.Place(CtlKind::Button, IDOK, "计算", CRect(1022, 590, 1098, 618));
-  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1104, 590, 1180, 618));
+  l.Place(CtlKind::Button, IDC_COLUMN_MODEL, "立柱计算模型示意图", CRect(700, 590, 840, 618));
+  l.Place(CtlKind::Button, IDC_LEGEND, "示意图", CRect(880, 590, 944, 618));
+  l.Place(CtlKind::Button, IDOK, "计算", CRect(984, 590, 1060, 618));
+  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1100, 590, 1176, 618));
   // Takes the default-button role, so Enter in an edit box does not start the calculation.
   l.Place(CtlKind::Button, IDC_FOCUS, "", CRect(0, 0, 1, 1));
 }
@@ -185,6 +185,16 @@ BOOL CWallDesignDlg::OnInitDialog() {
   if (m_pModel && Type()) m_strProject = m_pModel->m_strTitle;
   CDialog::OnInitDialog();
   if (Type()) SetWindowText(Type()->name);
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读取数据文件...", ID_READ_FILE},
+                   {"数据存盘到文件...", ID_SAVE_FILE},
+                   {"计算", ID_CALCULATE},
+                   {},
+                   {"保存为模板...", ID_SAVE_TEMPLATE},
+                   {"返回", ID_RETURN}}},
+                 {"计算参数", {{"配置容许值和抗震调整系数...", ID_ALLOWABLE}}}});
+  SetMenu(&menu);
   if (CWnd* focus = GetDlgItem(IDC_FOCUS)) {
     focus->ShowWindow(SW_HIDE);
     focus->EnableWindow(FALSE);

@@ -3,7 +3,10 @@
 // data-file commands keeping the item's own names, and the calculate command.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -30,6 +33,13 @@ using suite_test::ReadFile;
 using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
+
+// Chooses the menu bar's entry of the command, as a click on it does.
+void Choose(CDialog& d, UINT id) {
+  QAction* a = d.FindMenuAction(id);
+  ASSERT_NE(a, nullptr) << id;
+  a->trigger();
+}
 
 class DesignDialog : public ::testing::Test {
  protected:
@@ -99,6 +109,60 @@ TEST_F(DesignDialog, TabsTitleAndColumnButtonFollowTheType) {
     });
   }
   EXPECT_EQ(RunWallDesignDialog(7, &gravity, nullptr), 1) << "an unknown type shows nothing";
+}
+
+// The dialog's menu: its two popups with their entries in order, and each command doing what its
+// entry names (the calculation and the return end the dialog; the allowable values open their
+// dialog on the wall).
+TEST_F(DesignDialog, MenuHoldsTheFileTemplateCalculateAndAllowableCommands) {
+  const std::vector<std::pair<std::string, std::vector<std::pair<std::string, UINT>>>> menu = {
+      {"辅助功能",
+       {{"读取数据文件...", 32771}, {"数据存盘到文件...", 32772}, {"计算", 32773}, {"", 0}, {"保存为模板...", 32774},
+        {"返回", 32775}}},
+      {"计算参数", {{"配置容许值和抗震调整系数...", 32778}}}};
+  CJPDTQ_ZhongLi wall;
+  Run(0, wall, [&](CWallDesignDlg& d) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> popups = bar->actions();
+    ASSERT_EQ(popups.size(), qsizetype(menu.size()));
+    for (size_t p = 0; p < menu.size(); ++p) {
+      EXPECT_EQ(popups[int(p)]->text().toStdString(), menu[p].first);
+      ASSERT_NE(popups[int(p)]->menu(), nullptr);
+      const QList<QAction*> items = popups[int(p)]->menu()->actions();
+      ASSERT_EQ(items.size(), qsizetype(menu[p].second.size())) << menu[p].first;
+      for (size_t i = 0; i < menu[p].second.size(); ++i) {
+        const auto& [text, id] = menu[p].second[i];
+        if (id == 0) {
+          EXPECT_TRUE(items[int(i)]->isSeparator()) << i;
+          continue;
+        }
+        EXPECT_EQ(items[int(i)]->text().toStdString(), text);
+        EXPECT_EQ(d.FindMenuAction(id), items[int(i)]) << text;
+      }
+    }
+    // No button stands for a menu command.
+    for (UINT id : {32771u, 32772u, 32774u, 32778u}) EXPECT_EQ(d.GetDlgItem(int(id)), nullptr) << id;
+    std::vector<std::string> opened;
+    SetModalHook([&](CDialog& o) {
+      if (auto* a = dynamic_cast<CAllowableValuesDlg*>(&o)) {
+        EXPECT_EQ(a->m_pModel, &wall);
+        opened.push_back("allowable");
+      }
+      return static_cast<int>(IDCANCEL);
+    });
+    Choose(d, CWallDesignDlg::ID_ALLOWABLE);
+    EXPECT_EQ(opened, std::vector<std::string>{"allowable"});
+    EXPECT_FALSE(d.IsEnded());
+    Choose(d, CWallDesignDlg::ID_RETURN);
+    EXPECT_TRUE(d.IsEnded());
+    EXPECT_EQ(d.GetModalResult(), int(IDCANCEL));
+  });
+  int runs = 0;
+  CWallDesignDlg::s_calculate = [&](CWallDesignDlg&, CRTF*) { return ++runs, 1; };
+  const int result = Run(0, wall, [&](CWallDesignDlg& d) { Choose(d, CWallDesignDlg::ID_CALCULATE); });
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(result, int(IDOK)) << "the menu's 计算 is the button's";
 }
 
 // Enter in the project edit does not start the calculation; an edit in a grid
@@ -177,15 +241,15 @@ TEST_F(DesignDialog, DataFilesKeepTheItemsOwnNames) {
   Run(0, wall, [&](CWallDesignDlg& d) {
     d.m_tabDimension.DealChangeData(1, 2, "8");
     fileAnswer = work.File("north");
-    d.ClickButton(CWallDesignDlg::ID_SAVE_FILE);
+    Choose(d, CWallDesignDlg::ID_SAVE_FILE);
     d.m_tabDimension.DealChangeData(1, 2, "5");
     fileAnswer = work.File("north.jpzl");
-    d.ClickButton(CWallDesignDlg::ID_READ_FILE);
+    Choose(d, CWallDesignDlg::ID_READ_FILE);
     EXPECT_FLOAT_EQ(wall.m_fH, 8.0f);
     EXPECT_EQ(S(d.m_tabDimension.Text(1, 2)), "8.000");
     fileAnswer = work.File("broken.jpzl");
     suite_test::WriteFile(fileAnswer, "not a wall\n");
-    d.ClickButton(CWallDesignDlg::ID_READ_FILE);
+    Choose(d, CWallDesignDlg::ID_READ_FILE);
     EXPECT_FLOAT_EQ(wall.m_fH, 8.0f);
   });
   EXPECT_FALSE(ReadFile(work.File("north.jpzl")).empty()) << "the extension is added";
