@@ -93,6 +93,25 @@ TEST(Bankwall, ResultNamesFollowTheItemAndTheItemKeepsItsName) {
   EXPECT_EQ(S(w->GetRtfFileName(0)), "&JPDTQ_0002_PZ.RTF") << "a reset keeps the item's result names";
 }
 
+// The about box: the product name before the program's title in its line 1181, the version after
+// "版本:" in its line 1184.
+TEST(Bankwall, AboutBoxNamesTheProgramAndItsVersion) {
+  CString title, version;
+  int shown = 0;
+  SetModalHook([&](CDialog& d) {
+    ++shown;
+    d.GetDlgItemText(1181, title);
+    d.GetDlgItemText(1184, version);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  SetModalHook(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(S(title), "Varnoth岩土工程系列软件--建筑边坡挡土墙");
+  EXPECT_EQ(S(version), "版本:6.5");
+}
+
 TEST(Bankwall, SecondStartWithTheLockHeldEndsAtOnce) {
   const suite_test::SecondStart r = suite_test::RunSecondStart("Bankwall", "VR_Geoxa_JPDTQ_MAINWND", "Bankwall.PRJ");
   ASSERT_TRUE(r.started) << "the program is built and its lock taken";
