@@ -115,8 +115,10 @@ CBankwallTable* CWallDesignDlg::PageTable(int page, int slot) {
 CRect CWallDesignDlg::SlotRect(int page, int slot) const {
   if (page == StabilityPage()) return slot == 0 ? CRect(452, 48, 1188, 560) : CRect();
   if (page == LoadsPage()) {
-    const CRect r[] = {CRect(452, 82, 1188, 200), CRect(452, 204, 1188, 300), CRect(452, 304, 1188, 330),
-                       CRect(452, 334, 812, 560), CRect(820, 334, 1188, 560)};
+    // From the top: the pressure settings, the rest coefficients, the combination count, then
+    // the combination list above the loads of the combination chosen in it, sharing the rest.
+    const CRect r[] = {CRect(452, 82, 1188, 210), CRect(452, 214, 1188, 290), CRect(452, 294, 1188, 320),
+                       CRect(452, 324, 1188, 410), CRect(452, 414, 1188, 560)};
     return slot >= 0 && slot < 5 ? r[slot] : CRect();
   }
   if (page == AnchorPage()) {
@@ -136,6 +138,10 @@ CRect CWallDesignDlg::SlotRect(int page, int slot) const {
       if (slot == 3) return lower;
       if (slot == 4) return upper;
     }
+    // The pile-row wall's dimensions take the whole page under its general data; the
+    // gravity-type walls' materials the rest under their dimensions.
+    if (m_nTypeIndex == 4 && slot == 1) return CRect(452, 116, 1188, 560);
+    if (m_nTypeIndex < 4 && slot == 2) return CRect(452, 404, 1188, 560);
     return slot >= 0 && slot < 5 ? r[slot] : CRect();
   }
   // The rock/soil page: the slope lines and loads on the left, the ground on the right.

@@ -279,6 +279,45 @@ TEST_F(DesignDialog, LoadsPageFollowsTheSiteAndTheSelectedCombination) {
   });
 }
 
+// The basic and loads pages stack their grids from the top of the page, each as wide as the
+// page (the combination list above the loads of its combination); the last grid reaches the
+// page's foot (the pile-row wall's dimensions take all the room under its general data).
+TEST_F(DesignDialog, PagesStackTheirGridsDownThePage) {
+  struct Case {
+    int index;
+    bool loads;  // the loads page, else the basic page
+    std::vector<int> order;
+  } cases[] = {{0, true, {0, 1, 2, 3, 4}}, {4, true, {0, 1, 2, 3, 4}}, {0, false, {0, 1, 2}},
+               {4, false, {0, 1}},         {5, false, {0, 1, 2, 3}},   {6, false, {0, 1, 4, 2}}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi gravity;
+    CJPDTQ_PaiZhuang pile;
+    CJPDTQ_BanLei plate;
+    CJPDTQ_GeGou lattice;
+    CJPDTQ_Base* walls[] = {&gravity, nullptr, nullptr, nullptr, &pile, &plate, &lattice};
+    Run(c.index, *walls[c.index], [&](CWallDesignDlg& d) {
+      const int page = c.loads ? d.LoadsPage() : 0;
+      d.m_tab.UserSelect(page);
+      QApplication::processEvents();
+      QWidget* ok = d.GetDlgItem(IDOK)->m_hWnd;
+      QRect last;
+      const QRect foot(ok->mapTo(d.m_hWnd, QPoint(0, 0)), ok->size());
+      for (int slot : c.order) {
+        CBankwallTable* t = d.PageTable(page, slot);
+        ASSERT_NE(t, nullptr) << c.index << "/" << slot;
+        const QRect g(t->m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)), t->m_hWnd->size());
+        if (!last.isNull()) {
+          EXPECT_GE(g.top(), last.bottom() - 5) << c.index << "/" << slot << " lies below the grid before it";
+          EXPECT_EQ(g.left(), last.left()) << c.index << "/" << slot;
+          EXPECT_EQ(g.width(), last.width()) << c.index << "/" << slot;
+        }
+        last = g;
+      }
+      EXPECT_GT(last.bottom(), foot.top() - 40) << c.index << ": the last grid reaches the page's foot";
+    });
+  }
+}
+
 // The stability grid's label and value columns follow the width of its page, the
 // label column capped at 180.
 TEST_F(DesignDialog, StabilityGridColumnsFollowItsPage) {
