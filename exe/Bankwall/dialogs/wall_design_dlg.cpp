@@ -422,6 +422,8 @@ void CWallDesignDlg::RefreshFromModel() {
 
 void CWallDesignDlg::OnReadDataFile() {
   if (!m_pModel || !Type()) return;
+  // The focus leaving a grid hands its open edit to the wall first.
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.SetFocus();
   const CString own = m_pModel->m_strBaseName;
   const CString initial = CStringFormat("*.%s", Type()->ext);
   CFileDialog dlg(TRUE, nullptr, initial, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, Filter(), this);
@@ -443,6 +445,7 @@ void CWallDesignDlg::OnReadDataFile() {
 
 void CWallDesignDlg::OnSaveDataFile() {
   if (!m_pModel || !Type()) return;
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.SetFocus();
   UpdateData(TRUE);
   m_pModel->m_strTitle = m_strProject;
   const CString own = m_pModel->m_strBaseName;

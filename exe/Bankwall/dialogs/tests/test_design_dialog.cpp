@@ -259,6 +259,43 @@ TEST_F(DesignDialog, DataFilesKeepTheItemsOwnNames) {
   EXPECT_FALSE(boxes.empty()) << "the damaged file is told";
 }
 
+// A value typed into a grid cell and not yet entered goes into the file the menu saves, and a
+// file read replaces it: the data-file commands first take the focus from the grid.
+TEST_F(DesignDialog, DataFileCommandsTakeTheEditOpenInAGrid) {
+  for (UINT command : {UINT(CWallDesignDlg::ID_SAVE_FILE), UINT(CWallDesignDlg::ID_READ_FILE)}) {
+    CJPDTQ_ZhongLi wall;
+    wall.SetFileName("&JPDTQ_0001");
+    const std::string file = work.File("typed.jpzl");
+    if (command == CWallDesignDlg::ID_READ_FILE) {
+      CJPDTQ_ZhongLi stored;
+      stored.m_fH = 6.5f;
+      std::string p = file;
+      ASSERT_EQ(stored.SaveData(p.data()), 1);
+    }
+    Run(0, wall, [&](CWallDesignDlg& d) {
+      d.m_hWnd->show();
+      QApplication::processEvents();
+      d.m_tabDimension.MoveEdit(1, 2);
+      auto* edit = qobject_cast<QLineEdit*>(d.m_tabDimension.GetEditWidget());
+      ASSERT_NE(edit, nullptr);
+      edit->setFocus();
+      edit->setText("9.25");
+      fileAnswer = file;
+      Choose(d, command);
+      QApplication::processEvents();
+      EXPECT_FALSE(d.m_tabDimension.IsEditing()) << command;
+    });
+    if (command == CWallDesignDlg::ID_SAVE_FILE) {
+      CJPDTQ_ZhongLi back;
+      std::string p = file;
+      ASSERT_EQ(back.LoadData(p.data()), 1);
+      EXPECT_FLOAT_EQ(back.m_fH, 9.25f) << "the typed height is in the file";
+    } else {
+      EXPECT_FLOAT_EQ(wall.m_fH, 6.5f) << "the typed height does not outlive the file read";
+    }
+  }
+}
+
 // The loads page: the seismic button follows the site, a click in the
 // combination list selects the combination the load grid shows.
 TEST_F(DesignDialog, LoadsPageFollowsTheSiteAndTheSelectedCombination) {
