@@ -285,14 +285,16 @@ LRESULT CWallDesignDlg::OnDataChanged(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CWallDesignDlg::OnCellButton(WPARAM, LPARAM button) {
+LRESULT CWallDesignDlg::OnCellButton(WPARAM cell, LPARAM button) {
   if (button == bankwall::kFootingButton && m_pModel) {
     // The grid edits the wall directly: edits before "取消" stay, only "确定" refreshes.
     CFootingDlg dlg(m_pModel, this);
     if (dlg.DoModal() == IDOK) OnPageRefresh(0, 0), DrawSketch();
   } else if (button == bankwall::kEmbedmentButton) {
     if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pModel)) bankwall::AskEmbedmentDepth(*a);
-    // Confirmed or not, the grid shows the column as it now stands.
+    // Confirmed or not, the engineer is back in the depth's cell and the grid shows the
+    // column as it now stands.
+    if (m_tabDimension.m_hWnd) m_tabDimension.MoveEdit(HIWORD(cell), LOWORD(cell));
     OnPageRefresh(0, 0), DrawSketch();
   }
   return 0;

@@ -553,6 +553,8 @@ TEST_F(DesignDialog, EmbedmentButtonCalculatesTheColumnsDepth) {
         return k.answer;
       });
       d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 2), bankwall::kEmbedmentButton);
+      EXPECT_EQ(d.m_tabDimension.GetCurHang(), 2) << "back in the depth's cell";
+      EXPECT_EQ(d.m_tabDimension.GetCurLie(), 2);
     });
     EXPECT_EQ(asked, 1);
     EXPECT_NEAR(wall.m_LiZhu.m_fHd, k.depth, 2e-3) << k.method << k.answer;
