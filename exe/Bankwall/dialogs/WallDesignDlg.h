@@ -157,6 +157,7 @@ class CWallDesignDlg : public CDialog {
   const CBankwallType* Type() const { return m_nTypeIndex >= 0 && m_nTypeIndex < 7 ? &kBankwallTypes[m_nTypeIndex] : nullptr; }
   CString Filter() const;
   int m_nSketches = 0;
+  UINT_PTR m_nTimer = 0;
 };
 
 // The allowable values and seismic adjustment factors of the basic and the seismic combination.

@@ -207,6 +207,9 @@ BOOL CWallDesignDlg::OnInitDialog() {
     SetDefID(IDC_FOCUS);
   }
   if (CWnd* b = GetDlgItem(IDC_COLUMN_MODEL)) b->ShowWindow(m_nTypeIndex == 4 || m_nTypeIndex == 5 ? SW_SHOW : SW_HIDE);
+  // Its ticks get default processing only.
+  m_nTimer = SetTimer(1, 10000);
+  m_tab.SetMinTabWidth(70);
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   const std::vector<CString> titles = PageTitles();
   for (int i = 0; i < static_cast<int>(titles.size()); ++i) m_tab.InsertItem(i, titles[i]);
