@@ -329,7 +329,7 @@ LRESULT CWallDesignDlg::OnRowSelected(WPARAM row, LPARAM grid) {
 
 void CWallDesignDlg::OnCustomLoads() {
   if (!m_pModel) return;
-  CCustomLoadsDlg dlg(m_pModel, this);
+  CCustomLoadsDlg dlg(m_pModel);
   if (dlg.DoModal() == IDOK) m_tabZuHe.UpdateTable(), m_tabZuHeLoads.UpdateTable();
 }
 
@@ -370,7 +370,7 @@ void CWallDesignDlg::UpdateSeismicButton() {
 
 void CWallDesignDlg::OnSeismic() {
   if (!m_pModel) return;
-  CSeismicDlg dlg(m_pModel, this);
+  CSeismicDlg dlg(m_pModel);
   if (dlg.DoModal() == IDOK) m_tabZuHeLoads.UpdateTable();
 }
 
