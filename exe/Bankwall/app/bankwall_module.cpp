@@ -110,6 +110,7 @@ CModuleSettings& BankwallSettings() {
     m.version = "6.5";
     m.aboutTitleId = 1181;
     m.aboutVersionId = 1184;
+    m.aboutMenuText = "关于 Bankwall(&A)...";
     m.helpFile = "bankwall.chm";
     m.projectFile = "Bankwall.PRJ";
     m.backupFile = "Bankwall.BAK";

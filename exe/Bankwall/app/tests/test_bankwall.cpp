@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "../bankwall_module.h"
+#include "framework/moduleapp.h"
 #include "dialogs/WallDesignDlg.h"
 #include "dialogs/tests/bankwall_test.h"
 #include "drawkit3d/base_sgt.h"
@@ -110,6 +111,15 @@ TEST(Bankwall, AboutBoxNamesTheProgramAndItsVersion) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(S(title), "Varnoth岩土工程系列软件--建筑边坡挡土墙");
   EXPECT_EQ(S(version), "版本:6.5");
+  // The main frame's help menu opens it by its entry "关于 Bankwall(&A)...".
+  bool found = false;
+  for (const CMenuItem& popup : MainFrameMenu())
+    for (const CMenuItem& item : popup.items)
+      if (item.id == ID_APP_ABOUT) {
+        found = true;
+        EXPECT_EQ(S(item.text), "关于 Bankwall(&A)...");
+      }
+  EXPECT_TRUE(found);
 }
 
 TEST(Bankwall, SecondStartWithTheLockHeldEndsAtOnce) {
