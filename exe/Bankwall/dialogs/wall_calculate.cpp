@@ -10,7 +10,7 @@
 #include "murus/jisuan.h"
 #include "murus/jpjs_gegou.h"
 #include "murus/jpjs_paizhuang.h"
-#include "murus/jpjs_run.h"
+#include "murus/jpjs_zhongli.h"
 #include "mfc/msgbox.h"
 
 int CWallDesignDlg::Calculate() {
@@ -33,7 +33,20 @@ int CWallDesignDlg::Calculate() {
   m_bKeyDesigned = 0;
   if (!m.IsMaoGanDTQ()) {
     WriteBookHeader(&book);
-    ok = murus::RunGravityTypeWall(m, m_nTypeIndex, &book, &m_bKeyDesigned);
+    std::unique_ptr<CJPDTQ_JiSuan_ZhongLi> calc;
+    switch (m_nTypeIndex) {
+      case 0: calc = std::make_unique<CJPDTQ_JiSuan_ZL>(); break;
+      case 1: calc = std::make_unique<CJPDTQ_JiSuan_HZ>(); break;
+      case 2: calc = std::make_unique<CJPDTQ_JiSuan_XB>(); break;
+      case 3: calc = std::make_unique<CJPDTQ_JiSuan_FB>(); break;
+      default: break;
+    }
+    if (calc) {
+      calc->m_pJPDTQ = &m;
+      calc->m_pRTF = &book;
+      ok = calc->JiSuan();
+      m_bKeyDesigned = calc->m_bTuSunSheJiJieShu;
+    }
     // The key design is what the run was asked for: not a failure, though the run stops there.
     if (m_bKeyDesigned) ok = 1;
   } else {
