@@ -535,7 +535,8 @@ BOOL CAllowableValuesDlg::OnInitDialog() {
 
 int RunWallDesignDialog(int index, CJPDTQ_Base* model, CWnd* owner) {
   if (index < 0 || index >= 7 || !model) return 1;
-  CWallDesignDlg dlg(owner);
+  (void)owner;  // made without a parent window, as the frame runs every type's dialog
+  CWallDesignDlg dlg;
   dlg.m_nTypeIndex = index;
   dlg.m_pModel = model;
   dlg.DoModal();
