@@ -26,7 +26,7 @@ CMenuTable MainFrameMenu() {
   return {
       {"文件(&F)", {{"打开工程", m.cmdOpenProject}, {}, {"退出(&X)", ID_APP_EXIT}}},
       {"显示控制(&D)", {{"工具栏(&T)", ID_VIEW_TOOLBAR}, {"状态栏(&S)", ID_VIEW_STATUS_BAR}}},
-      {"帮助", {{"版本信息", ID_APP_ABOUT}, {"简要说明", ID_HELP_BRIEF}}},
+      {"帮助", {{m.aboutMenuText.GetString(), ID_APP_ABOUT}, {"简要说明", ID_HELP_BRIEF}}},
   };
 }
 

@@ -108,6 +108,9 @@ CModuleSettings& BankwallSettings() {
     m.productTitle = "Varnoth岩土工程系列软件--";
     m.programTitle = "建筑边坡挡土墙";
     m.version = "6.5";
+    m.aboutTitleId = 1181;
+    m.aboutVersionId = 1184;
+    m.aboutMenuText = "关于 Bankwall(&A)...";
     m.helpFile = "bankwall.chm";
     m.projectFile = "Bankwall.PRJ";
     m.backupFile = "Bankwall.BAK";

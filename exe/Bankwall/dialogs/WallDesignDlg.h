@@ -32,12 +32,13 @@ struct CBankwallType {
 extern const CBankwallType kBankwallTypes[7];
 
 class CJPDTQ_MaoGan_Base;
+class CJPDTQ_JiSuan_MaoGan;
 namespace bankwall {
 // The embedment increase factor ξ of the wall's slope grade.
 float EmbedmentFactor(const CJPDTQ_Base& w);
 // The columns' embedment depth below the foot of the exposed part by the method (0 static
 // equilibrium, 1 equivalent beam): the largest of all load combinations, held to 0.1…50 m.
-float CalcEmbedmentDepth(const CJPDTQ_MaoGan_Base& w, int method);
+float CalcEmbedmentDepth(CJPDTQ_MaoGan_Base& w, int method);
 // The method form; once confirmed the wall's embedment depth is calculated. 1 when confirmed.
 int AskEmbedmentDepth(CJPDTQ_MaoGan_Base& w);
 }  // namespace bankwall
@@ -117,14 +118,12 @@ class CWallDesignDlg : public CDialog {
   int m_bKeyDesigned = 0;
   // Replaces Calculate (tests); empty: the wall's own calculation.
   static std::function<int(CWallDesignDlg& dlg, CRTF* book)> s_calculate;
-  // One pass of an anchored wall's calculation: first pass 1 designs the anchor forces and
-  // writes nothing; 0 is the final pass into the book. 1 on success; cases: the load cases formed.
-  using AnchoredPass = std::function<int(CJPDTQ_Base& wall, int firstPass, CRTF* book, int& cases)>;
-  // The anchored walls' calculation: the two passes around the anchor design dialog, the
-  // header between them and the anchor chapter after them; 1, or 0 (failed or interrupted).
-  int CalculateAnchored(const AnchoredPass& pass, CRTF* book);
-  // The anchored walls' calculation pass (installed with the anchored calculation classes).
-  static AnchoredPass s_anchoredPass;
+  // The anchored walls' calculation on the type's calculation object: the two passes around the
+  // anchor design dialog, the header between them and the anchor chapter after them; 1, or 0
+  // (failed or interrupted).
+  int CalculateAnchored(CJPDTQ_JiSuan_MaoGan* calc, CRTF* book);
+  // Replaces the calculation object's run in both passes (tests); empty: its own JiSuan.
+  static std::function<int(CJPDTQ_JiSuan_MaoGan& calc)> s_anchoredRun;
   // The body of the anchor chapter.
   static int WriteAnchorDesign(CJPDTQ_Base& m, CRTF* w);
 
@@ -158,6 +157,7 @@ class CWallDesignDlg : public CDialog {
   const CBankwallType* Type() const { return m_nTypeIndex >= 0 && m_nTypeIndex < 7 ? &kBankwallTypes[m_nTypeIndex] : nullptr; }
   CString Filter() const;
   int m_nSketches = 0;
+  UINT_PTR m_nTimer = 0;
 };
 
 // The allowable values and seismic adjustment factors of the basic and the seismic combination.

@@ -15,25 +15,27 @@ float EmbedmentFactor(const CJPDTQ_Base& w) {
   return kXi[std::clamp(w.m_nBianPoDengJi, 0, 2)];
 }
 
-float CalcEmbedmentDepth(const CJPDTQ_MaoGan_Base& w, int method) {
-  // The search runs on a copy: the layer conversion and the Rankine set-up it needs are not
-  // the item's data, and the item keeps every other value it had.
-  std::unique_ptr<CJPDTQ_MaoGan_Base> c(static_cast<CJPDTQ_MaoGan_Base*>(w.NewDrawingCopy()));
-  c->JPTuCengLayer_to_DTQTuCeng_QGSD();
-  c->m_bKaoLvGongKuang = 1;
-  c->m_nTuYaLiMethod = JP_LANGKEN;
+float CalcEmbedmentDepth(CJPDTQ_MaoGan_Base& w, int method) {
+  w.JPTuCengLayer_to_DTQTuCeng_QGSD();
+  // The depth is searched with excavation stages and Rankine pressure, the method standing in
+  // the active-pressure flag; the wall gets these three back, its layers stay as converted.
+  const int stages = w.m_bKaoLvGongKuang, pressure = w.m_nTuYaLiMethod, active = w.m_nTuYaLiFangFa;
+  w.m_bKaoLvGongKuang = 1;
+  w.m_nTuYaLiMethod = JP_LANGKEN;
+  w.m_nTuYaLiFangFa = method;
   float depth = 0.1f;
-  bool first = true;
-  for (int i = 0; i < std::clamp(c->m_nZuHeNum, 0, CDTQ_Base::kMaxZuHe); ++i) {
+  const int n = std::clamp(w.m_nZuHeNum, 0, CDTQ_Base::kMaxZuHe);
+  for (int i = 0; i < n; ++i) {
     auto jd = std::make_unique<CJP_LiZhuJiSuan_JD>();
-    jd->m_pMaoGan = c.get();
+    jd->m_pMaoGan = &w;
     jd->Ini_Data();
     jd->SetCalState(1, i, method);
     const float d = jd->Cal_QianGuDeep();
-    if (first || d >= depth) depth = d;
-    first = false;
+    if (i == 0 || d >= depth) depth = d;
   }
-  return std::clamp(depth, 0.1f, 50.0f);
+  if (n > 0) depth = std::clamp(depth, 0.1f, 50.0f);
+  w.m_bKaoLvGongKuang = stages, w.m_nTuYaLiMethod = pressure, w.m_nTuYaLiFangFa = active;
+  return depth;
 }
 
 int AskEmbedmentDepth(CJPDTQ_MaoGan_Base& w) {

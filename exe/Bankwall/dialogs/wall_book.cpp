@@ -106,7 +106,9 @@ int CWallDesignDlg::WriteInputEcho(CJPDTQ_Base& m, CRTF* w) {
   }
   if (m.m_nFangPoMethod == 0 && m.m_nTuYaLiMethod == JP_LANGKEN && m.IsDuoPoJuBuChaoZai()) {
     w->InsertText("\n放坡土压力采用等效超载法计算，由放坡转换而来的超载示意图如下图所示：\n");
-    w->InsertDXF(paths::RunTempFolder() + "czbyfangpo.dxf", 120, 100);
+    // The earth-pressure engine draws the picture as it turns the cut into surcharges, which
+    // for the gravity-type walls happens after this opening is written: it is read with the book.
+    w->InsertDXFWhenWritten(paths::RunTempFolder() + "czbyfangpo.dxf", 120, 100);
     w->InsertText("\n");
   }
   if (m.IsDiZhen()) Table<CSeismicTable>(w, m, 140, 0);

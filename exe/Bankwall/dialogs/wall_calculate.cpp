@@ -5,8 +5,12 @@
 #include "drawkit3d/messages.h"
 #include "framework/resultstaging.h"
 #include "dialogs/AnchorDesignDlg.h"
+#include <memory>
+
 #include "murus/jisuan.h"
-#include "murus/jpjs_run.h"
+#include "murus/jpjs_gegou.h"
+#include "murus/jpjs_paizhuang.h"
+#include "murus/jpjs_zhongli.h"
 #include "mfc/msgbox.h"
 
 int CWallDesignDlg::Calculate() {
@@ -29,17 +33,33 @@ int CWallDesignDlg::Calculate() {
   m_bKeyDesigned = 0;
   if (!m.IsMaoGanDTQ()) {
     WriteBookHeader(&book);
-    ok = murus::RunGravityTypeWall(m, m_nTypeIndex, &book, &m_bKeyDesigned);
+    std::unique_ptr<CJPDTQ_JiSuan_ZhongLi> calc;
+    switch (m_nTypeIndex) {
+      case 0: calc = std::make_unique<CJPDTQ_JiSuan_ZL>(); break;
+      case 1: calc = std::make_unique<CJPDTQ_JiSuan_HZ>(); break;
+      case 2: calc = std::make_unique<CJPDTQ_JiSuan_XB>(); break;
+      case 3: calc = std::make_unique<CJPDTQ_JiSuan_FB>(); break;
+      default: break;
+    }
+    if (calc) {
+      calc->m_pJPDTQ = &m;
+      calc->m_pRTF = &book;
+      ok = calc->JiSuan();
+      m_bKeyDesigned = calc->m_bTuSunSheJiJieShu;
+    }
     // The key design is what the run was asked for: not a failure, though the run stops there.
     if (m_bKeyDesigned) ok = 1;
-  } else if (s_anchoredPass || (m_nTypeIndex >= 4 && m_nTypeIndex <= 6)) {
-    const int type = m_nTypeIndex;
-    const AnchoredPass ownPass = [type](CJPDTQ_Base& wall, int firstPass, CRTF* b, int& cases) {
-      return murus::RunAnchoredWallPass(wall, type, firstPass, b, cases);
-    };
-    ok = CalculateAnchored(s_anchoredPass ? s_anchoredPass : ownPass, &book);
   } else {
-    AfxMessageBox(CStringFormat("%s的计算尚未提供。", Type()->name), MB_OK | MB_ICONWARNING);
+    // One calculation object of the type carries both passes.
+    std::unique_ptr<CJPDTQ_JiSuan_MaoGan> calc;
+    switch (m_nTypeIndex) {
+      case 4: calc = std::make_unique<CJPDTQ_JiSuan_PZ>(); break;
+      case 5: calc = std::make_unique<CJPDTQ_JiSuan_BL>(); break;
+      case 6: calc = std::make_unique<CJPDTQ_JiSuan_GG>(); break;
+      default: break;
+    }
+    if (calc) ok = CalculateAnchored(calc.get(), &book);
+    else AfxMessageBox(CStringFormat("%s的计算尚未提供。", Type()->name), MB_OK | MB_ICONWARNING);
   }
   const int closed = book.Close();
   if (ok != 1 || !closed) return 0;
@@ -50,12 +70,16 @@ int CWallDesignDlg::Calculate() {
   return 1;
 }
 
-int CWallDesignDlg::CalculateAnchored(const AnchoredPass& pass, CRTF* book) {
+int CWallDesignDlg::CalculateAnchored(CJPDTQ_JiSuan_MaoGan* calc, CRTF* book) {
   auto* m = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pModel);
-  if (!m || !pass) return 0;
+  if (!m || !calc) return 0;
+  calc->m_pJPDTQ = m;
   if (!m->CheckData_WaiQing()) return 0;
-  int cases = 0;
-  if (pass(*m, 1, nullptr, cases) != 1) return 0;
+  const auto run = [calc] { return s_anchoredRun ? s_anchoredRun(*calc) : calc->JiSuan(nullptr); };
+  // The first pass finds the anchor forces; it is given no writer, so nothing is written.
+  calc->m_pRTF = nullptr;
+  calc->m_bMaoGanSheJi = 1;
+  if (run() != 1) return 0;
   if (m->m_nMaoGanNum > 0) {
     tell_error(-8899, "");
     CAnchorDesignDlg dlg;
@@ -67,14 +91,16 @@ int CWallDesignDlg::CalculateAnchored(const AnchoredPass& pass, CRTF* book) {
   DrawSketch();
   OnPageRefresh(0, 0);
   WriteBookHeader(book);
-  if (pass(*m, 0, book, cases) != 1) return 0;
+  calc->m_pRTF = book;
+  calc->m_bMaoGanSheJi = 0;
+  if (run() != 1) return 0;
   tell_error(-8899, "");
   if (m->m_nMaoGanNum <= 0) return 1;
   if (book) {
     book->Push_ENV();
     book->SetCurZiTi(1);
     book->SetCurZiGao(25);
-    const int chapter = cases + 2 + (m->m_Ban.m_bHaveBan ? 1 : 0);
+    const int chapter = calc->m_nZuHe + 2 + (m->m_Ban.m_bHaveBan ? 1 : 0);
     book->InsertText("\n%s、【锚杆设计】\n\n", Get_ChineseNum(chapter).c_str());
     book->Pop_ENV();
   }

@@ -31,7 +31,7 @@ std::function<int(CJPDTQ_Base& wall, CBase_SGT& canvas)> g_DrawBankwallSketch = 
   return shown->Draw_HoldfastQiang(shown.get(), &c);
 };
 std::function<int(CWallDesignDlg& dlg, CRTF* book)> CWallDesignDlg::s_calculate;
-CWallDesignDlg::AnchoredPass CWallDesignDlg::s_anchoredPass;
+std::function<int(CJPDTQ_JiSuan_MaoGan& calc)> CWallDesignDlg::s_anchoredRun;
 
 namespace {
 
@@ -55,10 +55,12 @@ void KeepOwnNames(CJPDTQ_Base& w, const CString& file) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CWallDesignDlg, CDialog)
-ON_BN_CLICKED(CWallDesignDlg::ID_READ_FILE, OnReadDataFile)
-ON_BN_CLICKED(CWallDesignDlg::ID_SAVE_FILE, OnSaveDataFile)
-ON_BN_CLICKED(CWallDesignDlg::ID_SAVE_TEMPLATE, OnSaveTemplate)
-ON_BN_CLICKED(CWallDesignDlg::ID_ALLOWABLE, OnAllowableValues)
+ON_COMMAND(CWallDesignDlg::ID_READ_FILE, OnReadDataFile)
+ON_COMMAND(CWallDesignDlg::ID_SAVE_FILE, OnSaveDataFile)
+ON_COMMAND(CWallDesignDlg::ID_CALCULATE, OnOK)
+ON_COMMAND(CWallDesignDlg::ID_SAVE_TEMPLATE, OnSaveTemplate)
+ON_COMMAND(CWallDesignDlg::ID_RETURN, OnCancel)
+ON_COMMAND(CWallDesignDlg::ID_ALLOWABLE, OnAllowableValues)
 ON_NOTIFY(TCN_SELCHANGE, CWallDesignDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(bankwall::kTableUpdate, OnPageRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
@@ -113,8 +115,10 @@ CEasyTableWnd* CWallDesignDlg::PageTable(int page, int slot) {
 CRect CWallDesignDlg::SlotRect(int page, int slot) const {
   if (page == StabilityPage()) return slot == 0 ? CRect(452, 48, 1188, 560) : CRect();
   if (page == LoadsPage()) {
-    const CRect r[] = {CRect(452, 82, 1188, 200), CRect(452, 204, 1188, 300), CRect(452, 304, 1188, 330),
-                       CRect(452, 334, 812, 560), CRect(820, 334, 1188, 560)};
+    // From the top: the pressure settings, the rest coefficients, the combination count, then
+    // the combination list above the loads of the combination chosen in it, sharing the rest.
+    const CRect r[] = {CRect(452, 82, 1188, 210), CRect(452, 214, 1188, 290), CRect(452, 294, 1188, 320),
+                       CRect(452, 324, 1188, 410), CRect(452, 414, 1188, 560)};
     return slot >= 0 && slot < 5 ? r[slot] : CRect();
   }
   if (page == AnchorPage()) {
@@ -134,6 +138,10 @@ CRect CWallDesignDlg::SlotRect(int page, int slot) const {
       if (slot == 3) return lower;
       if (slot == 4) return upper;
     }
+    // The pile-row wall's dimensions take the whole page under its general data; the
+    // gravity-type walls' materials the rest under their dimensions.
+    if (m_nTypeIndex == 4 && slot == 1) return CRect(452, 116, 1188, 560);
+    if (m_nTypeIndex < 4 && slot == 2) return CRect(452, 404, 1188, 560);
     return slot >= 0 && slot < 5 ? r[slot] : CRect();
   }
   // The rock/soil page: the slope lines and loads on the left, the ground on the right.
@@ -161,15 +169,13 @@ void CWallDesignDlg::BuildLayout(CDialogLayout& l) {
       if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", SlotRect(page, slot));
   l.Place(CtlKind::Button, IDC_CUSTOM_LOADS, "自定义荷载", CRect(452, 48, 572, 76));
   l.Place(CtlKind::Button, IDC_SEISMIC, "地震参数", CRect(582, 48, 702, 76));
+  // The group holds the pictures and the two ending buttons, from the right; the file,
+  // template and allowable-value commands are the menu's.
   l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 566, 1188, 632));
-  l.Place(CtlKind::Button, ID_ALLOWABLE, "配置容许值和抗震调整系数...", CRect(92, 606, 444, 632));
-  l.Place(CtlKind::Button, ID_READ_FILE, "读取数据文件...", CRect(462, 590, 572, 618));
-  l.Place(CtlKind::Button, ID_SAVE_FILE, "数据存盘到文件...", CRect(578, 590, 698, 618));
-  l.Place(CtlKind::Button, ID_SAVE_TEMPLATE, "保存为模板...", CRect(704, 590, 804, 618));
-  l.Place(CtlKind::Button, IDC_COLUMN_MODEL, "立柱计算模型示意图", CRect(810, 590, 950, 618));
-  l.Place(CtlKind::Button, IDC_LEGEND, "示意图", CRect(956, 590, 1016, 618));
-  l.Place(CtlKind::Button, IDOK, "计算", CRect(1022, 590, 1098, 618));
-  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1104, 590, 1180, 618));
+  l.Place(CtlKind::Button, IDC_COLUMN_MODEL, "立柱计算模型示意图", CRect(700, 590, 840, 618));
+  l.Place(CtlKind::Button, IDC_LEGEND, "示意图", CRect(880, 590, 944, 618));
+  l.Place(CtlKind::Button, IDOK, "计算", CRect(984, 590, 1060, 618));
+  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1100, 590, 1176, 618));
   // Takes the default-button role, so Enter in an edit box does not start the calculation.
   l.Place(CtlKind::Button, IDC_FOCUS, "", CRect(0, 0, 1, 1));
 }
@@ -183,12 +189,25 @@ BOOL CWallDesignDlg::OnInitDialog() {
   if (m_pModel && Type()) m_strProject = m_pModel->m_strTitle;
   CDialog::OnInitDialog();
   if (Type()) SetWindowText(Type()->name);
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读取数据文件...", ID_READ_FILE},
+                   {"数据存盘到文件...", ID_SAVE_FILE},
+                   {"计算", ID_CALCULATE},
+                   {},
+                   {"保存为模板...", ID_SAVE_TEMPLATE},
+                   {"返回", ID_RETURN}}},
+                 {"计算参数", {{"配置容许值和抗震调整系数...", ID_ALLOWABLE}}}});
+  SetMenu(&menu);
   if (CWnd* focus = GetDlgItem(IDC_FOCUS)) {
     focus->ShowWindow(SW_HIDE);
     focus->EnableWindow(FALSE);
     SetDefID(IDC_FOCUS);
   }
   if (CWnd* b = GetDlgItem(IDC_COLUMN_MODEL)) b->ShowWindow(m_nTypeIndex == 4 || m_nTypeIndex == 5 ? SW_SHOW : SW_HIDE);
+  // Its ticks get default processing only.
+  m_nTimer = SetTimer(1, 10000);
+  m_tab.SetMinTabWidth(70);
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   const std::vector<CString> titles = PageTitles();
   for (int i = 0; i < static_cast<int>(titles.size()); ++i) m_tab.InsertItem(i, titles[i]);
@@ -271,14 +290,16 @@ LRESULT CWallDesignDlg::OnDataChanged(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CWallDesignDlg::OnCellButton(WPARAM, LPARAM button) {
+LRESULT CWallDesignDlg::OnCellButton(WPARAM cell, LPARAM button) {
   if (button == bankwall::kFootingButton && m_pModel) {
     // The grid edits the wall directly: edits before "取消" stay, only "确定" refreshes.
     CFootingDlg dlg(m_pModel, this);
     if (dlg.DoModal() == IDOK) OnPageRefresh(0, 0), DrawSketch();
   } else if (button == bankwall::kEmbedmentButton) {
     if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pModel)) bankwall::AskEmbedmentDepth(*a);
-    // Confirmed or not, the grid shows the column as it now stands.
+    // Confirmed or not, the engineer is back in the depth's cell and the grid shows the
+    // column as it now stands.
+    if (m_tabDimension.m_hWnd) m_tabDimension.MoveEdit(HIWORD(cell), LOWORD(cell));
     OnPageRefresh(0, 0), DrawSketch();
   }
   return 0;
@@ -310,7 +331,7 @@ LRESULT CWallDesignDlg::OnRowSelected(WPARAM row, LPARAM grid) {
 
 void CWallDesignDlg::OnCustomLoads() {
   if (!m_pModel) return;
-  CCustomLoadsDlg dlg(m_pModel, this);
+  CCustomLoadsDlg dlg(m_pModel);
   if (dlg.DoModal() == IDOK) m_tabZuHe.UpdateTable(), m_tabZuHeLoads.UpdateTable();
 }
 
@@ -351,7 +372,7 @@ void CWallDesignDlg::UpdateSeismicButton() {
 
 void CWallDesignDlg::OnSeismic() {
   if (!m_pModel) return;
-  CSeismicDlg dlg(m_pModel, this);
+  CSeismicDlg dlg(m_pModel);
   if (dlg.DoModal() == IDOK) m_tabZuHeLoads.UpdateTable();
 }
 
@@ -408,6 +429,8 @@ void CWallDesignDlg::RefreshFromModel() {
 
 void CWallDesignDlg::OnReadDataFile() {
   if (!m_pModel || !Type()) return;
+  // The focus leaving a grid hands its open edit to the wall first.
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.SetFocus();
   const CString own = m_pModel->m_strBaseName;
   const CString initial = CStringFormat("*.%s", Type()->ext);
   CFileDialog dlg(TRUE, nullptr, initial, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, Filter(), this);
@@ -429,6 +452,7 @@ void CWallDesignDlg::OnReadDataFile() {
 
 void CWallDesignDlg::OnSaveDataFile() {
   if (!m_pModel || !Type()) return;
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.SetFocus();
   UpdateData(TRUE);
   m_pModel->m_strTitle = m_strProject;
   const CString own = m_pModel->m_strBaseName;
@@ -515,7 +539,8 @@ BOOL CAllowableValuesDlg::OnInitDialog() {
 
 int RunWallDesignDialog(int index, CJPDTQ_Base* model, CWnd* owner) {
   if (index < 0 || index >= 7 || !model) return 1;
-  CWallDesignDlg dlg(owner);
+  (void)owner;  // made without a parent window, as the frame runs every type's dialog
+  CWallDesignDlg dlg;
   dlg.m_nTypeIndex = index;
   dlg.m_pModel = model;
   dlg.DoModal();

@@ -121,6 +121,8 @@ struct CModuleSettings {
   CString aboutVersionPrefix = "版本:";
   // The about box's one button.
   CString aboutOkText = "确定";
+  // The entry of the main frame's help menu that opens the about box.
+  CString aboutMenuText = "版本信息";
   CString helpFile;           // in the program folder
   CString projectFile, backupFile, projectHeader;
   CString templateIndex, templateHeader, templateFile;  // templateFile has one "%04d"

@@ -93,7 +93,8 @@ int CJPDTQ_Base::IsHeZaiLueGuo(int load) {
   if (e == 3 && i == 0 && load == 9) return 1;
   if (IsMaoGanDTQ()) {
     if (load == 7 || load == 8) return 0;
-    if ((m_nType == 14 || m_nType == 15) && (in(1, 3) || in(6, 8))) return 1;
+    // A lattice carries no rock weight, top loads or buoyancy on a wall body either.
+    if (in(1, 3) || in(6, 8)) return 1;
     if (m_nType == 13 && load == 10) return 1;
   } else if (load == 10) {
     return 1;

@@ -503,12 +503,20 @@ TEST(BuildingSlopeChecks, LoadsLeftOutOfTheCombinations) {
       {1, 0, 0, 7, 1},  {1, 0, 0, 5, 0},  {1, 1, 0, 9, 1},  {1, 2, 2, 9, 0}, {1, 2, 0, 9, 1},
       {1, 0, 0, 10, 1}, {1, 0, 0, 1, 1},  {2, 0, 0, 3, 1},  {2, 0, 0, 1, 0}, {5, 3, 0, 9, 1},
       {5, 3, 2, 9, 0},  {1, 0, 0, -3, 0},
+      // The anchored walls keep their water pressures; the lattice leaves out what the column
+      // walls leave out, and the passive pressure in front as well.
+      {13, 1, 0, 1, 1}, {13, 1, 0, 3, 1}, {13, 1, 0, 6, 1}, {13, 1, 0, 7, 0}, {13, 1, 0, 8, 0},
+      {13, 1, 0, 10, 1}, {13, 1, 0, 4, 0}, {14, 1, 0, 2, 1}, {14, 1, 0, 6, 1}, {14, 1, 0, 7, 0},
+      {14, 1, 0, 10, 0}, {15, 1, 0, 5, 0},
   };
   for (const Case& c : cases) {
     std::unique_ptr<CJPDTQ_Base> m;
     if (c.type == 1) m = std::make_unique<CJPDTQ_ZhongLi>();
     if (c.type == 2) m = std::make_unique<CJPDTQ_HengZhong>();
     if (c.type == 5) m = std::make_unique<CJPDTQ_XuanBi>();
+    if (c.type == 13) m = std::make_unique<CJPDTQ_GeGou>();
+    if (c.type == 14) m = std::make_unique<CJPDTQ_PaiZhuang>();
+    if (c.type == 15) m = std::make_unique<CJPDTQ_BanLei>();
     m->m_nHuanJing = c.environment;
     m->m_nLieDu = c.intensity;
     EXPECT_EQ(m->IsHeZaiLueGuo(c.load), c.out) << c.type << " " << c.environment << " " << c.load;

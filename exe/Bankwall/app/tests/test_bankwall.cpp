@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "../bankwall_module.h"
+#include "framework/moduleapp.h"
 #include "dialogs/WallDesignDlg.h"
 #include "dialogs/tests/bankwall_test.h"
 #include "drawkit3d/base_sgt.h"
@@ -91,6 +92,34 @@ TEST(Bankwall, ResultNamesFollowTheItemAndTheItemKeepsItsName) {
   EXPECT_EQ(boxes.size(), 1u);
   ops.ResetToDefault();
   EXPECT_EQ(S(w->GetRtfFileName(0)), "&JPDTQ_0002_PZ.RTF") << "a reset keeps the item's result names";
+}
+
+// The about box: the product name before the program's title in its line 1181, the version after
+// "版本:" in its line 1184.
+TEST(Bankwall, AboutBoxNamesTheProgramAndItsVersion) {
+  CString title, version;
+  int shown = 0;
+  SetModalHook([&](CDialog& d) {
+    ++shown;
+    d.GetDlgItemText(1181, title);
+    d.GetDlgItemText(1184, version);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  SetModalHook(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(S(title), "Varnoth岩土工程系列软件--建筑边坡挡土墙");
+  EXPECT_EQ(S(version), "版本:6.5");
+  // The main frame's help menu opens it by its entry "关于 Bankwall(&A)...".
+  bool found = false;
+  for (const CMenuItem& popup : MainFrameMenu())
+    for (const CMenuItem& item : popup.items)
+      if (item.id == ID_APP_ABOUT) {
+        found = true;
+        EXPECT_EQ(S(item.text), "关于 Bankwall(&A)...");
+      }
+  EXPECT_TRUE(found);
 }
 
 TEST(Bankwall, SecondStartWithTheLockHeldEndsAtOnce) {
@@ -381,6 +410,34 @@ TEST(Bankwall, ACalculatedItemKeepsItsFileWhenItIsDrawnOrCalculatedAgain) {
     EXPECT_TRUE(stored(*m, "drawn.dat") == drawn) << "the sketch moved a stored value";
     ASSERT_EQ(CalculateItem(i), 1) << Said();
     EXPECT_TRUE(stored(*m, "again.dat") == calculated) << "a second calculation moved a stored value";
+  }
+}
+
+// Calculating an item again, with nothing changed between, writes the same book and the same
+// drawings: the anchored walls' first pass and anchor design start from what the last run left
+// in the model, so anything one run leaves behind shows here.
+TEST(Bankwall, ASecondCalculationWritesTheSameBookAndDrawings) {
+  const std::string folder = Examples();
+  for (int i : kCalculated) {
+    SCOPED_TRACE(i);
+    G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+    CProjectData p;
+    ASSERT_EQ(p.Load(), 1);
+    CItemTypeOps& ops = *BankwallSettings().types[i].ops;
+    ASSERT_EQ(ops.LoadFile(G_strWorkPath + BankwallSettings().ItemFileName(p.Number(i, 0))), 1);
+    std::vector<std::string> runs[2];
+    for (auto& files : runs) {
+      TempDir work("bankwall_again");
+      G_strWorkPath = work.Folder().c_str();
+      ops.SetResultFiles(BankwallSettings().ItemBaseName(p.Number(i, 0)));
+      ASSERT_EQ(CalculateItem(i), 1) << Said();
+      CJPDTQ_Base* m = G_BankwallModel(i);
+      files.push_back(suite_test::WithoutTimeStamps(suite_test::ReadFile(work.File(m->GetRtfFileName(0).GetString()))));
+      for (int r = 0; r < m->GetResultNum(); ++r) files.push_back(suite_test::ReadFile(work.File(m->GetDxfFileName(r).GetString())));
+    }
+    ASSERT_EQ(runs[0].size(), runs[1].size());
+    EXPECT_FALSE(runs[0][0].empty());
+    for (size_t f = 0; f < runs[0].size(); ++f) EXPECT_TRUE(runs[0][f] == runs[1][f]) << "file " << f << " differs the second time";
   }
 }
 

@@ -14,6 +14,7 @@
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
 #include "murus/jpdtq_gegou.h"
+#include "murus/jpjs_paizhuang.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
 
@@ -256,11 +257,17 @@ TEST(BankwallAnchorDesign, TwoPassesAroundTheDesignDialog) {
   w.SetFileName("&JPDTQ_0006");
   w.m_Ban.m_bHaveBan = 1, w.m_nMaoGanNum = 2;
   std::vector<int> passes;
+  std::vector<const CJPDTQ_JiSuan_MaoGan*> objects;
+  const CJPDTQ_Base* model = &w;
   int dialogs = 0;
-  auto pass = [&](CJPDTQ_Base&, int first, CRTF* book, int& cases) {
-    passes.push_back(first);
-    EXPECT_EQ(first == 1, book == nullptr) << "the first pass writes nothing";
-    cases = 3;
+  // Both passes run on the one calculation object the command made; the load cases of the
+  // final pass number the anchor chapter.
+  CWallDesignDlg::s_anchoredRun = [&](CJPDTQ_JiSuan_MaoGan& calc) {
+    passes.push_back(calc.m_bMaoGanSheJi);
+    objects.push_back(&calc);
+    EXPECT_EQ(calc.m_pJPDTQ, model);
+    EXPECT_EQ(calc.m_bMaoGanSheJi == 1, calc.m_pRTF == nullptr) << "the first pass writes nothing";
+    calc.m_nZuHe = calc.m_bMaoGanSheJi ? 1 : 3;
     return 1;
   };
   for (int answer : {int(IDOK), int(IDCANCEL)}) {
@@ -279,12 +286,15 @@ TEST(BankwallAnchorDesign, TwoPassesAroundTheDesignDialog) {
     d.DrawSketch();
     RecordingRtf book;
     ASSERT_EQ(book.Open(dir.File("book.rtf").c_str()), 1);
-    const int ok = d.CalculateAnchored(pass, &book);
+    objects.clear();
+    CJPDTQ_JiSuan_BL calc;
+    const int ok = d.CalculateAnchored(&calc, &book);
     book.Close();
     SetModalHook(nullptr);
     if (answer == IDOK) {
       EXPECT_EQ(ok, 1);
       EXPECT_EQ(passes, (std::vector<int>{1, 0}));
+      EXPECT_EQ(objects, (std::vector<const CJPDTQ_JiSuan_MaoGan*>{&calc, &calc}));
       EXPECT_TRUE(book.Has("板肋式锚杆挡墙验算"));
       EXPECT_TRUE(book.Has("六、【锚杆设计】")) << "three cases, plates: chapter 3 + 2 + 1";
       EXPECT_TRUE(book.Has("3. 锚杆设计结果:"));
@@ -300,12 +310,15 @@ TEST(BankwallAnchorDesign, TwoPassesAroundTheDesignDialog) {
   none.m_nMaoGanNum = 0;
   CWallDesignDlg d;
   d.m_nTypeIndex = 4, d.m_pModel = &none;
+  model = &none;
   RecordingRtf book;
   ASSERT_EQ(book.Open(dir.File("none.rtf").c_str()), 1);
   dialogs = 0;
   SetModalHook([&](CDialog&) { return ++dialogs, static_cast<int>(IDOK); });
-  EXPECT_EQ(d.CalculateAnchored(pass, &book), 1);
+  CJPDTQ_JiSuan_PZ calc;
+  EXPECT_EQ(d.CalculateAnchored(&calc, &book), 1);
   SetModalHook(nullptr);
+  CWallDesignDlg::s_anchoredRun = nullptr;
   book.Close();
   EXPECT_EQ(dialogs, 0) << "no anchors, no design dialog";
   EXPECT_FALSE(book.Has("【锚杆设计】"));

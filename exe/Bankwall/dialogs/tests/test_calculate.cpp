@@ -16,6 +16,8 @@
 #include "murus/jpdtq_maogan.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
+#include "mfc/paths.h"
 #include "suite/book_text.h"
 #include "suite/dxf_audit.h"
 #include "suite/gui_test.h"
@@ -158,6 +160,47 @@ TEST_F(Calculate, GravityWallWritesItsBookAndDrawings) {
     const size_t next = text.find(part, at);
     EXPECT_NE(next, std::string::npos) << part;
     if (next != std::string::npos) at = next;
+  }
+}
+
+// The picture of the surcharges a cut slope is turned into is the calculated wall's own, in the
+// book's input, for a first calculation and for one after another wall's: two cut faces, two
+// pictures, each the one its own run drew.
+TEST_F(Calculate, TheSlopeCutPictureInTheBookIsTheCalculatedWalls) {
+  CString picture = paths::RunTempFolder();
+  picture += "czbyfangpo.dxf";
+  std::remove(picture.GetString());
+  std::string previous;
+  for (float face : {2.0f, 3.5f}) {
+    SCOPED_TRACE(face);
+    CJPDTQ_ZhongLi wall;
+    wall.m_fH = 6, wall.m_fTianTu_Fai = 30, wall.m_fTianTu_C = 0, wall.m_fTianTu_Gama = 18;
+    wall.SetFirstTuCeng();
+    wall.m_nTuYaLiFangFa = 1, wall.m_nChaoZaiFangFa = 1, wall.m_nTuYaLiMethod = JP_LANGKEN, wall.m_nFangPoMethod = 0;
+    wall.m_nPoXianNum = 3;
+    const float seg[3][2] = {{2, 0}, {3, face}, {5, 0}};
+    for (int i = 0; i < 3; ++i)
+      wall.m_PoXian[i].m_fDx = seg[i][0], wall.m_PoXian[i].m_fDy = seg[i][1], wall.m_PoXian[i].m_nTuZhuNum = 0;
+    ASSERT_NE(wall.IsDuoPoJuBuChaoZai(), 0);
+    wall.SetFileName("&JPDTQ_0001");
+    ClearMessageLog();
+    ASSERT_TRUE(Run(0, wall)) << Said();
+    const std::string drawn = ReadFile(picture.GetString());
+    ASSERT_FALSE(drawn.empty()) << "the run drew the picture";
+    EXPECT_NE(drawn, previous) << "another face, another picture";
+    previous = drawn;
+    // The picture as the book holds it, made from the file the run left.
+    CRTF one;
+    ASSERT_EQ(one.Open(work.File("one.rtf").c_str()), 1);
+    ASSERT_EQ(one.InsertDXF(picture.GetString(), 120, 100), 1);
+    const std::string rtf = one.GetRtfText();
+    one.Close();
+    const size_t from = rtf.find("{\\pict");
+    ASSERT_NE(from, std::string::npos);
+    const std::string pict = rtf.substr(from, rtf.find('}', from) - from);
+    const std::string book = ReadFile(work.File("&JPDTQ_0001_ZL.RTF"));
+    ASSERT_NE(suite_test::RtfBookText(book).find("由放坡转换而来的超载示意图如下图所示"), std::string::npos);
+    EXPECT_NE(book.find(pict), std::string::npos) << "the book shows this wall's picture";
   }
 }
 

@@ -3,7 +3,10 @@
 // data-file commands keeping the item's own names, and the calculate command.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -43,6 +46,13 @@ void WriteMetafile(const std::string& path) {
   ASSERT_NE(f, nullptr);
   std::fwrite(wmf, 1, sizeof wmf, f);
   std::fclose(f);
+}
+
+// Chooses the menu bar's entry of the command, as a click on it does.
+void Choose(CDialog& d, UINT id) {
+  QAction* a = d.FindMenuAction(id);
+  ASSERT_NE(a, nullptr) << id;
+  a->trigger();
 }
 
 class DesignDialog : public ::testing::Test {
@@ -113,6 +123,60 @@ TEST_F(DesignDialog, TabsTitleAndColumnButtonFollowTheType) {
     });
   }
   EXPECT_EQ(RunWallDesignDialog(7, &gravity, nullptr), 1) << "an unknown type shows nothing";
+}
+
+// The dialog's menu: its two popups with their entries in order, and each command doing what its
+// entry names (the calculation and the return end the dialog; the allowable values open their
+// dialog on the wall).
+TEST_F(DesignDialog, MenuHoldsTheFileTemplateCalculateAndAllowableCommands) {
+  const std::vector<std::pair<std::string, std::vector<std::pair<std::string, UINT>>>> menu = {
+      {"辅助功能",
+       {{"读取数据文件...", 32771}, {"数据存盘到文件...", 32772}, {"计算", 32773}, {"", 0}, {"保存为模板...", 32774},
+        {"返回", 32775}}},
+      {"计算参数", {{"配置容许值和抗震调整系数...", 32778}}}};
+  CJPDTQ_ZhongLi wall;
+  Run(0, wall, [&](CWallDesignDlg& d) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> popups = bar->actions();
+    ASSERT_EQ(popups.size(), qsizetype(menu.size()));
+    for (size_t p = 0; p < menu.size(); ++p) {
+      EXPECT_EQ(popups[int(p)]->text().toStdString(), menu[p].first);
+      ASSERT_NE(popups[int(p)]->menu(), nullptr);
+      const QList<QAction*> items = popups[int(p)]->menu()->actions();
+      ASSERT_EQ(items.size(), qsizetype(menu[p].second.size())) << menu[p].first;
+      for (size_t i = 0; i < menu[p].second.size(); ++i) {
+        const auto& [text, id] = menu[p].second[i];
+        if (id == 0) {
+          EXPECT_TRUE(items[int(i)]->isSeparator()) << i;
+          continue;
+        }
+        EXPECT_EQ(items[int(i)]->text().toStdString(), text);
+        EXPECT_EQ(d.FindMenuAction(id), items[int(i)]) << text;
+      }
+    }
+    // No button stands for a menu command.
+    for (UINT id : {32771u, 32772u, 32774u, 32778u}) EXPECT_EQ(d.GetDlgItem(int(id)), nullptr) << id;
+    std::vector<std::string> opened;
+    SetModalHook([&](CDialog& o) {
+      if (auto* a = dynamic_cast<CAllowableValuesDlg*>(&o)) {
+        EXPECT_EQ(a->m_pModel, &wall);
+        opened.push_back("allowable");
+      }
+      return static_cast<int>(IDCANCEL);
+    });
+    Choose(d, CWallDesignDlg::ID_ALLOWABLE);
+    EXPECT_EQ(opened, std::vector<std::string>{"allowable"});
+    EXPECT_FALSE(d.IsEnded());
+    Choose(d, CWallDesignDlg::ID_RETURN);
+    EXPECT_TRUE(d.IsEnded());
+    EXPECT_EQ(d.GetModalResult(), int(IDCANCEL));
+  });
+  int runs = 0;
+  CWallDesignDlg::s_calculate = [&](CWallDesignDlg&, CRTF*) { return ++runs, 1; };
+  const int result = Run(0, wall, [&](CWallDesignDlg& d) { Choose(d, CWallDesignDlg::ID_CALCULATE); });
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(result, int(IDOK)) << "the menu's 计算 is the button's";
 }
 
 // Enter in the project edit does not start the calculation; an edit in a grid
@@ -228,15 +292,15 @@ TEST_F(DesignDialog, DataFilesKeepTheItemsOwnNames) {
   Run(0, wall, [&](CWallDesignDlg& d) {
     d.m_tabDimension.DealChangeData(1, 2, "8");
     fileAnswer = work.File("north");
-    d.ClickButton(CWallDesignDlg::ID_SAVE_FILE);
+    Choose(d, CWallDesignDlg::ID_SAVE_FILE);
     d.m_tabDimension.DealChangeData(1, 2, "5");
     fileAnswer = work.File("north.jpzl");
-    d.ClickButton(CWallDesignDlg::ID_READ_FILE);
+    Choose(d, CWallDesignDlg::ID_READ_FILE);
     EXPECT_FLOAT_EQ(wall.m_fH, 8.0f);
     EXPECT_EQ(S(d.m_tabDimension.Text(1, 2)), "8.000");
     fileAnswer = work.File("broken.jpzl");
     suite_test::WriteFile(fileAnswer, "not a wall\n");
-    d.ClickButton(CWallDesignDlg::ID_READ_FILE);
+    Choose(d, CWallDesignDlg::ID_READ_FILE);
     EXPECT_FLOAT_EQ(wall.m_fH, 8.0f);
   });
   EXPECT_FALSE(ReadFile(work.File("north.jpzl")).empty()) << "the extension is added";
@@ -244,6 +308,43 @@ TEST_F(DesignDialog, DataFilesKeepTheItemsOwnNames) {
   EXPECT_EQ(S(wall.GetRtfFileName(0)), "&JPDTQ_0003_ZL.RTF");
   EXPECT_EQ(S(wall.m_strName), "挡墙一");
   EXPECT_FALSE(boxes.empty()) << "the damaged file is told";
+}
+
+// A value typed into a grid cell and not yet entered goes into the file the menu saves, and a
+// file read replaces it: the data-file commands first take the focus from the grid.
+TEST_F(DesignDialog, DataFileCommandsTakeTheEditOpenInAGrid) {
+  for (UINT command : {UINT(CWallDesignDlg::ID_SAVE_FILE), UINT(CWallDesignDlg::ID_READ_FILE)}) {
+    CJPDTQ_ZhongLi wall;
+    wall.SetFileName("&JPDTQ_0001");
+    const std::string file = work.File("typed.jpzl");
+    if (command == CWallDesignDlg::ID_READ_FILE) {
+      CJPDTQ_ZhongLi stored;
+      stored.m_fH = 6.5f;
+      std::string p = file;
+      ASSERT_EQ(stored.SaveData(p.data()), 1);
+    }
+    Run(0, wall, [&](CWallDesignDlg& d) {
+      d.m_hWnd->show();
+      QApplication::processEvents();
+      d.m_tabDimension.MoveEdit(1, 2);
+      auto* edit = qobject_cast<QLineEdit*>(d.m_tabDimension.GetEditWidget());
+      ASSERT_NE(edit, nullptr);
+      edit->setFocus();
+      edit->setText("9.25");
+      fileAnswer = file;
+      Choose(d, command);
+      QApplication::processEvents();
+      EXPECT_FALSE(d.m_tabDimension.IsEditing()) << command;
+    });
+    if (command == CWallDesignDlg::ID_SAVE_FILE) {
+      CJPDTQ_ZhongLi back;
+      std::string p = file;
+      ASSERT_EQ(back.LoadData(p.data()), 1);
+      EXPECT_FLOAT_EQ(back.m_fH, 9.25f) << "the typed height is in the file";
+    } else {
+      EXPECT_FLOAT_EQ(wall.m_fH, 6.5f) << "the typed height does not outlive the file read";
+    }
+  }
 }
 
 // The loads page: the seismic button follows the site, a click in the
@@ -264,6 +365,45 @@ TEST_F(DesignDialog, LoadsPageFollowsTheSiteAndTheSelectedCombination) {
     d.SendMessage(WM_TABLE_CURROW, 1, reinterpret_cast<LPARAM>(&d.m_tabZuHeCount));
     EXPECT_EQ(d.m_tabZuHeLoads.m_nZuHe, 2) << "other grids select nothing";
   });
+}
+
+// The basic and loads pages stack their grids from the top of the page, each as wide as the
+// page (the combination list above the loads of its combination); the last grid reaches the
+// page's foot (the pile-row wall's dimensions take all the room under its general data).
+TEST_F(DesignDialog, PagesStackTheirGridsDownThePage) {
+  struct Case {
+    int index;
+    bool loads;  // the loads page, else the basic page
+    std::vector<int> order;
+  } cases[] = {{0, true, {0, 1, 2, 3, 4}}, {4, true, {0, 1, 2, 3, 4}}, {0, false, {0, 1, 2}},
+               {4, false, {0, 1}},         {5, false, {0, 1, 2, 3}},   {6, false, {0, 1, 4, 2}}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi gravity;
+    CJPDTQ_PaiZhuang pile;
+    CJPDTQ_BanLei plate;
+    CJPDTQ_GeGou lattice;
+    CJPDTQ_Base* walls[] = {&gravity, nullptr, nullptr, nullptr, &pile, &plate, &lattice};
+    Run(c.index, *walls[c.index], [&](CWallDesignDlg& d) {
+      const int page = c.loads ? d.LoadsPage() : 0;
+      d.m_tab.UserSelect(page);
+      QApplication::processEvents();
+      QWidget* ok = d.GetDlgItem(IDOK)->m_hWnd;
+      QRect last;
+      const QRect foot(ok->mapTo(d.m_hWnd, QPoint(0, 0)), ok->size());
+      for (int slot : c.order) {
+        CBankwallTable* t = d.PageTable(page, slot);
+        ASSERT_NE(t, nullptr) << c.index << "/" << slot;
+        const QRect g(t->m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)), t->m_hWnd->size());
+        if (!last.isNull()) {
+          EXPECT_GE(g.top(), last.bottom() - 5) << c.index << "/" << slot << " lies below the grid before it";
+          EXPECT_EQ(g.left(), last.left()) << c.index << "/" << slot;
+          EXPECT_EQ(g.width(), last.width()) << c.index << "/" << slot;
+        }
+        last = g;
+      }
+      EXPECT_GT(last.bottom(), foot.top() - 40) << c.index << ": the last grid reaches the page's foot";
+    });
+  }
 }
 
 // The stability grid's label and value columns follow the width of its page, the
@@ -617,6 +757,8 @@ TEST_F(DesignDialog, EmbedmentButtonCalculatesTheColumnsDepth) {
         return k.answer;
       });
       d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 2), bankwall::kEmbedmentButton);
+      EXPECT_EQ(d.m_tabDimension.GetCurHang(), 2) << "back in the depth's cell";
+      EXPECT_EQ(d.m_tabDimension.GetCurLie(), 2);
     });
     EXPECT_EQ(asked, 1);
     EXPECT_NEAR(wall.m_LiZhu.m_fHd, k.depth, 2e-3) << k.method << k.answer;
@@ -639,6 +781,23 @@ TEST(BankwallEmbedment, DepthIsTheWorstCombinationsHeldToItsLimits) {
   EXPECT_GT(loaded, bankwall::CalcEmbedmentDepth(wall, 1) + 0.1f);
   EXPECT_NEAR(bankwall::CalcEmbedmentDepth(wall, 1), 4.305f, 2e-3);
   EXPECT_EQ(wall.m_bKaoLvGongKuang, before);
+  // The wall's own stage switch, pressure method and active-pressure flag come back; its fill
+  // layers are left as the embedment calculation converted them.
+  {
+    CJPDTQ_PaiZhuang w2;
+    SandPileRow(w2);
+    w2.m_nTuYaLiFangFa = 2, w2.m_nTuYaLiMethod = JP_KULUN, w2.m_bKaoLvGongKuang = 0;
+    w2.m_nTuCengNum = 1, w2.m_TuCeng[0].m_fHou = 0.5f;
+    CJPDTQ_PaiZhuang converted = w2;
+    converted.JPTuCengLayer_to_DTQTuCeng_QGSD();
+    bankwall::CalcEmbedmentDepth(w2, 0);
+    EXPECT_EQ(w2.m_nTuYaLiFangFa, 2);
+    EXPECT_EQ(w2.m_nTuYaLiMethod, JP_KULUN);
+    EXPECT_EQ(w2.m_bKaoLvGongKuang, 0);
+    ASSERT_EQ(w2.m_nTuCengNum, converted.m_nTuCengNum);
+    EXPECT_GT(w2.m_nTuCengNum, 0);
+    for (int i = 0; i < w2.m_nTuCengNum; ++i) EXPECT_FLOAT_EQ(w2.m_TuCeng[i].m_fHou, converted.m_TuCeng[i].m_fHou) << i;
+  }
   // No combination: the least depth; soil too weak to hold the column: the most.
   wall.m_nZuHeNum = 0;
   EXPECT_EQ(bankwall::CalcEmbedmentDepth(wall, 1), 0.1f);

@@ -105,6 +105,9 @@ class CRTF {
   // The drawing file (R12 DXF) as a picture fitted into width × height mm.
   // A file that cannot be read gives a framed empty picture and 0.
   int InsertDXF(const char* path, float width, float height);
+  // The same picture, but the file is read when the book is written (GetRtfText, Close): for
+  // a drawing that a later step of the run that writes the book draws. 1.
+  int InsertDXFWhenWritten(const char* path, float width, float height);
   // Bitmaps from resources are not available here: nothing is written, 0.
   int InsertBitmap(UINT resourceId, int width, int height);
   int InsertBitmap(const char* resource, int width, int height);
@@ -161,9 +164,18 @@ class CRTF {
   // Lines of a text file, those whose mark-up is closed on them with it.
   void InsertClosedMarkup(const std::string& utf8);
 
+  // The picture group of the drawing file; ok false for the stand-in frame of a file not read.
+  static std::string PictureGroup(const char* path, float width, float height, bool& ok);
+
   CSaveFile m_file;
   bool m_open = false;
   std::string m_body;
+  // Pictures read when the book is written, by their place holder in m_body.
+  struct LatePicture {
+    std::string path;
+    float width, height;
+  };
+  std::vector<LatePicture> m_late;
   bool m_paraOpen = false;
   Style m_style;
   std::vector<Style> m_stack;

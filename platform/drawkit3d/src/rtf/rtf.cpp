@@ -152,6 +152,7 @@ int CRTF::Open(const char* path) {
   if (!m_file.Open(path, "wb")) return 0;
   m_open = true;
   m_body.clear();
+  m_late.clear();
   m_paraOpen = false;
   m_colours.clear();
   for (COLORREF c : kPalette) ColourIndex(c);
@@ -166,6 +167,7 @@ int CRTF::Close() {
   ok = m_file.Commit() && ok;
   m_open = false;
   m_body.clear();
+  m_late.clear();
   m_paraOpen = false;
   return ok ? 1 : 0;
 }
@@ -195,7 +197,23 @@ std::string CRTF::GetRtfText() const {
                 static_cast<int>(m_margins[0] * kTwipsPerMm), static_cast<int>(m_margins[1] * kTwipsPerMm),
                 static_cast<int>(m_margins[2] * kTwipsPerMm), static_cast<int>(m_margins[3] * kTwipsPerMm));
   out += buf;
-  out += m_body;
+  if (m_late.empty()) {
+    out += m_body;
+  } else {
+    for (size_t at = 0; at < m_body.size();) {
+      const size_t mark = m_body.find('\x02', at);
+      const size_t end = mark == std::string::npos ? std::string::npos : m_body.find('\x02', mark + 1);
+      if (end == std::string::npos) {
+        out.append(m_body, at, std::string::npos);
+        break;
+      }
+      out.append(m_body, at, mark - at);
+      const LatePicture& p = m_late[std::stoul(m_body.substr(mark + 1, end - mark - 1))];
+      bool ok = false;
+      out += PictureGroup(p.path.c_str(), p.width, p.height, ok);
+      at = end + 1;
+    }
+  }
   out += "\n}\n";
   return out;
 }
@@ -386,27 +404,40 @@ int CRTF::InsertTable(CTableWnd* grid, int indent, int width, int listFlag, int 
   return InsertTable(table, indent, width, listFlag, 1, flag3);
 }
 
-int CRTF::InsertDXF(const char* path, float width, float height) {
-  if (!m_open) return 0;
+std::string CRTF::PictureGroup(const char* path, float width, float height, bool& ok) {
   if (!(width > 0)) width = 100;
   if (!(height > 0)) height = 100;
   WmfPicture pic;
   DXF dxf;
-  bool ok = path && *path && dxf.Read_FileDxf_To_Mem(path) && BuildDxfWmf(dxf, width, height, pic);
+  ok = path && *path && dxf.Read_FileDxf_To_Mem(path) && BuildDxfWmf(dxf, width, height, pic);
   if (!ok) {
     CString name = path ? paths::Normalize(path) : CString();
     int slash = name.ReverseFind('/');
     pic = BuildFrameWmf(width, height, name.Mid(slash + 1).str());
   }
-  BeginParagraph();
   char buf[200];
   std::snprintf(buf, sizeof buf, "{\\pict\\wmetafile8\\picw%d\\pich%d\\picwgoal%d\\pichgoal%d\n",
                 static_cast<int>(pic.widthMm * 100), static_cast<int>(pic.heightMm * 100),
                 static_cast<int>(pic.widthMm * kTwipsPerMm), static_cast<int>(pic.heightMm * kTwipsPerMm));
-  m_body += buf;
-  m_body += HexOf(pic.data);
-  m_body += "}";
+  return buf + HexOf(pic.data) + "}";
+}
+
+int CRTF::InsertDXF(const char* path, float width, float height) {
+  if (!m_open) return 0;
+  bool ok = false;
+  const std::string group = PictureGroup(path, width, height, ok);
+  BeginParagraph();
+  m_body += group;
   return ok ? 1 : 0;
+}
+
+int CRTF::InsertDXFWhenWritten(const char* path, float width, float height) {
+  if (!m_open) return 0;
+  BeginParagraph();
+  // A place holder no text can hold: texts reach the body escaped, control bytes dropped.
+  m_body += '\x02' + std::to_string(m_late.size()) + '\x02';
+  m_late.push_back({path ? path : "", width, height});
+  return 1;
 }
 
 namespace {

@@ -178,6 +178,44 @@ TEST_F(BookTest, WordProcessorReadsTheSameLines) {
   for (const char* line : lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n--- text:\n" << text;
 }
 
+// A picture read when the book is written shows the drawing as it is then: drawn after the call
+// it is in the book, removed before the book is written the book shows the stand-in frame; the
+// texts around it stay in their order.
+TEST_F(BookTest, APictureReadWhenTheBookIsWrittenShowsTheDrawingThen) {
+  const std::string late = m_dir + "late.dxf", path = m_dir + "late.rtf";
+  auto group = [&](const std::string& dxf) {
+    CRTF one;
+    EXPECT_EQ(one.Open((m_dir + "one.rtf").c_str()), 1);
+    one.InsertDXF(dxf.c_str(), 60, 40);
+    const std::string t = one.GetRtfText();
+    one.Close();
+    const size_t at = t.find("{\\pict");
+    return t.substr(at, t.find('}', at) + 1 - at);
+  };
+  std::filesystem::remove(late);
+  const std::string frame = group(late);
+  for (bool drawn : {true, false}) {
+    CRTF rtf;
+    ASSERT_EQ(rtf.Open(path.c_str()), 1);
+    rtf.InsertText("前\n");
+    EXPECT_EQ(rtf.InsertDXFWhenWritten(late.c_str(), 60, 40), 1);
+    rtf.InsertText("后\n");
+    std::filesystem::remove(late);
+    if (drawn) std::filesystem::copy_file(Fixture("rtf_sketch.dxf"), late);
+    ASSERT_EQ(rtf.Close(), 1);
+    const std::string book = ReadFile(path);
+    const std::string want = drawn ? group(late) : frame;
+    if (drawn) {
+      EXPECT_NE(want, frame) << "the drawing, not the frame";
+    }
+    const size_t at = book.find(want);
+    EXPECT_NE(at, std::string::npos) << drawn;
+    EXPECT_LT(book.find("\\'c7\\'b0"), at) << "前 before the picture";
+    EXPECT_GT(book.find("\\'ba\\'f3"), at) << "后 after it";
+    EXPECT_EQ(book.find('\x02'), std::string::npos) << "no place holder left";
+  }
+}
+
 TEST_F(BookTest, TextFileWithScriptBlocksIsTakenIn) {
   // A plain-text book as calculations write it, with a drawing beside it.
   std::string dxf = ReadFile(Fixture("rtf_sketch.dxf"));
