@@ -391,7 +391,7 @@ TEST_F(DesignDialog, PagesStackTheirGridsDownThePage) {
       QRect last;
       const QRect foot(ok->mapTo(d.m_hWnd, QPoint(0, 0)), ok->size());
       for (int slot : c.order) {
-        CBankwallTable* t = d.PageTable(page, slot);
+        CEasyTableWnd* t = d.PageTable(page, slot);
         ASSERT_NE(t, nullptr) << c.index << "/" << slot;
         const QRect g(t->m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)), t->m_hWnd->size());
         if (!last.isNull()) {
