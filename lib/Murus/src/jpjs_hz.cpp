@@ -135,24 +135,28 @@ int CJPDTQ_JiSuan_HZ::Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY,
   k = 0;
   const float Ax = b + m->Get_X0Po(d0), Ay = -d0;
   // Face-side water over the top also stands on the back above a lower fill surface, where the
-  // back-side water may stand too: that part of the back holds one water, the higher one.
+  // back-side water may stand too: that part of the back holds one water, the higher one. Water
+  // taken with the soil is in the soil's pressure below that surface, not in the open above it.
   const bool faceOver = m->m_bPoQiQiangBei && d0 > 0 && yf > 0 && yf > yb;
+  const bool soilHolds = Murus_SoilHoldsBackWater(*m);
+  const bool open = m->m_bPoQiQiangBei && d0 > 0 && (faceOver || (soilHolds && yb > -d0));
   if (m->m_bPoQiQiangBei) {
-    if (!faceOver) px[k] = x[1], py[k] = y[1], ++k;
+    if (!open) px[k] = x[1], py[k] = y[1], ++k;
     px[k] = Ax, py[k] = Ay, ++k;
     for (int i = d0 < H1 ? 2 : 4; i <= 6; ++i) px[k] = x[i], py[k] = y[i], ++k;
   } else {
     for (int i = 1; i <= 6; ++i) px[k] = x[i], py[k] = y[i], ++k;
   }
   Get_PxPyXpYp(k, px, py, yb, 1, back[kPx], back[kPy], back[kXp], back[kYp]);
-  if (faceOver) {
+  if (soilHolds && open) back[kPx] = back[kPy] = back[kYp] = 0;
+  if (open) {
     float ax[5], ay[5];
     int ka = 0;
     ax[ka] = x[1], ay[ka] = y[1], ++ka;
     if (d0 > H1) ax[ka] = x[2], ay[ka] = y[2], ++ka, ax[ka] = x[3], ay[ka] = y[3], ++ka;
     ax[ka] = Ax, ay[ka] = Ay, ++ka;
     ShuiLi a = {};
-    Get_PxPyXpYp(ka, ax, ay, yf, 1, a[kPx], a[kPy], a[kXp], a[kYp]);
+    Get_PxPyXpYp(ka, ax, ay, faceOver ? yf : yb, 1, a[kPx], a[kPy], a[kXp], a[kYp]);
     const float dX = back[kPx] + a[kPx], dY = back[kPy] + a[kPy];
     back[kYp] = (back[kPx] * back[kYp] + a[kPx] * a[kYp]) / (std::fabs(dX) < kTol ? kTol : dX);
     back[kXp] = (back[kPy] * back[kXp] + a[kPy] * a[kXp]) / (std::fabs(dY) < kTol ? kTol : dY);
@@ -160,6 +164,8 @@ int CJPDTQ_JiSuan_HZ::Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY,
   }
   if (quake) back[kPx] *= m->m_fDongShui_Bei;
   ZeroTest(back);
+  // Cleared after the zero test, so the book row still shows where the water in the soil acts.
+  if (soilHolds && !open) back[kPx] = back[kPy] = back[kYp] = 0;
   if (m->m_nJiChuLeiXing == 1) {
     float bx[20], by[20], cx[21], cy[21];
     const int nb = std::min(m->m_JcHNTDiBan.GetJiaoDian(x[6] - x[8], bx, by, HZ(m)->m_fDiN2), 19);

@@ -93,17 +93,21 @@ int CJPDTQ_JiSuan_ZhongLi::SlabWater(CJPDTQ_Base* m, const std::vector<int>& fac
   // The back from the top of the stem's back; a soil surface starting below the top adds its point.
   // Face-side water over the top stands on the back above that surface too, where the back-side
   // water may also stand: that part holds one water, the face side's when the back starts at the
-  // soil, else the higher of the two.
-  const bool overSoil = m->m_bPoQiQiangBei && d0 > 0 && yf > 0;
+  // soil, else the higher of the two. Water taken with the soil is in the soil's pressure below
+  // that surface, not in the open above it.
+  const bool soilHolds = Murus_SoilHoldsBackWater(*m);
+  const bool overSoil = m->m_bPoQiQiangBei && d0 > 0 && (yf > 0 || (soilHolds && !fromSoilTop && yb > -d0));
   px.clear(), py.clear();
   if (!((fromSoilTop || overSoil) && m->m_bPoQiQiangBei)) px.push_back(x[1]), py.push_back(y[1]);
   if (m->m_bPoQiQiangBei) px.push_back(b + m->Get_X0Po(d0)), py.push_back(-d0);
   for (int i : backPts) px.push_back(x[i]), py.push_back(y[i]);
   Get_PxPyXpYp(static_cast<int>(px.size()), px.data(), py.data(), yb, 1, back[kPx], back[kPy], back[kXp], back[kYp]);
+  if (soilHolds && overSoil) back[kPx] = back[kPy] = back[kYp] = 0;
   if (overSoil) {
     float ax[2] = {x[1], b + m->Get_X0Po(d0)}, ay[2] = {y[1], -d0};
     ShuiLi a = {};
-    Get_PxPyXpYp(2, ax, ay, fromSoilTop ? yf : std::max(yf, yb), 1, a[kPx], a[kPy], a[kXp], a[kYp]);
+    const float level = fromSoilTop ? yf : yf > 0 ? std::max(yf, yb) : yb;
+    Get_PxPyXpYp(2, ax, ay, level, 1, a[kPx], a[kPy], a[kXp], a[kYp]);
     const float dX = back[kPx] + a[kPx], dY = back[kPy] + a[kPy];
     back[kYp] = (back[kPx] * back[kYp] + a[kPx] * a[kYp]) / (std::fabs(dX) < kTol ? kTol : dX);
     back[kXp] = (back[kPy] * back[kXp] + a[kPy] * a[kXp]) / (std::fabs(dY) < kTol ? kTol : dY);
@@ -111,6 +115,8 @@ int CJPDTQ_JiSuan_ZhongLi::SlabWater(CJPDTQ_Base* m, const std::vector<int>& fac
   }
   ZeroTest(back);
   if (quake) back[kPx] *= m->m_fDongShui_Bei;
+  // Cleared after the zero test, so the book row still shows where the water in the soil acts.
+  if (soilHolds && !overSoil) back[kPx] = back[kPy] = back[kYp] = 0;
   float bx[2] = {x[baseA], x[baseB]}, by[2] = {y[baseA], y[baseB]};
   Get_PxPyXpYp_JiChu(2, bx, by, 0, yf, yb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
   ZeroTest(base);

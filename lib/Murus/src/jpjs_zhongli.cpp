@@ -336,9 +336,6 @@ int CJPDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CJPDTQ_Base* m, int& n, CRTF* rtf) {
     Get_Force_Shui(m, m_ShuiMian[kPx], m_ShuiMian[kPy], m_ShuiMian[kXp], m_ShuiMian[kYp], m_ShuiBei[kPx],
                    m_ShuiBei[kPy], m_ShuiBei[kXp], m_ShuiBei[kYp], m_ShuiDi[kPx], m_ShuiDi[kPy], m_ShuiDi[kXp],
                    m_ShuiDi[kYp], m_ShuiDing[kPx], m_ShuiDing[kPy], m_ShuiDing[kXp], m_ShuiDing[kYp]);
-    // The soil pressure of a saturated fill already pushes with the water in it; the uplift under
-    // the base is no part of it and stays.
-    if (Murus_SoilHoldsBackWater(*m)) m_ShuiBei[kPx] = m_ShuiBei[kPy] = m_ShuiBei[kYp] = 0;
     if (rtf) {
       ++n;
       auto v = [](float f) { return std::fabs(f) < 0.001f ? 0.0f : f; };

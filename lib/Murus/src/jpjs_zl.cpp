@@ -136,8 +136,10 @@ int CJPDTQ_JiSuan_ZL::Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY,
   k = 0;
   const float d0 = m->m_fPoQiShenDu;
   // Face-side water over the top also stands on the back above a lower soil surface, where the
-  // back-side water may stand too: that part of the back holds one water, the higher one.
-  const bool overSoil = m->m_bPoQiQiangBei && d0 > 0 && yf > 0;
+  // back-side water may stand too: that part of the back holds one water, the higher one. Water
+  // taken with the soil is in the soil's pressure below that surface, not in the open above it.
+  const bool soilHolds = Murus_SoilHoldsBackWater(*m);
+  const bool overSoil = m->m_bPoQiQiangBei && d0 > 0 && (yf > 0 || (soilHolds && yb > -d0));
   if (m->m_bPoQiQiangBei) {
     // The back above the soil surface still holds the back-side water standing over that surface.
     if (!overSoil) px[k] = x[1], py[k] = y[1], ++k;
@@ -151,10 +153,11 @@ int CJPDTQ_JiSuan_ZL::Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY,
   }
   for (int i = 2; i <= 4; ++i) px[k] = x[i], py[k] = y[i], ++k;
   Get_PxPyXpYp(k, px, py, yb, 1, back[kPx], back[kPy], back[kXp], back[kYp]);
+  if (soilHolds && overSoil) back[kPx] = back[kPy] = back[kYp] = 0;
   if (overSoil) {
     float ax[2] = {x[1], b + m->Get_X0Po(d0)}, ay[2] = {y[1], -d0};
     ShuiLi a = {};
-    Get_PxPyXpYp(2, ax, ay, std::max(yf, yb), 1, a[kPx], a[kPy], a[kXp], a[kYp]);
+    Get_PxPyXpYp(2, ax, ay, yf > 0 ? std::max(yf, yb) : yb, 1, a[kPx], a[kPy], a[kXp], a[kYp]);
     const float dX = back[kPx] + a[kPx], dY = back[kPy] + a[kPy];
     const float yp = (back[kPx] * back[kYp] + a[kPx] * a[kYp]) / (std::fabs(dX) < kTol ? kTol : dX);
     const float xp = (back[kPy] * back[kXp] + a[kPy] * a[kXp]) / (std::fabs(dY) < kTol ? kTol : dY);
@@ -162,6 +165,8 @@ int CJPDTQ_JiSuan_ZL::Get_Force_Shui(CJPDTQ_Base* m, float& faceX, float& faceY,
   }
   ZeroTest(back);
   if (quake) back[kPx] *= m->m_fDongShui_Bei;
+  // Cleared after the zero test, so the book row still shows where the water in the soil acts.
+  if (soilHolds && !overSoil) back[kPx] = back[kPy] = back[kYp] = 0;
   if (m->m_nJiChuLeiXing == 1) {
     float bx[20], by[20];
     const int nb = std::min(m->m_JcHNTDiBan.GetJiaoDian(x[4] - x[6], bx, by, G(m)->m_fDiN2), 19);

@@ -1911,6 +1911,39 @@ TEST(BuildingSlopeBalanceWeight, FaceWaterOverTheTopDoesNotPushTheBackTwiceAbove
   for (const Case& c : cases) EXPECT_NEAR(back(c.face) - low, c.more, 0.01) << c.face;
 }
 
+TEST(BuildingSlopeWaterWithTheSoil, OpenWaterAboveALowerSoilSurfaceStillPushesTheBack) {
+  // The soil starts 1 m below the top. Water taken with the soil is in the soil's pressure below
+  // that surface only: water standing on the back above it, the face side's over the top or the
+  // back side's own, still pushes, 10·∫(level − y) over the top metre. With the back-side water
+  // below the whole back there is nothing for the soil to hold, so either treatment gives the
+  // same push (before, water taken with the soil lost it: 0 kN).
+  struct Case {
+    float yb, yf, Px;
+  } cases[] = {
+      {-20, 0.5f, 10 * (0.5f + 1.5f) / 2},  // face water over the top: 10
+      {0.5f, -20, 10 * (0.5f + 1.5f) / 2},  // back water over the top: 10, none below the soil
+      {-0.5f, -20, 10 * 0.5f * 0.5f / 2},   // back water above the soil: 1.25
+      {-2, -20, 0},                         // back water in the soil alone
+  };
+  auto pushes = [](auto m, auto j, const Case& c, int method) {
+    m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 1;
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = c.yb, m.m_fShuiWei_Wai = c.yf;
+    m.m_nShuiMethod = method;
+    Prepare(j, m);
+    auto copy = m;
+    int n = 0;
+    j.LiXi_JiSuan(&copy, n, nullptr);
+    return std::fabs(j.m_ShuiBei[kPx]);
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(pushes(Rectangle(), CJPDTQ_JiSuan_ZL(), c, 0), c.Px, 0.005) << "gravity " << c.yb << " " << c.yf;
+    EXPECT_NEAR(pushes(Cantilever(), CJPDTQ_JiSuan_XB(), c, 0), c.Px, 0.005) << "cantilever " << c.yb << " " << c.yf;
+    EXPECT_NEAR(pushes(SlabWall<CJPDTQ_HengZhong>(), CJPDTQ_JiSuan_HZ(), c, 0), c.Px, 0.005)
+        << "balance-weight " << c.yb << " " << c.yf;
+  }
+  EXPECT_NEAR(pushes(Rectangle(), CJPDTQ_JiSuan_ZL(), cases[0], 1), cases[0].Px, 0.005);
+}
+
 TEST(BuildingSlopeBalanceWeight, PlatformFillWeighsTheLayersDownToThePlatform) {
   // The fill on the platform (6.256 m² for the defaults under Rankine pressure) weighs the
   // thickness-weighted unit weight of the layers over the upper wall's 3.4 m; a single layer is
