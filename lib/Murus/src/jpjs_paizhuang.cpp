@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -473,9 +474,9 @@ void Envelope(CJPDTQ_JiSuan_MaoGan& j, CJPDTQ_MaoGan_Base* m, int slot, int stag
 // A shown stage's paragraph: the rows' forces raise the item's slots of the combination, then
 // the extremes, the anchor forces and the table of points (u1, u2, soil: displacements m from
 // above and from below and the soil reaction kPa of the frame methods, null for the fixed points).
-void WriteStage(CJPDTQ_JiSuan_MaoGan& j, const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
+void WriteStage(CJPDTQ_JiSuan_MaoGan& j, const CJPDTQ_MaoGan_Base* m, CRTF* rtf, const StageForces& f,
                 const std::vector<double>& force, const std::vector<float>* u1, const std::vector<float>* u2,
-                const std::vector<float>* soil, const float (&passive)[4]) {
+                const std::vector<float>* soil) {
   const size_t n = f.y.size();
   const bool frame = u1 != nullptr && u2 != nullptr, springs = soil != nullptr && m->m_LiZhu.m_nMethod == 4;
   // The anchor design takes a pressed row as carrying nothing, and a frame row at least its
@@ -489,19 +490,6 @@ void WriteStage(CJPDTQ_JiSuan_MaoGan& j, const CJPDTQ_MaoGan_Base* m, CRTF* rtf,
     if (item) item->m_MaoGan[k].m_fForce[slot] = std::max(item->m_MaoGan[k].m_fForce[slot], F);
   }
   if (!rtf || n == 0) return;
-  const float depth = m->m_nGongKuangNum < 1 ? m->m_LiZhu.m_fH1 : m->m_GongKuang[s].m_fDepth;
-  rtf->InsertText("  (%d) 当前计算工况的开挖深度：%.3f\n", s / 2 + 1, depth);
-  const float Ep = passive[0], Epx = passive[1], Epy = passive[2], Zy = passive[3];
-  if (j.m_bZH_DiZhen && Ep > 0.00001f) {
-    rtf->InsertText("    按朗肯公式计算被动岩土压力：\n");
-    rtf->InsertText("    Ep=%.3f(kN) Epx=%.3f(kN) Epy=%.3f(kN) 作用点高度Zy=%.3f(m)\n", Ep, Epx, Epy, Zy);
-    const float k = m->m_fBeiDongZheJian;
-    if (std::fabs(k - 1) > 0.00001f) {
-      rtf->InsertText("    折减系数为%.3f，折减后被动岩土压力：\n", k);
-      rtf->InsertText("    Ep=%.3f(kN) Epx=%.3f(kN) Epy=%.3f(kN)\n", k * Ep, k * Epx, k * Epy);
-    }
-    rtf->InsertText("    被动岩土压力分布见左侧结果图。\n\n");
-  }
   float Mmax = f.M1[0], Mmin = f.M1[0], V = f.V1[0], U = frame ? (*u1)[0] : 0;
   float yMax = f.y[0], yMin = f.y[0], yV = f.y[0], yU = f.y[0];
   for (size_t i = 0; i < n; ++i)
@@ -557,7 +545,26 @@ void WriteStage(CJPDTQ_JiSuan_MaoGan& j, const CJPDTQ_MaoGan_Base* m, CRTF* rtf,
     else
       rtf->InsertText("   %4d %10.3f   %10.3f   %10.3f\n", row, std::fabs(f.y[i]), -M, v);
   }
-  rtf->InsertText("\n");
+}
+
+// A shown stage's heading: its number among the excavations and its depth, and in a seismic
+// combination the passive resultant the stage's engine found (Ep, Epx, Epy, Zy).
+void StageHead(const CJPDTQ_JiSuan_MaoGan& j, const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s,
+               const float (&passive)[4]) {
+  if (!rtf) return;
+  const float depth = m->m_nGongKuangNum < 1 ? m->m_LiZhu.m_fH1 : m->m_GongKuang[s].m_fDepth;
+  rtf->InsertText("  (%d) 当前计算工况的开挖深度：%.3f\n", s / 2 + 1, depth);
+  const float Ep = passive[0], Epx = passive[1], Epy = passive[2], Zy = passive[3];
+  if (j.m_bZH_DiZhen && Ep > 0.00001f) {
+    rtf->InsertText("    按朗肯公式计算被动岩土压力：\n");
+    rtf->InsertText("    Ep=%.3f(kN) Epx=%.3f(kN) Epy=%.3f(kN) 作用点高度Zy=%.3f(m)\n", Ep, Epx, Epy, Zy);
+    const float k = m->m_fBeiDongZheJian;
+    if (std::fabs(k - 1) > 0.00001f) {
+      rtf->InsertText("    折减系数为%.3f，折减后被动岩土压力：\n", k);
+      rtf->InsertText("    Ep=%.3f(kN) Epx=%.3f(kN) Epy=%.3f(kN)\n", k * Ep, k * Epx, k * Epy);
+    }
+    rtf->InsertText("    被动岩土压力分布见左侧结果图。\n\n");
+  }
 }
 
 int Rows(const CJPDTQ_MaoGan_Base* m) { return std::clamp(m->m_nMaoGanNum, 0, CJP_LiZhuJiSuan_TX::kMaxRow); }
@@ -615,6 +622,11 @@ int CJPDTQ_JiSuan_MaoGan::Remove_Duplicate_Point(std::vector<CJP_KeyPoint>& keys
       }
       CJP_KeyPoint& k = kept.back();
       for (int f = 0; f < 7; ++f) k.m_bFlag[f] |= keys[i + 1].m_bFlag[f];
+      // The four words a point carries are two doubles; a merged point keeps the larger of each.
+      double mine[2], theirs[2];
+      std::memcpy(mine, k.m_nExtra, sizeof mine), std::memcpy(theirs, keys[i + 1].m_nExtra, sizeof theirs);
+      for (int v = 0; v < 2; ++v) mine[v] = std::max(mine[v], theirs[v]);
+      std::memcpy(k.m_nExtra, mine, sizeof mine);
       ++pass;
     }
     keys = std::move(kept);
@@ -649,8 +661,12 @@ int CJPDTQ_JiSuan_MaoGan::NeiLi_JiSuan_TX(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
     m_nNeiLiDian = tx.m_nGK_Num[s];
     if (s == 0) NewTables(*this, slot, m_nNeiLiDian);
     if (!Shown(m, s)) continue;
+    // The beam methods report the base's passive resultant.
+    const float passive[4] = {m_fEp, m_fEpx, m_fEpy, m_fZy_BD};
+    StageHead(*this, m, rtf, s, passive);
     Write_NeiLi(s, m, rtf);
     Get_NeiLi_SJ(s, m);
+    if (rtf) rtf->InsertText("\n");
     DrawStage(*this, m, slot, s, stages);
   }
   // Without stages the column's own seismic force is drawn beside its diagrams.
@@ -678,8 +694,12 @@ int CJPDTQ_JiSuan_MaoGan::NeiLi_JiSuan_JD(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
     m_nNeiLiDian = jd.m_nGK_Num[s];
     if (s == 0) NewTables(*this, slot, m_nNeiLiDian);
     if (!Shown(m, s)) continue;
+    // The fixed-point engine keeps its own passive resultant.
+    const float passive[4] = {jd.m_fEp, jd.m_fEpx, jd.m_fEpy, jd.m_fZy_BD};
+    StageHead(*this, m, rtf, s, passive);
     Write_NeiLi_JD(s, m, rtf);
     Get_NeiLi_SJ(s, m);
+    if (rtf) rtf->InsertText("\n");
     DrawStage(*this, m, slot, s, stages);
   }
   Envelope(*this, m, slot, stages);
@@ -709,9 +729,7 @@ void CJPDTQ_JiSuan_MaoGan::Write_NeiLi(int s, CJPDTQ_MaoGan_Base* m, CRTF* rtf) 
   const size_t n = f.y.size();
   const std::vector<float> u1 = Floats(tx.m_pGK_WeiYi_Shang[s], n), u2 = Floats(tx.m_pGK_WeiYi_Xia[s], n);
   const std::vector<float> soil = Floats(tx.m_pGK_TuFanLi[s], n);
-  // The beam methods report the base's passive resultant.
-  const float passive[4] = {m_fEp, m_fEpx, m_fEpy, m_fZy_BD};
-  WriteStage(*this, m, rtf, s, f, force, &u1, &u2, &soil, passive);
+  WriteStage(*this, m, rtf, f, force, &u1, &u2, &soil);
 }
 
 void CJPDTQ_JiSuan_MaoGan::Write_NeiLi_JD(int s, CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
@@ -722,9 +740,7 @@ void CJPDTQ_JiSuan_MaoGan::Write_NeiLi_JD(int s, CJPDTQ_MaoGan_Base* m, CRTF* rt
   Fold(m_pNeiLiBZ[slot], m_nNeiLiDianZuHe[slot], f);
   std::vector<double> force(static_cast<size_t>(Rows(m)));
   for (size_t r = 0; r < force.size(); ++r) force[r] = jd.m_fGK_MaoGan_BZ[s][r];
-  // The fixed-point engine keeps its own passive resultant.
-  const float passive[4] = {jd.m_fEp, jd.m_fEpx, jd.m_fEpy, jd.m_fZy_BD};
-  WriteStage(*this, m, rtf, s, f, force, nullptr, nullptr, nullptr, passive);
+  WriteStage(*this, m, rtf, f, force, nullptr, nullptr, nullptr);
 }
 int CJPDTQ_JiSuan_MaoGan::TouYing_TuYaLiFenBu() {
   // The distribution carries the resultant Ea along its line of action; the column takes only

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -239,6 +240,29 @@ TEST(LiZhuBeam, DisplacementsAreReadInsideTheElementsOnEitherSide) {
   }
 }
 
+// The deflection line of a 6 m cantilever clamped at its foot under 10 kN/m, a C30 column
+// 1 m × 0.5 m: EI = 3.0e7 kPa · 1·0.5³/12 m⁴ = 312500 kN·m²; at x m below the free top
+// v = q(x⁴ − 4L³x + 3L⁴)/(24EI), the top qL⁴/(8EI) = 5.184 mm, towards the pit. The top is
+// read on the side its element gives; each side of a node 0.00001 m inside its element (the
+// column's float section puts the solution 3e-8 of its value off the closed form).
+TEST(LiZhuBeam, AClampedCantileverDeflectsAsTheClosedForm) {
+  const double L = 6, q = 10, EI = 3.0e7 * 0.5 * 0.5 * 0.5 / 12;
+  Frame f(L, q, {}, 2, 2);
+  ASSERT_EQ(f.tx.JiSuan(0), 1);
+  const Stage b = Seen(f.tx, 0);
+  auto v = [&](double x) { return -q * (x * x * x * x - 4 * L * L * L * x + 3 * L * L * L * L) / (24 * EI); };
+  EXPECT_NEAR(v(0), -0.005184, 1e-9);
+  EXPECT_NEAR(b.uXia[0], v(0.00001), 5e-10);
+  for (const double depth : {1.0, 3.0, 5.0}) {
+    const int i = f.Node(depth);
+    ASSERT_GT(i, 0) << depth;
+    const size_t k = static_cast<size_t>(i);
+    EXPECT_NEAR(b.uShang[k], v(depth - 0.00001), 5e-10) << depth;
+    EXPECT_NEAR(b.uXia[k], v(depth + 0.00001), 5e-10) << depth;
+  }
+  EXPECT_NEAR(b.uShang.back(), 0, 1e-8);
+}
+
 TEST(LiZhuBeam, CantileverOnAClampedFootAndSpringSupport) {
   const double L = 3, q = -10;
   // Cantilever of length 2L, its foot clamped because no row holds it: foot moment q(2L)²/2,
@@ -454,6 +478,35 @@ TEST(PileRowWall, WithoutAnchorsTheColumnIsACantileverInOneStage) {
   EXPECT_LT(b.mShang.back(), 0);
 }
 
+// A model stored without stages holds only the default stage record (dug 1.0 m); it is one
+// stage dug to the column's height above the embedment point, so that both rows hold the
+// column and the ground in front starts at 8 m, and it keeps its count of no stages.
+TEST(PileRowWall, AModelWithoutStagesIsOneStageDugToTheColumnsHeight) {
+  for (int method : {2, 4}) {
+    WorkRun r;
+    CJPDTQ_PaiZhuang m = PileRow();
+    m.m_LiZhu.m_nMethod = method, m.m_LiZhu.m_nDiZhiCheng = 2;
+    m.m_bKaoLvGongKuang = 0, m.m_nGongKuangNum = 0;
+    std::fill(std::begin(m.m_GongKuang), std::end(m.m_GongKuang), CJP_GongKuang{});
+    m.m_nZuHeNum = 1;
+    KeptPZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = 0;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    EXPECT_EQ(m.m_nGongKuangNum, 0) << method;
+    EXPECT_EQ(j.stages, 1) << method;
+    EXPECT_FLOAT_EQ(j.m_fKaiWaShenDu, 8.0f) << method;
+    EXPECT_TRUE(r.book.Has("(1) 当前计算工况的开挖深度：8.000")) << method;
+    EXPECT_FALSE(r.book.Has("开挖深度：1.000")) << method;
+    for (int row = 0; row < 2; ++row) EXPECT_GT(j.tx->m_fGK_MaoGan_BZ[0][row], 0) << method << row;
+    // No passive pressure acts above the excavation level.
+    const Stage& b = j.seen[0];
+    for (size_t i = 0; i < b.z.size(); ++i)
+      EXPECT_TRUE(b.z[i] > 8 - 1e-6 || b.ppXia[i] == 0) << method << " " << b.z[i] << " " << b.ppXia[i];
+  }
+}
+
 TEST(PileRowWall, TheGroundBelowTheEmbedmentPointActsAsSprings) {
   CJPDTQ_PaiZhuang m = PileRow(1);
   m.m_LiZhu.m_nMethod = 4;
@@ -662,6 +715,27 @@ TEST(PileRowWall, CloseKeyPointsMergeIntoTheFirstWithTheirFlags) {
     }
     for (const CJP_KeyPoint& k : keys) EXPECT_EQ(k.m_bFlag[7], 0) << k.m_fPos;
   }
+  // The two values a point carries (its four further words) become the larger of the merged
+  // points' values, each on its own; a point kept apart keeps its own.
+  auto carrying = [](double pos, double a, double b) {
+    CJP_KeyPoint k;
+    k.m_fPos = pos;
+    const double v[2] = {a, b};
+    static_assert(sizeof v == sizeof k.m_nExtra);
+    std::memcpy(k.m_nExtra, v, sizeof v);
+    return k;
+  };
+  auto carried = [](const CJP_KeyPoint& k) {
+    std::vector<double> v(2);
+    std::memcpy(v.data(), k.m_nExtra, sizeof k.m_nExtra);
+    return v;
+  };
+  std::vector<CJP_KeyPoint> keys = {carrying(0, 1.5, 7), carrying(0.0005, 2.5, 3), carrying(0.0009, -1, 4),
+                                    carrying(1, 0.5, 0.25)};
+  EXPECT_EQ(j.Remove_Duplicate_Point(keys), 2);
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(carried(keys[0]), (std::vector<double>{2.5, 7}));
+  EXPECT_EQ(carried(keys[1]), (std::vector<double>{0.5, 0.25}));
 }
 
 // The column's key points are the model's and the pressure distribution's, on the column only:
