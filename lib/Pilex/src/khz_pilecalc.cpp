@@ -225,7 +225,9 @@ void WriteMaxima(const C& self, FILE* fp, const char* dispLabel) {
     if (p.M > mb) mb = p.M, zb = p.z;
     if (-p.M > mf) mf = -p.M, zf = p.z;
     if (std::fabs(p.V) > v) v = std::fabs(p.V), zv = p.z;
-    if (std::fabs(p.disp) > std::fabs(u)) u = p.disp;
+    // The largest move is written as the anchors feel it, positive toward the face, and so
+    // with the other sign from the table's column.
+    if (std::fabs(p.disp) > std::fabs(u)) u = p.Stretch();
   }
   fprintf_stored(fp, "\t背侧——为挡土侧；面侧——为非挡土侧。\n");
   fprintf_stored(fp, "    背侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", mb, zb);

@@ -592,6 +592,61 @@ TEST(PlateWall, TopAnchorLineIsTheSpringForceWithItsSign) {
   }
 }
 
+// The table counts a move toward the face negative, as the solution does; the maximum line
+// gives the largest move as the anchors feel it, positive toward the face.
+TEST(PileBooks, DisplacementMaximumIsTheMoveTowardTheFace) {
+  struct ZProbe : CKHZ_JiSuan_ZhuangBan {
+    int Case(CKHZ_ZhuangBan& m, int code) {
+      m_pModel = &m;
+      return JiSuan_OneZuhe(code, 0);
+    }
+  };
+  struct Row {
+    bool plate;
+    float E;
+  } rows[] = {{false, 500.0f}, {true, 500.0f}, {true, -500.0f}};
+  for (const Row& r : rows) {
+    WorkFolder wf;
+    std::string book;
+    std::vector<float> disp;
+    if (r.plate) {
+      CKHZ_ZhuangBan m;
+      m.SetFileName("ZK");
+      m.m_fTuiLi = r.E;
+      CKHZ_JiSuan_ZhuangBan calc;
+      ASSERT_EQ(calc.JiSuan(&m), 1) << r.E;
+      book = Book(wf.dir.File("ZK_ZBKHZ.RTF"));
+      ZProbe p;
+      ASSERT_EQ(p.Case(m, 0), 1) << r.E;
+      for (int i = 0; i < p.PointNum(); ++i) disp.push_back(p.GetPoint(i).disp);
+    } else {
+      CKHZ_PinwallZhuang m = FreePile();
+      m.SetFileName("SG");
+      m.m_fTuiLi = r.E;
+      CKHZ_JiSuan_PinwallZhuang calc;
+      ASSERT_EQ(calc.JiSuan(&m), 1) << r.E;
+      book = Book(wf.dir.File("SG_VAV.RTF"));
+      Probe p;
+      ASSERT_EQ(p.Case(m, 0), 1) << r.E;
+      for (int i = 0; i < p.PointNum(); ++i) disp.push_back(p.GetPoint(i).disp);
+    }
+    ASSERT_FALSE(disp.empty()) << r.plate << " " << r.E;
+    // A thrust from behind pushes the pile toward the face: negative in the table.
+    EXPECT_EQ(disp[0] < 0, r.E > 0) << r.plate << " " << r.E;
+    float largest = 0;
+    for (const float u : disp)
+      if (std::fabs(u) > std::fabs(largest)) largest = u;
+    ASSERT_GT(std::fabs(largest), 1.0f) << r.plate << " " << r.E;
+    char line[120];
+    std::snprintf(line, sizeof line, "%s = %.0f(mm)", r.plate ? "桩 顶  位 移" : "最 大  位 移", -largest);
+    // The thrust case comes first in the book.
+    const size_t at = book.find(r.plate ? "桩 顶  位 移" : "最 大  位 移");
+    ASSERT_NE(at, std::string::npos) << r.plate << " " << r.E;
+    EXPECT_EQ(book.compare(at, std::strlen(line), line), 0)
+        << line << "\n" << book.substr(at, std::strlen(line)) << " " << r.plate << " " << r.E;
+  }
+}
+
 TEST(PlateWall, LayerWeightsDoNotChangeTheForces) {
   WorkFolder wf;
   float top[2];
