@@ -552,7 +552,7 @@ TEST_F(DesignDialog, LegendOpensAndClosesByItsButton) {
   G_strExePath = keep.c_str();
 }
 
-// "配置容许值和抗震调整系数..." opens the allowable values of both combinations on the wall; the
+// The menu entry "配置容许值和抗震调整系数..." opens the allowable values of both combinations on the wall; the
 // grids edit it directly, so "取消" undoes nothing; the defaults button stays out of reach.
 TEST_F(DesignDialog, AllowableValuesDialogEditsTheWallDirectly) {
   CJPDTQ_ZhongLi wall;
@@ -572,7 +572,7 @@ TEST_F(DesignDialog, AllowableValuesDialogEditsTheWallDirectly) {
       a->ClickButton(IDCANCEL);
       return a->GetModalResult();
     });
-    d.ClickButton(CWallDesignDlg::ID_ALLOWABLE);
+    Choose(d, CWallDesignDlg::ID_ALLOWABLE);
   });
   EXPECT_EQ(caption, "容许值和抗震调整系数");
   EXPECT_TRUE(bound);
