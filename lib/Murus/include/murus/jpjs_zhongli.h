@@ -287,6 +287,10 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   int Out_Result_Worst_JieMian_up(CRTF* rtf) override;
   // The row split into the upper and the lower wall (the title is the row's own).
   int Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title) override;
+  // The upper-wall figure (the whole wall for the other methods), the heel-side corner on x0, y0.
+  int Draw_TuYaLi_HeLi(CJPDTQ_Base* m, CBase_SGT* c, float x0, float y0) override;
+  // The lower-wall figure, drawn after the upper-wall figure of the same row.
+  int Draw_TuYaLi_HeLi_Xia(CJPDTQ_Base* m, CBase_SGT* c, float x0, float y0);
   // ---- rock: the upper wall by the intact formula, the lower wall by the extended back
   int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
                          float& delta, float& q, float& c, float& xh, float& yh, float& xb, float& yb) override;
