@@ -73,7 +73,6 @@ void CDTQ_JiSuan_QiangTi::NegativeSliding(const CDTQ_Base* m, FILE* f) {
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET) {
-  const QuanTuYa Th = Get_QuanTuYa();
   FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
@@ -104,7 +103,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET;
   m_bHuaYi_GK[k] = m->m_nType == DTQ_XIEHEBAN ? okFactor : ok;
-  m_fEx_GK[k] = Th.Ex, m_fEs_GK[k] = m_fDiZhen_Px, m_fKc_Req[k] = m_fKc;
+  m_fKc_Req[k] = m_fKc;
   return ok;
 }
 
@@ -180,7 +179,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float E
       CheckLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
     }
   }
-  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET, m_bQingFu_GK[k] = ok;
+  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET;
   m_fK0_Req[k] = m_fK0;
   return ok;
 }
@@ -298,8 +297,8 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
   if (okE) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   const int okC = ChengZai_YanSuan(m, sT, sH, N / B);
-  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE, m_bChengZai_GK[k] = okC;
-  m_fE_Req[k] = lim, m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
+  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bChengZai_GK[k] = okC;
+  m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
   return okE && okC;
@@ -611,7 +610,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     SlideLine(*this, *m, f, false, true, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_fKc_Req[k] = m_fKc;
-  m_fEx_GK[k] = Th.Ex, m_fEs_GK[k] = m_fDiZhen_Px, m_fTuSun_pp = sp;
+  m_fTuSun_pp = sp;
   // The key that breaks fails the sliding with it.
   m_bHuaYi_GK[k] = ok && m_bTuSunQiangDu_OK;
   return m_bHuaYi_GK[k];
@@ -862,8 +861,8 @@ int CDTQ_JiSuan_QiangTi::DiJi_PianXin(CDTQ_Base* m, float B, float N, float M) {
   if (okE) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   // Piles or rock carry the load: the soil's bearing is not checked.
-  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE, m_bChengZai_GK[k] = 1;
-  m_fE_Req[k] = lim, m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
+  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bChengZai_GK[k] = 1;
+  m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   return okE;
 }
 
