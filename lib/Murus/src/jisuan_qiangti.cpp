@@ -898,15 +898,17 @@ int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, floa
   const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
   j.m_nHuaYiNum = std::max(j.m_nHuaYiNum, k + 1);
   CTuSunDesign& r = j.m_TuSun[k];
+  // The record holds the base width a key was sized on: a combination that needs no key, or whose
+  // key could not be sized, keeps none.
   if (f) fprintf_stored(f, "    凸榫设计结果：\n");
   if (okWithout) {
     if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算已经满足要求，不需设置凸榫。\n");
-    r.SetState(0, 0, 0, 0, B);
+    r.SetState(0, 0, 0, 0, 0);
     return 0;
   }
   if (Kc >= 1e8f) {
     if (f) fprintf_stored(f, "    无凸榫时下滑力为负值，无法设计凸榫。\n");
-    r.SetState(1, 0, 0, 0, B);
+    r.SetState(1, 0, 0, 0, 0);
     return 1;
   }
   // The design reads the base and the thrust from the calculation base; a shelf wall keeps its upper
@@ -923,7 +925,7 @@ int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, floa
   if (s == 1) {
     // Its own reason into the book.
     if (f) j.DesignTuSun(m, BT1, BT, HT, f, N, M);
-    r.SetState(1, 0, 0, 0, B);
+    r.SetState(1, 0, 0, 0, 0);
     return 1;
   }
   if (s != 2 && s != 3) return s;
@@ -939,7 +941,7 @@ int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, floa
   m->m_fTuSun_BT1 = k1, m->m_fTuSun_BT = k2, m->m_fTuSun_HT = k3;
   j.m_fTuSun_pp = holds ? pp : 0, j.m_bTuSunQiangDu_OK = strength;
   if (!holds) {
-    r.SetState(1, 0, 0, 0, B);
+    r.SetState(1, 0, 0, 0, 0);
     SlideLine(j, *m, f, false, false, "    基底压应力达不到凸榫前沿，凸榫不起作用，凸榫设计失败！");
     return 1;
   }
