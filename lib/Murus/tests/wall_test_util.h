@@ -156,7 +156,7 @@ inline std::string ReadBytes(const std::string& path) {
   return s;
 }
 
-// Case k's part of a wall's book (k from 0): from its heading "第 k+1 种情况" to the next case's
+// Case k's section of a wall's book (k from 0): from its heading "第 k+1 种情况" to the next case's
 // heading or the worst-case summary; empty when the book has no such case.
 inline std::string CaseOfBook(const std::string& book, int k) {
   const size_t from = book.find("第 " + std::to_string(k + 1) + " 种情况");
