@@ -73,7 +73,6 @@ void CDTQ_JiSuan_QiangTi::NegativeSliding(const CDTQ_Base* m, FILE* f) {
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET) {
-  const QuanTuYa Th = Get_QuanTuYa();
   FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
@@ -104,7 +103,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET;
   m_bHuaYi_GK[k] = m->m_nType == DTQ_XIEHEBAN ? okFactor : ok;
-  m_fEx_GK[k] = Th.Ex, m_fEs_GK[k] = m_fDiZhen_Px, m_fKc_Req[k] = m_fKc;
+  m_fKc_Req[k] = m_fKc;
   return ok;
 }
 
@@ -180,7 +179,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float E
       CheckLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
     }
   }
-  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET, m_bQingFu_GK[k] = ok;
+  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET;
   m_fK0_Req[k] = m_fK0;
   return ok;
 }
@@ -298,8 +297,8 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
   if (okE) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   const int okC = ChengZai_YanSuan(m, sT, sH, N / B);
-  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE, m_bChengZai_GK[k] = okC;
-  m_fE_Req[k] = lim, m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
+  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bChengZai_GK[k] = okC;
+  m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
   return okE && okC;
@@ -611,7 +610,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     SlideLine(*this, *m, f, false, true, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_fKc_Req[k] = m_fKc;
-  m_fEx_GK[k] = Th.Ex, m_fEs_GK[k] = m_fDiZhen_Px, m_fTuSun_pp = sp;
+  m_fTuSun_pp = sp;
   // The key that breaks fails the sliding with it.
   m_bHuaYi_GK[k] = ok && m_bTuSunQiangDu_OK;
   return m_bHuaYi_GK[k];
@@ -862,8 +861,8 @@ int CDTQ_JiSuan_QiangTi::DiJi_PianXin(CDTQ_Base* m, float B, float N, float M) {
   if (okE) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   // Piles or rock carry the load: the soil's bearing is not checked.
-  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE, m_bChengZai_GK[k] = 1;
-  m_fE_Req[k] = lim, m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
+  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bChengZai_GK[k] = 1;
+  m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   return okE;
 }
 
@@ -899,15 +898,17 @@ int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, floa
   const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
   j.m_nHuaYiNum = std::max(j.m_nHuaYiNum, k + 1);
   CTuSunDesign& r = j.m_TuSun[k];
+  // The record holds the base width a key was sized on: a combination that needs no key, or whose
+  // key could not be sized, keeps none.
   if (f) fprintf_stored(f, "    凸榫设计结果：\n");
   if (okWithout) {
     if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算已经满足要求，不需设置凸榫。\n");
-    r.SetState(0, 0, 0, 0, B);
+    r.SetState(0, 0, 0, 0, 0);
     return 0;
   }
   if (Kc >= 1e8f) {
     if (f) fprintf_stored(f, "    无凸榫时下滑力为负值，无法设计凸榫。\n");
-    r.SetState(1, 0, 0, 0, B);
+    r.SetState(1, 0, 0, 0, 0);
     return 1;
   }
   // The design reads the base and the thrust from the calculation base; a shelf wall keeps its upper
@@ -924,7 +925,7 @@ int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, floa
   if (s == 1) {
     // Its own reason into the book.
     if (f) j.DesignTuSun(m, BT1, BT, HT, f, N, M);
-    r.SetState(1, 0, 0, 0, B);
+    r.SetState(1, 0, 0, 0, 0);
     return 1;
   }
   if (s != 2 && s != 3) return s;
@@ -940,7 +941,7 @@ int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, floa
   m->m_fTuSun_BT1 = k1, m->m_fTuSun_BT = k2, m->m_fTuSun_HT = k3;
   j.m_fTuSun_pp = holds ? pp : 0, j.m_bTuSunQiangDu_OK = strength;
   if (!holds) {
-    r.SetState(1, 0, 0, 0, B);
+    r.SetState(1, 0, 0, 0, 0);
     SlideLine(j, *m, f, false, false, "    基底压应力达不到凸榫前沿，凸榫不起作用，凸榫设计失败！");
     return 1;
   }

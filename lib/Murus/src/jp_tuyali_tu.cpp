@@ -1,5 +1,8 @@
-// Earth-pressure rows of the building-slope calculations.
-#include "murus/jp_tuyali_tu.h"
+// Earth-pressure rows of the building-slope calculations: per pressure case the distribution
+// diagram, the wall figure with the plane the pressure acts on, the rupture planes and the
+// resultant, and a title; the balance-weight wall splits its row into the upper and lower wall.
+#include "murus/jpjs_base.h"
+#include "murus/jpjs_zhongli.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,15 +126,15 @@ float Rise(const CJPDTQ_Base& w, const Corners& k) {
   return r;
 }
 
-}  // namespace
-
-bool CJP_TuYaLiResultTu::CoulombType(const CJPDTQ_Base& w, bool twoStep) {
+// The pressure acts on a plane searched by a Coulomb-type method; `twoStep` counts the two-step
+// soil method as one.
+bool CoulombType(const CJPDTQ_Base& w, bool twoStep) {
   if (w.m_nBianPoType == JP_TUZHI)
     return w.m_nTuYaLiMethod == JP_KULUN || w.m_nTuYaLiMethod == JP_XZ_KULUN || (twoStep && w.m_nTuYaLiMethod == JP_ERJIE);
   return w.m_nYanShiYaLiMethod != JP_YS_JINGZHI;
 }
 
-void CJP_TuYaLiResultTu::Title(CBase_SGT* c, float centre, float y, const char* title) const {
+void Title(CBase_SGT* c, float centre, float y, const char* title) {
   const CString t(title ? title : "");
   // Centred by its width in the drawing's code page: two bytes a Chinese character.
   const float w = 0.6f * 400 * static_cast<float>(enc::Utf8ToGbk(t.str()).size());
@@ -143,8 +146,10 @@ void CJP_TuYaLiResultTu::Title(CBase_SGT* c, float centre, float y, const char* 
   c->Pop_ENV();
 }
 
-int CJP_TuYaLiResultTu::Draw_TuYaLi_QuXian2(CBase_SGT* c, float x0, float y0, int n, const float* z, const float* p1,
-                                           const float* p2) {
+}  // namespace
+
+int CJPDTQ_JiSuan_Base::Draw_TuYaLi_QuXian2(CBase_SGT* c, float x0, float y0, int n, const float* z, const float* p1,
+                                            const float* p2) {
   if (!c || n <= 0 || !z || !p1 || !p2) return 1;
   float lo = std::min(*std::min_element(p1, p1 + n), *std::min_element(p2, p2 + n));
   float hi = std::max(*std::max_element(p1, p1 + n), *std::max_element(p2, p2 + n));
@@ -155,36 +160,37 @@ int CJP_TuYaLiResultTu::Draw_TuYaLi_QuXian2(CBase_SGT* c, float x0, float y0, in
   return 1;
 }
 
-int CJP_TuYaLiResultTu::Draw_TuYaLi_Tu(CJPDTQ_Base* wall, int nCase, const char* title) {
+int CJPDTQ_JiSuan_Base::Draw_TuYaLi_Tu(CJPDTQ_Base* wall, int nCase, const char* title) {
   if (!m_pSGT || !wall) return 0;
   const float y = kRow * static_cast<float>(nCase);
   m_pSGT->SetCurColor("0");
-  const int n = static_cast<int>(std::min({m_fTYL_Z.size(), m_fTYL_P1.size(), m_fTYL_P2.size()}));
-  Draw_TuYaLi_QuXian2(m_pSGT, 0, y, n, m_fTYL_Z.data(), m_fTYL_P1.data(), m_fTYL_P2.data());
+  Draw_TuYaLi_QuXian2(m_pSGT, 0, y, std::clamp(m_nTYL, 0, kMaxTYL), m_fTYL_Y, m_fTYL_Shang, m_fTYL_Xia);
   Draw_TuYaLi_HeLi(wall, m_pSGT, 12000, y);
   Title(m_pSGT, 10000, y, title);
   return 1;
 }
 
-int CJP_TuYaLiResultTu::Draw_TuYaLi_HeLi(CJPDTQ_Base* item, CBase_SGT* c, float x0, float y0) {
-  if (!item || !c) return 0;
-  CJPDTQ_Base* wall = item;
+int CJPDTQ_JiSuan_Base::Draw_TuYaLi_HeLi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) {
+  if (!wall || !c) return 0;
   x0 -= 2000;
   Corners k = Read(wall);
   auto T = WallDrawing(wall, k.p1x, k.p1y);
   const float delta = Direction(m_fEx, m_fEy);
   float s = 1, Ax = 0, Ay = 0, Rx = 0;
   if (CoulombType(*wall, true)) {
+    // The first plane is this case's own: a case whose pressure acts on a second plane draws
+    // none, rather than the plane an earlier case of the same calculation left here.
+    m_fDiYiPoLieJiao = 0;
     bool scaled = false;
     if (m_bDiErPoLieMian) {
       float X, Y;
-      if (Ray(wall, k.x[1], wall->m_fZhongX, wall->m_fZhongY, -m_fDiErPoLieJiao, X, Y) &&
+      if (Ray(wall, k.x[1], wall->m_fZhongX, wall->m_fZhongY, -m_fAlfa2_PoLie, X, Y) &&
           std::fabs(Y - wall->m_fZhongY) > 1e-6f) {
         s = kFigure / (1000 * std::fabs(Y - wall->m_fZhongY));
         Rx = x0 + (k.hx - k.tx) * s;
-        Ax = Rx - std::tan(m_fDiErPoLieJiao) * m_fZy * 1000 * s, Ay = y0 + m_fZy * 1000 * s;
-        Plane(c, "1", Rx, y0, (1000 * X - k.hx) * s, (1000 * Y - k.hy) * s, 90, 90 + m_fDiErPoLieJiao * kDeg,
-              std::fabs(m_fDiErPoLieJiao) * kDeg, 9);
+        Ax = Rx - std::tan(m_fAlfa2_PoLie) * m_fZy * 1000 * s, Ay = y0 + m_fZy * 1000 * s;
+        Plane(c, "1", Rx, y0, (1000 * X - k.hx) * s, (1000 * Y - k.hy) * s, 90, 90 + m_fAlfa2_PoLie * kDeg,
+              std::fabs(m_fAlfa2_PoLie) * kDeg, 9);
         Vertical(c, Rx, y0, -k.hy * s);
         scaled = true;
       }
@@ -195,7 +201,7 @@ int CJP_TuYaLiResultTu::Draw_TuYaLi_HeLi(CJPDTQ_Base* item, CBase_SGT* c, float 
       s = std::fabs(k.hy) > 1e-6f ? kFigure / std::fabs(k.hy) : 1;
       Rx = x0 + (k.hx - k.tx) * s;
       Ax = Rx - wall->GetQiangBeiN1() * m_fZy * 1000 * s, Ay = y0 + m_fZy * 1000 * s;
-      m_fDiYiPoLieJiao = m_fPoLieJiao;
+      m_fDiYiPoLieJiao = m_fSita1;
       if (wall->m_nType == 6) {
         c->Push_ENV();
         c->SetCurColor("1");
@@ -221,22 +227,20 @@ int CJP_TuYaLiResultTu::Draw_TuYaLi_HeLi(CJPDTQ_Base* item, CBase_SGT* c, float 
   return 1;
 }
 
-int CJP_TuYaLiResultTu_HZ::Draw_TuYaLi_Tu(CJPDTQ_Base* wall, int nCase, const char*) {
+int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_Tu(CJPDTQ_Base* wall, int nCase, const char*) {
   if (!m_pSGT || !wall) return 0;
-  if (!CoulombType(*wall, false)) return CJP_TuYaLiResultTu::Draw_TuYaLi_Tu(wall, nCase, "全墙土压力");
-  CJP_TuYaLiResultTu::Draw_TuYaLi_Tu(wall, nCase, "上墙土压力");
+  if (!CoulombType(*wall, false)) return CJPDTQ_JiSuan_Base::Draw_TuYaLi_Tu(wall, nCase, "全墙土压力");
+  CJPDTQ_JiSuan_Base::Draw_TuYaLi_Tu(wall, nCase, "上墙土压力");
   const float y = kRow * static_cast<float>(nCase);
   m_pSGT->SetCurColor("0");
-  const int n = static_cast<int>(std::min({m_fTYL_Z_Xia.size(), m_fTYL_P1_Xia.size(), m_fTYL_P2_Xia.size()}));
-  Draw_TuYaLi_QuXian2(m_pSGT, 15000, y, n, m_fTYL_Z_Xia.data(), m_fTYL_P1_Xia.data(), m_fTYL_P2_Xia.data());
+  Draw_TuYaLi_QuXian2(m_pSGT, 15000, y, std::clamp(m_nTYL2, 0, kMaxTYL), m_fTYL2_Y, m_fTYL2_Shang, m_fTYL2_Xia);
   Title(m_pSGT, 25000, y, "下墙土压力");
   Draw_TuYaLi_HeLi_Xia(wall, m_pSGT, 27000, y);
   return 1;
 }
 
-int CJP_TuYaLiResultTu_HZ::Draw_TuYaLi_HeLi(CJPDTQ_Base* item, CBase_SGT* c, float x0, float y0) {
-  if (!item || !c) return 0;
-  CJPDTQ_Base* wall = item;
+int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_HeLi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) {
+  if (!wall || !c) return 0;
   const Corners k = Read(wall);
   auto T = WallDrawing(wall, k.p1x, k.p1y);
   const float H1 = std::fabs(k.y[2] - k.y[1]);
@@ -246,15 +250,18 @@ int CJP_TuYaLiResultTu_HZ::Draw_TuYaLi_HeLi(CJPDTQ_Base* item, CBase_SGT* c, flo
   float Qx = 0, Qy = 0, Ax = 0, Ay = 0;
   auto platform = [&] { Qx = x0 + (k.p3x - k.hx) * s, Qy = y0 + (k.p3y - k.hy) * s; };
   if (CoulombType(*wall, false)) {
+    // As the base figure: an upper wall on a second plane draws no earlier case's first plane,
+    // nor does the lower-wall figure of its row.
+    m_fDiYiPoLieJiao = 0;
     bool scaled = false;
     if (m_bDiErPoLieMian) {
       float X, Y;
-      if (Ray(wall, k.x[1], k.x[3], k.y[3], -m_fDiErPoLieJiao, X, Y) && std::fabs(1000 * Y - k.hy) > 1e-3f) {
+      if (Ray(wall, k.x[1], k.x[3], k.y[3], -m_fAlfa2_PoLie, X, Y) && std::fabs(1000 * Y - k.hy) > 1e-3f) {
         s = kFigure / std::fabs(1000 * Y - k.hy);
         platform();
-        Ax = Qx - std::tan(m_fDiErPoLieJiao) * m_fZy * 1000 * s, Ay = Qy + m_fZy * 1000 * s;
-        Plane(c, "1", Qx, Qy, 1000 * (X - k.x[3]) * s, 1000 * (Y - k.y[3]) * s, 90, 90 + m_fDiErPoLieJiao * kDeg,
-              std::fabs(m_fDiErPoLieJiao) * kDeg, 7.5f);
+        Ax = Qx - std::tan(m_fAlfa2_PoLie) * m_fZy * 1000 * s, Ay = Qy + m_fZy * 1000 * s;
+        Plane(c, "1", Qx, Qy, 1000 * (X - k.x[3]) * s, 1000 * (Y - k.y[3]) * s, 90, 90 + m_fAlfa2_PoLie * kDeg,
+              std::fabs(m_fAlfa2_PoLie) * kDeg, 7.5f);
         Vertical(c, Qx, Qy, 1000 * (Y - k.y[3]) * s);
         scaled = true;
       }
@@ -267,7 +274,7 @@ int CJP_TuYaLiResultTu_HZ::Draw_TuYaLi_HeLi(CJPDTQ_Base* item, CBase_SGT* c, flo
       c->SetCurColor("8");
       c->Draw_Line(Qx, Qy, x0 + (k.p1x - k.hx) * s, y0 + (k.p1y - k.hy) * s, 1);
       c->Pop_ENV();
-      m_fDiYiPoLieJiao = m_fPoLieJiao;
+      m_fDiYiPoLieJiao = m_fSita1;
     }
     float X, Y;
     if (m_fDiYiPoLieJiao != 0 && Ray(wall, k.x[1], k.x[3], k.y[3], m_fDiYiPoLieJiao, X, Y))
@@ -288,19 +295,20 @@ int CJP_TuYaLiResultTu_HZ::Draw_TuYaLi_HeLi(CJPDTQ_Base* item, CBase_SGT* c, flo
   return 1;
 }
 
-int CJP_TuYaLiResultTu_HZ::Draw_TuYaLi_HeLi_Xia(CJPDTQ_Base* item, CBase_SGT* c, float x0, float y0) {
-  if (!item || !c) return 0;
-  CJPDTQ_Base* wall = item;
+int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_HeLi_Xia(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) {
+  if (!wall || !c) return 0;
   const Corners k = Read(wall);
   auto T = WallDrawing(wall, k.p1x, k.p1y);
   const float delta = Direction(m_fEx_Xia, m_fEy_Xia);
   x0 += 0.8f * k.d;
   const float s = std::fabs(k.hy) > 1e-6f ? kFigure / std::fabs(k.hy) : 1;
   const float Ax = x0 - wall->GetQiangBeiN1() * m_fZy_Xia * 1000 * s, Ay = y0 + m_fZy_Xia * 1000 * s;
+  // The lower wall's own wedge, when its pressure was searched on one; a lower wall cut from the
+  // whole wall's pressure has no plane of its own (0).
+  const float lower = m_TuYaLi_XiaQiang.m_fSita3;
   float X, Y;
-  if (m_fPoLieJiao_Xia != 0 && Ray(wall, k.x[1], wall->m_fZhongX, wall->m_fZhongY, m_fPoLieJiao_Xia, X, Y)) {
-    Plane(c, "2", x0, y0, (1000 * X - k.hx) * s, (1000 * Y - k.hy) * s, 90 - m_fPoLieJiao_Xia * kDeg, 90,
-          m_fPoLieJiao_Xia * kDeg, 7);
+  if (lower != 0 && Ray(wall, k.x[1], wall->m_fZhongX, wall->m_fZhongY, lower, X, Y)) {
+    Plane(c, "2", x0, y0, (1000 * X - k.hx) * s, (1000 * Y - k.hy) * s, 90 - lower * kDeg, 90, lower * kDeg, 7);
     Vertical(c, x0, y0, (k.p3y - k.hy) * s);
   }
   if (m_fDiYiPoLieJiao != 0 && Ray(wall, k.x[1], k.x[3], k.y[3], m_fDiYiPoLieJiao, X, Y)) {

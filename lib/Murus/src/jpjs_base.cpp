@@ -10,7 +10,6 @@
 
 #include "drawkit3d/messages.h"
 #include "murus/jpdtq.h"
-#include "murus/jp_tuyali_tu.h"
 
 namespace {
 constexpr float kTol = 0.00001f;
@@ -283,30 +282,3 @@ int CJPDTQ_JiSuan_Base::Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c) {
   return 1;
 }
 
-void CJPDTQ_JiSuan_Base::FillPressureRow(CJP_TuYaLiResultTu& v) const {
-  v.m_pSGT = m_pSGT;
-  v.m_fEa = m_fEa, v.m_fEx = m_fEx, v.m_fEy = m_fEy, v.m_fZy = m_fZy;
-  v.m_fEa1 = m_fEa1, v.m_fZy1 = m_fZy1;
-  v.m_fPoLieJiao = m_fSita1;
-  v.m_bDiErPoLieMian = m_bDiErPoLieMian, v.m_fDiErPoLieJiao = m_fAlfa2_PoLie;
-  v.m_fEx2 = m_fEx2, v.m_fEy2 = m_fEy2;
-  const int n = std::clamp(m_nTYL, 0, kMaxTYL);
-  v.m_fTYL_Z.assign(m_fTYL_Y, m_fTYL_Y + n);
-  v.m_fTYL_P1.assign(m_fTYL_Shang, m_fTYL_Shang + n);
-  v.m_fTYL_P2.assign(m_fTYL_Xia, m_fTYL_Xia + n);
-}
-
-int CJPDTQ_JiSuan_Base::Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title) {
-  if (!m_pSGT || !m) return 0;
-  CJP_TuYaLiResultTu v;
-  FillPressureRow(v);
-  return v.Draw_TuYaLi_Tu(m, mode, title);
-}
-
-
-int CJPDTQ_JiSuan_Base::Draw_TuYaLi_HeLi(CJPDTQ_Base* m, CBase_SGT* c, float x0, float y0) {
-  if (!c || !m) return 0;
-  CJP_TuYaLiResultTu v;
-  FillPressureRow(v);
-  return v.Draw_TuYaLi_HeLi(m, c, x0, y0);
-}

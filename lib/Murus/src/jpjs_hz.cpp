@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "drawkit3d/geometry.h"
-#include "murus/jp_tuyali_tu.h"
 #include "murus/jpdtq.h"
 #include "murus/jpjs_zhongli.h"
 #include "murus/slope_sections.h"
@@ -1021,36 +1020,3 @@ int CJPDTQ_JiSuan_HZ::Merge_YanShiYaLi_ZhuDongJingZhi(int, float h, CJPDTQ_Base*
   return 1;
 }
 
-void CJPDTQ_JiSuan_HZ::FillPressureRow(CJP_TuYaLiResultTu_HZ& v) const {
-  CJPDTQ_JiSuan_Base::FillPressureRow(v);
-  v.m_fEa_Xia = m_fEa_XiaQiang, v.m_fEx_Xia = m_fEx_XiaQiang, v.m_fEy_Xia = m_fEy_XiaQiang;
-  v.m_fZy_Xia = m_fZy_XiaQiang;
-  // The lower wall's own wedge, when its pressure was searched on one; a lower wall cut from the
-  // whole wall's pressure has no plane of its own (0).
-  v.m_fPoLieJiao_Xia = m_TuYaLi_XiaQiang.m_fSita3;
-  const int n = std::clamp(m_nTYL2, 0, kMaxTYL);
-  v.m_fTYL_Z_Xia.assign(m_fTYL2_Y, m_fTYL2_Y + n);
-  v.m_fTYL_P1_Xia.assign(m_fTYL2_Shang, m_fTYL2_Shang + n);
-  v.m_fTYL_P2_Xia.assign(m_fTYL2_Xia, m_fTYL2_Xia + n);
-}
-
-int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title) {
-  if (!m_pSGT || !m) return 0;
-  CJP_TuYaLiResultTu_HZ v;
-  FillPressureRow(v);
-  return v.Draw_TuYaLi_Tu(m, mode, title);
-}
-
-int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_HeLi(CJPDTQ_Base* m, CBase_SGT* c, float x0, float y0) {
-  if (!c || !m) return 0;
-  CJP_TuYaLiResultTu_HZ v;
-  FillPressureRow(v);
-  return v.Draw_TuYaLi_HeLi(m, c, x0, y0);
-}
-
-int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_HeLi_Xia(CJPDTQ_Base* m, CBase_SGT* c, float x0, float y0) {
-  if (!c || !m) return 0;
-  CJP_TuYaLiResultTu_HZ v;
-  FillPressureRow(v);
-  return v.Draw_TuYaLi_HeLi_Xia(m, c, x0, y0);
-}

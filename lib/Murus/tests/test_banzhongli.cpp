@@ -67,7 +67,10 @@ TEST(SemiGravityStatics, CoulombSlidingOverturningAndBaseByHand) {
   wall_test::WorkFolder work;
   const Hand h;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(wall_test::Calculate(j, Model()), 1) << j.m_strError.GetString();
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, Model(), result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const std::string first = wall_test::CaseOfBook(book, 0);
   EXPECT_NEAR(h.A, 14.40125, 1e-5);
   EXPECT_NEAR(h.Ka, 0.33342, 1e-4);
   EXPECT_NEAR(j.m_fQiangDi_B, h.B, 1e-4);
@@ -83,7 +86,10 @@ TEST(SemiGravityStatics, CoulombSlidingOverturningAndBaseByHand) {
   EXPECT_NEAR(j.m_fPianXinJu[0], -0.1696, 0.01);
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], h.N() / h.B * (1 + 6 * e / h.B), 0.6);
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], h.N() / h.B * (1 - 6 * e / h.B), 0.6);
-  EXPECT_EQ(j.m_bHuaYi_GK[0] && j.m_bQingFu_GK[0] && j.m_bPianXin_GK[0] && j.m_bChengZai_GK[0], 1);
+  EXPECT_EQ(j.m_bHuaYi_GK[0] && j.m_bChengZai_GK[0], 1);
+  EXPECT_NE(first.find("    倾覆验算满足: K0 = "), std::string::npos);
+  EXPECT_NE(first.find("    作用于基底的合力偏心距验算满足:"), std::string::npos);
+  EXPECT_EQ(first.find("不满足"), std::string::npos);
 }
 
 TEST(SemiGravityStatics, ToePlateShearTensionAndBars) {
@@ -446,15 +452,19 @@ TEST(SemiGravityStatics, SeismicForceOfTheBodyJoinsSlidingAndOverturning) {
   w.m_nHuanJing = 2, w.m_nLieDu = 3;
   w.m_DiZhen.SetD(3);
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);  // the ordinary and the seismic combination
-  EXPECT_FLOAT_EQ(j.m_fEs_GK[0], 0);
+  const std::string calm = wall_test::CaseOfBook(book, 0), quake = wall_test::CaseOfBook(book, 1);
+  ASSERT_FALSE(quake.empty());
+  EXPECT_EQ(calm.find("地震力="), std::string::npos);
   // Es = Ci·Cz·Kh·ψ·G at the centroid of the body, ψ growing with its height above the base.
   const Hand h;
   const double H = 6.5, hi = H + h.yw, psi = w.m_DiZhen.m_bGongLu2013 ? 1 + hi / H / 3 : 1;
   const double Es = w.m_DiZhen.m_fZhongYao * w.m_DiZhen.m_fCz * w.m_DiZhen.GetKh() * psi * h.W;
-  EXPECT_NEAR(j.m_fEs_GK[1], Es, 1e-3 * Es);
-  EXPECT_NEAR(j.m_fT[1], j.m_fEx_GK[1] + Es, 1e-3 * Es);
+  EXPECT_NEAR(wall_test::NumberAfter(quake, "    全墙地震力="), Es, 1e-3 * Es);
+  EXPECT_NEAR(j.m_fT[1], wall_test::NumberAfter(quake, "Ex=") + Es, 1e-3 * Es);
   EXPECT_GT(j.m_fMo[1], j.m_fMo[0] + Es * hi * 0.99);
   // The point of the force (the body's centroid, no soil shaking with it here) is the core's,
   // where its moment helpers look for it.
@@ -560,7 +570,6 @@ TEST(SemiGravityFoundation, TheItemsFoundationIsNotTheWalls) {
       EXPECT_FLOAT_EQ(j.m_fKc_GK[k], g.m_fKc_GK[k]) << type << " " << k;
       EXPECT_FLOAT_EQ(j.m_fK0_GK[k], g.m_fK0_GK[k]) << type << " " << k;
       EXPECT_FLOAT_EQ(j.m_fPianXinJu[k], g.m_fPianXinJu[k]) << type << " " << k;
-      EXPECT_FLOAT_EQ(j.m_fEs_GK[k], g.m_fEs_GK[k]) << type << " " << k;
     }
   }
   // Designed on a slab named in the item, the section is the one designed on the ground.
@@ -599,7 +608,9 @@ TEST(SemiGravityStatics, GivenShearKeyResistsByTheHeelPressureAndThePassiveWedge
   w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.5f, w.m_fTuSun_BT = 0.6f, w.m_fTuSun_HT = 0.5f;
   w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   // Base pressure trapezoid from the resultant; the key's front edge 1.5 m from the toe.
   const double N = j.m_fN[0], B = j.m_fQiangDi_B, e = j.m_fPianXinJu[0];
   ASSERT_LT(std::fabs(e), B / 6);
@@ -609,9 +620,10 @@ TEST(SemiGravityStatics, GivenShearKeyResistsByTheHeelPressureAndThePassiveWedge
   const double sp = (st + sk) / 2 * Kp, R = (sh + sk) / 2 * (B - 1.5) * 0.5 + 0.5 * sp;
   EXPECT_NEAR(j.m_fTuSun_pp, sp, 1e-3 * sp);
   EXPECT_NEAR(j.m_fR[0], R, 1e-3 * R);
-  EXPECT_NEAR(j.m_fKc_GK[0], R / j.m_fEx_GK[0], 1e-3 * R / j.m_fEx_GK[0]);
+  const double Ex = wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=");
+  EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 1e-3 * R / Ex);
   // The key must carry the whole thrust in shear: 0.6 m against Ex / fv.
-  EXPECT_NEAR(j.m_fTuSun_Req, j.m_fEx_GK[0] / 800, 1e-4);
+  EXPECT_NEAR(j.m_fTuSun_Req, Ex / 800, 1e-4);
   EXPECT_EQ(j.m_bDiBan_TuSun, j.m_fTuSun_Req <= 0.6f);
 }
 
@@ -630,7 +642,9 @@ TEST(SemiGravityStatics, AKeyIdleInSlidingStillWeighsAndIsCheckedForWidth) {
   };
   CDTQ_JiSuan_BanZhongLi a, j;
   ASSERT_EQ(wall_test::Calculate(a, wall(0)), 1) << a.m_strError.GetString();
-  ASSERT_EQ(wall_test::Calculate(j, wall(1)), 1) << j.m_strError.GetString();
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, wall(1), result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   // The pressed length 3·Zn ends before the key's front edge.
   ASSERT_GT(a.m_fZn[0], 0);
   ASSERT_LT(3 * a.m_fZn[0], 1.5);
@@ -638,7 +652,7 @@ TEST(SemiGravityStatics, AKeyIdleInSlidingStillWeighsAndIsCheckedForWidth) {
   EXPECT_NEAR(j.m_fMr[0], a.m_fMr[0] + Wk * lever, 0.05);
   EXPECT_NEAR(j.m_fN[0], a.m_fN[0] + Wk, 0.02);
   // 0.1 m of key against Ex / fv: the toe-plate check finds the key too narrow.
-  EXPECT_NEAR(j.m_fTuSun_Req, j.m_fEx_GK[0] / 800, 1e-4);
+  EXPECT_NEAR(j.m_fTuSun_Req, wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=") / 800, 1e-4);
   ASSERT_GT(j.m_fTuSun_Req, 0.1f);
   EXPECT_EQ(j.m_bDiBan_TuSun, 0);
 }
@@ -701,7 +715,9 @@ TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
   CDTQ_BanZhongLi w = Model(1);
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -5, w.m_fFuLiXiShu = 0.7f;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   // Horizontal water forces do not depend on the slope of the faces: ½·γw·h².
   EXPECT_NEAR(j.m_ShuiMian[kPx], 0.5 * 10 * 1.5 * 1.5, 1e-2);
   EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 4.5 * 4.5, 1e-2);
@@ -709,7 +725,7 @@ TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
   EXPECT_NEAR(j.m_ShuiDi[kPy], 0.7 * 10 * (1.5 + 4.5) / 2 * j.m_fQiangDi_B, 0.05);
   EXPECT_NEAR(j.m_ShuiDi[kXp], j.m_fQiangDi_X2 + j.m_fQiangDi_B * (2 * 45 + 15) / (3 * (45 + 15)), 1e-2);
   // The back water drives the wall, the face water holds it.
-  EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] - 11.25 + 101.25, 0.05);
+  EXPECT_NEAR(j.m_fT[0], wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=") - 11.25 + 101.25, 0.05);
   CDTQ_JiSuan_BanZhongLi dry;
   ASSERT_EQ(wall_test::Calculate(dry, Model(1)), 1);
   EXPECT_LT(j.m_fKc_GK[0], dry.m_fKc_GK[0]);
@@ -872,7 +888,8 @@ TEST(SemiGravityBook, AShearKeyTakesTheStabilityEquationsOutOfTheHighwayBook) {
       EXPECT_EQ(book.find(s) != std::string::npos, key == 0) << key << " " << s;
     if (key) {
       EXPECT_EQ(j.m_bHuaYi_GK[0], j.m_fKc_GK[0] > j.m_fKc_Req[0] ? 1 : 0);
-      EXPECT_EQ(j.m_bQingFu_GK[0], j.m_fK0_GK[0] > j.m_fK0_Req[0] ? 1 : 0);
+      EXPECT_EQ(wall_test::CaseOfBook(book, 0).find("    倾覆验算满足: K0 = ") != std::string::npos,
+                j.m_fK0_GK[0] > j.m_fK0_Req[0]);
     }
   }
 }

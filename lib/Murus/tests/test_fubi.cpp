@@ -55,7 +55,9 @@ TEST(CounterfortStatics, RankineSlidingOverturningAndBaseByHand) {
   wall_test::WorkFolder work;
   const Hand h;
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(wall_test::Calculate(j, Model()), 1) << j.m_strError.GetString();
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, Model(), result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   EXPECT_NEAR(h.A, 5.325, 1e-5);
   EXPECT_NEAR(j.m_fQiangShen_W, h.W, 1e-2);
   EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-2);
@@ -70,7 +72,10 @@ TEST(CounterfortStatics, RankineSlidingOverturningAndBaseByHand) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], h.N() / h.B * (1 + 6 * e / h.B), 0.1);
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], h.N() / h.B * (1 - 6 * e / h.B), 0.1);
   EXPECT_EQ(j.m_bHuaYi_GK[0], 0);  // Kc 1.14 < 1.3
-  EXPECT_EQ(j.m_bQingFu_GK[0], 1);
+  const std::string first = wall_test::CaseOfBook(book, 0);
+  EXPECT_NE(first.find("    倾覆验算满足: K0 = "), std::string::npos);
+  EXPECT_EQ(first.find("倾覆验算不满足"), std::string::npos);
+  EXPECT_EQ(first.find("倾覆稳定方程不满足"), std::string::npos);
   EXPECT_EQ(j.m_bAllOK, 0);
 }
 
@@ -159,7 +164,10 @@ TEST(CounterfortStatics, ElasticSurchargeJoinsTheFillsWedge) {
   ASSERT_EQ(j.m_nGK, 2);  // without the load, then with it
   const double q = 18, Hs = 8.5 - 0.5, pi = std::acos(-1.0);
   const double Ph = q * Hs / pi * (std::atan(4 / Hs) - std::atan(1 / Hs));
-  EXPECT_NEAR(j.m_fEx_GK[1] - j.m_fEx_GK[0], Ph, 0.01 * Ph);
+  // The book tells the strip's thrust on the face plate; the wall is driven by it on top of the
+  // wedge's, which the load does not change.
+  EXPECT_NEAR(wall_test::NumberAfter(wall_test::CaseOfBook(text, 1), "作用在立面板上的水平土压力合力为"), Ph, 0.01 * Ph);
+  EXPECT_NEAR(j.m_fT[1] - j.m_fT[0], Ph, 0.01 * Ph);
   // Boussinesq under a strip, angle form, over the heel plate (0 … 2.5 m behind the face plate).
   double Pv = 0;
   const int n = 500;
@@ -243,12 +251,14 @@ TEST(CounterfortStatics, WaterBehindLightensTheHeelSoilAndDrivesTheWall) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -4, w.m_fShuiWei_Wai = -8.5f, w.m_fFuLiXiShu = 1;
   w.m_fTianTu_GamaF = 10;
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   // Heel soil: 4 m dry over 4 m buoyant, 2.5 m wide.
   EXPECT_NEAR(j.m_fW_Tu, 2.5 * (4 * 18 + 4 * 10), 0.05);
   EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 4.5 * 4.5, 0.01);
   EXPECT_NEAR(j.m_ShuiDi[kPy], 0.5 * 45 * 4.4, 0.05);  // from 45 kPa at the heel to nothing at the toe
-  EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] + 101.25, 0.05);
+  EXPECT_NEAR(j.m_fT[0], wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=") + 101.25, 0.05);
   // The counterfort at the foot also carries the water of one spacing.
   CDTQ_JiSuan_FuBi dry;
   ASSERT_EQ(wall_test::Calculate(dry, Model()), 1);

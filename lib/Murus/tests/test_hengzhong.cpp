@@ -77,7 +77,9 @@ TEST(BalanceWeightStatics, SlidingOverturningAndBasePressuresByHand) {
   for (const Wall d : {Wall{}, Wall{8, 3.2f, 0.8f, 1.6f, -0.2f, 22, 19, 35, 0.4f}}) {
     const Hand h(d);
     CDTQ_JiSuan_HengZhong j;
-    ASSERT_EQ(wall_test::Calculate(j, Model(d)), 1) << j.m_strError.GetString();
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, Model(d), result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
     ASSERT_GT(j.m_nGK, 0);
     EXPECT_NEAR(j.m_fQiangShen_W, h.W, 1e-3 * h.W);
     EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-3 * h.Wtu);
@@ -96,7 +98,7 @@ TEST(BalanceWeightStatics, SlidingOverturningAndBasePressuresByHand) {
       EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], 2 * h.N() / (3 * Zn), 0.5);
     }
     EXPECT_EQ(j.m_bHuaYi_GK[0], Kc > j.m_fKc);
-    EXPECT_EQ(j.m_bQingFu_GK[0], K0 > j.m_fK0);
+    EXPECT_EQ(wall_test::CaseOfBook(book, 0).find("    倾覆验算满足: K0 = ") != std::string::npos, K0 > j.m_fK0);
   }
 }
 
@@ -665,7 +667,9 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
       const float a1 = 0.5f * (L + 0.3f), a2 = 0.5f * L;
       const float Wj = 24 * (a1 + a2), xj = (a1 * (L - 0.1f) / 2 + a2 * (L - 0.4f) / 2) / (a1 + a2);
       CDTQ_JiSuan_HengZhong j;
-      ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+      int result = 0;
+      const std::string book = wall_test::CalculateBook(work, j, w, result);
+      ASSERT_EQ(result, 1) << j.m_strError.GetString();
       EXPECT_EQ(j.m_bHuaYi_GK[0], 1);  // rock steps: no sliding check
       const float N = h.N() + Wj;
       const float Mr = h.W * (h.xW + 0.2f) + h.Wtu * (h.xTu + 0.2f) + Wj * (xj + 0.2f);
@@ -674,7 +678,8 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
       const float B = 0.2f + L + 0.1f, Zn = (Mr - Mo) / N;
       EXPECT_NEAR(j.m_fZn[0], Zn, 5e-3 * std::fabs(Zn));
       EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - Zn, 5e-3);
-      EXPECT_EQ(j.m_bPianXin_GK[0], std::fabs(B / 2 - Zn) <= j.m_fE_Req[0]);
+      EXPECT_EQ(wall_test::CaseOfBook(book, 0).find("    作用于基底的合力偏心距验算满足:") != std::string::npos,
+                std::fabs(B / 2 - Zn) <= j.m_fPianXin_JiDi * B);
       // The lowest step (L wide) must reach 1.25 Zn; no bearing of soil is asked of rock.
       EXPECT_EQ(j.m_bChengZai_GK[0], 1);
       CDTQ_JiSuan_HengZhong jb;
@@ -945,7 +950,7 @@ TEST(BalanceWeightStatics, AResultantBeyondTheToeFailsTheBearingInsteadOfPassing
   const std::string text = wall_test::CalculateBook(work, j, w, r);
   ASSERT_EQ(r, 1) << j.m_strError.GetString();
   ASSERT_LT(j.m_fZn[0], 0) << "the fixture must put the resultant beyond the toe";
-  EXPECT_EQ(j.m_bPianXin_GK[0], 0);
+  EXPECT_NE(wall_test::CaseOfBook(text, 0).find("    作用于基底的合力偏心距验算不满足:"), std::string::npos);
   EXPECT_EQ(j.m_bChengZai_GK[0], 0);
   EXPECT_EQ(j.m_bAllOK, 0);
   EXPECT_NE(text.find("合力作用点超出基础范围"), std::string::npos);
@@ -979,7 +984,9 @@ TEST(BalanceWeightStatics, HighwayStabilityEquationsByHand) {
     EXPECT_NE(book.find(turn > 0 ? "    倾覆稳定方程满足: 方程值 = " : "    倾覆稳定方程不满足: 方程值 = "),
               std::string::npos);
     if (turn <= 0) {
-      EXPECT_EQ(j.m_bQingFu_GK[0], 0);
+      // A failed equation fails the overturning whatever its factor says.
+      EXPECT_NE(wall_test::CaseOfBook(book, 0).find("    倾覆稳定方程不满足: 方程值 = "), std::string::npos);
+      EXPECT_EQ(j.m_bAllOK, 0);
     }
     if (slide <= 0) {
       EXPECT_EQ(j.m_bHuaYi_GK[0], 0);

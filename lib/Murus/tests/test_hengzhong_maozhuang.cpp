@@ -59,8 +59,8 @@ CapShare CapAdds(W w) {
     const double s = gama > 0 ? 1 : -1;
     d.R += s * j.m_fR[0], d.slide += s * j.m_fHuaYiFC[0], d.Mr += s * j.m_fMr[0], d.turn += s * j.m_fQingFuFC[0];
     d.N += s * j.m_fN[0], d.M += s * j.m_fN[0] * j.m_fZn[0];
-    // The cap's width, from the eccentricity the base allows on it.
-    d.B = j.m_fE_Req[0] / j.m_fPianXin_JiDi;
+    // The cap's width, which the base's eccentricity is checked on.
+    d.B = j.m_fB_JiDi;
   }
   return d;
 }
@@ -251,9 +251,9 @@ void RowsBeyondTheBaseDoNotHold(const char* name) {
   W w = OnPiles<W>();
   J probe;
   ASSERT_EQ(wall_test::Calculate(probe, w), 1) << probe.m_strError.GetString();
-  // The wall's base width: the cap's, which the base's allowed eccentricity is taken on, less its
-  // toe overhang.
-  const double dx = w.m_JcMaoZhuang.m_fJinBian, B = probe.m_fE_Req[0] / probe.m_fPianXin_JiDi - dx;
+  // The wall's base width: the cap's, which the base's eccentricity is checked on, less its toe
+  // overhang.
+  const double dx = w.m_JcMaoZhuang.m_fJinBian, B = probe.m_fB_JiDi - dx;
   ASSERT_GT(dx, 0.1);
   // (first row, last row): both nearer than the base width; the last farther, under the base's heel end.
   const struct {

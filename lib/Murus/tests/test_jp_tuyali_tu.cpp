@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
-#include "murus/jp_tuyali_tu.h"
 #include "murus/jpdtq.h"
+#include "murus/jpjs_zhongli.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -34,12 +34,27 @@ std::string Bytes(CJPDTQ_Base& w, const TempDir& dir, const char* name) {
   return ReadFile(path);
 }
 
-void Fill(CJP_TuYaLiResultTu& r) {
-  r.m_fEa = 120, r.m_fEx = 100, r.m_fEy = 30, r.m_fZy = 1.8f, r.m_fPoLieJiao = 0.6f;
-  r.m_fEa1 = 150, r.m_fZy1 = 2.1f, r.m_fEa_Xia = 80, r.m_fEx_Xia = 70, r.m_fEy_Xia = 20, r.m_fZy_Xia = 1.2f;
-  r.m_fPoLieJiao_Xia = 0.55f;
-  r.m_fTYL_Z = {0, -2.5f, -5}, r.m_fTYL_P1 = {0, 20, 50}, r.m_fTYL_P2 = {0, 22, 48};
-  r.m_fTYL_Z_Xia = r.m_fTYL_Z, r.m_fTYL_P1_Xia = r.m_fTYL_P1, r.m_fTYL_P2_Xia = r.m_fTYL_P2;
+// The results a pressure case leaves in the calculation, as the rows read them.
+void Fill(CJPDTQ_JiSuan_Base& r) {
+  r.m_fEa = 120, r.m_fEx = 100, r.m_fEy = 30, r.m_fZy = 1.8f, r.m_fSita1 = 0.6f;
+  r.m_fEa1 = 150, r.m_fZy1 = 2.1f;
+  const float z[3] = {0, -2.5f, -5}, p1[3] = {0, 20, 50}, p2[3] = {0, 22, 48};
+  r.m_nTYL = r.m_nTYL2 = 3;
+  std::copy(z, z + 3, r.m_fTYL_Y), std::copy(p1, p1 + 3, r.m_fTYL_Shang), std::copy(p2, p2 + 3, r.m_fTYL_Xia);
+  std::copy(z, z + 3, r.m_fTYL2_Y), std::copy(p1, p1 + 3, r.m_fTYL2_Shang), std::copy(p2, p2 + 3, r.m_fTYL2_Xia);
+}
+
+void Fill(CJPDTQ_JiSuan_HZ& r) {
+  Fill(static_cast<CJPDTQ_JiSuan_Base&>(r));
+  r.m_fEa_Xia = 80, r.m_fEx_Xia = 70, r.m_fEy_Xia = 20, r.m_fZy_Xia = 1.2f;
+  r.m_TuYaLi_XiaQiang.m_fSita3 = 0.55f;
+}
+
+int Count(const DXF& d, const char* text) {
+  int n = 0;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == CString(text)) ++n;
+  return n;
 }
 
 TEST(BuildingSlopePressureRows, ARowSitsByItsCaseAndScalesTheWallToItsHeight) {
@@ -52,11 +67,11 @@ TEST(BuildingSlopePressureRows, ARowSitsByItsCaseAndScalesTheWallToItsHeight) {
   consistent.Check_XieTiaoXing();
   const std::string before = Bytes(consistent, dir, "before.dat");
   CBase_SGT c;
-  CJP_TuYaLiResultTu r;
+  CJPDTQ_JiSuan_ZhongLi r;
   EXPECT_EQ(r.Draw_TuYaLi_Tu(&w, 2, "x"), 0);  // no canvas
   r.m_pSGT = &c;
   Fill(r);
-  const std::vector<float> z = r.m_fTYL_Z;
+  const std::vector<float> z(r.m_fTYL_Y, r.m_fTYL_Y + 3);
   ASSERT_EQ(r.Draw_TuYaLi_Tu(&w, 2, "扩展台阶以上的土压力"), 1);
   float x = 0, y = 0;
   ASSERT_TRUE(HasText(c, "扩展台阶以上的土压力", &x, &y));
@@ -65,8 +80,8 @@ TEST(BuildingSlopePressureRows, ARowSitsByItsCaseAndScalesTheWallToItsHeight) {
   EXPECT_TRUE(HasText(c, "5.000m"));  // the wall height at the heel, drawn 5000 high at scale 1
   EXPECT_TRUE(HasText(c, "120.000kN"));
   EXPECT_TRUE(HasText(c, "1.800m"));
-  EXPECT_FLOAT_EQ(r.m_fDiYiPoLieJiao, r.m_fPoLieJiao);
-  EXPECT_EQ(r.m_fTYL_Z, z);
+  EXPECT_FLOAT_EQ(r.m_fDiYiPoLieJiao, r.m_fSita1);
+  EXPECT_EQ(std::vector<float>(r.m_fTYL_Y, r.m_fTYL_Y + 3), z);
   EXPECT_EQ(c.GetEnvDepth(), 0);
   EXPECT_EQ(Bytes(w, dir, "after.dat"), before);
 
@@ -97,7 +112,7 @@ TEST(BuildingSlopePressureRows, ARowSitsByItsCaseAndScalesTheWallToItsHeight) {
 
 TEST(BuildingSlopePressureRows, TheBalanceWeightRowSplitsOnlyForCoulombTypeMethods) {
   CJPDTQ_HengZhong w;
-  CJP_TuYaLiResultTu_HZ r;
+  CJPDTQ_JiSuan_HZ r;
   Fill(r);
   CBase_SGT split;
   r.m_pSGT = &split;
@@ -131,7 +146,7 @@ TEST(BuildingSlopePressureRows, TheResultantsHeightDimensionTakesEveryOneOfTheFi
   CJPDTQ_ZhongLi w;
   w.m_fH = 5, w.m_fDiN2 = 0, w.m_bQiangZhiTaiJie = 0;
   CBase_SGT c;
-  CJP_TuYaLiResultTu r;
+  CJPDTQ_JiSuan_ZhongLi r;
   r.m_pSGT = &c;
   Fill(r);
   ASSERT_EQ(r.Draw_TuYaLi_Tu(&w, 0, "t"), 1);
@@ -152,6 +167,42 @@ TEST(BuildingSlopePressureRows, TheResultantsHeightDimensionTakesEveryOneOfTheFi
     if (std::fabs(std::max(l->m_fX1, l->m_fX2) - tx) < 200 && std::fabs(l->m_fY1 - ty) < 1800) ++ends;
   }
   EXPECT_EQ(ends, 2);
+}
+
+// A calculation draws its cases' rows one after another. A case whose pressure acts on a second
+// plane has no first plane of its own to draw: the plane an earlier case of the same calculation
+// found (0.6 rad, "34.38") must not reappear in its row, in the gravity row nor in either half of
+// the balance-weight row.
+TEST(BuildingSlopePressureRows, ARowOnASecondPlaneDrawsNoEarlierCasesFirstPlane) {
+  CJPDTQ_ZhongLi gravity;
+  gravity.m_fH = 5, gravity.m_fDiN2 = 0, gravity.m_bQiangZhiTaiJie = 0;
+  CJPDTQ_HengZhong balance;
+  CJPDTQ_JiSuan_ZhongLi g;
+  CJPDTQ_JiSuan_HZ hz;
+  Fill(g), Fill(hz);
+  struct Case {
+    const char* name;
+    CJPDTQ_JiSuan_Base* calc;
+    CJPDTQ_Base* wall;
+    int firstPlanes;  // labels of the first plane in a row without a second plane
+  } cases[] = {{"gravity", &g, &gravity, 1}, {"balance weight", &hz, &balance, 2}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CBase_SGT first;
+    k.calc->m_pSGT = &first;
+    k.calc->m_bDiErPoLieMian = 0;
+    ASSERT_EQ(k.calc->Draw_TuYaLi_Tu(k.wall, 0, "t"), 1);
+    EXPECT_EQ(Count(first, "34.38"), k.firstPlanes);
+    EXPECT_FLOAT_EQ(k.calc->m_fDiYiPoLieJiao, 0.6f);
+
+    CBase_SGT second;
+    k.calc->m_pSGT = &second;
+    k.calc->m_bDiErPoLieMian = 1, k.calc->m_fAlfa2_PoLie = 0.1f;
+    ASSERT_EQ(k.calc->Draw_TuYaLi_Tu(k.wall, 1, "t"), 1);
+    EXPECT_EQ(Count(second, "5.73"), 1);  // the second plane is drawn...
+    EXPECT_EQ(Count(second, "34.38"), 0);  // ...and no first plane with it
+    EXPECT_FLOAT_EQ(k.calc->m_fDiYiPoLieJiao, 0);
+  }
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace {
 // What a run leaves: the key record and the sliding of the one combination, and the book.
 struct Result {
   int ok = 0, state = -1, sliding = 0;
-  float BT1 = 0, BT = 0, HT = 0, Kc = 0, KcReq = 0;
+  float BT1 = 0, BT = 0, HT = 0, B = 0, Kc = 0, KcReq = 0;  // B: the base width the record holds
+  float base = 0;                                          // the width the base checks took
   std::string book;
 };
 
@@ -64,7 +65,7 @@ Result Run(const W& w) {
     r.book = enc::GbkToUtf8(gbk);
   }
   const CTuSunDesign& t = j.m_TuSun[0];
-  r.state = t.m_nState, r.BT1 = t.m_fBT1, r.BT = t.m_fBT, r.HT = t.m_fHT;
+  r.state = t.m_nState, r.BT1 = t.m_fBT1, r.BT = t.m_fBT, r.HT = t.m_fHT, r.B = t.m_fB, r.base = j.m_fQiangDi_B;
   r.sliding = j.m_bHuaYi_GK[0], r.Kc = j.m_fKc_GK[0], r.KcReq = j.m_fKc;
   return r;
 }
@@ -100,6 +101,8 @@ TEST(ShearKeySizing, AWallThatSlidesGetsAKeyThatHoldsItWhenGivenBack) {
     EXPECT_GE(sized.HT, 0.3f - 1e-5f) << c.name;
     EXPECT_GE(sized.BT, 0.3f - 1e-5f) << c.name;
     EXPECT_GT(sized.BT1, 0.0f) << c.name;
+    // The key is sized on the wall's base, whose width its record keeps.
+    EXPECT_GT(sized.B, sized.BT1 + sized.BT) << c.name;
     // Sizing the key, the combination ends with the sliding check and its key.
     EXPECT_NE(sized.book.find("    无凸榫时滑动稳定性验算："), std::string::npos) << c.name;
     EXPECT_NE(sized.book.find("    凸榫设计成功：BT1="), std::string::npos) << c.name;
@@ -124,6 +127,8 @@ TEST(ShearKeySizing, AKeyTheBasePressureDoesNotReachIsNotDesigned) {
   EXPECT_EQ(r.sliding, 0);
   EXPECT_EQ(r.state, 1);
   EXPECT_FLOAT_EQ(r.HT, 0);
+  EXPECT_FLOAT_EQ(r.B, 0);  // no key sized, no base width for one (the base is 3.06 m wide)
+  EXPECT_GT(r.base, 3);
   EXPECT_NE(r.book.find("凸榫不起作用，凸榫设计失败！"), std::string::npos);
   EXPECT_EQ(r.book.find("凸榫设计成功"), std::string::npos);
   const Result least = kReliefShelf.run(0.25f, 0, 0.52f, 0.3f, 0.3f);
@@ -138,6 +143,7 @@ TEST(ShearKeySizing, AWallThatHoldsWithoutAKeyNeedsNone) {
     EXPECT_EQ(r.sliding, 1) << c.name;
     EXPECT_EQ(r.state, 0) << c.name;
     EXPECT_FLOAT_EQ(r.HT, 0) << c.name;
+    EXPECT_FLOAT_EQ(r.B, 0) << c.name << " on a base " << r.base << " m wide";
     EXPECT_NE(r.book.find("    无凸榫时滑动稳定性验算已经满足要求，不需设置凸榫。"), std::string::npos) << c.name;
   }
 }

@@ -303,15 +303,19 @@ TEST(WallFoundations, ASlabShakesWithTheWallItCarries) {
   };
   CDTQ_JiSuan_XieHeBan g, j;
   const CDTQ_XieHeBan w = Seismic(1);
-  ASSERT_EQ(wall_test::Calculate(g, Seismic(0)), 1) << g.m_strError.GetString();
   int r = 0;
+  const std::string natural = wall_test::CalculateBook(work, g, Seismic(0), r);
+  ASSERT_EQ(r, 1) << g.m_strError.GetString();
   const std::string book = wall_test::CalculateBook(work, j, w, r);
   ASSERT_EQ(r, 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
   const double L = g.m_fQiangDi_B, Wj = 25 * (L * 0.6 + 0.8 * (0.6 + 0.45) / 2);
   const double C = w.m_DiZhen.m_fZhongYao * w.m_DiZhen.m_fCz * w.m_DiZhen.GetKh();
-  ASSERT_GT(g.m_fEs_GK[1], 0);
-  EXPECT_NEAR(j.m_fEs_GK[1] - g.m_fEs_GK[1], C * Wj, 1e-3 * g.m_fEs_GK[1]);
+  // The seismic force of the seismic combination, the whole wall's without and with its slab.
+  const double Es0 = wall_test::NumberAfter(wall_test::CaseOfBook(natural, 1), "全墙地震力="),
+               Es = wall_test::NumberAfter(wall_test::CaseOfBook(book, 1), "全墙(包括基础)地震力=");
+  ASSERT_GT(Es0, 0);
+  EXPECT_NEAR(Es - Es0, C * Wj, 1e-3 * Es0);
   EXPECT_NE(book.find("全墙(包括基础)地震力"), std::string::npos);
 }
 

@@ -26,9 +26,12 @@ struct Rows {
   double thrust = 0;  // horizontal earth pressure on the wall
 };
 
-double Thrust(const CDTQ_JiSuan_QiangTi& j) { return j.m_fEx_GK[0]; }
-double Thrust(const CDTQ_JiSuan_HengZhong& j) { return j.m_fEx + j.m_fEx_XiaQiang; }
-double Thrust(const CDTQ_JiSuan_JiaJinTu& j) { return j.m_fEx; }
+// The wall-body walls tell the first combination's thrust in their book.
+double Thrust(const CDTQ_JiSuan_QiangTi&, const std::string& book) {
+  return wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=");
+}
+double Thrust(const CDTQ_JiSuan_HengZhong& j, const std::string&) { return j.m_fEx + j.m_fEx_XiaQiang; }
+double Thrust(const CDTQ_JiSuan_JiaJinTu& j, const std::string&) { return j.m_fEx; }
 
 std::string ReadText(const std::string& path) {
   std::string text;
@@ -53,13 +56,15 @@ Rows Run(M w, float h, int standard = BZ_TONGYONG, FILE* book = nullptr, int sit
     w.m_nPoXianNum = 2, w.m_PoXian[1] = w.m_PoXian[0], w.m_PoXian[1].m_fDx = 20, w.m_PoXian[1].m_fDy = 5;
   J j;
   Rows r;
+  std::string plain;
   if constexpr (requires(M* p) { j.JiSuan(p); }) {
     // The calculation writes its own book, named by the model: its text goes where the test reads.
     if (w.m_strResultRtf[0].IsEmpty()) w.SetFileName("book");
     const std::string rtf = std::string(G_strWorkPath.GetString()) + w.m_strResultRtf[0].GetString();
     std::remove(rtf.c_str());
     r.ok = j.JiSuan(&w);
-    const std::string text = enc::Utf8ToGbk(wall_test::RtfPlain(wall_test::ReadBytes(rtf)));
+    plain = wall_test::RtfPlain(wall_test::ReadBytes(rtf));
+    const std::string text = enc::Utf8ToGbk(plain);
     if (book) std::fwrite(text.data(), 1, text.size(), book);
   } else {
     r.ok = j.JiSuan(w, book);
@@ -67,7 +72,7 @@ Rows Run(M w, float h, int standard = BZ_TONGYONG, FILE* book = nullptr, int sit
   r.error = j.m_strError.GetString();
   CDTQ_JiSuan::ShuiLi_Copy(r.face, j.m_ShuiMian), CDTQ_JiSuan::ShuiLi_Copy(r.back, j.m_ShuiBei);
   CDTQ_JiSuan::ShuiLi_Copy(r.base, j.m_ShuiDi);
-  r.thrust = Thrust(j);
+  r.thrust = Thrust(j, plain);
   return r;
 }
 

@@ -183,11 +183,13 @@ TEST(ReliefShelf, WaterBehindLightensTheShelfFillAndDrivesTheWall) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -10, w.m_fFuLiXiShu = 1;
   w.m_fTianTu_GamaF = 10;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   // Shelf fill 2 m wide: 2 m dry over 1 m buoyant.
   EXPECT_NEAR(j.m_fW_Tu, 2 * (2 * 18 + 1 * 10), 0.05);
   EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 8 * 8, 0.05);  // back water 8 m deep, whatever the broken back
-  EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] + 320, 0.1);
+  EXPECT_NEAR(j.m_fT[0], wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=") + 320, 0.1);
 }
 
 TEST(ReliefShelf, AGivenShearKeyRaisesTheSlidingResistance) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -152,6 +154,22 @@ inline std::string ReadBytes(const std::string& path) {
     std::fclose(r);
   }
   return s;
+}
+
+// Case k's section of a wall's book (k from 0): from its heading "第 k+1 种情况" to the next case's
+// heading or the worst-case summary; empty when the book has no such case.
+inline std::string CaseOfBook(const std::string& book, int k) {
+  const size_t from = book.find("第 " + std::to_string(k + 1) + " 种情况");
+  if (from == std::string::npos) return {};
+  size_t to = std::min(book.find("第 " + std::to_string(k + 2) + " 种情况", from), book.find("各组合最不利结果", from));
+  return book.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+// The number the book writes after the first `label` in text; NaN when the label is not there.
+inline double NumberAfter(const std::string& text, const std::string& label) {
+  const size_t at = text.find(label);
+  if (at == std::string::npos) return std::nan("");
+  return std::strtod(text.c_str() + at + label.size(), nullptr);
 }
 
 // A wall calculation that takes its model by pointer writes what it designs back into it: a test

@@ -140,7 +140,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // Resisting minus acting side of the highway stability equations (design values).
   float m_fHuaYiFC[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
   float m_fN[kMaxGK] = {}, m_fZn[kMaxGK] = {};
-  int m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {};
+  int m_bHuaYi_GK[kMaxGK] = {};
   // Foundation soil sliding with the wall below an inclined base.
   float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};
   // The current combination's sliding on the base (its key and equation with it), on the foundation
@@ -149,7 +149,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int m_bChengZai_GK[kMaxGK] = {};
   Murus_DiBanZuHe m_DiBan;  // the slab under the wall, per combination
   // Required values and allowables of each combination, for the closing part of the book.
-  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {};
+  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
   float m_fE_XiShu[kMaxGK] = {};  // the allowed base eccentricity as a fraction of the width
   float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
   float m_fZuHe_RY_Ya[kMaxGK] = {}, m_fZuHe_RY_La[kMaxGK] = {}, m_fZuHe_RY_Jian[kMaxGK] = {},

@@ -204,11 +204,10 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fT[kMaxGK] = {}, m_fR[kMaxGK] = {}, m_fKc_GK[kMaxGK] = {}, m_fHuaYiFC[kMaxGK] = {};
   float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
   float m_fN[kMaxGK] = {}, m_fM[kMaxGK] = {}, m_fZn[kMaxGK] = {};
-  int m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {}, m_bChengZai_GK[kMaxGK] = {};
+  int m_bHuaYi_GK[kMaxGK] = {}, m_bChengZai_GK[kMaxGK] = {};
   int m_bAllOK = 0;  // every combination passed every check of the last calculation
-  float m_fEx_GK[kMaxGK] = {}, m_fEs_GK[kMaxGK] = {};
   // The required values of each combination, for the worst-case part of the book.
-  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {};
+  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
   float m_fE_XiShu[kMaxGK] = {};  // the allowed base eccentricity as a fraction of the width
   float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
   float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};  // the soil plane under an inclined base

@@ -15,8 +15,8 @@
 #include "murus/jisuan.h"
 #include "murus/tuyali_jp.h"
 
+class CBase_SGT;
 class CJPDTQ_Base;
-class CJP_TuYaLiResultTu;
 
 class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
  public:
@@ -81,6 +81,8 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   virtual int Draw_YanShiYaLi_Tu(CJPDTQ_Base*, int, const char*) { return 1; }
   // The resultant figure of that pressure on canvas c, the heel level on y0; 0 without a canvas.
   virtual int Draw_TuYaLi_HeLi(CJPDTQ_Base* m, CBase_SGT* c, float x0, float y0);
+  // Pressure over the height (z negative depths, m) at x0 + 6000; the arrays are not changed.
+  int Draw_TuYaLi_QuXian2(CBase_SGT* c, float x0, float y0, int n, const float* z, const float* p1, const float* p2);
 
   // ---- combination set-up
   // The combinations of a building-slope model (idx and names hold 20); their number.
@@ -186,10 +188,11 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   // Direction of the last resultant that acted (rad from the horizontal), kept when a
   // combination switches the pressure off so the components of the distribution stay defined.
   float m_fSita_HeLi = 0;
+  // The first rupture plane the last pressure row drew (rad); the balance-weight row's lower-wall
+  // figure draws the upper wall's plane from it.
+  float m_fDiYiPoLieJiao = 0;
 
  protected:
-  // The row's view of the last pressure: resultant, rupture planes and distribution.
-  void FillPressureRow(CJP_TuYaLiResultTu& v) const;
   // The distribution taken from n engine points (depths, or y when isY) scaled by k.
   void TakeDistribution(int n, const float* z, const float* pa, const float* pb, bool isY, float k);
 };

@@ -19,7 +19,6 @@ class CJPDTQ_HengZhong;
 class CJPDTQ_XuanBi;
 class CJPDTQ_FuBi;
 class CJPDTQ_ZhongLi_Base;
-class CJP_TuYaLiResultTu_HZ;
 
 // Water and soil taken together on a submerged soil slope: the fill below the back-side water
 // is weighed saturated, so its pressure on the back already carries that water.
@@ -292,9 +291,9 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   int Out_Result_Worst_JieMian_up(CRTF* rtf) override;
   // The row split into the upper and the lower wall (the title is the row's own).
   int Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title) override;
-  // The upper wall's resultant (the whole wall's where no plane splits the row) and the lower
-  // wall's, each on its own figure at (x0, y0) of canvas c.
+  // The upper-wall figure (the whole wall for the other methods), the heel-side corner on x0, y0.
   int Draw_TuYaLi_HeLi(CJPDTQ_Base* m, CBase_SGT* c, float x0, float y0) override;
+  // The lower-wall figure, drawn after the upper-wall figure of the same row.
   int Draw_TuYaLi_HeLi_Xia(CJPDTQ_Base* m, CBase_SGT* c, float x0, float y0);
   // ---- rock: the upper wall by the intact formula, the lower wall by the extended back
   int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
@@ -338,8 +337,6 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   CJPDTQ_HengZhong* HZ(CJPDTQ_Base* m) const;
   void Heights(CJPDTQ_Base* m, float h, float& H, float& x7, float& y7, float& x3, float& y3);
   void RtfEa2(float Ea, float Ex, float Ey, float Zy);
-  // The row's view of both walls' last pressure.
-  void FillPressureRow(CJP_TuYaLiResultTu_HZ& v) const;
   // The lower wall cut from the whole-wall pressure (Ea, Ex, Ey at Zy above the foot) on an
   // extended back of height Hp whose top part he lies above the platform; hs0 shifts Zy.
   void CutLower(float Ea, float Ex, float Ey, float Zy, float Hp, float he, float hs0, float x7, float y3, float y7);
