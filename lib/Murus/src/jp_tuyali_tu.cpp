@@ -299,10 +299,10 @@ int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_HeLi_Xia(CJPDTQ_Base* wall, CBase_SGT* c, floa
   if (!wall || !c) return 0;
   const Corners k = Read(wall);
   auto T = WallDrawing(wall, k.p1x, k.p1y);
-  const float delta = Direction(m_fEx_Xia, m_fEy_Xia);
+  const float delta = Direction(m_fEx_XiaQiang, m_fEy_XiaQiang);
   x0 += 0.8f * k.d;
   const float s = std::fabs(k.hy) > 1e-6f ? kFigure / std::fabs(k.hy) : 1;
-  const float Ax = x0 - wall->GetQiangBeiN1() * m_fZy_Xia * 1000 * s, Ay = y0 + m_fZy_Xia * 1000 * s;
+  const float Ax = x0 - wall->GetQiangBeiN1() * m_fZy_XiaQiang * 1000 * s, Ay = y0 + m_fZy_XiaQiang * 1000 * s;
   // The lower wall's own wedge, when its pressure was searched on one; a lower wall cut from the
   // whole wall's pressure has no plane of its own (0).
   const float lower = m_TuYaLi_XiaQiang.m_fSita3;
@@ -319,7 +319,7 @@ int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_HeLi_Xia(CJPDTQ_Base* wall, CBase_SGT* c, floa
   }
   Height(c, x0 + 4000, y0, y0 + kFigure, std::fabs(wall->m_fZhongY));
   c->InsertDxf(T.get(), x0 - k.hx * s, y0 - k.hy * s, 0, s, s);
-  Resultant(c, Ax, Ay, delta, m_fEa_Xia);
-  Height(c, x0 + 2000, y0, Ay, m_fZy_Xia);
+  Resultant(c, Ax, Ay, delta, m_fEa_XiaQiang);
+  Height(c, x0 + 2000, y0, Ay, m_fZy_XiaQiang);
   return 1;
 }

@@ -46,7 +46,7 @@ void Fill(CJPDTQ_JiSuan_Base& r) {
 
 void Fill(CJPDTQ_JiSuan_HZ& r) {
   Fill(static_cast<CJPDTQ_JiSuan_Base&>(r));
-  r.m_fEa_Xia = 80, r.m_fEx_Xia = 70, r.m_fEy_Xia = 20, r.m_fZy_Xia = 1.2f;
+  r.m_fEa_XiaQiang = 80, r.m_fEx_XiaQiang = 70, r.m_fEy_XiaQiang = 20, r.m_fZy_XiaQiang = 1.2f;
   r.m_TuYaLi_XiaQiang.m_fSita3 = 0.55f;
 }
 
