@@ -32,6 +32,17 @@ struct Load {
     return s;
   }
 };
+
+// Force and moment about a section at depth d of the water at level L (from the wall top, up
+// positive) pressing on the back between depths a and b, only where the back is under it.
+void WaterOnBack(float L, float a, float b, float d, float& V, float& M) {
+  a = std::max(a, -L), b = std::min(b, d);
+  if (b <= a) return;
+  // With u the head at a depth and D the head at the section, 10·u·(D − u) integrated over u.
+  const float D = L + d, ua = L + a, ub = L + b;
+  V += 10 * (ub * ub - ua * ua) / 2;
+  M += 10 * (D * (ub * ub - ua * ua) / 2 - (ub * ub * ub - ua * ua * ua) / 3);
+}
 }  // namespace
 
 namespace {
@@ -345,10 +356,25 @@ int CJPDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CJPDTQ_Base* m, float d, int j) {
   if (m_bZH_ShuiYaLi) {
     float Mw, Vw;
     Get_WanJu_JianLi_Shui(m, d, Mw, Vw);
-    if (Murus_SoilHoldsBackWater(*m)) {
+    const bool soilHolds = Murus_SoilHoldsBackWater(*m);
+    const float yb = murus::ShuiWei_Nei(*m), yf = murus::ShuiWei_Wai(*m), d0 = m->m_fPoQiShenDu;
+    if (m->IsJinShui() && m->m_bPoQiQiangBei && d0 > 0) {
+      // The stem's back above a lower soil surface stands in the open, as in the wall's own water:
+      // face-side water over the top stands there too, and that part holds the higher level. Only
+      // the water below the surface is in the saturated soil's pressure.
+      const float open = yf > 0 ? std::max(yf, yb) : yb;
+      float Vo = 0, Mo = 0, Vl = 0, Ml = 0;
+      WaterOnBack(open, 0, d0, d, Vo, Mo), WaterOnBack(yb, 0, d0, d, Vl, Ml);
+      Mw += Mo - Ml, Vw += Vo - Vl;
+      if (soilHolds) {
+        float Vs = 0, Ms = 0;
+        WaterOnBack(yb, d0, d, d, Vs, Ms);
+        Mw -= Ms, Vw -= Vs;
+      }
+    } else if (soilHolds) {
       // The back-side head above the section is in the saturated soil's pressure already; only
       // the face-side water is left to act on the stem.
-      const float hb = murus::ShuiWei_Nei(*m) + d;
+      const float hb = yb + d;
       if (hb >= 0) {
         const float Vb = 10 * hb * hb / 2;
         Mw -= hb * Vb / 3, Vw -= Vb;

@@ -1523,6 +1523,55 @@ T SlabWall() {
   return m;
 }
 
+TEST(BuildingSlopeStemWater, AboveALowerSoilSurfaceTheBackTakesTheOpenWater) {
+  // The stem at 4 m with the soil surface 1 m below the top (5 m: the section in the open), no
+  // soil pressure. The back above the surface stands in the open: taken with the soil only the
+  // water below the surface is in the soil's pressure, and face-side water over the top stands
+  // on that part too, the higher level holding it (the wall's own water does the same).
+  struct Case {
+    int method;
+    float d0, yb, yf, Vw, Mw;
+  } cases[] = {
+      // Together, back water 0.5 m above the surface: 10·0.5²/2 over it, lever 3 + 0.5/3 (was 0).
+      {0, 1, -0.5f, -20, 1.25f, 1.25f * (3 + 0.5f / 3)},
+      // Taken apart: the whole back head 3.5 m, as before.
+      {1, 1, -0.5f, -20, 61.25f, 61.25f * 3.5f / 3},
+      // Together with the section above the surface: all of the 3 m head is open (was 0).
+      {0, 5, -1, -20, 45, 45},
+      // Face water 0.5 m over the top: 10·(1.5² − 0.5²)/2 = 10 kN (34.167 kN·m) over the surface
+      // instead of 1.25 (3.958), 60 (67.5) below it, the face's 4.5 m head relieving 101.25
+      // (151.875): was −40 (−80.417).
+      {1, 1, -0.5f, 0.5f, 10 + 60 - 101.25f, 34.1667f + 67.5f - 151.875f},
+      // The same taken together: the open 10 kN alone is left on the back (was −101.25).
+      {0, 1, -0.5f, 0.5f, 10 - 101.25f, 34.1667f - 151.875f},
+      // Back water higher than the face's: its own 5 m head, as before.
+      {1, 1, 1, 0.5f, 125 - 101.25f, 125 * 5 / 3.0f - 151.875f},
+  };
+  auto stem = [](auto m, auto j, const Case& c) {
+    m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = c.d0;
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = c.yb, m.m_fShuiWei_Wai = c.yf;
+    m.m_nShuiMethod = c.method;
+    j.m_pJPDTQ = &m;
+    j.m_nTuYaLiFangFa = 1;
+    j.Set_JSCS();
+    j.Set_FenXiangXiShu(&m, 0);
+    j.m_bZH_TuYaLi = 0;
+    auto copy = m;
+    j.JieMian_YanSuan(&copy, 4, 0);
+    const float g = j.m_fFX_ShuiYaLi * m.m_fZhongYaoXing * (m.m_nType == 6 ? m.m_fFuBiJianJu : 1.0f);
+    return std::pair<float, float>(j.m_JMXB[0][0].V / g, j.m_JMXB[0][0].M / g);
+  };
+  for (const Case& c : cases) {
+    const auto [V, M] = stem(Cantilever(), CJPDTQ_JiSuan_XB(), c);
+    EXPECT_NEAR(V, std::fabs(c.Vw), 0.005) << c.method << " " << c.d0 << " " << c.yb << " " << c.yf;
+    EXPECT_NEAR(M, std::fabs(c.Mw), 0.005) << c.method << " " << c.d0 << " " << c.yb << " " << c.yf;
+  }
+  // A counterfort's stem takes the same water over one spacing (its rib keeps the signs).
+  const auto [V, M] = stem(SlabWall<CJPDTQ_FuBi>(), CJPDTQ_JiSuan_FB(), cases[4]);
+  EXPECT_NEAR(V, cases[4].Vw, 0.005);
+  EXPECT_NEAR(M, cases[4].Mw, 0.005);
+}
+
 TEST(BuildingSlopeCounterfort, PanelBetweenRibsAsAContinuousStrip) {
   CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
   m.m_fFuBiJianJu = 3.0f, m.m_fFuBiHou = 0.4f, m.m_fZhongYaoXing = 1.0f;
