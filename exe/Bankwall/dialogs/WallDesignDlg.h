@@ -18,6 +18,7 @@
 
 #include "dialogs/BankwallTables.h"
 #include "dialogs/LegendDlgs.h"
+#include "dialogs/WallPages.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/rtf.h"
@@ -97,6 +98,8 @@ class CWallDesignDlg : public CDialog {
   int AnchorPage() const { return m_nTypeIndex == 4 || m_nTypeIndex == 5 ? 1 : -1; }
   int LoadsPage() const { return RockSoilPage() + 1; }
   int StabilityPage() const { return RockSoilPage() + 2; }
+  // The tabs whose grids live on a page window of their own rather than on the dialog.
+  bool HasPageWindow(int page) const { return page == StabilityPage(); }
   void OnAllowableValues();
   void ShowPage(int page);
   // Every created grid's column positions from its shown width (w/2, w).
@@ -140,7 +143,6 @@ class CWallDesignDlg : public CDialog {
   CWallRockSoilTable m_tabRockSoil;
   CWallStrataTable m_tabStrata;
   CWallFoundationTable m_tabFoundation;
-  CWallStabilityTable m_tabStability;
   CLateralPressureTable m_tabLateral;
   CRestPressureCoefTable m_tabKo;
   CCombinationCountTable m_tabZuHeCount;
@@ -150,6 +152,7 @@ class CWallDesignDlg : public CDialog {
   CWallAnchorRowTable m_tabAnchorRows;
   CWallStageOptionTable m_tabStageOption;
   CWallStageTable m_tabStages;
+  COverallStabilityPage m_pageStability;
   std::unique_ptr<CBase_SGT> m_pCanvas;
   CDxfWnd m_dxfWnd;
 

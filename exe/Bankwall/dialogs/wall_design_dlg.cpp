@@ -104,7 +104,7 @@ CEasyTableWnd* CWallDesignDlg::PageTable(int page, int slot) {
                                           &m_tabRockSoil,   &m_tabStrata,    &m_tabFoundation};
     return slot >= 0 && slot < kSlots ? grids[slot] : nullptr;
   }
-  if (page == StabilityPage() && slot == 0) return &m_tabStability;
+  if (page == StabilityPage() && slot == 0) return &m_pageStability.m_tabStability;
   if (page == LoadsPage()) {
     CEasyTableWnd* const grids[] = {&m_tabLateral, &m_tabKo, &m_tabZuHeCount, &m_tabZuHe, &m_tabZuHeLoads};
     return slot >= 0 && slot < 5 ? grids[slot] : nullptr;
@@ -166,7 +166,7 @@ void CWallDesignDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
-      if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", SlotRect(page, slot));
+      if (!HasPageWindow(page) && PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", SlotRect(page, slot));
   l.Place(CtlKind::Button, IDC_CUSTOM_LOADS, "自定义荷载", CRect(452, 48, 572, 76));
   l.Place(CtlKind::Button, IDC_SEISMIC, "地震参数", CRect(582, 48, 702, 76));
   // The group holds the pictures and the two ending buttons, from the right; the file,
@@ -213,11 +213,14 @@ BOOL CWallDesignDlg::OnInitDialog() {
   for (int i = 0; i < static_cast<int>(titles.size()); ++i) m_tab.InsertItem(i, titles[i]);
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
-      if (CEasyTableWnd* t = PageTable(page, slot)) {
+      if (CEasyTableWnd* t = HasPageWindow(page) ? nullptr : PageTable(page, slot)) {
         bankwall::Family(t)->m_pModel = m_pModel;
         CreateEasyTable(this, t, GridId(page, slot), 5);
         t->ShowWindow(SW_HIDE);
       }
+  m_pageStability.m_pModel = m_pModel;
+  m_pageStability.CreateOver(this, SlotRect(StabilityPage(), 0));
+  m_pageStability.ShowWindow(SW_HIDE);
   m_tab.SetCurSel(0);
   ShowPage(0);
   DrawSketch();
@@ -228,7 +231,8 @@ void CWallDesignDlg::ShowPage(int page) {
   if (page < 0 || page >= PageCount()) return;
   for (int p = 0; p < kMaxPages; ++p)
     for (int slot = 0; slot < kSlots; ++slot)
-      if (CEasyTableWnd* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+      if (CEasyTableWnd* t = HasPageWindow(p) ? nullptr : PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (m_pageStability.m_hWnd) m_pageStability.ShowWindow(page == StabilityPage() ? SW_SHOW : SW_HIDE);
   // The custom loads are the gravity-type walls'.
   if (CWnd* b = GetDlgItem(IDC_CUSTOM_LOADS))
     b->ShowWindow(page == LoadsPage() && m_pModel && !m_pModel->IsMaoGanDTQ() ? SW_SHOW : SW_HIDE);
@@ -242,9 +246,10 @@ void CWallDesignDlg::FitGridColumns() {
   // A grid laid out by its width takes its columns from the size it is shown at: measured
   // when it is created, before the dialog is laid out, it is a pixel wide and its label
   // column would have no room at all.
+  if (m_pageStability.m_hWnd) m_pageStability.Relayout();
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot) {
-      CEasyTableWnd* t = PageTable(page, slot);
+      CEasyTableWnd* t = HasPageWindow(page) ? nullptr : PageTable(page, slot);
       if (!t || !t->m_hWnd) continue;
       CBankwallGridMembers* f = bankwall::Family(t);
       CRect area;

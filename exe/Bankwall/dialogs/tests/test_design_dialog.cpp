@@ -406,6 +406,42 @@ TEST_F(DesignDialog, PagesStackTheirGridsDownThePage) {
   }
 }
 
+// The stability settings live on a page window of their own, shown with their tab only.
+// The page rebuilds its grid on the grid's notices and passes a data change on, so an
+// edit there still redraws the dialog's sketch; a refresh alone does not.
+TEST_F(DesignDialog, StabilityPageHoldsItsGridAndPassesDataChangesOn) {
+  CJPDTQ_ZhongLi wall;
+  wall.m_nBianPoType = JP_YANZHI, wall.m_bZTWD = 1;
+  Run(0, wall, [&](CWallDesignDlg& d) {
+    COverallStabilityPage& p = d.m_pageStability;
+    ASSERT_NE(p.m_hWnd, nullptr);
+    EXPECT_EQ(p.GetParent(), &d);
+    ASSERT_NE(p.m_tabStability.m_hWnd, nullptr);
+    EXPECT_TRUE(p.m_hWnd->isAncestorOf(p.m_tabStability.m_hWnd)) << "the grid is the page's";
+    EXPECT_EQ(p.m_tabStability.m_pModel, &wall);
+    for (int page = 0; page < d.PageCount(); ++page) {
+      d.m_tab.UserSelect(page);
+      EXPECT_EQ(!p.m_hWnd->isHidden(), page == d.StabilityPage()) << "tab " << page;
+    }
+    const int rows = p.m_tabStability.GetHangNum();
+    int sketches = d.SketchCount();
+    wall.m_bZTWD = 0;
+    p.SendMessage(bankwall::kTableUpdate, 0, 0);
+    EXPECT_LT(p.m_tabStability.GetHangNum(), rows) << "the rows follow the wall";
+    EXPECT_EQ(d.SketchCount(), sketches) << "a refresh is not a data change";
+    wall.m_bZTWD = 1;
+    p.SendMessage(bankwall::kSketchUpdate, 0, 0);
+    EXPECT_EQ(p.m_tabStability.GetHangNum(), rows);
+    EXPECT_EQ(d.SketchCount(), ++sketches);
+    EXPECT_EQ(p.SendMessage(WM_TABLE_BUTTON, (2 << 16) | 2, 0), 0);
+    EXPECT_EQ(d.SketchCount(), sketches) << "a cell button on this page does nothing";
+    p.m_tabStability.DealChangeData(2, 2, "21.5");
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(wall.m_fZongHeGama, 21.5f);
+    EXPECT_GT(d.SketchCount(), sketches) << "an edit in the grid redraws the sketch";
+  });
+}
+
 // The stability grid's label and value columns follow the width of its page, the
 // label column capped at 180.
 TEST_F(DesignDialog, StabilityGridColumnsFollowItsPage) {
@@ -417,12 +453,12 @@ TEST_F(DesignDialog, StabilityGridColumnsFollowItsPage) {
       if (S(d.m_tab.GetItemText(page)) == "整体稳定") d.m_tab.UserSelect(page);
     suite_test::Pump();
     CRect area;
-    d.m_tabStability.GetClientRect(&area);
+    d.m_pageStability.m_tabStability.GetClientRect(&area);
     const int w = area.Width();
     ASSERT_GT(w, 1);
-    EXPECT_EQ(d.m_tabStability.m_nLiePos1, std::min(w / 2, 180));
-    EXPECT_EQ(d.m_tabStability.m_nLiePos2, std::max(w, 180));
-    EXPECT_NE(d.m_tabStability.m_nLiePos2, 300) << "not the grid's own default";
+    EXPECT_EQ(d.m_pageStability.m_tabStability.m_nLiePos1, std::min(w / 2, 180));
+    EXPECT_EQ(d.m_pageStability.m_tabStability.m_nLiePos2, std::max(w, 180));
+    EXPECT_NE(d.m_pageStability.m_tabStability.m_nLiePos2, 300) << "not the grid's own default";
   });
 }
 
@@ -475,8 +511,8 @@ TEST_F(DesignDialog, EveryRowCaptionOfEveryPageIsShown) {
             }
         }
         bool stability = false;
-        for (int slot = 0; slot < CWallDesignDlg::kSlots; ++slot) stability = stability || d.PageTable(page, slot) == &d.m_tabStability;
-        if (!shot && c.index == 0 && stability && d.m_tabStability.m_hWnd->isVisible()) {
+        for (int slot = 0; slot < CWallDesignDlg::kSlots; ++slot) stability = stability || d.PageTable(page, slot) == &d.m_pageStability.m_tabStability;
+        if (!shot && c.index == 0 && stability && d.m_pageStability.m_tabStability.m_hWnd->isVisible()) {
           suite_test::SaveShot(d.m_hWnd, "bankwall_stability_page");
           shot = true;
         }
