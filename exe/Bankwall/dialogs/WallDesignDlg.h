@@ -99,7 +99,7 @@ class CWallDesignDlg : public CDialog {
   int LoadsPage() const { return RockSoilPage() + 1; }
   int StabilityPage() const { return RockSoilPage() + 2; }
   // The tabs whose grids live on a page window of their own rather than on the dialog.
-  bool HasPageWindow(int page) const { return page == StabilityPage(); }
+  bool HasPageWindow(int page) const { return page == RockSoilPage() || page == StabilityPage(); }
   void OnAllowableValues();
   void ShowPage(int page);
   // Every created grid's column positions from its shown width (w/2, w).
@@ -136,13 +136,6 @@ class CWallDesignDlg : public CDialog {
   CWallDimensionTable m_tabDimension;
   CWallMaterialTable m_tabMaterial;
   CWallPlateTable m_tabPlate;
-  CWallSlopeCountTable m_tabSlopeCount;
-  CWallBackSlopeTable m_tabBackSlope;
-  CWallSlopeLoadTable m_tabSlopeLoad;
-  CWallFaceSlopeTable m_tabFaceSlope;
-  CWallRockSoilTable m_tabRockSoil;
-  CWallStrataTable m_tabStrata;
-  CWallFoundationTable m_tabFoundation;
   CLateralPressureTable m_tabLateral;
   CRestPressureCoefTable m_tabKo;
   CCombinationCountTable m_tabZuHeCount;
@@ -152,6 +145,7 @@ class CWallDesignDlg : public CDialog {
   CWallAnchorRowTable m_tabAnchorRows;
   CWallStageOptionTable m_tabStageOption;
   CWallStageTable m_tabStages;
+  CRockSoilPage m_pageRockSoil;
   COverallStabilityPage m_pageStability;
   std::unique_ptr<CBase_SGT> m_pCanvas;
   CDxfWnd m_dxfWnd;

@@ -33,3 +33,42 @@ class COverallStabilityPage : public CDialog {
  private:
   CSize m_size;
 };
+
+// "岩土信息": the slope lines, their loads and the ground. The grids' rows depend on
+// each other (the number of slope lines, the strata), so a notice from any of them
+// rebuilds all seven.
+class CRockSoilPage : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 32520 };
+  static constexpr int kGrids = 7;
+  // The grids' controls in member order.
+  static constexpr UINT kGridIds[kGrids] = {1052, 1053, 1054, 1058, 1055, 1056, 1057};
+  CRockSoilPage() : CDialog(IDD) {}
+  // Made as a child of `dialog` over `area`; the grids over `grids`, all in the
+  // dialog's client coordinates, in member order.
+  BOOL CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[kGrids]);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override {}
+  void OnCancel() override {}
+  LRESULT OnRefresh(WPARAM, LPARAM);
+  LRESULT OnDataChanged(WPARAM, LPARAM);
+  void UpdateTables();
+  // The grids back onto their places and their columns from the widths they are shown at.
+  void Relayout();
+  CEasyTableWnd* Grid(int i);
+
+  CWallSlopeCountTable m_tabSlopeCount;
+  CWallBackSlopeTable m_tabBackSlope;
+  CWallSlopeLoadTable m_tabSlopeLoad;
+  CWallFaceSlopeTable m_tabFaceSlope;
+  CWallRockSoilTable m_tabRockSoil;
+  CWallStrataTable m_tabStrata;
+  CWallFoundationTable m_tabFoundation;
+  CJPDTQ_Base* m_pModel = nullptr;
+
+ private:
+  CSize m_size;
+  CRect m_grids[kGrids];
+};

@@ -99,11 +99,7 @@ CEasyTableWnd* CWallDesignDlg::PageTable(int page, int slot) {
     CEasyTableWnd* const grids[] = {&m_tabAnchorCount, &m_tabAnchorRows, &m_tabStageOption, &m_tabStages};
     return slot >= 0 && slot < 4 ? grids[slot] : nullptr;
   }
-  if (page == RockSoilPage()) {
-    CEasyTableWnd* const grids[kSlots] = {&m_tabSlopeCount, &m_tabBackSlope, &m_tabSlopeLoad, &m_tabFaceSlope,
-                                          &m_tabRockSoil,   &m_tabStrata,    &m_tabFoundation};
-    return slot >= 0 && slot < kSlots ? grids[slot] : nullptr;
-  }
+  if (page == RockSoilPage()) return m_pageRockSoil.Grid(slot);
   if (page == StabilityPage() && slot == 0) return &m_pageStability.m_tabStability;
   if (page == LoadsPage()) {
     CEasyTableWnd* const grids[] = {&m_tabLateral, &m_tabKo, &m_tabZuHeCount, &m_tabZuHe, &m_tabZuHeLoads};
@@ -218,6 +214,11 @@ BOOL CWallDesignDlg::OnInitDialog() {
         CreateEasyTable(this, t, GridId(page, slot), 5);
         t->ShowWindow(SW_HIDE);
       }
+  CRect rockSoil[CRockSoilPage::kGrids];
+  for (int slot = 0; slot < CRockSoilPage::kGrids; ++slot) rockSoil[slot] = SlotRect(RockSoilPage(), slot);
+  m_pageRockSoil.m_pModel = m_pModel;
+  m_pageRockSoil.CreateOver(this, CRect(452, 48, 1188, 560), rockSoil);
+  m_pageRockSoil.ShowWindow(SW_HIDE);
   m_pageStability.m_pModel = m_pModel;
   m_pageStability.CreateOver(this, SlotRect(StabilityPage(), 0));
   m_pageStability.ShowWindow(SW_HIDE);
@@ -232,6 +233,7 @@ void CWallDesignDlg::ShowPage(int page) {
   for (int p = 0; p < kMaxPages; ++p)
     for (int slot = 0; slot < kSlots; ++slot)
       if (CEasyTableWnd* t = HasPageWindow(p) ? nullptr : PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (m_pageRockSoil.m_hWnd) m_pageRockSoil.ShowWindow(page == RockSoilPage() ? SW_SHOW : SW_HIDE);
   if (m_pageStability.m_hWnd) m_pageStability.ShowWindow(page == StabilityPage() ? SW_SHOW : SW_HIDE);
   // The custom loads are the gravity-type walls'.
   if (CWnd* b = GetDlgItem(IDC_CUSTOM_LOADS))
@@ -246,6 +248,7 @@ void CWallDesignDlg::FitGridColumns() {
   // A grid laid out by its width takes its columns from the size it is shown at: measured
   // when it is created, before the dialog is laid out, it is a pixel wide and its label
   // column would have no room at all.
+  if (m_pageRockSoil.m_hWnd) m_pageRockSoil.Relayout();
   if (m_pageStability.m_hWnd) m_pageStability.Relayout();
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot) {

@@ -55,3 +55,67 @@ void COverallStabilityPage::Relayout() {
   m_tabStability.SetLiePos(area.Width() / 2, area.Width());
   m_tabStability.UpdateTable();
 }
+
+BEGIN_MESSAGE_MAP(CRockSoilPage, CDialog)
+ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
+ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
+END_MESSAGE_MAP()
+
+CEasyTableWnd* CRockSoilPage::Grid(int i) {
+  CEasyTableWnd* const grids[kGrids] = {&m_tabSlopeCount, &m_tabBackSlope, &m_tabSlopeLoad, &m_tabFaceSlope,
+                                        &m_tabRockSoil,   &m_tabStrata,    &m_tabFoundation};
+  return i >= 0 && i < kGrids ? grids[i] : nullptr;
+}
+
+BOOL CRockSoilPage::CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[kGrids]) {
+  m_size = CSize(area.Width(), area.Height());
+  for (int i = 0; i < kGrids; ++i)
+    m_grids[i] = CRect(grids[i].left - area.left, grids[i].top - area.top, grids[i].right - area.left,
+                       grids[i].bottom - area.top);
+  if (!Create(dialog)) return FALSE;
+  MoveWindow(area);
+  return TRUE;
+}
+
+void CRockSoilPage::BuildLayout(CDialogLayout& l) {
+  l.child = true;
+  l.absolute = true;
+  l.size = m_size;
+  for (int i = 0; i < kGrids; ++i) l.Place(CtlKind::Frame, kGridIds[i], "", m_grids[i]);
+}
+
+BOOL CRockSoilPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (int i = 0; i < kGrids; ++i) {
+    bankwall::Family(Grid(i))->m_pModel = m_pModel;
+    CreateEasyTable(this, Grid(i), kGridIds[i], 5);
+  }
+  return TRUE;
+}
+
+void CRockSoilPage::UpdateTables() {
+  for (int i = 0; i < kGrids; ++i) Grid(i)->UpdateTable();
+}
+
+LRESULT CRockSoilPage::OnRefresh(WPARAM, LPARAM) {
+  UpdateTables();
+  return 0;
+}
+
+LRESULT CRockSoilPage::OnDataChanged(WPARAM, LPARAM) {
+  UpdateTables();
+  if (CWnd* dialog = GetParent()) dialog->SendMessage(bankwall::kSketchUpdate, 0, 0);
+  return 0;
+}
+
+void CRockSoilPage::Relayout() {
+  for (int i = 0; i < kGrids; ++i) MoveTabToBtn(kGridIds[i], this, Grid(i));
+  for (int i = 0; i < kGrids; ++i) {
+    CEasyTableWnd* t = Grid(i);
+    if (!t->m_hWnd) continue;
+    CRect area;
+    t->GetClientRect(&area);
+    bankwall::Family(t)->SetLiePos(area.Width() / 2, area.Width());
+    t->UpdateTable();
+  }
+}

@@ -442,6 +442,34 @@ TEST_F(DesignDialog, StabilityPageHoldsItsGridAndPassesDataChangesOn) {
   });
 }
 
+// The slope and ground grids live on a page window of their own, shown with their tab
+// only. Their rows depend on each other: a new number of slope lines rebuilds the
+// back-side slope grid at once, and the edit redraws the dialog's sketch.
+TEST_F(DesignDialog, RockSoilPageRebuildsItsGridsTogether) {
+  CJPDTQ_ZhongLi wall;
+  wall.m_bDanPoXian = 0, wall.m_nPoXianNum = 1;
+  Run(0, wall, [&](CWallDesignDlg& d) {
+    CRockSoilPage& p = d.m_pageRockSoil;
+    ASSERT_NE(p.m_hWnd, nullptr);
+    EXPECT_EQ(p.GetParent(), &d);
+    for (int i = 0; i < CRockSoilPage::kGrids; ++i) {
+      ASSERT_NE(p.Grid(i)->m_hWnd, nullptr) << i;
+      EXPECT_TRUE(p.m_hWnd->isAncestorOf(p.Grid(i)->m_hWnd)) << "grid " << i << " is the page's";
+    }
+    for (int page = 0; page < d.PageCount(); ++page) {
+      d.m_tab.UserSelect(page);
+      EXPECT_EQ(!p.m_hWnd->isHidden(), page == d.RockSoilPage()) << "tab " << page;
+    }
+    const int lines = p.m_tabBackSlope.GetHangNum();
+    const int sketches = d.SketchCount();
+    p.m_tabSlopeCount.DealChangeData(1, 2, "3");
+    QApplication::processEvents();
+    EXPECT_EQ(wall.m_nPoXianNum, 3);
+    EXPECT_GT(p.m_tabBackSlope.GetHangNum(), lines) << "the back-side slope grid lists the new lines";
+    EXPECT_GT(d.SketchCount(), sketches) << "an edit in the page redraws the sketch";
+  });
+}
+
 // The stability grid's label and value columns follow the width of its page, the
 // label column capped at 180.
 TEST_F(DesignDialog, StabilityGridColumnsFollowItsPage) {
