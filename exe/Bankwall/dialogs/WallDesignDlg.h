@@ -99,7 +99,7 @@ class CWallDesignDlg : public CDialog {
   int LoadsPage() const { return RockSoilPage() + 1; }
   int StabilityPage() const { return RockSoilPage() + 2; }
   // The tabs whose grids live on a page window of their own rather than on the dialog.
-  bool HasPageWindow(int page) const { return page == RockSoilPage() || page == StabilityPage(); }
+  bool HasPageWindow(int page) const { return page == AnchorPage() || page == RockSoilPage() || page == StabilityPage(); }
   void OnAllowableValues();
   void ShowPage(int page);
   // Every created grid's column positions from its shown width (w/2, w).
@@ -141,10 +141,9 @@ class CWallDesignDlg : public CDialog {
   CCombinationCountTable m_tabZuHeCount;
   CCombinationTable m_tabZuHe;
   CCombinationLoadTable m_tabZuHeLoads;
-  CWallAnchorCountTable m_tabAnchorCount;
+  // The lattice wall keeps its anchor rows on its basic page.
   CWallAnchorRowTable m_tabAnchorRows;
-  CWallStageOptionTable m_tabStageOption;
-  CWallStageTable m_tabStages;
+  CAnchorPage m_pageAnchor;
   CRockSoilPage m_pageRockSoil;
   COverallStabilityPage m_pageStability;
   std::unique_ptr<CBase_SGT> m_pCanvas;

@@ -72,3 +72,35 @@ class CRockSoilPage : public CDialog {
   CSize m_size;
   CRect m_grids[kGrids];
 };
+
+// "锚杆(索)" of the pile-row and plate-rib walls: the anchor rows and the excavation stages.
+class CAnchorPage : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 159, IDC_COUNT = 2011, IDC_ROWS = 2012, IDC_STAGE_OPTION = 2013, IDC_STAGES = 2014 };
+  CAnchorPage() : CDialog(IDD) {}
+  // Made as a child of `dialog` over `area`; the count, row, stage-option and stage grids
+  // over `grids`, all in the dialog's client coordinates.
+  BOOL CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[4]);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override {}
+  void OnCancel() override {}
+  LRESULT OnRefresh(WPARAM, LPARAM);
+  LRESULT OnDataChanged(WPARAM, LPARAM);
+  // The count first: the other grids' rows follow it.
+  void UpdateTables();
+  void Relayout();
+  // The grids by their place down the page: count, rows, stage options, stages.
+  CEasyTableWnd* Grid(int i);
+
+  CWallStageOptionTable m_tabStageOption;
+  CWallAnchorCountTable m_tabAnchorCount;
+  CWallAnchorRowTable m_tabAnchorRows;
+  CWallStageTable m_tabStages;
+  CJPDTQ_Base* m_pModel = nullptr;
+
+ private:
+  CSize m_size;
+  CRect m_grids[4];
+};

@@ -95,10 +95,7 @@ CEasyTableWnd* CWallDesignDlg::PageTable(int page, int slot) {
       default: return nullptr;
     }
   }
-  if (page == AnchorPage()) {
-    CEasyTableWnd* const grids[] = {&m_tabAnchorCount, &m_tabAnchorRows, &m_tabStageOption, &m_tabStages};
-    return slot >= 0 && slot < 4 ? grids[slot] : nullptr;
-  }
+  if (page == AnchorPage()) return m_pageAnchor.Grid(slot);
   if (page == RockSoilPage()) return m_pageRockSoil.Grid(slot);
   if (page == StabilityPage() && slot == 0) return &m_pageStability.m_tabStability;
   if (page == LoadsPage()) {
@@ -214,6 +211,13 @@ BOOL CWallDesignDlg::OnInitDialog() {
         CreateEasyTable(this, t, GridId(page, slot), 5);
         t->ShowWindow(SW_HIDE);
       }
+  if (AnchorPage() >= 0) {
+    CRect anchors[4];
+    for (int slot = 0; slot < 4; ++slot) anchors[slot] = SlotRect(AnchorPage(), slot);
+    m_pageAnchor.m_pModel = m_pModel;
+    m_pageAnchor.CreateOver(this, CRect(452, 48, 1188, 560), anchors);
+    m_pageAnchor.ShowWindow(SW_HIDE);
+  }
   CRect rockSoil[CRockSoilPage::kGrids];
   for (int slot = 0; slot < CRockSoilPage::kGrids; ++slot) rockSoil[slot] = SlotRect(RockSoilPage(), slot);
   m_pageRockSoil.m_pModel = m_pModel;
@@ -233,6 +237,7 @@ void CWallDesignDlg::ShowPage(int page) {
   for (int p = 0; p < kMaxPages; ++p)
     for (int slot = 0; slot < kSlots; ++slot)
       if (CEasyTableWnd* t = HasPageWindow(p) ? nullptr : PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (m_pageAnchor.m_hWnd) m_pageAnchor.ShowWindow(page == AnchorPage() ? SW_SHOW : SW_HIDE);
   if (m_pageRockSoil.m_hWnd) m_pageRockSoil.ShowWindow(page == RockSoilPage() ? SW_SHOW : SW_HIDE);
   if (m_pageStability.m_hWnd) m_pageStability.ShowWindow(page == StabilityPage() ? SW_SHOW : SW_HIDE);
   // The custom loads are the gravity-type walls'.
@@ -248,6 +253,7 @@ void CWallDesignDlg::FitGridColumns() {
   // A grid laid out by its width takes its columns from the size it is shown at: measured
   // when it is created, before the dialog is laid out, it is a pixel wide and its label
   // column would have no room at all.
+  if (m_pageAnchor.m_hWnd) m_pageAnchor.Relayout();
   if (m_pageRockSoil.m_hWnd) m_pageRockSoil.Relayout();
   if (m_pageStability.m_hWnd) m_pageStability.Relayout();
   for (int page = 0; page < kMaxPages; ++page)

@@ -119,3 +119,78 @@ void CRockSoilPage::Relayout() {
     t->UpdateTable();
   }
 }
+
+BEGIN_MESSAGE_MAP(CAnchorPage, CDialog)
+ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
+ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kAnchorGridIds[4] = {CAnchorPage::IDC_COUNT, CAnchorPage::IDC_ROWS, CAnchorPage::IDC_STAGE_OPTION,
+                                    CAnchorPage::IDC_STAGES};
+
+}  // namespace
+
+CEasyTableWnd* CAnchorPage::Grid(int i) {
+  CEasyTableWnd* const grids[4] = {&m_tabAnchorCount, &m_tabAnchorRows, &m_tabStageOption, &m_tabStages};
+  return i >= 0 && i < 4 ? grids[i] : nullptr;
+}
+
+BOOL CAnchorPage::CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[4]) {
+  m_size = CSize(area.Width(), area.Height());
+  for (int i = 0; i < 4; ++i)
+    m_grids[i] = CRect(grids[i].left - area.left, grids[i].top - area.top, grids[i].right - area.left,
+                       grids[i].bottom - area.top);
+  if (!Create(dialog)) return FALSE;
+  MoveWindow(area);
+  return TRUE;
+}
+
+void CAnchorPage::BuildLayout(CDialogLayout& l) {
+  l.child = true;
+  l.absolute = true;
+  l.size = m_size;
+  for (int i = 0; i < 4; ++i) l.Place(CtlKind::Frame, kAnchorGridIds[i], "", m_grids[i]);
+}
+
+BOOL CAnchorPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (int i = 0; i < 4; ++i) {
+    bankwall::Family(Grid(i))->m_pModel = m_pModel;
+    CreateEasyTable(this, Grid(i), kAnchorGridIds[i], 5);
+  }
+  return TRUE;
+}
+
+void CAnchorPage::UpdateTables() {
+  m_tabAnchorCount.UpdateTable();
+  m_tabStageOption.UpdateTable();
+  m_tabStages.UpdateTable();
+  m_tabAnchorRows.UpdateTable();
+}
+
+LRESULT CAnchorPage::OnRefresh(WPARAM w, LPARAM) {
+  // A cell that changes the sketch tells so with 1001: the dialog redraws before the rows move.
+  if (w == bankwall::kAnchorsChanged)
+    if (CWnd* dialog = GetParent()) dialog->SendMessage(bankwall::kSketchUpdate, w, reinterpret_cast<LPARAM>(this));
+  UpdateTables();
+  return 0;
+}
+
+LRESULT CAnchorPage::OnDataChanged(WPARAM, LPARAM) {
+  if (CWnd* dialog = GetParent()) dialog->SendMessage(bankwall::kSketchUpdate, 0, 0);
+  return 0;
+}
+
+void CAnchorPage::Relayout() {
+  for (int i = 0; i < 4; ++i) MoveTabToBtn(kAnchorGridIds[i], this, Grid(i));
+  for (int i = 0; i < 4; ++i) {
+    CEasyTableWnd* t = Grid(i);
+    if (!t->m_hWnd) continue;
+    CRect area;
+    t->GetClientRect(&area);
+    bankwall::Family(t)->SetLiePos(area.Width() / 2, area.Width());
+    t->UpdateTable();
+  }
+}

@@ -226,8 +226,8 @@ TEST_F(DesignDialog, AColumnWallOpenedOnARockSlopeKeepsItsStageChoice) {
     Run(c.index, w, [&](CWallDesignDlg& d) {
       EXPECT_EQ(w.m_LiZhu.m_nMethod, 4) << c.index;
       EXPECT_EQ(w.m_bKaoLvGongKuang, 0) << c.index;
-      EXPECT_EQ(S(d.m_tabStageOption.Text(1, 2)), "否") << c.index;
-      EXPECT_TRUE(d.m_tabStageOption.CanEdit(1, 2)) << c.index;
+      EXPECT_EQ(S(d.m_pageAnchor.m_tabStageOption.Text(1, 2)), "否") << c.index;
+      EXPECT_TRUE(d.m_pageAnchor.m_tabStageOption.CanEdit(1, 2)) << c.index;
       EXPECT_EQ(w.m_nGongKuangNum, 0) << "the final dig alone is no stages, index " << c.index;
     });
   }
@@ -468,6 +468,43 @@ TEST_F(DesignDialog, RockSoilPageRebuildsItsGridsTogether) {
     EXPECT_GT(p.m_tabBackSlope.GetHangNum(), lines) << "the back-side slope grid lists the new lines";
     EXPECT_GT(d.SketchCount(), sketches) << "an edit in the page redraws the sketch";
   });
+}
+
+// The anchors of the pile-row and plate-rib walls live on a page window of their own,
+// shown with their tab only. A new number of anchor rows lists them at once and redraws
+// the sketch; a refresh that tells of a changed sketch (1001) redraws it, another not.
+TEST_F(DesignDialog, AnchorPageListsItsRowsAndTellsOfSketchChanges) {
+  for (const int index : {4, 5}) {
+    CJPDTQ_PaiZhuang pile;
+    CJPDTQ_BanLei rib;
+    CJPDTQ_MaoGan_Base& wall = index == 4 ? static_cast<CJPDTQ_MaoGan_Base&>(pile) : rib;
+    wall.m_LiZhu.m_nMethod = 4, wall.m_nMaoGanNum = 1;
+    Run(index, wall, [&](CWallDesignDlg& d) {
+      CAnchorPage& p = d.m_pageAnchor;
+      ASSERT_NE(p.m_hWnd, nullptr) << index;
+      EXPECT_EQ(p.GetParent(), &d);
+      for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(p.Grid(i)->m_hWnd, nullptr) << i;
+        EXPECT_TRUE(p.m_hWnd->isAncestorOf(p.Grid(i)->m_hWnd)) << "grid " << i << " is the page's";
+      }
+      for (int page = 0; page < d.PageCount(); ++page) {
+        d.m_tab.UserSelect(page);
+        EXPECT_EQ(!p.m_hWnd->isHidden(), page == d.AnchorPage()) << "tab " << page;
+      }
+      const int rows = p.m_tabAnchorRows.GetHangNum();
+      int sketches = d.SketchCount();
+      p.m_tabAnchorCount.DealChangeData(1, 2, "3");
+      QApplication::processEvents();
+      EXPECT_EQ(wall.m_nMaoGanNum, 3);
+      EXPECT_GT(p.m_tabAnchorRows.GetHangNum(), rows) << "the row grid lists the new anchors";
+      EXPECT_GT(d.SketchCount(), sketches) << "an edit in the page redraws the sketch";
+      sketches = d.SketchCount();
+      p.SendMessage(bankwall::kTableUpdate, 0, 0);
+      EXPECT_EQ(d.SketchCount(), sketches) << "a refresh alone";
+      p.SendMessage(bankwall::kTableUpdate, bankwall::kAnchorsChanged, 0);
+      EXPECT_GT(d.SketchCount(), sketches) << "a refresh that changes the sketch";
+    });
+  }
 }
 
 // The stability grid's label and value columns follow the width of its page, the
