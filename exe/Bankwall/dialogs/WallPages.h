@@ -104,3 +104,45 @@ class CAnchorPage : public CDialog {
   CSize m_size;
   CRect m_grids[4];
 };
+
+// "荷载信息": the pressure settings and the load combinations, with the custom loads of
+// the gravity-type walls and the earthquake parameters of a seismic site.
+class CLoadsPage : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 32521, IDC_CUSTOM_LOADS = 1013, IDC_SEISMIC = 1014 };
+  static constexpr int kGrids = 5;
+  // The grids' controls by their place down the page.
+  static constexpr UINT kGridIds[kGrids] = {1059, 1060, 1056, 1057, 1058};
+  CLoadsPage() : CDialog(IDD) {}
+  // Made as a child of `dialog` over `area`; the grids over `grids` and the buttons over
+  // `buttons`, all in the dialog's client coordinates.
+  BOOL CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[kGrids], const CRect (&buttons)[2]);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override {}
+  void OnCancel() override {}
+  LRESULT OnRefresh(WPARAM, LPARAM);
+  LRESULT OnDataChanged(WPARAM, LPARAM);
+  LRESULT OnRowSelected(WPARAM row, LPARAM grid);
+  LRESULT OnCellButton(WPARAM, LPARAM) { return 0; }
+  void OnCustomLoads();
+  void OnSeismic();
+  // "地震参数" applies to seismic sites only.
+  void UpdateSeismicButton();
+  void UpdateTables();
+  void Relayout();
+  CEasyTableWnd* Grid(int i);
+
+  CJPDTQ_Base* m_pModel = nullptr;
+  CLateralPressureTable m_tabLateral;
+  CRestPressureCoefTable m_tabKo;
+  CCombinationCountTable m_tabZuHeCount;
+  CCombinationTable m_tabZuHe;
+  CCombinationLoadTable m_tabZuHeLoads;
+
+ private:
+  CSize m_size;
+  CRect m_grids[kGrids];
+  CRect m_buttons[2];
+};

@@ -65,9 +65,6 @@ ON_NOTIFY(TCN_SELCHANGE, CWallDesignDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(bankwall::kTableUpdate, OnPageRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
-ON_MESSAGE(WM_TABLE_CURROW, OnRowSelected)
-ON_BN_CLICKED(CWallDesignDlg::IDC_SEISMIC, OnSeismic)
-ON_BN_CLICKED(CWallDesignDlg::IDC_CUSTOM_LOADS, OnCustomLoads)
 ON_BN_CLICKED(CWallDesignDlg::IDC_LEGEND, OnSketchPopup)
 ON_BN_CLICKED(CWallDesignDlg::IDC_COLUMN_MODEL, OnColumnModelPopup)
 END_MESSAGE_MAP()
@@ -98,10 +95,7 @@ CEasyTableWnd* CWallDesignDlg::PageTable(int page, int slot) {
   if (page == AnchorPage()) return m_pageAnchor.Grid(slot);
   if (page == RockSoilPage()) return m_pageRockSoil.Grid(slot);
   if (page == StabilityPage() && slot == 0) return &m_pageStability.m_tabStability;
-  if (page == LoadsPage()) {
-    CEasyTableWnd* const grids[] = {&m_tabLateral, &m_tabKo, &m_tabZuHeCount, &m_tabZuHe, &m_tabZuHeLoads};
-    return slot >= 0 && slot < 5 ? grids[slot] : nullptr;
-  }
+  if (page == LoadsPage()) return m_pageLoads.Grid(slot);
   return nullptr;
 }
 
@@ -160,8 +154,6 @@ void CWallDesignDlg::BuildLayout(CDialogLayout& l) {
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
       if (!HasPageWindow(page) && PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", SlotRect(page, slot));
-  l.Place(CtlKind::Button, IDC_CUSTOM_LOADS, "自定义荷载", CRect(452, 48, 572, 76));
-  l.Place(CtlKind::Button, IDC_SEISMIC, "地震参数", CRect(582, 48, 702, 76));
   // The group holds the pictures and the two ending buttons, from the right; the file,
   // template and allowable-value commands are the menu's.
   l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 566, 1188, 632));
@@ -191,7 +183,6 @@ BOOL CWallDesignDlg::OnInitDialog() {
                    {"保存为模板...", ID_SAVE_TEMPLATE},
                    {"返回", ID_RETURN}}},
                  {"计算参数", {{"配置容许值和抗震调整系数...", ID_ALLOWABLE}}}});
-  SetMenu(&menu);
   if (CWnd* focus = GetDlgItem(IDC_FOCUS)) {
     focus->ShowWindow(SW_HIDE);
     focus->EnableWindow(FALSE);
@@ -223,9 +214,16 @@ BOOL CWallDesignDlg::OnInitDialog() {
   m_pageRockSoil.m_pModel = m_pModel;
   m_pageRockSoil.CreateOver(this, CRect(452, 48, 1188, 560), rockSoil);
   m_pageRockSoil.ShowWindow(SW_HIDE);
+  CRect loads[CLoadsPage::kGrids];
+  for (int slot = 0; slot < CLoadsPage::kGrids; ++slot) loads[slot] = SlotRect(LoadsPage(), slot);
+  m_pageLoads.m_pModel = m_pModel;
+  m_pageLoads.CreateOver(this, CRect(452, 48, 1188, 560), loads, {CRect(452, 48, 572, 76), CRect(582, 48, 702, 76)});
+  m_pageLoads.ShowWindow(SW_HIDE);
   m_pageStability.m_pModel = m_pModel;
   m_pageStability.CreateOver(this, SlotRect(StabilityPage(), 0));
   m_pageStability.ShowWindow(SW_HIDE);
+  // Last: the menu bar moves every window of the dialog down by its height, the pages too.
+  SetMenu(&menu);
   m_tab.SetCurSel(0);
   ShowPage(0);
   DrawSketch();
@@ -240,10 +238,7 @@ void CWallDesignDlg::ShowPage(int page) {
   if (m_pageAnchor.m_hWnd) m_pageAnchor.ShowWindow(page == AnchorPage() ? SW_SHOW : SW_HIDE);
   if (m_pageRockSoil.m_hWnd) m_pageRockSoil.ShowWindow(page == RockSoilPage() ? SW_SHOW : SW_HIDE);
   if (m_pageStability.m_hWnd) m_pageStability.ShowWindow(page == StabilityPage() ? SW_SHOW : SW_HIDE);
-  // The custom loads are the gravity-type walls'.
-  if (CWnd* b = GetDlgItem(IDC_CUSTOM_LOADS))
-    b->ShowWindow(page == LoadsPage() && m_pModel && !m_pModel->IsMaoGanDTQ() ? SW_SHOW : SW_HIDE);
-  if (CWnd* b = GetDlgItem(IDC_SEISMIC)) b->ShowWindow(page == LoadsPage() ? SW_SHOW : SW_HIDE);
+  if (m_pageLoads.m_hWnd) m_pageLoads.ShowWindow(page == LoadsPage() ? SW_SHOW : SW_HIDE);
   if (page == LoadsPage()) UpdateSeismicButton();
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
   FitGridColumns();
@@ -255,6 +250,7 @@ void CWallDesignDlg::FitGridColumns() {
   // column would have no room at all.
   if (m_pageAnchor.m_hWnd) m_pageAnchor.Relayout();
   if (m_pageRockSoil.m_hWnd) m_pageRockSoil.Relayout();
+  if (m_pageLoads.m_hWnd) m_pageLoads.Relayout();
   if (m_pageStability.m_hWnd) m_pageStability.Relayout();
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -335,20 +331,6 @@ BOOL CFootingDlg::OnInitDialog() {
   return TRUE;
 }
 
-LRESULT CWallDesignDlg::OnRowSelected(WPARAM row, LPARAM grid) {
-  // Only the combination list selects what the load grid shows.
-  if (reinterpret_cast<CEasyTableWnd*>(grid) != static_cast<CEasyTableWnd*>(&m_tabZuHe) || row < 1) return 0;
-  m_tabZuHeLoads.m_nZuHe = static_cast<int>(row) - 1;
-  m_tabZuHeLoads.UpdateTable();
-  return 0;
-}
-
-void CWallDesignDlg::OnCustomLoads() {
-  if (!m_pModel) return;
-  CCustomLoadsDlg dlg(m_pModel);
-  if (dlg.DoModal() == IDOK) m_tabZuHe.UpdateTable(), m_tabZuHeLoads.UpdateTable();
-}
-
 namespace {
 
 // Opens the picture window beside the dialog, or closes it when it is open.
@@ -381,13 +363,7 @@ void CWallDesignDlg::OnColumnModelPopup() {
 }
 
 void CWallDesignDlg::UpdateSeismicButton() {
-  if (CWnd* b = GetDlgItem(IDC_SEISMIC)) b->EnableWindow(m_pModel && m_pModel->IsDiZhen() ? TRUE : FALSE);
-}
-
-void CWallDesignDlg::OnSeismic() {
-  if (!m_pModel) return;
-  CSeismicDlg dlg(m_pModel);
-  if (dlg.DoModal() == IDOK) m_tabZuHeLoads.UpdateTable();
+  if (m_pageLoads.m_hWnd) m_pageLoads.UpdateSeismicButton();
 }
 
 BEGIN_MESSAGE_MAP(CSeismicDlg, CDialog)

@@ -1,6 +1,9 @@
 // The tab pages of the design dialog.
 #include "dialogs/WallPages.h"
 
+#include "dialogs/AddedForceDlgs.h"
+#include "dialogs/WallDesignDlg.h"
+
 BEGIN_MESSAGE_MAP(COverallStabilityPage, CDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
@@ -186,6 +189,108 @@ LRESULT CAnchorPage::OnDataChanged(WPARAM, LPARAM) {
 void CAnchorPage::Relayout() {
   for (int i = 0; i < 4; ++i) MoveTabToBtn(kAnchorGridIds[i], this, Grid(i));
   for (int i = 0; i < 4; ++i) {
+    CEasyTableWnd* t = Grid(i);
+    if (!t->m_hWnd) continue;
+    CRect area;
+    t->GetClientRect(&area);
+    bankwall::Family(t)->SetLiePos(area.Width() / 2, area.Width());
+    t->UpdateTable();
+  }
+}
+
+BEGIN_MESSAGE_MAP(CLoadsPage, CDialog)
+ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
+ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
+ON_MESSAGE(WM_TABLE_CURROW, OnRowSelected)
+ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
+ON_BN_CLICKED(CLoadsPage::IDC_CUSTOM_LOADS, OnCustomLoads)
+ON_BN_CLICKED(CLoadsPage::IDC_SEISMIC, OnSeismic)
+END_MESSAGE_MAP()
+
+CEasyTableWnd* CLoadsPage::Grid(int i) {
+  CEasyTableWnd* const grids[kGrids] = {&m_tabLateral, &m_tabKo, &m_tabZuHeCount, &m_tabZuHe, &m_tabZuHeLoads};
+  return i >= 0 && i < kGrids ? grids[i] : nullptr;
+}
+
+BOOL CLoadsPage::CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[kGrids], const CRect (&buttons)[2]) {
+  m_size = CSize(area.Width(), area.Height());
+  auto local = [&](const CRect& r) { return CRect(r.left - area.left, r.top - area.top, r.right - area.left, r.bottom - area.top); };
+  for (int i = 0; i < kGrids; ++i) m_grids[i] = local(grids[i]);
+  for (int i = 0; i < 2; ++i) m_buttons[i] = local(buttons[i]);
+  if (!Create(dialog)) return FALSE;
+  MoveWindow(area);
+  return TRUE;
+}
+
+void CLoadsPage::BuildLayout(CDialogLayout& l) {
+  l.child = true;
+  l.absolute = true;
+  l.size = m_size;
+  l.Place(CtlKind::Button, IDC_CUSTOM_LOADS, "自定义荷载", m_buttons[0]);
+  l.Place(CtlKind::Button, IDC_SEISMIC, "地震参数", m_buttons[1]);
+  for (int i = 0; i < kGrids; ++i) l.Place(CtlKind::Frame, kGridIds[i], "", m_grids[i]);
+}
+
+BOOL CLoadsPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  // The custom loads are the gravity-type walls'.
+  if (CWnd* b = GetDlgItem(IDC_CUSTOM_LOADS)) b->ShowWindow(m_pModel && !m_pModel->IsMaoGanDTQ() ? SW_SHOW : SW_HIDE);
+  UpdateSeismicButton();
+  for (int i = 0; i < kGrids; ++i) {
+    bankwall::Family(Grid(i))->m_pModel = m_pModel;
+    CreateEasyTable(this, Grid(i), kGridIds[i], 5);
+  }
+  return TRUE;
+}
+
+void CLoadsPage::UpdateSeismicButton() {
+  if (CWnd* b = GetDlgItem(IDC_SEISMIC)) b->EnableWindow(m_pModel && m_pModel->IsDiZhen() ? TRUE : FALSE);
+}
+
+void CLoadsPage::UpdateTables() {
+  for (int i = 0; i < kGrids; ++i) Grid(i)->UpdateTable();
+}
+
+LRESULT CLoadsPage::OnRefresh(WPARAM, LPARAM) {
+  UpdateTables();
+  return 0;
+}
+
+LRESULT CLoadsPage::OnDataChanged(WPARAM, LPARAM) {
+  // The site may have become seismic: the button follows without a change of tab.
+  UpdateSeismicButton();
+  UpdateTables();
+  if (CWnd* dialog = GetParent()) {
+    dialog->SendMessage(bankwall::kTableUpdate, 0, 0);
+    dialog->SendMessage(bankwall::kSketchUpdate, 0, 0);
+  }
+  return 0;
+}
+
+LRESULT CLoadsPage::OnRowSelected(WPARAM row, LPARAM grid) {
+  // Only the combination list selects what the load grid shows.
+  if (reinterpret_cast<CEasyTableWnd*>(grid) != static_cast<CEasyTableWnd*>(&m_tabZuHe) || row < 1) return 0;
+  SetFocus();
+  m_tabZuHeLoads.m_nZuHe = static_cast<int>(row) - 1;
+  m_tabZuHeLoads.UpdateTable();
+  return 0;
+}
+
+void CLoadsPage::OnCustomLoads() {
+  if (!m_pModel) return;
+  CCustomLoadsDlg dlg(m_pModel);
+  if (dlg.DoModal() == IDOK) m_tabZuHe.UpdateTable(), m_tabZuHeLoads.UpdateTable();
+}
+
+void CLoadsPage::OnSeismic() {
+  if (!m_pModel) return;
+  CSeismicDlg dlg(m_pModel);
+  if (dlg.DoModal() == IDOK) m_tabZuHeLoads.UpdateTable();
+}
+
+void CLoadsPage::Relayout() {
+  for (int i = 0; i < kGrids; ++i) MoveTabToBtn(kGridIds[i], this, Grid(i));
+  for (int i = 0; i < kGrids; ++i) {
     CEasyTableWnd* t = Grid(i);
     if (!t->m_hWnd) continue;
     CRect area;

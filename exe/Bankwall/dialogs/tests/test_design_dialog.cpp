@@ -355,15 +355,15 @@ TEST_F(DesignDialog, LoadsPageFollowsTheSiteAndTheSelectedCombination) {
   Run(0, wall, [&](CWallDesignDlg& d) {
     d.m_tab.UserSelect(d.LoadsPage());
     QApplication::processEvents();
-    CWnd* seismic = d.GetDlgItem(CWallDesignDlg::IDC_SEISMIC);
+    CWnd* seismic = d.m_pageLoads.GetDlgItem(CLoadsPage::IDC_SEISMIC);
     EXPECT_FALSE(seismic->IsWindowEnabled());
-    d.m_tabLateral.DealChangeData(1, 2, "一般抗震地区");
+    d.m_pageLoads.m_tabLateral.DealChangeData(1, 2, "一般抗震地区");
     QApplication::processEvents();
     EXPECT_TRUE(seismic->IsWindowEnabled()) << "enabled after the grid's notice, without changing tabs";
-    d.SendMessage(WM_TABLE_CURROW, 3, reinterpret_cast<LPARAM>(&d.m_tabZuHe));
-    EXPECT_EQ(d.m_tabZuHeLoads.m_nZuHe, 2);
-    d.SendMessage(WM_TABLE_CURROW, 1, reinterpret_cast<LPARAM>(&d.m_tabZuHeCount));
-    EXPECT_EQ(d.m_tabZuHeLoads.m_nZuHe, 2) << "other grids select nothing";
+    d.m_pageLoads.SendMessage(WM_TABLE_CURROW, 3, reinterpret_cast<LPARAM>(&d.m_pageLoads.m_tabZuHe));
+    EXPECT_EQ(d.m_pageLoads.m_tabZuHeLoads.m_nZuHe, 2);
+    d.m_pageLoads.SendMessage(WM_TABLE_CURROW, 1, reinterpret_cast<LPARAM>(&d.m_pageLoads.m_tabZuHeCount));
+    EXPECT_EQ(d.m_pageLoads.m_tabZuHeLoads.m_nZuHe, 2) << "other grids select nothing";
   });
 }
 
@@ -385,16 +385,21 @@ TEST_F(DesignDialog, PagesStackTheirGridsDownThePage) {
     CJPDTQ_Base* walls[] = {&gravity, nullptr, nullptr, nullptr, &pile, &plate, &lattice};
     Run(c.index, *walls[c.index], [&](CWallDesignDlg& d) {
       const int page = c.loads ? d.LoadsPage() : 0;
+      // Laid out as the engineer sees it: a page window places its grids when it is shown.
+      suite_test::ShowForInput(d.m_hWnd);
       d.m_tab.UserSelect(page);
-      QApplication::processEvents();
+      suite_test::Pump();
       QWidget* ok = d.GetDlgItem(IDOK)->m_hWnd;
+      const int tabFoot = d.m_tab.m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)).y() + d.m_tab.m_hWnd->height();
       QRect last;
       const QRect foot(ok->mapTo(d.m_hWnd, QPoint(0, 0)), ok->size());
       for (int slot : c.order) {
         CEasyTableWnd* t = d.PageTable(page, slot);
         ASSERT_NE(t, nullptr) << c.index << "/" << slot;
         const QRect g(t->m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)), t->m_hWnd->size());
-        if (!last.isNull()) {
+        if (last.isNull()) {
+          EXPECT_GE(g.top(), tabFoot) << c.index << ": the page starts under the tabs";
+        } else {
           EXPECT_GE(g.top(), last.bottom() - 5) << c.index << "/" << slot << " lies below the grid before it";
           EXPECT_EQ(g.left(), last.left()) << c.index << "/" << slot;
           EXPECT_EQ(g.width(), last.width()) << c.index << "/" << slot;
@@ -402,6 +407,12 @@ TEST_F(DesignDialog, PagesStackTheirGridsDownThePage) {
         last = g;
       }
       EXPECT_GT(last.bottom(), foot.top() - 40) << c.index << ": the last grid reaches the page's foot";
+      if (c.loads) {
+        for (const UINT id : {CLoadsPage::IDC_CUSTOM_LOADS, CLoadsPage::IDC_SEISMIC}) {
+          EXPECT_GE(d.m_pageLoads.GetDlgItem(static_cast<int>(id))->m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)).y(), tabFoot)
+              << c.index << ": button " << id << " stands under the tabs, the menu bar above them";
+        }
+      }
     });
   }
 }
