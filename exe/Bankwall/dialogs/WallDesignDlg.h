@@ -18,6 +18,7 @@
 
 #include "dialogs/BankwallTables.h"
 #include "dialogs/LegendDlgs.h"
+#include "dialogs/WallPages.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/rtf.h"
@@ -48,7 +49,7 @@ class CWallDesignDlg : public CDialog {
  public:
   enum {
     IDD = 130, IDC_PROJECT_LABEL = 1015, IDC_PROJECT = 1016, IDC_SKETCH = 1017, IDC_TAB = 1018, IDC_GROUP = 1020,
-    IDC_FOCUS = 1022, IDC_LEGEND = 1023, IDC_COLUMN_MODEL = 1070, IDC_CUSTOM_LOADS = 1013, IDC_SEISMIC = 1014,
+    IDC_FOCUS = 1022, IDC_LEGEND = 1023, IDC_COLUMN_MODEL = 1070,
     ID_READ_FILE = 32771, ID_SAVE_FILE = 32772, ID_CALCULATE = 32773, ID_SAVE_TEMPLATE = 32774, ID_RETURN = 32775,
     ID_ALLOWABLE = 32778,
     IDC_GRID = 1300  // the grids' placeholders: IDC_GRID + kSlots * page + slot
@@ -75,9 +76,6 @@ class CWallDesignDlg : public CDialog {
   LRESULT OnPageRefresh(WPARAM w, LPARAM l);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   LRESULT OnCellButton(WPARAM w, LPARAM l);
-  LRESULT OnRowSelected(WPARAM w, LPARAM l);
-  void OnSeismic();
-  void OnCustomLoads();
   // "示意图" and "立柱计算模型示意图": a first click opens the picture, a second closes it.
   void OnSketchPopup();
   void OnColumnModelPopup();
@@ -97,6 +95,8 @@ class CWallDesignDlg : public CDialog {
   int AnchorPage() const { return m_nTypeIndex == 4 || m_nTypeIndex == 5 ? 1 : -1; }
   int LoadsPage() const { return RockSoilPage() + 1; }
   int StabilityPage() const { return RockSoilPage() + 2; }
+  // The tabs whose grids live on a page window of their own rather than on the dialog.
+  bool HasPageWindow(int page) const { return page == AnchorPage() || page == RockSoilPage() || page == LoadsPage() || page == StabilityPage(); }
   void OnAllowableValues();
   void ShowPage(int page);
   // Every created grid's column positions from its shown width (w/2, w).
@@ -133,23 +133,12 @@ class CWallDesignDlg : public CDialog {
   CWallDimensionTable m_tabDimension;
   CWallMaterialTable m_tabMaterial;
   CWallPlateTable m_tabPlate;
-  CWallSlopeCountTable m_tabSlopeCount;
-  CWallBackSlopeTable m_tabBackSlope;
-  CWallSlopeLoadTable m_tabSlopeLoad;
-  CWallFaceSlopeTable m_tabFaceSlope;
-  CWallRockSoilTable m_tabRockSoil;
-  CWallStrataTable m_tabStrata;
-  CWallFoundationTable m_tabFoundation;
-  CWallStabilityTable m_tabStability;
-  CLateralPressureTable m_tabLateral;
-  CRestPressureCoefTable m_tabKo;
-  CCombinationCountTable m_tabZuHeCount;
-  CCombinationTable m_tabZuHe;
-  CCombinationLoadTable m_tabZuHeLoads;
-  CWallAnchorCountTable m_tabAnchorCount;
+  // The lattice wall keeps its anchor rows on its basic page.
   CWallAnchorRowTable m_tabAnchorRows;
-  CWallStageOptionTable m_tabStageOption;
-  CWallStageTable m_tabStages;
+  CAnchorPage m_pageAnchor;
+  CRockSoilPage m_pageRockSoil;
+  CLoadsPage m_pageLoads;
+  COverallStabilityPage m_pageStability;
   std::unique_ptr<CBase_SGT> m_pCanvas;
   CDxfWnd m_dxfWnd;
 

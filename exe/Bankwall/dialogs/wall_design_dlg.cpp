@@ -65,9 +65,6 @@ ON_NOTIFY(TCN_SELCHANGE, CWallDesignDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(bankwall::kTableUpdate, OnPageRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
-ON_MESSAGE(WM_TABLE_CURROW, OnRowSelected)
-ON_BN_CLICKED(CWallDesignDlg::IDC_SEISMIC, OnSeismic)
-ON_BN_CLICKED(CWallDesignDlg::IDC_CUSTOM_LOADS, OnCustomLoads)
 ON_BN_CLICKED(CWallDesignDlg::IDC_LEGEND, OnSketchPopup)
 ON_BN_CLICKED(CWallDesignDlg::IDC_COLUMN_MODEL, OnColumnModelPopup)
 END_MESSAGE_MAP()
@@ -95,20 +92,10 @@ CEasyTableWnd* CWallDesignDlg::PageTable(int page, int slot) {
       default: return nullptr;
     }
   }
-  if (page == AnchorPage()) {
-    CEasyTableWnd* const grids[] = {&m_tabAnchorCount, &m_tabAnchorRows, &m_tabStageOption, &m_tabStages};
-    return slot >= 0 && slot < 4 ? grids[slot] : nullptr;
-  }
-  if (page == RockSoilPage()) {
-    CEasyTableWnd* const grids[kSlots] = {&m_tabSlopeCount, &m_tabBackSlope, &m_tabSlopeLoad, &m_tabFaceSlope,
-                                          &m_tabRockSoil,   &m_tabStrata,    &m_tabFoundation};
-    return slot >= 0 && slot < kSlots ? grids[slot] : nullptr;
-  }
-  if (page == StabilityPage() && slot == 0) return &m_tabStability;
-  if (page == LoadsPage()) {
-    CEasyTableWnd* const grids[] = {&m_tabLateral, &m_tabKo, &m_tabZuHeCount, &m_tabZuHe, &m_tabZuHeLoads};
-    return slot >= 0 && slot < 5 ? grids[slot] : nullptr;
-  }
+  if (page == AnchorPage()) return m_pageAnchor.Grid(slot);
+  if (page == RockSoilPage()) return m_pageRockSoil.Grid(slot);
+  if (page == StabilityPage() && slot == 0) return &m_pageStability.m_tabStability;
+  if (page == LoadsPage()) return m_pageLoads.Grid(slot);
   return nullptr;
 }
 
@@ -166,9 +153,7 @@ void CWallDesignDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
-      if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", SlotRect(page, slot));
-  l.Place(CtlKind::Button, IDC_CUSTOM_LOADS, "自定义荷载", CRect(452, 48, 572, 76));
-  l.Place(CtlKind::Button, IDC_SEISMIC, "地震参数", CRect(582, 48, 702, 76));
+      if (!HasPageWindow(page) && PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", SlotRect(page, slot));
   // The group holds the pictures and the two ending buttons, from the right; the file,
   // template and allowable-value commands are the menu's.
   l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 566, 1188, 632));
@@ -198,7 +183,6 @@ BOOL CWallDesignDlg::OnInitDialog() {
                    {"保存为模板...", ID_SAVE_TEMPLATE},
                    {"返回", ID_RETURN}}},
                  {"计算参数", {{"配置容许值和抗震调整系数...", ID_ALLOWABLE}}}});
-  SetMenu(&menu);
   if (CWnd* focus = GetDlgItem(IDC_FOCUS)) {
     focus->ShowWindow(SW_HIDE);
     focus->EnableWindow(FALSE);
@@ -213,11 +197,33 @@ BOOL CWallDesignDlg::OnInitDialog() {
   for (int i = 0; i < static_cast<int>(titles.size()); ++i) m_tab.InsertItem(i, titles[i]);
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
-      if (CEasyTableWnd* t = PageTable(page, slot)) {
+      if (CEasyTableWnd* t = HasPageWindow(page) ? nullptr : PageTable(page, slot)) {
         bankwall::Family(t)->m_pModel = m_pModel;
         CreateEasyTable(this, t, GridId(page, slot), 5);
         t->ShowWindow(SW_HIDE);
       }
+  if (AnchorPage() >= 0) {
+    CRect anchors[4];
+    for (int slot = 0; slot < 4; ++slot) anchors[slot] = SlotRect(AnchorPage(), slot);
+    m_pageAnchor.m_pModel = m_pModel;
+    m_pageAnchor.CreateOver(this, CRect(452, 48, 1188, 560), anchors);
+    m_pageAnchor.ShowWindow(SW_HIDE);
+  }
+  CRect rockSoil[CRockSoilPage::kGrids];
+  for (int slot = 0; slot < CRockSoilPage::kGrids; ++slot) rockSoil[slot] = SlotRect(RockSoilPage(), slot);
+  m_pageRockSoil.m_pModel = m_pModel;
+  m_pageRockSoil.CreateOver(this, CRect(452, 48, 1188, 560), rockSoil);
+  m_pageRockSoil.ShowWindow(SW_HIDE);
+  CRect loads[CLoadsPage::kGrids];
+  for (int slot = 0; slot < CLoadsPage::kGrids; ++slot) loads[slot] = SlotRect(LoadsPage(), slot);
+  m_pageLoads.m_pModel = m_pModel;
+  m_pageLoads.CreateOver(this, CRect(452, 48, 1188, 560), loads, {CRect(452, 48, 572, 76), CRect(582, 48, 702, 76)});
+  m_pageLoads.ShowWindow(SW_HIDE);
+  m_pageStability.m_pModel = m_pModel;
+  m_pageStability.CreateOver(this, SlotRect(StabilityPage(), 0));
+  m_pageStability.ShowWindow(SW_HIDE);
+  // Last: the menu bar moves every window of the dialog down by its height, the pages too.
+  SetMenu(&menu);
   m_tab.SetCurSel(0);
   ShowPage(0);
   DrawSketch();
@@ -228,11 +234,11 @@ void CWallDesignDlg::ShowPage(int page) {
   if (page < 0 || page >= PageCount()) return;
   for (int p = 0; p < kMaxPages; ++p)
     for (int slot = 0; slot < kSlots; ++slot)
-      if (CEasyTableWnd* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-  // The custom loads are the gravity-type walls'.
-  if (CWnd* b = GetDlgItem(IDC_CUSTOM_LOADS))
-    b->ShowWindow(page == LoadsPage() && m_pModel && !m_pModel->IsMaoGanDTQ() ? SW_SHOW : SW_HIDE);
-  if (CWnd* b = GetDlgItem(IDC_SEISMIC)) b->ShowWindow(page == LoadsPage() ? SW_SHOW : SW_HIDE);
+      if (CEasyTableWnd* t = HasPageWindow(p) ? nullptr : PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (m_pageAnchor.m_hWnd) m_pageAnchor.ShowWindow(page == AnchorPage() ? SW_SHOW : SW_HIDE);
+  if (m_pageRockSoil.m_hWnd) m_pageRockSoil.ShowWindow(page == RockSoilPage() ? SW_SHOW : SW_HIDE);
+  if (m_pageStability.m_hWnd) m_pageStability.ShowWindow(page == StabilityPage() ? SW_SHOW : SW_HIDE);
+  if (m_pageLoads.m_hWnd) m_pageLoads.ShowWindow(page == LoadsPage() ? SW_SHOW : SW_HIDE);
   if (page == LoadsPage()) UpdateSeismicButton();
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
   FitGridColumns();
@@ -242,9 +248,13 @@ void CWallDesignDlg::FitGridColumns() {
   // A grid laid out by its width takes its columns from the size it is shown at: measured
   // when it is created, before the dialog is laid out, it is a pixel wide and its label
   // column would have no room at all.
+  if (m_pageAnchor.m_hWnd) m_pageAnchor.Relayout();
+  if (m_pageRockSoil.m_hWnd) m_pageRockSoil.Relayout();
+  if (m_pageLoads.m_hWnd) m_pageLoads.Relayout();
+  if (m_pageStability.m_hWnd) m_pageStability.Relayout();
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot) {
-      CEasyTableWnd* t = PageTable(page, slot);
+      CEasyTableWnd* t = HasPageWindow(page) ? nullptr : PageTable(page, slot);
       if (!t || !t->m_hWnd) continue;
       CBankwallGridMembers* f = bankwall::Family(t);
       CRect area;
@@ -321,20 +331,6 @@ BOOL CFootingDlg::OnInitDialog() {
   return TRUE;
 }
 
-LRESULT CWallDesignDlg::OnRowSelected(WPARAM row, LPARAM grid) {
-  // Only the combination list selects what the load grid shows.
-  if (reinterpret_cast<CEasyTableWnd*>(grid) != static_cast<CEasyTableWnd*>(&m_tabZuHe) || row < 1) return 0;
-  m_tabZuHeLoads.m_nZuHe = static_cast<int>(row) - 1;
-  m_tabZuHeLoads.UpdateTable();
-  return 0;
-}
-
-void CWallDesignDlg::OnCustomLoads() {
-  if (!m_pModel) return;
-  CCustomLoadsDlg dlg(m_pModel);
-  if (dlg.DoModal() == IDOK) m_tabZuHe.UpdateTable(), m_tabZuHeLoads.UpdateTable();
-}
-
 namespace {
 
 // Opens the picture window beside the dialog, or closes it when it is open.
@@ -367,13 +363,7 @@ void CWallDesignDlg::OnColumnModelPopup() {
 }
 
 void CWallDesignDlg::UpdateSeismicButton() {
-  if (CWnd* b = GetDlgItem(IDC_SEISMIC)) b->EnableWindow(m_pModel && m_pModel->IsDiZhen() ? TRUE : FALSE);
-}
-
-void CWallDesignDlg::OnSeismic() {
-  if (!m_pModel) return;
-  CSeismicDlg dlg(m_pModel);
-  if (dlg.DoModal() == IDOK) m_tabZuHeLoads.UpdateTable();
+  if (m_pageLoads.m_hWnd) m_pageLoads.UpdateSeismicButton();
 }
 
 BEGIN_MESSAGE_MAP(CSeismicDlg, CDialog)

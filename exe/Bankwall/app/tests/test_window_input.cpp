@@ -93,7 +93,8 @@ TEST(BankwallWindows, TheSeismicAndFootingDialogsOfASeismicWallOnAFootingTakeInp
       if (depth == 1) {
         suite_test::ShowForInput(d.m_hWnd);
         // The seismic button stands on the loads' tab.
-        if (CWnd* b = d.GetDlgItem(CWallDesignDlg::IDC_SEISMIC); b && b->m_hWnd) {
+        auto* design = dynamic_cast<CWallDesignDlg*>(&d);
+        if (CWnd* b = design ? design->m_pageLoads.GetDlgItem(CLoadsPage::IDC_SEISMIC) : nullptr; b && b->m_hWnd) {
           for (QTabBar* bar : d.m_hWnd->findChildren<QTabBar*>())
             for (int i = 0; bar->isVisible() && i < bar->count() && !b->m_hWnd->isVisible(); ++i)
               suite_test::ChooseTab(bar, i);

@@ -226,8 +226,8 @@ TEST_F(DesignDialog, AColumnWallOpenedOnARockSlopeKeepsItsStageChoice) {
     Run(c.index, w, [&](CWallDesignDlg& d) {
       EXPECT_EQ(w.m_LiZhu.m_nMethod, 4) << c.index;
       EXPECT_EQ(w.m_bKaoLvGongKuang, 0) << c.index;
-      EXPECT_EQ(S(d.m_tabStageOption.Text(1, 2)), "否") << c.index;
-      EXPECT_TRUE(d.m_tabStageOption.CanEdit(1, 2)) << c.index;
+      EXPECT_EQ(S(d.m_pageAnchor.m_tabStageOption.Text(1, 2)), "否") << c.index;
+      EXPECT_TRUE(d.m_pageAnchor.m_tabStageOption.CanEdit(1, 2)) << c.index;
       EXPECT_EQ(w.m_nGongKuangNum, 0) << "the final dig alone is no stages, index " << c.index;
     });
   }
@@ -355,15 +355,15 @@ TEST_F(DesignDialog, LoadsPageFollowsTheSiteAndTheSelectedCombination) {
   Run(0, wall, [&](CWallDesignDlg& d) {
     d.m_tab.UserSelect(d.LoadsPage());
     QApplication::processEvents();
-    CWnd* seismic = d.GetDlgItem(CWallDesignDlg::IDC_SEISMIC);
+    CWnd* seismic = d.m_pageLoads.GetDlgItem(CLoadsPage::IDC_SEISMIC);
     EXPECT_FALSE(seismic->IsWindowEnabled());
-    d.m_tabLateral.DealChangeData(1, 2, "一般抗震地区");
+    d.m_pageLoads.m_tabLateral.DealChangeData(1, 2, "一般抗震地区");
     QApplication::processEvents();
     EXPECT_TRUE(seismic->IsWindowEnabled()) << "enabled after the grid's notice, without changing tabs";
-    d.SendMessage(WM_TABLE_CURROW, 3, reinterpret_cast<LPARAM>(&d.m_tabZuHe));
-    EXPECT_EQ(d.m_tabZuHeLoads.m_nZuHe, 2);
-    d.SendMessage(WM_TABLE_CURROW, 1, reinterpret_cast<LPARAM>(&d.m_tabZuHeCount));
-    EXPECT_EQ(d.m_tabZuHeLoads.m_nZuHe, 2) << "other grids select nothing";
+    d.m_pageLoads.SendMessage(WM_TABLE_CURROW, 3, reinterpret_cast<LPARAM>(&d.m_pageLoads.m_tabZuHe));
+    EXPECT_EQ(d.m_pageLoads.m_tabZuHeLoads.m_nZuHe, 2);
+    d.m_pageLoads.SendMessage(WM_TABLE_CURROW, 1, reinterpret_cast<LPARAM>(&d.m_pageLoads.m_tabZuHeCount));
+    EXPECT_EQ(d.m_pageLoads.m_tabZuHeLoads.m_nZuHe, 2) << "other grids select nothing";
   });
 }
 
@@ -385,16 +385,21 @@ TEST_F(DesignDialog, PagesStackTheirGridsDownThePage) {
     CJPDTQ_Base* walls[] = {&gravity, nullptr, nullptr, nullptr, &pile, &plate, &lattice};
     Run(c.index, *walls[c.index], [&](CWallDesignDlg& d) {
       const int page = c.loads ? d.LoadsPage() : 0;
+      // Laid out as the engineer sees it: a page window places its grids when it is shown.
+      suite_test::ShowForInput(d.m_hWnd);
       d.m_tab.UserSelect(page);
-      QApplication::processEvents();
+      suite_test::Pump();
       QWidget* ok = d.GetDlgItem(IDOK)->m_hWnd;
+      const int tabFoot = d.m_tab.m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)).y() + d.m_tab.m_hWnd->height();
       QRect last;
       const QRect foot(ok->mapTo(d.m_hWnd, QPoint(0, 0)), ok->size());
       for (int slot : c.order) {
         CEasyTableWnd* t = d.PageTable(page, slot);
         ASSERT_NE(t, nullptr) << c.index << "/" << slot;
         const QRect g(t->m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)), t->m_hWnd->size());
-        if (!last.isNull()) {
+        if (last.isNull()) {
+          EXPECT_GE(g.top(), tabFoot) << c.index << ": the page starts under the tabs";
+        } else {
           EXPECT_GE(g.top(), last.bottom() - 5) << c.index << "/" << slot << " lies below the grid before it";
           EXPECT_EQ(g.left(), last.left()) << c.index << "/" << slot;
           EXPECT_EQ(g.width(), last.width()) << c.index << "/" << slot;
@@ -402,6 +407,113 @@ TEST_F(DesignDialog, PagesStackTheirGridsDownThePage) {
         last = g;
       }
       EXPECT_GT(last.bottom(), foot.top() - 40) << c.index << ": the last grid reaches the page's foot";
+      if (c.loads) {
+        for (const UINT id : {CLoadsPage::IDC_CUSTOM_LOADS, CLoadsPage::IDC_SEISMIC}) {
+          EXPECT_GE(d.m_pageLoads.GetDlgItem(static_cast<int>(id))->m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)).y(), tabFoot)
+              << c.index << ": button " << id << " stands under the tabs, the menu bar above them";
+        }
+      }
+    });
+  }
+}
+
+// The stability settings live on a page window of their own, shown with their tab only.
+// The page rebuilds its grid on the grid's notices and passes a data change on, so an
+// edit there still redraws the dialog's sketch; a refresh alone does not.
+TEST_F(DesignDialog, StabilityPageHoldsItsGridAndPassesDataChangesOn) {
+  CJPDTQ_ZhongLi wall;
+  wall.m_nBianPoType = JP_YANZHI, wall.m_bZTWD = 1;
+  Run(0, wall, [&](CWallDesignDlg& d) {
+    COverallStabilityPage& p = d.m_pageStability;
+    ASSERT_NE(p.m_hWnd, nullptr);
+    EXPECT_EQ(p.GetParent(), &d);
+    ASSERT_NE(p.m_tabStability.m_hWnd, nullptr);
+    EXPECT_TRUE(p.m_hWnd->isAncestorOf(p.m_tabStability.m_hWnd)) << "the grid is the page's";
+    EXPECT_EQ(p.m_tabStability.m_pModel, &wall);
+    for (int page = 0; page < d.PageCount(); ++page) {
+      d.m_tab.UserSelect(page);
+      EXPECT_EQ(!p.m_hWnd->isHidden(), page == d.StabilityPage()) << "tab " << page;
+    }
+    const int rows = p.m_tabStability.GetHangNum();
+    int sketches = d.SketchCount();
+    wall.m_bZTWD = 0;
+    p.SendMessage(bankwall::kTableUpdate, 0, 0);
+    EXPECT_LT(p.m_tabStability.GetHangNum(), rows) << "the rows follow the wall";
+    EXPECT_EQ(d.SketchCount(), sketches) << "a refresh is not a data change";
+    wall.m_bZTWD = 1;
+    p.SendMessage(bankwall::kSketchUpdate, 0, 0);
+    EXPECT_EQ(p.m_tabStability.GetHangNum(), rows);
+    EXPECT_EQ(d.SketchCount(), ++sketches);
+    EXPECT_EQ(p.SendMessage(WM_TABLE_BUTTON, (2 << 16) | 2, 0), 0);
+    EXPECT_EQ(d.SketchCount(), sketches) << "a cell button on this page does nothing";
+    p.m_tabStability.DealChangeData(2, 2, "21.5");
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(wall.m_fZongHeGama, 21.5f);
+    EXPECT_GT(d.SketchCount(), sketches) << "an edit in the grid redraws the sketch";
+  });
+}
+
+// The slope and ground grids live on a page window of their own, shown with their tab
+// only. Their rows depend on each other: a new number of slope lines rebuilds the
+// back-side slope grid at once, and the edit redraws the dialog's sketch.
+TEST_F(DesignDialog, RockSoilPageRebuildsItsGridsTogether) {
+  CJPDTQ_ZhongLi wall;
+  wall.m_bDanPoXian = 0, wall.m_nPoXianNum = 1;
+  Run(0, wall, [&](CWallDesignDlg& d) {
+    CRockSoilPage& p = d.m_pageRockSoil;
+    ASSERT_NE(p.m_hWnd, nullptr);
+    EXPECT_EQ(p.GetParent(), &d);
+    for (int i = 0; i < CRockSoilPage::kGrids; ++i) {
+      ASSERT_NE(p.Grid(i)->m_hWnd, nullptr) << i;
+      EXPECT_TRUE(p.m_hWnd->isAncestorOf(p.Grid(i)->m_hWnd)) << "grid " << i << " is the page's";
+    }
+    for (int page = 0; page < d.PageCount(); ++page) {
+      d.m_tab.UserSelect(page);
+      EXPECT_EQ(!p.m_hWnd->isHidden(), page == d.RockSoilPage()) << "tab " << page;
+    }
+    const int lines = p.m_tabBackSlope.GetHangNum();
+    const int sketches = d.SketchCount();
+    p.m_tabSlopeCount.DealChangeData(1, 2, "3");
+    QApplication::processEvents();
+    EXPECT_EQ(wall.m_nPoXianNum, 3);
+    EXPECT_GT(p.m_tabBackSlope.GetHangNum(), lines) << "the back-side slope grid lists the new lines";
+    EXPECT_GT(d.SketchCount(), sketches) << "an edit in the page redraws the sketch";
+  });
+}
+
+// The anchors of the pile-row and plate-rib walls live on a page window of their own,
+// shown with their tab only. A new number of anchor rows lists them at once and redraws
+// the sketch; a refresh that tells of a changed sketch (1001) redraws it, another not.
+TEST_F(DesignDialog, AnchorPageListsItsRowsAndTellsOfSketchChanges) {
+  for (const int index : {4, 5}) {
+    CJPDTQ_PaiZhuang pile;
+    CJPDTQ_BanLei rib;
+    CJPDTQ_MaoGan_Base& wall = index == 4 ? static_cast<CJPDTQ_MaoGan_Base&>(pile) : rib;
+    wall.m_LiZhu.m_nMethod = 4, wall.m_nMaoGanNum = 1;
+    Run(index, wall, [&](CWallDesignDlg& d) {
+      CAnchorPage& p = d.m_pageAnchor;
+      ASSERT_NE(p.m_hWnd, nullptr) << index;
+      EXPECT_EQ(p.GetParent(), &d);
+      for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(p.Grid(i)->m_hWnd, nullptr) << i;
+        EXPECT_TRUE(p.m_hWnd->isAncestorOf(p.Grid(i)->m_hWnd)) << "grid " << i << " is the page's";
+      }
+      for (int page = 0; page < d.PageCount(); ++page) {
+        d.m_tab.UserSelect(page);
+        EXPECT_EQ(!p.m_hWnd->isHidden(), page == d.AnchorPage()) << "tab " << page;
+      }
+      const int rows = p.m_tabAnchorRows.GetHangNum();
+      int sketches = d.SketchCount();
+      p.m_tabAnchorCount.DealChangeData(1, 2, "3");
+      QApplication::processEvents();
+      EXPECT_EQ(wall.m_nMaoGanNum, 3);
+      EXPECT_GT(p.m_tabAnchorRows.GetHangNum(), rows) << "the row grid lists the new anchors";
+      EXPECT_GT(d.SketchCount(), sketches) << "an edit in the page redraws the sketch";
+      sketches = d.SketchCount();
+      p.SendMessage(bankwall::kTableUpdate, 0, 0);
+      EXPECT_EQ(d.SketchCount(), sketches) << "a refresh alone";
+      p.SendMessage(bankwall::kTableUpdate, bankwall::kAnchorsChanged, 0);
+      EXPECT_GT(d.SketchCount(), sketches) << "a refresh that changes the sketch";
     });
   }
 }
@@ -417,12 +529,12 @@ TEST_F(DesignDialog, StabilityGridColumnsFollowItsPage) {
       if (S(d.m_tab.GetItemText(page)) == "整体稳定") d.m_tab.UserSelect(page);
     suite_test::Pump();
     CRect area;
-    d.m_tabStability.GetClientRect(&area);
+    d.m_pageStability.m_tabStability.GetClientRect(&area);
     const int w = area.Width();
     ASSERT_GT(w, 1);
-    EXPECT_EQ(d.m_tabStability.m_nLiePos1, std::min(w / 2, 180));
-    EXPECT_EQ(d.m_tabStability.m_nLiePos2, std::max(w, 180));
-    EXPECT_NE(d.m_tabStability.m_nLiePos2, 300) << "not the grid's own default";
+    EXPECT_EQ(d.m_pageStability.m_tabStability.m_nLiePos1, std::min(w / 2, 180));
+    EXPECT_EQ(d.m_pageStability.m_tabStability.m_nLiePos2, std::max(w, 180));
+    EXPECT_NE(d.m_pageStability.m_tabStability.m_nLiePos2, 300) << "not the grid's own default";
   });
 }
 
@@ -475,8 +587,8 @@ TEST_F(DesignDialog, EveryRowCaptionOfEveryPageIsShown) {
             }
         }
         bool stability = false;
-        for (int slot = 0; slot < CWallDesignDlg::kSlots; ++slot) stability = stability || d.PageTable(page, slot) == &d.m_tabStability;
-        if (!shot && c.index == 0 && stability && d.m_tabStability.m_hWnd->isVisible()) {
+        for (int slot = 0; slot < CWallDesignDlg::kSlots; ++slot) stability = stability || d.PageTable(page, slot) == &d.m_pageStability.m_tabStability;
+        if (!shot && c.index == 0 && stability && d.m_pageStability.m_tabStability.m_hWnd->isVisible()) {
           suite_test::SaveShot(d.m_hWnd, "bankwall_stability_page");
           shot = true;
         }
