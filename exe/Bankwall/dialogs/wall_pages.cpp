@@ -15,6 +15,20 @@ namespace {
 // The page's own border and its grid pane's, both 5.
 constexpr int kBorder = 10;
 
+// Places the page's grids on their panes, then gives each its two columns half and half.
+template <class GridOf>
+void LayOutGrids(CDialog* page, const UINT* ids, int n, GridOf grid) {
+  for (int i = 0; i < n; ++i) MoveTabToBtn(ids[i], page, grid(i));
+  for (int i = 0; i < n; ++i) {
+    CEasyTableWnd* t = grid(i);
+    if (!t->m_hWnd) continue;
+    CRect area;
+    t->GetClientRect(&area);
+    bankwall::Family(t)->SetLiePos(area.Width() / 2, area.Width());
+    t->UpdateTable();
+  }
+}
+
 }  // namespace
 
 BOOL COverallStabilityPage::CreateOver(CWnd* dialog, const CRect& area) {
@@ -111,17 +125,7 @@ LRESULT CRockSoilPage::OnDataChanged(WPARAM, LPARAM) {
   return 0;
 }
 
-void CRockSoilPage::Relayout() {
-  for (int i = 0; i < kGrids; ++i) MoveTabToBtn(kGridIds[i], this, Grid(i));
-  for (int i = 0; i < kGrids; ++i) {
-    CEasyTableWnd* t = Grid(i);
-    if (!t->m_hWnd) continue;
-    CRect area;
-    t->GetClientRect(&area);
-    bankwall::Family(t)->SetLiePos(area.Width() / 2, area.Width());
-    t->UpdateTable();
-  }
-}
+void CRockSoilPage::Relayout() { LayOutGrids(this, kGridIds, kGrids, [this](int i) { return Grid(i); }); }
 
 BEGIN_MESSAGE_MAP(CAnchorPage, CDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
@@ -186,17 +190,7 @@ LRESULT CAnchorPage::OnDataChanged(WPARAM, LPARAM) {
   return 0;
 }
 
-void CAnchorPage::Relayout() {
-  for (int i = 0; i < 4; ++i) MoveTabToBtn(kAnchorGridIds[i], this, Grid(i));
-  for (int i = 0; i < 4; ++i) {
-    CEasyTableWnd* t = Grid(i);
-    if (!t->m_hWnd) continue;
-    CRect area;
-    t->GetClientRect(&area);
-    bankwall::Family(t)->SetLiePos(area.Width() / 2, area.Width());
-    t->UpdateTable();
-  }
-}
+void CAnchorPage::Relayout() { LayOutGrids(this, kAnchorGridIds, 4, [this](int i) { return Grid(i); }); }
 
 BEGIN_MESSAGE_MAP(CLoadsPage, CDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
@@ -288,14 +282,4 @@ void CLoadsPage::OnSeismic() {
   if (dlg.DoModal() == IDOK) m_tabZuHeLoads.UpdateTable();
 }
 
-void CLoadsPage::Relayout() {
-  for (int i = 0; i < kGrids; ++i) MoveTabToBtn(kGridIds[i], this, Grid(i));
-  for (int i = 0; i < kGrids; ++i) {
-    CEasyTableWnd* t = Grid(i);
-    if (!t->m_hWnd) continue;
-    CRect area;
-    t->GetClientRect(&area);
-    bankwall::Family(t)->SetLiePos(area.Width() / 2, area.Width());
-    t->UpdateTable();
-  }
-}
+void CLoadsPage::Relayout() { LayOutGrids(this, kGridIds, kGrids, [this](int i) { return Grid(i); }); }

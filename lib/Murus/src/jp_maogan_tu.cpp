@@ -12,6 +12,7 @@
 #include "murus/jpjs_gegou.h"
 #include "murus/jpjs_lizhu_jd.h"
 #include "murus/jpjs_lizhu_tx.h"
+#include "float_lists.h"
 
 namespace {
 
@@ -38,16 +39,7 @@ struct JP_StageResult {
 
 size_t Count(const JP_StageResult& s) { return s.h.size(); }
 
-template <class T>
-std::vector<float> Floats(const T* a, size_t n, float k = 1) {
-  std::vector<float> r(n);
-  for (size_t i = 0; i < n; ++i) r[i] = k * static_cast<float>(a[i]);
-  return r;
-}
-template <class T>
-std::vector<float> Floats(const std::vector<T>& a, float k = 1) {
-  return Floats(a.data(), a.size(), k);
-}
+using murus::Floats;
 
 // Stage k of the engine the wall's column method works with; false when that engine is not in
 // work or has no such stage.

@@ -17,6 +17,7 @@
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq_maogan.h"
 #include "murus/jpjs_lizhu_jd.h"
+#include "float_lists.h"
 
 namespace {
 constexpr double kTol = 0.00001;
@@ -384,16 +385,7 @@ int CJP_LiZhuJiSuan_TX::Get_Result(int s) {
 }
 
 namespace {
-template <class T>
-std::vector<float> Floats(const T* a, size_t n, float k = 1) {
-  std::vector<float> r(n);
-  for (size_t i = 0; i < n; ++i) r[i] = k * static_cast<float>(a[i]);
-  return r;
-}
-template <class T>
-std::vector<float> Floats(const std::vector<T>& a, float k = 1) {
-  return Floats(a.data(), a.size(), k);
-}
+using murus::Floats;
 
 // A stage's forces as the tables keep them: positions 0 at the top and negative below, moments
 // positive stretching the face; values from above (1) and below (2) each point.
