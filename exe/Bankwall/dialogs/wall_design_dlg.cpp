@@ -487,11 +487,13 @@ void CWallDesignDlg::OnOK() {
   }
   for (CWnd* b : buttons)
     if (b) b->EnableWindow(TRUE);
+  // A run that only designed the shear key leaves its book on disk and the dialog open, and shows
+  // nothing more: the wall is not calculated yet.
+  if (ok && m_bKeyDesigned) return;
   if (ok) {
     // The item opens showing its book and its sketch.
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pModel->GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_pModel->GetDxfFileName(0));
-    if (m_bKeyDesigned) return;
     UpdateData(TRUE);
     m_pModel->m_strTitle = m_strProject;
     EndDialog(IDOK);

@@ -21,6 +21,7 @@
 #include "framework/moduleapp.h"
 #include "dialogs/WallDesignDlg.h"
 #include "dialogs/tests/bankwall_test.h"
+#include "suite/book_text.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -221,6 +222,26 @@ TEST(Bankwall, GravityItemIsDesignedCalculatedAndShown) {
   CBbView* view = CurrentReportView();
   ASSERT_NE(view, nullptr);
   EXPECT_NE(view->Editor()->toPlainText().toStdString().find("重力式挡墙验算"), std::string::npos);
+
+  // A run asked only to design the shear key keeps the dialog open and shows nothing more: the
+  // view keeps the book of the last complete run.
+  bool keyStayed = false;
+  edit = [&](CWallDesignDlg& d) {
+    auto* w = dynamic_cast<CJPDTQ_ZhongLi*>(d.m_pModel);
+    ASSERT_NE(w, nullptr);
+    w->m_bTuSun = 1, w->m_nTuSunSheJi = 1;
+    w->m_fTuSun_BT1 = 1.0f, w->m_fTuSun_BT = 0.5f, w->m_fTuSun_HT = 0.5f;
+    d.ClickButton(IDOK);
+    keyStayed = !d.IsEnded();
+    if (keyStayed) d.ClickButton(IDCANCEL);
+  };
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  EXPECT_TRUE(keyStayed);
+  EXPECT_NE(suite_test::RtfBookText(suite_test::ReadFile(work.File(base + "_ZL.RTF"))).find("凸榫设计结果"),
+            std::string::npos);
+  ASSERT_EQ(CurrentReportView(), view);
+  EXPECT_EQ(view->Editor()->toPlainText().toStdString().find("凸榫设计结果"), std::string::npos);
   f->MDIGetActive()->MDIMaximize();
   Pump(150);
   QImage shot = f->m_hWnd->grab().toImage();
