@@ -15,6 +15,28 @@ namespace {
 // The page's own border and its grid pane's, both 5.
 constexpr int kBorder = 10;
 
+// A rectangle of the dialog's client area in the page's own coordinates.
+CRect OnPage(const CRect& r, const CRect& area) {
+  return CRect(r.left - area.left, r.top - area.top, r.right - area.left, r.bottom - area.top);
+}
+
+// A page is a borderless child laid out at absolute places, its grids' panes among them.
+void PageFrame(CDialogLayout& l, CSize size, const UINT* ids, int n, const CRect* grids) {
+  l.child = true;
+  l.absolute = true;
+  l.size = size;
+  for (int i = 0; i < n; ++i) l.Place(CtlKind::Frame, ids[i], "", grids[i]);
+}
+
+// The page's grids on the wall, each made over its pane.
+template <class GridOf>
+void CreateGrids(CDialog* page, CJPDTQ_Base* model, const UINT* ids, int n, GridOf grid) {
+  for (int i = 0; i < n; ++i) {
+    bankwall::Family(grid(i))->m_pModel = model;
+    CreateEasyTable(page, grid(i), ids[i], 5);
+  }
+}
+
 // Places the page's grids on their panes, then gives each its two columns half and half.
 template <class GridOf>
 void LayOutGrids(CDialog* page, const UINT* ids, int n, GridOf grid) {
@@ -39,10 +61,9 @@ BOOL COverallStabilityPage::CreateOver(CWnd* dialog, const CRect& area) {
 }
 
 void COverallStabilityPage::BuildLayout(CDialogLayout& l) {
-  l.child = true;
-  l.absolute = true;
-  l.size = m_size;
-  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(kBorder, kBorder, m_size.cx - kBorder, m_size.cy - kBorder));
+  const UINT id = IDC_GRID;
+  const CRect pane(kBorder, kBorder, m_size.cx - kBorder, m_size.cy - kBorder);
+  PageFrame(l, m_size, &id, 1, &pane);
 }
 
 BOOL COverallStabilityPage::OnInitDialog() {
@@ -86,27 +107,19 @@ CEasyTableWnd* CRockSoilPage::Grid(int i) {
 
 BOOL CRockSoilPage::CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[kGrids]) {
   m_size = CSize(area.Width(), area.Height());
-  for (int i = 0; i < kGrids; ++i)
-    m_grids[i] = CRect(grids[i].left - area.left, grids[i].top - area.top, grids[i].right - area.left,
-                       grids[i].bottom - area.top);
+  for (int i = 0; i < kGrids; ++i) m_grids[i] = OnPage(grids[i], area);
   if (!Create(dialog)) return FALSE;
   MoveWindow(area);
   return TRUE;
 }
 
 void CRockSoilPage::BuildLayout(CDialogLayout& l) {
-  l.child = true;
-  l.absolute = true;
-  l.size = m_size;
-  for (int i = 0; i < kGrids; ++i) l.Place(CtlKind::Frame, kGridIds[i], "", m_grids[i]);
+  PageFrame(l, m_size, kGridIds, kGrids, m_grids);
 }
 
 BOOL CRockSoilPage::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (int i = 0; i < kGrids; ++i) {
-    bankwall::Family(Grid(i))->m_pModel = m_pModel;
-    CreateEasyTable(this, Grid(i), kGridIds[i], 5);
-  }
+  CreateGrids(this, m_pModel, kGridIds, kGrids, [this](int i) { return Grid(i); });
   return TRUE;
 }
 
@@ -146,27 +159,19 @@ CEasyTableWnd* CAnchorPage::Grid(int i) {
 
 BOOL CAnchorPage::CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[4]) {
   m_size = CSize(area.Width(), area.Height());
-  for (int i = 0; i < 4; ++i)
-    m_grids[i] = CRect(grids[i].left - area.left, grids[i].top - area.top, grids[i].right - area.left,
-                       grids[i].bottom - area.top);
+  for (int i = 0; i < 4; ++i) m_grids[i] = OnPage(grids[i], area);
   if (!Create(dialog)) return FALSE;
   MoveWindow(area);
   return TRUE;
 }
 
 void CAnchorPage::BuildLayout(CDialogLayout& l) {
-  l.child = true;
-  l.absolute = true;
-  l.size = m_size;
-  for (int i = 0; i < 4; ++i) l.Place(CtlKind::Frame, kAnchorGridIds[i], "", m_grids[i]);
+  PageFrame(l, m_size, kAnchorGridIds, 4, m_grids);
 }
 
 BOOL CAnchorPage::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (int i = 0; i < 4; ++i) {
-    bankwall::Family(Grid(i))->m_pModel = m_pModel;
-    CreateEasyTable(this, Grid(i), kAnchorGridIds[i], 5);
-  }
+  CreateGrids(this, m_pModel, kAnchorGridIds, 4, [this](int i) { return Grid(i); });
   return TRUE;
 }
 
@@ -208,18 +213,15 @@ CEasyTableWnd* CLoadsPage::Grid(int i) {
 
 BOOL CLoadsPage::CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[kGrids], const CRect (&buttons)[2]) {
   m_size = CSize(area.Width(), area.Height());
-  auto local = [&](const CRect& r) { return CRect(r.left - area.left, r.top - area.top, r.right - area.left, r.bottom - area.top); };
-  for (int i = 0; i < kGrids; ++i) m_grids[i] = local(grids[i]);
-  for (int i = 0; i < 2; ++i) m_buttons[i] = local(buttons[i]);
+  for (int i = 0; i < kGrids; ++i) m_grids[i] = OnPage(grids[i], area);
+  for (int i = 0; i < 2; ++i) m_buttons[i] = OnPage(buttons[i], area);
   if (!Create(dialog)) return FALSE;
   MoveWindow(area);
   return TRUE;
 }
 
 void CLoadsPage::BuildLayout(CDialogLayout& l) {
-  l.child = true;
-  l.absolute = true;
-  l.size = m_size;
+  PageFrame(l, m_size, nullptr, 0, nullptr);
   l.Place(CtlKind::Button, IDC_CUSTOM_LOADS, "自定义荷载", m_buttons[0]);
   l.Place(CtlKind::Button, IDC_SEISMIC, "地震参数", m_buttons[1]);
   for (int i = 0; i < kGrids; ++i) l.Place(CtlKind::Frame, kGridIds[i], "", m_grids[i]);
@@ -230,10 +232,7 @@ BOOL CLoadsPage::OnInitDialog() {
   // The custom loads are the gravity-type walls'.
   if (CWnd* b = GetDlgItem(IDC_CUSTOM_LOADS)) b->ShowWindow(m_pModel && !m_pModel->IsMaoGanDTQ() ? SW_SHOW : SW_HIDE);
   UpdateSeismicButton();
-  for (int i = 0; i < kGrids; ++i) {
-    bankwall::Family(Grid(i))->m_pModel = m_pModel;
-    CreateEasyTable(this, Grid(i), kGridIds[i], 5);
-  }
+  CreateGrids(this, m_pModel, kGridIds, kGrids, [this](int i) { return Grid(i); });
   return TRUE;
 }
 
