@@ -122,7 +122,8 @@ struct Outline {
   float x[20] = {}, y[20] = {};
 };
 
-Outline WallOutline(CKHZ_QiTiWall* m) {
+template <class W>
+Outline WallOutline(W* m) {
   Outline o;
   float x[20], y[20];
   o.n = m->GetQiangJiaoDian(x, y);
@@ -134,8 +135,8 @@ Outline WallOutline(CKHZ_QiTiWall* m) {
 // each type has between the top width and the back batter (base inclination or
 // shear key), `afterSteps` what follows the step labels; the slope start offset
 // closes the group at y = yOffset.
-template <class Base, class AfterSteps>
-void WallDims(CKHZ_QiTiWall* m, CBase_SGT* c, const Outline& o, Base base, AfterSteps afterSteps, float yOffset) {
+template <class W, class Base, class AfterSteps>
+void WallDims(W* m, CBase_SGT* c, const Outline& o, Base base, AfterSteps afterSteps, float yOffset) {
   const float* x = o.x;
   const float* y = o.y;
   c->Push_ENV();
