@@ -346,23 +346,3 @@ int Draw_HoldfastQiang(CKHZ_PinwallZhuang* m, CBase_SGT* c) {
   return 1;
 }
 
-namespace pilex {
-template <class M>
-int Write_JianTu(M* m) {
-  const CString name = m->GetDxfFileName(0);
-  if (name.IsEmpty() || !paths::IsBareName(name.GetString())) return 0;
-  auto c = std::make_unique<CBase_SGT>();
-  c->New_MemDxf();
-  c->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  c->Write_Tables();
-  c->SetCurStyle("HZ");
-  Draw_HoldfastQiang(m, c.get());
-  const int ok = c->Write_MemDxf_To_File((G_strWorkPath + name).GetString());
-  c->Close();
-  return ok;
-}
-template int Write_JianTu(CKHZ_ZhongLi*);
-template int Write_JianTu(CKHZ_YuYingLi*);
-template int Write_JianTu(CKHZ_ZhuangBan*);
-template int Write_JianTu(CKHZ_PinwallZhuang*);
-}  // namespace pilex
