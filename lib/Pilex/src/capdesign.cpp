@@ -60,7 +60,6 @@ CCapdesignData& CCapdesignData::operator=(const CCapdesignData& o) {
   m_fHengPoQian = o.m_fHengPoQian, m_fHengPoHou = o.m_fHengPoHou, m_fShuiWeiQian = o.m_fShuiWeiQian;
   m_nKangZhenDengJi = o.m_nKangZhenDengJi;
   m_Zhuang = o.m_Zhuang;
-  std::copy(std::begin(o.m_nOption), std::end(o.m_nOption), m_nOption);
   m_Ban = o.m_Ban, m_Qiang = o.m_Qiang, m_SuoKouHuBi = o.m_SuoKouHuBi;
   m_HuaPoData = o.m_HuaPoData, m_FFXData = o.m_FFXData;
   m_nMaoGanRes = o.m_nMaoGanRes, m_nMaoGanNum = o.m_nMaoGanNum, m_MaoGanCS = o.m_MaoGanCS;
@@ -77,13 +76,20 @@ CCapdesignData& CCapdesignData::operator=(const CCapdesignData& o) {
   std::copy(std::begin(o.m_PoXian), std::end(o.m_PoXian), m_PoXian);
   std::copy(std::begin(o.m_ShuiXian), std::end(o.m_ShuiXian), m_ShuiXian);
   std::copy(std::begin(o.m_HuaXian), std::end(o.m_HuaXian), m_HuaXian);
-  m_nMaoGanGK = o.m_nMaoGanGK;
   m_HeZaiZuHe = o.m_HeZaiZuHe;
+  return *this;
+}
+
+// What assignment leaves: the program's own settings for every item (diagnostic
+// files, anchor code, anchor load case, seismic entry, the distributions it allows)
+// and the last line of the item file. A reset item keeps the previous item's.
+void CCapdesignData::CopyUnassigned(const CCapdesignData& o) {
+  m_nOutTxt = o.m_nOutTxt;
+  std::copy(std::begin(o.m_nOption), std::end(o.m_nOption), m_nOption);
+  m_nMaoGanGK = o.m_nMaoGanGK;
   m_nDiZhenIndex = o.m_nDiZhenIndex;
   m_nFuTuModel = o.m_nFuTuModel, m_nZhuangHouModel = o.m_nZhuangHouModel, m_nBaoLiu2 = o.m_nBaoLiu2;
   m_nZhuangHouMax = o.m_nZhuangHouMax;
-  m_nOutTxt = o.m_nOutTxt;
-  return *this;
 }
 
 int CCapdesignData::SetFileName(CString name) {
@@ -125,6 +131,7 @@ int CCapdesignData::LoadData(char* path) {
   // Read into a fresh copy so that a foreign or damaged file leaves the item as it was.
   auto read = std::make_unique<CCapdesignData>();
   *read = *this;
+  read->CopyUnassigned(*this);
   static_cast<CJsBaseData&>(*read) = static_cast<const CJsBaseData&>(*this);
   bool ok = read->CheckBiaoShi(fp, kTag);
   if (ok && !read->LoadData(fp)) {
@@ -137,6 +144,7 @@ int CCapdesignData::LoadData(char* path) {
   if (!ok) return 0;
   read->SetFileName_(path);
   *this = *read;
+  CopyUnassigned(*read);
   static_cast<CJsBaseData&>(*this) = static_cast<const CJsBaseData&>(*read);
   return 1;
 }

@@ -13,7 +13,6 @@
 #include "pilex/zm_jisuan_zhuang.h"
 
 int CCapdesignJiSuan::JiSuan_Pile() {
-  m_bPileDone = false;
   if (!m_pData) return 0;
   CCapdesignData& m = *m_pData;
   m.m_fPoXianY0 = m.m_Zhuang.m_fL1;
@@ -28,13 +27,11 @@ int CCapdesignJiSuan::JiSuan_Pile() {
   calc->m_pRtf = rtf.IsOpen() ? &rtf : nullptr;
   const int ok = calc->JiSuan(&m);
   if (rtf.IsOpen()) rtf.Close();
-  m_bPileDone = ok != 0;
   return ok ? 1 : 0;
 }
 
 int CCapdesignJiSuan::JiSuan_WallBan() {
-  // Without a pile result there is nothing for the wall or the plates to stand on.
-  if (!m_pData || !m_bPileDone) return 0;
+  if (!m_pData) return 0;
   CCapdesignData& m = *m_pData;
   m.m_fPoXianY0 = m.m_Zhuang.m_fL1;
   const bool plates = m.m_nZhiHuType == 1;

@@ -141,18 +141,27 @@ TEST(ZmModel, BearingUnderTheWallFollowsTheEmbeddedLayers) {
   }
 }
 
-TEST(ZmModel, AssigningAFreshModelResetsEverySetting) {
+TEST(ZmModel, AssigningAFreshModelResetsTheItemsDataAndKeepsTheProgramsSettings) {
   Model m = Edited();
   m->m_SuoKouHuBi.m_fXiShu1 = 1.4f;
   m->m_nOption[4] = 0;
+  m->m_nFuTuModel = 1, m->m_nZhuangHouMax = 2, m->m_nZhuangHouModel = 2, m->m_nBaoLiu2 = 7;
+  m->m_nOutTxt = 1, m->m_nMaoGanGK = 3, m->m_nDiZhenIndex = 2, m->m_nCurPage = 5;
   Model fresh = Fresh();
   *m = *fresh;
-  EXPECT_EQ(m->m_nFuTuModel, 0);  // springs again, not the edited item's load model
-  EXPECT_EQ(m->m_nZhuangHouModel, 0);
   EXPECT_FLOAT_EQ(m->m_SuoKouHuBi.m_fXiShu1, 1.0f);
-  EXPECT_EQ(m->m_nOption[4], 1);
   EXPECT_EQ(m->m_nMaoGanNum, 0);
+  EXPECT_EQ(m->m_nCurPage, 0);
   EXPECT_EQ(m->m_strName, CString("桩锚一"));  // the base part stays the item's
+  // Neither the file's last line nor the program's own settings are assigned.
+  EXPECT_EQ(m->m_nFuTuModel, 1);  // "荷载模型" stays
+  EXPECT_EQ(m->m_nZhuangHouModel, 2);
+  EXPECT_EQ(m->m_nBaoLiu2, 7);
+  EXPECT_EQ(m->m_nZhuangHouMax, 2);
+  EXPECT_EQ(m->m_nOption[4], 0);
+  EXPECT_EQ(m->m_nOutTxt, 1);
+  EXPECT_EQ(m->m_nMaoGanGK, 3);
+  EXPECT_EQ(m->m_nDiZhenIndex, 2);
 }
 
 TEST(ZmModel, MaterialRefreshOfTheWall) {

@@ -101,7 +101,7 @@ TEST(EndToEnd, DefaultItemWithPlatesWritesItsBooksAndDrawings) {
   EXPECT_NE(q.find("桩间板验算"), std::string::npos);
 }
 
-TEST(EndToEnd, NoWallOrPlateResultAfterAFailedPile) {
+TEST(EndToEnd, AFailedPileWritesNoWallOrPlateResultAndTheDriverKeepsNothingOfIt) {
   pilex_test::WorkFolder work;
   auto m = std::make_unique<CCapdesignData>();
   m->m_nZhiHuType = 1;
@@ -112,8 +112,12 @@ TEST(EndToEnd, NoWallOrPlateResultAfterAFailedPile) {
   CCapdesignJiSuan driver;
   driver.m_pData = m.get();
   EXPECT_EQ(driver.JiSuan_Pile(), 0);
-  EXPECT_EQ(driver.JiSuan_WallBan(), 0);
-  EXPECT_FALSE(Exists(std::string(G_strWorkPath.GetString()) + "BAD_WallBan.RTF"));
+  const std::string dir = G_strWorkPath.GetString();
+  EXPECT_FALSE(Exists(dir + "BAD_WallBan.RTF"));
+  // The plates do not stand on the pile's run: the driver holds nothing between
+  // calls, and the caller alone decides not to check them after a failed pile.
+  EXPECT_EQ(driver.JiSuan_WallBan(), 1);
+  EXPECT_NE(BookText(dir + "BAD_WallBan.RTF").find("控制配筋结果"), std::string::npos);
 }
 
 TEST(EndToEnd, DefaultItemWithAWallChecksTheWall) {

@@ -408,11 +408,11 @@ void CZmDlg::RedrawSketch() {
   sketch->Add_LType(lin, "CENTER2");
   sketch->Write_Tables();
   sketch->SetCurStyle("HZ");
-  // The sketch settles derived values (the slope-line start) as it draws; it
-  // draws a copy, so a dialog left without an edit leaves the model as it was.
-  auto drawn = std::make_unique<CCapdesignData>();
-  *drawn = *m_pData;
-  drawn->Draw_ZM(sketch.get(), 0, 0);
+  // The sketch settles the slope-line start as it draws; it is put back, so a
+  // dialog left without an edit leaves the model as it was.
+  const float slopeStart = m_pData->m_fPoXianY0;
+  m_pData->Draw_ZM(sketch.get(), 0, 0);
+  m_pData->m_fPoXianY0 = slopeStart;
   m_dxfWnd.SetDxf(sketch.get());
   m_pSketch = std::move(sketch);
   ++m_nSketches;

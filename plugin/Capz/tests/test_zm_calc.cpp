@@ -165,6 +165,17 @@ TEST_F(ZmCalc, StoppingInTheAnchorDialogLeavesTheWholePreviousSet) {
     EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
 }
 
+TEST_F(ZmCalc, AFailedPileCalculationChecksNeitherTheAnchorsNorThePlates) {
+  // More anchor rows than the elastic supports hold: the pile calculation refuses.
+  model->m_nMaoGanNum = 16;
+  for (int k = 0; k < 16; ++k) model->m_MaoGan[k].m_fShuJianJu = 0.4f;
+  EXPECT_EQ(Calculate(), 1);  // the dialog stays open and is left with "返回"
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(anchorDialogs, 0);
+  EXPECT_FALSE(Exists("ZM_WallBan.RTF"));
+  EXPECT_FALSE(Exists("ZM_WallBan.DXF"));
+}
+
 TEST_F(ZmCalc, WithoutAnchorsNoAnchorDialogAndNoAnchorBook) {
   model->m_nMaoGanNum = 0;
   EXPECT_EQ(Calculate(), 0);

@@ -36,8 +36,8 @@ class CCapdesignData : public CJsBaseData {
  public:
   CCapdesignData();
   CCapdesignData(const CCapdesignData&) = delete;
-  // Copies the item's data, not the base part; assigning a fresh model resets
-  // every setting of the item.
+  // Copies the item's data, not the base part. The program's own settings and
+  // the cover-soil and back-pressure models stay: a reset item keeps them.
   CCapdesignData& operator=(const CCapdesignData& o);
   ~CCapdesignData() override = default;
 
@@ -152,4 +152,5 @@ class CCapdesignData : public CJsBaseData {
   int ReadAnchorsToLines(FILE* fp);
   void WriteAnchorsToLines(FILE* fp);
   void Bind();
+  void CopyUnassigned(const CCapdesignData& o);
 };

@@ -12,13 +12,11 @@ class CCapdesignJiSuan {
 
   // 1 when the pile calculation succeeded, else 0 (its book says why).
   int JiSuan_Pile();
-  // The wall or plate check; 0 when it cannot run (no pile result, no model) or
-  // a plate kind cannot be calculated; a structure found insufficient still answers 1.
+  // The wall or plate check; 0 when it cannot run (no model) or a plate kind
+  // cannot be calculated, so that the caller keeps the previous results; a
+  // structure found insufficient still answers 1. The caller runs it only after
+  // a pile calculation that succeeded.
   int JiSuan_WallBan();
 
   CCapdesignData* m_pData = nullptr;
-
- private:
-  // The last pile calculation of this driver succeeded.
-  bool m_bPileDone = false;
 };

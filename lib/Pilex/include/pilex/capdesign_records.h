@@ -437,9 +437,10 @@ class CHuaPoData {
 // Load kinds of the combination table.
 extern const char* const G_ZM_HeZaiName[12];
 
+// Held by value in its table and never deleted through a pointer: the reader
+// and the writer are its only virtual operations.
 class CLoadOne {
  public:
-  virtual ~CLoadOne() = default;
   virtual int LoadData(FILE* fp);
   virtual int SaveData(FILE* fp) const;
 
