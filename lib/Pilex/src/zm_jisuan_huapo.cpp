@@ -294,8 +294,8 @@ int CZM_JiSuan_HuaPo::Cal_HuPoTuiLi_Qian(CRTF* rtf, float cover) {
     r.fEa = r.fEx = x * (top + bottom) / 2;
     r.fZy = std::fabs(top + bottom) > 0.000001f ? x * (2 * top + bottom) / (3 * (top + bottom)) : 0.0f;
     if (shape == 0) r.fZy = x / 2;
+    if (r.fEx < 0.000001f) r.fZy = 0;
   }
-  if (r.fEx < 0.000001f) r.fZy = 0;
   r.Add(0, 0, 0);
   r.Add(q - x, 0, top);
   r.Add(q, bottom, bottom);
@@ -329,8 +329,8 @@ int CZM_JiSuan_HuaPo::Get_HuaPo_FenBuLi(float P, float h, CTYL_Res* r, int front
     else q0 = 2 * m * P / (h * std::max(m + 1, 0.000001f)), q1 = 2 * P / (h * std::max(m + 1, 0.000001f));
   }
   r->fQ1[0] = q0, r->fQ1[1] = q1;
+  // The lower end's leaving value is the caller's: the pile's entry joins earth pressure there.
   r->fQ2[0] = r->fQ1[0];
-  r->fQ2[1] = 0;
   return 1;
 }
 

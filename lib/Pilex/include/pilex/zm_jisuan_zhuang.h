@@ -76,8 +76,7 @@ class CZM_JiSuan_Zhuang {
   float m_fShengYuH = 0;
   int m_nCaseNum = 0;
   CString m_strCase[4];
-  // Why the current case could not be solved; empty while it could.
-  CString m_strError;
+  // Cases of this run that could not be solved (each says why in the book and the messages).
   int m_nFailedCases = 0;
 
   // Two pairs of curves over the depths z on one value range, the second pair in colour 1
