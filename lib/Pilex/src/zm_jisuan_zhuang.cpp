@@ -368,7 +368,8 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
       title = "内力计算结果";
     else
       title.Format("第 %d步开挖时内力计算结果", s + 1);
-    Draw_Step(s, N, title.GetString());
+    Draw_TuYaLi_Tu(s, back, fr);
+    Draw_NeiLi(m, m_nGongKuang, s, title.GetString());
     Write_NeiLi(s, &d, m_pRtf);
     YanSuan_DJCZL(m_pRtf);
     if (s == 0) {
@@ -477,11 +478,12 @@ int CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2(CBase_SGT* c, float x, float y, int n,
   return CJPDTQ_JiSuan_MaoGan::Draw_NeiLi_QuXian2(c, x, y, n, h.data(), a1, a2, b1, b2, title);
 }
 
-void CZM_JiSuan_Zhuang::Draw_TuYaLi_Tu(int s) {
-  if (!m_pCanvas) return;
+int CZM_JiSuan_Zhuang::Draw_TuYaLi_Tu(int s, const CTYL_Res*, const CTYL_Res*) {
+  if (!m_pCanvas) return 0;
+  // What the supports carry: the records' loads times their factors, the water behind included.
   const HPZ_ZM& h = *m_pHpz;
   const int nb = std::clamp(h.press_num, 0, 100), nf = std::clamp(h.front_num, 0, 100);
-  if (nb < 1 && nf < 1) return;
+  if (nb < 1 && nf < 1) return 1;
   // Behind, the loads the pile takes, positive; in front, as the supports take them.
   std::vector<float> zb(nb), b1(nb), b2(nb), zf(nf), f1(nf), f2(nf);
   float lowest = 0;
@@ -502,10 +504,11 @@ void CZM_JiSuan_Zhuang::Draw_TuYaLi_Tu(int s) {
                            1);
     m_pCanvas->Pop_ENV();
   }
+  return 1;
 }
 
-void CZM_JiSuan_Zhuang::Draw_Step(int s, int, const char* title) {
-  if (!m_pCanvas) return;
+int CZM_JiSuan_Zhuang::Draw_NeiLi(CCapdesignData*, int gongKuang, int s, const char* title) {
+  if (!m_pCanvas) return 0;
   const HPZ_ZM& h = *m_pHpz;
   const int n = std::min(h.node_num, kMaxDrawnNodes);
   std::vector<float> z(n), ma(n), mb(n), qa(n), qb(n), u(n), ra(n), rb(n), la(n), lb(n);
@@ -521,8 +524,7 @@ void CZM_JiSuan_Zhuang::Draw_Step(int s, int, const char* title) {
     if (std::fabs(nd.depth - h.dig_depth) < 0.01f) ra[i] = rb[i] = 0;
     la[i] = -nd.limit_above, lb[i] = -nd.limit_below;
   }
-  const float x = s * 22000.0f, y = -m_nGongKuang * 20000.0f - 8000;
-  Draw_TuYaLi_Tu(s);
+  const float x = s * 22000.0f, y = -gongKuang * 20000.0f - 8000;
   Draw_NeiLi_QuXian(m_pCanvas, x + 5000, y, n, z.data(), ma.data(), mb.data(), "弯矩(kN-m)");
   Draw_NeiLi_QuXian(m_pCanvas, x + 10000, y, n, z.data(), qa.data(), qb.data(), "剪力(kN)");
   Draw_NeiLi_QuXian(m_pCanvas, x + 15000, y, n, z.data(), u.data(), u.data(), "位移(mm)");
@@ -534,6 +536,7 @@ void CZM_JiSuan_Zhuang::Draw_Step(int s, int, const char* title) {
   m_pCanvas->Draw_Text(x + 12000, y - 1200, 400, 0, title);
   m_pCanvas->Draw_Line(x + 5000, y - 1400, x + 23000, y - 1400, 1.0f);
   m_pCanvas->Pop_ENV();
+  return 1;
 }
 
 void CZM_JiSuan_Zhuang::Draw_Envelope(int steps) {

@@ -510,3 +510,25 @@ TEST(PileOnElasticSupports, TheReactionFigureStartsFromZeroAtTheExcavationLevel)
 }
 
 }  // namespace
+
+namespace {
+
+// The step figures draw nothing and say so without a canvas; with one they draw.
+TEST(PileOnElasticSupports, StepFiguresNeedACanvas) {
+  auto m = WinklerItem(300);
+  auto c = RunThrustCase(m.get());
+  const float z[2] = {0, 1}, v[2] = {1, 2};
+  EXPECT_EQ(c->Draw_TuYaLi_Tu(0, &c->m_pHuaPo->m_ResZhuangHou, &c->m_pHuaPo->m_ResZhuangQian), 0);
+  EXPECT_EQ(c->Draw_NeiLi(m.get(), 0, 0, "内力计算结果"), 0);
+  EXPECT_EQ(CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2(nullptr, 0, 0, 2, z, v, v, v, v, "t"), 0);
+  std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+  canvas->New_MemDxf();
+  c->m_pCanvas = canvas.get();
+  EXPECT_EQ(c->Draw_TuYaLi_Tu(0, &c->m_pHuaPo->m_ResZhuangHou, &c->m_pHuaPo->m_ResZhuangQian), 1);
+  EXPECT_EQ(c->Draw_NeiLi(m.get(), 0, 0, "内力计算结果"), 1);
+  EXPECT_EQ(CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2(canvas.get(), 0, 0, 2, z, v, v, v, v, "t"), 1);
+  c->m_pCanvas = nullptr;
+  EXPECT_NE(canvas->m_pHead, nullptr);
+}
+
+}  // namespace
