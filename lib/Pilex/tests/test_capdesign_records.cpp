@@ -204,15 +204,27 @@ TEST(ZmWall, CornerPointsOfTheSection) {
   EXPECT_NEAR(y[6], -10.0f, 1e-5);
 }
 
-TEST(ZmWall, AskingForCornersLeavesTheEnteredValues) {
+TEST(ZmWall, AskingForCornersClearsTheUnusedValuesAndTheFileKeepsThemCleared) {
   CZM_Qiang w;
-  w.m_nTuQi = 1;  // a key ignores the base inclination ...
+  w.m_nTuQi = 1;  // a key levels the base ...
   w.m_nTaiJie = 0, w.m_fB1 = 0.3f;
   float x[11], y[11];
   w.GetQiangJiaoDian(x, y);
-  EXPECT_NEAR(y[6], y[5], 1e-6);  // ... so the base is level
-  EXPECT_FLOAT_EQ(w.m_fJiDiQingXie, 0.05f);  // but the entry stays for when the key is removed
-  EXPECT_FLOAT_EQ(w.m_fB1, 0.3f);
+  EXPECT_NEAR(y[6], y[5], 1e-6);
+  EXPECT_FLOAT_EQ(w.m_fJiDiQingXie, 0);  // ... in the record itself
+  EXPECT_FLOAT_EQ(w.m_fB1, 0);           // steps switched off lose their sizes
+  EXPECT_FLOAT_EQ(w.m_fH1, 0);
+  Block b(Written(w));
+  CZM_Qiang r;
+  ASSERT_EQ(r.LoadData(b.fp), 1);
+  EXPECT_FLOAT_EQ(r.m_fJiDiQingXie, 0);
+  EXPECT_FLOAT_EQ(r.m_fB1, 0);
+  // Without a key the key's sizes go and the inclination stays.
+  CZM_Qiang k;
+  k.m_fBT1 = 0.5f, k.m_fBT = 0.4f, k.m_fHT = 0.3f;
+  k.GetQiangJiaoDian(x, y);
+  EXPECT_FLOAT_EQ(k.m_fBT1 + k.m_fBT + k.m_fHT, 0);
+  EXPECT_FLOAT_EQ(k.m_fJiDiQingXie, 0.05f);
 }
 
 TEST(ZmWall, RoundTripAndTheOldestLayout) {
