@@ -130,6 +130,25 @@ TEST(ZmPlate, RoundTripKeepsTheReadersAreasAndOlderLayoutsReadTheirLines) {
   EXPECT_FLOAT_EQ(o.m_fXiShu, 1.0f);
 }
 
+TEST(ZmPlate, FromLayoutTwoOnTheFirstKindIsReadTwiceAndTheLaterLineWins) {
+  Block b(
+      "300,0.8,2, 0.7\n"
+      "##板类型\n"
+      "0,2,0,0,0.4,2\n"
+      "##板附加力\n"
+      "##板数据\n"
+      "250,0.5,4, 0.3\n"
+      "220,0.6,1, 0.2\n"
+      "40,30,3,2\n100\n");
+  CZM_Ban p;
+  ASSERT_EQ(p.LoadData(b.fp), 1);
+  EXPECT_EQ(p.m_Kind[0].m_nHouDu, 250);
+  EXPECT_EQ(p.m_Kind[0].m_nShu, 4);
+  EXPECT_EQ(p.m_Kind[1].m_nHouDu, 220);
+  EXPECT_FLOAT_EQ(p.m_fXiShu, 1.0f);  // layout 2 has no load-factor line
+  EXPECT_EQ(p.m_PeiJin.m_nHNTDj, 40);
+}
+
 TEST(ZmAnchorBlock, AreasAndMeshRatios) {
   CZM_MaoDun d;
   EXPECT_FLOAT_EQ(d.Get_Al(), 40000);
