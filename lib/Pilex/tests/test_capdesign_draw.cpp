@@ -178,6 +178,51 @@ std::vector<std::string> Texts(const CBase_SGT& c) {
   return out;
 }
 
+TEST(ZmSketch, ThePileIsDrawnFromItsRightEdgeWithItsTopLoadsAndLengths) {
+  CZM_Zhuang z;
+  z.m_nJieMian = 0, z.m_fD = 1.2f, z.m_fB = 2.5f;  // round: the diameter is the drawn width
+  z.m_nFuJiaLiNum = 2;
+  z.m_FuJiaLi[0].m_nXingShi = 1, z.m_FuJiaLi[0].m_nLeiXing = 0, z.m_FuJiaLi[0].m_fM = 35;
+  z.m_FuJiaLi[1].m_nXingShi = 0, z.m_FuJiaLi[1].m_nLeiXing = 1, z.m_FuJiaLi[1].m_fP = 120;
+  CBase_SGT c;
+  Prepare(c);
+  ASSERT_EQ(z.Draw(&c, 0, 8000, 10, 0), 1);
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  const float px = -600, py = 8300;  // the top loads' point: half the width in, a quarter above
+  int arcs = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (auto* a = dynamic_cast<const DxfArc*>(e)) {
+      ++arcs;
+      EXPECT_NEAR(a->m_fCX, px, 1e-2);
+      EXPECT_NEAR(a->m_fCY, py, 1e-2);
+      EXPECT_FLOAT_EQ(a->m_fR, 1000);
+      EXPECT_FLOAT_EQ(a->m_fA1, 30);
+      EXPECT_FLOAT_EQ(a->m_fA2, 150);
+      EXPECT_EQ(a->m_nColor, 4);  // a dead load
+    }
+  EXPECT_EQ(arcs, 1);
+  bool moment = false, force = false;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (auto* t = dynamic_cast<const DxfText*>(e)) {
+      const std::string s = t->m_strText.GetString();
+      if (s == "35.000")
+        moment = std::fabs(t->m_fX - (px - 846)) < 1 && std::fabs(t->m_fY - (py + 600)) < 1 && t->m_fAngle == 45;
+      if (s == "120.000") force = std::fabs(t->m_fX - (px + 50)) < 1 && std::fabs(t->m_fY - py) < 1 && t->m_nColor == 2;
+    }
+  EXPECT_TRUE(moment);
+  EXPECT_TRUE(force);
+  // The fixing point's line, 2 m below the front ground, from the left edge to ten widths right.
+  bool fixing = false;
+  for (const DxfLine* l : Lines(c))
+    fixing = fixing || (l->m_nColor == 3 && std::fabs(l->m_fX1 + 1200) < 1e-2 && std::fabs(l->m_fX2 - 12000) < 1e-2 &&
+                        std::fabs(l->m_fY1 + 2000) < 1e-2);
+  EXPECT_TRUE(fixing);
+  const std::vector<std::string> t = Texts(c);
+  for (const char* label : {"1.20", "8.00", "2.00", "6.00"})
+    EXPECT_NE(std::find(t.begin(), t.end(), label), t.end()) << label;
+  EXPECT_EQ(z.Draw(nullptr, 0, 0, 0, 0), 0);
+}
+
 TEST(ZmSketch, EverySlopeSegmentIsDimensionedEvenOneRunningBack) {
   // A slope that runs 3 m out, then 2 m back under an overhang while rising 1 m.
   struct Case {
