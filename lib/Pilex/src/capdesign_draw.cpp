@@ -102,12 +102,10 @@ int CZM_Qiang::Draw_FuJiaLi(CBase_SGT* c, float x0, float y0, int) const {
   return 1;
 }
 
-int CZM_Qiang::Draw_QiangTi(CBase_SGT* c, float x0, float y0, int mode) const {
+int CZM_Qiang::Draw_QiangTi(CBase_SGT* c, float x0, float y0, int mode) {
   if (!c) return 0;
   Pen pen(c);
-  // A base slab has a level base; the drawing works on its own copy so that
-  // the entered inclination is kept for natural ground.
-  CZM_Qiang w(*this);
+  CZM_Qiang& w = *this;
   if (w.m_nJiChu == 1) w.m_fJiDiQingXie = 0;
   w.Draw_FuJiaLi(c, x0, y0, mode);
   c->SetCurColor(mode == 0 ? 8 : mode == 4 ? 1 : 7);
@@ -139,16 +137,16 @@ int CZM_Qiang::Draw_QiangTi(CBase_SGT* c, float x0, float y0, int mode) const {
     Pen slab(c);
     c->SetCurColor("3");
     c->MoveTo(cx, by);
-    c->LineTo_Relative(-w.m_fBanTiaoChu * kMm, (w.m_fBanDuanGao - w.m_fBanGenGao) * kMm);
-    c->LineTo_Relative(0, -w.m_fBanDuanGao * kMm);
-    c->LineTo_Relative(w.m_fBanTiaoChu * kMm + (rx - cx) + kMm * (w.m_fB3 - w.m_fH3 * w.m_fBeiPo), 0);
-    c->LineTo_Relative(0, w.m_fBanGenGao * kMm);
+    c->PlineTo_Relative(-w.m_fBanTiaoChu * kMm, (w.m_fBanDuanGao - w.m_fBanGenGao) * kMm, 0, 0);
+    c->PlineTo_Relative(0, -w.m_fBanDuanGao * kMm, 0, 0);
+    c->PlineTo_Relative(w.m_fBanTiaoChu * kMm + (rx - cx) + kMm * (w.m_fB3 - w.m_fH3 * w.m_fBeiPo), 0, 0, 0);
+    c->PlineTo_Relative(0, w.m_fBanGenGao * kMm, 0, 0);
     if (w.m_fSunKuan > 0.001f && w.m_fSunGao > 0.001f) {
       c->MoveTo(cx, by);
-      c->LineTo_Relative(w.m_fSunGao * w.m_fMianPo * kMm, w.m_fSunGao * kMm);
-      c->LineTo_Relative((w.m_fSunKuan - w.m_fSunGao * w.m_fMianPo) * kMm, 0);
-      c->LineTo_Relative(0, -w.m_fSunGao * kMm);
-      c->LineTo_Relative(rx - cx - w.m_fSunKuan * kMm, 0);
+      c->PlineTo_Relative(w.m_fSunGao * w.m_fMianPo * kMm, w.m_fSunGao * kMm, 0, 0);
+      c->PlineTo_Relative((w.m_fSunKuan - w.m_fSunGao * w.m_fMianPo) * kMm, 0, 0, 0);
+      c->PlineTo_Relative(0, -w.m_fSunGao * kMm, 0, 0);
+      c->PlineTo_Relative(rx - cx - w.m_fSunKuan * kMm, 0, 0, 0);
     }
   }
   return 1;
@@ -299,8 +297,8 @@ int CCapdesignData::Draw_PoXian_ZM(CBase_SGT* c, float x0, float y0) const {
     c->SetCurColor(4);
     c->Draw_Line(x, y, xe, ye);
     c->SetCurColor("1");
-    if (std::fabs(g.m_fDy) > 0) c->Draw_Dim_Points(x0 - d - s / 2, y, x0 - d - s / 2, ye, Num("%.2f", std::fabs(g.m_fDy)), 1, 1);
-    if (g.m_fDx > 0) c->Draw_Dim_Points(x, ymax + 2000, xe, ymax + 2000, Num("%.2f", g.m_fDx), 1, 1);
+    c->Draw_Dim_Points(x0 - d - s / 2, y, x0 - d - s / 2, ye, Num("%.2f", std::fabs(g.m_fDy)), 1, 1);
+    c->Draw_Dim_Points(x, ymax + 2000, xe, ymax + 2000, Num("%.2f", g.m_fDx), 1, 1);
     c->SetCurColor(1);
     if (g.m_fDx * kMm >= 0.001f) {
       for (int k = 0; k < std::clamp(g.m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads); ++k) {
@@ -333,8 +331,7 @@ int CCapdesignData::Draw_ShuiXian_ZM(CBase_SGT* c, float x0, float y0) const {
   const float k = std::fabs(dx) > 0.00001f ? dy / dx : 0;
   const float sx = X - 500 * dx - 400, sy = Y - 500 * dy - 200 - 600 * k;
   c->Draw_Line(sx, sy, sx + 600, sy + 600 * k);
-  // The shorter stroke is centred below the middle of the first.
-  const float mx = sx + 200, my = sy + 200 * k - 200 - 200 * k;
+  const float mx = sx + 300, my = sy + 300 * k - (200 + 200 * k);
   c->Draw_Line(mx, my, mx + 200, my + 200 * k);
   return 1;
 }
@@ -380,9 +377,8 @@ int CCapdesignData::Draw_MGJianTu(CBase_SGT* c, int flag) {
   float x = d, y = 0;
   for (int i = 0; i < n; ++i) {
     const CHuaMianXianDuan& g = m_PoXian[i];
-    if (std::fabs(g.m_fDy) > 0)
-      c->Draw_Dim_Points(-2000, y, -2000, y + g.m_fDy * kMm, Num("%.2f", std::fabs(g.m_fDy)), 1, 1);
-    if (g.m_fDx > 0) c->Draw_Dim_Points(x, end + 1000, x + g.m_fDx * kMm, end + 1000, Num("%.2f", g.m_fDx), 1, 1);
+    c->Draw_Dim_Points(-2000, y, -2000, y + g.m_fDy * kMm, Num("%.2f", std::fabs(g.m_fDy)), 1, 1);
+    c->Draw_Dim_Points(x, end + 1000, x + g.m_fDx * kMm, end + 1000, Num("%.2f", g.m_fDx), 1, 1);
     x += g.m_fDx * kMm, y += g.m_fDy * kMm;
   }
   m_MaoGanSheJi.m_fXuanBiGao = m_Zhuang.m_fL1 + m_Zhuang.m_fL2;

@@ -18,7 +18,7 @@ constexpr float kPi = 3.1415927f;
 // The wall's corner points in mm with the section's origin at (x, y). A wall
 // without toe steps has 7 or 9 corners; the last one is repeated up to 11 so
 // that the toe (point 7) and the heel's base corner (point 5) keep their places.
-int Corners(const CZM_Qiang& w, float x, float y, float* px, float* py) {
+int Corners(CZM_Qiang& w, float x, float y, float* px, float* py) {
   float cx[20] = {}, cy[20] = {};
   const int n = std::clamp(w.GetQiangJiaoDian(cx, cy), 0, 20);
   for (int i = 0; i < n; ++i) px[i] = x + cx[i] * 1000, py[i] = y + cy[i] * 1000;

@@ -410,7 +410,7 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
   if (d.m_nDiQu == 1 || d.m_nDiQu == 3) W->m_fShuiWei_Nei = Get_ShuiWei_PoLie(m_fPlaneAngle);
   if (c) {
     // The wall and the pressure of the case beside it, the landslide under them.
-    q.Draw_QiangTi(c, 0, 0, 0);
+    CZM_Qiang(q).Draw_QiangTi(c, 0, 0, 0);
     if (thrust)
       m_HuaPo->Draw_HuPoTuiLi(0, 0, c);
     else if (m_bEarth)

@@ -123,10 +123,12 @@ int CZM_JiSuan_Zhuang::JiSuan(CCapdesignData* m) {
   const CString sketch = G_strWorkPath + m->GetDxfFileName(0);
   {
     std::unique_ptr<CBase_SGT> c(NewCanvas());
-    const int page = m->m_nCurPage;
-    m->m_nCurPage = 1;
-    m->Draw_ZM(c.get(), 0, 0);
-    m->m_nCurPage = page;
+    // The sketch settles the wall's unused values as it draws; a good calculation
+    // leaves the item's input as the engineer saved it, so a copy is drawn.
+    auto drawn = std::make_unique<CCapdesignData>();
+    *drawn = *m;
+    drawn->m_nCurPage = 1;
+    drawn->Draw_ZM(c.get(), 0, 0);
     if (!m->GetDxfFileName(0).IsEmpty()) c->Write_MemDxf_To_File(sketch.GetString());
   }
   Book(m_pRtf, "抗滑动桩验算\n");

@@ -354,8 +354,8 @@ int CZM_JiSuan_TYL::AddSWPt(float z) {
 // ---------------------------------------------------------------- the wall between the piles
 
 int CZM_JiSuan_TYL::GetQiangJiaoDian(float* x, float* y) {
-  // The wall's values as they stand: the outline routine leaves the record unchanged.
-  return m_pData->m_Qiang.GetQiangJiaoDian(x, y);
+  // Asked on a copy: the earth pressure leaves the model's wall as it stands.
+  return CZM_Qiang(m_pData->m_Qiang).GetQiangJiaoDian(x, y);
 }
 
 void CZM_JiSuan_TYL::GroundLine(CDTQ_Base* t, float xs) const {

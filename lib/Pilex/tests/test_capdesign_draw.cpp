@@ -2,9 +2,11 @@
 // water-pressure section of the books.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
@@ -57,7 +59,8 @@ TEST(ZmSketch, TheWholeSketchAuditsCleanAndLeavesThePenAsItWas) {
     ASSERT_EQ(m->Draw_ZM(&c, 0, 0), 1);
     EXPECT_EQ(c.GetEnvDepth(), 0);
     EXPECT_FLOAT_EQ(m->m_fPoXianY0, m->m_Zhuang.m_fL1);  // set by the layer boundaries
-    EXPECT_FLOAT_EQ(m->m_Qiang.m_fJiDiQingXie, 0.05f);  // the slab drawing keeps the entry
+    // A wall on a base slab is drawn, and kept, with a level base; plates leave the wall alone.
+    EXPECT_FLOAT_EQ(m->m_Qiang.m_fJiDiQingXie, type == 1 ? 0.05f : 0.0f);
     const std::string path = dir.File("zm" + std::to_string(type) + ".dxf");
     ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
     const suite_test::DxfAudit a = suite_test::AuditDxf(path);
@@ -109,14 +112,48 @@ TEST(ZmSketch, LoadsOnlyOnSlopeSegmentsWithAWidth) {
   EXPECT_EQ(lines(4, 1), lines(4, 0) + 3);  // a concentrated load: shaft and two strokes
 }
 
-TEST(ZmSketch, WallAndCollarSketchesLeaveTheirRecords) {
+TEST(ZmSketch, TheWallSketchKeepsWhatItClearsAndTheCollarLeavesItsRecord) {
   CZM_Qiang w;
   w.m_nTuQi = 1, w.m_fBT1 = 0.5f, w.m_fBT = 0.4f, w.m_fHT = 0.3f, w.m_fB1 = 0.3f;
   CBase_SGT c;
   Prepare(c);
   ASSERT_EQ(w.Draw_QiangTi(&c, 0, 0, 0), 1);
-  EXPECT_FLOAT_EQ(w.m_fJiDiQingXie, 0.05f);
-  EXPECT_FLOAT_EQ(w.m_fB1, 0.3f);
+  // A key levels the base and steps switched off lose their sizes, in the record itself.
+  EXPECT_FLOAT_EQ(w.m_fJiDiQingXie, 0.0f);
+  EXPECT_FLOAT_EQ(w.m_fB1, 0.0f);
+  EXPECT_FLOAT_EQ(w.m_fBT, 0.4f);
+  // The key hangs from the level base at BT1 beyond the toe corner (−2, −10).
+  bool key = false;
+  for (const DxfPolyline* p : Plines(c))
+    if (p->m_aVertex.size() == 4 && std::fabs(p->m_aVertex[0].x + 1500) < 1 && std::fabs(p->m_aVertex[0].y + 10000) < 1)
+      key = std::fabs(p->m_aVertex[2].x + 1100) < 1 && std::fabs(p->m_aVertex[2].y + 10300) < 1;
+  EXPECT_TRUE(key);
+
+  // On a base slab: the slab and the wall's tenon as one polyline each, from the
+  // face's foot (−2, −10) by the slab's overhang and heights.
+  CZM_Qiang slab;
+  slab.m_nJiChu = 1, slab.m_fSunKuan = 0.3f, slab.m_fSunGao = 0.2f;
+  CBase_SGT cs;
+  Prepare(cs);
+  ASSERT_EQ(slab.Draw_QiangTi(&cs, 0, 0, 0), 1);
+  EXPECT_FLOAT_EQ(slab.m_fJiDiQingXie, 0);
+  std::vector<std::vector<std::pair<float, float>>> green;
+  for (const DxfPolyline* p : Plines(cs))
+    if (p->m_nColor == 3) {
+      green.emplace_back();
+      for (const DxfVertex& v : p->m_aVertex) green.back().emplace_back(v.x, v.y);
+    }
+  const std::vector<std::vector<std::pair<float, float>>> want = {
+      {{-2000, -10000}, {-2800, -10150}, {-2800, -10600}, {0, -10600}, {0, -10000}},
+      {{-2000, -10000}, {-1960, -9800}, {-1700, -9800}, {-1700, -10000}, {0, -10000}}};
+  ASSERT_EQ(green.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    ASSERT_EQ(green[i].size(), want[i].size()) << i;
+    for (size_t j = 0; j < want[i].size(); ++j) {
+      EXPECT_NEAR(green[i][j].first, want[i][j].first, 1e-1) << i << "," << j;
+      EXPECT_NEAR(green[i][j].second, want[i][j].second, 1e-1) << i << "," << j;
+    }
+  }
 
   CZM_SuoKouHuBi k;
   k.m_nHuBi = 0;
@@ -131,6 +168,122 @@ TEST(ZmSketch, WallAndCollarSketchesLeaveTheirRecords) {
       found = found || (std::fabs(l->m_fX1 + W) < 1e-2 && std::fabs(l->m_fX2) < 1e-2);
   EXPECT_TRUE(found);
   EXPECT_EQ(s.GetEnvDepth(), 0);
+}
+
+// Dimension texts of a sketch, in drawing order.
+std::vector<std::string> Texts(const CBase_SGT& c) {
+  std::vector<std::string> out;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (auto* t = dynamic_cast<const DxfText*>(e)) out.emplace_back(t->m_strText.GetString());
+  return out;
+}
+
+TEST(ZmSketch, ThePileIsDrawnFromItsRightEdgeWithItsTopLoadsAndLengths) {
+  CZM_Zhuang z;
+  z.m_nJieMian = 0, z.m_fD = 1.2f, z.m_fB = 2.5f;  // round: the diameter is the drawn width
+  z.m_nFuJiaLiNum = 2;
+  z.m_FuJiaLi[0].m_nXingShi = 1, z.m_FuJiaLi[0].m_nLeiXing = 0, z.m_FuJiaLi[0].m_fM = 35;
+  z.m_FuJiaLi[1].m_nXingShi = 0, z.m_FuJiaLi[1].m_nLeiXing = 1, z.m_FuJiaLi[1].m_fP = 120;
+  CBase_SGT c;
+  Prepare(c);
+  ASSERT_EQ(z.Draw(&c, 0, 8000, 10, 0), 1);
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  const float px = -600, py = 8300;  // the top loads' point: half the width in, a quarter above
+  int arcs = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (auto* a = dynamic_cast<const DxfArc*>(e)) {
+      ++arcs;
+      EXPECT_NEAR(a->m_fCX, px, 1e-2);
+      EXPECT_NEAR(a->m_fCY, py, 1e-2);
+      EXPECT_FLOAT_EQ(a->m_fR, 1000);
+      EXPECT_FLOAT_EQ(a->m_fA1, 30);
+      EXPECT_FLOAT_EQ(a->m_fA2, 150);
+      EXPECT_EQ(a->m_nColor, 4);  // a dead load
+    }
+  EXPECT_EQ(arcs, 1);
+  bool moment = false, force = false;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (auto* t = dynamic_cast<const DxfText*>(e)) {
+      const std::string s = t->m_strText.GetString();
+      if (s == "35.000")
+        moment = std::fabs(t->m_fX - (px - 846)) < 1 && std::fabs(t->m_fY - (py + 600)) < 1 && t->m_fAngle == 45;
+      if (s == "120.000") force = std::fabs(t->m_fX - (px + 50)) < 1 && std::fabs(t->m_fY - py) < 1 && t->m_nColor == 2;
+    }
+  EXPECT_TRUE(moment);
+  EXPECT_TRUE(force);
+  // The fixing point's line, 2 m below the front ground, from the left edge to ten widths right.
+  bool fixing = false;
+  for (const DxfLine* l : Lines(c))
+    fixing = fixing || (l->m_nColor == 3 && std::fabs(l->m_fX1 + 1200) < 1e-2 && std::fabs(l->m_fX2 - 12000) < 1e-2 &&
+                        std::fabs(l->m_fY1 + 2000) < 1e-2);
+  EXPECT_TRUE(fixing);
+  const std::vector<std::string> t = Texts(c);
+  for (const char* label : {"1.20", "8.00", "2.00", "6.00"})
+    EXPECT_NE(std::find(t.begin(), t.end(), label), t.end()) << label;
+  EXPECT_EQ(z.Draw(nullptr, 0, 0, 0, 0), 0);
+}
+
+TEST(ZmSketch, EverySlopeSegmentIsDimensionedEvenOneRunningBack) {
+  // A slope that runs 3 m out, then 2 m back under an overhang while rising 1 m.
+  struct Case {
+    const char* name;
+    int (*draw)(CCapdesignData&, CBase_SGT&);
+  } cases[] = {
+      {"calculation sketch", [](CCapdesignData& m, CBase_SGT& c) { return m.Draw_PoXian_ZM(&c, 0, 0); }},
+      {"anchor design sketch", [](CCapdesignData& m, CBase_SGT& c) { return m.Draw_MGJianTu(&c, 0); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Model m = std::make_unique<CCapdesignData>();
+    m->m_nPoXianNum = 2;
+    m->m_PoXian[0].m_fDx = 3, m->m_PoXian[0].m_fDy = 2;
+    m->m_PoXian[1].m_fDx = -2, m->m_PoXian[1].m_fDy = 1;
+    m->m_PoXian[0].m_nFuJiaLiNum = m->m_PoXian[1].m_nFuJiaLiNum = 0;
+    CBase_SGT c;
+    Prepare(c);
+    ASSERT_EQ(k.draw(*m, c), 1);
+    const std::vector<std::string> t = Texts(c);
+    for (const char* label : {"3.00", "2.00", "-2.00", "1.00"})
+      EXPECT_NE(std::find(t.begin(), t.end(), label), t.end()) << label;
+  }
+}
+
+TEST(ZmSketch, TheWaterMarkLiesUnderTheMiddleOfItsStroke) {
+  struct Case {
+    const char* name;
+    float dx, dy;
+  } cases[] = {{"level", 4, 0}, {"sloping", 4, 1}, {"vertical last segment", 0, 2}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Model m = std::make_unique<CCapdesignData>();
+    m->m_nShuiXianNum = 1;
+    m->m_ShuiXian[0].m_fDx = k.dx, m->m_ShuiXian[0].m_fDy = k.dy;
+    CBase_SGT c;
+    Prepare(c);
+    ASSERT_EQ(m->Draw_ShuiXian_ZM(&c, 0, 0), 1);
+    const auto l = Lines(c);
+    ASSERT_EQ(l.size(), 3u);  // the segment, the long and the short stroke
+    // A vertical last segment has no slope of its own: the mark lies level.
+    const float kk = k.dx != 0 ? k.dy / k.dx : 0;
+    const float X = k.dx * 1000, Y = k.dy * 1000;
+    const float sx = X - 500 * k.dx - 400, sy = Y - 500 * k.dy - 200 - 600 * kk;
+    EXPECT_NEAR(l[1]->m_fX1, sx, 1e-2);
+    EXPECT_NEAR(l[1]->m_fY1, sy, 1e-2);
+    EXPECT_NEAR(l[1]->m_fX2, sx + 600, 1e-2);
+    EXPECT_NEAR(l[1]->m_fY2, sy + 600 * kk, 1e-2);
+    // From the long stroke's middle, 200 + 200·k lower, 200 long.
+    EXPECT_NEAR(l[2]->m_fX1, sx + 300, 1e-2);
+    EXPECT_NEAR(l[2]->m_fY1, sy + 300 * kk - 200 - 200 * kk, 1e-2);
+    EXPECT_NEAR(l[2]->m_fX2, sx + 500, 1e-2);
+    EXPECT_NEAR(l[2]->m_fY2, sy + 300 * kk - 200 - 200 * kk + 200 * kk, 1e-2);
+  }
+  Model dry = std::make_unique<CCapdesignData>();
+  dry->m_nShuiXianNum = 0;
+  CBase_SGT c;
+  Prepare(c);
+  const int before = Entities(c);
+  EXPECT_EQ(dry->Draw_ShuiXian_ZM(&c, 0, 0), 1);
+  EXPECT_EQ(Entities(c), before);  // no line, no mark
 }
 
 TEST(ZmWaterSection, HeadsFromTheReferenceLevel) {

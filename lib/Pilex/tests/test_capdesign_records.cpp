@@ -130,6 +130,25 @@ TEST(ZmPlate, RoundTripKeepsTheReadersAreasAndOlderLayoutsReadTheirLines) {
   EXPECT_FLOAT_EQ(o.m_fXiShu, 1.0f);
 }
 
+TEST(ZmPlate, FromLayoutTwoOnTheFirstKindIsReadTwiceAndTheLaterLineWins) {
+  Block b(
+      "300,0.8,2, 0.7\n"
+      "##板类型\n"
+      "0,2,0,0,0.4,2\n"
+      "##板附加力\n"
+      "##板数据\n"
+      "250,0.5,4, 0.3\n"
+      "220,0.6,1, 0.2\n"
+      "40,30,3,2\n100\n");
+  CZM_Ban p;
+  ASSERT_EQ(p.LoadData(b.fp), 1);
+  EXPECT_EQ(p.m_Kind[0].m_nHouDu, 250);
+  EXPECT_EQ(p.m_Kind[0].m_nShu, 4);
+  EXPECT_EQ(p.m_Kind[1].m_nHouDu, 220);
+  EXPECT_FLOAT_EQ(p.m_fXiShu, 1.0f);  // layout 2 has no load-factor line
+  EXPECT_EQ(p.m_PeiJin.m_nHNTDj, 40);
+}
+
 TEST(ZmAnchorBlock, AreasAndMeshRatios) {
   CZM_MaoDun d;
   EXPECT_FLOAT_EQ(d.Get_Al(), 40000);
@@ -204,15 +223,27 @@ TEST(ZmWall, CornerPointsOfTheSection) {
   EXPECT_NEAR(y[6], -10.0f, 1e-5);
 }
 
-TEST(ZmWall, AskingForCornersLeavesTheEnteredValues) {
+TEST(ZmWall, AskingForCornersClearsTheUnusedValuesAndTheFileKeepsThemCleared) {
   CZM_Qiang w;
-  w.m_nTuQi = 1;  // a key ignores the base inclination ...
+  w.m_nTuQi = 1;  // a key levels the base ...
   w.m_nTaiJie = 0, w.m_fB1 = 0.3f;
   float x[11], y[11];
   w.GetQiangJiaoDian(x, y);
-  EXPECT_NEAR(y[6], y[5], 1e-6);  // ... so the base is level
-  EXPECT_FLOAT_EQ(w.m_fJiDiQingXie, 0.05f);  // but the entry stays for when the key is removed
-  EXPECT_FLOAT_EQ(w.m_fB1, 0.3f);
+  EXPECT_NEAR(y[6], y[5], 1e-6);
+  EXPECT_FLOAT_EQ(w.m_fJiDiQingXie, 0);  // ... in the record itself
+  EXPECT_FLOAT_EQ(w.m_fB1, 0);           // steps switched off lose their sizes
+  EXPECT_FLOAT_EQ(w.m_fH1, 0);
+  Block b(Written(w));
+  CZM_Qiang r;
+  ASSERT_EQ(r.LoadData(b.fp), 1);
+  EXPECT_FLOAT_EQ(r.m_fJiDiQingXie, 0);
+  EXPECT_FLOAT_EQ(r.m_fB1, 0);
+  // Without a key the key's sizes go and the inclination stays.
+  CZM_Qiang k;
+  k.m_fBT1 = 0.5f, k.m_fBT = 0.4f, k.m_fHT = 0.3f;
+  k.GetQiangJiaoDian(x, y);
+  EXPECT_FLOAT_EQ(k.m_fBT1 + k.m_fBT + k.m_fHT, 0);
+  EXPECT_FLOAT_EQ(k.m_fJiDiQingXie, 0.05f);
 }
 
 TEST(ZmWall, RoundTripAndTheOldestLayout) {

@@ -140,6 +140,23 @@ TEST(EndToEnd, DefaultItemWithAWallChecksTheWall) {
   }
 }
 
+TEST(EndToEnd, APileCalculationLeavesTheWallAsEntered) {
+  // Its sketch levels a keyed wall on a slab and clears the switched-off toe steps: on
+  // the drawing only, the item's input stays as the engineer saved it.
+  pilex_test::WorkFolder work;
+  auto m = std::make_unique<CCapdesignData>();
+  m->m_nZhiHuType = 0;
+  m->m_Qiang.m_nJiChu = 1, m->m_Qiang.m_nTuQi = 1, m->m_Qiang.m_fBT = 0.4f, m->m_Qiang.m_fHT = 0.3f;
+  m->SetFileName("KEPT");
+  CCapdesignJiSuan driver;
+  driver.m_pData = m.get();
+  ASSERT_EQ(driver.JiSuan_Pile(), 1);
+  EXPECT_FLOAT_EQ(m->m_Qiang.m_fJiDiQingXie, 0.05f);
+  EXPECT_FLOAT_EQ(m->m_Qiang.m_fB1, 0.3f);
+  EXPECT_FLOAT_EQ(m->m_Qiang.m_fH1, 0.5f);
+  EXPECT_EQ(m->m_nCurPage, CCapdesignData().m_nCurPage);
+}
+
 }  // namespace
 
 namespace {

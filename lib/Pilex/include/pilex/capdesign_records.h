@@ -223,11 +223,12 @@ class CZM_Qiang {
   // Clears the values that the chosen options do not use.
   void Check_XieTiaoXing();
   // Corner points (m, origin at the upper face corner); room for 11; the count.
-  // Leaves the record as it was: the options only decide which values count.
-  int GetQiangJiaoDian(float* x, float* y) const;
+  // Clears the unused values first, so the record keeps them cleared.
+  int GetQiangJiaoDian(float* x, float* y);
   int Out_TiaoJian(FILE* fp) const;
   // Sketch (mm) with the wall's upper left corner at (x0, y0), and its loads.
-  int Draw_QiangTi(CBase_SGT* c, float x0, float y0, int mode) const;
+  // A base slab levels the record's base.
+  int Draw_QiangTi(CBase_SGT* c, float x0, float y0, int mode);
   int Draw_FuJiaLi(CBase_SGT* c, float x0, float y0, int mode) const;
 
   float m_fH = 10.0f;
