@@ -41,6 +41,8 @@ class CZM_JiSuan_ZJQ : public CDTQ_JiSuan_ZhongLi {
   // point of action; 0 for an empty diagram. The whole range counts, the part before the first
   // point inside it included.
   int Get_FenBu_HeLi(const float* z, const float* q1, const float* q2, float z1, float z2, float* E, float* Zc) const;
+  // The wall part's outline in wall coordinates (7, 9 or 11 points).
+  int Get_QiangJiaoDian(float* x, float* y) const;
   float Get_ShuiWei_PoLie(float a);
 
   // Forces of the case on the wall (the book may be null); 1.
@@ -74,12 +76,9 @@ class CZM_JiSuan_ZJQ : public CDTQ_JiSuan_ZhongLi {
   float m_fTuYaLiJiao = 0, m_fHuaPoJiao = 0, m_fXiaTuYaLiJiao = 0;
   float m_fTuSunPhi = 0;
 
-  // Earth pressure of the case on the wall (thrust cases carry it as added forces instead).
-  float m_fCaseEa = 0, m_fCaseEx = 0, m_fCaseEy = 0, m_fCaseZy = 0;
-  int m_bSecondPlane = 0;
-  float m_fPlaneAngle = 0;
-  // Participation of the case: wall weight, earth pressure, water, uplift, earthquake; the seismic case.
-  int m_bSelf = 1, m_bEarth = 1, m_bWater = 1, m_bUplift = 1, m_bQuake = 1, m_bSeismicCase = 0;
+  // The case's earth pressure (m_fEa, m_fEx, m_fEy, m_fZy), its second rupture plane
+  // (m_bDiErPoLieMian, m_fAlfa2_PoLie), the participation switches m_bZH_*, the seismic-case
+  // switch m_bDiZhen and the five verdicts m_bOK_* are the base calculation's.
 
   // Forces of the last formation.
   struct Forces {
@@ -88,9 +87,6 @@ class CZM_JiSuan_ZJQ : public CDTQ_JiSuan_ZhongLi {
     float Xf = 0, Yf = 0, xf = 0, yf = 0, Xb = 0, Yb = 0, xb = 0, yb = 0, Xd = 0, Yd = 0, xd = 0, yd = 0;
     float Ws = 0, xs = 0, ys = 0, Fe = 0, xe = 0, ye = 0;
   } m_F;
-  // Results of the last case: factors, eccentricity, base pressures; the check verdicts.
-  float m_fKcCase = 0, m_fK0Case = 0, m_fECase = 0, m_fZnCase = 0, m_fBCase = 0, m_fSigmaToe = 0, m_fSigmaHeel = 0;
-  int m_bOK[5] = {1, 1, 1, 1, 1};  // sliding, overturning, foundation pressure, foundation, sections
 
  private:
   const CLoadOne& Entry(int kind) const;
