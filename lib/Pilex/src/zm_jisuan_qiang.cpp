@@ -679,6 +679,9 @@ int CZM_JiSuan_ZJQ::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE*, CRTF* rtf) {
   Forces& F = m_F;
   F = Forces();
   Get_JiSuanCanShu(m, F.A, F.W, F.Xc, F.Yc, F.Aj, F.Wj, F.xj, F.yj, F.x4, F.y4, F.x6, F.y6);
+  // The slab's levers are taken from its own toe, b1 in front of the wall toe: its centroid is
+  // wanted from the wall toe, not from the face top the library gives it from.
+  F.xj -= F.x6;
   float x[12], y[12];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 11);
   if (n > 6) F.a5 = x[5] - x[6], F.y5 = y[5];

@@ -539,3 +539,21 @@ TEST(WallBetweenPilesConversion, OneLayerANarrowTopAndADrySite) {
 }
 
 }  // namespace
+
+namespace {
+
+// A battered face puts the wall toe 1.5 m in front of the face top. The slab (1 m overhang,
+// 0.5 m thick, level) spans from 1 m in front of the toe to the heel, 3.5 m behind it: its
+// centroid lies (3.5 + 1) / 2 = 2.25 m from the slab toe, the lever its weight resists with.
+TEST(WallBetweenPilesSlab, TheSlabsWeightActsAtItsCentroidFromTheSlabToe) {
+  auto m = BlockWall(30);
+  CZM_Qiang& q = m->m_Qiang;
+  q.m_fMianPo = 0.25f;
+  q.m_nJiChu = 1, q.m_fBanTiaoChu = 1, q.m_fBanGenGao = 0.5f, q.m_fBanDuanGao = 0.5f, q.m_fJiChuGama = 25;
+  q.m_fSunKuan = 0, q.m_fSunGao = 0, q.m_fBanFy = 300, q.m_fBanZhuLa = 0.5f, q.m_fBanJian = 0.4f, q.m_fBanBaoHu = 50;
+  WallRun r(std::move(m), 0);
+  EXPECT_NEAR(Number(r.book.text, {"基础重心距离基础趾点的水平距离 ="}), 2.25, 1e-3) << r.book.text;
+  EXPECT_NEAR(Number(r.book.text, {"基础重量 Wj="}), 4.5 * 0.5 * 25, 1e-2);
+}
+
+}  // namespace
