@@ -675,16 +675,26 @@ int CZM_JiSuan_ZJQ::Get_Force_Shui(CDTQ_Base* m, float& Xf, float& Yf, float& xf
   return 1;
 }
 
+CZM_JiSuan_ZJQ::Forces CZM_JiSuan_ZJQ::Held() {
+  return {m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A,   m_fJiChu_W,
+          m_fJiChu_X,     m_fJiChu_Y,     m_fQiangDi_X1,  m_fQiangDi_Y1,  m_fQiangDi_X2, m_fQiangDi_Y2,
+          m_fQiangDi_B,   m_fB_BeiDi,     m_fY_BeiDi,     m_ShuiMian[kPx], m_ShuiMian[kPy], m_ShuiMian[kXp],
+          m_ShuiMian[kYp], m_ShuiBei[kPx], m_ShuiBei[kPy], m_ShuiBei[kXp], m_ShuiBei[kYp], m_ShuiDi[kPx],
+          m_ShuiDi[kPy],  m_ShuiDi[kXp],  m_ShuiDi[kYp],  m_fG_DingTu,   m_fX_DingTu,   m_fY_DingTu,
+          m_fDiZhen_Px,   m_fDiZhen_Xp,   m_fDiZhen_Yp};
+}
+
 int CZM_JiSuan_ZJQ::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE*, CRTF* rtf) {
-  Forces& F = m_F;
-  F = Forces();
+  const Forces F = Held();
+  // Every value is formed afresh: a second call on the same wall gives the same values.
+  for (float* v : {&F.A, &F.W, &F.Xc, &F.Yc, &F.Aj, &F.Wj, &F.xj, &F.yj, &F.x4, &F.y4, &F.x6, &F.y6, &F.B0, &F.a5,
+                   &F.y5, &F.Ws, &F.xs, &F.ys, &F.Fe, &F.xe, &F.ye})
+    *v = 0;
+  for (float* g : {m_ShuiMian, m_ShuiBei, m_ShuiDi}) std::fill(g, g + 4, 0.0f);
   Get_JiSuanCanShu(m, F.A, F.W, F.Xc, F.Yc, F.Aj, F.Wj, F.xj, F.yj, F.x4, F.y4, F.x6, F.y6);
   // The slab's levers are taken from its own toe, b1 in front of the wall toe: its centroid is
   // wanted from the wall toe, not from the face top the library gives it from.
   F.xj -= F.x6;
-  float x[12], y[12];
-  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 11);
-  if (n > 6) F.a5 = x[5] - x[6], F.y5 = y[5];
   F.B0 = F.x4 - F.x6;
   if (m_bZH_QiangZhong) {
     Book(rtf, "  [墙身重力计算]\n");
@@ -735,7 +745,6 @@ int CZM_JiSuan_ZJQ::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE*, CRTF* rtf) {
     }
   }
   if (m->IsDiZhen() && m_bDiZhen) {
-    m_fG_DingTu = F.Ws, m_fX_DingTu = F.xs, m_fY_DingTu = F.ys;
     float V = 0;
     Get_Force_DiZhen(m, -1, F.Fe, V, F.xe, F.ye);
     Book(rtf, m->m_nJiChuLeiXing == 1 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
@@ -767,14 +776,14 @@ void CZM_JiSuan_ZJQ::Added(CDTQ_ZhongLi* m, float x0, float y0, float lowest, fl
 }
 
 float CZM_JiSuan_ZJQ::Zx(CDTQ_ZhongLi* m, float Zy, bool) const {
-  return m_F.a5 - (m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : m->m_fBeiPo) * Zy;
+  return m_fB_BeiDi - (m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : m->m_fBeiPo) * Zy;
 }
 
 int CZM_JiSuan_ZJQ::HuaYi_YanSuan(int kind, CDTQ_ZhongLi* m) {
   CRTF* rtf = m_pRTF;
   Book(rtf, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);
-  const Forces& F = m_F;
+  const Forces F = Held();
   const float f = m->m_fJiDiMoCa;
   Book(rtf, "    基底摩擦系数   = %.3f\n", f);
   float H = 0, V = 0, Mres = 0, Mov = 0;
@@ -867,7 +876,7 @@ int CZM_JiSuan_ZJQ::QingFu_YanSuan(int kind, CDTQ_ZhongLi* m) {
   CRTF* rtf = m_pRTF;
   Book(rtf, "(二) 倾覆稳定性验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);
-  const Forces& F = m_F;
+  const Forces F = Held();
   const float Ex = m_fEx, Ey = m_fEy, Zy = m_fZy;
   const float Zw = F.Xc - F.x6, zx = Zx(m, Zy, true), D = F.y6 - F.y5;
   if (m_bZH_QiangZhong) Book(rtf, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -912,7 +921,7 @@ int CZM_JiSuan_ZJQ::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   CRTF* rtf = m_pRTF;
   Book(rtf, "(三) 地基应力及偏心距验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);
-  const Forces& F = m_F;
+  const Forces F = Held();
   const float Ex = m_fEx, Ey = m_fEy, Zy = m_fZy;
   const float Zw = F.Xc - F.x6, zx = Zx(m, Zy, true), D = F.y6 - F.y5;
   float M = 0, N = 0, B = 0, c = 0, r = 0;
@@ -1025,7 +1034,7 @@ int CZM_JiSuan_ZJQ::JiChu_YanSuan(CDTQ_ZhongLi* m) {
     Book(rtf, "    基础为天然地基，不作强度验算\n\n");
     return 1;
   }
-  const Forces& F = m_F;
+  const Forces F = Held();
   const CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
   const float b1 = s.m_fXuanTiaoChang, h = s.m_fGenBuGao;
   Book(rtf, "    基础为钢筋混凝土底板，需要作强度验算\n");
@@ -1104,7 +1113,7 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int sec
   m_bJM_OK[slot] = 0;
   CRTF* rtf = m_pRTF;
   CutAt(m, hs);
-  const float Ws = m_F.Ws, xs = m_F.xs;
+  const float Ws = m_fG_DingTu, xs = m_fX_DingTu;
   float x[12], y[12];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 11);
   if (n < 7) return 0;
@@ -1119,7 +1128,9 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int sec
     if (m_bZH_DiZhen) Book(rtf, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fe, -ye);
     else Book(rtf, "    地震力未参与组合\n"), Fe = 0;
   }
-  Forces w;
+  struct {
+    float Xf = 0, Yf = 0, xf = 0, yf = 0, Xb = 0, Yb = 0, xb = 0, yb = 0, Xd = 0, Yd = 0, xd = 0, yd = 0;
+  } w;
   if (m->IsJinShui()) {
     m->m_nJiChuLeiXing = 0;
     Get_Force_Shui(m, w.Xf, w.Yf, w.xf, w.yf, w.Xb, w.Yb, w.xb, w.yb, w.Xd, w.Yd, w.xd, w.yd);

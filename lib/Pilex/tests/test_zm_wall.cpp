@@ -97,11 +97,12 @@ struct WallRun {
 
 TEST(WallBetweenPiles, ConversionKeepsTheBlockAndItsWeight) {
   WallRun r(BlockWall(30), 0);
-  EXPECT_NEAR(r.calc().m_F.A, 12, 1e-4);
-  EXPECT_NEAR(r.calc().m_F.W, 288, 1e-3);
-  EXPECT_NEAR(r.calc().m_F.Xc - r.calc().m_F.x6, 1, 1e-4);
-  EXPECT_NEAR(r.calc().m_F.B0, 2, 1e-5);
-  EXPECT_NEAR(r.calc().m_F.Ws, 0, 1e-4);  // level ground at the wall top: nothing rests on it
+  const CZM_JiSuan_ZJQ& c = r.calc();
+  EXPECT_NEAR(c.m_fQiangShen_A, 12, 1e-4);
+  EXPECT_NEAR(c.m_fQiangShen_W, 288, 1e-3);
+  EXPECT_NEAR(c.m_fQiangShen_X - c.m_fQiangDi_X2, 1, 1e-4);
+  EXPECT_NEAR(c.m_fQiangDi_B, 2, 1e-5);
+  EXPECT_NEAR(c.m_fG_DingTu, 0, 1e-4);  // level ground at the wall top: nothing rests on it
 }
 
 struct ThrustCase {

@@ -80,13 +80,17 @@ class CZM_JiSuan_ZJQ : public CDTQ_JiSuan_ZhongLi {
   // (m_bDiErPoLieMian, m_fAlfa2_PoLie), the participation switches m_bZH_*, the seismic-case
   // switch m_bDiZhen and the five verdicts m_bOK_* are the base calculation's.
 
-  // Forces of the last formation.
+  // The values of the last force formation are the base calculation's: the wall body's area,
+  // weight and centroid, the foundation's (its centroid's x from the wall toe), the base corners
+  // 4 and 6 with the base width, the back foot (x5 - x6, y5), the water on the face, the back
+  // and the base, the soil the wall carries and the seismic force. Forces names them.
   struct Forces {
-    float A = 0, W = 0, Xc = 0, Yc = 0, Aj = 0, Wj = 0, xj = 0, yj = 0;
-    float x4 = 0, y4 = 0, x6 = 0, y6 = 0, B0 = 0, a5 = 0, y5 = 0;
-    float Xf = 0, Yf = 0, xf = 0, yf = 0, Xb = 0, Yb = 0, xb = 0, yb = 0, Xd = 0, Yd = 0, xd = 0, yd = 0;
-    float Ws = 0, xs = 0, ys = 0, Fe = 0, xe = 0, ye = 0;
-  } m_F;
+    float &A, &W, &Xc, &Yc, &Aj, &Wj, &xj, &yj;
+    float &x4, &y4, &x6, &y6, &B0, &a5, &y5;
+    float &Xf, &Yf, &xf, &yf, &Xb, &Yb, &xb, &yb, &Xd, &Yd, &xd, &yd;
+    float &Ws, &xs, &ys, &Fe, &xe, &ye;
+  };
+  Forces Held();
 
  private:
   const CLoadOne& Entry(int kind) const;
