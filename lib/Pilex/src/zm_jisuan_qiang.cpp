@@ -29,7 +29,7 @@ float Inclination(const CTYL_Res& r) { return std::atan(std::fabs(r.fEy) > 0.000
 
 // ---------------------------------------------------------------- conversion
 
-CZM_JiSuan_Qiang::CZM_JiSuan_Qiang() : m_pCalc(std::make_unique<CZM_JiSuan_ZJQ>()) {}
+CZM_JiSuan_Qiang::CZM_JiSuan_Qiang() = default;
 CZM_JiSuan_Qiang::~CZM_JiSuan_Qiang() = default;
 
 namespace {
@@ -170,7 +170,7 @@ int CZM_JiSuan_Qiang::Cal_ZJQ(CRTF* rtf) {
   auto w = std::make_unique<CDTQ_ZhongLi>();
   Get_ZhongLiDTQ(w.get());
   if (m_pData->m_nBiaoZhun != 2) w->m_DiZhen.m_bGongLu2013 = 0;
-  CZM_JiSuan_ZJQ& c = *m_pCalc;
+  CZM_JiSuan_ZJQ& c = m_Calc;
   c.m_fHuaMianH = m_pData->m_fHuaXianY0 - m_pData->m_Zhuang.m_fL1;
   c.m_pData = m_pData;
   c.m_pRTF = rtf;
@@ -180,8 +180,10 @@ int CZM_JiSuan_Qiang::Cal_ZJQ(CRTF* rtf) {
 
 // ---------------------------------------------------------------- cases
 
-CZM_JiSuan_ZJQ::CZM_JiSuan_ZJQ()
-    : m_TuYaLi(std::make_unique<CZM_JiSuan_TYL>()), m_HuaPo(std::make_unique<CZM_JiSuan_HuaPo>()) {}
+CZM_JiSuan_ZJQ::CZM_JiSuan_ZJQ() {
+  m_pData = nullptr;
+  m_fXiShu[8] = m_fXiShu[9] = 1.0f;
+}
 
 const CLoadOne& CZM_JiSuan_ZJQ::Entry(int kind) const {
   return m_pData->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kQiang][m_bDiZhen ? 1 : 0][std::clamp(kind, 0, 10)];
@@ -346,16 +348,16 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
           break;
         }
         if (kind == 1) Book(rtf, "  [墙后主动土压力]\n");
-        m_TuYaLi->m_pData = m_pData;
-        m_TuYaLi->Cal_TYL_QB(rtf, nullptr, seismic, 0);
+        m_TuYaLi.m_pData = m_pData;
+        m_TuYaLi.Cal_TYL_QB(rtf, nullptr, seismic, 0);
         {
-          const CTYL_Res& r = m_TuYaLi->m_ResQB;
+          const CTYL_Res& r = m_TuYaLi.m_ResQB;
           m_fEa = r.fEa * fac, m_fEx = r.fEx * fac, m_fEy = r.fEy * fac, m_fZy = r.fZy;
           m_fTuYaLiJiao = r.fAngle;
           m_bDiErPoLieMian = r.nDiErPoLie;
           m_fAlfa2_PoLie = r.nDiErPoLie ? r.fPoLieJiao2 : r.fPoLieJiao1;
           diagram(r);
-          if (c) m_TuYaLi->Draw_TYL_QH(0, 0, c);
+          if (c) m_TuYaLi.Draw_TYL_QH(0, 0, c);
           m_fXiShu[3] = fac;
         }
         break;
@@ -365,19 +367,19 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
           m_bZH_TuYaLi = 0;
           break;
         }
-        m_HuaPo->m_pData = m_pData;
-        m_HuaPo->Cal_HuPoTuiLi_Qiang(rtf, seismic);
+        m_HuaPo.m_pData = m_pData;
+        m_HuaPo.Cal_HuPoTuiLi_Qiang(rtf, seismic);
         {
-          const CTYL_Res& r = m_HuaPo->m_ResQiangHou;
+          const CTYL_Res& r = m_HuaPo.m_ResQiangHou;
           m_fHuaPoJiao = r.fAngle;
           if (kind == 2) m_fTuYaLiJiao = 0;
           m_nHuaPoLi0 = f;
           force(0, -(H - r.fZy), r.fEx * fac, 180);
           force(r.fZx - zt, 0, r.fEy * fac, 270);
           diagram(r);
-          if (c) m_HuaPo->Draw_HuPoTuiLi(0, 0, c);
-          if (m_HuaPo->m_bTuYaLi) {
-            const CTYL_Res& t = m_HuaPo->m_ResQiangTYL;
+          if (c) m_HuaPo.Draw_HuPoTuiLi(0, 0, c);
+          if (m_HuaPo.m_bTuYaLi) {
+            const CTYL_Res& t = m_HuaPo.m_ResQiangTYL;
             m_fXiaTuYaLiJiao = t.fAngle;
             force(0, -(H - t.fZy), t.fEx * fac, 180);
             force(t.fZx - zt, 0, t.fEy * fac, 270);
@@ -389,10 +391,10 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
         break;
       case 6:
         if (thrust || !on) break;
-        m_TuYaLi->m_pData = m_pData;
-        m_TuYaLi->Cal_TYL_QQ(rtf, seismic);
+        m_TuYaLi.m_pData = m_pData;
+        m_TuYaLi.Cal_TYL_QQ(rtf, seismic);
         {
-          const CTYL_Res& r = m_TuYaLi->m_ResQQ;
+          const CTYL_Res& r = m_TuYaLi.m_ResQQ;
           force(0, -(H - r.fZy), r.fEa * fac, Inclination(r));
         }
         break;
@@ -400,9 +402,9 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
         if (!thrust || !on) break;
         {
           const float x = H - d.m_Zhuang.m_fL1;
-          m_HuaPo->m_pData = m_pData;
-          m_HuaPo->Cal_HuPoTuiLi_QiangQian(rtf, x);
-          const CTYL_Res& r = m_HuaPo->m_ResQiangQian;
+          m_HuaPo.m_pData = m_pData;
+          m_HuaPo.Cal_HuPoTuiLi_QiangQian(rtf, x);
+          const CTYL_Res& r = m_HuaPo.m_ResQiangQian;
           force(0, -((x + d.m_Zhuang.m_fL1) - r.fZy), r.fEa * fac, Inclination(r));
         }
         break;

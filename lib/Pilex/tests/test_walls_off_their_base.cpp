@@ -95,7 +95,7 @@ TEST(WallOffItsBase, TheWallBetweenThePilesFailsItsBearingChecks) {
     wall.m_pData = m.get();
     auto gravity = std::make_unique<CDTQ_ZhongLi>();
     wall.Get_ZhongLiDTQ(gravity.get());
-    CZM_JiSuan_ZJQ& c = *wall.m_pCalc;
+    CZM_JiSuan_ZJQ& c = wall.m_Calc;
     c.m_pData = m.get();
     c.m_pRTF = nullptr;
     c.m_fHuaMianH = m->m_fHuaXianY0 - m->m_Zhuang.m_fL1;
@@ -129,7 +129,7 @@ TEST(WallOffItsBase, TheAveragePressureIsTheResultantOverTheBase) {
   wall.m_pData = m.get();
   auto gravity = std::make_unique<CDTQ_ZhongLi>();
   wall.Get_ZhongLiDTQ(gravity.get());
-  CZM_JiSuan_ZJQ& c = *wall.m_pCalc;
+  CZM_JiSuan_ZJQ& c = wall.m_Calc;
   c.m_pData = m.get();
   c.m_fHuaMianH = m->m_fHuaXianY0 - m->m_Zhuang.m_fL1;
   c.m_pZhongLi = gravity.get();

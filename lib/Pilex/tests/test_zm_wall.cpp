@@ -76,7 +76,7 @@ struct WallRun {
   WallRun(std::unique_ptr<CCapdesignData> m, int kind) : model(std::move(m)) {
     wall.m_pData = model.get();
     wall.Get_ZhongLiDTQ(gravity.get());
-    CZM_JiSuan_ZJQ& c = *wall.m_pCalc;
+    CZM_JiSuan_ZJQ& c = wall.m_Calc;
     c.m_pData = model.get();
     c.m_pRTF = nullptr;
     c.m_fHuaMianH = model->m_fHuaXianY0 - model->m_Zhuang.m_fL1;
@@ -92,7 +92,7 @@ struct WallRun {
   float e() const { return Number(book.text, {"作用于基底的合力偏心距验算", "e="}); }
   float Toe() const { return Number(book.text, {"基底压应力: 趾部="}); }
   float Heel() const { return Number(book.text, {"基底压应力: 趾部=", "踵部="}); }
-  const CZM_JiSuan_ZJQ& calc() const { return *wall.m_pCalc; }
+  const CZM_JiSuan_ZJQ& calc() const { return wall.m_Calc; }
 };
 
 TEST(WallBetweenPiles, ConversionKeepsTheBlockAndItsWeight) {
@@ -219,7 +219,7 @@ TEST(WallBetweenPiles, TheSlabCheckTakesTheCasesIncreaseFactors) {
     q.m_nJiChu = 1, q.m_fBanTiaoChu = 1, q.m_fBanGenGao = 0.5f, q.m_fBanDuanGao = 0.5f, q.m_fJiChuGama = 25;
     q.m_fSunKuan = 0.3f, q.m_fSunGao = 0.3f, q.m_fBanFy = 300, q.m_fBanZhuLa = 0.5f, q.m_fBanJian = 0.4f, q.m_fBanBaoHu = 50;
     WallRun r(std::move(m), 0);
-    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
     c.m_fTiGao_Jian = 1.5f, c.m_fTiGao_La = 1.25f;
     RecordedBook book;
     c.m_pRTF = &book;
@@ -249,7 +249,7 @@ TEST(WallBetweenPiles, SlidingBookShowsTheKeyAndThenTheGroundBelowAnInclinedBase
     q.m_nTuQi = 1, q.m_fBT1 = 0.5f, q.m_fBT = 0.4f, q.m_fHT = 0.4f;
     q.m_fTuQi_BeiDong = 1, q.m_fTuQi_WanLa = 0.3f, q.m_fTuQi_Jian = 0.5f;
     WallRun r(std::move(m), 0);
-    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
     RecordedBook book;
     c.m_pRTF = &book;
     c.HuaYi_YanSuan(0, r.gravity.get());
@@ -271,7 +271,7 @@ TEST(WallBetweenPiles, SlidingBookShowsTheKeyAndThenTheGroundBelowAnInclinedBase
     auto m = BlockWall(30);
     m->m_Qiang.m_fJiDiQingXie = 0.1f;
     WallRun r(std::move(m), 0);
-    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
     RecordedBook book;
     c.m_pRTF = &book;
     c.HuaYi_YanSuan(0, r.gravity.get());
@@ -302,7 +302,7 @@ TEST(WallBetweenPiles, SectionBookShowsLeverArmsWaterAndDeeperVerdicts) {
     auto m = BlockWall(30);
     if (k.water) m->m_nDiQu = 1, m->m_fShuiXianY0 = 4, m->m_fShuiWeiQian = 4;
     WallRun r(std::move(m), k.kind);
-    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
     RecordedBook book;
     c.m_pRTF = &book;
     CDTQ_ZhongLi copy(*r.gravity);
@@ -329,7 +329,7 @@ TEST(WallBetweenPiles, ToeStepSectionShowsTheForcesOfThePartAboveIt) {
   auto m = BlockWall(0);
   m->m_Qiang.m_nTaiJie = 1, m->m_Qiang.m_fB1 = 0.3f, m->m_Qiang.m_fH1 = 0.5f, m->m_Qiang.m_fB2 = 0, m->m_Qiang.m_fH2 = 0;
   WallRun r(std::move(m), 1);
-  CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+  CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
   RecordedBook book;
   c.m_pRTF = &book;
   c.YanSuan_ZJQ(1, 0);
@@ -381,7 +381,7 @@ std::unique_ptr<CCapdesignData> CoveredBlock() {
 TEST(WallBetweenPilesCases, PassiveForceInFrontActsAtItsHeightWithItsInclination) {
   WallRun r(CoveredBlock(), 1);
   const CZM_JiSuan_ZJQ& c = r.calc();
-  const CTYL_Res& p = c.m_TuYaLi->m_ResQQ;
+  const CTYL_Res& p = c.m_TuYaLi.m_ResQQ;
   ASSERT_GT(p.fEa, 1.0f);
   ASSERT_GT(r.gravity->m_nWaiLiNum, 0);
   const CDTQ_WaiLi& f = r.gravity->m_WaiLi[r.gravity->m_nWaiLiNum - 1];
@@ -400,7 +400,7 @@ TEST(WallBetweenPilesCases, AWallPushedBackByThePassiveForcePassesSliding) {
   auto m = CoveredBlock();
   m->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kQiang][0][4].m_bCanYu = 0;
   WallRun r(std::move(m), 1);
-  CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+  CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
   RecordedBook book;
   c.m_pRTF = &book;
   auto T1 = std::make_unique<CDTQ_ZhongLi>(*r.gravity);
@@ -434,11 +434,11 @@ TEST(WallBetweenPilesCases, TheCaseSketchIsThePressureFigureAtTheOrigin) {
     auto m = BlockWall(0);
     m->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kQiang][0][4].m_bCanYu = active ? 1 : 0;
     WallRun r(std::move(m), 1);
-    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
     sketch.reset(NewMemDxf());
     c.JiSuan_OneZuhe(sketch.get(), 1, 1);
     alone.reset(NewMemDxf());
-    c.m_TuYaLi->Draw_TYL_QH(0, 0, alone.get());
+    c.m_TuYaLi.Draw_TYL_QH(0, 0, alone.get());
   };
   std::unique_ptr<CBase_SGT> sketch, alone;
   run(false, sketch, alone);
@@ -473,7 +473,7 @@ TEST(WallBetweenPilesCases, TheLoadsConsideredNameEachEntryAsTheCaseReadsIt) {
     m->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kQiang][0][2].m_strName = "结构上恒载(自定)";
     WallRun r(std::move(m), 0);
     RecordedBook book;
-    r.wall.m_pCalc->Out_KaoLvHeZai(&book, w.kind);
+    r.wall.m_Calc.Out_KaoLvHeZai(&book, w.kind);
     EXPECT_TRUE(book.Has(w.listed)) << w.kind << book.text;
     EXPECT_FALSE(book.Has(w.absent)) << w.kind << book.text;
   }

@@ -65,11 +65,11 @@ class CZM_JiSuan_ZJQ : public CDTQ_JiSuan_ZhongLi {
   int TaiDing_YanSuan(int kind);
 
   CCapdesignData* m_pData = nullptr;
-  std::unique_ptr<CZM_JiSuan_TYL> m_TuYaLi;
-  std::unique_ptr<CZM_JiSuan_HuaPo> m_HuaPo;
+  CZM_JiSuan_TYL m_TuYaLi;
+  CZM_JiSuan_HuaPo m_HuaPo;
   int m_bHuaPoTuiLi = 0;
   float m_fHuaMianH = 0;
-  float m_fXiShu[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  float m_fXiShu[10] = {};
   int m_nHuaPoLi0 = 0, m_nHuaPoLi1 = 0;
   int m_nFenBu = 0;
   float m_fFenBuZ[100] = {}, m_fFenBuQ1[100] = {}, m_fFenBuQ2[100] = {};
@@ -113,5 +113,5 @@ class CZM_JiSuan_Qiang {
   int Cal_ZJQ(CRTF* rtf);
 
   CCapdesignData* m_pData = nullptr;
-  std::unique_ptr<CZM_JiSuan_ZJQ> m_pCalc;
+  CZM_JiSuan_ZJQ m_Calc;
 };
