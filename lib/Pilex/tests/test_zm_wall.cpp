@@ -558,3 +558,42 @@ TEST(WallBetweenPilesSlab, TheSlabsWeightActsAtItsCentroidFromTheSlabToe) {
 }
 
 }  // namespace
+
+namespace {
+
+// The outline runs over the toe steps: 7 corners without steps, 9 with one, 11 with two.
+TEST(WallBetweenPilesCases, TheOutlineHasACornerPairForEachToeStep) {
+  struct Row {
+    int steps;
+    float b2, h2;
+    int corners;
+  };
+  for (const Row& w : {Row{0, 0, 0, 7}, Row{1, 0, 0, 9}, Row{1, 0.3f, 0.5f, 11}}) {
+    auto m = BlockWall(0);
+    m->m_Qiang.m_nTaiJie = w.steps, m->m_Qiang.m_fB1 = 0.3f, m->m_Qiang.m_fH1 = 0.5f;
+    m->m_Qiang.m_fB2 = w.b2, m->m_Qiang.m_fH2 = w.h2;
+    WallRun r(std::move(m), 1);
+    float x[11], y[11];
+    EXPECT_EQ(r.calc().Get_QiangJiaoDian(x, y), w.corners) << w.steps << " " << w.b2;
+    EXPECT_FLOAT_EQ(y[6], -6) << "the toe at the wall base";
+  }
+}
+
+// The back-side level of a case is where the water line behind the pile meets the wedge behind
+// the wall: a level water line 3 m below the wall top gives that level, none leaves −1000.
+TEST(WallBetweenPilesCases, TheBackWaterLevelIsWhereTheWaterLineMeetsTheWedge) {
+  for (int segments : {0, 1}) {
+    auto m = BlockWall(0);
+    m->m_fShuiXianY0 = 5;  // 5 m above the ground in front: 3 m below the pile top
+    m->m_nShuiXianNum = segments;
+    if (segments) m->m_ShuiXian[0].m_fDx = 50, m->m_ShuiXian[0].m_fDy = 0;
+    WallRun r(std::move(m), 1);
+    const float level = r.wall.m_Calc.Get_ShuiWei_PoLie(0.5f);
+    if (segments)
+      EXPECT_NEAR(level, -3, 1e-4);
+    else
+      EXPECT_FLOAT_EQ(level, -1000);
+  }
+}
+
+}  // namespace
