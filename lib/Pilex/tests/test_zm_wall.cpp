@@ -520,7 +520,7 @@ TEST(WallBetweenPilesConversion, LayersFromTheWallBaseToItsTopAndTheSoilBelow) {
 }
 
 // One fill record switches the layered fill off; a wall top narrower than the pile puts a level
-// piece of their difference in front of the ground line; a dry site has both levels at −1000.
+// segment of their difference in front of the ground line; a dry site has both levels at −1000.
 TEST(WallBetweenPilesConversion, OneLayerANarrowTopAndADrySite) {
   auto m = BlockWall(0);
   m->m_Qiang.m_fZhuangQiangJu = 0, m->m_Qiang.m_fDingKuan = 1;  // pile 1.5 m across the row
