@@ -597,3 +597,30 @@ TEST(WallBetweenPilesCases, TheBackWaterLevelIsWhereTheWaterLineMeetsTheWedge) {
 }
 
 }  // namespace
+
+namespace {
+
+// A site that is not seismic has the thrust and the Coulomb case; a seismic one both again with
+// earthquake, the names also in the wall's combination records.
+TEST(WallBetweenPilesCases, TwoCasesOrFourOnASeismicSite) {
+  struct Row {
+    int area;
+    std::vector<std::string> names;
+  };
+  for (const Row& w : {Row{0, {"剩余下滑力", "库仑土压力"}},
+                       Row{2, {"剩余下滑力(一般)", "库仑土压力(一般)", "剩余下滑力(地震)", "库仑土压力(地震)"}}}) {
+    auto m = BlockWall(30);
+    m->m_nDiQu = w.area, m->m_nLieDu = 2;
+    WallRun r(std::move(m), 0);
+    int kinds[20] = {};
+    CString names[20];
+    ASSERT_EQ(r.wall.m_Calc.Get_GongKuang_ZJQ(r.gravity.get(), kinds, names), static_cast<int>(w.names.size()));
+    for (size_t i = 0; i < w.names.size(); ++i) {
+      EXPECT_EQ(kinds[i], static_cast<int>(i));
+      EXPECT_EQ(std::string(names[i].GetString()), w.names[i]);
+      EXPECT_EQ(std::string(r.gravity->m_ZuHe[i].m_strZuHeMing.GetString()), w.names[i]);
+    }
+  }
+}
+
+}  // namespace
