@@ -624,3 +624,33 @@ TEST(WallBetweenPilesCases, TwoCasesOrFourOnASeismicSite) {
 }
 
 }  // namespace
+
+namespace {
+
+// Water 2 m below the top of the 6 m wall, 4 m deep on its battered face: with the hydrostatic entry left out and the uplift in, the
+// horizontal water components are 0 and the vertical ones keep the uplift factor (1.5 here).
+TEST(WallBetweenPilesForces, WithoutHydrostaticPressureOnlyTheVerticalWaterStays) {
+  auto make = [](int hydrostatic) {
+    auto m = BlockWall(30);
+    m->m_nDiQu = 1;
+    m->m_Qiang.m_fMianPo = 0.25f;
+    m->m_fShuiWeiQian = 6, m->m_fShuiXianY0 = 6;  // 2 m below the wall top on both sides
+    m->m_nShuiXianNum = 1, m->m_ShuiXian[0].m_fDx = 50, m->m_ShuiXian[0].m_fDy = 0;
+    CLoadOne* row = m->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kQiang][0];
+    row[9].m_bCanYu = hydrostatic;
+    row[10].m_fTiaoZheng = 1.5f;
+    return m;
+  };
+  WallRun with(make(1), 0), without(make(0), 0);
+  const CZM_JiSuan_ZJQ &a = with.calc(), &b = without.calc();
+  ASSERT_GT(std::fabs(a.m_ShuiMian[kPx]), 1.0f);
+  ASSERT_GT(std::fabs(a.m_ShuiMian[kPy]), 1.0f);
+  for (const float* g : {b.m_ShuiMian, b.m_ShuiBei, b.m_ShuiDi}) EXPECT_FLOAT_EQ(g[kPx], 0);
+  EXPECT_FLOAT_EQ(b.m_ShuiMian[kPy], a.m_ShuiMian[kPy]);
+  EXPECT_FLOAT_EQ(b.m_ShuiDi[kPy], a.m_ShuiDi[kPy]);
+  // Face water 4 m deep on 1:0.25: 10·4²/2 = 80 kN level, its vertical part 20 kN × 1.5.
+  EXPECT_NEAR(std::fabs(a.m_ShuiMian[kPx]), 80, 1e-3);
+  EXPECT_NEAR(std::fabs(a.m_ShuiMian[kPy]), 20 * 1.5, 1e-3);
+}
+
+}  // namespace
