@@ -114,6 +114,10 @@ int CZM_Qiang::GetQiangJiaoDian(float* x, float* y) const {
   // The options decide which values count; the user's entries stay as entered.
   CZM_Qiang w(*this);
   w.Check_XieTiaoXing();
+  return pilex::ZmWallCorners(w, x, y);
+}
+
+int pilex::ZmWallCorners(const CZM_Qiang& w, float* x, float* y) {
   const float H = w.m_fH, t = w.m_fDingKuan, m1 = w.m_fMianPo, m2 = w.m_fBeiPo, n = w.m_fJiDiQingXie;
   const float s = w.m_nTaiJiePoTong ? m1 : w.m_fTaiJiePo;
   x[0] = 0, y[0] = 0;

@@ -9,6 +9,7 @@
 #include "drawkit3d/geometry.h"
 #include "murus/sketch.h"
 #include "pilex/capdesign.h"
+#include "capdesign_io.h"
 #include "pilex/khz_jisuan.h"
 #include "zm_book.h"
 
@@ -24,18 +25,6 @@ int CTYL_Res::Add(float h, float q1, float q2) {
   fh[n] = h, fQ1[n] = q1, fQ2[n] = q2;
   ++n;
   return 1;
-}
-
-float CTYL_Res::Area(float* centroid) const {
-  double E = 0, M = 0;
-  for (int k = 0; k + 1 < std::min(n, kMax); ++k) {
-    const double a = fQ2[k], b = fQ1[k + 1], l = fh[k + 1] - fh[k];
-    E += (a + b) * l / 2;
-    // Trapezoid about the upper point: a l²/2 + (b − a) l²/3.
-    M += (fh[k] * (a + b) * l / 2) + a * l * l / 2 + (b - a) * l * l / 3;
-  }
-  if (centroid) *centroid = std::fabs(E) > 1e-9 ? static_cast<float>(M / E) : (n > 0 ? fh[0] : 0.0f);
-  return static_cast<float>(E);
 }
 
 // ---------------------------------------------------------------- engine
@@ -285,7 +274,6 @@ int CZM_JiSuan_TYL::Cal_TYL_ZH(CRTF* rtf, int seismic) {
   CTYL_Res& r = m_ResZH;
   r.fEa = m_fEa, r.fEx = m_fEx, r.fEy = m_fEy, r.fZy = m_fZy;
   r.fAngle = std::fabs(r.fEx) > 0.000001f ? std::atan(r.fEy / r.fEx) : 1.5707964f;
-  r.fPoLieJiao1 = m_fPoLieJiao1;
   r.n = 0;
   const float c = std::cos(r.fAngle);
   for (int i = 0; i < std::min(f.m_nNum, TYL_FENBU::kMax); ++i) r.Add(f.m_fZ[i], c * f.m_fP_Shang[i], c * f.m_fP_Xia[i]);
@@ -354,8 +342,9 @@ int CZM_JiSuan_TYL::AddSWPt(float z) {
 // ---------------------------------------------------------------- the wall between the piles
 
 int CZM_JiSuan_TYL::GetQiangJiaoDian(float* x, float* y) {
-  // The wall's values as they stand: the outline routine leaves the record unchanged.
-  return m_pData->m_Qiang.GetQiangJiaoDian(x, y);
+  // The wall's values as they stand: a toe step or base inclination that its switch leaves
+  // unused still shapes the outline here.
+  return pilex::ZmWallCorners(m_pData->m_Qiang, x, y);
 }
 
 void CZM_JiSuan_TYL::GroundLine(CDTQ_Base* t, float xs) const {
@@ -472,7 +461,7 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
   both("    按实际墙背计算得到:\n");
   both("        第1破裂角： %.3f(度)\n", m_fPoLieJiao1 * kZmDeg);
   both("        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa1, m_fEx1, m_fEy1, m_fZy1);
-  const CMurusTuYaLi_ZM* used = m_TuYaLi1.get();
+  CMurusTuYaLi_ZM* used = m_TuYaLi1.get();
   if (m_fAlfa > 0.034906585f) {
     m_TuYaLi2 = wallEngine();
     wall->m_fShuiWei_Nei = m_TuYaLi2->m_fShuiMian;
@@ -488,7 +477,9 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
       m_TuYaLi2->m_bQuXian2 = 1;
       m_fEa2 = m_TuYaLi2->Js_TuYaLi2(wall.get(), H, m_fX0, m_fAlfa, m_fPoLieJiao2, m_fPoLieJiao21, R);
       m_fEx2 = m_TuYaLi2->m_fEx2, m_fEy2 = m_TuYaLi2->m_fEy2;
-      m_fZy2 = m_TuYaLi2->Get_FenBuLi(wall.get(), H, m_fX0, m_fAlfa, m_fEa2, m_fPoLieJiao2, m_fPoLieJiao21);
+    }
+    m_fZy2 = m_TuYaLi2->Get_FenBuLi(wall.get(), H, m_fX0, m_fAlfa, m_fEa2, m_fPoLieJiao2, m_fPoLieJiao21);
+    if (m_bDiErPoLie) {
       both("    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
       both("        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_fPoLieJiao2 * kZmDeg, m_fPoLieJiao21 * kZmDeg);
       both("        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa2, m_fEx2, m_fEy2, m_fZy2);
@@ -509,9 +500,12 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
   r.nDiErPoLie = m_bDiErPoLie;
   r.fAngle = std::fabs(r.fEx) > 0.000001f ? std::atan(r.fEy / r.fEx) : 1.5707964f;
   r.n = 0;
-  const TYL_FENBU& f = used->m_TYL_FenBu;
-  for (int i = 0; i < std::min(f.m_nNum, TYL_FENBU::kMax); ++i)
-    r.Add(f.m_fZ[i] < -1000000 ? 0.0f : f.m_fZ[i], f.m_fP_Shang[i], f.m_fP_Xia[i]);
+  TYL_FENBU& f = used->m_TYL_FenBu;
+  for (int i = 0; i < std::min(f.m_nNum, TYL_FENBU::kMax); ++i) {
+    // A point the engine left unset must not stretch the wall's diagram, nor its figure.
+    if (f.m_fZ[i] < -1000000) f.m_fZ[i] = 0;
+    r.Add(f.m_fZ[i], f.m_fP_Shang[i], f.m_fP_Xia[i]);
+  }
   *m_DTQ_Hou = *wall;
   return 1;
 }
@@ -561,11 +555,9 @@ float CZM_JiSuan_TYL::Get_ShuiWei_BG(float Hw, float theta2) const {
   const float ex = hx - 1000 * std::cos(half - theta2), ey = hy + 1000 * std::sin(half - theta2);
   float x = 0, y = d.m_fShuiXianY0 - z.m_fL1;
   const int n = std::clamp(d.m_nShuiXianNum, 0, static_cast<int>(std::size(d.m_ShuiXian)));
-  // A water line of no segments is level from the pile on.
-  const int pieces = std::max(n, 1);
-  for (int i = 0; i < pieces; ++i) {
-    float dx = n > 0 ? d.m_ShuiXian[i].m_fDx : 1000, dy = n > 0 ? d.m_ShuiXian[i].m_fDy : 0;
-    if (i == pieces - 1) {
+  for (int i = 0; i < n; ++i) {
+    float dx = d.m_ShuiXian[i].m_fDx, dy = d.m_ShuiXian[i].m_fDy;
+    if (i == n - 1) {
       // The last segment runs on, so a plane beyond its end still meets it.
       const float len = std::max(std::hypot(dx, dy), 0.001f);
       dx *= 1000 / len, dy *= 1000 / len;
@@ -596,6 +588,37 @@ int CZM_JiSuan_TYL::printDTQ(CRTF* rtf, const CDTQ_Base& wall) const {
   }
   Book(rtf, "坡线起始深度＝%.3f, 坡线起始距离＝%.3f \n", wall.m_fPoQiShenDu, wall.m_fPoQiShiJuLi);
   Book(rtf, "横坡角＝%.3f  \n", wall.m_fHengPoJiao);
+  return 1;
+}
+
+int CZM_JiSuan_TYL::Reset_h0_bDiZheng(int gk, CDTQ_Base* wall) {
+  wall->GetTuZhu_TieLu();
+  if (gk < 4 && (wall->m_nHuanJing == 2 || wall->m_nHuanJing == 3)) {
+    wall->m_nHuanJing = wall->m_nHuanJing == 2 ? 0 : 1;
+    wall->m_nLieDu = 0;
+  }
+  const int segs = std::clamp(wall->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+  if (gk == 0 || gk == 4) {
+    for (int i = 0; i < segs; ++i) wall->m_PoXian[i].m_nTuZhuNum = 0;
+    return 1;
+  }
+  // The load that the case leaves out, counted over all segments in order.
+  const int drop = (gk == 2 || gk == 6) ? 2 : (gk == 3 || gk == 7) ? 1 : 0;
+  if (drop == 0) return 1;
+  int counted = 0;
+  for (int i = 0; i < segs; ++i) {
+    CPoMianXianDuan& s = wall->m_PoXian[i];
+    for (int k = 0; k < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++k)
+      if (++counted == drop) {
+        s.m_TuZhu[k].m_fH0 = 0;
+        return 1;
+      }
+  }
+  return 1;
+}
+
+int CZM_JiSuan_TYL::Get_JiaQuan_TuCeng(float a, float, float, float) {
+  GetDTQ_ZhuangQian(m_DTQ_Qian.get(), a, 0);
   return 1;
 }
 
