@@ -67,9 +67,9 @@ int CZM_Fem_Gong::GenFemData_Fang() {
   }
   for (int i = 0; i < 2; ++i) {
     auto* l = new CJsLine;
-    // Twenty elements a side: the line loads reach the members at their nodes, and two
-    // elements a side would leave the corner moment several per cent off.
-    l->m_nID = i + 1, l->m_nNodeID[0] = i + 1, l->m_nNodeID[1] = i + 2, l->m_fDivLen = (i == 0 ? a : c) / 20;
+    // One division a side, cut at its middle: the elements carry the pressure as their own
+    // load, so two of them give the frame's moments exactly.
+    l->m_nID = i + 1, l->m_nNodeID[0] = i + 1, l->m_nNodeID[1] = i + 2, l->m_fDivLen = (i == 0 ? a : c);
     l->m_cFixedDivPoint = {0, 0.5, 1.0};
     d.m_cLine.push_back(l);
     Member(i + 1, i + 1);
