@@ -251,7 +251,6 @@ int CZM_JiSuan_TYL::Cal_TYL_ZH(CRTF* rtf, int seismic) {
   e.m_bQuXian1 = 1;
   float R = 0;
   m_fEa1 = e.Js_TuYaLi1(wall.get(), H, m_fX0, m_fAlfa, m_fAlfa, m_fDeltaR, m_fPoLieJiao1, R);
-  if (!std::isfinite(m_fEa1) || m_fEa1 < 0) m_fEa1 = 0;
   m_fEx1 = e.m_fEx1, m_fEy1 = e.m_fEy1;
   m_fZy1 = e.Get_FenBuLi(wall.get(), H, m_fX0, m_fAlfa, m_fEa1, m_fAlfa, m_fPoLieJiao1);
 
@@ -288,7 +287,6 @@ int CZM_JiSuan_TYL::Cal_TYL_ZH(CRTF* rtf, int seismic) {
 int CZM_JiSuan_TYL::Cal_TYL_ZQ(float a, CRTF* rtf, int seismic) {
   const CCapdesignData& d = *m_pData;
   const float Lc = d.m_Zhuang.m_fL1 + d.m_Zhuang.m_fL2, Le = d.m_Zhuang.m_fLe;
-  a = std::max(a, 0.0f);
   GetDTQ_ZhuangQian(m_DTQ_Qian.get(), a, seismic);
   const float depth = Lc - a;
   m_LangKen = std::make_unique<CMurusTuYaLi_LangKen>();
@@ -298,17 +296,16 @@ int CZM_JiSuan_TYL::Cal_TYL_ZQ(float a, CRTF* rtf, int seismic) {
   e.m_bBeiDong = 1;
   const float level = m_DTQ_Qian->m_fShuiWei_Nei;
   m_DTQ_Qian->m_fShuiWei_Nei = d.m_fShuiWeiQian + d.m_Zhuang.m_fL2;
-  m_fEa = a > 0.000001f ? e.Js_TuYaLi1(m_DTQ_Qian.get(), a, 0, m_fZy) : 0.0f;
-  m_fEx = a > 0.000001f ? e.m_fEx : 0.0f, m_fEy = a > 0.000001f ? e.m_fEy : 0.0f;
-  if (a > 0.000001f) e.Get_FenBuLi(m_DTQ_Qian.get(), a);
+  m_fEa = e.Js_TuYaLi1(m_DTQ_Qian.get(), a, 0, m_fZy);
+  m_fEx = e.m_fEx, m_fEy = e.m_fEy;
+  e.Get_FenBuLi(m_DTQ_Qian.get(), a);
   m_DTQ_Qian->m_fShuiWei_Nei = level;
 
   CTYL_Res& r = m_ResZQ;
   r.fEa = m_fEa, r.fEx = m_fEx, r.fEy = m_fEy;
   r.n = 0;
   r.Add(0, 0, 0);
-  if (a > 0.000001f)
-    for (int i = 0; i < e.m_nKeyNum; ++i) r.Add(depth + e.m_fKeyY[i], e.m_fP_Shang[i], e.m_fP_Xia[i]);
+  for (int i = 0; i < e.m_nKeyNum; ++i) r.Add(depth + e.m_fKeyY[i], e.m_fP_Shang[i], e.m_fP_Xia[i]);
   if (r.n > 1) r.fQ1[1] = 0;
   if (!d.IsZhuangHouLing()) {
     r.Add(Lc, 0, 0);
@@ -455,7 +452,7 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
   wall->m_fShuiWei_Nei = m_TuYaLi1->m_fShuiMian;
   m_TuYaLi1->m_bQuXian1 = 1;
   float R = 0;
-  m_fEa1 = std::max(0.0f, m_TuYaLi1->Js_TuYaLi1(wall.get(), H, m_fX0, m_fAlfa, m_fAlfa, m_fDeltaR, m_fPoLieJiao1, R));
+  m_fEa1 = m_TuYaLi1->Js_TuYaLi1(wall.get(), H, m_fX0, m_fAlfa, m_fAlfa, m_fDeltaR, m_fPoLieJiao1, R);
   m_fEx1 = m_TuYaLi1->m_fEx1, m_fEy1 = m_TuYaLi1->m_fEy1;
   m_fZy1 = m_TuYaLi1->Get_FenBuLi(wall.get(), H, m_fX0, m_fAlfa, m_fEa1, m_fAlfa, m_fPoLieJiao1);
   both("    按实际墙背计算得到:\n");
@@ -631,15 +628,14 @@ int CZM_JiSuan_TYL::Cal_TYL_QQ(CRTF* rtf, int seismic) {
   CMurusTuYaLi_LangKen& e = *m_LangKen;
   e.m_fJXQB_X = 0, e.m_bDiZhenHeLi = 0, e.m_bBeiDong = 1;
   m_fZy = 0;
-  m_fEa = a > 0 ? e.Js_TuYaLi1(m_DTQ_Qian.get(), a, 0, m_fZy) : 0.0f;
-  m_fEx = a > 0 ? e.m_fEx : 0.0f, m_fEy = a > 0 ? e.m_fEy : 0.0f;
-  if (a > 0) e.Get_FenBuLi(m_DTQ_Qian.get(), a);
+  m_fEa = e.Js_TuYaLi1(m_DTQ_Qian.get(), a, 0, m_fZy);
+  m_fEx = e.m_fEx, m_fEy = e.m_fEy;
+  e.Get_FenBuLi(m_DTQ_Qian.get(), a);
   CTYL_Res& r = m_ResQQ;
   r.fEa = m_fEa, r.fEx = m_fEx, r.fEy = m_fEy, r.fZy = m_fZy;
   r.n = 0;
   r.Add(0, 0, 0);
-  if (a > 0)
-    for (int i = 0; i < e.m_nKeyNum; ++i) r.Add(e.m_fKeyY[i], e.m_fP_Shang[i], e.m_fP_Xia[i]);
+  for (int i = 0; i < e.m_nKeyNum; ++i) r.Add(e.m_fKeyY[i], e.m_fP_Shang[i], e.m_fP_Xia[i]);
   if (r.n > 1) r.fQ1[1] = 0;
   Book(rtf, "\n");
   Book(rtf, "  [墙前被动土压力]\n");
@@ -662,7 +658,6 @@ int CZM_JiSuan_TYL::Draw_TYL(float x0, float y0, CBase_SGT* c, float m) const {
   // A copy: the routines below may move the model's lines, the result keeps its own.
   CDTQ_Base wall(*m_DTQ_Hou);
   c->Push_ENV();
-  c->SetCurStyle("HZ");
   const int nq = std::clamp(second ? e.m_nQuXian2 : e.m_nQuXian1, 0, 100);
   if (second)
     Draw_TuYaLi_QuXian1(c, x0, y0, nq, e.m_fQX2_Alfa, e.m_fQX2_Ea, e.m_fQX2_Ex, e.m_fQX2_Ey, 1);

@@ -321,6 +321,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaseReset,
                                            ResetCase{6, {2, 1}, {1, 0, 3}, 3, 8},
                                            ResetCase{7, {2, 1}, {0, 2, 3}, 3, 8}));
 
+// A wall no taller than the pile's free length has no ground in front of it: the engine runs
+// on a cover of 0 and finds no passive force worth the name, all at the cover surface.
+TEST(PassiveCoverModel, WallNoTallerThanTheFreeLengthHasNoCover) {
+  auto m = CoulombItem(0);
+  m->m_Qiang.m_fH = m->m_Zhuang.m_fL1 - 0.5f;
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  ASSERT_EQ(t.Cal_TYL_QQ(nullptr, 0), 1);
+  EXPECT_NEAR(t.m_ResQQ.fEa, 0, 1e-3);
+  EXPECT_NEAR(t.m_ResQQ.fEx, 0, 1e-3);
+  ASSERT_GE(t.m_ResQQ.n, 1);
+  EXPECT_EQ(t.m_ResQQ.fQ1[0], 0);
+  for (int i = 0; i < t.m_ResQQ.n; ++i) {
+    EXPECT_EQ(t.m_ResQQ.fh[i], 0) << i;
+    EXPECT_NEAR(t.m_ResQQ.fQ1[i], 0, 0.01) << i;
+    EXPECT_NEAR(t.m_ResQQ.fQ2[i], 0, 0.01) << i;
+  }
+}
+
 // The front model for a cover, built without the seismic data of a seismic item.
 TEST(PassiveCoverModel, BuiltForTheCoverDepthWithoutSeismicData) {
   auto m = CoulombItem(0);
