@@ -31,11 +31,49 @@ int CTYL_Res::Add(float h, float q1, float q2) {
 
 int CMurusTuYaLi_ZM::Get_Area(CDTQ_Base* m, float H, float xh, float yh, float d, float e, float& A, float& Aw,
                               float& L) {
-  const int ok = CMurusTuYaLi_DCT::Get_Area(m, H, xh, yh, d, e, A, Aw, L);
-  Aw = 0;
-  if (!ok || !m_pData || m_pData->m_nDiQu == 0 || m_pData->m_nDiQu == 2) return ok;
-  const float wx = xh + 1000 * std::sin(d), wy = yh + 1000 * std::cos(d);
-  const float rx = xh + 1000 * std::sin(e), ry = yh + 1000 * std::cos(e);
+  L = 0, A = 0, Aw = 0;
+  const float half = 1.5707964f;
+  const float wx = xh + 1000 * std::cos(half - d), wy = yh + 1000 * std::sin(half - d);
+  const float rx = xh + 1000 * std::cos(half - e), ry = yh + 1000 * std::sin(half - e);
+  // The wedge between the back, the plane and the ground line with its surcharge strips; a
+  // plane that misses the ground leaves the area walked so far (the layered engine weighs the
+  // soil above a crack with it whatever the answer).
+  {
+    float u = m->m_bPoQiQiangBei ? m_fX0Po : -m->m_fPoQiShiJuLi, v = m->m_bPoQiQiangBei ? -m->m_fPoQiShenDu : 0;
+    const int segs = std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+    bool crossedW = false, crossedR = false;
+    for (int i = 0; i < segs && !crossedR; ++i) {
+      const CPoMianXianDuan& seg = m->m_PoXian[i];
+      float dx = seg.m_fDx, dy = seg.m_fDy;
+      if (i == segs - 1) {
+        const float len = std::max(std::hypot(dx, dy), 0.001f);
+        dx *= 1000 / len, dy *= 1000 / len;
+      }
+      const float cx = u + dx, cy = v + dy;
+      float px = 0, py = 0;
+      if (!crossedW) {
+        if (!JH_GetInterPoint_LineSection(u, v, cx, cy, xh, yh, wx, wy, px, py, 0.00001f)) {
+          u = cx, v = cy;
+          continue;
+        }
+        crossedW = true;
+        A -= det_tri(xh, yh, px, py, u, v) / 2;
+        A -= TuZhuMianJi(seg, std::hypot(px - u, py - v));
+      }
+      if (JH_GetInterPoint_LineSection(u, v, cx, cy, xh, yh, rx, ry, px, py, 0.00001f)) {
+        crossedR = true;
+        A += det_tri(xh, yh, px, py, u, v) / 2;
+        if (m->bNianXingTu()) L = std::hypot(px - xh, py - yh);
+        A += TuZhuMianJi(seg, std::hypot(px - u, py - v));
+      } else {
+        A += det_tri(xh, yh, cx, cy, u, v) / 2;
+        A += TuZhuMianJi(seg, std::hypot(dx, dy));
+        u = cx, v = cy;
+      }
+    }
+    if (!crossedR) return 0;
+  }
+  if (!m_pData || m_pData->m_nDiQu == 0 || m_pData->m_nDiQu == 2) return 1;
   const int n = std::clamp(m_nShuiMian, 0, kMaxShuiMian);
   float u = 0, v = m_fShuiMian - m->m_fQiangDingBiaoGao;
   if (n > 0 && m_ShuiMian[0].m_fDx < 0.000001f) u = m_ShuiMian[0].m_fDx;

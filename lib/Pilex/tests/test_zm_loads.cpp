@@ -346,6 +346,28 @@ TEST(PileAnchorEngine, ResultantHeightFromTheBands) {
   EXPECT_NEAR(e.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0), 20 * 1.0 / (20 + 0.000005), 1e-4);
 }
 
+// A trial plane that never meets the ground (the ground turns up before the plane reaches
+// it) gives no wedge, but leaves the area walked so far: the signed triangles from the heel
+// (5 m down) over the level piece, +5, and over the upturned last piece stretched to 1000 m,
+// which turns back about the heel, -1000.
+TEST(PileAnchorEngine, PlaneMissingTheGroundKeepsTheAreaWalkedSoFar) {
+  struct Engine : CMurusTuYaLi_ZM {
+    using CMurusTuYaLi_ZM::Get_Area;
+  } e;
+  CDTQ_Base m;
+  m.m_bPoQiQiangBei = 0, m.m_fPoQiShiJuLi = 0;
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 2, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+  m.m_PoXian[1].m_fDx = 0, m.m_PoXian[1].m_fDy = 1, m.m_PoXian[1].m_nTuZhuNum = 0;
+  float A = 0, Aw = 0, L = 0;
+  EXPECT_EQ(e.Get_Area(&m, 5, 0, -5, 0, 0.7854f, A, Aw, L), 0);
+  EXPECT_NEAR(A, 0.5 * 2 * 5 - 0.5 * 1000 * 2, 0.05);
+  EXPECT_EQ(Aw, 0);
+  // The same wedge closed by a plane that meets the level piece: half of 1 × 5.
+  EXPECT_EQ(e.Get_Area(&m, 5, 0, -5, 0, 0.19739556f, A, Aw, L), 1);
+  EXPECT_NEAR(std::fabs(A), 0.5 * 1 * 5, 1e-3);
+}
+
 // The item of the Coulomb cases with water behind the pile 3 m below its top.
 std::unique_ptr<CCapdesignData> WetItem(float rise) {
   auto m = CoulombItem(0);
