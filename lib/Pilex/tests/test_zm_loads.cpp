@@ -348,7 +348,7 @@ TEST(PileAnchorEngine, ResultantHeightFromTheBands) {
 
 // A trial plane that never meets the ground (the ground turns up before the plane reaches
 // it) gives no wedge, but leaves the area walked so far: the signed triangles from the heel
-// (5 m down) over the level piece, +5, and over the upturned last piece stretched to 1000 m,
+// (5 m down) over the level segment, +5, and over the upturned last segment stretched to 1000 m,
 // which turns back about the heel, -1000.
 TEST(PileAnchorEngine, PlaneMissingTheGroundKeepsTheAreaWalkedSoFar) {
   struct Engine : CMurusTuYaLi_ZM {
@@ -363,7 +363,7 @@ TEST(PileAnchorEngine, PlaneMissingTheGroundKeepsTheAreaWalkedSoFar) {
   EXPECT_EQ(e.Get_Area(&m, 5, 0, -5, 0, 0.7854f, A, Aw, L), 0);
   EXPECT_NEAR(A, 0.5 * 2 * 5 - 0.5 * 1000 * 2, 0.05);
   EXPECT_EQ(Aw, 0);
-  // The same wedge closed by a plane that meets the level piece: half of 1 × 5.
+  // The same wedge closed by a plane that meets the level segment: half of 1 × 5.
   EXPECT_EQ(e.Get_Area(&m, 5, 0, -5, 0, 0.19739556f, A, Aw, L), 1);
   EXPECT_NEAR(std::fabs(A), 0.5 * 1 * 5, 1e-3);
 }

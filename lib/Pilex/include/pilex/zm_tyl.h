@@ -111,7 +111,7 @@ class CZM_JiSuan_TYL {
   // cross slope; 1.
   int printDTQ(CRTF* rtf, const CDTQ_Base& wall) const;
   // A wall model readied for one of the eight load cases of a railway wall: train loads
-  // turned into soil columns, the seismic part dropped below case 4, and the ground loads
+  // turned into soil columns, the seismic data dropped below case 4, and the ground loads
   // the case leaves out (all of them in cases 0 and 4, the second in 2 and 6, the first
   // in 3 and 7) taken off; 1.
   int Reset_h0_bDiZheng(int gk, CDTQ_Base* wall);
