@@ -7,8 +7,13 @@
 #include "drawkit3d/base_sgt.h"
 #include "pilex/huapo.h"
 
+class CZM_Qiang;
+
 namespace pilex {
 inline constexpr int kZmLine = 290;
+// Corner points of a wall section from its values as they stand (no clearing of the values
+// its options leave unused); the count, 7, 9 or 11.
+int ZmWallCorners(const CZM_Qiang& w, float* x, float* y);
 // The next non-heading line; false at the end of the file (or without a file).
 bool ZmLine(FILE* fp, char* buf);
 

@@ -112,7 +112,10 @@ void CZM_Qiang::Check_XieTiaoXing() {
 
 int CZM_Qiang::GetQiangJiaoDian(float* x, float* y) {
   Check_XieTiaoXing();
-  const CZM_Qiang& w = *this;
+  return pilex::ZmWallCorners(*this, x, y);
+}
+
+int pilex::ZmWallCorners(const CZM_Qiang& w, float* x, float* y) {
   const float H = w.m_fH, t = w.m_fDingKuan, m1 = w.m_fMianPo, m2 = w.m_fBeiPo, n = w.m_fJiDiQingXie;
   const float s = w.m_nTaiJiePoTong ? m1 : w.m_fTaiJiePo;
   x[0] = 0, y[0] = 0;

@@ -113,6 +113,24 @@ int CZM_JiSuan_Ban::Get_HeZai(float z1, float z2, int n, const float* depth, con
 
 // ---------------------------------------------------------------- the check
 
+void CZM_JiSuan_Ban::AdjustTYL(float factor, CTYL_Res* res) const {
+  for (int i = 0; i < std::clamp(res->n, 0, CTYL_Res::kMax); ++i) res->fQ1[i] *= factor, res->fQ2[i] *= factor;
+}
+
+void CZM_JiSuan_Ban::AddSYL(float a, float water, CTYL_Res* res, CRTF*) const {
+  const CCapdesignData& d = *m_pData;
+  if (d.m_nDiQu != 1 && d.m_nDiQu != 3) return;
+  VAV_AddWater_JiSuanNeiLi(d.m_Zhuang.m_fL1, a, d.m_fShuiXianY0, d.m_fShuiWeiQian, res->fh,
+                           std::clamp(res->n, 0, CTYL_Res::kMax), res->fQ1, res->fQ2, water, 1);
+}
+
+int CZM_JiSuan_Ban::Get_Res(CTYL_Res from, CTYL_Res* to) const {
+  to->fEa = from.fEa, to->fEx = from.fEx, to->fEy = from.fEy, to->fZy = from.fZy, to->fAngle = from.fAngle;
+  to->n = std::clamp(from.n, 0, CTYL_Res::kMax);
+  for (int i = 0; i < to->n; ++i) to->fh[i] = from.fh[i], to->fQ1[i] = from.fQ1[i], to->fQ2[i] = from.fQ2[i];
+  return 1;
+}
+
 int CZM_JiSuan_Ban::Cal_Ban(CRTF* rtf) {
   CCapdesignData& d = *m_pData;
   Book(rtf, "桩间板验算\n");
@@ -147,7 +165,7 @@ int CZM_JiSuan_Ban::Cal_Ban(CRTF* rtf) {
     Book(rtf, "%s\n", std::string(69, '=').c_str());
     Book(rtf, "第 %d 种情况:  %s\n", c + 1, cases == 2 ? kNames2[c] : kNames4[c]);
     auto ban = std::make_unique<CZM_Ban>(d.m_Ban);
-    const CTYL_Res* res = nullptr;
+    CTYL_Res* res = nullptr;
     if (thrust) {
       Book(rtf, "  [板后剩余下滑力]\n");
       m_pHuaPo->m_pData = &d;
@@ -159,12 +177,10 @@ int CZM_JiSuan_Ban::Cal_Ban(CRTF* rtf) {
       m_pTYL->Cal_TYL_ZH(rtf, seismic);
       res = &m_pTYL->m_ResZH;
     }
-    m_Res = *res;
     const float load = fac[seismic][thrust ? 1 : 0], water = fac[seismic][2];
-    for (int i = 0; i < m_Res.n; ++i) m_Res.fQ1[i] *= load, m_Res.fQ2[i] *= load;
-    if (std::fabs(water) > 0.00001f && (d.m_nDiQu == 1 || d.m_nDiQu == 3))
-      VAV_AddWater_JiSuanNeiLi(H1, thrust ? H1 - d.m_fHuaXianY0 : 0.0f, d.m_fShuiXianY0, d.m_fShuiWeiQian, m_Res.fh,
-                               m_Res.n, m_Res.fQ1, m_Res.fQ2, water, 1);
+    AdjustTYL(load, res);
+    if (std::fabs(water) > 0.00001f) AddSYL(thrust ? H1 - d.m_fHuaXianY0 : 0.0f, water, res, rtf);
+    Get_Res(*res, &m_Res);
     d.OutJSS_SYL(rtf);
     std::unique_ptr<CBase_SGT> sheet(NewMemDxf(drawing.get()));
     sheet->SetCurStyle("HZ");
@@ -172,8 +188,9 @@ int CZM_JiSuan_Ban::Cal_Ban(CRTF* rtf) {
     static const char* const kTitle2[2] = {"剩余下滑力作用", "土压力作用"};
     static const char* const kTitle4[4] = {"剩余下滑力(一般)作用", "土压力(一般)作用", "剩余下滑力(地震)作用", "土压力(地震)作用"};
     sheet->Draw_Text(1000, 2000, 200, 0, cases == 2 ? kTitle2[c] : kTitle4[c]);
-    // The cases stack downwards (the rectangle's top is its least y).
-    drawing->InsertDxf(sheet.get(), 0, c == 0 ? 0.0f : drawing->GetFRect().top - 4000, 0, 1, 1);
+    // The cases stack downwards (the rectangle's top is its least y); the first goes 4000
+    // below the empty drawing's extent, as every later one below the cases before it.
+    drawing->InsertDxf(sheet.get(), 0, drawing->GetFRect().top - 4000, 0, 1, 1);
   }
   if (!d.GetDxfFileName(2).IsEmpty()) drawing->Write_MemDxf_To_File((G_strWorkPath + d.GetDxfFileName(2)).GetString());
   for (int i = 0; i < pilex::kZmMaxBanKinds; ++i) d.m_Ban.m_Kind[i].m_fAs = m_fAs[i];
@@ -214,7 +231,6 @@ int CZM_JiSuan_Ban::Cal_YiYuan(CRTF* rtf) {
   beam.Ini(z.m_nHNTDj, z.m_nZhuJinDj, z.m_nGuJinDj, 0, cover, cover, BEAM_ORDINARY, 1, 1);
   beam.set_value(std::fabs(M) * 1000000, std::fabs(F) * 1000, 0, 1000, z.m_fHf * 1000, 1, 1.2f, 0, 2, 1.0f);
   beam.Bent_DJ();
-  m_fYiYuanAs = beam.m_bMsg[0] ? 0.0f : beam.m_fAs;
   BookMargin(rtf, 0);
   Book(rtf, "[配筋计算]\n");
   BookMargin(rtf, 6);
@@ -536,7 +552,9 @@ int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf, CBase_SGT* canvas)
       if (!Cal_HuBan(ban->m_nGongZhiCheng, l, K.m_fShiGao, q, static_cast<float>(K.m_nHouDu), M, V, N, f, A1, k, H, aM,
                      aV)) {
         BookMargin(rtf, 0);
+        pilex::BookBold(rtf, 1);
         Book(rtf, "\n板类型号: %d\n", e + 1);
+        pilex::BookBold(rtf, 0);
         BookMargin(rtf, 6);
         SpanAndLoad(rtf, l, q, z2, K);
         Book(rtf, "弧半径：r = %.3f (m)\n", M);
@@ -552,7 +570,9 @@ int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf, CBase_SGT* canvas)
     const float F = q * l / 2;
     m_fMaxF = std::max(m_fMaxF, F);
     BookMargin(rtf, 0);
+    pilex::BookBold(rtf, 1);
     Book(rtf, "\n板类型号: %d\n", e + 1);
+    pilex::BookBold(rtf, 0);
     BookMargin(rtf, 6);
     SpanAndLoad(rtf, l, q, z2, K);
     BookMargin(rtf, 2);
@@ -599,7 +619,8 @@ int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf, CBase_SGT* canvas)
       Book(rtf, "混凝土抗剪满足要求\n");
     } else {
       Book(rtf, "V > 0.7f`t~bh`0~ = 0.7×%.3f×%.3f×%.3f = %.3f(N) = %.3f(kN)\n", ft, b, h0, Vc, Vc / 1000);
-      BookColour(rtf, 6);
+      // The plate is designed whatever the concrete carries: the verdict is a highlight, not a stop.
+      BookColour(rtf, 2);
       Book(rtf, "混凝土抗剪不满足要求\n");
     }
     BookColour(rtf, 0);

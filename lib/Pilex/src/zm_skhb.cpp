@@ -67,9 +67,9 @@ int CZM_Fem_Gong::GenFemData_Fang() {
   }
   for (int i = 0; i < 2; ++i) {
     auto* l = new CJsLine;
-    // Twenty elements a side: the line loads reach the members at their nodes, and two
-    // elements a side would leave the corner moment several per cent off.
-    l->m_nID = i + 1, l->m_nNodeID[0] = i + 1, l->m_nNodeID[1] = i + 2, l->m_fDivLen = (i == 0 ? a : c) / 20;
+    // One division a side, cut at its middle: the elements carry the pressure as their own
+    // load, so two of them give the frame's moments exactly.
+    l->m_nID = i + 1, l->m_nNodeID[0] = i + 1, l->m_nNodeID[1] = i + 2, l->m_fDivLen = (i == 0 ? a : c);
     l->m_cFixedDivPoint = {0, 0.5, 1.0};
     d.m_cLine.push_back(l);
     Member(i + 1, i + 1);
@@ -102,7 +102,14 @@ int CZM_Fem_Gong::FemJiSuan() {
   m_pFem->m_nLoadCaseNum = 1;
   if (!m_pFem->FillFemData()) return 0;
   m_pFem->Calculate();
-  double factors[100] = {1.0, 1.0};
+  return 1;
+}
+
+int CZM_Fem_Gong::GetFemJiSuanResult() {
+  std::fill(std::begin(m_fXiShu), std::end(m_fXiShu), 0.0);
+  m_fXiShu[0] = m_fXiShu[1] = 1.0;
+  double factors[100] = {};
+  std::copy(std::begin(m_fXiShu), std::end(m_fXiShu), factors);
   m_pFem->Out_Disp(factors);
   return 1;
 }
@@ -115,7 +122,9 @@ int CZM_Fem_Gong::JiSuan(int part) {
     GenFemData_Fang();
   else
     GenFemData_Yuan();
-  return FemJiSuan();
+  if (!FemJiSuan()) return 0;
+  GetFemJiSuanResult();
+  return 1;
 }
 
 float CZM_Fem_Gong::GetResult(int kind, float t, int member) const {
@@ -175,7 +184,10 @@ int CZM_Fem_Ban::Cal_Fem(int model) {
   m_pFem->m_nLoadCaseNum = 1;
   if (!m_pFem->FillFemData()) return 0;
   m_pFem->Calculate();
-  double factors[10] = {1.0};
+  std::fill(std::begin(m_fXiShu), std::end(m_fXiShu), 0.0);
+  m_fXiShu[0] = 1.0;
+  double factors[100] = {};
+  std::copy(std::begin(m_fXiShu), std::end(m_fXiShu), factors);
   m_pFem->Out_Disp(factors);
   float Mend = 0;
   m_fVmax = 0;

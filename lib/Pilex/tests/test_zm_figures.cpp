@@ -226,6 +226,132 @@ TEST(EarthPressureBehindTheWall, TheWallModelIsEchoedLayerBySegment) {
   EXPECT_NE(book.text.find("横坡角＝12.500  \n"), std::string::npos) << book.text;
 }
 
+// A back leaning more than 2° into the soil is searched for a second plane; where none
+// forms the wall keeps the single-plane result, and the two-plane search still gives its
+// point of action.
+TEST(EarthPressureBehindTheWall, WithoutASecondPlaneTheSinglePlaneHoldsAndTheSecondSearchIsComplete) {
+  auto m = CoulombItem(0.1f);
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  t.m_ResQB.fPoLieJiao2 = 0.123f;
+  ASSERT_EQ(t.Cal_TYL_QB(nullptr, nullptr, 0, 0), 1);
+  ASSERT_EQ(t.m_bDiErPoLie, 0);
+  EXPECT_FLOAT_EQ(t.m_ResQB.fEa, t.m_fEa1);
+  EXPECT_FLOAT_EQ(t.m_ResQB.fZy, t.m_fZy1);
+  EXPECT_FLOAT_EQ(t.m_ResQB.fPoLieJiao1, t.m_fPoLieJiao1);
+  EXPECT_FLOAT_EQ(t.m_ResQB.fPoLieJiao2, 0.123f) << "kept without the plane";
+  float x[11], y[11];
+  ASSERT_GT(t.GetQiangJiaoDian(x, y), 5);
+  EXPECT_GT(t.m_fZy2, 0);
+  EXPECT_LT(t.m_fZy2, -y[5]);
+}
+
+// The wall behind the piles is outlined from its values as they stand: a base inclination
+// entered beside a shear key still lowers the heel for the earth pressure.
+TEST(EarthPressureBehindTheWall, OutlineFromTheWallsValuesAsTheyStand) {
+  auto m = CoulombItem(0.25f);
+  m->m_Qiang.m_nTuQi = 1, m->m_Qiang.m_fJiDiQingXie = 0.2f;
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  float x[11], y[11], mx[11], my[11];
+  const int n = t.GetQiangJiaoDian(x, y);
+  ASSERT_EQ(m->m_Qiang.GetQiangJiaoDian(mx, my), n);
+  EXPECT_LT(y[5], my[5] - 0.1f) << "the record's own outline levels the base under a shear key";
+  CZM_Qiang inclined = m->m_Qiang;
+  inclined.m_nTuQi = 0;
+  ASSERT_EQ(inclined.GetQiangJiaoDian(mx, my), n);
+  for (int i = 0; i < n; ++i) EXPECT_FLOAT_EQ(y[i], my[i]) << i;
+  EXPECT_EQ(m->m_Qiang.m_fJiDiQingXie, 0.2f);
+}
+
+// Without a water line there is nothing for the second plane to meet.
+TEST(EarthPressureBehindTheWall, NoWaterLineMeetsNoPlane) {
+  auto m = CoulombItem(1.0f);
+  m->m_nDiQu = 1, m->m_fShuiXianY0 = 5, m->m_nShuiXianNum = 0;
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  EXPECT_EQ(t.Get_ShuiWei_BG(6, 0.3f), -1000);
+}
+
+// The pile's result takes no rupture angle of its own: the record keeps what it held.
+TEST(CoulombBehindThePileRecord, KeepsTheMembersTheCalculationDoesNotWrite) {
+  auto m = CoulombItem(0);
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  t.m_ResZH.fPoLieJiao1 = 0.321f, t.m_ResZH.fZx = 4;
+  ASSERT_EQ(t.Cal_TYL_ZH(nullptr, 0), 1);
+  EXPECT_FLOAT_EQ(t.m_ResZH.fPoLieJiao1, 0.321f);
+  EXPECT_FLOAT_EQ(t.m_ResZH.fZx, 4);
+  EXPECT_GT(t.m_fPoLieJiao1, 0);
+}
+
+// A railway wall model readied for each of its eight cases: two loads on the first ground
+// segment and one on the second, on a seismic immersed site.
+struct ResetCase {
+  int gk;
+  int loads[2];    // load counts of the two segments after
+  float h0[3];     // soil-column heights of the three loads after, in order
+  int env, lieDu;  // environment and seismic intensity after
+};
+class CaseReset : public ::testing::TestWithParam<ResetCase> {};
+
+TEST_P(CaseReset, LoadsAndSeismicPartOfTheCase) {
+  const ResetCase k = GetParam();
+  CDTQ_Base w;
+  w.m_nBiaoZhun = 0;  // not railway: the train loads stay as entered
+  w.m_nHuanJing = 3, w.m_nLieDu = 8;
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_nTuZhuNum = 2, w.m_PoXian[1].m_nTuZhuNum = 1;
+  w.m_PoXian[0].m_TuZhu[0].m_fH0 = 1, w.m_PoXian[0].m_TuZhu[1].m_fH0 = 2, w.m_PoXian[1].m_TuZhu[0].m_fH0 = 3;
+  CZM_JiSuan_TYL t;
+  ASSERT_EQ(t.Reset_h0_bDiZheng(k.gk, &w), 1);
+  EXPECT_EQ(w.m_PoXian[0].m_nTuZhuNum, k.loads[0]);
+  EXPECT_EQ(w.m_PoXian[1].m_nTuZhuNum, k.loads[1]);
+  EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_fH0, k.h0[0]);
+  EXPECT_EQ(w.m_PoXian[0].m_TuZhu[1].m_fH0, k.h0[1]);
+  EXPECT_EQ(w.m_PoXian[1].m_TuZhu[0].m_fH0, k.h0[2]);
+  EXPECT_EQ(w.m_nHuanJing, k.env);
+  EXPECT_EQ(w.m_nLieDu, k.lieDu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaseReset,
+                         ::testing::Values(ResetCase{0, {0, 0}, {1, 2, 3}, 1, 0}, ResetCase{1, {2, 1}, {1, 2, 3}, 1, 0},
+                                           ResetCase{2, {2, 1}, {1, 0, 3}, 1, 0}, ResetCase{3, {2, 1}, {0, 2, 3}, 1, 0},
+                                           ResetCase{4, {0, 0}, {1, 2, 3}, 3, 8}, ResetCase{5, {2, 1}, {1, 2, 3}, 3, 8},
+                                           ResetCase{6, {2, 1}, {1, 0, 3}, 3, 8},
+                                           ResetCase{7, {2, 1}, {0, 2, 3}, 3, 8}));
+
+// A wall no taller than the pile's free length has no ground in front of it: the engine runs
+// on a cover of 0 and finds no passive force worth the name, all at the cover surface.
+TEST(PassiveCoverModel, WallNoTallerThanTheFreeLengthHasNoCover) {
+  auto m = CoulombItem(0);
+  m->m_Qiang.m_fH = m->m_Zhuang.m_fL1 - 0.5f;
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  ASSERT_EQ(t.Cal_TYL_QQ(nullptr, 0), 1);
+  EXPECT_NEAR(t.m_ResQQ.fEa, 0, 1e-3);
+  EXPECT_NEAR(t.m_ResQQ.fEx, 0, 1e-3);
+  ASSERT_GE(t.m_ResQQ.n, 1);
+  EXPECT_EQ(t.m_ResQQ.fQ1[0], 0);
+  for (int i = 0; i < t.m_ResQQ.n; ++i) {
+    EXPECT_EQ(t.m_ResQQ.fh[i], 0) << i;
+    EXPECT_NEAR(t.m_ResQQ.fQ1[i], 0, 0.01) << i;
+    EXPECT_NEAR(t.m_ResQQ.fQ2[i], 0, 0.01) << i;
+  }
+}
+
+// The front model for a cover, built without the seismic data of a seismic item.
+TEST(PassiveCoverModel, BuiltForTheCoverDepthWithoutSeismicData) {
+  auto m = CoulombItem(0);
+  m->m_nDiQu = 2, m->m_nLieDu = 8;
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  ASSERT_EQ(t.Get_JiaQuan_TuCeng(1.5f, 0, 0, 0), 1);
+  EXPECT_FLOAT_EQ(t.m_DTQ_Qian->m_fQiangDingBiaoGao, 1.5f);
+  EXPECT_EQ(t.m_DTQ_Qian->m_nHuanJing, 0);
+  EXPECT_EQ(t.m_DTQ_Qian->m_nLieDu, 0);
+}
+
 // Ground level at 8 m for 10 m; slip from 3 m in two segments (6, 2) and (6, 4);
 // the far block leaves 100 kN, the near one 250 kN, each along its own base.
 TEST(SlideBody, BlockBoundariesAndTheThrustLeavingEachBlock) {

@@ -21,6 +21,18 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
+// Area of a load diagram (kN) and the depth of its centroid, trapezoid by trapezoid.
+float Area(const CTYL_Res& r, float* centroid = nullptr) {
+  double E = 0, M = 0;
+  for (int k = 0; k + 1 < r.n; ++k) {
+    const double a = r.fQ2[k], b = r.fQ1[k + 1], l = r.fh[k + 1] - r.fh[k];
+    E += (a + b) * l / 2;
+    M += r.fh[k] * (a + b) * l / 2 + a * l * l / 2 + (b - a) * l * l / 3;
+  }
+  if (centroid) *centroid = std::fabs(E) > 1e-9 ? static_cast<float>(M / E) : 0.0f;
+  return static_cast<float>(E);
+}
+
 // Free length and fixing depth 8 + 2, one cohesionless layer behind, level ground.
 std::unique_ptr<CCapdesignData> CoulombItem(float delta) {
   auto m = std::make_unique<CCapdesignData>();
@@ -56,7 +68,7 @@ TEST_P(CoulombBehindThePile, ResultantComponentsAndDiagramFollowCoulomb) {
   EXPECT_NEAR(r.fZy, 10.0 / 3, 0.05);
   // The diagram handed to the pile is the horizontal pressure: its area is Ex.
   float zc = 0;
-  EXPECT_NEAR(r.Area(&zc), r.fEx, 0.01 * r.fEx);
+  EXPECT_NEAR(Area(r, &zc), r.fEx, 0.01 * r.fEx);
   EXPECT_NEAR(zc, 10 - 10.0 / 3, 0.05);
   EXPECT_NEAR(std::atan(r.fEy / r.fEx) * 180 / kPi, k.delta, 0.01);
 }
@@ -183,7 +195,7 @@ TEST(ThrustOnThePile, RectangleOverTheSlidingDepthAndNegativeThrustClamped) {
   EXPECT_FLOAT_EQ(r.fh[0], 0);
   EXPECT_FLOAT_EQ(r.fh[1], 10);
   EXPECT_GT(r.fEx, 0);
-  EXPECT_NEAR(r.Area(), r.fEx, 1e-3f * r.fEx);
+  EXPECT_NEAR(Area(r), r.fEx, 1e-3f * r.fEx);
   EXPECT_NEAR(r.fQ1[0], r.fEx / 10, 1e-4f * r.fEx);
 
   auto n = BlockItem(100, 20, 1, 0);
@@ -213,7 +225,7 @@ TEST_P(ThrustShapes, DiagramCarriesTheWholeForce) {
   t.Get_HuaPo_FenBuLi(100, 5, &r, 0);
   EXPECT_NEAR(r.fQ1[0], GetParam().top * 100 / 5, 1e-3);
   EXPECT_NEAR(r.fQ1[1], GetParam().bottom * 100 / 5, 1e-3);
-  EXPECT_NEAR(r.Area(), 100, 1e-3);
+  EXPECT_NEAR(Area(r), 100, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ThrustShapes,
@@ -380,6 +392,28 @@ TEST(PileAnchorEngine, ResultantHeightFromTheBands) {
   EXPECT_NEAR(e.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0), (10 * 3.7 + 20 * 1.0) / 30, 1e-5);
   e.m_fCeng_Ea[0] = 0.000005f;  // in the sum, not in the moment
   EXPECT_NEAR(e.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0), 20 * 1.0 / (20 + 0.000005), 1e-4);
+}
+
+// A trial plane that never meets the ground (the ground turns up before the plane reaches
+// it) gives no wedge, but leaves the area walked so far: the signed triangles from the heel
+// (5 m down) over the level segment, +5, and over the upturned last segment stretched to 1000 m,
+// which turns back about the heel, -1000.
+TEST(PileAnchorEngine, PlaneMissingTheGroundKeepsTheAreaWalkedSoFar) {
+  struct Engine : CMurusTuYaLi_ZM {
+    using CMurusTuYaLi_ZM::Get_Area;
+  } e;
+  CDTQ_Base m;
+  m.m_bPoQiQiangBei = 0, m.m_fPoQiShiJuLi = 0;
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 2, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+  m.m_PoXian[1].m_fDx = 0, m.m_PoXian[1].m_fDy = 1, m.m_PoXian[1].m_nTuZhuNum = 0;
+  float A = 0, Aw = 0, L = 0;
+  EXPECT_EQ(e.Get_Area(&m, 5, 0, -5, 0, 0.7854f, A, Aw, L), 0);
+  EXPECT_NEAR(A, 0.5 * 2 * 5 - 0.5 * 1000 * 2, 0.05);
+  EXPECT_EQ(Aw, 0);
+  // The same wedge closed by a plane that meets the level segment: half of 1 × 5.
+  EXPECT_EQ(e.Get_Area(&m, 5, 0, -5, 0, 0.19739556f, A, Aw, L), 1);
+  EXPECT_NEAR(std::fabs(A), 0.5 * 1 * 5, 1e-3);
 }
 
 // The item of the Coulomb cases with water behind the pile 3 m below its top.

@@ -17,6 +17,7 @@
 
 #include "pilex/capdesign.h"
 #include "pilex/zm_jisuan_ban.h"
+#include "pilex_fixtures.h"
 
 namespace {
 
@@ -169,14 +170,164 @@ TEST(ArchedPlates, AnArchThatCannotBeFormedFailsTheCheck) {
 }
 
 TEST(StraightPlates, TFlangesShortenTheSpanAndCarryTheReaction) {
+  struct Recorded : CRTF {
+    std::string text;
+    int InsertTextV(const char* fmt, va_list args) override {
+      char buf[2000];
+      std::vsnprintf(buf, sizeof buf, fmt, args);
+      text += buf;
+      return 1;
+    }
+  } book;
   auto m = PlateItem(500);
   m->m_Zhuang.m_nTXing = 1, m->m_Zhuang.m_fDb = 0.5f, m->m_Zhuang.m_fHf = 0.3f;
   CZM_JiSuan_Ban b;
   b.m_pData = m.get();
-  ASSERT_EQ(b.Cal_Ban(nullptr), 1);
+  ASSERT_EQ(b.Cal_Ban(&book), 1);
   // l = 4 - 1 - 2 × 0.5 + 0.5 = 2.5 m; F = q l / 2 with q 50 kN/m.
   EXPECT_NEAR(b.m_fMaxF, 50 * 2.5 / 2, 1e-3);
-  EXPECT_GT(b.m_fYiYuanAs, 0);
+  // The flange root: F 62.5 kN a third of the lap inside the edge, d = 0.5 - 0.5/3, its bars designed.
+  const size_t flange = book.text.find("桩T形翼缘计算");
+  ASSERT_NE(flange, std::string::npos) << book.text;
+  const std::string tail = book.text.substr(flange);
+  EXPECT_NE(tail.find("翼缘根部最大弯矩 M = Fd = 20.833(kN·m)"), std::string::npos) << tail;
+  EXPECT_NE(tail.find("配筋面积 As = "), std::string::npos) << tail;
+  EXPECT_EQ(tail.find("单筋不够"), std::string::npos) << tail;
+}
+
+// A book that remembers the colour and weight each text was written in; the weight is read
+// back from the book's own mark-up of a marker written in the style of the moment.
+struct StyledBook : CRTF {
+  struct Line {
+    std::string text;
+    int colour, bold;
+  };
+  pilex_test::WorkFolder work;
+  std::vector<Line> lines;
+  StyledBook() { Open((G_strWorkPath + "styled.rtf").GetString()); }
+  int Marker(const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    const int r = CRTF::InsertTextV(fmt, ap);
+    va_end(ap);
+    return r;
+  }
+  int BoldNow() {
+    Marker("%s", "@");
+    const std::string t = GetRtfText();
+    const size_t at = t.rfind('@'), open = t.rfind("{\\f", at);
+    const std::string format = t.substr(open, at - open);
+    return format.find("\\b ") != std::string::npos || format.find("\\b\\") != std::string::npos;
+  }
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    lines.push_back({buf, GetCurColor(), BoldNow()});
+    return 1;
+  }
+  const Line* Find(const std::string& part) const {
+    for (const Line& l : lines)
+      if (l.text.find(part) != std::string::npos) return &l;
+    return nullptr;
+  }
+};
+
+// The concrete of a plate kind carries the shear of one metre of plate height, at most: a
+// plate 0.6 m wide takes its own width, one 1.5 m wide no more than the metre the shear
+// acts on (its full width would pass 1.5 times the shear the strip can carry).
+struct ShearWidthCase {
+  float width;
+  const char* b;
+};
+class PlateShearWidth : public ::testing::TestWithParam<ShearWidthCase> {};
+
+TEST_P(PlateShearWidth, ConcreteStripOfAtMostOneMetre) {
+  StyledBook book;
+  auto m = PlateItem(500);
+  m->m_Ban.m_PeiJin.m_nHNTDj = 30, m->m_Ban.m_PeiJin.m_fBaoHuCeng = 25;
+  m->m_Ban.m_nKindNum = 1;
+  m->m_Ban.m_Kind[0].m_fKuan = GetParam().width;
+  CZM_JiSuan_Ban b;
+  b.m_pData = m.get();
+  ASSERT_EQ(b.Cal_Ban(&book), 1);
+  const std::string line = std::string("0.7×1.430×") + GetParam().b + "×175.000 = ";
+  EXPECT_NE(book.Find(line), nullptr) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PlateShearWidth,
+                         ::testing::Values(ShearWidthCase{0.6f, "600.000"}, ShearWidthCase{1.5f, "1000.000"}));
+
+// Each plate kind's heading is bold; a concrete that cannot carry the shear is reported in the
+// highlight colour of the plate check and the plate designed all the same, its units those of
+// the values it shows (N and kN).
+TEST(StraightPlates, KindHeadingsBoldAndTheShearVerdictInTheHighlightColour) {
+  StyledBook book;
+  auto m = PlateItem(2000);  // 200 kPa: V = 350 kN over a strip of 600 × 175
+  m->m_Ban.m_PeiJin.m_nHNTDj = 30, m->m_Ban.m_PeiJin.m_fBaoHuCeng = 25;
+  m->m_Ban.m_Kind[0].m_nHouDu = 200;
+  CZM_JiSuan_Ban b;
+  b.m_pData = m.get();
+  b.Cal_Ban(&book);
+  const StyledBook::Line* heading = book.Find("板类型号: 1");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->bold, 1);
+  const StyledBook::Line* body = book.Find("板上荷载(取板段最大荷载力)");
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->bold, 0);
+  const StyledBook::Line* verdict = book.Find("混凝土抗剪不满足要求");
+  ASSERT_NE(verdict, nullptr);
+  EXPECT_EQ(verdict->colour, 2);
+  const StyledBook::Line* shear = book.Find("V > 0.7f`t~bh`0~");
+  ASSERT_NE(shear, nullptr);
+  EXPECT_NE(shear->text.find("(N) = 105.105(kN)"), std::string::npos) << shear->text;
+  EXPECT_GT(m->m_Ban.m_Kind[0].m_fAs, 0);
+}
+
+// The cases stack downwards from 4000 below the empty drawing: the first case's title,
+// drawn at (1000, 2000) on its own canvas, lands at (1000, -2000).
+TEST(StraightPlates, FirstCaseGoesBelowTheEmptyDrawing) {
+  pilex_test::WorkFolder work;
+  auto m = PlateItem(500);
+  m->SetFileName("P");
+  CZM_JiSuan_Ban b;
+  b.m_pData = m.get();
+  ASSERT_EQ(b.Cal_Ban(nullptr), 1);
+  ASSERT_FALSE(m->GetDxfFileName(2).IsEmpty());
+  std::unique_ptr<CBase_SGT> c(NewMemDxf());
+  ASSERT_EQ(c->Read_FileDxf_To_Mem((G_strWorkPath + m->GetDxfFileName(2)).GetString()), 1);
+  const DxfText* title = nullptr;
+  for (DxfEntity* e = c->m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.GetString() == std::string("剩余下滑力作用"))
+      title = static_cast<const DxfText*>(e);
+  ASSERT_NE(title, nullptr);
+  EXPECT_NEAR(title->m_fX, 1000, 1e-3);
+  EXPECT_NEAR(title->m_fY, -2000, 1e-3);
+}
+
+// The working distribution takes the resultant, its point of action and direction and the
+// points; its lever arm and rupture planes stay its own.
+TEST(PlateLoad, WorkingResultCopiesTheDistributionNotThePlanes) {
+  CTYL_Res from;
+  from.fEa = 10, from.fEx = 8, from.fEy = 6, from.fZy = 2, from.fZx = 7, from.fAngle = 0.6f;
+  from.fPoLieJiao1 = 0.5f, from.fPoLieJiao2 = 0.4f, from.nDiErPoLie = 1;
+  from.n = 2, from.fh[1] = 3, from.fQ1[1] = 4, from.fQ2[0] = 5;
+  CTYL_Res to;
+  to.fZx = 1, to.fPoLieJiao1 = 0.1f, to.fPoLieJiao2 = 0.2f, to.nDiErPoLie = 0;
+  CZM_JiSuan_Ban b;
+  ASSERT_EQ(b.Get_Res(from, &to), 1);
+  EXPECT_EQ(to.fEa, 10);
+  EXPECT_EQ(to.fEx, 8);
+  EXPECT_EQ(to.fEy, 6);
+  EXPECT_EQ(to.fZy, 2);
+  EXPECT_FLOAT_EQ(to.fAngle, 0.6f);
+  EXPECT_EQ(to.n, 2);
+  EXPECT_EQ(to.fh[1], 3);
+  EXPECT_EQ(to.fQ1[1], 4);
+  EXPECT_EQ(to.fQ2[0], 5);
+  EXPECT_EQ(to.fZx, 1);
+  EXPECT_FLOAT_EQ(to.fPoLieJiao1, 0.1f);
+  EXPECT_FLOAT_EQ(to.fPoLieJiao2, 0.2f);
+  EXPECT_EQ(to.nDiErPoLie, 0);
 }
 
 // An arch that cannot be formed on a flanged pile still shows what it was asked to carry:

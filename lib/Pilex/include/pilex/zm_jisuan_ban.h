@@ -45,6 +45,9 @@ class CZM_JiSuan_Ban {
                          float y0) const;
   int Draw_JianTu_HuBan2(float l, float h, float q, int n, float M, float V, float N, float H, float aM, float aV,
                          CBase_SGT* c, float x0, float y0) const;
+  // Copies a pressure distribution: the resultant, its components, point of action and
+  // direction, and the points; the target keeps its own lever arm and rupture planes. 1.
+  int Get_Res(CTYL_Res from, CTYL_Res* to) const;
   // Concrete design tensile strength by grade (N/mm²); grades outside the table take its nearest end.
   static float Get_ft(int grade);
 
@@ -54,8 +57,12 @@ class CZM_JiSuan_Ban {
   float m_fAs[10] = {};
   bool m_bBuGou[10] = {};
   bool m_bFailed = false;
-  float m_fYiYuanAs = 0;  // flange-root bars of the last run (mm²/m), not stored
   std::unique_ptr<CZM_JiSuan_TYL> m_pTYL;
   std::unique_ptr<CZM_JiSuan_HuaPo> m_pHuaPo;
   CTYL_Res m_Res;
+
+ private:
+  // The net water pressure, times the water factor, added from depth a down (immersed sites only).
+  void AddSYL(float a, float water, CTYL_Res* res, CRTF* rtf) const;
+  void AdjustTYL(float factor, CTYL_Res* res) const;
 };

@@ -26,7 +26,14 @@ class CZM_Fem_Gong {
   // Kind 0 displacement, 1 axial force, 2 shear, 3 moment of member (0-based)
   // at the relative position t (kN, kN·m per metre).
   float GetResult(int kind, float t, int member) const;
+  int GetResult() const { return 1; }
+  // Combines load cases 1 and 2 for every later result query; 1.
+  int GetFemJiSuanResult();
+  int GenFemData_Fang();
+  int GenFemData_Yuan();
+  int FemJiSuan();
 
+  double m_fXiShu[10] = {};  // combination factors of the ten load cases
   CZM_SuoKouHuBi* m_pData = nullptr;
   int m_nGouJian = 2;
   int m_nXingZhuang = 1;
@@ -36,9 +43,6 @@ class CZM_Fem_Gong {
 
  private:
   int Form_JsData(int part);
-  int GenFemData_Fang();
-  int GenFemData_Yuan();
-  int FemJiSuan();
   CJsLineGouJian* Member(int id, int line);
   std::unique_ptr<CFemDataEasy2D> m_pEasy;
   std::unique_ptr<CFemEasyV2D> m_pFem;
@@ -68,6 +72,7 @@ class CZM_Fem_Ban {
   int m_nHNTDj = 35;
   float m_fA = 1.0f, m_fI = 1.0f / 12, m_fIt = 0;
   float m_fVmax = 0;  // result: the largest shear magnitude, kN
+  double m_fXiShu[10] = {};  // combination factors of the ten load cases
 
  private:
   std::unique_ptr<CFemDataEasy2D> m_pEasy;

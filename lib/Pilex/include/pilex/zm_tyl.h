@@ -35,8 +35,6 @@ struct CTYL_Res {
   float fQ2[kMax] = {};
   // Appends a point; 0 once the diagram is full (nothing changed).
   int Add(float h, float q1, float q2);
-  // Area of the diagram (kN) and the depth of its centroid.
-  float Area(float* centroid = nullptr) const;
   int Get_HeLi(int, float*, float*, float*, float&, float&, float&) { return 1; }
 };
 
@@ -112,6 +110,13 @@ class CZM_JiSuan_TYL {
   // The soil of a wall model as the book lists it: layers, ground segments, start and
   // cross slope; 1.
   int printDTQ(CRTF* rtf, const CDTQ_Base& wall) const;
+  // A wall model readied for one of the eight load cases of a railway wall: train loads
+  // turned into soil columns, the seismic data dropped below case 4, and the ground loads
+  // the case leaves out (all of them in cases 0 and 4, the second in 2 and 6, the first
+  // in 3 and 7) taken off; 1.
+  int Reset_h0_bDiZheng(int gk, CDTQ_Base* wall);
+  // The front model for a cover a deep, without its seismic data; 1.
+  int Get_JiaQuan_TuCeng(float a, float, float, float);
 
   CCapdesignData* m_pData = nullptr;
   std::unique_ptr<CDTQ_Base> m_DTQ_Hou, m_DTQ_Qian;
