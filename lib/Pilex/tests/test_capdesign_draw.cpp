@@ -131,6 +131,13 @@ TEST(ZmSketch, WallAndCollarSketchesLeaveTheirRecords) {
       found = found || (std::fabs(l->m_fX1 + W) < 1e-2 && std::fabs(l->m_fX2) < 1e-2);
   EXPECT_TRUE(found);
   EXPECT_EQ(s.GetEnvDepth(), 0);
+  // The hole's width is dimensioned from its right wall to its left one, 1000 below the
+  // collar's length, its label on the far side of that line.
+  const DxfText* width = nullptr;
+  for (const DxfEntity* e = s.m_pHead; e; e = e->m_pNext)
+    if (auto* t = dynamic_cast<const DxfText*>(e); t && t->m_strText == CString("1.500")) width = t;
+  ASSERT_NE(width, nullptr);
+  EXPECT_LT(width->GetBox().bottom, -(2000 + 1000)) << width->GetBox().bottom;  // its highest y
 }
 
 TEST(ZmWaterSection, HeadsFromTheReferenceLevel) {

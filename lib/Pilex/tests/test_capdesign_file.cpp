@@ -149,7 +149,9 @@ TEST(ZmModel, AssigningAFreshModelResetsEverySetting) {
   *m = *fresh;
   EXPECT_EQ(m->m_nFuTuModel, 0);  // springs again, not the edited item's load model
   EXPECT_EQ(m->m_nZhuangHouModel, 0);
-  EXPECT_FLOAT_EQ(m->m_SuoKouHuBi.m_fXiShu1, 1.0f);
+  // The collar's geometry is reset, its load factor is the item's own.
+  EXPECT_FLOAT_EQ(m->m_SuoKouHuBi.m_fD, fresh->m_SuoKouHuBi.m_fD);
+  EXPECT_FLOAT_EQ(m->m_SuoKouHuBi.m_fXiShu1, 1.4f);
   EXPECT_EQ(m->m_nOption[4], 1);
   EXPECT_EQ(m->m_nMaoGanNum, 0);
   EXPECT_EQ(m->m_strName, CString("桩锚一"));  // the base part stays the item's
