@@ -62,7 +62,8 @@ int CZM_JiSuan_FanFenXi::Fill(CZM_HuaPo* h, int surface) const {
     t = CHuaMianXianDuan();
     t.m_fDx = g.m_fDx, t.m_fDy = g.m_fDy;
     const float angle = std::fabs(g.m_fDx) <= 0.000001f ? 1.5707964f : std::atan(g.m_fDy / g.m_fDx);
-    pilex::CutGroundLoads(&t, &g, x0, angle, s.m_Hua, h->m_nHuaMianNum);
+    if (surface == 0) Get_PoXianHeZai(&t, &g, x0, angle);
+    else pilex::CutGroundLoads(&t, &g, x0, angle, s.m_Hua, h->m_nHuaMianNum);
     x0 += g.m_fDx;
   }
   for (int i = 0; i < h->m_nShuiMianNum; ++i) {
@@ -99,27 +100,36 @@ int CZM_JiSuan_FanFenXi::Fill(CZM_HuaPo* h, int surface) const {
 int CZM_JiSuan_FanFenXi::Get_HuaPo(CZM_HuaPo* h) const { return Fill(h, 0); }
 int CZM_JiSuan_FanFenXi::Get_HuaPo2(CZM_HuaPo* h) const { return Fill(h, 1); }
 
+int CZM_JiSuan_FanFenXi::Get_PoXianHeZai(CHuaMianXianDuan* target, const CHuaMianXianDuan* source, float x0,
+                                         float angle) const {
+  const CFFXData::Surface& s = m_pData->m_FFXData.m_S1;
+  return pilex::CutGroundLoads(target, source, x0, angle, s.m_Hua, std::clamp(s.m_nHuaNum, 0, pilex::kZmMaxSegments));
+}
+
+int CZM_JiSuan_FanFenXi::Cal_XiaHuaLi_OneKuai(CZM_HuaPo* h, int block, float beta, float P, float& theta, float& E,
+                                             CRTF* rtf) {
+  // The block routine writes its lines to a stream: a scratch one carries them into the book.
+  FILE* lines = rtf ? std::tmpfile() : nullptr;
+  pilex::ZmBlock(h, block, beta, P, theta, E, m_pData->m_FFXData.m_nMoXing, KhOfCode(h->m_nLieDu), lines);
+  if (!lines) return 1;
+  std::string text(static_cast<size_t>(std::max(0L, std::ftell(lines))), '\0');
+  std::rewind(lines);
+  text.resize(std::fread(text.data(), 1, text.size(), lines));
+  std::fclose(lines);
+  if (!text.empty()) Book(rtf, "%s", text.c_str());
+  return 1;
+}
+
 float CZM_JiSuan_FanFenXi::Cal_XiaHuaLi(CZM_HuaPo* h, CRTF* rtf) {
   const int n = std::clamp(h->m_nHuaMianNum, 0, pilex::kHuaPoMaxSegments);
   float beta = 0, P = 0;
-  // The block routine writes its lines to a stream: a scratch one carries them into the book.
-  FILE* lines = rtf ? std::tmpfile() : nullptr;
   for (int k = 0; k < n; ++k) {
     Book(rtf, "    第 %d 块滑体\n", k + 1);
     float theta = 0, E = 0;
-    long from = lines ? std::ftell(lines) : 0;
-    pilex::ZmBlock(h, n - k - 1, beta, P, theta, E, m_pData->m_FFXData.m_nMoXing, KhOfCode(h->m_nLieDu), lines);
+    Cal_XiaHuaLi_OneKuai(h, n - k - 1, beta, P, theta, E, rtf);
     beta = theta, P = E;
     m_fKuaiTuiLi[k] = E, m_fKuaiJiaoDu[k] = theta;
-    if (!lines) continue;
-    const long to = std::ftell(lines);
-    std::string text(static_cast<size_t>(std::max(0L, to - from)), '\0');
-    std::fseek(lines, from, SEEK_SET);
-    text.resize(std::fread(text.data(), 1, text.size(), lines));
-    std::fseek(lines, to, SEEK_SET);
-    if (!text.empty()) Book(rtf, "%s", text.c_str());
   }
-  if (lines) std::fclose(lines);
   return P;
 }
 

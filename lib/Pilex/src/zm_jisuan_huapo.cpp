@@ -615,8 +615,9 @@ int CZM_JiSuan_HuaPo::TuiLiJiSuan(CZM_HuaPo* h) {
 // ---------------------------------------------------------------- drawing
 
 namespace {
-// Where the vertical at x meets the polyline (its last segment carried on by `beyond`).
-bool GroundAt(int n, const float* xg, const float* yg, float x, float beyond, float& y) {
+// Where the vertical going up from (x, from) first meets the polyline (its last segment
+// carried on by `beyond`); a polyline below that point is not met.
+bool GroundAt(int n, const float* xg, const float* yg, float x, float from, float beyond, float& y) {
   constexpr float kTol = 0.00001f;
   for (int i = 0; i + 1 < n; ++i) {
     float x2 = xg[i + 1], y2 = yg[i + 1];
@@ -627,7 +628,9 @@ bool GroundAt(int n, const float* xg, const float* yg, float x, float beyond, fl
     }
     const float lo = std::min(xg[i], x2), hi = std::max(xg[i], x2);
     if (std::fabs(x2 - xg[i]) <= kTol || x < lo - kTol || x > hi + kTol) continue;
-    y = yg[i] + (y2 - yg[i]) * (x - xg[i]) / (x2 - xg[i]);
+    const float at = yg[i] + (y2 - yg[i]) * (x - xg[i]) / (x2 - xg[i]);
+    if (at < from - kTol) continue;
+    y = at;
     return true;
   }
   return false;
@@ -654,7 +657,7 @@ int pilex::DrawSlideBody(CBase_SGT* c, int nGround, const float* xg, const float
   c->Draw_Line(X(0), Y(y0), X(0), Y(ys[0]));
   for (int i = 1; i < nSlip; ++i) {
     float top = 0;
-    if (GroundAt(nGround, xg, yg, xs[i], 100, top)) c->Draw_Line(X(xs[i]), Y(ys[i]), X(xs[i]), Y(top));
+    if (GroundAt(nGround, xg, yg, xs[i], ys[i], 100, top)) c->Draw_Line(X(xs[i]), Y(ys[i]), X(xs[i]), Y(top));
   }
   if (thrust && theta) {
     c->SetCurColor("1");

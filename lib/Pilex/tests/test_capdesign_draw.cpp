@@ -193,4 +193,31 @@ TEST(ZmBackAnalysisSketch, SlicesHatchesAndTheLengthenedSlope) {
   EXPECT_EQ(hatches, 3 + 1 + static_cast<int>(std::hypot(13.0f, 6.0f) / 0.8f));
 }
 
+// The slide body's block boundaries go up from the slip vertices to the ground: a slip line
+// that comes out 2 m above the ground at its end gets none there (500 units per metre, the
+// ground's start at the origin).
+TEST(ZmBackAnalysisSketch, BlockBoundariesOnlyGoUpToTheGround) {
+  CFFXData f;
+  CFFXData::Surface& s = f.m_S1;
+  s.m_nPoNum = 1, s.m_Po[0].m_fDx = 10, s.m_Po[0].m_fDy = 0, s.m_fPoY0 = 6;
+  s.m_nHuaNum = 2, s.m_fHuaY0 = 0;
+  s.m_Hua[0].m_fDx = 5, s.m_Hua[0].m_fDy = 2;  // 4 m below the ground at x = 5
+  s.m_Hua[1].m_fDx = 5, s.m_Hua[1].m_fDy = 6;  // ends at 8, the ground is at 6
+  CBase_SGT c;
+  Prepare(c);
+  ASSERT_EQ(f.Draw_HuaPoTi(&c, 0, 0), 1);
+  int at5 = 0, at10 = 0;
+  for (const DxfLine* l : Lines(c)) {
+    if (std::fabs(l->m_fX1 - l->m_fX2) > 1e-2) continue;
+    if (std::fabs(l->m_fX1 - 2500) < 1e-2) {
+      ++at5;
+      EXPECT_NEAR(std::max(l->m_fY1, l->m_fY2), 0, 1e-2);       // the ground, 6 m
+      EXPECT_NEAR(std::min(l->m_fY1, l->m_fY2), -2000, 1e-2);  // the vertex, 2 m
+    }
+    if (std::fabs(l->m_fX1 - 5000) < 1e-2) ++at10;
+  }
+  EXPECT_EQ(at5, 1);
+  EXPECT_EQ(at10, 0);
+}
+
 }  // namespace

@@ -28,6 +28,11 @@ class CZM_JiSuan_FanFenXi {
   // c on one surface for its present φ between lo and hi; 1 when the thrust reaches zero.
   // Without a zero thrust after the halvings c is the last trial and the result 0.
   int Get_Fai_to_C(CZM_HuaPo* h, int edge, float lo, float hi, float& c);
+  // The loads of a ground segment of the first surface starting at x0 as point loads of
+  // target, distributed loads cut at the first surface's slip vertices; the count.
+  int Get_PoXianHeZai(CHuaMianXianDuan* target, const CHuaMianXianDuan* source, float x0, float angle) const;
+  // One block of h with its lines into the book; the thrust and angle leaving it.
+  int Cal_XiaHuaLi_OneKuai(CZM_HuaPo* h, int block, float beta, float P, float& theta, float& E, CRTF* rtf);
   float Cal_XiaHuaLi(CZM_HuaPo* h, CRTF* rtf);
   // The surfaces found and the back-analysis model into the drawing; 0 without one.
   int Draw(CBase_SGT* c);
