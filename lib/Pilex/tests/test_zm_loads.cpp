@@ -3,6 +3,7 @@
 // thrust by blocks against a block worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/encoding.h"
 #include "pilex/capdesign.h"
@@ -305,6 +307,33 @@ TEST(GroundLoads, DistributedLoadCutAtSlipVertices) {
     EXPECT_NEAR(total, c.total, 1e-3) << c.vertices;
     EXPECT_GT(out.m_FuJiaLi[c.pieces - 1].m_fDingWei, c.lastFrom) << c.vertices;
   }
+}
+
+// The search of the pile-anchor landslide works every trial surface by the pile-anchor block
+// rule: under method code 2 (the resistance divided by K) the largest thrust it reports is the
+// one the block calculation gives afterwards for the surface it kept (the landslide item's rule
+// would have factored the driving forces instead). Its trials go to the message window only.
+TEST(Search, TrialsAreWorkedByThePileAnchorBlockRule) {
+  auto m = BlockItem(10, 20, 1.25f, 2);
+  m->m_HuaPoData.m_nBianHao = 1, m->m_HuaPoData.m_nDianShu = 1, m->m_HuaPoData.m_fBuChang = 0.5f;
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  CZM_HuaPo h;
+  t.Get_HuaPo(&h, 0);
+  ClearMessageLog();
+  Show_JsProgress(0);
+  ASSERT_EQ(t.SouSuo(&h), 1);
+  int trials = 0;
+  float best = 0;
+  for (const JsMessage& msg : MessageLog()) {
+    int j = 0;
+    float E = 0;
+    if (msg.level == 0 && std::sscanf(msg.text.GetString(), "(%d)E = %f", &j, &E) == 2) ++trials, best = std::max(best, E);
+  }
+  EXPECT_EQ(trials, 10);  // 5 m rise in steps of 0.5 m
+  EXPECT_EQ(h.m_nHuaMianNum, 2);
+  EXPECT_NEAR(best, t.Cal_XiaHuaLi(&h, nullptr), 0.001);
+  EXPECT_EQ(JsProgress(), 0);
 }
 
 TEST(Search, TrialSurfacesKeepTheLayeredWeights) {
