@@ -616,8 +616,9 @@ int CZM_JiSuan_HuaPo::TuiLiJiSuan(CZM_HuaPo* h) {
 
 namespace {
 // Where the vertical going up from (x, from) first meets the polyline (its last segment
-// carried on by `beyond`); a polyline below that point is not met.
-bool GroundAt(int n, const float* xg, const float* yg, float x, float from, float beyond, float& y) {
+// carried on by `beyond`); a polyline below that point, or more than `rise` above it when
+// rise > 0, is not met.
+bool GroundAt(int n, const float* xg, const float* yg, float x, float from, float beyond, float rise, float& y) {
   constexpr float kTol = 0.00001f;
   for (int i = 0; i + 1 < n; ++i) {
     float x2 = xg[i + 1], y2 = yg[i + 1];
@@ -629,7 +630,7 @@ bool GroundAt(int n, const float* xg, const float* yg, float x, float from, floa
     const float lo = std::min(xg[i], x2), hi = std::max(xg[i], x2);
     if (std::fabs(x2 - xg[i]) <= kTol || x < lo - kTol || x > hi + kTol) continue;
     const float at = yg[i] + (y2 - yg[i]) * (x - xg[i]) / (x2 - xg[i]);
-    if (at < from - kTol) continue;
+    if (at < from - kTol || (rise > 0 && at > from + rise + kTol)) continue;
     y = at;
     return true;
   }
@@ -638,7 +639,8 @@ bool GroundAt(int n, const float* xg, const float* yg, float x, float from, floa
 }  // namespace
 
 int pilex::DrawSlideBody(CBase_SGT* c, int nGround, const float* xg, const float* yg, int nSlip, const float* xs,
-                         const float* ys, const float* thrust, const float* theta, float x, float y, float scale) {
+                         const float* ys, const float* thrust, const float* theta, float x, float y, float scale,
+                         float rise) {
   if (!c || nGround < 1 || nSlip < 1) return 0;
   c->Push_ENV();
   const float y0 = yg[0];
@@ -657,7 +659,7 @@ int pilex::DrawSlideBody(CBase_SGT* c, int nGround, const float* xg, const float
   c->Draw_Line(X(0), Y(y0), X(0), Y(ys[0]));
   for (int i = 1; i < nSlip; ++i) {
     float top = 0;
-    if (GroundAt(nGround, xg, yg, xs[i], ys[i], 100, top)) c->Draw_Line(X(xs[i]), Y(ys[i]), X(xs[i]), Y(top));
+    if (GroundAt(nGround, xg, yg, xs[i], ys[i], 100, rise, top)) c->Draw_Line(X(xs[i]), Y(ys[i]), X(xs[i]), Y(top));
   }
   if (thrust && theta) {
     c->SetCurColor("1");

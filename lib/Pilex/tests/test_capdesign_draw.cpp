@@ -218,6 +218,18 @@ TEST(ZmBackAnalysisSketch, BlockBoundariesOnlyGoUpToTheGround) {
   }
   EXPECT_EQ(at5, 1);
   EXPECT_EQ(at10, 0);
+
+  // The boundary is looked for along 100 m up from the vertex: ground 104 m above the vertex at
+  // x = 5 is not met, 98 m above the one at x = 10 is.
+  s.m_fPoY0 = 106;
+  CBase_SGT deep;
+  Prepare(deep);
+  ASSERT_EQ(f.Draw_HuaPoTi(&deep, 0, 0), 1);
+  std::vector<float> verticals;
+  for (const DxfLine* l : Lines(deep))
+    if (std::fabs(l->m_fX1 - l->m_fX2) < 1e-2 && l->m_fX1 > 1) verticals.push_back(l->m_fX1);
+  ASSERT_EQ(verticals.size(), 1u);
+  EXPECT_NEAR(verticals[0], 5000, 1e-2);
 }
 
 }  // namespace

@@ -34,8 +34,6 @@ class CZM_JiSuan_FanFenXi {
   // One block of h with its lines into the book; the thrust and angle leaving it.
   int Cal_XiaHuaLi_OneKuai(CZM_HuaPo* h, int block, float beta, float P, float& theta, float& E, CRTF* rtf);
   float Cal_XiaHuaLi(CZM_HuaPo* h, CRTF* rtf);
-  // The surfaces found and the back-analysis model into the drawing; 0 without one.
-  int Draw(CBase_SGT* c);
   // The first surface with the block thrusts last calculated, 1000 units per metre from (x, y).
   int Draw_HuaPoTi(CBase_SGT* c, float x, float y);
 
@@ -49,6 +47,8 @@ class CZM_JiSuan_FanFenXi {
 
  private:
   int Fill(CZM_HuaPo* h, int surface) const;
+  // The surfaces found and the back-analysis model into the drawing; 0 without one.
+  int Draw(CBase_SGT* c);
   int Sketch(CBase_SGT* c, const CZM_HuaPo& h, float x, float y) const;
   // One strength sought by bisection on a copy; 1 when h takes the copy.
   int Seek(CZM_HuaPo* h, bool cohesion, CRTF* rtf);

@@ -32,9 +32,11 @@ int CutGroundLoads(CHuaMianXianDuan* target, const CHuaMianXianDuan* source, flo
 // (its last segment carried on by 100 m). With block arrays (in the order of the
 // calculation, the far block first) each slip segment carries the thrust leaving
 // its block: an arrow towards the pile along the block's angle theta (rad) with the
-// angle and the force (kN). Returns 1; 0 without a canvas.
+// angle and the force (kN). `rise` > 0 ends a block boundary's search for the ground that
+// many metres above its vertex. Returns 1; 0 without a canvas.
 int DrawSlideBody(CBase_SGT* c, int nGround, const float* xg, const float* yg, int nSlip, const float* xs,
-                  const float* ys, const float* thrust, const float* theta, float x, float y, float scale);
+                  const float* ys, const float* thrust, const float* theta, float x, float y, float scale,
+                  float rise = 0);
 
 // One block of the pile-anchor landslide (segment i, 0-based) with the thrust P at angle beta
 // from the block above; theta and E of the block out, report lines into fp when given.
