@@ -125,14 +125,28 @@ int CCapdesignData::SaveData(char* path) {
   return ok ? 1 : 0;
 }
 
+namespace {
+// The staging of a read carries every value across. The assignments of the collar record and
+// of the back-analysis data keep some of the target's values, so those two are copied whole.
+void CarryAll(CCapdesignData& to, const CCapdesignData& from) {
+  to = from;
+  static_cast<CJsBaseData&>(to) = static_cast<const CJsBaseData&>(from);
+  std::destroy_at(&to.m_SuoKouHuBi);
+  std::construct_at(&to.m_SuoKouHuBi, from.m_SuoKouHuBi);
+  const CJsBaseData ownBase = to.m_FFXData;
+  std::destroy_at(&to.m_FFXData);
+  std::construct_at(&to.m_FFXData, from.m_FFXData);
+  static_cast<CJsBaseData&>(to.m_FFXData) = ownBase;
+}
+}  // namespace
+
 int CCapdesignData::LoadData(char* path) {
   FILE* fp = open_file(path, "rt");
   if (!fp) return 0;
   // Read into a fresh copy so that a foreign or damaged file leaves the item as it was.
   auto read = std::make_unique<CCapdesignData>();
-  *read = *this;
+  CarryAll(*read, *this);
   read->CopyUnassigned(*this);
-  static_cast<CJsBaseData&>(*read) = static_cast<const CJsBaseData&>(*this);
   bool ok = read->CheckBiaoShi(fp, kTag);
   if (ok && !read->LoadData(fp)) {
     ReportDamaged();
@@ -143,9 +157,8 @@ int CCapdesignData::LoadData(char* path) {
   --JS_OpenFileNum;
   if (!ok) return 0;
   read->SetFileName_(path);
-  *this = *read;
+  CarryAll(*this, *read);
   CopyUnassigned(*read);
-  static_cast<CJsBaseData&>(*this) = static_cast<const CJsBaseData&>(*read);
   return 1;
 }
 

@@ -67,7 +67,7 @@ int CCapdesignData::CheckData() {
   }
   // Values the calculations divide by: refused here rather than met as an
   // infinite thrust or arch force later.
-  if (m_HuaPoData.m_nMoXing == 1 && std::fabs(m_HuaPoData.m_fK) < 0.00001f)
+  if (m_HuaPoData.m_nMoXing != 0 && std::fabs(m_HuaPoData.m_fK) < 0.00001f)
     found += "数据出错：R/K法计算滑坡推力时安全系数K不能为零!\n";
   if (m_nZhiHuType == 1 && m_Ban.m_nLeiXing == 1)
     for (int k = 1; k <= std::clamp(m_Ban.m_nKindNum, 1, pilex::kZmMaxBanKinds); ++k)

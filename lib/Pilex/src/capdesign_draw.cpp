@@ -183,16 +183,16 @@ int CZM_SuoKouHuBi::Draw(CBase_SGT* c) const {
   auto dim = [&](float x1, float y1, float x2, float y2, float m) {
     c->Draw_Dim_Points(x1, y1, x2, y2, Num("%.3f", m), 1, 1);
   };
-  dim(-W, -(l1 + l2) - 1000, 0, -(l1 + l2) - 1000, W / kMm);
+  dim(0, -(l1 + l2) - 1000, -W, -(l1 + l2) - 1000, W / kMm);
   dim(0, d, a1, d, m_fA1);
   dim(a1, d, a1 + a2, d, m_fA2);
   const float xh = 2 * (a1 + a2), xl = 4 * a1 + 2 * a2;
   dim(xh, -h1, xh, 0, m_fH1);
   dim(xh, -d, xh, -h1, m_fH2);
   dim(xl, -d - l1, xl, -d, m_fL1);
-  if (l2 > 0) dim(xl, -d - l1 - l2, xl, -d - l1, m_fL2);
+  dim(xl, -d - l1 - l2, xl, -d - l1, l2 / kMm);
   dim(0, -d - l1, b1, -d - l1, m_fB1);
-  if (b2 > 0) dim(0, -d - l1 - l2, b2, -d - l1 - l2, m_fB2);
+  dim(0, -d - l1 - l2, b2, -d - l1 - l2, b2 / kMm);
   return 1;
 }
 

@@ -145,7 +145,7 @@ int CFFXData::Draw_HuaPoTi(CBase_SGT* c, float x0, float y0) const {
   float xg[kZmMaxSegments + 1], yg[kZmMaxSegments + 1], xs[kZmMaxSegments + 1], ys[kZmMaxSegments + 1];
   const int ng = points(m_S1.m_nPoNum, m_S1.m_Po, m_S1.m_fPoY0, xg, yg);
   const int ns = points(m_S1.m_nHuaNum, m_S1.m_Hua, m_S1.m_fHuaY0, xs, ys);
-  return pilex::DrawSlideBody(c, ng, xg, yg, ns, xs, ys, nullptr, nullptr, x0, y0, 500);
+  return pilex::DrawSlideBody(c, ng, xg, yg, ns, xs, ys, nullptr, nullptr, x0, y0, 500, 100);
 }
 
 int CFFXData::Draw_PoDingXian(CBase_SGT* c, float x0, float y0) const {

@@ -69,6 +69,11 @@ int CHuaPoData::LoadData(FILE* fp) {
   return 1;
 }
 
+CZM_HuaPo_TuCeng& CZM_HuaPo_TuCeng::operator=(const CZM_HuaPo_TuCeng& o) {
+  m_fGama = o.m_fGama, m_fGamaSat = o.m_fGamaSat, m_fHou = o.m_fHou, m_fDingGao = o.m_fDingGao;
+  return *this;
+}
+
 // ---------------------------------------------------------------- back analysis
 
 int CZM_FFX_TuCeng::SaveData(FILE* fp) const {
@@ -95,8 +100,7 @@ CFFXData::CFFXData() = default;
 
 CFFXData& CFFXData::operator=(const CFFXData& o) {
   if (this == &o) return *this;
-  // The base part (names and results) stays the owner's; every own field is
-  // copied, so that assigning a fresh record resets it whole.
+  // The base part (names and results) and the second spare factor stay the owner's.
   m_nGaoLiang = o.m_nGaoLiang, m_nMuBiao = o.m_nMuBiao, m_nMoXing = o.m_nMoXing;
   m_fBaoLiu1 = o.m_fBaoLiu1, m_fBaoLiu2 = o.m_fBaoLiu2, m_fK = o.m_fK;
   m_nDongShui = o.m_nDongShui, m_fKongXiDu = o.m_fKongXiDu, m_nJingShui = o.m_nJingShui;
@@ -105,7 +109,6 @@ CFFXData& CFFXData::operator=(const CFFXData& o) {
   m_S1 = o.m_S1, m_S2 = o.m_S2;
   m_nBianHao = o.m_nBianHao, m_nBianHao2 = o.m_nBianHao2, m_fMaxC = o.m_fMaxC, m_fMaxFai = o.m_fMaxFai;
   m_fBaoLiuXiShu[0] = o.m_fBaoLiuXiShu[0];
-  m_fBaoLiuXiShu[1] = o.m_fBaoLiuXiShu[1];
   return *this;
 }
 

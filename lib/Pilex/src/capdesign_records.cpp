@@ -273,6 +273,16 @@ int CZM_GongKuang::LoadData(FILE* fp) {
 
 // ---------------------------------------------------------------- collar and lining
 
+CZM_SuoKouHuBi& CZM_SuoKouHuBi::operator=(const CZM_SuoKouHuBi& o) {
+  if (this == &o) return *this;
+  m_fD = o.m_fD, m_fL1 = o.m_fL1, m_fL2 = o.m_fL2, m_fB1 = o.m_fB1, m_fB2 = o.m_fB2;
+  m_fA1 = o.m_fA1, m_fA2 = o.m_fA2, m_fH1 = o.m_fH1, m_fH2 = o.m_fH2;
+  m_nXingZhuang = o.m_nXingZhuang, m_fL = o.m_fL, m_fB = o.m_fB, m_nHuBi = o.m_nHuBi;
+  m_fP1 = o.m_fP1, m_fP2 = o.m_fP2;
+  m_PeiJin1 = o.m_PeiJin1, m_PeiJin2 = o.m_PeiJin2;
+  return *this;
+}
+
 int CZM_SuoKouHuBi::SaveData(FILE* fp) const {
   if (!fp) return 0;
   std::fprintf(fp, "%f,%f,%f,%f\n", m_fD, m_fL1, m_fL2, m_fB1);

@@ -487,8 +487,8 @@ int CHuaPo::Get_A_A1_W_W1_fL_fD_fS_Up(float x1, float x2, float& A, float& A1, f
     const float Aw = (hwL + hwR) * dx / 2;
     const float Aab = std::max(Aw - As, 0.0f);
     const float Awp = std::min(Aw, As);
-    const float Ws = (ColumnWeight(hL, hwL, ysL) + ColumnWeight(hR, hwR, ysR)) * dx / 2;
-    const float W1s = (ColumnWeight1(hL, hwL, ysL) + ColumnWeight1(hR, hwR, ysR)) * dx / 2;
+    const float Ws = (Get_ZiZhong(hL, 0, hwL) + Get_ZiZhong(hR, 0, hwR)) * dx / 2;
+    const float W1s = (Get_ZiZhong1(hL, 0, hwL) + Get_ZiZhong1(hR, 0, hwR)) * dx / 2;
     const float Ls = get_dist(xL, ysL, xR, ysR);
     if (As <= 0.001f) continue;
     A += As;

@@ -115,7 +115,8 @@ float TuiLi_HuaMian(CHuaPo* m, FILE* fp) {
   return P;
 }
 
-int SouSuo_HuaMian(CHuaPo* m, const std::atomic<bool>* stop) {
+int SouSuo_HuaMian(CHuaPo* m, const std::atomic<bool>* stop, const ThrustOf& thrust, bool progress) {
+  auto E_of = [&](CHuaPo* t) { return thrust ? thrust(t) : TuiLi_HuaMian(t, nullptr); };
   const int p = m->m_nBianHao;
   const int s = m->m_nHuaMianNum;
   if (p < 1 || p > s) {
@@ -176,7 +177,7 @@ int SouSuo_HuaMian(CHuaPo* m, const std::atomic<bool>* stop) {
     for (int k = q - 1; k >= 0; --k) idx[k] = static_cast<int>(rest % h), rest /= h;
     for (int k = 0; k < q; ++k) height[p + k] = mBelow + idx[k] * l;
     for (int k = 0; k + 1 < nPts; ++k) trial->m_HuaMian[k].m_fDy = height[k + 1] - height[k];
-    const float E = TuiLi_HuaMian(trial.get(), nullptr);
+    const float E = E_of(trial.get());
     if (q == 1)
       tell_error1(0, "(%d)E = %.3f", idx[0] + 1, E);
     else if (q == 2)
@@ -187,13 +188,14 @@ int SouSuo_HuaMian(CHuaPo* m, const std::atomic<bool>* stop) {
       bestE = E;
       *best = *trial;
     }
-    if (total > 1) Show_JsProgress(100.0 * static_cast<double>(t + 1) / static_cast<double>(total));
+    if (progress && total > 1) Show_JsProgress(100.0 * static_cast<double>(t + 1) / static_cast<double>(total));
   }
   *m = *best;
   return 1;
 }
 
-int FanSuan_C_Fai(CHuaPo* m) {
+int FanSuan_C_Fai(CHuaPo* m, const ThrustOf& thrust) {
+  auto E_of = [&](CHuaPo* t) { return thrust ? thrust(t) : TuiLi_HuaMian(t, nullptr); };
   const int p = m->m_nBianHao;
   if (p < 0 || p > m->m_nHuaMianNum) {
     tell_error(201, "可变C，Φ的滑动边号不正确 !");
@@ -206,10 +208,10 @@ int FanSuan_C_Fai(CHuaPo* m) {
   };
   float lo = 0, hi = varyC ? m->m_fMaxC : m->m_fMaxFai;
   set(lo);
-  const float Elo = TuiLi_HuaMian(m, nullptr);
+  const float Elo = E_of(m);
   if (std::fabs(Elo) < 1) return 1;
   set(hi);
-  const float Ehi = TuiLi_HuaMian(m, nullptr);
+  const float Ehi = E_of(m);
   if (std::fabs(Ehi) < 1) return 1;
   if (Elo < 0 && Ehi < 0) {
     tell_error(201, varyC ? "即使不考虑此段C作用，剩余下滑力仍然小于0 !" : "即使不考虑此段Φ作用，剩余下滑力仍然小于0 !");
@@ -222,7 +224,7 @@ int FanSuan_C_Fai(CHuaPo* m) {
   for (int step = 1; step <= kMaxIterations; ++step) {
     const float mid = (lo + hi) / 2;
     set(mid);
-    const float E = TuiLi_HuaMian(m, nullptr);
+    const float E = E_of(m);
     if (std::fabs(E) < 1) return 1;
     if ((E < 0) == (Elo < 0))
       lo = mid;
@@ -233,16 +235,17 @@ int FanSuan_C_Fai(CHuaPo* m) {
   return 1;
 }
 
-float ZeroThrustFactor(CHuaPo* m, bool& converged) {
+float ZeroThrustFactor(CHuaPo* m, bool& converged, const ThrustOf& thrust) {
+  auto E_of = [&](CHuaPo* t) { return thrust ? thrust(t) : TuiLi_HuaMian(t, nullptr); };
   converged = false;
   float K = 1.0f, r = 0.1f;
   for (int step = 0; step < kMaxIterations; ++step) {
     const float Kc = K;
     const float h = std::max(r * Kc, 0.001f);
     m->m_fAnQuanXiShu = Kc + h;
-    const float Ep = TuiLi_HuaMian(m, nullptr);
+    const float Ep = E_of(m);
     m->m_fAnQuanXiShu = Kc - h;
-    const float Em = TuiLi_HuaMian(m, nullptr);
+    const float Em = E_of(m);
     const float d = (Ep - Em) / (2 * h);
     m->m_fAnQuanXiShu = Kc;
     if (std::fabs(d) < 0.00001f) {
@@ -250,7 +253,7 @@ float ZeroThrustFactor(CHuaPo* m, bool& converged) {
       continue;
     }
     r = 0.01f;
-    const float E = TuiLi_HuaMian(m, nullptr);
+    const float E = E_of(m);
     K = Kc - E / d;
     // The factor stays in (0, 100]: a step out of it goes half way to the bound.
     bool bounded = false;

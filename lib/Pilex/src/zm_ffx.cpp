@@ -25,7 +25,16 @@ void SetStrength(CHuaPo& h, int edge, bool cohesion, float v) {
     if (edge == 0 || i == edge - 1) (cohesion ? h.m_HuaMian[i].m_fNianJuLi : h.m_HuaMian[i].m_fMoCaJiao) = v;
 }
 
-float Thrust(CHuaPo& h) { return pilex::TuiLi_HuaMian(&h, nullptr); }
+// The back analysis weighs an earthquake by the option's own coefficient, not the landslide's.
+float KhOfCode(int code) {
+  switch (code) {
+    case 1: return 0.05f;
+    case 2: return 0.1f;
+    case 3: return 0.2f;
+    case 4: return 0.4f;
+    default: return 0.0f;
+  }
+}
 
 void Rows(CRTF* rtf, const CHuaPo& h, int edge, const char* format) {
   Book(rtf, "    滑动面线段数: %d, 起始点标高 %.3f(m)\n", h.m_nHuaMianNum, h.m_fHuaMianY0);
@@ -53,7 +62,8 @@ int CZM_JiSuan_FanFenXi::Fill(CZM_HuaPo* h, int surface) const {
     t = CHuaMianXianDuan();
     t.m_fDx = g.m_fDx, t.m_fDy = g.m_fDy;
     const float angle = std::fabs(g.m_fDx) <= 0.000001f ? 1.5707964f : std::atan(g.m_fDy / g.m_fDx);
-    pilex::CutGroundLoads(&t, &g, x0, angle, s.m_Hua, h->m_nHuaMianNum);
+    if (surface == 0) Get_PoXianHeZai(&t, &g, x0, angle);
+    else pilex::CutGroundLoads(&t, &g, x0, angle, s.m_Hua, h->m_nHuaMianNum);
     x0 += g.m_fDx;
   }
   for (int i = 0; i < h->m_nShuiMianNum; ++i) {
@@ -90,34 +100,44 @@ int CZM_JiSuan_FanFenXi::Fill(CZM_HuaPo* h, int surface) const {
 int CZM_JiSuan_FanFenXi::Get_HuaPo(CZM_HuaPo* h) const { return Fill(h, 0); }
 int CZM_JiSuan_FanFenXi::Get_HuaPo2(CZM_HuaPo* h) const { return Fill(h, 1); }
 
+int CZM_JiSuan_FanFenXi::Get_PoXianHeZai(CHuaMianXianDuan* target, const CHuaMianXianDuan* source, float x0,
+                                         float angle) const {
+  const CFFXData::Surface& s = m_pData->m_FFXData.m_S1;
+  return pilex::CutGroundLoads(target, source, x0, angle, s.m_Hua, std::clamp(s.m_nHuaNum, 0, pilex::kZmMaxSegments));
+}
+
+int CZM_JiSuan_FanFenXi::Cal_XiaHuaLi_OneKuai(CZM_HuaPo* h, int block, float beta, float P, float& theta, float& E,
+                                             CRTF* rtf) {
+  // The block routine writes its lines to a stream: a scratch one carries them into the book.
+  FILE* lines = rtf ? std::tmpfile() : nullptr;
+  pilex::ZmBlock(h, block, beta, P, theta, E, m_pData->m_FFXData.m_nMoXing, KhOfCode(h->m_nLieDu), lines);
+  if (!lines) return 1;
+  std::string text(static_cast<size_t>(std::max(0L, std::ftell(lines))), '\0');
+  std::rewind(lines);
+  text.resize(std::fread(text.data(), 1, text.size(), lines));
+  std::fclose(lines);
+  if (!text.empty()) Book(rtf, "%s", text.c_str());
+  return 1;
+}
+
 float CZM_JiSuan_FanFenXi::Cal_XiaHuaLi(CZM_HuaPo* h, CRTF* rtf) {
   const int n = std::clamp(h->m_nHuaMianNum, 0, pilex::kHuaPoMaxSegments);
   float beta = 0, P = 0;
-  // The block routine writes its lines to a stream: a scratch one carries them into the book.
-  FILE* lines = rtf ? std::tmpfile() : nullptr;
   for (int k = 0; k < n; ++k) {
     Book(rtf, "    第 %d 块滑体\n", k + 1);
     float theta = 0, E = 0;
-    long from = lines ? std::ftell(lines) : 0;
-    pilex::TuiLi_OneKuai(h, n - k - 1, beta, P, theta, E, lines);
+    Cal_XiaHuaLi_OneKuai(h, n - k - 1, beta, P, theta, E, rtf);
     beta = theta, P = E;
     m_fKuaiTuiLi[k] = E, m_fKuaiJiaoDu[k] = theta;
-    if (!lines) continue;
-    const long to = std::ftell(lines);
-    std::string text(static_cast<size_t>(std::max(0L, to - from)), '\0');
-    std::fseek(lines, from, SEEK_SET);
-    text.resize(std::fread(text.data(), 1, text.size(), lines));
-    std::fseek(lines, to, SEEK_SET);
-    if (!text.empty()) Book(rtf, "%s", text.c_str());
   }
-  if (lines) std::fclose(lines);
   return P;
 }
 
-int CZM_JiSuan_FanFenXi::Seek(CZM_HuaPo* h, bool cohesion, CRTF*, bool messages) {
+int CZM_JiSuan_FanFenXi::Seek(CZM_HuaPo* h, bool cohesion, CRTF*) {
   const int edge = h->m_nBianHao;
+  // An edge beyond the slip surface names no segment to change.
   if (edge < 0 || edge > h->m_nHuaMianNum) {
-    if (messages) tell_error(201, "可变C，Φ的滑动边号不正确 !");
+    tell_error(201, "可变C，Φ的滑动边号不正确 !");
     return 0;
   }
   float lo = 0, hi = cohesion ? h->m_fMaxC : h->m_fMaxFai;
@@ -125,20 +145,18 @@ int CZM_JiSuan_FanFenXi::Seek(CZM_HuaPo* h, bool cohesion, CRTF*, bool messages)
   auto at = [&](float v) {
     trial = *h;
     SetStrength(trial, edge, cohesion, v);
-    return Thrust(trial);
+    return Cal_XiaHuaLi(&trial, nullptr);
   };
   const float E0 = at(lo);
   if (std::fabs(E0) < 1) return *h = trial, 1;
   const float E1 = at(hi);
   if (std::fabs(E1) < 1) return *h = trial, 1;
   if (E0 < 0 && E1 < 0) {
-    if (messages)
-      tell_error(201, cohesion ? "即使不考虑此段C作用，剩余下滑力仍然小于0 !" : "即使不考虑此段Φ作用，剩余下滑力仍然小于0 !");
+    tell_error(201, cohesion ? "即使不考虑此段C作用，剩余下滑力仍然小于0 !" : "即使不考虑此段Φ作用，剩余下滑力仍然小于0 !");
     return 0;
   }
   if (E0 > 0 && E1 > 0) {
-    if (messages)
-      tell_error(201, cohesion ? "即使选用最大的参数C， 剩余下滑力仍然大于0 !" : "即使选用最大的参数Φ，剩余下滑力仍然大于0 !");
+    tell_error(201, cohesion ? "即使选用最大的参数C， 剩余下滑力仍然大于0 !" : "即使选用最大的参数Φ，剩余下滑力仍然大于0 !");
     return 0;
   }
   for (int k = 1; k <= kMaxHalvings; ++k) {
@@ -147,25 +165,37 @@ int CZM_JiSuan_FanFenXi::Seek(CZM_HuaPo* h, bool cohesion, CRTF*, bool messages)
     if (std::fabs(E) < 1) return *h = trial, 1;
     if ((E >= 0) == (E0 >= 0)) lo = m;
     else hi = m;
+    if (k == kMaxHalvings) tell_error(0, "注意：未达到收敛精度 !");
   }
-  // The bracket closed without a thrust near zero: no value is found, and none is stored.
-  if (messages) tell_error(201, "注意：未达到收敛精度 !");
-  return 0;
+  *h = trial;
+  return 1;
 }
 
-int CZM_JiSuan_FanFenXi::SouSuo_C_to_Fai(CZM_HuaPo* h, CRTF* rtf) { return Seek(h, false, rtf, true); }
-int CZM_JiSuan_FanFenXi::SouSuo_Fai_to_C(CZM_HuaPo* h, CRTF* rtf) { return Seek(h, true, rtf, true); }
+int CZM_JiSuan_FanFenXi::SouSuo_C_to_Fai(CZM_HuaPo* h, CRTF* rtf) { return Seek(h, false, rtf); }
+int CZM_JiSuan_FanFenXi::SouSuo_Fai_to_C(CZM_HuaPo* h, CRTF* rtf) { return Seek(h, true, rtf); }
 
-int CZM_JiSuan_FanFenXi::Get_Fai_to_C(CZM_HuaPo* h, int edge, float lo, float hi, float& c) const {
+int CZM_JiSuan_FanFenXi::Get_Fai_to_C(CZM_HuaPo* h, int edge, float lo, float hi, float& c) {
   CZM_HuaPo trial(*h);
-  trial.m_nBianHao = edge, trial.m_fMaxC = hi;
-  // The lower bound other than 0 enters through a first trial at it.
-  SetStrength(trial, edge, true, lo);
-  if (std::fabs(Thrust(trial)) < 1) return c = lo, 1;
-  CZM_JiSuan_FanFenXi quiet(*this);
-  if (!quiet.Seek(&trial, true, nullptr, false)) return 0;
-  c = edge > 0 ? trial.m_HuaMian[edge - 1].m_fNianJuLi : trial.m_HuaMian[0].m_fNianJuLi;
-  return 1;
+  auto at = [&](float v) {
+    trial = *h;
+    SetStrength(trial, edge, true, v);
+    return Cal_XiaHuaLi(&trial, nullptr);
+  };
+  const float E0 = at(lo);
+  if (std::fabs(E0) < 1) return c = lo, 1;
+  const float E1 = at(hi);
+  if (std::fabs(E1) < 1) return c = hi, 1;
+  if ((E0 < 0 && E1 < 0) || (E0 > 0 && E1 > 0)) return 0;
+  float m = lo;
+  for (int k = 1; k <= kMaxHalvings; ++k) {
+    m = (lo + hi) / 2;
+    const float E = at(m);
+    if (std::fabs(E) < 1) return c = m, 1;
+    if ((E >= 0) == (E0 >= 0)) lo = m;
+    else hi = m;
+  }
+  c = m;
+  return 0;
 }
 
 int CZM_JiSuan_FanFenXi::SouSuo_C_and_Fai(CZM_HuaPo* a, CZM_HuaPo* b, CRTF*) {
@@ -174,7 +204,7 @@ int CZM_JiSuan_FanFenXi::SouSuo_C_and_Fai(CZM_HuaPo* a, CZM_HuaPo* b, CRTF*) {
   CZM_HuaPo A(*a), B(*b);
   const bool sameSegment = f.m_nBianHao2 != 0;
   std::unique_ptr<pilex::IProgress> progress;
-  if (m_bProgress) {
+  if (m_pProgressParent) {
     progress = pilex::BeginProgress(static_cast<int>(a->m_fMaxFai));
     progress->SetText("开始");
   }
@@ -187,7 +217,6 @@ int CZM_JiSuan_FanFenXi::SouSuo_C_and_Fai(CZM_HuaPo* a, CZM_HuaPo* b, CRTF*) {
   } ender{progress.get()};
   int steps = 0;
   for (float phi = 0; phi < a->m_fMaxFai; phi = ++steps * 0.01f) {
-    if (m_pStop && m_pStop->load()) return 0;
     if (progress && steps % 100 == 0 && steps > 0) {
       CString t;
       t.Format("φ=%.2f", phi);
@@ -196,12 +225,13 @@ int CZM_JiSuan_FanFenXi::SouSuo_C_and_Fai(CZM_HuaPo* a, CZM_HuaPo* b, CRTF*) {
     }
     SetStrength(A, edge, false, phi);
     float c = 1.0f;
-    if (!Get_Fai_to_C(&A, edge, 0, a->m_fMaxC, c)) continue;
+    const int found = Get_Fai_to_C(&A, edge, 0, a->m_fMaxC, c);
     SetStrength(A, edge, true, c);
+    if (!found) continue;
     const int e2 = sameSegment ? edge : 0;
     SetStrength(B, e2, false, phi);
     SetStrength(B, e2, true, c);
-    if (std::fabs(Thrust(B)) < 1) {
+    if (std::fabs(Cal_XiaHuaLi(&B, nullptr)) < 1) {
       *a = A, *b = B;
       return 1;
     }

@@ -25,13 +25,11 @@ int CZM_HuaPo::Form_XList(float x1, float x2, CArray<float, float>& xs) {
   float x = 0, y = m_fHuaMianY0;
   for (int i = 0; i < n; ++i) {
     const float xe = x + m_HuaMian[i].m_fDx, ye = y + m_HuaMian[i].m_fDy;
-    // Each layer top is cut over the segment's own reach, so that a slip
-    // surface of any length breaks its strips at every layer boundary.
-    const float lo = std::min(x, xe) - 1, hi = std::max(x, xe) + 1;
     for (int k = 0; k < m_TuCeng.GetSize(); ++k) {
       const float c = m_TuCeng[k].C;
       float px = 0, py = 0;
-      if (JH_GetInterPoint_LineSection(x, y, xe, ye, lo, c, hi, c, px, py, kTol) == 1) Add_OneX(x1, x2, px, xs);
+      if (JH_GetInterPoint_LineSection(x, y, xe, ye, -100.0f, c, 100.0f, c, px, py, kTol) == 1)
+        Add_OneX(x1, x2, px, xs);
     }
     x = xe, y = ye;
   }
@@ -40,8 +38,39 @@ int CZM_HuaPo::Form_XList(float x1, float x2, CArray<float, float>& xs) {
 
 int CZM_HuaPo::Get_A_A1_W_W1_fL_fD_fS_Up(float x1, float x2, float& A, float& A1, float& W, float& W1, float& Gs,
                                          float& Hs, float& Vs, float& L, float& D, float& U, float& Afy, float& Asf) {
-  // The strips are those of the thrust item; the column weights come from the layers.
-  return CHuaPo::Get_A_A1_W_W1_fL_fD_fS_Up(x1, x2, A, A1, W, W1, Gs, Hs, Vs, L, D, U, Afy, Asf);
+  A = A1 = W = W1 = Gs = Hs = Vs = L = D = U = Afy = Asf = 0;
+  CArray<float, float> xs;
+  Form_XList(x1, x2, xs);
+  const float n = m_fKongXiDu;
+  for (int k = 0; k + 1 < xs.GetSize(); ++k) {
+    const float xa = xs[k], xb = xs[k + 1], b = xb - xa;
+    // The left edge takes what holds right of a vertical step, the right edge what holds left of it.
+    const float sL = Get_XsY(xa, 0, 1), gL = Get_XsY(xa, 1, 1), vL = Get_XsY(xa, 2, 1);
+    const float sR = Get_XsY(xb, 0, 0), gR = Get_XsY(xb, 1, 0), vR = Get_XsY(xb, 2, 0);
+    // No berm and no cut in this landslide: the soil top is the ground wherever it lies above the slip.
+    const float hL = std::max(0.0f, gL - sL), hR = std::max(0.0f, gR - sR);
+    const float wL = std::max(0.0f, vL - sL), wR = std::max(0.0f, vR - sR);
+    const float a = (hL + hR) * b / 2;
+    float a1 = (wL + wR) * b / 2;
+    const float aw = std::max(0.0f, a1 - a);
+    a1 = std::min(a1, a);
+    const float ws = (Get_ZiZhong(hL, 0, wL, sL) + Get_ZiZhong(hR, 0, wR, sR)) * b / 2;
+    const float w1s = (Get_ZiZhong1(hL, 0, wL, sL) + Get_ZiZhong1(hR, 0, wR, sR)) * b / 2;
+    float l = get_dist(xa, sL, xb, sR);
+    if (!(a > 0.001f)) continue;
+    A += a, A1 += a1, W += ws, W1 += w1s;
+    Gs += 10 * aw;
+    if (10 * aw > 0.00001f) {
+      Vs += 10 * aw;
+      Hs += -10 * aw * ((sR + hR) - (sL + hL)) / b;
+    }
+    L += l;
+    const float lw = std::max(get_dist(xa, vL, xb, vR), 0.00001f);
+    D += 10 * a1 * n * (vR - vL) / lw;
+    l = std::max(l, 0.00001f);
+    U += 10 * a1 * (1 - n) * b / l;
+  }
+  return 1;
 }
 
 float CZM_HuaPo::Column(float h, float hw, float y0, bool submergedOnly) const {

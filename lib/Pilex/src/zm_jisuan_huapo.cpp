@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "pilex/capdesign.h"
 #include "zm_book.h"
 
 using pilex::Book;
 using pilex::kZmDeg;
+using pilex::kZmPi;
 
 CZM_JiSuan_HuaPo::~CZM_JiSuan_HuaPo() = default;
 
@@ -49,10 +51,17 @@ int pilex::CutGroundLoads(CHuaMianXianDuan* target, const CHuaMianXianDuan* sour
       out.push_back({along(s - x0 + centroid), w * sum / 2});
     };
     float cur = f;
-    for (float v : vertices)
-      if (v > cur + 0.000001f && v < g - 0.000001f) emit(cur, v), cur = v;
-    // The rest after the last cut is emitted too, so that the load keeps its total.
-    if (g - cur > 0.000001f || cur == f) emit(cur, g);
+    bool cut = false, ended = false;
+    for (float v : vertices) {
+      if (v > cur + 0.000001f && v < g - 0.000001f) {
+        emit(cur, v), cur = v, cut = true;
+      } else if (cut && v >= g - 0.000001f) {
+        ended = true;
+        break;
+      }
+    }
+    // What lies beyond the slip surface's last vertex rests on no block and is left out.
+    if (!cut || ended) emit(cur, g);
   }
   // A segment holds a limited number of loads: the surplus joins the last one at their common centroid.
   const int room = pilex::kHuaPoMaxLoads;
@@ -97,13 +106,13 @@ int CZM_JiSuan_HuaPo::Get_HuaPo(CZM_HuaPo* h, int seismic) {
   for (int i = 0; i < h->m_nShuiMianNum; ++i) {
     h->m_ShuiMian[i] = CHuaMianXianDuan();
     h->m_ShuiMian[i].m_fDx = d.m_ShuiXian[i].m_fDx, h->m_ShuiMian[i].m_fDy = d.m_ShuiXian[i].m_fDy;
-    h->m_ShuiMian[i].m_nFuJiaLiNum = 0;
+    h->m_ShuiMian[i].m_nFuJiaLiNum = std::clamp(d.m_ShuiXian[i].m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
   }
   for (int i = 0; i < h->m_nHuaMianNum; ++i) {
     const CHuaMianXianDuan& g = d.m_HuaXian[i];
     CHuaMianXianDuan& t = h->m_HuaMian[i];
     t = CHuaMianXianDuan();
-    t.m_fDx = g.m_fDx, t.m_fDy = g.m_fDy, t.m_nFuJiaLiNum = 0;
+    t.m_fDx = g.m_fDx, t.m_fDy = g.m_fDy, t.m_nFuJiaLiNum = std::clamp(g.m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
     t.m_fNianJuLi = g.m_fNianJuLi, t.m_fMoCaJiao = g.m_fMoCaJiao;
   }
   h->m_nBianHao = s.m_nBianHao, h->m_nDianShu = s.m_nDianShu, h->m_fBuChang = s.m_fBuChang;
@@ -143,11 +152,90 @@ int CZM_JiSuan_HuaPo::Get_HuaPo(CZM_HuaPo* h, int seismic) {
   return 1;
 }
 
+int pilex::ZmBlock(CZM_HuaPo* h, int i, float beta, float P, float& theta, float& E, int method, float kh,
+                   FILE* fp) {
+  theta = 0, E = 0;
+  const float received = P;
+  if (P < 0) P = 0;  // a block that holds does not pull the one below
+  float x1 = 0;
+  for (int k = 0; k < i; ++k) x1 += h->m_HuaMian[k].m_fDx;
+  const CHuaMianXianDuan& seg = h->m_HuaMian[i];
+  const float x2 = x1 + seg.m_fDx;
+  if (seg.m_fDx < 0.00001f) {
+    E = P, theta = beta;
+    return 1;
+  }
+  float a = get_line_angle(0.0f, 0.0f, seg.m_fDx, seg.m_fDy);
+  if (a > kZmPi) a -= 2 * kZmPi;
+  theta = a;
+
+  float A, A1, W, W1, Gs, Hs, Vs, L, D, U, Afy, Asf;
+  h->Get_A_A1_W_W1_fL_fD_fS_Up(x1, x2, A, A1, W, W1, Gs, Hs, Vs, L, D, U, Afy, Asf);
+  if (h->m_nJingShui == 0) Gs = Hs = Vs = 0;
+  float Px = 0, Py = 0;
+  h->Get_FuJiaLi_Up(x1, x2, Px, Py);
+  const float loadPx = Px, loadPy = Py;
+  Px += Hs, Py += Vs;
+  const float Uw = h->m_nChengYaShui != 0 ? h->m_fChengYaShuiTou * 10 * L : 0.0f;
+  if (h->m_nDongShui == 0) D = U = 0;
+  if (D < 0) D = 0;
+  const float Fe = h->m_nLieDu != 0 ? W * h->m_fZhongYaoXiShu * h->m_fZongHeXiShu * kh : 0.0f;
+
+  const float N = (W + Py) * std::cos(a) - Px * std::sin(a) - U - Uw;
+  const float R = N - std::sin(a - beta) * P;
+  const float K = h->m_fAnQuanXiShu;
+  const float c = seg.m_fNianJuLi, tf = std::tan(seg.m_fMoCaJiao * kZmPi / 180);
+  float F = 0, cohesion = 0, T = 0, psi = 0;
+  if (method == 0) {
+    F = std::max(0.0f, tf * R);
+    cohesion = c * L;
+    for (float term : {D, Fe, Px * std::cos(a), W * std::sin(a), Py * std::sin(a)}) T += term > 0 ? K * term : term;
+    T += std::cos(a - beta) * P;
+    T -= cohesion + F;
+    psi = std::cos(beta - a) - tf * std::sin(beta - a);
+  } else {
+    F = std::max(0.0f, tf * R / K);
+    cohesion = c * L / K;
+    T = D + Fe + Px * std::cos(a) + Py * std::sin(a) + W * std::sin(a) + std::cos(a - beta) * P - (cohesion + F);
+    psi = std::cos(beta - a) - tf * std::sin(beta - a) / K;
+  }
+  E = T;
+
+  const int n = h->m_nHuaMianNum, b = n - i - 1;
+  if (b >= 0 && b < pilex::kHuaPoResults) h->m_fShengYuXiaHuaLi[b] = received;
+  if (i == 0 && n >= 0 && n < pilex::kHuaPoResults) h->m_fShengYuXiaHuaLi[n] = T;
+
+  if (fp) {
+    std::fprintf(fp, "        上块传递推力 = %.3f(kN)   推力角度   = %.3f(度)\n", P, beta * kZmDeg);
+    std::fprintf(fp, "        剩余下滑力传递系数 = %.3f\n", psi);
+    std::fprintf(fp, "        本块滑面粘聚力   = %.3f(kPa)  滑面摩擦角 = %.3f(度)\n", c, seg.m_fMoCaJiao);
+    std::fprintf(fp, "        本块总面积     = %.3f(m2)   浸水部分面积 = %.3f(m2)\n", A, A1);
+    std::fprintf(fp, "        本块总重     = %.3f(kN)   浸水部分重 = %.3f(kN)\n", W, W1);
+    if (Gs > 0.00001f) std::fprintf(fp, "        坡面以上静水压力水平分力 = %.3f(kN) 竖向分力 = %.3f(kN) \n", Hs, Vs);
+    std::fprintf(fp, "        本块总附加力   Px= %.3f(kN)   Py = %.3f(kN)\n", loadPx, loadPy);
+    if (h->m_nDongShui != 0) {
+      std::fprintf(fp, "        本块动水压力     = %.3f(kN)\n", D);
+      std::fprintf(fp, "        本块水浮托力     = %.3f(kN)\n", U);
+    }
+    if (h->m_nLieDu != 0) std::fprintf(fp, "        本块地震力     = %.3f(kN)\n", Fe);
+    if (h->m_nChengYaShui != 0) std::fprintf(fp, "        本块承压水浮托力     = %.3f(kN)\n", Uw);
+    std::fprintf(fp, "        有效的滑动面长度     = %.3f(m)\n", L);
+    std::fprintf(fp, "        下滑力 = %.3f(kN)\n", T + (cohesion + F));
+    std::fprintf(fp, "        滑床反力   R= %.3f(kN) 滑面抗滑力 = %.3f(kN) 粘聚力抗滑力 =%.3f(kN)\n", R, F, cohesion);
+    std::fprintf(fp, "        --------------------------\n");
+    std::fprintf(fp, "        本块剩余下滑力 = %.3f(kN)\n", T);
+    std::fprintf(fp, "        本块下滑力角度   = %.3f(度)\n", a * kZmDeg);
+  }
+  return 1;
+}
+
 int CZM_JiSuan_HuaPo::Cal_XiaHuaLi_OneKuai(CZM_HuaPo* h, int block, float beta, float P, float& theta, float& E,
                                            FILE* fp) {
-  theta = 0, E = 0;
-  return pilex::TuiLi_OneKuai(h, block, beta, P, theta, E, fp);
+  const int method = m_pData ? m_pData->m_HuaPoData.m_nMoXing : h->m_nJiSuanFangFa;
+  return pilex::ZmBlock(h, block, beta, P, theta, E, method, h->CZM_HuaPo::m_fKh, fp);
 }
+
+float CZM_JiSuan_HuaPo::Thrust(CHuaPo* h) { return Cal_XiaHuaLi(static_cast<CZM_HuaPo*>(h), nullptr); }
 
 float CZM_JiSuan_HuaPo::Cal_XiaHuaLi(CZM_HuaPo* h, FILE* fp) {
   const int n = std::clamp(h->m_nHuaMianNum, 0, pilex::kHuaPoMaxSegments);
@@ -174,7 +262,9 @@ float CZM_JiSuan_HuaPo::ActionDepth() const {
                            : (m + 2) / (3 * std::max(m + 1, 0.000001f)) * depth;
 }
 
-int CZM_JiSuan_HuaPo::SouSuo(CZM_HuaPo* h) { return pilex::SouSuo_HuaMian(h, m_pStop) == 1 ? 1 : 0; }
+int CZM_JiSuan_HuaPo::SouSuo(CZM_HuaPo* h) {
+  return pilex::SouSuo_HuaMian(h, nullptr, [this](CHuaPo* t) { return Thrust(t); }, false) == 1 ? 1 : 0;
+}
 
 void CZM_JiSuan_HuaPo::RunLandslide(CRTF* rtf, int seismic, float& h) {
   m_pHuaPo = std::make_unique<CZM_HuaPo>();
@@ -454,20 +544,15 @@ int CZM_JiSuan_HuaPo::Cal_HuPoTuiLi_QiangQian(CRTF* rtf, float cover) {
 // ---------------------------------------------------------------- back calculations
 
 int CZM_JiSuan_HuaPo::SouSuo_CFai(CZM_HuaPo* h) {
-  std::unique_ptr<CHuaPo> trial = h->Clone();
-  if (!pilex::FanSuan_C_Fai(trial.get())) return 0;
-  // A bisection that ends without reaching zero thrust has found no value: a failure, not a result.
-  if (std::fabs(pilex::TuiLi_HuaMian(trial.get(), nullptr)) >= 1) {
-    tell_error(201, "反算未达到收敛精度，计算失败 !");
-    return 0;
-  }
-  static_cast<CHuaPo&>(*h) = *trial;
+  CZM_HuaPo trial(*h);
+  if (!pilex::FanSuan_C_Fai(&trial, [this](CHuaPo* t) { return Thrust(t); })) return 0;
+  *h = trial;
   return 1;
 }
 
 float CZM_JiSuan_HuaPo::ZeroThrustK(CZM_HuaPo* h, bool& converged) {
-  std::unique_ptr<CHuaPo> trial = h->Clone();
-  return pilex::ZeroThrustFactor(trial.get(), converged);
+  CZM_HuaPo trial(*h);
+  return pilex::ZeroThrustFactor(&trial, converged, [this](CHuaPo* t) { return Thrust(t); });
 }
 
 int CZM_JiSuan_HuaPo::TuiLiJiSuan(CZM_HuaPo* h) {
@@ -530,8 +615,10 @@ int CZM_JiSuan_HuaPo::TuiLiJiSuan(CZM_HuaPo* h) {
 // ---------------------------------------------------------------- drawing
 
 namespace {
-// Where the vertical at x meets the polyline (its last segment carried on by `beyond`).
-bool GroundAt(int n, const float* xg, const float* yg, float x, float beyond, float& y) {
+// Where the vertical going up from (x, from) first meets the polyline (its last segment
+// carried on by `beyond`); a polyline below that point, or more than `rise` above it when
+// rise > 0, is not met.
+bool GroundAt(int n, const float* xg, const float* yg, float x, float from, float beyond, float rise, float& y) {
   constexpr float kTol = 0.00001f;
   for (int i = 0; i + 1 < n; ++i) {
     float x2 = xg[i + 1], y2 = yg[i + 1];
@@ -542,7 +629,9 @@ bool GroundAt(int n, const float* xg, const float* yg, float x, float beyond, fl
     }
     const float lo = std::min(xg[i], x2), hi = std::max(xg[i], x2);
     if (std::fabs(x2 - xg[i]) <= kTol || x < lo - kTol || x > hi + kTol) continue;
-    y = yg[i] + (y2 - yg[i]) * (x - xg[i]) / (x2 - xg[i]);
+    const float at = yg[i] + (y2 - yg[i]) * (x - xg[i]) / (x2 - xg[i]);
+    if (at < from - kTol || (rise > 0 && at > from + rise + kTol)) continue;
+    y = at;
     return true;
   }
   return false;
@@ -550,7 +639,8 @@ bool GroundAt(int n, const float* xg, const float* yg, float x, float beyond, fl
 }  // namespace
 
 int pilex::DrawSlideBody(CBase_SGT* c, int nGround, const float* xg, const float* yg, int nSlip, const float* xs,
-                         const float* ys, const float* thrust, const float* theta, float x, float y, float scale) {
+                         const float* ys, const float* thrust, const float* theta, float x, float y, float scale,
+                         float rise) {
   if (!c || nGround < 1 || nSlip < 1) return 0;
   c->Push_ENV();
   const float y0 = yg[0];
@@ -569,7 +659,7 @@ int pilex::DrawSlideBody(CBase_SGT* c, int nGround, const float* xg, const float
   c->Draw_Line(X(0), Y(y0), X(0), Y(ys[0]));
   for (int i = 1; i < nSlip; ++i) {
     float top = 0;
-    if (GroundAt(nGround, xg, yg, xs[i], 100, top)) c->Draw_Line(X(xs[i]), Y(ys[i]), X(xs[i]), Y(top));
+    if (GroundAt(nGround, xg, yg, xs[i], ys[i], 100, rise, top)) c->Draw_Line(X(xs[i]), Y(ys[i]), X(xs[i]), Y(top));
   }
   if (thrust && theta) {
     c->SetCurColor("1");

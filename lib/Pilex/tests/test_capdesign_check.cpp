@@ -126,6 +126,8 @@ TEST(ZmCheck, ValuesTheCalculationsDivideByAreRefused) {
   Model m = TwoRows();
   m->m_HuaPoData.m_nMoXing = 1, m->m_HuaPoData.m_fK = 0;
   EXPECT_EQ(m->CheckData(), 0);
+  m->m_HuaPoData.m_nMoXing = 2;  // any code but 0 divides the resistance by K
+  EXPECT_EQ(m->CheckData(), 0);
   m->m_HuaPoData.m_nMoXing = 0;  // the KT method multiplies by K: zero is allowed
   EXPECT_EQ(m->CheckData(), 1);
   m->m_nZhiHuType = 1, m->m_Ban.m_nLeiXing = 1, m->m_Ban.m_nKindNum = 2, m->m_Ban.m_Kind[1].m_fShiGao = 0;

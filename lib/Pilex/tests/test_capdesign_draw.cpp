@@ -168,6 +168,13 @@ TEST(ZmSketch, TheWallSketchKeepsWhatItClearsAndTheCollarLeavesItsRecord) {
       found = found || (std::fabs(l->m_fX1 + W) < 1e-2 && std::fabs(l->m_fX2) < 1e-2);
   EXPECT_TRUE(found);
   EXPECT_EQ(s.GetEnvDepth(), 0);
+  // The hole's width is dimensioned from its right wall to its left one, 1000 below the
+  // collar's length, its label on the far side of that line.
+  const DxfText* width = nullptr;
+  for (const DxfEntity* e = s.m_pHead; e; e = e->m_pNext)
+    if (auto* t = dynamic_cast<const DxfText*>(e); t && t->m_strText == CString("1.500")) width = t;
+  ASSERT_NE(width, nullptr);
+  EXPECT_LT(width->GetBox().bottom, -(2000 + 1000)) << width->GetBox().bottom;  // its highest y
 }
 
 // Dimension texts of a sketch, in drawing order.
@@ -337,6 +344,45 @@ TEST(ZmBackAnalysisSketch, SlicesHatchesAndTheLengthenedSlope) {
   EXPECT_NEAR(slopeEnd, 15000, 1e-1);  // lengthened by 5 m at its own (level) slope
   EXPECT_EQ(slices, 1);                // at x = 2; the second segment ends on the slope line
   EXPECT_EQ(hatches, 3 + 1 + static_cast<int>(std::hypot(13.0f, 6.0f) / 0.8f));
+}
+
+// The slide body's block boundaries go up from the slip vertices to the ground: a slip line
+// that comes out 2 m above the ground at its end gets none there (500 units per metre, the
+// ground's start at the origin).
+TEST(ZmBackAnalysisSketch, BlockBoundariesOnlyGoUpToTheGround) {
+  CFFXData f;
+  CFFXData::Surface& s = f.m_S1;
+  s.m_nPoNum = 1, s.m_Po[0].m_fDx = 10, s.m_Po[0].m_fDy = 0, s.m_fPoY0 = 6;
+  s.m_nHuaNum = 2, s.m_fHuaY0 = 0;
+  s.m_Hua[0].m_fDx = 5, s.m_Hua[0].m_fDy = 2;  // 4 m below the ground at x = 5
+  s.m_Hua[1].m_fDx = 5, s.m_Hua[1].m_fDy = 6;  // ends at 8, the ground is at 6
+  CBase_SGT c;
+  Prepare(c);
+  ASSERT_EQ(f.Draw_HuaPoTi(&c, 0, 0), 1);
+  int at5 = 0, at10 = 0;
+  for (const DxfLine* l : Lines(c)) {
+    if (std::fabs(l->m_fX1 - l->m_fX2) > 1e-2) continue;
+    if (std::fabs(l->m_fX1 - 2500) < 1e-2) {
+      ++at5;
+      EXPECT_NEAR(std::max(l->m_fY1, l->m_fY2), 0, 1e-2);       // the ground, 6 m
+      EXPECT_NEAR(std::min(l->m_fY1, l->m_fY2), -2000, 1e-2);  // the vertex, 2 m
+    }
+    if (std::fabs(l->m_fX1 - 5000) < 1e-2) ++at10;
+  }
+  EXPECT_EQ(at5, 1);
+  EXPECT_EQ(at10, 0);
+
+  // The boundary is looked for along 100 m up from the vertex: ground 104 m above the vertex at
+  // x = 5 is not met, 98 m above the one at x = 10 is.
+  s.m_fPoY0 = 106;
+  CBase_SGT deep;
+  Prepare(deep);
+  ASSERT_EQ(f.Draw_HuaPoTi(&deep, 0, 0), 1);
+  std::vector<float> verticals;
+  for (const DxfLine* l : Lines(deep))
+    if (std::fabs(l->m_fX1 - l->m_fX2) < 1e-2 && l->m_fX1 > 1) verticals.push_back(l->m_fX1);
+  ASSERT_EQ(verticals.size(), 1u);
+  EXPECT_NEAR(verticals[0], 5000, 1e-2);
 }
 
 }  // namespace

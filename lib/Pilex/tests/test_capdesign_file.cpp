@@ -149,7 +149,9 @@ TEST(ZmModel, AssigningAFreshModelResetsTheItemsDataAndKeepsTheProgramsSettings)
   m->m_nOutTxt = 1, m->m_nMaoGanGK = 3, m->m_nDiZhenIndex = 2, m->m_nCurPage = 5;
   Model fresh = Fresh();
   *m = *fresh;
-  EXPECT_FLOAT_EQ(m->m_SuoKouHuBi.m_fXiShu1, 1.0f);
+  // The collar's geometry is reset, its load factor is the item's own.
+  EXPECT_FLOAT_EQ(m->m_SuoKouHuBi.m_fD, fresh->m_SuoKouHuBi.m_fD);
+  EXPECT_FLOAT_EQ(m->m_SuoKouHuBi.m_fXiShu1, 1.4f);
   EXPECT_EQ(m->m_nMaoGanNum, 0);
   EXPECT_EQ(m->m_nCurPage, 0);
   EXPECT_EQ(m->m_strName, CString("桩锚一"));  // the base part stays the item's

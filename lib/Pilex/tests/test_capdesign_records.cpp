@@ -280,7 +280,7 @@ TEST(ZmWall, RoundTripAndTheOldestLayout) {
   EXPECT_EQ(o.m_nCaiLiao[0], 5);
 }
 
-TEST(ZmCollar, ExtensionCountDecidesTheLinesAndAssignmentCopiesAll) {
+TEST(ZmCollar, ExtensionCountDecidesTheLinesAndAssignmentKeepsTheFactors) {
   CZM_SuoKouHuBi c;
   c.m_fD = 2.5f, c.m_fXiShu1 = 1.2f, c.m_fMXiShu[3] = 0.8f, c.m_nD2 = 20, c.m_PeiJin2.m_fBaoHuCeng = 40;
   Block b(Written(c));
@@ -300,11 +300,20 @@ TEST(ZmCollar, ExtensionCountDecidesTheLinesAndAssignmentCopiesAll) {
   EXPECT_EQ(o.m_nD1, 16);
   EXPECT_FLOAT_EQ(o.m_fXiShu1, 1.0f);
 
-  // A reset by assignment clears the factors too.
+  // Assignment takes the geometry and the reinforcement parameters; the load and moment
+  // factors, bar diameters and computed areas stay the target's. The copy takes them all.
   CZM_SuoKouHuBi fresh, edited = c;
+  edited.m_fAs[0] = 950;
   edited = fresh;
-  EXPECT_FLOAT_EQ(edited.m_fXiShu1, 1.0f);
-  EXPECT_EQ(edited.m_nD2, 14);
+  EXPECT_FLOAT_EQ(edited.m_fD, 2.0f);
+  EXPECT_FLOAT_EQ(edited.m_PeiJin2.m_fBaoHuCeng, fresh.m_PeiJin2.m_fBaoHuCeng);
+  EXPECT_FLOAT_EQ(edited.m_fXiShu1, 1.2f);
+  EXPECT_FLOAT_EQ(edited.m_fMXiShu[3], 0.8f);
+  EXPECT_EQ(edited.m_nD2, 20);
+  EXPECT_FLOAT_EQ(edited.m_fAs[0], 950);
+  const CZM_SuoKouHuBi copy(c);
+  EXPECT_FLOAT_EQ(copy.m_fXiShu1, 1.2f);
+  EXPECT_EQ(copy.m_nD2, 20);
 }
 
 TEST(ZmLandslide, ResistanceIsWrittenTwiceAndLayoutZeroHasOneSegment) {
@@ -339,6 +348,13 @@ TEST(ZmBackAnalysis, RoundTripAndLayoutOne) {
   EXPECT_FLOAT_EQ(r.m_S2.m_Hua[1].m_fMoCaJiao, 31);
   EXPECT_FLOAT_EQ(r.m_fMaxFai, 40);
   EXPECT_FLOAT_EQ(r.m_fBaoLiuXiShu[1], 3);
+  // Assignment leaves the second spare factor and the base part the target's own.
+  CFFXData t;
+  t.m_fBaoLiuXiShu[1] = 7;
+  t = r;
+  EXPECT_FLOAT_EQ(t.m_fBaoLiuXiShu[1], 7);
+  EXPECT_EQ(t.m_S2.m_nHuaNum, 2);
+  EXPECT_FLOAT_EQ(t.m_fMaxFai, 40);
 
   // A first line of four values: layout 1, the intensity counted one lower.
   std::string text = Written(f);
@@ -364,6 +380,11 @@ TEST(ZmBackAnalysis, ElevationsAlongTheSlopeLine) {
   EXPECT_FLOAT_EQ(f.Get_XsY(2, 1, 0), 7);
   EXPECT_FLOAT_EQ(f.Get_XsY(4, 1, 1), 11);
   EXPECT_FLOAT_EQ(f.Get_XsY(100, 1, 1), 12);
+  // A step of two vertical pieces at the line's end: with flag 1 its top, not its middle.
+  f.m_S1.m_nPoNum = 3;
+  f.m_S1.m_Po[2].m_fDx = 0, f.m_S1.m_Po[2].m_fDy = 2;
+  EXPECT_FLOAT_EQ(f.Get_XsY(2, 1, 1), 12);
+  EXPECT_FLOAT_EQ(f.Get_XsY(2, 1, 0), 7);
 }
 
 TEST(ZmLoadTable, ApplicableEntriesPerStructure) {

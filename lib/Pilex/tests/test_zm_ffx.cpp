@@ -2,7 +2,6 @@
 // slip 11.18 m long in limit equilibrium, and two surfaces that fix c and φ together.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -94,18 +93,12 @@ TEST(TwoSurfaces, OnePairBalancesBoth) {
   EXPECT_NEAR(c, 12, 1.0);
 }
 
-TEST(TwoSurfaces, StoppedOrOutOfRangeSearchFails) {
+TEST(TwoSurfaces, ALargestAngleOfZeroFailsAtOnce) {
   auto m = Item(2);
   m->m_FFXData.m_fMaxFai = 0;
   CZM_JiSuan_FanFenXi f;
   f.m_pData = m.get();
   EXPECT_EQ(f.Cal_FFX(nullptr, nullptr), 0);
-  auto n = Item(2);
-  std::atomic<bool> stop{true};
-  CZM_JiSuan_FanFenXi g;
-  g.m_pData = n.get();
-  g.m_pStop = &stop;
-  EXPECT_EQ(g.Cal_FFX(nullptr, nullptr), 0);
 }
 
 TEST(OneSurface, ValueOutOfRangeFailsAndKeepsTheSurface) {
@@ -136,7 +129,8 @@ TEST(TwoSurfaces, ProgressShownAndEndedEvenWhenTheSearchFails) {
   m->m_FFXData.m_fMaxFai = 5;
   CZM_JiSuan_FanFenXi f;
   f.m_pData = m.get();
-  f.m_bProgress = true;
+  // Any window will do: the progress maker places the window, the search only asks for one.
+  f.m_pProgressParent = reinterpret_cast<CWnd*>(&ends);
   EXPECT_EQ(f.Cal_FFX(nullptr, nullptr), 0);
   EXPECT_EQ(ends, 1);
   EXPECT_GE(texts, 5);  // the start and every hundredth angle
@@ -171,6 +165,42 @@ TEST(OneSurface, TheBookShowsEveryLineOfTheBlock) {
                            "        有效的滑动面长度     = 11.180(m)", "        滑床反力   R= ", "        本块剩余下滑力 = ",
                            "        本块下滑力角度   = 26.565(度)"})
     EXPECT_NE(book.text.find(line, block), std::string::npos) << line << "\n" << book.text;
+}
+
+}  // namespace
+
+namespace {
+
+// The back analysis applies K by its own data's method, whatever the landslide thrust of the
+// pile uses: on the 26.565° block with K 1.25 the transfer coefficient of the second method is
+// cos a + tan 20° sin a / K = 1.025 (the first method's would be 1.057).
+TEST(OneSurface, ItsOwnMethodAppliesTheFactor) {
+  auto m = Item(1);
+  m->m_FFXData.m_nMoXing = 1, m->m_FFXData.m_fK = 1.25f;
+  m->m_FFXData.m_S1.m_Hua[0].m_fMoCaJiao = 20;
+  m->m_HuaPoData.m_nMoXing = 0;
+  CZM_JiSuan_FanFenXi f;
+  f.m_pData = m.get();
+  FfxBook book;
+  ASSERT_EQ(f.Cal_FFX(&book, nullptr), 1);
+  EXPECT_NE(book.text.find("        剩余下滑力传递系数 = 1.025\n"), std::string::npos) << book.text;
+  // c = (K W sin a − W cos a tan φ) / L = 10.441 kPa under either method for one block.
+  EXPECT_NEAR(f.m_HuaPo.m_HuaMian[0].m_fNianJuLi, 10.441f, 0.15f);  // 1 kN is 0.11 kPa here
+}
+
+// c for the present φ is sought between the bounds given: 5.441 kPa balances the block, so a
+// search from 6 kPa up finds nothing and leaves c as it was.
+TEST(OneSurface, CohesionForAnAngleStaysWithinItsBounds) {
+  auto m = Item(1);
+  CZM_JiSuan_FanFenXi f;
+  f.m_pData = m.get();
+  f.Get_HuaPo(&f.m_HuaPo);
+  float c = 1;
+  EXPECT_EQ(f.Get_Fai_to_C(&f.m_HuaPo, 1, 6, 100, c), 0);
+  EXPECT_FLOAT_EQ(c, 1);
+  ASSERT_EQ(f.Get_Fai_to_C(&f.m_HuaPo, 1, 0, 100, c), 1);
+  EXPECT_NEAR(c, 5.441f, 0.1f);
+  EXPECT_FLOAT_EQ(f.m_HuaPo.m_HuaMian[0].m_fNianJuLi, 0) << "the landslide passed is not changed";
 }
 
 }  // namespace

@@ -353,9 +353,11 @@ TEST(PassiveCoverModel, BuiltForTheCoverDepthWithoutSeismicData) {
 }
 
 // Ground level at 8 m for 10 m; slip from 3 m in two segments (6, 2) and (6, 4);
+
+// Ground rising from 8 to 10 m over 10 m; slip from 3 m in two segments (6, 2) and (6, 4);
 // the far block leaves 100 kN, the near one 250 kN, each along its own base.
 TEST(SlideBody, BlockBoundariesAndTheThrustLeavingEachBlock) {
-  const float xg[2] = {0, 10}, yg[2] = {8, 8};
+  const float xg[2] = {0, 10}, yg[2] = {8, 10};
   const float xs[3] = {0, 6, 12}, ys[3] = {3, 5, 9};
   const float t0 = std::atan(2.0f / 6), t1 = std::atan(4.0f / 6);
   const float E[2] = {100, 250}, theta[2] = {t1, t0};
@@ -366,10 +368,10 @@ TEST(SlideBody, BlockBoundariesAndTheThrustLeavingEachBlock) {
   // (x, y) at 500 units a metre from the ground's start.
   auto X = [](float v) { return 1000 + 500 * v; };
   auto Y = [](float v) { return 2000 + 500 * (v - 8); };
-  EXPECT_TRUE(HasLine(*c, X(0), Y(8), X(12), Y(8)));  // ground carried on to the slip's end
+  EXPECT_TRUE(HasLine(*c, X(0), Y(8), X(12), Y(10.4f)));  // ground carried on to the slip's end at its slope
   EXPECT_TRUE(HasLine(*c, X(0), Y(8), X(0), Y(3)));
-  EXPECT_TRUE(HasLine(*c, X(6), Y(5), X(6), Y(8)));
-  EXPECT_TRUE(HasLine(*c, X(12), Y(9), X(12), Y(8)));  // found on the ground's extension
+  EXPECT_TRUE(HasLine(*c, X(6), Y(5), X(6), Y(9.2f)));
+  EXPECT_TRUE(HasLine(*c, X(12), Y(9), X(12), Y(10.4f)));  // found on the ground's extension
   struct Arrow {
     const char* force;
     const char* angle;

@@ -49,31 +49,50 @@ TEST(ZmLandslideModel, ColumnsAreWeighedLayerByLayer) {
   EXPECT_NEAR(one.Get_ZiZhong1(4, 0, 1.5f, -2), one.Get_ZiZhong1(4, 0, 1.5f), 1e-4);
 }
 
-TEST(ZmLandslideModel, BlocksUseTheLayeredWeightsAndBreakAtLayerTops) {
+TEST(ZmLandslideModel, BlocksUseTheLayeredWeightsAndBreakAtLayerTopsNearThePile) {
+  // A slip surface rising 1 in 10 to x = 200 under ground 10 m above it; the lower layer's top
+  // crosses it at x = 10 × top. Layer tops are looked for only between x = -100 and 100.
+  struct Case {
+    float top, x1, x2;
+    bool broken;
+    float W;
+  } cases[] = {
+      // Crossing at 50: the block breaks there. Left half (40..50): soil below 5 is a triangle
+      // of 10·1/2 = 5 m2 at 18, the rest (100 − 5) at 24; right half all 100 m2 at 24.
+      {5, 40, 60, true, 18 * 5 + 24 * 95 + 24 * 100},
+      // Crossing at 150, beyond 100: one strip from the edge columns, 1·18 + 9·24 = 234 at 140
+      // and 10·24 = 240 at 160.
+      {15, 140, 160, false, (234 + 240) / 2.0f * 20},
+  };
+  for (const Case& c : cases) {
+    CZM_HuaPo m;
+    m.m_nHuaMianNum = 1, m.m_fHuaMianY0 = 0;
+    m.m_HuaMian[0].m_fDx = 200, m.m_HuaMian[0].m_fDy = 20;
+    m.m_nPoMianNum = 1, m.m_fPoMianY0 = 10;
+    m.m_PoMian[0].m_fDx = 200, m.m_PoMian[0].m_fDy = 20;
+    m.m_nShuiMianNum = 1, m.m_fShuiMianY0 = -50;
+    m.m_ShuiMian[0].m_fDx = 200, m.m_ShuiMian[0].m_fDy = 0;
+    m.m_TuCeng.Add(Layer(18, 20, c.top));
+    m.m_TuCeng.Add(Layer(24, 26, 1000));
+    CArray<float, float> xs;
+    m.Form_XList(c.x1, c.x2, xs);
+    bool atCrossing = false;
+    for (int i = 0; i < xs.GetSize(); ++i) atCrossing = atCrossing || std::fabs(xs[i] - 10 * c.top) < 1e-3;
+    EXPECT_EQ(atCrossing, c.broken) << c.top;
+
+    float o[12];
+    m.Get_A_A1_W_W1_fL_fD_fS_Up(c.x1, c.x2, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11]);
+    EXPECT_NEAR(o[0], 200, 1e-2) << c.top;
+    EXPECT_NEAR(o[2], c.W, 1.0) << c.top;
+  }
   CZM_HuaPo m;
   m.m_nHuaMianNum = 1, m.m_fHuaMianY0 = 0;
-  m.m_HuaMian[0].m_fDx = 200, m.m_HuaMian[0].m_fDy = 20;  // reaches beyond x = 100
+  m.m_HuaMian[0].m_fDx = 200, m.m_HuaMian[0].m_fDy = 20;
   m.m_nPoMianNum = 1, m.m_fPoMianY0 = 10;
   m.m_PoMian[0].m_fDx = 200, m.m_PoMian[0].m_fDy = 20;
-  m.m_nShuiMianNum = 1, m.m_fShuiMianY0 = -50;
-  m.m_ShuiMian[0].m_fDx = 200, m.m_ShuiMian[0].m_fDy = 0;
   m.m_TuCeng.Add(Layer(18, 20, 15));
   m.m_TuCeng.Add(Layer(24, 26, 1000));
-  CArray<float, float> xs;
-  m.Form_XList(140, 160, xs);
-  bool at150 = false;
-  for (int i = 0; i < xs.GetSize(); ++i) at150 = at150 || std::fabs(xs[i] - 150) < 1e-3;
-  EXPECT_TRUE(at150);  // the slip surface crosses the layer top at x = 150
-
   float o[12];
-  m.Get_A_A1_W_W1_fL_fD_fS_Up(140, 160, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11]);
-  // A 10 m column on a slip point below 15 m: 18 up to 15, 24 above; the
-  // exact integral over the 20 m block is 200 m2 of soil.
-  EXPECT_NEAR(o[0], 200, 1e-2);
-  // Left half (x 140..150): the slip point rises 14..15, the layer top is 15:
-  // soil below 15 is a triangle of 10·1/2 = 5 m2, the rest (100 − 5) is upper.
-  // Right half (150..160): the slip point is above 15, all 100 m2 upper.
-  EXPECT_NEAR(o[2], 18 * 5 + 24 * 95 + 24 * 100, 1.0);
   for (float& v : o) v = 1;
   m.Get_A_A1_W_W1_fL_fD_fS_Up(150, 150, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11]);
   for (float v : o) EXPECT_FLOAT_EQ(v, 0);

@@ -3,6 +3,7 @@
 // thrust by blocks against a block worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/encoding.h"
 #include "pilex/capdesign.h"
@@ -181,6 +183,40 @@ INSTANTIATE_TEST_SUITE_P(Methods, ThrustByBlocks,
                          ::testing::Values(BlockCase{0, 20, 1.25f, 0, 116.74f}, BlockCase{0, 20, 1.25f, 1, 93.39f},
                                            BlockCase{10, 20, 1, 0, -50.97f}));
 
+// The block's lines under each method, c 10 kPa, φ 20°, K 1.25: with the factor on the
+// resistance both the friction (W cos a tan φ = 162.772) and the cohesion (c L = 111.803)
+// are divided by K, and so is the friction term of the transfer coefficient
+// cos a + tan φ sin a / K; any method other than 0 is that one.
+TEST(ThrustByBlocks, TheBlockLinesShowTheResistanceAsSubtracted) {
+  struct Case {
+    int method;
+    const char* psi;
+    const char* resistance;
+    float E;
+  } cases[] = {
+      {0, "剩余下滑力传递系数 = 1.057\n", "滑面抗滑力 = 162.772(kN) 粘聚力抗滑力 =111.803(kN)\n", 4.933f},
+      {1, "剩余下滑力传递系数 = 1.025\n", "滑面抗滑力 = 130.218(kN) 粘聚力抗滑力 =89.443(kN)\n", 3.946f},
+      {2, "剩余下滑力传递系数 = 1.025\n", "滑面抗滑力 = 130.218(kN) 粘聚力抗滑力 =89.443(kN)\n", 3.946f},
+  };
+  for (const Case& k : cases) {
+    auto m = BlockItem(10, 20, 1.25f, k.method);
+    CZM_JiSuan_HuaPo t;
+    t.m_pData = m.get();
+    CZM_HuaPo h;
+    t.Get_HuaPo(&h, 0);
+    FILE* fp = std::tmpfile();
+    ASSERT_NE(fp, nullptr);
+    EXPECT_NEAR(t.Cal_XiaHuaLi(&h, fp), k.E, 0.005) << k.method;
+    std::rewind(fp);
+    std::string text;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, fp)) text += buf;
+    std::fclose(fp);
+    EXPECT_NE(text.find(k.psi), std::string::npos) << k.method << "\n" << text;
+    EXPECT_NE(text.find(k.resistance), std::string::npos) << k.method << "\n" << text;
+  }
+}
+
 TEST(ThrustOnThePile, RectangleOverTheSlidingDepthAndNegativeThrustClamped) {
   auto m = BlockItem(0, 20, 1.25f, 0);
   // The slip surface starts at the fixing point: no earth pressure below it.
@@ -296,26 +332,68 @@ TEST(ThrustOnThePile, CutDiagramKeepsItsAreaAndCentroid) {
   EXPECT_FLOAT_EQ(E, 0);
 }
 
-TEST(GroundLoads, DistributedLoadCutAtSlipVerticesKeepsItsTotal) {
-  auto m = BlockItem(0, 20, 1, 0);
-  m->m_nHuaXianNum = 3;
-  for (int i = 0; i < 3; ++i) {
-    m->m_HuaXian[i] = CHuaMianXianDuan();
-    m->m_HuaXian[i].m_fDx = 2, m->m_HuaXian[i].m_fDy = 1;
+// A load from 1 to 9 m rising from 10 to 30 kN/m (2.5 kN/m per m) over slip vertices every 2 m.
+TEST(GroundLoads, DistributedLoadCutAtSlipVertices) {
+  struct Case {
+    int vertices;   // slip segments of 2 m each
+    int pieces;
+    float total;    // kN, the part of the load over the slip surface
+    float lastFrom;  // m, where the last piece starts
+  } cases[] = {
+      // Vertices 2, 4, 6: the rest beyond 6 rests on no block and is left out.
+      {3, 3, 5 * (10 + 22.5f) / 2, 4},
+      // A vertex at 10 beyond the load's end: the rest after 8 is the fifth piece.
+      {5, 5, 8 * (10 + 30) / 2.0f, 8},
+      // A single vertex at 2 cuts once; the rest beyond it has no block either.
+      {1, 1, 1 * (10 + 12.5f) / 2, 1},
+  };
+  for (const Case& c : cases) {
+    auto m = BlockItem(0, 20, 1, 0);
+    m->m_nHuaXianNum = c.vertices;
+    for (int i = 0; i < c.vertices; ++i) {
+      m->m_HuaXian[i] = CHuaMianXianDuan();
+      m->m_HuaXian[i].m_fDx = 2, m->m_HuaXian[i].m_fDy = 1;
+    }
+    CHuaMianXianDuan g;
+    g.m_fDx = 10, g.m_fDy = 0, g.m_nFuJiaLiNum = 1;
+    g.m_FuJiaLi[0].m_nLeiXing = 1, g.m_FuJiaLi[0].m_fDingWei = 1, g.m_FuJiaLi[0].m_fChangDu = 8;
+    g.m_FuJiaLi[0].m_fQ1 = 10, g.m_FuJiaLi[0].m_fQ2 = 30;
+    CZM_JiSuan_HuaPo t;
+    t.m_pData = m.get();
+    CHuaMianXianDuan out;
+    ASSERT_EQ(t.Get_PoXianHeZai(&out, &g, 0, 0), c.pieces) << c.vertices;
+    float total = 0;
+    for (int k = 0; k < out.m_nFuJiaLiNum; ++k) total += out.m_FuJiaLi[k].m_fPy;
+    EXPECT_NEAR(total, c.total, 1e-3) << c.vertices;
+    EXPECT_GT(out.m_FuJiaLi[c.pieces - 1].m_fDingWei, c.lastFrom) << c.vertices;
   }
-  CHuaMianXianDuan g;
-  g.m_fDx = 10, g.m_fDy = 0, g.m_nFuJiaLiNum = 1;
-  g.m_FuJiaLi[0].m_nLeiXing = 1, g.m_FuJiaLi[0].m_fDingWei = 1, g.m_FuJiaLi[0].m_fChangDu = 8;
-  g.m_FuJiaLi[0].m_fQ1 = 10, g.m_FuJiaLi[0].m_fQ2 = 30;
+}
+
+// The search of the pile-anchor landslide works every trial surface by the pile-anchor block
+// rule: under method code 2 (the resistance divided by K) the largest thrust it reports is the
+// one the block calculation gives afterwards for the surface it kept (the landslide item's rule
+// would have factored the driving forces instead). Its trials go to the message window only.
+TEST(Search, TrialsAreWorkedByThePileAnchorBlockRule) {
+  auto m = BlockItem(10, 20, 1.25f, 2);
+  m->m_HuaPoData.m_nBianHao = 1, m->m_HuaPoData.m_nDianShu = 1, m->m_HuaPoData.m_fBuChang = 0.5f;
   CZM_JiSuan_HuaPo t;
   t.m_pData = m.get();
-  CHuaMianXianDuan out;
-  // Vertices at 2, 4, 6 cut the load from 1 to 9 into four pieces; the rest beyond 6 is kept.
-  ASSERT_EQ(t.Get_PoXianHeZai(&out, &g, 0, 0), 4);
-  float total = 0;
-  for (int k = 0; k < out.m_nFuJiaLiNum; ++k) total += out.m_FuJiaLi[k].m_fPy;
-  EXPECT_NEAR(total, 8 * (10 + 30) / 2.0, 1e-3);
-  EXPECT_GT(out.m_FuJiaLi[3].m_fDingWei, 6);
+  CZM_HuaPo h;
+  t.Get_HuaPo(&h, 0);
+  ClearMessageLog();
+  Show_JsProgress(0);
+  ASSERT_EQ(t.SouSuo(&h), 1);
+  int trials = 0;
+  float best = 0;
+  for (const JsMessage& msg : MessageLog()) {
+    int j = 0;
+    float E = 0;
+    if (msg.level == 0 && std::sscanf(msg.text.GetString(), "(%d)E = %f", &j, &E) == 2) ++trials, best = std::max(best, E);
+  }
+  EXPECT_EQ(trials, 10);  // 5 m rise in steps of 0.5 m
+  EXPECT_EQ(h.m_nHuaMianNum, 2);
+  EXPECT_NEAR(best, t.Cal_XiaHuaLi(&h, nullptr), 0.001);
+  EXPECT_EQ(JsProgress(), 0);
 }
 
 TEST(Search, TrialSurfacesKeepTheLayeredWeights) {

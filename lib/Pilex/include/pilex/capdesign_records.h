@@ -297,12 +297,13 @@ class CZM_SuoKouHuBi {
  public:
   CZM_SuoKouHuBi() = default;
   CZM_SuoKouHuBi(const CZM_SuoKouHuBi&) = default;
-  // Copies every field, so that assigning a fresh record resets it whole.
-  CZM_SuoKouHuBi& operator=(const CZM_SuoKouHuBi&) = default;
+  // Geometry, loads, lining flag and reinforcement parameters; the factors, bar diameters
+  // and computed areas stay the target's.
+  CZM_SuoKouHuBi& operator=(const CZM_SuoKouHuBi& o);
   virtual ~CZM_SuoKouHuBi() = default;
   int LoadData(FILE* fp);
   int SaveData(FILE* fp) const;
-  // Section sketch and plan view of the hole (mm); 0 without a canvas.
+  // Section sketch and plan view of the hole (mm); 1, 0 without a canvas.
   int Draw(CBase_SGT* c) const;
   int Draw_PingMianTu(CBase_SGT* c) const;
 
@@ -403,6 +404,20 @@ class CFFXData : public CJsBaseData {
   float m_fMaxC = 100.0f;
   float m_fMaxFai = 50.0f;
   float m_fBaoLiuXiShu[2] = {1.0f, 1.0f};
+};
+
+// A soil layer of a landslide as four values; exported with its assignment for the
+// library's users, the pile-anchor calculations keep their layers elsewhere.
+class CZM_HuaPo_TuCeng {
+ public:
+  CZM_HuaPo_TuCeng() = default;
+  CZM_HuaPo_TuCeng(const CZM_HuaPo_TuCeng&) = default;
+  CZM_HuaPo_TuCeng& operator=(const CZM_HuaPo_TuCeng& o);
+
+  float m_fGama = 0.0f;
+  float m_fGamaSat = 0.0f;
+  float m_fHou = 0.0f;
+  float m_fDingGao = 0.0f;
 };
 
 // Options of the landslide thrust behind and in front of the pile.

@@ -138,12 +138,6 @@ class CHuaPo : public CJsBaseData {
   float m_fShengYuXiaHuaLi[pilex::kHuaPoResults] = {};
   int m_nJiSuanFangFa = 0;  // 0 "KT法", 1 "R/K法"
 
- protected:
-  // Weight of a soil column h high standing on the slip surface at y0 with the
-  // water hw above y0, and of its submerged part; a layered landslide weighs
-  // it layer by layer.
-  virtual float ColumnWeight(float h, float hw, float /*y0*/) { return Get_ZiZhong(h, 0, hw); }
-  virtual float ColumnWeight1(float h, float hw, float /*y0*/) { return Get_ZiZhong1(h, 0, hw); }
 
  private:
   int LoadBody(FILE* fp);
@@ -164,12 +158,16 @@ namespace pilex {
 int TuiLi_OneKuai(CHuaPo* m, int a, float beta, float P, float& theta, float& E, FILE* fp);
 // The whole slip surface from the top down; the thrust at the toe.
 float TuiLi_HuaMian(CHuaPo* m, FILE* fp);
+// The thrust at the toe of a trial surface; empty: TuiLi_HuaMian. A landslide whose blocks
+// are calculated by another rule hands its own.
+using ThrustOf = std::function<float(CHuaPo*)>;
 // Searches the most dangerous surface on m (a copy of the caller's); 0 when stopped or refused.
-int SouSuo_HuaMian(CHuaPo* m, const std::atomic<bool>* stop);
+// `progress` false: the trials go only to the message window, as each one is reported there.
+int SouSuo_HuaMian(CHuaPo* m, const std::atomic<bool>* stop, const ThrustOf& thrust = {}, bool progress = true);
 // Back-analyses C or Φ on m (a copy); 0 on failure (messages given).
-int FanSuan_C_Fai(CHuaPo* m);
+int FanSuan_C_Fai(CHuaPo* m, const ThrustOf& thrust = {});
 // The safety factor at which the thrust is zero; `converged` false after the step limit.
-float ZeroThrustFactor(CHuaPo* m, bool& converged);
+float ZeroThrustFactor(CHuaPo* m, bool& converged, const ThrustOf& thrust = {});
 
 // Pieces of the landslide book shared by the reports that write one.
 // The book under the first result entry's report name in the work folder; null without one.

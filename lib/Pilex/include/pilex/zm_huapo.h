@@ -16,8 +16,10 @@ class CZM_HuaPo : public CHuaPo {
   ~CZM_HuaPo() override = default;
   std::unique_ptr<CHuaPo> Clone() const override { return std::make_unique<CZM_HuaPo>(*this); }
 
-  // The block's abscissas with the crossings of the slip surface with the layer tops.
+  // The block's abscissas with the crossings of the slip surface with the layer tops, looked
+  // for between x = -100 and 100 m.
   int Form_XList(float x1, float x2, CArray<float, float>& xs) override;
+  // The block's strips weighed through the layers (the four-value weights below).
   int Get_A_A1_W_W1_fL_fD_fS_Up(float x1, float x2, float& A, float& A1, float& W, float& W1, float& Gs, float& Hs,
                                 float& Vs, float& L, float& D, float& U, float& Afy, float& Asf) override;
   using CHuaPo::Get_ZiZhong;
@@ -29,10 +31,6 @@ class CZM_HuaPo : public CHuaPo {
   // Layers from the lowest up: x γ, y γsat, z thickness, C top elevation.
   CArray<CFShoot, const CFShoot&> m_TuCeng;
   float m_fKh = 0.0f;
-
- protected:
-  float ColumnWeight(float h, float hw, float y0) override { return Get_ZiZhong(h, 0, hw, y0); }
-  float ColumnWeight1(float h, float hw, float y0) override { return Get_ZiZhong1(h, 0, hw, y0); }
 
  private:
   float Column(float h, float hw, float y0, bool submergedOnly) const;

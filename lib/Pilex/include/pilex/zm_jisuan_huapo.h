@@ -9,7 +9,6 @@
 // Forces per metre of width (kN), angles in radians, depths m.
 #pragma once
 
-#include <atomic>
 #include <memory>
 
 #include "pilex/zm_huapo.h"
@@ -21,8 +20,9 @@ class CCapdesignData;
 
 namespace pilex {
 // The loads of a ground segment starting at abscissa x0 at `angle` (rad) as point loads of
-// target, distributed loads cut at the vertices of the slip surface given; every load keeps its
-// total (pieces beyond the segment's room join its last one). Returns the count.
+// target, distributed loads cut at the vertices of the slip surface given; the part of a load
+// beyond the slip surface's last vertex is left out, and pieces beyond the segment's room join
+// its last one. Returns the count.
 int CutGroundLoads(CHuaMianXianDuan* target, const CHuaMianXianDuan* source, float x0, float angle,
                    const CHuaMianXianDuan* slip, int slipNum);
 
@@ -32,9 +32,17 @@ int CutGroundLoads(CHuaMianXianDuan* target, const CHuaMianXianDuan* source, flo
 // (its last segment carried on by 100 m). With block arrays (in the order of the
 // calculation, the far block first) each slip segment carries the thrust leaving
 // its block: an arrow towards the pile along the block's angle theta (rad) with the
-// angle and the force (kN). Returns 1; 0 without a canvas.
+// angle and the force (kN). `rise` > 0 ends a block boundary's search for the ground that
+// many metres above its vertex. Returns 1; 0 without a canvas.
 int DrawSlideBody(CBase_SGT* c, int nGround, const float* xg, const float* yg, int nSlip, const float* xs,
-                  const float* ys, const float* thrust, const float* theta, float x, float y, float scale);
+                  const float* ys, const float* thrust, const float* theta, float x, float y, float scale,
+                  float rise = 0);
+
+// One block of the pile-anchor landslide (segment i, 0-based) with the thrust P at angle beta
+// from the block above; theta and E of the block out, report lines into fp when given.
+// `method` 0 puts the safety factor on the driving forces, any other value on the resistance;
+// `kh` is the horizontal seismic coefficient of a landslide with its seismic option set.
+int ZmBlock(CZM_HuaPo* h, int i, float beta, float P, float& theta, float& E, int method, float kh, FILE* fp);
 }  // namespace pilex
 
 class CZM_JiSuan_HuaPo {
@@ -47,8 +55,8 @@ class CZM_JiSuan_HuaPo {
   // Fills a fresh landslide from the model; 1.
   int Get_HuaPo(CZM_HuaPo* h, int seismic);
   // The loads of a model ground segment as point loads of the landslide's segment,
-  // distributed loads cut at the slip-surface vertices. The total of every load is
-  // kept: pieces beyond the segment's room are merged into its last one. Returns the count.
+  // distributed loads cut at the slip-surface vertices (pieces beyond the segment's room
+  // are merged into its last one). Returns the count.
   int Get_PoXianHeZai(CHuaMianXianDuan* target, const CHuaMianXianDuan* source, float x0, float angle);
   int Cal_XiaHuaLi_OneKuai(CZM_HuaPo* h, int block, float beta, float P, float& theta, float& E, FILE* fp);
   // All blocks from the far end to the pile; the thrust leaving the last block.
@@ -100,10 +108,10 @@ class CZM_JiSuan_HuaPo {
   float m_fKuaiTuiLi[pilex::kHuaPoMaxSegments] = {};
   float m_fKuaiJiaoDu[pilex::kHuaPoMaxSegments] = {};
   CTYL_Res m_ResZhuangHou, m_ResQiangHou, m_ResZhuangQian, m_ResQiangQian, m_ResQiangTYL;
-  // Looked at between the trials of a search; may be null.
-  const std::atomic<bool>* m_pStop = nullptr;
 
  private:
+  // The thrust of a trial surface, every block through this object's block routine.
+  float Thrust(CHuaPo* h);
   // Builds and runs the landslide of the model by its target; h, the thrust's range below the top.
   void RunLandslide(CRTF* rtf, int seismic, float& h);
   // Depth of the thrust's point of action below the top of its range, by the distribution shape.
