@@ -255,13 +255,13 @@ TEST(EarthPressureBehindTheWall, OutlineFromTheWallsValuesAsTheyStand) {
   t.m_pData = m.get();
   float x[11], y[11], mx[11], my[11];
   const int n = t.GetQiangJiaoDian(x, y);
-  ASSERT_EQ(m->m_Qiang.GetQiangJiaoDian(mx, my), n);
-  EXPECT_LT(y[5], my[5] - 0.1f) << "the record's own outline levels the base under a shear key";
+  EXPECT_EQ(m->m_Qiang.m_fJiDiQingXie, 0.2f) << "the earth pressure leaves the wall's values";
   CZM_Qiang inclined = m->m_Qiang;
   inclined.m_nTuQi = 0;
+  ASSERT_EQ(m->m_Qiang.GetQiangJiaoDian(mx, my), n);
+  EXPECT_LT(y[5], my[5] - 0.1f) << "the record's own outline levels the base under a shear key";
   ASSERT_EQ(inclined.GetQiangJiaoDian(mx, my), n);
   for (int i = 0; i < n; ++i) EXPECT_FLOAT_EQ(y[i], my[i]) << i;
-  EXPECT_EQ(m->m_Qiang.m_fJiDiQingXie, 0.2f);
 }
 
 // Without a water line there is nothing for the second plane to meet.

@@ -408,11 +408,13 @@ void CZmDlg::RedrawSketch() {
   sketch->Add_LType(lin, "CENTER2");
   sketch->Write_Tables();
   sketch->SetCurStyle("HZ");
-  // The sketch settles the slope-line start as it draws; it is put back, so a
-  // dialog left without an edit leaves the model as it was.
+  // The sketch settles the slope-line start and clears the wall's unused values as it
+  // draws; both are put back, so a dialog left without an edit leaves the model as it was.
   const float slopeStart = m_pData->m_fPoXianY0;
+  const CZM_Qiang wall = m_pData->m_Qiang;
   m_pData->Draw_ZM(sketch.get(), 0, 0);
   m_pData->m_fPoXianY0 = slopeStart;
+  m_pData->m_Qiang = wall;
   m_dxfWnd.SetDxf(sketch.get());
   m_pSketch = std::move(sketch);
   ++m_nSketches;
