@@ -81,7 +81,7 @@ CZM_Zhuang::CZM_Zhuang() = default;
 
 float CZM_Zhuang::Get_DiMianJi() const {
   if (m_nJieMian == 1) return m_fB * m_fH;
-  return m_fD * (m_fD * 3.1415927f) / 4;
+  return 3.1415927f * (m_fD * m_fD) / 4;
 }
 
 float CZM_Zhuang::Get_ZiZhong() const { return m_fGama * Get_DiMianJi() * (m_fL1 + m_fL2 + m_fLe); }

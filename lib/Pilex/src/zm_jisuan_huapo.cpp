@@ -294,8 +294,8 @@ int CZM_JiSuan_HuaPo::Cal_HuPoTuiLi_Qian(CRTF* rtf, float cover) {
     r.fEa = r.fEx = x * (top + bottom) / 2;
     r.fZy = std::fabs(top + bottom) > 0.000001f ? x * (2 * top + bottom) / (3 * (top + bottom)) : 0.0f;
     if (shape == 0) r.fZy = x / 2;
+    if (r.fEx < 0.000001f) r.fZy = 0;
   }
-  if (r.fEx < 0.000001f) r.fZy = 0;
   r.Add(0, 0, 0);
   r.Add(q - x, 0, top);
   r.Add(q, bottom, bottom);
@@ -329,8 +329,8 @@ int CZM_JiSuan_HuaPo::Get_HuaPo_FenBuLi(float P, float h, CTYL_Res* r, int front
     else q0 = 2 * m * P / (h * std::max(m + 1, 0.000001f)), q1 = 2 * P / (h * std::max(m + 1, 0.000001f));
   }
   r->fQ1[0] = q0, r->fQ1[1] = q1;
+  // The lower end's leaving value is the caller's: the pile's entry joins earth pressure there.
   r->fQ2[0] = r->fQ1[0];
-  r->fQ2[1] = 0;
   return 1;
 }
 
@@ -606,5 +606,45 @@ int CZM_JiSuan_HuaPo::Draw_HuPoTuiLi(float x, float, CBase_SGT* c) {
   const CFRect r = c->GetFRect(), s = d->GetFRect();
   // Below what the canvas holds (the rectangle's top is its least y).
   c->InsertDxf(d.get(), x, r.top - (s.bottom - s.top) - 200 - s.top, 0, 1, 1);
+  return 1;
+}
+
+int CZM_JiSuan_HuaPo::Draw_LeftE_QuXian(CZM_HuaPo* m, CBase_SGT* c) {
+  if (!m || !c) return 1;
+  float x[pilex::kHuaPoMaxSegments + 3], y[pilex::kHuaPoMaxSegments + 3];
+  const int n = m->Get_ZuoBiao(x, y, 0);
+  if (n < 2) return 1;
+  constexpr float kUnit = 1000;  // drawing units per metre
+  c->Push_ENV();
+  const float* R = m->m_fShengYuXiaHuaLi;
+  const float X = x[n - 1];
+  float Tmax = 0;
+  for (int i = 0; i < n; ++i) Tmax = std::max(Tmax, std::fabs(R[i]));
+  if (Tmax <= 0.00001f) Tmax = 2;
+  const float V = std::ceil(Tmax), H = std::fabs(y[n - 1]) * kUnit / 3, e = H / V;
+  c->Draw_Text(X * kUnit + 100, V * e, 100, 0, "单位(kN)");
+  for (int k = 0; k <= 10; ++k) {
+    const float v = V - k * V / 5;
+    c->Draw_Line(X * kUnit, v * e, x[0] * kUnit, v * e, 1.0f);
+    c->Draw_Text(X * kUnit + 100, v * e, 100, 0, CStringFormat("%.0f", v));
+  }
+  c->Draw_Text(-c->GetTextWidth("单位(m)", 100, 0.75f), 0, 100, 0, "单位(m)");
+  for (int k = 0; k <= 10; ++k) {
+    const float u = x[0] + k * (X - x[0]) / 10;
+    c->Draw_Line(u * kUnit, H, u * kUnit, -H, 1.0f);
+    c->Draw_Text(u * kUnit, 0, 100, 0, CStringFormat("%.0f", X - u));
+  }
+  // From the far end of the slip surface to the pile.
+  for (int k = 0; k + 1 < n; ++k) {
+    c->SetCurColor(1);
+    const float x2 = x[n - 2 - k] * kUnit, y2 = e * R[k + 1];
+    c->Draw_Line(x[n - 1 - k] * kUnit, e * R[k], x2, y2, 1.0f);
+    c->SetCurColor(2);
+    c->Draw_Text(x2, y2, 10, 0, CStringFormat("(%.2f,%.2f)", X - x[n - 2 - k], R[k + 1]));
+  }
+  c->SetCurColor(2);
+  const char* title = "剩余下滑力曲线";
+  c->Draw_Text((x[0] + X) / 2 * kUnit - c->GetTextWidth(title, 200, 0.75f) / 2, -H - 400, 200, 0, title);
+  c->Pop_ENV();
   return 1;
 }

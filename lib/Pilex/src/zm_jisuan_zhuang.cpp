@@ -230,7 +230,7 @@ int CZM_JiSuan_Zhuang::AddTuCengBack(CCapdesignData* m, CSoil_Layer* out) const 
 int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
   const CZM_Zhuang& z = m->m_Zhuang;
   const float L1 = z.m_fL1, L2 = z.m_fL2, Lc = L1 + L2, Le = z.m_fLe;
-  m_strError.Empty();
+  CString error;
   m_pHpz = std::make_unique<HPZ_ZM>();
   HPZ_ZM& h = *m_pHpz;
   CPile_ShuJu& d = m_ShuJu;
@@ -247,16 +247,16 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
   const int nq = std::clamp(m->m_nQianGuNum, 0, pilex::kZmMaxLayers);
   // The support library holds fewer anchors and layers than the model may: refused, not cut.
   if (anchors > CLiMian_ZQSNTShuJu::kMaxMao) {
-    m_strError.Format("锚索(杆)道数%d超过弹性支点法计算的上限%d道，无法计算。", anchors, CLiMian_ZQSNTShuJu::kMaxMao);
+    error.Format("锚索(杆)道数%d超过弹性支点法计算的上限%d道，无法计算。", anchors, CLiMian_ZQSNTShuJu::kMaxMao);
   } else if (H + nq > CLiMian_BaseShuJu::kMaxSoil) {
-    m_strError.Format("土层数%d超过弹性支点法计算的上限%d层，无法计算。", H + nq, CLiMian_BaseShuJu::kMaxSoil);
+    error.Format("土层数%d超过弹性支点法计算的上限%d层，无法计算。", H + nq, CLiMian_BaseShuJu::kMaxSoil);
   } else if (nq < 1) {
-    m_strError = "嵌固段土层数为0，无法计算。";
+    error = "嵌固段土层数为0，无法计算。";
   }
-  if (!m_strError.IsEmpty()) {
-    tell_error(200, m_strError.GetString());
+  if (!error.IsEmpty()) {
+    tell_error(200, error.GetString());
     pilex::BookColour(m_pRtf, 6);
-    Book(m_pRtf, "    %s\n", m_strError.GetString());
+    Book(m_pRtf, "    %s\n", error.GetString());
     pilex::BookColour(m_pRtf, 0);
     ++m_nFailedCases;
     return 0;
@@ -292,9 +292,9 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
   Txt_Layers();
   h.one_step = (m->m_nLuJi == 1 || m->m_nGongKuangNum == 0) ? 1 : 0;
   if (!h.SetData(&d)) {
-    m_strError = "桩的弹性支点法计算数据有误，无法计算。";
-    tell_error(201, m_strError.GetString());
-    Book(m_pRtf, "    %s\n", m_strError.GetString());
+    error = "桩的弹性支点法计算数据有误，无法计算。";
+    tell_error(201, error.GetString());
+    Book(m_pRtf, "    %s\n", error.GetString());
     ++m_nFailedCases;
     return 0;
   }
@@ -322,8 +322,6 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
     } else {
       m_pTYL->Cal_TYL_ZH(m_pRtf, seismic);
       back = &m_pTYL->m_ResZH;
-      // The pressure is the same in every step: its figure once, left of the case's steps.
-      if (s == 0) m_pTYL->Draw_TYL_ZH(-22000, -m_nGongKuang * 20000.0f - 8000, m_pCanvas);
     }
     h.press_num = std::clamp(back->n, 0, 100);
     for (int i = 0; i < h.press_num; ++i) {
@@ -352,9 +350,9 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
     h.top_moment = topMoment;
     h.elem_len = 0.2f;
     if (!h.calculate_ZM(s) || h.node_num <= 0) {
-      m_strError = "桩的弹性支点法计算失败，无法得到桩身内力。";
+      error = "桩的弹性支点法计算失败，无法得到桩身内力。";
       pilex::BookColour(m_pRtf, 6);
-      Book(m_pRtf, "    %s\n", m_strError.GetString());
+      Book(m_pRtf, "    %s\n", error.GetString());
       pilex::BookColour(m_pRtf, 0);
       ++m_nFailedCases;
       m_BaoLuo.clear();
@@ -370,7 +368,8 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
       title = "内力计算结果";
     else
       title.Format("第 %d步开挖时内力计算结果", s + 1);
-    Draw_Step(s, N, title.GetString());
+    Draw_TuYaLi_Tu(s, back, fr);
+    Draw_NeiLi(m, m_nGongKuang, s, title.GetString());
     Write_NeiLi(s, &d, m_pRtf);
     YanSuan_DJCZL(m_pRtf);
     if (s == 0) {
@@ -421,10 +420,12 @@ void CZM_JiSuan_Zhuang::Write_NeiLi(int s, CLiMian_ZQSNTShuJu* data, CRTF* rtf) 
     for (int i = 1; i < h.node_num; ++i)
       if (std::fabs(h.node[i].depth - depth) < std::fabs(h.node[node].depth - depth)) node = i;
     const float stiff = m.m_MaoGan[k].m_fShuiPingGangDu, pre = m.m_MaoGan[k].m_fYuJiaLi;  // MN/m = kN/mm, kN
-    if (m.m_nGongKuangNum == 0 || h.one_step == 1) {
+    if (m.m_nGongKuangNum == 0) {
       T[k] = std::max(0.0f, -stiff * h.node[node].disp[0]) + pre;
       push[k] = std::max(0.0f, stiff * h.node[node].disp[0]);
-    } else if (k < s) {
+    } else if (h.one_step == 1 || k < s) {
+      // An embankment is calculated in one step with every anchor acting; a cutting's step s
+      // has the anchors of the steps before it.
       // The support reaction of an acting anchor is the jump of the shear across its node: a
       // spring on the movement since it was set plus its prestress, or, where the pile would move
       // back towards the soil beyond that, the force holding the node where it was.
@@ -477,11 +478,12 @@ int CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2(CBase_SGT* c, float x, float y, int n,
   return CJPDTQ_JiSuan_MaoGan::Draw_NeiLi_QuXian2(c, x, y, n, h.data(), a1, a2, b1, b2, title);
 }
 
-void CZM_JiSuan_Zhuang::Draw_TuYaLi_Tu(int s) {
-  if (!m_pCanvas) return;
+int CZM_JiSuan_Zhuang::Draw_TuYaLi_Tu(int s, const CTYL_Res*, const CTYL_Res*) {
+  if (!m_pCanvas) return 0;
+  // What the supports carry: the records' loads times their factors, the water behind included.
   const HPZ_ZM& h = *m_pHpz;
   const int nb = std::clamp(h.press_num, 0, 100), nf = std::clamp(h.front_num, 0, 100);
-  if (nb < 1 && nf < 1) return;
+  if (nb < 1 && nf < 1) return 1;
   // Behind, the loads the pile takes, positive; in front, as the supports take them.
   std::vector<float> zb(nb), b1(nb), b2(nb), zf(nf), f1(nf), f2(nf);
   float lowest = 0;
@@ -502,10 +504,11 @@ void CZM_JiSuan_Zhuang::Draw_TuYaLi_Tu(int s) {
                            1);
     m_pCanvas->Pop_ENV();
   }
+  return 1;
 }
 
-void CZM_JiSuan_Zhuang::Draw_Step(int s, int, const char* title) {
-  if (!m_pCanvas) return;
+int CZM_JiSuan_Zhuang::Draw_NeiLi(CCapdesignData*, int gongKuang, int s, const char* title) {
+  if (!m_pCanvas) return 0;
   const HPZ_ZM& h = *m_pHpz;
   const int n = std::min(h.node_num, kMaxDrawnNodes);
   std::vector<float> z(n), ma(n), mb(n), qa(n), qb(n), u(n), ra(n), rb(n), la(n), lb(n);
@@ -516,10 +519,12 @@ void CZM_JiSuan_Zhuang::Draw_Step(int s, int, const char* title) {
     qa[i] = nd.q_above[0], qb[i] = nd.q_below[0];
     u[i] = nd.disp[0];
     ra[i] = nd.react[0], rb[i] = nd.react_below[0];
+    // The node at the excavation level carries the first spring below it; the figure starts
+    // the soil's reaction from 0 there, as above it.
+    if (std::fabs(nd.depth - h.dig_depth) < 0.01f) ra[i] = rb[i] = 0;
     la[i] = -nd.limit_above, lb[i] = -nd.limit_below;
   }
-  const float x = s * 22000.0f, y = -m_nGongKuang * 20000.0f - 8000;
-  Draw_TuYaLi_Tu(s);
+  const float x = s * 22000.0f, y = -gongKuang * 20000.0f - 8000;
   Draw_NeiLi_QuXian(m_pCanvas, x + 5000, y, n, z.data(), ma.data(), mb.data(), "弯矩(kN-m)");
   Draw_NeiLi_QuXian(m_pCanvas, x + 10000, y, n, z.data(), qa.data(), qb.data(), "剪力(kN)");
   Draw_NeiLi_QuXian(m_pCanvas, x + 15000, y, n, z.data(), u.data(), u.data(), "位移(mm)");
@@ -531,6 +536,7 @@ void CZM_JiSuan_Zhuang::Draw_Step(int s, int, const char* title) {
   m_pCanvas->Draw_Text(x + 12000, y - 1200, 400, 0, title);
   m_pCanvas->Draw_Line(x + 5000, y - 1400, x + 23000, y - 1400, 1.0f);
   m_pCanvas->Pop_ENV();
+  return 1;
 }
 
 void CZM_JiSuan_Zhuang::Draw_Envelope(int steps) {

@@ -215,6 +215,13 @@ int CZM_Fem_Ban::Find_Max(float& Vmax, float& Mend) const {
 
 namespace {
 const char* PartName(int part) { return part == 1 ? "护壁" : "锁口"; }
+
+// Points along member 0 of a rectangular ring: its side is drawn (B + t) / (L + t) as long as
+// the side of member 1, which takes twenty.
+int RingSamples(const CZM_Fem_Gong& g) {
+  const float W = 5000, H = W * g.m_fHalf[0] / std::max(g.m_fHalf[1], 0.001f);
+  return std::max(1, static_cast<int>(std::lround(20 * H / W)));
+}
 }  // namespace
 
 int CZM_JiSuan_SKHB::Cal_M(int part, CRTF* rtf, float& Mmax, float& Vmax, float& Msupport, float& Mspan) {
@@ -222,9 +229,12 @@ int CZM_JiSuan_SKHB::Cal_M(int part, CRTF* rtf, float& Mmax, float& Vmax, float&
   g.m_pData = m_pData;
   Mmax = Vmax = Msupport = Mspan = 0;
   if (!g.JiSuan(part)) return 0;
+  // The maxima are those of the points the figure draws: member 1 at twentieths, member 0
+  // at as many points as its drawn side is long against member 1's.
+  const int counts[2] = {RingSamples(g), 20};
   for (int member = 0; member < 2; ++member)
-    for (int i = 0; i <= 20; ++i) {
-      const float t = std::clamp(i / 20.0f, 0.000001f, 0.999999f);
+    for (int i = 0; i <= counts[member]; ++i) {
+      const float t = std::clamp(static_cast<float>(i) / counts[member], 0.000001f, 0.999999f);
       Mmax = std::max(Mmax, std::fabs(g.GetResult(3, t, member)));
       Vmax = std::max(Vmax, std::fabs(g.GetResult(2, t, member)));
     }
@@ -442,29 +452,35 @@ int CZM_JiSuan_SKHB::Cal_SKHB(CRTF* rtf, CBase_SGT* canvas) {
   const int parts = r.m_nHuBi == 1 ? 2 : 1;
   Book(rtf, "\n%s\n", rule.c_str());
   Book(rtf, "内力计算\n\n");
-  for (int k = 0; k < 2; ++k) m_fMmax[k] = m_fVmax[k] = m_fN[k] = m_fMsupport[k] = m_fMspan[k] = 0;
+  float Mmax[2] = {}, Vmax[2] = {}, Msupport[2] = {}, Mspan[2] = {};
+  m_fN[0] = m_fN[1] = 0;
+  // The message window is emptied at the end, unless it holds why a ring was not solved or its
+  // figure not written.
+  bool clean = !G_strWorkPath.IsEmpty();
   for (int k = 0; k < parts; ++k) {
     Book(rtf, k == 0 ? "锁口计算\n" : "\n护壁计算\n");
+    int ok = 0;
     if (rect)
-      Cal_M(k, rtf, m_fMmax[k], m_fVmax[k], m_fMsupport[k], m_fMspan[k]);
+      ok = k == 0 ? Cal_M_SK(rtf, canvas, Mmax[k], Vmax[k], Msupport[k], Mspan[k])
+                  : Cal_M_HB(rtf, canvas, Mmax[k], Vmax[k], Msupport[k], Mspan[k]);
     else
-      Cal_Yuan(k, rtf, m_fN[k]);
+      ok = k == 0 ? Cal_Yuan_SK(rtf, canvas, Mmax[k], Vmax[k]) : Cal_Yuan_HB(rtf, canvas, Mmax[k], Vmax[k]);
+    clean = clean && ok == 1;
   }
   Book(rtf, "\n%s\n", rule.c_str());
   Book(rtf, "混凝土抗剪计算\n");
   for (int k = 0; k < parts; ++k) {
     const CPeiJinCS& p = k == 1 ? r.m_PeiJin2 : r.m_PeiJin1;
     const float t = k == 1 ? r.m_fB2 : r.m_fB1, ks = k == 1 ? r.m_fXiShu2 : r.m_fXiShu1;
-    const float V = m_fVmax[k] * ks, ft = CZM_JiSuan_Ban::Get_ft(p.m_nHNTDj), h0 = t * 1000 - p.m_fBaoHuCeng;
+    const float V = Vmax[k] * ks, ft = CZM_JiSuan_Ban::Get_ft(p.m_nHNTDj), h0 = t * 1000 - p.m_fBaoHuCeng;
     const float Vc = 0.7f * ft * 1000 * h0;
     Book(rtf, k == 0 ? "[锁口]\n" : "[护壁]\n");
     BookMargin(rtf, 6);
     Book(rtf, k == 0 ? "锁口厚度：h = %.3f (m)\n" : "护壁厚度：h = %.3f (m)\n", t);
-    Book(rtf, "剪力最大值：V`max~ = %.3f (kN)\n", m_fVmax[k]);
+    Book(rtf, "剪力最大值：V`max~ = %.3f (kN)\n", Vmax[k]);
     Book(rtf, k == 0 ? "锁口作用综合分项系数：k`s~ = %.3f\n" : "护壁作用综合分项系数：k`s~ = %.3f\n", ks);
     Book(rtf, "剪力设计值：V = %.3f (kN)\n", V);
-    m_bShearOK[k] = Vc / 1000 >= V;
-    if (m_bShearOK[k]) {
+    if (Vc / 1000 >= V) {
       Book(rtf, "V <= 0.7f`t~bh`0~ = 0.7×%.3f×%.3f×%.3f = %.3f(N) = %.3f(kN)\n", ft, 1000.0f, h0, Vc, Vc / 1000);
       BookColour(rtf, 2);
       Book(rtf, "混凝土抗剪满足要求\n");
@@ -479,10 +495,10 @@ int CZM_JiSuan_SKHB::Cal_SKHB(CRTF* rtf, CBase_SGT* canvas) {
       Con_Prop c;
       get_rc_property(p.m_nHNTDj, &c);
       const float N = m_fN[k] * ks, Nc = c.fc * 1000 * t;
-      m_bAxialOK[k] = N <= Nc;
+      const bool held = N <= Nc;
       Book(rtf, "环向轴力设计值：N = %.3f (kN)  N`c~ = f`c~bh = %.3f (kN)\n", N, Nc);
-      BookColour(rtf, m_bAxialOK[k] ? 2 : 6);
-      Book(rtf, m_bAxialOK[k] ? "环向受压满足要求\n" : "环向受压不满足要求\n");
+      BookColour(rtf, held ? 2 : 6);
+      Book(rtf, held ? "环向受压满足要求\n" : "环向受压不满足要求\n");
       BookColour(rtf, 0);
     }
     BookMargin(rtf, 0);
@@ -498,17 +514,17 @@ int CZM_JiSuan_SKHB::Cal_SKHB(CRTF* rtf, CBase_SGT* canvas) {
     Book(rtf, "  取单位宽度(b=1000mm)计算\n\n");
     BookMargin(rtf, 6);
     Book(rtf, k == 0 ? "锁口截面厚度 h = %.0f(mm)\n" : "护壁截面厚度 h = %.0f(mm)\n", t * 1000);
-    Book(rtf, "  支座弯矩最大值：M`max1~ = %.3f (kN·m)\n", m_fMsupport[k]);
-    Book(rtf, "  跨中弯矩最大值：M`max2~ = %.3f (kN·m)\n", m_fMspan[k]);
+    Book(rtf, "  支座弯矩最大值：M`max1~ = %.3f (kN·m)\n", Msupport[k]);
+    Book(rtf, "  跨中弯矩最大值：M`max2~ = %.3f (kN·m)\n", Mspan[k]);
     Book(rtf, k == 0 ? "锁口作用综合分项系数：k`s~ = %.3f\n" : "护壁综合分项系数：k`s~ = %.3f\n", ks);
     Book(rtf, "  外侧弯矩调整系数：k`1~ = %.3f\n", k1);
-    Book(rtf, "  外侧弯矩设计值：M = k`s~k`1~M`max1~ = %.3f (kN·m)\n", ks * k1 * m_fMsupport[k]);
+    Book(rtf, "  外侧弯矩设计值：M = k`s~k`1~M`max1~ = %.3f (kN·m)\n", ks * k1 * Msupport[k]);
     Book(rtf, "  内侧弯矩调整系数：k`2~ = %.3f\n", k2);
-    Book(rtf, "  内侧弯矩设计值：M = k`s~k`2~M`max2~ = %.3f (kN·m)\n\n", ks * k2 * m_fMspan[k]);
+    Book(rtf, "  内侧弯矩设计值：M = k`s~k`2~M`max2~ = %.3f (kN·m)\n\n", ks * k2 * Mspan[k]);
     for (int side = 0; side < 2; ++side) {
-      const float M = ks * (side == 0 ? k1 * m_fMsupport[k] : k2 * m_fMspan[k]);
+      const float M = ks * (side == 0 ? k1 * Msupport[k] : k2 * Mspan[k]);
       float a = 0;
-      const int ok = Cal_As(k, rtf, M, m_fVmax[k], a);
+      const int ok = k == 0 ? Cal_As_SK(rtf, M, Vmax[k], a) : Cal_As_HB(rtf, M, Vmax[k], a);
       As[2 * k + side] = a;
       BookMargin(rtf, 6);
       if (ok) {
@@ -523,5 +539,32 @@ int CZM_JiSuan_SKHB::Cal_SKHB(CRTF* rtf, CBase_SGT* canvas) {
     }
   }
   std::copy(As, As + 4, r.m_fAs);
+  if (clean) tell_error(-8899, "FALSE");
   return 1;
 }
+
+int CZM_JiSuan_SKHB::Cal_M_SK(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax, float& Msupport, float& Mspan) {
+  m_pCanvas = c;
+  return Cal_M(0, rtf, Mmax, Vmax, Msupport, Mspan);
+}
+
+int CZM_JiSuan_SKHB::Cal_M_HB(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax, float& Msupport, float& Mspan) {
+  m_pCanvas = c;
+  return Cal_M(1, rtf, Mmax, Vmax, Msupport, Mspan);
+}
+
+int CZM_JiSuan_SKHB::Cal_Yuan_SK(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax) {
+  m_pCanvas = c;
+  Mmax = Vmax = 0;
+  return Cal_Yuan(0, rtf, m_fN[0]);
+}
+
+int CZM_JiSuan_SKHB::Cal_Yuan_HB(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax) {
+  m_pCanvas = c;
+  Mmax = Vmax = 0;
+  return Cal_Yuan(1, rtf, m_fN[1]);
+}
+
+int CZM_JiSuan_SKHB::Cal_As_SK(CRTF* rtf, float M, float V, float& As) { return Cal_As(0, rtf, M, V, As); }
+
+int CZM_JiSuan_SKHB::Cal_As_HB(CRTF* rtf, float M, float V, float& As) { return Cal_As(1, rtf, M, V, As); }

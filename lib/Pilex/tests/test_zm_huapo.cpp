@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/rtf.h"
 
 #include "pilex/capdesign.h"
@@ -143,6 +146,54 @@ TEST(ZmLandslideThrust, ANegativeThrustOnTheWallIsTakenAsZeroWithItsComponents) 
   ASSERT_NE(neg, std::string::npos) << book.text;
   EXPECT_NE(book.text.find("    剩余下滑力水平分力 = 0.000(kN)  \t剩余下滑力竖直分力 = 0.000(kN)\n", neg), std::string::npos)
       << book.text;
+}
+
+}  // namespace
+
+namespace {
+
+// The curve of the boundary thrusts: the top grid line at ⌈Tmax⌉ lies a third of the slip
+// surface's depth up (in drawing units of 1000 a metre), eleven value and eleven distance grid
+// lines, a label of height 10 at every point but the far end, unit labels of height 100 and the
+// title of height 200 in colour 2; without any thrust the grid runs to 2.
+TEST(ZmLandslideThrust, TheBoundaryThrustCurveCarriesItsGridAndValues) {
+  for (const float scale : {1.0f, 0.0f}) {
+    CCapdesignData d;
+    CZM_JiSuan_HuaPo c;
+    c.m_pData = &d;
+    CZM_HuaPo h;
+    ASSERT_EQ(c.Get_HuaPo(&h, 0), 1);
+    float x[pilex::kHuaPoMaxSegments + 3], y[pilex::kHuaPoMaxSegments + 3];
+    const int n = h.Get_ZuoBiao(x, y, 0);
+    ASSERT_GE(n, 3);
+    for (int i = 0; i < n; ++i) h.m_fShengYuXiaHuaLi[i] = scale * 40.4f * i;
+    std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+    canvas->New_MemDxf();
+    ASSERT_EQ(c.Draw_LeftE_QuXian(&h, canvas.get()), 1);
+    const float top = scale > 0 ? std::ceil(40.4f * (n - 1)) : 2.0f, H = std::fabs(y[n - 1]) * 1000 / 3;
+    int across = 0, down = 0, labels = 0, units = 0, title = 0, topLabel = 0;
+    for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        across += std::fabs(l->m_fY1 - l->m_fY2) < 0.01f && std::fabs(std::fabs(l->m_fX1 - l->m_fX2) - std::fabs(x[n - 1] - x[0]) * 1000) < 1;
+        down += std::fabs(l->m_fX1 - l->m_fX2) < 0.01f && std::fabs(std::fabs(l->m_fY1 - l->m_fY2) - 2 * H) < 1;
+        continue;
+      }
+      if (e->m_nType != DXF_TEXT) continue;
+      const auto* t = static_cast<const DxfText*>(e);
+      const std::string s = t->m_strText.GetString();
+      labels += s[0] == '(' && std::fabs(t->m_fHeight - 10) < 1e-3f;
+      units += (s == "单位(kN)" || s == "单位(m)") && std::fabs(t->m_fHeight - 100) < 1e-3f;
+      title += s == "剩余下滑力曲线" && std::fabs(t->m_fHeight - 200) < 1e-3f && t->m_nColor == 2;
+      topLabel += s == std::to_string(static_cast<int>(top)) && std::fabs(t->m_fY - H) < 1;
+    }
+    EXPECT_EQ(across, 11) << scale;
+    EXPECT_EQ(down, 11) << scale;
+    EXPECT_EQ(labels, n - 1) << scale;
+    EXPECT_EQ(units, 2) << scale;
+    EXPECT_EQ(title, 1) << scale;
+    EXPECT_EQ(topLabel, 1) << scale;
+  }
 }
 
 }  // namespace

@@ -220,6 +220,54 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ThrustShapes,
                          ::testing::Values(ShapeCase{0, 0, 1, 1}, ShapeCase{1, 0, 0, 2},
                                            ShapeCase{2, 0.5f, 2 * 0.5f / 1.5f, 2 / 1.5f}));
 
+// The remaining resistance in front of the pile, 8 + 2 m down to the fixing point (q = 10),
+// over a cover x. An embankment or a cutting without stages puts all of R on the cover; a
+// staged cutting spreads R over q and keeps the covered part. A resistance of 0 keeps its
+// point of action on the cover in the first rule and drops it to 0 in the second.
+struct FrontCase {
+  int luji, stages, shape;
+  float m, R, x;
+  float E, Zy, top, bottom;  // top: leaving the top of the cover; bottom: at the fixing point
+};
+
+class ResistanceInFront : public ::testing::TestWithParam<FrontCase> {};
+
+TEST_P(ResistanceInFront, CoverCarriesItsShareOfTheResistance) {
+  const FrontCase k = GetParam();
+  auto m = CoulombItem(0);
+  m->m_nLuJi = k.luji, m->m_nGongKuangNum = k.stages;
+  m->m_nZhuangHouModel = 1;  // the diagram goes on to the toe
+  m->m_Zhuang.m_fLe = 6;
+  m->m_HuaPoData.m_nFenBu = k.shape, m->m_HuaPoData.m_fTiXingBi = k.m, m->m_HuaPoData.m_fQianKangHua = k.R;
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  t.Cal_HuPoTuiLi_Qian(nullptr, k.x);
+  const CTYL_Res& r = t.m_ResZhuangQian;
+  EXPECT_NEAR(r.fEx, k.E, 1e-4);
+  EXPECT_FLOAT_EQ(r.fEa, r.fEx);
+  EXPECT_FLOAT_EQ(r.fEy, 0);
+  EXPECT_NEAR(r.fZy, k.Zy, 1e-4);
+  ASSERT_EQ(r.n, 5);
+  const float depths[5] = {0, 10 - k.x, 10, 10, 16};
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(r.fh[i], depths[i]) << i;
+  EXPECT_FLOAT_EQ(r.fQ1[0], 0);
+  EXPECT_FLOAT_EQ(r.fQ2[0], 0);
+  EXPECT_FLOAT_EQ(r.fQ1[1], 0);
+  EXPECT_NEAR(r.fQ2[1], k.top, 1e-4);
+  EXPECT_NEAR(r.fQ1[2], k.bottom, 1e-4);
+  EXPECT_NEAR(r.fQ2[2], k.bottom, 1e-4);
+  for (int i = 3; i < 5; ++i) EXPECT_FLOAT_EQ(r.fQ1[i] + r.fQ2[i], 0) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ResistanceInFront,
+    ::testing::Values(FrontCase{1, 2, 0, 0, 30, 2, 30, 1, 15, 15}, FrontCase{0, 0, 1, 0, 30, 3, 30, 1, 0, 20},
+                      FrontCase{1, 0, 2, 0.5f, 30, 3, 30, 4.0f / 3, 20.0f / 3, 40.0f / 3},
+                      FrontCase{1, 0, 0, 0, 0, 2, 0, 1, 0, 0}, FrontCase{0, 2, 0, 0, 30, 2, 6, 1, 3, 3},
+                      FrontCase{0, 2, 1, 0, 30, 4, 19.2f, 4 * 13.2f / 28.8f, 3.6f, 6},
+                      FrontCase{0, 2, 2, 0.5f, 30, 5, 5 * (3 + 4) / 2.0f, 5 * (2 * 3 + 4) / (3 * 7.0f), 3, 4},
+                      FrontCase{0, 2, 0, 0, 0, 2, 0, 0, 0, 0}));
+
 TEST(ThrustOnThePile, CutDiagramKeepsItsAreaAndCentroid) {
   // 0/2/5/10 m with 0/10/25/50 kPa: the whole 250 kN at 6.667 m, the part 4.5–10 m 199.375 kN.
   const float z[4] = {0, 2, 5, 10}, q[4] = {0, 10, 25, 50};

@@ -15,6 +15,7 @@
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "pilex/capdesign.h"
 #include "pilex/zm_jisuan_zhuang.h"
@@ -66,7 +67,7 @@ std::unique_ptr<CZM_JiSuan_Zhuang> RunThrustCase(CCapdesignData* m) {
   c->m_nGongKuang = 0;
   c->m_pHuaPo->m_pData = m;
   c->m_pTYL->m_pData = m;
-  EXPECT_EQ(c->NeiLi_JiSuan(m), 1) << c->m_strError.GetString();
+  EXPECT_EQ(c->NeiLi_JiSuan(m), 1);
   return c;
 }
 
@@ -82,7 +83,7 @@ TEST(PileOnElasticSupports, TheShippedPileAnchorExampleStandsOnItsAnchors) {
   c->m_pData = m.get();
   c->m_nCaseNum = c->Get_GongKuang(m.get(), nullptr, c->m_strCase);
   c->m_nGongKuang = 0;
-  ASSERT_EQ(c->JiSuan_OneZuhe(0, 0), 1) << c->m_strError.GetString();
+  ASSERT_EQ(c->JiSuan_OneZuhe(0, 0), 1);
   const HPZ_ZM& h = *c->m_pHpz;
   ASSERT_GT(h.node_num, 2);
   ASSERT_NEAR(h.node[h.node_num - 1].depth, 16, 1e-3);
@@ -251,8 +252,12 @@ TEST_P(PileRefused, CountsBeyondTheSupportLibraryStopTheCase) {
   c.m_pData = m.get();
   c.m_pHuaPo->m_pData = m.get();
   c.m_pTYL->m_pData = m.get();
+  ClearMessageLog();
   EXPECT_EQ(c.NeiLi_JiSuan(m.get()), 0) << GetParam().what;
-  EXPECT_FALSE(c.m_strError.IsEmpty());
+  // The refusal is shown, saying what stopped the case.
+  bool said = false;
+  for (const JsMessage& line : MessageLog()) said = said || (line.level == 200 && line.text.Find("无法计算") >= 0);
+  EXPECT_TRUE(said) << GetParam().what;
   EXPECT_EQ(c.m_nFailedCases, 1);
 }
 
@@ -346,7 +351,7 @@ TEST(PileOnElasticSupports, StepFiguresShowTheFrontLoadsAndTheReactionLimits) {
   std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
   canvas->New_MemDxf();
   c->m_pCanvas = canvas.get();
-  ASSERT_EQ(c->NeiLi_JiSuan(m.get()), 1) << c->m_strError.GetString();
+  ASSERT_EQ(c->NeiLi_JiSuan(m.get()), 1);
   c->m_pCanvas = nullptr;
   ASSERT_GT(c->m_pHpz->front_num, 1);
   int black = 0, red = 0;
@@ -393,7 +398,7 @@ TEST(PileOnElasticSupports, TheBookSaysWhereAnAnchorWouldPush) {
     c->m_pRtf = &book;
     c->m_nCaseNum = c->Get_GongKuang(m.get(), nullptr, c->m_strCase);
     c->m_nGongKuang = 0;
-    ASSERT_EQ(c->JiSuan_OneZuhe(0, 0), 1) << c->m_strError.GetString();
+    ASSERT_EQ(c->JiSuan_OneZuhe(0, 0), 1);
     const HPZ_NODE& upper = NodeAt(*c->m_pHpz, 1);
     ASSERT_NEAR(upper.depth, 1, 1e-3);
     EXPECT_EQ(upper.disp[0] > 0, r.pushes) << r.prestress << ": " << upper.disp[0];
@@ -407,6 +412,123 @@ TEST(PileOnElasticSupports, TheBookSaysWhereAnAnchorWouldPush) {
       EXPECT_EQ(book.text.find("注意：第"), std::string::npos);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+float NumberAfter(const std::string& text, const std::string& key) {
+  const size_t at = text.find(key);
+  return at == std::string::npos ? std::nanf("") : std::strtof(text.c_str() + at + key.size(), nullptr);
+}
+
+// An embankment is calculated in one step with its anchors acting from the start, stages or
+// not; with stages its anchors' forces are their supports' reactions. Anchors at 1 and 7 m, the
+// lower one prestressed 1500 kN: the pile is drawn back into the slope there, so the spring
+// gives the prestress less what it is pressed back, 1500 − 15 u (15 MN/m = 15 kN/mm).
+TEST(PileOnElasticSupports, AStagedEmbankmentsAnchorCarriesItsSupportReaction) {
+  auto m = std::make_unique<CCapdesignData>();
+  m->m_nLuJi = 1;
+  m->m_nGongKuangNum = 2;
+  m->m_nMaoGanNum = 2;
+  m->m_MaoGan[0].m_fShuJianJu = 1, m->m_MaoGan[1].m_fShuJianJu = 6;
+  m->m_MaoGan[1].m_fYuJiaLi = 1500;
+  m->m_fPoXianY0 = m->m_fKaiWaShenDu = m->m_Zhuang.m_fL1;
+  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  c->m_pData = m.get();
+  RecordedPileBook book;
+  c->m_pRtf = &book;
+  c->m_nCaseNum = c->Get_GongKuang(m.get(), nullptr, c->m_strCase);
+  c->m_nGongKuang = 0;
+  ASSERT_EQ(c->JiSuan_OneZuhe(0, 0), 1);
+  ASSERT_EQ(c->m_pHpz->one_step, 1);
+  const HPZ_NODE& lower = NodeAt(*c->m_pHpz, 7);
+  ASSERT_NEAR(lower.depth, 7, 1e-3);
+  ASSERT_GT(lower.disp[0], 0.1f);  // pressed back into the slope
+  const float T = std::max(0.0f, 1500 - 15 * lower.disp[0]);
+  EXPECT_NEAR(NumberAfter(book.text, "第2道锚索水平拉力 = "), T, 0.01f + 1e-3f * T);
+  EXPECT_NEAR(m->m_MaoGan[1].m_fNeiLi[0], T, 0.01f + 1e-3f * T);
+  EXPECT_EQ(book.text.find("注意：第"), std::string::npos);
+}
+
+// A Coulomb case draws its steps, their loads and their envelope; nothing else: no figure of
+// the earth pressure left of the first step.
+TEST(PileOnElasticSupports, ACoulombCaseDrawsOnlyItsSteps) {
+  auto m = std::make_unique<CCapdesignData>();
+  m->m_fPoXianY0 = m->m_fKaiWaShenDu = m->m_Zhuang.m_fL1;
+  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  c->m_pData = m.get();
+  c->m_nGongKuang = 1;
+  c->m_pHuaPo->m_pData = m.get();
+  c->m_pTYL->m_pData = m.get();
+  std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+  canvas->New_MemDxf();
+  c->m_pCanvas = canvas.get();
+  ASSERT_EQ(c->NeiLi_JiSuan(m.get()), 1);
+  c->m_pCanvas = nullptr;
+  const CFRect r = canvas->GetFRect();
+  EXPECT_GT(r.left, -2000.0f);
+  EXPECT_LT(r.right, (c->m_pHpz->step_num + 1) * 22000.0f);
+}
+
+// The soil-reaction figure starts the reaction from 0 at the excavation level, where the first
+// spring of the step sits: the Winkler item is dug to its fixing point, 10 m down a 40 m pile,
+// and the reactions there are drawn on the figure's zero line (the range is symmetric: the
+// middle of its 5000 units).
+TEST(PileOnElasticSupports, TheReactionFigureStartsFromZeroAtTheExcavationLevel) {
+  auto m = WinklerItem(300);
+  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  c->m_pData = m.get();
+  c->m_nGongKuang = 0;
+  c->m_pHuaPo->m_pData = m.get();
+  c->m_pTYL->m_pData = m.get();
+  std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+  canvas->New_MemDxf();
+  c->m_pCanvas = canvas.get();
+  ASSERT_EQ(c->NeiLi_JiSuan(m.get()), 1);
+  c->m_pCanvas = nullptr;
+  const HPZ_ZM& h = *c->m_pHpz;
+  ASSERT_NEAR(h.dig_depth, 10, 1e-4);
+  const HPZ_NODE& level = NodeAt(h, 10);
+  ASSERT_NEAR(level.depth, 10, 1e-4);
+  ASSERT_GT(std::fabs(level.react[0]) + std::fabs(level.react_below[0]), 1.0f);
+  const float toe = h.node[h.node_num - 1].depth;
+  const float y = -8000 + (toe - 10) / toe * 3000, zero = 20000 + 2500;
+  int found = 0;
+  for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_POLYLINE || e->m_nColor == 1) continue;
+    const auto* p = static_cast<const DxfPolyline*>(e);
+    if (p->m_aVertex.size() < 3) continue;
+    for (const DxfVertex& v : p->m_aVertex)
+      if (v.x > 20000 && v.x < 25000 && std::fabs(v.y - y) < 0.5f) {
+        ++found;
+        EXPECT_NEAR(v.x, zero, 0.5f);
+      }
+  }
+  EXPECT_GE(found, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The step figures draw nothing and say so without a canvas; with one they draw.
+TEST(PileOnElasticSupports, StepFiguresNeedACanvas) {
+  auto m = WinklerItem(300);
+  auto c = RunThrustCase(m.get());
+  const float z[2] = {0, 1}, v[2] = {1, 2};
+  EXPECT_EQ(c->Draw_TuYaLi_Tu(0, &c->m_pHuaPo->m_ResZhuangHou, &c->m_pHuaPo->m_ResZhuangQian), 0);
+  EXPECT_EQ(c->Draw_NeiLi(m.get(), 0, 0, "内力计算结果"), 0);
+  EXPECT_EQ(CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2(nullptr, 0, 0, 2, z, v, v, v, v, "t"), 0);
+  std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+  canvas->New_MemDxf();
+  c->m_pCanvas = canvas.get();
+  EXPECT_EQ(c->Draw_TuYaLi_Tu(0, &c->m_pHuaPo->m_ResZhuangHou, &c->m_pHuaPo->m_ResZhuangQian), 1);
+  EXPECT_EQ(c->Draw_NeiLi(m.get(), 0, 0, "内力计算结果"), 1);
+  EXPECT_EQ(CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2(canvas.get(), 0, 0, 2, z, v, v, v, v, "t"), 1);
+  c->m_pCanvas = nullptr;
+  EXPECT_NE(canvas->m_pHead, nullptr);
 }
 
 }  // namespace

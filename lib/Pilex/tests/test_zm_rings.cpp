@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,6 +34,21 @@ CZM_SuoKouHuBi Hole(int shape) {
   return r;
 }
 
+struct RingBook : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+};
+
+float NumberAfter(const std::string& text, const std::string& key) {
+  const size_t at = text.find(key);
+  return at == std::string::npos ? std::nanf("") : std::strtof(text.c_str() + at + key.size(), nullptr);
+}
+
 TEST(Rings, RectangularFrameCornerAndSpanMoments) {
   pilex_test::WorkFolder work;  // the ring figures go to the work folder
   // Closed rectangular frame of centre lines Lx = t + L, Ly = t + B under p:
@@ -53,9 +69,10 @@ TEST(Rings, RectangularFrameCornerAndSpanMoments) {
 
   CZM_JiSuan_SKHB c;
   c.m_pData = &r;
-  ASSERT_EQ(c.Cal_SKHB(nullptr, nullptr), 1);
-  // The inner bars are designed for the larger of the two span moments.
-  EXPECT_NEAR(c.m_fMspan[0], p * Ly * Ly / 8 - Mc, 0.05);
+  RingBook book;
+  ASSERT_EQ(c.Cal_SKHB(&book, nullptr), 1);
+  // The inner bars are designed for the larger of the two span moments (the collar's first).
+  EXPECT_NEAR(NumberAfter(book.text, "跨中弯矩最大值：M`max2~ = "), p * Ly * Ly / 8 - Mc, 0.05);
   EXPECT_GT(r.m_fAs[1], 0);
   EXPECT_GT(r.m_fAs[3], 0);  // the lining too
 }
@@ -71,11 +88,16 @@ TEST(Rings, CircularRingCarriesThePressureByItsRingForce) {
   EXPECT_NEAR(g.GetResult(3, 0.5f, 0), 0, 0.5);
   CZM_JiSuan_SKHB c;
   c.m_pData = &r;
-  c.Cal_SKHB(nullptr, nullptr);
-  EXPECT_NEAR(c.m_fN[0], 117.5, 1.2);
-  EXPECT_TRUE(c.m_bAxialOK[0]);
+  RingBook book;
+  c.Cal_SKHB(&book, nullptr);
+  EXPECT_NEAR(NumberAfter(book.text, "锁口最大轴力 = "), 117.5, 1.2);
+  const size_t collar = book.text.find("[锁口]"), lining = book.text.find("[护壁]");
+  ASSERT_NE(collar, std::string::npos);
+  ASSERT_NE(lining, std::string::npos);
+  const std::string collarCheck = book.text.substr(collar, lining - collar);
+  EXPECT_NE(collarCheck.find("环向受压满足要求"), std::string::npos) << collarCheck;
   // No bending: the concrete carries the (zero) shear.
-  EXPECT_TRUE(c.m_bShearOK[0]);
+  EXPECT_NE(collarCheck.find("混凝土抗剪满足要求"), std::string::npos) << collarCheck;
 }
 
 TEST(Rings, WithoutLiningOnlyTheCollarIsDesigned) {
@@ -136,6 +158,21 @@ TEST(Rings, WithoutAWorkFolderNoFigureIsWritten) {
   EXPECT_TRUE(said);
 }
 
+// A ring calculation that solved its rings and wrote its figures empties the message window
+// at its end; one that could not write them keeps why (above).
+TEST(Rings, ACleanRunEmptiesTheMessageWindow) {
+  for (int shape : {1, 0}) {
+    pilex_test::WorkFolder work;
+    ClearMessageLog();
+    tell_error(101, "earlier line");
+    CZM_SuoKouHuBi r = Hole(shape);
+    CZM_JiSuan_SKHB c;
+    c.m_pData = &r;
+    ASSERT_EQ(c.Cal_SKHB(nullptr, nullptr), 1);
+    EXPECT_TRUE(MessageLog().empty()) << shape;
+  }
+}
+
 // The figure of a rectangular ring holds its load, moment and shear diagrams, a
 // round ring's its load and ring-force diagrams, each with its title and ticks.
 TEST(Rings, FiguresHoldTheLoadAndForceDiagrams) {
@@ -192,16 +229,6 @@ TEST(PlateBetweenPiles, SimplySupportedAndArchedMembers) {
 }
 
 namespace {
-
-struct RingBook : CRTF {
-  std::string text;
-  int InsertTextV(const char* fmt, va_list args) override {
-    char buf[2000];
-    std::vsnprintf(buf, sizeof buf, fmt, args);
-    text += buf;
-    return 1;
-  }
-};
 
 // The collar's load figure: 21 ticks along the 1.85 m sides, round(20 × 2.35 / 1.85) + 1 = 26
 // along the 2.35 m ones, on both sides. A round collar and lining write their ring force

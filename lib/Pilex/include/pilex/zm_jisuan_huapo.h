@@ -88,6 +88,9 @@ class CZM_JiSuan_HuaPo {
   // The landslide of the last thrust entry with its block thrusts, at 500 units per
   // metre, the pile top at (x, y); 0 without a canvas or a landslide.
   int Draw_HuaPoTi(CBase_SGT* c, float x, float y);
+  // The boundary thrusts of h against the slip surface's vertex abscissas, 1000 units per metre,
+  // with its grid, values and title; 1 (nothing drawn without a canvas or a surface).
+  int Draw_LeftE_QuXian(CZM_HuaPo* h, CBase_SGT* c);
 
   CCapdesignData* m_pData = nullptr;
   std::unique_ptr<CZM_HuaPo> m_pHuaPo;

@@ -59,6 +59,12 @@ class CZM_JiSuan_Zhuang {
   int Form_BaoLuoRes_Step();
   void Write_NeiLi(int step, CLiMian_ZQSNTShuJu* data, CRTF* rtf);
   int YanSuan_DJCZL(CRTF* rtf);
+  // The loads of a step behind and in front of the pile as the supports were given them (the
+  // records are those they came from), on one value range; 0 without a canvas.
+  int Draw_TuYaLi_Tu(int step, const CTYL_Res* behind, const CTYL_Res* front);
+  // Moment, shear, displacement and soil-reaction figures of a step of a case, with its title;
+  // 0 without a canvas.
+  int Draw_NeiLi(CCapdesignData* m, int gongKuang, int step, const char* title);
   int PeiJin_JiSuan(CCapdesignData* m);
 
   CCapdesignData* m_pData = nullptr;
@@ -76,8 +82,7 @@ class CZM_JiSuan_Zhuang {
   float m_fShengYuH = 0;
   int m_nCaseNum = 0;
   CString m_strCase[4];
-  // Why the current case could not be solved; empty while it could.
-  CString m_strError;
+  // Cases of this run that could not be solved (each says why in the book and the messages).
   int m_nFailedCases = 0;
 
   // Two pairs of curves over the depths z on one value range, the second pair in colour 1
@@ -90,9 +95,6 @@ class CZM_JiSuan_Zhuang {
   bool Landslide() const { return m_nGongKuang == 0 || m_nGongKuang == 2; }
   float Factor(int entry, bool withPartial) const;
   static void CopyLayer(const CZM_TuCengLayer& L, CSoil_Layer& s, int crossSlope);
-  void Draw_Step(int step, int steps, const char* title);
-  // The loads of a step behind and in front of the pile, on one value range.
-  void Draw_TuYaLi_Tu(int step);
   void Draw_Envelope(int steps);
   void Summary();
   // Diagnostic text files of the current case (only with the model's switch on).

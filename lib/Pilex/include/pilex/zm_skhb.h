@@ -79,26 +79,34 @@ class CZM_JiSuan_SKHB {
   virtual ~CZM_JiSuan_SKHB() = default;
   // The whole calculation into the book (may be null); the bar areas into the record. 1.
   int Cal_SKHB(CRTF* rtf, CBase_SGT* c);
-  // A rectangular ring (part 0 collar, 1 lining): largest moment and shear, the corner
-  // moment and the larger of the two mid-side moments.
-  int Cal_M(int part, CRTF* rtf, float& Mmax, float& Vmax, float& Msupport, float& Mspan);
-  // A round ring: no bending; its ring force N = p R.
-  int Cal_Yuan(int part, CRTF* rtf, float& N);
-  // Bars of a strip 1000 mm wide; 0 when single reinforcement does not suffice.
-  int Cal_As(int part, CRTF* rtf, float M, float V, float& As);
-  // The figure of a ring: its centre line and, for a rectangular ring, the moment diagram
-  // sampled along both members; written, put into the book and beside the canvas.
-  int Draw_Ring(int part, const CZM_Fem_Gong& g, CRTF* rtf, CBase_SGT* c);
+  // A rectangular collar or lining: largest moment and shear, the corner moment and the
+  // larger of the two mid-side moments; its figure into the book and beside the canvas.
+  int Cal_M_SK(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax, float& Msupport, float& Mspan);
+  int Cal_M_HB(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax, float& Msupport, float& Mspan);
+  // A round collar or lining: no bending and no shear (both 0); it carries its ring force N = p R.
+  int Cal_Yuan_SK(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax);
+  int Cal_Yuan_HB(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax);
+  // Bars of a strip 1000 mm wide of the collar or the lining; 0 when single reinforcement
+  // does not suffice.
+  int Cal_As_SK(CRTF* rtf, float M, float V, float& As);
+  int Cal_As_HB(CRTF* rtf, float M, float V, float& As);
+  int Draw_Ju_M(CBase_SGT*) { return 1; }
 
   CZM_SuoKouHuBi* m_pData = nullptr;
   // The item's stem: each ring's figure goes to the work folder as stem + "_SKHB_1.dxf"
   // (collar) or "_SKHB_2.dxf" (lining), so that items and rings never share a file; without
   // a stem "&SKHB_1.dxf" and "&SKHB_2.dxf".
   CString m_strName;
-  // Results of the last run: per part the largest moment, shear, ring force.
-  float m_fMmax[2] = {}, m_fVmax[2] = {}, m_fN[2] = {}, m_fMsupport[2] = {}, m_fMspan[2] = {};
-  bool m_bShearOK[2] = {true, true}, m_bAxialOK[2] = {true, true};
 
  private:
+  // The twins above differ in the ring part only: 0 collar, 1 lining.
+  int Cal_M(int part, CRTF* rtf, float& Mmax, float& Vmax, float& Msupport, float& Mspan);
+  int Cal_Yuan(int part, CRTF* rtf, float& N);
+  int Cal_As(int part, CRTF* rtf, float M, float V, float& As);
+  // The figure of a ring: written, put into the book and beside the canvas.
+  int Draw_Ring(int part, const CZM_Fem_Gong& g, CRTF* rtf, CBase_SGT* c);
+
   CBase_SGT* m_pCanvas = nullptr;
+  // The ring force of a round collar and lining, for their compression check.
+  float m_fN[2] = {};
 };
