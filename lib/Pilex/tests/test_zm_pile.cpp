@@ -23,6 +23,18 @@
 
 namespace {
 
+// The pile calculation with the steps of its run reachable one at a time.
+struct PileSteps : CZM_JiSuan_Zhuang {
+  using CZM_JiSuan_Zhuang::Draw_NeiLi;
+  using CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2;
+  using CZM_JiSuan_Zhuang::Draw_TuYaLi_Tu;
+  using CZM_JiSuan_Zhuang::Get_GongKuang;
+  using CZM_JiSuan_Zhuang::JiSuan_OneZuhe;
+  using CZM_JiSuan_Zhuang::NeiLi_JiSuan;
+  using CZM_JiSuan_Zhuang::PeiJin_JiSuan;
+  using CZM_JiSuan_Zhuang::YanSuan_DJCZL;
+};
+
 // Rectangular pile b 1.0, h 1.5 at 4 m, C30; free length 8, fixing depth 2,
 // embedded 30 m in one K-method layer (K 10 MN/m³) strong enough that no
 // reaction reaches its limit; a given thrust E over the whole 10 m cantilever.
@@ -61,8 +73,8 @@ const HPZ_NODE& NodeAt(const HPZ_ZM& h, float z) {
 }
 
 // Runs the landslide case of the item alone and keeps the calculation for inspection.
-std::unique_ptr<CZM_JiSuan_Zhuang> RunThrustCase(CCapdesignData* m) {
-  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+std::unique_ptr<PileSteps> RunThrustCase(CCapdesignData* m) {
+  auto c = std::make_unique<PileSteps>();
   c->m_pData = m;
   c->m_nGongKuang = 0;
   c->m_pHuaPo->m_pData = m;
@@ -79,7 +91,7 @@ TEST(PileOnElasticSupports, TheShippedPileAnchorExampleStandsOnItsAnchors) {
   auto m = std::make_unique<CCapdesignData>();
   m->m_nMaoGanNum = 2;
   m->m_fPoXianY0 = m->m_fKaiWaShenDu = m->m_Zhuang.m_fL1;
-  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  auto c = std::make_unique<PileSteps>();
   c->m_pData = m.get();
   c->m_nCaseNum = c->Get_GongKuang(m.get(), nullptr, c->m_strCase);
   c->m_nGongKuang = 0;
@@ -212,7 +224,7 @@ TEST(PileOnElasticSupports, ToeBearingAgainstTheLayerAtTheToe) {
   // Default pile: A 1.5 m², weight 25 × 1.5 × 16 = 600 kN, toe layer 600 kPa → 900 kN.
   auto m = std::make_unique<CCapdesignData>();
   for (CLoadOne& e : m->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kZhuang][0]) e.m_fFenXiang = e.m_fTiaoZheng = 1;
-  CZM_JiSuan_Zhuang c;
+  PileSteps c;
   c.m_pData = m.get();
   c.m_nGongKuang = 1;
   CRTF book;
@@ -222,7 +234,7 @@ TEST(PileOnElasticSupports, ToeBearingAgainstTheLayerAtTheToe) {
   EXPECT_NEAR(c.m_fDiLi, 600, 0.01);
   EXPECT_NE(book.GetRtfText().find("\\cf"), std::string::npos);
   // The same check without a book gives the same force.
-  CZM_JiSuan_Zhuang d;
+  PileSteps d;
   d.m_pData = m.get();
   d.m_nGongKuang = 1;
   d.YanSuan_DJCZL(nullptr);
@@ -248,7 +260,7 @@ TEST_P(PileRefused, CountsBeyondTheSupportLibraryStopTheCase) {
     m->m_nTuCengNum = 15;
     for (int i = 0; i < 15; ++i) m->m_TuCeng[i].m_fHou = 0.1f;
   }
-  CZM_JiSuan_Zhuang c;
+  PileSteps c;
   c.m_pData = m.get();
   c.m_pHuaPo->m_pData = m.get();
   c.m_pTYL->m_pData = m.get();
@@ -267,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, PileRefused,
 
 // A pile with one anchor row, dug in two steps; the cover in front (a remaining resistance R
 // spread over the cantilever) shrinks from 7.5 m to 2 m after the anchor is set.
-std::unique_ptr<CZM_JiSuan_Zhuang> StagedRun(CCapdesignData* m, float R) {
+std::unique_ptr<PileSteps> StagedRun(CCapdesignData* m, float R) {
   m->m_nLuJi = 0;
   m->m_nMaoGanNum = 1;
   m->m_MaoGan[0].m_fShuJianJu = 2, m->m_MaoGan[0].m_fBaoLiu3 = 0.5f;
@@ -324,7 +336,7 @@ TEST(PileOnElasticSupports, CoverLayersAsSpringsAreCutTopFirstWithTheCrossSlopeA
     m->m_nTuCengNum = 3;
     const float thick[3] = {1, 5, 4}, fai[3] = {30, 32, 34};
     for (int i = 0; i < 3; ++i) m->m_TuCeng[i].m_fHou = thick[i], m->m_TuCeng[i].m_fFai = fai[i], m->m_TuCeng[i].m_fFaiZH = fai[i] - 10;
-    CZM_JiSuan_Zhuang p;
+    PileSteps p;
     CSoil_Layer out[20];
     ASSERT_EQ(p.AddTuCengBack(m.get(), out), 2);
     EXPECT_FLOAT_EQ(out[0].m_fThick, 8 + 1);  // layer 2 from 8 to 9 m, up to the pile top
@@ -343,7 +355,7 @@ namespace {
 TEST(PileOnElasticSupports, StepFiguresShowTheFrontLoadsAndTheReactionLimits) {
   auto m = WinklerItem(300);
   m->m_HuaPoData.m_fQianKangHua = 40;
-  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  auto c = std::make_unique<PileSteps>();
   c->m_pData = m.get();
   c->m_nGongKuang = 0;
   c->m_pHuaPo->m_pData = m.get();
@@ -392,7 +404,7 @@ TEST(PileOnElasticSupports, TheBookSaysWhereAnAnchorWouldPush) {
     m->m_MaoGan[0].m_fShuJianJu = 1, m->m_MaoGan[1].m_fShuJianJu = 6;
     m->m_MaoGan[1].m_fYuJiaLi = r.prestress;
     m->m_fPoXianY0 = m->m_fKaiWaShenDu = m->m_Zhuang.m_fL1;
-    auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+    auto c = std::make_unique<PileSteps>();
     c->m_pData = m.get();
     RecordedPileBook book;
     c->m_pRtf = &book;
@@ -435,7 +447,7 @@ TEST(PileOnElasticSupports, AStagedEmbankmentsAnchorCarriesItsSupportReaction) {
   m->m_MaoGan[0].m_fShuJianJu = 1, m->m_MaoGan[1].m_fShuJianJu = 6;
   m->m_MaoGan[1].m_fYuJiaLi = 1500;
   m->m_fPoXianY0 = m->m_fKaiWaShenDu = m->m_Zhuang.m_fL1;
-  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  auto c = std::make_unique<PileSteps>();
   c->m_pData = m.get();
   RecordedPileBook book;
   c->m_pRtf = &book;
@@ -457,7 +469,7 @@ TEST(PileOnElasticSupports, AStagedEmbankmentsAnchorCarriesItsSupportReaction) {
 TEST(PileOnElasticSupports, ACoulombCaseDrawsOnlyItsSteps) {
   auto m = std::make_unique<CCapdesignData>();
   m->m_fPoXianY0 = m->m_fKaiWaShenDu = m->m_Zhuang.m_fL1;
-  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  auto c = std::make_unique<PileSteps>();
   c->m_pData = m.get();
   c->m_nGongKuang = 1;
   c->m_pHuaPo->m_pData = m.get();
@@ -478,7 +490,7 @@ TEST(PileOnElasticSupports, ACoulombCaseDrawsOnlyItsSteps) {
 // middle of its 5000 units).
 TEST(PileOnElasticSupports, TheReactionFigureStartsFromZeroAtTheExcavationLevel) {
   auto m = WinklerItem(300);
-  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  auto c = std::make_unique<PileSteps>();
   c->m_pData = m.get();
   c->m_nGongKuang = 0;
   c->m_pHuaPo->m_pData = m.get();
@@ -520,13 +532,13 @@ TEST(PileOnElasticSupports, StepFiguresNeedACanvas) {
   const float z[2] = {0, 1}, v[2] = {1, 2};
   EXPECT_EQ(c->Draw_TuYaLi_Tu(0, &c->m_pHuaPo->m_ResZhuangHou, &c->m_pHuaPo->m_ResZhuangQian), 0);
   EXPECT_EQ(c->Draw_NeiLi(m.get(), 0, 0, "内力计算结果"), 0);
-  EXPECT_EQ(CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2(nullptr, 0, 0, 2, z, v, v, v, v, "t"), 0);
+  EXPECT_EQ(PileSteps::Draw_NeiLi_QuXian2(nullptr, 0, 0, 2, z, v, v, v, v, "t"), 0);
   std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
   canvas->New_MemDxf();
   c->m_pCanvas = canvas.get();
   EXPECT_EQ(c->Draw_TuYaLi_Tu(0, &c->m_pHuaPo->m_ResZhuangHou, &c->m_pHuaPo->m_ResZhuangQian), 1);
   EXPECT_EQ(c->Draw_NeiLi(m.get(), 0, 0, "内力计算结果"), 1);
-  EXPECT_EQ(CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2(canvas.get(), 0, 0, 2, z, v, v, v, v, "t"), 1);
+  EXPECT_EQ(PileSteps::Draw_NeiLi_QuXian2(canvas.get(), 0, 0, 2, z, v, v, v, v, "t"), 1);
   c->m_pCanvas = nullptr;
   EXPECT_NE(canvas->m_pHead, nullptr);
 }
