@@ -77,8 +77,8 @@ std::unique_ptr<PileSteps> RunThrustCase(CCapdesignData* m) {
   auto c = std::make_unique<PileSteps>();
   c->m_pData = m;
   c->m_nGongKuang = 0;
-  c->m_pHuaPo->m_pData = m;
-  c->m_pTYL->m_pData = m;
+  c->m_HuaPo.m_pData = m;
+  c->m_TYL.m_pData = m;
   EXPECT_EQ(c->NeiLi_JiSuan(m), 1);
   return c;
 }
@@ -96,7 +96,7 @@ TEST(PileOnElasticSupports, TheShippedPileAnchorExampleStandsOnItsAnchors) {
   c->m_nCaseNum = c->Get_GongKuang(m.get(), nullptr, c->m_strCase);
   c->m_nGongKuang = 0;
   ASSERT_EQ(c->JiSuan_OneZuhe(0, 0), 1);
-  const HPZ_ZM& h = *c->m_pHpz;
+  const HPZ_ZM& h = c->m_Hpz;
   ASSERT_GT(h.node_num, 2);
   ASSERT_NEAR(h.node[h.node_num - 1].depth, 16, 1e-3);
   EXPECT_NEAR(h.node[0].disp[0], -18.6, 1.0);
@@ -108,7 +108,7 @@ TEST(PileOnElasticSupports, TheShippedPileAnchorExampleStandsOnItsAnchors) {
 TEST(PileOnElasticSupports, CantileverStaticsAtTheFixingPoint) {
   auto m = WinklerItem(50);
   auto c = RunThrustCase(m.get());
-  const HPZ_ZM& h = *c->m_pHpz;
+  const HPZ_ZM& h = c->m_Hpz;
   // 50 kN/m over 10 m on a pile every 4 m: 200 kN at 5 m above the fixing point.
   const double P = 50.0 * 4, M = P * 5;
   const HPZ_NODE& n = NodeAt(h, 10);
@@ -134,7 +134,7 @@ TEST(PileOnElasticSupports, CantileverStaticsAtTheFixingPoint) {
 TEST(PileOnElasticSupports, EmbeddedPartIsABeamOnAWinklerFoundation) {
   auto m = WinklerItem(50);
   auto c = RunThrustCase(m.get());
-  const HPZ_ZM& h = *c->m_pHpz;
+  const HPZ_ZM& h = c->m_Hpz;
   // Hetenyi, semi-infinite beam with head force P and moment M:
   // y0 = 2 P beta / k + 2 M beta² / k, beta = (k / 4EI)^(1/4), k = K b0.
   const double EI = 3.0e7 * 1.0 * 1.5 * 1.5 * 1.5 / 12;
@@ -262,8 +262,8 @@ TEST_P(PileRefused, CountsBeyondTheSupportLibraryStopTheCase) {
   }
   PileSteps c;
   c.m_pData = m.get();
-  c.m_pHuaPo->m_pData = m.get();
-  c.m_pTYL->m_pData = m.get();
+  c.m_HuaPo.m_pData = m.get();
+  c.m_TYL.m_pData = m.get();
   ClearMessageLog();
   EXPECT_EQ(c.NeiLi_JiSuan(m.get()), 0) << GetParam().what;
   // The refusal is shown, saying what stopped the case.
@@ -294,7 +294,7 @@ TEST(PileOnElasticSupports, AnchorSetAfterTheFirstStepTakesWhatTheLostCoverLeave
   auto a = WinklerItem(50), b = WinklerItem(50);
   auto ra = StagedRun(a.get(), 30);
   auto rb = StagedRun(b.get(), 60);
-  EXPECT_EQ(ra->m_pHpz->step_num, 2);
+  EXPECT_EQ(ra->m_Hpz.step_num, 2);
   // The support reaction is a pull, and it grows with the resistance lost after it was set; a run
   // without a book finds the same forces.
   const float Ta = a->m_MaoGan[0].m_fNeiLi[0], Tb = b->m_MaoGan[0].m_fNeiLi[0];
@@ -310,7 +310,7 @@ TEST(PileOnElasticSupports, SetAnchorIsASpringWithItsPrestress) {
   m->m_MaoGan[0].m_fYuJiaLi = 20;
   for (float& t : m->m_MaoGan[0].m_fNeiLi) t = 0;
   r = RunThrustCase(m.get());
-  const HPZ_ZM& h = *r->m_pHpz;
+  const HPZ_ZM& h = r->m_Hpz;
   ASSERT_EQ(h.cur_step, 1);
   const HPZ_NODE& nd = NodeAt(h, 2);
   ASSERT_TRUE(h.gived[0]);
@@ -358,14 +358,14 @@ TEST(PileOnElasticSupports, StepFiguresShowTheFrontLoadsAndTheReactionLimits) {
   auto c = std::make_unique<PileSteps>();
   c->m_pData = m.get();
   c->m_nGongKuang = 0;
-  c->m_pHuaPo->m_pData = m.get();
-  c->m_pTYL->m_pData = m.get();
+  c->m_HuaPo.m_pData = m.get();
+  c->m_TYL.m_pData = m.get();
   std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
   canvas->New_MemDxf();
   c->m_pCanvas = canvas.get();
   ASSERT_EQ(c->NeiLi_JiSuan(m.get()), 1);
   c->m_pCanvas = nullptr;
-  ASSERT_GT(c->m_pHpz->front_num, 1);
+  ASSERT_GT(c->m_Hpz.front_num, 1);
   int black = 0, red = 0;
   for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext) {
     if (e->m_nType == DXF_TEXT) continue;
@@ -411,7 +411,7 @@ TEST(PileOnElasticSupports, TheBookSaysWhereAnAnchorWouldPush) {
     c->m_nCaseNum = c->Get_GongKuang(m.get(), nullptr, c->m_strCase);
     c->m_nGongKuang = 0;
     ASSERT_EQ(c->JiSuan_OneZuhe(0, 0), 1);
-    const HPZ_NODE& upper = NodeAt(*c->m_pHpz, 1);
+    const HPZ_NODE& upper = NodeAt(c->m_Hpz, 1);
     ASSERT_NEAR(upper.depth, 1, 1e-3);
     EXPECT_EQ(upper.disp[0] > 0, r.pushes) << r.prestress << ": " << upper.disp[0];
     char note[200];
@@ -454,8 +454,8 @@ TEST(PileOnElasticSupports, AStagedEmbankmentsAnchorCarriesItsSupportReaction) {
   c->m_nCaseNum = c->Get_GongKuang(m.get(), nullptr, c->m_strCase);
   c->m_nGongKuang = 0;
   ASSERT_EQ(c->JiSuan_OneZuhe(0, 0), 1);
-  ASSERT_EQ(c->m_pHpz->one_step, 1);
-  const HPZ_NODE& lower = NodeAt(*c->m_pHpz, 7);
+  ASSERT_EQ(c->m_Hpz.one_step, 1);
+  const HPZ_NODE& lower = NodeAt(c->m_Hpz, 7);
   ASSERT_NEAR(lower.depth, 7, 1e-3);
   ASSERT_GT(lower.disp[0], 0.1f);  // pressed back into the slope
   const float T = std::max(0.0f, 1500 - 15 * lower.disp[0]);
@@ -472,8 +472,8 @@ TEST(PileOnElasticSupports, ACoulombCaseDrawsOnlyItsSteps) {
   auto c = std::make_unique<PileSteps>();
   c->m_pData = m.get();
   c->m_nGongKuang = 1;
-  c->m_pHuaPo->m_pData = m.get();
-  c->m_pTYL->m_pData = m.get();
+  c->m_HuaPo.m_pData = m.get();
+  c->m_TYL.m_pData = m.get();
   std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
   canvas->New_MemDxf();
   c->m_pCanvas = canvas.get();
@@ -481,7 +481,7 @@ TEST(PileOnElasticSupports, ACoulombCaseDrawsOnlyItsSteps) {
   c->m_pCanvas = nullptr;
   const CFRect r = canvas->GetFRect();
   EXPECT_GT(r.left, -2000.0f);
-  EXPECT_LT(r.right, (c->m_pHpz->step_num + 1) * 22000.0f);
+  EXPECT_LT(r.right, (c->m_Hpz.step_num + 1) * 22000.0f);
 }
 
 // The soil-reaction figure starts the reaction from 0 at the excavation level, where the first
@@ -493,14 +493,14 @@ TEST(PileOnElasticSupports, TheReactionFigureStartsFromZeroAtTheExcavationLevel)
   auto c = std::make_unique<PileSteps>();
   c->m_pData = m.get();
   c->m_nGongKuang = 0;
-  c->m_pHuaPo->m_pData = m.get();
-  c->m_pTYL->m_pData = m.get();
+  c->m_HuaPo.m_pData = m.get();
+  c->m_TYL.m_pData = m.get();
   std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
   canvas->New_MemDxf();
   c->m_pCanvas = canvas.get();
   ASSERT_EQ(c->NeiLi_JiSuan(m.get()), 1);
   c->m_pCanvas = nullptr;
-  const HPZ_ZM& h = *c->m_pHpz;
+  const HPZ_ZM& h = c->m_Hpz;
   ASSERT_NEAR(h.dig_depth, 10, 1e-4);
   const HPZ_NODE& level = NodeAt(h, 10);
   ASSERT_NEAR(level.depth, 10, 1e-4);
@@ -530,13 +530,13 @@ TEST(PileOnElasticSupports, StepFiguresNeedACanvas) {
   auto m = WinklerItem(300);
   auto c = RunThrustCase(m.get());
   const float z[2] = {0, 1}, v[2] = {1, 2};
-  EXPECT_EQ(c->Draw_TuYaLi_Tu(0, &c->m_pHuaPo->m_ResZhuangHou, &c->m_pHuaPo->m_ResZhuangQian), 0);
+  EXPECT_EQ(c->Draw_TuYaLi_Tu(0, &c->m_HuaPo.m_ResZhuangHou, &c->m_HuaPo.m_ResZhuangQian), 0);
   EXPECT_EQ(c->Draw_NeiLi(m.get(), 0, 0, "内力计算结果"), 0);
   EXPECT_EQ(PileSteps::Draw_NeiLi_QuXian2(nullptr, 0, 0, 2, z, v, v, v, v, "t"), 0);
   std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
   canvas->New_MemDxf();
   c->m_pCanvas = canvas.get();
-  EXPECT_EQ(c->Draw_TuYaLi_Tu(0, &c->m_pHuaPo->m_ResZhuangHou, &c->m_pHuaPo->m_ResZhuangQian), 1);
+  EXPECT_EQ(c->Draw_TuYaLi_Tu(0, &c->m_HuaPo.m_ResZhuangHou, &c->m_HuaPo.m_ResZhuangQian), 1);
   EXPECT_EQ(c->Draw_NeiLi(m.get(), 0, 0, "内力计算结果"), 1);
   EXPECT_EQ(PileSteps::Draw_NeiLi_QuXian2(canvas.get(), 0, 0, 2, z, v, v, v, v, "t"), 1);
   c->m_pCanvas = nullptr;

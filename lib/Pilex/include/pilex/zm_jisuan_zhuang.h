@@ -54,9 +54,9 @@ class CZM_JiSuan_Zhuang {
   std::vector<CZM_PointRes> m_BaoLuo;  // envelope of the current case
   std::vector<CZM_PointRes> m_Points;  // largest bars over all cases
   int m_nPointNum = 0;
-  std::unique_ptr<HPZ_ZM> m_pHpz;
-  std::unique_ptr<CZM_JiSuan_TYL> m_pTYL;
-  std::unique_ptr<CZM_JiSuan_HuaPo> m_pHuaPo;
+  HPZ_ZM m_Hpz;
+  CZM_JiSuan_TYL m_TYL;
+  CZM_JiSuan_HuaPo m_HuaPo;
   float m_fDiLi = 0;  // vertical resultant at the toe of the current step (kN)
   CRTF* m_pRtf = nullptr;
   CBase_SGT* m_pCanvas = nullptr;
