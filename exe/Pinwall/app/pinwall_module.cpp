@@ -40,8 +40,11 @@ class CPilexItemOps : public CItemTypeOps {
     m_item.m_strName = name;
     return ok;
   }
+  // The models are too large for the stack (the pile-anchor item holds its lines, stages and
+  // tables by value): the fresh one is made on the heap and assigned.
   void ResetToDefault() override {
-    m_item = Item();
+    const auto fresh = std::make_unique<Item>();
+    m_item = *fresh;
     if (!m_base.empty()) m_item.SetFileName(m_base.c_str());
   }
   const std::string& Base() const { return m_base; }

@@ -687,15 +687,16 @@ int CZM_JiSuan_HuaPo::Draw_HuaPoTi(CBase_SGT* c, float x, float y) {
   return pilex::DrawSlideBody(c, ng, xg, yg, ns, xs, ys, m_fKuaiTuiLi, m_fKuaiJiaoDu, x, y, 500);
 }
 
-int CZM_JiSuan_HuaPo::Draw_HuPoTuiLi(float x, float, CBase_SGT* c) {
+int CZM_JiSuan_HuaPo::Draw_HuPoTuiLi(float, float, CBase_SGT* c) {
   if (!c || !m_pHuaPo) return 0;
   std::unique_ptr<CBase_SGT> d(NewMemDxf(c));
   d->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   d->SetCurStyle("HZ");
   Draw_HuaPoTi(d.get(), 0, 0);
-  const CFRect r = c->GetFRect(), s = d->GetFRect();
-  // Below what the canvas holds (the rectangle's top is its least y).
-  c->InsertDxf(d.get(), x, r.top - (s.bottom - s.top) - 200 - s.top, 0, 1, 1);
+  // The body hangs 200 below the origin of the case's sketch: its highest point (the ground at
+  // the far end of the slip) lands there.
+  const CFRect s = d->GetFRect();
+  c->InsertDxf(d.get(), 0, -s.bottom - 200, 0, 1, 1);
   return 1;
 }
 

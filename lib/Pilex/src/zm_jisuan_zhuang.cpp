@@ -64,7 +64,7 @@ void CZM_JiSuan_Zhuang::Txt_Layers() {
 
 void CZM_JiSuan_Zhuang::Txt_Nodes(int step) {
   if (!m_pData->m_nOutTxt) return;
-  const HPZ_ZM& h = *m_pHpz;
+  const HPZ_ZM& h = m_Hpz;
   CString t, one;
   t.Format("第%d开挖工况\n", step);
   for (int i = 0; i < h.node_num; ++i) {
@@ -74,10 +74,7 @@ void CZM_JiSuan_Zhuang::Txt_Nodes(int step) {
   CCapdesignData::Append_TxtFile(t, TxtPath(true));
 }
 
-CZM_JiSuan_Zhuang::CZM_JiSuan_Zhuang()
-    : m_pHpz(std::make_unique<HPZ_ZM>()),
-      m_pTYL(std::make_unique<CZM_JiSuan_TYL>()),
-      m_pHuaPo(std::make_unique<CZM_JiSuan_HuaPo>()) {}
+CZM_JiSuan_Zhuang::CZM_JiSuan_Zhuang() = default;
 
 CZM_JiSuan_Zhuang::~CZM_JiSuan_Zhuang() { delete m_pCanvas; }
 
@@ -186,8 +183,8 @@ int CZM_JiSuan_Zhuang::JiSuan(CCapdesignData* m) {
 int CZM_JiSuan_Zhuang::JiSuan_OneZuhe(int, int) { return YanSuan(0, 0); }
 
 int CZM_JiSuan_Zhuang::YanSuan(int, int) {
-  m_pHuaPo->m_pData = m_pData;
-  m_pTYL->m_pData = m_pData;
+  m_HuaPo.m_pData = m_pData;
+  m_TYL.m_pData = m_pData;
   if (NeiLi_JiSuan(m_pData)) PeiJin_JiSuan(m_pData);
   m_BaoLuo.clear();
   return 1;
@@ -233,8 +230,10 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
   const CZM_Zhuang& z = m->m_Zhuang;
   const float L1 = z.m_fL1, L2 = z.m_fL2, Lc = L1 + L2, Le = z.m_fLe;
   CString error;
-  m_pHpz = std::make_unique<HPZ_ZM>();
-  HPZ_ZM& h = *m_pHpz;
+  HPZ_ZM& h = m_Hpz;
+  // Each case starts with the model's output switches and calculation flags off, the
+  // springs above the excavation level among them.
+  h.base_spring = h.upper_spring = 0, h.slope_flag = 0, h.limit_method = 0, h.stiff_method = 0;
   CPile_ShuJu& d = m_ShuJu;
   d = CPile_ShuJu();
   Book(m_pRtf, "\n(一) 桩身内力计算\n");
@@ -319,11 +318,11 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
     if (m->m_nLuJi == 0) Book(m_pRtf, "%d. 当前计算工况的开挖深度：%.3f\n\n", s + 1, Y);
     const CTYL_Res* back = nullptr;
     if (Landslide()) {
-      m_pHuaPo->Cal_HuPoTuiLi(m_pRtf, seismic);
-      back = &m_pHuaPo->m_ResZhuangHou;
+      m_HuaPo.Cal_HuPoTuiLi(m_pRtf, seismic);
+      back = &m_HuaPo.m_ResZhuangHou;
     } else {
-      m_pTYL->Cal_TYL_ZH(m_pRtf, seismic);
-      back = &m_pTYL->m_ResZH;
+      m_TYL.Cal_TYL_ZH(m_pRtf, seismic);
+      back = &m_TYL.m_ResZH;
     }
     h.press_num = std::clamp(back->n, 0, 100);
     for (int i = 0; i < h.press_num; ++i) {
@@ -337,11 +336,11 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
     m_fShengYuH = Lc - Y;
     const CTYL_Res* fr = nullptr;
     if (Landslide()) {
-      m_pHuaPo->Cal_HuPoTuiLi_Qian(m_pRtf, m_fShengYuH);
-      fr = &m_pHuaPo->m_ResZhuangQian;
+      m_HuaPo.Cal_HuPoTuiLi_Qian(m_pRtf, m_fShengYuH);
+      fr = &m_HuaPo.m_ResZhuangQian;
     } else {
-      m_pTYL->Cal_TYL_ZQ(m_fShengYuH, m_pRtf, seismic);
-      fr = &m_pTYL->m_ResZQ;
+      m_TYL.Cal_TYL_ZQ(m_fShengYuH, m_pRtf, seismic);
+      fr = &m_TYL.m_ResZQ;
     }
     h.front_num = std::clamp(fr->n, 0, 100);
     for (int i = 0; i < h.front_num; ++i) {
@@ -386,7 +385,7 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
 }
 
 int CZM_JiSuan_Zhuang::Form_BaoLuoRes_Step() {
-  const HPZ_ZM& h = *m_pHpz;
+  const HPZ_ZM& h = m_Hpz;
   const int n = std::min(h.node_num, static_cast<int>(m_BaoLuo.size()));
   for (int i = 0; i < n; ++i) {
     const HPZ_NODE& nd = h.node[i];
@@ -410,7 +409,7 @@ int CZM_JiSuan_Zhuang::Form_BaoLuoRes_Step() {
 
 void CZM_JiSuan_Zhuang::Write_NeiLi(int s, CLiMian_ZQSNTShuJu* data, CRTF* rtf) {
   CCapdesignData& m = *m_pData;
-  const HPZ_ZM& h = *m_pHpz;
+  const HPZ_ZM& h = m_Hpz;
   // The anchors' forces are results, not report lines: they are kept with or without a book.
   const int anchors = std::clamp(m.m_nMaoGanNum, 0, CLiMian_ZQSNTShuJu::kMaxMao);
   float T[CLiMian_ZQSNTShuJu::kMaxMao] = {}, at[CLiMian_ZQSNTShuJu::kMaxMao] = {};
@@ -483,7 +482,7 @@ int CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2(CBase_SGT* c, float x, float y, int n,
 int CZM_JiSuan_Zhuang::Draw_TuYaLi_Tu(int s, const CTYL_Res*, const CTYL_Res*) {
   if (!m_pCanvas) return 0;
   // What the supports carry: the records' loads times their factors, the water behind included.
-  const HPZ_ZM& h = *m_pHpz;
+  const HPZ_ZM& h = m_Hpz;
   const int nb = std::clamp(h.press_num, 0, 100), nf = std::clamp(h.front_num, 0, 100);
   if (nb < 1 && nf < 1) return 1;
   // Behind, the loads the pile takes, positive; in front, as the supports take them.
@@ -511,7 +510,7 @@ int CZM_JiSuan_Zhuang::Draw_TuYaLi_Tu(int s, const CTYL_Res*, const CTYL_Res*) {
 
 int CZM_JiSuan_Zhuang::Draw_NeiLi(CCapdesignData*, int gongKuang, int s, const char* title) {
   if (!m_pCanvas) return 0;
-  const HPZ_ZM& h = *m_pHpz;
+  const HPZ_ZM& h = m_Hpz;
   const int n = std::min(h.node_num, kMaxDrawnNodes);
   std::vector<float> z(n), ma(n), mb(n), qa(n), qb(n), u(n), ra(n), rb(n), la(n), lb(n);
   for (int i = 0; i < n; ++i) {

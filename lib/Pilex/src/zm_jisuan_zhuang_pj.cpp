@@ -27,7 +27,7 @@ int CZM_JiSuan_Zhuang::YanSuan_DJCZL(CRTF* rtf) {
     const CFuJiaLi_JieGou& f = z.m_FuJiaLi[k];
     if (f.m_nXingShi == 0) top += f.m_fP * (f.m_nLeiXing == 0 ? dead : live);
   }
-  const float Ey = Landslide() ? m_pHuaPo->m_ResZhuangHou.fEy : m_pTYL->m_ResZH.fEy;
+  const float Ey = Landslide() ? m_HuaPo.m_ResZhuangHou.fEy : m_TYL.m_ResZH.fEy;
   float N = behind * Ey + top + z.Get_ZiZhong() * self;
   for (int k = 0; k < std::clamp(m.m_nMaoGanNum, 0, pilex::kZmMaxAnchors); ++k)
     N += std::tan(m.m_MaoGan[k].m_fJiaoDu * pilex::kZmPi / 180) * m.m_MaoGan[k].m_fNeiLi[m_nGongKuang];

@@ -236,7 +236,8 @@ int RingSamples(const CZM_Fem_Gong& g) {
 }
 }  // namespace
 
-int CZM_JiSuan_SKHB::Cal_M(int part, CRTF* rtf, float& Mmax, float& Vmax, float& Msupport, float& Mspan) {
+int CZM_JiSuan_SKHB::Cal_M(int part, CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax, float& Msupport,
+                           float& Mspan) {
   CZM_Fem_Gong g;
   g.m_pData = m_pData;
   Mmax = Vmax = Msupport = Mspan = 0;
@@ -253,7 +254,7 @@ int CZM_JiSuan_SKHB::Cal_M(int part, CRTF* rtf, float& Mmax, float& Vmax, float&
   Msupport = std::fabs(g.GetResult(3, 0.000001f, 1));
   // The inner bars take the span moment of the longer side too, not that of one side only.
   Mspan = std::max(std::fabs(g.GetResult(3, 0.999999f, 1)), std::fabs(g.GetResult(3, 0.000001f, 0)));
-  Draw_Ring(part, g, rtf, m_pCanvas);
+  Draw_Ring(part, g, rtf, c);
   Book(rtf, "\n        %s最大弯矩 = %.3fkN·m\n", PartName(part), Mmax);
   return 1;
 }
@@ -429,13 +430,12 @@ int CZM_JiSuan_SKHB::Draw_Ring(int part, const CZM_Fem_Gong& g, CRTF* rtf, CBase
   return 1;
 }
 
-int CZM_JiSuan_SKHB::Cal_Yuan(int part, CRTF* rtf, float& N) {
+int CZM_JiSuan_SKHB::Cal_Yuan(int part, CRTF* rtf, CBase_SGT* c) {
   CZM_Fem_Gong g;
   g.m_pData = m_pData;
-  N = 0;
   if (!g.JiSuan(part)) return 0;
-  N = std::fabs(g.GetResult(1, 0.5f, 0));
-  Draw_Ring(part, g, rtf, m_pCanvas);
+  const float N = std::fabs(g.GetResult(1, 0.5f, 0));
+  Draw_Ring(part, g, rtf, c);
   Book(rtf, "\n        %s最大弯矩 = 0.0kN·m\n", PartName(part));
   // The lining's three lines stand together; the collar's each after an empty line.
   const char* gap = part == 1 ? "" : "\n";
@@ -457,7 +457,6 @@ int CZM_JiSuan_SKHB::Cal_As(int part, CRTF*, float M, float V, float& As) {
 }
 
 int CZM_JiSuan_SKHB::Cal_SKHB(CRTF* rtf, CBase_SGT* canvas) {
-  m_pCanvas = canvas;
   CZM_SuoKouHuBi& r = *m_pData;
   const std::string rule(72, '-');
   const bool rect = r.m_nXingZhuang == 1;
@@ -465,7 +464,6 @@ int CZM_JiSuan_SKHB::Cal_SKHB(CRTF* rtf, CBase_SGT* canvas) {
   Book(rtf, "\n%s\n", rule.c_str());
   Book(rtf, "内力计算\n\n");
   float Mmax[2] = {}, Vmax[2] = {}, Msupport[2] = {}, Mspan[2] = {};
-  m_fN[0] = m_fN[1] = 0;
   // The message window is emptied at the end, unless it holds why a ring was not solved or its
   // figure not written.
   bool clean = !G_strWorkPath.IsEmpty();
@@ -502,17 +500,6 @@ int CZM_JiSuan_SKHB::Cal_SKHB(CRTF* rtf, CBase_SGT* canvas) {
       Book(rtf, "混凝土抗剪不满足要求\n");
     }
     BookColour(rtf, 0);
-    // The ring force of a round ring (p R) is carried by the concrete in compression.
-    if (!rect) {
-      Con_Prop c;
-      get_rc_property(p.m_nHNTDj, &c);
-      const float N = m_fN[k] * ks, Nc = c.fc * 1000 * t;
-      const bool held = N <= Nc;
-      Book(rtf, "环向轴力设计值：N = %.3f (kN)  N`c~ = f`c~bh = %.3f (kN)\n", N, Nc);
-      BookColour(rtf, held ? 2 : 6);
-      Book(rtf, held ? "环向受压满足要求\n" : "环向受压不满足要求\n");
-      BookColour(rtf, 0);
-    }
     BookMargin(rtf, 0);
   }
   Book(rtf, "\n%s\n", rule.c_str());
@@ -556,25 +543,21 @@ int CZM_JiSuan_SKHB::Cal_SKHB(CRTF* rtf, CBase_SGT* canvas) {
 }
 
 int CZM_JiSuan_SKHB::Cal_M_SK(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax, float& Msupport, float& Mspan) {
-  m_pCanvas = c;
-  return Cal_M(0, rtf, Mmax, Vmax, Msupport, Mspan);
+  return Cal_M(0, rtf, c, Mmax, Vmax, Msupport, Mspan);
 }
 
 int CZM_JiSuan_SKHB::Cal_M_HB(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax, float& Msupport, float& Mspan) {
-  m_pCanvas = c;
-  return Cal_M(1, rtf, Mmax, Vmax, Msupport, Mspan);
+  return Cal_M(1, rtf, c, Mmax, Vmax, Msupport, Mspan);
 }
 
 int CZM_JiSuan_SKHB::Cal_Yuan_SK(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax) {
-  m_pCanvas = c;
   Mmax = Vmax = 0;
-  return Cal_Yuan(0, rtf, m_fN[0]);
+  return Cal_Yuan(0, rtf, c);
 }
 
 int CZM_JiSuan_SKHB::Cal_Yuan_HB(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax) {
-  m_pCanvas = c;
   Mmax = Vmax = 0;
-  return Cal_Yuan(1, rtf, m_fN[1]);
+  return Cal_Yuan(1, rtf, c);
 }
 
 int CZM_JiSuan_SKHB::Cal_As_SK(CRTF* rtf, float M, float V, float& As) { return Cal_As(0, rtf, M, V, As); }

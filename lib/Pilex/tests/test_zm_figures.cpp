@@ -405,8 +405,8 @@ TEST(SlideBody, OutlineWithoutBlockArraysHasNoArrows) {
   EXPECT_EQ(d.Draw_HuaPoTi(nullptr, 0, 0), 0);
 }
 
-// The landslide behind the pile: its one block of 500 kN on a (10, 5) slip, drawn below what
-// the drawing holds with the thrust the calculation passed to the pile.
+// The landslide behind the pile: its one block of 500 kN on a (10, 5) slip, with the thrust the
+// calculation passed to the pile, hung 200 below the drawing's origin whatever the drawing holds.
 TEST(SlideBody, PileLandslideShowsTheThrustItPassesOn) {
   auto m = CoulombItem(0);
   m->m_TuCeng[0].m_fGama = 20;
@@ -423,12 +423,20 @@ TEST(SlideBody, PileLandslideShowsTheThrustItPassesOn) {
   auto c = Canvas();
   EXPECT_EQ(t.Draw_HuaPoTi(c.get(), 0, 0), 0);  // no landslide yet
   t.Cal_HuPoTuiLi(nullptr, 0);
-  c->Draw_Line(0, 0, 1000, 1000);
-  ASSERT_EQ(t.Draw_HuPoTuiLi(0, 0, c.get()), 1);
+  auto alone = Canvas();
+  ASSERT_EQ(t.Draw_HuaPoTi(alone.get(), 0, 0), 1);
+  const CFRect body = alone->GetFRect();
+  const DxfText* at = alone->FindText(CStringFormat("%.3f kN", t.m_fKuaiTuiLi[0]));
+  ASSERT_NE(at, nullptr);
+  // Something far below and far to the right already there does not move the body.
+  c->Draw_Line(30000, -50000, 31000, -49000);
+  ASSERT_EQ(t.Draw_HuPoTuiLi(5000, 5000, c.get()), 1);
   const DxfText* f = c->FindText(CStringFormat("%.3f kN", t.m_fKuaiTuiLi[0]));
   ASSERT_NE(f, nullptr);
   EXPECT_NEAR(t.m_fKuaiTuiLi[0], 116.74f, 0.05f);
-  EXPECT_LT(f->m_fY, 0);  // under the line already there
+  EXPECT_NEAR(c->GetFRect().bottom, -200, 0.5f);  // the body's highest point
+  EXPECT_NEAR(f->m_fX, at->m_fX, 0.5f);
+  EXPECT_NEAR(f->m_fY, at->m_fY - body.bottom - 200, 0.5f);
   EXPECT_NE(c->FindText("26.57度"), nullptr);
   ExpectAuditClean(*c, "pile_landslide.dxf");
 }

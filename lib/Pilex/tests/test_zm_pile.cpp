@@ -23,6 +23,18 @@
 
 namespace {
 
+// The pile calculation with the steps of its run reachable one at a time.
+struct PileSteps : CZM_JiSuan_Zhuang {
+  using CZM_JiSuan_Zhuang::Draw_NeiLi;
+  using CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2;
+  using CZM_JiSuan_Zhuang::Draw_TuYaLi_Tu;
+  using CZM_JiSuan_Zhuang::Get_GongKuang;
+  using CZM_JiSuan_Zhuang::JiSuan_OneZuhe;
+  using CZM_JiSuan_Zhuang::NeiLi_JiSuan;
+  using CZM_JiSuan_Zhuang::PeiJin_JiSuan;
+  using CZM_JiSuan_Zhuang::YanSuan_DJCZL;
+};
+
 // Rectangular pile b 1.0, h 1.5 at 4 m, C30; free length 8, fixing depth 2,
 // embedded 30 m in one K-method layer (K 10 MN/m³) strong enough that no
 // reaction reaches its limit; a given thrust E over the whole 10 m cantilever.
@@ -61,12 +73,12 @@ const HPZ_NODE& NodeAt(const HPZ_ZM& h, float z) {
 }
 
 // Runs the landslide case of the item alone and keeps the calculation for inspection.
-std::unique_ptr<CZM_JiSuan_Zhuang> RunThrustCase(CCapdesignData* m) {
-  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+std::unique_ptr<PileSteps> RunThrustCase(CCapdesignData* m) {
+  auto c = std::make_unique<PileSteps>();
   c->m_pData = m;
   c->m_nGongKuang = 0;
-  c->m_pHuaPo->m_pData = m;
-  c->m_pTYL->m_pData = m;
+  c->m_HuaPo.m_pData = m;
+  c->m_TYL.m_pData = m;
   EXPECT_EQ(c->NeiLi_JiSuan(m), 1);
   return c;
 }
@@ -79,12 +91,12 @@ TEST(PileOnElasticSupports, TheShippedPileAnchorExampleStandsOnItsAnchors) {
   auto m = std::make_unique<CCapdesignData>();
   m->m_nMaoGanNum = 2;
   m->m_fPoXianY0 = m->m_fKaiWaShenDu = m->m_Zhuang.m_fL1;
-  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  auto c = std::make_unique<PileSteps>();
   c->m_pData = m.get();
   c->m_nCaseNum = c->Get_GongKuang(m.get(), nullptr, c->m_strCase);
   c->m_nGongKuang = 0;
   ASSERT_EQ(c->JiSuan_OneZuhe(0, 0), 1);
-  const HPZ_ZM& h = *c->m_pHpz;
+  const HPZ_ZM& h = c->m_Hpz;
   ASSERT_GT(h.node_num, 2);
   ASSERT_NEAR(h.node[h.node_num - 1].depth, 16, 1e-3);
   EXPECT_NEAR(h.node[0].disp[0], -18.6, 1.0);
@@ -96,7 +108,7 @@ TEST(PileOnElasticSupports, TheShippedPileAnchorExampleStandsOnItsAnchors) {
 TEST(PileOnElasticSupports, CantileverStaticsAtTheFixingPoint) {
   auto m = WinklerItem(50);
   auto c = RunThrustCase(m.get());
-  const HPZ_ZM& h = *c->m_pHpz;
+  const HPZ_ZM& h = c->m_Hpz;
   // 50 kN/m over 10 m on a pile every 4 m: 200 kN at 5 m above the fixing point.
   const double P = 50.0 * 4, M = P * 5;
   const HPZ_NODE& n = NodeAt(h, 10);
@@ -122,7 +134,7 @@ TEST(PileOnElasticSupports, CantileverStaticsAtTheFixingPoint) {
 TEST(PileOnElasticSupports, EmbeddedPartIsABeamOnAWinklerFoundation) {
   auto m = WinklerItem(50);
   auto c = RunThrustCase(m.get());
-  const HPZ_ZM& h = *c->m_pHpz;
+  const HPZ_ZM& h = c->m_Hpz;
   // Hetenyi, semi-infinite beam with head force P and moment M:
   // y0 = 2 P beta / k + 2 M beta² / k, beta = (k / 4EI)^(1/4), k = K b0.
   const double EI = 3.0e7 * 1.0 * 1.5 * 1.5 * 1.5 / 12;
@@ -212,7 +224,7 @@ TEST(PileOnElasticSupports, ToeBearingAgainstTheLayerAtTheToe) {
   // Default pile: A 1.5 m², weight 25 × 1.5 × 16 = 600 kN, toe layer 600 kPa → 900 kN.
   auto m = std::make_unique<CCapdesignData>();
   for (CLoadOne& e : m->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kZhuang][0]) e.m_fFenXiang = e.m_fTiaoZheng = 1;
-  CZM_JiSuan_Zhuang c;
+  PileSteps c;
   c.m_pData = m.get();
   c.m_nGongKuang = 1;
   CRTF book;
@@ -222,7 +234,7 @@ TEST(PileOnElasticSupports, ToeBearingAgainstTheLayerAtTheToe) {
   EXPECT_NEAR(c.m_fDiLi, 600, 0.01);
   EXPECT_NE(book.GetRtfText().find("\\cf"), std::string::npos);
   // The same check without a book gives the same force.
-  CZM_JiSuan_Zhuang d;
+  PileSteps d;
   d.m_pData = m.get();
   d.m_nGongKuang = 1;
   d.YanSuan_DJCZL(nullptr);
@@ -248,10 +260,10 @@ TEST_P(PileRefused, CountsBeyondTheSupportLibraryStopTheCase) {
     m->m_nTuCengNum = 15;
     for (int i = 0; i < 15; ++i) m->m_TuCeng[i].m_fHou = 0.1f;
   }
-  CZM_JiSuan_Zhuang c;
+  PileSteps c;
   c.m_pData = m.get();
-  c.m_pHuaPo->m_pData = m.get();
-  c.m_pTYL->m_pData = m.get();
+  c.m_HuaPo.m_pData = m.get();
+  c.m_TYL.m_pData = m.get();
   ClearMessageLog();
   EXPECT_EQ(c.NeiLi_JiSuan(m.get()), 0) << GetParam().what;
   // The refusal is shown, saying what stopped the case.
@@ -267,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, PileRefused,
 
 // A pile with one anchor row, dug in two steps; the cover in front (a remaining resistance R
 // spread over the cantilever) shrinks from 7.5 m to 2 m after the anchor is set.
-std::unique_ptr<CZM_JiSuan_Zhuang> StagedRun(CCapdesignData* m, float R) {
+std::unique_ptr<PileSteps> StagedRun(CCapdesignData* m, float R) {
   m->m_nLuJi = 0;
   m->m_nMaoGanNum = 1;
   m->m_MaoGan[0].m_fShuJianJu = 2, m->m_MaoGan[0].m_fBaoLiu3 = 0.5f;
@@ -282,7 +294,7 @@ TEST(PileOnElasticSupports, AnchorSetAfterTheFirstStepTakesWhatTheLostCoverLeave
   auto a = WinklerItem(50), b = WinklerItem(50);
   auto ra = StagedRun(a.get(), 30);
   auto rb = StagedRun(b.get(), 60);
-  EXPECT_EQ(ra->m_pHpz->step_num, 2);
+  EXPECT_EQ(ra->m_Hpz.step_num, 2);
   // The support reaction is a pull, and it grows with the resistance lost after it was set; a run
   // without a book finds the same forces.
   const float Ta = a->m_MaoGan[0].m_fNeiLi[0], Tb = b->m_MaoGan[0].m_fNeiLi[0];
@@ -298,7 +310,7 @@ TEST(PileOnElasticSupports, SetAnchorIsASpringWithItsPrestress) {
   m->m_MaoGan[0].m_fYuJiaLi = 20;
   for (float& t : m->m_MaoGan[0].m_fNeiLi) t = 0;
   r = RunThrustCase(m.get());
-  const HPZ_ZM& h = *r->m_pHpz;
+  const HPZ_ZM& h = r->m_Hpz;
   ASSERT_EQ(h.cur_step, 1);
   const HPZ_NODE& nd = NodeAt(h, 2);
   ASSERT_TRUE(h.gived[0]);
@@ -324,7 +336,7 @@ TEST(PileOnElasticSupports, CoverLayersAsSpringsAreCutTopFirstWithTheCrossSlopeA
     m->m_nTuCengNum = 3;
     const float thick[3] = {1, 5, 4}, fai[3] = {30, 32, 34};
     for (int i = 0; i < 3; ++i) m->m_TuCeng[i].m_fHou = thick[i], m->m_TuCeng[i].m_fFai = fai[i], m->m_TuCeng[i].m_fFaiZH = fai[i] - 10;
-    CZM_JiSuan_Zhuang p;
+    PileSteps p;
     CSoil_Layer out[20];
     ASSERT_EQ(p.AddTuCengBack(m.get(), out), 2);
     EXPECT_FLOAT_EQ(out[0].m_fThick, 8 + 1);  // layer 2 from 8 to 9 m, up to the pile top
@@ -343,17 +355,17 @@ namespace {
 TEST(PileOnElasticSupports, StepFiguresShowTheFrontLoadsAndTheReactionLimits) {
   auto m = WinklerItem(300);
   m->m_HuaPoData.m_fQianKangHua = 40;
-  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  auto c = std::make_unique<PileSteps>();
   c->m_pData = m.get();
   c->m_nGongKuang = 0;
-  c->m_pHuaPo->m_pData = m.get();
-  c->m_pTYL->m_pData = m.get();
+  c->m_HuaPo.m_pData = m.get();
+  c->m_TYL.m_pData = m.get();
   std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
   canvas->New_MemDxf();
   c->m_pCanvas = canvas.get();
   ASSERT_EQ(c->NeiLi_JiSuan(m.get()), 1);
   c->m_pCanvas = nullptr;
-  ASSERT_GT(c->m_pHpz->front_num, 1);
+  ASSERT_GT(c->m_Hpz.front_num, 1);
   int black = 0, red = 0;
   for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext) {
     if (e->m_nType == DXF_TEXT) continue;
@@ -392,14 +404,14 @@ TEST(PileOnElasticSupports, TheBookSaysWhereAnAnchorWouldPush) {
     m->m_MaoGan[0].m_fShuJianJu = 1, m->m_MaoGan[1].m_fShuJianJu = 6;
     m->m_MaoGan[1].m_fYuJiaLi = r.prestress;
     m->m_fPoXianY0 = m->m_fKaiWaShenDu = m->m_Zhuang.m_fL1;
-    auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+    auto c = std::make_unique<PileSteps>();
     c->m_pData = m.get();
     RecordedPileBook book;
     c->m_pRtf = &book;
     c->m_nCaseNum = c->Get_GongKuang(m.get(), nullptr, c->m_strCase);
     c->m_nGongKuang = 0;
     ASSERT_EQ(c->JiSuan_OneZuhe(0, 0), 1);
-    const HPZ_NODE& upper = NodeAt(*c->m_pHpz, 1);
+    const HPZ_NODE& upper = NodeAt(c->m_Hpz, 1);
     ASSERT_NEAR(upper.depth, 1, 1e-3);
     EXPECT_EQ(upper.disp[0] > 0, r.pushes) << r.prestress << ": " << upper.disp[0];
     char note[200];
@@ -435,15 +447,15 @@ TEST(PileOnElasticSupports, AStagedEmbankmentsAnchorCarriesItsSupportReaction) {
   m->m_MaoGan[0].m_fShuJianJu = 1, m->m_MaoGan[1].m_fShuJianJu = 6;
   m->m_MaoGan[1].m_fYuJiaLi = 1500;
   m->m_fPoXianY0 = m->m_fKaiWaShenDu = m->m_Zhuang.m_fL1;
-  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  auto c = std::make_unique<PileSteps>();
   c->m_pData = m.get();
   RecordedPileBook book;
   c->m_pRtf = &book;
   c->m_nCaseNum = c->Get_GongKuang(m.get(), nullptr, c->m_strCase);
   c->m_nGongKuang = 0;
   ASSERT_EQ(c->JiSuan_OneZuhe(0, 0), 1);
-  ASSERT_EQ(c->m_pHpz->one_step, 1);
-  const HPZ_NODE& lower = NodeAt(*c->m_pHpz, 7);
+  ASSERT_EQ(c->m_Hpz.one_step, 1);
+  const HPZ_NODE& lower = NodeAt(c->m_Hpz, 7);
   ASSERT_NEAR(lower.depth, 7, 1e-3);
   ASSERT_GT(lower.disp[0], 0.1f);  // pressed back into the slope
   const float T = std::max(0.0f, 1500 - 15 * lower.disp[0]);
@@ -457,11 +469,11 @@ TEST(PileOnElasticSupports, AStagedEmbankmentsAnchorCarriesItsSupportReaction) {
 TEST(PileOnElasticSupports, ACoulombCaseDrawsOnlyItsSteps) {
   auto m = std::make_unique<CCapdesignData>();
   m->m_fPoXianY0 = m->m_fKaiWaShenDu = m->m_Zhuang.m_fL1;
-  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  auto c = std::make_unique<PileSteps>();
   c->m_pData = m.get();
   c->m_nGongKuang = 1;
-  c->m_pHuaPo->m_pData = m.get();
-  c->m_pTYL->m_pData = m.get();
+  c->m_HuaPo.m_pData = m.get();
+  c->m_TYL.m_pData = m.get();
   std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
   canvas->New_MemDxf();
   c->m_pCanvas = canvas.get();
@@ -469,7 +481,7 @@ TEST(PileOnElasticSupports, ACoulombCaseDrawsOnlyItsSteps) {
   c->m_pCanvas = nullptr;
   const CFRect r = canvas->GetFRect();
   EXPECT_GT(r.left, -2000.0f);
-  EXPECT_LT(r.right, (c->m_pHpz->step_num + 1) * 22000.0f);
+  EXPECT_LT(r.right, (c->m_Hpz.step_num + 1) * 22000.0f);
 }
 
 // The soil-reaction figure starts the reaction from 0 at the excavation level, where the first
@@ -478,17 +490,17 @@ TEST(PileOnElasticSupports, ACoulombCaseDrawsOnlyItsSteps) {
 // middle of its 5000 units).
 TEST(PileOnElasticSupports, TheReactionFigureStartsFromZeroAtTheExcavationLevel) {
   auto m = WinklerItem(300);
-  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  auto c = std::make_unique<PileSteps>();
   c->m_pData = m.get();
   c->m_nGongKuang = 0;
-  c->m_pHuaPo->m_pData = m.get();
-  c->m_pTYL->m_pData = m.get();
+  c->m_HuaPo.m_pData = m.get();
+  c->m_TYL.m_pData = m.get();
   std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
   canvas->New_MemDxf();
   c->m_pCanvas = canvas.get();
   ASSERT_EQ(c->NeiLi_JiSuan(m.get()), 1);
   c->m_pCanvas = nullptr;
-  const HPZ_ZM& h = *c->m_pHpz;
+  const HPZ_ZM& h = c->m_Hpz;
   ASSERT_NEAR(h.dig_depth, 10, 1e-4);
   const HPZ_NODE& level = NodeAt(h, 10);
   ASSERT_NEAR(level.depth, 10, 1e-4);
@@ -518,15 +530,15 @@ TEST(PileOnElasticSupports, StepFiguresNeedACanvas) {
   auto m = WinklerItem(300);
   auto c = RunThrustCase(m.get());
   const float z[2] = {0, 1}, v[2] = {1, 2};
-  EXPECT_EQ(c->Draw_TuYaLi_Tu(0, &c->m_pHuaPo->m_ResZhuangHou, &c->m_pHuaPo->m_ResZhuangQian), 0);
+  EXPECT_EQ(c->Draw_TuYaLi_Tu(0, &c->m_HuaPo.m_ResZhuangHou, &c->m_HuaPo.m_ResZhuangQian), 0);
   EXPECT_EQ(c->Draw_NeiLi(m.get(), 0, 0, "内力计算结果"), 0);
-  EXPECT_EQ(CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2(nullptr, 0, 0, 2, z, v, v, v, v, "t"), 0);
+  EXPECT_EQ(PileSteps::Draw_NeiLi_QuXian2(nullptr, 0, 0, 2, z, v, v, v, v, "t"), 0);
   std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
   canvas->New_MemDxf();
   c->m_pCanvas = canvas.get();
-  EXPECT_EQ(c->Draw_TuYaLi_Tu(0, &c->m_pHuaPo->m_ResZhuangHou, &c->m_pHuaPo->m_ResZhuangQian), 1);
+  EXPECT_EQ(c->Draw_TuYaLi_Tu(0, &c->m_HuaPo.m_ResZhuangHou, &c->m_HuaPo.m_ResZhuangQian), 1);
   EXPECT_EQ(c->Draw_NeiLi(m.get(), 0, 0, "内力计算结果"), 1);
-  EXPECT_EQ(CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2(canvas.get(), 0, 0, 2, z, v, v, v, v, "t"), 1);
+  EXPECT_EQ(PileSteps::Draw_NeiLi_QuXian2(canvas.get(), 0, 0, 2, z, v, v, v, v, "t"), 1);
   c->m_pCanvas = nullptr;
   EXPECT_NE(canvas->m_pHead, nullptr);
 }

@@ -95,7 +95,8 @@ TEST(Rings, CircularRingCarriesThePressureByItsRingForce) {
   ASSERT_NE(collar, std::string::npos);
   ASSERT_NE(lining, std::string::npos);
   const std::string collarCheck = book.text.substr(collar, lining - collar);
-  EXPECT_NE(collarCheck.find("环向受压满足要求"), std::string::npos) << collarCheck;
+  // The ring force is given, not judged: the check section holds the shear check alone.
+  EXPECT_EQ(collarCheck.find("环向"), std::string::npos) << collarCheck;
   // No bending: the concrete carries the (zero) shear.
   EXPECT_NE(collarCheck.find("混凝土抗剪满足要求"), std::string::npos) << collarCheck;
 }

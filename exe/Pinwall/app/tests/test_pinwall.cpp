@@ -145,6 +145,21 @@ TEST_F(Pinwall, EveryItemTypeKeepsItsItemThroughItsFile) {
   }
 }
 
+// A new pile-anchor item takes the fresh model's data; what that model's assignment leaves,
+// the cover-soil model among it, stays the previous item's.
+TEST_F(Pinwall, ANewPileAnchorItemKeepsThePreviousItemsCoverSoilModel) {
+  CItemTypeOps& ops = *PinwallSettings().types[size_t(kPileAnchor)].ops;
+  CCapdesignData& item = G_Capdesign();
+  item.m_nMaoGanNum = 3, item.m_fGama0 = 1.1f;
+  item.m_nFuTuModel = 1, item.m_nZhuangHouModel = 2;
+  ops.ResetToDefault();
+  EXPECT_EQ(item.m_nMaoGanNum, 0);
+  EXPECT_FLOAT_EQ(item.m_fGama0, 1.0f);
+  EXPECT_EQ(item.m_nFuTuModel, 1);  // "荷载模型" stays
+  EXPECT_EQ(item.m_nZhuangHouModel, 2);
+  item.m_nFuTuModel = 0, item.m_nZhuangHouModel = 0;
+}
+
 // The whole program on an empty work folder: all six types listed, a landslide
 // item added from the built-in example and calculated in its dialog; the book is
 // in the report pane and its drawing in the drawing pane; the item file holds

@@ -90,8 +90,8 @@ class CZM_JiSuan_HuaPo {
   int Get_TYL_Res(int n, const float* fh, const float* fQ1, const float* fQ2, float from, float to, float& E,
                   float& zc);
 
-  // The landslide of the last thrust entry with its remaining sliding forces, drawn under
-  // what the canvas holds; 0 without a canvas or a landslide.
+  // The landslide of the last thrust entry with its remaining sliding forces, its top 200
+  // below the canvas's origin (x and y are not read); 0 without a canvas or a landslide.
   int Draw_HuPoTuiLi(float x, float y, CBase_SGT* c);
   // The landslide of the last thrust entry with its block thrusts, at 500 units per
   // metre, the pile top at (x, y); 0 without a canvas or a landslide.

@@ -46,35 +46,17 @@ class CZM_JiSuan_Zhuang {
   // The whole calculation; 0 when the input check refuses the model or a case
   // could not be solved (the book says why), else 1.
   int JiSuan(CCapdesignData* m);
-  // The case names and kinds; the number of cases (2, or 4 with earthquake).
-  int Get_GongKuang(CCapdesignData* m, int* kinds, CString* names);
-  int JiSuan_OneZuhe(int kind, int unused);
-  int YanSuan(int unused1, int unused2);
-  int NeiLi_JiSuan(CCapdesignData* m);
-  // Factors behind, in front, of the dead and the live pile-top loads of the current case.
-  int Get_HZXS(float& behind, float& front, float& dead, float& live) const;
-  int Cal_TuYaLi(int, float, CCapdesignData*) { return 1; }
   // The layers between the front ground and the fixing point as spring layers, top first; their count.
   int AddTuCengBack(CCapdesignData* m, CSoil_Layer* out) const;
-  int Form_BaoLuoRes_Step();
-  void Write_NeiLi(int step, CLiMian_ZQSNTShuJu* data, CRTF* rtf);
-  int YanSuan_DJCZL(CRTF* rtf);
-  // The loads of a step behind and in front of the pile as the supports were given them (the
-  // records are those they came from), on one value range; 0 without a canvas.
-  int Draw_TuYaLi_Tu(int step, const CTYL_Res* behind, const CTYL_Res* front);
-  // Moment, shear, displacement and soil-reaction figures of a step of a case, with its title;
-  // 0 without a canvas.
-  int Draw_NeiLi(CCapdesignData* m, int gongKuang, int step, const char* title);
-  int PeiJin_JiSuan(CCapdesignData* m);
 
   CCapdesignData* m_pData = nullptr;
   CPile_ShuJu m_ShuJu;
   std::vector<CZM_PointRes> m_BaoLuo;  // envelope of the current case
   std::vector<CZM_PointRes> m_Points;  // largest bars over all cases
   int m_nPointNum = 0;
-  std::unique_ptr<HPZ_ZM> m_pHpz;
-  std::unique_ptr<CZM_JiSuan_TYL> m_pTYL;
-  std::unique_ptr<CZM_JiSuan_HuaPo> m_pHuaPo;
+  HPZ_ZM m_Hpz;
+  CZM_JiSuan_TYL m_TYL;
+  CZM_JiSuan_HuaPo m_HuaPo;
   float m_fDiLi = 0;  // vertical resultant at the toe of the current step (kN)
   CRTF* m_pRtf = nullptr;
   CBase_SGT* m_pCanvas = nullptr;
@@ -85,6 +67,27 @@ class CZM_JiSuan_Zhuang {
   // Cases of this run that could not be solved (each says why in the book and the messages).
   int m_nFailedCases = 0;
 
+ protected:
+  // The steps of JiSuan, which alone starts a run.
+
+  // The case names and kinds; the number of cases (2, or 4 with earthquake).
+  int Get_GongKuang(CCapdesignData* m, int* kinds, CString* names);
+  int JiSuan_OneZuhe(int kind, int unused);
+  int YanSuan(int unused1, int unused2);
+  int NeiLi_JiSuan(CCapdesignData* m);
+  // Factors behind, in front, of the dead and the live pile-top loads of the current case.
+  int Get_HZXS(float& behind, float& front, float& dead, float& live) const;
+  int Cal_TuYaLi(int, float, CCapdesignData*) { return 1; }
+  int Form_BaoLuoRes_Step();
+  void Write_NeiLi(int step, CLiMian_ZQSNTShuJu* data, CRTF* rtf);
+  int YanSuan_DJCZL(CRTF* rtf);
+  // The loads of a step behind and in front of the pile as the supports were given them (the
+  // records are those they came from), on one value range; 0 without a canvas.
+  int Draw_TuYaLi_Tu(int step, const CTYL_Res* behind, const CTYL_Res* front);
+  // Moment, shear, displacement and soil-reaction figures of a step of a case, with its title;
+  // 0 without a canvas.
+  int Draw_NeiLi(CCapdesignData* m, int gongKuang, int step, const char* title);
+  int PeiJin_JiSuan(CCapdesignData* m);
   // Two pairs of curves over the depths z on one value range, the second pair in colour 1
   // without captions; 0 without a canvas.
   static int Draw_NeiLi_QuXian2(CBase_SGT* c, float x, float y, int n, const float* z, const float* a1, const float* a2,
@@ -101,5 +104,4 @@ class CZM_JiSuan_Zhuang {
   CString TxtPath(bool nodes) const;
   void Txt_Layers();
   void Txt_Nodes(int step);
-
 };

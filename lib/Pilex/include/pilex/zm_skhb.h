@@ -88,7 +88,7 @@ class CZM_JiSuan_SKHB {
   // larger of the two mid-side moments; its figure into the book and beside the canvas.
   int Cal_M_SK(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax, float& Msupport, float& Mspan);
   int Cal_M_HB(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax, float& Msupport, float& Mspan);
-  // A round collar or lining: no bending and no shear (both 0); it carries its ring force N = p R.
+  // A round collar or lining: no bending and no shear (both 0); its book gives the ring force N = p R.
   int Cal_Yuan_SK(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax);
   int Cal_Yuan_HB(CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax);
   // Bars of a strip 1000 mm wide of the collar or the lining; 0 when single reinforcement
@@ -105,13 +105,9 @@ class CZM_JiSuan_SKHB {
 
  private:
   // The twins above differ in the ring part only: 0 collar, 1 lining.
-  int Cal_M(int part, CRTF* rtf, float& Mmax, float& Vmax, float& Msupport, float& Mspan);
-  int Cal_Yuan(int part, CRTF* rtf, float& N);
+  int Cal_M(int part, CRTF* rtf, CBase_SGT* c, float& Mmax, float& Vmax, float& Msupport, float& Mspan);
+  int Cal_Yuan(int part, CRTF* rtf, CBase_SGT* c);
   int Cal_As(int part, CRTF* rtf, float M, float V, float& As);
   // The figure of a ring: written, put into the book and beside the canvas.
   int Draw_Ring(int part, const CZM_Fem_Gong& g, CRTF* rtf, CBase_SGT* c);
-
-  CBase_SGT* m_pCanvas = nullptr;
-  // The ring force of a round collar and lining, for their compression check.
-  float m_fN[2] = {};
 };
