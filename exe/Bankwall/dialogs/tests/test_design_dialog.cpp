@@ -376,9 +376,15 @@ TEST_F(DesignDialog, LoadsPageFollowsTheSiteAndTheSelectedCombination) {
   CJPDTQ_ZhongLi wall;
   wall.m_nHuanJing = 0;
   Run(0, wall, [&](CWallDesignDlg& d) {
+    CWnd* seismic = d.m_pageLoads.GetDlgItem(CLoadsPage::IDC_SEISMIC);
+    // Changed while another tab is shown: the loads tab looks again when it is chosen.
+    wall.m_nHuanJing = 2;
+    d.m_tab.UserSelect(TabOf(d, &d.m_pageLoads));
+    EXPECT_TRUE(seismic->IsWindowEnabled());
+    d.m_tab.UserSelect(0);
+    wall.m_nHuanJing = 0;
     d.m_tab.UserSelect(TabOf(d, &d.m_pageLoads));
     QApplication::processEvents();
-    CWnd* seismic = d.m_pageLoads.GetDlgItem(CLoadsPage::IDC_SEISMIC);
     EXPECT_FALSE(seismic->IsWindowEnabled());
     d.m_pageLoads.m_tabLateral.DealChangeData(1, 2, "一般抗震地区");
     QApplication::processEvents();
