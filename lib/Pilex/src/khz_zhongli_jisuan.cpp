@@ -376,7 +376,6 @@ int LiXi_JiSuan(J& self, typename J::Model* m, FILE* fp) {
   }
   self.m_fDingZai = self.m_fDingTu, self.m_fDingZaiX = self.m_fDingTuX, self.m_fDingZaiY = self.m_fDingTuY;
   self.TopLoad(m, fp);
-  self.m_fTop = self.m_fDingZai, self.m_fTopX = self.m_fDingZaiX;
   if (self.m_bDiErPoLieMian) {
     float A = 0, Aw = 0, xc = 0, yc = 0, xw = 0, yw = 0;
     const float hx = self.m_fXh - m->m_fDingKuan, hy = self.m_fYh;
@@ -767,9 +766,12 @@ int JieMian_YanSuan(J& self, typename J::Model* m, float hTop, float h, int leve
     M = (self.m_fDingZaiX - xt) * self.m_fDingZai + Zx * self.m_fEy + W * Zw - zy * self.m_fEx_;
     N = W + self.m_fEy + self.m_fDingZai;
   } else {
+    // The wedge on the second plane does not load the section: only what stands on the top.
+    float top = self.m_fDingTu, topX = self.m_fDingTuX;
+    if constexpr (J::kYuYingLi) top = self.m_fDingTuYuLa, topX = self.m_fDingTuYuLaX;
     const float Ey2 = self.m_fEx_ * m->m_fBeiPo;
-    M = (self.m_fTopX - xt) * self.m_fTop + Ey2 * Zx + W * Zw - zy * self.m_fEx_;
-    N = W + Ey2 + self.m_fTop;
+    M = (topX - xt) * top + Ey2 * Zx + W * Zw - zy * self.m_fEx_;
+    N = W + Ey2 + top;
   }
   const float tx = -xt, ty = -yt;
   M += (ty + wf[3]) * wf[0] - (h + ye) * Fe - ((tx + wb[2]) * wb[1] + (tx + wf[2]) * wf[1]) + wb[0] * (ty + wb[3]);
@@ -849,7 +851,6 @@ int Run(J& self, typename J::Model* m, const char* title) {
     for (int i = 0; i < n; ++i) JiSuan_OneZuhe(self, codes[i], 0);
     self.m_pFile = fp;
   }
-  self.Sketch(m);
   if (fp) {
     fprintf_stored(fp, "------------------------------------------------------------------------\n");
     fprintf_stored(fp, "原始条件:\n");
@@ -1274,7 +1275,6 @@ CString CKHZ_JiSuan_ZhongLi::CheckData(CKHZ_ZhongLi* m) const {
     return "钢筋混凝土底板的根部高度必须大于0。";
   return "";
 }
-void CKHZ_JiSuan_ZhongLi::Sketch(CKHZ_ZhongLi* m) const { pilex::Write_JianTu(m); }
 
 int CKHZ_JiSuan_YuYingLi::JiSuan(CKHZ_YuYingLi* m) {
   if (!m) return 0;
@@ -1312,7 +1312,6 @@ std::unique_ptr<CKHZ_YuYingLi> CKHZ_JiSuan_YuYingLi::Copy(const CKHZ_YuYingLi* m
 }
 void CKHZ_JiSuan_YuYingLi::CheckModel(CKHZ_YuYingLi* m) const { m->Check_XieTiaoXing(); }
 void CKHZ_JiSuan_YuYingLi::Echo(CKHZ_YuYingLi* m, FILE* fp) const { m->Out_TiaoJian(fp); }
-void CKHZ_JiSuan_YuYingLi::Sketch(CKHZ_YuYingLi* m) const { pilex::Write_JianTu(m); }
 
 CString CKHZ_JiSuan_YuYingLi::CheckData(CKHZ_YuYingLi* m) const {
   // A spacing of nothing would turn one anchor's prestress into an unbounded force per metre.

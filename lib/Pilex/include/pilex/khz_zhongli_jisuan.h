@@ -63,8 +63,6 @@ class CKHZ_JiSuan_ZhongLi : public CKHZ_JiSuan {
   float m_fDingZai = 0, m_fDingZaiX = 0, m_fDingZaiY = 0, m_fDingTu = 0, m_fDingTuX = 0, m_fDingTuY = 0;
   // The soil wedge between the back and a second rupture plane, and its centroid; 0 without the plane.
   float m_fTuXie = 0, m_fTuXieX = 0, m_fTuXieY = 0;
-  // The top load the sections take with a second rupture plane (soil, and prestress).
-  float m_fTop = 0, m_fTopX = 0;
   float m_fFe = 0, m_fXe = 0, m_fYe = 0;
   // Water on the face, the back and the base: X, Y, x, y.
   float m_fWf[4] = {}, m_fWb[4] = {}, m_fWd[4] = {};
@@ -95,7 +93,6 @@ class CKHZ_JiSuan_ZhongLi : public CKHZ_JiSuan {
   void KeyOff(CKHZ_ZhongLi* m) const;
   void CheckModel(CKHZ_ZhongLi* m) const;
   void Echo(CKHZ_ZhongLi* m, FILE* fp) const;
-  void Sketch(CKHZ_ZhongLi* m) const;
   // Why the wall cannot be calculated, empty when it can.
   CString CheckData(CKHZ_ZhongLi* m) const;
   // Loads on the wall top besides the soil: none.
@@ -157,8 +154,6 @@ class CKHZ_JiSuan_YuYingLi : public CKHZ_JiSuan {
   float m_fDingZai = 0, m_fDingZaiX = 0, m_fDingZaiY = 0, m_fDingTu = 0, m_fDingTuX = 0, m_fDingTuY = 0;
   // The soil wedge between the back and a second rupture plane, and its centroid; 0 without the plane.
   float m_fTuXie = 0, m_fTuXieX = 0, m_fTuXieY = 0;
-  // The top load the sections take with a second rupture plane (soil, and prestress).
-  float m_fTop = 0, m_fTopX = 0;
   float m_fFe = 0, m_fXe = 0, m_fYe = 0;
   // Water on the face, the back and the base: X, Y, x, y.
   float m_fWf[4] = {}, m_fWb[4] = {}, m_fWd[4] = {};
@@ -189,7 +184,6 @@ class CKHZ_JiSuan_YuYingLi : public CKHZ_JiSuan {
   void KeyOff(CKHZ_YuYingLi*) const {}
   void CheckModel(CKHZ_YuYingLi* m) const;
   void Echo(CKHZ_YuYingLi* m, FILE* fp) const;
-  void Sketch(CKHZ_YuYingLi* m) const;
   CString CheckData(CKHZ_YuYingLi* m) const;
   // The anchors' prestress on the wall top with the soil there.
   void TopLoad(CKHZ_YuYingLi* m, FILE* fp);
