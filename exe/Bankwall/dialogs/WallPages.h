@@ -119,13 +119,13 @@ class CRockSoilPage : public CDialog {
   // The grids' controls in member order.
   static constexpr UINT kGridIds[kGrids] = {1052, 1053, 1054, 1058, 1055, 1056, 1057};
   CRockSoilPage() : CDialog(IDD) {}
-  // Made as a child of `dialog` over `area`; the grids over `grids`, all in the
-  // dialog's client coordinates, in member order.
-  BOOL CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[kGrids]);
+  // Made as a child of `dialog` over `area`, in the dialog's client coordinates.
+  BOOL CreateOver(CWnd* dialog, const CRect& area);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
+  void OnSize(UINT type, int cx, int cy) override;
   LRESULT OnRefresh(WPARAM, LPARAM);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   void UpdateTables();
@@ -143,8 +143,8 @@ class CRockSoilPage : public CDialog {
   CJPDTQ_Base* m_pModel = nullptr;
 
  private:
+  void PlacePanes();
   CSize m_size;
-  CRect m_grids[kGrids];
 };
 
 // "锚杆(索)" of the pile-row and plate-rib walls: the anchor rows and the excavation stages.
@@ -153,13 +153,13 @@ class CAnchorPage : public CDialog {
  public:
   enum { IDD = 159, IDC_COUNT = 2011, IDC_ROWS = 2012, IDC_STAGE_OPTION = 2013, IDC_STAGES = 2014 };
   CAnchorPage() : CDialog(IDD) {}
-  // Made as a child of `dialog` over `area`; the count, row, stage-option and stage grids
-  // over `grids`, all in the dialog's client coordinates.
-  BOOL CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[4]);
+  // Made as a child of `dialog` over `area`, in the dialog's client coordinates.
+  BOOL CreateOver(CWnd* dialog, const CRect& area);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
+  void OnSize(UINT type, int cx, int cy) override;
   LRESULT OnRefresh(WPARAM, LPARAM);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   // The count first: the other grids' rows follow it.
@@ -175,8 +175,8 @@ class CAnchorPage : public CDialog {
   CJPDTQ_Base* m_pModel = nullptr;
 
  private:
+  void PlacePanes();
   CSize m_size;
-  CRect m_grids[4];
 };
 
 // "荷载信息": the pressure settings and the load combinations, with the custom loads of

@@ -224,19 +224,12 @@ void CWallDesignDlg::CreatePages() {
   create(m_pageBasic, m_pageBasic.m_pModel);
   if (m_nTypeIndex >= 4 && m_nTypeIndex <= 6) create(m_pageAnchoredBasic, m_pageAnchoredBasic.m_pModel);
   if (m_nTypeIndex == 4 || m_nTypeIndex == 5) {
-    // The anchor page's grids stand where its own panes are, in page coordinates.
-    const CRect r[4] = {CRect(0, 0, 736, 28), CRect(0, 32, 736, 282), CRect(0, 286, 736, 342),
-                        CRect(0, 346, 736, 512)};
     m_pageAnchor.m_pModel = m_pModel;
-    m_pageAnchor.CreateOver(this, CRect(0, 0, 736, 512), r);
+    m_pageAnchor.CreateOver(this, CRect(0, 0, 736, 512));
     m_pageAnchor.ShowWindow(SW_HIDE);
   }
-  const CRect rockSoil[CRockSoilPage::kGrids] = {CRect(0, 0, 360, 64),    CRect(0, 68, 360, 212),
-                                                  CRect(0, 216, 360, 362), CRect(0, 366, 360, 512),
-                                                  CRect(368, 0, 736, 92),  CRect(368, 96, 736, 302),
-                                                  CRect(368, 306, 736, 512)};
   m_pageRockSoil.m_pModel = m_pModel;
-  m_pageRockSoil.CreateOver(this, CRect(0, 0, 736, 512), rockSoil);
+  m_pageRockSoil.CreateOver(this, CRect(0, 0, 736, 512));
   m_pageRockSoil.ShowWindow(SW_HIDE);
   create(m_pageLoads, m_pageLoads.m_pModel);
   m_pageStability.m_pModel = m_pModel;

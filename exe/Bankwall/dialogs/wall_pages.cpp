@@ -21,11 +21,6 @@ namespace {
 // The page's own border and its grid pane's, both 5.
 constexpr int kBorder = 10;
 
-// A rectangle of the dialog's client area in the page's own coordinates.
-CRect OnPage(const CRect& r, const CRect& area) {
-  return CRect(r.left - area.left, r.top - area.top, r.right - area.left, r.bottom - area.top);
-}
-
 // A page is a borderless child laid out at absolute places, its grids' panes among them.
 void PageFrame(CDialogLayout& l, CSize size, const UINT* ids, int n, const CRect* grids) {
   l.child = true;
@@ -58,7 +53,7 @@ void LayOutGrids(CDialog* page, const UINT* ids, int n, GridOf grid) {
 }
 
 // One pane of a page stacked from the top: the gap above it and its own height; a height of
-// 0 takes an even share of what the fixed panes leave, the lowest share the odd pixels.
+// 0 takes an even share of what the fixed panes leave, the lowest shares a pixel each of the rest.
 struct Stacked {
   UINT id;
   int gap;
@@ -75,7 +70,7 @@ std::vector<CRect> Stack(CSize page, const std::vector<Stacked>& panes) {
   for (const Stacked& p : panes) {
     y += p.gap;
     int h = p.height;
-    if (h == 0) h = ++shared == shares ? room - (shares - 1) * (room / shares) : room / shares;
+    if (h == 0) h = room / shares + (shares - ++shared < room % shares ? 1 : 0);
     r.emplace_back(kBorder, y, std::max(kBorder, static_cast<int>(page.cx) - kBorder), y + h);
     y += h;
   }
@@ -89,18 +84,6 @@ void MovePanes(CDialog* page, const std::vector<Stacked>& panes) {
   const std::vector<CRect> r = Stack(CSize(client.Width(), client.Height()), panes);
   for (size_t i = 0; i < panes.size(); ++i)
     if (CWnd* ph = page->GetDlgItem(static_cast<int>(panes[i].id))) ph->MoveWindow(r[i]);
-}
-
-// Panes placed at a page's first size, stretched with the page to its present one.
-void ScalePanes(CDialog* page, const UINT* ids, const CRect* designed, int n, CSize design) {
-  CRect client;
-  page->GetClientRect(&client);
-  if (design.cx <= 0 || design.cy <= 0 || client.Width() <= 0 || client.Height() <= 0) return;
-  auto x = [&](int v) { return v * client.Width() / design.cx; };
-  auto y = [&](int v) { return v * client.Height() / design.cy; };
-  for (int i = 0; i < n; ++i)
-    if (CWnd* ph = page->GetDlgItem(static_cast<int>(ids[i])))
-      ph->MoveWindow(CRect(x(designed[i].left), y(designed[i].top), x(designed[i].right), y(designed[i].bottom)));
 }
 
 // A basic page's grids onto their panes, then their columns from the widths they are shown
@@ -406,16 +389,36 @@ CEasyTableWnd* CRockSoilPage::Grid(int i) {
   return i >= 0 && i < kGrids ? grids[i] : nullptr;
 }
 
-BOOL CRockSoilPage::CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[kGrids]) {
+namespace {
+
+// One column down the page: the slope-line count, the back-side slope lines and their loads at
+// their own heights, then the face-side slope lines, the rock/soil kind, the strata and the
+// foundation sharing the rest; 10 apart between the slope lines and the ground, else
+// overlapping by 5.
+const std::vector<Stacked> kRockSoilPanes = {
+    {CRockSoilPage::kGridIds[0], 0, 48},  {CRockSoilPage::kGridIds[1], -5, 110}, {CRockSoilPage::kGridIds[2], -5, 90},
+    {CRockSoilPage::kGridIds[3], -5, 0},  {CRockSoilPage::kGridIds[4], 10, 0},   {CRockSoilPage::kGridIds[5], -5, 0},
+    {CRockSoilPage::kGridIds[6], -5, 0}};
+
+}  // namespace
+
+BOOL CRockSoilPage::CreateOver(CWnd* dialog, const CRect& area) {
   m_size = CSize(area.Width(), area.Height());
-  for (int i = 0; i < kGrids; ++i) m_grids[i] = OnPage(grids[i], area);
   if (!Create(dialog)) return FALSE;
   MoveWindow(area);
   return TRUE;
 }
 
 void CRockSoilPage::BuildLayout(CDialogLayout& l) {
-  PageFrame(l, m_size, kGridIds, kGrids, m_grids);
+  const std::vector<CRect> r = Stack(m_size, kRockSoilPanes);
+  PageFrame(l, m_size, kGridIds, kGrids, r.data());
+}
+
+void CRockSoilPage::PlacePanes() { MovePanes(this, kRockSoilPanes); }
+
+void CRockSoilPage::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  PlacePanes();
 }
 
 BOOL CRockSoilPage::OnInitDialog() {
@@ -440,7 +443,7 @@ LRESULT CRockSoilPage::OnDataChanged(WPARAM, LPARAM) {
 }
 
 void CRockSoilPage::Relayout() {
-  ScalePanes(this, kGridIds, m_grids, kGrids, m_size);
+  PlacePanes();
   LayOutGrids(this, kGridIds, kGrids, [this](int i) { return Grid(i); });
 }
 
@@ -454,6 +457,13 @@ namespace {
 constexpr UINT kAnchorGridIds[4] = {CAnchorPage::IDC_COUNT, CAnchorPage::IDC_ROWS, CAnchorPage::IDC_STAGE_OPTION,
                                     CAnchorPage::IDC_STAGES};
 
+// The anchor count and the anchor rows at their own heights, the stage options and the stages
+// 10 under them sharing the rest.
+const std::vector<Stacked> kAnchorPanes = {{CAnchorPage::IDC_COUNT, 0, 28},
+                                           {CAnchorPage::IDC_ROWS, -5, 250},
+                                           {CAnchorPage::IDC_STAGE_OPTION, 10, 0},
+                                           {CAnchorPage::IDC_STAGES, -5, 0}};
+
 }  // namespace
 
 CEasyTableWnd* CAnchorPage::Grid(int i) {
@@ -461,16 +471,23 @@ CEasyTableWnd* CAnchorPage::Grid(int i) {
   return i >= 0 && i < 4 ? grids[i] : nullptr;
 }
 
-BOOL CAnchorPage::CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[4]) {
+BOOL CAnchorPage::CreateOver(CWnd* dialog, const CRect& area) {
   m_size = CSize(area.Width(), area.Height());
-  for (int i = 0; i < 4; ++i) m_grids[i] = OnPage(grids[i], area);
   if (!Create(dialog)) return FALSE;
   MoveWindow(area);
   return TRUE;
 }
 
 void CAnchorPage::BuildLayout(CDialogLayout& l) {
-  PageFrame(l, m_size, kAnchorGridIds, 4, m_grids);
+  const std::vector<CRect> r = Stack(m_size, kAnchorPanes);
+  PageFrame(l, m_size, kAnchorGridIds, 4, r.data());
+}
+
+void CAnchorPage::PlacePanes() { MovePanes(this, kAnchorPanes); }
+
+void CAnchorPage::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  PlacePanes();
 }
 
 BOOL CAnchorPage::OnInitDialog() {
@@ -500,7 +517,7 @@ LRESULT CAnchorPage::OnDataChanged(WPARAM, LPARAM) {
 }
 
 void CAnchorPage::Relayout() {
-  ScalePanes(this, kAnchorGridIds, m_grids, 4, m_size);
+  PlacePanes();
   LayOutGrids(this, kAnchorGridIds, 4, [this](int i) { return Grid(i); });
 }
 

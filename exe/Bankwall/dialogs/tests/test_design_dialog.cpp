@@ -1157,6 +1157,52 @@ TEST_F(DesignDialog, ResizedPagesStretchTheGridsThatShareTheRest) {
   });
 }
 
+// The rock/soil page and the anchors page each stack their grids in one column down the page,
+// in their order: the first grids keep their own heights when the dialog grows, the rest share
+// what is left evenly.
+TEST_F(DesignDialog, RockSoilAndAnchorPagesStackTheirGridsInOneColumn) {
+  CJPDTQ_BanLei plate;
+  Run(5, plate, [&](CWallDesignDlg& d) {
+    d.m_hWnd->showNormal();
+    struct Page {
+      CDialog* page;
+      std::vector<UINT> ids;  // down the page
+      size_t fixed;           // how many keep their own height
+    } pages[] = {{&d.m_pageRockSoil, {1052, 1053, 1054, 1058, 1055, 1056, 1057}, 3},
+                 {&d.m_pageAnchor,
+                  {CAnchorPage::IDC_COUNT, CAnchorPage::IDC_ROWS, CAnchorPage::IDC_STAGE_OPTION, CAnchorPage::IDC_STAGES},
+                  2}};
+    const int sizes[2][2] = {{1200, 640}, {1500, 900}};
+    std::vector<QRect> panes[2][2];
+    for (int k = 0; k < 2; ++k) {
+      d.MoveWindow(0, 0, sizes[k][0], sizes[k][1]);
+      suite_test::Pump();
+      for (int p = 0; p < 2; ++p)
+        for (UINT id : pages[p].ids) panes[p][k].push_back(pages[p].page->GetDlgItem(static_cast<int>(id))->m_hWnd->geometry());
+    }
+    for (int p = 0; p < 2; ++p) {
+      const size_t n = pages[p].ids.size(), fixed = pages[p].fixed;
+      for (int k = 0; k < 2; ++k) {
+        const std::vector<QRect>& r = panes[p][k];
+        for (size_t i = 1; i < n; ++i) {
+          EXPECT_EQ(r[i].left(), r[0].left()) << "page " << p << " grid " << pages[p].ids[i] << ": one column";
+          EXPECT_EQ(r[i].width(), r[0].width()) << "page " << p << " grid " << pages[p].ids[i];
+          EXPECT_GT(r[i].top(), r[i - 1].top()) << "page " << p << " grid " << pages[p].ids[i] << " under the one before";
+        }
+        for (size_t i = fixed + 1; i < n; ++i)
+          EXPECT_NEAR(r[i].height(), r[fixed].height(), 1) << "page " << p << " grid " << pages[p].ids[i] << " shares";
+      }
+      for (size_t i = 0; i < n; ++i) {
+        if (i < fixed) {
+          EXPECT_EQ(panes[p][1][i].height(), panes[p][0][i].height()) << "page " << p << " grid " << pages[p].ids[i];
+        } else {
+          EXPECT_GT(panes[p][1][i].height(), panes[p][0][i].height()) << "page " << p << " grid " << pages[p].ids[i];
+        }
+      }
+    }
+  });
+}
+
 // A screenshot of each type's dialog, beside the tests, with its Chinese texts rendered.
 TEST_F(DesignDialog, ScreenshotOfEveryTypesDialog) {
   CJPDTQ_ZhongLi zl;
