@@ -384,6 +384,9 @@ void TogglePicture(CWallDesignDlg& d, CPictureDlg& p, UINT id, int index, int wi
   if (third) p.MoveWindow(r.left, r.top + h / 3, widthMul * w / widthDiv, 2 * h / 3);
   else p.MoveWindow(r.left, r.top + h / 2, widthMul * w / widthDiv, h / 2);
   p.ShowWindow(SW_SHOW);
+  // The picture takes the window's new size before it is first painted.
+  p.SendMessage(WM_SIZE, SIZE_RESTORED, 0);
+  p.SetForegroundWindow();
 }
 
 }  // namespace

@@ -672,6 +672,14 @@ TEST_F(DesignDialog, LegendOpensAndClosesByItsButton) {
     CRect r;
     d.m_dlgLegend.GetWindowRect(&r);
     gravityHeight = r.Height();
+    // Shown in front, its picture laid out over the whole window at once.
+    suite_test::Pump();
+    EXPECT_EQ(QApplication::activeWindow(), d.m_dlgLegend.m_hWnd->window());
+    CRect client, picture;
+    d.m_dlgLegend.GetClientRect(&client);
+    d.m_dlgLegend.m_wndPicture.GetClientRect(&picture);
+    EXPECT_EQ(picture.Width(), client.Width());
+    EXPECT_EQ(picture.Height(), client.Height());
     d.ClickButton(CWallDesignDlg::IDC_LEGEND);
     EXPECT_EQ(d.m_dlgLegend.m_hWnd, nullptr);
   });
