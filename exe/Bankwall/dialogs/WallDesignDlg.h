@@ -156,10 +156,11 @@ class CAllowableValuesDlg : public CDialog {
 class CFootingDlg : public CDialog {
  public:
   enum { IDD = 138, IDC_GRID = 1024 };
-  explicit CFootingDlg(CJPDTQ_Base* model, CWnd* parent = nullptr) : CDialog(IDD, parent), m_pModel(model) {}
+  explicit CFootingDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
-  CJPDTQ_Base* m_pModel;
+  // Set by the opener before the dialog runs.
+  CJPDTQ_Base* m_pModel = nullptr;
   CWallFootingTable m_tab;
 };
 

@@ -115,7 +115,8 @@ LRESULT AnswerCellButton(CDialog* page, CJPDTQ_Base* model, CWallDimensionTable&
   if (button == bankwall::kFootingButton) {
     if (!model) return 0;
     // The grid edits the wall directly: edits before "取消" stay, only "确定" refreshes.
-    CFootingDlg dlg(model);
+    CFootingDlg dlg;
+    dlg.m_pModel = model;
     if (dlg.DoModal() == IDOK) page->SendMessage(bankwall::kSketchUpdate, 0, 0);
   } else if (button == bankwall::kEmbedmentButton) {
     ask();
