@@ -544,6 +544,16 @@ TEST(PrestressedAntiSlide, PrestressPerMetreActsAtTheAnchorLineOnTheTop) {
   EXPECT_NEAR(top[1], 50.0f, 1e-4f);
   EXPECT_NEAR(at[1], 1.5f - 0.4f, 1e-4f);  // top width less the positioning distance
   EXPECT_LT(top[0], 0.001f);
+  // A spacing under 0.01 mm spreads the anchor's prestress as over 0.01 mm.
+  CKHZ_YuYingLi close;
+  close.m_fMaoGanJianJu = 5e-6f;
+  CKHZ_JiSuan_YuYingLi c;
+  c.m_pQiang = &close;
+  c.Set_RongXuXiShu(&close, 0, 0, 0);
+  c.Cal_TuYaLi(0, -1, &close);
+  CKHZ_YuYingLi a = close;
+  c.QingFu_YanSuan(&a);
+  EXPECT_FLOAT_EQ(c.m_fDingZai, 100.0f / 0.00001f);
 }
 
 TEST(PrestressedAntiSlide, DefaultItemRunsWithoutFoundationAndItsBookIsTheWallsAlone) {
