@@ -22,13 +22,14 @@ using pilex::kZmPi;
 namespace {
 constexpr float kTiny = 0.00001f;
 float Floor(float v) { return v < kTiny ? kTiny : v; }
-// The factor kept for a wall with no sliding force, as the other walls of the suite keep it.
-constexpr float kNoSlidingFactor = 1e8f;
+// The resistance in front goes to the wall as atan(Ex/Ey) as it comes, in the field the library
+// reads in degrees: for a mostly level resultant a force that stays practically level and resists.
+float Inclination(const CTYL_Res& r) { return std::atan(std::fabs(r.fEy) > 0.000001f ? r.fEx / r.fEy : 0.0f); }
 }  // namespace
 
 // ---------------------------------------------------------------- conversion
 
-CZM_JiSuan_Qiang::CZM_JiSuan_Qiang() : m_pCalc(std::make_unique<CZM_JiSuan_ZJQ>()) {}
+CZM_JiSuan_Qiang::CZM_JiSuan_Qiang() = default;
 CZM_JiSuan_Qiang::~CZM_JiSuan_Qiang() = default;
 
 namespace {
@@ -169,7 +170,7 @@ int CZM_JiSuan_Qiang::Cal_ZJQ(CRTF* rtf) {
   auto w = std::make_unique<CDTQ_ZhongLi>();
   Get_ZhongLiDTQ(w.get());
   if (m_pData->m_nBiaoZhun != 2) w->m_DiZhen.m_bGongLu2013 = 0;
-  CZM_JiSuan_ZJQ& c = *m_pCalc;
+  CZM_JiSuan_ZJQ& c = m_Calc;
   c.m_fHuaMianH = m_pData->m_fHuaXianY0 - m_pData->m_Zhuang.m_fL1;
   c.m_pData = m_pData;
   c.m_pRTF = rtf;
@@ -179,11 +180,13 @@ int CZM_JiSuan_Qiang::Cal_ZJQ(CRTF* rtf) {
 
 // ---------------------------------------------------------------- cases
 
-CZM_JiSuan_ZJQ::CZM_JiSuan_ZJQ()
-    : m_TuYaLi(std::make_unique<CZM_JiSuan_TYL>()), m_HuaPo(std::make_unique<CZM_JiSuan_HuaPo>()) {}
+CZM_JiSuan_ZJQ::CZM_JiSuan_ZJQ() {
+  m_pData = nullptr;
+  m_fXiShu[8] = m_fXiShu[9] = 1.0f;
+}
 
 const CLoadOne& CZM_JiSuan_ZJQ::Entry(int kind) const {
-  return m_pData->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kQiang][m_bSeismicCase ? 1 : 0][std::clamp(kind, 0, 10)];
+  return m_pData->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kQiang][m_bDiZhen ? 1 : 0][std::clamp(kind, 0, 10)];
 }
 
 int CZM_JiSuan_ZJQ::Get_GongKuang_ZJQ(CDTQ_Base* m, int* kinds, CString* names) {
@@ -201,7 +204,7 @@ int CZM_JiSuan_ZJQ::Get_GongKuang_ZJQ(CDTQ_Base* m, int* kinds, CString* names) 
 
 int CZM_JiSuan_ZJQ::Out_KaoLvHeZai(CRTF* rtf, int kind) {
   if (!rtf) return 1;
-  m_bSeismicCase = kind > 1;
+  m_bDiZhen = kind > 1;
   Book(rtf, "   考虑的荷载:\n");
   static const int skip[4][3] = {{4, 6, 8}, {5, 7, 8}, {4, 6, 0}, {5, 7, 0}};
   for (int k = 1; k <= 10; ++k) {
@@ -213,7 +216,7 @@ int CZM_JiSuan_ZJQ::Out_KaoLvHeZai(CRTF* rtf, int kind) {
       for (size_t p = t.find(a); p != std::string::npos; p = t.find(a, p + b.size())) t.replace(p, a.size(), b);
       return t;
     };
-    std::string name = replace(G_ZM_HeZaiName[k], "结构", "墙");
+    std::string name = replace(e.m_strName.GetString(), "结构", "墙");
     if (kind > 1) name = replace(replace(name, "后", "后地震"), "前", "前地震");
     Book(rtf, "       %s,  ", name.c_str());
     Book(rtf, "\t调整系数 ＝ %.3f\n", e.m_fTiaoZheng);
@@ -281,16 +284,17 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
   CDTQ_ZhongLi* W = m_pZhongLi;
   const CCapdesignData& d = *m_pData;
   const CZM_Qiang& q = d.m_Qiang;
-  m_bSeismicCase = kind > 1 ? 1 : 0;
+  m_bDiZhen = kind > 1 ? 1 : 0;
   auto T = std::make_unique<CDTQ_ZhongLi>(*W);
   Reset_FenXiangXiShu();
   int seismic = 0, second = 0, third = 0;
   Get_JiSuanTiaoJian_ZJQ(T.get(), kind, &seismic, &second, &third);
   Set_RongXuXiShu(T.get(), seismic, 1, 0);
+  W->m_nZuHeNum = T->m_nZuHeNum;
+  std::copy(std::begin(T->m_ZuHe), std::end(T->m_ZuHe), std::begin(W->m_ZuHe));
   m_nHuaPoLi0 = m_nHuaPoLi1 = 0;
-  m_fCaseEa = m_fCaseEx = m_fCaseEy = m_fCaseZy = 0;
-  m_bSecondPlane = 0, m_fPlaneAngle = 0;
-  m_bSelf = m_bEarth = m_bWater = m_bUplift = m_bQuake = 1;
+  m_fEa = m_fEx = m_fEy = m_fZy = 0;
+  m_bDiErPoLieMian = 0, m_fAlfa2_PoLie = 0;
   m_nFenBu = 0;
   int f = 0;
   auto force = [&](float x, float y, float P, float angle) {
@@ -314,10 +318,12 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
     const bool on = e.m_bCanYu != 0;
     const float fac = e.m_fTiaoZheng;
     switch (k) {
-      case 1: m_bSelf = on, m_fXiShu[0] = on ? fac : 0; break;
-      case 8: m_bQuake = on, m_fXiShu[7] = on ? fac : 0, m_fFX_DiZhen = on ? fac : 0; break;
-      case 9: m_bWater = on, m_fXiShu[8] = on ? fac : 0; break;
-      case 10: m_bUplift = on, m_fXiShu[9] = on ? fac : 0; break;
+      case 1: m_bZH_QiangZhong = on, m_fXiShu[0] = on ? fac : 0; break;
+      case 8: m_bZH_DiZhen = on, m_fXiShu[7] = on ? fac : 0;
+        if (on) m_fFX_DiZhen = fac;
+        break;
+      case 9: m_bZH_ShuiYaLi = on, m_fXiShu[8] = on ? fac : 0; break;
+      case 10: m_bZH_FuLi = on, m_fXiShu[9] = on ? fac : 0; break;
       case 2:
       case 3:
         if (!on) break;
@@ -338,44 +344,46 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
         if (thrust) break;
         if (kind == 3) Book(rtf, "  [墙后主动地震土压力]\n");
         if (!on) {
-          m_bEarth = 0;
+          m_bZH_TuYaLi = 0;
           break;
         }
         if (kind == 1) Book(rtf, "  [墙后主动土压力]\n");
-        m_TuYaLi->m_pData = m_pData;
-        m_TuYaLi->Cal_TYL_QB(rtf, nullptr, seismic, 0);
+        m_TuYaLi.m_pData = m_pData;
+        m_TuYaLi.Cal_TYL_QB(rtf, nullptr, seismic, 0);
         {
-          const CTYL_Res& r = m_TuYaLi->m_ResQB;
-          m_fCaseEa = r.fEa * fac, m_fCaseEx = r.fEx * fac, m_fCaseEy = r.fEy * fac, m_fCaseZy = r.fZy;
+          const CTYL_Res& r = m_TuYaLi.m_ResQB;
+          m_fEa = r.fEa * fac, m_fEx = r.fEx * fac, m_fEy = r.fEy * fac, m_fZy = r.fZy;
           m_fTuYaLiJiao = r.fAngle;
-          m_bSecondPlane = r.nDiErPoLie;
-          m_fPlaneAngle = r.nDiErPoLie ? r.fPoLieJiao2 : r.fPoLieJiao1;
+          m_bDiErPoLieMian = r.nDiErPoLie;
+          m_fAlfa2_PoLie = r.nDiErPoLie ? r.fPoLieJiao2 : r.fPoLieJiao1;
           diagram(r);
+          if (c) m_TuYaLi.Draw_TYL_QH(0, 0, c);
           m_fXiShu[3] = fac;
         }
         break;
       case 5:
         if (!thrust) break;
         if (!on) {
-          m_bEarth = 0;
+          m_bZH_TuYaLi = 0;
           break;
         }
-        m_HuaPo->m_pData = m_pData;
-        m_HuaPo->Cal_HuPoTuiLi_Qiang(rtf, seismic);
+        m_HuaPo.m_pData = m_pData;
+        m_HuaPo.Cal_HuPoTuiLi_Qiang(rtf, seismic);
         {
-          const CTYL_Res& r = m_HuaPo->m_ResQiangHou;
+          const CTYL_Res& r = m_HuaPo.m_ResQiangHou;
           m_fHuaPoJiao = r.fAngle;
           if (kind == 2) m_fTuYaLiJiao = 0;
           m_nHuaPoLi0 = f;
           force(0, -(H - r.fZy), r.fEx * fac, 180);
           force(r.fZx - zt, 0, r.fEy * fac, 270);
           diagram(r);
-          if (m_HuaPo->m_bTuYaLi) {
-            const CTYL_Res& t = m_HuaPo->m_ResQiangTYL;
+          if (c) m_HuaPo.Draw_HuPoTuiLi(0, 0, c);
+          if (m_HuaPo.m_bTuYaLi) {
+            const CTYL_Res& t = m_HuaPo.m_ResQiangTYL;
             m_fXiaTuYaLiJiao = t.fAngle;
             force(0, -(H - t.fZy), t.fEx * fac, 180);
             force(t.fZx - zt, 0, t.fEy * fac, 270);
-            m_fPlaneAngle = t.nDiErPoLie ? t.fPoLieJiao2 : t.fPoLieJiao1;
+            m_fAlfa2_PoLie = t.nDiErPoLie ? t.fPoLieJiao2 : t.fPoLieJiao1;
           }
           m_nHuaPoLi1 = f - 1;
           m_fXiShu[4] = fac;
@@ -383,53 +391,39 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
         break;
       case 6:
         if (thrust || !on) break;
-        m_TuYaLi->m_pData = m_pData;
-        m_TuYaLi->Cal_TYL_QQ(rtf, seismic);
+        m_TuYaLi.m_pData = m_pData;
+        m_TuYaLi.Cal_TYL_QQ(rtf, seismic);
         {
-          const CTYL_Res& r = m_TuYaLi->m_ResQQ;
-          // The passive force pushes the wall back towards the fill: the other way from the thrust.
-          force(0, -(H - r.fZy), r.fEa * fac, 0);
+          const CTYL_Res& r = m_TuYaLi.m_ResQQ;
+          force(0, -(H - r.fZy), r.fEa * fac, Inclination(r));
         }
         break;
       case 7:
         if (!thrust || !on) break;
         {
           const float x = H - d.m_Zhuang.m_fL1;
-          m_HuaPo->m_pData = m_pData;
-          m_HuaPo->Cal_HuPoTuiLi_QiangQian(rtf, x);
-          const CTYL_Res& r = m_HuaPo->m_ResQiangQian;
-          force(0, -(H - r.fZy), r.fEa * fac, 0);
+          m_HuaPo.m_pData = m_pData;
+          m_HuaPo.Cal_HuPoTuiLi_QiangQian(rtf, x);
+          const CTYL_Res& r = m_HuaPo.m_ResQiangQian;
+          force(0, -((x + d.m_Zhuang.m_fL1) - r.fZy), r.fEa * fac, Inclination(r));
         }
         break;
       default: break;
     }
   }
   W->m_nWaiLiNum = f;
-  m_bZH_DiZhen = m_bQuake;
   m_bHuaPoTuiLi = thrust ? 1 : 0;
-  if (d.m_nDiQu == 1 || d.m_nDiQu == 3) W->m_fShuiWei_Nei = Get_ShuiWei_PoLie(m_fPlaneAngle);
-  if (c) {
-    // The wall and the pressure of the case beside it, the landslide under them.
-    CZM_Qiang(q).Draw_QiangTi(c, 0, 0, 0);
-    if (thrust)
-      m_HuaPo->Draw_HuPoTuiLi(0, 0, c);
-    else if (m_bEarth)
-      m_TuYaLi->Draw_TYL_QH(c->GetFRect().right + 3000, 0, c);
-    if (m_nFenBu > 1) {
-      float z[100];
-      for (int i = 0; i < m_nFenBu; ++i) z[i] = -m_fFenBuZ[i];
-      Draw_NeiLi_QuXian(c, 4000 + 1000 * W->m_fB_Ding, 0, m_nFenBu, z, m_fFenBuQ1, m_fFenBuQ2,
-                        thrust ? "剩余下滑力(kPa)" : "土压力(kPa)");
-    }
-  }
+  if (d.m_nDiQu == 1 || d.m_nDiQu == 3) W->m_fShuiWei_Nei = Get_ShuiWei_PoLie(m_fAlfa2_PoLie);
   YanSuan_ZJQ(kind, 0);
   return 1;
 }
 
+int CZM_JiSuan_ZJQ::Get_QiangJiaoDian(float* x, float* y) const { return m_pData->m_Qiang.GetQiangJiaoDian(x, y); }
+
 float CZM_JiSuan_ZJQ::Get_ShuiWei_PoLie(float a) {
   const CCapdesignData& d = *m_pData;
   float x[11], y[11];
-  const int n = m_pZhongLi->GetQiangJiaoDian(x, y);
+  const int n = Get_QiangJiaoDian(x, y);
   if (n < 7) return -1000;
   const CZM_Zhuang& z = d.m_Zhuang;
   const float s = x[5] - d.m_Qiang.m_fZhuangQiangJu - (z.m_nJieMian == 1 ? z.m_fH : z.m_fD);
@@ -470,28 +464,35 @@ int CZM_JiSuan_ZJQ::YanSuan_ZJQ(int kind, int stop) {
   CDTQ_ZhongLi* W = m_pZhongLi;
   auto T1 = std::make_unique<CDTQ_ZhongLi>(*W);
   auto T2 = std::make_unique<CDTQ_ZhongLi>(*W);
-  std::fill(std::begin(m_bOK), std::end(m_bOK), 1);
+  m_bOK_HuaYi = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JiChu = m_bOK_JieMian = 1;
   LiXi_JiSuan(T2.get(), nullptr, m_pRTF);
   Book(m_pRTF, "\n");
+  for (int i = 0; i < std::min(20, CDTQ_Base::kMaxPoXian); ++i)
+    std::copy(T2->m_PoXian[i].m_TuZhu, T2->m_PoXian[i].m_TuZhu + std::min(10, CPoMianXianDuan::kMaxTuZhu),
+              W->m_PoXian[i].m_TuZhu);
   auto fresh = [&]() {
     *T1 = *W;
     return T1.get();
   };
-  m_bOK[0] = HuaYi_YanSuan(kind, fresh());
-  if (stop && !m_bOK[0]) return 0;
-  m_bOK[1] = QingFu_YanSuan(kind, fresh());
-  if (stop && !m_bOK[1]) return 0;
-  m_bOK[2] = DiJi_YanSuan(fresh());
-  if (stop && !m_bOK[2]) return 0;
-  m_bOK[3] = JiChu_YanSuan(fresh());
-  if (stop && !m_bOK[3]) return 0;
+  m_bOK_HuaYi = HuaYi_YanSuan(kind, fresh());
+  if (stop && !m_bOK_HuaYi) return 0;
+  m_bOK_QingFu = QingFu_YanSuan(kind, fresh());
+  if (stop && !m_bOK_QingFu) return 0;
+  m_bOK_DiJi = DiJi_YanSuan(fresh());
+  if (stop && !m_bOK_DiJi) return 0;
+  m_bOK_JiChu = JiChu_YanSuan(fresh());
+  if (stop && !m_bOK_JiChu) return 0;
   Book(m_pRTF, "(五) 墙底截面强度验算\n");
   float x[11], y[11];
   const int n = fresh()->GetQiangJiaoDian(x, y);
   const float d = n > 5 ? -y[5] : W->m_fH;
-  m_bOK[4] = JieMian_YanSuan(fresh(), d, W->m_fH, 0);
-  if (W->Get_TaiJieNum() > 0) m_bOK[4] = m_bOK[4] && TaiDing_YanSuan(kind);
-  return (stop && !m_bOK[4]) ? 0 : 1;
+  JieMian_YanSuan(fresh(), d, W->m_fH, 0);
+  m_bOK_JieMian = m_bOK_JieMian && m_bJM_OK[0];
+  if (W->Get_TaiJieNum() > 0) {
+    TaiDing_YanSuan(kind);
+    m_bOK_JieMian = m_bOK_JieMian && m_bJM_OK[1];
+  }
+  return (stop && !m_bOK_JieMian) ? 0 : 1;
 }
 
 int CZM_JiSuan_ZJQ::TaiDing_YanSuan(int kind) {
@@ -502,14 +503,15 @@ int CZM_JiSuan_ZJQ::TaiDing_YanSuan(int kind) {
   const float m = W->m_fH - W->m_fH1 - W->m_fH2;
   const bool thrust = kind == 0 || kind == 2;
   float E = 0, Zc = 0;
+  m_bZH_TuYaLi = 1;
   if (!thrust) {
     Get_FenBu_HeLi(m_fFenBuZ, m_fFenBuQ1, m_fFenBuQ2, 0, m, &E, &Zc);
-    m_fCaseEa = E, m_fCaseEx = E * std::cos(m_fTuYaLiJiao), m_fCaseEy = E * std::sin(m_fTuYaLiJiao), m_fCaseZy = m - Zc;
+    m_fEa = E, m_fEx = E * std::cos(m_fTuYaLiJiao), m_fEy = E * std::sin(m_fTuYaLiJiao), m_fZy = m - Zc;
     Book(rtf, "    扩展台阶以上的土压力：\n");
-    Book(rtf, "       Ea= %.3f(kN), Ex= %.3f(kN), Ey= %.3f(kN)\n", m_fCaseEa, m_fCaseEx, m_fCaseEy);
-    Book(rtf, "       作用点距台顶截面距离 Zy= %.3f(m)\n", m_fCaseZy);
+    Book(rtf, "       Ea= %.3f(kN), Ex= %.3f(kN), Ey= %.3f(kN)\n", m_fEa, m_fEx, m_fEy);
+    Book(rtf, "       作用点距台顶截面距离 Zy= %.3f(m)\n", m_fZy);
   } else {
-    m_fCaseEa = m_fCaseEx = m_fCaseEy = 0, m_fCaseZy = m;
+    m_fEa = m_fEx = m_fEy = 0, m_fZy = m;
     Book(rtf, "    扩展台阶以上的剩余下滑力：\n");
     const float v = m_pData->m_Zhuang.m_fL1 - m_pData->m_fHuaXianY0, f = m_fXiShu[4];
     const float b = W->m_fB_Ding, n = W->m_fBeiPo;
@@ -546,9 +548,11 @@ int CZM_JiSuan_ZJQ::TaiDing_YanSuan(int kind) {
   }
   {
     // The forces of the part above the step top, shown before its strength: the wall cut there.
-    CDTQ_ZhongLi P(*T);
-    CutAt(&P, m);
-    LiXi_JiSuan(&P, nullptr, rtf);
+    auto P = std::make_unique<CDTQ_ZhongLi>(*T);
+    CutAt(P.get(), m);
+    m_fH1 = m;
+    LiXi_JiSuan(P.get(), nullptr, rtf);
+    m_fH1 = T->m_fH;
   }
   Book(rtf, "  [强度验算]\n");
   return JieMian_YanSuan(T.get(), m, m, 1);
@@ -609,7 +613,7 @@ int CZM_JiSuan_ZJQ::Get_PxPyXpYp_ZJQ(int side, int n, const float* x, const floa
   if (L < lowest) L = lowest;
   if (std::fabs(L) <= kTiny) L = -kTiny;
   const float S = m_fHuaMianH;
-  double sx = 0, sy = 0, syx = 0, sxy = 0;
+  float sx = 0, sy = 0, syx = 0, sxy = 0;
   for (int i = 0; i + 1 < n; ++i) {
     float x1 = x[i], y1 = y[i], x2 = x[i + 1], y2 = y[i + 1];
     float ix = 0, iy = 0;
@@ -638,9 +642,9 @@ int CZM_JiSuan_ZJQ::Get_PxPyXpYp_ZJQ(int side, int n, const float* x, const floa
     const float px = x1 + w / l * (x2 - x1), py = y1 + w / l * (y2 - y1);
     sx += fx, sy += fy, syx += fy * px, sxy += fx * py;
   }
-  X = static_cast<float>(sx), Y = static_cast<float>(sy);
-  Xc = static_cast<float>(syx / (sy != 0 ? sy : kTiny));
-  Yc = static_cast<float>(sxy / (sx != 0 ? sx : kTiny));
+  X = sx, Y = sy;
+  Xc = syx / (sy != 0 ? sy : kTiny);
+  Yc = sxy / (sx != 0 ? sx : kTiny);
   return 1;
 }
 
@@ -651,7 +655,7 @@ int CZM_JiSuan_ZJQ::Get_Force_Shui(CDTQ_Base* m, float& Xf, float& Yf, float& xf
   Xf = Yf = xf = yf = Xb = Yb = xb = yb = Xd = Yd = xd = yd = 0;
   if (n < 7) return 1;
   x[n] = x[0], y[n] = y[0];
-  const bool quake = m->IsDiZhen() && m_bSeismicCase && m->m_nLieDu > 0;
+  const bool quake = m->IsDiZhen() && m_bDiZhen && m->m_nLieDu > 0;
   Get_PxPyXpYp_ZJQ(0, n - 5, x + 6, y + 6, m->m_fShuiWei_Wai, 1, Xf, Yf, xf, yf);
   if (quake) Xf *= m->m_fDongShui_Mian;
   Get_PxPyXpYp_ZJQ(1, 4, x + 1, y + 1, m->m_fShuiWei_Nei, 1, Xb, Yb, xb, yb);
@@ -673,15 +677,28 @@ int CZM_JiSuan_ZJQ::Get_Force_Shui(CDTQ_Base* m, float& Xf, float& Yf, float& xf
   return 1;
 }
 
+CZM_JiSuan_ZJQ::Forces CZM_JiSuan_ZJQ::Held() {
+  return {m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A,   m_fJiChu_W,
+          m_fJiChu_X,     m_fJiChu_Y,     m_fQiangDi_X1,  m_fQiangDi_Y1,  m_fQiangDi_X2, m_fQiangDi_Y2,
+          m_fQiangDi_B,   m_fB_BeiDi,     m_fY_BeiDi,     m_ShuiMian[kPx], m_ShuiMian[kPy], m_ShuiMian[kXp],
+          m_ShuiMian[kYp], m_ShuiBei[kPx], m_ShuiBei[kPy], m_ShuiBei[kXp], m_ShuiBei[kYp], m_ShuiDi[kPx],
+          m_ShuiDi[kPy],  m_ShuiDi[kXp],  m_ShuiDi[kYp],  m_fG_DingTu,   m_fX_DingTu,   m_fY_DingTu,
+          m_fDiZhen_Px,   m_fDiZhen_Xp,   m_fDiZhen_Yp};
+}
+
 int CZM_JiSuan_ZJQ::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE*, CRTF* rtf) {
-  Forces& F = m_F;
-  F = Forces();
+  const Forces F = Held();
+  // Every value is formed afresh: a second call on the same wall gives the same values.
+  for (float* v : {&F.A, &F.W, &F.Xc, &F.Yc, &F.Aj, &F.Wj, &F.xj, &F.yj, &F.x4, &F.y4, &F.x6, &F.y6, &F.B0, &F.a5,
+                   &F.y5, &F.Ws, &F.xs, &F.ys, &F.Fe, &F.xe, &F.ye})
+    *v = 0;
+  for (float* g : {m_ShuiMian, m_ShuiBei, m_ShuiDi}) std::fill(g, g + 4, 0.0f);
   Get_JiSuanCanShu(m, F.A, F.W, F.Xc, F.Yc, F.Aj, F.Wj, F.xj, F.yj, F.x4, F.y4, F.x6, F.y6);
-  float x[12], y[12];
-  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 11);
-  if (n > 6) F.a5 = x[5] - x[6], F.y5 = y[5];
+  // The slab's levers are taken from its own toe, b1 in front of the wall toe: its centroid is
+  // wanted from the wall toe, not from the face top the library gives it from.
+  F.xj -= F.x6;
   F.B0 = F.x4 - F.x6;
-  if (m_bSelf) {
+  if (m_bZH_QiangZhong) {
     Book(rtf, "  [墙身重力计算]\n");
     Book(rtf, "    墙身截面积 = %.3f(m^2~)  重量 = %.3f (kN)\n", F.A, F.W);
     Book(rtf, "    相对于墙左上顶点的重心位置Xc = %.3f(m)，Yc = %.3f (m)\n\n", F.Xc, F.Yc);
@@ -700,7 +717,7 @@ int CZM_JiSuan_ZJQ::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE*, CRTF* rtf) {
     Book(rtf, m->m_nJiChuLeiXing == 1 ? "      整个基础:   %10.2f %10.2f %10.2f %10.2f \n"
                                       : "      墙 底 面:   %10.2f %10.2f %10.2f %10.2f \n",
          F.Xd, F.Yd, F.xd, F.yd);
-    const float kx = m_bWater ? m_fXiShu[8] : 0.0f, ky = m_bUplift ? m_fXiShu[9] : 0.0f;
+    const float kx = m_bZH_ShuiYaLi ? m_fXiShu[8] : 0.0f, ky = m_bZH_FuLi ? m_fXiShu[9] : 0.0f;
     F.Xf *= kx, F.Xb *= kx, F.Xd *= kx, F.Yf *= ky, F.Yb *= ky, F.Yd *= ky;
   }
   // Soil resting on the wall top, and the wedge that moves with the wall behind a second rupture plane.
@@ -708,7 +725,7 @@ int CZM_JiSuan_ZJQ::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE*, CRTF* rtf) {
   float a = 0, as = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   if (m->m_fPoQiShiJuLi > 0.001f &&
       Get_AreaCenter_2LineSection_And_PoMianXian(m, m->m_fH, 0, 0, -1.5707964f,
-                                                 m_bSecondPlane ? -std::atan(m->m_fBeiPo) : 0.0f, a, as, x1, y1, x2,
+                                                 m_bDiErPoLieMian ? -std::atan(m->m_fBeiPo) : 0.0f, a, as, x1, y1, x2,
                                                  y2)) {
     F.Ws = a * g, F.xs = x1 + b, F.ys = y1;
     if (F.Ws > 0.001f) {
@@ -716,8 +733,8 @@ int CZM_JiSuan_ZJQ::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE*, CRTF* rtf) {
       Book(rtf, "    墙顶上的土重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", F.Ws, F.xs, F.ys);
     }
   }
-  if (m_bSecondPlane &&
-      Get_AreaCenter_2LineSection_And_PoMianXian(m, m->m_fH, F.x4 - b, F.y4, -std::atan(m->m_fBeiPo), -m_fPlaneAngle, a,
+  if (m_bDiErPoLieMian &&
+      Get_AreaCenter_2LineSection_And_PoMianXian(m, m->m_fH, F.x4 - b, F.y4, -std::atan(m->m_fBeiPo), -m_fAlfa2_PoLie, a,
                                                  as, x1, y1, x2, y2)) {
     const float G1 = a * g, G2 = as * (g - gf);
     if (G1 > 0.001f) {
@@ -729,14 +746,13 @@ int CZM_JiSuan_ZJQ::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE*, CRTF* rtf) {
       F.Ws = sum;
     }
   }
-  if (m->IsDiZhen() && m_bSeismicCase) {
-    m_fG_DingTu = F.Ws, m_fX_DingTu = F.xs, m_fY_DingTu = F.ys;
+  if (m->IsDiZhen() && m_bDiZhen) {
     float V = 0;
     Get_Force_DiZhen(m, -1, F.Fe, V, F.xe, F.ye);
     Book(rtf, m->m_nJiChuLeiXing == 1 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                       : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
          F.Fe, -F.ye);
-    F.Fe = m_bQuake ? F.Fe * m_fXiShu[7] : 0.0f;
+    F.Fe = m_bZH_DiZhen ? F.Fe * m_fXiShu[7] : 0.0f;
   }
   return 1;
 }
@@ -762,19 +778,19 @@ void CZM_JiSuan_ZJQ::Added(CDTQ_ZhongLi* m, float x0, float y0, float lowest, fl
 }
 
 float CZM_JiSuan_ZJQ::Zx(CDTQ_ZhongLi* m, float Zy, bool) const {
-  return m_F.a5 - (m_bSecondPlane ? std::tan(m_fPlaneAngle) : m->m_fBeiPo) * Zy;
+  return m_fB_BeiDi - (m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : m->m_fBeiPo) * Zy;
 }
 
 int CZM_JiSuan_ZJQ::HuaYi_YanSuan(int kind, CDTQ_ZhongLi* m) {
   CRTF* rtf = m_pRTF;
   Book(rtf, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);
-  const Forces& F = m_F;
+  const Forces F = Held();
   const float f = m->m_fJiDiMoCa;
   Book(rtf, "    基底摩擦系数   = %.3f\n", f);
   float H = 0, V = 0, Mres = 0, Mov = 0;
   Added(m, F.x6, F.y6, -10000000.0f, H, V, Mres, Mov);
-  const float Ex = m_fCaseEx, Ey = m_fCaseEy, Zy = m_fCaseZy;
+  const float Ex = m_fEx, Ey = m_fEy, Zy = m_fZy;
   const float sumY = F.Yf + F.Yb + F.Yd, sumX = F.Xf + F.Xb + F.Xd;
   const float Tb = Ex - sumX + F.Fe + H;
   float R = 0, T = Tb;
@@ -834,19 +850,13 @@ int CZM_JiSuan_ZJQ::HuaYi_YanSuan(int kind, CDTQ_ZhongLi* m) {
     R = (F.W + F.Wj + Ey + F.Ws - sumY + V) * f;
   }
   Book(rtf, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
-  bool ok = true;
-  // No sliding force: the wall cannot slide, and R over no force is no factor to print.
-  if (T < 0) {
-    m_fKcCase = kNoSlidingFactor;
-    Verdict(false, "滑移力为负值，不计算抗滑移稳定安全系数！");
-  } else {
-    m_fKcCase = R / Floor(T);
-    ok = m_fKcCase > m_fKc;
-    if (ok)
-      Verdict(true, "滑移验算满足: Kc =  %.3f > %.3f", m_fKcCase, m_fKc);
-    else
-      Verdict(false, "滑移验算不满足: Kc = %.3f <= %.3f", m_fKcCase, m_fKc);
-  }
+  // A wall nothing pushes toward its face gets the small divisor: a very large factor, and it passes.
+  const float Kc = R / Floor(T);
+  const bool ok = Kc > m_fKc;
+  if (ok)
+    Verdict(true, "滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
+  else
+    Verdict(false, "滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   // Below an inclined base the ground itself may slide horizontally: checked after the base.
   bool second = true;
   if (inclined) {
@@ -854,16 +864,12 @@ int CZM_JiSuan_ZJQ::HuaYi_YanSuan(int kind, CDTQ_ZhongLi* m) {
     const float R2 = (F.W + F.Ws + Ey + Wg - sumY + V) * m->m_fDiJiMoCa2;
     Book(rtf, "\t地基土摩擦系数 = %.3f\n", m->m_fDiJiMoCa2);
     Book(rtf, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", Tb, R2);
-    if (Tb < 0) {
-      Verdict(false, "地基土层水平向: 滑移力为负值，不计算抗滑移稳定安全系数！");
-    } else {
-      const float Kc2 = R2 / Floor(Tb);
-      second = Kc2 > m_fKc;
-      if (second)
-        Verdict(true, "地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", Kc2, m_fKc);
-      else
-        Verdict(false, "地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
-    }
+    const float Kc2 = R2 / Floor(Tb);
+    second = Kc2 > m_fKc;
+    if (second)
+      Verdict(true, "地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", Kc2, m_fKc);
+    else
+      Verdict(false, "地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
   }
   return ok && second ? 1 : 0;
 }
@@ -872,10 +878,10 @@ int CZM_JiSuan_ZJQ::QingFu_YanSuan(int kind, CDTQ_ZhongLi* m) {
   CRTF* rtf = m_pRTF;
   Book(rtf, "(二) 倾覆稳定性验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);
-  const Forces& F = m_F;
-  const float Ex = m_fCaseEx, Ey = m_fCaseEy, Zy = m_fCaseZy;
+  const Forces F = Held();
+  const float Ex = m_fEx, Ey = m_fEy, Zy = m_fZy;
   const float Zw = F.Xc - F.x6, zx = Zx(m, Zy, true), D = F.y6 - F.y5;
-  if (m_bSelf) Book(rtf, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+  if (m_bZH_QiangZhong) Book(rtf, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   if (kind == 1 || kind == 3) {
     Book(rtf, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", zx);
     Book(rtf, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy - D);
@@ -904,12 +910,12 @@ int CZM_JiSuan_ZJQ::QingFu_YanSuan(int kind, CDTQ_ZhongLi* m) {
   Added(m, F.x6 - c, F.y6 - r, -10000000.0f, H, V, Mr, Mo);
   Mov += Mo, Mres += Mr;
   Book(rtf, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mov, Mres);
-  m_fK0Case = Mres / Floor(Mov);
-  const bool ok = m_fK0Case > m_fK0;
+  const float K0 = Mres / Floor(Mov);
+  const bool ok = K0 > m_fK0;
   if (ok)
-    Verdict(true, "倾覆验算满足: K0 = %.3f > %.3f", m_fK0Case, m_fK0);
+    Verdict(true, "倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
   else
-    Verdict(false, "倾覆验算不满足: K0 = %.3f <= %.3f", m_fK0Case, m_fK0);
+    Verdict(false, "倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
   return ok ? 1 : 0;
 }
 
@@ -917,8 +923,8 @@ int CZM_JiSuan_ZJQ::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   CRTF* rtf = m_pRTF;
   Book(rtf, "(三) 地基应力及偏心距验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);
-  const Forces& F = m_F;
-  const float Ex = m_fCaseEx, Ey = m_fCaseEy, Zy = m_fCaseZy;
+  const Forces F = Held();
+  const float Ex = m_fEx, Ey = m_fEy, Zy = m_fZy;
   const float Zw = F.Xc - F.x6, zx = Zx(m, Zy, true), D = F.y6 - F.y5;
   float M = 0, N = 0, B = 0, c = 0, r = 0;
   bool inclined = false;
@@ -964,15 +970,12 @@ int CZM_JiSuan_ZJQ::DiJi_YanSuan(CDTQ_ZhongLi* m) {
     M += Mr - Mo;
   }
   Book(rtf, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-  m_fBCase = B;
   // Without a compressive resultant no base pressure can form: the check fails, it does not divide by 0.
   if (N <= kTiny) {
-    m_fZnCase = 0, m_fECase = B / 2, m_fSigmaToe = m_fSigmaHeel = 0;
     Verdict(false, "作用于基底的竖向合力不大于0，无法形成基底压应力，偏心距验算不满足");
     return 0;
   }
   const float Zn = M / N, e = B / 2 - Zn;
-  m_fZnCase = Zn, m_fECase = e;
   Write_B_e(0, nullptr, rtf, B, e);
   Book(rtf, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
   if (std::fabs(e) > B / 2) {
@@ -989,7 +992,6 @@ int CZM_JiSuan_ZJQ::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   } else {
     sh = 2 * N / (3 * lever(B - Zn)), st = 0;
   }
-  m_fSigmaToe = st, m_fSigmaHeel = sh;
   Book(rtf, "    基底压应力: 趾部=%.3f(kPa)  踵部=%.3f(kPa)\n", st, sh);
   const float hi = std::max(st, sh), lo = std::min(st, sh);
   if (lo > kTiny) Book(rtf, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi, lo, hi / lo);
@@ -1001,7 +1003,7 @@ int CZM_JiSuan_ZJQ::DiJi_YanSuan(CDTQ_ZhongLi* m) {
     Verdict(false, "作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, rho, B, rho * B);
   // The pressures also meet the allowable bearing of the ground, raised at the toe, the heel
   // and on average by the factors of the case.
-  const bool quake = m_bSeismicCase != 0;
+  const bool quake = m_bDiZhen != 0;
   const float fa = m->m_fChengZaiLi;
   const float kToe = quake ? m->m_fKZ_TiGao_Zhi : m->m_fTiGao_Zhi, kHeel = quake ? m->m_fKZ_TiGao_Zhong : m->m_fTiGao_Zhong;
   const float kMean = quake ? m->m_fKZ_TiGao : m->m_fTiGao_PingJun;
@@ -1034,12 +1036,12 @@ int CZM_JiSuan_ZJQ::JiChu_YanSuan(CDTQ_ZhongLi* m) {
     Book(rtf, "    基础为天然地基，不作强度验算\n\n");
     return 1;
   }
-  const Forces& F = m_F;
+  const Forces F = Held();
   const CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
   const float b1 = s.m_fXuanTiaoChang, h = s.m_fGenBuGao;
   Book(rtf, "    基础为钢筋混凝土底板，需要作强度验算\n");
   Book(rtf, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", F.Aj, F.Wj);
-  const float Ex = m_fCaseEx, Ey = m_fCaseEy, Zy = m_fCaseZy, Zw = F.Xc - F.x6, zx = Zx(m, Zy, true);
+  const float Ex = m_fEx, Ey = m_fEy, Zy = m_fZy, Zw = F.Xc - F.x6, zx = Zx(m, Zy, true);
   const float B = b1 + F.B0, c0 = b1 - F.x6, r0 = h - F.y6;
   float M = (Zw + b1) * F.W + (b1 + zx) * Ey - (h + Zy) * Ex + (b1 + F.xj) * F.Wj + (b1 + F.xs - F.x6) * F.Ws;
   float N = F.W + F.Wj + Ey + F.Ws;
@@ -1108,25 +1110,29 @@ int CZM_JiSuan_ZJQ::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   return shear && tension && tenon ? 1 : 0;
 }
 
-int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
+int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int section) {
+  const int slot = std::clamp(section, 0, kMaxJM - 1);
+  m_bJM_OK[slot] = 0;
   CRTF* rtf = m_pRTF;
   CutAt(m, hs);
-  const float Ws = m_F.Ws, xs = m_F.xs;
+  const float Ws = m_fG_DingTu, xs = m_fX_DingTu;
   float x[12], y[12];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 11);
   if (n < 7) return 0;
   const float A = std::fabs(area_poli(n, x, y));
   float xc = 0, yc = 0;
   centroid_poli(n, x, y, xc, yc);
-  float W = m_bSelf ? A * m->m_fQiTi_Gama : 0.0f;
+  float W = m_bZH_QiangZhong ? A * m->m_fQiTi_Gama : 0.0f;
   const float B = x[4] - x[6], a = x[5] - x[6], Zw = xc - x[6], x6 = x[6], y6 = y[6];
   float Fe = 0, V0 = 0, xe = 0, ye = 0;
-  if (m->IsDiZhen() && m_bSeismicCase) {
+  if (m->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(m, hs, Fe, V0, xe, ye);
-    if (m_bQuake) Book(rtf, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fe, -ye);
+    if (m_bZH_DiZhen) Book(rtf, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fe, -ye);
     else Book(rtf, "    地震力未参与组合\n"), Fe = 0;
   }
-  Forces w;
+  struct {
+    float Xf = 0, Yf = 0, xf = 0, yf = 0, Xb = 0, Yb = 0, xb = 0, yb = 0, Xd = 0, Yd = 0, xd = 0, yd = 0;
+  } w;
   if (m->IsJinShui()) {
     m->m_nJiChuLeiXing = 0;
     Get_Force_Shui(m, w.Xf, w.Yf, w.xf, w.yf, w.Xb, w.Yb, w.xb, w.yb, w.Xd, w.Yd, w.xd, w.yd);
@@ -1135,12 +1141,12 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
     Book(rtf, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", w.Xf, w.Yf, w.xf, w.yf);
     Book(rtf, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", w.Xb, w.Yb, w.xb, w.yb);
     // The section carries the side pressures only, both components as hydrostatic pressure.
-    const float k = m_bWater ? m_fXiShu[8] : 0.0f;
+    const float k = m_bZH_ShuiYaLi ? m_fXiShu[8] : 0.0f;
     w.Xf *= k, w.Yf *= k, w.Xb *= k, w.Yb *= k;
   }
-  const float Ex = m_fCaseEx, Ey = m_fCaseEy, Zy = m_fCaseZy, d = d0 - hs;
+  const float Ex = m_fEx, Ey = m_fEy, Zy = m_fZy, d = d0 - hs;
   float zx = a - m->m_fBeiPo * (Zy - d);
-  if (m_bSelf) {
+  if (m_bZH_QiangZhong) {
     Book(rtf, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f kN\n", A, W);
     Book(rtf, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   }
@@ -1148,9 +1154,9 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
     Book(rtf, "    相对于验算截面外边缘，Ey的力臂 Zx = %.3f (m)\n", zx);
     Book(rtf, "    相对于验算截面外边缘，Ex的力臂 Zy = %.3f (m)\n", Zy - d);
   }
-  if (m_bSelf) W *= m_fXiShu[0];
+  if (m_bZH_QiangZhong) W *= m_fXiShu[0];
   Book(rtf, "    法向应力检算\n");
-  if (m_bSecondPlane) zx = a - std::tan(m_fPlaneAngle) * Zy;
+  if (m_bDiErPoLieMian) zx = a - std::tan(m_fAlfa2_PoLie) * Zy;
   float M = Zw * W + zx * Ey - (Zy - d) * Ex + (xs - x6) * Ws + (w.yf - y6) * w.Xf + (w.yb - y6) * w.Xb -
             (w.xf - x6) * w.Yf - (w.xb - x6) * w.Yb - (hs + ye) * Fe;
   float N = W + Ey + Ws - (w.Yf + w.Yb);
@@ -1189,5 +1195,6 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
   const bool sh = tau <= ja;
   Verdict(sh, sh ? "剪应力验算满足: 计算值= %.3f <= %.3f(kPa)" : "剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tau, ja);
   m_nVerdictIndent = 4;
-  return ecc && comp && tens && sh ? 1 : 0;
+  m_bJM_OK[slot] = ecc && comp && tens && sh ? 1 : 0;
+  return m_bJM_OK[slot];
 }

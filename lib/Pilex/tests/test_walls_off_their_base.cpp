@@ -95,7 +95,7 @@ TEST(WallOffItsBase, TheWallBetweenThePilesFailsItsBearingChecks) {
     wall.m_pData = m.get();
     auto gravity = std::make_unique<CDTQ_ZhongLi>();
     wall.Get_ZhongLiDTQ(gravity.get());
-    CZM_JiSuan_ZJQ& c = *wall.m_pCalc;
+    CZM_JiSuan_ZJQ& c = wall.m_Calc;
     c.m_pData = m.get();
     c.m_pRTF = nullptr;
     c.m_fHuaMianH = m->m_fHuaXianY0 - m->m_Zhuang.m_fL1;
@@ -107,7 +107,11 @@ TEST(WallOffItsBase, TheWallBetweenThePilesFailsItsBearingChecks) {
     c.m_pRTF = &book;
     const int verdict = c.DiJi_YanSuan(gravity.get());
     c.m_pRTF = nullptr;
-    EXPECT_EQ(std::fabs(c.m_fECase) > 1.0f, p.outside) << what << c.m_fECase;
+    // The eccentricity as the verdict line prints it.
+    const size_t at = book.text.find("e=", book.text.find("作用于基底的合力偏心距验算"));
+    ASSERT_NE(at, std::string::npos) << what << book.text;
+    const float e = std::strtof(book.text.c_str() + at + 2, nullptr);
+    EXPECT_EQ(std::fabs(e) > 1.0f, p.outside) << what << e;
     EXPECT_EQ(c.m_bChengZai_OK, p.outside ? 0 : 1) << what;
     if (p.outside) {
       EXPECT_EQ(verdict, 0) << what;
@@ -125,7 +129,7 @@ TEST(WallOffItsBase, TheAveragePressureIsTheResultantOverTheBase) {
   wall.m_pData = m.get();
   auto gravity = std::make_unique<CDTQ_ZhongLi>();
   wall.Get_ZhongLiDTQ(gravity.get());
-  CZM_JiSuan_ZJQ& c = *wall.m_pCalc;
+  CZM_JiSuan_ZJQ& c = wall.m_Calc;
   c.m_pData = m.get();
   c.m_fHuaMianH = m->m_fHuaXianY0 - m->m_Zhuang.m_fL1;
   c.m_pZhongLi = gravity.get();

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/rtf.h"
 
 #include "pilex/capdesign.h"
@@ -42,33 +44,65 @@ std::unique_ptr<CCapdesignData> BlockWall(float thrust) {
   return m;
 }
 
-// Runs one case of the wall and leaves the calculation for inspection.
+struct RecordedBook : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+  bool Has(const std::string& s) const { return text.find(s) != std::string::npos; }
+};
+
+// The number the book prints after the first of the keys, each key looked for after the one before.
+float Number(const std::string& text, std::initializer_list<const char*> keys) {
+  size_t at = 0;
+  for (const char* k : keys) {
+    at = text.find(k, at);
+    if (at == std::string::npos) return NAN;
+    at += std::string(k).size();
+  }
+  float v = NAN;
+  return std::sscanf(text.c_str() + at, " %f", &v) == 1 ? v : NAN;
+}
+
+// Runs one case of the wall into a book and leaves the calculation for inspection.
 struct WallRun {
   std::unique_ptr<CCapdesignData> model;
   CZM_JiSuan_Qiang wall;
   std::unique_ptr<CDTQ_ZhongLi> gravity = std::make_unique<CDTQ_ZhongLi>();
+  RecordedBook book;
   WallRun(std::unique_ptr<CCapdesignData> m, int kind) : model(std::move(m)) {
     wall.m_pData = model.get();
     wall.Get_ZhongLiDTQ(gravity.get());
-    CZM_JiSuan_ZJQ& c = *wall.m_pCalc;
+    CZM_JiSuan_ZJQ& c = wall.m_Calc;
     c.m_pData = model.get();
     c.m_pRTF = nullptr;
     c.m_fHuaMianH = model->m_fHuaXianY0 - model->m_Zhuang.m_fL1;
     c.m_pZhongLi = gravity.get();
     c.Set_RongXuYingLi(gravity.get());
     c.m_nCurGK = 0;
+    c.m_pRTF = &book;
     c.JiSuan_OneZuhe(nullptr, kind, 1);
+    c.m_pRTF = nullptr;
   }
-  const CZM_JiSuan_ZJQ& calc() const { return *wall.m_pCalc; }
+  float Kc() const { return Number(book.text, {"滑移验算", "Kc ="}); }
+  float K0() const { return Number(book.text, {"倾覆验算", "K0 ="}); }
+  float e() const { return Number(book.text, {"作用于基底的合力偏心距验算", "e="}); }
+  float Toe() const { return Number(book.text, {"基底压应力: 趾部="}); }
+  float Heel() const { return Number(book.text, {"基底压应力: 趾部=", "踵部="}); }
+  const CZM_JiSuan_ZJQ& calc() const { return wall.m_Calc; }
 };
 
 TEST(WallBetweenPiles, ConversionKeepsTheBlockAndItsWeight) {
   WallRun r(BlockWall(30), 0);
-  EXPECT_NEAR(r.calc().m_F.A, 12, 1e-4);
-  EXPECT_NEAR(r.calc().m_F.W, 288, 1e-3);
-  EXPECT_NEAR(r.calc().m_F.Xc - r.calc().m_F.x6, 1, 1e-4);
-  EXPECT_NEAR(r.calc().m_F.B0, 2, 1e-5);
-  EXPECT_NEAR(r.calc().m_F.Ws, 0, 1e-4);  // level ground at the wall top: nothing rests on it
+  const CZM_JiSuan_ZJQ& c = r.calc();
+  EXPECT_NEAR(c.m_fQiangShen_A, 12, 1e-4);
+  EXPECT_NEAR(c.m_fQiangShen_W, 288, 1e-3);
+  EXPECT_NEAR(c.m_fQiangShen_X - c.m_fQiangDi_X2, 1, 1e-4);
+  EXPECT_NEAR(c.m_fQiangDi_B, 2, 1e-5);
+  EXPECT_NEAR(c.m_fG_DingTu, 0, 1e-4);  // level ground at the wall top: nothing rests on it
 }
 
 struct ThrustCase {
@@ -84,16 +118,16 @@ TEST_P(WallUnderThrust, SlidingOverturningAndEccentricityByHand) {
   const ThrustCase k = GetParam();
   WallRun r(BlockWall(k.E), 0);
   const CZM_JiSuan_ZJQ& c = r.calc();
-  EXPECT_NEAR(c.m_fKcCase, k.Kc, 1e-3 * k.Kc);
-  EXPECT_NEAR(c.m_fK0Case, k.K0, 1e-3 * k.K0);
-  EXPECT_NEAR(c.m_fECase, k.e, 1e-3);
-  EXPECT_NEAR(c.m_fSigmaToe, k.toe, 0.5);
-  EXPECT_NEAR(c.m_fSigmaHeel, k.heel, 0.5);
-  EXPECT_EQ(c.m_bOK[0], k.slides);
-  EXPECT_EQ(c.m_bOK[1], k.overturns);
-  EXPECT_EQ(c.m_bOK[2], k.eccentric);
+  EXPECT_NEAR(r.Kc(), k.Kc, 1e-3 * k.Kc);
+  EXPECT_NEAR(r.K0(), k.K0, 1e-3 * k.K0);
+  EXPECT_NEAR(r.e(), k.e, 1e-3);
+  EXPECT_NEAR(r.Toe(), k.toe, 0.5);
+  EXPECT_NEAR(r.Heel(), k.heel, 0.5);
+  EXPECT_EQ(c.m_bOK_HuaYi, k.slides);
+  EXPECT_EQ(c.m_bOK_QingFu, k.overturns);
+  EXPECT_EQ(c.m_bOK_DiJi, k.eccentric);
   // The thrust enters as added forces, never as the case's earth pressure.
-  EXPECT_FLOAT_EQ(c.m_fCaseEx, 0);
+  EXPECT_FLOAT_EQ(c.m_fEx, 0);
 }
 
 // E 30: e = 0.3125 < B/6, trapezoid 144 (1 ± 6e/B); E 50: e = 0.521 > B/6, triangle 2N/(3 Zn);
@@ -109,13 +143,13 @@ TEST(WallBetweenPiles, CoulombCaseOnTheSmoothVerticalBack) {
   // phi 30, delta 0, H 6: Ea = 0.5 · 18 · 36 / 3 = 108 kN at 2 m; no cover in front.
   WallRun r(BlockWall(0), 1);
   const CZM_JiSuan_ZJQ& c = r.calc();
-  EXPECT_NEAR(c.m_fCaseEx, 108, 0.6);
-  EXPECT_NEAR(c.m_fCaseZy, 2, 0.02);
-  EXPECT_NEAR(c.m_fKcCase, 0.5 * 288 / 108, 0.01);
-  EXPECT_NEAR(c.m_fK0Case, 288.0 / 216, 0.01);
-  EXPECT_EQ(c.m_bOK[0], 1);  // 1.333 > 1.3
-  EXPECT_EQ(c.m_bOK[1], 0);  // 1.333 < 1.6
-  EXPECT_NEAR(c.m_fECase, 1 - 72.0 / 288, 0.01);
+  EXPECT_NEAR(c.m_fEx, 108, 0.6);
+  EXPECT_NEAR(c.m_fZy, 2, 0.02);
+  EXPECT_NEAR(r.Kc(), 0.5 * 288 / 108, 0.01);
+  EXPECT_NEAR(r.K0(), 288.0 / 216, 0.01);
+  EXPECT_EQ(c.m_bOK_HuaYi, 1);  // 1.333 > 1.3
+  EXPECT_EQ(c.m_bOK_QingFu, 0);  // 1.333 < 1.6
+  EXPECT_NEAR(r.e(), 1 - 72.0 / 288, 0.01);
 }
 
 TEST(WallBetweenPiles, BasePressureMeetsTheAllowableBearing) {
@@ -123,7 +157,7 @@ TEST(WallBetweenPiles, BasePressureMeetsTheAllowableBearing) {
   auto m = BlockWall(30);
   m->m_Qiang.m_fChengZai = 200;
   WallRun r(std::move(m), 0);
-  EXPECT_EQ(r.calc().m_bOK[2], 0);
+  EXPECT_EQ(r.calc().m_bOK_DiJi, 0);
   EXPECT_EQ(r.calc().m_bChengZai_OK, 0);
 }
 
@@ -155,8 +189,8 @@ TEST(WallBetweenPiles, ToeStepSectionTakesThePressureAboveTheSteps) {
   WallRun r(std::move(m), 1);
   const CZM_JiSuan_ZJQ& c = r.calc();
   // The Coulomb triangle down to 5.5 m: E = 108 (5.5/6)², acting 5.5/3 above the section.
-  EXPECT_NEAR(c.m_fCaseEx, 108 * (5.5 / 6) * (5.5 / 6), 1.0);
-  EXPECT_NEAR(c.m_fCaseZy, 5.5 / 3, 0.03);
+  EXPECT_NEAR(c.m_fEx, 108 * (5.5 / 6) * (5.5 / 6), 1.0);
+  EXPECT_NEAR(c.m_fZy, 5.5 / 3, 0.03);
 }
 
 TEST(WallBetweenPiles, MomentOnTheWallTurnsItWithoutPushingIt) {
@@ -166,25 +200,14 @@ TEST(WallBetweenPiles, MomentOnTheWallTurnsItWithoutPushingIt) {
   CFuJiaLi_JieGou& L = m->m_Qiang.m_FuJiaLi[0];
   L.m_nLeiXing = 0, L.m_nXingShi = 1, L.m_fX = 0, L.m_fY = 0, L.m_fP = 100, L.m_fM = 50;
   WallRun r(std::move(m), 0);
-  const CZM_JiSuan_ZJQ& c = r.calc();
-  EXPECT_NEAR(c.m_fKcCase, 4.8, 1e-3);  // no force: sliding as before
-  EXPECT_NEAR(c.m_fECase, 1 - (288 - 90 - 50) / 288.0, 1e-3);
+  EXPECT_NEAR(r.Kc(), 4.8, 1e-3);  // no force: sliding as before
+  EXPECT_NEAR(r.e(), 1 - (288 - 90 - 50) / 288.0, 1e-3);
 }
 
 }  // namespace
 
 namespace {
 
-struct RecordedBook : CRTF {
-  std::string text;
-  int InsertTextV(const char* fmt, va_list args) override {
-    char buf[2000];
-    std::vsnprintf(buf, sizeof buf, fmt, args);
-    text += buf;
-    return 1;
-  }
-  bool Has(const std::string& s) const { return text.find(s) != std::string::npos; }
-};
 
 // The block on a base slab (1 m overhang, 0.5 m thick, a 0.3 m tenon): the case's increase
 // factors raise the allowable shear, the principal tension and the tenon's shear; a resultant
@@ -196,7 +219,7 @@ TEST(WallBetweenPiles, TheSlabCheckTakesTheCasesIncreaseFactors) {
     q.m_nJiChu = 1, q.m_fBanTiaoChu = 1, q.m_fBanGenGao = 0.5f, q.m_fBanDuanGao = 0.5f, q.m_fJiChuGama = 25;
     q.m_fSunKuan = 0.3f, q.m_fSunGao = 0.3f, q.m_fBanFy = 300, q.m_fBanZhuLa = 0.5f, q.m_fBanJian = 0.4f, q.m_fBanBaoHu = 50;
     WallRun r(std::move(m), 0);
-    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
     c.m_fTiGao_Jian = 1.5f, c.m_fTiGao_La = 1.25f;
     RecordedBook book;
     c.m_pRTF = &book;
@@ -226,7 +249,7 @@ TEST(WallBetweenPiles, SlidingBookShowsTheKeyAndThenTheGroundBelowAnInclinedBase
     q.m_nTuQi = 1, q.m_fBT1 = 0.5f, q.m_fBT = 0.4f, q.m_fHT = 0.4f;
     q.m_fTuQi_BeiDong = 1, q.m_fTuQi_WanLa = 0.3f, q.m_fTuQi_Jian = 0.5f;
     WallRun r(std::move(m), 0);
-    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
     RecordedBook book;
     c.m_pRTF = &book;
     c.HuaYi_YanSuan(0, r.gravity.get());
@@ -248,7 +271,7 @@ TEST(WallBetweenPiles, SlidingBookShowsTheKeyAndThenTheGroundBelowAnInclinedBase
     auto m = BlockWall(30);
     m->m_Qiang.m_fJiDiQingXie = 0.1f;
     WallRun r(std::move(m), 0);
-    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
     RecordedBook book;
     c.m_pRTF = &book;
     c.HuaYi_YanSuan(0, r.gravity.get());
@@ -279,7 +302,7 @@ TEST(WallBetweenPiles, SectionBookShowsLeverArmsWaterAndDeeperVerdicts) {
     auto m = BlockWall(30);
     if (k.water) m->m_nDiQu = 1, m->m_fShuiXianY0 = 4, m->m_fShuiWeiQian = 4;
     WallRun r(std::move(m), k.kind);
-    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
     RecordedBook book;
     c.m_pRTF = &book;
     CDTQ_ZhongLi copy(*r.gravity);
@@ -287,7 +310,7 @@ TEST(WallBetweenPiles, SectionBookShowsLeverArmsWaterAndDeeperVerdicts) {
     c.m_pRTF = nullptr;
     char zx[80], zy[80];
     std::snprintf(zx, sizeof zx, "Ey的力臂 Zx = %.3f (m)", 2.0);
-    std::snprintf(zy, sizeof zy, "Ex的力臂 Zy = %.3f (m)", c.m_fCaseZy);
+    std::snprintf(zy, sizeof zy, "Ex的力臂 Zy = %.3f (m)", c.m_fZy);
     EXPECT_EQ(book.Has(zx) && book.Has(zy), k.arms) << k.kind << book.text;
     EXPECT_EQ(book.Has("      墙面坡侧:") && book.Has("      墙背坡侧:"), k.water != 0) << book.text;
     EXPECT_FALSE(book.Has("墙 底 面")) << book.text;
@@ -306,7 +329,7 @@ TEST(WallBetweenPiles, ToeStepSectionShowsTheForcesOfThePartAboveIt) {
   auto m = BlockWall(0);
   m->m_Qiang.m_nTaiJie = 1, m->m_Qiang.m_fB1 = 0.3f, m->m_Qiang.m_fH1 = 0.5f, m->m_Qiang.m_fB2 = 0, m->m_Qiang.m_fH2 = 0;
   WallRun r(std::move(m), 1);
-  CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+  CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
   RecordedBook book;
   c.m_pRTF = &book;
   c.YanSuan_ZJQ(1, 0);
@@ -340,6 +363,294 @@ TEST(WallBetweenPiles, ConversionTakesTheSeismicSetButTheWallsOwnSoilKindCoeffic
   for (int i = 1; i < 5; ++i) EXPECT_FLOAT_EQ(w.m_DiZhen.m_fCz_TL[i], fresh.m_fCz_TL[i]) << i;
   EXPECT_EQ(w.m_DiZhen.m_nFenBu, 1);
   EXPECT_FLOAT_EQ(w.m_DiZhen.m_fFenBuA, 1.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// The block 10 m high on a pile with 8 m free length: 2 m of cover soil in front of the wall.
+std::unique_ptr<CCapdesignData> CoveredBlock() {
+  auto m = BlockWall(0);
+  m->m_Qiang.m_fH = 10;
+  return m;
+}
+
+// The passive force in front is one added force of its whole resultant at its height above the
+// wall base, inclined by atan(Ex/Ey) as its angle field receives it (0 for the level Rankine force).
+TEST(WallBetweenPilesCases, PassiveForceInFrontActsAtItsHeightWithItsInclination) {
+  WallRun r(CoveredBlock(), 1);
+  const CZM_JiSuan_ZJQ& c = r.calc();
+  const CTYL_Res& p = c.m_TuYaLi.m_ResQQ;
+  ASSERT_GT(p.fEa, 1.0f);
+  ASSERT_GT(r.gravity->m_nWaiLiNum, 0);
+  const CDTQ_WaiLi& f = r.gravity->m_WaiLi[r.gravity->m_nWaiLiNum - 1];
+  const float expected = std::atan(std::fabs(p.fEy) > 0.000001f ? p.fEx / p.fEy : 0.0f);
+  EXPECT_FLOAT_EQ(f.m_fJiao, expected);
+  EXPECT_FLOAT_EQ(f.m_fP, p.fEa);
+  EXPECT_FLOAT_EQ(f.m_fX, 0);
+  EXPECT_FLOAT_EQ(f.m_fY, -(10 - p.fZy));
+  EXPECT_GT(p.fZy, 0.0f);
+  EXPECT_LT(p.fZy, 2.0f);  // within the 2 m of cover
+}
+
+// With the active pressure left out, only the passive force in front acts along the base: the
+// sliding force is negative, the divisor 0.00001 gives a huge factor and the wall passes.
+TEST(WallBetweenPilesCases, AWallPushedBackByThePassiveForcePassesSliding) {
+  auto m = CoveredBlock();
+  m->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kQiang][0][4].m_bCanYu = 0;
+  WallRun r(std::move(m), 1);
+  CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
+  RecordedBook book;
+  c.m_pRTF = &book;
+  auto T1 = std::make_unique<CDTQ_ZhongLi>(*r.gravity);
+  EXPECT_EQ(c.HuaYi_YanSuan(1, T1.get()), 1);
+  c.m_pRTF = nullptr;
+  EXPECT_GT(Number(book.text, {"滑移验算", "Kc ="}), 1e6f);
+  EXPECT_TRUE(book.Has("\x01" "02滑移验算满足: Kc =  ")) << book.text;
+  EXPECT_FALSE(book.Has("滑移力为负值")) << book.text;
+}
+
+// Each case writes its allowable values into the wall's own combination record as well.
+TEST(WallBetweenPilesCases, TheCasesAllowableValuesReachTheWallsCombinationRecord) {
+  struct Row {
+    int kind;
+    float Kc, K0;
+  };
+  for (const Row& w : {Row{0, 1.3f, 1.6f}, Row{2, 1.1f, 1.2f}}) {
+    auto m = BlockWall(30);
+    m->m_nDiQu = 2, m->m_nLieDu = 2;
+    WallRun r(std::move(m), w.kind);
+    EXPECT_FLOAT_EQ(r.gravity->m_ZuHe[0].m_fXiShuA, w.Kc) << w.kind;
+    EXPECT_FLOAT_EQ(r.gravity->m_ZuHe[0].m_fXiShuB, w.K0) << w.kind;
+    EXPECT_FLOAT_EQ(r.calc().m_fKc, w.Kc) << w.kind;
+  }
+}
+
+// The case sketch holds what the case's own pressure routine draws at the origin, nothing more:
+// without the active pressure nothing is drawn; with it, the figure of the earth pressure alone.
+TEST(WallBetweenPilesCases, TheCaseSketchIsThePressureFigureAtTheOrigin) {
+  auto run = [](bool active, std::unique_ptr<CBase_SGT>& sketch, std::unique_ptr<CBase_SGT>& alone) {
+    auto m = BlockWall(0);
+    m->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kQiang][0][4].m_bCanYu = active ? 1 : 0;
+    WallRun r(std::move(m), 1);
+    CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
+    sketch.reset(NewMemDxf());
+    c.JiSuan_OneZuhe(sketch.get(), 1, 1);
+    alone.reset(NewMemDxf());
+    c.m_TuYaLi.Draw_TYL_QH(0, 0, alone.get());
+  };
+  std::unique_ptr<CBase_SGT> sketch, alone;
+  run(false, sketch, alone);
+  EXPECT_EQ(sketch->GetEntityCount(), 0);
+  run(true, sketch, alone);
+  ASSERT_GT(alone->GetEntityCount(), 0);
+  EXPECT_EQ(sketch->GetEntityCount(), alone->GetEntityCount());
+  const CFRect a = sketch->GetFRect(), b = alone->GetFRect();
+  EXPECT_FLOAT_EQ(a.left, b.left);
+  EXPECT_FLOAT_EQ(a.right, b.right);
+  EXPECT_FLOAT_EQ(a.top, b.top);
+  EXPECT_FLOAT_EQ(a.bottom, b.bottom);
+}
+
+}  // namespace
+
+namespace {
+
+// The list of loads considered names each entry by its own name, "结构" read as "墙", and in the
+// seismic cases the sides as their seismic forms; an entry outside the case is not listed.
+TEST(WallBetweenPilesCases, TheLoadsConsideredNameEachEntryAsTheCaseReadsIt) {
+  struct Row {
+    int kind;
+    const char* listed;
+    const char* absent;
+  };
+  for (const Row& w : {Row{0, "       墙后滑坡推力,  \t调整系数 ＝ 1.000\n", "水平地震惯性力"},
+                       Row{2, "       墙后地震滑坡推力,  ", "墙后地震主动土压力"},
+                       Row{2, "       水平地震惯性力,  ", "墙前地震被动土压力"},
+                       Row{1, "       墙上恒载(自定),  ", "墙后滑坡推力"}}) {
+    auto m = BlockWall(30);
+    m->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kQiang][0][2].m_strName = "结构上恒载(自定)";
+    WallRun r(std::move(m), 0);
+    RecordedBook book;
+    r.wall.m_Calc.Out_KaoLvHeZai(&book, w.kind);
+    EXPECT_TRUE(book.Has(w.listed)) << w.kind << book.text;
+    EXPECT_FALSE(book.Has(w.absent)) << w.kind << book.text;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Layers above the fixing point of 3, 4 and 5 m (friction 20, 25, 30, listed upward) and of the
+// fixed length 1.5 and 2 m (35, 40, listed downward) on a pile of 8 + 2 m: the wall's fill layers
+// from its base up to its top, the uppermost first, and the soil under its base.
+TEST(WallBetweenPilesConversion, LayersFromTheWallBaseToItsTopAndTheSoilBelow) {
+  struct Row {
+    float H;
+    std::vector<float> thick, fai;
+    float ground;  // friction angle of the soil under the base
+  };
+  const Row rows[] = {
+      {10, {3, 4, 3}, {30, 25, 20}, 35},     // base at the fixing point: the first fixed-length layer
+      {11, {3, 4, 3, 1}, {30, 25, 20, 35}, 35},  // 1 m below it: the first fixed-length layer cut there
+      {5, {3, 4}, {30, 25}, 25},  // base 5 m above it: the 4 m layer it stands in is taken whole
+  };
+  for (const Row& w : rows) {
+    auto m = BlockWall(0);
+    m->m_Qiang.m_fH = w.H;
+    m->m_nTuCengNum = 3, m->m_nQianGuNum = 2;
+    const float t[3] = {3, 4, 5}, f[3] = {20, 25, 30}, tq[2] = {1.5f, 2}, fq[2] = {35, 40};
+    for (int i = 0; i < 3; ++i) m->m_TuCeng[i].m_fHou = t[i], m->m_TuCeng[i].m_fFai = f[i];
+    for (int i = 0; i < 2; ++i) m->m_QianGu[i].m_fHou = tq[i], m->m_QianGu[i].m_fFai = fq[i];
+    CZM_JiSuan_Qiang wall;
+    wall.m_pData = m.get();
+    auto g = std::make_unique<CDTQ_ZhongLi>();
+    wall.Get_ZhongLiDTQ(g.get());
+    ASSERT_EQ(g->m_nTuCengNum, static_cast<int>(w.thick.size())) << w.H;
+    for (size_t i = 0; i < w.thick.size(); ++i) {
+      EXPECT_NEAR(g->m_TuCeng[i].m_fHou, w.thick[i], 1e-5) << w.H << " layer " << i;
+      EXPECT_FLOAT_EQ(g->m_TuCeng[i].m_fFai, w.fai[i]) << w.H << " layer " << i;
+    }
+    EXPECT_EQ(g->m_bFenCengTianTu, 1) << w.H;
+    EXPECT_FLOAT_EQ(g->m_fTianTu_Fai, 30) << w.H;
+    EXPECT_FLOAT_EQ(g->m_fDiJi_Fai, w.ground) << w.H;
+  }
+}
+
+// One fill record switches the layered fill off; a wall top narrower than the pile puts a level
+// segment of their difference in front of the ground line; a dry site has both levels at −1000.
+TEST(WallBetweenPilesConversion, OneLayerANarrowTopAndADrySite) {
+  auto m = BlockWall(0);
+  m->m_Qiang.m_fZhuangQiangJu = 0, m->m_Qiang.m_fDingKuan = 1;  // pile 1.5 m across the row
+  CZM_JiSuan_Qiang wall;
+  wall.m_pData = m.get();
+  auto g = std::make_unique<CDTQ_ZhongLi>();
+  wall.Get_ZhongLiDTQ(g.get());
+  EXPECT_EQ(g->m_nTuCengNum, 1);
+  EXPECT_EQ(g->m_bFenCengTianTu, 0);
+  ASSERT_EQ(g->m_nPoXianNum, 2);
+  EXPECT_FLOAT_EQ(g->m_PoXian[0].m_fDx, 0.5f);
+  EXPECT_FLOAT_EQ(g->m_PoXian[0].m_fDy, 0);
+  EXPECT_FLOAT_EQ(g->m_PoXian[1].m_fDx, 30);
+  EXPECT_FLOAT_EQ(g->m_fPoQiShiJuLi, 0);
+  EXPECT_FLOAT_EQ(g->m_fShuiWei_Nei, -1000);
+  EXPECT_FLOAT_EQ(g->m_fShuiWei_Wai, -1000);
+}
+
+}  // namespace
+
+namespace {
+
+// A battered face puts the wall toe 1.5 m in front of the face top. The slab (1 m overhang,
+// 0.5 m thick, level) spans from 1 m in front of the toe to the heel, 3.5 m behind it: its
+// centroid lies (3.5 + 1) / 2 = 2.25 m from the slab toe, the lever its weight resists with.
+TEST(WallBetweenPilesSlab, TheSlabsWeightActsAtItsCentroidFromTheSlabToe) {
+  auto m = BlockWall(30);
+  CZM_Qiang& q = m->m_Qiang;
+  q.m_fMianPo = 0.25f;
+  q.m_nJiChu = 1, q.m_fBanTiaoChu = 1, q.m_fBanGenGao = 0.5f, q.m_fBanDuanGao = 0.5f, q.m_fJiChuGama = 25;
+  q.m_fSunKuan = 0, q.m_fSunGao = 0, q.m_fBanFy = 300, q.m_fBanZhuLa = 0.5f, q.m_fBanJian = 0.4f, q.m_fBanBaoHu = 50;
+  WallRun r(std::move(m), 0);
+  EXPECT_NEAR(Number(r.book.text, {"基础重心距离基础趾点的水平距离 ="}), 2.25, 1e-3) << r.book.text;
+  EXPECT_NEAR(Number(r.book.text, {"基础重量 Wj="}), 4.5 * 0.5 * 25, 1e-2);
+}
+
+}  // namespace
+
+namespace {
+
+// The outline runs over the toe steps: 7 corners without steps, 9 with one, 11 with two.
+TEST(WallBetweenPilesCases, TheOutlineHasACornerPairForEachToeStep) {
+  struct Row {
+    int steps;
+    float b2, h2;
+    int corners;
+  };
+  for (const Row& w : {Row{0, 0, 0, 7}, Row{1, 0, 0, 9}, Row{1, 0.3f, 0.5f, 11}}) {
+    auto m = BlockWall(0);
+    m->m_Qiang.m_nTaiJie = w.steps, m->m_Qiang.m_fB1 = 0.3f, m->m_Qiang.m_fH1 = 0.5f;
+    m->m_Qiang.m_fB2 = w.b2, m->m_Qiang.m_fH2 = w.h2;
+    WallRun r(std::move(m), 1);
+    float x[11], y[11];
+    EXPECT_EQ(r.calc().Get_QiangJiaoDian(x, y), w.corners) << w.steps << " " << w.b2;
+    EXPECT_FLOAT_EQ(y[6], -6) << "the toe at the wall base";
+  }
+}
+
+// The back-side level of a case is where the water line behind the pile meets the wedge behind
+// the wall: a level water line 3 m below the wall top gives that level, none leaves −1000.
+TEST(WallBetweenPilesCases, TheBackWaterLevelIsWhereTheWaterLineMeetsTheWedge) {
+  for (int segments : {0, 1}) {
+    auto m = BlockWall(0);
+    m->m_fShuiXianY0 = 5;  // 5 m above the ground in front: 3 m below the pile top
+    m->m_nShuiXianNum = segments;
+    if (segments) m->m_ShuiXian[0].m_fDx = 50, m->m_ShuiXian[0].m_fDy = 0;
+    WallRun r(std::move(m), 1);
+    const float level = r.wall.m_Calc.Get_ShuiWei_PoLie(0.5f);
+    if (segments)
+      EXPECT_NEAR(level, -3, 1e-4);
+    else
+      EXPECT_FLOAT_EQ(level, -1000);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A site that is not seismic has the thrust and the Coulomb case; a seismic one both again with
+// earthquake, the names also in the wall's combination records.
+TEST(WallBetweenPilesCases, TwoCasesOrFourOnASeismicSite) {
+  struct Row {
+    int area;
+    std::vector<std::string> names;
+  };
+  for (const Row& w : {Row{0, {"剩余下滑力", "库仑土压力"}},
+                       Row{2, {"剩余下滑力(一般)", "库仑土压力(一般)", "剩余下滑力(地震)", "库仑土压力(地震)"}}}) {
+    auto m = BlockWall(30);
+    m->m_nDiQu = w.area, m->m_nLieDu = 2;
+    WallRun r(std::move(m), 0);
+    int kinds[20] = {};
+    CString names[20];
+    ASSERT_EQ(r.wall.m_Calc.Get_GongKuang_ZJQ(r.gravity.get(), kinds, names), static_cast<int>(w.names.size()));
+    for (size_t i = 0; i < w.names.size(); ++i) {
+      EXPECT_EQ(kinds[i], static_cast<int>(i));
+      EXPECT_EQ(std::string(names[i].GetString()), w.names[i]);
+      EXPECT_EQ(std::string(r.gravity->m_ZuHe[i].m_strZuHeMing.GetString()), w.names[i]);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Water 2 m below the top of the 6 m wall, 4 m deep on its battered face: with the hydrostatic entry left out and the uplift in, the
+// horizontal water components are 0 and the vertical ones keep the uplift factor (1.5 here).
+TEST(WallBetweenPilesForces, WithoutHydrostaticPressureOnlyTheVerticalWaterStays) {
+  auto make = [](int hydrostatic) {
+    auto m = BlockWall(30);
+    m->m_nDiQu = 1;
+    m->m_Qiang.m_fMianPo = 0.25f;
+    m->m_fShuiWeiQian = 6, m->m_fShuiXianY0 = 6;  // 2 m below the wall top on both sides
+    m->m_nShuiXianNum = 1, m->m_ShuiXian[0].m_fDx = 50, m->m_ShuiXian[0].m_fDy = 0;
+    CLoadOne* row = m->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kQiang][0];
+    row[9].m_bCanYu = hydrostatic;
+    row[10].m_fTiaoZheng = 1.5f;
+    return m;
+  };
+  WallRun with(make(1), 0), without(make(0), 0);
+  const CZM_JiSuan_ZJQ &a = with.calc(), &b = without.calc();
+  ASSERT_GT(std::fabs(a.m_ShuiMian[kPx]), 1.0f);
+  ASSERT_GT(std::fabs(a.m_ShuiMian[kPy]), 1.0f);
+  for (const float* g : {b.m_ShuiMian, b.m_ShuiBei, b.m_ShuiDi}) EXPECT_FLOAT_EQ(g[kPx], 0);
+  EXPECT_FLOAT_EQ(b.m_ShuiMian[kPy], a.m_ShuiMian[kPy]);
+  EXPECT_FLOAT_EQ(b.m_ShuiDi[kPy], a.m_ShuiDi[kPy]);
+  // Face water 4 m deep on 1:0.25: 10·4²/2 = 80 kN level, its vertical part 20 kN × 1.5.
+  EXPECT_NEAR(std::fabs(a.m_ShuiMian[kPx]), 80, 1e-3);
+  EXPECT_NEAR(std::fabs(a.m_ShuiMian[kPy]), 20 * 1.5, 1e-3);
 }
 
 }  // namespace

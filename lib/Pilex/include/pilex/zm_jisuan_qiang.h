@@ -41,6 +41,8 @@ class CZM_JiSuan_ZJQ : public CDTQ_JiSuan_ZhongLi {
   // point of action; 0 for an empty diagram. The whole range counts, the part before the first
   // point inside it included.
   int Get_FenBu_HeLi(const float* z, const float* q1, const float* q2, float z1, float z2, float* E, float* Zc) const;
+  // The wall part's outline in wall coordinates (7, 9 or 11 points).
+  int Get_QiangJiaoDian(float* x, float* y) const;
   float Get_ShuiWei_PoLie(float a);
 
   // Forces of the case on the wall (the book may be null); 1.
@@ -63,34 +65,32 @@ class CZM_JiSuan_ZJQ : public CDTQ_JiSuan_ZhongLi {
   int TaiDing_YanSuan(int kind);
 
   CCapdesignData* m_pData = nullptr;
-  std::unique_ptr<CZM_JiSuan_TYL> m_TuYaLi;
-  std::unique_ptr<CZM_JiSuan_HuaPo> m_HuaPo;
+  CZM_JiSuan_TYL m_TuYaLi;
+  CZM_JiSuan_HuaPo m_HuaPo;
   int m_bHuaPoTuiLi = 0;
   float m_fHuaMianH = 0;
-  float m_fXiShu[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  float m_fXiShu[10] = {};
   int m_nHuaPoLi0 = 0, m_nHuaPoLi1 = 0;
   int m_nFenBu = 0;
   float m_fFenBuZ[100] = {}, m_fFenBuQ1[100] = {}, m_fFenBuQ2[100] = {};
   float m_fTuYaLiJiao = 0, m_fHuaPoJiao = 0, m_fXiaTuYaLiJiao = 0;
   float m_fTuSunPhi = 0;
 
-  // Earth pressure of the case on the wall (thrust cases carry it as added forces instead).
-  float m_fCaseEa = 0, m_fCaseEx = 0, m_fCaseEy = 0, m_fCaseZy = 0;
-  int m_bSecondPlane = 0;
-  float m_fPlaneAngle = 0;
-  // Participation of the case: wall weight, earth pressure, water, uplift, earthquake; the seismic case.
-  int m_bSelf = 1, m_bEarth = 1, m_bWater = 1, m_bUplift = 1, m_bQuake = 1, m_bSeismicCase = 0;
+  // The case's earth pressure (m_fEa, m_fEx, m_fEy, m_fZy), its second rupture plane
+  // (m_bDiErPoLieMian, m_fAlfa2_PoLie), the participation switches m_bZH_*, the seismic-case
+  // switch m_bDiZhen and the five verdicts m_bOK_* are the base calculation's.
 
-  // Forces of the last formation.
+  // The values of the last force formation are the base calculation's: the wall body's area,
+  // weight and centroid, the foundation's (its centroid's x from the wall toe), the base corners
+  // 4 and 6 with the base width, the back foot (x5 - x6, y5), the water on the face, the back
+  // and the base, the soil the wall carries and the seismic force. Forces names them.
   struct Forces {
-    float A = 0, W = 0, Xc = 0, Yc = 0, Aj = 0, Wj = 0, xj = 0, yj = 0;
-    float x4 = 0, y4 = 0, x6 = 0, y6 = 0, B0 = 0, a5 = 0, y5 = 0;
-    float Xf = 0, Yf = 0, xf = 0, yf = 0, Xb = 0, Yb = 0, xb = 0, yb = 0, Xd = 0, Yd = 0, xd = 0, yd = 0;
-    float Ws = 0, xs = 0, ys = 0, Fe = 0, xe = 0, ye = 0;
-  } m_F;
-  // Results of the last case: factors, eccentricity, base pressures; the check verdicts.
-  float m_fKcCase = 0, m_fK0Case = 0, m_fECase = 0, m_fZnCase = 0, m_fBCase = 0, m_fSigmaToe = 0, m_fSigmaHeel = 0;
-  int m_bOK[5] = {1, 1, 1, 1, 1};  // sliding, overturning, foundation pressure, foundation, sections
+    float &A, &W, &Xc, &Yc, &Aj, &Wj, &xj, &yj;
+    float &x4, &y4, &x6, &y6, &B0, &a5, &y5;
+    float &Xf, &Yf, &xf, &yf, &Xb, &Yb, &xb, &yb, &Xd, &Yd, &xd, &yd;
+    float &Ws, &xs, &ys, &Fe, &xe, &ye;
+  };
+  Forces Held();
 
  private:
   const CLoadOne& Entry(int kind) const;
@@ -113,5 +113,5 @@ class CZM_JiSuan_Qiang {
   int Cal_ZJQ(CRTF* rtf);
 
   CCapdesignData* m_pData = nullptr;
-  std::unique_ptr<CZM_JiSuan_ZJQ> m_pCalc;
+  CZM_JiSuan_ZJQ m_Calc;
 };
