@@ -11,6 +11,7 @@
 #include "pilex/capdesign.h"
 #include "pilex/khz_jisuan.h"
 #include "zm_book.h"
+#include "zm_wall_as_drawn.h"
 
 using pilex::Book;
 using pilex::kZmDeg;
@@ -354,8 +355,8 @@ int CZM_JiSuan_TYL::AddSWPt(float z) {
 // ---------------------------------------------------------------- the wall between the piles
 
 int CZM_JiSuan_TYL::GetQiangJiaoDian(float* x, float* y) {
-  // Asked on a copy: the earth pressure leaves the model's wall as it stands.
-  return CZM_Qiang(m_pData->m_Qiang).GetQiangJiaoDian(x, y);
+  // The wall's values as they stand once the item's sketch has settled them.
+  return pilex::WallAsDrawn(m_pData->m_Qiang).GetQiangJiaoDian(x, y);
 }
 
 void CZM_JiSuan_TYL::GroundLine(CDTQ_Base* t, float xs) const {
