@@ -14,6 +14,7 @@
 #include "murus/slope_sections.h"
 #include "pilex/capdesign.h"
 #include "zm_book.h"
+#include "zm_wall_as_drawn.h"
 
 using pilex::Book;
 using pilex::kZmDeg;
@@ -41,7 +42,8 @@ void CopyLayer(const CZM_TuCengLayer& L, float thick, CDTQ_TuCeng& T) {
 
 int CZM_JiSuan_Qiang::Get_ZhongLiDTQ(CDTQ_ZhongLi* w) {
   const CCapdesignData& d = *m_pData;
-  const CZM_Qiang& q = d.m_Qiang;
+  const CZM_Qiang wall = pilex::WallAsDrawn(d.m_Qiang);
+  const CZM_Qiang& q = wall;
   const CZM_Zhuang& z = d.m_Zhuang;
   const float L1 = z.m_fL1, L2 = z.m_fL2, H = q.m_fH;
   w->m_fH = H, w->m_fB_Ding = q.m_fDingKuan, w->m_fMianPo = q.m_fMianPo, w->m_fBeiPo = q.m_fBeiPo;
@@ -418,7 +420,9 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
   return 1;
 }
 
-int CZM_JiSuan_ZJQ::Get_QiangJiaoDian(float* x, float* y) const { return m_pData->m_Qiang.GetQiangJiaoDian(x, y); }
+int CZM_JiSuan_ZJQ::Get_QiangJiaoDian(float* x, float* y) const {
+  return pilex::WallAsDrawn(m_pData->m_Qiang).GetQiangJiaoDian(x, y);
+}
 
 float CZM_JiSuan_ZJQ::Get_ShuiWei_PoLie(float a) {
   const CCapdesignData& d = *m_pData;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -155,6 +156,57 @@ TEST(EndToEnd, APileCalculationLeavesTheWallAsEntered) {
   EXPECT_FLOAT_EQ(m->m_Qiang.m_fB1, 0.3f);
   EXPECT_FLOAT_EQ(m->m_Qiang.m_fH1, 0.5f);
   EXPECT_EQ(m->m_nCurPage, CCapdesignData().m_nCurPage);
+}
+
+TEST(EndToEnd, AWallCheckOnASubmergedSiteLeavesTheWallAsEntered) {
+  // On a submerged site every case finds its back water level from the wall's outline;
+  // the outline settles the values the wall's options leave unused, and the item's input
+  // must stay as the engineer saved it: the file after the wall check is the file before it.
+  for (int key : {0, 1}) {
+    SCOPED_TRACE(key ? "shear key: its inclined base" : "no shear key: its key sizes");
+    pilex_test::WorkFolder work;
+    auto m = std::make_unique<CCapdesignData>();
+    m->m_nZhiHuType = 0;
+    m->m_nDiQu = 1;
+    m->m_Qiang.m_nTuQi = key, m->m_Qiang.m_fBT = 0.4f, m->m_Qiang.m_fHT = 0.3f;
+    m->SetFileName("WET");
+    CCapdesignJiSuan driver;
+    driver.m_pData = m.get();
+    ASSERT_EQ(driver.JiSuan_Pile(), 1);
+    const std::string dir = G_strWorkPath.GetString();
+    std::string before = dir + "before.dat", after = dir + "after.dat";
+    ASSERT_EQ(m->SaveData(before.data()), 1);
+    ASSERT_EQ(driver.JiSuan_WallBan(), 1);
+    ASSERT_EQ(m->SaveData(after.data()), 1);
+    EXPECT_TRUE(suite_test::ReadFile(after) == suite_test::ReadFile(before));
+    EXPECT_FLOAT_EQ(m->m_Qiang.m_fB1, 0.3f);
+    EXPECT_FLOAT_EQ(m->m_Qiang.m_fJiDiQingXie, 0.05f);
+    EXPECT_FLOAT_EQ(m->m_Qiang.m_fBT, 0.4f);
+  }
+}
+
+TEST(EndToEnd, AWallOnASlabIsCheckedWithTheLevelBaseItsSketchShows) {
+  // A base slab levels the wall's base: the inclination entered for natural ground stays in
+  // the item but takes no part in the check, whose book is that of the same wall entered level.
+  auto book = [](float inclination, float* kept) {
+    pilex_test::WorkFolder work;
+    auto m = std::make_unique<CCapdesignData>();
+    m->m_nZhiHuType = 0;
+    m->m_nDiQu = 1;
+    m->m_Qiang.m_nJiChu = 1, m->m_Qiang.m_fJiDiQingXie = inclination;
+    m->SetFileName("SLAB");
+    CCapdesignJiSuan driver;
+    driver.m_pData = m.get();
+    EXPECT_EQ(driver.JiSuan_Pile(), 1);
+    EXPECT_EQ(driver.JiSuan_WallBan(), 1);
+    *kept = m->m_Qiang.m_fJiDiQingXie;
+    return BookText(std::string(G_strWorkPath.GetString()) + "SLAB_WallBan.RTF");
+  };
+  float inclined = 0, level = 0;
+  const std::string a = book(0.2f, &inclined), b = book(0, &level);
+  EXPECT_NE(a.find("基础为钢筋混凝土底板"), std::string::npos);
+  EXPECT_TRUE(a == b) << "the books part at: " << a.substr(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin(), 200);
+  EXPECT_FLOAT_EQ(inclined, 0.2f);
 }
 
 }  // namespace

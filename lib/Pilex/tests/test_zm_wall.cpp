@@ -654,3 +654,25 @@ TEST(WallBetweenPilesForces, WithoutHydrostaticPressureOnlyTheVerticalWaterStays
 }
 
 }  // namespace
+
+namespace {
+
+// Each case starts from its own earth pressure: a Coulomb case whose active-pressure entry is
+// left out has no pressure diagram, so the section above the toe steps gets none, not the
+// landslide's diagram of the thrust case calculated just before it.
+TEST(WallBetweenPilesCases, ACaseWithoutEarthPressureTakesNoDiagramFromTheCaseBefore) {
+  auto m = BlockWall(60);
+  m->m_Qiang.m_nTaiJie = 1, m->m_Qiang.m_fB1 = 0.3f, m->m_Qiang.m_fH1 = 0.5f, m->m_Qiang.m_fB2 = 0, m->m_Qiang.m_fH2 = 0;
+  m->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kQiang][0][4].m_bCanYu = 0;
+  WallRun r(std::move(m), 0);
+  CZM_JiSuan_ZJQ& c = r.wall.m_Calc;
+  ASSERT_GT(c.m_nFenBu, 1) << "the thrust case leaves its diagram";
+  RecordedBook coulomb;
+  c.m_pRTF = &coulomb;
+  c.JiSuan_OneZuhe(nullptr, 1, 1);
+  c.m_pRTF = nullptr;
+  EXPECT_EQ(c.m_nFenBu, 0);
+  EXPECT_FLOAT_EQ(Number(coulomb.text, {"扩展台阶以上的土压力", "Ea="}), 0) << coulomb.text;
+}
+
+}  // namespace
