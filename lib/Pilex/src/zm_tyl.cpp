@@ -9,6 +9,7 @@
 #include "drawkit3d/geometry.h"
 #include "murus/sketch.h"
 #include "pilex/capdesign.h"
+#include "capdesign_io.h"
 #include "pilex/khz_jisuan.h"
 #include "zm_book.h"
 #include "zm_wall_as_drawn.h"
@@ -27,27 +28,53 @@ int CTYL_Res::Add(float h, float q1, float q2) {
   return 1;
 }
 
-float CTYL_Res::Area(float* centroid) const {
-  double E = 0, M = 0;
-  for (int k = 0; k + 1 < std::min(n, kMax); ++k) {
-    const double a = fQ2[k], b = fQ1[k + 1], l = fh[k + 1] - fh[k];
-    E += (a + b) * l / 2;
-    // Trapezoid about the upper point: a l²/2 + (b − a) l²/3.
-    M += (fh[k] * (a + b) * l / 2) + a * l * l / 2 + (b - a) * l * l / 3;
-  }
-  if (centroid) *centroid = std::fabs(E) > 1e-9 ? static_cast<float>(M / E) : (n > 0 ? fh[0] : 0.0f);
-  return static_cast<float>(E);
-}
-
 // ---------------------------------------------------------------- engine
 
 int CMurusTuYaLi_ZM::Get_Area(CDTQ_Base* m, float H, float xh, float yh, float d, float e, float& A, float& Aw,
                               float& L) {
-  const int ok = CMurusTuYaLi_DCT::Get_Area(m, H, xh, yh, d, e, A, Aw, L);
-  Aw = 0;
-  if (!ok || !m_pData || m_pData->m_nDiQu == 0 || m_pData->m_nDiQu == 2) return ok;
-  const float wx = xh + 1000 * std::sin(d), wy = yh + 1000 * std::cos(d);
-  const float rx = xh + 1000 * std::sin(e), ry = yh + 1000 * std::cos(e);
+  L = 0, A = 0, Aw = 0;
+  const float half = 1.5707964f;
+  const float wx = xh + 1000 * std::cos(half - d), wy = yh + 1000 * std::sin(half - d);
+  const float rx = xh + 1000 * std::cos(half - e), ry = yh + 1000 * std::sin(half - e);
+  // The wedge between the back, the plane and the ground line with its surcharge strips; a
+  // plane that misses the ground leaves the area walked so far (the layered engine weighs the
+  // soil above a crack with it whatever the answer).
+  {
+    float u = m->m_bPoQiQiangBei ? m_fX0Po : -m->m_fPoQiShiJuLi, v = m->m_bPoQiQiangBei ? -m->m_fPoQiShenDu : 0;
+    const int segs = std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+    bool crossedW = false, crossedR = false;
+    for (int i = 0; i < segs && !crossedR; ++i) {
+      const CPoMianXianDuan& seg = m->m_PoXian[i];
+      float dx = seg.m_fDx, dy = seg.m_fDy;
+      if (i == segs - 1) {
+        const float len = std::max(std::hypot(dx, dy), 0.001f);
+        dx *= 1000 / len, dy *= 1000 / len;
+      }
+      const float cx = u + dx, cy = v + dy;
+      float px = 0, py = 0;
+      if (!crossedW) {
+        if (!JH_GetInterPoint_LineSection(u, v, cx, cy, xh, yh, wx, wy, px, py, 0.00001f)) {
+          u = cx, v = cy;
+          continue;
+        }
+        crossedW = true;
+        A -= det_tri(xh, yh, px, py, u, v) / 2;
+        A -= TuZhuMianJi(seg, std::hypot(px - u, py - v));
+      }
+      if (JH_GetInterPoint_LineSection(u, v, cx, cy, xh, yh, rx, ry, px, py, 0.00001f)) {
+        crossedR = true;
+        A += det_tri(xh, yh, px, py, u, v) / 2;
+        if (m->bNianXingTu()) L = std::hypot(px - xh, py - yh);
+        A += TuZhuMianJi(seg, std::hypot(px - u, py - v));
+      } else {
+        A += det_tri(xh, yh, cx, cy, u, v) / 2;
+        A += TuZhuMianJi(seg, std::hypot(dx, dy));
+        u = cx, v = cy;
+      }
+    }
+    if (!crossedR) return 0;
+  }
+  if (!m_pData || m_pData->m_nDiQu == 0 || m_pData->m_nDiQu == 2) return 1;
   const int n = std::clamp(m_nShuiMian, 0, kMaxShuiMian);
   float u = 0, v = m_fShuiMian - m->m_fQiangDingBiaoGao;
   if (n > 0 && m_ShuiMian[0].m_fDx < 0.000001f) u = m_ShuiMian[0].m_fDx;
@@ -263,7 +290,6 @@ int CZM_JiSuan_TYL::Cal_TYL_ZH(CRTF* rtf, int seismic) {
   e.m_bQuXian1 = 1;
   float R = 0;
   m_fEa1 = e.Js_TuYaLi1(wall.get(), H, m_fX0, m_fAlfa, m_fAlfa, m_fDeltaR, m_fPoLieJiao1, R);
-  if (!std::isfinite(m_fEa1) || m_fEa1 < 0) m_fEa1 = 0;
   m_fEx1 = e.m_fEx1, m_fEy1 = e.m_fEy1;
   m_fZy1 = e.Get_FenBuLi(wall.get(), H, m_fX0, m_fAlfa, m_fEa1, m_fAlfa, m_fPoLieJiao1);
 
@@ -286,7 +312,6 @@ int CZM_JiSuan_TYL::Cal_TYL_ZH(CRTF* rtf, int seismic) {
   CTYL_Res& r = m_ResZH;
   r.fEa = m_fEa, r.fEx = m_fEx, r.fEy = m_fEy, r.fZy = m_fZy;
   r.fAngle = std::fabs(r.fEx) > 0.000001f ? std::atan(r.fEy / r.fEx) : 1.5707964f;
-  r.fPoLieJiao1 = m_fPoLieJiao1;
   r.n = 0;
   const float c = std::cos(r.fAngle);
   for (int i = 0; i < std::min(f.m_nNum, TYL_FENBU::kMax); ++i) r.Add(f.m_fZ[i], c * f.m_fP_Shang[i], c * f.m_fP_Xia[i]);
@@ -301,7 +326,6 @@ int CZM_JiSuan_TYL::Cal_TYL_ZH(CRTF* rtf, int seismic) {
 int CZM_JiSuan_TYL::Cal_TYL_ZQ(float a, CRTF* rtf, int seismic) {
   const CCapdesignData& d = *m_pData;
   const float Lc = d.m_Zhuang.m_fL1 + d.m_Zhuang.m_fL2, Le = d.m_Zhuang.m_fLe;
-  a = std::max(a, 0.0f);
   GetDTQ_ZhuangQian(m_DTQ_Qian.get(), a, seismic);
   const float depth = Lc - a;
   m_LangKen = std::make_unique<CMurusTuYaLi_LangKen>();
@@ -311,17 +335,16 @@ int CZM_JiSuan_TYL::Cal_TYL_ZQ(float a, CRTF* rtf, int seismic) {
   e.m_bBeiDong = 1;
   const float level = m_DTQ_Qian->m_fShuiWei_Nei;
   m_DTQ_Qian->m_fShuiWei_Nei = d.m_fShuiWeiQian + d.m_Zhuang.m_fL2;
-  m_fEa = a > 0.000001f ? e.Js_TuYaLi1(m_DTQ_Qian.get(), a, 0, m_fZy) : 0.0f;
-  m_fEx = a > 0.000001f ? e.m_fEx : 0.0f, m_fEy = a > 0.000001f ? e.m_fEy : 0.0f;
-  if (a > 0.000001f) e.Get_FenBuLi(m_DTQ_Qian.get(), a);
+  m_fEa = e.Js_TuYaLi1(m_DTQ_Qian.get(), a, 0, m_fZy);
+  m_fEx = e.m_fEx, m_fEy = e.m_fEy;
+  e.Get_FenBuLi(m_DTQ_Qian.get(), a);
   m_DTQ_Qian->m_fShuiWei_Nei = level;
 
   CTYL_Res& r = m_ResZQ;
   r.fEa = m_fEa, r.fEx = m_fEx, r.fEy = m_fEy;
   r.n = 0;
   r.Add(0, 0, 0);
-  if (a > 0.000001f)
-    for (int i = 0; i < e.m_nKeyNum; ++i) r.Add(depth + e.m_fKeyY[i], e.m_fP_Shang[i], e.m_fP_Xia[i]);
+  for (int i = 0; i < e.m_nKeyNum; ++i) r.Add(depth + e.m_fKeyY[i], e.m_fP_Shang[i], e.m_fP_Xia[i]);
   if (r.n > 1) r.fQ1[1] = 0;
   if (!d.IsZhuangHouLing()) {
     r.Add(Lc, 0, 0);
@@ -467,13 +490,13 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
   wall->m_fShuiWei_Nei = m_TuYaLi1->m_fShuiMian;
   m_TuYaLi1->m_bQuXian1 = 1;
   float R = 0;
-  m_fEa1 = std::max(0.0f, m_TuYaLi1->Js_TuYaLi1(wall.get(), H, m_fX0, m_fAlfa, m_fAlfa, m_fDeltaR, m_fPoLieJiao1, R));
+  m_fEa1 = m_TuYaLi1->Js_TuYaLi1(wall.get(), H, m_fX0, m_fAlfa, m_fAlfa, m_fDeltaR, m_fPoLieJiao1, R);
   m_fEx1 = m_TuYaLi1->m_fEx1, m_fEy1 = m_TuYaLi1->m_fEy1;
   m_fZy1 = m_TuYaLi1->Get_FenBuLi(wall.get(), H, m_fX0, m_fAlfa, m_fEa1, m_fAlfa, m_fPoLieJiao1);
   both("    按实际墙背计算得到:\n");
   both("        第1破裂角： %.3f(度)\n", m_fPoLieJiao1 * kZmDeg);
   both("        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa1, m_fEx1, m_fEy1, m_fZy1);
-  const CMurusTuYaLi_ZM* used = m_TuYaLi1.get();
+  CMurusTuYaLi_ZM* used = m_TuYaLi1.get();
   if (m_fAlfa > 0.034906585f) {
     m_TuYaLi2 = wallEngine();
     wall->m_fShuiWei_Nei = m_TuYaLi2->m_fShuiMian;
@@ -489,7 +512,9 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
       m_TuYaLi2->m_bQuXian2 = 1;
       m_fEa2 = m_TuYaLi2->Js_TuYaLi2(wall.get(), H, m_fX0, m_fAlfa, m_fPoLieJiao2, m_fPoLieJiao21, R);
       m_fEx2 = m_TuYaLi2->m_fEx2, m_fEy2 = m_TuYaLi2->m_fEy2;
-      m_fZy2 = m_TuYaLi2->Get_FenBuLi(wall.get(), H, m_fX0, m_fAlfa, m_fEa2, m_fPoLieJiao2, m_fPoLieJiao21);
+    }
+    m_fZy2 = m_TuYaLi2->Get_FenBuLi(wall.get(), H, m_fX0, m_fAlfa, m_fEa2, m_fPoLieJiao2, m_fPoLieJiao21);
+    if (m_bDiErPoLie) {
       both("    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
       both("        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_fPoLieJiao2 * kZmDeg, m_fPoLieJiao21 * kZmDeg);
       both("        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa2, m_fEx2, m_fEy2, m_fZy2);
@@ -510,9 +535,12 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
   r.nDiErPoLie = m_bDiErPoLie;
   r.fAngle = std::fabs(r.fEx) > 0.000001f ? std::atan(r.fEy / r.fEx) : 1.5707964f;
   r.n = 0;
-  const TYL_FENBU& f = used->m_TYL_FenBu;
-  for (int i = 0; i < std::min(f.m_nNum, TYL_FENBU::kMax); ++i)
-    r.Add(f.m_fZ[i] < -1000000 ? 0.0f : f.m_fZ[i], f.m_fP_Shang[i], f.m_fP_Xia[i]);
+  TYL_FENBU& f = used->m_TYL_FenBu;
+  for (int i = 0; i < std::min(f.m_nNum, TYL_FENBU::kMax); ++i) {
+    // A point the engine left unset must not stretch the wall's diagram, nor its figure.
+    if (f.m_fZ[i] < -1000000) f.m_fZ[i] = 0;
+    r.Add(f.m_fZ[i], f.m_fP_Shang[i], f.m_fP_Xia[i]);
+  }
   *m_DTQ_Hou = *wall;
   return 1;
 }
@@ -562,11 +590,9 @@ float CZM_JiSuan_TYL::Get_ShuiWei_BG(float Hw, float theta2) const {
   const float ex = hx - 1000 * std::cos(half - theta2), ey = hy + 1000 * std::sin(half - theta2);
   float x = 0, y = d.m_fShuiXianY0 - z.m_fL1;
   const int n = std::clamp(d.m_nShuiXianNum, 0, static_cast<int>(std::size(d.m_ShuiXian)));
-  // A water line of no segments is level from the pile on.
-  const int pieces = std::max(n, 1);
-  for (int i = 0; i < pieces; ++i) {
-    float dx = n > 0 ? d.m_ShuiXian[i].m_fDx : 1000, dy = n > 0 ? d.m_ShuiXian[i].m_fDy : 0;
-    if (i == pieces - 1) {
+  for (int i = 0; i < n; ++i) {
+    float dx = d.m_ShuiXian[i].m_fDx, dy = d.m_ShuiXian[i].m_fDy;
+    if (i == n - 1) {
       // The last segment runs on, so a plane beyond its end still meets it.
       const float len = std::max(std::hypot(dx, dy), 0.001f);
       dx *= 1000 / len, dy *= 1000 / len;
@@ -600,6 +626,37 @@ int CZM_JiSuan_TYL::printDTQ(CRTF* rtf, const CDTQ_Base& wall) const {
   return 1;
 }
 
+int CZM_JiSuan_TYL::Reset_h0_bDiZheng(int gk, CDTQ_Base* wall) {
+  wall->GetTuZhu_TieLu();
+  if (gk < 4 && (wall->m_nHuanJing == 2 || wall->m_nHuanJing == 3)) {
+    wall->m_nHuanJing = wall->m_nHuanJing == 2 ? 0 : 1;
+    wall->m_nLieDu = 0;
+  }
+  const int segs = std::clamp(wall->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+  if (gk == 0 || gk == 4) {
+    for (int i = 0; i < segs; ++i) wall->m_PoXian[i].m_nTuZhuNum = 0;
+    return 1;
+  }
+  // The load that the case leaves out, counted over all segments in order.
+  const int drop = (gk == 2 || gk == 6) ? 2 : (gk == 3 || gk == 7) ? 1 : 0;
+  if (drop == 0) return 1;
+  int counted = 0;
+  for (int i = 0; i < segs; ++i) {
+    CPoMianXianDuan& s = wall->m_PoXian[i];
+    for (int k = 0; k < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++k)
+      if (++counted == drop) {
+        s.m_TuZhu[k].m_fH0 = 0;
+        return 1;
+      }
+  }
+  return 1;
+}
+
+int CZM_JiSuan_TYL::Get_JiaQuan_TuCeng(float a, float, float, float) {
+  GetDTQ_ZhuangQian(m_DTQ_Qian.get(), a, 0);
+  return 1;
+}
+
 int CZM_JiSuan_TYL::Cal_TYL_QQ(CRTF* rtf, int seismic) {
   const CCapdesignData& d = *m_pData;
   float a = d.m_Qiang.m_fH - d.m_Zhuang.m_fL1;
@@ -609,15 +666,14 @@ int CZM_JiSuan_TYL::Cal_TYL_QQ(CRTF* rtf, int seismic) {
   CMurusTuYaLi_LangKen& e = *m_LangKen;
   e.m_fJXQB_X = 0, e.m_bDiZhenHeLi = 0, e.m_bBeiDong = 1;
   m_fZy = 0;
-  m_fEa = a > 0 ? e.Js_TuYaLi1(m_DTQ_Qian.get(), a, 0, m_fZy) : 0.0f;
-  m_fEx = a > 0 ? e.m_fEx : 0.0f, m_fEy = a > 0 ? e.m_fEy : 0.0f;
-  if (a > 0) e.Get_FenBuLi(m_DTQ_Qian.get(), a);
+  m_fEa = e.Js_TuYaLi1(m_DTQ_Qian.get(), a, 0, m_fZy);
+  m_fEx = e.m_fEx, m_fEy = e.m_fEy;
+  e.Get_FenBuLi(m_DTQ_Qian.get(), a);
   CTYL_Res& r = m_ResQQ;
   r.fEa = m_fEa, r.fEx = m_fEx, r.fEy = m_fEy, r.fZy = m_fZy;
   r.n = 0;
   r.Add(0, 0, 0);
-  if (a > 0)
-    for (int i = 0; i < e.m_nKeyNum; ++i) r.Add(e.m_fKeyY[i], e.m_fP_Shang[i], e.m_fP_Xia[i]);
+  for (int i = 0; i < e.m_nKeyNum; ++i) r.Add(e.m_fKeyY[i], e.m_fP_Shang[i], e.m_fP_Xia[i]);
   if (r.n > 1) r.fQ1[1] = 0;
   Book(rtf, "\n");
   Book(rtf, "  [墙前被动土压力]\n");
@@ -640,7 +696,6 @@ int CZM_JiSuan_TYL::Draw_TYL(float x0, float y0, CBase_SGT* c, float m) const {
   // A copy: the routines below may move the model's lines, the result keeps its own.
   CDTQ_Base wall(*m_DTQ_Hou);
   c->Push_ENV();
-  c->SetCurStyle("HZ");
   const int nq = std::clamp(second ? e.m_nQuXian2 : e.m_nQuXian1, 0, 100);
   if (second)
     Draw_TuYaLi_QuXian1(c, x0, y0, nq, e.m_fQX2_Alfa, e.m_fQX2_Ea, e.m_fQX2_Ex, e.m_fQX2_Ey, 1);

@@ -246,9 +246,9 @@ TEST(EarthPressureBehindTheWall, WithoutASecondPlaneTheSinglePlaneHoldsAndTheSec
   EXPECT_LT(t.m_fZy2, -y[5]);
 }
 
-// The wall behind the piles is outlined from its values as they stand: a base inclination
-// entered beside a shear key still lowers the heel for the earth pressure.
-TEST(EarthPressureBehindTheWall, OutlineFromTheWallsValuesAsTheyStand) {
+// The wall behind the piles is outlined as the item's sketch settles it (a shear key levels
+// the base), while the item keeps the values the engineer entered.
+TEST(EarthPressureBehindTheWall, OutlineOfTheSettledWallLeavesTheItemsValues) {
   auto m = CoulombItem(0.25f);
   m->m_Qiang.m_nTuQi = 1, m->m_Qiang.m_fJiDiQingXie = 0.2f;
   CZM_JiSuan_TYL t;
@@ -256,12 +256,13 @@ TEST(EarthPressureBehindTheWall, OutlineFromTheWallsValuesAsTheyStand) {
   float x[11], y[11], mx[11], my[11];
   const int n = t.GetQiangJiaoDian(x, y);
   EXPECT_EQ(m->m_Qiang.m_fJiDiQingXie, 0.2f) << "the earth pressure leaves the wall's values";
-  CZM_Qiang inclined = m->m_Qiang;
-  inclined.m_nTuQi = 0;
-  ASSERT_EQ(m->m_Qiang.GetQiangJiaoDian(mx, my), n);
-  EXPECT_LT(y[5], my[5] - 0.1f) << "the record's own outline levels the base under a shear key";
-  ASSERT_EQ(inclined.GetQiangJiaoDian(mx, my), n);
-  for (int i = 0; i < n; ++i) EXPECT_FLOAT_EQ(y[i], my[i]) << i;
+  CZM_Qiang level = m->m_Qiang;
+  level.m_fJiDiQingXie = 0;
+  ASSERT_EQ(level.GetQiangJiaoDian(mx, my), n);
+  for (int i = 0; i < n; ++i) {
+    EXPECT_FLOAT_EQ(x[i], mx[i]) << i;
+    EXPECT_FLOAT_EQ(y[i], my[i]) << i;
+  }
 }
 
 // Without a water line there is nothing for the second plane to meet.
