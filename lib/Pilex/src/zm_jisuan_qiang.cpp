@@ -387,8 +387,9 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
         m_TuYaLi->Cal_TYL_QQ(rtf, seismic);
         {
           const CTYL_Res& r = m_TuYaLi->m_ResQQ;
+          // The front record keeps no point of action: its height is the calculation's own.
           // The passive force pushes the wall back towards the fill: the other way from the thrust.
-          force(0, -(H - r.fZy), r.fEa * fac, 0);
+          force(0, -(H - m_TuYaLi->m_fZy), r.fEa * fac, 0);
         }
         break;
       case 7:
