@@ -397,7 +397,8 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
         m_TuYaLi.Cal_TYL_QQ(rtf, seismic);
         {
           const CTYL_Res& r = m_TuYaLi.m_ResQQ;
-          force(0, -(H - r.fZy), r.fEa * fac, Inclination(r));
+          // The front record keeps no point of action: its height is the calculation's own.
+          force(0, -(H - m_TuYaLi.m_fZy), r.fEa * fac, Inclination(r));
         }
         break;
       case 7:

@@ -282,7 +282,7 @@ int CZM_JiSuan_TYL::Cal_TYL_ZH(CRTF* rtf, int seismic) {
   wall->m_nType = DTQ_ZHONGLI;
   GetDTQ_ZhuangHou(wall.get(), seismic);
   const float H = d.IsZhuangHouYiBan() ? Lc + Le : Lc;
-  m_bDiErPoLie = 0, m_fAlfa = 0, m_fDeltaR = d.m_fDelta * kZmPi / 180, m_fX0 = 0, m_fH = H, m_fTYL_H = H;
+  m_bDiErPoLie = 0, m_fAlfa = 0, m_fDeltaR = d.m_fDelta * kZmPi / 180, m_fX0 = 0, m_fH = H;
 
   // A fresh engine per run: the layered search keeps its bands between calls.
   m_TuYaLi1 = Engine((d.m_nDiQu == 1 || d.m_nDiQu == 3) ? wall->m_fShuiWei_Nei : -1000.0f);
@@ -474,7 +474,7 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
   GetDTQ_QiangHou(H, wall.get(), seismic);
   m_bDiErPoLie = 0;
   m_fAlfa = std::atan(d.m_Qiang.m_fBeiPo);
-  m_fDeltaR = d.m_fDelta * kZmPi / 180, m_fX0 = 0, m_fH = H, m_fTYL_H = H;
+  m_fDeltaR = d.m_fDelta * kZmPi / 180, m_fX0 = 0, m_fH = H;
   auto both = [&](const char* fmt, auto... v) {
     Book(rtf, fmt, v...);
     if (trace) std::fprintf(trace, fmt, v...);
@@ -670,7 +670,7 @@ int CZM_JiSuan_TYL::Cal_TYL_QQ(CRTF* rtf, int seismic) {
   m_fEx = e.m_fEx, m_fEy = e.m_fEy;
   e.Get_FenBuLi(m_DTQ_Qian.get(), a);
   CTYL_Res& r = m_ResQQ;
-  r.fEa = m_fEa, r.fEx = m_fEx, r.fEy = m_fEy, r.fZy = m_fZy;
+  r.fEa = m_fEa, r.fEx = m_fEx, r.fEy = m_fEy;
   r.n = 0;
   r.Add(0, 0, 0);
   for (int i = 0; i < e.m_nKeyNum; ++i) r.Add(e.m_fKeyY[i], e.m_fP_Shang[i], e.m_fP_Xia[i]);
@@ -684,48 +684,3 @@ int CZM_JiSuan_TYL::Cal_TYL_QQ(CRTF* rtf, int seismic) {
   return 1;
 }
 
-// ---------------------------------------------------------------- figures
-
-// The row of a Coulomb case: the trial wedges against their rupture angle, the
-// distribution over the height, the model with its planes and resultant, and the
-// force polygon of the governing wedge. m is the back's slope (0 for the pile).
-int CZM_JiSuan_TYL::Draw_TYL(float x0, float y0, CBase_SGT* c, float m) const {
-  if (!c || !m_TuYaLi1 || !m_DTQ_Hou || m_fTYL_H <= 0) return 0;
-  const bool second = m_bDiErPoLie && m_TuYaLi2;
-  const CMurusTuYaLi_ZM& e = second ? *m_TuYaLi2 : *m_TuYaLi1;
-  // A copy: the routines below may move the model's lines, the result keeps its own.
-  CDTQ_Base wall(*m_DTQ_Hou);
-  c->Push_ENV();
-  const int nq = std::clamp(second ? e.m_nQuXian2 : e.m_nQuXian1, 0, 100);
-  if (second)
-    Draw_TuYaLi_QuXian1(c, x0, y0, nq, e.m_fQX2_Alfa, e.m_fQX2_Ea, e.m_fQX2_Ex, e.m_fQX2_Ey, 1);
-  else
-    Draw_TuYaLi_QuXian1(c, x0, y0, nq, e.m_fQX1_Sita, e.m_fQX1_Ea, e.m_fQX1_Ex, e.m_fQX1_Ey, 0);
-  const TYL_FENBU& f = e.m_TYL_FenBu;
-  const int nf = std::clamp(f.m_nNum, 0, TYL_FENBU::kMax);
-  // The diagram turns the depths into heights on its own copy: the engine's record stays as it is.
-  if (nf >= 1) Draw_TuYaLi_QuXian2(c, x0, y0, nf, f.m_fZ, f.m_fP_Shang, f.m_fP_Xia, 0, nullptr, nullptr, nullptr);
-  const int nl = std::clamp(second ? e.m_nLiShu2 : e.m_nLiShu1, 0, 10);
-  if (second) {
-    Draw_PoLieMian(x0 + 11000, y0 + 3000, 2000, &wall, m_fTYL_H, 0, m, m_fPoLieJiao2, m_fPoLieJiao21, m_fEa2,
-                   e.m_fLiJiao2[0], m_fZy2, c);
-    Draw_LiDuoBianXing(x0 + 17000, y0 + 3000, 3000, nl, e.m_fLi2, e.m_fLiJiao2, c, 0);
-  } else {
-    Draw_PoLieMian(x0 + 11000, y0 + 3000, 2000, &wall, m_fTYL_H, 0, m, m_fAlfa, m_fPoLieJiao1, m_fEa1, m_fDeltaR,
-                   m_fZy1, c);
-    Draw_LiDuoBianXing(x0 + 17000, y0 + 3000, 3000, nl, e.m_fLi1, e.m_fLiJiao1, c, 0);
-  }
-  c->Pop_ENV();
-  return 1;
-}
-
-int CZM_JiSuan_TYL::Draw_TYL_ZH(float x0, float y0, CBase_SGT* c) { return Draw_TYL(x0, y0, c, 0); }
-
-int CZM_JiSuan_TYL::Draw_TYL_QH(float x0, float y0, CBase_SGT* c) {
-  if (!c) return 0;
-  c->Push_ENV();
-  c->SetCurColor("7");
-  const int r = Draw_TYL(x0, y0, c, m_pData ? m_pData->m_Qiang.m_fBeiPo : 0.0f);
-  c->Pop_ENV();
-  return r;
-}

@@ -89,8 +89,15 @@ TEST(EarthPressureFigure, PileRowShowsItsCaseAndLeavesPenAndEngineAlone) {
   auto m = CoulombItem(0);
   CZM_JiSuan_TYL t;
   t.m_pData = m.get();
+  {
+    // Nothing calculated yet: no trial curve, no distribution, no force polygon.
+    auto empty = Canvas();
+    EXPECT_EQ(t.Draw_TYL_ZH(0, 0, empty.get()), 1);
+    EXPECT_EQ(empty->FindText("第一破裂角(度)"), nullptr);
+    EXPECT_EQ(empty->FindText("高度(m)"), nullptr);
+    EXPECT_EQ(TextStarting(*empty, "G="), nullptr);
+  }
   auto c = Canvas();
-  EXPECT_EQ(t.Draw_TYL_ZH(0, 0, c.get()), 0);  // nothing calculated yet
   ASSERT_EQ(t.Cal_TYL_ZH(nullptr, 0), 1);
   const TYL_FENBU before = t.m_TuYaLi1->m_TYL_FenBu;
   c->SetCurColor(3);
@@ -98,7 +105,7 @@ TEST(EarthPressureFigure, PileRowShowsItsCaseAndLeavesPenAndEngineAlone) {
   ASSERT_EQ(t.Draw_TYL_ZH(-22000, -8000, c.get()), 1);
   EXPECT_EQ(c->m_nCurColor, 3);
   EXPECT_EQ(c->GetEnvDepth(), 0);
-  // Drawing twice turns no depth of the engine's distribution round.
+  // Each drawing turns the distribution's depths round: twice gives them back as they were.
   for (int i = 0; i < before.m_nNum; ++i) EXPECT_FLOAT_EQ(t.m_TuYaLi1->m_TYL_FenBu.m_fZ[i], before.m_fZ[i]);
   EXPECT_NE(c->FindText("第一破裂角(度)"), nullptr);
   EXPECT_EQ(c->FindText("第二破裂角(度)"), nullptr);
@@ -137,6 +144,197 @@ TEST(EarthPressureFigure, WallLeaningBackShowsTheSecondPlane) {
   EXPECT_NE(c->FindText(CStringFormat("%.2f", t.m_fPoLieJiao21 * 180 / kPi)), nullptr);
   ExpectAuditClean(*c, "tyl_qh.dxf");
 }
+
+// The diagram over the height turns the depths of the list it is given into heights: the
+// engine's own list comes out negated, and a second drawing of it runs the other way up.
+TEST(EarthPressureFigure, DiagramTurnsTheDepthsOfTheListItDraws) {
+  auto m = CoulombItem(0);
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  ASSERT_EQ(t.Cal_TYL_ZH(nullptr, 0), 1);
+  const TYL_FENBU before = t.m_TuYaLi1->m_TYL_FenBu;
+  ASSERT_GT(before.m_nNum, 1);
+  auto footAt = [](const CBase_SGT& c, float v) {
+    for (const DxfText* x : Texts(c)) {
+      float w = 0;
+      if (x->GetNumber(w) && std::fabs(w - v) < 1e-3f) return true;
+    }
+    return false;
+  };
+  auto first = Canvas();
+  ASSERT_EQ(t.Draw_TYL_ZH(0, 0, first.get()), 1);
+  for (int i = 0; i < before.m_nNum; ++i) EXPECT_FLOAT_EQ(t.m_TuYaLi1->m_TYL_FenBu.m_fZ[i], -before.m_fZ[i]) << i;
+  EXPECT_TRUE(footAt(*first, -10));
+  auto second = Canvas();
+  ASSERT_EQ(t.Draw_TYL_ZH(0, 0, second.get()), 1);
+  EXPECT_TRUE(footAt(*second, 10)) << "the second diagram's heights run upward";
+  EXPECT_FALSE(footAt(*second, -10));
+}
+
+// The wall's row is drawn in colour 7, the pen keeping it; the model's outline takes the
+// row's colour, the resultant comes from the direction its search found (back angle plus
+// wall friction), and its two heights are told with the canvas's dimension text height.
+TEST(EarthPressureFigure, WallRowInItsColourWithTheResultantFromItsSearch) {
+  auto m = CoulombItem(0.1f);
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  ASSERT_EQ(t.Cal_TYL_QB(nullptr, nullptr, 0, 0), 1);
+  ASSERT_EQ(t.m_bDiErPoLie, 0);
+  auto c = Canvas();
+  c->SetCurColor(3);
+  c->m_DimStyle[0] = 250;
+  ASSERT_EQ(t.Draw_TYL_QH(0, 0, c.get()), 1);
+  EXPECT_EQ(c->m_nCurColor, 7);
+  const CMurusTuYaLi_ZM& e = *t.m_TuYaLi1;
+  const float H = e.m_fCanShu[1], s = 2000 / (1000 * H), xh = H * 0.1f, Zy = e.m_TYL_FenBu.m_fZy;
+  ASSERT_GT(H, 1.5f);
+  const float ox = 11000, oy = 3000;
+  // The level line left of the wall top, in the row's colour.
+  bool top = false;
+  for (DxfEntity* x = c->m_pHead; x; x = x->m_pNext) {
+    if (x->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(x);
+    if (std::fabs(l->m_fX1 - ox) < 1 && std::fabs(l->m_fY1 - oy) < 1 && std::fabs(l->m_fX2 - (ox - 1000 * s)) < 1 &&
+        std::fabs(l->m_fY2 - oy) < 1) {
+      top = true;
+      EXPECT_EQ(l->m_nColor, 7);
+    }
+  }
+  EXPECT_TRUE(top);
+  const float psi = std::atan(0.1f) + t.m_fDeltaR;
+  EXPECT_NEAR(e.m_fLiJiao1[0], psi, 1e-5);
+  const float px = 1000 * (xh - 0.1f * Zy), py = 1000 * (-H + Zy);
+  const DxfText* E = c->FindText(CStringFormat("%.3f", t.m_fEa1));
+  ASSERT_NE(E, nullptr);
+  EXPECT_NEAR(E->m_fX, ox + s * (px + 2000 * std::cos(psi) + 40), 1);
+  EXPECT_NEAR(E->m_fY, oy + s * (py + 2000 * std::sin(psi) - 40), 1);
+  const DxfText* z = c->FindText(CStringFormat("%.3f", Zy));
+  ASSERT_NE(z, nullptr);
+  EXPECT_FLOAT_EQ(z->m_fHeight, 250);
+}
+
+// The model with its planes, drawn alone: the scale fits the height into the size above
+// 1.5 m and takes 1.5 m below; a plane that does not reach the ground line is left out with
+// its angle, the rest stands.
+struct PlaneFigureCase {
+  float H;
+  float scale;
+};
+class PlaneFigure : public ::testing::TestWithParam<PlaneFigureCase> {};
+
+TEST_P(PlaneFigure, ScaledToItsHeightAndAPlaneMissingTheGroundLeftOut) {
+  const PlaneFigureCase k = GetParam();
+  // Ground rising at 60° from the wall top: a flat plane from the heel passes under it.
+  CDTQ_Base w;
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0] = CPoMianXianDuan();
+  w.m_PoXian[0].m_fDx = 1, w.m_PoXian[0].m_fDy = 1.7320508f, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_bPoQiQiangBei = 0, w.m_fPoQiShiJuLi = 0;
+  CZM_JiSuan_TYL t;
+  auto c = Canvas();
+  const float fb = 1.2f;
+  ASSERT_EQ(t.Draw_PoLieMian(1000, 2000, 2000, &w, k.H, 0.5f, 0, 0, fb, 123.456f, 0.2f, 0.4f, c.get()), 1);
+  EXPECT_TRUE(HasLine(*c, 1000, 2000, 1000 - 1000 * k.scale, 2000)) << "1000 to the left at the scale";
+  // Line a, straight up from the heel to the ground, in colour 1 with its angle.
+  const float hx = 1000 + 500 * k.scale, hy = 2000 - 1000 * k.H * k.scale;
+  bool a = false, b = false;
+  for (DxfEntity* x = c->m_pHead; x; x = x->m_pNext) {
+    if (x->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(x);
+    if (std::fabs(l->m_fX1 - hx) > 1 || std::fabs(l->m_fY1 - hy) > 1) continue;
+    if (l->m_nColor == 1 && std::fabs(l->m_fX2 - hx) < 1 && l->m_fY2 > 2000) a = true;
+    if (l->m_nColor == 2) b = true;
+  }
+  EXPECT_TRUE(a);
+  EXPECT_FALSE(b);
+  EXPECT_NE(c->FindText("0.00"), nullptr);
+  EXPECT_EQ(c->FindText(CStringFormat("%.2f", fb * 180 / 3.1415927f)), nullptr);
+  EXPECT_NE(c->FindText("123.456"), nullptr);
+  EXPECT_NE(c->FindText(CStringFormat("%.3f", k.H)), nullptr);
+  EXPECT_EQ(c->GetEnvDepth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, PlaneFigure,
+                         ::testing::Values(PlaneFigureCase{1.0f, 2000.0f / 1500}, PlaneFigureCase{1.5f, 2000.0f / 1500},
+                                           PlaneFigureCase{1.6f, 2000.0f / 1600}, PlaneFigureCase{4.0f, 0.5f}));
+
+// A force polygon needs its three forces: with fewer nothing is drawn.
+TEST(EarthPressureFigure, ForcePolygonOfFewerThanThreeForcesDrawsNothing) {
+  CZM_JiSuan_TYL t;
+  auto c = Canvas();
+  float f[2] = {100, 80}, a[2] = {0.3f, 1.0f};
+  EXPECT_EQ(t.Draw_LiDuoBianXing(0, 0, 3000, 2, f, a, c.get(), 0), 0);
+  EXPECT_EQ(c->m_pHead, nullptr);
+}
+
+// The ground line of a model with one surcharge strip on a 10 m level segment: where the
+// strip stands, how high, in which colour, or that it is left out.
+struct StripCase {
+  int standard, code, schematic;
+  float s, w, h;     // m
+  bool drawn;
+  float x1, x2, top;  // mm
+  int colour;
+};
+class GroundStrip : public ::testing::TestWithParam<StripCase> {};
+
+TEST_P(GroundStrip, StandsWhereItsStartAndWidthPutIt) {
+  const StripCase k = GetParam();
+  CDTQ_Base w;
+  w.m_nBiaoZhun = k.standard;
+  w.m_bPoQiQiangBei = 0, w.m_fPoQiShiJuLi = 0;
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0] = CPoMianXianDuan();
+  w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& z = w.m_PoXian[0].m_TuZhu[0];
+  z.m_fJuLi = k.s, z.m_fB0 = k.w, z.m_fH0 = k.h, z.m_nGongLu = k.code;
+  CZM_JiSuan_TYL t;
+  auto c = Canvas();
+  c->SetCurColor(5);
+  ASSERT_EQ(t.Draw_PoXian(&w, c.get(), 0, 0, k.schematic), 1);
+  EXPECT_EQ(c->m_nCurColor, 5);
+  int lines = 0;
+  bool ground = false, joined = false;
+  for (DxfEntity* x = c->m_pHead; x; x = x->m_pNext) {
+    if (x->m_nType != DXF_LINE) continue;
+    ++lines;
+    const auto* l = static_cast<const DxfLine*>(x);
+    if (l->m_nColor == 4 && HasLine(*c, 0, 0, 10000, 0)) ground = true;
+    if (std::fabs(l->m_fY1 - k.top) < 0.5f && std::fabs(l->m_fY2 - k.top) < 0.5f &&
+        std::fabs(std::min(l->m_fX1, l->m_fX2) - k.x1) < 0.5f && std::fabs(std::max(l->m_fX1, l->m_fX2) - k.x2) < 0.5f) {
+      joined = true;
+      EXPECT_EQ(l->m_nColor, k.colour);
+    }
+  }
+  EXPECT_TRUE(ground);
+  EXPECT_EQ(lines, k.drawn ? 4 : 1);
+  EXPECT_EQ(joined, k.drawn);
+  if (k.drawn) {
+    EXPECT_TRUE(HasLine(*c, k.x1, 0, k.x1, k.top, 0.5f));
+    EXPECT_TRUE(HasLine(*c, k.x2, 0, k.x2, k.top, 0.5f));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strips, GroundStrip,
+    ::testing::Values(
+        // Inside the segment.
+        StripCase{BZ_TIELU, 14, 0, 2, 3, 1, true, 2000, 5000, 1000, 1},
+        // Starting before the segment: from its start.
+        StripCase{BZ_TIELU, 14, 0, -1, 2, 0.5f, true, 0, 2000, 500, 1},
+        // Running past the segment's end: its start and width each held to the segment's length,
+        // not cut at the end.
+        StripCase{BZ_TIELU, 14, 0, 8, 5, 1, true, 8000, 13000, 1000, 1},
+        StripCase{BZ_TIELU, 14, 0, 12, 14, 1, true, 10000, 20000, 1000, 1},
+        // Lower than a millimetre, or of negative width: left out.
+        StripCase{BZ_TIELU, 14, 0, 2, 3, 0.0005f, false, 0, 0, 0, 0},
+        StripCase{BZ_TIELU, 14, 0, 2, -1, 1, false, 0, 0, 0, 0},
+        // Highway load classes: 0 to 3 in colour 3, up to 11 in colour 2; the schematic strip
+        // spans the segment at a height that tells the class.
+        StripCase{BZ_GONGLU, 2, 1, 1, 3, 2, true, 1000, 11000, 600, 3},
+        StripCase{BZ_GONGLU, 6, 1, 0, 3, 2, true, 0, 10000, 1000, 2},
+        StripCase{BZ_GONGLU, 6, 0, 1, 3, 2, true, 1000, 4000, 2000, 2},
+        StripCase{BZ_GONGLU, 12, 1, 1, 3, 2, true, 1000, 4000, 2000, 1}));
 
 // Behind a wall leaning back far enough for a second rupture plane, the wedge
 // between the back and that plane takes the water where the water line meets the
@@ -339,6 +537,20 @@ TEST(PassiveCoverModel, WallNoTallerThanTheFreeLengthHasNoCover) {
     EXPECT_NEAR(t.m_ResQQ.fQ1[i], 0, 0.01) << i;
     EXPECT_NEAR(t.m_ResQQ.fQ2[i], 0, 0.01) << i;
   }
+}
+
+// The front result of the wall carries the passive force without a point of action of its
+// own: the record keeps the height it held, the calculation's last result has the new one.
+TEST(PassiveCoverModel, WallFrontRecordKeepsItsHeight) {
+  auto m = CoulombItem(0);
+  m->m_Qiang.m_fH = m->m_Zhuang.m_fL1 + 2;
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  t.m_ResQQ.fZy = 7.5f;
+  ASSERT_EQ(t.Cal_TYL_QQ(nullptr, 0), 1);
+  EXPECT_GT(t.m_ResQQ.fEa, 1);
+  EXPECT_FLOAT_EQ(t.m_ResQQ.fZy, 7.5f);
+  EXPECT_NEAR(t.m_fZy, 2.0f / 3, 0.05f);
 }
 
 // The front model for a cover, built without the seismic data of a seismic item.

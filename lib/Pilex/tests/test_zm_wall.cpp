@@ -152,6 +152,27 @@ TEST(WallBetweenPiles, CoulombCaseOnTheSmoothVerticalBack) {
   EXPECT_NEAR(r.e(), 1 - 72.0 / 288, 0.01);
 }
 
+// A wall 9 m high stands 1 m in the ground in front of the pile (free length 8 m): the
+// passive pressure of that cover pushes it back at the height its calculation found.
+TEST(WallBetweenPiles, PassiveCoverInFrontActsAtItsPointOfAction) {
+  auto m = BlockWall(0);
+  m->m_Qiang.m_fH = 9;
+  WallRun r(std::move(m), 1);
+  const CZM_JiSuan_TYL& t = *r.calc().m_TuYaLi;
+  ASSERT_GT(t.m_ResQQ.fEa, 1);
+  // A Rankine triangle over the cover: a third of it above the base.
+  ASSERT_NEAR(t.m_fZy, 1.0f / 3, 0.05f);
+  const CDTQ_ZhongLi& w = *r.gravity;
+  bool found = false;
+  for (int i = 0; i < w.m_nWaiLiNum; ++i)
+    if (std::fabs(w.m_WaiLi[i].m_fP - t.m_ResQQ.fEa) < 1e-3f) {
+      found = true;
+      EXPECT_NEAR(w.m_WaiLi[i].m_fY, -(9 - t.m_fZy), 1e-4);
+      EXPECT_EQ(w.m_WaiLi[i].m_fJiao, 0);
+    }
+  EXPECT_TRUE(found);
+}
+
 TEST(WallBetweenPiles, BasePressureMeetsTheAllowableBearing) {
   // The same wall on a weak ground: the trapezoid of E 30 (279 kPa at the toe) exceeds 1.2 × 200.
   auto m = BlockWall(30);

@@ -85,11 +85,28 @@ class CZM_JiSuan_TYL {
   int Cal_TYL_QQ(CRTF* rtf, int seismic);
   // The figures of the last calculation behind the pile or the wall in a row from
   // (x0, y0), drawing units of mm: the trial wedges, the distribution, the planes with
-  // the resultant and the force polygon; 0 without a canvas or a calculation. The
-  // passive cover in front has no wedge to show.
+  // the resultant and the force polygon; 0 without a canvas. The wall's row leaves the pen
+  // in its colour 7, the figures after it take it. The passive cover in front has no wedge
+  // to show.
   int Draw_TYL_ZH(float x0, float y0, CBase_SGT* c);
   int Draw_TYL_QH(float x0, float y0, CBase_SGT* c);
   int Draw_TYL_ZQ(float, float, CBase_SGT*) { return 1; }
+  // The row's four figures. The distribution's depths are turned into heights in the
+  // caller's list, so a list drawn twice comes out the other way up the second time.
+  int Draw_TuYaLi_QuXian1(CBase_SGT* c, float x, float y, int n, float* angles, float* Ea, float* Ex, float* Ey,
+                          int second);
+  int Draw_TuYaLi_QuXian2(CBase_SGT* c, float x, float y, int n, float* depths, float* upper, float* lower);
+  // The model with the planes from its heel at fa and fb (radians off the vertical) and the
+  // resultant E from the direction psiE at Zy above the heel; a plane that misses the
+  // ground is left out.
+  int Draw_PoLieMian(float x, float y, float size, CDTQ_Base* wall, float H, float b, float m, float fa, float fb,
+                     float E, float psiE, float Zy, CBase_SGT* c);
+  // 0 and nothing drawn for fewer than three forces.
+  int Draw_LiDuoBianXing(float x, float y, float size, int n, float* forces, float* directions, CBase_SGT* c,
+                         int withRc);
+  // The ground line of a model with its surcharge strips; schematic strips show the highway
+  // load class by their height.
+  int Draw_PoXian(CDTQ_Base* wall, CBase_SGT* c, float x, float y, int schematic);
   // Corner points of the model's wall part as they stand (room for 11).
   int GetQiangJiaoDian(float* x, float* y);
 
@@ -120,7 +137,6 @@ class CZM_JiSuan_TYL {
 
   CCapdesignData* m_pData = nullptr;
   std::unique_ptr<CDTQ_Base> m_DTQ_Hou, m_DTQ_Qian;
-  float m_fTYL_H = 0;  // height of the last Coulomb search (m), the pile's m_fH may go on below it
   float m_fH = 0, m_fX0 = 0, m_fAlfa = 0, m_fDeltaR = 0;
   float m_fEa = 0, m_fEx = 0, m_fEy = 0, m_fZy = 0;
   float m_fEa1 = 0, m_fEx1 = 0, m_fEy1 = 0, m_fPoLieJiao1 = 0, m_fZy1 = 0;
@@ -131,7 +147,7 @@ class CZM_JiSuan_TYL {
   CTYL_Res m_ResZH, m_ResQB, m_ResZQ, m_ResQQ;
 
  private:
-  int Draw_TYL(float x0, float y0, CBase_SGT* c, float m) const;
+  int Draw_TYL(float x0, float y0, CBase_SGT* c, float m);
   void Environment(CDTQ_Base* t, int seismic) const;
   void Seismic(CDTQ_Base* t, int seismic) const;
   void GroundLine(CDTQ_Base* t, float xs) const;
