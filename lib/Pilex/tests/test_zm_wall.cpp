@@ -158,7 +158,7 @@ TEST(WallBetweenPiles, PassiveCoverInFrontActsAtItsPointOfAction) {
   auto m = BlockWall(0);
   m->m_Qiang.m_fH = 9;
   WallRun r(std::move(m), 1);
-  const CZM_JiSuan_TYL& t = *r.calc().m_TuYaLi;
+  const CZM_JiSuan_TYL& t = r.calc().m_TuYaLi;
   ASSERT_GT(t.m_ResQQ.fEa, 1);
   // A Rankine triangle over the cover: a third of it above the base.
   ASSERT_NEAR(t.m_fZy, 1.0f / 3, 0.05f);
