@@ -410,9 +410,11 @@ TEST(WallBetweenPilesCases, PassiveForceInFrontActsAtItsHeightWithItsInclination
   EXPECT_FLOAT_EQ(f.m_fJiao, expected);
   EXPECT_FLOAT_EQ(f.m_fP, p.fEa);
   EXPECT_FLOAT_EQ(f.m_fX, 0);
-  EXPECT_FLOAT_EQ(f.m_fY, -(10 - p.fZy));
-  EXPECT_GT(p.fZy, 0.0f);
-  EXPECT_LT(p.fZy, 2.0f);  // within the 2 m of cover
+  // The front record keeps no point of action; the force stands where the calculation put it.
+  const float zy = c.m_TuYaLi.m_fZy;
+  EXPECT_FLOAT_EQ(f.m_fY, -(10 - zy));
+  EXPECT_GT(zy, 0.0f);
+  EXPECT_LT(zy, 2.0f);  // within the 2 m of cover
 }
 
 // With the active pressure left out, only the passive force in front acts along the base: the
