@@ -204,3 +204,27 @@ TEST(OneSurface, CohesionForAnAngleStaysWithinItsBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A landslide passed with its seismic option set takes Kh from the option's code, not from
+// its own table: on the 500 kN block (importance 1, combined coefficient 0.25) the seismic
+// force is 500 × 0.25 × Kh, added to the 60.835 kN the block passes on without it; a code
+// outside 1 to 4 gives none, though the landslide's table holds 0.4 for code 5.
+TEST(OneSurface, ASeismicOptionTakesItsCoefficientFromTheCode) {
+  struct Case {
+    int code;
+    float Fe;
+  } cases[] = {{1, 6.25f}, {3, 25}, {4, 50}, {5, 0}};
+  for (const Case& k : cases) {
+    auto m = Item(1);
+    CZM_JiSuan_FanFenXi f;
+    f.m_pData = m.get();
+    CZM_HuaPo h;
+    f.Get_HuaPo(&h);
+    h.m_nLieDu = k.code, h.m_fZhongYaoXiShu = 1, h.m_fZongHeXiShu = 0.25f;
+    EXPECT_NEAR(f.Cal_XiaHuaLi(&h, nullptr), 60.835f + k.Fe, 0.01) << k.code;
+  }
+}
+
+}  // namespace
