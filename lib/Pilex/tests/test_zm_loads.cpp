@@ -252,6 +252,29 @@ TEST(ThrustByBlocks, TwoBlocksPassTheThrustAtTheUpperBlocksAngle) {
   }
 }
 
+// The book gives a block's angle as radians·180/3.1415927: a slip rising 10.71 in 10 m is at
+// 0.8196677 rad, 46.964° that way (46.963 through a folded 57.29578 factor).
+TEST(ThrustByBlocks, BlockAnglesArePrintedInDegreesByTheBooksFormula) {
+  auto m = BlockItem(0, 20, 1, 0);
+  m->m_nHuaXianNum = 2;
+  m->m_HuaXian[0].m_fDx = 10, m->m_HuaXian[0].m_fDy = 10.71f;
+  m->m_HuaXian[1] = m->m_HuaXian[0];
+  m->m_HuaXian[1].m_fDy = 1;
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  CZM_HuaPo h;
+  t.Get_HuaPo(&h, 0);
+  FILE* fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  t.Cal_XiaHuaLi(&h, fp);
+  std::rewind(fp);
+  std::string text;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  EXPECT_NE(text.find("        本块下滑力角度   = 46.964(度)\n"), std::string::npos) << text;
+}
+
 TEST(ThrustOnThePile, RectangleOverTheSlidingDepthAndNegativeThrustClamped) {
   auto m = BlockItem(0, 20, 1.25f, 0);
   // The slip surface starts at the fixing point: no earth pressure below it.
