@@ -10,6 +10,7 @@
 
 #include "pilex/capdesign.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "pilex/progress.h"
 #include "pilex_fixtures.h"
@@ -225,6 +226,42 @@ TEST(OneSurface, ASeismicOptionTakesItsCoefficientFromTheCode) {
     h.m_nLieDu = k.code, h.m_fZhongYaoXiShu = 1, h.m_fZongHeXiShu = 0.25f;
     EXPECT_NEAR(f.Cal_XiaHuaLi(&h, nullptr), 60.835f + k.Fe, 0.01) << k.code;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A sliver of slip surface 1 mm wide rising 1 m (c 10 kPa) under a 100 MN point load: near the
+// angle that holds it the thrust moves by some 12 kN from one float angle to the next, so the
+// hundred halvings end without |E| < 1. The search still succeeds with the note, the first
+// surface keeps the last angle tried, and the book gives the result.
+TEST(OneSurface, HalvingsThatDoNotConvergeKeepTheLastTrialWithTheNote) {
+  auto m = Item(0);
+  CFFXData::Surface& s = m->m_FFXData.m_S1;
+  Block(s, 0.001f, 1, 10, 20);
+  s.m_fPoY0 = 5;
+  s.m_Po[0].m_nFuJiaLiNum = 1;
+  s.m_Po[0].m_FuJiaLi[0] = CFuJiaLi();
+  s.m_Po[0].m_FuJiaLi[0].m_nLeiXing = 0, s.m_Po[0].m_FuJiaLi[0].m_fDingWei = 0.0005f;
+  s.m_Po[0].m_FuJiaLi[0].m_fQ1 = 100000;
+  m->m_FFXData.m_fMaxFai = 89.999f;
+  CZM_JiSuan_FanFenXi f;
+  f.m_pData = m.get();
+  FfxBook book;
+  ClearMessageLog();
+  ASSERT_EQ(f.Cal_FFX(&book, nullptr), 1);
+  bool note = false;
+  for (const JsMessage& msg : MessageLog()) {
+    EXPECT_NE(msg.level, 201) << msg.text.GetString();
+    note = note || (msg.level == 0 && msg.text == CString("注意：未达到收敛精度 !"));
+  }
+  EXPECT_TRUE(note);
+  const float phi = f.m_HuaPo.m_HuaMian[0].m_fMoCaJiao;
+  EXPECT_GT(phi, 89.9f);
+  EXPECT_LT(phi, 89.999f);
+  EXPECT_GE(std::fabs(f.Cal_XiaHuaLi(&f.m_HuaPo, nullptr)), 1.0f);
+  EXPECT_NE(book.text.find("反算结果"), std::string::npos);
 }
 
 }  // namespace
