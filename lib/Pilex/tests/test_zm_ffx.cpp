@@ -265,3 +265,26 @@ TEST(OneSurface, HalvingsThatDoNotConvergeKeepTheLastTrialWithTheNote) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under the resistance method the blocks divide by K: a zero K is refused naming it, and the back
+// analysis fails instead of reporting the largest angle with an infinite transfer coefficient.
+TEST(OneSurface, AZeroFactorUnderTheResistanceMethodIsRefused) {
+  for (int mode : {0, 1, 2}) {
+    auto m = Item(mode);
+    m->m_FFXData.m_nMoXing = 1, m->m_FFXData.m_fK = 0;
+    CZM_JiSuan_FanFenXi f;
+    f.m_pData = m.get();
+    FfxBook book;
+    ClearMessageLog();
+    EXPECT_EQ(f.Cal_FFX(&book, nullptr), 0) << mode;
+    bool named = false;
+    for (const JsMessage& msg : MessageLog())
+      named = named || (msg.level == 200 && msg.text == CString("数据出错：R/K法反分析时安全系数K不能为零!"));
+    EXPECT_TRUE(named) << mode;
+    EXPECT_EQ(book.text, "计算失败!") << mode;
+  }
+}
+
+}  // namespace
