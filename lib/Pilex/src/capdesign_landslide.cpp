@@ -189,7 +189,7 @@ int CFFXData::Get_ZuoBiao(float* x, float* y, int type) const {
 }
 
 float CFFXData::Get_XsY(float X, int type, int flag) const {
-  float x[kZmMaxSegments + 1], y[kZmMaxSegments + 1];
+  float x[500], y[500];
   const int n = Get_ZuoBiao(x, y, type);
   if (X < x[0]) return y[0];
   if (X > x[n - 1]) return y[n - 1];

@@ -280,7 +280,11 @@ int CZM_JiSuan_FanFenXi::Cal_FFX(CRTF* rtf, CBase_SGT* drawing) {
   const CFFXData& f = m_pData->m_FFXData;
   Get_HuaPo(&m_HuaPo);
   int ok = 0;
-  if (f.m_nMuBiao == 0) ok = SouSuo_C_to_Fai(&m_HuaPo, rtf);
+  // The resistance is divided by K under every method but the first: a zero K would turn every
+  // trial into an infinite thrust and the halvings into a result that balances nothing.
+  if (f.m_nMoXing != 0 && std::fabs(f.m_fK) < 0.00001f)
+    tell_error(200, "数据出错：R/K法反分析时安全系数K不能为零!");
+  else if (f.m_nMuBiao == 0) ok = SouSuo_C_to_Fai(&m_HuaPo, rtf);
   else if (f.m_nMuBiao == 1) ok = SouSuo_Fai_to_C(&m_HuaPo, rtf);
   else {
     Get_HuaPo2(&m_HuaPo2);

@@ -206,7 +206,8 @@ int pilex::ZmBlock(CZM_HuaPo* h, int i, float beta, float P, float& theta, float
   if (i == 0 && n >= 0 && n < pilex::kHuaPoResults) h->m_fShengYuXiaHuaLi[n] = T;
 
   if (fp) {
-    std::fprintf(fp, "        上块传递推力 = %.3f(kN)   推力角度   = %.3f(度)\n", P, beta * kZmDeg);
+    // The book's degrees are radians·180/π in that order: a folded factor rounds some angles apart.
+    std::fprintf(fp, "        上块传递推力 = %.3f(kN)   推力角度   = %.3f(度)\n", P, beta * 180 / kZmPi);
     std::fprintf(fp, "        剩余下滑力传递系数 = %.3f\n", psi);
     std::fprintf(fp, "        本块滑面粘聚力   = %.3f(kPa)  滑面摩擦角 = %.3f(度)\n", c, seg.m_fMoCaJiao);
     std::fprintf(fp, "        本块总面积     = %.3f(m2)   浸水部分面积 = %.3f(m2)\n", A, A1);
@@ -224,7 +225,7 @@ int pilex::ZmBlock(CZM_HuaPo* h, int i, float beta, float P, float& theta, float
     std::fprintf(fp, "        滑床反力   R= %.3f(kN) 滑面抗滑力 = %.3f(kN) 粘聚力抗滑力 =%.3f(kN)\n", R, F, cohesion);
     std::fprintf(fp, "        --------------------------\n");
     std::fprintf(fp, "        本块剩余下滑力 = %.3f(kN)\n", T);
-    std::fprintf(fp, "        本块下滑力角度   = %.3f(度)\n", a * kZmDeg);
+    std::fprintf(fp, "        本块下滑力角度   = %.3f(度)\n", a * 180 / kZmPi);
   }
   return 1;
 }

@@ -43,7 +43,9 @@ Model Edited() {
   m->m_HeZaiZuHe.m_Load[2][1][10].m_fTiaoZheng = 0.8f;
   m->m_HeZaiZuHe.m_Load[0][0][3].m_bCanYu = 0;
   m->m_SuoKouHuBi.m_nD1 = 18;
-  m->m_FFXData.m_fMaxC = 70;
+  // Stored values that the records' own assignments keep from their targets.
+  m->m_SuoKouHuBi.m_fXiShu1 = 1.3f, m->m_SuoKouHuBi.m_fMXiShu[2] = 0.9f;
+  m->m_FFXData.m_fMaxC = 70, m->m_FFXData.m_fBaoLiuXiShu[1] = 7;
   m->m_nFuTuModel = 1, m->m_nZhuangHouModel = 1;
   return m;
 }
@@ -191,7 +193,12 @@ TEST_F(ZmFile, TheCurrentLayoutReadsBackWholeAndWritesTheSameBytes) {
   Model r = Fresh();
   r->m_nZhuangHouMax = 1;  // lets "一般分布" be read
   r->m_nOutTxt = 1;
+  r->m_SuoKouHuBi.m_fAs[1] = 950;  // computed, never stored
   ASSERT_EQ(r->LoadData(a.data()), 1);
+  EXPECT_FLOAT_EQ(r->m_SuoKouHuBi.m_fXiShu1, 1.3f);
+  EXPECT_FLOAT_EQ(r->m_SuoKouHuBi.m_fMXiShu[2], 0.9f);
+  EXPECT_FLOAT_EQ(r->m_SuoKouHuBi.m_fAs[1], 950);
+  EXPECT_FLOAT_EQ(r->m_FFXData.m_fBaoLiuXiShu[1], 7);
   EXPECT_EQ(r->m_nZhiHuType, 1);
   EXPECT_EQ(r->m_nLieDu, 2);
   EXPECT_EQ(r->m_nKangZhenDengJi, 2);

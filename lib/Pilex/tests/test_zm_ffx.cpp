@@ -10,6 +10,7 @@
 
 #include "pilex/capdesign.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "pilex/progress.h"
 #include "pilex_fixtures.h"
@@ -201,6 +202,89 @@ TEST(OneSurface, CohesionForAnAngleStaysWithinItsBounds) {
   ASSERT_EQ(f.Get_Fai_to_C(&f.m_HuaPo, 1, 0, 100, c), 1);
   EXPECT_NEAR(c, 5.441f, 0.1f);
   EXPECT_FLOAT_EQ(f.m_HuaPo.m_HuaMian[0].m_fNianJuLi, 0) << "the landslide passed is not changed";
+}
+
+}  // namespace
+
+namespace {
+
+// A landslide passed with its seismic option set takes Kh from the option's code, not from
+// its own table: on the 500 kN block (importance 1, combined coefficient 0.25) the seismic
+// force is 500 × 0.25 × Kh, added to the 60.835 kN the block passes on without it; a code
+// outside 1 to 4 gives none, though the landslide's table holds 0.4 for code 5.
+TEST(OneSurface, ASeismicOptionTakesItsCoefficientFromTheCode) {
+  struct Case {
+    int code;
+    float Fe;
+  } cases[] = {{1, 6.25f}, {3, 25}, {4, 50}, {5, 0}};
+  for (const Case& k : cases) {
+    auto m = Item(1);
+    CZM_JiSuan_FanFenXi f;
+    f.m_pData = m.get();
+    CZM_HuaPo h;
+    f.Get_HuaPo(&h);
+    h.m_nLieDu = k.code, h.m_fZhongYaoXiShu = 1, h.m_fZongHeXiShu = 0.25f;
+    EXPECT_NEAR(f.Cal_XiaHuaLi(&h, nullptr), 60.835f + k.Fe, 0.01) << k.code;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A sliver of slip surface 1 mm wide rising 1 m (c 10 kPa) under a 100 MN point load: near the
+// angle that holds it the thrust moves by some 12 kN from one float angle to the next, so the
+// hundred halvings end without |E| < 1. The search still succeeds with the note, the first
+// surface keeps the last angle tried, and the book gives the result.
+TEST(OneSurface, HalvingsThatDoNotConvergeKeepTheLastTrialWithTheNote) {
+  auto m = Item(0);
+  CFFXData::Surface& s = m->m_FFXData.m_S1;
+  Block(s, 0.001f, 1, 10, 20);
+  s.m_fPoY0 = 5;
+  s.m_Po[0].m_nFuJiaLiNum = 1;
+  s.m_Po[0].m_FuJiaLi[0] = CFuJiaLi();
+  s.m_Po[0].m_FuJiaLi[0].m_nLeiXing = 0, s.m_Po[0].m_FuJiaLi[0].m_fDingWei = 0.0005f;
+  s.m_Po[0].m_FuJiaLi[0].m_fQ1 = 100000;
+  m->m_FFXData.m_fMaxFai = 89.999f;
+  CZM_JiSuan_FanFenXi f;
+  f.m_pData = m.get();
+  FfxBook book;
+  ClearMessageLog();
+  ASSERT_EQ(f.Cal_FFX(&book, nullptr), 1);
+  bool note = false;
+  for (const JsMessage& msg : MessageLog()) {
+    EXPECT_NE(msg.level, 201) << msg.text.GetString();
+    note = note || (msg.level == 0 && msg.text == CString("注意：未达到收敛精度 !"));
+  }
+  EXPECT_TRUE(note);
+  const float phi = f.m_HuaPo.m_HuaMian[0].m_fMoCaJiao;
+  EXPECT_GT(phi, 89.9f);
+  EXPECT_LT(phi, 89.999f);
+  EXPECT_GE(std::fabs(f.Cal_XiaHuaLi(&f.m_HuaPo, nullptr)), 1.0f);
+  EXPECT_NE(book.text.find("反算结果"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Under the resistance method the blocks divide by K: a zero K is refused naming it, and the back
+// analysis fails instead of reporting the largest angle with an infinite transfer coefficient.
+TEST(OneSurface, AZeroFactorUnderTheResistanceMethodIsRefused) {
+  for (int mode : {0, 1, 2}) {
+    auto m = Item(mode);
+    m->m_FFXData.m_nMoXing = 1, m->m_FFXData.m_fK = 0;
+    CZM_JiSuan_FanFenXi f;
+    f.m_pData = m.get();
+    FfxBook book;
+    ClearMessageLog();
+    EXPECT_EQ(f.Cal_FFX(&book, nullptr), 0) << mode;
+    bool named = false;
+    for (const JsMessage& msg : MessageLog())
+      named = named || (msg.level == 200 && msg.text == CString("数据出错：R/K法反分析时安全系数K不能为零!"));
+    EXPECT_TRUE(named) << mode;
+    EXPECT_EQ(book.text, "计算失败!") << mode;
+  }
 }
 
 }  // namespace

@@ -217,6 +217,76 @@ TEST(ThrustByBlocks, TheBlockLinesShowTheResistanceAsSubtracted) {
   }
 }
 
+// Two blocks worked by hand, c 2 kPa, φ 10°: the far one (x 10…20, W 300 kN, slip rising 3 in 10)
+// hands its thrust at its own angle to the near one (x 0…10, W 800 kN, rising 2 in 10), whose base
+// reaction takes −sin(α − β)·P and whose driving side cos(α − β)·P. Under every method but 0 the
+// friction and the cohesion of both blocks are divided by K; with K 1 the two ways agree.
+TEST(ThrustByBlocks, TwoBlocksPassTheThrustAtTheUpperBlocksAngle) {
+  struct Case {
+    int method;
+    float K, far, nearE;
+    const char* nearPsi;
+  } cases[] = {
+      {0, 1.2f, 31.897f, 60.781f, "剩余下滑力传递系数 = 0.979\n"},
+      {1, 1.2f, 26.581f, 50.724f, "剩余下滑力传递系数 = 0.982\n"},
+      {2, 1.2f, 26.581f, 50.724f, "剩余下滑力传递系数 = 0.982\n"},
+      {0, 1, 14.657f, 12.524f, "剩余下滑力传递系数 = 0.979\n"},
+      {1, 1, 14.657f, 12.524f, "剩余下滑力传递系数 = 0.979\n"},
+  };
+  for (const Case& k : cases) {
+    auto m = BlockItem(2, 10, k.K, k.method);
+    m->m_nHuaXianNum = 2;
+    m->m_HuaXian[0].m_fDx = 10, m->m_HuaXian[0].m_fDy = 2;
+    m->m_HuaXian[1] = m->m_HuaXian[0];
+    m->m_HuaXian[1].m_fDy = 3;
+    CZM_JiSuan_HuaPo t;
+    t.m_pData = m.get();
+    CZM_HuaPo h;
+    t.Get_HuaPo(&h, 0);
+    FILE* fp = std::tmpfile();
+    ASSERT_NE(fp, nullptr);
+    EXPECT_NEAR(t.Cal_XiaHuaLi(&h, fp), k.nearE, 0.01) << k.method << " " << k.K;
+    std::rewind(fp);
+    std::string text;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, fp)) text += buf;
+    std::fclose(fp);
+    EXPECT_NEAR(t.m_fKuaiTuiLi[0], k.far, 0.01) << k.method;
+    EXPECT_NEAR(t.m_fKuaiJiaoDu[0], std::atan(0.3), 1e-6);
+    EXPECT_NEAR(t.m_TuiLi.fAngle, std::atan(0.2), 1e-6);
+    // Boundary thrusts from the far end: nothing enters, the far block's thrust, the near one's.
+    EXPECT_FLOAT_EQ(h.m_fShengYuXiaHuaLi[0], 0);
+    EXPECT_NEAR(h.m_fShengYuXiaHuaLi[1], k.far, 0.01);
+    EXPECT_NEAR(h.m_fShengYuXiaHuaLi[2], k.nearE, 0.01);
+    const size_t second = text.find("第 2 块滑体");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(text.find(k.nearPsi, second), std::string::npos) << k.method << " " << k.K << "\n" << text;
+  }
+}
+
+// The book gives a block's angle as radians·180/3.1415927: a slip rising 10.71 in 10 m is at
+// 0.8196677 rad, 46.964° that way (46.963 through a folded 57.29578 factor).
+TEST(ThrustByBlocks, BlockAnglesArePrintedInDegreesByTheBooksFormula) {
+  auto m = BlockItem(0, 20, 1, 0);
+  m->m_nHuaXianNum = 2;
+  m->m_HuaXian[0].m_fDx = 10, m->m_HuaXian[0].m_fDy = 10.71f;
+  m->m_HuaXian[1] = m->m_HuaXian[0];
+  m->m_HuaXian[1].m_fDy = 1;
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  CZM_HuaPo h;
+  t.Get_HuaPo(&h, 0);
+  FILE* fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  t.Cal_XiaHuaLi(&h, fp);
+  std::rewind(fp);
+  std::string text;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  EXPECT_NE(text.find("        本块下滑力角度   = 46.964(度)\n"), std::string::npos) << text;
+}
+
 TEST(ThrustOnThePile, RectangleOverTheSlidingDepthAndNegativeThrustClamped) {
   auto m = BlockItem(0, 20, 1.25f, 0);
   // The slip surface starts at the fixing point: no earth pressure below it.
@@ -440,6 +510,36 @@ TEST(BackCalculation, NoValueInRangeLeavesTheLandslideAlone) {
   h.m_nBianHao = 1, h.m_nFanSuanC = 1, h.m_fMaxC = 2;  // 5.44 kPa would be needed
   EXPECT_EQ(t.SouSuo_CFai(&h), 0);
   EXPECT_FLOAT_EQ(h.m_HuaMian[0].m_fNianJuLi, 0);
+}
+
+// A sliver of slip surface 1 mm wide rising 1 m (c 10 kPa) under a 100 MN point load: near the
+// friction angle that holds it its thrust moves by some 12 kN from one float angle to the next,
+// so no angle gives |E| < 1. The hundred halvings end with the note, not with a failure, and the
+// landslide keeps the last angle tried.
+TEST(BackCalculation, HalvingsThatDoNotConvergeKeepTheLastTrialWithTheNote) {
+  auto m = BlockItem(10, 20, 1, 0);
+  m->m_HuaXian[0].m_fDx = 0.001f, m->m_HuaXian[0].m_fDy = 1;
+  m->m_PoXian[0].m_nFuJiaLiNum = 1;
+  m->m_PoXian[0].m_FuJiaLi[0] = CFuJiaLi();
+  m->m_PoXian[0].m_FuJiaLi[0].m_nLeiXing = 0, m->m_PoXian[0].m_FuJiaLi[0].m_fDingWei = 0.0005f;
+  m->m_PoXian[0].m_FuJiaLi[0].m_fQ1 = 100000;
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  CZM_HuaPo h;
+  t.Get_HuaPo(&h, 0);
+  h.m_nBianHao = 1, h.m_nFanSuanC = 0, h.m_fMaxFai = 89.999f;
+  ClearMessageLog();
+  ASSERT_EQ(t.SouSuo_CFai(&h), 1);
+  bool note = false;
+  for (const JsMessage& msg : MessageLog()) {
+    EXPECT_NE(msg.level, 201) << msg.text.GetString();
+    note = note || (msg.level == 0 && msg.text == CString("注意：未达到收敛精度 !"));
+  }
+  EXPECT_TRUE(note);
+  const float phi = h.m_HuaMian[0].m_fMoCaJiao;
+  EXPECT_GT(phi, 89.9f);
+  EXPECT_LT(phi, 89.999f);
+  EXPECT_GE(std::fabs(t.Cal_XiaHuaLi(&h, nullptr)), 1.0f);
 }
 
 TEST(BackCalculation, SafetyFactorForZeroThrust) {
