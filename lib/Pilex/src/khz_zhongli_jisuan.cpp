@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -370,13 +371,13 @@ int LiXi_JiSuan(J& self, typename J::Model* m, FILE* fp) {
     float A = 0, Aw = 0, xc = 0, yc = 0, xw = 0, yw = 0;
     Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, 0, 0, -kPi / 2, -alfa, A, Aw, xc, yc, xw, yw);
     const float G = A * m->m_fTianTu_Gama;
-    if (G > 0.00001f) self.m_fDingTu = G, self.m_fDingTuX = xc + m->m_fDingKuan, self.m_fDingTuY = yc;
+    // The prestress is added to this soil, however little of it there is.
+    if (J::kYuYingLi || G > 0.00001f) self.m_fDingTu = G, self.m_fDingTuX = xc + m->m_fDingKuan, self.m_fDingTuY = yc;
     if (fp && G > 0.001f)
       fprintf_stored(fp, "    墙顶上的土重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", G, self.m_fDingTuX, self.m_fDingTuY);
   }
   self.m_fDingZai = self.m_fDingTu, self.m_fDingZaiX = self.m_fDingTuX, self.m_fDingZaiY = self.m_fDingTuY;
   self.TopLoad(m, fp);
-  self.m_fTop = self.m_fDingZai, self.m_fTopX = self.m_fDingZaiX;
   if (self.m_bDiErPoLieMian) {
     float A = 0, Aw = 0, xc = 0, yc = 0, xw = 0, yw = 0;
     const float hx = self.m_fXh - m->m_fDingKuan, hy = self.m_fYh;
@@ -627,15 +628,17 @@ int DiJi_YanSuan(J& self, typename J::Model* m) {
   }
   const bool onlyE = m->m_nJiChuLeiXing == 2 || m->m_nJiChuLeiXing == 4;
   bool okW = true;
-  if (m->m_nJiChuLeiXing == 2) {
-    const CDTQJc_TaiJie& t = m->m_JcTaiJie;
-    const float w = t.m_fB[std::clamp(t.m_nJieShu, 1, CDTQJc_TaiJie::kMax) - 1];
-    self.m_fZn_TaiJie = self.m_fZn;
-    okW = !(1.25f * self.m_fZn > w);
-    if (okW) self.ColourLine(true, "    最下一阶台阶宽度验算满足:   宽度=%.3f >= 1.25*%.3f = %.3f\n", w, self.m_fZn, 1.25f * self.m_fZn);
-    else self.ColourLine(false, "    最下一阶台阶宽度验算不满足:  宽度=%.3f < 1.25*%.3f = %.3f\n", w, self.m_fZn, 1.25f * self.m_fZn);
+  if constexpr (!J::kYuYingLi) {
+    if (m->m_nJiChuLeiXing == 2) {
+      const CDTQJc_TaiJie& t = m->m_JcTaiJie;
+      const float w = t.m_fB[std::clamp(t.m_nJieShu, 1, CDTQJc_TaiJie::kMax) - 1];
+      self.m_fZn_TaiJie = self.m_fZn;
+      okW = !(1.25f * self.m_fZn > w);
+      if (okW) self.ColourLine(true, "    最下一阶台阶宽度验算满足:   宽度=%.3f >= 1.25*%.3f = %.3f\n", w, self.m_fZn, 1.25f * self.m_fZn);
+      else self.ColourLine(false, "    最下一阶台阶宽度验算不满足:  宽度=%.3f < 1.25*%.3f = %.3f\n", w, self.m_fZn, 1.25f * self.m_fZn);
+    }
+    self.m_bTaiJieKuan = okW;
   }
-  self.m_bTaiJieKuan = okW;
   if (fp && !onlyE) fprintf_stored(fp, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", self.m_fSigmaToe, self.m_fSigmaHeel);
   const float limit = self.m_fPianXin_JiDi * Bw;
   const bool okE = std::fabs(e) <= limit;
@@ -767,9 +770,12 @@ int JieMian_YanSuan(J& self, typename J::Model* m, float hTop, float h, int leve
     M = (self.m_fDingZaiX - xt) * self.m_fDingZai + Zx * self.m_fEy + W * Zw - zy * self.m_fEx_;
     N = W + self.m_fEy + self.m_fDingZai;
   } else {
+    // The wedge behind the back is left out; the anchors' prestress still holds the section down.
+    float top = self.m_fDingTu, topX = self.m_fDingTuX;
+    if constexpr (J::kYuYingLi) top = self.m_fDingTuYuLa, topX = self.m_fDingTuYuLaX;
     const float Ey2 = self.m_fEx_ * m->m_fBeiPo;
-    M = (self.m_fTopX - xt) * self.m_fTop + Ey2 * Zx + W * Zw - zy * self.m_fEx_;
-    N = W + Ey2 + self.m_fTop;
+    M = (topX - xt) * top + Ey2 * Zx + W * Zw - zy * self.m_fEx_;
+    N = W + Ey2 + top;
   }
   const float tx = -xt, ty = -yt;
   M += (ty + wf[3]) * wf[0] - (h + ye) * Fe - ((tx + wb[2]) * wb[1] + (tx + wf[2]) * wf[1]) + wb[0] * (ty + wb[3]);
@@ -941,14 +947,17 @@ int Ini_JieMian(J& self) {
   typename J::Model* m = self.m_pQiang;
   m->m_fDingKuan = 0.5f;
   m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
-  if (Slab(m)) {
-    CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
-    j.m_fXuanTiaoChang = 0.3f, j.m_fGenBuGao = 0.35f, j.m_fDuanTouGao = 0.3f, j.m_fSunTouKuan = 0.1f, j.m_fSunTouGao = 0.1f;
-  }
-  if (m->m_nJiChuLeiXing == 2) {
-    self.m_bTaiJieKuan = 1;
-    m->m_JcTaiJie.m_nJieShu = 0;
-    Cal_TaiJieChiCun(self);
+  // The anchored wall stands on no foundation.
+  if constexpr (!J::kYuYingLi) {
+    if (Slab(m)) {
+      CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
+      j.m_fXuanTiaoChang = 0.3f, j.m_fGenBuGao = 0.35f, j.m_fDuanTouGao = 0.3f, j.m_fSunTouKuan = 0.1f, j.m_fSunTouGao = 0.1f;
+    }
+    if (m->m_nJiChuLeiXing == 2) {
+      self.m_bTaiJieKuan = 1;
+      m->m_JcTaiJie.m_nJieShu = 0;
+      Cal_TaiJieChiCun(self);
+    }
   }
   return 1;
 }
@@ -1082,14 +1091,16 @@ int Reset_ChiCun(J& self) {
   if (!self.m_bHuaDong) text += "滑移,";
   if (!self.m_bQingFu) text += "倾覆,";
   if (!self.m_bDiJi) text += "地基,";
-  if (!self.m_bJiChu) text += "基础,";
+  if constexpr (!J::kYuYingLi)
+    if (!self.m_bJiChu) text += "基础,";
   if (!self.m_bJieMianOK) text += "截面,";
   text += "验算不满足 !";
   tell_error(0, text.GetString());
   if (!self.m_bHuaDong) Reset_ChiCun_HuaYi(self);
   if (!self.m_bQingFu) Reset_ChiCun_QingFu(self);
   if (!self.m_bDiJi) Reset_ChiCun_DiJi(self);
-  if (!self.m_bJiChu) Reset_ChiCun_JiChu(self);
+  if constexpr (!J::kYuYingLi)
+    if (!self.m_bJiChu) Reset_ChiCun_JiChu(self);
   if (!self.m_bJieMianOK) Reset_ChiCun_JieMian(self);
   return 1;
 }
@@ -1098,7 +1109,8 @@ int Reset_ChiCun(J& self) {
 template <class J>
 void WiderTop(J& self) {
   self.m_pQiang->m_fDingKuan += self.m_fSheJiBuChang * 0.01f;
-  if (self.m_pQiang->m_nJiChuLeiXing == 2) Cal_TaiJieChiCun(self);
+  if constexpr (!J::kYuYingLi)
+    if (self.m_pQiang->m_nJiChuLeiXing == 2) Cal_TaiJieChiCun(self);
 }
 
 template <class J>
@@ -1150,7 +1162,8 @@ int Tell_ManZu(J& self) {
 template <class J>
 int YanSuan(J& self, int code, int stop) {
   self.m_nGongKuang = code;
-  self.m_bHuaDong = self.m_bQingFu = self.m_bDiJi = self.m_bJiChu = self.m_bJieMianOK = 1;
+  self.m_bHuaDong = self.m_bQingFu = self.m_bDiJi = self.m_bJieMianOK = 1;
+  if constexpr (!J::kYuYingLi) self.m_bJiChu = 1;
   auto P = self.Copy(self.m_pQiang);
   if (!Cal_TuYaLi(self, code, -1, P.get())) return 0;
   if (code != 0) Draw_TuYaLi_Tu(self, P.get(), 0, "全墙的土压力");
@@ -1158,8 +1171,10 @@ int YanSuan(J& self, int code, int stop) {
   LiXi_JiSuan(self, P.get(), self.m_pFile);
   auto C = self.Copy(self.m_pQiang);
   using Check = int (*)(J&, typename J::Model*);
-  for (Check k : {&HuaYi_YanSuan<J>, &QingFu_YanSuan<J>, &DiJi_YanSuan<J>, &JiChu_YanSuan<J>}) {
-    if (J::kYuYingLi && k == &JiChu_YanSuan<J>) continue;
+  std::vector<Check> checks{&HuaYi_YanSuan<J>, &QingFu_YanSuan<J>, &DiJi_YanSuan<J>};
+  // The anchored wall has no foundation to check.
+  if constexpr (!J::kYuYingLi) checks.push_back(&JiChu_YanSuan<J>);
+  for (Check k : checks) {
     C = self.Copy(self.m_pQiang);
     if (!k(self, C.get()) && stop) return 0;
   }
@@ -1289,10 +1304,8 @@ int CKHZ_JiSuan_YuYingLi::Reset_ChiCun() { return pilex::masonry::Reset_ChiCun(*
 int CKHZ_JiSuan_YuYingLi::Reset_ChiCun_HuaYi() { return pilex::masonry::Reset_ChiCun_HuaYi(*this); }
 int CKHZ_JiSuan_YuYingLi::Reset_ChiCun_QingFu() { return pilex::masonry::Reset_ChiCun_QingFu(*this); }
 int CKHZ_JiSuan_YuYingLi::Reset_ChiCun_DiJi() { return pilex::masonry::Reset_ChiCun_DiJi(*this); }
-int CKHZ_JiSuan_YuYingLi::Reset_ChiCun_JiChu() { return pilex::masonry::Reset_ChiCun_JiChu(*this); }
 int CKHZ_JiSuan_YuYingLi::Reset_ChiCun_JieMian() { return pilex::masonry::Reset_ChiCun_JieMian(*this); }
 int CKHZ_JiSuan_YuYingLi::Tell_ManZu() { return pilex::masonry::Tell_ManZu(*this); }
-int CKHZ_JiSuan_YuYingLi::Cal_TaiJieChiCun() { return pilex::masonry::Cal_TaiJieChiCun(*this); }
 int CKHZ_JiSuan_YuYingLi::Set_RongXuYingLi(CKHZ_YuYingLi* m) { return pilex::masonry::Set_RongXuYingLi(*this, m); }
 int CKHZ_JiSuan_YuYingLi::Get_JiSuanCanShu(CKHZ_YuYingLi* m) { return pilex::masonry::Get_JiSuanCanShu(*this, m); }
 int CKHZ_JiSuan_YuYingLi::Get_Force_Shui(CKHZ_YuYingLi* m) { return pilex::masonry::Get_Force_Shui(*this, m); }
@@ -1302,7 +1315,6 @@ int CKHZ_JiSuan_YuYingLi::LiXi_JiSuan(CKHZ_YuYingLi* m, FILE* fp) { return pilex
 int CKHZ_JiSuan_YuYingLi::HuaYi_YanSuan(CKHZ_YuYingLi* m) { return pilex::masonry::HuaYi_YanSuan(*this, m); }
 int CKHZ_JiSuan_YuYingLi::QingFu_YanSuan(CKHZ_YuYingLi* m) { return pilex::masonry::QingFu_YanSuan(*this, m); }
 int CKHZ_JiSuan_YuYingLi::DiJi_YanSuan(CKHZ_YuYingLi* m) { return pilex::masonry::DiJi_YanSuan(*this, m); }
-int CKHZ_JiSuan_YuYingLi::JiChu_YanSuan(CKHZ_YuYingLi* m) { return pilex::masonry::JiChu_YanSuan(*this, m); }
 int CKHZ_JiSuan_YuYingLi::JieMian_YanSuan(CKHZ_YuYingLi* m, float hTop, float h, int level) { return pilex::masonry::JieMian_YanSuan(*this, m, hTop, h, level); }
 int CKHZ_JiSuan_YuYingLi::Draw_TuYaLi_Tu(CKHZ_YuYingLi* m, int level, const char* title) { return pilex::masonry::Draw_TuYaLi_Tu(*this, m, level, title); }
 int CKHZ_JiSuan_YuYingLi::Draw_TuiLi(CKHZ_YuYingLi* m) { return pilex::masonry::Draw_TuiLi(*this, m); }

@@ -544,6 +544,34 @@ TEST(PrestressedAntiSlide, PrestressPerMetreActsAtTheAnchorLineOnTheTop) {
   EXPECT_LT(top[0], 0.001f);
 }
 
+// The prestress is added to the soil on the top however little of it there is: a sliver of
+// soil where the gravity wall would count none still gives the top load its height, and
+// with a second plane the sections take the prestress alone, not a floor value.
+TEST(PrestressedAntiSlide, TheTopLoadTakesEvenASliverOfSoil) {
+  CKHZ_YuYingLi m;
+  // A slope starting just over the top and a light fill: a few grams of soil.
+  m.m_fPoQiShiJuLi = 0.00105f, m.m_fTianTu_Gama = 0.5f;
+  m.m_nPoXianNum = 1, m.m_PoXian[0].m_fDx = 10, m.m_PoXian[0].m_fDy = 0.1f;
+  CKHZ_JiSuan_YuYingLi c;
+  c.m_pQiang = &m;
+  c.Set_RongXuXiShu(&m, 0, 0, 0);
+  ASSERT_EQ(c.Cal_TuYaLi(0, -1, &m), 1);
+  c.LiXi_JiSuan(&m, nullptr);
+  ASSERT_GT(c.m_fDingTu, 0.0f);
+  ASSERT_LT(c.m_fDingTu, 0.00001f);
+  EXPECT_GT(c.m_fDingTuY, 0.0f);  // above the top
+  EXPECT_FLOAT_EQ(c.m_fDingTuYuLaY, c.m_fDingTuY);
+  EXPECT_NEAR(c.m_fDingTuYuLa, 50.0f, 1e-4f);
+
+  CKHZ_ZhongLi g;
+  g.m_fPoQiShiJuLi = m.m_fPoQiShiJuLi, g.m_fTianTu_Gama = m.m_fTianTu_Gama;
+  g.m_nPoXianNum = 1, g.m_PoXian[0] = m.m_PoXian[0];
+  Calc gc;
+  gc.Case0(g);
+  gc.LiXi_JiSuan(&g, nullptr);
+  EXPECT_EQ(gc.m_fDingTu, 0.0f) << "the gravity wall counts no sliver";
+}
+
 TEST(PrestressedAntiSlide, DefaultItemRunsWithoutFoundationAndItsBookIsTheWallsAlone) {
   WorkFolder wf;
   const suite_test::TempDir& dir = wf.dir;
