@@ -572,6 +572,34 @@ TEST(PrestressedAntiSlide, TheTopLoadTakesEvenASliverOfSoil) {
   EXPECT_EQ(gc.m_fDingTu, 0.0f) << "the gravity wall counts no sliver";
 }
 
+// The design of the anchored wall moves its top and toe steps only: its messages name the top
+// width alone, never a foundation, and a slab its data name is neither sized nor checked.
+TEST(PrestressedAntiSlide, DesignNamesTheTopWidthAloneAndSizesNoFoundation) {
+  WorkFolder wf;
+  CKHZ_YuYingLi m;
+  m.SetFileName("YD");
+  m.m_nJiSuanMuBiao = 1, m.m_nTaiJie = 1, m.m_fTuiLi = 300;
+  m.m_nJiChuLeiXing = 1, m.m_JcHNTDiBan.m_fXuanTiaoChang = 0.77f;
+  ClearMessageLog();
+  CKHZ_JiSuan_YuYingLi calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  int failed = 0, passed = 0;
+  for (const JsMessage& t : MessageLog()) {
+    const std::string text = t.text.GetString();
+    if (text.rfind("顶宽=", 0) != 0) continue;
+    EXPECT_EQ(text.find("台阶"), std::string::npos) << text;
+    EXPECT_EQ(text.find("基础"), std::string::npos) << text;
+    failed += text.find("验算不满足 !") != std::string::npos;
+    passed += text.find(",验算满足 !") != std::string::npos;
+  }
+  EXPECT_GT(failed, 0) << "the design started from a 0.5 m top that does not hold";
+  EXPECT_EQ(passed, 6) << "three passes in each of the two cases";
+  EXPECT_EQ(m.m_nJiChuLeiXing, 0);
+  EXPECT_FLOAT_EQ(m.m_JcHNTDiBan.m_fXuanTiaoChang, 0.77f);
+  EXPECT_TRUE(calc.m_bHuaDong && calc.m_bQingFu && calc.m_bDiJi && calc.m_bJieMianOK);
+  EXPECT_EQ(Book(wf.dir.File("YD_YYLKHZ.RTF")).find("基础强度验算"), std::string::npos);
+}
+
 TEST(PrestressedAntiSlide, DefaultItemRunsWithoutFoundationAndItsBookIsTheWallsAlone) {
   WorkFolder wf;
   const suite_test::TempDir& dir = wf.dir;
