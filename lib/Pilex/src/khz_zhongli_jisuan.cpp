@@ -1334,7 +1334,7 @@ CString CKHZ_JiSuan_YuYingLi::CheckData(CKHZ_YuYingLi* m) const {
 }
 
 void CKHZ_JiSuan_YuYingLi::TopLoad(CKHZ_YuYingLi* m, FILE* fp) {
-  const float P = m->m_fYuLaLi / m->m_fMaoGanJianJu, xa = m->m_fDingKuan - m->m_fMaoGanDingWei;
+  const float P = m->m_fYuLaLi / std::max(m->m_fMaoGanJianJu, 0.00001f), xa = m->m_fDingKuan - m->m_fMaoGanDingWei;
   if (fp) fprintf_stored(fp, "    单位宽度内锚杆有效预拉力 = %.3f(kN) 力臂=%.3f(m)(相对于墙面坡上角点)\n", P, xa);
   const float G = m_fDingTu;
   m_fDingZai = std::max(P + G, 0.00001f);

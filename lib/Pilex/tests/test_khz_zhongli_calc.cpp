@@ -542,6 +542,16 @@ TEST(PrestressedAntiSlide, PrestressPerMetreActsAtTheAnchorLineOnTheTop) {
   EXPECT_NEAR(top[1], 50.0f, 1e-4f);
   EXPECT_NEAR(at[1], 1.5f - 0.4f, 1e-4f);  // top width less the positioning distance
   EXPECT_LT(top[0], 0.001f);
+
+  // A spacing below a hundredth of a millimetre spreads the prestress over that hundredth.
+  CKHZ_YuYingLi close;
+  close.m_fMaoGanJianJu = 0.000005f;
+  CKHZ_JiSuan_YuYingLi cc;
+  cc.m_pQiang = &close;
+  cc.Set_RongXuXiShu(&close, 0, 0, 0);
+  cc.Cal_TuYaLi(0, -1, &close);
+  cc.LiXi_JiSuan(&close, nullptr);
+  EXPECT_NEAR(cc.m_fDingTuYuLa, 100 / 0.00001f, 1.0f);
 }
 
 // The prestress is added to the soil on the top however little of it there is: a sliver of
