@@ -54,10 +54,10 @@ template <class M>
 void TurnPoint(M* m, float B, float& ox, float& oy);
 template <class J>
 int Set_RongXuYingLi(J& self, typename J::Model* m);
+template <class M>
+int Get_JiSuanCanShu(M* m, float& A, float& W, float& xW, float& yW, float& Aj, float& Wj, float& xj, float& yj, float& xh, float& yh, float& xt, float& yt);
 template <class J>
-int Get_JiSuanCanShu(J& self, typename J::Model* m);
-template <class J>
-int Get_Force_Shui(J& self, typename J::Model* m);
+int Get_Force_Shui(J& self, typename J::Model* m, float& Xf, float& Yf, float& xf, float& yf, float& Xb, float& Yb, float& xb, float& yb, float& Xd, float& Yd, float& xd, float& yd);
 template <class J>
 int Get_Force_DiZhen(J& self, typename J::Model* m, float h, float& Fe, float& Fy, float& xe, float& ye);
 template <class J>
@@ -222,21 +222,20 @@ int Set_RongXuYingLi(J& self, typename J::Model* m) {
   return 1;
 }
 
-template <class J>
-int Get_JiSuanCanShu(J& self, typename J::Model* m) {
+template <class M>
+int Get_JiSuanCanShu(M* m, float& A, float& W, float& xW, float& yW, float& Aj, float& Wj, float& xj, float& yj, float& xh, float& yh, float& xt, float& yt) {
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
-  m->GetQiangJiHeCanShu(self.m_fA, self.m_fXw, self.m_fYw);
-  self.m_fW = self.m_fA * m->m_fGama;
-  self.m_fXh = x[2], self.m_fYh = y[2], self.m_fXt = x[3], self.m_fYt = y[3];
-  self.m_fB = self.m_fXh - self.m_fXt;
-  JiChuCanShu(m, self.m_fB, self.m_fAj, self.m_fWj, self.m_fXj, self.m_fYj);
+  m->GetQiangJiHeCanShu(A, xW, yW);
+  W = A * m->m_fGama;
+  xh = x[2], yh = y[2], xt = x[3], yt = y[3];
+  JiChuCanShu(m, xh - xt, Aj, Wj, xj, yj);
   return 1;
 }
 
 template <class J>
-int Get_Force_Shui(J& self, typename J::Model* m) {
-  std::fill(self.m_fWf, self.m_fWf + 4, 0.0f), std::fill(self.m_fWb, self.m_fWb + 4, 0.0f), std::fill(self.m_fWd, self.m_fWd + 4, 0.0f);
+int Get_Force_Shui(J& self, typename J::Model* m, float& Xf, float& Yf, float& xf, float& yf, float& Xb, float& Yb, float& xb, float& yb, float& Xd, float& Yd, float& xd, float& yd) {
+  Xf = Yf = xf = yf = Xb = Yb = xb = yb = Xd = Yd = xd = yd = 0;
   if (!m->IsJinShui()) return 1;
   float x[20], y[20];
   const int n = m->GetQiangJiaoDian(x, y);
@@ -247,23 +246,23 @@ int Get_Force_Shui(J& self, typename J::Model* m) {
   fx[k] = x[3], fy[k++] = y[3];
   for (int i = 4; i < n; ++i) fx[k] = x[i], fy[k++] = y[i];
   fx[k] = x[0], fy[k++] = y[0];
-  self.Get_PxPyXpYp(k, fx, fy, hf, 1, self.m_fWf[0], self.m_fWf[1], self.m_fWf[2], self.m_fWf[3]);
+  self.Get_PxPyXpYp(k, fx, fy, hf, 1, Xf, Yf, xf, yf);
   float bx[2] = {x[1], x[2]}, by[2] = {y[1], y[2]};
-  self.Get_PxPyXpYp(2, bx, by, hb, 1, self.m_fWb[0], self.m_fWb[1], self.m_fWb[2], self.m_fWb[3]);
+  self.Get_PxPyXpYp(2, bx, by, hb, 1, Xb, Yb, xb, yb);
   // The earthquake's increase of the water's push belongs to the seismic case, as its force does: the
   // checks and sections run on copies that still carry the seismic site.
-  if (m->IsDiZhen() && self.m_bDiZhen) self.m_fWf[0] *= m->m_fDongShui_Mian, self.m_fWb[0] *= m->m_fDongShui_Bei;
+  if (m->IsDiZhen() && self.m_bDiZhen) Xf *= m->m_fDongShui_Mian, Xb *= m->m_fDongShui_Bei;
   if (HasJiChu(m)) {
     // Water round the foundation: its outline from the wall toe, closed, with the uplift under it.
     float jx[2 * CDTQJc_TaiJie::kMax + 6], jy[2 * CDTQJc_TaiJie::kMax + 6];
     const int nj = JiChuJiaoDian(m, x[2] - x[3], jx, jy);
     for (int i = 0; i < nj; ++i) jx[i] += x[3], jy[i] += y[3];
     jx[nj] = jx[0], jy[nj] = jy[0];
-    self.Get_PxPyXpYp_JiChu(nj + 1, jx, jy, 2, hf, hb, m->m_fFuLiXiShu, self.m_fWd[0], self.m_fWd[1], self.m_fWd[2], self.m_fWd[3]);
+    self.Get_PxPyXpYp_JiChu(nj + 1, jx, jy, 2, hf, hb, m->m_fFuLiXiShu, Xd, Yd, xd, yd);
     return 1;
   }
   float dx[2] = {x[2], x[3]}, dy[2] = {y[2], y[3]};
-  self.Get_PxPyXpYp_JiChu(2, dx, dy, 0, hf, hb, m->m_fFuLiXiShu, self.m_fWd[0], self.m_fWd[1], self.m_fWd[2], self.m_fWd[3]);
+  self.Get_PxPyXpYp_JiChu(2, dx, dy, 0, hf, hb, m->m_fFuLiXiShu, Xd, Yd, xd, yd);
   return 1;
 }
 
@@ -352,10 +351,13 @@ int Cal_TuYaLi(J& self, int code, float h, typename J::Model* m) {
 
 template <class J>
 int LiXi_JiSuan(J& self, typename J::Model* m, FILE* fp) {
-  Get_JiSuanCanShu(self, m);
+  Get_JiSuanCanShu(m, self.m_fA, self.m_fW, self.m_fXw, self.m_fYw, self.m_fAj, self.m_fWj, self.m_fXj, self.m_fYj, self.m_fXh,
+                   self.m_fYh, self.m_fXt, self.m_fYt);
+  self.m_fB = self.m_fXh - self.m_fXt;
   if (fp) fprintf_stored(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f kN\n", self.m_fA, self.m_fW);
   // Water on the wall acts whatever pushes it from behind, so every case of a submerged site has it.
-  Get_Force_Shui(self, m);
+  Get_Force_Shui(self, m, self.m_fWf[0], self.m_fWf[1], self.m_fWf[2], self.m_fWf[3], self.m_fWb[0], self.m_fWb[1], self.m_fWb[2],
+                 self.m_fWb[3], self.m_fWd[0], self.m_fWd[1], self.m_fWd[2], self.m_fWd[3]);
   if (fp && m->IsJinShui()) {
     fprintf_stored(fp, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
     fprintf_stored(fp, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
@@ -744,11 +746,9 @@ int JieMian_YanSuan(J& self, typename J::Model* m, float hTop, float h, int leve
   float wf[4] = {}, wb[4] = {};
   if (m->IsJinShui()) {
     c->m_nJiChuLeiXing = 0;
-    const float keepF[4] = {self.m_fWf[0], self.m_fWf[1], self.m_fWf[2], self.m_fWf[3]}, keepB[4] = {self.m_fWb[0], self.m_fWb[1], self.m_fWb[2], self.m_fWb[3]};
-    const float keepD[4] = {self.m_fWd[0], self.m_fWd[1], self.m_fWd[2], self.m_fWd[3]};
-    Get_Force_Shui(self, c.get());
-    std::copy(self.m_fWf, self.m_fWf + 4, wf), std::copy(self.m_fWb, self.m_fWb + 4, wb);
-    std::copy(keepF, keepF + 4, self.m_fWf), std::copy(keepB, keepB + 4, self.m_fWb), std::copy(keepD, keepD + 4, self.m_fWd);
+    // The section has no base below it: its base water is not kept.
+    float wd[4] = {};
+    Get_Force_Shui(self, c.get(), wf[0], wf[1], wf[2], wf[3], wb[0], wb[1], wb[2], wb[3], wd[0], wd[1], wd[2], wd[3]);
     if (fp) {
       fprintf_stored(fp, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
       fprintf_stored(fp, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
@@ -1260,8 +1260,12 @@ int CKHZ_JiSuan_ZhongLi::Reset_ChiCun_JieMian() { return pilex::masonry::Reset_C
 int CKHZ_JiSuan_ZhongLi::Tell_ManZu() { return pilex::masonry::Tell_ManZu(*this); }
 int CKHZ_JiSuan_ZhongLi::Cal_TaiJieChiCun() { return pilex::masonry::Cal_TaiJieChiCun(*this); }
 int CKHZ_JiSuan_ZhongLi::Set_RongXuYingLi(CKHZ_ZhongLi* m) { return pilex::masonry::Set_RongXuYingLi(*this, m); }
-int CKHZ_JiSuan_ZhongLi::Get_JiSuanCanShu(CKHZ_ZhongLi* m) { return pilex::masonry::Get_JiSuanCanShu(*this, m); }
-int CKHZ_JiSuan_ZhongLi::Get_Force_Shui(CKHZ_ZhongLi* m) { return pilex::masonry::Get_Force_Shui(*this, m); }
+int CKHZ_JiSuan_ZhongLi::Get_JiSuanCanShu(CKHZ_ZhongLi* m, float& A, float& W, float& xW, float& yW, float& Aj, float& Wj, float& xj, float& yj, float& xh, float& yh, float& xt, float& yt) {
+  return pilex::masonry::Get_JiSuanCanShu(m, A, W, xW, yW, Aj, Wj, xj, yj, xh, yh, xt, yt);
+}
+int CKHZ_JiSuan_ZhongLi::Get_Force_Shui(CKHZ_ZhongLi* m, float& Xf, float& Yf, float& xf, float& yf, float& Xb, float& Yb, float& xb, float& yb, float& Xd, float& Yd, float& xd, float& yd) {
+  return pilex::masonry::Get_Force_Shui(*this, m, Xf, Yf, xf, yf, Xb, Yb, xb, yb, Xd, Yd, xd, yd);
+}
 int CKHZ_JiSuan_ZhongLi::Get_Force_DiZhen(CKHZ_ZhongLi* m, float h, float& Fe, float& Fy, float& xe, float& ye) { return pilex::masonry::Get_Force_DiZhen(*this, m, h, Fe, Fy, xe, ye); }
 int CKHZ_JiSuan_ZhongLi::Cal_TuYaLi(int code, float h, CKHZ_ZhongLi* m) { return pilex::masonry::Cal_TuYaLi(*this, code, h, m); }
 int CKHZ_JiSuan_ZhongLi::LiXi_JiSuan(CKHZ_ZhongLi* m, FILE* fp) { return pilex::masonry::LiXi_JiSuan(*this, m, fp); }
@@ -1307,8 +1311,12 @@ int CKHZ_JiSuan_YuYingLi::Reset_ChiCun_DiJi() { return pilex::masonry::Reset_Chi
 int CKHZ_JiSuan_YuYingLi::Reset_ChiCun_JieMian() { return pilex::masonry::Reset_ChiCun_JieMian(*this); }
 int CKHZ_JiSuan_YuYingLi::Tell_ManZu() { return pilex::masonry::Tell_ManZu(*this); }
 int CKHZ_JiSuan_YuYingLi::Set_RongXuYingLi(CKHZ_YuYingLi* m) { return pilex::masonry::Set_RongXuYingLi(*this, m); }
-int CKHZ_JiSuan_YuYingLi::Get_JiSuanCanShu(CKHZ_YuYingLi* m) { return pilex::masonry::Get_JiSuanCanShu(*this, m); }
-int CKHZ_JiSuan_YuYingLi::Get_Force_Shui(CKHZ_YuYingLi* m) { return pilex::masonry::Get_Force_Shui(*this, m); }
+int CKHZ_JiSuan_YuYingLi::Get_JiSuanCanShu(CKHZ_YuYingLi* m, float& A, float& W, float& xW, float& yW, float& Aj, float& Wj, float& xj, float& yj, float& xh, float& yh, float& xt, float& yt) {
+  return pilex::masonry::Get_JiSuanCanShu(m, A, W, xW, yW, Aj, Wj, xj, yj, xh, yh, xt, yt);
+}
+int CKHZ_JiSuan_YuYingLi::Get_Force_Shui(CKHZ_YuYingLi* m, float& Xf, float& Yf, float& xf, float& yf, float& Xb, float& Yb, float& xb, float& yb, float& Xd, float& Yd, float& xd, float& yd) {
+  return pilex::masonry::Get_Force_Shui(*this, m, Xf, Yf, xf, yf, Xb, Yb, xb, yb, Xd, Yd, xd, yd);
+}
 int CKHZ_JiSuan_YuYingLi::Get_Force_DiZhen(CKHZ_YuYingLi* m, float h, float& Fe, float& Fy, float& xe, float& ye) { return pilex::masonry::Get_Force_DiZhen(*this, m, h, Fe, Fy, xe, ye); }
 int CKHZ_JiSuan_YuYingLi::Cal_TuYaLi(int code, float h, CKHZ_YuYingLi* m) { return pilex::masonry::Cal_TuYaLi(*this, code, h, m); }
 int CKHZ_JiSuan_YuYingLi::LiXi_JiSuan(CKHZ_YuYingLi* m, FILE* fp) { return pilex::masonry::LiXi_JiSuan(*this, m, fp); }

@@ -3,6 +3,7 @@
 // hand calculation, water on a submerged site, the book and the drawings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -380,6 +381,34 @@ TEST(GravityAntiSlide, WaterActsInEveryCaseAndItsSeismicIncreaseOnlyInTheSeismic
     EXPECT_NEAR(R, 0.5f * (W + Ey - (-6.94f - 12.25f + 94.06f)), 0.02f) << r.title;
     EXPECT_NEAR(after(book.find("(五) 墙底截面强度验算", at), "墙背坡侧:"), r.back, 0.005f) << r.title;
   }
+}
+
+// The geometry and the water of a wall are handed to the caller: a plain 6.5 m wall without toe
+// steps or base slope (top 1.5 m, face 1:0.35, back 1:0.2) and the water 2.5 m below its top
+// behind it, 4 m of head on the back.
+TEST(GravityAntiSlide, GeometryAndWaterAreTheCallersByHand) {
+  CKHZ_ZhongLi m;
+  m.m_fDiPo = 0, m.m_nTaiJie = 0;
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2.5f, m.m_fShuiWei_Wai = -20;
+  Calc c;
+  c.m_pQiang = &m;
+  float A, W, xW, yW, Aj = 1, Wj = 1, xj = 1, yj = 1, xh, yh, xt, yt;
+  ASSERT_EQ(c.Get_JiSuanCanShu(&m, A, W, xW, yW, Aj, Wj, xj, yj, xh, yh, xt, yt), 1);
+  EXPECT_NEAR(A, (1.5f + 5.075f) / 2 * 6.5f, 1e-4f);
+  EXPECT_NEAR(W, A * 23, 1e-3f);
+  EXPECT_NEAR(xh, 2.8f, 1e-5f);
+  EXPECT_NEAR(yh, -6.5f, 1e-5f);
+  EXPECT_NEAR(xt, -2.275f, 1e-5f);
+  EXPECT_NEAR(yt, -6.5f, 1e-5f);
+  EXPECT_EQ(Aj, 0.0f);
+  EXPECT_EQ(Wj, 0.0f);
+  float w[12];
+  std::fill(w, w + 12, 99.0f);
+  ASSERT_EQ(c.Get_Force_Shui(&m, w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], w[10], w[11]), 1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w[i], 0.0f) << "no water in front, " << i;
+  EXPECT_NEAR(std::fabs(w[4]), 0.5f * 10 * 4 * 4, 0.01f);
+  EXPECT_NEAR(std::fabs(w[5]), 10 * 0.5f * 4 * 0.8f, 0.01f);  // the water over the battered back
+  EXPECT_NEAR(w[7], -6.5f + 4.0f / 3, 0.01f);
 }
 
 // On anchor piles the overturning check gives the anchors' pull-out before the

@@ -35,8 +35,12 @@ class CKHZ_JiSuan_ZhongLi : public CKHZ_JiSuan {
   float m_fSheJiBuChang = 100;
 
   int Set_RongXuYingLi(CKHZ_ZhongLi* m);
-  int Get_JiSuanCanShu(CKHZ_ZhongLi* m);
-  int Get_Force_Shui(CKHZ_ZhongLi* m);
+  // The wall's area, weight and centroid, its foundation's (centroid from the wall toe), the heel and the toe.
+  int Get_JiSuanCanShu(CKHZ_ZhongLi* m, float& A, float& W, float& xW, float& yW, float& Aj, float& Wj, float& xj, float& yj,
+                       float& xh, float& yh, float& xt, float& yt);
+  // The water on the face, on the back and on the base (or the whole foundation): X, Y and their point.
+  int Get_Force_Shui(CKHZ_ZhongLi* m, float& Xf, float& Yf, float& xf, float& yf, float& Xb, float& Yb, float& xb, float& yb,
+                     float& Xd, float& Yd, float& xd, float& yd);
   // The horizontal seismic force of the wall above a section (h <= 0: the whole wall with its
   // foundation); Fy, the vertical one, is 0.
   int Get_Force_DiZhen(CKHZ_ZhongLi* m, float h, float& Fe, float& Fy, float& xe, float& ye);
@@ -122,8 +126,12 @@ class CKHZ_JiSuan_YuYingLi : public CKHZ_JiSuan {
   float m_fSheJiBuChang = 100;
 
   int Set_RongXuYingLi(CKHZ_YuYingLi* m);
-  int Get_JiSuanCanShu(CKHZ_YuYingLi* m);
-  int Get_Force_Shui(CKHZ_YuYingLi* m);
+  // The wall's area, weight and centroid, its foundation's (centroid from the wall toe), the heel and the toe.
+  int Get_JiSuanCanShu(CKHZ_YuYingLi* m, float& A, float& W, float& xW, float& yW, float& Aj, float& Wj, float& xj, float& yj,
+                       float& xh, float& yh, float& xt, float& yt);
+  // The water on the face, on the back and on the base (or the whole foundation): X, Y and their point.
+  int Get_Force_Shui(CKHZ_YuYingLi* m, float& Xf, float& Yf, float& xf, float& yf, float& Xb, float& Yb, float& xb, float& yb,
+                     float& Xd, float& Yd, float& xd, float& yd);
   // The horizontal seismic force of the wall above a section (h <= 0: the whole wall with its
   // foundation); Fy, the vertical one, is 0.
   int Get_Force_DiZhen(CKHZ_YuYingLi* m, float h, float& Fe, float& Fy, float& xe, float& ye);
