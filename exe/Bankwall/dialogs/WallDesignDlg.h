@@ -6,6 +6,8 @@
 // - The tabs are the type's: 基本信息 (the anchored walls' own basic page for
 //   types 4 to 6), 锚杆(索) for the pile-row and plate-rib walls, then 岩土信息,
 //   荷载信息 and 整体稳定.
+// - The tab control is a strip of tabs: the pages stand under it as the dialog's
+//   own children, where its pages would be.
 // - Reading a data file never changes the item's own file and result names;
 //   a file that cannot be read is told and changes nothing.
 // - The grids' rules are applied to the wall after every edit and before a
@@ -22,6 +24,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/rtf.h"
+#include "framex/splitter.h"
 #include "mfc/gui/afxgui.h"
 
 // The seven wall types by index: name, model type code and data-file extension.
@@ -32,78 +35,75 @@ struct CBankwallType {
 };
 extern const CBankwallType kBankwallTypes[7];
 
-class CJPDTQ_MaoGan_Base;
 class CJPDTQ_JiSuan_MaoGan;
 namespace bankwall {
 // The embedment increase factor ξ of the wall's slope grade.
 float EmbedmentFactor(const CJPDTQ_Base& w);
-// The columns' embedment depth below the foot of the exposed part by the method (0 static
-// equilibrium, 1 equivalent beam): the largest of all load combinations, held to 0.1…50 m.
-float CalcEmbedmentDepth(CJPDTQ_MaoGan_Base& w, int method);
-// The method form; once confirmed the wall's embedment depth is calculated. 1 when confirmed.
-int AskEmbedmentDepth(CJPDTQ_MaoGan_Base& w);
 }  // namespace bankwall
 
 class CWallDesignDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 130, IDC_PROJECT_LABEL = 1015, IDC_PROJECT = 1016, IDC_SKETCH = 1017, IDC_TAB = 1018, IDC_GROUP = 1020,
-    IDC_FOCUS = 1022, IDC_LEGEND = 1023, IDC_COLUMN_MODEL = 1070,
+    IDD = 130, IDC_PROJECT_LABEL = 1015, IDC_PROJECT = 1016, IDC_SKETCH = 1017, IDC_TAB = 1018,
+    IDC_SPLITTER = 1019, IDC_GROUP = 1020, IDC_FOCUS = 1022, IDC_LEGEND = 1023, IDC_COLUMN_MODEL = 1070,
     ID_READ_FILE = 32771, ID_SAVE_FILE = 32772, ID_CALCULATE = 32773, ID_SAVE_TEMPLATE = 32774, ID_RETURN = 32775,
-    ID_ALLOWABLE = 32778,
-    IDC_GRID = 1300  // the grids' placeholders: IDC_GRID + kSlots * page + slot
+    ID_ALLOWABLE = 32778
   };
-  static constexpr int kMaxPages = 5;
-  static constexpr int kSlots = 7;
+  static constexpr int kMaxPages = 30;
+  // A tab of the dialog: its title and the page window it shows.
+  struct CPageEntry {
+    char title[50];
+    CDialog* page;
+  };
 
   CWallDesignDlg(CWnd* parent = nullptr);
   ~CWallDesignDlg() override;
 
+  CxSplitterWnd m_wndSplitter;
+  CEnTabCtrl m_tab;
+  CString m_strProject;
   int m_nTypeIndex = -1;
   CJPDTQ_Base* m_pModel = nullptr;
+  CDxfWnd m_dxfWnd;
+  std::unique_ptr<CBase_SGT> m_pCanvas;
+  CWallBasicPage m_pageBasic;
+  COverallStabilityPage m_pageStability;
+  CAnchorPage m_pageAnchor;
+  CRockSoilPage m_pageRockSoil;
+  CLoadsPage m_pageLoads;
+  CAnchoredBasicPage m_pageAnchoredBasic;
+  CLegendDlg m_dlgLegend;
+  CColumnMethodDlg m_dlgColumnMethod;
+  UINT_PTR m_nTimer = 0;
+  CPageEntry m_pages[kMaxPages] = {};
+  int m_nPages = 0;
 
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
+  int InitPages();
+  void CreatePages();
+  void BuildTabs();
+  void ResizePages();
+  LRESULT RelayoutPages(WPARAM = 0, LPARAM = 0);
+  int DrawSketch();
+  void RefreshFromModel();
 
   void OnReadDataFile();
   void OnSaveDataFile();
   void OnSaveTemplate();
+  void OnAllowableValues();
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnPageRefresh(WPARAM w, LPARAM l);
   LRESULT OnDataChanged(WPARAM, LPARAM);
-  LRESULT OnCellButton(WPARAM w, LPARAM l);
+  void OnSize(UINT type, int cx, int cy) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint pt) override;
   // "示意图" and "立柱计算模型示意图": a first click opens the picture, a second closes it.
   void OnSketchPopup();
   void OnColumnModelPopup();
-  CLegendDlg m_dlgLegend;
-  CColumnMethodDlg m_dlgColumnMethod;
-  // "地震参数" applies to seismic sites only.
-  void UpdateSeismicButton();
-
-  // The page titles of the type, in tab order.
-  std::vector<CString> PageTitles() const;
-  int PageCount() const { return static_cast<int>(PageTitles().size()); }
-  CEasyTableWnd* PageTable(int page, int slot);
-  CRect SlotRect(int page, int slot) const;
-  // The tab of the rock/soil page (after the anchors' tab of the pile-row and plate-rib walls).
-  int RockSoilPage() const { return m_nTypeIndex == 4 || m_nTypeIndex == 5 ? 2 : 1; }
-  // The anchors' tab of the pile-row and plate-rib walls; -1 for the others.
-  int AnchorPage() const { return m_nTypeIndex == 4 || m_nTypeIndex == 5 ? 1 : -1; }
-  int LoadsPage() const { return RockSoilPage() + 1; }
-  int StabilityPage() const { return RockSoilPage() + 2; }
-  // The tabs whose grids live on a page window of their own rather than on the dialog.
-  bool HasPageWindow(int page) const { return page == AnchorPage() || page == RockSoilPage() || page == LoadsPage() || page == StabilityPage(); }
-  void OnAllowableValues();
-  void ShowPage(int page);
-  // Every created grid's column positions from its shown width (w/2, w).
-  void FitGridColumns();
-  void OnSize(UINT type, int cx, int cy) override;
-  int DrawSketch();
-  void RefreshFromModel();
   int SketchCount() const { return m_nSketches; }
 
   // The book's opening: title, project, date, codes, the sketch and the whole input.
@@ -127,26 +127,17 @@ class CWallDesignDlg : public CDialog {
   // The body of the anchor chapter.
   static int WriteAnchorDesign(CJPDTQ_Base& m, CRTF* w);
 
-  CString m_strProject;
-  CEnTabCtrl m_tab;
-  CWallGeneralTable m_tabGeneral;
-  CWallDimensionTable m_tabDimension;
-  CWallMaterialTable m_tabMaterial;
-  CWallPlateTable m_tabPlate;
-  // The lattice wall keeps its anchor rows on its basic page.
-  CWallAnchorRowTable m_tabAnchorRows;
-  CAnchorPage m_pageAnchor;
-  CRockSoilPage m_pageRockSoil;
-  CLoadsPage m_pageLoads;
-  COverallStabilityPage m_pageStability;
-  std::unique_ptr<CBase_SGT> m_pCanvas;
-  CDxfWnd m_dxfWnd;
-
  private:
   const CBankwallType* Type() const { return m_nTypeIndex >= 0 && m_nTypeIndex < 7 ? &kBankwallTypes[m_nTypeIndex] : nullptr; }
   CString Filter() const;
+  void AppendPage(const char* title, CDialog* page);
+  // Every page hidden, then the tab's page shown and given the focus.
+  void ShowTabPage(int tab);
+  // The controls down the two columns on either side of the splitter bar, for the client size.
+  void ArrangeControls(int cx, int cy);
+  // The rectangle the tab control would cover with its pages under its tabs.
+  CRect TabArea();
   int m_nSketches = 0;
-  UINT_PTR m_nTimer = 0;
 };
 
 // The allowable values and seismic adjustment factors of the basic and the seismic combination.

@@ -7,6 +7,80 @@
 #include "mfc/gui/afxgui.h"
 
 class CJPDTQ_Base;
+class CJPDTQ_MaoGan_Base;
+
+// "基本信息" of the gravity-type walls: the general data, the dimensions and the materials.
+class CWallBasicPage : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 131, IDC_GENERAL = 1000, IDC_DIMENSION = 1001, IDC_MATERIAL = 1002 };
+  static constexpr int kGrids = 3;
+  CWallBasicPage() : CDialog(IDD) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override {}
+  void OnCancel() override {}
+  void OnSize(UINT type, int cx, int cy) override;
+  LRESULT OnRefresh(WPARAM, LPARAM);
+  LRESULT OnDataChanged(WPARAM, LPARAM);
+  LRESULT OnCellButton(WPARAM cell, LPARAM button);
+  void UpdateTables();
+  // The grids back onto their places and their columns from the widths they are shown at.
+  void Relayout();
+  // The grids in member order.
+  CEasyTableWnd* Grid(int i);
+
+  CJPDTQ_Base* m_pModel = nullptr;
+  CWallGeneralTable m_tabGeneral;
+  CWallDimensionTable m_tabDimension;
+  CWallMaterialTable m_tabMaterial;
+
+ private:
+  void PlacePanes();
+};
+
+// "基本信息" of the anchored walls. Which grids exist follows the wall: the lattice wall
+// keeps its anchor rows here, the plate-rib wall its plates; the pile-row wall has neither
+// rows nor materials on this page.
+class CAnchoredBasicPage : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 32522, IDC_GENERAL = 1060, IDC_DIMENSION = 1061, IDC_ANCHOR_ROWS = 1065, IDC_MATERIAL = 1062,
+    IDC_PLATE = 1003
+  };
+  static constexpr int kGrids = 5;
+  CAnchoredBasicPage() : CDialog(IDD) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override {}
+  void OnCancel() override {}
+  void OnSize(UINT type, int cx, int cy) override;
+  LRESULT OnRefresh(WPARAM, LPARAM);
+  LRESULT OnDataChanged(WPARAM, LPARAM);
+  LRESULT OnCellButton(WPARAM cell, LPARAM button);
+  void UpdateTables();
+  void Relayout();
+  // The grids in member order; null for one the wall's type has not.
+  CEasyTableWnd* Grid(int i);
+  // The method form; once confirmed the column's embedment depth is calculated into the wall.
+  // The depth in m the wall then holds.
+  float AskEmbedmentDepth();
+  // The columns' embedment depth below the foot of the exposed part by the method (0 static
+  // equilibrium, 1 equivalent beam): the largest of all load combinations, held to 0.1…50 m.
+  float CalcEmbedmentDepth(int method);
+
+  CJPDTQ_Base* m_pModel = nullptr;
+  CWallGeneralTable m_tabGeneral;
+  CWallDimensionTable m_tabDimension;
+  CWallAnchorRowTable m_tabAnchorRows;
+  CWallMaterialTable m_tabMaterial;
+  CWallPlateTable m_tabPlate;
+
+ private:
+  int TypeCode() const;
+  void PlacePanes();
+};
 
 // "整体稳定": the overall-stability settings.
 class COverallStabilityPage : public CDialog {
@@ -115,10 +189,8 @@ class CLoadsPage : public CDialog {
   // The grids' controls by their place down the page.
   static constexpr UINT kGridIds[kGrids] = {1059, 1060, 1056, 1057, 1058};
   CLoadsPage() : CDialog(IDD) {}
-  // Made as a child of `dialog` over `area`; the grids over `grids` and the buttons over
-  // `buttons`, all in the dialog's client coordinates.
-  BOOL CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[kGrids], const CRect (&buttons)[2]);
   void BuildLayout(CDialogLayout& l) override;
+  void OnSize(UINT type, int cx, int cy) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
@@ -142,7 +214,5 @@ class CLoadsPage : public CDialog {
   CCombinationLoadTable m_tabZuHeLoads;
 
  private:
-  CSize m_size;
-  CRect m_grids[kGrids];
-  CRect m_buttons[2];
+  void PlacePanes();
 };

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QWidget>
+#include <cstdio>
 #include <algorithm>
 #include <memory>
 
@@ -42,7 +44,6 @@ struct WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-UINT GridId(int page, int slot) { return UINT(CWallDesignDlg::IDC_GRID + CWallDesignDlg::kSlots * page + slot); }
 
 
 // The item keeps its own file and result names whatever a data file held.
@@ -64,7 +65,7 @@ ON_COMMAND(CWallDesignDlg::ID_ALLOWABLE, OnAllowableValues)
 ON_NOTIFY(TCN_SELCHANGE, CWallDesignDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(bankwall::kTableUpdate, OnPageRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
-ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
+ON_MESSAGE(WM_SPLITTER_MOVED, RelayoutPages)
 ON_BN_CLICKED(CWallDesignDlg::IDC_LEGEND, OnSketchPopup)
 ON_BN_CLICKED(CWallDesignDlg::IDC_COLUMN_MODEL, OnColumnModelPopup)
 END_MESSAGE_MAP()
@@ -72,97 +73,90 @@ END_MESSAGE_MAP()
 CWallDesignDlg::CWallDesignDlg(CWnd* parent) : CDialog(IDD, parent) {}
 CWallDesignDlg::~CWallDesignDlg() = default;
 
-std::vector<CString> CWallDesignDlg::PageTitles() const {
-  std::vector<CString> t{"基本信息"};
-  if (m_nTypeIndex == 4 || m_nTypeIndex == 5) t.push_back("锚杆(索)");
-  for (const char* s : {"岩土信息", "荷载信息", "整体稳定"}) t.push_back(s);
-  return t;
-}
-
-CEasyTableWnd* CWallDesignDlg::PageTable(int page, int slot) {
-  if (page == 0) {
-    // The pile-row wall's basic page has no material grid; only the plate-rib wall lists
-    // plate kinds; the lattice wall's anchor rows are on its basic page.
-    switch (slot) {
-      case 0: return &m_tabGeneral;
-      case 1: return &m_tabDimension;
-      case 2: return m_nTypeIndex == 4 ? nullptr : &m_tabMaterial;
-      case 3: return m_nTypeIndex == 5 ? &m_tabPlate : nullptr;
-      case 4: return m_nTypeIndex == 6 ? &m_tabAnchorRows : nullptr;
-      default: return nullptr;
-    }
-  }
-  if (page == AnchorPage()) return m_pageAnchor.Grid(slot);
-  if (page == RockSoilPage()) return m_pageRockSoil.Grid(slot);
-  if (page == StabilityPage() && slot == 0) return &m_pageStability.m_tabStability;
-  if (page == LoadsPage()) return m_pageLoads.Grid(slot);
-  return nullptr;
-}
-
-CRect CWallDesignDlg::SlotRect(int page, int slot) const {
-  if (page == StabilityPage()) return slot == 0 ? CRect(452, 48, 1188, 560) : CRect();
-  if (page == LoadsPage()) {
-    // From the top: the pressure settings, the rest coefficients, the combination count, then
-    // the combination list above the loads of the combination chosen in it, sharing the rest.
-    const CRect r[] = {CRect(452, 82, 1188, 210), CRect(452, 214, 1188, 290), CRect(452, 294, 1188, 320),
-                       CRect(452, 324, 1188, 410), CRect(452, 414, 1188, 560)};
-    return slot >= 0 && slot < 5 ? r[slot] : CRect();
-  }
-  if (page == AnchorPage()) {
-    const CRect r[] = {CRect(452, 48, 1188, 76), CRect(452, 80, 1188, 330), CRect(452, 334, 1188, 390),
-                       CRect(452, 394, 1188, 560)};
-    return slot >= 0 && slot < 4 ? r[slot] : CRect();
-  }
-  if (page == 0) {
-    const CRect r[] = {CRect(452, 48, 1188, 112), CRect(452, 116, 1188, 400), CRect(452, 404, 1188, 480),
-                       CRect(452, 484, 1188, 560), CRect(452, 404, 1188, 480)};
-    // The plate-rib and lattice walls have a second list under the materials:
-    // the dimensions scroll, so that each list below shows its rows.
-    if (m_nTypeIndex == 5 || m_nTypeIndex == 6) {
-      const CRect upper(452, 324, 1188, 440), lower(452, 444, 1188, 560);
-      if (slot == 1) return CRect(452, 116, 1188, 320);
-      if (slot == 2) return m_nTypeIndex == 6 ? lower : upper;
-      if (slot == 3) return lower;
-      if (slot == 4) return upper;
-    }
-    // The pile-row wall's dimensions take the whole page under its general data; the
-    // gravity-type walls' materials the rest under their dimensions.
-    if (m_nTypeIndex == 4 && slot == 1) return CRect(452, 116, 1188, 560);
-    if (m_nTypeIndex < 4 && slot == 2) return CRect(452, 404, 1188, 560);
-    return slot >= 0 && slot < 5 ? r[slot] : CRect();
-  }
-  // The rock/soil page: the slope lines and loads on the left, the ground on the right.
-  const CRect r[] = {CRect(452, 48, 812, 112),  CRect(452, 116, 812, 260), CRect(452, 264, 812, 410),
-                     CRect(452, 414, 812, 560), CRect(820, 48, 1188, 140), CRect(820, 144, 1188, 350),
-                     CRect(820, 354, 1188, 560)};
-  return slot >= 0 && slot < kSlots ? r[slot] : CRect();
-}
-
 CString CWallDesignDlg::Filter() const {
   const CBankwallType* t = Type();
   return t ? CStringFormat("%s文件(*.%s)|*.%s||", t->name, t->ext, t->ext) : CString();
 }
 
+namespace {
+
+// The group's buttons from the right: each with its width, the gap to its right neighbour
+// and its text; the flexible gap stays on the left. All four fit in the least width the
+// splitter leaves the right column.
+struct GroupButton {
+  UINT id;
+  int width;
+  int gap;
+  const char* text;
+};
+const GroupButton kGroupButtons[] = {{IDCANCEL, 76, 10, "返回"},
+                                     {IDOK, 76, 40, "计算"},
+                                     {CWallDesignDlg::IDC_LEGEND, 64, 40, "示意图"},
+                                     {CWallDesignDlg::IDC_COLUMN_MODEL, 128, 40, "立柱计算模型示意图"}};
+constexpr int kMargin = 12, kGroupHeight = 66, kBarWidth = 2, kTabStrip = 30;
+
+CRect RectIn(CWnd* parent, CWnd* w) {
+  CRect r;
+  w->GetWindowRect(&r);
+  parent->ScreenToClient(&r);
+  return r;
+}
+
+}  // namespace
+
 void CWallDesignDlg::BuildLayout(CDialogLayout& l) {
   l.caption = Type() ? Type()->name : "";
   l.absolute = true;
   l.size = CSize(1200, 640);
+  // Placed here at the first size; ArrangeControls keeps the arrangement at every other.
   l.Place(CtlKind::Static, IDC_PROJECT_LABEL, "工程名称：", CRect(12, 14, 88, 38));
   l.Place(CtlKind::Edit, IDC_PROJECT, "", CRect(92, 12, 444, 38));
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 46, 444, 600));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
-  for (int page = 0; page < kMaxPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (!HasPageWindow(page) && PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", SlotRect(page, slot));
-  // The group holds the pictures and the two ending buttons, from the right; the file,
-  // template and allowable-value commands are the menu's.
-  l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 566, 1188, 632));
-  l.Place(CtlKind::Button, IDC_COLUMN_MODEL, "立柱计算模型示意图", CRect(700, 590, 840, 618));
-  l.Place(CtlKind::Button, IDC_LEGEND, "示意图", CRect(880, 590, 944, 618));
-  l.Place(CtlKind::Button, IDOK, "计算", CRect(984, 590, 1060, 618));
-  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1100, 590, 1176, 618));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 46, 444, 628));
+  l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(447, 12, 447 + kBarWidth, 628));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 12 + kTabStrip));
+  l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 640 - kMargin - kGroupHeight + 4, 1188, 632));
+  int right = 1188;
+  for (const GroupButton& b : kGroupButtons) {
+    right -= b.gap;
+    l.Place(CtlKind::Button, b.id, b.text, CRect(right - b.width, 590, right, 618));
+    right -= b.width;
+  }
   // Takes the default-button role, so Enter in an edit box does not start the calculation.
-  l.Place(CtlKind::Button, IDC_FOCUS, "", CRect(0, 0, 1, 1));
+  l.Place(CtlKind::Button, IDC_FOCUS, "解决编辑框回车后的焦点问题", CRect(0, 0, 1, 1));
+}
+
+void CWallDesignDlg::ArrangeControls(int cx, int cy) {
+  CWnd* bar = GetDlgItem(IDC_SPLITTER);
+  if (!bar || !bar->m_hWnd) return;
+  const int top = m_menuRoom + kMargin, bottom = cy - kMargin;
+  const CRect b = RectIn(this, bar);
+  bar->MoveWindow(CRect(b.left, top, b.left + kBarWidth, bottom));
+  auto move = [this](UINT id, const CRect& r) {
+    if (CWnd* w = GetDlgItem(static_cast<int>(id))) w->MoveWindow(r);
+  };
+  // Left: the project name over the sketch, which fills the rest.
+  move(IDC_PROJECT_LABEL, CRect(kMargin, top + 2, 88, top + 26));
+  move(IDC_PROJECT, CRect(92, top, std::max(93, b.left - 3), top + 26));
+  move(IDC_SKETCH, CRect(kMargin, top + 34, std::max(kMargin + 1, b.left - 3), bottom));
+  // Right: the tabs filling, the group with its buttons under them.
+  const int left = b.left + kBarWidth + 3, right = std::max(left + 1, cx - kMargin);
+  const CRect group(left, bottom - kGroupHeight, right, bottom);
+  move(IDC_TAB, CRect(left, top, right, top + kTabStrip));
+  move(IDC_GROUP, group);
+  int x = right;
+  for (const GroupButton& g : kGroupButtons) {
+    x -= g.gap;
+    move(g.id, CRect(x - g.width, group.top + 24, x, group.top + 52));
+    x -= g.width;
+  }
+}
+
+CRect CWallDesignDlg::TabArea() {
+  if (!m_tab.m_hWnd) return CRect();
+  const CRect strip = RectIn(this, &m_tab);
+  int bottom = strip.bottom + 1;
+  if (CWnd* g = GetDlgItem(IDC_GROUP); g && g->m_hWnd) bottom = std::max(bottom, RectIn(this, g).top - 16);
+  return CRect(strip.left, strip.top, strip.right, bottom);
 }
 
 void CWallDesignDlg::DoDataExchange(CDataExchange* dx) {
@@ -183,135 +177,182 @@ BOOL CWallDesignDlg::OnInitDialog() {
                    {"保存为模板...", ID_SAVE_TEMPLATE},
                    {"返回", ID_RETURN}}},
                  {"计算参数", {{"配置容许值和抗震调整系数...", ID_ALLOWABLE}}}});
+  // The menu is the dialog's own: its bar stands above every control and page.
+  SetMenu(&menu);
   if (CWnd* focus = GetDlgItem(IDC_FOCUS)) {
     focus->ShowWindow(SW_HIDE);
     focus->EnableWindow(FALSE);
     SetDefID(IDC_FOCUS);
   }
-  if (CWnd* b = GetDlgItem(IDC_COLUMN_MODEL)) b->ShowWindow(m_nTypeIndex == 4 || m_nTypeIndex == 5 ? SW_SHOW : SW_HIDE);
   // Its ticks get default processing only.
   m_nTimer = SetTimer(1, 10000);
-  m_tab.SetMinTabWidth(70);
-  CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
-  const std::vector<CString> titles = PageTitles();
-  for (int i = 0; i < static_cast<int>(titles.size()); ++i) m_tab.InsertItem(i, titles[i]);
-  for (int page = 0; page < kMaxPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (CEasyTableWnd* t = HasPageWindow(page) ? nullptr : PageTable(page, slot)) {
-        bankwall::Family(t)->m_pModel = m_pModel;
-        CreateEasyTable(this, t, GridId(page, slot), 5);
-        t->ShowWindow(SW_HIDE);
-      }
-  if (AnchorPage() >= 0) {
-    CRect anchors[4];
-    for (int slot = 0; slot < 4; ++slot) anchors[slot] = SlotRect(AnchorPage(), slot);
-    m_pageAnchor.m_pModel = m_pModel;
-    m_pageAnchor.CreateOver(this, CRect(452, 48, 1188, 560), anchors);
-    m_pageAnchor.ShowWindow(SW_HIDE);
-  }
-  CRect rockSoil[CRockSoilPage::kGrids];
-  for (int slot = 0; slot < CRockSoilPage::kGrids; ++slot) rockSoil[slot] = SlotRect(RockSoilPage(), slot);
-  m_pageRockSoil.m_pModel = m_pModel;
-  m_pageRockSoil.CreateOver(this, CRect(452, 48, 1188, 560), rockSoil);
-  m_pageRockSoil.ShowWindow(SW_HIDE);
-  CRect loads[CLoadsPage::kGrids];
-  for (int slot = 0; slot < CLoadsPage::kGrids; ++slot) loads[slot] = SlotRect(LoadsPage(), slot);
-  m_pageLoads.m_pModel = m_pModel;
-  m_pageLoads.CreateOver(this, CRect(452, 48, 1188, 560), loads, {CRect(452, 48, 572, 76), CRect(582, 48, 702, 76)});
-  m_pageLoads.ShowWindow(SW_HIDE);
-  m_pageStability.m_pModel = m_pModel;
-  m_pageStability.CreateOver(this, SlotRect(StabilityPage(), 0));
-  m_pageStability.ShowWindow(SW_HIDE);
-  // Last: the menu bar moves every window of the dialog down by its height, the pages too.
-  SetMenu(&menu);
-  m_tab.SetCurSel(0);
-  ShowPage(0);
-  DrawSketch();
+  InitPages();
+  m_wndSplitter.BindWithControl(this, IDC_SPLITTER);
+  m_wndSplitter.SetMinWidth(50, 480);
+  m_wndSplitter.AttachAsLeftPane(IDC_SKETCH);
+  m_wndSplitter.AttachAsLeftPane(IDC_PROJECT);
+  m_wndSplitter.AttachAsRightPane(IDC_TAB);
+  m_wndSplitter.AttachAsRightPane(IDC_GROUP);
+  if (CWnd* b = GetDlgItem(IDC_COLUMN_MODEL)) b->ShowWindow(m_nTypeIndex == 4 || m_nTypeIndex == 5 ? SW_SHOW : SW_HIDE);
+  ShowWindow(SW_SHOWMAXIMIZED);
+  CRect client;
+  GetClientRect(&client);
+  ArrangeControls(client.Width(), client.Height());
+  m_wndSplitter.RecalcLayout();
+  RelayoutPages();
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+  if (m_hWnd) m_hWnd->setCursor(QCursor(Qt::ArrowCursor));
   return TRUE;
 }
 
-void CWallDesignDlg::ShowPage(int page) {
-  if (page < 0 || page >= PageCount()) return;
-  for (int p = 0; p < kMaxPages; ++p)
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (CEasyTableWnd* t = HasPageWindow(p) ? nullptr : PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-  if (m_pageAnchor.m_hWnd) m_pageAnchor.ShowWindow(page == AnchorPage() ? SW_SHOW : SW_HIDE);
-  if (m_pageRockSoil.m_hWnd) m_pageRockSoil.ShowWindow(page == RockSoilPage() ? SW_SHOW : SW_HIDE);
-  if (m_pageStability.m_hWnd) m_pageStability.ShowWindow(page == StabilityPage() ? SW_SHOW : SW_HIDE);
-  if (m_pageLoads.m_hWnd) m_pageLoads.ShowWindow(page == LoadsPage() ? SW_SHOW : SW_HIDE);
-  if (page == LoadsPage()) UpdateSeismicButton();
-  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
-  FitGridColumns();
+int CWallDesignDlg::InitPages() {
+  m_tab.SetMinTabWidth(70);
+  CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
+  CreatePages();
+  BuildTabs();
+  DrawSketch();
+  return 1;
 }
 
-void CWallDesignDlg::FitGridColumns() {
-  // A grid laid out by its width takes its columns from the size it is shown at: measured
-  // when it is created, before the dialog is laid out, it is a pixel wide and its label
-  // column would have no room at all.
-  if (m_pageAnchor.m_hWnd) m_pageAnchor.Relayout();
+void CWallDesignDlg::CreatePages() {
+  // Each page knows the wall before it is made: its grids are made with the page.
+  auto create = [this](CDialog& page, CJPDTQ_Base*& model) {
+    model = m_pModel;
+    page.Create(this);
+    page.ShowWindow(SW_HIDE);
+  };
+  create(m_pageBasic, m_pageBasic.m_pModel);
+  if (m_nTypeIndex >= 4 && m_nTypeIndex <= 6) create(m_pageAnchoredBasic, m_pageAnchoredBasic.m_pModel);
+  if (m_nTypeIndex == 4 || m_nTypeIndex == 5) {
+    // The anchor page's grids stand where its own panes are, in page coordinates.
+    const CRect r[4] = {CRect(0, 0, 736, 28), CRect(0, 32, 736, 282), CRect(0, 286, 736, 342),
+                        CRect(0, 346, 736, 512)};
+    m_pageAnchor.m_pModel = m_pModel;
+    m_pageAnchor.CreateOver(this, CRect(0, 0, 736, 512), r);
+    m_pageAnchor.ShowWindow(SW_HIDE);
+  }
+  const CRect rockSoil[CRockSoilPage::kGrids] = {CRect(0, 0, 360, 64),    CRect(0, 68, 360, 212),
+                                                  CRect(0, 216, 360, 362), CRect(0, 366, 360, 512),
+                                                  CRect(368, 0, 736, 92),  CRect(368, 96, 736, 302),
+                                                  CRect(368, 306, 736, 512)};
+  m_pageRockSoil.m_pModel = m_pModel;
+  m_pageRockSoil.CreateOver(this, CRect(0, 0, 736, 512), rockSoil);
+  m_pageRockSoil.ShowWindow(SW_HIDE);
+  create(m_pageLoads, m_pageLoads.m_pModel);
+  m_pageStability.m_pModel = m_pModel;
+  m_pageStability.CreateOver(this, CRect(0, 0, 736, 512));
+  m_pageStability.ShowWindow(SW_HIDE);
+}
+
+void CWallDesignDlg::AppendPage(const char* title, CDialog* page) {
+  if (m_nPages >= kMaxPages) return;
+  CPageEntry& e = m_pages[m_nPages++];
+  std::snprintf(e.title, sizeof e.title, "%s", title);
+  e.page = page;
+}
+
+void CWallDesignDlg::BuildTabs() {
+  for (int i = 0; i < m_nPages; ++i)
+    if (m_pages[i].page && m_pages[i].page->m_hWnd) m_pages[i].page->ShowWindow(SW_HIDE);
+  m_tab.DeleteAllItems();
+  m_nPages = 0;
+  if (m_nTypeIndex >= 4 && m_nTypeIndex <= 6) {
+    AppendPage("基本信息", &m_pageAnchoredBasic);
+    if (m_nTypeIndex != 6) AppendPage("锚杆(索)", &m_pageAnchor);
+  } else {
+    AppendPage("基本信息", &m_pageBasic);
+  }
+  AppendPage("岩土信息", &m_pageRockSoil);
+  AppendPage("荷载信息", &m_pageLoads);
+  AppendPage("整体稳定", &m_pageStability);
+  const CRect area = TabArea();
+  for (int i = 0; i < m_nPages; ++i) {
+    m_tab.InsertItem(m_tab.GetItemCount(), m_pages[i].title);
+    if (CDialog* p = m_pages[i].page; p && p->m_hWnd)
+      p->MoveWindow(area.left + 2, area.top + kTabStrip, area.Width() - 4, area.Height() - 34, FALSE);
+  }
+  m_tab.SetCurSel(0);
+  if (m_nPages > 0 && m_pages[0].page && m_pages[0].page->m_hWnd) m_pages[0].page->ShowWindow(SW_SHOW);
+}
+
+void CWallDesignDlg::ResizePages() {
+  if (m_nPages == 0) return;
+  const CRect area = TabArea();
+  for (int i = 0; i < m_nPages; ++i)
+    if (CDialog* p = m_pages[i].page; p && p->m_hWnd)
+      p->MoveWindow(area.left + 2, area.top + kTabStrip, area.Width() - 4, area.Height() - 14, TRUE);
+}
+
+LRESULT CWallDesignDlg::RelayoutPages(WPARAM, LPARAM) {
+  MoveWndToBtn(IDC_SKETCH, this, &m_dxfWnd);
+  ResizePages();
+  // A grid takes its columns from the size it is shown at: measured when it is made, before
+  // the dialog is laid out, it is a pixel wide and its label column would have no room at all.
+  if (m_pageBasic.m_hWnd) m_pageBasic.Relayout();
+  if (m_nTypeIndex >= 4 && m_nTypeIndex <= 6 && m_pageAnchoredBasic.m_hWnd) m_pageAnchoredBasic.Relayout();
+  if ((m_nTypeIndex == 4 || m_nTypeIndex == 5) && m_pageAnchor.m_hWnd) m_pageAnchor.Relayout();
   if (m_pageRockSoil.m_hWnd) m_pageRockSoil.Relayout();
   if (m_pageLoads.m_hWnd) m_pageLoads.Relayout();
   if (m_pageStability.m_hWnd) m_pageStability.Relayout();
-  for (int page = 0; page < kMaxPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot) {
-      CEasyTableWnd* t = HasPageWindow(page) ? nullptr : PageTable(page, slot);
-      if (!t || !t->m_hWnd) continue;
-      CBankwallGridMembers* f = bankwall::Family(t);
-      CRect area;
-      t->GetClientRect(&area);
-      const int w = area.Width();
-      if (w <= 1) continue;
-      const int first = f->m_nLiePos1, second = f->m_nLiePos2;
-      f->SetLiePos(w / 2, w);
-      if (f->m_nLiePos1 != first || f->m_nLiePos2 != second) t->UpdateTable();
-    }
+  DrawSketch();
+  return 0;
 }
 
 void CWallDesignDlg::OnSize(UINT type, int cx, int cy) {
   CDialog::OnSize(type, cx, cy);
-  FitGridColumns();
+  ArrangeControls(cx, cy);
+  if (m_wndSplitter.m_hWnd) m_wndSplitter.RecalcLayout();
+  if (m_nPages == 0) return;  // not yet made: the pages are laid out when they are
+  RelayoutPages();
+  ResizePages();
+}
+
+BOOL CWallDesignDlg::OnMouseWheel(UINT flags, short delta, CPoint pt) {
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.MouseWheel(flags, delta, pt);
+  return CDialog::OnMouseWheel(flags, delta, pt);
+}
+
+void CWallDesignDlg::ShowTabPage(int tab) {
+  for (int i = 0; i < m_nPages; ++i)
+    if (m_pages[i].page && m_pages[i].page->m_hWnd) m_pages[i].page->ShowWindow(SW_HIDE);
+  if (tab < 0 || tab >= m_nPages || !m_pages[tab].page || !m_pages[tab].page->m_hWnd) return;
+  m_pages[tab].page->ShowWindow(SW_SHOW);
+  m_pages[tab].page->SetFocus();
 }
 
 void CWallDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
-  ShowPage(m_tab.GetCurSel());
+  const int tab = m_tab.GetCurSel();
+  ShowTabPage(tab);
+  const int code = m_pModel ? m_pModel->m_nType : 0;
+  if (tab == (code == 14 || code == 15 ? 3 : 2) && m_pageLoads.m_hWnd) m_pageLoads.UpdateSeismicButton();
   DrawSketch();
+  RelayoutPages();
   if (result) *result = 0;
 }
 
 LRESULT CWallDesignDlg::OnPageRefresh(WPARAM w, LPARAM l) {
-  for (int page = 0; page < kMaxPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (CEasyTableWnd* t = PageTable(page, slot)) t->UpdateTable();
-  // The anchor design changed the anchors: show the engineer the page that lists them
-  // (the lattice wall keeps its anchor rows on its basic page).
-  if (l == CAnchorDesignDlg::IDD && w == bankwall::kAnchorsChanged) {
-    const int target = m_nTypeIndex == 6 ? 0 : 1;
-    if (m_tab.m_hWnd && m_tab.GetCurSel() != target) ShowPage(target);
+  if (l != CAnchorDesignDlg::IDD) {
+    RelayoutPages();
+    return 0;
   }
+  if (w == bankwall::kAnchorsChanged && m_pModel) {
+    if (m_pModel->m_nType == 14 || m_pModel->m_nType == 15) {
+      if (m_pageAnchor.m_hWnd) m_pageAnchor.UpdateTables();
+    } else if (m_pModel->m_nType == 13) {
+      if (m_pageAnchoredBasic.m_hWnd) m_pageAnchoredBasic.UpdateTables();
+    }
+  }
+  // The anchor design changed the anchors: the engineer is shown the page that lists them
+  // (the lattice wall keeps its anchor rows on its basic page).
+  const int target = m_nTypeIndex == 6 ? 0 : 1;
+  if (!m_tab.m_hWnd || m_tab.GetCurSel() == target) return 0;
+  ShowTabPage(target);
+  m_tab.SetCurSel(target);
   return 0;
 }
 
 LRESULT CWallDesignDlg::OnDataChanged(WPARAM, LPARAM) {
-  // The grids write what they derive only when they are filled: an edit in a grid that
-  // tells of changed data alone must still bring every grid, and so the wall, in line.
-  OnPageRefresh(0, 0);
-  UpdateSeismicButton();
   DrawSketch();
-  return 0;
-}
-
-LRESULT CWallDesignDlg::OnCellButton(WPARAM cell, LPARAM button) {
-  if (button == bankwall::kFootingButton && m_pModel) {
-    // The grid edits the wall directly: edits before "取消" stay, only "确定" refreshes.
-    CFootingDlg dlg(m_pModel, this);
-    if (dlg.DoModal() == IDOK) OnPageRefresh(0, 0), DrawSketch();
-  } else if (button == bankwall::kEmbedmentButton) {
-    if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pModel)) bankwall::AskEmbedmentDepth(*a);
-    // Confirmed or not, the engineer is back in the depth's cell and the grid shows the
-    // column as it now stands.
-    if (m_tabDimension.m_hWnd) m_tabDimension.MoveEdit(HIWORD(cell), LOWORD(cell));
-    OnPageRefresh(0, 0), DrawSketch();
-  }
   return 0;
 }
 
@@ -362,9 +403,6 @@ void CWallDesignDlg::OnColumnModelPopup() {
   TogglePicture(*this, m_dlgColumnMethod, CColumnMethodDlg::IDD, m_nTypeIndex, 2, 1, true);
 }
 
-void CWallDesignDlg::UpdateSeismicButton() {
-  if (m_pageLoads.m_hWnd) m_pageLoads.UpdateSeismicButton();
-}
 
 BEGIN_MESSAGE_MAP(CSeismicDlg, CDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
@@ -411,9 +449,16 @@ int CWallDesignDlg::DrawSketch() {
 void CWallDesignDlg::RefreshFromModel() {
   if (m_pModel) m_strProject = m_pModel->m_strTitle;
   UpdateData(FALSE);
-  OnPageRefresh(0, 0);
-  ShowPage(m_tab.GetCurSel());
-  UpdateSeismicButton();
+  if (m_nTypeIndex >= 4 && m_nTypeIndex <= 6) {
+    if (m_pageAnchoredBasic.m_hWnd) m_pageAnchoredBasic.UpdateTables();
+    if (m_nTypeIndex != 6 && m_pageAnchor.m_hWnd) m_pageAnchor.UpdateTables();
+  } else if (m_pageBasic.m_hWnd) {
+    m_pageBasic.UpdateTables();
+  }
+  if (m_pageRockSoil.m_hWnd) m_pageRockSoil.UpdateTables();
+  if (m_pageLoads.m_hWnd) m_pageLoads.UpdateTables();
+  if (m_pageStability.m_hWnd) m_pageStability.OnRefresh(0, 0);
+  ResizePages();
   DrawSketch();
 }
 
@@ -430,6 +475,9 @@ void CWallDesignDlg::OnReadDataFile() {
     if (m_pModel->LoadData(p.data())) {
       KeepOwnNames(*m_pModel, own);
       RefreshFromModel();
+      RelayoutPages();
+      DrawSketch();
+      if (m_pageLoads.m_hWnd) m_pageLoads.UpdateSeismicButton();
     } else {
       AfxMessageBox(("数据文件读不出 : " + p).c_str(), MB_OK | MB_ICONWARNING);
     }

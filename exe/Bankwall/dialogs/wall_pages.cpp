@@ -1,8 +1,14 @@
 // The tab pages of the design dialog.
 #include "dialogs/WallPages.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "dialogs/AddedForceDlgs.h"
 #include "dialogs/WallDesignDlg.h"
+#include "drawkit3d/gui/easytable.h"
+#include "murus/jpdtq_maogan.h"
+#include "murus/jpjs_lizhu_jd.h"
 
 BEGIN_MESSAGE_MAP(COverallStabilityPage, CDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
@@ -51,7 +57,301 @@ void LayOutGrids(CDialog* page, const UINT* ids, int n, GridOf grid) {
   }
 }
 
+// One pane of a page stacked from the top: the gap above it and its own height; a height of
+// 0 takes an even share of what the fixed panes leave, the lowest share the odd pixels.
+struct Stacked {
+  UINT id;
+  int gap;
+  int height;
+};
+
+// The panes' rectangles down a page of that size, each as wide as the page.
+std::vector<CRect> Stack(CSize page, const std::vector<Stacked>& panes) {
+  int fixed = 0, shares = 0;
+  for (const Stacked& p : panes) fixed += p.gap + p.height, shares += p.height == 0;
+  const int room = std::max(0, static_cast<int>(page.cy) - 2 * kBorder - fixed);
+  std::vector<CRect> r;
+  int y = kBorder, shared = 0;
+  for (const Stacked& p : panes) {
+    y += p.gap;
+    int h = p.height;
+    if (h == 0) h = ++shared == shares ? room - (shares - 1) * (room / shares) : room / shares;
+    r.emplace_back(kBorder, y, std::max(kBorder, static_cast<int>(page.cx) - kBorder), y + h);
+    y += h;
+  }
+  return r;
+}
+
+// The placeholders onto their stacked places; a pane the page has not is left alone.
+void MovePanes(CDialog* page, const std::vector<Stacked>& panes) {
+  CRect client;
+  page->GetClientRect(&client);
+  const std::vector<CRect> r = Stack(CSize(client.Width(), client.Height()), panes);
+  for (size_t i = 0; i < panes.size(); ++i)
+    if (CWnd* ph = page->GetDlgItem(static_cast<int>(panes[i].id))) ph->MoveWindow(r[i]);
+}
+
+// Panes placed at a page's first size, stretched with the page to its present one.
+void ScalePanes(CDialog* page, const UINT* ids, const CRect* designed, int n, CSize design) {
+  CRect client;
+  page->GetClientRect(&client);
+  if (design.cx <= 0 || design.cy <= 0 || client.Width() <= 0 || client.Height() <= 0) return;
+  auto x = [&](int v) { return v * client.Width() / design.cx; };
+  auto y = [&](int v) { return v * client.Height() / design.cy; };
+  for (int i = 0; i < n; ++i)
+    if (CWnd* ph = page->GetDlgItem(static_cast<int>(ids[i])))
+      ph->MoveWindow(CRect(x(designed[i].left), y(designed[i].top), x(designed[i].right), y(designed[i].bottom)));
+}
+
+// A basic page's grids onto their panes, then their columns from the widths they are shown
+// at; the general grid keeps its own columns.
+template <class GridOf>
+void FitBasicGrids(CDialog* page, const UINT* ids, int n, GridOf grid) {
+  for (int i = 0; i < n; ++i)
+    if (CEasyTableWnd* t = grid(i); t && t->m_hWnd) MoveTabToBtn(ids[i], page, t);
+  for (int i = 0; i < n; ++i) {
+    CEasyTableWnd* t = grid(i);
+    if (!t || !t->m_hWnd) continue;
+    CRect area;
+    t->GetClientRect(&area);
+    bankwall::Family(t)->SetLiePos(area.Width() / 2, area.Width());
+    t->UpdateTable();
+  }
+}
+
+// The page a size the panes can be stacked in before the dialog places it.
+const CSize kPageSize(736, 512);
+// The placeholders' own heights of the panes that keep them.
+constexpr int kGeneralHeight = 64, kAnchoredDimensionHeight = 204;
+
+// The cell buttons of both basic pages: the footing dialog, or the embedment depth asked for
+// and the engineer put back into the depth's cell whether or not the form was confirmed.
+template <class Ask>
+LRESULT AnswerCellButton(CDialog* page, CJPDTQ_Base* model, CWallDimensionTable& dimension, WPARAM cell,
+                         LPARAM button, Ask ask) {
+  if (button == bankwall::kFootingButton) {
+    if (!model) return 0;
+    // The grid edits the wall directly: edits before "取消" stay, only "确定" refreshes.
+    CFootingDlg dlg(model);
+    if (dlg.DoModal() == IDOK) page->SendMessage(bankwall::kSketchUpdate, 0, 0);
+  } else if (button == bankwall::kEmbedmentButton) {
+    ask();
+    if (dimension.m_hWnd) dimension.MoveEdit(HIWORD(cell), LOWORD(cell));
+    page->SendMessage(bankwall::kSketchUpdate, 0, 0);
+    dimension.UpdateTable();
+  }
+  return 0;
+}
+
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CWallBasicPage, CDialog)
+ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
+ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
+ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kBasicIds[CWallBasicPage::kGrids] = {CWallBasicPage::IDC_GENERAL, CWallBasicPage::IDC_DIMENSION,
+                                                   CWallBasicPage::IDC_MATERIAL};
+
+// General data at its own height, then the dimensions and the materials sharing the rest,
+// the materials overlapping the dimensions by 5.
+const std::vector<Stacked> kBasicPanes = {{CWallBasicPage::IDC_GENERAL, 0, kGeneralHeight},
+                                          {CWallBasicPage::IDC_DIMENSION, 10, 0},
+                                          {CWallBasicPage::IDC_MATERIAL, -5, 0}};
+
+}  // namespace
+
+CEasyTableWnd* CWallBasicPage::Grid(int i) {
+  CEasyTableWnd* const grids[kGrids] = {&m_tabGeneral, &m_tabDimension, &m_tabMaterial};
+  return i >= 0 && i < kGrids ? grids[i] : nullptr;
+}
+
+void CWallBasicPage::BuildLayout(CDialogLayout& l) {
+  const std::vector<CRect> r = Stack(kPageSize, kBasicPanes);
+  PageFrame(l, kPageSize, kBasicIds, kGrids, r.data());
+}
+
+BOOL CWallBasicPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateGrids(this, m_pModel, kBasicIds, kGrids, [this](int i) { return Grid(i); });
+  Relayout();
+  return TRUE;
+}
+
+void CWallBasicPage::PlacePanes() { MovePanes(this, kBasicPanes); }
+
+void CWallBasicPage::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  PlacePanes();
+}
+
+void CWallBasicPage::UpdateTables() {
+  for (int i = 0; i < kGrids; ++i) Grid(i)->UpdateTable();
+}
+
+LRESULT CWallBasicPage::OnRefresh(WPARAM, LPARAM) {
+  UpdateTables();
+  if (CWnd* dialog = GetParent()) dialog->SendMessage(bankwall::kTableUpdate, 0, 0);
+  return 0;
+}
+
+LRESULT CWallBasicPage::OnDataChanged(WPARAM, LPARAM) {
+  UpdateTables();
+  if (CWnd* dialog = GetParent()) {
+    dialog->SendMessage(bankwall::kSketchUpdate, 0, 0);
+    dialog->SendMessage(bankwall::kTableUpdate, 0, 0);
+  }
+  return 0;
+}
+
+LRESULT CWallBasicPage::OnCellButton(WPARAM cell, LPARAM button) {
+  return AnswerCellButton(this, m_pModel, m_tabDimension, cell, button, [this] {
+    CAnchoredBasicPage asker;
+    asker.m_pModel = m_pModel;
+    asker.AskEmbedmentDepth();
+  });
+}
+
+void CWallBasicPage::Relayout() {
+  PlacePanes();
+  FitBasicGrids(this, kBasicIds, kGrids, [this](int i) { return Grid(i); });
+}
+
+BEGIN_MESSAGE_MAP(CAnchoredBasicPage, CDialog)
+ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
+ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
+ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kAnchoredIds[CAnchoredBasicPage::kGrids] = {
+    CAnchoredBasicPage::IDC_GENERAL, CAnchoredBasicPage::IDC_DIMENSION, CAnchoredBasicPage::IDC_ANCHOR_ROWS,
+    CAnchoredBasicPage::IDC_MATERIAL, CAnchoredBasicPage::IDC_PLATE};
+
+// The panes of the wall's type code, from the top: the pile-row wall's dimensions take all
+// the room under its general data; the lattice and plate-rib walls keep the dimensions at
+// their own height and share the rest between their two lists below.
+std::vector<Stacked> AnchoredPanes(int code) {
+  using P = CAnchoredBasicPage;
+  switch (code) {
+    case 13:
+      return {{P::IDC_GENERAL, 0, kGeneralHeight}, {P::IDC_DIMENSION, 10, kAnchoredDimensionHeight},
+              {P::IDC_ANCHOR_ROWS, -5, 0}, {P::IDC_MATERIAL, -5, 0}};
+    case 15:
+      return {{P::IDC_GENERAL, 0, kGeneralHeight}, {P::IDC_DIMENSION, 10, kAnchoredDimensionHeight},
+              {P::IDC_MATERIAL, -5, 0}, {P::IDC_PLATE, -5, 0}};
+    default:
+      return {{P::IDC_GENERAL, 0, kGeneralHeight}, {P::IDC_DIMENSION, 10, 0}};
+  }
+}
+
+}  // namespace
+
+int CAnchoredBasicPage::TypeCode() const { return m_pModel ? m_pModel->m_nType : 0; }
+
+CEasyTableWnd* CAnchoredBasicPage::Grid(int i) {
+  const int code = TypeCode();
+  switch (i) {
+    case 0: return &m_tabGeneral;
+    case 1: return &m_tabDimension;
+    case 2: return code == 13 ? &m_tabAnchorRows : nullptr;
+    case 3: return code == 13 || code == 15 ? &m_tabMaterial : nullptr;
+    case 4: return code == 15 ? &m_tabPlate : nullptr;
+    default: return nullptr;
+  }
+}
+
+void CAnchoredBasicPage::BuildLayout(CDialogLayout& l) {
+  const std::vector<Stacked> panes = AnchoredPanes(TypeCode());
+  const std::vector<CRect> r = Stack(kPageSize, panes);
+  std::vector<UINT> ids;
+  for (const Stacked& p : panes) ids.push_back(p.id);
+  PageFrame(l, kPageSize, ids.data(), static_cast<int>(ids.size()), r.data());
+}
+
+BOOL CAnchoredBasicPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (int i = 0; i < kGrids; ++i)
+    if (CEasyTableWnd* t = Grid(i)) CreateGrids(this, m_pModel, &kAnchoredIds[i], 1, [t](int) { return t; });
+  Relayout();
+  return TRUE;
+}
+
+void CAnchoredBasicPage::PlacePanes() { MovePanes(this, AnchoredPanes(TypeCode())); }
+
+void CAnchoredBasicPage::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  PlacePanes();
+}
+
+void CAnchoredBasicPage::UpdateTables() {
+  for (int i = 0; i < kGrids; ++i)
+    if (CEasyTableWnd* t = Grid(i)) t->UpdateTable();
+}
+
+LRESULT CAnchoredBasicPage::OnRefresh(WPARAM, LPARAM) {
+  UpdateTables();
+  if (CWnd* dialog = GetParent()) dialog->SendMessage(bankwall::kTableUpdate, 0, 0);
+  return 0;
+}
+
+LRESULT CAnchoredBasicPage::OnDataChanged(WPARAM, LPARAM) {
+  if (CWnd* dialog = GetParent()) dialog->SendMessage(bankwall::kSketchUpdate, 0, 0);
+  return 0;
+}
+
+LRESULT CAnchoredBasicPage::OnCellButton(WPARAM cell, LPARAM button) {
+  return AnswerCellButton(this, m_pModel, m_tabDimension, cell, button, [this] { AskEmbedmentDepth(); });
+}
+
+void CAnchoredBasicPage::Relayout() {
+  PlacePanes();
+  FitBasicGrids(this, kAnchoredIds, kGrids, [this](int i) { return Grid(i); });
+}
+
+float CAnchoredBasicPage::CalcEmbedmentDepth(int method) {
+  auto* w = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pModel);
+  if (!w) return 0.1f;
+  w->JPTuCengLayer_to_DTQTuCeng_QGSD();
+  // The depth is searched with excavation stages and Rankine pressure, the method standing in
+  // the active-pressure flag; the wall gets these three back, its layers stay as converted.
+  const int stages = w->m_bKaoLvGongKuang, pressure = w->m_nTuYaLiMethod, active = w->m_nTuYaLiFangFa;
+  w->m_bKaoLvGongKuang = 1;
+  w->m_nTuYaLiMethod = JP_LANGKEN;
+  w->m_nTuYaLiFangFa = method;
+  float depth = 0.1f;
+  const int n = std::clamp(w->m_nZuHeNum, 0, CDTQ_Base::kMaxZuHe);
+  for (int i = 0; i < n; ++i) {
+    auto jd = std::make_unique<CJP_LiZhuJiSuan_JD>();
+    jd->m_pMaoGan = w;
+    jd->Ini_Data();
+    jd->SetCalState(1, i, method);
+    const float d = jd->Cal_QianGuDeep();
+    if (i == 0 || d >= depth) depth = d;
+  }
+  if (n > 0) depth = std::clamp(depth, 0.1f, 50.0f);
+  w->m_bKaoLvGongKuang = stages, w->m_nTuYaLiMethod = pressure, w->m_nTuYaLiFangFa = active;
+  return depth;
+}
+
+float CAnchoredBasicPage::AskEmbedmentDepth() {
+  auto* w = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pModel);
+  if (!w) return 0;
+  CEasyInput form(120, 130);
+  static const char* const kMethods[] = {"静力平衡法", "等值梁法"};
+  int& method = w->m_LiZhu.m_nQianGuMethod;
+  method = std::clamp(method, 0, 1);
+  form.AddText(1, 1, "嵌固深度计算方法");
+  form.AddInt(1, 2, &method, 2, kMethods);
+  form.AddText(2, 1, "嵌固深度增大系数ξ");
+  form.AddText(2, 2, "%.3f", bankwall::EmbedmentFactor(*w));
+  if (form.DoInput("嵌固深度计算", 1, 1, 0) == 1) w->m_LiZhu.m_fHd = CalcEmbedmentDepth(method);
+  return w->m_LiZhu.m_fHd;
+}
 
 BOOL COverallStabilityPage::CreateOver(CWnd* dialog, const CRect& area) {
   m_size = CSize(area.Width(), area.Height());
@@ -85,6 +385,7 @@ LRESULT COverallStabilityPage::OnDataChanged(WPARAM, LPARAM) {
 }
 
 void COverallStabilityPage::Relayout() {
+  MovePanes(this, {{IDC_GRID, 0, 0}});
   MoveTabToBtn(IDC_GRID, this, &m_tabStability);
   if (!m_tabStability.m_hWnd) return;
   CRect area;
@@ -138,7 +439,10 @@ LRESULT CRockSoilPage::OnDataChanged(WPARAM, LPARAM) {
   return 0;
 }
 
-void CRockSoilPage::Relayout() { LayOutGrids(this, kGridIds, kGrids, [this](int i) { return Grid(i); }); }
+void CRockSoilPage::Relayout() {
+  ScalePanes(this, kGridIds, m_grids, kGrids, m_size);
+  LayOutGrids(this, kGridIds, kGrids, [this](int i) { return Grid(i); });
+}
 
 BEGIN_MESSAGE_MAP(CAnchorPage, CDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
@@ -195,7 +499,10 @@ LRESULT CAnchorPage::OnDataChanged(WPARAM, LPARAM) {
   return 0;
 }
 
-void CAnchorPage::Relayout() { LayOutGrids(this, kAnchorGridIds, 4, [this](int i) { return Grid(i); }); }
+void CAnchorPage::Relayout() {
+  ScalePanes(this, kAnchorGridIds, m_grids, 4, m_size);
+  LayOutGrids(this, kAnchorGridIds, 4, [this](int i) { return Grid(i); });
+}
 
 BEGIN_MESSAGE_MAP(CLoadsPage, CDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
@@ -211,20 +518,35 @@ CEasyTableWnd* CLoadsPage::Grid(int i) {
   return i >= 0 && i < kGrids ? grids[i] : nullptr;
 }
 
-BOOL CLoadsPage::CreateOver(CWnd* dialog, const CRect& area, const CRect (&grids)[kGrids], const CRect (&buttons)[2]) {
-  m_size = CSize(area.Width(), area.Height());
-  for (int i = 0; i < kGrids; ++i) m_grids[i] = OnPage(grids[i], area);
-  for (int i = 0; i < 2; ++i) m_buttons[i] = OnPage(buttons[i], area);
-  if (!Create(dialog)) return FALSE;
-  MoveWindow(area);
-  return TRUE;
-}
+namespace {
+
+// The button row, then the pressure settings, the rest coefficients and the combination count
+// at their own heights, the combination list and the loads of the combination chosen in it
+// sharing the rest.
+constexpr int kButtonHeight = 28, kButtonWidth = 120;
+const std::vector<Stacked> kLoadsPanes = {{CLoadsPage::kGridIds[0], kButtonHeight + 5, 128},
+                                          {CLoadsPage::kGridIds[1], -5, 76},
+                                          {CLoadsPage::kGridIds[2], 10, 26},
+                                          {CLoadsPage::kGridIds[3], -5, 0},
+                                          {CLoadsPage::kGridIds[4], -5, 0}};
+const CRect kCustomLoads(kBorder, kBorder, kBorder + kButtonWidth, kBorder + kButtonHeight);
+const CRect kSeismic(kCustomLoads.right + 10, kBorder, kCustomLoads.right + 10 + kButtonWidth, kBorder + kButtonHeight);
+
+}  // namespace
 
 void CLoadsPage::BuildLayout(CDialogLayout& l) {
-  PageFrame(l, m_size, nullptr, 0, nullptr);
-  l.Place(CtlKind::Button, IDC_CUSTOM_LOADS, "自定义荷载", m_buttons[0]);
-  l.Place(CtlKind::Button, IDC_SEISMIC, "地震参数", m_buttons[1]);
-  for (int i = 0; i < kGrids; ++i) l.Place(CtlKind::Frame, kGridIds[i], "", m_grids[i]);
+  const std::vector<CRect> r = Stack(kPageSize, kLoadsPanes);
+  PageFrame(l, kPageSize, nullptr, 0, nullptr);
+  l.Place(CtlKind::Button, IDC_CUSTOM_LOADS, "自定义荷载", kCustomLoads);
+  l.Place(CtlKind::Button, IDC_SEISMIC, "地震参数", kSeismic);
+  for (int i = 0; i < kGrids; ++i) l.Place(CtlKind::Frame, kGridIds[i], "", r[static_cast<size_t>(i)]);
+}
+
+void CLoadsPage::PlacePanes() { MovePanes(this, kLoadsPanes); }
+
+void CLoadsPage::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  PlacePanes();
 }
 
 BOOL CLoadsPage::OnInitDialog() {
@@ -281,4 +603,7 @@ void CLoadsPage::OnSeismic() {
   if (dlg.DoModal() == IDOK) m_tabZuHeLoads.UpdateTable();
 }
 
-void CLoadsPage::Relayout() { LayOutGrids(this, kGridIds, kGrids, [this](int i) { return Grid(i); }); }
+void CLoadsPage::Relayout() {
+  PlacePanes();
+  LayOutGrids(this, kGridIds, kGrids, [this](int i) { return Grid(i); });
+}

@@ -140,7 +140,7 @@ TEST(Bankwall, ADialogLeftWithoutAnEditKeepsTheItem) {
     ASSERT_EQ(ops.SaveFile(before.c_str()), 1);
     SetModalHook([&](CDialog& d) {
       if (auto* w = dynamic_cast<CWallDesignDlg*>(&d))
-        for (int page = 0; page < w->PageCount(); ++page) w->m_tab.UserSelect(page);
+        for (int page = 0; page < w->m_nPages; ++page) w->m_tab.UserSelect(page);
       d.ClickButton(IDCANCEL);
       return d.GetModalResult();
     });
@@ -204,7 +204,7 @@ TEST(Bankwall, GravityItemIsDesignedCalculatedAndShown) {
   edit = [&](CWallDesignDlg& d) {
     EXPECT_EQ(S(d.GetWindowText()), "重力式挡墙");
     d.SetDlgItemText(CWallDesignDlg::IDC_PROJECT, "北坡挡墙");
-    d.m_tabDimension.DealChangeData(1, 2, "6.0");
+    d.m_pageBasic.m_tabDimension.DealChangeData(1, 2, "6.0");
     QWidget* w = d.m_hWnd;
     w->resize(1200, 640);
     QApplication::processEvents();

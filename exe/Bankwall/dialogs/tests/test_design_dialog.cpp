@@ -48,6 +48,29 @@ void WriteMetafile(const std::string& path) {
   std::fclose(f);
 }
 
+// The tab that shows the page; -1 when no tab does.
+int TabOf(const CWallDesignDlg& d, const CDialog* page) {
+  for (int i = 0; i < d.m_nPages; ++i)
+    if (d.m_pages[i].page == page) return i;
+  return -1;
+}
+
+// The grids the tab's page holds, in the page's member order (null where the wall's type has none).
+std::vector<CEasyTableWnd*> GridsOf(CWallDesignDlg& d, int tab) {
+  std::vector<CEasyTableWnd*> g;
+  CDialog* page = tab >= 0 && tab < d.m_nPages ? d.m_pages[tab].page : nullptr;
+  auto take = [&](auto& p, int n) {
+    for (int i = 0; i < n; ++i) g.push_back(p.Grid(i));
+  };
+  if (page == &d.m_pageBasic) take(d.m_pageBasic, CWallBasicPage::kGrids);
+  if (page == &d.m_pageAnchoredBasic) take(d.m_pageAnchoredBasic, CAnchoredBasicPage::kGrids);
+  if (page == &d.m_pageAnchor) take(d.m_pageAnchor, 4);
+  if (page == &d.m_pageRockSoil) take(d.m_pageRockSoil, CRockSoilPage::kGrids);
+  if (page == &d.m_pageLoads) take(d.m_pageLoads, CLoadsPage::kGrids);
+  if (page == &d.m_pageStability) g.push_back(&d.m_pageStability.m_tabStability);
+  return g;
+}
+
 // Chooses the menu bar's entry of the command, as a click on it does.
 void Choose(CDialog& d, UINT id) {
   QAction* a = d.FindMenuAction(id);
@@ -204,7 +227,7 @@ TEST_F(DesignDialog, AnchorDesignChangesShowTheAnchorsPage) {
       d.OnTabChange(nullptr, nullptr);
       d.SendMessage(bankwall::kTableUpdate, c.w, c.l);
       EXPECT_EQ(d.m_tab.GetCurSel(), c.expectedTab) << "index " << c.index << " lParam " << c.l;
-      EXPECT_FALSE(d.PageTable(c.expectedTab, 0)->m_hWnd->isHidden()) << "the selected tab's grids are shown";
+      EXPECT_FALSE(d.m_pages[c.expectedTab].page->m_hWnd->isHidden()) << "the selected tab's page is shown";
     });
   }
 }
@@ -239,7 +262,7 @@ TEST_F(DesignDialog, AnEditInAGridThatOnlyTellsOfChangedDataReachesWhatItsFillDe
   CJPDTQ_XuanBi wall;
   Run(2, wall, [&](CWallDesignDlg& d) {
     EXPECT_FLOAT_EQ(wall.m_fQiTi_Gama, wall.m_fGamaQiang);
-    d.m_tabMaterial.DealChangeData(1, 2, "24");
+    d.m_pageBasic.m_tabMaterial.DealChangeData(1, 2, "24");
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(wall.m_fGamaQiang, 24.0f);
     EXPECT_FLOAT_EQ(wall.m_fQiTi_Gama, 24.0f);
@@ -261,7 +284,7 @@ TEST_F(DesignDialog, EnterDoesNotCalculateAndEditsRedraw) {
     EXPECT_FALSE(d.IsEnded());
     EXPECT_EQ(runs, 0);
     const int before = d.SketchCount();
-    d.m_tabDimension.DealChangeData(1, 2, "7.5");
+    d.m_pageBasic.m_tabDimension.DealChangeData(1, 2, "7.5");
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(wall.m_fH, 7.5f);
     EXPECT_GT(d.SketchCount(), before);
@@ -290,14 +313,14 @@ TEST_F(DesignDialog, DataFilesKeepTheItemsOwnNames) {
   wall.SetFileName("&JPDTQ_0003");
   wall.m_strName = "挡墙一";
   Run(0, wall, [&](CWallDesignDlg& d) {
-    d.m_tabDimension.DealChangeData(1, 2, "8");
+    d.m_pageBasic.m_tabDimension.DealChangeData(1, 2, "8");
     fileAnswer = work.File("north");
     Choose(d, CWallDesignDlg::ID_SAVE_FILE);
-    d.m_tabDimension.DealChangeData(1, 2, "5");
+    d.m_pageBasic.m_tabDimension.DealChangeData(1, 2, "5");
     fileAnswer = work.File("north.jpzl");
     Choose(d, CWallDesignDlg::ID_READ_FILE);
     EXPECT_FLOAT_EQ(wall.m_fH, 8.0f);
-    EXPECT_EQ(S(d.m_tabDimension.Text(1, 2)), "8.000");
+    EXPECT_EQ(S(d.m_pageBasic.m_tabDimension.Text(1, 2)), "8.000");
     fileAnswer = work.File("broken.jpzl");
     suite_test::WriteFile(fileAnswer, "not a wall\n");
     Choose(d, CWallDesignDlg::ID_READ_FILE);
@@ -326,15 +349,15 @@ TEST_F(DesignDialog, DataFileCommandsTakeTheEditOpenInAGrid) {
     Run(0, wall, [&](CWallDesignDlg& d) {
       d.m_hWnd->show();
       QApplication::processEvents();
-      d.m_tabDimension.MoveEdit(1, 2);
-      auto* edit = qobject_cast<QLineEdit*>(d.m_tabDimension.GetEditWidget());
+      d.m_pageBasic.m_tabDimension.MoveEdit(1, 2);
+      auto* edit = qobject_cast<QLineEdit*>(d.m_pageBasic.m_tabDimension.GetEditWidget());
       ASSERT_NE(edit, nullptr);
       edit->setFocus();
       edit->setText("9.25");
       fileAnswer = file;
       Choose(d, command);
       QApplication::processEvents();
-      EXPECT_FALSE(d.m_tabDimension.IsEditing()) << command;
+      EXPECT_FALSE(d.m_pageBasic.m_tabDimension.IsEditing()) << command;
     });
     if (command == CWallDesignDlg::ID_SAVE_FILE) {
       CJPDTQ_ZhongLi back;
@@ -353,9 +376,15 @@ TEST_F(DesignDialog, LoadsPageFollowsTheSiteAndTheSelectedCombination) {
   CJPDTQ_ZhongLi wall;
   wall.m_nHuanJing = 0;
   Run(0, wall, [&](CWallDesignDlg& d) {
-    d.m_tab.UserSelect(d.LoadsPage());
-    QApplication::processEvents();
     CWnd* seismic = d.m_pageLoads.GetDlgItem(CLoadsPage::IDC_SEISMIC);
+    // Changed while another tab is shown: the loads tab looks again when it is chosen.
+    wall.m_nHuanJing = 2;
+    d.m_tab.UserSelect(TabOf(d, &d.m_pageLoads));
+    EXPECT_TRUE(seismic->IsWindowEnabled());
+    d.m_tab.UserSelect(0);
+    wall.m_nHuanJing = 0;
+    d.m_tab.UserSelect(TabOf(d, &d.m_pageLoads));
+    QApplication::processEvents();
     EXPECT_FALSE(seismic->IsWindowEnabled());
     d.m_pageLoads.m_tabLateral.DealChangeData(1, 2, "一般抗震地区");
     QApplication::processEvents();
@@ -376,7 +405,7 @@ TEST_F(DesignDialog, PagesStackTheirGridsDownThePage) {
     bool loads;  // the loads page, else the basic page
     std::vector<int> order;
   } cases[] = {{0, true, {0, 1, 2, 3, 4}}, {4, true, {0, 1, 2, 3, 4}}, {0, false, {0, 1, 2}},
-               {4, false, {0, 1}},         {5, false, {0, 1, 2, 3}},   {6, false, {0, 1, 4, 2}}};
+               {4, false, {0, 1}},         {5, false, {0, 1, 3, 4}},   {6, false, {0, 1, 2, 3}}};
   for (const Case& c : cases) {
     CJPDTQ_ZhongLi gravity;
     CJPDTQ_PaiZhuang pile;
@@ -384,7 +413,7 @@ TEST_F(DesignDialog, PagesStackTheirGridsDownThePage) {
     CJPDTQ_GeGou lattice;
     CJPDTQ_Base* walls[] = {&gravity, nullptr, nullptr, nullptr, &pile, &plate, &lattice};
     Run(c.index, *walls[c.index], [&](CWallDesignDlg& d) {
-      const int page = c.loads ? d.LoadsPage() : 0;
+      const int page = c.loads ? TabOf(d, &d.m_pageLoads) : 0;
       // Laid out as the engineer sees it: a page window places its grids when it is shown.
       suite_test::ShowForInput(d.m_hWnd);
       d.m_tab.UserSelect(page);
@@ -394,7 +423,7 @@ TEST_F(DesignDialog, PagesStackTheirGridsDownThePage) {
       QRect last;
       const QRect foot(ok->mapTo(d.m_hWnd, QPoint(0, 0)), ok->size());
       for (int slot : c.order) {
-        CEasyTableWnd* t = d.PageTable(page, slot);
+        CEasyTableWnd* t = GridsOf(d, page)[static_cast<size_t>(slot)];
         ASSERT_NE(t, nullptr) << c.index << "/" << slot;
         const QRect g(t->m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)), t->m_hWnd->size());
         if (last.isNull()) {
@@ -430,9 +459,9 @@ TEST_F(DesignDialog, StabilityPageHoldsItsGridAndPassesDataChangesOn) {
     ASSERT_NE(p.m_tabStability.m_hWnd, nullptr);
     EXPECT_TRUE(p.m_hWnd->isAncestorOf(p.m_tabStability.m_hWnd)) << "the grid is the page's";
     EXPECT_EQ(p.m_tabStability.m_pModel, &wall);
-    for (int page = 0; page < d.PageCount(); ++page) {
+    for (int page = 0; page < d.m_nPages; ++page) {
       d.m_tab.UserSelect(page);
-      EXPECT_EQ(!p.m_hWnd->isHidden(), page == d.StabilityPage()) << "tab " << page;
+      EXPECT_EQ(!p.m_hWnd->isHidden(), page == TabOf(d, &d.m_pageStability)) << "tab " << page;
     }
     const int rows = p.m_tabStability.GetHangNum();
     int sketches = d.SketchCount();
@@ -467,9 +496,9 @@ TEST_F(DesignDialog, RockSoilPageRebuildsItsGridsTogether) {
       ASSERT_NE(p.Grid(i)->m_hWnd, nullptr) << i;
       EXPECT_TRUE(p.m_hWnd->isAncestorOf(p.Grid(i)->m_hWnd)) << "grid " << i << " is the page's";
     }
-    for (int page = 0; page < d.PageCount(); ++page) {
+    for (int page = 0; page < d.m_nPages; ++page) {
       d.m_tab.UserSelect(page);
-      EXPECT_EQ(!p.m_hWnd->isHidden(), page == d.RockSoilPage()) << "tab " << page;
+      EXPECT_EQ(!p.m_hWnd->isHidden(), page == TabOf(d, &d.m_pageRockSoil)) << "tab " << page;
     }
     const int lines = p.m_tabBackSlope.GetHangNum();
     const int sketches = d.SketchCount();
@@ -498,9 +527,9 @@ TEST_F(DesignDialog, AnchorPageListsItsRowsAndTellsOfSketchChanges) {
         ASSERT_NE(p.Grid(i)->m_hWnd, nullptr) << i;
         EXPECT_TRUE(p.m_hWnd->isAncestorOf(p.Grid(i)->m_hWnd)) << "grid " << i << " is the page's";
       }
-      for (int page = 0; page < d.PageCount(); ++page) {
+      for (int page = 0; page < d.m_nPages; ++page) {
         d.m_tab.UserSelect(page);
-        EXPECT_EQ(!p.m_hWnd->isHidden(), page == d.AnchorPage()) << "tab " << page;
+        EXPECT_EQ(!p.m_hWnd->isHidden(), page == TabOf(d, &d.m_pageAnchor)) << "tab " << page;
       }
       const int rows = p.m_tabAnchorRows.GetHangNum();
       int sketches = d.SketchCount();
@@ -525,7 +554,7 @@ TEST_F(DesignDialog, StabilityGridColumnsFollowItsPage) {
   Run(0, wall, [&](CWallDesignDlg& d) {
     // Measured as the page is shown, laid out: not the pixel the grid had when it was made.
     suite_test::ShowForInput(d.m_hWnd);
-    for (int page = 0; page < d.PageCount(); ++page)
+    for (int page = 0; page < d.m_nPages; ++page)
       if (S(d.m_tab.GetItemText(page)) == "整体稳定") d.m_tab.UserSelect(page);
     suite_test::Pump();
     CRect area;
@@ -567,11 +596,10 @@ TEST_F(DesignDialog, EveryRowCaptionOfEveryPageIsShown) {
     if (wall->m_nBianPoType != JP_YANZHI) wall->m_bZTWD = 1;
     Run(c.index, *wall, [&](CWallDesignDlg& d) {
       suite_test::ShowForInput(d.m_hWnd);
-      for (int page = 0; page < d.PageCount(); ++page) {
+      for (int page = 0; page < d.m_nPages; ++page) {
         d.m_tab.UserSelect(page);
         suite_test::Pump();
-        for (int slot = 0; slot < CWallDesignDlg::kSlots; ++slot) {
-          CEasyTableWnd* t = d.PageTable(page, slot);
+        for (CEasyTableWnd* t : GridsOf(d, page)) {
           if (!t || !t->m_hWnd || !t->m_hWnd->isVisible()) continue;
           for (int hang = 1; hang <= t->GetHangNum(); ++hang)
             for (int lie = 1; lie <= t->GetLieNum(); ++lie) {
@@ -582,12 +610,11 @@ TEST_F(DesignDialog, EveryRowCaptionOfEveryPageIsShown) {
               for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
                 EXPECT_LE(t->TextWidth(CString(line.toStdString())) * kTableTextLeastScale, room)
                     << "type " << c.index << " rock " << (wall->m_nBianPoType == JP_YANZHI) << " page "
-                    << S(d.m_tab.GetItemText(page)) << " grid " << slot << " row " << hang << " column " << lie
+                    << S(d.m_tab.GetItemText(page)) << " grid " << t->GetDlgCtrlID() << " row " << hang << " column " << lie
                     << " '" << line.toStdString() << "'";
             }
         }
-        bool stability = false;
-        for (int slot = 0; slot < CWallDesignDlg::kSlots; ++slot) stability = stability || d.PageTable(page, slot) == &d.m_pageStability.m_tabStability;
+        const bool stability = d.m_pages[page].page == &d.m_pageStability;
         if (!shot && c.index == 0 && stability && d.m_pageStability.m_tabStability.m_hWnd->isVisible()) {
           suite_test::SaveShot(d.m_hWnd, "bankwall_stability_page");
           shot = true;
@@ -808,24 +835,34 @@ TEST_F(DesignDialog, ProgramFolderHoldsEveryPictureTheWindowsShow) {
       EXPECT_NE(legends[a], legends[b]) << "wall types " << a << " and " << b << " show the same legend";
 }
 
-// The footing switch's cell button opens the footing dialog; its grid edits the wall.
+// The footing switch's cell button opens the footing dialog; its grid edits the wall, so an edit
+// before "取消" stays; only "确定" makes the page refresh its grids and the dialog redraw.
 TEST_F(DesignDialog, FootingButtonOpensTheFootingDialog) {
-  CJPDTQ_ZhongLi wall;
-  wall.m_bTuSun = 0, wall.m_bKuoZhanJiChu = 1;
-  int opened = 0;
-  Run(0, wall, [&](CWallDesignDlg& d) {
-    SetModalHook([&](CDialog& f) {
-      auto* footing = dynamic_cast<CFootingDlg*>(&f);
-      if (!footing) return static_cast<int>(IDCANCEL);
-      ++opened;
-      footing->m_tab.DealChangeData(2, 2, "1.2");
-      footing->ClickButton(IDOK);
-      return footing->GetModalResult();
+  for (const int answer : {IDOK, IDCANCEL}) {
+    CJPDTQ_ZhongLi wall;
+    wall.m_bTuSun = 0, wall.m_bKuoZhanJiChu = 1;
+    wall.m_bQiangZhongTaiJie = 0, wall.m_bQiangZhiTaiJie = 0;
+    int opened = 0;
+    Run(0, wall, [&](CWallDesignDlg& d) {
+      const int rows = d.m_pageBasic.m_tabDimension.GetHangNum();
+      SetModalHook([&](CDialog& f) {
+        auto* footing = dynamic_cast<CFootingDlg*>(&f);
+        if (!footing) return static_cast<int>(IDCANCEL);
+        ++opened;
+        EXPECT_EQ(footing->m_tab.m_pModel, &wall);
+        footing->m_tab.DealChangeData(2, 2, "1.2");
+        wall.m_bQiangZhiTaiJie = 1;  // the toe step's rows show whether the page refreshed
+        footing->ClickButton(static_cast<UINT>(answer));
+        return footing->GetModalResult();
+      });
+      const int sketches = d.SketchCount();
+      d.m_pageBasic.SendMessage(WM_TABLE_BUTTON, 0, bankwall::kFootingButton);
+      EXPECT_EQ(d.SketchCount() > sketches, answer == IDOK) << answer;
+      EXPECT_EQ(d.m_pageBasic.m_tabDimension.GetHangNum() != rows, answer == IDOK) << answer;
     });
-    d.SendMessage(WM_TABLE_BUTTON, 0, bankwall::kFootingButton);
-  });
-  EXPECT_EQ(opened, 1);
-  EXPECT_FLOAT_EQ(wall.m_JcHNTDiBan.m_fXuanTiaoChang, 1.2f);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FLOAT_EQ(wall.m_JcHNTDiBan.m_fXuanTiaoChang, 1.2f) << answer;
+  }
 }
 
 // A pile row 5 m above its embedment point in dry sand (γ 18, φ 30°) dug to that point, one
@@ -842,6 +879,13 @@ void SandPileRow(CJPDTQ_PaiZhuang& w) {
   w.m_nMaoGanNum = 1;
   w.m_MaoGan[0].m_fJianJu = 1;
   w.m_nZuHeNum = 2;
+}
+
+// The depth the anchored basic page calculates for the wall by the method.
+float EmbedmentDepth(CJPDTQ_MaoGan_Base& wall, int method) {
+  CAnchoredBasicPage page;
+  page.m_pModel = &wall;
+  return page.CalcEmbedmentDepth(method);
 }
 
 // The embedment cell's button asks for the method and puts the depth of the worst
@@ -868,9 +912,11 @@ TEST_F(DesignDialog, EmbedmentButtonCalculatesTheColumnsDepth) {
         in->GetTable()->DealChangeData(1, 2, k.method);
         return k.answer;
       });
-      d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 2), bankwall::kEmbedmentButton);
-      EXPECT_EQ(d.m_tabDimension.GetCurHang(), 2) << "back in the depth's cell";
-      EXPECT_EQ(d.m_tabDimension.GetCurLie(), 2);
+      const int sketches = d.SketchCount();
+      d.m_pageAnchoredBasic.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 2), bankwall::kEmbedmentButton);
+      EXPECT_GT(d.SketchCount(), sketches) << "the page tells of the change, confirmed or not";
+      EXPECT_EQ(d.m_pageAnchoredBasic.m_tabDimension.GetCurHang(), 2) << "back in the depth's cell";
+      EXPECT_EQ(d.m_pageAnchoredBasic.m_tabDimension.GetCurLie(), 2);
     });
     EXPECT_EQ(asked, 1);
     EXPECT_NEAR(wall.m_LiZhu.m_fHd, k.depth, 2e-3) << k.method << k.answer;
@@ -888,10 +934,10 @@ TEST(BankwallEmbedment, DepthIsTheWorstCombinationsHeldToItsLimits) {
   wall.m_PoXian[0].m_TuZhu[0].m_nLeiXing = 2, wall.m_PoXian[0].m_TuZhu[0].m_fQ = 20;
   wall.m_PoXian[0].m_TuZhu[0].m_fH0 = 20.0f / 18;
   wall.m_ZuHe[0].m_bCanYu[5] = 0, wall.m_ZuHe[1].m_bCanYu[5] = 1;
-  const float loaded = bankwall::CalcEmbedmentDepth(wall, 1);
+  const float loaded = EmbedmentDepth(wall, 1);
   wall.m_ZuHe[1].m_bCanYu[5] = 0;
-  EXPECT_GT(loaded, bankwall::CalcEmbedmentDepth(wall, 1) + 0.1f);
-  EXPECT_NEAR(bankwall::CalcEmbedmentDepth(wall, 1), 4.305f, 2e-3);
+  EXPECT_GT(loaded, EmbedmentDepth(wall, 1) + 0.1f);
+  EXPECT_NEAR(EmbedmentDepth(wall, 1), 4.305f, 2e-3);
   EXPECT_EQ(wall.m_bKaoLvGongKuang, before);
   // The wall's own stage switch, pressure method and active-pressure flag come back; its fill
   // layers are left as the embedment calculation converted them.
@@ -902,7 +948,7 @@ TEST(BankwallEmbedment, DepthIsTheWorstCombinationsHeldToItsLimits) {
     w2.m_nTuCengNum = 1, w2.m_TuCeng[0].m_fHou = 0.5f;
     CJPDTQ_PaiZhuang converted = w2;
     converted.JPTuCengLayer_to_DTQTuCeng_QGSD();
-    bankwall::CalcEmbedmentDepth(w2, 0);
+    EmbedmentDepth(w2, 0);
     EXPECT_EQ(w2.m_nTuYaLiFangFa, 2);
     EXPECT_EQ(w2.m_nTuYaLiMethod, JP_KULUN);
     EXPECT_EQ(w2.m_bKaoLvGongKuang, 0);
@@ -912,18 +958,203 @@ TEST(BankwallEmbedment, DepthIsTheWorstCombinationsHeldToItsLimits) {
   }
   // No combination: the least depth; soil too weak to hold the column: the most.
   wall.m_nZuHeNum = 0;
-  EXPECT_EQ(bankwall::CalcEmbedmentDepth(wall, 1), 0.1f);
+  EXPECT_EQ(EmbedmentDepth(wall, 1), 0.1f);
   wall.m_nZuHeNum = 1;
   for (CJP_TuCengLayer* l : {&wall.m_TuCeng_Up[0], &wall.m_TuCeng_Down[0]}) l->m_fFai = 1;
   ClearMessageLog();
-  EXPECT_EQ(bankwall::CalcEmbedmentDepth(wall, 1), 50.0f);
+  EXPECT_EQ(EmbedmentDepth(wall, 1), 50.0f);
   EXPECT_NE(bankwall_test::Said().find("嵌固深度超出默认的最大值"), std::string::npos);
   // An anchor below the excavation: the message, and the least depth.
   for (CJP_TuCengLayer* l : {&wall.m_TuCeng_Up[0], &wall.m_TuCeng_Down[0]}) l->m_fFai = 30;
   wall.m_MaoGan[0].m_fJianJu = 6;
   ClearMessageLog();
-  EXPECT_EQ(bankwall::CalcEmbedmentDepth(wall, 1), 0.1f);
+  EXPECT_EQ(EmbedmentDepth(wall, 1), 0.1f);
   EXPECT_NE(bankwall_test::Said().find("锚杆位置超出了界限!"), std::string::npos);
+}
+
+// Every wall type makes the gravity-type basic page; the anchored walls add their own basic page
+// (and the pile-row and plate-rib walls the anchors page) and show it under 基本信息.
+TEST_F(DesignDialog, PagesAreMadeAndListedByTheWallType) {
+  CJPDTQ_ZhongLi gravity;
+  CJPDTQ_PaiZhuang pile;
+  CJPDTQ_BanLei plate;
+  CJPDTQ_GeGou lattice;
+  struct Case {
+    int index;
+    CJPDTQ_Base* wall;
+    bool anchoredBasic, anchors;
+  } cases[] = {{0, &gravity, false, false}, {4, &pile, true, true}, {5, &plate, true, true}, {6, &lattice, true, false}};
+  for (const Case& c : cases) {
+    Run(c.index, *c.wall, [&](CWallDesignDlg& d) {
+      std::vector<CDialog*> expected;
+      expected.push_back(c.anchoredBasic ? static_cast<CDialog*>(&d.m_pageAnchoredBasic) : &d.m_pageBasic);
+      if (c.anchors) expected.push_back(&d.m_pageAnchor);
+      for (CDialog* p : {static_cast<CDialog*>(&d.m_pageRockSoil), static_cast<CDialog*>(&d.m_pageLoads),
+                         static_cast<CDialog*>(&d.m_pageStability)})
+        expected.push_back(p);
+      ASSERT_EQ(d.m_nPages, static_cast<int>(expected.size())) << c.index;
+      for (int i = 0; i < d.m_nPages; ++i) {
+        EXPECT_EQ(d.m_pages[i].page, expected[static_cast<size_t>(i)]) << c.index << " tab " << i;
+        EXPECT_EQ(S(d.m_tab.GetItemText(i)), d.m_pages[i].title) << c.index << " tab " << i;
+        EXPECT_EQ(d.m_pages[i].page->GetParent(), &d);
+        EXPECT_EQ(!d.m_pages[i].page->m_hWnd->isHidden(), i == 0) << c.index << ": only the first tab's page is shown";
+      }
+      EXPECT_NE(d.m_pageBasic.m_hWnd, nullptr) << "made for every type";
+      EXPECT_EQ(d.m_pageAnchoredBasic.m_hWnd != nullptr, c.anchoredBasic) << c.index;
+      EXPECT_EQ(d.m_pageAnchor.m_hWnd != nullptr, c.anchors) << c.index;
+    });
+  }
+}
+
+// The anchored basic page makes the grids of the wall's type and no others: the lattice wall its
+// anchor rows and materials, the plate-rib wall its materials and plates, the pile-row wall neither.
+TEST_F(DesignDialog, AnchoredBasicPageMakesTheGridsOfItsType) {
+  CJPDTQ_PaiZhuang pile;
+  CJPDTQ_BanLei plate;
+  CJPDTQ_GeGou lattice;
+  struct Case {
+    int index;
+    CJPDTQ_Base* wall;
+    std::vector<bool> made;  // general, dimension, anchor rows, material, plate
+  } cases[] = {{4, &pile, {true, true, false, false, false}},
+               {5, &plate, {true, true, false, true, true}},
+               {6, &lattice, {true, true, true, true, false}}};
+  for (const Case& c : cases) {
+    Run(c.index, *c.wall, [&](CWallDesignDlg& d) {
+      CAnchoredBasicPage& p = d.m_pageAnchoredBasic;
+      CEasyTableWnd* grids[] = {&p.m_tabGeneral, &p.m_tabDimension, &p.m_tabAnchorRows, &p.m_tabMaterial, &p.m_tabPlate};
+      for (int i = 0; i < CAnchoredBasicPage::kGrids; ++i) {
+        EXPECT_EQ(grids[i]->m_hWnd != nullptr, c.made[static_cast<size_t>(i)]) << c.index << " grid " << i;
+        if (grids[i]->m_hWnd) {
+          EXPECT_TRUE(p.m_hWnd->isAncestorOf(grids[i]->m_hWnd)) << c.index << " grid " << i;
+        }
+      }
+    });
+  }
+}
+
+// The gravity-type basic page refreshes its grids on either notice and passes both on, so the
+// dialog lays out and redraws; the anchored walls' page passes a data change on untouched, and
+// the dialog only redraws on it: nothing refreshes the grids until a refresh is asked for.
+TEST_F(DesignDialog, BasicPagesPassTheirGridsNoticesOn) {
+  {
+    CJPDTQ_ZhongLi wall;
+    wall.m_bQiangZhongTaiJie = 0, wall.m_bQiangZhiTaiJie = 0;
+    Run(0, wall, [&](CWallDesignDlg& d) {
+      CWallBasicPage& p = d.m_pageBasic;
+      // The toe step's rows tell whether the dimension grid was built again.
+      const int rows = p.m_tabDimension.GetHangNum();
+      wall.m_bQiangZhiTaiJie = 1;
+      int sketches = d.SketchCount();
+      d.SendMessage(bankwall::kSketchUpdate, 0, 0);
+      EXPECT_EQ(d.SketchCount(), ++sketches) << "the dialog redraws";
+      EXPECT_EQ(p.m_tabDimension.GetHangNum(), rows) << "and refreshes no grid";
+      p.SendMessage(bankwall::kSketchUpdate, 0, 0);
+      EXPECT_GT(p.m_tabDimension.GetHangNum(), rows) << "the page refreshes its grids";
+      EXPECT_GE(d.SketchCount(), sketches + 2) << "redrawn, then laid out and redrawn";
+      wall.m_bQiangZhiTaiJie = 0;
+      sketches = d.SketchCount();
+      p.SendMessage(bankwall::kTableUpdate, 0, 0);
+      EXPECT_EQ(p.m_tabDimension.GetHangNum(), rows);
+      EXPECT_GT(d.SketchCount(), sketches) << "the dialog lays out and redraws";
+    });
+  }
+  CJPDTQ_PaiZhuang pile;
+  pile.m_LiZhu.m_nShape = 0;
+  Run(4, pile, [&](CWallDesignDlg& d) {
+    CAnchoredBasicPage& p = d.m_pageAnchoredBasic;
+    // A rectangular column has two rows more: its width and its height.
+    const int rows = p.m_tabDimension.GetHangNum();
+    pile.m_LiZhu.m_nShape = 1;
+    const int sketches = d.SketchCount();
+    p.SendMessage(bankwall::kSketchUpdate, 0, 0);
+    EXPECT_EQ(d.SketchCount(), sketches + 1);
+    EXPECT_EQ(p.m_tabDimension.GetHangNum(), rows) << "a data change alone refreshes nothing";
+    p.SendMessage(bankwall::kTableUpdate, 0, 0);
+    EXPECT_GT(p.m_tabDimension.GetHangNum(), rows);
+  });
+}
+
+// The dialog opens maximised with the splitter between the sketch and the tabs; moving the bar
+// gives the tabs and the pages under them the room it takes from the sketch, within the sides'
+// minimums of 50 and 480.
+TEST_F(DesignDialog, SplitterMovesThePagesWithTheTabs) {
+  CJPDTQ_ZhongLi wall;
+  Run(0, wall, [&](CWallDesignDlg& d) {
+    EXPECT_TRUE(d.m_hWnd->isMaximized());
+    EXPECT_EQ(d.m_wndSplitter.GetMin1(), 50);
+    EXPECT_EQ(d.m_wndSplitter.GetMin2(), 480);
+    d.m_hWnd->showNormal();
+    d.MoveWindow(0, 0, 1400, 700);
+    suite_test::Pump();
+    auto width = [](CWnd& w) {
+      CRect r;
+      w.GetWindowRect(&r);
+      return r.Width();
+    };
+    const int tab = width(d.m_tab), page = width(d.m_pageBasic), sketch = width(*d.GetDlgItem(CWallDesignDlg::IDC_SKETCH));
+    EXPECT_EQ(page, tab - 4);
+    EXPECT_EQ(d.m_wndSplitter.MoveBar(-100), -100);
+    suite_test::Pump();
+    EXPECT_EQ(width(d.m_tab), tab + 100);
+    EXPECT_EQ(width(d.m_pageBasic), page + 100) << "the pages follow the tabs";
+    EXPECT_EQ(width(*d.GetDlgItem(CWallDesignDlg::IDC_SKETCH)), sketch - 100);
+    CRect grid;
+    d.m_pageBasic.m_tabDimension.GetClientRect(&grid);
+    EXPECT_EQ(d.m_pageBasic.m_tabDimension.m_nLiePos2, std::max(grid.Width(), 120)) << "its columns follow its width";
+    d.m_wndSplitter.MoveBar(2000);
+    suite_test::Pump();
+    EXPECT_GE(width(d.m_tab), 480) << "the tabs keep their least width";
+    // There the group still holds its four buttons side by side.
+    CRect group, last;
+    d.GetDlgItem(CWallDesignDlg::IDC_GROUP)->GetWindowRect(&group);
+    for (UINT id : {UINT(CWallDesignDlg::IDC_COLUMN_MODEL), UINT(CWallDesignDlg::IDC_LEGEND), UINT(IDOK), UINT(IDCANCEL)}) {
+      CRect b;
+      d.GetDlgItem(static_cast<int>(id))->GetWindowRect(&b);
+      EXPECT_GE(b.left, last.IsRectEmpty() ? group.left : last.right) << id;
+      EXPECT_LE(b.right, group.right) << id;
+      last = b;
+    }
+  });
+}
+
+// A resized dialog gives every grid of the plate-rib wall's basic page, the plates included, its
+// columns from its new width; the general data and the dimensions keep their own heights and the
+// two lists below share the rest. On the loads page the first three grids keep theirs.
+TEST_F(DesignDialog, ResizedPagesStretchTheGridsThatShareTheRest) {
+  CJPDTQ_BanLei plate;
+  Run(5, plate, [&](CWallDesignDlg& d) {
+    d.m_hWnd->showNormal();
+    CAnchoredBasicPage& p = d.m_pageAnchoredBasic;
+    CLoadsPage& l = d.m_pageLoads;
+    CEasyTableWnd* basic[] = {&p.m_tabGeneral, &p.m_tabDimension, &p.m_tabMaterial, &p.m_tabPlate};
+    std::vector<int> heights[2], loads[2], columns[2];
+    const int sizes[2][2] = {{1200, 640}, {1500, 900}};
+    for (int k = 0; k < 2; ++k) {
+      d.MoveWindow(0, 0, sizes[k][0], sizes[k][1]);
+      suite_test::Pump();
+      for (CEasyTableWnd* t : basic) {
+        CRect r;
+        t->GetClientRect(&r);
+        heights[k].push_back(r.Height());
+        columns[k].push_back(bankwall::Family(t)->m_nLiePos2);
+        if (t != &p.m_tabGeneral) {
+          EXPECT_EQ(bankwall::Family(t)->m_nLiePos2, std::max(r.Width(), 120)) << k;
+        }
+      }
+      // The loads page is not shown: its panes have their places, its grids take them when it is.
+      for (int i = 0; i < CLoadsPage::kGrids; ++i)
+        loads[k].push_back(l.GetDlgItem(static_cast<int>(CLoadsPage::kGridIds[i]))->m_hWnd->height());
+    }
+    for (size_t i = 1; i < 4; ++i) EXPECT_GT(columns[1][i], columns[0][i]) << "grid " << i << " follows the width";
+    EXPECT_EQ(heights[1][0], heights[0][0]);
+    EXPECT_EQ(heights[1][1], heights[0][1]);
+    EXPECT_GT(heights[1][2], heights[0][2]);
+    EXPECT_NEAR(heights[1][2], heights[1][3], 1) << "the materials and the plates share the rest";
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(loads[1][i], loads[0][i]) << "loads grid " << i;
+    EXPECT_GT(loads[1][3], loads[0][3]);
+    EXPECT_GT(loads[1][4], loads[0][4]);
+  });
 }
 
 // A screenshot of each type's dialog, beside the tests, with its Chinese texts rendered.
