@@ -132,7 +132,8 @@ class CDiZhenCanShuTableWnd : public CKhzTabTable {
 // Masonry of the gravity and prestressed-anchor walls.
 class CQiTiCaiLiaoTableWnd : public CKhzTable {
  public:
-  CKHZ_QiTiWall* m_pWall = nullptr;
+  CKHZ_ZhongLi* m_pGravity = nullptr;
+  CKHZ_YuYingLi* m_pAnchored = nullptr;
   int ReSetCellData() override;
 };
 

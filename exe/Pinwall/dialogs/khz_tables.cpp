@@ -196,10 +196,16 @@ int CTuiLiTableWnd::ReSetCellData() {
   m_bHeadings = true;
   m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!BeginForm()) return 1;
-  if (auto* w = dynamic_cast<CKHZ_QiTiWall*>(m_pData)) {
+  // The two masonry walls keep their thrust under the same names.
+  auto masonry = [&](auto* w) {
     Float("剩余下滑力(kN/m)", &w->m_fTuiLi, -1e7f, 1e7f);
     Float("推力与水平面夹角(度)", &w->m_fTuiLiJiao, -1e7f, 1e7f);
     Float("推力作用点距离墙顶的距离(m)", &w->m_fTuiLiH, -1e7f, 1e7f);
+  };
+  if (auto* g = dynamic_cast<CKHZ_ZhongLi*>(m_pData)) {
+    masonry(g);
+  } else if (auto* a = dynamic_cast<CKHZ_YuYingLi*>(m_pData)) {
+    masonry(a);
   } else if (auto* p = dynamic_cast<CKHZ_ZhuangBan*>(m_pData)) {
     Choice("推力分布类型", Clamped(&p->m_nTuiLiFenBu, 3), kThrustShapes, 3)->SetTiShi(kShapeHint);
     Marks(kRowsChanged);
@@ -383,43 +389,49 @@ int CDiZhenCanShuTableWnd::ReSetCellData() {
 }
 
 int CQiTiCaiLiaoTableWnd::ReSetCellData() {
-  CKHZ_QiTiWall* w = m_pWall ? m_pWall : dynamic_cast<CKHZ_QiTiWall*>(m_pData);
+  if (!m_pGravity) m_pGravity = dynamic_cast<CKHZ_ZhongLi*>(m_pData);
+  if (!m_pAnchored) m_pAnchored = dynamic_cast<CKHZ_YuYingLi*>(m_pData);
   m_nCaptionWidth = 190, m_nValueWidth = 130;
-  if (!w || !BeginForm()) return 1;
-  const char kCourses[] = "该参数影响墙身截面强度验算";
-  const char kGround[] = "该参数用于基底倾斜时，地基土的抗剪验算";
-  // The railway and highway codes give the allowable stresses by masonry and mortar.
-  if (w->m_nBiaoZhun == BZ_TIELU) {
-    static const char* const kKinds[] = {"片石砌体", "小石子砼砌片石砌体", "块石砌体", "粗料石砌体", "砼块砌体标号150", "砼块砌体标号200"};
-    static const char* const kMortars[] = {"75", "100", "150", "200"};
-    Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取22~23kN/m3");
-    Choice("砌体种类", Clamped(&w->m_nQiTi_TL, 6), kKinds, 6)->SetTiShi("    不同砌体种类依其标号对应不同的\n墙身设计允许压、剪、拉、弯应力值");
-    Choice("水泥砂浆或小石子砼标号", Clamped(&w->m_nShaJiang_TL, 4), kMortars, 4)
-        ->SetTiShi("    不同标号依砌体种类对应不同的\n墙身设计允许压、剪、拉、弯应力值");
-    Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
-    Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi(kGround);
-  } else if (w->m_nBiaoZhun == BZ_GONGLU) {
-    static const char* const kKinds[] = {"片石砌体", "块石砌体"};
-    static const char* const kMortars[] = {"10", "7.5", "5", "2.5", "1.5"};
-    static const char* const kStones[] = {"50", "40", "30", "25"};
-    Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取23kN/m3");
-    Choice("砌体种类", Clamped(&w->m_nQiTi_GL, 2), kKinds, 2)
-        ->SetTiShi("    不同砌体种类，依其砂浆标号，石料\n强度对应不同的设计允许压、剪、拉、弯\n应力值");
-    Choice("砂浆标号", Clamped(&w->m_nShaJiang_GL, 5), kMortars, 5)
-        ->SetTiShi("    不同砂浆标号，依砌体种类、石料\n强度对应不同的设计允许压、剪、拉、\n弯应力值");
-    Choice("石料强度(MPa)", Clamped(&w->m_nShiLiao_GL, 4), kStones, 4)
-        ->SetTiShi("    不同石料强度，依砌体种类、砂浆\n标号对应不同的设计允许压、剪、拉、\n弯应力值");
-    Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
-    Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi("该参数用于基底倾斜时，地基土\n的抗剪验算");
-  } else {
-    Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取23kN/m3");
-    Float("墙身砌体容许压应力(kPa)", &w->m_fYaYingLi, -1e7f, 1e7f)->SetTiShi("一般取500~4700kPa");
-    Float("墙身砌体容许剪应力(kPa)", &w->m_fJianYingLi, -1e7f, 1e7f)->SetTiShi("一般取40~340kPa");
-    Float("墙身砌体容许拉应力(kPa)", &w->m_fLaYingLi, -1e7f, 1e7f)->SetTiShi("一般取60~340kPa");
-    Float("墙身砌体容许弯曲拉应力(kPa)", &w->m_fWanLaYingLi, -1e7f, 1e7f)->SetTiShi("一般取60~160kPa");
-    Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
-    Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi(kGround);
-  }
+  if ((!m_pGravity && !m_pAnchored) || !BeginForm()) return 1;
+  // The two masonry walls keep the same fields under the same names.
+  auto rows = [&](auto* w) {
+    const char kCourses[] = "该参数影响墙身截面强度验算";
+    const char kGround[] = "该参数用于基底倾斜时，地基土的抗剪验算";
+    // The railway and highway codes give the allowable stresses by masonry and mortar.
+    if (w->m_nBiaoZhun == BZ_TIELU) {
+      static const char* const kKinds[] = {"片石砌体", "小石子砼砌片石砌体", "块石砌体", "粗料石砌体", "砼块砌体标号150", "砼块砌体标号200"};
+      static const char* const kMortars[] = {"75", "100", "150", "200"};
+      Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取22~23kN/m3");
+      Choice("砌体种类", Clamped(&w->m_nQiTi_TL, 6), kKinds, 6)->SetTiShi("    不同砌体种类依其标号对应不同的\n墙身设计允许压、剪、拉、弯应力值");
+      Choice("水泥砂浆或小石子砼标号", Clamped(&w->m_nShaJiang_TL, 4), kMortars, 4)
+          ->SetTiShi("    不同标号依砌体种类对应不同的\n墙身设计允许压、剪、拉、弯应力值");
+      Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
+      Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi(kGround);
+    } else if (w->m_nBiaoZhun == BZ_GONGLU) {
+      static const char* const kKinds[] = {"片石砌体", "块石砌体"};
+      static const char* const kMortars[] = {"10", "7.5", "5", "2.5", "1.5"};
+      static const char* const kStones[] = {"50", "40", "30", "25"};
+      Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取23kN/m3");
+      Choice("砌体种类", Clamped(&w->m_nQiTi_GL, 2), kKinds, 2)
+          ->SetTiShi("    不同砌体种类，依其砂浆标号，石料\n强度对应不同的设计允许压、剪、拉、弯\n应力值");
+      Choice("砂浆标号", Clamped(&w->m_nShaJiang_GL, 5), kMortars, 5)
+          ->SetTiShi("    不同砂浆标号，依砌体种类、石料\n强度对应不同的设计允许压、剪、拉、\n弯应力值");
+      Choice("石料强度(MPa)", Clamped(&w->m_nShiLiao_GL, 4), kStones, 4)
+          ->SetTiShi("    不同石料强度，依砌体种类、砂浆\n标号对应不同的设计允许压、剪、拉、\n弯应力值");
+      Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
+      Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi("该参数用于基底倾斜时，地基土\n的抗剪验算");
+    } else {
+      Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取23kN/m3");
+      Float("墙身砌体容许压应力(kPa)", &w->m_fYaYingLi, -1e7f, 1e7f)->SetTiShi("一般取500~4700kPa");
+      Float("墙身砌体容许剪应力(kPa)", &w->m_fJianYingLi, -1e7f, 1e7f)->SetTiShi("一般取40~340kPa");
+      Float("墙身砌体容许拉应力(kPa)", &w->m_fLaYingLi, -1e7f, 1e7f)->SetTiShi("一般取60~340kPa");
+      Float("墙身砌体容许弯曲拉应力(kPa)", &w->m_fWanLaYingLi, -1e7f, 1e7f)->SetTiShi("一般取60~160kPa");
+      Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
+      Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi(kGround);
+    }
+  };
+  if (m_pGravity) rows(m_pGravity);
+  else rows(m_pAnchored);
   EndForm();
   return 1;
 }
@@ -647,9 +659,8 @@ int CQiangShenTableWnd::ReSetCellData() {
   m_bHeadings = true;
   if (!m_pGravity) m_pGravity = dynamic_cast<CKHZ_ZhongLi*>(m_pData);
   if (!m_pAnchored) m_pAnchored = dynamic_cast<CKHZ_YuYingLi*>(m_pData);
-  CKHZ_QiTiWall* w = m_pGravity ? static_cast<CKHZ_QiTiWall*>(m_pGravity) : m_pAnchored;
   m_nCaptionWidth = 190, m_nValueWidth = 100;
-  if (!w || !BeginForm()) return 1;
+  if ((!m_pGravity && !m_pAnchored) || !BeginForm()) return 1;
   static const char* const kNoYes[] = {"否", "是"};
   auto yesNo = [&](const char* caption, int* v) {
     *v = std::clamp(*v, 0, 1);
@@ -657,28 +668,33 @@ int CQiangShenTableWnd::ReSetCellData() {
     Marks(kRowsChanged);
     return c;
   };
-  // A design finds the top width and the toe steps.
-  const bool design = w->m_nJiSuanMuBiao == 1;
-  auto designed = [design](CETCell* c) { return design ? Fixed(c) : c; };
-  const char kDesignHint[] = "计算目标为设计时，可设计此参数";
-  Float("墙身高(m)", &w->m_fH, -1e7f, 1e7f)->SetTiShi("墙顶到墙趾点的垂直距离");
-  designed(Float("墙顶宽(m)", &w->m_fDingKuan, -1e7f, 1e7f))
-      ->SetTiShi(m_pGravity ? "计算目标为设计时，此参数为设计参数" : "    计算目标为设计时，此参数\n为设计参数。");
-  Float("面坡倾斜坡度(1:m)", &w->m_fMianPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，面坡不倾斜时，\n交互为0。");
-  Float("背坡倾斜坡度(1:m)", &w->m_fBeiPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，背坡不倾斜时，\n交互为0。");
-  // A foundation or a shear key replaces the inclined base, and a foundation leaves no room for a key.
-  if (m_pGravity && m_pGravity->m_nJiChuLeiXing != 0) m_pGravity->m_nTuSun = 0;
-  const bool inclined = !m_pGravity || (m_pGravity->m_nJiChuLeiXing == 0 && m_pGravity->m_nTuSun != 1);
-  FloatOr(inclined, "墙底倾斜坡率(m:1)", &w->m_fDiPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，墙底不倾斜时，\n交互为0。");
-  yesNo("是否采用扩展墙趾台阶", &w->m_nTaiJie)->SetTiShi("设置该参数可增强挡墙稳定性");
-  const bool steps = w->m_nTaiJie == 1;
-  for (auto [caption, v] : {std::pair{"墙趾台阶b1(m)", &w->m_fB1}, std::pair{"墙趾台阶h1(m)", &w->m_fH1},
-                            std::pair{"墙趾台阶b2(m)", &w->m_fB2}, std::pair{"墙趾台阶h2(m)", &w->m_fH2}})
-    designed(FloatOr(steps, caption, v, -1e7f, 1e7f))->SetTiShi(kDesignHint);
-  if (steps) yesNo("墙趾台阶与墙面坡坡度相同", &w->m_nTaiJieTongPo);
-  else FloatOr(false, "墙趾台阶与墙面坡坡度相同", nullptr, 0, 0);
-  GetCell(m_nRow, 2)->SetTiShi("    此值交互为m的大小，与墙面坡\n坡度相同时不用交互。");
-  FloatOr(steps && !w->m_nTaiJieTongPo, "墙趾台阶面坡坡度(1:m)", &w->m_fTaiJiePo, -1e7f, 1e7f);
+  // The two masonry walls keep their body and steps under the same names.
+  auto body = [&](auto* w) {
+    // A design finds the top width and the toe steps.
+    const bool design = w->m_nJiSuanMuBiao == 1;
+    auto designed = [design](CETCell* c) { return design ? Fixed(c) : c; };
+    const char kDesignHint[] = "计算目标为设计时，可设计此参数";
+    Float("墙身高(m)", &w->m_fH, -1e7f, 1e7f)->SetTiShi("墙顶到墙趾点的垂直距离");
+    designed(Float("墙顶宽(m)", &w->m_fDingKuan, -1e7f, 1e7f))
+        ->SetTiShi(m_pGravity ? "计算目标为设计时，此参数为设计参数" : "    计算目标为设计时，此参数\n为设计参数。");
+    Float("面坡倾斜坡度(1:m)", &w->m_fMianPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，面坡不倾斜时，\n交互为0。");
+    Float("背坡倾斜坡度(1:m)", &w->m_fBeiPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，背坡不倾斜时，\n交互为0。");
+    // A foundation or a shear key replaces the inclined base, and a foundation leaves no room for a key.
+    if (m_pGravity && m_pGravity->m_nJiChuLeiXing != 0) m_pGravity->m_nTuSun = 0;
+    const bool inclined = !m_pGravity || (m_pGravity->m_nJiChuLeiXing == 0 && m_pGravity->m_nTuSun != 1);
+    FloatOr(inclined, "墙底倾斜坡率(m:1)", &w->m_fDiPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，墙底不倾斜时，\n交互为0。");
+    yesNo("是否采用扩展墙趾台阶", &w->m_nTaiJie)->SetTiShi("设置该参数可增强挡墙稳定性");
+    const bool steps = w->m_nTaiJie == 1;
+    for (auto [caption, v] : {std::pair{"墙趾台阶b1(m)", &w->m_fB1}, std::pair{"墙趾台阶h1(m)", &w->m_fH1},
+                              std::pair{"墙趾台阶b2(m)", &w->m_fB2}, std::pair{"墙趾台阶h2(m)", &w->m_fH2}})
+      designed(FloatOr(steps, caption, v, -1e7f, 1e7f))->SetTiShi(kDesignHint);
+    if (steps) yesNo("墙趾台阶与墙面坡坡度相同", &w->m_nTaiJieTongPo);
+    else FloatOr(false, "墙趾台阶与墙面坡坡度相同", nullptr, 0, 0);
+    GetCell(m_nRow, 2)->SetTiShi("    此值交互为m的大小，与墙面坡\n坡度相同时不用交互。");
+    FloatOr(steps && !w->m_nTaiJieTongPo, "墙趾台阶面坡坡度(1:m)", &w->m_fTaiJiePo, -1e7f, 1e7f);
+  };
+  if (m_pGravity) body(m_pGravity);
+  else body(m_pAnchored);
   if (m_pGravity) {
     if (m_pGravity->m_nJiChuLeiXing == 0) yesNo("是否采用防滑凸榫", &m_pGravity->m_nTuSun)->SetTiShi("设置该参数可增强挡墙稳定性");
     else FloatOr(false, "是否采用防滑凸榫", nullptr, 0, 0);

@@ -35,7 +35,8 @@ void WallBody(CInputLimits& t, float H, float top, float face, float back, float
   t.push_back(AtLeast("墙底倾斜坡率(m:1)", base, 0));
 }
 
-void Masonry(CInputLimits& t, const CKHZ_QiTiWall& w) {
+template <class W>
+void Masonry(CInputLimits& t, const W& w) {
   t.push_back(Above("圬工砌体容重(kN/m3)", w.m_fGama, 0));
   t.push_back(Above("墙身砌体容许压应力(kPa)", w.m_fYaYingLi, 0));
   t.push_back(Above("墙身砌体容许剪应力(kPa)", w.m_fJianYingLi, 0));
@@ -49,7 +50,8 @@ void Ground(CInputLimits& t, const CDTQ_Base& w) {
   t.push_back(Above("修正后地基土容许承载力(kPa)", w.m_fChengZaiLi, 0));
 }
 
-void Thrust(CInputLimits& t, const CKHZ_QiTiWall& w) {
+template <class W>
+void Thrust(CInputLimits& t, const W& w) {
   t.push_back(AtLeast("剩余下滑力(kN/m)", w.m_fTuiLi, 0));
   t.push_back(AtLeast("推力作用点距离墙顶的距离(m)", w.m_fTuiLiH, 0));
   t.push_back(AtMost("推力作用点距离墙顶的距离(m)", w.m_fTuiLiH, w.m_fH, "墙身高"));

@@ -23,7 +23,8 @@ CString FenBu(int shape) { return Field(kFenBu[std::clamp(shape, 0, 2)], 20); }
 // Bar grades are 1-based into the table of the 2010 code.
 const char* Grade(int grade) { return NameAt(G_GangJin_JiBie_GB2010, 8, grade - 1); }
 
-void WallBody(FILE* fp, const CKHZ_QiTiWall& w) {
+template <class W>
+void WallBody(FILE* fp, const W& w) {
   fprintf_stored(fp, "\n 墙身尺寸: \n");
   fprintf_stored(fp, "    墙身高: %.3f(m)\n", w.m_fH);
   fprintf_stored(fp, "    墙顶宽: %.3f(m)\n", w.m_fDingKuan);
@@ -31,7 +32,8 @@ void WallBody(FILE* fp, const CKHZ_QiTiWall& w) {
   fprintf_stored(fp, "    背坡倾斜坡度: 1:%.3f\n", w.m_fBeiPo);
 }
 
-void Steps(FILE* fp, const CKHZ_QiTiWall& w) {
+template <class W>
+void Steps(FILE* fp, const W& w) {
   if (w.m_nTaiJie != 1) return;
   const int n = w.Get_TaiJieNum();
   if (n == 0) {
@@ -58,7 +60,8 @@ void Steps(FILE* fp, const CKHZ_QiTiWall& w) {
   else fprintf_stored(fp, "    墙趾台阶与墙面坡坡度不相同,其面坡坡度为: 1:%.3f\n", w.m_fTaiJiePo);
 }
 
-void Masonry(FILE* fp, const CKHZ_QiTiWall& w) {
+template <class W>
+void Masonry(FILE* fp, const W& w) {
   fprintf_stored(fp, "\n 物理参数:\n");
   fprintf_stored(fp, "    圬工砌体容重: %.3f(kN/m3)\n", w.m_fGama);
   fprintf_stored(fp, "    墙身砌体容许压应力: %.3f(kPa)\n", w.m_fYaYingLi);

@@ -52,7 +52,6 @@ int CKHZ_JiSuan_ZhuangBan::JiSuan(CKHZ_ZhuangBan* m) {
   // The engines see a vertical pile back over the whole pile.
   m_fH1 = m->m_fL, m_fDx0 = 0, m_fAlfa = 0;
   m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
-  pilex::Write_JianTu(m);
   OpenBook(m->GetRtfFileName(0));
   FILE* fp = m_pFile;
   if (fp) {

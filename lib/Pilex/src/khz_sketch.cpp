@@ -122,7 +122,8 @@ struct Outline {
   float x[20] = {}, y[20] = {};
 };
 
-Outline WallOutline(CKHZ_QiTiWall* m) {
+template <class W>
+Outline WallOutline(W* m) {
   Outline o;
   float x[20], y[20];
   o.n = m->GetQiangJiaoDian(x, y);
@@ -134,8 +135,8 @@ Outline WallOutline(CKHZ_QiTiWall* m) {
 // each type has between the top width and the back batter (base inclination or
 // shear key), `afterSteps` what follows the step labels; the slope start offset
 // closes the group at y = yOffset.
-template <class Base, class AfterSteps>
-void WallDims(CKHZ_QiTiWall* m, CBase_SGT* c, const Outline& o, Base base, AfterSteps afterSteps, float yOffset) {
+template <class W, class Base, class AfterSteps>
+void WallDims(W* m, CBase_SGT* c, const Outline& o, Base base, AfterSteps afterSteps, float yOffset) {
   const float* x = o.x;
   const float* y = o.y;
   c->Push_ENV();
@@ -345,23 +346,3 @@ int Draw_HoldfastQiang(CKHZ_PinwallZhuang* m, CBase_SGT* c) {
   return 1;
 }
 
-namespace pilex {
-template <class M>
-int Write_JianTu(M* m) {
-  const CString name = m->GetDxfFileName(0);
-  if (name.IsEmpty() || !paths::IsBareName(name.GetString())) return 0;
-  auto c = std::make_unique<CBase_SGT>();
-  c->New_MemDxf();
-  c->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  c->Write_Tables();
-  c->SetCurStyle("HZ");
-  Draw_HoldfastQiang(m, c.get());
-  const int ok = c->Write_MemDxf_To_File((G_strWorkPath + name).GetString());
-  c->Close();
-  return ok;
-}
-template int Write_JianTu(CKHZ_ZhongLi*);
-template int Write_JianTu(CKHZ_YuYingLi*);
-template int Write_JianTu(CKHZ_ZhuangBan*);
-template int Write_JianTu(CKHZ_PinwallZhuang*);
-}  // namespace pilex

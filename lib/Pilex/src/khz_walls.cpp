@@ -27,90 +27,90 @@ void Rows(Reader& r, int inFile, int capacity, F read) {
 
 // ---------------------------------------------------------------- masonry walls
 
-void CKHZ_QiTiWall::Check_XieTiaoXing() {
-  if (!m_nTaiJie) m_fB1 = m_fH1 = m_fB2 = m_fH2 = 0;
+namespace {
+template <class W>
+void ClearUnusedSteps(W& w) {
+  if (!w.m_nTaiJie) w.m_fB1 = w.m_fH1 = w.m_fB2 = w.m_fH2 = 0;
 }
 
-int CKHZ_QiTiWall::Get_TaiJieNum() const {
-  if (!m_nTaiJie) return 0;
-  const bool first = m_fH1 >= kDim && m_fB1 >= kDim;
-  if (m_fH2 >= kDim && m_fB2 >= kDim) return first ? 2 : 1;
+template <class W>
+int StepCount(const W& w) {
+  if (!w.m_nTaiJie) return 0;
+  const bool first = w.m_fH1 >= kDim && w.m_fB1 >= kDim;
+  if (w.m_fH2 >= kDim && w.m_fB2 >= kDim) return first ? 2 : 1;
   return first ? 1 : 0;
 }
 
-int CKHZ_QiTiWall::GetQiangJiaoDian(float* x, float* y) {
-  Check_XieTiaoXing();
-  const float H = m_fH, nf = m_fMianPo;
+// The outline once the type has made its members consistent.
+template <class W>
+int Corners(W& w, float* x, float* y) {
+  const float H = w.m_fH, nf = w.m_fMianPo;
   x[0] = 0, y[0] = 0;
-  x[1] = m_fDingKuan, y[1] = 0;
+  x[1] = w.m_fDingKuan, y[1] = 0;
   int n = 4;
-  if (!m_nTaiJie) {
+  if (!w.m_nTaiJie) {
     x[3] = -H * nf, y[3] = -H;
   } else {
-    const float ns = m_nTaiJieTongPo == 1 ? m_fMianPo : m_fTaiJiePo;
-    if (m_fH2 < kDim || m_fB2 < kDim) {
-      y[5] = -(H - m_fH1), x[5] = y[5] * nf;
-      x[4] = x[5] - m_fB1, y[4] = y[5];
-      x[3] = x[4] - m_fH1 * ns, y[3] = -H;
+    const float ns = w.m_nTaiJieTongPo == 1 ? w.m_fMianPo : w.m_fTaiJiePo;
+    if (w.m_fH2 < kDim || w.m_fB2 < kDim) {
+      y[5] = -(H - w.m_fH1), x[5] = y[5] * nf;
+      x[4] = x[5] - w.m_fB1, y[4] = y[5];
+      x[3] = x[4] - w.m_fH1 * ns, y[3] = -H;
       n = 6;
     } else {
-      y[7] = -(H - m_fH1 - m_fH2), x[7] = y[7] * nf;
-      x[6] = x[7] - m_fB2, y[6] = y[7];
-      x[5] = x[6] - m_fH2 * ns, y[5] = -(H - m_fH1);
-      x[4] = x[5] - m_fB1, y[4] = y[5];
-      x[3] = x[4] - m_fH1 * ns, y[3] = -H;
+      y[7] = -(H - w.m_fH1 - w.m_fH2), x[7] = y[7] * nf;
+      x[6] = x[7] - w.m_fB2, y[6] = y[7];
+      x[5] = x[6] - w.m_fH2 * ns, y[5] = -(H - w.m_fH1);
+      x[4] = x[5] - w.m_fB1, y[4] = y[5];
+      x[3] = x[4] - w.m_fH1 * ns, y[3] = -H;
       n = 8;
     }
   }
   // The heel: the base line through the toe meets the back line.
   float a1, b1, c1, a2, b2, c2;
-  line_func(x[3], y[3], x[3] + 1, y[3] - m_fDiPo, a1, b1, c1);
-  line_func(x[1], y[1], x[1] + m_fBeiPo, y[1] - 1, a2, b2, c2);
+  line_func(x[3], y[3], x[3] + 1, y[3] - w.m_fDiPo, a1, b1, c1);
+  line_func(x[1], y[1], x[1] + w.m_fBeiPo, y[1] - 1, a2, b2, c2);
   x[2] = x[1], y[2] = -H;
   line_func_inter(a1, b1, c1, a2, b2, c2, x[2], y[2]);
-  m_fZhongX = x[2], m_fZhongY = y[2];
-  m_fZhiX = x[3], m_fZhiY = y[3];
+  w.m_fZhongX = x[2], w.m_fZhongY = y[2];
+  w.m_fZhiX = x[3], w.m_fZhiY = y[3];
   return n;
 }
 
-int CKHZ_QiTiWall::GetQiangJiHeCanShu(float& A, float& xc, float& yc) {
-  float x[20], y[20];
-  const int n = GetQiangJiaoDian(x, y);
+void Section(int n, float* x, float* y, float& A, float& xc, float& yc) {
   A = -area_poli(n, x, y);
   centroid_poli(n, x, y, xc, yc);
-  return 1;
 }
 
-int CKHZ_QiTiWall::SetFileName(CString name) {
-  CJsBaseData::SetFileName(name);
-  m_strName = name;
-  ClearResults();
-  const CString rtf = name + Tag() + ".RTF";
+// Result list of a masonry wall: its sketch, the thrust and the two Coulomb pictures, one book.
+template <class W>
+void MasonryResults(W& w, const CString& name, const char* tag) {
+  const CString rtf = name + tag + ".RTF";
   const char* titles[4] = {"计算简图", "滑坡推力简图", "库仑土压力(一般情况)", "库仑土压力(地震情况)"};
-  AddResult(titles[0], name + Tag() + "_JT" + ".DXF", rtf);
-  for (int i = 1; i < 4; ++i) AddResult(titles[i], name + Tag() + CStringFormat("_JG%d.DXF", i), rtf);
-  return 1;
+  w.AddResult(titles[0], name + tag + "_JT" + ".DXF", rtf);
+  for (int i = 1; i < 4; ++i) w.AddResult(titles[i], name + tag + CStringFormat("_JG%d.DXF", i), rtf);
 }
 
-CDTQ_Wall::ResultNames CKHZ_QiTiWall::Names() const { return {"_JT", "", "", "", ""}; }
-
-void CKHZ_QiTiWall::WriteMaterials(Writer& w) {
-  w.Line("%f,%f,%f,%f,%f,%d,%d,%d,%d,%d,%f,%f,%d,%f\n", m_fGama, m_fYaYingLi, m_fJianYingLi, m_fLaYingLi,
-         m_fWanLaYingLi, m_nQiTi_TL, m_nShaJiang_TL, m_nQiTi_GL, m_nShaJiang_GL, m_nShiLiao_GL, m_fMoCa_DiJi,
-         m_fMoCa_WuGong, m_nTaiJieTongPo, m_fTaiJiePo);
-  w.Line("%f,%f,%f\n", m_fTuiLi, m_fTuiLiJiao, m_fTuiLiH);
+template <class W>
+void WriteMaterials(W& m, Writer& w) {
+  w.Line("%f,%f,%f,%f,%f,%d,%d,%d,%d,%d,%f,%f,%d,%f\n", m.m_fGama, m.m_fYaYingLi, m.m_fJianYingLi, m.m_fLaYingLi,
+         m.m_fWanLaYingLi, m.m_nQiTi_TL, m.m_nShaJiang_TL, m.m_nQiTi_GL, m.m_nShaJiang_GL, m.m_nShiLiao_GL,
+         m.m_fMoCa_DiJi, m.m_fMoCa_WuGong, m.m_nTaiJieTongPo, m.m_fTaiJiePo);
+  w.Line("%f,%f,%f\n", m.m_fTuiLi, m.m_fTuiLiJiao, m.m_fTuiLiH);
 }
 
-void CKHZ_QiTiWall::ReadMaterials(Reader& r) {
-  r.Scan("%f,%f,%f,%f,%f,%d,%d,%d,%d,%d,%f,%f,%d,%f", &m_fGama, &m_fYaYingLi, &m_fJianYingLi, &m_fLaYingLi,
-         &m_fWanLaYingLi, &m_nQiTi_TL, &m_nShaJiang_TL, &m_nQiTi_GL, &m_nShaJiang_GL, &m_nShiLiao_GL, &m_fMoCa_DiJi,
-         &m_fMoCa_WuGong, &m_nTaiJieTongPo, &m_fTaiJiePo);
-  r.Scan("%f,%f,%f", &m_fTuiLi, &m_fTuiLiJiao, &m_fTuiLiH);
+template <class W>
+void ReadMaterials(W& m, Reader& r) {
+  r.Scan("%f,%f,%f,%f,%f,%d,%d,%d,%d,%d,%f,%f,%d,%f", &m.m_fGama, &m.m_fYaYingLi, &m.m_fJianYingLi, &m.m_fLaYingLi,
+         &m.m_fWanLaYingLi, &m.m_nQiTi_TL, &m.m_nShaJiang_TL, &m.m_nQiTi_GL, &m.m_nShaJiang_GL, &m.m_nShiLiao_GL,
+         &m.m_fMoCa_DiJi, &m.m_fMoCa_WuGong, &m.m_nTaiJieTongPo, &m.m_fTaiJiePo);
+  r.Scan("%f,%f,%f", &m.m_fTuiLi, &m.m_fTuiLiJiao, &m.m_fTuiLiH);
   // The masonry tables are indexed by these; a file value beyond them is a damaged file.
-  if (m_nQiTi_TL < 0 || m_nQiTi_TL > 5 || m_nShaJiang_TL < 0 || m_nShaJiang_TL > 3 || m_nQiTi_GL < 0 ||
-      m_nQiTi_GL > 1 || m_nShaJiang_GL < 0 || m_nShaJiang_GL > 4 || m_nShiLiao_GL < 0 || m_nShiLiao_GL > 3)
+  if (m.m_nQiTi_TL < 0 || m.m_nQiTi_TL > 5 || m.m_nShaJiang_TL < 0 || m.m_nShaJiang_TL > 3 || m.m_nQiTi_GL < 0 ||
+      m.m_nQiTi_GL > 1 || m.m_nShaJiang_GL < 0 || m.m_nShaJiang_GL > 4 || m.m_nShiLiao_GL < 0 || m.m_nShiLiao_GL > 3)
     r.MarkDamaged();
 }
+}  // namespace
 
 // ---------------------------------------------------------------- gravity anti-slide wall
 
@@ -121,22 +121,24 @@ CKHZ_ZhongLi::CKHZ_ZhongLi() {
 
 void CKHZ_ZhongLi::Check_XieTiaoXing() {
   if (m_nJiChuLeiXing != 0) m_nTuSun = 0, m_fDiPo = 0;
-  CKHZ_QiTiWall::Check_XieTiaoXing();
+  ClearUnusedSteps(*this);
   if (!m_nTuSun)
     m_fBT1 = m_fBT = m_fHT = 0;
   else
     m_fDiPo = 0;
 }
 
+int CKHZ_ZhongLi::Get_TaiJieNum() const { return StepCount(*this); }
+
 int CKHZ_ZhongLi::GetQiangJiaoDian(float* x, float* y) {
   Check_XieTiaoXing();
-  return CKHZ_QiTiWall::GetQiangJiaoDian(x, y);
+  return Corners(*this, x, y);
 }
 
 int CKHZ_ZhongLi::GetQiangJiHeCanShu(float& A, float& xc, float& yc) {
   float x[20], y[20];
-  GetQiangJiaoDian(x, y);
-  CKHZ_QiTiWall::GetQiangJiHeCanShu(A, xc, yc);
+  const int n = GetQiangJiaoDian(x, y);
+  Section(n, x, y, A, xc, yc);
   if (m_nTuSun) {
     const float a = m_fBT * m_fHT;
     const float kx = x[3] + m_fBT1 + m_fBT / 2, ky = y[3] - m_fHT / 2;
@@ -152,34 +154,67 @@ int CKHZ_ZhongLi::GetQiangJiHeCanShu(float& A, float& xc, float& yc) {
 void CKHZ_ZhongLi::WriteOwn(Writer& w) {
   w.Line("%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%d,%f,%f\n", m_fH, m_fDingKuan, m_fB1, m_fH1, m_fMianPo, m_fBeiPo, m_fDiPo,
          m_fBT1, m_fBT, m_fHT, m_nTaiJie, m_nTuSun, m_fB2, m_fH2);
-  WriteMaterials(w);
+  WriteMaterials(*this, w);
 }
 
 void CKHZ_ZhongLi::ReadOwn(Reader& r) {
   r.Scan("%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%d,%f,%f", &m_fH, &m_fDingKuan, &m_fB1, &m_fH1, &m_fMianPo, &m_fBeiPo,
          &m_fDiPo, &m_fBT1, &m_fBT, &m_fHT, &m_nTaiJie, &m_nTuSun, &m_fB2, &m_fH2);
-  ReadMaterials(r);
+  ReadMaterials(*this, r);
 }
+
+int CKHZ_ZhongLi::SetFileName(CString name) {
+  CJsBaseData::SetFileName(name);
+  m_strName = name;
+  ClearResults();
+  MasonryResults(*this, name, "_ZLKHZ");
+  return 1;
+}
+
+CDTQ_Wall::ResultNames CKHZ_ZhongLi::Names() const { return {"_JT", "", "", "", ""}; }
 
 // ---------------------------------------------------------------- prestressed-anchor anti-slide wall
 
-CKHZ_YuYingLi::CKHZ_YuYingLi() {
-  m_nType = KHZ_YUYINGLI;
-  m_nTaiJie = 0;
+CKHZ_YuYingLi::CKHZ_YuYingLi() { m_nType = KHZ_YUYINGLI; }
+
+void CKHZ_YuYingLi::Check_XieTiaoXing() { ClearUnusedSteps(*this); }
+
+int CKHZ_YuYingLi::Get_TaiJieNum() const { return StepCount(*this); }
+
+int CKHZ_YuYingLi::GetQiangJiaoDian(float* x, float* y) {
+  Check_XieTiaoXing();
+  return Corners(*this, x, y);
 }
+
+int CKHZ_YuYingLi::GetQiangJiHeCanShu(float& A, float& xc, float& yc) {
+  float x[20], y[20];
+  const int n = GetQiangJiaoDian(x, y);
+  Section(n, x, y, A, xc, yc);
+  return 1;
+}
+
+int CKHZ_YuYingLi::SetFileName(CString name) {
+  CJsBaseData::SetFileName(name);
+  m_strName = name;
+  ClearResults();
+  MasonryResults(*this, name, "_YYLKHZ");
+  return 1;
+}
+
+CDTQ_Wall::ResultNames CKHZ_YuYingLi::Names() const { return {"_JT", "", "", "", ""}; }
 
 void CKHZ_YuYingLi::WriteOwn(Writer& w) {
   w.Line("%f,%f,%f,%f,%f,%f,%f,%d,%f,%f\n", m_fH, m_fDingKuan, m_fB1, m_fH1, m_fMianPo, m_fBeiPo, m_fDiPo, m_nTaiJie,
          m_fB2, m_fH2);
   w.Line("%f,%f,%f,%f\n", m_fMaoGanJianJu, m_fYuLaLi, m_fMaoGuL, m_fMaoGanDingWei);
-  WriteMaterials(w);
+  WriteMaterials(*this, w);
 }
 
 void CKHZ_YuYingLi::ReadOwn(Reader& r) {
   r.Scan("%f,%f,%f,%f,%f,%f,%f,%d,%f,%f", &m_fH, &m_fDingKuan, &m_fB1, &m_fH1, &m_fMianPo, &m_fBeiPo, &m_fDiPo,
          &m_nTaiJie, &m_fB2, &m_fH2);
   r.Scan("%f,%f,%f,%f", &m_fMaoGanJianJu, &m_fYuLaLi, &m_fMaoGuL, &m_fMaoGanDingWei);
-  ReadMaterials(r);
+  ReadMaterials(*this, r);
 }
 
 // ---------------------------------------------------------------- pile-plate anti-slide wall

@@ -55,8 +55,7 @@ TEST(AntiSlideSketch, EveryItemDrawsBalancedAndAuditsClean) {
   EXPECT_NE(c[1].FindText("0.20:1"), nullptr);   // base inclination, always on the anchored wall
   EXPECT_NE(c[3].FindText("16.00"), nullptr);    // pile length
   EXPECT_EQ(CountColour(c[3], 1), 3 * 3 + 3);    // three anchor arrows and the pile-top arrow
-  EXPECT_EQ(pilex::Write_JianTu(&zl) + pilex::Write_JianTu(&yy) + pilex::Write_JianTu(&zb) + pilex::Write_JianTu(&pw),
-            4);
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(c[i].Write_MemDxf_To_File((G_strWorkPath + names[i].c_str()).GetString()));
   for (const std::string& n : names) {
     const suite_test::DxfAudit a = suite_test::AuditDxf(dir.File(n));
     if (a.skipped) continue;

@@ -272,8 +272,10 @@ TEST(GravityAntiSlide, DefaultItemWritesItsBookAndCaseDrawings) {
   EXPECT_NE(jg1.find("第 1 种情况: 滑坡推力作用情况"), std::string::npos);
   EXPECT_NE(jg2.find("全墙的土压力("), std::string::npos);
   EXPECT_NE(jg2.find("扩展台阶以上的土压力("), std::string::npos);
-  for (int i = 0; i <= 3; ++i) {
-    const std::string f = i == 0 ? "ZL_ZLKHZ_JT.DXF" : "ZL_ZLKHZ_JG" + std::to_string(i) + ".DXF";
+  // The book names the sketch; the program draws it after the run, the calculation does not.
+  EXPECT_FALSE(std::filesystem::exists(dir.File("ZL_ZLKHZ_JT.DXF")));
+  for (int i = 1; i <= 3; ++i) {
+    const std::string f = "ZL_ZLKHZ_JG" + std::to_string(i) + ".DXF";
     const suite_test::DxfAudit a = suite_test::AuditDxf(dir.File(f));
     if (a.skipped) continue;
     EXPECT_TRUE(a.Clean()) << f << a.output;

@@ -182,6 +182,13 @@ TEST(BankwallCombinationGrids, CountsFactorsAndLoads) {
   EXPECT_FLOAT_EQ(g.m_ZuHe[1].m_fFenXiang[5], 1.35f);
   EXPECT_FLOAT_EQ(g.m_ZuHe[1].m_fFenXiang[9], 1.35f);
   EXPECT_FLOAT_EQ(g.m_ZuHe[0].m_fFenXiang[5], 1.0f) << "other combinations keep theirs";
+  // A built-in load's type is a list the engineer reads, not edits, on the record's own text.
+  g.m_ZuHe[1].m_aLeiXing[4] = "可变荷载";
+  loads.ReSetCellData();
+  ASSERT_NE(loads.GetCell(loads.m_nLoad4Row, 3), nullptr);
+  EXPECT_TRUE(loads.GetCell(loads.m_nLoad4Row, 3)->IsDropDown());
+  EXPECT_EQ(S(loads.Text(loads.m_nLoad4Row, 3)), "可变荷载");
+  EXPECT_FALSE(loads.CanEdit(loads.m_nLoad4Row, 3));
 
   CJPDTQ_PaiZhuang pile;
   pile.m_LiZhu.m_nMethod = 1;

@@ -10,15 +10,26 @@
 
 enum KHZ_TYPE { KHZ_PINWALLZHUANG = 16, KHZ_ZHONGLI = 17, KHZ_YUYINGLI = 18, KHZ_ZHUANGBAN = 19 };
 
-// Body, materials and thrust shared by the two masonry anti-slide walls.
-class CKHZ_QiTiWall : public CDTQ_Wall {
+// The two masonry anti-slide walls share their body, material and thrust
+// members by name and meaning, each in its own declaration order; what works on
+// both is written once over either type.
+class CKHZ_ZhongLi : public CDTQ_Wall {
  public:
+  CKHZ_ZhongLi();
+  MURUS_WALL_COPY(CKHZ_ZhongLi)
+  const char* WriteTag() const override { return "VAV_ZL_V10"; }
+  const char* ReadTag() const override { return "VAV_ZL_V10"; }
+  void ReadOwn(murus::io::Reader& r) override;
+  void WriteOwn(murus::io::Writer& w) override;
+  int SetFileName(CString name) override;
   void Check_XieTiaoXing();
   int Get_TaiJieNum() const;
   // Corner points clockwise from the top of the face: 4, 6 or 8.
   int GetQiangJiaoDian(float* x, float* y) override;
+  // The section with the shear key where there is one.
   int GetQiangJiHeCanShu(float& A, float& xc, float& yc) override;
-  int SetFileName(CString name) override;
+  // The item's own input echo around the common one.
+  int Out_TiaoJian(FILE* fp);
 
   float m_fH = 6.5f;
   float m_fDingKuan = 1.5f;
@@ -27,9 +38,13 @@ class CKHZ_QiTiWall : public CDTQ_Wall {
   float m_fDiPo = 0.2f;
   float m_fB1 = 0.3f;
   float m_fH1 = 0.5f;
+  float m_fBT1 = 0.0f;
+  float m_fBT = 0.0f;
+  float m_fHT = 0.0f;
+  int m_nTaiJie = 1;
+  int m_nTuSun = 0;
   float m_fB2 = 0.0f;
   float m_fH2 = 0.0f;
-  int m_nTaiJie = 1;
   float m_fGama = 23.0f;
   float m_fYaYingLi = 2100.0f;
   float m_fJianYingLi = 110.0f;
@@ -49,37 +64,10 @@ class CKHZ_QiTiWall : public CDTQ_Wall {
   float m_fTuiLiH = 4.0f;
 
  protected:
-  // Result-name tag of the type ("_ZLKHZ").
-  virtual const char* Tag() const = 0;
   ResultNames Names() const override;
-  void WriteMaterials(murus::io::Writer& w);
-  void ReadMaterials(murus::io::Reader& r);
 };
 
-class CKHZ_ZhongLi : public CKHZ_QiTiWall {
- public:
-  CKHZ_ZhongLi();
-  MURUS_WALL_COPY(CKHZ_ZhongLi)
-  const char* WriteTag() const override { return "VAV_ZL_V10"; }
-  const char* ReadTag() const override { return "VAV_ZL_V10"; }
-  void ReadOwn(murus::io::Reader& r) override;
-  void WriteOwn(murus::io::Writer& w) override;
-  void Check_XieTiaoXing();
-  int GetQiangJiaoDian(float* x, float* y) override;
-  int GetQiangJiHeCanShu(float& A, float& xc, float& yc) override;
-  // The item's own input echo around the common one.
-  int Out_TiaoJian(FILE* fp);
-
-  float m_fBT1 = 0.0f;
-  float m_fBT = 0.0f;
-  float m_fHT = 0.0f;
-  int m_nTuSun = 0;
-
- protected:
-  const char* Tag() const override { return "_ZLKHZ"; }
-};
-
-class CKHZ_YuYingLi : public CKHZ_QiTiWall {
+class CKHZ_YuYingLi : public CDTQ_Wall {
  public:
   CKHZ_YuYingLi();
   MURUS_WALL_COPY(CKHZ_YuYingLi)
@@ -87,16 +75,49 @@ class CKHZ_YuYingLi : public CKHZ_QiTiWall {
   const char* ReadTag() const override { return "VAV_YYL_V10"; }
   void ReadOwn(murus::io::Reader& r) override;
   void WriteOwn(murus::io::Writer& w) override;
+  int SetFileName(CString name) override;
+  void Check_XieTiaoXing();
+  int Get_TaiJieNum() const;
+  // Corner points clockwise from the top of the face: 4, 6 or 8.
+  int GetQiangJiaoDian(float* x, float* y) override;
+  int GetQiangJiHeCanShu(float& A, float& xc, float& yc) override;
   // The item's own input echo around the common one.
   int Out_TiaoJian(FILE* fp);
 
+  float m_fH = 6.5f;
+  float m_fDingKuan = 1.5f;
+  float m_fMianPo = 0.35f;
+  float m_fBeiPo = 0.2f;
+  float m_fDiPo = 0.2f;
+  int m_nTaiJie = 0;
+  float m_fB1 = 0.3f;
+  float m_fH1 = 0.5f;
+  float m_fB2 = 0.0f;
+  float m_fH2 = 0.0f;
   float m_fMaoGanJianJu = 2.0f;
   float m_fYuLaLi = 100.0f;
   float m_fMaoGuL = 3.0f;
   float m_fMaoGanDingWei = 0.4f;
+  float m_fGama = 23.0f;
+  float m_fYaYingLi = 2100.0f;
+  float m_fJianYingLi = 110.0f;
+  float m_fLaYingLi = 150.0f;
+  float m_fWanLaYingLi = 280.0f;
+  int m_nQiTi_TL = 0;
+  int m_nShaJiang_TL = 1;
+  int m_nQiTi_GL = 0;
+  int m_nShaJiang_GL = 2;
+  int m_nShiLiao_GL = 2;
+  float m_fMoCa_DiJi = 0.5f;
+  float m_fMoCa_WuGong = 0.4f;
+  int m_nTaiJieTongPo = 1;
+  float m_fTaiJiePo = 0.35f;
+  float m_fTuiLi = 100.0f;
+  float m_fTuiLiJiao = 0.0f;
+  float m_fTuiLiH = 4.0f;
 
  protected:
-  const char* Tag() const override { return "_YYLKHZ"; }
+  ResultNames Names() const override;
 };
 
 class CKHZ_ZhuangBan : public CDTQ_Wall {

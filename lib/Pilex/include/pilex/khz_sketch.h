@@ -11,10 +11,3 @@ int Draw_HoldfastQiang(CKHZ_ZhongLi* m, CBase_SGT* c);
 int Draw_HoldfastQiang(CKHZ_YuYingLi* m, CBase_SGT* c);
 int Draw_HoldfastQiang(CKHZ_ZhuangBan* m, CBase_SGT* c);
 int Draw_HoldfastQiang(CKHZ_PinwallZhuang* m, CBase_SGT* c);
-
-namespace pilex {
-// The item's sketch into its first result drawing in the work folder; 0 when
-// it has no such name or the file cannot be written.
-template <class M>
-int Write_JianTu(M* m);
-}  // namespace pilex

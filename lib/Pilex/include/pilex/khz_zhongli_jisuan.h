@@ -97,7 +97,6 @@ class CKHZ_JiSuan_ZhongLi : public CKHZ_JiSuan {
   void KeyOff(CKHZ_ZhongLi* m) const;
   void CheckModel(CKHZ_ZhongLi* m) const;
   void Echo(CKHZ_ZhongLi* m, FILE* fp) const;
-  void Sketch(CKHZ_ZhongLi* m) const;
   // Why the wall cannot be calculated, empty when it can.
   CString CheckData(CKHZ_ZhongLi* m) const;
   // Loads on the wall top besides the soil: none.
@@ -185,7 +184,6 @@ class CKHZ_JiSuan_YuYingLi : public CKHZ_JiSuan {
   void KeyOff(CKHZ_YuYingLi*) const {}
   void CheckModel(CKHZ_YuYingLi* m) const;
   void Echo(CKHZ_YuYingLi* m, FILE* fp) const;
-  void Sketch(CKHZ_YuYingLi* m) const;
   CString CheckData(CKHZ_YuYingLi* m) const;
   // The anchors' prestress on the wall top with the soil there.
   void TopLoad(CKHZ_YuYingLi* m, FILE* fp);
