@@ -855,7 +855,6 @@ int Run(J& self, typename J::Model* m, const char* title) {
     for (int i = 0; i < n; ++i) JiSuan_OneZuhe(self, codes[i], 0);
     self.m_pFile = fp;
   }
-  self.Sketch(m);
   if (fp) {
     fprintf_stored(fp, "------------------------------------------------------------------------\n");
     fprintf_stored(fp, "原始条件:\n");
@@ -1293,7 +1292,6 @@ CString CKHZ_JiSuan_ZhongLi::CheckData(CKHZ_ZhongLi* m) const {
     return "钢筋混凝土底板的根部高度必须大于0。";
   return "";
 }
-void CKHZ_JiSuan_ZhongLi::Sketch(CKHZ_ZhongLi* m) const { pilex::Write_JianTu(m); }
 
 int CKHZ_JiSuan_YuYingLi::JiSuan(CKHZ_YuYingLi* m) {
   if (!m) return 0;
@@ -1332,7 +1330,6 @@ std::unique_ptr<CKHZ_YuYingLi> CKHZ_JiSuan_YuYingLi::Copy(const CKHZ_YuYingLi* m
 }
 void CKHZ_JiSuan_YuYingLi::CheckModel(CKHZ_YuYingLi* m) const { m->Check_XieTiaoXing(); }
 void CKHZ_JiSuan_YuYingLi::Echo(CKHZ_YuYingLi* m, FILE* fp) const { m->Out_TiaoJian(fp); }
-void CKHZ_JiSuan_YuYingLi::Sketch(CKHZ_YuYingLi* m) const { pilex::Write_JianTu(m); }
 
 CString CKHZ_JiSuan_YuYingLi::CheckData(CKHZ_YuYingLi* m) const {
   // A spacing of nothing would turn one anchor's prestress into an unbounded force per metre.
