@@ -5012,6 +5012,16 @@ TEST(BuildingSlopeCoulombSearch, ASecondPlaneKeepsTheFirstPlaneFoundWithIt) {
   ASSERT_EQ(j.Cal_TuYaLi(0, -1, &second), 1);
   EXPECT_EQ(j.m_bDiErPoLieMian, 0);
   EXPECT_EQ(j.m_fDiYiPoLieJiao, 0.0f);
+  // The formulas find the same wall's second plane with no first plane of their own: the one the
+  // search left must not stay for their row.
+  auto again = m;
+  ASSERT_EQ(j.Cal_TuYaLi(0, -1, &again), 1);
+  ASSERT_GT(j.m_fDiYiPoLieJiao, 0.0f);
+  m.m_bKuLunSouSuo = 0;
+  auto formula = m;
+  ASSERT_EQ(j.Cal_TuYaLi(0, -1, &formula), 1);
+  EXPECT_EQ(j.m_bDiErPoLieMian, 1);
+  EXPECT_EQ(j.m_fDiYiPoLieJiao, 0.0f);
 }
 
 }  // namespace
