@@ -206,6 +206,11 @@ class CCombinationLoadTable : public CBankwallTable {
   void AfterDataChange(int hang, int lie) override;
   int m_nZuHe = 0;      // the combination shown (0-based)
   int m_nLoad4Row = 0;  // the row of the wall-back pressure in the last fill
+
+ private:
+  // The built-in loads' types as their read-only lists show them: each grid its own, since the
+  // book builds one grid for every combination while the page's shows one of them.
+  int m_nLeiXing[CDTQ_HeZaiZuHe::kItems] = {};
 };
 
 // The seismic intensity, factors, angles and the distribution over the wall height.
