@@ -30,21 +30,28 @@ constexpr int kEmbedmentButton = 20100520;
 int FillWritingGrids(CJPDTQ_Base& wall);
 }  // namespace bankwall
 
-// The family's members, beside the grid class each grid derives from: the wall and the
-// two column positions a host may set.
+// The family's members, beside the grid class each grid derives from: the wall, and what
+// a grid does with the column positions its host hands it on every resize.
 class CBankwallGridMembers {
  public:
   virtual ~CBankwallGridMembers() = default;
   CJPDTQ_Base* m_pModel = nullptr;
+  // The host's positions: half the grid's width and the whole of it.
+  virtual void SetLiePos(int first, int second) = 0;
+};
+
+// The members of every grid that keeps the host's two column positions.
+class CBankwallColumns : public CBankwallGridMembers {
+ public:
   // First position: the smaller of `first` and 180; second: the larger of `second` and 120.
-  virtual void SetLiePos(int first, int second);
+  void SetLiePos(int first, int second) override;
   int m_nLiePos1 = 140, m_nLiePos2 = 300;
 };
 
 // A grid of the family on its grid class: the plain easy table, or the one with the
 // code's grade cells for the grid that has them as its own.
-template <class Grid>
-class CBankwallGrid : public Grid, public CBankwallGridMembers {
+template <class Grid, class Members = CBankwallColumns>
+class CBankwallGrid : public Grid, public Members {
  public:
   // The text of a cell, or "" where the grid has none.
   CString Text(int hang, int lie) { return this->GetCell(hang, lie) ? this->GetHangLieString(hang, lie) : CString(); }
@@ -64,8 +71,9 @@ inline CBankwallGridMembers* Family(CEasyTableWnd* grid) { return dynamic_cast<C
 }  // namespace bankwall
 
 // General information of the slope: kind, grade, two-step straight slope, origin.
-class CWallGeneralTable : public CBankwallTable {
+class CWallGeneralTable : public CBankwallGrid<CEasyTableWnd, CBankwallGridMembers> {
  public:
+  // Its four columns stand where its fill puts them, whatever the host's width.
   void SetLiePos(int, int) override {}
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
@@ -206,6 +214,11 @@ class CCombinationLoadTable : public CBankwallTable {
   void AfterDataChange(int hang, int lie) override;
   int m_nZuHe = 0;      // the combination shown (0-based)
   int m_nLoad4Row = 0;  // the row of the wall-back pressure in the last fill
+
+ private:
+  // The built-in loads' types as their read-only lists show them: each grid its own, since the
+  // book builds one grid for every combination while the page's shows one of them.
+  int m_nLeiXing[CDTQ_HeZaiZuHe::kItems] = {};
 };
 
 // The seismic intensity, factors, angles and the distribution over the wall height.

@@ -329,11 +329,10 @@ int CCombinationLoadTable::ReSetCellData() {
       AddText(r, 2, "%s", w->m_nType == 13 && j == 9 ? "地震引起的岩土侧压力" : z.m_strHeZaiName[j].GetString())
           ->SetState(ETCELL_STATE_READONLY);
       // The record keeps a built-in load's type as its text; the read-only list shows that entry.
-      static int shown[CDTQ_HeZaiZuHe::kItems];
-      shown[j] = 0;
+      m_nLeiXing[j] = 0;
       for (int t = 0; t < 3; ++t)
-        if (z.m_aLeiXing[j] == kTypes[t]) shown[j] = t;
-      AddInt(r, 3, &shown[j], 3, kTypes)->SetState(ETCELL_STATE_READONLY);
+        if (z.m_aLeiXing[j] == kTypes[t]) m_nLeiXing[j] = t;
+      AddInt(r, 3, &m_nLeiXing[j], 3, kTypes)->SetState(ETCELL_STATE_READONLY);
       const bool forced = column >= 0 && column <= 1 && j == 10;
       if (forced) z.m_bCanYu[j] = 1;
       CETCell* part = AddCheck(r, 4, &z.m_bCanYu[j]);

@@ -44,7 +44,7 @@ CETCell* Real(CEasyTableWnd& g, int r, int c, float* v, float low, float high, c
 
 // ---- the family -------------------------------------------------------------------------------------------
 
-void CBankwallGridMembers::SetLiePos(int first, int second) {
+void CBankwallColumns::SetLiePos(int first, int second) {
   m_nLiePos1 = std::min(first, 180);
   m_nLiePos2 = std::max(second, 120);
 }
@@ -148,7 +148,7 @@ void CWallGeneralTable::AfterDataChange(int hang, int lie) {
       w->m_PoXian[2].m_fDx = 10.0f, w->m_PoXian[2].m_fDy = 0;
     }
   }
-  CBankwallTable::AfterDataChange(hang, lie);
+  CEasyTableWnd::AfterDataChange(hang, lie);
 }
 
 // ---- dimensions -------------------------------------------------------------------------------------------

@@ -178,9 +178,8 @@ int CJPDTQ_JiSuan_Base::Draw_TuYaLi_HeLi(CJPDTQ_Base* wall, CBase_SGT* c, float 
   const float delta = Direction(m_fEx, m_fEy);
   float s = 1, Ax = 0, Ay = 0, Rx = 0;
   if (CoulombType(*wall, true)) {
-    // The first plane is this case's own: a case whose pressure acts on a second plane draws
-    // none, rather than the plane an earlier case of the same calculation left here.
-    m_fDiYiPoLieJiao = 0;
+    // The first plane is this case's own: on a second plane the one its pressure search found with
+    // it (none from the formulas), never the plane an earlier case of the calculation left here.
     bool scaled = false;
     if (m_bDiErPoLieMian) {
       float X, Y;
@@ -250,9 +249,8 @@ int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_HeLi(CJPDTQ_Base* wall, CBase_SGT* c, float x0
   float Qx = 0, Qy = 0, Ax = 0, Ay = 0;
   auto platform = [&] { Qx = x0 + (k.p3x - k.hx) * s, Qy = y0 + (k.p3y - k.hy) * s; };
   if (CoulombType(*wall, false)) {
-    // As the base figure: an upper wall on a second plane draws no earlier case's first plane,
-    // nor does the lower-wall figure of its row.
-    m_fDiYiPoLieJiao = 0;
+    // As the base figure: an upper wall on a second plane draws the first plane of its own
+    // solution, and so does the lower-wall figure of its row.
     bool scaled = false;
     if (m_bDiErPoLieMian) {
       float X, Y;

@@ -324,7 +324,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
   float off = e.m_fX1;
   Out("\t按上墙假想墙背计算得到:\n");
   RtfEa2(m_fEa1, m_fEx1, m_fEy1, m_fZy1);
-  m_bDiErPoLieMian = 0;
+  m_bDiErPoLieMian = 0, m_fDiYiPoLieJiao = 0;
   m_fEa_ZD = m_fEa1, m_fEx_ZD = m_fEx1, m_fEy_ZD = m_fEy1, m_fZy_ZD = m_fZy1;
   if (m_fAlfa_i > 2 / kDeg) {
     Out("\t因为俯斜墙背，需判断第二破裂面是否存在；\n");
@@ -400,7 +400,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_SouSuoFa(int comb, float h, CJPDTQ_Base* 
   Pre_Cal_TuYaLi(m, h, H, B, a1, ai, fai, x7, y7, x3, y3);
   const float fA = m->m_fZengDaXiShu, H1 = std::fabs(y3);
   if (!Check_TianTuPoJiao(m, H)) return 0;
-  m_bDiErPoLieMian = 0;
+  m_bDiErPoLieMian = 0, m_fDiYiPoLieJiao = 0;
   Out("\t按楔体试算法计算库仑主动土压力：\n");
   float t1 = 0, R1 = 0;
   const long before = m_TuYaLi.m_nChengGong;
@@ -422,6 +422,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_SouSuoFa(int comb, float h, CJPDTQ_Base* 
     const float E2 = m_TuYaLi2.Js_TuYaLi2(m, H1, B, a1, s2, s1, R2);
     if (s2 < ai - kTol && std::isfinite(E2) && E2 > 0) {
       m_bDiErPoLieMian = 1, m_fAlfa2_PoLie = s2, plane = s2, R = R2, theta = s1;
+      m_fDiYiPoLieJiao = s1;  // the first plane of this solution, for the figures
       m_fEa_ZD = E2 * fA, m_fEx_ZD = m_TuYaLi2.m_fEx2 * fA, m_fEy_ZD = m_TuYaLi2.m_fEy2 * fA;
       m_fZy_ZD = m_TuYaLi2.Get_FenBuLi(m, H1, B, a1, E2, s2, s1);
       Out("\t因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
@@ -858,7 +859,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_Up(int, float h, CJPDTQ_Base* m) {
   m_fEy_Bei_ZD = 0;
   TakeDistribution(s.m_nNum, s.m_fY, s.m_fP_Shang, s.m_fP_Xia, true, fA);
   Out("\tEa=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点距衡重台高度 Zy=%.3f(m)\n", m_fEa_ZD, m_fEx_ZD, m_fEy_ZD, m_fZy_ZD);
-  m_bDiErPoLieMian = 0;
+  m_bDiErPoLieMian = 0, m_fDiYiPoLieJiao = 0;
   return 1;
 }
 
@@ -897,7 +898,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m) {
   RtfEa2(m_fEa_XiaQiang, m_fEx_XiaQiang, m_fEy_XiaQiang, m_fZy_XiaQiang);
   CutLower(m_fEa_XiaQiang, m_fEx_XiaQiang, m_fEy_XiaQiang, m_fZy_XiaQiang, Hp, he, 0, x7, y3, y7);
   Out("\n");
-  m_bDiErPoLieMian = 0;
+  m_bDiErPoLieMian = 0, m_fDiYiPoLieJiao = 0;
   return 1;
 }
 
@@ -958,7 +959,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
     if (crack) Cal_YSYL_ZD_WanZheng(comb, h, m);
     m_fEa_XiaQiang = Ea, m_fEx_XiaQiang = Ex, m_fEy_XiaQiang = Ey, m_fZy_XiaQiang = Zy;
   }
-  m_bDiErPoLieMian = 0;
+  m_bDiErPoLieMian = 0, m_fDiYiPoLieJiao = 0;
   return 1;
 }
 

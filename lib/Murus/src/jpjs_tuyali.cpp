@@ -114,7 +114,7 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_SouSuoFa(int, float h, CJPDTQ_Base* m) 
   Pre_Cal_TuYaLi(m, h, H, B, eps, eps2, delta, xh, yh, xb, yb);
   if (!Check_TianTuPoJiao(m, H)) return 0;
   const float k = m->m_fZengDaXiShu;
-  m_bDiErPoLieMian = 0;
+  m_bDiErPoLieMian = 0, m_fDiYiPoLieJiao = 0;
   Out("\t按楔体试算法计算库仑主动土压力：\n");
   float sita, R;
   const long before = m_TuYaLi.m_nChengGong;
@@ -140,6 +140,7 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_SouSuoFa(int, float h, CJPDTQ_Base* m) 
     m_fEa2 *= k, m_fEx2 *= k, m_fEy2 *= k;
     if (eps - kTol > s2 && std::isfinite(E2) && E2 > 0) {
       m_bDiErPoLieMian = 1, m_fAlfa2_PoLie = s2;
+      m_fDiYiPoLieJiao = s1;  // the first plane of this solution, for the figures
       Out("\t因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
       Out("\t第2破裂角：%.3f(度)，第1破裂角：%.3f(度)；\n", s2 * kDeg, s1 * kDeg);
       RtfEa(m_fEa2, m_fEx2, m_fEy2, m_fZy2);
@@ -193,7 +194,7 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_GongShiFa(int, float h, CJPDTQ_Base* m)
   m_fZy1 = e.m_fZy1;
   const float x1 = e.m_fX1;
   RtfEa(m_fEa1, m_fEx1, m_fEy1, m_fZy1);
-  m_bDiErPoLieMian = 0;
+  m_bDiErPoLieMian = 0, m_fDiYiPoLieJiao = 0;
   float x2 = 0;
   if (90 - a > 2) {
     Out("\t因为俯斜墙背，需判断第二破裂面是否存在；\n");

@@ -111,7 +111,7 @@ void CJPDTQ_JiSuan_Base::Scale_Ea_all_TYL(CJPDTQ_Base* m, float F) {
 }
 
 int CJPDTQ_JiSuan_Base::Cal_YanShiYaLi_ZhuDong(int comb, float h, CJPDTQ_Base* m) {
-  m_bDiErPoLieMian = 0;
+  m_bDiErPoLieMian = 0, m_fDiYiPoLieJiao = 0;
   const bool plane = m->m_bQiangBeiJGM != 0;
   CRTF* held = m_pRTF;
   if (plane) m_pRTF = nullptr;
@@ -205,7 +205,7 @@ int CJPDTQ_JiSuan_Base::Cal_YSYL_ZD_WanZheng(int, float h, CJPDTQ_Base* m) {
   }
   RtfEa(m_fEa_ZD, m_fEx_ZD, m_fEy_ZD, m_fZy_ZD);
   Out("\n");
-  m_bDiErPoLieMian = 0;
+  m_bDiErPoLieMian = 0, m_fDiYiPoLieJiao = 0;
   return 1;
 }
 
@@ -230,7 +230,7 @@ int CJPDTQ_JiSuan_Base::Cal_YSYL_ZD_JGM(int, float h, CJPDTQ_Base* m) {
   m_fXa_ZD = xh - m->GetQiangBeiN1() * m_fZy_ZD;
   TakeDistribution(s.m_nNum, s.m_fY, s.m_fP_Shang, s.m_fP_Xia, true, k);
   if (m_nTYL < kMaxTYL) m_fTYL_Y[m_nTYL] = yh, m_fTYL_Shang[m_nTYL] = m_fTYL_Xia[m_nTYL] = 0, ++m_nTYL;
-  m_bDiErPoLieMian = 0;
+  m_bDiErPoLieMian = 0, m_fDiYiPoLieJiao = 0;
   return 1;
 }
 
@@ -252,7 +252,7 @@ int CJPDTQ_JiSuan_Base::Cal_YSYL_ZD_LaLieXi(int, float h, CJPDTQ_Base* m) {
   m_fXa_ZD = xh - m->GetQiangBeiN1() * m_fZy_ZD;
   TakeDistribution(s.m_nNum, s.m_fY, s.m_fP_Shang, s.m_fP_Xia, true, k);
   if (m_nTYL < kMaxTYL) m_fTYL_Y[m_nTYL] = yh, m_fTYL_Shang[m_nTYL] = m_fTYL_Xia[m_nTYL] = 0, ++m_nTYL;
-  m_bDiErPoLieMian = 0;
+  m_bDiErPoLieMian = 0, m_fDiYiPoLieJiao = 0;
   return 1;
 }
 

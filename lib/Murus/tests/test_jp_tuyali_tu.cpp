@@ -173,7 +173,10 @@ TEST(BuildingSlopePressureRows, TheResultantsHeightDimensionTakesEveryOneOfTheFi
 // plane has no first plane of its own to draw: the plane an earlier case of the same calculation
 // found (0.6 rad, "34.38") must not reappear in its row, in the gravity row nor in either half of
 // the balance-weight row.
-TEST(BuildingSlopePressureRows, ARowOnASecondPlaneDrawsNoEarlierCasesFirstPlane) {
+// A row on a second plane draws the first plane its own pressure solution found with it (28.65
+// degrees here), never the one an earlier case left (34.38); a solution that gives no first plane
+// (the formulas) draws none.
+TEST(BuildingSlopePressureRows, ARowOnASecondPlaneDrawsItsOwnFirstPlane) {
   CJPDTQ_ZhongLi gravity;
   gravity.m_fH = 5, gravity.m_fDiN2 = 0, gravity.m_bQiangZhiTaiJie = 0;
   CJPDTQ_HengZhong balance;
@@ -184,7 +187,7 @@ TEST(BuildingSlopePressureRows, ARowOnASecondPlaneDrawsNoEarlierCasesFirstPlane)
     const char* name;
     CJPDTQ_JiSuan_Base* calc;
     CJPDTQ_Base* wall;
-    int firstPlanes;  // labels of the first plane in a row without a second plane
+    int firstPlanes;  // labels of the first plane in a row: the balance weight's lower figure repeats it
   } cases[] = {{"gravity", &g, &gravity, 1}, {"balance weight", &hz, &balance, 2}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -195,13 +198,23 @@ TEST(BuildingSlopePressureRows, ARowOnASecondPlaneDrawsNoEarlierCasesFirstPlane)
     EXPECT_EQ(Count(first, "34.38"), k.firstPlanes);
     EXPECT_FLOAT_EQ(k.calc->m_fDiYiPoLieJiao, 0.6f);
 
+    // As the search leaves a second plane: its angle and the first plane with it.
     CBase_SGT second;
     k.calc->m_pSGT = &second;
-    k.calc->m_bDiErPoLieMian = 1, k.calc->m_fAlfa2_PoLie = 0.1f;
+    k.calc->m_bDiErPoLieMian = 1, k.calc->m_fAlfa2_PoLie = 0.1f, k.calc->m_fDiYiPoLieJiao = 0.5f;
     ASSERT_EQ(k.calc->Draw_TuYaLi_Tu(k.wall, 1, "t"), 1);
     EXPECT_EQ(Count(second, "5.73"), 1);  // the second plane is drawn...
-    EXPECT_EQ(Count(second, "34.38"), 0);  // ...and no first plane with it
-    EXPECT_FLOAT_EQ(k.calc->m_fDiYiPoLieJiao, 0);
+    EXPECT_EQ(Count(second, "28.65"), k.firstPlanes);  // ...with its own first plane
+    EXPECT_EQ(Count(second, "34.38"), 0);
+    EXPECT_FLOAT_EQ(k.calc->m_fDiYiPoLieJiao, 0.5f);
+
+    // As the formulas leave one: a second plane alone.
+    CBase_SGT formula;
+    k.calc->m_pSGT = &formula;
+    k.calc->m_fDiYiPoLieJiao = 0;
+    ASSERT_EQ(k.calc->Draw_TuYaLi_Tu(k.wall, 1, "t"), 1);
+    EXPECT_EQ(Count(formula, "5.73"), 1);
+    EXPECT_EQ(Count(formula, "28.65") + Count(formula, "34.38"), 0);
   }
 }
 

@@ -4981,3 +4981,47 @@ TEST(BuildingSlopeSurcharge, TrialWedgesRefuseAFillSlopeSteeperThanItsFriction) 
 }
 
 }  // namespace
+
+namespace {
+
+// The searched Coulomb pressure keeps the first plane of a two-plane solution for the result
+// figure (the angle its book line reports); a solution on the back alone leaves none, so a row
+// never draws a plane an earlier case found.
+TEST(BuildingSlopeCoulombSearch, ASecondPlaneKeepsTheFirstPlaneFoundWithIt) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle(2.5f, 4);
+  m.m_nTuYaLiMethod = JP_KULUN, m.m_bKuLunSouSuo = 1;
+  m.m_fBeiN1 = 0.7f, m.m_fQiangBei_Delta = 30;  // a back leaning well over the fill, rough
+  m.SetFileName("wall");
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  j.m_pRTF = &r.book;
+  auto copy = m;
+  ASSERT_EQ(j.Cal_TuYaLi(0, -1, &copy), 1);
+  const std::string& text = r.book.text;
+  ASSERT_EQ(j.m_bDiErPoLieMian, 1) << text;
+  const size_t at = text.find("第1破裂角：", text.find("第2破裂角："));
+  ASSERT_NE(at, std::string::npos);
+  const float reported = std::strtof(text.c_str() + at + std::strlen("第1破裂角："), nullptr);
+  EXPECT_GT(j.m_fDiYiPoLieJiao, 0.0f);
+  EXPECT_NEAR(j.m_fDiYiPoLieJiao * 180 / 3.14159265f, reported, 0.001f);
+
+  CJPDTQ_ZhongLi upright = Rectangle(2, 6);
+  upright.m_nTuYaLiMethod = JP_KULUN, upright.m_bKuLunSouSuo = 1;
+  auto second = upright;
+  ASSERT_EQ(j.Cal_TuYaLi(0, -1, &second), 1);
+  EXPECT_EQ(j.m_bDiErPoLieMian, 0);
+  EXPECT_EQ(j.m_fDiYiPoLieJiao, 0.0f);
+  // The formulas find the same wall's second plane with no first plane of their own: the one the
+  // search left must not stay for their row.
+  auto again = m;
+  ASSERT_EQ(j.Cal_TuYaLi(0, -1, &again), 1);
+  ASSERT_GT(j.m_fDiYiPoLieJiao, 0.0f);
+  m.m_bKuLunSouSuo = 0;
+  auto formula = m;
+  ASSERT_EQ(j.Cal_TuYaLi(0, -1, &formula), 1);
+  EXPECT_EQ(j.m_bDiErPoLieMian, 1);
+  EXPECT_EQ(j.m_fDiYiPoLieJiao, 0.0f);
+}
+
+}  // namespace

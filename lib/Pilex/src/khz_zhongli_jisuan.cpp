@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -53,10 +54,10 @@ template <class M>
 void TurnPoint(M* m, float B, float& ox, float& oy);
 template <class J>
 int Set_RongXuYingLi(J& self, typename J::Model* m);
+template <class M>
+int Get_JiSuanCanShu(M* m, float& A, float& W, float& xW, float& yW, float& Aj, float& Wj, float& xj, float& yj, float& xh, float& yh, float& xt, float& yt);
 template <class J>
-int Get_JiSuanCanShu(J& self, typename J::Model* m);
-template <class J>
-int Get_Force_Shui(J& self, typename J::Model* m);
+int Get_Force_Shui(J& self, typename J::Model* m, float& Xf, float& Yf, float& xf, float& yf, float& Xb, float& Yb, float& xb, float& yb, float& Xd, float& Yd, float& xd, float& yd);
 template <class J>
 int Get_Force_DiZhen(J& self, typename J::Model* m, float h, float& Fe, float& Fy, float& xe, float& ye);
 template <class J>
@@ -221,21 +222,20 @@ int Set_RongXuYingLi(J& self, typename J::Model* m) {
   return 1;
 }
 
-template <class J>
-int Get_JiSuanCanShu(J& self, typename J::Model* m) {
+template <class M>
+int Get_JiSuanCanShu(M* m, float& A, float& W, float& xW, float& yW, float& Aj, float& Wj, float& xj, float& yj, float& xh, float& yh, float& xt, float& yt) {
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
-  m->GetQiangJiHeCanShu(self.m_fA, self.m_fXw, self.m_fYw);
-  self.m_fW = self.m_fA * m->m_fGama;
-  self.m_fXh = x[2], self.m_fYh = y[2], self.m_fXt = x[3], self.m_fYt = y[3];
-  self.m_fB = self.m_fXh - self.m_fXt;
-  JiChuCanShu(m, self.m_fB, self.m_fAj, self.m_fWj, self.m_fXj, self.m_fYj);
+  m->GetQiangJiHeCanShu(A, xW, yW);
+  W = A * m->m_fGama;
+  xh = x[2], yh = y[2], xt = x[3], yt = y[3];
+  JiChuCanShu(m, xh - xt, Aj, Wj, xj, yj);
   return 1;
 }
 
 template <class J>
-int Get_Force_Shui(J& self, typename J::Model* m) {
-  std::fill(self.m_fWf, self.m_fWf + 4, 0.0f), std::fill(self.m_fWb, self.m_fWb + 4, 0.0f), std::fill(self.m_fWd, self.m_fWd + 4, 0.0f);
+int Get_Force_Shui(J& self, typename J::Model* m, float& Xf, float& Yf, float& xf, float& yf, float& Xb, float& Yb, float& xb, float& yb, float& Xd, float& Yd, float& xd, float& yd) {
+  Xf = Yf = xf = yf = Xb = Yb = xb = yb = Xd = Yd = xd = yd = 0;
   if (!m->IsJinShui()) return 1;
   float x[20], y[20];
   const int n = m->GetQiangJiaoDian(x, y);
@@ -246,23 +246,23 @@ int Get_Force_Shui(J& self, typename J::Model* m) {
   fx[k] = x[3], fy[k++] = y[3];
   for (int i = 4; i < n; ++i) fx[k] = x[i], fy[k++] = y[i];
   fx[k] = x[0], fy[k++] = y[0];
-  self.Get_PxPyXpYp(k, fx, fy, hf, 1, self.m_fWf[0], self.m_fWf[1], self.m_fWf[2], self.m_fWf[3]);
+  self.Get_PxPyXpYp(k, fx, fy, hf, 1, Xf, Yf, xf, yf);
   float bx[2] = {x[1], x[2]}, by[2] = {y[1], y[2]};
-  self.Get_PxPyXpYp(2, bx, by, hb, 1, self.m_fWb[0], self.m_fWb[1], self.m_fWb[2], self.m_fWb[3]);
+  self.Get_PxPyXpYp(2, bx, by, hb, 1, Xb, Yb, xb, yb);
   // The earthquake's increase of the water's push belongs to the seismic case, as its force does: the
   // checks and sections run on copies that still carry the seismic site.
-  if (m->IsDiZhen() && self.m_bDiZhen) self.m_fWf[0] *= m->m_fDongShui_Mian, self.m_fWb[0] *= m->m_fDongShui_Bei;
+  if (m->IsDiZhen() && self.m_bDiZhen) Xf *= m->m_fDongShui_Mian, Xb *= m->m_fDongShui_Bei;
   if (HasJiChu(m)) {
     // Water round the foundation: its outline from the wall toe, closed, with the uplift under it.
     float jx[2 * CDTQJc_TaiJie::kMax + 6], jy[2 * CDTQJc_TaiJie::kMax + 6];
     const int nj = JiChuJiaoDian(m, x[2] - x[3], jx, jy);
     for (int i = 0; i < nj; ++i) jx[i] += x[3], jy[i] += y[3];
     jx[nj] = jx[0], jy[nj] = jy[0];
-    self.Get_PxPyXpYp_JiChu(nj + 1, jx, jy, 2, hf, hb, m->m_fFuLiXiShu, self.m_fWd[0], self.m_fWd[1], self.m_fWd[2], self.m_fWd[3]);
+    self.Get_PxPyXpYp_JiChu(nj + 1, jx, jy, 2, hf, hb, m->m_fFuLiXiShu, Xd, Yd, xd, yd);
     return 1;
   }
   float dx[2] = {x[2], x[3]}, dy[2] = {y[2], y[3]};
-  self.Get_PxPyXpYp_JiChu(2, dx, dy, 0, hf, hb, m->m_fFuLiXiShu, self.m_fWd[0], self.m_fWd[1], self.m_fWd[2], self.m_fWd[3]);
+  self.Get_PxPyXpYp_JiChu(2, dx, dy, 0, hf, hb, m->m_fFuLiXiShu, Xd, Yd, xd, yd);
   return 1;
 }
 
@@ -351,10 +351,13 @@ int Cal_TuYaLi(J& self, int code, float h, typename J::Model* m) {
 
 template <class J>
 int LiXi_JiSuan(J& self, typename J::Model* m, FILE* fp) {
-  Get_JiSuanCanShu(self, m);
+  Get_JiSuanCanShu(m, self.m_fA, self.m_fW, self.m_fXw, self.m_fYw, self.m_fAj, self.m_fWj, self.m_fXj, self.m_fYj, self.m_fXh,
+                   self.m_fYh, self.m_fXt, self.m_fYt);
+  self.m_fB = self.m_fXh - self.m_fXt;
   if (fp) fprintf_stored(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f kN\n", self.m_fA, self.m_fW);
   // Water on the wall acts whatever pushes it from behind, so every case of a submerged site has it.
-  Get_Force_Shui(self, m);
+  Get_Force_Shui(self, m, self.m_fWf[0], self.m_fWf[1], self.m_fWf[2], self.m_fWf[3], self.m_fWb[0], self.m_fWb[1], self.m_fWb[2],
+                 self.m_fWb[3], self.m_fWd[0], self.m_fWd[1], self.m_fWd[2], self.m_fWd[3]);
   if (fp && m->IsJinShui()) {
     fprintf_stored(fp, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
     fprintf_stored(fp, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
@@ -370,7 +373,8 @@ int LiXi_JiSuan(J& self, typename J::Model* m, FILE* fp) {
     float A = 0, Aw = 0, xc = 0, yc = 0, xw = 0, yw = 0;
     Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, 0, 0, -kPi / 2, -alfa, A, Aw, xc, yc, xw, yw);
     const float G = A * m->m_fTianTu_Gama;
-    if (G > 0.00001f) self.m_fDingTu = G, self.m_fDingTuX = xc + m->m_fDingKuan, self.m_fDingTuY = yc;
+    // The prestress is added to this soil, however little of it there is.
+    if (J::kYuYingLi || G > 0.00001f) self.m_fDingTu = G, self.m_fDingTuX = xc + m->m_fDingKuan, self.m_fDingTuY = yc;
     if (fp && G > 0.001f)
       fprintf_stored(fp, "    墙顶上的土重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", G, self.m_fDingTuX, self.m_fDingTuY);
   }
@@ -626,15 +630,17 @@ int DiJi_YanSuan(J& self, typename J::Model* m) {
   }
   const bool onlyE = m->m_nJiChuLeiXing == 2 || m->m_nJiChuLeiXing == 4;
   bool okW = true;
-  if (m->m_nJiChuLeiXing == 2) {
-    const CDTQJc_TaiJie& t = m->m_JcTaiJie;
-    const float w = t.m_fB[std::clamp(t.m_nJieShu, 1, CDTQJc_TaiJie::kMax) - 1];
-    self.m_fZn_TaiJie = self.m_fZn;
-    okW = !(1.25f * self.m_fZn > w);
-    if (okW) self.ColourLine(true, "    最下一阶台阶宽度验算满足:   宽度=%.3f >= 1.25*%.3f = %.3f\n", w, self.m_fZn, 1.25f * self.m_fZn);
-    else self.ColourLine(false, "    最下一阶台阶宽度验算不满足:  宽度=%.3f < 1.25*%.3f = %.3f\n", w, self.m_fZn, 1.25f * self.m_fZn);
+  if constexpr (!J::kYuYingLi) {
+    if (m->m_nJiChuLeiXing == 2) {
+      const CDTQJc_TaiJie& t = m->m_JcTaiJie;
+      const float w = t.m_fB[std::clamp(t.m_nJieShu, 1, CDTQJc_TaiJie::kMax) - 1];
+      self.m_fZn_TaiJie = self.m_fZn;
+      okW = !(1.25f * self.m_fZn > w);
+      if (okW) self.ColourLine(true, "    最下一阶台阶宽度验算满足:   宽度=%.3f >= 1.25*%.3f = %.3f\n", w, self.m_fZn, 1.25f * self.m_fZn);
+      else self.ColourLine(false, "    最下一阶台阶宽度验算不满足:  宽度=%.3f < 1.25*%.3f = %.3f\n", w, self.m_fZn, 1.25f * self.m_fZn);
+    }
+    self.m_bTaiJieKuan = okW;
   }
-  self.m_bTaiJieKuan = okW;
   if (fp && !onlyE) fprintf_stored(fp, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", self.m_fSigmaToe, self.m_fSigmaHeel);
   const float limit = self.m_fPianXin_JiDi * Bw;
   const bool okE = std::fabs(e) <= limit;
@@ -740,11 +746,9 @@ int JieMian_YanSuan(J& self, typename J::Model* m, float hTop, float h, int leve
   float wf[4] = {}, wb[4] = {};
   if (m->IsJinShui()) {
     c->m_nJiChuLeiXing = 0;
-    const float keepF[4] = {self.m_fWf[0], self.m_fWf[1], self.m_fWf[2], self.m_fWf[3]}, keepB[4] = {self.m_fWb[0], self.m_fWb[1], self.m_fWb[2], self.m_fWb[3]};
-    const float keepD[4] = {self.m_fWd[0], self.m_fWd[1], self.m_fWd[2], self.m_fWd[3]};
-    Get_Force_Shui(self, c.get());
-    std::copy(self.m_fWf, self.m_fWf + 4, wf), std::copy(self.m_fWb, self.m_fWb + 4, wb);
-    std::copy(keepF, keepF + 4, self.m_fWf), std::copy(keepB, keepB + 4, self.m_fWb), std::copy(keepD, keepD + 4, self.m_fWd);
+    // The section has no base below it: its base water is not kept.
+    float wd[4] = {};
+    Get_Force_Shui(self, c.get(), wf[0], wf[1], wf[2], wf[3], wb[0], wb[1], wb[2], wb[3], wd[0], wd[1], wd[2], wd[3]);
     if (fp) {
       fprintf_stored(fp, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
       fprintf_stored(fp, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
@@ -766,7 +770,7 @@ int JieMian_YanSuan(J& self, typename J::Model* m, float hTop, float h, int leve
     M = (self.m_fDingZaiX - xt) * self.m_fDingZai + Zx * self.m_fEy + W * Zw - zy * self.m_fEx_;
     N = W + self.m_fEy + self.m_fDingZai;
   } else {
-    // The wedge on the second plane does not load the section: only what stands on the top.
+    // The wedge behind the back is left out; the anchors' prestress still holds the section down.
     float top = self.m_fDingTu, topX = self.m_fDingTuX;
     if constexpr (J::kYuYingLi) top = self.m_fDingTuYuLa, topX = self.m_fDingTuYuLaX;
     const float Ey2 = self.m_fEx_ * m->m_fBeiPo;
@@ -942,14 +946,17 @@ int Ini_JieMian(J& self) {
   typename J::Model* m = self.m_pQiang;
   m->m_fDingKuan = 0.5f;
   m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
-  if (Slab(m)) {
-    CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
-    j.m_fXuanTiaoChang = 0.3f, j.m_fGenBuGao = 0.35f, j.m_fDuanTouGao = 0.3f, j.m_fSunTouKuan = 0.1f, j.m_fSunTouGao = 0.1f;
-  }
-  if (m->m_nJiChuLeiXing == 2) {
-    self.m_bTaiJieKuan = 1;
-    m->m_JcTaiJie.m_nJieShu = 0;
-    Cal_TaiJieChiCun(self);
+  // The anchored wall stands on no foundation.
+  if constexpr (!J::kYuYingLi) {
+    if (Slab(m)) {
+      CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
+      j.m_fXuanTiaoChang = 0.3f, j.m_fGenBuGao = 0.35f, j.m_fDuanTouGao = 0.3f, j.m_fSunTouKuan = 0.1f, j.m_fSunTouGao = 0.1f;
+    }
+    if (m->m_nJiChuLeiXing == 2) {
+      self.m_bTaiJieKuan = 1;
+      m->m_JcTaiJie.m_nJieShu = 0;
+      Cal_TaiJieChiCun(self);
+    }
   }
   return 1;
 }
@@ -1083,14 +1090,16 @@ int Reset_ChiCun(J& self) {
   if (!self.m_bHuaDong) text += "滑移,";
   if (!self.m_bQingFu) text += "倾覆,";
   if (!self.m_bDiJi) text += "地基,";
-  if (!self.m_bJiChu) text += "基础,";
+  if constexpr (!J::kYuYingLi)
+    if (!self.m_bJiChu) text += "基础,";
   if (!self.m_bJieMianOK) text += "截面,";
   text += "验算不满足 !";
   tell_error(0, text.GetString());
   if (!self.m_bHuaDong) Reset_ChiCun_HuaYi(self);
   if (!self.m_bQingFu) Reset_ChiCun_QingFu(self);
   if (!self.m_bDiJi) Reset_ChiCun_DiJi(self);
-  if (!self.m_bJiChu) Reset_ChiCun_JiChu(self);
+  if constexpr (!J::kYuYingLi)
+    if (!self.m_bJiChu) Reset_ChiCun_JiChu(self);
   if (!self.m_bJieMianOK) Reset_ChiCun_JieMian(self);
   return 1;
 }
@@ -1099,7 +1108,8 @@ int Reset_ChiCun(J& self) {
 template <class J>
 void WiderTop(J& self) {
   self.m_pQiang->m_fDingKuan += self.m_fSheJiBuChang * 0.01f;
-  if (self.m_pQiang->m_nJiChuLeiXing == 2) Cal_TaiJieChiCun(self);
+  if constexpr (!J::kYuYingLi)
+    if (self.m_pQiang->m_nJiChuLeiXing == 2) Cal_TaiJieChiCun(self);
 }
 
 template <class J>
@@ -1151,7 +1161,8 @@ int Tell_ManZu(J& self) {
 template <class J>
 int YanSuan(J& self, int code, int stop) {
   self.m_nGongKuang = code;
-  self.m_bHuaDong = self.m_bQingFu = self.m_bDiJi = self.m_bJiChu = self.m_bJieMianOK = 1;
+  self.m_bHuaDong = self.m_bQingFu = self.m_bDiJi = self.m_bJieMianOK = 1;
+  if constexpr (!J::kYuYingLi) self.m_bJiChu = 1;
   auto P = self.Copy(self.m_pQiang);
   if (!Cal_TuYaLi(self, code, -1, P.get())) return 0;
   if (code != 0) Draw_TuYaLi_Tu(self, P.get(), 0, "全墙的土压力");
@@ -1159,8 +1170,10 @@ int YanSuan(J& self, int code, int stop) {
   LiXi_JiSuan(self, P.get(), self.m_pFile);
   auto C = self.Copy(self.m_pQiang);
   using Check = int (*)(J&, typename J::Model*);
-  for (Check k : {&HuaYi_YanSuan<J>, &QingFu_YanSuan<J>, &DiJi_YanSuan<J>, &JiChu_YanSuan<J>}) {
-    if (J::kYuYingLi && k == &JiChu_YanSuan<J>) continue;
+  std::vector<Check> checks{&HuaYi_YanSuan<J>, &QingFu_YanSuan<J>, &DiJi_YanSuan<J>};
+  // The anchored wall has no foundation to check.
+  if constexpr (!J::kYuYingLi) checks.push_back(&JiChu_YanSuan<J>);
+  for (Check k : checks) {
     C = self.Copy(self.m_pQiang);
     if (!k(self, C.get()) && stop) return 0;
   }
@@ -1246,8 +1259,12 @@ int CKHZ_JiSuan_ZhongLi::Reset_ChiCun_JieMian() { return pilex::masonry::Reset_C
 int CKHZ_JiSuan_ZhongLi::Tell_ManZu() { return pilex::masonry::Tell_ManZu(*this); }
 int CKHZ_JiSuan_ZhongLi::Cal_TaiJieChiCun() { return pilex::masonry::Cal_TaiJieChiCun(*this); }
 int CKHZ_JiSuan_ZhongLi::Set_RongXuYingLi(CKHZ_ZhongLi* m) { return pilex::masonry::Set_RongXuYingLi(*this, m); }
-int CKHZ_JiSuan_ZhongLi::Get_JiSuanCanShu(CKHZ_ZhongLi* m) { return pilex::masonry::Get_JiSuanCanShu(*this, m); }
-int CKHZ_JiSuan_ZhongLi::Get_Force_Shui(CKHZ_ZhongLi* m) { return pilex::masonry::Get_Force_Shui(*this, m); }
+int CKHZ_JiSuan_ZhongLi::Get_JiSuanCanShu(CKHZ_ZhongLi* m, float& A, float& W, float& xW, float& yW, float& Aj, float& Wj, float& xj, float& yj, float& xh, float& yh, float& xt, float& yt) {
+  return pilex::masonry::Get_JiSuanCanShu(m, A, W, xW, yW, Aj, Wj, xj, yj, xh, yh, xt, yt);
+}
+int CKHZ_JiSuan_ZhongLi::Get_Force_Shui(CKHZ_ZhongLi* m, float& Xf, float& Yf, float& xf, float& yf, float& Xb, float& Yb, float& xb, float& yb, float& Xd, float& Yd, float& xd, float& yd) {
+  return pilex::masonry::Get_Force_Shui(*this, m, Xf, Yf, xf, yf, Xb, Yb, xb, yb, Xd, Yd, xd, yd);
+}
 int CKHZ_JiSuan_ZhongLi::Get_Force_DiZhen(CKHZ_ZhongLi* m, float h, float& Fe, float& Fy, float& xe, float& ye) { return pilex::masonry::Get_Force_DiZhen(*this, m, h, Fe, Fy, xe, ye); }
 int CKHZ_JiSuan_ZhongLi::Cal_TuYaLi(int code, float h, CKHZ_ZhongLi* m) { return pilex::masonry::Cal_TuYaLi(*this, code, h, m); }
 int CKHZ_JiSuan_ZhongLi::LiXi_JiSuan(CKHZ_ZhongLi* m, FILE* fp) { return pilex::masonry::LiXi_JiSuan(*this, m, fp); }
@@ -1289,20 +1306,21 @@ int CKHZ_JiSuan_YuYingLi::Reset_ChiCun() { return pilex::masonry::Reset_ChiCun(*
 int CKHZ_JiSuan_YuYingLi::Reset_ChiCun_HuaYi() { return pilex::masonry::Reset_ChiCun_HuaYi(*this); }
 int CKHZ_JiSuan_YuYingLi::Reset_ChiCun_QingFu() { return pilex::masonry::Reset_ChiCun_QingFu(*this); }
 int CKHZ_JiSuan_YuYingLi::Reset_ChiCun_DiJi() { return pilex::masonry::Reset_ChiCun_DiJi(*this); }
-int CKHZ_JiSuan_YuYingLi::Reset_ChiCun_JiChu() { return pilex::masonry::Reset_ChiCun_JiChu(*this); }
 int CKHZ_JiSuan_YuYingLi::Reset_ChiCun_JieMian() { return pilex::masonry::Reset_ChiCun_JieMian(*this); }
 int CKHZ_JiSuan_YuYingLi::Tell_ManZu() { return pilex::masonry::Tell_ManZu(*this); }
-int CKHZ_JiSuan_YuYingLi::Cal_TaiJieChiCun() { return pilex::masonry::Cal_TaiJieChiCun(*this); }
 int CKHZ_JiSuan_YuYingLi::Set_RongXuYingLi(CKHZ_YuYingLi* m) { return pilex::masonry::Set_RongXuYingLi(*this, m); }
-int CKHZ_JiSuan_YuYingLi::Get_JiSuanCanShu(CKHZ_YuYingLi* m) { return pilex::masonry::Get_JiSuanCanShu(*this, m); }
-int CKHZ_JiSuan_YuYingLi::Get_Force_Shui(CKHZ_YuYingLi* m) { return pilex::masonry::Get_Force_Shui(*this, m); }
+int CKHZ_JiSuan_YuYingLi::Get_JiSuanCanShu(CKHZ_YuYingLi* m, float& A, float& W, float& xW, float& yW, float& Aj, float& Wj, float& xj, float& yj, float& xh, float& yh, float& xt, float& yt) {
+  return pilex::masonry::Get_JiSuanCanShu(m, A, W, xW, yW, Aj, Wj, xj, yj, xh, yh, xt, yt);
+}
+int CKHZ_JiSuan_YuYingLi::Get_Force_Shui(CKHZ_YuYingLi* m, float& Xf, float& Yf, float& xf, float& yf, float& Xb, float& Yb, float& xb, float& yb, float& Xd, float& Yd, float& xd, float& yd) {
+  return pilex::masonry::Get_Force_Shui(*this, m, Xf, Yf, xf, yf, Xb, Yb, xb, yb, Xd, Yd, xd, yd);
+}
 int CKHZ_JiSuan_YuYingLi::Get_Force_DiZhen(CKHZ_YuYingLi* m, float h, float& Fe, float& Fy, float& xe, float& ye) { return pilex::masonry::Get_Force_DiZhen(*this, m, h, Fe, Fy, xe, ye); }
 int CKHZ_JiSuan_YuYingLi::Cal_TuYaLi(int code, float h, CKHZ_YuYingLi* m) { return pilex::masonry::Cal_TuYaLi(*this, code, h, m); }
 int CKHZ_JiSuan_YuYingLi::LiXi_JiSuan(CKHZ_YuYingLi* m, FILE* fp) { return pilex::masonry::LiXi_JiSuan(*this, m, fp); }
 int CKHZ_JiSuan_YuYingLi::HuaYi_YanSuan(CKHZ_YuYingLi* m) { return pilex::masonry::HuaYi_YanSuan(*this, m); }
 int CKHZ_JiSuan_YuYingLi::QingFu_YanSuan(CKHZ_YuYingLi* m) { return pilex::masonry::QingFu_YanSuan(*this, m); }
 int CKHZ_JiSuan_YuYingLi::DiJi_YanSuan(CKHZ_YuYingLi* m) { return pilex::masonry::DiJi_YanSuan(*this, m); }
-int CKHZ_JiSuan_YuYingLi::JiChu_YanSuan(CKHZ_YuYingLi* m) { return pilex::masonry::JiChu_YanSuan(*this, m); }
 int CKHZ_JiSuan_YuYingLi::JieMian_YanSuan(CKHZ_YuYingLi* m, float hTop, float h, int level) { return pilex::masonry::JieMian_YanSuan(*this, m, hTop, h, level); }
 int CKHZ_JiSuan_YuYingLi::Draw_TuYaLi_Tu(CKHZ_YuYingLi* m, int level, const char* title) { return pilex::masonry::Draw_TuYaLi_Tu(*this, m, level, title); }
 int CKHZ_JiSuan_YuYingLi::Draw_TuiLi(CKHZ_YuYingLi* m) { return pilex::masonry::Draw_TuiLi(*this, m); }

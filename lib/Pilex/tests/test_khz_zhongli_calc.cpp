@@ -3,6 +3,7 @@
 // hand calculation, water on a submerged site, the book and the drawings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -384,6 +385,34 @@ TEST(GravityAntiSlide, WaterActsInEveryCaseAndItsSeismicIncreaseOnlyInTheSeismic
   }
 }
 
+// The geometry and the water of a wall are handed to the caller: a plain 6.5 m wall without toe
+// steps or base slope (top 1.5 m, face 1:0.35, back 1:0.2) and the water 2.5 m below its top
+// behind it, 4 m of head on the back.
+TEST(GravityAntiSlide, GeometryAndWaterAreTheCallersByHand) {
+  CKHZ_ZhongLi m;
+  m.m_fDiPo = 0, m.m_nTaiJie = 0;
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2.5f, m.m_fShuiWei_Wai = -20;
+  Calc c;
+  c.m_pQiang = &m;
+  float A, W, xW, yW, Aj = 1, Wj = 1, xj = 1, yj = 1, xh, yh, xt, yt;
+  ASSERT_EQ(c.Get_JiSuanCanShu(&m, A, W, xW, yW, Aj, Wj, xj, yj, xh, yh, xt, yt), 1);
+  EXPECT_NEAR(A, (1.5f + 5.075f) / 2 * 6.5f, 1e-4f);
+  EXPECT_NEAR(W, A * 23, 1e-3f);
+  EXPECT_NEAR(xh, 2.8f, 1e-5f);
+  EXPECT_NEAR(yh, -6.5f, 1e-5f);
+  EXPECT_NEAR(xt, -2.275f, 1e-5f);
+  EXPECT_NEAR(yt, -6.5f, 1e-5f);
+  EXPECT_EQ(Aj, 0.0f);
+  EXPECT_EQ(Wj, 0.0f);
+  float w[12];
+  std::fill(w, w + 12, 99.0f);
+  ASSERT_EQ(c.Get_Force_Shui(&m, w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], w[10], w[11]), 1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w[i], 0.0f) << "no water in front, " << i;
+  EXPECT_NEAR(std::fabs(w[4]), 0.5f * 10 * 4 * 4, 0.01f);
+  EXPECT_NEAR(std::fabs(w[5]), 10 * 0.5f * 4 * 0.8f, 0.01f);  // the water over the battered back
+  EXPECT_NEAR(w[7], -6.5f + 4.0f / 3, 0.01f);
+}
+
 // On anchor piles the overturning check gives the anchors' pull-out before the
 // block they hold down, and the base check, which looks at the eccentricity
 // only, leaves the block's weight to the checks that use it.
@@ -544,16 +573,72 @@ TEST(PrestressedAntiSlide, PrestressPerMetreActsAtTheAnchorLineOnTheTop) {
   EXPECT_NEAR(top[1], 50.0f, 1e-4f);
   EXPECT_NEAR(at[1], 1.5f - 0.4f, 1e-4f);  // top width less the positioning distance
   EXPECT_LT(top[0], 0.001f);
-  // A spacing under 0.01 mm spreads the anchor's prestress as over 0.01 mm.
+
+  // A spacing below a hundredth of a millimetre spreads the prestress over that hundredth.
   CKHZ_YuYingLi close;
-  close.m_fMaoGanJianJu = 5e-6f;
+  close.m_fMaoGanJianJu = 0.000005f;
+  CKHZ_JiSuan_YuYingLi cc;
+  cc.m_pQiang = &close;
+  cc.Set_RongXuXiShu(&close, 0, 0, 0);
+  cc.Cal_TuYaLi(0, -1, &close);
+  cc.LiXi_JiSuan(&close, nullptr);
+  EXPECT_NEAR(cc.m_fDingTuYuLa, 100 / 0.00001f, 1.0f);
+}
+
+// The prestress is added to the soil on the top however little of it there is: a sliver of
+// soil where the gravity wall would count none still gives the top load its height, and
+// with a second plane the sections take the prestress alone, not a floor value.
+TEST(PrestressedAntiSlide, TheTopLoadTakesEvenASliverOfSoil) {
+  CKHZ_YuYingLi m;
+  // A slope starting just over the top and a light fill: a few grams of soil.
+  m.m_fPoQiShiJuLi = 0.00105f, m.m_fTianTu_Gama = 0.5f;
+  m.m_nPoXianNum = 1, m.m_PoXian[0].m_fDx = 10, m.m_PoXian[0].m_fDy = 0.1f;
   CKHZ_JiSuan_YuYingLi c;
-  c.m_pQiang = &close;
-  c.Set_RongXuXiShu(&close, 0, 0, 0);
-  c.Cal_TuYaLi(0, -1, &close);
-  CKHZ_YuYingLi a = close;
-  c.QingFu_YanSuan(&a);
-  EXPECT_FLOAT_EQ(c.m_fDingZai, 100.0f / 0.00001f);
+  c.m_pQiang = &m;
+  c.Set_RongXuXiShu(&m, 0, 0, 0);
+  ASSERT_EQ(c.Cal_TuYaLi(0, -1, &m), 1);
+  c.LiXi_JiSuan(&m, nullptr);
+  ASSERT_GT(c.m_fDingTu, 0.0f);
+  ASSERT_LT(c.m_fDingTu, 0.00001f);
+  EXPECT_GT(c.m_fDingTuY, 0.0f);  // above the top
+  EXPECT_FLOAT_EQ(c.m_fDingTuYuLaY, c.m_fDingTuY);
+  EXPECT_NEAR(c.m_fDingTuYuLa, 50.0f, 1e-4f);
+
+  CKHZ_ZhongLi g;
+  g.m_fPoQiShiJuLi = m.m_fPoQiShiJuLi, g.m_fTianTu_Gama = m.m_fTianTu_Gama;
+  g.m_nPoXianNum = 1, g.m_PoXian[0] = m.m_PoXian[0];
+  Calc gc;
+  gc.Case0(g);
+  gc.LiXi_JiSuan(&g, nullptr);
+  EXPECT_EQ(gc.m_fDingTu, 0.0f) << "the gravity wall counts no sliver";
+}
+
+// The design of the anchored wall moves its top and toe steps only: its messages name the top
+// width alone, never a foundation, and a slab its data name is neither sized nor checked.
+TEST(PrestressedAntiSlide, DesignNamesTheTopWidthAloneAndSizesNoFoundation) {
+  WorkFolder wf;
+  CKHZ_YuYingLi m;
+  m.SetFileName("YD");
+  m.m_nJiSuanMuBiao = 1, m.m_nTaiJie = 1, m.m_fTuiLi = 300;
+  m.m_nJiChuLeiXing = 1, m.m_JcHNTDiBan.m_fXuanTiaoChang = 0.77f;
+  ClearMessageLog();
+  CKHZ_JiSuan_YuYingLi calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  int failed = 0, passed = 0;
+  for (const JsMessage& t : MessageLog()) {
+    const std::string text = t.text.GetString();
+    if (text.rfind("顶宽=", 0) != 0) continue;
+    EXPECT_EQ(text.find("台阶"), std::string::npos) << text;
+    EXPECT_EQ(text.find("基础"), std::string::npos) << text;
+    failed += text.find("验算不满足 !") != std::string::npos;
+    passed += text.find(",验算满足 !") != std::string::npos;
+  }
+  EXPECT_GT(failed, 0) << "the design started from a 0.5 m top that does not hold";
+  EXPECT_EQ(passed, 6) << "three passes in each of the two cases";
+  EXPECT_EQ(m.m_nJiChuLeiXing, 0);
+  EXPECT_FLOAT_EQ(m.m_JcHNTDiBan.m_fXuanTiaoChang, 0.77f);
+  EXPECT_TRUE(calc.m_bHuaDong && calc.m_bQingFu && calc.m_bDiJi && calc.m_bJieMianOK);
+  EXPECT_EQ(Book(wf.dir.File("YD_YYLKHZ.RTF")).find("基础强度验算"), std::string::npos);
 }
 
 TEST(PrestressedAntiSlide, DefaultItemRunsWithoutFoundationAndItsBookIsTheWallsAlone) {

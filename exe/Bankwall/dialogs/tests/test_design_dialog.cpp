@@ -1145,10 +1145,16 @@ TEST_F(DesignDialog, ResizedPagesStretchTheGridsThatShareTheRest) {
         CRect r;
         t->GetClientRect(&r);
         heights[k].push_back(r.Height());
-        columns[k].push_back(bankwall::Family(t)->m_nLiePos2);
-        if (t != &p.m_tabGeneral) {
-          EXPECT_EQ(bankwall::Family(t)->m_nLiePos2, std::max(r.Width(), 120)) << k;
+        // The general grid keeps no column positions; the others take theirs from the width.
+        const auto* kept = dynamic_cast<CBankwallColumns*>(t);
+        if (t == &p.m_tabGeneral) {
+          EXPECT_EQ(kept, nullptr);
+          columns[k].push_back(0);
+          continue;
         }
+        ASSERT_NE(kept, nullptr);
+        columns[k].push_back(kept->m_nLiePos2);
+        EXPECT_EQ(kept->m_nLiePos2, std::max(r.Width(), 120)) << k;
       }
       // The loads page is not shown: its panes have their places, its grids take them when it is.
       for (int i = 0; i < CLoadsPage::kGrids; ++i)

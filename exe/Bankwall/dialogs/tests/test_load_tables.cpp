@@ -189,6 +189,14 @@ TEST(BankwallCombinationGrids, CountsFactorsAndLoads) {
   EXPECT_TRUE(loads.GetCell(loads.m_nLoad4Row, 3)->IsDropDown());
   EXPECT_EQ(S(loads.Text(loads.m_nLoad4Row, 3)), "可变荷载");
   EXPECT_FALSE(loads.CanEdit(loads.m_nLoad4Row, 3));
+  // The book builds a grid for every combination: one on another combination leaves the types
+  // this grid shows as they are.
+  CCombinationLoadTable other;
+  Bind(other, g);
+  other.m_nZuHe = 0;
+  other.ReSetCellData();
+  EXPECT_EQ(S(other.Text(other.m_nLoad4Row, 3)), "永久荷载");
+  EXPECT_EQ(S(loads.Text(loads.m_nLoad4Row, 3)), "可变荷载");
 
   CJPDTQ_PaiZhuang pile;
   pile.m_LiZhu.m_nMethod = 1;

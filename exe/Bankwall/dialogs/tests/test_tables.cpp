@@ -266,9 +266,15 @@ TEST(BankwallGrids, ColumnPositionsAreBounded) {
   d.SetLiePos(300, 100);
   EXPECT_EQ(d.m_nLiePos1, 180);
   EXPECT_EQ(d.m_nLiePos2, 120);
+  // The general grid keeps none of the host's positions: its columns stay where its fill puts them.
+  CJPDTQ_ZhongLi wall;
   CWallGeneralTable g;
+  g.m_pModel = &wall;
   g.SetLiePos(300, 100);
-  EXPECT_EQ(g.m_nLiePos1, 140);
+  g.ReSetCellData();
+  const int lefts[] = {0, 140, 220, 360};
+  for (int lie = 1; lie <= 4; ++lie) EXPECT_EQ(g.GetHangLieRect(1, lie).left, lefts[lie - 1]) << lie;
+  EXPECT_EQ(g.GetNeedWidth(), 440);
 }
 
 }  // namespace

@@ -35,8 +35,12 @@ class CKHZ_JiSuan_ZhongLi : public CKHZ_JiSuan {
   float m_fSheJiBuChang = 100;
 
   int Set_RongXuYingLi(CKHZ_ZhongLi* m);
-  int Get_JiSuanCanShu(CKHZ_ZhongLi* m);
-  int Get_Force_Shui(CKHZ_ZhongLi* m);
+  // The wall's area, weight and centroid, its foundation's (centroid from the wall toe), the heel and the toe.
+  int Get_JiSuanCanShu(CKHZ_ZhongLi* m, float& A, float& W, float& xW, float& yW, float& Aj, float& Wj, float& xj, float& yj,
+                       float& xh, float& yh, float& xt, float& yt);
+  // The water on the face, on the back and on the base (or the whole foundation): X, Y and their point.
+  int Get_Force_Shui(CKHZ_ZhongLi* m, float& Xf, float& Yf, float& xf, float& yf, float& Xb, float& Yb, float& xb, float& yb,
+                     float& Xd, float& Yd, float& xd, float& yd);
   // The horizontal seismic force of the wall above a section (h <= 0: the whole wall with its
   // foundation); Fy, the vertical one, is 0.
   int Get_Force_DiZhen(CKHZ_ZhongLi* m, float h, float& Fe, float& Fy, float& xe, float& ye);
@@ -116,18 +120,17 @@ class CKHZ_JiSuan_YuYingLi : public CKHZ_JiSuan {
   int Reset_ChiCun_HuaYi();
   int Reset_ChiCun_QingFu();
   int Reset_ChiCun_DiJi();
-  int Reset_ChiCun_JiChu();
   int Reset_ChiCun_JieMian();
   int Tell_ManZu();
-  // Steps of the stepped foundation for the wall's base width and the ground's cross slope.
-  int Cal_TaiJieChiCun();
-  int m_bTaiJieKuan = 1;
-  float m_fZn_TaiJie = 0;
   float m_fSheJiBuChang = 100;
 
   int Set_RongXuYingLi(CKHZ_YuYingLi* m);
-  int Get_JiSuanCanShu(CKHZ_YuYingLi* m);
-  int Get_Force_Shui(CKHZ_YuYingLi* m);
+  // The wall's area, weight and centroid, its foundation's (centroid from the wall toe), the heel and the toe.
+  int Get_JiSuanCanShu(CKHZ_YuYingLi* m, float& A, float& W, float& xW, float& yW, float& Aj, float& Wj, float& xj, float& yj,
+                       float& xh, float& yh, float& xt, float& yt);
+  // The water on the face, on the back and on the base (or the whole foundation): X, Y and their point.
+  int Get_Force_Shui(CKHZ_YuYingLi* m, float& Xf, float& Yf, float& xf, float& yf, float& Xb, float& Yb, float& xb, float& yb,
+                     float& Xd, float& Yd, float& xd, float& yd);
   // The horizontal seismic force of the wall above a section (h <= 0: the whole wall with its
   // foundation); Fy, the vertical one, is 0.
   int Get_Force_DiZhen(CKHZ_YuYingLi* m, float h, float& Fe, float& Fy, float& xe, float& ye);
@@ -136,7 +139,6 @@ class CKHZ_JiSuan_YuYingLi : public CKHZ_JiSuan {
   int HuaYi_YanSuan(CKHZ_YuYingLi* m);
   int QingFu_YanSuan(CKHZ_YuYingLi* m);
   int DiJi_YanSuan(CKHZ_YuYingLi* m);
-  int JiChu_YanSuan(CKHZ_YuYingLi* m);
   int JieMian_YanSuan(CKHZ_YuYingLi* m, float hTop, float h, int level);
   // The earth-pressure figure of a level (0 whole wall, 8000 lower 1, above the toe steps) and the
   // thrust figure of case 0; 0 without a canvas.
@@ -149,8 +151,6 @@ class CKHZ_JiSuan_YuYingLi : public CKHZ_JiSuan {
   // Weights and geometry of the case.
   float m_fA = 0, m_fW = 0, m_fXw = 0, m_fYw = 0, m_fXh = 0, m_fYh = 0, m_fXt = 0, m_fYt = 0, m_fB = 0;
   float m_fAj = 0, m_fWj = 0, m_fXj = 0, m_fYj = 0;  // base slab, centroid from the wall toe
-  float m_fDiBanAs = 0;                              // slab bars, mm2/m
-  int m_bJiChuJian = 1, m_bJiChuLa = 1, m_bSunTou = 1;
   float m_fDingZai = 0, m_fDingZaiX = 0, m_fDingZaiY = 0, m_fDingTu = 0, m_fDingTuX = 0, m_fDingTuY = 0;
   // The soil wedge between the back and a second rupture plane, and its centroid; 0 without the plane.
   float m_fTuXie = 0, m_fTuXieX = 0, m_fTuXieY = 0;
@@ -169,7 +169,7 @@ class CKHZ_JiSuan_YuYingLi : public CKHZ_JiSuan {
     float h = 0, B = 0, e = 0, Zn = 0, s1 = 0, s2 = 0, tau = 0;
     bool ok = true;
   } m_JieMian[2];
-  int m_bHuaDong = 1, m_bQingFu = 1, m_bDiJi = 1, m_bJiChu = 1, m_bJieMianOK = 1;
+  int m_bHuaDong = 1, m_bQingFu = 1, m_bDiJi = 1, m_bJieMianOK = 1;
   CBase_SGT* m_pCanvas = nullptr;
 
   // What the shared masonry-wall operations reach of the run.
