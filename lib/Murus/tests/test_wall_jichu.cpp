@@ -276,8 +276,9 @@ TEST(WallFoundations, ReinforcedEarthBearingStandsWithoutABook) {
     int r = 0;
     wall_test::CalculateBook(work, booked, w, r);
     ASSERT_EQ(r, 1);
-    EXPECT_EQ(bare.m_bChengZai_GK[0], fa > 1000) << fa;
-    EXPECT_EQ(booked.m_bChengZai_GK[0], bare.m_bChengZai_GK[0]) << fa;
+    ASSERT_EQ(bare.m_nGK, 1);
+    EXPECT_EQ(bare.m_bChengZai_OK, fa > 1000) << fa;
+    EXPECT_EQ(booked.m_bChengZai_OK, bare.m_bChengZai_OK) << fa;
     EXPECT_EQ(booked.m_bAllOK, bare.m_bAllOK) << fa;
   }
 }
