@@ -103,11 +103,12 @@ TEST(SemiGravityStatics, ToePlateShearTensionAndBars) {
   EXPECT_NEAR(j.m_fSigmaRoot, sr, 1e-3);
   EXPECT_NEAR(j.m_fQ_GK[0], Q, 1e-3);
   EXPECT_NEAR(j.m_fM_GK[0], M, 1e-3);
-  EXPECT_NEAR(j.m_fAs_GK[0], M / (0.55 * 0.87 * 340000) * 1e6, 0.1);
+  EXPECT_NEAR(j.m_fAs_Root, M / (0.55 * 0.87 * 340000) * 1e6, 0.1);
   EXPECT_NEAR(j.m_fQ_Allow, 480, 1e-3);
   EXPECT_NEAR(j.m_fQt_Allow, 253.60, 1e-2);
   EXPECT_NEAR(sr, 80.32, 0.6);
-  EXPECT_EQ(j.m_bJiChu_GK[0], 1);
+  ASSERT_EQ(j.m_nGK, 1);
+  EXPECT_EQ(j.m_bOK_JiChu, 1);
 }
 
 TEST(SemiGravityStatics, RankineTakesTheWedgeOverTheHeel) {
@@ -318,11 +319,19 @@ TEST(SemiGravityDesign, AKeyTooNarrowGrowsSquareUntilTheDesignedWallPassesEveryC
   // The designed wall and key, checked alone, pass every combination, the key's width included.
   CDTQ_BanZhongLi d = WithSection(w);
   CDTQ_JiSuan_BanZhongLi check;
-  ASSERT_EQ(wall_test::Calculate(check, d), 1) << check.m_strError.GetString();
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, check, d, result);
+  ASSERT_EQ(result, 1) << check.m_strError.GetString();
   EXPECT_EQ(check.m_bAllOK, 1);
   ASSERT_GE(check.m_nGK, 4);
-  for (int k = 0; k < check.m_nGK; ++k)
-    EXPECT_EQ(check.m_bHuaYi_GK[k] && check.m_bChengZai_GK[k] && check.m_bJiChu_GK[k], 1) << k;
+  for (int k = 0; k < check.m_nGK; ++k) {
+    EXPECT_EQ(check.m_bHuaYi_GK[k] && check.m_bChengZai_GK[k], 1) << k;
+    // The toe plate holds in shear, in principal tension and by the key's width.
+    const std::string c = wall_test::CaseOfBook(book, k);
+    ASSERT_NE(c.find("(四) 墙趾板强度计算"), std::string::npos) << k;
+    for (const char* fail : {"剪应力验算不满足: Q", "主拉应力验算不满足", "凸榫宽度不满足要求"})
+      EXPECT_EQ(c.find(fail), std::string::npos) << k << " " << fail;
+  }
   // The same section with the key it started with fails its width.
   d.m_fTuSun_BT = d.m_fTuSun_HT = 0.05f;
   CDTQ_JiSuan_BanZhongLi narrow;
