@@ -86,7 +86,7 @@ TEST(SemiGravityStatics, CoulombSlidingOverturningAndBaseByHand) {
   EXPECT_NEAR(j.m_fPianXinJu[0], -0.1696, 0.01);
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], h.N() / h.B * (1 + 6 * e / h.B), 0.6);
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], h.N() / h.B * (1 - 6 * e / h.B), 0.6);
-  EXPECT_EQ(j.m_bHuaYi_GK[0] && j.m_bChengZai_GK[0], 1);
+  EXPECT_EQ(j.m_bHuaYi_GK[0] && j.m_bChengZai_OK, 1);
   EXPECT_NE(first.find("    倾覆验算满足: K0 = "), std::string::npos);
   EXPECT_NE(first.find("    作用于基底的合力偏心距验算满足:"), std::string::npos);
   EXPECT_EQ(first.find("不满足"), std::string::npos);
@@ -178,7 +178,8 @@ TEST(SemiGravityFailures, BearingAndSectionFailuresAreReportedWithoutABook) {
     w.m_fChengZaiLi = 80;  // heel 108 kPa over 1.3·80, mean 89 over 80
     CDTQ_JiSuan_BanZhongLi j;
     ASSERT_EQ(wall_test::Calculate(j, w), 1);
-    EXPECT_EQ(j.m_bChengZai_GK[0], 0);
+    ASSERT_EQ(j.m_nGK, 1);
+    EXPECT_EQ(j.m_bChengZai_OK, 0);
     EXPECT_EQ(j.m_bAllOK, 0);
   }
   {
@@ -290,9 +291,16 @@ TEST(SemiGravityDesign, TheDesignedSectionPassesEveryCombination) {
   EXPECT_GT(w.m_fB_Ding, 0.5f);
   // Checked alone, the designed section passes all four combinations, the one needing most included.
   CDTQ_JiSuan_BanZhongLi check;
-  ASSERT_EQ(wall_test::Calculate(check, WithSection(w)), 1);
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, check, WithSection(w), result);
+  ASSERT_EQ(result, 1);
   EXPECT_EQ(check.m_bAllOK, 1);
-  for (int k = 0; k < check.m_nGK; ++k) EXPECT_EQ(check.m_bHuaYi_GK[k] && check.m_bChengZai_GK[k], 1) << k;
+  for (int k = 0; k < check.m_nGK; ++k) {
+    EXPECT_EQ(check.m_bHuaYi_GK[k], 1) << k;
+    const std::string c = wall_test::CaseOfBook(book, k);
+    EXPECT_NE(c.find("地基平均承载力验算满足"), std::string::npos) << k;
+    EXPECT_EQ(c.find("承载力验算不满足"), std::string::npos) << k;
+  }
   // The start section failed: the design grew it.
   CDTQ_BanZhongLi start = WithSection(w);
   start.m_fB_Ding = 0.5f, start.m_fDL = 0, start.m_fDH = 0;
@@ -325,11 +333,12 @@ TEST(SemiGravityDesign, AKeyTooNarrowGrowsSquareUntilTheDesignedWallPassesEveryC
   EXPECT_EQ(check.m_bAllOK, 1);
   ASSERT_GE(check.m_nGK, 4);
   for (int k = 0; k < check.m_nGK; ++k) {
-    EXPECT_EQ(check.m_bHuaYi_GK[k] && check.m_bChengZai_GK[k], 1) << k;
-    // The toe plate holds in shear, in principal tension and by the key's width.
+    EXPECT_EQ(check.m_bHuaYi_GK[k], 1) << k;
+    // The base bears the combination and the toe plate holds in shear, in principal tension and by the key's width.
     const std::string c = wall_test::CaseOfBook(book, k);
     ASSERT_NE(c.find("(四) 墙趾板强度计算"), std::string::npos) << k;
-    for (const char* fail : {"剪应力验算不满足: Q", "主拉应力验算不满足", "凸榫宽度不满足要求"})
+    EXPECT_NE(c.find("地基平均承载力验算满足"), std::string::npos) << k;
+    for (const char* fail : {"承载力验算不满足", "剪应力验算不满足: Q", "主拉应力验算不满足", "凸榫宽度不满足要求"})
       EXPECT_EQ(c.find(fail), std::string::npos) << k << " " << fail;
   }
   // The same section with the key it started with fails its width.
