@@ -102,6 +102,22 @@ std::string ReadBook(const wall_test::WorkFolder& work, const std::string& name)
   return enc::GbkToUtf8(ss.str());
 }
 
+// Combination k's pages of a prefabricated wall's book (k its index 0 to 3): from its heading to the
+// next combination's; empty when the combination did not run.
+std::string CombinationOfBook(const std::string& book, int k) {
+  static const char* const kHead[4] = {"【荷载组合Ⅰ", "【荷载组合Ⅳ", "【荷载组合Ⅴ", "【荷载组合Ⅵ"};
+  const size_t from = book.find(kHead[std::clamp(k, 0, 3)]);
+  if (from == std::string::npos) return {};
+  const size_t to = book.find("\n\n【", from + 1);
+  return book.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+// Whether pages of a book tell a failed check: a check not met, or welds that cannot be sized. (A
+// crack width beyond its limit is told in red too, but the bars are raised to meet it.)
+bool TellsAFailure(const std::string& pages) {
+  return pages.find("不满足") != std::string::npos || pages.find("焊缝计算力臂太小") != std::string::npos;
+}
+
 Statics CoulombStatics() {
   const double a = std::atan(2.0 / 6), phi = 30 * kRad;
   const double Ea = 0.5 * 18 * 36 * CoulombKa(phi, a, phi);
@@ -113,6 +129,7 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   const Statics s = CoulombStatics();
@@ -132,7 +149,9 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s.N() / s.B * (1 - 6 * e / s.B), 0.5);
   // The default stability table asks 1.3 and 1.5, strictly exceeded.
   EXPECT_FLOAT_EQ(j.m_fKc_Req[0], 1.3f);
-  EXPECT_EQ(j.m_bOK_ZH[0], j.m_fKc_Zh[0] > 1.3f && j.m_fK0_Zh[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian && j.m_nQianRu);
+  const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(!TellsAFailure(pages), j.m_fKc_Zh[0] > 1.3f && j.m_fK0_Zh[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian && j.m_nQianRu);
 }
 
 TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
@@ -572,15 +591,20 @@ TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
     w.m_fBx = c.Bx, w.m_fT = c.t;
     w.Fill_Added_Variant();
     CDTQ_JiSuan_FuBi_ZP j;
-    int result = 0;
-    wall_test::CalculateBook(work, j, w, result);
+    j.m_strBook = "book.txt";
+    wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]) << c.Bx;
     ASSERT_TRUE(j.m_nLeiBan) << c.Bx;
     EXPECT_EQ(j.m_nMianBan, 1) << c.Bx;
     EXPECT_EQ(j.m_bOK_JieMian, 1) << c.Bx;
-    EXPECT_EQ(j.m_nMianBanCheck, c.panelHolds) << c.Bx;
+    // The panel's finding is the book's: its pages of the combination, and the combination's.
+    const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+    const size_t panel = pages.find("(六) 立墙截面强度验算"), ribs = pages.find("(七) 肋板截面强度验算");
+    ASSERT_NE(panel, std::string::npos) << c.Bx;
+    ASSERT_NE(ribs, std::string::npos) << c.Bx;
+    EXPECT_EQ(TellsAFailure(pages.substr(panel, ribs - panel)), !c.panelHolds) << c.Bx;
     if (!c.panelHolds) {
-      EXPECT_FALSE(j.m_bOK_ZH[0]);
+      EXPECT_TRUE(TellsAFailure(pages)) << c.Bx;
     }
   }
 }
@@ -984,15 +1008,23 @@ TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
   w.m_fJiDiMoCa = 0.9f, w.m_fHk = 0.6f;  // comfortably stable, the panel deep in its socket
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = 1;
   CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "good.txt";
   EXPECT_EQ(wall_test::Calculate(j, &w), 1);
-  for (int k = 0; k < 4; ++k) EXPECT_TRUE(j.m_bRan[k] && j.m_bOK_ZH[k]) << k;
+  const std::string good = ReadBook(work, "good.txt");
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(j.m_bRan[k]) << k;
+    EXPECT_FALSE(CombinationOfBook(good, k).empty()) << k;
+    EXPECT_FALSE(TellsAFailure(CombinationOfBook(good, k))) << k;
+  }
   // One failed check in one combination is a failure of the wall.
   w.m_fJiDiMoCa = 0.3f;
   CDTQ_JiSuan_XuanBi_ZP k;
+  k.m_strBook = "slides.txt";
   EXPECT_EQ(wall_test::Calculate(k, &w), 1);
   for (int c = 0; c < 4; ++c) EXPECT_TRUE(k.m_bRan[c]) << c;
-  EXPECT_FALSE(k.m_bOK_ZH[0]);
-  EXPECT_TRUE(k.m_bOK_ZH[2]);  // lifting does not depend on the base
+  const std::string slides = ReadBook(work, "slides.txt");
+  EXPECT_TRUE(TellsAFailure(CombinationOfBook(slides, 0)));
+  EXPECT_FALSE(TellsAFailure(CombinationOfBook(slides, 2)));  // lifting does not depend on the base
   // The counterfort twin passes the same way, with an element light enough to lift (panel
   // 84 kN, rib 60 kN); its welds need a lever arm.
   auto f = Wall<CDTQ_FuBi_ZP>(0);
@@ -1005,9 +1037,10 @@ TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
   EXPECT_NEAR(weight, 144, 1e-3);
   f.m_fHanFengLiBi = 0;
   CDTQ_JiSuan_FuBi_ZP jg;
+  jg.m_strBook = "welds.txt";
   EXPECT_EQ(wall_test::Calculate(jg, &f), 1);
   EXPECT_FALSE(jg.m_nHanFeng);
-  EXPECT_FALSE(jg.m_bOK_ZH[0]);
+  EXPECT_TRUE(TellsAFailure(CombinationOfBook(ReadBook(work, "welds.txt"), 0)));
 }
 
 TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
@@ -1046,7 +1079,8 @@ TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
     EXPECT_NEAR(booked[i], expect[i], 0.001) << i;
     EXPECT_NEAR(designed[i], g * expect[i], 0.002) << i;
   }
-  EXPECT_TRUE(j.m_bOK_ZH[2]);
+  EXPECT_FALSE(TellsAFailure(CombinationOfBook(book, 2)));
+  EXPECT_NE(CombinationOfBook(book, 2).find("    满足要求！"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(work.File("lift_XBZP_TYL3.DXF")));
   {
     // The caption centred on its stored length: ten bytes, 200 units each.
@@ -1068,11 +1102,14 @@ TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
     auto v = w;
     v.m_fHs = 5.1f, v.m_fH = 6.1f, v.m_fBx = c.Bx;  // 0.4 × 5.25 × 25 = 52.5 kN per metre
     CDTQ_JiSuan_XuanBi_ZP h;
+    h.m_strBook = "heavy.txt";
     wall_test::Calculate(h, &v);
     float weight = 0;
     EXPECT_EQ(h.Get_YuZhi_Zong_Zhong(weight, 147, 1), c.ok) << c.Bx;
     EXPECT_NEAR(weight, 52.5 * c.Bx, 1e-3) << c.Bx;
-    EXPECT_EQ(h.m_bOK_ZH[2], c.ok) << c.Bx;
+    const std::string lifting = CombinationOfBook(ReadBook(work, "heavy.txt"), 2);
+    ASSERT_FALSE(lifting.empty()) << c.Bx;
+    EXPECT_EQ(!TellsAFailure(lifting), c.ok != 0) << c.Bx;
   }
 }
 
@@ -1082,6 +1119,7 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   w.m_ZuHe[1].m_bJiSuan = 1, w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.3f;
   w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.5f;
   CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nSec, 4);
   // The pressure on the panel grows linearly with the depth, horizontally 18·z·Ka·cos(α + δ).
@@ -1104,7 +1142,9 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   EXPECT_NEAR(j.m_fHk_Req[1], std::sqrt(M1 / (0.0833 * 14300)), 1e-3);
   ASSERT_GT(j.m_fHk_Req[0], 0.3f);
   EXPECT_FALSE(j.m_nQianRu);  // the entered socket is too shallow
-  EXPECT_FALSE(j.m_bOK_ZH[0]);
+  const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+  EXPECT_NE(pages.find("      面板嵌入深度不满足: Hk = "), std::string::npos);
+  EXPECT_TRUE(TellsAFailure(pages));
 }
 
 // Each panel section keeps the outcome of its own shear check beside its verdict: a heavy impact
@@ -1795,9 +1835,10 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
   // Asked for more than the circle gives, the combination fails although every other check passes.
   w.m_fZTWD_AnQuan = j.m_fZTWD_K[0] + 0.5f;
   CDTQ_JiSuan_XuanBi_ZP k;
+  k.m_strBook = "asked.txt";
   EXPECT_EQ(wall_test::Calculate(k, &w), 1);
   EXPECT_FALSE(k.m_nZTWD);
-  EXPECT_FALSE(k.m_bOK_ZH[0]);
+  EXPECT_NE(CombinationOfBook(ReadBook(work, "asked.txt"), 0).find("整体稳定验算不满足"), std::string::npos);
   EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi && k.m_bOK_JieMian && k.m_nQianRu);
 }
 
