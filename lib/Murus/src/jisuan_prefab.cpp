@@ -584,7 +584,6 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
   road.SetRenQunHeZai(m_pWall->m_fTianTu_Gama);
   RankineDesignDiagram(c.get());
   if (!ForceAnalysis()) return 0;
-  m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy, m_fWSoil_GK[k] = m_fWSoil;
   float x[20], y[20];
   c->GetQiangJiaoDian(x, y);
   // The combination's drawing: its title, the thrust's figures and, under Rankine, the design
