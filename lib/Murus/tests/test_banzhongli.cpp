@@ -108,7 +108,8 @@ TEST(SemiGravityStatics, ToePlateShearTensionAndBars) {
   EXPECT_NEAR(j.m_fQt_Allow, 253.60, 1e-2);
   EXPECT_NEAR(sr, 80.32, 0.6);
   ASSERT_EQ(j.m_nGK, 1);
-  EXPECT_EQ(j.m_bOK_JiChu, 1);
+  // The plate holds in shear, in principal tension and by its key's width.
+  EXPECT_EQ(j.m_bDiBan_JianYingLi && j.m_bDiBan_ZhuLa && j.m_bDiBan_TuSun, 1);
 }
 
 TEST(SemiGravityStatics, RankineTakesTheWedgeOverTheHeel) {
