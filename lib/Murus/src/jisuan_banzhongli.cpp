@@ -366,8 +366,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
   const float As = Mr / NotTiny((DH - c) * 0.87f * m_fGangJinYingLi) * 1e6f;
   if (f) fprintf_stored(f, "      钢筋面积:   As = %.2f(mm2/m)\n", As);
   m_fSigmaRoot = sr, m_fQ = Q, m_fQ_Allow = Qa, m_fQt_Allow = Qt, m_fM_Root = Mr, m_fAs_Root = As;
-  m_fQ_GK[k] = Q, m_fM_GK[k] = Mr, m_fAs_GK[k] = As;
-  m_fTiGao_Jian_GK[k] = m_fTiGao_Jian, m_fTiGao_La_GK[k] = m_fTiGao_La;
+  m_fQ_GK[k] = Q, m_fM_GK[k] = Mr;
   m_bDiBan_JianYingLi = okQ, m_bDiBan_ZhuLa = okT;
   if (m->m_bTuSun) {
     // The key carries the whole horizontal thrust in shear.
@@ -377,8 +376,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
     if (m_bDiBan_TuSun) CheckLine(f, true, "      凸榫宽度满足要求:   实际宽度=%.3f(m) >= %.3f(m)", m->m_fTuSun_BT, bt);
     else CheckLine(f, false, "      凸榫宽度不满足要求:  实际宽度=%.3f(m) < %.3f(m)", m->m_fTuSun_BT, bt);
   }
-  m_bJiChu_GK[k] = okQ && okT && m_bDiBan_TuSun;
-  return m_bJiChu_GK[k];
+  return okQ && okT && m_bDiBan_TuSun;
 }
 
 int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float h, int i) {
@@ -741,8 +739,10 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JiChu(CDTQ_BanZhongLi* m, FILE* fp)
   }
   fprintf_stored(fp, "(四) 墙趾板强度计算\n");
   fprintf_stored(fp, "\n    剪、拉应力验算最不利为：组合%d(%s)\n", q + 1, m_strGK[q].GetString());
+  // The shear and tensile increase factors are those the governing combination's record keeps.
+  const CDTQ_HeZaiZuHe& z = m->m_ZuHe[std::clamp(q, 0, CDTQ_Base::kMaxZuHe - 1)];
   const float h = m->m_fDH, h0 = h - m->m_fAs / 1000, Q = m_fQ_GK[q];
-  const float Vt = h * m_fJianYingLi * m_fTiGao_Jian_GK[q], Vl = 0.87f * h0 * m_fLaYingLi * m_fTiGao_La_GK[q];
+  const float Vt = h * m_fJianYingLi * z.m_fXiShuF[2], Vl = 0.87f * h0 * m_fLaYingLi * z.m_fXiShuF[1];
   if (Q > Vt) CheckLine(fp, false, "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)\n", Q, Vt);
   else CheckLine(fp, true, "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)\n", Q, Vt);
   if (Q > Vl) CheckLine(fp, false, "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)\n", Q, Vl);

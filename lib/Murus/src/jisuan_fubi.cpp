@@ -800,7 +800,6 @@ int CDTQ_JiSuan_FuBi::YanSuan(int id, int design) {
     m_bOK_JieMian = m_bOK_JieMian && m_bJM_OK[i];
   }
   okM = okM && m_bOK_JieMian;
-  m_bGouJian_GK[k] = okM;
   if (design && !m_bOK_JieMian) return 0;
   // A design attempt tries the section; the slip circle belongs to the full check of the result.
   const int okW = m->m_bZTWD && !design ? Murus_ZTWD_YanSuan(*this, fresh(), book, k, 8, "_FB", id) : 1;

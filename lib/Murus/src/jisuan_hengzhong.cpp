@@ -658,7 +658,6 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
   // The piles carry the load: no bearing is checked on the soil.
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e;
   m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
-  m_bChengZai_GK[k] = 1;
   return m_bPianXin;
 }
 
@@ -738,7 +737,6 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
   float sT = 0, sH = 0;
   if (t == 2) {
     // Steps on rock: the width of the lowest step instead of the bearing of soil.
-    m_bChengZai_GK[k] = 1;
     wide = Murus_TaiJie_KuanDu(*this, *m, f, m_fQiangDi_B, Zn);
     if (!wide) m_bTaiJieKuanDu = 0, m_fJiDi_Zn = std::max(m_fJiDi_Zn, Zn);
   } else {
@@ -757,8 +755,8 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
   if (t == 2) return wide && m_bPianXin;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
-  m_bChengZai_GK[k] = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
-  return m_bPianXin && m_bChengZai_GK[k];
+  const int bearing = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
+  return m_bPianXin && bearing;
 }
 
 int CDTQ_JiSuan_HengZhong::JiChu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
@@ -820,14 +818,14 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
-  m_bChengZai_GK[k] = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
+  const int bearing = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
   int fill = 1;
   if (m->m_nJiChuLeiXing == 3) {
     float p, pa;
     fill = Murus_HuanTianTu_YanSuan(*this, m, f, N, m_fQiangDi_X2, m_fQiangDi_Y2, m_fQiangDi_X1, m_fQiangDi_Y1, p, pa);
     m_fRongXu_HuanTian[k] = pa;
   }
-  return m_bPianXin && m_bChengZai_GK[k] && fill;
+  return m_bPianXin && bearing && fill;
 }
 
 namespace {

@@ -440,7 +440,6 @@ int CDTQ_JiSuan_JiaJinTu::FenXiFa(CDTQ_JiaJinTu* m, bool wedge) {
   }
   // Each method keeps its own verdict: the wedge leaves the stress analysis's as it stood.
   if (!wedge) m_bYingLi = ok;
-  m_bYingLi_GK[z] = ok;
   return ok;
 }
 
@@ -682,7 +681,7 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
     if (ER - ET > 1e-5f) ColourLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);
     else ok = 0, ColourLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
   }
-  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET, m_bQingFu_GK[k] = ok;
+  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET;
   return ok;
 }
 
@@ -731,8 +730,7 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
     const Detached quiet(m_pRTF);
     okC = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
   }
-  m_bChengZai_GK[k] = okC;
-  m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE;
+  m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e;
   m_fE_Req[k] = m_fPianXin_JiDi * B, m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);

@@ -432,12 +432,8 @@ int LeiZhu_YanSuan(Calc& j, const Model* model, int id, int (Calc::*tie)(Model*)
   if (!columns) return 0;
   *A = *model;
   j.Ban_JiSuan(A.get());
-  float T[CDTQ_JiSuan_LeiZhu::kMaxRow] = {};
-  j.Get_LaLi(c, T);
-  std::copy(std::begin(T), std::end(T), j.m_fT_GK[k]);
   *A = *model;
   if (!(j.*tie)(A.get())) return 0;
-  j.m_bLaGan_GK[k] = j.m_bLaGan;
   if (f) fprintf_stored(f, "\n");
   if (model->m_bZTWD) {
     // The slip circle carries the combination's own loads on the slope: the trains, vehicles and

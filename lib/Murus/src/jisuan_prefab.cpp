@@ -584,7 +584,6 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
   road.SetRenQunHeZai(m_pWall->m_fTianTu_Gama);
   RankineDesignDiagram(c.get());
   if (!ForceAnalysis()) return 0;
-  m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy, m_fWSoil_GK[k] = m_fWSoil;
   float x[20], y[20];
   c->GetQiangJiaoDian(x, y);
   // The combination's drawing: its title, the thrust's figures and, under Rankine, the design
@@ -1338,16 +1337,9 @@ int PREFAB_CALC::JiSuan_OneZuhe(int k, int) {
   if (k == 3) m_pCantilever->m_nLieDu = std::max(m_pCantilever->m_nLieDu, 1);
   m_nTuYaLiFangFa = m_pWall->m_nTuYaLiFangFa;
   m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
-  const int ok = YanSuan(k, 0);
+  // The combination's verdicts stay with its results and its pages; the run itself goes on.
+  YanSuan(k, 0);
   m_bRan[k] = 1;
-  // The combination's verdict stays with its results; the run itself goes on.
-#ifdef MURUS_PREFAB_COUNTERFORT
-  const int members = m_nMianBanCheck && m_nLeiBan;  // the face panel and the ribs
-#else
-  const int members = 1;  // the panel's sections are the stem's, in m_bOK_JieMian
-#endif
-  m_bOK_ZH[k] = ok && m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu && m_bOK_QingFu && m_bOK_DiJi && m_nQiangZhi && m_nQiangZhong && m_bOK_JieMian &&
-                members && m_nQianRu && m_nZTWD;
   return 1;
 }
 
@@ -1373,7 +1365,7 @@ void PREFAB_CALC::WriteLoadItems(const CDTQ_HeZaiZuHe& z) {
 }
 
 int PREFAB_CALC::JiSuan() {
-  for (int k = 0; k < kZuHe; ++k) m_bRan[k] = m_bOK_ZH[k] = 0;
+  for (int k = 0; k < kZuHe; ++k) m_bRan[k] = 0;
   CDTQ_XuanBi_ZP* const p = m_pWall;
   if (!p) return 0;
   if (const char* refused = NotYetCalculated(*p)) {
@@ -1419,13 +1411,13 @@ int PREFAB_CALC::JiSuan() {
       canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
       canvas.Write_Tables();
       m_bRan[2] = 1;
-      m_bOK_ZH[2] = DiaoZhuang_YanSuan(&canvas);
+      DiaoZhuang_YanSuan(&canvas);
       WriteLiftingDrawing(canvas, stem, m_Twin.tag, m_Twin.rib ? 3000.0f : 1500.0f);
       continue;
     }
     JiSuan_OneZuhe(k, 0);
   }
-  // The checks' verdicts are in the book and in m_bOK_ZH; only a book that could not be
+  // The checks' verdicts are in the book; only a book that could not be
   // written makes the run a failure.
   const int written = CloseBook(m_pFile, *m_pWall, book);
   m_pCantilever.reset();
@@ -1442,10 +1434,10 @@ int CDTQ_JiSuan_FuBi_ZP::Members(int stop) {
   if (stop && !m_nQiangZhong) return 0;
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n\n");
-  // The panel check's verdict goes to its book section and to the combination's verdict;
-  // m_nMianBan is not set by it, nor is the stem sections' verdict (a counterfort has none).
+  // The panel check's verdict goes to its book section only; m_nMianBan is not set by it, nor
+  // is the stem sections' verdict (a counterfort has none).
   m_nMianBan = 1;
-  m_nMianBanCheck = MianBan_YanSuan(m_pWall->m_fHs, 0);
+  MianBan_YanSuan(m_pWall->m_fHs, 0);
   m_nLeiBan = 1;
   Line(m_pFile, "\n(七) 肋板截面强度验算\n");
   float depth[kMaxSec];

@@ -297,7 +297,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
   if (okE) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   const int okC = ChengZai_YanSuan(m, sT, sH, N / B);
-  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bChengZai_GK[k] = okC;
+  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e;
   m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
@@ -833,10 +833,10 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop) {
   if (fill && m_strError.IsEmpty()) {
     const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
     float p, pa;
-    m_bHuanTian_GK[k] = Murus_HuanTianTu_YanSuan(*this, m, m_pFile, m_fN[k], m_fQiangDi_X2, m_fQiangDi_Y2,
-                                                 m_fQiangDi_X2 + m_fQiangDi_B, m_fQiangDi_Y2 - drop, p, pa);
+    const int holds = Murus_HuanTianTu_YanSuan(*this, m, m_pFile, m_fN[k], m_fQiangDi_X2, m_fQiangDi_Y2,
+                                               m_fQiangDi_X2 + m_fQiangDi_B, m_fQiangDi_Y2 - drop, p, pa);
     m_fRongXu_HuanTian[k] = pa;
-    ok = ok && m_bHuanTian_GK[k];
+    ok = ok && holds;
   }
   return ok;
 }
@@ -861,7 +861,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_PianXin(CDTQ_Base* m, float B, float N, float M) {
   if (okE) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   // Piles or rock carry the load: the soil's bearing is not checked.
-  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bChengZai_GK[k] = 1;
+  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e;
   m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   return okE;
 }

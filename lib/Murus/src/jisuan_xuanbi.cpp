@@ -931,7 +931,6 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     m_pSGT = held;
   }, true);
   LiXi_JiSuan(B.get(), m_pFile);
-  m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy, m_fWSoil_GK[k] = m_fWSoil;
   // Each check takes the wall afresh with the case's surcharge loads as the case prepared them
   // (loads removed, vehicles turned into soil columns), whatever an earlier check did to its copy.
   std::unique_ptr<CDTQ_XuanBi> A;
@@ -989,12 +988,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
     m_pXuanBi->m_ZuHe[i] = m->m_ZuHe[i];
   m_bDiZhen = s;
   m_bCaseFailed = 0;
-  const int ok = YanSuan(c, 0);
-  const bool keyDesign = m_bTuSunSheJi || (m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1);
-  m_bOK_GK[m_nCurGK] = m_bCaseFailed ? 0
-                       : keyDesign   ? m_TuSun[m_nCurGK].m_nState != 1
-                                     : ok && m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu && m_bOK_QingFu && m_bOK_DiJi && m_nQiangZhi &&
-                                         m_nQiangZhong && m_bOK_JieMian;
+  YanSuan(c, 0);
   // A case ends whatever its checks found; only a thrust that cannot be found stops the run.
   return m_bCaseFailed ? 0 : 1;
 }

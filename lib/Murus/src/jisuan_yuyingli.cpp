@@ -620,7 +620,6 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_YuYingLi* m, float d, float b, in
             tau, m_fRongXu_Jian * m_fTiGao_Jian);
   const int sl = std::clamp(slot, 0, 1);
   m_fSigma1_GK[k][sl] = hi, m_fLaYingLi_GK[k][sl] = lo <= 0 ? -lo : 0.0f, m_fTau_GK[k][sl] = tau, m_fJM_e_ZuHe[k][sl] = e;
-  m_fB_JieMian_GK[k][sl] = B;
   m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
   m_fKXS_GK[k][3] = m_fPianXin_JieMian;
   const bool allowable = eok && yok && lok && jok;
@@ -742,7 +741,6 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
   auto B = std::make_unique<CDTQ_YuYingLi>(*m_pWork);
   if (!Cal_TuYaLi(c, -1, B.get())) return 0;
   const int k = m_nCurGK;
-  m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy;
   if (!stop) Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力");
   LiXi_JiSuan(B.get(), m_pFile);
   // The loads on the slope as the case set-up left them (converted vehicles, the lines the case
@@ -751,9 +749,6 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
   caseLoads.reserve(CDTQ_Base::kMaxPoXian * CPoMianXianDuan::kMaxTuZhu);
   for (const CPoMianXianDuan& seg : B->m_PoXian)
     caseLoads.insert(caseLoads.end(), std::begin(seg.m_TuZhu), std::end(seg.m_TuZhu));
-  ShuiLi_Copy(m_ShuiMian_GK[k], m_ShuiMian), ShuiLi_Copy(m_ShuiBei_GK[k], m_ShuiBei);
-  ShuiLi_Copy(m_ShuiDi_GK[k], m_ShuiDi), ShuiLi_Copy(m_ShuiDing_GK[k], m_ShuiDing);
-  m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
   auto A = std::make_unique<CDTQ_YuYingLi>(*m_pWork);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan(A.get());
@@ -871,9 +866,7 @@ int CDTQ_JiSuan_YuYingLi::JiSuan_OneZuhe(int c, int final) {
   m_bDiZhen = s;
   m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
   if (m_pWork->m_nJiSuanMuBiao != 1 || final) {
-    const int ok = YanSuan(c, 0);
-    m_bOK_GK[m_nCurGK] = ok && m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && m_bOK_JieMian;
-    return ok;
+    return YanSuan(c, 0);
   }
   if (c == 0) Ini_JieMian();
   float limit = 10.0f;

@@ -947,7 +947,6 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
             tau, m_fRongXu_Jian * m_fTiGao_Jian);
   const int sl = std::clamp(slot, 0, 1);
   m_fSigma1_GK[k][sl] = hi, m_fLaYingLi_GK[k][sl] = lo <= 0 ? -lo : 0.0f, m_fTau_GK[k][sl] = tau, m_fJM_e_ZuHe[k][sl] = e;
-  m_fB_JieMian_GK[k][sl] = B;
   m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
   m_fKXS_GK[k][3] = m_fPianXin_JieMian;
   // The section as the last case left it, apart from the per-case tables: its stresses face and
@@ -1081,7 +1080,6 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   const float tf = ThrustBelowWall(*B);
   if (!Cal_TuYaLi(c, -1, B.get())) return 0;
   const int k = m_nCurGK;
-  m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy_TuYaLi;
   if (!stop) Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力");
   LiXi_JiSuan(B.get(), m_pFile, nullptr);
   // The loads on the slope as the case set-up left them (converted vehicles, the loads the case
@@ -1106,9 +1104,6 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
       ++load;
     }
   };
-  ShuiLi_Copy(m_ShuiMian_GK[k], m_ShuiMian), ShuiLi_Copy(m_ShuiBei_GK[k], m_ShuiBei);
-  ShuiLi_Copy(m_ShuiDi_GK[k], m_ShuiDi), ShuiLi_Copy(m_ShuiDing_GK[k], m_ShuiDing);
-  m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   caseCopy(*A);
   m_bOK_HuaYi = HuaYi_YanSuan(A.get());
@@ -1313,10 +1308,8 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
     }
     return 1;
   }
-  const bool keyDesign = KeyOnly(*m_pZhongLi);
-  m_bOK_GK[m_nCurGK] = keyDesign ? ok : ok && m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && m_bOK_JiChu && m_bOK_JieMian;
   // A key design that finds no key is what the case found, told in the book; the run goes on.
-  if (keyDesign && !ok && m_TuSun[m_nCurGK].m_nState == 1) return 1;
+  if (KeyOnly(*m_pZhongLi) && !ok && m_TuSun[m_nCurGK].m_nState == 1) return 1;
   return ok;
 }
 

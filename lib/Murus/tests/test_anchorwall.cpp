@@ -41,26 +41,33 @@ CDTQ_ZhongLi GravityTwin(const CDTQ_YuYingLi& m) {
   g.m_nJiChuLeiXing = 0, g.m_bTuSun = 0;
   return g;
 }
+
+// Whether the last case run passed each of its checks.
+bool LastCasePasses(const CDTQ_JiSuan_YuYingLi& j) {
+  return j.m_bOK_HuaYi && j.m_bOK_QingFu && j.m_bOK_DiJi && j.m_bOK_JiChu && j.m_bOK_JieMian;
+}
 }  // namespace
 
 TEST(AnchorWall, DefaultWallIsItsGravityOutlineUnderItsAnchors) {
   CDTQ_YuYingLi w = Wall();
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_YuYingLi j;
-  j.m_strBook = "";
+  j.m_strBook = "book.txt";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   // Outline and thrust of the default wall, worked out from its corners and the wedge.
   EXPECT_NEAR(j.m_fQiangShen_W / 22, 15.135, 0.002);
   EXPECT_NEAR(j.m_fQiangShen_X, 0.2818, 5e-4);
-  EXPECT_NEAR(j.m_fEx_GK[0], 165.16, 0.3);
-  EXPECT_NEAR(j.m_fEy_GK[0], 81.66, 0.2);
-  EXPECT_NEAR(j.m_fZy_GK[0], 2.4156, 0.005);
+  const wall_test::Thrust t = wall_test::ThrustOfCase(enc::GbkToUtf8(wall_test::ReadBytes(work.File("book.txt"))), 0);
+  EXPECT_NEAR(t.Ex, 165.16, 0.3);
+  EXPECT_NEAR(t.Ey, 81.66, 0.2);
+  EXPECT_NEAR(t.Zy, 2.4156, 0.005);
   // 100 kN every 2 m: 50 kN per metre at 0.4 m inside the back's top corner.
   EXPECT_FLOAT_EQ(j.m_fG_MaoGan, 50);
   EXPECT_NEAR(j.m_fX_MaoGan, 0.26, 1e-5);
   // On the inclined base (1 : 0.2) the anchor force adds to the normal force and
   // takes from the driving force along the base.
   const double a = std::atan(0.2), c = std::cos(a), s = std::sin(a), W = j.m_fQiangShen_W + 50;
-  const double Ex = j.m_fEx_GK[0], Ey = j.m_fEy_GK[0];
+  const double Ex = t.Ex, Ey = t.Ey;
   const double R = 0.5 * (W * c + Ey * c + Ex * s), T = Ex * c - Ey * s - W * s;
   EXPECT_NEAR(j.m_fKc_GK[0], R / T, 0.005);
   CDTQ_ZhongLi g = GravityTwin(w);
@@ -222,7 +229,8 @@ TEST(AnchorWall, SizedWallPassesEveryCaseWhenRecalculated) {
   CDTQ_JiSuan_YuYingLi again;
   again.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(again, &w), 1);
-  for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << i;
+  ASSERT_EQ(again.m_nGK, 1);
+  EXPECT_TRUE(LastCasePasses(again));
 }
 
 // The anchors stand at their distance inside the back's top corner of the wall being checked: a
@@ -365,7 +373,8 @@ TEST(AnchorWall, WaterOnTheTopTurnsTheWallWithTheUpliftAsOneGroup) {
   ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
   // 10 kN/m3 over the top width b at b/2 from the face's top corner, about the toe.
   const double b = w.m_fB_Ding, top = 10 * 1.0 * b * (0.5 * b - j.m_fQiangDi_X2);
-  ASSERT_GT(j.m_ShuiDi_GK[0][kPy], top / (0.5 * b - j.m_fQiangDi_X2));  // the uplift outweighs the top water
+  ASSERT_EQ(j.m_nGK, 1);
+  ASSERT_GT(j.m_ShuiDi[kPy], top / (0.5 * b - j.m_fQiangDi_X2));  // the uplift outweighs the top water
   EXPECT_NEAR(plain.m_fMs_GK[0] - j.m_fMs_GK[0], top, 0.05);
   EXPECT_NEAR(plain.m_fMo_GK[0] - j.m_fMo_GK[0], top, 0.05);
   // Forces and the base pressure take the same sums either way.
@@ -514,7 +523,7 @@ TEST(AnchorWall, SeismicTraceFollowsTheForceWithoutTheAnchors) {
   // The centroid's height above the base is the wall's height with the centroid's (negative) y.
   EXPECT_GT(t.hi, 0);
   EXPECT_LT(t.hi, w.m_fH);
-  EXPECT_NEAR(t.E, j.m_fE_DiZhen_GK[j.m_nGK - 1], 2e-3);
+  EXPECT_NEAR(t.E, j.m_fDiZhen_Px, 2e-3);  // the force the last case took
 }
 
 // Under Rankine the thrust acts on the vertical through the heel, from the fill surface above the
@@ -533,7 +542,7 @@ TEST(AnchorWall, RankineThrustReachesUpToTheFillAboveTheHeel) {
   const double beta = std::atan(1.0 / 3), phi = 30 * 3.14159265358979 / 180, c = std::cos(beta);
   const double r = std::sqrt(c * c - std::cos(phi) * std::cos(phi)), Ka = c * (c - r) / (c + r);
   const double Hv = 5 + 1.25 / 3, Ea = 0.5 * 18 * Hv * Hv * Ka;
-  EXPECT_NEAR(j.m_fEa_GK[0], Ea, 0.005 * Ea);
+  EXPECT_NEAR(wall_test::ThrustOfCase(book, 0).Ea, Ea, 0.005 * Ea);
   EXPECT_NE(book.find("  [土压力计算] 计算高度为 5.417(m)处的朗肯主动土压力\n"), std::string::npos);
 }
 
@@ -629,10 +638,12 @@ float HighwayThrust(int method, float baseSlope, int kind, float h0) {
   w.m_PoXian[0].m_nTuZhuNum = 1;
   CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
   t.m_nGongLu = kind, t.m_fH0 = h0, t.m_fJuLi = 0, t.m_fB0 = w.m_PoXian[0].m_fDx;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_YuYingLi j;
-  j.m_strBook = "";
+  j.m_strBook = "book.txt";
   EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  return j.m_fEx_GK[0];
+  return static_cast<float>(
+      wall_test::ThrustOfCase(enc::GbkToUtf8(wall_test::ReadBytes(work.File("book.txt"))), 0).Ex);
 }
 }  // namespace
 
@@ -733,7 +744,8 @@ TEST(AnchorWall, HighwaySectionPassesOnItsLimitStatesBeyondAnAllowableStress) {
     if (c.passes) {
       EXPECT_TRUE(j.m_bOK_HuaYi && j.m_bOK_QingFu && j.m_bOK_DiJi) << c.standard;  // the section decides the case
     }
-    EXPECT_EQ(j.m_bOK_GK[0] != 0, c.passes && j.m_bOK_HuaYi && j.m_bOK_QingFu && j.m_bOK_DiJi) << c.standard;
+    // The last case stands or falls with its section.
+    EXPECT_EQ(LastCasePasses(j), c.passes && j.m_bOK_HuaYi && j.m_bOK_QingFu && j.m_bOK_DiJi) << c.standard;
   }
 }
 
@@ -831,16 +843,22 @@ TEST(AnchorWall, SectionsKeepTheirResultsAndVerdicts) {
     w.m_nBiaoZhun = c.standard, w.m_fJiDiPoLv = 0, w.m_fB_Ding = 1.2f;
     w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 1.5f, w.m_fB2 = w.m_fH2 = 0;
     if (c.allowed > 0) w.m_fRongXu_Ya = c.allowed;
+    wall_test::WorkFolder work;
     CDTQ_JiSuan_YuYingLi j;
-    j.m_strBook = "";
+    j.m_strBook = "book.txt";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const int k = j.m_nGK - 1;
     ASSERT_GE(k, 0);
+    const std::string last = wall_test::CaseOfBook(enc::GbkToUtf8(wall_test::ReadBytes(work.File("book.txt"))), k);
     EXPECT_FLOAT_EQ(j.m_fJM_H[0], w.m_fH) << c.standard;
     EXPECT_FLOAT_EQ(j.m_fJM_H[1], w.m_fH - 1.5f) << c.standard;
     for (int s = 0; s < 2; ++s) {
       const float B = j.m_fJM_B[s], e = j.m_fJM_e[s];
-      EXPECT_FLOAT_EQ(B, j.m_fB_JieMian_GK[k][s]) << c.standard << "/" << s;
+      // The width the book tells for the section.
+      size_t at = 0;
+      for (int i = 0; i <= s && at != std::string::npos; ++i) at = last.find("截面宽度   B  = ", at + (i ? 1 : 0));
+      ASSERT_NE(at, std::string::npos) << c.standard << "/" << s;
+      EXPECT_NEAR(B, wall_test::NumberAfter(last.substr(at), "截面宽度   B  = "), 5e-4) << c.standard << "/" << s;
       EXPECT_FLOAT_EQ(e, j.m_fJM_e_ZuHe[k][s]) << c.standard << "/" << s;
       EXPECT_NEAR(j.m_fJM_Zn[s], B / 2 - e, 1e-4) << c.standard << "/" << s;
       // Face and back as they fall: the face side takes the resultant's eccentricity towards the toe.
@@ -891,11 +909,12 @@ TEST(AnchorWall, SteppedWallOnAnInclinedBaseIsItsGravityTwinCheckForCheck) {
     plain.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
     ASSERT_EQ(j.m_nGK, plain.m_nGK);
+    // The water of the last case; each case's forces below carry its own.
+    EXPECT_NEAR(j.m_ShuiMian[kPx], plain.m_ShuiMian[kPx], 1e-3) << c.standard;
+    EXPECT_NEAR(j.m_ShuiBei[kPx], plain.m_ShuiBei[kPx], 1e-3) << c.standard;
+    EXPECT_NEAR(j.m_ShuiDi[kPy], plain.m_ShuiDi[kPy], 1e-3) << c.standard;
     for (int k = 0; k < j.m_nGK; ++k) {
       const std::string at = std::to_string(c.standard) + "/" + std::to_string(k);
-      EXPECT_NEAR(j.m_ShuiMian_GK[k][kPx], plain.m_ShuiMian_GK[k][kPx], 1e-3) << at;
-      EXPECT_NEAR(j.m_ShuiBei_GK[k][kPx], plain.m_ShuiBei_GK[k][kPx], 1e-3) << at;
-      EXPECT_NEAR(j.m_ShuiDi_GK[k][kPy], plain.m_ShuiDi_GK[k][kPy], 1e-3) << at;
       EXPECT_NEAR(j.m_fT_GK[k], plain.m_fT_GK[k], 1e-3) << at;
       EXPECT_NEAR(j.m_fR_GK[k], plain.m_fR_GK[k], 1e-3) << at;
       EXPECT_NEAR(j.m_fKc2_GK[k], plain.m_fKc2_GK[k], 1e-4) << at;
@@ -1026,8 +1045,9 @@ TEST(AnchorWall, EarthPressureOfACutCopyIsThatOfTheWallAsHighAsTheCut) {
   for (int method : {0, 1}) {
     CDTQ_YuYingLi w = Wall();
     w.m_nTuYaLiFangFa = method;
+    wall_test::WorkFolder work;
     CDTQ_JiSuan_YuYingLi j;
-    j.m_strBook = "";
+    j.m_strBook = "book.txt";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     CDTQ_YuYingLi cut = w;
     ASSERT_EQ(j.Cal_TuYaLi(j.m_nCode[0], 5.0f, &cut), 1);
@@ -1040,14 +1060,18 @@ TEST(AnchorWall, EarthPressureOfACutCopyIsThatOfTheWallAsHighAsTheCut) {
     CDTQ_JiSuan_YuYingLi k;
     k.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(k, &low), 1) << k.m_strError.GetString();
-    EXPECT_NEAR(Ex, k.m_fEx_GK[0], 1e-3) << method;
-    EXPECT_NEAR(Ey, k.m_fEy_GK[0], 1e-3) << method;
-    EXPECT_NEAR(Zy, k.m_fZy_GK[0], 1e-4) << method;
+    CDTQ_YuYingLi lowWhole = low;
+    ASSERT_EQ(k.Cal_TuYaLi(k.m_nCode[0], -1, &lowWhole), 1);
+    EXPECT_NEAR(Ex, k.m_fEx, 1e-3) << method;
+    EXPECT_NEAR(Ey, k.m_fEy, 1e-3) << method;
+    EXPECT_NEAR(Zy, k.m_fZy, 1e-4) << method;
 
     CDTQ_YuYingLi whole = w;
     ASSERT_EQ(j.Cal_TuYaLi(j.m_nCode[0], -1, &whole), 1);
     EXPECT_FLOAT_EQ(whole.m_fH, w.m_fH) << method;
-    EXPECT_NEAR(j.m_fEx, j.m_fEx_GK[0], 1e-3) << method;
+    // The whole wall's thrust, as the book tells it for the case.
+    EXPECT_NEAR(j.m_fEx, wall_test::ThrustOfCase(enc::GbkToUtf8(wall_test::ReadBytes(work.File("book.txt"))), 0).Ex, 1e-3)
+        << method;
   }
 }
 

@@ -86,7 +86,7 @@ TEST(SemiGravityStatics, CoulombSlidingOverturningAndBaseByHand) {
   EXPECT_NEAR(j.m_fPianXinJu[0], -0.1696, 0.01);
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], h.N() / h.B * (1 + 6 * e / h.B), 0.6);
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], h.N() / h.B * (1 - 6 * e / h.B), 0.6);
-  EXPECT_EQ(j.m_bHuaYi_GK[0] && j.m_bChengZai_GK[0], 1);
+  EXPECT_EQ(j.m_bHuaYi_GK[0] && j.m_bChengZai_OK, 1);
   EXPECT_NE(first.find("    倾覆验算满足: K0 = "), std::string::npos);
   EXPECT_NE(first.find("    作用于基底的合力偏心距验算满足:"), std::string::npos);
   EXPECT_EQ(first.find("不满足"), std::string::npos);
@@ -103,11 +103,13 @@ TEST(SemiGravityStatics, ToePlateShearTensionAndBars) {
   EXPECT_NEAR(j.m_fSigmaRoot, sr, 1e-3);
   EXPECT_NEAR(j.m_fQ_GK[0], Q, 1e-3);
   EXPECT_NEAR(j.m_fM_GK[0], M, 1e-3);
-  EXPECT_NEAR(j.m_fAs_GK[0], M / (0.55 * 0.87 * 340000) * 1e6, 0.1);
+  EXPECT_NEAR(j.m_fAs_Root, M / (0.55 * 0.87 * 340000) * 1e6, 0.1);
   EXPECT_NEAR(j.m_fQ_Allow, 480, 1e-3);
   EXPECT_NEAR(j.m_fQt_Allow, 253.60, 1e-2);
   EXPECT_NEAR(sr, 80.32, 0.6);
-  EXPECT_EQ(j.m_bJiChu_GK[0], 1);
+  ASSERT_EQ(j.m_nGK, 1);
+  // The plate holds in shear, in principal tension and by its key's width.
+  EXPECT_EQ(j.m_bDiBan_JianYingLi && j.m_bDiBan_ZhuLa && j.m_bDiBan_TuSun, 1);
 }
 
 TEST(SemiGravityStatics, RankineTakesTheWedgeOverTheHeel) {
@@ -177,7 +179,8 @@ TEST(SemiGravityFailures, BearingAndSectionFailuresAreReportedWithoutABook) {
     w.m_fChengZaiLi = 80;  // heel 108 kPa over 1.3·80, mean 89 over 80
     CDTQ_JiSuan_BanZhongLi j;
     ASSERT_EQ(wall_test::Calculate(j, w), 1);
-    EXPECT_EQ(j.m_bChengZai_GK[0], 0);
+    ASSERT_EQ(j.m_nGK, 1);
+    EXPECT_EQ(j.m_bChengZai_OK, 0);
     EXPECT_EQ(j.m_bAllOK, 0);
   }
   {
@@ -289,9 +292,16 @@ TEST(SemiGravityDesign, TheDesignedSectionPassesEveryCombination) {
   EXPECT_GT(w.m_fB_Ding, 0.5f);
   // Checked alone, the designed section passes all four combinations, the one needing most included.
   CDTQ_JiSuan_BanZhongLi check;
-  ASSERT_EQ(wall_test::Calculate(check, WithSection(w)), 1);
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, check, WithSection(w), result);
+  ASSERT_EQ(result, 1);
   EXPECT_EQ(check.m_bAllOK, 1);
-  for (int k = 0; k < check.m_nGK; ++k) EXPECT_EQ(check.m_bHuaYi_GK[k] && check.m_bChengZai_GK[k], 1) << k;
+  for (int k = 0; k < check.m_nGK; ++k) {
+    EXPECT_EQ(check.m_bHuaYi_GK[k], 1) << k;
+    const std::string c = wall_test::CaseOfBook(book, k);
+    EXPECT_NE(c.find("地基平均承载力验算满足"), std::string::npos) << k;
+    EXPECT_EQ(c.find("承载力验算不满足"), std::string::npos) << k;
+  }
   // The start section failed: the design grew it.
   CDTQ_BanZhongLi start = WithSection(w);
   start.m_fB_Ding = 0.5f, start.m_fDL = 0, start.m_fDH = 0;
@@ -318,11 +328,20 @@ TEST(SemiGravityDesign, AKeyTooNarrowGrowsSquareUntilTheDesignedWallPassesEveryC
   // The designed wall and key, checked alone, pass every combination, the key's width included.
   CDTQ_BanZhongLi d = WithSection(w);
   CDTQ_JiSuan_BanZhongLi check;
-  ASSERT_EQ(wall_test::Calculate(check, d), 1) << check.m_strError.GetString();
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, check, d, result);
+  ASSERT_EQ(result, 1) << check.m_strError.GetString();
   EXPECT_EQ(check.m_bAllOK, 1);
   ASSERT_GE(check.m_nGK, 4);
-  for (int k = 0; k < check.m_nGK; ++k)
-    EXPECT_EQ(check.m_bHuaYi_GK[k] && check.m_bChengZai_GK[k] && check.m_bJiChu_GK[k], 1) << k;
+  for (int k = 0; k < check.m_nGK; ++k) {
+    EXPECT_EQ(check.m_bHuaYi_GK[k], 1) << k;
+    // The base bears the combination and the toe plate holds in shear, in principal tension and by the key's width.
+    const std::string c = wall_test::CaseOfBook(book, k);
+    ASSERT_NE(c.find("(四) 墙趾板强度计算"), std::string::npos) << k;
+    EXPECT_NE(c.find("地基平均承载力验算满足"), std::string::npos) << k;
+    for (const char* fail : {"承载力验算不满足", "剪应力验算不满足: Q", "主拉应力验算不满足", "凸榫宽度不满足要求"})
+      EXPECT_EQ(c.find(fail), std::string::npos) << k << " " << fail;
+  }
   // The same section with the key it started with fails its width.
   d.m_fTuSun_BT = d.m_fTuSun_HT = 0.05f;
   CDTQ_JiSuan_BanZhongLi narrow;

@@ -78,18 +78,18 @@ TEST(CantileverWall, RankineDefaultWallMatchesStatics) {
   ASSERT_EQ(j.m_nGK, 1);
   // Thrust on the vertical through the heel end, 8.5 m high.
   const double H = 8.5, Ex = 0.5 * 18 * H * H / 3;
-  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
-  EXPECT_NEAR(j.m_fZy_GK[0], H / 3, 0.01);
+  EXPECT_NEAR(j.m_fEx, Ex, 0.005 * Ex);
+  EXPECT_NEAR(j.m_fZy, H / 3, 0.01);
   EXPECT_NEAR(j.m_fZx, 6.8, 1e-4);
   EXPECT_NEAR(j.m_fQiangShen_W, 25 * 16.125, 0.05);
   EXPECT_NEAR(j.m_fQiangShen_X, 0.5975, 5e-4);
   // The soil between the stem's back and that vertical, over the heel: a trapezoid 8 m high.
-  EXPECT_NEAR(j.m_fWSoil_GK[0], 18 * (4.1 + 2.5) / 2 * 8, 0.05);
+  EXPECT_NEAR(j.m_fWSoil, 18 * (4.1 + 2.5) / 2 * 8, 0.05);
   EXPECT_NEAR(j.m_fXSoil, 2.8177, 5e-4);
   // Over the toe slab: 1.1 m of soil at its end, 1.0 m at the stem, 1.5 m long.
   EXPECT_NEAR(j.m_fWSoilToe, 18 * (1.1 + 1.0) / 2 * 1.5, 1e-3);
   EXPECT_NEAR(j.m_fZSoilToe, 1.5 * (1.1 + 2 * 1.0) / (3 * (1.1 + 1.0)), 1e-3);
-  const double W = j.m_fQiangShen_W, Ws = j.m_fWSoil_GK[0], Wt = j.m_fWSoilToe, N = W + Ws + Wt;
+  const double W = j.m_fQiangShen_W, Ws = j.m_fWSoil, Wt = j.m_fWSoilToe, N = W + Ws + Wt;
   EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * N / Ex, 0.002);
   const double x6 = -2.3, My = W * (0.5975 - x6) + Ws * (2.8177 - x6) + Wt * j.m_fZSoilToe, Mo = Ex * H / 3;
   EXPECT_NEAR(j.m_fK0_Zh[0], My / Mo, 0.005);
@@ -140,17 +140,17 @@ TEST(CantileverWall, CoulombOnTheImaginaryBack) {
   j.m_strBook = "";
   wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nGK, 1);
-  EXPECT_NEAR(j.m_fEx_GK[0], 215.29, 0.005 * 215.29);
-  EXPECT_NEAR(j.m_fEy_GK[0], 316.19, 0.005 * 316.19);
+  EXPECT_NEAR(j.m_fEx, 215.29, 0.005 * 215.29);
+  EXPECT_NEAR(j.m_fEy, 316.19, 0.005 * 316.19);
   const double xi = 4.5 - 4.1 * 0.5 / 8.5;  // where that plane crosses the heel's top
   // Corners: the back's top (0.4, 0), its foot (2.0, −8) and that crossing (xi, −8).
   const double A = 0.5 * 8 * (xi - 2.0);
-  EXPECT_NEAR(j.m_fWSoil_GK[0], 18 * A, 0.01 * 18 * A);
+  EXPECT_NEAR(j.m_fWSoil, 18 * A, 0.01 * 18 * A);
   EXPECT_NEAR(j.m_fXSoil, (0.4 + 2.0 + xi) / 3, 0.005);
   // Ey acts on that plane at the height of the thrust: its lever about the toe.
-  EXPECT_NEAR(j.m_fZx, 6.8 - 4.1 / 8.5 * j.m_fZy_GK[0], 1e-3);
-  const double N = j.m_fQiangShen_W + j.m_fWSoil_GK[0] + j.m_fWSoilToe + j.m_fEy_GK[0];
-  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
+  EXPECT_NEAR(j.m_fZx, 6.8 - 4.1 / 8.5 * j.m_fZy, 1e-3);
+  const double N = j.m_fQiangShen_W + j.m_fWSoil + j.m_fWSoilToe + j.m_fEy;
+  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * N / j.m_fEx, 0.002);
 }
 
 // A run that ends settles the wall as it was calculated: no automatic design and no foundation
@@ -406,7 +406,7 @@ TEST(CantileverWall, SubmergedWallTakesItsWater) {
   EXPECT_NEAR(u[kXp], -2.3 + 6.8 * (10 + 2 * 60) / (3 * (10 + 60)), 0.01);
   // Rankine with the buoyant weight under the water.
   const double Ka = 1.0 / 3, Ex = Ka * (0.5 * 18 * 2.5 * 2.5 + 18 * 2.5 * 6 + 0.5 * 8 * 36);
-  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.01 * Ex);
+  EXPECT_NEAR(j.m_fEx, Ex, 0.01 * Ex);
   const double N = j.m_fQiangShen_W + j.m_fWSoil + j.m_fWSoilToe - (f[kPy] + b[kPy] + u[kPy]);
   EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * N / (Ex - b[kPx] - f[kPx]), 0.01);
 }
@@ -453,7 +453,7 @@ TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
   const std::string book = RunBook(work, w, j, "xba");
   ASSERT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
   // About the toe (−2.3, −8.5): the push 7.5 m above it overturns, the load 2.5 m behind it holds.
-  const double N0 = plain.m_fQiangShen_W + plain.m_fWSoil_GK[0] + plain.m_fWSoilToe, Ex = plain.m_fEx_GK[0];
+  const double N0 = plain.m_fQiangShen_W + plain.m_fWSoil + plain.m_fWSoilToe, Ex = plain.m_fEx;
   EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * (N0 + 40) / (Ex + 30), 0.002);
   const double My = plain.m_fMy_Zh[0] + 40 * 2.5, Mo = plain.m_fM0_Zh[0] + 30 * 7.5;
   EXPECT_NEAR(j.m_fK0_Zh[0], My / Mo, 0.005);
@@ -638,8 +638,9 @@ TEST(CantileverWall, HighwayVehicleColumnsAlikeInEveryCombination) {
   const size_t b = book.find(angle, a + 1);
   ASSERT_NE(b, std::string::npos);
   EXPECT_EQ(book.substr(a, 40), book.substr(b, 40));
-  EXPECT_GT(j.m_fEx_GK[0], 0);
-  EXPECT_NEAR(j.m_fEx_GK[1], j.m_fEx_GK[0], 1e-3);
+  const double Ex0 = wall_test::ThrustOfCase(book, 0).Ex;
+  EXPECT_GT(Ex0, 0);
+  EXPECT_NEAR(wall_test::ThrustOfCase(book, 1).Ex, Ex0, 1e-3);
 }
 
 // A run that cannot end (here its book cannot be written: a folder stands where the book goes)
@@ -761,7 +762,7 @@ TEST(CantileverWall, KeyDesignThatFindsNoKeyEndsTheRun) {
   EXPECT_EQ(j.m_TuSun[0].m_nState, 1);
   EXPECT_EQ(j.m_TuSun[0].m_fBT, 0);
   EXPECT_NE(book.find("凸榫设计失败"), std::string::npos) << book;
-  EXPECT_EQ(j.m_bOK_GK[0], 0);
+  EXPECT_EQ(j.m_bOK_HuaYi, 0);
 }
 
 // A case's key record ties a base width only to a key that was designed: with no key needed
@@ -842,17 +843,28 @@ TEST(CantileverWall, ElasticSurchargeJoinsTheFillsWedge) {
   w.m_nBiaoZhun = BZ_TIELU, w.m_nChaoZaiFangFa = 1;
   CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
   w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
+  j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nGK, 2) << j.m_strError.GetString();  // without the load, then with it
   const TYL_FENBU* e = j.m_TuYaLi.m_TYL_CZTXF;
   const double Ph = e[0].m_fBiLi, Pv = e[1].m_fBiLi;
   EXPECT_GT(Ph, 1);
   EXPECT_GT(Pv, 1);
-  EXPECT_NEAR(j.m_fEx_GK[1], j.m_fEx_GK[0] + Ph, 0.005 * j.m_fEx_GK[1]);
-  EXPECT_NEAR(j.m_fEy_GK[1], j.m_fEy_GK[0] + Pv, 0.005 * j.m_fEy_GK[1]);
-  EXPECT_NEAR(j.m_fWSoil_GK[1], j.m_fWSoil_GK[0], 1e-3);
+  // Both cases' wedges are the fill's: the loaded case, the last, adds the load's own pressures.
+  const std::string book = enc::GbkToUtf8(wall_test::ReadBytes(work.File("book.txt")));
+  const wall_test::Thrust t0 = wall_test::ThrustOfCase(book, 0), t1 = wall_test::ThrustOfCase(book, 1);
+  EXPECT_NEAR(t1.Ex, t0.Ex, 1e-3);
+  EXPECT_NEAR(t1.Ey, t0.Ey, 1e-3);
+  EXPECT_NEAR(j.m_fEx, t0.Ex + Ph, 0.005 * j.m_fEx);
+  EXPECT_NEAR(j.m_fEy, t0.Ey + Pv, 0.005 * j.m_fEy);
+  // No soil column rides on the heel: it carries the same soil in both cases.
+  const char* soil = "    整个墙踵上的土重(不包括超载) = ";
+  EXPECT_NEAR(wall_test::NumberAfter(wall_test::CaseOfBook(book, 1), soil),
+              wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), soil), 1e-3);
+  EXPECT_EQ(wall_test::CaseOfBook(book, 1).find("超载换算土柱重"), std::string::npos);
+  EXPECT_NEAR(j.m_fWSoil, wall_test::NumberAfter(wall_test::CaseOfBook(book, 1), soil), 1e-3);
   // The stem's diagram holds the elastic pressure: its resultant down to the stem's foot.
   EXPECT_GT(j.m_JieMianTab[0][1][3], j.m_JieMianTab[0][0][3]);
   EXPECT_GE(e[2].m_nNum, 2);
@@ -916,7 +928,7 @@ TEST(CantileverWall, OverallStabilityOfEveryCombination) {
               std::string::npos);
     const bool fails = required > 100;
     EXPECT_EQ(book.find("整体稳定验算不满足") != std::string::npos, fails) << book.substr(own, 800);
-    EXPECT_EQ(j.m_bOK_GK[0] == 0, fails);
+    EXPECT_EQ(j.m_bOK_JieMian == 0, fails);
     EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f);
     CBase_SGT with, circle, without;
     ASSERT_EQ(with.Read_FileDxf_To_Mem(work.File("xb1_XB_TYL1.DXF").c_str()), 1);
@@ -2296,7 +2308,7 @@ TEST(CantileverWall, ElasticSurchargeTakesTheBackHaunchOfEitherType) {
     j.m_strBook = "";
     wall_test::Calculate(j, &w);
     ASSERT_EQ(j.m_nGK, 2) << j.m_strError.GetString();
-    Pv = j.m_TuYaLi.m_TYL_CZTXF[1].m_fBiLi, xPv = j.m_TuYaLi.m_TYL_CZTXF[1].m_fZy, Ey = j.m_fEy_GK[1];
+    Pv = j.m_TuYaLi.m_TYL_CZTXF[1].m_fBiLi, xPv = j.m_TuYaLi.m_TYL_CZTXF[1].m_fZy, Ey = j.m_fEy;  // the loaded case's
   };
   float Pv2, x2, Ey2, Pv3, x3, Ey3;
   run(2, Pv2, x2, Ey2);
@@ -2326,7 +2338,7 @@ TEST(CantileverWall, SoilOverTheHeelAtTheBoundsOfTheWater) {
     j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_FALSE(j.m_bDiErPoLieMian);
-    EXPECT_NEAR(j.m_fWSoil_GK[0], c.W, 0.01 * c.W) << c.level;
+    EXPECT_NEAR(j.m_fWSoil, c.W, 0.01 * c.W) << c.level;
     EXPECT_NEAR(j.m_Wtu_Tmp, c.pore, 0.01 * A) << c.level;
   }
 }
@@ -2452,6 +2464,6 @@ TEST(CantileverWall, SoilOverTheHeelAboveTheWaterWeighsDry) {
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double above = 0.5 * 1.1 * (4.1 / 3 - 1), all = 0.5 * (-3.2 + 20 + 4.5 * (4.1 / 3 + 8) - 0.4 * 4.1 / 3);
   const double below = all - above;
-  EXPECT_NEAR(j.m_fWSoil_GK[0], 18 * above + 8 * below, 0.01);
+  EXPECT_NEAR(j.m_fWSoil, 18 * above + 8 * below, 0.01);
   EXPECT_NEAR(j.m_Wtu_Tmp, 10 * below, 0.01);
 }

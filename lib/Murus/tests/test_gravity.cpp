@@ -30,6 +30,11 @@ std::string ReadBook(const std::string& path) {
   return enc::GbkToUtf8(ss.str());
 }
 
+// Whether the last case run passed each of its checks.
+bool LastCasePasses(const CDTQ_JiSuan_ZhongLi& j) {
+  return j.m_bOK_HuaYi && j.m_bOK_QingFu && j.m_bOK_DiJi && j.m_bOK_JiChu && j.m_bOK_JieMian;
+}
+
 int Count(const std::string& s, const std::string& what) {
   int n = 0;
   for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + what.size())) ++n;
@@ -54,15 +59,17 @@ TEST(GravityWall, RectangularBlockMatchesStatics) {
   // 2.5 m keeps the resultant in the middle third; at 2.0 m it leaves it and the
   // soil, which takes no tension, carries the load on a triangle of width 3·Zn.
   for (const double B : {2.5, 2.0}) {
+    wall_test::WorkFolder work;
     CDTQ_ZhongLi w = Block();
     w.m_fB_Ding = static_cast<float>(B);
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "";
+    j.m_strBook = "book.txt";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_GE(j.m_nGK, 1);
     const double H = 4, Ka = 1.0 / 3, Ex = 0.5 * 18 * H * H * Ka, W = 22 * H * B;
-    EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.01 * Ex) << B;
-    EXPECT_NEAR(j.m_fZy_GK[0], H / 3, 0.01);
+    const wall_test::Thrust t = wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0);
+    EXPECT_NEAR(t.Ex, Ex, 0.01 * Ex) << B;
+    EXPECT_NEAR(t.Zy, H / 3, 0.01);
     const double Kc = 0.5 * W / Ex, K0 = W * B / 2 / (Ex * H / 3);
     EXPECT_NEAR(j.m_fKc_GK[0], Kc, 0.01 * Kc);
     EXPECT_NEAR(j.m_fK0_GK[0], K0, 0.01 * K0);
@@ -212,12 +219,14 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 15, w.m_fTianTu_Gama = 18, w.m_fTianTu_C = 0;
   w.m_fQiTi_Gama = 22, w.m_fJiDiMoCa = 0.5f;
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 20, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
+  j.m_strBook = "book.txt";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  EXPECT_NEAR(j.m_fEx_GK[0], 168.02, 0.3);
-  EXPECT_NEAR(j.m_fEy_GK[0], 83.08, 0.2);
-  EXPECT_NEAR(j.m_fZy_GK[0], 2.4365, 0.005);
+  const wall_test::Thrust t = wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0);
+  EXPECT_NEAR(t.Ex, 168.02, 0.3);
+  EXPECT_NEAR(t.Ey, 83.08, 0.2);
+  EXPECT_NEAR(t.Zy, 2.4365, 0.005);
   EXPECT_NEAR(j.m_fQiangShen_W, 341.41, 0.05);
   EXPECT_NEAR(j.m_fKc_GK[0], 2.755, 0.005);
   EXPECT_NEAR(j.m_fK0_GK[0], 3.811, 0.005);
@@ -247,7 +256,6 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   EXPECT_NE(enc::GbkToUtf8(text).find("地基土层水平向: 滑移验算满足: Kc2 ="), std::string::npos);
 
   // Its drawing shows the trial curve, the wedge and the force polygon of the wedge found.
-  wall_test::WorkFolder work;
   w.SetFileName("coulomb");
   CDTQ_JiSuan_ZhongLi d;
   ASSERT_EQ(wall_test::Calculate(d, &w), 1);
@@ -268,9 +276,8 @@ TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
     CDTQ_JiSuan_ZhongLi check;
     check.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(check, &w), 1);
-    bool anyFail = false;
-    for (int i = 0; i < check.m_nGK; ++i) anyFail |= !check.m_bOK_GK[i];
-    ASSERT_TRUE(anyFail) << "the fixture must start from a section that fails";
+    ASSERT_EQ(check.m_nGK, 1);
+    ASSERT_FALSE(LastCasePasses(check)) << "the fixture must start from a section that fails";
   }
   CDTQ_ZhongLi sized = w;
   sized.m_nJiSuanMuBiao = 1;
@@ -284,16 +291,15 @@ TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
   CDTQ_JiSuan_ZhongLi again;
   again.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(again, &sized), 1);
-  for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << "case " << i;
+  ASSERT_EQ(again.m_nGK, 1);
+  EXPECT_TRUE(LastCasePasses(again));
   // One centimetre less fails a case: the sizing found the least width on its last step.
   CDTQ_ZhongLi less = sized;
   less.m_fB_Ding -= 0.01f;
   CDTQ_JiSuan_ZhongLi smaller;
   smaller.m_strBook = "";
   wall_test::Calculate(smaller, &less);
-  bool anyFail = false;
-  for (int i = 0; i < smaller.m_nGK; ++i) anyFail |= !smaller.m_bOK_GK[i];
-  EXPECT_TRUE(anyFail);
+  EXPECT_FALSE(LastCasePasses(smaller));
 }
 
 
@@ -354,7 +360,7 @@ TEST(GravityWall, SizingThatCannotPassSaysSoAndBooksTheSizesReached) {
   EXPECT_EQ(book.find("自动设计截面失败"), std::string::npos);
   EXPECT_NE(book.find("    墙顶宽: 10.500(m)\n"), std::string::npos);
   EXPECT_NE(book.find("滑移验算不满足"), std::string::npos);
-  EXPECT_FALSE(j.m_bOK_GK[0]);
+  EXPECT_FALSE(j.m_bOK_HuaYi);
 }
 
 TEST(GravityWall, BookNameComesOnlyFromAPlainStem) {
@@ -467,24 +473,27 @@ TEST(GravityWall, SubmergedBlockMatchesStatics) {
   w.m_fB_Ding = 2.5f, w.m_fTianTu_GamaF = 8;
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 99, w.m_fShuiWei_Wai = 97;
   w.m_fFuLiXiShu = 0.7f;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
+  j.m_strBook = "book.txt";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
   const double H = 4, B = 2.5, W = 22 * H * B, Ka = 1.0 / 3;
   // Effective stress 18 kPa at the level, then 8 kPa per metre: three blocks of thrust.
   const double E1 = Ka * 0.5 * 18, E2 = Ka * 18 * 3, E3 = Ka * 0.5 * 8 * 9;
   const double Ex = E1 + E2 + E3, Zy = (E1 * (3 + 1.0 / 3) + E2 * 1.5 + E3 * 1.0) / Ex;
-  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.01 * Ex);
-  EXPECT_NEAR(j.m_fZy_GK[0], Zy, 0.01);
+  const wall_test::Thrust t = wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0);
+  EXPECT_NEAR(t.Ex, Ex, 0.01 * Ex);
+  EXPECT_NEAR(t.Zy, Zy, 0.01);
+  // The water of the one case, as its checks took it.
   const double Pb = 0.5 * 10 * 9, Pf = 0.5 * 10 * 1;        // on the back at 1 m, on the face at 1/3 m
   const double U = 0.7 * (30 + 10) / 2 * B, xU = B * (10 + 2 * 30) / (3 * (10 + 30));  // uplift from the toe
-  EXPECT_NEAR(j.m_ShuiBei_GK[0][kPx], -Pb, 0.01);
-  EXPECT_NEAR(j.m_ShuiBei_GK[0][kYp], -3, 0.01);
-  EXPECT_NEAR(j.m_ShuiMian_GK[0][kPx], Pf, 0.01);
-  EXPECT_NEAR(j.m_ShuiDi_GK[0][kPy], U, 0.01);
-  EXPECT_NEAR(j.m_ShuiDi_GK[0][kXp], xU, 0.01);  // the toe is at x = 0
-  EXPECT_NEAR(j.m_ShuiDing_GK[0][kPy], 0, 1e-6);
+  EXPECT_NEAR(j.m_ShuiBei[kPx], -Pb, 0.01);
+  EXPECT_NEAR(j.m_ShuiBei[kYp], -3, 0.01);
+  EXPECT_NEAR(j.m_ShuiMian[kPx], Pf, 0.01);
+  EXPECT_NEAR(j.m_ShuiDi[kPy], U, 0.01);
+  EXPECT_NEAR(j.m_ShuiDi[kXp], xU, 0.01);  // the toe is at x = 0
+  EXPECT_NEAR(j.m_ShuiDing[kPy], 0, 1e-6);
   const double Kc = 0.5 * (W - U) / (Ex + Pb - Pf);
   EXPECT_NEAR(j.m_fKc_GK[0], Kc, 0.01 * Kc);
   const double Mr = W * B / 2 + Pf / 3, Mo = Ex * Zy + Pb * 1 + U * xU;
@@ -516,9 +525,10 @@ TEST(GravityWall, WaterOverTheTopPressesOnIt) {
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  EXPECT_NEAR(j.m_ShuiDing_GK[0][kPy], -0.5 * 10 * 2.5, 1e-3);
-  EXPECT_NEAR(j.m_ShuiDing_GK[0][kXp], 1.25, 1e-3);
-  EXPECT_NEAR(j.m_ShuiMian_GK[0][kPx], 0.5 * 10 * 4.5 * 4.5 - 0.5 * 10 * 0.5 * 0.5, 0.01);  // the face from 0.5 m under water
+  ASSERT_EQ(j.m_nGK, 1);
+  EXPECT_NEAR(j.m_ShuiDing[kPy], -0.5 * 10 * 2.5, 1e-3);
+  EXPECT_NEAR(j.m_ShuiDing[kXp], 1.25, 1e-3);
+  EXPECT_NEAR(j.m_ShuiMian[kPx], 0.5 * 10 * 4.5 * 4.5 - 0.5 * 10 * 0.5 * 0.5, 0.01);  // the face from 0.5 m under water
 }
 
 // The seismic force is Ci·Cz·Kh·ψ of the weight at its centroid, and it joins the
@@ -529,15 +539,19 @@ TEST(GravityWall, SeismicCaseAddsTheWallsInertiaForce) {
   w.m_nHuanJing = 2, w.m_nLieDu = 3;
   w.m_DiZhen.SetD(3);
   w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
+  j.m_strBook = "book.txt";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
+  const std::string book = ReadBook(work.File("book.txt"));
+  const std::string calm = wall_test::CaseOfBook(book, 0), quake = wall_test::CaseOfBook(book, 1);
   const double H = 4, B = 2.5, W = 22 * H * B, E = 0.25 * 0.2 * W;
-  EXPECT_FLOAT_EQ(j.m_fE_DiZhen_GK[0], 0);  // the ordinary case has none
-  EXPECT_NEAR(j.m_fE_DiZhen_GK[1], E, 1e-3 * E);
-  const double Ex = j.m_fEx_GK[1], Zy = j.m_fZy_GK[1];
-  EXPECT_GT(Ex, j.m_fEx_GK[0]);  // the seismic thrust of the engine is larger
+  EXPECT_EQ(calm.find("地震力="), std::string::npos);  // the ordinary case has none
+  EXPECT_NEAR(wall_test::NumberAfter(quake, "    全墙地震力="), E, 1e-3 * E);
+  const wall_test::Thrust t = wall_test::ThrustOfCase(book, 1);
+  const double Ex = t.Ex, Zy = t.Zy;
+  EXPECT_GT(Ex, wall_test::ThrustOfCase(book, 0).Ex);  // the seismic thrust of the engine is larger
   EXPECT_NEAR(j.m_fKc_GK[1], 0.5 * W / (Ex + E), 0.005);
   EXPECT_NEAR(j.m_fK0_GK[1], W * B / 2 / (Ex * Zy + E * H / 2), 0.005);
   const double M = W * B / 2 - Ex * Zy - E * H / 2;
@@ -576,8 +590,9 @@ TEST(GravityWall, SoilWedgeOnTheBackJoinsTheWall) {
     w.m_nTuYaLiFangFa = c.method, w.m_fBeiPo = c.n, w.m_fB_Ding = c.b, w.m_fMianPo = 0.3f;
     w.m_fQiangBei_Delta = c.delta;
     w.m_PoXian[0].m_fDx = 40;
+    wall_test::WorkFolder work;
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "";
+    j.m_strBook = "book.txt";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const double H = 4, b = c.b, back = H * c.n;
     // The thrust's plane from the heel: the vertical, or the second rupture plane at its angle.
@@ -596,7 +611,8 @@ TEST(GravityWall, SoilWedgeOnTheBackJoinsTheWall) {
     // The wedge rests on the wall: it adds its weight to the friction on the base.
     const double W = 22 * (b + (b + 0.3 * H + back)) / 2 * H;
     EXPECT_NEAR(j.m_fQiangShen_W, W, 0.01);
-    EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + 18 * A + j.m_fEy_GK[0]) / j.m_fEx_GK[0], 0.005) << c.method;
+    const wall_test::Thrust t = wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0);
+    EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + 18 * A + t.Ey) / t.Ex, 0.005) << c.method;
   }
 }
 
@@ -629,12 +645,13 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 2, w.m_nTuYaLiFangFa = 1;
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
   const CDTQ_ZhongLi before = w;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
+  j.m_strBook = "book.txt";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_nGK, 2);
   EXPECT_GT(j.m_fKc_GK[0], 0);
-  EXPECT_GT(j.m_fEa_GK[0], 0);
+  EXPECT_GT(wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0).Ea, 0);
   // The cases' copies do not reach the item: it keeps its wall and takes the combinations as calculated.
   EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);
   EXPECT_EQ(w.m_fH, before.m_fH);
@@ -660,14 +677,19 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   for (int i = 0; i < 20; ++i) hw.m_ZuHe[i].m_bCanYu[0] = hw.m_ZuHe[i].m_bCanYu[4] = 1;
   hw.m_ZuHe[7].m_bCanYu[4] = 0;
   CDTQ_JiSuan_ZhongLi h;
-  h.m_strBook = "";
+  h.m_strBook = "hw.txt";
   ASSERT_EQ(wall_test::Calculate(h, &hw), 1) << h.m_strError.GetString();
   EXPECT_EQ(h.m_nGK, 20);
-  EXPECT_FLOAT_EQ(h.m_fEx_GK[7], 0);  // the combination without the earth pressure item
-  EXPECT_GT(h.m_fEx_GK[6], 0);
+  // The combination without the earth pressure item slides under the water alone: the thrust the
+  // book tells for it does not push the wall along the level plane under its inclined base.
+  const std::string hwBook = ReadBook(work.File("hw.txt"));
+  const double Ex6 = wall_test::ThrustOfCase(hwBook, 6).Ex;
+  EXPECT_GT(Ex6, 0);
+  EXPECT_GT(wall_test::ThrustOfCase(hwBook, 7).Ex, 0);
+  EXPECT_NEAR(h.m_fT2_GK[6] - h.m_fT2_GK[7], Ex6, 1e-3 * Ex6);
   // Water 3 m below the top stands on the back and under the base: it pushes and lifts.
-  EXPECT_LT(h.m_ShuiBei_GK[0][kPx], 0);
-  EXPECT_GT(h.m_ShuiDi_GK[0][kPy], 0);
+  EXPECT_LT(h.m_ShuiBei[kPx], 0);
+  EXPECT_GT(h.m_ShuiDi[kPy], 0);
   CDTQ_ZhongLi dry = hw;
   dry.m_nHuanJing = 0;
   CDTQ_JiSuan_ZhongLi d;
@@ -679,9 +701,9 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   CDTQ_ZhongLi hc = hw;
   hc.m_nTuYaLiFangFa = 0;
   CDTQ_JiSuan_ZhongLi c;
-  c.m_strBook = "";
+  c.m_strBook = "hc.txt";
   ASSERT_EQ(wall_test::Calculate(c, &hc), 1) << c.m_strError.GetString();
-  EXPECT_GT(c.m_fEa_GK[0], 0);
+  EXPECT_GT(wall_test::ThrustOfCase(ReadBook(work.File("hc.txt")), 0).Ea, 0);
   EXPECT_EQ(c.m_TuYaLi.m_nCeng, 2);
 
   CDTQ_ZhongLi none = w;
@@ -714,7 +736,7 @@ TEST(GravityWall, HighwayStabilityEquationsCanFailAPassingFactor) {
   // Friction of 1.1 times the weights against 1.6 times the thrust; 0.8 of the weight's moment against 1.6 of the thrust's.
   EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], 1.1 * W * 0.3 - 1.6 * Ex, 0.05);
   EXPECT_NEAR(j.m_fQingFu_FC_GK[0], 0.8 * W * B / 2 - 1.6 * Ex * H / 3, 0.05);
-  EXPECT_FALSE(j.m_bOK_GK[0]);
+  EXPECT_FALSE(j.m_bOK_HuaYi);
   const std::string book = ReadBook(work.File("hw.txt"));
   EXPECT_NE(book.find("滑动稳定方程不满足"), std::string::npos);
   EXPECT_NE(book.find("倾覆稳定方程满足"), std::string::npos);
@@ -724,7 +746,7 @@ TEST(GravityWall, HighwayStabilityEquationsCanFailAPassingFactor) {
   CDTQ_JiSuan_ZhongLi g;
   g.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(g, &w), 1);
-  EXPECT_TRUE(g.m_bOK_GK[0]);
+  EXPECT_TRUE(LastCasePasses(g));
 }
 
 // The highway vehicle load behind a wall is set by the wall's height, not by the depth the
@@ -738,10 +760,11 @@ TEST(GravityWall, HighwayVehicleLoadFollowsTheWallHeight) {
   CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
   for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
   z.m_bCanYu[0] = z.m_bCanYu[4] = z.m_bCanYu[5] = 1, z.m_fZuHeXiShu = 1;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
+  j.m_strBook = "book.txt";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  EXPECT_NEAR(j.m_fEx_GK[0], 0.5 * 18 * 4.5 * 4.5 / 3 + 17.5 * 4.5 / 3, 0.2);
+  EXPECT_NEAR(wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0).Ex, 0.5 * 18 * 4.5 * 4.5 / 3 + 17.5 * 4.5 / 3, 0.2);
 }
 
 // The overall stability of a case loads its slices with the case's loads: the highway vehicle
@@ -837,7 +860,7 @@ TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
   ASSERT_EQ(wall_test::Calculate(weak, &w), 1);
   EXPECT_FALSE(weak.m_bJiChuJian_OK);
   EXPECT_FALSE(weak.m_bJiChuLa_OK);
-  EXPECT_FALSE(weak.m_bOK_GK[0]);
+  EXPECT_FALSE(weak.m_bOK_JiChu);
 }
 
 TEST(GravityWall, SlabJunctionPressureOfTheEvenSlab) {
@@ -882,7 +905,7 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   const double R = (sh + sk) / 2 * (B - 1.0) * 0.5 + 0.5 * sp;
   EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.005);
   EXPECT_GT(j.m_fKc_GK[0], 0.5 * W / Ex);  // the key adds more than the friction it takes away
-  EXPECT_TRUE(j.m_bOK_GK[0]);
+  EXPECT_TRUE(LastCasePasses(j));
   // The stability equation stored for the case weighs the same base pressure and key: 0.55 of the
   // friction behind the key front and 0.3 of the passive resistance, against the push (not the
   // keyless (1.1·W + Ey)·μ − Ex = 73).
@@ -942,11 +965,12 @@ TEST(GravityWall, CapSpacingBelowTheFloorIsTheFloorForSliding) {
   z.m_fGangJinZhiJing = 12, z.m_fRongXuLa = 100000, z.m_fMaoKongZhiJing = 100, z.m_fYouXiaoShenDu = 3,
   z.m_fRongXuJian_KongBi = 123;
   z.m_fJuBianYuan[0] = 0.5f, z.m_fJuBianYuan[1] = 2.0f;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
+  j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   const double d = 0.010, Ng = 3.14159265 * d * d / 4 * 2 / 0.00001 * 100000;
-  EXPECT_NEAR(j.m_fT_GK[0], j.m_fEx_GK[0] - Ng, 1e-4 * Ng);
+  EXPECT_NEAR(j.m_fT_GK[0], wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0).Ex - Ng, 1e-4 * Ng);
 }
 
 // The block on a cap 1 m deep reaching 0.5 m in front of the toe, held by two rows of
@@ -1209,7 +1233,8 @@ TEST(GravityWall, SizingOnRockStepsHandsBackTheStepsItChecked) {
   CDTQ_JiSuan_ZhongLi again;
   again.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(again, &w), 1);
-  for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << i;
+  ASSERT_EQ(again.m_nGK, 1);
+  EXPECT_TRUE(LastCasePasses(again));
 }
 
 // Between the stages of a sizing the narrower top is tried first on the steps the wider wall was
@@ -1240,7 +1265,8 @@ TEST(GravityWall, NarrowerTopBetweenStagesKeepsTheStepsOfTheWiderOne) {
     CDTQ_JiSuan_ZhongLi again;
     again.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(again, &w), 1) << r.chestSlope;
-    for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << r.chestSlope << " case " << i;
+    ASSERT_EQ(again.m_nGK, 1);
+    EXPECT_TRUE(LastCasePasses(again)) << r.chestSlope;
   }
 }
 
@@ -1286,7 +1312,7 @@ TEST(GravityWall, KeyDesignThatFindsNoKeyStillEndsTheRun) {
   CDTQ_JiSuan_ZhongLi j;
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_TuSun[0].m_nState, 1);
-  EXPECT_FALSE(j.m_bOK_GK[0]);
+  EXPECT_FALSE(j.m_bOK_HuaYi);
   const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
   EXPECT_NE(book.find("凸榫设计失败"), std::string::npos) << book;
 }
@@ -1301,12 +1327,13 @@ TEST(GravityWall, ThrustFromTheSlabsBaseLoadsTheFoundationChecks) {
   s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fGama = 23;
   s.m_fFy = 300, s.m_fAs = 50, s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
   s.m_fSunTouKuan = 0.2f, s.m_fSunTouGao = 0;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
+  j.m_strBook = "book.txt";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 4, B = 2.5, b1 = 0.5, h = 0.5, W = 22 * H * B, Wj = 23 * (B + b1) * h;
   const double Ex = 0.5 * 18 * (H + h) * (H + h) / 3, Zy = (H + h) / 3;
-  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
+  EXPECT_NEAR(wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0).Ex, Ex, 0.005 * Ex);
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + Wj) / Ex, 0.005);
   const double Mr = W * (b1 + B / 2) + Wj * (B + b1) / 2, Mo = Ex * Zy;
   EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005);
@@ -1697,7 +1724,7 @@ TEST(GravityWall, OverallStabilityOfEveryCase) {
     EXPECT_EQ(Count(book, "整体稳定验算不满足") > 0, fails);
     for (int k = 0; k < j.m_nGK; ++k) {
       EXPECT_GT(j.m_fWD_K_ZuHe[k], 0.0f);
-      EXPECT_EQ(j.m_bOK_GK[k] != 0, !fails) << k;
+      EXPECT_EQ(wall_test::CaseOfBook(book, k).find("整体稳定验算不满足") != std::string::npos, fails) << k;
       const std::string n = std::to_string(k + 1);
       const CFRect with = extent(work.File("wall1_ZL_TYL" + n + ".DXF"));
       // The slip circle's drawing carries the combination's number, the case drawing its position.
@@ -1863,7 +1890,8 @@ TEST(GravityWall, SizingOnASlabDeepensItUntilItsJunctionHolds) {
   CDTQ_JiSuan_ZhongLi again;
   again.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(again, &w), 1);
-  for (int k = 0; k < again.m_nGK; ++k) EXPECT_TRUE(again.m_bOK_GK[k]) << k;
+  ASSERT_EQ(again.m_nGK, 1);
+  EXPECT_TRUE(LastCasePasses(again));
 }
 
 // The closing part names, for every check, the worst case with its forces and its verdict: the
@@ -1935,8 +1963,8 @@ TEST(GravityWall, WorstCaseIsTheLargestExcessAndTheEarliestOfEqualOnes) {
   j.m_pZhongLi = &w, j.m_nGK = 3;
   const char* names[3] = {"甲", "乙", "丙"};
   for (int i = 0; i < 3; ++i) {
-    // The section is 1 m wide; a width a case once recorded is not the section's.
-    j.m_strGK[i] = names[i], j.m_fK0_Req[i] = 1.5f, j.m_fKXS_GK[i][3] = 0.35f, j.m_fB_JieMian_GK[i][0] = 2.0f;
+    // The section is 1 m wide.
+    j.m_strGK[i] = names[i], j.m_fK0_Req[i] = 1.5f, j.m_fKXS_GK[i][3] = 0.35f;
     j.m_fKXS_GK[i][0] = j.m_fKXS_GK[i][1] = j.m_fKXS_GK[i][2] = 1;
   }
   j.m_fJM_B[0] = 1.0f;
@@ -2404,9 +2432,9 @@ TEST(GravityWall, ADerivedCalculationsForceAnalysisAndWaterAreTheOnesRun) {
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_GT(j.forces, 0);
   EXPECT_GT(j.polylines, 0);
-  EXPECT_FLOAT_EQ(j.m_ShuiBei_GK[0][kPx], 0);
-  EXPECT_FLOAT_EQ(j.m_ShuiMian_GK[0][kPx], 0);
-  EXPECT_GT(j.m_ShuiDi_GK[0][kPy], 0);
+  EXPECT_FLOAT_EQ(j.m_ShuiBei[kPx], 0);
+  EXPECT_FLOAT_EQ(j.m_ShuiMian[kPx], 0);
+  EXPECT_GT(j.m_ShuiDi[kPy], 0);
 }
 
 // Each case keeps whether the wall holds by friction with a key that does not break, judged
@@ -2643,10 +2671,10 @@ TEST(GravityWall, SlidingCheckAtItsEdges) {
     CDTQ_JiSuan_ZhongLi j;
     j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-    const CDTQ_JiSuan::ShuiLi* water[4] = {&j.m_ShuiMian_GK[0], &j.m_ShuiBei_GK[0], &j.m_ShuiDi_GK[0], &j.m_ShuiDing_GK[0]};
+    const CDTQ_JiSuan::ShuiLi* water[4] = {&j.m_ShuiMian, &j.m_ShuiBei, &j.m_ShuiDi, &j.m_ShuiDing};
     double SY = 0;
     for (const CDTQ_JiSuan::ShuiLi* g : water) SY += (*g)[kPy];
-    const double Ws = j.m_fR2_GK[0] / 0.4 + SY - (j.m_fQiangShen_W + j.m_fG_DingTu + j.m_fEy_GK[0]);
+    const double Ws = j.m_fR2_GK[0] / 0.4 + SY - (j.m_fQiangShen_W + j.m_fG_DingTu + j.m_fEy);
     EXPECT_NEAR(Ws, 2.5 * 0.5 / 2 * (submerged ? 9 : 19), 0.01) << submerged;
   }
 }

@@ -388,12 +388,13 @@ TEST(BalanceWeightStatics, BearingIsCheckedWithoutABook) {
   w.m_fChengZaiLi = 20;  // far below the base pressures of this wall
   CDTQ_JiSuan_HengZhong j;
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
-  EXPECT_EQ(j.m_bChengZai_GK[0], 0);
+  ASSERT_EQ(j.m_nGK, 1);
+  EXPECT_EQ(j.m_bChengZai_OK, 0);
   EXPECT_EQ(j.m_bAllOK, 0);
   w.m_fChengZaiLi = 5000;
   CDTQ_JiSuan_HengZhong ok;
   ASSERT_EQ(wall_test::Calculate(ok, w), 1);
-  EXPECT_EQ(ok.m_bChengZai_GK[0], 1);
+  EXPECT_EQ(ok.m_bChengZai_OK, 1);
 }
 
 TEST(BalanceWeightStatics, SeismicForceOfWallAndShelfFillByHand) {
@@ -681,7 +682,7 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
       EXPECT_EQ(wall_test::CaseOfBook(book, 0).find("    作用于基底的合力偏心距验算满足:") != std::string::npos,
                 std::fabs(B / 2 - Zn) <= j.m_fPianXin_JiDi * B);
       // The lowest step (L wide) must reach 1.25 Zn; no bearing of soil is asked of rock.
-      EXPECT_EQ(j.m_bChengZai_GK[0], 1);
+      EXPECT_EQ(wall_test::CaseOfBook(book, 0).find("承载力验算"), std::string::npos);
       CDTQ_JiSuan_HengZhong jb;
       int r = 0;
       const std::string text = wall_test::CalculateBook(work, jb, w, r);
@@ -951,7 +952,7 @@ TEST(BalanceWeightStatics, AResultantBeyondTheToeFailsTheBearingInsteadOfPassing
   ASSERT_EQ(r, 1) << j.m_strError.GetString();
   ASSERT_LT(j.m_fZn[0], 0) << "the fixture must put the resultant beyond the toe";
   EXPECT_NE(wall_test::CaseOfBook(text, 0).find("    作用于基底的合力偏心距验算不满足:"), std::string::npos);
-  EXPECT_EQ(j.m_bChengZai_GK[0], 0);
+  EXPECT_EQ(j.m_bChengZai_OK, 0);
   EXPECT_EQ(j.m_bAllOK, 0);
   EXPECT_NE(text.find("合力作用点超出基础范围"), std::string::npos);
   EXPECT_NE(text.find("地基承载力验算不满足"), std::string::npos);

@@ -194,7 +194,7 @@ TEST(ReinforcedEarthExternal, SlidingOverturningAndBaseByHand) {
   EXPECT_NEAR(j.m_fZn[0], Zn, 5e-3);
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], W / 6 * (1 + 6 * e / 6), 0.5);
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], W / 6 * (1 - 6 * e / 6), 0.5);
-  EXPECT_EQ(j.m_bYingLi_GK[0], 1);
+  EXPECT_EQ(j.m_bYingLi, 1);
 }
 
 TEST(ReinforcedEarthExternal, WeakStripsFailAndTheBookSaysSo) {
@@ -205,7 +205,7 @@ TEST(ReinforcedEarthExternal, WeakStripsFailAndTheBookSaysSo) {
   int result = 0;
   const std::string text = wall_test::CalculateBook(work, j, w, result);
   ASSERT_EQ(result, 1) << j.m_strError.GetString();
-  EXPECT_EQ(j.m_bYingLi_GK[0], 0);
+  EXPECT_EQ(j.m_bYingLi, 0);
   EXPECT_EQ(j.m_bAllOK, 0);
   EXPECT_LT(j.m_fK_KangBa[0], j.m_fKb);
   for (const char* s : {"(一) 应力分析法", "筋带抗拔验算不满足", "(一) 滑动稳定性验算", "(二) 倾覆稳定性验算",

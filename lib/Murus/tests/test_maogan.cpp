@@ -44,6 +44,27 @@ double Factor() { return G_DTQ_Option.m_fValue[18]; }
 // Factored line load on one column at depth z: factor · spacing · γ · Ka · z.
 double q(double z) { return Factor() * 2.5 * 18 * (1.0 / 3.0) * z; }
 
+// The tie forces the last combination's column gives, row by row from the top, the foot's
+// reaction after the rows: what the tie step designs the rows for.
+template <class J, class W>
+std::vector<float> Ties(const J& j, const W& w) {
+  float T[CDTQ_JiSuan_LeiZhu::kMaxRow] = {};
+  j.Get_LaLi(J::CanShu(w), T);
+  return {std::begin(T), std::end(T)};
+}
+
+// The force the book gives tie row `row` (from 0) in the first tie table of combination k: for an
+// anchor, the pull along it.
+double TieOfBook(const std::string& book, int k, int row) {
+  const std::string c = wall_test::CaseOfBook(book, k);
+  size_t at = c.find("道号");
+  for (int i = 0; i <= row && at != std::string::npos; ++i) at = c.find('\n', at + 1);
+  int n = 0;
+  double t = std::nan("");
+  if (at == std::string::npos || std::sscanf(c.c_str() + at + 1, "%d %lf", &n, &t) != 2 || n != row + 1) return std::nan("");
+  return t;
+}
+
 double Integral(double a, double b, const std::function<double(double)>& f) {
   const int n = 20000;
   double s = 0;
@@ -61,12 +82,14 @@ TEST(ColumnTieForces, OneRowBelowTheTopAndAHingedFoot) {
   // the moment of the whole load about the foot over 4 m.
   wall_test::WorkFolder work;
   CDTQ_JiSuan_MaoGan j;
-  ASSERT_EQ(wall_test::Calculate(j, Model<CDTQ_MaoGan>(6, {2}, 1)), 1) << j.m_strError.GetString();
+  const auto w = Model<CDTQ_MaoGan>(6, {2}, 1);
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_NEAR(Factor(), 1.2, 1e-6);
   const double R1 = Integral(0, 6, [](double z) { return q(z) * (6 - z); }) / 4;
   const double total = Integral(0, 6, q);
-  EXPECT_NEAR(j.m_fT_GK[0][0], R1, 1e-3 * R1);
-  EXPECT_NEAR(j.m_fT_GK[0][1], total - R1, 1e-3 * total);
+  const std::vector<float> T = Ties(j, w);
+  EXPECT_NEAR(T[0], R1, 1e-3 * R1);
+  EXPECT_NEAR(T[1], total - R1, 1e-3 * total);
   EXPECT_NEAR(j.m_fEx, 0.5 * 18 / 3.0 * 36, 0.05);
 }
 
@@ -89,9 +112,10 @@ TEST(ColumnTieForces, TwoSpansContinuousOverTheMiddleRow) {
   const double RA = (Integral(0, L, [&](double z) { return q(z) * (L - z); }) + MB) / L;
   const double RC = (Integral(L, 2 * L, [&](double z) { return q(z) * (z - L); }) + MB) / L;
   const double RB = Integral(0, 2 * L, q) - RA - RC;
-  EXPECT_NEAR(j.m_fT_GK[0][0], RA, 2e-3 * RB);  // the top row takes the top support
-  EXPECT_NEAR(j.m_fT_GK[0][1], RB, 2e-3 * RB);
-  EXPECT_NEAR(j.m_fT_GK[0][2], RC, 2e-3 * RB);
+  const std::vector<float> T = Ties(j, w);
+  EXPECT_NEAR(T[0], RA, 2e-3 * RB);  // the top row takes the top support
+  EXPECT_NEAR(T[1], RB, 2e-3 * RB);
+  EXPECT_NEAR(T[2], RC, 2e-3 * RB);
   // Plates span the column spacing: M = p·s²/8 at the lower edge of the first type.
   const float z = w.m_Ban[0].m_nBanShu * w.m_Ban[0].m_fBanKuan;
   EXPECT_NEAR(j.m_fBan_M[0], Factor() * 18 / 3.0 * z * 2.5 * 2.5 / 8, 0.02);
@@ -101,10 +125,11 @@ TEST(ColumnTieForces, TwoSpansContinuousOverTheMiddleRow) {
 TEST(ColumnTieForces, TwoRowsAtOneDepthShareOneSupport) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_MaoGan one, two;
-  ASSERT_EQ(wall_test::Calculate(one, Model<CDTQ_MaoGan>(6, {2}, 1)), 1);
-  ASSERT_EQ(wall_test::Calculate(two, Model<CDTQ_MaoGan>(6, {2, 2}, 1)), 1);
-  EXPECT_NEAR(two.m_fT_GK[0][0], one.m_fT_GK[0][0], 1e-3);
-  EXPECT_FLOAT_EQ(two.m_fT_GK[0][1], 0);  // no support of its own
+  const auto w1 = Model<CDTQ_MaoGan>(6, {2}, 1), w2 = Model<CDTQ_MaoGan>(6, {2, 2}, 1);
+  ASSERT_EQ(wall_test::Calculate(one, w1), 1);
+  ASSERT_EQ(wall_test::Calculate(two, w2), 1);
+  EXPECT_NEAR(Ties(two, w2)[0], Ties(one, w1)[0], 1e-3);
+  EXPECT_FLOAT_EQ(Ties(two, w2)[1], 0);  // no support of its own
 }
 
 TEST(AnchorPlate, CapacitiesAndPlateForcesOfOneRow) {
@@ -269,9 +294,13 @@ TEST(ColumnTieForces, TheSeismicCombinationPullsHarder) {
   w.m_nHuanJing = 2, w.m_nLieDu = 3;
   w.m_DiZhen.SetD(3);
   CDTQ_JiSuan_MaoGan j;
-  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
-  EXPECT_GT(j.m_fT_GK[1][0], j.m_fT_GK[0][0] * 1.01f);
+  const double calm = TieOfBook(book, 0, 0);
+  ASSERT_GT(calm, 1);
+  EXPECT_GT(TieOfBook(book, 1, 0), calm * 1.01);
 }
 
 TEST(ColumnTieForces, AddedForcesPushOnTheColumnAtTheirDepths) {
@@ -314,8 +343,9 @@ TEST(ColumnTieForces, AddedForcesPushOnTheColumnAtTheirDepths) {
     ASSERT_EQ(wall_test::Calculate(without, bare), 1) << without.m_strError.GetString();
     ASSERT_EQ(wall_test::Calculate(with, loaded), 1) << with.m_strError.GetString();
     const float F = 25 * c.factor;
-    EXPECT_NEAR(with.m_fT_GK[0][0] - without.m_fT_GK[0][0], F / 2, 1e-3 * F);
-    EXPECT_NEAR(with.m_fT_GK[0][1] - without.m_fT_GK[0][1], F / 2, 1e-3 * F);
+    const std::vector<float> Tw = Ties(with, loaded), To = Ties(without, bare);
+    EXPECT_NEAR(Tw[0] - To[0], F / 2, 1e-3 * F);
+    EXPECT_NEAR(Tw[1] - To[1], F / 2, 1e-3 * F);
   }
   // A force turned by 90° pushes nothing into the column.
   wall_test::WorkFolder work;
@@ -324,7 +354,7 @@ TEST(ColumnTieForces, AddedForcesPushOnTheColumnAtTheirDepths) {
   CDTQ_JiSuan_MaoGan a, b;
   ASSERT_EQ(wall_test::Calculate(a, w), 1);
   ASSERT_EQ(wall_test::Calculate(b, v), 1);
-  EXPECT_NEAR(b.m_fT_GK[0][0], a.m_fT_GK[0][0], 1e-3);
+  EXPECT_NEAR(Ties(b, v)[0], Ties(a, w)[0], 1e-3);
 }
 
 TEST(ColumnTieForces, TheCoulombBookShowsTheFirstPlaneBeforeTheSecond) {
@@ -397,8 +427,9 @@ TEST(ColumnTieForces, TheColumnDiagramsGoOnTheCombinationsDrawing) {
   EXPECT_NE(drawing.FindText("全墙的土压力"), nullptr) << "the earth-pressure figures stay";
   // Without a drawing (an item without a name) the same wall still gives its tie forces.
   CDTQ_JiSuan_MaoGan bare;
-  ASSERT_EQ(wall_test::Calculate(bare, Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1);
-  EXPECT_FLOAT_EQ(bare.m_fT_GK[0][0], j.m_fT_GK[0][0]);
+  const auto unnamed = Model<CDTQ_MaoGan>(6, {1, 4}, 1);
+  ASSERT_EQ(wall_test::Calculate(bare, unnamed), 1);
+  EXPECT_FLOAT_EQ(Ties(bare, unnamed)[0], Ties(j, w)[0]);
 }
 
 namespace {
@@ -536,7 +567,8 @@ TEST(ColumnTieForces, TheColumnsCarryTheRealBacksDiagramUnderASecondPlane) {
   ASSERT_GT(std::fabs(j.m_fEa1 - j.m_fEa2), 0.02f * j.m_fEa1);
   EXPECT_FLOAT_EQ(j.m_fEa, j.m_fEa2);
   float sum = 0;
-  for (int i = 0; i <= w.m_nMaoGanNum; ++i) sum += j.m_fT_GK[0][i];
+  const std::vector<float> T = Ties(j, w);
+  for (int i = 0; i <= w.m_nMaoGanNum; ++i) sum += T[i];
   const float expect = static_cast<float>(Factor()) * 2.5f * std::cos(15 * 3.1415927f / 180) * j.m_fEa1;
   EXPECT_NEAR(sum, expect, 0.01f * expect);
 }
@@ -674,8 +706,9 @@ TEST(ColumnTieForces, TheOptionsEarthFactorLoadsTheMembersOutsideTheHighwayCode)
   auto run = [](float factor, std::vector<float>& T, float& M) {
     G_DTQ_Option.m_fValue[18] = factor;
     CDTQ_JiSuan_MaoGan j;
-    ASSERT_EQ(wall_test::Calculate(j, Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1) << j.m_strError.GetString();
-    T.assign(j.m_fT_GK[0], j.m_fT_GK[0] + 3), M = j.m_fBan_M[0];
+    const auto w = Model<CDTQ_MaoGan>(6, {1, 4}, 1);
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+    T = Ties(j, w), T.resize(3), M = j.m_fBan_M[0];
   };
   std::vector<float> T1, T2;
   float M1 = 0, M2 = 0;
@@ -703,8 +736,8 @@ TEST(ColumnTieForces, AHighwayCombinationWithoutEarthPressureLoadsOnlyTheAddedFo
   EXPECT_GT(j.m_TuYaLi_LangKen.m_fEa, 10);
   EXPECT_FLOAT_EQ(j.m_fEa, 0);
   const float F = 25 * 0.9f * 1.1f * 1.4f;  // 10 kN/m over 2.5 m, levers 2 m and 2 m
-  EXPECT_NEAR(j.m_fT_GK[0][0], F / 2, 1e-3f * F);
-  EXPECT_NEAR(j.m_fT_GK[0][1], F / 2, 1e-3f * F);
+  EXPECT_NEAR(Ties(j, w)[0], F / 2, 1e-3f * F);
+  EXPECT_NEAR(Ties(j, w)[1], F / 2, 1e-3f * F);
   for (int t = 0; t < w.m_nBanLeiXingNum; ++t) EXPECT_FLOAT_EQ(j.m_fBan_M[t], 0) << t;
 }
 
@@ -791,13 +824,12 @@ TEST(ColumnTieForces, OneCombinationRecalculatesOnTheStoredModel) {
   CDTQ_JiSuan_MaoGan j;
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_pMaoGan, &w);
-  const float T0 = j.m_fT_GK[0][0], T1 = j.m_fT_GK[0][1];
-  ASSERT_GT(T0, 1);
-  j.m_fT_GK[0][0] = j.m_fT_GK[0][1] = 0;
+  const std::vector<float> T = Ties(j, w);
+  ASSERT_GT(T[0], 1);
+  std::fill(std::begin(j.m_fZhiZuoFanLi), std::end(j.m_fZhiZuoFanLi), 0.0f);
   j.m_nCurGK = 0;
   EXPECT_EQ(j.JiSuan_OneZuhe(j.m_nCode[0], 0), 1);
-  EXPECT_FLOAT_EQ(j.m_fT_GK[0][0], T0);
-  EXPECT_FLOAT_EQ(j.m_fT_GK[0][1], T1);
+  EXPECT_EQ(Ties(j, w), T);
   CDTQ_JiSuan_MaoGan none;
   EXPECT_EQ(none.JiSuan_OneZuhe(0, 0), 0);
   EXPECT_EQ(none.YanSuan(0, 0), 0);

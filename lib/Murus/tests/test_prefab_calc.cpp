@@ -102,6 +102,39 @@ std::string ReadBook(const wall_test::WorkFolder& work, const std::string& name)
   return enc::GbkToUtf8(ss.str());
 }
 
+// Combination k's pages of a prefabricated wall's book (k its index 0 to 3): from its heading to the
+// next combination's; empty when the combination did not run.
+std::string CombinationOfBook(const std::string& book, int k) {
+  static const char* const kHead[4] = {"【荷载组合Ⅰ", "【荷载组合Ⅳ", "【荷载组合Ⅴ", "【荷载组合Ⅵ"};
+  const size_t from = book.find(kHead[std::clamp(k, 0, 3)]);
+  if (from == std::string::npos) return {};
+  const size_t to = book.find("\n\n【", from + 1);
+  return book.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+// The characteristic earth pressure combination k's pages tell: the last thrust before the design
+// thrust (Rankine) or before the sliding check; NaN where they tell none.
+wall_test::Thrust ThrustOfCombination(const std::string& book, int k) {
+  std::string c = CombinationOfBook(book, k);
+  c = c.substr(0, std::min(c.find("    土压力设计值"), c.find("(一)")));
+  wall_test::Thrust t;
+  const size_t at = c.rfind("Ea=");
+  if (at != std::string::npos)
+    std::sscanf(c.c_str() + at, "Ea=%lf(kN) Ex=%lf(kN) Ey=%lf(kN) %*s Zy=%lf", &t.Ea, &t.Ex, &t.Ey, &t.Zy);
+  return t;
+}
+
+// The soil riding on the heel that combination k's force analysis tells; NaN where it tells none.
+double HeelSoilOfCombination(const std::string& book, int k) {
+  return wall_test::NumberAfter(CombinationOfBook(book, k), "    整个墙踵上的土重 = ");
+}
+
+// Whether pages of a book tell a failed check: a check not met, or welds that cannot be sized. (A
+// crack width beyond its limit is told in red too, but the bars are raised to meet it.)
+bool TellsAFailure(const std::string& pages) {
+  return pages.find("不满足") != std::string::npos || pages.find("焊缝计算力臂太小") != std::string::npos;
+}
+
 Statics CoulombStatics() {
   const double a = std::atan(2.0 / 6), phi = 30 * kRad;
   const double Ea = 0.5 * 18 * 36 * CoulombKa(phi, a, phi);
@@ -113,13 +146,15 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   const Statics s = CoulombStatics();
   EXPECT_FALSE(j.m_bDiErPoLieMian);
-  EXPECT_NEAR(j.m_fEx_GK[0], s.Ex, 0.005 * s.Ex);
-  EXPECT_NEAR(j.m_fEy_GK[0], s.Ey, 0.005 * s.Ey);
-  EXPECT_NEAR(j.m_fZy_GK[0], 2, 0.01);
+  const wall_test::Thrust t = ThrustOfCombination(ReadBook(work, "book.txt"), 0);
+  EXPECT_NEAR(t.Ex, s.Ex, 0.005 * s.Ex);
+  EXPECT_NEAR(t.Ey, s.Ey, 0.005 * s.Ey);
+  EXPECT_NEAR(t.Zy, 2, 0.01);
   EXPECT_NEAR(j.m_fQiangShen_W, s.G, 0.01);
   EXPECT_NEAR(j.m_fWSoil, s.Ws, 0.05);
   EXPECT_NEAR(j.m_fXSoil, s.xs, 0.001);
@@ -132,18 +167,22 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s.N() / s.B * (1 - 6 * e / s.B), 0.5);
   // The default stability table asks 1.3 and 1.5, strictly exceeded.
   EXPECT_FLOAT_EQ(j.m_fKc_Req[0], 1.3f);
-  EXPECT_EQ(j.m_bOK_ZH[0], j.m_fKc_Zh[0] > 1.3f && j.m_fK0_Zh[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian && j.m_nQianRu);
+  const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(!TellsAFailure(pages), j.m_fKc_Zh[0] > 1.3f && j.m_fK0_Zh[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian && j.m_nQianRu);
 }
 
 TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(1);
   CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   const double Ex = 0.5 * 18 * 36 / 3;
-  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
-  EXPECT_NEAR(j.m_fEy_GK[0], 0, 0.01);
+  const wall_test::Thrust t = ThrustOfCombination(ReadBook(work, "book.txt"), 0);
+  EXPECT_NEAR(t.Ex, Ex, 0.005 * Ex);
+  EXPECT_NEAR(t.Ey, 0, 0.01);
   // All the fill over the heel rides on it.
   EXPECT_NEAR(j.m_fWSoil, 18 * 5 * 2, 0.05);
   Statics s(Ex, 0, 2, 3.4);
@@ -272,13 +311,14 @@ TEST(PrefabWall, InclinedBaseTakesTheForcesAlongAndAcrossIt) {
   auto w = Wall<CDTQ_XuanBi_ZP>(1);
   w.m_nGouZaoXingShi = 1, w.m_fJiDiJiao = 5;
   CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
   const double a = 5 * kRad, B = 3.4, D = B * std::tan(a), Ex = 108;
   const double As = B * (2 - D) / 2, xs = -1 + B * ((1 - D) + 2) / (3 * ((1 - D) + 1));  // the slab, a trapezoid
   const double G = 25 * (2 + As), xg = (2 * 0.2 + As * xs) / (2 + As), V = G + 180;
   EXPECT_NEAR(j.m_fQiangShen_W, G, 0.01);
-  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
+  EXPECT_NEAR(ThrustOfCombination(ReadBook(work, "book.txt"), 0).Ex, Ex, 0.005 * Ex);
   const double R = 0.5 * (V * std::cos(a) + Ex * std::sin(a)), S = Ex * std::cos(a) - V * std::sin(a);
   EXPECT_NEAR(j.m_fKc_Zh[0], R / S, 0.005 * R / S);
   EXPECT_TRUE(j.m_bOK_HuaYi_DiJiTu);  // no plane through the soil below the base is asked of a precast wall
@@ -301,7 +341,7 @@ TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
   const double H = 5.5, Ex = 0.5 * 18 * H * H / 3, Zy = H / 3, B = 3.4, l = 1;
   const double G = 25 * (2 + 1.7 + 0.55), xg = (2 * 0.2 + 1.7 * 0.7 + 0.55 * 0.8) / 4.25, N = G + 180;
   EXPECT_NEAR(j.m_fQiangShen_W, G, 0.01);
-  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
+  EXPECT_NEAR(ThrustOfCombination(ReadBook(work, "key_XBZP.TXT"), 0).Ex, Ex, 0.005 * Ex);
   const double Mr = (xg + 1) * G + 2.4 * 180, M = Mr - Ex * Zy, e = B / 2 - M / N;
   ASSERT_LT(std::fabs(e), B / 6);
   const double s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B), sk = s1 + l * (s2 - s1) / B;
@@ -414,12 +454,12 @@ TEST(PrefabWall, CoulombBackTakesTheFillsFrictionWithAndWithoutAHeel) {
     w.Fill_Added_Variant();
     CDTQ_JiSuan_XuanBi_ZP j;
     int result = 0;
-    wall_test::CalculateBook(work, j, w, result);
+    const wall_test::Thrust t = ThrustOfCombination(wall_test::CalculateBook(work, j, w, result), 0);
     ASSERT_TRUE(j.m_bRan[0]) << B2;
     const double a = std::atan(B2 / 6.0), phi = 30 * kRad;
     const double Ea = 0.5 * 18 * 36 * CoulombKa(phi, a, phi);
-    EXPECT_NEAR(j.m_fEx_GK[0], Ea * std::cos(a + phi), 0.005 * Ea) << B2;
-    EXPECT_NEAR(j.m_fEy_GK[0], Ea * std::sin(a + phi), 0.005 * Ea) << B2;
+    EXPECT_NEAR(t.Ex, Ea * std::cos(a + phi), 0.005 * Ea) << B2;
+    EXPECT_NEAR(t.Ey, Ea * std::sin(a + phi), 0.005 * Ea) << B2;
   }
 }
 
@@ -436,10 +476,11 @@ TEST(PrefabWall, EarthquakeCombinationRaisesTheRankineThrustAtTheLowestIntensity
         w.Fill_Added_Variant();
         OnCalculationOf<decltype(w)>([&](auto& j) {
           int result = 0;
-          wall_test::CalculateBook(work, *j, w, result);
+          const std::string book = wall_test::CalculateBook(work, *j, w, result);
           ASSERT_TRUE(j->m_bRan[0] && j->m_bRan[3]);
-          ASSERT_GT(j->m_fEx_GK[0], 10);
-          EXPECT_NEAR(j->m_fEx_GK[3] / j->m_fEx_GK[0], 1 + rise, 1e-4) << counterfort << " index " << index;
+          const double Ex0 = ThrustOfCombination(book, 0).Ex, Ex3 = ThrustOfCombination(book, 3).Ex;
+          ASSERT_GT(Ex0, 10);
+          EXPECT_NEAR(Ex3 / Ex0, 1 + rise, 1e-4) << counterfort << " index " << index;
         });
       };
       if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
@@ -572,15 +613,20 @@ TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
     w.m_fBx = c.Bx, w.m_fT = c.t;
     w.Fill_Added_Variant();
     CDTQ_JiSuan_FuBi_ZP j;
-    int result = 0;
-    wall_test::CalculateBook(work, j, w, result);
+    j.m_strBook = "book.txt";
+    wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]) << c.Bx;
     ASSERT_TRUE(j.m_nLeiBan) << c.Bx;
     EXPECT_EQ(j.m_nMianBan, 1) << c.Bx;
     EXPECT_EQ(j.m_bOK_JieMian, 1) << c.Bx;
-    EXPECT_EQ(j.m_nMianBanCheck, c.panelHolds) << c.Bx;
+    // The panel's finding is the book's: its pages of the combination, and the combination's.
+    const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+    const size_t panel = pages.find("(六) 立墙截面强度验算"), ribs = pages.find("(七) 肋板截面强度验算");
+    ASSERT_NE(panel, std::string::npos) << c.Bx;
+    ASSERT_NE(ribs, std::string::npos) << c.Bx;
+    EXPECT_EQ(TellsAFailure(pages.substr(panel, ribs - panel)), !c.panelHolds) << c.Bx;
     if (!c.panelHolds) {
-      EXPECT_FALSE(j.m_bOK_ZH[0]);
+      EXPECT_TRUE(TellsAFailure(pages)) << c.Bx;
     }
   }
 }
@@ -954,12 +1000,12 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
-  // The entered height is replaced by the wheels' own; the earthquake combination has none.
-  EXPECT_GT(j.m_fEx_GK[0], j.m_fEx_GK[3] * 1.05f);
   std::ifstream in(work.File("road_XBZP.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   const std::string book = enc::GbkToUtf8(ss.str());
+  // The entered height is replaced by the wheels' own; the earthquake combination has none.
+  EXPECT_GT(ThrustOfCombination(book, 0).Ex, ThrustOfCombination(book, 3).Ex * 1.05);
   EXPECT_NE(book.find("公路—Ⅰ级"), std::string::npos);
   const auto at = book.find("换算土柱高度 h0 = ");
   ASSERT_NE(at, std::string::npos);
@@ -971,9 +1017,12 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   // A crowd instead of traffic needs no vehicles.
   w.m_bZuHe1_CheLiang = 0;
   CDTQ_JiSuan_XuanBi_ZP k;
+  k.m_strBook = "crowd.txt";
   wall_test::Calculate(k, &w);
-  EXPECT_NEAR(k.m_fEx_GK[0] / k.m_fEx_GK[3], 1, 0.1);
-  EXPECT_GT(k.m_fEx_GK[0], k.m_fEx_GK[3]);
+  const std::string crowd = ReadBook(work, "crowd.txt");
+  const double Ex0 = ThrustOfCombination(crowd, 0).Ex, Ex3 = ThrustOfCombination(crowd, 3).Ex;
+  EXPECT_NEAR(Ex0 / Ex3, 1, 0.1);
+  EXPECT_GT(Ex0, Ex3);
 }
 
 // The verdicts of the checks are the combinations' own: the run that made them returns 1
@@ -984,15 +1033,23 @@ TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
   w.m_fJiDiMoCa = 0.9f, w.m_fHk = 0.6f;  // comfortably stable, the panel deep in its socket
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = 1;
   CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "good.txt";
   EXPECT_EQ(wall_test::Calculate(j, &w), 1);
-  for (int k = 0; k < 4; ++k) EXPECT_TRUE(j.m_bRan[k] && j.m_bOK_ZH[k]) << k;
+  const std::string good = ReadBook(work, "good.txt");
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(j.m_bRan[k]) << k;
+    EXPECT_FALSE(CombinationOfBook(good, k).empty()) << k;
+    EXPECT_FALSE(TellsAFailure(CombinationOfBook(good, k))) << k;
+  }
   // One failed check in one combination is a failure of the wall.
   w.m_fJiDiMoCa = 0.3f;
   CDTQ_JiSuan_XuanBi_ZP k;
+  k.m_strBook = "slides.txt";
   EXPECT_EQ(wall_test::Calculate(k, &w), 1);
   for (int c = 0; c < 4; ++c) EXPECT_TRUE(k.m_bRan[c]) << c;
-  EXPECT_FALSE(k.m_bOK_ZH[0]);
-  EXPECT_TRUE(k.m_bOK_ZH[2]);  // lifting does not depend on the base
+  const std::string slides = ReadBook(work, "slides.txt");
+  EXPECT_TRUE(TellsAFailure(CombinationOfBook(slides, 0)));
+  EXPECT_FALSE(TellsAFailure(CombinationOfBook(slides, 2)));  // lifting does not depend on the base
   // The counterfort twin passes the same way, with an element light enough to lift (panel
   // 84 kN, rib 60 kN); its welds need a lever arm.
   auto f = Wall<CDTQ_FuBi_ZP>(0);
@@ -1005,9 +1062,10 @@ TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
   EXPECT_NEAR(weight, 144, 1e-3);
   f.m_fHanFengLiBi = 0;
   CDTQ_JiSuan_FuBi_ZP jg;
+  jg.m_strBook = "welds.txt";
   EXPECT_EQ(wall_test::Calculate(jg, &f), 1);
   EXPECT_FALSE(jg.m_nHanFeng);
-  EXPECT_FALSE(jg.m_bOK_ZH[0]);
+  EXPECT_TRUE(TellsAFailure(CombinationOfBook(ReadBook(work, "welds.txt"), 0)));
 }
 
 TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
@@ -1046,7 +1104,8 @@ TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
     EXPECT_NEAR(booked[i], expect[i], 0.001) << i;
     EXPECT_NEAR(designed[i], g * expect[i], 0.002) << i;
   }
-  EXPECT_TRUE(j.m_bOK_ZH[2]);
+  EXPECT_FALSE(TellsAFailure(CombinationOfBook(book, 2)));
+  EXPECT_NE(CombinationOfBook(book, 2).find("    满足要求！"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(work.File("lift_XBZP_TYL3.DXF")));
   {
     // The caption centred on its stored length: ten bytes, 200 units each.
@@ -1068,11 +1127,14 @@ TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
     auto v = w;
     v.m_fHs = 5.1f, v.m_fH = 6.1f, v.m_fBx = c.Bx;  // 0.4 × 5.25 × 25 = 52.5 kN per metre
     CDTQ_JiSuan_XuanBi_ZP h;
+    h.m_strBook = "heavy.txt";
     wall_test::Calculate(h, &v);
     float weight = 0;
     EXPECT_EQ(h.Get_YuZhi_Zong_Zhong(weight, 147, 1), c.ok) << c.Bx;
     EXPECT_NEAR(weight, 52.5 * c.Bx, 1e-3) << c.Bx;
-    EXPECT_EQ(h.m_bOK_ZH[2], c.ok) << c.Bx;
+    const std::string lifting = CombinationOfBook(ReadBook(work, "heavy.txt"), 2);
+    ASSERT_FALSE(lifting.empty()) << c.Bx;
+    EXPECT_EQ(!TellsAFailure(lifting), c.ok != 0) << c.Bx;
   }
 }
 
@@ -1082,6 +1144,7 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   w.m_ZuHe[1].m_bJiSuan = 1, w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.3f;
   w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.5f;
   CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nSec, 4);
   // The pressure on the panel grows linearly with the depth, horizontally 18·z·Ka·cos(α + δ).
@@ -1104,7 +1167,9 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   EXPECT_NEAR(j.m_fHk_Req[1], std::sqrt(M1 / (0.0833 * 14300)), 1e-3);
   ASSERT_GT(j.m_fHk_Req[0], 0.3f);
   EXPECT_FALSE(j.m_nQianRu);  // the entered socket is too shallow
-  EXPECT_FALSE(j.m_bOK_ZH[0]);
+  const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+  EXPECT_NE(pages.find("      面板嵌入深度不满足: Hk = "), std::string::npos);
+  EXPECT_TRUE(TellsAFailure(pages));
 }
 
 // Each panel section keeps the outcome of its own shear check beside its verdict: a heavy impact
@@ -1238,10 +1303,12 @@ TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
     auto b = Wall<CDTQ_FuBi_ZP>(method);
     CDTQ_JiSuan_XuanBi_ZP ja;
     CDTQ_JiSuan_FuBi_ZP jb;
+    ja.m_strBook = "a.txt", jb.m_strBook = "b.txt";
     wall_test::Calculate(ja, &a);
     wall_test::Calculate(jb, &b);
     ASSERT_TRUE(ja.m_bRan[0] && jb.m_bRan[0]);
-    EXPECT_NEAR(jb.m_fEx_GK[0], ja.m_fEx_GK[0], 1e-3);
+    EXPECT_NEAR(ThrustOfCombination(ReadBook(work, "b.txt"), 0).Ex, ThrustOfCombination(ReadBook(work, "a.txt"), 0).Ex,
+                1e-3);
     if (method == 0) {
       EXPECT_NEAR(jb.m_fQiangShen_W, ja.m_fQiangShen_W, 1e-3);
       EXPECT_NEAR(jb.m_fKc_Zh[0], ja.m_fKc_Zh[0], 1e-5);
@@ -1795,9 +1862,10 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
   // Asked for more than the circle gives, the combination fails although every other check passes.
   w.m_fZTWD_AnQuan = j.m_fZTWD_K[0] + 0.5f;
   CDTQ_JiSuan_XuanBi_ZP k;
+  k.m_strBook = "asked.txt";
   EXPECT_EQ(wall_test::Calculate(k, &w), 1);
   EXPECT_FALSE(k.m_nZTWD);
-  EXPECT_FALSE(k.m_bOK_ZH[0]);
+  EXPECT_NE(CombinationOfBook(ReadBook(work, "asked.txt"), 0).find("整体稳定验算不满足"), std::string::npos);
   EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi && k.m_bOK_JieMian && k.m_nQianRu);
 }
 
@@ -2353,12 +2421,15 @@ TEST(PrefabWall, ActivePressureIncreaseRaisesTheThrust) {
     wall_test::WorkFolder work;
     auto w = Wall<CDTQ_XuanBi_ZP>(method);
     CDTQ_JiSuan_XuanBi_ZP a;
+    a.m_strBook = "a.txt";
     wall_test::Calculate(a, &w);
     w.m_fZhuDongZengDa = 1.2f;
     CDTQ_JiSuan_XuanBi_ZP b;
+    b.m_strBook = "b.txt";
     wall_test::Calculate(b, &w);
     ASSERT_TRUE(a.m_bRan[0] && b.m_bRan[0]);
-    EXPECT_NEAR(b.m_fEx_GK[0], 1.2 * a.m_fEx_GK[0], 1e-3 * a.m_fEx_GK[0]) << method;
+    const double Ea = ThrustOfCombination(ReadBook(work, "a.txt"), 0).Ex, Eb = ThrustOfCombination(ReadBook(work, "b.txt"), 0).Ex;
+    EXPECT_NEAR(Eb, 1.2 * Ea, 1e-3 * Ea) << method;
     EXPECT_NEAR(b.m_fHuaYiS_Zh[0], 1.2 * a.m_fHuaYiS_Zh[0], 1e-3 * a.m_fHuaYiS_Zh[0]) << method;
   }
 }
@@ -2390,8 +2461,8 @@ TEST(PrefabWall, EarthquakeCombinationHasNoConvertedColumn) {
   EXPECT_EQ(j.m_fWCol, 0);
   // The combination's heel soil as its force analysis found it (the panel sections take it off
   // the wall afterwards).
-  EXPECT_NEAR(j.m_fWSoil_GK[3], 180, 1e-2);
   const std::string book = ReadBook(work, "eq_XBZP.TXT");
+  EXPECT_NEAR(HeelSoilOfCombination(book, 3), 180, 1e-2);
   const size_t first = book.find("换算土柱重 = "), quake = book.find("【荷载组合Ⅵ");
   ASSERT_NE(first, std::string::npos);
   ASSERT_NE(quake, std::string::npos);
@@ -2459,7 +2530,7 @@ TEST(PrefabWall, EarthquakeIsDistributedOverThePrecastWallsOwnHeight) {
       OnCalculationOf<decltype(w)>([&](auto& j) {
         int result = 0;
         book = wall_test::CalculateBook(work, *j, w, result);
-        Ws = j->m_fWSoil_GK[3];
+        Ws = static_cast<float>(HeelSoilOfCombination(book, 3));
       });
     };
     if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(c.method));

@@ -129,7 +129,9 @@ void FillAndPilesAgainstTheGround(const char* name) {
       ASSERT_EQ(r, 1) << j.m_strError.GetString();
       const double p = j.m_fN[0] / (BaseWidth(j) + 2 * std::tan(kPi / 6)) + 19;
       EXPECT_NEAR(j.m_fYingLi_HuanTian[0], p, 1e-3 * p) << fa;
-      EXPECT_EQ(j.m_bHuanTian_GK[0], p <= fa) << fa;
+      EXPECT_NE(wall_test::CaseOfBook(book, 0).find(p <= fa ? "换填土基础下地基承载力验算满足" : "换填土基础下地基承载力验算不满足"),
+                std::string::npos)
+          << fa;
       if (p > fa) {
         EXPECT_EQ(j.m_bAllOK, 0);
       }
@@ -276,8 +278,9 @@ TEST(WallFoundations, ReinforcedEarthBearingStandsWithoutABook) {
     int r = 0;
     wall_test::CalculateBook(work, booked, w, r);
     ASSERT_EQ(r, 1);
-    EXPECT_EQ(bare.m_bChengZai_GK[0], fa > 1000) << fa;
-    EXPECT_EQ(booked.m_bChengZai_GK[0], bare.m_bChengZai_GK[0]) << fa;
+    ASSERT_EQ(bare.m_nGK, 1);
+    EXPECT_EQ(bare.m_bChengZai_OK, fa > 1000) << fa;
+    EXPECT_EQ(booked.m_bChengZai_OK, bare.m_bChengZai_OK) << fa;
     EXPECT_EQ(booked.m_bAllOK, bare.m_bAllOK) << fa;
   }
 }

@@ -519,7 +519,7 @@ TEST(WorstResults, TheToeAndSlabLimitsAreFormedAsTheirLinesState) {
          j.m_nGK = 1, j.m_strGK[0] = "甲";
          j.m_fQ_GK[0] = 100, j.m_fM_GK[0] = 50;
          j.m_fJianYingLi = 3100, j.m_fLaYingLi = 2600, j.m_fGangJinYingLi = 300000;
-         j.m_fTiGao_Jian_GK[0] = 1.3f, j.m_fTiGao_La_GK[0] = 1.3f;
+         w.m_ZuHe[0].m_fXiShuF[2] = 1.3f, w.m_ZuHe[0].m_fXiShuF[1] = 1.3f;  // the combination's shear and tension factors
          j.Out_Result_Worst_JiChu(&w, f);
        },
        "      剪应力验算满足: Q = 100.000(kN) <= h*[t] = 4150.900(kN)\n",

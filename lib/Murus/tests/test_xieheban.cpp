@@ -264,14 +264,17 @@ TEST(ReliefShelf, OnASlabOrStepsTheWallTurnsAboutTheBlocksToe) {
     const float a1 = 0.5f * (L + 0.3f), a2 = 0.5f * L;
     const float Wj = 24 * (a1 + a2), xj = (a1 * (L - 0.1f) / 2 + a2 * (L - 0.4f) / 2) / (a1 + a2);
     CDTQ_JiSuan_XieHeBan j;
-    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
     EXPECT_EQ(j.m_bHuaYi_GK[0], 1);
     const float Mr = a.m_fMr[0] + 0.2f * N0 + (0.2f + xj) * Wj, Mo = a.m_fMo[0] + 1.0f * T0;
     EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
     const float N = N0 + Wj, Zn = (M0 + 0.2f * N0 - T0 + (0.2f + xj) * Wj) / N, B = 0.2f + L + 0.1f;
     EXPECT_NEAR(j.m_fZn[0], Zn, 2e-3 * std::fabs(Zn));
     EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - Zn, 5e-3);
-    EXPECT_EQ(j.m_bChengZai_GK[0], 1);
+    // Rock under the steps: no bearing of soil is asked.
+    EXPECT_EQ(wall_test::CaseOfBook(book, 0).find("承载力验算"), std::string::npos);
   }
 }
 

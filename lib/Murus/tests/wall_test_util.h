@@ -172,6 +172,21 @@ inline double NumberAfter(const std::string& text, const std::string& label) {
   return std::strtod(text.c_str() + at + label.size(), nullptr);
 }
 
+// The earth pressure case k (from 0) of a book adopts for the whole wall: the last thrust the book
+// tells before the case's sliding check. NaN where the book tells none.
+struct Thrust {
+  double Ea = std::nan(""), Ex = std::nan(""), Ey = std::nan(""), Zy = std::nan("");
+};
+inline Thrust ThrustOfCase(const std::string& book, int k) {
+  std::string c = CaseOfBook(book, k);
+  c = c.substr(0, c.find("(一)"));
+  Thrust t;
+  const size_t at = c.rfind("Ea=");
+  if (at != std::string::npos)
+    std::sscanf(c.c_str() + at, "Ea=%lf(kN) Ex=%lf(kN) Ey=%lf(kN) %*s Zy=%lf", &t.Ea, &t.Ex, &t.Ey, &t.Zy);
+  return t;
+}
+
 // A wall calculation that takes its model by pointer writes what it designs back into it: a test
 // that wants the model it built unchanged calculates a copy. The copy goes when this returns, so
 // the calculation's model pointer is left hanging: read its results, never call an operation of it

@@ -87,10 +87,7 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   // at the toe and the heel (kPa): characteristic, then with the design forces.
   float m_fJC_B = 0, m_fJC_e = 0, m_fJC_Zn = 0, m_fJC_ed = 0, m_fJC_Znd = 0;
   float m_fJC_SigmaZhi = 0, m_fJC_SigmaZhong = 0, m_fJC_SigmaZhi_d = 0, m_fJC_SigmaZhong_d = 0;
-  float m_fQ_GK[kMaxGK] = {}, m_fM_GK[kMaxGK] = {}, m_fAs_GK[kMaxGK] = {};
-  // The shear and tensile increase factors each combination checked its toe plate with.
-  float m_fTiGao_Jian_GK[kMaxGK] = {}, m_fTiGao_La_GK[kMaxGK] = {};
-  int m_bJiChu_GK[kMaxGK] = {};
+  float m_fQ_GK[kMaxGK] = {}, m_fM_GK[kMaxGK] = {};  // the toe plate's root shear and moment
 
   // ---- sections (index i), current and per combination
   // The core holds each section's depth, width, e, Zn, edge and shear stresses and its verdicts.

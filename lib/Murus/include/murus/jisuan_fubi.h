@@ -114,7 +114,6 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   int Out_Result_Worst_QiangZhong(FILE* fp);
   int Out_Result_Worst_MianBan(FILE* fp);
   int Out_Result_Worst_JieMian(FILE* fp);
-  int m_bGouJian_GK[kMaxGK] = {};  // every member of the combination passed
   int m_bZuHe_OK[kMaxGK] = {};      // every check of the combination passed
   int m_bTingZhi = 0;               // a step refused the combination's input: the run stops there
   float m_fLei_H[kMaxJM] = {}, m_fLei_BT[kMaxJM] = {};

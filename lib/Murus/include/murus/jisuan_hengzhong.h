@@ -146,7 +146,6 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // The current combination's sliding on the base (its key and equation with it), on the foundation
   // soil below an inclined base, and its base eccentricity.
   int m_bHuaYi = 0, m_bHuaYi2 = 1, m_bPianXin = 0;
-  int m_bChengZai_GK[kMaxGK] = {};
   Murus_DiBanZuHe m_DiBan;  // the slab under the wall, per combination
   // Required values and allowables of each combination, for the closing part of the book.
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};

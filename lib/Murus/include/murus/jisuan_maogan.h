@@ -63,8 +63,6 @@ class CDTQ_JiSuan_LeiZhu : public CDTQ_JiSuan {
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
-  float m_fT_GK[kMaxGK][kMaxRow] = {};
-  int m_bLaGan_GK[kMaxGK] = {};
   int m_bLaGan = 1;  // every tie row of the last tie step reached its factors
   // Plates of the last combination: moment per metre and bar area per metre.
   float m_fBan_M[8] = {}, m_fBan_As[8] = {};

@@ -111,7 +111,6 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
              float& As);
 
   int m_nMianBan = 0, m_nLeiBan = 0, m_nHanFeng = 1;
-  int m_nMianBanCheck = 1;  // what the face panel's check found in the combination (m_nMianBan stays 1)
   int m_nJianOK = 1;  // the shear result of the last section that had a shear check
   // The toe root moment the heel's end pressure takes, design (with γ0) and frequent; the heel's
   // reinforcement along the wall at the span (continuous model).

@@ -204,7 +204,7 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fT[kMaxGK] = {}, m_fR[kMaxGK] = {}, m_fKc_GK[kMaxGK] = {}, m_fHuaYiFC[kMaxGK] = {};
   float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
   float m_fN[kMaxGK] = {}, m_fM[kMaxGK] = {}, m_fZn[kMaxGK] = {};
-  int m_bHuaYi_GK[kMaxGK] = {}, m_bChengZai_GK[kMaxGK] = {};
+  int m_bHuaYi_GK[kMaxGK] = {};  // sliding and the key's strength both held
   int m_bAllOK = 0;  // every combination passed every check of the last calculation
   // The required values of each combination, for the worst-case part of the book.
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
@@ -255,7 +255,6 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int QingFu_JiChuLeiXing(CDTQ_Base* m);
   // "(三)" with its heading; under a replaced fill the soil below it besides.
   int DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop);
-  int m_bHuanTian_GK[kMaxGK] = {};  // the soil under a replaced fill holds, per combination
   // The base on a slab or on steps, about the block's toe: pressures and bearing under a slab,
   // the eccentricity and the lowest step's width on steps.
   int DiJi_JiChu(CDTQ_Base* m, float n);

@@ -90,9 +90,7 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
-  int m_bOK_GK[kMaxGK] = {};
   float m_fKc_Zh[kMaxGK] = {}, m_fKc2_Zh[kMaxGK] = {}, m_fK0_Zh[kMaxGK] = {};
-  float m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {}, m_fWSoil_GK[kMaxGK] = {};
   float m_fHuaYiEq_Zh[kMaxGK] = {}, m_fQingFuEq_Zh[kMaxGK] = {};
   float m_fHuaYiS_Zh[kMaxGK] = {}, m_fHuaYiR_Zh[kMaxGK] = {}, m_fM0_Zh[kMaxGK] = {}, m_fMy_Zh[kMaxGK] = {};
   float m_fHuaYiS2_Zh[kMaxGK] = {}, m_fHuaYiR2_Zh[kMaxGK] = {};  // along the level plane in the foundation soil

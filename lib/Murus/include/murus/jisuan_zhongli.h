@@ -140,21 +140,17 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   CString m_strGK[kMaxGK];
   float m_fKc_GK[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
   float m_fKc2_GK[kMaxGK] = {}, m_fT2_GK[kMaxGK] = {}, m_fR2_GK[kMaxGK] = {};
-  float m_fE_DiZhen_GK[kMaxGK] = {};
   // Highway stability equations (resisting less driving side, design values); written and judged only
   // under the highway standard without shear key, kept for every case.
   float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
   float m_fQ_JiChu_GK[kMaxGK] = {}, m_fM_JiChu_GK[kMaxGK] = {};
-  ShuiLi m_ShuiMian_GK[kMaxGK] = {}, m_ShuiBei_GK[kMaxGK] = {}, m_ShuiDi_GK[kMaxGK] = {}, m_ShuiDing_GK[kMaxGK] = {};
-  float m_fEa_GK[kMaxGK] = {}, m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {};
   // Sections by case and slot: 0 the wall base, 1 the top of the toe steps. The eccentricity and,
   // under the highway code, γ0·Nd with the strength and stability capacities are the core's per-case
   // section tables.
   float m_fSigma1_GK[kMaxGK][2] = {}, m_fLaYingLi_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {};
-  int m_bOK_GK[kMaxGK] = {};
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
-  // Sliding and overturning forces and moments of each case, the allowable factors of its sections
-  // (compression, tension, shear, eccentricity) and the width of each section.
+  // Sliding and overturning forces and moments of each case and the allowable factors of its
+  // sections (compression, tension, shear, eccentricity).
   float m_fT_GK[kMaxGK] = {}, m_fR_GK[kMaxGK] = {}, m_fMs_GK[kMaxGK] = {}, m_fMo_GK[kMaxGK] = {};
-  float m_fKXS_GK[kMaxGK][4] = {}, m_fB_JieMian_GK[kMaxGK][2] = {};
+  float m_fKXS_GK[kMaxGK][4] = {};
 };
