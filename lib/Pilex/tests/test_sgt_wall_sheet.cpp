@@ -2,6 +2,7 @@
 // their quantity table, the notes, and the sheet as a DXF file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,14 @@ TEST(SgtWallSheet, SectionAreaAndSlabQuantities) {
   EXPECT_TRUE(Has(t, "钢筋混凝土底板工程量表"));
   EXPECT_TRUE(Has(t, " 99"));
   EXPECT_TRUE(Has(t, "2.47"));  // Ø20 per metre
+  // The slab's bars, call-outs and title are drawn once, in the slab's own view;
+  // the section shows the slab by its outline alone.
+  EXPECT_EQ(std::count(t.begin(), t.end(), "底板断面配筋图"), 1);
+  EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& s) { return s.rfind("N1:", 0) == 0; }), 1);
+  CPenSGT section;
+  ASSERT_EQ(w.q.Draw_DuanMian(&section, 0, 0), 1);
+  for (const std::string& s : Texts(section)) EXPECT_TRUE(s.rfind("N1:", 0) && s.rfind("N2:", 0)) << s;
+  EXPECT_FALSE(Has(Texts(section), "底板断面配筋图"));
   const float first = w.q.m_fGangJinZhong;
   CPenSGT again;
   w.q.DrawSGT(&again, 0, 0);
