@@ -114,7 +114,7 @@ int CZM_SGT_Qiang::Draw_DuanMian(CPenSGT* pen, float x, float y) {
     SlabOutline(w, Bw, px[toe], py[toe], sx, sy);
     pen->SetCurColor("1");
     pen->Draw_PLine(6, 8, sx, sy, nullptr, 1);
-  } else if (w.m_nTuQi && w.m_fHT > 0) {
+  } else if (w.m_nTuQi) {
     const float kx = px[toe] + w.m_fBT1 * 1000, ky = py[toe], bt = w.m_fBT * 1000, ht = w.m_fHT * 1000;
     pen->Draw_Line(6, kx, ky, kx, ky - ht, true);
     pen->Draw_Line(6, kx, ky - ht, kx + bt, ky - ht, true);

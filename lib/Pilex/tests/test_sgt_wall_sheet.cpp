@@ -160,6 +160,14 @@ TEST(SgtWallSheet, SectionDimensionsStepsAndKey) {
   ASSERT_EQ(plain.q.Draw_DuanMian(&bare, 0, 0), 1);
   const std::vector<std::string> b = Texts(bare);
   for (const char* v : {"300", "600", "1:0.10"}) EXPECT_FALSE(Has(b, v)) << v;
+  // A key the model keeps with no depth is still drawn by its three lines, the
+  // bottom one on the base: the key's flag decides, not its size.
+  Wall flat(0);
+  flat.model->m_Qiang.m_nTuQi = 1, flat.model->m_Qiang.m_fBT1 = 0.3f, flat.model->m_Qiang.m_fBT = 0.4f;
+  flat.model->m_Qiang.m_fHT = 0;
+  CPenSGT keyed;
+  ASSERT_EQ(flat.q.Draw_DuanMian(&keyed, 0, 0), 1);
+  EXPECT_EQ(keyed.GetEntityCount() - bare.GetEntityCount(), 3);
 }
 
 }  // namespace
