@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "codebook/material.h"
 #include "codebook/pen.h"
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
@@ -15,10 +16,16 @@
 namespace pilex {
 
 float SgtGradeStrength(int grade) {
-  // Grade 1 is printed and scheduled as HPB300, so it carries 270, not the
-  // 210 of the plain bars it replaced; 2 HRB335, 3 and 4 the 400 grades.
-  static const float kFy[4] = {270.0f, 300.0f, 360.0f, 360.0f};
-  return kFy[std::clamp(grade, 1, 4) - 1];
+  static const float kFy[4] = {210.0f, 300.0f, 360.0f, 360.0f};
+  const int g = std::clamp(grade, 1, 4);
+  // Grade 1 is the plain bar of the edition in force: 210 for HPB235, but the
+  // 2010 tables print and design it as HPB300 at 270, and converting with 210
+  // there would leave a grade-1 requirement 22 % short in grade 2.
+  if (g == 1) {
+    Rein_Prop r;
+    if (get_rein_property(1, &r) && r.fy > 0) return r.fy;
+  }
+  return kFy[g - 1];
 }
 
 float SgtNewArea(int newGrade, int oldGrade, float area) {

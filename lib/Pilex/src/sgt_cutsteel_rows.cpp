@@ -28,6 +28,9 @@ std::vector<int> FirstRowSequence(int P) {
   return seq;
 }
 
+// First position of the right half of a row of P positions.
+int RightHalf(int P) { return P % 2 ? (P - 1) / 2 + 1 : P / 2; }
+
 }  // namespace
 
 std::vector<int> CutOrderNumbers(int S, bool firstOfRow) {
@@ -91,7 +94,6 @@ int CCutsteel::Form_ZiPai() {
     total += a.m_nGenShu + b.m_nGenShu;
   }
   m_nZongGenShu = total;
-  m_aMoved.clear();
   m_nMovedZiPai = -1;
   if (m_nZiPaiShu == 0) return 1;
   CCutsteel_ZiPai& last = m_ZiPai[m_nZiPaiShu - 1];
@@ -99,11 +101,8 @@ int CCutsteel::Form_ZiPai() {
   if (last.m_nGenShu == 0 && first.m_nGenShu < 2 * P) {
     // Single bars of the right half take the outer slot, mirroring the left half.
     m_nMovedZiPai = m_nZiPaiShu - 2;
-    for (int k = P % 2 ? (P - 1) / 2 + 1 : P / 2; k < P; ++k) {
-      if (first.m_bYou[2 * k] && !first.m_bYou[2 * k + 1]) {
-        first.m_bYou[2 * k] = 0, first.m_bYou[2 * k + 1] = 1;
-        m_aMoved.push_back(k);
-      }
+    for (int k = RightHalf(P); k < P; ++k) {
+      if (first.m_bYou[2 * k] && !first.m_bYou[2 * k + 1]) first.m_bYou[2 * k] = 0, first.m_bYou[2 * k + 1] = 1;
     }
   }
   return 1;
@@ -211,7 +210,9 @@ int CCutsteel::Output_JieGuo() {
   for (int r = 0; r < 3; ++r) m_OutPai[r] = m_Pai[r];
   if (m_nMovedZiPai >= 0) {
     CCutsteel_ZiPai& row = m_ZiPai[m_nMovedZiPai];
-    for (int k : m_aMoved) {
+    // Every single bar of the right half comes back to the bundle's first entry,
+    // the ones that stood there as the ones the rows gave as second entries.
+    for (int k = RightHalf(m_nWeiZhi); k < m_nWeiZhi; ++k) {
       if (!row.m_bYou[2 * k + 1] || row.m_bYou[2 * k]) continue;
       row.m_bYou[2 * k] = 1, row.m_bYou[2 * k + 1] = 0;
       row.m_nLei[2 * k] = row.m_nLei[2 * k + 1];

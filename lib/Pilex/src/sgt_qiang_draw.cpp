@@ -38,6 +38,16 @@ void SlopeText(CPenSGT* pen, float x, float y, float n) {
   pen->Draw_Text(1, x, y, std::atan(n) * 180 / kPi - 90, t.GetString(), "BL");
 }
 
+// The base slab's outline (mm) with its origin, the top of the toe, at (X0, Y0).
+void SlabOutline(const CZM_Qiang& w, float Bw, float X0, float Y0, float* px, float* py) {
+  const float S1 = w.m_fBanTiaoChu, S2 = w.m_fBanGenGao, S3 = w.m_fBanDuanGao, S4 = w.m_fSunKuan, S5 = w.m_fSunGao;
+  const float n1 = w.m_fMianPo;
+  const float x0 = X0 / 1000, y0 = Y0 / 1000;
+  const float xs[8] = {x0, x0 - S1, x0 - S1, x0 + Bw, x0 + Bw, x0 + n1 * S5 + S4, x0 + n1 * S5 + S4, x0 + n1 * S5};
+  const float ys[8] = {y0, y0 - S2 + S3, y0 - S2, y0 - S2, y0, y0, y0 + S5, y0 + S5};
+  for (int i = 0; i < 8; ++i) px[i] = xs[i] * 1000, py[i] = ys[i] * 1000;
+}
+
 // Inserts a view drawn at the origin so that its extent's left and bottom land at (left, bottom).
 template <class Draw>
 CFRect Place(CPenSGT* sheet, Draw draw, float left, float bottom, bool byTopLeft = false) {
@@ -99,10 +109,12 @@ int CZM_SGT_Qiang::Draw_DuanMian(CPenSGT* pen, float x, float y) {
   }
   const int toe = kToe;
   if (w.m_nJiChu == 1) {
+    // Only the slab's outline: its bars, call-outs and title belong to the slab's own view.
+    float sx[8], sy[8];
+    SlabOutline(w, Bw, px[toe], py[toe], sx, sy);
     pen->SetCurColor("1");
-    Draw_DiBan(pen, px[toe], py[toe]);
-    pen->SetCurBiLi(m_fBiLi);
-  } else if (w.m_nTuQi && w.m_fHT > 0) {
+    pen->Draw_PLine(6, 8, sx, sy, nullptr, 1);
+  } else if (w.m_nTuQi) {
     const float kx = px[toe] + w.m_fBT1 * 1000, ky = py[toe], bt = w.m_fBT * 1000, ht = w.m_fHT * 1000;
     pen->Draw_Line(6, kx, ky, kx, ky - ht, true);
     pen->Draw_Line(6, kx, ky - ht, kx + bt, ky - ht, true);
@@ -162,10 +174,8 @@ int CZM_SGT_Qiang::Draw_DiBan(CPenSGT* pen, float X0, float Y0) {
   const float Bw = BaseWidth(cx, Corners(w, 0, 0, cx, cy));
   const float S1 = w.m_fBanTiaoChu, S2 = w.m_fBanGenGao, S3 = w.m_fBanDuanGao, S4 = w.m_fSunKuan, S5 = w.m_fSunGao;
   const float n1 = w.m_fMianPo;
-  const float x0 = X0 / 1000, y0 = Y0 / 1000;
-  float px[8] = {x0, x0 - S1, x0 - S1, x0 + Bw, x0 + Bw, x0 + n1 * S5 + S4, x0 + n1 * S5 + S4, x0 + n1 * S5};
-  float py[8] = {y0, y0 - S2 + S3, y0 - S2, y0 - S2, y0, y0, y0 + S5, y0 + S5};
-  for (int i = 0; i < 8; ++i) px[i] *= 1000, py[i] *= 1000;
+  float px[8], py[8];
+  SlabOutline(w, Bw, X0, Y0, px, py);
   pen->SetCurColor("2");
   pen->Draw_PLine(6, 8, px, py, nullptr, 1);
   m_fDiBanMianJi = (Bw + S1) * S2 - S1 * (S2 - S3) / 2 + S5 * (n1 * S5 + 2 * S4) / 2;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "pilex/sgt_blocks.h"
 #include "suite/test_support.h"
@@ -42,14 +43,23 @@ int Refusals() {
 
 TEST(SgtNewArea, ConvertsByDesignStrength) {
   struct Case {
-    int to, from;
+    int edition, to, from;
     float area, expected;
   };
-  // Grade 1 is HPB300 (270 N/mm²), as the bar tables print it.
+  // Grade 1 is the edition's plain bar: HPB300 (270 N/mm²) in the 2010 tables,
+  // HPB235 (210) before; the other grades count 300, 360, 360 in every edition.
   const Case cases[] = {
-      {3, 2, 360, 300}, {2, 1, 300, 270}, {1, 2, 270, 300}, {0, 7, 100, 100 * 360 / 270.0f}, {4, 3, 500, 500},
+      {2010, 3, 2, 360, 300}, {2010, 2, 1, 300, 270}, {2010, 1, 2, 270, 300},
+      {2010, 0, 7, 100, 100 * 360 / 270.0f}, {2010, 4, 3, 500, 500},
+      {2002, 3, 2, 360, 300}, {2002, 2, 1, 300, 210}, {2002, 1, 2, 210, 300},
+      {2002, 0, 7, 100, 100 * 360 / 210.0f}, {89, 2, 1, 300, 210},
   };
-  for (const Case& c : cases) EXPECT_NEAR(pilex::SgtNewArea(c.to, c.from, c.area), c.expected, 0.01) << c.to << c.from;
+  const int saved = G_guifan;
+  for (const Case& c : cases) {
+    G_guifan = c.edition;
+    EXPECT_NEAR(pilex::SgtNewArea(c.to, c.from, c.area), c.expected, 0.01) << c.edition << " " << c.to << c.from;
+  }
+  G_guifan = saved;
   CZM_SGT_Zhuang z;
   EXPECT_FLOAT_EQ(z.Get_NewArea(3, 2, 360), 300);
 }

@@ -259,26 +259,31 @@ TEST(CutsteelKinds, AGroupThatHandedItsBarsOnStillTakesInTheShorterGroupAfterIt)
 }
 
 TEST(CutsteelRows, SingleBarsOfTheRightHalfMirrorTheLeftHalf) {
-  CCutsteel c = Pile(4, 1);
-  c.Form_ZiPai();
-  c.Order_ZiPai();
-  ASSERT_EQ(c.m_nZiPaiShu, 2);
-  const CCutsteel_ZiPai& row = c.m_ZiPai[0];
-  EXPECT_EQ(row.m_nGenShu, 4);
-  std::vector<int> orders;
-  for (int s = 0; s < row.m_nWeiShu; ++s)
-    if (row.m_bYou[s]) orders.push_back(row.m_nXuHao[s]);
-  EXPECT_EQ(orders, (std::vector<int>{7, 5, 6, 8}));
-  // Given two kinds, the output puts every bar back in its first entry.
-  c.m_ZhongLei = {{1, 0, 0, 0, 2}, {2, 0, 0, 0, 2}};
-  c.FenPei_ZiPai();
-  c.TiaoZheng_ZiPai();
-  c.Set_ZhongLei();
-  c.Output_JieGuo();
-  std::vector<int> first, second;
-  for (const CWiresSteel& w : c.m_OutPai[0]) first.push_back(w.m_nSteel[0]), second.push_back(w.m_nSteel[1]);
-  EXPECT_EQ(first, (std::vector<int>{1, 2, 2, 1}));
-  EXPECT_EQ(second, (std::vector<int>{0, 0, 0, 0}));
+  // One bar a position, in its first entry; or, at the last position, given as
+  // the bundle's second entry: either way it stands in the outer slot.
+  for (bool lastAsSecond : {false, true}) {
+    CCutsteel c = Pile(4, 1);
+    if (lastAsSecond) c.m_Pai[0][3].m_nSteel[0] = 0, c.m_Pai[0][3].m_nSteel[1] = 1;
+    c.Form_ZiPai();
+    c.Order_ZiPai();
+    ASSERT_EQ(c.m_nZiPaiShu, 2);
+    const CCutsteel_ZiPai& row = c.m_ZiPai[0];
+    EXPECT_EQ(row.m_nGenShu, 4);
+    std::vector<int> orders;
+    for (int s = 0; s < row.m_nWeiShu; ++s)
+      if (row.m_bYou[s]) orders.push_back(row.m_nXuHao[s]);
+    EXPECT_EQ(orders, (std::vector<int>{7, 5, 6, 8})) << lastAsSecond;
+    // Given two kinds, the output puts every single bar of the right half in its first entry.
+    c.m_ZhongLei = {{1, 0, 0, 0, 2}, {2, 0, 0, 0, 2}};
+    c.FenPei_ZiPai();
+    c.TiaoZheng_ZiPai();
+    c.Set_ZhongLei();
+    c.Output_JieGuo();
+    std::vector<int> first, second;
+    for (const CWiresSteel& w : c.m_OutPai[0]) first.push_back(w.m_nSteel[0]), second.push_back(w.m_nSteel[1]);
+    EXPECT_EQ(first, (std::vector<int>{1, 2, 2, 1})) << lastAsSecond;
+    EXPECT_EQ(second, (std::vector<int>{0, 0, 0, 0})) << lastAsSecond;
+  }
 }
 
 TEST(CutsteelRows, KindsPourIntoSubRowsAndPairUp) {

@@ -169,6 +169,15 @@ TEST(SgtSetSquarePile, LaysOutAndCutsBars) {
   EXPECT_EQ(s.sgt->m_nSchemeOK[0], 0);
   ASSERT_EQ(z.m_arrSteel.size(), 2u);
   EXPECT_EQ(z.m_arrSteel[1].m_nNo, 2);
+
+  // Stirrups alone failing: the message starts on a new line and the bars are still cut.
+  z.m_fB = 1000, z.m_fH = 2000;
+  pile.m_fAsXu[0] = 12000, pile.m_fAsXu[2] = 1.0e6f;
+  s.sgt->Get_PeiJinAs();
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[1], "\n计算箍筋间距 < 箍筋最小间距，无法布置箍筋!");
+  EXPECT_EQ(s.sgt->m_nSchemeOK[2], 0);
+  EXPECT_GT(z.m_arrSteel.size(), 2u);
 }
 
 TEST(SgtSetCutInputs, AnchorageFollowsThePilesConcrete) {

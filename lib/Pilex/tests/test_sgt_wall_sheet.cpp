@@ -2,6 +2,7 @@
 // their quantity table, the notes, and the sheet as a DXF file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,14 @@ TEST(SgtWallSheet, SectionAreaAndSlabQuantities) {
   EXPECT_TRUE(Has(t, "钢筋混凝土底板工程量表"));
   EXPECT_TRUE(Has(t, " 99"));
   EXPECT_TRUE(Has(t, "2.47"));  // Ø20 per metre
+  // The slab's bars, call-outs and title are drawn once, in the slab's own view;
+  // the section shows the slab by its outline alone.
+  EXPECT_EQ(std::count(t.begin(), t.end(), "底板断面配筋图"), 1);
+  EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& s) { return s.rfind("N1:", 0) == 0; }), 1);
+  CPenSGT section;
+  ASSERT_EQ(w.q.Draw_DuanMian(&section, 0, 0), 1);
+  for (const std::string& s : Texts(section)) EXPECT_TRUE(s.rfind("N1:", 0) && s.rfind("N2:", 0)) << s;
+  EXPECT_FALSE(Has(Texts(section), "底板断面配筋图"));
   const float first = w.q.m_fGangJinZhong;
   CPenSGT again;
   w.q.DrawSGT(&again, 0, 0);
@@ -151,6 +160,14 @@ TEST(SgtWallSheet, SectionDimensionsStepsAndKey) {
   ASSERT_EQ(plain.q.Draw_DuanMian(&bare, 0, 0), 1);
   const std::vector<std::string> b = Texts(bare);
   for (const char* v : {"300", "600", "1:0.10"}) EXPECT_FALSE(Has(b, v)) << v;
+  // A key the model keeps with no depth is still drawn by its three lines, the
+  // bottom one on the base: the key's flag decides, not its size.
+  Wall flat(0);
+  flat.model->m_Qiang.m_nTuQi = 1, flat.model->m_Qiang.m_fBT1 = 0.3f, flat.model->m_Qiang.m_fBT = 0.4f;
+  flat.model->m_Qiang.m_fHT = 0;
+  CPenSGT keyed;
+  ASSERT_EQ(flat.q.Draw_DuanMian(&keyed, 0, 0), 1);
+  EXPECT_EQ(keyed.GetEntityCount() - bare.GetEntityCount(), 3);
 }
 
 }  // namespace

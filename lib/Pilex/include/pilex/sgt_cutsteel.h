@@ -134,8 +134,7 @@ class CCutsteel {
   std::vector<CWiresSteel> m_OutPai[3];
 
  private:
-  // Positions of the right half whose single bars moved to the second slot.
-  std::vector<int> m_aMoved;
+  // The sub-row whose right-half single bars moved to the second slot; -1 when none did.
   int m_nMovedZiPai = -1;
   float FullStart() const { return m_fL * 1000 - m_Steel.m_nExtra1 - m_Steel.m_nExtra2; }
   float FullEnd() const { return m_fL * 1000 - m_Steel.m_nExtra2; }
