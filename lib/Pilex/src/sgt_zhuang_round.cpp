@@ -31,7 +31,7 @@ void CallOut(CPenSGT* pen, float x, float y, float len, float angle, float shoul
 
 bool CZM_SGT_Zhuang::IsRound() const { return m_pData ? m_pData->m_Zhuang.m_nJieMian == 0 : true; }
 
-int CZM_SGT_Zhuang::Get_GuJinL(float& out, int total) const {
+int CZM_SGT_Zhuang::Get_GuJinL(float& out, int total) {
   if (!IsRound()) return Get_FangGuJinL(out, total);
   const CGangJin g = SgtParseBar(m_szGuJin, m_nJiBie_GuJin, 2);
   const float d = static_cast<float>(g.m_nDiameter1);

@@ -218,16 +218,15 @@ float CZM_SGT_Zhuang::Get_As(CRFSteelScheme& layout) const {
   return As;
 }
 
-int CZM_SGT_Zhuang::Get_FangGuJinL(float& out, int total) const {
+int CZM_SGT_Zhuang::Get_FangGuJinL(float& out, int total) {
   // The scheme holds the diameter it read from its text. The text is a series of
   // spacings ("D10@39*400"), which the plain bar reader does not take: read that
   // way it gave a diameter of 0 and so no stirrups at all.
   const int d = m_sideGuJin.m_nDia > 0 ? m_sideGuJin.m_nDia
                                        : SgtParseBar(m_sideGuJin.m_strSteel.GetString(), m_sdGuJin.m_nGrade, 2).m_nDiameter1;
   if (!total) return 1;
-  float topGap = 0, toe = 0;
-  Get_ZhuJin_Len(topGap, toe);
-  const std::vector<int> s = StirrupSpacings(m_fL - toe);
+  PrePare_SGTData(0);
+  const std::vector<int>& s = m_arrGuJinJianJu;
   float sum = 0;
   for (int v : s) sum += v;
   out = m_sdGuJin.m_nLegs * kPi * d * d * 0.25f;

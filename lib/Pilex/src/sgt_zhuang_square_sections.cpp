@@ -98,7 +98,9 @@ void CZM_SGT_Zhuang::PlaceBars(int side, float x, float yRow1, float d, Tie tie,
         bar(cx, yr + sigma * d / 2, w.m_nSteel[0]);
       }
       if (p2) bar(((f2 && last) || p1) ? a + d / 2 : a, yr + sigma * d / 2, w.m_nSteel[1]);
-      if (w.m_nSteel[2] > 0) bar(a, yr + sigma * 1.367f * d, w.m_nSteel[2]);
+      // The bundle's second field as 2 stacks the third bar straight over the
+      // pair; otherwise the three bars make a triangle.
+      if (w.m_nSteel[2] > 0) bar(a, yr + sigma * (w.m_nNum == 2 ? 1.5f : 1.367f) * d, w.m_nSteel[2]);
       if (dis.GetSize() > 0) a += dis[std::min(static_cast<int>(k), dis.GetSize() - 1)];
     }
     if (r < 2) yr += sigma * s.m_nDisRow[r];

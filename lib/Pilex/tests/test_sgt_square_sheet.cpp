@@ -174,6 +174,22 @@ TEST(SgtSquarePilePrep, BarTableCountsEveryPlacedBar) {
   EXPECT_NEAR(v, 6 * 201.062f, 0.1);
 }
 
+TEST(SgtSquarePilePrep, StirrupQuantityLaysThePileOutFirst) {
+  // The dialog asks for the stirrups before anything is drawn, on a back
+  // layout the engineer has just given one bundle spacing too many.
+  SquarePile p;
+  SetSpacings(p.z.m_schemeBei.m_arrDisWire, {280, 280, 280, 280});
+  float v = 0;
+  ASSERT_EQ(p.z.Get_GuJinL(v, 1), 1);
+  EXPECT_EQ(p.z.m_schemeBei.m_arrDisWire.GetSize(), 3);
+  EXPECT_EQ(p.z.m_nBianJu_Zuo[0], 80);
+  EXPECT_EQ(p.z.m_nLc_Zuo, 50);
+  ASSERT_EQ(p.z.m_arrGuJinJianJu.size(), 80u);
+  EXPECT_NEAR(v, 2 * 78.5398f / (15900.0f / 80 / 1000), 0.1);
+  // The bar table is the drawing's to build.
+  EXPECT_TRUE(p.z.m_arrSteelAll.empty());
+}
+
 TEST(SgtSquarePilePrep, TieBarsStandOnStirrupsAtTheirSpacing) {
   SquarePile p;
   p.z.PrePare_SGTData(1);
@@ -236,6 +252,22 @@ TEST(SgtSquarePileSection, BarsStandWhereTheStirrupHoldsThem) {
   CPenSGT none;
   EXPECT_EQ(p.z.Draw_CeMian_GangJin(&none, 0, 0), 0);
   EXPECT_EQ(none.GetEntityCount(), 0);
+
+  // Flagged 2, the third bar stands straight over the pair, on the face side
+  // below it; the main-bar layout (bars 50 across) places it the same way.
+  CWiresSteel stacked = Bundle(1, 1, 1);
+  stacked.m_nNum = 2;
+  p.z.m_schemeMian.m_listRow[0][0] = stacked;
+  CPenSGT upright;
+  p.z.Draw_ZJ_DanCe_Fang(&upright, 0, 0, 0);
+  const float a = static_cast<float>(p.z.m_nBianJu_Zuo[1]);
+  EXPECT_EQ(Circles(upright, a, 1500 - 70 - 1.5f * 30, 15), 1);
+  EXPECT_EQ(Circles(upright, a, 1500 - 70 - 1.367f * 30, 15), 0);
+  p.z.m_schemeBei.m_listRow[0][0] = stacked;
+  p.z.Get_Lc_GuJin(1);
+  CPenSGT layout;
+  p.z.Draw_ZJBZ_DanCe_Fang(&layout, 1500, 0, 0, 1, 0);
+  EXPECT_EQ(Circles(layout, 80, 70 + 1.5f * 50, 25), 1);
 }
 
 TEST(SgtSquarePileSection, StirrupDetailSchedulesTheTieBar) {

@@ -46,14 +46,16 @@ class CZM_SGT_Zhuang {
   // Diameter of bar kind i of m_arrSteel; 0 outside the table.
   int GetDia(int i) const;
 
-  // Stirrups of a square pile: total != 0 gives the stirrup area per metre of
-  // pile (mm²/m, all legs at the average spacing), total == 0 leaves out as it is.
+  // Stirrups of a square pile: total != 0 first lays out the pile again (edge
+  // distances, clearances, stirrup series, as a drawing would) and gives the
+  // stirrup area per metre of pile (mm²/m, all legs at the average spacing);
+  // total == 0 leaves out as it is.
   // Round pile. total != 0: the spiral's length (mm) over the pile less
   // 200 mm at either end; total == 0: the spiral's bar area per metre of pile
   // (mm²/m, one crossing on each side of a section), comparable with the
   // required stirrup area. A pitch that is not positive gives 0 (and, for the
   // area, a message).
-  int Get_GuJinL(float& out, int total) const;
+  int Get_GuJinL(float& out, int total);
   // Round pile's erection ring: perLength 1 its steel per metre of pile
   // (mm²/m), else one ring's length with its lap (mm).
   int Get_YuanJLL(float& out, int perLength) const;
@@ -146,7 +148,7 @@ class CZM_SGT_Zhuang {
   std::vector<int> m_arrGuJinJianJu;
 
  private:
-  int Get_FangGuJinL(float& out, int total) const;
+  int Get_FangGuJinL(float& out, int total);
   // The face-side or back-side elevation.
   int Draw_ZhengMian(CPenSGT* pen, float x, float y, int side);
   // Every bar of a side's rows at its drawn place (bars drawn d across):
