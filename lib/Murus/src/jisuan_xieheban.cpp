@@ -92,9 +92,9 @@ struct Piece {
 };
 std::vector<Piece> ZonePieces(const CDTQ_XieHeBan& m, float top, float bottom) {
   std::vector<Piece> p;
-  if (!(bottom - top > 1e-6f)) return p;
-  const int n = std::clamp(m.m_nTuCengNum, 1, static_cast<int>(CDTQ_Base::kMaxTuCeng));
+  const int n = std::clamp(m.m_nTuCengNum, 0, static_cast<int>(CDTQ_Base::kMaxTuCeng));
   if (!m.m_bFenCengTianTu) {
+    // One fill is one piece, an empty zone too: its record stands, it presses with nothing.
     p.push_back({bottom - top, m.m_fTianTu_Gama, m.m_fTianTu_GamaF, m.m_fTianTu_Fai});
   } else {
     float z = 0;
@@ -121,10 +121,17 @@ std::vector<Piece> ZonePieces(const CDTQ_XieHeBan& m, float top, float bottom) {
   return out;
 }
 
+// Slope of the shelf's underside over its horizontal length Lx: an underside without length falls
+// vertically (or, not falling at all, lies level).
+float UndersideSlope(float h2, float Lx) {
+  if (Lx != 0) return std::atan(h2 / Lx);
+  return h2 > 0 ? kPi / 2 : (h2 < 0 ? -kPi / 2 : 0.0f);
+}
+
 // Friction angle (degrees) of the fill at the depth d: the layer that holds it.
 float FaiAt(const CDTQ_XieHeBan& m, float d) {
   if (!m.m_bFenCengTianTu) return m.m_fTianTu_Fai;
-  const int n = std::clamp(m.m_nTuCengNum, 1, static_cast<int>(CDTQ_Base::kMaxTuCeng));
+  const int n = std::clamp(m.m_nTuCengNum, 0, static_cast<int>(CDTQ_Base::kMaxTuCeng));
   float z = 0;
   for (int i = 0; i < n; ++i) {
     z += m.m_TuCeng[i].m_fHou + (i == n - 1 ? 1000.0f : 0.0f);
@@ -212,7 +219,7 @@ int CDTQ_JiSuan_XieHeBan::Get_TYL_XieHeBan(float, float& qx, float& qy, int n, C
   const float k2 = m->m_fBeiPo_Xia, a2 = std::atan(k2), delta = m->m_fQiangBei_Delta * kPi / 180;
   const float Lx = m->m_fXieHeBanChang + m->m_fBan_l1 - m->m_fBan_l2;
   // The soil below presses under the underside's own slope, a root without a length under it too.
-  const float eps = std::fabs(m->m_fBan_h2) > 0.00001f && Lx > 1e-6f ? std::atan(m->m_fBan_h2 / Lx) : 0;
+  const float eps = std::fabs(m->m_fBan_h2) > 0.00001f ? UndersideSlope(m->m_fBan_h2, Lx) : 0;
   // Each piece of the zone's soil presses with its own coefficient under the weight above it.
   auto Kof = [&](float fi) {
     const float den = std::cos(delta + a2) * std::cos(a2 - eps);
@@ -411,8 +418,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
     m_TuYaLi_LangKen.m_fJXQB_X = xm[3];
     ht = -ym[9] + t + m_TuYaLi_LangKen.Get_JXQB_y(m);
   }
-  if (f)
-    fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, m->m_nTuYaLiFangFa == 1 ? "朗肯主动" : "静止");
+  if (f) Put(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, m->m_nTuYaLiFangFa == 1 ? "朗肯主动" : "静止");
   // Layered fill is taken as one soil averaged down to the lowest corner, its at-rest
   // coefficient with it.
   auto c = std::make_unique<CDTQ_XieHeBan>(*m);
@@ -606,7 +612,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   // parts' heights stay above the wall's base, where every lever adds the block's depth itself.
   const float t = whole ? CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) : 0.0f;
   const float h = -y[9] + t;
-  if (f) fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的库仑主动土压力\n", h);
+  if (f) Put(f, "  [土压力计算] 计算高度为 %.3f(m)处的库仑主动土压力\n", h);
   m_fH1 = H1, m_fDx0 = 0, m_fDelta = m->m_fTianTu_Fai * kPi / 180, m_fAlfa2 = a2;
   m_fAlfa = H1 > 0.001f ? std::atan((m->m_fBeiPo_Shang * H1 + L) / H1) : kPi / 2;
   Reset_h0_bDiZheng(code, m, H1, x[3] - m->m_fB_Ding, y[3], m->Get_H_Qiang(), 0);
@@ -630,6 +636,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   KeepFenBu(upper, m_nTYL_FenBu, m_fTYL_FenBu);
   float Ea = 0, Ex = 0, psi = 1.0f;
   m_fSita_XiaQiang = m_fR_XiaQiang = 0;
+  m_fEa_XiaQiang = m_fEx_XiaQiang = m_fEy_XiaQiang = 0;
   if (!(h > H1 + 0.001f)) {
     // A height ending at the shelf has no lower wall: the upper wedge's thrust is all of it, and no
     // distribution of an earlier calculation is read for the lower parts.
@@ -652,7 +659,9 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
     return 0;
   }
   Ex = m_TuYaLi_XiaQiang.m_fEx3;
-  m_TuYaLi_XiaQiang.Get_FenBuLi_XiaQiang(&hz, h, H1, L, a1, a2e, Ea, u.theta, sX);
+  // The wedge's own solution stands until the parts' sum replaces it.
+  m_fEa_XiaQiang = Ea, m_fEx_XiaQiang = Ex, m_fEy_XiaQiang = m_TuYaLi_XiaQiang.m_fEy3;
+  m_fZy_XiaQiang = m_TuYaLi_XiaQiang.Get_FenBuLi_XiaQiang(&hz, h, H1, L, a1, a2e, Ea, u.theta, sX);
   m_fSita_XiaQiang = sX;
   psi = Ea > 1e-6f ? std::acos(std::clamp(Ex / Ea, -1.0f, 1.0f)) : 0;
   const TYL_FENBU& e = m_TuYaLi_XiaQiang.m_TYL_FenBu;
@@ -668,11 +677,16 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   float E0, Z0, q0 = 0;
   res(H1, H1 + hr, E0, Z0, q0);
   m_TuYa_Xia[0] = {E0, cps * E0, sps * E0, x3 - x10, H - Z0};
+  // A part that presses with nothing acts nowhere.
+  auto noLevers = [](TuYa& t) {
+    if (std::fabs(t.Ea) < 1e-6f) t.Zx = t.Zy = 0;
+  };
+  noLevers(m_TuYa_Xia[0]);
   // Under the shelf the soil presses again from nothing down to where the friction line from
   // the shelf end meets the back; a shelf whose underside falls more steeply shields nothing.
   const float fai = Get_XieHeBan_fFai(m);  // the fill at the shelf root
   const float Lx = L + m->m_fBan_l1 - m->m_fBan_l2;
-  const float eps = m->m_fBan_l2 > 1e-6f && Lx > 1e-6f ? std::atan(m->m_fBan_h2 / Lx) : 0;
+  const float eps = m->m_fBan_l2 > 1e-6f ? UndersideSlope(m->m_fBan_h2, Lx) : 0;
   m_bShiXiao = fai < eps;
   float ix, iy;
   const bool hitPhi = JH_GetInterPoint_LineSection(x9, y9, x5, y5, x4, y4, x4 - 1000 * std::cos(fai),
@@ -697,10 +711,11 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   const float down = h;
   float E1 = 0, Z1 = 0, qUp = 0;
   res(up, down, E1, Z1, qUp);
-  if (std::fabs(E1) > 1e-6f) {
+  {
     // Its point on the back: x from the heel, the height like every lever above the toe.
     const float zy = h - t - Z1;
     m_TuYa_Xia[1] = {E1, cps * E1, sps * E1, (x9 - x10) - zy * k2, H - Z1};
+    noLevers(m_TuYa_Xia[1]);
   }
   // Between the two the pressure passes linearly from the shielded zone's to the wedge's.
   if (down < up) {
@@ -709,22 +724,25 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   }
   {
     const float Qx = cps * qUp, Qy = sps * qUp, d = up - top3;
-    const float ex = d * (Qx + qx) / 2, ey = d * (Qy + qy) / 2, ea = std::hypot(ex, ey);
+    const float ex = d * (Qx + qx) / 2, ey = d * (Qy + qy) / 2, ea = std::sqrt(ex * ex + ey * ey);
     const float zz = std::fabs(qx + Qx) > 1e-6f ? d * (2 * Qx + qx) / (3 * (qx + Qx)) : 0;
-    if (std::fabs(ea) > 1e-6f) m_TuYa_Xia[3] = {ea, ex, ey, (top3 + y5 + zz) * k2 + (x5 - x10), H - (top3 + zz)};
+    m_TuYa_Xia[3] = {ea, ex, ey, (top3 + y5 + zz) * k2 + (x5 - x10), H - (top3 + zz)};
+    noLevers(m_TuYa_Xia[3]);
   }
   const int rect = m->m_nTuYaLiFenBu == 1;
   if (rect) {
     // The lower wall's thrust spread evenly over its height.
     float sx = 0, sy = 0;
     for (const TuYa& t : m_TuYa_Xia) sx += t.Ex, sy += t.Ey;
-    const float ea = std::hypot(sx, sy), ps = ea > 1e-6f ? std::acos(std::clamp(sx / ea, -1.0f, 1.0f)) : 0;
+    const float ea = std::sqrt(sx * sx + sy * sy), ps = ea > 1e-6f ? std::acos(std::clamp(sx / ea, -1.0f, 1.0f)) : 0;
+    m_fZy_XiaQiang = (H - H1) / 2;
     const float q = ea / (y[3] - y[8]), ea0 = (y[3] - y5) * q;
     const float y8 = y[8], y10 = y[10];
     m_TuYa_Xia[0] = {ea0, std::cos(ps) * ea0, std::sin(ps) * ea0, x4 - x10, (y[3] + y5) / 2 - y10};
     m_TuYa_Xia[1] = {ea - ea0, std::cos(ps) * (ea - ea0), std::sin(ps) * (ea - ea0), (y5 - y8) / 2 * k2 + x5 - x10,
                      (y5 + y8) / 2 - y10};
     m_TuYa_Xia[2] = m_TuYa_Xia[3] = TuYa();
+    noLevers(m_TuYa_Xia[0]), noLevers(m_TuYa_Xia[1]);
     KeepFenBu(upper, m_nTYL_FenBu, m_fTYL_FenBu);
     if (m_nTYL_FenBu > 0) m_fTYL_FenBu[2][m_nTYL_FenBu - 1] = q;
     tb.Add(-y8, q, q);
@@ -770,7 +788,7 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool h
   float lx = 0, ly = 0, la = 0, lm = 0;
   for (const TuYa& t : m_TuYa_Xia) lx += t.Ex, ly += t.Ey, la += t.Ea, lm += t.Ex * t.Zy;
   m_fEa_XiaQiang = la, m_fEx_XiaQiang = lx, m_fEy_XiaQiang = ly;
-  m_fZy_XiaQiang = lm / (std::fabs(lx) < 1e-5f ? (lx < 0 ? -1e-5f : 1e-5f) : lx);
+  m_fZy_XiaQiang = lm / (std::fabs(lx) < 1e-5f ? 1e-5f : lx);
   m_Quan.Ex = sx, m_Quan.Ey = sy, m_Quan.Ea = std::hypot(sx, sy);
   m_Quan.Zy = std::fabs(sx) > 1e-6f ? Mx / sx : 0;
   m_Quan.Zx = std::fabs(sy) > 1e-6f ? My / sy : m_fQiangDi_B;
