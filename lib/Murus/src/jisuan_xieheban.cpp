@@ -143,14 +143,14 @@ float FaiAt(const CDTQ_XieHeBan& m, float d) {
 
 int CDTQ_JiSuan_XieHeBan::Get_TYL_Res(int n, const float* y, const float* above, const float* below, float y1,
                                       float y2, float& E, float& Z, float& q1) {
-  const int r = CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, y, above, below, y1, y2, E, Z, q1);
+  CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, y, above, below, y1, y2, E, Z, q1);
   // The table keeps the very points the resultant was integrated over, so that the diagram shows
   // the pressure each part was taken with: a start on a step takes the value below it.
   constexpr float eps = 0.00001f;
-  if (n < 2 || std::fabs(y1 - y2) < eps || y1 - y[n - 1] > -eps || y2 - y[0] < -eps) return r;
+  if (n < 2 || std::fabs(y1 - y2) < eps || y1 - y[n - 1] > -eps || y2 - y[0] < -eps) return 1;
   if (y1 - y[0] < -eps) y1 = y[0];
   if (y2 - y[n - 1] > -eps) y2 = y[n - 1];
-  if (y1 > y2) return r;
+  if (y1 > y2) return 1;
   int i = 0;
   while (i + 2 < n && y[i + 1] - eps < y1) ++i;
   const auto at = [&](int k, float v) {
@@ -169,7 +169,7 @@ int CDTQ_JiSuan_XieHeBan::Get_TYL_Res(int n, const float* y, const float* above,
       break;
     }
   }
-  return r;
+  return 1;
 }
 
 int CDTQ_JiSuan_XieHeBan::Get_TYL_HeLi(int n, const float* y, const float* above, const float* below, float y1,
@@ -185,15 +185,14 @@ int CDTQ_JiSuan_XieHeBan::Get_TYL_HeLi(int n, const float* y, const float* above
   };
   q1 = at(i, y1);
   std::vector<float> ly{y1}, la{q1}, lb{q1};
-  for (int k = i + 1; k < n; ++k) {
-    if (y[k] <= y2) {
-      ly.push_back(y[k]), la.push_back(above[k]), lb.push_back(below[k]);
-      if (y[k] == y2) break;
-    } else {
+  // The walk ends once the end lies within a hair of the last depth taken.
+  for (int k = i + 1; k < n && y2 - eps > ly.back(); ++k) {
+    if (y[k] > y2) {
       const float q = at(k - 1, y2);
       ly.push_back(y2), la.push_back(q), lb.push_back(q);
       break;
     }
+    ly.push_back(y[k]), la.push_back(above[k]), lb.push_back(below[k]);
   }
   murus::calc::PolylineResultant(ly, la, lb, y1, E, Z);
   if (y1 > y2) E = 0;

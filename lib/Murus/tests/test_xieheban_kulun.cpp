@@ -426,6 +426,10 @@ TEST(ReliefShelfCoulomb, ResultantsBetweenTwoDepths) {
   EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[1][1], 10);
   EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[2][2], 30);
   EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[1][3], 35);
+  // A key depth within a hair above the end ends the walk there: the step below it is not taken.
+  const float yh[3] = {0, 0.999995f, 2}, ah[3] = {0, 10, 1e6f}, bh[3] = {0, 1e6f, 1e6f};
+  ASSERT_EQ(CDTQ_JiSuan_XieHeBan::Get_TYL_HeLi(3, yh, ah, bh, 0, 1, E, Z, q), 1);
+  EXPECT_NEAR(E, 5, 1e-3f);
 }
 
 // The table keeps the points each resultant was taken over, with the values it was taken with: a
