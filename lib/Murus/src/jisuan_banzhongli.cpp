@@ -721,17 +721,40 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst(FILE* fp) {
   {
     // The closing part's verdicts stay in the book alone.
     const Detached quiet(m_pRTF);
-    CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, 0, KeyOnly(*m));
+    if (Check_GongKuangShu(std::clamp(m_nGK, 0, static_cast<int>(kMaxGK)))) Murus_Out_Worst_Heading(fp);
+    Out_Result_Worst_HuaYi(fp);
+    if (!Murus_Out_Worst_SlidingOnly(*m, WenDingZuHe(m, 0, KeyOnly(*m)))) {
+      Out_Result_Worst_QingFu(fp);
+      Out_Result_Worst_DiJi(fp);
+    }
     if (KeyOnly(*m)) return 1;
-    Out_Result_Worst_JiChu(m, fp);
-    Out_Result_Worst_JieMian(m, fp);
+    Out_Result_Worst_JiChu(fp);
+    Out_Result_Worst_JieMian(fp);
   }
   if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m, m->Get_TaiJieNum() > 0 ? 7 : 6);
   return 1;
 }
 
-int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JiChu(CDTQ_BanZhongLi* m, FILE* fp) {
-  if (!fp || m_nGK <= 0) return 0;
+int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_HuaYi(FILE* fp) {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  return m ? Murus_Out_Worst_HuaYi(*this, m, fp, WenDingZuHe(m, 0, KeyOnly(*m))) : 0;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_QingFu(FILE* fp) {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  return m ? Murus_Out_Worst_QingFu(*this, m, fp, WenDingZuHe(m, 0, KeyOnly(*m))) : 0;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_DiJi(FILE* fp) {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
+  if (!fp || !m || !Check_GongKuangShu(n)) return 0;
+  return Murus_Out_Worst_DiJi(*this, m, fp, n, m_strGK, m_fE_XiShu, m_fRongXu_HuanTian);
+}
+
+int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JiChu(FILE* fp) {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  if (!fp || !m || m_nGK <= 0) return 0;
   const int n = std::min(m_nGK, static_cast<int>(kMaxGK));
   int q = 0, w = 0;
   float Qmax = -100000, Mmax = -100000;
@@ -752,7 +775,9 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JiChu(CDTQ_BanZhongLi* m, FILE* fp)
   return 1;
 }
 
-int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JieMian(CDTQ_BanZhongLi* m, FILE* fp) {
+int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JieMian(FILE* fp) {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  if (!m) return 0;
   Murus_JieMianZuHe d;
   d.n = m_nGK, d.names = m_strGK, d.B = m_fJM_B;
   d.ya = m_fZuHe_RY_Ya, d.la = m_fZuHe_RY_La, d.jian = m_fZuHe_RY_Jian, d.rE = m_fZuHe_PianXin_JM;

@@ -808,11 +808,33 @@ int CDTQ_JiSuan_FuBi::YanSuan(int id, int design) {
   return 1;
 }
 
+int CDTQ_JiSuan_FuBi::Out_Result_Worst_HuaYi(FILE* fp) {
+  CDTQ_FuBi* const m = m_pFuBi;
+  return m ? Murus_Out_Worst_HuaYi(*this, m, fp, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m))) : 0;
+}
+
+int CDTQ_JiSuan_FuBi::Out_Result_Worst_QingFu(FILE* fp) {
+  CDTQ_FuBi* const m = m_pFuBi;
+  return m ? Murus_Out_Worst_QingFu(*this, m, fp, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m))) : 0;
+}
+
+int CDTQ_JiSuan_FuBi::Out_Result_Worst_DiJi(FILE* fp) {
+  CDTQ_FuBi* const m = m_pFuBi;
+  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
+  if (!fp || !m || !Check_GongKuangShu(n)) return 0;
+  return Murus_Out_Worst_DiJi(*this, m, fp, n, m_strGK, m_fE_XiShu, m_fRongXu_HuanTian);
+}
+
 int CDTQ_JiSuan_FuBi::Out_Result_Worst(FILE* fp) {
   CDTQ_FuBi* m = m_pFuBi;
   if (!fp || !m) return 0;
   // Asked for the key alone, the combinations ended with their sliding: nothing else to call the worst.
-  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, m->m_fJiDiPoLv, KeyOnly(*m));
+  if (Check_GongKuangShu(std::clamp(m_nGK, 0, static_cast<int>(kMaxGK)))) Murus_Out_Worst_Heading(fp);
+  Out_Result_Worst_HuaYi(fp);
+  if (!Murus_Out_Worst_SlidingOnly(*m, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m)))) {
+    Out_Result_Worst_QingFu(fp);
+    Out_Result_Worst_DiJi(fp);
+  }
   // Sizing the key designs no member and values no circle: there is nothing to call the worst.
   if (KeyOnly(*m)) return 1;
   Out_Result_Worst_QiangZhi(fp);

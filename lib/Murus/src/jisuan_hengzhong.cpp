@@ -987,9 +987,8 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   return JM_Verdict(c, k, allowable, Nd, Md, depth, f);
 }
 
-int CDTQ_JiSuan_HengZhong::Out_Result_Worst(FILE* fp) {
-  CDTQ_HengZhong* const m = m_pDTQ;
-  if (!fp || !m) return 0;
+Murus_WenDingZuHe CDTQ_JiSuan_HengZhong::WenDingZuHe() const {
+  const CDTQ_HengZhong* const m = m_pDTQ;
   Murus_WenDingZuHe d;
   d.n = m_nGK, d.names = m_strGK;
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req;
@@ -1004,20 +1003,58 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(FILE* fp) {
   d.steppedNoSliding = m->m_nJiChuLeiXing == 2;
   // Sizing the key, or asked for the key alone, the wall was checked for sliding alone.
   d.slidingOnly = KeyOnly(*m);
-  if (!Murus_Out_Worst_WenDing(*this, m, fp, d)) return 0;
-  if (KeyOnly(*m)) return 1;
-  Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_DiBan);
+  return d;
+}
+
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst_HuaYi(FILE* fp) {
+  return m_pDTQ ? Murus_Out_Worst_HuaYi(*this, m_pDTQ, fp, WenDingZuHe()) : 0;
+}
+
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst_QingFu(FILE* fp) {
+  return m_pDTQ ? Murus_Out_Worst_QingFu(*this, m_pDTQ, fp, WenDingZuHe()) : 0;
+}
+
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst_DiJi(FILE* fp) {
+  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
+  if (!fp || !m_pDTQ || !Check_GongKuangShu(n)) return 0;
+  return Murus_Out_Worst_DiJi(*this, m_pDTQ, fp, n, m_strGK, m_fE_XiShu, m_fRongXu_HuanTian);
+}
+
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst_JiChu(FILE* fp) {
+  if (!fp || !m_pDTQ) return 0;
+  Murus_Out_Worst_DiBan(*this, fp, *m_pDTQ, m_nGK, m_strGK, m_DiBan);
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst_JieMian(FILE* fp) {
+  CDTQ_HengZhong* const m = m_pDTQ;
+  if (!fp || !m) return 0;
   Murus_JieMianZuHe s;
   s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
   s.ya = m_fZuHe_RY_Ya, s.la = m_fZuHe_RY_La, s.jian = m_fZuHe_RY_Jian, s.rE = m_fZuHe_PianXin_JM;
   s.e = m_fZuHe_JM_e, s.sYa = m_fZuHe_JM_Ya, s.sLa = m_fZuHe_JM_La, s.tau = m_fZuHe_JM_Jian, s.xie = m_fZuHe_JM_XieJian;
   if (m->m_nBiaoZhun == BZ_GONGLU) s.S = m_fZuHe_JM_S, s.R = m_fZuHe_JM_R, s.RPsi = m_fZuHe_JM_RPsi;
   if (m->Get_TaiJieNum() > 0)
-    Murus_Out_Worst_JieMian(*this, fp, s,
-                            {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false},
-                             {2, "(七) 台顶截面强度验算\n", false}});
-  else
-    Murus_Out_Worst_JieMian(*this, fp, s, {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false}});
+    return Murus_Out_Worst_JieMian(*this, fp, s,
+                                   {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false},
+                                    {2, "(七) 台顶截面强度验算\n", false}});
+  return Murus_Out_Worst_JieMian(*this, fp, s, {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false}});
+}
+
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst(FILE* fp) {
+  CDTQ_HengZhong* const m = m_pDTQ;
+  if (!fp || !m) return 0;
+  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
+  if (!Check_GongKuangShu(n)) return 0;
+  Murus_Out_Worst_Heading(fp);
+  Out_Result_Worst_HuaYi(fp);
+  if (!Murus_Out_Worst_SlidingOnly(*m, WenDingZuHe())) {
+    Out_Result_Worst_QingFu(fp);
+    Out_Result_Worst_DiJi(fp);
+  }
+  if (KeyOnly(*m)) return 1;
+  Out_Result_Worst_JiChu(fp);
+  Out_Result_Worst_JieMian(fp);
   if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m, m->Get_TaiJieNum() > 0 ? 7 : 6);
   return 1;
 }

@@ -815,6 +815,19 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_KangLa(FILE* fp) {
   return 1;
 }
 
+namespace {
+// What the closing part reads of the combinations: the equations are the reinforced body's
+// whatever its base, and no replaced fill lies under it.
+Murus_WenDingZuHe WenDing(const CDTQ_JiSuan_JiaJinTu& j) {
+  Murus_WenDingZuHe d;
+  d.n = j.m_nGK, d.names = j.m_strGK, d.heading = false, d.keyHidesEquations = false;
+  d.T = j.m_fT, d.R = j.m_fR, d.Kc = j.m_fKc_GK, d.KcReq = j.m_fKc_Req, d.HuaYiFC = j.m_fHuaYiFC;
+  d.Mo = j.m_fMo, d.Mr = j.m_fMr, d.K0 = j.m_fK0_GK, d.K0Req = j.m_fK0_Req, d.QingFuFC = j.m_fQingFuFC;
+  d.eRatio = j.m_fE_XiShu;
+  return d;
+}
+}  // namespace
+
 int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(FILE* fp) {
   // Nothing to name without a calculated combination of a model.
   CDTQ_JiaJinTu* const m = m_pJiaJinTu;
@@ -823,14 +836,27 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(FILE* fp) {
   fprintf_stored(fp, "\n%s\n    各组合最不利结果\n%s\n\n", rule.c_str(), rule.c_str());
   const Detached quiet(m_pRTF);
   Out_Result_Worst_KangLa(fp);
-  Murus_WenDingZuHe d;
-  d.n = m_nGK, d.names = m_strGK, d.heading = false, d.keyHidesEquations = false;
-  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
-  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
-  d.eRatio = m_fE_XiShu;
-  Murus_Out_Worst_WenDing(*this, m, fp, d);
+  Out_Result_Worst_HuaYi(fp);
+  if (!Murus_Out_Worst_SlidingOnly(*m, WenDing(*this))) {
+    Out_Result_Worst_QingFu(fp);
+    Out_Result_Worst_DiJi(fp);
+  }
   Out_Result_Worst_Slipcal(fp);
   return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_HuaYi(FILE* fp) {
+  return m_pJiaJinTu ? Murus_Out_Worst_HuaYi(*this, m_pJiaJinTu, fp, WenDing(*this)) : 0;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_QingFu(FILE* fp) {
+  return m_pJiaJinTu ? Murus_Out_Worst_QingFu(*this, m_pJiaJinTu, fp, WenDing(*this)) : 0;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_DiJi(FILE* fp) {
+  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
+  if (!fp || !m_pJiaJinTu || !Check_GongKuangShu(n)) return 0;
+  return Murus_Out_Worst_DiJi(*this, m_pJiaJinTu, fp, n, m_strGK, m_fE_XiShu, nullptr);
 }
 
 int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_Slipcal(FILE* fp) {

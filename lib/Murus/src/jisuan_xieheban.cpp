@@ -1085,14 +1085,37 @@ int CDTQ_JiSuan_XieHeBan::ZiDongSheJi(CDTQ_XieHeBan* m) {
   return ok;
 }
 
+int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_HuaYi(FILE* fp) {
+  CDTQ_XieHeBan* const m = m_pDTQ;
+  return m ? Murus_Out_Worst_HuaYi(*this, m, fp, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m))) : 0;
+}
+
+int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_QingFu(FILE* fp) {
+  CDTQ_XieHeBan* const m = m_pDTQ;
+  return m ? Murus_Out_Worst_QingFu(*this, m, fp, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m))) : 0;
+}
+
+int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_DiJi(FILE* fp) {
+  CDTQ_XieHeBan* const m = m_pDTQ;
+  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
+  if (!fp || !m || !Check_GongKuangShu(n)) return 0;
+  return Murus_Out_Worst_DiJi(*this, m, fp, n, m_strGK, m_fE_XiShu, m_fRongXu_HuanTian);
+}
+
 int CDTQ_JiSuan_XieHeBan::Out_Result_Worst(FILE* fp) {
   if (!fp || !m_pDTQ) return 0;
   CDTQ_XieHeBan* m = m_pDTQ;
   const int shelf = m->Get_TaiJieNum() > 0 ? 10 : 9;
+  if (Check_GongKuangShu(std::clamp(m_nGK, 0, static_cast<int>(kMaxGK)))) Murus_Out_Worst_Heading(fp);
+  Out_Result_Worst_HuaYi(fp);
+  if (!Murus_Out_Worst_SlidingOnly(*m, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m)))) {
+    Out_Result_Worst_QingFu(fp);
+    Out_Result_Worst_DiJi(fp);
+  }
   // Asked for the key alone, the combinations ended with their sliding: nothing else to call the worst.
-  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, m->m_fJiDiPoLv, KeyOnly(*m));
   if (!KeyOnly(*m)) {
-    Out_Result_Worst_JieMian(m, fp);
+    Out_Result_Worst_JiChu(fp);
+    Out_Result_Worst_JieMian(fp);
     Out_Result_Worst_XieHeBan(fp, shelf);
   }
   // Sizing the key values no circle: there is no factor to call the worst.

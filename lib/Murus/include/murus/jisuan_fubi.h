@@ -31,6 +31,11 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   // combinations; 0 without writing when fp is null.
   int Out_Result_Worst(FILE* fp);
   using CDTQ_JiSuan_QiangTi::Out_Result_Worst;
+  // The closing part's writers of sliding, overturning and the base, in that order; each 0
+  // without a book.
+  int Out_Result_Worst_HuaYi(FILE* fp);
+  int Out_Result_Worst_QingFu(FILE* fp);
+  int Out_Result_Worst_DiJi(FILE* fp);
   // The wall under calculation, the caller's; set by JiSuan.
   CDTQ_FuBi* m_pFuBi = nullptr;
 

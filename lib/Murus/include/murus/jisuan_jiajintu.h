@@ -110,6 +110,10 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int Out_Result_Worst(FILE* fp);
   // Its strips' part (also the pass flag m_bYingLi); 0 without a model.
   int Out_Result_Worst_KangLa(FILE* fp);
+  // Its sliding, overturning and base, each 0 without a book or a model.
+  int Out_Result_Worst_HuaYi(FILE* fp);
+  int Out_Result_Worst_QingFu(FILE* fp);
+  int Out_Result_Worst_DiJi(FILE* fp);
   // Its overall-stability part: the combination of least factor, without a verdict.
   int Out_Result_Worst_Slipcal(FILE* fp);
   using CDTQ_JiSuan::Out_Result_Worst_Slipcal;

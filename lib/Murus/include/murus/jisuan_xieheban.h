@@ -32,6 +32,11 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // The closing part of the book: 0 without writing when fp is null.
   int Out_Result_Worst(FILE* fp);
   using CDTQ_JiSuan_QiangTi::Out_Result_Worst;
+  // The closing part's writers of sliding, overturning and the base, in that order; each 0
+  // without a book.
+  int Out_Result_Worst_HuaYi(FILE* fp);
+  int Out_Result_Worst_QingFu(FILE* fp);
+  int Out_Result_Worst_DiJi(FILE* fp);
 
   int Get_JiSuanCanShu(CDTQ_XieHeBan* m);
   int LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f);
@@ -91,8 +96,10 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // shelf's fixed end (index 2), each on a copy.
   int JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k);
   int JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k);
-  // "(四)" to "(九)" of the closing part: the foundation and the sections.
-  int Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp);
+  // "(四)" of the closing part, the foundation slab, and "(五)" to "(九)", the sections; each 0
+  // without a book.
+  int Out_Result_Worst_JiChu(FILE* fp);
+  int Out_Result_Worst_JieMian(FILE* fp);
   // Every section of the combination into the book; ok their verdict. 0 when one cannot be checked.
   int JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, int& ok);
   int m_bJieMianOK = 0;  // every section of every combination passed
