@@ -592,7 +592,9 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan(int id, int design) {
   const auto B = std::make_unique<CDTQ_BanZhongLi>(*base);
   if (!Cal_TuYaLi(id, -1, B.get())) return 0;
   // Design attempts draw nothing; the report pass draws even when its book could not be opened.
-  if (!design) Murus_Draw_TuYaLi(*this, B.get(), k + 1, book, m_strGK[k]);
+  if (!design)
+    Murus_Draw_TuYaLi_Row(*this, B.get(), k + 1, book, m_strGK[k], 0,
+                          [&] { return Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力"); });
   if (!LiXi_JiSuan(B.get(), book)) return 0;
   // Each check takes the combination's wall afresh, its slope loads as the earth pressure adjusted
   // them: a key the sliding check finds idle still weighs in the overturning and base checks and
@@ -629,7 +631,9 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan(int id, int design) {
     const auto c = std::make_unique<CDTQ_BanZhongLi>(prepared);
     const float h = c->m_fH - c->m_fDH, saveZy = m_fZy_Heel;
     if (!Cal_TuYaLi(id, h, c.get())) return 0;
-    if (!design) Murus_Draw_TuYaLi(*this, c.get(), k + 1, nullptr, m_strGK[k], "悬挑墙趾以上截面的土压力", 1, h);
+    if (!design)
+      Murus_Draw_TuYaLi_Row(*this, c.get(), k + 1, nullptr, m_strGK[k], 1,
+                            [&] { return Draw_TuYaLi_Tu(c.get(), 1, "悬挑墙趾以上截面的土压力"); });
     if (book) fprintf_stored(book, "  [强度验算]\n");
     if (!JieMian_YanSuan(c.get(), h, h, 1) && !m_strError.IsEmpty()) return 0;
     m_fZy_Heel = saveZy;
@@ -711,6 +715,11 @@ int CDTQ_JiSuan_BanZhongLi::Tell_ManZu() {
   const CDTQ_BanZhongLi* const m = m_pBanZhongLi;
   tell_error(0, CStringFormat("顶宽=%.3f(台阶%.3f,%.3f),验算满足 !", m->m_fB_Ding, m->m_fDL, m->m_fDH).GetString());
   return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Draw_TuYaLi_Tu(CDTQ_BanZhongLi* m, int row, const char* title) {
+  if (!m_pSGT || !m) return 0;
+  return Murus_Draw_TuYaLi_Tu(*this, *m_pSGT, m, row, title, m->Get_H_Qiang(), nullptr);
 }
 
 int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst(FILE* fp) {

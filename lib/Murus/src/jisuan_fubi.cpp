@@ -767,7 +767,8 @@ int CDTQ_JiSuan_FuBi::YanSuan(int id, int design) {
   // them); every check then takes that wall afresh.
   auto B = std::make_unique<CDTQ_FuBi>(*m);
   if (!Cal_TuYaLi(id, -1, B.get(), book)) return refuse();
-  Murus_Draw_TuYaLi(*this, B.get(), k + 1, book, m_strGK[k]);
+  Murus_Draw_TuYaLi_Row(*this, B.get(), k + 1, book, m_strGK[k], 0,
+                        [&] { return Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力"); });
   if (!LiXi_JiSuan(B.get(), book)) return refuse();
   auto A = std::make_unique<CDTQ_FuBi>(*B);
   auto fresh = [&] {
@@ -806,6 +807,11 @@ int CDTQ_JiSuan_FuBi::YanSuan(int id, int design) {
   const int okW = m->m_bZTWD && !design ? Murus_ZTWD_YanSuan(*this, fresh(), book, k, 8, "_FB", id) : 1;
   m_bZuHe_OK[k] = m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && okM && okW;
   return 1;
+}
+
+int CDTQ_JiSuan_FuBi::Draw_TuYaLi_Tu(CDTQ_FuBi* m, int row, const char* title) {
+  if (!m_pSGT || !m) return 0;
+  return Murus_Draw_TuYaLi_Tu(*this, *m_pSGT, m, row, title, m->Get_H_Qiang(), nullptr);
 }
 
 int CDTQ_JiSuan_FuBi::Out_Result_Worst_HuaYi(FILE* fp) {

@@ -987,6 +987,12 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   return JM_Verdict(c, k, allowable, Nd, Md, depth, f);
 }
 
+// The whole wall's row reaches as deep as its thrust was counted.
+int CDTQ_JiSuan_HengZhong::Draw_TuYaLi_Tu(CDTQ_HengZhong* m, int row, const char* title) {
+  if (!m_pSGT || !m) return 0;
+  return Murus_Draw_TuYaLi_Tu(*this, *m_pSGT, m, row, title, m->Get_H_Qiang() + (row == 0 ? CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) : 0.0f), nullptr);
+}
+
 Murus_WenDingZuHe CDTQ_JiSuan_HengZhong::WenDingZuHe() const {
   const CDTQ_HengZhong* const m = m_pDTQ;
   Murus_WenDingZuHe d;
@@ -1103,9 +1109,11 @@ int CDTQ_JiSuan_HengZhong::YanSuan(int id, int design) {
   // check's changes nor the converted loads reach the model.
   auto B = std::make_unique<CDTQ_HengZhong>(*m_pDTQ);
   if (!Cal_TuYaLi(id, -1, B.get(), book)) return BuNengSuan();
-  // The whole wall's diagram reaches as deep as its thrust was counted.
+  // Counted through a slab or a cap, the whole wall's thrust reaches below its base.
   const float tf = JiChuDiQiSuan_t(*B);
-  if (draw) Murus_Draw_TuYaLi(*this, B.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? B->Get_H_Qiang() + tf : -1);
+  if (draw)
+    Murus_Draw_TuYaLi_Row(*this, B.get(), k + 1, book, m_strGK[k], 0,
+                          [&] { return Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力"); });
   if (!LiXi_JiSuan(B.get(), book)) return BuNengSuan();
   auto A = std::make_unique<CDTQ_HengZhong>(*B);
   int all = 1;
@@ -1157,7 +1165,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan(int id, int design) {
                      &m_fQiangDi_Y1,  &m_fQiangDi_X2,  &m_fQiangDi_Y2,  &m_fX2,          &m_fY2,
                      &m_fX3,          &m_fY3,          &m_fB7,          &m_fX7,          &m_fY7};
     for (size_t i = 0; i < std::size(keep); ++i) *back[i] = keep[i];
-    if (draw) Murus_Draw_TuYaLi(*this, e.get(), k + 1, nullptr, m_strGK[k], "墙底面以上的土压力", 1, B->m_fH);
+    if (draw)
+      Murus_Draw_TuYaLi_Row(*this, e.get(), k + 1, nullptr, m_strGK[k], 1,
+                            [&] { return Draw_TuYaLi_Tu(e.get(), 1, "墙底面以上的土压力"); });
   }
   // The thrust's heights are told above corner 7 of the wall it was found on: the wall itself,
   // or, for the wall above its base alone, that wall on its level base at the section.
@@ -1175,7 +1185,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan(int id, int design) {
     if (!Cal_TuYaLi(id, d, s.get(), book)) return BuNengSuan();
     s->m_bTaiJie = 0;
     if (!LiXi_JiSuan(s.get(), nullptr)) return BuNengSuan();
-    if (draw) Murus_Draw_TuYaLi(*this, s.get(), k + 1, nullptr, m_strGK[k], "扩展台阶以上的土压力", own ? 2 : 1, d);
+    if (draw)
+      Murus_Draw_TuYaLi_Row(*this, s.get(), k + 1, nullptr, m_strGK[k], own ? 2 : 1,
+                            [&] { return Draw_TuYaLi_Tu(s.get(), own ? 2 : 1, "扩展台阶以上的土压力"); });
     if (book) fprintf_stored(book, "  [强度验算]\n");
     *A = *B;
     const int okS2 = JieMian_YanSuan(A.get(), d, d, 2, book);

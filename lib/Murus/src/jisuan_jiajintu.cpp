@@ -845,6 +845,11 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(FILE* fp) {
   return 1;
 }
 
+int CDTQ_JiSuan_JiaJinTu::Draw_TuYaLi_Tu(CDTQ_JiaJinTu* m, int row, const char* title, CDTQ_JiaJinTu* second) {
+  if (!m_pSGT || !m) return 0;
+  return Murus_Draw_TuYaLi_Tu(*this, *m_pSGT, m, row, title, m->Get_H_Qiang(), second);
+}
+
 int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_HuaYi(FILE* fp) {
   return m_pJiaJinTu ? Murus_Out_Worst_HuaYi(*this, m_pJiaJinTu, fp, WenDing(*this)) : 0;
 }
@@ -977,7 +982,8 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
     // a column weighs what its load does.
     Reset_h0_bDiZheng(id, P.get(), yb, 0, -yb, H, 0);
     if (!Cal_TuYaLi(id, 0, P.get())) return 0;
-    Murus_Draw_TuYaLi(*this, P.get(), 2 * k + 1, book, m_strGK[k], "墙面板后的土压力", 0, -1, Q.get());
+    Murus_Draw_TuYaLi_Row(*this, P.get(), 2 * k + 1, book, m_strGK[k], 0,
+                          [&] { return Draw_TuYaLi_Tu(P.get(), 0, "墙面板后的土压力", Q.get()); });
     ok = XieTi_FenXiFa(Q.get());
   } else {
     // The strips carry the road up to the vertical through the active zone's width.
@@ -1002,8 +1008,9 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
   if (!Cal_TuYaLi(id, m_fQiangDi_B, P.get())) return 0;
   // Under the wedge method the facing's pressure took row 0.
   const bool wedge = model->m_nNeiBuFangFa == 1;
-  Murus_Draw_TuYaLi(*this, P.get(), 2 * k + 1, wedge ? nullptr : book, m_strGK[k], "加筋体墙体后的土压力", wedge ? 1 : 0,
-                    -1, Q.get());
+  const int row = wedge ? 1 : 0;
+  Murus_Draw_TuYaLi_Row(*this, P.get(), 2 * k + 1, wedge ? nullptr : book, m_strGK[k], row,
+                        [&] { return Draw_TuYaLi_Tu(P.get(), row, "加筋体墙体后的土压力", Q.get()); });
   *P = *Q;
   if (!LiXi_JiSuan(P.get(), book)) return 0;
   // Each check keeps its verdict of the combination in its own flag.

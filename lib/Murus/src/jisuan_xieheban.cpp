@@ -860,7 +860,9 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
       m_strError = s->m_strError;
       return -1;
     }
-    if (m_bHuiTu) Murus_Draw_TuYaLi(*s, b.get(), m_nCurGK + 1, nullptr, m_strGK[m_nCurGK], title, row, h);
+    if (m_bHuiTu)
+      Murus_Draw_TuYaLi_Row(*s, b.get(), m_nCurGK + 1, nullptr, m_strGK[m_nCurGK], row,
+                            [&] { return s->Draw_TuYaLi_Tu(b.get(), row, title); });
     if (k == 4 && book) fprintf_stored(book, "  [强度验算]\n");
     *c = *m;
     const int okK = s->JieMian_YanSuan(c.get(), h, h, k);
@@ -936,10 +938,9 @@ int CDTQ_JiSuan_XieHeBan::YanSuan(int id, int design) {
   if (!Cal_TuYaLi(id, -1, m.get())) return cannot();
   // Design attempts draw nothing: only the report pass writes its drawings.
   const bool draw = m_bHuiTu && !design;
-  // The whole wall's diagram reaches as deep as its thrust was counted.
-  const float tf = CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m);
   if (draw)
-    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? m->Get_H_Qiang() + tf : -1);
+    Murus_Draw_TuYaLi_Row(*this, m.get(), k + 1, book, m_strGK[k], 0,
+                          [&] { return Draw_TuYaLi_Tu(m.get(), 0, "全墙的土压力"); });
   if (!LiXi_JiSuan(m.get(), book)) return cannot();
   // A key the sliding finds out of action is off for the sliding alone: the wall still stands on it.
   const int okH = m_bOK_HuaYi = HuaYi_YanSuan(std::make_unique<CDTQ_XieHeBan>(*m).get());
@@ -1083,6 +1084,12 @@ int CDTQ_JiSuan_XieHeBan::ZiDongSheJi(CDTQ_XieHeBan* m) {
   murus::ShelfKeep(*m, *work, &CDTQ_XieHeBan::m_fXieHeBanChang, design);
   m_pDTQ = m;
   return ok;
+}
+
+// The whole wall's row reaches as deep as its thrust was counted.
+int CDTQ_JiSuan_XieHeBan::Draw_TuYaLi_Tu(CDTQ_XieHeBan* m, int row, const char* title) {
+  if (!m_pSGT || !m) return 0;
+  return Murus_Draw_TuYaLi_Tu(*this, *m_pSGT, m, row, title, m->Get_H_Qiang() + (row == 0 ? CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) : 0.0f), nullptr);
 }
 
 int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_HuaYi(FILE* fp) {

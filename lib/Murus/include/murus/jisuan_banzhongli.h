@@ -38,6 +38,9 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   int YanSuan(int id, int design);
   // "各组合最不利结果" over all combinations; 0 without writing when fp is null.
   int Out_Result_Worst(FILE* fp);
+  // The earth-pressure diagram of the current combination in row `row` of the calculation's
+  // canvas, for the wall m whose pressure was just found; 0 (nothing drawn) without a canvas.
+  int Draw_TuYaLi_Tu(CDTQ_BanZhongLi* m, int row, const char* title);
   using CDTQ_JiSuan_QiangTi::Out_Result_Worst;
   // The automatic design's steps on the model under calculation, each returning 1: the start
   // section, the growth after a failed attempt (by the check flags of the attempt) with the

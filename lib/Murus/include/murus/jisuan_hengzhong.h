@@ -65,6 +65,9 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int Tell_ManZu();
   // "各组合最不利结果": sliding, overturning, the base, the foundation and the sections; 0 without a stream.
   int Out_Result_Worst(FILE* fp);
+  // The earth-pressure diagram of the current combination in row `row` of the calculation's
+  // canvas, for the wall m whose pressure was just found; 0 (nothing drawn) without a canvas.
+  int Draw_TuYaLi_Tu(CDTQ_HengZhong* m, int row, const char* title);
   // Its writers in that order, each 0 without a book.
   int Out_Result_Worst_HuaYi(FILE* fp);
   int Out_Result_Worst_QingFu(FILE* fp);

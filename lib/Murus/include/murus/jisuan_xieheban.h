@@ -31,6 +31,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int YanSuan(int id, int design);
   // The closing part of the book: 0 without writing when fp is null.
   int Out_Result_Worst(FILE* fp);
+  // The earth-pressure diagram of the current combination in row `row` of the calculation's
+  // canvas, for the wall m whose pressure was just found; 0 (nothing drawn) without a canvas.
+  int Draw_TuYaLi_Tu(CDTQ_XieHeBan* m, int row, const char* title);
   using CDTQ_JiSuan_QiangTi::Out_Result_Worst;
   // The closing part's writers of sliding, overturning and the base, in that order; each 0
   // without a book.
