@@ -390,13 +390,13 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   return 1;
 }
 
-int CDTQ_JiSuan_XieHeBan::GetKeyPt(CDTQ_XieHeBan* m, float k[5]) {
+int CDTQ_JiSuan_XieHeBan::GetKeyPt(CDTQ_XieHeBan* m, CArray<float, float>& keys) {
   float x[40], y[40];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
   if (n < 11) return 0;
   const float fai = m->m_fTianTu_Fai * kPi / 180, Lx = x[4] - x[5];
-  k[0] = y[4], k[1] = y[5], k[2] = y[4] - Lx * std::tan(fai), k[3] = y[4] - Lx * std::tan(kPi / 4 + fai / 2);
-  k[4] = y[8];
+  keys.Add(y[4]), keys.Add(y[5]), keys.Add(y[4] - Lx * std::tan(fai)), keys.Add(y[4] - Lx * std::tan(kPi / 4 + fai / 2));
+  keys.Add(y[8]);
   return 1;
 }
 
@@ -441,9 +441,11 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
     m_TuYaLi_LangKen.TransferDuoCengTutoDanCengTu(c.get(), D);
     c->m_TuCeng[0].m_nK0 = 2, c->m_TuCeng[0].m_fK0 = k0 / std::max(D, 1e-6f);
   }
+  CArray<float, float> keys;
+  if (!GetKeyPt(c.get(), keys) || keys.GetSize() < 5) return 0;
+  keys[4] -= t;
   float k[5];
-  if (!GetKeyPt(c.get(), k)) return 0;
-  k[4] -= t;
+  for (int i = 0; i < 5; ++i) k[i] = keys[i];
   // The engine sees a wall deep enough for the relieved zone, with a vertical lower back.
   c->m_fH = std::max(-k[3], -k[4]), c->m_fJiDiPoLv = 0, c->m_fBeiPo_Xia = 0;
   float x[40], y[40];
@@ -457,51 +459,18 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
   const float psi = Ea > 1e-6f ? std::acos(std::clamp(Ex / Ea, -1.0f, 1.0f)) : 0;
   const CMurusTuYaLi_LangKen& e = m_TuYaLi_LangKen;
   const int ne = std::clamp(e.m_nKeyNum, 0, CMurusTuYaLi_LangKen::kMaxKey);
-  // The soil under the shelf presses again from nothing, growing along the φ line to the wall.
-  const float fai = c->m_fTianTu_Fai * kPi / 180, g = c->m_fTianTu_Gama;
-  float K = std::pow(std::tan(kPi / 4 - fai / 2), 2.0f);
-  if (m->m_nTuYaLiFangFa == 2) {
-    const CDTQ_TuCeng& t = c->m_TuCeng[0];
-    K = t.m_nK0 == 2 ? t.m_fK0 : (t.m_nK0 == 1 ? 0.95f : 1.0f) - std::sin(fai);
+  float Py[4], q[4];
+  Js_TYL_XieHeDuan(c.get(), Py, q, keys);
+  // The table from empty: the engine's pressure down to the shelf end, then the relieved rest.
+  m_nTYL_FenBu = 0;
+  {
+    float E0, Z0, q0;
+    Get_TYL_Res(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, ne > 0 ? e.m_fKeyY[0] : 0, -k[0], E0, Z0, q0);
   }
-  float P[4] = {-k[0], -k[2], -k[2], -k[3]};
-  const float q3 = ValueFromBelow(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, -k[3]);
-  float q[4] = {0, (k[0] - k[2]) * K * g, (k[0] - k[2]) * K * g, q3};
-  if (c->IsJinShui()) {
-    // Below the back water the soil under the shelf weighs its buoyant weight; water over the
-    // shelf end leaves all of it buoyant.
-    const float w = murus::ShuiWei_Nei(*c), gf = c->m_fTianTu_GamaF;
-    if (w >= k[0] - 0.00001f) {
-      q[1] = q[2] = (k[0] - k[2]) * K * gf;
-    } else if (w > k[2] + 0.00001f) {
-      P[1] = -w, q[1] = (k[0] - w) * K * g;
-      q[2] = (w - k[2]) * K * gf + q[1];
-    }
-  }
-  auto poly = [&](float d) {
-    for (int i = 0; i < 3; ++i)
-      if (d >= P[i] - 1e-5f && d <= P[i + 1] + 1e-5f)
-        return P[i + 1] - P[i] < 1e-6f ? q[i + 1] : q[i] + (q[i + 1] - q[i]) * (d - P[i]) / (P[i + 1] - P[i]);
-    return d > P[3] ? q[3] : 0.0f;
-  };
+  Get_TYL_XiaQiang(c.get(), Py, q, keys);
   FenBu fb;
-  AppendRange(fb, ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, ne > 0 ? e.m_fKeyY[0] : 0, -k[0]);
-  const float d1 = -k[1], d3 = -k[3], d4 = -k[4];
-  if (k[1] < k[3]) {
-    AppendRange(fb, ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, -k[0], d4);
-  } else {
-    const float v1 = poly(d1);
-    fb.Add(d1, v1, v1);
-    for (int i : {1, 2})
-      if ((i == 2 || P[2] - P[1] > 1e-5f) && P[i] > d1 + 1e-5f && P[i] < d4 - 1e-5f) fb.Add(P[i], q[i], q[i]);
-    if (d3 < d4) {
-      AppendRange(fb, ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, std::max(d3, d1), d4);
-    } else {
-      const float v4 = poly(d4);
-      fb.Add(d4, v4, v4);
-    }
-  }
-  KeepFenBu(fb, m_nTYL_FenBu, m_fTYL_FenBu);
+  for (int i = 0; i < std::clamp(m_nTYL_FenBu, 0, kMaxFenBu); ++i)
+    fb.Add(m_fTYL_FenBu[0][i], m_fTYL_FenBu[1][i], m_fTYL_FenBu[2][i]);
   const int n = static_cast<int>(fb.z.size());
   if (n < 2) {
     m_strError = "卸荷板式挡土墙：土压力分布无法形成，请检查输入数据。";
@@ -545,6 +514,71 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
   else m_TuYa_Xia[1] = TuYa();
   Sum_TuYa(H, H1, 0, f, false);
   if (!m_bZH_TuYaLi) Clear_TuYa();
+  return 1;
+}
+
+int CDTQ_JiSuan_XieHeBan::Js_TYL_XieHeDuan(CDTQ_XieHeBan* m, float y[4], float q[4], CArray<float, float>& keys) {
+  for (int i = 0; i < 4; ++i) y[i] = q[i] = 0;
+  if (!m || keys.GetSize() < 5) return 1;
+  const float k0 = keys[0], k2 = keys[2], k3 = keys[3];
+  const CMurusTuYaLi_LangKen& e = m_TuYaLi_LangKen;
+  const int ne = std::clamp(e.m_nKeyNum, 0, CMurusTuYaLi_LangKen::kMaxKey);
+  // The soil under the shelf presses again from nothing, growing along the φ line to the wall.
+  const float fai = m->m_fTianTu_Fai * kPi / 180, g = m->m_fTianTu_Gama;
+  float K = 0;
+  if (m->m_nTuYaLiFangFa == 1) {
+    K = std::pow(std::tan(kPi / 4 - fai / 2), 2.0f);
+  } else if (m->m_nTuYaLiFangFa == 2) {
+    const CDTQ_TuCeng& t = m->m_TuCeng[0];
+    K = t.m_nK0 == 2 ? t.m_fK0 : (t.m_nK0 == 1 ? 0.95f : 1.0f) - std::sin(fai);
+  }
+  y[0] = k0, y[1] = y[2] = k2, y[3] = k3;
+  q[1] = q[2] = (k0 - k2) * K * g;
+  if (m->IsJinShui()) {
+    // Below the back water the soil under the shelf weighs its buoyant weight; water over the
+    // shelf end leaves all of it buoyant.
+    const float w = murus::ShuiWei_Nei(*m), gf = m->m_fTianTu_GamaF;
+    if (w >= k0 - 0.00001f) {
+      q[1] = q[2] = (k0 - k2) * K * gf;
+    } else if (w > k2 + 0.00001f) {
+      y[1] = w, q[1] = (k0 - w) * K * g;
+      q[2] = (w - k2) * K * gf + q[1];
+    }
+  }
+  q[3] = ValueFromBelow(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, -k3);
+  return 1;
+}
+
+int CDTQ_JiSuan_XieHeBan::Get_TYL_XiaQiang(CDTQ_XieHeBan*, float y[4], float q[4], CArray<float, float>& keys) {
+  if (keys.GetSize() < 5) return 1;
+  const CMurusTuYaLi_LangKen& e = m_TuYaLi_LangKen;
+  const int ne = std::clamp(e.m_nKeyNum, 0, CMurusTuYaLi_LangKen::kMaxKey);
+  const float P[4] = {-y[0], -y[1], -y[2], -y[3]};
+  // The polyline's value at a depth, on the segment that holds it.
+  auto poly = [&](float d) {
+    for (int i = 0; i < 3; ++i)
+      if (d >= P[i] - 1e-5f && d <= P[i + 1] + 1e-5f)
+        return P[i + 1] - P[i] < 1e-6f ? q[i + 1] : q[i] + (q[i + 1] - q[i]) * (d - P[i]) / (P[i + 1] - P[i]);
+    return d > P[3] ? q[3] : 0.0f;
+  };
+  Table tb{m_nTYL_FenBu, m_fTYL_FenBu};
+  const float d0 = -keys[0], d1 = -keys[1], d3 = -keys[3], d4 = -keys[4];
+  float E, Z, q1;
+  if (keys[1] < keys[3]) {
+    // A root below the 45° line leaves nothing relieved.
+    Get_TYL_Res(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, d0, d4, E, Z, q1);
+    return 1;
+  }
+  const float v1 = poly(d1);
+  tb.Add(d1, v1, v1);
+  for (int i : {1, 2})
+    if ((i == 2 || P[2] - P[1] > 1e-5f) && P[i] > d1 + 1e-5f && P[i] < d4 - 1e-5f) tb.Add(P[i], q[i], q[i]);
+  if (d3 < d4) {
+    Get_TYL_Res(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, d3, d4, E, Z, q1);
+  } else {
+    const float v4 = poly(d4);
+    tb.Add(d4, v4, v4);
+  }
   return 1;
 }
 

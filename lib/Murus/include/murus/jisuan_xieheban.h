@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "mfc/collections.h"
 #include "murus/jisuan_qiangti.h"
 #include "murus/records.h"
 
@@ -59,9 +60,17 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // The balance-weight wall the lower wedge is searched on, into *pHZ: the same soil, ground and
   // water, the shelf as its shelf, no first toe step. Returns 1.
   int Get_HengZhongDTQ(CDTQ_XieHeBan* pXHB, CDTQ_HengZhong* pHZ);
-  // The five key heights (y): shelf end underside, shelf root underside, the φ line and the
-  // 45° + φ/2 line from the shelf end at the wall, the heel.
-  static int GetKeyPt(CDTQ_XieHeBan* m, float k[5]);
+  // The five key heights (y) appended to keys: shelf end underside, shelf root underside, the φ
+  // line and the 45° + φ/2 line from the shelf end at the wall, the heel. 0 without an outline.
+  static int GetKeyPt(CDTQ_XieHeBan* m, CArray<float, float>& keys);
+  // Rankine or at rest, the pressure under the shelf along its four points (y values y, pressures
+  // q): from nothing at the shelf end's underside down the φ line (a water level between adding a
+  // point), on to the engine's pressure at the 45° + φ/2 line. Returns 1.
+  int Js_TYL_XieHeDuan(CDTQ_XieHeBan* m, float y[4], float q[4], CArray<float, float>& keys);
+  // The relieved lower wall appended to the kept table: the polyline from the root down, the
+  // engine's pressure below the 45° + φ/2 line (all of it from the shelf end when the root lies
+  // below that line). Returns 1.
+  int Get_TYL_XiaQiang(CDTQ_XieHeBan* m, float y[4], float q[4], CArray<float, float>& keys);
   // ---- the relief shelf as a reinforced-concrete cantilever
   // Length of the overlap of [a, b] and [c, d], and its start; 0 when they do not overlap.
   static float Get_HeZai(float a, float b, float c, float d);
