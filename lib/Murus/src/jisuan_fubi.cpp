@@ -717,10 +717,10 @@ int CDTQ_JiSuan_FuBi::JiSuan_All() {
   Out_Result_Worst(m_pFile);
   m_pFile = nullptr;
   // Sizing the key designs no member: the bars of an earlier calculation stay. The record is this
-  // run's also when no book could be written.
+  // run's also when no book could be written, but its file goes beside a book only.
   const bool members = !KeyOnly(*m);
   if (members) Fill_PJRes(m);
-  if (members && Murus_IsPlainStem(m->m_strBaseName) && !Save_PJRes(m)) {
+  if (members && book.File() && Murus_IsPlainStem(m->m_strBaseName) && !Save_PJRes(m)) {
     m_strError = "配筋结果文件无法写出。";
     tell_error(1, m_strError.GetString());
     return 0;
