@@ -638,7 +638,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   m_bShiXiao = 0;
   for (TuYa& t : m_TuYa_Xia) t = TuYa();
   const float H = m->m_fH, H1 = m->m_fH_Shang, L = m->m_fXieHeBanChang, k2 = m->m_fBeiPo_Xia;
-  const float a1 = std::atan(m->m_fBeiPo_Shang), a2 = std::atan(k2);
+  const float a1 = std::atan(m->m_fBeiPo_Shang);
   float x[40], y[40];
   if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 40) < 11) return 0;
   // Counted from the foundation's base, the back reaches down through the slab or the cap; the
@@ -646,8 +646,8 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   const float t = whole ? CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) : 0.0f;
   const float h = -y[9] + t;
   if (f) Put(f, "  [土压力计算] 计算高度为 %.3f(m)处的库仑主动土压力\n", h);
-  m_fH1 = H1, m_fDx0 = 0, m_fDelta = m->m_fTianTu_Fai * kPi / 180, m_fAlfa2 = a2;
-  m_fAlfa = H1 > 0.001f ? std::atan((m->m_fBeiPo_Shang * H1 + L) / H1) : kPi / 2;
+  // The road vehicles are converted on the wall as the run handed it to the earth-pressure
+  // routines (upper height, shelf length, upper back angle, wall friction, lower back angle).
   Reset_h0_bDiZheng(code, m, H1, x[3] - m->m_fB_Ding, y[3], m->Get_H_Qiang(), 0);
   m_bDiErPoLieMian = 0;
   ShelfUpperWedge u;

@@ -646,3 +646,32 @@ TEST(ReliefShelfCoulomb, APartWithoutPressureActsNowhere) {
     }
   }
 }
+
+// The wall the road vehicles are converted on is the one the run hands the earth-pressure
+// routines: the upper wall's height, the shelf's length, the upper back's angle and the wall
+// friction, then the lower back's angle; a combination's pressure does not replace them.
+TEST(ReliefShelfCoulomb, RoadVehiclesAreFoundOnTheWallTheRunHandsOn) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.m_fBeiPo_Shang = 0.1f;
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+  w.m_ZuHe[0].m_fZuHeXiShu = 1;
+  CHuanSuanTuZhu& v = w.m_PoXian[0].m_TuZhu[0];
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  v = CHuanSuanTuZhu();
+  v.m_nLeiXing = 0, v.m_nGongLu = 0, v.m_fJuLi = 0.5f, v.m_fB0 = 10;
+  CDTQ_JiSuan_XieHeBan j;
+  int r = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  EXPECT_FLOAT_EQ(j.m_fH1, 3);
+  EXPECT_FLOAT_EQ(j.m_fDx0, 2);
+  EXPECT_FLOAT_EQ(j.m_fAlfa, std::atan(0.1f));
+  EXPECT_FLOAT_EQ(j.m_fDelta, 15 * 3.1415927f / 180);
+  EXPECT_FLOAT_EQ(j.m_fAlfa2, std::atan(-0.2f));
+  // Both wedges were found without the vehicles first: the shelf's upper wedge, then the lower one.
+  const size_t at = book.find("      无荷载时的破裂角 = ");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(book.find("      无荷载时的破裂角 = ", at + 1), std::string::npos);
+}
