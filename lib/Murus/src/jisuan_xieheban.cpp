@@ -94,7 +94,8 @@ std::vector<Piece> ZonePieces(const CDTQ_XieHeBan& m, float top, float bottom) {
   std::vector<Piece> p;
   const int n = std::clamp(m.m_nTuCengNum, 0, static_cast<int>(CDTQ_Base::kMaxTuCeng));
   if (!m.m_bFenCengTianTu) {
-    // One fill is one piece, an empty zone too: its record stands, it presses with nothing.
+    // A single fill is one layer of the zone, an empty zone too: its record stands, pressing with
+    // nothing.
     p.push_back({bottom - top, m.m_fTianTu_Gama, m.m_fTianTu_GamaF, m.m_fTianTu_Fai});
   } else {
     float z = 0;
@@ -395,7 +396,8 @@ int CDTQ_JiSuan_XieHeBan::GetKeyPt(CDTQ_XieHeBan* m, CArray<float, float>& keys)
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
   if (n < 11) return 0;
   const float fai = m->m_fTianTu_Fai * kPi / 180, Lx = x[4] - x[5];
-  keys.Add(y[4]), keys.Add(y[5]), keys.Add(y[4] - Lx * std::tan(fai)), keys.Add(y[4] - Lx * std::tan(kPi / 4 + fai / 2));
+  keys.Add(y[4]), keys.Add(y[5]), keys.Add(y[4] - Lx * std::tan(fai));
+  keys.Add(y[4] - Lx * std::tan(kPi / 4 + fai / 2));
   keys.Add(y[8]);
   return 1;
 }
