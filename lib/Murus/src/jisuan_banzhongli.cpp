@@ -590,7 +590,9 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan(int id, int design) {
   const auto B = std::make_unique<CDTQ_BanZhongLi>(*base);
   if (!Cal_TuYaLi(id, -1, B.get())) return 0;
   // Design attempts draw nothing; the report pass draws even when its book could not be opened.
-  if (!design) Murus_Draw_TuYaLi(*this, B.get(), k + 1, book, m_strGK[k]);
+  if (!design)
+    Murus_Draw_TuYaLi_Row(*this, B.get(), k + 1, book, m_strGK[k], 0,
+                          [&] { return Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力"); });
   if (!LiXi_JiSuan(B.get(), book)) return 0;
   // Each check takes the combination's wall afresh, its slope loads as the earth pressure adjusted
   // them: a key the sliding check finds idle still weighs in the overturning and base checks and
@@ -627,7 +629,9 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan(int id, int design) {
     const auto c = std::make_unique<CDTQ_BanZhongLi>(prepared);
     const float h = c->m_fH - c->m_fDH, saveZy = m_fZy_Heel;
     if (!Cal_TuYaLi(id, h, c.get())) return 0;
-    if (!design) Murus_Draw_TuYaLi(*this, c.get(), k + 1, nullptr, m_strGK[k], "悬挑墙趾以上截面的土压力", 1, h);
+    if (!design)
+      Murus_Draw_TuYaLi_Row(*this, c.get(), k + 1, nullptr, m_strGK[k], 1,
+                            [&] { return Draw_TuYaLi_Tu(c.get(), 1, "悬挑墙趾以上截面的土压力"); });
     if (book) fprintf_stored(book, "  [强度验算]\n");
     if (!JieMian_YanSuan(c.get(), h, h, 1) && !m_strError.IsEmpty()) return 0;
     m_fZy_Heel = saveZy;
@@ -711,6 +715,11 @@ int CDTQ_JiSuan_BanZhongLi::Tell_ManZu() {
   return 1;
 }
 
+int CDTQ_JiSuan_BanZhongLi::Draw_TuYaLi_Tu(CDTQ_BanZhongLi* m, int row, const char* title) {
+  if (!m_pSGT || !m) return 0;
+  return Murus_Draw_TuYaLi_Tu(*this, *m_pSGT, m, row, title, m->Get_H_Qiang(), nullptr);
+}
+
 int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst(FILE* fp) {
   CDTQ_BanZhongLi* const m = m_pBanZhongLi;
   if (!fp || !m) return 0;
@@ -719,17 +728,40 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst(FILE* fp) {
   {
     // The closing part's verdicts stay in the book alone.
     const Detached quiet(m_pRTF);
-    CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, 0, KeyOnly(*m));
+    if (Check_GongKuangShu(std::clamp(m_nGK, 0, static_cast<int>(kMaxGK)))) Murus_Out_Worst_Heading(fp);
+    Out_Result_Worst_HuaYi(fp);
+    if (!Murus_Out_Worst_SlidingOnly(*m, WenDingZuHe(m, 0, KeyOnly(*m)))) {
+      Out_Result_Worst_QingFu(fp);
+      Out_Result_Worst_DiJi(fp);
+    }
     if (KeyOnly(*m)) return 1;
-    Out_Result_Worst_JiChu(m, fp);
-    Out_Result_Worst_JieMian(m, fp);
+    Out_Result_Worst_JiChu(fp);
+    Out_Result_Worst_JieMian(fp);
   }
   if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m, m->Get_TaiJieNum() > 0 ? 7 : 6);
   return 1;
 }
 
-int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JiChu(CDTQ_BanZhongLi* m, FILE* fp) {
-  if (!fp || m_nGK <= 0) return 0;
+int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_HuaYi(FILE* fp) {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  return m ? Murus_Out_Worst_HuaYi(*this, m, fp, WenDingZuHe(m, 0, KeyOnly(*m))) : 0;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_QingFu(FILE* fp) {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  return m ? Murus_Out_Worst_QingFu(*this, m, fp, WenDingZuHe(m, 0, KeyOnly(*m))) : 0;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_DiJi(FILE* fp) {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
+  if (!fp || !m || !Check_GongKuangShu(n)) return 0;
+  return Murus_Out_Worst_DiJi(*this, m, fp, n, m_strGK, m_fE_XiShu, m_fRongXu_HuanTian);
+}
+
+int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JiChu(FILE* fp) {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  if (!fp || !m || m_nGK <= 0) return 0;
   const int n = std::min(m_nGK, static_cast<int>(kMaxGK));
   int q = 0, w = 0;
   float Qmax = -100000, Mmax = -100000;
@@ -752,7 +784,9 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JiChu(CDTQ_BanZhongLi* m, FILE* fp)
   return 1;
 }
 
-int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JieMian(CDTQ_BanZhongLi* m, FILE* fp) {
+int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JieMian(FILE* fp) {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  if (!m) return 0;
   Murus_JieMianZuHe d;
   d.n = m_nGK, d.names = m_strGK, d.B = m_fJM_B;
   d.ya = m_fZuHe_RY_Ya, d.la = m_fZuHe_RY_La, d.jian = m_fZuHe_RY_Jian, d.rE = m_fZuHe_PianXin_JM;

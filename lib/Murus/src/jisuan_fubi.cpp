@@ -717,10 +717,10 @@ int CDTQ_JiSuan_FuBi::JiSuan_All() {
   Out_Result_Worst(m_pFile);
   m_pFile = nullptr;
   // Sizing the key designs no member: the bars of an earlier calculation stay. The record is this
-  // run's also when no book could be written.
+  // run's also when no book could be written, but its file goes beside a book only.
   const bool members = !KeyOnly(*m);
   if (members) Fill_PJRes(m);
-  if (members && Murus_IsPlainStem(m->m_strBaseName) && !Save_PJRes(m)) {
+  if (members && book.File() && Murus_IsPlainStem(m->m_strBaseName) && !Save_PJRes(m)) {
     m_strError = "配筋结果文件无法写出。";
     tell_error(1, m_strError.GetString());
     return 0;
@@ -767,7 +767,8 @@ int CDTQ_JiSuan_FuBi::YanSuan(int id, int design) {
   // them); every check then takes that wall afresh.
   auto B = std::make_unique<CDTQ_FuBi>(*m);
   if (!Cal_TuYaLi(id, -1, B.get(), book)) return refuse();
-  Murus_Draw_TuYaLi(*this, B.get(), k + 1, book, m_strGK[k]);
+  Murus_Draw_TuYaLi_Row(*this, B.get(), k + 1, book, m_strGK[k], 0,
+                        [&] { return Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力"); });
   if (!LiXi_JiSuan(B.get(), book)) return refuse();
   auto A = std::make_unique<CDTQ_FuBi>(*B);
   auto fresh = [&] {
@@ -807,11 +808,38 @@ int CDTQ_JiSuan_FuBi::YanSuan(int id, int design) {
   return 1;
 }
 
+int CDTQ_JiSuan_FuBi::Draw_TuYaLi_Tu(CDTQ_FuBi* m, int row, const char* title) {
+  if (!m_pSGT || !m) return 0;
+  return Murus_Draw_TuYaLi_Tu(*this, *m_pSGT, m, row, title, m->Get_H_Qiang(), nullptr);
+}
+
+int CDTQ_JiSuan_FuBi::Out_Result_Worst_HuaYi(FILE* fp) {
+  CDTQ_FuBi* const m = m_pFuBi;
+  return m ? Murus_Out_Worst_HuaYi(*this, m, fp, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m))) : 0;
+}
+
+int CDTQ_JiSuan_FuBi::Out_Result_Worst_QingFu(FILE* fp) {
+  CDTQ_FuBi* const m = m_pFuBi;
+  return m ? Murus_Out_Worst_QingFu(*this, m, fp, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m))) : 0;
+}
+
+int CDTQ_JiSuan_FuBi::Out_Result_Worst_DiJi(FILE* fp) {
+  CDTQ_FuBi* const m = m_pFuBi;
+  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
+  if (!fp || !m || !Check_GongKuangShu(n)) return 0;
+  return Murus_Out_Worst_DiJi(*this, m, fp, n, m_strGK, m_fE_XiShu, m_fRongXu_HuanTian);
+}
+
 int CDTQ_JiSuan_FuBi::Out_Result_Worst(FILE* fp) {
   CDTQ_FuBi* m = m_pFuBi;
   if (!fp || !m) return 0;
   // Asked for the key alone, the combinations ended with their sliding: nothing else to call the worst.
-  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, m->m_fJiDiPoLv, KeyOnly(*m));
+  if (Check_GongKuangShu(std::clamp(m_nGK, 0, static_cast<int>(kMaxGK)))) Murus_Out_Worst_Heading(fp);
+  Out_Result_Worst_HuaYi(fp);
+  if (!Murus_Out_Worst_SlidingOnly(*m, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m)))) {
+    Out_Result_Worst_QingFu(fp);
+    Out_Result_Worst_DiJi(fp);
+  }
   // Sizing the key designs no member and values no circle: there is nothing to call the worst.
   if (KeyOnly(*m)) return 1;
   Out_Result_Worst_QiangZhi(fp);

@@ -985,9 +985,14 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   return JM_Verdict(c, k, allowable, Nd, Md, depth, f);
 }
 
-int CDTQ_JiSuan_HengZhong::Out_Result_Worst(FILE* fp) {
-  CDTQ_HengZhong* const m = m_pDTQ;
-  if (!fp || !m) return 0;
+// The whole wall's row reaches as deep as its thrust was counted.
+int CDTQ_JiSuan_HengZhong::Draw_TuYaLi_Tu(CDTQ_HengZhong* m, int row, const char* title) {
+  if (!m_pSGT || !m) return 0;
+  return Murus_Draw_TuYaLi_Tu(*this, *m_pSGT, m, row, title, m->Get_H_Qiang() + (row == 0 ? CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) : 0.0f), nullptr);
+}
+
+Murus_WenDingZuHe CDTQ_JiSuan_HengZhong::WenDingZuHe() const {
+  const CDTQ_HengZhong* const m = m_pDTQ;
   Murus_WenDingZuHe d;
   d.n = m_nGK, d.names = m_strGK;
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req;
@@ -1002,20 +1007,58 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(FILE* fp) {
   d.steppedNoSliding = m->m_nJiChuLeiXing == 2;
   // Sizing the key, or asked for the key alone, the wall was checked for sliding alone.
   d.slidingOnly = KeyOnly(*m);
-  if (!Murus_Out_Worst_WenDing(*this, m, fp, d)) return 0;
-  if (KeyOnly(*m)) return 1;
-  Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_DiBan);
+  return d;
+}
+
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst_HuaYi(FILE* fp) {
+  return m_pDTQ ? Murus_Out_Worst_HuaYi(*this, m_pDTQ, fp, WenDingZuHe()) : 0;
+}
+
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst_QingFu(FILE* fp) {
+  return m_pDTQ ? Murus_Out_Worst_QingFu(*this, m_pDTQ, fp, WenDingZuHe()) : 0;
+}
+
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst_DiJi(FILE* fp) {
+  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
+  if (!fp || !m_pDTQ || !Check_GongKuangShu(n)) return 0;
+  return Murus_Out_Worst_DiJi(*this, m_pDTQ, fp, n, m_strGK, m_fE_XiShu, m_fRongXu_HuanTian);
+}
+
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst_JiChu(FILE* fp) {
+  if (!fp || !m_pDTQ) return 0;
+  Murus_Out_Worst_DiBan(*this, fp, *m_pDTQ, m_nGK, m_strGK, m_DiBan);
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst_JieMian(FILE* fp) {
+  CDTQ_HengZhong* const m = m_pDTQ;
+  if (!fp || !m) return 0;
   Murus_JieMianZuHe s;
   s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
   s.ya = m_fZuHe_RY_Ya, s.la = m_fZuHe_RY_La, s.jian = m_fZuHe_RY_Jian, s.rE = m_fZuHe_PianXin_JM;
   s.e = m_fZuHe_JM_e, s.sYa = m_fZuHe_JM_Ya, s.sLa = m_fZuHe_JM_La, s.tau = m_fZuHe_JM_Jian, s.xie = m_fZuHe_JM_XieJian;
   if (m->m_nBiaoZhun == BZ_GONGLU) s.S = m_fZuHe_JM_S, s.R = m_fZuHe_JM_R, s.RPsi = m_fZuHe_JM_RPsi;
   if (m->Get_TaiJieNum() > 0)
-    Murus_Out_Worst_JieMian(*this, fp, s,
-                            {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false},
-                             {2, "(七) 台顶截面强度验算\n", false}});
-  else
-    Murus_Out_Worst_JieMian(*this, fp, s, {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false}});
+    return Murus_Out_Worst_JieMian(*this, fp, s,
+                                   {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false},
+                                    {2, "(七) 台顶截面强度验算\n", false}});
+  return Murus_Out_Worst_JieMian(*this, fp, s, {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false}});
+}
+
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst(FILE* fp) {
+  CDTQ_HengZhong* const m = m_pDTQ;
+  if (!fp || !m) return 0;
+  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
+  if (!Check_GongKuangShu(n)) return 0;
+  Murus_Out_Worst_Heading(fp);
+  Out_Result_Worst_HuaYi(fp);
+  if (!Murus_Out_Worst_SlidingOnly(*m, WenDingZuHe())) {
+    Out_Result_Worst_QingFu(fp);
+    Out_Result_Worst_DiJi(fp);
+  }
+  if (KeyOnly(*m)) return 1;
+  Out_Result_Worst_JiChu(fp);
+  Out_Result_Worst_JieMian(fp);
   if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m, m->Get_TaiJieNum() > 0 ? 7 : 6);
   return 1;
 }
@@ -1064,9 +1107,11 @@ int CDTQ_JiSuan_HengZhong::YanSuan(int id, int design) {
   // check's changes nor the converted loads reach the model.
   auto B = std::make_unique<CDTQ_HengZhong>(*m_pDTQ);
   if (!Cal_TuYaLi(id, -1, B.get(), book)) return BuNengSuan();
-  // The whole wall's diagram reaches as deep as its thrust was counted.
+  // Counted through a slab or a cap, the whole wall's thrust reaches below its base.
   const float tf = JiChuDiQiSuan_t(*B);
-  if (draw) Murus_Draw_TuYaLi(*this, B.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? B->Get_H_Qiang() + tf : -1);
+  if (draw)
+    Murus_Draw_TuYaLi_Row(*this, B.get(), k + 1, book, m_strGK[k], 0,
+                          [&] { return Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力"); });
   if (!LiXi_JiSuan(B.get(), book)) return BuNengSuan();
   auto A = std::make_unique<CDTQ_HengZhong>(*B);
   int all = 1;
@@ -1118,7 +1163,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan(int id, int design) {
                      &m_fQiangDi_Y1,  &m_fQiangDi_X2,  &m_fQiangDi_Y2,  &m_fX2,          &m_fY2,
                      &m_fX3,          &m_fY3,          &m_fB7,          &m_fX7,          &m_fY7};
     for (size_t i = 0; i < std::size(keep); ++i) *back[i] = keep[i];
-    if (draw) Murus_Draw_TuYaLi(*this, e.get(), k + 1, nullptr, m_strGK[k], "墙底面以上的土压力", 1, B->m_fH);
+    if (draw)
+      Murus_Draw_TuYaLi_Row(*this, e.get(), k + 1, nullptr, m_strGK[k], 1,
+                            [&] { return Draw_TuYaLi_Tu(e.get(), 1, "墙底面以上的土压力"); });
   }
   // The thrust's heights are told above corner 7 of the wall it was found on: the wall itself,
   // or, for the wall above its base alone, that wall on its level base at the section.
@@ -1136,7 +1183,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan(int id, int design) {
     if (!Cal_TuYaLi(id, d, s.get(), book)) return BuNengSuan();
     s->m_bTaiJie = 0;
     if (!LiXi_JiSuan(s.get(), nullptr)) return BuNengSuan();
-    if (draw) Murus_Draw_TuYaLi(*this, s.get(), k + 1, nullptr, m_strGK[k], "扩展台阶以上的土压力", own ? 2 : 1, d);
+    if (draw)
+      Murus_Draw_TuYaLi_Row(*this, s.get(), k + 1, nullptr, m_strGK[k], own ? 2 : 1,
+                            [&] { return Draw_TuYaLi_Tu(s.get(), own ? 2 : 1, "扩展台阶以上的土压力"); });
     if (book) fprintf_stored(book, "  [强度验算]\n");
     *A = *B;
     const int okS2 = JieMian_YanSuan(A.get(), d, d, 2, book);

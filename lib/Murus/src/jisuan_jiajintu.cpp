@@ -813,6 +813,19 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_KangLa(FILE* fp) {
   return 1;
 }
 
+namespace {
+// What the closing part reads of the combinations: the equations are the reinforced body's
+// whatever its base, and no replaced fill lies under it.
+Murus_WenDingZuHe WenDing(const CDTQ_JiSuan_JiaJinTu& j) {
+  Murus_WenDingZuHe d;
+  d.n = j.m_nGK, d.names = j.m_strGK, d.heading = false, d.keyHidesEquations = false;
+  d.T = j.m_fT, d.R = j.m_fR, d.Kc = j.m_fKc_GK, d.KcReq = j.m_fKc_Req, d.HuaYiFC = j.m_fHuaYiFC;
+  d.Mo = j.m_fMo, d.Mr = j.m_fMr, d.K0 = j.m_fK0_GK, d.K0Req = j.m_fK0_Req, d.QingFuFC = j.m_fQingFuFC;
+  d.eRatio = j.m_fE_XiShu;
+  return d;
+}
+}  // namespace
+
 int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(FILE* fp) {
   // Nothing to name without a calculated combination of a model.
   CDTQ_JiaJinTu* const m = m_pJiaJinTu;
@@ -821,14 +834,32 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(FILE* fp) {
   fprintf_stored(fp, "\n%s\n    各组合最不利结果\n%s\n\n", rule.c_str(), rule.c_str());
   const Detached quiet(m_pRTF);
   Out_Result_Worst_KangLa(fp);
-  Murus_WenDingZuHe d;
-  d.n = m_nGK, d.names = m_strGK, d.heading = false, d.keyHidesEquations = false;
-  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
-  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
-  d.eRatio = m_fE_XiShu;
-  Murus_Out_Worst_WenDing(*this, m, fp, d);
+  Out_Result_Worst_HuaYi(fp);
+  if (!Murus_Out_Worst_SlidingOnly(*m, WenDing(*this))) {
+    Out_Result_Worst_QingFu(fp);
+    Out_Result_Worst_DiJi(fp);
+  }
   Out_Result_Worst_Slipcal(fp);
   return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Draw_TuYaLi_Tu(CDTQ_JiaJinTu* m, int row, const char* title, CDTQ_JiaJinTu* second) {
+  if (!m_pSGT || !m) return 0;
+  return Murus_Draw_TuYaLi_Tu(*this, *m_pSGT, m, row, title, m->Get_H_Qiang(), second);
+}
+
+int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_HuaYi(FILE* fp) {
+  return m_pJiaJinTu ? Murus_Out_Worst_HuaYi(*this, m_pJiaJinTu, fp, WenDing(*this)) : 0;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_QingFu(FILE* fp) {
+  return m_pJiaJinTu ? Murus_Out_Worst_QingFu(*this, m_pJiaJinTu, fp, WenDing(*this)) : 0;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_DiJi(FILE* fp) {
+  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
+  if (!fp || !m_pJiaJinTu || !Check_GongKuangShu(n)) return 0;
+  return Murus_Out_Worst_DiJi(*this, m_pJiaJinTu, fp, n, m_strGK, m_fE_XiShu, nullptr);
 }
 
 int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_Slipcal(FILE* fp) {
@@ -949,7 +980,8 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
     // a column weighs what its load does.
     Reset_h0_bDiZheng(id, P.get(), yb, 0, -yb, H, 0);
     if (!Cal_TuYaLi(id, 0, P.get())) return 0;
-    Murus_Draw_TuYaLi(*this, P.get(), 2 * k + 1, book, m_strGK[k], "墙面板后的土压力", 0, -1, Q.get());
+    Murus_Draw_TuYaLi_Row(*this, P.get(), 2 * k + 1, book, m_strGK[k], 0,
+                          [&] { return Draw_TuYaLi_Tu(P.get(), 0, "墙面板后的土压力", Q.get()); });
     ok = XieTi_FenXiFa(Q.get());
   } else {
     // The strips carry the road up to the vertical through the active zone's width.
@@ -974,8 +1006,9 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
   if (!Cal_TuYaLi(id, m_fQiangDi_B, P.get())) return 0;
   // Under the wedge method the facing's pressure took row 0.
   const bool wedge = model->m_nNeiBuFangFa == 1;
-  Murus_Draw_TuYaLi(*this, P.get(), 2 * k + 1, wedge ? nullptr : book, m_strGK[k], "加筋体墙体后的土压力", wedge ? 1 : 0,
-                    -1, Q.get());
+  const int row = wedge ? 1 : 0;
+  Murus_Draw_TuYaLi_Row(*this, P.get(), 2 * k + 1, wedge ? nullptr : book, m_strGK[k], row,
+                        [&] { return Draw_TuYaLi_Tu(P.get(), row, "加筋体墙体后的土压力", Q.get()); });
   *P = *Q;
   if (!LiXi_JiSuan(P.get(), book)) return 0;
   // Each check keeps its verdict of the combination in its own flag.

@@ -420,7 +420,8 @@ int LeiZhu_YanSuan(Calc& j, const Model* model, int id, int (Calc::*tie)(Model*)
   // The case's diagram shows the net groundwater pressure on the column over the earth pressure;
   // the engine's table gets its own ordinates back once it is drawn.
   j.AddWater_JiSuanNeiLi_All(B.get(), c.H, -1, 1);
-  const int drawn = Murus_Draw_TuYaLi(j, B.get(), k + 1, f, j.m_strGK[k]);
+  const int drawn = Murus_Draw_TuYaLi_Row(j, B.get(), k + 1, f, j.m_strGK[k], 0,
+                                         [&] { return j.Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力"); });
   j.AddWater_JiSuanNeiLi_All(B.get(), c.H, -1, -1);
   const auto A = std::make_unique<Model>(*model);
   // The column's diagrams go on the combination's drawing, left of its earth-pressure figures.
@@ -551,6 +552,11 @@ int CDTQ_JiSuan_MaoDingBan::JiSuan(CDTQ_MaoDingBan* m) {
   return LeiZhu_JiSuan(*this, m, &CDTQ_JiSuan_MaoDingBan::m_pMaoDingBan, CDTQ_MaoDingBan::kMaxLaGan, "锚定板式", "_MDB");
 }
 
+int CDTQ_JiSuan_MaoDingBan::Draw_TuYaLi_Tu(CDTQ_MaoDingBan* m, int row, const char* title) {
+  if (!m_pSGT || !m) return 0;
+  return Murus_Draw_TuYaLi_Tu(*this, *m_pSGT, m, row, title, m->Get_H_Qiang(), nullptr);
+}
+
 int CDTQ_JiSuan_MaoDingBan::JiSuan_OneZuhe(int id, int) { return LeiZhu_OneZuhe(*this, m_pMaoDingBan, id); }
 
 int CDTQ_JiSuan_MaoDingBan::YanSuan(int id, int) {
@@ -667,6 +673,11 @@ int CDTQ_JiSuan_MaoGan::JiSuan(CDTQ_MaoGan* m) {
       return 0;
     }
   return LeiZhu_JiSuan(*this, m, &CDTQ_JiSuan_MaoGan::m_pMaoGan, CDTQ_MaoGan::kMaxMaoGan, "锚杆式", "_MG");
+}
+
+int CDTQ_JiSuan_MaoGan::Draw_TuYaLi_Tu(CDTQ_MaoGan* m, int row, const char* title) {
+  if (!m_pSGT || !m) return 0;
+  return Murus_Draw_TuYaLi_Tu(*this, *m_pSGT, m, row, title, m->Get_H_Qiang(), nullptr);
 }
 
 int CDTQ_JiSuan_MaoGan::JiSuan_OneZuhe(int id, int) { return LeiZhu_OneZuhe(*this, m_pMaoGan, id); }

@@ -415,7 +415,7 @@ float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float
   return Ci * Cz * Kh * psi * G * m->m_fDiZhenTiaoZheng;
 }
 
-int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n, bool slidingOnly) {
+Murus_WenDingZuHe CDTQ_JiSuan_QiangTi::WenDingZuHe(CDTQ_Base* m, float n, bool slidingOnly) {
   Murus_WenDingZuHe d;
   d.n = m_nGK, d.names = m_strGK;
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
@@ -433,29 +433,47 @@ int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n, bool 
   d.steppedNoSliding = m->m_nType == DTQ_XIEHEBAN && m->m_nJiChuLeiXing == 2;
   d.lineEnds = m->m_nType == DTQ_FUBI;
   d.slidingOnly = slidingOnly;
-  return Murus_Out_Worst_WenDing(*this, m, fp, d);
+  return d;
 }
 
-int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d) {
-  if (!fp) return 0;
+int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n, bool slidingOnly) {
+  return Murus_Out_Worst_WenDing(*this, m, fp, WenDingZuHe(m, n, slidingOnly));
+}
+
+void Murus_Out_Worst_Heading(FILE* fp) {
+  if (!fp) return;
+  const std::string rule(49, '=');
+  fprintf_stored(fp, "\n%s\n    各组合最不利结果\n%s\n\n", rule.c_str(), rule.c_str());
+}
+
+namespace {
+// A combination governs only when it is below the start value and every one before it: of equal
+// values the first combination governs, and with none below the start value the first is named.
+template <class F>
+int Least(int n, float start, F value) {
+  int w = 0;
+  for (int i = 0; i < n; ++i)
+    if (value(i) < start) start = value(i), w = i;
+  return w;
+}
+
+bool Equations(const CDTQ_Base* m, const Murus_WenDingZuHe& d) {
+  return m->m_nBiaoZhun == BZ_GONGLU && d.HuaYiFC && d.QingFuFC && !(d.keyHidesEquations && m->m_bTuSun);
+}
+}  // namespace
+
+bool Murus_Out_Worst_SlidingOnly(const CDTQ_Base& m, const Murus_WenDingZuHe& d) {
+  return d.slidingOnly || (m.m_bTuSun && m.m_nTuSunSheJi);
+}
+
+int Murus_Out_Worst_HuaYi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d) {
+  if (!fp || !m) return 0;
   const int n = std::clamp(d.n, 0, static_cast<int>(CDTQ_JiSuan::kMaxGK));
   if (!j.Check_GongKuangShu(n)) return 0;
-  // A combination governs only when it is below the start value and every one before it: of equal
-  // values the first combination governs, and with none below the start value the first is named.
-  auto least = [&](float start, auto value) {
-    int w = 0;
-    for (int i = 0; i < n; ++i)
-      if (value(i) < start) start = value(i), w = i;
-    return w;
-  };
-  const bool gl = m->m_nBiaoZhun == BZ_GONGLU && d.HuaYiFC && d.QingFuFC && !(d.keyHidesEquations && m->m_bTuSun);
-  if (d.heading) {
-    const std::string rule(49, '=');
-    fprintf_stored(fp, "\n%s\n    各组合最不利结果\n%s\n\n", rule.c_str(), rule.c_str());
-  }
+  const bool gl = Equations(m, d);
   // The factor shown is the kept margin over the governing combination's own requirement, added back.
   auto sliding = [&](const float* K, const float* T, const float* R, bool lineEnd, const char* pass, const char* fail) {
-    const int c = least(1e8f, [&](int i) { return K[i] - d.KcReq[i]; });
+    const int c = Least(n, 1e8f, [&](int i) { return K[i] - d.KcReq[i]; });
     const float Kc = (K[c] - d.KcReq[c]) + d.KcReq[c];
     fprintf_stored(fp, "\n    安全系数最不利为：组合%d(%s)\n", c + 1, d.names[c].GetString());
     fprintf_stored(fp, lineEnd ? "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n" : "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。",
@@ -470,7 +488,7 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
   if (!d.steppedNoSliding) {
     sliding(d.Kc, d.T, d.R, d.lineEnds, "    滑移验算满足: Kc =  %.3f > %.3f\n", "    滑移验算不满足: Kc = %.3f <= %.3f\n");
     if (gl) {
-      const int b = least(100000.0f, [&](int i) { return d.HuaYiFC[i]; });
+      const int b = Least(n, 100000.0f, [&](int i) { return d.HuaYiFC[i]; });
       fprintf_stored(
           fp, d.lineEnds ? "\n    滑动稳定方程验算最不利为：组合%d(%s)\n" : "    滑动稳定方程验算最不利为：组合%d(%s)",
           b + 1, d.names[b].GetString());
@@ -481,24 +499,40 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
       sliding(d.Kc2, d.T2, d.R2, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
               "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
   }
-  if (d.slidingOnly || (m->m_bTuSun && m->m_nTuSunSheJi)) {
-    // Sizing the key, or asked for the key alone, the wall was checked for sliding alone: the
-    // records of overturning and the base hold nothing any combination calculated.
-    if (m->m_bTuSun && m->m_nTuSunSheJi) Murus_Out_Worst_TuSun(j, fp);
-    return 1;
-  }
-  const int o = least(100000.0f, [&](int i) { return d.K0[i] - d.K0Req[i]; });
+  // Sizing the key, the governing key closes the sliding section.
+  if (m->m_bTuSun && m->m_nTuSunSheJi) Murus_Out_Worst_TuSun(j, fp);
+  return 1;
+}
+
+int Murus_Out_Worst_QingFu(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d) {
+  if (!fp || !m) return 0;
+  const int n = std::clamp(d.n, 0, static_cast<int>(CDTQ_JiSuan::kMaxGK));
+  if (!j.Check_GongKuangShu(n)) return 0;
+  const int o = Least(n, 100000.0f, [&](int i) { return d.K0[i] - d.K0Req[i]; });
   const float K0 = (d.K0[o] - d.K0Req[o]) + d.K0Req[o];
   fprintf_stored(fp, "(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", o + 1, d.names[o].GetString());
   fprintf_stored(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", d.Mr[o], d.Mo[o]);
   if (K0 > d.K0Req[o]) j.CheckLine(fp, true, "    倾覆验算满足: K0 = %.3f > %.3f\n", K0, d.K0Req[o]);
   else j.CheckLine(fp, false, "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0, d.K0Req[o]);
-  if (gl) {
-    const int b = least(100000.0f, [&](int i) { return d.QingFuFC[i]; });
+  if (Equations(m, d)) {
+    const int b = Least(n, 100000.0f, [&](int i) { return d.QingFuFC[i]; });
     fprintf_stored(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", b + 1, d.names[b].GetString());
     if (d.QingFuFC[b] > 0.00001f) j.CheckLine(fp, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n", d.QingFuFC[b]);
     else j.CheckLine(fp, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n", d.QingFuFC[b]);
   }
+  return 1;
+}
+
+int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d) {
+  if (!fp) return 0;
+  const int n = std::clamp(d.n, 0, static_cast<int>(CDTQ_JiSuan::kMaxGK));
+  if (!j.Check_GongKuangShu(n)) return 0;
+  if (d.heading) Murus_Out_Worst_Heading(fp);
+  Murus_Out_Worst_HuaYi(j, m, fp, d);
+  // Sizing the key, or asked for the key alone, the wall was checked for sliding alone: the
+  // records of overturning and the base hold nothing any combination calculated.
+  if (Murus_Out_Worst_SlidingOnly(*m, d)) return 1;
+  Murus_Out_Worst_QingFu(j, m, fp, d);
   return Murus_Out_Worst_DiJi(j, m, fp, n, d.names, d.eRatio, d.paHuanTian);
 }
 

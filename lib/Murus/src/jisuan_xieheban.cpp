@@ -92,9 +92,10 @@ struct Piece {
 };
 std::vector<Piece> ZonePieces(const CDTQ_XieHeBan& m, float top, float bottom) {
   std::vector<Piece> p;
-  if (!(bottom - top > 1e-6f)) return p;
-  const int n = std::clamp(m.m_nTuCengNum, 1, static_cast<int>(CDTQ_Base::kMaxTuCeng));
+  const int n = std::clamp(m.m_nTuCengNum, 0, static_cast<int>(CDTQ_Base::kMaxTuCeng));
   if (!m.m_bFenCengTianTu) {
+    // A single fill is one layer of the zone, an empty zone too: its record stands, pressing with
+    // nothing.
     p.push_back({bottom - top, m.m_fTianTu_Gama, m.m_fTianTu_GamaF, m.m_fTianTu_Fai});
   } else {
     float z = 0;
@@ -121,10 +122,17 @@ std::vector<Piece> ZonePieces(const CDTQ_XieHeBan& m, float top, float bottom) {
   return out;
 }
 
+// Slope of the shelf's underside over its horizontal length Lx: an underside without length falls
+// vertically (or, not falling at all, lies level).
+float UndersideSlope(float h2, float Lx) {
+  if (Lx != 0) return std::atan(h2 / Lx);
+  return h2 > 0 ? kPi / 2 : (h2 < 0 ? -kPi / 2 : 0.0f);
+}
+
 // Friction angle (degrees) of the fill at the depth d: the layer that holds it.
 float FaiAt(const CDTQ_XieHeBan& m, float d) {
   if (!m.m_bFenCengTianTu) return m.m_fTianTu_Fai;
-  const int n = std::clamp(m.m_nTuCengNum, 1, static_cast<int>(CDTQ_Base::kMaxTuCeng));
+  const int n = std::clamp(m.m_nTuCengNum, 0, static_cast<int>(CDTQ_Base::kMaxTuCeng));
   float z = 0;
   for (int i = 0; i < n; ++i) {
     z += m.m_TuCeng[i].m_fHou + (i == n - 1 ? 1000.0f : 0.0f);
@@ -136,14 +144,14 @@ float FaiAt(const CDTQ_XieHeBan& m, float d) {
 
 int CDTQ_JiSuan_XieHeBan::Get_TYL_Res(int n, const float* y, const float* above, const float* below, float y1,
                                       float y2, float& E, float& Z, float& q1) {
-  const int r = CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, y, above, below, y1, y2, E, Z, q1);
+  CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, y, above, below, y1, y2, E, Z, q1);
   // The table keeps the very points the resultant was integrated over, so that the diagram shows
   // the pressure each part was taken with: a start on a step takes the value below it.
   constexpr float eps = 0.00001f;
-  if (n < 2 || std::fabs(y1 - y2) < eps || y1 - y[n - 1] > -eps || y2 - y[0] < -eps) return r;
+  if (n < 2 || std::fabs(y1 - y2) < eps || y1 - y[n - 1] > -eps || y2 - y[0] < -eps) return 1;
   if (y1 - y[0] < -eps) y1 = y[0];
   if (y2 - y[n - 1] > -eps) y2 = y[n - 1];
-  if (y1 > y2) return r;
+  if (y1 > y2) return 1;
   int i = 0;
   while (i + 2 < n && y[i + 1] - eps < y1) ++i;
   const auto at = [&](int k, float v) {
@@ -162,7 +170,7 @@ int CDTQ_JiSuan_XieHeBan::Get_TYL_Res(int n, const float* y, const float* above,
       break;
     }
   }
-  return r;
+  return 1;
 }
 
 int CDTQ_JiSuan_XieHeBan::Get_TYL_HeLi(int n, const float* y, const float* above, const float* below, float y1,
@@ -178,15 +186,14 @@ int CDTQ_JiSuan_XieHeBan::Get_TYL_HeLi(int n, const float* y, const float* above
   };
   q1 = at(i, y1);
   std::vector<float> ly{y1}, la{q1}, lb{q1};
-  for (int k = i + 1; k < n; ++k) {
-    if (y[k] <= y2) {
-      ly.push_back(y[k]), la.push_back(above[k]), lb.push_back(below[k]);
-      if (y[k] == y2) break;
-    } else {
+  // The walk ends once the end lies within a hair of the last depth taken.
+  for (int k = i + 1; k < n && y2 - eps > ly.back(); ++k) {
+    if (y[k] > y2) {
       const float q = at(k - 1, y2);
       ly.push_back(y2), la.push_back(q), lb.push_back(q);
       break;
     }
+    ly.push_back(y[k]), la.push_back(above[k]), lb.push_back(below[k]);
   }
   murus::calc::PolylineResultant(ly, la, lb, y1, E, Z);
   if (y1 > y2) E = 0;
@@ -212,7 +219,7 @@ int CDTQ_JiSuan_XieHeBan::Get_TYL_XieHeBan(float, float& qx, float& qy, int n, C
   const float k2 = m->m_fBeiPo_Xia, a2 = std::atan(k2), delta = m->m_fQiangBei_Delta * kPi / 180;
   const float Lx = m->m_fXieHeBanChang + m->m_fBan_l1 - m->m_fBan_l2;
   // The soil below presses under the underside's own slope, a root without a length under it too.
-  const float eps = std::fabs(m->m_fBan_h2) > 0.00001f && Lx > 1e-6f ? std::atan(m->m_fBan_h2 / Lx) : 0;
+  const float eps = std::fabs(m->m_fBan_h2) > 0.00001f ? UndersideSlope(m->m_fBan_h2, Lx) : 0;
   // Each piece of the zone's soil presses with its own coefficient under the weight above it.
   auto Kof = [&](float fi) {
     const float den = std::cos(delta + a2) * std::cos(a2 - eps);
@@ -384,13 +391,14 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   return 1;
 }
 
-int CDTQ_JiSuan_XieHeBan::GetKeyPt(CDTQ_XieHeBan* m, float k[5]) {
+int CDTQ_JiSuan_XieHeBan::GetKeyPt(CDTQ_XieHeBan* m, CArray<float, float>& keys) {
   float x[40], y[40];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
   if (n < 11) return 0;
   const float fai = m->m_fTianTu_Fai * kPi / 180, Lx = x[4] - x[5];
-  k[0] = y[4], k[1] = y[5], k[2] = y[4] - Lx * std::tan(fai), k[3] = y[4] - Lx * std::tan(kPi / 4 + fai / 2);
-  k[4] = y[8];
+  keys.Add(y[4]), keys.Add(y[5]), keys.Add(y[4] - Lx * std::tan(fai));
+  keys.Add(y[4] - Lx * std::tan(kPi / 4 + fai / 2));
+  keys.Add(y[8]);
   return 1;
 }
 
@@ -411,8 +419,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
     m_TuYaLi_LangKen.m_fJXQB_X = xm[3];
     ht = -ym[9] + t + m_TuYaLi_LangKen.Get_JXQB_y(m);
   }
-  if (f)
-    fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, m->m_nTuYaLiFangFa == 1 ? "朗肯主动" : "静止");
+  if (f) Put(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, m->m_nTuYaLiFangFa == 1 ? "朗肯主动" : "静止");
   // Layered fill is taken as one soil averaged down to the lowest corner, its at-rest
   // coefficient with it.
   auto c = std::make_unique<CDTQ_XieHeBan>(*m);
@@ -436,9 +443,11 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
     m_TuYaLi_LangKen.TransferDuoCengTutoDanCengTu(c.get(), D);
     c->m_TuCeng[0].m_nK0 = 2, c->m_TuCeng[0].m_fK0 = k0 / std::max(D, 1e-6f);
   }
+  CArray<float, float> keys;
+  if (!GetKeyPt(c.get(), keys) || keys.GetSize() < 5) return 0;
+  keys[4] -= t;
   float k[5];
-  if (!GetKeyPt(c.get(), k)) return 0;
-  k[4] -= t;
+  for (int i = 0; i < 5; ++i) k[i] = keys[i];
   // The engine sees a wall deep enough for the relieved zone, with a vertical lower back.
   c->m_fH = std::max(-k[3], -k[4]), c->m_fJiDiPoLv = 0, c->m_fBeiPo_Xia = 0;
   float x[40], y[40];
@@ -452,51 +461,18 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
   const float psi = Ea > 1e-6f ? std::acos(std::clamp(Ex / Ea, -1.0f, 1.0f)) : 0;
   const CMurusTuYaLi_LangKen& e = m_TuYaLi_LangKen;
   const int ne = std::clamp(e.m_nKeyNum, 0, CMurusTuYaLi_LangKen::kMaxKey);
-  // The soil under the shelf presses again from nothing, growing along the φ line to the wall.
-  const float fai = c->m_fTianTu_Fai * kPi / 180, g = c->m_fTianTu_Gama;
-  float K = std::pow(std::tan(kPi / 4 - fai / 2), 2.0f);
-  if (m->m_nTuYaLiFangFa == 2) {
-    const CDTQ_TuCeng& t = c->m_TuCeng[0];
-    K = t.m_nK0 == 2 ? t.m_fK0 : (t.m_nK0 == 1 ? 0.95f : 1.0f) - std::sin(fai);
+  float Py[4], q[4];
+  Js_TYL_XieHeDuan(c.get(), Py, q, keys);
+  // The table from empty: the engine's pressure down to the shelf end, then the relieved rest.
+  m_nTYL_FenBu = 0;
+  {
+    float E0, Z0, q0;
+    Get_TYL_Res(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, ne > 0 ? e.m_fKeyY[0] : 0, -k[0], E0, Z0, q0);
   }
-  float P[4] = {-k[0], -k[2], -k[2], -k[3]};
-  const float q3 = ValueFromBelow(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, -k[3]);
-  float q[4] = {0, (k[0] - k[2]) * K * g, (k[0] - k[2]) * K * g, q3};
-  if (c->IsJinShui()) {
-    // Below the back water the soil under the shelf weighs its buoyant weight; water over the
-    // shelf end leaves all of it buoyant.
-    const float w = murus::ShuiWei_Nei(*c), gf = c->m_fTianTu_GamaF;
-    if (w >= k[0] - 0.00001f) {
-      q[1] = q[2] = (k[0] - k[2]) * K * gf;
-    } else if (w > k[2] + 0.00001f) {
-      P[1] = -w, q[1] = (k[0] - w) * K * g;
-      q[2] = (w - k[2]) * K * gf + q[1];
-    }
-  }
-  auto poly = [&](float d) {
-    for (int i = 0; i < 3; ++i)
-      if (d >= P[i] - 1e-5f && d <= P[i + 1] + 1e-5f)
-        return P[i + 1] - P[i] < 1e-6f ? q[i + 1] : q[i] + (q[i + 1] - q[i]) * (d - P[i]) / (P[i + 1] - P[i]);
-    return d > P[3] ? q[3] : 0.0f;
-  };
+  Get_TYL_XiaQiang(c.get(), Py, q, keys);
   FenBu fb;
-  AppendRange(fb, ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, ne > 0 ? e.m_fKeyY[0] : 0, -k[0]);
-  const float d1 = -k[1], d3 = -k[3], d4 = -k[4];
-  if (k[1] < k[3]) {
-    AppendRange(fb, ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, -k[0], d4);
-  } else {
-    const float v1 = poly(d1);
-    fb.Add(d1, v1, v1);
-    for (int i : {1, 2})
-      if ((i == 2 || P[2] - P[1] > 1e-5f) && P[i] > d1 + 1e-5f && P[i] < d4 - 1e-5f) fb.Add(P[i], q[i], q[i]);
-    if (d3 < d4) {
-      AppendRange(fb, ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, std::max(d3, d1), d4);
-    } else {
-      const float v4 = poly(d4);
-      fb.Add(d4, v4, v4);
-    }
-  }
-  KeepFenBu(fb, m_nTYL_FenBu, m_fTYL_FenBu);
+  for (int i = 0; i < std::clamp(m_nTYL_FenBu, 0, kMaxFenBu); ++i)
+    fb.Add(m_fTYL_FenBu[0][i], m_fTYL_FenBu[1][i], m_fTYL_FenBu[2][i]);
   const int n = static_cast<int>(fb.z.size());
   if (n < 2) {
     m_strError = "卸荷板式挡土墙：土压力分布无法形成，请检查输入数据。";
@@ -540,6 +516,71 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
   else m_TuYa_Xia[1] = TuYa();
   Sum_TuYa(H, H1, 0, f, false);
   if (!m_bZH_TuYaLi) Clear_TuYa();
+  return 1;
+}
+
+int CDTQ_JiSuan_XieHeBan::Js_TYL_XieHeDuan(CDTQ_XieHeBan* m, float y[4], float q[4], CArray<float, float>& keys) {
+  for (int i = 0; i < 4; ++i) y[i] = q[i] = 0;
+  if (!m || keys.GetSize() < 5) return 1;
+  const float k0 = keys[0], k2 = keys[2], k3 = keys[3];
+  const CMurusTuYaLi_LangKen& e = m_TuYaLi_LangKen;
+  const int ne = std::clamp(e.m_nKeyNum, 0, CMurusTuYaLi_LangKen::kMaxKey);
+  // The soil under the shelf presses again from nothing, growing along the φ line to the wall.
+  const float fai = m->m_fTianTu_Fai * kPi / 180, g = m->m_fTianTu_Gama;
+  float K = 0;
+  if (m->m_nTuYaLiFangFa == 1) {
+    K = std::pow(std::tan(kPi / 4 - fai / 2), 2.0f);
+  } else if (m->m_nTuYaLiFangFa == 2) {
+    const CDTQ_TuCeng& t = m->m_TuCeng[0];
+    K = t.m_nK0 == 2 ? t.m_fK0 : (t.m_nK0 == 1 ? 0.95f : 1.0f) - std::sin(fai);
+  }
+  y[0] = k0, y[1] = y[2] = k2, y[3] = k3;
+  q[1] = q[2] = (k0 - k2) * K * g;
+  if (m->IsJinShui()) {
+    // Below the back water the soil under the shelf weighs its buoyant weight; water over the
+    // shelf end leaves all of it buoyant.
+    const float w = murus::ShuiWei_Nei(*m), gf = m->m_fTianTu_GamaF;
+    if (w >= k0 - 0.00001f) {
+      q[1] = q[2] = (k0 - k2) * K * gf;
+    } else if (w > k2 + 0.00001f) {
+      y[1] = w, q[1] = (k0 - w) * K * g;
+      q[2] = (w - k2) * K * gf + q[1];
+    }
+  }
+  q[3] = ValueFromBelow(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, -k3);
+  return 1;
+}
+
+int CDTQ_JiSuan_XieHeBan::Get_TYL_XiaQiang(CDTQ_XieHeBan*, float y[4], float q[4], CArray<float, float>& keys) {
+  if (keys.GetSize() < 5) return 1;
+  const CMurusTuYaLi_LangKen& e = m_TuYaLi_LangKen;
+  const int ne = std::clamp(e.m_nKeyNum, 0, CMurusTuYaLi_LangKen::kMaxKey);
+  const float P[4] = {-y[0], -y[1], -y[2], -y[3]};
+  // The polyline's value at a depth, on the segment that holds it.
+  auto poly = [&](float d) {
+    for (int i = 0; i < 3; ++i)
+      if (d >= P[i] - 1e-5f && d <= P[i + 1] + 1e-5f)
+        return P[i + 1] - P[i] < 1e-6f ? q[i + 1] : q[i] + (q[i + 1] - q[i]) * (d - P[i]) / (P[i + 1] - P[i]);
+    return d > P[3] ? q[3] : 0.0f;
+  };
+  Table tb{m_nTYL_FenBu, m_fTYL_FenBu};
+  const float d0 = -keys[0], d1 = -keys[1], d3 = -keys[3], d4 = -keys[4];
+  float E, Z, q1;
+  if (keys[1] < keys[3]) {
+    // A root below the 45° line leaves nothing relieved.
+    Get_TYL_Res(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, d0, d4, E, Z, q1);
+    return 1;
+  }
+  const float v1 = poly(d1);
+  tb.Add(d1, v1, v1);
+  for (int i : {1, 2})
+    if ((i == 2 || P[2] - P[1] > 1e-5f) && P[i] > d1 + 1e-5f && P[i] < d4 - 1e-5f) tb.Add(P[i], q[i], q[i]);
+  if (d3 < d4) {
+    Get_TYL_Res(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, d3, d4, E, Z, q1);
+  } else {
+    const float v4 = poly(d4);
+    tb.Add(d4, v4, v4);
+  }
   return 1;
 }
 
@@ -599,16 +640,16 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   m_bShiXiao = 0;
   for (TuYa& t : m_TuYa_Xia) t = TuYa();
   const float H = m->m_fH, H1 = m->m_fH_Shang, L = m->m_fXieHeBanChang, k2 = m->m_fBeiPo_Xia;
-  const float a1 = std::atan(m->m_fBeiPo_Shang), a2 = std::atan(k2);
+  const float a1 = std::atan(m->m_fBeiPo_Shang);
   float x[40], y[40];
   if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 40) < 11) return 0;
   // Counted from the foundation's base, the back reaches down through the slab or the cap; the
   // parts' heights stay above the wall's base, where every lever adds the block's depth itself.
   const float t = whole ? CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) : 0.0f;
   const float h = -y[9] + t;
-  if (f) fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的库仑主动土压力\n", h);
-  m_fH1 = H1, m_fDx0 = 0, m_fDelta = m->m_fTianTu_Fai * kPi / 180, m_fAlfa2 = a2;
-  m_fAlfa = H1 > 0.001f ? std::atan((m->m_fBeiPo_Shang * H1 + L) / H1) : kPi / 2;
+  if (f) Put(f, "  [土压力计算] 计算高度为 %.3f(m)处的库仑主动土压力\n", h);
+  // The road vehicles are converted on the wall as the run handed it to the earth-pressure
+  // routines (upper height, shelf length, upper back angle, wall friction, lower back angle).
   Reset_h0_bDiZheng(code, m, H1, x[3] - m->m_fB_Ding, y[3], m->Get_H_Qiang(), 0);
   m_bDiErPoLieMian = 0;
   ShelfUpperWedge u;
@@ -630,6 +671,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   KeepFenBu(upper, m_nTYL_FenBu, m_fTYL_FenBu);
   float Ea = 0, Ex = 0, psi = 1.0f;
   m_fSita_XiaQiang = m_fR_XiaQiang = 0;
+  m_fEa_XiaQiang = m_fEx_XiaQiang = m_fEy_XiaQiang = 0;
   if (!(h > H1 + 0.001f)) {
     // A height ending at the shelf has no lower wall: the upper wedge's thrust is all of it, and no
     // distribution of an earlier calculation is read for the lower parts.
@@ -652,7 +694,9 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
     return 0;
   }
   Ex = m_TuYaLi_XiaQiang.m_fEx3;
-  m_TuYaLi_XiaQiang.Get_FenBuLi_XiaQiang(&hz, h, H1, L, a1, a2e, Ea, u.theta, sX);
+  // The wedge's own solution stands until the parts' sum replaces it.
+  m_fEa_XiaQiang = Ea, m_fEx_XiaQiang = Ex, m_fEy_XiaQiang = m_TuYaLi_XiaQiang.m_fEy3;
+  m_fZy_XiaQiang = m_TuYaLi_XiaQiang.Get_FenBuLi_XiaQiang(&hz, h, H1, L, a1, a2e, Ea, u.theta, sX);
   m_fSita_XiaQiang = sX;
   psi = Ea > 1e-6f ? std::acos(std::clamp(Ex / Ea, -1.0f, 1.0f)) : 0;
   const TYL_FENBU& e = m_TuYaLi_XiaQiang.m_TYL_FenBu;
@@ -668,11 +712,16 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   float E0, Z0, q0 = 0;
   res(H1, H1 + hr, E0, Z0, q0);
   m_TuYa_Xia[0] = {E0, cps * E0, sps * E0, x3 - x10, H - Z0};
+  // A part that presses with nothing acts nowhere.
+  auto noLevers = [](TuYa& t) {
+    if (std::fabs(t.Ea) < 1e-6f) t.Zx = t.Zy = 0;
+  };
+  noLevers(m_TuYa_Xia[0]);
   // Under the shelf the soil presses again from nothing down to where the friction line from
   // the shelf end meets the back; a shelf whose underside falls more steeply shields nothing.
   const float fai = Get_XieHeBan_fFai(m);  // the fill at the shelf root
   const float Lx = L + m->m_fBan_l1 - m->m_fBan_l2;
-  const float eps = m->m_fBan_l2 > 1e-6f && Lx > 1e-6f ? std::atan(m->m_fBan_h2 / Lx) : 0;
+  const float eps = m->m_fBan_l2 > 1e-6f ? UndersideSlope(m->m_fBan_h2, Lx) : 0;
   m_bShiXiao = fai < eps;
   float ix, iy;
   const bool hitPhi = JH_GetInterPoint_LineSection(x9, y9, x5, y5, x4, y4, x4 - 1000 * std::cos(fai),
@@ -697,10 +746,11 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   const float down = h;
   float E1 = 0, Z1 = 0, qUp = 0;
   res(up, down, E1, Z1, qUp);
-  if (std::fabs(E1) > 1e-6f) {
+  {
     // Its point on the back: x from the heel, the height like every lever above the toe.
     const float zy = h - t - Z1;
     m_TuYa_Xia[1] = {E1, cps * E1, sps * E1, (x9 - x10) - zy * k2, H - Z1};
+    noLevers(m_TuYa_Xia[1]);
   }
   // Between the two the pressure passes linearly from the shielded zone's to the wedge's.
   if (down < up) {
@@ -709,22 +759,25 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   }
   {
     const float Qx = cps * qUp, Qy = sps * qUp, d = up - top3;
-    const float ex = d * (Qx + qx) / 2, ey = d * (Qy + qy) / 2, ea = std::hypot(ex, ey);
+    const float ex = d * (Qx + qx) / 2, ey = d * (Qy + qy) / 2, ea = std::sqrt(ex * ex + ey * ey);
     const float zz = std::fabs(qx + Qx) > 1e-6f ? d * (2 * Qx + qx) / (3 * (qx + Qx)) : 0;
-    if (std::fabs(ea) > 1e-6f) m_TuYa_Xia[3] = {ea, ex, ey, (top3 + y5 + zz) * k2 + (x5 - x10), H - (top3 + zz)};
+    m_TuYa_Xia[3] = {ea, ex, ey, (top3 + y5 + zz) * k2 + (x5 - x10), H - (top3 + zz)};
+    noLevers(m_TuYa_Xia[3]);
   }
   const int rect = m->m_nTuYaLiFenBu == 1;
   if (rect) {
     // The lower wall's thrust spread evenly over its height.
     float sx = 0, sy = 0;
     for (const TuYa& t : m_TuYa_Xia) sx += t.Ex, sy += t.Ey;
-    const float ea = std::hypot(sx, sy), ps = ea > 1e-6f ? std::acos(std::clamp(sx / ea, -1.0f, 1.0f)) : 0;
+    const float ea = std::sqrt(sx * sx + sy * sy), ps = ea > 1e-6f ? std::acos(std::clamp(sx / ea, -1.0f, 1.0f)) : 0;
+    m_fZy_XiaQiang = (H - H1) / 2;
     const float q = ea / (y[3] - y[8]), ea0 = (y[3] - y5) * q;
     const float y8 = y[8], y10 = y[10];
     m_TuYa_Xia[0] = {ea0, std::cos(ps) * ea0, std::sin(ps) * ea0, x4 - x10, (y[3] + y5) / 2 - y10};
     m_TuYa_Xia[1] = {ea - ea0, std::cos(ps) * (ea - ea0), std::sin(ps) * (ea - ea0), (y5 - y8) / 2 * k2 + x5 - x10,
                      (y5 + y8) / 2 - y10};
     m_TuYa_Xia[2] = m_TuYa_Xia[3] = TuYa();
+    noLevers(m_TuYa_Xia[0]), noLevers(m_TuYa_Xia[1]);
     KeepFenBu(upper, m_nTYL_FenBu, m_fTYL_FenBu);
     if (m_nTYL_FenBu > 0) m_fTYL_FenBu[2][m_nTYL_FenBu - 1] = q;
     tb.Add(-y8, q, q);
@@ -770,7 +823,7 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool h
   float lx = 0, ly = 0, la = 0, lm = 0;
   for (const TuYa& t : m_TuYa_Xia) lx += t.Ex, ly += t.Ey, la += t.Ea, lm += t.Ex * t.Zy;
   m_fEa_XiaQiang = la, m_fEx_XiaQiang = lx, m_fEy_XiaQiang = ly;
-  m_fZy_XiaQiang = lm / (std::fabs(lx) < 1e-5f ? (lx < 0 ? -1e-5f : 1e-5f) : lx);
+  m_fZy_XiaQiang = lm / (std::fabs(lx) < 1e-5f ? 1e-5f : lx);
   m_Quan.Ex = sx, m_Quan.Ey = sy, m_Quan.Ea = std::hypot(sx, sy);
   m_Quan.Zy = std::fabs(sx) > 1e-6f ? Mx / sx : 0;
   m_Quan.Zx = std::fabs(sy) > 1e-6f ? My / sy : m_fQiangDi_B;
@@ -843,7 +896,9 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
       m_strError = s->m_strError;
       return -1;
     }
-    if (m_bHuiTu) Murus_Draw_TuYaLi(*s, b.get(), m_nCurGK + 1, nullptr, m_strGK[m_nCurGK], title, row, h);
+    if (m_bHuiTu)
+      Murus_Draw_TuYaLi_Row(*s, b.get(), m_nCurGK + 1, nullptr, m_strGK[m_nCurGK], row,
+                            [&] { return s->Draw_TuYaLi_Tu(b.get(), row, title); });
     if (k == 4 && book) fprintf_stored(book, "  [强度验算]\n");
     *c = *m;
     const int okK = s->JieMian_YanSuan(c.get(), h, h, k);
@@ -919,10 +974,9 @@ int CDTQ_JiSuan_XieHeBan::YanSuan(int id, int design) {
   if (!Cal_TuYaLi(id, -1, m.get())) return cannot();
   // Design attempts draw nothing: only the report pass writes its drawings.
   const bool draw = m_bHuiTu && !design;
-  // The whole wall's diagram reaches as deep as its thrust was counted.
-  const float tf = CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m);
   if (draw)
-    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? m->Get_H_Qiang() + tf : -1);
+    Murus_Draw_TuYaLi_Row(*this, m.get(), k + 1, book, m_strGK[k], 0,
+                          [&] { return Draw_TuYaLi_Tu(m.get(), 0, "全墙的土压力"); });
   if (!LiXi_JiSuan(m.get(), book)) return cannot();
   // A key the sliding finds out of action is off for the sliding alone: the wall still stands on it.
   const int okH = m_bOK_HuaYi = HuaYi_YanSuan(std::make_unique<CDTQ_XieHeBan>(*m).get());
@@ -1068,14 +1122,43 @@ int CDTQ_JiSuan_XieHeBan::ZiDongSheJi(CDTQ_XieHeBan* m) {
   return ok;
 }
 
+// The whole wall's row reaches as deep as its thrust was counted.
+int CDTQ_JiSuan_XieHeBan::Draw_TuYaLi_Tu(CDTQ_XieHeBan* m, int row, const char* title) {
+  if (!m_pSGT || !m) return 0;
+  return Murus_Draw_TuYaLi_Tu(*this, *m_pSGT, m, row, title, m->Get_H_Qiang() + (row == 0 ? CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) : 0.0f), nullptr);
+}
+
+int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_HuaYi(FILE* fp) {
+  CDTQ_XieHeBan* const m = m_pDTQ;
+  return m ? Murus_Out_Worst_HuaYi(*this, m, fp, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m))) : 0;
+}
+
+int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_QingFu(FILE* fp) {
+  CDTQ_XieHeBan* const m = m_pDTQ;
+  return m ? Murus_Out_Worst_QingFu(*this, m, fp, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m))) : 0;
+}
+
+int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_DiJi(FILE* fp) {
+  CDTQ_XieHeBan* const m = m_pDTQ;
+  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
+  if (!fp || !m || !Check_GongKuangShu(n)) return 0;
+  return Murus_Out_Worst_DiJi(*this, m, fp, n, m_strGK, m_fE_XiShu, m_fRongXu_HuanTian);
+}
+
 int CDTQ_JiSuan_XieHeBan::Out_Result_Worst(FILE* fp) {
   if (!fp || !m_pDTQ) return 0;
   CDTQ_XieHeBan* m = m_pDTQ;
   const int shelf = m->Get_TaiJieNum() > 0 ? 10 : 9;
+  if (Check_GongKuangShu(std::clamp(m_nGK, 0, static_cast<int>(kMaxGK)))) Murus_Out_Worst_Heading(fp);
+  Out_Result_Worst_HuaYi(fp);
+  if (!Murus_Out_Worst_SlidingOnly(*m, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m)))) {
+    Out_Result_Worst_QingFu(fp);
+    Out_Result_Worst_DiJi(fp);
+  }
   // Asked for the key alone, the combinations ended with their sliding: nothing else to call the worst.
-  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, m->m_fJiDiPoLv, KeyOnly(*m));
   if (!KeyOnly(*m)) {
-    Out_Result_Worst_JieMian(m, fp);
+    Out_Result_Worst_JiChu(fp);
+    Out_Result_Worst_JieMian(fp);
     Out_Result_Worst_XieHeBan(fp, shelf);
   }
   // Sizing the key values no circle: there is no factor to call the worst.

@@ -392,6 +392,15 @@ CBase_SGT& OpenCase(CDTQ_JiSuan& j, const std::string& path, const CString& case
   held->open = true;
   return c;
 }
+
+
+// The row drawn through the calculation's canvas, which is the case's drawing only while it is drawn.
+void DrawOn(CDTQ_JiSuan& j, CBase_SGT& c, const std::function<int()>& draw) {
+  CBase_SGT* const held = j.m_pSGT;
+  j.m_pSGT = &c;
+  draw();
+  j.m_pSGT = held;
+}
 }  // namespace
 
 CBase_SGT* Murus_Draw_TuYaLi_Begin(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, const CString& caseName) {
@@ -403,6 +412,13 @@ CBase_SGT* Murus_Draw_TuYaLi_Begin(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, cons
 
 int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const CString& caseName, const char* title,
                       int row, float H, CDTQ_Base* second) {
+  return Murus_Draw_TuYaLi_Row(j, m, entry, book, caseName, row, [&] {
+    return j.m_pSGT ? Murus_Draw_TuYaLi_Tu(j, *j.m_pSGT, m, row, title, H > 0 ? H : m->Get_H_Qiang(), second) : 0;
+  });
+}
+
+int Murus_Draw_TuYaLi_Row(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const CString& caseName, int row,
+                          const std::function<int()>& draw) {
   if (!m || entry < 1 || entry >= m->GetResultMax() || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
   // A key design alone draws nothing, but the report pass after a sizing draws as always.
   const int t = m->m_nType;
@@ -417,13 +433,13 @@ int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const
     CBase_SGT c;
     if (!c.Read_FileDxf_To_Mem(path.c_str())) return 0;
     c.SetCurStyle("HZ");
-    Murus_Draw_TuYaLi_Tu(j, c, m, row, title, H > 0 ? H : m->Get_H_Qiang(), second);
+    DrawOn(j, c, draw);
     return Murus_WriteDrawing(c, path);
   }
   if (row == 0) OpenCase(j, path, caseName);
   CBase_SGT& c = held->canvas;
   c.SetCurStyle("HZ");
-  Murus_Draw_TuYaLi_Tu(j, c, m, row, title, H > 0 ? H : m->Get_H_Qiang(), second);
+  DrawOn(j, c, draw);
   if (book && row == 0) VarnothScript(book, (CString("InsertDxf=") + name).GetString());
   return 1;
 }

@@ -318,9 +318,15 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k) {
   return m_bJM_OK[k];
 }
 
-int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp) {
-  if (!fp) return 0;
-  Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_DiBan);
+int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_JiChu(FILE* fp) {
+  if (!fp || !m_pDTQ) return 0;
+  Murus_Out_Worst_DiBan(*this, fp, *m_pDTQ, m_nGK, m_strGK, m_DiBan);
+  return 1;
+}
+
+int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_JieMian(FILE* fp) {
+  CDTQ_XieHeBan* const m = m_pDTQ;
+  if (!fp || !m) return 0;
   Murus_JieMianZuHe s;
   s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
   s.ya = m_fZuHe_RY_Ya, s.la = m_fZuHe_RY_La, s.jian = m_fZuHe_RY_Jian, s.rE = m_fZuHe_PianXin_JM;

@@ -1435,3 +1435,21 @@ TEST(WallBooks, AKeyOnlyRunClosesWithTheSlidingItCheckedAlone) {
     }
   }
 }
+
+// The bars' record goes beside the book the closing part fills it in: a run that could not open its
+// book leaves no record file, though the calculation keeps the bars.
+TEST(WallBooks, CounterfortBarsFileGoesOnlyBesideItsBook) {
+  wall_test::WorkFolder work;
+  const char* held = std::getenv("TMPDIR");
+  const std::string saved = held ? held : "";
+  // The book's text is written in the system's temporary folder first: one that is not there.
+  setenv("TMPDIR", (work.Folder() + "/no-such-folder").c_str(), 1);
+  CDTQ_JiSuan_FuBi fb;
+  const int r = wall_test::Calculate(fb, Named(CDTQ_FuBi(), "ribbed"));
+  if (held) setenv("TMPDIR", saved.c_str(), 1);
+  else unsetenv("TMPDIR");
+  ASSERT_EQ(r, 1) << fb.m_strError.GetString();
+  EXPECT_FALSE(std::filesystem::exists(work.File("ribbed_FB.RTF")));
+  EXPECT_FALSE(std::filesystem::exists(work.File("ribbed.RES")));
+  EXPECT_GT(fb.m_PJRes.m_nLeiBanNum, 0);
+}

@@ -520,7 +520,8 @@ TEST(WorstResults, TheToeAndSlabLimitsAreFormedAsTheirLinesState) {
          j.m_fQ_GK[0] = 100, j.m_fM_GK[0] = 50;
          j.m_fJianYingLi = 3100, j.m_fLaYingLi = 2600, j.m_fGangJinYingLi = 300000;
          w.m_ZuHe[0].m_fXiShuF[2] = 1.3f, w.m_ZuHe[0].m_fXiShuF[1] = 1.3f;  // the combination's shear and tension factors
-         j.Out_Result_Worst_JiChu(&w, f);
+         j.m_pBanZhongLi = &w;
+         j.Out_Result_Worst_JiChu(f);
        },
        "      剪应力验算满足: Q = 100.000(kN) <= h*[t] = 4150.900(kN)\n",
        "      主拉应力验算满足:   Q = 100.000(kN) <=  2925.897(kN)\n"},
@@ -546,5 +547,101 @@ TEST(WorstResults, TheToeAndSlabLimitsAreFormedAsTheirLinesState) {
     const std::string text = Written(c.write);
     EXPECT_NE(text.find(c.shear), std::string::npos) << text;
     EXPECT_NE(text.find(c.tension), std::string::npos) << text;
+  }
+}
+
+// The closing part is its writers' sections in their order, each writer a member of its wall's
+// calculation that writes its own section alone: sliding, overturning and the base follow the
+// heading (the reinforced-earth wall's strips first), and no writer writes without a book.
+TEST(WorstResults, TheClosingPartIsItsWritersSectionsInOrder) {
+  wall_test::WorkFolder work;
+  struct Writers {
+    std::function<int(FILE*)> whole, huaYi, qingFu, diJi;
+    std::vector<std::function<int(FILE*)>> more;  // the type's own writers after the base, in order
+  };
+  struct Case {
+    const char* what;
+    std::function<int(Writers&)> run;  // calculates, then hands the writers of the calculation
+  };
+  CDTQ_JiSuan_BanZhongLi bz;
+  CDTQ_JiSuan_FuBi fb;
+  CDTQ_JiSuan_HengZhong hz;
+  CDTQ_JiSuan_JiaJinTu jj;
+  CDTQ_JiSuan_XieHeBan xh;
+  CDTQ_BanZhongLi wbz = Trains<CDTQ_BanZhongLi>();
+  CDTQ_FuBi wfb = Trains<CDTQ_FuBi>();
+  CDTQ_HengZhong whz = Trains<>();
+  CDTQ_JiaJinTu wjj = Trains<CDTQ_JiaJinTu>();
+  CDTQ_XieHeBan wxh = Trains<CDTQ_XieHeBan>();
+  auto bind = [](auto& j, auto mem) { return [&j, mem](FILE* f) { return (j.*mem)(f); }; };
+  const Case cases[] = {
+      {"semi-gravity",
+       [&](Writers& w) {
+         const int r = wall_test::Calculate(bz, wbz);
+         bz.m_pBanZhongLi = &wbz;
+         using J = CDTQ_JiSuan_BanZhongLi;
+         w = {bind(bz, static_cast<int (J::*)(FILE*)>(&J::Out_Result_Worst)), bind(bz, &J::Out_Result_Worst_HuaYi),
+              bind(bz, &J::Out_Result_Worst_QingFu), bind(bz, &J::Out_Result_Worst_DiJi),
+              {bind(bz, &J::Out_Result_Worst_JiChu), bind(bz, &J::Out_Result_Worst_JieMian)}};
+         return r;
+       }},
+      {"counterfort",
+       [&](Writers& w) {
+         const int r = wall_test::Calculate(fb, wfb);
+         fb.m_pFuBi = &wfb;
+         using J = CDTQ_JiSuan_FuBi;
+         w = {bind(fb, static_cast<int (J::*)(FILE*)>(&J::Out_Result_Worst)), bind(fb, &J::Out_Result_Worst_HuaYi),
+              bind(fb, &J::Out_Result_Worst_QingFu), bind(fb, &J::Out_Result_Worst_DiJi),
+              {bind(fb, &J::Out_Result_Worst_QiangZhi), bind(fb, &J::Out_Result_Worst_QiangZhong),
+               bind(fb, &J::Out_Result_Worst_MianBan), bind(fb, &J::Out_Result_Worst_JieMian)}};
+         return r;
+       }},
+      {"balance-weight",
+       [&](Writers& w) {
+         const int r = wall_test::Calculate(hz, whz);
+         hz.m_pDTQ = &whz;
+         using J = CDTQ_JiSuan_HengZhong;
+         w = {bind(hz, &J::Out_Result_Worst), bind(hz, &J::Out_Result_Worst_HuaYi), bind(hz, &J::Out_Result_Worst_QingFu),
+              bind(hz, &J::Out_Result_Worst_DiJi), {bind(hz, &J::Out_Result_Worst_JiChu), bind(hz, &J::Out_Result_Worst_JieMian)}};
+         return r;
+       }},
+      {"reinforced earth",
+       [&](Writers& w) {
+         const int r = wall_test::Calculate(jj, wjj);
+         jj.m_pJiaJinTu = &wjj;
+         using J = CDTQ_JiSuan_JiaJinTu;
+         w = {bind(jj, &J::Out_Result_Worst), bind(jj, &J::Out_Result_Worst_HuaYi), bind(jj, &J::Out_Result_Worst_QingFu),
+              bind(jj, &J::Out_Result_Worst_DiJi), {bind(jj, static_cast<int (J::*)(FILE*)>(&J::Out_Result_Worst_Slipcal))}};
+         return r;
+       }},
+      {"relief shelf",
+       [&](Writers& w) {
+         const int r = wall_test::Calculate(xh, wxh);
+         xh.m_pDTQ = &wxh;
+         using J = CDTQ_JiSuan_XieHeBan;
+         w = {bind(xh, static_cast<int (J::*)(FILE*)>(&J::Out_Result_Worst)), bind(xh, &J::Out_Result_Worst_HuaYi),
+              bind(xh, &J::Out_Result_Worst_QingFu), bind(xh, &J::Out_Result_Worst_DiJi),
+              {bind(xh, &J::Out_Result_Worst_JiChu), bind(xh, &J::Out_Result_Worst_JieMian),
+               [&](FILE* f) { return xh.Out_Result_Worst_XieHeBan(f, wxh.Get_TaiJieNum() > 0 ? 10 : 9); }}};
+         return r;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Writers w;
+    ASSERT_EQ(c.run(w), 1);
+    const std::string whole = Written([&](FILE* f) { EXPECT_EQ(w.whole(f), 1); });
+    const std::string huaYi = Written([&](FILE* f) { EXPECT_EQ(w.huaYi(f), 1); });
+    const std::string qingFu = Written([&](FILE* f) { EXPECT_EQ(w.qingFu(f), 1); });
+    const std::string diJi = Written([&](FILE* f) { EXPECT_EQ(w.diJi(f), 1); });
+    EXPECT_EQ(huaYi.rfind("(一) 滑移验算\n", 0), 0u) << huaYi;
+    EXPECT_EQ(qingFu.rfind("(二) 倾覆验算\n", 0), 0u) << qingFu;
+    EXPECT_EQ(diJi.rfind("(三) 地基验算\n", 0), 0u) << diJi;
+    std::string rest;
+    for (const auto& more : w.more) rest += Written([&](FILE* f) { more(f); });
+    const size_t at = whole.find(huaYi + qingFu + diJi);
+    ASSERT_NE(at, std::string::npos) << whole;
+    EXPECT_EQ(whole.find(rest, at), at + huaYi.size() + qingFu.size() + diJi.size()) << whole;
+    for (const auto* f : {&w.huaYi, &w.qingFu, &w.diJi}) EXPECT_EQ((*f)(nullptr), 0);
   }
 }

@@ -68,8 +68,12 @@ CDTQ_XieHeBan OnASlipperySoilPlane() {
 
 TEST(ReliefShelf, KeyDepthsOfTheRelievedZone) {
   CDTQ_XieHeBan w = Model();
-  float k[5];
+  CArray<float, float> k;
+  k.Add(99);  // the key depths go after what the list holds
   ASSERT_EQ(CDTQ_JiSuan_XieHeBan::GetKeyPt(&w, k), 1);
+  ASSERT_EQ(k.GetSize(), 6);
+  EXPECT_FLOAT_EQ(k[0], 99);
+  k.RemoveAt(0);
   const double Lx = 2 + 0.5 - 0.3;  // shelf end to the root under it
   const double want[5] = {-3.3, -3.5, -3.3 - Lx * std::tan(kPi / 6), -3.3 - Lx * std::tan(kPi / 3), -10};
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(k[i], want[i], 1e-4) << i;
@@ -1239,4 +1243,85 @@ TEST(ReliefShelfSequence, OnlyTheFirstIdentifierStartsFromTheLeastSection) {
     EXPECT_FLOAT_EQ(w.m_fH2, 1.5f * r.b2);
   }
   ClearMessageLog();
+}
+
+// The shelf's pressure line of a Rankine calculation and the relieved lower wall it leaves in the
+// kept table: from nothing at the shelf end's underside (3.3 m) to (k0 − k2)·Ka·γ on the φ line
+// (4.5702 m), a water level between adding its point, on to the engine's pressure at the
+// 45° + φ/2 line; a root below that line keeps the engine's whole pressure from the shelf end.
+TEST(ReliefShelf, TheShelfsPressureLineAndTheLowerWallItRelieves) {
+  wall_test::WorkFolder work;
+  const double Ka = 1.0 / 3, k0 = -3.3, k2 = -4.5702, k3 = -7.1105;
+  struct Case {
+    const char* what;
+    float level;  // back water level (y), or above 50 for a dry site
+    std::vector<double> y, q;
+  };
+  const double qw = (k0 - -4.0) * Ka * 18;
+  const Case cases[] = {
+      {"dry", 99, {k0, k2, k2, k3}, {0, (k0 - k2) * Ka * 18, (k0 - k2) * Ka * 18, -k3 * Ka * 18}},
+      {"water at 4 m", -4, {k0, -4, k2, k3}, {0, qw, qw + (-4 - k2) * Ka * 10, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDTQ_XieHeBan w = Model();
+    if (c.level < 50) {
+      w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = w.m_fShuiWei_Wai = c.level;
+    }
+    w.m_fTianTu_GamaF = 10;
+    CDTQ_JiSuan_XieHeBan j;
+    j.Set_FenXiangXiShu(&w, 0);
+    ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
+    ASSERT_EQ(j.Cal_TYL_LangKen(0, &w, nullptr), 1) << j.m_strError.GetString();
+    CArray<float, float> keys;
+    ASSERT_EQ(CDTQ_JiSuan_XieHeBan::GetKeyPt(&w, keys), 1);
+    float y[4], q[4];
+    ASSERT_EQ(j.Js_TYL_XieHeDuan(&w, y, q, keys), 1);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(y[i], c.y[i], 1e-3) << i;
+      if (i < 3) {
+        EXPECT_NEAR(q[i], c.q[i], 1e-2) << i;
+      }
+    }
+    if (c.level > 50) {
+      EXPECT_NEAR(q[3], c.q[3], 0.05);
+    }
+    // The lower wall goes after what the table holds: the root's point first, the polyline's
+    // points below it, the engine's pressure from the 45° + φ/2 line to the heel.
+    j.m_nTYL_FenBu = 1, j.m_fTYL_FenBu[0][0] = 1, j.m_fTYL_FenBu[1][0] = j.m_fTYL_FenBu[2][0] = 0;
+    ASSERT_EQ(j.Get_TYL_XiaQiang(&w, y, q, keys), 1);
+    ASSERT_GE(j.m_nTYL_FenBu, 4);
+    EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[0][0], 1);
+    EXPECT_NEAR(j.m_fTYL_FenBu[0][1], 3.5, 1e-4);
+    EXPECT_NEAR(j.m_fTYL_FenBu[1][1], (3.5 - 3.3) * Ka * 18, 1e-2);
+    const int n = j.m_nTYL_FenBu;
+    EXPECT_NEAR(j.m_fTYL_FenBu[0][n - 1], 10, 1e-4);
+    const int w1 = c.level < 50 ? 1 : 0;  // the water's point
+    if (w1) {
+      EXPECT_NEAR(j.m_fTYL_FenBu[0][2], 4, 1e-4);
+    }
+    EXPECT_NEAR(j.m_fTYL_FenBu[0][2 + w1], -k2, 1e-3);
+    EXPECT_NEAR(j.m_fTYL_FenBu[1][2 + w1], q[2], 1e-3);
+    EXPECT_NEAR(j.m_fTYL_FenBu[0][3 + w1], -k3, 1e-3);
+  }
+  // The root below the 45° + φ/2 line: the engine's pressure from the shelf end to the heel, the
+  // shelf end's depth starting it again after what the table held.
+  CDTQ_XieHeBan w = Model();
+  w.m_fXieHeBanChang = 0.2f, w.m_fBan_h2 = 1.0f;
+  CDTQ_JiSuan_XieHeBan j;
+  j.Set_FenXiangXiShu(&w, 0);
+  ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
+  ASSERT_EQ(j.Cal_TYL_LangKen(0, &w, nullptr), 1) << j.m_strError.GetString();
+  CArray<float, float> keys;
+  ASSERT_EQ(CDTQ_JiSuan_XieHeBan::GetKeyPt(&w, keys), 1);
+  ASSERT_LT(keys[1], keys[3]);
+  float y[4], q[4];
+  j.Js_TYL_XieHeDuan(&w, y, q, keys);
+  j.m_nTYL_FenBu = 0;
+  ASSERT_EQ(j.Get_TYL_XiaQiang(&w, y, q, keys), 1);
+  ASSERT_GE(j.m_nTYL_FenBu, 2);
+  EXPECT_NEAR(j.m_fTYL_FenBu[0][0], -keys[0], 1e-4);
+  EXPECT_NEAR(j.m_fTYL_FenBu[1][0], -keys[0] * Ka * 18, 1e-2);
+  EXPECT_NEAR(j.m_fTYL_FenBu[0][j.m_nTYL_FenBu - 1], 10, 1e-4);
+  EXPECT_NEAR(j.m_fTYL_FenBu[1][j.m_nTYL_FenBu - 1], 10 * Ka * 18, 1e-2);
 }

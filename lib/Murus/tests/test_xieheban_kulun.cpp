@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/jisuan_xieheban.h"
@@ -424,6 +426,10 @@ TEST(ReliefShelfCoulomb, ResultantsBetweenTwoDepths) {
   EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[1][1], 10);
   EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[2][2], 30);
   EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[1][3], 35);
+  // A key depth within a hair above the end ends the walk there: the step below it is not taken.
+  const float yh[3] = {0, 0.999995f, 2}, ah[3] = {0, 10, 1e6f}, bh[3] = {0, 1e6f, 1e6f};
+  ASSERT_EQ(CDTQ_JiSuan_XieHeBan::Get_TYL_HeLi(3, yh, ah, bh, 0, 1, E, Z, q), 1);
+  EXPECT_NEAR(E, 5, 1e-3f);
 }
 
 // The table keeps the points each resultant was taken over, with the values it was taken with: a
@@ -560,4 +566,112 @@ TEST(ReliefShelfCoulomb, TheLowerWedgesWallIsAFreshWallGivenWhatTheWedgeTakes) {
   ASSERT_EQ(j.Reset_h0_bDiZheng(1, &hz, hz.m_fH, 0, -hz.m_fH, hz.Get_H_Qiang(), 1), 1);
   EXPECT_FLOAT_EQ(hz.m_PoXian[0].m_TuZhu[0].m_fB0, 3.5f);
   EXPECT_FLOAT_EQ(hz.m_PoXian[0].m_TuZhu[0].m_fH0, 1);
+}
+
+namespace {
+struct RecordedReport : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[4000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+};
+}  // namespace
+
+// The pressure heading names the height the thrust is found for; a report attached to the
+// calculation reads it too, under every method.
+TEST(ReliefShelfCoulomb, ThePressureHeadingGoesIntoTheAttachedReport) {
+  wall_test::WorkFolder work;
+  struct Case {
+    int method;
+    const char* line;
+  };
+  for (const Case c : {Case{0, "  [土压力计算] 计算高度为 10.000(m)处的库仑主动土压力\n"},
+                       Case{1, "处的朗肯主动土压力\n"}, Case{2, "处的静止土压力\n"}}) {
+    SCOPED_TRACE(c.method);
+    CDTQ_XieHeBan w = Model();
+    w.m_nTuYaLiFangFa = c.method;
+    CDTQ_JiSuan_XieHeBan j;
+    RecordedReport report;
+    j.m_pRTF = &report;
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    EXPECT_NE(book.find(c.line), std::string::npos);
+    EXPECT_NE(report.text.find(c.line), std::string::npos) << report.text;
+  }
+}
+
+// An underside that has no horizontal length below its fall stands vertically: it shields
+// nothing, whatever the soil's friction, and the book says so.
+TEST(ReliefShelfCoulomb, AnUndersideWithoutLengthFallsVertically) {
+  wall_test::WorkFolder work;
+  // Lx = L + l1 - l2: none at all, and a quarter of a micrometre.
+  for (const float l2 : {2.5f, std::nextafter(2.5f, 0.0f)}) {
+    CDTQ_XieHeBan w = Model();
+    w.m_fBan_l2 = l2;
+    const float Lx = w.m_fXieHeBanChang + w.m_fBan_l1 - w.m_fBan_l2;
+    SCOPED_TRACE(Lx);
+    ASSERT_LT(Lx, 1e-6f);
+    CDTQ_JiSuan_XieHeBan j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    EXPECT_EQ(j.m_bShiXiao, 1);
+    EXPECT_FLOAT_EQ(j.m_TuYa_Xia[2].Ea, 0);
+    EXPECT_NE(text.find("卸荷板作用失效"), std::string::npos);
+  }
+}
+
+// A part that carries no pressure has no point of action: its levers in the table and in the
+// checks are 0, the shelf end's too.
+TEST(ReliefShelfCoulomb, APartWithoutPressureActsNowhere) {
+  wall_test::WorkFolder work;
+  for (const int form : {0, 1}) {
+    SCOPED_TRACE(form);
+    CDTQ_XieHeBan w = Model();
+    w.m_nTuYaLiFenBu = form;
+    // A fill that weighs nothing presses with nothing anywhere.
+    w.m_fTianTu_Gama = 0;
+    CDTQ_JiSuan_XieHeBan j;
+    j.Set_FenXiangXiShu(&w, 0);
+    ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
+    ASSERT_EQ(j.Cal_TYL_KuLun(0, &w, nullptr), 1) << j.m_strError.GetString();
+    for (int k = 0; k < 4; ++k) {
+      ASSERT_LT(std::fabs(j.m_TuYa_Xia[k].Ea), 1e-6f) << k;
+      EXPECT_FLOAT_EQ(j.m_TuYa_Xia[k].Zx, 0) << k;
+      EXPECT_FLOAT_EQ(j.m_TuYa_Xia[k].Zy, 0) << k;
+    }
+  }
+}
+
+// The wall the road vehicles are converted on is the one the run hands the earth-pressure
+// routines: the upper wall's height, the shelf's length, the upper back's angle and the wall
+// friction, then the lower back's angle; a combination's pressure does not replace them.
+TEST(ReliefShelfCoulomb, RoadVehiclesAreFoundOnTheWallTheRunHandsOn) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.m_fBeiPo_Shang = 0.1f;
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+  w.m_ZuHe[0].m_fZuHeXiShu = 1;
+  CHuanSuanTuZhu& v = w.m_PoXian[0].m_TuZhu[0];
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  v = CHuanSuanTuZhu();
+  v.m_nLeiXing = 0, v.m_nGongLu = 0, v.m_fJuLi = 0.5f, v.m_fB0 = 10;
+  CDTQ_JiSuan_XieHeBan j;
+  int r = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  EXPECT_FLOAT_EQ(j.m_fH1, 3);
+  EXPECT_FLOAT_EQ(j.m_fDx0, 2);
+  EXPECT_FLOAT_EQ(j.m_fAlfa, std::atan(0.1f));
+  EXPECT_FLOAT_EQ(j.m_fDelta, 15 * 3.1415927f / 180);
+  EXPECT_FLOAT_EQ(j.m_fAlfa2, std::atan(-0.2f));
+  // Both wedges were found without the vehicles first: the shelf's upper wedge, then the lower one.
+  const size_t at = book.find("      无荷载时的破裂角 = ");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(book.find("      无荷载时的破裂角 = ", at + 1), std::string::npos);
 }

@@ -38,6 +38,9 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   int YanSuan(int id, int design);
   // "各组合最不利结果" over all combinations; 0 without writing when fp is null.
   int Out_Result_Worst(FILE* fp);
+  // The earth-pressure diagram of the current combination in row `row` of the calculation's
+  // canvas, for the wall m whose pressure was just found; 0 (nothing drawn) without a canvas.
+  int Draw_TuYaLi_Tu(CDTQ_BanZhongLi* m, int row, const char* title);
   using CDTQ_JiSuan_QiangTi::Out_Result_Worst;
   // The automatic design's steps on the model under calculation, each returning 1: the start
   // section, the growth after a failed attempt (by the check flags of the attempt) with the
@@ -100,9 +103,14 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   float m_fZuHe_JM_S[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_R[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_RPsi[kMaxGK][kMaxJM] = {};
   float m_fZuHe_RY_Ya[kMaxGK] = {}, m_fZuHe_RY_La[kMaxGK] = {}, m_fZuHe_RY_Jian[kMaxGK] = {},
         m_fZuHe_PianXin_JM[kMaxGK] = {};
+  // The closing part's writers of sliding, overturning and the base, in that order; each 0
+  // without a book.
+  int Out_Result_Worst_HuaYi(FILE* fp);
+  int Out_Result_Worst_QingFu(FILE* fp);
+  int Out_Result_Worst_DiJi(FILE* fp);
   // The governing toe plate and wall section of all combinations.
-  int Out_Result_Worst_JiChu(CDTQ_BanZhongLi* m, FILE* fp);
-  int Out_Result_Worst_JieMian(CDTQ_BanZhongLi* m, FILE* fp);
+  int Out_Result_Worst_JiChu(FILE* fp);
+  int Out_Result_Worst_JieMian(FILE* fp);
 
  private:
   // The preparation of combination id (its index m_nCurGK): factors and inclusion switches,

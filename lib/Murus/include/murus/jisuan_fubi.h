@@ -30,7 +30,15 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   // "各组合最不利结果": sliding, overturning, base, the four members and the slip circles of all
   // combinations; 0 without writing when fp is null.
   int Out_Result_Worst(FILE* fp);
+  // The earth-pressure diagram of the current combination in row `row` of the calculation's
+  // canvas, for the wall m whose pressure was just found; 0 (nothing drawn) without a canvas.
+  int Draw_TuYaLi_Tu(CDTQ_FuBi* m, int row, const char* title);
   using CDTQ_JiSuan_QiangTi::Out_Result_Worst;
+  // The closing part's writers of sliding, overturning and the base, in that order; each 0
+  // without a book.
+  int Out_Result_Worst_HuaYi(FILE* fp);
+  int Out_Result_Worst_QingFu(FILE* fp);
+  int Out_Result_Worst_DiJi(FILE* fp);
   // The wall under calculation, the caller's; set by JiSuan.
   CDTQ_FuBi* m_pFuBi = nullptr;
 

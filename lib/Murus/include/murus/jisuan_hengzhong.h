@@ -10,6 +10,8 @@
 #include "murus/jisuan.h"
 #include "murus/wall_jichu.h"
 
+struct Murus_WenDingZuHe;
+
 class CDTQ_HengZhong;
 
 // The upper wall of a shelf wall under Coulomb: the wedge on the imaginary back
@@ -63,6 +65,17 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int Tell_ManZu();
   // "各组合最不利结果": sliding, overturning, the base, the foundation and the sections; 0 without a stream.
   int Out_Result_Worst(FILE* fp);
+  // The earth-pressure diagram of the current combination in row `row` of the calculation's
+  // canvas, for the wall m whose pressure was just found; 0 (nothing drawn) without a canvas.
+  int Draw_TuYaLi_Tu(CDTQ_HengZhong* m, int row, const char* title);
+  // Its writers in that order, each 0 without a book.
+  int Out_Result_Worst_HuaYi(FILE* fp);
+  int Out_Result_Worst_QingFu(FILE* fp);
+  int Out_Result_Worst_DiJi(FILE* fp);
+  int Out_Result_Worst_JiChu(FILE* fp);
+  int Out_Result_Worst_JieMian(FILE* fp);
+  // What the writers of sliding, overturning and the base read of the combinations.
+  Murus_WenDingZuHe WenDingZuHe() const;
   float m_fBuChang = 100;  // the design's step: a length grows by 0.01 of it (m), a slope by 0.001
   int m_bSheJiZhong = 0;   // an automatic design is running
   // The check flags of the last check are the core's m_bOK_* (1 satisfied; after a design attempt,

@@ -107,8 +107,15 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   // "各组合最不利结果" of the model under calculation: the strips, sliding, overturning, the base
   // and the overall stability; 0 without writing when fp is null or nothing was calculated.
   int Out_Result_Worst(FILE* fp);
+  // The earth-pressure diagram of the current combination in row `row` of the calculation's
+  // canvas, for the wall m whose pressure was just found; 0 (nothing drawn) without a canvas.
+  int Draw_TuYaLi_Tu(CDTQ_JiaJinTu* m, int row, const char* title, CDTQ_JiaJinTu* second);
   // Its strips' part (also the pass flag m_bYingLi); 0 without a model.
   int Out_Result_Worst_KangLa(FILE* fp);
+  // Its sliding, overturning and base, each 0 without a book or a model.
+  int Out_Result_Worst_HuaYi(FILE* fp);
+  int Out_Result_Worst_QingFu(FILE* fp);
+  int Out_Result_Worst_DiJi(FILE* fp);
   // Its overall-stability part: the combination of least factor, without a verdict.
   int Out_Result_Worst_Slipcal(FILE* fp);
   using CDTQ_JiSuan::Out_Result_Worst_Slipcal;

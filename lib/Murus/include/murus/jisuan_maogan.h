@@ -78,6 +78,9 @@ class CDTQ_JiSuan_MaoDingBan : public CDTQ_JiSuan_LeiZhu {
   // the work folder. 1 when it ran to its end, the model then left with no foundation and no
   // design switch (the columns have neither); 0 when refused, the model as it was given.
   int JiSuan(CDTQ_MaoDingBan* m);
+  // The earth-pressure diagram of the current combination in row `row` of the calculation's
+  // canvas, for the wall m whose pressure was just found; 0 (nothing drawn) without a canvas.
+  int Draw_TuYaLi_Tu(CDTQ_MaoDingBan* m, int row, const char* title);
   // Combination id (the current combination index set by JiSuan): its factors and allowables on
   // a working copy, then the full check; pass is not used (these walls are never designed).
   int JiSuan_OneZuhe(int id, int pass);
@@ -107,6 +110,9 @@ class CDTQ_JiSuan_MaoGan : public CDTQ_JiSuan_LeiZhu {
  public:
   // As the anchor-plate wall's; an anchor at a right angle or beyond is refused first.
   int JiSuan(CDTQ_MaoGan* m);
+  // The earth-pressure diagram of the current combination in row `row` of the calculation's
+  // canvas, for the wall m whose pressure was just found; 0 (nothing drawn) without a canvas.
+  int Draw_TuYaLi_Tu(CDTQ_MaoGan* m, int row, const char* title);
   int JiSuan_OneZuhe(int id, int pass);
   int YanSuan(int id, int design);
   static LeiZhuCanShu CanShu(const CDTQ_MaoGan& m);

@@ -97,6 +97,13 @@ struct Murus_WenDingZuHe {
 // "各组合最不利结果" with the governing combination of sliding, overturning and the base (the
 // sliding and the governing key alone while the key is sized); 0 without a book.
 int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d);
+// Its parts, each 0 without a book or without combinations to compare: the heading, "(一)" (with
+// the governing key where the key is sized) and "(二)".
+void Murus_Out_Worst_Heading(FILE* fp);
+int Murus_Out_Worst_HuaYi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d);
+int Murus_Out_Worst_QingFu(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d);
+// Where the closing part stops after its sliding: a key sized, or a key alone asked for.
+bool Murus_Out_Worst_SlidingOnly(const CDTQ_Base& m, const Murus_WenDingZuHe& d);
 
 // "(三)": the governing combination of the base eccentricity and of the toe, heel and mean
 // bearing pressure of n combinations, r their allowed eccentricity ratios; with paHuanTian also the
@@ -216,6 +223,8 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // slope of the wall's base (0 for a level one). slidingOnly: the combinations ended with their
   // sliding check, so sliding is all there is to show.
   int Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n = 0, bool slidingOnly = false);
+  // What those read of the combinations for the wall m on a base of slope n.
+  Murus_WenDingZuHe WenDingZuHe(CDTQ_Base* m, float n = 0, bool slidingOnly = false);
 
   // Sliding on a level base with friction mu (the highway stability equation besides).
   int HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten = false);

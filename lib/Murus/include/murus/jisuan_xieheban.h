@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "mfc/collections.h"
 #include "murus/jisuan_qiangti.h"
 #include "murus/records.h"
 
@@ -31,7 +32,15 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int YanSuan(int id, int design);
   // The closing part of the book: 0 without writing when fp is null.
   int Out_Result_Worst(FILE* fp);
+  // The earth-pressure diagram of the current combination in row `row` of the calculation's
+  // canvas, for the wall m whose pressure was just found; 0 (nothing drawn) without a canvas.
+  int Draw_TuYaLi_Tu(CDTQ_XieHeBan* m, int row, const char* title);
   using CDTQ_JiSuan_QiangTi::Out_Result_Worst;
+  // The closing part's writers of sliding, overturning and the base, in that order; each 0
+  // without a book.
+  int Out_Result_Worst_HuaYi(FILE* fp);
+  int Out_Result_Worst_QingFu(FILE* fp);
+  int Out_Result_Worst_DiJi(FILE* fp);
 
   int Get_JiSuanCanShu(CDTQ_XieHeBan* m);
   int LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f);
@@ -51,9 +60,17 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // The balance-weight wall the lower wedge is searched on, into *pHZ: the same soil, ground and
   // water, the shelf as its shelf, no first toe step. Returns 1.
   int Get_HengZhongDTQ(CDTQ_XieHeBan* pXHB, CDTQ_HengZhong* pHZ);
-  // The five key heights (y): shelf end underside, shelf root underside, the φ line and the
-  // 45° + φ/2 line from the shelf end at the wall, the heel.
-  static int GetKeyPt(CDTQ_XieHeBan* m, float k[5]);
+  // The five key heights (y) appended to keys: shelf end underside, shelf root underside, the φ
+  // line and the 45° + φ/2 line from the shelf end at the wall, the heel. 0 without an outline.
+  static int GetKeyPt(CDTQ_XieHeBan* m, CArray<float, float>& keys);
+  // Rankine or at rest, the pressure under the shelf along its four points (y values y, pressures
+  // q): from nothing at the shelf end's underside down the φ line (a water level between adding a
+  // point), on to the engine's pressure at the 45° + φ/2 line. Returns 1.
+  int Js_TYL_XieHeDuan(CDTQ_XieHeBan* m, float y[4], float q[4], CArray<float, float>& keys);
+  // The relieved lower wall appended to the kept table: the polyline from the root down, the
+  // engine's pressure below the 45° + φ/2 line (all of it from the shelf end when the root lies
+  // below that line). Returns 1.
+  int Get_TYL_XiaQiang(CDTQ_XieHeBan* m, float y[4], float q[4], CArray<float, float>& keys);
   // ---- the relief shelf as a reinforced-concrete cantilever
   // Length of the overlap of [a, b] and [c, d], and its start; 0 when they do not overlap.
   static float Get_HeZai(float a, float b, float c, float d);
@@ -91,8 +108,10 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // shelf's fixed end (index 2), each on a copy.
   int JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k);
   int JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k);
-  // "(四)" to "(九)" of the closing part: the foundation and the sections.
-  int Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp);
+  // "(四)" of the closing part, the foundation slab, and "(五)" to "(九)", the sections; each 0
+  // without a book.
+  int Out_Result_Worst_JiChu(FILE* fp);
+  int Out_Result_Worst_JieMian(FILE* fp);
   // Every section of the combination into the book; ok their verdict. 0 when one cannot be checked.
   int JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, int& ok);
   int m_bJieMianOK = 0;  // every section of every combination passed

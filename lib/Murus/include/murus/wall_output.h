@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ class CWallKeptFiles {
 // design run.
 int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const CString& caseName,
                       const char* title = "全墙的土压力", int row = 0, float H = -1, CDTQ_Base* second = nullptr);
+// The same with the row drawn by the wall type's own diagram routine: draw puts the row on the
+// calculation's canvas, which holds the drawing while it runs.
+int Murus_Draw_TuYaLi_Row(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const CString& caseName, int row,
+                          const std::function<int()>& draw);
 // Opens the current combination's earth-pressure drawing of result entry `entry` for a wall that
 // draws its first row itself, ending any drawing still held: the canvas for its rows, which then
 // take the caption and the slip circle when the case ends (Murus_Draw_TuYaLi_End). Null when the

@@ -1,0 +1,82 @@
+// The earth-pressure diagram of each wall type's calculation, drawn by its own routine onto the
+// calculation's canvas: nothing without a canvas, the row and its title with one.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "drawkit3d/base_sgt.h"
+#include "mfc/encoding.h"
+#include "murus/jisuan_banzhongli.h"
+#include "murus/jisuan_fubi.h"
+#include "murus/jisuan_hengzhong.h"
+#include "murus/jisuan_jiajintu.h"
+#include "murus/jisuan_maogan.h"
+#include "murus/jisuan_xieheban.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+TEST(WallDiagrams, EachTypeDrawsItsRowOnTheCalculationsCanvasOnly) {
+  wall_test::WorkFolder work;
+  struct Case {
+    const char* what;
+    // Calculates the type's default wall, then draws its row `row` with the title; the
+    // calculation whose canvas it uses.
+    std::function<int(CDTQ_JiSuan*& j)> calculate;
+    std::function<int(int row, const char* title)> draw;
+  };
+  CDTQ_JiSuan_BanZhongLi bz;
+  CDTQ_JiSuan_FuBi fb;
+  CDTQ_JiSuan_HengZhong hz;
+  CDTQ_JiSuan_JiaJinTu jj;
+  CDTQ_JiSuan_MaoDingBan md;
+  CDTQ_JiSuan_MaoGan mg;
+  CDTQ_JiSuan_XieHeBan xh;
+  CDTQ_BanZhongLi wbz;
+  CDTQ_FuBi wfb;
+  CDTQ_HengZhong whz;
+  CDTQ_JiaJinTu wjj, wjj2;
+  CDTQ_MaoDingBan wmd;
+  CDTQ_MaoGan wmg;
+  CDTQ_XieHeBan wxh;
+  auto calc = [](auto& j, auto& w) {
+    return [&j, &w](CDTQ_JiSuan*& c) {
+      c = &j;
+      return wall_test::Calculate(j, w);
+    };
+  };
+  const Case cases[] = {
+      {"semi-gravity", calc(bz, wbz), [&](int r, const char* t) { return bz.Draw_TuYaLi_Tu(&wbz, r, t); }},
+      {"counterfort", calc(fb, wfb), [&](int r, const char* t) { return fb.Draw_TuYaLi_Tu(&wfb, r, t); }},
+      {"balance-weight", calc(hz, whz), [&](int r, const char* t) { return hz.Draw_TuYaLi_Tu(&whz, r, t); }},
+      {"reinforced earth", calc(jj, wjj), [&](int r, const char* t) { return jj.Draw_TuYaLi_Tu(&wjj, r, t, &wjj2); }},
+      {"anchor plate", calc(md, wmd), [&](int r, const char* t) { return md.Draw_TuYaLi_Tu(&wmd, r, t); }},
+      {"anchored", calc(mg, wmg), [&](int r, const char* t) { return mg.Draw_TuYaLi_Tu(&wmg, r, t); }},
+      {"relief shelf", calc(xh, wxh), [&](int r, const char* t) { return xh.Draw_TuYaLi_Tu(&wxh, r, t); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDTQ_JiSuan* j = nullptr;
+    ASSERT_EQ(c.calculate(j), 1);
+    ASSERT_NE(j, nullptr);
+    // The run has closed its drawings: the calculation holds no canvas.
+    ASSERT_EQ(j->m_pSGT, nullptr);
+    EXPECT_EQ(c.draw(0, "甲行土压力"), 0);
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    canvas.Write_Tables();
+    j->m_pSGT = &canvas;
+    EXPECT_EQ(c.draw(0, "甲行土压力"), 1);
+    const int first = canvas.GetEntityCount();
+    EXPECT_GT(first, 1);
+    EXPECT_EQ(c.draw(1, "乙行土压力"), 1);
+    EXPECT_GT(canvas.GetEntityCount(), first);
+    j->m_pSGT = nullptr;
+    const std::string path = work.File("rows.dxf");
+    ASSERT_TRUE(canvas.Write_MemDxf_To_File(path.c_str()));
+    const std::string dxf = enc::GbkToUtf8(wall_test::ReadBytes(path));
+    EXPECT_NE(dxf.find("甲行土压力"), std::string::npos);
+    EXPECT_NE(dxf.find("乙行土压力"), std::string::npos);
+  }
+}
