@@ -54,7 +54,7 @@ void UprightBar(CPenSGT* pen, float x, float y, float len, const CString& mark) 
 bool CZM_SGT_SKHB::IsRect() const { return m_pData && m_pData->m_SuoKouHuBi.m_nXingZhuang == 1; }
 bool CZM_SGT_SKHB::HasLining() const { return m_pData && m_pData->m_SuoKouHuBi.m_nHuBi != 0; }
 
-void CZM_SGT_SKHB::ClosedBar(int mark, float& W, float& H) const {
+void CZM_SGT_SKHB::ClosedBar(int mark, bool rect, float& W, float& H) const {
   W = H = 0;
   if (!m_pData) return;
   const Mm m(m_pData->m_SuoKouHuBi);
@@ -69,7 +69,7 @@ void CZM_SGT_SKHB::ClosedBar(int mark, float& W, float& H) const {
     case 7: side = m.b2 - c2, radial = -(m_fZJ_N7 + m_fZJ_N8); break;
     default: return;
   }
-  if (IsRect()) {
+  if (rect) {
     W = m.L + 2 * side + radial, H = m.B + 2 * side + radial;
   } else {
     W = m.D / 2 + side + radial;
@@ -194,7 +194,6 @@ int CZM_SGT_SKHB::Draw_Table(CPenSGT* pen, float x, float y) {
 
 int CZM_SGT_SKHB::Draw_GangJin(CPenSGT* pen, float x, float y) {
   if (!pen || !m_pData || !Cal_GangJin()) return 0;
-  if (!IsRect()) return Draw_GangJin_Yuan(pen, x, y);
   pilex::SgtPenState state(pen);
   pen->SetCurBiLi(m_fBiLi_GJ, false);
   const Mm m(m_pData->m_SuoKouHuBi);
@@ -206,7 +205,7 @@ int CZM_SGT_SKHB::Draw_GangJin(CPenSGT* pen, float x, float y) {
   };
   auto rect = [&](int mark, float bx, float ym, const CString& label, float lx) {
     float W, H;
-    ClosedBar(mark, W, H);
+    ClosedBar(mark, true, W, H);
     const float by = ym - H / 2;
     pen->Draw_RectBinder(bx, by, W, H, 0, 0, 0);
     text(bx + W / 2, by + t1, Fmt("%.0f", W));
@@ -215,7 +214,7 @@ int CZM_SGT_SKHB::Draw_GangJin(CPenSGT* pen, float x, float y) {
     return W;
   };
   float W1, H1;
-  ClosedBar(1, W1, H1);
+  ClosedBar(1, true, W1, H1);
   const float ym = y + H1 / 2;
   CString s;
   s.Format("N1%c%.0f", gSK, m_fZJ_N1);
@@ -226,7 +225,7 @@ int CZM_SGT_SKHB::Draw_GangJin(CPenSGT* pen, float x, float y) {
   const float x3 = x2 + W2 + t10;
   s.Format("N3%c%.0f@%.0f", gSK, m_fZJ_N3, m_fJJ_N23);
   float W3, H3;
-  ClosedBar(3, W3, H3);
+  ClosedBar(3, true, W3, H3);
   rect(3, x3, ym, s, 1.0f / 3);
   const float yb = ym - H3 / 2;
   const float c1 = m_fBHC_SK;
@@ -243,8 +242,8 @@ int CZM_SGT_SKHB::Draw_GangJin(CPenSGT* pen, float x, float y) {
     return 1;
   }
   float W6, H6, W7, H7;
-  ClosedBar(6, W6, H6);
-  ClosedBar(7, W7, H7);
+  ClosedBar(6, true, W6, H6);
+  ClosedBar(7, true, W7, H7);
   const float y6 = yb - H6 - t20, ym6 = y6 + H6 / 2;
   s.Format("N6%c%.0f", gHB, m_fZJ_N6);
   rect(6, x, ym6, s, 0.5f);
@@ -267,7 +266,7 @@ int CZM_SGT_SKHB::Draw_GangJin_Yuan(CPenSGT* pen, float x, float y) {
   const char gSK = static_cast<char>(129 + m_nJiBie_SK), gHB = static_cast<char>(129 + m_nJiBie_HB);
   auto ring = [&](int mark, float cx, float cy, const CString& label) {
     float r, unused;
-    ClosedBar(mark, r, unused);
+    ClosedBar(mark, false, r, unused);
     pen->Draw_CircularBinder(cx, cy, r);
     pen->Draw_Text(5, cx - m.D / 5, cy, 0, label.GetString(), "BL");
     pen->Draw_Text(5, cx - m.D / 5, cy - t5, 0, Fmt("r=%.0f", r).GetString(), "BL");

@@ -107,11 +107,8 @@ int CZM_SGT_SKHB::Draw_SGT_Yuan(CPenSGT* pen, float x, float y) { return Compose
 
 int CZM_SGT_SKHB::Compose(CPenSGT* pen, float x, float y, bool round) {
   if (!pen || !m_pData || !Cal_GangJin()) return 0;
-  // The sheet is laid out at the section's scale; the three views place
-  // themselves from the common reference point.
-  pilex::SgtPenState state(pen);
-  pen->SetCurBiLi(m_fBiLi_AA, false);
-  const float g = pen->GetAbsLength(10);
+  // Section A-A leaves its scale in force, so the rest of the sheet is laid
+  // out at it; the three views place themselves from the common reference point.
   if (round) {
     Draw_AA_Yuan(pen, x, y);
     Draw_11_Yuan(pen, x, y);
@@ -121,6 +118,7 @@ int CZM_SGT_SKHB::Compose(CPenSGT* pen, float x, float y, bool round) {
     Draw_11(pen, x, y);
     if (HasLining()) Draw_22(pen, x, y);
   }
+  const float g = pen->GetAbsLength(10);
   // The bar details and the table keep the details' scale on the sheet, below
   // the views side by side: at the section's scale the table alone (13 m of
   // drawing units wide) would be wider than the A2 sheet.
@@ -145,7 +143,9 @@ int CZM_SGT_SKHB::Compose(CPenSGT* pen, float x, float y, bool round) {
 
 int CZM_SGT_SKHB::DrawSection(CPenSGT* pen, float x, float y, bool round) {
   if (!pen || !m_pData) return 0;
-  pilex::SgtPenState state(pen);
+  // Saved but not restored: the sheet's other views, its table and border are
+  // laid out at the section's scale.
+  pen->Push_ENV();
   pen->SetCurBiLi(m_fBiLi_AA, false);
   const Ink k{pen};
   const pilex::SgtCollarMm m(m_pData->m_SuoKouHuBi);
@@ -193,11 +193,20 @@ int CZM_SGT_SKHB::DrawSection(CPenSGT* pen, float x, float y, bool round) {
     far1 = Run(xi + m_fDuan_SKShu_L, m_nNum_SKShu_L, s45);
     far1.push_back(xj - m_fDuan_SKShu_L);
   }
+  // v1: the bars the N4 call-out crosses, in the order they are ticked.
   std::vector<float> v1{xi - c1};
-  v1.insert(v1.end(), far1.begin(), far1.end());
-  v1.push_back(xj + c1);
-  for (float xx : v1) k.Bar(xx, yb + c1 - 20, L1 + h2 - 2 * c1 + 40, 90);
-  for (float xx : {xi - b1 + c1, xj + b1 - c1}) k.Bar(xx, yb + c1 - 20, L1 + h2 - 2 * c1 + 40, 90);
+  if (round) {
+    // The round wall's four cut bars come first, the far wall's after them.
+    v1.push_back(xj + c1);
+    for (float xx : {xi - c1, xj + c1, xi - b1 + c1, xj + b1 - c1}) k.Bar(xx, yb + c1 - 20, L1 + h2 - 2 * c1 + 40, 90);
+    for (float xx : far1) k.Bar(xx, yb + c1 - 20, L1 + h2 - 2 * c1 + 40, 90);
+    v1.insert(v1.end(), far1.begin(), far1.end());
+  } else {
+    v1.insert(v1.end(), far1.begin(), far1.end());
+    v1.push_back(xj + c1);
+    for (float xx : v1) k.Bar(xx, yb + c1 - 20, L1 + h2 - 2 * c1 + 40, 90);
+    for (float xx : {xi - b1 + c1, xj + b1 - c1}) k.Bar(xx, yb + c1 - 20, L1 + h2 - 2 * c1 + 40, 90);
+  }
 
   std::vector<float> hoops2, v2;
   if (lining) {
@@ -214,11 +223,18 @@ int CZM_SGT_SKHB::DrawSection(CPenSGT* pen, float x, float y, bool round) {
       far2 = Run(xi + m_fDuan_HBShu_L, m_nNum_HBShu_L, s8);
       far2.push_back(xj - m_fDuan_HBShu_L);
     }
-    v2 = {xi - c2};
-    v2.insert(v2.end(), far2.begin(), far2.end());
-    v2.push_back(xj + c2);
-    for (float xx : v2) k.Bar(xx, yl + c2 - 20, L2 - 2 * c2 + 40, 90);
-    for (float xx : {xi - b2 + c2, xj + b2 - c2}) k.Bar(xx, yl + c2 - 20, L2 - 2 * c2 + 40, 90);
+    // v2: the bars the N8 call-out crosses, in the order they are ticked.
+    if (round) {
+      v2 = {xi - c2, xj + c2, xi - b2 + c2, xj + b2 - c2};
+      v2.insert(v2.end(), far2.begin(), far2.end());
+      for (float xx : v2) k.Bar(xx, yl + c2 - 20, L2 - 2 * c2 + 40, 90);
+    } else {
+      v2 = {xi - c2};
+      v2.insert(v2.end(), far2.begin(), far2.end());
+      v2.push_back(xj + c2);
+      for (float xx : v2) k.Bar(xx, yl + c2 - 20, L2 - 2 * c2 + 40, 90);
+      for (float xx : {xi - b2 + c2, xj + b2 - c2}) k.Bar(xx, yl + c2 - 20, L2 - 2 * c2 + 40, 90);
+    }
   }
   const float E = a1 + a2 - 2 * c1, F = h2 - 2 * c1 + 40;
   k.Bent(xi - c1, Y0 + h2 - c1 + 20, {{-E, 0}, {0, -F}, {E, 0}});
@@ -278,9 +294,7 @@ int CZM_SGT_SKHB::DrawSection(CPenSGT* pen, float x, float y, bool round) {
   k.CallOut(xi - c1, y4, K + c1 + b1 + H, 0, Text("N4%c%.0f@%.0f", gSK, m_fZJ_N45, s45));
   if (lining) {
     const float y8 = yl + c2 + (static_cast<int>((L2 - 2 * c2) / s67) / 2 + 0.5f) * s67;
-    std::vector<float> ticks = v2;
-    if (round) ticks.insert(ticks.end(), {xi - b2 + c2, xj + b2 - c2});
-    for (float xx : ticks) k.Rising(xx, y8);
+    for (float xx : v2) k.Rising(xx, y8);
     k.CallOut(round ? xi - b2 + c2 : xi - c2, y8, K + c2 + b1 + H, 0, Text("N8%c%.0f@%.0f", gHB, m_fZJ_N8, s8));
   }
   const float x2 = round ? xi + K / 3 : xi + (static_cast<int>(K / s45) / 3 + 0.5f) * s45;
@@ -404,8 +418,11 @@ int CZM_SGT_SKHB::Draw_22(CPenSGT* pen, float x, float y) {
     ys.push_back(Y2 + b2 + eB);
     for (float xx : {X2 + c2 + 10, X2 + b2 - c2 + 10, X2 + b2 + L + c2 - 10, xc - c2 - 10})
       for (float yy : ys) k.Dot(xx, yy);
-    for (float xx : {X2 + c2 + 10, xc - c2 - 10})
-      for (float yy : {yc - c2 - 10, yc - b2 + c2 - 10, Y2 + c2 + 10, Y2 + b2 - c2 + 10}) k.Dot(xx, yy);
+    const float xl = X2 + c2 + 10, xr = xc - c2 - 10;
+    const float corners[8][2] = {{xl, yc - c2 - 10},      {xl, yc - b2 + c2 - 10}, {xr, yc - c2 - 10},
+                                 {xr, yc - b2 + c2 - 10}, {xl, Y2 + c2 + 10},      {xl, Y2 + b2 - c2 + 10},
+                                 {xr, Y2 + c2 + 10},      {xr, Y2 + b2 - c2 + 10}};
+    for (const auto& p : corners) k.Dot(p[0], p[1]);
   }
   k.ChainY(xc + H, {yc, yc - b2, Y2 + b2, Y2}, xc + I);
   k.ChainX({X2, X2 + b2, xc - b2, xc}, Y2 - H, Y2 - I);

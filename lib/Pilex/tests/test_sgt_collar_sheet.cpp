@@ -64,6 +64,10 @@ TEST(SgtCollarSheet, ViewsInOrderBorderAndModelGrades) {
       CPenSGT pen;
       pen.SetCurBiLi(100);
       ASSERT_EQ(c.k.Draw_SKHB(&pen, 0, 0), 1) << shape << lining;
+      // The section's scale stays in force over the sheet and after it, with
+      // the one environment the section saved; restoring it gives 1:100 back.
+      EXPECT_FLOAT_EQ(pen.GetCurBiLi(), 25);
+      EXPECT_EQ(pen.Pop_ENV(), 1);
       EXPECT_FLOAT_EQ(pen.GetCurBiLi(), 100);
       EXPECT_EQ(pen.Pop_ENV(), 0);
       EXPECT_EQ(c.k.m_nJiBie_SK, 3);
@@ -104,7 +108,11 @@ TEST(SgtCollarSection, BarsOfTheCutAndTheFarWalls) {
   Collar r(1, 0);
   ASSERT_EQ(r.k.Cal_GangJin(), 1);
   CPenSGT rect;
+  rect.SetCurBiLi(100);
   ASSERT_EQ(r.k.Draw_AA(&rect, 0, 0), 1);
+  EXPECT_FLOAT_EQ(rect.GetCurBiLi(), 25);
+  EXPECT_EQ(rect.Pop_ENV(), 1);
+  EXPECT_FLOAT_EQ(rect.GetCurBiLi(), 100);
   EXPECT_EQ(rect.Pop_ENV(), 0);
   // Vertical bars over 2000 + 400 − 100 + 40: both cut walls' two faces and the
   // far wall's five (250 from either end, 250 apart).
@@ -178,6 +186,59 @@ int Dots(const CPenSGT& pen) {
     n += p.m_aVertex.size() == 2 && std::fabs(p.m_aVertex[0].bulge) > 0.9;
   }
   return n;
+}
+
+// x of the vertical straight bars of the given length, in drawing order.
+std::vector<double> UprightBarsX(const CPenSGT& pen, double length) {
+  std::vector<double> v;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_POLYLINE) continue;
+    const DxfPolyline& p = *static_cast<const DxfPolyline*>(e);
+    if (p.m_aVertex.size() != 2 || std::fabs(PolyLength(p) - length) > 0.5) continue;
+    if (std::fabs(p.m_aVertex[0].x - p.m_aVertex[1].x) < 0.01) v.push_back(p.m_aVertex[0].x);
+  }
+  return v;
+}
+
+TEST(SgtCollarViews, BarsInTheirDrawingOrder) {
+  // Round hole 2000 across at 600 from the flange edge: the four cut bars of
+  // collar and lining are drawn before the far wall's.
+  Collar o(0, 1);
+  ASSERT_EQ(o.k.Cal_GangJin(), 1);
+  CPenSGT round;
+  o.k.Draw_AA_Yuan(&round, 0, 0);
+  const std::vector<double> collar = UprightBarsX(round, 2340), lining = UprightBarsX(round, 940);
+  ASSERT_GT(collar.size(), 4u);
+  ASSERT_GT(lining.size(), 4u);
+  const double cut1[4] = {550, 2650, 300, 2900}, cut2[4] = {550, 2650, 350, 2850};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(collar[i], cut1[i], 0.01) << i;
+    EXPECT_NEAR(lining[i], cut2[i], 0.01) << i;
+  }
+  for (size_t i = 4; i < collar.size(); ++i) EXPECT_TRUE(collar[i] > 600 && collar[i] < 2600) << collar[i];
+
+  // Plan II-II of a rectangular hole ends with its eight corner dots, column by
+  // column: top pair left, top pair right, bottom pair left, bottom pair right.
+  Collar r(1, 1);
+  ASSERT_EQ(r.k.Cal_GangJin(), 1);
+  CPenSGT plan;
+  plan.SetCurBiLi(25);
+  ASSERT_EQ(r.k.Draw_22(&plan, 0, 0), 1);
+  std::vector<std::pair<double, double>> dots;
+  for (DxfEntity* e = plan.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_POLYLINE) continue;
+    const DxfPolyline& p = *static_cast<const DxfPolyline*>(e);
+    if (p.m_aVertex.size() == 2 && std::fabs(p.m_aVertex[0].bulge) > 0.9)
+      dots.emplace_back((p.m_aVertex[0].x + p.m_aVertex[1].x) / 2, (p.m_aVertex[0].y + p.m_aVertex[1].y) / 2);
+  }
+  ASSERT_GE(dots.size(), 8u);
+  const double corners[8][2] = {{10060, -110},  {10060, -310},  {12040, -110},  {12040, -310},
+                                {10060, -2590}, {10060, -2390}, {12040, -2590}, {12040, -2390}};
+  for (int i = 0; i < 8; ++i) {
+    const auto& d = dots[dots.size() - 8 + i];
+    EXPECT_NEAR(d.first, corners[i][0], 0.01) << i;
+    EXPECT_NEAR(d.second, corners[i][1], 0.01) << i;
+  }
 }
 
 TEST(SgtCollarPlans, FlangeLegsAndLiningBarsAsScheduled) {

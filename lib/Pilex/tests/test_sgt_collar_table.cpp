@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codebook/pen.h"
+#include "drawkit3d/dxf_entity.h"
 #include "pilex/capdesign.h"
 #include "pilex/sgt_skhb.h"
 #include "suite/dxf_audit.h"
@@ -64,7 +65,7 @@ TEST(SgtCollarDrawing, TableAndDetailsWithAndWithoutLining) {
       CPenSGT pen;
       pen.SetCurBiLi(25);
       ASSERT_EQ(c.k.Draw_Table(&pen, 0, 0), 1);
-      ASSERT_EQ(c.k.Draw_GangJin(&pen, 0, -20000), 1);
+      ASSERT_EQ(shape == 1 ? c.k.Draw_GangJin(&pen, 0, -20000) : c.k.Draw_GangJin_Yuan(&pen, 0, -20000), 1);
       EXPECT_FLOAT_EQ(pen.GetCurBiLi(), 25);
       EXPECT_EQ(pen.Pop_ENV(), 0);
       EXPECT_NE(pen.FindText("锁口及护壁工程数量表"), nullptr);
@@ -97,7 +98,7 @@ TEST(SgtCollarDrawing, OpenBarsCarryTheirSizesAndLengthsOnBothHoles) {
     ASSERT_EQ(c.k.Cal_GangJin(), 1);
     const std::vector<SgtCollarRow> rows = c.k.Form_TableRows();
     CPenSGT pen;
-    ASSERT_EQ(c.k.Draw_GangJin(&pen, 0, 0), 1);
+    ASSERT_EQ(shape == 1 ? c.k.Draw_GangJin(&pen, 0, 0) : c.k.Draw_GangJin_Yuan(&pen, 0, 0), 1);
     auto has = [&](float v, const char* form) {
       CString t;
       t.Format(form, v);
@@ -114,6 +115,19 @@ TEST(SgtCollarDrawing, OpenBarsCarryTheirSizesAndLengthsOnBothHoles) {
     EXPECT_TRUE(has(C, "L=%.0f")) << shape;               // N5
     EXPECT_TRUE(has(rows[7].single, "L=%.0f")) << shape;  // N8
   }
+  // The rectangular details are rectangular whatever the model's shape: sized
+  // from L and B, with no radius written.
+  Collar o;
+  o.model->m_SuoKouHuBi.m_nXingZhuang = 0;
+  CPenSGT pen;
+  ASSERT_EQ(o.k.Draw_GangJin(&pen, 0, 0), 1);
+  int radii = 0;
+  for (DxfText* t = pen.FindText(); t; t = pen.FindText(nullptr, t)) radii += t->m_strText.Find("r=") == 0;
+  EXPECT_EQ(radii, 0);
+  const CZM_SuoKouHuBi& s = o.model->m_SuoKouHuBi;
+  CString w1;
+  w1.Format("%.0f", 1000 * (s.m_fL + 2 * (s.m_fA1 + s.m_fA2)) - 2 * o.k.m_fBHC_SK - (o.k.m_fZJ_N1 + o.k.m_fZJ_N45));
+  EXPECT_NE(pen.FindText(w1.GetString()), nullptr) << w1.GetString();
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ class CZM_SGT_SKHB {
   bool HasLining() const;
   // Closed bar of mark 1, 2, 3, 6 or 7: W and H of a rectangular hole, the
   // radius (in W, H = 0) of a round one; mm.
-  void ClosedBar(int mark, float& W, float& H) const;
+  void ClosedBar(int mark, float& W, float& H) const { ClosedBar(mark, IsRect(), W, H); }
+  // The same for the hole shape given (rect: W × H, else the radius in W).
+  void ClosedBar(int mark, bool rect, float& W, float& H) const;
   // Rows N1..N5 and, with a lining, N6..N8 (after Cal_GangJin).
   std::vector<SgtCollarRow> Form_TableRows() const;
   // Concrete of the collar (part 0) or the lining (part 1), m³.
@@ -59,10 +61,12 @@ class CZM_SGT_SKHB {
   // The collar sheet of the model's hole shape: section A-A, plan I-I, with a
   // lining plan II-II, the bar details, the quantity table and an A2 border,
   // all at one reference point. The bar grades are the model's; 1, or 0 when
-  // the bars cannot be distributed (nothing drawn). The pen's state is kept.
+  // the bars cannot be distributed (nothing drawn). The pen is left at the
+  // section's scale with the one environment the section saved.
   int Draw_SKHB(CPenSGT* pen, float x, float y);
   int Draw_SGT(CPenSGT* pen, float x, float y);
   int Draw_SGT_Yuan(CPenSGT* pen, float x, float y);
+  // Section A-A saves the pen's environment and leaves its own scale in force.
   int Draw_AA(CPenSGT* pen, float x, float y) { return DrawSection(pen, x, y, false); }
   int Draw_AA_Yuan(CPenSGT* pen, float x, float y) { return DrawSection(pen, x, y, true); }
   int Draw_11(CPenSGT* pen, float x, float y);
