@@ -647,6 +647,29 @@ TEST(SlideBody, BlockBoundariesAndTheThrustLeavingEachBlock) {
   ExpectAuditClean(*c, "slide_body.dxf");
 }
 
+// A block's angle is dimensioned between the level and the thrust on the short side: a slip
+// falling away from the pile (θ < 0) sweeps |θ| below 180°, not the long way round the circle.
+TEST(SlideBody, TheThrustsAngleIsDimensionedOnItsShortSide) {
+  const float xg[2] = {0, 10}, yg[2] = {8, 8};
+  const float xs[2] = {0, 6}, ys[2] = {3, 3};
+  const struct {
+    float theta, a1, a2;
+    const char* label;
+  } cases[] = {{0.3f, 180, 197.189f, "17.19度"}, {-0.3f, 162.811f, 180, "-17.19度"}};
+  for (const auto& k : cases) {
+    const float E[1] = {100}, theta[1] = {k.theta};
+    auto c = Canvas();
+    ASSERT_EQ(pilex::DrawSlideBody(c.get(), 2, xg, yg, 2, xs, ys, E, theta, 0, 0, 500), 1);
+    const DxfArc* arc = nullptr;
+    for (DxfEntity* e = c->m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_ARC) arc = static_cast<const DxfArc*>(e);
+    ASSERT_NE(arc, nullptr) << k.theta;
+    EXPECT_NEAR(arc->m_fA1, k.a1, 1e-3) << k.theta;
+    EXPECT_NEAR(arc->m_fA2, k.a2, 1e-3) << k.theta;
+    EXPECT_NE(c->FindText(k.label), nullptr) << k.label;
+  }
+}
+
 TEST(SlideBody, OutlineWithoutBlockArraysHasNoArrows) {
   CFFXData d;
   CFFXData::Surface& s = d.m_S1;
