@@ -306,7 +306,8 @@ int CZM_JiSuan_HuaPo::Cal_HuPoTuiLi(CRTF* rtf, int seismic) {
   r.fEa = m_TuiLi.fEa, r.fEx = m_TuiLi.fEx, r.fEy = m_TuiLi.fEy, r.fAngle = m_TuiLi.fAngle, r.fZy = m_TuiLi.fZy;
   Book(rtf, "    剩余下滑力 = %.3f(kN)", r.fEa);
   if (!given) {
-    Book(rtf, "         \t剩余下滑力角度 = %.3f°\n", r.fAngle * kZmDeg);
+    // Radians·180/π in that order, as the block lines: a folded factor rounds some angles apart.
+    Book(rtf, "         \t剩余下滑力角度 = %.3f°\n", r.fAngle * 180 / kZmPi);
     Book(rtf, "    剩余下滑力水平分力 = %.3f(kN)", r.fEx);
     Book(rtf, "  \t剩余下滑力竖直分力 = %.3f(kN)\n", r.fEy);
   }
@@ -479,7 +480,7 @@ int CZM_JiSuan_HuaPo::Cal_HuPoTuiLi_Qiang(CRTF* rtf, int seismic) {
   Book(rtf, "  [墙后剩余下滑力]\n");
   Book(rtf, "    剩余下滑力 = %.3f(kN)", r.fEa);
   if (!given) {
-    Book(rtf, "         \t剩余下滑力角度 = %.3f°\n", r.fAngle * kZmDeg);
+    Book(rtf, "         \t剩余下滑力角度 = %.3f°\n", r.fAngle * 180 / kZmPi);
     Book(rtf, "    剩余下滑力水平分力 = %.3f(kN)", r.fEx);
     Book(rtf, "  \t剩余下滑力竖直分力 = %.3f(kN)\n", r.fEy);
   }

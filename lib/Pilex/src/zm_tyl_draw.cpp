@@ -57,8 +57,12 @@ int CZM_JiSuan_TYL::Draw_TYL_ZH(float x0, float y0, CBase_SGT* c) { return Draw_
 
 int CZM_JiSuan_TYL::Draw_TYL_QH(float x0, float y0, CBase_SGT* c) {
   if (!c) return 0;
+  // The row's colour is its own: the caller's pen comes back as it was.
+  c->Push_ENV();
   c->SetCurColor("7");
-  return Draw_TYL(x0, y0, c, m_pData ? m_pData->m_Qiang.m_fBeiPo : 0.0f);
+  const int r = Draw_TYL(x0, y0, c, m_pData ? m_pData->m_Qiang.m_fBeiPo : 0.0f);
+  c->Pop_ENV();
+  return r;
 }
 
 int CZM_JiSuan_TYL::Draw_TuYaLi_QuXian1(CBase_SGT* c, float x, float y, int n, float* angles, float* Ea, float* Ex,

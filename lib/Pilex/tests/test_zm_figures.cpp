@@ -171,7 +171,7 @@ TEST(EarthPressureFigure, DiagramTurnsTheDepthsOfTheListItDraws) {
   EXPECT_FALSE(footAt(*second, -10));
 }
 
-// The wall's row is drawn in colour 7, the pen keeping it; the model's outline takes the
+// The wall's row is drawn in colour 7, the caller's pen given back; the model's outline takes the
 // row's colour, the resultant comes from the direction its search found (back angle plus
 // wall friction), and its two heights are told with the canvas's dimension text height.
 TEST(EarthPressureFigure, WallRowInItsColourWithTheResultantFromItsSearch) {
@@ -184,7 +184,8 @@ TEST(EarthPressureFigure, WallRowInItsColourWithTheResultantFromItsSearch) {
   c->SetCurColor(3);
   c->m_DimStyle[0] = 250;
   ASSERT_EQ(t.Draw_TYL_QH(0, 0, c.get()), 1);
-  EXPECT_EQ(c->m_nCurColor, 7);
+  // The row is drawn in 7; the pen comes back as the caller had it.
+  EXPECT_EQ(c->m_nCurColor, 3);
   const CMurusTuYaLi_ZM& e = *t.m_TuYaLi1;
   const float H = e.m_fCanShu[1], s = 2000 / (1000 * H), xh = H * 0.1f, Zy = e.m_TYL_FenBu.m_fZy;
   ASSERT_GT(H, 1.5f);
@@ -266,6 +267,51 @@ TEST(EarthPressureFigure, ForcePolygonOfFewerThanThreeForcesDrawsNothing) {
   EXPECT_EQ(t.Draw_LiDuoBianXing(0, 0, 3000, 2, f, a, c.get(), 0), 0);
   EXPECT_EQ(c->m_pHead, nullptr);
 }
+
+// The optional forces of a wedge's polygon are told by their place in the list: F when the
+// fourth runs along π, then Rc when asked for, and CL only as the one force beyond those.
+struct PolygonCase {
+  int n;
+  float dir3;
+  int withRc;
+  const char* F;
+  const char* Rc;
+  const char* CL;
+};
+class ForcePolygon : public ::testing::TestWithParam<PolygonCase> {};
+
+TEST_P(ForcePolygon, LabelsTheOptionalForcesByTheirPlace) {
+  const PolygonCase k = GetParam();
+  float f[6] = {100, 80, 60, 40, 30, 20}, a[6] = {0.3f, 1.9f, 4.71f, k.dir3, 2.5f, 3.5f};
+  CZM_JiSuan_TYL t;
+  auto c = Canvas();
+  ASSERT_EQ(t.Draw_LiDuoBianXing(0, 0, 3000, k.n, f, a, c.get(), k.withRc), 1);
+  for (const char* always : {"G=60.000", "R=80.000", "Ea=100.0000"}) EXPECT_NE(c->FindText(always), nullptr) << always;
+  EXPECT_NE(c->FindText(CStringFormat("Ex=%.4f", std::cos(0.3f) * 100)), nullptr);
+  const struct {
+    const char* prefix;
+    const char* want;
+  } optional[] = {{"F=", k.F}, {"Rc=", k.Rc}, {"CL=", k.CL}};
+  for (const auto& o : optional) {
+    const DxfText* found = TextStarting(*c, o.prefix);
+    if (!o.want) {
+      EXPECT_EQ(found, nullptr) << k.n << " " << o.prefix;
+    } else {
+      ASSERT_NE(found, nullptr) << k.n << " " << o.prefix;
+      EXPECT_STREQ(found->m_strText.GetString(), o.want);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ForcePolygon,
+    ::testing::Values(PolygonCase{3, 0, 0, nullptr, nullptr, nullptr},
+                      PolygonCase{4, 3.1415927f, 0, "F=40.000", nullptr, nullptr},
+                      PolygonCase{4, 1.0f, 0, nullptr, nullptr, "CL=40.000"},
+                      PolygonCase{5, 1.0f, 1, nullptr, "Rc=40.000", "CL=30.000"},
+                      PolygonCase{5, 3.1415927f, 1, "F=40.000", "Rc=30.000", nullptr},
+                      PolygonCase{6, 3.1415927f, 1, "F=40.000", "Rc=30.000", "CL=20.000"},
+                      PolygonCase{6, 3.1415927f, 0, "F=40.000", nullptr, nullptr}));
 
 // The ground line of a model with one surcharge strip on a 10 m level segment: where the
 // strip stands, how high, in which colour, or that it is left out.
@@ -599,6 +645,29 @@ TEST(SlideBody, BlockBoundariesAndTheThrustLeavingEachBlock) {
     EXPECT_NE(c->FindText(a.angle), nullptr) << a.angle;
   }
   ExpectAuditClean(*c, "slide_body.dxf");
+}
+
+// A block's angle is dimensioned between the level and the thrust on the short side: a slip
+// falling away from the pile (θ < 0) sweeps |θ| below 180°, not the long way round the circle.
+TEST(SlideBody, TheThrustsAngleIsDimensionedOnItsShortSide) {
+  const float xg[2] = {0, 10}, yg[2] = {8, 8};
+  const float xs[2] = {0, 6}, ys[2] = {3, 3};
+  const struct {
+    float theta, a1, a2;
+    const char* label;
+  } cases[] = {{0.3f, 180, 197.189f, "17.19度"}, {-0.3f, 162.811f, 180, "-17.19度"}};
+  for (const auto& k : cases) {
+    const float E[1] = {100}, theta[1] = {k.theta};
+    auto c = Canvas();
+    ASSERT_EQ(pilex::DrawSlideBody(c.get(), 2, xg, yg, 2, xs, ys, E, theta, 0, 0, 500), 1);
+    const DxfArc* arc = nullptr;
+    for (DxfEntity* e = c->m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_ARC) arc = static_cast<const DxfArc*>(e);
+    ASSERT_NE(arc, nullptr) << k.theta;
+    EXPECT_NEAR(arc->m_fA1, k.a1, 1e-3) << k.theta;
+    EXPECT_NEAR(arc->m_fA2, k.a2, 1e-3) << k.theta;
+    EXPECT_NE(c->FindText(k.label), nullptr) << k.label;
+  }
 }
 
 TEST(SlideBody, OutlineWithoutBlockArraysHasNoArrows) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/encoding.h"
 #include "pilex/capdesign.h"
@@ -285,6 +287,45 @@ TEST(ThrustByBlocks, BlockAnglesArePrintedInDegreesByTheBooksFormula) {
   while (std::fgets(buf, sizeof buf, fp)) text += buf;
   std::fclose(fp);
   EXPECT_NE(text.find("        本块下滑力角度   = 46.964(度)\n"), std::string::npos) << text;
+}
+
+// A book that keeps what is written into it.
+struct KeptBook : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+};
+
+// The thrust's own angle line works its degrees as the block lines do, radians·180/3.1415927:
+// the near block's slip rising 10.71 in 10 m gives 46.964° behind the pile and behind the wall
+// (46.963 through a folded 57.29578 factor).
+TEST(ThrustOnThePile, TheThrustsAngleIsPrintedInDegreesByTheBooksFormula) {
+  auto m = BlockItem(0, 20, 1, 0);
+  m->m_nHuaXianNum = 2;
+  m->m_HuaXian[0].m_fDx = 10, m->m_HuaXian[0].m_fDy = 10.71f;
+  m->m_HuaXian[1] = m->m_HuaXian[0];
+  m->m_HuaXian[1].m_fDy = 1;
+  const char* line = "         \t剩余下滑力角度 = 46.964°\n";
+  {
+    CZM_JiSuan_HuaPo t;
+    t.m_pData = m.get();
+    KeptBook book;
+    t.Cal_HuPoTuiLi(&book, 0);
+    EXPECT_NEAR(t.m_ResZhuangHou.fAngle, 0.8196677f, 1e-6f);
+    EXPECT_NE(book.text.find(line), std::string::npos) << book.text;
+  }
+  {
+    CZM_JiSuan_HuaPo t;
+    t.m_pData = m.get();
+    KeptBook book;
+    t.Cal_HuPoTuiLi_Qiang(&book, 0);
+    EXPECT_NEAR(t.m_ResQiangHou.fAngle, 0.8196677f, 1e-6f);
+    EXPECT_NE(book.text.find(line), std::string::npos) << book.text;
+  }
 }
 
 TEST(ThrustOnThePile, RectangleOverTheSlidingDepthAndNegativeThrustClamped) {

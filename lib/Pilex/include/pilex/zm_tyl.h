@@ -85,9 +85,9 @@ class CZM_JiSuan_TYL {
   int Cal_TYL_QQ(CRTF* rtf, int seismic);
   // The figures of the last calculation behind the pile or the wall in a row from
   // (x0, y0), drawing units of mm: the trial wedges, the distribution, the planes with
-  // the resultant and the force polygon; 0 without a canvas. The wall's row leaves the pen
-  // in its colour 7, the figures after it take it. The passive cover in front has no wedge
-  // to show.
+  // the resultant and the force polygon; 0 without a canvas. The wall's row is drawn in
+  // colour 7 and gives the caller's pen back as it found it. The passive cover in front has
+  // no wedge to show.
   int Draw_TYL_ZH(float x0, float y0, CBase_SGT* c);
   int Draw_TYL_QH(float x0, float y0, CBase_SGT* c);
   int Draw_TYL_ZQ(float, float, CBase_SGT*) { return 1; }
