@@ -23,10 +23,11 @@ float SgtMinRatio(float modelRatio, int concreteGrade, int barGrade) {
 
 int SgtSpiralPitch(float required, int ds, int largest) {
   const float As = 3.1415927f * ds * ds / 4;
-  // Each turn crosses a section once on either side: per metre of pile the
-  // spiral gives 1000/s bar areas on each side, as the requirement counts them.
+  // The requirement is Asv/s of every leg a section cuts, and each turn of the
+  // spiral crosses a section once on either side: per metre of pile the spiral
+  // gives two bar areas every s.
   if (!(required > 0) || As <= 0) return largest;
-  const int s = std::max(1, static_cast<int>(1000 * As / required));
+  const int s = std::max(1, static_cast<int>(2 * 1000 * As / required));
   return std::min(s, largest);
 }
 
