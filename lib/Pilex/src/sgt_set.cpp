@@ -139,14 +139,18 @@ int CZM_SGT::LayOutRound() {
   CZM_SGT_Zhuang& z = m_Zhuang;
   const int d = z.m_sdBei.m_nDia;
   z.m_nJiBie_ZhuJin = z.m_sdBei.m_nGrade;
-  int n = d > 0 ? static_cast<int>(pile.m_fAsXu[0] / (kPi * d * d / 4) + 0.99f) : 0;
+  // The requirement is in the calculation's grades; bars of a weaker drawing
+  // grade would otherwise be counted as if they were as strong.
+  const float asMain = Get_NewArea(z.m_sdBei.m_nGrade, pile.m_nZhuJinDj, pile.m_fAsXu[0]);
+  int n = d > 0 ? static_cast<int>(asMain / (kPi * d * d / 4) + 0.99f) : 0;
   if (n % 2) ++n;
   CString text = CGangJin(0, n, z.m_nJiBie_ZhuJin, d).ToString(0);
   std::snprintf(z.m_szZhuJin, sizeof z.m_szZhuJin, "%s", text.GetString());
 
   const int ds = z.m_sdGuJin.m_nDia;
   z.m_nJiBie_GuJin = z.m_sdGuJin.m_nGrade;
-  const int s = pilex::SgtSpiralPitch(pile.m_fAsXu[2], ds, z.m_sdGuJin.m_nDis);
+  const float asv = Get_NewArea(z.m_sdGuJin.m_nGrade, pile.m_nGuJinDj, pile.m_fAsXu[2]);
+  const int s = pilex::SgtSpiralPitch(asv, ds, z.m_sdGuJin.m_nDis);
   CGangJin spiral(2, 0, z.m_nJiBie_GuJin, ds);
   spiral.m_nSpacing = s;
   text = spiral.ToString(0);

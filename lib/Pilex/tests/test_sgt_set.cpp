@@ -83,6 +83,7 @@ TEST(SgtSetRoundPile, BarCountAndSpiralPitch) {
   Edition ed;
   Set s;
   s.model->m_Zhuang.m_nJieMian = 0;
+  s.model->m_Zhuang.m_nZhuJinDj = 2, s.model->m_Zhuang.m_nGuJinDj = 1;  // the drawing's grades
   CZM_SGT_Zhuang& z = s.sgt->m_Zhuang;
   z.m_sdBei.m_nDia = 20, z.m_sdBei.m_nGrade = 2;
   const float bar = 3.1415927f * 100;
@@ -118,6 +119,16 @@ TEST(SgtSetRoundPile, BarCountAndSpiralPitch) {
     s.sgt->Get_PeiJinAs();
     EXPECT_STREQ(z.m_szGuJin, p.text) << p.required << " " << p.largest;
   }
+  // Designed in HRB400, drawn in weaker bars: the requirement is carried over first.
+  // 4 bar areas of HRB400 are 4.8 of HRB335, so 6 bars; 1000 mm²/m of HRB400
+  // stirrups are 1333 of HPB300, so @117.
+  s.model->m_Zhuang.m_nZhuJinDj = 3, s.model->m_Zhuang.m_nGuJinDj = 3;
+  z.m_sdBei.m_nDia = 20;
+  s.model->m_Zhuang.m_fAsXu[0] = 4 * bar, s.model->m_Zhuang.m_fAsXu[2] = 1000;
+  z.m_sdGuJin.m_nDis = 200;
+  s.sgt->Get_PeiJinAs();
+  EXPECT_STREQ(z.m_szZhuJin, "6D20");
+  EXPECT_STREQ(z.m_szGuJin, "d10@117");
   const int s157 = pilex::SgtSpiralPitch(1000, 10, 1000);
   EXPECT_GE(2 * 1000.0f / s157 * 78.54f, 1000.0f);
   EXPECT_LT(2 * 1000.0f / (s157 + 1) * 78.54f, 1000.0f);
