@@ -6,6 +6,7 @@
 
 #include "codebook/material.h"
 #include "codebook/pen.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
 #include "drawkit3d/textfile.h"
@@ -17,15 +18,16 @@ namespace pilex {
 
 float SgtGradeStrength(int grade) {
   static const float kFy[4] = {210.0f, 300.0f, 360.0f, 360.0f};
-  const int g = std::clamp(grade, 1, 4);
-  // Grade 1 is the plain bar of the edition in force: 210 for HPB235, but the
-  // 2010 tables print and design it as HPB300 at 270, and converting with 210
-  // there would leave a grade-1 requirement 22 % short in grade 2.
-  if (g == 1) {
-    Rein_Prop r;
-    if (get_rein_property(1, &r) && r.fy > 0) return r.fy;
-  }
-  return kFy[g - 1];
+  // The required areas were designed with the strengths of the edition in
+  // force, so a bar carries what that edition's table gives it: HPB300 is 270
+  // under 2010, not 210 (a grade-1 requirement would come out 22 % short in
+  // grade 2), and the 2010 grades above 4 are not all 360 (HRB500 carries
+  // 435). The fixed values stand in only where the table has no strength.
+  const int largest = std::max(4, GF_GetGradeCount(G_guifan, 1));
+  const int g = std::clamp(grade, 1, largest);
+  Rein_Prop r;
+  if (get_rein_property(g, &r) && r.fy > 0) return r.fy;
+  return kFy[std::min(g, 4) - 1];
 }
 
 float SgtNewArea(int newGrade, int oldGrade, float area) {

@@ -23,10 +23,11 @@ float SgtMinRatio(float modelRatio, int concreteGrade, int barGrade) {
 
 int SgtSpiralPitch(float required, int ds, int largest) {
   const float As = 3.1415927f * ds * ds / 4;
-  // Each turn crosses a section once on either side: per metre of pile the
-  // spiral gives 1000/s bar areas on each side, as the requirement counts them.
+  // The requirement is Asv/s of every leg a section cuts, and each turn of the
+  // spiral crosses a section once on either side: per metre of pile the spiral
+  // gives two bar areas every s.
   if (!(required > 0) || As <= 0) return largest;
-  const int s = std::max(1, static_cast<int>(1000 * As / required));
+  const int s = std::max(1, static_cast<int>(2 * 1000 * As / required));
   return std::min(s, largest);
 }
 
@@ -138,14 +139,18 @@ int CZM_SGT::LayOutRound() {
   CZM_SGT_Zhuang& z = m_Zhuang;
   const int d = z.m_sdBei.m_nDia;
   z.m_nJiBie_ZhuJin = z.m_sdBei.m_nGrade;
-  int n = d > 0 ? static_cast<int>(pile.m_fAsXu[0] / (kPi * d * d / 4) + 0.99f) : 0;
+  // The requirement is in the calculation's grades; bars of a weaker drawing
+  // grade would otherwise be counted as if they were as strong.
+  const float asMain = Get_NewArea(z.m_sdBei.m_nGrade, pile.m_nZhuJinDj, pile.m_fAsXu[0]);
+  int n = d > 0 ? static_cast<int>(asMain / (kPi * d * d / 4) + 0.99f) : 0;
   if (n % 2) ++n;
   CString text = CGangJin(0, n, z.m_nJiBie_ZhuJin, d).ToString(0);
   std::snprintf(z.m_szZhuJin, sizeof z.m_szZhuJin, "%s", text.GetString());
 
   const int ds = z.m_sdGuJin.m_nDia;
   z.m_nJiBie_GuJin = z.m_sdGuJin.m_nGrade;
-  const int s = pilex::SgtSpiralPitch(pile.m_fAsXu[2], ds, z.m_sdGuJin.m_nDis);
+  const float asv = Get_NewArea(z.m_sdGuJin.m_nGrade, pile.m_nGuJinDj, pile.m_fAsXu[2]);
+  const int s = pilex::SgtSpiralPitch(asv, ds, z.m_sdGuJin.m_nDis);
   CGangJin spiral(2, 0, z.m_nJiBie_GuJin, ds);
   spiral.m_nSpacing = s;
   text = spiral.ToString(0);

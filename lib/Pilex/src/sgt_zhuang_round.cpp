@@ -47,9 +47,9 @@ int CZM_SGT_Zhuang::Get_GuJinL(float& out, int total) {
     out = 0;
     return 1;
   }
-  // The spiral crosses each side of a section once a pitch: the ring's own
-  // length adds nothing to what a section carries.
-  out = d * d * kPi / 4 * 1000 / p;
+  // Set against Asv/s of all legs: a section cuts the spiral once a pitch on
+  // either side, and the ring's own length adds nothing to what it carries.
+  out = 2 * d * d * kPi / 4 * 1000 / p;
   return 1;
 }
 

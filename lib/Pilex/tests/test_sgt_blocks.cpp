@@ -46,13 +46,17 @@ TEST(SgtNewArea, ConvertsByDesignStrength) {
     int edition, to, from;
     float area, expected;
   };
-  // Grade 1 is the edition's plain bar: HPB300 (270 N/mm²) in the 2010 tables,
-  // HPB235 (210) before; the other grades count 300, 360, 360 in every edition.
+  // Every grade carries the edition's own strength: grade 1 is HPB300 (270
+  // N/mm²) in the 2010 tables, HPB235 (210) before; 2010's grades above 4 are
+  // HRB500 435, HRBF335 300, HRBF400 360, HRBF500 435; the older codes' grades
+  // II to IV are 310, 340, 500.
   const Case cases[] = {
       {2010, 3, 2, 360, 300}, {2010, 2, 1, 300, 270}, {2010, 1, 2, 270, 300},
       {2010, 0, 7, 100, 100 * 360 / 270.0f}, {2010, 4, 3, 500, 500},
+      {2010, 3, 5, 1000, 1000 * 435 / 360.0f}, {2010, 2, 6, 1000, 1000}, {2010, 3, 9, 360, 435},
       {2002, 3, 2, 360, 300}, {2002, 2, 1, 300, 210}, {2002, 1, 2, 210, 300},
-      {2002, 0, 7, 100, 100 * 360 / 210.0f}, {89, 2, 1, 300, 210},
+      {2002, 0, 7, 100, 100 * 360 / 210.0f}, {89, 2, 1, 300, 300 * 210 / 310.0f},
+      {89, 3, 2, 1000, 1000 * 310 / 340.0f}, {89, 2, 4, 310, 500},
   };
   const int saved = G_guifan;
   for (const Case& c : cases) {

@@ -62,7 +62,14 @@ TEST(SgtRoundPileTable, SpiralAreaMatchesTheRequirementItWasChosenFor) {
   RoundPile p;
   float perMetre = 0;
   p.z.Get_GuJinL(perMetre, 0);
-  EXPECT_NEAR(perMetre, 50.265f * 1000 / 200, 0.05);  // d8 at 200: 251.3 mm²/m
+  // d8 at 200 on D1500: two crossings of 50.27 mm² every 200 mm, 502.7 mm²/m
+  // (neither one crossing, 251, nor the spiral's steel per length, 1081).
+  EXPECT_NEAR(perMetre, 2 * 50.265f * 1000 / 200, 0.05);
+  // What a section carries does not grow with the pile: twice the diameter, the same spiral.
+  p.z.m_fB = 3000;
+  p.z.Get_GuJinL(perMetre, 0);
+  EXPECT_NEAR(perMetre, 2 * 50.265f * 1000 / 200, 0.05);
+  p.z.m_fB = 1500;
   // A pitch chosen for 1000 mm²/m of Ø10 provides at least that, one pitch more would not.
   p.z.m_sdGuJin.m_nDia = 10;
   std::snprintf(p.z.m_szGuJin, sizeof p.z.m_szGuJin, "d10@%d", pilex::SgtSpiralPitch(1000, 10, 500));

@@ -83,6 +83,7 @@ TEST(SgtSetRoundPile, BarCountAndSpiralPitch) {
   Edition ed;
   Set s;
   s.model->m_Zhuang.m_nJieMian = 0;
+  s.model->m_Zhuang.m_nZhuJinDj = 2, s.model->m_Zhuang.m_nGuJinDj = 1;  // the drawing's grades
   CZM_SGT_Zhuang& z = s.sgt->m_Zhuang;
   z.m_sdBei.m_nDia = 20, z.m_sdBei.m_nGrade = 2;
   const float bar = 3.1415927f * 100;
@@ -101,23 +102,36 @@ TEST(SgtSetRoundPile, BarCountAndSpiralPitch) {
   s.sgt->Get_PeiJinAs();
   EXPECT_STREQ(z.m_szZhuJin, "6D28");
 
-  // The pitch gives at least the required area per metre, up to the largest pitch.
+  // The pitch gives at least the required area per metre, counted as the pile
+  // calculation counts its stirrup legs (a section cuts every turn twice), up
+  // to the largest pitch.
   z.m_sdGuJin.m_nDia = 10, z.m_sdGuJin.m_nGrade = 1;
   struct Pitch {
     float required;
     int largest;
     const char* text;
   };
-  const Pitch pitches[] = {{1000, 200, "d10@78"}, {1000, 50, "d10@50"}, {0, 150, "d10@150"}, {100, 200, "d10@200"}};
+  const Pitch pitches[] = {{1000, 200, "d10@157"}, {1000, 50, "d10@50"}, {0, 150, "d10@150"}, {100, 200, "d10@200"},
+                           {2000, 200, "d10@78"}};
   for (const Pitch& p : pitches) {
     s.model->m_Zhuang.m_fAsXu[2] = p.required;
     z.m_sdGuJin.m_nDis = p.largest;
     s.sgt->Get_PeiJinAs();
     EXPECT_STREQ(z.m_szGuJin, p.text) << p.required << " " << p.largest;
   }
-  const int s78 = pilex::SgtSpiralPitch(1000, 10, 1000);
-  EXPECT_GE(1000.0f / s78 * 78.54f, 1000.0f);
-  EXPECT_LT(1000.0f / (s78 + 1) * 78.54f, 1000.0f);
+  // Designed in HRB400, drawn in weaker bars: the requirement is carried over first.
+  // 4 bar areas of HRB400 are 4.8 of HRB335, so 6 bars; 1000 mm²/m of HRB400
+  // stirrups are 1333 of HPB300, so @117.
+  s.model->m_Zhuang.m_nZhuJinDj = 3, s.model->m_Zhuang.m_nGuJinDj = 3;
+  z.m_sdBei.m_nDia = 20;
+  s.model->m_Zhuang.m_fAsXu[0] = 4 * bar, s.model->m_Zhuang.m_fAsXu[2] = 1000;
+  z.m_sdGuJin.m_nDis = 200;
+  s.sgt->Get_PeiJinAs();
+  EXPECT_STREQ(z.m_szZhuJin, "6D20");
+  EXPECT_STREQ(z.m_szGuJin, "d10@117");
+  const int s157 = pilex::SgtSpiralPitch(1000, 10, 1000);
+  EXPECT_GE(2 * 1000.0f / s157 * 78.54f, 1000.0f);
+  EXPECT_LT(2 * 1000.0f / (s157 + 1) * 78.54f, 1000.0f);
 }
 
 TEST(SgtSetSquarePile, LaysOutAndCutsBars) {

@@ -21,6 +21,7 @@
 #include "drawkit3d/globals.h"
 #include "pilex/capdesign.h"
 #include "pilex/capdesign_jisuan.h"
+#include "pilex/sgt_blocks.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -55,6 +56,18 @@ TEST_P(RequiredArea, FollowsTheEditionsStrengths) {
   EXPECT_NEAR(capz::HuanSuanAs(c.analysis, c.drawing, 1000), c.expected, 0.01f);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, RequiredArea, ::testing::ValuesIn(kAreas));
+
+// The drawing set lays the bars out for the area the page asks for, in every
+// pair of the edition's grades (HRB500 too), so a layout it chose is never shown short.
+TEST_F(Edition, TheSetConvertsAsThePageAsks) {
+  for (int edition : {2010, 2002}) {
+    G_guifan = edition;
+    for (int analysis = 1; analysis <= 8; ++analysis)
+      for (int drawing = 1; drawing <= 8; ++drawing)
+        EXPECT_NEAR(pilex::SgtNewArea(drawing, analysis, 1000), capz::HuanSuanAs(analysis, drawing, 1000), 0.01f)
+            << edition << " " << analysis << " " << drawing;
+  }
+}
 
 TEST_F(Edition, TheSideSchemeShowsTheRequiredAreaInItsGradeAndRedWhenShort) {
   G_guifan = 2010;

@@ -24,7 +24,8 @@ inline constexpr int kSgtMaxSteelKinds = 50;
 inline constexpr int kSgtTextMax = 299;
 
 // The bar area of grade newGrade (mm²) that carries the tension of `area` of
-// grade oldGrade. Grades outside 1..4 count as the nearest end.
+// grade oldGrade, by the design strengths of the edition in force. Grades
+// outside the edition's table count as its nearest end.
 float SgtNewArea(int newGrade, int oldGrade, float area);
 // Design tensile strength (N/mm²) the area conversion counts for a grade.
 float SgtGradeStrength(int grade);
@@ -52,7 +53,7 @@ class CZM_SGT_Zhuang {
   // total == 0 leaves out as it is.
   // Round pile. total != 0: the spiral's length (mm) over the pile less
   // 200 mm at either end; total == 0: the spiral's bar area per metre of pile
-  // (mm²/m, one crossing on each side of a section), comparable with the
+  // (mm²/m, both places a section cuts it, as for all legs), comparable with the
   // required stirrup area. A pitch that is not positive gives 0 (and, for the
   // area, a message).
   int Get_GuJinL(float& out, int total);

@@ -69,7 +69,7 @@ namespace pilex {
 // model's value, but never below GB 50010 8.5.1's max(0.20 %, 45 ft/fy %).
 float SgtMinRatio(float modelRatio, int concreteGrade, int barGrade);
 // Spiral pitch (mm) that gives a round pile the required stirrup area per
-// metre (mm²/m) with bars of diameter ds, at most `largest`; `largest` when
-// nothing is required.
+// metre (mm²/m, both legs a section cuts) with bars of diameter ds, at most
+// `largest`; `largest` when nothing is required.
 int SgtSpiralPitch(float required, int ds, int largest);
 }  // namespace pilex
