@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -59,6 +60,56 @@ CString MeshSpacings(int k, int W, float d) {
   return s;
 }
 
+// The third line holds two numbers, the layer and the two mesh texts and the
+// grade, all between commas. The two mesh texts are laid out to the mesh
+// widths less 20 mm, so each is the run of entries, from the end backward,
+// whose sum comes closest to its width; the layer text is what is left. A
+// text with an empty entry could not have been written whole and is emptied
+// so that the check refuses the block naming it.
+void SplitThirdLine(const std::string& line, CZM_SGT_MaoSuo& t) {
+  vsscanf(line.c_str(), "%f,%f", &t.m_fFengBiHou, &t.m_fFuYuChang);
+  std::vector<std::string> tok;
+  for (size_t from = 0;;) {
+    const size_t comma = line.find(',', from);
+    tok.push_back(line.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  if (tok.size() < 6) return;  // not the three texts and the grade: they are kept
+  t.m_nGangJinDengJi = std::atoi(tok.back().c_str());
+  const size_t first = 2, last = tok.size() - 1;  // the texts are tok[first, last)
+  auto join = [&](size_t a, size_t b) {
+    std::string s;
+    for (size_t i = a; i < b; ++i) s += (i > a ? "," : "") + tok[i];
+    return s;
+  };
+  // Running sums of the entries' values, so that any run's sum is one subtraction.
+  std::vector<long> run(tok.size() + 1, 0);
+  for (size_t k = 0; k < tok.size(); ++k) {
+    std::vector<int> v;
+    if (k >= first && k < last) CZM_SGT_MaoSuo::Form_JianjuArray(v, tok[k].c_str());
+    long s = 0;
+    for (int e : v) s += e;
+    run[k + 1] = run[k] + s;
+  }
+  auto sum = [&](size_t a, size_t b) { return run[b] - run[a]; };
+  // The start in [lo, hi) of the run tok[start, hi) nearest the target; the shorter run on a tie.
+  auto closest = [&](size_t lo, size_t hi, long target) {
+    size_t best = hi - 1;
+    for (size_t j = hi - 1; j >= lo; --j)
+      if (std::labs(sum(j, hi) - target) < std::labs(sum(best, hi) - target)) best = j;
+    return best;
+  };
+  const size_t j = closest(first + 2, last, t.m_nWangKuanL2 - 20L);
+  const size_t i = closest(first + 1, j, t.m_nWangKuanL1 - 20L);
+  auto whole = [](const std::string& s) {
+    return s.empty() || s.front() == ',' || s.back() == ',' || s.find(",,") != std::string::npos ? std::string() : s;
+  };
+  t.m_strCengJu = whole(join(first, i)).c_str();
+  t.m_strJianjuL1 = whole(join(i, j)).c_str();
+  t.m_strJianjuL2 = whole(join(j, last)).c_str();
+}
+
 int RoundUp01(float x) { return static_cast<int>(x + 0.1f); }
 
 }  // namespace
@@ -83,12 +134,8 @@ int CZM_SGT_MaoSuo::SaveData(FILE* fp) const {
   std::fprintf(fp, "%f,%f,%f,%f,%f,%f\n", m_fH1, m_fQingJiao, m_fJiaoA, m_fJiaoB, m_fAlpha1, m_fAlpha2);
   std::fprintf(fp, "%f,%f,%f,%d,%f,%f\n", m_fDianBanHou, m_fMaoTouKuan, m_fMaoTouHou, m_nFengBiDengJi,
                m_fFengBiDingKuan, m_fFengBiDiKuan);
-  // The spacing texts hold commas themselves: each goes on a line of its own.
-  std::fprintf(fp, "%f,%f\n", m_fFengBiHou, m_fFuYuChang);
-  fprintf_stored(fp, "%s\n", m_strCengJu.GetString());
-  fprintf_stored(fp, "%s\n", m_strJianjuL1.GetString());
-  fprintf_stored(fp, "%s\n", m_strJianjuL2.GetString());
-  std::fprintf(fp, "%d\n", m_nGangJinDengJi);
+  fprintf_stored(fp, "%f,%f,%s,%s,%s,%d\n", m_fFengBiHou, m_fFuYuChang, m_strCengJu.GetString(),
+                 m_strJianjuL1.GetString(), m_strJianjuL2.GetString(), m_nGangJinDengJi);
   std::fprintf(fp, "%d,%d,%d,%d,%d,%d\n", m_nZhiJingL1, m_nZhiJingL2, m_nWangKuanL1, m_nWangKuanL2, m_nJiaLiJinChang,
                m_nJiaLiJinZhiJing);
   std::fprintf(fp, "%f,%f,%f\n", m_fBiLi, m_fXiangTuBiLi, m_fZhiJiaBiLi);
@@ -104,15 +151,14 @@ int CZM_SGT_MaoSuo::LoadData(FILE* fp) {
   if (SgtLine(fp, buf))
     vsscanf(buf, "%f,%f,%f,%d,%f,%f", &t.m_fDianBanHou, &t.m_fMaoTouKuan, &t.m_fMaoTouHou, &t.m_nFengBiDengJi,
             &t.m_fFengBiDingKuan, &t.m_fFengBiDiKuan);
-  if (SgtLine(fp, buf)) vsscanf(buf, "%f,%f", &t.m_fFengBiHou, &t.m_fFuYuChang);
-  pilex::SgtTextLine(fp, t.m_strCengJu);
-  pilex::SgtTextLine(fp, t.m_strJianjuL1);
-  pilex::SgtTextLine(fp, t.m_strJianjuL2);
-  if (SgtLine(fp, buf)) vsscanf(buf, "%d", &t.m_nGangJinDengJi);
+  CString third;
+  const bool hasThird = pilex::SgtTextLine(fp, third);
   if (SgtLine(fp, buf))
     vsscanf(buf, "%d,%d,%d,%d,%d,%d", &t.m_nZhiJingL1, &t.m_nZhiJingL2, &t.m_nWangKuanL1, &t.m_nWangKuanL2,
             &t.m_nJiaLiJinChang, &t.m_nJiaLiJinZhiJing);
   if (SgtLine(fp, buf)) vsscanf(buf, "%f,%f,%f", &t.m_fBiLi, &t.m_fXiangTuBiLi, &t.m_fZhiJiaBiLi);
+  // The widths of the line after it tell where the three texts part.
+  if (hasThird) SplitThirdLine(third.GetString(), t);
   if (!t.CheckData()) return 1;
   *this = t;
   return 1;
@@ -132,7 +178,7 @@ int CZM_SGT_MaoSuo::IniData_FromZT() {
   int n = 1;
   const double cosT = std::cos(m_fQingJiao * 3.1415927 / 180.0);
   const double s = md.m_fS;
-  // A steep anchor makes the block's depth along the axis unbounded: the layer count is capped.
+  // A vertical anchor makes the block's depth along the axis unbounded: the layer count is capped.
   const double c = cosT > 1e-6 ? m_fH1 / cosT : 1e30;
   if (s > 0 && c > 50) n = static_cast<int>(std::clamp(1 + (c - 100) / s, 1.0, double(pilex::kSgtMaxMeshLayers)));
   CString text = "50", part;

@@ -22,8 +22,8 @@ float Sind(float deg) { return std::sin(Rad(deg)); }
 float Cosd(float deg) { return std::cos(Rad(deg)); }
 float Tand(float deg) { return std::tan(Rad(deg)); }
 
-// A block size the corner formulas can divide by.
-float Size(float v) { return v < 1 ? 1.0f : v; }
+// A negative block size read from the model is taken as 1 mm.
+float Size(float v) { return v < 0 ? 1.0f : v; }
 
 // Dimension p1 -> p2 with its line through the text point; null text = measured.
 void Dim(CPenSGT* pen, float x1, float y1, float x2, float y2, float tx, float ty, const char* text = nullptr) {
@@ -117,8 +117,8 @@ int CZM_SGT_MaoSuo::Draw_TY_Maodun(CPenSGT* pen, float x0, float y0) const {
   pilex::SgtPenState state(pen);
   pen->SetCurBiLi(m_fBiLi);
   const CZM_MaoDun& md = m_pModel->m_MaoDun;
-  // A block without a size has no outline to divide by: it is drawn 1 mm wide.
-  const float W = Size(md.m_fA), H = Size(md.m_fB), T = m_fH1, th = m_fQingJiao;
+  // The corner formulas divide by H: a block without that size is drawn 1 mm high.
+  const float W = Size(md.m_fA), H = md.m_fB == 0 ? 1.0f : Size(md.m_fB), T = m_fH1, th = m_fQingJiao;
   const float G = H * Sind(th) + T;
   const float E = T * Tand(th) + T * Tand(m_fAlpha1);
   const float F = G * Tand(m_fAlpha2) - T * Tand(th);
@@ -169,17 +169,15 @@ int CZM_SGT_MaoSuo::Draw_PJ_MaoDun(CPenSGT* pen, float x0, float y0) const {
   const std::vector<int> L1 = Spacings(m_strJianjuL1), L2 = Spacings(m_strJianjuL2);
   const int e1 = static_cast<int>(L1.size()), e2 = static_cast<int>(L2.size());
   const float S1 = Sum(L1), S2 = Sum(L2);
-  // The mesh bars are drawn as long as the schedule lists them (the mesh
-  // widths), centred on the bar group: the bar table and the drawing agree.
-  const float lenN2 = static_cast<float>(m_nWangKuanL2), lenN1 = static_cast<float>(m_nWangKuanL1);
+  // Each bar overhangs the outer bars of the other direction by q at both ends.
   float x = x0;
   for (int i = 0; i <= e1; ++i) {
-    Bar(pen, b, x, y0 + (S2 - lenN2) / 2, lenN2, 90);
+    Bar(pen, b, x, y0 - q, S2 + 2 * q, 90);
     if (i < e1) x += static_cast<float>(L1[i]);
   }
   float y = y0;
   for (int i = 0; i <= e2; ++i) {
-    Bar(pen, b, x0 + (S1 - lenN1) / 2, y, lenN1, 0);
+    Bar(pen, b, x0 - q, y, S1 + 2 * q, 0);
     if (i < e2) y += static_cast<float>(L2[i]);
   }
   const float U = pen->GetAbsLength(10);
@@ -250,11 +248,10 @@ int CZM_SGT_MaoSuo::Draw_LMPJ_Maodun(CPenSGT* pen, float x0, float y0) const {
     pen->Draw_DotSteel(xi + b, ys, 90, static_cast<int>(steps.size()), steps.data());
   }
   if (!xs.empty()) {
-    // The erection bars are drawn as long as the schedule lists them, centred on the layers' dots.
-    const float len = static_cast<float>(m_nJiaLiJinChang);
-    const float start = (xs.front() + xs.back()) / 2 + b - len / 2;
-    Bar(pen, b, start, ys + b, len, 0);
-    Bar(pen, b, start, ys + S2 - b, len, 0);
+    // The erection bars run from the first layer to b past the last layer's dots.
+    const float len = xs.back() - xs.front() + 2 * b;
+    Bar(pen, b, xs.front(), ys + b, len, 0);
+    Bar(pen, b, xs.front(), ys + S2 - b, len, 0);
   }
   const float g10 = pen->GetAbsLength(10), g5 = pen->GetAbsLength(5);
   x = x0;
@@ -399,10 +396,14 @@ int CZM_SGT_MaoSuo::Draw_DianBan(CPenSGT* pen, float x0, float y0) const {
   pen->Draw_Line(6, P + 100 - 13.5f, yb + Ds - 4, P + 100 + 13.5f, yb + Ds - 4, true);
   pen->SetCurColor("2");
   for (float hx : {P + 100 - 13.5f, P + 100 + 13.5f}) pen->Draw_Line(6, hx, yb + Ds, hx, yb + Ds - 4, true);
-  pen->m_fBreakSize = 2 * t / pen->GetCurBiLi();
+  // The break symbols across the sleeve swing 2t off it over a run of t; the
+  // pen's own sizes come back after them.
+  const float swing = pen->m_fBreakSwing, run = pen->m_fBreakRun;
+  pen->m_fBreakSwing = 2 * t, pen->m_fBreakRun = t;
   pen->SetCurColor("1");
   pen->Draw_BreakLine(P + J, yb, P + J, yb + Ds);
   pen->Draw_BreakLine(P + J + t, yb, P + J + t, yb + Ds);
+  pen->m_fBreakSwing = swing, pen->m_fBreakRun = run;
   const float xb = P + J + t;
   pen->SetCurColor("2");
   for (float h : heights) pen->Draw_Line(6, xb, h, xb + J, h, true);
@@ -594,8 +595,9 @@ int CZM_SGT_MaoSuo::Draw_MaoSuo_SGT(CPenSGT* pen, float x0, float y0) {
     // A missing figure leaves its place empty; the sheet is composed all the same.
     p.pen->Read_FileDxf_To_Mem(path.GetString());
     p.k = 100;
-    const CFRect r = p.pen->GetFRect();
-    p.R = CFRect(r.left * p.k, r.top * p.k, r.right * p.k, r.bottom * p.k);
+    // A figure is placed by its extents in the file's own units, though it is
+    // inserted a hundred times its size.
+    p.R = p.pen->GetFRect();
     return p;
   };
   auto put = [&](const Inset& p, float x, float y) { pen->InsertDxf(p.pen.get(), x0 + x, y0 + y, 0, p.k, p.k); };
@@ -634,14 +636,9 @@ int CZM_SGT_MaoSuo::Draw_MaoSuo_SGT(CPenSGT* pen, float x0, float y0) {
   // The bearing plate by its own extents, beside the second figure: the
   // figure's offsets would put it wherever that file happens to lie.
   const Inset p10 = draw(m_fXiangTuBiLi, [&](CPenSGT* p) { Draw_DianBan(p, 0, 0); });
-  put(p10, X9 + p9.R.Width() + 2 * U - p10.R.left, Rs.top - p10.R.top);
+  put(p10, X9 + p9.k * p9.R.right + 2 * U - p10.R.left, Rs.top - p10.R.top);
   Rs = sheet();
-  // The views stand 55 mm above the border's lower edge, clear of the title
-  // block, while that leaves 10 mm above them; larger details lower the border
-  // as far as it takes to hold them, centred at most.
-  const float room = 420 * kSheet - Rs.Height(), ten = pen->GetAbsLength(10);
-  const float below = std::min(pen->GetAbsLength(55), std::max(room - ten, room / 2));
-  const float bx = Rs.left - (594 * kSheet - Rs.Width()) / 2, by = Rs.top - below;
+  const float bx = Rs.left - (594 * kSheet - Rs.Width()) / 2, by = Rs.top - pen->GetAbsLength(55);
   pen->Draw_Border(594.0f, 420.0f, x0 + bx, y0 + by, 0, 0, true, 0, 0, 200, 40, nullptr, nullptr, nullptr, true, 0, 3,
                    25, 5, nullptr);
   pen->SetJTState(1);

@@ -126,7 +126,15 @@ TEST(SgtCableViews, DesignViewOutlineAndAngleNotes) {
     EXPECT_NE(p.FindText(k.line1), nullptr) << k.line1;
     EXPECT_NE(p.FindText(k.line2), nullptr) << k.line2;
   }
-  // A block of no size still draws (1 mm wide), never a division by zero.
+  // A block half a millimetre wide is drawn so; a negative width is 1 mm.
+  for (const auto& [given, drawn] : {std::pair{0.5f, 0.5f}, std::pair{-3.0f, 1.0f}}) {
+    c.model->m_MaoDun.m_fA = given;
+    CPenSGT narrow;
+    c.m.Draw_TY_Maodun(&narrow, 0, 0);
+    EXPECT_TRUE(HasLine(narrow, drawn / 2, 250, -drawn / 2, 250, 0.01f)) << given;
+  }
+  c.model->m_MaoDun.m_fA = 500;
+  // A block of no height still draws (1 mm high), never a division by zero.
   c.model->m_MaoDun.m_fB = 0;
   CPenSGT flat;
   EXPECT_EQ(c.m.Draw_TY_Maodun(&flat, 0, 0), 1);
@@ -134,43 +142,58 @@ TEST(SgtCableViews, DesignViewOutlineAndAngleNotes) {
   EXPECT_TRUE(std::isfinite(r.Width()) && std::isfinite(r.Height()));
 }
 
-TEST(SgtCableViews, MeshViewDrawsTheScheduledBars) {
+// Bars of a direction that start where they overhang the outer bars across.
+int BarsFrom(const std::vector<Seg>& segs, float x, float y, float len) {
+  int n = 0;
+  for (const Seg& s : segs) n += std::fabs(s.Length() - len) < 0.5f && (std::fabs(s.x1 - x) < 0.01f || std::fabs(s.y1 - y) < 0.01f);
+  return n;
+}
+
+TEST(SgtCableViews, MeshViewBarsOverhangTheBarGroup) {
   Cable c;
   CPenSGT pen;
   ASSERT_EQ(c.m.Draw_PJ_MaoDun(&pen, 0, 0), 1);
   EXPECT_EQ(pen.Pop_ENV(), 0);
-  // Six bars each way, each as long as the schedule's N1 (420); three layers
-  // of them make the schedule's 15.120 m.
-  const int bars = CountLength(Segments(pen, true), 420);
-  EXPECT_EQ(bars, 12);
+  // Six bars each way over the spacings' 400, q = 10 × 10/20 = 5 past the
+  // outer bars at both ends: 410 long, from x = −5 or y = −5.
+  const std::vector<Seg> segs = Segments(pen, true);
+  EXPECT_EQ(CountLength(segs, 410), 12);
+  EXPECT_EQ(CountLength(segs, 420), 0);
+  EXPECT_EQ(BarsFrom(segs, -5, -5, 410), 12);
   const std::vector<struct_MaoDunCL> rows = c.m.Form_MaodunRows();
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_STREQ(rows[2].szShuLiang, "15.120/5.974 ");
-  EXPECT_NEAR(bars * 420 * 3 * 0.001, 15.120, 1e-9);
   // A square mesh is all N1; its erection bars are N2.
   EXPECT_EQ(Texts(pen, "N1"), 2);
   EXPECT_EQ(Texts(pen, "N2"), 2);
   EXPECT_EQ(Texts(pen, "N3"), 0);
   EXPECT_NE(pen.FindText("注: 钢筋网各节点间采用焊接连接."), nullptr);
 
-  // Unequal widths: N1 across, N2 along, erection bars N3.
+  // Unequal widths: N1 across, N2 along, erection bars N3; a grade above the
+  // first draws size 20, so q = 10.
   c.m.m_nWangKuanL2 = 400;
   c.m.m_strJianjuL2 = "60,60,140,60,60";
+  c.m.m_nGangJinDengJi = 2;
   CPenSGT other;
   c.m.Draw_PJ_MaoDun(&other, 0, 0);
   EXPECT_EQ(Texts(other, "N1"), 1);
   EXPECT_EQ(Texts(other, "N2"), 1);
   EXPECT_EQ(Texts(other, "N3"), 2);
-  EXPECT_EQ(CountLength(Segments(other, true), 420), 6);
-  EXPECT_EQ(CountLength(Segments(other, true), 400), 6);
+  const std::vector<Seg> unequal = Segments(other, true);
+  EXPECT_EQ(CountLength(unequal, 420), 6);  // along L1: 400 + 2q
+  EXPECT_EQ(CountLength(unequal, 400), 6);  // along L2: 380 + 2q
+  c.m.m_nGangJinDengJi = 1;
 
-  // An empty spacing text leaves out that direction's call-out, its one bar stays.
+  // An empty spacing text leaves out that direction's call-out; its one bar
+  // stays, and the bars across it are only the overhangs long.
   c.m.m_strJianjuL2 = "";
   CPenSGT empty;
   c.m.Draw_PJ_MaoDun(&empty, 0, 0);
   EXPECT_EQ(Texts(empty, "N1"), 0);
   EXPECT_EQ(Texts(empty, "N2"), 1);
-  EXPECT_EQ(CountLength(Segments(empty, true), 420), 1);
+  const std::vector<Seg> one = Segments(empty, true);
+  EXPECT_EQ(CountLength(one, 410), 1);
+  EXPECT_EQ(CountLength(one, 10), 6);
 }
 
 TEST(SgtCableViews, AnchorHeadDetailLayersAndErectionBars) {
@@ -191,15 +214,28 @@ TEST(SgtCableViews, AnchorHeadDetailLayersAndErectionBars) {
   EXPECT_NE(pen.FindText("注:用 C20 混凝土封闭后的外锚头为正四棱台形."), nullptr);
 
   // In the detail's own frame: layers at 50, 110 and 170 from the bearing
-  // face, and two erection bars as long as the schedule's (140, grade 1).
-  CPenSGT detail;
-  c.m.Draw_LMPJ_Maodun(&detail, 0, 0);
-  const std::vector<Seg> segs = Segments(detail, true);
-  std::vector<float> layers;
-  for (const Seg& s : segs)
-    if (std::fabs(s.Length() - 400) < 0.5f) layers.push_back(s.x1);
-  EXPECT_EQ(layers, (std::vector<float>{50, 110, 170}));
-  EXPECT_EQ(CountLength(segs, static_cast<float>(c.m.m_nJiaLiJinChang)), 2);
+  // face, and two erection bars from the first layer to b past the last
+  // one's dots, whatever length the schedule is given: 120 + 2b.
+  struct Case {
+    int grade;
+    float b;
+  };
+  for (const Case& k : {Case{1, 10}, Case{2, 20}}) {
+    c.m.m_nGangJinDengJi = k.grade;
+    c.m.m_nJiaLiJinChang = 300;
+    CPenSGT detail;
+    c.m.Draw_LMPJ_Maodun(&detail, 0, 0);
+    const std::vector<Seg> segs = Segments(detail, true);
+    std::vector<float> layers;
+    for (const Seg& s : segs)
+      if (std::fabs(s.Length() - 400) < 0.5f) layers.push_back(s.x1);
+    EXPECT_EQ(layers, (std::vector<float>{50, 110, 170})) << k.grade;
+    int erection = 0;
+    for (const Seg& s : segs) erection += std::fabs(s.Length() - (120 + 2 * k.b)) < 0.5f && std::fabs(s.x1 - 50) < 0.01f;
+    EXPECT_EQ(erection, 2) << k.grade;
+    EXPECT_EQ(CountLength(segs, 300), 0) << k.grade;
+  }
+  c.m.m_nJiaLiJinChang = 140;
   EXPECT_STREQ(c.m.Form_MaodunRows()[3].szShuLiang, " 0.560/0.221 ");
 }
 
@@ -229,6 +265,19 @@ TEST(SgtCableViews, SupportsAndBearingPlateDimensions) {
   for (const char* t : {"64", "72", "200", "50", "钢套筒垫板"}) EXPECT_NE(db.FindText(t), nullptr) << t;
   EXPECT_EQ(Circles(db, 36), 1);
   EXPECT_EQ(Circles(db, 32), 1);
+  // The break across the sleeve at x = P + J = 640 (t = 7.2): its zigzag
+  // runs t along the sleeve about the middle and swings 2t off it.
+  int breaks = 0;
+  for (DxfEntity* e = db.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_POLYLINE) continue;
+    const std::vector<DxfVertex>& v = static_cast<DxfPolyline*>(e)->m_aVertex;
+    if (v.size() != 6 || std::fabs(v[0].x - 640) > 0.01f || std::fabs(v[0].y - 64) > 0.01f) continue;
+    EXPECT_NEAR(v[1].y, 64 + 36 - 3.6f, 0.01f);
+    EXPECT_NEAR(v[4].y, 64 + 36 + 3.6f, 0.01f);
+    EXPECT_NEAR(std::fabs(v[2].x - 640), 14.4f, 0.01f);
+    ++breaks;
+  }
+  EXPECT_EQ(breaks, 1);
 }
 
 TEST(SgtCableViews, RadiusDimensionShortensOnlyPastItsLead) {
@@ -304,9 +353,28 @@ TEST(SgtCableSheet, ViewsInOrderBorderAndAudit) {
   EXPECT_EQ(empty.GetEntityCount(), 0);
 }
 
-TEST(SgtCableSheet, BorderHoldsTheViewsAtTheirScales) {
+// The extents of what the sheet held before its border, and the border's
+// outer edge (the first A2 rectangle).
+void SheetAndBorder(const CPenSGT& pen, CFRect& views, CFRect& border) {
+  views = CFRect(1e9f, 1e9f, -1e9f, -1e9f);
+  border = views;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType == DXF_POLYLINE) {
+      CFRect r(1e9f, 1e9f, -1e9f, -1e9f);
+      for (const DxfVertex& v : static_cast<DxfPolyline*>(e)->m_aVertex) r.AddPoint(v.x, v.y);
+      if (std::fabs(r.Width() - 59400) < 1 && std::fabs(r.Height() - 42000) < 1) {
+        border = r;
+        return;
+      }
+    }
+    e->AddExtent(views);
+  }
+}
+
+TEST(SgtCableSheet, BorderCentredAcrossAndFiftyFiveBelowTheViews) {
   // Design view, details and supports at scales about the defaults (1:20,
-  // 1:10, 1:10): taller details lower the border rather than leave it.
+  // 1:10, 1:10), some making the views taller than the sheet leaves room for:
+  // the border stays 55 mm under the lowest view and centred across.
   const struct {
     float design, detail, support;
   } cases[] = {{20, 10, 10}, {50, 20, 20}, {30, 10, 5}, {15, 10, 10}, {15, 10, 5}, {15, 20, 5}};
@@ -316,9 +384,10 @@ TEST(SgtCableSheet, BorderHoldsTheViewsAtTheirScales) {
     CPenSGT pen;
     ASSERT_EQ(c.m.Draw_MaoSuo_SGT(&pen, 0, 0), 1);
     EXPECT_EQ(Rects(pen), 1);
-    const CFRect r = pen.GetFRect();
-    EXPECT_NEAR(r.Width(), 59400, 1) << k.design << " " << k.detail << " " << k.support;
-    EXPECT_NEAR(r.Height(), 42000, 1) << k.design << " " << k.detail << " " << k.support;
+    CFRect views, border;
+    SheetAndBorder(pen, views, border);
+    EXPECT_NEAR(border.left, views.left - (59400 - views.Width()) / 2, 1) << k.design << " " << k.detail;
+    EXPECT_NEAR(border.top, views.top - 5500, 1) << k.design << " " << k.detail << " " << k.support;
   }
 }
 
@@ -342,6 +411,37 @@ TEST(SgtCableSheet, FigureFilesFromTheProgramFolder) {
   for (const char* name : {"maosuo", "DaoXM"}) EXPECT_EQ(Texts(pen, name), 1) << name;
   EXPECT_EQ(CountLength(Segments(pen), 100 * std::hypot(50.0f, 20.0f), 1), 2);
   EXPECT_EQ(Rects(pen), 1);
+}
+
+TEST(SgtCableSheet, FiguresArePlacedByTheirExtentsInFileUnits) {
+  // The same two figures drawn at the file's origin and 10, 5 units off it:
+  // the offset moves the placing point back by 10, 5 while the insertion
+  // carries the figure forward a hundred times that, 990, 495 in all.
+  const float len = 100 * std::hypot(50.0f, 20.0f);
+  std::vector<Seg> placed[2];
+  const float offsets[2][2] = {{0, 0}, {10, 5}};
+  for (int k = 0; k < 2; ++k) {
+    suite_test::TempDir dir("sgt_cable_off");
+    std::filesystem::create_directories(dir.File("WMF"));
+    for (const char* name : {"maosuo", "DaoXM"}) {
+      CPenSGT fig;
+      fig.Draw_Line(6, offsets[k][0], offsets[k][1], offsets[k][0] + 50, offsets[k][1] + 20, true);
+      ASSERT_EQ(fig.Write_MemDxf_To_File(dir.File(std::string("WMF/") + name + ".dxf").c_str()), 1);
+    }
+    const CString saved = G_strExePath;
+    G_strExePath = dir.Folder().c_str();
+    Cable c;
+    CPenSGT pen;
+    EXPECT_EQ(c.m.Draw_MaoSuo_SGT(&pen, 0, 0), 1);
+    G_strExePath = saved;
+    for (const Seg& g : Segments(pen))
+      if (std::fabs(g.Length() - len) < 1) placed[k].push_back(g);
+    ASSERT_EQ(placed[k].size(), 2u) << k;
+  }
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR(placed[1][i].x1 - placed[0][i].x1, 990, 0.5f) << i;
+    EXPECT_NEAR(placed[1][i].y1 - placed[0][i].y1, 495, 0.5f) << i;
+  }
 }
 
 }  // namespace

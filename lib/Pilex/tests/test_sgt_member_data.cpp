@@ -112,8 +112,11 @@ TEST(SgtCableData, LayerCountStaysBounded) {
     float angle, spacing;
     size_t layers;
   };
-  // A vertical anchor or a 1 mm spacing would ask for hundreds of layers.
-  const Case cases[] = {{10, 0, 1}, {10, 1, pilex::kSgtMaxMeshLayers}, {90, 80, pilex::kSgtMaxMeshLayers}};
+  // A steep anchor takes as many layers as its depth along the axis holds
+  // (400 / cos 85° = 4589: 1 + 4489 / 80), a 1 mm spacing hundreds; only a
+  // vertical anchor or a spacing of a fraction of a millimetre meets the cap.
+  const Case cases[] = {{10, 0, 1},   {85, 80, 57},  {10, 1, 307},
+                        {10, 0.1f, pilex::kSgtMaxMeshLayers}, {90, 80, pilex::kSgtMaxMeshLayers}};
   for (const Case& c : cases) {
     m->m_MaoGan[0].m_fJiaoDu = c.angle;
     m->m_MaoDun.m_fS = c.spacing;
@@ -127,23 +130,42 @@ TEST(SgtCableData, LayerCountStaysBounded) {
   EXPECT_EQ(s.m_nJiaLiJinChang, 20);
 }
 
-TEST(SgtCableBlock, RoundTripsWholeWithLongTexts) {
+TEST(SgtCableBlock, FiveLinesThatReadBackWhole) {
   TempDir dir("sgt_md");
   CZM_SGT_MaoSuo s;
   const std::string fresh = Saved(s, dir);
-  EXPECT_NE(fresh.find("\n50,60,60\n60,60,160,60,60\n60,60,160,60,60\n1\n"), std::string::npos);
+  EXPECT_EQ(fresh,
+            "400.000000,15.000000,45.000000,45.000000,0.000000,45.000000\n"
+            "40.000000,100.000000,50.000000,20,200.000000,400.000000\n"
+            "200.000000,1.000000,50,60,60,60,60,160,60,60,60,60,160,60,60,1\n"
+            "8,8,420,420,140,8\n"
+            "20.000000,10.000000,10.000000\n");
   RoundTrip(s, dir);
-  // Far past any line buffer: 300 layers as a text.
+  // The texts part where the mesh widths say, whatever their entry counts:
+  // a long layer text, a repeat entry and a narrower mesh along L2.
+  struct Case {
+    std::string layers;
+    const char *l1, *l2;
+    int w1, w2;
+  };
   std::string many = "50";
   for (int i = 0; i < 300; ++i) many += ",8";
-  s.m_strCengJu = many.c_str();
-  s.m_strJianjuL1 = "3@100,50";
-  s.m_nGangJinDengJi = 3, s.m_fFuYuChang = 1.5f, s.m_fZhiJiaBiLi = 5;
-  const CZM_SGT_MaoSuo back = RoundTrip(s, dir);
-  EXPECT_STREQ(back.m_strCengJu.GetString(), many.c_str());
-  EXPECT_STREQ(back.m_strJianjuL1.GetString(), "3@100,50");
-  EXPECT_EQ(back.m_nGangJinDengJi, 3);
-  EXPECT_FLOAT_EQ(back.m_fZhiJiaBiLi, 5);
+  const Case cases[] = {{many, "3@100,50", "60,60,160,60,60", 370, 420},
+                        {"50", "400", "100,180,100", 420, 400},
+                        {"50,80", "60,60,160,60,60", "380", 420, 400}};
+  for (const Case& c : cases) {
+    s.m_strCengJu = c.layers.c_str();
+    s.m_strJianjuL1 = c.l1, s.m_strJianjuL2 = c.l2;
+    s.m_nWangKuanL1 = c.w1, s.m_nWangKuanL2 = c.w2;
+    s.m_nGangJinDengJi = 3, s.m_fFuYuChang = 1.5f, s.m_fZhiJiaBiLi = 5;
+    const CZM_SGT_MaoSuo back = RoundTrip(s, dir);
+    EXPECT_STREQ(back.m_strCengJu.GetString(), c.layers.c_str());
+    EXPECT_STREQ(back.m_strJianjuL1.GetString(), c.l1);
+    EXPECT_STREQ(back.m_strJianjuL2.GetString(), c.l2);
+    EXPECT_EQ(back.m_nGangJinDengJi, 3);
+    EXPECT_FLOAT_EQ(back.m_fFuYuChang, 1.5f);
+    EXPECT_FLOAT_EQ(back.m_fZhiJiaBiLi, 5);
+  }
   // Nothing of the next block is swallowed.
   const std::string text = Saved(s, dir) + "NEXT\n";
   const std::string path = dir.File("two.txt");
@@ -162,8 +184,8 @@ TEST(SgtCableBlock, RefusesZeroScalesAndSpacings) {
   CZM_SGT_MaoSuo good;
   const std::string text = Saved(good, dir);
   const std::pair<std::string, std::string> edits[] = {
-      {"20.000000,10.000000,10.000000", "20.000000,0.000000,10.000000"}, {"\n50,60,60\n", "\n50,0,60\n"},
-      {"\n60,60,160,60,60\n60", "\n\n60"}};
+      {"20.000000,10.000000,10.000000", "20.000000,0.000000,10.000000"}, {",50,60,60,60,", ",50,0,60,60,"},
+      {",60,60,60,60,160,60,60,", ",60,60,,60,60,"}};
   for (const auto& [from, to] : edits) {
     std::string bad = text;
     const size_t at = bad.find(from);

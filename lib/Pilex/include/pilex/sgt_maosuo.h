@@ -25,15 +25,18 @@ struct struct_MaoSuoCL {
 };
 
 namespace pilex {
-// Most mesh layers a block is laid out with; closer layers are not buildable.
-inline constexpr int kSgtMaxMeshLayers = 50;
+// Most mesh layers a block is laid out with: far past any block, it only
+// keeps a near-vertical anchor or a spacing of a fraction of a millimetre
+// from asking for a layer text without end.
+inline constexpr int kSgtMaxMeshLayers = 1000;
 }  // namespace pilex
 
 class CZM_SGT_MaoSuo {
  public:
-  // The block: 0 for a null stream, else 1. Each spacing text has a line of
-  // its own so that it reads back whole; a block with scales or spacings that
-  // are not positive is refused with a message and changes nothing.
+  // The block of five lines: 0 for a null stream, else 1. The three spacing
+  // texts share the third line with two numbers and the grade and are told
+  // apart there by the mesh widths of the fourth; a block with scales or
+  // spacings that are not positive is refused with a message and changes nothing.
   int LoadData(FILE* fp);
   int SaveData(FILE* fp) const;
   // Block, mesh and layers from the model's anchor block and first anchor.
@@ -62,7 +65,6 @@ class CZM_SGT_MaoSuo {
   // Design view onto the bearing face (centred on the origin), scale m_fBiLi.
   int Draw_TY_Maodun(CPenSGT* pen, float x0, float y0) const;
   // One mesh layer, its lower-left bar crossing at the origin, scale m_fXiangTuBiLi.
-  // Bars are drawn as long as the schedule lists them.
   int Draw_PJ_MaoDun(CPenSGT* pen, float x0, float y0) const;
   // Bearing plate with its steel sleeve (lower-left plate corner at the origin).
   int Draw_DianBan(CPenSGT* pen, float x0, float y0) const;
