@@ -188,9 +188,12 @@ TEST(SgtPlateViews, ArchedElevationsPlanAndTableAgree) {
   ASSERT_EQ(plan.DrawSGT(&pl), 1);
   EXPECT_EQ(pl.Pop_ENV(), 0);
   EXPECT_NE(pl.FindText("弧板平面图"), nullptr);
-  // The two bar arcs are the table's WZC and NZC less their hooks.
-  EXPECT_EQ(Bars(pl, p.Cell(6) - 250, 0.6f), 1);
-  EXPECT_EQ(Bars(pl, p.Cell(7) - 250, 0.6f), 1);
+  // Both bar arcs end at the angles of the 100 mm end concrete on the middle
+  // surface (r 4250): 4340 and 4160 · (2·0.489957 − 200/4250), not at 100 mm
+  // along each bar.
+  EXPECT_EQ(Bars(pl, 4048.6f, 0.6f), 1);
+  EXPECT_EQ(Bars(pl, 3880.7f, 0.6f), 1);
+  EXPECT_EQ(Bars(pl, p.Cell(6) - 250, 0.6f), 0);
   // The stirrup count of the plan is the table's.
   int radial = 0;
   for (DxfEntity* e = pl.m_pHead; e; e = e->m_pNext)
@@ -230,6 +233,13 @@ TEST(SgtPlateViews, DimensionAndBarDrawingsByArchDepth) {
       ASSERT_EQ(g.DrawSGT(&bars), 1);
       EXPECT_NE(dim.FindText("b"), nullptr);
       EXPECT_NE(bars.FindText("3%%13120 l=ZC"), nullptr);
+      // The main bar is shown by its straight length, without hook arcs.
+      EXPECT_EQ(Bars(bars, c.m_fBanChang), 1);
+      int hooks = 0;
+      for (DxfEntity* e = bars.m_pHead; e; e = e->m_pNext)
+        if (e->m_nType == DXF_POLYLINE)
+          for (const DxfVertex& v : static_cast<DxfPolyline*>(e)->m_aVertex) hooks += std::fabs(v.bulge) == 1.0f;
+      EXPECT_EQ(hooks, 0);
     }
     EXPECT_EQ(dim.Pop_ENV(), 0);
     EXPECT_EQ(bars.Pop_ENV(), 0);
