@@ -79,9 +79,19 @@ int SgtBanStirrupCount(float sLen, int p) {
   return p / 4 < sLen - N * p ? N + 2 : N + 1;
 }
 
+double SgtBanTableLength(const CCapdesignData& model) {
+  const CZM_Zhuang& pile = model.m_Zhuang;
+  const bool round = pile.m_nJieMian == 0;
+  if (!round && pile.m_nTXing == 1) return pile.m_fJianJu - pile.m_fB - 2.0 * pile.m_fDb;
+  return SgtBanLength(model);
+}
+
 CPenSGT_DrawTab SgtBanTable(const CCapdesignData& model, const CZM_SGT_BanData& data) {
+  return SgtBanTable(model, data, model.m_Ban.m_nLeiXing == 1);
+}
+
+CPenSGT_DrawTab SgtBanTable(const CCapdesignData& model, const CZM_SGT_BanData& data, bool arched) {
   constexpr double kPi = 3.1415927, kRho = 7.849001e-6;  // kg/mm³
-  const bool arched = model.m_Ban.m_nLeiXing == 1;
   const int types = std::clamp(model.m_Ban.m_nKindNum, 0, 5);
   CPenSGT_DrawTab tab;
   tab.m_nTitleType = 0;
@@ -100,7 +110,7 @@ CPenSGT_DrawTab SgtBanTable(const CCapdesignData& model, const CZM_SGT_BanData& 
     tab.m_strTitle1[j] = arched ? kArched[j][0] : kStraight[j][0];
     tab.m_strTitle2[j] = arched ? kArched[j][1] : kStraight[j][1];
   }
-  const double Lm = 1000 * SgtBanLength(model);
+  const double Lm = 1000 * SgtBanTableLength(model);
   for (int s = 0; s < types; ++s) {
     const CZM_BanShuJu& kind = model.m_Ban.m_Kind[s];
     const CZM_SGT_OneBanData& one = data.m_OneBan[s];
@@ -164,3 +174,13 @@ CPenSGT_DrawTab SgtBanTable(const CCapdesignData& model, const CZM_SGT_BanData& 
 }
 
 }  // namespace pilex
+
+int CZM_SGT_Ban_Tab_ZhiBan::DrawSGT(CPenSGT* pen) const {
+  if (!pen || !m_pData || !m_pBanData) return 0;
+  return pilex::SgtBanTable(*m_pData, *m_pBanData, false).DrawTable(pen, 0, 0);
+}
+
+int CZM_SGT_Ban_Tab_HuBan::DrawSGT(CPenSGT* pen) const {
+  if (!pen || !m_pData || !m_pBanData) return 0;
+  return pilex::SgtBanTable(*m_pData, *m_pBanData, true).DrawTable(pen, 0, 0);
+}

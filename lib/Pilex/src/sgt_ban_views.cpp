@@ -42,10 +42,10 @@ void Bar(CPenSGT* pen, float x, float y, float length, float angle) {
 void Tick(CPenSGT* pen, float x, float y) { pen->Draw_Line(6, x - 20, y + 20, x + 20, y - 20, true); }
 
 // Aligned dimension of `len` from (x, y) along angle°; the text in centimetres.
-void Dim(CPenSGT* pen, float x, float y, float len, float angle, const char* fmt = "%.0f") {
+void Dim(CPenSGT* pen, float x, float y, float len, float angle, const char* fmt = "%.0f", const char* key = "TC") {
   CString t;
   t.Format(fmt, len / 10);
-  pen->Draw_AlignedDim(0, x, y, x + len * Cosd(angle), y + len * Sind(angle), x, y, "TC", t.GetString());
+  pen->Draw_AlignedDim(0, x, y, x + len * Cosd(angle), y + len * Sind(angle), x, y, key, t.GetString());
 }
 
 // Downward chain from y: the top cover, the bar spaces, the bottom cover.
@@ -146,9 +146,9 @@ int CZM_SGT_Ban_HengDuanMian::DrawSGT(CPenSGT* pen) const {
   const float h = v.G(10);
   CoverChain(pen, -h, w, ct, m, sm, cb);
   Dim(pen, -2 * h, w, w, 270);
-  Dim(pen, 0, -h, ci, 0, "%.1f");
+  Dim(pen, 0, -h, ci, 0, "%.1f", "TL");
   Dim(pen, ci, -h, t - ci - co, 0, "%.1f");
-  Dim(pen, t - co, -h, co, 0, "%.1f");
+  Dim(pen, t - co, -h, co, 0, "%.1f", "TR");
   Dim(pen, 0, -2 * h, t, 0);
   v.Title(t / 2, -v.G(30), "横断面图");
   return 1;
@@ -172,9 +172,9 @@ int CZM_SGT_Ban_PingMian_Zhiban::DrawSGT(CPenSGT* pen) const {
   const float yg = t - ci - e / 2;
   pen->Draw_LeaderSteelDim(cg, yg, L + p, 0, 0.5f * t, -90, m_c.m_pszGjText, "TR", m_c.m_nGjBianHao, 0, "");
   for (float x : xs) Tick(pen, x, yg);
-  Dim(pen, -t, t, ci, 270, "%.1f");
+  Dim(pen, -t, t, ci, 270, "%.1f", "TR");
   Dim(pen, -t, t - ci, e, 270, "%.1f");
-  Dim(pen, -t, co, co, 270, "%.1f");
+  Dim(pen, -t, co, co, 270, "%.1f", "TL");
   Dim(pen, -2 * t, t, t, 270, "%.1f");
   const float h = v.G(10);
   Dim(pen, 0, -h, cz1, 0, "%.1f");
@@ -216,12 +216,12 @@ int CZM_SGT_Ban_PingMian_Huban::DrawSGT(CPenSGT* pen) const {
     pen->Draw_Line(6, x1, y1, x2, y2, true);
   }
   {
-    // The end concrete is measured along each bar, so the arcs are as long
-    // as the bar table's WZC and NZC less their hooks.
+    // Both bars end at the angles of the end concrete on the middle surface,
+    // the span the call-out line below covers.
     pilex::SgtPenState bars(pen);
     pen->SetJTState(1);
     for (float r : {Ro - ci, Ri + co})
-      pen->Draw_Arc(19, cx, cy, r, A.th1 + cz2 / r * kDeg, A.th2 - cz1 / r * kDeg, true);
+      pen->Draw_Arc(19, cx, cy, r, A.th1 + cz2 / R * kDeg, A.th2 - cz1 / R * kDeg, true);
     pen->SetJTState(0);
   }
   const int p = m_c.m_nGjJianJu;
@@ -250,9 +250,9 @@ int CZM_SGT_Ban_PingMian_Huban::DrawSGT(CPenSGT* pen) const {
   at(Ro, A.th2, p1x, p1y), at(Ri, A.th2, p2x, p2y);
   const float dir = -(90 - al * kDeg), ca = std::cos(al), sa = std::sin(al);
   const float bx = p1x - t * ca, by = p1y - t * sa;
-  Dim(pen, bx, by, ci, dir, "%.1f");
+  Dim(pen, bx, by, ci, dir, "%.1f", "TL");
   Dim(pen, bx + ci * Cosd(dir), by + ci * Sind(dir), t - ci - co, dir, "%.1f");
-  Dim(pen, bx + (t - co) * Cosd(dir), by + (t - co) * Sind(dir), co, dir, "%.1f");
+  Dim(pen, bx + (t - co) * Cosd(dir), by + (t - co) * Sind(dir), co, dir, "%.1f", "TR");
   Dim(pen, p1x - 2.5f * t * ca, p1y - 2.5f * t * sa, t, dir);
   Dim(pen, p2x + t / 2 * sa, p2y - t / 2 * ca, cz1, al * kDeg, "%.1f");
   Dim(pen, p1x - t / 2 * sa, p1y + t / 2 * ca, cg, al * kDeg, "%.1f");
@@ -352,8 +352,8 @@ int CZM_SGT_Ban_GangJin_ZhiBan::DrawSGT(CPenSGT* pen) const {
   if (!pen) return 0;
   View v(pen, m_c.m_fBiLi_GangJin);
   const float L = m_c.m_fBanChang, w = m_c.m_fBanKuan, t = m_c.m_fBanHou, h5 = v.G(5);
-  // Semicircular hooks: the bar table counts 6.25 d for each.
-  pen->Draw_PLineSteel(5, 0, 0, L, 0, 0, 0, 1, 1, 1, 0, 2);
+  // The bar is shown by its straight length; its hooks are in the table's ZC.
+  pen->Draw_PLineSteel(5, 0, 0, L, 0, 0, 0, -1, -1, 1, 0, 2);
   CString s;
   s.Format("%s l=ZC", m_c.m_pszZjText);
   pen->Draw_Text(0, L / 2, -h5, 0, s.GetString(), "BL");

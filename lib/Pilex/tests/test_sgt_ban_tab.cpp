@@ -73,14 +73,26 @@ TEST(SgtPlateTable, StraightAndArchedRows) {
   EXPECT_STREQ(f.Cell(0, 15).GetString(), sl.Cell(0, 10).GetString());
 }
 
-TEST(SgtPlateTable, FlangedPileTablesMeasureThePlateTheViewsDraw) {
-  auto m = Plates(0, 0);
-  m->m_Zhuang.m_nTXing = 1, m->m_Zhuang.m_fDb = 0.3f;
-  const CZM_SGT_BanData d = Settings();
-  const CZM_Ban_ChiCun view = pilex::SgtBanChiCun(*m, d, 0);
-  const CPenSGT_DrawTab t = pilex::SgtBanTable(*m, d);
-  EXPECT_STREQ(t.Cell(0, 1).GetString(), "3.400");  // 5 − 1.5 − 2·0.3 + 0.5
-  EXPECT_FLOAT_EQ(view.m_fBanChang, 3400);
+TEST(SgtPlateTable, FlangedPileTablesLeaveOutTheOverlap) {
+  // Between T-flanged piles the table counts flange to flange while the views
+  // still draw the overlap; other piles keep the overlap in both.
+  const struct {
+    int flange;
+    const char *table, *bar;
+    float view;
+  } cases[] = {
+      {1, "2.900", "2950", 3400},  // 5 − 1.5 − 2·0.3; view + 0.5
+      {0, "4.000", "4050", 4000},  // 5 − 1.5 + 0.5
+  };
+  for (const auto& c : cases) {
+    auto m = Plates(0, 0);
+    m->m_Zhuang.m_nTXing = c.flange, m->m_Zhuang.m_fDb = 0.3f;
+    const CZM_SGT_BanData d = Settings();
+    const CPenSGT_DrawTab t = pilex::SgtBanTable(*m, d);
+    EXPECT_STREQ(t.Cell(0, 1).GetString(), c.table) << c.flange;
+    EXPECT_STREQ(t.Cell(0, 2).GetString(), c.bar) << c.flange;
+    EXPECT_FLOAT_EQ(pilex::SgtBanChiCun(*m, d, 0).m_fBanChang, c.view) << c.flange;
+  }
 }
 
 TEST(SgtPlateTable, DrawsGridHeaderAndTitle) {

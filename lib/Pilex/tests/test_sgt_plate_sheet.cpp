@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,14 @@ struct Plates {
   CZM_Ban_ChiCun Record() const { return pilex::SgtBanChiCun(*model, data, 0); }
   float Cell(int col) const { return std::atof(pilex::SgtBanTable(*model, data).Cell(0, col).GetString()); }
 };
+
+// The back view of the record, straight (0) or arched (1).
+void ViewOf(const CZM_Ban_ChiCun& r, CPenSGT* pen, int arched) {
+  CZM_SGT_Ban_BeiMian v;
+  v.SetChiCun(r);
+  if (arched) v.DrawSGT_Hu(pen);
+  else v.DrawSGT_Zhi(pen);
+}
 
 // Length along a polyline, its arc segments (bulges) included.
 float PolyLength(const DxfPolyline& p) {
@@ -188,9 +197,12 @@ TEST(SgtPlateViews, ArchedElevationsPlanAndTableAgree) {
   ASSERT_EQ(plan.DrawSGT(&pl), 1);
   EXPECT_EQ(pl.Pop_ENV(), 0);
   EXPECT_NE(pl.FindText("弧板平面图"), nullptr);
-  // The two bar arcs are the table's WZC and NZC less their hooks.
-  EXPECT_EQ(Bars(pl, p.Cell(6) - 250, 0.6f), 1);
-  EXPECT_EQ(Bars(pl, p.Cell(7) - 250, 0.6f), 1);
+  // Both bar arcs end at the angles of the 100 mm end concrete on the middle
+  // surface (r 4250): 4340 and 4160 · (2·0.489957 − 200/4250), not at 100 mm
+  // along each bar.
+  EXPECT_EQ(Bars(pl, 4048.6f, 0.6f), 1);
+  EXPECT_EQ(Bars(pl, 3880.7f, 0.6f), 1);
+  EXPECT_EQ(Bars(pl, p.Cell(6) - 250, 0.6f), 0);
   // The stirrup count of the plan is the table's.
   int radial = 0;
   for (DxfEntity* e = pl.m_pHead; e; e = e->m_pNext)
@@ -230,6 +242,13 @@ TEST(SgtPlateViews, DimensionAndBarDrawingsByArchDepth) {
       ASSERT_EQ(g.DrawSGT(&bars), 1);
       EXPECT_NE(dim.FindText("b"), nullptr);
       EXPECT_NE(bars.FindText("3%%13120 l=ZC"), nullptr);
+      // The main bar is shown by its straight length, without hook arcs.
+      EXPECT_EQ(Bars(bars, c.m_fBanChang), 1);
+      int hooks = 0;
+      for (DxfEntity* e = bars.m_pHead; e; e = e->m_pNext)
+        if (e->m_nType == DXF_POLYLINE)
+          for (const DxfVertex& v : static_cast<DxfPolyline*>(e)->m_aVertex) hooks += std::fabs(v.bulge) == 1.0f;
+      EXPECT_EQ(hooks, 0);
     }
     EXPECT_EQ(dim.Pop_ENV(), 0);
     EXPECT_EQ(bars.Pop_ENV(), 0);
@@ -295,15 +314,31 @@ TEST(SgtPlateSheet, SheetsPerTypeInLayoutOrderAudited) {
     // Each sheet's table lists both plate types.
     const CPenSGT_DrawTab tab = pilex::SgtBanTable(*p.model, p.data);
     EXPECT_EQ(Texts(pen, tab.Cell(1, tab.m_nColNum - 1).GetString()), 2) << k.kind;
-    // Two A2 sheets at 1:100 with their title blocks, side by side 200 mm
-    // of paper apart, holding all that was drawn.
+    // Two A2 sheets at 1:100 with their title blocks: each sheet's origin
+    // 200 mm of paper right of what the pen held, its border starting 100 mm
+    // (straight) or 60 mm (arched) left of that origin and 80 mm below it.
     const std::vector<CFRect> sheets = Frames(pen, 59400, 42000);
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_EQ(Rects(pen, 20000, 4000), 2);
-    EXPECT_NEAR(sheets[1].left - sheets[0].right, 20000, 1) << k.kind << " " << k.rise;
+    const bool arch = k.kind == 1 && k.rise > 0;
+    const float m = arch ? 6000 : 10000;
+    EXPECT_NEAR(sheets[0].left, 20000 - m, 1) << k.kind << " " << k.rise;
+    EXPECT_NEAR(sheets[0].top, -8000, 1) << k.kind << " " << k.rise;
+    EXPECT_NEAR(sheets[1].top, -8000, 1) << k.kind << " " << k.rise;
+    // The second sheet's origin is A right of the first sheet and its note.
     const CFRect all = pen.GetFRect();
+    EXPECT_NEAR(sheets[1].left + m - 20000, sheets[0].right, 1) << k.kind << " " << k.rise;
     EXPECT_NEAR(all.right, sheets[1].right, 1) << k.kind << " " << k.rise;
-    EXPECT_NEAR(all.Height(), 42000, 1) << k.kind << " " << k.rise;
+    // Each note 6 × 20 mm right of the middle of its sheet, 40 and 50 mm below the origin.
+    DxfText* notes[2] = {pen.FindText("说明:"), nullptr};
+    ASSERT_NE(notes[0], nullptr);
+    notes[1] = pen.FindText("说明:", notes[0]);
+    ASSERT_NE(notes[1], nullptr);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NEAR(notes[i]->m_fX, (i == 0 ? 0 : sheets[0].right) + 59400 / 2 + 12000, 1) << i;
+      EXPECT_NEAR(notes[i]->m_fY, -4000, 1) << i;
+    }
+    EXPECT_NEAR(pen.FindText("    按第2类板尺寸绘制, 单位为cm.")->m_fY, -5000, 1);
     const std::string path = dir.File("plate" + std::to_string(k.kind) + ".dxf");
     ASSERT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
     const suite_test::DxfAudit audit = suite_test::AuditDxf(path);
@@ -323,6 +358,7 @@ TEST(SgtPlateSheet, SheetsPerTypeInLayoutOrderAudited) {
     ASSERT_EQ(set.Draw_SGT(&pen, 0, 0), 1);
     EXPECT_EQ(Rects(pen, 59400, 42000), 1) << kind;
     EXPECT_NEAR(pen.GetFRect().Height(), 42000, 1) << kind;
+    EXPECT_NEAR(pen.GetFRect().Width(), 59400, 1) << kind;
   }
   // A model without plate types has no sheet.
   Plates none;
@@ -331,13 +367,28 @@ TEST(SgtPlateSheet, SheetsPerTypeInLayoutOrderAudited) {
   set.m_pData = none.model.get();
   set.m_nSGTType = 2;
   CPenSGT empty;
-  EXPECT_EQ(set.Draw_SGT(&empty, 0, 0), 0);
+  set.Draw_SGT(&empty, 0, 0);
+  EXPECT_EQ(empty.GetEntityCount(), 0);
+  CZM_SGT_Ban plates;
+  plates.m_pData = none.model.get();
+  EXPECT_EQ(plates.DrawSGTBan(&empty, 0, 0), 1);
   EXPECT_EQ(empty.GetEntityCount(), 0);
 }
 
-TEST(SgtPlateSheet, ViewsStayInsideTheBorderAtEveryScale) {
-  // Plates up to 1.5 m wide, straight and arched, at the layout scales a
-  // plate sheet is drawn in: nothing may stand outside the A2 border.
+// The title of a piece drawn alone, as it stands on the sheet at 1:100.
+CFRect TitleOnSheet(const char* title, float scale, const std::function<void(CPenSGT*)>& draw) {
+  CPenSGT alone;
+  alone.SetCurBiLi(scale);
+  draw(&alone);
+  const DxfText* t = alone.FindText(title);
+  const float k = 100 / scale;
+  return t ? CFRect(t->m_fX * k, t->m_fY * k, t->m_fX * k, t->m_fY * k) : CFRect();
+}
+
+TEST(SgtPlateSheet, PiecesStandWhereTheSheetPutsThem) {
+  // Straight and arched plates at the layout scales a plate sheet is drawn
+  // in: the border keeps its place below and left of the views, and the
+  // pieces placed from others' sizes stand where those sizes put them.
   const struct {
     int kind;
     float width, layout, dims, bars, rise = 0.5f;
@@ -358,10 +409,49 @@ TEST(SgtPlateSheet, ViewsStayInsideTheBorderAtEveryScale) {
     CPenSGT pen;
     pen.SetCurBiLi(100);
     ASSERT_EQ(sheet.DrawSGTBan_one(&pen, 0, 0, 0), 1);
-    ASSERT_EQ(Rects(pen, 59400, 42000), 1);
-    const CFRect r = pen.GetFRect();
-    EXPECT_NEAR(r.Width(), 59400, 1) << c.kind << " " << c.width << " 1:" << c.layout;
-    EXPECT_NEAR(r.Height(), 42000, 1) << c.kind << " " << c.width << " 1:" << c.layout;
+    const std::vector<CFRect> border = Frames(pen, 59400, 42000);
+    ASSERT_EQ(border.size(), 1u);
+    EXPECT_NEAR(border[0].left, c.kind ? -6000 : -10000, 1) << c.kind << " 1:" << c.layout;
+    EXPECT_NEAR(border[0].top, -8000, 1) << c.kind << " 1:" << c.layout;
+
+    const CZM_Ban_ChiCun r = *sheet.m_pChiCun;
+    const DxfText* table = pen.FindText("板各部尺寸及钢筋数量表");
+    const DxfText* back = pen.FindText("背面图");
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(back, nullptr);
+    const CPenSGT_DrawTab tab = pilex::SgtBanTable(*p.model, sheet.m_BanData);
+    float W = 0;
+    for (int j = 0; j < tab.m_nColNum; ++j) W += tab.m_fColWidth[j];
+    const float g = 2000;
+    if (c.kind == 0) {
+      // The back view at the origin; the table on the dimension drawing's
+      // height, and the bar drawing above both, 2·20 mm in from the table.
+      const CFRect b = TitleOnSheet("背面图", c.layout, [&](CPenSGT* q) { ViewOf(r, q, 0); });
+      EXPECT_NEAR(back->m_fX, b.left, 1);
+      EXPECT_NEAR(back->m_fY, b.top, 1);
+      CPenSGT dims, bars;
+      CZM_SGT_Ban_ChiCun_ZhiBan d;
+      CZM_SGT_Ban_GangJin_ZhiBan gj;
+      d.SetChiCun(r), gj.SetChiCun(r);
+      dims.SetCurBiLi(c.dims), bars.SetCurBiLi(c.bars);
+      d.DrawSGT(&dims), gj.DrawSGT(&bars);
+      const float Hd = dims.GetFRect().Height() * 100 / c.dims, Hb = bars.GetFRect().Height() * 100 / c.bars;
+      const float X2 = table->m_fX - W / 2;
+      EXPECT_NEAR(table->m_fY, Hd + 1000, 1) << c.width << " 1:" << c.layout;
+      const CFRect t = TitleOnSheet("钢筋图", c.bars, [&](CPenSGT* q) { gj.DrawSGT(q); });
+      const DxfText* barTitle = pen.FindText("钢筋图");
+      ASSERT_NE(barTitle, nullptr);
+      EXPECT_NEAR(barTitle->m_fX, t.left + X2 + 2 * g, 1) << c.width << " 1:" << c.layout;
+      EXPECT_NEAR(barTitle->m_fY, t.top + Hb + Hd + 1.5f * g, 1) << c.width << " 1:" << c.layout;
+    } else {
+      // The back view drawn on the inner chord moves right by half the
+      // difference of the chords at 100/n.
+      const float dB = (r.m_fBanChang - r.m_fNeiXian) / 2 / c.layout * 100;
+      const CFRect b = TitleOnSheet("背面图", c.layout, [&](CPenSGT* q) { ViewOf(r, q, 1); });
+      EXPECT_GT(dB, 1);
+      EXPECT_NEAR(back->m_fX, b.left + dB, 1) << c.width << " 1:" << c.layout;
+      EXPECT_NEAR(back->m_fY, b.top, 1) << c.width << " 1:" << c.layout;
+    }
   }
 }
 

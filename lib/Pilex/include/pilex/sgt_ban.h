@@ -66,8 +66,7 @@ struct CZM_Ban_ChiCun {
 };
 
 namespace pilex {
-// Plate length (m) between the piles, overlap included: the views and the bar
-// tables measure the same plate.
+// Plate length (m) between the piles that the views draw, overlap included.
 double SgtBanLength(const CCapdesignData& model);
 // The working dimensions of plate type i (0-based) of the model. A plate
 // without a rise (straight, or an arch of rise 0) gets the straight values

@@ -4,7 +4,8 @@
 //
 // Every view draws into a pen of its own at its own scale with its origin at
 // the lower-left corner of the plate outline (arched plans and drawings at the
-// arc's chord middle), saves and restores the pen state, and returns 1.
+// arc's chord middle), saves and restores the pen state, and returns 1. The
+// sheets copy each view's origin to a point found from what they hold already.
 // Dimension texts are centimetres.
 #pragma once
 
@@ -45,8 +46,6 @@ class CZM_SGT_Ban_PingMian_Zhiban : public CZM_SGT_Ban_View {
  public:
   int DrawSGT(CPenSGT* pen) const;
 };
-// The main bars' arcs end where the bar table's lengths say: the end
-// concrete is measured along each bar.
 class CZM_SGT_Ban_PingMian_Huban : public CZM_SGT_Ban_View {
  public:
   int DrawSGT(CPenSGT* pen) const;
@@ -80,8 +79,9 @@ class CZM_SGT_Ban {
   CZM_SGT_Ban(const CZM_SGT_Ban&) = delete;
   CZM_SGT_Ban& operator=(const CZM_SGT_Ban&) = delete;
 
-  // The sheets of all plate types side by side, each with its note; the
-  // number of sheets drawn (0 without a model or plate types, nothing drawn).
+  // The sheets of all plate types side by side, each a gap of 200 mm of paper
+  // right of what the pen holds, with its note below; 0 only without a pen or
+  // a model. A model without plate types draws nothing.
   int DrawSGTBan(CPenSGT* pen, float x, float y);
   // The sheet of plate type i (0-based) at (x, y). An arched plate without a
   // rise is a straight plate and gets the straight sheet.
@@ -92,4 +92,7 @@ class CZM_SGT_Ban {
   CCapdesignData* m_pData = nullptr;
   CZM_SGT_BanData m_BanData;
   std::unique_ptr<CZM_Ban_ChiCun> m_pChiCun;
+
+ private:
+  void DrawTable(CPenSGT* pen) const;
 };

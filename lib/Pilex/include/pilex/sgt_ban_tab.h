@@ -41,6 +41,26 @@ class CPenSGT_DrawTab {
 namespace pilex {
 // Stirrups over s_len at spacing p: one more when the rest exceeds p/4.
 int SgtBanStirrupCount(float sLen, int p);
+// Plate length (m) the bar tables count by: between T-flanged piles the plates
+// are measured flange to flange, without the overlap the views add.
+double SgtBanTableLength(const CCapdesignData& model);
 // The bar table of the model's plate types (arched or straight columns).
 CPenSGT_DrawTab SgtBanTable(const CCapdesignData& model, const CZM_SGT_BanData& data);
+// The same with the columns chosen by the caller.
+CPenSGT_DrawTab SgtBanTable(const CCapdesignData& model, const CZM_SGT_BanData& data, bool arched);
 }  // namespace pilex
+
+// The bar tables the plate sheets draw at (0, 0): all plate types of the model
+// in the straight (11) or arched (16) columns. 1, or 0 without a pen, model or data.
+class CZM_SGT_Ban_Tab_ZhiBan {
+ public:
+  int DrawSGT(CPenSGT* pen) const;
+  const CCapdesignData* m_pData = nullptr;
+  const CZM_SGT_BanData* m_pBanData = nullptr;
+};
+class CZM_SGT_Ban_Tab_HuBan {
+ public:
+  int DrawSGT(CPenSGT* pen) const;
+  const CCapdesignData* m_pData = nullptr;
+  const CZM_SGT_BanData* m_pBanData = nullptr;
+};
