@@ -398,8 +398,9 @@ int CZM_JiSuan_SKHB::Draw_Ring(int part, const CZM_Fem_Gong& g, CRTF* rtf, CBase
     d->SetCurColor(3);
     d->Draw_Text(-1200, 1500, 200, 0, (name + "受力图(单位kPa)").c_str());
     d->Draw_Text(1300, 0, 200, 0, Number("%.3f", p));
-    // The ring force below it: ticks every 5° across the ring.
-    const float N = std::fabs(g.GetResult(1, 0.5f, 0));
+    // The ring force below it: ticks every 5° across the ring. The force keeps the solver's
+    // sign, so the pressure's compression reads as such.
+    const float N = g.GetResult(1, 0.5f, 0);
     const float cy = -3600;
     d->SetCurColor(7);
     d->Draw_Circle(0, cy, 1000);
@@ -434,7 +435,7 @@ int CZM_JiSuan_SKHB::Cal_Yuan(int part, CRTF* rtf, CBase_SGT* c) {
   CZM_Fem_Gong g;
   g.m_pData = m_pData;
   if (!g.JiSuan(part)) return 0;
-  const float N = std::fabs(g.GetResult(1, 0.5f, 0));
+  const float N = g.GetResult(1, 0.5f, 0);
   Draw_Ring(part, g, rtf, c);
   Book(rtf, "\n        %s最大弯矩 = 0.0kN·m\n", PartName(part));
   // The lining's three lines stand together; the collar's each after an empty line.

@@ -9,7 +9,6 @@
 #include "drawkit3d/geometry.h"
 #include "murus/sketch.h"
 #include "pilex/capdesign.h"
-#include "capdesign_io.h"
 #include "pilex/khz_jisuan.h"
 #include "zm_book.h"
 #include "zm_wall_as_drawn.h"

@@ -105,6 +105,43 @@ TEST(PileOnElasticSupports, TheShippedPileAnchorExampleStandsOnItsAnchors) {
   EXPECT_NEAR(m->m_MaoGan[1].m_fNeiLi[0], 212.4, 0.02 * 212.4);
 }
 
+// The pile calculation keeps one support model for all its cases: the Coulomb case after the
+// thrust case stands exactly as it does when it is the only case run (no springs, step, reaction
+// limits or anchor records of the thrust case carried over).
+TEST(PileOnElasticSupports, ACaseAfterAnotherStandsAsItDoesAlone) {
+  auto item = [] {
+    auto m = std::make_unique<CCapdesignData>();
+    m->m_nMaoGanNum = 2;
+    m->m_fPoXianY0 = m->m_fKaiWaShenDu = m->m_Zhuang.m_fL1;
+    return m;
+  };
+  auto run = [](CCapdesignData* m, std::initializer_list<int> cases) {
+    auto c = std::make_unique<PileSteps>();
+    c->m_pData = m;
+    c->m_nCaseNum = c->Get_GongKuang(m, nullptr, c->m_strCase);
+    for (int k : cases) {
+      c->m_nGongKuang = k;
+      EXPECT_EQ(c->JiSuan_OneZuhe(k, 0), 1);
+    }
+    return c;
+  };
+  auto mb = item(), ma = item();
+  const auto both = run(mb.get(), {0, 1}), alone = run(ma.get(), {1});
+  const HPZ_ZM &b = both->m_Hpz, &a = alone->m_Hpz;
+  ASSERT_GT(a.node_num, 2);
+  ASSERT_EQ(b.node_num, a.node_num);
+  for (int i = 0; i < a.node_num; ++i) {
+    EXPECT_FLOAT_EQ(b.node[i].disp[0], a.node[i].disp[0]) << i;
+    EXPECT_FLOAT_EQ(b.node[i].m_above[0], a.node[i].m_above[0]) << i;
+    EXPECT_FLOAT_EQ(b.node[i].spring, a.node[i].spring) << i;
+  }
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_GT(ma->m_MaoGan[k].m_fNeiLi[1], 0.0f) << k;
+    EXPECT_FLOAT_EQ(mb->m_MaoGan[k].m_fNeiLi[1], ma->m_MaoGan[k].m_fNeiLi[1]) << k;
+  }
+  EXPECT_NE(mb->m_MaoGan[0].m_fNeiLi[0], mb->m_MaoGan[0].m_fNeiLi[1]) << "the two cases load the pile differently";
+}
+
 TEST(PileOnElasticSupports, CantileverStaticsAtTheFixingPoint) {
   auto m = WinklerItem(50);
   auto c = RunThrustCase(m.get());

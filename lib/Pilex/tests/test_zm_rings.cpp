@@ -90,7 +90,10 @@ TEST(Rings, CircularRingCarriesThePressureByItsRingForce) {
   c.m_pData = &r;
   RingBook book;
   c.Cal_SKHB(&book, nullptr);
-  EXPECT_NEAR(NumberAfter(book.text, "锁口最大轴力 = "), 117.5, 1.2);
+  // The ring force as the solver gives it: the external pressure compresses the ring (p R,
+  // the lining's R = (0.3 + 2) / 2).
+  EXPECT_NEAR(NumberAfter(book.text, "锁口最大轴力 = "), -117.5, 1.2);
+  EXPECT_NEAR(NumberAfter(book.text, "护壁最大轴力 = "), -115, 1.2);
   const size_t collar = book.text.find("[锁口]"), lining = book.text.find("[护壁]");
   ASSERT_NE(collar, std::string::npos);
   ASSERT_NE(lining, std::string::npos);
@@ -233,8 +236,8 @@ namespace {
 
 // The collar's load figure: 21 ticks along the 1.85 m sides, round(20 × 2.35 / 1.85) + 1 = 26
 // along the 2.35 m ones, on both sides. A round collar and lining write their ring force
-// p R (R = 1.175 m for the collar) beside the ring-force diagram, and the lining's three
-// result lines stand together.
+// p R (R = 1.175 m for the collar, compressive) beside the ring-force diagram, and the lining's
+// three result lines stand together.
 TEST(Rings, FigureTicksRingForceTextAndTheLiningsResultLines) {
   pilex_test::WorkFolder work;
   {
@@ -268,10 +271,10 @@ TEST(Rings, FigureTicksRingForceTextAndTheLiningsResultLines) {
       if (e->m_nType != DXF_TEXT) continue;
       const std::string t = static_cast<const DxfText*>(e)->m_strText.GetString();
       title = title || t == "锁口轴力图(单位kN)";
-      value = value || t == "117.500";
+      value = value || t == "-117.500";
     }
     EXPECT_TRUE(title && value);
-    EXPECT_NE(book.text.find("\n        锁口最大弯矩 = 0.0kN·m\n\n        锁口最大剪力 = 0.0kN\n\n        锁口最大轴力 = 117.500kN\n"),
+    EXPECT_NE(book.text.find("\n        锁口最大弯矩 = 0.0kN·m\n\n        锁口最大剪力 = 0.0kN\n\n        锁口最大轴力 = -117.500kN\n"),
               std::string::npos)
         << book.text;
     EXPECT_NE(book.text.find("\n        护壁最大弯矩 = 0.0kN·m\n        护壁最大剪力 = 0.0kN\n        护壁最大轴力 = "),

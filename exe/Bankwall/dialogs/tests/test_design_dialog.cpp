@@ -1173,7 +1173,8 @@ TEST_F(DesignDialog, ResizedPagesStretchTheGridsThatShareTheRest) {
 
 // The rock/soil page and the anchors page each stack their grids in one column down the page,
 // in their order: the first grids keep their own heights when the dialog grows, the rest share
-// what is left evenly.
+// what is left evenly; neighbours overlap by 5, except 10 apart between the slope lines and the
+// ground, and between the anchor rows and the stages.
 TEST_F(DesignDialog, RockSoilAndAnchorPagesStackTheirGridsInOneColumn) {
   CJPDTQ_BanLei plate;
   Run(5, plate, [&](CWallDesignDlg& d) {
@@ -1182,10 +1183,12 @@ TEST_F(DesignDialog, RockSoilAndAnchorPagesStackTheirGridsInOneColumn) {
       CDialog* page;
       std::vector<UINT> ids;  // down the page
       size_t fixed;           // how many keep their own height
-    } pages[] = {{&d.m_pageRockSoil, {1052, 1053, 1054, 1058, 1055, 1056, 1057}, 3},
+      std::vector<int> gaps;  // above each grid after the first: overlapping by 5, or 10 apart
+    } pages[] = {{&d.m_pageRockSoil, {1052, 1053, 1054, 1058, 1055, 1056, 1057}, 3, {-5, -5, -5, 10, -5, -5}},
                  {&d.m_pageAnchor,
                   {CAnchorPage::IDC_COUNT, CAnchorPage::IDC_ROWS, CAnchorPage::IDC_STAGE_OPTION, CAnchorPage::IDC_STAGES},
-                  2}};
+                  2,
+                  {-5, 10, -5}}};
     const int sizes[2][2] = {{1200, 640}, {1500, 900}};
     std::vector<QRect> panes[2][2];
     for (int k = 0; k < 2; ++k) {
@@ -1202,6 +1205,8 @@ TEST_F(DesignDialog, RockSoilAndAnchorPagesStackTheirGridsInOneColumn) {
           EXPECT_EQ(r[i].left(), r[0].left()) << "page " << p << " grid " << pages[p].ids[i] << ": one column";
           EXPECT_EQ(r[i].width(), r[0].width()) << "page " << p << " grid " << pages[p].ids[i];
           EXPECT_GT(r[i].top(), r[i - 1].top()) << "page " << p << " grid " << pages[p].ids[i] << " under the one before";
+          EXPECT_EQ(r[i].top() - (r[i - 1].top() + r[i - 1].height()), pages[p].gaps[i - 1])
+              << "page " << p << " grid " << pages[p].ids[i];
         }
         for (size_t i = fixed + 1; i < n; ++i)
           EXPECT_NEAR(r[i].height(), r[fixed].height(), 1) << "page " << p << " grid " << pages[p].ids[i] << " shares";
