@@ -524,6 +524,20 @@ TEST(WorstResults, TheToeAndSlabLimitsAreFormedAsTheirLinesState) {
        },
        "      剪应力验算满足: Q = 100.000(kN) <= h*[t] = 4150.900(kN)\n",
        "      主拉应力验算满足:   Q = 100.000(kN) <=  2925.897(kN)\n"},
+      {"the semi-gravity toe plate of the second combination, by that combination's own factors",
+       [](FILE* f) {
+         CDTQ_BanZhongLi w;
+         w.m_fDH = 1.03f, w.m_fAs = 35;
+         CDTQ_JiSuan_BanZhongLi j;
+         j.m_nGK = 2, j.m_strGK[0] = "甲", j.m_strGK[1] = "乙";
+         j.m_fQ_GK[0] = 100, j.m_fQ_GK[1] = 120, j.m_fM_GK[0] = j.m_fM_GK[1] = 50;
+         j.m_fJianYingLi = 3100, j.m_fLaYingLi = 2600, j.m_fGangJinYingLi = 300000;
+         w.m_ZuHe[0].m_fXiShuF[2] = w.m_ZuHe[0].m_fXiShuF[1] = 1.0f;
+         w.m_ZuHe[1].m_fXiShuF[2] = 1.5f, w.m_ZuHe[1].m_fXiShuF[1] = 1.2f;  // shear, tension
+         j.Out_Result_Worst_JiChu(&w, f);
+       },
+       "      剪应力验算满足: Q = 120.000(kN) <= h*[t] = 4789.500(kN)\n",
+       "      主拉应力验算满足:   Q = 120.000(kN) <=  2700.828(kN)\n"},
       {"the balance-weight base slab",
        [](FILE* f) {
          CDTQ_HengZhong w;
