@@ -550,6 +550,8 @@ TEST(GravityWall, SeismicCaseAddsTheWallsInertiaForce) {
   const std::string calm = wall_test::CaseOfBook(book, 0), quake = wall_test::CaseOfBook(book, 1);
   const double H = 4, B = 2.5, W = 22 * H * B, E = 0.25 * 0.2 * W;
   EXPECT_EQ(calm.find("地震力="), std::string::npos);  // the ordinary case has none
+  // and slides under its thrust alone (dry fill, no other horizontal force).
+  EXPECT_NEAR(j.m_fT_GK[0], wall_test::ThrustOfCase(book, 0).Ex, 1e-3);
   EXPECT_NEAR(wall_test::NumberAfter(quake, "    全墙地震力="), E, 1e-3 * E);
   const wall_test::Thrust t = wall_test::ThrustOfCase(book, 1);
   const double Ex = t.Ex, Zy = t.Zy;
