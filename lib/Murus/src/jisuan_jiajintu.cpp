@@ -823,8 +823,8 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(FILE* fp) {
   Out_Result_Worst_KangLa(fp);
   Murus_WenDingZuHe d;
   d.n = m_nGK, d.names = m_strGK, d.heading = false, d.keyHidesEquations = false;
-  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
-  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
+  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.HuaYiFC = m_fHuaYiFC;
+  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.QingFuFC = m_fQingFuFC;
   d.eRatio = m_fE_XiShu;
   Murus_Out_Worst_WenDing(*this, m, fp, d);
   Out_Result_Worst_Slipcal(fp);
@@ -918,7 +918,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
   Get_JiSuanTiaoJian(P.get(), id, bDiZhen, bZhuLi, bZuHe12);
   Set_RongXuXiShu(P.get(), bDiZhen, bZhuLi, bZuHe12);
   Set_RongXuXiShu_JJT(P.get(), bDiZhen, bZhuLi, bZuHe12);
-  m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0, m_fKb_Req[k] = m_fKb;
+  m_fKb_Req[k] = m_fKb;
   // The model keeps the combinations as prepared so far, with their allowable values.
   model->m_nZuHeNum = P->m_nZuHeNum;
   std::copy(std::begin(P->m_ZuHe), std::end(P->m_ZuHe), std::begin(model->m_ZuHe));
