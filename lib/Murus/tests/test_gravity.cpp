@@ -2035,6 +2035,13 @@ TEST(GravityWall, WorstCaseIsTheLargestExcessAndTheEarliestOfEqualOnes) {
     EXPECT_NE(out.find(r.names), std::string::npos) << out;
     EXPECT_NE(out.find(r.verdict), std::string::npos) << out;
   }
+  // Each case is held to its own requirement: the least margin is the third case's 3.0 over 2.9,
+  // though its factor is the largest.
+  const float K0Req[3] = {1.5f, 1.2f, 2.9f};
+  for (int i = 0; i < 3; ++i) w.m_ZuHe[i].m_fXiShuB = K0Req[i];
+  const std::string out = text([&](FILE* f) { j.Out_Result_Worst_QingFu(f); });
+  EXPECT_NE(out.find("安全系数最不利为：组合3(丙)"), std::string::npos) << out;
+  EXPECT_NE(out.find("倾覆验算满足: K0 = 3.000 > 2.900"), std::string::npos) << out;
 }
 
 namespace {
