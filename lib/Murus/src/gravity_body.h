@@ -14,6 +14,14 @@ namespace murus::gravity {
 
 using murus::calc::Line;
 
+// The allowances of case i as its coefficients left them in the model's combination record of
+// that case: the record holds them for every case, also one whose checks stopped before the
+// sections, so the summary never weighs a case against allowances it did not take.
+template <class W>
+const CDTQ_HeZaiZuHe& CaseRecord(const W* m, int i) {
+  return m->m_ZuHe[std::clamp(i, 0, CDTQ_Base::kMaxZuHe - 1)];
+}
+
 // The case whose value is the least (or the largest), the earliest among equal ones; case 0
 // unless one beats the starting value.
 template <class F>
@@ -75,9 +83,10 @@ void ThrustLines(J& j, FILE* fp, W* m, float Zy) {
 template <class J, class W>
 int WorstSliding(J& j, const W* m, FILE* fp, bool soilPlane) {
   const int n = j.m_nGK;
-  const int c1 = Worst(n, 1.0e8f, false, [&](int i) { return j.m_fKc_GK[i] - j.m_fKc_Req[i]; });
+  auto req = [&](int i) { return CaseRecord(m, i).m_fXiShuA; };
+  const int c1 = Worst(n, 1.0e8f, false, [&](int i) { return j.m_fKc_GK[i] - req(i); });
   const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fHuaYi_FC_GK[i]; });
-  const int c3 = Worst(n, 1.0e8f, false, [&](int i) { return j.m_fKc2_GK[i] - j.m_fKc_Req[i]; });
+  const int c3 = Worst(n, 1.0e8f, false, [&](int i) { return j.m_fKc2_GK[i] - req(i); });
   Line(fp, "(一) 滑移验算\n");
   auto verdict = [&](float K, float req, float T, const char* pass, const char* fail) {
     if (req < K && T >= 0) j.CheckLine(fp, true, pass, K, req);
@@ -86,7 +95,7 @@ int WorstSliding(J& j, const W* m, FILE* fp, bool soilPlane) {
   };
   Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, j.m_strGK[c1].GetString());
   Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", j.m_fR_GK[c1], j.m_fT_GK[c1]);
-  verdict(j.m_fKc_GK[c1], j.m_fKc_Req[c1], j.m_fT_GK[c1], "    滑移验算满足: Kc =  %.3f > %.3f\n",
+  verdict(j.m_fKc_GK[c1], req(c1), j.m_fT_GK[c1], "    滑移验算满足: Kc =  %.3f > %.3f\n",
           "    滑移验算不满足: Kc = %.3f <= %.3f\n");
   if (j.IsOut_WDFangCheng(m)) {
     Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", c2 + 1, j.m_strGK[c2].GetString());
@@ -98,7 +107,7 @@ int WorstSliding(J& j, const W* m, FILE* fp, bool soilPlane) {
   if (soilPlane && std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
     Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c3 + 1, j.m_strGK[c3].GetString());
     Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fR2_GK[c3], j.m_fT2_GK[c3]);
-    verdict(j.m_fKc2_GK[c3], j.m_fKc_Req[c3], j.m_fT2_GK[c3], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+    verdict(j.m_fKc2_GK[c3], req(c3), j.m_fT2_GK[c3], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
             "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
   }
   return 1;
@@ -109,14 +118,15 @@ int WorstSliding(J& j, const W* m, FILE* fp, bool soilPlane) {
 template <class J, class W>
 int WorstOverturning(J& j, const W* m, FILE* fp, const char* equationHead) {
   const int n = j.m_nGK;
-  const int c1 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fK0_GK[i] - j.m_fK0_Req[i]; });
+  auto req = [&](int i) { return CaseRecord(m, i).m_fXiShuB; };
+  const int c1 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fK0_GK[i] - req(i); });
   const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fQingFu_FC_GK[i]; });
   Line(fp, "(二) 倾覆验算\n");
   Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, j.m_strGK[c1].GetString());
   Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", j.m_fMs_GK[c1], j.m_fMo_GK[c1]);
-  const bool q = j.m_fK0_Req[c1] < j.m_fK0_GK[c1];
+  const bool q = req(c1) < j.m_fK0_GK[c1];
   j.CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", j.m_fK0_GK[c1],
-              j.m_fK0_Req[c1]);
+              req(c1));
   if (j.IsOut_WDFangCheng(m)) {
     Line(fp, equationHead, c2 + 1, j.m_strGK[c2].GetString());
     const float v = j.m_fQingFu_FC_GK[c2];
@@ -135,7 +145,8 @@ int WorstSections(J& j, const W* m, FILE* fp, const char* const heading[2]) {
   const int n = j.m_nGK;
   for (int sl = 0; sl < 2; ++sl) {
     if (sl == 1 && !(m->Get_TaiJieNum() > 0)) break;
-    auto kxs = [&](int i, int q) { return j.m_fKXS_GK[i][q]; };
+    // Compression, tension and shear factors, then the eccentricity ratio, of case i.
+    auto kxs = [&](int i, int q) { return q < 3 ? CaseRecord(m, i).m_fXiShuF[q] : CaseRecord(m, i).m_fXiShuC; };
     float x[6];
     int c[6];
     const std::function<float(int)> excess[6] = {

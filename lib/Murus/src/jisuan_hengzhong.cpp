@@ -995,8 +995,8 @@ Murus_WenDingZuHe CDTQ_JiSuan_HengZhong::WenDingZuHe() const {
   const CDTQ_HengZhong* const m = m_pDTQ;
   Murus_WenDingZuHe d;
   d.n = m_nGK, d.names = m_strGK;
-  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req;
-  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req;
+  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK;
+  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK;
   // The equations were answered only by a wall without a shear key.
   if (!m->m_bTuSun) d.HuaYiFC = m_fHuaYiFC, d.QingFuFC = m_fQingFuFC;
   d.eRatio = m_fE_XiShu, d.paHuanTian = m_fRongXu_HuanTian;
@@ -1076,7 +1076,6 @@ int CDTQ_JiSuan_HengZhong::ZhunBei_ZuHe(int id) {
   m_bDiZhen = bDiZhen;
   Set_RongXuYingLi(c.get());
   const int k = m_nCurGK;
-  m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
   m_fZuHe_RY_Ya[k] = m_fRongXu_Ya * m_fTiGao_Ya, m_fZuHe_RY_La[k] = m_fRongXu_La * m_fTiGao_La;
   m_fZuHe_RY_Jian[k] = m_fRongXu_Jian * m_fTiGao_Jian, m_fZuHe_PianXin_JM[k] = m_fPianXin_JieMian;
   return 1;

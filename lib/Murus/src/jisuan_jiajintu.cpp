@@ -819,8 +819,8 @@ namespace {
 Murus_WenDingZuHe WenDing(const CDTQ_JiSuan_JiaJinTu& j) {
   Murus_WenDingZuHe d;
   d.n = j.m_nGK, d.names = j.m_strGK, d.heading = false, d.keyHidesEquations = false;
-  d.T = j.m_fT, d.R = j.m_fR, d.Kc = j.m_fKc_GK, d.KcReq = j.m_fKc_Req, d.HuaYiFC = j.m_fHuaYiFC;
-  d.Mo = j.m_fMo, d.Mr = j.m_fMr, d.K0 = j.m_fK0_GK, d.K0Req = j.m_fK0_Req, d.QingFuFC = j.m_fQingFuFC;
+  d.T = j.m_fT, d.R = j.m_fR, d.Kc = j.m_fKc_GK, d.HuaYiFC = j.m_fHuaYiFC;
+  d.Mo = j.m_fMo, d.Mr = j.m_fMr, d.K0 = j.m_fK0_GK, d.QingFuFC = j.m_fQingFuFC;
   d.eRatio = j.m_fE_XiShu;
   return d;
 }
@@ -949,7 +949,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
   Get_JiSuanTiaoJian(P.get(), id, bDiZhen, bZhuLi, bZuHe12);
   Set_RongXuXiShu(P.get(), bDiZhen, bZhuLi, bZuHe12);
   Set_RongXuXiShu_JJT(P.get(), bDiZhen, bZhuLi, bZuHe12);
-  m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0, m_fKb_Req[k] = m_fKb;
+  m_fKb_Req[k] = m_fKb;
   // The model keeps the combinations as prepared so far, with their allowable values.
   model->m_nZuHeNum = P->m_nZuHeNum;
   std::copy(std::begin(P->m_ZuHe), std::end(P->m_ZuHe), std::begin(model->m_ZuHe));

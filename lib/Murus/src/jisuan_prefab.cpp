@@ -1336,7 +1336,6 @@ int PREFAB_CALC::JiSuan_OneZuhe(int k, int) {
   // which the pressure engines read as no earthquake: the earthquake combination has one.
   if (k == 3) m_pCantilever->m_nLieDu = std::max(m_pCantilever->m_nLieDu, 1);
   m_nTuYaLiFangFa = m_pWall->m_nTuYaLiFangFa;
-  m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
   // The combination's verdicts stay with its results and its pages; the run itself goes on.
   YanSuan(k, 0);
   m_bRan[k] = 1;

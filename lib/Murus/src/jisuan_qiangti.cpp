@@ -103,7 +103,6 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET;
   m_bHuaYi_GK[k] = m->m_nType == DTQ_XIEHEBAN ? okFactor : ok;
-  m_fKc_Req[k] = m_fKc;
   return ok;
 }
 
@@ -180,7 +179,6 @@ int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float E
     }
   }
   m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET;
-  m_fK0_Req[k] = m_fK0;
   return ok;
 }
 
@@ -418,8 +416,8 @@ float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float
 Murus_WenDingZuHe CDTQ_JiSuan_QiangTi::WenDingZuHe(CDTQ_Base* m, float n, bool slidingOnly) {
   Murus_WenDingZuHe d;
   d.n = m_nGK, d.names = m_strGK;
-  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
-  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
+  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.HuaYiFC = m_fHuaYiFC;
+  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.QingFuFC = m_fQingFuFC;
   // Every wall on a replaced fill has the soil under it checked in each combination: a failure
   // there must not vanish from the closing part.
   d.eRatio = m_fE_XiShu, d.paHuanTian = m_fRongXu_HuanTian;
@@ -460,6 +458,9 @@ int Least(int n, float start, F value) {
 bool Equations(const CDTQ_Base* m, const Murus_WenDingZuHe& d) {
   return m->m_nBiaoZhun == BZ_GONGLU && d.HuaYiFC && d.QingFuFC && !(d.keyHidesEquations && m->m_bTuSun);
 }
+
+// Each combination is held to the [Kc] and [K0] its record took when its factors were set.
+const CDTQ_HeZaiZuHe& Record(const CDTQ_Base* m, int i) { return m->m_ZuHe[std::clamp(i, 0, CDTQ_Base::kMaxZuHe - 1)]; }
 }  // namespace
 
 bool Murus_Out_Worst_SlidingOnly(const CDTQ_Base& m, const Murus_WenDingZuHe& d) {
@@ -471,16 +472,17 @@ int Murus_Out_Worst_HuaYi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_We
   const int n = std::clamp(d.n, 0, static_cast<int>(CDTQ_JiSuan::kMaxGK));
   if (!j.Check_GongKuangShu(n)) return 0;
   const bool gl = Equations(m, d);
+  auto KcReq = [&](int i) { return Record(m, i).m_fXiShuA; };
   // The factor shown is the kept margin over the governing combination's own requirement, added back.
   auto sliding = [&](const float* K, const float* T, const float* R, bool lineEnd, const char* pass, const char* fail) {
-    const int c = Least(n, 1e8f, [&](int i) { return K[i] - d.KcReq[i]; });
-    const float Kc = (K[c] - d.KcReq[c]) + d.KcReq[c];
+    const int c = Least(n, 1e8f, [&](int i) { return K[i] - KcReq(i); });
+    const float Kc = (K[c] - KcReq(c)) + KcReq(c);
     fprintf_stored(fp, "\n    安全系数最不利为：组合%d(%s)\n", c + 1, d.names[c].GetString());
     fprintf_stored(fp, lineEnd ? "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n" : "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。",
                    R[c], T[c]);
-    if (Kc <= d.KcReq[c]) j.CheckLine(fp, false, fail, Kc, d.KcReq[c]);
+    if (Kc <= KcReq(c)) j.CheckLine(fp, false, fail, Kc, KcReq(c));
     else if (T[c] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
-    else j.CheckLine(fp, true, pass, Kc, d.KcReq[c]);
+    else j.CheckLine(fp, true, pass, Kc, KcReq(c));
   };
   fprintf_stored(fp, "(一) 滑移验算\n");
   // Steps cut into rock do not slide: their sliding section is this line alone.
@@ -508,12 +510,13 @@ int Murus_Out_Worst_QingFu(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_W
   if (!fp || !m) return 0;
   const int n = std::clamp(d.n, 0, static_cast<int>(CDTQ_JiSuan::kMaxGK));
   if (!j.Check_GongKuangShu(n)) return 0;
-  const int o = Least(n, 100000.0f, [&](int i) { return d.K0[i] - d.K0Req[i]; });
-  const float K0 = (d.K0[o] - d.K0Req[o]) + d.K0Req[o];
+  auto K0Req = [&](int i) { return Record(m, i).m_fXiShuB; };
+  const int o = Least(n, 100000.0f, [&](int i) { return d.K0[i] - K0Req(i); });
+  const float K0 = (d.K0[o] - K0Req(o)) + K0Req(o);
   fprintf_stored(fp, "(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", o + 1, d.names[o].GetString());
   fprintf_stored(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", d.Mr[o], d.Mo[o]);
-  if (K0 > d.K0Req[o]) j.CheckLine(fp, true, "    倾覆验算满足: K0 = %.3f > %.3f\n", K0, d.K0Req[o]);
-  else j.CheckLine(fp, false, "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0, d.K0Req[o]);
+  if (K0 > K0Req(o)) j.CheckLine(fp, true, "    倾覆验算满足: K0 = %.3f > %.3f\n", K0, K0Req(o));
+  else j.CheckLine(fp, false, "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0, K0Req(o));
   if (Equations(m, d)) {
     const int b = Least(n, 100000.0f, [&](int i) { return d.QingFuFC[i]; });
     fprintf_stored(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", b + 1, d.names[b].GetString());
@@ -643,7 +646,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     ok = 0;
     SlideLine(*this, *m, f, false, true, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
-  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_fKc_Req[k] = m_fKc;
+  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET;
   m_fTuSun_pp = sp;
   // The key that breaks fails the sliding with it.
   m_bHuaYi_GK[k] = ok && m_bTuSunQiangDu_OK;
@@ -769,7 +772,7 @@ void CDTQ_JiSuan_QiangTi::Set_JiChu(CDTQ_Base* m, float n, float factor) {
 int CDTQ_JiSuan_QiangTi::HuaYi_TaiJie(CDTQ_Base*) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (m_pFile) fprintf_stored(m_pFile, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
-  m_fT[k] = m_fR[k] = 0, m_fKc_GK[k] = 1e8f, m_fHuaYiFC[k] = 1e8f, m_fKc_Req[k] = m_fKc, m_bHuaYi_GK[k] = 1;
+  m_fT[k] = m_fR[k] = 0, m_fKc_GK[k] = 1e8f, m_fHuaYiFC[k] = 1e8f, m_bHuaYi_GK[k] = 1;
   return 1;
 }
 

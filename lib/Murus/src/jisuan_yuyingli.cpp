@@ -620,8 +620,6 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_YuYingLi* m, float d, float b, in
             tau, m_fRongXu_Jian * m_fTiGao_Jian);
   const int sl = std::clamp(slot, 0, 1);
   m_fSigma1_GK[k][sl] = hi, m_fLaYingLi_GK[k][sl] = lo <= 0 ? -lo : 0.0f, m_fTau_GK[k][sl] = tau, m_fJM_e_ZuHe[k][sl] = e;
-  m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
-  m_fKXS_GK[k][3] = m_fPianXin_JieMian;
   const bool allowable = eok && yok && lok && jok;
   // The section's own results stay with the calculation for whoever reads the section afterwards.
   m_fJM_H[sl] = b, m_fJM_B[sl] = B, m_fJM_e[sl] = e, m_fJM_Zn[sl] = Zn;
@@ -864,7 +862,6 @@ int CDTQ_JiSuan_YuYingLi::JiSuan_OneZuhe(int c, int final) {
   for (int i = 0; i < std::clamp(m->m_nZuHeNum, 0, static_cast<int>(CDTQ_Base::kMaxZuHe)); ++i)
     m_pWork->m_ZuHe[i] = m->m_ZuHe[i];
   m_bDiZhen = s;
-  m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
   if (m_pWork->m_nJiSuanMuBiao != 1 || final) {
     return YanSuan(c, 0);
   }

@@ -947,8 +947,6 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
             tau, m_fRongXu_Jian * m_fTiGao_Jian);
   const int sl = std::clamp(slot, 0, 1);
   m_fSigma1_GK[k][sl] = hi, m_fLaYingLi_GK[k][sl] = lo <= 0 ? -lo : 0.0f, m_fTau_GK[k][sl] = tau, m_fJM_e_ZuHe[k][sl] = e;
-  m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
-  m_fKXS_GK[k][3] = m_fPianXin_JieMian;
   // The section as the last case left it, apart from the per-case tables: its stresses face and
   // back side as they fall, before the larger is taken for the compression check.
   m_fJM_H[sl] = b, m_fJM_B[sl] = B, m_fJM_e[sl] = e, m_fJM_Zn[sl] = Zn;
@@ -1273,7 +1271,6 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
   m_pZhongLi->m_nZuHeNum = m->m_nZuHeNum;
   for (int i = 0; i < std::clamp(m->m_nZuHeNum, 0, static_cast<int>(CDTQ_Base::kMaxZuHe)); ++i) m_pZhongLi->m_ZuHe[i] = m->m_ZuHe[i];
   m_bDiZhen = s;
-  m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
   int ok = 1;
   if (m_pZhongLi->m_nJiSuanMuBiao != 1 || final) {
     ok = YanSuan(c, 0);
@@ -1379,8 +1376,9 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JiChu(FILE* fp) {
   }
   const CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
   const float h = s.m_fGenBuGao, d = h - s.m_fAs / 1000, Q = m_fQ_JiChu_GK[c1];
-  const float Va = h * (s.m_fJianYingLi * 1000) * m_fKXS_GK[c1][2];
-  const float Vt = d * 0.87f * (s.m_fZhuLaYingLi * 1000) * m_fKXS_GK[c1][1];
+  const CDTQ_HeZaiZuHe& z = murus::gravity::CaseRecord(m, c1);
+  const float Va = h * (s.m_fJianYingLi * 1000) * z.m_fXiShuF[2];
+  const float Vt = d * 0.87f * (s.m_fZhuLaYingLi * 1000) * z.m_fXiShuF[1];
   Line(fp, "\n    剪、拉应力验算最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
   if (Q > Va) CheckLine(fp, false, "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)\n", Q, Va);
   else CheckLine(fp, true, "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)\n", Q, Va);

@@ -604,8 +604,13 @@ TEST(AnchorWall, CallersModelTakesTheNaturalBaseAndEachCombinationsAllowableValu
     ASSERT_EQ(w.m_nZuHeNum, j.m_nGK);
     for (int i = 0; i < j.m_nGK; ++i) {
       EXPECT_EQ(std::string(w.m_ZuHe[i].m_strZuHeMing.GetString()), j.m_strGK[i].GetString());
-      EXPECT_FLOAT_EQ(w.m_ZuHe[i].m_fXiShuA, j.m_fKc_Req[i]) << i;
-      EXPECT_FLOAT_EQ(w.m_ZuHe[i].m_fXiShuB, j.m_fK0_Req[i]) << i;
+      // The code's [Kc] and [K0] of an ordinary, an additional or a seismic case, not the 9 planted.
+      const float Kc = w.m_ZuHe[i].m_fXiShuA, K0 = w.m_ZuHe[i].m_fXiShuB;
+      const float* o = G_DTQ_Option.m_fValue;
+      const bool known = c.standard == BZ_TIELU
+                             ? (Kc == 1.3f && K0 == 1.6f) || (Kc == 1.2f && K0 == 1.4f) || (Kc == 1.1f && K0 == 1.2f)
+                             : (Kc == o[0] && K0 == o[1]) || (Kc == o[4] && K0 == o[5]);
+      EXPECT_TRUE(known) << i << ": " << Kc << ", " << K0;
       EXPECT_NE(w.m_ZuHe[i].m_fXiShuD, 9) << i;
     }
   }
@@ -735,7 +740,7 @@ TEST(AnchorWall, HighwaySectionPassesOnItsLimitStatesBeyondAnAllowableStress) {
     CDTQ_JiSuan_YuYingLi j;
     j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-    ASSERT_GT(j.m_fSigma1_GK[0][0], 60 * j.m_fKXS_GK[0][0]) << c.standard;
+    ASSERT_GT(j.m_fSigma1_GK[0][0], 60 * w.m_ZuHe[0].m_fXiShuF[0]) << c.standard;
     if (c.standard == BZ_GONGLU) {
       ASSERT_LE(j.m_fJM_QiangDu_ZuHe[0][0], j.m_fJM_ZongWan_ZuHe[0][0]);  // within strength and stability
       ASSERT_LE(j.m_fJM_ZongWan_ZuHe[0][0], j.m_fJM_QiangDuR_ZuHe[0][0]);
@@ -1096,22 +1101,23 @@ TEST(AnchorWall, AttachedReportTakesTheSlidingForcesAndFailures) {
     const std::string book = wall_test::CalculateBook(work, j, w, result);
     ASSERT_EQ(result, 1) << j.m_strError.GetString();
     std::string expected;
+    const float req = G_DTQ_Option.m_fValue[0];  // [Kc] of the general code's ordinary case
     for (size_t p = book.find("    Wn = "); p != std::string::npos; p = book.find("    Wn = ", p + 1)) {
       expected += book.substr(p, book.find('\n', p) + 1 - p);
       if (!c.fails) continue;
       const int k = 0;
       char line[300];
-      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[k], j.m_fKc_Req[k]);
+      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[k], req);
       expected += line;
       std::snprintf(line, sizeof line, "\n    \x01" "06地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f~\n\n",
-                    j.m_fKc2_GK[k], j.m_fKc_Req[k]);
+                    j.m_fKc2_GK[k], req);
       expected += line;
     }
     ASSERT_EQ(j.m_nGK, 1);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(report.text, expected) << c.mu << "/" << c.sizing;
-    EXPECT_EQ(j.m_fKc_GK[0] < j.m_fKc_Req[0], c.fails);
-    EXPECT_EQ(j.m_fKc2_GK[0] < j.m_fKc_Req[0], c.fails);
+    EXPECT_EQ(j.m_fKc_GK[0] < req, c.fails);
+    EXPECT_EQ(j.m_fKc2_GK[0] < req, c.fails);
   }
 }
 

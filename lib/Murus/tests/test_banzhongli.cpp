@@ -610,11 +610,14 @@ TEST(SemiGravityBook, TheWorstCombinationIsTheOneWithTheLeastMargin) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_BanZhongLi j;
   int result = 0;
-  const std::string text = wall_test::CalculateBook(work, j, Railway(6.5f), result);
+  CDTQ_BanZhongLi model = Railway(6.5f);
+  const std::string text = wall_test::CalculateBookOn(work, j, model, result);
   ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  // Each combination against its own [Kc], as its record keeps it.
+  auto margin = [&](int k) { return j.m_fKc_GK[k] - model.m_ZuHe[k].m_fXiShuA; };
   int worst = 0;
   for (int k = 1; k < j.m_nGK; ++k)
-    if (j.m_fKc_GK[k] - j.m_fKc_Req[k] < j.m_fKc_GK[worst] - j.m_fKc_Req[worst]) worst = k;
+    if (margin(k) < margin(worst)) worst = k;
   const size_t at = text.find("各组合最不利结果");
   ASSERT_NE(at, std::string::npos);
   const std::string want = "安全系数最不利为：组合" + std::to_string(worst + 1) + "(" + j.m_strGK[worst].GetString() + ")";
@@ -900,15 +903,15 @@ TEST(SemiGravityBook, AShearKeyTakesTheStabilityEquationsOutOfTheHighwayBook) {
     w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
     CDTQ_JiSuan_BanZhongLi j;
     int result = 0;
-    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    const std::string book = wall_test::CalculateBookOn(work, j, w, result);
     ASSERT_EQ(result, 1) << j.m_strError.GetString();
     for (const char* s : {"    滑动稳定方程验算：", "    倾覆稳定方程验算：", "    滑动稳定方程验算最不利为：",
                           "    倾覆稳定方程验算最不利为："})
       EXPECT_EQ(book.find(s) != std::string::npos, key == 0) << key << " " << s;
     if (key) {
-      EXPECT_EQ(j.m_bHuaYi_GK[0], j.m_fKc_GK[0] > j.m_fKc_Req[0] ? 1 : 0);
+      EXPECT_EQ(j.m_bHuaYi_GK[0], j.m_fKc_GK[0] > w.m_ZuHe[0].m_fXiShuA ? 1 : 0);
       EXPECT_EQ(wall_test::CaseOfBook(book, 0).find("    倾覆验算满足: K0 = ") != std::string::npos,
-                j.m_fK0_GK[0] > j.m_fK0_Req[0]);
+                j.m_fK0_GK[0] > w.m_ZuHe[0].m_fXiShuB);
     }
   }
 }
@@ -1105,8 +1108,10 @@ TEST(SemiGravityEntry, TheCallersModelHoldsTheDesignedSectionAndTheCombinations)
   ASSERT_EQ(w.m_nZuHeNum, j.m_nGK);
   for (int k = 0; k < j.m_nGK; ++k) {
     EXPECT_STREQ(w.m_ZuHe[k].m_strZuHeMing.GetString(), j.m_strGK[k].GetString()) << k;
-    EXPECT_FLOAT_EQ(w.m_ZuHe[k].m_fXiShuA, j.m_fKc_Req[k]) << k;
-    EXPECT_FLOAT_EQ(w.m_ZuHe[k].m_fXiShuB, j.m_fK0_Req[k]) << k;
+    // The railway's [Kc] and [K0] of a main, an additional or a seismic combination.
+    const float Kc = w.m_ZuHe[k].m_fXiShuA, K0 = w.m_ZuHe[k].m_fXiShuB;
+    EXPECT_TRUE((Kc == 1.3f && K0 == 1.6f) || (Kc == 1.2f && K0 == 1.4f) || (Kc == 1.1f && K0 == 1.2f))
+        << k << ": " << Kc << ", " << K0;
   }
   // The closing part needs a stream; given one it is the book's.
   EXPECT_EQ(j.Out_Result_Worst(nullptr), 0);
@@ -1478,7 +1483,7 @@ TEST(SemiGravityBook, TheReportDocumentTakesTheSlidingFailuresAlone) {
     RecordedDocument doc;
     j.m_pRTF = &doc;
     int r = 0;
-    wall_test::CalculateBook(work, j, w, r);
+    wall_test::CalculateBookOn(work, j, w, r);
     j.m_pRTF = nullptr;
     ASSERT_EQ(r, 1) << c.what << j.m_strError.GetString();
     ASSERT_EQ(j.m_nGK, 1) << c.what;
@@ -1489,7 +1494,7 @@ TEST(SemiGravityBook, TheReportDocumentTakesTheSlidingFailuresAlone) {
     std::string want = c.keyIdle ? idle : "";
     char line[200] = "";
     if (c.sliding == 1)
-      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[0], j.m_fKc_Req[0]);
+      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[0], w.m_ZuHe[0].m_fXiShuA);
     if (c.sliding == 2) std::snprintf(line, sizeof line, "\n    \x01" "06滑移力为负值，不计算抗滑移稳定安全系数！~\n\n");
     want += line;
     if (c.sliding == 2) {

@@ -836,8 +836,9 @@ TEST(CounterfortStatics, TheSoilPlaneBelowAnInclinedBaseFailsOnItsOwn) {
   CDTQ_JiSuan_FuBi j;
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   for (int k = 0; k < j.m_nGK; ++k) {
-    ASSERT_GT(j.m_fKc_GK[k], j.m_fKc_Req[k]) << k;
-    ASSERT_LE(j.m_fKc2_GK[k], j.m_fKc_Req[k]) << k;
+    const float req = G_DTQ_Option.m_fValue[0];  // [Kc] of the general code's ordinary combination
+    ASSERT_GT(j.m_fKc_GK[k], req) << k;
+    ASSERT_LE(j.m_fKc2_GK[k], req) << k;
     EXPECT_EQ(j.m_bHuaYi_GK[k], 1) << k;
   }
   EXPECT_EQ(j.m_bAllOK, 0);
@@ -951,7 +952,8 @@ TEST(CounterfortRun, TheCallersWallKeepsWhatARunThatEndsLeavesAndARefusedRunNoth
   ASSERT_EQ(w.m_nZuHeNum, 2);
   EXPECT_EQ(std::string(w.m_ZuHe[0].m_strZuHeMing.GetString()), "一般情况");
   EXPECT_EQ(std::string(w.m_ZuHe[1].m_strZuHeMing.GetString()), "地震情况");
-  for (int k = 0; k < 2; ++k) EXPECT_FLOAT_EQ(w.m_ZuHe[k].m_fXiShuA, j.m_fKc_Req[k]) << k;
+  const float* o = G_DTQ_Option.m_fValue;
+  for (int k = 0; k < 2; ++k) EXPECT_FLOAT_EQ(w.m_ZuHe[k].m_fXiShuA, k == 0 ? o[0] : o[4]) << k;
   EXPECT_LT(w.m_ZuHe[1].m_fXiShuA, w.m_ZuHe[0].m_fXiShuA);  // the seismic combination asks less
   CDTQ_FuBi expected = given;
   expected.m_nJiChuLeiXing = 0, expected.m_nJiSuanMuBiao = 0, expected.m_nZuHeNum = w.m_nZuHeNum;

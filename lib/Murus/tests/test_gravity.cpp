@@ -167,8 +167,10 @@ TEST(GravityWall, RunLeavesTheEditionAndWritesBackOnlyWhatItSettled) {
   ASSERT_GT(j.m_nGK, 1);
   for (int i = 0; i < j.m_nGK; ++i) {
     EXPECT_EQ(std::string(w.m_ZuHe[i].m_strZuHeMing.GetString()), j.m_strGK[i].GetString()) << i;
-    EXPECT_FLOAT_EQ(w.m_ZuHe[i].m_fXiShuA, j.m_fKc_Req[i]) << i;
-    EXPECT_FLOAT_EQ(w.m_ZuHe[i].m_fXiShuB, j.m_fK0_Req[i]) << i;
+    // The railway's [Kc] and [K0] of a main, an additional or a seismic case, not the 9 planted.
+    const float Kc = w.m_ZuHe[i].m_fXiShuA, K0 = w.m_ZuHe[i].m_fXiShuB;
+    EXPECT_TRUE((Kc == 1.3f && K0 == 1.6f) || (Kc == 1.2f && K0 == 1.4f) || (Kc == 1.1f && K0 == 1.2f))
+        << i << ": " << Kc << ", " << K0;
   }
   // Everything else, as it would be stored, is as given.
   const CDTQ_ZhongLi& expected = w;
@@ -548,6 +550,8 @@ TEST(GravityWall, SeismicCaseAddsTheWallsInertiaForce) {
   const std::string calm = wall_test::CaseOfBook(book, 0), quake = wall_test::CaseOfBook(book, 1);
   const double H = 4, B = 2.5, W = 22 * H * B, E = 0.25 * 0.2 * W;
   EXPECT_EQ(calm.find("地震力="), std::string::npos);  // the ordinary case has none
+  // and slides under its thrust alone (dry fill, no other horizontal force).
+  EXPECT_NEAR(j.m_fT_GK[0], wall_test::ThrustOfCase(book, 0).Ex, 1e-3);
   EXPECT_NEAR(wall_test::NumberAfter(quake, "    全墙地震力="), E, 1e-3 * E);
   const wall_test::Thrust t = wall_test::ThrustOfCase(book, 1);
   const double Ex = t.Ex, Zy = t.Zy;
@@ -732,7 +736,7 @@ TEST(GravityWall, HighwayStabilityEquationsCanFailAPassingFactor) {
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 4, B = 2.5, W = 22 * H * B, Ex = 0.5 * 18 * H * H / 3;
   EXPECT_NEAR(j.m_fKc_GK[0], 0.3 * W / Ex, 0.005);
-  EXPECT_GT(j.m_fKc_GK[0], j.m_fKc_Req[0]);
+  EXPECT_GT(j.m_fKc_GK[0], w.m_ZuHe[0].m_fXiShuA);
   // Friction of 1.1 times the weights against 1.6 times the thrust; 0.8 of the weight's moment against 1.6 of the thrust's.
   EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], 1.1 * W * 0.3 - 1.6 * Ex, 0.05);
   EXPECT_NEAR(j.m_fQingFu_FC_GK[0], 0.8 * W * B / 2 - 1.6 * Ex * H / 3, 0.05);
@@ -916,7 +920,7 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   CDTQ_JiSuan_ZhongLi weak;
   weak.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(weak, &w), 1);
-  EXPECT_GT(weak.m_fKc_GK[0], weak.m_fKc_Req[0]);
+  EXPECT_GT(weak.m_fKc_GK[0], w.m_ZuHe[0].m_fXiShuA);
   EXPECT_FALSE(weak.m_bOK_HuaYi);
 
   // On a narrower base the pressure ends short of a key near the heel: the key does nothing.
@@ -1317,6 +1321,41 @@ TEST(GravityWall, KeyDesignThatFindsNoKeyStillEndsTheRun) {
   EXPECT_NE(book.find("凸榫设计失败"), std::string::npos) << book;
 }
 
+// A key design run checks sliding alone, yet its closing summary still holds the slab and the
+// sections against the allowances of the case, which the case's combination record keeps: the
+// slab 0.5 m high with [τ] 1.0 MPa takes h·[τ]·kv = 500 kN and, 50 mm to its bars with a
+// principal tension of 0.5 MPa, (0.5 − 0.05)·0.87·500·kt = 195.75 kN.
+TEST(GravityWall, KeyDesignSummaryHoldsTheAllowancesOfTheCase) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fGama = 23;
+  s.m_fFy = 300, s.m_fAs = 50, s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+  s.m_fSunTouKuan = 0.2f, s.m_fSunTouGao = 0;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_bTuSunSheJi = 1;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  const std::string book = ReadBook(work.File("TuSunDesign.dat"));
+  const size_t at = book.find("各组合最不利结果");
+  ASSERT_NE(at, std::string::npos) << book;
+  ASSERT_EQ(book.substr(0, at).find("墙底截面强度验算"), std::string::npos) << "the case checks no section";
+  const std::string summary = book.substr(at);
+  const CDTQ_HeZaiZuHe& r = w.m_ZuHe[0];
+  ASSERT_FLOAT_EQ(r.m_fXiShuF[1], 1.0f);
+  ASSERT_FLOAT_EQ(r.m_fXiShuF[2], 1.0f);
+  for (const char* want : {"剪应力验算满足: Q = 0.000(kN) <= h*[t] = 500.000(kN)", "主拉应力验算满足:   Q = 0.000(kN) <=  195.750(kN)"})
+    EXPECT_NE(summary.find(want), std::string::npos) << want << "\n" << summary;
+  char line[160];
+  EXPECT_GT(r.m_fXiShuC, 0.0f);
+  std::snprintf(line, sizeof line, "e1= 0.000 <= %.3f*", r.m_fXiShuC);
+  EXPECT_NE(summary.find(line), std::string::npos) << line << "\n" << summary;
+  EXPECT_GT(j.m_fRongXu_Ya, 0.0f);
+  std::snprintf(line, sizeof line, "压应力验算满足: 计算值= 0.000 <= %.3f(kPa)", r.m_fXiShuF[0] * j.m_fRongXu_Ya);
+  EXPECT_NE(summary.find(line), std::string::npos) << line << "\n" << summary;
+}
+
 // Earth pressure from the slab's base: the thrust reaches 4.5 m down to the slab's bottom
 // (½·18·4.5²/3 = 60.75 kN at 1.5 m above it) for sliding, overturning and the base, while
 // the wall's own base section keeps the thrust of the wall alone (48 kN at 4/3 m).
@@ -1615,7 +1654,7 @@ TEST(GravityWall, KeyTheBasePressureMissesLeavesTheHighwayEquationToJudge) {
     EXPECT_EQ(part.find("    滑动稳定方程验算：") != std::string::npos, c.equation) << part;
     if (!c.equation) continue;
     EXPECT_NEAR(j.m_fKc_GK[0], 0.38 * 176 / 48, 0.005);
-    EXPECT_GT(j.m_fKc_GK[0], j.m_fKc_Req[0]);
+    EXPECT_GT(j.m_fKc_GK[0], w.m_ZuHe[0].m_fXiShuA);
     EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], 1.1 * 176 * 0.38 - 1.6 * 48, 0.05);
     EXPECT_NE(part.find("滑动稳定方程不满足"), std::string::npos) << part;
     EXPECT_FALSE(j.m_bOK_HuaYi);
@@ -1964,8 +2003,8 @@ TEST(GravityWall, WorstCaseIsTheLargestExcessAndTheEarliestOfEqualOnes) {
   const char* names[3] = {"甲", "乙", "丙"};
   for (int i = 0; i < 3; ++i) {
     // The section is 1 m wide.
-    j.m_strGK[i] = names[i], j.m_fK0_Req[i] = 1.5f, j.m_fKXS_GK[i][3] = 0.35f;
-    j.m_fKXS_GK[i][0] = j.m_fKXS_GK[i][1] = j.m_fKXS_GK[i][2] = 1;
+    j.m_strGK[i] = names[i], w.m_ZuHe[i].m_fXiShuB = 1.5f, w.m_ZuHe[i].m_fXiShuC = 0.35f;
+    w.m_ZuHe[i].m_fXiShuF[0] = w.m_ZuHe[i].m_fXiShuF[1] = w.m_ZuHe[i].m_fXiShuF[2] = 1;
   }
   j.m_fJM_B[0] = 1.0f;
   j.m_fRongXu_Ya = j.m_fRongXu_La = j.m_fRongXu_Jian = 100;
@@ -1996,6 +2035,13 @@ TEST(GravityWall, WorstCaseIsTheLargestExcessAndTheEarliestOfEqualOnes) {
     EXPECT_NE(out.find(r.names), std::string::npos) << out;
     EXPECT_NE(out.find(r.verdict), std::string::npos) << out;
   }
+  // Each case is held to its own requirement: the least margin is the third case's 3.0 over 2.9,
+  // though its factor is the largest.
+  const float K0Req[3] = {1.5f, 1.2f, 2.9f};
+  for (int i = 0; i < 3; ++i) w.m_ZuHe[i].m_fXiShuB = K0Req[i];
+  const std::string out = text([&](FILE* f) { j.Out_Result_Worst_QingFu(f); });
+  EXPECT_NE(out.find("安全系数最不利为：组合3(丙)"), std::string::npos) << out;
+  EXPECT_NE(out.find("倾覆验算满足: K0 = 3.000 > 2.900"), std::string::npos) << out;
 }
 
 namespace {

@@ -428,7 +428,7 @@ TEST(ReinforcedEarthExternal, OnlyAFailingSlidingGoesIntoTheReportDocument) {
       continue;
     }
     char line[200];
-    std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[0], j.m_fKc_Req[0]);
+    std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[0], G_DTQ_Option.m_fValue[0]);
     EXPECT_EQ(doc.text, line);
   }
 }
@@ -608,7 +608,7 @@ TEST(ReinforcedEarthEntry, AFinishedRunLeavesItsCombinationsInTheModel) {
   ASSERT_NE(o[0], o[4]);  // the seismic combination has its own sliding factor
   for (int k = 0; k < 2; ++k) {
     EXPECT_FLOAT_EQ(m.m_ZuHe[k].m_fXiShuA, k == 0 ? o[0] : o[4]) << k;
-    EXPECT_FLOAT_EQ(m.m_ZuHe[k].m_fXiShuA, j.m_fKc_Req[k]) << k;
+    EXPECT_FLOAT_EQ(m.m_ZuHe[k].m_fXiShuB, k == 0 ? o[1] : o[5]) << k;
   }
   // Without the width design the strips stay as entered.
   for (int i = 0; i < CDTQ_JiaJinTu::kMaxJinDai; ++i) EXPECT_FLOAT_EQ(m.m_fJinDaiKuanDu[i], given.m_fJinDaiKuanDu[i]) << i;
@@ -752,7 +752,7 @@ TEST(ReinforcedEarthExternal, WithItsBookTheReportDocumentStillTakesTheFailingSl
     std::string want;
     if (c.fails) {
       char line[200];
-      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[0], j.m_fKc_Req[0]);
+      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[0], G_DTQ_Option.m_fValue[0]);
       want = line;
     }
     EXPECT_EQ(doc.text, want) << c.mu;

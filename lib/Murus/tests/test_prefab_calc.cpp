@@ -166,9 +166,13 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], s.N() / s.B * (1 + 6 * e / s.B), 0.5);
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s.N() / s.B * (1 - 6 * e / s.B), 0.5);
   // The default stability table asks 1.3 and 1.5, strictly exceeded.
-  EXPECT_FLOAT_EQ(j.m_fKc_Req[0], 1.3f);
   const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
   ASSERT_FALSE(pages.empty());
+  const size_t kc = pages.find("Kc = ", pages.find("滑移验算"));
+  ASSERT_NE(kc, std::string::npos) << pages;
+  const size_t than = pages.find_first_of("><", kc);
+  ASSERT_NE(than, std::string::npos);
+  EXPECT_NEAR(std::strtod(pages.c_str() + pages.find(' ', than), nullptr), 1.3, 1e-6) << pages.substr(kc, 40);
   EXPECT_EQ(!TellsAFailure(pages), j.m_fKc_Zh[0] > 1.3f && j.m_fK0_Zh[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian && j.m_nQianRu);
 }
 
@@ -399,8 +403,9 @@ TEST(PrefabWall, EarthquakeCombinationAddsTheInertiaOfWallAndHeelSoil) {
   const Statics s = CoulombStatics();
   EXPECT_NEAR(yFh, (s.G * j.m_fQiangShen_Y + s.Ws * j.m_fYSoil) / (s.G + s.Ws), 0.001);
   EXPECT_NEAR(j.m_fM0_Zh[3], j.m_fM0_Zh[0] + Fh * (yFh + 6), 0.05);
-  EXPECT_FLOAT_EQ(j.m_fKc_Req[3], w.m_Option.m_fValue[4]);
-  EXPECT_FLOAT_EQ(j.m_fK0_Req[3], w.m_Option.m_fValue[5]);
+  // The earthquake's own requirements, as the last combination run holds them.
+  EXPECT_FLOAT_EQ(j.m_fKc, w.m_Option.m_fValue[4]);
+  EXPECT_FLOAT_EQ(j.m_fK0, w.m_Option.m_fValue[5]);
   EXPECT_FLOAT_EQ(j.m_fERatio, 0.2f);  // seismic eccentricity choice B/5
 }
 

@@ -47,17 +47,21 @@ TEST(WorstResults, BalanceWeightNamesTheCombinationOfLeastMarginForEveryCheck) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_HengZhong j;
   int r = 0;
-  const std::string text = wall_test::CalculateBook(work, j, Trains<>(), r);
+  CDTQ_HengZhong model = Trains<>();
+  const std::string text = wall_test::CalculateBookOn(work, j, model, r);
   ASSERT_EQ(r, 1) << j.m_strError.GetString();
   const size_t closing = text.find("    各组合最不利结果");
+  // Each combination is held to its own [Kc] and [K0], as its record keeps them.
+  auto KcReq = [&](int i) { return model.m_ZuHe[i].m_fXiShuA; };
+  auto K0Req = [&](int i) { return model.m_ZuHe[i].m_fXiShuB; };
   ASSERT_NE(closing, std::string::npos);
   ASSERT_EQ(j.m_nGK, 4);
   // The combinations do differ, or the selection shows nothing.
   EXPECT_GT(std::fabs(j.m_fKc_GK[0] - j.m_fKc_GK[3]), 1e-3);
   int c = 0, o = 0, s = 0, t = 0;
   for (int z = 1; z < 4; ++z) {
-    if (j.m_fKc_GK[z] - j.m_fKc_Req[z] < j.m_fKc_GK[c] - j.m_fKc_Req[c]) c = z;
-    if (j.m_fK0_GK[z] - j.m_fK0_Req[z] < j.m_fK0_GK[o] - j.m_fK0_Req[o]) o = z;
+    if (j.m_fKc_GK[z] - KcReq(z) < j.m_fKc_GK[c] - KcReq(c)) c = z;
+    if (j.m_fK0_GK[z] - K0Req(z) < j.m_fK0_GK[o] - K0Req(o)) o = z;
     if (j.m_fZuHe_JM_Ya[z][0] - j.m_fZuHe_RY_Ya[z] > j.m_fZuHe_JM_Ya[s][0] - j.m_fZuHe_RY_Ya[s]) s = z;
     // A negative toe pressure means the resultant left the base: no margin is worse.
     auto toe = [&](int i) { return j.m_fYingLi_QiangZhi[i] < 0 ? 1e30f : j.m_fYingLi_QiangZhi[i] - j.m_fRongXu_QiangZhi[i]; };
@@ -72,7 +76,7 @@ TEST(WorstResults, BalanceWeightNamesTheCombinationOfLeastMarginForEveryCheck) {
   // base's in the sliding part.
   int c2 = 0;
   for (int z = 1; z < 4; ++z)
-    if (j.m_fKc2_GK[z] - j.m_fKc_Req[z] < j.m_fKc2_GK[c2] - j.m_fKc_Req[c2]) c2 = z;
+    if (j.m_fKc2_GK[z] - KcReq(z) < j.m_fKc2_GK[c2] - KcReq(c2)) c2 = z;
   const size_t plane = text.find(named("\n    安全系数最不利为：组合", c2) + "\n    抗滑力 = ", closing);
   ASSERT_NE(plane, std::string::npos);
   EXPECT_LT(plane, text.find("(二) 倾覆验算", closing));
@@ -234,8 +238,9 @@ std::string Closing(const Stored& s) {
   CDTQ_JiSuan_BanZhongLi j;
   j.m_nGK = 2, j.m_strGK[0] = "甲", j.m_strGK[1] = "乙";
   for (int i = 0; i < 2; ++i) {
-    j.m_fT[i] = s.T[i], j.m_fR[i] = s.R[i], j.m_fKc_GK[i] = s.Kc[i], j.m_fKc_Req[i] = s.KcReq[i];
-    j.m_fMo[i] = s.Mo[i], j.m_fMr[i] = s.Mr[i], j.m_fK0_GK[i] = s.K0[i], j.m_fK0_Req[i] = s.K0Req[i];
+    // The requirements stand in each combination's record, where the closing part reads them.
+    j.m_fT[i] = s.T[i], j.m_fR[i] = s.R[i], j.m_fKc_GK[i] = s.Kc[i], w.m_ZuHe[i].m_fXiShuA = s.KcReq[i];
+    j.m_fMo[i] = s.Mo[i], j.m_fMr[i] = s.Mr[i], j.m_fK0_GK[i] = s.K0[i], w.m_ZuHe[i].m_fXiShuB = s.K0Req[i];
     j.m_fHuaYiFC[i] = s.HuaYiFC[i], j.m_fQingFuFC[i] = s.QingFuFC[i];
     j.m_fPianXinJu[i] = s.e[i], j.m_fE_XiShu[i] = s.eRatio[i];
     j.m_fYingLi_QiangZhi[i] = j.m_fYingLi_QiangZhong[i] = j.m_fYingLi_PingJun[i] = 100;
@@ -277,6 +282,12 @@ TEST(WorstResults, TheGoverningCombinationAndItsVerdictAsTheClosingPartWritesThe
        "    安全系数最不利为：组合2(乙)", "    滑移力为负值，不计算抗滑移稳定安全系数！\n"},
       {"an equation value of 0.00001 fails", [](Stored& s) { s.HuaYiFC[1] = 0.00001f; },
        "    滑动稳定方程验算最不利为：组合2(乙)", "    滑动稳定方程不满足: 方程值 = 0.000(kN) <= 0.0\n"},
+      {"the least margin over each combination's own requirement, not the least factor",
+       [](Stored& s) { s.Kc[0] = 1.5f, s.Kc[1] = 1.4f, s.KcReq[0] = 1.4f, s.KcReq[1] = 1.1f; },
+       "(一) 滑移验算\n\n    安全系数最不利为：组合1(甲)", "    滑移验算满足: Kc =  1.500 > 1.400\n"},
+      {"overturning against each combination's own requirement",
+       [](Stored& s) { s.K0[0] = 2.0f, s.K0[1] = 1.9f, s.K0Req[0] = 1.8f, s.K0Req[1] = 1.2f; },
+       "(二) 倾覆验算\n\n    安全系数最不利为：组合1(甲)", "    倾覆验算满足: K0 = 2.000 > 1.800\n"},
       {"factors of a wall hardly turned lie past the start value: the first is named",
        [](Stored& s) { s.K0[0] = 300000, s.K0[1] = 200000; }, "(二) 倾覆验算\n\n    安全系数最不利为：组合1(甲)",
        "    倾覆验算满足: K0 = 300000.000 > 1.500\n"},
@@ -525,6 +536,20 @@ TEST(WorstResults, TheToeAndSlabLimitsAreFormedAsTheirLinesState) {
        },
        "      剪应力验算满足: Q = 100.000(kN) <= h*[t] = 4150.900(kN)\n",
        "      主拉应力验算满足:   Q = 100.000(kN) <=  2925.897(kN)\n"},
+      {"the semi-gravity toe plate of the second combination, by that combination's own factors",
+       [](FILE* f) {
+         CDTQ_BanZhongLi w;
+         w.m_fDH = 1.03f, w.m_fAs = 35;
+         CDTQ_JiSuan_BanZhongLi j;
+         j.m_nGK = 2, j.m_strGK[0] = "甲", j.m_strGK[1] = "乙";
+         j.m_fQ_GK[0] = 100, j.m_fQ_GK[1] = 120, j.m_fM_GK[0] = j.m_fM_GK[1] = 50;
+         j.m_fJianYingLi = 3100, j.m_fLaYingLi = 2600, j.m_fGangJinYingLi = 300000;
+         w.m_ZuHe[0].m_fXiShuF[2] = w.m_ZuHe[0].m_fXiShuF[1] = 1.0f;
+         w.m_ZuHe[1].m_fXiShuF[2] = 1.5f, w.m_ZuHe[1].m_fXiShuF[1] = 1.2f;  // shear, tension
+         j.Out_Result_Worst_JiChu(&w, f);
+       },
+       "      剪应力验算满足: Q = 120.000(kN) <= h*[t] = 4789.500(kN)\n",
+       "      主拉应力验算满足:   Q = 120.000(kN) <=  2700.828(kN)\n"},
       {"the balance-weight base slab",
        [](FILE* f) {
          CDTQ_HengZhong w;

@@ -826,8 +826,9 @@ TEST(ReliefShelf, TheSoilPlaneBelowAnInclinedBaseFailsOnItsOwn) {
   ASSERT_EQ(wall_test::Calculate(j, OnASlipperySoilPlane()), 1) << j.m_strError.GetString();
   ASSERT_GT(j.m_nGK, 0);
   for (int k = 0; k < j.m_nGK; ++k) {
-    ASSERT_GT(j.m_fKc_GK[k], j.m_fKc_Req[k]) << k;
-    ASSERT_LE(j.m_fKc2_GK[k], j.m_fKc_Req[k]) << k;
+    const float req = G_DTQ_Option.m_fValue[0];  // [Kc] of the general code's ordinary combination
+    ASSERT_GT(j.m_fKc_GK[k], req) << k;
+    ASSERT_LE(j.m_fKc2_GK[k], req) << k;
     EXPECT_EQ(j.m_bHuaYi_GK[k], 1) << k;
   }
   EXPECT_EQ(j.m_bWenDingOK, 0);
@@ -874,9 +875,10 @@ TEST(ReliefShelf, AFailedSlidingEquationLeavesTheFactorsVerdictOnRecord) {
   for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
   z.m_fFenXiang[4] = 2, z.m_fZuHeXiShu = 1;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  CDTQ_XieHeBan run = w;
+  ASSERT_EQ(j.JiSuan(&run), 1) << j.m_strError.GetString();
   ASSERT_GT(j.m_nGK, 0);
-  ASSERT_GT(j.m_fKc_GK[0], j.m_fKc_Req[0]);
+  ASSERT_GT(j.m_fKc_GK[0], run.m_ZuHe[0].m_fXiShuA);
   ASSERT_LE(j.m_fHuaYiFC[0], 0);
   EXPECT_EQ(j.m_bHuaYi_GK[0], 1);
   EXPECT_EQ(j.m_bWenDingOK, 0);

@@ -205,6 +205,25 @@ int Calculate(J& j, const W& w) {
   }
 }
 
+// As CalculateBook, on the caller's own model, which keeps what the run writes back into it (the
+// combinations with the factors each was checked with, a designed section).
+template <class J, class W>
+std::string CalculateBookOn(const WorkFolder& work, J& j, W& w, int& result) {
+  // The calculation opens its own book, named by the model; an unnamed model is given a name.
+  if (w.m_strResultRtf[0].IsEmpty()) w.SetFileName("book");
+  const std::string rtf = work.File(w.m_strResultRtf[0].GetString()), key = work.File("TuSunDesign.dat");
+  std::remove(rtf.c_str()), std::remove(key.c_str());
+  if constexpr (requires(W* p) { j.JiSuan(p); }) {
+    result = j.JiSuan(&w);
+  } else {
+    j.m_pWall = &w;
+    result = j.JiSuan();
+  }
+  const std::string plain = ReadBytes(key);
+  if (!plain.empty()) return enc::GbkToUtf8(plain);
+  return RtfPlain(ReadBytes(rtf));
+}
+
 // Calculates w with j, its book written into the work folder; the book as UTF-8 text and the
 // calculation's return value in result.
 template <class J, class W>
@@ -212,20 +231,8 @@ std::string CalculateBook(const WorkFolder& work, J& j, const W& w, int& result)
   constexpr bool byPointer = requires(W* p) { j.JiSuan(p); };
   constexpr bool bySetModel = requires(W* p) { j.m_pWall = p; j.JiSuan(); };
   if constexpr (byPointer || bySetModel) {
-    // The calculation opens its own book, named by the model; an unnamed model is given a name.
     W copy = w;
-    if (copy.m_strResultRtf[0].IsEmpty()) copy.SetFileName("book");
-    const std::string rtf = work.File(copy.m_strResultRtf[0].GetString()), key = work.File("TuSunDesign.dat");
-    std::remove(rtf.c_str()), std::remove(key.c_str());
-    if constexpr (byPointer) {
-      result = j.JiSuan(&copy);
-    } else {
-      j.m_pWall = &copy;
-      result = j.JiSuan();
-    }
-    const std::string plain = ReadBytes(key);
-    if (!plain.empty()) return enc::GbkToUtf8(plain);
-    return RtfPlain(ReadBytes(rtf));
+    return CalculateBookOn(work, j, copy, result);
   } else {
     const std::string path = work.File("book.txt");
     FILE* f = std::fopen(path.c_str(), "wb");

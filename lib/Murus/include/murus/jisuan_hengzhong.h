@@ -160,8 +160,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // soil below an inclined base, and its base eccentricity.
   int m_bHuaYi = 0, m_bHuaYi2 = 1, m_bPianXin = 0;
   Murus_DiBanZuHe m_DiBan;  // the slab under the wall, per combination
-  // Required values and allowables of each combination, for the closing part of the book.
-  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
+  // Allowables of each combination, for the closing part of the book.
   float m_fE_XiShu[kMaxGK] = {};  // the allowed base eccentricity as a fraction of the width
   float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
   float m_fZuHe_RY_Ya[kMaxGK] = {}, m_fZuHe_RY_La[kMaxGK] = {}, m_fZuHe_RY_Jian[kMaxGK] = {},

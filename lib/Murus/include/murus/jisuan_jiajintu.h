@@ -102,7 +102,7 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
   float m_fN[kMaxGK] = {}, m_fZn[kMaxGK] = {};
   int m_bHuaYi_GK[kMaxGK] = {};  // the sliding verdict
-  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {}, m_fKb_Req[kMaxGK] = {};
+  float m_fE_Req[kMaxGK] = {}, m_fKb_Req[kMaxGK] = {};
   float m_fE_XiShu[kMaxGK] = {};  // the allowed base eccentricity as a fraction of the width
   // "各组合最不利结果" of the model under calculation: the strips, sliding, overturning, the base
   // and the overall stability; 0 without writing when fp is null or nothing was calculated.

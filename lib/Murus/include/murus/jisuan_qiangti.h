@@ -74,8 +74,9 @@ void Murus_JieMian_JiXian_NM(CDTQ_JiSuan& j, FILE* f, const CDTQ_Base& c, float 
 struct Murus_WenDingZuHe {
   int n = 0;
   const CString* names = nullptr;
-  const float *T = nullptr, *R = nullptr, *Kc = nullptr, *KcReq = nullptr;
-  const float *Mo = nullptr, *Mr = nullptr, *K0 = nullptr, *K0Req = nullptr;
+  // [Kc] and [K0] of each combination are those its record in the model keeps.
+  const float *T = nullptr, *R = nullptr, *Kc = nullptr;
+  const float *Mo = nullptr, *Mr = nullptr, *K0 = nullptr;
   // Sliding along the level plane through the foundation soil under an inclined base; null where
   // the wall has none.
   const float *T2 = nullptr, *R2 = nullptr, *Kc2 = nullptr;
@@ -213,8 +214,6 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fN[kMaxGK] = {}, m_fM[kMaxGK] = {}, m_fZn[kMaxGK] = {};
   int m_bHuaYi_GK[kMaxGK] = {};  // sliding and the key's strength both held
   int m_bAllOK = 0;  // every combination passed every check of the last calculation
-  // The required values of each combination, for the worst-case part of the book.
-  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
   float m_fE_XiShu[kMaxGK] = {};  // the allowed base eccentricity as a fraction of the width
   float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
   float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};  // the soil plane under an inclined base

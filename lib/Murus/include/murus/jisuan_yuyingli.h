@@ -92,9 +92,7 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   float m_fKc2_GK[kMaxGK] = {}, m_fT2_GK[kMaxGK] = {}, m_fR2_GK[kMaxGK] = {};
   float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
   float m_fSigma1_GK[kMaxGK][2] = {}, m_fLaYingLi_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {};
-  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
   float m_fT_GK[kMaxGK] = {}, m_fR_GK[kMaxGK] = {}, m_fMs_GK[kMaxGK] = {}, m_fMo_GK[kMaxGK] = {};
-  float m_fKXS_GK[kMaxGK][4] = {};
 
  private:
   int Refuse(const char* reason);

@@ -148,9 +148,7 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // under the highway code, γ0·Nd with the strength and stability capacities are the core's per-case
   // section tables.
   float m_fSigma1_GK[kMaxGK][2] = {}, m_fLaYingLi_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {};
-  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
-  // Sliding and overturning forces and moments of each case and the allowable factors of its
-  // sections (compression, tension, shear, eccentricity).
+  // Sliding and overturning forces and moments of each case; the allowances each case is held to
+  // stay in its combination record.
   float m_fT_GK[kMaxGK] = {}, m_fR_GK[kMaxGK] = {}, m_fMs_GK[kMaxGK] = {}, m_fMo_GK[kMaxGK] = {};
-  float m_fKXS_GK[kMaxGK][4] = {};
 };
