@@ -546,7 +546,8 @@ TEST(WorstResults, TheToeAndSlabLimitsAreFormedAsTheirLinesState) {
          j.m_fJianYingLi = 3100, j.m_fLaYingLi = 2600, j.m_fGangJinYingLi = 300000;
          w.m_ZuHe[0].m_fXiShuF[2] = w.m_ZuHe[0].m_fXiShuF[1] = 1.0f;
          w.m_ZuHe[1].m_fXiShuF[2] = 1.5f, w.m_ZuHe[1].m_fXiShuF[1] = 1.2f;  // shear, tension
-         j.Out_Result_Worst_JiChu(&w, f);
+         j.m_pBanZhongLi = &w;
+         j.Out_Result_Worst_JiChu(f);
        },
        "      剪应力验算满足: Q = 120.000(kN) <= h*[t] = 4789.500(kN)\n",
        "      主拉应力验算满足:   Q = 120.000(kN) <=  2700.828(kN)\n"},
