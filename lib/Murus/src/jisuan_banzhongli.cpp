@@ -753,10 +753,7 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_QingFu(FILE* fp) {
 }
 
 int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_DiJi(FILE* fp) {
-  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
-  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
-  if (!fp || !m || !Check_GongKuangShu(n)) return 0;
-  return Murus_Out_Worst_DiJi(*this, m, fp, n, m_strGK, m_fE_XiShu, m_fRongXu_HuanTian);
+  return Out_Worst_DiJi(m_pBanZhongLi, fp);
 }
 
 int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JiChu(FILE* fp) {

@@ -824,10 +824,7 @@ int CDTQ_JiSuan_FuBi::Out_Result_Worst_QingFu(FILE* fp) {
 }
 
 int CDTQ_JiSuan_FuBi::Out_Result_Worst_DiJi(FILE* fp) {
-  CDTQ_FuBi* const m = m_pFuBi;
-  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
-  if (!fp || !m || !Check_GongKuangShu(n)) return 0;
-  return Murus_Out_Worst_DiJi(*this, m, fp, n, m_strGK, m_fE_XiShu, m_fRongXu_HuanTian);
+  return Out_Worst_DiJi(m_pFuBi, fp);
 }
 
 int CDTQ_JiSuan_FuBi::Out_Result_Worst(FILE* fp) {
