@@ -9,6 +9,7 @@
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "pilex/capdesign.h"
+#include "pilex/sgt_blocks.h"
 #include "table_cells.h"
 
 using capz::Hinted;
@@ -18,14 +19,8 @@ using capz::ReadOnly;
 namespace capz {
 
 float HuanSuanAs(int analysisGrade, int drawingGrade, float area) {
-  // The edition's own strengths: grade 1 is HPB300 (270) under 2010, not the
-  // 210 of the plain bars of the older codes.
-  const int largest = std::max(1, GF_GetGradeCount(G_guifan, 1));
-  Rein_Prop a, d;
-  get_rein_property(std::clamp(analysisGrade, 1, largest), &a);
-  get_rein_property(std::clamp(drawingGrade, 1, largest), &d);
-  if (a.fy <= 0 || d.fy <= 0) return area;
-  return area * a.fy / d.fy;
+  // The drawing set's own conversion, by the edition's strengths, so the page and the sheets agree.
+  return pilex::SgtNewArea(drawingGrade, analysisGrade, area);
 }
 
 void SeedPlateBars(const CCapdesignData& m, CZM_SGT_BanData& b) {
