@@ -246,7 +246,9 @@ int CZmHeZaiZuHeTableWnd::ReSetCellData() {
     if (m_nGongKuang == 0 && (kind == 4 || kind == 6)) continue;
     if (m_nGongKuang == 1 && (kind == 5 || kind == 7)) continue;
     if (spring && (kind == 6 || kind == 7)) continue;
-    if (!e.m_bYouXiao) continue;
+    // A model read from a file may still carry the water flags of another area;
+    // the rows follow the area type without rewriting what the file holds.
+    if (!WaterSettledApplicable(m, table, combination, k)) continue;
     CString name = e.m_strName;
     name.Replace("结构", word);
     if (pile) name.Replace("上", "顶");

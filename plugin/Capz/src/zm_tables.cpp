@@ -48,12 +48,17 @@ int CCapzTable::FindRow(const char* caption) {
 }
 
 void ApplyWaterLoads(CCapdesignData& m) {
-  const int water = (m.m_nDiQu == 1 || m.m_nDiQu == 3) ? 1 : 0;
+  const int water = InWater(m) ? 1 : 0;
   for (int combination = 0; combination < 2; ++combination) {
     for (int table : {CZM_HeZaiZuHe::kZhuang, CZM_HeZaiZuHe::kBan, CZM_HeZaiZuHe::kQiang})
       m.m_HeZaiZuHe.m_Load[table][combination][kStaticWater].m_bYouXiao = water;
     m.m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kQiang][combination][kUplift].m_bYouXiao = water;
   }
+}
+
+int WaterSettledApplicable(const CCapdesignData& m, int table, int combination, int k) {
+  if (k == kStaticWater || (k == kUplift && table == CZM_HeZaiZuHe::kQiang)) return InWater(m) ? 1 : 0;
+  return m.m_HeZaiZuHe.m_Load[table][combination][k].m_bYouXiao;
 }
 
 int CZmKongZhiTableWnd::ReSetCellData() {

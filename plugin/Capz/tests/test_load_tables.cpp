@@ -124,7 +124,9 @@ TEST_P(Combinations, TheCaseAndTheCoverModelHideTheirLoads) {
   int expected = 0;
   for (int k = 1; k < pilex::kHeZaiKinds; ++k) {
     const CLoadOne& e = m->m_HeZaiZuHe.m_Load[table][c.zuhe][k];
-    bool hidden = !e.m_bYouXiao;
+    // The default model lies in a dry area: no water entries, whatever it stores.
+    const bool water = k == 9 || (k == 10 && table == CZM_HeZaiZuHe::kQiang);
+    bool hidden = water || !e.m_bYouXiao;
     for (int kind : c.hiddenKinds) hidden = hidden || e.m_nKind == kind;
     if (!hidden) ++expected;
   }

@@ -567,6 +567,44 @@ TEST_F(ZmDialog, TheAreaTypeBringsAndTakesTheWaterLoads) {
   EXPECT_EQ(model->m_nDiQu, 3);
 }
 
+// A model read with water entries that do not fit its area type (a default
+// model in a dry area carries the pile's static water): the combinations show
+// what its area type allows, and leaving without an edit keeps the stored flags.
+TEST_F(ZmDialog, TheCombinationsShowTheWaterLoadsOfTheAreaType) {
+  struct Case {
+    int area, stored, shown;
+  };
+  for (const Case c : {Case{0, 1, 0}, Case{2, 1, 0}, Case{1, 0, 1}, Case{3, 0, 1}}) {
+    model = std::make_unique<CCapdesignData>();
+    model->SetFileName("&ZM_0001");
+    model->m_nDiQu = c.area;
+    model->m_nZhiHuType = 0;
+    CZM_HeZaiZuHe& h = model->m_HeZaiZuHe;
+    for (int comb = 0; comb < 2; ++comb) {
+      for (int table : {CZM_HeZaiZuHe::kZhuang, CZM_HeZaiZuHe::kBan, CZM_HeZaiZuHe::kQiang})
+        h.m_Load[table][comb][9].m_bYouXiao = c.stored;
+      h.m_Load[CZM_HeZaiZuHe::kQiang][comb][10].m_bYouXiao = c.stored;
+    }
+    bool pileWater = false, wallWater = false, wallUplift = false;
+    Run([&](CZmDlg& d) {
+      d.Tabs().UserSelect(CZmDlg::kHeZai);
+      auto has = [](CZmHeZaiZuHeTableWnd& t, const char* name) {
+        for (int row = 1; row <= t.GetHangNum(); ++row)
+          if (S(t.Text(row, 2)).find(name) != std::string::npos) return true;
+        return false;
+      };
+      pileWater = has(d.m_tabZuHeZhuang, "静水压力");
+      wallWater = has(d.m_tabZuHeQiang, "静水压力");
+      wallUplift = has(d.m_tabZuHeQiang, "扬压力");
+    });
+    EXPECT_EQ(pileWater, c.shown == 1) << "area " << c.area;
+    EXPECT_EQ(wallWater, c.shown == 1) << "area " << c.area;
+    EXPECT_EQ(wallUplift, c.shown == 1) << "area " << c.area;
+    EXPECT_EQ(h.m_Load[CZM_HeZaiZuHe::kZhuang][0][9].m_bYouXiao, c.stored) << "area " << c.area;
+    EXPECT_EQ(h.m_Load[CZM_HeZaiZuHe::kQiang][1][10].m_bYouXiao, c.stored) << "area " << c.area;
+  }
+}
+
 TEST_F(ZmDialog, AnEmbankmentDropsTheWorkConditions) {
   model->m_nLuJi = 0;
   model->m_nGongKuangNum = 3;

@@ -208,3 +208,7 @@ class CZmQiangCaiLiaoTableWnd : public CZmTable {
 
 // Water loads apply to the pile, plate and wall only in areas with water.
 void ApplyWaterLoads(CCapdesignData& m);
+// The applicable flag of load entry k of a combination table as the area type
+// settles it: the stored flag, except for the water entries, which follow the
+// area type even where the model still holds flags of another area.
+int WaterSettledApplicable(const CCapdesignData& m, int table, int combination, int k);
