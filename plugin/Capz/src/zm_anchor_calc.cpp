@@ -176,8 +176,6 @@ int CZmMaoGanJiSuanTableWnd::FillResults() {
   AddReact(ETCELL_REACT_MESSAGE, capz::kTableUpdate, 1, 0);
   const CMaoGanTiShi& t = G_MaoGanTiShi;
   static const char* const kKinds[] = {"锚杆", "锚索"};
-  // The stiffness column shows what the model computes from the lengths in use.
-  m.Cal_MaoGanKt();
   for (int i = 0; i < Anchors(m); ++i) {
     pilex::CJP_MaoGanItem& a = m.m_MaoGan[i];
     const bool bar = a.m_nLeiXing == 0;
@@ -200,6 +198,8 @@ int CZmMaoGanJiSuanTableWnd::FillResults() {
     CETCell* area = bar ? AddText(row, 8, "%.f[%.f]", double(provided), double(a.m_fAsXu))
                         : AddText(row, 8, "%.1f[%.1f]", double(provided), double(a.m_fAsXu));
     if (provided < a.m_fAsXu) area->SetTextColor(kShort);
+    // The stiffness follows the bars just read from the row's text and the lengths in use.
+    m.Cal_MaoGanKt();
     ReadOnly(AddFloat(row, 9, &a.m_fKt, "%.2f"));
   }
   SetHangNum(Anchors(m));

@@ -442,6 +442,31 @@ TEST_F(ZmCalc, TheResultsNormaliseTheSteelTextAndMarkOnlyAShortArea) {
   EXPECT_EQ(S(g.Text(1, 3)), S(a.m_GangJin.GetString(0)));
 }
 
+// The stiffness shown is the one of the bars the row now names: a steel text
+// just typed is read before the stiffness is worked out.
+TEST_F(ZmCalc, TheStiffnessFollowsTheSteelTextTypedIntoTheResults) {
+  CZmMaoGanJiSuanTableWnd g;
+  g.m_pData = model.get();
+  g.m_nType = CZmMaoGanJiSuanTableWnd::kResults;
+  pilex::CJP_MaoGanItem& a = model->m_MaoGan[0];
+  a.m_nLeiXing = 0;
+  a.m_GangJin.m_nNumber = 1;
+  a.m_GangJin.m_strText = a.m_GangJin.GetString(0);
+  g.ReSetCellData();
+  const std::string one = S(g.Text(1, 9));
+  CJP_GangJin_T three = a.m_GangJin;
+  three.m_nNumber = 3;
+  g.DealChangeData(1, 3, three.GetString(0));
+  g.ReSetCellData();
+  const std::string shown = S(g.Text(1, 9));
+  model->Cal_MaoGanKt();
+  CString expected;
+  expected.Format("%.2f", double(a.m_fKt));
+  EXPECT_EQ(a.m_GangJin.GetNumber(), 3);
+  EXPECT_EQ(shown, S(expected));
+  EXPECT_NE(shown, one) << "three bars are stiffer than one";
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN()
