@@ -77,9 +77,10 @@ int CZmDiZhenTableWnd::ReSetCellData() {
     if (c && !on) c->SetState(ETCELL_STATE_DISABLE);
     return c;
   };
-  // The rows below show the values of the intensity chosen; showing them leaves
-  // the stored set as it is (a dialog opened and closed changes nothing).
-  const int i = m.m_nLieDu > 0 ? std::min(m.m_nLieDu - 1, 3) : std::clamp(d.m_nD, 0, 3);
+  // The rows below show the values of the intensity chosen (the first one when
+  // none is), the index the set takes for it; showing them leaves the stored set
+  // as it is (a dialog opened and closed changes nothing).
+  const int i = m.m_nLieDu > 0 ? std::min(m.m_nLieDu - 1, 3) : 0;
   int row = 0;
   AddText(++row, 1, "结构重要性系数");
   Hinted(Limited(AddFloat(row, 2, &m.m_fGama0, "%.2f"), 0, 100000), "配筋计算和锚杆设计时考虑结构重要性系数");

@@ -29,6 +29,31 @@ TEST(Seismic, ChoosingIntensityEightSetsItsAccelerationAsItsCoefficient) {
   EXPECT_EQ(S(g.Text(4, 2)), "0.200");
 }
 
+// Rows 4 to 6 show the values of the intensity chosen; with none chosen, those
+// of the first intensity, whatever index the stored set still holds.
+TEST(Seismic, TheCoefficientRowsShowTheIntensityChosen) {
+  struct Case {
+    int choice, storedIndex;
+    const char *kh, *above, *below;
+  };
+  for (const Case c : {Case{0, 2, "0.010", "1.000", "2.000"}, Case{3, 0, "0.030", "3.000", "4.000"},
+                       Case{4, 1, "0.040", "4.000", "5.000"}}) {
+    auto m = std::make_unique<CCapdesignData>();
+    m->m_nDiQu = 2;
+    m->m_nLieDu = c.choice;
+    CDiZhenPara& d = m->m_DiZhen;
+    d.m_nD = c.storedIndex;
+    for (int i = 0; i < 4; ++i) d.m_fKh[i] = 0.01f * float(i + 1), d.m_fJiaoShang[i] = float(i + 1), d.m_fJiaoXia[i] = float(i + 2);
+    CZmDiZhenTableWnd g;
+    g.m_pData = m.get();
+    g.ReSetCellData();
+    EXPECT_EQ(S(g.Text(4, 2)), c.kh) << c.choice;
+    EXPECT_EQ(S(g.Text(5, 2)), c.above) << c.choice;
+    EXPECT_EQ(S(g.Text(6, 2)), c.below) << c.choice;
+    EXPECT_EQ(d.m_nD, c.storedIndex) << "showing leaves the stored set as it is";
+  }
+}
+
 struct SeismicCase {
   int area, intensity, standard;
   bool rowsOn;  // rows from the third on take input
