@@ -211,7 +211,7 @@ int CSgtZhuangKangJianTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   static const int kEdges[] = {0, 100, 290, 380, -1};
-  static const char* const kTitles[] = {"", "选筋类型", "实配钢筋", "实配[计算]\n面积(mm^2~)", nullptr};
+  static const char* const kTitles[] = {"选筋类型", "实配钢筋", "实配[计算]\n面积(mm^2~)"};
   IniEasyTable(5, 0, kEdges, kTitles);
   SetTitleHeight(28);
   AddReact(5, capz::kSketchUpdate, 0, 0);
@@ -246,8 +246,7 @@ int CSgtZhuGangJinTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   static const int kEdges[] = {0, 50, 130, 210, 290, 370, -1};
-  static const char* const kTitles[] = {"", "编号", "级别\n(mm)", "直径\n(mm)", "长度\n(mm)", "到桩顶距离\n(mm)",
-                                        nullptr};
+  static const char* const kTitles[] = {"编号", "级别\n(mm)", "直径\n(mm)", "长度\n(mm)", "到桩顶距离\n(mm)"};
   IniEasyTable(3, 0, kEdges, kTitles);
   SetTitleHeight(35);
   int row = 0;

@@ -189,6 +189,23 @@ TEST(CutOffRules, FewerThanTwoFullLengthBarsAreRefused) {
   EXPECT_EQ(z.m_optMian.m_nMinGenShu, 5);
 }
 
+// Each column of the stirrup and bar-kind tables carries its own title.
+TEST(PileBarTables, EveryColumnHasItsTitle) {
+  CZM_SGT_Zhuang z;
+  z.m_arrSteel.resize(1);
+  CSgtZhuangKangJianTableWnd shear;
+  CSgtZhuGangJinTableWnd kinds;
+  shear.m_pData = kinds.m_pData = &z;
+  shear.ReSetCellData();
+  kinds.ReSetCellData();
+  const std::vector<std::string> shearTitles = {"选筋类型", "实配钢筋", "实配[计算]\n面积(mm^2~)"};
+  const std::vector<std::string> kindTitles = {"编号", "级别\n(mm)", "直径\n(mm)", "长度\n(mm)", "到桩顶距离\n(mm)"};
+  ASSERT_EQ(shear.GetLieNum(), 3);
+  ASSERT_EQ(kinds.GetLieNum(), 5);
+  for (int col = 1; col <= 3; ++col) EXPECT_EQ(S(shear.GetTitle(col)), shearTitles[col - 1]) << col;
+  for (int col = 1; col <= 5; ++col) EXPECT_EQ(S(kinds.GetTitle(col)), kindTitles[col - 1]) << col;
+}
+
 TEST(AnchorBlock, AStarredSpacingListIsRefusedAndThePreviousTextComesBack) {
   suite_test::BoxRecorder boxes;
   CZM_SGT_MaoSuo m;
