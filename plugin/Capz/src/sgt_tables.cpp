@@ -59,10 +59,12 @@ CETCell* Spacing(CEasyTableWnd& t, int row, int col, int* v, int low, int high, 
   return Hinted(Limited(t.AddInt(row, col, v), float(low), float(high)), hint);
 }
 
-// The grade and diameter rows of a bar kind in columns c (captions) and c + 1 (cells).
+// The grade and diameter rows of a bar kind in columns c (captions) and c + 1 (cells);
+// a new grade asks the bar-layout dialog to refresh its tables, so the diameters follow.
 void GradeAndDiameter(CEasyTableWnd& t, int c, CSteelData& d) {
   t.AddText(2, c, "%s", "├钢筋级别");
-  Grade(t, 2, c + 1, &d.m_nGrade);
+  if (CETCell* g = CGuiFanEasyTableWnd::Add_ZongJin_JiBie(t, 2, c + 1, &d.m_nGrade))
+    g->AddReact(5, capz::kTableUpdate, 0, 0);
   t.AddText(3, c, "%s", "├钢筋直径");
   capz::Diameters(t, 3, c + 1, &d.m_nDia, d.m_nGrade);
 }

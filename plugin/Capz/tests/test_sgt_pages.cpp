@@ -17,6 +17,7 @@
 #include "capz/SgtDlg.h"
 #include "capz/SgtTables.h"
 #include "capz/exports.h"
+#include "codebook/material.h"
 #include "codebook/pen.h"
 #include "drawkit3d/globals.h"
 #include "pilex/capdesign.h"
@@ -402,6 +403,47 @@ TEST_F(SgtPages, AStrongerStirrupLaysOutWhatTheDefaultOneCouldNot) {
       });
   EXPECT_EQ(boxes.texts, std::vector<std::string>{});
   EXPECT_EQ(drawn, 1);
+}
+
+// A new bar grade in the bar-layout dialog offers that grade's diameters on
+// both sides and for the stirrups and erection bars.
+TEST_F(SgtPages, ANewGradeInTheBarLayoutOffersItsDiameters) {
+  Calculate();
+  auto listOf = [](int grade) {
+    CArray<int, int> dims;
+    GF_GetGangJinDimList(G_guifan, grade, dims, 0);
+    std::string text;
+    for (int i = 0; i < dims.GetSize(); ++i) text += (i ? "," : "") + std::to_string(dims[i]);
+    return text;
+  };
+  struct Shown {
+    std::string lists[4];
+    int grades[4];
+  } shown{};
+  Run(
+      [&](CSgtDlg& d) { d.ClickButton(CSgtDlg::IDC_BARS); },
+      [&](CDialog& d) {
+        auto* b = dynamic_cast<CSgtPileBarDlg*>(&d);
+        if (!b) return static_cast<int>(IDCANCEL);
+        CEasyTableWnd* grids[2] = {&b->m_bundles, &b->m_stirrups};
+        int k = 0;
+        for (CEasyTableWnd* g : grids)
+          for (int col : {2, 4}) {
+            // The first grade offered that is not the one set.
+            int pick = 0;
+            while (g->GetComboText(2, col, pick) == g->GetHangLieString(2, col)) ++pick;
+            g->DealChangeData(2, col, g->GetComboText(2, col, pick));
+            shown.lists[k] = S(g->GetHangLieSelectList(3, col));
+            ++k;
+          }
+        shown.grades[0] = b->m_bundles.m_pData->m_sdBei.m_nGrade;
+        shown.grades[1] = b->m_bundles.m_pData->m_sdMian.m_nGrade;
+        shown.grades[2] = b->m_stirrups.m_pData->m_sdGuJin.m_nGrade;
+        shown.grades[3] = b->m_stirrups.m_pData->m_sdJiaLi.m_nGrade;
+        b->ClickButton(IDCANCEL);
+        return b->GetModalResult();
+      });
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(shown.lists[k], listOf(shown.grades[k])) << k;
 }
 
 }  // namespace
