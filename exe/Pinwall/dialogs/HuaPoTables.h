@@ -40,7 +40,7 @@ class CHuaPoTable : public CEasyTableWnd {
 
  protected:
   // Sends the parent the messages of an edit (when the grid has a parent).
-  void Notify(bool rowsChanged);
+  void Notify(bool rowsChanged, WPARAM code = 0);
 };
 
 // The calculation parameters: target, method, soil, water, earthquake, search and back-analysis.
@@ -63,6 +63,8 @@ class CLineHeaderTableWnd : public CHuaPoTable {
 
  private:
   pinwall_tables::Line m_line;
+  // The count the segment grid was last built for.
+  int m_nShownCount = 0;
 };
 
 // The segments of one polyline; the slip surface adds each block's strength,

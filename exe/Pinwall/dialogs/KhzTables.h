@@ -99,10 +99,12 @@ class CTuiLiTableWnd : public CKhzTable {
   void AfterDataChange(int hang, int lie) override;
 };
 
-// The landslide thrust on the pile and the passive cover in front of it.
+// The landslide thrust on the pile and the passive cover in front of it. Its
+// edits rebuild only its own cells: neither the sketch nor another grid shows them.
 class CZhuangTuiLiTableWnd : public CKhzTable {
  public:
   int ReSetCellData() override;
+  void AfterDataChange(int, int) override {}
 };
 
 // Site, fill, seismic intensity and foundation; every edit re-lists the dialog's tabs.
@@ -135,6 +137,8 @@ class CQiTiCaiLiaoTableWnd : public CKhzTable {
   CKHZ_ZhongLi* m_pGravity = nullptr;
   CKHZ_YuYingLi* m_pAnchored = nullptr;
   int ReSetCellData() override;
+  // The masonry shows in no sketch and in no other grid: an edit tells nobody.
+  void AfterDataChange(int, int) override {}
 };
 
 // Bars and concrete of a pile (the pile-plate wall adds its plates).
@@ -143,6 +147,8 @@ class CZhuangPeiJinTableWnd : public CKhzTable {
   CKHZ_PinwallZhuang* m_pPile = nullptr;
   CKHZ_ZhuangBan* m_pPlate = nullptr;
   int ReSetCellData() override;
+  // Every edit: the sketch message, then the page's refresh (the rows follow the uniform layout).
+  void AfterDataChange(int hang, int lie) override;
 };
 
 // ---- the anti-slide pile ---------------------------------------------------------------------
@@ -203,4 +209,8 @@ class CBanLeiXingTableWnd : public CKhzTable {
   CKHZ_ZhuangBan* m_pPlate = nullptr;
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+
+ private:
+  // The number of plates is typed as any number and kept whole, as an integer conversion reads it.
+  std::array<float, CKHZ_ZhuangBan::kMaxBan> m_typedCount{};
 };

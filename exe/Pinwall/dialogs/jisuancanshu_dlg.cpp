@@ -7,7 +7,7 @@ const CRect kPageArea(8, 40, 392, 452);
 const CRect kGridRect(12, 64, 388, 448);
 // The load factors' page says under its tab what they act on.
 const CRect kNoteRect(12, 44, 388, 62);
-const int kFormWide[] = {0, 250, 370, -1};
+const int kFormWide[] = {0, 190, 290, -1};
 const char* const kTitles[] = {"参数名称", "参数值"};
 }  // namespace
 
@@ -18,7 +18,8 @@ int COptionTableWnd::ReSetCellData() {
   for (size_t i = 0; i < m_rows.size(); ++i) {
     const int row = int(i) + 1;
     AddText(row, 1, "%s", m_rows[i]);
-    AddFloat(row, 2, &m_pOption->m_fValue[m_nOffset + int(i)])->SetLimit(0, 100);
+    // Factors and eccentricity ratios are never negative; beyond that the engineer's value stands.
+    AddFloat(row, 2, &m_pOption->m_fValue[m_nOffset + int(i)])->SetLimit(0, 1e6f);
   }
   SetHangNum(int(m_rows.size()));
   return 1;

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "dialogs/HuaPoTables.h"
+#include "drawkit3d/geometry.h"
 #include "pilex/khz_run.h"
 
 using namespace khz_tables;
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979 / 180.0;
 
 const char* const kShapes[] = {"圆桩", "方桩"};
 const char* const kSupports[] = {"自由", "铰接", "固定"};
@@ -153,7 +153,9 @@ void CPoXianCanShuTableWnd::AfterDataChange(int hang, int lie) {
   m.m_fHengPo_Fai = std::clamp(m.m_fHengPo_Fai, 0.0f, 90.0f);
   LevelsUnderTop(m);
   // Retyping the count it has rebuilds nothing.
-  Notify(hang == 1 && m.m_nPoXianNum != m_nShownCount ? kRowsChanged : -1);
+  const bool changed = hang == 1 && m.m_nPoXianNum != m_nShownCount;
+  m_nShownCount = m.m_nPoXianNum;
+  Notify(changed ? kRowsChanged : -1);
   (void)lie;
 }
 
@@ -161,7 +163,7 @@ int CPoXianTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CDTQ_Base& m = *m_pData;
-  static const int kCols[] = {0, 60, 160, 260, 360, 460, -1};
+  static const int kCols[] = {0, 32, 86, 140, 194, 248, -1};
   static const char* const kTitles[] = {"折线序号", "水平投影长(m)", "竖向投影长(m)", "坡线长(m)", "坡线仰角(度)"};
   IniEasyTable(0, 0, kCols, kTitles);
   const int n = std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
@@ -172,8 +174,9 @@ int CPoXianTableWnd::ReSetCellData() {
     AddText(i + 1, kNo, "%d", i + 1);
     AddFloat(i + 1, kDx, &s.m_fDx);
     AddFloat(i + 1, kDy, &s.m_fDy);
-    m_length[size_t(i)] = float(std::hypot(double(s.m_fDx), double(s.m_fDy)));
-    m_angle[size_t(i)] = float(std::atan2(double(s.m_fDy), double(s.m_fDx)) / kDegree);
+    m_length[size_t(i)] = get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy);
+    // The drawing library's direction, from 0 up to a full turn: a descending segment reads above 270.
+    m_angle[size_t(i)] = get_line_angle(0.0f, 0.0f, s.m_fDx, s.m_fDy) * 180 / 3.1415927f;
     Fixed(AddFloat(i + 1, kLength, &m_length[size_t(i)]));
     Fixed(AddFloat(i + 1, kAngle, &m_angle[size_t(i)], "%.2f"));
   }
@@ -207,8 +210,8 @@ int CTuiLiTableWnd::ReSetCellData() {
   } else if (auto* a = dynamic_cast<CKHZ_YuYingLi*>(m_pData)) {
     masonry(a);
   } else if (auto* p = dynamic_cast<CKHZ_ZhuangBan*>(m_pData)) {
+    // The ratio row follows the type within this grid (its cells are built again); nothing else changes.
     Choice("推力分布类型", Clamped(&p->m_nTuiLiFenBu, 3), kThrustShapes, 3)->SetTiShi(kShapeHint);
-    Marks(kRowsChanged);
     Float("墙后剩余下滑力水平分力(kN/m)", &p->m_fTuiLi, -1e7f, 1e7f)->SetTiShi(kStandardNote);
     FloatOr(p->m_nTuiLiFenBu == 2, "梯形荷载q1/q2(0-2.0)", &p->m_fQ1Q2, -1e7f, 1e7f)->SetTiShi(kRatioHint);
   }
@@ -226,12 +229,11 @@ int CZhuangTuiLiTableWnd::ReSetCellData() {
   m_nCaptionWidth = 210, m_nValueWidth = 100;
   if (!p || !BeginForm()) return 1;
   Choice("推力分布类型", Clamped(&p->m_nTuiLiFenBu, 3), kThrustShapes, 3)->SetTiShi(kShapeHint);
-  Marks(kRowsChanged);
   Float("桩后剩余下滑力水平分力(kN/m)", &p->m_fTuiLi, -1e7f, 1e7f)->SetTiShi(kStandardNote);
   Float("桩前剩余抗滑力水平分力(kN/m)", &p->m_fQianKangLi, -1e7f, 1e7f)->SetTiShi(kStandardNote);
   FloatOr(p->m_nTuiLiFenBu == 2, "梯形荷载q1/q2(0-2.0)", &p->m_fQ1Q2, 0, 2)->SetTiShi(kRatioHint);
   AddText(++m_nRow, 1, "是否考虑桩前覆土被动土压力");
-  m_codes.push_back(kRowsChanged);
+  m_codes.push_back(-1);
   AddCheck(m_nRow, 2, &p->m_nFuTuBeiDong)
       ->SetTiShi("  如果考虑，则在采用土压力计算时会自动考虑\n桩前嵌入深度以上的覆土产生的被动土压力。");
   AddText(++m_nRow, 1, "被动土压力参考线是否考虑上部覆土");
@@ -312,7 +314,8 @@ int CWuLiCanShuTableWnd::ReSetCellData() {
 void CWuLiCanShuTableWnd::AfterDataChange(int hang, int) {
   // The seismic set follows the intensity at once, for every item type.
   if (hang == m_nIntensityRow) UpdateSeismicSet(*m_pData);
-  Notify(0);
+  // The page rebuilds every grid and the dialog redraws on this request, so no sketch message follows.
+  if (CWnd* parent = m_hWnd ? GetParent() : nullptr) parent->SendMessage(pinwall_tables::kTableUpdate, 0, 0);
 }
 
 int IntensityOf(const CDTQ_Base& m) {
@@ -421,7 +424,7 @@ int CQiTiCaiLiaoTableWnd::ReSetCellData() {
       Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
       Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi("该参数用于基底倾斜时，地基土\n的抗剪验算");
     } else {
-      Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取23kN/m3");
+      Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi(m_pGravity ? ",一般取23kN/m3" : "一般取23kN/m3");
       Float("墙身砌体容许压应力(kPa)", &w->m_fYaYingLi, -1e7f, 1e7f)->SetTiShi("一般取500~4700kPa");
       Float("墙身砌体容许剪应力(kPa)", &w->m_fJianYingLi, -1e7f, 1e7f)->SetTiShi("一般取40~340kPa");
       Float("墙身砌体容许拉应力(kPa)", &w->m_fLaYingLi, -1e7f, 1e7f)->SetTiShi("一般取60~340kPa");
@@ -444,7 +447,7 @@ int CZhuangPeiJinTableWnd::ReSetCellData() {
   const char kBars[] = "配筋计算参数";
   auto grade = [this](const char* caption, int* v, const char* const* texts, const char* const* values, int n) {
     AddText(++m_nRow, 1, "%s", caption);
-    m_codes.push_back(0);
+    m_codes.push_back(-1);
     return AddInt(m_nRow, 2, v, n, texts, nullptr, values);
   };
   // The two pile types keep the same fields under the same names.
@@ -457,7 +460,7 @@ int CZhuangPeiJinTableWnd::ReSetCellData() {
     // Only a round pile may gather its bars on the tension side.
     if (p.m_nJieMian != 0) return;
     AddText(++m_nRow, 1, "桩均匀配筋");
-    m_codes.push_back(0);
+    m_codes.push_back(-1);
     AddCheck(m_nRow, 2, &p.m_nJunYun)->SetTiShi("该参数为圆形桩的纵筋配筋形式");
     if (p.m_nJunYun) return;
     CETCell* angle = Float("桩拉区纵筋配筋范围(度)", &p.m_fLaQuJiao, lowestAngle, 120);
@@ -474,6 +477,13 @@ int CZhuangPeiJinTableWnd::ReSetCellData() {
   }
   EndForm();
   return 1;
+}
+
+void CZhuangPeiJinTableWnd::AfterDataChange(int, int) {
+  CWnd* parent = m_hWnd ? GetParent() : nullptr;
+  if (!parent) return;
+  parent->SendMessage(pinwall_tables::kSketchUpdate, 0, 0);
+  parent->SendMessage(pinwall_tables::kTableUpdate, 0, 0);
 }
 
 // ---- the anti-slide pile ---------------------------------------------------------------------
@@ -584,7 +594,7 @@ int CZhuangTuCengTableWnd::ReSetCellData() {
       AddFloat(i + 1, 9, &p.m_fBeiDongXiShu[i])->SetTiShi("此参数用于调整各层被动土压力的计算结果!\n");
     }
   } else {
-    static const int kCols[] = {0, 40, 120, 210, 300, 390, 480, -1};
+    static const int kCols[] = {0, 32, 76, 121, 171, 224, 279, -1};
     static const char* const kTitles[] = {"土层\n序号", "土层厚\n(m)", "重度\n(kN/m3)", "M\n(MN/m4)", "C\n(MN/m3.5)", "K\n(MN/m3)"};
     IniEasyTable(0, 0, kCols, kTitles);
     CKHZ_ZhuangBan& p = *m_pPlate;
@@ -732,21 +742,27 @@ void CZhuangBanZhuangShenTableWnd::AfterDataChange(int hang, int lie) {
 }
 
 // Every plate edit rebuilds the page's tables, as a count change would.
-void CBanLeiXingTableWnd::AfterDataChange(int, int) { Notify(kRowsChanged); }
+void CBanLeiXingTableWnd::AfterDataChange(int hang, int lie) {
+  const int n = std::clamp(m_pPlate->m_nBanNum, 0, CKHZ_ZhuangBan::kMaxBan);
+  if (lie == 4 && hang >= 1 && hang <= n) m_pPlate->m_nBanShu[hang - 1] = int(m_typedCount[size_t(hang - 1)]);
+  Notify(kRowsChanged);
+}
 
 int CBanLeiXingTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
   if (!m_pPlate) return 1;
-  static const int kCols[] = {0, 50, 120, 190, 260, -1};
+  static const int kCols[] = {0, 32, 76, 119, 150, -1};
   static const char* const kTitles[] = {"板类型号", "板厚(m)", "板宽(m)", "板块数"};
   IniEasyTable(0, 0, kCols, kTitles);
   const int n = std::clamp(m_pPlate->m_nBanNum, 0, CKHZ_ZhuangBan::kMaxBan);
   for (int i = 0; i < n; ++i) {
     AddText(i + 1, 1, "%d", i + 1);
-    Limited(AddFloat(i + 1, 2, &m_pPlate->m_fBanHou[i]), 0.01f, 10);
-    Limited(AddFloat(i + 1, 3, &m_pPlate->m_fBanKuan[i]), 0.01f, 10);
-    Limited(AddInt(i + 1, 4, &m_pPlate->m_nBanShu[i]), 0, 1000);
+    // A plate needs some thickness and width; beyond that the engineer's sizes stand.
+    Limited(AddFloat(i + 1, 2, &m_pPlate->m_fBanHou[i]), 0.001f, 1e6f);
+    Limited(AddFloat(i + 1, 3, &m_pPlate->m_fBanKuan[i]), 0.001f, 1e6f);
+    m_typedCount[size_t(i)] = float(m_pPlate->m_nBanShu[i]);
+    Limited(AddFloat(i + 1, 4, &m_typedCount[size_t(i)], "%.0f"), 0, 1e6f);
   }
   SetHangNum(n);
   return 1;

@@ -278,11 +278,14 @@ TEST_F(HuaPoDialog, SegmentGridsHeadTheColumnsOfTheirOwnLine) {
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
     const struct {
       CLineSegmentTableWnd* grid;
+      const char* angle;
       const char* extra1;
       const char* extra2;
-    } lines[] = {{&d.m_tabHuaMian, "粘聚力(kPa)", "摩擦角(度)"}, {&d.m_tabPoXian, "附加力数", ""}, {&d.m_tabShuiMian, "", ""}};
+    } lines[] = {{&d.m_tabHuaMian, "倾角(度)", "粘聚力(kPa)", "摩擦角(度)"},
+                 {&d.m_tabPoXian, "倾角(度)", "附加力数", ""},
+                 {&d.m_tabShuiMian, "折线仰角(度)", "", ""}};
     for (const auto& l : lines) {
-      EXPECT_EQ(S(l.grid->GetTitle(CLineSegmentTableWnd::kAngle)), "倾角(度)");
+      EXPECT_EQ(S(l.grid->GetTitle(CLineSegmentTableWnd::kAngle)), l.angle);
       EXPECT_EQ(S(l.grid->GetTitle(CLineSegmentTableWnd::kExtra1)), l.extra1);
       EXPECT_EQ(S(l.grid->GetTitle(CLineSegmentTableWnd::kExtra2)), l.extra2);
     }

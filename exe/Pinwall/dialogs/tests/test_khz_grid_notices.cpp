@@ -1,0 +1,192 @@
+// The slope, thrust, physical, material, plate and water-line grids on a page
+// of their own: what each edit stores and which notices it sends the page, in
+// order, and what the derived columns of a segment show.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "dialogs/HuaPoTables.h"
+#include "dialogs/KhzTables.h"
+#include "suite/gui_test.h"
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+
+constexpr UINT kRefresh = pinwall_tables::kTableUpdate, kSketch = pinwall_tables::kSketchUpdate;
+using Notice = std::pair<UINT, WPARAM>;
+using Notices = std::vector<Notice>;
+
+// A page that keeps the notices its grids send, in order.
+class NoticePage : public CWnd {
+ public:
+  Notices got;
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+    if (message == kRefresh || message == kSketch) {
+      got.push_back({message, message == kSketch ? 0 : wp});
+      return 0;
+    }
+    return CWnd::WindowProc(message, wp, lp);
+  }
+};
+
+class GridNotices : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 600), nullptr, 0)); }
+  // Puts the grid on the page over the model.
+  template <class G, class M>
+  void Place(G& grid, M& model) {
+    grid.m_pData = &model;
+    ASSERT_TRUE(grid.Create(CRect(10, 10, 650, 400), &page, id++));
+  }
+  // The notices of one edit.
+  Notices Edit(CTableWnd& grid, int hang, int lie, const char* typed) {
+    page.got.clear();
+    grid.DealChangeData(hang, lie, typed);
+    return page.got;
+  }
+  NoticePage page;
+  UINT id = 1000;
+};
+
+TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
+  CKHZ_ZhuangBan plate;
+  plate.m_nJieMian = 0, plate.m_nJunYun = 1;  // a round pile: the uniform layout is a row
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
+  CPoXianCanShuTableWnd slope;
+  CPoXianTableWnd segments;
+  CTuiLiTableWnd plateThrust;
+  CZhuangTuiLiTableWnd pileThrust;
+  CWuLiCanShuTableWnd physical;
+  CQiTiCaiLiaoTableWnd masonry;
+  CZhuangPeiJinTableWnd bars;
+  CBanLeiXingTableWnd plates;
+  CZhuangTuCengTableWnd layers;
+  Place(slope, gravity);
+  Place(segments, gravity);
+  Place(plateThrust, plate);
+  Place(pileThrust, pile);
+  Place(physical, gravity);
+  Place(masonry, gravity);
+  Place(bars, plate);
+  Place(plates, plate);
+  Place(layers, plate);
+  const int count = slope.RowOf("坡面线段数");
+  ASSERT_GT(count, 0);
+  const Notices rows = {{kRefresh, khz_tables::kRowsChanged}, {kSketch, 0}}, sketch = {{kSketch, 0}}, none = {};
+  struct Case {
+    const char* what;
+    CTableWnd* grid;
+    int hang, lie;
+    CString typed;
+    Notices notices;
+  } cases[] = {
+      {"a new segment count", &slope, count, 2, "7", rows},
+      {"the same count again", &slope, count, 2, "7", sketch},
+      {"the wall top", &slope, slope.RowOf("墙顶标高(m)"), 2, "3", sketch},
+      {"a segment", &segments, 1, CPoXianTableWnd::kDx, "2", sketch},
+      {"the wall's thrust type", &plateThrust, plateThrust.RowOf("推力分布类型"), 2, "梯形", sketch},
+      {"the pile's thrust type", &pileThrust, pileThrust.RowOf("推力分布类型"), 2, "梯形", none},
+      {"the pile's passive cover", &pileThrust, pileThrust.RowOf("是否考虑桩前覆土被动土压力"), 2, "1", none},
+      {"the pile's thrust", &pileThrust, pileThrust.RowOf("桩后剩余下滑力水平分力(kN/m)"), 2, "120", none},
+      {"the site", &physical, physical.RowOf("场地环境"), 2, "浸水地区", {{kRefresh, 0}}},
+      {"the fill's friction", &physical, physical.RowOf("墙后填土内摩擦角(度)"), 2, "30", {{kRefresh, 0}}},
+      {"the masonry's weight", &masonry, masonry.RowOf("圬工砌体容重(kN/m3)"), 2, "22", none},
+      {"a bar cover", &bars, bars.RowOf("桩纵筋合力点到外皮距离(mm)"), 2, "60", {{kSketch, 0}, {kRefresh, 0}}},
+      {"the uniform layout", &bars, bars.RowOf("桩均匀配筋"), 2, "0", {{kSketch, 0}, {kRefresh, 0}}},
+      {"a plate's thickness", &plates, 1, 2, "0.4", rows},
+      {"a layer's thickness", &layers, 1, 2, "2", sketch},
+  };
+  for (const Case& c : cases) {
+    ASSERT_GT(c.hang, 0) << c.what;
+    EXPECT_EQ(Edit(*c.grid, c.hang, c.lie, c.typed), c.notices) << c.what;
+  }
+  EXPECT_EQ(gravity.m_nPoXianNum, 7);
+  EXPECT_EQ(pile.m_nTuiLiFenBu, 2);
+  EXPECT_EQ(S(pileThrust.Text(pileThrust.RowOf("梯形荷载q1/q2(0-2.0)"), 2)).find("---"), std::string::npos)
+      << "the pile grid builds its own cells again: the ratio takes input with the trapezoid";
+  EXPECT_EQ(S(plateThrust.Text(plateThrust.RowOf("梯形荷载q1/q2(0-2.0)"), 2)).find("---"), std::string::npos);
+}
+
+// Counts and projections typed out of range are brought into it, as the engineer typed them otherwise.
+TEST_F(GridNotices, PlateCountsAreWholeAndWaterLineValuesComeIntoRange) {
+  CKHZ_ZhuangBan plate;
+  CBanLeiXingTableWnd plates;
+  Place(plates, plate);
+  for (const auto& [typed, stored] : {std::pair{"3.7", 3}, std::pair{"12", 12}}) {
+    Edit(plates, 1, 4, typed);
+    plates.UpdateTable();  // as the page does on the grid's request
+    EXPECT_EQ(plate.m_nBanShu[0], stored) << typed;
+    EXPECT_EQ(S(plates.Text(1, 4)), std::to_string(stored)) << typed;
+  }
+  Edit(plates, 1, 2, "12");
+  EXPECT_FLOAT_EQ(plate.m_fBanHou[0], 12.0f) << "a plate's thickness is the engineer's";
+
+  CHuaPo slide;
+  CLineHeaderTableWnd header(pinwall_tables::kWater);
+  CLineSegmentTableWnd water(pinwall_tables::kWater);
+  header.m_pData = water.m_pData = &slide;
+  ASSERT_TRUE(header.Create(CRect(10, 10, 650, 100), &page, id++));
+  ASSERT_TRUE(water.Create(CRect(10, 110, 650, 400), &page, id++));
+  EXPECT_EQ(S(header.Text(1, 1)), "水面线段数");
+  const Notices rows = {{kRefresh, 1}, {kSketch, 0}}, sketch = {{kSketch, 0}};
+  struct Case {
+    const char* typed;
+    int stored;
+    Notices notices;
+  } counts[] = {{"0", 1, rows}, {"101", 100, rows}, {"100", 100, sketch}, {"4", 4, rows}};
+  for (const Case& c : counts) {
+    EXPECT_EQ(Edit(header, 1, 2, c.typed), c.notices) << c.typed;
+    EXPECT_EQ(slide.m_nShuiMianNum, c.stored) << c.typed;
+    water.UpdateTable();
+    EXPECT_EQ(water.GetHangNum(), c.stored) << c.typed;
+  }
+  EXPECT_EQ(S(water.GetTitle(4)), "折线长(m)");
+  EXPECT_EQ(Edit(water, 2, CLineSegmentTableWnd::kDx, "-3"), sketch);
+  EXPECT_EQ(slide.m_ShuiMian[1].m_fDx, 0.0f) << "a projection typed backwards is taken as none";
+}
+
+// Length and direction as the drawing library measures them: a descending segment points below the level.
+TEST_F(GridNotices, SegmentLengthAndDirectionFollowTheProjections) {
+  CKHZ_ZhongLi gravity;
+  CPoXianTableWnd slope;
+  Place(slope, gravity);
+  CHuaPo slide;
+  CLineSegmentTableWnd water(pinwall_tables::kWater);
+  water.m_pData = &slide;
+  ASSERT_TRUE(water.Create(CRect(10, 110, 650, 400), &page, id++));
+  struct Case {
+    const char *dx, *dy, *length, *angle;
+  } cases[] = {{"4", "3", "5.000", "36.87"}, {"4", "-3", "5.000", "323.13"}, {"0", "2", "2.000", "90.00"}};
+  for (const Case& c : cases) {
+    Edit(slope, 1, CPoXianTableWnd::kDx, c.dx);
+    Edit(slope, 1, CPoXianTableWnd::kDy, c.dy);
+    EXPECT_EQ(S(slope.Text(1, CPoXianTableWnd::kLength)), c.length) << c.dx << "," << c.dy;
+    EXPECT_EQ(S(slope.Text(1, CPoXianTableWnd::kAngle)), c.angle) << c.dx << "," << c.dy;
+    Edit(water, 1, CLineSegmentTableWnd::kDx, c.dx);
+    Edit(water, 1, CLineSegmentTableWnd::kDy, c.dy);
+    EXPECT_EQ(S(water.Text(1, CLineSegmentTableWnd::kAngle)), c.angle) << c.dx << "," << c.dy;
+  }
+}
+
+// The gravity wall's masonry hint reads as its own program words it.
+TEST_F(GridNotices, MasonryWeightHintByWall) {
+  CKHZ_ZhongLi gravity;
+  CKHZ_YuYingLi anchored;
+  CQiTiCaiLiaoTableWnd g, a;
+  Place(g, gravity);
+  Place(a, anchored);
+  for (int standard : {0, 3}) {
+    gravity.m_nBiaoZhun = anchored.m_nBiaoZhun = standard;
+    g.UpdateTable();
+    a.UpdateTable();
+    EXPECT_EQ(S(g.GetHangLieTiShi(1, 2)), ",一般取23kN/m3") << standard;
+    EXPECT_EQ(S(a.GetHangLieTiShi(1, 2)), "一般取23kN/m3") << standard;
+  }
+}
+
+}  // namespace
+
+SUITE_GUI_TEST_MAIN()
