@@ -8,9 +8,12 @@
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "dialogs/JiSuanCanShuDlg.h"
 #include "drawkit3d/globals.h"
+#include "mfc/msgbox.h"
 #include "mfc/paths.h"
 #include "suite/test_support.h"
 
@@ -100,6 +103,30 @@ TEST_F(SafetyFactors, CancelKeepsTheRecordAndTheFileAndOkWritesEveryValue) {
   EXPECT_FLOAT_EQ(read.m_fValue[21], 1.1f);
   EXPECT_FLOAT_EQ(read.m_fValue[12], 7.5f) << "values the dialog does not show pass through";
   for (int i = 0; i < CKHZ_Option::kNum; ++i) EXPECT_FLOAT_EQ(read.m_fValue[i], G_VAV_Option.m_fValue[i]) << i;
+}
+
+// A fresh set shows its defaults; a value is the engineer's as typed, only a negative one is refused.
+TEST_F(SafetyFactors, FreshSetShowsItsDefaultsAndValuesAreTakenAsTyped) {
+  std::vector<std::string> boxes;
+  MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return IDOK;
+  });
+  Run(true, [&](CDlgJiSuanCanShu& d) {
+    const std::vector<std::string> safety = {"1.300", "1.500", "0.250", "0.300", "1.100",
+                                             "1.200", "0.400", "1.500", "1.000", "1.000"};
+    const std::vector<std::string> load = {"1.200", "1.200", "1.200", "1.000"};
+    for (size_t r = 0; r < safety.size(); ++r) EXPECT_EQ(S(d.m_tabAnQuan.Text(int(r) + 1, 2)), safety[r]) << r + 1;
+    for (size_t r = 0; r < load.size(); ++r) EXPECT_EQ(S(d.m_tabHeZai.Text(int(r) + 1, 2)), load[r]) << r + 1;
+    d.m_tabAnQuan.DealChangeData(1, 2, "150");
+    EXPECT_EQ(S(d.m_tabAnQuan.Text(1, 2)), "150.000");
+    EXPECT_TRUE(boxes.empty());
+    d.m_tabAnQuan.DealChangeData(2, 2, "-1");
+    EXPECT_EQ(S(d.m_tabAnQuan.Text(2, 2)), "1.500");
+    EXPECT_EQ(boxes.size(), 1u);
+    d.ClickButton(IDCANCEL);
+  });
+  SetMessageBoxHandler(old);
 }
 
 }  // namespace
