@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dialogs/HuaPoTables.h"
+#include "codebook/gui/guifantable.h"
 #include "drawkit3d/geometry.h"
 #include "pilex/khz_run.h"
 
@@ -21,10 +22,6 @@ const char* const kSites[] = {"一般地区", "浸水地区", "抗震地区", "�
 const char* const kIntensities[] = {"不考虑地震", "设计烈度6度", "设计烈度7度", "设计烈度8度", "设计烈度9度"};
 const char* const kGrounds[] = {"土质地基", "岩石地基", "坚硬岩石地基"};
 const char* const kAnchorKinds[] = {"锚杆", "锚索"};
-const char* const kBarGrades[] = {"HPB300", "HRB335", "HRB400", "RRB400", "HRB500", "HRBF335", "HRBF400", "HRBF500"};
-const char* const kBarValues[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-const char* const kConcretes[] = {"C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"};
-const char* const kConcreteValues[] = {"20", "25", "30", "35", "40", "45", "50", "55", "60"};
 
 using pinwall_tables::Fixed;
 using pinwall_tables::Limited;
@@ -445,17 +442,23 @@ int CZhuangPeiJinTableWnd::ReSetCellData() {
   m_nCaptionWidth = 190, m_nValueWidth = 130;
   if ((!m_pPile && !m_pPlate) || !BeginForm()) return 1;
   const char kBars[] = "配筋计算参数";
-  auto grade = [this](const char* caption, int* v, const char* const* texts, const char* const* values, int n) {
+  // Grades are offered as the design code in force lists them.
+  using Maker = CETCell* (*)(CEasyTableWnd&, int, int, int*);
+  auto grade = [this](const char* caption, int* v, Maker make) {
     AddText(++m_nRow, 1, "%s", caption);
     m_codes.push_back(-1);
-    return AddInt(m_nRow, 2, v, n, texts, nullptr, values);
+    return make(*this, m_nRow, 2, v);
+  };
+  const Maker concrete = &CGuiFanEasyTableWnd::Add_HunNingTu_JieBie, stirrup = &CGuiFanEasyTableWnd::Add_GuJin_JieBie;
+  const Maker bar = [](CEasyTableWnd& g, int hang, int lie, int* v) {
+    return CGuiFanEasyTableWnd::Add_ZongJin_JiBie(g, hang, lie, v, 0, 0);
   };
   // The two pile types keep the same fields under the same names.
   auto rows = [&](auto& p, float lowestAngle) {
-    grade("桩混凝土强度等级", &p.m_nZhuangHNT, kConcretes, kConcreteValues, 9)->SetTiShi(kBars);
+    grade("桩混凝土强度等级", &p.m_nZhuangHNT, concrete)->SetTiShi(kBars);
     Float("桩纵筋合力点到外皮距离(mm)", &p.m_fZhuangBaoHu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
-    grade("桩纵筋级别", &p.m_nZhuangZongJin, kBarGrades, kBarValues, 8)->SetTiShi(kBars);
-    grade("桩箍筋级别", &p.m_nZhuangGuJin, kBarGrades, kBarValues, 8)->SetTiShi(kBars);
+    grade("桩纵筋级别", &p.m_nZhuangZongJin, bar)->SetTiShi(kBars);
+    grade("桩箍筋级别", &p.m_nZhuangGuJin, stirrup)->SetTiShi(kBars);
     Float("桩箍筋间距(mm)", &p.m_fGuJinJianJu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
     // Only a round pile may gather its bars on the tension side.
     if (p.m_nJieMian != 0) return;
@@ -471,9 +474,9 @@ int CZhuangPeiJinTableWnd::ReSetCellData() {
   if (m_pPile) rows(*m_pPile, 0.0f);
   if (m_pPlate) {
     rows(*m_pPlate, 30.0f);
-    grade("板混凝土强度等级", &m_pPlate->m_nBanHNT, kConcretes, kConcreteValues, 9)->SetTiShi(kBars);
+    grade("板混凝土强度等级", &m_pPlate->m_nBanHNT, concrete)->SetTiShi(kBars);
     Float("板纵筋合力点到外皮距离(mm)", &m_pPlate->m_fBanBaoHu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
-    grade("板纵筋级别", &m_pPlate->m_nBanZongJin, kBarGrades, kBarValues, 8)->SetTiShi(kBars);
+    grade("板纵筋级别", &m_pPlate->m_nBanZongJin, bar)->SetTiShi(kBars);
   }
   EndForm();
   return 1;

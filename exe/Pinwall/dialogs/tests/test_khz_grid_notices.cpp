@@ -3,11 +3,16 @@
 // order, and what the derived columns of a segment show.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "dialogs/HuaPoTables.h"
+#include "codebook/gui/guifantable.h"
+#include "codebook/material.h"
 #include "dialogs/KhzTables.h"
+#include "drawkit3d/globals.h"
 #include "suite/gui_test.h"
 
 namespace {
@@ -168,6 +173,29 @@ TEST_F(GridNotices, SegmentLengthAndDirectionFollowTheProjections) {
     Edit(water, 1, CLineSegmentTableWnd::kDx, c.dx);
     Edit(water, 1, CLineSegmentTableWnd::kDy, c.dy);
     EXPECT_EQ(S(water.Text(1, CLineSegmentTableWnd::kAngle)), c.angle) << c.dx << "," << c.dy;
+  }
+}
+
+// The grade cells offer what the design code in force lists, the highest grades included, and store the grade's number.
+TEST_F(GridNotices, BarGridsOfferTheGradesOfTheDesignCode) {
+  const std::vector<int> concretes = CGuiFanEasyTableWnd::ConcreteGrades(G_guifan);
+  const std::vector<int> bars = CGuiFanEasyTableWnd::BarGrades(G_guifan);
+  ASSERT_FALSE(concretes.empty());
+  ASSERT_FALSE(bars.empty());
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhuangBan plate;
+  CZhuangPeiJinTableWnd pileBars, plateBars;
+  Place(pileBars, pile);
+  Place(plateBars, plate);
+  const CString top = "C" + CString(std::to_string(concretes.back()).c_str());
+  const CString lastBar = GF_GetGangJinSign(G_guifan, bars.back(), 0);
+  for (auto [grid, concrete, bar] : {std::tuple{&pileBars, &pile.m_nZhuangHNT, &pile.m_nZhuangZongJin},
+                                     std::tuple{&plateBars, &plate.m_nBanHNT, &plate.m_nBanZongJin}}) {
+    const bool plateRows = grid == &plateBars;
+    Edit(*grid, grid->RowOf(plateRows ? "板混凝土强度等级" : "桩混凝土强度等级"), 2, top);
+    EXPECT_EQ(*concrete, concretes.back()) << plateRows;
+    Edit(*grid, grid->RowOf(plateRows ? "板纵筋级别" : "桩纵筋级别"), 2, lastBar);
+    EXPECT_EQ(*bar, bars.back()) << plateRows;
   }
 }
 
