@@ -63,8 +63,8 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   CHuaPoFuJiaLiTableWnd m_tabFuJiaLi;
   CLineHeaderTableWnd m_tabHuaMianCanShu{pinwall_tables::kSlip};
   CLineSegmentTableWnd m_tabHuaMian{pinwall_tables::kSlip};
-  CLineHeaderTableWnd m_tabShuiMianCanShu{pinwall_tables::kWater};
-  CLineSegmentTableWnd m_tabShuiMian{pinwall_tables::kWater};
+  CShuiMianXianCanShuTableWnd m_tabShuiMianCanShu;
+  CShuiMianXianTableWnd m_tabShuiMian;
   std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture: it outlives its pane
   CDxfWnd m_pictureWnd;
 

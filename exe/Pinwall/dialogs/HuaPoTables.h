@@ -90,6 +90,16 @@ class CHuaPoFuJiaLiTableWnd : public CHuaPoTable {
   void AfterDataChange(int hang, int lie) override;
 };
 
+// The water line's header and segments.
+class CShuiMianXianCanShuTableWnd : public CLineHeaderTableWnd {
+ public:
+  CShuiMianXianCanShuTableWnd() : CLineHeaderTableWnd(pinwall_tables::kWater) {}
+};
+class CShuiMianXianTableWnd : public CLineSegmentTableWnd {
+ public:
+  CShuiMianXianTableWnd() : CLineSegmentTableWnd(pinwall_tables::kWater) {}
+};
+
 // The polyline a line grid edits: its count, start elevation and segments.
 struct HuaPoLine {
   int* count;

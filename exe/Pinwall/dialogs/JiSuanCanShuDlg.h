@@ -25,6 +25,16 @@ class COptionTableWnd : public CEasyTableWnd {
   std::vector<const char*> m_rows;
 };
 
+// The safety factors (entries 0 to 9) and the load factors (18 to 21).
+class CAnQuanXiShuTableWnd : public COptionTableWnd {
+ public:
+  CAnQuanXiShuTableWnd();
+};
+class CFenXiangXiShuTableWnd : public COptionTableWnd {
+ public:
+  CFenXiangXiShuTableWnd();
+};
+
 class CDlgJiSuanCanShu : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
@@ -39,7 +49,8 @@ class CDlgJiSuanCanShu : public CDialog {
   // Which pages are offered; the safety factors always are in practice.
   int m_bAnQuan = 1, m_bHeZai = 1;
   CEnTabCtrl m_tab;
-  COptionTableWnd m_tabAnQuan, m_tabHeZai;
+  CAnQuanXiShuTableWnd m_tabAnQuan;
+  CFenXiangXiShuTableWnd m_tabHeZai;
   int PageCount() const { return int(m_shown.size()); }
   CPinwallPage* Page(int p) const { return m_pages[size_t(p)].get(); }
 

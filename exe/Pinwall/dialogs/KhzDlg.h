@@ -103,9 +103,9 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   std::vector<Page> m_pageList;
   std::vector<int> m_listed;
   // Shared by the four types.
-  CPoXianCanShuTableWnd m_tabPoXianCanShu;
-  CPoXianTableWnd m_tabPoXian;
-  CWuLiCanShuTableWnd m_tabWuLi;
+  CPoXianShuiWeiTableWnd m_tabPoXianCanShu;
+  CPoMianXianDuanTableWnd m_tabPoXian;
+  CTianTuDiJiTableWnd m_tabWuLi;
   CDiZhenCanShuTableWnd m_tabDiZhen;
   std::unique_ptr<CPinwallPage> m_pageBody, m_pagePoXian, m_pageWuLi;
   std::unique_ptr<CPageDiZhen> m_pageDiZhen;
@@ -164,8 +164,8 @@ class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {
  public:
   CDlgZhongLiJiSuan(CKHZ_ZhongLi& data, const std::string& baseName, CWnd* parent = nullptr);
   CQiangShenTableWnd m_tabQiangShen;
-  CTuiLiTableWnd m_tabTuiLi;
-  CQiTiCaiLiaoTableWnd m_tabCaiLiao;
+  CShengYuXiaHuaLiTableWnd m_tabTuiLi;
+  CWuGongQiTiTableWnd m_tabCaiLiao;
 
  protected:
   void KeepOpened() override { Keep(static_cast<CKHZ_ZhongLi&>(m_data)); }
@@ -180,8 +180,8 @@ class CDlgYuYingLiJiSuan : public CDlgKhzJiSuan {
  public:
   CDlgYuYingLiJiSuan(CKHZ_YuYingLi& data, const std::string& baseName, CWnd* parent = nullptr);
   CQiangShenTableWnd m_tabQiangShen;
-  CTuiLiTableWnd m_tabTuiLi;
-  CQiTiCaiLiaoTableWnd m_tabCaiLiao;
+  CShengYuXiaHuaLiTableWnd m_tabTuiLi;
+  CWuGongQiTiTableWnd m_tabCaiLiao;
 
  protected:
   void KeepOpened() override { Keep(static_cast<CKHZ_YuYingLi&>(m_data)); }
@@ -197,9 +197,9 @@ class CDlgZhuangBanJiSuan : public CDlgKhzJiSuan {
   CDlgZhuangBanJiSuan(CKHZ_ZhuangBan& data, const std::string& baseName, CWnd* parent = nullptr);
   CZhuangBanZhuangShenTableWnd m_tabZhuangShen;
   CBanLeiXingTableWnd m_tabBan;
-  CZhuangTuCengTableWnd m_tabTuCeng;
-  CTuiLiTableWnd m_tabTuiLi;
-  CZhuangPeiJinTableWnd m_tabPeiJin;
+  CQianRuTuCengTableWnd m_tabTuCeng;
+  CShengYuXiaHuaLiTableWnd m_tabTuiLi;
+  CZhuangBanPeiJinTableWnd m_tabPeiJin;
 
  protected:
   void KeepOpened() override { Keep(static_cast<CKHZ_ZhuangBan&>(m_data)); }

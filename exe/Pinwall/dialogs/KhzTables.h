@@ -72,7 +72,7 @@ class CKhzTabTable : public CKhzTable {
 // ---- shared by the wall and pile items -------------------------------------------------------
 
 // The slope-line header: segments, start, cross slope, top level and the water levels.
-class CPoXianCanShuTableWnd : public CKhzTable {
+class CPoXianShuiWeiTableWnd : public CKhzTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
@@ -81,7 +81,7 @@ class CPoXianCanShuTableWnd : public CKhzTable {
 };
 
 // The slope-line segments: projections with their derived length and angle.
-class CPoXianTableWnd : public CKhzTable {
+class CPoMianXianDuanTableWnd : public CKhzTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
@@ -93,7 +93,7 @@ class CPoXianTableWnd : public CKhzTable {
 
 // The landslide thrust on a wall: resultant with its angle and point (masonry
 // walls) or the distributed horizontal thrust (pile-plate wall).
-class CTuiLiTableWnd : public CKhzTable {
+class CShengYuXiaHuaLiTableWnd : public CKhzTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
@@ -108,7 +108,7 @@ class CZhuangTuiLiTableWnd : public CKhzTable {
 };
 
 // Site, fill, seismic intensity and foundation; every edit re-lists the dialog's tabs.
-class CWuLiCanShuTableWnd : public CKhzTable {
+class CTianTuDiJiTableWnd : public CKhzTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
@@ -132,7 +132,7 @@ class CDiZhenCanShuTableWnd : public CKhzTabTable {
 };
 
 // Masonry of the gravity and prestressed-anchor walls.
-class CQiTiCaiLiaoTableWnd : public CKhzTable {
+class CWuGongQiTiTableWnd : public CKhzTable {
  public:
   CKHZ_ZhongLi* m_pGravity = nullptr;
   CKHZ_YuYingLi* m_pAnchored = nullptr;
@@ -151,6 +151,9 @@ class CZhuangPeiJinTableWnd : public CKhzTable {
   void AfterDataChange(int hang, int lie) override;
 };
 
+// The pile-plate wall's piles and plates.
+class CZhuangBanPeiJinTableWnd : public CZhuangPeiJinTableWnd {};
+
 // ---- the anti-slide pile ---------------------------------------------------------------------
 
 class CZhuangShenTableWnd : public CKhzTable {
@@ -167,6 +170,9 @@ class CZhuangTuCengTableWnd : public CKhzTable {
   CKHZ_ZhuangBan* m_pPlate = nullptr;
   int ReSetCellData() override;
 };
+
+// The pile-plate wall's embedded layers.
+class CQianRuTuCengTableWnd : public CZhuangTuCengTableWnd {};
 
 class CMaoGanShuTableWnd : public CKhzTable {
  public:

@@ -25,6 +25,14 @@ int COptionTableWnd::ReSetCellData() {
   return 1;
 }
 
+CAnQuanXiShuTableWnd::CAnQuanXiShuTableWnd()
+    : COptionTableWnd(0, {"滑动稳定安全系数", "倾覆稳定安全系数", "基底偏心距容许值(X*B)", "截面偏心距容许值(X*B)",
+                          "抗震滑动稳定安全系数", "抗震倾覆稳定安全系数", "抗震截面偏心距容许值(X*B)",
+                          "抗震时材料强度放大系数(抗压)", "抗震时材料强度放大系数(抗拉)", "抗震时材料强度放大系数(抗剪)"}) {}
+
+CFenXiangXiShuTableWnd::CFenXiangXiShuTableWnd()
+    : COptionTableWnd(18, {"主动土压力分项(安全)系数", "静水压力分项(安全)系数", "扬压力分项(安全)系数", "地震力分项(安全)系数"}) {}
+
 BEGIN_MESSAGE_MAP(CDlgJiSuanCanShu, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, CDlgJiSuanCanShu::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(pinwall_tables::kTableUpdate, OnIgnore)
@@ -32,12 +40,7 @@ ON_MESSAGE(pinwall_tables::kSketchUpdate, OnIgnore)
 END_MESSAGE_MAP()
 
 CDlgJiSuanCanShu::CDlgJiSuanCanShu(CKHZ_Option& option, CWnd* parent)
-    : CDialog(IDD, parent),
-      m_tabAnQuan(0, {"滑动稳定安全系数", "倾覆稳定安全系数", "基底偏心距容许值(X*B)", "截面偏心距容许值(X*B)",
-                      "抗震滑动稳定安全系数", "抗震倾覆稳定安全系数", "抗震截面偏心距容许值(X*B)",
-                      "抗震时材料强度放大系数(抗压)", "抗震时材料强度放大系数(抗拉)", "抗震时材料强度放大系数(抗剪)"}),
-      m_tabHeZai(18, {"主动土压力分项(安全)系数", "静水压力分项(安全)系数", "扬压力分项(安全)系数", "地震力分项(安全)系数"}),
-      m_option(option) {}
+    : CDialog(IDD, parent), m_option(option) {}
 
 void CDlgJiSuanCanShu::BuildLayout(CDialogLayout& l) {
   l.caption = "计算参数设置";
@@ -76,7 +79,7 @@ void CDlgJiSuanCanShu::ShowPage(int tab) {
   for (size_t t = 0; t < m_shown.size(); ++t) {
     const int p = m_shown[t];
     m_pages[p]->ShowWindow(int(t) == tab ? SW_SHOW : SW_HIDE);
-    (p == 0 ? m_tabAnQuan : m_tabHeZai).ShowWindow(int(t) == tab ? SW_SHOW : SW_HIDE);
+    (p == 0 ? static_cast<COptionTableWnd&>(m_tabAnQuan) : m_tabHeZai).ShowWindow(int(t) == tab ? SW_SHOW : SW_HIDE);
   }
 }
 

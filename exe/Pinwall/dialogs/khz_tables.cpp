@@ -122,7 +122,7 @@ bool MasonryWall(const CDTQ_Base& m) { return m.m_nType == KHZ_ZHONGLI || m.m_nT
 
 }  // namespace
 
-int CPoXianCanShuTableWnd::ReSetCellData() {
+int CPoXianShuiWeiTableWnd::ReSetCellData() {
   m_bHeadings = true;
   m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!BeginForm()) return 1;
@@ -143,7 +143,7 @@ int CPoXianCanShuTableWnd::ReSetCellData() {
   return 1;
 }
 
-void CPoXianCanShuTableWnd::AfterDataChange(int hang, int lie) {
+void CPoXianShuiWeiTableWnd::AfterDataChange(int hang, int lie) {
   CDTQ_Base& m = *m_pData;
   m.m_nPoXianNum = std::clamp(m.m_nPoXianNum, 1, CDTQ_Base::kMaxPoXian);
   if (!(m.m_fPoQiShiJuLi >= 0)) m.m_fPoQiShiJuLi = 0;
@@ -156,7 +156,7 @@ void CPoXianCanShuTableWnd::AfterDataChange(int hang, int lie) {
   (void)lie;
 }
 
-int CPoXianTableWnd::ReSetCellData() {
+int CPoMianXianDuanTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CDTQ_Base& m = *m_pData;
@@ -182,7 +182,7 @@ int CPoXianTableWnd::ReSetCellData() {
   return 1;
 }
 
-void CPoXianTableWnd::AfterDataChange(int hang, int) {
+void CPoMianXianDuanTableWnd::AfterDataChange(int hang, int) {
   // A slope goes on away from the wall: a segment may descend, never turn back.
   if (hang >= 1 && hang <= std::min(m_pData->m_nPoXianNum, CDTQ_Base::kMaxPoXian) &&
       !(m_pData->m_PoXian[hang - 1].m_fDx >= 0))
@@ -192,7 +192,7 @@ void CPoXianTableWnd::AfterDataChange(int hang, int) {
 
 // ---- thrust ----------------------------------------------------------------------------------
 
-int CTuiLiTableWnd::ReSetCellData() {
+int CShengYuXiaHuaLiTableWnd::ReSetCellData() {
   m_bHeadings = true;
   m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!BeginForm()) return 1;
@@ -216,7 +216,7 @@ int CTuiLiTableWnd::ReSetCellData() {
   return 1;
 }
 
-void CTuiLiTableWnd::AfterDataChange(int hang, int lie) {
+void CShengYuXiaHuaLiTableWnd::AfterDataChange(int hang, int lie) {
   if (auto* p = dynamic_cast<CKHZ_ZhuangBan*>(m_pData)) p->m_fQ1Q2 = std::isfinite(p->m_fQ1Q2) ? std::clamp(p->m_fQ1Q2, 0.0f, 2.0f) : 0;
   CKhzTable::AfterDataChange(hang, lie);
 }
@@ -249,7 +249,7 @@ int CZhuangTuiLiTableWnd::ReSetCellData() {
 // ---- physical and seismic parameters ----------------------------------------------------------
 
 
-int CWuLiCanShuTableWnd::ReSetCellData() {
+int CTianTuDiJiTableWnd::ReSetCellData() {
   m_nCaptionWidth = 190, m_nValueWidth = 130;
   if (!BeginForm()) return 1;
   CDTQ_Base& m = *m_pData;
@@ -308,7 +308,7 @@ int CWuLiCanShuTableWnd::ReSetCellData() {
   return 1;
 }
 
-void CWuLiCanShuTableWnd::AfterDataChange(int hang, int) {
+void CTianTuDiJiTableWnd::AfterDataChange(int hang, int) {
   // The seismic set follows the intensity at once, for every item type.
   if (hang == m_nIntensityRow) UpdateSeismicSet(*m_pData);
   // The page rebuilds every grid and the dialog redraws on this request, so no sketch message follows.
@@ -388,7 +388,7 @@ int CDiZhenCanShuTableWnd::ReSetCellData() {
   return 1;
 }
 
-int CQiTiCaiLiaoTableWnd::ReSetCellData() {
+int CWuGongQiTiTableWnd::ReSetCellData() {
   if (!m_pGravity) m_pGravity = dynamic_cast<CKHZ_ZhongLi*>(m_pData);
   if (!m_pAnchored) m_pAnchored = dynamic_cast<CKHZ_YuYingLi*>(m_pData);
   m_nCaptionWidth = 190, m_nValueWidth = 130;

@@ -342,10 +342,10 @@ TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
         EXPECT_EQ(thrust.GetCell(q, 2)->GetState(), int(ETCELL_STATE_NORMAL));
         // The slope-line count sizes the segment grid.
         p.m_tabPoXianCanShu.DealChangeData(p.m_tabPoXianCanShu.RowOf("坡面线段数"), 2, "4");
-        EXPECT_NE(p.m_tabPoXian.GetCell(4, CPoXianTableWnd::kDx), nullptr);
-        p.m_tabPoXian.DealChangeData(4, CPoXianTableWnd::kDx, "3");
-        p.m_tabPoXian.DealChangeData(4, CPoXianTableWnd::kDy, "4");
-        EXPECT_EQ(S(p.m_tabPoXian.Text(4, CPoXianTableWnd::kLength)), "5.000");
+        EXPECT_NE(p.m_tabPoXian.GetCell(4, CPoMianXianDuanTableWnd::kDx), nullptr);
+        p.m_tabPoXian.DealChangeData(4, CPoMianXianDuanTableWnd::kDx, "3");
+        p.m_tabPoXian.DealChangeData(4, CPoMianXianDuanTableWnd::kDy, "4");
+        EXPECT_EQ(S(p.m_tabPoXian.Text(4, CPoMianXianDuanTableWnd::kLength)), "5.000");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
 }
@@ -383,7 +383,7 @@ TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
   plate.m_nHuanJing = 1;  // submerged: the water levels take input
   Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
-        CPoXianCanShuTableWnd& head = d.m_tabPoXianCanShu;
+        CPoXianShuiWeiTableWnd& head = d.m_tabPoXianCanShu;
         const int count = head.RowOf("坡面线段数");
         for (const auto& [typed, stored] : {std::pair{"0", 1}, std::pair{"150", 100}, std::pair{"3", 3}}) {
           head.DealChangeData(count, 2, typed);
@@ -399,8 +399,8 @@ TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
         EXPECT_EQ(plate.m_fShuiWei_Wai, -4.0f);
         EXPECT_EQ(S(head.Text(head.RowOf("挡墙面侧常年水位标高(m)"), 2)), "-4.000");
         // A segment may descend but not turn back.
-        d.m_tabPoXian.DealChangeData(2, CPoXianTableWnd::kDx, "-3");
-        d.m_tabPoXian.DealChangeData(2, CPoXianTableWnd::kDy, "-2");
+        d.m_tabPoXian.DealChangeData(2, CPoMianXianDuanTableWnd::kDx, "-3");
+        d.m_tabPoXian.DealChangeData(2, CPoMianXianDuanTableWnd::kDy, "-2");
         EXPECT_EQ(plate.m_PoXian[1].m_fDx, 0.0f);
         EXPECT_EQ(plate.m_PoXian[1].m_fDy, -2.0f);
         // Plate types: at least one, at most five, one row each.
@@ -412,7 +412,7 @@ TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
           EXPECT_EQ(z.m_tabBan.GetHangNum(), stored) << typed;
         }
         // The trapezoid ratio appears with the trapezoid and stays within 0 to 2.
-        CTuiLiTableWnd& thrust = static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi;
+        CShengYuXiaHuaLiTableWnd& thrust = static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi;
         const int ratio = thrust.RowOf("梯形荷载q1/q2(0-2.0)");
         EXPECT_EQ(S(thrust.Text(ratio, 2)), "---");
         thrust.DealChangeData(thrust.RowOf("推力分布类型"), 2, "梯形");
@@ -549,7 +549,7 @@ TEST_F(KhzDialog, PhysicalGridRowsByTypeSiteAndFoundation) {
     CKHZ_PinwallZhuang pile;
     Run([&] { return RunZhuangDialog(pile, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CWuLiCanShuTableWnd& t = d.m_tabWuLi;
+          CTianTuDiJiTableWnd& t = d.m_tabWuLi;
           EXPECT_EQ(t.GetHangNum(), 8);
           EXPECT_EQ(t.GetCell(t.RowOf("桩后填土浮容重(kN/m3)"), 2)->GetState(), int(ETCELL_STATE_DISABLE));
           EXPECT_EQ(t.GetCell(t.RowOf("地震烈度"), 2)->GetState(), int(ETCELL_STATE_DISABLE));
@@ -575,7 +575,7 @@ TEST_F(KhzDialog, PhysicalGridRowsByTypeSiteAndFoundation) {
     wall.m_nHuanJing = c.site, wall.m_nJiChuLeiXing = c.foundation;
     Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CWuLiCanShuTableWnd& t = d.m_tabWuLi;
+          CTianTuDiJiTableWnd& t = d.m_tabWuLi;
           EXPECT_EQ(t.GetHangNum(), 17);
           ASSERT_GT(t.RowOf(c.friction), 0) << c.friction;
           EXPECT_EQ(t.GetCell(t.RowOf(c.friction), 2)->GetState(), c.frictionState) << c.foundation;

@@ -60,15 +60,15 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
   plate.m_nJieMian = 0, plate.m_nJunYun = 1;  // a round pile: the uniform layout is a row
   CKHZ_PinwallZhuang pile;
   CKHZ_ZhongLi gravity;
-  CPoXianCanShuTableWnd slope;
-  CPoXianTableWnd segments;
-  CTuiLiTableWnd plateThrust;
+  CPoXianShuiWeiTableWnd slope;
+  CPoMianXianDuanTableWnd segments;
+  CShengYuXiaHuaLiTableWnd plateThrust;
   CZhuangTuiLiTableWnd pileThrust;
-  CWuLiCanShuTableWnd physical;
-  CQiTiCaiLiaoTableWnd masonry;
-  CZhuangPeiJinTableWnd bars;
+  CTianTuDiJiTableWnd physical;
+  CWuGongQiTiTableWnd masonry;
+  CZhuangBanPeiJinTableWnd bars;
   CBanLeiXingTableWnd plates;
-  CZhuangTuCengTableWnd layers;
+  CQianRuTuCengTableWnd layers;
   Place(slope, gravity);
   Place(segments, gravity);
   Place(plateThrust, plate);
@@ -91,7 +91,7 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
       {"a new segment count", &slope, count, 2, "7", rows},
       {"the same count again", &slope, count, 2, "7", sketch},
       {"the wall top", &slope, slope.RowOf("墙顶标高(m)"), 2, "3", sketch},
-      {"a segment", &segments, 1, CPoXianTableWnd::kDx, "2", sketch},
+      {"a segment", &segments, 1, CPoMianXianDuanTableWnd::kDx, "2", sketch},
       {"the wall's thrust type", &plateThrust, plateThrust.RowOf("推力分布类型"), 2, "梯形", sketch},
       {"the pile's thrust type", &pileThrust, pileThrust.RowOf("推力分布类型"), 2, "梯形", none},
       {"the pile's passive cover", &pileThrust, pileThrust.RowOf("是否考虑桩前覆土被动土压力"), 2, "1", none},
@@ -130,8 +130,8 @@ TEST_F(GridNotices, PlateCountsAreWholeAndWaterLineValuesComeIntoRange) {
   EXPECT_FLOAT_EQ(plate.m_fBanHou[0], 12.0f) << "a plate's thickness is the engineer's";
 
   CHuaPo slide;
-  CLineHeaderTableWnd header(pinwall_tables::kWater);
-  CLineSegmentTableWnd water(pinwall_tables::kWater);
+  CShuiMianXianCanShuTableWnd header;
+  CShuiMianXianTableWnd water;
   header.m_pData = water.m_pData = &slide;
   ASSERT_TRUE(header.Create(CRect(10, 10, 650, 100), &page, id++));
   ASSERT_TRUE(water.Create(CRect(10, 110, 650, 400), &page, id++));
@@ -156,20 +156,20 @@ TEST_F(GridNotices, PlateCountsAreWholeAndWaterLineValuesComeIntoRange) {
 // Length and direction as the drawing library measures them: a descending segment points below the level.
 TEST_F(GridNotices, SegmentLengthAndDirectionFollowTheProjections) {
   CKHZ_ZhongLi gravity;
-  CPoXianTableWnd slope;
+  CPoMianXianDuanTableWnd slope;
   Place(slope, gravity);
   CHuaPo slide;
-  CLineSegmentTableWnd water(pinwall_tables::kWater);
+  CShuiMianXianTableWnd water;
   water.m_pData = &slide;
   ASSERT_TRUE(water.Create(CRect(10, 110, 650, 400), &page, id++));
   struct Case {
     const char *dx, *dy, *length, *angle;
   } cases[] = {{"4", "3", "5.000", "36.87"}, {"4", "-3", "5.000", "323.13"}, {"0", "2", "2.000", "90.00"}};
   for (const Case& c : cases) {
-    Edit(slope, 1, CPoXianTableWnd::kDx, c.dx);
-    Edit(slope, 1, CPoXianTableWnd::kDy, c.dy);
-    EXPECT_EQ(S(slope.Text(1, CPoXianTableWnd::kLength)), c.length) << c.dx << "," << c.dy;
-    EXPECT_EQ(S(slope.Text(1, CPoXianTableWnd::kAngle)), c.angle) << c.dx << "," << c.dy;
+    Edit(slope, 1, CPoMianXianDuanTableWnd::kDx, c.dx);
+    Edit(slope, 1, CPoMianXianDuanTableWnd::kDy, c.dy);
+    EXPECT_EQ(S(slope.Text(1, CPoMianXianDuanTableWnd::kLength)), c.length) << c.dx << "," << c.dy;
+    EXPECT_EQ(S(slope.Text(1, CPoMianXianDuanTableWnd::kAngle)), c.angle) << c.dx << "," << c.dy;
     Edit(water, 1, CLineSegmentTableWnd::kDx, c.dx);
     Edit(water, 1, CLineSegmentTableWnd::kDy, c.dy);
     EXPECT_EQ(S(water.Text(1, CLineSegmentTableWnd::kAngle)), c.angle) << c.dx << "," << c.dy;
@@ -184,13 +184,15 @@ TEST_F(GridNotices, BarGridsOfferTheGradesOfTheDesignCode) {
   ASSERT_FALSE(bars.empty());
   CKHZ_PinwallZhuang pile;
   CKHZ_ZhuangBan plate;
-  CZhuangPeiJinTableWnd pileBars, plateBars;
+  CZhuangPeiJinTableWnd pileBars;
+  CZhuangBanPeiJinTableWnd plateBars;
   Place(pileBars, pile);
   Place(plateBars, plate);
   const CString top = "C" + CString(std::to_string(concretes.back()).c_str());
   const CString lastBar = GF_GetGangJinSign(G_guifan, bars.back(), 0);
-  for (auto [grid, concrete, bar] : {std::tuple{&pileBars, &pile.m_nZhuangHNT, &pile.m_nZhuangZongJin},
-                                     std::tuple{&plateBars, &plate.m_nBanHNT, &plate.m_nBanZongJin}}) {
+  using Row = std::tuple<CZhuangPeiJinTableWnd*, int*, int*>;
+  for (auto [grid, concrete, bar] : {Row{&pileBars, &pile.m_nZhuangHNT, &pile.m_nZhuangZongJin},
+                                     Row{&plateBars, &plate.m_nBanHNT, &plate.m_nBanZongJin}}) {
     const bool plateRows = grid == &plateBars;
     Edit(*grid, grid->RowOf(plateRows ? "板混凝土强度等级" : "桩混凝土强度等级"), 2, top);
     EXPECT_EQ(*concrete, concretes.back()) << plateRows;
@@ -203,7 +205,7 @@ TEST_F(GridNotices, BarGridsOfferTheGradesOfTheDesignCode) {
 TEST_F(GridNotices, MasonryWeightHintByWall) {
   CKHZ_ZhongLi gravity;
   CKHZ_YuYingLi anchored;
-  CQiTiCaiLiaoTableWnd g, a;
+  CWuGongQiTiTableWnd g, a;
   Place(g, gravity);
   Place(a, anchored);
   for (int standard : {0, 3}) {

@@ -58,7 +58,7 @@ TEST_F(SafetyFactors, PagesFollowTheProjectsItemTypes) {
       EXPECT_EQ(S(d.m_tabAnQuan.Text(1, 1)), "滑动稳定安全系数");
       EXPECT_EQ(S(d.m_tabAnQuan.Text(1, 2)), "1.300");
       EXPECT_EQ(S(d.m_tabAnQuan.Text(10, 1)), "抗震时材料强度放大系数(抗剪)");
-      for (COptionTableWnd* g : {&d.m_tabAnQuan, &d.m_tabHeZai}) {
+      for (COptionTableWnd* g : std::initializer_list<COptionTableWnd*>{&d.m_tabAnQuan, &d.m_tabHeZai}) {
         if (g == &d.m_tabHeZai && !load) continue;
         EXPECT_EQ(S(g->GetTitle(1)), "参数名称");
         EXPECT_EQ(S(g->GetTitle(2)), "参数值");
