@@ -17,6 +17,8 @@ class COptionTableWnd : public CEasyTableWnd {
  public:
   COptionTableWnd(int offset, std::initializer_list<const char*> rows) : m_nOffset(offset), m_rows(rows) {}
   int ReSetCellData() override;
+  // A stored value is told to the page, which passes it on like every grid's.
+  void AfterDataChange(int, int) override { SendToParent(pinwall_tables::kSketchUpdate, 0, 0); }
   CKHZ_Option* m_pOption = nullptr;
   CString Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/HuaPoTables.h"
+#include "dialogs/JiSuanCanShuDlg.h"
 #include "codebook/gui/guifantable.h"
 #include "codebook/material.h"
 #include "dialogs/KhzTables.h"
@@ -104,6 +105,17 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
       {"a plate's thickness", &plates, 1, 2, "0.4", rows},
       {"a layer's thickness", &layers, 1, 2, "2", sketch},
   };
+  CAnQuanXiShuTableWnd safety;
+  CFenXiangXiShuTableWnd load;
+  CKHZ_Option option;
+  for (COptionTableWnd* t : std::initializer_list<COptionTableWnd*>{&safety, &load}) {
+    t->m_pOption = &option;
+    ASSERT_TRUE(t->Create(CRect(10, 10, 650, 400), &page, id++));
+  }
+  EXPECT_EQ(Edit(safety, 1, 2, "1.4"), sketch) << "a safety factor";
+  EXPECT_EQ(Edit(load, 4, 2, "1.1"), sketch) << "a load factor";
+  EXPECT_FLOAT_EQ(option.m_fValue[0], 1.4f);
+  EXPECT_FLOAT_EQ(option.m_fValue[21], 1.1f);
   for (const Case& c : cases) {
     ASSERT_GT(c.hang, 0) << c.what;
     EXPECT_EQ(Edit(*c.grid, c.hang, c.lie, c.typed), c.notices) << c.what;
