@@ -19,6 +19,7 @@
 #include "dialogs/HuaPoTables.h"
 #include "dialogs/ItemDlg.h"
 #include "dialogs/PinwallPage.h"
+#include "dialogs/RowTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
@@ -50,7 +51,7 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
 
   void ShowPage(int page);
   void UpdateAllPages();
-  CEasyTableWnd* PageTable(int page, int slot);
+  CTableWnd* PageTable(int page, int slot);
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
 
   CHuaPo& m_data;

@@ -40,7 +40,7 @@ class CHuaPoTable : public CEasyTableWnd {
 
  protected:
   // Sends the parent the messages of an edit (when the grid has a parent).
-  void Notify(bool rowsChanged, WPARAM code = 0);
+  void Notify(bool rowsChanged);
 };
 
 // The calculation parameters: target, method, soil, water, earthquake, search and back-analysis.
@@ -63,8 +63,6 @@ class CLineHeaderTableWnd : public CHuaPoTable {
 
  private:
   pinwall_tables::Line m_line;
-  // The count the segment grid was last built for.
-  int m_nShownCount = 0;
 };
 
 // The segments of one polyline; the slip surface adds each block's strength,
@@ -88,16 +86,6 @@ class CHuaPoFuJiaLiTableWnd : public CHuaPoTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-};
-
-// The water line's header and segments.
-class CShuiMianXianCanShuTableWnd : public CLineHeaderTableWnd {
- public:
-  CShuiMianXianCanShuTableWnd() : CLineHeaderTableWnd(pinwall_tables::kWater) {}
-};
-class CShuiMianXianTableWnd : public CLineSegmentTableWnd {
- public:
-  CShuiMianXianTableWnd() : CLineSegmentTableWnd(pinwall_tables::kWater) {}
 };
 
 // The polyline a line grid edits: its count, start elevation and segments.

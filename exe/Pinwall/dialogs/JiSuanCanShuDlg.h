@@ -8,35 +8,11 @@
 #include <memory>
 
 #include "dialogs/PinwallPage.h"
-#include "drawkit3d/gui/easytable.h"
+#include "dialogs/RowTables.h"
 #include "mfc/gui/afxgui.h"
 #include "pilex/khz_jisuan.h"
 
 // Rows first..last of the grid show the record's values from `offset` on.
-class COptionTableWnd : public CEasyTableWnd {
- public:
-  COptionTableWnd(int offset, std::initializer_list<const char*> rows) : m_nOffset(offset), m_rows(rows) {}
-  int ReSetCellData() override;
-  // A stored value is told to the page, which passes it on like every grid's.
-  void AfterDataChange(int, int) override { SendToParent(pinwall_tables::kSketchUpdate, 0, 0); }
-  CKHZ_Option* m_pOption = nullptr;
-  CString Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
-
- private:
-  int m_nOffset;
-  std::vector<const char*> m_rows;
-};
-
-// The safety factors (entries 0 to 9) and the load factors (18 to 21).
-class CAnQuanXiShuTableWnd : public COptionTableWnd {
- public:
-  CAnQuanXiShuTableWnd();
-};
-class CFenXiangXiShuTableWnd : public COptionTableWnd {
- public:
-  CFenXiangXiShuTableWnd();
-};
-
 class CDlgJiSuanCanShu : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:

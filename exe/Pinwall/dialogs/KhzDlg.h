@@ -24,6 +24,7 @@
 #include "dialogs/ItemDlg.h"
 #include "dialogs/KhzTables.h"
 #include "dialogs/PinwallPage.h"
+#include "dialogs/RowTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
@@ -115,8 +116,8 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
  protected:
   // Hosts the type's own grids on the body page, the thrust page and the physical page.
   virtual void HostBody(CPinwallPage& body) = 0;
-  virtual CEasyTableWnd& ThrustTable() = 0;
-  virtual CEasyTableWnd& SecondTable() = 0;
+  virtual CTableWnd& ThrustTable() = 0;
+  virtual CTableWnd& SecondTable() = 0;
   // The pictures of the body page and of the slope-and-thrust page.
   virtual int BodyPicture() const = 0;
   virtual int ThrustPicture() const = 0;
@@ -130,7 +131,7 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   }
   void ShowReadItem() override;
   void DrawSketch(CBase_SGT& canvas) override;
-  void Bind(CEasyTableWnd& t);
+  void Bind(CTableWnd& t);
 
  private:
   void ShowPicture(int picture);
@@ -153,8 +154,8 @@ class CDlgZhuangJiSuan : public CDlgKhzJiSuan {
  protected:
   void KeepOpened() override { Keep(m_pile); }
   void HostBody(CPinwallPage& body) override;
-  CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
-  CEasyTableWnd& SecondTable() override { return m_tabPeiJin; }
+  CTableWnd& ThrustTable() override { return m_tabTuiLi; }
+  CTableWnd& SecondTable() override { return m_tabPeiJin; }
   int BodyPicture() const override { return 191; }
   int ThrustPicture() const override { return 190; }
   bool ConfirmAnchors() override;
@@ -170,8 +171,8 @@ class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {
  protected:
   void KeepOpened() override { Keep(static_cast<CKHZ_ZhongLi&>(m_data)); }
   void HostBody(CPinwallPage& body) override;
-  CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
-  CEasyTableWnd& SecondTable() override { return m_tabCaiLiao; }
+  CTableWnd& ThrustTable() override { return m_tabTuiLi; }
+  CTableWnd& SecondTable() override { return m_tabCaiLiao; }
   int BodyPicture() const override { return 135; }
   int ThrustPicture() const override { return 136; }
 };
@@ -186,8 +187,8 @@ class CDlgYuYingLiJiSuan : public CDlgKhzJiSuan {
  protected:
   void KeepOpened() override { Keep(static_cast<CKHZ_YuYingLi&>(m_data)); }
   void HostBody(CPinwallPage& body) override;
-  CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
-  CEasyTableWnd& SecondTable() override { return m_tabCaiLiao; }
+  CTableWnd& ThrustTable() override { return m_tabTuiLi; }
+  CTableWnd& SecondTable() override { return m_tabCaiLiao; }
   int BodyPicture() const override { return 171; }
   int ThrustPicture() const override { return 170; }
 };
@@ -204,8 +205,8 @@ class CDlgZhuangBanJiSuan : public CDlgKhzJiSuan {
  protected:
   void KeepOpened() override { Keep(static_cast<CKHZ_ZhuangBan&>(m_data)); }
   void HostBody(CPinwallPage& body) override;
-  CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
-  CEasyTableWnd& SecondTable() override { return m_tabPeiJin; }
+  CTableWnd& ThrustTable() override { return m_tabTuiLi; }
+  CTableWnd& SecondTable() override { return m_tabPeiJin; }
   int BodyPicture() const override { return 169; }
   int ThrustPicture() const override { return 168; }
 };

@@ -71,34 +71,6 @@ class CKhzTabTable : public CKhzTable {
 
 // ---- shared by the wall and pile items -------------------------------------------------------
 
-// The slope-line header: segments, start, cross slope, top level and the water levels.
-class CPoXianShuiWeiTableWnd : public CKhzTable {
- public:
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-  // The count the segment grid was last built for.
-  int m_nShownCount = 0;
-};
-
-// The slope-line segments: projections with their derived length and angle.
-class CPoMianXianDuanTableWnd : public CKhzTable {
- public:
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-  enum Col { kNo = 1, kDx, kDy, kLength, kAngle };
-
- private:
-  std::vector<float> m_length, m_angle;
-};
-
-// The landslide thrust on a wall: resultant with its angle and point (masonry
-// walls) or the distributed horizontal thrust (pile-plate wall).
-class CShengYuXiaHuaLiTableWnd : public CKhzTable {
- public:
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-};
-
 // The landslide thrust on the pile and the passive cover in front of it. Its
 // edits rebuild only its own cells: neither the sketch nor another grid shows them.
 class CZhuangTuiLiTableWnd : public CKhzTable {
@@ -131,16 +103,6 @@ class CDiZhenCanShuTableWnd : public CKhzTabTable {
   int ReSetCellData() override;
 };
 
-// Masonry of the gravity and prestressed-anchor walls.
-class CWuGongQiTiTableWnd : public CKhzTable {
- public:
-  CKHZ_ZhongLi* m_pGravity = nullptr;
-  CKHZ_YuYingLi* m_pAnchored = nullptr;
-  int ReSetCellData() override;
-  // The masonry shows in no sketch and in no other grid: an edit tells nobody.
-  void AfterDataChange(int, int) override {}
-};
-
 // Bars and concrete of a pile (the pile-plate wall adds its plates).
 class CZhuangPeiJinTableWnd : public CKhzTable {
  public:
@@ -167,12 +129,8 @@ class CZhuangShenTableWnd : public CKhzTable {
 class CZhuangTuCengTableWnd : public CKhzTable {
  public:
   CKHZ_PinwallZhuang* m_pPile = nullptr;
-  CKHZ_ZhuangBan* m_pPlate = nullptr;
   int ReSetCellData() override;
 };
-
-// The pile-plate wall's embedded layers.
-class CQianRuTuCengTableWnd : public CZhuangTuCengTableWnd {};
 
 class CMaoGanShuTableWnd : public CKhzTable {
  public:
@@ -207,16 +165,4 @@ class CZhuangBanZhuangShenTableWnd : public CKhzTable {
   CKHZ_ZhuangBan* m_pPlate = nullptr;
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-};
-
-// One row per plate type.
-class CBanLeiXingTableWnd : public CKhzTable {
- public:
-  CKHZ_ZhuangBan* m_pPlate = nullptr;
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-
- private:
-  // The number of plates is typed as any number and kept whole, as an integer conversion reads it.
-  std::array<float, CKHZ_ZhuangBan::kMaxBan> m_typedCount{};
 };

@@ -27,10 +27,10 @@ HuaPoLine LineOf(CHuaPo& m, Line line) {
 
 CString CHuaPoTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
 
-void CHuaPoTable::Notify(bool rowsChanged, WPARAM code) {
+void CHuaPoTable::Notify(bool rowsChanged) {
   CWnd* parent = m_hWnd ? GetParent() : nullptr;
   if (!parent) return;
-  if (rowsChanged) parent->SendMessage(pinwall_tables::kTableUpdate, code, 0);
+  if (rowsChanged) parent->SendMessage(pinwall_tables::kTableUpdate, 0, 0);
   parent->SendMessage(pinwall_tables::kSketchUpdate, 0, 0);
 }
 
@@ -126,8 +126,7 @@ int CLineHeaderTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   HuaPoLine l = LineOf(*m_pData, m_line);
-  static const int kWaterWide[] = {0, 190, 290, -1};
-  IniEasyTable(0, 0, m_line == pinwall_tables::kWater ? kWaterWide : kFormWide, nullptr);
+  IniEasyTable(0, 0, kFormWide, nullptr);
   static const char* const kCount[] = {"滑面线段数", "坡面线段数", "水面线段数"};
   static const char* const kStart[] = {"滑面线起始点标高(m)", "坡面线起始点标高(m)", "水面线起始点标高(m)"};
   const bool water = m_line == pinwall_tables::kWater;
@@ -136,9 +135,7 @@ int CLineHeaderTableWnd::ReSetCellData() {
                                : "该参数限定为1~100个";
   const char* startTip = water ? "定水位面与坡面滑面的相对位置" : "    确定坡面、滑动面、水位面的\n相对位置";
   AddText(1, 1, "%s", kCount[m_line])->SetTiShi(countTip);
-  m_nShownCount = *l.count;
-  // The water line's count is brought into range rather than refused: 0 means one segment, 101 the most there are.
-  Limited(AddInt(1, 2, l.count), water ? -1e6f : 1, water ? 1e6f : float(pilex::kHuaPoMaxSegments))->SetTiShi(countTip);
+  Limited(AddInt(1, 2, l.count), 1, float(pilex::kHuaPoMaxSegments))->SetTiShi(countTip);
   AddText(2, 1, "%s", kStart[m_line])->SetTiShi(startTip);
   Limited(AddFloat(2, 2, l.y0), -10000, 10000)->SetTiShi(startTip);
   SetHangNum(2);
@@ -148,15 +145,6 @@ int CLineHeaderTableWnd::ReSetCellData() {
 void CLineHeaderTableWnd::AfterDataChange(int hang, int) {
   // The water cannot start above the ground: a lowered ground line takes the water's start down with it.
   bool others = hang == 1;
-  if (m_line == pinwall_tables::kWater && m_pData) {
-    int& count = m_pData->m_nShuiMianNum;
-    count = std::clamp(count, 1, pilex::kHuaPoMaxSegments);
-    // Retyping the count it has rebuilds nothing.
-    const bool changed = hang == 1 && count != m_nShownCount;
-    m_nShownCount = count;
-    Notify(changed, 1);
-    return;
-  }
   if (m_line == pinwall_tables::kGround && hang == 2 && m_pData && m_pData->m_fShuiMianY0 > m_pData->m_fPoMianY0) {
     m_pData->m_fShuiMianY0 = m_pData->m_fPoMianY0;
     others = true;
@@ -174,14 +162,12 @@ int CLineSegmentTableWnd::ReSetCellData() {
   static const int kCols[] = {0, 40, 110, 180, 250, 310, 390, 460, -1};
   static const char* const kSlipTitles[] = {"段号", "水平投影(m)", "竖直投影(m)", "长度(m)", "倾角(度)", "粘聚力(kPa)", "摩擦角(度)"};
   static const char* const kGroundTitles[] = {"段号", "水平投影(m)", "竖直投影(m)", "长度(m)", "倾角(度)", "附加力数"};
-  static const int kWaterCols[] = {0, 32, 86, 140, 194, 248, -1};
-  static const char* const kWaterTitles[] = {"折线序号", "水平投影长(m)", "竖向投影长(m)", "折线长(m)", "折线仰角(度)"};
+  static const char* const kWaterTitles[] = {"段号", "水平投影(m)", "竖直投影(m)", "长度(m)", "倾角(度)"};
   // The lines share the columns; a line with fewer quantities leaves the last captions blank.
   const ETTitles titles = m_line == pinwall_tables::kSlip     ? ETTitles(kSlipTitles)
                           : m_line == pinwall_tables::kGround ? ETTitles(kGroundTitles)
                                                               : ETTitles(kWaterTitles);
-  const bool water = m_line == pinwall_tables::kWater;
-  IniEasyTable(0, 0, water ? kWaterCols : kCols, titles);
+  IniEasyTable(0, 0, kCols, titles);
   const int n = std::clamp(*l.count, 0, pilex::kHuaPoMaxSegments);
   m_length.assign(size_t(n), 0.0f);
   m_angle.assign(size_t(n), 0.0f);
@@ -192,9 +178,8 @@ int CLineSegmentTableWnd::ReSetCellData() {
     const bool backHere = m.m_nBianHao == 0 || m.m_nBianHao == i + 1;
     CHuaMianXianDuan& s = l.segments[i];
     AddText(i + 1, kNo, "%d", i + 1);
-    // A segment with no width has no slice to weigh; the water line may step straight up,
-    // and a water projection typed backwards is taken as none.
-    Limited(AddFloat(i + 1, kDx, &s.m_fDx), water ? -10000.0f : 0.001f, 10000);
+    // A segment with no width has no slice to weigh; the water line may step straight up.
+    Limited(AddFloat(i + 1, kDx, &s.m_fDx), m_line == pinwall_tables::kWater ? 0.0f : 0.001f, 10000);
     Limited(AddFloat(i + 1, kDy, &s.m_fDy), -10000, 10000);
     m_length[size_t(i)] = get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy);
     // The drawing library's direction, from 0 up to a full turn: a descending segment reads above 270.
@@ -221,8 +206,6 @@ int CLineSegmentTableWnd::ReSetCellData() {
 void CLineSegmentTableWnd::AfterDataChange(int hang, int lie) {
   HuaPoLine l = LineOf(*m_pData, m_line);
   const int n = std::clamp(*l.count, 0, pilex::kHuaPoMaxSegments);
-  if (m_line == pinwall_tables::kWater && hang >= 1 && hang <= n && !(l.segments[hang - 1].m_fDx >= 0))
-    l.segments[hang - 1].m_fDx = 0;
   if (m_line == pinwall_tables::kSlip && m_bCarryStrength && hang >= 1 && hang <= n && (lie == kExtra1 || lie == kExtra2))
     for (int i = hang; i < n; ++i) {
       if (lie == kExtra1) l.segments[i].m_fNianJuLi = l.segments[hang - 1].m_fNianJuLi;

@@ -7,31 +7,7 @@ const CRect kPageArea(8, 40, 392, 452);
 const CRect kGridRect(12, 64, 388, 448);
 // The load factors' page says under its tab what they act on.
 const CRect kNoteRect(12, 44, 388, 62);
-const int kFormWide[] = {0, 190, 290, -1};
-const char* const kTitles[] = {"参数名称", "参数值"};
 }  // namespace
-
-int COptionTableWnd::ReSetCellData() {
-  ClearEasyTable();
-  if (!m_pOption) return 1;
-  IniEasyTable(0, 0, kFormWide, kTitles);
-  for (size_t i = 0; i < m_rows.size(); ++i) {
-    const int row = int(i) + 1;
-    AddText(row, 1, "%s", m_rows[i]);
-    // Factors and eccentricity ratios are never negative; beyond that the engineer's value stands.
-    AddFloat(row, 2, &m_pOption->m_fValue[m_nOffset + int(i)])->SetLimit(0, 1e6f);
-  }
-  SetHangNum(int(m_rows.size()));
-  return 1;
-}
-
-CAnQuanXiShuTableWnd::CAnQuanXiShuTableWnd()
-    : COptionTableWnd(0, {"滑动稳定安全系数", "倾覆稳定安全系数", "基底偏心距容许值(X*B)", "截面偏心距容许值(X*B)",
-                          "抗震滑动稳定安全系数", "抗震倾覆稳定安全系数", "抗震截面偏心距容许值(X*B)",
-                          "抗震时材料强度放大系数(抗压)", "抗震时材料强度放大系数(抗拉)", "抗震时材料强度放大系数(抗剪)"}) {}
-
-CFenXiangXiShuTableWnd::CFenXiangXiShuTableWnd()
-    : COptionTableWnd(18, {"主动土压力分项(安全)系数", "静水压力分项(安全)系数", "扬压力分项(安全)系数", "地震力分项(安全)系数"}) {}
 
 BEGIN_MESSAGE_MAP(CDlgJiSuanCanShu, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, CDlgJiSuanCanShu::IDC_TAB, OnSelchangeTab)

@@ -79,8 +79,7 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
   Place(bars, plate);
   Place(plates, plate);
   Place(layers, plate);
-  const int count = slope.RowOf("坡面线段数");
-  ASSERT_GT(count, 0);
+  const int count = 1;
   const Notices rows = {{kRefresh, khz_tables::kRowsChanged}, {kSketch, 0}}, sketch = {{kSketch, 0}}, none = {};
   struct Case {
     const char* what;
@@ -91,15 +90,15 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
   } cases[] = {
       {"a new segment count", &slope, count, 2, "7", rows},
       {"the same count again", &slope, count, 2, "7", sketch},
-      {"the wall top", &slope, slope.RowOf("墙顶标高(m)"), 2, "3", sketch},
+      {"the wall top", &slope, 5, 2, "3", sketch},
       {"a segment", &segments, 1, CPoMianXianDuanTableWnd::kDx, "2", sketch},
-      {"the wall's thrust type", &plateThrust, plateThrust.RowOf("推力分布类型"), 2, "梯形", sketch},
+      {"the wall's thrust type", &plateThrust, 1, 2, "梯形", sketch},
       {"the pile's thrust type", &pileThrust, pileThrust.RowOf("推力分布类型"), 2, "梯形", none},
       {"the pile's passive cover", &pileThrust, pileThrust.RowOf("是否考虑桩前覆土被动土压力"), 2, "1", none},
       {"the pile's thrust", &pileThrust, pileThrust.RowOf("桩后剩余下滑力水平分力(kN/m)"), 2, "120", none},
       {"the site", &physical, physical.RowOf("场地环境"), 2, "浸水地区", {{kRefresh, 0}}},
       {"the fill's friction", &physical, physical.RowOf("墙后填土内摩擦角(度)"), 2, "30", {{kRefresh, 0}}},
-      {"the masonry's weight", &masonry, masonry.RowOf("圬工砌体容重(kN/m3)"), 2, "22", none},
+      {"the masonry's weight", &masonry, 1, 2, "22", none},
       {"a bar cover", &bars, bars.RowOf("桩纵筋合力点到外皮距离(mm)"), 2, "60", {{kSketch, 0}, {kRefresh, 0}}},
       {"the uniform layout", &bars, bars.RowOf("桩均匀配筋"), 2, "0", {{kSketch, 0}, {kRefresh, 0}}},
       {"a plate's thickness", &plates, 1, 2, "0.4", rows},
@@ -124,7 +123,7 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
   EXPECT_EQ(pile.m_nTuiLiFenBu, 2);
   EXPECT_EQ(S(pileThrust.Text(pileThrust.RowOf("梯形荷载q1/q2(0-2.0)"), 2)).find("---"), std::string::npos)
       << "the pile grid builds its own cells again: the ratio takes input with the trapezoid";
-  EXPECT_EQ(S(plateThrust.Text(plateThrust.RowOf("梯形荷载q1/q2(0-2.0)"), 2)).find("---"), std::string::npos);
+  EXPECT_EQ(S(plateThrust.GetHangLieString(3, 2)), "0.500") << "the ratio row follows the trapezoid";
 }
 
 // Counts and projections typed out of range are brought into it, as the engineer typed them otherwise.
@@ -136,7 +135,7 @@ TEST_F(GridNotices, PlateCountsAreWholeAndWaterLineValuesComeIntoRange) {
     Edit(plates, 1, 4, typed);
     plates.UpdateTable();  // as the page does on the grid's request
     EXPECT_EQ(plate.m_nBanShu[0], stored) << typed;
-    EXPECT_EQ(S(plates.Text(1, 4)), std::to_string(stored)) << typed;
+    EXPECT_EQ(S(plates.GetHangLieString(1, 4)), std::to_string(stored)) << typed;
   }
   Edit(plates, 1, 2, "12");
   EXPECT_FLOAT_EQ(plate.m_fBanHou[0], 12.0f) << "a plate's thickness is the engineer's";
@@ -147,7 +146,7 @@ TEST_F(GridNotices, PlateCountsAreWholeAndWaterLineValuesComeIntoRange) {
   header.m_pData = water.m_pData = &slide;
   ASSERT_TRUE(header.Create(CRect(10, 10, 650, 100), &page, id++));
   ASSERT_TRUE(water.Create(CRect(10, 110, 650, 400), &page, id++));
-  EXPECT_EQ(S(header.Text(1, 1)), "水面线段数");
+  EXPECT_EQ(S(header.GetHangLieString(1, 1)), "水面线段数");
   const Notices rows = {{kRefresh, 1}, {kSketch, 0}}, sketch = {{kSketch, 0}};
   struct Case {
     const char* typed;
@@ -160,8 +159,8 @@ TEST_F(GridNotices, PlateCountsAreWholeAndWaterLineValuesComeIntoRange) {
     water.UpdateTable();
     EXPECT_EQ(water.GetHangNum(), c.stored) << c.typed;
   }
-  EXPECT_EQ(S(water.GetTitle(4)), "折线长(m)");
-  EXPECT_EQ(Edit(water, 2, CLineSegmentTableWnd::kDx, "-3"), sketch);
+  EXPECT_EQ(S(TablePlainCaption(water.GetHangLieString(0, 4))), "折线长(m)");
+  EXPECT_EQ(Edit(water, 2, CShuiMianXianTableWnd::kDx, "-3"), sketch);
   EXPECT_EQ(slide.m_ShuiMian[1].m_fDx, 0.0f) << "a projection typed backwards is taken as none";
 }
 
@@ -180,11 +179,11 @@ TEST_F(GridNotices, SegmentLengthAndDirectionFollowTheProjections) {
   for (const Case& c : cases) {
     Edit(slope, 1, CPoMianXianDuanTableWnd::kDx, c.dx);
     Edit(slope, 1, CPoMianXianDuanTableWnd::kDy, c.dy);
-    EXPECT_EQ(S(slope.Text(1, CPoMianXianDuanTableWnd::kLength)), c.length) << c.dx << "," << c.dy;
-    EXPECT_EQ(S(slope.Text(1, CPoMianXianDuanTableWnd::kAngle)), c.angle) << c.dx << "," << c.dy;
-    Edit(water, 1, CLineSegmentTableWnd::kDx, c.dx);
-    Edit(water, 1, CLineSegmentTableWnd::kDy, c.dy);
-    EXPECT_EQ(S(water.Text(1, CLineSegmentTableWnd::kAngle)), c.angle) << c.dx << "," << c.dy;
+    EXPECT_EQ(S(slope.GetHangLieString(1, CPoMianXianDuanTableWnd::kLength)), c.length) << c.dx << "," << c.dy;
+    EXPECT_EQ(S(slope.GetHangLieString(1, CPoMianXianDuanTableWnd::kAngle)), c.angle) << c.dx << "," << c.dy;
+    Edit(water, 1, CShuiMianXianTableWnd::kDx, c.dx);
+    Edit(water, 1, CShuiMianXianTableWnd::kDy, c.dy);
+    EXPECT_EQ(S(water.GetHangLieString(1, CShuiMianXianTableWnd::kAngle)), c.angle) << c.dx << "," << c.dy;
   }
 }
 
@@ -211,6 +210,42 @@ TEST_F(GridNotices, BarGridsOfferTheGradesOfTheDesignCode) {
     Edit(*grid, grid->RowOf(plateRows ? "板纵筋级别" : "桩纵筋级别"), 2, lastBar);
     EXPECT_EQ(*bar, bars.back()) << plateRows;
   }
+}
+
+// The lists a row is chosen from are the grid's own drop-downs, filled by the item type and the standard.
+TEST_F(GridNotices, ListRowsOfferTheirItemsThroughTheGridsDropDowns) {
+  auto items = [](CComboBox* c) {
+    std::vector<std::string> out;
+    for (int i = 0; c && i < c->GetCount(); ++i) out.push_back(S(c->GetLBText(i)));
+    return out;
+  };
+  CKHZ_ZhuangBan plate;
+  CKHZ_ZhongLi gravity;
+  CShengYuXiaHuaLiTableWnd plateThrust, wallThrust;
+  Place(plateThrust, plate);
+  Place(wallThrust, gravity);
+  EXPECT_EQ(items(plateThrust.GetComboPtr(1, 2)), (std::vector<std::string>{"矩形", "三角形", "梯形"}));
+  EXPECT_FALSE(wallThrust.UseCombo(1, 2)) << "a masonry wall's thrust has no type";
+  plate.m_nTuiLiFenBu = 7;
+  EXPECT_EQ(S(plateThrust.GetHangLieString(1, 2)), "梯形");
+  EXPECT_EQ(plate.m_nTuiLiFenBu, 2) << "a stored type beyond the list is brought into it";
+
+  CKHZ_YuYingLi railway, highway;
+  railway.m_nBiaoZhun = BZ_TIELU;
+  highway.m_nBiaoZhun = BZ_GONGLU;
+  highway.m_nShiLiao_GL = 4;
+  CWuGongQiTiTableWnd r, h;
+  Place(r, railway);
+  Place(h, highway);
+  EXPECT_EQ(items(r.GetComboPtr(3, 2)), (std::vector<std::string>{"75", "100", "150", "200"}));
+  EXPECT_EQ(r.GetComboPtr(4, 2), nullptr);
+  EXPECT_EQ(items(h.GetComboPtr(4, 2)), (std::vector<std::string>{"50", "40", "30", "25"}));
+  EXPECT_EQ(S(h.GetHangLieString(4, 2)), "25");
+  EXPECT_EQ(highway.m_nShiLiao_GL, 3);
+  Edit(h, 3, 2, "2.5");
+  EXPECT_EQ(highway.m_nShaJiang_GL, 3);
+  Edit(h, 3, 2, "3");
+  EXPECT_EQ(highway.m_nShaJiang_GL, 3) << "a text none of the list's keeps the stored grade";
 }
 
 // The gravity wall's masonry hint reads as its own program words it.
