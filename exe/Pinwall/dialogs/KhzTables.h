@@ -42,7 +42,8 @@ class CKhzTable : public CEasyTableWnd {
 
  protected:
   // Rebuilds a form; false when the grid has no model.
-  bool BeginForm();
+  // rows: the count the table is laid out with before its rows are declared.
+  bool BeginForm(int rows = 0);
   CETCell* Float(const char* caption, float* v, float low, float high, const char* fmt = "%.3f");
   CETCell* Int(const char* caption, int* v, int low, int high);
   CETCell* Choice(const char* caption, int* v, const char* const* texts, int n);

@@ -59,14 +59,14 @@ int CKhzTable::RowOf(const char* caption) {
 
 void CKhzTable::AfterDataChange(int hang, int) { Notify(CodeOf(hang)); }
 
-bool CKhzTable::BeginForm() {
+bool CKhzTable::BeginForm(int rows) {
   ClearEasyTable();
   m_nRow = 0;
   m_codes.clear();
   if (!m_pData) return false;
   m_form = {0, m_nCaptionWidth, m_nCaptionWidth + m_nValueWidth, -1};
   static const char* const kHeadings[] = {"参数名称", "参数值"};
-  IniEasyTable(0, 0, m_form.data(), m_bHeadings ? ETTitles(kHeadings) : ETTitles(nullptr));
+  IniEasyTable(rows, 0, m_form.data(), m_bHeadings ? ETTitles(kHeadings) : ETTitles(nullptr));
   return true;
 }
 
@@ -117,7 +117,7 @@ const char kRatioHint[] = "推力为梯形分布时，上面与下面分布推�
 int CZhuangTuiLiTableWnd::ReSetCellData() {
   auto* p = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
   m_nCaptionWidth = 210, m_nValueWidth = 100;
-  if (!p || !BeginForm()) return 1;
+  if (!p || !BeginForm(1)) return 1;
   Choice("推力分布类型", Clamped(&p->m_nTuiLiFenBu, 3), kThrustShapes, 3)->SetTiShi(kShapeHint);
   Float("桩后剩余下滑力水平分力(kN/m)", &p->m_fTuiLi, -1e7f, 1e7f)->SetTiShi(kStandardNote);
   Float("桩前剩余抗滑力水平分力(kN/m)", &p->m_fQianKangLi, -1e7f, 1e7f)->SetTiShi(kStandardNote);
@@ -144,7 +144,7 @@ int CZhuangTuiLiTableWnd::ReSetCellData() {
 
 int CTianTuDiJiTableWnd::ReSetCellData() {
   m_nCaptionWidth = 190, m_nValueWidth = 130;
-  if (!BeginForm()) return 1;
+  if (!BeginForm(1)) return 1;
   CDTQ_Base& m = *m_pData;
   auto* pile = dynamic_cast<CKHZ_ZhuangBase*>(m_pData);
   const bool plate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData) != nullptr;
@@ -285,7 +285,7 @@ int CZhuangPeiJinTableWnd::ReSetCellData() {
   if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
   if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
   m_nCaptionWidth = 190, m_nValueWidth = 130;
-  if ((!m_pPile && !m_pPlate) || !BeginForm()) return 1;
+  if ((!m_pPile && !m_pPlate) || !BeginForm(2)) return 1;
   const char kBars[] = "配筋计算参数";
   // Grades are offered as the design code in force lists them.
   using Maker = CETCell* (*)(CEasyTableWnd&, int, int, int*);
