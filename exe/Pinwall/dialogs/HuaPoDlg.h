@@ -19,6 +19,7 @@
 #include "dialogs/HuaPoTables.h"
 #include "dialogs/ItemDlg.h"
 #include "dialogs/PinwallPage.h"
+#include "dialogs/RowTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
@@ -50,7 +51,7 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
 
   void ShowPage(int page);
   void UpdateAllPages();
-  CEasyTableWnd* PageTable(int page, int slot);
+  CTableWnd* PageTable(int page, int slot);
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
 
   CHuaPo& m_data;
@@ -63,8 +64,8 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   CHuaPoFuJiaLiTableWnd m_tabFuJiaLi;
   CLineHeaderTableWnd m_tabHuaMianCanShu{pinwall_tables::kSlip};
   CLineSegmentTableWnd m_tabHuaMian{pinwall_tables::kSlip};
-  CLineHeaderTableWnd m_tabShuiMianCanShu{pinwall_tables::kWater};
-  CLineSegmentTableWnd m_tabShuiMian{pinwall_tables::kWater};
+  CShuiMianXianCanShuTableWnd m_tabShuiMianCanShu;
+  CShuiMianXianTableWnd m_tabShuiMian;
   std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture: it outlives its pane
   CDxfWnd m_pictureWnd;
 

@@ -8,23 +8,11 @@
 #include <memory>
 
 #include "dialogs/PinwallPage.h"
-#include "drawkit3d/gui/easytable.h"
+#include "dialogs/RowTables.h"
 #include "mfc/gui/afxgui.h"
 #include "pilex/khz_jisuan.h"
 
 // Rows first..last of the grid show the record's values from `offset` on.
-class COptionTableWnd : public CEasyTableWnd {
- public:
-  COptionTableWnd(int offset, std::initializer_list<const char*> rows) : m_nOffset(offset), m_rows(rows) {}
-  int ReSetCellData() override;
-  CKHZ_Option* m_pOption = nullptr;
-  CString Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
-
- private:
-  int m_nOffset;
-  std::vector<const char*> m_rows;
-};
-
 class CDlgJiSuanCanShu : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
@@ -39,7 +27,8 @@ class CDlgJiSuanCanShu : public CDialog {
   // Which pages are offered; the safety factors always are in practice.
   int m_bAnQuan = 1, m_bHeZai = 1;
   CEnTabCtrl m_tab;
-  COptionTableWnd m_tabAnQuan, m_tabHeZai;
+  CAnQuanXiShuTableWnd m_tabAnQuan;
+  CFenXiangXiShuTableWnd m_tabHeZai;
   int PageCount() const { return int(m_shown.size()); }
   CPinwallPage* Page(int p) const { return m_pages[size_t(p)].get(); }
 

@@ -24,6 +24,7 @@
 #include "dialogs/ItemDlg.h"
 #include "dialogs/KhzTables.h"
 #include "dialogs/PinwallPage.h"
+#include "dialogs/RowTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
@@ -103,9 +104,9 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   std::vector<Page> m_pageList;
   std::vector<int> m_listed;
   // Shared by the four types.
-  CPoXianCanShuTableWnd m_tabPoXianCanShu;
-  CPoXianTableWnd m_tabPoXian;
-  CWuLiCanShuTableWnd m_tabWuLi;
+  CPoXianShuiWeiTableWnd m_tabPoXianCanShu;
+  CPoMianXianDuanTableWnd m_tabPoXian;
+  CTianTuDiJiTableWnd m_tabWuLi;
   CDiZhenCanShuTableWnd m_tabDiZhen;
   std::unique_ptr<CPinwallPage> m_pageBody, m_pagePoXian, m_pageWuLi;
   std::unique_ptr<CPageDiZhen> m_pageDiZhen;
@@ -115,8 +116,8 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
  protected:
   // Hosts the type's own grids on the body page, the thrust page and the physical page.
   virtual void HostBody(CPinwallPage& body) = 0;
-  virtual CEasyTableWnd& ThrustTable() = 0;
-  virtual CEasyTableWnd& SecondTable() = 0;
+  virtual CTableWnd& ThrustTable() = 0;
+  virtual CTableWnd& SecondTable() = 0;
   // The pictures of the body page and of the slope-and-thrust page.
   virtual int BodyPicture() const = 0;
   virtual int ThrustPicture() const = 0;
@@ -130,7 +131,7 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   }
   void ShowReadItem() override;
   void DrawSketch(CBase_SGT& canvas) override;
-  void Bind(CEasyTableWnd& t);
+  void Bind(CTableWnd& t);
 
  private:
   void ShowPicture(int picture);
@@ -153,8 +154,8 @@ class CDlgZhuangJiSuan : public CDlgKhzJiSuan {
  protected:
   void KeepOpened() override { Keep(m_pile); }
   void HostBody(CPinwallPage& body) override;
-  CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
-  CEasyTableWnd& SecondTable() override { return m_tabPeiJin; }
+  CTableWnd& ThrustTable() override { return m_tabTuiLi; }
+  CTableWnd& SecondTable() override { return m_tabPeiJin; }
   int BodyPicture() const override { return 191; }
   int ThrustPicture() const override { return 190; }
   bool ConfirmAnchors() override;
@@ -164,14 +165,14 @@ class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {
  public:
   CDlgZhongLiJiSuan(CKHZ_ZhongLi& data, const std::string& baseName, CWnd* parent = nullptr);
   CQiangShenTableWnd m_tabQiangShen;
-  CTuiLiTableWnd m_tabTuiLi;
-  CQiTiCaiLiaoTableWnd m_tabCaiLiao;
+  CShengYuXiaHuaLiTableWnd m_tabTuiLi;
+  CWuGongQiTiTableWnd m_tabCaiLiao;
 
  protected:
   void KeepOpened() override { Keep(static_cast<CKHZ_ZhongLi&>(m_data)); }
   void HostBody(CPinwallPage& body) override;
-  CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
-  CEasyTableWnd& SecondTable() override { return m_tabCaiLiao; }
+  CTableWnd& ThrustTable() override { return m_tabTuiLi; }
+  CTableWnd& SecondTable() override { return m_tabCaiLiao; }
   int BodyPicture() const override { return 135; }
   int ThrustPicture() const override { return 136; }
 };
@@ -180,14 +181,14 @@ class CDlgYuYingLiJiSuan : public CDlgKhzJiSuan {
  public:
   CDlgYuYingLiJiSuan(CKHZ_YuYingLi& data, const std::string& baseName, CWnd* parent = nullptr);
   CQiangShenTableWnd m_tabQiangShen;
-  CTuiLiTableWnd m_tabTuiLi;
-  CQiTiCaiLiaoTableWnd m_tabCaiLiao;
+  CShengYuXiaHuaLiTableWnd m_tabTuiLi;
+  CWuGongQiTiTableWnd m_tabCaiLiao;
 
  protected:
   void KeepOpened() override { Keep(static_cast<CKHZ_YuYingLi&>(m_data)); }
   void HostBody(CPinwallPage& body) override;
-  CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
-  CEasyTableWnd& SecondTable() override { return m_tabCaiLiao; }
+  CTableWnd& ThrustTable() override { return m_tabTuiLi; }
+  CTableWnd& SecondTable() override { return m_tabCaiLiao; }
   int BodyPicture() const override { return 171; }
   int ThrustPicture() const override { return 170; }
 };
@@ -197,15 +198,15 @@ class CDlgZhuangBanJiSuan : public CDlgKhzJiSuan {
   CDlgZhuangBanJiSuan(CKHZ_ZhuangBan& data, const std::string& baseName, CWnd* parent = nullptr);
   CZhuangBanZhuangShenTableWnd m_tabZhuangShen;
   CBanLeiXingTableWnd m_tabBan;
-  CZhuangTuCengTableWnd m_tabTuCeng;
-  CTuiLiTableWnd m_tabTuiLi;
-  CZhuangPeiJinTableWnd m_tabPeiJin;
+  CQianRuTuCengTableWnd m_tabTuCeng;
+  CShengYuXiaHuaLiTableWnd m_tabTuiLi;
+  CZhuangBanPeiJinTableWnd m_tabPeiJin;
 
  protected:
   void KeepOpened() override { Keep(static_cast<CKHZ_ZhuangBan&>(m_data)); }
   void HostBody(CPinwallPage& body) override;
-  CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
-  CEasyTableWnd& SecondTable() override { return m_tabPeiJin; }
+  CTableWnd& ThrustTable() override { return m_tabTuiLi; }
+  CTableWnd& SecondTable() override { return m_tabPeiJin; }
   int BodyPicture() const override { return 169; }
   int ThrustPicture() const override { return 168; }
 };

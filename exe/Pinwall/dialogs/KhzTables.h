@@ -42,7 +42,8 @@ class CKhzTable : public CEasyTableWnd {
 
  protected:
   // Rebuilds a form; false when the grid has no model.
-  bool BeginForm();
+  // rows: the count the table is laid out with before its rows are declared.
+  bool BeginForm(int rows = 0);
   CETCell* Float(const char* caption, float* v, float low, float high, const char* fmt = "%.3f");
   CETCell* Int(const char* caption, int* v, int low, int high);
   CETCell* Choice(const char* caption, int* v, const char* const* texts, int n);
@@ -71,42 +72,16 @@ class CKhzTabTable : public CKhzTable {
 
 // ---- shared by the wall and pile items -------------------------------------------------------
 
-// The slope-line header: segments, start, cross slope, top level and the water levels.
-class CPoXianCanShuTableWnd : public CKhzTable {
- public:
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-  // The count the segment grid was last built for.
-  int m_nShownCount = 0;
-};
-
-// The slope-line segments: projections with their derived length and angle.
-class CPoXianTableWnd : public CKhzTable {
- public:
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-  enum Col { kNo = 1, kDx, kDy, kLength, kAngle };
-
- private:
-  std::vector<float> m_length, m_angle;
-};
-
-// The landslide thrust on a wall: resultant with its angle and point (masonry
-// walls) or the distributed horizontal thrust (pile-plate wall).
-class CTuiLiTableWnd : public CKhzTable {
- public:
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-};
-
-// The landslide thrust on the pile and the passive cover in front of it.
+// The landslide thrust on the pile and the passive cover in front of it. Its
+// edits rebuild only its own cells: neither the sketch nor another grid shows them.
 class CZhuangTuiLiTableWnd : public CKhzTable {
  public:
   int ReSetCellData() override;
+  void AfterDataChange(int, int) override {}
 };
 
 // Site, fill, seismic intensity and foundation; every edit re-lists the dialog's tabs.
-class CWuLiCanShuTableWnd : public CKhzTable {
+class CTianTuDiJiTableWnd : public CKhzTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
@@ -129,21 +104,18 @@ class CDiZhenCanShuTableWnd : public CKhzTabTable {
   int ReSetCellData() override;
 };
 
-// Masonry of the gravity and prestressed-anchor walls.
-class CQiTiCaiLiaoTableWnd : public CKhzTable {
- public:
-  CKHZ_ZhongLi* m_pGravity = nullptr;
-  CKHZ_YuYingLi* m_pAnchored = nullptr;
-  int ReSetCellData() override;
-};
-
 // Bars and concrete of a pile (the pile-plate wall adds its plates).
 class CZhuangPeiJinTableWnd : public CKhzTable {
  public:
   CKHZ_PinwallZhuang* m_pPile = nullptr;
   CKHZ_ZhuangBan* m_pPlate = nullptr;
   int ReSetCellData() override;
+  // Every edit: the sketch message, then the page's refresh (the rows follow the uniform layout).
+  void AfterDataChange(int hang, int lie) override;
 };
+
+// The pile-plate wall's piles and plates.
+class CZhuangBanPeiJinTableWnd : public CZhuangPeiJinTableWnd {};
 
 // ---- the anti-slide pile ---------------------------------------------------------------------
 
@@ -158,7 +130,6 @@ class CZhuangShenTableWnd : public CKhzTable {
 class CZhuangTuCengTableWnd : public CKhzTable {
  public:
   CKHZ_PinwallZhuang* m_pPile = nullptr;
-  CKHZ_ZhuangBan* m_pPlate = nullptr;
   int ReSetCellData() override;
 };
 
@@ -191,14 +162,6 @@ class CQiangShenTableWnd : public CKhzTable {
 // ---- the pile-plate wall ---------------------------------------------------------------------
 
 class CZhuangBanZhuangShenTableWnd : public CKhzTable {
- public:
-  CKHZ_ZhuangBan* m_pPlate = nullptr;
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-};
-
-// One row per plate type.
-class CBanLeiXingTableWnd : public CKhzTable {
  public:
   CKHZ_ZhuangBan* m_pPlate = nullptr;
   int ReSetCellData() override;

@@ -15,7 +15,7 @@ class CPinwallPage : public CDialog {
   // `area`: the page's rectangle in the dialog's client coordinates.
   CPinwallPage(UINT id, const CRect& area) : CDialog(id), m_area(area) {}
   // A grid over `rect`, given in the dialog's coordinates like the page itself.
-  void Host(CEasyTableWnd* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
+  void Host(CTableWnd* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
   // A line of text on the page over `rect`, in the dialog's coordinates.
   void Note(UINT id, const char* text, const CRect& rect) { m_notes.push_back({id, text, rect}); }
   BOOL CreateOver(CWnd* dialog);
@@ -30,7 +30,7 @@ class CPinwallPage : public CDialog {
 
  protected:
   struct Grid {
-    CEasyTableWnd* table;
+    CTableWnd* table;
     UINT id;
     CRect rect;
   };

@@ -63,8 +63,8 @@ void CDlgHuaPoJiSuan::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, IDC_NAME, m_strShuoMing);
 }
 
-CEasyTableWnd* CDlgHuaPoJiSuan::PageTable(int page, int slot) {
-  CEasyTableWnd* const pages[kPages][kSlots] = {{&m_tabCanShu, nullptr, nullptr},
+CTableWnd* CDlgHuaPoJiSuan::PageTable(int page, int slot) {
+  CTableWnd* const pages[kPages][kSlots] = {{&m_tabCanShu, nullptr, nullptr},
                                                 {&m_tabPoXianCanShu, &m_tabPoXian, &m_tabFuJiaLi},
                                                 {&m_tabHuaMianCanShu, &m_tabHuaMian, nullptr},
                                                 {&m_tabShuiMianCanShu, &m_tabShuiMian, nullptr}};
@@ -82,8 +82,9 @@ BOOL CDlgHuaPoJiSuan::OnInitDialog() {
   for (int page = 0; page < kPages; ++page) {
     m_pages[page] = std::make_unique<CPinwallPage>(kPageIds[page], kPageArea);
     for (int slot = 0; slot < kSlots; ++slot)
-      if (CEasyTableWnd* t = PageTable(page, slot)) {
-        static_cast<CHuaPoTable*>(t)->m_pData = &m_data;
+      if (CTableWnd* t = PageTable(page, slot)) {
+        if (auto* h = dynamic_cast<CHuaPoTable*>(t)) h->m_pData = &m_data;
+        m_tabShuiMianCanShu.m_pData = m_tabShuiMian.m_pData = &m_data;
         m_pages[page]->Host(t, GridId(page, slot), kSlotRects[page][slot]);
       }
     m_pages[page]->CreateOver(this);
@@ -105,7 +106,7 @@ void CDlgHuaPoJiSuan::ShowPage(int page) {
   for (int p = 0; p < kPages; ++p) {
     if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
     for (int slot = 0; slot < kSlots; ++slot)
-      if (CEasyTableWnd* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+      if (CTableWnd* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   }
   if (CWnd* b = GetDlgItem(IDC_CARRY)) b->ShowWindow(page == kSlip ? SW_SHOW : SW_HIDE);
   const int picture = page == kGround ? kPictureGround : kPictureGeneral;

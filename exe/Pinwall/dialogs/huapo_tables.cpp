@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawkit3d/geometry.h"
+
 using pinwall_tables::Line;
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979 / 180.0;
 const int kFormWide[] = {0, 190, 330, -1};
 
 using pinwall_tables::Fixed;
@@ -180,8 +181,9 @@ int CLineSegmentTableWnd::ReSetCellData() {
     // A segment with no width has no slice to weigh; the water line may step straight up.
     Limited(AddFloat(i + 1, kDx, &s.m_fDx), m_line == pinwall_tables::kWater ? 0.0f : 0.001f, 10000);
     Limited(AddFloat(i + 1, kDy, &s.m_fDy), -10000, 10000);
-    m_length[size_t(i)] = float(std::hypot(double(s.m_fDx), double(s.m_fDy)));
-    m_angle[size_t(i)] = float(std::atan2(double(s.m_fDy), double(s.m_fDx)) / kDegree);
+    m_length[size_t(i)] = get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy);
+    // The drawing library's direction, from 0 up to a full turn: a descending segment reads above 270.
+    m_angle[size_t(i)] = get_line_angle(0.0f, 0.0f, s.m_fDx, s.m_fDy) * 180 / 3.1415927f;
     Fixed(AddFloat(i + 1, kLength, &m_length[size_t(i)]));
     Fixed(AddFloat(i + 1, kAngle, &m_angle[size_t(i)], "%.2f"));
     if (m_line == pinwall_tables::kSlip) {

@@ -7,22 +7,7 @@ const CRect kPageArea(8, 40, 392, 452);
 const CRect kGridRect(12, 64, 388, 448);
 // The load factors' page says under its tab what they act on.
 const CRect kNoteRect(12, 44, 388, 62);
-const int kFormWide[] = {0, 250, 370, -1};
-const char* const kTitles[] = {"参数名称", "参数值"};
 }  // namespace
-
-int COptionTableWnd::ReSetCellData() {
-  ClearEasyTable();
-  if (!m_pOption) return 1;
-  IniEasyTable(0, 0, kFormWide, kTitles);
-  for (size_t i = 0; i < m_rows.size(); ++i) {
-    const int row = int(i) + 1;
-    AddText(row, 1, "%s", m_rows[i]);
-    AddFloat(row, 2, &m_pOption->m_fValue[m_nOffset + int(i)])->SetLimit(0, 100);
-  }
-  SetHangNum(int(m_rows.size()));
-  return 1;
-}
 
 BEGIN_MESSAGE_MAP(CDlgJiSuanCanShu, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, CDlgJiSuanCanShu::IDC_TAB, OnSelchangeTab)
@@ -31,12 +16,7 @@ ON_MESSAGE(pinwall_tables::kSketchUpdate, OnIgnore)
 END_MESSAGE_MAP()
 
 CDlgJiSuanCanShu::CDlgJiSuanCanShu(CKHZ_Option& option, CWnd* parent)
-    : CDialog(IDD, parent),
-      m_tabAnQuan(0, {"滑动稳定安全系数", "倾覆稳定安全系数", "基底偏心距容许值(X*B)", "截面偏心距容许值(X*B)",
-                      "抗震滑动稳定安全系数", "抗震倾覆稳定安全系数", "抗震截面偏心距容许值(X*B)",
-                      "抗震时材料强度放大系数(抗压)", "抗震时材料强度放大系数(抗拉)", "抗震时材料强度放大系数(抗剪)"}),
-      m_tabHeZai(18, {"主动土压力分项(安全)系数", "静水压力分项(安全)系数", "扬压力分项(安全)系数", "地震力分项(安全)系数"}),
-      m_option(option) {}
+    : CDialog(IDD, parent), m_option(option) {}
 
 void CDlgJiSuanCanShu::BuildLayout(CDialogLayout& l) {
   l.caption = "计算参数设置";
@@ -75,7 +55,7 @@ void CDlgJiSuanCanShu::ShowPage(int tab) {
   for (size_t t = 0; t < m_shown.size(); ++t) {
     const int p = m_shown[t];
     m_pages[p]->ShowWindow(int(t) == tab ? SW_SHOW : SW_HIDE);
-    (p == 0 ? m_tabAnQuan : m_tabHeZai).ShowWindow(int(t) == tab ? SW_SHOW : SW_HIDE);
+    (p == 0 ? static_cast<COptionTableWnd&>(m_tabAnQuan) : m_tabHeZai).ShowWindow(int(t) == tab ? SW_SHOW : SW_HIDE);
   }
 }
 

@@ -126,8 +126,14 @@ void CDlgKhzJiSuan::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, IDC_NAME, m_strShuoMing);
 }
 
-void CDlgKhzJiSuan::Bind(CEasyTableWnd& t) {
+void CDlgKhzJiSuan::Bind(CTableWnd& t) {
   if (auto* k = dynamic_cast<CKhzTable*>(&t)) k->m_pData = &m_data;
+  else if (auto* a = dynamic_cast<CPoXianShuiWeiTableWnd*>(&t)) a->m_pData = &m_data;
+  else if (auto* b = dynamic_cast<CPoMianXianDuanTableWnd*>(&t)) b->m_pData = &m_data;
+  else if (auto* c = dynamic_cast<CShengYuXiaHuaLiTableWnd*>(&t)) c->m_pData = &m_data;
+  else if (auto* w = dynamic_cast<CWuGongQiTiTableWnd*>(&t)) w->m_pData = &m_data;
+  else if (auto* p = dynamic_cast<CBanLeiXingTableWnd*>(&t)) p->m_pData = &m_data;
+  else if (auto* l = dynamic_cast<CQianRuTuCengTableWnd*>(&t)) l->m_pData = &m_data;
 }
 
 BOOL CDlgKhzJiSuan::OnInitDialog() {
@@ -138,7 +144,7 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   UINT id = IDC_GRID;
-  auto host = [&](CPinwallPage& page, CEasyTableWnd& t, const CRect& r) {
+  auto host = [&](CPinwallPage& page, CTableWnd& t, const CRect& r) {
     Bind(t);
     page.Host(&t, id++, r);
   };
@@ -287,7 +293,7 @@ CDlgZhuangJiSuan::CDlgZhuangJiSuan(CKHZ_PinwallZhuang& data, const std::string& 
     : CDlgKhzJiSuan(kPile, data, baseName, parent), m_pile(data) {}
 
 void CDlgZhuangJiSuan::HostBody(CPinwallPage& body) {
-  for (CEasyTableWnd* t : std::initializer_list<CEasyTableWnd*>{&m_tabZhuangShen, &m_tabTuCeng, &m_tabMaoGanShu, &m_tabMaoGan,
+  for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabZhuangShen, &m_tabTuCeng, &m_tabMaoGanShu, &m_tabMaoGan,
                                                                &m_tabTuiLi, &m_tabPeiJin})
     Bind(*t);
   body.Host(&m_tabZhuangShen, IDC_GRID + 20, CRect(452, 48, 988, 376));
@@ -317,7 +323,7 @@ CDlgZhongLiJiSuan::CDlgZhongLiJiSuan(CKHZ_ZhongLi& data, const std::string& base
     : CDlgKhzJiSuan(kGravity, data, baseName, parent) {}
 
 void CDlgZhongLiJiSuan::HostBody(CPinwallPage& body) {
-  for (CEasyTableWnd* t : std::initializer_list<CEasyTableWnd*>{&m_tabQiangShen, &m_tabTuiLi, &m_tabCaiLiao}) Bind(*t);
+  for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabQiangShen, &m_tabTuiLi, &m_tabCaiLiao}) Bind(*t);
   body.Host(&m_tabQiangShen, 1018, kWhole);
 }
 
@@ -325,7 +331,7 @@ CDlgYuYingLiJiSuan::CDlgYuYingLiJiSuan(CKHZ_YuYingLi& data, const std::string& b
     : CDlgKhzJiSuan(kAnchored, data, baseName, parent) {}
 
 void CDlgYuYingLiJiSuan::HostBody(CPinwallPage& body) {
-  for (CEasyTableWnd* t : std::initializer_list<CEasyTableWnd*>{&m_tabQiangShen, &m_tabTuiLi, &m_tabCaiLiao}) Bind(*t);
+  for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabQiangShen, &m_tabTuiLi, &m_tabCaiLiao}) Bind(*t);
   body.Host(&m_tabQiangShen, 1018, kWhole);
 }
 
@@ -335,7 +341,7 @@ CDlgZhuangBanJiSuan::CDlgZhuangBanJiSuan(CKHZ_ZhuangBan& data, const std::string
 void CDlgZhuangBanJiSuan::HostBody(CPinwallPage& body) {
   // Beside the plate types the pile's form is narrow.
   m_tabZhuangShen.m_nCaptionWidth = 180, m_tabZhuangShen.m_nValueWidth = 100;
-  for (CEasyTableWnd* t : std::initializer_list<CEasyTableWnd*>{&m_tabZhuangShen, &m_tabBan, &m_tabTuCeng, &m_tabTuiLi,
+  for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabZhuangShen, &m_tabBan, &m_tabTuCeng, &m_tabTuiLi,
                                                                &m_tabPeiJin})
     Bind(*t);
   body.Host(&m_tabZhuangShen, 1099, CRect(452, 48, 740, 400));

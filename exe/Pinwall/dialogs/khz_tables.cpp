@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "dialogs/HuaPoTables.h"
+#include "codebook/gui/guifantable.h"
+#include "drawkit3d/geometry.h"
 #include "pilex/khz_run.h"
 
 using namespace khz_tables;
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979 / 180.0;
 
 const char* const kShapes[] = {"圆桩", "方桩"};
 const char* const kSupports[] = {"自由", "铰接", "固定"};
@@ -21,10 +22,6 @@ const char* const kSites[] = {"一般地区", "浸水地区", "抗震地区", "�
 const char* const kIntensities[] = {"不考虑地震", "设计烈度6度", "设计烈度7度", "设计烈度8度", "设计烈度9度"};
 const char* const kGrounds[] = {"土质地基", "岩石地基", "坚硬岩石地基"};
 const char* const kAnchorKinds[] = {"锚杆", "锚索"};
-const char* const kBarGrades[] = {"HPB300", "HRB335", "HRB400", "RRB400", "HRB500", "HRBF335", "HRBF400", "HRBF500"};
-const char* const kBarValues[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-const char* const kConcretes[] = {"C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"};
-const char* const kConcreteValues[] = {"20", "25", "30", "35", "40", "45", "50", "55", "60"};
 
 using pinwall_tables::Fixed;
 using pinwall_tables::Limited;
@@ -62,14 +59,14 @@ int CKhzTable::RowOf(const char* caption) {
 
 void CKhzTable::AfterDataChange(int hang, int) { Notify(CodeOf(hang)); }
 
-bool CKhzTable::BeginForm() {
+bool CKhzTable::BeginForm(int rows) {
   ClearEasyTable();
   m_nRow = 0;
   m_codes.clear();
   if (!m_pData) return false;
   m_form = {0, m_nCaptionWidth, m_nCaptionWidth + m_nValueWidth, -1};
   static const char* const kHeadings[] = {"参数名称", "参数值"};
-  IniEasyTable(0, 0, m_form.data(), m_bHeadings ? ETTitles(kHeadings) : ETTitles(nullptr));
+  IniEasyTable(rows, 0, m_form.data(), m_bHeadings ? ETTitles(kHeadings) : ETTitles(nullptr));
   return true;
 }
 
@@ -103,7 +100,7 @@ void CKhzTable::Notify(int code) {
   parent->SendMessage(pinwall_tables::kSketchUpdate, 0, 0);
 }
 
-// ---- slope line ----------------------------------------------------------------------------
+// ---- thrust on the pile ----------------------------------------------------------------------
 
 namespace {
 
@@ -115,123 +112,18 @@ const char kStandardNote[] =
     "    此处请直接填入“滑坡推力计算模块”\n所得剩余下滑力的水平分力。\n";
 const char kRatioHint[] = "推力为梯形分布时，上面与下面分布推力的比值。";
 
-// Water stands no higher than the wall top.
-void LevelsUnderTop(CDTQ_Base& m) {
-  m.m_fShuiWei_Nei = std::min(m.m_fShuiWei_Nei, m.m_fQiangDingBiaoGao);
-  m.m_fShuiWei_Wai = std::min(m.m_fShuiWei_Wai, m.m_fQiangDingBiaoGao);
-}
-
-bool MasonryWall(const CDTQ_Base& m) { return m.m_nType == KHZ_ZHONGLI || m.m_nType == KHZ_YUYINGLI; }
-
 }  // namespace
-
-int CPoXianCanShuTableWnd::ReSetCellData() {
-  m_bHeadings = true;
-  m_nCaptionWidth = 190, m_nValueWidth = 100;
-  if (!BeginForm()) return 1;
-  CDTQ_Base& m = *m_pData;
-  if (!(m.m_fPoQiShiJuLi >= 0)) m.m_fPoQiShiJuLi = 0;
-  LevelsUnderTop(m);
-  m_nShownCount = m.m_nPoXianNum;
-  Int("坡面线段数", &m.m_nPoXianNum, -100000, 100000)->SetTiShi("该参数限定为1~100个");
-  Marks(kRowsChanged);
-  // Only a masonry wall's slope may start away from its back.
-  FloatOr(MasonryWall(m), "坡面起始距离(m)", &m.m_fPoQiShiJuLi, -1e6f, 1e6f);
-  Float("地面横坡角度(度)", &m.m_fHengPoJiao, -1e6f, 1e6f)->SetTiShi("地面线与水平面的夹角，该值大于0度");
-  Float("填土对横坡面的摩擦角(度)", &m.m_fHengPo_Fai, -1e6f, 1e6f)->SetTiShi("用于计算有限范围填土土压力。");
-  Float("墙顶标高(m)", &m.m_fQiangDingBiaoGao, -1e6f, 1e6f)->SetTiShi("定地下水的相对位置");
-  FloatOr(m.IsJinShui(), "挡墙背侧常年水位标高(m)", &m.m_fShuiWei_Nei, -1e6f, 1e6f)->SetTiShi("相对于墙顶的位置");
-  FloatOr(m.IsJinShui(), "挡墙面侧常年水位标高(m)", &m.m_fShuiWei_Wai, -1e6f, 1e6f)->SetTiShi("相对于墙顶的位置");
-  EndForm();
-  return 1;
-}
-
-void CPoXianCanShuTableWnd::AfterDataChange(int hang, int lie) {
-  CDTQ_Base& m = *m_pData;
-  m.m_nPoXianNum = std::clamp(m.m_nPoXianNum, 1, CDTQ_Base::kMaxPoXian);
-  if (!(m.m_fPoQiShiJuLi >= 0)) m.m_fPoQiShiJuLi = 0;
-  m.m_fHengPo_Fai = std::clamp(m.m_fHengPo_Fai, 0.0f, 90.0f);
-  LevelsUnderTop(m);
-  // Retyping the count it has rebuilds nothing.
-  Notify(hang == 1 && m.m_nPoXianNum != m_nShownCount ? kRowsChanged : -1);
-  (void)lie;
-}
-
-int CPoXianTableWnd::ReSetCellData() {
-  ClearEasyTable();
-  if (!m_pData) return 1;
-  CDTQ_Base& m = *m_pData;
-  static const int kCols[] = {0, 60, 160, 260, 360, 460, -1};
-  static const char* const kTitles[] = {"折线序号", "水平投影长(m)", "竖向投影长(m)", "坡线长(m)", "坡线仰角(度)"};
-  IniEasyTable(0, 0, kCols, kTitles);
-  const int n = std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
-  m_length.assign(size_t(n), 0.0f);
-  m_angle.assign(size_t(n), 0.0f);
-  for (int i = 0; i < n; ++i) {
-    CPoMianXianDuan& s = m.m_PoXian[i];
-    AddText(i + 1, kNo, "%d", i + 1);
-    AddFloat(i + 1, kDx, &s.m_fDx);
-    AddFloat(i + 1, kDy, &s.m_fDy);
-    m_length[size_t(i)] = float(std::hypot(double(s.m_fDx), double(s.m_fDy)));
-    m_angle[size_t(i)] = float(std::atan2(double(s.m_fDy), double(s.m_fDx)) / kDegree);
-    Fixed(AddFloat(i + 1, kLength, &m_length[size_t(i)]));
-    Fixed(AddFloat(i + 1, kAngle, &m_angle[size_t(i)], "%.2f"));
-  }
-  AddReact(ETCELL_REACT_RESETCELL);
-  SetHangNum(n);
-  return 1;
-}
-
-void CPoXianTableWnd::AfterDataChange(int hang, int) {
-  // A slope goes on away from the wall: a segment may descend, never turn back.
-  if (hang >= 1 && hang <= std::min(m_pData->m_nPoXianNum, CDTQ_Base::kMaxPoXian) &&
-      !(m_pData->m_PoXian[hang - 1].m_fDx >= 0))
-    m_pData->m_PoXian[hang - 1].m_fDx = 0;
-  Notify(-1);
-}
-
-// ---- thrust ----------------------------------------------------------------------------------
-
-int CTuiLiTableWnd::ReSetCellData() {
-  m_bHeadings = true;
-  m_nCaptionWidth = 190, m_nValueWidth = 100;
-  if (!BeginForm()) return 1;
-  // The two masonry walls keep their thrust under the same names.
-  auto masonry = [&](auto* w) {
-    Float("剩余下滑力(kN/m)", &w->m_fTuiLi, -1e7f, 1e7f);
-    Float("推力与水平面夹角(度)", &w->m_fTuiLiJiao, -1e7f, 1e7f);
-    Float("推力作用点距离墙顶的距离(m)", &w->m_fTuiLiH, -1e7f, 1e7f);
-  };
-  if (auto* g = dynamic_cast<CKHZ_ZhongLi*>(m_pData)) {
-    masonry(g);
-  } else if (auto* a = dynamic_cast<CKHZ_YuYingLi*>(m_pData)) {
-    masonry(a);
-  } else if (auto* p = dynamic_cast<CKHZ_ZhuangBan*>(m_pData)) {
-    Choice("推力分布类型", Clamped(&p->m_nTuiLiFenBu, 3), kThrustShapes, 3)->SetTiShi(kShapeHint);
-    Marks(kRowsChanged);
-    Float("墙后剩余下滑力水平分力(kN/m)", &p->m_fTuiLi, -1e7f, 1e7f)->SetTiShi(kStandardNote);
-    FloatOr(p->m_nTuiLiFenBu == 2, "梯形荷载q1/q2(0-2.0)", &p->m_fQ1Q2, -1e7f, 1e7f)->SetTiShi(kRatioHint);
-  }
-  EndForm();
-  return 1;
-}
-
-void CTuiLiTableWnd::AfterDataChange(int hang, int lie) {
-  if (auto* p = dynamic_cast<CKHZ_ZhuangBan*>(m_pData)) p->m_fQ1Q2 = std::isfinite(p->m_fQ1Q2) ? std::clamp(p->m_fQ1Q2, 0.0f, 2.0f) : 0;
-  CKhzTable::AfterDataChange(hang, lie);
-}
 
 int CZhuangTuiLiTableWnd::ReSetCellData() {
   auto* p = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
   m_nCaptionWidth = 210, m_nValueWidth = 100;
-  if (!p || !BeginForm()) return 1;
+  if (!p || !BeginForm(1)) return 1;
   Choice("推力分布类型", Clamped(&p->m_nTuiLiFenBu, 3), kThrustShapes, 3)->SetTiShi(kShapeHint);
-  Marks(kRowsChanged);
   Float("桩后剩余下滑力水平分力(kN/m)", &p->m_fTuiLi, -1e7f, 1e7f)->SetTiShi(kStandardNote);
   Float("桩前剩余抗滑力水平分力(kN/m)", &p->m_fQianKangLi, -1e7f, 1e7f)->SetTiShi(kStandardNote);
   FloatOr(p->m_nTuiLiFenBu == 2, "梯形荷载q1/q2(0-2.0)", &p->m_fQ1Q2, 0, 2)->SetTiShi(kRatioHint);
   AddText(++m_nRow, 1, "是否考虑桩前覆土被动土压力");
-  m_codes.push_back(kRowsChanged);
+  m_codes.push_back(-1);
   AddCheck(m_nRow, 2, &p->m_nFuTuBeiDong)
       ->SetTiShi("  如果考虑，则在采用土压力计算时会自动考虑\n桩前嵌入深度以上的覆土产生的被动土压力。");
   AddText(++m_nRow, 1, "被动土压力参考线是否考虑上部覆土");
@@ -250,9 +142,9 @@ int CZhuangTuiLiTableWnd::ReSetCellData() {
 // ---- physical and seismic parameters ----------------------------------------------------------
 
 
-int CWuLiCanShuTableWnd::ReSetCellData() {
+int CTianTuDiJiTableWnd::ReSetCellData() {
   m_nCaptionWidth = 190, m_nValueWidth = 130;
-  if (!BeginForm()) return 1;
+  if (!BeginForm(1)) return 1;
   CDTQ_Base& m = *m_pData;
   auto* pile = dynamic_cast<CKHZ_ZhuangBase*>(m_pData);
   const bool plate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData) != nullptr;
@@ -309,10 +201,11 @@ int CWuLiCanShuTableWnd::ReSetCellData() {
   return 1;
 }
 
-void CWuLiCanShuTableWnd::AfterDataChange(int hang, int) {
+void CTianTuDiJiTableWnd::AfterDataChange(int hang, int) {
   // The seismic set follows the intensity at once, for every item type.
   if (hang == m_nIntensityRow) UpdateSeismicSet(*m_pData);
-  Notify(0);
+  // The page rebuilds every grid and the dialog redraws on this request, so no sketch message follows.
+  if (CWnd* parent = m_hWnd ? GetParent() : nullptr) parent->SendMessage(pinwall_tables::kTableUpdate, 0, 0);
 }
 
 int IntensityOf(const CDTQ_Base& m) {
@@ -388,76 +281,34 @@ int CDiZhenCanShuTableWnd::ReSetCellData() {
   return 1;
 }
 
-int CQiTiCaiLiaoTableWnd::ReSetCellData() {
-  if (!m_pGravity) m_pGravity = dynamic_cast<CKHZ_ZhongLi*>(m_pData);
-  if (!m_pAnchored) m_pAnchored = dynamic_cast<CKHZ_YuYingLi*>(m_pData);
-  m_nCaptionWidth = 190, m_nValueWidth = 130;
-  if ((!m_pGravity && !m_pAnchored) || !BeginForm()) return 1;
-  // The two masonry walls keep the same fields under the same names.
-  auto rows = [&](auto* w) {
-    const char kCourses[] = "该参数影响墙身截面强度验算";
-    const char kGround[] = "该参数用于基底倾斜时，地基土的抗剪验算";
-    // The railway and highway codes give the allowable stresses by masonry and mortar.
-    if (w->m_nBiaoZhun == BZ_TIELU) {
-      static const char* const kKinds[] = {"片石砌体", "小石子砼砌片石砌体", "块石砌体", "粗料石砌体", "砼块砌体标号150", "砼块砌体标号200"};
-      static const char* const kMortars[] = {"75", "100", "150", "200"};
-      Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取22~23kN/m3");
-      Choice("砌体种类", Clamped(&w->m_nQiTi_TL, 6), kKinds, 6)->SetTiShi("    不同砌体种类依其标号对应不同的\n墙身设计允许压、剪、拉、弯应力值");
-      Choice("水泥砂浆或小石子砼标号", Clamped(&w->m_nShaJiang_TL, 4), kMortars, 4)
-          ->SetTiShi("    不同标号依砌体种类对应不同的\n墙身设计允许压、剪、拉、弯应力值");
-      Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
-      Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi(kGround);
-    } else if (w->m_nBiaoZhun == BZ_GONGLU) {
-      static const char* const kKinds[] = {"片石砌体", "块石砌体"};
-      static const char* const kMortars[] = {"10", "7.5", "5", "2.5", "1.5"};
-      static const char* const kStones[] = {"50", "40", "30", "25"};
-      Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取23kN/m3");
-      Choice("砌体种类", Clamped(&w->m_nQiTi_GL, 2), kKinds, 2)
-          ->SetTiShi("    不同砌体种类，依其砂浆标号，石料\n强度对应不同的设计允许压、剪、拉、弯\n应力值");
-      Choice("砂浆标号", Clamped(&w->m_nShaJiang_GL, 5), kMortars, 5)
-          ->SetTiShi("    不同砂浆标号，依砌体种类、石料\n强度对应不同的设计允许压、剪、拉、\n弯应力值");
-      Choice("石料强度(MPa)", Clamped(&w->m_nShiLiao_GL, 4), kStones, 4)
-          ->SetTiShi("    不同石料强度，依砌体种类、砂浆\n标号对应不同的设计允许压、剪、拉、\n弯应力值");
-      Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
-      Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi("该参数用于基底倾斜时，地基土\n的抗剪验算");
-    } else {
-      Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取23kN/m3");
-      Float("墙身砌体容许压应力(kPa)", &w->m_fYaYingLi, -1e7f, 1e7f)->SetTiShi("一般取500~4700kPa");
-      Float("墙身砌体容许剪应力(kPa)", &w->m_fJianYingLi, -1e7f, 1e7f)->SetTiShi("一般取40~340kPa");
-      Float("墙身砌体容许拉应力(kPa)", &w->m_fLaYingLi, -1e7f, 1e7f)->SetTiShi("一般取60~340kPa");
-      Float("墙身砌体容许弯曲拉应力(kPa)", &w->m_fWanLaYingLi, -1e7f, 1e7f)->SetTiShi("一般取60~160kPa");
-      Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
-      Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi(kGround);
-    }
-  };
-  if (m_pGravity) rows(m_pGravity);
-  else rows(m_pAnchored);
-  EndForm();
-  return 1;
-}
-
 int CZhuangPeiJinTableWnd::ReSetCellData() {
   if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
   if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
   m_nCaptionWidth = 190, m_nValueWidth = 130;
-  if ((!m_pPile && !m_pPlate) || !BeginForm()) return 1;
+  if ((!m_pPile && !m_pPlate) || !BeginForm(2)) return 1;
   const char kBars[] = "配筋计算参数";
-  auto grade = [this](const char* caption, int* v, const char* const* texts, const char* const* values, int n) {
+  // Grades are offered as the design code in force lists them.
+  using Maker = CETCell* (*)(CEasyTableWnd&, int, int, int*);
+  auto grade = [this](const char* caption, int* v, Maker make) {
     AddText(++m_nRow, 1, "%s", caption);
-    m_codes.push_back(0);
-    return AddInt(m_nRow, 2, v, n, texts, nullptr, values);
+    m_codes.push_back(-1);
+    return make(*this, m_nRow, 2, v);
+  };
+  const Maker concrete = &CGuiFanEasyTableWnd::Add_HunNingTu_JieBie, stirrup = &CGuiFanEasyTableWnd::Add_GuJin_JieBie;
+  const Maker bar = [](CEasyTableWnd& g, int hang, int lie, int* v) {
+    return CGuiFanEasyTableWnd::Add_ZongJin_JiBie(g, hang, lie, v, 0, 0);
   };
   // The two pile types keep the same fields under the same names.
   auto rows = [&](auto& p, float lowestAngle) {
-    grade("桩混凝土强度等级", &p.m_nZhuangHNT, kConcretes, kConcreteValues, 9)->SetTiShi(kBars);
+    grade("桩混凝土强度等级", &p.m_nZhuangHNT, concrete)->SetTiShi(kBars);
     Float("桩纵筋合力点到外皮距离(mm)", &p.m_fZhuangBaoHu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
-    grade("桩纵筋级别", &p.m_nZhuangZongJin, kBarGrades, kBarValues, 8)->SetTiShi(kBars);
-    grade("桩箍筋级别", &p.m_nZhuangGuJin, kBarGrades, kBarValues, 8)->SetTiShi(kBars);
+    grade("桩纵筋级别", &p.m_nZhuangZongJin, bar)->SetTiShi(kBars);
+    grade("桩箍筋级别", &p.m_nZhuangGuJin, stirrup)->SetTiShi(kBars);
     Float("桩箍筋间距(mm)", &p.m_fGuJinJianJu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
     // Only a round pile may gather its bars on the tension side.
     if (p.m_nJieMian != 0) return;
     AddText(++m_nRow, 1, "桩均匀配筋");
-    m_codes.push_back(0);
+    m_codes.push_back(-1);
     AddCheck(m_nRow, 2, &p.m_nJunYun)->SetTiShi("该参数为圆形桩的纵筋配筋形式");
     if (p.m_nJunYun) return;
     CETCell* angle = Float("桩拉区纵筋配筋范围(度)", &p.m_fLaQuJiao, lowestAngle, 120);
@@ -468,12 +319,19 @@ int CZhuangPeiJinTableWnd::ReSetCellData() {
   if (m_pPile) rows(*m_pPile, 0.0f);
   if (m_pPlate) {
     rows(*m_pPlate, 30.0f);
-    grade("板混凝土强度等级", &m_pPlate->m_nBanHNT, kConcretes, kConcreteValues, 9)->SetTiShi(kBars);
+    grade("板混凝土强度等级", &m_pPlate->m_nBanHNT, concrete)->SetTiShi(kBars);
     Float("板纵筋合力点到外皮距离(mm)", &m_pPlate->m_fBanBaoHu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
-    grade("板纵筋级别", &m_pPlate->m_nBanZongJin, kBarGrades, kBarValues, 8)->SetTiShi(kBars);
+    grade("板纵筋级别", &m_pPlate->m_nBanZongJin, bar)->SetTiShi(kBars);
   }
   EndForm();
   return 1;
+}
+
+void CZhuangPeiJinTableWnd::AfterDataChange(int, int) {
+  CWnd* parent = m_hWnd ? GetParent() : nullptr;
+  if (!parent) return;
+  parent->SendMessage(pinwall_tables::kSketchUpdate, 0, 0);
+  parent->SendMessage(pinwall_tables::kTableUpdate, 0, 0);
 }
 
 // ---- the anti-slide pile ---------------------------------------------------------------------
@@ -555,48 +413,31 @@ void CZhuangShenTableWnd::AfterDataChange(int hang, int lie) {
 int CZhuangTuCengTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
-  if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
-  if (!m_pPile && !m_pPlate) return 1;
-  const int method = std::clamp(m_pPile ? m_pPile->m_nFangFa : m_pPlate->m_nFangFa, 0, 2);
-  const int n = std::clamp(m_pPile ? m_pPile->m_nTuCengNum : m_pPlate->m_nTuCengNum, 0, CKHZ_PinwallZhuang::kMaxCeng);
-  if (m_pPile) {
-    static const int kCols[] = {0, 32, 76, 121, 171, 224, 270, 322, 370, 450, -1};
-    static const char* const kTitles[] = {"土层\n序号",     "土层厚\n(m)",   "重度\n(kN/m3)", "内摩擦角\n( °)",
-                                          "土摩阻力\n(kPa)", "M\n(MN/m4)",    "C\n(MN/m3.5)",  "K\n(MN/m3)",
-                                          "被动土压力\n调整系数"};
-    IniEasyTable(0, 0, kCols, kTitles);
-    CKHZ_PinwallZhuang& p = *m_pPile;
-    float* coef[] = {p.m_fM, p.m_fC, p.m_fK};
-    for (int i = 0; i < n; ++i) {
-      AddText(i + 1, 1, "%d", i + 1);
-      AddFloat(i + 1, 2, &p.m_fTuCengHou[i], "%.2f");
-      AddFloat(i + 1, 3, &p.m_fTuCengGama[i], "%.2f");
-      AddFloat(i + 1, 4, &p.m_fFai[i], "%.2f")->SetTiShi("计算破裂角，以便计算锚杆自由长度");
-      AddFloat(i + 1, 5, &p.m_fMoZuLi[i], "%.2f")
-          ->SetTiShi("即岩土体与锚杆的粘结强度，用于计算锚杆锚固长度\n岩石：极软岩270～360，软岩360～760，较软岩760～1200，"
-                     "较硬岩1200～1800，坚硬岩1800～2600(kPa)；\n土体：黏性土坚硬65～100，硬塑50～65，可塑40～50，软塑20～40；"
-                     "砂土稍密100～140，中密140～200，密实200～280；碎石土稍密120～160，中密160～220，密实220～300(kPa)。");
-      // Only the method's own coefficient takes input.
-      for (int k = 0; k < 3; ++k) {
-        CETCell* c = AddFloat(i + 1, 6 + k, &coef[k][i]);
-        if (k != method) c->SetState(ETCELL_STATE_DISABLE);
-      }
-      AddFloat(i + 1, 9, &p.m_fBeiDongXiShu[i])->SetTiShi("此参数用于调整各层被动土压力的计算结果!\n");
+  if (!m_pPile) return 1;
+  const int method = std::clamp(m_pPile->m_nFangFa, 0, 2);
+  const int n = std::clamp(m_pPile->m_nTuCengNum, 0, CKHZ_PinwallZhuang::kMaxCeng);
+  static const int kCols[] = {0, 32, 76, 121, 171, 224, 270, 322, 370, 450, -1};
+  static const char* const kTitles[] = {"土层\n序号",     "土层厚\n(m)",   "重度\n(kN/m3)", "内摩擦角\n( °)",
+                                        "土摩阻力\n(kPa)", "M\n(MN/m4)",    "C\n(MN/m3.5)",  "K\n(MN/m3)",
+                                        "被动土压力\n调整系数"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  CKHZ_PinwallZhuang& p = *m_pPile;
+  float* coef[] = {p.m_fM, p.m_fC, p.m_fK};
+  for (int i = 0; i < n; ++i) {
+    AddText(i + 1, 1, "%d", i + 1);
+    AddFloat(i + 1, 2, &p.m_fTuCengHou[i], "%.2f");
+    AddFloat(i + 1, 3, &p.m_fTuCengGama[i], "%.2f");
+    AddFloat(i + 1, 4, &p.m_fFai[i], "%.2f")->SetTiShi("计算破裂角，以便计算锚杆自由长度");
+    AddFloat(i + 1, 5, &p.m_fMoZuLi[i], "%.2f")
+        ->SetTiShi("即岩土体与锚杆的粘结强度，用于计算锚杆锚固长度\n岩石：极软岩270～360，软岩360～760，较软岩760～1200，"
+                   "较硬岩1200～1800，坚硬岩1800～2600(kPa)；\n土体：黏性土坚硬65～100，硬塑50～65，可塑40～50，软塑20～40；"
+                   "砂土稍密100～140，中密140～200，密实200～280；碎石土稍密120～160，中密160～220，密实220～300(kPa)。");
+    // Only the method's own coefficient takes input.
+    for (int k = 0; k < 3; ++k) {
+      CETCell* c = AddFloat(i + 1, 6 + k, &coef[k][i]);
+      if (k != method) c->SetState(ETCELL_STATE_DISABLE);
     }
-  } else {
-    static const int kCols[] = {0, 40, 120, 210, 300, 390, 480, -1};
-    static const char* const kTitles[] = {"土层\n序号", "土层厚\n(m)", "重度\n(kN/m3)", "M\n(MN/m4)", "C\n(MN/m3.5)", "K\n(MN/m3)"};
-    IniEasyTable(0, 0, kCols, kTitles);
-    CKHZ_ZhuangBan& p = *m_pPlate;
-    float* coef[] = {p.m_fM, p.m_fC, p.m_fK};
-    for (int i = 0; i < n; ++i) {
-      AddText(i + 1, 1, "%d", i + 1);
-      AddFloat(i + 1, 2, &p.m_fTuCengHou[i]);
-      AddFloat(i + 1, 3, &p.m_fTuCengGama[i], "%.2f");
-      for (int k = 0; k < 3; ++k)
-        if (k == method) AddFloat(i + 1, 4 + k, &coef[k][i]);
-        else Fixed(AddText(i + 1, 4 + k, "---"));
-    }
+    AddFloat(i + 1, 9, &p.m_fBeiDongXiShu[i])->SetTiShi("此参数用于调整各层被动土压力的计算结果!\n");
   }
   SetHangNum(n);
   return 1;
@@ -729,25 +570,4 @@ int CZhuangBanZhuangShenTableWnd::ReSetCellData() {
 void CZhuangBanZhuangShenTableWnd::AfterDataChange(int hang, int lie) {
   ClampCounts(hang, &m_pPlate->m_nTuCengNum, &m_pPlate->m_nBanNum);
   CKhzTable::AfterDataChange(hang, lie);
-}
-
-// Every plate edit rebuilds the page's tables, as a count change would.
-void CBanLeiXingTableWnd::AfterDataChange(int, int) { Notify(kRowsChanged); }
-
-int CBanLeiXingTableWnd::ReSetCellData() {
-  ClearEasyTable();
-  if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
-  if (!m_pPlate) return 1;
-  static const int kCols[] = {0, 50, 120, 190, 260, -1};
-  static const char* const kTitles[] = {"板类型号", "板厚(m)", "板宽(m)", "板块数"};
-  IniEasyTable(0, 0, kCols, kTitles);
-  const int n = std::clamp(m_pPlate->m_nBanNum, 0, CKHZ_ZhuangBan::kMaxBan);
-  for (int i = 0; i < n; ++i) {
-    AddText(i + 1, 1, "%d", i + 1);
-    Limited(AddFloat(i + 1, 2, &m_pPlate->m_fBanHou[i]), 0.01f, 10);
-    Limited(AddFloat(i + 1, 3, &m_pPlate->m_fBanKuan[i]), 0.01f, 10);
-    Limited(AddInt(i + 1, 4, &m_pPlate->m_nBanShu[i]), 0, 1000);
-  }
-  SetHangNum(n);
-  return 1;
 }

@@ -189,9 +189,9 @@ TEST_F(HuaPoDialog, ParameterRowsFollowTheGoalTheSwitchesAndTheIntensity) {
     g.UpdateTable();
     EXPECT_EQ(text(G::kUpliftHead), "---");
     // The line headers' tips: the water line runs on level beyond its ends.
-    EXPECT_EQ(S(d.m_tabShuiMianCanShu.GetCell(1, 2)->GetTiShi()),
+    EXPECT_EQ(S(d.m_tabShuiMianCanShu.GetHangLieTiShi(1, 2)),
               "     该参数最大为 100，软件假定\n首末两段两侧水面自动水平延伸，\n用户可以不必输入。");
-    EXPECT_EQ(S(d.m_tabShuiMianCanShu.GetCell(2, 2)->GetTiShi()), "定水位面与坡面滑面的相对位置");
+    EXPECT_EQ(S(d.m_tabShuiMianCanShu.GetHangLieTiShi(2, 2)), "定水位面与坡面滑面的相对位置");
     EXPECT_EQ(S(d.m_tabHuaMianCanShu.GetCell(1, 2)->GetTiShi()), "该参数限定为1~100个");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
@@ -252,14 +252,12 @@ TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
     d.m_tabPoXianCanShu.DealChangeData(2, 2, "1.5");
     EXPECT_FLOAT_EQ(slide.m_fPoMianY0, 1.5f);
     EXPECT_FLOAT_EQ(slide.m_fShuiMianY0, 1.5f);
-    EXPECT_EQ(S(d.m_tabShuiMianCanShu.Text(2, 2)), S(d.m_tabPoXianCanShu.Text(2, 2))) << "the water header shows it";
+    EXPECT_EQ(S(d.m_tabShuiMianCanShu.GetHangLieString(2, 2)), S(d.m_tabPoXianCanShu.Text(2, 2))) << "the water header shows it";
     const struct {
       CLineSegmentTableWnd* grid;
       CHuaMianXianDuan* first;
       bool zeroTaken;
-    } lines[] = {{&d.m_tabHuaMian, &slide.m_HuaMian[0], false},
-                 {&d.m_tabPoXian, &slide.m_PoMian[0], false},
-                 {&d.m_tabShuiMian, &slide.m_ShuiMian[0], true}};
+    } lines[] = {{&d.m_tabHuaMian, &slide.m_HuaMian[0], false}, {&d.m_tabPoXian, &slide.m_PoMian[0], false}};
     for (const auto& l : lines) {
       const float was = l.first->m_fDx;
       boxes.clear();
@@ -267,25 +265,33 @@ TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
       EXPECT_FLOAT_EQ(l.first->m_fDx, l.zeroTaken ? 0.0f : was);
       EXPECT_EQ(boxes.empty(), l.zeroTaken);
     }
+    boxes.clear();
+    d.m_tabShuiMian.DealChangeData(1, CShuiMianXianTableWnd::kDx, "0");
+    EXPECT_FLOAT_EQ(slide.m_ShuiMian[0].m_fDx, 0.0f) << "the water line may step straight up";
+    EXPECT_TRUE(boxes.empty());
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }
 
-// The three line grids share their columns; each heads them with its own
-// captions, and the water line leaves the two it does not use blank.
+// The ground and slip grids share their columns, each heading them with its
+// own captions; the water line's grid heads its five columns itself.
 TEST_F(HuaPoDialog, SegmentGridsHeadTheColumnsOfTheirOwnLine) {
   CHuaPo slide;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
     const struct {
       CLineSegmentTableWnd* grid;
+      const char* angle;
       const char* extra1;
       const char* extra2;
-    } lines[] = {{&d.m_tabHuaMian, "粘聚力(kPa)", "摩擦角(度)"}, {&d.m_tabPoXian, "附加力数", ""}, {&d.m_tabShuiMian, "", ""}};
+    } lines[] = {{&d.m_tabHuaMian, "倾角(度)", "粘聚力(kPa)", "摩擦角(度)"}, {&d.m_tabPoXian, "倾角(度)", "附加力数", ""}};
     for (const auto& l : lines) {
-      EXPECT_EQ(S(l.grid->GetTitle(CLineSegmentTableWnd::kAngle)), "倾角(度)");
+      EXPECT_EQ(S(l.grid->GetTitle(CLineSegmentTableWnd::kAngle)), l.angle);
       EXPECT_EQ(S(l.grid->GetTitle(CLineSegmentTableWnd::kExtra1)), l.extra1);
       EXPECT_EQ(S(l.grid->GetTitle(CLineSegmentTableWnd::kExtra2)), l.extra2);
     }
+    const char* const water[] = {"折线序号", "水平投影长(m)", "竖向投影长(m)", "折线长(m)", "折线仰角(度)"};
+    for (int lie = 1; lie <= 5; ++lie) EXPECT_EQ(S(TablePlainCaption(d.m_tabShuiMian.GetHangLieString(0, lie))), water[lie - 1]);
+    EXPECT_EQ(S(d.m_tabShuiMian.GetHangLieString(0, 6)), "");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }

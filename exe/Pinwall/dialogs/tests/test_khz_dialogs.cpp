@@ -341,11 +341,11 @@ TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
         thrust.DealChangeData(thrust.RowOf("推力分布类型"), 2, "梯形");
         EXPECT_EQ(thrust.GetCell(q, 2)->GetState(), int(ETCELL_STATE_NORMAL));
         // The slope-line count sizes the segment grid.
-        p.m_tabPoXianCanShu.DealChangeData(p.m_tabPoXianCanShu.RowOf("坡面线段数"), 2, "4");
-        EXPECT_NE(p.m_tabPoXian.GetCell(4, CPoXianTableWnd::kDx), nullptr);
-        p.m_tabPoXian.DealChangeData(4, CPoXianTableWnd::kDx, "3");
-        p.m_tabPoXian.DealChangeData(4, CPoXianTableWnd::kDy, "4");
-        EXPECT_EQ(S(p.m_tabPoXian.Text(4, CPoXianTableWnd::kLength)), "5.000");
+        p.m_tabPoXianCanShu.DealChangeData(1, 2, "4");
+        EXPECT_EQ(p.m_tabPoXian.GetHangNum(), 4);
+        p.m_tabPoXian.DealChangeData(4, CPoMianXianDuanTableWnd::kDx, "3");
+        p.m_tabPoXian.DealChangeData(4, CPoMianXianDuanTableWnd::kDy, "4");
+        EXPECT_EQ(S(p.m_tabPoXian.GetHangLieString(4, CPoMianXianDuanTableWnd::kLength)), "5.000");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
 }
@@ -362,9 +362,9 @@ TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
         const struct {
           CEasyTableWnd* grid;
           const char* first;
-        } grids[] = {{&p.m_tabZhuangShen, "参数名称"}, {&p.m_tabPoXianCanShu, "参数名称"},
-                     {&p.m_tabDiZhen, "参数名称"}, {&p.m_tabTuiLi, ""}};
+        } grids[] = {{&p.m_tabZhuangShen, "参数名称"}, {&p.m_tabDiZhen, "参数名称"}, {&p.m_tabTuiLi, ""}};
         for (const auto& g : grids) EXPECT_EQ(S(g.grid->GetTitle(1)), g.first);
+        EXPECT_EQ(S(p.m_tabPoXianCanShu.GetHangLieString(0, 1)), "参数名称");
         EXPECT_EQ(S(p.m_tabZhuangShen.GetTitle(2)), "参数值");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
@@ -373,7 +373,7 @@ TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
       [&](CDlgKhzJiSuan& d) {
         auto& w = static_cast<CDlgZhongLiJiSuan&>(d);
         EXPECT_EQ(S(w.m_tabQiangShen.GetTitle(1)), "参数名称");
-        EXPECT_EQ(S(w.m_tabTuiLi.GetTitle(2)), "参数值");
+        EXPECT_EQ(S(w.m_tabTuiLi.GetHangLieString(0, 2)), "参数值");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
 }
@@ -383,24 +383,24 @@ TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
   plate.m_nHuanJing = 1;  // submerged: the water levels take input
   Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
-        CPoXianCanShuTableWnd& head = d.m_tabPoXianCanShu;
-        const int count = head.RowOf("坡面线段数");
+        CPoXianShuiWeiTableWnd& head = d.m_tabPoXianCanShu;
+        const int count = 1;
         for (const auto& [typed, stored] : {std::pair{"0", 1}, std::pair{"150", 100}, std::pair{"3", 3}}) {
           head.DealChangeData(count, 2, typed);
           EXPECT_EQ(plate.m_nPoXianNum, stored) << typed;
           EXPECT_EQ(d.m_tabPoXian.GetHangNum(), stored) << typed;
         }
-        EXPECT_EQ(S(head.Text(head.RowOf("坡面起始距离(m)"), 2)), "---") << "only a masonry wall's slope starts away";
+        EXPECT_EQ(S(head.GetHangLieString(2, 2)), "---") << "only a masonry wall's slope starts away";
         // Water above a lowered top goes down with it, on both sides.
-        head.DealChangeData(head.RowOf("挡墙背侧常年水位标高(m)"), 2, "-1");
-        head.DealChangeData(head.RowOf("挡墙面侧常年水位标高(m)"), 2, "-2");
-        head.DealChangeData(head.RowOf("墙顶标高(m)"), 2, "-4");
+        head.DealChangeData(6, 2, "-1");
+        head.DealChangeData(7, 2, "-2");
+        head.DealChangeData(5, 2, "-4");
         EXPECT_EQ(plate.m_fShuiWei_Nei, -4.0f);
         EXPECT_EQ(plate.m_fShuiWei_Wai, -4.0f);
-        EXPECT_EQ(S(head.Text(head.RowOf("挡墙面侧常年水位标高(m)"), 2)), "-4.000");
+        EXPECT_EQ(S(head.GetHangLieString(7, 2)), "-4.000");
         // A segment may descend but not turn back.
-        d.m_tabPoXian.DealChangeData(2, CPoXianTableWnd::kDx, "-3");
-        d.m_tabPoXian.DealChangeData(2, CPoXianTableWnd::kDy, "-2");
+        d.m_tabPoXian.DealChangeData(2, CPoMianXianDuanTableWnd::kDx, "-3");
+        d.m_tabPoXian.DealChangeData(2, CPoMianXianDuanTableWnd::kDy, "-2");
         EXPECT_EQ(plate.m_PoXian[1].m_fDx, 0.0f);
         EXPECT_EQ(plate.m_PoXian[1].m_fDy, -2.0f);
         // Plate types: at least one, at most five, one row each.
@@ -412,10 +412,10 @@ TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
           EXPECT_EQ(z.m_tabBan.GetHangNum(), stored) << typed;
         }
         // The trapezoid ratio appears with the trapezoid and stays within 0 to 2.
-        CTuiLiTableWnd& thrust = static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi;
-        const int ratio = thrust.RowOf("梯形荷载q1/q2(0-2.0)");
-        EXPECT_EQ(S(thrust.Text(ratio, 2)), "---");
-        thrust.DealChangeData(thrust.RowOf("推力分布类型"), 2, "梯形");
+        CShengYuXiaHuaLiTableWnd& thrust = static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi;
+        const int ratio = 3;
+        EXPECT_EQ(S(thrust.GetHangLieString(ratio, 2)), "---");
+        thrust.DealChangeData(1, 2, "梯形");
         thrust.DealChangeData(ratio, 2, "2.5");
         EXPECT_EQ(plate.m_fQ1Q2, 2.0f);
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -430,7 +430,12 @@ TEST_F(KhzDialog, MaterialGridRowsByStandardSectionAndLayout) {
     wall.m_nQiTi_TL = 9;
     Run([&] { return RunYuYingLiDialog(wall, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          EXPECT_EQ(static_cast<CDlgYuYingLiJiSuan&>(d).m_tabCaiLiao.GetHangNum(), rows) << standard;
+          CWuGongQiTiTableWnd& masonry = static_cast<CDlgYuYingLiJiSuan&>(d).m_tabCaiLiao;
+          EXPECT_EQ(masonry.GetHangNum(), rows) << standard;
+          // Showing the kind brings a stored kind beyond the list into it.
+          if (standard == 1) {
+            EXPECT_EQ(S(masonry.GetHangLieString(2, 2)), "砼块砌体标号200");
+          }
           d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
         });
     if (standard == 1) {
@@ -549,7 +554,7 @@ TEST_F(KhzDialog, PhysicalGridRowsByTypeSiteAndFoundation) {
     CKHZ_PinwallZhuang pile;
     Run([&] { return RunZhuangDialog(pile, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CWuLiCanShuTableWnd& t = d.m_tabWuLi;
+          CTianTuDiJiTableWnd& t = d.m_tabWuLi;
           EXPECT_EQ(t.GetHangNum(), 8);
           EXPECT_EQ(t.GetCell(t.RowOf("桩后填土浮容重(kN/m3)"), 2)->GetState(), int(ETCELL_STATE_DISABLE));
           EXPECT_EQ(t.GetCell(t.RowOf("地震烈度"), 2)->GetState(), int(ETCELL_STATE_DISABLE));
@@ -575,7 +580,7 @@ TEST_F(KhzDialog, PhysicalGridRowsByTypeSiteAndFoundation) {
     wall.m_nHuanJing = c.site, wall.m_nJiChuLeiXing = c.foundation;
     Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CWuLiCanShuTableWnd& t = d.m_tabWuLi;
+          CTianTuDiJiTableWnd& t = d.m_tabWuLi;
           EXPECT_EQ(t.GetHangNum(), 17);
           ASSERT_GT(t.RowOf(c.friction), 0) << c.friction;
           EXPECT_EQ(t.GetCell(t.RowOf(c.friction), 2)->GetState(), c.frictionState) << c.foundation;
@@ -649,7 +654,7 @@ TEST_F(KhzDialog, EscDiscardsEveryEditOfEachType) {
   CKHZ_ZhuangBan plate;
   const std::string before[] = {Saved(pile, "p0"), Saved(gravity, "g0"), Saved(anchored, "a0"), Saved(plate, "b0")};
   auto edit = [&](CDlgKhzJiSuan& d) {
-    d.m_tabPoXianCanShu.DealChangeData(d.m_tabPoXianCanShu.RowOf("坡面线段数"), 2, "7");
+    d.m_tabPoXianCanShu.DealChangeData(1, 2, "7");
     d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
     d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
     if (CWnd* design = d.GetDlgItem(CDlgKhzJiSuan::IDC_DESIGN)) static_cast<CButton*>(design)->Click();

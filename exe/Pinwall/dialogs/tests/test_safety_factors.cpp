@@ -8,9 +8,12 @@
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "dialogs/JiSuanCanShuDlg.h"
 #include "drawkit3d/globals.h"
+#include "mfc/msgbox.h"
 #include "mfc/paths.h"
 #include "suite/test_support.h"
 
@@ -52,18 +55,18 @@ TEST_F(SafetyFactors, PagesFollowTheProjectsItemTypes) {
     Run(load, [&](CDlgJiSuanCanShu& d) {
       ASSERT_EQ(d.m_tab.GetItemCount(), load ? 2 : 1);
       EXPECT_EQ(S(d.m_tab.GetItemText(0)), "安全系数");
-      EXPECT_EQ(S(d.m_tabAnQuan.Text(1, 1)), "滑动稳定安全系数");
-      EXPECT_EQ(S(d.m_tabAnQuan.Text(1, 2)), "1.300");
-      EXPECT_EQ(S(d.m_tabAnQuan.Text(10, 1)), "抗震时材料强度放大系数(抗剪)");
-      for (COptionTableWnd* g : {&d.m_tabAnQuan, &d.m_tabHeZai}) {
+      EXPECT_EQ(S(d.m_tabAnQuan.GetHangLieString(1, 1)), "滑动稳定安全系数");
+      EXPECT_EQ(S(d.m_tabAnQuan.GetHangLieString(1, 2)), "1.300");
+      EXPECT_EQ(S(d.m_tabAnQuan.GetHangLieString(10, 1)), "抗震时材料强度放大系数(抗剪)");
+      for (COptionTableWnd* g : std::initializer_list<COptionTableWnd*>{&d.m_tabAnQuan, &d.m_tabHeZai}) {
         if (g == &d.m_tabHeZai && !load) continue;
-        EXPECT_EQ(S(g->GetTitle(1)), "参数名称");
-        EXPECT_EQ(S(g->GetTitle(2)), "参数值");
+        EXPECT_EQ(S(g->GetHangLieString(0, 1)), "参数名称");
+        EXPECT_EQ(S(g->GetHangLieString(0, 2)), "参数值");
       }
       if (load) {
         EXPECT_EQ(S(d.m_tab.GetItemText(1)), "荷载系数");
-        EXPECT_EQ(S(d.m_tabHeZai.Text(4, 1)), "地震力分项(安全)系数");
-        EXPECT_EQ(S(d.m_tabHeZai.Text(1, 2)), "1.200");
+        EXPECT_EQ(S(d.m_tabHeZai.GetHangLieString(4, 1)), "地震力分项(安全)系数");
+        EXPECT_EQ(S(d.m_tabHeZai.GetHangLieString(1, 2)), "1.200");
         CString note;
         d.Page(1)->GetDlgItemText(CDlgJiSuanCanShu::IDC_NOTE, note);
         EXPECT_EQ(S(note), "本表中系数只对钢砼内力配筋结果有影响");
@@ -100,6 +103,30 @@ TEST_F(SafetyFactors, CancelKeepsTheRecordAndTheFileAndOkWritesEveryValue) {
   EXPECT_FLOAT_EQ(read.m_fValue[21], 1.1f);
   EXPECT_FLOAT_EQ(read.m_fValue[12], 7.5f) << "values the dialog does not show pass through";
   for (int i = 0; i < CKHZ_Option::kNum; ++i) EXPECT_FLOAT_EQ(read.m_fValue[i], G_VAV_Option.m_fValue[i]) << i;
+}
+
+// A fresh set shows its defaults; a value is stored as typed, without limits and without a word.
+TEST_F(SafetyFactors, FreshSetShowsItsDefaultsAndValuesAreTakenAsTyped) {
+  std::vector<std::string> boxes;
+  MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return IDOK;
+  });
+  Run(true, [&](CDlgJiSuanCanShu& d) {
+    const std::vector<std::string> safety = {"1.300", "1.500", "0.250", "0.300", "1.100",
+                                             "1.200", "0.400", "1.500", "1.000", "1.000"};
+    const std::vector<std::string> load = {"1.200", "1.200", "1.200", "1.000"};
+    for (size_t r = 0; r < safety.size(); ++r) EXPECT_EQ(S(d.m_tabAnQuan.GetHangLieString(int(r) + 1, 2)), safety[r]) << r + 1;
+    for (size_t r = 0; r < load.size(); ++r) EXPECT_EQ(S(d.m_tabHeZai.GetHangLieString(int(r) + 1, 2)), load[r]) << r + 1;
+    d.m_tabAnQuan.DealChangeData(1, 2, "150");
+    EXPECT_EQ(S(d.m_tabAnQuan.GetHangLieString(1, 2)), "150.000");
+    EXPECT_TRUE(boxes.empty());
+    d.m_tabAnQuan.DealChangeData(2, 2, "-1");
+    EXPECT_EQ(S(d.m_tabAnQuan.GetHangLieString(2, 2)), "-1.000");
+    EXPECT_TRUE(boxes.empty());
+    d.ClickButton(IDCANCEL);
+  });
+  SetMessageBoxHandler(old);
 }
 
 }  // namespace

@@ -1,0 +1,269 @@
+// The slope, thrust, physical, material, plate and water-line grids on a page
+// of their own: what each edit stores and which notices it sends the page, in
+// order, and what the derived columns of a segment show.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "dialogs/HuaPoTables.h"
+#include "dialogs/JiSuanCanShuDlg.h"
+#include "codebook/gui/guifantable.h"
+#include "codebook/material.h"
+#include "dialogs/KhzTables.h"
+#include "drawkit3d/globals.h"
+#include "suite/gui_test.h"
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+
+constexpr UINT kRefresh = pinwall_tables::kTableUpdate, kSketch = pinwall_tables::kSketchUpdate;
+using Notice = std::pair<UINT, WPARAM>;
+using Notices = std::vector<Notice>;
+
+// A page that keeps the notices its grids send, in order.
+class NoticePage : public CWnd {
+ public:
+  Notices got;
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+    if (message == kRefresh || message == kSketch) {
+      got.push_back({message, message == kSketch ? 0 : wp});
+      return 0;
+    }
+    return CWnd::WindowProc(message, wp, lp);
+  }
+};
+
+class GridNotices : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 600), nullptr, 0)); }
+  // Puts the grid on the page over the model.
+  template <class G, class M>
+  void Place(G& grid, M& model) {
+    grid.m_pData = &model;
+    ASSERT_TRUE(grid.Create(CRect(10, 10, 650, 400), &page, id++));
+  }
+  // The notices of one edit.
+  Notices Edit(CTableWnd& grid, int hang, int lie, const char* typed) {
+    page.got.clear();
+    grid.DealChangeData(hang, lie, typed);
+    return page.got;
+  }
+  NoticePage page;
+  UINT id = 1000;
+};
+
+TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
+  CKHZ_ZhuangBan plate;
+  plate.m_nJieMian = 0, plate.m_nJunYun = 1;  // a round pile: the uniform layout is a row
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
+  CPoXianShuiWeiTableWnd slope;
+  CPoMianXianDuanTableWnd segments;
+  CShengYuXiaHuaLiTableWnd plateThrust;
+  CZhuangTuiLiTableWnd pileThrust;
+  CTianTuDiJiTableWnd physical;
+  CWuGongQiTiTableWnd masonry;
+  CZhuangBanPeiJinTableWnd bars;
+  CBanLeiXingTableWnd plates;
+  CQianRuTuCengTableWnd layers;
+  Place(slope, gravity);
+  Place(segments, gravity);
+  Place(plateThrust, plate);
+  Place(pileThrust, pile);
+  Place(physical, gravity);
+  Place(masonry, gravity);
+  Place(bars, plate);
+  Place(plates, plate);
+  Place(layers, plate);
+  const int count = 1;
+  const Notices rows = {{kRefresh, khz_tables::kRowsChanged}, {kSketch, 0}}, sketch = {{kSketch, 0}}, none = {};
+  struct Case {
+    const char* what;
+    CTableWnd* grid;
+    int hang, lie;
+    CString typed;
+    Notices notices;
+  } cases[] = {
+      {"a new segment count", &slope, count, 2, "7", rows},
+      {"the same count again", &slope, count, 2, "7", sketch},
+      {"the wall top", &slope, 5, 2, "3", sketch},
+      {"a segment", &segments, 1, CPoMianXianDuanTableWnd::kDx, "2", sketch},
+      {"the wall's thrust type", &plateThrust, 1, 2, "梯形", sketch},
+      {"the pile's thrust type", &pileThrust, pileThrust.RowOf("推力分布类型"), 2, "梯形", none},
+      {"the pile's passive cover", &pileThrust, pileThrust.RowOf("是否考虑桩前覆土被动土压力"), 2, "1", none},
+      {"the pile's thrust", &pileThrust, pileThrust.RowOf("桩后剩余下滑力水平分力(kN/m)"), 2, "120", none},
+      {"the site", &physical, physical.RowOf("场地环境"), 2, "浸水地区", {{kRefresh, 0}}},
+      {"the fill's friction", &physical, physical.RowOf("墙后填土内摩擦角(度)"), 2, "30", {{kRefresh, 0}}},
+      {"the masonry's weight", &masonry, 1, 2, "22", none},
+      {"a bar cover", &bars, bars.RowOf("桩纵筋合力点到外皮距离(mm)"), 2, "60", {{kSketch, 0}, {kRefresh, 0}}},
+      {"the uniform layout", &bars, bars.RowOf("桩均匀配筋"), 2, "0", {{kSketch, 0}, {kRefresh, 0}}},
+      {"a plate's thickness", &plates, 1, 2, "0.4", rows},
+      {"a layer's thickness", &layers, 1, 2, "2", sketch},
+  };
+  CAnQuanXiShuTableWnd safety;
+  CFenXiangXiShuTableWnd load;
+  CKHZ_Option option;
+  for (COptionTableWnd* t : std::initializer_list<COptionTableWnd*>{&safety, &load}) {
+    t->m_pOption = &option;
+    ASSERT_TRUE(t->Create(CRect(10, 10, 650, 400), &page, id++));
+  }
+  EXPECT_EQ(Edit(safety, 1, 2, "1.4"), sketch) << "a safety factor";
+  EXPECT_EQ(Edit(load, 4, 2, "1.1"), sketch) << "a load factor";
+  EXPECT_FLOAT_EQ(option.m_fValue[0], 1.4f);
+  EXPECT_FLOAT_EQ(option.m_fValue[21], 1.1f);
+  for (const Case& c : cases) {
+    ASSERT_GT(c.hang, 0) << c.what;
+    EXPECT_EQ(Edit(*c.grid, c.hang, c.lie, c.typed), c.notices) << c.what;
+  }
+  EXPECT_EQ(gravity.m_nPoXianNum, 7);
+  EXPECT_EQ(pile.m_nTuiLiFenBu, 2);
+  EXPECT_EQ(S(pileThrust.Text(pileThrust.RowOf("梯形荷载q1/q2(0-2.0)"), 2)).find("---"), std::string::npos)
+      << "the pile grid builds its own cells again: the ratio takes input with the trapezoid";
+  EXPECT_EQ(S(plateThrust.GetHangLieString(3, 2)), "0.500") << "the ratio row follows the trapezoid";
+}
+
+// Counts and projections typed out of range are brought into it, as the engineer typed them otherwise.
+TEST_F(GridNotices, PlateCountsAreWholeAndWaterLineValuesComeIntoRange) {
+  CKHZ_ZhuangBan plate;
+  CBanLeiXingTableWnd plates;
+  Place(plates, plate);
+  for (const auto& [typed, stored] : {std::pair{"3.7", 3}, std::pair{"12", 12}}) {
+    Edit(plates, 1, 4, typed);
+    plates.UpdateTable();  // as the page does on the grid's request
+    EXPECT_EQ(plate.m_nBanShu[0], stored) << typed;
+    EXPECT_EQ(S(plates.GetHangLieString(1, 4)), std::to_string(stored)) << typed;
+  }
+  Edit(plates, 1, 2, "12");
+  EXPECT_FLOAT_EQ(plate.m_fBanHou[0], 12.0f) << "a plate's thickness is the engineer's";
+
+  CHuaPo slide;
+  CShuiMianXianCanShuTableWnd header;
+  CShuiMianXianTableWnd water;
+  header.m_pData = water.m_pData = &slide;
+  ASSERT_TRUE(header.Create(CRect(10, 10, 650, 100), &page, id++));
+  ASSERT_TRUE(water.Create(CRect(10, 110, 650, 400), &page, id++));
+  EXPECT_EQ(S(header.GetHangLieString(1, 1)), "水面线段数");
+  const Notices rows = {{kRefresh, 1}, {kSketch, 0}}, sketch = {{kSketch, 0}};
+  struct Case {
+    const char* typed;
+    int stored;
+    Notices notices;
+  } counts[] = {{"0", 1, rows}, {"101", 100, rows}, {"100", 100, sketch}, {"4", 4, rows}};
+  for (const Case& c : counts) {
+    EXPECT_EQ(Edit(header, 1, 2, c.typed), c.notices) << c.typed;
+    EXPECT_EQ(slide.m_nShuiMianNum, c.stored) << c.typed;
+    water.UpdateTable();
+    EXPECT_EQ(water.GetHangNum(), c.stored) << c.typed;
+  }
+  EXPECT_EQ(S(TablePlainCaption(water.GetHangLieString(0, 4))), "折线长(m)");
+  EXPECT_EQ(Edit(water, 2, CShuiMianXianTableWnd::kDx, "-3"), sketch);
+  EXPECT_EQ(slide.m_ShuiMian[1].m_fDx, 0.0f) << "a projection typed backwards is taken as none";
+}
+
+// Length and direction as the drawing library measures them: a descending segment points below the level.
+TEST_F(GridNotices, SegmentLengthAndDirectionFollowTheProjections) {
+  CKHZ_ZhongLi gravity;
+  CPoMianXianDuanTableWnd slope;
+  Place(slope, gravity);
+  CHuaPo slide;
+  CShuiMianXianTableWnd water;
+  water.m_pData = &slide;
+  ASSERT_TRUE(water.Create(CRect(10, 110, 650, 400), &page, id++));
+  struct Case {
+    const char *dx, *dy, *length, *angle;
+  } cases[] = {{"4", "3", "5.000", "36.87"}, {"4", "-3", "5.000", "323.13"}, {"0", "2", "2.000", "90.00"}};
+  for (const Case& c : cases) {
+    Edit(slope, 1, CPoMianXianDuanTableWnd::kDx, c.dx);
+    Edit(slope, 1, CPoMianXianDuanTableWnd::kDy, c.dy);
+    EXPECT_EQ(S(slope.GetHangLieString(1, CPoMianXianDuanTableWnd::kLength)), c.length) << c.dx << "," << c.dy;
+    EXPECT_EQ(S(slope.GetHangLieString(1, CPoMianXianDuanTableWnd::kAngle)), c.angle) << c.dx << "," << c.dy;
+    Edit(water, 1, CShuiMianXianTableWnd::kDx, c.dx);
+    Edit(water, 1, CShuiMianXianTableWnd::kDy, c.dy);
+    EXPECT_EQ(S(water.GetHangLieString(1, CShuiMianXianTableWnd::kAngle)), c.angle) << c.dx << "," << c.dy;
+  }
+}
+
+// The grade cells offer what the design code in force lists, the highest grades included, and store the grade's number.
+TEST_F(GridNotices, BarGridsOfferTheGradesOfTheDesignCode) {
+  const std::vector<int> concretes = CGuiFanEasyTableWnd::ConcreteGrades(G_guifan);
+  const std::vector<int> bars = CGuiFanEasyTableWnd::BarGrades(G_guifan);
+  ASSERT_FALSE(concretes.empty());
+  ASSERT_FALSE(bars.empty());
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhuangBan plate;
+  CZhuangPeiJinTableWnd pileBars;
+  CZhuangBanPeiJinTableWnd plateBars;
+  Place(pileBars, pile);
+  Place(plateBars, plate);
+  const CString top = "C" + CString(std::to_string(concretes.back()).c_str());
+  const CString lastBar = GF_GetGangJinSign(G_guifan, bars.back(), 0);
+  using Row = std::tuple<CZhuangPeiJinTableWnd*, int*, int*>;
+  for (auto [grid, concrete, bar] : {Row{&pileBars, &pile.m_nZhuangHNT, &pile.m_nZhuangZongJin},
+                                     Row{&plateBars, &plate.m_nBanHNT, &plate.m_nBanZongJin}}) {
+    const bool plateRows = grid == &plateBars;
+    Edit(*grid, grid->RowOf(plateRows ? "板混凝土强度等级" : "桩混凝土强度等级"), 2, top);
+    EXPECT_EQ(*concrete, concretes.back()) << plateRows;
+    Edit(*grid, grid->RowOf(plateRows ? "板纵筋级别" : "桩纵筋级别"), 2, lastBar);
+    EXPECT_EQ(*bar, bars.back()) << plateRows;
+  }
+}
+
+// The lists a row is chosen from are the grid's own drop-downs, filled by the item type and the standard.
+TEST_F(GridNotices, ListRowsOfferTheirItemsThroughTheGridsDropDowns) {
+  auto items = [](CComboBox* c) {
+    std::vector<std::string> out;
+    for (int i = 0; c && i < c->GetCount(); ++i) out.push_back(S(c->GetLBText(i)));
+    return out;
+  };
+  CKHZ_ZhuangBan plate;
+  CKHZ_ZhongLi gravity;
+  CShengYuXiaHuaLiTableWnd plateThrust, wallThrust;
+  Place(plateThrust, plate);
+  Place(wallThrust, gravity);
+  EXPECT_EQ(items(plateThrust.GetComboPtr(1, 2)), (std::vector<std::string>{"矩形", "三角形", "梯形"}));
+  EXPECT_FALSE(wallThrust.UseCombo(1, 2)) << "a masonry wall's thrust has no type";
+  plate.m_nTuiLiFenBu = 7;
+  EXPECT_EQ(S(plateThrust.GetHangLieString(1, 2)), "梯形");
+  EXPECT_EQ(plate.m_nTuiLiFenBu, 2) << "a stored type beyond the list is brought into it";
+
+  CKHZ_YuYingLi railway, highway;
+  railway.m_nBiaoZhun = BZ_TIELU;
+  highway.m_nBiaoZhun = BZ_GONGLU;
+  highway.m_nShiLiao_GL = 4;
+  CWuGongQiTiTableWnd r, h;
+  Place(r, railway);
+  Place(h, highway);
+  EXPECT_EQ(items(r.GetComboPtr(3, 2)), (std::vector<std::string>{"75", "100", "150", "200"}));
+  EXPECT_EQ(r.GetComboPtr(4, 2), nullptr);
+  EXPECT_EQ(items(h.GetComboPtr(4, 2)), (std::vector<std::string>{"50", "40", "30", "25"}));
+  EXPECT_EQ(S(h.GetHangLieString(4, 2)), "25");
+  EXPECT_EQ(highway.m_nShiLiao_GL, 3);
+  Edit(h, 3, 2, "2.5");
+  EXPECT_EQ(highway.m_nShaJiang_GL, 3);
+  Edit(h, 3, 2, "3");
+  EXPECT_EQ(highway.m_nShaJiang_GL, 3) << "a text none of the list's keeps the stored grade";
+}
+
+// The gravity wall's masonry hint reads as its own program words it.
+TEST_F(GridNotices, MasonryWeightHintByWall) {
+  CKHZ_ZhongLi gravity;
+  CKHZ_YuYingLi anchored;
+  CWuGongQiTiTableWnd g, a;
+  Place(g, gravity);
+  Place(a, anchored);
+  for (int standard : {0, 3}) {
+    gravity.m_nBiaoZhun = anchored.m_nBiaoZhun = standard;
+    g.UpdateTable();
+    a.UpdateTable();
+    EXPECT_EQ(S(g.GetHangLieTiShi(1, 2)), ",一般取23kN/m3") << standard;
+    EXPECT_EQ(S(a.GetHangLieTiShi(1, 2)), "一般取23kN/m3") << standard;
+  }
+}
+
+}  // namespace
+
+SUITE_GUI_TEST_MAIN()
