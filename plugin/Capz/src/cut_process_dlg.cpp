@@ -1,6 +1,7 @@
 #include "capz/CutSteelProcessDlg.h"
 
 #include <algorithm>
+#include <new>
 
 #include "capz/ZmTables.h"
 #include "codebook/pen.h"
@@ -61,8 +62,7 @@ void CCutSteelProcessDlg::BuildLayout(CDialogLayout& l) {
 BOOL CCutSteelProcessDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_view, IDC_DRAWING, 1);
-  DrawStep();
-  return TRUE;
+  return DrawStep() ? TRUE : FALSE;
 }
 
 void CCutSteelProcessDlg::OnNext() {
@@ -82,10 +82,14 @@ bool CCutSteelProcessDlg::Seismic() const {
   return m_pModel && (m_pModel->m_nDiQu == 2 || m_pModel->m_nDiQu == 3) && m_pModel->m_nLieDu != 0;
 }
 
-void CCutSteelProcessDlg::DrawStep() {
-  if (!m_pBack || !m_pFace) return;
+bool CCutSteelProcessDlg::DrawStep() {
+  if (!m_pBack || !m_pFace) return true;
   // Each step draws all layers so far afresh, so a redraw never doubles a layer.
-  auto canvas = std::make_unique<CPenSGT>();
+  std::unique_ptr<CPenSGT> canvas(new (std::nothrow) CPenSGT());
+  if (!canvas) return false;
+  canvas->New_MemDxf();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas->Write_Tables();
   canvas->SetCurStyle("HZ");
   m_view.SetDxf(canvas.get());
   m_pCanvas = std::move(canvas);
@@ -94,6 +98,7 @@ void CCutSteelProcessDlg::DrawStep() {
   if (m_nStep >= 1) DrawCutOff(*m_pBack, 1), DrawCutOff(*m_pFace, -1);
   if (m_nStep >= 2) DrawGroups(*m_pBack, 1), DrawGroups(*m_pFace, -1);
   if (m_view.m_hWnd) m_view.All();
+  return true;
 }
 
 void CCutSteelProcessDlg::DrawFrame(const CCutsteel& c, float sign) {

@@ -119,6 +119,22 @@ TEST_F(CutProcess, OneGroupOfAllBarsIsOneStepWithOneVerticalLine) {
   });
 }
 
+TEST_F(CutProcess, TextsAreInTheNarrowChineseStyle) {
+  Run(0, [](CCutSteelProcessDlg& d) {
+    const DxfStyle* hz = d.Canvas()->FindStyle("HZ");
+    ASSERT_NE(hz, nullptr);
+    EXPECT_FLOAT_EQ(hz->widthFactor, 0.75f);
+    EXPECT_EQ(hz->bigFont, CString("hztxt"));
+    int texts = 0;
+    for (DxfEntity* e = d.Canvas()->m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) {
+        ++texts;
+        EXPECT_EQ(static_cast<const DxfText*>(e)->m_strStyle, CString("HZ"));
+      }
+    EXPECT_GT(texts, 0);
+  });
+}
+
 // The legend and the seismic envelope follow the area type and the intensity.
 TEST_F(CutProcess, OnlyASeismicAreaWithAnIntensityShowsTheSeismicEnvelope) {
   struct Case {

@@ -29,8 +29,8 @@ class CCutSteelProcessDlg : public CDialog {
   CBase_SGT* Canvas() const { return m_pCanvas.get(); }
 
  private:
-  // The layers up to the current step, on a fresh canvas.
-  void DrawStep();
+  // The layers up to the current step, on a fresh canvas (false when none can be had).
+  bool DrawStep();
   void DrawFrame(const CCutsteel& c, float sign);
   void DrawCutOff(const CCutsteel& c, float sign);
   void DrawGroups(const CCutsteel& c, float sign);
