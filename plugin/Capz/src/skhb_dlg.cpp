@@ -42,7 +42,6 @@ void PutGrid(CRTF& rtf, CZmTable& grid, CCapdesignData* m) {
   grid.m_pData = m;
   grid.ReSetCellData();
   rtf.InsertTable(&grid, 4, 60, 0, 0, 1);
-  rtf.InsertText("\n");
 }
 
 }  // namespace
@@ -271,6 +270,7 @@ int CSkhbDlg::WriteBook(CCapdesignData& m, const CString& book) {
   rtf.InsertText("1. 尺寸信息\n");
   CSkhbChiCunTableWnd size;
   PutGrid(rtf, size, &m);
+  rtf.InsertText("\n");
   {
     auto section = NewCanvas();
     m.m_SuoKouHuBi.Draw(section.get());

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QTextDocument>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -189,6 +190,43 @@ TEST_F(Collar, TheBookSavedAsTheEngineerChoosesHoldsTheCalculation) {
   const std::string saved = suite_test::ReadFile(saveAs);
   EXPECT_EQ(saved.rfind("{\\rtf", 0), 0u);
   EXPECT_GT(saved.size(), 1000u);
+}
+
+// The echo of the input: an empty line after the size table, the load table
+// running straight on into the reinforcement heading, one empty line after
+// the reinforcement table before the calculation (whose first line opens with
+// a break of its own).
+TEST_F(Collar, TheBookEchoesTheInputWithItsOwnSpacing) {
+  G_strWorkPath = work.Folder().c_str();
+  const std::string book = work.File("echo.rtf");
+  ASSERT_EQ(CSkhbDlg::WriteBook(*model, book.c_str()), 1);
+  const std::string rtf = suite_test::ReadFile(book);
+  const std::string tableEnd = "\\row\n\\pard\\plain\n";
+  std::vector<size_t> ends;
+  for (size_t at = rtf.find(tableEnd); at != std::string::npos; at = rtf.find(tableEnd, at + 1))
+    ends.push_back(at + tableEnd.size());
+  ASSERT_GE(ends.size(), 3u);
+  // Paragraph ends between a table and the next thing written (control words skipped).
+  auto breaksAfter = [&](size_t at) {
+    int n = 0;
+    while (at < rtf.size()) {
+      if (rtf[at] == '\n' || rtf[at] == ' ') {
+        ++at;
+        continue;
+      }
+      if (rtf[at] != '\\') break;
+      size_t end = at + 1;
+      while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end]))) ++end;
+      if (end == at + 1) break;
+      n += rtf.compare(at, end - at, "\\par") == 0;
+      while (end < rtf.size() && (std::isdigit(static_cast<unsigned char>(rtf[end])) || rtf[end] == '-')) ++end;
+      at = end;
+    }
+    return n;
+  };
+  EXPECT_EQ(breaksAfter(ends[0]), 1) << rtf.substr(ends[0], 200);
+  EXPECT_EQ(breaksAfter(ends[1]), 0) << rtf.substr(ends[1], 200);
+  EXPECT_EQ(breaksAfter(ends[2]), 1 + 1) << rtf.substr(ends[2], 200);
 }
 
 TEST_F(Collar, AnEditOnAPageRebuildsTheOtherPagesAndTheSketch) {
