@@ -88,8 +88,8 @@ bool CCutSteelProcessDlg::DrawStep() {
   std::unique_ptr<CPenSGT> canvas(new (std::nothrow) CPenSGT());
   if (!canvas) return false;
   canvas->New_MemDxf();
-  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   canvas->Write_Tables();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   canvas->SetCurStyle("HZ");
   m_view.SetDxf(canvas.get());
   m_pCanvas = std::move(canvas);
