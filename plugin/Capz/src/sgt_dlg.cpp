@@ -141,6 +141,15 @@ void CSgtDlg::FillPileFromModel() {
     s.m_nExtra1 = static_cast<int>(z.m_fL - 200);
     s.m_nExtra2 = 100;
   }
+  // The bar and stirrup texts are written in the analysis's grades as well.
+  z.m_nJiBie_ZhuJin = m_pData->m_Zhuang.m_nZhuJinDj;
+  z.m_nJiBie_GuJin = m_pData->m_Zhuang.m_nGuJinDj;
+  // A side whose bars are those of a later schedule row takes that row's grade and size.
+  for (CSteelData* side : {&z.m_sdBei, &z.m_sdMian})
+    if (side->m_nIndex > 0 && side->m_nIndex < static_cast<int>(z.m_arrSteel.size())) {
+      side->m_nGrade = z.m_arrSteel[side->m_nIndex].m_nGrade;
+      side->m_nDia = z.m_arrSteel[side->m_nIndex].m_nDia;
+    }
   m_sgt.Get_PeiJinAs();
 }
 
