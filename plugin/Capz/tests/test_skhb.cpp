@@ -251,6 +251,33 @@ TEST_F(Collar, ABookThatCannotBeWrittenIsToldAndNothingIsShown) {
   EXPECT_NE(boxes.texts[0].find("计算书文件无法创建"), std::string::npos);
 }
 
+// A book is shown as RTF: one already in RTF as it is, a plain-text one after
+// it has been rewritten as RTF from a copy left in the work folder.
+TEST_F(Collar, APlainTextBookIsRewrittenAsRtfBeforeItIsShown) {
+  CSkhbResultDlg r;
+  r.Create(CSkhbResultDlg::IDD, nullptr);
+  const std::string copy = work.File("~vrtmp.rtf");
+  const std::string rtf = work.File("given.rtf");
+  CSkhbDlg::WriteBook(*model, rtf.c_str());
+  const std::string written = suite_test::ReadFile(rtf);
+  EXPECT_EQ(r.LoadReport(rtf.c_str()), 1);
+  EXPECT_EQ(suite_test::ReadFile(rtf), written);
+  EXPECT_FALSE(Exists("~vrtmp.rtf"));
+
+  const std::string text = work.File("plain.rtf");
+  suite_test::WriteFile(text, "first line of the book\nsecond line\n");
+  EXPECT_EQ(r.LoadReport(text.c_str()), 1);
+  EXPECT_EQ(suite_test::ReadFile(text).rfind("{\\rtf", 0), 0u);
+  EXPECT_EQ(suite_test::ReadFile(copy), "first line of the book\nsecond line\n");
+  ASSERT_NE(r.Report(), nullptr);
+  const std::string shown = r.Report()->toPlainText().toStdString();
+  EXPECT_NE(shown.find("second line"), std::string::npos);
+  EXPECT_EQ(shown.find("\\par"), std::string::npos);
+
+  EXPECT_EQ(r.LoadReport(work.File("missing.rtf").c_str()), 0);
+  r.DestroyWindow();
+}
+
 TEST_F(Collar, TheResultWindowSplitsAtItsShareAndADragMovesIt) {
   Run([&](CSkhbDlg& d) {
     CSkhbResultDlg& r = d.Result();

@@ -12,6 +12,14 @@
 class QTextEdit;
 class QTextDocument;
 
+namespace capz {
+// Whether the file begins with the RTF header; false when it cannot be read.
+bool IsRtfFile(const char* path);
+// Rewrites a plain-text book at `path` as an RTF book, reading its text from a
+// copy "~vrtmp.rtf" in the work folder that is left there; 0 when no copy can be made.
+int TextFileToRtf(const char* path);
+}  // namespace capz
+
 class CResultSplitDlg : public CDialog {
  public:
   enum { IDC_DRAWING = 1000, IDC_REPORT = 2052 };
@@ -24,8 +32,8 @@ class CResultSplitDlg : public CDialog {
   void OnOK() override {}
   // 1 also for a drawing that is not there (the window shows what it had).
   int LoadDxf(const char* path);
-  // 0 when the book is not there. A book that is not RTF is shown as its text,
-  // without a converted copy on disk.
+  // 0 when the book is not there. A plain-text book is first rewritten as an
+  // RTF book (its text kept in "~vrtmp.rtf" of the work folder).
   int LoadReport(const char* path);
   // The split: the drawing gets this share of the width. A move within 2 pixels
   // of the split arms a drag, a press starts it, the release ends it there.
