@@ -92,6 +92,52 @@ class CZmPage : public CDialog {
   std::vector<Slot> m_grids;
 };
 
+// The custom loads of the load page, each in a modal dialog of its own on the
+// model: the number of loads over the loads themselves; "返回" keeps the edits.
+class CZmCustomLoadDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDC_COUNT = 2012, IDC_LOADS = 2013 };
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
+  LRESULT OnIgnored(WPARAM, LPARAM) { return 0; }
+  CZmTable& CountGrid() { return *m_pCount; }
+  CZmTable& LoadGrid() { return *m_pLoads; }
+
+ protected:
+  CZmCustomLoadDlg(UINT id, CCapdesignData* model, CZmTable& count, CZmTable& loads, CSize size, CWnd* parent);
+  virtual CString Title() const = 0;
+  CCapdesignData* m_pData;
+
+ private:
+  CZmTable* m_pCount;
+  CZmTable* m_pLoads;
+  CSize m_size;
+};
+
+class CZmPileTopLoadDlg : public CZmCustomLoadDlg {
+ public:
+  enum { IDD = 32504 };
+  explicit CZmPileTopLoadDlg(CCapdesignData* model, CWnd* parent = nullptr);
+  CZmZhuangDingHeZaiShuTableWnd m_count;
+  CZmZhuangDingHeZaiTableWnd m_loads;
+
+ protected:
+  CString Title() const override { return "桩顶自定义荷载"; }
+};
+
+class CZmWallLoadDlg : public CZmCustomLoadDlg {
+ public:
+  enum { IDD = 32522 };
+  explicit CZmWallLoadDlg(CCapdesignData* model, CWnd* parent = nullptr);
+  CZmQiangHeZaiShuTableWnd m_count;
+  CZmQiangHeZaiTableWnd m_loads;
+
+ protected:
+  CString Title() const override;
+};
+
 class CZmDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
@@ -102,6 +148,8 @@ class CZmDlg : public CDialog {
     IDC_CALC_MODEL = 2088,                                // on the pile page
     // On the load page: the ordinary or the seismic combination of the pile's grid and of the wall's (or plates').
     IDC_PILE_ORDINARY = 2043, IDC_WALL_ORDINARY = 2044, IDC_PILE_SEISMIC = 2045, IDC_WALL_SEISMIC = 2046,
+    // On the load page too: the custom loads of the pile top and of the wall, and the wall's (or plates') caption.
+    IDC_PILE_TOP_LOADS = 2021, IDC_WALL_LOADS = 2022, IDC_WALL_COMBINATION = 2036,
     IDC_ANCHOR_BLOCK = 2025  // the anchor block's picture on its page
   };
   enum Page { kJiBen, kTuCeng, kXiaHuaLi, kMaoSuo, kBanQiang, kHeZai, kQiTa, kMaoDun, kPages };
@@ -152,6 +200,9 @@ class CZmDlg : public CDialog {
   // The seismic combinations are offered only for a seismic model; a grid that
   // showed one when the model stopped being seismic goes back to the ordinary.
   void UpdateCombinationButtons();
+  // "桩顶荷载" / "墙身荷载": the custom loads in their dialogs; the sketch follows on "返回".
+  void OnPileTopLoads();
+  void OnWallLoads();
   // The picture of the pile's section: round, T-section or rectangle.
   static int SectionFigure(const CCapdesignData& m);
   CZmPage& GetPage(int page) { return *m_pages[page]; }
@@ -174,10 +225,6 @@ class CZmDlg : public CDialog {
   CZmQianGuTuCengTableWnd m_tabQianGu;
   CZmDiZhenTableWnd m_tabDiZhen;
   CZmPeiJinTableWnd m_tabPeiJin;
-  CZmZhuangDingHeZaiShuTableWnd m_tabZhuangDingShu;
-  CZmZhuangDingHeZaiTableWnd m_tabZhuangDing;
-  CZmQiangHeZaiShuTableWnd m_tabQiangHeZaiShu;
-  CZmQiangHeZaiTableWnd m_tabQiangHeZai;
   CZmHeZaiZuHeTableWnd m_tabZuHeZhuang, m_tabZuHeQiang;
   CZmQiangBanTableWnd m_tabQiangBan;
   CZmBanLeiXingTableWnd m_tabBanLeiXing;
