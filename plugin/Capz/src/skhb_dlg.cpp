@@ -7,7 +7,7 @@
 #include "mfc/paths.h"
 #include "pilex/zm_skhb.h"
 #include "table_cells.h"
-#include "zm_pictures.h"
+#include "capz/ZmPictures.h"
 
 using capz::Hinted;
 using capz::Limited;

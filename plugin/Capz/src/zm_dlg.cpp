@@ -9,7 +9,7 @@
 #include "capz/ZmCalcModelDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
-#include "zm_pictures.h"
+#include "capz/ZmPictures.h"
 #include "framework/calculation.h"
 
 namespace {
@@ -120,6 +120,7 @@ BOOL CZmPage::OnInitDialog() {
 
 void CZmPage::UpdateGrids() {
   for (Slot& s : m_grids) s.table->UpdateTable();
+  if (m_afterRefresh) m_afterRefresh();
 }
 
 LRESULT CZmPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
@@ -254,7 +255,8 @@ BOOL CZmDlg::OnInitDialog() {
   m_pages[kJiBen]->Host(&m_tabKongZhi, kKongZhiId, kKongZhiRect);
   m_pages[kJiBen]->Host(&m_tabZhuang, kZhuangId, kZhuangRect);
   m_pages[kJiBen]->Host(&m_tabPoXian, 2013, CRect(308, 4, 620, 300));
-  m_pages[kJiBen]->Host(&m_tabPoXianHeZai, 2014, CRect(308, 308, 620, 550));
+  m_pages[kJiBen]->Host(&m_tabPoXianHeZai, 2014, CRect(308, 308, 620, 440));
+  m_pages[kJiBen]->AddFrame(IDC_SECTION, CRect(308, 446, 620, 552));
   m_pages[kXiaHuaLi]->Host(&m_tabTuiLi, kTuiLiId, kTuiLiRect);
   m_tabHuaXianShu.m_nType = m_tabHuaXian.m_nType = 1;
   m_pages[kXiaHuaLi]->Host(&m_tabHuaXianShu, 2012, CRect(4, 408, 364, 440));
@@ -325,6 +327,10 @@ BOOL CZmDlg::OnInitDialog() {
     m_anchorBlockWnd.SetDxf(m_pAnchorBlock.get());
     m_anchorBlockWnd.All();
   }
+  m_sectionWnd.m_crBackground = 0xFFFFFF;
+  CreateDxfWnd(m_pages[kJiBen].get(), &m_sectionWnd, IDC_SECTION, SW_SHOW);
+  UpdateSectionFigure();
+  m_pages[kJiBen]->AfterRefresh([this] { UpdateSectionFigure(); });
   ChooseCombination(0, 0);
   ChooseCombination(1, 0);
   UpdateCombinationButtons();
@@ -550,6 +556,14 @@ void CZmDlg::OnCalcModel() {
   }
   m_tabZhuang.UpdateTable();
   SendMessage(capz::kSketchUpdate, 0, 0);
+}
+
+void CZmDlg::UpdateSectionFigure() {
+  m_nSection = SectionFigure(*m_pData);
+  auto figure = zm_pictures::Draw(m_nSection);
+  m_sectionWnd.SetDxf(figure.get());
+  m_pSection = std::move(figure);
+  if (m_sectionWnd.m_hWnd) m_sectionWnd.All();
 }
 
 int CZmDlg::SectionFigure(const CCapdesignData& m) {

@@ -663,6 +663,31 @@ TEST_F(ZmDialog, TheCustomLoadsAreEditedInTheirOwnDialogs) {
   }
 }
 
+// The "基本" page pictures the pile's section and follows its changes.
+TEST_F(ZmDialog, ThePilePageShowsTheSectionOfThePile) {
+  struct Case {
+    int shape, plates, flange;
+    const char* size;     // a size only this section names
+    const char* notThere;
+  };
+  Run([&](CZmDlg& d) {
+    for (const Case c : {Case{1, 1, 1, "db'", "D"}, Case{1, 1, 0, "h", "db'"}, Case{0, 1, 1, "D", "h"},
+                         Case{1, 0, 1, "h", "hf"}}) {
+      model->m_Zhuang.m_nJieMian = c.shape;
+      model->m_nZhiHuType = c.plates;
+      model->m_Zhuang.m_nTXing = c.flange;
+      d.GetPage(CZmDlg::kJiBen).SendMessage(capz::kTableUpdate, 0, 0);
+      ASSERT_NE(d.m_pSection, nullptr);
+      EXPECT_EQ(d.m_sectionWnd.m_pDxf, d.m_pSection.get());
+      EXPECT_EQ(d.m_nSection, CZmDlg::SectionFigure(*model));
+      EXPECT_NE(d.m_pSection->FindText(c.size), nullptr) << c.size;
+      EXPECT_EQ(d.m_pSection->FindText(c.notThere), nullptr) << c.notThere;
+    }
+    const QRect figure = d.m_sectionWnd.m_hWnd->geometry();
+    EXPECT_FALSE(figure.intersects(d.m_tabPoXianHeZai.m_hWnd->geometry())) << "beside the grids, not over them";
+  });
+}
+
 TEST_F(ZmDialog, TheAnchorBlockPageShowsTheBlocksPictureBesideItsGrids) {
   Run([&](CZmDlg& d) {
     d.Tabs().UserSelect(CZmDlg::kMaoDun);

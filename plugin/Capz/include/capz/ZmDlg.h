@@ -53,7 +53,9 @@ class CZmPage : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override {}  // Enter in a grid does not close the dialog
   void OnCancel() override {}
+  // Refreshes the grids, then what the owner asked to follow them.
   void UpdateGrids();
+  void AfterRefresh(std::function<void()> action) { m_afterRefresh = std::move(action); }
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
@@ -80,6 +82,7 @@ class CZmPage : public CDialog {
   };
   std::vector<Caption> m_captions;
   std::function<void(int, int, int)> m_cellButton;
+  std::function<void()> m_afterRefresh;
   struct Slot {
     CEasyTableWnd* table;
     CZmTable* modelTable;
@@ -145,7 +148,7 @@ class CZmDlg : public CDialog {
     IDD = 32501, IDC_SKETCH = 1000, IDC_TAB = 1002, IDC_JOB = 2037, IDC_RETURN = 2032,
     IDC_READ = 2035, IDC_CALC = 2033, IDC_BACK_ANALYSIS = 2003, IDC_COLLAR = 2004, IDC_STORE_EXAMPLE = 32570, IDC_SAVE = 2034, IDC_VIEW_DRAWING = 2038, IDC_VIEW_REPORT = 2040,
     IDC_WITH_STAGES = 2047, IDC_WITHOUT_STAGES = 2048,  // on the anchor page
-    IDC_CALC_MODEL = 2088,                                // on the pile page
+    IDC_CALC_MODEL = 2088, IDC_SECTION = 2039,            // on the pile page
     // On the load page: the ordinary or the seismic combination of the pile's grid and of the wall's (or plates').
     IDC_PILE_ORDINARY = 2043, IDC_WALL_ORDINARY = 2044, IDC_PILE_SEISMIC = 2045, IDC_WALL_SEISMIC = 2046,
     // On the load page too: the custom loads of the pile top and of the wall, and the wall's (or plates') caption.
@@ -205,6 +208,8 @@ class CZmDlg : public CDialog {
   void OnWallLoads();
   // The picture of the pile's section: round, T-section or rectangle.
   static int SectionFigure(const CCapdesignData& m);
+  // The pile page shows that picture of the model's pile.
+  void UpdateSectionFigure();
   CZmPage& GetPage(int page) { return *m_pages[page]; }
   CEnTabCtrl& Tabs() { return m_tab; }
   int SketchCount() const { return m_nSketches; }
@@ -245,4 +250,8 @@ class CZmDlg : public CDialog {
   // The picture of the anchor block beside its grids, and the drawing it shows.
   std::unique_ptr<CBase_SGT> m_pAnchorBlock;
   CDxfWnd m_anchorBlockWnd;
+  // The pile's section on the "基本" page, and which picture it is.
+  std::unique_ptr<CBase_SGT> m_pSection;
+  int m_nSection = 0;
+  CDxfWnd m_sectionWnd;
 };
