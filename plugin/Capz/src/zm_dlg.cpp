@@ -124,8 +124,14 @@ void CZmPage::UpdateGrids() {
 }
 
 LRESULT CZmPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
-  const bool forward = m_forward.empty() || std::find(m_forward.begin(), m_forward.end(), int(wp)) != m_forward.end();
+  const bool forward = !m_bKeep && (m_forward.empty() || std::find(m_forward.begin(), m_forward.end(), int(wp)) != m_forward.end());
   CWnd* owner = GetParent();
+  if (m_nPassAs >= 0) {
+    // Its grids first, then the pages that follow them.
+    UpdateGrids();
+    if (owner) owner->SendMessage(capz::kTableUpdate, WPARAM(m_nPassAs), 0);
+    return 0;
+  }
   if (forward && owner) owner->SendMessage(capz::kTableUpdate, wp, m_tag ? m_tag : lp);
   UpdateGrids();
   return 0;
@@ -242,13 +248,17 @@ BOOL CZmDlg::OnInitDialog() {
   RedrawSketch();
   for (int page = 0; page < kPages; ++page) {
     // The "基本" page passes on only the control grid's changes and the anchor
-    // page only its count; the other pages pass every change, and the dialog
-    // refreshes what depends on it.
+    // page only its count; the soil and plates-or-wall pages pass every change,
+    // and the dialog refreshes what depends on it.
     std::vector<int> forward;
     if (page == kJiBen) forward = {capz::kAreaTypeChanged, capz::kSupportTypeChanged, capz::kRoadFormChanged};
     if (page == kMaoSuo) forward = {capz::kAnchorsChanged};
     const LPARAM tag = page == kMaoSuo ? kAnchorPageTag : page == kBanQiang ? kPlateWallPageTag : 0;
     m_pages[page] = std::make_unique<CZmPage>(kPageIds[page], kPageArea, forward, tag);
+    // The thrust, load and anchor-block pages keep their changes; the seismic and
+    // reinforcement page has every page follow its own.
+    if (page == kXiaHuaLi || page == kHeZai || page == kMaoDun) m_pages[page]->KeepChanges();
+    if (page == kQiTa) m_pages[page]->PassChangesAs(0);
     m_tab.InsertItem(page, PageTitle(page, *m_pData));
   }
   m_pages[kJiBen]->AddCommand(IDC_CALC_MODEL, "桩内力计算模型", CRect(308, 560, 440, 590), [this] { OnCalcModel(); });

@@ -688,6 +688,31 @@ TEST_F(ZmDialog, ThePilePageShowsTheSectionOfThePile) {
   });
 }
 
+// What a page passes on decides which other pages follow: the thrust, load and
+// anchor-block pages keep their changes; the seismic and reinforcement page has
+// every page follow, whatever its grid's code.
+TEST_F(ZmDialog, ThePagesPassOnOnlyTheChangesOthersFollow) {
+  struct Case {
+    int page;
+    WPARAM code;
+    bool othersFollow;
+  };
+  Run([&](CZmDlg& d) {
+    int thrust = 0, soil = 0;
+    d.GetPage(CZmDlg::kXiaHuaLi).AfterRefresh([&] { ++thrust; });
+    d.GetPage(CZmDlg::kTuCeng).AfterRefresh([&] { ++soil; });
+    for (const Case c : {Case{CZmDlg::kXiaHuaLi, 0, false}, Case{CZmDlg::kHeZai, 0, false},
+                         Case{CZmDlg::kMaoDun, 0, false}, Case{CZmDlg::kQiTa, capz::kAreaTypeChanged, true}}) {
+      thrust = soil = 0;
+      d.GetPage(c.page).SendMessage(capz::kTableUpdate, c.code, 0);
+      EXPECT_EQ(soil > 0, c.othersFollow) << c.page;
+      // Every page follows the seismic page, the thrust page too (as an area-type change it would not).
+      if (c.page == CZmDlg::kQiTa) EXPECT_GT(thrust, 0);
+      if (c.page == CZmDlg::kXiaHuaLi) EXPECT_EQ(thrust, 1) << "its own grids once";
+    }
+  });
+}
+
 TEST_F(ZmDialog, TheAnchorBlockPageShowsTheBlocksPictureBesideItsGrids) {
   Run([&](CZmDlg& d) {
     d.Tabs().UserSelect(CZmDlg::kMaoDun);

@@ -56,6 +56,10 @@ class CZmPage : public CDialog {
   // Refreshes the grids, then what the owner asked to follow them.
   void UpdateGrids();
   void AfterRefresh(std::function<void()> action) { m_afterRefresh = std::move(action); }
+  // A page whose changes concern its own grids only: it passes none on.
+  void KeepChanges() { m_bKeep = true; }
+  // A page that passes every change on under one code, whatever its grid said.
+  void PassChangesAs(int code) { m_nPassAs = code; }
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
@@ -83,6 +87,8 @@ class CZmPage : public CDialog {
   std::vector<Caption> m_captions;
   std::function<void(int, int, int)> m_cellButton;
   std::function<void()> m_afterRefresh;
+  bool m_bKeep = false;
+  int m_nPassAs = -1;
   struct Slot {
     CEasyTableWnd* table;
     CZmTable* modelTable;
