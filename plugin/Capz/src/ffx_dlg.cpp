@@ -81,7 +81,8 @@ void CFfxSlipDataPage::BuildLayout(CDialogLayout& l) {
 
 BOOL CFfxSlipDataPage::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (auto& p : m_lines) p->CreateOver(this);
+  // A line's grids shape only that line's page; the other lines stay as they are.
+  for (auto& p : m_lines) p->KeepChanges(), p->CreateOver(this);
   BuildTabs();
   return TRUE;
 }
@@ -202,12 +203,15 @@ void CFfxDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
 
 LRESULT CFfxDlg::OnTableUpdate(WPARAM, LPARAM) {
   // The target decides whether the second surface has a tab.
-  const bool two = m_tab.GetItemCount() == 3;
-  if (two != (m_pFfx->m_nMuBiao == 2)) BuildTabs();
+  BuildTabs();
+  RefreshPages();
+  return 0;
+}
+
+void CFfxDlg::RefreshPages() {
   m_basic->UpdateGrids();
   for (auto& p : m_slip) p->UpdateGrids();
   m_slipLine2->UpdateGrids();
-  return 0;
 }
 
 LRESULT CFfxDlg::OnSketchUpdate(WPARAM, LPARAM) {
@@ -288,7 +292,7 @@ void CFfxDlg::TakeOver() {
   } else {
     d.m_nLieDu = 0;
   }
-  OnTableUpdate(0, 0);
+  RefreshPages();
   RedrawSketch();
   if (layers > pilex::kFfxMaxLayers) {
     CString text;

@@ -145,9 +145,11 @@ class CFfxDlg : public CDialog {
   // layers the record holds are taken, and a larger count is told.
   void TakeOver();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  // A change of the basic grid: the tabs are built again (back on "计算参数"), then every page refreshed.
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
   void BuildTabs();
+  void RefreshPages();
   void RedrawSketch();
   static CString FileName(const CCapdesignData& m, const char* suffix);
 
