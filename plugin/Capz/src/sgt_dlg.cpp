@@ -106,6 +106,7 @@ LRESULT CSgtBarTableDlg::OnTableUpdate(WPARAM, LPARAM) {
 
 BEGIN_MESSAGE_MAP(CSgtDlg, CDialog)
 ON_BN_CLICKED(CSgtDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CSgtDlg::IDC_QUIT, OnQuit)
 ON_BN_CLICKED(CSgtDlg::IDC_BARS, OnBars)
 ON_BN_CLICKED(CSgtDlg::IDC_SAVE_DXF, OnSaveDxf)
 ON_BN_CLICKED(CSgtDlg::IDC_CAD, OnInsertCad)
@@ -129,6 +130,7 @@ void CSgtDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_CAD, "插入AutoCAD", CRect(766, 680, 940, 710));
   l.Place(CtlKind::Button, IDC_SAVE_DXF, "图形保存为DXF文件", CRect(946, 680, 1100, 710));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1112, 680, 1192, 710));
+  l.Place(CtlKind::Button, IDC_QUIT, "退出", CRect(1112, 640, 1192, 670));
 }
 
 void CSgtDlg::FillPileFromModel() {
@@ -156,6 +158,9 @@ void CSgtDlg::FillPileFromModel() {
 BOOL CSgtDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   // The sheet is made from the analysis: no entry reads or writes a data file here.
+  // "退出" is kept in the window but not offered.
+  if (CWnd* quit = GetDlgItem(IDC_QUIT)) quit->ShowWindow(SW_HIDE);
+  m_tab.SetMinTabWidth(20);
   CMenu menu;
   menu.LoadMenu({{"辅助功能",
                   {{"图形保存为DXF文件", IDC_SAVE_DXF}, {"图形插入到AutoCAD", ID_MENU_CAD}, {}, {"返回", ID_MENU_RETURN}}}});
