@@ -143,6 +143,8 @@ void CSgtDlg::FillPileFromModel() {
     s.m_nExtra1 = static_cast<int>(z.m_fL - 200);
     s.m_nExtra2 = 100;
   }
+  // The section height is the pile's h whatever its shape; a round pile's drawing reads its diameter only.
+  z.m_fH = m_pData->m_Zhuang.m_fH * 1000;
   // The bar and stirrup texts are written in the analysis's grades as well.
   z.m_nJiBie_ZhuJin = m_pData->m_Zhuang.m_nZhuJinDj;
   z.m_nJiBie_GuJin = m_pData->m_Zhuang.m_nGuJinDj;
