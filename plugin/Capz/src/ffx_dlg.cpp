@@ -46,6 +46,7 @@ BEGIN_MESSAGE_MAP(CFfxSlipDataPage, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, CFfxSlipDataPage::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnViewMouse)
 END_MESSAGE_MAP()
 
 CFfxSlipDataPage::CFfxSlipDataPage(CFfxSurfaceGrids* g, const CRect& area) : CDialog(IDD), m_area(area) {
@@ -109,7 +110,7 @@ void CFfxSlipDataPage::OnSelchangeTab(NMHDR*, LRESULT* result) {
 }
 
 LRESULT CFfxSlipDataPage::OnTableUpdate(WPARAM, LPARAM) {
-  // A line's counts only shape this surface's grids; the page shown stays.
+  BuildTabs();
   UpdateGrids();
   return 0;
 }
@@ -126,6 +127,7 @@ ON_BN_CLICKED(CFfxDlg::IDC_TAKE_OVER, TakeOver)
 ON_NOTIFY(TCN_SELCHANGE, CFfxDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnViewMouse)
 END_MESSAGE_MAP()
 
 CFfxDlg::CFfxDlg(CCapdesignData* model, CWnd* parent)

@@ -168,6 +168,14 @@ TEST_F(Ffx, ALinesChangeRefreshesItsOwnPageAndABasicChangeEveryPage) {
   });
 }
 
+TEST_F(Ffx, TheDialogAndItsSlipPagesAnswerTheDrawingViewsMouseEvents) {
+  Run([&](CFfxDlg& d) {
+    for (CWnd* w : {static_cast<CWnd*>(&d), static_cast<CWnd*>(&d.SlipPage(0))})
+      for (const auto& [event, answer] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{4, 1}})
+        EXPECT_EQ(w->SendMessage(WM_DXFWND_MOUSE, WPARAM(event), 0), answer) << event;
+  });
+}
+
 TEST_F(Ffx, ACalculationWritesTheItemsBookAndSketchAndShowsThem) {
   std::string shown;
   bool visible = false;

@@ -114,6 +114,8 @@ class CFfxSlipDataPage : public CDialog {
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+  // The drawing view's mouse events (sent only while it forwards them): 0 for event 1, else 1.
+  LRESULT OnViewMouse(WPARAM wp, LPARAM) { return wp == 1 ? 0 : 1; }
   CEnTabCtrl& Tabs() { return m_tab; }
   CZmPage& Line(int i) const { return *m_lines[i]; }
 
@@ -148,6 +150,8 @@ class CFfxDlg : public CDialog {
   // A change of the basic grid: the tabs are built again (back on "计算参数"), then every page refreshed.
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+  // The drawing view's mouse events (sent only while it forwards them): 0 for event 1, else 1.
+  LRESULT OnViewMouse(WPARAM wp, LPARAM) { return wp == 1 ? 0 : 1; }
   void BuildTabs();
   void RefreshPages();
   void RedrawSketch();
