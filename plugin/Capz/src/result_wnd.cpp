@@ -43,7 +43,18 @@ int TextFileToRtf(const char* path) {
 
 }  // namespace capz
 
+BEGIN_MESSAGE_MAP(CResultSplitDlg, CDialog)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnViewMouse)
+END_MESSAGE_MAP()
+
 CResultSplitDlg::~CResultSplitDlg() = default;
+
+LRESULT CResultSplitDlg::OnViewMouse(WPARAM wp, LPARAM) {
+  if (wp == 1 && m_dxfWnd.m_hWnd) m_dxfWnd.SetFocus();
+  // The view sits 2 pixels in from the window's left edge.
+  if (wp == 4) OnLButtonUp(0, CPoint(m_dxfWnd.m_ptMouse.x + 2, m_dxfWnd.m_ptMouse.y + 24));
+  return 0;
+}
 
 void CResultSplitDlg::BuildLayout(CDialogLayout& l) {
   l.caption = m_strCaption;

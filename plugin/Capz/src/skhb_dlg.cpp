@@ -150,7 +150,7 @@ int CSkhbPeiJinTableWnd::ReSetCellData() {
 
 // ---- the result window ---------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CSkhbResultDlg, CDialog)
+BEGIN_MESSAGE_MAP(CSkhbResultDlg, CResultSplitDlg)
 ON_BN_CLICKED(CSkhbResultDlg::IDC_SAVE_BOOK, OnSaveBook)
 ON_BN_CLICKED(CSkhbResultDlg::IDC_DRAWINGS, OnDrawings)
 END_MESSAGE_MAP()

@@ -301,6 +301,20 @@ TEST_F(Collar, TheResultWindowSplitsAtItsShareAndADragMovesIt) {
   });
 }
 
+// A drag of the split that ends over the drawing is finished where the view saw the pointer.
+TEST_F(Collar, ADragEndedOverTheDrawingIsFinishedByTheView) {
+  Run([&](CSkhbDlg& d) {
+    CSkhbResultDlg& r = d.Result();
+    r.MoveWindow(0, 0, 400, 300);
+    const int x = r.SplitX();
+    r.OnMouseMove(0, CPoint(x, 50));
+    r.OnLButtonDown(MK_LBUTTON, CPoint(x, 50));
+    r.View().m_ptMouse = CPoint(98, 40);
+    EXPECT_EQ(r.SendMessage(WM_DXFWND_MOUSE, 4, 0), 0);
+    EXPECT_NEAR(r.SplitRatio(), 0.25f, 0.01f);
+  });
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN()

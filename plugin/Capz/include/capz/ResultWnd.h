@@ -21,6 +21,7 @@ int TextFileToRtf(const char* path);
 }  // namespace capz
 
 class CResultSplitDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
  public:
   enum { IDC_DRAWING = 1000, IDC_REPORT = 2052 };
   CResultSplitDlg(UINT id, const char* caption) : CDialog(id), m_strCaption(caption) {}
@@ -44,8 +45,12 @@ class CResultSplitDlg : public CDialog {
   void OnLButtonDown(UINT flags, CPoint p) override;
   void OnLButtonUp(UINT flags, CPoint p) override;
   void Layout();
+  // The drawing view's mouse events: 1 gives it the focus, 4 ends a drag of the
+  // split where the view last saw the pointer.
+  LRESULT OnViewMouse(WPARAM wp, LPARAM lp);
   QTextDocument* Report() const;
   CBase_SGT* Drawing() const { return m_pCanvas.get(); }
+  CDxfWnd& View() { return m_dxfWnd; }
 
  protected:
   // Buttons of the derived windows, below the panes.
