@@ -198,6 +198,7 @@ void CFfxDlg::BuildTabs() {
 void CFfxDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   for (size_t p = 0; p < m_shown.size(); ++p) m_shown[p]->ShowWindow(int(p) == page ? SW_SHOW : SW_HIDE);
+  if (page >= 0 && page < int(m_shown.size())) m_shown[size_t(page)]->SetFocus();
   m_nSelected = page;
   RedrawSketch();
   if (result) *result = 0;

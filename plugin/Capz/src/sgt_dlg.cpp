@@ -218,7 +218,7 @@ CZmPage* CSgtDlg::Page(int tab) const {
 void CSgtDlg::ShowPage(int tab) {
   for (CZmPage* p : {m_pilePage.get(), m_anchorPage.get(), m_platePage.get(), m_wallPage.get()})
     if (p && p->m_hWnd) p->ShowWindow(SW_HIDE);
-  if (CZmPage* p = Page(tab); p && p->m_hWnd) p->ShowWindow(SW_SHOW);
+  if (CZmPage* p = Page(tab); p && p->m_hWnd) p->ShowWindow(SW_SHOW), p->SetFocus();
 }
 
 void CSgtDlg::MakePages() {
