@@ -212,6 +212,9 @@ BOOL CSkhbDlg::OnInitDialog() {
     m_pages[p] = std::make_unique<CZmPage>(kIds[p], kPageArea);
     m_pages[p]->Host(grids[p], 2012, CRect(4, 4, 400, 560));
     m_pages[p]->SetModel(m_pData);
+    // The sizes shape the other pages' rows; loads and reinforcement concern their own grids only.
+    if (p == kSize) m_pages[p]->RefreshBeforePassing();
+    else m_pages[p]->KeepChanges();
     m_pages[p]->CreateOver(this);
     m_pages[p]->ShowWindow(p == 0 ? SW_SHOW : SW_HIDE);
     m_tab.InsertItem(p, kTitles[p]);

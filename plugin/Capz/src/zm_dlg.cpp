@@ -126,10 +126,11 @@ void CZmPage::UpdateGrids() {
 LRESULT CZmPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
   const bool forward = !m_bKeep && (m_forward.empty() || std::find(m_forward.begin(), m_forward.end(), int(wp)) != m_forward.end());
   CWnd* owner = GetParent();
-  if (m_nPassAs >= 0) {
+  if (m_nPassAs >= 0 || m_bRefreshFirst) {
     // Its grids first, then the pages that follow them.
     UpdateGrids();
-    if (owner) owner->SendMessage(capz::kTableUpdate, WPARAM(m_nPassAs), 0);
+    if (forward && owner)
+      owner->SendMessage(capz::kTableUpdate, m_nPassAs >= 0 ? WPARAM(m_nPassAs) : wp, m_nPassAs >= 0 ? 0 : lp);
     return 0;
   }
   if (forward && owner) owner->SendMessage(capz::kTableUpdate, wp, m_tag ? m_tag : lp);

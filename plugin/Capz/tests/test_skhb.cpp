@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QTextDocument>
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <memory>
@@ -236,6 +237,21 @@ TEST_F(Collar, AnEditOnAPageRebuildsTheOtherPagesAndTheSketch) {
     EXPECT_EQ(d.m_pData->m_SuoKouHuBi.m_nHuBi, 0);
     EXPECT_EQ(S(d.m_tabLoads.Text(2, 2)), "---");
     EXPECT_EQ(S(d.m_tabBars.Text(4, 2)), "---");
+  });
+}
+
+// The size page has the other pages follow its changes; the load and
+// reinforcement pages keep theirs.
+TEST_F(Collar, OnlyTheSizePagesChangesReachTheOtherPages) {
+  Run([](CSkhbDlg& d) {
+    int refreshed[CSkhbDlg::kPages] = {};
+    for (int p = 0; p < CSkhbDlg::kPages; ++p) d.GetPage(p).AfterRefresh([&refreshed, p] { ++refreshed[p]; });
+    for (int from : {CSkhbDlg::kLoads, CSkhbDlg::kBars, CSkhbDlg::kSize}) {
+      std::fill(std::begin(refreshed), std::end(refreshed), 0);
+      d.GetPage(from).SendMessage(capz::kTableUpdate, 0, 0);
+      for (int p = 0; p < CSkhbDlg::kPages; ++p)
+        EXPECT_EQ(refreshed[p] > 0, p == from || from == CSkhbDlg::kSize) << from << " " << p;
+    }
   });
 }
 

@@ -707,8 +707,12 @@ TEST_F(ZmDialog, ThePagesPassOnOnlyTheChangesOthersFollow) {
       d.GetPage(c.page).SendMessage(capz::kTableUpdate, c.code, 0);
       EXPECT_EQ(soil > 0, c.othersFollow) << c.page;
       // Every page follows the seismic page, the thrust page too (as an area-type change it would not).
-      if (c.page == CZmDlg::kQiTa) EXPECT_GT(thrust, 0);
-      if (c.page == CZmDlg::kXiaHuaLi) EXPECT_EQ(thrust, 1) << "its own grids once";
+      if (c.page == CZmDlg::kQiTa) {
+        EXPECT_GT(thrust, 0);
+      }
+      if (c.page == CZmDlg::kXiaHuaLi) {
+        EXPECT_EQ(thrust, 1) << "its own grids once";
+      }
     }
   });
 }

@@ -60,6 +60,8 @@ class CZmPage : public CDialog {
   void KeepChanges() { m_bKeep = true; }
   // A page that passes every change on under one code, whatever its grid said.
   void PassChangesAs(int code) { m_nPassAs = code; }
+  // A page that refreshes its own grids before it passes a change on.
+  void RefreshBeforePassing() { m_bRefreshFirst = true; }
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
@@ -88,6 +90,7 @@ class CZmPage : public CDialog {
   std::function<void(int, int, int)> m_cellButton;
   std::function<void()> m_afterRefresh;
   bool m_bKeep = false;
+  bool m_bRefreshFirst = false;
   int m_nPassAs = -1;
   struct Slot {
     CEasyTableWnd* table;
