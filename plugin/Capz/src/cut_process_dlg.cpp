@@ -1,6 +1,7 @@
 #include "capz/CutSteelProcessDlg.h"
 
 #include <algorithm>
+#include <new>
 
 #include "capz/ZmTables.h"
 #include "codebook/pen.h"
@@ -61,7 +62,14 @@ void CCutSteelProcessDlg::BuildLayout(CDialogLayout& l) {
 BOOL CCutSteelProcessDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_view, IDC_DRAWING, 1);
-  DrawStep();
+  std::unique_ptr<CPenSGT> canvas(new (std::nothrow) CPenSGT());
+  if (!canvas) return FALSE;
+  canvas->New_MemDxf();
+  canvas->Write_Tables();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas->SetCurStyle("HZ");
+  m_pCanvas = std::move(canvas);
+  DrawLayer(m_nStep);
   return TRUE;
 }
 
@@ -70,11 +78,12 @@ void CCutSteelProcessDlg::OnNext() {
     EndDialog(IDOK);
     return;
   }
-  DrawStep();
+  DrawLayer(m_nStep);
 }
 
 LRESULT CCutSteelProcessDlg::OnRedraw(WPARAM, LPARAM) {
-  DrawStep();
+  // The layers so far are on the canvas already: drawing one again would double it.
+  Show();
   return 0;
 }
 
@@ -82,17 +91,16 @@ bool CCutSteelProcessDlg::Seismic() const {
   return m_pModel && (m_pModel->m_nDiQu == 2 || m_pModel->m_nDiQu == 3) && m_pModel->m_nLieDu != 0;
 }
 
-void CCutSteelProcessDlg::DrawStep() {
-  if (!m_pBack || !m_pFace) return;
-  // Each step draws all layers so far afresh, so a redraw never doubles a layer.
-  auto canvas = std::make_unique<CPenSGT>();
-  canvas->SetCurStyle("HZ");
-  m_view.SetDxf(canvas.get());
-  m_pCanvas = std::move(canvas);
-  DrawFrame(*m_pBack, 1);
-  DrawFrame(*m_pFace, -1);
-  if (m_nStep >= 1) DrawCutOff(*m_pBack, 1), DrawCutOff(*m_pFace, -1);
-  if (m_nStep >= 2) DrawGroups(*m_pBack, 1), DrawGroups(*m_pFace, -1);
+void CCutSteelProcessDlg::DrawLayer(int layer) {
+  if (!m_pCanvas || !m_pBack || !m_pFace) return;
+  if (layer == 0) DrawFrame(*m_pBack, 1), DrawFrame(*m_pFace, -1);
+  if (layer == 1) DrawCutOff(*m_pBack, 1), DrawCutOff(*m_pFace, -1);
+  if (layer == 2) DrawGroups(*m_pBack, 1), DrawGroups(*m_pFace, -1);
+  Show();
+}
+
+void CCutSteelProcessDlg::Show() {
+  m_view.SetDxf(m_pCanvas.get());
   if (m_view.m_hWnd) m_view.All();
 }
 

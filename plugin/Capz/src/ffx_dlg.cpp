@@ -46,6 +46,7 @@ BEGIN_MESSAGE_MAP(CFfxSlipDataPage, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, CFfxSlipDataPage::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnViewMouse)
 END_MESSAGE_MAP()
 
 CFfxSlipDataPage::CFfxSlipDataPage(CFfxSurfaceGrids* g, const CRect& area) : CDialog(IDD), m_area(area) {
@@ -81,7 +82,8 @@ void CFfxSlipDataPage::BuildLayout(CDialogLayout& l) {
 
 BOOL CFfxSlipDataPage::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (auto& p : m_lines) p->CreateOver(this);
+  // A line's grids shape only that line's page; the other lines stay as they are.
+  for (auto& p : m_lines) p->KeepChanges(), p->CreateOver(this);
   BuildTabs();
   return TRUE;
 }
@@ -108,7 +110,7 @@ void CFfxSlipDataPage::OnSelchangeTab(NMHDR*, LRESULT* result) {
 }
 
 LRESULT CFfxSlipDataPage::OnTableUpdate(WPARAM, LPARAM) {
-  // A line's counts only shape this surface's grids; the page shown stays.
+  BuildTabs();
   UpdateGrids();
   return 0;
 }
@@ -125,6 +127,7 @@ ON_BN_CLICKED(CFfxDlg::IDC_TAKE_OVER, TakeOver)
 ON_NOTIFY(TCN_SELCHANGE, CFfxDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnViewMouse)
 END_MESSAGE_MAP()
 
 CFfxDlg::CFfxDlg(CCapdesignData* model, CWnd* parent)
@@ -195,6 +198,7 @@ void CFfxDlg::BuildTabs() {
 void CFfxDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   for (size_t p = 0; p < m_shown.size(); ++p) m_shown[p]->ShowWindow(int(p) == page ? SW_SHOW : SW_HIDE);
+  if (page >= 0 && page < int(m_shown.size())) m_shown[size_t(page)]->SetFocus();
   m_nSelected = page;
   RedrawSketch();
   if (result) *result = 0;
@@ -202,12 +206,15 @@ void CFfxDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
 
 LRESULT CFfxDlg::OnTableUpdate(WPARAM, LPARAM) {
   // The target decides whether the second surface has a tab.
-  const bool two = m_tab.GetItemCount() == 3;
-  if (two != (m_pFfx->m_nMuBiao == 2)) BuildTabs();
+  BuildTabs();
+  RefreshPages();
+  return 0;
+}
+
+void CFfxDlg::RefreshPages() {
   m_basic->UpdateGrids();
   for (auto& p : m_slip) p->UpdateGrids();
   m_slipLine2->UpdateGrids();
-  return 0;
 }
 
 LRESULT CFfxDlg::OnSketchUpdate(WPARAM, LPARAM) {
@@ -288,7 +295,7 @@ void CFfxDlg::TakeOver() {
   } else {
     d.m_nLieDu = 0;
   }
-  OnTableUpdate(0, 0);
+  RefreshPages();
   RedrawSketch();
   if (layers > pilex::kFfxMaxLayers) {
     CString text;

@@ -2,12 +2,59 @@
 
 #include <QTextDocument>
 #include <QTextEdit>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 
+#include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/paths.h"
 
+namespace capz {
+
+bool IsRtfFile(const char* path) {
+  FILE* f = path ? std::fopen(path, "rb") : nullptr;
+  if (!f) return false;
+  char head[5] = {};
+  const size_t got = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  return got == sizeof head && std::memcmp(head, "{\\rtf", sizeof head) == 0;
+}
+
+int TextFileToRtf(const char* path) {
+  // The text is read back from a copy, because the report writer rewrites the book in place.
+  const CString copy = paths::AsFolder(G_strWorkPath) + "~vrtmp.rtf";
+  {
+    std::ifstream in(path, std::ios::binary);
+    std::ofstream out(copy.GetString(), std::ios::binary | std::ios::trunc);
+    if (!in || !out) return 0;
+    out << in.rdbuf();
+    out.flush();
+    if (!out) return 0;
+  }
+  CRTF rtf;
+  if (!rtf.Open(path)) return 0;
+  rtf.TransInTextFile(copy);
+  rtf.Close();
+  return 1;
+}
+
+}  // namespace capz
+
+BEGIN_MESSAGE_MAP(CResultSplitDlg, CDialog)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnViewMouse)
+END_MESSAGE_MAP()
+
 CResultSplitDlg::~CResultSplitDlg() = default;
+
+LRESULT CResultSplitDlg::OnViewMouse(WPARAM wp, LPARAM) {
+  if (wp == 1 && m_dxfWnd.m_hWnd) m_dxfWnd.SetFocus();
+  // The view sits 2 pixels in from the window's left edge.
+  if (wp == 4) OnLButtonUp(0, CPoint(m_dxfWnd.m_ptMouse.x + 2, m_dxfWnd.m_ptMouse.y + 24));
+  return 0;
+}
 
 void CResultSplitDlg::BuildLayout(CDialogLayout& l) {
   l.caption = m_strCaption;
@@ -41,8 +88,11 @@ int CResultSplitDlg::LoadDxf(const char* path) {
 }
 
 int CResultSplitDlg::LoadReport(const char* path) {
-  if (!m_pReport || !paths::FileExists(path)) return 0;
-  return LoadReportFile(path, m_pReport->document()) ? 1 : 0;
+  if (!paths::FileExists(path)) return 0;
+  // A plain-text book becomes an RTF book before it is shown; one that cannot is shown as text.
+  if (!capz::IsRtfFile(path)) capz::TextFileToRtf(path);
+  if (m_pReport && paths::FileExists(path)) LoadReportFile(path, m_pReport->document());
+  return 1;
 }
 
 QTextDocument* CResultSplitDlg::Report() const { return m_pReport ? m_pReport->document() : nullptr; }

@@ -106,6 +106,7 @@ LRESULT CSgtBarTableDlg::OnTableUpdate(WPARAM, LPARAM) {
 
 BEGIN_MESSAGE_MAP(CSgtDlg, CDialog)
 ON_BN_CLICKED(CSgtDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CSgtDlg::IDC_QUIT, OnQuit)
 ON_BN_CLICKED(CSgtDlg::IDC_BARS, OnBars)
 ON_BN_CLICKED(CSgtDlg::IDC_SAVE_DXF, OnSaveDxf)
 ON_BN_CLICKED(CSgtDlg::IDC_CAD, OnInsertCad)
@@ -129,6 +130,7 @@ void CSgtDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_CAD, "插入AutoCAD", CRect(766, 680, 940, 710));
   l.Place(CtlKind::Button, IDC_SAVE_DXF, "图形保存为DXF文件", CRect(946, 680, 1100, 710));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1112, 680, 1192, 710));
+  l.Place(CtlKind::Button, IDC_QUIT, "退出", CRect(1112, 640, 1192, 670));
 }
 
 void CSgtDlg::FillPileFromModel() {
@@ -141,12 +143,26 @@ void CSgtDlg::FillPileFromModel() {
     s.m_nExtra1 = static_cast<int>(z.m_fL - 200);
     s.m_nExtra2 = 100;
   }
+  // The section height is the pile's h whatever its shape; a round pile's drawing reads its diameter only.
+  z.m_fH = m_pData->m_Zhuang.m_fH * 1000;
+  // The bar and stirrup texts are written in the analysis's grades as well.
+  z.m_nJiBie_ZhuJin = m_pData->m_Zhuang.m_nZhuJinDj;
+  z.m_nJiBie_GuJin = m_pData->m_Zhuang.m_nGuJinDj;
+  // A side whose bars are those of a later schedule row takes that row's grade and size.
+  for (CSteelData* side : {&z.m_sdBei, &z.m_sdMian})
+    if (side->m_nIndex > 0 && side->m_nIndex < static_cast<int>(z.m_arrSteel.size())) {
+      side->m_nGrade = z.m_arrSteel[side->m_nIndex].m_nGrade;
+      side->m_nDia = z.m_arrSteel[side->m_nIndex].m_nDia;
+    }
   m_sgt.Get_PeiJinAs();
 }
 
 BOOL CSgtDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   // The sheet is made from the analysis: no entry reads or writes a data file here.
+  // "退出" is kept in the window but not offered.
+  if (CWnd* quit = GetDlgItem(IDC_QUIT)) quit->ShowWindow(SW_HIDE);
+  m_tab.SetMinTabWidth(20);
   CMenu menu;
   menu.LoadMenu({{"辅助功能",
                   {{"图形保存为DXF文件", IDC_SAVE_DXF}, {"图形插入到AutoCAD", ID_MENU_CAD}, {}, {"返回", ID_MENU_RETURN}}}});
@@ -202,7 +218,7 @@ CZmPage* CSgtDlg::Page(int tab) const {
 void CSgtDlg::ShowPage(int tab) {
   for (CZmPage* p : {m_pilePage.get(), m_anchorPage.get(), m_platePage.get(), m_wallPage.get()})
     if (p && p->m_hWnd) p->ShowWindow(SW_HIDE);
-  if (CZmPage* p = Page(tab); p && p->m_hWnd) p->ShowWindow(SW_SHOW);
+  if (CZmPage* p = Page(tab); p && p->m_hWnd) p->ShowWindow(SW_SHOW), p->SetFocus();
 }
 
 void CSgtDlg::MakePages() {

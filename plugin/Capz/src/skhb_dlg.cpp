@@ -7,7 +7,7 @@
 #include "mfc/paths.h"
 #include "pilex/zm_skhb.h"
 #include "table_cells.h"
-#include "zm_pictures.h"
+#include "capz/ZmPictures.h"
 
 using capz::Hinted;
 using capz::Limited;
@@ -42,7 +42,6 @@ void PutGrid(CRTF& rtf, CZmTable& grid, CCapdesignData* m) {
   grid.m_pData = m;
   grid.ReSetCellData();
   rtf.InsertTable(&grid, 4, 60, 0, 0, 1);
-  rtf.InsertText("\n");
 }
 
 }  // namespace
@@ -151,7 +150,7 @@ int CSkhbPeiJinTableWnd::ReSetCellData() {
 
 // ---- the result window ---------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CSkhbResultDlg, CDialog)
+BEGIN_MESSAGE_MAP(CSkhbResultDlg, CResultSplitDlg)
 ON_BN_CLICKED(CSkhbResultDlg::IDC_SAVE_BOOK, OnSaveBook)
 ON_BN_CLICKED(CSkhbResultDlg::IDC_DRAWINGS, OnDrawings)
 END_MESSAGE_MAP()
@@ -213,6 +212,9 @@ BOOL CSkhbDlg::OnInitDialog() {
     m_pages[p] = std::make_unique<CZmPage>(kIds[p], kPageArea);
     m_pages[p]->Host(grids[p], 2012, CRect(4, 4, 400, 560));
     m_pages[p]->SetModel(m_pData);
+    // The sizes shape the other pages' rows; loads and reinforcement concern their own grids only.
+    if (p == kSize) m_pages[p]->RefreshBeforePassing();
+    else m_pages[p]->KeepChanges();
     m_pages[p]->CreateOver(this);
     m_pages[p]->ShowWindow(p == 0 ? SW_SHOW : SW_HIDE);
     m_tab.InsertItem(p, kTitles[p]);
@@ -271,6 +273,7 @@ int CSkhbDlg::WriteBook(CCapdesignData& m, const CString& book) {
   rtf.InsertText("1. 尺寸信息\n");
   CSkhbChiCunTableWnd size;
   PutGrid(rtf, size, &m);
+  rtf.InsertText("\n");
   {
     auto section = NewCanvas();
     m.m_SuoKouHuBi.Draw(section.get());

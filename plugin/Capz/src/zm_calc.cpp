@@ -13,7 +13,7 @@
 #include "pilex/capdesign_jisuan.h"
 #include "pilex/capdesign_maodun.h"
 #include "pilex/input_limits.h"
-#include "zm_pictures.h"
+#include "capz/ZmPictures.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "drawkit3d/gui/dxf_render.h"
 #include "drawkit3d/gui/tablewnd.h"
 #include "pilex/capdesign.h"
-#include "zm_pictures.h"
+#include "capz/ZmPictures.h"
 
 namespace {
 constexpr UINT kPictureChosen = 0x1611;

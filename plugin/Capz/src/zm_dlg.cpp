@@ -9,7 +9,7 @@
 #include "capz/ZmCalcModelDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
-#include "zm_pictures.h"
+#include "capz/ZmPictures.h"
 #include "framework/calculation.h"
 
 namespace {
@@ -28,6 +28,7 @@ constexpr LPARAM kAnchorPageTag = 0x5a4d;
 constexpr LPARAM kPlateWallPageTag = 0x5a42;
 constexpr UINT kPlateWallGroup = 2042;
 const char* PlateWallGroupCaption(const CCapdesignData& m) { return m.m_nZhiHuType == 1 ? "桩间板配筋参数" : "桩间墙物理参数"; }
+const char* WallCombinationCaption(const CCapdesignData& m) { return m.m_nZhiHuType == 1 ? "板荷载组合" : "墙荷载组合"; }
 const char kZmFilter[] = "桩锚支护结构分析系统(*.zm)|*.zm||";
 
 CRect RectOf(const QWidget& w) {
@@ -119,11 +120,19 @@ BOOL CZmPage::OnInitDialog() {
 
 void CZmPage::UpdateGrids() {
   for (Slot& s : m_grids) s.table->UpdateTable();
+  if (m_afterRefresh) m_afterRefresh();
 }
 
 LRESULT CZmPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
-  const bool forward = m_forward.empty() || std::find(m_forward.begin(), m_forward.end(), int(wp)) != m_forward.end();
+  const bool forward = !m_bKeep && (m_forward.empty() || std::find(m_forward.begin(), m_forward.end(), int(wp)) != m_forward.end());
   CWnd* owner = GetParent();
+  if (m_nPassAs >= 0 || m_bRefreshFirst) {
+    // Its grids first, then the pages that follow them.
+    UpdateGrids();
+    if (forward && owner)
+      owner->SendMessage(capz::kTableUpdate, m_nPassAs >= 0 ? WPARAM(m_nPassAs) : wp, m_nPassAs >= 0 ? 0 : lp);
+    return 0;
+  }
   if (forward && owner) owner->SendMessage(capz::kTableUpdate, wp, m_tag ? m_tag : lp);
   UpdateGrids();
   return 0;
@@ -132,6 +141,51 @@ LRESULT CZmPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
 LRESULT CZmPage::OnSketchUpdate(WPARAM wp, LPARAM) {
   CWnd* owner = GetParent();
   return owner ? owner->SendMessage(capz::kSketchUpdate, wp, 0) : 0;
+}
+
+// ---- custom loads ------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CZmCustomLoadDlg, CDialog)
+ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(capz::kSketchUpdate, OnIgnored)
+ON_MESSAGE(0x1611, OnIgnored)
+END_MESSAGE_MAP()
+
+CZmCustomLoadDlg::CZmCustomLoadDlg(UINT id, CCapdesignData* model, CZmTable& count, CZmTable& loads, CSize size,
+                                   CWnd* parent)
+    : CDialog(id, parent), m_pData(model), m_pCount(&count), m_pLoads(&loads), m_size(size) {}
+
+void CZmCustomLoadDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = Title();
+  l.absolute = true;
+  l.size = m_size;
+  l.Place(CtlKind::Frame, IDC_COUNT, "", CRect(8, 8, 320, 38));
+  l.Place(CtlKind::Frame, IDC_LOADS, "", CRect(8, 44, m_size.cx - 8, m_size.cy - 46));
+  l.Place(CtlKind::Button, IDOK, "返回", CRect(m_size.cx - 98, m_size.cy - 38, m_size.cx - 8, m_size.cy - 10));
+}
+
+BOOL CZmCustomLoadDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_pCount->m_pData = m_pLoads->m_pData = m_pData;
+  CreateEasyTable(this, m_pCount, IDC_COUNT, 5);
+  CreateEasyTable(this, m_pLoads, IDC_LOADS, 5);
+  return TRUE;
+}
+
+LRESULT CZmCustomLoadDlg::OnTableUpdate(WPARAM, LPARAM) {
+  m_pCount->UpdateTable();
+  m_pLoads->UpdateTable();
+  return 0;
+}
+
+CZmPileTopLoadDlg::CZmPileTopLoadDlg(CCapdesignData* model, CWnd* parent)
+    : CZmCustomLoadDlg(IDD, model, m_count, m_loads, CSize(420, 300), parent) {}
+
+CZmWallLoadDlg::CZmWallLoadDlg(CCapdesignData* model, CWnd* parent)
+    : CZmCustomLoadDlg(IDD, model, m_count, m_loads, CSize(450, 290), parent) {}
+
+CString CZmWallLoadDlg::Title() const {
+  return m_pData && m_pData->m_nZhiHuType == 1 ? "板身自定义荷载" : "墙身自定义荷载";
 }
 
 // ---- the dialog --------------------------------------------------------------
@@ -195,20 +249,25 @@ BOOL CZmDlg::OnInitDialog() {
   RedrawSketch();
   for (int page = 0; page < kPages; ++page) {
     // The "基本" page passes on only the control grid's changes and the anchor
-    // page only its count; the other pages pass every change, and the dialog
-    // refreshes what depends on it.
+    // page only its count; the soil and plates-or-wall pages pass every change,
+    // and the dialog refreshes what depends on it.
     std::vector<int> forward;
     if (page == kJiBen) forward = {capz::kAreaTypeChanged, capz::kSupportTypeChanged, capz::kRoadFormChanged};
     if (page == kMaoSuo) forward = {capz::kAnchorsChanged};
     const LPARAM tag = page == kMaoSuo ? kAnchorPageTag : page == kBanQiang ? kPlateWallPageTag : 0;
     m_pages[page] = std::make_unique<CZmPage>(kPageIds[page], kPageArea, forward, tag);
+    // The thrust, load and anchor-block pages keep their changes; the seismic and
+    // reinforcement page has every page follow its own.
+    if (page == kXiaHuaLi || page == kHeZai || page == kMaoDun) m_pages[page]->KeepChanges();
+    if (page == kQiTa) m_pages[page]->PassChangesAs(0);
     m_tab.InsertItem(page, PageTitle(page, *m_pData));
   }
   m_pages[kJiBen]->AddCommand(IDC_CALC_MODEL, "桩内力计算模型", CRect(308, 560, 440, 590), [this] { OnCalcModel(); });
   m_pages[kJiBen]->Host(&m_tabKongZhi, kKongZhiId, kKongZhiRect);
   m_pages[kJiBen]->Host(&m_tabZhuang, kZhuangId, kZhuangRect);
   m_pages[kJiBen]->Host(&m_tabPoXian, 2013, CRect(308, 4, 620, 300));
-  m_pages[kJiBen]->Host(&m_tabPoXianHeZai, 2014, CRect(308, 308, 620, 550));
+  m_pages[kJiBen]->Host(&m_tabPoXianHeZai, 2014, CRect(308, 308, 620, 440));
+  m_pages[kJiBen]->AddFrame(IDC_SECTION, CRect(308, 446, 620, 552));
   m_pages[kXiaHuaLi]->Host(&m_tabTuiLi, kTuiLiId, kTuiLiRect);
   m_tabHuaXianShu.m_nType = m_tabHuaXian.m_nType = 1;
   m_pages[kXiaHuaLi]->Host(&m_tabHuaXianShu, 2012, CRect(4, 408, 364, 440));
@@ -256,17 +315,18 @@ BOOL CZmDlg::OnInitDialog() {
   m_pages[kMaoDun]->AddFrame(IDC_ANCHOR_BLOCK, CRect(4, 268, 504, 600));
   m_pages[kQiTa]->Host(&m_tabDiZhen, 2011, CRect(4, 4, 304, 300));
   m_pages[kQiTa]->Host(&m_tabPeiJin, 2012, CRect(310, 4, 610, 160));
-  m_pages[kHeZai]->Host(&m_tabZhuangDingShu, 2011, CRect(4, 4, 300, 30));
-  m_pages[kHeZai]->Host(&m_tabZhuangDing, 2012, CRect(4, 34, 364, 120));
-  m_pages[kHeZai]->Host(&m_tabQiangHeZaiShu, 2013, CRect(4, 126, 270, 152));
-  m_pages[kHeZai]->Host(&m_tabQiangHeZai, 2014, CRect(4, 156, 394, 300));
+  m_pages[kHeZai]->AddCommand(IDC_PILE_TOP_LOADS, "桩顶荷载", CRect(4, 4, 94, 32), [this] { OnPileTopLoads(); });
+  m_pages[kHeZai]->AddCommand(IDC_WALL_LOADS, "墙身荷载", CRect(100, 4, 190, 32), [this] { OnWallLoads(); });
+  m_pages[kHeZai]->AddCaption(IDC_STATIC, CtlKind::Static, "桩荷载组合", CRect(4, 40, 370, 60));
+  m_pages[kHeZai]->AddCaption(IDC_WALL_COMBINATION, CtlKind::Static, WallCombinationCaption(*m_pData),
+                              CRect(376, 40, 620, 60));
   m_tabZuHeQiang.m_nTable = 1;
-  m_pages[kHeZai]->AddCommand(IDC_PILE_ORDINARY, "普通组合", CRect(4, 306, 94, 332), [this] { ChooseCombination(0, 0); });
-  m_pages[kHeZai]->AddCommand(IDC_PILE_SEISMIC, "地震组合", CRect(98, 306, 188, 332), [this] { ChooseCombination(0, 1); });
-  m_pages[kHeZai]->AddCommand(IDC_WALL_ORDINARY, "普通组合", CRect(376, 306, 466, 332), [this] { ChooseCombination(1, 0); });
-  m_pages[kHeZai]->AddCommand(IDC_WALL_SEISMIC, "地震组合", CRect(470, 306, 560, 332), [this] { ChooseCombination(1, 1); });
-  m_pages[kHeZai]->Host(&m_tabZuHeZhuang, 2015, CRect(4, 336, 370, 600));
-  m_pages[kHeZai]->Host(&m_tabZuHeQiang, 2016, CRect(376, 336, 620, 600));
+  m_pages[kHeZai]->AddCommand(IDC_PILE_ORDINARY, "普通组合", CRect(4, 64, 94, 90), [this] { ChooseCombination(0, 0); });
+  m_pages[kHeZai]->AddCommand(IDC_PILE_SEISMIC, "地震组合", CRect(98, 64, 188, 90), [this] { ChooseCombination(0, 1); });
+  m_pages[kHeZai]->AddCommand(IDC_WALL_ORDINARY, "普通组合", CRect(376, 64, 466, 90), [this] { ChooseCombination(1, 0); });
+  m_pages[kHeZai]->AddCommand(IDC_WALL_SEISMIC, "地震组合", CRect(470, 64, 560, 90), [this] { ChooseCombination(1, 1); });
+  m_pages[kHeZai]->Host(&m_tabZuHeZhuang, 2011, CRect(4, 94, 370, 600));
+  m_pages[kHeZai]->Host(&m_tabZuHeQiang, 2012, CRect(376, 94, 620, 600));
   for (auto& p : m_pages) {
     p->SetModel(m_pData);
     p->CreateOver(this);
@@ -278,6 +338,10 @@ BOOL CZmDlg::OnInitDialog() {
     m_anchorBlockWnd.SetDxf(m_pAnchorBlock.get());
     m_anchorBlockWnd.All();
   }
+  m_sectionWnd.m_crBackground = 0xFFFFFF;
+  CreateDxfWnd(m_pages[kJiBen].get(), &m_sectionWnd, IDC_SECTION, SW_SHOW);
+  UpdateSectionFigure();
+  m_pages[kJiBen]->AfterRefresh([this] { UpdateSectionFigure(); });
   ChooseCombination(0, 0);
   ChooseCombination(1, 0);
   UpdateCombinationButtons();
@@ -340,11 +404,24 @@ void CZmDlg::ChooseCombination(int grid, int seismic) {
 void CZmDlg::UpdateCombinationButtons() {
   const bool seismic = m_pData && m_pData->IsDiZhen();
   CZmPage& page = *m_pages[kHeZai];
+  // Plates carry no custom loads of their own: their combination has the caption of the plates.
+  if (CWnd* caption = page.GetDlgItem(IDC_WALL_COMBINATION)) caption->SetWindowText(WallCombinationCaption(*m_pData));
+  if (CWnd* wall = page.GetDlgItem(IDC_WALL_LOADS)) wall->ShowWindow(m_pData->m_nZhiHuType == 1 ? SW_HIDE : SW_SHOW);
   for (UINT id : {IDC_PILE_SEISMIC, IDC_WALL_SEISMIC})
     if (CWnd* b = page.GetDlgItem(id)) b->EnableWindow(seismic);
   if (seismic) return;
   if (m_tabZuHeZhuang.m_nZuHe == 1) ChooseCombination(0, 0);
   if (m_tabZuHeQiang.m_nZuHe == 1) ChooseCombination(1, 0);
+}
+
+void CZmDlg::OnPileTopLoads() {
+  CZmPileTopLoadDlg dlg(m_pData, this);
+  if (dlg.DoModal() == IDOK) SendMessage(capz::kSketchUpdate, 0, 0);
+}
+
+void CZmDlg::OnWallLoads() {
+  CZmWallLoadDlg dlg(m_pData, this);
+  if (dlg.DoModal() == IDOK) SendMessage(capz::kSketchUpdate, 0, 0);
 }
 
 void CZmDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
@@ -490,6 +567,14 @@ void CZmDlg::OnCalcModel() {
   }
   m_tabZhuang.UpdateTable();
   SendMessage(capz::kSketchUpdate, 0, 0);
+}
+
+void CZmDlg::UpdateSectionFigure() {
+  m_nSection = SectionFigure(*m_pData);
+  auto figure = zm_pictures::Draw(m_nSection);
+  m_sectionWnd.SetDxf(figure.get());
+  m_pSection = std::move(figure);
+  if (m_sectionWnd.m_hWnd) m_sectionWnd.All();
 }
 
 int CZmDlg::SectionFigure(const CCapdesignData& m) {

@@ -1,6 +1,6 @@
 // Drawing units are mm; the pile is 1 m wide, its head at 8 m, the ground in
 // front at 3 m, so that all model pictures share one scale and compare at a glance.
-#include "zm_pictures.h"
+#include "capz/ZmPictures.h"
 
 #include <initializer_list>
 #include <vector>
@@ -18,11 +18,23 @@ void Polyline(CBase_SGT& c, std::initializer_list<float> xy, int closed = 0) {
   c.Draw_Pline(int(xs.size()), xs.data(), ys.data(), 0, closed);
 }
 
+// The pile with the surcharge q0 on its head and the cover soil in front.
 void Pile(CBase_SGT& c) {
   c.SetCurColor(kPileColor);
   Polyline(c, {kFace, kFoot, kBack, kFoot, kBack, kHead, kFace, kHead}, 1);
+  c.SetCurColor(kLoadColor);
+  for (float x : {kFace + 150, (kFace + kBack) / 2, kBack - 150}) c.DrawLineArrow(x, kHead + 800, x, kHead);
+  c.Draw_Line(kFace + 150, kHead + 800, kBack - 150, kHead + 800);
+  c.Draw_Text(kBack + 100, kHead + 700, kText, 0, "q0");
   c.SetCurColor(kSoilColor);
   c.Draw_TuMianXian(kFace - 3000, kGround, kFace, kGround, 250, 1);
+  c.Draw_Text(kFace - 2900, kGround + 150, kText, 0, "覆土");
+}
+
+// The name of the picture under the pile's foot.
+void Caption(CBase_SGT& c, const char* name) {
+  c.SetCurColor(kPileColor);
+  c.Draw_Text(kFace - 1500, kFoot - 700, kText, 0, name);
 }
 
 // The cover soil as a row of springs fixed in the ground, pressing on the face.
@@ -83,6 +95,28 @@ void AnchorBlock(CBase_SGT& c) {
   c.Draw_Text(7000, 1700, kText, 0, "T");
 }
 
+// The pile's section with the names of its sizes, as the pile grid asks for them.
+void Section(CBase_SGT& c, int id) {
+  c.SetCurColor(kPileColor);
+  if (id == kSectionRound) {
+    c.Draw_Circle(0, 0, 1000);
+    c.Draw_Dim_Points(-1000, 0, 1000, 0, "D", 0, 1);
+    return;
+  }
+  if (id == kSectionRect) {
+    Polyline(c, {-500, 0, 500, 0, 500, 1500, -500, 1500}, 1);
+    c.Draw_Dim_Points(-500, 0, 500, 0, "b", 0, 1);
+    c.Draw_Dim_Points(500, 0, 500, 1500, "h", 0, 1);
+    return;
+  }
+  // The flange across the top of the web.
+  Polyline(c, {-500, 0, 500, 0, 500, 1600, 1100, 1600, 1100, 2000, -1100, 2000, -1100, 1600, -500, 1600}, 1);
+  c.Draw_Dim_Points(-500, 0, 500, 0, "b", 0, 1);
+  c.Draw_Dim_Points(1100, 0, 1100, 2000, "h", 0, 1);
+  c.Draw_Dim_Points(-1100, 2000, 1100, 2000, "db'", 1, 1);
+  c.Draw_Dim_Points(-1100, 1600, -1100, 2000, "hf", 1, 1);
+}
+
 }  // namespace
 
 std::unique_ptr<CBase_SGT> NewCanvas() {
@@ -100,6 +134,10 @@ std::unique_ptr<CBase_SGT> Draw(int id) {
     AnchorBlock(*c);
     return c;
   }
+  if (id >= kSectionT && id <= kSectionRound) {
+    Section(*c, id);
+    return c;
+  }
   const bool springs = id == kCoverSprings || (id >= 1005 && id <= 1007);
   const bool load = id == kCoverLoad || (id >= 1008 && id <= 1010);
   if (!springs && !load) return nullptr;
@@ -109,6 +147,8 @@ std::unique_ptr<CBase_SGT> Draw(int id) {
   const int* pressure = springs ? kSpringPressure : kLoadPressure;
   for (int k = 0; k < 3; ++k)
     if (pressure[k] == id) Pressure(*c, k);
+  if (id == kCoverSprings) Caption(*c, "弹簧模型");
+  if (id == kCoverLoad) Caption(*c, "荷载模型");
   return c;
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "capz/ZmCalcModelDlg.h"
+#include "capz/ZmPictures.h"
 #include "capz/ZmDlg.h"
 #include "capz/exports.h"
 #include "drawkit3d/globals.h"
@@ -116,6 +117,21 @@ TEST_P(SectionFigure, ThePictureFollowsTheSection) {
   EXPECT_EQ(CZmDlg::SectionFigure(*m), c.bitmap);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, SectionFigure, ::testing::ValuesIn(kFigures));
+
+// Each model picture shows the surcharge on the pile head and the cover soil,
+// with its own name.
+TEST(CalcModelPictures, EachPictureIsNamedAndShowsTheSurchargeAndTheCoverSoil) {
+  const std::pair<int, const char*> kNames[] = {{1011, "弹簧模型"}, {1004, "荷载模型"}, {1006, "零分布"},
+                                                {1007, "一般分布"}, {1005, "矩形分布"}, {1009, "零分布"},
+                                                {1010, "一般分布"}, {1008, "矩形分布"}};
+  for (const auto& [id, name] : kNames) {
+    auto picture = zm_pictures::Draw(id);
+    ASSERT_NE(picture, nullptr) << id;
+    EXPECT_NE(picture->FindText(name), nullptr) << id;
+    EXPECT_NE(picture->FindText("q0"), nullptr) << id;
+    EXPECT_NE(picture->FindText("覆土"), nullptr) << id;
+  }
+}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "capz/CutSteelProcessDlg.h"
+#include "capz/ZmTables.h"
 #include "drawkit3d/dxf_entity.h"
 #include "pilex/capdesign.h"
 #include "pilex/sgt_cutsteel.h"
@@ -116,6 +117,35 @@ TEST_F(CutProcess, OneGroupOfAllBarsIsOneStepWithOneVerticalLine) {
     EXPECT_EQ(backVerticals, 1);
     EXPECT_TRUE(Has(green, {5, -1, 5, -11}));
     EXPECT_TRUE(Has(green, {5, -1, 2, -1}));
+  });
+}
+
+TEST_F(CutProcess, ARedrawNeitherAdvancesNorDoublesALayer) {
+  Run(1, [](CCutSteelProcessDlg& d) {
+    const CBase_SGT* canvas = d.Canvas();
+    const size_t yellow = Lines(*canvas, 2).size();
+    ASSERT_GT(yellow, 0u);
+    d.SendMessage(capz::kSketchUpdate, 0, 0);
+    EXPECT_EQ(d.Step(), 1);
+    EXPECT_EQ(d.Canvas(), canvas) << "one canvas for the whole display";
+    EXPECT_EQ(Lines(*d.Canvas(), 2).size(), yellow);
+    EXPECT_TRUE(Lines(*d.Canvas(), 3).empty());
+  });
+}
+
+TEST_F(CutProcess, TextsAreInTheNarrowChineseStyle) {
+  Run(0, [](CCutSteelProcessDlg& d) {
+    const DxfStyle* hz = d.Canvas()->FindStyle("HZ");
+    ASSERT_NE(hz, nullptr);
+    EXPECT_FLOAT_EQ(hz->widthFactor, 0.75f);
+    EXPECT_EQ(hz->bigFont, CString("hztxt"));
+    int texts = 0;
+    for (DxfEntity* e = d.Canvas()->m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) {
+        ++texts;
+        EXPECT_EQ(static_cast<const DxfText*>(e)->m_strStyle, CString("HZ"));
+      }
+    EXPECT_GT(texts, 0);
   });
 }
 

@@ -151,6 +151,31 @@ TEST_F(Ffx, EachSlipSurfaceKeepsItsLinesOnInnerTabsThatItsEditsRefresh) {
   });
 }
 
+// A line's change refreshes that line's page alone; a change of the basic grid
+// builds the tabs again and refreshes every line page.
+TEST_F(Ffx, ALinesChangeRefreshesItsOwnPageAndABasicChangeEveryPage) {
+  model->m_FFXData.m_nMuBiao = 2;
+  Run([&](CFfxDlg& d) {
+    int refreshes[CFfxSlipDataPage::kLines] = {};
+    for (int i = 0; i < CFfxSlipDataPage::kLines; ++i) d.SlipPage(0).Line(i).AfterRefresh([&, i] { ++refreshes[i]; });
+    d.m_surfaces[0].huaShu.DealChangeData(1, 2, "3");
+    EXPECT_EQ(refreshes[CFfxSlipDataPage::kSlipLine], 1);
+    EXPECT_EQ(refreshes[CFfxSlipDataPage::kSlopeLine] + refreshes[CFfxSlipDataPage::kWaterLine], 0);
+    d.Tabs().UserSelect(1);
+    d.m_tabJiBen.GetParent()->SendMessage(capz::kTableUpdate, 0, 0);
+    EXPECT_EQ(d.Tabs().GetCurSel(), 0) << "back on the basic page";
+    for (int i = 0; i < CFfxSlipDataPage::kLines; ++i) EXPECT_GE(refreshes[i], 1) << i;
+  });
+}
+
+TEST_F(Ffx, TheDialogAndItsSlipPagesAnswerTheDrawingViewsMouseEvents) {
+  Run([&](CFfxDlg& d) {
+    for (CWnd* w : {static_cast<CWnd*>(&d), static_cast<CWnd*>(&d.SlipPage(0))})
+      for (const auto& [event, answer] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{4, 1}})
+        EXPECT_EQ(w->SendMessage(WM_DXFWND_MOUSE, WPARAM(event), 0), answer) << event;
+  });
+}
+
 TEST_F(Ffx, ACalculationWritesTheItemsBookAndSketchAndShowsThem) {
   std::string shown;
   bool visible = false;

@@ -75,13 +75,14 @@ TEST_F(SgtDialog, TheThirdTabFollowsTheSupportType) {
   }
 }
 
-// The pile drawing's section and length from the model (mm).
+// The pile drawing's section and length from the model (mm): a round pile's
+// width is its diameter, the height is the pile's h for either shape.
 struct PileCase {
   int shape;
   float d, b, h;
   float width, height;
 };
-const PileCase kPileCases[] = {{0, 1.5f, 0, 0, 1500, 1500}, {1, 0, 1.5f, 2.0f, 1500, 2000}};
+const PileCase kPileCases[] = {{0, 1.5f, 0, 1.2f, 1500, 1200}, {1, 0, 1.5f, 2.0f, 1500, 2000}};
 class SgtPile : public SgtDialog, public ::testing::WithParamInterface<PileCase> {};
 
 TEST_P(SgtPile, SectionAndScheduleComeFromThePile) {

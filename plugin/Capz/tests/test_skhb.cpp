@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <QTextDocument>
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -191,6 +193,43 @@ TEST_F(Collar, TheBookSavedAsTheEngineerChoosesHoldsTheCalculation) {
   EXPECT_GT(saved.size(), 1000u);
 }
 
+// The echo of the input: an empty line after the size table, the load table
+// running straight on into the reinforcement heading, one empty line after
+// the reinforcement table before the calculation (whose first line opens with
+// a break of its own).
+TEST_F(Collar, TheBookEchoesTheInputWithItsOwnSpacing) {
+  G_strWorkPath = work.Folder().c_str();
+  const std::string book = work.File("echo.rtf");
+  ASSERT_EQ(CSkhbDlg::WriteBook(*model, book.c_str()), 1);
+  const std::string rtf = suite_test::ReadFile(book);
+  const std::string tableEnd = "\\row\n\\pard\\plain\n";
+  std::vector<size_t> ends;
+  for (size_t at = rtf.find(tableEnd); at != std::string::npos; at = rtf.find(tableEnd, at + 1))
+    ends.push_back(at + tableEnd.size());
+  ASSERT_GE(ends.size(), 3u);
+  // Paragraph ends between a table and the next thing written (control words skipped).
+  auto breaksAfter = [&](size_t at) {
+    int n = 0;
+    while (at < rtf.size()) {
+      if (rtf[at] == '\n' || rtf[at] == ' ') {
+        ++at;
+        continue;
+      }
+      if (rtf[at] != '\\') break;
+      size_t end = at + 1;
+      while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end]))) ++end;
+      if (end == at + 1) break;
+      n += rtf.compare(at, end - at, "\\par") == 0;
+      while (end < rtf.size() && (std::isdigit(static_cast<unsigned char>(rtf[end])) || rtf[end] == '-')) ++end;
+      at = end;
+    }
+    return n;
+  };
+  EXPECT_EQ(breaksAfter(ends[0]), 1) << rtf.substr(ends[0], 200);
+  EXPECT_EQ(breaksAfter(ends[1]), 0) << rtf.substr(ends[1], 200);
+  EXPECT_EQ(breaksAfter(ends[2]), 1 + 1) << rtf.substr(ends[2], 200);
+}
+
 TEST_F(Collar, AnEditOnAPageRebuildsTheOtherPagesAndTheSketch) {
   Run([](CSkhbDlg& d) {
     const int row = d.m_tabSize.FindRow("是否存在护壁");
@@ -198,6 +237,21 @@ TEST_F(Collar, AnEditOnAPageRebuildsTheOtherPagesAndTheSketch) {
     EXPECT_EQ(d.m_pData->m_SuoKouHuBi.m_nHuBi, 0);
     EXPECT_EQ(S(d.m_tabLoads.Text(2, 2)), "---");
     EXPECT_EQ(S(d.m_tabBars.Text(4, 2)), "---");
+  });
+}
+
+// The size page has the other pages follow its changes; the load and
+// reinforcement pages keep theirs.
+TEST_F(Collar, OnlyTheSizePagesChangesReachTheOtherPages) {
+  Run([](CSkhbDlg& d) {
+    int refreshed[CSkhbDlg::kPages] = {};
+    for (int p = 0; p < CSkhbDlg::kPages; ++p) d.GetPage(p).AfterRefresh([&refreshed, p] { ++refreshed[p]; });
+    for (int from : {CSkhbDlg::kLoads, CSkhbDlg::kBars, CSkhbDlg::kSize}) {
+      std::fill(std::begin(refreshed), std::end(refreshed), 0);
+      d.GetPage(from).SendMessage(capz::kTableUpdate, 0, 0);
+      for (int p = 0; p < CSkhbDlg::kPages; ++p)
+        EXPECT_EQ(refreshed[p] > 0, p == from || from == CSkhbDlg::kSize) << from << " " << p;
+    }
   });
 }
 
@@ -211,6 +265,33 @@ TEST_F(Collar, ABookThatCannotBeWrittenIsToldAndNothingIsShown) {
   EXPECT_FALSE(visible);
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_NE(boxes.texts[0].find("计算书文件无法创建"), std::string::npos);
+}
+
+// A book is shown as RTF: one already in RTF as it is, a plain-text one after
+// it has been rewritten as RTF from a copy left in the work folder.
+TEST_F(Collar, APlainTextBookIsRewrittenAsRtfBeforeItIsShown) {
+  CSkhbResultDlg r;
+  r.Create(CSkhbResultDlg::IDD, nullptr);
+  const std::string copy = work.File("~vrtmp.rtf");
+  const std::string rtf = work.File("given.rtf");
+  CSkhbDlg::WriteBook(*model, rtf.c_str());
+  const std::string written = suite_test::ReadFile(rtf);
+  EXPECT_EQ(r.LoadReport(rtf.c_str()), 1);
+  EXPECT_EQ(suite_test::ReadFile(rtf), written);
+  EXPECT_FALSE(Exists("~vrtmp.rtf"));
+
+  const std::string text = work.File("plain.rtf");
+  suite_test::WriteFile(text, "first line of the book\nsecond line\n");
+  EXPECT_EQ(r.LoadReport(text.c_str()), 1);
+  EXPECT_EQ(suite_test::ReadFile(text).rfind("{\\rtf", 0), 0u);
+  EXPECT_EQ(suite_test::ReadFile(copy), "first line of the book\nsecond line\n");
+  ASSERT_NE(r.Report(), nullptr);
+  const std::string shown = r.Report()->toPlainText().toStdString();
+  EXPECT_NE(shown.find("second line"), std::string::npos);
+  EXPECT_EQ(shown.find("\\par"), std::string::npos);
+
+  EXPECT_EQ(r.LoadReport(work.File("missing.rtf").c_str()), 0);
+  r.DestroyWindow();
 }
 
 TEST_F(Collar, TheResultWindowSplitsAtItsShareAndADragMovesIt) {
@@ -232,6 +313,20 @@ TEST_F(Collar, TheResultWindowSplitsAtItsShareAndADragMovesIt) {
     EXPECT_NEAR(r.SplitRatio(), 0.25f, 0.01f);
     // A release without a drag leaves the split.
     r.OnLButtonUp(0, CPoint(client.Width() / 2, 50));
+    EXPECT_NEAR(r.SplitRatio(), 0.25f, 0.01f);
+  });
+}
+
+// A drag of the split that ends over the drawing is finished where the view saw the pointer.
+TEST_F(Collar, ADragEndedOverTheDrawingIsFinishedByTheView) {
+  Run([&](CSkhbDlg& d) {
+    CSkhbResultDlg& r = d.Result();
+    r.MoveWindow(0, 0, 400, 300);
+    const int x = r.SplitX();
+    r.OnMouseMove(0, CPoint(x, 50));
+    r.OnLButtonDown(MK_LBUTTON, CPoint(x, 50));
+    r.View().m_ptMouse = CPoint(98, 40);
+    EXPECT_EQ(r.SendMessage(WM_DXFWND_MOUSE, 4, 0), 0);
     EXPECT_NEAR(r.SplitRatio(), 0.25f, 0.01f);
   });
 }

@@ -50,7 +50,7 @@ class ZmDialog : public ::testing::Test {
         return static_cast<int>(IDOK);
       }
       auto* dlg = dynamic_cast<CZmDlg*>(&d);
-      if (!dlg) return static_cast<int>(IDCANCEL);
+      if (!dlg) return other ? other(d) : static_cast<int>(IDCANCEL);
       act(*dlg);
       if (!dlg->IsEnded()) dlg->ClickButton(CZmDlg::IDC_RETURN);
       return dlg->GetModalResult();
@@ -70,6 +70,8 @@ class ZmDialog : public ::testing::Test {
   MessageBoxHandler oldBoxes;
   std::vector<std::string> boxes, fileDialogs;
   std::string fileAnswer;
+  // Plays the engineer in a dialog the analysis dialog opens.
+  std::function<int(CDialog&)> other;
 };
 
 TEST_F(ZmDialog, ShowsEightTabsAndRenamesThePlateTabWithTheSupportType) {
@@ -650,6 +652,106 @@ TEST_F(ZmDialog, TheSeismicCombinationIsEditedOnlyWhileTheModelIsSeismic) {
     EXPECT_EQ(check(CZmDlg::IDC_WALL_ORDINARY), BST_CHECKED);
     EXPECT_FALSE(page.GetDlgItem(CZmDlg::IDC_WALL_SEISMIC)->IsWindowEnabled());
     EXPECT_FALSE(page.GetDlgItem(CZmDlg::IDC_PILE_SEISMIC)->IsWindowEnabled());
+  });
+}
+
+// The custom loads are edited in dialogs of their own, opened from the load
+// page; the wall's one serves the wall only, and is named after it.
+TEST_F(ZmDialog, TheCustomLoadsAreEditedInTheirOwnDialogs) {
+  struct Case {
+    int support;
+    const char* wallCaption;
+    bool wallButton;
+  };
+  for (const Case c : {Case{0, "墙荷载组合", true}, Case{1, "板荷载组合", false}}) {
+    model->m_nZhiHuType = c.support;
+    model->m_Zhuang.m_nFuJiaLiNum = 0;
+    std::vector<std::string> titles;
+    int loadRows = -1;
+    other = [&](CDialog& d) {
+      titles.push_back(S(d.GetWindowText()));
+      if (auto* top = dynamic_cast<CZmPileTopLoadDlg*>(&d)) {
+        EXPECT_EQ(top->m_count.m_pData, model.get());
+        top->m_count.DealChangeData(1, 2, "2");
+        loadRows = top->m_loads.GetHangNum();
+      }
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    };
+    Run([&](CZmDlg& d) {
+      d.Tabs().UserSelect(CZmDlg::kHeZai);
+      CZmPage& page = d.GetPage(CZmDlg::kHeZai);
+      EXPECT_EQ(S(page.GetDlgItem(CZmDlg::IDC_WALL_COMBINATION)->GetWindowText()), c.wallCaption);
+      EXPECT_EQ(!page.GetDlgItem(CZmDlg::IDC_WALL_LOADS)->m_hWnd->isHidden(), c.wallButton);
+      const int sketches = d.SketchCount();
+      page.ClickButton(CZmDlg::IDC_PILE_TOP_LOADS);
+      EXPECT_GT(d.SketchCount(), sketches) << "the sketch follows the loads on \"返回\"";
+      if (c.wallButton) {
+        page.ClickButton(CZmDlg::IDC_WALL_LOADS);
+      } else {
+        CZmWallLoadDlg plates(model.get(), &d);
+        plates.DoModal();
+      }
+    });
+    EXPECT_EQ(model->m_Zhuang.m_nFuJiaLiNum, 2);
+    EXPECT_EQ(loadRows, 2) << "the loads' grid follows the count";
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "桩顶自定义荷载");
+    EXPECT_EQ(titles[1], c.support == 1 ? "板身自定义荷载" : "墙身自定义荷载");
+  }
+}
+
+// The "基本" page pictures the pile's section and follows its changes.
+TEST_F(ZmDialog, ThePilePageShowsTheSectionOfThePile) {
+  struct Case {
+    int shape, plates, flange;
+    const char* size;     // a size only this section names
+    const char* notThere;
+  };
+  Run([&](CZmDlg& d) {
+    for (const Case c : {Case{1, 1, 1, "db'", "D"}, Case{1, 1, 0, "h", "db'"}, Case{0, 1, 1, "D", "h"},
+                         Case{1, 0, 1, "h", "hf"}}) {
+      model->m_Zhuang.m_nJieMian = c.shape;
+      model->m_nZhiHuType = c.plates;
+      model->m_Zhuang.m_nTXing = c.flange;
+      d.GetPage(CZmDlg::kJiBen).SendMessage(capz::kTableUpdate, 0, 0);
+      ASSERT_NE(d.m_pSection, nullptr);
+      EXPECT_EQ(d.m_sectionWnd.m_pDxf, d.m_pSection.get());
+      EXPECT_EQ(d.m_nSection, CZmDlg::SectionFigure(*model));
+      EXPECT_NE(d.m_pSection->FindText(c.size), nullptr) << c.size;
+      EXPECT_EQ(d.m_pSection->FindText(c.notThere), nullptr) << c.notThere;
+    }
+    const QRect figure = d.m_sectionWnd.m_hWnd->geometry();
+    EXPECT_FALSE(figure.intersects(d.m_tabPoXianHeZai.m_hWnd->geometry())) << "beside the grids, not over them";
+  });
+}
+
+// What a page passes on decides which other pages follow: the thrust, load and
+// anchor-block pages keep their changes; the seismic and reinforcement page has
+// every page follow, whatever its grid's code.
+TEST_F(ZmDialog, ThePagesPassOnOnlyTheChangesOthersFollow) {
+  struct Case {
+    int page;
+    WPARAM code;
+    bool othersFollow;
+  };
+  Run([&](CZmDlg& d) {
+    int thrust = 0, soil = 0;
+    d.GetPage(CZmDlg::kXiaHuaLi).AfterRefresh([&] { ++thrust; });
+    d.GetPage(CZmDlg::kTuCeng).AfterRefresh([&] { ++soil; });
+    for (const Case c : {Case{CZmDlg::kXiaHuaLi, 0, false}, Case{CZmDlg::kHeZai, 0, false},
+                         Case{CZmDlg::kMaoDun, 0, false}, Case{CZmDlg::kQiTa, capz::kAreaTypeChanged, true}}) {
+      thrust = soil = 0;
+      d.GetPage(c.page).SendMessage(capz::kTableUpdate, c.code, 0);
+      EXPECT_EQ(soil > 0, c.othersFollow) << c.page;
+      // Every page follows the seismic page, the thrust page too (as an area-type change it would not).
+      if (c.page == CZmDlg::kQiTa) {
+        EXPECT_GT(thrust, 0);
+      }
+      if (c.page == CZmDlg::kXiaHuaLi) {
+        EXPECT_EQ(thrust, 1) << "its own grids once";
+      }
+    }
   });
 }
 

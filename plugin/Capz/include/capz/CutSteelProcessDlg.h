@@ -29,8 +29,9 @@ class CCutSteelProcessDlg : public CDialog {
   CBase_SGT* Canvas() const { return m_pCanvas.get(); }
 
  private:
-  // The layers up to the current step, on a fresh canvas.
-  void DrawStep();
+  // Adds a layer (0 frame, 1 cut-off, 2 groups) to the canvas and shows it.
+  void DrawLayer(int layer);
+  void Show();
   void DrawFrame(const CCutsteel& c, float sign);
   void DrawCutOff(const CCutsteel& c, float sign);
   void DrawGroups(const CCutsteel& c, float sign);

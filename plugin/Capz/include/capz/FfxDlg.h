@@ -114,6 +114,8 @@ class CFfxSlipDataPage : public CDialog {
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+  // The drawing view's mouse events (sent only while it forwards them): 0 for event 1, else 1.
+  LRESULT OnViewMouse(WPARAM wp, LPARAM) { return wp == 1 ? 0 : 1; }
   CEnTabCtrl& Tabs() { return m_tab; }
   CZmPage& Line(int i) const { return *m_lines[i]; }
 
@@ -145,9 +147,13 @@ class CFfxDlg : public CDialog {
   // layers the record holds are taken, and a larger count is told.
   void TakeOver();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  // A change of the basic grid: the tabs are built again (back on "计算参数"), then every page refreshed.
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+  // The drawing view's mouse events (sent only while it forwards them): 0 for event 1, else 1.
+  LRESULT OnViewMouse(WPARAM wp, LPARAM) { return wp == 1 ? 0 : 1; }
   void BuildTabs();
+  void RefreshPages();
   void RedrawSketch();
   static CString FileName(const CCapdesignData& m, const char* suffix);
 

@@ -12,7 +12,16 @@
 class QTextEdit;
 class QTextDocument;
 
+namespace capz {
+// Whether the file begins with the RTF header; false when it cannot be read.
+bool IsRtfFile(const char* path);
+// Rewrites a plain-text book at `path` as an RTF book, reading its text from a
+// copy "~vrtmp.rtf" in the work folder that is left there; 0 when no copy can be made.
+int TextFileToRtf(const char* path);
+}  // namespace capz
+
 class CResultSplitDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
  public:
   enum { IDC_DRAWING = 1000, IDC_REPORT = 2052 };
   CResultSplitDlg(UINT id, const char* caption) : CDialog(id), m_strCaption(caption) {}
@@ -24,8 +33,8 @@ class CResultSplitDlg : public CDialog {
   void OnOK() override {}
   // 1 also for a drawing that is not there (the window shows what it had).
   int LoadDxf(const char* path);
-  // 0 when the book is not there. A book that is not RTF is shown as its text,
-  // without a converted copy on disk.
+  // 0 when the book is not there. A plain-text book is first rewritten as an
+  // RTF book (its text kept in "~vrtmp.rtf" of the work folder).
   int LoadReport(const char* path);
   // The split: the drawing gets this share of the width. A move within 2 pixels
   // of the split arms a drag, a press starts it, the release ends it there.
@@ -36,8 +45,12 @@ class CResultSplitDlg : public CDialog {
   void OnLButtonDown(UINT flags, CPoint p) override;
   void OnLButtonUp(UINT flags, CPoint p) override;
   void Layout();
+  // The drawing view's mouse events: 1 gives it the focus, 4 ends a drag of the
+  // split where the view last saw the pointer.
+  LRESULT OnViewMouse(WPARAM wp, LPARAM lp);
   QTextDocument* Report() const;
   CBase_SGT* Drawing() const { return m_pCanvas.get(); }
+  CDxfWnd& View() { return m_dxfWnd; }
 
  protected:
   // Buttons of the derived windows, below the panes.

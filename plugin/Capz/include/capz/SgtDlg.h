@@ -69,7 +69,7 @@ class CSgtDlg : public CDialog {
  public:
   enum {
     IDD = 32541, IDC_TAB = 32545, IDC_RETURN = 32546, IDC_CAD = 32551, IDC_BARS = 32549, IDC_DRAWING = 1001,
-    IDC_SAVE_DXF = 2038, ID_MENU_CAD = 32571, ID_MENU_RETURN = 2032
+    IDC_SAVE_DXF = 2038, ID_MENU_CAD = 32571, ID_MENU_RETURN = 2032, IDC_QUIT = 32548
   };
   explicit CSgtDlg(CCapdesignData* model, CWnd* parent = nullptr);
   ~CSgtDlg() override;
@@ -78,6 +78,7 @@ class CSgtDlg : public CDialog {
   void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_TAB, m_tab); }
   BOOL OnInitDialog() override;
   void OnReturn() { EndDialog(IDOK); }
+  void OnQuit() { EndDialog(30); }
   // "选筋": the pile's bars laid out again from the analysis.
   void OnBars();
   void OnSaveDxf();

@@ -53,7 +53,15 @@ class CZmPage : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override {}  // Enter in a grid does not close the dialog
   void OnCancel() override {}
+  // Refreshes the grids, then what the owner asked to follow them.
   void UpdateGrids();
+  void AfterRefresh(std::function<void()> action) { m_afterRefresh = std::move(action); }
+  // A page whose changes concern its own grids only: it passes none on.
+  void KeepChanges() { m_bKeep = true; }
+  // A page that passes every change on under one code, whatever its grid said.
+  void PassChangesAs(int code) { m_nPassAs = code; }
+  // A page that refreshes its own grids before it passes a change on.
+  void RefreshBeforePassing() { m_bRefreshFirst = true; }
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
@@ -80,6 +88,10 @@ class CZmPage : public CDialog {
   };
   std::vector<Caption> m_captions;
   std::function<void(int, int, int)> m_cellButton;
+  std::function<void()> m_afterRefresh;
+  bool m_bKeep = false;
+  bool m_bRefreshFirst = false;
+  int m_nPassAs = -1;
   struct Slot {
     CEasyTableWnd* table;
     CZmTable* modelTable;
@@ -92,6 +104,52 @@ class CZmPage : public CDialog {
   std::vector<Slot> m_grids;
 };
 
+// The custom loads of the load page, each in a modal dialog of its own on the
+// model: the number of loads over the loads themselves; "返回" keeps the edits.
+class CZmCustomLoadDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDC_COUNT = 2012, IDC_LOADS = 2013 };
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
+  LRESULT OnIgnored(WPARAM, LPARAM) { return 0; }
+  CZmTable& CountGrid() { return *m_pCount; }
+  CZmTable& LoadGrid() { return *m_pLoads; }
+
+ protected:
+  CZmCustomLoadDlg(UINT id, CCapdesignData* model, CZmTable& count, CZmTable& loads, CSize size, CWnd* parent);
+  virtual CString Title() const = 0;
+  CCapdesignData* m_pData;
+
+ private:
+  CZmTable* m_pCount;
+  CZmTable* m_pLoads;
+  CSize m_size;
+};
+
+class CZmPileTopLoadDlg : public CZmCustomLoadDlg {
+ public:
+  enum { IDD = 32504 };
+  explicit CZmPileTopLoadDlg(CCapdesignData* model, CWnd* parent = nullptr);
+  CZmZhuangDingHeZaiShuTableWnd m_count;
+  CZmZhuangDingHeZaiTableWnd m_loads;
+
+ protected:
+  CString Title() const override { return "桩顶自定义荷载"; }
+};
+
+class CZmWallLoadDlg : public CZmCustomLoadDlg {
+ public:
+  enum { IDD = 32522 };
+  explicit CZmWallLoadDlg(CCapdesignData* model, CWnd* parent = nullptr);
+  CZmQiangHeZaiShuTableWnd m_count;
+  CZmQiangHeZaiTableWnd m_loads;
+
+ protected:
+  CString Title() const override;
+};
+
 class CZmDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
@@ -99,9 +157,11 @@ class CZmDlg : public CDialog {
     IDD = 32501, IDC_SKETCH = 1000, IDC_TAB = 1002, IDC_JOB = 2037, IDC_RETURN = 2032,
     IDC_READ = 2035, IDC_CALC = 2033, IDC_BACK_ANALYSIS = 2003, IDC_COLLAR = 2004, IDC_STORE_EXAMPLE = 32570, IDC_SAVE = 2034, IDC_VIEW_DRAWING = 2038, IDC_VIEW_REPORT = 2040,
     IDC_WITH_STAGES = 2047, IDC_WITHOUT_STAGES = 2048,  // on the anchor page
-    IDC_CALC_MODEL = 2088,                                // on the pile page
+    IDC_CALC_MODEL = 2088, IDC_SECTION = 2039,            // on the pile page
     // On the load page: the ordinary or the seismic combination of the pile's grid and of the wall's (or plates').
     IDC_PILE_ORDINARY = 2043, IDC_WALL_ORDINARY = 2044, IDC_PILE_SEISMIC = 2045, IDC_WALL_SEISMIC = 2046,
+    // On the load page too: the custom loads of the pile top and of the wall, and the wall's (or plates') caption.
+    IDC_PILE_TOP_LOADS = 2021, IDC_WALL_LOADS = 2022, IDC_WALL_COMBINATION = 2036,
     IDC_ANCHOR_BLOCK = 2025  // the anchor block's picture on its page
   };
   enum Page { kJiBen, kTuCeng, kXiaHuaLi, kMaoSuo, kBanQiang, kHeZai, kQiTa, kMaoDun, kPages };
@@ -152,8 +212,13 @@ class CZmDlg : public CDialog {
   // The seismic combinations are offered only for a seismic model; a grid that
   // showed one when the model stopped being seismic goes back to the ordinary.
   void UpdateCombinationButtons();
+  // "桩顶荷载" / "墙身荷载": the custom loads in their dialogs; the sketch follows on "返回".
+  void OnPileTopLoads();
+  void OnWallLoads();
   // The picture of the pile's section: round, T-section or rectangle.
   static int SectionFigure(const CCapdesignData& m);
+  // The pile page shows that picture of the model's pile.
+  void UpdateSectionFigure();
   CZmPage& GetPage(int page) { return *m_pages[page]; }
   CEnTabCtrl& Tabs() { return m_tab; }
   int SketchCount() const { return m_nSketches; }
@@ -174,10 +239,6 @@ class CZmDlg : public CDialog {
   CZmQianGuTuCengTableWnd m_tabQianGu;
   CZmDiZhenTableWnd m_tabDiZhen;
   CZmPeiJinTableWnd m_tabPeiJin;
-  CZmZhuangDingHeZaiShuTableWnd m_tabZhuangDingShu;
-  CZmZhuangDingHeZaiTableWnd m_tabZhuangDing;
-  CZmQiangHeZaiShuTableWnd m_tabQiangHeZaiShu;
-  CZmQiangHeZaiTableWnd m_tabQiangHeZai;
   CZmHeZaiZuHeTableWnd m_tabZuHeZhuang, m_tabZuHeQiang;
   CZmQiangBanTableWnd m_tabQiangBan;
   CZmBanLeiXingTableWnd m_tabBanLeiXing;
@@ -198,4 +259,8 @@ class CZmDlg : public CDialog {
   // The picture of the anchor block beside its grids, and the drawing it shows.
   std::unique_ptr<CBase_SGT> m_pAnchorBlock;
   CDxfWnd m_anchorBlockWnd;
+  // The pile's section on the "基本" page, and which picture it is.
+  std::unique_ptr<CBase_SGT> m_pSection;
+  int m_nSection = 0;
+  CDxfWnd m_sectionWnd;
 };

@@ -16,6 +16,8 @@ constexpr int kSpringPressure[] = {1006, 1007, 1005};
 constexpr int kLoadPressure[] = {1009, 1010, 1008};
 constexpr int kAnchorBlock = 1012;
 constexpr int kFirst = 1004, kLast = 1012;
+// The pile's section on its page: T-section, rectangle, circle.
+constexpr int kSectionT = 2005, kSectionRect = 2006, kSectionRound = 2007;
 
 // A blank drawing with the text style the books and pictures use.
 std::unique_ptr<CBase_SGT> NewCanvas();
