@@ -930,6 +930,44 @@ TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
   EXPECT_FALSE(stillOpen);
 }
 
+// The anchor dialog stands as its template places it, and the free-length view's
+// button computes the failure-plane angle again and brings the engineer to it.
+TEST_F(KhzDialog, AnchorDialogPlacementAndTheAngleButton) {
+  CKHZ_PinwallZhuang pile;
+  anchorAct = [&](CDlgMaoGanJiSuan& a) {
+    struct Place {
+      UINT id;
+      int x, y, cx, cy;
+    };
+    for (const Place& p : {Place{CDlgMaoGanJiSuan::IDC_FORCE_MAX, 197, 103, 60, 14},
+                           Place{CDlgMaoGanJiSuan::IDC_FORCE_CASE, 263, 103, 60, 14},
+                           Place{CDlgMaoGanJiSuan::IDC_USE_LENGTHS, 133, 192, 60, 14},
+                           Place{CDlgMaoGanJiSuan::IDC_USE_STIFFNESS, 263, 192, 60, 14},
+                           Place{CDlgMaoGanJiSuan::IDC_RECALC, 6, 265, 50, 14}, Place{IDOK, 143, 265, 50, 14},
+                           Place{IDCANCEL, 273, 265, 50, 14}, Place{CDlgMaoGanJiSuan::IDC_RESULTS, 2, 208, 321, 52},
+                           Place{CDlgMaoGanJiSuan::IDC_SKETCH, 2, 50, 111, 136}}) {
+      const CRect r = CDialogLayout::Dlu(p.x, p.y, p.cx, p.cy);
+      CWnd* w = a.GetDlgItem(p.id);
+      ASSERT_TRUE(w && w->m_hWnd) << p.id;
+      EXPECT_EQ(w->m_hWnd->geometry(), QRect(r.left, r.top, r.Width(), r.Height())) << p.id;
+    }
+    CMaoGanSheJiTableWnd& free = a.m_views[4];
+    pile.m_MaoGanCS.m_fPoLieJiaoJiSuan = -1;
+    free.UpdateTable();
+    free.MoveEdit(3, 2);
+    // As the view's cell button sends it.
+    a.SendMessage(0x1617, 0, CDlgMaoGanJiSuan::IDC_FREE);
+    EXPECT_NE(pile.m_MaoGanCS.m_fPoLieJiaoJiSuan, -1.0f);
+    EXPECT_EQ(S(free.Text(2, 2)), S(CStringFormat("%.2f", pile.m_MaoGanCS.m_fPoLieJiaoJiSuan)));
+    EXPECT_EQ(free.GetCurHang(), 2);
+    EXPECT_EQ(free.GetCurLie(), 2);
+    a.ClickButton(IDOK);
+  };
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) { d.ClickButton(CDlgKhzJiSuan::IDC_CALC); });
+  EXPECT_EQ(anchorRuns, 1);
+}
+
 // A design moves the wall's dimensions; the body grid shows them after the run.
 TEST_F(KhzDialog, DesignRefreshesTheBodyGrid) {
   CKHZ_ZhongLi wall;
