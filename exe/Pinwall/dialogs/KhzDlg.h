@@ -84,6 +84,8 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   void OnDesignTarget();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
+  // Sent by the anchor design when it took its computed stiffnesses into the pile.
+  static constexpr WPARAM kStiffnessTaken = 1001;
   LRESULT OnTableButtonMessage(WPARAM wp, LPARAM lp) { return OnTableButton(wp, lp); }
   virtual LRESULT OnTableButton(WPARAM, LPARAM) { return 0; }
 
@@ -121,6 +123,9 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   virtual int BodyPicture() const = 0;
   virtual int ThrustPicture() const = 0;
   virtual bool ConfirmAnchors() { return true; }
+  virtual std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) = 0;
+  // Piles show their physical page afresh whenever it is chosen.
+  virtual bool RefreshPhysicalOnSelect() const { return false; }
   // Keeps a copy of the item as the dialog found it.
   virtual void KeepOpened() = 0;
   template <class T>
@@ -158,6 +163,8 @@ class CDlgZhuangJiSuan : public CDlgKhzJiSuan {
   int BodyPicture() const override { return 191; }
   int ThrustPicture() const override { return 190; }
   bool ConfirmAnchors() override;
+  std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) override;
+  bool RefreshPhysicalOnSelect() const override { return true; }
 };
 
 class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {
@@ -173,6 +180,7 @@ class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {
   CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CEasyTableWnd& SecondTable() override { return m_tabCaiLiao; }
   int BodyPicture() const override { return 135; }
+  std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) override;
   int ThrustPicture() const override { return 136; }
 };
 
@@ -189,6 +197,7 @@ class CDlgYuYingLiJiSuan : public CDlgKhzJiSuan {
   CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CEasyTableWnd& SecondTable() override { return m_tabCaiLiao; }
   int BodyPicture() const override { return 171; }
+  std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) override;
   int ThrustPicture() const override { return 170; }
 };
 
@@ -207,6 +216,10 @@ class CDlgZhuangBanJiSuan : public CDlgKhzJiSuan {
   CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CEasyTableWnd& SecondTable() override { return m_tabPeiJin; }
   int BodyPicture() const override { return 169; }
+  std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) override;
+  bool RefreshPhysicalOnSelect() const override { return true; }
+  // The dialog ends only through a command: Esc and the close box leave it open.
+  void OnCancel() override {}
   int ThrustPicture() const override { return 168; }
 };
 

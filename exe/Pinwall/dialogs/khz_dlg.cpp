@@ -142,13 +142,13 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
     Bind(t);
     page.Host(&t, id++, r);
   };
-  m_pageBody = std::make_unique<CPinwallPage>(139, kPageArea);
+  m_pageBody = NewBodyPage(kPageArea);
   HostBody(*m_pageBody);
-  m_pagePoXian = std::make_unique<CPinwallPage>(125, kPageArea);
+  m_pagePoXian = std::make_unique<CPagePoXianTuiLi>(125, kPageArea);
   host(*m_pagePoXian, m_tabPoXianCanShu, CRect(452, 48, 988, 250));
   host(*m_pagePoXian, m_tabPoXian, CRect(452, 254, 988, 380));
   host(*m_pagePoXian, ThrustTable(), CRect(452, 384, 988, 556));
-  m_pageWuLi = std::make_unique<CPinwallPage>(126, kPageArea);
+  m_pageWuLi = std::make_unique<CPageWuLiCanShu>(126, kPageArea);
   const int split = PileLike(m_data) ? 300 : 420;
   host(*m_pageWuLi, m_tabWuLi, CRect(452, 48, 988, split));
   host(*m_pageWuLi, SecondTable(), CRect(452, split + 4, 988, 556));
@@ -207,9 +207,9 @@ void CDlgKhzJiSuan::ShowPicture(int picture) {
 
 void CDlgKhzJiSuan::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int tab = m_tab.GetCurSel();
-  // The physical page shows the item as it is now (another page may have changed it).
+  // The pile's physical page shows the item as it is now (another page may have changed it).
   const int page = PageOfTab(tab);
-  if (page >= 0 && m_pageList[size_t(page)].page == m_pageWuLi.get()) m_pageWuLi->UpdateTables();
+  if (RefreshPhysicalOnSelect() && page >= 0 && m_pageList[size_t(page)].page == m_pageWuLi.get()) m_pageWuLi->UpdateTables();
   ShowTab(tab);
   if (result) *result = 0;
 }
@@ -219,9 +219,12 @@ void CDlgKhzJiSuan::UpdateAllPages() {
     if (p.page->m_hWnd) p.page->UpdateTables();
 }
 
-LRESULT CDlgKhzJiSuan::OnTableUpdate(WPARAM, LPARAM) {
-  UpdateAllPages();
+// The pages have shown the change themselves; what is left is the dialog's own.
+LRESULT CDlgKhzJiSuan::OnTableUpdate(WPARAM wp, LPARAM) {
+  // The anchor design took its stiffnesses into the pile, which the thrust page shows.
+  if (wp == kStiffnessTaken) m_pagePoXian->UpdateTables();
   RebuildTabs();
+  if (m_data.m_nLieDu > 0) m_pageDiZhen->UpdateTables();
   RedrawSketch();
   return 0;
 }
@@ -286,13 +289,26 @@ void CDlgKhzJiSuan::OnCalculate() {
 CDlgZhuangJiSuan::CDlgZhuangJiSuan(CKHZ_PinwallZhuang& data, const std::string& baseName, CWnd* parent)
     : CDlgKhzJiSuan(kPile, data, baseName, parent), m_pile(data) {}
 
+std::unique_ptr<CPinwallPage> CDlgZhuangJiSuan::NewBodyPage(const CRect& area) {
+  return std::make_unique<CPageZhuangShen>(139, area);
+}
+std::unique_ptr<CPinwallPage> CDlgZhongLiJiSuan::NewBodyPage(const CRect& area) {
+  return std::make_unique<CPageQiangShen>(127, area);
+}
+std::unique_ptr<CPinwallPage> CDlgYuYingLiJiSuan::NewBodyPage(const CRect& area) {
+  return std::make_unique<CPageQiangShen>(142, area);
+}
+std::unique_ptr<CPinwallPage> CDlgZhuangBanJiSuan::NewBodyPage(const CRect& area) {
+  return std::make_unique<CPageZhuangBanZhuangShen>(221, area);
+}
+
 void CDlgZhuangJiSuan::HostBody(CPinwallPage& body) {
   for (CEasyTableWnd* t : std::initializer_list<CEasyTableWnd*>{&m_tabZhuangShen, &m_tabTuCeng, &m_tabMaoGanShu, &m_tabMaoGan,
                                                                &m_tabTuiLi, &m_tabPeiJin})
     Bind(*t);
   body.Host(&m_tabZhuangShen, IDC_GRID + 20, CRect(452, 48, 988, 376));
   body.Host(&m_tabTuCeng, IDC_GRID + 21, CRect(452, 380, 988, 556));
-  m_pageMaoGan = std::make_unique<CPinwallPage>(144, kPageArea);
+  m_pageMaoGan = std::make_unique<CPageMaoGan>(144, kPageArea);
   m_pageMaoGan->Host(&m_tabMaoGanShu, 1107, CRect(452, 48, 988, 80));
   m_pageMaoGan->Host(&m_tabMaoGan, 1108, CRect(452, 84, 988, 556));
   m_pageList.push_back({"锚杆", 0, m_pageMaoGan.get(), false});

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QTextDocument>
 #include <QWidget>
@@ -641,28 +642,43 @@ TEST_F(KhzDialog, SeismicFormNamesTheIntensityAndHintsByStandard) {
   }
 }
 
-// Esc puts back the item the dialog opened with, whatever the grids and radios changed.
+// Esc puts back the item the dialog opened with, whatever the grids and radios
+// changed; the pile-plate wall's dialog is not left by Esc or the close box at all.
 TEST_F(KhzDialog, EscDiscardsEveryEditOfEachType) {
   CKHZ_PinwallZhuang pile;
   CKHZ_ZhongLi gravity;
   CKHZ_YuYingLi anchored;
   CKHZ_ZhuangBan plate;
   const std::string before[] = {Saved(pile, "p0"), Saved(gravity, "g0"), Saved(anchored, "a0"), Saved(plate, "b0")};
-  auto edit = [&](CDlgKhzJiSuan& d) {
+  auto change = [&](CDlgKhzJiSuan& d) {
     d.m_tabPoXianCanShu.DealChangeData(d.m_tabPoXianCanShu.RowOf("坡面线段数"), 2, "7");
     d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
     d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
     if (CWnd* design = d.GetDlgItem(CDlgKhzJiSuan::IDC_DESIGN)) static_cast<CButton*>(design)->Click();
+  };
+  auto edit = [&](CDlgKhzJiSuan& d) {
+    change(d);
     d.ClickButton(IDCANCEL);
   };
   EXPECT_EQ(Run([&] { return RunZhuangDialog(pile, "", nullptr); }, edit), IDCANCEL);
   Run([&] { return RunZhongLiDialog(gravity, "", nullptr); }, edit);
   Run([&] { return RunYuYingLiDialog(anchored, "", nullptr); }, edit);
-  Run([&] { return RunZhuangBanDialog(plate, "", nullptr); }, edit);
+  bool plateOpen = false;
+  EXPECT_EQ(Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
+                [&](CDlgKhzJiSuan& d) {
+                  change(d);
+                  d.ClickButton(IDCANCEL);
+                  // The close box and Esc reach the dialog as the window's reject.
+                  if (auto* w = qobject_cast<QDialog*>(d.m_hWnd)) w->reject();
+                  plateOpen = !d.IsEnded();
+                  d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+                }),
+            IDOK);
   EXPECT_TRUE(Saved(pile, "p1") == before[0]);
   EXPECT_TRUE(Saved(gravity, "g1") == before[1]);
   EXPECT_TRUE(Saved(anchored, "a1") == before[2]);
-  EXPECT_TRUE(Saved(plate, "b1") == before[3]);
+  EXPECT_TRUE(plateOpen) << "Esc and the close box leave the pile-plate dialog open";
+  EXPECT_EQ(plate.m_nPoXianNum, 7) << "its edits stay in the item";
 }
 
 // The wall body shows "---" where a switch or the foundation rules a value out; a design finds the top and the steps.
@@ -966,6 +982,66 @@ TEST_F(KhzDialog, AnchorDialogPlacementAndTheAngleButton) {
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
       [&](CDlgKhzJiSuan& d) { d.ClickButton(CDlgKhzJiSuan::IDC_CALC); });
   EXPECT_EQ(anchorRuns, 1);
+}
+
+// A grid's notice of a changed structure is answered by its page; only the slope
+// page's other notices and every physical-parameter edit make the dialog list its
+// tabs again. The intensity is taken away behind the grids, so a relisting shows
+// as the seismic tab gone.
+TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
+  enum Kind { kPile, kGravity, kPlate };
+  enum Which { kBody, kSlope, kPhysical, kAnchors };
+  struct Case {
+    Kind kind;
+    Which page;
+    WPARAM wp;
+    bool relisted;
+  };
+  const Case cases[] = {
+      {kPile, kSlope, 0, true},      {kPile, kSlope, 1, false},   {kPile, kSlope, 2, false},
+      {kPile, kBody, 0, false},      {kPile, kBody, 1, false},    {kPile, kAnchors, 0, false},
+      {kPile, kPhysical, 0, true},   {kGravity, kBody, 0, false}, {kGravity, kSlope, 3, true},
+      {kGravity, kPhysical, 1, true}, {kPlate, kBody, 1, false},  {kPlate, kBody, 2, false},
+  };
+  for (const Case& c : cases) {
+    CKHZ_PinwallZhuang pile;
+    CKHZ_ZhongLi gravity;
+    CKHZ_ZhuangBan plate;
+    CDTQ_Wall& item = c.kind == kPile ? static_cast<CDTQ_Wall&>(pile)
+                      : c.kind == kGravity ? static_cast<CDTQ_Wall&>(gravity)
+                                           : static_cast<CDTQ_Wall&>(plate);
+    item.m_nHuanJing = 2, item.m_nLieDu = 3;
+    int tabs = 0;
+    auto act = [&](CDlgKhzJiSuan& d) {
+      ASSERT_EQ(d.m_tab.GetItemCount(), c.kind == kPile ? 5 : 4);
+      item.m_nLieDu = 0;
+      CPinwallPage* page = c.page == kBody    ? d.m_pageBody.get()
+                           : c.page == kSlope ? d.m_pagePoXian.get()
+                           : c.page == kPhysical ? d.m_pageWuLi.get()
+                                                 : static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan.get();
+      page->SendMessage(0x1601, c.wp, 0);
+      tabs = d.m_tab.GetItemCount();
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    };
+    if (c.kind == kPile) Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); }, act);
+    if (c.kind == kGravity) Run([&] { return RunZhongLiDialog(gravity, "&VAV_0003", nullptr); }, act);
+    if (c.kind == kPlate) Run([&] { return RunZhuangBanDialog(plate, "&VAV_0005", nullptr); }, act);
+    const int listed = c.kind == kPile ? 5 : 4;
+    EXPECT_EQ(tabs, c.relisted ? listed - 1 : listed) << c.kind << " page " << c.page << " wParam " << c.wp;
+  }
+  // The page shows the rows of a new count itself.
+  CKHZ_PinwallZhuang pile;
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+        pile.m_nMaoGanNum = 5;
+        p.m_pageMaoGan->SendMessage(0x1601, 0, 0);
+        EXPECT_EQ(p.m_tabMaoGan.GetHangNum(), 5);
+        pile.m_nPoXianNum = 4;
+        p.m_pagePoXian->SendMessage(0x1601, 1, 0);
+        EXPECT_EQ(p.m_tabPoXian.GetHangNum(), 4);
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
 }
 
 // A design moves the wall's dimensions; the body grid shows them after the run.
