@@ -316,10 +316,12 @@ void CDlgZhuangJiSuan::HostBody(CPinwallPage& body) {
 
 LRESULT CDlgZhuangJiSuan::OnTableButton(WPARAM, LPARAM code) {
   if (code != khz_tables::kBondButton) return 0;
-  CDlgTabSheet sheet;
+  CDlgTabSheet sheet;  // before its pages, which go first, while their sheet still stands
+  CPageNianJieBiao1 rock;
+  CPageNianJieBiao2 soil;
   sheet.SetTitle("岩石或土体与锚固体极限粘结强度标准值");
-  sheet.AddPage("第1页", khz_pictures::kRockBond);
-  sheet.AddPage("第2页", khz_pictures::kSoilBond);
+  sheet.AddPage("第1页", &rock);
+  sheet.AddPage("第2页", &soil);
   sheet.DoModal();
   return 0;
 }
@@ -361,39 +363,86 @@ void CDlgZhuangBanJiSuan::HostBody(CPinwallPage& body) {
 
 // ---- the reference sheet ---------------------------------------------------------------------
 
+void CPicturePage::BuildLayout(CDialogLayout& l) {
+  l.child = true;
+  l.absolute = true;
+  const CRect all = CDialogLayout::Dlu(0, 0, m_size.cx, m_size.cy);
+  l.size = CSize(all.Width(), all.Height());
+  l.Place(CtlKind::Frame, IDC_PICTURE, "", CDialogLayout::Dlu(m_place.left, m_place.top, m_place.right, m_place.bottom));
+}
+
+BOOL CPicturePage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
+  khz_pictures::Show(m_pictureWnd, m_pPicture, m_nPicture);
+  return TRUE;
+}
+
 BEGIN_MESSAGE_MAP(CDlgTabSheet, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, 1001, OnSelchangeTab)
 END_MESSAGE_MAP()
 
-bool CDlgTabSheet::AddPage(const char* name, int picture) {
-  if (m_names.size() >= 30) return false;
+bool CDlgTabSheet::AddPage(const char* name, CDialog* page) {
+  if (m_names.size() >= size_t(kMaxPages) || !page) return false;
   m_names.push_back(CString(name).Left(49));
-  m_pictures.push_back(picture);
+  m_pages.push_back(page);
   return true;
 }
 
 void CDlgTabSheet::BuildLayout(CDialogLayout& l) {
+  using D = CDialogLayout;
   l.caption = m_strTitle;
   l.absolute = true;
-  l.size = CSize(560, 520);
-  l.Place(CtlKind::Tab, 1001, "", CRect(8, 8, 552, 38));
-  l.Place(CtlKind::Frame, 1002, "", CRect(16, 46, 544, 464));
-  l.Place(CtlKind::Button, IDOK, "返回", CRect(240, 478, 320, 506));
+  const CRect all = D::Dlu(0, 0, 231, 198);
+  l.size = CSize(all.Width(), all.Height());
+  l.Place(CtlKind::Tab, 1001, "", D::Dlu(4, 4, 223, 170));
+  l.Place(CtlKind::Button, IDOK, "返回", D::Dlu(93, 180, 50, 14));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", D::Dlu(163, 180, 50, 14), WS_DISABLED);
 }
 
 BOOL CDlgTabSheet::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(m_strTitle);
-  CreateDxfWnd(this, &m_pictureWnd, 1002, SW_SHOW);
-  for (int i = 0; i < int(m_names.size()); ++i) m_tab.InsertItem(i, m_names[size_t(i)]);
+  // Pages are made children of the sheet here: a child window needs its parent when it is made.
+  for (CDialog* p : m_pages)
+    if (!p->m_hWnd) p->Create(this);
+  int w = 100, h = 80;
+  for (CDialog* p : m_pages) {
+    CRect r;
+    p->GetClientRect(&r);
+    w = std::max(w, int(r.Width()));
+    h = std::max(h, int(r.Height()));
+  }
+  CRect tab;
+  m_tab.GetWindowRect(&tab);
+  ScreenToClient(&tab);
+  const int tabW = w + 4, tabH = h + 34;
+  m_tab.MoveWindow(CRect(tab.left, tab.top, tab.left + tabW, tab.top + tabH));
+  SetWindowPos(nullptr, 0, 0, tabW + 28, tabH + 64, SWP_NOMOVE | SWP_NOZORDER);
+  auto move = [&](UINT id, int x) {
+    CWnd* b = GetDlgItem(id);
+    if (!b) return;
+    CRect r;
+    b->GetWindowRect(&r);
+    // Beside a narrow page the button would leave the dialog on the left.
+    x = std::max(x, 4);
+    b->MoveWindow(CRect(x, tabH + 10, x + r.Width(), tabH + 10 + r.Height()));
+  };
+  move(IDOK, tabW - 212);
+  move(IDCANCEL, tabW - 92);
+  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
+  for (int i = 0; i < int(m_pages.size()); ++i) {
+    m_tab.InsertItem(i, m_names[size_t(i)]);
+    m_pages[size_t(i)]->MoveWindow(CRect(tab.left + 2, tab.top + 30, tab.left + tabW - 2, tab.top + tabH - 4));
+    m_pages[size_t(i)]->ShowWindow(i == 0 ? SW_SHOW : SW_HIDE);
+  }
   m_tab.SetCurSel(0);
-  if (!m_pictures.empty()) khz_pictures::Show(m_pictureWnd, m_pPicture, m_pictures[0]);
   return TRUE;
 }
 
 void CDlgTabSheet::OnSelchangeTab(NMHDR*, LRESULT* result) {
-  const int i = m_tab.GetCurSel();
-  if (i >= 0 && i < int(m_pictures.size())) khz_pictures::Show(m_pictureWnd, m_pPicture, m_pictures[size_t(i)]);
+  const int sel = m_tab.GetCurSel();
+  for (int i = 0; i < int(m_pages.size()); ++i) m_pages[size_t(i)]->ShowWindow(i == sel ? SW_SHOW : SW_HIDE);
   if (result) *result = 0;
 }
 

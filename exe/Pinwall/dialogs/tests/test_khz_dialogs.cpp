@@ -66,9 +66,21 @@ class KhzDialog : public ::testing::Test {
         sheetTitle = S(t->GetWindowText());
         sheetTabs = t->m_tab.GetItemCount();
         // Each page draws its table: the rock classes first, the soils on the second page.
-        sheetTables = t->m_pPicture && t->m_pPicture->FindText("坚硬岩");
+        auto* rock = t->m_pages.size() == 2 ? dynamic_cast<CPicturePage*>(t->m_pages[0]) : nullptr;
+        auto* soil = t->m_pages.size() == 2 ? dynamic_cast<CPicturePage*>(t->m_pages[1]) : nullptr;
+        sheetTables = rock && soil && rock->m_pPicture && rock->m_pPicture->FindText("坚硬岩") && soil->m_pPicture &&
+                      soil->m_pPicture->FindText("碎石土") && !soil->m_pPicture->FindText("坚硬岩");
+        sheetShown = rock && soil && !rock->m_hWnd->isHidden() && soil->m_hWnd->isHidden();
         t->m_tab.UserSelect(1);
-        sheetTables = sheetTables && t->m_pPicture && t->m_pPicture->FindText("碎石土") && !t->m_pPicture->FindText("坚硬岩");
+        sheetShown = sheetShown && rock->m_hWnd->isHidden() && !soil->m_hWnd->isHidden();
+        // The sheet takes the larger page: the rock table's, 290 by 263 dialog units.
+        if (rock) {
+          const CRect page = CDialogLayout::Dlu(0, 0, 290, 263);
+          const int w = page.Width() + 4, h = page.Height() + 34;
+          sheetTabSize = t->m_tab.m_hWnd->size() == QSize(w, h);
+          const QWidget* ret = t->GetDlgItem(IDOK)->m_hWnd;
+          sheetTabSize = sheetTabSize && ret->x() == w - 212 && ret->y() == h + 10;
+        }
         QWidget* w = t->m_hWnd;
         QApplication::processEvents();
         EXPECT_TRUE(w->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "pinwall_bond_reference.png").GetString())));
@@ -120,6 +132,8 @@ class KhzDialog : public ::testing::Test {
   std::string sheetTitle;
   int sheetTabs = 0;
   bool sheetTables = false;
+  bool sheetShown = false;
+  bool sheetTabSize = false;
   MessageBoxHandler oldBoxes;
 };
 
@@ -481,6 +495,8 @@ TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
         EXPECT_EQ(sheetTitle, "岩石或土体与锚固体极限粘结强度标准值");
         EXPECT_EQ(sheetTabs, 2);
         EXPECT_TRUE(sheetTables);
+        EXPECT_TRUE(sheetShown) << "one page at a time, the chosen one";
+        EXPECT_TRUE(sheetTabSize);
         EXPECT_TRUE(Saved(pile, "after.VAV") == before);
         sheetTabs = 0;
         p.m_tabWuLi.GetParent()->SendMessage(khz_tables::kTableButton, 0, 333);
