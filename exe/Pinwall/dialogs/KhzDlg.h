@@ -84,8 +84,6 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   void OnDesignTarget();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
-  // Sent by the anchor design when it took its computed stiffnesses into the pile.
-  static constexpr WPARAM kStiffnessTaken = 1001;
   LRESULT OnTableButtonMessage(WPARAM wp, LPARAM lp) { return OnTableButton(wp, lp); }
   virtual LRESULT OnTableButton(WPARAM, LPARAM) { return 0; }
 

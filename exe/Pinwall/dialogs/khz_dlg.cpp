@@ -219,12 +219,12 @@ void CDlgKhzJiSuan::UpdateAllPages() {
     if (p.page->m_hWnd) p.page->UpdateTables();
 }
 
-// The pages have shown the change themselves; what is left is the dialog's own.
-LRESULT CDlgKhzJiSuan::OnTableUpdate(WPARAM wp, LPARAM) {
-  // The anchor design took its stiffnesses into the pile, which the thrust page shows.
-  if (wp == kStiffnessTaken) m_pagePoXian->UpdateTables();
+// What reaches the dialog changes other pages than its own: the site on the
+// physical page decides whether the slope page takes water levels, the anchor
+// design's stiffnesses stand on the pile, so every page shows the item again.
+LRESULT CDlgKhzJiSuan::OnTableUpdate(WPARAM, LPARAM) {
+  UpdateAllPages();
   RebuildTabs();
-  if (m_data.m_nLieDu > 0) m_pageDiZhen->UpdateTables();
   RedrawSketch();
   return 0;
 }

@@ -1045,6 +1045,24 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
     const int listed = c.kind == kPile ? 5 : 4;
     EXPECT_EQ(tabs, c.relisted ? listed - 1 : listed) << c.kind << " page " << c.page << " wParam " << c.wp;
   }
+  // A water site chosen on the physical page opens the slope page's water levels.
+  for (int which = 0; which < 2; ++which) {
+    CKHZ_PinwallZhuang pile;
+    CKHZ_ZhongLi gravity;
+    CDTQ_Wall& item = which == 0 ? static_cast<CDTQ_Wall&>(pile) : static_cast<CDTQ_Wall&>(gravity);
+    item.m_nHuanJing = 0;
+    auto act = [&](CDlgKhzJiSuan& d) {
+      CPoXianCanShuTableWnd& head = d.m_tabPoXianCanShu;
+      const int row = head.RowOf("挡墙背侧常年水位标高(m)");
+      ASSERT_GT(row, 0);
+      EXPECT_EQ(S(head.Text(row, 2)), "---");
+      d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "浸水地区");
+      EXPECT_EQ(S(head.Text(row, 2)), S(CStringFormat("%.3f", item.m_fShuiWei_Nei))) << which;
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    };
+    if (which == 0) Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); }, act);
+    else Run([&] { return RunZhongLiDialog(gravity, "&VAV_0003", nullptr); }, act);
+  }
   // The page shows the rows of a new count itself.
   CKHZ_PinwallZhuang pile;
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
