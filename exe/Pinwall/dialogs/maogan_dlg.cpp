@@ -285,9 +285,9 @@ void CDlgMaoGanJiSuan::OnUseComputedLengths() {
 }
 
 void CDlgMaoGanJiSuan::OnUseComputedStiffness() {
-  const int answer = AfxMessageBox(
+  const int answer = MessageBox(
       "注意：\n        进行该操作会使之前交互的锚杆刚度值被计算值所取代，\n是否继续该操作，选“是”继续该操作，选“否”中止该操作。",
-      MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
+      "抗滑桩锚杆设计", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
   if (answer != IDYES) return;
   for (int i = 0; i < Anchors(m_data); ++i) {
     m_data.m_MaoGan[i].m_fShuiPingGangDu = m_data.m_MaoGan[i].m_fKt;

@@ -39,8 +39,10 @@ class KhzDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     G_strWorkPath = work.Folder().c_str();
-    oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+    oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString& caption, UINT type) {
       boxes.push_back(S(t));
+      lastCaption = S(caption);
+      lastType = type;
       return boxAnswer;
     });
   }
@@ -124,6 +126,8 @@ class KhzDialog : public ::testing::Test {
 
   TempDir work{"pinwall_khz_dialog"};
   std::vector<std::string> boxes;
+  std::string lastCaption;
+  UINT lastType = 0;
   int boxAnswer = IDOK;
   std::string fileAnswer;
   bool stillOpen = false;
@@ -949,6 +953,8 @@ TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
     boxAnswer = IDNO;
     a.ClickButton(CDlgMaoGanJiSuan::IDC_USE_STIFFNESS);
     EXPECT_NE(pile.m_MaoGan[0].m_fShuiPingGangDu, 33.0f);
+    EXPECT_EQ(lastCaption, "抗滑桩锚杆设计");
+    EXPECT_EQ(lastType & (MB_YESNO | MB_DEFBUTTON2), UINT(MB_YESNO | MB_DEFBUTTON2)) << "No is the default";
     boxAnswer = IDYES;
     a.ClickButton(CDlgMaoGanJiSuan::IDC_USE_STIFFNESS);
     EXPECT_EQ(pile.m_MaoGan[0].m_fShuiPingGangDu, 33.0f);
