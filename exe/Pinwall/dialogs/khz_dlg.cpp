@@ -149,7 +149,8 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   host(*m_pagePoXian, m_tabPoXian, CRect(452, 254, 988, 380));
   host(*m_pagePoXian, ThrustTable(), CRect(452, 384, 988, 556));
   m_pageWuLi = std::make_unique<CPageWuLiCanShu>(126, kPageArea);
-  const int split = PileLike(m_data) ? 300 : 420;
+  // Split where the page's template divides its two grids: at 89 of its 224 units for piles, 164 for walls.
+  const int split = kWhole.top + kWhole.Height() * (PileLike(m_data) ? 89 : 164) / 224;
   host(*m_pageWuLi, m_tabWuLi, CRect(452, 48, 988, split));
   host(*m_pageWuLi, SecondTable(), CRect(452, split + 4, 988, 556));
   m_pageDiZhen = std::make_unique<CPageDiZhen>(m_data, kPageArea);

@@ -27,6 +27,7 @@
 #include "suite/dxf_audit.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -1082,6 +1083,43 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
         EXPECT_EQ(p.m_tabPoXian.GetHangNum(), 4);
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
+}
+
+// The physical page: the masonry walls' parameter grid takes the tall upper area over a
+// low masonry strip; the piles' takes the shorter one over their larger bar grid.
+TEST_F(KhzDialog, PhysicalPageGivesEachTypeItsLargerGrid) {
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
+  CKHZ_YuYingLi anchored;
+  CKHZ_ZhuangBan plate;
+  struct Case {
+    const char* name;
+    std::function<int()> run;
+    bool upperTaller;
+  };
+  const Case cases[] = {{"pile", [&] { return RunZhuangDialog(pile, "", nullptr); }, false},
+                        {"gravity", [&] { return RunZhongLiDialog(gravity, "", nullptr); }, true},
+                        {"anchored", [&] { return RunYuYingLiDialog(anchored, "", nullptr); }, true},
+                        {"plate", [&] { return RunZhuangBanDialog(plate, "", nullptr); }, false}};
+  for (const Case& c : cases) {
+    int upper = 0, lower = 0;
+    Run(c.run, [&](CDlgKhzJiSuan& d) {
+      for (int t = 0; t < d.m_tab.GetItemCount(); ++t)
+        if (S(d.m_tab.GetItemText(t)) == "物理参数") d.m_tab.UserSelect(t);
+      suite_test::ShowForInput(d.m_hWnd);
+      upper = d.m_tabWuLi.m_hWnd->height();
+      CEasyTableWnd* second = nullptr;
+      if (auto* p = dynamic_cast<CDlgZhuangJiSuan*>(&d)) second = &p->m_tabPeiJin;
+      if (auto* g = dynamic_cast<CDlgZhongLiJiSuan*>(&d)) second = &g->m_tabCaiLiao;
+      if (auto* a = dynamic_cast<CDlgYuYingLiJiSuan*>(&d)) second = &a->m_tabCaiLiao;
+      if (auto* b = dynamic_cast<CDlgZhuangBanJiSuan*>(&d)) second = &b->m_tabPeiJin;
+      lower = second && second->m_hWnd ? second->m_hWnd->height() : 0;
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    });
+    ASSERT_GT(upper, 0) << c.name;
+    ASSERT_GT(lower, 0) << c.name;
+    EXPECT_TRUE(c.upperTaller ? upper > lower : lower > upper) << c.name << " " << upper << " over " << lower;
+  }
 }
 
 // A design moves the wall's dimensions; the body grid shows them after the run.
