@@ -102,6 +102,32 @@ class CPageWuLiCanShu : public CPinwallPage {
   LRESULT OnTableChanged(WPARAM, LPARAM) override;
 };
 
+// The landslide's calculation parameters: the target and the back analysis open
+// or close strength cells on the slip page, which the dialog shows again.
+class CPageHuaPoCanShu : public CPinwallPage {
+ public:
+  using CPinwallPage::CPinwallPage;
+  LRESULT OnTableChanged(WPARAM, LPARAM) override;
+  LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+};
+
+// The landslide's ground line with its loads: the segment count changes the
+// segment and load rows, a segment's load count the load rows.
+class CPageHuaPoXian : public CPinwallPage {
+ public:
+  using CPinwallPage::CPinwallPage;
+  LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
+  LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+};
+
+// The landslide's water line: its segment count changes the segment rows.
+class CPageShuiWeiMian : public CPinwallPage {
+ public:
+  using CPinwallPage::CPinwallPage;
+  LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
+  LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+};
+
 // A masonry wall's body: its grid changes the sketch only.
 class CPageQiangShen : public CPinwallPage {
  public:

@@ -36,6 +36,16 @@ const CRect kSlotRects[CDlgHuaPoJiSuan::kPages][CDlgHuaPoJiSuan::kSlots] = {
     {CRect(452, 48, 988, 100), CRect(452, 104, 988, 520), CRect()},
     {CRect(452, 48, 988, 100), CRect(452, 104, 988, 556), CRect()}};
 
+// Each page answers its grids' changes of structure in its own way; the slip page passes them on.
+std::unique_ptr<CPinwallPage> NewPage(int page) {
+  switch (page) {
+    case CDlgHuaPoJiSuan::kParameters: return std::make_unique<CPageHuaPoCanShu>(kPageIds[page], kPageArea);
+    case CDlgHuaPoJiSuan::kGround: return std::make_unique<CPageHuaPoXian>(kPageIds[page], kPageArea);
+    case CDlgHuaPoJiSuan::kWater: return std::make_unique<CPageShuiWeiMian>(kPageIds[page], kPageArea);
+    default: return std::make_unique<CPinwallPage>(kPageIds[page], kPageArea);
+  }
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgHuaPoJiSuan, CPinwallItemDlg)
@@ -80,7 +90,7 @@ BOOL CDlgHuaPoJiSuan::OnInitDialog() {
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
   for (int page = 0; page < kPages; ++page) {
-    m_pages[page] = std::make_unique<CPinwallPage>(kPageIds[page], kPageArea);
+    m_pages[page] = NewPage(page);
     for (int slot = 0; slot < kSlots; ++slot)
       if (CEasyTableWnd* t = PageTable(page, slot)) {
         static_cast<CHuaPoTable*>(t)->m_pData = &m_data;

@@ -80,3 +80,22 @@ LRESULT CPageWuLiCanShu::OnTableChanged(WPARAM, LPARAM) {
   UpdateTables();
   return Forward(0, 0);
 }
+
+LRESULT CPageHuaPoCanShu::OnTableChanged(WPARAM, LPARAM) {
+  Forward(0, 0);
+  UpdateTables();
+  return 0;
+}
+
+// Grids: 0 header, 1 segments, 2 loads.
+LRESULT CPageHuaPoXian::OnTableChanged(WPARAM wp, LPARAM) {
+  if (wp == 1) UpdateTable(1);
+  if (wp == 1 || wp == 2) UpdateTable(2);
+  return 0;
+}
+
+// Grids: 0 header, 1 segments.
+LRESULT CPageShuiWeiMian::OnTableChanged(WPARAM wp, LPARAM) {
+  if (wp == 1) UpdateTable(1);
+  return 0;
+}
