@@ -489,7 +489,13 @@ CString CalculateKhzItem(CDTQ_Wall& m, const std::function<bool()>& anchors, boo
     return CStringFormat("“墙身尺寸”页：嵌入段长度(m) %.3f 不小于桩总长(m) %.3f，嵌入段长度须小于桩总长。请修改后重新计算!",
                          pile->m_fQianRu, pile->m_fL);
   const size_t before = MessageLog().size();
-  if (pile && !pile->IsDataValid()) return LastLogSince(before, "请检查并调整相应参数后重新计算!");
+  // The box tells what the check found, not only its closing request.
+  if (pile && !pile->IsDataValid()) {
+    CString told;
+    const std::vector<JsMessage> log = MessageLog();
+    for (size_t i = before; i < log.size(); ++i) told += (told.IsEmpty() ? "" : "\n") + log[i].text;
+    return told.IsEmpty() ? CString("请检查并调整相应参数后重新计算!") : told;
+  }
   // A value no structure can have is refused with its field named, before anything is written.
   CInputLimits limits;
   if (auto* p = dynamic_cast<CKHZ_PinwallZhuang*>(&m)) limits = pilex::AntiSlidePileLimits(*p);

@@ -863,8 +863,10 @@ TEST_F(KhzDialog, AnchorsOffTheFreePartAreRefusedAndNothingIsWritten) {
   suite_test::WriteFile(old, "previous book");
   struct Case {
     float first, last;
+    const char* told;
   };
-  for (const Case& c : {Case{0.0f, 2.0f}, Case{2.0f, 20.0f}}) {
+  // An anchor at the top is a spacing no cell takes: the cell's field is named. One in the ground is the check's.
+  for (const Case& c : {Case{0.0f, 2.0f, "竖向间距(m)"}, Case{2.0f, 20.0f, "有部分锚索位于地面或地面以下；\n请检查并调整相应参数后重新计算!"}}) {
     CKHZ_PinwallZhuang pile;
     pile.m_MaoGan[0].m_fShuJianJu = c.first;
     pile.m_MaoGan[2].m_fShuJianJu = c.last;
@@ -874,6 +876,7 @@ TEST_F(KhzDialog, AnchorsOffTheFreePartAreRefusedAndNothingIsWritten) {
     EXPECT_TRUE(stillOpen) << c.first;
     EXPECT_EQ(anchorRuns, 0);
     ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.back().find(c.told), std::string::npos) << boxes.back();
     EXPECT_EQ(ReadFile(old), "previous book");
     EXPECT_FALSE(paths::FileExists(work.File("&VAV_0002_VAV_JT.DXF").c_str()));
   }
