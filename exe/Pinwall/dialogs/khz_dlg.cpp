@@ -137,24 +137,24 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
-  UINT id = IDC_GRID;
-  auto host = [&](CPinwallPage& page, CEasyTableWnd& t, const CRect& r) {
+  // Each grid takes the id of its placeholder in the page's template.
+  auto host = [&](CPinwallPage& page, CEasyTableWnd& t, UINT id, const CRect& r) {
     Bind(t);
-    page.Host(&t, id++, r);
+    page.Host(&t, id, r);
   };
   m_pageBody = NewBodyPage(kPageArea);
   HostBody(*m_pageBody);
   m_pagePoXian = std::make_unique<CPagePoXianTuiLi>(125, kPageArea);
-  host(*m_pagePoXian, m_tabPoXianCanShu, CRect(452, 48, 988, 250));
-  host(*m_pagePoXian, m_tabPoXian, CRect(452, 254, 988, 380));
-  host(*m_pagePoXian, ThrustTable(), CRect(452, 384, 988, 556));
+  host(*m_pagePoXian, m_tabPoXianCanShu, 1020, CRect(452, 48, 988, 250));
+  host(*m_pagePoXian, m_tabPoXian, 1016, CRect(452, 254, 988, 380));
+  host(*m_pagePoXian, ThrustTable(), 1012, CRect(452, 384, 988, 556));
   m_pageWuLi = std::make_unique<CPageWuLiCanShu>(126, kPageArea);
   // Split where the page's template divides its two grids: at 89 of its 224 units for piles, 164 for walls.
   const int split = kWhole.top + kWhole.Height() * (PileLike(m_data) ? 89 : 164) / 224;
-  host(*m_pageWuLi, m_tabWuLi, CRect(452, 48, 988, split));
-  host(*m_pageWuLi, SecondTable(), CRect(452, split + 4, 988, 556));
+  host(*m_pageWuLi, m_tabWuLi, PileLike(m_data) ? 1020 : 1018, CRect(452, 48, 988, split));
+  host(*m_pageWuLi, SecondTable(), PileLike(m_data) ? 1021 : 1019, CRect(452, split + 4, 988, 556));
   m_pageDiZhen = std::make_unique<CPageDiZhen>(m_data, kPageArea);
-  host(*m_pageDiZhen, m_tabDiZhen, CRect(452, 48, 988, 392));
+  host(*m_pageDiZhen, m_tabDiZhen, IDC_GRID + 5, CRect(452, 48, 988, 392));
   // The body and the slope come first; the pile puts its anchors between them.
   m_pageList.insert(m_pageList.begin(), {{"墙身尺寸", BodyPicture(), m_pageBody.get(), false}});
   m_pageList.push_back({"坡线与滑坡推力", ThrustPicture(), m_pagePoXian.get(), false});
@@ -307,8 +307,8 @@ void CDlgZhuangJiSuan::HostBody(CPinwallPage& body) {
   for (CEasyTableWnd* t : std::initializer_list<CEasyTableWnd*>{&m_tabZhuangShen, &m_tabTuCeng, &m_tabMaoGanShu, &m_tabMaoGan,
                                                                &m_tabTuiLi, &m_tabPeiJin})
     Bind(*t);
-  body.Host(&m_tabZhuangShen, IDC_GRID + 20, CRect(452, 48, 988, 376));
-  body.Host(&m_tabTuCeng, IDC_GRID + 21, CRect(452, 380, 988, 556));
+  body.Host(&m_tabZhuangShen, 1099, CRect(452, 48, 988, 376));
+  body.Host(&m_tabTuCeng, 1101, CRect(452, 380, 988, 556));
   m_pageMaoGan = std::make_unique<CPageMaoGan>(144, kPageArea);
   m_pageMaoGan->Host(&m_tabMaoGanShu, 1107, CRect(452, 48, 988, 80));
   m_pageMaoGan->Host(&m_tabMaoGan, 1108, CRect(452, 84, 988, 556));

@@ -1125,6 +1125,62 @@ TEST_F(KhzDialog, PhysicalPageGivesEachTypeItsLargerGrid) {
   }
 }
 
+// Every grid of a page takes its placeholder's id; the slope page's thrust grid is
+// the pile's own for a pile and the wall's for every wall.
+TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIds) {
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
+  CKHZ_YuYingLi anchored;
+  CKHZ_ZhuangBan plate;
+  struct Grid {
+    int page;  // 0 body, 1 slope, 2 physical
+    UINT id;
+    std::function<CWnd*(CDlgKhzJiSuan&)> table;
+  };
+  auto pileOf = [](CDlgKhzJiSuan& d) -> CDlgZhuangJiSuan& { return static_cast<CDlgZhuangJiSuan&>(d); };
+  const std::vector<Grid> common = {{1, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabPoXianCanShu; }},
+                                    {1, 1016, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabPoXian; }}};
+  struct Case {
+    const char* name;
+    std::function<int()> run;
+    std::vector<Grid> grids;
+  };
+  const Case cases[] = {
+      {"pile", [&] { return RunZhuangDialog(pile, "", nullptr); },
+       {{0, 1099, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabZhuangShen; }},
+        {0, 1101, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabTuCeng; }},
+        {1, 1012, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabTuiLi; }},
+        {2, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }},
+        {2, 1021, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabPeiJin; }}}},
+      {"gravity", [&] { return RunZhongLiDialog(gravity, "", nullptr); },
+       {{0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabQiangShen; }},
+        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabTuiLi; }},
+        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }},
+        {2, 1019, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabCaiLiao; }}}},
+      {"anchored", [&] { return RunYuYingLiDialog(anchored, "", nullptr); },
+       {{1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_tabTuiLi; }},
+        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }}}},
+      {"plate", [&] { return RunZhuangBanDialog(plate, "", nullptr); },
+       {{0, 1099, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabZhuangShen; }},
+        {0, 1100, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabBan; }},
+        {0, 1101, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuCeng; }},
+        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi; }},
+        {2, 1021, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabPeiJin; }}}}};
+  for (const Case& c : cases) {
+    Run(c.run, [&](CDlgKhzJiSuan& d) {
+      std::vector<Grid> grids = common;
+      grids.insert(grids.end(), c.grids.begin(), c.grids.end());
+      for (const Grid& g : grids) {
+        CPinwallPage* page = g.page == 0 ? d.m_pageBody.get() : g.page == 1 ? d.m_pagePoXian.get() : d.m_pageWuLi.get();
+        CWnd* t = g.table(d);
+        EXPECT_EQ(t->GetParent(), page) << c.name << " " << g.id;
+        EXPECT_EQ(t->GetDlgCtrlID(), int(g.id)) << c.name;
+      }
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    });
+  }
+}
+
 // A design moves the wall's dimensions; the body grid shows them after the run.
 TEST_F(KhzDialog, DesignRefreshesTheBodyGrid) {
   CKHZ_ZhongLi wall;
