@@ -36,6 +36,14 @@ const CRect kSlotRects[CDlgHuaPoJiSuan::kPages][CDlgHuaPoJiSuan::kSlots] = {
     {CRect(452, 48, 988, 100), CRect(452, 104, 988, 520), CRect()},
     {CRect(452, 48, 988, 100), CRect(452, 104, 988, 556), CRect()}};
 
+// The grids take the ids of their placeholders in the pages' templates (the slip page keeps its own).
+UINT PlaceholderId(int page, int slot) {
+  static const UINT kIds[CDlgHuaPoJiSuan::kPages][CDlgHuaPoJiSuan::kSlots] = {
+      {1018, 0, 0}, {1020, 1016, 1012}, {0, 0, 0}, {1020, 1016, 0}};
+  const UINT id = kIds[page][slot];
+  return id ? id : CDlgHuaPoJiSuan::GridId(page, slot);
+}
+
 // Each page answers its grids' changes of structure in its own way; the slip page passes them on.
 std::unique_ptr<CPinwallPage> NewPage(int page) {
   switch (page) {
@@ -94,7 +102,7 @@ BOOL CDlgHuaPoJiSuan::OnInitDialog() {
     for (int slot = 0; slot < kSlots; ++slot)
       if (CEasyTableWnd* t = PageTable(page, slot)) {
         static_cast<CHuaPoTable*>(t)->m_pData = &m_data;
-        m_pages[page]->Host(t, GridId(page, slot), kSlotRects[page][slot]);
+        m_pages[page]->Host(t, PlaceholderId(page, slot), kSlotRects[page][slot]);
       }
     m_pages[page]->CreateOver(this);
     m_pages[page]->ShowWindow(SW_HIDE);

@@ -489,6 +489,17 @@ TEST_F(HuaPoDialog, EachPageAnswersItsGridsChanges) {
       d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
     });
   }
+  // The grids stand on their placeholders' ids.
+  {
+    CHuaPo slide;
+    Run(slide, [&](CDlgHuaPoJiSuan& d) {
+      const std::pair<CWnd*, int> grids[] = {{&d.m_tabCanShu, 1018},        {&d.m_tabPoXianCanShu, 1020},
+                                             {&d.m_tabPoXian, 1016},        {&d.m_tabFuJiaLi, 1012},
+                                             {&d.m_tabShuiMianCanShu, 1020}, {&d.m_tabShuiMian, 1016}};
+      for (const auto& [grid, id] : grids) EXPECT_EQ(grid->GetDlgCtrlID(), id);
+      d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+    });
+  }
   // As the grids send it: a new water segment count shows its rows.
   CHuaPo slide;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
