@@ -293,7 +293,8 @@ void CDlgMaoGanJiSuan::OnUseComputedStiffness() {
     m_data.m_MaoGan[i].m_fShuiPingGangDu = m_data.m_MaoGan[i].m_fKt;
     m_data.m_ZhiCheng[i].m_fGangDu = m_data.m_MaoGan[i].m_fKt;
   }
-  if (CWnd* owner = GetParent()) owner->SendMessage(0x1601, 1001, 0);
+  // A modal dialog has no parent window here: the pile dialog is the owner it was made for.
+  if (CWnd* owner = m_pParentWnd) owner->SendMessage(0x1601, 1001, 0);
 }
 
 LRESULT CDlgMaoGanJiSuan::OnTableChanged(WPARAM redraw, LPARAM code) {

@@ -924,6 +924,7 @@ TEST_F(KhzDialog, APileSpacingBelowThePileWidthIsRefusedInItsCell) {
 // The anchor dialog's commands on the pile the calculation left.
 TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
   CKHZ_PinwallZhuang pile;
+  CDlgKhzJiSuan* pileDlg = nullptr;
   pile.m_nHuanJing = 0;
   pile.m_nJianPo2013 = 0;  // the 2002 slope code: the partial-factor form
   anchorAct = [&](CDlgMaoGanJiSuan& a) {
@@ -960,14 +961,23 @@ TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
     EXPECT_EQ(lastCaption, "抗滑桩锚杆设计");
     EXPECT_EQ(lastType & (MB_YESNO | MB_DEFBUTTON2), UINT(MB_YESNO | MB_DEFBUTTON2)) << "No is the default";
     boxAnswer = IDYES;
+    // The pile dialog hears of it and shows its slope page again: a count changed behind it shows.
+    ASSERT_TRUE(pileDlg);
+    const int segments = pile.m_nPoXianNum;
+    pile.m_nPoXianNum = segments + 1;
     a.ClickButton(CDlgMaoGanJiSuan::IDC_USE_STIFFNESS);
     EXPECT_EQ(pile.m_MaoGan[0].m_fShuiPingGangDu, 33.0f);
     EXPECT_EQ(pile.m_ZhiCheng[0].m_fGangDu, 33.0f);
+    EXPECT_EQ(pileDlg->m_tabPoXian.GetHangNum(), segments + 1);
+    pile.m_nPoXianNum = segments;
     boxAnswer = IDOK;
     a.ClickButton(IDOK);
   };
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
-      [&](CDlgKhzJiSuan& d) { d.ClickButton(CDlgKhzJiSuan::IDC_CALC); });
+      [&](CDlgKhzJiSuan& d) {
+        pileDlg = &d;
+        d.ClickButton(CDlgKhzJiSuan::IDC_CALC);
+      });
   EXPECT_EQ(anchorRuns, 1);
   EXPECT_FALSE(stillOpen);
 }
