@@ -508,8 +508,12 @@ CString CalculateKhzItem(CDTQ_Wall& m, const std::function<bool()>& anchors, boo
   m.Remove_Result_Files();
   if (!pilex::RunKhzCalculation(m)) return LastLogSince(before, "计算失败 !");
   {
+    // The sketch file keeps the drawing's default text style for its figures; only
+    // Chinese texts go in "HZ" (the canvas picks it for them).
     CBase_SGT sketch;
-    NewCalcDrawing(sketch);
+    sketch.New_MemDxf();
+    sketch.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    sketch.Write_Tables();
     pilex::DrawKhzSketch(m, sketch);
     const CString path = G_strWorkPath + m.GetDxfFileName(0);
     if (!sketch.Write_MemDxf_To_File(path)) return "计算简图文件写不出 : " + path;

@@ -788,6 +788,10 @@ TEST_F(KhzDialog, EachTypeCalculatesFromItsDefaultItem) {
     EXPECT_NE(text.find("\\pict"), std::string::npos) << c.book << ": the sketch block became a picture";
     EXPECT_NE(Book(c.book).find(c.heading), std::string::npos) << c.book;
     ASSERT_TRUE(paths::FileExists(work.File(c.sketch).c_str())) << c.sketch;
+    // The sketch's figures stand in the drawing's default text style, not the narrow Chinese one.
+    const std::string dxf = ReadFile(work.File(c.sketch));
+    EXPECT_NE(dxf.find("  7\nSTANDARD\n"), std::string::npos) << c.sketch;
+    EXPECT_EQ(dxf.find("  7\nHZ\n"), std::string::npos) << c.sketch << ": its texts are all figures";
     const suite_test::DxfAudit a = suite_test::AuditDxf(work.File(c.sketch));
     if (!a.skipped) {
       EXPECT_TRUE(a.Clean()) << c.sketch << a.output;
