@@ -317,8 +317,11 @@ LRESULT CDlgMaoGanJiSuan::OnTableButton(WPARAM, LPARAM code) {
 int WriteMaoGanReport(CKHZ_PinwallZhuang& m) {
   if (m.GetResultNum() < 5) return 0;
   {
+    // As the sketch files: the drawing's default text style, "HZ" only for Chinese texts.
     CBase_SGT canvas;
-    NewCalcDrawing(canvas);
+    canvas.New_MemDxf();
+    canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    canvas.Write_Tables();
     m.Draw_MGJianTu(&canvas, 1);
     if (!canvas.Write_MemDxf_To_File(G_strWorkPath + m.GetDxfFileName(4))) return 0;
   }

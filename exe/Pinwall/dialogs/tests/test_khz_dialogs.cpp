@@ -820,6 +820,9 @@ TEST_F(KhzDialog, PileCalculatesWithItsAnchorDesign) {
   const std::string book = Book("&VAV_0002_VAV.RTF");
   EXPECT_NE(book.find("抗滑动桩验算"), std::string::npos);
   EXPECT_NE(book.find("K3抗滑桩"), std::string::npos);
+  // The anchor drawing's figures stand in the drawing's default text style.
+  const std::string drawing = ReadFile(work.File("&VAV_0002_VAV_JG4.DXF"));
+  EXPECT_NE(drawing.find("  7\nSTANDARD\n"), std::string::npos);
   const std::string anchors = Book("&VAV_0002_KHZMG.RTF");
   for (const char* s : {"计算项目：抗滑桩锚杆设计", "锚杆自由长度计算参数：", "锚杆控制参数：", "锚杆设计结果:", "锚杆号"})
     EXPECT_NE(anchors.find(s), std::string::npos) << s;
