@@ -39,8 +39,11 @@ class CHuaPoTable : public CEasyTableWnd {
   CString Text(int hang, int lie);
 
  protected:
-  // Sends the parent the messages of an edit (when the grid has a parent).
-  void Notify(bool rowsChanged);
+  // Sends the parent the messages of an edit (when the grid has a parent): the
+  // sketch always, and the change of the input's structure with its code
+  // (kNoStructure: none) by which the page knows what to show again.
+  static constexpr int kNoStructure = -1;
+  void Notify(int structure);
 };
 
 // The calculation parameters: target, method, soil, water, earthquake, search and back-analysis.

@@ -122,6 +122,9 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   virtual int BodyPicture() const = 0;
   virtual int ThrustPicture() const = 0;
   virtual bool ConfirmAnchors() { return true; }
+  virtual std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) = 0;
+  // Piles show their physical page afresh whenever it is chosen.
+  virtual bool RefreshPhysicalOnSelect() const { return false; }
   // Keeps a copy of the item as the dialog found it.
   virtual void KeepOpened() = 0;
   template <class T>
@@ -159,6 +162,8 @@ class CDlgZhuangJiSuan : public CDlgKhzJiSuan {
   int BodyPicture() const override { return 191; }
   int ThrustPicture() const override { return 190; }
   bool ConfirmAnchors() override;
+  std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) override;
+  bool RefreshPhysicalOnSelect() const override { return true; }
 };
 
 class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {
@@ -174,6 +179,7 @@ class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {
   CTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CTableWnd& SecondTable() override { return m_tabCaiLiao; }
   int BodyPicture() const override { return 135; }
+  std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) override;
   int ThrustPicture() const override { return 136; }
 };
 
@@ -190,6 +196,7 @@ class CDlgYuYingLiJiSuan : public CDlgKhzJiSuan {
   CTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CTableWnd& SecondTable() override { return m_tabCaiLiao; }
   int BodyPicture() const override { return 171; }
+  std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) override;
   int ThrustPicture() const override { return 170; }
 };
 
@@ -208,27 +215,60 @@ class CDlgZhuangBanJiSuan : public CDlgKhzJiSuan {
   CTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CTableWnd& SecondTable() override { return m_tabPeiJin; }
   int BodyPicture() const override { return 169; }
+  std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) override;
+  bool RefreshPhysicalOnSelect() const override { return true; }
+  // The dialog ends only through a command: Esc and the close box leave it open.
+  void OnCancel() override {}
   int ThrustPicture() const override { return 168; }
 };
 
-// The tabbed reference dialog: named pages, each one of the explanatory pictures, and "返回".
+// A page of the reference dialog: one explanatory picture over the page.
+class CPicturePage : public CDialog {
+ public:
+  enum { IDC_PICTURE = 1000 };
+  // `size` and `place` (the picture's) in dialog units.
+  CPicturePage(UINT id, int picture, CSize size, CRect place) : CDialog(id), m_nPicture(picture), m_size(size), m_place(place) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override {}
+  void OnCancel() override {}
+  int m_nPicture;
+  std::unique_ptr<CBase_SGT> m_pPicture;
+  CDxfWnd m_pictureWnd;
+
+ private:
+  CSize m_size;
+  CRect m_place;
+};
+
+// The rock and the soil table of the anchors' ultimate bond strength.
+class CPageNianJieBiao1 : public CPicturePage {
+ public:
+  CPageNianJieBiao1() : CPicturePage(330, 1104, CSize(290, 263), CRect(6, 6, 278, 250)) {}
+};
+class CPageNianJieBiao2 : public CPicturePage {
+ public:
+  CPageNianJieBiao2() : CPicturePage(331, 1105, CSize(285, 233), CRect(6, 6, 273, 221)) {}
+};
+
+// The tabbed reference dialog: named pages the caller made, and "返回". The
+// dialog takes the size of its largest page.
 class CDlgTabSheet : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
+  static constexpr int kMaxPages = 30;
   CDlgTabSheet() : CDialog(332) {}
   void SetTitle(const char* title) { m_strTitle = title; }
   // A page of the reference (its name cut to 49 characters); false beyond 30 pages.
-  bool AddPage(const char* name, int picture);
+  bool AddPage(const char* name, CDialog* page);
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 1001, m_tab); }
   BOOL OnInitDialog() override;
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   CTabCtrl m_tab;
   std::vector<CString> m_names;
-  std::vector<int> m_pictures;
+  std::vector<CDialog*> m_pages;  // not owned
   CString m_strTitle;
-  std::unique_ptr<CBase_SGT> m_pPicture;
-  CDxfWnd m_pictureWnd;
 };
 
 // Runs the dialog of an item type on the item whose results go under baseName.

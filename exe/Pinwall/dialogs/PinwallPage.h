@@ -23,10 +23,20 @@ class CPinwallPage : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override {}  // Enter in a grid does not close the dialog
   void OnCancel() override {}
+  // A grid's notice that the input's structure changed (a count, a type, the intensity):
+  // each kind of page fills again what depends on it and tells the dialog what the dialog
+  // must rebuild. A plain page passes it on as it came.
+  virtual LRESULT OnTableChanged(WPARAM wp, LPARAM lp) { return Forward(wp, lp); }
+  // A cell button; only the pages whose grids carry one that the dialog answers pass it on.
+  virtual LRESULT OnTableButton(WPARAM wp, LPARAM lp) { return ForwardButton(wp, lp); }
   LRESULT Forward(WPARAM wp, LPARAM lp);
   LRESULT ForwardSketch(WPARAM wp, LPARAM lp);
   LRESULT ForwardButton(WPARAM wp, LPARAM lp);
   void UpdateTables();
+  // The grid hosted n-th (in the order Host was called).
+  void UpdateTable(size_t n) {
+    if (n < m_grids.size()) m_grids[n].table->UpdateTable();
+  }
 
  protected:
   struct Grid {
@@ -44,4 +54,84 @@ class CPinwallPage : public CDialog {
   CRect m_area;
   std::vector<Grid> m_grids;
   std::vector<Line> m_notes;
+};
+
+// The slope line with the thrust: a count of segments changes the segment rows and
+// the thrust below them, a count of soil columns the thrust alone; anything else
+// (a level, an angle) changes what the dialog shows, so the dialog hears of it.
+class CPagePoXianTuiLi : public CPinwallPage {
+ public:
+  using CPinwallPage::CPinwallPage;
+  static constexpr WPARAM kToDialog = 123;
+  LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
+  LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+};
+
+// The pile body over its embedded soil layers: a change of the layer count or the
+// method changes the layer rows and nothing outside the page.
+class CPageZhuangShen : public CPinwallPage {
+ public:
+  using CPinwallPage::CPinwallPage;
+  LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
+};
+
+// The pile-plate wall's pile beside its plate types over its soil layers: the
+// plate-type count changes the plate and layer rows, the layer count the layers;
+// none of it leaves the page.
+class CPageZhuangBanZhuangShen : public CPinwallPage {
+ public:
+  using CPinwallPage::CPinwallPage;
+  LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
+  LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+};
+
+// The anchor count over the anchor rows: every change shows the rows of the new
+// count, and the anchors move in the sketch.
+class CPageMaoGan : public CPinwallPage {
+ public:
+  using CPinwallPage::CPinwallPage;
+  LRESULT OnTableChanged(WPARAM, LPARAM) override;
+  LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+};
+
+// The physical parameters over the type's second grid: the intensity lives here,
+// so after the page shows the change the dialog lists its tabs again.
+class CPageWuLiCanShu : public CPinwallPage {
+ public:
+  using CPinwallPage::CPinwallPage;
+  LRESULT OnTableChanged(WPARAM, LPARAM) override;
+};
+
+// The landslide's calculation parameters: the target and the back analysis open
+// or close strength cells on the slip page, which the dialog shows again.
+class CPageHuaPoCanShu : public CPinwallPage {
+ public:
+  using CPinwallPage::CPinwallPage;
+  LRESULT OnTableChanged(WPARAM, LPARAM) override;
+  LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+};
+
+// The landslide's ground line with its loads: the segment count changes the
+// segment and load rows, a segment's load count the load rows.
+class CPageHuaPoXian : public CPinwallPage {
+ public:
+  using CPinwallPage::CPinwallPage;
+  LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
+  LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+};
+
+// The landslide's water line: its segment count changes the segment rows.
+class CPageShuiWeiMian : public CPinwallPage {
+ public:
+  using CPinwallPage::CPinwallPage;
+  LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
+  LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+};
+
+// A masonry wall's body: its grid changes the sketch only.
+class CPageQiangShen : public CPinwallPage {
+ public:
+  using CPinwallPage::CPinwallPage;
+  LRESULT OnTableChanged(WPARAM, LPARAM) override { return 0; }
+  LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
 };

@@ -36,6 +36,24 @@ const CRect kSlotRects[CDlgHuaPoJiSuan::kPages][CDlgHuaPoJiSuan::kSlots] = {
     {CRect(452, 48, 988, 100), CRect(452, 104, 988, 520), CRect()},
     {CRect(452, 48, 988, 100), CRect(452, 104, 988, 556), CRect()}};
 
+// The grids take the ids of their placeholders in the pages' templates (the slip page keeps its own).
+UINT PlaceholderId(int page, int slot) {
+  static const UINT kIds[CDlgHuaPoJiSuan::kPages][CDlgHuaPoJiSuan::kSlots] = {
+      {1018, 0, 0}, {1020, 1016, 1012}, {0, 0, 0}, {1020, 1016, 0}};
+  const UINT id = kIds[page][slot];
+  return id ? id : CDlgHuaPoJiSuan::GridId(page, slot);
+}
+
+// Each page answers its grids' changes of structure in its own way; the slip page passes them on.
+std::unique_ptr<CPinwallPage> NewPage(int page) {
+  switch (page) {
+    case CDlgHuaPoJiSuan::kParameters: return std::make_unique<CPageHuaPoCanShu>(kPageIds[page], kPageArea);
+    case CDlgHuaPoJiSuan::kGround: return std::make_unique<CPageHuaPoXian>(kPageIds[page], kPageArea);
+    case CDlgHuaPoJiSuan::kWater: return std::make_unique<CPageShuiWeiMian>(kPageIds[page], kPageArea);
+    default: return std::make_unique<CPinwallPage>(kPageIds[page], kPageArea);
+  }
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgHuaPoJiSuan, CPinwallItemDlg)
@@ -80,12 +98,12 @@ BOOL CDlgHuaPoJiSuan::OnInitDialog() {
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
   for (int page = 0; page < kPages; ++page) {
-    m_pages[page] = std::make_unique<CPinwallPage>(kPageIds[page], kPageArea);
+    m_pages[page] = NewPage(page);
     for (int slot = 0; slot < kSlots; ++slot)
       if (CTableWnd* t = PageTable(page, slot)) {
         if (auto* h = dynamic_cast<CHuaPoTable*>(t)) h->m_pData = &m_data;
         m_tabShuiMianCanShu.m_pData = m_tabShuiMian.m_pData = &m_data;
-        m_pages[page]->Host(t, GridId(page, slot), kSlotRects[page][slot]);
+        m_pages[page]->Host(t, PlaceholderId(page, slot), kSlotRects[page][slot]);
       }
     m_pages[page]->CreateOver(this);
     m_pages[page]->ShowWindow(SW_HIDE);

@@ -27,10 +27,10 @@ HuaPoLine LineOf(CHuaPo& m, Line line) {
 
 CString CHuaPoTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
 
-void CHuaPoTable::Notify(bool rowsChanged) {
+void CHuaPoTable::Notify(int structure) {
   CWnd* parent = m_hWnd ? GetParent() : nullptr;
   if (!parent) return;
-  if (rowsChanged) parent->SendMessage(pinwall_tables::kTableUpdate, 0, 0);
+  if (structure != kNoStructure) parent->SendMessage(pinwall_tables::kTableUpdate, WPARAM(structure), 0);
   parent->SendMessage(pinwall_tables::kSketchUpdate, 0, 0);
 }
 
@@ -117,7 +117,7 @@ int CHuaPoCanShuTableWnd::ReSetCellData() {
 
 void CHuaPoCanShuTableWnd::AfterDataChange(int hang, int) {
   // The target, the factor and the edge change which strength cells of the slip-surface grid take input.
-  Notify(hang == kTarget || hang == kBackWhat || hang == kSegment);
+  Notify(hang == kTarget || hang == kBackWhat || hang == kSegment ? 0 : kNoStructure);
 }
 
 // ---- polyline header -------------------------------------------------------------------------
@@ -144,12 +144,13 @@ int CLineHeaderTableWnd::ReSetCellData() {
 
 void CLineHeaderTableWnd::AfterDataChange(int hang, int) {
   // The water cannot start above the ground: a lowered ground line takes the water's start down with it.
-  bool others = hang == 1;
+  // 1: the segment count changed; 3: the water line moved with the ground.
+  int structure = hang == 1 ? 1 : kNoStructure;
   if (m_line == pinwall_tables::kGround && hang == 2 && m_pData && m_pData->m_fShuiMianY0 > m_pData->m_fPoMianY0) {
     m_pData->m_fShuiMianY0 = m_pData->m_fPoMianY0;
-    others = true;
+    structure = 3;
   }
-  Notify(others);
+  Notify(structure);
 }
 
 // ---- polyline segments -----------------------------------------------------------------------
@@ -212,7 +213,7 @@ void CLineSegmentTableWnd::AfterDataChange(int hang, int lie) {
       else l.segments[i].m_fMoCaJiao = l.segments[hang - 1].m_fMoCaJiao;
     }
   // A changed load count changes the rows of the load grid.
-  Notify(m_line == pinwall_tables::kGround && lie == kExtra1);
+  Notify(m_line == pinwall_tables::kGround && lie == kExtra1 ? 2 : kNoStructure);
 }
 
 // ---- added loads -----------------------------------------------------------------------------
@@ -244,4 +245,4 @@ int CHuaPoFuJiaLiTableWnd::ReSetCellData() {
   return 1;
 }
 
-void CHuaPoFuJiaLiTableWnd::AfterDataChange(int, int) { Notify(false); }
+void CHuaPoFuJiaLiTableWnd::AfterDataChange(int, int) { Notify(kNoStructure); }

@@ -143,23 +143,24 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
-  UINT id = IDC_GRID;
-  auto host = [&](CPinwallPage& page, CTableWnd& t, const CRect& r) {
+  // Each grid takes the id of its placeholder in the page's template.
+  auto host = [&](CPinwallPage& page, CTableWnd& t, UINT id, const CRect& r) {
     Bind(t);
-    page.Host(&t, id++, r);
+    page.Host(&t, id, r);
   };
-  m_pageBody = std::make_unique<CPinwallPage>(139, kPageArea);
+  m_pageBody = NewBodyPage(kPageArea);
   HostBody(*m_pageBody);
-  m_pagePoXian = std::make_unique<CPinwallPage>(125, kPageArea);
-  host(*m_pagePoXian, m_tabPoXianCanShu, CRect(452, 48, 988, 250));
-  host(*m_pagePoXian, m_tabPoXian, CRect(452, 254, 988, 380));
-  host(*m_pagePoXian, ThrustTable(), CRect(452, 384, 988, 556));
-  m_pageWuLi = std::make_unique<CPinwallPage>(126, kPageArea);
-  const int split = PileLike(m_data) ? 300 : 420;
-  host(*m_pageWuLi, m_tabWuLi, CRect(452, 48, 988, split));
-  host(*m_pageWuLi, SecondTable(), CRect(452, split + 4, 988, 556));
+  m_pagePoXian = std::make_unique<CPagePoXianTuiLi>(125, kPageArea);
+  host(*m_pagePoXian, m_tabPoXianCanShu, 1020, CRect(452, 48, 988, 250));
+  host(*m_pagePoXian, m_tabPoXian, 1016, CRect(452, 254, 988, 380));
+  host(*m_pagePoXian, ThrustTable(), 1012, CRect(452, 384, 988, 556));
+  m_pageWuLi = std::make_unique<CPageWuLiCanShu>(126, kPageArea);
+  // Split where the page's template divides its two grids: at 89 of its 224 units for piles, 164 for walls.
+  const int split = kWhole.top + kWhole.Height() * (PileLike(m_data) ? 89 : 164) / 224;
+  host(*m_pageWuLi, m_tabWuLi, PileLike(m_data) ? 1020 : 1018, CRect(452, 48, 988, split));
+  host(*m_pageWuLi, SecondTable(), PileLike(m_data) ? 1021 : 1019, CRect(452, split + 4, 988, 556));
   m_pageDiZhen = std::make_unique<CPageDiZhen>(m_data, kPageArea);
-  host(*m_pageDiZhen, m_tabDiZhen, CRect(452, 48, 988, 392));
+  host(*m_pageDiZhen, m_tabDiZhen, IDC_GRID + 5, CRect(452, 48, 988, 392));
   // The body and the slope come first; the pile puts its anchors between them.
   m_pageList.insert(m_pageList.begin(), {{"墙身尺寸", BodyPicture(), m_pageBody.get(), false}});
   m_pageList.push_back({"坡线与滑坡推力", ThrustPicture(), m_pagePoXian.get(), false});
@@ -213,9 +214,9 @@ void CDlgKhzJiSuan::ShowPicture(int picture) {
 
 void CDlgKhzJiSuan::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int tab = m_tab.GetCurSel();
-  // The physical page shows the item as it is now (another page may have changed it).
+  // The pile's physical page shows the item as it is now (another page may have changed it).
   const int page = PageOfTab(tab);
-  if (page >= 0 && m_pageList[size_t(page)].page == m_pageWuLi.get()) m_pageWuLi->UpdateTables();
+  if (RefreshPhysicalOnSelect() && page >= 0 && m_pageList[size_t(page)].page == m_pageWuLi.get()) m_pageWuLi->UpdateTables();
   ShowTab(tab);
   if (result) *result = 0;
 }
@@ -225,6 +226,9 @@ void CDlgKhzJiSuan::UpdateAllPages() {
     if (p.page->m_hWnd) p.page->UpdateTables();
 }
 
+// What reaches the dialog changes other pages than its own: the site on the
+// physical page decides whether the slope page takes water levels, the anchor
+// design's stiffnesses stand on the pile, so every page shows the item again.
 LRESULT CDlgKhzJiSuan::OnTableUpdate(WPARAM, LPARAM) {
   UpdateAllPages();
   RebuildTabs();
@@ -292,13 +296,26 @@ void CDlgKhzJiSuan::OnCalculate() {
 CDlgZhuangJiSuan::CDlgZhuangJiSuan(CKHZ_PinwallZhuang& data, const std::string& baseName, CWnd* parent)
     : CDlgKhzJiSuan(kPile, data, baseName, parent), m_pile(data) {}
 
+std::unique_ptr<CPinwallPage> CDlgZhuangJiSuan::NewBodyPage(const CRect& area) {
+  return std::make_unique<CPageZhuangShen>(139, area);
+}
+std::unique_ptr<CPinwallPage> CDlgZhongLiJiSuan::NewBodyPage(const CRect& area) {
+  return std::make_unique<CPageQiangShen>(127, area);
+}
+std::unique_ptr<CPinwallPage> CDlgYuYingLiJiSuan::NewBodyPage(const CRect& area) {
+  return std::make_unique<CPageQiangShen>(142, area);
+}
+std::unique_ptr<CPinwallPage> CDlgZhuangBanJiSuan::NewBodyPage(const CRect& area) {
+  return std::make_unique<CPageZhuangBanZhuangShen>(221, area);
+}
+
 void CDlgZhuangJiSuan::HostBody(CPinwallPage& body) {
   for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabZhuangShen, &m_tabTuCeng, &m_tabMaoGanShu, &m_tabMaoGan,
                                                                &m_tabTuiLi, &m_tabPeiJin})
     Bind(*t);
-  body.Host(&m_tabZhuangShen, IDC_GRID + 20, CRect(452, 48, 988, 376));
-  body.Host(&m_tabTuCeng, IDC_GRID + 21, CRect(452, 380, 988, 556));
-  m_pageMaoGan = std::make_unique<CPinwallPage>(144, kPageArea);
+  body.Host(&m_tabZhuangShen, 1099, CRect(452, 48, 988, 376));
+  body.Host(&m_tabTuCeng, 1101, CRect(452, 380, 988, 556));
+  m_pageMaoGan = std::make_unique<CPageMaoGan>(144, kPageArea);
   m_pageMaoGan->Host(&m_tabMaoGanShu, 1107, CRect(452, 48, 988, 80));
   m_pageMaoGan->Host(&m_tabMaoGan, 1108, CRect(452, 84, 988, 556));
   m_pageList.push_back({"锚杆", 0, m_pageMaoGan.get(), false});
@@ -306,10 +323,12 @@ void CDlgZhuangJiSuan::HostBody(CPinwallPage& body) {
 
 LRESULT CDlgZhuangJiSuan::OnTableButton(WPARAM, LPARAM code) {
   if (code != khz_tables::kBondButton) return 0;
-  CDlgTabSheet sheet;
+  CDlgTabSheet sheet;  // before its pages, which go first, while their sheet still stands
+  CPageNianJieBiao1 rock;
+  CPageNianJieBiao2 soil;
   sheet.SetTitle("岩石或土体与锚固体极限粘结强度标准值");
-  sheet.AddPage("第1页", khz_pictures::kRockBond);
-  sheet.AddPage("第2页", khz_pictures::kSoilBond);
+  sheet.AddPage("第1页", &rock);
+  sheet.AddPage("第2页", &soil);
   sheet.DoModal();
   return 0;
 }
@@ -351,39 +370,86 @@ void CDlgZhuangBanJiSuan::HostBody(CPinwallPage& body) {
 
 // ---- the reference sheet ---------------------------------------------------------------------
 
+void CPicturePage::BuildLayout(CDialogLayout& l) {
+  l.child = true;
+  l.absolute = true;
+  const CRect all = CDialogLayout::Dlu(0, 0, m_size.cx, m_size.cy);
+  l.size = CSize(all.Width(), all.Height());
+  l.Place(CtlKind::Frame, IDC_PICTURE, "", CDialogLayout::Dlu(m_place.left, m_place.top, m_place.right, m_place.bottom));
+}
+
+BOOL CPicturePage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
+  khz_pictures::Show(m_pictureWnd, m_pPicture, m_nPicture);
+  return TRUE;
+}
+
 BEGIN_MESSAGE_MAP(CDlgTabSheet, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, 1001, OnSelchangeTab)
 END_MESSAGE_MAP()
 
-bool CDlgTabSheet::AddPage(const char* name, int picture) {
-  if (m_names.size() >= 30) return false;
+bool CDlgTabSheet::AddPage(const char* name, CDialog* page) {
+  if (m_names.size() >= size_t(kMaxPages) || !page) return false;
   m_names.push_back(CString(name).Left(49));
-  m_pictures.push_back(picture);
+  m_pages.push_back(page);
   return true;
 }
 
 void CDlgTabSheet::BuildLayout(CDialogLayout& l) {
+  using D = CDialogLayout;
   l.caption = m_strTitle;
   l.absolute = true;
-  l.size = CSize(560, 520);
-  l.Place(CtlKind::Tab, 1001, "", CRect(8, 8, 552, 38));
-  l.Place(CtlKind::Frame, 1002, "", CRect(16, 46, 544, 464));
-  l.Place(CtlKind::Button, IDOK, "返回", CRect(240, 478, 320, 506));
+  const CRect all = D::Dlu(0, 0, 231, 198);
+  l.size = CSize(all.Width(), all.Height());
+  l.Place(CtlKind::Tab, 1001, "", D::Dlu(4, 4, 223, 170));
+  l.Place(CtlKind::Button, IDOK, "返回", D::Dlu(93, 180, 50, 14));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", D::Dlu(163, 180, 50, 14), WS_DISABLED);
 }
 
 BOOL CDlgTabSheet::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(m_strTitle);
-  CreateDxfWnd(this, &m_pictureWnd, 1002, SW_SHOW);
-  for (int i = 0; i < int(m_names.size()); ++i) m_tab.InsertItem(i, m_names[size_t(i)]);
+  // Pages are made children of the sheet here: a child window needs its parent when it is made.
+  for (CDialog* p : m_pages)
+    if (!p->m_hWnd) p->Create(this);
+  int w = 100, h = 80;
+  for (CDialog* p : m_pages) {
+    CRect r;
+    p->GetClientRect(&r);
+    w = std::max(w, int(r.Width()));
+    h = std::max(h, int(r.Height()));
+  }
+  CRect tab;
+  m_tab.GetWindowRect(&tab);
+  ScreenToClient(&tab);
+  const int tabW = w + 4, tabH = h + 34;
+  m_tab.MoveWindow(CRect(tab.left, tab.top, tab.left + tabW, tab.top + tabH));
+  SetWindowPos(nullptr, 0, 0, tabW + 28, tabH + 64, SWP_NOMOVE | SWP_NOZORDER);
+  auto move = [&](UINT id, int x) {
+    CWnd* b = GetDlgItem(id);
+    if (!b) return;
+    CRect r;
+    b->GetWindowRect(&r);
+    // Beside a narrow page the button would leave the dialog on the left.
+    x = std::max(x, 4);
+    b->MoveWindow(CRect(x, tabH + 10, x + r.Width(), tabH + 10 + r.Height()));
+  };
+  move(IDOK, tabW - 212);
+  move(IDCANCEL, tabW - 92);
+  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
+  for (int i = 0; i < int(m_pages.size()); ++i) {
+    m_tab.InsertItem(i, m_names[size_t(i)]);
+    m_pages[size_t(i)]->MoveWindow(CRect(tab.left + 2, tab.top + 30, tab.left + tabW - 2, tab.top + tabH - 4));
+    m_pages[size_t(i)]->ShowWindow(i == 0 ? SW_SHOW : SW_HIDE);
+  }
   m_tab.SetCurSel(0);
-  if (!m_pictures.empty()) khz_pictures::Show(m_pictureWnd, m_pPicture, m_pictures[0]);
   return TRUE;
 }
 
 void CDlgTabSheet::OnSelchangeTab(NMHDR*, LRESULT* result) {
-  const int i = m_tab.GetCurSel();
-  if (i >= 0 && i < int(m_pictures.size())) khz_pictures::Show(m_pictureWnd, m_pPicture, m_pictures[size_t(i)]);
+  const int sel = m_tab.GetCurSel();
+  for (int i = 0; i < int(m_pages.size()); ++i) m_pages[size_t(i)]->ShowWindow(i == sel ? SW_SHOW : SW_HIDE);
   if (result) *result = 0;
 }
 
@@ -429,7 +495,13 @@ CString CalculateKhzItem(CDTQ_Wall& m, const std::function<bool()>& anchors, boo
     return CStringFormat("“墙身尺寸”页：嵌入段长度(m) %.3f 不小于桩总长(m) %.3f，嵌入段长度须小于桩总长。请修改后重新计算!",
                          pile->m_fQianRu, pile->m_fL);
   const size_t before = MessageLog().size();
-  if (pile && !pile->IsDataValid()) return LastLogSince(before, "请检查并调整相应参数后重新计算!");
+  // The box tells what the check found, not only its closing request.
+  if (pile && !pile->IsDataValid()) {
+    CString told;
+    const std::vector<JsMessage> log = MessageLog();
+    for (size_t i = before; i < log.size(); ++i) told += (told.IsEmpty() ? "" : "\n") + log[i].text;
+    return told.IsEmpty() ? CString("请检查并调整相应参数后重新计算!") : told;
+  }
   // A value no structure can have is refused with its field named, before anything is written.
   CInputLimits limits;
   if (auto* p = dynamic_cast<CKHZ_PinwallZhuang*>(&m)) limits = pilex::AntiSlidePileLimits(*p);
@@ -442,8 +514,12 @@ CString CalculateKhzItem(CDTQ_Wall& m, const std::function<bool()>& anchors, boo
   m.Remove_Result_Files();
   if (!pilex::RunKhzCalculation(m)) return LastLogSince(before, "计算失败 !");
   {
+    // The sketch file keeps the drawing's default text style for its figures; only
+    // Chinese texts go in "HZ" (the canvas picks it for them).
     CBase_SGT sketch;
-    NewCalcDrawing(sketch);
+    sketch.New_MemDxf();
+    sketch.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    sketch.Write_Tables();
     pilex::DrawKhzSketch(m, sketch);
     const CString path = G_strWorkPath + m.GetDxfFileName(0);
     if (!sketch.Write_MemDxf_To_File(path)) return "计算简图文件写不出 : " + path;

@@ -209,26 +209,28 @@ END_MESSAGE_MAP()
 CDlgMaoGanJiSuan::CDlgMaoGanJiSuan(CKHZ_PinwallZhuang& data, CWnd* owner) : CDialog(IDD, owner), m_data(data) {}
 
 void CDlgMaoGanJiSuan::BuildLayout(CDialogLayout& l) {
+  using D = CDialogLayout;
   l.caption = "锚杆计算";
   l.absolute = true;
-  l.size = CSize(1000, 700);
-  l.Place(CtlKind::Static, IDC_STATIC, "自由长度计算", CRect(8, 6, 340, 26));
-  l.Place(CtlKind::Frame, IDC_FREE, "", CRect(8, 28, 340, 110));
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(8, 116, 340, 450));
-  l.Place(CtlKind::Static, IDC_STATIC, "锚杆参数", CRect(354, 6, 990, 26));
-  l.Place(CtlKind::Frame, IDC_PARAMS, "", CRect(354, 28, 990, 250));
-  l.Place(CtlKind::Button, IDC_FORCE_MAX, "内力取最大值", CRect(640, 256, 810, 284));
-  l.Place(CtlKind::Button, IDC_FORCE_CASE, "内力取单工况值", CRect(820, 256, 990, 284));
-  l.Place(CtlKind::Static, IDC_STATIC, "锚杆水平内力取值", CRect(354, 290, 990, 310));
-  l.Place(CtlKind::Frame, IDC_CASE, "", CRect(354, 312, 990, 344));
-  l.Place(CtlKind::Frame, IDC_FORCES, "", CRect(354, 348, 990, 450));
-  l.Place(CtlKind::Button, IDC_USE_LENGTHS, "长度取计算值", CRect(400, 456, 570, 484));
-  l.Place(CtlKind::Button, IDC_USE_STIFFNESS, "应用刚度计算值", CRect(820, 456, 990, 484));
-  l.Place(CtlKind::Static, IDC_STATIC, "锚杆计算结果", CRect(8, 490, 990, 510));
-  l.Place(CtlKind::Frame, IDC_RESULTS, "", CRect(8, 512, 990, 640));
-  l.Place(CtlKind::Button, IDC_RECALC, "重新计算", CRect(16, 656, 136, 684));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(440, 656, 560, 684));
-  l.Place(CtlKind::Button, IDCANCEL, "中断计算", CRect(860, 656, 980, 684));
+  const CRect all = D::Dlu(0, 0, 333, 286);
+  l.size = CSize(all.Width(), all.Height());
+  l.Place(CtlKind::Static, IDC_STATIC, "自由长度计算", D::Dlu(2, 2, 111, 9));
+  l.Place(CtlKind::Frame, IDC_FREE, "", D::Dlu(2, 12, 111, 34));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", D::Dlu(2, 50, 111, 136));
+  l.Place(CtlKind::Static, IDC_STATIC, "锚杆参数", D::Dlu(118, 2, 205, 9));
+  l.Place(CtlKind::Frame, IDC_PARAMS, "", D::Dlu(118, 12, 205, 87));
+  l.Place(CtlKind::Button, IDC_FORCE_MAX, "内力取最大值", D::Dlu(197, 103, 60, 14));
+  l.Place(CtlKind::Button, IDC_FORCE_CASE, "内力取单工况值", D::Dlu(263, 103, 60, 14));
+  l.Place(CtlKind::Static, IDC_STATIC, "锚杆水平内力取值", D::Dlu(118, 109, 75, 9));
+  l.Place(CtlKind::Frame, IDC_CASE, "", D::Dlu(118, 120, 205, 13));
+  l.Place(CtlKind::Frame, IDC_FORCES, "", D::Dlu(118, 137, 205, 52));
+  l.Place(CtlKind::Button, IDC_USE_LENGTHS, "长度取计算值", D::Dlu(133, 192, 60, 14));
+  l.Place(CtlKind::Button, IDC_USE_STIFFNESS, "应用刚度计算值", D::Dlu(263, 192, 60, 14));
+  l.Place(CtlKind::Static, IDC_STATIC, "锚杆计算结果", D::Dlu(2, 197, 120, 9));
+  l.Place(CtlKind::Frame, IDC_RESULTS, "", D::Dlu(2, 208, 321, 52));
+  l.Place(CtlKind::Button, IDC_RECALC, "重新计算", D::Dlu(6, 265, 50, 14));
+  l.Place(CtlKind::Button, IDOK, "确定", D::Dlu(143, 265, 50, 14));
+  l.Place(CtlKind::Button, IDCANCEL, "中断计算", D::Dlu(273, 265, 50, 14));
 }
 
 BOOL CDlgMaoGanJiSuan::OnInitDialog() {
@@ -249,7 +251,8 @@ void CDlgMaoGanJiSuan::DrawSketch() {
   m_data.Draw_MGJianTu(sketch.get(), 0);
   m_dxfWnd.SetDxf(sketch.get());
   m_pDxf = std::move(sketch);
-  if (m_dxfWnd.m_hWnd) m_dxfWnd.Invalidate();
+  // Shown at once, at the view the engineer left it in: this sketch is not fitted again.
+  m_dxfWnd.UpdateWindow();
 }
 
 void CDlgMaoGanJiSuan::UpdateViews() {
@@ -282,15 +285,16 @@ void CDlgMaoGanJiSuan::OnUseComputedLengths() {
 }
 
 void CDlgMaoGanJiSuan::OnUseComputedStiffness() {
-  const int answer = AfxMessageBox(
+  const int answer = MessageBox(
       "注意：\n        进行该操作会使之前交互的锚杆刚度值被计算值所取代，\n是否继续该操作，选“是”继续该操作，选“否”中止该操作。",
-      MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
+      "抗滑桩锚杆设计", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
   if (answer != IDYES) return;
   for (int i = 0; i < Anchors(m_data); ++i) {
     m_data.m_MaoGan[i].m_fShuiPingGangDu = m_data.m_MaoGan[i].m_fKt;
     m_data.m_ZhiCheng[i].m_fGangDu = m_data.m_MaoGan[i].m_fKt;
   }
-  if (CWnd* owner = GetParent()) owner->SendMessage(0x1601, 1001, 0);
+  // A modal dialog has no parent window here: the pile dialog is the owner it was made for.
+  if (CWnd* owner = m_pParentWnd) owner->SendMessage(0x1601, 1001, 0);
 }
 
 LRESULT CDlgMaoGanJiSuan::OnTableChanged(WPARAM redraw, LPARAM code) {
@@ -303,6 +307,8 @@ LRESULT CDlgMaoGanJiSuan::OnTableChanged(WPARAM redraw, LPARAM code) {
 LRESULT CDlgMaoGanJiSuan::OnTableButton(WPARAM, LPARAM code) {
   if (code != IDC_FREE) return 0;
   m_data.Cal_Soil_PoLJ();
+  // The engineer comes back to the computed angle beside the one adopted.
+  m_views[4].MoveEdit(2, 2);
   m_views[4].UpdateTable();
   DrawSketch();
   return 0;
@@ -311,8 +317,11 @@ LRESULT CDlgMaoGanJiSuan::OnTableButton(WPARAM, LPARAM code) {
 int WriteMaoGanReport(CKHZ_PinwallZhuang& m) {
   if (m.GetResultNum() < 5) return 0;
   {
+    // As the sketch files: the drawing's default text style, "HZ" only for Chinese texts.
     CBase_SGT canvas;
-    NewCalcDrawing(canvas);
+    canvas.New_MemDxf();
+    canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    canvas.Write_Tables();
     m.Draw_MGJianTu(&canvas, 1);
     if (!canvas.Write_MemDxf_To_File(G_strWorkPath + m.GetDxfFileName(4))) return 0;
   }

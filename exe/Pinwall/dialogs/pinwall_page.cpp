@@ -1,9 +1,9 @@
 #include "dialogs/PinwallPage.h"
 
 BEGIN_MESSAGE_MAP(CPinwallPage, CDialog)
-ON_MESSAGE(pinwall_tables::kTableUpdate, Forward)
+ON_MESSAGE(pinwall_tables::kTableUpdate, OnTableChanged)
 ON_MESSAGE(pinwall_tables::kSketchUpdate, ForwardSketch)
-ON_MESSAGE(0x1617, ForwardButton)
+ON_MESSAGE(0x1617, OnTableButton)
 END_MESSAGE_MAP()
 
 BOOL CPinwallPage::CreateOver(CWnd* dialog) {
@@ -35,12 +35,67 @@ LRESULT CPinwallPage::Forward(WPARAM wp, LPARAM lp) {
   return owner ? owner->SendMessage(pinwall_tables::kTableUpdate, wp, lp) : 0;
 }
 
-LRESULT CPinwallPage::ForwardSketch(WPARAM wp, LPARAM lp) {
+LRESULT CPinwallPage::ForwardSketch(WPARAM, LPARAM) {
   CWnd* owner = GetParent();
-  return owner ? owner->SendMessage(pinwall_tables::kSketchUpdate, wp, lp) : 0;
+  return owner ? owner->SendMessage(pinwall_tables::kSketchUpdate, 0, 0) : 0;
 }
 
 LRESULT CPinwallPage::ForwardButton(WPARAM wp, LPARAM lp) {
   CWnd* owner = GetParent();
   return owner ? owner->SendMessage(0x1617, wp, lp) : 0;
+}
+
+// Grids of the slope page: 0 header, 1 segments, 2 the thrust in use.
+LRESULT CPagePoXianTuiLi::OnTableChanged(WPARAM wp, LPARAM) {
+  if (wp == 1) {
+    UpdateTable(1);
+    UpdateTable(2);
+  } else if (wp == 2) {
+    UpdateTable(2);
+  } else {
+    return Forward(kToDialog, 0);
+  }
+  return 0;
+}
+
+// Grids: 0 body, 1 soil layers.
+LRESULT CPageZhuangShen::OnTableChanged(WPARAM wp, LPARAM) {
+  if (wp == 1 || wp == 2) UpdateTable(1);
+  return 0;
+}
+
+// Grids: 0 pile, 1 plate types, 2 soil layers.
+LRESULT CPageZhuangBanZhuangShen::OnTableChanged(WPARAM wp, LPARAM) {
+  if (wp == 1) UpdateTable(1);
+  if (wp == 1 || wp == 2) UpdateTable(2);
+  return 0;
+}
+
+LRESULT CPageMaoGan::OnTableChanged(WPARAM, LPARAM) {
+  UpdateTables();
+  return ForwardSketch(0, 0);
+}
+
+LRESULT CPageWuLiCanShu::OnTableChanged(WPARAM, LPARAM) {
+  UpdateTables();
+  return Forward(0, 0);
+}
+
+LRESULT CPageHuaPoCanShu::OnTableChanged(WPARAM, LPARAM) {
+  Forward(0, 0);
+  UpdateTables();
+  return 0;
+}
+
+// Grids: 0 header, 1 segments, 2 loads.
+LRESULT CPageHuaPoXian::OnTableChanged(WPARAM wp, LPARAM) {
+  if (wp == 1) UpdateTable(1);
+  if (wp == 1 || wp == 2) UpdateTable(2);
+  return 0;
+}
+
+// Grids: 0 header, 1 segments.
+LRESULT CPageShuiWeiMian::OnTableChanged(WPARAM wp, LPARAM) {
+  if (wp == 1) UpdateTable(1);
+  return 0;
 }

@@ -467,6 +467,55 @@ TEST_F(HuaPoDialog, SearchDrawsTheCurveOfTheSurfaceItFound) {
   EXPECT_FALSE(written == composed(held, "held.dxf"));
 }
 
+// A grid's change of structure is shown by its own page; only the parameters page
+// tells the dialog, which shows every page again. The counts are changed behind the
+// grids, so what was filled again shows in its row count.
+TEST_F(HuaPoDialog, EachPageAnswersItsGridsChanges) {
+  struct Case {
+    int page;
+    WPARAM wp;
+    bool ownRows;   // the page's segment grid shows the new count
+    bool dialogTold;
+  };
+  const Case cases[] = {{CDlgHuaPoJiSuan::kParameters, 0, false, true}, {CDlgHuaPoJiSuan::kGround, 1, true, false},
+                        {CDlgHuaPoJiSuan::kGround, 2, false, false},     {CDlgHuaPoJiSuan::kGround, 0, false, false},
+                        {CDlgHuaPoJiSuan::kWater, 1, true, false},       {CDlgHuaPoJiSuan::kWater, 3, false, false}};
+  for (const Case& c : cases) {
+    CHuaPo slide;
+    Run(slide, [&](CDlgHuaPoJiSuan& d) {
+      const int ground = slide.m_nPoMianNum, water = slide.m_nShuiMianNum, slip = slide.m_nHuaMianNum;
+      slide.m_nPoMianNum = ground + 1, slide.m_nShuiMianNum = water + 1, slide.m_nHuaMianNum = slip + 1;
+      d.m_pages[size_t(c.page)]->SendMessage(0x1601, c.wp, 0);
+      const bool own = c.page == CDlgHuaPoJiSuan::kGround ? d.m_tabPoXian.GetHangNum() == ground + 1
+                       : c.page == CDlgHuaPoJiSuan::kWater ? d.m_tabShuiMian.GetHangNum() == water + 1
+                                                           : c.ownRows;
+      EXPECT_EQ(own, c.ownRows) << "page " << c.page << " wParam " << c.wp;
+      // The slip page is nobody's own here: it is filled again only when the dialog hears of the change.
+      EXPECT_EQ(d.m_tabHuaMian.GetHangNum() == slip + 1, c.dialogTold) << "page " << c.page << " wParam " << c.wp;
+      d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+    });
+  }
+  // The grids stand on their placeholders' ids.
+  {
+    CHuaPo slide;
+    Run(slide, [&](CDlgHuaPoJiSuan& d) {
+      const std::pair<CWnd*, int> grids[] = {{&d.m_tabCanShu, 1018},        {&d.m_tabPoXianCanShu, 1020},
+                                             {&d.m_tabPoXian, 1016},        {&d.m_tabFuJiaLi, 1012},
+                                             {&d.m_tabShuiMianCanShu, 1020}, {&d.m_tabShuiMian, 1016}};
+      for (const auto& [grid, id] : grids) EXPECT_EQ(grid->GetDlgCtrlID(), id);
+      d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+    });
+  }
+  // As the grids send it: a new water segment count shows its rows.
+  CHuaPo slide;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    const int n = slide.m_nShuiMianNum + 2;
+    d.m_tabShuiMianCanShu.DealChangeData(1, 2, CStringFormat("%d", n));
+    EXPECT_EQ(d.m_tabShuiMian.GetHangNum(), n);
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

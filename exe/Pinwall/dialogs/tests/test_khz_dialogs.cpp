@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QTextDocument>
 #include <QWidget>
@@ -26,6 +27,7 @@
 #include "suite/dxf_audit.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -38,8 +40,10 @@ class KhzDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     G_strWorkPath = work.Folder().c_str();
-    oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+    oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString& caption, UINT type) {
       boxes.push_back(S(t));
+      lastCaption = S(caption);
+      lastType = type;
       return boxAnswer;
     });
   }
@@ -65,9 +69,21 @@ class KhzDialog : public ::testing::Test {
         sheetTitle = S(t->GetWindowText());
         sheetTabs = t->m_tab.GetItemCount();
         // Each page draws its table: the rock classes first, the soils on the second page.
-        sheetTables = t->m_pPicture && t->m_pPicture->FindText("坚硬岩");
+        auto* rock = t->m_pages.size() == 2 ? dynamic_cast<CPicturePage*>(t->m_pages[0]) : nullptr;
+        auto* soil = t->m_pages.size() == 2 ? dynamic_cast<CPicturePage*>(t->m_pages[1]) : nullptr;
+        sheetTables = rock && soil && rock->m_pPicture && rock->m_pPicture->FindText("坚硬岩") && soil->m_pPicture &&
+                      soil->m_pPicture->FindText("碎石土") && !soil->m_pPicture->FindText("坚硬岩");
+        sheetShown = rock && soil && !rock->m_hWnd->isHidden() && soil->m_hWnd->isHidden();
         t->m_tab.UserSelect(1);
-        sheetTables = sheetTables && t->m_pPicture && t->m_pPicture->FindText("碎石土") && !t->m_pPicture->FindText("坚硬岩");
+        sheetShown = sheetShown && rock->m_hWnd->isHidden() && !soil->m_hWnd->isHidden();
+        // The sheet takes the larger page: the rock table's, 290 by 263 dialog units.
+        if (rock) {
+          const CRect page = CDialogLayout::Dlu(0, 0, 290, 263);
+          const int w = page.Width() + 4, h = page.Height() + 34;
+          sheetTabSize = t->m_tab.m_hWnd->size() == QSize(w, h);
+          const QWidget* ret = t->GetDlgItem(IDOK)->m_hWnd;
+          sheetTabSize = sheetTabSize && ret->x() == w - 212 && ret->y() == h + 10;
+        }
         QWidget* w = t->m_hWnd;
         QApplication::processEvents();
         EXPECT_TRUE(w->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "pinwall_bond_reference.png").GetString())));
@@ -111,6 +127,8 @@ class KhzDialog : public ::testing::Test {
 
   TempDir work{"pinwall_khz_dialog"};
   std::vector<std::string> boxes;
+  std::string lastCaption;
+  UINT lastType = 0;
   int boxAnswer = IDOK;
   std::string fileAnswer;
   bool stillOpen = false;
@@ -119,6 +137,8 @@ class KhzDialog : public ::testing::Test {
   std::string sheetTitle;
   int sheetTabs = 0;
   bool sheetTables = false;
+  bool sheetShown = false;
+  bool sheetTabSize = false;
   MessageBoxHandler oldBoxes;
 };
 
@@ -485,6 +505,8 @@ TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
         EXPECT_EQ(sheetTitle, "岩石或土体与锚固体极限粘结强度标准值");
         EXPECT_EQ(sheetTabs, 2);
         EXPECT_TRUE(sheetTables);
+        EXPECT_TRUE(sheetShown) << "one page at a time, the chosen one";
+        EXPECT_TRUE(sheetTabSize);
         EXPECT_TRUE(Saved(pile, "after.VAV") == before);
         sheetTabs = 0;
         p.m_tabWuLi.GetParent()->SendMessage(khz_tables::kTableButton, 0, 333);
@@ -646,28 +668,43 @@ TEST_F(KhzDialog, SeismicFormNamesTheIntensityAndHintsByStandard) {
   }
 }
 
-// Esc puts back the item the dialog opened with, whatever the grids and radios changed.
+// Esc puts back the item the dialog opened with, whatever the grids and radios
+// changed; the pile-plate wall's dialog is not left by Esc or the close box at all.
 TEST_F(KhzDialog, EscDiscardsEveryEditOfEachType) {
   CKHZ_PinwallZhuang pile;
   CKHZ_ZhongLi gravity;
   CKHZ_YuYingLi anchored;
   CKHZ_ZhuangBan plate;
   const std::string before[] = {Saved(pile, "p0"), Saved(gravity, "g0"), Saved(anchored, "a0"), Saved(plate, "b0")};
-  auto edit = [&](CDlgKhzJiSuan& d) {
+  auto change = [&](CDlgKhzJiSuan& d) {
     d.m_tabPoXianCanShu.DealChangeData(1, 2, "7");
     d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
     d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
     if (CWnd* design = d.GetDlgItem(CDlgKhzJiSuan::IDC_DESIGN)) static_cast<CButton*>(design)->Click();
+  };
+  auto edit = [&](CDlgKhzJiSuan& d) {
+    change(d);
     d.ClickButton(IDCANCEL);
   };
   EXPECT_EQ(Run([&] { return RunZhuangDialog(pile, "", nullptr); }, edit), IDCANCEL);
   Run([&] { return RunZhongLiDialog(gravity, "", nullptr); }, edit);
   Run([&] { return RunYuYingLiDialog(anchored, "", nullptr); }, edit);
-  Run([&] { return RunZhuangBanDialog(plate, "", nullptr); }, edit);
+  bool plateOpen = false;
+  EXPECT_EQ(Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
+                [&](CDlgKhzJiSuan& d) {
+                  change(d);
+                  d.ClickButton(IDCANCEL);
+                  // The close box and Esc reach the dialog as the window's reject.
+                  if (auto* w = qobject_cast<QDialog*>(d.m_hWnd)) w->reject();
+                  plateOpen = !d.IsEnded();
+                  d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+                }),
+            IDOK);
   EXPECT_TRUE(Saved(pile, "p1") == before[0]);
   EXPECT_TRUE(Saved(gravity, "g1") == before[1]);
   EXPECT_TRUE(Saved(anchored, "a1") == before[2]);
-  EXPECT_TRUE(Saved(plate, "b1") == before[3]);
+  EXPECT_TRUE(plateOpen) << "Esc and the close box leave the pile-plate dialog open";
+  EXPECT_EQ(plate.m_nPoXianNum, 7) << "its edits stay in the item";
 }
 
 // The wall body shows "---" where a switch or the foundation rules a value out; a design finds the top and the steps.
@@ -756,6 +793,10 @@ TEST_F(KhzDialog, EachTypeCalculatesFromItsDefaultItem) {
     EXPECT_NE(text.find("\\pict"), std::string::npos) << c.book << ": the sketch block became a picture";
     EXPECT_NE(Book(c.book).find(c.heading), std::string::npos) << c.book;
     ASSERT_TRUE(paths::FileExists(work.File(c.sketch).c_str())) << c.sketch;
+    // The sketch's figures stand in the drawing's default text style, not the narrow Chinese one.
+    const std::string dxf = ReadFile(work.File(c.sketch));
+    EXPECT_NE(dxf.find("  7\nSTANDARD\n"), std::string::npos) << c.sketch;
+    EXPECT_EQ(dxf.find("  7\nHZ\n"), std::string::npos) << c.sketch << ": its texts are all figures";
     const suite_test::DxfAudit a = suite_test::AuditDxf(work.File(c.sketch));
     if (!a.skipped) {
       EXPECT_TRUE(a.Clean()) << c.sketch << a.output;
@@ -784,6 +825,9 @@ TEST_F(KhzDialog, PileCalculatesWithItsAnchorDesign) {
   const std::string book = Book("&VAV_0002_VAV.RTF");
   EXPECT_NE(book.find("抗滑动桩验算"), std::string::npos);
   EXPECT_NE(book.find("K3抗滑桩"), std::string::npos);
+  // The anchor drawing's figures stand in the drawing's default text style.
+  const std::string drawing = ReadFile(work.File("&VAV_0002_VAV_JG4.DXF"));
+  EXPECT_NE(drawing.find("  7\nSTANDARD\n"), std::string::npos);
   const std::string anchors = Book("&VAV_0002_KHZMG.RTF");
   for (const char* s : {"计算项目：抗滑桩锚杆设计", "锚杆自由长度计算参数：", "锚杆控制参数：", "锚杆设计结果:", "锚杆号"})
     EXPECT_NE(anchors.find(s), std::string::npos) << s;
@@ -831,8 +875,10 @@ TEST_F(KhzDialog, AnchorsOffTheFreePartAreRefusedAndNothingIsWritten) {
   suite_test::WriteFile(old, "previous book");
   struct Case {
     float first, last;
+    const char* told;
   };
-  for (const Case& c : {Case{0.0f, 2.0f}, Case{2.0f, 20.0f}}) {
+  // An anchor at the top is a spacing no cell takes: the cell's field is named. One in the ground is the check's.
+  for (const Case& c : {Case{0.0f, 2.0f, "竖向间距(m)"}, Case{2.0f, 20.0f, "有部分锚索位于地面或地面以下；\n请检查并调整相应参数后重新计算!"}}) {
     CKHZ_PinwallZhuang pile;
     pile.m_MaoGan[0].m_fShuJianJu = c.first;
     pile.m_MaoGan[2].m_fShuJianJu = c.last;
@@ -842,6 +888,7 @@ TEST_F(KhzDialog, AnchorsOffTheFreePartAreRefusedAndNothingIsWritten) {
     EXPECT_TRUE(stillOpen) << c.first;
     EXPECT_EQ(anchorRuns, 0);
     ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.back().find(c.told), std::string::npos) << boxes.back();
     EXPECT_EQ(ReadFile(old), "previous book");
     EXPECT_FALSE(paths::FileExists(work.File("&VAV_0002_VAV_JT.DXF").c_str()));
   }
@@ -889,6 +936,7 @@ TEST_F(KhzDialog, APileSpacingBelowThePileWidthIsRefusedInItsCell) {
 // The anchor dialog's commands on the pile the calculation left.
 TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
   CKHZ_PinwallZhuang pile;
+  CDlgKhzJiSuan* pileDlg = nullptr;
   pile.m_nHuanJing = 0;
   pile.m_nJianPo2013 = 0;  // the 2002 slope code: the partial-factor form
   anchorAct = [&](CDlgMaoGanJiSuan& a) {
@@ -922,17 +970,237 @@ TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
     boxAnswer = IDNO;
     a.ClickButton(CDlgMaoGanJiSuan::IDC_USE_STIFFNESS);
     EXPECT_NE(pile.m_MaoGan[0].m_fShuiPingGangDu, 33.0f);
+    EXPECT_EQ(lastCaption, "抗滑桩锚杆设计");
+    EXPECT_EQ(lastType & (MB_YESNO | MB_DEFBUTTON2), UINT(MB_YESNO | MB_DEFBUTTON2)) << "No is the default";
     boxAnswer = IDYES;
+    // The pile dialog hears of it and shows its slope page again: a count changed behind it shows.
+    ASSERT_TRUE(pileDlg);
+    const int segments = pile.m_nPoXianNum;
+    pile.m_nPoXianNum = segments + 1;
     a.ClickButton(CDlgMaoGanJiSuan::IDC_USE_STIFFNESS);
     EXPECT_EQ(pile.m_MaoGan[0].m_fShuiPingGangDu, 33.0f);
     EXPECT_EQ(pile.m_ZhiCheng[0].m_fGangDu, 33.0f);
+    EXPECT_EQ(pileDlg->m_tabPoXian.GetHangNum(), segments + 1);
+    pile.m_nPoXianNum = segments;
     boxAnswer = IDOK;
+    a.ClickButton(IDOK);
+  };
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        pileDlg = &d;
+        d.ClickButton(CDlgKhzJiSuan::IDC_CALC);
+      });
+  EXPECT_EQ(anchorRuns, 1);
+  EXPECT_FALSE(stillOpen);
+}
+
+// The anchor dialog stands as its template places it, and the free-length view's
+// button computes the failure-plane angle again and brings the engineer to it.
+TEST_F(KhzDialog, AnchorDialogPlacementAndTheAngleButton) {
+  CKHZ_PinwallZhuang pile;
+  anchorAct = [&](CDlgMaoGanJiSuan& a) {
+    struct Place {
+      UINT id;
+      int x, y, cx, cy;
+    };
+    for (const Place& p : {Place{CDlgMaoGanJiSuan::IDC_FORCE_MAX, 197, 103, 60, 14},
+                           Place{CDlgMaoGanJiSuan::IDC_FORCE_CASE, 263, 103, 60, 14},
+                           Place{CDlgMaoGanJiSuan::IDC_USE_LENGTHS, 133, 192, 60, 14},
+                           Place{CDlgMaoGanJiSuan::IDC_USE_STIFFNESS, 263, 192, 60, 14},
+                           Place{CDlgMaoGanJiSuan::IDC_RECALC, 6, 265, 50, 14}, Place{IDOK, 143, 265, 50, 14},
+                           Place{IDCANCEL, 273, 265, 50, 14}, Place{CDlgMaoGanJiSuan::IDC_RESULTS, 2, 208, 321, 52},
+                           Place{CDlgMaoGanJiSuan::IDC_SKETCH, 2, 50, 111, 136}}) {
+      const CRect r = CDialogLayout::Dlu(p.x, p.y, p.cx, p.cy);
+      CWnd* w = a.GetDlgItem(p.id);
+      ASSERT_TRUE(w && w->m_hWnd) << p.id;
+      EXPECT_EQ(w->m_hWnd->geometry(), QRect(r.left, r.top, r.Width(), r.Height())) << p.id;
+    }
+    CMaoGanSheJiTableWnd& free = a.m_views[4];
+    pile.m_MaoGanCS.m_fPoLieJiaoJiSuan = -1;
+    free.UpdateTable();
+    free.MoveEdit(3, 2);
+    // As the view's cell button sends it.
+    a.SendMessage(0x1617, 0, CDlgMaoGanJiSuan::IDC_FREE);
+    EXPECT_NE(pile.m_MaoGanCS.m_fPoLieJiaoJiSuan, -1.0f);
+    EXPECT_EQ(S(free.Text(2, 2)), S(CStringFormat("%.2f", pile.m_MaoGanCS.m_fPoLieJiaoJiSuan)));
+    EXPECT_EQ(free.GetCurHang(), 2);
+    EXPECT_EQ(free.GetCurLie(), 2);
     a.ClickButton(IDOK);
   };
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
       [&](CDlgKhzJiSuan& d) { d.ClickButton(CDlgKhzJiSuan::IDC_CALC); });
   EXPECT_EQ(anchorRuns, 1);
-  EXPECT_FALSE(stillOpen);
+}
+
+// A grid's notice of a changed structure is answered by its page; only the slope
+// page's other notices and every physical-parameter edit make the dialog list its
+// tabs again. The intensity is taken away behind the grids, so a relisting shows
+// as the seismic tab gone.
+TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
+  enum Kind { kPile, kGravity, kPlate };
+  enum Which { kBody, kSlope, kPhysical, kAnchors };
+  struct Case {
+    Kind kind;
+    Which page;
+    WPARAM wp;
+    bool relisted;
+  };
+  const Case cases[] = {
+      {kPile, kSlope, 0, true},      {kPile, kSlope, 1, false},   {kPile, kSlope, 2, false},
+      {kPile, kBody, 0, false},      {kPile, kBody, 1, false},    {kPile, kAnchors, 0, false},
+      {kPile, kPhysical, 0, true},   {kGravity, kBody, 0, false}, {kGravity, kSlope, 3, true},
+      {kGravity, kPhysical, 1, true}, {kPlate, kBody, 1, false},  {kPlate, kBody, 2, false},
+  };
+  for (const Case& c : cases) {
+    CKHZ_PinwallZhuang pile;
+    CKHZ_ZhongLi gravity;
+    CKHZ_ZhuangBan plate;
+    CDTQ_Wall& item = c.kind == kPile ? static_cast<CDTQ_Wall&>(pile)
+                      : c.kind == kGravity ? static_cast<CDTQ_Wall&>(gravity)
+                                           : static_cast<CDTQ_Wall&>(plate);
+    item.m_nHuanJing = 2, item.m_nLieDu = 3;
+    int tabs = 0;
+    auto act = [&](CDlgKhzJiSuan& d) {
+      ASSERT_EQ(d.m_tab.GetItemCount(), c.kind == kPile ? 5 : 4);
+      item.m_nLieDu = 0;
+      CPinwallPage* page = c.page == kBody    ? d.m_pageBody.get()
+                           : c.page == kSlope ? d.m_pagePoXian.get()
+                           : c.page == kPhysical ? d.m_pageWuLi.get()
+                                                 : static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan.get();
+      page->SendMessage(0x1601, c.wp, 0);
+      tabs = d.m_tab.GetItemCount();
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    };
+    if (c.kind == kPile) Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); }, act);
+    if (c.kind == kGravity) Run([&] { return RunZhongLiDialog(gravity, "&VAV_0003", nullptr); }, act);
+    if (c.kind == kPlate) Run([&] { return RunZhuangBanDialog(plate, "&VAV_0005", nullptr); }, act);
+    const int listed = c.kind == kPile ? 5 : 4;
+    EXPECT_EQ(tabs, c.relisted ? listed - 1 : listed) << c.kind << " page " << c.page << " wParam " << c.wp;
+  }
+  // A water site chosen on the physical page opens the slope page's water levels.
+  for (int which = 0; which < 2; ++which) {
+    CKHZ_PinwallZhuang pile;
+    CKHZ_ZhongLi gravity;
+    CDTQ_Wall& item = which == 0 ? static_cast<CDTQ_Wall&>(pile) : static_cast<CDTQ_Wall&>(gravity);
+    item.m_nHuanJing = 0;
+    auto act = [&](CDlgKhzJiSuan& d) {
+      CPoXianCanShuTableWnd& head = d.m_tabPoXianCanShu;
+      const int row = head.RowOf("挡墙背侧常年水位标高(m)");
+      ASSERT_GT(row, 0);
+      EXPECT_EQ(S(head.Text(row, 2)), "---");
+      d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "浸水地区");
+      EXPECT_EQ(S(head.Text(row, 2)), S(CStringFormat("%.3f", item.m_fShuiWei_Nei))) << which;
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    };
+    if (which == 0) Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); }, act);
+    else Run([&] { return RunZhongLiDialog(gravity, "&VAV_0003", nullptr); }, act);
+  }
+  // The page shows the rows of a new count itself.
+  CKHZ_PinwallZhuang pile;
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+        pile.m_nMaoGanNum = 5;
+        p.m_pageMaoGan->SendMessage(0x1601, 0, 0);
+        EXPECT_EQ(p.m_tabMaoGan.GetHangNum(), 5);
+        pile.m_nPoXianNum = 4;
+        p.m_pagePoXian->SendMessage(0x1601, 1, 0);
+        EXPECT_EQ(p.m_tabPoXian.GetHangNum(), 4);
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+}
+
+// The physical page: the masonry walls' parameter grid takes the tall upper area over a
+// low masonry strip; the piles' takes the shorter one over their larger bar grid.
+TEST_F(KhzDialog, PhysicalPageGivesEachTypeItsLargerGrid) {
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
+  CKHZ_YuYingLi anchored;
+  CKHZ_ZhuangBan plate;
+  struct Case {
+    const char* name;
+    std::function<int()> run;
+    bool upperTaller;
+  };
+  const Case cases[] = {{"pile", [&] { return RunZhuangDialog(pile, "", nullptr); }, false},
+                        {"gravity", [&] { return RunZhongLiDialog(gravity, "", nullptr); }, true},
+                        {"anchored", [&] { return RunYuYingLiDialog(anchored, "", nullptr); }, true},
+                        {"plate", [&] { return RunZhuangBanDialog(plate, "", nullptr); }, false}};
+  for (const Case& c : cases) {
+    int upper = 0, lower = 0;
+    Run(c.run, [&](CDlgKhzJiSuan& d) {
+      for (int t = 0; t < d.m_tab.GetItemCount(); ++t)
+        if (S(d.m_tab.GetItemText(t)) == "物理参数") d.m_tab.UserSelect(t);
+      suite_test::ShowForInput(d.m_hWnd);
+      upper = d.m_tabWuLi.m_hWnd->height();
+      CEasyTableWnd* second = nullptr;
+      if (auto* p = dynamic_cast<CDlgZhuangJiSuan*>(&d)) second = &p->m_tabPeiJin;
+      if (auto* g = dynamic_cast<CDlgZhongLiJiSuan*>(&d)) second = &g->m_tabCaiLiao;
+      if (auto* a = dynamic_cast<CDlgYuYingLiJiSuan*>(&d)) second = &a->m_tabCaiLiao;
+      if (auto* b = dynamic_cast<CDlgZhuangBanJiSuan*>(&d)) second = &b->m_tabPeiJin;
+      lower = second && second->m_hWnd ? second->m_hWnd->height() : 0;
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    });
+    ASSERT_GT(upper, 0) << c.name;
+    ASSERT_GT(lower, 0) << c.name;
+    EXPECT_TRUE(c.upperTaller ? upper > lower : lower > upper) << c.name << " " << upper << " over " << lower;
+  }
+}
+
+// Every grid of a page takes its placeholder's id; the slope page's thrust grid is
+// the pile's own for a pile and the wall's for every wall.
+TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIds) {
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
+  CKHZ_YuYingLi anchored;
+  CKHZ_ZhuangBan plate;
+  struct Grid {
+    int page;  // 0 body, 1 slope, 2 physical
+    UINT id;
+    std::function<CWnd*(CDlgKhzJiSuan&)> table;
+  };
+  auto pileOf = [](CDlgKhzJiSuan& d) -> CDlgZhuangJiSuan& { return static_cast<CDlgZhuangJiSuan&>(d); };
+  const std::vector<Grid> common = {{1, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabPoXianCanShu; }},
+                                    {1, 1016, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabPoXian; }}};
+  struct Case {
+    const char* name;
+    std::function<int()> run;
+    std::vector<Grid> grids;
+  };
+  const Case cases[] = {
+      {"pile", [&] { return RunZhuangDialog(pile, "", nullptr); },
+       {{0, 1099, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabZhuangShen; }},
+        {0, 1101, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabTuCeng; }},
+        {1, 1012, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabTuiLi; }},
+        {2, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }},
+        {2, 1021, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabPeiJin; }}}},
+      {"gravity", [&] { return RunZhongLiDialog(gravity, "", nullptr); },
+       {{0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabQiangShen; }},
+        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabTuiLi; }},
+        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }},
+        {2, 1019, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabCaiLiao; }}}},
+      {"anchored", [&] { return RunYuYingLiDialog(anchored, "", nullptr); },
+       {{1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_tabTuiLi; }},
+        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }}}},
+      {"plate", [&] { return RunZhuangBanDialog(plate, "", nullptr); },
+       {{0, 1099, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabZhuangShen; }},
+        {0, 1100, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabBan; }},
+        {0, 1101, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuCeng; }},
+        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi; }},
+        {2, 1021, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabPeiJin; }}}}};
+  for (const Case& c : cases) {
+    Run(c.run, [&](CDlgKhzJiSuan& d) {
+      std::vector<Grid> grids = common;
+      grids.insert(grids.end(), c.grids.begin(), c.grids.end());
+      for (const Grid& g : grids) {
+        CPinwallPage* page = g.page == 0 ? d.m_pageBody.get() : g.page == 1 ? d.m_pagePoXian.get() : d.m_pageWuLi.get();
+        CWnd* t = g.table(d);
+        EXPECT_EQ(t->GetParent(), page) << c.name << " " << g.id;
+        EXPECT_EQ(t->GetDlgCtrlID(), int(g.id)) << c.name;
+      }
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    });
+  }
 }
 
 // A design moves the wall's dimensions; the body grid shows them after the run.
