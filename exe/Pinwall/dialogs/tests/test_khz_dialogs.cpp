@@ -1084,12 +1084,14 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
     CDTQ_Wall& item = which == 0 ? static_cast<CDTQ_Wall&>(pile) : static_cast<CDTQ_Wall&>(gravity);
     item.m_nHuanJing = 0;
     auto act = [&](CDlgKhzJiSuan& d) {
-      CPoXianCanShuTableWnd& head = d.m_tabPoXianCanShu;
-      const int row = head.RowOf("挡墙背侧常年水位标高(m)");
+      CPoXianShuiWeiTableWnd& head = d.m_tabPoXianCanShu;
+      int row = 0;
+      for (int r = 1; r <= head.GetHangNum() && !row; ++r)
+        if (S(head.GetHangLieString(r, 1)) == "挡墙背侧常年水位标高(m)") row = r;
       ASSERT_GT(row, 0);
-      EXPECT_EQ(S(head.Text(row, 2)), "---");
+      EXPECT_EQ(S(head.GetHangLieString(row, 2)), "---");
       d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "浸水地区");
-      EXPECT_EQ(S(head.Text(row, 2)), S(CStringFormat("%.3f", item.m_fShuiWei_Nei))) << which;
+      EXPECT_EQ(S(head.GetHangLieString(row, 2)), S(CStringFormat("%.3f", item.m_fShuiWei_Nei))) << which;
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
     };
     if (which == 0) Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); }, act);
@@ -1133,7 +1135,7 @@ TEST_F(KhzDialog, PhysicalPageGivesEachTypeItsLargerGrid) {
         if (S(d.m_tab.GetItemText(t)) == "物理参数") d.m_tab.UserSelect(t);
       suite_test::ShowForInput(d.m_hWnd);
       upper = d.m_tabWuLi.m_hWnd->height();
-      CEasyTableWnd* second = nullptr;
+      CTableWnd* second = nullptr;
       if (auto* p = dynamic_cast<CDlgZhuangJiSuan*>(&d)) second = &p->m_tabPeiJin;
       if (auto* g = dynamic_cast<CDlgZhongLiJiSuan*>(&d)) second = &g->m_tabCaiLiao;
       if (auto* a = dynamic_cast<CDlgYuYingLiJiSuan*>(&d)) second = &a->m_tabCaiLiao;
