@@ -38,13 +38,14 @@ void PutPicture(CRTF& rtf, const CCapdesignData& m, int id, float width) {
 }
 
 // A grid of the pages printed into the book: built without a window, then
-// copied in, an empty line after it.
-void PutTable(CRTF& rtf, CZmTable& grid, CCapdesignData* m, int type, int width, int titles) {
+// copied in, an empty line after it unless the next heading brings its own.
+void PutTable(CRTF& rtf, CZmTable& grid, CCapdesignData* m, int type, int width, int titles,
+              bool emptyLineAfter = true) {
   grid.m_pData = m;
   grid.m_nType = type;
   grid.ReSetCellData();
   rtf.InsertTable(&grid, 4, width, titles, 0, 1);
-  rtf.InsertText("\n");
+  if (emptyLineAfter) rtf.InsertText("\n");
 }
 
 bool InWater(const CCapdesignData& m) { return m.m_nDiQu == 1 || m.m_nDiQu == 3; }
@@ -292,18 +293,19 @@ int CZmDlg::WriteAnchorReport() {
   PutTable(rtf, rows, &m, 1, 80, 1);
   rtf.InsertText("2.   锚杆设计条件:\n");
   CZmMaoGanJiSuanTableWnd design;
+  // The design tables follow one another without empty lines of their own: each heading opens with one.
   rtf.InsertText("\n    锚杆自由长度计算参数：\n");
-  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kFreeLength, 40, 0);
+  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kFreeLength, 40, 0, false);
   rtf.InsertText("\n    锚杆控制参数：\n");
-  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kParameters, 80, 0);
+  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kParameters, 80, 0, false);
   rtf.InsertText("\n    锚杆水平内力取值：\n");
-  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kForceCase, 80, 0);
-  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kForces, 80, 1);
+  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kForceCase, 80, 0, false);
+  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kForces, 80, 1, false);
   rtf.InsertText("\n3.   锚杆设计结果:\n");
   rtf.InsertText(
       "     钢筋类型对应关系：d-HPB300,D-HRB335,E-HRB400,F-RRB400,G-HRB500,P-HRBF335,Q-HRBF400,R-HRBF500\n");
   design.m_bTwoLineTitle = 1;
-  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kResults, 105, 1);
+  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kResults, 105, 1, false);
   rtf.InsertText("\n%s\n", kRule);
   rtf.InsertText("二、 锚墩局压验算\n\n");
   rtf.InsertText("1.已知条件\n");

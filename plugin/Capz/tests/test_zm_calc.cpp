@@ -444,4 +444,17 @@ TEST_F(ZmCalc, TheResultsNormaliseTheSteelTextAndMarkOnlyAShortArea) {
 
 }  // namespace
 
+
+// The anchor design's headings each open with their own empty line; the tables before them add
+// none, so the book shows one empty line between a table and the next heading.
+TEST_F(ZmCalc, TheAnchorDesignTablesAreFollowedByTheirHeadingsAfterOneEmptyLine) {
+  ASSERT_EQ(Calculate(IDOK), 0);
+  const std::string text = BookText(work.File("ZM_MZ_MG.RTF"));
+  for (const char* heading : {"2.   锚杆设计条件:", "    锚杆控制参数：", "    锚杆水平内力取值：", "3.   锚杆设计结果:",
+                              "------------------------------------------------------------------------\n\n二、"}) {
+    EXPECT_NE(text.find(std::string("\n\n") + heading), std::string::npos) << heading;
+    EXPECT_EQ(text.find(std::string("\n\n\n") + heading), std::string::npos) << heading;
+  }
+}
+
 SUITE_GUI_TEST_MAIN()
