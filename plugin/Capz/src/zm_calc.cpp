@@ -9,6 +9,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "framework/resultstaging.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/paths.h"
 #include "pilex/capdesign_jisuan.h"
 #include "pilex/capdesign_maodun.h"
@@ -47,6 +48,16 @@ void PutTable(CRTF& rtf, CZmTable& grid, CCapdesignData* m, int type, int width,
   rtf.InsertTable(&grid, 4, width, titles, 0, 1);
   if (emptyLineAfter) rtf.InsertText("\n");
 }
+
+// A dialog or message box asked in the middle of the calculation shows the ordinary pointer over
+// it; the hourglass comes back when it closes.
+class OrdinaryCursor {
+ public:
+  OrdinaryCursor() { QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor)); }
+  ~OrdinaryCursor() { QApplication::restoreOverrideCursor(); }
+  OrdinaryCursor(const OrdinaryCursor&) = delete;
+  OrdinaryCursor& operator=(const OrdinaryCursor&) = delete;
+};
 
 bool InWater(const CCapdesignData& m) { return m.m_nDiQu == 1 || m.m_nDiQu == 3; }
 
@@ -92,14 +103,18 @@ int CZmDlg::CalculateCommand() {
   m.SetFileName(m.m_strBaseName);
   m.SetResultNum(4);
   if (!CheckWallHeight()) return 0;
+  // The dialog's hourglass and the program's: both end on every way out of the calculation.
+  CWaitCursor dialogWait;
   if (!UpdateData(TRUE)) return 0;
   // A value no structure can have (piles that overlap, a layer of no thickness) is refused with its
   // field named, before anything is written.
   if (const CString why = FirstImpossibleInput(pilex::PileAnchorLimits(m)); !why.IsEmpty()) {
+    OrdinaryCursor pointer;
     MessageBox(why, "提示", MB_ICONWARNING);
     return 0;
   }
   m.SetFileName(m.m_strBaseName);
+  CWaitCursor appWait;
   // The books are headed with the item's name as it stands in the dialog now.
   m.m_strName = m_strJob;
   // The books and drawings of this run are written apart and replace the
@@ -114,12 +129,17 @@ int CZmDlg::CalculateCommand() {
   if (m.m_nMaoGanNum > 0) {
     m.m_MaoGanCS.m_fGama0 = m.m_fGama0;
     CZmAnchorCalcDlg anchors(&m, this);
-    const INT_PTR answer = anchors.DoModal();
+    INT_PTR answer = IDCANCEL;
+    {
+      OrdinaryCursor pointer;
+      answer = anchors.DoModal();
+    }
     if (answer == IDCANCEL) return 0;
     if (answer == IDOK && !WriteAnchorReport()) return 0;
   }
   if (!driver.JiSuan_WallBan()) return 0;
   if (!results.Commit()) {
+    OrdinaryCursor pointer;
     MessageBox("计算结果文件不能写入工作目录！", "提示", MB_ICONWARNING);
     return 0;
   }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QCursor>
 #include <QTextDocument>
 
 #include "capz/ZmAnchorCalc.h"
@@ -455,6 +457,31 @@ TEST_F(ZmCalc, TheAnchorDesignTablesAreFollowedByTheirHeadingsAfterOneEmptyLine)
     EXPECT_NE(text.find(std::string("\n\n") + heading), std::string::npos) << heading;
     EXPECT_EQ(text.find(std::string("\n\n\n") + heading), std::string::npos) << heading;
   }
+}
+
+// The hourglass covers the calculation, not the anchor design the engineer works in, and is gone
+// however the calculation ends.
+TEST_F(ZmCalc, TheHourglassLeavesTheAnchorDialogAndEndsOnEveryWayOut) {
+  for (const UINT answer : {UINT(IDOK), UINT(IDCANCEL)}) {
+    bool waited = false;
+    int shapeInAnchors = -1;
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    Calculate(answer, [&](CZmAnchorCalcDlg&) {
+      // Beneath the pointer of the anchor dialog the calculation's hourglass waits.
+      shapeInAnchors = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1;
+      QApplication::restoreOverrideCursor();
+      waited = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+      QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    });
+    EXPECT_EQ(shapeInAnchors, int(Qt::ArrowCursor)) << answer;
+    EXPECT_TRUE(waited) << answer;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << answer;
+  }
+  // A wall higher than the cantilever stops before any hourglass.
+  model->m_nZhiHuType = 0;
+  model->m_Qiang.m_fH = model->m_Zhuang.m_fL1 + model->m_Zhuang.m_fL2 + 1;
+  Calculate();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 SUITE_GUI_TEST_MAIN()
