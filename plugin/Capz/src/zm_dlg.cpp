@@ -122,7 +122,8 @@ void CZmPage::UpdateGrids() {
 }
 
 LRESULT CZmPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
-  const bool forward = m_forward.empty() || std::find(m_forward.begin(), m_forward.end(), int(wp)) != m_forward.end();
+  const bool forward = m_decide ? m_decide(wp, lp)
+                                : m_forward.empty() || std::find(m_forward.begin(), m_forward.end(), int(wp)) != m_forward.end();
   CWnd* owner = GetParent();
   if (forward && owner) owner->SendMessage(capz::kTableUpdate, wp, m_tag ? m_tag : lp);
   UpdateGrids();
@@ -226,14 +227,21 @@ BOOL CZmDlg::OnInitDialog() {
   m_pages[kTuCeng]->AddCaption(IDC_STATIC, CtlKind::Static, "嵌固段以上地层", CRect(206, 66, 420, 88));
   m_pages[kTuCeng]->AddCaption(IDC_STATIC, CtlKind::Static, "嵌固段地层", CRect(206, 260, 420, 282));
   m_pages[kTuCeng]->AddCaption(IDC_STATIC, CtlKind::Static, "水位信息", CRect(380, 470, 560, 492));
-  m_pages[kTuCeng]->Host(&m_tabHengPo, 2010, CRect(4, 4, 430, 56));
-  m_pages[kTuCeng]->Host(&m_tabTuCengShu, 2011, CRect(4, 62, 200, 90));
-  m_pages[kTuCeng]->Host(&m_tabTuCeng, 2012, CRect(4, 94, 620, 250));
-  m_pages[kTuCeng]->Host(&m_tabQianGuShu, 2017, CRect(4, 256, 200, 284));
-  m_pages[kTuCeng]->Host(&m_tabQianGu, 2018, CRect(4, 288, 620, 430));
-  m_pages[kTuCeng]->Host(&m_tabShuiXianShu, 2014, CRect(4, 436, 374, 462));
-  m_pages[kTuCeng]->Host(&m_tabShuiXian, 2015, CRect(4, 466, 374, 600));
-  m_pages[kTuCeng]->Host(&m_tabShuiWei, 2016, CRect(380, 436, 560, 462));
+  m_pages[kTuCeng]->Host(&m_tabHengPo, 2011, CRect(4, 4, 430, 56));
+  m_pages[kTuCeng]->Host(&m_tabTuCengShu, 2012, CRect(4, 62, 200, 90));
+  m_pages[kTuCeng]->Host(&m_tabTuCeng, 2013, CRect(4, 94, 620, 250));
+  m_pages[kTuCeng]->Host(&m_tabQianGuShu, 2014, CRect(4, 256, 200, 284));
+  m_pages[kTuCeng]->Host(&m_tabQianGu, 2015, CRect(4, 288, 620, 430));
+  m_pages[kTuCeng]->Host(&m_tabShuiXianShu, 2016, CRect(4, 436, 374, 462));
+  m_pages[kTuCeng]->Host(&m_tabShuiXian, 2017, CRect(4, 466, 374, 600));
+  m_pages[kTuCeng]->Host(&m_tabShuiWei, 2018, CRect(380, 436, 560, 462));
+  // The soil page keeps its grids' changes to itself, but for the ground slopes': with
+  // them the work conditions are made again, and the dialog hears of it.
+  m_pages[kTuCeng]->OnChanges([this](WPARAM, LPARAM sender) {
+    if (sender != capz::kFromGroundSlopes) return false;
+    m_pData->Form_GongKuang();
+    return true;
+  });
   // Each grid of the plates-or-wall page shows rows only for the support type in use.
   m_pages[kBanQiang]->Host(&m_tabQiangBan, 2011, CRect(4, 4, 364, 400));
   m_pages[kBanQiang]->Host(&m_tabBanLeiXing, 2014, CRect(4, 406, 364, 600));
@@ -365,7 +373,7 @@ LRESULT CZmDlg::OnTableUpdate(WPARAM code, LPARAM sender) {
     if (q.m_nJiChu == 1 && concrete >= 0 && q.m_nQiTiLeiXing == concrete) q.m_nQiTiLeiXing = 0;
     m_pData->Set_ShuZhi(0);
   }
-  if (sender == kAnchorPageTag) {
+  if (sender == kAnchorPageTag || sender == capz::kFromGroundSlopes) {
     // The work conditions follow the anchor rows.
     m_pData->Form_GongKuang();
     m_tabGongKuangShu.UpdateTable();

@@ -575,6 +575,25 @@ TEST_F(ZmDialog, AnEmbankmentDropsTheWorkConditions) {
   EXPECT_EQ(model->m_nGongKuangNum, 0);
 }
 
+// A change of the ground slopes makes the work conditions from the anchor rows again; the soil
+// page's other grids leave them as they are.
+TEST_F(ZmDialog, TheGroundSlopesRemakeTheWorkConditionsAndTheLayersDoNot) {
+  model->m_nLuJi = 0;
+  model->m_nMaoGanNum = 2;
+  model->m_nGongKuangNum = 0;
+  model->m_nTuCengNum = 1;
+  Run([&](CZmDlg& d) {
+    d.m_tabTuCengShu.DealChangeData(1, 2, "2");
+    EXPECT_EQ(model->m_nTuCengNum, 2);
+    EXPECT_EQ(model->m_nGongKuangNum, 0);
+    d.m_tabHengPo.DealChangeData(1, 2, "横坡较大");
+    EXPECT_EQ(model->m_nHengPo, 1);
+    EXPECT_EQ(model->m_nGongKuangNum, 5);
+    EXPECT_EQ(d.m_tabGongKuang.GetHangNum(), 5);
+    EXPECT_EQ(S(d.m_tabGongKuangShu.Text(1, 2)), "5");
+  });
+}
+
 // The load page's two grids show the ordinary or the seismic combination by their
 // push-like switches; the seismic one only while the model is seismic.
 TEST_F(ZmDialog, TheSeismicCombinationIsEditedOnlyWhileTheModelIsSeismic) {

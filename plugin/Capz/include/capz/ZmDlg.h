@@ -44,6 +44,9 @@ class CZmPage : public CDialog {
   void AddCaption(UINT id, CtlKind kind, const char* text, const CRect& rect) {
     m_captions.push_back({id, kind, text, rect});
   }
+  // Decides, for a change the page's grids tell (code, sender), whether the page passes
+  // it on; in place of the list of codes. The page's grids are refreshed either way.
+  void OnChanges(std::function<bool(WPARAM, LPARAM)> decide) { m_decide = std::move(decide); }
   // What a button inside a cell of the page's grids does (row, column, button code).
   void OnCellButtons(std::function<void(int, int, int)> action) { m_cellButton = std::move(action); }
   LRESULT OnCellButton(WPARAM wp, LPARAM lp);
@@ -80,6 +83,7 @@ class CZmPage : public CDialog {
   };
   std::vector<Caption> m_captions;
   std::function<void(int, int, int)> m_cellButton;
+  std::function<bool(WPARAM, LPARAM)> m_decide;
   struct Slot {
     CEasyTableWnd* table;
     CZmTable* modelTable;
