@@ -192,6 +192,19 @@ BOOL CZmDlg::OnInitDialog() {
   m_pData->m_nCurPage = 0;
   CDialog::OnInitDialog();
   SetWindowText(m_pData->m_strTitle);
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"计算", IDC_CALC},
+                   {"读入数据文件", IDC_READ},
+                   {"数据存盘到文件", IDC_SAVE},
+                   {},
+                   {"查看计算图形结果", IDC_VIEW_DRAWING},
+                   {"查看计算报表结果", IDC_VIEW_REPORT},
+                   {"将此例题加入模板库", IDC_STORE_EXAMPLE},
+                   {},
+                   {"返回", IDC_RETURN}}},
+                 {"工具箱", {{"反分析", IDC_BACK_ANALYSIS}, {"锁口护壁", IDC_COLLAR}}}});
+  SetMenu(&menu);
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   RedrawSketch();
   for (int page = 0; page < kPages; ++page) {
@@ -291,6 +304,8 @@ BOOL CZmDlg::OnInitDialog() {
   UpdateCombinationButtons();
   m_tab.SetCurSel(0);
   ShowPage(0);
+  // Maximised as it is shown, once its pages have laid out their grids.
+  if (m_hWnd) m_hWnd->setWindowState(m_hWnd->windowState() | Qt::WindowMaximized);
   return TRUE;
 }
 

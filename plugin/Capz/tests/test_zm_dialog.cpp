@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -12,8 +15,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "capz/FfxDlg.h"
+#include "capz/SkhbDlg.h"
 #include "capz/ZmDlg.h"
 #include "capz/exports.h"
 #include "codebook/material.h"
@@ -111,6 +117,57 @@ TEST_F(ZmDialog, ReturnAnswersOneAndTheResultCommandsZero) {
     EXPECT_EQ(Run([&](CZmDlg& d) { d.ClickButton(c.button); }), c.result);
   }
   EXPECT_EQ(Dlg_ZM(nullptr), 0);
+}
+
+// The dialog opens maximised with its menu bar: the entries of "辅助功能" and "工具箱" do what
+// their buttons do.
+TEST_F(ZmDialog, TheMenuBarCarriesTheCommandsAndTheDialogOpensMaximised) {
+  struct Case {
+    const char* head;
+    UINT id;
+    int result;  // of Dlg_ZM when the entry ends the dialog, else -1
+  };
+  const Case cases[] = {{"辅助功能", CZmDlg::IDC_CALC, -1},          {"辅助功能", CZmDlg::IDC_READ, -1},
+                        {"辅助功能", CZmDlg::IDC_SAVE, -1},          {"辅助功能", CZmDlg::IDC_VIEW_DRAWING, 0},
+                        {"辅助功能", CZmDlg::IDC_VIEW_REPORT, 0},    {"辅助功能", CZmDlg::IDC_STORE_EXAMPLE, -1},
+                        {"辅助功能", CZmDlg::IDC_RETURN, 1},         {"工具箱", CZmDlg::IDC_BACK_ANALYSIS, -1},
+                        {"工具箱", CZmDlg::IDC_COLLAR, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    bool maximised = false, ended = false;
+    std::string head;
+    const int r = Run([&](CZmDlg& d) {
+      maximised = d.m_hWnd->windowState().testFlag(Qt::WindowMaximized);
+      QAction* entry = d.FindMenuAction(c.id);
+      ASSERT_NE(entry, nullptr);
+      for (QAction* top : d.GetMenuBar()->actions())
+        if (top->menu() && top->menu()->actions().contains(entry)) head = top->text().toStdString();
+      if (c.result < 0) return;
+      entry->trigger();
+      ended = d.IsEnded();
+    });
+    EXPECT_TRUE(maximised);
+    EXPECT_EQ(head, c.head);
+    if (c.result >= 0) {
+      EXPECT_TRUE(ended);
+      EXPECT_EQ(r, c.result);
+    }
+  }
+  // The tools run on the model from the menu as from their buttons.
+  std::vector<std::string> dialogs;
+  SetModalHook([&](CDialog& d) {
+    if (auto* z = dynamic_cast<CZmDlg*>(&d)) {
+      z->FindMenuAction(CZmDlg::IDC_COLLAR)->trigger();
+      z->FindMenuAction(CZmDlg::IDC_BACK_ANALYSIS)->trigger();
+      z->ClickButton(CZmDlg::IDC_RETURN);
+      return z->GetModalResult();
+    }
+    dialogs.push_back(typeid(d).name());
+    return static_cast<int>(IDCANCEL);
+  });
+  Dlg_ZM(model.get());
+  SetModalHook(nullptr);
+  EXPECT_EQ(dialogs, (std::vector<std::string>{typeid(CSkhbDlg).name(), typeid(CFfxDlg).name()}));
 }
 
 TEST_F(ZmDialog, ATabSwitchKeepsThePageInTheModelAndRedrawsTheSketch) {
