@@ -255,12 +255,14 @@ BOOL CZmDlg::OnInitDialog() {
     m_pData->Form_GongKuang();
     return true;
   });
-  // Each grid of the plates-or-wall page shows rows only for the support type in use.
+  // The plates' grids and the wall's share their places; the support type in use shows its own.
   m_pages[kBanQiang]->Host(&m_tabQiangBan, 2011, CRect(4, 4, 364, 400));
+  m_pages[kBanQiang]->Host(&m_tabQiangBanWall, 2016, CRect(4, 4, 364, 600));
   m_pages[kBanQiang]->Host(&m_tabBanLeiXing, 2014, CRect(4, 406, 364, 600));
   m_pages[kBanQiang]->AddCaption(kPlateWallGroup, CtlKind::GroupBox, PlateWallGroupCaption(*m_pData), CRect(366, 0, 622, 604));
-  m_pages[kBanQiang]->Host(&m_tabBanPeiJin, 2012, CRect(370, 20, 618, 200));
-  m_pages[kBanQiang]->Host(&m_tabQiangCaiLiao, 2013, CRect(370, 206, 618, 600));
+  m_pages[kBanQiang]->Host(&m_tabBanPeiJin, 2012, CRect(370, 20, 618, 600));
+  // Over the bars' place: a placeholder holds one grid.
+  m_pages[kBanQiang]->Host(&m_tabQiangCaiLiao, 2013, CRect(370, 20, 618, 600));
   // The bearing cell's button takes the capacity of the layer under the wall.
   m_pages[kBanQiang]->OnCellButtons([this](int row, int col, int code) {
     if (code != CZmQiangCaiLiaoTableWnd::kBearingButton) return;
@@ -299,6 +301,7 @@ BOOL CZmDlg::OnInitDialog() {
     m_anchorBlockWnd.SetDxf(m_pAnchorBlock.get());
     m_anchorBlockWnd.All();
   }
+  ShowPlateWallKind();
   ChooseCombination(0, 0);
   ChooseCombination(1, 0);
   UpdateCombinationButtons();
@@ -345,7 +348,23 @@ void CZmDlg::ShowPage(int page) {
 
 void CZmDlg::RefreshPage(int page) {
   if (page == kHeZai) UpdateCombinationButtons();
+  if (page == kBanQiang) return ShowPlateWallKind();
   if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->UpdateGrids();
+}
+
+void CZmDlg::ShowPlateWallKind() {
+  CZmPage& page = *m_pages[kBanQiang];
+  const bool plates = m_pData->m_nZhiHuType == 1;
+  for (CEasyTableWnd* g : {static_cast<CEasyTableWnd*>(&m_tabQiangBan), static_cast<CEasyTableWnd*>(&m_tabBanLeiXing),
+                           static_cast<CEasyTableWnd*>(&m_tabBanPeiJin)}) {
+    g->ShowWindow(plates ? SW_SHOW : SW_HIDE);
+    if (plates) g->UpdateTable();
+  }
+  for (CEasyTableWnd* g : {static_cast<CEasyTableWnd*>(&m_tabQiangBanWall), static_cast<CEasyTableWnd*>(&m_tabQiangCaiLiao)}) {
+    g->ShowWindow(plates ? SW_HIDE : SW_SHOW);
+    if (!plates) g->UpdateTable();
+  }
+  if (CWnd* group = page.GetDlgItem(kPlateWallGroup)) group->SetWindowText(PlateWallGroupCaption(*m_pData));
 }
 
 void CZmDlg::ChooseCombination(int grid, int seismic) {
@@ -402,7 +421,6 @@ LRESULT CZmDlg::OnTableUpdate(WPARAM code, LPARAM sender) {
     m_tab.DeleteItem(kBanQiang);
     m_tab.InsertItem(kBanQiang, PageTitle(kBanQiang, *m_pData));
     m_tab.SetCurSel(selected);
-    if (CWnd* group = m_pages[kBanQiang]->GetDlgItem(kPlateWallGroup)) group->SetWindowText(PlateWallGroupCaption(*m_pData));
     for (int p : {kBanQiang, kHeZai, kXiaHuaLi, kTuCeng}) RefreshPage(p);
   } else if (code == capz::kRoadFormChanged) {
     // No construction stages on an embankment.

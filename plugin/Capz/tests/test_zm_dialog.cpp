@@ -119,6 +119,31 @@ TEST_F(ZmDialog, ReturnAnswersOneAndTheResultCommandsZero) {
   EXPECT_EQ(Dlg_ZM(nullptr), 0);
 }
 
+// The plates-or-wall page shows the grids of the support type in use, the plates' bars and the
+// wall's material in one place, and swaps them when the support type changes.
+TEST_F(ZmDialog, TheSupportTypeSwapsTheGridsOfThePlateWallPage) {
+  model->m_nZhiHuType = 0;
+  Run([&](CZmDlg& d) {
+    auto shown = [](CEasyTableWnd& g) { return g.m_hWnd && !g.m_hWnd->isHidden(); };
+    CZmPage* page = &d.GetPage(CZmDlg::kBanQiang);
+    struct Grid {
+      CEasyTableWnd* grid;
+      bool forPlates;
+    };
+    const Grid grids[] = {{&d.m_tabQiangBan, true}, {&d.m_tabBanLeiXing, true}, {&d.m_tabBanPeiJin, true},
+                          {&d.m_tabQiangBanWall, false}, {&d.m_tabQiangCaiLiao, false}};
+    for (const char* support : {"桩＋墙", "桩＋板", "桩＋墙"}) {
+      d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kZhiHu, 2, support);
+      const bool plates = model->m_nZhiHuType == 1;
+      for (const Grid& g : grids) EXPECT_EQ(shown(*g.grid), g.forPlates == plates) << support;
+      EXPECT_EQ(S(page->GetDlgItem(2042)->GetWindowText()), plates ? "桩间板配筋参数" : "桩间墙物理参数");
+      EXPECT_EQ(&d.GetPage(CZmDlg::kBanQiang), page);
+    }
+    EXPECT_EQ(d.m_tabQiangCaiLiao.m_hWnd->geometry(), d.m_tabBanPeiJin.m_hWnd->geometry());
+    EXPECT_GT(d.m_tabQiangBanWall.GetHangNum(), 5) << "the wall's geometry";
+  });
+}
+
 // The dialog opens maximised with its menu bar: the entries of "辅助功能" and "工具箱" do what
 // their buttons do.
 TEST_F(ZmDialog, TheMenuBarCarriesTheCommandsAndTheDialogOpensMaximised) {
@@ -867,7 +892,7 @@ TEST_F(ZmDialog, ABaseSlabUnderAConcreteWallResetsItsKind) {
     model->m_Qiang.m_nJiChu = 0;
     model->m_Qiang.m_nQiTiLeiXing = c.kind;
     Run([&](CZmDlg& d) {
-      CZmTable& grid = c.standard == 2 ? static_cast<CZmTable&>(d.m_tabQiangBan) : d.m_tabQiangCaiLiao;
+      CZmTable& grid = c.standard == 2 ? static_cast<CZmTable&>(d.m_tabQiangBanWall) : d.m_tabQiangCaiLiao;
       const int row = c.standard == 2 ? 1 : grid.FindRow("基础类型");
       const int col = c.standard == 2 ? 4 : 2;
       ASSERT_GT(row, 0);

@@ -146,6 +146,8 @@ class CZmDlg : public CDialog {
   void ShowPage(int page);
   void RefreshPage(int page);
   void RedrawSketch();
+  // The plates-or-wall page shows the grids of the support type in use and names its group after it.
+  void ShowPlateWallKind();
   // "考虑工况" / "不考虑工况": the work conditions from the anchor rows, or none.
   void OnWithStages();
   void OnWithoutStages();
@@ -183,7 +185,8 @@ class CZmDlg : public CDialog {
   CZmQiangHeZaiShuTableWnd m_tabQiangHeZaiShu;
   CZmQiangHeZaiTableWnd m_tabQiangHeZai;
   CZmHeZaiZuHeTableWnd m_tabZuHeZhuang, m_tabZuHeQiang;
-  CZmQiangBanTableWnd m_tabQiangBan;
+  // The geometry grid twice: the plates' and the wall's, the one in use shown.
+  CZmQiangBanTableWnd m_tabQiangBan, m_tabQiangBanWall;
   CZmBanLeiXingTableWnd m_tabBanLeiXing;
   CZmBanPeiJinTableWnd m_tabBanPeiJin;
   CZmQiangCaiLiaoTableWnd m_tabQiangCaiLiao;
