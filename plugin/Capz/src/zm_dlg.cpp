@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMenuBar>
+#include <QScreen>
 #include <algorithm>
 
 #include "capz/FfxDlg.h"
@@ -307,8 +308,11 @@ BOOL CZmDlg::OnInitDialog() {
   UpdateCombinationButtons();
   m_tab.SetCurSel(0);
   ShowPage(0);
-  // Maximised as it is shown, once its pages have laid out their grids.
-  if (m_hWnd) m_hWnd->setWindowState(m_hWnd->windowState() | Qt::WindowMaximized);
+  // Maximised as it is shown, once its pages have laid out their grids; on a screen smaller than
+  // the laid-out dialog it keeps that size, so that no command falls outside the screen's window.
+  const QScreen* screen = m_hWnd ? m_hWnd->screen() : nullptr;
+  if (screen && screen->availableSize().width() >= m_hWnd->width() && screen->availableSize().height() >= m_hWnd->height())
+    m_hWnd->setWindowState(m_hWnd->windowState() | Qt::WindowMaximized);
   return TRUE;
 }
 

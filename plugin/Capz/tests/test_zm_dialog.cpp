@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -144,7 +145,7 @@ TEST_F(ZmDialog, TheSupportTypeSwapsTheGridsOfThePlateWallPage) {
   });
 }
 
-// The dialog opens maximised with its menu bar: the entries of "辅助功能" and "工具箱" do what
+// The dialog opens maximised where the screen holds it, with its menu bar: the entries of "辅助功能" and "工具箱" do what
 // their buttons do.
 TEST_F(ZmDialog, TheMenuBarCarriesTheCommandsAndTheDialogOpensMaximised) {
   struct Case {
@@ -159,10 +160,13 @@ TEST_F(ZmDialog, TheMenuBarCarriesTheCommandsAndTheDialogOpensMaximised) {
                         {"工具箱", CZmDlg::IDC_COLLAR, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    bool maximised = false, ended = false;
+    bool maximised = false, fits = false, ended = false;
     std::string head;
     const int r = Run([&](CZmDlg& d) {
       maximised = d.m_hWnd->windowState().testFlag(Qt::WindowMaximized);
+      // A screen smaller than the laid-out dialog would cut its commands off.
+      const QSize room = d.m_hWnd->screen()->availableSize();
+      fits = room.width() >= 1200 && room.height() >= 700 + d.GetMenuBar()->sizeHint().height();
       QAction* entry = d.FindMenuAction(c.id);
       ASSERT_NE(entry, nullptr);
       for (QAction* top : d.GetMenuBar()->actions())
@@ -171,7 +175,7 @@ TEST_F(ZmDialog, TheMenuBarCarriesTheCommandsAndTheDialogOpensMaximised) {
       entry->trigger();
       ended = d.IsEnded();
     });
-    EXPECT_TRUE(maximised);
+    EXPECT_EQ(maximised, fits);
     EXPECT_EQ(head, c.head);
     if (c.result >= 0) {
       EXPECT_TRUE(ended);
