@@ -151,6 +151,7 @@ ON_BN_CLICKED(CZmDlg::IDC_VIEW_REPORT, OnViewResult)
 ON_NOTIFY(TCN_SELCHANGE, CZmDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnSketchMouse)
 END_MESSAGE_MAP()
 
 CString CZmDlg::PageTitle(int page, const CCapdesignData& m) {
@@ -398,6 +399,7 @@ void CZmDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   m_pData->m_nCurPage = page;
   RedrawSketch();
   ShowPage(page);
+  if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->SetFocus();
   RefreshPage(page);
   if (result) *result = 0;
 }

@@ -26,6 +26,7 @@
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -208,6 +209,20 @@ TEST_F(ZmDialog, ATabSwitchKeepsThePageInTheModelAndRedrawsTheSketch) {
     // Shown within the dialog (a modal hook never shows the dialog itself).
     EXPECT_FALSE(d.GetPage(CZmDlg::kMaoSuo).m_hWnd->isHidden());
     EXPECT_TRUE(d.GetPage(CZmDlg::kJiBen).m_hWnd->isHidden());
+  });
+}
+
+// The selected page takes the focus; of the sketch's mouse events the dialog lets only the focus
+// event through.
+TEST_F(ZmDialog, TheSelectedPageTakesTheFocusAndTheSketchKeepsOnlyItsFocusEvent) {
+  Run([&](CZmDlg& d) {
+    suite_test::ShowForInput(d.m_hWnd);
+    d.Tabs().UserSelect(CZmDlg::kTuCeng);
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* page = d.GetPage(CZmDlg::kTuCeng).m_hWnd;
+    EXPECT_TRUE(focus == page || page->isAncestorOf(focus)) << suite_test::Describe(focus);
+    EXPECT_EQ(d.SendMessage(WM_DXFWND_MOUSE, 1, 0), 0);
+    for (WPARAM event : {0, 2, 4}) EXPECT_EQ(d.SendMessage(WM_DXFWND_MOUSE, event, 0), 1) << event;
   });
 }
 

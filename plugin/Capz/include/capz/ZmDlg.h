@@ -142,6 +142,8 @@ class CZmDlg : public CDialog {
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+  // The sketch's mouse events: the focus event (1) is let through (0), the others taken (1).
+  LRESULT OnSketchMouse(WPARAM event, LPARAM) { return event == 1 ? 0 : 1; }
 
   void ShowPage(int page);
   void RefreshPage(int page);
