@@ -261,8 +261,8 @@ void CSgtDlg::MakePages() {
   if (m_figureWnd.m_hWnd) m_figureWnd.All();
   // The plate page is there for every model: its bar counts follow the analysis each time.
   capz::SeedPlateBars(*m_pData, m_sgt.m_Ban.m_BanData);
-  m_plateBars.m_pModel = m_plateSettings.m_pModel = m_pData;
-  m_plateBars.m_pData = m_plateSettings.m_pData = &m_sgt.m_Ban.m_BanData;
+  m_plateBars.m_pModel = m_plateSettings.m_pModel = m_plateScales.m_pModel = m_pData;
+  m_plateBars.m_pData = m_plateSettings.m_pData = m_plateScales.m_pData = &m_sgt.m_Ban.m_BanData;
   m_platePage = std::make_unique<CZmPage>(32528, kPageArea);
   m_platePage->Host(&m_plateBars, 2063, CRect(4, 4, 488, 300));
   m_platePage->Host(&m_plateSettings, 2065, CRect(4, 306, 488, 520));

@@ -377,6 +377,21 @@ int CSgtBanCanShuTableWnd::ReSetCellData() {
   return 1;
 }
 
+int CSgtBanBiLiTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  static const int kEdges[] = {0, 180, 320, -1};
+  IniEasyTable(11, 0, kEdges, nullptr);
+  AddReact(5, capz::kSketchUpdate, 0, 0);
+  AddReact(5, capz::kTableUpdate, 0, 0);
+  AddText(1, 1, "钢筋布置图绘制比例");
+  Limited(AddFloat(1, 2, &m_pData->m_fBiLi_BuZhi, "%.5f"), 1, 100000);
+  AddText(2, 1, "示意图绘制比例");
+  Limited(AddFloat(2, 2, &m_pData->m_fBiLi_ChiCun, "%.5f"), 1, 100000);
+  SetHangNum(2);
+  return 1;
+}
+
 int CSgtQiangTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData || !m_pModel) return 1;

@@ -180,6 +180,7 @@ BEGIN_MESSAGE_MAP(CSkhbDlg, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, CSkhbDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnSketchMouse)
 END_MESSAGE_MAP()
 
 CSkhbDlg::CSkhbDlg(CCapdesignData* model, CWnd* parent) : CDialog(IDD, parent), m_pData(model) {}
@@ -229,6 +230,7 @@ void CSkhbDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   for (int p = 0; p < kPages; ++p)
     if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->SetFocus();
   if (result) *result = 0;
 }
 
@@ -256,9 +258,7 @@ void CSkhbDlg::RedrawSketch() {
   if (m_figureWnd.m_hWnd) m_figureWnd.All();
 }
 
-CString CSkhbDlg::FileName(const CCapdesignData& m, const char* suffix) {
-  return paths::AsFolder(G_strWorkPath) + m.m_strBaseName + suffix;
-}
+CString CSkhbDlg::FileName(const char* name) { return paths::AsFolder(G_strWorkPath) + name; }
 
 int CSkhbDlg::WriteBook(CCapdesignData& m, const CString& book) {
   CRTF rtf;
@@ -277,7 +277,7 @@ int CSkhbDlg::WriteBook(CCapdesignData& m, const CString& book) {
   {
     auto section = NewCanvas();
     m.m_SuoKouHuBi.Draw(section.get());
-    const CString path = FileName(m, "&SKHB_2.dxf");
+    const CString path = FileName("&SKHB_2.dxf");
     if (!section->Write_MemDxf_To_File(path)) return 0;
     CFRect r;
     const float w = section->GetFRect(r) ? r.right - r.left : 0;
@@ -294,17 +294,16 @@ int CSkhbDlg::WriteBook(CCapdesignData& m, const CString& book) {
   auto drawing = NewCanvas();
   CZM_JiSuan_SKHB calc;
   calc.m_pData = &m.m_SuoKouHuBi;
-  calc.m_strName = m.m_strBaseName;
   calc.Cal_SKHB(&rtf, drawing.get());
-  const int written = drawing->Write_MemDxf_To_File(FileName(m, "&SKHB.dxf"));
+  const int written = drawing->Write_MemDxf_To_File(FileName("&SKHB.dxf"));
   return rtf.Close() && written ? 1 : 0;
 }
 
 int CSkhbDlg::Calculate() {
-  if (!WriteBook(*m_pData, FileName(*m_pData, "&SKHB.rtf"))) return 0;
+  if (!WriteBook(*m_pData, FileName("&SKHB.rtf"))) return 0;
   m_result.m_pData = m_pData;
-  m_result.LoadReport(FileName(*m_pData, "&SKHB.rtf"));
-  m_result.LoadDxf(FileName(*m_pData, "&SKHB.dxf"));
+  m_result.LoadReport(FileName("&SKHB.rtf"));
+  m_result.LoadDxf(FileName("&SKHB.dxf"));
   m_result.ShowWindow(SW_SHOWMAXIMIZED);
   return 1;
 }

@@ -9,6 +9,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "framework/resultstaging.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/paths.h"
 #include "pilex/capdesign_jisuan.h"
 #include "pilex/capdesign_maodun.h"
@@ -38,14 +39,25 @@ void PutPicture(CRTF& rtf, const CCapdesignData& m, int id, float width) {
 }
 
 // A grid of the pages printed into the book: built without a window, then
-// copied in, an empty line after it.
-void PutTable(CRTF& rtf, CZmTable& grid, CCapdesignData* m, int type, int width, int titles) {
+// copied in, an empty line after it unless the next heading brings its own.
+void PutTable(CRTF& rtf, CZmTable& grid, CCapdesignData* m, int type, int width, int titles,
+              bool emptyLineAfter = true) {
   grid.m_pData = m;
   grid.m_nType = type;
   grid.ReSetCellData();
   rtf.InsertTable(&grid, 4, width, titles, 0, 1);
-  rtf.InsertText("\n");
+  if (emptyLineAfter) rtf.InsertText("\n");
 }
+
+// A dialog or message box asked in the middle of the calculation shows the ordinary pointer over
+// it; the hourglass comes back when it closes.
+class OrdinaryCursor {
+ public:
+  OrdinaryCursor() { QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor)); }
+  ~OrdinaryCursor() { QApplication::restoreOverrideCursor(); }
+  OrdinaryCursor(const OrdinaryCursor&) = delete;
+  OrdinaryCursor& operator=(const OrdinaryCursor&) = delete;
+};
 
 bool InWater(const CCapdesignData& m) { return m.m_nDiQu == 1 || m.m_nDiQu == 3; }
 
@@ -91,14 +103,18 @@ int CZmDlg::CalculateCommand() {
   m.SetFileName(m.m_strBaseName);
   m.SetResultNum(4);
   if (!CheckWallHeight()) return 0;
+  // The dialog's hourglass and the program's: both end on every way out of the calculation.
+  CWaitCursor dialogWait;
   if (!UpdateData(TRUE)) return 0;
   // A value no structure can have (piles that overlap, a layer of no thickness) is refused with its
   // field named, before anything is written.
   if (const CString why = FirstImpossibleInput(pilex::PileAnchorLimits(m)); !why.IsEmpty()) {
+    OrdinaryCursor pointer;
     MessageBox(why, "提示", MB_ICONWARNING);
     return 0;
   }
   m.SetFileName(m.m_strBaseName);
+  CWaitCursor appWait;
   // The books are headed with the item's name as it stands in the dialog now.
   m.m_strName = m_strJob;
   // The books and drawings of this run are written apart and replace the
@@ -113,12 +129,17 @@ int CZmDlg::CalculateCommand() {
   if (m.m_nMaoGanNum > 0) {
     m.m_MaoGanCS.m_fGama0 = m.m_fGama0;
     CZmAnchorCalcDlg anchors(&m, this);
-    const INT_PTR answer = anchors.DoModal();
+    INT_PTR answer = IDCANCEL;
+    {
+      OrdinaryCursor pointer;
+      answer = anchors.DoModal();
+    }
     if (answer == IDCANCEL) return 0;
     if (answer == IDOK && !WriteAnchorReport()) return 0;
   }
   if (!driver.JiSuan_WallBan()) return 0;
   if (!results.Commit()) {
+    OrdinaryCursor pointer;
     MessageBox("计算结果文件不能写入工作目录！", "提示", MB_ICONWARNING);
     return 0;
   }
@@ -292,18 +313,19 @@ int CZmDlg::WriteAnchorReport() {
   PutTable(rtf, rows, &m, 1, 80, 1);
   rtf.InsertText("2.   锚杆设计条件:\n");
   CZmMaoGanJiSuanTableWnd design;
+  // The design tables follow one another without empty lines of their own: each heading opens with one.
   rtf.InsertText("\n    锚杆自由长度计算参数：\n");
-  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kFreeLength, 40, 0);
+  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kFreeLength, 40, 0, false);
   rtf.InsertText("\n    锚杆控制参数：\n");
-  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kParameters, 80, 0);
+  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kParameters, 80, 0, false);
   rtf.InsertText("\n    锚杆水平内力取值：\n");
-  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kForceCase, 80, 0);
-  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kForces, 80, 1);
+  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kForceCase, 80, 0, false);
+  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kForces, 80, 1, false);
   rtf.InsertText("\n3.   锚杆设计结果:\n");
   rtf.InsertText(
       "     钢筋类型对应关系：d-HPB300,D-HRB335,E-HRB400,F-RRB400,G-HRB500,P-HRBF335,Q-HRBF400,R-HRBF500\n");
   design.m_bTwoLineTitle = 1;
-  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kResults, 105, 1);
+  PutTable(rtf, design, &m, CZmMaoGanJiSuanTableWnd::kResults, 105, 1, false);
   rtf.InsertText("\n%s\n", kRule);
   rtf.InsertText("二、 锚墩局压验算\n\n");
   rtf.InsertText("1.已知条件\n");

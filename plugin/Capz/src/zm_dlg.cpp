@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMenuBar>
+#include <QScreen>
 #include <algorithm>
 
 #include "capz/FfxDlg.h"
@@ -124,7 +125,9 @@ void CZmPage::UpdateGrids() {
 }
 
 LRESULT CZmPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
-  const bool forward = !m_bKeep && (m_forward.empty() || std::find(m_forward.begin(), m_forward.end(), int(wp)) != m_forward.end());
+  const bool forward =
+      !m_bKeep && (m_decide ? m_decide(wp, lp)
+                            : m_forward.empty() || std::find(m_forward.begin(), m_forward.end(), int(wp)) != m_forward.end());
   CWnd* owner = GetParent();
   if (m_nPassAs >= 0 || m_bRefreshFirst) {
     // Its grids first, then the pages that follow them.
@@ -203,6 +206,7 @@ ON_BN_CLICKED(CZmDlg::IDC_VIEW_REPORT, OnViewResult)
 ON_NOTIFY(TCN_SELCHANGE, CZmDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnSketchMouse)
 END_MESSAGE_MAP()
 
 CString CZmDlg::PageTitle(int page, const CCapdesignData& m) {
@@ -245,6 +249,19 @@ BOOL CZmDlg::OnInitDialog() {
   m_pData->m_nCurPage = 0;
   CDialog::OnInitDialog();
   SetWindowText(m_pData->m_strTitle);
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"计算", IDC_CALC},
+                   {"读入数据文件", IDC_READ},
+                   {"数据存盘到文件", IDC_SAVE},
+                   {},
+                   {"查看计算图形结果", IDC_VIEW_DRAWING},
+                   {"查看计算报表结果", IDC_VIEW_REPORT},
+                   {"将此例题加入模板库", IDC_STORE_EXAMPLE},
+                   {},
+                   {"返回", IDC_RETURN}}},
+                 {"工具箱", {{"反分析", IDC_BACK_ANALYSIS}, {"锁口护壁", IDC_COLLAR}}}});
+  SetMenu(&menu);
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   RedrawSketch();
   for (int page = 0; page < kPages; ++page) {
@@ -285,20 +302,29 @@ BOOL CZmDlg::OnInitDialog() {
   m_pages[kTuCeng]->AddCaption(IDC_STATIC, CtlKind::Static, "嵌固段以上地层", CRect(206, 66, 420, 88));
   m_pages[kTuCeng]->AddCaption(IDC_STATIC, CtlKind::Static, "嵌固段地层", CRect(206, 260, 420, 282));
   m_pages[kTuCeng]->AddCaption(IDC_STATIC, CtlKind::Static, "水位信息", CRect(380, 470, 560, 492));
-  m_pages[kTuCeng]->Host(&m_tabHengPo, 2010, CRect(4, 4, 430, 56));
-  m_pages[kTuCeng]->Host(&m_tabTuCengShu, 2011, CRect(4, 62, 200, 90));
-  m_pages[kTuCeng]->Host(&m_tabTuCeng, 2012, CRect(4, 94, 620, 250));
-  m_pages[kTuCeng]->Host(&m_tabQianGuShu, 2017, CRect(4, 256, 200, 284));
-  m_pages[kTuCeng]->Host(&m_tabQianGu, 2018, CRect(4, 288, 620, 430));
-  m_pages[kTuCeng]->Host(&m_tabShuiXianShu, 2014, CRect(4, 436, 374, 462));
-  m_pages[kTuCeng]->Host(&m_tabShuiXian, 2015, CRect(4, 466, 374, 600));
-  m_pages[kTuCeng]->Host(&m_tabShuiWei, 2016, CRect(380, 436, 560, 462));
-  // Each grid of the plates-or-wall page shows rows only for the support type in use.
+  m_pages[kTuCeng]->Host(&m_tabHengPo, 2011, CRect(4, 4, 430, 56));
+  m_pages[kTuCeng]->Host(&m_tabTuCengShu, 2012, CRect(4, 62, 200, 90));
+  m_pages[kTuCeng]->Host(&m_tabTuCeng, 2013, CRect(4, 94, 620, 250));
+  m_pages[kTuCeng]->Host(&m_tabQianGuShu, 2014, CRect(4, 256, 200, 284));
+  m_pages[kTuCeng]->Host(&m_tabQianGu, 2015, CRect(4, 288, 620, 430));
+  m_pages[kTuCeng]->Host(&m_tabShuiXianShu, 2016, CRect(4, 436, 374, 462));
+  m_pages[kTuCeng]->Host(&m_tabShuiXian, 2017, CRect(4, 466, 374, 600));
+  m_pages[kTuCeng]->Host(&m_tabShuiWei, 2018, CRect(380, 436, 560, 462));
+  // The soil page keeps its grids' changes to itself, but for the ground slopes': with
+  // them the work conditions are made again, and the dialog hears of it.
+  m_pages[kTuCeng]->OnChanges([this](WPARAM, LPARAM sender) {
+    if (sender != capz::kFromGroundSlopes) return false;
+    m_pData->Form_GongKuang();
+    return true;
+  });
+  // The plates' grids and the wall's share their places; the support type in use shows its own.
   m_pages[kBanQiang]->Host(&m_tabQiangBan, 2011, CRect(4, 4, 364, 400));
+  m_pages[kBanQiang]->Host(&m_tabQiangBanWall, 2016, CRect(4, 4, 364, 600));
   m_pages[kBanQiang]->Host(&m_tabBanLeiXing, 2014, CRect(4, 406, 364, 600));
   m_pages[kBanQiang]->AddCaption(kPlateWallGroup, CtlKind::GroupBox, PlateWallGroupCaption(*m_pData), CRect(366, 0, 622, 604));
-  m_pages[kBanQiang]->Host(&m_tabBanPeiJin, 2012, CRect(370, 20, 618, 200));
-  m_pages[kBanQiang]->Host(&m_tabQiangCaiLiao, 2013, CRect(370, 206, 618, 600));
+  m_pages[kBanQiang]->Host(&m_tabBanPeiJin, 2012, CRect(370, 20, 618, 600));
+  // Over the bars' place: a placeholder holds one grid.
+  m_pages[kBanQiang]->Host(&m_tabQiangCaiLiao, 2013, CRect(370, 20, 618, 600));
   // The bearing cell's button takes the capacity of the layer under the wall.
   m_pages[kBanQiang]->OnCellButtons([this](int row, int col, int code) {
     if (code != CZmQiangCaiLiaoTableWnd::kBearingButton) return;
@@ -342,11 +368,17 @@ BOOL CZmDlg::OnInitDialog() {
   CreateDxfWnd(m_pages[kJiBen].get(), &m_sectionWnd, IDC_SECTION, SW_SHOW);
   UpdateSectionFigure();
   m_pages[kJiBen]->AfterRefresh([this] { UpdateSectionFigure(); });
+  ShowPlateWallKind();
   ChooseCombination(0, 0);
   ChooseCombination(1, 0);
   UpdateCombinationButtons();
   m_tab.SetCurSel(0);
   ShowPage(0);
+  // Maximised as it is shown, once its pages have laid out their grids; on a screen smaller than
+  // the laid-out dialog it keeps that size, so that no command falls outside the screen's window.
+  const QScreen* screen = m_hWnd ? m_hWnd->screen() : nullptr;
+  if (screen && screen->availableSize().width() >= m_hWnd->width() && screen->availableSize().height() >= m_hWnd->height())
+    m_hWnd->setWindowState(m_hWnd->windowState() | Qt::WindowMaximized);
   return TRUE;
 }
 
@@ -386,7 +418,23 @@ void CZmDlg::ShowPage(int page) {
 
 void CZmDlg::RefreshPage(int page) {
   if (page == kHeZai) UpdateCombinationButtons();
+  if (page == kBanQiang) return ShowPlateWallKind();
   if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->UpdateGrids();
+}
+
+void CZmDlg::ShowPlateWallKind() {
+  CZmPage& page = *m_pages[kBanQiang];
+  const bool plates = m_pData->m_nZhiHuType == 1;
+  for (CEasyTableWnd* g : {static_cast<CEasyTableWnd*>(&m_tabQiangBan), static_cast<CEasyTableWnd*>(&m_tabBanLeiXing),
+                           static_cast<CEasyTableWnd*>(&m_tabBanPeiJin)}) {
+    g->ShowWindow(plates ? SW_SHOW : SW_HIDE);
+    if (plates) g->UpdateTable();
+  }
+  for (CEasyTableWnd* g : {static_cast<CEasyTableWnd*>(&m_tabQiangBanWall), static_cast<CEasyTableWnd*>(&m_tabQiangCaiLiao)}) {
+    g->ShowWindow(plates ? SW_HIDE : SW_SHOW);
+    if (!plates) g->UpdateTable();
+  }
+  if (CWnd* group = page.GetDlgItem(kPlateWallGroup)) group->SetWindowText(PlateWallGroupCaption(*m_pData));
 }
 
 void CZmDlg::ChooseCombination(int grid, int seismic) {
@@ -429,6 +477,7 @@ void CZmDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   m_pData->m_nCurPage = page;
   RedrawSketch();
   ShowPage(page);
+  if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->SetFocus();
   RefreshPage(page);
   if (result) *result = 0;
 }
@@ -442,7 +491,7 @@ LRESULT CZmDlg::OnTableUpdate(WPARAM code, LPARAM sender) {
     if (q.m_nJiChu == 1 && concrete >= 0 && q.m_nQiTiLeiXing == concrete) q.m_nQiTiLeiXing = 0;
     m_pData->Set_ShuZhi(0);
   }
-  if (sender == kAnchorPageTag) {
+  if (sender == kAnchorPageTag || sender == capz::kFromGroundSlopes) {
     // The work conditions follow the anchor rows.
     m_pData->Form_GongKuang();
     m_tabGongKuangShu.UpdateTable();
@@ -456,7 +505,6 @@ LRESULT CZmDlg::OnTableUpdate(WPARAM code, LPARAM sender) {
     m_tab.DeleteItem(kBanQiang);
     m_tab.InsertItem(kBanQiang, PageTitle(kBanQiang, *m_pData));
     m_tab.SetCurSel(selected);
-    if (CWnd* group = m_pages[kBanQiang]->GetDlgItem(kPlateWallGroup)) group->SetWindowText(PlateWallGroupCaption(*m_pData));
     for (int p : {kBanQiang, kHeZai, kXiaHuaLi, kTuCeng}) RefreshPage(p);
   } else if (code == capz::kRoadFormChanged) {
     // No construction stages on an embankment.

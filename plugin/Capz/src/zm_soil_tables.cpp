@@ -176,7 +176,7 @@ int CZmHengPoTableWnd::ReSetCellData() {
   Hinted(AddInt(1, 2, &m.m_nHengPo, 2, kSlopes),
          "1. 当选择“无横坡”时：即为地面无横坡或横坡较小的情况，\n   此时仅影响绘图，对横向地基承载力无影响。\n"
          "2. 当选择“横坡较大”时，即为地面横坡较大的情况，\n   此时对绘图和横向地基承载力均有影响。\n")
-      ->AddReact(5, capz::kTableUpdate, 0, 0);
+      ->AddReact(5, capz::kTableUpdate, 0, capz::kFromGroundSlopes);
   AddText(1, 3, "桩前横坡角(度)");
   Hinted(AddFloat(1, 4, &m.m_fHengPoQian, "%.3f"), "地层横向容许承载力计算需要此参数");
   AddText(2, 1, "桩后横坡角(度)");

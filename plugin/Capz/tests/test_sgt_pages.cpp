@@ -158,6 +158,25 @@ TEST(PlateSettings, TheFirstKindsCoversHoldForAll) {
   EXPECT_EQ(S(t.Text(4, 2)), "HRB335");
 }
 
+// The plate sheets' two fine scales: shown to five places, a scale below 1:1 refused.
+TEST(PlateScales, TwoFineScalesOfWhichNoneBelowOne) {
+  CCapdesignData m;
+  CZM_SGT_BanData b;
+  CSgtBanBiLiTableWnd t;
+  t.m_pModel = &m;
+  t.m_pData = &b;
+  t.ReSetCellData();
+  EXPECT_EQ(t.GetHangNum(), 2);
+  EXPECT_EQ(S(t.Text(1, 1)), "钢筋布置图绘制比例");
+  EXPECT_EQ(S(t.Text(2, 1)), "示意图绘制比例");
+  t.DealChangeData(1, 2, "12.5");
+  t.DealChangeData(2, 2, "0.5");
+  t.ReSetCellData();
+  EXPECT_EQ(S(t.Text(1, 2)), "12.50000");
+  EXPECT_FLOAT_EQ(b.m_fBiLi_BuZhi, 12.5f);
+  EXPECT_FLOAT_EQ(b.m_fBiLi_ChiCun, 25) << "below 1:1 is refused; the scale stays";
+}
+
 TEST(WallSheet, TheSlabRowsFollowTheFoundationAndTheBarArea) {
   CCapdesignData m;
   CZM_SGT_Qiang q;

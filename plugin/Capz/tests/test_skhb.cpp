@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QTextDocument>
 #include <algorithm>
 #include <cctype>
@@ -20,6 +21,7 @@
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
 #include "suite/wmf_fixture.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -141,7 +143,7 @@ TEST_F(Collar, CalculatingWritesTheItemsCollarFilesAndShowsThem) {
   EXPECT_TRUE(visible);
   EXPECT_NE(shown.find("锁口护壁计算"), std::string::npos);
   EXPECT_NE(shown.find("计算项目： 例题"), std::string::npos);
-  for (const char* f : {"ZM&SKHB.rtf", "ZM&SKHB.dxf", "ZM&SKHB_2.dxf"}) {
+  for (const char* f : {"&SKHB.rtf", "&SKHB.dxf", "&SKHB_2.dxf"}) {
     ASSERT_TRUE(Exists(f)) << f;
     if (std::string(f).find(".dxf") == std::string::npos) continue;
     const suite_test::DxfAudit a = suite_test::AuditDxf(work.File(f));
@@ -171,15 +173,20 @@ TEST_F(Collar, TheDimensionFigureComesFromTheProgramFolder) {
   G_strExePath = exe;
 }
 
-TEST_F(Collar, TwoItemsInOneFolderKeepTheirOwnCollarFiles) {
+// The collar's files are the folder's, not an item's: a second calculation, of another item too,
+// replaces all three.
+TEST_F(Collar, ASecondCalculationReplacesTheFoldersCollarFiles) {
   Run([](CSkhbDlg& d) { d.ClickButton(IDOK); });
-  const std::string first = suite_test::ReadFile(work.File("ZM&SKHB.rtf"));
+  const char* const kFiles[] = {"&SKHB.rtf", "&SKHB.dxf", "&SKHB_2.dxf"};
+  std::vector<std::string> first;
+  for (const char* f : kFiles) first.push_back(suite_test::ReadFile(work.File(f)));
   model->SetFileName("ZM2");
+  model->m_SuoKouHuBi.m_nXingZhuang = 1 - model->m_SuoKouHuBi.m_nXingZhuang;
   model->m_SuoKouHuBi.m_fP1 = 300;
   Run([](CSkhbDlg& d) { d.ClickButton(IDOK); });
-  EXPECT_TRUE(Exists("ZM2&SKHB.rtf"));
-  EXPECT_EQ(suite_test::ReadFile(work.File("ZM&SKHB.rtf")), first);
-  EXPECT_FALSE(Exists("&SKHB.rtf"));
+  for (size_t i = 0; i < std::size(kFiles); ++i) EXPECT_NE(suite_test::ReadFile(work.File(kFiles[i])), first[i]) << kFiles[i];
+  for (const char* item : {"ZM", "ZM2"})
+    for (const char* f : kFiles) EXPECT_FALSE(Exists(std::string(item) + f)) << item << f;
 }
 
 TEST_F(Collar, TheBookSavedAsTheEngineerChoosesHoldsTheCalculation) {
@@ -252,6 +259,23 @@ TEST_F(Collar, OnlyTheSizePagesChangesReachTheOtherPages) {
       for (int p = 0; p < CSkhbDlg::kPages; ++p)
         EXPECT_EQ(refreshed[p] > 0, p == from || from == CSkhbDlg::kSize) << from << " " << p;
     }
+  });
+}
+
+// A page chosen by its tab takes the focus; of the drawing windows' mouse events the dialog lets
+// only the focus event through.
+TEST_F(Collar, TheChosenPageTakesTheFocusAndTheSketchKeepsOnlyItsFocusEvent) {
+  Run([](CSkhbDlg& d) {
+    suite_test::ShowForInput(d.m_hWnd);
+    d.Tabs().UserSelect(2);
+    // The focus lies on the page that holds the reinforcement grid, or within it.
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* page = focus;
+    while (page && !page->isAncestorOf(d.m_tabBars.m_hWnd)) page = page->parentWidget();
+    ASSERT_NE(page, nullptr) << suite_test::Describe(focus);
+    EXPECT_NE(page, d.m_hWnd) << "on the page, not just the dialog: " << suite_test::Describe(focus);
+    EXPECT_EQ(d.SendMessage(WM_DXFWND_MOUSE, 1, 0), 0);
+    for (WPARAM event : {0, 2, 4}) EXPECT_EQ(d.SendMessage(WM_DXFWND_MOUSE, event, 0), 1) << event;
   });
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QCursor>
 #include <QTextDocument>
 
 #include "capz/ZmAnchorCalc.h"
@@ -468,5 +470,43 @@ TEST_F(ZmCalc, TheStiffnessFollowsTheSteelTextTypedIntoTheResults) {
 }
 
 }  // namespace
+
+
+// The anchor design's headings each open with their own empty line; the tables before them add
+// none, so the book shows one empty line between a table and the next heading.
+TEST_F(ZmCalc, TheAnchorDesignTablesAreFollowedByTheirHeadingsAfterOneEmptyLine) {
+  ASSERT_EQ(Calculate(IDOK), 0);
+  const std::string text = BookText(work.File("ZM_MZ_MG.RTF"));
+  for (const char* heading : {"2.   锚杆设计条件:", "    锚杆控制参数：", "    锚杆水平内力取值：", "3.   锚杆设计结果:",
+                              "------------------------------------------------------------------------\n\n二、"}) {
+    EXPECT_NE(text.find(std::string("\n\n") + heading), std::string::npos) << heading;
+    EXPECT_EQ(text.find(std::string("\n\n\n") + heading), std::string::npos) << heading;
+  }
+}
+
+// The hourglass covers the calculation, not the anchor design the engineer works in, and is gone
+// however the calculation ends.
+TEST_F(ZmCalc, TheHourglassLeavesTheAnchorDialogAndEndsOnEveryWayOut) {
+  for (const UINT answer : {UINT(IDOK), UINT(IDCANCEL)}) {
+    bool waited = false;
+    int shapeInAnchors = -1;
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    Calculate(answer, [&](CZmAnchorCalcDlg&) {
+      // Beneath the pointer of the anchor dialog the calculation's hourglass waits.
+      shapeInAnchors = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1;
+      QApplication::restoreOverrideCursor();
+      waited = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+      QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    });
+    EXPECT_EQ(shapeInAnchors, int(Qt::ArrowCursor)) << answer;
+    EXPECT_TRUE(waited) << answer;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << answer;
+  }
+  // A wall higher than the cantilever stops before any hourglass.
+  model->m_nZhiHuType = 0;
+  model->m_Qiang.m_fH = model->m_Zhuang.m_fL1 + model->m_Zhuang.m_fL2 + 1;
+  Calculate();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
 
 SUITE_GUI_TEST_MAIN()

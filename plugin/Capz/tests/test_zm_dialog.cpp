@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -12,13 +16,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "capz/FfxDlg.h"
+#include "capz/SkhbDlg.h"
 #include "capz/ZmDlg.h"
 #include "capz/exports.h"
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -115,6 +123,85 @@ TEST_F(ZmDialog, ReturnAnswersOneAndTheResultCommandsZero) {
   EXPECT_EQ(Dlg_ZM(nullptr), 0);
 }
 
+// The plates-or-wall page shows the grids of the support type in use, the plates' bars and the
+// wall's material in one place, and swaps them when the support type changes.
+TEST_F(ZmDialog, TheSupportTypeSwapsTheGridsOfThePlateWallPage) {
+  model->m_nZhiHuType = 0;
+  Run([&](CZmDlg& d) {
+    auto shown = [](CEasyTableWnd& g) { return g.m_hWnd && !g.m_hWnd->isHidden(); };
+    CZmPage* page = &d.GetPage(CZmDlg::kBanQiang);
+    struct Grid {
+      CEasyTableWnd* grid;
+      bool forPlates;
+    };
+    const Grid grids[] = {{&d.m_tabQiangBan, true}, {&d.m_tabBanLeiXing, true}, {&d.m_tabBanPeiJin, true},
+                          {&d.m_tabQiangBanWall, false}, {&d.m_tabQiangCaiLiao, false}};
+    for (const char* support : {"桩＋墙", "桩＋板", "桩＋墙"}) {
+      d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kZhiHu, 2, support);
+      const bool plates = model->m_nZhiHuType == 1;
+      for (const Grid& g : grids) EXPECT_EQ(shown(*g.grid), g.forPlates == plates) << support;
+      EXPECT_EQ(S(page->GetDlgItem(2042)->GetWindowText()), plates ? "桩间板配筋参数" : "桩间墙物理参数");
+      EXPECT_EQ(&d.GetPage(CZmDlg::kBanQiang), page);
+    }
+    EXPECT_EQ(d.m_tabQiangCaiLiao.m_hWnd->geometry(), d.m_tabBanPeiJin.m_hWnd->geometry());
+    EXPECT_GT(d.m_tabQiangBanWall.GetHangNum(), 5) << "the wall's geometry";
+  });
+}
+
+// The dialog opens maximised where the screen holds it, with its menu bar: the entries of "辅助功能" and "工具箱" do what
+// their buttons do.
+TEST_F(ZmDialog, TheMenuBarCarriesTheCommandsAndTheDialogOpensMaximised) {
+  struct Case {
+    const char* head;
+    UINT id;
+    int result;  // of Dlg_ZM when the entry ends the dialog, else -1
+  };
+  const Case cases[] = {{"辅助功能", CZmDlg::IDC_CALC, -1},          {"辅助功能", CZmDlg::IDC_READ, -1},
+                        {"辅助功能", CZmDlg::IDC_SAVE, -1},          {"辅助功能", CZmDlg::IDC_VIEW_DRAWING, 0},
+                        {"辅助功能", CZmDlg::IDC_VIEW_REPORT, 0},    {"辅助功能", CZmDlg::IDC_STORE_EXAMPLE, -1},
+                        {"辅助功能", CZmDlg::IDC_RETURN, 1},         {"工具箱", CZmDlg::IDC_BACK_ANALYSIS, -1},
+                        {"工具箱", CZmDlg::IDC_COLLAR, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    bool maximised = false, fits = false, ended = false;
+    std::string head;
+    const int r = Run([&](CZmDlg& d) {
+      maximised = d.m_hWnd->windowState().testFlag(Qt::WindowMaximized);
+      // A screen smaller than the laid-out dialog would cut its commands off.
+      const QSize room = d.m_hWnd->screen()->availableSize();
+      fits = room.width() >= 1200 && room.height() >= 700 + d.GetMenuBar()->sizeHint().height();
+      QAction* entry = d.FindMenuAction(c.id);
+      ASSERT_NE(entry, nullptr);
+      for (QAction* top : d.GetMenuBar()->actions())
+        if (top->menu() && top->menu()->actions().contains(entry)) head = top->text().toStdString();
+      if (c.result < 0) return;
+      entry->trigger();
+      ended = d.IsEnded();
+    });
+    EXPECT_EQ(maximised, fits);
+    EXPECT_EQ(head, c.head);
+    if (c.result >= 0) {
+      EXPECT_TRUE(ended);
+      EXPECT_EQ(r, c.result);
+    }
+  }
+  // The tools run on the model from the menu as from their buttons.
+  std::vector<std::string> dialogs;
+  SetModalHook([&](CDialog& d) {
+    if (auto* z = dynamic_cast<CZmDlg*>(&d)) {
+      z->FindMenuAction(CZmDlg::IDC_COLLAR)->trigger();
+      z->FindMenuAction(CZmDlg::IDC_BACK_ANALYSIS)->trigger();
+      z->ClickButton(CZmDlg::IDC_RETURN);
+      return z->GetModalResult();
+    }
+    dialogs.push_back(typeid(d).name());
+    return static_cast<int>(IDCANCEL);
+  });
+  Dlg_ZM(model.get());
+  SetModalHook(nullptr);
+  EXPECT_EQ(dialogs, (std::vector<std::string>{typeid(CSkhbDlg).name(), typeid(CFfxDlg).name()}));
+}
+
 TEST_F(ZmDialog, ATabSwitchKeepsThePageInTheModelAndRedrawsTheSketch) {
   Run([&](CZmDlg& d) {
     const int before = d.SketchCount();
@@ -124,6 +211,20 @@ TEST_F(ZmDialog, ATabSwitchKeepsThePageInTheModelAndRedrawsTheSketch) {
     // Shown within the dialog (a modal hook never shows the dialog itself).
     EXPECT_FALSE(d.GetPage(CZmDlg::kMaoSuo).m_hWnd->isHidden());
     EXPECT_TRUE(d.GetPage(CZmDlg::kJiBen).m_hWnd->isHidden());
+  });
+}
+
+// The selected page takes the focus; of the sketch's mouse events the dialog lets only the focus
+// event through.
+TEST_F(ZmDialog, TheSelectedPageTakesTheFocusAndTheSketchKeepsOnlyItsFocusEvent) {
+  Run([&](CZmDlg& d) {
+    suite_test::ShowForInput(d.m_hWnd);
+    d.Tabs().UserSelect(CZmDlg::kTuCeng);
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* page = d.GetPage(CZmDlg::kTuCeng).m_hWnd;
+    EXPECT_TRUE(focus == page || page->isAncestorOf(focus)) << suite_test::Describe(focus);
+    EXPECT_EQ(d.SendMessage(WM_DXFWND_MOUSE, 1, 0), 0);
+    for (WPARAM event : {0, 2, 4}) EXPECT_EQ(d.SendMessage(WM_DXFWND_MOUSE, event, 0), 1) << event;
   });
 }
 
@@ -615,6 +716,25 @@ TEST_F(ZmDialog, AnEmbankmentDropsTheWorkConditions) {
   EXPECT_EQ(model->m_nGongKuangNum, 0);
 }
 
+// A change of the ground slopes makes the work conditions from the anchor rows again; the soil
+// page's other grids leave them as they are.
+TEST_F(ZmDialog, TheGroundSlopesRemakeTheWorkConditionsAndTheLayersDoNot) {
+  model->m_nLuJi = 0;
+  model->m_nMaoGanNum = 2;
+  model->m_nGongKuangNum = 0;
+  model->m_nTuCengNum = 1;
+  Run([&](CZmDlg& d) {
+    d.m_tabTuCengShu.DealChangeData(1, 2, "2");
+    EXPECT_EQ(model->m_nTuCengNum, 2);
+    EXPECT_EQ(model->m_nGongKuangNum, 0);
+    d.m_tabHengPo.DealChangeData(1, 2, "横坡较大");
+    EXPECT_EQ(model->m_nHengPo, 1);
+    EXPECT_EQ(model->m_nGongKuangNum, 5);
+    EXPECT_EQ(d.m_tabGongKuang.GetHangNum(), 5);
+    EXPECT_EQ(S(d.m_tabGongKuangShu.Text(1, 2)), "5");
+  });
+}
+
 // The load page's two grids show the ordinary or the seismic combination by their
 // push-like switches; the seismic one only while the model is seismic.
 TEST_F(ZmDialog, TheSeismicCombinationIsEditedOnlyWhileTheModelIsSeismic) {
@@ -931,7 +1051,7 @@ TEST_F(ZmDialog, ABaseSlabUnderAConcreteWallResetsItsKind) {
     model->m_Qiang.m_nJiChu = 0;
     model->m_Qiang.m_nQiTiLeiXing = c.kind;
     Run([&](CZmDlg& d) {
-      CZmTable& grid = c.standard == 2 ? static_cast<CZmTable&>(d.m_tabQiangBan) : d.m_tabQiangCaiLiao;
+      CZmTable& grid = c.standard == 2 ? static_cast<CZmTable&>(d.m_tabQiangBanWall) : d.m_tabQiangCaiLiao;
       const int row = c.standard == 2 ? 1 : grid.FindRow("基础类型");
       const int col = c.standard == 2 ? 4 : 2;
       ASSERT_GT(row, 0);

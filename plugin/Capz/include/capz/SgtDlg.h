@@ -98,6 +98,8 @@ class CSgtDlg : public CDialog {
   CSgtZhuangXuanJinTableWnd m_roundBars;
   CSgtBanGangJinTableWnd m_plateBars;
   CSgtBanCanShuTableWnd m_plateSettings;
+  // Bound with the plate grids; the plate page shows no window of it.
+  CSgtBanBiLiTableWnd m_plateScales;
   CSgtQiangTableWnd m_wallScales, m_wallSlab;
   CSgtMaoDunTableWnd m_blockSizes, m_blockHead;
   enum { IDC_CABLE_FIGURE = 2039 };

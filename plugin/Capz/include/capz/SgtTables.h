@@ -86,6 +86,13 @@ class CSgtBanCanShuTableWnd : public CCapzTable {
   CZM_SGT_BanData* m_pData = nullptr;
   int ReSetCellData() override;
 };
+// The two scales of the plate sheets' bar layout and schematic, finely given.
+class CSgtBanBiLiTableWnd : public CCapzTable {
+ public:
+  CCapdesignData* m_pModel = nullptr;
+  CZM_SGT_BanData* m_pData = nullptr;
+  int ReSetCellData() override;
+};
 // The wall sheet: 0 scales (and the base slab's concrete and covers), 1 the base slab's bars.
 class CSgtQiangTableWnd : public CCapzTable {
  public:

@@ -60,11 +60,14 @@ class CSkhbDlg : public CDialog {
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+  // The drawing windows' mouse events: the focus event (1) is let through (0), the others taken (1).
+  LRESULT OnSketchMouse(WPARAM event, LPARAM) { return event == 1 ? 0 : 1; }
   void RedrawSketch();
 
-  // The files of a calculation: the item's name followed by "&SKHB.rtf",
-  // "&SKHB.dxf" (the calculation's drawing) and "&SKHB_2.dxf" (the section).
-  static CString FileName(const CCapdesignData& m, const char* suffix);
+  // A file of the calculation in the work folder: "&SKHB.rtf", "&SKHB.dxf" (the
+  // calculation's drawing) and "&SKHB_2.dxf" (the section). The collar is a tool
+  // beside the items: one set per folder, which the next calculation replaces.
+  static CString FileName(const char* name);
   // Writes the input echo, the section and the calculation into `book`; 0 when
   // the book or a drawing cannot be written.
   static int WriteBook(CCapdesignData& m, const CString& book);

@@ -44,6 +44,9 @@ class CZmPage : public CDialog {
   void AddCaption(UINT id, CtlKind kind, const char* text, const CRect& rect) {
     m_captions.push_back({id, kind, text, rect});
   }
+  // Decides, for a change the page's grids tell (code, sender), whether the page passes
+  // it on; in place of the list of codes. The page's grids are refreshed either way.
+  void OnChanges(std::function<bool(WPARAM, LPARAM)> decide) { m_decide = std::move(decide); }
   // What a button inside a cell of the page's grids does (row, column, button code).
   void OnCellButtons(std::function<void(int, int, int)> action) { m_cellButton = std::move(action); }
   LRESULT OnCellButton(WPARAM wp, LPARAM lp);
@@ -92,6 +95,7 @@ class CZmPage : public CDialog {
   bool m_bKeep = false;
   bool m_bRefreshFirst = false;
   int m_nPassAs = -1;
+  std::function<bool(WPARAM, LPARAM)> m_decide;
   struct Slot {
     CEasyTableWnd* table;
     CZmTable* modelTable;
@@ -198,10 +202,14 @@ class CZmDlg : public CDialog {
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+  // The sketch's mouse events: the focus event (1) is let through (0), the others taken (1).
+  LRESULT OnSketchMouse(WPARAM event, LPARAM) { return event == 1 ? 0 : 1; }
 
   void ShowPage(int page);
   void RefreshPage(int page);
   void RedrawSketch();
+  // The plates-or-wall page shows the grids of the support type in use and names its group after it.
+  void ShowPlateWallKind();
   // "考虑工况" / "不考虑工况": the work conditions from the anchor rows, or none.
   void OnWithStages();
   void OnWithoutStages();
@@ -240,7 +248,8 @@ class CZmDlg : public CDialog {
   CZmDiZhenTableWnd m_tabDiZhen;
   CZmPeiJinTableWnd m_tabPeiJin;
   CZmHeZaiZuHeTableWnd m_tabZuHeZhuang, m_tabZuHeQiang;
-  CZmQiangBanTableWnd m_tabQiangBan;
+  // The geometry grid twice: the plates' and the wall's, the one in use shown.
+  CZmQiangBanTableWnd m_tabQiangBan, m_tabQiangBanWall;
   CZmBanLeiXingTableWnd m_tabBanLeiXing;
   CZmBanPeiJinTableWnd m_tabBanPeiJin;
   CZmQiangCaiLiaoTableWnd m_tabQiangCaiLiao;

@@ -19,6 +19,9 @@ constexpr int kRoadFormChanged = 1003;
 // The anchor count changed (the anchor page tells it under the area type's code,
 // so the dialog knows the sender by the page).
 constexpr int kAnchorsChanged = 1001;
+// Sent in lParam by the ground-slope grid, the first of the soil page: its changes
+// alone go on to the dialog, which rebuilds the work conditions from them.
+constexpr int kFromGroundSlopes = 0x4850;
 // Rows the anchor table offers.
 constexpr int kMaxAnchorRows = 20;
 }  // namespace capz
