@@ -281,6 +281,62 @@ TEST(KhzPictures, EachPictureIsDrawnAndReadsBackClean) {
   }
 }
 
+// The anchor table lists each anchor in its own columns; an edit carries spacing,
+// stiffness and pre-force of the anchors it lists into the pile's supports, those
+// beyond the count left as they are, and opening it alone changes none. Its
+// limits refuse only what no anchor can have.
+TEST_F(KhzDialog, AnchorTableCarriesTheListedAnchorsIntoTheSupports) {
+  CKHZ_PinwallZhuang pile;
+  pile.m_nMaoGanNum = 3;
+  for (int i = 0; i < CKHZ_PinwallZhuang::kMaxMaoGan; ++i) {
+    pile.m_MaoGan[i].m_fShuJianJu = 1.5f + float(i);
+    pile.m_MaoGan[i].m_fShuiPingGangDu = 20.0f + float(i);
+    pile.m_MaoGan[i].m_fYuJiaLi = 100.0f + float(i);
+    pile.m_ZhiCheng[i].m_fJianJu = 9.0f;
+    pile.m_ZhiCheng[i].m_fGangDu = 99.0f;
+    pile.m_ZhiCheng[i].m_fYuJiaLi = 999.0f;
+  }
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+        using A = CMaoGanTableWnd;
+        CMaoGanTableWnd& t = p.m_tabMaoGan;
+        auto supports = [&](int edited) {
+          for (int i = 0; i < CKHZ_PinwallZhuang::kMaxMaoGan; ++i) {
+            const bool listed = edited && i < 3;
+            EXPECT_FLOAT_EQ(pile.m_ZhiCheng[i].m_fJianJu, listed ? 1.5f + float(i) : 9.0f) << i;
+            EXPECT_FLOAT_EQ(pile.m_ZhiCheng[i].m_fGangDu, listed ? (i == 1 ? 35.0f : 20.0f + float(i)) : 99.0f) << i;
+            EXPECT_FLOAT_EQ(pile.m_ZhiCheng[i].m_fYuJiaLi, listed ? 100.0f + float(i) : 999.0f) << i;
+          }
+        };
+        supports(false);
+        EXPECT_EQ(t.m_LieWidth, (std::vector<int>{40, 55, 55, 45, 55, 55, 55, 55}));
+        const struct {
+          int col;
+          const char* shown;
+        } shown[] = {{A::kNo, " 1 "}, {A::kSpacing, "1.50"}, {A::kPreForce, "100.000"}, {A::kStiffness, "20.00"}};
+        for (const auto& c : shown) EXPECT_EQ(S(t.Text(1, c.col)), c.shown) << c.col;
+        d.m_tab.UserSelect(1);
+        t.DealChangeData(2, A::kStiffness, "35");
+        supports(true);
+        const struct {
+          int col;
+          const char* typed;
+          bool taken;
+        } limits[] = {{A::kSpacing, "300", true}, {A::kSpacing, "0.0005", false},
+                      {A::kDiameter, "6000", true}, {A::kDiameter, "0", false}};
+        for (const auto& c : limits) {
+          boxes.clear();
+          t.DealChangeData(3, c.col, c.typed);
+          EXPECT_EQ(boxes.empty(), c.taken) << c.col << " " << c.typed;
+        }
+        EXPECT_FLOAT_EQ(pile.m_MaoGan[2].m_fShuJianJu, 300.0f);
+        EXPECT_FLOAT_EQ(pile.m_ZhiCheng[2].m_fJianJu, 300.0f);
+        EXPECT_EQ(pile.m_MaoGan[2].m_nMaoGuZhiJing, 6000);
+        d.ClickButton(IDCANCEL);
+      });
+}
+
 // Counts size the dependent grids and switches open their rows.
 TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
   CKHZ_PinwallZhuang pile;
