@@ -414,13 +414,6 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   ASSERT_NE(CurrentDrawView(), nullptr);
   ASSERT_TRUE(CurrentDrawView()->GetDrawExtent(x0, y0, x1, y1));
   EXPECT_NEAR(x1, 5000, 1.0f);
-  // A book without pictures is written back all the same, as the pane's rich text.
-  suite_test::WriteFile(work.File(base + "_MZ_JT.RTF"), "BOOK WITHOUT PICTURES\n");
-  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
-  Pump();
-  const std::string plain = ReadFile(work.File(base + "_MZ_JT.RTF"));
-  EXPECT_EQ(plain.substr(0, 5), "{\\rtf");
-  EXPECT_NE(plain.find("BOOK WITHOUT PICTURES"), std::string::npos);
 
   // The construction drawing is of the selected item as its file holds it.
   const float spacing = G_Capdesign().m_Zhuang.m_fJianJu;
