@@ -958,6 +958,12 @@ TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
     for (int r = 1; r <= params.GetHangNum(); ++r)
       if (params.Text(r, 1) == "锚杆荷载分项系数") row = r;
     ASSERT_GT(row, 0);
+    // The slope work's importance is shown, not typed here.
+    ASSERT_EQ(S(params.Text(1, 1)), "边坡工程重要性系数");
+    const float gamma0 = pile.m_MaoGanCS.m_fGama0;
+    params.DealChangeData(1, 2, "1.1");
+    EXPECT_EQ(params.GetCell(1, 2)->GetState(), int(ETCELL_STATE_READONLY));
+    EXPECT_FLOAT_EQ(pile.m_MaoGanCS.m_fGama0, gamma0);
     params.DealChangeData(row, 2, "1.35");
     float* f = pile.m_MaoGan[0].m_fNeiLi;
     f[0] = 120, f[1] = 90, f[2] = 150;
