@@ -725,6 +725,7 @@ int CQiangShenTableWnd::ReSetCellData() {
 
 int CZhuangBanZhuangShenTableWnd::ReSetCellData() {
   m_bHeadings = true;
+  m_nCaptionWidth = 139, m_nValueWidth = 62;
   if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
   if (!m_pPlate || !BeginForm()) return 1;
   CKHZ_ZhuangBan& p = *m_pPlate;

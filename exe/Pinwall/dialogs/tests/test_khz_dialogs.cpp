@@ -422,6 +422,17 @@ TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
                      {&p.m_tabDiZhen, "参数名称"}, {&p.m_tabTuiLi, ""}};
         for (const auto& g : grids) EXPECT_EQ(S(g.grid->GetTitle(1)), g.first);
         EXPECT_EQ(S(p.m_tabZhuangShen.GetTitle(2)), "参数值");
+        for (CEasyTableWnd* g : {static_cast<CEasyTableWnd*>(&p.m_tabZhuangShen), static_cast<CEasyTableWnd*>(&p.m_tabDiZhen)})
+          EXPECT_EQ(g->m_LieWidth, (std::vector<int>{190, 100}));
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+  // The pile-plate wall's pile form is the narrower one of its page.
+  CKHZ_ZhuangBan plate;
+  Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& b = static_cast<CDlgZhuangBanJiSuan&>(d);
+        EXPECT_EQ(b.m_tabZhuangShen.m_LieWidth, (std::vector<int>{139, 62}));
+        EXPECT_EQ(S(b.m_tabZhuangShen.GetTitle(1)), "参数名称");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   CKHZ_ZhongLi wall;
