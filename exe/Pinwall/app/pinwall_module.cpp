@@ -153,7 +153,8 @@ CModuleSettings& PinwallSettings() {
     auto options = [](CWnd* frame) {
       RunSafetyFactors(g_project.IsSelected(kAntiSlidePile) || g_project.IsSelected(kPilePlateWall), frame);
     };
-    m.extraCommands.push_back({32445, "各种验算的安全系数设置", options});
+    m.extraCommands.push_back(
+        {32445, "各种验算的安全系数设置", options, "各种验算的安全系数设置(只针对其它行业，铁路和公路不需要)"});
     m.extraCommands.push_back({ID_CONSTRUCTION_DRAWING, "施工图", [](CWnd* frame) { RunConstructionDrawing(frame); }});
     m.types[kPileAnchor].barCommands = {ID_CONSTRUCTION_DRAWING};
     // Once the item types are chosen, the calculation options are set for them.

@@ -66,6 +66,7 @@ class CLineHeaderTableWnd : public CHuaPoTable {
 
  private:
   pinwall_tables::Line m_line;
+  int m_nShownCount = 0;  // the count the segment grid was last listed for
 };
 
 // The segments of one polyline; the slip surface adds each block's strength,
@@ -82,6 +83,7 @@ class CLineSegmentTableWnd : public CHuaPoTable {
  private:
   pinwall_tables::Line m_line;
   std::vector<float> m_length, m_angle;
+  std::vector<int> m_loads;  // the load counts the load grid was last listed for
 };
 
 // The added loads of the ground-line segments, one row each, in segment order.
@@ -89,6 +91,7 @@ class CHuaPoFuJiaLiTableWnd : public CHuaPoTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  enum Col { kNo = 1, kDistance, kPx, kPy };
 };
 
 // The polyline a line grid edits: its count, start elevation and segments.

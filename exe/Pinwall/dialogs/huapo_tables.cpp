@@ -135,7 +135,8 @@ int CLineHeaderTableWnd::ReSetCellData() {
                                : "该参数限定为1~100个";
   const char* startTip = water ? "定水位面与坡面滑面的相对位置" : "    确定坡面、滑动面、水位面的\n相对位置";
   AddText(1, 1, "%s", kCount[m_line])->SetTiShi(countTip);
-  Limited(AddInt(1, 2, l.count), 1, float(pilex::kHuaPoMaxSegments))->SetTiShi(countTip);
+  m_nShownCount = *l.count;
+  AddInt(1, 2, l.count)->SetTiShi(countTip);
   AddText(2, 1, "%s", kStart[m_line])->SetTiShi(startTip);
   Limited(AddFloat(2, 2, l.y0), -10000, 10000)->SetTiShi(startTip);
   SetHangNum(2);
@@ -143,9 +144,18 @@ int CLineHeaderTableWnd::ReSetCellData() {
 }
 
 void CLineHeaderTableWnd::AfterDataChange(int hang, int) {
+  // A count typed beyond what a line can hold is brought into range, not refused;
+  // only a count that really changed re-lists the segments.
+  bool others = false;
+  if (hang == 1 && m_pData) {
+    int* count = LineOf(*m_pData, m_line).count;
+    *count = std::clamp(*count, 1, pilex::kHuaPoMaxSegments);
+    others = *count != m_nShownCount;
+    m_nShownCount = *count;
+  }
   // The water cannot start above the ground: a lowered ground line takes the water's start down with it.
   // 1: the segment count changed; 3: the water line moved with the ground.
-  int structure = hang == 1 ? 1 : kNoStructure;
+  int structure = others ? 1 : kNoStructure;
   if (m_line == pinwall_tables::kGround && hang == 2 && m_pData && m_pData->m_fShuiMianY0 > m_pData->m_fPoMianY0) {
     m_pData->m_fShuiMianY0 = m_pData->m_fPoMianY0;
     structure = 3;
@@ -161,17 +171,20 @@ int CLineSegmentTableWnd::ReSetCellData() {
   CHuaPo& m = *m_pData;
   HuaPoLine l = LineOf(m, m_line);
   static const int kCols[] = {0, 40, 110, 180, 250, 310, 390, 460, -1};
-  static const char* const kSlipTitles[] = {"段号", "水平投影(m)", "竖直投影(m)", "长度(m)", "倾角(度)", "粘聚力(kPa)", "摩擦角(度)"};
-  static const char* const kGroundTitles[] = {"段号", "水平投影(m)", "竖直投影(m)", "长度(m)", "倾角(度)", "附加力数"};
+  static const int kSlipCols[] = {0, 32, 86, 140, 185, 230, 281, 333, -1};
+  static const int kGroundCols[] = {0, 32, 86, 140, 194, 248, 306, -1};
+  static const char* const kSlipTitles[] = {"折线\n序号",     "水平投\n影长(m)", "竖向投\n影长(m)", "折线长\n(m)",
+                                            "折线仰\n角(度)", "粘聚力\n(kPa)",  "摩擦角\n(度)"};
+  static const char* const kGroundTitles[] = {"折线序号",  "水平投影长(m)", "竖向投影长(m)",
+                                              "坡线长(m)", "坡线仰角(度)",  "附加荷载数"};
   static const char* const kWaterTitles[] = {"段号", "水平投影(m)", "竖直投影(m)", "长度(m)", "倾角(度)"};
-  // The lines share the columns; a line with fewer quantities leaves the last captions blank.
-  const ETTitles titles = m_line == pinwall_tables::kSlip     ? ETTitles(kSlipTitles)
-                          : m_line == pinwall_tables::kGround ? ETTitles(kGroundTitles)
-                                                              : ETTitles(kWaterTitles);
-  IniEasyTable(0, 0, kCols, titles);
+  if (m_line == pinwall_tables::kSlip) IniEasyTable(0, 0, kSlipCols, kSlipTitles);
+  else if (m_line == pinwall_tables::kGround) IniEasyTable(0, 0, kGroundCols, kGroundTitles);
+  else IniEasyTable(0, 0, kCols, kWaterTitles);
   const int n = std::clamp(*l.count, 0, pilex::kHuaPoMaxSegments);
   m_length.assign(size_t(n), 0.0f);
   m_angle.assign(size_t(n), 0.0f);
+  m_loads.assign(size_t(n), 0);
   // The back-analysed quantity is the calculation's output, not an input: on the
   // edge it is found for, or on every edge when it is found for them all (edge 0).
   const bool backC = m.m_nMuBiao == 2 && m.m_nFanSuanC == 1, backFai = m.m_nMuBiao == 2 && m.m_nFanSuanC == 0;
@@ -179,14 +192,19 @@ int CLineSegmentTableWnd::ReSetCellData() {
     const bool backHere = m.m_nBianHao == 0 || m.m_nBianHao == i + 1;
     CHuaMianXianDuan& s = l.segments[i];
     AddText(i + 1, kNo, "%d", i + 1);
-    // A segment with no width has no slice to weigh; the water line may step straight up.
-    Limited(AddFloat(i + 1, kDx, &s.m_fDx), m_line == pinwall_tables::kWater ? 0.0f : 0.001f, 10000);
-    Limited(AddFloat(i + 1, kDy, &s.m_fDy), -10000, 10000);
+    // A segment with no width has no slice to weigh: the slip surface refuses one,
+    // the ground line takes the least width instead; the water line may step straight up.
+    CETCell* dx = AddFloat(i + 1, kDx, &s.m_fDx);
+    if (m_line == pinwall_tables::kSlip) Limited(dx, 0.001f, 3.4e20f);
+    else if (m_line == pinwall_tables::kWater) Limited(dx, 0, 10000);
+    if (m_line == pinwall_tables::kWater) Limited(AddFloat(i + 1, kDy, &s.m_fDy), -10000, 10000);
+    else AddFloat(i + 1, kDy, &s.m_fDy);
     m_length[size_t(i)] = get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy);
     // The drawing library's direction, from 0 up to a full turn: a descending segment reads above 270.
     m_angle[size_t(i)] = get_line_angle(0.0f, 0.0f, s.m_fDx, s.m_fDy) * 180 / 3.1415927f;
     Fixed(AddFloat(i + 1, kLength, &m_length[size_t(i)]));
-    Fixed(AddFloat(i + 1, kAngle, &m_angle[size_t(i)], "%.2f"));
+    // The slip surface's angles carry the third decimal its length has.
+    Fixed(AddFloat(i + 1, kAngle, &m_angle[size_t(i)], m_line == pinwall_tables::kSlip ? "%.3f" : "%.2f"));
     if (m_line == pinwall_tables::kSlip) {
       CETCell* c = Limited(AddFloat(i + 1, kExtra1, &s.m_fNianJuLi), 0, 10000);
       CETCell* f = Limited(AddFloat(i + 1, kExtra2, &s.m_fMoCaJiao), 0, 89);
@@ -195,7 +213,8 @@ int CLineSegmentTableWnd::ReSetCellData() {
       if (backFai && backHere) f->SetState(ETCELL_STATE_DISABLE);
       else f->SetTiShi("输入该滑面段的摩擦角");
     } else if (m_line == pinwall_tables::kGround) {
-      Limited(AddInt(i + 1, kExtra1, &s.m_nFuJiaLiNum), 0, float(pilex::kHuaPoMaxLoads));
+      m_loads[size_t(i)] = s.m_nFuJiaLiNum;
+      AddInt(i + 1, kExtra1, &s.m_nFuJiaLiNum);
     }
   }
   // Length and angle follow the projections.
@@ -212,8 +231,20 @@ void CLineSegmentTableWnd::AfterDataChange(int hang, int lie) {
       if (lie == kExtra1) l.segments[i].m_fNianJuLi = l.segments[hang - 1].m_fNianJuLi;
       else l.segments[i].m_fMoCaJiao = l.segments[hang - 1].m_fMoCaJiao;
     }
-  // A changed load count changes the rows of the load grid.
-  Notify(m_line == pinwall_tables::kGround && lie == kExtra1 ? 2 : kNoStructure);
+  // On the ground line a width under the least is taken as the least, and a load
+  // count is brought into what a segment holds; only a count that really changed
+  // changes the rows of the load grid.
+  bool loads = false;
+  if (m_line == pinwall_tables::kGround && hang >= 1 && hang <= n) {
+    CHuaMianXianDuan& s = l.segments[hang - 1];
+    if (lie == kDx && s.m_fDx < 0.001f) s.m_fDx = 0.001f;
+    if (lie == kExtra1 && size_t(hang) <= m_loads.size()) {
+      s.m_nFuJiaLiNum = std::clamp(s.m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
+      loads = s.m_nFuJiaLiNum != m_loads[size_t(hang - 1)];
+      m_loads[size_t(hang - 1)] = s.m_nFuJiaLiNum;
+    }
+  }
+  Notify(loads ? 2 : kNoStructure);
 }
 
 // ---- added loads -----------------------------------------------------------------------------
@@ -222,27 +253,42 @@ int CHuaPoFuJiaLiTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CHuaPo& m = *m_pData;
-  static const int kCols[] = {0, 50, 100, 200, 290, 380, -1};
-  static const char* const kTitles[] = {"坡面段号", "力号", "定位距离(m)", "水平力Px(kN)", "竖向力Py(kN)"};
+  static const int kCols[] = {0, 32, 101, 186, 270, -1};
+  static const char* const kTitles[] = {"力序号", "距离(m)", "X 分量(kN)", "Y 分量(kN)"};
   IniEasyTable(0, 0, kCols, kTitles);
   int row = 0;
   const int n = std::clamp(m.m_nPoMianNum, 0, pilex::kHuaPoMaxSegments);
   for (int i = 0; i < n; ++i) {
     CHuaMianXianDuan& s = m.m_PoMian[i];
     const int loads = std::clamp(s.m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
-    // A load must stand on its segment: its distance goes along the slope up to the segment's length.
-    const float along = float(std::hypot(double(s.m_fDx), double(s.m_fDy)));
     for (int j = 0; j < loads; ++j) {
       ++row;
-      AddText(row, 1, "%d", i + 1);
-      AddText(row, 2, "%d", j + 1);
-      Limited(AddFloat(row, 3, &s.m_FuJiaLi[j].m_fDingWei), 0, along);
-      Limited(AddFloat(row, 4, &s.m_FuJiaLi[j].m_fPx), -1e6f, 1e6f);
-      Limited(AddFloat(row, 5, &s.m_FuJiaLi[j].m_fPy), -1e6f, 1e6f);
+      AddText(row, kNo, "%d-%d", i + 1, j + 1);
+      // A negative distance is taken as the segment's start (after the edit).
+      AddFloat(row, kDistance, &s.m_FuJiaLi[j].m_fDingWei);
+      AddFloat(row, kPx, &s.m_FuJiaLi[j].m_fPx);
+      AddFloat(row, kPy, &s.m_FuJiaLi[j].m_fPy);
     }
   }
   SetHangNum(row);
   return 1;
 }
 
-void CHuaPoFuJiaLiTableWnd::AfterDataChange(int, int) { Notify(kNoStructure); }
+void CHuaPoFuJiaLiTableWnd::AfterDataChange(int hang, int lie) {
+  if (lie == kDistance && m_pData) {
+    // Row hang is the load the running sum of the segments' load counts reaches.
+    CHuaPo& m = *m_pData;
+    const int n = std::clamp(m.m_nPoMianNum, 0, pilex::kHuaPoMaxSegments);
+    int before = 0;
+    for (int i = 0; i < n; ++i) {
+      const int loads = std::clamp(m.m_PoMian[i].m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
+      if (hang <= before + loads) {
+        float& at = m.m_PoMian[i].m_FuJiaLi[hang - 1 - before].m_fDingWei;
+        if (at < 0) at = 0;
+        break;
+      }
+      before += loads;
+    }
+  }
+  Notify(kNoStructure);
+}

@@ -443,10 +443,17 @@ int CZhuangTuCengTableWnd::ReSetCellData() {
   return 1;
 }
 
+// An edit carries the listed anchors into the pile's supports, so the sketch and
+// the run see them as typed; an item only opened keeps its file as it was.
 void CMaoGanTableWnd::AfterDataChange(int, int) {
-  // The supports follow the rows at once, so the sketch and the run see the anchors as typed.
-  if (m_pPile) pilex::SyncSupports(*m_pPile);
-  Notify(-1);
+  if (m_pPile)
+    for (int i = 0; i < std::clamp(m_pPile->m_nMaoGanNum, 0, CKHZ_PinwallZhuang::kMaxMaoGan); ++i) {
+      CKHZ_MaoGanZhiCheng& support = m_pPile->m_ZhiCheng[i];
+      support.m_fJianJu = m_pPile->m_MaoGan[i].m_fShuJianJu;
+      support.m_fGangDu = m_pPile->m_MaoGan[i].m_fShuiPingGangDu;
+      support.m_fYuJiaLi = m_pPile->m_MaoGan[i].m_fYuJiaLi;
+    }
+  Notify(0);
 }
 
 int CMaoGanShuTableWnd::ReSetCellData() {
@@ -462,7 +469,7 @@ int CMaoGanTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
   if (!m_pPile) return 1;
-  static const int kCols[] = {0, 40, 100, 170, 230, 300, 370, 440, 510, -1};
+  static const int kCols[] = {0, 40, 95, 150, 195, 250, 305, 360, 415, -1};
   static const char* const kTitles[] = {"锚杆号", "锚杆类型", "竖向间距\n(m)", "入射角\n(°)", "锚固体\n直径(mm)",
                                         "水平预加\n力(kN)", "水平刚度\n(MN/m)", "筋浆强度\nfb(kPa)"};
   const char kFbLine[] = "    钢筋与砂浆间的粘结强度设计值\n";
@@ -480,13 +487,14 @@ int CMaoGanTableWnd::ReSetCellData() {
   const int n = std::clamp(m_pPile->m_nMaoGanNum, 0, CKHZ_PinwallZhuang::kMaxMaoGan);
   for (int i = 0; i < n; ++i) {
     pilex::CJP_MaoGanItem& a = m_pPile->m_MaoGan[i];
-    AddText(i + 1, kNo, "%d", i + 1);
+    AddText(i + 1, kNo, " %d ", i + 1);
     AddInt(i + 1, kKind, &a.m_nLeiXing, 2, kAnchorKinds);
-    Limited(AddFloat(i + 1, kSpacing, &a.m_fShuJianJu), 0.01f, 200);
+    Limited(AddFloat(i + 1, kSpacing, &a.m_fShuJianJu, "%.2f"), 0.001f, 1e6f);
+    // A vertical anchor holds the pile with nothing, and its bonded length divides by the cosine.
     Limited(AddFloat(i + 1, kAngle, &a.m_fJiaoDu, "%.2f"), 0, 89);
-    Limited(AddInt(i + 1, kDiameter, &a.m_nMaoGuZhiJing), 10, 5000);
-    Limited(AddFloat(i + 1, kPreForce, &a.m_fYuJiaLi, "%.2f"), 0, 1e6f);
-    Limited(AddFloat(i + 1, kStiffness, &a.m_fShuiPingGangDu), 0, 1e6f);
+    Limited(AddInt(i + 1, kDiameter, &a.m_nMaoGuZhiJing), 1, 1e6f);
+    Limited(AddFloat(i + 1, kPreForce, &a.m_fYuJiaLi), 0, 1e6f);
+    Limited(AddFloat(i + 1, kStiffness, &a.m_fShuiPingGangDu, "%.2f"), 0, 1e6f);
     // An anchor without bond would need an endless bonded length.
     Limited(AddFloat(i + 1, kFb, &a.m_fFb, "%.2f"), 0.1f, 1e6f)->SetTiShi(fbHint);
   }
@@ -558,6 +566,7 @@ int CQiangShenTableWnd::ReSetCellData() {
 
 int CZhuangBanZhuangShenTableWnd::ReSetCellData() {
   m_bHeadings = true;
+  m_nCaptionWidth = 139, m_nValueWidth = 62;
   if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
   if (!m_pPlate || !BeginForm()) return 1;
   CKHZ_ZhuangBan& p = *m_pPlate;

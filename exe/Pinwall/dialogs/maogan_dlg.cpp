@@ -66,7 +66,8 @@ int CMaoGanSheJiTableWnd::ReSetCellData() {
              "GB 50330-2013 表8.2.3-1：一级 2.0/2.6，二级 1.8/2.4，三级 1.6/2.2(临时/永久)；\n"
              "永久性锚杆抗震验算时安全系数乘0.8。");
       } else {
-        left("边坡工程重要性系数", &cs.m_fGama0, 0.01f, "%.1f", "边坡工程重要性系数γ0：")->SetSelectList("0.9,1.0,1.1");
+        // The slope work's importance is the item's own; the anchors only show what it is.
+        Fixed(left("边坡工程重要性系数", &cs.m_fGama0, 0.01f, "%.1f", "边坡工程重要性系数γ0："))->SetSelectList("0.9,1.0,1.1");
         left("锚固体与土粘结系数", &cs.m_fKesi1, 0.01f, "%.2f", "注：\n   对永久性锚杆取1.00，\n   对临时性锚杆取1.33。");
         left("锚杆钢筋抗拉系数", &cs.m_fKesi2, 0.01f, "%.2f", "注：\n   对永久性锚杆取0.69，\n   对临时性锚杆取0.92。");
         left("筋浆粘结强度系数", &cs.m_fKesi3, 0.01f, "%.2f", "注：\n   对永久性锚杆取0.60，\n   对临时性锚杆取0.72。");

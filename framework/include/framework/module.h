@@ -14,6 +14,7 @@
 #include <QImage>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "drawkit3d/jsbasedata.h"
@@ -158,9 +159,12 @@ struct CModuleSettings {
        cmdTableTips = 32845;
   // Module commands of the main frame beyond the framework's (Fenbed's back-analysis).
   struct ExtraCommand {
+    ExtraCommand(UINT i, CString text, std::function<void(CWnd* frame)> r, CString p = CString())
+        : id(i), menuText(std::move(text)), run(std::move(r)), prompt(std::move(p)) {}
     UINT id;
     CString menuText;
     std::function<void(CWnd* frame)> run;
+    CString prompt;  // the message line's text while its menu entry is pointed at
   };
   std::vector<ExtraCommand> extraCommands;
   // Run after the engineer confirmed the item types of the project, once their

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -368,6 +369,12 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   auto* frame = static_cast<CSplitterFrame*>(doc->GetFrames().front());
   f->MDIActivate(frame);
   Pump();
+  // The options entry says on the message line which industries it is for.
+  QAction* options = f->FindMenuAction(32445);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->text().toStdString(), "各种验算的安全系数设置");
+  options->hover();
+  EXPECT_EQ(S(f->m_wndStatusBar.GetPaneText(0)), "各种验算的安全系数设置(只针对其它行业，铁路和公路不需要)");
 
   // "施工图" stands on the pile-anchor item's bar, not on the pile's.
   CButton* drawing = frame->TypeButton(ID_CONSTRUCTION_DRAWING);

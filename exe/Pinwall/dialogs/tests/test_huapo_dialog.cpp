@@ -105,7 +105,7 @@ TEST_F(HuaPoDialog, OpensOnTheParametersAndThePictureFollowsTheTab) {
 }
 
 // Counts size the segment grids, the derived columns follow the projections,
-// limits refuse, and the carry-over copies C and φ down the surface only while ticked.
+// and the carry-over copies C and φ down the surface only while ticked.
 TEST_F(HuaPoDialog, GridsEditTheLandslideInPlace) {
   CHuaPo slide;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
@@ -117,12 +117,7 @@ TEST_F(HuaPoDialog, GridsEditTheLandslideInPlace) {
     d.m_tabHuaMian.DealChangeData(2, CLineSegmentTableWnd::kDx, "3");
     d.m_tabHuaMian.DealChangeData(2, CLineSegmentTableWnd::kDy, "4");
     EXPECT_EQ(S(d.m_tabHuaMian.Text(2, CLineSegmentTableWnd::kLength)), "5.000");
-    EXPECT_EQ(S(d.m_tabHuaMian.Text(2, CLineSegmentTableWnd::kAngle)), "53.13");
-    // Beyond its limits: refused with the limit shown, the count kept.
-    boxes.clear();
-    d.m_tabHuaMianCanShu.DealChangeData(1, 2, "101");
-    EXPECT_EQ(slide.m_nHuaMianNum, 3);
-    EXPECT_FALSE(boxes.empty());
+    EXPECT_EQ(S(d.m_tabHuaMian.Text(2, CLineSegmentTableWnd::kAngle)), "53.130");
     // Without the box a block's strength is its own; with it, it goes down the surface.
     d.m_tabHuaMian.DealChangeData(1, CLineSegmentTableWnd::kExtra1, "15");
     EXPECT_FLOAT_EQ(slide.m_HuaMian[1].m_fNianJuLi, 10.0f);
@@ -239,8 +234,9 @@ TEST_F(HuaPoDialog, BackAnalysisClosesTheStrengthOfItsEdgeOnly) {
 }
 
 // The ground line cannot start below the water: lowering it takes the water's
-// start down with it, raising it leaves the water where it was. A slip or ground
-// segment without width is refused; the water line may step straight up.
+// start down with it, raising it leaves the water where it was. A slip segment
+// without width is refused, a ground segment gets the least width (0.001 m); the
+// water line may step straight up.
 TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
   CHuaPo slide;
   slide.m_fPoMianY0 = 6.0f;
@@ -256,42 +252,101 @@ TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
     const struct {
       CLineSegmentTableWnd* grid;
       CHuaMianXianDuan* first;
-      bool zeroTaken;
-    } lines[] = {{&d.m_tabHuaMian, &slide.m_HuaMian[0], false}, {&d.m_tabPoXian, &slide.m_PoMian[0], false}};
+      float stored;  // < 0: refused, the width kept
+    } lines[] = {{&d.m_tabHuaMian, &slide.m_HuaMian[0], -1}, {&d.m_tabPoXian, &slide.m_PoMian[0], 0.001f}};
     for (const auto& l : lines) {
       const float was = l.first->m_fDx;
       boxes.clear();
       l.grid->DealChangeData(1, CLineSegmentTableWnd::kDx, "0");
-      EXPECT_FLOAT_EQ(l.first->m_fDx, l.zeroTaken ? 0.0f : was);
-      EXPECT_EQ(boxes.empty(), l.zeroTaken);
+      EXPECT_FLOAT_EQ(l.first->m_fDx, l.stored < 0 ? was : l.stored);
+      EXPECT_EQ(boxes.empty(), l.stored >= 0);
     }
     boxes.clear();
     d.m_tabShuiMian.DealChangeData(1, CShuiMianXianTableWnd::kDx, "0");
     EXPECT_FLOAT_EQ(slide.m_ShuiMian[0].m_fDx, 0.0f) << "the water line may step straight up";
     EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(S(d.m_tabPoXian.Text(1, CLineSegmentTableWnd::kDx)), "0.001");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }
 
-// The ground and slip grids share their columns, each heading them with its
-// own captions; the water line's grid heads its five columns itself.
+// Each line grid heads its columns with its own captions; the water line's grid
+// heads its five columns itself. The load grid names a load by its segment and
+// its place on it.
 TEST_F(HuaPoDialog, SegmentGridsHeadTheColumnsOfTheirOwnLine) {
   CHuaPo slide;
+  slide.m_nPoMianNum = 2;
+  slide.m_PoMian[0].m_nFuJiaLiNum = 1;
+  slide.m_PoMian[1].m_nFuJiaLiNum = 2;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    using L = CLineSegmentTableWnd;
     const struct {
-      CLineSegmentTableWnd* grid;
-      const char* angle;
-      const char* extra1;
-      const char* extra2;
-    } lines[] = {{&d.m_tabHuaMian, "倾角(度)", "粘聚力(kPa)", "摩擦角(度)"}, {&d.m_tabPoXian, "倾角(度)", "附加力数", ""}};
-    for (const auto& l : lines) {
-      EXPECT_EQ(S(l.grid->GetTitle(CLineSegmentTableWnd::kAngle)), l.angle);
-      EXPECT_EQ(S(l.grid->GetTitle(CLineSegmentTableWnd::kExtra1)), l.extra1);
-      EXPECT_EQ(S(l.grid->GetTitle(CLineSegmentTableWnd::kExtra2)), l.extra2);
-    }
+      CEasyTableWnd* grid;
+      std::vector<const char*> titles;
+    } grids[] = {
+        {&d.m_tabHuaMian, {"折线\n序号", "水平投\n影长(m)", "竖向投\n影长(m)", "折线长\n(m)", "折线仰\n角(度)", "粘聚力\n(kPa)", "摩擦角\n(度)"}},
+        {&d.m_tabPoXian, {"折线序号", "水平投影长(m)", "竖向投影长(m)", "坡线长(m)", "坡线仰角(度)", "附加荷载数", ""}},
+        {&d.m_tabFuJiaLi, {"力序号", "距离(m)", "X 分量(kN)", "Y 分量(kN)"}}};
+    for (const auto& g : grids)
+      for (size_t c = 0; c < g.titles.size(); ++c) EXPECT_EQ(S(g.grid->GetTitle(int(c) + 1)), g.titles[c]) << c + 1;
     const char* const water[] = {"折线序号", "水平投影长(m)", "竖向投影长(m)", "折线长(m)", "折线仰角(度)"};
     for (int lie = 1; lie <= 5; ++lie) EXPECT_EQ(S(TablePlainCaption(d.m_tabShuiMian.GetHangLieString(0, lie))), water[lie - 1]);
     EXPECT_EQ(S(d.m_tabShuiMian.GetHangLieString(0, 6)), "");
+    EXPECT_EQ(d.m_tabHuaMian.m_LieWidth, (std::vector<int>{32, 54, 54, 45, 45, 51, 52}));
+    EXPECT_EQ(d.m_tabPoXian.m_LieWidth, (std::vector<int>{32, 54, 54, 54, 54, 58}));
+    EXPECT_EQ(d.m_tabFuJiaLi.m_LieWidth, (std::vector<int>{32, 69, 85, 84}));
+    ASSERT_EQ(d.m_tabFuJiaLi.GetHangNum(), 3);
+    for (int r = 1; r <= 3; ++r)
+      EXPECT_EQ(S(d.m_tabFuJiaLi.Text(r, CHuaPoFuJiaLiTableWnd::kNo)), std::vector<std::string>({"1-1", "2-1", "2-2"})[size_t(r - 1)]);
+    // The slip surface's angle has three decimals.
+    d.m_tabHuaMian.DealChangeData(1, L::kDx, "2");
+    d.m_tabHuaMian.DealChangeData(1, L::kDy, "1");
+    EXPECT_EQ(S(d.m_tabHuaMian.Text(1, L::kAngle)), "26.565");
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+}
+
+// Counts typed beyond what a line or a segment holds are brought into range, not
+// refused; an unchanged count re-lists nothing. A negative load distance is the
+// segment's start.
+TEST_F(HuaPoDialog, CountsAreBroughtIntoRangeAndDistancesStartAtTheSegment) {
+  CHuaPo slide;
+  slide.m_nPoMianNum = 2;
+  slide.m_PoMian[0].m_nFuJiaLiNum = 0;
+  slide.m_PoMian[1].m_nFuJiaLiNum = 1;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    using L = CLineSegmentTableWnd;
+    d.m_tab.UserSelect(CDlgHuaPoJiSuan::kGround);
+    const struct {
+      CLineHeaderTableWnd* head;
+      int* count;
+      const char* typed;
+      int stored;
+    } counts[] = {{&d.m_tabHuaMianCanShu, &slide.m_nHuaMianNum, "0", 1},
+                  {&d.m_tabHuaMianCanShu, &slide.m_nHuaMianNum, "500", 100},
+                  {&d.m_tabPoXianCanShu, &slide.m_nPoMianNum, "-3", 1},
+                  {&d.m_tabPoXianCanShu, &slide.m_nPoMianNum, "101", 100},
+                  {&d.m_tabPoXianCanShu, &slide.m_nPoMianNum, "2", 2}};
+    for (const auto& c : counts) {
+      boxes.clear();
+      c.head->DealChangeData(1, 2, c.typed);
+      EXPECT_EQ(*c.count, c.stored) << c.typed;
+      EXPECT_TRUE(boxes.empty()) << c.typed;
+    }
+    EXPECT_EQ(d.m_tabHuaMian.GetHangNum(), 100);
+    EXPECT_EQ(d.m_tabPoXian.GetHangNum(), 2);
+    d.m_tabPoXian.DealChangeData(1, L::kExtra1, "11");
+    EXPECT_EQ(slide.m_PoMian[0].m_nFuJiaLiNum, 10);
+    ASSERT_EQ(d.m_tabFuJiaLi.GetHangNum(), 11);
+    EXPECT_EQ(S(d.m_tabFuJiaLi.Text(10, CHuaPoFuJiaLiTableWnd::kNo)), "1-10");
+    EXPECT_EQ(S(d.m_tabFuJiaLi.Text(11, CHuaPoFuJiaLiTableWnd::kNo)), "2-1");
+    d.m_tabPoXian.DealChangeData(2, L::kExtra1, "-1");
+    EXPECT_EQ(slide.m_PoMian[1].m_nFuJiaLiNum, 0);
+    EXPECT_EQ(d.m_tabFuJiaLi.GetHangNum(), 10);
+    d.m_tabFuJiaLi.DealChangeData(4, CHuaPoFuJiaLiTableWnd::kDistance, "-2.5");
+    EXPECT_FLOAT_EQ(slide.m_PoMian[0].m_FuJiaLi[3].m_fDingWei, 0.0f);
+    d.m_tabFuJiaLi.DealChangeData(4, CHuaPoFuJiaLiTableWnd::kDistance, "7.5");
+    EXPECT_FLOAT_EQ(slide.m_PoMian[0].m_FuJiaLi[3].m_fDingWei, 7.5f);
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }

@@ -301,6 +301,62 @@ TEST(KhzPictures, EachPictureIsDrawnAndReadsBackClean) {
   }
 }
 
+// The anchor table lists each anchor in its own columns; an edit carries spacing,
+// stiffness and pre-force of the anchors it lists into the pile's supports, those
+// beyond the count left as they are, and opening it alone changes none. Its
+// limits refuse only what no anchor can have.
+TEST_F(KhzDialog, AnchorTableCarriesTheListedAnchorsIntoTheSupports) {
+  CKHZ_PinwallZhuang pile;
+  pile.m_nMaoGanNum = 3;
+  for (int i = 0; i < CKHZ_PinwallZhuang::kMaxMaoGan; ++i) {
+    pile.m_MaoGan[i].m_fShuJianJu = 1.5f + float(i);
+    pile.m_MaoGan[i].m_fShuiPingGangDu = 20.0f + float(i);
+    pile.m_MaoGan[i].m_fYuJiaLi = 100.0f + float(i);
+    pile.m_ZhiCheng[i].m_fJianJu = 9.0f;
+    pile.m_ZhiCheng[i].m_fGangDu = 99.0f;
+    pile.m_ZhiCheng[i].m_fYuJiaLi = 999.0f;
+  }
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+        using A = CMaoGanTableWnd;
+        CMaoGanTableWnd& t = p.m_tabMaoGan;
+        auto supports = [&](int edited) {
+          for (int i = 0; i < CKHZ_PinwallZhuang::kMaxMaoGan; ++i) {
+            const bool listed = edited && i < 3;
+            EXPECT_FLOAT_EQ(pile.m_ZhiCheng[i].m_fJianJu, listed ? 1.5f + float(i) : 9.0f) << i;
+            EXPECT_FLOAT_EQ(pile.m_ZhiCheng[i].m_fGangDu, listed ? (i == 1 ? 35.0f : 20.0f + float(i)) : 99.0f) << i;
+            EXPECT_FLOAT_EQ(pile.m_ZhiCheng[i].m_fYuJiaLi, listed ? 100.0f + float(i) : 999.0f) << i;
+          }
+        };
+        supports(false);
+        EXPECT_EQ(t.m_LieWidth, (std::vector<int>{40, 55, 55, 45, 55, 55, 55, 55}));
+        const struct {
+          int col;
+          const char* shown;
+        } shown[] = {{A::kNo, " 1 "}, {A::kSpacing, "1.50"}, {A::kPreForce, "100.000"}, {A::kStiffness, "20.00"}};
+        for (const auto& c : shown) EXPECT_EQ(S(t.Text(1, c.col)), c.shown) << c.col;
+        d.m_tab.UserSelect(1);
+        t.DealChangeData(2, A::kStiffness, "35");
+        supports(true);
+        const struct {
+          int col;
+          const char* typed;
+          bool taken;
+        } limits[] = {{A::kSpacing, "300", true}, {A::kSpacing, "0.0005", false},
+                      {A::kDiameter, "6000", true}, {A::kDiameter, "0", false}};
+        for (const auto& c : limits) {
+          boxes.clear();
+          t.DealChangeData(3, c.col, c.typed);
+          EXPECT_EQ(boxes.empty(), c.taken) << c.col << " " << c.typed;
+        }
+        EXPECT_FLOAT_EQ(pile.m_MaoGan[2].m_fShuJianJu, 300.0f);
+        EXPECT_FLOAT_EQ(pile.m_ZhiCheng[2].m_fJianJu, 300.0f);
+        EXPECT_EQ(pile.m_MaoGan[2].m_nMaoGuZhiJing, 6000);
+        d.ClickButton(IDCANCEL);
+      });
+}
+
 // Counts size the dependent grids and switches open their rows.
 TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
   CKHZ_PinwallZhuang pile;
@@ -386,6 +442,17 @@ TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
         for (const auto& g : grids) EXPECT_EQ(S(g.grid->GetTitle(1)), g.first);
         EXPECT_EQ(S(p.m_tabPoXianCanShu.GetHangLieString(0, 1)), "参数名称");
         EXPECT_EQ(S(p.m_tabZhuangShen.GetTitle(2)), "参数值");
+        for (CEasyTableWnd* g : {static_cast<CEasyTableWnd*>(&p.m_tabZhuangShen), static_cast<CEasyTableWnd*>(&p.m_tabDiZhen)})
+          EXPECT_EQ(g->m_LieWidth, (std::vector<int>{190, 100}));
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+  // The pile-plate wall's pile form is the narrower one of its page.
+  CKHZ_ZhuangBan plate;
+  Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& b = static_cast<CDlgZhuangBanJiSuan&>(d);
+        EXPECT_EQ(b.m_tabZhuangShen.m_LieWidth, (std::vector<int>{139, 62}));
+        EXPECT_EQ(S(b.m_tabZhuangShen.GetTitle(1)), "参数名称");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   CKHZ_ZhongLi wall;
@@ -955,6 +1022,12 @@ TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
     for (int r = 1; r <= params.GetHangNum(); ++r)
       if (params.Text(r, 1) == "锚杆荷载分项系数") row = r;
     ASSERT_GT(row, 0);
+    // The slope work's importance is shown, not typed here.
+    ASSERT_EQ(S(params.Text(1, 1)), "边坡工程重要性系数");
+    const float gamma0 = pile.m_MaoGanCS.m_fGama0;
+    params.DealChangeData(1, 2, "1.1");
+    EXPECT_EQ(params.GetCell(1, 2)->GetState(), int(ETCELL_STATE_READONLY));
+    EXPECT_FLOAT_EQ(pile.m_MaoGanCS.m_fGama0, gamma0);
     params.DealChangeData(row, 2, "1.35");
     float* f = pile.m_MaoGan[0].m_fNeiLi;
     f[0] = 120, f[1] = 90, f[2] = 150;
