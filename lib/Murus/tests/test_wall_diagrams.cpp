@@ -80,3 +80,31 @@ TEST(WallDiagrams, EachTypeDrawsItsRowOnTheCalculationsCanvasOnly) {
     EXPECT_NE(dxf.find("乙行土压力"), std::string::npos);
   }
 }
+
+// The Rankine figure names the thrust the wall's checks take: the calculation's resultant and
+// the height of its point of action, not the engine's own height over its wall.
+TEST(WallDiagrams, RankineFigureLabelsTheCalculationsResultant) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi j;
+  CDTQ_BanZhongLi w;
+  w.m_nTuYaLiFangFa = 1;
+  ASSERT_EQ(wall_test::Calculate(j, w), 1);
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas.Write_Tables();
+  j.m_pSGT = &canvas;
+  ASSERT_EQ(j.Draw_TuYaLi_Tu(&w, 0, "全墙的土压力"), 1);
+  j.m_pSGT = nullptr;
+  const std::string path = work.File("rankine.dxf");
+  ASSERT_TRUE(canvas.Write_MemDxf_To_File(path.c_str()));
+  const std::string dxf = wall_test::ReadBytes(path);
+  char zy[32], engine[32], ea[32];
+  std::snprintf(zy, sizeof zy, "%.3fm", j.m_fZy);
+  std::snprintf(engine, sizeof engine, "%.3fm", j.m_TuYaLi_LangKen.m_fZy);
+  std::snprintf(ea, sizeof ea, "%.3fkN", j.m_fEa);
+  ASSERT_STRNE(zy, engine);  // the fixture tells the two apart
+  EXPECT_NE(dxf.find(zy), std::string::npos) << zy;
+  EXPECT_EQ(dxf.find(engine), std::string::npos) << engine;
+  EXPECT_NE(dxf.find(ea), std::string::npos) << ea;
+}
