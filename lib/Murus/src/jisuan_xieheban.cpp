@@ -1142,7 +1142,7 @@ int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_QingFu(FILE* fp) {
 }
 
 int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_DiJi(FILE* fp) {
-  return Out_Worst_DiJi(m_pDTQ, fp);
+  return Out_Worst_DiJi(m_pDTQ, fp, true);
 }
 
 int CDTQ_JiSuan_XieHeBan::Out_Result_Worst(FILE* fp) {
