@@ -234,7 +234,7 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
     // above the foot of the engine's wall). Either is none where the combination leaves the earth
     // pressure out, though its diagram is still drawn.
     const bool relieved = type == DTQ_XIEHEBAN || type == DTQ_HENGZHONG,
-               taken = type == DTQ_BANZHONGLI || type == DTQ_FUBI || anchored;
+               taken = type == DTQ_BANZHONGLI || type == DTQ_FUBI || type == DTQ_JIAJINTU || anchored;
     const float ea = relieved ? j.m_fEa1 : taken ? j.m_fEa : r.m_fEa;
     const float zy = relieved ? j.m_fZy1 : taken ? j.m_fZy : r.m_fZy;
     Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, 0, nullptr, nullptr, nullptr);
