@@ -19,11 +19,13 @@ using pilex::SgtPositive;
 
 int CZM_SGT_MaoSuo::Form_JianjuArray(std::vector<int>& out, CString text) {
   out.clear();
-  std::string rest = text.GetString();
-  while (!rest.empty()) {
-    const size_t comma = rest.find(',');
-    const std::string part = rest.substr(0, comma);
-    rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+  // Walked by position, not by cutting the rest off each time: a steep anchor's layer text holds
+  // millions of entries, and copying what is left after each would never end.
+  const std::string all = text.GetString();
+  for (size_t from = 0; from < all.size();) {
+    const size_t comma = all.find(',', from);
+    const std::string part = all.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    from = comma == std::string::npos ? all.size() : comma + 1;
     const size_t at = part.find('@');
     const std::string count = at == std::string::npos ? std::string() : part.substr(0, at);
     const std::string value = at == std::string::npos ? part : part.substr(at + 1);

@@ -114,8 +114,10 @@ TEST(SgtCableData, LayerCountFollowsTheDepthAlongTheAnchor) {
   };
   // 1 + (400 / cos θ − 100) / s layers: 400 / cos 89° = 22919.5 gives 1141 at
   // 20 mm; at 90° the cosine (π as 3.1415927) is just below zero, one layer.
+  // A near-vertical anchor: 400 / cos 89.9999° = 234212657 mm, eleven million layers, read back
+  // in the time the others take.
   const Case cases[] = {{10, 0, 1},     {85, 80, 57},  {10, 1, 307},
-                        {10, 0.1f, 3062}, {89, 20, 1141}, {90, 80, 1}};
+                        {10, 0.1f, 3062}, {89, 20, 1141}, {90, 80, 1}, {89.9999f, 20, 11710628}};
   for (const Case& c : cases) {
     m->m_MaoGan[0].m_fJiaoDu = c.angle;
     m->m_MaoDun.m_fS = c.spacing;
