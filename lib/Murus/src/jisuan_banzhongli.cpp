@@ -753,7 +753,7 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_QingFu(FILE* fp) {
 }
 
 int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_DiJi(FILE* fp) {
-  return Out_Worst_DiJi(m_pBanZhongLi, fp);
+  return Out_Worst_DiJi(m_pBanZhongLi, fp, false);
 }
 
 int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JiChu(FILE* fp) {

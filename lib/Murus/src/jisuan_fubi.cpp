@@ -824,7 +824,7 @@ int CDTQ_JiSuan_FuBi::Out_Result_Worst_QingFu(FILE* fp) {
 }
 
 int CDTQ_JiSuan_FuBi::Out_Result_Worst_DiJi(FILE* fp) {
-  return Out_Worst_DiJi(m_pFuBi, fp);
+  return Out_Worst_DiJi(m_pFuBi, fp, false);
 }
 
 int CDTQ_JiSuan_FuBi::Out_Result_Worst(FILE* fp) {

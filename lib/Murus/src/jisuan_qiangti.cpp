@@ -434,10 +434,10 @@ Murus_WenDingZuHe CDTQ_JiSuan_QiangTi::WenDingZuHe(CDTQ_Base* m, float n, bool s
   return d;
 }
 
-int CDTQ_JiSuan_QiangTi::Out_Worst_DiJi(CDTQ_Base* m, FILE* fp) {
+int CDTQ_JiSuan_QiangTi::Out_Worst_DiJi(CDTQ_Base* m, FILE* fp, bool replacedFill) {
   const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
   if (!fp || !m || !Check_GongKuangShu(n)) return 0;
-  return Murus_Out_Worst_DiJi(*this, m, fp, n, m_strGK, m_fE_XiShu, m_fRongXu_HuanTian);
+  return Murus_Out_Worst_DiJi(*this, m, fp, n, m_strGK, m_fE_XiShu, replacedFill ? m_fRongXu_HuanTian : nullptr);
 }
 
 int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n, bool slidingOnly) {

@@ -496,21 +496,24 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
       fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", E, cps * E, sps * E, Z);
     }
   }
+  // The stored table is already the relieved diagram: the parts are read off it as they lie,
+  // neither clamped to it nor added to it again.
   auto part = [&](float da, float db, TuYa& t) {
     t = TuYa();
     float E, Z, q1;
-    if (db - da <= 1e-5f || !CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, fb.z.data(), fb.a.data(), fb.b.data(), da, db, E, Z, q1))
-      return;
+    Get_TYL_HeLi(n, fb.z.data(), fb.a.data(), fb.b.data(), da, db, E, Z, q1);
     t.Ea = E, t.Ex = cps * E, t.Ey = sps * E, t.Zy = H - Z, t.Zx = x3 - m_fX10;
   };
   float Zd, q1;
-  CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, fb.z.data(), fb.a.data(), fb.b.data(), fb.z[0], H1, m_fEa, Zd, q1);
+  Get_TYL_HeLi(n, fb.z.data(), fb.a.data(), fb.b.data(), fb.z[0], H1, m_fEa, Zd, q1);
   m_fEx = cps * m_fEa, m_fEy = sps * m_fEa, m_fZy = H1 - Zd, m_fXEy_Shang = x3;
   m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx;
   const float dr = -k[1], dphi = std::min(-k[2], dlast), d45 = std::min(-k[3], dlast);
-  part(H1, std::min(dr, dlast), m_TuYa_Xia[0]);
-  part(dr, dphi, m_TuYa_Xia[2]);
-  if (-k[2] <= dlast) part(std::max(dphi, dr), d45, m_TuYa_Xia[3]);
+  part(H1, dr, m_TuYa_Xia[0]);
+  // Under the shelf the soil presses only down to where the φ line meets the wall.
+  if (dphi < dr) m_TuYa_Xia[2] = TuYa();
+  else part(dr, dphi, m_TuYa_Xia[2]);
+  if (-k[2] <= dlast && !(dr > d45)) part(std::max(dphi, dr), d45, m_TuYa_Xia[3]);
   else m_TuYa_Xia[3] = TuYa();
   if (-k[2] <= dlast && -k[3] <= dlast) part(std::max(d45, dr), std::min(-k[4], dlast), m_TuYa_Xia[1]);
   else m_TuYa_Xia[1] = TuYa();
@@ -1139,7 +1142,7 @@ int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_QingFu(FILE* fp) {
 }
 
 int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_DiJi(FILE* fp) {
-  return Out_Worst_DiJi(m_pDTQ, fp);
+  return Out_Worst_DiJi(m_pDTQ, fp, true);
 }
 
 int CDTQ_JiSuan_XieHeBan::Out_Result_Worst(FILE* fp) {

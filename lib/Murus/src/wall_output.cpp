@@ -230,13 +230,15 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
     }
     // The relief shelf labels its figure with the resultant of the relieved diagram it draws, the
     // balance-weight wall with its first plane's. The others name the thrust their combination
-    // takes. Either is none where the combination leaves the earth pressure out, though its diagram
-    // is still drawn.
+    // takes, with the height of its point of action the checks take with it (above the heel, not
+    // above the foot of the engine's wall). Either is none where the combination leaves the earth
+    // pressure out, though its diagram is still drawn.
     const bool relieved = type == DTQ_XIEHEBAN || type == DTQ_HENGZHONG,
-               taken = type == DTQ_BANZHONGLI || type == DTQ_FUBI || anchored;
+               taken = type == DTQ_BANZHONGLI || type == DTQ_FUBI || type == DTQ_JIAJINTU || anchored;
     const float ea = relieved ? j.m_fEa1 : taken ? j.m_fEa : r.m_fEa;
+    const float zy = relieved ? j.m_fZy1 : taken ? j.m_fZy : r.m_fZy;
     Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, 0, nullptr, nullptr, nullptr);
-    Draw_TuYaLi_LangKen(m, &c, x0 + dx, y0, ea, relieved ? j.m_fZy1 : r.m_fZy, a, h, &j, px, py, second);
+    Draw_TuYaLi_LangKen(m, &c, x0 + dx, y0, ea, zy, a, h, &j, px, py, second);
     Title(c, x0 + 10000, y0 - 1200, x0 + 5000, x0 + 15000, y0 - 1400, base);
     return 1;
   }

@@ -1,13 +1,16 @@
-// Shelf walls on a replaced fill: the base's load spread through the fill to
-// the soil below, the fill's own friction under the key and the inclined base,
-// and the verdicts in the book and its closing part.
+// Walls on a replaced fill: the base's load spread through the fill to the soil
+// below, the fill's own friction under the key and the inclined base, and the
+// verdicts in the book and its closing part.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "mfc/encoding.h"
+#include "murus/jisuan_banzhongli.h"
+#include "murus/jisuan_fubi.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/jisuan_xieheban.h"
 #include "murus/walls.h"
@@ -76,5 +79,44 @@ TEST(ReplacedFill, ShelfWallsCheckTheSoilUnderTheFill) {
       ASSERT_NE(closing, std::string::npos);
       EXPECT_NE(text.find("换填土基础下地基承载力验算最不利为：组合1", closing), std::string::npos) << type;
     }
+  }
+}
+
+// The base part of the closing summary on a replaced fill: the shelf walls add the soil under the
+// fill; the semi-gravity and counterfort walls, whose toe and heel plates are their foundation,
+// name the base's own bearing only.
+TEST(ReplacedFill, TheClosingBasePartNamesTheSoilUnderTheFillOnShelfWallsOnly) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi bz = OnFill<CDTQ_BanZhongLi>(60);
+  CDTQ_FuBi fb = OnFill<CDTQ_FuBi>(60);
+  CDTQ_XieHeBan xh = OnFill<CDTQ_XieHeBan>(60);
+  CDTQ_JiSuan_BanZhongLi jb;
+  CDTQ_JiSuan_FuBi jf;
+  CDTQ_JiSuan_XieHeBan jx;
+  jb.m_pBanZhongLi = &bz, jf.m_pFuBi = &fb, jx.m_pDTQ = &xh;
+  const struct {
+    const char* what;
+    CDTQ_JiSuan_QiangTi* j;
+    std::function<int(FILE*)> write;
+    bool fill;
+  } cases[] = {{"semi-gravity", &jb, [&](FILE* f) { return jb.Out_Result_Worst_DiJi(f); }, false},
+               {"counterfort", &jf, [&](FILE* f) { return jf.Out_Result_Worst_DiJi(f); }, false},
+               {"relief shelf", &jx, [&](FILE* f) { return jx.Out_Result_Worst_DiJi(f); }, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.j->m_nGK = 1, c.j->m_strGK[0] = "甲";
+    c.j->m_fB_JiDi = 4, c.j->m_fPianXinJu[0] = 0.1f, c.j->m_fE_XiShu[0] = 0.25f;
+    c.j->m_fYingLi_QiangZhi[0] = c.j->m_fYingLi_QiangZhong[0] = c.j->m_fYingLi_PingJun[0] = 50;
+    c.j->m_fRongXu_QiangZhi[0] = c.j->m_fRongXu_QiangZhong[0] = c.j->m_fRongXu_PingJun[0] = 2000;
+    c.j->m_fYingLi_HuanTian[0] = 90, c.j->m_fRongXu_HuanTian[0] = 60;
+    const std::string path = work.File("closing.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(c.write(f), 1);
+    std::fclose(f);
+    const std::string text = enc::GbkToUtf8(wall_test::ReadBytes(path));
+    EXPECT_NE(text.find("地基平均承载力验算最不利为：组合1(甲)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("换填土基础下地基承载力验算最不利为：组合1(甲)") != std::string::npos, c.fill) << text;
+    EXPECT_EQ(text.find("扩散后压应力=90.000 > 60.000(kPa)") != std::string::npos, c.fill);
   }
 }

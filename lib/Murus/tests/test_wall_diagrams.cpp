@@ -80,3 +80,61 @@ TEST(WallDiagrams, EachTypeDrawsItsRowOnTheCalculationsCanvasOnly) {
     EXPECT_NE(dxf.find("乙行土压力"), std::string::npos);
   }
 }
+
+// The Rankine figure names the thrust the wall's checks take: the calculation's resultant and
+// the height of its point of action, not the engine's own height over its wall.
+TEST(WallDiagrams, RankineFigureLabelsTheCalculationsResultant) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi j;
+  CDTQ_BanZhongLi w;
+  w.m_nTuYaLiFangFa = 1;
+  ASSERT_EQ(wall_test::Calculate(j, w), 1);
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas.Write_Tables();
+  j.m_pSGT = &canvas;
+  ASSERT_EQ(j.Draw_TuYaLi_Tu(&w, 0, "全墙的土压力"), 1);
+  j.m_pSGT = nullptr;
+  const std::string path = work.File("rankine.dxf");
+  ASSERT_TRUE(canvas.Write_MemDxf_To_File(path.c_str()));
+  const std::string dxf = wall_test::ReadBytes(path);
+  char zy[32], engine[32], ea[32];
+  std::snprintf(zy, sizeof zy, "%.3fm", j.m_fZy);
+  std::snprintf(engine, sizeof engine, "%.3fm", j.m_TuYaLi_LangKen.m_fZy);
+  std::snprintf(ea, sizeof ea, "%.3fkN", j.m_fEa);
+  ASSERT_STRNE(zy, engine);  // the fixture tells the two apart
+  EXPECT_NE(dxf.find(zy), std::string::npos) << zy;
+  EXPECT_EQ(dxf.find(engine), std::string::npos) << engine;
+  EXPECT_NE(dxf.find(ea), std::string::npos) << ea;
+}
+
+// A combination that leaves the earth pressure out still draws the reinforced body's pressure,
+// but labels the thrust it takes: none.
+TEST(WallDiagrams, RankineFigureOfACombinationWithoutEarthPressureLabelsNoThrust) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w, second;
+  w.m_nTuYaLiFangFa = 1, w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+  z.m_fZuHeXiShu = 1, z.m_bCanYu[4] = 0;
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(wall_test::Calculate(j, w), 1);
+  ASSERT_GT(j.m_TuYaLi_LangKen.m_fEa, 1.0f);  // the engine found a pressure the case leaves out
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas.Write_Tables();
+  j.m_pSGT = &canvas;
+  ASSERT_EQ(j.Draw_TuYaLi_Tu(&w, 0, "加筋体墙体后的土压力", &second), 1);
+  j.m_pSGT = nullptr;
+  const std::string path = work.File("fill.dxf");
+  ASSERT_TRUE(canvas.Write_MemDxf_To_File(path.c_str()));
+  const std::string dxf = wall_test::ReadBytes(path);
+  char engine[32], height[32];
+  std::snprintf(engine, sizeof engine, "%.3fkN", j.m_TuYaLi_LangKen.m_fEa);
+  std::snprintf(height, sizeof height, "%.3fm", j.m_TuYaLi_LangKen.m_fZy);
+  EXPECT_EQ(dxf.find(engine), std::string::npos) << engine;
+  EXPECT_EQ(dxf.find(height), std::string::npos) << height;
+  EXPECT_NE(dxf.find("0.000kN"), std::string::npos);
+}

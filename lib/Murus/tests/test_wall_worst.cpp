@@ -251,7 +251,9 @@ std::string Closing(const Stored& s) {
   const std::string path = dir.File("closing.txt");
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return {};
-  j.Out_Result_Worst(&w, f);
+  j.m_pBanZhongLi = &w;
+  j.Out_Result_Worst(f);
+  j.m_pBanZhongLi = nullptr;
   std::fclose(f);
   std::string gbk;
   if (FILE* r = std::fopen(path.c_str(), "rb")) {
@@ -310,8 +312,8 @@ TEST(WorstResults, TheGoverningCombinationAndItsVerdictAsTheClosingPartWritesThe
   }
 }
 
-// Steps on rock and piles carry the wall: no bearing of soil; on a replaced fill the soil under
-// it besides the fill's own bearing.
+// Steps on rock and piles carry the wall: no bearing of soil. The soil under a replaced fill is
+// checked in each combination; the semi-gravity wall's closing part does not repeat it.
 TEST(WorstResults, TheBaseSectionOfTheClosingPartByFoundation) {
   for (const int foundation : {0, 2, 3, 4}) {
     SCOPED_TRACE(foundation);
@@ -322,7 +324,7 @@ TEST(WorstResults, TheBaseSectionOfTheClosingPartByFoundation) {
     const bool bearing = foundation == 0 || foundation == 3;
     EXPECT_EQ(text.find("墙趾处地基承载力验算最不利为") != std::string::npos, bearing);
     EXPECT_EQ(text.find("地基平均承载力验算最不利为") != std::string::npos, bearing);
-    EXPECT_EQ(text.find("换填土基础下地基承载力验算最不利为") != std::string::npos, foundation == 3);
+    EXPECT_EQ(text.find("换填土基础下地基承载力验算最不利为"), std::string::npos);
   }
 }
 

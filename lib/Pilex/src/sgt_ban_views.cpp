@@ -186,13 +186,15 @@ int CZM_SGT_Ban_PingMian_Zhiban::DrawSGT(CPenSGT* pen) const {
 namespace {
 
 // The arc of a plate of chord L and rise f (mm): radius, half angle (rad) and
-// the end angles θ1 < θ2 (degrees).
+// the end angles θ1 < θ2 (degrees). A half circle has R = f: the quotient is
+// then infinite and atan gives the right angle the views need, so R − f = 0
+// is not special-cased.
 struct Arch {
   float R = 0, alpha = 0, th1 = 90, th2 = 90;
   Arch(float L, float f) {
     if (!(f > 0)) return;
     R = (f * f + L * L / 4) / (2 * f);
-    alpha = std::fabs(R - f) <= 1e-6f ? 0.0f : std::atan((L / 2) / (R - f));
+    alpha = std::atan((L / 2) / (R - f));
     th1 = 90 - alpha * kDeg, th2 = 90 + alpha * kDeg;
   }
 };

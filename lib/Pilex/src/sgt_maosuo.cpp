@@ -2,7 +2,9 @@
 // spacing texts and the derivation from the model's anchor block.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,11 +19,13 @@ using pilex::SgtPositive;
 
 int CZM_SGT_MaoSuo::Form_JianjuArray(std::vector<int>& out, CString text) {
   out.clear();
-  std::string rest = text.GetString();
-  while (!rest.empty()) {
-    const size_t comma = rest.find(',');
-    const std::string part = rest.substr(0, comma);
-    rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+  // Walked by position, not by cutting the rest off each time: a steep anchor's layer text holds
+  // millions of entries, and copying what is left after each would never end.
+  const std::string all = text.GetString();
+  for (size_t from = 0; from < all.size();) {
+    const size_t comma = all.find(',', from);
+    const std::string part = all.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    from = comma == std::string::npos ? all.size() : comma + 1;
     const size_t at = part.find('@');
     const std::string count = at == std::string::npos ? std::string() : part.substr(0, at);
     const std::string value = at == std::string::npos ? part : part.substr(at + 1);
@@ -178,9 +182,25 @@ int CZM_SGT_MaoSuo::IniData_FromZT() {
   int n = 1;
   const double cosT = std::cos(m_fQingJiao * 3.1415927 / 180.0);
   const double s = md.m_fS;
-  // A vertical anchor makes the block's depth along the axis unbounded: the layer count is capped.
-  const double c = cosT > 1e-6 ? m_fH1 / cosT : 1e30;
-  if (s > 0 && c > 50) n = static_cast<int>(std::clamp(1 + (c - 100) / s, 1.0, double(pilex::kSgtMaxMeshLayers)));
+  // With π rounded up a 90° anchor has a cosine just below zero, so the depth
+  // comes out negative and the block gets its one layer.
+  const double c = m_fH1 / cosT;
+  if (s > 0 && c > 50) {
+    const double count = std::trunc(1 + (c - 100) / s);
+    // Past an int the count, the layer text's length or the erection bar's
+    // length (whole millimetres) cannot be held: such a layout is refused and
+    // the layers of the block stay as they were.
+    char entry[64];
+    const int entryChars = 1 + std::snprintf(entry, sizeof entry, "%.f", s);
+    const double step = std::max(1.0, std::round(s)), most = std::numeric_limits<int>::max();
+    if (!(count <= std::min({most, (most - 2) / entryChars, (most - 20) / step}))) {
+      tell_error1(201, "锚墩网片层距%g与锚索倾角%g度给出的网片层数超出范围，网片层距未改 !", s, m_fQingJiao);
+      m_strJianjuL1 = MeshSpacings(md.m_nN1, m_nWangKuanL1, md.m_fd);
+      m_strJianjuL2 = MeshSpacings(md.m_nN2, m_nWangKuanL2, md.m_fd);
+      return 1;
+    }
+    n = static_cast<int>(count);
+  }
   CString text = "50", part;
   for (int i = 1; i < n; ++i) part.Format(",%.f", s), text += part;
   m_strCengJu = text;

@@ -103,7 +103,7 @@ TEST(SgtCableData, FromTheModelsAnchorBlock) {
   }
 }
 
-TEST(SgtCableData, LayerCountStaysBounded) {
+TEST(SgtCableData, LayerCountFollowsTheDepthAlongTheAnchor) {
   auto m = Model();
   m->m_nMaoGanNum = 1;
   CZM_SGT_MaoSuo s;
@@ -112,11 +112,12 @@ TEST(SgtCableData, LayerCountStaysBounded) {
     float angle, spacing;
     size_t layers;
   };
-  // A steep anchor takes as many layers as its depth along the axis holds
-  // (400 / cos 85° = 4589: 1 + 4489 / 80), a 1 mm spacing hundreds; only a
-  // vertical anchor or a spacing of a fraction of a millimetre meets the cap.
-  const Case cases[] = {{10, 0, 1},   {85, 80, 57},  {10, 1, 307},
-                        {10, 0.1f, pilex::kSgtMaxMeshLayers}, {90, 80, pilex::kSgtMaxMeshLayers}};
+  // 1 + (400 / cos θ − 100) / s layers: 400 / cos 89° = 22919.5 gives 1141 at
+  // 20 mm; at 90° the cosine (π as 3.1415927) is just below zero, one layer.
+  // A near-vertical anchor: 400 / cos 89.9999° = 234212657 mm, eleven million layers, read back
+  // in the time the others take.
+  const Case cases[] = {{10, 0, 1},     {85, 80, 57},  {10, 1, 307},
+                        {10, 0.1f, 3062}, {89, 20, 1141}, {90, 80, 1}, {89.9999f, 20, 11710628}};
   for (const Case& c : cases) {
     m->m_MaoGan[0].m_fJiaoDu = c.angle;
     m->m_MaoDun.m_fS = c.spacing;
@@ -125,9 +126,25 @@ TEST(SgtCableData, LayerCountStaysBounded) {
     CZM_SGT_MaoSuo::Form_JianjuArray(v, s.m_strCengJu);
     EXPECT_EQ(v.size(), c.layers) << c.angle << " " << c.spacing;
   }
+  m->m_MaoGan[0].m_fJiaoDu = 89;
+  m->m_MaoDun.m_fS = 20;
+  s.IniData_FromZT();
+  EXPECT_EQ(s.m_nJiaLiJinChang, 1140 * 20 + 20);
   m->m_MaoDun.m_fS = 0;
   s.IniData_FromZT();
   EXPECT_EQ(s.m_nJiaLiJinChang, 20);
+
+  // A count past what an int holds is refused by name; the layers stay.
+  const CString layers = s.m_strCengJu;
+  ClearMessageLog();
+  m->m_MaoGan[0].m_fJiaoDu = 89.9999f;
+  m->m_MaoDun.m_fS = 1e-4f;
+  EXPECT_EQ(s.IniData_FromZT(), 1);
+  EXPECT_STREQ(s.m_strCengJu.GetString(), layers.GetString());
+  EXPECT_EQ(s.m_nJiaLiJinChang, 20);
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_NE(std::string(MessageLog()[0].text.GetString()).find("锚墩网片层距"), std::string::npos);
+  ClearMessageLog();
 }
 
 TEST(SgtCableBlock, FiveLinesThatReadBackWhole) {

@@ -266,6 +266,32 @@ TEST(SgtPlateViews, DimensionAndBarDrawingsByArchDepth) {
   }
 }
 
+// A half-circle plate (rise half its length) has its middle-surface centre on
+// the chord: the half angle is a right angle, so the faces, the bars and the
+// angle texts span the whole half circle rather than collapsing to a point.
+TEST(SgtPlateViews, HalfCirclePlateSpansItsHalfCircle) {
+  Plates p(1, 2.0f);
+  const CZM_Ban_ChiCun c = p.Record();
+  ASSERT_FLOAT_EQ(c.m_fBanChang, 4000);
+  ASSERT_FLOAT_EQ(c.m_fShiGao, 2000);
+  CZM_SGT_Ban_PingMian_Huban plan;
+  CZM_SGT_Ban_ChiCun_HuBan dim;
+  CZM_SGT_Ban_GangJin_HuBan bar;
+  plan.SetChiCun(c), dim.SetChiCun(c), bar.SetChiCun(c);
+  CPenSGT pl, dm, br;
+  ASSERT_EQ(plan.DrawSGT(&pl), 1);
+  ASSERT_EQ(dim.DrawSGT(&dm), 1);
+  ASSERT_EQ(bar.DrawSGT(&br), 1);
+  // Plan bar arcs at r 2090 and 1910 over π − 200/2000 rad.
+  EXPECT_EQ(Bars(pl, 2090 * 3.0415927f, 1.0f), 1);
+  EXPECT_EQ(Bars(pl, 1910 * 3.0415927f, 1.0f), 1);
+  EXPECT_EQ(Bars(pl, 180), static_cast<int>(p.Cell(12)));
+  EXPECT_EQ(Texts(dm, "90.0度"), 2);
+  // Bar drawing: arcs a full thickness either side of the middle surface.
+  EXPECT_EQ(Bars(br, 1750 * 3.1415927f, 1.0f), 1);
+  EXPECT_EQ(Bars(br, 2250 * 3.1415927f, 1.0f), 1);
+}
+
 std::string ModelBytes(CCapdesignData& m, suite_test::TempDir& dir) {
   const std::string path = dir.File("model.txt");
   FILE* fp = std::fopen(path.c_str(), "w");

@@ -224,8 +224,10 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n = 0, bool slidingOnly = false);
   // What those read of the combinations for the wall m on a base of slope n.
   Murus_WenDingZuHe WenDingZuHe(CDTQ_Base* m, float n = 0, bool slidingOnly = false);
-  // The base part of the closing summary over the combinations calculated, on the replaced fill's allowance.
-  int Out_Worst_DiJi(CDTQ_Base* m, FILE* fp);
+  // The base part of the closing summary over the combinations calculated; with replacedFill the
+  // soil under a replaced fill besides, on its allowance (the shelf walls' summary has it, the
+  // semi-gravity and counterfort walls' leaves it to each combination's own check).
+  int Out_Worst_DiJi(CDTQ_Base* m, FILE* fp, bool replacedFill);
 
   // Sliding on a level base with friction mu (the highway stability equation besides).
   int HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten = false);

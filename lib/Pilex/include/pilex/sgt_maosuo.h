@@ -24,12 +24,6 @@ struct struct_MaoSuoCL {
   char szGuiGe[100] = "", szCaiLiaoLiang[100] = "";
 };
 
-namespace pilex {
-// Most mesh layers a block is laid out with: far past any block, it only
-// keeps a near-vertical anchor or a spacing of a fraction of a millimetre
-// from asking for a layer text without end.
-inline constexpr int kSgtMaxMeshLayers = 1000;
-}  // namespace pilex
 
 class CZM_SGT_MaoSuo {
  public:
