@@ -4,8 +4,8 @@
 // the template library).
 //
 // Choices:
-// - Every grid edits the landslide in place; Esc puts back the landslide the
-//   dialog opened with, so a closed-without-return dialog leaves the item as it was.
+// - Every grid edits the landslide in place, so Esc leaves the landslide with
+//   those edits (the dispatch saves it); only the description waits for "返回".
 // - "计算" refuses data the calculation cannot take, naming the field, before
 //   anything is written. The run writes the sketch, the book and the curve into
 //   a staging folder; they replace the item's previous results only when the
@@ -42,7 +42,6 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  void OnCancel() override;
   void OnCalculate();
   void OnCarryStrength();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
@@ -73,7 +72,6 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   void DrawSketch(CBase_SGT& canvas) override;
   // Runs the calculation into the item's results; false when it was refused or failed.
   bool Calculate();
-  CHuaPo m_opened;  // the landslide as the dialog found it (Esc puts it back)
 };
 
 // Runs the dialog on the landslide whose results go under baseName.

@@ -6,7 +6,9 @@
 // - A read that fails is told in a box and changes nothing. Whatever file the
 //   item was read from or saved to, it keeps its own result names and the
 //   description it has.
-// - "查看图形" closes the dialog as "返回" does and shows the first drawing;
+// - "查看图形" closes the dialog as "返回" does (the description typed is kept
+//   rather than lost) and shows the item's drawings: one straight away, several
+//   in the result-query list;
 //   "查看计算书" only opens the book in the report pane.
 #pragma once
 

@@ -4,8 +4,8 @@
 // the results, the template library).
 //
 // Choices:
-// - Every grid edits the item in place; Esc puts back the item the dialog
-//   opened with.
+// - Every grid edits the item in place, so Esc leaves the item with those
+//   edits (the dispatch saves it); only the description waits for "返回".
 // - The seismic page is listed only for an intensity above none on a seismic
 //   site; the tabs are listed again after every change a grid reports, keeping
 //   the selected page, or the one before it when the seismic page went away.
@@ -78,7 +78,6 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  void OnCancel() override;
   void OnCalculate();
   void OnCheckTarget();
   void OnDesignTarget();
@@ -121,20 +120,12 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   virtual int BodyPicture() const = 0;
   virtual int ThrustPicture() const = 0;
   virtual bool ConfirmAnchors() { return true; }
-  // Keeps a copy of the item as the dialog found it.
-  virtual void KeepOpened() = 0;
-  template <class T>
-  void Keep(T& item) {
-    auto copy = std::make_shared<T>(item);
-    m_restore = [&item, copy] { item = *copy; };
-  }
   void ShowReadItem() override;
   void DrawSketch(CBase_SGT& canvas) override;
   void Bind(CEasyTableWnd& t);
 
  private:
   void ShowPicture(int picture);
-  std::function<void()> m_restore;  // puts back the item as the dialog found it (Esc)
 };
 
 class CDlgZhuangJiSuan : public CDlgKhzJiSuan {
@@ -151,7 +142,6 @@ class CDlgZhuangJiSuan : public CDlgKhzJiSuan {
   std::unique_ptr<CPinwallPage> m_pageMaoGan;
 
  protected:
-  void KeepOpened() override { Keep(m_pile); }
   void HostBody(CPinwallPage& body) override;
   CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CEasyTableWnd& SecondTable() override { return m_tabPeiJin; }
@@ -168,7 +158,6 @@ class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {
   CQiTiCaiLiaoTableWnd m_tabCaiLiao;
 
  protected:
-  void KeepOpened() override { Keep(static_cast<CKHZ_ZhongLi&>(m_data)); }
   void HostBody(CPinwallPage& body) override;
   CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CEasyTableWnd& SecondTable() override { return m_tabCaiLiao; }
@@ -184,7 +173,6 @@ class CDlgYuYingLiJiSuan : public CDlgKhzJiSuan {
   CQiTiCaiLiaoTableWnd m_tabCaiLiao;
 
  protected:
-  void KeepOpened() override { Keep(static_cast<CKHZ_YuYingLi&>(m_data)); }
   void HostBody(CPinwallPage& body) override;
   CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CEasyTableWnd& SecondTable() override { return m_tabCaiLiao; }
@@ -202,7 +190,6 @@ class CDlgZhuangBanJiSuan : public CDlgKhzJiSuan {
   CZhuangPeiJinTableWnd m_tabPeiJin;
 
  protected:
-  void KeepOpened() override { Keep(static_cast<CKHZ_ZhuangBan&>(m_data)); }
   void HostBody(CPinwallPage& body) override;
   CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CEasyTableWnd& SecondTable() override { return m_tabPeiJin; }

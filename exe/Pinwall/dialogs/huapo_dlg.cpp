@@ -73,7 +73,6 @@ CEasyTableWnd* CDlgHuaPoJiSuan::PageTable(int page, int slot) {
 
 BOOL CDlgHuaPoJiSuan::OnInitDialog() {
   if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
-  m_opened = m_data;
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
@@ -137,11 +136,6 @@ void CDlgHuaPoJiSuan::DrawSketch(CBase_SGT& canvas) { Draw_HuaPo(&m_data, &canva
 
 void CDlgHuaPoJiSuan::OnCarryStrength() {
   m_tabHuaMian.m_bCarryStrength = IsDlgButtonChecked(IDC_CARRY) == BST_CHECKED;
-}
-
-void CDlgHuaPoJiSuan::OnCancel() {
-  m_data = m_opened;
-  EndDialog(IDCANCEL);
 }
 
 void CDlgHuaPoJiSuan::ShowReadItem() {

@@ -4,6 +4,7 @@
 #include "dialogs/DialogSupport.h"
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
+#include "framework/querylist.h"
 #include "framework/views.h"
 #include "dialogs/HuaPoTables.h"
 
@@ -107,7 +108,8 @@ void CPinwallItemDlg::OnSaveData() {
 void CPinwallItemDlg::OnViewDrawing() {
   if (!TakeControls()) return;
   EndDialog(IDOK);
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
+  // An item of several result drawings offers them in the result-query list.
+  ShowItemDrawing(&m_item);
 }
 
 void CPinwallItemDlg::OnViewReport() {

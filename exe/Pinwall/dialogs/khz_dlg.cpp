@@ -132,7 +132,6 @@ void CDlgKhzJiSuan::Bind(CEasyTableWnd& t) {
 
 BOOL CDlgKhzJiSuan::OnInitDialog() {
   KeepResultNames();
-  KeepOpened();
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
@@ -240,11 +239,6 @@ void CDlgKhzJiSuan::OnDesignTarget() {
   m_data.m_nJiSuanMuBiao = 1;
   m_pageBody->UpdateTables();
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->SetWindowText(CalcLabel());
-}
-
-void CDlgKhzJiSuan::OnCancel() {
-  if (m_restore) m_restore();
-  EndDialog(IDCANCEL);
 }
 
 void CDlgKhzJiSuan::ShowReadItem() {

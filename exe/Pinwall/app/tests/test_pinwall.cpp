@@ -247,16 +247,23 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   ASSERT_FALSE(shot.isNull());
   EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "pinwall_main_frame.png").GetString())));
 
-  // Opened and left with Esc after an edit: the item file keeps its bytes.
+  // Opened and left with Esc after an edit: the item file is written with the
+  // grid's edit, and the description typed meanwhile is not taken.
   const std::string itemFile = work.File(base + ".DAT");
-  const std::string kept = ReadFile(itemFile);
   edit = [](CDlgHuaPoJiSuan& d) {
     d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "23");
+    d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "没有返回");
     d.ClickButton(IDCANCEL);
   };
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
   Pump();
-  EXPECT_TRUE(ReadFile(itemFile) == kept);
+  {
+    CHuaPo again;
+    std::string path = itemFile;
+    ASSERT_EQ(again.LoadData(path.data()), 1);
+    EXPECT_FLOAT_EQ(again.m_fHuaTiGama, 23.0f);
+    EXPECT_EQ(S(again.m_strName), "K12滑坡");
+  }
 
   // A damaged item file is told and never overwritten, and no dialog opens.
   const std::string damaged = "NOT_A_LANDSLIDE\n1,2\n";

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "dialogs/HuaPoDlg.h"
+#include "framework/querylist.h"
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
@@ -409,24 +410,51 @@ TEST_F(HuaPoDialog, DataFilesKeepTheItemsOwnResultNames) {
   EXPECT_EQ(ReadFile(work.File("mine.HPTL")).substr(0, 12), "VAV_HPTL_V10");
 }
 
-// Esc puts back the landslide the dialog opened with; "返回" keeps the edits and the description.
-TEST_F(HuaPoDialog, EscDiscardsTheEditsAndReturnKeepsThem) {
+// Esc leaves the grids' edits in the landslide (the dispatch saves them) but
+// not the description; "返回" takes the description as well.
+TEST_F(HuaPoDialog, EscKeepsTheGridEditsButNotTheDescription) {
   CHuaPo slide;
   slide.SetFileName("&VAV_0001");
-  const std::string before = Saved(slide, "before.HPTL");
+  slide.m_strName = "原名";
+  EXPECT_EQ(Run(slide, [&](CDlgHuaPoJiSuan& d) {
+              d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "22");
+              d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "改过");
+              d.ClickButton(IDCANCEL);
+            }),
+            IDCANCEL);
+  EXPECT_FLOAT_EQ(slide.m_fHuaTiGama, 22.0f);
+  EXPECT_EQ(S(slide.m_strName), "原名");
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
-    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "22");
-    d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "改过");
-    d.ClickButton(IDCANCEL);
-  });
-  EXPECT_EQ(Saved(slide, "after_esc.HPTL"), before);
-  Run(slide, [&](CDlgHuaPoJiSuan& d) {
-    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "22");
+    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "23");
     d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "改过");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
-  EXPECT_FLOAT_EQ(slide.m_fHuaTiGama, 22.0f);
+  EXPECT_FLOAT_EQ(slide.m_fHuaTiGama, 23.0f);
   EXPECT_EQ(S(slide.m_strName), "改过");
+}
+
+// "查简图" ends the dialog as "返回" does and offers the landslide's two result
+// drawings (the sketch and the remaining-force curve) in the result-query list.
+TEST_F(HuaPoDialog, ViewDrawingEndsTheDialogAndListsBothResultDrawings) {
+  CHuaPo slide;
+  EXPECT_EQ(Run(slide, [&](CDlgHuaPoJiSuan& d) {
+              d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "查图");
+              d.ClickButton(CDlgHuaPoJiSuan::IDC_VIEW_DRAWING);
+            }),
+            IDOK);
+  EXPECT_EQ(S(slide.m_strName), "查图");
+  CQueryListDlg* list = QueryListWindow();
+  ASSERT_NE(list, nullptr) << "two drawings are offered, not one shown";
+  EXPECT_TRUE(list->IsWindowVisible());
+  auto* entries = static_cast<CListBox*>(list->GetDlgItem(CQueryListDlg::IDC_LIST));
+  ASSERT_NE(entries, nullptr);
+  ASSERT_EQ(entries->GetCount(), 2);
+  CString first, second;
+  entries->GetText(0, first);
+  entries->GetText(1, second);
+  EXPECT_EQ(S(first), "计算简图");
+  EXPECT_EQ(S(second), "剩余下滑力曲线");
+  list->ShowWindow(SW_HIDE);
 }
 
 // With the search, the curve under the sketch is the one of the surface the

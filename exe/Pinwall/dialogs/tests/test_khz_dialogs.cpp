@@ -641,28 +641,41 @@ TEST_F(KhzDialog, SeismicFormNamesTheIntensityAndHintsByStandard) {
   }
 }
 
-// Esc puts back the item the dialog opened with, whatever the grids and radios changed.
-TEST_F(KhzDialog, EscDiscardsEveryEditOfEachType) {
-  CKHZ_PinwallZhuang pile;
-  CKHZ_ZhongLi gravity;
-  CKHZ_YuYingLi anchored;
-  CKHZ_ZhuangBan plate;
-  const std::string before[] = {Saved(pile, "p0"), Saved(gravity, "g0"), Saved(anchored, "a0"), Saved(plate, "b0")};
-  auto edit = [&](CDlgKhzJiSuan& d) {
-    d.m_tabPoXianCanShu.DealChangeData(d.m_tabPoXianCanShu.RowOf("坡面线段数"), 2, "7");
-    d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
-    d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
-    if (CWnd* design = d.GetDlgItem(CDlgKhzJiSuan::IDC_DESIGN)) static_cast<CButton*>(design)->Click();
-    d.ClickButton(IDCANCEL);
+// Esc leaves every grid's and radio's edit in the item, as "返回" does, and only
+// the description as it was: the item saved after Esc is the one saved after
+// "返回" but for its name.
+TEST_F(KhzDialog, EscKeepsEveryGridEditOfEachTypeButNotTheDescription) {
+  auto edit = [&](UINT button) {
+    return [button](CDlgKhzJiSuan& d) {
+      d.m_tabPoXianCanShu.DealChangeData(d.m_tabPoXianCanShu.RowOf("坡面线段数"), 2, "7");
+      d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
+      d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
+      d.SetDlgItemText(CDlgKhzJiSuan::IDC_NAME, "改过");
+      d.ClickButton(button);
+    };
   };
-  EXPECT_EQ(Run([&] { return RunZhuangDialog(pile, "", nullptr); }, edit), IDCANCEL);
-  Run([&] { return RunZhongLiDialog(gravity, "", nullptr); }, edit);
-  Run([&] { return RunYuYingLiDialog(anchored, "", nullptr); }, edit);
-  Run([&] { return RunZhuangBanDialog(plate, "", nullptr); }, edit);
-  EXPECT_TRUE(Saved(pile, "p1") == before[0]);
-  EXPECT_TRUE(Saved(gravity, "g1") == before[1]);
-  EXPECT_TRUE(Saved(anchored, "a1") == before[2]);
-  EXPECT_TRUE(Saved(plate, "b1") == before[3]);
+  auto check = [&](auto dialog, auto& escaped, auto& returned, const char* stem) {
+    escaped.m_strName = returned.m_strName = "原名";
+    const std::string untouched = Saved(escaped, (std::string(stem) + "0").c_str());
+    EXPECT_EQ(Run([&] { return dialog(escaped); }, edit(IDCANCEL)), IDCANCEL) << stem;
+    Run([&] { return dialog(returned); }, edit(CDlgKhzJiSuan::IDC_RETURN));
+    EXPECT_EQ(escaped.m_nPoXianNum, 7) << stem;
+    EXPECT_EQ(escaped.m_nHuanJing, 2) << stem;
+    EXPECT_EQ(S(escaped.m_strName), "原名") << stem;
+    EXPECT_EQ(S(returned.m_strName), "改过") << stem;
+    returned.m_strName = "原名";
+    const std::string afterEsc = Saved(escaped, (std::string(stem) + "1").c_str());
+    EXPECT_FALSE(afterEsc == untouched) << stem;
+    EXPECT_TRUE(afterEsc == Saved(returned, (std::string(stem) + "2").c_str())) << stem;
+  };
+  CKHZ_PinwallZhuang pile[2];
+  CKHZ_ZhongLi gravity[2];
+  CKHZ_YuYingLi anchored[2];
+  CKHZ_ZhuangBan plate[2];
+  check([](CKHZ_PinwallZhuang& m) { return RunZhuangDialog(m, "", nullptr); }, pile[0], pile[1], "p");
+  check([](CKHZ_ZhongLi& m) { return RunZhongLiDialog(m, "", nullptr); }, gravity[0], gravity[1], "g");
+  check([](CKHZ_YuYingLi& m) { return RunYuYingLiDialog(m, "", nullptr); }, anchored[0], anchored[1], "a");
+  check([](CKHZ_ZhuangBan& m) { return RunZhuangBanDialog(m, "", nullptr); }, plate[0], plate[1], "b");
 }
 
 // The wall body shows "---" where a switch or the foundation rules a value out; a design finds the top and the steps.
