@@ -224,6 +224,7 @@ void CMainFrame::OnOpenProject() {
   title.Format(Module().frameTitle, (const char*)G_strWorkPath);
   SetWindowText(title);
   g_project.Reset();
+  if (Module().beforeProjectRead) Module().beforeProjectRead();
   g_project.Load();
   m_bProjectOpen = 1;
   OnSelectCalcItems();
@@ -257,6 +258,7 @@ void CMainFrame::OnSelectCalcItems() {
     for (int i = 0; i < 50; ++i) dlg.m_flags[i] = g_project.IsSelected(i);
     if (dlg.DoModal() != IDOK) return;
     for (int i = 0; i < types; ++i) g_project.SetSelected(i, dlg.m_flags[i]);
+    if (m.afterItemSelection) m.afterItemSelection(this);
   }
   CWinApp* app = AfxGetApp();
   if (!app) return;
@@ -274,7 +276,6 @@ void CMainFrame::OnSelectCalcItems() {
     doc->FillItemCombo(FALSE);
   }
   SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
-  if (types > 1 && m.afterItemSelection) m.afterItemSelection(this);
 }
 
 void CMainFrame::OnSaveData() { SaveProjectIfOpen(); }

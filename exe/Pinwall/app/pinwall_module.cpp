@@ -158,6 +158,9 @@ CModuleSettings& PinwallSettings() {
     m.types[kPileAnchor].barCommands = {ID_CONSTRUCTION_DRAWING};
     // Once the item types are chosen, the calculation options are set for them.
     m.afterItemSelection = options;
+    // A project opened through the work-path dialog starts its piles on the general
+    // standard; a new pile item made from "the previous example" inherits it.
+    m.beforeProjectRead = [] { G_PinwallZhuang().m_nBiaoZhun = 0; };
     m.standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};
     ops.pileAnchor->designDialog = [](CJsBaseData&, CWnd* owner) { return RunPileAnchorAnalysis(G_Capdesign(), owner); };
     ops.landslide->designDialog = [](CJsBaseData&, CWnd* owner) {

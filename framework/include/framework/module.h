@@ -163,9 +163,13 @@ struct CModuleSettings {
     std::function<void(CWnd* frame)> run;
   };
   std::vector<ExtraCommand> extraCommands;
-  // Run after the engineer confirmed the item types of the project, once their
-  // documents are open (Pinwall asks for its calculation options here).
+  // Run once the engineer confirmed the item types of the project, before the
+  // documents are closed and opened for the new choice (Pinwall asks for its
+  // calculation options here).
   std::function<void(CWnd* frame)> afterItemSelection;
+  // Run when a project is opened through the work-path dialog, after its
+  // information is taken and before its project file is read.
+  std::function<void()> beforeProjectRead;
   // The design standards (industries) of the project information, by their index
   // in "GCXX.BOX"; an index beyond the list counts as its last entry.
   std::vector<CString> standards = {"工民建标准", "铁路标准", "公路标准"};

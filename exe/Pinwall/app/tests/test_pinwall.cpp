@@ -452,6 +452,67 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   AfxReleaseInstance("VR_QK40_PINWALL_MAINWND");
 }
 
+// Opening a project through the work-path dialog puts the pile item's design
+// standard back to general (a start on a folder does not), leaves the other
+// types' alone, and each confirmed item choice asks for the calculation options
+// before the documents of the new choice are opened.
+TEST_F(Pinwall, OpeningAProjectResetsThePilesStandardAndTheOptionsComeBeforeTheDocuments) {
+  TempDir work("pinwall_open"), other("pinwall_open_other"), cfg("pinwall_open_cfg"), templates("pinwall_open_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Pinwall.ini").c_str());
+  auto documents = [] {
+    size_t n = 0;
+    for (CDocTemplate* t : theApp.GetDocTemplates()) n += t->GetDocuments().size();
+    return n;
+  };
+  std::vector<UINT> opened;
+  std::vector<size_t> docsAtOptions;
+  SetModalHook([&](CDialog& d) {
+    opened.push_back(d.GetTemplateId());
+    if (dynamic_cast<CCalcItemsDlg*>(&d)) {
+      auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      list->SetSel(kLandslide, TRUE);
+      list->SetSel(kAntiSlidePile, TRUE);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (dynamic_cast<CDlgJiSuanCanShu*>(&d)) {
+      docsAtOptions.push_back(documents());
+      return static_cast<int>(IDCANCEL);
+    }
+    if (d.GetTemplateId() == CWorkPathDlg::IDD) {
+      d.SetDlgItemText(1088, other.Folder().c_str());
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  G_PinwallZhuang().m_nBiaoZhun = 2;
+  G_ZhongLi().m_nBiaoZhun = 1;
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(G_PinwallZhuang().m_nBiaoZhun, 2) << "a start on a folder reads the project only";
+  EXPECT_EQ(opened, (std::vector<UINT>{CCalcItemsDlg::IDD, CDlgJiSuanCanShu::IDD}));
+  EXPECT_EQ(documents(), 2u);
+  opened.clear();
+  f->SendMessage(WM_COMMAND, 32418);
+  EXPECT_EQ(G_strWorkPath, CString(other.Folder().c_str()));
+  EXPECT_EQ(G_PinwallZhuang().m_nBiaoZhun, 0);
+  EXPECT_EQ(G_ZhongLi().m_nBiaoZhun, 1) << "only the pile's standard";
+  EXPECT_EQ(opened, (std::vector<UINT>{CWorkPathDlg::IDD, CCalcItemsDlg::IDD, CDlgJiSuanCanShu::IDD}));
+  EXPECT_EQ(docsAtOptions, (std::vector<size_t>{0, 2})) << "asked while the previous choice's documents stand";
+  EXPECT_EQ(documents(), 2u);
+  G_ZhongLi().m_nBiaoZhun = 0;
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_PINWALL_MAINWND");
+}
+
 // The project information carries one of the program's four industries.
 TEST_F(Pinwall, ProjectInformationKeepsTheIndustryWithinTheProgramsFour) {
   TempDir work("pinwall_gcxx");
