@@ -33,7 +33,7 @@
 class CPageDiZhen : public CPinwallPage {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDC_UNIFORM = 1120, IDC_TRAPEZOID = 1121 };
+  enum { IDC_GRID = 1118, IDC_UNIFORM = 1120, IDC_TRAPEZOID = 1121 };
   CPageDiZhen(CDTQ_Base& data, const CRect& area) : CPinwallPage(145, area), m_data(data) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;

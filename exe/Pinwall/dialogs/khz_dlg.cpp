@@ -152,7 +152,8 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   host(*m_pageWuLi, m_tabWuLi, CRect(452, 48, 988, split));
   host(*m_pageWuLi, SecondTable(), CRect(452, split + 4, 988, 556));
   m_pageDiZhen = std::make_unique<CPageDiZhen>(m_data, kPageArea);
-  host(*m_pageDiZhen, m_tabDiZhen, CRect(452, 48, 988, 392));
+  Bind(m_tabDiZhen);
+  m_pageDiZhen->Host(&m_tabDiZhen, CPageDiZhen::IDC_GRID, CRect(452, 48, 988, 392));
   // The body and the slope come first; the pile puts its anchors between them.
   m_pageList.insert(m_pageList.begin(), {{"墙身尺寸", BodyPicture(), m_pageBody.get(), false}});
   m_pageList.push_back({"坡线与滑坡推力", ThrustPicture(), m_pagePoXian.get(), false});

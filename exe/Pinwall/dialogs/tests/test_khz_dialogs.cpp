@@ -600,6 +600,7 @@ TEST_F(KhzDialog, SeismicPageHintsByStandardAndTheFigureGoesIntoTheItem) {
       [&](CDlgKhzJiSuan& d) {
         ASSERT_EQ(d.m_tab.GetItemCount(), 4);
         d.m_tab.UserSelect(3);
+        EXPECT_EQ(d.m_tabDiZhen.GetDlgCtrlID(), int(CPageDiZhen::IDC_GRID)) << "the page's grid control";
         CWnd* trapezoid = d.m_pageDiZhen->GetDlgItem(CPageDiZhen::IDC_TRAPEZOID);
         ASSERT_NE(trapezoid, nullptr);
         EXPECT_EQ(trapezoid->m_hWnd->toolTip().toStdString(), S(CPageDiZhen::TrapezoidHint(1)));
