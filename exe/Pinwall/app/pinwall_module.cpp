@@ -158,6 +158,12 @@ CModuleSettings& PinwallSettings() {
     m.types[kPileAnchor].barCommands = {ID_CONSTRUCTION_DRAWING};
     // Once the item types are chosen, the calculation options are set for them.
     m.afterItemSelection = options;
+    // The safety factors are the menu's and the calculation-option dialog's; the
+    // toolbar holds the framework's commands only.
+    m.extraCommandsOnToolbar = false;
+    // A missing or foreign option file leaves the built-in factors in force, and
+    // the frame is made all the same.
+    m.afterFrameCreated = [](CWnd*) { G_VAV_Option.LoadData(); };
     // A project opened through the work-path dialog starts its piles on the general
     // standard; a new pile item made from "the previous example" inherits it.
     m.beforeProjectRead = [] { G_PinwallZhuang().m_nBiaoZhun = 0; };
@@ -187,12 +193,5 @@ CModuleSettings& PinwallSettings() {
 }
 
 CPinwallApp::CPinwallApp() : CModuleApp("Pinwall") { SetModuleSettings(&PinwallSettings()); }
-
-BOOL CPinwallApp::InitInstance() {
-  // A missing or foreign option file leaves the built-in factors in force.
-  G_strExePath = paths::ExeFolder();
-  G_VAV_Option.LoadData();
-  return CModuleApp::InitInstance();
-}
 
 CPinwallApp theApp;

@@ -163,6 +163,11 @@ struct CModuleSettings {
     std::function<void(CWnd* frame)> run;
   };
   std::vector<ExtraCommand> extraCommands;
+  // The extra commands also stand at the end of the main toolbar; a program
+  // whose toolbar is the framework's alone reaches them by menu only.
+  bool extraCommandsOnToolbar = true;
+  // Run at the end of the main frame's creation (Pinwall reads its option file here).
+  std::function<void(CWnd* frame)> afterFrameCreated;
   // Run once the engineer confirmed the item types of the project, before the
   // documents are closed and opened for the new choice (Pinwall asks for its
   // calculation options here).

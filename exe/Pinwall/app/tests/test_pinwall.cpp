@@ -452,11 +452,12 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   AfxReleaseInstance("VR_QK40_PINWALL_MAINWND");
 }
 
-// Opening a project through the work-path dialog puts the pile item's design
-// standard back to general (a start on a folder does not), leaves the other
-// types' alone, and each confirmed item choice asks for the calculation options
-// before the documents of the new choice are opened.
-TEST_F(Pinwall, OpeningAProjectResetsThePilesStandardAndTheOptionsComeBeforeTheDocuments) {
+// The option file is read with the main frame (a second start reads nothing);
+// the toolbar is the framework's. Opening a project through the work-path dialog
+// puts the pile item's design standard back to general (a start on a folder does
+// not), leaves the other types' alone, and each confirmed item choice asks for
+// the calculation options before the documents of the new choice are opened.
+TEST_F(Pinwall, StartAndOpeningAProjectReadOptionsResetThePilesStandardAndAskForOptionsFirst) {
   TempDir work("pinwall_open"), other("pinwall_open_other"), cfg("pinwall_open_cfg"), templates("pinwall_open_tpl");
   CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
   theApp.SetProfilePath((cfg.Folder() + "Pinwall.ini").c_str());
@@ -487,14 +488,34 @@ TEST_F(Pinwall, OpeningAProjectResetsThePilesStandardAndTheOptionsComeBeforeTheD
     }
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
+  const CKHZ_Option savedOption = G_VAV_Option;
+  const std::string optionFile = std::string(paths::UserDataFolder("Pilex").GetString()) + "Pinwall.cfg";
+  CKHZ_Option stored;
+  stored.m_fValue[0] = 1.45f;
+  ASSERT_TRUE(stored.SaveData());
   G_PinwallZhuang().m_nBiaoZhun = 2;
   G_ZhongLi().m_nBiaoZhun = 1;
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
   CMainFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
+  EXPECT_FLOAT_EQ(G_VAV_Option.m_fValue[0], 1.45f) << "read with the frame";
   EXPECT_EQ(G_PinwallZhuang().m_nBiaoZhun, 2) << "a start on a folder reads the project only";
   EXPECT_EQ(opened, (std::vector<UINT>{CCalcItemsDlg::IDD, CDlgJiSuanCanShu::IDD}));
+  // The toolbar is the framework's: the option command and "施工图" are reached elsewhere.
+  const std::vector<UINT> bar = {ID_APP_EXIT,     ID_SEPARATOR, 32418, 32426, ID_SEPARATOR, 57013, 57014,
+                                 57016,           57015,        57018, 57017, 57019};
+  ASSERT_EQ(f->m_wndToolBar.GetCount(), int(bar.size()));
+  for (int i = 0; i < int(bar.size()); ++i) EXPECT_EQ(f->m_wndToolBar.GetItemID(i), bar[size_t(i)]) << i;
+  // A second start while this one runs ends at once, before any file is read.
+  stored.m_fValue[0] = 1.55f;
+  ASSERT_TRUE(stored.SaveData());
+  opened.clear();
+  EXPECT_FALSE(theApp.InitInstance());
+  EXPECT_FLOAT_EQ(G_VAV_Option.m_fValue[0], 1.45f);
+  EXPECT_TRUE(opened.empty());
+  std::remove(optionFile.c_str());
+  G_VAV_Option = savedOption;
   EXPECT_EQ(documents(), 2u);
   opened.clear();
   f->SendMessage(WM_COMMAND, 32418);
