@@ -380,10 +380,18 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   CButton* drawing = frame->TypeButton(ID_CONSTRUCTION_DRAWING);
   ASSERT_NE(drawing, nullptr);
   EXPECT_FALSE(drawing->m_hWnd->isHidden());
+  EXPECT_TRUE(drawing->IsWindowEnabled());
+  {
+    // At the end of the bar, after the result list.
+    CRect button, results;
+    drawing->GetWindowRect(&button);
+    frame->m_wndBar.GetDlgItem(IDC_CONTENT_COMBO)->GetWindowRect(&results);
+    EXPECT_GE(button.left, results.right);
+  }
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
     if (auto* b = dynamic_cast<CBbDoc*>(d); b && b->m_nItemType == kAntiSlidePile) {
       CButton* other = static_cast<CSplitterFrame*>(b->GetFrames().front())->TypeButton(ID_CONSTRUCTION_DRAWING);
-      EXPECT_TRUE(!other || other->m_hWnd->isHidden());
+      EXPECT_TRUE(!other || (other->m_hWnd->isHidden() && !other->IsWindowEnabled()));
     }
   boxes.clear();
   drawing->Click();
