@@ -134,6 +134,7 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   KeepResultNames();
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
+  InstallMenu();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   UINT id = IDC_GRID;

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <algorithm>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QAction>
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
@@ -431,6 +434,38 @@ TEST_F(HuaPoDialog, EscKeepsTheGridEditsButNotTheDescription) {
   });
   EXPECT_FLOAT_EQ(slide.m_fHuaTiGama, 23.0f);
   EXPECT_EQ(S(slide.m_strName), "改过");
+}
+
+// The item's file, results and the template library are reached through the
+// menu "辅助功能"; their buttons are hidden, and an entry does what its button does.
+TEST_F(HuaPoDialog, TheMenuOffersTheItemsCommandsInItsOrder) {
+  CHuaPo other;
+  other.m_fHuaTiGama = 21.5f;
+  const std::string file = work.File("menu.HPTL");
+  ASSERT_TRUE(other.SaveData(const_cast<char*>(file.c_str())));
+  CHuaPo slide;
+  std::vector<std::string> entries;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions()[0]->text().toStdString(), "辅助功能");
+    for (QAction* a : bar->actions()[0]->menu()->actions()) entries.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    for (UINT id : {CDlgHuaPoJiSuan::IDC_READ, CDlgHuaPoJiSuan::IDC_SAVE, CDlgHuaPoJiSuan::IDC_VIEW_DRAWING,
+                    CDlgHuaPoJiSuan::IDC_VIEW_REPORT})
+      EXPECT_FALSE(d.GetDlgItem(int(id))->IsWindowVisible()) << id;
+    EXPECT_EQ(d.GetDlgItem(CDlgHuaPoJiSuan::IDC_TEMPLATE), nullptr) << "the menu's alone";
+    fileAnswer = file;
+    QAction* read = d.FindMenuAction(CDlgHuaPoJiSuan::IDC_READ);
+    ASSERT_NE(read, nullptr);
+    read->trigger();
+    EXPECT_FLOAT_EQ(slide.m_fHuaTiGama, 21.5f);
+    QAction* leave = d.FindMenuAction(CDlgHuaPoJiSuan::IDC_RETURN);
+    ASSERT_NE(leave, nullptr);
+    leave->trigger();
+  });
+  EXPECT_EQ(entries, (std::vector<std::string>{"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算", "-",
+                                               "将此例题加入模板库", "-", "返回"}));
 }
 
 // "查简图" ends the dialog as "返回" does and offers the landslide's two result
