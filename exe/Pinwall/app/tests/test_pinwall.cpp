@@ -27,6 +27,7 @@
 #include "../pinwall_module.h"
 #include "dialogs/HuaPoDlg.h"
 #include "dialogs/JiSuanCanShuDlg.h"
+#include "mfc/encoding.h"
 #include "mfc/module.h"
 #include "drawkit3d/base_sgt.h"
 #include "dialogs/KhzDlg.h"
@@ -317,6 +318,15 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   AfxReleaseInstance("VR_QK40_PINWALL_MAINWND");
   EXPECT_EQ(std::filesystem::file_size(work.File("Pinwall.PRJ")), 20634u);
   EXPECT_EQ(ReadFile(work.File("Pinwall.PRJ")).substr(0, 34), std::string("Varnoth PinwallQiang Project v1.0") + '\0');
+  // The six type names close the file, 30 GBK bytes each, zero-padded.
+  const std::string project = ReadFile(work.File("Pinwall.PRJ"));
+  const char* names[] = {"滑坡推力计算", "抗滑桩", "重力式抗滑挡土墙", "垂直预应力锚杆式抗滑挡土墙", "桩板式抗滑挡土墙", "抗滑桩综合分析"};
+  for (int t = 0; t < 6; ++t) {
+    std::string name = enc::Utf8ToGbk(names[t]);
+    name.resize(30, '\0');
+    EXPECT_TRUE(project.substr(20454 + 30 * size_t(t), 30) == name) << t;
+  }
+  EXPECT_EQ(enc::Utf8ToGbk(names[3]).size(), 26u);
 }
 
 // The pile-anchor item through the plug-in library: the options asked for once
