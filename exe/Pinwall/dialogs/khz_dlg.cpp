@@ -1,6 +1,9 @@
 // The calculation dialogs of the anti-slide pile and walls and their commands.
 #include "dialogs/KhzDlg.h"
 
+#include <QAbstractButton>
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QTextDocument>
 #include <QWidget>
@@ -64,8 +67,11 @@ void CPageDiZhen::BuildLayout(CDialogLayout& l) {
   CPinwallPage::BuildLayout(l);
   const int top = 400 - m_area.top;
   l.Place(CtlKind::Static, IDC_STATIC, "选择水平地震作用沿墙高的分布图形：", CRect(20, top, 500, top + 24));
-  l.Place(CtlKind::Radio, IDC_UNIFORM, "均匀分布", CRect(40, top + 30, 200, top + 60), WS_GROUP);
-  l.Place(CtlKind::Radio, IDC_TRAPEZOID, "倒梯形分布", CRect(220, top + 30, 400, top + 60));
+  // Each figure is a picture button of 44 x 43 dialog units, side by side.
+  const CRect figure = CDialogLayout::Dlu(0, 0, 44, 43);
+  l.Place(CtlKind::Radio, IDC_UNIFORM, "", CRect(40, top + 30, 40 + figure.Width(), top + 30 + figure.Height()), WS_GROUP);
+  l.Place(CtlKind::Radio, IDC_TRAPEZOID, "",
+          CRect(40 + figure.Width() + 24, top + 30, 40 + 2 * figure.Width() + 24, top + 30 + figure.Height()));
 }
 
 BOOL CPageDiZhen::OnInitDialog() {
@@ -73,6 +79,14 @@ BOOL CPageDiZhen::OnInitDialog() {
   CPinwallPage::OnInitDialog();
   m_nFenBu = m_data.m_DiZhen.m_nFenBu == 1 ? 1 : 0;
   CheckRadioButton(IDC_UNIFORM, IDC_TRAPEZOID, m_nFenBu ? IDC_TRAPEZOID : IDC_UNIFORM);
+  for (const auto& [id, picture] : {std::pair{IDC_UNIFORM, int(khz_pictures::kSeismicUniform)},
+                                   std::pair{IDC_TRAPEZOID, int(khz_pictures::kSeismicTrapezoid)}})
+    if (CWnd* r = GetDlgItem(id); r && r->m_hWnd)
+      if (auto* button = qobject_cast<QAbstractButton*>(r->m_hWnd)) {
+        const QSize room = r->m_hWnd->size() - QSize(24, 6);
+        button->setIcon(QIcon(QPixmap::fromImage(khz_pictures::Image(picture, room))));
+        button->setIconSize(room);
+      }
   if (CWnd* r = GetDlgItem(IDC_UNIFORM); r && r->m_hWnd) r->m_hWnd->setToolTip(QString::fromUtf8(UniformHint().GetString()));
   if (CWnd* r = GetDlgItem(IDC_TRAPEZOID); r && r->m_hWnd)
     r->m_hWnd->setToolTip(QString::fromUtf8(TrapezoidHint(m_data.m_nBiaoZhun).GetString()));

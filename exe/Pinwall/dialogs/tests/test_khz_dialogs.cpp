@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QTextDocument>
@@ -604,6 +605,15 @@ TEST_F(KhzDialog, SeismicPageHintsByStandardAndTheFigureGoesIntoTheItem) {
         CWnd* trapezoid = d.m_pageDiZhen->GetDlgItem(CPageDiZhen::IDC_TRAPEZOID);
         ASSERT_NE(trapezoid, nullptr);
         EXPECT_EQ(trapezoid->m_hWnd->toolTip().toStdString(), S(CPageDiZhen::TrapezoidHint(1)));
+        // The two figures are pictures, not words.
+        for (UINT id : {CPageDiZhen::IDC_UNIFORM, CPageDiZhen::IDC_TRAPEZOID}) {
+          auto* figure = qobject_cast<QAbstractButton*>(d.m_pageDiZhen->GetDlgItem(int(id))->m_hWnd);
+          ASSERT_NE(figure, nullptr);
+          EXPECT_TRUE(figure->text().isEmpty()) << id;
+          EXPECT_FALSE(figure->icon().isNull()) << id;
+        }
+        EXPECT_FALSE(khz_pictures::Image(khz_pictures::kSeismicUniform, QSize(60, 60)) ==
+                     khz_pictures::Image(khz_pictures::kSeismicTrapezoid, QSize(60, 60)));
         EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 0);
         static_cast<CButton*>(trapezoid)->Click();
         EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1) << "into the item at once";
