@@ -27,7 +27,7 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 225, IDC_CALC = 1024, IDC_CARRY = 1110,
+    IDD = 225, IDC_CALC = 1024, IDC_CARRY = 1110, IDC_GIVEN = 1021, IDC_SEARCH = 1022, IDC_TARGET_BOX = 1026,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   enum Page { kParameters, kGround, kSlip, kWater, kPages };

@@ -51,7 +51,7 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDC_CALC = 1024, IDC_CHECK = 1021, IDC_DESIGN = 1022,
+    IDC_CALC = 1024, IDC_CHECK = 1021, IDC_DESIGN = 1022, IDC_TARGET_BOX = 1026,
     IDC_GRID = 1100
   };
   // What a type's dialog is called and how its data files are named.

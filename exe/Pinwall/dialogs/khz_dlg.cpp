@@ -125,12 +125,10 @@ const char* CDlgKhzJiSuan::CalcLabel() const {
 void CDlgKhzJiSuan::BuildLayout(CDialogLayout& l) {
   PlaceHead(l, m_kind.caption);
   PlaceFileButtons(l);
-  // The pile and the pile-plate wall are always checked: they offer no choice.
-  if (m_kind.target) {
-    l.Place(CtlKind::GroupBox, IDC_STATIC, "计算目标", CRect(452, 562, 720, 604));
-    l.Place(CtlKind::Radio, IDC_CHECK, "验算", CRect(480, 574, 580, 598), WS_GROUP);
-    l.Place(CtlKind::Radio, IDC_DESIGN, "设计", CRect(600, 574, 700, 598));
-  }
+  // The pile and the pile-plate wall are always checked: their choice is there, hidden and disabled.
+  l.Place(CtlKind::GroupBox, IDC_TARGET_BOX, "计算目标", CRect(452, 562, 720, 604));
+  l.Place(CtlKind::Radio, IDC_CHECK, "验算", CRect(480, 574, 580, 598), WS_GROUP);
+  l.Place(CtlKind::Radio, IDC_DESIGN, "设计", CRect(600, 574, 700, 598));
   l.Place(CtlKind::Button, IDC_CALC, CalcLabel(), CRect(780, 570, 888, 598));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(900, 570, 980, 598));
 }
@@ -180,7 +178,13 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   }
   for (CWnd* c : GetChildren())
     if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CPinwallPage*>(c)) c->m_hWnd->raise();
-  if (m_kind.target) CheckRadioButton(IDC_CHECK, IDC_DESIGN, m_data.m_nJiSuanMuBiao == 1 ? IDC_DESIGN : IDC_CHECK);
+  CheckRadioButton(IDC_CHECK, IDC_DESIGN, m_data.m_nJiSuanMuBiao == 1 ? IDC_DESIGN : IDC_CHECK);
+  if (!m_kind.target)
+    for (UINT id : {UINT(IDC_TARGET_BOX), UINT(IDC_CHECK), UINT(IDC_DESIGN)})
+      if (CWnd* c = GetDlgItem(int(id))) {
+        c->EnableWindow(FALSE);
+        c->ShowWindow(SW_HIDE);
+      }
   ShowPicture(BodyPicture());
   RebuildTabs();
   ShowTab(0);
@@ -258,7 +262,7 @@ void CDlgKhzJiSuan::OnDesignTarget() {
 }
 
 void CDlgKhzJiSuan::ShowReadItem() {
-  if (m_kind.target) CheckRadioButton(IDC_CHECK, IDC_DESIGN, m_data.m_nJiSuanMuBiao == 1 ? IDC_DESIGN : IDC_CHECK);
+  CheckRadioButton(IDC_CHECK, IDC_DESIGN, m_data.m_nJiSuanMuBiao == 1 ? IDC_DESIGN : IDC_CHECK);
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->SetWindowText(CalcLabel());
   UpdateAllPages();
   RebuildTabs();

@@ -87,6 +87,14 @@ TEST_F(HuaPoDialog, OpensOnTheParametersAndThePictureFollowsTheTab) {
     EXPECT_EQ(S(d.GetDlgItem(CDlgHuaPoJiSuan::IDC_NAME)->GetWindowText()), "K12滑坡");
     EXPECT_FALSE(d.m_tabCanShu.m_hWnd->isHidden());
     EXPECT_EQ(S(d.m_tabCanShu.Text(CHuaPoCanShuTableWnd::kTarget, 2)), "按指定滑面计算推力");
+    // The frame's target choice is there but hidden and disabled: the parameter page sets the target.
+    for (const auto& [id, text] : {std::pair{CDlgHuaPoJiSuan::IDC_GIVEN, "按指定滑面计算推力"},
+                                   std::pair{CDlgHuaPoJiSuan::IDC_SEARCH, "自动搜索最危险滑面"}}) {
+      CWnd* radio = d.GetDlgItem(int(id));
+      ASSERT_NE(radio, nullptr);
+      EXPECT_EQ(S(radio->GetWindowText()), text);
+      EXPECT_TRUE(!radio->IsWindowVisible() && !radio->IsWindowEnabled()) << text;
+    }
     const int pictures[] = {196, 197, 196, 196};
     for (int tab : {1, 2, 3, 0}) {
       d.m_tab.UserSelect(tab);

@@ -148,7 +148,11 @@ TEST_F(KhzDialog, PileTabsFollowTheIntensityAndTheSite) {
           EXPECT_EQ(Tabs(d), want) << c.site << "/" << c.intensity;
           EXPECT_EQ(S(d.GetWindowText()), "抗滑桩计算");
           EXPECT_EQ(S(d.GetDlgItem(CDlgKhzJiSuan::IDC_CALC)->GetWindowText()), "抗滑桩验算");
-          EXPECT_EQ(d.GetDlgItem(CDlgKhzJiSuan::IDC_DESIGN), nullptr) << "the pile is always checked";
+          for (UINT id : {CDlgKhzJiSuan::IDC_CHECK, CDlgKhzJiSuan::IDC_DESIGN}) {
+            CWnd* radio = d.GetDlgItem(int(id));
+            ASSERT_NE(radio, nullptr);
+            EXPECT_TRUE(!radio->IsWindowVisible() && !radio->IsWindowEnabled()) << "the pile is always checked";
+          }
           d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
         });
   }
