@@ -79,7 +79,6 @@ BOOL CDlgHuaPoJiSuan::OnInitDialog() {
   if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
-  InstallMenu();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
@@ -107,6 +106,8 @@ BOOL CDlgHuaPoJiSuan::OnInitDialog() {
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();
+  // Last, so the pages move down under the menu bar with the other controls.
+  InstallMenu();
   return TRUE;
 }
 

@@ -146,7 +146,6 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   KeepResultNames();
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
-  InstallMenu();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   UINT id = IDC_GRID;
@@ -189,6 +188,8 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   RebuildTabs();
   ShowTab(0);
   RedrawSketch();
+  // Last, so the pages move down under the menu bar with the other controls.
+  InstallMenu();
   return TRUE;
 }
 

@@ -618,6 +618,7 @@ TEST_F(KhzDialog, SeismicPageHintsByStandardAndTheFigureGoesIntoTheItem) {
         }
         EXPECT_FALSE(khz_pictures::Image(khz_pictures::kSeismicUniform, QSize(60, 60)) ==
                      khz_pictures::Image(khz_pictures::kSeismicTrapezoid, QSize(60, 60)));
+        EXPECT_TRUE(d.m_hWnd->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "pinwall_seismic_page.png").GetString())));
         EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 0);
         static_cast<CButton*>(trapezoid)->Click();
         EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1) << "into the item at once";
