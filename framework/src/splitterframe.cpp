@@ -1,5 +1,9 @@
 #include "framework/splitterframe.h"
 
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
 #include <algorithm>
 
 #include <QKeySequence>
@@ -72,6 +76,8 @@ CButton* CSplitterFrame::TypeButton(UINT command) const {
 void CSplitterFrame::ShowTypeButtons(int type) {
   m_nShownType = type;
   const CItemTypeRow* row = Module().Row(type);
+  if (row && row->frameIcon && m_hWnd)
+    if (const QImage icon = row->frameIcon(); !icon.isNull()) m_hWnd->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   for (UINT id : m_typeCommands) {
     const bool own = row && std::find(row->barCommands.begin(), row->barCommands.end(), id) != row->barCommands.end();
     if (CButton* b = TypeButton(id)) {

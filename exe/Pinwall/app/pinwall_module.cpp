@@ -2,6 +2,11 @@
 
 #include <memory>
 
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
 #include "dialogs/HuaPoDlg.h"
 #include "dialogs/JiSuanCanShuDlg.h"
 #include "dialogs/KhzDlg.h"
@@ -85,6 +90,21 @@ PinwallOps& Ops() {
   return ops;
 }
 
+// The pile-anchor item's frame icon: a pile in the slope held by an anchor cable.
+QImage PileAnchorIcon() {
+  QImage icon(32, 32, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  QPainter p(&icon);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(120, 80, 40), 2));
+  p.drawLine(2, 30, 30, 8);  // the slope
+  p.fillRect(QRect(12, 6, 6, 25), QColor(90, 90, 90));  // the pile
+  p.setPen(QPen(QColor(200, 30, 30), 2));
+  p.drawLine(15, 10, 30, 18);  // the anchor cable
+  p.fillRect(QRect(27, 16, 4, 5), QColor(200, 30, 30));
+  return icon;
+}
+
 }  // namespace
 
 // Made on first use, not with the application object: the items' defaults come
@@ -156,6 +176,7 @@ CModuleSettings& PinwallSettings() {
     m.extraCommands.push_back({32445, "各种验算的安全系数设置", options});
     m.extraCommands.push_back({ID_CONSTRUCTION_DRAWING, "施工图", [](CWnd* frame) { RunConstructionDrawing(frame); }});
     m.types[kPileAnchor].barCommands = {ID_CONSTRUCTION_DRAWING};
+    m.types[kPileAnchor].frameIcon = PileAnchorIcon;
     // Once the item types are chosen, the calculation options are set for them.
     m.afterItemSelection = options;
     // The safety factors are the menu's and the calculation-option dialog's; the

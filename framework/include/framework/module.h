@@ -88,6 +88,8 @@ struct CItemTypeRow {
   // Module extra commands that also stand as buttons on the type's item bar,
   // after "算"; they run as the main frame's command does.
   std::vector<UINT> barCommands = {};
+  // The picture the type's child frame carries as its icon; none: the frame's own.
+  std::function<QImage()> frameIcon = nullptr;
 };
 
 struct CModuleSettings {

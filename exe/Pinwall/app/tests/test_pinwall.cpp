@@ -391,6 +391,7 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   ASSERT_NE(drawing, nullptr);
   EXPECT_FALSE(drawing->m_hWnd->isHidden());
   EXPECT_TRUE(drawing->IsWindowEnabled());
+  EXPECT_FALSE(frame->m_hWnd->windowIcon().isNull()) << "the pile-anchor item's frame carries its icon";
   {
     // At the end of the bar, after the result list.
     CRect button, results;
@@ -402,6 +403,7 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
     if (auto* b = dynamic_cast<CBbDoc*>(d); b && b->m_nItemType == kAntiSlidePile) {
       CButton* other = static_cast<CSplitterFrame*>(b->GetFrames().front())->TypeButton(ID_CONSTRUCTION_DRAWING);
       EXPECT_TRUE(!other || (other->m_hWnd->isHidden() && !other->IsWindowEnabled()));
+      EXPECT_NE(b->GetFrames().front()->m_hWnd->windowIcon().cacheKey(), frame->m_hWnd->windowIcon().cacheKey());
     }
   boxes.clear();
   drawing->Click();
