@@ -174,7 +174,9 @@ CModuleSettings& PinwallSettings() {
       RunSafetyFactors(g_project.IsSelected(kAntiSlidePile) || g_project.IsSelected(kPilePlateWall), frame);
     };
     m.extraCommands.push_back({32445, "各种验算的安全系数设置", options});
-    m.extraCommands.push_back({ID_CONSTRUCTION_DRAWING, "施工图", [](CWnd* frame) { RunConstructionDrawing(frame); }});
+    // "施工图" is the pile-anchor item bar's button, not a menu entry.
+    m.extraCommands.push_back({ID_CONSTRUCTION_DRAWING, "施工图", [](CWnd* frame) { RunConstructionDrawing(frame); }, false});
+    m.selectItemsInControlMenu = true;
     m.types[kPileAnchor].barCommands = {ID_CONSTRUCTION_DRAWING};
     m.types[kPileAnchor].frameIcon = PileAnchorIcon;
     // Once the item types are chosen, the calculation options are set for them.

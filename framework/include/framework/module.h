@@ -163,6 +163,8 @@ struct CModuleSettings {
     UINT id;
     CString menuText;
     std::function<void(CWnd* frame)> run;
+    // An item-bar button of its own (a type's barCommands) may stand there alone.
+    bool inMenu = true;
   };
   std::vector<ExtraCommand> extraCommands;
   // The extra commands also stand at the end of the main toolbar; a program

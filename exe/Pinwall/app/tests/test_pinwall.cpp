@@ -17,6 +17,10 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMenu>
+#include <QAction>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
@@ -527,6 +531,22 @@ TEST_F(Pinwall, StartAndOpeningAProjectReadOptionsResetThePilesStandardAndAskFor
                                  57016,           57015,        57018, 57017, 57019};
   ASSERT_EQ(f->m_wndToolBar.GetCount(), int(bar.size()));
   for (int i = 0; i < int(bar.size()); ++i) EXPECT_EQ(f->m_wndToolBar.GetItemID(i), bar[size_t(i)]) << i;
+  {
+    // With items open the menu offers choosing them under "控制(&C)"; "施工图" is the item bar's alone.
+    std::map<std::string, std::vector<std::string>> menus;
+    auto* mw = qobject_cast<QMainWindow*>(f->m_hWnd);
+    ASSERT_NE(mw, nullptr);
+    for (QAction* popup : mw->menuBar()->actions())
+      if (QMenu* menu = popup->menu())
+        for (QAction* a : menu->actions()) menus[popup->text().toStdString()].push_back(a->text().toStdString());
+    const std::vector<std::string>& control = menus["控制(&C)"];
+    ASSERT_GE(control.size(), 3u);
+    EXPECT_EQ(control[1], "选择计算项目");
+    const std::vector<std::string>& items = menus["工程操作[&E]"];
+    EXPECT_NE(std::find(items.begin(), items.end(), "各种验算的安全系数设置"), items.end());
+    for (const auto& [name, entries] : menus)
+      EXPECT_EQ(std::find(entries.begin(), entries.end(), "施工图"), entries.end()) << name;
+  }
   // A second start while this one runs ends at once, before any file is read.
   stored.m_fValue[0] = 1.55f;
   ASSERT_TRUE(stored.SaveData());
