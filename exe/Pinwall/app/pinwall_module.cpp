@@ -173,7 +173,8 @@ CModuleSettings& PinwallSettings() {
     auto options = [](CWnd* frame) {
       RunSafetyFactors(g_project.IsSelected(kAntiSlidePile) || g_project.IsSelected(kPilePlateWall), frame);
     };
-    m.extraCommands.push_back({32445, "各种验算的安全系数设置", options});
+    m.extraCommands.push_back({32445, "各种验算的安全系数设置", options, true,
+                               "各种验算的安全系数设置(只针对其它行业，铁路和公路不需要)"});
     // "施工图" is the pile-anchor item bar's button, not a menu entry.
     m.extraCommands.push_back({ID_CONSTRUCTION_DRAWING, "施工图", [](CWnd* frame) { RunConstructionDrawing(frame); }, false});
     m.selectItemsInControlMenu = true;

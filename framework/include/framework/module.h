@@ -165,6 +165,8 @@ struct CModuleSettings {
     std::function<void(CWnd* frame)> run;
     // An item-bar button of its own (a type's barCommands) may stand there alone.
     bool inMenu = true;
+    // The status bar's words while the menu entry is under the pointer; none when empty.
+    CString prompt = CString();
   };
   std::vector<ExtraCommand> extraCommands;
   // The extra commands also stand at the end of the main toolbar; a program

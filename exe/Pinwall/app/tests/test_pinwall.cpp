@@ -546,6 +546,17 @@ TEST_F(Pinwall, StartAndOpeningAProjectReadOptionsResetThePilesStandardAndAskFor
     EXPECT_NE(std::find(items.begin(), items.end(), "各种验算的安全系数设置"), items.end());
     for (const auto& [name, entries] : menus)
       EXPECT_EQ(std::find(entries.begin(), entries.end(), "施工图"), entries.end()) << name;
+    // The options entry says in the status bar whom it is for.
+    QAction* options = nullptr;
+    for (QAction* popup : mw->menuBar()->actions())
+      if (QMenu* menu = popup->menu())
+        for (QAction* a : menu->actions())
+          if (a->data().toUInt() == 32445u) options = a;
+    ASSERT_NE(options, nullptr);
+    const std::string prompt = "各种验算的安全系数设置(只针对其它行业，铁路和公路不需要)";
+    EXPECT_EQ(options->statusTip().toStdString(), prompt);
+    options->hover();
+    EXPECT_EQ(S(f->m_wndStatusBar.GetPaneText(0)), prompt);
   }
   // A second start while this one runs ends at once, before any file is read.
   stored.m_fValue[0] = 1.55f;

@@ -64,6 +64,13 @@ void BuildMenu(QWidget* frameWidget, QMenu* menu, const std::vector<CMenuItem>& 
       a->setData(it.id);
       UINT id = it.id;
       QObject::connect(a, &QAction::triggered, a, [frameWidget, id]() { SendCommand(frameWidget, id); });
+      if (!it.prompt.IsEmpty()) {
+        a->setStatusTip(QStr(it.prompt));
+        const CString prompt = it.prompt;
+        QObject::connect(a, &QAction::hovered, a, [frameWidget, prompt]() {
+          if (auto* f = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(frameWidget))) f->SetMessageText(prompt);
+        });
+      }
     }
   }
 }

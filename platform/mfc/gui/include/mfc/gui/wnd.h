@@ -286,8 +286,11 @@ struct CMenuItem {
   CString text;
   UINT id = 0;
   std::vector<CMenuItem> items;
+  // What the frame's status bar says while the entry is under the pointer; none when empty.
+  CString prompt;
   CMenuItem() = default;
   CMenuItem(const char* t, UINT i) : text(t), id(i) {}
+  CMenuItem(const char* t, UINT i, const char* p) : text(t), id(i), prompt(p) {}
   CMenuItem(const char* t, std::initializer_list<CMenuItem> sub) : text(t), items(sub) {}
   bool IsPopup() const { return !items.empty(); }
   bool IsSeparator() const { return text.IsEmpty() && id == 0 && items.empty(); }
