@@ -137,8 +137,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
                                ID_SHOW_ZOOMOUT, ID_SHOW_ZOOMIN, ID_SHOW_MOVE, ID_SHOW_ALL, ID_SHOW_AGAIN,
                                ID_SHOW_RECT, ID_SHOW_PRE};
   if (!m.toolbarButtons.empty()) buttons = m.toolbarButtons;
-  if (!m.extraCommands.empty()) buttons.push_back(ID_SEPARATOR);
-  for (const auto& c : m.extraCommands) buttons.push_back(c.id);
+  if (m.extraCommandsOnToolbar && !m.extraCommands.empty()) buttons.push_back(ID_SEPARATOR);
+  if (m.extraCommandsOnToolbar)
+    for (const auto& c : m.extraCommands) buttons.push_back(c.id);
   if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), ID_VIEW_TOOLBAR) ||
       !m_wndToolBar.SetButtons(buttons.data(), static_cast<int>(buttons.size())))
     return -1;
@@ -152,10 +153,11 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
     m_wndToolBar.SetButtonText(t.id, t.text);
     m_wndToolBar.SetButtonTip(t.id, t.text);
   }
-  for (const auto& c : m.extraCommands) {
-    m_wndToolBar.SetButtonText(c.id, c.menuText);
-    m_wndToolBar.SetButtonTip(c.id, c.menuText);
-  }
+  if (m.extraCommandsOnToolbar)
+    for (const auto& c : m.extraCommands) {
+      m_wndToolBar.SetButtonText(c.id, c.menuText);
+      m_wndToolBar.SetButtonTip(c.id, c.menuText);
+    }
   m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC |
                            CBRS_GRIPPER);
   static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -164,6 +166,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   m_wndStatusBar.SetPaneInfo(1, 0, SBPS_NORMAL, 80);
   m_wndStatusBar.SetPaneInfo(2, 0, SBPS_NORMAL, 120);
   ShowControlBar(&m_wndToolBar, TRUE, FALSE);
+  if (m.afterFrameCreated) m.afterFrameCreated(this);
   return 0;
 }
 
@@ -224,6 +227,7 @@ void CMainFrame::OnOpenProject() {
   title.Format(Module().frameTitle, (const char*)G_strWorkPath);
   SetWindowText(title);
   g_project.Reset();
+  if (Module().beforeProjectRead) Module().beforeProjectRead();
   g_project.Load();
   m_bProjectOpen = 1;
   OnSelectCalcItems();
@@ -257,6 +261,7 @@ void CMainFrame::OnSelectCalcItems() {
     for (int i = 0; i < 50; ++i) dlg.m_flags[i] = g_project.IsSelected(i);
     if (dlg.DoModal() != IDOK) return;
     for (int i = 0; i < types; ++i) g_project.SetSelected(i, dlg.m_flags[i]);
+    if (m.afterItemSelection) m.afterItemSelection(this);
   }
   CWinApp* app = AfxGetApp();
   if (!app) return;
@@ -274,7 +279,6 @@ void CMainFrame::OnSelectCalcItems() {
     doc->FillItemCombo(FALSE);
   }
   SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
-  if (types > 1 && m.afterItemSelection) m.afterItemSelection(this);
 }
 
 void CMainFrame::OnSaveData() { SaveProjectIfOpen(); }

@@ -34,7 +34,8 @@ CMenuTable ItemDocumentMenu() {
   const CModuleSettings& m = Module();
   CMenuItem project("工程操作[&E]", {{"增加项目", ID_ITEM_ADD}, {"删除当前项目", ID_ITEM_DELETE},
                                      {"当前项目计算", ID_ITEM_CALC}});
-  for (const auto& c : m.extraCommands) project.items.push_back(CMenuItem(c.menuText, c.id, c.prompt));
+  for (const auto& c : m.extraCommands)
+    if (c.inMenu) project.items.push_back(CMenuItem(c.menuText, c.id, c.prompt));
   CMenuItem control("控制(&C)", {{"打开工程", m.cmdOpenProject}, {"保存数据", m.cmdSaveData}, {},
                                  {"打印(&P)...\tCtrl+P", ID_FILE_PRINT}, {"打印预览(&V)", ID_FILE_PRINT_PREVIEW},
                                  {"打印设置(&R)...", ID_FILE_PRINT_SETUP}, {}, {"退出(&X)", ID_APP_EXIT}});

@@ -1,5 +1,9 @@
 #include "framework/splitterframe.h"
 
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
 #include <algorithm>
 
 #include <QKeySequence>
@@ -43,10 +47,11 @@ int CSplitterFrame::OnCreate(LPCREATESTRUCT cs) {
     for (UINT id : row.barCommands)
       if (ExtraCommandOf(id) && std::find(m_typeCommands.begin(), m_typeCommands.end(), id) == m_typeCommands.end())
         m_typeCommands.push_back(id);
-  for (UINT id : m_typeCommands) l.Button(id, ExtraCommandOf(id)->menuText);
   CControlDesc& content = l.Add(CtlKind::ComboList, IDC_CONTENT_COMBO);
   content.stretch = true;
   content.minWidth = 200;
+  // They stand at the end of the bar, after the result list.
+  for (UINT id : m_typeCommands) l.Button(id, ExtraCommandOf(id)->menuText);
   if (!m_wndBar.Create(this, l, CBRS_TOP | CBRS_BORDER_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY, IDD_ITEM_BAR)) return -1;
   ShowTypeButtons(-1);
   if (m_hWnd) {
@@ -71,9 +76,14 @@ CButton* CSplitterFrame::TypeButton(UINT command) const {
 void CSplitterFrame::ShowTypeButtons(int type) {
   m_nShownType = type;
   const CItemTypeRow* row = Module().Row(type);
+  if (row && row->frameIcon && m_hWnd)
+    if (const QImage icon = row->frameIcon(); !icon.isNull()) m_hWnd->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   for (UINT id : m_typeCommands) {
     const bool own = row && std::find(row->barCommands.begin(), row->barCommands.end(), id) != row->barCommands.end();
-    if (CButton* b = TypeButton(id)) b->ShowWindow(own ? SW_SHOW : SW_HIDE);
+    if (CButton* b = TypeButton(id)) {
+      b->EnableWindow(own);
+      b->ShowWindow(own ? SW_SHOW : SW_HIDE);
+    }
   }
 }
 

@@ -230,10 +230,13 @@ TEST_F(AppTest, TheProgramsStepRunsAfterAConfirmedItemSelectionOnly) {
   };
   CMainFrame* f = StartWithTypes({0, 1});
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(docsSeen, std::vector<size_t>{2}) << "once, with the chosen types' documents open";
+  EXPECT_EQ(docsSeen, std::vector<size_t>{0}) << "once, before the chosen types' documents are opened";
+  EXPECT_EQ(Docs().size(), 2u);
+  f->SendMessage(WM_COMMAND, TestSettings().cmdSelectItems);
+  EXPECT_EQ(docsSeen, (std::vector<size_t>{0, 2})) << "again, with the previous choice's documents still open";
   DialogAnswers()[CCalcItemsDlg::IDD] = [](CDialog&) { return static_cast<int>(IDCANCEL); };
   f->SendMessage(WM_COMMAND, TestSettings().cmdSelectItems);
-  EXPECT_EQ(docsSeen.size(), 1u) << "not after a cancelled selection";
+  EXPECT_EQ(docsSeen.size(), 2u) << "not after a cancelled selection";
   TestSettings().afterItemSelection = nullptr;
 }
 

@@ -2,6 +2,11 @@
 
 #include <memory>
 
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
 #include "dialogs/HuaPoDlg.h"
 #include "dialogs/JiSuanCanShuDlg.h"
 #include "dialogs/KhzDlg.h"
@@ -85,6 +90,21 @@ PinwallOps& Ops() {
   return ops;
 }
 
+// The pile-anchor item's frame icon: a pile in the slope held by an anchor cable.
+QImage PileAnchorIcon() {
+  QImage icon(32, 32, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  QPainter p(&icon);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(120, 80, 40), 2));
+  p.drawLine(2, 30, 30, 8);  // the slope
+  p.fillRect(QRect(12, 6, 6, 25), QColor(90, 90, 90));  // the pile
+  p.setPen(QPen(QColor(200, 30, 30), 2));
+  p.drawLine(15, 10, 30, 18);  // the anchor cable
+  p.fillRect(QRect(27, 16, 4, 5), QColor(200, 30, 30));
+  return icon;
+}
+
 }  // namespace
 
 // Made on first use, not with the application object: the items' defaults come
@@ -153,12 +173,24 @@ CModuleSettings& PinwallSettings() {
     auto options = [](CWnd* frame) {
       RunSafetyFactors(g_project.IsSelected(kAntiSlidePile) || g_project.IsSelected(kPilePlateWall), frame);
     };
-    m.extraCommands.push_back(
-        {32445, "各种验算的安全系数设置", options, "各种验算的安全系数设置(只针对其它行业，铁路和公路不需要)"});
-    m.extraCommands.push_back({ID_CONSTRUCTION_DRAWING, "施工图", [](CWnd* frame) { RunConstructionDrawing(frame); }});
+    m.extraCommands.push_back({32445, "各种验算的安全系数设置", options, true,
+                               "各种验算的安全系数设置(只针对其它行业，铁路和公路不需要)"});
+    // "施工图" is the pile-anchor item bar's button, not a menu entry.
+    m.extraCommands.push_back({ID_CONSTRUCTION_DRAWING, "施工图", [](CWnd* frame) { RunConstructionDrawing(frame); }, false});
+    m.selectItemsInControlMenu = true;
     m.types[kPileAnchor].barCommands = {ID_CONSTRUCTION_DRAWING};
+    m.types[kPileAnchor].frameIcon = PileAnchorIcon;
     // Once the item types are chosen, the calculation options are set for them.
     m.afterItemSelection = options;
+    // The safety factors are the menu's and the calculation-option dialog's; the
+    // toolbar holds the framework's commands only.
+    m.extraCommandsOnToolbar = false;
+    // A missing or foreign option file leaves the built-in factors in force, and
+    // the frame is made all the same.
+    m.afterFrameCreated = [](CWnd*) { G_VAV_Option.LoadData(); };
+    // A project opened through the work-path dialog starts its piles on the general
+    // standard; a new pile item made from "the previous example" inherits it.
+    m.beforeProjectRead = [] { G_PinwallZhuang().m_nBiaoZhun = 0; };
     m.standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};
     ops.pileAnchor->designDialog = [](CJsBaseData&, CWnd* owner) { return RunPileAnchorAnalysis(G_Capdesign(), owner); };
     ops.landslide->designDialog = [](CJsBaseData&, CWnd* owner) {
@@ -185,12 +217,5 @@ CModuleSettings& PinwallSettings() {
 }
 
 CPinwallApp::CPinwallApp() : CModuleApp("Pinwall") { SetModuleSettings(&PinwallSettings()); }
-
-BOOL CPinwallApp::InitInstance() {
-  // A missing or foreign option file leaves the built-in factors in force.
-  G_strExePath = paths::ExeFolder();
-  G_VAV_Option.LoadData();
-  return CModuleApp::InitInstance();
-}
 
 CPinwallApp theApp;

@@ -37,8 +37,6 @@ constexpr UINT ID_CONSTRUCTION_DRAWING = 1136;
 class CPinwallApp : public CModuleApp {
  public:
   CPinwallApp();
-  // The framework's start-up; the anti-slide option file is read first, as the calculations need it.
-  BOOL InitInstance() override;
 };
 
 extern CPinwallApp theApp;

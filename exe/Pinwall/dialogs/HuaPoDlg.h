@@ -4,8 +4,8 @@
 // the template library).
 //
 // Choices:
-// - Every grid edits the landslide in place; Esc puts back the landslide the
-//   dialog opened with, so a closed-without-return dialog leaves the item as it was.
+// - Every grid edits the landslide in place, so Esc leaves the landslide with
+//   those edits (the dispatch saves it); only the description waits for "返回".
 // - "计算" refuses data the calculation cannot take, naming the field, before
 //   anything is written. The run writes the sketch, the book and the curve into
 //   a staging folder; they replace the item's previous results only when the
@@ -28,7 +28,7 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 225, IDC_CALC = 1024, IDC_CARRY = 1110,
+    IDD = 225, IDC_CALC = 1024, IDC_CARRY = 1110, IDC_GIVEN = 1021, IDC_SEARCH = 1022, IDC_TARGET_BOX = 1026,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   enum Page { kParameters, kGround, kSlip, kWater, kPages };
@@ -43,7 +43,6 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  void OnCancel() override;
   void OnCalculate();
   void OnCarryStrength();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
@@ -74,7 +73,6 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   void DrawSketch(CBase_SGT& canvas) override;
   // Runs the calculation into the item's results; false when it was refused or failed.
   bool Calculate();
-  CHuaPo m_opened;  // the landslide as the dialog found it (Esc puts it back)
 };
 
 // Runs the dialog on the landslide whose results go under baseName.

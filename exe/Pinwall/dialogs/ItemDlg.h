@@ -6,7 +6,9 @@
 // - A read that fails is told in a box and changes nothing. Whatever file the
 //   item was read from or saved to, it keeps its own result names and the
 //   description it has.
-// - "查看图形" closes the dialog as "返回" does and shows the first drawing;
+// - "查看图形" closes the dialog as "返回" does (the description typed is kept
+//   rather than lost) and shows the item's drawings: one straight away, several
+//   in the result-query list;
 //   "查看计算书" only opens the book in the report pane.
 #pragma once
 
@@ -23,7 +25,7 @@ class CPinwallItemDlg : public CDialog {
  public:
   enum {
     IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_NAME = 1029, IDC_RETURN = 1023, IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030,
-    IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32448
+    IDC_VIEW_REPORT = 1031, IDC_CALCULATE = 1024, IDC_TEMPLATE = 32448
   };
   // `filter` and `pattern`: the type's data files; `templateIndex`: its place in the template library.
   CPinwallItemDlg(UINT idd, CJsBaseData& item, const std::string& baseName, const char* filter, const char* pattern,
@@ -50,8 +52,10 @@ class CPinwallItemDlg : public CDialog {
   bool TakeControls();
   // The layout's frame: caption and size, the description, the sketch and picture panes, the tabs.
   void PlaceHead(CDialogLayout& l, const char* caption);
-  // The buttons of the item's file, its results and the template library, along the bottom left.
+  // The hidden buttons of the item's file and its results, which the menu's entries press.
   void PlaceFileButtons(CDialogLayout& l);
+  // The menu "辅助功能" over the item's file, results, calculation, template library and return.
+  void InstallMenu();
   // Names the item's results after its base name again, keeping its description.
   void KeepResultNames();
   // The dialog shows the item just read from a file.

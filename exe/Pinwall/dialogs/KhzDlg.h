@@ -4,8 +4,8 @@
 // the results, the template library).
 //
 // Choices:
-// - Every grid edits the item in place; Esc puts back the item the dialog
-//   opened with.
+// - Every grid edits the item in place, so Esc leaves the item with those
+//   edits (the dispatch saves it); only the description waits for "返回".
 // - The seismic page is listed only for an intensity above none on a seismic
 //   site; the tabs are listed again after every change a grid reports, keeping
 //   the selected page, or the one before it when the seismic page went away.
@@ -34,7 +34,7 @@
 class CPageDiZhen : public CPinwallPage {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDC_UNIFORM = 1120, IDC_TRAPEZOID = 1121 };
+  enum { IDC_GRID = 1118, IDC_UNIFORM = 1120, IDC_TRAPEZOID = 1121 };
   CPageDiZhen(CDTQ_Base& data, const CRect& area) : CPinwallPage(145, area), m_data(data) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
@@ -52,7 +52,7 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDC_CALC = 1024, IDC_CHECK = 1021, IDC_DESIGN = 1022,
+    IDC_CALC = 1024, IDC_CHECK = 1021, IDC_DESIGN = 1022, IDC_TARGET_BOX = 1026,
     IDC_GRID = 1100
   };
   // What a type's dialog is called and how its data files are named.
@@ -79,7 +79,6 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  void OnCancel() override;
   void OnCalculate();
   void OnCheckTarget();
   void OnDesignTarget();
@@ -125,20 +124,12 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   virtual std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) = 0;
   // Piles show their physical page afresh whenever it is chosen.
   virtual bool RefreshPhysicalOnSelect() const { return false; }
-  // Keeps a copy of the item as the dialog found it.
-  virtual void KeepOpened() = 0;
-  template <class T>
-  void Keep(T& item) {
-    auto copy = std::make_shared<T>(item);
-    m_restore = [&item, copy] { item = *copy; };
-  }
   void ShowReadItem() override;
   void DrawSketch(CBase_SGT& canvas) override;
   void Bind(CTableWnd& t);
 
  private:
   void ShowPicture(int picture);
-  std::function<void()> m_restore;  // puts back the item as the dialog found it (Esc)
 };
 
 class CDlgZhuangJiSuan : public CDlgKhzJiSuan {
@@ -155,7 +146,6 @@ class CDlgZhuangJiSuan : public CDlgKhzJiSuan {
   std::unique_ptr<CPinwallPage> m_pageMaoGan;
 
  protected:
-  void KeepOpened() override { Keep(m_pile); }
   void HostBody(CPinwallPage& body) override;
   CTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CTableWnd& SecondTable() override { return m_tabPeiJin; }
@@ -174,7 +164,6 @@ class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {
   CWuGongQiTiTableWnd m_tabCaiLiao;
 
  protected:
-  void KeepOpened() override { Keep(static_cast<CKHZ_ZhongLi&>(m_data)); }
   void HostBody(CPinwallPage& body) override;
   CTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CTableWnd& SecondTable() override { return m_tabCaiLiao; }
@@ -191,7 +180,6 @@ class CDlgYuYingLiJiSuan : public CDlgKhzJiSuan {
   CWuGongQiTiTableWnd m_tabCaiLiao;
 
  protected:
-  void KeepOpened() override { Keep(static_cast<CKHZ_YuYingLi&>(m_data)); }
   void HostBody(CPinwallPage& body) override;
   CTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CTableWnd& SecondTable() override { return m_tabCaiLiao; }
@@ -210,7 +198,6 @@ class CDlgZhuangBanJiSuan : public CDlgKhzJiSuan {
   CZhuangBanPeiJinTableWnd m_tabPeiJin;
 
  protected:
-  void KeepOpened() override { Keep(static_cast<CKHZ_ZhuangBan&>(m_data)); }
   void HostBody(CPinwallPage& body) override;
   CTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CTableWnd& SecondTable() override { return m_tabPeiJin; }

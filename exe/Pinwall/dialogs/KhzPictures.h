@@ -5,6 +5,9 @@
 
 #include <memory>
 
+#include <QImage>
+#include <QSize>
+
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 
@@ -14,12 +17,17 @@ namespace khz_pictures {
 // body and thrust, pile-plate body and thrust, and the two bond-strength tables.
 enum Picture {
   kLandslide = 196, kLandslideGround = 197, kPileBody = 191, kPileThrust = 190, kGravityBody = 135, kGravitySlope = 136, kAnchoredBody = 171,
-  kAnchoredThrust = 170, kPlateBody = 169, kPlateThrust = 168, kRockBond = 1104, kSoilBond = 1105
+  kAnchoredThrust = 170, kPlateBody = 169, kPlateThrust = 168, kRockBond = 1104, kSoilBond = 1105,
+  // The two figures of the seismic action over the wall height: uniform and inverted trapezoid.
+  kSeismicUniform = 151, kSeismicTrapezoid = 198
 };
 
 // Draws the picture into the canvas (texts in its current style); 0 when the
 // number names none, the canvas then left as it was.
 int Draw(int picture, CBase_SGT& canvas);
+
+// The picture as an image of that size on a white ground; a null image when the number names none.
+QImage Image(int picture, QSize size);
 
 // What the picture shows, in words (its hint).
 const char* Caption(int picture);

@@ -72,6 +72,10 @@ void CDlgHuaPoJiSuan::BuildLayout(CDialogLayout& l) {
   PlaceHead(l, "滑坡推力计算");
   l.Place(CtlKind::Check, IDC_CARRY, "输入某段滑面C、φ时，后续C、φ是否自动相等", CRect(452, 528, 988, 552));
   PlaceFileButtons(l);
+  // The target is chosen on the parameter page; the frame's choice is there, hidden and disabled.
+  l.Place(CtlKind::GroupBox, IDC_TARGET_BOX, "计算目标", CRect(452, 562, 790, 604));
+  l.Place(CtlKind::Radio, IDC_GIVEN, "按指定滑面计算推力", CRect(464, 574, 620, 598), WS_GROUP);
+  l.Place(CtlKind::Radio, IDC_SEARCH, "自动搜索最危险滑面", CRect(628, 574, 784, 598));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(808, 570, 888, 598));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(900, 570, 980, 598));
 }
@@ -91,7 +95,6 @@ CTableWnd* CDlgHuaPoJiSuan::PageTable(int page, int slot) {
 
 BOOL CDlgHuaPoJiSuan::OnInitDialog() {
   if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
-  m_opened = m_data;
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
@@ -113,9 +116,17 @@ BOOL CDlgHuaPoJiSuan::OnInitDialog() {
     if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CPinwallPage*>(c)) c->m_hWnd->raise();
   // The carry-over is a way of typing, not part of the landslide: it starts off every time.
   CheckDlgButton(IDC_CARRY, BST_UNCHECKED);
+  CheckRadioButton(IDC_GIVEN, IDC_SEARCH, m_data.m_nMuBiao == 1 ? IDC_SEARCH : IDC_GIVEN);
+  for (UINT id : {UINT(IDC_TARGET_BOX), UINT(IDC_GIVEN), UINT(IDC_SEARCH)})
+    if (CWnd* c = GetDlgItem(int(id))) {
+      c->EnableWindow(FALSE);
+      c->ShowWindow(SW_HIDE);
+    }
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();
+  // Last, so the pages move down under the menu bar with the other controls.
+  InstallMenu();
   return TRUE;
 }
 
@@ -127,6 +138,7 @@ void CDlgHuaPoJiSuan::ShowPage(int page) {
       if (CTableWnd* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   }
   if (CWnd* b = GetDlgItem(IDC_CARRY)) b->ShowWindow(page == kSlip ? SW_SHOW : SW_HIDE);
+  if (m_pages[page]) m_pages[page]->SetFocus();
   const int picture = page == kGround ? kPictureGround : kPictureGeneral;
   if (picture != m_nPicture || !m_pPicture) khz_pictures::Show(m_pictureWnd, m_pPicture, picture);
   m_nPicture = picture;
@@ -156,11 +168,6 @@ void CDlgHuaPoJiSuan::DrawSketch(CBase_SGT& canvas) { Draw_HuaPo(&m_data, &canva
 
 void CDlgHuaPoJiSuan::OnCarryStrength() {
   m_tabHuaMian.m_bCarryStrength = IsDlgButtonChecked(IDC_CARRY) == BST_CHECKED;
-}
-
-void CDlgHuaPoJiSuan::OnCancel() {
-  m_data = m_opened;
-  EndDialog(IDCANCEL);
 }
 
 void CDlgHuaPoJiSuan::ShowReadItem() {

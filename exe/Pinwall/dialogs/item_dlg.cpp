@@ -4,6 +4,7 @@
 #include "dialogs/DialogSupport.h"
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
+#include "framework/querylist.h"
 #include "framework/views.h"
 #include "dialogs/HuaPoTables.h"
 
@@ -47,11 +48,28 @@ void CPinwallItemDlg::PlaceHead(CDialogLayout& l, const char* caption) {
 }
 
 void CPinwallItemDlg::PlaceFileButtons(CDialogLayout& l) {
-  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(12, 570, 92, 598));
-  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(98, 570, 178, 598));
-  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(184, 570, 264, 598));
-  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(270, 570, 350, 598));
-  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(356, 570, 436, 598));
+  // Tiny and hidden: the engineer reaches them through the menu "辅助功能".
+  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(0, 0, 6, 6));
+}
+
+void CPinwallItemDlg::InstallMenu() {
+  for (UINT id : {IDC_READ, IDC_SAVE, IDC_VIEW_DRAWING, IDC_VIEW_REPORT})
+    if (CWnd* b = GetDlgItem(int(id))) b->ShowWindow(SW_HIDE);
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", IDC_READ},
+                   {"数据存盘到文件", IDC_SAVE},
+                   {"查看计算图形结果", IDC_VIEW_DRAWING},
+                   {"查看计算报表结果", IDC_VIEW_REPORT},
+                   {"计算", IDC_CALCULATE},
+                   {},
+                   {"将此例题加入模板库", IDC_TEMPLATE},
+                   {},
+                   {"返回", IDC_RETURN}}}});
+  SetMenu(&menu);
 }
 
 bool CPinwallItemDlg::TakeControls() {
@@ -107,7 +125,8 @@ void CPinwallItemDlg::OnSaveData() {
 void CPinwallItemDlg::OnViewDrawing() {
   if (!TakeControls()) return;
   EndDialog(IDOK);
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
+  // An item of several result drawings offers them in the result-query list.
+  ShowItemDrawing(&m_item);
 }
 
 void CPinwallItemDlg::OnViewReport() {

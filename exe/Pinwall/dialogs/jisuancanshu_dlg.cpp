@@ -3,10 +3,14 @@
 #include "mfc/msgbox.h"
 
 namespace {
-const CRect kPageArea(8, 40, 392, 452);
-const CRect kGridRect(12, 64, 388, 448);
-// The load factors' page says under its tab what they act on.
-const CRect kNoteRect(12, 44, 388, 62);
+// In dialog units: each page fills the tab control but for its tab strip and
+// border; page rectangles are the dialog's, so a page's own offsets are added.
+constexpr int kPageX = 2, kPageY = 30;
+const CRect kPageArea = CDialogLayout::Dlu(kPageX, kPageY, 175 - 4, 235 - 34);
+const CRect kGridRects[2] = {CDialogLayout::Dlu(kPageX + 6, kPageY + 16, 153, 197),
+                             CDialogLayout::Dlu(kPageX + 6, kPageY + 14, 153, 199)};
+// The load factors' page says above its grid what they act on.
+const CRect kNoteRect = CDialogLayout::Dlu(kPageX + 7, kPageY + 2, 155, 11);
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgJiSuanCanShu, CDialog)
@@ -21,10 +25,11 @@ CDlgJiSuanCanShu::CDlgJiSuanCanShu(CKHZ_Option& option, CWnd* parent)
 void CDlgJiSuanCanShu::BuildLayout(CDialogLayout& l) {
   l.caption = "计算参数设置";
   l.absolute = true;
-  l.size = CSize(400, 500);
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(8, 8, 392, 38));
-  l.Place(CtlKind::Button, IDOK, "确  认", CRect(100, 460, 180, 488));
-  l.Place(CtlKind::Button, IDCANCEL, "取  消", CRect(220, 460, 300, 488));
+  const CRect whole = CDialogLayout::Dlu(0, 0, 175, 252);
+  l.size = CSize(whole.Width(), whole.Height());
+  l.Place(CtlKind::Tab, IDC_TAB, "", CDialogLayout::Dlu(0, 0, 175, kPageY));
+  l.Place(CtlKind::Button, IDOK, "确  认", CDialogLayout::Dlu(44, 236, 35, 15));
+  l.Place(CtlKind::Button, IDCANCEL, "取  消", CDialogLayout::Dlu(97, 236, 36, 15));
 }
 
 void CDlgJiSuanCanShu::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_TAB, m_tab); }
@@ -38,7 +43,7 @@ BOOL CDlgJiSuanCanShu::OnInitDialog() {
     if (!offered[p]) continue;
     grids[p]->m_pOption = &m_option;
     m_pages[p] = std::make_unique<CPinwallPage>(223 + UINT(p), kPageArea);
-    m_pages[p]->Host(grids[p], IDC_GRID, kGridRect);
+    m_pages[p]->Host(grids[p], IDC_GRID, kGridRects[p]);
     if (p == 1) m_pages[p]->Note(IDC_NOTE, "本表中系数只对钢砼内力配筋结果有影响", kNoteRect);
     m_pages[p]->CreateOver(this);
     m_tab.InsertItem(int(m_shown.size()), names[p]);
@@ -57,6 +62,8 @@ void CDlgJiSuanCanShu::ShowPage(int tab) {
     m_pages[p]->ShowWindow(int(t) == tab ? SW_SHOW : SW_HIDE);
     (p == 0 ? static_cast<COptionTableWnd&>(m_tabAnQuan) : m_tabHeZai).ShowWindow(int(t) == tab ? SW_SHOW : SW_HIDE);
   }
+  // Typing goes to the chosen page at once.
+  if (tab >= 0 && tab < int(m_shown.size())) m_pages[size_t(m_shown[size_t(tab)])]->SetFocus();
 }
 
 void CDlgJiSuanCanShu::OnSelchangeTab(NMHDR*, LRESULT* result) {

@@ -1,6 +1,9 @@
 // The calculation dialogs of the anti-slide pile and walls and their commands.
 #include "dialogs/KhzDlg.h"
 
+#include <QAbstractButton>
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QTextDocument>
 #include <QWidget>
@@ -64,8 +67,11 @@ void CPageDiZhen::BuildLayout(CDialogLayout& l) {
   CPinwallPage::BuildLayout(l);
   const int top = 400 - m_area.top;
   l.Place(CtlKind::Static, IDC_STATIC, "选择水平地震作用沿墙高的分布图形：", CRect(20, top, 500, top + 24));
-  l.Place(CtlKind::Radio, IDC_UNIFORM, "均匀分布", CRect(40, top + 30, 200, top + 60), WS_GROUP);
-  l.Place(CtlKind::Radio, IDC_TRAPEZOID, "倒梯形分布", CRect(220, top + 30, 400, top + 60));
+  // Each figure is a picture button of 44 x 43 dialog units, side by side.
+  const CRect figure = CDialogLayout::Dlu(0, 0, 44, 43);
+  l.Place(CtlKind::Radio, IDC_UNIFORM, "", CRect(40, top + 30, 40 + figure.Width(), top + 30 + figure.Height()), WS_GROUP);
+  l.Place(CtlKind::Radio, IDC_TRAPEZOID, "",
+          CRect(40 + figure.Width() + 24, top + 30, 40 + 2 * figure.Width() + 24, top + 30 + figure.Height()));
 }
 
 BOOL CPageDiZhen::OnInitDialog() {
@@ -73,6 +79,14 @@ BOOL CPageDiZhen::OnInitDialog() {
   CPinwallPage::OnInitDialog();
   m_nFenBu = m_data.m_DiZhen.m_nFenBu == 1 ? 1 : 0;
   CheckRadioButton(IDC_UNIFORM, IDC_TRAPEZOID, m_nFenBu ? IDC_TRAPEZOID : IDC_UNIFORM);
+  for (const auto& [id, picture] : {std::pair{IDC_UNIFORM, int(khz_pictures::kSeismicUniform)},
+                                   std::pair{IDC_TRAPEZOID, int(khz_pictures::kSeismicTrapezoid)}})
+    if (CWnd* r = GetDlgItem(id); r && r->m_hWnd)
+      if (auto* button = qobject_cast<QAbstractButton*>(r->m_hWnd)) {
+        const QSize room = r->m_hWnd->size() - QSize(24, 6);
+        button->setIcon(QIcon(QPixmap::fromImage(khz_pictures::Image(picture, room))));
+        button->setIconSize(room);
+      }
   if (CWnd* r = GetDlgItem(IDC_UNIFORM); r && r->m_hWnd) r->m_hWnd->setToolTip(QString::fromUtf8(UniformHint().GetString()));
   if (CWnd* r = GetDlgItem(IDC_TRAPEZOID); r && r->m_hWnd)
     r->m_hWnd->setToolTip(QString::fromUtf8(TrapezoidHint(m_data.m_nBiaoZhun).GetString()));
@@ -111,12 +125,10 @@ const char* CDlgKhzJiSuan::CalcLabel() const {
 void CDlgKhzJiSuan::BuildLayout(CDialogLayout& l) {
   PlaceHead(l, m_kind.caption);
   PlaceFileButtons(l);
-  // The pile and the pile-plate wall are always checked: they offer no choice.
-  if (m_kind.target) {
-    l.Place(CtlKind::GroupBox, IDC_STATIC, "计算目标", CRect(452, 562, 720, 604));
-    l.Place(CtlKind::Radio, IDC_CHECK, "验算", CRect(480, 574, 580, 598), WS_GROUP);
-    l.Place(CtlKind::Radio, IDC_DESIGN, "设计", CRect(600, 574, 700, 598));
-  }
+  // The pile and the pile-plate wall are always checked: their choice is there, hidden and disabled.
+  l.Place(CtlKind::GroupBox, IDC_TARGET_BOX, "计算目标", CRect(452, 562, 720, 604));
+  l.Place(CtlKind::Radio, IDC_CHECK, "验算", CRect(480, 574, 580, 598), WS_GROUP);
+  l.Place(CtlKind::Radio, IDC_DESIGN, "设计", CRect(600, 574, 700, 598));
   l.Place(CtlKind::Button, IDC_CALC, CalcLabel(), CRect(780, 570, 888, 598));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(900, 570, 980, 598));
 }
@@ -138,7 +150,6 @@ void CDlgKhzJiSuan::Bind(CTableWnd& t) {
 
 BOOL CDlgKhzJiSuan::OnInitDialog() {
   KeepResultNames();
-  KeepOpened();
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
@@ -160,7 +171,8 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   host(*m_pageWuLi, m_tabWuLi, PileLike(m_data) ? 1020 : 1018, CRect(452, 48, 988, split));
   host(*m_pageWuLi, SecondTable(), PileLike(m_data) ? 1021 : 1019, CRect(452, split + 4, 988, 556));
   m_pageDiZhen = std::make_unique<CPageDiZhen>(m_data, kPageArea);
-  host(*m_pageDiZhen, m_tabDiZhen, IDC_GRID + 5, CRect(452, 48, 988, 392));
+  Bind(m_tabDiZhen);
+  m_pageDiZhen->Host(&m_tabDiZhen, CPageDiZhen::IDC_GRID, CRect(452, 48, 988, 392));
   // The body and the slope come first; the pile puts its anchors between them.
   m_pageList.insert(m_pageList.begin(), {{"墙身尺寸", BodyPicture(), m_pageBody.get(), false}});
   m_pageList.push_back({"坡线与滑坡推力", ThrustPicture(), m_pagePoXian.get(), false});
@@ -172,11 +184,19 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   }
   for (CWnd* c : GetChildren())
     if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CPinwallPage*>(c)) c->m_hWnd->raise();
-  if (m_kind.target) CheckRadioButton(IDC_CHECK, IDC_DESIGN, m_data.m_nJiSuanMuBiao == 1 ? IDC_DESIGN : IDC_CHECK);
+  CheckRadioButton(IDC_CHECK, IDC_DESIGN, m_data.m_nJiSuanMuBiao == 1 ? IDC_DESIGN : IDC_CHECK);
+  if (!m_kind.target)
+    for (UINT id : {UINT(IDC_TARGET_BOX), UINT(IDC_CHECK), UINT(IDC_DESIGN)})
+      if (CWnd* c = GetDlgItem(int(id))) {
+        c->EnableWindow(FALSE);
+        c->ShowWindow(SW_HIDE);
+      }
   ShowPicture(BodyPicture());
   RebuildTabs();
   ShowTab(0);
   RedrawSketch();
+  // Last, so the pages move down under the menu bar with the other controls.
+  InstallMenu();
   return TRUE;
 }
 
@@ -252,13 +272,8 @@ void CDlgKhzJiSuan::OnDesignTarget() {
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->SetWindowText(CalcLabel());
 }
 
-void CDlgKhzJiSuan::OnCancel() {
-  if (m_restore) m_restore();
-  EndDialog(IDCANCEL);
-}
-
 void CDlgKhzJiSuan::ShowReadItem() {
-  if (m_kind.target) CheckRadioButton(IDC_CHECK, IDC_DESIGN, m_data.m_nJiSuanMuBiao == 1 ? IDC_DESIGN : IDC_CHECK);
+  CheckRadioButton(IDC_CHECK, IDC_DESIGN, m_data.m_nJiSuanMuBiao == 1 ? IDC_DESIGN : IDC_CHECK);
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->SetWindowText(CalcLabel());
   UpdateAllPages();
   RebuildTabs();

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "dialogs/HuaPoDlg.h"
+#include "drawkit3d/gui/dxf_render.h"
 
 namespace khz_pictures {
 
@@ -319,6 +320,26 @@ void SoilBond(CBase_SGT& c) {
 
 }  // namespace
 
+// The wall's back as a vertical line of height H, the seismic action drawn as
+// arrows onto it: all alike (φiw = 1) or growing from b at the foot to a at the top.
+void SeismicFigure(CBase_SGT& c, bool trapezoid) {
+  constexpr float kH = 6000, kTop = 3000;
+  const float kFoot = trapezoid ? 1000.0f : 3000.0f;
+  c.SetCurColor(kSoilColor);
+  c.Draw_Line(0, 0, 0, kH);
+  c.Draw_Line(-300, 0, 300, 0);
+  c.SetCurColor(kLoadColor);
+  Polyline(c, {0, 0, -kFoot, 0, -kTop, kH, 0, kH});
+  for (int i = 0; i <= 5; ++i) {
+    const float y = kH * float(i) / 5.0f, w = kFoot + (kTop - kFoot) * float(i) / 5.0f;
+    c.Draw_Line(-w, y, -150, y);
+    Polyline(c, {-150, y, -450, y + 120, -450, y - 120}, 1);
+  }
+  c.SetCurColor(kSoilColor);
+  Text(c, trapezoid ? -kTop - 200 : -kTop + 600, kH + 250, trapezoid ? "a" : "φiw=1");
+  if (trapezoid) Text(c, -kFoot - 200, -600, "b");
+}
+
 int Draw(int picture, CBase_SGT& c) {
   switch (picture) {
     case kLandslide: Landslide(c); break;
@@ -333,13 +354,24 @@ int Draw(int picture, CBase_SGT& c) {
     case kPlateThrust: PileThrust(c, false); break;
     case kRockBond: RockBond(c); break;
     case kSoilBond: SoilBond(c); break;
+    case kSeismicUniform: SeismicFigure(c, false); break;
+    case kSeismicTrapezoid: SeismicFigure(c, true); break;
     default: return 0;
   }
   return 1;
 }
 
+QImage Image(int picture, QSize size) {
+  CBase_SGT canvas;
+  NewCalcDrawing(canvas);
+  if (!Draw(picture, canvas)) return QImage();
+  return DxfToImage(canvas, size);
+}
+
 const char* Caption(int picture) {
   switch (picture) {
+    case kSeismicUniform: return "水平地震作用沿墙高均匀分布，φiw = 1。";
+    case kSeismicTrapezoid: return "水平地震作用沿墙高呈倒梯形分布，墙顶系数a，墙底系数b。";
     case kLandslide: return "滑体向左（横坐标减小方向）滑动；滑面每段为一个条块，自后缘向前缘传递剩余下滑力。";
     case kLandslideGround: return "坡面线自滑坡前缘（左端，横坐标0）向后缘逐段输入；附加力的定位距离沿该段坡面量取。";
     case kPileBody: return "桩总长L、桩前滑动土层厚、嵌入段长度及各土层参数；嵌入段地基系数按M法、C法或K法，A、A1为初始弹性系数。";

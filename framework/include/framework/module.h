@@ -89,6 +89,8 @@ struct CItemTypeRow {
   // Module extra commands that also stand as buttons on the type's item bar,
   // after "算"; they run as the main frame's command does.
   std::vector<UINT> barCommands = {};
+  // The picture the type's child frame carries as its icon; none: the frame's own.
+  std::function<QImage()> frameIcon = nullptr;
 };
 
 struct CModuleSettings {
@@ -164,12 +166,24 @@ struct CModuleSettings {
     UINT id;
     CString menuText;
     std::function<void(CWnd* frame)> run;
-    CString prompt;  // the message line's text while its menu entry is pointed at
+    // An item-bar button of its own (a type's barCommands) may stand there alone.
+    bool inMenu = true;
+    // The status bar's words while the menu entry is under the pointer; none when empty.
+    CString prompt = CString();
   };
   std::vector<ExtraCommand> extraCommands;
-  // Run after the engineer confirmed the item types of the project, once their
-  // documents are open (Pinwall asks for its calculation options here).
+  // The extra commands also stand at the end of the main toolbar; a program
+  // whose toolbar is the framework's alone reaches them by menu only.
+  bool extraCommandsOnToolbar = true;
+  // Run at the end of the main frame's creation (Pinwall reads its option file here).
+  std::function<void(CWnd* frame)> afterFrameCreated;
+  // Run once the engineer confirmed the item types of the project, before the
+  // documents are closed and opened for the new choice (Pinwall asks for its
+  // calculation options here).
   std::function<void(CWnd* frame)> afterItemSelection;
+  // Run when a project is opened through the work-path dialog, after its
+  // information is taken and before its project file is read.
+  std::function<void()> beforeProjectRead;
   // The design standards (industries) of the project information, by their index
   // in "GCXX.BOX"; an index beyond the list counts as its last entry.
   std::vector<CString> standards = {"工民建标准", "铁路标准", "公路标准"};

@@ -18,6 +18,10 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMenu>
+#include <QAction>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
@@ -28,6 +32,7 @@
 #include "../pinwall_module.h"
 #include "dialogs/HuaPoDlg.h"
 #include "dialogs/JiSuanCanShuDlg.h"
+#include "mfc/encoding.h"
 #include "mfc/module.h"
 #include "drawkit3d/base_sgt.h"
 #include "dialogs/KhzDlg.h"
@@ -248,16 +253,23 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   ASSERT_FALSE(shot.isNull());
   EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "pinwall_main_frame.png").GetString())));
 
-  // Opened and left with Esc after an edit: the item file keeps its bytes.
+  // Opened and left with Esc after an edit: the item file is written with the
+  // grid's edit, and the description typed meanwhile is not taken.
   const std::string itemFile = work.File(base + ".DAT");
-  const std::string kept = ReadFile(itemFile);
   edit = [](CDlgHuaPoJiSuan& d) {
     d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "23");
+    d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "没有返回");
     d.ClickButton(IDCANCEL);
   };
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
   Pump();
-  EXPECT_TRUE(ReadFile(itemFile) == kept);
+  {
+    CHuaPo again;
+    std::string path = itemFile;
+    ASSERT_EQ(again.LoadData(path.data()), 1);
+    EXPECT_FLOAT_EQ(again.m_fHuaTiGama, 23.0f);
+    EXPECT_EQ(S(again.m_strName), "K12滑坡");
+  }
 
   // A damaged item file is told and never overwritten, and no dialog opens.
   const std::string damaged = "NOT_A_LANDSLIDE\n1,2\n";
@@ -311,6 +323,15 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   AfxReleaseInstance("VR_QK40_PINWALL_MAINWND");
   EXPECT_EQ(std::filesystem::file_size(work.File("Pinwall.PRJ")), 20634u);
   EXPECT_EQ(ReadFile(work.File("Pinwall.PRJ")).substr(0, 34), std::string("Varnoth PinwallQiang Project v1.0") + '\0');
+  // The six type names close the file, 30 GBK bytes each, zero-padded.
+  const std::string project = ReadFile(work.File("Pinwall.PRJ"));
+  const char* names[] = {"滑坡推力计算", "抗滑桩", "重力式抗滑挡土墙", "垂直预应力锚杆式抗滑挡土墙", "桩板式抗滑挡土墙", "抗滑桩综合分析"};
+  for (int t = 0; t < 6; ++t) {
+    std::string name = enc::Utf8ToGbk(names[t]);
+    name.resize(30, '\0');
+    EXPECT_TRUE(project.substr(20454 + 30 * size_t(t), 30) == name) << t;
+  }
+  EXPECT_EQ(enc::Utf8ToGbk(names[3]).size(), 26u);
 }
 
 // The pile-anchor item through the plug-in library: the options asked for once
@@ -380,10 +401,20 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   CButton* drawing = frame->TypeButton(ID_CONSTRUCTION_DRAWING);
   ASSERT_NE(drawing, nullptr);
   EXPECT_FALSE(drawing->m_hWnd->isHidden());
+  EXPECT_TRUE(drawing->IsWindowEnabled());
+  EXPECT_FALSE(frame->m_hWnd->windowIcon().isNull()) << "the pile-anchor item's frame carries its icon";
+  {
+    // At the end of the bar, after the result list.
+    CRect button, results;
+    drawing->GetWindowRect(&button);
+    frame->m_wndBar.GetDlgItem(IDC_CONTENT_COMBO)->GetWindowRect(&results);
+    EXPECT_GE(button.left, results.right);
+  }
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
     if (auto* b = dynamic_cast<CBbDoc*>(d); b && b->m_nItemType == kAntiSlidePile) {
       CButton* other = static_cast<CSplitterFrame*>(b->GetFrames().front())->TypeButton(ID_CONSTRUCTION_DRAWING);
-      EXPECT_TRUE(!other || other->m_hWnd->isHidden());
+      EXPECT_TRUE(!other || (other->m_hWnd->isHidden() && !other->IsWindowEnabled()));
+      EXPECT_NE(b->GetFrames().front()->m_hWnd->windowIcon().cacheKey(), frame->m_hWnd->windowIcon().cacheKey());
     }
   boxes.clear();
   drawing->Click();
@@ -444,6 +475,115 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   EXPECT_TRUE(std::filesystem::exists(work.File(base + ".DAT")));
 
   SetPluginFolder(nullptr);
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_PINWALL_MAINWND");
+}
+
+// The option file is read with the main frame (a second start reads nothing);
+// the toolbar is the framework's. Opening a project through the work-path dialog
+// puts the pile item's design standard back to general (a start on a folder does
+// not), leaves the other types' alone, and each confirmed item choice asks for
+// the calculation options before the documents of the new choice are opened.
+TEST_F(Pinwall, StartAndOpeningAProjectReadOptionsResetThePilesStandardAndAskForOptionsFirst) {
+  TempDir work("pinwall_open"), other("pinwall_open_other"), cfg("pinwall_open_cfg"), templates("pinwall_open_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Pinwall.ini").c_str());
+  auto documents = [] {
+    size_t n = 0;
+    for (CDocTemplate* t : theApp.GetDocTemplates()) n += t->GetDocuments().size();
+    return n;
+  };
+  std::vector<UINT> opened;
+  std::vector<size_t> docsAtOptions;
+  SetModalHook([&](CDialog& d) {
+    opened.push_back(d.GetTemplateId());
+    if (dynamic_cast<CCalcItemsDlg*>(&d)) {
+      auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      list->SetSel(kLandslide, TRUE);
+      list->SetSel(kAntiSlidePile, TRUE);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (dynamic_cast<CDlgJiSuanCanShu*>(&d)) {
+      docsAtOptions.push_back(documents());
+      return static_cast<int>(IDCANCEL);
+    }
+    if (d.GetTemplateId() == CWorkPathDlg::IDD) {
+      d.SetDlgItemText(1088, other.Folder().c_str());
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  const CKHZ_Option savedOption = G_VAV_Option;
+  const std::string optionFile = std::string(paths::UserDataFolder("Pilex").GetString()) + "Pinwall.cfg";
+  CKHZ_Option stored;
+  stored.m_fValue[0] = 1.45f;
+  ASSERT_TRUE(stored.SaveData());
+  G_PinwallZhuang().m_nBiaoZhun = 2;
+  G_ZhongLi().m_nBiaoZhun = 1;
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  EXPECT_FLOAT_EQ(G_VAV_Option.m_fValue[0], 1.45f) << "read with the frame";
+  EXPECT_EQ(G_PinwallZhuang().m_nBiaoZhun, 2) << "a start on a folder reads the project only";
+  EXPECT_EQ(opened, (std::vector<UINT>{CCalcItemsDlg::IDD, CDlgJiSuanCanShu::IDD}));
+  // The toolbar is the framework's: the option command and "施工图" are reached elsewhere.
+  const std::vector<UINT> bar = {ID_APP_EXIT,     ID_SEPARATOR, 32418, 32426, ID_SEPARATOR, 57013, 57014,
+                                 57016,           57015,        57018, 57017, 57019};
+  ASSERT_EQ(f->m_wndToolBar.GetCount(), int(bar.size()));
+  for (int i = 0; i < int(bar.size()); ++i) EXPECT_EQ(f->m_wndToolBar.GetItemID(i), bar[size_t(i)]) << i;
+  {
+    // With items open the menu offers choosing them under "控制(&C)"; "施工图" is the item bar's alone.
+    std::map<std::string, std::vector<std::string>> menus;
+    auto* mw = qobject_cast<QMainWindow*>(f->m_hWnd);
+    ASSERT_NE(mw, nullptr);
+    for (QAction* popup : mw->menuBar()->actions())
+      if (QMenu* menu = popup->menu())
+        for (QAction* a : menu->actions()) menus[popup->text().toStdString()].push_back(a->text().toStdString());
+    const std::vector<std::string>& control = menus["控制(&C)"];
+    ASSERT_GE(control.size(), 3u);
+    EXPECT_EQ(control[1], "选择计算项目");
+    const std::vector<std::string>& items = menus["工程操作[&E]"];
+    EXPECT_NE(std::find(items.begin(), items.end(), "各种验算的安全系数设置"), items.end());
+    for (const auto& [name, entries] : menus)
+      EXPECT_EQ(std::find(entries.begin(), entries.end(), "施工图"), entries.end()) << name;
+    // The options entry says in the status bar whom it is for.
+    QAction* options = nullptr;
+    for (QAction* popup : mw->menuBar()->actions())
+      if (QMenu* menu = popup->menu())
+        for (QAction* a : menu->actions())
+          if (a->data().toUInt() == 32445u) options = a;
+    ASSERT_NE(options, nullptr);
+    const std::string prompt = "各种验算的安全系数设置(只针对其它行业，铁路和公路不需要)";
+    EXPECT_EQ(options->statusTip().toStdString(), prompt);
+    options->hover();
+    EXPECT_EQ(S(f->m_wndStatusBar.GetPaneText(0)), prompt);
+  }
+  // A second start while this one runs ends at once, before any file is read.
+  stored.m_fValue[0] = 1.55f;
+  ASSERT_TRUE(stored.SaveData());
+  opened.clear();
+  EXPECT_FALSE(theApp.InitInstance());
+  EXPECT_FLOAT_EQ(G_VAV_Option.m_fValue[0], 1.45f);
+  EXPECT_TRUE(opened.empty());
+  std::remove(optionFile.c_str());
+  G_VAV_Option = savedOption;
+  EXPECT_EQ(documents(), 2u);
+  opened.clear();
+  f->SendMessage(WM_COMMAND, 32418);
+  EXPECT_EQ(G_strWorkPath, CString(other.Folder().c_str()));
+  EXPECT_EQ(G_PinwallZhuang().m_nBiaoZhun, 0);
+  EXPECT_EQ(G_ZhongLi().m_nBiaoZhun, 1) << "only the pile's standard";
+  EXPECT_EQ(opened, (std::vector<UINT>{CWorkPathDlg::IDD, CCalcItemsDlg::IDD, CDlgJiSuanCanShu::IDD}));
+  EXPECT_EQ(docsAtOptions, (std::vector<size_t>{0, 2})) << "asked while the previous choice's documents stand";
+  EXPECT_EQ(documents(), 2u);
+  G_ZhongLi().m_nBiaoZhun = 0;
   SetModalHook(nullptr);
   SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
   f->SendMessage(WM_CLOSE);

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <algorithm>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QAction>
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +18,7 @@
 #include <functional>
 
 #include "dialogs/HuaPoDlg.h"
+#include "framework/querylist.h"
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
@@ -83,6 +87,14 @@ TEST_F(HuaPoDialog, OpensOnTheParametersAndThePictureFollowsTheTab) {
     EXPECT_EQ(S(d.GetDlgItem(CDlgHuaPoJiSuan::IDC_NAME)->GetWindowText()), "K12滑坡");
     EXPECT_FALSE(d.m_tabCanShu.m_hWnd->isHidden());
     EXPECT_EQ(S(d.m_tabCanShu.Text(CHuaPoCanShuTableWnd::kTarget, 2)), "按指定滑面计算推力");
+    // The frame's target choice is there but hidden and disabled: the parameter page sets the target.
+    for (const auto& [id, text] : {std::pair{CDlgHuaPoJiSuan::IDC_GIVEN, "按指定滑面计算推力"},
+                                   std::pair{CDlgHuaPoJiSuan::IDC_SEARCH, "自动搜索最危险滑面"}}) {
+      CWnd* radio = d.GetDlgItem(int(id));
+      ASSERT_NE(radio, nullptr);
+      EXPECT_EQ(S(radio->GetWindowText()), text);
+      EXPECT_TRUE(!radio->IsWindowVisible() && !radio->IsWindowEnabled()) << text;
+    }
     const int pictures[] = {196, 197, 196, 196};
     for (int tab : {1, 2, 3, 0}) {
       d.m_tab.UserSelect(tab);
@@ -470,24 +482,83 @@ TEST_F(HuaPoDialog, DataFilesKeepTheItemsOwnResultNames) {
   EXPECT_EQ(ReadFile(work.File("mine.HPTL")).substr(0, 12), "VAV_HPTL_V10");
 }
 
-// Esc puts back the landslide the dialog opened with; "返回" keeps the edits and the description.
-TEST_F(HuaPoDialog, EscDiscardsTheEditsAndReturnKeepsThem) {
+// Esc leaves the grids' edits in the landslide (the dispatch saves them) but
+// not the description; "返回" takes the description as well.
+TEST_F(HuaPoDialog, EscKeepsTheGridEditsButNotTheDescription) {
   CHuaPo slide;
   slide.SetFileName("&VAV_0001");
-  const std::string before = Saved(slide, "before.HPTL");
+  slide.m_strName = "原名";
+  EXPECT_EQ(Run(slide, [&](CDlgHuaPoJiSuan& d) {
+              d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "22");
+              d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "改过");
+              d.ClickButton(IDCANCEL);
+            }),
+            IDCANCEL);
+  EXPECT_FLOAT_EQ(slide.m_fHuaTiGama, 22.0f);
+  EXPECT_EQ(S(slide.m_strName), "原名");
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
-    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "22");
-    d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "改过");
-    d.ClickButton(IDCANCEL);
-  });
-  EXPECT_EQ(Saved(slide, "after_esc.HPTL"), before);
-  Run(slide, [&](CDlgHuaPoJiSuan& d) {
-    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "22");
+    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "23");
     d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "改过");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
-  EXPECT_FLOAT_EQ(slide.m_fHuaTiGama, 22.0f);
+  EXPECT_FLOAT_EQ(slide.m_fHuaTiGama, 23.0f);
   EXPECT_EQ(S(slide.m_strName), "改过");
+}
+
+// The item's file, results and the template library are reached through the
+// menu "辅助功能"; their buttons are hidden, and an entry does what its button does.
+TEST_F(HuaPoDialog, TheMenuOffersTheItemsCommandsInItsOrder) {
+  CHuaPo other;
+  other.m_fHuaTiGama = 21.5f;
+  const std::string file = work.File("menu.HPTL");
+  ASSERT_TRUE(other.SaveData(const_cast<char*>(file.c_str())));
+  CHuaPo slide;
+  std::vector<std::string> entries;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions()[0]->text().toStdString(), "辅助功能");
+    for (QAction* a : bar->actions()[0]->menu()->actions()) entries.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    for (UINT id : {CDlgHuaPoJiSuan::IDC_READ, CDlgHuaPoJiSuan::IDC_SAVE, CDlgHuaPoJiSuan::IDC_VIEW_DRAWING,
+                    CDlgHuaPoJiSuan::IDC_VIEW_REPORT})
+      EXPECT_FALSE(d.GetDlgItem(int(id))->IsWindowVisible()) << id;
+    EXPECT_EQ(d.GetDlgItem(CDlgHuaPoJiSuan::IDC_TEMPLATE), nullptr) << "the menu's alone";
+    fileAnswer = file;
+    QAction* read = d.FindMenuAction(CDlgHuaPoJiSuan::IDC_READ);
+    ASSERT_NE(read, nullptr);
+    read->trigger();
+    EXPECT_FLOAT_EQ(slide.m_fHuaTiGama, 21.5f);
+    QAction* leave = d.FindMenuAction(CDlgHuaPoJiSuan::IDC_RETURN);
+    ASSERT_NE(leave, nullptr);
+    leave->trigger();
+  });
+  EXPECT_EQ(entries, (std::vector<std::string>{"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算", "-",
+                                               "将此例题加入模板库", "-", "返回"}));
+}
+
+// "查简图" ends the dialog as "返回" does and offers the landslide's two result
+// drawings (the sketch and the remaining-force curve) in the result-query list.
+TEST_F(HuaPoDialog, ViewDrawingEndsTheDialogAndListsBothResultDrawings) {
+  CHuaPo slide;
+  EXPECT_EQ(Run(slide, [&](CDlgHuaPoJiSuan& d) {
+              d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "查图");
+              d.ClickButton(CDlgHuaPoJiSuan::IDC_VIEW_DRAWING);
+            }),
+            IDOK);
+  EXPECT_EQ(S(slide.m_strName), "查图");
+  CQueryListDlg* list = QueryListWindow();
+  ASSERT_NE(list, nullptr) << "two drawings are offered, not one shown";
+  EXPECT_TRUE(list->IsWindowVisible());
+  auto* entries = static_cast<CListBox*>(list->GetDlgItem(CQueryListDlg::IDC_LIST));
+  ASSERT_NE(entries, nullptr);
+  ASSERT_EQ(entries->GetCount(), 2);
+  CString first, second;
+  entries->GetText(0, first);
+  entries->GetText(1, second);
+  EXPECT_EQ(S(first), "计算简图");
+  EXPECT_EQ(S(second), "剩余下滑力曲线");
+  list->ShowWindow(SW_HIDE);
 }
 
 // With the search, the curve under the sketch is the one of the surface the

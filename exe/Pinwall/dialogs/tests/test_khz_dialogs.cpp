@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -167,7 +168,11 @@ TEST_F(KhzDialog, PileTabsFollowTheIntensityAndTheSite) {
           EXPECT_EQ(Tabs(d), want) << c.site << "/" << c.intensity;
           EXPECT_EQ(S(d.GetWindowText()), "抗滑桩计算");
           EXPECT_EQ(S(d.GetDlgItem(CDlgKhzJiSuan::IDC_CALC)->GetWindowText()), "抗滑桩验算");
-          EXPECT_EQ(d.GetDlgItem(CDlgKhzJiSuan::IDC_DESIGN), nullptr) << "the pile is always checked";
+          for (UINT id : {CDlgKhzJiSuan::IDC_CHECK, CDlgKhzJiSuan::IDC_DESIGN}) {
+            CWnd* radio = d.GetDlgItem(int(id));
+            ASSERT_NE(radio, nullptr);
+            EXPECT_TRUE(!radio->IsWindowVisible() && !radio->IsWindowEnabled()) << "the pile is always checked";
+          }
           d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
         });
   }
@@ -694,9 +699,20 @@ TEST_F(KhzDialog, SeismicPageHintsByStandardAndTheFigureGoesIntoTheItem) {
       [&](CDlgKhzJiSuan& d) {
         ASSERT_EQ(d.m_tab.GetItemCount(), 4);
         d.m_tab.UserSelect(3);
+        EXPECT_EQ(d.m_tabDiZhen.GetDlgCtrlID(), int(CPageDiZhen::IDC_GRID)) << "the page's grid control";
         CWnd* trapezoid = d.m_pageDiZhen->GetDlgItem(CPageDiZhen::IDC_TRAPEZOID);
         ASSERT_NE(trapezoid, nullptr);
         EXPECT_EQ(trapezoid->m_hWnd->toolTip().toStdString(), S(CPageDiZhen::TrapezoidHint(1)));
+        // The two figures are pictures, not words.
+        for (UINT id : {CPageDiZhen::IDC_UNIFORM, CPageDiZhen::IDC_TRAPEZOID}) {
+          auto* figure = qobject_cast<QAbstractButton*>(d.m_pageDiZhen->GetDlgItem(int(id))->m_hWnd);
+          ASSERT_NE(figure, nullptr);
+          EXPECT_TRUE(figure->text().isEmpty()) << id;
+          EXPECT_FALSE(figure->icon().isNull()) << id;
+        }
+        EXPECT_FALSE(khz_pictures::Image(khz_pictures::kSeismicUniform, QSize(60, 60)) ==
+                     khz_pictures::Image(khz_pictures::kSeismicTrapezoid, QSize(60, 60)));
+        EXPECT_TRUE(d.m_hWnd->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "pinwall_seismic_page.png").GetString())));
         EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 0);
         static_cast<CButton*>(trapezoid)->Click();
         EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1) << "into the item at once";
@@ -735,31 +751,45 @@ TEST_F(KhzDialog, SeismicFormNamesTheIntensityAndHintsByStandard) {
   }
 }
 
-// Esc puts back the item the dialog opened with, whatever the grids and radios
-// changed; the pile-plate wall's dialog is not left by Esc or the close box at all.
-TEST_F(KhzDialog, EscDiscardsEveryEditOfEachType) {
-  CKHZ_PinwallZhuang pile;
-  CKHZ_ZhongLi gravity;
-  CKHZ_YuYingLi anchored;
+// Esc leaves every grid's and radio's edit in the item, as "返回" does, and only
+// the description as it was: the item saved after Esc is the one saved after
+// "返回" but for its name. The pile-plate wall's dialog is not left by Esc or the
+// close box at all.
+TEST_F(KhzDialog, EscKeepsEveryGridEditOfEachTypeButNotTheDescription) {
+  auto edit = [&](UINT button) {
+    return [button](CDlgKhzJiSuan& d) {
+      d.m_tabPoXianCanShu.DealChangeData(1, 2, "7");
+      d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
+      d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
+      d.SetDlgItemText(CDlgKhzJiSuan::IDC_NAME, "改过");
+      d.ClickButton(button);
+    };
+  };
+  auto check = [&](auto dialog, auto& escaped, auto& returned, const char* stem) {
+    escaped.m_strName = returned.m_strName = "原名";
+    const std::string untouched = Saved(escaped, (std::string(stem) + "0").c_str());
+    EXPECT_EQ(Run([&] { return dialog(escaped); }, edit(IDCANCEL)), IDCANCEL) << stem;
+    Run([&] { return dialog(returned); }, edit(CDlgKhzJiSuan::IDC_RETURN));
+    EXPECT_EQ(escaped.m_nPoXianNum, 7) << stem;
+    EXPECT_EQ(escaped.m_nHuanJing, 2) << stem;
+    EXPECT_EQ(S(escaped.m_strName), "原名") << stem;
+    EXPECT_EQ(S(returned.m_strName), "改过") << stem;
+    returned.m_strName = "原名";
+    const std::string afterEsc = Saved(escaped, (std::string(stem) + "1").c_str());
+    EXPECT_FALSE(afterEsc == untouched) << stem;
+    EXPECT_TRUE(afterEsc == Saved(returned, (std::string(stem) + "2").c_str())) << stem;
+  };
+  CKHZ_PinwallZhuang pile[2];
+  CKHZ_ZhongLi gravity[2];
+  CKHZ_YuYingLi anchored[2];
+  check([](CKHZ_PinwallZhuang& m) { return RunZhuangDialog(m, "", nullptr); }, pile[0], pile[1], "p");
+  check([](CKHZ_ZhongLi& m) { return RunZhongLiDialog(m, "", nullptr); }, gravity[0], gravity[1], "g");
+  check([](CKHZ_YuYingLi& m) { return RunYuYingLiDialog(m, "", nullptr); }, anchored[0], anchored[1], "a");
   CKHZ_ZhuangBan plate;
-  const std::string before[] = {Saved(pile, "p0"), Saved(gravity, "g0"), Saved(anchored, "a0"), Saved(plate, "b0")};
-  auto change = [&](CDlgKhzJiSuan& d) {
-    d.m_tabPoXianCanShu.DealChangeData(1, 2, "7");
-    d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
-    d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
-    if (CWnd* design = d.GetDlgItem(CDlgKhzJiSuan::IDC_DESIGN)) static_cast<CButton*>(design)->Click();
-  };
-  auto edit = [&](CDlgKhzJiSuan& d) {
-    change(d);
-    d.ClickButton(IDCANCEL);
-  };
-  EXPECT_EQ(Run([&] { return RunZhuangDialog(pile, "", nullptr); }, edit), IDCANCEL);
-  Run([&] { return RunZhongLiDialog(gravity, "", nullptr); }, edit);
-  Run([&] { return RunYuYingLiDialog(anchored, "", nullptr); }, edit);
   bool plateOpen = false;
   EXPECT_EQ(Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
                 [&](CDlgKhzJiSuan& d) {
-                  change(d);
+                  d.m_tabPoXianCanShu.DealChangeData(1, 2, "7");
                   d.ClickButton(IDCANCEL);
                   // The close box and Esc reach the dialog as the window's reject.
                   if (auto* w = qobject_cast<QDialog*>(d.m_hWnd)) w->reject();
@@ -767,9 +797,6 @@ TEST_F(KhzDialog, EscDiscardsEveryEditOfEachType) {
                   d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
                 }),
             IDOK);
-  EXPECT_TRUE(Saved(pile, "p1") == before[0]);
-  EXPECT_TRUE(Saved(gravity, "g1") == before[1]);
-  EXPECT_TRUE(Saved(anchored, "a1") == before[2]);
   EXPECT_TRUE(plateOpen) << "Esc and the close box leave the pile-plate dialog open";
   EXPECT_EQ(plate.m_nPoXianNum, 7) << "its edits stay in the item";
 }

@@ -286,7 +286,7 @@ struct CMenuItem {
   CString text;
   UINT id = 0;
   std::vector<CMenuItem> items;
-  // Shown on the frame's message line while the entry is under the pointer (none when empty).
+  // What the frame's status bar says while the entry is under the pointer; none when empty.
   CString prompt;
   CMenuItem() = default;
   CMenuItem(const char* t, UINT i) : text(t), id(i) {}
