@@ -161,8 +161,6 @@ struct CModuleSettings {
        cmdTableTips = 32845;
   // Module commands of the main frame beyond the framework's (Fenbed's back-analysis).
   struct ExtraCommand {
-    ExtraCommand(UINT i, CString text, std::function<void(CWnd* frame)> r, CString p = CString())
-        : id(i), menuText(std::move(text)), run(std::move(r)), prompt(std::move(p)) {}
     UINT id;
     CString menuText;
     std::function<void(CWnd* frame)> run;
