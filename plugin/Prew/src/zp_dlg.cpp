@@ -335,9 +335,22 @@ void CZpMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   for (int p = 0; p < kPages; ++p)
     if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-  if (page >= 0 && page < kStability) m_pages[page]->FitGrids();
+  if (page >= 0 && page < kPages && m_pages[page]->m_hWnd) m_pages[page]->SetFocus();
   RedrawSketch();
+  Relayout();
   if (result) *result = 0;
+}
+
+// An edit on one page changes what others show (the standard, the earth-pressure method, the
+// combinations calculated, the stability switch): the page coming into view reads the wall again.
+void CZpMainDlg::Relayout() {
+  PlacePages();
+  for (auto& p : m_pages)
+    if (p) p->FitGrids();
+  const int page = m_tab.GetCurSel();
+  if (page >= 0 && page < kStability && m_pages[page]) m_pages[page]->UpdateGrids();
+  for (auto& p : m_pages)
+    if (p) p->FitGrids();
 }
 
 // Which combinations are calculated names the result drawings.

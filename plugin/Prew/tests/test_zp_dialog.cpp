@@ -164,6 +164,26 @@ TEST_F(ZpDialog, ATabSwitchRedrawsTheSketch) {
   });
 }
 
+// Edits on the basic page change the rows of other pages, which show them as they come into view.
+TEST_F(ZpDialog, APageComingIntoViewShowsTheEditsOfTheOthers) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  wall->m_nGuiFanYiJu = 0, wall->m_nTuYaLiFangFa = 0, wall->m_PoXian[0].m_nTuZhuNum = 1;
+  wall->Init_LoadGroup(0);
+  Run([&](CZpMainDlg& d) {
+    CZpBasicTable& basic = d.Basic().m_tabBasic;
+    basic.DealChangeData(1, 2, "市政");
+    d.Tabs().UserSelect(CZpMainDlg::kLoads);
+    EXPECT_FALSE(S(d.m_tabSoilColumns.Text(1, 5)).empty()) << "the municipal vehicle column";
+    d.Tabs().UserSelect(CZpMainDlg::kBasic);
+    basic.DealChangeData(2, 2, "郎金土压力");
+    ASSERT_NE(wall->m_ZuHe[0].m_nHeZaiNum, 0);
+    d.Tabs().UserSelect(CZpMainDlg::kCombinations);
+    CZpLoadItemTable& items = d.Combinations().m_tabItems;
+    EXPECT_EQ(items.GetHangNum(), wall->m_ZuHe[0].m_nHeZaiNum);
+    EXPECT_EQ(S(items.Text(items.GetHangNum(), 2)), S(wall->m_ZuHe[0].m_strHeZaiName[wall->m_ZuHe[0].m_nHeZaiNum - 1]));
+  });
+}
+
 // The bar between the sketch and the pages: the sketch gives room to the pages, which with
 // their tabs and buttons follow it; the pages' side never gets narrower than it is laid out for.
 TEST_F(ZpDialog, TheBarBetweenSketchAndPagesMovesTheirEdges) {

@@ -197,6 +197,8 @@ class CZpMainDlg : public CDialog {
   void TakeDescription();
   CString AskDataFile(BOOL open);
   void PlacePages();
+  // The pages placed, their two-column grids fitted and the page in view read again.
+  void Relayout();
   CxSplitterWnd m_wndSplitter;
   CEnTabCtrl m_tab;
   std::array<std::unique_ptr<CZpPage>, kPages> m_pages;
