@@ -220,9 +220,7 @@ ON_MESSAGE(WM_SPLITTER_MOVED, OnSplitterMoved)
 END_MESSAGE_MAP()
 
 CZpMainDlg::CZpMainDlg(CDTQ_XuanBi_ZP* wall, int mode, CWnd* parent)
-    : CDialog(IDD, parent), m_pData(wall), m_nMode(dynamic_cast<CDTQ_FuBi_ZP*>(wall) ? 1 : 0) {
-  (void)mode;
-}
+    : CDialog(IDD, parent), m_pData(wall), m_nMode(mode) {}
 
 CZpMainDlg::~CZpMainDlg() = default;
 
@@ -436,6 +434,8 @@ void CZpMainDlg::OnReadData() {
 }
 
 void CZpMainDlg::OnSaveData() {
+  // Only the two precast kinds have a data file of their own.
+  if (m_nMode != 0 && m_nMode != 1) return;
   const CString path = AskDataFile(FALSE);
   if (path.IsEmpty()) return;
   TakeDescription();

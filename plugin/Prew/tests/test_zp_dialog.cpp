@@ -127,6 +127,7 @@ TEST_F(ZpDialog, TitleAndCalculationFollowTheWallsClassAndTheTabsStandInOrder) {
 
 TEST_F(ZpDialog, ReturnAnswersOneAndLeavesEveryEditInTheWall) {
   Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  wall->m_nGuiFanYiJu = 1;
   G_guifan = 2002;
   EXPECT_EQ(Run([&](CZpMainDlg& d) {
               CZpBasicTable& t = d.Basic().m_tabBasic;
@@ -136,7 +137,7 @@ TEST_F(ZpDialog, ReturnAnswersOneAndLeavesEveryEditInTheWall) {
             1);
   EXPECT_FLOAT_EQ(wall->m_fH, 6.5f);
   EXPECT_EQ(S(wall->m_strTitle), "北侧挡墙");
-  EXPECT_EQ(G_guifan, 2002);  // the caller's edition is given back
+  EXPECT_EQ(G_guifan, 2004);  // the edition of the wall's municipal standard, in which the caller goes on
 }
 
 TEST_F(ZpDialog, ADialogLeftWithoutAnEditKeepsTheWallsBytes) {
@@ -561,6 +562,10 @@ TEST_F(ZpDialog, SavingADataFileWritesTheWallAndKeepsItsNames) {
   std::string p = fileAnswer;
   EXPECT_EQ(back.LoadData(p.data()), 1);
   EXPECT_EQ(S(wall->m_strBaseName), "ZP1");
+  // Nor is a file written in a mode that is neither kind's.
+  fileAnswer = work.File("other.DAT");
+  Run([&](CZpMainDlg& d) { d.SendMessage(WM_COMMAND, CZpMainDlg::ID_SAVE, 0); }, 2);
+  EXPECT_FALSE(std::filesystem::exists(fileAnswer));
 }
 
 // "保存为模板...": the wall stored as a new example of its kind in the retaining-wall program's
@@ -599,6 +604,10 @@ TEST_F(ZpDialog, SavingAsATemplateStoresANewExampleOfTheWallsKind) {
   EXPECT_EQ(back.LoadData(example.data()), 1);
   EXPECT_EQ(S(back.m_strTitle), "扶壁例题");
   EXPECT_TRUE(std::filesystem::exists(folder + "Holdfast_0001.DAT"));
+  // A mode the retaining-wall program does not give files the wall with the cantilevers.
+  Run([&](CZpMainDlg& d) { d.SendMessage(WM_COMMAND, CZpMainDlg::ID_TEMPLATE, 0); }, 2);
+  EXPECT_EQ(count(11), 2);
+  EXPECT_EQ(count(12), 1);
 
   suite_test::WriteFile(folder + "Holdfast.MB", "not an index");
   texts.clear();
@@ -606,7 +615,7 @@ TEST_F(ZpDialog, SavingAsATemplateStoresANewExampleOfTheWallsKind) {
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back(), "不能保存模板 !");
   EXPECT_EQ(suite_test::ReadFile(folder + "Holdfast.MB"), "not an index");
-  EXPECT_FALSE(std::filesystem::exists(folder + "Holdfast_0003.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "Holdfast_0004.DAT"));
   SetMessageBoxHandler(nullptr);
   if (old) {
     setenv("XDG_DATA_HOME", saved.c_str(), 1);

@@ -173,7 +173,8 @@ class CZpMainDlg : public CDialog {
   CZpPage& GetPage(int page) { return *m_pages[page]; }
   CEnTabCtrl& Tabs() { return m_tab; }
   int SketchCount() const { return m_nSketches; }
-  bool Counterfort() const { return m_nMode != 0; }
+  // The calculation and the title follow the wall's own class, whatever mode it came with.
+  bool Counterfort() const { return dynamic_cast<const CDTQ_FuBi_ZP*>(m_pData) != nullptr; }
 
   // The grids, held by the pages (the book prints them again on their own copies).
   CZpBasicPage& Basic() { return static_cast<CZpBasicPage&>(*m_pages[kBasic]); }
