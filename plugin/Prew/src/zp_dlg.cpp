@@ -234,9 +234,6 @@ void CZpMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(561, 8, 567, 690));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 38));
   l.Place(CtlKind::GroupBox, IDC_BUTTONS, "", CRect(568, 652, 1192, 696));
-  l.Place(CtlKind::Button, ID_READ, "读取数据文件...", CRect(568, 660, 690, 690));
-  l.Place(CtlKind::Button, ID_SAVE, "数据存盘到文件...", CRect(696, 660, 830, 690));
-  l.Place(CtlKind::Button, ID_TEMPLATE, "保存为模板...", CRect(836, 660, 950, 690));
   l.Place(CtlKind::Button, IDC_CALCULATE, "计算", CRect(1016, 660, 1100, 690));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1108, 660, 1192, 690));
 }
@@ -288,6 +285,15 @@ BOOL CZpMainDlg::OnInitDialog() {
   m_wndSplitter.AttachAsRightPane(IDC_TAB);
   m_wndSplitter.AttachAsRightPane(IDC_BUTTONS);
   RedrawSketch();
+  // Last, so that the controls placed above move down with the rest.
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读取数据文件...", ID_READ},
+                   {"数据存盘到文件...", ID_SAVE},
+                   {"计算", ID_CALCULATE},
+                   {"保存为模板...", ID_TEMPLATE},
+                   {"返回", ID_RETURN}}}});
+  SetMenu(&menu);
   ShowWindow(SW_SHOWMAXIMIZED);
   return TRUE;
 }
@@ -317,15 +323,6 @@ void CZpMainDlg::PlacePages() {
     ScreenToClient(&r);
     b->MoveWindow(CRect(right - r.Width(), r.top, right, r.bottom));
     right -= r.Width() + 8;
-  }
-  right -= 58;  // the gap between the commands on the data and the calculation
-  for (UINT id : {ID_TEMPLATE, ID_SAVE, ID_READ}) {
-    CWnd* b = GetDlgItem(static_cast<int>(id));
-    CRect r;
-    b->GetWindowRect(&r);
-    ScreenToClient(&r);
-    b->MoveWindow(CRect(right - r.Width(), r.top, right, r.bottom));
-    right -= r.Width() + 6;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTextDocument>
 #include <QWidget>
 #include <cstdio>
@@ -185,6 +187,29 @@ TEST_F(ZpDialog, APageComingIntoViewShowsTheEditsOfTheOthers) {
   });
 }
 
+// The data, template and leaving commands are in the dialog's one menu, which also calculates.
+TEST_F(ZpDialog, TheMenuHoldsTheDialogsCommands) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  std::vector<std::string> entries;
+  EXPECT_EQ(Run([&](CZpMainDlg& d) {
+              QMenuBar* bar = d.GetMenuBar();
+              ASSERT_NE(bar, nullptr);
+              ASSERT_EQ(bar->actions().size(), 1);
+              EXPECT_EQ(bar->actions()[0]->text().toStdString(), "辅助功能");
+              for (QAction* a : bar->actions()[0]->menu()->actions()) entries.push_back(a->text().toStdString());
+              for (UINT id : {CZpMainDlg::ID_READ, CZpMainDlg::ID_SAVE, CZpMainDlg::ID_TEMPLATE})
+                EXPECT_EQ(d.GetDlgItem(static_cast<int>(id)), nullptr) << "no button of its own";
+              d.GetDlgItem(CZpMainDlg::IDC_NAME)->SetWindowText("南侧挡墙");
+              QAction* leave = d.FindMenuAction(CZpMainDlg::ID_RETURN);
+              ASSERT_NE(leave, nullptr);
+              leave->trigger();
+              EXPECT_TRUE(d.IsEnded());
+            }),
+            1);
+  EXPECT_EQ(entries, (std::vector<std::string>{"读取数据文件...", "数据存盘到文件...", "计算", "保存为模板...", "返回"}));
+  EXPECT_EQ(S(wall->m_strTitle), "南侧挡墙");
+}
+
 // The bar between the sketch and the pages: the sketch gives room to the pages, which with
 // their tabs and buttons follow it; the pages' side never gets narrower than it is laid out for.
 TEST_F(ZpDialog, TheBarBetweenSketchAndPagesMovesTheirEdges) {
@@ -192,7 +217,7 @@ TEST_F(ZpDialog, TheBarBetweenSketchAndPagesMovesTheirEdges) {
   Run([&](CZpMainDlg& d) {
     auto geo = [&](UINT id) { return d.GetDlgItem(static_cast<int>(id))->m_hWnd->geometry(); };
     auto page = [&] { return d.GetPage(CZpMainDlg::kLoads).m_hWnd->geometry(); };
-    const QRect sketch = geo(CZpMainDlg::IDC_SKETCH), tabs = geo(CZpMainDlg::IDC_TAB), read = geo(CZpMainDlg::ID_READ);
+    const QRect sketch = geo(CZpMainDlg::IDC_SKETCH), tabs = geo(CZpMainDlg::IDC_TAB), calculate = geo(CZpMainDlg::IDC_CALCULATE);
     const QRect back = geo(CZpMainDlg::IDC_RETURN), name = geo(CZpMainDlg::IDC_NAME);
     EXPECT_EQ(d.Splitter().MoveBar(50), 0) << "the pages' side is at its narrowest";
     EXPECT_EQ(d.Splitter().MoveBar(-200), -200);
@@ -202,7 +227,7 @@ TEST_F(ZpDialog, TheBarBetweenSketchAndPagesMovesTheirEdges) {
     EXPECT_EQ(page().left(), tabs.left() - 200);
     EXPECT_EQ(page().right(), tabs.right());
     EXPECT_EQ(geo(CZpMainDlg::IDC_RETURN), back) << "the buttons stay right-aligned";
-    EXPECT_EQ(geo(CZpMainDlg::ID_READ), read);
+    EXPECT_EQ(geo(CZpMainDlg::IDC_CALCULATE), calculate);
     EXPECT_EQ(d.Splitter().MoveBar(-2000), -(name.width() - 200 - 20)) << "the description, the narrower, keeps 20";
     EXPECT_EQ(d.Splitter().MoveBar(5000), name.width() - 20);
     EXPECT_EQ(page().left(), tabs.left());

@@ -9,7 +9,6 @@
 //   edit leaves the wall (and its file) as it was.
 // - Reading a data file keeps the item's own name and result names, so later
 //   results still belong to the item and not to the file that was read.
-// - The commands of the dialog's menu are buttons beside "计算" and "返回".
 #pragma once
 
 #include <array>
@@ -165,7 +164,7 @@ class CZpMainDlg : public CDialog {
   LRESULT OnSplitterMoved(WPARAM wp, LPARAM lp);
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
   CxSplitterWnd& Splitter() { return m_wndSplitter; }
-  // The pages' side never gets narrower than its grids and its button row are laid out for.
+  // The pages' side never gets narrower than its grids are laid out for.
   static constexpr int kMinPagesWidth = 624;
 
   void RedrawSketch();
