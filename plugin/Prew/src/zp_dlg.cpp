@@ -1,6 +1,8 @@
 #include "prew/ZpMainDlg.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include <QWidget>
 
@@ -428,6 +430,10 @@ void CZpMainDlg::OnReadData() {
   m_tabStability.UpdateTable();
   m_pData->m_strFileName = file;
   m_pData->SetFileName(item);
+  // The retaining-wall program names its files relative to the work folder, wherever the
+  // choice of a file went.
+  std::error_code ec;
+  std::filesystem::current_path(G_strWorkPath.GetString(), ec);
 }
 
 void CZpMainDlg::OnSaveData() {

@@ -558,14 +558,18 @@ TEST_F(ZpDialog, ReadingADataFileKeepsTheItemsNames) {
   fileAnswer = work.File("other.DAT");
   Saved(other, fileAnswer);
   const std::string rtf = S(wall->m_strResultRtf[0]);
+  const std::filesystem::path started = std::filesystem::current_path();
+  std::filesystem::current_path(program.Path());
   Run([&](CZpMainDlg& d) {
     d.SendMessage(WM_COMMAND, CZpMainDlg::ID_READ, 0);
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), work.Path())) << "back in the work folder";
     EXPECT_FLOAT_EQ(d.Basic().m_tabBasic.m_pData->m_fH, 7.25f);
     EXPECT_EQ(S(d.Basic().m_tabBasic.Text(d.Basic().m_tabBasic.FindRow("挡土墙总高H(m)"), 2)), "7.250");
   });
   EXPECT_FLOAT_EQ(wall->m_fH, 7.25f);
   EXPECT_EQ(S(wall->m_strBaseName), "ZP1");
   EXPECT_EQ(S(wall->m_strResultRtf[0]), rtf);
+  std::filesystem::current_path(started);
 }
 
 TEST_F(ZpDialog, ADamagedDataFileIsToldAndTheWallKept) {
