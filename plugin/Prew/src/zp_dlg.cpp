@@ -1,6 +1,7 @@
 #include "prew/ZpMainDlg.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -236,8 +237,8 @@ void CZpMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(561, 8, 567, 690));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 38));
   l.Place(CtlKind::GroupBox, IDC_BUTTONS, "", CRect(568, 652, 1192, 696));
-  l.Place(CtlKind::Button, IDC_CALCULATE, "计算", CRect(1016, 660, 1100, 690));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1108, 660, 1192, 690));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1016, 660, 1100, 690));
+  l.Place(CtlKind::Button, IDC_CALCULATE, "计算", CRect(1108, 660, 1192, 690));
 }
 
 void CZpMainDlg::DoDataExchange(CDataExchange* dx) {
@@ -272,12 +273,15 @@ BOOL CZpMainDlg::OnInitDialog() {
   m_pages[kMaterials] = std::move(materials);
   m_pages[kStability] = std::move(stability);
   CDialog::OnInitDialog();
+  m_nTimer = SetTimer(1, 10000);
+  m_tab.SetMinTabWidth(10);
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
-  for (int page = 0; page < kPages; ++page) {
-    m_tab.InsertItem(page, kPageNames[page]);
-    m_pages[page]->SetModel(m_pData);
-    m_pages[page]->CreateOver(this);
-    m_pages[page]->ShowWindow(page == 0 ? SW_SHOW : SW_HIDE);
+  for (int page = 0; page < kPages; ++page) AddPage(kPageNames[page], m_pages[page].get());
+  for (int page = 0; page < m_nTabs; ++page) {
+    m_tab.InsertItem(m_tab.GetItemCount(), m_szTabNames[page]);
+    m_pTabPages[page]->SetModel(m_pData);
+    m_pTabPages[page]->CreateOver(this);
+    m_pTabPages[page]->ShowWindow(page == 0 ? SW_SHOW : SW_HIDE);
   }
   m_tab.SetCurSel(0);
   m_wndSplitter.BindWithControl(this, IDC_SPLITTER);
@@ -318,7 +322,7 @@ void CZpMainDlg::PlacePages() {
   GetDlgItem(IDC_BUTTONS)->GetWindowRect(&box);
   ScreenToClient(&box);
   int right = box.right;
-  for (UINT id : {IDC_RETURN, IDC_CALCULATE}) {
+  for (UINT id : {IDC_CALCULATE, IDC_RETURN}) {
     CWnd* b = GetDlgItem(static_cast<int>(id));
     CRect r;
     b->GetWindowRect(&r);
@@ -421,7 +425,21 @@ CString CZpMainDlg::AskDataFile(BOOL open) {
   return dlg.GetPathName();
 }
 
+void CZpMainDlg::AddPage(const char* name, CZpPage* page) {
+  if (m_nTabs >= kMaxTabs) return;
+  std::snprintf(m_szTabNames[m_nTabs], sizeof m_szTabNames[m_nTabs], "%s", name);
+  m_pTabPages[m_nTabs++] = page;
+}
+
+BOOL CZpMainDlg::Create() { return CDialog::Create(IDD, nullptr); }
+
+BOOL CZpMainDlg::OnMouseWheel(UINT flags, short delta, CPoint point) {
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.MouseWheel(flags, delta, point);
+  return CDialog::OnMouseWheel(flags, delta, point);
+}
+
 void CZpMainDlg::OnReadData() {
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.SetFocus();
   const CString item = m_pData->m_strBaseName, file = m_pData->m_strFileName;
   const CString path = AskDataFile(TRUE);
   // A file that cannot be read is told by the reader and leaves the wall as it was.
@@ -438,6 +456,7 @@ void CZpMainDlg::OnReadData() {
 
 void CZpMainDlg::OnSaveData() {
   // Only the two precast kinds have a data file of their own.
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.SetFocus();
   if (m_nMode != 0 && m_nMode != 1) return;
   const CString path = AskDataFile(FALSE);
   if (path.IsEmpty()) return;

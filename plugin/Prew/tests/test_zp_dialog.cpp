@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
@@ -208,6 +209,23 @@ TEST_F(ZpDialog, TheMenuHoldsTheDialogsCommands) {
             1);
   EXPECT_EQ(entries, (std::vector<std::string>{"读取数据文件...", "数据存盘到文件...", "计算", "保存为模板...", "返回"}));
   EXPECT_EQ(S(wall->m_strTitle), "南侧挡墙");
+}
+
+// The dialog's frame: five tabs in its tab table, "计算" right of "返回", and the wheel
+// zooming the sketch wherever the pointer is in the dialog.
+TEST_F(ZpDialog, TheFrameHoldsItsTabsButtonsAndWheel) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  Run([&](CZpMainDlg& d) {
+    EXPECT_EQ(d.TabCount(), 5);
+    auto geo = [&](UINT id) { return d.GetDlgItem(static_cast<int>(id))->m_hWnd->geometry(); };
+    EXPECT_GT(geo(CZpMainDlg::IDC_CALCULATE).left(), geo(CZpMainDlg::IDC_RETURN).right());
+    const float scale = d.SketchWnd().m_Coor.m_fScale;
+    const QPointF over = d.m_hWnd->mapFromGlobal(d.GetPage(CZpMainDlg::kBasic).m_hWnd->mapToGlobal(QPoint(10, 10)));
+    QWheelEvent wheel(over, d.m_hWnd->mapToGlobal(over), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(d.m_hWnd, &wheel);
+    EXPECT_NE(d.SketchWnd().m_Coor.m_fScale, scale);
+  });
 }
 
 // The bar between the sketch and the pages: the sketch gives room to the pages, which with

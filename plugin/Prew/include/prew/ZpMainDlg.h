@@ -157,6 +157,13 @@ class CZpMainDlg : public CDialog {
   void OnReadData();
   void OnSaveData();
   void OnSaveTemplate();
+  // The dialog without a modal run, on no parent window.
+  BOOL Create();
+  // The wheel zooms the sketch wherever the pointer is in the dialog.
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+  // A page into the next slot of the tab table (at most kMaxTabs).
+  void AddPage(const char* name, CZpPage* page);
+  int TabCount() const { return m_nTabs; }
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
@@ -171,6 +178,7 @@ class CZpMainDlg : public CDialog {
   void RefreshPages();
   CZpPage& GetPage(int page) { return *m_pages[page]; }
   CEnTabCtrl& Tabs() { return m_tab; }
+  CDxfWnd& SketchWnd() { return m_dxfWnd; }
   int SketchCount() const { return m_nSketches; }
   // The calculation and the title follow the wall's own class, whatever mode it came with.
   bool Counterfort() const { return dynamic_cast<const CDTQ_FuBi_ZP*>(m_pData) != nullptr; }
@@ -205,4 +213,9 @@ class CZpMainDlg : public CDialog {
   std::unique_ptr<CBase_SGT> m_pSketch;  // the drawing the pane shows, outlives the pane
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;
+  UINT_PTR m_nTimer = 0;
+  static constexpr int kMaxTabs = 30;
+  CZpPage* m_pTabPages[kMaxTabs] = {};
+  int m_nTabs = 0;
+  char m_szTabNames[kMaxTabs][50] = {};
 };
