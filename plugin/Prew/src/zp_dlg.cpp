@@ -357,6 +357,9 @@ void CZpMainDlg::Relayout() {
 // Which combinations are calculated names the result drawings.
 LRESULT CZpMainDlg::OnTableUpdate(WPARAM, LPARAM) {
   m_pData->SetFileName(m_pData->m_strBaseName);
+  // The crowd's layer follows the load, the fill and the road the engineer has edited.
+  m_tabCrowd.m_bSettle = true;
+  if (m_tabCrowd.m_hWnd) m_tabCrowd.UpdateTable();
   return 0;
 }
 

@@ -321,6 +321,7 @@ TEST_F(ZpDialog, LoadGridsFollowTheirCountsAndDeriveTheCrowdColumn) {
   CDTQ_XuanBi_ZP& w = *wall;
   w.m_nGuiFanYiJu = 1, w.m_nTuYaLiFangFa = 0, w.m_fLanGanGao = 1.0f, w.m_nChongJiNum = 1;
   w.m_fTianTu_Gama = 20, w.m_PoXian[0].m_fRenQunQ = 10, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_PoXian[0].m_fDx = 8, w.m_PoXian[0].m_RenQun.m_fJuLi = 1.5f, w.m_PoXian[0].m_RenQun.m_fB0 = 5;
   Run([&](CZpMainDlg& d) {
     EXPECT_EQ(S(d.m_tabCrowd.Text(1, 4)), "0.500");
     d.m_tabImpact.DealChangeData(1, 3, "1.2");  // above the crash barrier
@@ -336,6 +337,10 @@ TEST_F(ZpDialog, LoadGridsFollowTheirCountsAndDeriveTheCrowdColumn) {
     d.m_tabSoilColumns.DealChangeData(1, 5, "用户交互");
     d.m_tabSoilColumns.DealChangeData(1, 3, "2.5");
     EXPECT_FLOAT_EQ(w.m_PoXian[0].m_TuZhu[0].m_fB0, 2.5f);
+    // Once edited, the crowd is kept in the item as the soil layer the grid shows.
+    d.m_tabCrowd.DealChangeData(1, 5, "12");
+    EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fH0, 0.6f);
+    EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fB0, 6.5f);
     d.m_tabSeismic.DealChangeData(1, 2, "8");
     EXPECT_EQ(w.m_DiZhen.m_nD, 1);
     EXPECT_FLOAT_EQ(w.m_DiZhen.m_fKh[1], 0.1f);
