@@ -104,7 +104,7 @@ LRESULT CZpPage::OnCellButton(WPARAM, LPARAM code) {
 
 void CZpBasicPage::BuildLayout(CDialogLayout& l) {
   CZpPage::BuildLayout(l);
-  l.Place(CtlKind::Frame, IDC_FIGURE, "IDC_BTN_DIAOZHUANGTU", CRect(336, 4, 620, 300));
+  l.Place(CtlKind::Frame, IDC_FIGURE, "IDC_BTN_DIAOZHUANGTU", CRect(4, 392, 620, 606));
 }
 
 BOOL CZpBasicPage::OnInitDialog() {
@@ -128,6 +128,7 @@ void CZpBasicPage::ShowFigure(const CString& caption) {
   m_strFigure = FigureFile(*m_tabBasic.m_pData, caption);
   // A missing figure leaves the pane empty.
   if (!m_strFigure.IsEmpty()) picture->LoadData(m_strFigure);
+  m_figure.m_crBackground = RGB(255, 255, 255);
   m_figure.SetMetaFile(picture.get());
   m_pPicture = std::move(picture);
   if (m_figure.m_hWnd) {
@@ -177,6 +178,7 @@ BOOL CZpWeldLegendDlg::OnInitDialog() {
   auto picture = std::make_unique<CVrMetaFile>();
   const CString file = ProgramFile("wmf/HanFengTuLi.wmf");
   if (picture->LoadData(file)) {
+    m_figure.m_crBackground = RGB(255, 255, 255);
     m_figure.SetMetaFile(picture.get());
     m_figure.All();
   } else {
@@ -184,6 +186,19 @@ BOOL CZpWeldLegendDlg::OnInitDialog() {
   }
   m_pPicture = std::move(picture);
   return TRUE;
+}
+
+void CZpWeldLegendDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  // The legend's picture takes the whole window, however it was placed.
+  CRect client;
+  GetClientRect(&client);
+  if (CWnd* holder = GetDlgItem(IDC_FIGURE)) holder->MoveWindow(client);
+  if (m_figure.m_hWnd) {
+    m_figure.MoveWindow(client);
+    m_figure.All();
+    m_figure.Invalidate();
+  }
 }
 
 CZpMaterialPage::~CZpMaterialPage() {
@@ -210,6 +225,7 @@ void CZpMaterialPage::ButtonPressed(int code) {
   const int h = r.Height();
   legend->MoveWindow(r.left - r.Width(), r.top + h / 4, r.Width(), h / 2);
   legend->ShowWindow(SW_SHOW);
+  legend->SendMessage(WM_SIZE, 0, 0);
   m_pLegend = std::move(legend);
 }
 
@@ -249,7 +265,7 @@ void CZpMainDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CZpMainDlg::OnInitDialog() {
   m_strDescription = m_pData->m_strTitle;
   auto basic = std::make_unique<CZpBasicPage>(kPageArea);
-  basic->Host(&basic->m_tabBasic, 8006, CRect(4, 4, 330, 606), true);
+  basic->Host(&basic->m_tabBasic, 8006, CRect(4, 4, 620, 388), true);
   auto loads = std::make_unique<CZpPage>(kPageIds[kLoads], kPageArea);
   loads->Label(8017, "车辆荷载：", CRect(4, 4, 200, 22));
   loads->Host(&m_tabSoilColumnCount, 8012, CRect(4, 24, 300, 50), true);
@@ -262,9 +278,9 @@ BOOL CZpMainDlg::OnInitDialog() {
   loads->Label(8011, "地震参数：", CRect(4, 446, 200, 464));
   loads->Host(&m_tabSeismic, 8010, CRect(4, 466, 360, 606), true);
   auto materials = std::make_unique<CZpMaterialPage>(kPageArea);
-  materials->Host(&materials->m_tabFoundation, 8008, CRect(4, 4, 310, 330), true);
-  materials->Host(&materials->m_tabMaterial, 8009, CRect(314, 4, 620, 330), true);
-  materials->Host(&materials->m_tabSafety, 8010, CRect(4, 334, 400, 606), true);
+  materials->Host(&materials->m_tabFoundation, 8008, CRect(4, 4, 620, 202), true);
+  materials->Host(&materials->m_tabMaterial, 8009, CRect(4, 206, 620, 404), true);
+  materials->Host(&materials->m_tabSafety, 8010, CRect(4, 408, 620, 606), true);
   auto stability = std::make_unique<CZpPage>(kPageIds[kStability], kPageArea);
   stability->Host(&m_tabStability, 1018, CRect(4, 4, 364, 400), false);
   m_pages[kBasic] = std::move(basic);

@@ -406,7 +406,14 @@ TEST_F(ZpDialog, MaterialAndSafetyRowsFollowTheWallKindAndTheWeldButtonToggles) 
       EXPECT_EQ(p.m_tabMaterial.FindRow("焊缝焊脚尺寸hf(mm)") > 0, c.counterfort);
       if (!c.counterfort) return;
       p.SendMessage(WM_TABLE_BUTTON, 0, prew::kWeldLegendButton);
-      EXPECT_TRUE(p.LegendOpen());
+      ASSERT_TRUE(p.LegendOpen());
+      CRect client;
+      p.Legend()->GetClientRect(&client);
+      EXPECT_EQ(p.Legend()->Figure().m_hWnd->size(), QSize(client.Width(), client.Height())) << "the picture fills the legend";
+      // The three grids stand one above the other.
+      auto geo = [&](CZpTable& t) { return QRect(t.m_hWnd->mapTo(p.m_hWnd, QPoint()), t.m_hWnd->size()); };
+      EXPECT_LT(geo(p.m_tabFoundation).bottom(), geo(p.m_tabMaterial).top());
+      EXPECT_LT(geo(p.m_tabMaterial).bottom(), geo(p.m_tabSafety).top());
       p.SendMessage(WM_TABLE_BUTTON, 0, prew::kWeldLegendButton);
       EXPECT_FALSE(p.LegendOpen());
       // Closed by its own close box, the next press opens it again.
@@ -450,6 +457,10 @@ TEST_F(ZpDialog, TheWallFigureGivesWayToTheLiftingFigureOnItsRows) {
     EXPECT_NE(S(p.FigureShown()).find("DiaoZhuangTu.wmf"), std::string::npos);
     p.m_tabBasic.MoveEdit(1, 1);
     EXPECT_NE(S(p.FigureShown()).find("Tulifubi.wmf"), std::string::npos);
+    // The figure, on white, stands below the grid.
+    EXPECT_EQ(p.Figure().m_crBackground, RGB(255, 255, 255));
+    auto top = [&](CWnd& w) { return w.m_hWnd->mapTo(p.m_hWnd, QPoint()).y(); };
+    EXPECT_LT(top(p.m_tabBasic) + p.m_tabBasic.m_hWnd->height(), top(p.Figure()));
   });
 }
 

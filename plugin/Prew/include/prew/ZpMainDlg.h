@@ -78,6 +78,7 @@ class CZpBasicPage : public CZpPage {
   static CString FigureFile(const CDTQ_XuanBi_ZP& m, const CString& caption);
   void ShowFigure(const CString& caption);
   const CString& FigureShown() const { return m_strFigure; }
+  CDxfWnd& Figure() { return m_figure; }
   CZpBasicTable m_tabBasic;
 
  protected:
@@ -108,6 +109,8 @@ class CZpWeldLegendDlg : public CDialog {
   CZpWeldLegendDlg() : CDialog(IDD) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  CDxfWnd& Figure() { return m_figure; }
   // Closed by the engineer, the legend goes, so the button opens it again at once.
   void OnCancel() override { DestroyWindow(); }
 
