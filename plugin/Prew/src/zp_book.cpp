@@ -2,12 +2,14 @@
 // show it, then the prefabricated-wall calculation's own pages.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "framework/resultstaging.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/paths.h"
 #include "murus/jisuan_prefab.h"
 #include "prew/ZpMainDlg.h"
@@ -92,6 +94,9 @@ int CZpMainDlg::Calculate() {
     AfxMessageBox("计算项目的文件名不合法，不能计算。");
     return 0;
   }
+  // The hourglass over the calculation and the book; messages after it come with the arrow again.
+  std::optional<CWaitCursor> wait;
+  wait.emplace();
   const std::string work = G_strWorkPath.GetString();
   if (m_pSketch) WriteWhole(*m_pSketch, work + sketch.GetString());
 
@@ -145,6 +150,7 @@ int CZpMainDlg::Calculate() {
   if (!book.TransInTextFile(pages.c_str())) pagesTaken = false;
   written = written && book.Close();
   std::remove(pages.c_str());
+  wait.reset();
   if (!(written && std::rename(tmp.c_str(), path.c_str()) == 0)) {
     std::remove(tmp.c_str());
     restore();

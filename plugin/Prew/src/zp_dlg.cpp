@@ -1,6 +1,9 @@
 #include "prew/ZpMainDlg.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include <QWidget>
 
@@ -101,7 +104,7 @@ LRESULT CZpPage::OnCellButton(WPARAM, LPARAM code) {
 
 void CZpBasicPage::BuildLayout(CDialogLayout& l) {
   CZpPage::BuildLayout(l);
-  l.Place(CtlKind::Frame, IDC_FIGURE, "IDC_BTN_DIAOZHUANGTU", CRect(336, 4, 620, 300));
+  l.Place(CtlKind::Frame, IDC_FIGURE, "IDC_BTN_DIAOZHUANGTU", CRect(4, 392, 620, 606));
 }
 
 BOOL CZpBasicPage::OnInitDialog() {
@@ -125,6 +128,7 @@ void CZpBasicPage::ShowFigure(const CString& caption) {
   m_strFigure = FigureFile(*m_tabBasic.m_pData, caption);
   // A missing figure leaves the pane empty.
   if (!m_strFigure.IsEmpty()) picture->LoadData(m_strFigure);
+  m_figure.m_crBackground = RGB(255, 255, 255);
   m_figure.SetMetaFile(picture.get());
   m_pPicture = std::move(picture);
   if (m_figure.m_hWnd) {
@@ -174,6 +178,7 @@ BOOL CZpWeldLegendDlg::OnInitDialog() {
   auto picture = std::make_unique<CVrMetaFile>();
   const CString file = ProgramFile("wmf/HanFengTuLi.wmf");
   if (picture->LoadData(file)) {
+    m_figure.m_crBackground = RGB(255, 255, 255);
     m_figure.SetMetaFile(picture.get());
     m_figure.All();
   } else {
@@ -181,6 +186,19 @@ BOOL CZpWeldLegendDlg::OnInitDialog() {
   }
   m_pPicture = std::move(picture);
   return TRUE;
+}
+
+void CZpWeldLegendDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  // The legend's picture takes the whole window, however it was placed.
+  CRect client;
+  GetClientRect(&client);
+  if (CWnd* holder = GetDlgItem(IDC_FIGURE)) holder->MoveWindow(client);
+  if (m_figure.m_hWnd) {
+    m_figure.MoveWindow(client);
+    m_figure.All();
+    m_figure.Invalidate();
+  }
 }
 
 CZpMaterialPage::~CZpMaterialPage() {
@@ -207,6 +225,7 @@ void CZpMaterialPage::ButtonPressed(int code) {
   const int h = r.Height();
   legend->MoveWindow(r.left - r.Width(), r.top + h / 4, r.Width(), h / 2);
   legend->ShowWindow(SW_SHOW);
+  legend->SendMessage(WM_SIZE, 0, 0);
   m_pLegend = std::move(legend);
 }
 
@@ -220,9 +239,7 @@ ON_MESSAGE(WM_SPLITTER_MOVED, OnSplitterMoved)
 END_MESSAGE_MAP()
 
 CZpMainDlg::CZpMainDlg(CDTQ_XuanBi_ZP* wall, int mode, CWnd* parent)
-    : CDialog(IDD, parent), m_pData(wall), m_nMode(dynamic_cast<CDTQ_FuBi_ZP*>(wall) ? 1 : 0) {
-  (void)mode;
-}
+    : CDialog(IDD, parent), m_pData(wall), m_nMode(mode) {}
 
 CZpMainDlg::~CZpMainDlg() = default;
 
@@ -236,11 +253,8 @@ void CZpMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(561, 8, 567, 690));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 38));
   l.Place(CtlKind::GroupBox, IDC_BUTTONS, "", CRect(568, 652, 1192, 696));
-  l.Place(CtlKind::Button, ID_READ, "读取数据文件...", CRect(568, 660, 690, 690));
-  l.Place(CtlKind::Button, ID_SAVE, "数据存盘到文件...", CRect(696, 660, 830, 690));
-  l.Place(CtlKind::Button, ID_TEMPLATE, "保存为模板...", CRect(836, 660, 950, 690));
-  l.Place(CtlKind::Button, IDC_CALCULATE, "计算", CRect(1016, 660, 1100, 690));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1108, 660, 1192, 690));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1016, 660, 1100, 690));
+  l.Place(CtlKind::Button, IDC_CALCULATE, "计算", CRect(1108, 660, 1192, 690));
 }
 
 void CZpMainDlg::DoDataExchange(CDataExchange* dx) {
@@ -251,7 +265,7 @@ void CZpMainDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CZpMainDlg::OnInitDialog() {
   m_strDescription = m_pData->m_strTitle;
   auto basic = std::make_unique<CZpBasicPage>(kPageArea);
-  basic->Host(&basic->m_tabBasic, 8006, CRect(4, 4, 330, 606), true);
+  basic->Host(&basic->m_tabBasic, 8006, CRect(4, 4, 620, 388), true);
   auto loads = std::make_unique<CZpPage>(kPageIds[kLoads], kPageArea);
   loads->Label(8017, "车辆荷载：", CRect(4, 4, 200, 22));
   loads->Host(&m_tabSoilColumnCount, 8012, CRect(4, 24, 300, 50), true);
@@ -264,9 +278,9 @@ BOOL CZpMainDlg::OnInitDialog() {
   loads->Label(8011, "地震参数：", CRect(4, 446, 200, 464));
   loads->Host(&m_tabSeismic, 8010, CRect(4, 466, 360, 606), true);
   auto materials = std::make_unique<CZpMaterialPage>(kPageArea);
-  materials->Host(&materials->m_tabFoundation, 8008, CRect(4, 4, 310, 330), true);
-  materials->Host(&materials->m_tabMaterial, 8009, CRect(314, 4, 620, 330), true);
-  materials->Host(&materials->m_tabSafety, 8010, CRect(4, 334, 400, 606), true);
+  materials->Host(&materials->m_tabFoundation, 8008, CRect(4, 4, 620, 202), true);
+  materials->Host(&materials->m_tabMaterial, 8009, CRect(4, 206, 620, 404), true);
+  materials->Host(&materials->m_tabSafety, 8010, CRect(4, 408, 620, 606), true);
   auto stability = std::make_unique<CZpPage>(kPageIds[kStability], kPageArea);
   stability->Host(&m_tabStability, 1018, CRect(4, 4, 364, 400), false);
   m_pages[kBasic] = std::move(basic);
@@ -275,12 +289,15 @@ BOOL CZpMainDlg::OnInitDialog() {
   m_pages[kMaterials] = std::move(materials);
   m_pages[kStability] = std::move(stability);
   CDialog::OnInitDialog();
+  m_nTimer = SetTimer(1, 10000);
+  m_tab.SetMinTabWidth(10);
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
-  for (int page = 0; page < kPages; ++page) {
-    m_tab.InsertItem(page, kPageNames[page]);
-    m_pages[page]->SetModel(m_pData);
-    m_pages[page]->CreateOver(this);
-    m_pages[page]->ShowWindow(page == 0 ? SW_SHOW : SW_HIDE);
+  for (int page = 0; page < kPages; ++page) AddPage(kPageNames[page], m_pages[page].get());
+  for (int page = 0; page < m_nTabs; ++page) {
+    m_tab.InsertItem(m_tab.GetItemCount(), m_szTabNames[page]);
+    m_pTabPages[page]->SetModel(m_pData);
+    m_pTabPages[page]->CreateOver(this);
+    m_pTabPages[page]->ShowWindow(page == 0 ? SW_SHOW : SW_HIDE);
   }
   m_tab.SetCurSel(0);
   m_wndSplitter.BindWithControl(this, IDC_SPLITTER);
@@ -290,6 +307,15 @@ BOOL CZpMainDlg::OnInitDialog() {
   m_wndSplitter.AttachAsRightPane(IDC_TAB);
   m_wndSplitter.AttachAsRightPane(IDC_BUTTONS);
   RedrawSketch();
+  // Last, so that the controls placed above move down with the rest.
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读取数据文件...", ID_READ},
+                   {"数据存盘到文件...", ID_SAVE},
+                   {"计算", ID_CALCULATE},
+                   {"保存为模板...", ID_TEMPLATE},
+                   {"返回", ID_RETURN}}}});
+  SetMenu(&menu);
   ShowWindow(SW_SHOWMAXIMIZED);
   return TRUE;
 }
@@ -312,7 +338,7 @@ void CZpMainDlg::PlacePages() {
   GetDlgItem(IDC_BUTTONS)->GetWindowRect(&box);
   ScreenToClient(&box);
   int right = box.right;
-  for (UINT id : {IDC_RETURN, IDC_CALCULATE}) {
+  for (UINT id : {IDC_CALCULATE, IDC_RETURN}) {
     CWnd* b = GetDlgItem(static_cast<int>(id));
     CRect r;
     b->GetWindowRect(&r);
@@ -320,29 +346,36 @@ void CZpMainDlg::PlacePages() {
     b->MoveWindow(CRect(right - r.Width(), r.top, right, r.bottom));
     right -= r.Width() + 8;
   }
-  right -= 58;  // the gap between the commands on the data and the calculation
-  for (UINT id : {ID_TEMPLATE, ID_SAVE, ID_READ}) {
-    CWnd* b = GetDlgItem(static_cast<int>(id));
-    CRect r;
-    b->GetWindowRect(&r);
-    ScreenToClient(&r);
-    b->MoveWindow(CRect(right - r.Width(), r.top, right, r.bottom));
-    right -= r.Width() + 6;
-  }
 }
 
 void CZpMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   for (int p = 0; p < kPages; ++p)
     if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-  if (page >= 0 && page < kStability) m_pages[page]->FitGrids();
+  if (page >= 0 && page < kPages && m_pages[page]->m_hWnd) m_pages[page]->SetFocus();
   RedrawSketch();
+  Relayout();
   if (result) *result = 0;
+}
+
+// An edit on one page changes what others show (the standard, the earth-pressure method, the
+// combinations calculated, the stability switch): the page coming into view reads the wall again.
+void CZpMainDlg::Relayout() {
+  PlacePages();
+  for (auto& p : m_pages)
+    if (p) p->FitGrids();
+  const int page = m_tab.GetCurSel();
+  if (page >= 0 && page < kStability && m_pages[page]) m_pages[page]->UpdateGrids();
+  for (auto& p : m_pages)
+    if (p) p->FitGrids();
 }
 
 // Which combinations are calculated names the result drawings.
 LRESULT CZpMainDlg::OnTableUpdate(WPARAM, LPARAM) {
   m_pData->SetFileName(m_pData->m_strBaseName);
+  // The crowd's layer follows the load, the fill and the road the engineer has edited.
+  m_tabCrowd.m_bSettle = true;
+  if (m_tabCrowd.m_hWnd) m_tabCrowd.UpdateTable();
   return 0;
 }
 
@@ -411,7 +444,21 @@ CString CZpMainDlg::AskDataFile(BOOL open) {
   return dlg.GetPathName();
 }
 
+void CZpMainDlg::AddPage(const char* name, CZpPage* page) {
+  if (m_nTabs >= kMaxTabs) return;
+  std::snprintf(m_szTabNames[m_nTabs], sizeof m_szTabNames[m_nTabs], "%s", name);
+  m_pTabPages[m_nTabs++] = page;
+}
+
+BOOL CZpMainDlg::Create() { return CDialog::Create(IDD, nullptr); }
+
+BOOL CZpMainDlg::OnMouseWheel(UINT flags, short delta, CPoint point) {
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.MouseWheel(flags, delta, point);
+  return CDialog::OnMouseWheel(flags, delta, point);
+}
+
 void CZpMainDlg::OnReadData() {
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.SetFocus();
   const CString item = m_pData->m_strBaseName, file = m_pData->m_strFileName;
   const CString path = AskDataFile(TRUE);
   // A file that cannot be read is told by the reader and leaves the wall as it was.
@@ -420,9 +467,16 @@ void CZpMainDlg::OnReadData() {
   m_tabStability.UpdateTable();
   m_pData->m_strFileName = file;
   m_pData->SetFileName(item);
+  // The retaining-wall program names its files relative to the work folder, wherever the
+  // choice of a file went.
+  std::error_code ec;
+  std::filesystem::current_path(G_strWorkPath.GetString(), ec);
 }
 
 void CZpMainDlg::OnSaveData() {
+  // Only the two precast kinds have a data file of their own.
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.SetFocus();
+  if (m_nMode != 0 && m_nMode != 1) return;
   const CString path = AskDataFile(FALSE);
   if (path.IsEmpty()) return;
   TakeDescription();

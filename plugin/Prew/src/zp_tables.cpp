@@ -265,11 +265,16 @@ int CZpCrowdTable::ReSetCellData() {
   if (Municipal() && Rankine()) AddText(1, 2, "---");
   else Limited(AddFloat(1, 2, &road.m_RenQun.m_fJuLi), 0, road.m_fDx);
   AddText(1, 3, "满布");
-  // The height is shown as the crowd's own soil layer; the calculation derives it
-  // again from the load, so the item keeps what it holds.
+  // The crowd stands on the road as a soil layer of its own weight, kept in the item once the
+  // engineer has edited it (a wall only looked at stays as it was saved).
   const float gamma = m_pData->m_fTianTu_Gama;
-  if (gamma >= 0.00001f) AddText(1, 4, "%.3f", road.m_fRenQunQ / gamma);
-  else AddText(1, 4, "未知");
+  if (gamma >= 0.00001f) {
+    const float height = road.m_fRenQunQ / gamma;
+    if (m_bSettle) road.m_RenQun.m_fH0 = height, road.m_RenQun.m_fB0 = road.m_fDx - road.m_RenQun.m_fJuLi;
+    AddText(1, 4, "%.3f", height);
+  } else {
+    AddText(1, 4, "未知");
+  }
   AddFloat(1, 5, &road.m_fRenQunQ);
   SetHangNum(1);
   return 1;

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
@@ -127,6 +130,7 @@ TEST_F(ZpDialog, TitleAndCalculationFollowTheWallsClassAndTheTabsStandInOrder) {
 
 TEST_F(ZpDialog, ReturnAnswersOneAndLeavesEveryEditInTheWall) {
   Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  wall->m_nGuiFanYiJu = 1;
   G_guifan = 2002;
   EXPECT_EQ(Run([&](CZpMainDlg& d) {
               CZpBasicTable& t = d.Basic().m_tabBasic;
@@ -136,7 +140,7 @@ TEST_F(ZpDialog, ReturnAnswersOneAndLeavesEveryEditInTheWall) {
             1);
   EXPECT_FLOAT_EQ(wall->m_fH, 6.5f);
   EXPECT_EQ(S(wall->m_strTitle), "北侧挡墙");
-  EXPECT_EQ(G_guifan, 2002);  // the caller's edition is given back
+  EXPECT_EQ(G_guifan, 2004);  // the edition of the wall's municipal standard, in which the caller goes on
 }
 
 TEST_F(ZpDialog, ADialogLeftWithoutAnEditKeepsTheWallsBytes) {
@@ -164,6 +168,66 @@ TEST_F(ZpDialog, ATabSwitchRedrawsTheSketch) {
   });
 }
 
+// Edits on the basic page change the rows of other pages, which show them as they come into view.
+TEST_F(ZpDialog, APageComingIntoViewShowsTheEditsOfTheOthers) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  wall->m_nGuiFanYiJu = 0, wall->m_nTuYaLiFangFa = 0, wall->m_PoXian[0].m_nTuZhuNum = 1;
+  wall->Init_LoadGroup(0);
+  Run([&](CZpMainDlg& d) {
+    CZpBasicTable& basic = d.Basic().m_tabBasic;
+    basic.DealChangeData(1, 2, "市政");
+    d.Tabs().UserSelect(CZpMainDlg::kLoads);
+    EXPECT_FALSE(S(d.m_tabSoilColumns.Text(1, 5)).empty()) << "the municipal vehicle column";
+    d.Tabs().UserSelect(CZpMainDlg::kBasic);
+    basic.DealChangeData(2, 2, "郎金土压力");
+    ASSERT_NE(wall->m_ZuHe[0].m_nHeZaiNum, 0);
+    d.Tabs().UserSelect(CZpMainDlg::kCombinations);
+    CZpLoadItemTable& items = d.Combinations().m_tabItems;
+    EXPECT_EQ(items.GetHangNum(), wall->m_ZuHe[0].m_nHeZaiNum);
+    EXPECT_EQ(S(items.Text(items.GetHangNum(), 2)), S(wall->m_ZuHe[0].m_strHeZaiName[wall->m_ZuHe[0].m_nHeZaiNum - 1]));
+  });
+}
+
+// The data, template and leaving commands are in the dialog's one menu, which also calculates.
+TEST_F(ZpDialog, TheMenuHoldsTheDialogsCommands) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  std::vector<std::string> entries;
+  EXPECT_EQ(Run([&](CZpMainDlg& d) {
+              QMenuBar* bar = d.GetMenuBar();
+              ASSERT_NE(bar, nullptr);
+              ASSERT_EQ(bar->actions().size(), 1);
+              EXPECT_EQ(bar->actions()[0]->text().toStdString(), "辅助功能");
+              for (QAction* a : bar->actions()[0]->menu()->actions()) entries.push_back(a->text().toStdString());
+              for (UINT id : {CZpMainDlg::ID_READ, CZpMainDlg::ID_SAVE, CZpMainDlg::ID_TEMPLATE})
+                EXPECT_EQ(d.GetDlgItem(static_cast<int>(id)), nullptr) << "no button of its own";
+              d.GetDlgItem(CZpMainDlg::IDC_NAME)->SetWindowText("南侧挡墙");
+              QAction* leave = d.FindMenuAction(CZpMainDlg::ID_RETURN);
+              ASSERT_NE(leave, nullptr);
+              leave->trigger();
+              EXPECT_TRUE(d.IsEnded());
+            }),
+            1);
+  EXPECT_EQ(entries, (std::vector<std::string>{"读取数据文件...", "数据存盘到文件...", "计算", "保存为模板...", "返回"}));
+  EXPECT_EQ(S(wall->m_strTitle), "南侧挡墙");
+}
+
+// The dialog's frame: five tabs in its tab table, "计算" right of "返回", and the wheel
+// zooming the sketch wherever the pointer is in the dialog.
+TEST_F(ZpDialog, TheFrameHoldsItsTabsButtonsAndWheel) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  Run([&](CZpMainDlg& d) {
+    EXPECT_EQ(d.TabCount(), 5);
+    auto geo = [&](UINT id) { return d.GetDlgItem(static_cast<int>(id))->m_hWnd->geometry(); };
+    EXPECT_GT(geo(CZpMainDlg::IDC_CALCULATE).left(), geo(CZpMainDlg::IDC_RETURN).right());
+    const float scale = d.SketchWnd().m_Coor.m_fScale;
+    const QPointF over = d.m_hWnd->mapFromGlobal(d.GetPage(CZpMainDlg::kBasic).m_hWnd->mapToGlobal(QPoint(10, 10)));
+    QWheelEvent wheel(over, d.m_hWnd->mapToGlobal(over), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(d.m_hWnd, &wheel);
+    EXPECT_NE(d.SketchWnd().m_Coor.m_fScale, scale);
+  });
+}
+
 // The bar between the sketch and the pages: the sketch gives room to the pages, which with
 // their tabs and buttons follow it; the pages' side never gets narrower than it is laid out for.
 TEST_F(ZpDialog, TheBarBetweenSketchAndPagesMovesTheirEdges) {
@@ -171,7 +235,7 @@ TEST_F(ZpDialog, TheBarBetweenSketchAndPagesMovesTheirEdges) {
   Run([&](CZpMainDlg& d) {
     auto geo = [&](UINT id) { return d.GetDlgItem(static_cast<int>(id))->m_hWnd->geometry(); };
     auto page = [&] { return d.GetPage(CZpMainDlg::kLoads).m_hWnd->geometry(); };
-    const QRect sketch = geo(CZpMainDlg::IDC_SKETCH), tabs = geo(CZpMainDlg::IDC_TAB), read = geo(CZpMainDlg::ID_READ);
+    const QRect sketch = geo(CZpMainDlg::IDC_SKETCH), tabs = geo(CZpMainDlg::IDC_TAB), calculate = geo(CZpMainDlg::IDC_CALCULATE);
     const QRect back = geo(CZpMainDlg::IDC_RETURN), name = geo(CZpMainDlg::IDC_NAME);
     EXPECT_EQ(d.Splitter().MoveBar(50), 0) << "the pages' side is at its narrowest";
     EXPECT_EQ(d.Splitter().MoveBar(-200), -200);
@@ -181,7 +245,7 @@ TEST_F(ZpDialog, TheBarBetweenSketchAndPagesMovesTheirEdges) {
     EXPECT_EQ(page().left(), tabs.left() - 200);
     EXPECT_EQ(page().right(), tabs.right());
     EXPECT_EQ(geo(CZpMainDlg::IDC_RETURN), back) << "the buttons stay right-aligned";
-    EXPECT_EQ(geo(CZpMainDlg::ID_READ), read);
+    EXPECT_EQ(geo(CZpMainDlg::IDC_CALCULATE), calculate);
     EXPECT_EQ(d.Splitter().MoveBar(-2000), -(name.width() - 200 - 20)) << "the description, the narrower, keeps 20";
     EXPECT_EQ(d.Splitter().MoveBar(5000), name.width() - 20);
     EXPECT_EQ(page().left(), tabs.left());
@@ -257,6 +321,7 @@ TEST_F(ZpDialog, LoadGridsFollowTheirCountsAndDeriveTheCrowdColumn) {
   CDTQ_XuanBi_ZP& w = *wall;
   w.m_nGuiFanYiJu = 1, w.m_nTuYaLiFangFa = 0, w.m_fLanGanGao = 1.0f, w.m_nChongJiNum = 1;
   w.m_fTianTu_Gama = 20, w.m_PoXian[0].m_fRenQunQ = 10, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_PoXian[0].m_fDx = 8, w.m_PoXian[0].m_RenQun.m_fJuLi = 1.5f, w.m_PoXian[0].m_RenQun.m_fB0 = 5;
   Run([&](CZpMainDlg& d) {
     EXPECT_EQ(S(d.m_tabCrowd.Text(1, 4)), "0.500");
     d.m_tabImpact.DealChangeData(1, 3, "1.2");  // above the crash barrier
@@ -272,6 +337,10 @@ TEST_F(ZpDialog, LoadGridsFollowTheirCountsAndDeriveTheCrowdColumn) {
     d.m_tabSoilColumns.DealChangeData(1, 5, "用户交互");
     d.m_tabSoilColumns.DealChangeData(1, 3, "2.5");
     EXPECT_FLOAT_EQ(w.m_PoXian[0].m_TuZhu[0].m_fB0, 2.5f);
+    // Once edited, the crowd is kept in the item as the soil layer the grid shows.
+    d.m_tabCrowd.DealChangeData(1, 5, "12");
+    EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fH0, 0.6f);
+    EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fB0, 6.5f);
     d.m_tabSeismic.DealChangeData(1, 2, "8");
     EXPECT_EQ(w.m_DiZhen.m_nD, 1);
     EXPECT_FLOAT_EQ(w.m_DiZhen.m_fKh[1], 0.1f);
@@ -337,7 +406,14 @@ TEST_F(ZpDialog, MaterialAndSafetyRowsFollowTheWallKindAndTheWeldButtonToggles) 
       EXPECT_EQ(p.m_tabMaterial.FindRow("焊缝焊脚尺寸hf(mm)") > 0, c.counterfort);
       if (!c.counterfort) return;
       p.SendMessage(WM_TABLE_BUTTON, 0, prew::kWeldLegendButton);
-      EXPECT_TRUE(p.LegendOpen());
+      ASSERT_TRUE(p.LegendOpen());
+      CRect client;
+      p.Legend()->GetClientRect(&client);
+      EXPECT_EQ(p.Legend()->Figure().m_hWnd->size(), QSize(client.Width(), client.Height())) << "the picture fills the legend";
+      // The three grids stand one above the other.
+      auto geo = [&](CZpTable& t) { return QRect(t.m_hWnd->mapTo(p.m_hWnd, QPoint()), t.m_hWnd->size()); };
+      EXPECT_LT(geo(p.m_tabFoundation).bottom(), geo(p.m_tabMaterial).top());
+      EXPECT_LT(geo(p.m_tabMaterial).bottom(), geo(p.m_tabSafety).top());
       p.SendMessage(WM_TABLE_BUTTON, 0, prew::kWeldLegendButton);
       EXPECT_FALSE(p.LegendOpen());
       // Closed by its own close box, the next press opens it again.
@@ -381,6 +457,10 @@ TEST_F(ZpDialog, TheWallFigureGivesWayToTheLiftingFigureOnItsRows) {
     EXPECT_NE(S(p.FigureShown()).find("DiaoZhuangTu.wmf"), std::string::npos);
     p.m_tabBasic.MoveEdit(1, 1);
     EXPECT_NE(S(p.FigureShown()).find("Tulifubi.wmf"), std::string::npos);
+    // The figure, on white, stands below the grid.
+    EXPECT_EQ(p.Figure().m_crBackground, RGB(255, 255, 255));
+    auto top = [&](CWnd& w) { return w.m_hWnd->mapTo(p.m_hWnd, QPoint()).y(); };
+    EXPECT_LT(top(p.m_tabBasic) + p.m_tabBasic.m_hWnd->height(), top(p.Figure()));
   });
 }
 
@@ -512,14 +592,18 @@ TEST_F(ZpDialog, ReadingADataFileKeepsTheItemsNames) {
   fileAnswer = work.File("other.DAT");
   Saved(other, fileAnswer);
   const std::string rtf = S(wall->m_strResultRtf[0]);
+  const std::filesystem::path started = std::filesystem::current_path();
+  std::filesystem::current_path(program.Path());
   Run([&](CZpMainDlg& d) {
     d.SendMessage(WM_COMMAND, CZpMainDlg::ID_READ, 0);
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), work.Path())) << "back in the work folder";
     EXPECT_FLOAT_EQ(d.Basic().m_tabBasic.m_pData->m_fH, 7.25f);
     EXPECT_EQ(S(d.Basic().m_tabBasic.Text(d.Basic().m_tabBasic.FindRow("挡土墙总高H(m)"), 2)), "7.250");
   });
   EXPECT_FLOAT_EQ(wall->m_fH, 7.25f);
   EXPECT_EQ(S(wall->m_strBaseName), "ZP1");
   EXPECT_EQ(S(wall->m_strResultRtf[0]), rtf);
+  std::filesystem::current_path(started);
 }
 
 TEST_F(ZpDialog, ADamagedDataFileIsToldAndTheWallKept) {
@@ -541,6 +625,10 @@ TEST_F(ZpDialog, SavingADataFileWritesTheWallAndKeepsItsNames) {
   std::string p = fileAnswer;
   EXPECT_EQ(back.LoadData(p.data()), 1);
   EXPECT_EQ(S(wall->m_strBaseName), "ZP1");
+  // Nor is a file written in a mode that is neither kind's.
+  fileAnswer = work.File("other.DAT");
+  Run([&](CZpMainDlg& d) { d.SendMessage(WM_COMMAND, CZpMainDlg::ID_SAVE, 0); }, 2);
+  EXPECT_FALSE(std::filesystem::exists(fileAnswer));
 }
 
 // "保存为模板...": the wall stored as a new example of its kind in the retaining-wall program's
@@ -579,6 +667,10 @@ TEST_F(ZpDialog, SavingAsATemplateStoresANewExampleOfTheWallsKind) {
   EXPECT_EQ(back.LoadData(example.data()), 1);
   EXPECT_EQ(S(back.m_strTitle), "扶壁例题");
   EXPECT_TRUE(std::filesystem::exists(folder + "Holdfast_0001.DAT"));
+  // A mode the retaining-wall program does not give files the wall with the cantilevers.
+  Run([&](CZpMainDlg& d) { d.SendMessage(WM_COMMAND, CZpMainDlg::ID_TEMPLATE, 0); }, 2);
+  EXPECT_EQ(count(11), 2);
+  EXPECT_EQ(count(12), 1);
 
   suite_test::WriteFile(folder + "Holdfast.MB", "not an index");
   texts.clear();
@@ -586,7 +678,7 @@ TEST_F(ZpDialog, SavingAsATemplateStoresANewExampleOfTheWallsKind) {
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back(), "不能保存模板 !");
   EXPECT_EQ(suite_test::ReadFile(folder + "Holdfast.MB"), "not an index");
-  EXPECT_FALSE(std::filesystem::exists(folder + "Holdfast_0003.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "Holdfast_0004.DAT"));
   SetMessageBoxHandler(nullptr);
   if (old) {
     setenv("XDG_DATA_HOME", saved.c_str(), 1);

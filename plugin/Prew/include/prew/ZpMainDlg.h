@@ -9,7 +9,6 @@
 //   edit leaves the wall (and its file) as it was.
 // - Reading a data file keeps the item's own name and result names, so later
 //   results still belong to the item and not to the file that was read.
-// - The commands of the dialog's menu are buttons beside "计算" and "返回".
 #pragma once
 
 #include <array>
@@ -79,6 +78,7 @@ class CZpBasicPage : public CZpPage {
   static CString FigureFile(const CDTQ_XuanBi_ZP& m, const CString& caption);
   void ShowFigure(const CString& caption);
   const CString& FigureShown() const { return m_strFigure; }
+  CDxfWnd& Figure() { return m_figure; }
   CZpBasicTable m_tabBasic;
 
  protected:
@@ -109,6 +109,8 @@ class CZpWeldLegendDlg : public CDialog {
   CZpWeldLegendDlg() : CDialog(IDD) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  CDxfWnd& Figure() { return m_figure; }
   // Closed by the engineer, the legend goes, so the button opens it again at once.
   void OnCancel() override { DestroyWindow(); }
 
@@ -158,6 +160,13 @@ class CZpMainDlg : public CDialog {
   void OnReadData();
   void OnSaveData();
   void OnSaveTemplate();
+  // The dialog without a modal run, on no parent window.
+  BOOL Create();
+  // The wheel zooms the sketch wherever the pointer is in the dialog.
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+  // A page into the next slot of the tab table (at most kMaxTabs).
+  void AddPage(const char* name, CZpPage* page);
+  int TabCount() const { return m_nTabs; }
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
@@ -165,15 +174,17 @@ class CZpMainDlg : public CDialog {
   LRESULT OnSplitterMoved(WPARAM wp, LPARAM lp);
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
   CxSplitterWnd& Splitter() { return m_wndSplitter; }
-  // The pages' side never gets narrower than its grids and its button row are laid out for.
+  // The pages' side never gets narrower than its grids are laid out for.
   static constexpr int kMinPagesWidth = 624;
 
   void RedrawSketch();
   void RefreshPages();
   CZpPage& GetPage(int page) { return *m_pages[page]; }
   CEnTabCtrl& Tabs() { return m_tab; }
+  CDxfWnd& SketchWnd() { return m_dxfWnd; }
   int SketchCount() const { return m_nSketches; }
-  bool Counterfort() const { return m_nMode != 0; }
+  // The calculation and the title follow the wall's own class, whatever mode it came with.
+  bool Counterfort() const { return dynamic_cast<const CDTQ_FuBi_ZP*>(m_pData) != nullptr; }
 
   // The grids, held by the pages (the book prints them again on their own copies).
   CZpBasicPage& Basic() { return static_cast<CZpBasicPage&>(*m_pages[kBasic]); }
@@ -197,10 +208,17 @@ class CZpMainDlg : public CDialog {
   void TakeDescription();
   CString AskDataFile(BOOL open);
   void PlacePages();
+  // The pages placed, their two-column grids fitted and the page in view read again.
+  void Relayout();
   CxSplitterWnd m_wndSplitter;
   CEnTabCtrl m_tab;
   std::array<std::unique_ptr<CZpPage>, kPages> m_pages;
   std::unique_ptr<CBase_SGT> m_pSketch;  // the drawing the pane shows, outlives the pane
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;
+  UINT_PTR m_nTimer = 0;
+  static constexpr int kMaxTabs = 30;
+  CZpPage* m_pTabPages[kMaxTabs] = {};
+  int m_nTabs = 0;
+  char m_szTabNames[kMaxTabs][50] = {};
 };

@@ -63,6 +63,8 @@ class CZpCrowdTable : public CZpTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  // Set after the engineer's first edit: from then on every build stores the crowd's layer.
+  bool m_bSettle = false;
 };
 
 class CZpImpactCountTable : public CZpTable {
