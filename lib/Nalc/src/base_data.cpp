@@ -26,6 +26,10 @@ CBaseData::CBaseData() {
 // the project) is the engineer's and stays as it is.
 int CBaseData::SetFileName(CString name) { return CJsBaseData::SetFileName(name); }
 
+int CBaseData::LoadData(char*) { return 1; }
+int CBaseData::SaveData(char*) { return 1; }
+int CBaseData::CopyModelFiles(const char*, const char*) { return 1; }
+
 void CBaseData::UpdateInvariants() {
   UpdatePoXianData();
   ValidateKaiWaStep();
@@ -158,12 +162,12 @@ int CBaseData::GetPoXianID(float y, int next) const {
   return -1;
 }
 
-float CBaseData::GetNailerQiangBetaAt(float y) const {
+float CBaseData::GetNailerQiangBeta(float y) const {
   const int i = GetPoXianID(y, 1);
   return i < 0 ? 90.0f : m_PoXian[i].Get_Alfa();
 }
 
-float CBaseData::GetNailerQiangBeta(int row) const { return GetNailerQiangBetaAt(m_Nailer[row].m_fY); }
+float CBaseData::GetNailerQiangBeta(int row) const { return GetNailerQiangBeta(m_Nailer[row].m_fY); }
 
 int CBaseData::ValidateKaiWaStep() {
   // Steps of a decimetre or less are slips of the pen, not excavation stages. The
@@ -208,7 +212,8 @@ int CBaseData::ValidateKaiWaStep() {
 
 float CBaseData::GetGongKuangDigDepth(int i) const {
   if (i < 0) return 0;
-  if (i >= m_nStepNum) return GetNailerQiangDepth();
+  // The last stage digs the whole pit, below the pile top when the wall stands on piles.
+  if (i >= m_nStepNum) return m_fDigDepth;
   float d = 0;
   for (int j = 0; j < i; ++j) d += m_fStep[j];
   return d;
@@ -272,7 +277,12 @@ int CBaseData::ValidateData() {
   if ((r = ValidateChaoZaiData()) != 0) return r;
   if ((r = ValidateNailerData()) != 0) return r;
   if ((r = ValidateMaoGanData()) != 0) return r;
-  UpdateInvariants();
+  const float h = GetNailerQiangDepth();
+  m_TuCengData.SetDMBG(h);
+  m_TuCengData.SetDXSBG(h - m_fWaterDepthIn, h - m_fWaterDepthOut);
+  // Every calculation starts here: the head points it works from follow the geometry.
+  Calculate_PoDianZuoBiao();
+  Calculate_NailerZuoBiao();
   return 0;
 }
 
@@ -349,7 +359,7 @@ int CBaseData::ValidateNailerData() {
     top += m_Nailer[i].m_fSpaceV;
     if (top > GetNailerQiangDepth() + 0.0001f) {
       // Named by its row and the fields that place it, so the engineer knows what to mend.
-      tell_error1(1, "错误：第%d道土钉在开挖面以下(竖向间距之和%.3fm大于%s%.3fm)，请修改土钉竖向间距或%s！", i + 1, top,
+      tell_error1(1, "错误：有部分土钉在开挖面以下！第%d道土钉竖向间距之和%.3fm大于%s%.3fm，请修改土钉竖向间距或%s！", i + 1, top,
                   m_bWithPile ? "桩顶深度" : "基坑深度", GetNailerQiangDepth(), m_bWithPile ? "桩顶深度" : "基坑深度");
       return -1;
     }

@@ -63,7 +63,7 @@ float Get_eajk(const CTDQData& w, float y, float depth) {
 float GetPoLieJiao(const CTDQData& w, float depth) {
   const float h = H(w);
   const float y = std::max(h - depth, 0.0f);
-  const float beta = w.GetNailerQiangBetaAt(y);
+  const float beta = w.GetNailerQiangBeta(y);
   const float fai = w.m_TuCengData.Get_Even_Fai(h, h - depth);
   switch (w.m_nMethod) {
     case 0:

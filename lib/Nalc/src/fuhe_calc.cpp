@@ -508,7 +508,7 @@ float GetNailerKBL_YanShou(const CFuHeTDQData& w, int i, bool designLength) {
 
 namespace {
 float Zeta(const CFuHeTDQData& w, int k, float y) {
-  const float beta = w.GetNailerQiangBetaAt(y);
+  const float beta = w.GetNailerQiangBeta(y);
   if (beta >= 90.0f) return 1.0f;
   const float h = Hw(w);
   return CNailer::GetYita(0, beta, w.m_TuCengData.Get_Even_Fai(h, PitLevel(w, k)));

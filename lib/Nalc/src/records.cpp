@@ -58,8 +58,10 @@ int CGangJin_T::ResolveString(const char* text) {
 }
 
 float CGangJin_T::GetAs() const {
+  // The squared radius is one factor of the product: multiplying the radius in twice
+  // rounds the last digit of some areas differently.
   const float r = m_nDiameter / 2.0f;
-  return m_nNumber * kPi * r * r;
+  return m_nNumber * kPi * (r * r);
 }
 
 float CGangJin_T::GetTy(int design) const {
@@ -112,7 +114,7 @@ int CGuJin_TD::FindZhiJin(int d) const { return m_GangJin.FindZhiJin(d); }
 float CGuJin_TD::CalculateAS() const {
   if (m_nJianJu <= 0) return 0;  // a spacing of 0 would give an infinite area
   const float r = m_GangJin.m_nDiameter / 2.0f;
-  return kPi * r * r * 1000.0f / m_nJianJu;
+  return kPi * (r * r) * 1000.0f / m_nJianJu;
 }
 
 int CGuJin_TD::Load(FILE* fp) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ TEST(NailRecords, BarAreaAndTensionFollowTheGrade) {
   EXPECT_GT(g.GetTy(1), 0);
 }
 
+// The squared radius is one factor of the area: these bar sets and meshes round their
+// last digit differently when the radius is multiplied in twice.
+TEST(NailRecords, BarAreasTakeTheSquaredRadiusAsOneFactor) {
+  const struct { int number, d; float as; } bars[] = {{1, 22, 380.132721f}, {5, 22, 1900.6637f}, {3, 14, 461.814117f}};
+  for (const auto& b : bars) EXPECT_EQ(CGangJin_T(b.number, b.d, 2).GetAs(), b.as) << b.number << "x" << b.d;
+  EXPECT_EQ(CGuJin_TD(22, 2, 200).CalculateAS(), 1900.66357f);
+  EXPECT_EQ(CGuJin_TD(22, 2, 100).CalculateAS(), 3801.32715f);
+}
+
 struct AlfaCase {
   float dx, dy, alfa;
 };
@@ -57,6 +67,11 @@ TEST(NailRecords, EarthPressureReductionOnlyForTheCodesThatUseIt) {
   EXPECT_GT(eta, 0);
   EXPECT_LT(eta, 1) << "an inclined face carries less than a vertical one";
   EXPECT_NEAR(CNailer::GetYita(0, 90, 15), 1.0f, 1e-4) << "a vertical face is not reduced";
+  EXPECT_NEAR(eta, 0.8007f, 1e-4);
+  // The wall's own factor is the industry code's, whatever method the wall is set to.
+  CTDQData w;
+  w.m_nMethod = 1;
+  EXPECT_NEAR(w.GetYita(80, 15), 0.8007f, 1e-4);
 }
 
 TEST(NailRecords, AnchorBondedPartStartsAtTheFreeLength) {
@@ -162,6 +177,22 @@ TEST(WallGeometry, StagesInstallTheRowsAboveThePreviousDepth) {
   EXPECT_EQ(w.GetNumGongKuang(1), 6) << "a last condition with every row installed";
 }
 
+// The steps end at the wall's foot; the stage after the last one digs the whole pit,
+// below the pile top when the wall stands on a pile row.
+TEST(WallGeometry, TheLastStageDigsTheWholePit) {
+  CTDQData w;
+  w.m_bWithPile = 1;
+  w.m_fPileTopDepth = 6;
+  w.m_nNailerNum = 5;
+  w.UpdateInvariants();
+  const int n = w.m_nStepNum;
+  EXPECT_NEAR(w.GetGongKuangDigDepth(n - 1), 6 - w.m_fStep[n - 1], 1e-4);
+  EXPECT_EQ(w.GetGongKuangDigDepth(n), 10.0f);
+  EXPECT_EQ(w.GetGongKuangDigDepth(n + 1), 10.0f);
+  EXPECT_EQ(w.GetGongKuangDigDepth(-1), 0.0f);
+  EXPECT_EQ(w.GetGongKuangNailer(n + 1), 5);
+}
+
 TEST(WallGeometry, SlopeLineAtABench) {
   CTDQData w;
   w.m_nPoXianNum = 3;
@@ -179,6 +210,9 @@ TEST(WallGeometry, SlopeLineAtABench) {
   // `next`, else the one below, never the bench itself.
   const struct { float y; int next, id; } ids[] = {{2.5f, 0, 0}, {5, 1, 2}, {5, 0, 0}, {10, 1, 2}, {10, 0, 2}, {0, 0, 0}};
   for (const auto& c : ids) EXPECT_EQ(w.GetPoXianID(c.y, c.next), c.id) << c.y << " " << c.next;
+  // The face above a bench is the one a row at the bench's level stands on.
+  EXPECT_NEAR(w.GetNailerQiangBeta(5.0f), w.m_PoXian[2].Get_Alfa(), 1e-5);
+  EXPECT_NEAR(w.GetNailerQiangBeta(2.5f), w.m_PoXian[0].Get_Alfa(), 1e-5);
   CTDQData top = w;
   top.m_nPoXianNum = 2;
   top.m_PoXian[0] = {1, 10, 0, 0};
@@ -324,6 +358,59 @@ TEST(SoilProfileCheck, ASurchargeAboveTheGroundIsRefused) {
   EXPECT_EQ(w.ValidateData(), -1);
   w.m_Load[0].m_fDepth = 0.5f;
   EXPECT_EQ(w.ValidateData(), 0);
+}
+
+TEST(NailRowCheck, RowsBelowTheFootAreRefusedNamingTheFields) {
+  CTDQData w;
+  w.m_Nailer[8].m_fSpaceV = 3;  // the last row 1 m below the toe
+  ClearMessageLog();
+  EXPECT_EQ(w.ValidateNailerData(), -1);
+  ASSERT_EQ(MessageLog().size(), 1u);
+  const std::string text = MessageLog().front().text.GetString();
+  EXPECT_EQ(text.rfind("错误：有部分土钉在开挖面以下！", 0), 0u) << text;
+  EXPECT_NE(text.find("第9道土钉"), std::string::npos) << text;
+  EXPECT_NE(text.find("基坑深度"), std::string::npos) << text;
+  w.m_Nailer[8].m_fSpaceV = 2;  // the last row exactly at the toe
+  EXPECT_EQ(w.ValidateNailerData(), 0);
+}
+
+// A passing check only brings the profile's elevations to the wall; the slope line
+// and the steps stay as the engineer entered them.
+TEST(InputCheckPass, SetsTheProfileElevationsAndNothingElse) {
+  CTDQData w;
+  w.m_fWaterDepthIn = 12;
+  w.m_fWaterDepthOut = 3;
+  w.m_nStepNum = 3;
+  w.m_fStep[0] = w.m_fStep[1] = w.m_fStep[2] = 4;
+  ASSERT_EQ(w.ValidateData(), 0);
+  EXPECT_EQ(w.m_TuCengData.m_fDMBG, 10.0f);
+  EXPECT_EQ(w.m_TuCengData.m_fDXSBG_In, -2.0f);
+  EXPECT_EQ(w.m_TuCengData.m_fDXSBG_Out, 7.0f);
+  EXPECT_EQ(w.m_nStepNum, 3);
+  EXPECT_EQ(w.m_fStep[2], 4.0f);
+}
+
+// At this level the wall has no lines of its own: the path forms neither read nor write.
+TEST(BaseDataFiles, ThePathFormsDoNothing) {
+  const std::string path = testing::TempDir() + "nalc_base_only.txt";
+  std::remove(path.c_str());
+  CBaseData b;
+  b.m_fDigDepth = 7;
+  std::vector<char> p(path.begin(), path.end());
+  p.push_back('\0');
+  EXPECT_EQ(b.SaveData(p.data()), 1);
+  EXPECT_EQ(std::fopen(path.c_str(), "r"), nullptr) << "nothing written";
+  FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("##JsBaseData,1,0\n##Name other\n##Title other\n", f);
+  std::fclose(f);
+  b.m_strName = "north";
+  EXPECT_EQ(b.LoadData(p.data()), 1);
+  EXPECT_STREQ(b.m_strName.GetString(), "north");
+  EXPECT_EQ(b.m_fDigDepth, 7.0f);
+  EXPECT_EQ(b.CopyModelFiles(path.c_str(), (path + ".copy").c_str()), 1);
+  EXPECT_EQ(std::fopen((path + ".copy").c_str(), "r"), nullptr);
+  std::remove(path.c_str());
 }
 
 TEST(ResultNames, RenamingTheResultsKeepsTheItemName) {

@@ -44,11 +44,12 @@ class CGuJin_TD {
  public:
   CGuJin_TD() = default;
   CGuJin_TD(int d, int grade, int spacing) : m_GangJin(1, d, grade), m_nJianJu(spacing) {}
-  virtual ~CGuJin_TD() = default;
   CGuJin_TD(const CGuJin_TD&) = default;
   CGuJin_TD& operator=(const CGuJin_TD&) = default;
+  // The two texts hold the first two slots of the table; the destructor follows them.
   virtual CString GetString() const;
   virtual CString GetStringSGT() const;
+  virtual ~CGuJin_TD() = default;
   int ResolveString(const char* text);
   int FindZhiJin(int d) const;
   float CalculateAS() const;  // mm2 per m

@@ -51,9 +51,13 @@ class CTuCengData {
 class CBaseData : public CJsBaseData {
  public:
   CBaseData();
+  // The wall's own lines are the calculation item's to read and write; at this level
+  // the path forms do nothing and answer 1.
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
   int SetFileName(CString name) override;
   // 0 when the wall may be calculated, else the code of the first failing check
-  // (its findings are reported); the steps and the deepest layer may be normalised.
+  // (its findings are reported); a profile short of 1.5 H is deepened.
   virtual int ValidateData();
   int ValidatePoXianData();   // 0, or 1..6: the last finding on the slope line
   int ValidateTuCengData();   // 1; warns of a short profile and deepens it to 1.5 H
@@ -71,7 +75,9 @@ class CBaseData : public CJsBaseData {
   float GetPoWidth() const;
   int GetPoXianID(float y, int next) const;
   float GetNailerQiangBeta(int row) const;
-  float GetNailerQiangBetaAt(float y) const;
+  float GetNailerQiangBeta(float y) const;
+  // The earth-pressure reduction of a face inclined at beta, by the industry code's rule.
+  float GetYita(float beta, float fai) const { return CNailer::GetYita(0, beta, fai); }
   int ValidateKaiWaStep();
   // Brings the profile's elevations in line with the geometry (after an edit or a load).
   void UpdateInvariants();
@@ -83,6 +89,8 @@ class CBaseData : public CJsBaseData {
   int GetGongKuangMaoGan(int i) const;
   int GetNumGongKuang(int finalFlag) const;
   static int Add_One_Item(std::vector<float>& list, float value);
+  // The wall has no model files of its own to carry along; 1.
+  int CopyModelFiles(const char* source, const char* target);
 
   float m_fDigDepth = 10.0f, m_fWaterDepthIn = 20.0f, m_fWaterDepthOut = 20.0f;
   int m_bWithPile = 0;
