@@ -362,9 +362,12 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
       for (size_t i = 0; i < r.forces.size(); ++i) w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, r.forces[i]);
       run.stages.push_back(std::move(r));
     }
-    OutNeiBuSlipcalSheJiResult(w, run.stages, fp);
-    DrawStages(w, run.stages);
-    tell_error(-9999, "");
+    // A declined choice of starting lengths skips the design and all its results.
+    if (go) {
+      OutNeiBuSlipcalSheJiResult(w, run.stages, fp);
+      DrawStages(w, run.stages);
+      tell_error(-9999, "");
+    }
     bar.End();
   }
   if (w.m_bWriteBackLength)

@@ -258,3 +258,43 @@ TEST(ClassicRun, AutomaticRunsReportTheirProgress) {
   ASSERT_EQ(NailerYanSuan(&w, &detailed), 1);
   EXPECT_TRUE(detailed.steps.empty());
 }
+
+namespace {
+struct DetailedNoStartLengths : NailerWizard {
+  bool InitialLengths(CTDQData&) override { return false; }
+};
+}  // namespace
+
+TEST(ClassicRun, ADeclinedChoiceOfStartingLengthsSkipsOnlyTheStabilityDesign) {
+  suite_test::TempDir tmp("nalc_nostart");
+  const std::string dir = tmp.Folder();
+  CTDQData w = Item(dir);
+  w.m_bDetailSheJi = 1;
+  w.m_bWaiBuYanSuan = 0;
+  DetailedNoStartLengths wizard;
+  NailerRun run;
+  ASSERT_EQ(NailerSheJi(&w, &wizard, &run), 1);
+  EXPECT_TRUE(run.stages.empty());
+  const std::string stored = Read(dir + "W1_TD_JT.RTF");
+  const std::string book = enc::StoredToUtf8(stored, enc::DecideStoredEncoding(stored));
+  EXPECT_EQ(book.find("[ 内部稳定设计结果 ]"), std::string::npos) << "no stability section";
+  EXPECT_FALSE(std::filesystem::exists(dir + "W1_TD_WD.DXF"));
+  EXPECT_NE(book.find("[ 局部抗拉设计结果 ]"), std::string::npos) << "the steps before it ran";
+  EXPECT_NE(book.find("[ 喷射混凝土面层计算 ]"), std::string::npos) << "and the steps after it";
+  EXPECT_TRUE(std::filesystem::exists(dir + "W1_SGT_JG.DXF"));
+}
+
+TEST(ClassicRun, WithoutAdoptingTheDesignTheNailLengthsStay) {
+  suite_test::TempDir tmp("nalc_noadopt");
+  CTDQData w = Item(tmp.Folder());
+  w.m_bWriteBackLength = 0;
+  NailerRun run;
+  ASSERT_EQ(NailerSheJi(&w, nullptr, &run), 1);
+  ASSERT_FALSE(run.stages.empty());
+  for (int i = 0; i < w.m_nNailerNum; ++i) EXPECT_EQ(w.m_Nailer[i].m_fLength, 2.0f) << i;
+  CTDQData adopt = Item(tmp.Folder());
+  ASSERT_EQ(NailerSheJi(&adopt), 1);
+  bool longer = false;
+  for (int i = 0; i < adopt.m_nNailerNum; ++i) longer = longer || adopt.m_Nailer[i].m_fLength > 2.5f;
+  EXPECT_TRUE(longer) << "the fixture's 2 m nails must be too short, or the first half proves nothing";
+}
