@@ -375,8 +375,11 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   if (w.m_bAreaCal) {
     bar.Start("计算土钉配筋...");
     run.bars = JiSuanNailerPeiJin(w);
-    if (w.m_bDetailSheJi && wizard) wizard->SelectBars(w);
-    Out_PJ_Result(w, fp);
+    // The bar table belongs to the detailed run, where the engineer reviews the bars.
+    if (detail) {
+      wizard->SelectBars(w);
+      Out_PJ_Result(w, fp);
+    }
     bar.End();
   }
   if (w.m_bMianCeng) {

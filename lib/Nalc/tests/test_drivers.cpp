@@ -97,7 +97,9 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
   // Plain lines and the coloured verdicts share the one encoding of the file.
   EXPECT_EQ(suite_test::BookTextEncodingFault(stored), "");
   const std::string book = enc::StoredToUtf8(stored, enc::DecideStoredEncoding(stored));
-  for (const char* s : {"[ 设计结果 ]", "[ 内部稳定设计结果 ]", "[ 土钉选筋计算结果 ]", "[ 喷射混凝土面层计算 ]", "[ 外部稳定计算结果 ]"})
+  // An automatic run selects the bars without writing their table.
+  EXPECT_EQ(book.find("[ 土钉选筋计算结果 ]"), std::string::npos);
+  for (const char* s : {"[ 设计结果 ]", "[ 内部稳定设计结果 ]", "[ 喷射混凝土面层计算 ]", "[ 外部稳定计算结果 ]"})
     EXPECT_NE(book.find(s), std::string::npos) << s;
   // Every stage's factor stands beside the one it needs, with the verdict the numbers give.
   for (size_t k = 0; k < d.stages.size(); ++k) {
@@ -281,6 +283,7 @@ TEST(ClassicRun, ADeclinedChoiceOfStartingLengthsSkipsOnlyTheStabilityDesign) {
   EXPECT_FALSE(std::filesystem::exists(dir + "W1_TD_WD.DXF"));
   EXPECT_NE(book.find("[ 局部抗拉设计结果 ]"), std::string::npos) << "the steps before it ran";
   EXPECT_NE(book.find("[ 喷射混凝土面层计算 ]"), std::string::npos) << "and the steps after it";
+  EXPECT_NE(book.find("[ 土钉选筋计算结果 ]"), std::string::npos) << "a detailed run writes the bar table";
   EXPECT_TRUE(std::filesystem::exists(dir + "W1_SGT_JG.DXF"));
 }
 
