@@ -430,11 +430,6 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
       run.stages.push_back(NeiBuSlipcalYanSuan(w, k));
     }
     OutNeiBuSlipcalYanSuanResult(w, run.stages, fp);
-    for (size_t k = 0; fp && k < run.stages.size(); ++k)
-      if (run.stages[k].ok) {
-        std::fprintf(fp, "\n工况%d\n", static_cast<int>(k) + 1);
-        OutNeiBuSlipcalCircle(w, static_cast<int>(k) + 1, run.stages[k], fp);
-      }
     DrawStages(w, run.stages);
     tell_error(-9999, "");
     bar.End();

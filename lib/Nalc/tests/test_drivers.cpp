@@ -138,18 +138,17 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
   EXPECT_EQ(suite_test::BookTextEncodingFault(checkedStored), "");
   const std::string checked = enc::StoredToUtf8(checkedStored, enc::DecideStoredEncoding(checkedStored));
   EXPECT_NE(checked.find("[ 验算结果 ]"), std::string::npos);
-  // Every checked stage shows its most dangerous circle with its slice table and forces.
-  auto count = [&](const std::string& s) {
-    size_t n = 0;
-    for (size_t at = checked.find(s); at != std::string::npos; at = checked.find(s, at + 1)) ++n;
-    return n;
-  };
-  EXPECT_EQ(count("   最不利滑动面:\n"), c.stages.size());
-  EXPECT_EQ(count("  起始x   终止x     α     条重"), c.stages.size());
-  EXPECT_EQ(count("      筋带的抗滑力          = "), c.stages.size());
-  const size_t last = checked.rfind("      滑动安全系数          = ");
-  ASSERT_NE(last, std::string::npos);
-  EXPECT_NEAR(std::stof(checked.substr(last + std::string("      滑动安全系数          = ").size())), c.stages.back().K, 6e-4);
+  // The check's stability section is its table, one row a stage with its critical circle;
+  // the circles' slice tables are not the book's.
+  const size_t table = checked.find("[ 内部稳定验算结果 ]");
+  ASSERT_NE(table, std::string::npos);
+  for (size_t k = 0; k < c.stages.size(); ++k) {
+    char row[160];
+    std::snprintf(row, sizeof row, "%4d %9.3f %9.3f %10.3f %9.3f\n", static_cast<int>(k) + 1, c.stages[k].K, c.stages[k].x0, c.stages[k].y0, c.stages[k].R);
+    EXPECT_NE(checked.find(row, table), std::string::npos) << row;
+  }
+  EXPECT_EQ(checked.find("最不利滑动面"), std::string::npos);
+  EXPECT_EQ(checked.find("滑动安全系数          = "), std::string::npos);
 }
 
 TEST(ClassicRun, CancelAndInvalidDataLeaveTheResults) {
