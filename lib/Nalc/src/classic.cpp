@@ -279,7 +279,10 @@ float SegmentStart(const CTDQData& w, float y) {
   return i < 0 ? y : w.m_PoXian[i].m_fY;
 }
 
-int BermTest(const CTDQData& w, int k, int n) {
+}  // namespace
+
+int GetNailerS0_S1(const CTDQData& w, int k, int n) {
+  if (n < 1 || n > w.m_nNailerNum) return 0;
   const CNailer& a = w.m_Nailer[n - 1];
   const float sv = n < w.m_nNailerNum ? w.m_Nailer[n].m_fSpaceV : a.m_fSpaceV;
   const float ym = a.m_fY - sv / 2.0f;
@@ -292,7 +295,6 @@ int BermTest(const CTDQData& w, int k, int n) {
   const float x = x1 + (y0 - y1) * (x2 - x1) / (y2 - y1);
   return x <= x0 ? 1 : -1;
 }
-}  // namespace
 
 int Get_NailerHeZaiRange(const CTDQData& w, int n, int k, float& top, float& bottom) {
   const int m = w.GetGongKuangNailer(k);
@@ -305,18 +307,18 @@ int Get_NailerHeZaiRange(const CTDQData& w, int n, int k, float& top, float& bot
     bottom = h - std::min(w.GetGongKuangDigDepth(k), h);
     return 1;
   }
-  auto upper = [&]() { return BermTest(w, k, n - 1) == 1 ? SegmentStart(w, nl[n - 2].m_fY) : nl[n - 1].m_fY + nl[n - 1].m_fSpaceV / 2.0f; };
+  auto upper = [&]() { return GetNailerS0_S1(w, k, n - 1) == 1 ? SegmentStart(w, nl[n - 2].m_fY) : nl[n - 1].m_fY + nl[n - 1].m_fSpaceV / 2.0f; };
   if (n == 1) {
     top = h;
-    bottom = BermTest(w, k, 1) == 1 ? SegmentStart(w, nl[0].m_fY) : nl[0].m_fY - nl[1].m_fSpaceV / 2.0f;
+    bottom = GetNailerS0_S1(w, k, 1) == 1 ? SegmentStart(w, nl[0].m_fY) : nl[0].m_fY - nl[1].m_fSpaceV / 2.0f;
   } else if (n == m) {
     top = upper();
     const float b = nl[n - 1].m_fY - nl[n - 1].m_fSpaceV / 2.0f;
-    // The lowest nail carries down to the pit bottom only in the final stage.
-    bottom = (b >= 0 && k != N) ? b : std::max(h - w.GetGongKuangDigDepth(k), 0.0f);
+    // The lowest nail carries down to the final pit bottom only in the final stage.
+    bottom = (b >= 0 && k != N) ? b : 0.0f;
   } else {
     top = upper();
-    bottom = BermTest(w, k, n) == 1 ? SegmentStart(w, nl[n - 1].m_fY) : nl[n - 1].m_fY - nl[n].m_fSpaceV / 2.0f;
+    bottom = GetNailerS0_S1(w, k, n) == 1 ? SegmentStart(w, nl[n - 1].m_fY) : nl[n - 1].m_fY - nl[n].m_fSpaceV / 2.0f;
   }
   return 1;
 }
@@ -325,11 +327,11 @@ float Get_TYRange(const CTDQData& w, int k, float step, float sh, float top, flo
   step = std::max(step, 0.001f);
   const float d = w.GetGongKuangDigDepth(k);
   const int n = static_cast<int>((top - bottom) / step);
-  if (n == 0) return (top - bottom) * sh * Get_eajk(w, (top + bottom) / 2.0f, d);
+  if (n == 0) return (top - bottom) * sh * Get_eajk(w, (top + bottom) / 2.0f, d, 1, 1);
   float sum = 0;
-  for (int i = 0; i < n; ++i) sum += step * sh * Get_eajk(w, top - (i + 0.5f) * step, d);
+  for (int i = 0; i < n; ++i) sum += step * sh * Get_eajk(w, top - (i + 0.5f) * step, d, 1, 1);
   const float r = (top - n * step) - bottom;
-  if (r > 0.0001f) sum += r * sh * Get_eajk(w, bottom + r / 2.0f, d);
+  if (r > 0.0001f) sum += r * sh * Get_eajk(w, bottom + r / 2.0f, d, 1, 1);
   return sum;
 }
 
@@ -339,8 +341,6 @@ float Get_Tjk(const CTDQData& w, int n, int k, float step) {
   float top, bottom;
   if (Get_NailerHeZaiRange(w, n, k, top, bottom) < 0) return 0;
   const CNailer& nl = w.m_Nailer[n - 1];
-  // The sliding wedge is held by all its nails together, in equal shares.
-  if (w.m_nMethod == 6) return Get_T_BeiGongDaFa(w, w.GetGongKuangDigDepth(k)) / m;
   float T = Get_TYRange(w, k, std::max(step, 0.001f), nl.m_fSpaceH, top, bottom);
   if (w.m_nMethod != 5) T /= std::cos(DEGToRAD(nl.m_fAngle));
   if (w.m_nMethod == 0 || w.m_nMethod == 3) {
@@ -348,6 +348,13 @@ float Get_Tjk(const CTDQData& w, int n, int k, float step) {
     T *= CNailer::GetYita(w.m_nMethod, w.GetNailerQiangBeta(n - 1), w.m_TuCengData.Get_Even_Fai(h, h - w.GetGongKuangDigDepth(k)));
   }
   return T;
+}
+
+float LocalTjk(const CTDQData& w, int n, int k) {
+  // The sliding wedge is held by all its nails together, in equal shares.
+  if (w.m_nMethod != 6) return Get_Tjk(w, n, k, 0.1f);
+  const int m = w.GetGongKuangNailer(k);
+  return m < 1 ? 0.0f : Get_T_BeiGongDaFa(w, w.GetGongKuangDigDepth(k)) / m;
 }
 
 float PullTarget(const CTDQData& w, int k) {
@@ -364,7 +371,7 @@ NailResult Evaluate(const CTDQData& w, int n, bool useCalLength) {
   const int N = w.GetNumGongKuang(1);
   for (int k = 1; k <= N; ++k) {
     if (w.GetGongKuangNailer(k) < n) continue;
-    const float T = Get_Tjk(w, n, k);
+    const float T = LocalTjk(w, n, k);
     if (T < 0.01f) continue;
     const float target = PullTarget(w, k);
     const float kp = GetNailerChengZaiLi(w, n, w.GetGongKuangDigDepth(k), useCalLength) / T / target;
@@ -426,7 +433,7 @@ namespace {
 StageNail EvaluateAt(const CTDQData& w, int n, int c, float length, bool useCalLength) {
   StageNail r;
   r.length = length;
-  r.tension = Get_Tjk(w, n, c);
+  r.tension = LocalTjk(w, n, c);
   r.factored = r.tension * PullTarget(w, c);
   r.pullRes = GetNailerChengZaiLi(w, n, w.GetGongKuangDigDepth(c), useCalLength);
   r.tensRes = GetNailerKangLaChengZaiLi(w, n - 1);
@@ -445,7 +452,7 @@ std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& src, int c) {
   for (int n = 1; n <= w.GetGongKuangNailer(c); ++n) {
     // The length that carries this condition's tension, the stage factor included,
     // worked out from the bond soil by soil.
-    const float tjk = Get_Tjk(w, n, c);
+    const float tjk = LocalTjk(w, n, c);
     const float length = GetNailerMaoGuLength(w, n, d, tjk * PullTarget(w, c));
     w.m_Nailer[n - 1].m_fCalLength = length;
     StageNail r = EvaluateAt(w, n, c, length, true);

@@ -606,11 +606,13 @@ void SheetDim(CBase_SGT& d, float x1, float y1, float x2, float y2, int value, f
 // A view's title with its double underline and its scale.
 void ViewTitle(CBase_SGT& d, float x, float y, const char* title, int scale, float h) {
   d.Draw_Text(x, y, 1.2f * h, 0, title);
-  d.Draw_Line(x - 1.5f * h, y - 0.5f * h, x + 5.5f * h + 1.2f * h * 4, y - 0.5f * h, 0);
-  d.Draw_Pline(x - 1.5f * h, y - 0.25f * h, x + 5.5f * h + 1.2f * h * 4, y - 0.25f * h, 0.1f * h, 0.1f * h);
+  // The underline pair is measured from the title's point, so both views' titles carry
+  // the same pair whatever their length.
+  d.Draw_Line(x - 1.5f * h, y - 0.5f * h, x + 5.5f * h, y - 0.5f * h, 0);
+  d.Draw_Pline(x - 1.5f * h, y - 0.25f * h, x + 5.5f * h, y - 0.25f * h, 0.1f * h, 0.1f * h);
   char t[24];
   std::snprintf(t, sizeof t, "1:%d", scale);
-  d.Draw_Text(x + 6.0f * h + 1.2f * h * 4, y - 0.5f * h, 0.8f * h, 0, t);
+  d.Draw_Text(x + 6.0f * h, y - 0.5f * h, 0.8f * h, 0, t);
 }
 
 // The section mark of a view: two short heavy strokes across the cut with its label.

@@ -362,9 +362,12 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
       for (size_t i = 0; i < r.forces.size(); ++i) w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, r.forces[i]);
       run.stages.push_back(std::move(r));
     }
-    OutNeiBuSlipcalSheJiResult(w, run.stages, fp);
-    DrawStages(w, run.stages);
-    tell_error(-9999, "");
+    // A declined choice of starting lengths skips the design and all its results.
+    if (go) {
+      OutNeiBuSlipcalSheJiResult(w, run.stages, fp);
+      DrawStages(w, run.stages);
+      tell_error(-9999, "");
+    }
     bar.End();
   }
   if (w.m_bWriteBackLength)
@@ -372,8 +375,11 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   if (w.m_bAreaCal) {
     bar.Start("计算土钉配筋...");
     run.bars = JiSuanNailerPeiJin(w);
-    if (w.m_bDetailSheJi && wizard) wizard->SelectBars(w);
-    Out_PJ_Result(w, fp);
+    // The bar table belongs to the detailed run, where the engineer reviews the bars.
+    if (detail) {
+      wizard->SelectBars(w);
+      Out_PJ_Result(w, fp);
+    }
     bar.End();
   }
   if (w.m_bMianCeng) {
@@ -424,11 +430,6 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
       run.stages.push_back(NeiBuSlipcalYanSuan(w, k));
     }
     OutNeiBuSlipcalYanSuanResult(w, run.stages, fp);
-    for (size_t k = 0; fp && k < run.stages.size(); ++k)
-      if (run.stages[k].ok) {
-        std::fprintf(fp, "\n工况%d\n", static_cast<int>(k) + 1);
-        OutNeiBuSlipcalCircle(w, static_cast<int>(k) + 1, run.stages[k], fp);
-      }
     DrawStages(w, run.stages);
     tell_error(-9999, "");
     bar.End();

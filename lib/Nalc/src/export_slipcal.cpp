@@ -45,6 +45,9 @@ int ToSlipcalDengHou(const CTDQData& src, CSlipcalData_DengHou* s) {
   CTDQData w = src;
   w.UpdateInvariants();
   const float H = w.GetNailerQiangDepth();
+  // The slope's target and slip-surface kind: the safety factor on circles, whatever
+  // the object held before.
+  s->m_nMuBiao = 0, s->m_nHuaMian = 0;
   s->m_bZongYingLi = w.m_nZongYingLi;
 
   const int n = std::min(w.m_nPoXianNum, CSlipcalData::kTableSize - 1);
@@ -134,8 +137,10 @@ int ToSlipcalDengHou(const CTDQData& src, CSlipcalData_DengHou* s) {
   for (int i = lowerFirst; i < p.m_nNum && nd < CSlipcalData_DengHou::kMaxCeng; ++i) {
     float t, b;
     p.Get_Y1_Y2(i, t, b);
-    if (std::min(t, 0.0f) - b <= 0.0001f) continue;
-    s->m_XiaCeng[nd++] = Layer(p.m_TuCeng[i], std::min(t, 0.0f) - b);
+    // Only the part below the toe of a layer that spans it; a profile that ends above the
+    // toe hands its last layer, which continues downward, over whole.
+    const float th = (t > 0 && b < 0) ? -b : p.m_TuCeng[i].m_fHd;
+    s->m_XiaCeng[nd++] = Layer(p.m_TuCeng[i], th);
   }
   s->m_nXiaCengShu = nd;
   return 1;

@@ -23,7 +23,7 @@ Wedge Of(const CTDQData& w, float d) {
 }  // namespace
 
 float Get_XieTi_Weight(const CTDQData& w, float d) {
-  if (d < kTol || w.m_nNailerNum < 1) return 0;
+  if (d < kTol) return 0;
   const Wedge g = Of(w, d);
   const float h = Hw(w), yt = w.Get_XsY(g.xt, 0);
   if (yt - g.yb < kTol) return 0;
@@ -44,6 +44,8 @@ float Get_XieTi_Weight(const CTDQData& w, float d) {
   double W = 0;
   for (size_t i = 0; i + 1 < ys.size(); ++i) {
     const float u = ys[i], v = ys[i + 1];
+    // Above the ground over the rupture line's top the line runs in the air: slicing on
+    // would take that air off the wedge's weight.
     if (v > yt + kTol) break;
     const int j = std::max(p.Get_TuCeng_id((u + v) / 2, 1), 0);
     const float gm = yw > u ? p.m_TuCeng[j].m_fGamaSat : p.m_TuCeng[j].m_fGama;
@@ -83,7 +85,6 @@ float Get_Q_BeiGongDaFa(const CTDQData& w, float d) {
 }
 
 float Get_T_BeiGongDaFa(const CTDQData& w, float d) {
-  if (w.m_nNailerNum < 1) return 0;
   const Wedge g = Of(w, d);
   const float h = Hw(w), c = w.m_TuCengData.Get_Even_C(h, std::max(h - d, 0.0f));
   const float tf = std::tan(DEGToRAD(w.m_TuCengData.Get_Even_Fai(h, std::max(h - d, 0.0f))));

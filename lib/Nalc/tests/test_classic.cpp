@@ -248,3 +248,120 @@ TEST(InternalStability, DesignLengthensTheNailsUntilTheSearchReachesTheTarget) {
   w.m_fCenterStep = 0;
   EXPECT_EQ(SearchToeCircles(w).ok, 0);
 }
+
+namespace {
+// SmallWall with a wide third spacing, dug 5.2 m, then 0.4 m and 0.4 m: at the second
+// condition the third nail is the lowest, 1 m above the final pit bottom with a 3 m
+// spacing above it.
+CTDQData WideThirdSpacing() {
+  CTDQData w = SmallWall();
+  const float sv[4] = {1, 1, 3, 0.5f};
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fSpaceV = sv[i];
+  w.m_nStepNum = 3;
+  w.m_fStep[0] = 5.2f, w.m_fStep[1] = 0.4f, w.m_fStep[2] = 0.4f;
+  w.UpdateInvariants();
+  return w;
+}
+
+// A 6 m wall stepped back by a bench of `bench` m at 3 m; nails 1.2, 1.2 and 1.6 m apart,
+// so the second nail stands on the upper face and its lower half-spacing point on the lower.
+CTDQData BenchedWall(float bench) {
+  CTDQData w = SmallWall();
+  w.m_nPoXianNum = 3;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 3;
+  w.m_PoXian[1].m_fDx = bench, w.m_PoXian[1].m_fDy = 0;
+  w.m_PoXian[2].m_fDx = 0;
+  const float sv[4] = {1.2f, 1.2f, 1.6f, 1.2f};
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fSpaceV = sv[i];
+  w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+TEST(NailTension, TributaryRangesOfTheInstalledNails) {
+  struct Case {
+    const char* what;
+    CTDQData (*wall)();
+    int nail, condition, rc;
+    float top, bottom;
+  };
+  const Case cases[] = {
+      {"a single installed nail: the whole dug height", SmallWall, 1, 2, 1, 6, 3},
+      {"lowest nail of an intermediate stage: half its spacing down", SmallWall, 2, 3, 1, 3.9f, 2.5f},
+      {"first nail: the top down to half the next spacing", WideThirdSpacing, 1, 2, 1, 6, 4.5f},
+      {"middle nail: half spacings either side", WideThirdSpacing, 2, 2, 1, 4.5f, 2.5f},
+      {"lowest nail whose half spacing passes the pit bottom: down to it", WideThirdSpacing, 3, 2, 1, 2.5f, 0},
+      {"a nail not installed yet", WideThirdSpacing, 4, 2, -1, 0, 0},
+      {"nothing installed", SmallWall, 1, 1, -1, 0, 0},
+      {"no nail 0", SmallWall, 0, 3, -1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const CTDQData w = c.wall();
+    float top = -1, bottom = -1;
+    ASSERT_EQ(Get_NailerHeZaiRange(w, c.nail, c.condition, top, bottom), c.rc) << c.what;
+    if (c.rc < 0) {
+      EXPECT_EQ(Get_Tjk(w, c.nail, c.condition), 0) << c.what;
+      continue;
+    }
+    EXPECT_NEAR(top, c.top, 1e-4) << c.what;
+    EXPECT_NEAR(bottom, c.bottom, 1e-4) << c.what;
+  }
+}
+
+TEST(NailTension, APressureRangeIsIntegratedWhereItLiesAndAShortOneAtItsMidpoint) {
+  // Below the excavation bottom of a stage the soil presses by its own depth there,
+  // not by the bottom's.
+  CTDQData w = SmallWall();
+  w.m_nMethod = 0;
+  const int k = 3;
+  const float d = w.GetGongKuangDigDepth(k);
+  ASSERT_NEAR(d, 4.5f, 1e-5);
+  const float mid = Get_eajk(w, 0.75f, d, 1, 1);
+  ASSERT_GT(std::fabs(mid - Get_eajk(w, 1.5f, d, 1, 1)), 0.5f);
+  EXPECT_NEAR(Get_TYRange(w, k, 1.0f, 1.5f, 1.0f, 0.5f), 0.5 * 1.5 * mid, 1e-4) << "shorter than a step";
+  // Strips of the step from the top and the remainder at its own midpoint.
+  const double strips = 0.4 * 2 * (Get_eajk(w, 1.3f, d, 1, 1) + Get_eajk(w, 0.9f, d, 1, 1)) + 0.2 * 2 * Get_eajk(w, 0.6f, d, 1, 1);
+  EXPECT_NEAR(Get_TYRange(w, k, 0.4f, 2.0f, 1.5f, 0.5f), strips, 1e-4);
+}
+
+TEST(NailTension, AxisAndReductionByMethod) {
+  CTDQData w = SmallWall();
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fAngle = 20;
+  const int k = w.GetNumGongKuang(1);
+  const double axis = 1 / std::cos(20 * M_PI / 180);
+  for (int method = 0; method <= 5; ++method) {
+    w.m_nMethod = method;
+    float top, bottom;
+    ASSERT_EQ(Get_NailerHeZaiRange(w, 2, k, top, bottom), 1);
+    const double band = Get_TYRange(w, k, 0.1f, w.m_Nailer[1].m_fSpaceH, top, bottom);
+    ASSERT_GT(band, 1) << method;
+    double factor = method == 5 ? 1 : axis;
+    if (method == 0 || method == 3) {
+      const float eta = CNailer::GetYita(method, w.GetNailerQiangBeta(1), w.m_TuCengData.Get_Even_Fai(6, 0));
+      ASSERT_LT(eta, 0.99f) << "the battered face must reduce";
+      factor *= eta;
+    }
+    EXPECT_NEAR(Get_Tjk(w, 2, k), band * factor, 1e-4 * band) << method;
+  }
+}
+
+TEST(NailTension, ABermCutsTheRangeOnlyWhenTheRuptureLinePassesInFrontOfIt) {
+  const int k = SmallWall().GetNumGongKuang(1);
+  for (float bench : {0.5f, 4.0f}) {
+    const CTDQData w = BenchedWall(bench);
+    ASSERT_EQ(w.GetPoXianID(w.m_Nailer[1].m_fY, 1), 2);
+    ASSERT_EQ(w.GetPoXianID(2.8f, 1), 0);
+    float x1, y1, x2, y2;
+    GetPoLieXian(w, w.GetGongKuangDigDepth(k), 2.8f, x1, y1, x2, y2);
+    const float xAtBench = x1 + (3 - y1) * (x2 - x1) / (y2 - y1);
+    const bool inFront = xAtBench <= bench;
+    ASSERT_EQ(inFront, bench > 2) << "the fixture must put the line on either side of the corner";
+    EXPECT_EQ(GetNailerS0_S1(w, k, 2), inFront ? 1 : -1) << bench;
+    float top, bottom;
+    ASSERT_EQ(Get_NailerHeZaiRange(w, 2, k, top, bottom), 1);
+    EXPECT_NEAR(bottom, inFront ? 3.0f : 2.8f, 1e-4) << bench;
+    ASSERT_EQ(Get_NailerHeZaiRange(w, 3, k, top, bottom), 1);
+    EXPECT_NEAR(top, inFront ? 3.0f : 2.8f, 1e-4) << "the nail below starts where the one above stops";
+  }
+  EXPECT_EQ(GetNailerS0_S1(SmallWall(), k, 2), 0) << "one face segment";
+}

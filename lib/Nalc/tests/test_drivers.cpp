@@ -97,7 +97,9 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
   // Plain lines and the coloured verdicts share the one encoding of the file.
   EXPECT_EQ(suite_test::BookTextEncodingFault(stored), "");
   const std::string book = enc::StoredToUtf8(stored, enc::DecideStoredEncoding(stored));
-  for (const char* s : {"[ 设计结果 ]", "[ 内部稳定设计结果 ]", "[ 土钉选筋计算结果 ]", "[ 喷射混凝土面层计算 ]", "[ 外部稳定计算结果 ]"})
+  // An automatic run selects the bars without writing their table.
+  EXPECT_EQ(book.find("[ 土钉选筋计算结果 ]"), std::string::npos);
+  for (const char* s : {"[ 设计结果 ]", "[ 内部稳定设计结果 ]", "[ 喷射混凝土面层计算 ]", "[ 外部稳定计算结果 ]"})
     EXPECT_NE(book.find(s), std::string::npos) << s;
   // Every stage's factor stands beside the one it needs, with the verdict the numbers give.
   for (size_t k = 0; k < d.stages.size(); ++k) {
@@ -136,18 +138,17 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
   EXPECT_EQ(suite_test::BookTextEncodingFault(checkedStored), "");
   const std::string checked = enc::StoredToUtf8(checkedStored, enc::DecideStoredEncoding(checkedStored));
   EXPECT_NE(checked.find("[ 验算结果 ]"), std::string::npos);
-  // Every checked stage shows its most dangerous circle with its slice table and forces.
-  auto count = [&](const std::string& s) {
-    size_t n = 0;
-    for (size_t at = checked.find(s); at != std::string::npos; at = checked.find(s, at + 1)) ++n;
-    return n;
-  };
-  EXPECT_EQ(count("   最不利滑动面:\n"), c.stages.size());
-  EXPECT_EQ(count("  起始x   终止x     α     条重"), c.stages.size());
-  EXPECT_EQ(count("      筋带的抗滑力          = "), c.stages.size());
-  const size_t last = checked.rfind("      滑动安全系数          = ");
-  ASSERT_NE(last, std::string::npos);
-  EXPECT_NEAR(std::stof(checked.substr(last + std::string("      滑动安全系数          = ").size())), c.stages.back().K, 6e-4);
+  // The check's stability section is its table, one row a stage with its critical circle;
+  // the circles' slice tables are not the book's.
+  const size_t table = checked.find("[ 内部稳定验算结果 ]");
+  ASSERT_NE(table, std::string::npos);
+  for (size_t k = 0; k < c.stages.size(); ++k) {
+    char row[160];
+    std::snprintf(row, sizeof row, "%4d %9.3f %9.3f %10.3f %9.3f\n", static_cast<int>(k) + 1, c.stages[k].K, c.stages[k].x0, c.stages[k].y0, c.stages[k].R);
+    EXPECT_NE(checked.find(row, table), std::string::npos) << row;
+  }
+  EXPECT_EQ(checked.find("最不利滑动面"), std::string::npos);
+  EXPECT_EQ(checked.find("滑动安全系数          = "), std::string::npos);
 }
 
 TEST(ClassicRun, CancelAndInvalidDataLeaveTheResults) {
@@ -257,4 +258,45 @@ TEST(ClassicRun, AutomaticRunsReportTheirProgress) {
   Recorder detailed;
   ASSERT_EQ(NailerYanSuan(&w, &detailed), 1);
   EXPECT_TRUE(detailed.steps.empty());
+}
+
+namespace {
+struct DetailedNoStartLengths : NailerWizard {
+  bool InitialLengths(CTDQData&) override { return false; }
+};
+}  // namespace
+
+TEST(ClassicRun, ADeclinedChoiceOfStartingLengthsSkipsOnlyTheStabilityDesign) {
+  suite_test::TempDir tmp("nalc_nostart");
+  const std::string dir = tmp.Folder();
+  CTDQData w = Item(dir);
+  w.m_bDetailSheJi = 1;
+  w.m_bWaiBuYanSuan = 0;
+  DetailedNoStartLengths wizard;
+  NailerRun run;
+  ASSERT_EQ(NailerSheJi(&w, &wizard, &run), 1);
+  EXPECT_TRUE(run.stages.empty());
+  const std::string stored = Read(dir + "W1_TD_JT.RTF");
+  const std::string book = enc::StoredToUtf8(stored, enc::DecideStoredEncoding(stored));
+  EXPECT_EQ(book.find("[ 内部稳定设计结果 ]"), std::string::npos) << "no stability section";
+  EXPECT_FALSE(std::filesystem::exists(dir + "W1_TD_WD.DXF"));
+  EXPECT_NE(book.find("[ 局部抗拉设计结果 ]"), std::string::npos) << "the steps before it ran";
+  EXPECT_NE(book.find("[ 喷射混凝土面层计算 ]"), std::string::npos) << "and the steps after it";
+  EXPECT_NE(book.find("[ 土钉选筋计算结果 ]"), std::string::npos) << "a detailed run writes the bar table";
+  EXPECT_TRUE(std::filesystem::exists(dir + "W1_SGT_JG.DXF"));
+}
+
+TEST(ClassicRun, WithoutAdoptingTheDesignTheNailLengthsStay) {
+  suite_test::TempDir tmp("nalc_noadopt");
+  CTDQData w = Item(tmp.Folder());
+  w.m_bWriteBackLength = 0;
+  NailerRun run;
+  ASSERT_EQ(NailerSheJi(&w, nullptr, &run), 1);
+  ASSERT_FALSE(run.stages.empty());
+  for (int i = 0; i < w.m_nNailerNum; ++i) EXPECT_EQ(w.m_Nailer[i].m_fLength, 2.0f) << i;
+  CTDQData adopt = Item(tmp.Folder());
+  ASSERT_EQ(NailerSheJi(&adopt), 1);
+  bool longer = false;
+  for (int i = 0; i < adopt.m_nNailerNum; ++i) longer = longer || adopt.m_Nailer[i].m_fLength > 2.5f;
+  EXPECT_TRUE(longer) << "the fixture's 2 m nails must be too short, or the first half proves nothing";
 }

@@ -93,6 +93,32 @@ TEST(SlopeExport, ABoundaryAtTheToeSplitsNoLayer) {
   EXPECT_NEAR(s.m_XiaCeng[0].m_fHouDu, 15.0, 1e-4);
 }
 
+TEST(SlopeExport, AProfileEndingAboveTheToeCarriesItsLastLayerOnBothSides) {
+  // 3 m and 4 m of soil over a 10 m wall: the last layer continues down to the toe
+  // and below it.
+  nalc::CTDQData w = LayeredWall();
+  w.m_TuCengData.m_nNum = 2;
+  w.m_TuCengData.m_TuCeng[1].m_fHd = 4;
+  w.UpdateInvariants();
+  CSlipcalData_DengHou s;
+  ASSERT_EQ(nalc::ToSlipcalDengHou(w, &s), 1);
+  ASSERT_EQ(s.m_nShangCengShu, 2);
+  EXPECT_NEAR(s.m_ShangCeng[0].m_fHouDu, 7.0, 1e-4) << "the layers above reach the toe";
+  EXPECT_NEAR(s.m_ShangCeng[1].m_fHouDu, 3.0, 1e-4);
+  ASSERT_EQ(s.m_nXiaCengShu, 1);
+  EXPECT_NEAR(s.m_XiaCeng[0].m_fHouDu, 4.0, 1e-4);
+  EXPECT_EQ(s.m_XiaCeng[0].m_fC, 20.0f);
+}
+
+TEST(SlopeExport, TheTargetAndSlipKindAreTheCircleSearchWhateverTheObjectHeld) {
+  const nalc::CTDQData w = LayeredWall();
+  CSlipcalData_DengHou s;
+  s.m_nMuBiao = 2, s.m_nHuaMian = 1;
+  ASSERT_EQ(nalc::ToSlipcalDengHou(w, &s), 1);
+  EXPECT_EQ(s.m_nMuBiao, 0);
+  EXPECT_EQ(s.m_nHuaMian, 0);
+}
+
 TEST(SlopeExport, MoreReinforcementThanTheSlopeHoldsIsRefused) {
   nalc::CTDQData w = LayeredWall();
   w.m_nNailerNum = 50, w.m_nHuaGuanTopNum = 50, w.m_nHuaGuanInNum = 21;

@@ -1,7 +1,9 @@
 // The construction sheet of a soil-nail wall.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "nalc/drawings.h"
@@ -101,4 +103,13 @@ TEST(ConstructionDrawing, ViewsStandOnTheSheetByTheirToes) {
   EXPECT_NEAR(section->m_fY, 0.7f * 420 - 30, 0.01f);
   EXPECT_NEAR(section->m_fX, 0.5f * 594 + 12 * 3.5f, 0.01f);
   EXPECT_NE(d.FindText("锚杆 L = 12345"), nullptr);
+  // Each title's scale stands 0.5 h after its underline, which runs to 5.5 h right of the title.
+  std::vector<const DxfText*> scales;
+  for (DxfText* t = d.FindText("1:100"); t; t = d.FindText("1:100", t)) scales.push_back(t);
+  ASSERT_EQ(scales.size(), 2u);
+  for (const DxfText* title : {elevation, section}) {
+    bool found = false;
+    for (const DxfText* s : scales) found = found || (std::fabs(s->m_fX - (title->m_fX + 6 * 3.5f)) < 0.01f && std::fabs(s->m_fY - (title->m_fY - 0.5f * 3.5f)) < 0.01f);
+    EXPECT_TRUE(found) << title->m_strText.GetString();
+  }
 }

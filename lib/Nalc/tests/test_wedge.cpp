@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "nalc/classic.h"
 
@@ -37,10 +38,42 @@ TEST(SlidingWedge, WeightSurchargeAndForceByHand) {
   const double tf = std::tan(30 * M_PI / 180), a = 15 * M_PI / 180;
   const double T = (1.5 * (W + Q) * std::sin(th) - tf * (W + Q) * std::cos(th)) / (tf * std::sin(th + a) + std::cos(th + a));
   EXPECT_NEAR(Get_T_BeiGongDaFa(w, 6), T, 1e-3 * T);
-  // The nails installed share it equally.
+  // The nails installed share it equally in the local pull-out design; their own
+  // tributary tension is nil, the wedge's earth pressure not being the method's.
   const int k = w.GetNumGongKuang(1);
-  EXPECT_NEAR(Get_Tjk(w, 2, k), T / w.GetGongKuangNailer(k), 1e-3 * T);
+  const std::vector<StageNail> design = JuBuKangLaSheJi(w, k);
+  ASSERT_EQ(static_cast<int>(design.size()), w.GetGongKuangNailer(k));
+  EXPECT_NEAR(design[1].tension, T / w.GetGongKuangNailer(k), 1e-3 * T);
+  EXPECT_EQ(Get_Tjk(w, 2, k), 0);
   EXPECT_EQ(Get_XieTi_Weight(w, 0), 0);
+}
+
+TEST(SlidingWedge, WeightAndForceDoNotHangOnTheNailCount) {
+  // The wedge takes its strip width from the first nail's record whether or not nails
+  // are entered yet, so the force a bare wall needs is the one its first nails get.
+  CTDQData w = WedgeWall(0);
+  const float W = Get_XieTi_Weight(w, 6), T = Get_T_BeiGongDaFa(w, 6);
+  ASSERT_GT(W, 0);
+  w.m_nNailerNum = 0;
+  EXPECT_FLOAT_EQ(Get_XieTi_Weight(w, 6), W);
+  EXPECT_FLOAT_EQ(Get_T_BeiGongDaFa(w, 6), T);
+}
+
+TEST(SlidingWedge, AWedgeUnderARisingSlopeWeighsOnlyTheSoilBelowTheGround) {
+  // A 3 m vertical cut under a 1:2 slope: the rupture line comes out on the slope, so
+  // the wedge is the triangle toe - slope foot - exit point and nothing above it.
+  CTDQData w = WedgeWall(0);
+  w.m_nLoadNum = 0;
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 3;
+  w.m_PoXian[1].m_fDx = 6;
+  w.UpdateInvariants();
+  const double th = GetPoLieJiao(w, 6) * M_PI / 180, xt = 6 / std::tan(th);
+  const double yt = w.Get_XsY(static_cast<float>(xt), 0);
+  ASSERT_LT(yt, 6 - 0.1) << "the fixture must let the rupture line out below the crest";
+  ASSERT_GT(yt, 3 + 0.1);
+  const double area = 0.5 * 3 * xt;  // (0,0), (0,3), (xt,yt)
+  EXPECT_NEAR(Get_XieTi_Weight(w, 6), area * 18 * 1.5, 1e-3 * area * 18 * 1.5);
 }
 
 TEST(SlidingWedge, LoadsOutsideTheWedgeAndAStandingWedge) {

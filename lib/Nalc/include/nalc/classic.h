@@ -57,9 +57,16 @@ struct MaoGanBond {
 // of the depth (`useRupture`) and never before its bonded part (kN); `record` takes the
 // segments. 0 for an anchor that is not there or has no bond left.
 float GetMaoGanChengZaiLi(const CTDQData& w, int anchor, float depth, int useRupture, MaoGanBond* record = nullptr);
+// Whether the tributary band of nail `nail` (1-based) is cut at the start of its face
+// segment at a condition: 1 when the rupture line passes in front of the berm below it,
+// -1 when behind, 0 when the band does not reach another segment.
+int GetNailerS0_S1(const CTDQData& w, int condition, int nail);
 int Get_NailerHeZaiRange(const CTDQData& w, int nail, int condition, float& top, float& bottom);
 float Get_TYRange(const CTDQData& w, int condition, float step, float sh, float top, float bottom);
 float Get_Tjk(const CTDQData& w, int nail, int condition, float step = 0.1f);
+// The tension the local pull-out design and check give nail `nail` at a condition: its
+// share of the wedge force under the sliding-wedge method, else its tributary tension.
+float LocalTjk(const CTDQData& w, int nail, int condition);
 // Length nail `nail` (1-based) needs to carry the force T (kN) beyond the rupture line of
 // the depth: its free length and the bond length soil by soil, the bond never below the
 // least bond length and the whole never below the least nail length (m).
