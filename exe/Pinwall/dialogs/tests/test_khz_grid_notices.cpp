@@ -14,7 +14,9 @@
 #include "codebook/material.h"
 #include "dialogs/KhzTables.h"
 #include "drawkit3d/globals.h"
+#include "suite/box_recorder.h"
 #include "suite/gui_test.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -162,6 +164,90 @@ TEST_F(GridNotices, PlateCountsAreWholeAndWaterLineValuesComeIntoRange) {
   EXPECT_EQ(S(TablePlainCaption(water.GetHangLieString(0, 4))), "折线长(m)");
   EXPECT_EQ(Edit(water, 2, CShuiMianXianTableWnd::kDx, "-3"), sketch);
   EXPECT_EQ(slide.m_ShuiMian[1].m_fDx, 0.0f) << "a projection typed backwards is taken as none";
+}
+
+// What is typed into a row grid through its window: a text that is no number and
+// a value no structure can have are refused with a box naming the field, and the
+// cell keeps its value; where a row keeps a least value itself, the value is taken.
+TEST_F(GridNotices, TypedValuesNoStructureCanHaveAreRefusedNamingTheField) {
+  CKHZ_ZhuangBan plate;
+  plate.m_nBanNum = 2, plate.m_nTuCengNum = 2, plate.m_nFangFa = 0;
+  plate.m_fBanHou[0] = 0.3f, plate.m_fBanKuan[0] = 0.5f, plate.m_nBanShu[0] = 4;
+  plate.m_fTuCengHou[0] = 2, plate.m_fTuCengGama[0] = 19, plate.m_fM[0] = 20;
+  CKHZ_ZhongLi gravity;
+  CHuaPo slide;
+  CBanLeiXingTableWnd plates;
+  CQianRuTuCengTableWnd layers;
+  CWuGongQiTiTableWnd masonry;
+  CShengYuXiaHuaLiTableWnd thrust;
+  CPoXianShuiWeiTableWnd slope;
+  CShuiMianXianCanShuTableWnd header;
+  CShuiMianXianTableWnd water;
+  Place(plates, plate);
+  Place(layers, plate);
+  Place(masonry, gravity);
+  Place(thrust, gravity);
+  Place(slope, gravity);
+  Place(header, slide);
+  Place(water, slide);
+  CTableWnd* const grids[] = {&plates, &layers, &masonry, &thrust, &slope, &header, &water};
+  suite_test::ShowForInput(page.m_hWnd);
+  const char* const kept = nullptr;
+  struct Case {
+    CTableWnd* grid;
+    int hang, lie;
+    const char* typed;
+    const char* told;   // what the box says of the field (nullptr: no box)
+    const char* shown;  // the cell afterwards
+  } cases[] = {
+      {&plates, 1, 2, "0", "板厚(m)」”须大于 0，输入的 0 未被采用", "0.300"},
+      {&plates, 1, 3, "-0.5", "板宽(m)」”须大于 0，输入的 -0.5 未被采用", "0.500"},
+      {&plates, 1, 4, "-2", "板块数」”不能小于 0，输入的 -2 未被采用", "4"},
+      {&plates, 1, 4, "x3", "板块数」”须填整数，输入的“x3”不是数", "4"},
+      {&plates, 1, 4, "3.7", kept, "3"},
+      {&layers, 1, 2, "0", "土层厚(m)」”须大于 0", "2.000"},
+      {&layers, 1, 3, "-18", "重度(kN/m3)」”须大于 0", "19.00"},
+      {&layers, 1, 4, "-1", "M(MN/m4)」”不能小于 0", "20.000"},
+      {&layers, 1, 4, "0", kept, "0.000"},
+      {&masonry, 1, 2, "0", "“圬工砌体容重(kN/m3)”须大于 0", nullptr},
+      {&masonry, 6, 2, "0", kept, "0.000"},
+      {&masonry, 7, 2, "0", "“地基土摩擦系数”须大于 0", nullptr},
+      {&thrust, 1, 2, "-5", "“剩余下滑力(kN/m)”不能小于 0", nullptr},
+      {&thrust, 2, 2, "-10", kept, "-10.000"},
+      {&slope, 1, 2, "abc", "“坡面线段数”须填整数，输入的“abc”不是数", nullptr},
+      {&slope, 5, 2, "1x", "“墙顶标高(m)”须填数值，输入的“1x”不是数", nullptr},
+      {&header, 1, 2, "-3", kept, "1"},
+      {&water, 1, CShuiMianXianTableWnd::kDx, "-3", kept, "0.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " at " + std::to_string(c.hang) + "," + std::to_string(c.lie));
+    for (CTableWnd* g : grids) g->ShowWindow(g == c.grid ? SW_SHOW : SW_HIDE);
+    c.grid->UpdateTable();
+    const std::string before = S(c.grid->GetHangLieString(c.hang, c.lie));
+    const CRect rc = c.grid->GetHangLieRect(c.hang, c.lie);
+    suite_test::BoxRecorder boxes;
+    suite_test::ClickThroughWindow(c.grid->m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+    ASSERT_TRUE(c.grid->IsEditing()) << "the click opened the cell's editor";
+    suite_test::TypeThroughWindow(page.m_hWnd->windowHandle(), c.typed);
+    if (c.told) {
+      ASSERT_EQ(boxes.texts.size(), 1u);
+      EXPECT_NE(boxes.texts[0].find(c.told), std::string::npos) << boxes.texts[0];
+      EXPECT_NE(boxes.texts[0].find("原值保留"), std::string::npos) << boxes.texts[0];
+    } else {
+      EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+    }
+    EXPECT_EQ(S(c.grid->GetHangLieString(c.hang, c.lie)), c.shown ? c.shown : before);
+  }
+  EXPECT_EQ(plate.m_nBanShu[0], 3);
+  EXPECT_FLOAT_EQ(gravity.m_fGama, CKHZ_ZhongLi().m_fGama) << "a refused weight leaves the model's";
+
+  // A program that hands the grid letters gets the same refusal: no row reads them as 0.
+  suite_test::BoxRecorder boxes;
+  for (CTableWnd* g : grids) g->ShowWindow(g == &layers ? SW_SHOW : SW_HIDE);
+  EXPECT_EQ(Edit(layers, 1, 2, "abc"), Notices{});
+  EXPECT_FLOAT_EQ(plate.m_fTuCengHou[0], 2.0f);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("须填数值，输入的“abc”不是数"), std::string::npos) << boxes.texts[0];
 }
 
 // Length and direction as the drawing library measures them: a descending segment points below the level.
