@@ -511,11 +511,11 @@ int CQiangShenTableWnd::ReSetCellData() {
   m_nCaptionWidth = 190, m_nValueWidth = 100;
   if ((!m_pGravity && !m_pAnchored) || !BeginForm()) return 1;
   static const char* const kNoYes[] = {"否", "是"};
+  // A switch opens or closes rows of this grid only, which it rebuilds itself:
+  // the page hears of the sketch alone.
   auto yesNo = [&](const char* caption, int* v) {
     *v = std::clamp(*v, 0, 1);
-    CETCell* c = Choice(caption, v, kNoYes, 2);
-    Marks(kRowsChanged);
-    return c;
+    return Choice(caption, v, kNoYes, 2);
   };
   // The two masonry walls keep their body and steps under the same names.
   auto body = [&](auto* w) {

@@ -72,6 +72,8 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
   CZhuangBanPeiJinTableWnd bars;
   CBanLeiXingTableWnd plates;
   CQianRuTuCengTableWnd layers;
+  CQiangShenTableWnd body;
+  Place(body, gravity);
   Place(slope, gravity);
   Place(segments, gravity);
   Place(plateThrust, plate);
@@ -90,6 +92,8 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
     CString typed;
     Notices notices;
   } cases[] = {
+      {"the wall's toe steps", &body, body.RowOf("是否采用扩展墙趾台阶"), 2, "是", sketch},
+      {"the wall's shear key", &body, body.RowOf("是否采用防滑凸榫"), 2, "是", sketch},
       {"a new segment count", &slope, count, 2, "7", rows},
       {"the same count again", &slope, count, 2, "7", sketch},
       {"the wall top", &slope, 5, 2, "3", sketch},
