@@ -362,7 +362,7 @@ void CKhzTable::PileRows(P& p, const char* embedCaption, const char* spacingCapt
   Float(embedCaption, &p.m_fQianRu, 0, 1000)->SetTiShi("    桩嵌入滑面以下稳定土层\n内的适宜锚固深度");
   Choice("截面形状", Clamped(&p.m_nJieMian, 2), kShapes, 2)
       ->SetTiShi("    常用方桩，一般边长2~3米，以\n1.5*2.0、2.0*3.0两种尺寸常见。\n截面不同，配筋计算不同。");
-  Marks(kRowsChanged);
+  // The shape opens the size rows of this grid only; the bar grid reads it when its page is shown.
   const bool square = p.m_nJieMian == 1;
   FloatOr(square, "桩宽(m)", &p.m_fZhuangKuan, 0.01f, 100)->SetTiShi("桩沿纵向方向的长度(m)");
   FloatOr(square, "桩高(m)", &p.m_fZhuangGao, 0.01f, 100)->SetTiShi("桩沿横向方向的长度(m)");

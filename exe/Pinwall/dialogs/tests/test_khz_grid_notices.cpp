@@ -73,7 +73,9 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
   CBanLeiXingTableWnd plates;
   CQianRuTuCengTableWnd layers;
   CQiangShenTableWnd body;
+  CZhuangShenTableWnd pileBody;
   Place(body, gravity);
+  Place(pileBody, pile);
   Place(slope, gravity);
   Place(segments, gravity);
   Place(plateThrust, plate);
@@ -94,6 +96,7 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
   } cases[] = {
       {"the wall's toe steps", &body, body.RowOf("是否采用扩展墙趾台阶"), 2, "是", sketch},
       {"the wall's shear key", &body, body.RowOf("是否采用防滑凸榫"), 2, "是", sketch},
+      {"the pile's section", &pileBody, pileBody.RowOf("截面形状"), 2, "圆桩", sketch},
       {"a new segment count", &slope, count, 2, "7", rows},
       {"the same count again", &slope, count, 2, "7", sketch},
       {"the wall top", &slope, 5, 2, "3", sketch},
@@ -127,6 +130,8 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
   }
   EXPECT_EQ(gravity.m_nPoXianNum, 7);
   EXPECT_EQ(pile.m_nTuiLiFenBu, 2);
+  EXPECT_EQ(pile.m_nJieMian, 0) << "the pile took the round section";
+  EXPECT_EQ(gravity.m_nTaiJie, 1);
   EXPECT_EQ(S(pileThrust.Text(pileThrust.RowOf("梯形荷载q1/q2(0-2.0)"), 2)).find("---"), std::string::npos)
       << "the pile grid builds its own cells again: the ratio takes input with the trapezoid";
   EXPECT_EQ(S(plateThrust.GetHangLieString(3, 2)), "0.500") << "the ratio row follows the trapezoid";
