@@ -37,8 +37,10 @@ class CKhzTable : public CEasyTableWnd {
   void AfterDataChange(int hang, int lie) override;
   // Widths of a form's caption and value columns (pixels).
   int m_nCaptionWidth = 250, m_nValueWidth = 140;
-  // A form headed "参数名称" / "参数值" above its two columns.
+  // A form headed "参数名称" / "参数值" above its two columns, in a title row of
+  // the height its heading picture had.
   bool m_bHeadings = false;
+  int m_nHeadingHeight = 21;
 
  protected:
   // Rebuilds a form; false when the grid has no model.

@@ -67,6 +67,7 @@ bool CKhzTable::BeginForm(int rows) {
   m_form = {0, m_nCaptionWidth, m_nCaptionWidth + m_nValueWidth, -1};
   static const char* const kHeadings[] = {"参数名称", "参数值"};
   IniEasyTable(rows, 0, m_form.data(), m_bHeadings ? ETTitles(kHeadings) : ETTitles(nullptr));
+  if (m_bHeadings) m_nTitleHeight = m_nHeadingHeight;
   return true;
 }
 
@@ -566,6 +567,7 @@ int CQiangShenTableWnd::ReSetCellData() {
 
 int CZhuangBanZhuangShenTableWnd::ReSetCellData() {
   m_bHeadings = true;
+  m_nHeadingHeight = 36;
   m_nCaptionWidth = 139, m_nValueWidth = 62;
   if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
   if (!m_pPlate || !BeginForm()) return 1;
