@@ -170,8 +170,10 @@ int CTianTuDiJiTableWnd::ReSetCellData() {
   CETCell* intensity = Choice("地震烈度", Clamped(&m.m_nLieDu, levels), m.IsDisable6() ? kNoSix : kIntensities, levels);
   m_nIntensityRow = m_nRow;
   if (!m.IsDiZhen()) Disabled(intensity);
-  // A pile stands in its embedded soil: the foundation rows are the walls'.
-  if (!pile && !plate) {
+  // A pile stands in its embedded soil: the foundation rows are the walls'. The
+  // piles keep them, brought into their lists, below the rows they show.
+  const int shown = pile || plate ? m_nRow : 0;
+  {
     CETCell* water[] = {Float("面侧地震动水压力系数", &m.m_fDongShui_Mian, 0, 10),
                         Float("背侧地震动水压力系数", &m.m_fDongShui_Bei, 0, 10)};
     if (m.m_nHuanJing != 3)
@@ -199,6 +201,7 @@ int CTianTuDiJiTableWnd::ReSetCellData() {
     Float("地基土内摩擦角(度)", &m.m_fDiJi_Fai, 0, 89);
   }
   EndForm();
+  if (shown > 0) SetHangNum(shown);
   return 1;
 }
 

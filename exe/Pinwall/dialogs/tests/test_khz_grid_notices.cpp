@@ -259,6 +259,37 @@ TEST_F(GridNotices, TypedValuesNoStructureCanHaveAreRefusedNamingTheField) {
   EXPECT_NE(boxes.texts[0].find("须填数值，输入的“abc”不是数"), std::string::npos) << boxes.texts[0];
 }
 
+// The piles keep the walls' foundation rows below the rows they show: brought
+// into their lists, never shown, and no hold on the calculation.
+TEST_F(GridNotices, PilesKeepTheFoundationRowsUnshown) {
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhuangBan plate;
+  CKHZ_ZhongLi gravity;
+  struct Case {
+    CDTQ_Base* item;
+    int shown;
+  } cases[] = {{&pile, 8}, {&plate, 6}, {&gravity, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    c.item->m_nDiJiTuLeiXing = 7;
+    c.item->m_fDiJi_Gama = 0;  // below the row's least
+    CTianTuDiJiTableWnd physical;
+    Place(physical, *c.item);
+    const int row = physical.RowOf("地基土类型");
+    ASSERT_GT(row, 0) << "the row is declared";
+    EXPECT_EQ(c.item->m_nDiJiTuLeiXing, 2) << "its index is brought into its list";
+    if (c.shown > 0) {
+      EXPECT_EQ(physical.GetHangNum(), c.shown);
+      EXPECT_GT(row, c.shown);
+      EXPECT_TRUE(S(physical.ValueBeyondLimits()).empty()) << S(physical.ValueBeyondLimits());
+    } else {
+      EXPECT_GE(physical.GetHangNum(), row);
+      EXPECT_NE(S(physical.ValueBeyondLimits()).find("地基土容重"), std::string::npos);
+    }
+    physical.DestroyWindow();
+  }
+}
+
 // Length and direction as the drawing library measures them: a descending segment points below the level.
 TEST_F(GridNotices, SegmentLengthAndDirectionFollowTheProjections) {
   CKHZ_ZhongLi gravity;
