@@ -146,6 +146,8 @@ int CZhuangTuiLiTableWnd::ReSetCellData() {
 int CTianTuDiJiTableWnd::ReSetCellData() {
   m_nCaptionWidth = 190, m_nValueWidth = 130;
   if (!BeginForm(1)) return 1;
+  // The page rebuilds every grid and the dialog redraws on this request, so no sketch message follows.
+  AddReact(ETCELL_REACT_MESSAGE, pinwall_tables::kTableUpdate, 0, 0);
   CDTQ_Base& m = *m_pData;
   auto* pile = dynamic_cast<CKHZ_ZhuangBase*>(m_pData);
   const bool plate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData) != nullptr;
@@ -208,8 +210,6 @@ int CTianTuDiJiTableWnd::ReSetCellData() {
 void CTianTuDiJiTableWnd::AfterDataChange(int hang, int) {
   // The seismic set follows the intensity at once, for every item type.
   if (hang == m_nIntensityRow) UpdateSeismicSet(*m_pData);
-  // The page rebuilds every grid and the dialog redraws on this request, so no sketch message follows.
-  if (CWnd* parent = m_hWnd ? GetParent() : nullptr) parent->SendMessage(pinwall_tables::kTableUpdate, 0, 0);
 }
 
 int IntensityOf(const CDTQ_Base& m) {
