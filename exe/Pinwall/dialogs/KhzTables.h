@@ -16,7 +16,7 @@
 #include <array>
 #include <vector>
 
-#include "drawkit3d/gui/easytable.h"
+#include "codebook/gui/guifantable.h"
 #include "pilex/khz_models.h"
 
 namespace khz_tables {
@@ -27,7 +27,9 @@ constexpr int kBondButton = 332;
 constexpr int kRowsChanged = 1, kDependentChanged = 2;
 }  // namespace khz_tables
 
-class CKhzTable : public CEasyTableWnd {
+// The program's grids are design-code grids: the bar grids make their grade
+// cells through the code's own makers.
+class CKhzTable : public CGuiFanEasyTableWnd {
  public:
   CDTQ_Base* m_pData = nullptr;
   // The text of a cell, or "" for a cell the grid does not have.

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "dialogs/HuaPoTables.h"
-#include "codebook/gui/guifantable.h"
 #include "drawkit3d/geometry.h"
 #include "pilex/khz_run.h"
 
@@ -292,22 +291,20 @@ int CZhuangPeiJinTableWnd::ReSetCellData() {
   if ((!m_pPile && !m_pPlate) || !BeginForm(2)) return 1;
   const char kBars[] = "配筋计算参数";
   // Grades are offered as the design code in force lists them.
-  using Maker = CETCell* (*)(CEasyTableWnd&, int, int, int*);
-  auto grade = [this](const char* caption, int* v, Maker make) {
+  enum Grade { kConcrete, kBar, kStirrup };
+  auto grade = [this](const char* caption, int* v, Grade kind) {
     AddText(++m_nRow, 1, "%s", caption);
     m_codes.push_back(-1);
-    return make(*this, m_nRow, 2, v);
-  };
-  const Maker concrete = &CGuiFanEasyTableWnd::Add_HunNingTu_JieBie, stirrup = &CGuiFanEasyTableWnd::Add_GuJin_JieBie;
-  const Maker bar = [](CEasyTableWnd& g, int hang, int lie, int* v) {
-    return CGuiFanEasyTableWnd::Add_ZongJin_JiBie(g, hang, lie, v, 0, 0);
+    return kind == kConcrete ? Add_HunNingTu_JieBie(m_nRow, 2, v)
+           : kind == kBar    ? Add_ZongJin_JiBie(m_nRow, 2, v)
+                             : Add_GuJin_JieBie(m_nRow, 2, v);
   };
   // The two pile types keep the same fields under the same names.
   auto rows = [&](auto& p, float lowestAngle) {
-    grade("桩混凝土强度等级", &p.m_nZhuangHNT, concrete)->SetTiShi(kBars);
+    grade("桩混凝土强度等级", &p.m_nZhuangHNT, kConcrete)->SetTiShi(kBars);
     Float("桩纵筋合力点到外皮距离(mm)", &p.m_fZhuangBaoHu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
-    grade("桩纵筋级别", &p.m_nZhuangZongJin, bar)->SetTiShi(kBars);
-    grade("桩箍筋级别", &p.m_nZhuangGuJin, stirrup)->SetTiShi(kBars);
+    grade("桩纵筋级别", &p.m_nZhuangZongJin, kBar)->SetTiShi(kBars);
+    grade("桩箍筋级别", &p.m_nZhuangGuJin, kStirrup)->SetTiShi(kBars);
     Float("桩箍筋间距(mm)", &p.m_fGuJinJianJu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
     // Only a round pile may gather its bars on the tension side.
     if (p.m_nJieMian != 0) return;
@@ -323,9 +320,9 @@ int CZhuangPeiJinTableWnd::ReSetCellData() {
   if (m_pPile) rows(*m_pPile, 0.0f);
   if (m_pPlate) {
     rows(*m_pPlate, 30.0f);
-    grade("板混凝土强度等级", &m_pPlate->m_nBanHNT, concrete)->SetTiShi(kBars);
+    grade("板混凝土强度等级", &m_pPlate->m_nBanHNT, kConcrete)->SetTiShi(kBars);
     Float("板纵筋合力点到外皮距离(mm)", &m_pPlate->m_fBanBaoHu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
-    grade("板纵筋级别", &m_pPlate->m_nBanZongJin, bar)->SetTiShi(kBars);
+    grade("板纵筋级别", &m_pPlate->m_nBanZongJin, kBar)->SetTiShi(kBars);
   }
   EndForm();
   return 1;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -315,6 +316,9 @@ TEST_F(GridNotices, SegmentLengthAndDirectionFollowTheProjections) {
 
 // The grade cells offer what the design code in force lists, the highest grades included, and store the grade's number.
 TEST_F(GridNotices, BarGridsOfferTheGradesOfTheDesignCode) {
+  static_assert(std::is_base_of_v<CGuiFanEasyTableWnd, CZhuangPeiJinTableWnd> &&
+                    std::is_base_of_v<CGuiFanEasyTableWnd, CZhuangBanPeiJinTableWnd>,
+                "the bar grids are design-code grids");
   const std::vector<int> concretes = CGuiFanEasyTableWnd::ConcreteGrades(G_guifan);
   const std::vector<int> bars = CGuiFanEasyTableWnd::BarGrades(G_guifan);
   ASSERT_FALSE(concretes.empty());
