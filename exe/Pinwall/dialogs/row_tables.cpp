@@ -2,6 +2,7 @@
 #include "dialogs/RowTables.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +104,9 @@ bool CPinwallRowTable::Refuses(int hang, int lie, const CString& typed, double v
     // An emptied cell keeps its value without a word, as the grid's editor does.
     if (trimmed.IsEmpty()) return true;
     text = TableNumberRefusal(field, typed, whole);
+  } else if (!whole && std::fabs(v) > FLT_MAX) {
+    // The model keeps single precision: a larger number would be stored as infinite.
+    text.Format("“%s”的输入值 %s 超出数值范围，未被采用，原值保留 !", field.GetString(), trimmed.GetString());
   } else if (least == Least::kPositive && !(v > 0)) {
     text.Format("“%s”须大于 0，输入的 %s 未被采用，原值保留 !", field.GetString(), trimmed.GetString());
   } else if (least == Least::kNotNegative && !(v >= 0)) {
@@ -116,9 +120,9 @@ bool CPinwallRowTable::Refuses(int hang, int lie, const CString& typed, double v
 }
 
 bool CPinwallRowTable::Read(int hang, int lie, const CString& typed, float& v, Least least) {
-  const float read = float(std::atof(typed.GetString()));
+  const double read = std::atof(typed.GetString());
   if (Refuses(hang, lie, typed, read, least, false)) return false;
-  v = read;
+  v = float(read);
   return true;
 }
 

@@ -219,6 +219,7 @@ TEST_F(GridNotices, TypedValuesNoStructureCanHaveAreRefusedNamingTheField) {
       {&layers, 1, 3, "-18", "重度(kN/m3)」”须大于 0", "19.00"},
       {&layers, 1, 4, "-1", "M(MN/m4)」”不能小于 0", "20.000"},
       {&layers, 1, 4, "0", kept, "0.000"},
+      {&layers, 1, 2, "1e40", "土层厚(m)」”的输入值 1e40 超出数值范围", "2.000"},
       {&masonry, 1, 2, "0", "“圬工砌体容重(kN/m3)”须大于 0", nullptr},
       {&masonry, 6, 2, "0", kept, "0.000"},
       {&masonry, 7, 2, "0", "“地基土摩擦系数”须大于 0", nullptr},
