@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -127,7 +128,9 @@ bool CPinwallRowTable::Read(int hang, int lie, const CString& typed, float& v, L
 }
 
 bool CPinwallRowTable::ReadWhole(int hang, int lie, const CString& typed, int& n, Least least) {
-  const int read = std::atoi(typed.GetString());
+  // As the C integer conversion reads it ("3.7" is 3), held within what an int holds.
+  const long long whole = std::strtoll(typed.GetString(), nullptr, 10);
+  const int read = int(std::clamp<long long>(whole, INT_MIN, INT_MAX));
   if (Refuses(hang, lie, typed, read, least, true)) return false;
   n = read;
   return true;
