@@ -16,7 +16,7 @@
 #include <array>
 #include <vector>
 
-#include "drawkit3d/gui/easytable.h"
+#include "codebook/gui/guifantable.h"
 #include "pilex/khz_models.h"
 
 namespace khz_tables {
@@ -27,7 +27,9 @@ constexpr int kBondButton = 332;
 constexpr int kRowsChanged = 1, kDependentChanged = 2;
 }  // namespace khz_tables
 
-class CKhzTable : public CEasyTableWnd {
+// The program's grids are design-code grids: the bar grids make their grade
+// cells through the code's own makers.
+class CKhzTable : public CGuiFanEasyTableWnd {
  public:
   CDTQ_Base* m_pData = nullptr;
   // The text of a cell, or "" for a cell the grid does not have.
@@ -37,8 +39,10 @@ class CKhzTable : public CEasyTableWnd {
   void AfterDataChange(int hang, int lie) override;
   // Widths of a form's caption and value columns (pixels).
   int m_nCaptionWidth = 250, m_nValueWidth = 140;
-  // A form headed "参数名称" / "参数值" above its two columns.
+  // A form headed "参数名称" / "参数值" above its two columns, in a title row of
+  // the height its heading picture had.
   bool m_bHeadings = false;
+  int m_nHeadingHeight = 21;
 
  protected:
   // Rebuilds a form; false when the grid has no model.

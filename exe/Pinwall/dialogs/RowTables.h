@@ -1,7 +1,10 @@
 // The row grids of the wall and pile items, the water line and the
 // calculation parameters: each answers the grid cell by cell from the model it
-// is given and parses what the engineer typed itself, so out-of-range input is
-// brought into range (or ignored) the way each grid's rows say, never refused.
+// is given and parses what the engineer typed itself. Out-of-range input is
+// brought into range where a row keeps a least or a greatest value; a text that
+// is no number, and a value no structure can have (a plate without width, a
+// negative count, a factor of 0), are refused with the field named and the old
+// value kept.
 //
 // Choices:
 // - Row 0 is the title row, column 1 holds captions or row numbers; neither
@@ -22,22 +25,34 @@
 
 class CPinwallRowTable : public CTableWnd {
  public:
+  // What a value cell can hold at the least.
+  enum class Least { kAny, kNotNegative, kPositive };
   void DrawTitle(CDC* pDC) override;
   int CanEdit(int hang, int lie) override;
   int UseCombo(int, int) override { return 0; }
   CComboBox* GetComboPtr(int, int) override { return nullptr; }
   CString GetComboText(int, int, int) override { return CString(); }
+  // A count cell says "整数" when it refuses letters.
+  int IsNumberCell(int hang, int lie) override;
 
  protected:
+  // Counts are typed whole; the C conversion still takes "3.7" as 3.
+  virtual bool IsWholeCell(int, int) { return false; }
   // The title picture (a bitmap resource; 0: the title is ended at once).
   int m_nTitleBitmap = 0;
   // An edit the grid takes: a value column of an existing row whose text applies.
   bool Takes(int hang, int lie, const CString& typed);
   void Send(UINT message, WPARAM wp = 0);
   static CString Fmt(const char* fmt, double v);
-  // The C run-time conversions the grids parse with: a text that is no number reads as 0.
-  static float Number(const CString& s);
-  static int Whole(const CString& s);
+  // The typed value of a cell, read with the C run-time conversions once the
+  // text is known to be a number. False when it is not taken: an emptied cell
+  // (nothing said), a text that is no number or a value below the cell's least
+  // (told in a box naming the field; the cell keeps its value).
+  bool Read(int hang, int lie, const CString& typed, float& v, Least least = Least::kAny);
+  bool ReadWhole(int hang, int lie, const CString& typed, int& n, Least least = Least::kAny);
+
+ private:
+  bool Refuses(int hang, int lie, const CString& typed, double v, Least least, bool whole);
 };
 
 // ---- the slope page of the wall and pile items ---------------------------------------------
@@ -50,6 +65,8 @@ class CPoXianShuiWeiTableWnd : public CPinwallRowTable {
   CString GetHangLieString(int hang, int lie) override;
   CString GetHangLieTiShi(int hang, int lie) override;
   void DealChangeData(int hang, int lie, CString str) override;
+ protected:
+  bool IsWholeCell(int hang, int lie) override { return hang == 1 && lie == 2; }
 };
 
 // The slope-surface segments with their derived length and angle.
@@ -119,6 +136,8 @@ class CBanLeiXingTableWnd : public CPinwallRowTable {
   CString GetHangLieString(int hang, int lie) override;
   CString GetHangLieTiShi(int, int) override { return CString(); }
   void DealChangeData(int hang, int lie, CString str) override;
+ protected:
+  bool IsWholeCell(int hang, int lie) override { return hang >= 1 && lie == 4; }
 };
 
 class CQianRuTuCengTableWnd : public CPinwallRowTable {
@@ -140,6 +159,8 @@ class CShuiMianXianCanShuTableWnd : public CPinwallRowTable {
   CString GetHangLieString(int hang, int lie) override;
   CString GetHangLieTiShi(int hang, int lie) override;
   void DealChangeData(int hang, int lie, CString str) override;
+ protected:
+  bool IsWholeCell(int hang, int lie) override { return hang == 1 && lie == 2; }
 };
 
 class CShuiMianXianTableWnd : public CPinwallRowTable {

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "dialogs/HuaPoTables.h"
-#include "codebook/gui/guifantable.h"
 #include "drawkit3d/geometry.h"
 #include "pilex/khz_run.h"
 
@@ -67,6 +66,7 @@ bool CKhzTable::BeginForm(int rows) {
   m_form = {0, m_nCaptionWidth, m_nCaptionWidth + m_nValueWidth, -1};
   static const char* const kHeadings[] = {"参数名称", "参数值"};
   IniEasyTable(rows, 0, m_form.data(), m_bHeadings ? ETTitles(kHeadings) : ETTitles(nullptr));
+  if (m_bHeadings) m_nTitleHeight = m_nHeadingHeight;
   return true;
 }
 
@@ -145,6 +145,8 @@ int CZhuangTuiLiTableWnd::ReSetCellData() {
 int CTianTuDiJiTableWnd::ReSetCellData() {
   m_nCaptionWidth = 190, m_nValueWidth = 130;
   if (!BeginForm(1)) return 1;
+  // The page rebuilds every grid and the dialog redraws on this request, so no sketch message follows.
+  AddReact(ETCELL_REACT_MESSAGE, pinwall_tables::kTableUpdate, 0, 0);
   CDTQ_Base& m = *m_pData;
   auto* pile = dynamic_cast<CKHZ_ZhuangBase*>(m_pData);
   const bool plate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData) != nullptr;
@@ -169,8 +171,10 @@ int CTianTuDiJiTableWnd::ReSetCellData() {
   CETCell* intensity = Choice("地震烈度", Clamped(&m.m_nLieDu, levels), m.IsDisable6() ? kNoSix : kIntensities, levels);
   m_nIntensityRow = m_nRow;
   if (!m.IsDiZhen()) Disabled(intensity);
-  // A pile stands in its embedded soil: the foundation rows are the walls'.
-  if (!pile && !plate) {
+  // A pile stands in its embedded soil: the foundation rows are the walls'. The
+  // piles keep them, brought into their lists, below the rows they show.
+  const int shown = pile || plate ? m_nRow : 0;
+  {
     CETCell* water[] = {Float("面侧地震动水压力系数", &m.m_fDongShui_Mian, 0, 10),
                         Float("背侧地震动水压力系数", &m.m_fDongShui_Bei, 0, 10)};
     if (m.m_nHuanJing != 3)
@@ -198,14 +202,13 @@ int CTianTuDiJiTableWnd::ReSetCellData() {
     Float("地基土内摩擦角(度)", &m.m_fDiJi_Fai, 0, 89);
   }
   EndForm();
+  if (shown > 0) SetHangNum(shown);
   return 1;
 }
 
 void CTianTuDiJiTableWnd::AfterDataChange(int hang, int) {
   // The seismic set follows the intensity at once, for every item type.
   if (hang == m_nIntensityRow) UpdateSeismicSet(*m_pData);
-  // The page rebuilds every grid and the dialog redraws on this request, so no sketch message follows.
-  if (CWnd* parent = m_hWnd ? GetParent() : nullptr) parent->SendMessage(pinwall_tables::kTableUpdate, 0, 0);
 }
 
 int IntensityOf(const CDTQ_Base& m) {
@@ -288,22 +291,20 @@ int CZhuangPeiJinTableWnd::ReSetCellData() {
   if ((!m_pPile && !m_pPlate) || !BeginForm(2)) return 1;
   const char kBars[] = "配筋计算参数";
   // Grades are offered as the design code in force lists them.
-  using Maker = CETCell* (*)(CEasyTableWnd&, int, int, int*);
-  auto grade = [this](const char* caption, int* v, Maker make) {
+  enum Grade { kConcrete, kBar, kStirrup };
+  auto grade = [this](const char* caption, int* v, Grade kind) {
     AddText(++m_nRow, 1, "%s", caption);
     m_codes.push_back(-1);
-    return make(*this, m_nRow, 2, v);
-  };
-  const Maker concrete = &CGuiFanEasyTableWnd::Add_HunNingTu_JieBie, stirrup = &CGuiFanEasyTableWnd::Add_GuJin_JieBie;
-  const Maker bar = [](CEasyTableWnd& g, int hang, int lie, int* v) {
-    return CGuiFanEasyTableWnd::Add_ZongJin_JiBie(g, hang, lie, v, 0, 0);
+    return kind == kConcrete ? Add_HunNingTu_JieBie(m_nRow, 2, v)
+           : kind == kBar    ? Add_ZongJin_JiBie(m_nRow, 2, v)
+                             : Add_GuJin_JieBie(m_nRow, 2, v);
   };
   // The two pile types keep the same fields under the same names.
   auto rows = [&](auto& p, float lowestAngle) {
-    grade("桩混凝土强度等级", &p.m_nZhuangHNT, concrete)->SetTiShi(kBars);
+    grade("桩混凝土强度等级", &p.m_nZhuangHNT, kConcrete)->SetTiShi(kBars);
     Float("桩纵筋合力点到外皮距离(mm)", &p.m_fZhuangBaoHu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
-    grade("桩纵筋级别", &p.m_nZhuangZongJin, bar)->SetTiShi(kBars);
-    grade("桩箍筋级别", &p.m_nZhuangGuJin, stirrup)->SetTiShi(kBars);
+    grade("桩纵筋级别", &p.m_nZhuangZongJin, kBar)->SetTiShi(kBars);
+    grade("桩箍筋级别", &p.m_nZhuangGuJin, kStirrup)->SetTiShi(kBars);
     Float("桩箍筋间距(mm)", &p.m_fGuJinJianJu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
     // Only a round pile may gather its bars on the tension side.
     if (p.m_nJieMian != 0) return;
@@ -319,9 +320,9 @@ int CZhuangPeiJinTableWnd::ReSetCellData() {
   if (m_pPile) rows(*m_pPile, 0.0f);
   if (m_pPlate) {
     rows(*m_pPlate, 30.0f);
-    grade("板混凝土强度等级", &m_pPlate->m_nBanHNT, concrete)->SetTiShi(kBars);
+    grade("板混凝土强度等级", &m_pPlate->m_nBanHNT, kConcrete)->SetTiShi(kBars);
     Float("板纵筋合力点到外皮距离(mm)", &m_pPlate->m_fBanBaoHu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
-    grade("板纵筋级别", &m_pPlate->m_nBanZongJin, bar)->SetTiShi(kBars);
+    grade("板纵筋级别", &m_pPlate->m_nBanZongJin, kBar)->SetTiShi(kBars);
   }
   EndForm();
   return 1;
@@ -362,7 +363,7 @@ void CKhzTable::PileRows(P& p, const char* embedCaption, const char* spacingCapt
   Float(embedCaption, &p.m_fQianRu, 0, 1000)->SetTiShi("    桩嵌入滑面以下稳定土层\n内的适宜锚固深度");
   Choice("截面形状", Clamped(&p.m_nJieMian, 2), kShapes, 2)
       ->SetTiShi("    常用方桩，一般边长2~3米，以\n1.5*2.0、2.0*3.0两种尺寸常见。\n截面不同，配筋计算不同。");
-  Marks(kRowsChanged);
+  // The shape opens the size rows of this grid only; the bar grid reads it when its page is shown.
   const bool square = p.m_nJieMian == 1;
   FloatOr(square, "桩宽(m)", &p.m_fZhuangKuan, 0.01f, 100)->SetTiShi("桩沿纵向方向的长度(m)");
   FloatOr(square, "桩高(m)", &p.m_fZhuangGao, 0.01f, 100)->SetTiShi("桩沿横向方向的长度(m)");
@@ -511,11 +512,11 @@ int CQiangShenTableWnd::ReSetCellData() {
   m_nCaptionWidth = 190, m_nValueWidth = 100;
   if ((!m_pGravity && !m_pAnchored) || !BeginForm()) return 1;
   static const char* const kNoYes[] = {"否", "是"};
+  // A switch opens or closes rows of this grid only, which it rebuilds itself:
+  // the page hears of the sketch alone.
   auto yesNo = [&](const char* caption, int* v) {
     *v = std::clamp(*v, 0, 1);
-    CETCell* c = Choice(caption, v, kNoYes, 2);
-    Marks(kRowsChanged);
-    return c;
+    return Choice(caption, v, kNoYes, 2);
   };
   // The two masonry walls keep their body and steps under the same names.
   auto body = [&](auto* w) {
@@ -566,6 +567,7 @@ int CQiangShenTableWnd::ReSetCellData() {
 
 int CZhuangBanZhuangShenTableWnd::ReSetCellData() {
   m_bHeadings = true;
+  m_nHeadingHeight = 36;
   m_nCaptionWidth = 139, m_nValueWidth = 62;
   if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
   if (!m_pPlate || !BeginForm()) return 1;

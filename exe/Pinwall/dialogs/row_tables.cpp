@@ -2,6 +2,8 @@
 #include "dialogs/RowTables.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -89,9 +91,50 @@ CString CPinwallRowTable::Fmt(const char* fmt, double v) {
   return buf;
 }
 
-float CPinwallRowTable::Number(const CString& s) { return float(std::atof(s.GetString())); }
+int CPinwallRowTable::IsNumberCell(int hang, int lie) {
+  const int number = CTableWnd::IsNumberCell(hang, lie);
+  return number && IsWholeCell(hang, lie) ? 2 : number;
+}
 
-int CPinwallRowTable::Whole(const CString& s) { return std::atoi(s.GetString()); }
+bool CPinwallRowTable::Refuses(int hang, int lie, const CString& typed, double v, Least least, bool whole) {
+  CString text;
+  const CString field = GetFieldName(hang, lie);
+  CString trimmed = typed;
+  trimmed.Trim();
+  if (!TableTextIsNumber(typed)) {
+    // An emptied cell keeps its value without a word, as the grid's editor does.
+    if (trimmed.IsEmpty()) return true;
+    text = TableNumberRefusal(field, typed, whole);
+  } else if (!whole && std::fabs(v) > FLT_MAX) {
+    // The model keeps single precision: a larger number would be stored as infinite.
+    text.Format("“%s”的输入值 %s 超出数值范围，未被采用，原值保留 !", field.GetString(), trimmed.GetString());
+  } else if (least == Least::kPositive && !(v > 0)) {
+    text.Format("“%s”须大于 0，输入的 %s 未被采用，原值保留 !", field.GetString(), trimmed.GetString());
+  } else if (least == Least::kNotNegative && !(v >= 0)) {
+    text.Format("“%s”不能小于 0，输入的 %s 未被采用，原值保留 !", field.GetString(), trimmed.GetString());
+  } else {
+    return false;
+  }
+  if (!text.IsEmpty()) AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+  InvalidateCell(hang, lie);
+  return true;
+}
+
+bool CPinwallRowTable::Read(int hang, int lie, const CString& typed, float& v, Least least) {
+  const double read = std::atof(typed.GetString());
+  if (Refuses(hang, lie, typed, read, least, false)) return false;
+  v = float(read);
+  return true;
+}
+
+bool CPinwallRowTable::ReadWhole(int hang, int lie, const CString& typed, int& n, Least least) {
+  // As the C integer conversion reads it ("3.7" is 3), held within what an int holds.
+  const long long whole = std::strtoll(typed.GetString(), nullptr, 10);
+  const int read = int(std::clamp<long long>(whole, INT_MIN, INT_MAX));
+  if (Refuses(hang, lie, typed, read, least, true)) return false;
+  n = read;
+  return true;
+}
 
 // ---- slope line and water levels -------------------------------------------------------------
 
@@ -147,10 +190,12 @@ CString CPoXianShuiWeiTableWnd::GetHangLieTiShi(int hang, int) {
 void CPoXianShuiWeiTableWnd::DealChangeData(int hang, int lie, CString str) {
   if (!m_pData || !Takes(hang, lie, str)) return;
   CDTQ_Base& m = *m_pData;
-  const float v = Number(str);
+  float v = 0;
+  int typed = 0;
+  if (hang == 1 ? !ReadWhole(hang, lie, str, typed) : !Read(hang, lie, str, v)) return;
   switch (hang) {
     case 1: {
-      const int n = std::clamp(Whole(str), 1, CDTQ_Base::kMaxPoXian);
+      const int n = std::clamp(typed, 1, CDTQ_Base::kMaxPoXian);
       // Retyping the count it has lays out nothing again.
       if (n != m.m_nPoXianNum) {
         m.m_nPoXianNum = n;
@@ -216,7 +261,8 @@ void CPoMianXianDuanTableWnd::DealChangeData(int hang, int lie, CString str) {
       hang > std::min(m_pData->m_nPoXianNum, CDTQ_Base::kMaxPoXian))
     return;
   CPoMianXianDuan& s = m_pData->m_PoXian[hang - 1];
-  const float v = Number(str);
+  float v = 0;
+  if (!Read(hang, lie, str, v)) return;
   // A slope goes on away from the wall: a segment may descend, never turn back.
   if (lie == kDx) s.m_fDx = v >= 0 ? v : 0;
   else s.m_fDy = v;
@@ -299,7 +345,14 @@ CString CShengYuXiaHuaLiTableWnd::GetComboText(int hang, int lie, int) { return 
 
 void CShengYuXiaHuaLiTableWnd::DealChangeData(int hang, int lie, CString str) {
   if (!m_pData || !Takes(hang, lie, str)) return;
-  const float v = Number(str);
+  float v = 0;
+  // The type is chosen from its list; every other row is a number. On a masonry
+  // wall the thrust pushes and acts below the wall top, as its check before the
+  // calculation also holds; the plate wall takes the signed thrust the pile does.
+  const bool list = UseCombo(hang, lie) != 0;
+  const bool masonryWall = m_pData->m_nType == KHZ_ZHONGLI || m_pData->m_nType == KHZ_YUYINGLI;
+  const Least least = masonryWall && hang != 2 ? Least::kNotNegative : Least::kAny;
+  if (!list && !Read(hang, lie, str, v, least)) return;
   auto masonry = [&](auto* w) { (hang == 1 ? w->m_fTuiLi : hang == 2 ? w->m_fTuiLiJiao : w->m_fTuiLiH) = v; };
   if (auto* g = dynamic_cast<CKHZ_ZhongLi*>(m_pData)) masonry(g);
   else if (auto* a = dynamic_cast<CKHZ_YuYingLi*>(m_pData)) masonry(a);
@@ -345,6 +398,15 @@ bool FieldsOf(CDTQ_Base* m, Masonry& out) {
   if (auto* g = dynamic_cast<CKHZ_ZhongLi*>(m)) return out = Fields(*g), true;
   if (auto* a = dynamic_cast<CKHZ_YuYingLi*>(m)) return out = Fields(*a), true;
   return false;
+}
+
+// The least a number row of the masonry takes, as the wall's check before the calculation holds it.
+CPinwallRowTable::Least MasonryLeast(int standard, int hang) {
+  using L = CPinwallRowTable::Least;
+  if (standard == BZ_TIELU) return hang == 1 || hang == 5 ? L::kPositive : L::kNotNegative;
+  if (standard == BZ_GONGLU) return hang == 1 || hang == 6 ? L::kPositive : L::kNotNegative;
+  // Weight, compression and shear carry the wall; tension and bending may be left at 0.
+  return hang <= 3 || hang == 7 ? L::kPositive : L::kNotNegative;
 }
 
 // A stored list index is first brought into its list, in the model.
@@ -464,7 +526,10 @@ CString CWuGongQiTiTableWnd::GetComboText(int hang, int lie, int) { return Combo
 void CWuGongQiTiTableWnd::DealChangeData(int hang, int lie, CString str) {
   Masonry f{};
   if (!Takes(hang, lie, str) || !FieldsOf(m_pData, f)) return;
-  const float v = Number(str);
+  float v = 0;
+  // Masonry has weight and strength; no friction coefficient is negative, and the
+  // foundation's must hold the wall at all.
+  if (!UseCombo(hang, lie) && !Read(hang, lie, str, v, MasonryLeast(m_pData->m_nBiaoZhun, hang))) return;
   // A list text that is none of the list's items keeps the stored index.
   auto pick = [&](int* index, int i) {
     if (i >= 0) *index = i;
@@ -521,9 +586,13 @@ CString CBanLeiXingTableWnd::GetHangLieString(int hang, int lie) {
 
 void CBanLeiXingTableWnd::DealChangeData(int hang, int lie, CString str) {
   if (!m_pPlate || !Takes(hang, lie, str) || hang > std::min(m_pPlate->m_nBanNum, CKHZ_ZhuangBan::kMaxBan)) return;
-  if (lie == 2) m_pPlate->m_fBanHou[hang - 1] = Number(str);
-  else if (lie == 3) m_pPlate->m_fBanKuan[hang - 1] = Number(str);
-  else m_pPlate->m_nBanShu[hang - 1] = Whole(str);
+  // A plate has thickness and width; its count of plates is never negative.
+  if (lie == 4) {
+    if (!ReadWhole(hang, lie, str, m_pPlate->m_nBanShu[hang - 1], Least::kNotNegative)) return;
+  } else if (!Read(hang, lie, str, lie == 2 ? m_pPlate->m_fBanHou[hang - 1] : m_pPlate->m_fBanKuan[hang - 1],
+                   Least::kPositive)) {
+    return;
+  }
   // The plates change the pile's loading and the layer grid's neighbour: both tables are laid out again.
   Send(pinwall_tables::kTableUpdate, 1);
   Send(pinwall_tables::kSketchUpdate);
@@ -564,7 +633,9 @@ CString CQianRuTuCengTableWnd::GetHangLieString(int hang, int lie) {
 void CQianRuTuCengTableWnd::DealChangeData(int hang, int lie, CString str) {
   if (!m_pPlate || !Takes(hang, lie, str) || hang > std::min(m_pPlate->m_nTuCengNum, CKHZ_ZhuangBan::kMaxCeng)) return;
   const int i = hang - 1;
-  const float v = Number(str);
+  float v = 0;
+  // A layer has thickness and weight; the soil's coefficient resists, never pulls.
+  if (!Read(hang, lie, str, v, lie <= 3 ? Least::kPositive : Least::kNotNegative)) return;
   float* coef[] = {m_pPlate->m_fM, m_pPlate->m_fC, m_pPlate->m_fK};
   if (lie == 2) m_pPlate->m_fTuCengHou[i] = v;
   else if (lie == 3) m_pPlate->m_fTuCengGama[i] = v;
@@ -600,14 +671,16 @@ CString CShuiMianXianCanShuTableWnd::GetHangLieTiShi(int hang, int) {
 void CShuiMianXianCanShuTableWnd::DealChangeData(int hang, int lie, CString str) {
   if (!m_pData || !Takes(hang, lie, str)) return;
   if (hang == 1) {
-    const int n = std::clamp(Whole(str), 1, pilex::kHuaPoMaxSegments);
+    int typed = 0;
+    if (!ReadWhole(hang, lie, str, typed)) return;
+    const int n = std::clamp(typed, 1, pilex::kHuaPoMaxSegments);
     // Retyping the count it has lays out nothing again.
     if (n != m_pData->m_nShuiMianNum) {
       m_pData->m_nShuiMianNum = n;
       Send(pinwall_tables::kTableUpdate, 1);
     }
   } else {
-    m_pData->m_fShuiMianY0 = Number(str);
+    if (!Read(hang, lie, str, m_pData->m_fShuiMianY0)) return;
   }
   Send(pinwall_tables::kSketchUpdate);
 }
@@ -643,7 +716,8 @@ void CShuiMianXianTableWnd::DealChangeData(int hang, int lie, CString str) {
       hang > std::min(m_pData->m_nShuiMianNum, pilex::kHuaPoMaxSegments))
     return;
   CHuaMianXianDuan& s = m_pData->m_ShuiMian[hang - 1];
-  const float v = Number(str);
+  float v = 0;
+  if (!Read(hang, lie, str, v)) return;
   if (lie == kDx) s.m_fDx = v >= 0 ? v : 0;
   else s.m_fDy = v;
   InvalidateHang(hang);
@@ -668,7 +742,8 @@ CString COptionTableWnd::GetHangLieString(int hang, int lie) {
 
 void COptionTableWnd::DealChangeData(int hang, int lie, CString str) {
   if (!m_pOption || !Takes(hang, lie, str)) return;
-  m_pOption->m_fValue[m_nFirst + hang - 1] = Number(str);
+  // A factor of 0 or below would pass every check or fail every one: none is a design.
+  if (!Read(hang, lie, str, m_pOption->m_fValue[m_nFirst + hang - 1], Least::kPositive)) return;
   Send(pinwall_tables::kSketchUpdate);
 }
 

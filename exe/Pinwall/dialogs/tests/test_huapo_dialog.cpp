@@ -307,6 +307,9 @@ TEST_F(HuaPoDialog, SegmentGridsHeadTheColumnsOfTheirOwnLine) {
     EXPECT_EQ(d.m_tabHuaMian.m_LieWidth, (std::vector<int>{32, 54, 54, 45, 45, 51, 52}));
     EXPECT_EQ(d.m_tabPoXian.m_LieWidth, (std::vector<int>{32, 54, 54, 54, 54, 58}));
     EXPECT_EQ(d.m_tabFuJiaLi.m_LieWidth, (std::vector<int>{32, 69, 85, 84}));
+    // The headings stand in the title rows their pictures had; the slip headings' two lines need one pixel more.
+    for (CEasyTableWnd* g : std::initializer_list<CEasyTableWnd*>{&d.m_tabHuaMian, &d.m_tabPoXian, &d.m_tabFuJiaLi})
+      EXPECT_EQ(g->GetHangLieRect(0, 1).Height(), 36) << S(g->GetTitle(1));
     ASSERT_EQ(d.m_tabFuJiaLi.GetHangNum(), 3);
     for (int r = 1; r <= 3; ++r)
       EXPECT_EQ(S(d.m_tabFuJiaLi.Text(r, CHuaPoFuJiaLiTableWnd::kNo)), std::vector<std::string>({"1-1", "2-1", "2-2"})[size_t(r - 1)]);

@@ -447,8 +447,11 @@ TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
         for (const auto& g : grids) EXPECT_EQ(S(g.grid->GetTitle(1)), g.first);
         EXPECT_EQ(S(p.m_tabPoXianCanShu.GetHangLieString(0, 1)), "参数名称");
         EXPECT_EQ(S(p.m_tabZhuangShen.GetTitle(2)), "参数值");
-        for (CEasyTableWnd* g : {static_cast<CEasyTableWnd*>(&p.m_tabZhuangShen), static_cast<CEasyTableWnd*>(&p.m_tabDiZhen)})
+        for (CEasyTableWnd* g : {static_cast<CEasyTableWnd*>(&p.m_tabZhuangShen), static_cast<CEasyTableWnd*>(&p.m_tabDiZhen)}) {
           EXPECT_EQ(g->m_LieWidth, (std::vector<int>{190, 100}));
+          // The headings stand in the title row their picture had.
+          EXPECT_EQ(g->GetHangLieRect(0, 1).Height(), 21);
+        }
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   // The pile-plate wall's pile form is the narrower one of its page.
@@ -457,6 +460,7 @@ TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
       [&](CDlgKhzJiSuan& d) {
         auto& b = static_cast<CDlgZhuangBanJiSuan&>(d);
         EXPECT_EQ(b.m_tabZhuangShen.m_LieWidth, (std::vector<int>{139, 62}));
+        EXPECT_EQ(b.m_tabZhuangShen.GetHangLieRect(0, 1).Height(), 36);
         EXPECT_EQ(S(b.m_tabZhuangShen.GetTitle(1)), "参数名称");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
@@ -465,6 +469,7 @@ TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
       [&](CDlgKhzJiSuan& d) {
         auto& w = static_cast<CDlgZhongLiJiSuan&>(d);
         EXPECT_EQ(S(w.m_tabQiangShen.GetTitle(1)), "参数名称");
+        EXPECT_EQ(w.m_tabQiangShen.GetHangLieRect(0, 1).Height(), 21);
         EXPECT_EQ(S(w.m_tabTuiLi.GetHangLieString(0, 2)), "参数值");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "codebook/material.h"
 #include "dialogs/KhzTables.h"
 #include "drawkit3d/globals.h"
+#include "suite/box_recorder.h"
 #include "suite/gui_test.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -70,6 +73,10 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
   CZhuangBanPeiJinTableWnd bars;
   CBanLeiXingTableWnd plates;
   CQianRuTuCengTableWnd layers;
+  CQiangShenTableWnd body;
+  CZhuangShenTableWnd pileBody;
+  Place(body, gravity);
+  Place(pileBody, pile);
   Place(slope, gravity);
   Place(segments, gravity);
   Place(plateThrust, plate);
@@ -88,6 +95,9 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
     CString typed;
     Notices notices;
   } cases[] = {
+      {"the wall's toe steps", &body, body.RowOf("是否采用扩展墙趾台阶"), 2, "是", sketch},
+      {"the wall's shear key", &body, body.RowOf("是否采用防滑凸榫"), 2, "是", sketch},
+      {"the pile's section", &pileBody, pileBody.RowOf("截面形状"), 2, "圆桩", sketch},
       {"a new segment count", &slope, count, 2, "7", rows},
       {"the same count again", &slope, count, 2, "7", sketch},
       {"the wall top", &slope, 5, 2, "3", sketch},
@@ -121,6 +131,8 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
   }
   EXPECT_EQ(gravity.m_nPoXianNum, 7);
   EXPECT_EQ(pile.m_nTuiLiFenBu, 2);
+  EXPECT_EQ(pile.m_nJieMian, 0) << "the pile took the round section";
+  EXPECT_EQ(gravity.m_nTaiJie, 1);
   EXPECT_EQ(S(pileThrust.Text(pileThrust.RowOf("梯形荷载q1/q2(0-2.0)"), 2)).find("---"), std::string::npos)
       << "the pile grid builds its own cells again: the ratio takes input with the trapezoid";
   EXPECT_EQ(S(plateThrust.GetHangLieString(3, 2)), "0.500") << "the ratio row follows the trapezoid";
@@ -164,6 +176,122 @@ TEST_F(GridNotices, PlateCountsAreWholeAndWaterLineValuesComeIntoRange) {
   EXPECT_EQ(slide.m_ShuiMian[1].m_fDx, 0.0f) << "a projection typed backwards is taken as none";
 }
 
+// What is typed into a row grid through its window: a text that is no number and
+// a value no structure can have are refused with a box naming the field, and the
+// cell keeps its value; where a row keeps a least value itself, the value is taken.
+TEST_F(GridNotices, TypedValuesNoStructureCanHaveAreRefusedNamingTheField) {
+  CKHZ_ZhuangBan plate;
+  plate.m_nBanNum = 2, plate.m_nTuCengNum = 2, plate.m_nFangFa = 0;
+  plate.m_fBanHou[0] = 0.3f, plate.m_fBanKuan[0] = 0.5f, plate.m_nBanShu[0] = 4;
+  plate.m_fTuCengHou[0] = 2, plate.m_fTuCengGama[0] = 19, plate.m_fM[0] = 20;
+  CKHZ_ZhongLi gravity;
+  CHuaPo slide;
+  CBanLeiXingTableWnd plates;
+  CQianRuTuCengTableWnd layers;
+  CWuGongQiTiTableWnd masonry;
+  CShengYuXiaHuaLiTableWnd thrust;
+  CPoXianShuiWeiTableWnd slope;
+  CShuiMianXianCanShuTableWnd header;
+  CShuiMianXianTableWnd water;
+  Place(plates, plate);
+  Place(layers, plate);
+  Place(masonry, gravity);
+  Place(thrust, gravity);
+  Place(slope, gravity);
+  Place(header, slide);
+  Place(water, slide);
+  CTableWnd* const grids[] = {&plates, &layers, &masonry, &thrust, &slope, &header, &water};
+  suite_test::ShowForInput(page.m_hWnd);
+  const char* const kept = nullptr;
+  struct Case {
+    CTableWnd* grid;
+    int hang, lie;
+    const char* typed;
+    const char* told;   // what the box says of the field (nullptr: no box)
+    const char* shown;  // the cell afterwards
+  } cases[] = {
+      {&plates, 1, 2, "0", "板厚(m)」”须大于 0，输入的 0 未被采用", "0.300"},
+      {&plates, 1, 3, "-0.5", "板宽(m)」”须大于 0，输入的 -0.5 未被采用", "0.500"},
+      {&plates, 1, 4, "-2", "板块数」”不能小于 0，输入的 -2 未被采用", "4"},
+      {&plates, 1, 4, "x3", "板块数」”须填整数，输入的“x3”不是数", "4"},
+      {&plates, 1, 4, "3.7", kept, "3"},
+      {&layers, 1, 2, "0", "土层厚(m)」”须大于 0", "2.000"},
+      {&layers, 1, 3, "-18", "重度(kN/m3)」”须大于 0", "19.00"},
+      {&layers, 1, 4, "-1", "M(MN/m4)」”不能小于 0", "20.000"},
+      {&layers, 1, 4, "0", kept, "0.000"},
+      {&layers, 1, 2, "1e40", "土层厚(m)」”的输入值 1e40 超出数值范围", "2.000"},
+      {&masonry, 1, 2, "0", "“圬工砌体容重(kN/m3)”须大于 0", nullptr},
+      {&masonry, 6, 2, "0", kept, "0.000"},
+      {&masonry, 7, 2, "0", "“地基土摩擦系数”须大于 0", nullptr},
+      {&thrust, 1, 2, "-5", "“剩余下滑力(kN/m)”不能小于 0", nullptr},
+      {&thrust, 2, 2, "-10", kept, "-10.000"},
+      {&slope, 1, 2, "abc", "“坡面线段数”须填整数，输入的“abc”不是数", nullptr},
+      {&slope, 5, 2, "1x", "“墙顶标高(m)”须填数值，输入的“1x”不是数", nullptr},
+      {&header, 1, 2, "-3", kept, "1"},
+      {&water, 1, CShuiMianXianTableWnd::kDx, "-3", kept, "0.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " at " + std::to_string(c.hang) + "," + std::to_string(c.lie));
+    for (CTableWnd* g : grids) g->ShowWindow(g == c.grid ? SW_SHOW : SW_HIDE);
+    c.grid->UpdateTable();
+    const std::string before = S(c.grid->GetHangLieString(c.hang, c.lie));
+    const CRect rc = c.grid->GetHangLieRect(c.hang, c.lie);
+    suite_test::BoxRecorder boxes;
+    suite_test::ClickThroughWindow(c.grid->m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+    ASSERT_TRUE(c.grid->IsEditing()) << "the click opened the cell's editor";
+    suite_test::TypeThroughWindow(page.m_hWnd->windowHandle(), c.typed);
+    if (c.told) {
+      ASSERT_EQ(boxes.texts.size(), 1u);
+      EXPECT_NE(boxes.texts[0].find(c.told), std::string::npos) << boxes.texts[0];
+      EXPECT_NE(boxes.texts[0].find("原值保留"), std::string::npos) << boxes.texts[0];
+    } else {
+      EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+    }
+    EXPECT_EQ(S(c.grid->GetHangLieString(c.hang, c.lie)), c.shown ? c.shown : before);
+  }
+  EXPECT_EQ(plate.m_nBanShu[0], 3);
+  EXPECT_FLOAT_EQ(gravity.m_fGama, CKHZ_ZhongLi().m_fGama) << "a refused weight leaves the model's";
+
+  // A program that hands the grid letters gets the same refusal: no row reads them as 0.
+  suite_test::BoxRecorder boxes;
+  for (CTableWnd* g : grids) g->ShowWindow(g == &layers ? SW_SHOW : SW_HIDE);
+  EXPECT_EQ(Edit(layers, 1, 2, "abc"), Notices{});
+  EXPECT_FLOAT_EQ(plate.m_fTuCengHou[0], 2.0f);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("须填数值，输入的“abc”不是数"), std::string::npos) << boxes.texts[0];
+}
+
+// The piles keep the walls' foundation rows below the rows they show: brought
+// into their lists, never shown, and no hold on the calculation.
+TEST_F(GridNotices, PilesKeepTheFoundationRowsUnshown) {
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhuangBan plate;
+  CKHZ_ZhongLi gravity;
+  struct Case {
+    CDTQ_Base* item;
+    int shown;
+  } cases[] = {{&pile, 8}, {&plate, 6}, {&gravity, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    c.item->m_nDiJiTuLeiXing = 7;
+    c.item->m_fDiJi_Gama = 0;  // below the row's least
+    CTianTuDiJiTableWnd physical;
+    Place(physical, *c.item);
+    const int row = physical.RowOf("地基土类型");
+    ASSERT_GT(row, 0) << "the row is declared";
+    EXPECT_EQ(c.item->m_nDiJiTuLeiXing, 2) << "its index is brought into its list";
+    if (c.shown > 0) {
+      EXPECT_EQ(physical.GetHangNum(), c.shown);
+      EXPECT_GT(row, c.shown);
+      EXPECT_TRUE(S(physical.ValueBeyondLimits()).empty()) << S(physical.ValueBeyondLimits());
+    } else {
+      EXPECT_GE(physical.GetHangNum(), row);
+      EXPECT_NE(S(physical.ValueBeyondLimits()).find("地基土容重"), std::string::npos);
+    }
+    physical.DestroyWindow();
+  }
+}
+
 // Length and direction as the drawing library measures them: a descending segment points below the level.
 TEST_F(GridNotices, SegmentLengthAndDirectionFollowTheProjections) {
   CKHZ_ZhongLi gravity;
@@ -189,6 +317,9 @@ TEST_F(GridNotices, SegmentLengthAndDirectionFollowTheProjections) {
 
 // The grade cells offer what the design code in force lists, the highest grades included, and store the grade's number.
 TEST_F(GridNotices, BarGridsOfferTheGradesOfTheDesignCode) {
+  static_assert(std::is_base_of_v<CGuiFanEasyTableWnd, CZhuangPeiJinTableWnd> &&
+                    std::is_base_of_v<CGuiFanEasyTableWnd, CZhuangBanPeiJinTableWnd>,
+                "the bar grids are design-code grids");
   const std::vector<int> concretes = CGuiFanEasyTableWnd::ConcreteGrades(G_guifan);
   const std::vector<int> bars = CGuiFanEasyTableWnd::BarGrades(G_guifan);
   ASSERT_FALSE(concretes.empty());

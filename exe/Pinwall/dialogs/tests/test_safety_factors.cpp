@@ -15,7 +15,10 @@
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
 #include "mfc/paths.h"
+#include "suite/box_recorder.h"
+#include "suite/gui_test.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -105,28 +108,57 @@ TEST_F(SafetyFactors, CancelKeepsTheRecordAndTheFileAndOkWritesEveryValue) {
   for (int i = 0; i < CKHZ_Option::kNum; ++i) EXPECT_FLOAT_EQ(read.m_fValue[i], G_VAV_Option.m_fValue[i]) << i;
 }
 
-// A fresh set shows its defaults; a value is stored as typed, without limits and without a word.
-TEST_F(SafetyFactors, FreshSetShowsItsDefaultsAndValuesAreTakenAsTyped) {
-  std::vector<std::string> boxes;
-  MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
-    boxes.push_back(S(t));
-    return IDOK;
-  });
+// A fresh set shows its defaults. What is typed through the grid is stored as
+// typed, without an upper limit; a factor of 0 or below, and letters, are refused
+// naming the factor, and the factor keeps its value.
+TEST_F(SafetyFactors, FreshSetShowsItsDefaultsAndAFactorIsAboveZero) {
+  suite_test::BoxRecorder boxes;
   Run(true, [&](CDlgJiSuanCanShu& d) {
     const std::vector<std::string> safety = {"1.300", "1.500", "0.250", "0.300", "1.100",
                                              "1.200", "0.400", "1.500", "1.000", "1.000"};
     const std::vector<std::string> load = {"1.200", "1.200", "1.200", "1.000"};
     for (size_t r = 0; r < safety.size(); ++r) EXPECT_EQ(S(d.m_tabAnQuan.GetHangLieString(int(r) + 1, 2)), safety[r]) << r + 1;
     for (size_t r = 0; r < load.size(); ++r) EXPECT_EQ(S(d.m_tabHeZai.GetHangLieString(int(r) + 1, 2)), load[r]) << r + 1;
-    d.m_tabAnQuan.DealChangeData(1, 2, "150");
-    EXPECT_EQ(S(d.m_tabAnQuan.GetHangLieString(1, 2)), "150.000");
-    EXPECT_TRUE(boxes.empty());
-    d.m_tabAnQuan.DealChangeData(2, 2, "-1");
-    EXPECT_EQ(S(d.m_tabAnQuan.GetHangLieString(2, 2)), "-1.000");
-    EXPECT_TRUE(boxes.empty());
-    d.ClickButton(IDCANCEL);
+    struct Case {
+      int tab;
+      COptionTableWnd* grid;
+      int hang;
+      const char* typed;
+      const char* told;  // nullptr: taken without a word
+      const char* shown;
+    } cases[] = {
+        {0, &d.m_tabAnQuan, 1, "150", nullptr, "150.000"},
+        {0, &d.m_tabAnQuan, 2, "-1", "“倾覆稳定安全系数”须大于 0，输入的 -1 未被采用，原值保留 !", "1.500"},
+        {0, &d.m_tabAnQuan, 3, "0", "“基底偏心距容许值(X*B)”须大于 0", "0.250"},
+        {0, &d.m_tabAnQuan, 8, "1.5.1", "须填数值，输入的“1.5.1”不是数", "1.500"},
+        {1, &d.m_tabHeZai, 4, "0", "“地震力分项(安全)系数”须大于 0", "1.000"},
+        {1, &d.m_tabHeZai, 1, "1.35", nullptr, "1.350"},
+    };
+    QWidget* top = d.m_hWnd;
+    suite_test::ShowForInput(top);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + " in row " + std::to_string(c.hang));
+      d.m_tab.UserSelect(c.tab);
+      suite_test::Pump();
+      boxes.texts.clear();
+      const CRect rc = c.grid->GetHangLieRect(c.hang, 2);
+      suite_test::ClickThroughWindow(c.grid->m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+      ASSERT_TRUE(c.grid->IsEditing()) << "the click opened the cell's editor";
+      suite_test::TypeThroughWindow(top->windowHandle(), c.typed);
+      if (c.told) {
+        ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_NE(boxes.texts[0].find(c.told), std::string::npos) << boxes.texts[0];
+      } else {
+        EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+      }
+      EXPECT_EQ(S(c.grid->GetHangLieString(c.hang, 2)), c.shown);
+    }
+    d.ClickButton(IDOK);
   });
-  SetMessageBoxHandler(old);
+  EXPECT_FLOAT_EQ(G_VAV_Option.m_fValue[0], 150.0f);
+  EXPECT_FLOAT_EQ(G_VAV_Option.m_fValue[1], 1.5f) << "a refused factor keeps its value";
+  EXPECT_FLOAT_EQ(G_VAV_Option.m_fValue[21], 1.0f);
+  EXPECT_FLOAT_EQ(G_VAV_Option.m_fValue[18], 1.35f);
 }
 
 }  // namespace
