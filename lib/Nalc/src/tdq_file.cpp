@@ -239,10 +239,9 @@ int CTDQData::LoadBody(FILE* fp, bool anyMethod) {
   if (!Scan(fp, "%d,%f,%f,%f,%f,%d", &m_nMethod, &m_fGama0, &m_fDigDepth, &m_fWaterDepthOut, &m_fWaterDepthIn,
             &m_bSheJi))
     return 0;
-  if (!anyMethod && m_nMethod != 1 && m_nMethod != 5 && m_nMethod != 6) {
-    tell_error1(101, "数据文件中的计算方法(%d)无法识别，已改为%s。", m_nMethod, MethodName(1));
-    m_nMethod = 1;
-  }
+  // Files of the other codes' walls are read as walls of the soil-nail code without a word:
+  // the reader reports only a file that is not one of ours.
+  if (!anyMethod && m_nMethod != 1 && m_nMethod != 5 && m_nMethod != 6) m_nMethod = 1;
   auto count = [&](int& n, int lo, int hi) {
     if (!Scan(fp, "%d", &n)) return false;
     n = std::clamp(n, lo, hi);
