@@ -9,6 +9,8 @@
 #include "drawkit3d/jsbasedata.h"
 #include "nalc/records.h"
 
+class CBase_SGT;
+
 namespace nalc {
 
 class CTuCengData {
@@ -83,6 +85,18 @@ class CBaseData : public CJsBaseData {
   int GetGongKuangMaoGan(int i) const;
   int GetNumGongKuang(int finalFlag) const;
   static int Add_One_Item(std::vector<float>& list, float value);
+
+  // The picture every soil-nail drawing starts from, at the sketch scale this call
+  // sets (m_fScale, drawing units per metre): the slope line, the pile row, the
+  // reinforced soil, the nails with their lengths, the pipes and the anchors.
+  virtual int Draw_JianTu(CBase_SGT* d);
+  void SetBiaoZhuCanShu(CBase_SGT* d) const;
+  // Both water tables between the given x (metres), each with its symbol.
+  int Draw_GroundWater(CBase_SGT* d, float xLeft, float xRight) const;
+  // The water symbol with its tip at (x, y), in drawing units.
+  int Draw_ShuiWei(CBase_SGT* d, float x, float y, float c, float depth) const;
+  // The surcharges as bands of arrows, those on the surface stacked above the ground.
+  int Draw_Load_JianTu(CBase_SGT* d, float xRight, float, float) const;
 
   float m_fDigDepth = 10.0f, m_fWaterDepthIn = 20.0f, m_fWaterDepthOut = 20.0f;
   int m_bWithPile = 0;
