@@ -143,7 +143,7 @@ int CTDQData::SaveData(char* path) {
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);
-  SaveBody(fp);
+  SaveData(fp);
   const bool ok = std::fclose(fp) == 0;
   --JS_OpenFileNum;
   if (ok) SetFileName_(path);
@@ -157,7 +157,7 @@ int CTDQData::LoadData(char* path) {
   // what this object held before.
   CTDQData fresh;
   fresh.m_strKindTitle = m_strKindTitle;
-  const bool ok = fresh.CheckBiaoShi(fp, kTag) && fresh.LoadBody(fp);
+  const bool ok = fresh.CheckBiaoShi(fp, kTag) && fresh.LoadData(fp);
   std::fclose(fp);
   --JS_OpenFileNum;
   if (!ok) return 0;
@@ -166,7 +166,7 @@ int CTDQData::LoadData(char* path) {
   return 1;
 }
 
-int CTDQData::SaveBody(FILE* fp) {
+int CTDQData::SaveData(FILE* fp) {
   m_nPoXianNum = std::clamp(m_nPoXianNum, 1, 10);
   m_nLoadNum = std::clamp(m_nLoadNum, 0, 10);
   m_nNailerNum = std::clamp(m_nNailerNum, 0, 50);
@@ -235,7 +235,7 @@ int CTDQData::SaveBody(FILE* fp) {
   return 1;
 }
 
-int CTDQData::LoadBody(FILE* fp, bool anyMethod) {
+int CTDQData::LoadData(FILE* fp, bool anyMethod) {
   if (!Scan(fp, "%d,%f,%f,%f,%f,%d", &m_nMethod, &m_fGama0, &m_fDigDepth, &m_fWaterDepthOut, &m_fWaterDepthIn,
             &m_bSheJi))
     return 0;

@@ -162,9 +162,11 @@ class CTDQData : public CYXYData {
   int ValidateData() override;
   virtual const char* GetClassNameA() const { return "CTDQData"; }
   int DeleteResultFiles();
-  // `anyMethod`: the composite wall stores its own code selector in the method field.
-  int LoadBody(FILE* fp, bool anyMethod = false);
-  int SaveBody(FILE* fp);
+  // The body of the file alone, at the open file's position; the composite wall's files
+  // hold it too. `anyMethod`: the composite wall stores its own code selector in the
+  // method field. The base block of the item file is CJsBaseData's own.
+  int LoadData(FILE* fp, bool anyMethod = false);
+  int SaveData(FILE* fp);
 
   int m_nFuHeFlag = 0;
   int m_nMethod = 1;
