@@ -221,4 +221,17 @@ TEST(BaseSketch, SurchargesOnTheSurfaceStackAndBuriedOnesDoNot) {
     EXPECT_NEAR(arrows[0]->m_fY1, (base + u - u * (x - 1) / 4) * s, 0.02);
   }
   EXPECT_FLOAT_EQ(d.m_fArrowLen, sheet.m_fArrowLen) << "the arrow sizes are the surcharges' own";
+
+  // The rising band is the mirror: its arrows lengthen towards the far side, full at its end.
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = Load(3, 1, 4, 0);
+  CBase_SGT r;
+  w.Draw_Load_JianTu(&r, 12, 0, 0);
+  for (float x : {1.0f + u, 1.0f + 2 * u, 5.0f}) {
+    SCOPED_TRACE(x);
+    const auto arrows = VerticalsAt(r, x * s);
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_NEAR(arrows[0]->m_fY2, h * s, 0.01);
+    EXPECT_NEAR(arrows[0]->m_fY1, (h + u * (x - 1) / 4) * s, 0.02);
+  }
 }
