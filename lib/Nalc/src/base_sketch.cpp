@@ -1,4 +1,4 @@
-// The pieces of the soil-nail pictures drawn from the base data. Positions are
+// What every soil-nail picture draws of the base data. Positions are
 // worked in metres of the wall and placed at the sketch scale m_fScale; sizes of
 // texts and symbols are drawing units of the sketch size m_fDrawScale.
 #include <cstdio>

@@ -71,7 +71,7 @@ TEST(BaseSketch, ANewWallIsDrawnAtTheSheetScaleWithItsNailsAndTheirLengths) {
   EXPECT_FLOAT_EQ(texts[0]->m_fAngle, -w.m_Nailer[0].m_fAngle);
   EXPECT_EQ(std::string(texts[0]->m_strStyle.GetString()), "HZ");
 
-  // The annotation settings stay for the drawing's later pieces.
+  // The annotation settings stay for what the drawing adds after it.
   EXPECT_EQ(std::string(d.GetCurColorText().GetString()), "2");
   EXPECT_FLOAT_EQ(d.m_DimStyle.fTextSize, 600);
   EXPECT_FLOAT_EQ(d.m_DimStyle.fArrowSize, 400);
@@ -118,7 +118,7 @@ TEST(BaseSketch, PileReinforcedSoilPipesAndAnchorsTakeTheirPlaces) {
   EXPECT_NEAR(pipes[1]->m_fX1, -1 * s, 0.01);
   EXPECT_NEAR(pipes[1]->m_fY1 - pipes[1]->m_fY2, 3 * s, 0.01);
 
-  // The anchor with its bond: a rectangle 8 m by 0.15 m about the bonded part's middle.
+  // The anchor with its bond: a rectangle 8 m by 0.15 m about the middle of the bond.
   ASSERT_EQ(Lines(d, 6).size(), 1u);
   ASSERT_EQ(outlines.size(), 1u);
   const DxfPolyline& r = *outlines[0];
