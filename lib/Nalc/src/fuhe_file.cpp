@@ -78,7 +78,7 @@ int CFuHeTDQData::SaveData(char* path) {
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);
   m_nMethod = 0;
-  SaveBody(fp);
+  CTDQData::SaveData(fp);
   SaveComposite(fp);
   const bool ok = std::fclose(fp) == 0;
   --JS_OpenFileNum;
@@ -90,7 +90,7 @@ int CFuHeTDQData::LoadData(char* path) {
   FILE* fp = open_file(path, "rt");
   if (!fp) return 0;
   CFuHeTDQData fresh;
-  bool ok = fresh.CheckBiaoShi(fp, kTag) && fresh.LoadBody(fp, true);
+  bool ok = fresh.CheckBiaoShi(fp, kTag) && fresh.CTDQData::LoadData(fp, true);
   fresh.m_nMethod = 0;
   ok = ok && fresh.LoadComposite(fp);
   std::fclose(fp);
