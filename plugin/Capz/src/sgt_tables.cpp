@@ -40,7 +40,7 @@ namespace {
 
 constexpr COLORREF kShort = RGB(255, 0, 0);
 
-CETCell* Grade(CEasyTableWnd& t, int row, int col, int* grade) {
+CETCell* Grade(CGuiFanEasyTableWnd& t, int row, int col, int* grade) {
   CETCell* c = CGuiFanEasyTableWnd::Add_ZongJin_JiBie(t, row, col, grade);
   if (c) c->AddReact(4);
   return c;
@@ -61,7 +61,7 @@ CETCell* Spacing(CEasyTableWnd& t, int row, int col, int* v, int low, int high, 
 
 // The grade and diameter rows of a bar kind in columns c (captions) and c + 1 (cells);
 // a new grade asks the bar-layout dialog to refresh its tables, so the diameters follow.
-void GradeAndDiameter(CEasyTableWnd& t, int c, CSteelData& d) {
+void GradeAndDiameter(CGuiFanEasyTableWnd& t, int c, CSteelData& d) {
   t.AddText(2, c, "%s", "├钢筋级别");
   if (CETCell* g = CGuiFanEasyTableWnd::Add_ZongJin_JiBie(t, 2, c + 1, &d.m_nGrade))
     g->AddReact(5, capz::kTableUpdate, 0, 0);

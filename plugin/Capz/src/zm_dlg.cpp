@@ -72,7 +72,7 @@ LRESULT CZmPage::OnCellButton(WPARAM wp, LPARAM lp) {
 
 void CZmPage::SetModel(CCapdesignData* m) {
   for (Slot& s : m_grids)
-    if (s.modelTable) s.modelTable->m_pData = m;
+    if (s.bindModel) s.bindModel(m);
 }
 
 BOOL CZmPage::CreateOver(CWnd* dialog) {

@@ -39,14 +39,6 @@ constexpr int kUplift = 10;
 
 }  // namespace
 
-CString CCapzTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
-
-int CCapzTable::FindRow(const char* caption) {
-  for (int row = 1; row <= m_nHangNum; ++row)
-    if (GetCell(row, 1) && GetHangLieString(row, 1) == caption) return row;
-  return 0;
-}
-
 void ApplyWaterLoads(CCapdesignData& m) {
   const int water = InWater(m) ? 1 : 0;
   for (int combination = 0; combination < 2; ++combination) {

@@ -1051,11 +1051,13 @@ TEST_F(ZmDialog, ABaseSlabUnderAConcreteWallResetsItsKind) {
     model->m_Qiang.m_nJiChu = 0;
     model->m_Qiang.m_nQiTiLeiXing = c.kind;
     Run([&](CZmDlg& d) {
-      CZmTable& grid = c.standard == 2 ? static_cast<CZmTable&>(d.m_tabQiangBanWall) : d.m_tabQiangCaiLiao;
-      const int row = c.standard == 2 ? 1 : grid.FindRow("基础类型");
-      const int col = c.standard == 2 ? 4 : 2;
-      ASSERT_GT(row, 0);
-      grid.DealChangeData(row, col, c.standard == 2 ? "钢筋砼底板" : "钢筋混凝土底板");
+      if (c.standard == 2) {
+        d.m_tabQiangBanWall.DealChangeData(1, 4, "钢筋砼底板");
+      } else {
+        const int row = d.m_tabQiangCaiLiao.FindRow("基础类型");
+        ASSERT_GT(row, 0);
+        d.m_tabQiangCaiLiao.DealChangeData(row, 2, "钢筋混凝土底板");
+      }
     });
     EXPECT_EQ(model->m_Qiang.m_nJiChu, 1) << "standard " << c.standard << ", kind " << c.kind;
     EXPECT_EQ(model->m_Qiang.m_nQiTiLeiXing, c.after) << "standard " << c.standard << ", kind " << c.kind;
