@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QTextDocument>
 #include <algorithm>
@@ -116,7 +117,7 @@ class Collar : public ::testing::Test {
         return c->GetModalResult();
       }
       if (auto* z = dynamic_cast<CZmDlg*>(&d)) {
-        z->ClickButton(CZmDlg::IDC_COLLAR);
+        z->FindMenuAction(CZmDlg::IDC_COLLAR)->trigger();
         z->ClickButton(CZmDlg::IDC_RETURN);
         return z->GetModalResult();
       }
