@@ -66,7 +66,7 @@ void GradeAndDiameter(CGuiFanEasyTableWnd& t, int c, CSteelData& d) {
   if (CETCell* g = CGuiFanEasyTableWnd::Add_ZongJin_JiBie(t, 2, c + 1, &d.m_nGrade))
     g->AddReact(5, capz::kTableUpdate, 0, 0);
   t.AddText(3, c, "%s", "├钢筋直径");
-  capz::Diameters(t, 3, c + 1, &d.m_nDia, d.m_nGrade);
+  CGuiFanEasyTableWnd::Add_GangJin_ZhiJin(t, 3, c + 1, &d.m_nDia, d.m_nGrade);
 }
 
 }  // namespace
@@ -256,7 +256,7 @@ int CSgtZhuGangJinTableWnd::ReSetCellData() {
     AddText(++row, 1, "N%d", s.m_nNo);
     CETCell* g = CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, row, 2, &s.m_nGrade);
     if (g) g->AddReact(5, capz::kTableUpdate, 0, 0), g->AddReact(4);
-    capz::Diameters(*this, row, 3, &s.m_nDia, s.m_nGrade);
+    Add_GangJin_ZhiJin(row, 3, &s.m_nDia, s.m_nGrade);
     AddInt(row, 4, &s.m_nExtra1);
     AddInt(row, 5, &s.m_nExtra2);
   }
@@ -497,7 +497,7 @@ int CSgtMaoDunTableWnd::ReSetCellData() {
     row(8, "锚墩网片钢筋L2向间距(mm)");
     AddCString(8, 2, &m.m_strJianjuL2);
     row(9, "锚墩架立筋直径(mm)");
-    capz::Diameters(*this, 9, 2, &m.m_nJiaLiJinZhiJing, 1);
+    Add_GangJin_ZhiJin(9, 2, &m.m_nJiaLiJinZhiJing, 1);
     row(10, "锚索富余长度(m)");
     Limited(AddFloat(10, 2, &m.m_fFuYuChang, "%.1f"), 0, 100000);
     SetHangNum(10);
@@ -586,11 +586,11 @@ int CSgtZhuangGangJinTableWnd::ReSetCellData() {
   AddText(1, 1, "纵筋等级");
   Grade(*this, 1, 2, &z.m_sdBei.m_nGrade);
   AddText(2, 1, "  └直径");
-  capz::Diameters(*this, 2, 2, &z.m_sdBei.m_nDia, z.m_sdBei.m_nGrade);
+  Add_GangJin_ZhiJin(2, 2, &z.m_sdBei.m_nDia, z.m_sdBei.m_nGrade);
   AddText(1, 3, "箍筋等级");
   Grade(*this, 1, 4, &z.m_sdGuJin.m_nGrade);
   AddText(2, 3, "  ├直径");
-  capz::Diameters(*this, 2, 4, &z.m_sdGuJin.m_nDia, z.m_sdGuJin.m_nGrade);
+  Add_GangJin_ZhiJin(2, 4, &z.m_sdGuJin.m_nDia, z.m_sdGuJin.m_nGrade);
   AddText(3, 3, "  └最大间距");
   AddInt(3, 4, &z.m_sdGuJin.m_nMaxDis);
   SetHangNum(3);

@@ -436,9 +436,9 @@ int CZmMaoGanTableWnd::FillBlock() {
   for (float* v : {&d.m_fA, &d.m_fB, &d.m_fa, &d.m_fb, &d.m_fd}) Limited(AddFloat(1, ++col, v, "%.0f"), 1, kLengthMax);
   Limited(AddInt(1, 7, &d.m_nN1), 1, kLengthMax);
   // The diameters offered follow the block's bar grade (its cell refreshes the page).
-  capz::Diameters(*this, 1, 8, &d.m_nD1, d.m_nGangJinDj);
+  Add_GangJin_ZhiJin(1, 8, &d.m_nD1, d.m_nGangJinDj);
   Limited(AddInt(1, 9, &d.m_nN2), 1, kLengthMax);
-  Limited(capz::Diameters(*this, 1, 10, &d.m_nD2, d.m_nGangJinDj), 1, kLengthMax);
+  Limited(Add_GangJin_ZhiJin(1, 10, &d.m_nD2, d.m_nGangJinDj), 1, kLengthMax);
   SetHangNum(1);
   return 1;
 }
