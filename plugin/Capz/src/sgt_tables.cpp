@@ -296,7 +296,7 @@ int CSgtZhuangHuiTuTableWnd::ReSetCellData() {
   int rows = 2;
   if (z.m_schemeBei.m_nRow > 1 || z.m_schemeMian.m_nRow > 1) {
     AddText(3, 1, "拉接筋");
-    AddChar(3, 2, z.m_szLaJie, pilex::kSgtTextMax);
+    Add_GangJin_String(*this, 3, 2, z.m_szLaJie, pilex::kSgtTextMax, 1, z.m_nJiBie_LaJie, 2);
     rows = 3;
   }
   SetHangNum(rows);
@@ -554,7 +554,7 @@ int CSgtZhuangXuanJinTableWnd::ReSetCellData() {
   main.FromString(z.m_szZhuJin);
   AddText(1, 1, "纵筋");
   Grade(*this, 1, 2, &z.m_nJiBie_ZhuJin);
-  Hinted(AddChar(1, 3, z.m_szZhuJin, pilex::kSgtTextMax), "桩配筋构造要求：纵筋根数为偶数，若为奇数则+1。\n")
+  Hinted(Add_GangJin_String(*this, 1, 3, z.m_szZhuJin, pilex::kSgtTextMax, 0, z.m_nJiBie_ZhuJin, 2), "桩配筋构造要求：纵筋根数为偶数，若为奇数则+1。\n")
       ->AddReact(4);
   const float needMain = Required(z, 0, z.m_nJiBie_ZhuJin);
   CETCell* a = AddText(1, 4, "%.0f[%.0f]", double(main.Area()), double(needMain));
@@ -564,14 +564,14 @@ int CSgtZhuangXuanJinTableWnd::ReSetCellData() {
   const float needSpiral = Required(z, 2, z.m_nJiBie_GuJin);
   AddText(2, 1, "箍筋");
   Grade(*this, 2, 2, &z.m_nJiBie_GuJin);
-  AddChar(2, 3, z.m_szGuJin, pilex::kSgtTextMax)->AddReact(4);
+  Add_GangJin_String(*this, 2, 3, z.m_szGuJin, pilex::kSgtTextMax, 2, z.m_nJiBie_GuJin, 2)->AddReact(4);
   CETCell* b = AddText(2, 4, "%.0f[%.0f]", double(spiral), double(needSpiral));
   if (b && spiral < needSpiral) b->SetTextColor(kShort);
   float ring = 0;
   z.Get_YuanJLL(ring, 1);
   AddText(3, 1, "架立筋");
   Grade(*this, 3, 2, &z.m_nJiBie_JiaLi);
-  AddChar(3, 3, z.m_szJiaLi, pilex::kSgtTextMax)->AddReact(4);
+  Add_GangJin_String(*this, 3, 3, z.m_szJiaLi, pilex::kSgtTextMax, 2, z.m_nJiBie_JiaLi, 2)->AddReact(4);
   AddText(3, 4, "%.0f[---]", double(ring));
   SetHangNum(3);
   return 1;

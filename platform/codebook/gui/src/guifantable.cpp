@@ -58,3 +58,8 @@ CETCell* CGuiFanEasyTableWnd::Add_GangJin_ZhiJin(CEasyTableWnd& grid, int hang, 
   if (c && !text.IsEmpty()) c->SetSelectList(text.GetString());
   return c;
 }
+
+CETCell* CGuiFanEasyTableWnd::Add_GangJin_String(CEasyTableWnd& grid, int hang, int lie, char* text, int size, int, int,
+                                                 int) {
+  return grid.AddChar(hang, lie, text, size);
+}

@@ -59,7 +59,7 @@ class CSgtZhuGangJinTableWnd : public CSgtZhuangGuiFanTable {
   int ReSetCellData() override;
 };
 // Cover and scales of the pile sheet (and the tie bars of a square pile with inner rows).
-class CSgtZhuangHuiTuTableWnd : public CSgtZhuangTable {
+class CSgtZhuangHuiTuTableWnd : public CSgtZhuangGuiFanTable {
  public:
   int ReSetCellData() override;
 };

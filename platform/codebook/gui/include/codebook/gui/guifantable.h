@@ -32,6 +32,11 @@ class CGuiFanEasyTableWnd : public CEasyTableWnd {
   static CETCell* Add_ZongJin_JiBie(CEasyTableWnd& grid, int hang, int lie, int* grade, int reserved1 = 0,
                                     int reserved2 = 0);
   static CETCell* Add_GuJin_JieBie(CEasyTableWnd& grid, int hang, int lie, int* grade);
+  // A bar-designation text ("12D20", "d8@200") of bar kind `kind` (0 longitudinal, 1 tie, 2 stirrup or
+  // erection bars) and grade `grade`, held in the caller's buffer of `size` bytes, which the cell never
+  // writes past.
+  static CETCell* Add_GangJin_String(CEasyTableWnd& grid, int hang, int lie, char* text, int size, int kind, int grade,
+                                     int mode);
   // The diameters (mm) the edition offers for bar grade `grade`; the cell stores the diameter.
   static CETCell* Add_GangJin_ZhiJin(CEasyTableWnd& grid, int hang, int lie, int* diameter, int grade);
 
