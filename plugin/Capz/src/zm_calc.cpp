@@ -40,7 +40,8 @@ void PutPicture(CRTF& rtf, const CCapdesignData& m, int id, float width) {
 
 // A grid of the pages printed into the book: built without a window, then
 // copied in, an empty line after it unless the next heading brings its own.
-void PutTable(CRTF& rtf, CZmTable& grid, CCapdesignData* m, int type, int width, int titles,
+template <class Grid>
+void PutTable(CRTF& rtf, Grid& grid, CCapdesignData* m, int type, int width, int titles,
               bool emptyLineAfter = true) {
   grid.m_pData = m;
   grid.m_nType = type;

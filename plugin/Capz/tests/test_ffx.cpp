@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QTextDocument>
 #include <functional>
 #include <memory>
@@ -41,7 +42,7 @@ class Ffx : public ::testing::Test {
         return f->GetModalResult();
       }
       if (auto* z = dynamic_cast<CZmDlg*>(&d)) {
-        z->ClickButton(CZmDlg::IDC_BACK_ANALYSIS);
+        z->FindMenuAction(CZmDlg::IDC_BACK_ANALYSIS)->trigger();
         z->ClickButton(CZmDlg::IDC_RETURN);
         return z->GetModalResult();
       }
