@@ -253,12 +253,17 @@ void CFfxDlg::TakeOver() {
   s.m_nShuiNum = std::clamp(m.m_nShuiXianNum, 0, pilex::kZmMaxSegments);
   s.m_nHuaNum = std::clamp(m.m_nHuaXianNum, 0, pilex::kZmMaxSegments);
   for (int i = 0; i < s.m_nPoNum; ++i) s.m_Po[i].m_fDx = m.m_PoXian[i].m_fDx, s.m_Po[i].m_fDy = m.m_PoXian[i].m_fDy;
-  for (int i = 0; i < s.m_nShuiNum; ++i)
-    s.m_Shui[i].m_fDx = m.m_ShuiXian[i].m_fDx, s.m_Shui[i].m_fDy = m.m_ShuiXian[i].m_fDy;
+  // Water and slip segments come over whole but for their loads: projections and load count.
+  for (int i = 0; i < s.m_nShuiNum; ++i) {
+    CHuaMianXianDuan& w = s.m_Shui[i];
+    const CHuaMianXianDuan& o = m.m_ShuiXian[i];
+    w.m_fDx = o.m_fDx, w.m_fDy = o.m_fDy, w.m_nFuJiaLiNum = o.m_nFuJiaLiNum;
+  }
   for (int i = 0; i < s.m_nHuaNum; ++i) {
     CHuaMianXianDuan& h = s.m_Hua[i];
     const CHuaMianXianDuan& o = m.m_HuaXian[i];
-    h.m_fDx = o.m_fDx, h.m_fDy = o.m_fDy, h.m_fNianJuLi = o.m_fNianJuLi, h.m_fMoCaJiao = o.m_fMoCaJiao;
+    h.m_fDx = o.m_fDx, h.m_fDy = o.m_fDy, h.m_nFuJiaLiNum = o.m_nFuJiaLiNum;
+    h.m_fNianJuLi = o.m_fNianJuLi, h.m_fMoCaJiao = o.m_fMoCaJiao;
   }
   const CHuaPoData& h = m.m_HuaPoData;
   d.m_nBianHao = h.m_nBianHao;

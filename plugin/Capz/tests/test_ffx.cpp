@@ -97,6 +97,28 @@ TEST_F(Ffx, AWaterAreaKeepsItsWaterLineAndLeavesTheEarthquakeOut) {
   EXPECT_EQ(model->m_FFXData.m_nLieDu, 0);
 }
 
+// Water and slip segments come over with their projections and their load count, the third
+// value a segment stores; the slope segments keep the back analysis's own counts.
+TEST_F(Ffx, WaterAndSlipSegmentsComeOverWithTheirLoadCounts) {
+  model->m_nDiQu = 1;
+  model->m_nShuiXianNum = 1;
+  model->m_ShuiXian[0].m_nFuJiaLiNum = 2;
+  model->m_nHuaXianNum = 2;
+  model->m_HuaXian[1].m_fDy = -3;
+  model->m_HuaXian[1].m_nFuJiaLiNum = 1;
+  model->m_nPoXianNum = 1;
+  model->m_PoXian[0].m_nFuJiaLiNum = 3;
+  model->m_FFXData.m_S1.m_Po[0].m_nFuJiaLiNum = 0;
+  model->m_FFXData.m_S1.m_Hua[0].m_nFuJiaLiNum = 4;
+  Run([](CFfxDlg& d) { d.ClickButton(CFfxDlg::IDC_TAKE_OVER); });
+  const CFFXData::Surface& s = model->m_FFXData.m_S1;
+  EXPECT_EQ(s.m_Shui[0].m_nFuJiaLiNum, 2);
+  EXPECT_EQ(s.m_Hua[0].m_nFuJiaLiNum, 0);
+  EXPECT_EQ(s.m_Hua[1].m_nFuJiaLiNum, 1);
+  EXPECT_FLOAT_EQ(s.m_Hua[1].m_fDy, -3);
+  EXPECT_EQ(s.m_Po[0].m_nFuJiaLiNum, 0);
+}
+
 TEST_F(Ffx, MoreLayersThanTheRecordHoldsAreCutToItsSizeAndTold) {
   model->m_nTuCengNum = 12;
   Run([](CFfxDlg& d) { d.ClickButton(CFfxDlg::IDC_TAKE_OVER); });
