@@ -309,13 +309,11 @@ void CFfxDlg::TakeOver() {
   }
 }
 
-CString CFfxDlg::FileName(const CCapdesignData& m, const char* suffix) {
-  return paths::AsFolder(G_strWorkPath) + m.m_strBaseName + suffix;
-}
+CString CFfxDlg::FileName(const char* name) { return paths::AsFolder(G_strWorkPath) + name; }
 
 int CFfxDlg::Calculate() {
   CCapdesignData& m = *m_pData;
-  const CString book = FileName(m, "&FFX.rtf");
+  const CString book = FileName("&FFX.rtf");
   CRTF rtf;
   if (!rtf.Open(book)) {
     MessageBox("计算书文件无法创建：" + book, "提示", MB_ICONWARNING);
@@ -355,7 +353,7 @@ int CFfxDlg::Calculate() {
     rtf.Close();
     return 0;
   }
-  const CString sketch = FileName(m, "&FFX.dxf");
+  const CString sketch = FileName("&FFX.dxf");
   const int written = drawing->Write_MemDxf_To_File(sketch);
   if (!rtf.Close() || !written) {
     MessageBox("计算结果文件无法写入：" + book, "提示", MB_ICONWARNING);

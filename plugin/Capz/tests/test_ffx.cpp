@@ -198,7 +198,8 @@ TEST_F(Ffx, TheDialogAndItsSlipPagesAnswerTheDrawingViewsMouseEvents) {
   });
 }
 
-TEST_F(Ffx, ACalculationWritesTheItemsBookAndSketchAndShowsThem) {
+// The book and sketch carry the tool's own names in the work folder, not the item's.
+TEST_F(Ffx, ACalculationWritesTheBookAndSketchOfTheWorkFolderAndShowsThem) {
   std::string shown;
   bool visible = false;
   Run([&](CFfxDlg& d) {
@@ -210,9 +211,10 @@ TEST_F(Ffx, ACalculationWritesTheItemsBookAndSketchAndShowsThem) {
   EXPECT_NE(shown.find("反分析计算"), std::string::npos);
   EXPECT_NE(shown.find("计算项目： 反分析例题"), std::string::npos);
   EXPECT_NE(shown.find("反算结果"), std::string::npos);
-  ASSERT_TRUE(Exists("ZM&FFX.rtf"));
-  ASSERT_TRUE(Exists("ZM&FFX.dxf"));
-  const suite_test::DxfAudit a = suite_test::AuditDxf(work.File("ZM&FFX.dxf"));
+  ASSERT_TRUE(Exists("&FFX.rtf"));
+  ASSERT_TRUE(Exists("&FFX.dxf"));
+  EXPECT_FALSE(Exists("ZM&FFX.rtf"));
+  const suite_test::DxfAudit a = suite_test::AuditDxf(work.File("&FFX.dxf"));
   if (!a.skipped) {
     EXPECT_TRUE(a.Clean()) << a.output;
   }
@@ -224,7 +226,7 @@ TEST_F(Ffx, TwoSurfacesPrintTheSecondSurfacesDataInTheirOwnSection) {
   Run([&](CFfxDlg& d) { d.ClickButton(IDOK); });
   // The book holds the input whether or not the search found strengths.
   QTextDocument book;
-  ASSERT_TRUE(LoadReportFile(work.File("ZM&FFX.rtf").c_str(), &book));
+  ASSERT_TRUE(LoadReportFile(work.File("&FFX.rtf").c_str(), &book));
   const std::string text = book.toPlainText().toStdString();
   const size_t second = text.find("3. 第二滑坡数据");
   ASSERT_NE(second, std::string::npos);
