@@ -7,6 +7,7 @@
 
 #include "capz/CutSteelProcessDlg.h"
 #include "capz/ZmTables.h"
+#include "button_icons.h"
 #include "codebook/pen.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
@@ -180,6 +181,10 @@ BOOL CSgtDlg::OnInitDialog() {
   ShowPage(0);
   Redraw();
   SetWindowText("计算结果施工图");
+  capz::DressButton(m_btnReturn, this, IDC_RETURN, capz::kIconReturn);
+  capz::DressButton(m_btnQuit, this, IDC_QUIT, capz::kIconQuit);
+  capz::DressButton(m_btnCad, this, IDC_CAD, capz::kIconCad);
+  capz::DressButton(m_btnBars, this, IDC_BARS, 0);
   return TRUE;
 }
 
