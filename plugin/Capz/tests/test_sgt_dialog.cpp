@@ -22,6 +22,7 @@
 #include "suite/dxf_audit.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(SgtDialog, TheCalculatedStructuresSheetsAreSavedAndPassTheAudit) {
       ASSERT_NE(d.Pen(), nullptr);
       EXPECT_GT(d.Pen()->GetEntityCount(), 100) << tab;
       saveAs = work.File("sheet" + std::to_string(tab));  // the extension is added
-      d.ClickButton(CSgtDlg::IDC_SAVE_DXF);
+      suite_test::ChooseMenuEntry(d, CSgtDlg::IDC_SAVE_DXF);
       saved.push_back(saveAs + ".dxf");
     }
   });
@@ -199,7 +200,7 @@ TEST_F(SgtDialog, TheSquarePileCableAndPlateSheetsPassTheAudit) {
       ASSERT_NE(d.Pen(), nullptr);
       EXPECT_GT(d.Pen()->GetEntityCount(), 100) << tab;
       saveAs = work.File("square" + std::to_string(tab) + ".dxf");
-      d.ClickButton(CSgtDlg::IDC_SAVE_DXF);
+      suite_test::ChooseMenuEntry(d, CSgtDlg::IDC_SAVE_DXF);
       saved.push_back(saveAs);
     }
   });
@@ -225,7 +226,7 @@ TEST_F(SgtDialog, ADrawingThatCannotBeMadeSavesNothing) {
   saveAs = work.File("cable.dxf");
   Run([&](CSgtDlg& d) {
     d.Tabs().UserSelect(1);
-    d.ClickButton(CSgtDlg::IDC_SAVE_DXF);
+    suite_test::ChooseMenuEntry(d, CSgtDlg::IDC_SAVE_DXF);
   });
   EXPECT_NE(access(saveAs.c_str(), F_OK), 0);
 }
@@ -251,6 +252,7 @@ TEST_F(SgtDialog, TheButtonsWearTheirIconsAndLightenUnderThePointer) {
       EXPECT_EQ(GetGValue(in), std::min(255, GetGValue(out) + 30)) << c.id;
     }
     EXPECT_FALSE(d.m_btnQuit.IsWindowVisible());
+    EXPECT_EQ(d.GetDlgItem(CSgtDlg::IDC_SAVE_DXF), nullptr) << "the drawing is saved through the menu";
   });
 }
 
