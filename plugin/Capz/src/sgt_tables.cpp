@@ -545,7 +545,7 @@ int CSgtZhuangXuanJinTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   static const int kEdges[] = {0, 80, 160, 240, 350, -1};
-  static const char* const kTitles[] = {"", "选筋类型", "级别", "实配钢筋", "实配[计算]面积\n(mm^2~)", nullptr};
+  static const char* const kTitles[] = {"选筋类型", "级别", "实配钢筋", "实配[计算]面积\n(mm^2~)"};
   IniEasyTable(5, 0, kEdges, kTitles);
   SetTitleHeight(30);
   AddReact(5, capz::kSketchUpdate, 0, 0);

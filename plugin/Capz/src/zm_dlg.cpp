@@ -260,8 +260,8 @@ BOOL CZmDlg::OnInitDialog() {
   RedrawSketch();
   for (int page = 0; page < kPages; ++page) {
     // The "基本" page passes on only the control grid's changes and the anchor
-    // page only its count; the soil and plates-or-wall pages pass every change,
-    // and the dialog refreshes what depends on it.
+    // page only its count; the soil page only its ground slopes' (below), the
+    // plates-or-wall page every change, and the dialog refreshes what depends on it.
     std::vector<int> forward;
     if (page == kJiBen) forward = {capz::kAreaTypeChanged, capz::kSupportTypeChanged, capz::kRoadFormChanged};
     if (page == kMaoSuo) forward = {capz::kAnchorsChanged};
