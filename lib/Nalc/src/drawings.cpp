@@ -482,7 +482,9 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
     L(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
     d.SetCurColor(6);
     d.Draw_Pline(ox + k * m.Get_mx(), oy + k * m.Get_my(), ox + k * m.Get_ex(), oy + k * m.Get_ey(), m.m_nHoleDia, m.m_nHoleDia);
-    std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, NailLabelLength(m.m_fMaoGuLength), r.pullRes);
+    // A bond length is labelled one centimetre over its whole centimetres, never short of the bond.
+    const int bondMm = 10 * static_cast<int>(std::floor(100.0f * m.m_fMaoGuLength)) + 10;
+    std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, bondMm, r.pullRes);
     Label(d, ox + k * m.m_fX + 2 * S / 100, oy + k * m.m_fY + S / 100, th, -m.m_fAngle, t);
   }
   d.Pop_ENV();

@@ -162,7 +162,8 @@ TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
 }
 
 // Anchors that take part in the local pull-out appear in its pictures stage by stage,
-// labelled like a checked nail from their own row: factor, bond length and bond resistance.
+// labelled like a checked nail from their own row: factor, bond length (one centimetre over
+// its whole centimetres) and bond resistance.
 TEST(ClassicDrawings, AnchorsInTheLocalPullOutPictureOnlyWhenTheyTakePart) {
   suite_test::TempDir tmp("nalc_classic_anchor_rows");
   const std::string dir = tmp.Folder();
@@ -193,7 +194,7 @@ TEST(ClassicDrawings, AnchorsInTheLocalPullOutPictureOnlyWhenTheyTakePart) {
       for (int c = 1; c <= N; ++c) {
         for (const StageNail& r : JuBuKangLaMaoGan(w, c)) {
           char label[80];
-          std::snprintf(label, sizeof label, "k = %.3f L = 8000 R = %.1fkN", r.pullFactor, r.pullRes);
+          std::snprintf(label, sizeof label, "k = %.3f L = 8010 R = %.1fkN", r.pullFactor, r.pullRes);
           EXPECT_GE(nalc_test::TextsFrom(d, label).size(), 1u) << label;
           ++labels;
         }
@@ -201,7 +202,7 @@ TEST(ClassicDrawings, AnchorsInTheLocalPullOutPictureOnlyWhenTheyTakePart) {
       EXPECT_EQ(labels, on ? static_cast<size_t>(N - 1) : 0u) << "the anchor at every stage after the first";
       size_t drawn = 0;
       for (const std::string& text : nalc_test::TextsFrom(d, ""))
-        drawn += text.find("L = 8000") != std::string::npos;
+        drawn += text.find("L = 8010") != std::string::npos;
       EXPECT_EQ(drawn, labels) << "flag " << on << ", design " << design;
     }
   }
