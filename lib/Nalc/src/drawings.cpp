@@ -227,9 +227,9 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
     char c[48];
     d.Draw_Text(k * xt, mid, 1.5f * T, 0, SoilKindName(t.m_nType));
     std::snprintf(c, sizeof c, "c=%.1f", t.m_fC);
-    d.Draw_Text(k * xt, mid - 1.5f * T, T, 0, c);
+    d.Draw_Text(k * xt, mid - T, T, 0, c);
     std::snprintf(c, sizeof c, "fai=%.1f", t.m_fFai);
-    d.Draw_Text(k * xt, mid - 3.0f * T, T, 0, c);
+    d.Draw_Text(k * xt, mid - 2 * T, T, 0, c);
     if (yl - bottom > 0.001f) Dim(d, k * (xDim + 0.1f * H), k * bottom, k * (xDim + 0.1f * H), k * yl, yl - bottom, T);
     yl = bottom;
     if (yl <= -2 * dig) break;
@@ -277,7 +277,8 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
   d.SetCurColor("7");
   char t[64];
   std::snprintf(t, sizeof t, "土钉总长度为:%.3f(m)", total);
-  d.Draw_Text(-k * H / 2, -k * std::max(H * 0.5f, 3.0f) - 3 * T, T, 0, t);
+  // A fixed place on the sheet, in proportion to the sketch size as every other size here.
+  d.Draw_Text(0.3f * z.S, -0.2f * z.S, T, 0, t);
   d.Pop_ENV();
 }
 
@@ -548,12 +549,12 @@ int DrawLocalResult(const CTDQData& w, const char* path) {
   // The stages row by row, as many columns as the square root of their number.
   const int n = w.GetNumGongKuang(1);
   const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
-  const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), pitch = 1.2f * S + 1000.0f * (w.GetPoWidth() + w.GetNailerQiangDepth());
+  const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), pitch = 1.2f * S;
   for (int c = 1; c <= n; ++c) {
     const float ox = pitch * ((c - 1) % columns), oy = -pitch * ((c - 1) / columns);
     char t[32];
     std::snprintf(t, sizeof t, "工况%d", c);
-    Label(d, ox + S / 2, oy - 0.1f * S - 1000.0f * std::max(w.GetNailerQiangDepth() * 0.5f, 3.0f), 0.05f * S, 0, t);
+    Label(d, ox + S / 2, oy - 0.1f * S, 0.05f * S, 0, t);
     DrawLocalStage(d, w, c, ox, oy);
   }
   return d.Write_MemDxf_To_File(path) ? 1 : 0;

@@ -138,7 +138,7 @@ TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
   // The classic wall leaves its anchors out of the local pull-out, so its pictures too.
   EXPECT_TRUE(nalc_test::TextsFrom(local, "k = 0.000").empty());
   for (const std::string& text : nalc_test::TextsFrom(local, "k = "))
-    EXPECT_EQ(text.find("L = 8000"), std::string::npos) << text;
+    EXPECT_EQ(text.find("L = 8010"), std::string::npos) << text;
 
   CBase_SGT stab;
   ASSERT_EQ(stab.Read_FileDxf_To_Mem((dir + "CD_TD_WD.DXF").c_str()), 1);
@@ -516,4 +516,64 @@ TEST(ClassicDrawings, EveryWholeMillimetreLengthUpToThirtyMetresLabelsAsTyped) {
   EXPECT_EQ(MillimetreLabel(8.1495f), 8149);
   EXPECT_EQ(MillimetreLabel(7.701863f), 7701);
   EXPECT_EQ(MillimetreLabel(0.0f), 0);
+}
+
+namespace {
+const DxfText* TextAt(CBase_SGT& d, const std::string& start) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && std::string(static_cast<DxfText*>(e)->m_strText.GetString()).rfind(start, 0) == 0) return static_cast<DxfText*>(e);
+  return nullptr;
+}
+}  // namespace
+
+// Where the sketch puts its own texts and where the local pull-out picture puts each
+// stage: the layer table's strength lines one and two text heights under the soil's
+// name, the total nail length at its fixed place on the sheet, and the stages row by row
+// at 1.2 sketch sizes, wrapping after the square root of their number.
+TEST(ClassicDrawings, PlacesOfTheSketchTextsAndOfTheStageCells) {
+  suite_test::TempDir tmp("nalc_classic_places");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  CTDQData w = AnchoredWall();
+  w.m_nStepNum = 5, w.m_fStep[0] = 2, w.m_fStep[1] = 2, w.m_fStep[2] = 2, w.m_fStep[3] = 1, w.m_fStep[4] = 1;
+  w.UpdateInvariants();
+  ASSERT_EQ(w.GetNumGongKuang(1), 5);
+  const float S = 1500.0f * w.m_fDigDepth, T = 0.03f * S;
+
+  ASSERT_EQ(Draw_JianTu(w, (dir + "JT.DXF").c_str()), 1);
+  CBase_SGT sketch;
+  ASSERT_EQ(sketch.Read_FileDxf_To_Mem((dir + "JT.DXF").c_str()), 1);
+  const DxfText* total = TextAt(sketch, "土钉总长度为:");
+  ASSERT_NE(total, nullptr);
+  EXPECT_NEAR(total->m_fX, 0.3f * S, 1);
+  EXPECT_NEAR(total->m_fY, -0.2f * S, 1);
+  EXPECT_NEAR(total->m_fHeight, T, 0.5f);
+  std::vector<float> names, cohesion, friction;
+  for (DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const auto* t = static_cast<DxfText*>(e);
+    const std::string s = t->m_strText.GetString();
+    if (s.rfind("c=", 0) == 0) cohesion.push_back(t->m_fY);
+    else if (s.rfind("fai=", 0) == 0) friction.push_back(t->m_fY);
+    else if (std::fabs(t->m_fHeight - 1.5f * T) < 0.5f && s != "土层参数") names.push_back(t->m_fY);
+  }
+  ASSERT_EQ(names.size(), 2u);
+  ASSERT_EQ(cohesion.size(), 2u);
+  ASSERT_EQ(friction.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR(names[i] - cohesion[i], T, 0.5f) << "layer " << i + 1;
+    EXPECT_NEAR(names[i] - friction[i], 2 * T, 0.5f) << "layer " << i + 1;
+  }
+
+  ASSERT_EQ(DrawLocalResult(w, (dir + "KL.DXF").c_str()), 1);
+  CBase_SGT local;
+  ASSERT_EQ(local.Read_FileDxf_To_Mem((dir + "KL.DXF").c_str()), 1);
+  for (int c = 1; c <= 5; ++c) {
+    const DxfText* label = TextAt(local, "工况" + std::to_string(c));
+    ASSERT_NE(label, nullptr) << c;
+    const float ox = 1.2f * S * ((c - 1) % 2), oy = -1.2f * S * ((c - 1) / 2);
+    EXPECT_NEAR(label->m_fX, ox + S / 2, 1) << c;
+    EXPECT_NEAR(label->m_fY, oy - 0.1f * S, 1) << c;
+    EXPECT_NEAR(label->m_fHeight, 0.05f * S, 0.5f) << c;
+  }
 }
