@@ -93,6 +93,60 @@ struct SketchSizes {
   explicit SketchSizes(const CTDQData& w) : S(1500.0f * std::max(w.m_fDigDepth, 1.0f)), T(S * 0.03f), u(S / 40) {}
 };
 
+void Dim(CBase_SGT& d, float x1, float y1, float x2, float y2, float value, float T);
+
+// The base of the result pictures at (ox, oy): the finished pit with its depth, the
+// face, the pile and the reinforced block, the layers and the pipes. Each stage then
+// draws its own excavation level over it.
+void DrawBasic(CBase_SGT& d, const CTDQData& w, float ox, float oy) {
+  const float k = 1000.0f, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, T = SketchSizes(w).T;
+  const float xTop = w.Get_YsX(H, 0), xr = w.Get_YsX(H, 1) + H, bottom = H - dig;
+  auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
+  d.Push_ENV();
+  d.SetCurLayer("WALL");
+  d.SetCurStyle("HZ");
+  d.SetCurColor("7");
+  L(7, xTop, H, xr, H);
+  L(7, -H / 2, bottom, 0, bottom);
+  float x = 0, y = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    L(7, x, y, x + w.m_PoXian[i].m_fDx, y + w.m_PoXian[i].m_fDy);
+    x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
+  }
+  const float xd = -H / 2 + 2 * T / k;
+  Dim(d, ox + k * xd, oy + k * bottom, ox + k * xd, oy + k * H, dig, T);
+  if (w.m_bWithPile) d.Draw_Pline(ox, oy - k * w.m_fPileBottomDepth, ox, oy, 10, 10);
+  // The layer bottoms: below the pit across the whole picture, above it from the face.
+  float yl = H;
+  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
+    yl -= w.m_TuCengData.m_TuCeng[i].m_fHd;
+    if (yl < bottom) {
+      if (yl < -2 * dig) break;
+      L(8, -H / 2, yl, xr, yl);
+    } else {
+      L(8, w.Get_YsX(yl, 1), yl, xr, yl);
+    }
+  }
+  if (w.m_bJiaGu) {
+    const float t = w.m_JiaGuTu.m_fHd, wd = w.m_fJiaGuWidth;
+    L(7, 0, bottom, 0, bottom - t), L(7, -wd, bottom - t, 0, bottom - t), L(7, -wd, bottom - t, -wd, bottom);
+  }
+  d.SetCurColor("4");
+  for (const auto& [pipes, count] : {std::pair{w.m_HuaGuanIn, w.m_nHuaGuanInNum}, std::pair{w.m_HuaGuanTop, w.m_nHuaGuanTopNum}})
+    for (int i = 0; i < count && i < 50; ++i) L(4, pipes[i].m_fX, pipes[i].m_fY, pipes[i].Get_ex(), pipes[i].Get_ey());
+  d.Pop_ENV();
+}
+
+// The excavation level of stage c, from the pit side to the face; a stage deeper than the
+// wall stands at the wall's foot.
+void DrawStageLevel(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) {
+  const float k = 1000.0f, H = w.GetNailerQiangDepth(), y = H - std::min(w.GetGongKuangDigDepth(c), H);
+  Line(d, 7, ox - k * H / 2, oy + k * y, ox + k * w.Get_YsX(y, 1), oy + k * y);
+}
+}  // namespace
+
+namespace {
+
 void Dim(CBase_SGT& d, float x1, float y1, float x2, float y2, float value, float T) {
   char t[32];
   std::snprintf(t, sizeof t, "%.3f", value);
@@ -411,15 +465,16 @@ void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float
 }
 }  // namespace
 
-void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy) {
+void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy, bool basic) {
   const float k = 1000.0f, H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(c.k);
   const float th = 30.0f * std::max(w.m_fDigDepth, 1.0f) * 1.5f, u = 0.015f * std::max(w.m_fDigDepth, 1.0f);
-  DrawGround(d, w, c.k, ox, oy);
+  if (basic) DrawBasic(d, w, ox, oy), DrawStageLevel(d, w, c.k, ox, oy);
+  else DrawGround(d, w, c.k, ox, oy);
   d.Push_ENV();
   d.SetCurLayer("WALL");
   auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
   // A stage dug below the wall's height shows where its excavation stands.
-  if (depth > H) L(7, -0.5f * H, H - depth, w.Get_YsX(0, 1), H - depth);
+  if (!basic && depth > H) L(7, -0.5f * H, H - depth, w.Get_YsX(0, 1), H - depth);
   const int nails = w.GetGongKuangNailer(c.k);
   for (int i = 0; i < nails; ++i) {
     const CNailer& n = w.m_Nailer[i];
@@ -449,7 +504,8 @@ void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, floa
 void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) {
   const float k = 1000.0f, H = w.GetNailerQiangDepth(), e = std::min(w.GetGongKuangDigDepth(c), H);
   const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), th = 0.03f * S;
-  DrawGround(d, w, c, ox, oy);
+  DrawBasic(d, w, ox, oy);
+  DrawStageLevel(d, w, c, ox, oy);
   d.Push_ENV();
   d.SetCurLayer("WALL");
   auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
@@ -560,7 +616,7 @@ int DrawLocalResult(const CTDQData& w, const char* path) {
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
-int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path) {
+int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path, bool basic) {
   CBase_SGT d;
   Prepare(d);
   d.Write_Tables();
@@ -574,7 +630,7 @@ int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, cons
     Label(d, ox + S / 2, oy - 0.1f * S, 0.05f * S, 0, t);
     std::snprintf(t, sizeof t, "K = %.3f", c[i].K);
     Label(d, ox + S / 2, oy - 0.18f * S, 0.05f * S, 0, t);
-    DrawStageCircle(d, w, c[i], ox, oy);
+    DrawStageCircle(d, w, c[i], ox, oy, basic);
   }
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }

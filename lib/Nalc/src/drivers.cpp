@@ -22,7 +22,7 @@ void DrawStages(const CTDQData& w, const std::vector<NeiBuResult>& st) {
   std::vector<StageCircle> c;
   for (size_t k = 0; k < st.size(); ++k)
     if (st[k].ok) c.push_back({static_cast<int>(k) + 1, st[k].x0, st[k].y0, st[k].R, st[k].K});
-  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString());
+  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString(), true);
 }
 
 // The bars of an automatic run: a step starts at 0 and ends at 100, and each end moves

@@ -577,3 +577,53 @@ TEST(ClassicDrawings, PlacesOfTheSketchTextsAndOfTheStageCells) {
     EXPECT_NEAR(label->m_fHeight, 0.05f * S, 0.5f) << c;
   }
 }
+
+namespace {
+bool HasLine(CBase_SGT& d, int colour, float x1, float y1, float x2, float y2) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != colour) continue;
+    const auto* l = static_cast<DxfLine*>(e);
+    auto at = [](float a, float b) { return std::fabs(a - b) < 1; };
+    if ((at(l->m_fX1, x1) && at(l->m_fY1, y1) && at(l->m_fX2, x2) && at(l->m_fY2, y2)) ||
+        (at(l->m_fX1, x2) && at(l->m_fY1, y2) && at(l->m_fX2, x1) && at(l->m_fY2, y1)))
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
+// Every stage of the local pull-out and stability pictures stands on the same base: the
+// finished pit from half the wall height in front of the toe, the layers below it across
+// the picture, the pipes in their own colour; over it the stage's own excavation level.
+TEST(ClassicDrawings, EveryStagePictureStandsOnTheFinishedPit) {
+  suite_test::TempDir tmp("nalc_classic_base");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  CTDQData w = AnchoredWall();
+  w.m_TuCengData.m_TuCeng[0].m_fHd = 10;  // a layer bottom 2 m under the pit
+  w.m_nHuaGuanInNum = 1;
+  w.m_HuaGuanIn[0].m_fX = -1, w.m_HuaGuanIn[0].m_fY = 0, w.m_HuaGuanIn[0].m_fAngle = 90, w.m_HuaGuanIn[0].m_fLength = 3;
+  w.m_bSheJi = 0;
+  const float S = 1500.0f * w.m_fDigDepth, pitch = 1.2f * S;
+  const CHuaGuan& pipe = w.m_HuaGuanIn[0];
+  ASSERT_EQ(DrawLocalResult(w, (dir + "KL.DXF").c_str()), 1);
+  CBase_SGT local;
+  ASSERT_EQ(local.Read_FileDxf_To_Mem((dir + "KL.DXF").c_str()), 1);
+  const int N = w.GetNumGongKuang(1);
+  ASSERT_EQ(N, 4) << "the pipes in the pit make a stage of their own";
+  for (int c = 1; c <= N; ++c) {
+    const float ox = pitch * ((c - 1) % 2), oy = -pitch * ((c - 1) / 2), level = 1000.0f * (8 - w.GetGongKuangDigDepth(c));
+    EXPECT_TRUE(HasLine(local, 7, ox - 4000, oy, ox, oy)) << "the pit bottom, stage " << c;
+    EXPECT_TRUE(HasLine(local, 7, ox - 4000, oy + level, ox, oy + level)) << "the stage's level, stage " << c;
+    EXPECT_TRUE(HasLine(local, 8, ox - 4000, oy - 2000, ox + 8000, oy - 2000)) << "the layer under the pit, stage " << c;
+    EXPECT_TRUE(HasLine(local, 4, ox + 1000 * pipe.m_fX, oy + 1000 * pipe.m_fY, ox + 1000 * pipe.Get_ex(), oy + 1000 * pipe.Get_ey()))
+        << "the pipe, stage " << c;
+  }
+  const StageCircle circle{1, 3, 10, 11, 1.5f};
+  ASSERT_EQ(DrawStabilityResult(w, &circle, 1, (dir + "WD.DXF").c_str(), true), 1);
+  CBase_SGT stab;
+  ASSERT_EQ(stab.Read_FileDxf_To_Mem((dir + "WD.DXF").c_str()), 1);
+  EXPECT_TRUE(HasLine(stab, 7, -4000, 0, 0, 0));
+  EXPECT_TRUE(HasLine(stab, 7, -4000, 5000, 0, 5000)) << "the first stage's level";
+  EXPECT_TRUE(HasLine(stab, 8, -4000, -2000, 8000, -2000));
+}
