@@ -245,9 +245,11 @@ float GetMaoGanChengZaiLi(const CTDQData& w, int anchor, float depth, int useRup
       r += f;
     };
     const float sn = std::sin(DEGToRAD(m.m_fAngle));
-    if (le > 0 && std::fabs(sn) >= kSinGuard) {
+    // A bond shorter than nothing holds nothing, but is still listed as one empty segment.
+    le = std::max(le, 0.0f);
+    if (std::fabs(sn) >= kSinGuard) {
       float y = ys;
-      for (int j = std::max(p.Get_TuCeng_id(y, 0), 0); j < p.m_nNum && le > 0; ++j) {
+      for (int j = std::max(p.Get_TuCeng_id(y, 0), 0); j < p.m_nNum; ++j) {
         float top, bottom;
         p.Get_Y1_Y2(j, top, bottom);
         const float l = (y - bottom) / sn;
@@ -259,7 +261,7 @@ float GetMaoGanChengZaiLi(const CTDQData& w, int anchor, float depth, int useRup
         le -= l;
         y = bottom;
       }
-    } else if (le > 0) {
+    } else {
       const int a = p.Get_TuCeng_id(ys, 0), b = p.Get_TuCeng_id(ys, 1);
       if (a >= 0) add(le, std::min(p.m_TuCeng[a].m_fQsMaoGan, p.m_TuCeng[b < 0 ? a : b].m_fQsMaoGan));
     }

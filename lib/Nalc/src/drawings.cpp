@@ -514,7 +514,7 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
   const int legs = GetPoLieXianParts(w, e, parts);
   for (int i = 0; i < legs; ++i)
     if (std::fabs(parts[i][2] - parts[i][0]) < 1e5f) L(2, parts[i][0], parts[i][1], parts[i][2], parts[i][3]);
-  const float x1 = parts[legs - 1][0], y1 = parts[legs - 1][1];
+  const float x1 = parts[0][0], y1 = parts[0][1];  // where the line leaves the pit bottom
   char t[96];
   std::snprintf(t, sizeof t, "%.1f", GetPoLieJiao(w, e));
   Label(d, ox + k * x1 + S / 100, oy + k * y1 - S / 100, th, 0, t);
@@ -628,8 +628,11 @@ int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, cons
     char t[48];
     std::snprintf(t, sizeof t, "工况%d", c[i].k);
     Label(d, ox + S / 2, oy - 0.1f * S, 0.05f * S, 0, t);
-    std::snprintf(t, sizeof t, "K = %.3f", c[i].K);
-    Label(d, ox + S / 2, oy - 0.18f * S, 0.05f * S, 0, t);
+    // The classic wall's cells name their stage only; its factors are in the book.
+    if (!basic) {
+      std::snprintf(t, sizeof t, "K = %.3f", c[i].K);
+      Label(d, ox + S / 2, oy - 0.18f * S, 0.05f * S, 0, t);
+    }
     DrawStageCircle(d, w, c[i], ox, oy, basic);
   }
   return d.Write_MemDxf_To_File(path) ? 1 : 0;

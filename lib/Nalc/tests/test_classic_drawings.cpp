@@ -99,6 +99,16 @@ TEST(AnchorBond, SegmentsBeyondTheRuptureLineSoilBySoil) {
   EXPECT_FLOAT_EQ(b.qs[0], 100);
   EXPECT_NEAR(b.length[0], 8, 1e-4);
 
+  // An anchor that ends inside the wedge holds nothing: one empty segment.
+  w.m_MaoGan[0].m_fAngle = 30, w.m_MaoGan[0].m_fLength = 2, w.m_MaoGan[0].m_fMaoGuLength = 1.5f;
+  w.UpdateInvariants();
+  GetMaoGanPoLieXianIntersection(w, 1, 8, xi, yi);
+  ASSERT_GT(std::hypot(xi - w.m_MaoGan[0].m_fX, yi - w.m_MaoGan[0].m_fY), 2.0f) << "the rupture line lies beyond its end";
+  EXPECT_EQ(GetMaoGanChengZaiLi(w, 1, 8, 1, &b), 0);
+  ASSERT_EQ(b.count, 1);
+  EXPECT_EQ(b.length[0], 0);
+  EXPECT_EQ(b.force[0], 0);
+
   EXPECT_EQ(GetMaoGanChengZaiLi(w, 2, 8, 1, &b), 0) << "no second anchor";
   EXPECT_EQ(b.count, 0);
 }
@@ -449,6 +459,38 @@ TEST(ClassicDrawings, TheStepPictureDrawsBothLegsOfTheTwoLegRule) {
   EXPECT_TRUE(has(2400, 2000, 2400, 8000)) << "the upper leg";
 }
 
+// The rupture angle stands where the line leaves the stage's pit bottom, under the two-leg
+// rule too (not at the knee).
+TEST(ClassicDrawings, TheRuptureAngleStandsAtTheFootOfTheLine) {
+  suite_test::TempDir tmp("nalc_classic_angle");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  for (int method : {1, 5}) {
+    CTDQData w = AnchoredWall();
+    w.m_nMethod = method, w.m_bSheJi = 0;
+    w.UpdateInvariants();
+    const std::string path = dir + "M" + std::to_string(method) + ".DXF";
+    ASSERT_EQ(DrawLocalResult(w, path.c_str()), 1);
+    CBase_SGT d;
+    ASSERT_EQ(d.Read_FileDxf_To_Mem(path.c_str()), 1);
+    const float S = 1500.0f * w.m_fDigDepth, pitch = 1.2f * S;
+    const int N = w.GetNumGongKuang(1), columns = static_cast<int>(std::sqrt(static_cast<double>(N)));
+    for (int c = 1; c <= N; ++c) {
+      const float depth = w.GetGongKuangDigDepth(c), ox = pitch * ((c - 1) % columns), oy = -pitch * ((c - 1) / columns);
+      char angle[16];
+      std::snprintf(angle, sizeof angle, "%.1f", GetPoLieJiao(w, depth));
+      bool found = false;
+      for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+        if (e->m_nType != DXF_TEXT) continue;
+        const auto* t = static_cast<DxfText*>(e);
+        found |= std::string(t->m_strText.GetString()) == angle && std::fabs(t->m_fX - (ox + 1000 * w.Get_YsX(8 - depth, 1) + S / 100)) < 1 &&
+                 std::fabs(t->m_fY - (oy + 1000 * (8 - depth) - S / 100)) < 1;
+      }
+      EXPECT_TRUE(found) << "method " << method << ", stage " << c << ": " << angle;
+    }
+  }
+}
+
 TEST(ClassicDrawings, TheDesignDrawingLabelsEachNailWithItsDesignTension) {
   // An earlier stage's factor shortens the length it asks for, not the tension the
   // design drawing and the book give: that is γF·γ0·Tjk at every stage.
@@ -595,6 +637,7 @@ bool HasLine(CBase_SGT& d, int colour, float x1, float y1, float x2, float y2) {
 // Every stage of the local pull-out and stability pictures stands on the same base: the
 // finished pit from half the wall height in front of the toe, the layers below it across
 // the picture, the pipes in their own colour; over it the stage's own excavation level.
+// A stability cell names its stage and shows no factor.
 TEST(ClassicDrawings, EveryStagePictureStandsOnTheFinishedPit) {
   suite_test::TempDir tmp("nalc_classic_base");
   const std::string dir = tmp.Folder();
@@ -626,4 +669,6 @@ TEST(ClassicDrawings, EveryStagePictureStandsOnTheFinishedPit) {
   EXPECT_TRUE(HasLine(stab, 7, -4000, 0, 0, 0));
   EXPECT_TRUE(HasLine(stab, 7, -4000, 5000, 0, 5000)) << "the first stage's level";
   EXPECT_TRUE(HasLine(stab, 8, -4000, -2000, 8000, -2000));
+  EXPECT_EQ(nalc_test::TextsFrom(stab, "工况1").size(), 1u);
+  EXPECT_TRUE(nalc_test::TextsFrom(stab, "K = ").empty()) << "a cell names its stage only";
 }
