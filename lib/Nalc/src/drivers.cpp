@@ -21,7 +21,11 @@ void DrawStages(const CTDQData& w, const std::vector<NeiBuResult>& st) {
   if (w.m_strBaseName.GetLength() == 0) return;  // an item without a name has no result files
   std::vector<StageCircle> c;
   for (size_t k = 0; k < st.size(); ++k)
-    if (st[k].ok) c.push_back({static_cast<int>(k) + 1, st[k].x0, st[k].y0, st[k].R, st[k].K});
+    if (st[k].ok) {
+      c.push_back({static_cast<int>(k) + 1, st[k].x0, st[k].y0, st[k].R, st[k].K});
+      // A design shows each stage's nails at the lengths its stability design gave them.
+      if (w.m_bSheJi) c.back().lengths = st[k].lengths.data(), c.back().count = static_cast<int>(st[k].lengths.size());
+    }
   DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString(), true);
 }
 

@@ -672,3 +672,31 @@ TEST(ClassicDrawings, EveryStagePictureStandsOnTheFinishedPit) {
   EXPECT_EQ(nalc_test::TextsFrom(stab, "工况1").size(), 1u);
   EXPECT_TRUE(nalc_test::TextsFrom(stab, "K = ").empty()) << "a cell names its stage only";
 }
+
+// A design's stability picture shows each stage's nails at the lengths its own stability
+// design gave them, not at the lengths the wall had before.
+TEST(ClassicDrawings, TheStabilityDesignPictureShowsEachStagesDesignLengths) {
+  suite_test::TempDir tmp("nalc_classic_wd_design");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  G_strWorkPath = dir.c_str();
+  CTDQData w = AnchoredWall();
+  w.SetFileName("WDD");
+  w.m_bKangLaSheJi = 0, w.m_bAreaCal = w.m_bMianCeng = w.m_bWaiBuYanSuan = w.m_bSGT = 0;
+  w.m_fFs = w.m_fKNeiBu_W = w.m_fKZhengTi_B = 1.6f;  // more than the 6 m nails give
+  NailerRun run;
+  ASSERT_EQ(NailerSheJi(&w, nullptr, &run), 1);
+  CBase_SGT d;
+  ASSERT_EQ(d.Read_FileDxf_To_Mem((dir + "WDD_TD_WD.DXF").c_str()), 1);
+  bool grown = false;
+  for (const NeiBuResult& r : run.stages) {
+    if (!r.ok) continue;
+    for (float len : r.lengths) {
+      grown |= std::fabs(len - 6) > 0.01f;
+      char label[32];
+      std::snprintf(label, sizeof label, "L = %d", MillimetreLabel(len));
+      EXPECT_FALSE(nalc_test::TextsFrom(d, label).empty()) << label;
+    }
+  }
+  EXPECT_TRUE(grown) << "the design lengthened some nail";
+}
