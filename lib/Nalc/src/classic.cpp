@@ -400,13 +400,18 @@ LocalResult DesignLocalPullOut(CTDQData& w) {
       r.designTension = std::max(r.designTension, rows[i].design);
     }
   }
+  // The local design length becomes the nail's final design length (m_fRes7); the
+  // stability design starts from it only when the engineer asked for that, and the wall's
+  // own lengths change only when the whole design adopts its lengths at its end.
   for (int n = 1; n <= nails; ++n) {
     CNailer& nl = w.m_Nailer[n - 1];
     NailResult& r = out[n - 1];
+    const float trial = nl.m_fCalLength;
     nl.m_fCalLength = r.length;
     const NailResult e = Evaluate(w, n, true);
     r.pullFactor = e.pullFactor, r.tensFactor = e.tensFactor, r.reachedTarget = e.reachedTarget;
-    if (w.m_bWriteBackLength) nl.m_fLength = nl.m_fCalLength;
+    nl.m_fRes7 = r.length;
+    if (!w.m_bUseKLLength) nl.m_fCalLength = trial;
     nl.m_fRes1 = r.tension;
     nl.m_fRes6 = r.pullFactor;
   }

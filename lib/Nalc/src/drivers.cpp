@@ -327,10 +327,11 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   std::fprintf(fp, "\n%s[ 设计结果 ]\n%s", kDash, kDash);
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
-    n.m_fRes1 = n.m_fRes3 = n.m_fRes8 = 0;
+    n.m_fRes1 = n.m_fRes3 = n.m_fRes7 = n.m_fRes8 = 0;
     n.m_fCalLength = n.m_fLength;
   }
   const bool detail = w.m_bDetailSheJi && wizard;
+  bool stability = false;
   ProgressSteps bar(detail ? nullptr : wizard, w.m_bKangLaSheJi + w.m_bZhengTiSheJi + w.m_bAreaCal + w.m_bMianCeng);
   if (w.m_bKangLaSheJi) {
     bar.Start("局部抗拉设计...");
@@ -370,9 +371,17 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     DrawStages(w, run.stages);
     tell_error(-9999, "");
     bar.End();
+    stability = go;
   }
+  // The final design length: the local one (the given length without a local design),
+  // raised to the stability design's where that ran.
   if (w.m_bWriteBackLength)
-    for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fLength = std::max(w.m_Nailer[i].m_fLength, w.m_Nailer[i].m_fCalLength);
+    for (int i = 0; i < w.m_nNailerNum; ++i) {
+      CNailer& n = w.m_Nailer[i];
+      float adopted = w.m_bKangLaSheJi ? n.m_fRes7 : n.m_fLength;
+      if (stability) adopted = std::max(adopted, n.m_fCalLength);
+      n.m_fLength = adopted;
+    }
   if (w.m_bAreaCal) {
     bar.Start("计算土钉配筋...");
     run.bars = JiSuanNailerPeiJin(w);

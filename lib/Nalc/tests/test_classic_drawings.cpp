@@ -700,3 +700,32 @@ TEST(ClassicDrawings, TheStabilityDesignPictureShowsEachStagesDesignLengths) {
   }
   EXPECT_TRUE(grown) << "the design lengthened some nail";
 }
+
+// The stability design starts from the local design's lengths only when the engineer asks
+// for that; otherwise from the wall's own. The adopted length is the larger of the local
+// design length and the stability design's, either way.
+TEST(ClassicDesign, TheStabilityDesignStartsFromTheLocalLengthsOnlyWhenAsked) {
+  suite_test::TempDir tmp("nalc_classic_uselocal");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  G_strWorkPath = dir.c_str();
+  for (int useLocal : {1, 0}) {
+    CTDQData w = AnchoredWall();
+    w.SetFileName("UL");
+    w.m_bAreaCal = w.m_bMianCeng = w.m_bWaiBuYanSuan = w.m_bSGT = 0;
+    w.m_fFs = w.m_fKNeiBu_W = w.m_fKZhengTi_B = 0.5f;  // the stability design lengthens nothing
+    w.m_bUseKLLength = useLocal;
+    NailerRun run;
+    ASSERT_EQ(NailerSheJi(&w, nullptr, &run), 1);
+    ASSERT_EQ(run.local.nails.size(), 4u);
+    ASSERT_FALSE(run.stages.empty());
+    const NeiBuResult& last = run.stages.back();
+    ASSERT_EQ(last.lengths.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      const float local = run.local.nails[i].length;
+      ASSERT_GT(std::fabs(local - 6), 0.01f) << "nail " << i + 1 << ": the local design changes the length";
+      EXPECT_NEAR(last.lengths[i], useLocal ? local : 6.0f, 1e-4) << "start of the stability design, nail " << i + 1;
+      EXPECT_NEAR(w.m_Nailer[i].m_fLength, std::max(local, last.lengths[i]), 1e-4) << "adopted, nail " << i + 1;
+    }
+  }
+}
