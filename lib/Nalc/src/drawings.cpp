@@ -95,11 +95,22 @@ struct SketchSizes {
 
 void Dim(CBase_SGT& d, float x1, float y1, float x2, float y2, float value, float T);
 
+// Drawing units per metre, sketch size and text height of a picture.
+struct Sheet {
+  float k, S, T;
+};
+// The result pictures: the sketch size and text height the engineer set, the scale such
+// that the finished pit fills two thirds of the sketch size.
+Sheet ResultSheet(const CTDQData& w) {
+  const float S = w.m_fDrawScale > 0 ? w.m_fDrawScale : 1000.0f;
+  return {S / 1.5f / std::max(w.m_fDigDepth, 0.001f), S, w.m_fTextSize};
+}
+
 // The base of the result pictures at (ox, oy): the finished pit with its depth, the
 // face, the pile and the reinforced block, the layers and the pipes. Each stage then
 // draws its own excavation level over it.
-void DrawBasic(CBase_SGT& d, const CTDQData& w, float ox, float oy) {
-  const float k = 1000.0f, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, T = SketchSizes(w).T;
+void DrawBasic(CBase_SGT& d, const CTDQData& w, float ox, float oy, const Sheet& g) {
+  const float k = g.k, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, T = g.T;
   const float xTop = w.Get_YsX(H, 0), xr = w.Get_YsX(H, 1) + H, bottom = H - dig;
   auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
   d.Push_ENV();
@@ -139,8 +150,8 @@ void DrawBasic(CBase_SGT& d, const CTDQData& w, float ox, float oy) {
 
 // The excavation level of stage c, from the pit side to the face; a stage deeper than the
 // wall stands at the wall's foot.
-void DrawStageLevel(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) {
-  const float k = 1000.0f, H = w.GetNailerQiangDepth(), y = H - std::min(w.GetGongKuangDigDepth(c), H);
+void DrawStageLevel(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy, const Sheet& g) {
+  const float k = g.k, H = w.GetNailerQiangDepth(), y = H - std::min(w.GetGongKuangDigDepth(c), H);
   Line(d, 7, ox - k * H / 2, oy + k * y, ox + k * w.Get_YsX(y, 1), oy + k * y);
 }
 }  // namespace
@@ -208,7 +219,7 @@ void Loads(CBase_SGT& d, const CTDQData& w, float xr, const SketchSizes& z) {
 }  // namespace
 
 namespace {
-void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th);
+void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th, float k = 1000.0f);
 }  // namespace
 
 void DrawLoadsTo(CBase_SGT& d, const CTDQData& w, float xRight) { Loads(d, w, 1000.0f * xRight, SketchSizes(w)); }
@@ -434,8 +445,7 @@ void Label(CBase_SGT& d, float x, float y, float height, float angle, const char
 namespace {
 // A slip circle of stage k from where it enters the ground to where it leaves, with its
 // radius and centre; a circle that misses the ground is shown whole.
-void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th) {
-  const float k = 1000.0f;
+void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th, float k) {
   auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
   d.Push_ENV();
   d.SetCurColor(2);
@@ -466,9 +476,10 @@ void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float
 }  // namespace
 
 void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy, bool basic) {
-  const float k = 1000.0f, H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(c.k);
-  const float th = 30.0f * std::max(w.m_fDigDepth, 1.0f) * 1.5f, u = 0.015f * std::max(w.m_fDigDepth, 1.0f);
-  if (basic) DrawBasic(d, w, ox, oy), DrawStageLevel(d, w, c.k, ox, oy);
+  const Sheet g = basic ? ResultSheet(w) : Sheet{1000.0f, 1500.0f * std::max(w.m_fDigDepth, 1.0f), 45.0f * std::max(w.m_fDigDepth, 1.0f)};
+  const float k = g.k, H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(c.k);
+  const float th = g.T, u = basic ? g.S / 100 / k : 0.015f * std::max(w.m_fDigDepth, 1.0f);  // u in metres
+  if (basic) DrawBasic(d, w, ox, oy, g), DrawStageLevel(d, w, c.k, ox, oy, g);
   else DrawGround(d, w, c.k, ox, oy);
   d.Push_ENV();
   d.SetCurLayer("WALL");
@@ -490,22 +501,24 @@ void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, floa
     const CMaoGan& m = w.m_MaoGan[i];
     if (m.m_fY < H - depth) break;
     L(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
-    d.Draw_Rect_C(k * m.m_fMaoGuLength, m.m_nHoleDia, ox + k * (m.Get_mx() + m.Get_ex()) / 2, oy + k * (m.Get_my() + m.Get_ey()) / 2, m.m_fAngle, 0);
+    d.Draw_Rect_C(k * m.m_fMaoGuLength, k * m.m_nHoleDia / 1000.0f, ox + k * (m.Get_mx() + m.Get_ex()) / 2, oy + k * (m.Get_my() + m.Get_ey()) / 2,
+                  m.m_fAngle, 0);
   }
   for (const auto& [pipes, count] : {std::pair{w.m_HuaGuanTop, w.m_nHuaGuanTopNum}, std::pair{w.m_HuaGuanIn, w.m_nHuaGuanInNum}})
     for (int i = 0; i < count && i < 50; ++i) {
       if (H - pipes[i].m_fY > depth + 1e-5f) break;
       L(6, pipes[i].m_fX, pipes[i].m_fY, pipes[i].Get_ex(), pipes[i].Get_ey());
     }
-  if (c.R > 0 && c.K < 10000) DrawSlipCircle(d, w, c.k, c.x0, c.y0, c.R, ox, oy, th);
+  if (c.R > 0 && c.K < 10000) DrawSlipCircle(d, w, c.k, c.x0, c.y0, c.R, ox, oy, th, k);
   d.Pop_ENV();
 }
 
 void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) {
-  const float k = 1000.0f, H = w.GetNailerQiangDepth(), e = std::min(w.GetGongKuangDigDepth(c), H);
-  const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), th = 0.03f * S;
-  DrawBasic(d, w, ox, oy);
-  DrawStageLevel(d, w, c, ox, oy);
+  const Sheet g = ResultSheet(w);
+  const float k = g.k, H = w.GetNailerQiangDepth(), e = std::min(w.GetGongKuangDigDepth(c), H);
+  const float S = g.S, th = g.T;
+  DrawBasic(d, w, ox, oy, g);
+  DrawStageLevel(d, w, c, ox, oy, g);
   d.Push_ENV();
   d.SetCurLayer("WALL");
   auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
@@ -538,7 +551,8 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
     const StageNail& r = anchors[i];
     L(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
     d.SetCurColor(6);
-    d.Draw_Pline(ox + k * m.Get_mx(), oy + k * m.Get_my(), ox + k * m.Get_ex(), oy + k * m.Get_ey(), m.m_nHoleDia, m.m_nHoleDia);
+    const float width = k * m.m_nHoleDia / 1000.0f;
+    d.Draw_Pline(ox + k * m.Get_mx(), oy + k * m.Get_my(), ox + k * m.Get_ex(), oy + k * m.Get_ey(), width, width);
     // A bond length is labelled one centimetre over its whole centimetres, never short of the bond.
     const int bondMm = 10 * static_cast<int>(std::floor(100.0f * m.m_fMaoGuLength)) + 10;
     std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, bondMm, r.pullRes);
@@ -605,7 +619,7 @@ int DrawLocalResult(const CTDQData& w, const char* path) {
   // The stages row by row, as many columns as the square root of their number.
   const int n = w.GetNumGongKuang(1);
   const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
-  const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), pitch = 1.2f * S;
+  const float S = ResultSheet(w).S, pitch = 1.2f * S;
   for (int c = 1; c <= n; ++c) {
     const float ox = pitch * ((c - 1) % columns), oy = -pitch * ((c - 1) / columns);
     char t[32];
@@ -621,7 +635,7 @@ int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, cons
   Prepare(d);
   d.Write_Tables();
   // Cells row by row, as many columns as the square root of their number.
-  const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), pitch = 1.5f * S;
+  const float S = basic ? ResultSheet(w).S : 1500.0f * std::max(w.m_fDigDepth, 1.0f), pitch = 1.5f * S;
   const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(count))));
   for (int i = 0; i < count; ++i) {
     const float ox = pitch * (i % columns), oy = -pitch * (i / columns);

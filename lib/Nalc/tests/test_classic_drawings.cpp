@@ -460,7 +460,7 @@ TEST(ClassicDrawings, TheStepPictureDrawsBothLegsOfTheTwoLegRule) {
 }
 
 // The rupture angle stands where the line leaves the stage's pit bottom, under the two-leg
-// rule too (not at the knee).
+// rule too (not at the knee), in the text height the engineer set.
 TEST(ClassicDrawings, TheRuptureAngleStandsAtTheFootOfTheLine) {
   suite_test::TempDir tmp("nalc_classic_angle");
   const std::string dir = tmp.Folder();
@@ -468,12 +468,13 @@ TEST(ClassicDrawings, TheRuptureAngleStandsAtTheFootOfTheLine) {
   for (int method : {1, 5}) {
     CTDQData w = AnchoredWall();
     w.m_nMethod = method, w.m_bSheJi = 0;
+    w.m_fTextSize = method == 5 ? 40.0f : 30.0f;  // the text height the engineer set
     w.UpdateInvariants();
     const std::string path = dir + "M" + std::to_string(method) + ".DXF";
     ASSERT_EQ(DrawLocalResult(w, path.c_str()), 1);
     CBase_SGT d;
     ASSERT_EQ(d.Read_FileDxf_To_Mem(path.c_str()), 1);
-    const float S = 1500.0f * w.m_fDigDepth, pitch = 1.2f * S;
+    const float S = 1000, k = S / 1.5f / w.m_fDigDepth, pitch = 1.2f * S;
     const int N = w.GetNumGongKuang(1), columns = static_cast<int>(std::sqrt(static_cast<double>(N)));
     for (int c = 1; c <= N; ++c) {
       const float depth = w.GetGongKuangDigDepth(c), ox = pitch * ((c - 1) % columns), oy = -pitch * ((c - 1) / columns);
@@ -483,8 +484,8 @@ TEST(ClassicDrawings, TheRuptureAngleStandsAtTheFootOfTheLine) {
       for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
         if (e->m_nType != DXF_TEXT) continue;
         const auto* t = static_cast<DxfText*>(e);
-        found |= std::string(t->m_strText.GetString()) == angle && std::fabs(t->m_fX - (ox + 1000 * w.Get_YsX(8 - depth, 1) + S / 100)) < 1 &&
-                 std::fabs(t->m_fY - (oy + 1000 * (8 - depth) - S / 100)) < 1;
+        found |= std::string(t->m_strText.GetString()) == angle && std::fabs(t->m_fX - (ox + k * w.Get_YsX(8 - depth, 1) + S / 100)) < 0.1f &&
+                 std::fabs(t->m_fY - (oy + k * (8 - depth) - S / 100)) < 0.1f && std::fabs(t->m_fHeight - w.m_fTextSize) < 0.01f;
       }
       EXPECT_TRUE(found) << "method " << method << ", stage " << c << ": " << angle;
     }
@@ -607,16 +608,20 @@ TEST(ClassicDrawings, PlacesOfTheSketchTextsAndOfTheStageCells) {
     EXPECT_NEAR(names[i] - friction[i], 2 * T, 0.5f) << "layer " << i + 1;
   }
 
-  ASSERT_EQ(DrawLocalResult(w, (dir + "KL.DXF").c_str()), 1);
-  CBase_SGT local;
-  ASSERT_EQ(local.Read_FileDxf_To_Mem((dir + "KL.DXF").c_str()), 1);
-  for (int c = 1; c <= 5; ++c) {
-    const DxfText* label = TextAt(local, "工况" + std::to_string(c));
-    ASSERT_NE(label, nullptr) << c;
-    const float ox = 1.2f * S * ((c - 1) % 2), oy = -1.2f * S * ((c - 1) / 2);
-    EXPECT_NEAR(label->m_fX, ox + S / 2, 1) << c;
-    EXPECT_NEAR(label->m_fY, oy - 0.1f * S, 1) << c;
-    EXPECT_NEAR(label->m_fHeight, 0.05f * S, 0.5f) << c;
+  // The result pictures are drawn to the sketch size the engineer set.
+  for (float size : {1000.0f, 2400.0f}) {
+    w.m_fDrawScale = size;
+    ASSERT_EQ(DrawLocalResult(w, (dir + "KL.DXF").c_str()), 1);
+    CBase_SGT local;
+    ASSERT_EQ(local.Read_FileDxf_To_Mem((dir + "KL.DXF").c_str()), 1);
+    for (int c = 1; c <= 5; ++c) {
+      const DxfText* label = TextAt(local, "工况" + std::to_string(c));
+      ASSERT_NE(label, nullptr) << c;
+      const float ox = 1.2f * size * ((c - 1) % 2), oy = -1.2f * size * ((c - 1) / 2);
+      EXPECT_NEAR(label->m_fX, ox + size / 2, 0.1f) << c;
+      EXPECT_NEAR(label->m_fY, oy - 0.1f * size, 0.1f) << c;
+      EXPECT_NEAR(label->m_fHeight, 0.05f * size, 0.01f) << c;
+    }
   }
 }
 
@@ -625,7 +630,7 @@ bool HasLine(CBase_SGT& d, int colour, float x1, float y1, float x2, float y2) {
   for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
     if (e->m_nType != DXF_LINE || e->m_nColor != colour) continue;
     const auto* l = static_cast<DxfLine*>(e);
-    auto at = [](float a, float b) { return std::fabs(a - b) < 1; };
+    auto at = [](float a, float b) { return std::fabs(a - b) < 0.1f; };
     if ((at(l->m_fX1, x1) && at(l->m_fY1, y1) && at(l->m_fX2, x2) && at(l->m_fY2, y2)) ||
         (at(l->m_fX1, x2) && at(l->m_fY1, y2) && at(l->m_fX2, x1) && at(l->m_fY2, y1)))
       return true;
@@ -647,7 +652,7 @@ TEST(ClassicDrawings, EveryStagePictureStandsOnTheFinishedPit) {
   w.m_nHuaGuanInNum = 1;
   w.m_HuaGuanIn[0].m_fX = -1, w.m_HuaGuanIn[0].m_fY = 0, w.m_HuaGuanIn[0].m_fAngle = 90, w.m_HuaGuanIn[0].m_fLength = 3;
   w.m_bSheJi = 0;
-  const float S = 1500.0f * w.m_fDigDepth, pitch = 1.2f * S;
+  const float S = 1000, k = S / 1.5f / w.m_fDigDepth, pitch = 1.2f * S;  // the finished pit two thirds of the sketch size
   const CHuaGuan& pipe = w.m_HuaGuanIn[0];
   ASSERT_EQ(DrawLocalResult(w, (dir + "KL.DXF").c_str()), 1);
   CBase_SGT local;
@@ -655,20 +660,20 @@ TEST(ClassicDrawings, EveryStagePictureStandsOnTheFinishedPit) {
   const int N = w.GetNumGongKuang(1);
   ASSERT_EQ(N, 4) << "the pipes in the pit make a stage of their own";
   for (int c = 1; c <= N; ++c) {
-    const float ox = pitch * ((c - 1) % 2), oy = -pitch * ((c - 1) / 2), level = 1000.0f * (8 - w.GetGongKuangDigDepth(c));
-    EXPECT_TRUE(HasLine(local, 7, ox - 4000, oy, ox, oy)) << "the pit bottom, stage " << c;
-    EXPECT_TRUE(HasLine(local, 7, ox - 4000, oy + level, ox, oy + level)) << "the stage's level, stage " << c;
-    EXPECT_TRUE(HasLine(local, 8, ox - 4000, oy - 2000, ox + 8000, oy - 2000)) << "the layer under the pit, stage " << c;
-    EXPECT_TRUE(HasLine(local, 4, ox + 1000 * pipe.m_fX, oy + 1000 * pipe.m_fY, ox + 1000 * pipe.Get_ex(), oy + 1000 * pipe.Get_ey()))
+    const float ox = pitch * ((c - 1) % 2), oy = -pitch * ((c - 1) / 2), level = k * (8 - w.GetGongKuangDigDepth(c));
+    EXPECT_TRUE(HasLine(local, 7, ox - 4 * k, oy, ox, oy)) << "the pit bottom, stage " << c;
+    EXPECT_TRUE(HasLine(local, 7, ox - 4 * k, oy + level, ox, oy + level)) << "the stage's level, stage " << c;
+    EXPECT_TRUE(HasLine(local, 8, ox - 4 * k, oy - 2 * k, ox + 8 * k, oy - 2 * k)) << "the layer under the pit, stage " << c;
+    EXPECT_TRUE(HasLine(local, 4, ox + k * pipe.m_fX, oy + k * pipe.m_fY, ox + k * pipe.Get_ex(), oy + k * pipe.Get_ey()))
         << "the pipe, stage " << c;
   }
   const StageCircle circle{1, 3, 10, 11, 1.5f};
   ASSERT_EQ(DrawStabilityResult(w, &circle, 1, (dir + "WD.DXF").c_str(), true), 1);
   CBase_SGT stab;
   ASSERT_EQ(stab.Read_FileDxf_To_Mem((dir + "WD.DXF").c_str()), 1);
-  EXPECT_TRUE(HasLine(stab, 7, -4000, 0, 0, 0));
-  EXPECT_TRUE(HasLine(stab, 7, -4000, 5000, 0, 5000)) << "the first stage's level";
-  EXPECT_TRUE(HasLine(stab, 8, -4000, -2000, 8000, -2000));
+  EXPECT_TRUE(HasLine(stab, 7, -4 * k, 0, 0, 0));
+  EXPECT_TRUE(HasLine(stab, 7, -4 * k, 5 * k, 0, 5 * k)) << "the first stage's level";
+  EXPECT_TRUE(HasLine(stab, 8, -4 * k, -2 * k, 8 * k, -2 * k));
   EXPECT_EQ(nalc_test::TextsFrom(stab, "工况1").size(), 1u);
   EXPECT_TRUE(nalc_test::TextsFrom(stab, "K = ").empty()) << "a cell names its stage only";
 }
