@@ -106,6 +106,23 @@ Sheet ResultSheet(const CTDQData& w) {
   return {S / 1.5f / std::max(w.m_fDigDepth, 0.001f), S, w.m_fTextSize};
 }
 
+// The layer bottoms from xl to xr (m) in grey: below the pit bottom across the whole
+// width down to twice the pit depth under the toe, above it from the face.
+void LayerLines(CBase_SGT& d, const CTDQData& w, float k, float xl, float xr, float ox, float oy) {
+  const float H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, bottom = H - dig;
+  auto L = [&](float x1, float y1, float x2, float y2) { Line(d, 8, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
+  float yl = H;
+  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
+    yl -= w.m_TuCengData.m_TuCeng[i].m_fHd;
+    if (yl < bottom) {
+      if (yl < -2 * dig) break;
+      L(xl, yl, xr, yl);
+    } else {
+      L(w.Get_YsX(yl, 1), yl, xr, yl);
+    }
+  }
+}
+
 // The base of the result pictures at (ox, oy): the finished pit with its depth, the
 // face, the pile and the reinforced block, the layers and the pipes. Each stage then
 // draws its own excavation level over it.
@@ -127,17 +144,7 @@ void DrawBasic(CBase_SGT& d, const CTDQData& w, float ox, float oy, const Sheet&
   const float xd = -H / 2 + 2 * T / k;
   Dim(d, ox + k * xd, oy + k * bottom, ox + k * xd, oy + k * H, dig, T);
   if (w.m_bWithPile) d.Draw_Pline(ox, oy - k * w.m_fPileBottomDepth, ox, oy, 10, 10);
-  // The layer bottoms: below the pit across the whole picture, above it from the face.
-  float yl = H;
-  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
-    yl -= w.m_TuCengData.m_TuCeng[i].m_fHd;
-    if (yl < bottom) {
-      if (yl < -2 * dig) break;
-      L(8, -H / 2, yl, xr, yl);
-    } else {
-      L(8, w.Get_YsX(yl, 1), yl, xr, yl);
-    }
-  }
+  LayerLines(d, w, k, -H / 2, xr, ox, oy);
   if (w.m_bJiaGu) {
     const float t = w.m_JiaGuTu.m_fHd, wd = w.m_fJiaGuWidth;
     L(7, 0, bottom, 0, bottom - t), L(7, -wd, bottom - t, 0, bottom - t), L(7, -wd, bottom - t, -wd, bottom);
@@ -246,8 +253,12 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
   d.Push_ENV();
   d.SetCurLayer("WALL");
   d.SetCurStyle("HZ");
-  DrawGround(d, w, 0, 0, 0, false);
   d.SetCurColor("7");
+  float xs = 0, ys = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    Line(d, 7, k * xs, k * ys, k * (xs + w.m_PoXian[i].m_fDx), k * (ys + w.m_PoXian[i].m_fDy));
+    xs += w.m_PoXian[i].m_fDx, ys += w.m_PoXian[i].m_fDy;
+  }
   if (w.m_bWithPile) d.Draw_Pline(0, -k * w.m_fPileBottomDepth, 0, 0, 10, 10);
   if (w.m_bJiaGu) {
     const float yb = k * (H - dig), t = k * w.m_JiaGuTu.m_fHd, wd = k * w.m_fJiaGuWidth;
@@ -278,6 +289,7 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
     d.Draw_Line(k * xDim, k * yw, k * x0, k * yw, 0);
     WaterMark(d, 0.75f * xDim * k, k * yw, z.S / 100, w.m_fWaterDepthOut, z.S);
   }
+  LayerLines(d, w, k, -H / 2, xText, 0, 0);
   // The layer table beside the section and each layer's thickness.
   d.SetCurColor("7");
   const float xt = xText - (xDim - xText) / 3;

@@ -734,3 +734,29 @@ TEST(ClassicDesign, TheStabilityDesignStartsFromTheLocalLengthsOnlyWhenAsked) {
     }
   }
 }
+
+// The sketch's layer lines run from half the wall height in front of the toe to the layer
+// table, down to twice the pit depth under the toe; the ground lines are the hatched ones.
+TEST(ClassicDrawings, TheSketchDrawsTheLayersAcrossToTheTable) {
+  suite_test::TempDir tmp("nalc_classic_layers");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  CTDQData w = AnchoredWall();
+  w.m_TuCengData.m_nNum = 3;
+  w.m_TuCengData.m_TuCeng[0].m_fHd = 10, w.m_TuCengData.m_TuCeng[1].m_fHd = 16;  // bottoms 2 m and 18 m under the toe
+  w.m_TuCengData.m_TuCeng[2] = w.m_TuCengData.m_TuCeng[1];
+  w.UpdateInvariants();
+  ASSERT_EQ(Draw_JianTu(w, (dir + "JT.DXF").c_str()), 1);
+  CBase_SGT d;
+  ASSERT_EQ(d.Read_FileDxf_To_Mem((dir + "JT.DXF").c_str()), 1);
+  const float xText = 1000 * (0 + 8 + 0.8f);  // the face's x at the top (a vertical face) + H, then 0.1 H
+  EXPECT_TRUE(HasLine(d, 8, -4000, -2000, xText, -2000));
+  EXPECT_FALSE(HasLine(d, 8, -4000, -18000, xText, -18000)) << "more than twice the pit depth under the toe";
+  size_t beyond = 0;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<DxfLine*>(e);
+      beyond += std::min(l->m_fX1, l->m_fX2) < -4000.5f && std::fabs(l->m_fY1 - l->m_fY2) < 0.1f && l->m_fY1 > -0.5f;
+    }
+  EXPECT_EQ(beyond, 0u) << "no level line reaches beyond the hatched pit bottom";
+}
