@@ -527,6 +527,8 @@ void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, floa
 
 void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) {
   const Sheet g = ResultSheet(w);
+  d.Push_ENV();
+  d.SetCurStyle("HZ");
   const float k = g.k, H = w.GetNailerQiangDepth(), e = std::min(w.GetGongKuangDigDepth(c), H);
   const float S = g.S, th = g.T;
   DrawBasic(d, w, ox, oy, g);
@@ -570,6 +572,7 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
     std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, bondMm, r.pullRes);
     Label(d, ox + k * m.m_fX + 2 * S / 100, oy + k * m.m_fY + S / 100, th, -m.m_fAngle, t);
   }
+  d.Pop_ENV();
   d.Pop_ENV();
 }
 
@@ -632,6 +635,7 @@ int DrawLocalResult(const CTDQData& w, const char* path) {
   const int n = w.GetNumGongKuang(1);
   const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
   const float S = ResultSheet(w).S, pitch = 1.2f * S;
+  d.SetCurStyle("HZ");
   for (int c = 1; c <= n; ++c) {
     const float ox = pitch * ((c - 1) % columns), oy = -pitch * ((c - 1) / columns);
     char t[32];
@@ -648,6 +652,7 @@ int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, cons
   d.Write_Tables();
   // Cells row by row, as many columns as the square root of their number.
   const float S = basic ? ResultSheet(w).S : 1500.0f * std::max(w.m_fDigDepth, 1.0f), pitch = 1.5f * S;
+  if (basic) d.SetCurStyle("HZ");
   const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(count))));
   for (int i = 0; i < count; ++i) {
     const float ox = pitch * (i % columns), oy = -pitch * (i / columns);

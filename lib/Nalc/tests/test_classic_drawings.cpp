@@ -676,6 +676,14 @@ TEST(ClassicDrawings, EveryStagePictureStandsOnTheFinishedPit) {
   EXPECT_TRUE(HasLine(stab, 8, -4 * k, -2 * k, 8 * k, -2 * k));
   EXPECT_EQ(nalc_test::TextsFrom(stab, "工况1").size(), 1u);
   EXPECT_TRUE(nalc_test::TextsFrom(stab, "K = ").empty()) << "a cell names its stage only";
+  // Every text in the narrow Chinese style of the drawings.
+  for (CBase_SGT* pic : {&local, &stab}) {
+    for (DxfEntity* e = pic->m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
+      const auto* t = static_cast<DxfText*>(e);
+      EXPECT_STREQ(t->m_strStyle.GetString(), "HZ") << t->m_strText.GetString();
+    }
+  }
 }
 
 // A design's stability picture shows each stage's nails at the lengths its own stability
