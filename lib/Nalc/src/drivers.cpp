@@ -21,8 +21,12 @@ void DrawStages(const CTDQData& w, const std::vector<NeiBuResult>& st) {
   if (w.m_strBaseName.GetLength() == 0) return;  // an item without a name has no result files
   std::vector<StageCircle> c;
   for (size_t k = 0; k < st.size(); ++k)
-    if (st[k].ok) c.push_back({static_cast<int>(k) + 1, st[k].x0, st[k].y0, st[k].R, st[k].K});
-  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString());
+    if (st[k].ok) {
+      c.push_back({static_cast<int>(k) + 1, st[k].x0, st[k].y0, st[k].R, st[k].K});
+      // A design shows each stage's nails at the lengths its stability design gave them.
+      if (w.m_bSheJi) c.back().lengths = st[k].lengths.data(), c.back().count = static_cast<int>(st[k].lengths.size());
+    }
+  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString(), true);
 }
 
 // The bars of an automatic run: a step starts at 0 and ends at 100, and each end moves
@@ -323,10 +327,11 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   std::fprintf(fp, "\n%s[ 设计结果 ]\n%s", kDash, kDash);
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
-    n.m_fRes1 = n.m_fRes3 = n.m_fRes8 = 0;
+    n.m_fRes1 = n.m_fRes3 = n.m_fRes7 = n.m_fRes8 = 0;
     n.m_fCalLength = n.m_fLength;
   }
   const bool detail = w.m_bDetailSheJi && wizard;
+  bool stability = false;
   ProgressSteps bar(detail ? nullptr : wizard, w.m_bKangLaSheJi + w.m_bZhengTiSheJi + w.m_bAreaCal + w.m_bMianCeng);
   if (w.m_bKangLaSheJi) {
     bar.Start("局部抗拉设计...");
@@ -369,9 +374,17 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
       tell_error(-9999, "");
     }
     bar.End();
+    stability = go;
   }
+  // The final design length: the local one (the given length without a local design),
+  // raised to the stability design's where that ran.
   if (w.m_bWriteBackLength)
-    for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fLength = std::max(w.m_Nailer[i].m_fLength, w.m_Nailer[i].m_fCalLength);
+    for (int i = 0; i < w.m_nNailerNum; ++i) {
+      CNailer& n = w.m_Nailer[i];
+      float adopted = w.m_bKangLaSheJi ? n.m_fRes7 : n.m_fLength;
+      if (stability) adopted = std::max(adopted, n.m_fCalLength);
+      n.m_fLength = adopted;
+    }
   if (w.m_bAreaCal) {
     bar.Start("计算土钉配筋...");
     run.bars = JiSuanNailerPeiJin(w);
