@@ -161,9 +161,8 @@ int CFuHeTDQ_JiSuan::SheJi() {
     for (int i = 0; i < static_cast<int>(m_pResult->m_Area.size()); ++i) {
       FuHeAreaRes& a = m_pResult->m_Area[i];
       const CGangGuan& g = w.m_GangGuan[i];
-      float N1, A1, N2, A2, fd, fk;
-      FuHeNailDemand(w, i, N1, A1, N2, A2, fd, fk);
-      a.Nj = detail ? std::max(N1, w.m_Nailer[i].m_fRes8) : N1;
+      const CNailer& n = w.m_Nailer[i];
+      a.Nj = detail ? std::max(n.m_fRes3, n.m_fRes8) : n.m_fRes3;
       a.f = a.pipe ? GetGangCaiQiangDu(g.m_fT, g.m_nGrade, 0, 1) : bar.fy;
     }
     if (w.m_bDetailSheJi && m_pWizard) m_pWizard->SelectBars(w, m_pResult);

@@ -954,9 +954,35 @@ TEST(CompositeProcess, DesignAreaRecordsTakeTheDesignStrength) {
     const FuHeAreaRes& a = res.m_Area[i];
     EXPECT_EQ(a.pipe, i == 1 ? 1 : 0) << i;
     EXPECT_FLOAT_EQ(a.f, i == 1 ? 310.0f : p.fy) << "nail " << i + 1;
-    EXPECT_NEAR(a.Nj, w.m_fGama0 * w.m_fLoadFactor * w.m_Nailer[i].m_fRes1, 1e-4) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(a.Nj, w.m_Nailer[i].m_fRes3) << "the nail's pull-out design tension, nail " << i + 1;
     EXPECT_GT(a.Nj, 0) << "nail " << i + 1;
   }
+}
+
+TEST(CompositeProcess, DetailedDesignAreaRecordsDifferOnlyByTheTension) {
+  auto design = [](int detailed, CFuHeTDQData& w, CFuHeTDQResult& res) {
+    w = Wall();
+    w.m_bKangLaSheJi = w.m_bZhengTiSheJi = w.m_bAreaCal = 1;
+    w.m_bDetailSheJi = detailed;
+    FuHeWizard steps;  // confirms every step as it stands
+    CFuHeTDQ_JiSuan run(&w, nullptr, &res, &steps);
+    return run.JiSuan();
+  };
+  CFuHeTDQData a, d;
+  CFuHeTDQResult ra, rd;
+  ASSERT_EQ(design(0, a, ra), 1);
+  ASSERT_EQ(design(1, d, rd), 1);
+  ASSERT_EQ(ra.m_Area.size(), rd.m_Area.size());
+  bool stabilityPulls = false;
+  for (size_t i = 0; i < ra.m_Area.size(); ++i) {
+    EXPECT_FLOAT_EQ(ra.m_Area[i].f, rd.m_Area[i].f) << i;
+    EXPECT_FLOAT_EQ(ra.m_Area[i].Areq, rd.m_Area[i].Areq) << i;
+    EXPECT_FLOAT_EQ(ra.m_Area[i].Aprov, rd.m_Area[i].Aprov) << i;
+    EXPECT_FLOAT_EQ(ra.m_Area[i].Nj, a.m_Nailer[i].m_fRes3) << i;
+    EXPECT_FLOAT_EQ(rd.m_Area[i].Nj, std::max(d.m_Nailer[i].m_fRes3, d.m_Nailer[i].m_fRes8)) << i;
+    stabilityPulls = stabilityPulls || d.m_Nailer[i].m_fRes8 > d.m_Nailer[i].m_fRes3;
+  }
+  EXPECT_TRUE(stabilityPulls) << "the fixture should let the stability pull harder on some nail";
 }
 
 // Each condition's record takes the soil above its dig level; on piles the last level is
