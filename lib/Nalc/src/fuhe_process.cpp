@@ -122,14 +122,16 @@ int CFuHeTDQ_JiSuan::SheJi() {
   if (w.m_bZhengTiSheJi) {
     if (w.m_nJsType != 0) AfxMessageBox("虽然程序设定的稳定计算目标不是自动搜索最危险滑裂面，设计过程中采用该计算目标！");
     step("整体稳定设计...");
+    int designed = N;
     if (detail) {
-      // The steps lengthen the nails; the full design starts again from where they began.
+      // The steps lengthen the nails; the full design starts again from where they began and
+      // goes as far as the engineer went.
       std::vector<float> start(w.m_nNailerNum);
       for (int i = 0; i < w.m_nNailerNum; ++i) start[i] = w.m_Nailer[i].m_fLength;
-      m_pWizard->StabilitySteps(w, true);
+      designed = std::clamp(m_pWizard->StabilitySteps(w, true), 0, N);
       for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fLength = start[i];
     }
-    for (int k = 1; k <= N; ++k) {
+    for (int k = 1; k <= designed; ++k) {
       FuHeStability s = FuHeNeiBuSheJi(w, k);
       if (!s.ok) return 0;
       for (size_t i = 0; i < s.forces.size(); ++i) stabMax[i] = std::max(stabMax[i], s.forces[i]);

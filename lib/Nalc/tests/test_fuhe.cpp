@@ -985,6 +985,22 @@ TEST(CompositeProcess, DetailedDesignAreaRecordsDifferOnlyByTheTension) {
   EXPECT_TRUE(stabilityPulls) << "the fixture should let the stability pull harder on some nail";
 }
 
+// A detailed stability design left after the first condition keeps that condition's result only.
+TEST(CompositeProcess, ADetailedDesignLeftEarlyKeepsTheConditionsDesigned) {
+  struct LeaveAfterFirst : FuHeWizard {
+    int StabilitySteps(CFuHeTDQData&, bool) override { return 1; }
+  } steps;
+  CFuHeTDQData w = Wall();
+  w.m_bKangLaSheJi = 0, w.m_bZhengTiSheJi = 1, w.m_bAreaCal = 0;
+  w.m_bDetailSheJi = 1;
+  CFuHeTDQResult res;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &res, &steps);
+  ASSERT_EQ(run.JiSuan(), 1);
+  ASSERT_GE(res.m_nGKStab, 2);
+  EXPECT_TRUE(res.m_GK[0].stabDone);
+  for (int k = 2; k <= res.m_nGKStab; ++k) EXPECT_FALSE(res.m_GK[k - 1].stabDone) << "condition " << k;
+}
+
 // Each condition's record takes the soil above its dig level; on piles the last level is
 // the pit bottom, below the face's toe.
 TEST(CompositeProcess, ConditionRecordsOfAWallOnPiles) {
