@@ -194,16 +194,7 @@ int OutNeiBuSlipcalSheJiResult(const CTDQData& w, const std::vector<NeiBuResult>
   std::fprintf(fp, "\n[ 内部稳定设计结果 ]\n\n工况号 安全系数 圆心坐标x(m) 圆心坐标y(m) 半径(m) 土钉号 土钉长度\n");
   for (size_t k = 0; k < st.size(); ++k) {
     const NeiBuResult& r = st[k];
-    // Each factor beside the one its stage requires, with the verdict: a first cut
-    // before any nail is set is only reported, and may well fall short. The
-    // comparison names the factor again, since the column before it is the radius.
-    const float need = Get_k_NeiBuSlipcalSheJi(w, static_cast<int>(k) + 1);
-    const bool ok = r.K >= need - 0.0001f;
-    char buf[200];
-    std::snprintf(buf, sizeof buf, "%4d %9.3f %9.3f %10.3f %9.3f  K=%.3f %s %.3f %s\n", static_cast<int>(k) + 1, r.K, r.x0,
-                  r.y0, r.R, r.K, ok ? "≥" : "<", need, ok ? "满足" : "不满足");
-    if (ok) std::fputs(buf, fp);
-    else VarnothScript_Text(fp, buf, 255, 1);
+    std::fprintf(fp, "%4d %9.3f %9.3f %10.3f %9.3f\n", static_cast<int>(k) + 1, r.K, r.x0, r.y0, r.R);
     for (size_t i = 0; i < r.lengths.size(); ++i) std::fprintf(fp, "%48s%3d %9.3f\n", "", static_cast<int>(i) + 1, r.lengths[i]);
   }
   return 1;
@@ -212,7 +203,9 @@ int OutNeiBuSlipcalSheJiResult(const CTDQData& w, const std::vector<NeiBuResult>
 int OutNeiBuSlipcalYanSuanResult(const CTDQData& w, const std::vector<NeiBuResult>& st, FILE* fp) {
   if (!fp) return -1;
   std::fprintf(fp, "\n[ 内部稳定验算结果 ]\n\n工况号 安全系数 圆心坐标x(m) 圆心坐标y(m) 半径(m)\n");
-  const float code = Get_k_NeiBuSlipcalSheJi(w, w.GetNumGongKuang(0));  // the code's own factor, no stage factor
+  // The code's own factor: the checked factor has already been divided by γ0, and the
+  // stage factor only steers the design.
+  const float code = (w.m_nMethod == 0 || w.m_nMethod == 3) ? w.m_fGamaK : Get_k_NeiBuSlipcalSheJi(w, w.GetNumGongKuang(0));
   for (size_t k = 0; k < st.size(); ++k) {
     const NeiBuResult& r = st[k];
     char buf[160];
@@ -421,7 +414,9 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     const int stages = w.GetNumGongKuang(0);
     for (int k = 1; k <= stages; ++k) {
       bar.Step((k - 1) * 100 / std::max(stages, 1));
-      run.stages.push_back(NeiBuSlipcalYanSuan(w, k));
+      NeiBuResult r = NeiBuSlipcalYanSuan(w, k);
+      for (size_t i = 0; i < r.forces.size(); ++i) w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, r.forces[i]);
+      run.stages.push_back(std::move(r));
     }
     OutNeiBuSlipcalYanSuanResult(w, run.stages, fp);
     for (size_t k = 0; fp && k < run.stages.size(); ++k)
