@@ -20,8 +20,8 @@ CString ResultPath(const CTDQData& w, const char* suffix) { return G_strWorkPath
 void DrawStages(const CTDQData& w, const std::vector<NeiBuResult>& st) {
   if (w.m_strBaseName.GetLength() == 0) return;  // an item without a name has no result files
   std::vector<StageCircle> c;
-  for (size_t k = 0; k < st.size(); ++k)
-    if (st[k].ok) c.push_back({static_cast<int>(k) + 1, st[k].x0, st[k].y0, st[k].R, st[k].K});
+  // Every stage keeps its cell; one without an admissible circle shows its wall only.
+  for (size_t k = 0; k < st.size(); ++k) c.push_back({static_cast<int>(k) + 1, st[k].x0, st[k].y0, st[k].ok ? st[k].R : 0, st[k].K});
   DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString());
 }
 
