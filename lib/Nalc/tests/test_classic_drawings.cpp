@@ -171,6 +171,29 @@ TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
   EXPECT_EQ(nalc_test::TextsFrom(sketch, "L = 6000").size(), 4u);
 }
 
+// A given circle that meets no ground gives no factor at any stage; the stability picture
+// still has a labelled cell for each stage, and no circle in any.
+TEST(ClassicDrawings, StagesWithoutACircleKeepTheirCells) {
+  suite_test::TempDir tmp("nalc_classic_cells");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  G_strWorkPath = dir.c_str();
+  CTDQData w = AnchoredWall();
+  w.SetFileName("NC");
+  w.m_bMianCeng = 0, w.m_bWaiBuYanSuan = 0, w.m_bSGT = 0, w.m_bKangLaYanSuan = 0;
+  w.m_bJiaJin = 0, w.m_nJsType = 2, w.m_fCenterX = 60, w.m_fCenterY = 80, w.m_fRadius = 1;
+  NailerRun run;
+  ASSERT_EQ(NailerYanSuan(&w, nullptr, &run), 1);
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_EQ(static_cast<int>(run.stages.size()), N);
+  CBase_SGT d;
+  ASSERT_EQ(d.Read_FileDxf_To_Mem((dir + "NC_TD_WD.DXF").c_str()), 1);
+  for (int c = 1; c <= N; ++c) {
+    EXPECT_EQ(run.stages[c - 1].ok, 0) << c;
+    EXPECT_EQ(nalc_test::TextsFrom(d, "工况" + std::to_string(c)).size(), 1u) << c;
+  }
+}
+
 // Anchors that take part in the local pull-out appear in its pictures stage by stage,
 // labelled like a checked nail from their own row: factor, bond length (one centimetre over
 // its whole centimetres) and bond resistance.
