@@ -143,7 +143,8 @@ int CZhuangTuiLiTableWnd::ReSetCellData() {
 
 
 int CTianTuDiJiTableWnd::ReSetCellData() {
-  m_nCaptionWidth = 190, m_nValueWidth = 130;
+  // Both columns, the value's cell button with them, within the page's 162 units.
+  m_nCaptionWidth = 168, m_nValueWidth = 112;
   if (!BeginForm(1)) return 1;
   CDTQ_Base& m = *m_pData;
   auto* pile = dynamic_cast<CKHZ_ZhuangBase*>(m_pData);
