@@ -29,6 +29,26 @@ CBbDoc::~CBbDoc() { ClearDrawing(); }
 
 BOOL CBbDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
 
+namespace {
+// The message map's id for a program's own: the program's item-bar ids stand for
+// the framework's, and a framework id the program numbers otherwise means nothing.
+UINT MapBarId(UINT id) {
+  const CModuleSettings& m = Module();
+  const std::pair<UINT, UINT> ids[] = {
+      {m.itemComboId, IDC_ITEM_COMBO}, {m.contentComboId, IDC_CONTENT_COMBO}, {m.calcItemId, ID_ITEM_CALC}};
+  for (const auto& [own, framework] : ids)
+    if (id == own) return framework;
+  for (const auto& [own, framework] : ids)
+    if (id == framework) return 0;
+  return id;
+}
+}  // namespace
+
+BOOL CBbDoc::OnCmdMsg(UINT id, int code, void* extra) {
+  const UINT mapped = MapBarId(id);
+  return mapped ? CDocument::OnCmdMsg(mapped, code, extra) : FALSE;
+}
+
 void CBbDoc::ClearDrawing() {
   delete m_pDrawing;
   m_pDrawing = nullptr;
@@ -59,12 +79,12 @@ void CBbDoc::SetTypeTitle() {
 
 CComboBox* CBbDoc::ItemCombo() const {
   CSplitterFrame* f = FrameOf(this);
-  return f ? static_cast<CComboBox*>(f->m_wndBar.GetDlgItem(IDC_ITEM_COMBO)) : nullptr;
+  return f ? static_cast<CComboBox*>(f->m_wndBar.GetDlgItem(int(Module().itemComboId))) : nullptr;
 }
 
 CComboBox* CBbDoc::ContentCombo() const {
   CSplitterFrame* f = FrameOf(this);
-  return f ? static_cast<CComboBox*>(f->m_wndBar.GetDlgItem(IDC_CONTENT_COMBO)) : nullptr;
+  return f ? static_cast<CComboBox*>(f->m_wndBar.GetDlgItem(int(Module().contentComboId))) : nullptr;
 }
 
 CBbView* CBbDoc::ReportView() const {

@@ -33,7 +33,7 @@ CMenuTable MainFrameMenu() {
 CMenuTable ItemDocumentMenu() {
   const CModuleSettings& m = Module();
   CMenuItem project("工程操作[&E]", {{"增加项目", ID_ITEM_ADD}, {"删除当前项目", ID_ITEM_DELETE},
-                                     {"当前项目计算", ID_ITEM_CALC}});
+                                     {"当前项目计算", m.calcItemId}});
   for (const auto& c : m.extraCommands)
     if (c.inMenu) project.items.push_back(CMenuItem(c.menuText, c.id, c.prompt));
   CMenuItem control("控制(&C)", {{"打开工程", m.cmdOpenProject}, {"保存数据", m.cmdSaveData}, {},

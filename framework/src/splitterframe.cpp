@@ -36,10 +36,10 @@ BOOL CSplitterFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
 int CSplitterFrame::OnCreate(LPCREATESTRUCT cs) {
   if (CMDIChildWnd::OnCreate(cs) == -1) return -1;
   CDialogLayout l;
-  CControlDesc& items = l.Add(CtlKind::ComboList, IDC_ITEM_COMBO);
+  CControlDesc& items = l.Add(CtlKind::ComboList, Module().itemComboId);
   items.stretch = true;
   items.minWidth = 260;
-  l.Button(ID_ITEM_ADD, "增").Button(ID_ITEM_DELETE, "删").Button(ID_ITEM_CALC, "算");
+  l.Button(ID_ITEM_ADD, "增").Button(ID_ITEM_DELETE, "删").Button(Module().calcItemId, "算");
   // The frame is made before its document knows its type: every type's buttons
   // are made here and hidden until the type is set.
   m_typeCommands.clear();
@@ -47,7 +47,7 @@ int CSplitterFrame::OnCreate(LPCREATESTRUCT cs) {
     for (UINT id : row.barCommands)
       if (ExtraCommandOf(id) && std::find(m_typeCommands.begin(), m_typeCommands.end(), id) == m_typeCommands.end())
         m_typeCommands.push_back(id);
-  CControlDesc& content = l.Add(CtlKind::ComboList, IDC_CONTENT_COMBO);
+  CControlDesc& content = l.Add(CtlKind::ComboList, Module().contentComboId);
   content.stretch = true;
   content.minWidth = 200;
   // They stand at the end of the bar, after the result list.

@@ -105,7 +105,7 @@ inline void CalculateEveryItem(CBbDoc& doc) {
   auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
   for (int i = 0; items && i < items->GetCount(); ++i) {
     items->SetCurSel(i);
-    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
     Pump();
   }
 }

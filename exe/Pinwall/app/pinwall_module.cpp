@@ -161,6 +161,9 @@ CModuleSettings& PinwallSettings() {
     m.cmdSaveData = 32443;
     m.cmdCalcInfo = 32431;
     m.cmdTableTips = 32447;
+    m.itemComboId = 32433;
+    m.contentComboId = 32432;
+    m.calcItemId = 1004;
     PinwallOps& ops = Ops();
     m.typeCount = kPinwallTypes;
     m.types = {{"滑坡推力计算", 32446, 1, ops.landslide},

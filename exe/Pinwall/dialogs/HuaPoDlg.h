@@ -28,7 +28,7 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 225, IDC_CALC = 1024, IDC_CARRY = 1110, IDC_GIVEN = 1021, IDC_SEARCH = 1022, IDC_TARGET_BOX = 1026,
+    IDD = 225, IDC_CALC = 1024, IDC_CARRY = 1110, IDC_CARRY_BOX = 1111, IDC_GIVEN = 1021, IDC_SEARCH = 1022, IDC_TARGET_BOX = 1026,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   enum Page { kParameters, kGround, kSlip, kWater, kPages };
@@ -49,6 +49,8 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   LRESULT OnTableUpdate(WPARAM, LPARAM);
 
   void ShowPage(int page);
+  // The picture of the chosen tab: the ground line's own, or the general one.
+  void UpdatePicture();
   void UpdateAllPages();
   CTableWnd* PageTable(int page, int slot);
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }

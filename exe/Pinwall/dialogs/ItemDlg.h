@@ -20,6 +20,21 @@
 #include "drawkit3d/jsbasedata.h"
 #include "mfc/gui/afxgui.h"
 
+// Where a calculation dialog's template puts its frame, in dialog units (x, y, width, height).
+struct CFrameLayout {
+  struct Box {
+    int x, y, cx, cy;
+    CRect Pixels() const { return CDialogLayout::Dlu(x, y, cx, cy); }
+  };
+  Box whole, label, name, sketch, tab, picture, targetBox, first, second, calc, ret;
+  // A page stands in the tab control below its strip: 2 pixels in, 30 down, as wide as
+  // the tab control less 4 and as high less 34.
+  CRect PageArea() const {
+    const CRect t = tab.Pixels();
+    return CRect(t.left + 2, t.top + 30, t.right - 2, t.bottom - 4);
+  }
+};
+
 class CPinwallItemDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
@@ -50,8 +65,9 @@ class CPinwallItemDlg : public CDialog {
  protected:
   // Takes the description and the controls into the item; false when a control refuses its text.
   bool TakeControls();
-  // The layout's frame: caption and size, the description, the sketch and picture panes, the tabs.
-  void PlaceHead(CDialogLayout& l, const char* caption);
+  // The layout's frame: caption and size, the description, the sketch and picture panes, the tabs,
+  // the target's group box, return and calculate (the radios are the type's own).
+  void PlaceHead(CDialogLayout& l, const char* caption, const CFrameLayout& f, const char* calcLabel);
   // The hidden buttons of the item's file and its results, which the menu's entries press.
   void PlaceFileButtons(CDialogLayout& l);
   // The menu "辅助功能" over the item's file, results, calculation, template library and return.
@@ -70,5 +86,8 @@ class CPinwallItemDlg : public CDialog {
   int m_templateIndex;
 };
 
-// A fresh drawing with the text style of every calculation drawing.
+// A fresh drawing that offers the narrow Chinese style "HZ"; the item's sketch
+// leaves its figures in the drawing's default style.
+void NewSketchDrawing(CBase_SGT& canvas);
+// The same with "HZ" the style of every text.
 void NewCalcDrawing(CBase_SGT& canvas);

@@ -65,6 +65,7 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
     bool target;  // the engineer chooses check or design
     const char* checkLabel;
     const char* designLabel;
+    const CFrameLayout* frame;
   };
   struct Page {
     const char* caption;
@@ -98,6 +99,7 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
 
   const Kind& m_kind;
   CDTQ_Wall& m_data;
+  const CRect m_pageArea;  // where the pages stand, in the dialog's pixels
   int m_nPicture = 0;
   CEnTabCtrl m_tab;
   std::vector<Page> m_pageList;
@@ -122,8 +124,13 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   virtual int ThrustPicture() const = 0;
   virtual bool ConfirmAnchors() { return true; }
   virtual std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) = 0;
+  // A place on a page, in the page template's dialog units, as the dialog's pixels.
+  CRect OnPage(int x, int y, int cx, int cy) const;
   // Piles show their physical page afresh whenever it is chosen.
   virtual bool RefreshPhysicalOnSelect() const { return false; }
+  // Whether a change that reached the dialog shows the seismic page again: the
+  // walls whenever an intensity is set, the pile only where the page is listed.
+  virtual bool SeismicRefreshed() const { return m_data.m_nLieDu > 0; }
   void ShowReadItem() override;
   void DrawSketch(CBase_SGT& canvas) override;
   void Bind(CTableWnd& t);
@@ -154,6 +161,7 @@ class CDlgZhuangJiSuan : public CDlgKhzJiSuan {
   bool ConfirmAnchors() override;
   std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) override;
   bool RefreshPhysicalOnSelect() const override { return true; }
+  bool SeismicRefreshed() const override { return SeismicListed(); }
 };
 
 class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {

@@ -42,7 +42,8 @@ class CDlgMaoGanJiSuan : public CDialog {
     IDC_RESULTS = 1019, IDC_FORCE_MAX = 1123, IDC_FORCE_CASE = 1120, IDC_USE_LENGTHS = 1117, IDC_USE_STIFFNESS = 1119,
     IDC_RECALC = 3
   };
-  CDlgMaoGanJiSuan(CKHZ_PinwallZhuang& data, CWnd* owner);
+  // The pile is given before the dialog runs (m_pData); the dialog never owns it.
+  explicit CDlgMaoGanJiSuan(CWnd* owner);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnRecalculate();
@@ -55,7 +56,7 @@ class CDlgMaoGanJiSuan : public CDialog {
   void DrawSketch();
   void UpdateViews();
 
-  CKHZ_PinwallZhuang& m_data;
+  CKHZ_PinwallZhuang* m_pData = nullptr;
   CMaoGanSheJiTableWnd m_views[5] = {{0}, {1}, {2}, {3}, {4}};
   std::unique_ptr<CBase_SGT> m_pDxf;
   CDxfWnd m_dxfWnd;

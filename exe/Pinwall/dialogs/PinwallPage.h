@@ -4,6 +4,7 @@
 // if the grids were its own.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "dialogs/HuaPoTables.h"
@@ -14,8 +15,13 @@ class CPinwallPage : public CDialog {
  public:
   // `area`: the page's rectangle in the dialog's client coordinates.
   CPinwallPage(UINT id, const CRect& area) : CDialog(id), m_area(area) {}
-  // A grid over `rect`, given in the dialog's coordinates like the page itself.
-  void Host(CTableWnd* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
+  // A grid over `rect`, given in the dialog's coordinates like the page itself. A place
+  // reaching past the page ends at the page's edge, so the grid's last column and its
+  // scroll bar stay in sight.
+  void Host(CTableWnd* table, UINT id, const CRect& rect) {
+    m_grids.push_back({table, id,
+                       CRect(rect.left, rect.top, std::min(rect.right, m_area.right), std::min(rect.bottom, m_area.bottom))});
+  }
   // A line of text on the page over `rect`, in the dialog's coordinates.
   void Note(UINT id, const char* text, const CRect& rect) { m_notes.push_back({id, text, rect}); }
   BOOL CreateOver(CWnd* dialog);
@@ -114,6 +120,15 @@ class CPageHuaPoCanShu : public CPinwallPage {
 // The landslide's ground line with its loads: the segment count changes the
 // segment and load rows, a segment's load count the load rows.
 class CPageHuaPoXian : public CPinwallPage {
+ public:
+  using CPinwallPage::CPinwallPage;
+  LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
+  LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+};
+
+// The landslide's slip surface: its segment count changes the segment rows; nothing
+// of it leaves the page.
+class CPageHuaMian : public CPinwallPage {
  public:
   using CPinwallPage::CPinwallPage;
   LRESULT OnTableChanged(WPARAM wp, LPARAM) override;

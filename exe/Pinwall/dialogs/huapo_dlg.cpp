@@ -29,28 +29,37 @@ const char kFilter[] = "滑坡推力计算数据文件(*.HPTL)|*.HPTL||";
 const char kPattern[] = "*.HPTL";
 const char* const kPageNames[CDlgHuaPoJiSuan::kPages] = {"计算参数", "坡面线", "滑动面", "水位面"};
 const UINT kPageIds[CDlgHuaPoJiSuan::kPages] = {229, 226, 228, 227};
-const CRect kPageArea(452, 44, 988, 560);
+// Template 225, in dialog units.
+const CFrameLayout kFrame{{0, 0, 364, 266},   {1, 7, 18, 10},     {20, 4, 161, 14},   {0, 22, 184, 155},
+                          {184, 0, 180, 244}, {0, 178, 184, 65},  {8, 243, 194, 22},  {15, 253, 85, 10},
+                          {108, 253, 85, 10}, {230, 248, 43, 16}, {295, 248, 43, 16}};
+const CRect kPageArea = kFrame.PageArea();
+// A place on a page, in the page template's dialog units, as the dialog's pixels.
+CRect OnPage(int x, int y, int cx, int cy) {
+  CRect r = CDialogLayout::Dlu(x, y, cx, cy);
+  return CRect(r.left + kPageArea.left, r.top + kPageArea.top, r.right + kPageArea.left, r.bottom + kPageArea.top);
+}
 const CRect kSlotRects[CDlgHuaPoJiSuan::kPages][CDlgHuaPoJiSuan::kSlots] = {
-    {CRect(452, 48, 988, 556), CRect(), CRect()},
-    {CRect(452, 48, 988, 100), CRect(452, 104, 988, 330), CRect(452, 334, 988, 556)},
-    {CRect(452, 48, 988, 100), CRect(452, 104, 988, 520), CRect()},
-    {CRect(452, 48, 988, 100), CRect(452, 104, 988, 556), CRect()}};
+    {OnPage(7, 3, 166, 218), CRect(), CRect()},
+    {OnPage(0, 0, 164, 23), OnPage(0, 23, 166, 127), OnPage(0, 151, 166, 72)},
+    {OnPage(0, 0, 164, 23), OnPage(0, 26, 183, 180), CRect()},
+    {OnPage(2, 0, 164, 23), OnPage(2, 27, 166, 191), CRect()}};
 
-// The grids take the ids of their placeholders in the pages' templates (the slip page keeps its own).
+// The grids take the ids of their placeholders in the pages' templates.
 UINT PlaceholderId(int page, int slot) {
   static const UINT kIds[CDlgHuaPoJiSuan::kPages][CDlgHuaPoJiSuan::kSlots] = {
-      {1018, 0, 0}, {1020, 1016, 1012}, {0, 0, 0}, {1020, 1016, 0}};
+      {1018, 0, 0}, {1020, 1016, 1012}, {1020, 1016, 0}, {1020, 1016, 0}};
   const UINT id = kIds[page][slot];
   return id ? id : CDlgHuaPoJiSuan::GridId(page, slot);
 }
 
-// Each page answers its grids' changes of structure in its own way; the slip page passes them on.
+// Each page answers its grids' changes of structure in its own way.
 std::unique_ptr<CPinwallPage> NewPage(int page) {
   switch (page) {
     case CDlgHuaPoJiSuan::kParameters: return std::make_unique<CPageHuaPoCanShu>(kPageIds[page], kPageArea);
     case CDlgHuaPoJiSuan::kGround: return std::make_unique<CPageHuaPoXian>(kPageIds[page], kPageArea);
-    case CDlgHuaPoJiSuan::kWater: return std::make_unique<CPageShuiWeiMian>(kPageIds[page], kPageArea);
-    default: return std::make_unique<CPinwallPage>(kPageIds[page], kPageArea);
+    case CDlgHuaPoJiSuan::kSlip: return std::make_unique<CPageHuaMian>(kPageIds[page], kPageArea);
+    default: return std::make_unique<CPageShuiWeiMian>(kPageIds[page], kPageArea);
   }
 }
 
@@ -69,15 +78,15 @@ CDlgHuaPoJiSuan::CDlgHuaPoJiSuan(CHuaPo& data, const std::string& baseName, CWnd
 CDlgHuaPoJiSuan::~CDlgHuaPoJiSuan() = default;
 
 void CDlgHuaPoJiSuan::BuildLayout(CDialogLayout& l) {
-  PlaceHead(l, "滑坡推力计算");
-  l.Place(CtlKind::Check, IDC_CARRY, "输入某段滑面C、φ时，后续C、φ是否自动相等", CRect(452, 528, 988, 552));
+  PlaceHead(l, "滑坡推力计算", kFrame, "计算");
+  // The slip page's box, kept by the dialog: the way of typing is not part of the landslide.
+  l.Place(CtlKind::GroupBox, IDC_CARRY_BOX, "", OnPage(1, 206, 173, 17));
+  l.Place(CtlKind::Check, IDC_CARRY, "输入某段滑面C、φ时，后续C、φ是否自动相等", OnPage(3, 211, 170, 10));
   PlaceFileButtons(l);
   // The target is chosen on the parameter page; the frame's choice is there, hidden and disabled.
-  l.Place(CtlKind::GroupBox, IDC_TARGET_BOX, "计算目标", CRect(452, 562, 790, 604));
-  l.Place(CtlKind::Radio, IDC_GIVEN, "按指定滑面计算推力", CRect(464, 574, 620, 598), WS_GROUP);
-  l.Place(CtlKind::Radio, IDC_SEARCH, "自动搜索最危险滑面", CRect(628, 574, 784, 598));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(808, 570, 888, 598));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(900, 570, 980, 598));
+  l.Place(CtlKind::GroupBox, IDC_TARGET_BOX, "计算目标", kFrame.targetBox.Pixels());
+  l.Place(CtlKind::Radio, IDC_GIVEN, "按指定滑面计算推力", kFrame.first.Pixels(), WS_GROUP);
+  l.Place(CtlKind::Radio, IDC_SEARCH, "自动搜索最危险滑面", kFrame.second.Pixels());
 }
 
 void CDlgHuaPoJiSuan::DoDataExchange(CDataExchange* dx) {
@@ -99,6 +108,8 @@ BOOL CDlgHuaPoJiSuan::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
+  // The picture explains the grids; like a disabled picture button it takes no zoom, pan or click.
+  m_pictureWnd.EnableWindow(FALSE);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
   for (int page = 0; page < kPages; ++page) {
     m_pages[page] = NewPage(page);
@@ -137,12 +148,17 @@ void CDlgHuaPoJiSuan::ShowPage(int page) {
     for (int slot = 0; slot < kSlots; ++slot)
       if (CTableWnd* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   }
-  if (CWnd* b = GetDlgItem(IDC_CARRY)) b->ShowWindow(page == kSlip ? SW_SHOW : SW_HIDE);
+  for (UINT id : {UINT(IDC_CARRY_BOX), UINT(IDC_CARRY)})
+    if (CWnd* b = GetDlgItem(int(id))) b->ShowWindow(page == kSlip ? SW_SHOW : SW_HIDE);
   if (m_pages[page]) m_pages[page]->SetFocus();
-  const int picture = page == kGround ? kPictureGround : kPictureGeneral;
+  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+  UpdatePicture();
+}
+
+void CDlgHuaPoJiSuan::UpdatePicture() {
+  const int picture = m_tab.GetCurSel() == kGround ? kPictureGround : kPictureGeneral;
   if (picture != m_nPicture || !m_pPicture) khz_pictures::Show(m_pictureWnd, m_pPicture, picture);
   m_nPicture = picture;
-  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
 }
 
 void CDlgHuaPoJiSuan::OnSelchangeTab(NMHDR*, LRESULT* result) {
@@ -158,8 +174,12 @@ void CDlgHuaPoJiSuan::UpdateAllPages() {
   ShowPage(m_tab.GetCurSel());
 }
 
-LRESULT CDlgHuaPoJiSuan::OnTableUpdate(WPARAM, LPARAM) {
-  UpdateAllPages();
+// Only the parameters page tells the dialog: the target and the back analysis
+// open or close the slip segments' strength cells.
+LRESULT CDlgHuaPoJiSuan::OnTableUpdate(WPARAM wp, LPARAM) {
+  m_pages[kSlip]->UpdateTables();
+  if (wp == 123) m_pages[kWater]->UpdateTables();
+  UpdatePicture();
   RedrawSketch();
   return 0;
 }

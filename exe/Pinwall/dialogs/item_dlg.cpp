@@ -10,10 +10,14 @@
 
 using pinwall_dialogs::Warn;
 
-void NewCalcDrawing(CBase_SGT& canvas) {
+void NewSketchDrawing(CBase_SGT& canvas) {
   canvas.New_MemDxf();
   canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   canvas.Write_Tables();
+}
+
+void NewCalcDrawing(CBase_SGT& canvas) {
+  NewSketchDrawing(canvas);
   canvas.SetCurStyle("HZ");
 }
 
@@ -36,15 +40,20 @@ CPinwallItemDlg::CPinwallItemDlg(UINT idd, CJsBaseData& item, const std::string&
       m_pattern(pattern),
       m_templateIndex(templateIndex) {}
 
-void CPinwallItemDlg::PlaceHead(CDialogLayout& l, const char* caption) {
+void CPinwallItemDlg::PlaceHead(CDialogLayout& l, const char* caption, const CFrameLayout& f, const char* calcLabel) {
   l.caption = caption;
   l.absolute = true;
-  l.size = CSize(1000, 612);
-  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 52, 36));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 10, 440, 36));
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 440, 330));
-  l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(12, 336, 440, 556));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 988, 42));
+  const CRect whole = f.whole.Pixels();
+  l.size = CSize(whole.Width(), whole.Height());
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", f.label.Pixels());
+  l.Place(CtlKind::Edit, IDC_NAME, "", f.name.Pixels(), ES_AUTOHSCROLL);
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", f.sketch.Pixels());
+  l.Place(CtlKind::Frame, IDC_PICTURE, "", f.picture.Pixels());
+  // The tab bar is the strip of the tab control; the pages stand below it in the control's rectangle.
+  const CRect tab = f.tab.Pixels();
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(tab.left, tab.top, tab.right, f.PageArea().top));
+  l.Place(CtlKind::Button, IDC_CALCULATE, calcLabel, f.calc.Pixels());
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", f.ret.Pixels());
 }
 
 void CPinwallItemDlg::PlaceFileButtons(CDialogLayout& l) {
@@ -146,7 +155,7 @@ LRESULT CPinwallItemDlg::OnSketchUpdate(WPARAM, LPARAM) {
 
 void CPinwallItemDlg::RedrawSketch() {
   auto sketch = std::make_unique<CBase_SGT>();
-  NewCalcDrawing(*sketch);
+  NewSketchDrawing(*sketch);
   DrawSketch(*sketch);
   m_dxfWnd.SetDxf(sketch.get());
   m_pDxf = std::move(sketch);

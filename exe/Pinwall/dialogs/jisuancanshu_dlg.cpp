@@ -3,14 +3,18 @@
 #include "mfc/msgbox.h"
 
 namespace {
-// In dialog units: each page fills the tab control but for its tab strip and
-// border; page rectangles are the dialog's, so a page's own offsets are added.
-constexpr int kPageX = 2, kPageY = 30;
-const CRect kPageArea = CDialogLayout::Dlu(kPageX, kPageY, 175 - 4, 235 - 34);
-const CRect kGridRects[2] = {CDialogLayout::Dlu(kPageX + 6, kPageY + 16, 153, 197),
-                             CDialogLayout::Dlu(kPageX + 6, kPageY + 14, 153, 199)};
+// The tab control in dialog units; a page stands in it 2 pixels in and 30 down,
+// as wide as it less 4 and as high less 34. The pages' own places are in their
+// templates' dialog units, from the page's corner.
+const CRect kTab = CDialogLayout::Dlu(0, 0, 175, 235);
+const CRect kPageArea(kTab.left + 2, kTab.top + 30, kTab.right - 2, kTab.bottom - 4);
+CRect OnPage(int x, int y, int cx, int cy) {
+  const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
+  return CRect(r.left + kPageArea.left, r.top + kPageArea.top, r.right + kPageArea.left, r.bottom + kPageArea.top);
+}
+const CRect kGridRects[2] = {OnPage(6, 16, 153, 197), OnPage(6, 14, 153, 199)};
 // The load factors' page says above its grid what they act on.
-const CRect kNoteRect = CDialogLayout::Dlu(kPageX + 7, kPageY + 2, 155, 11);
+const CRect kNoteRect = OnPage(7, 2, 155, 11);
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgJiSuanCanShu, CDialog)
@@ -27,7 +31,8 @@ void CDlgJiSuanCanShu::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   const CRect whole = CDialogLayout::Dlu(0, 0, 175, 252);
   l.size = CSize(whole.Width(), whole.Height());
-  l.Place(CtlKind::Tab, IDC_TAB, "", CDialogLayout::Dlu(0, 0, 175, kPageY));
+  // The tab bar is the control's strip; the pages stand below it in the control's rectangle.
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(kTab.left, kTab.top, kTab.right, kPageArea.top));
   l.Place(CtlKind::Button, IDOK, "确  认", CDialogLayout::Dlu(44, 236, 35, 15));
   l.Place(CtlKind::Button, IDCANCEL, "取  消", CDialogLayout::Dlu(97, 236, 36, 15));
 }

@@ -28,18 +28,24 @@ using pinwall_dialogs::Warn;
 
 namespace {
 
-const CRect kPageArea(452, 44, 988, 560);
-const CRect kWhole(452, 48, 988, 556);
+// Templates 124, 218 and 220 share one frame; 219 has a wider tab control.
+const CFrameLayout kWallFrame{{0, 0, 345, 263},   {1, 7, 18, 10},     {20, 4, 130, 14},  {5, 22, 145, 155},
+                              {151, 0, 191, 244}, {5, 178, 145, 65},  {8, 243, 142, 19}, {60, 249, 31, 11},
+                              {110, 249, 31, 11}, {191, 246, 43, 16}, {284, 246, 43, 16}};
+const CFrameLayout kPileFrame{{0, 0, 359, 263},   {1, 7, 18, 10},     {20, 4, 130, 14},  {5, 22, 145, 155},
+                              {151, 0, 206, 244}, {5, 178, 145, 65},  {8, 243, 142, 19}, {60, 249, 31, 11},
+                              {110, 249, 31, 11}, {191, 246, 43, 16}, {284, 246, 43, 16}};
 
 // The kinds of the four dialogs.
-const CDlgKhzJiSuan::Kind kPile{219, "抗滑桩计算", "抗滑桩数据文件(*.VAV)|*.VAV||", "*.VAV", 1, false, "抗滑桩验算", "抗滑桩设计"};
+const CDlgKhzJiSuan::Kind kPile{219, "抗滑桩计算", "抗滑桩数据文件(*.VAV)|*.VAV||", "*.VAV", 1, false, "抗滑桩验算", "抗滑桩设计",
+                              &kPileFrame};
 const CDlgKhzJiSuan::Kind kGravity{124, "重力式抗滑挡土墙计算", "重力式抗滑挡土墙数据文件(*.ZLKH)|*.ZLKH||", "*.ZLKH", 2,
-                                   true, "挡土墙验算", "挡土墙设计"};
+                                   true, "挡土墙验算", "挡土墙设计", &kWallFrame};
 const CDlgKhzJiSuan::Kind kAnchored{218, "垂直预应力锚杆式抗滑挡土墙计算",
                                     "预应力锚杆抗滑挡土墙数据文件(*.YYLKH)|*.YYLKH||", "*.YYLKH", 3, true, "挡土墙验算",
-                                    "挡土墙设计"};
+                                    "挡土墙设计", &kWallFrame};
 const CDlgKhzJiSuan::Kind kPlate{220, "桩板式抗滑挡土墙计算", "桩板式抗滑挡土墙数据文件(*.ZBKH)|*.ZBKH||", "*.ZBKH", 4,
-                                 false, "挡土墙验算", "挡土墙设计"};
+                                 false, "挡土墙验算", "挡土墙设计", &kWallFrame};
 
 // The physical page: the tall parameter grid for the masonry walls, the shorter one over the bars for piles.
 bool PileLike(const CDTQ_Base& m) {
@@ -65,28 +71,28 @@ CString CPageDiZhen::TrapezoidHint(int standard) {
 
 void CPageDiZhen::BuildLayout(CDialogLayout& l) {
   CPinwallPage::BuildLayout(l);
-  const int top = 400 - m_area.top;
-  l.Place(CtlKind::Static, IDC_STATIC, "选择水平地震作用沿墙高的分布图形：", CRect(20, top, 500, top + 24));
-  // Each figure is a picture button of 44 x 43 dialog units, side by side.
-  const CRect figure = CDialogLayout::Dlu(0, 0, 44, 43);
-  l.Place(CtlKind::Radio, IDC_UNIFORM, "", CRect(40, top + 30, 40 + figure.Width(), top + 30 + figure.Height()), WS_GROUP);
-  l.Place(CtlKind::Radio, IDC_TRAPEZOID, "",
-          CRect(40 + figure.Width() + 24, top + 30, 40 + 2 * figure.Width() + 24, top + 30 + figure.Height()));
+  using D = CDialogLayout;
+  l.Place(CtlKind::Static, IDC_STATIC, "选择水平地震作用沿墙高的分布图形：", D::Dlu(18, 109, 135, 12));
+  // Each figure is a push-like radio: a picture button that stays pressed while chosen.
+  l.Place(CtlKind::Button, IDC_UNIFORM, "", D::Dlu(29, 123, 44, 43), WS_GROUP);
+  l.Place(CtlKind::Button, IDC_TRAPEZOID, "", D::Dlu(90, 123, 44, 43));
 }
 
 BOOL CPageDiZhen::OnInitDialog() {
   m_data.m_DiZhen.SetD(m_data.m_nLieDu);
   CPinwallPage::OnInitDialog();
   m_nFenBu = m_data.m_DiZhen.m_nFenBu == 1 ? 1 : 0;
-  CheckRadioButton(IDC_UNIFORM, IDC_TRAPEZOID, m_nFenBu ? IDC_TRAPEZOID : IDC_UNIFORM);
   for (const auto& [id, picture] : {std::pair{IDC_UNIFORM, int(khz_pictures::kSeismicUniform)},
                                    std::pair{IDC_TRAPEZOID, int(khz_pictures::kSeismicTrapezoid)}})
     if (CWnd* r = GetDlgItem(id); r && r->m_hWnd)
       if (auto* button = qobject_cast<QAbstractButton*>(r->m_hWnd)) {
-        const QSize room = r->m_hWnd->size() - QSize(24, 6);
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        const QSize room = r->m_hWnd->size() - QSize(8, 8);
         button->setIcon(QIcon(QPixmap::fromImage(khz_pictures::Image(picture, room))));
         button->setIconSize(room);
       }
+  CheckRadioButton(IDC_UNIFORM, IDC_TRAPEZOID, m_nFenBu ? IDC_TRAPEZOID : IDC_UNIFORM);
   if (CWnd* r = GetDlgItem(IDC_UNIFORM); r && r->m_hWnd) r->m_hWnd->setToolTip(QString::fromUtf8(UniformHint().GetString()));
   if (CWnd* r = GetDlgItem(IDC_TRAPEZOID); r && r->m_hWnd)
     r->m_hWnd->setToolTip(QString::fromUtf8(TrapezoidHint(m_data.m_nBiaoZhun).GetString()));
@@ -114,7 +120,13 @@ END_MESSAGE_MAP()
 CDlgKhzJiSuan::CDlgKhzJiSuan(const Kind& kind, CDTQ_Wall& data, const std::string& baseName, CWnd* parent)
     : CPinwallItemDlg(kind.idd, data, baseName, kind.filter, kind.pattern, kind.templateIndex, parent),
       m_kind(kind),
-      m_data(data) {}
+      m_data(data),
+      m_pageArea(kind.frame->PageArea()) {}
+
+CRect CDlgKhzJiSuan::OnPage(int x, int y, int cx, int cy) const {
+  const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
+  return CRect(r.left + m_pageArea.left, r.top + m_pageArea.top, r.right + m_pageArea.left, r.bottom + m_pageArea.top);
+}
 
 CDlgKhzJiSuan::~CDlgKhzJiSuan() = default;
 
@@ -123,14 +135,13 @@ const char* CDlgKhzJiSuan::CalcLabel() const {
 }
 
 void CDlgKhzJiSuan::BuildLayout(CDialogLayout& l) {
-  PlaceHead(l, m_kind.caption);
+  const CFrameLayout& f = *m_kind.frame;
+  PlaceHead(l, m_kind.caption, f, CalcLabel());
   PlaceFileButtons(l);
   // The pile and the pile-plate wall are always checked: their choice is there, hidden and disabled.
-  l.Place(CtlKind::GroupBox, IDC_TARGET_BOX, "计算目标", CRect(452, 562, 720, 604));
-  l.Place(CtlKind::Radio, IDC_CHECK, "验算", CRect(480, 574, 580, 598), WS_GROUP);
-  l.Place(CtlKind::Radio, IDC_DESIGN, "设计", CRect(600, 574, 700, 598));
-  l.Place(CtlKind::Button, IDC_CALC, CalcLabel(), CRect(780, 570, 888, 598));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(900, 570, 980, 598));
+  l.Place(CtlKind::GroupBox, IDC_TARGET_BOX, "计算目标", f.targetBox.Pixels());
+  l.Place(CtlKind::Radio, IDC_CHECK, "验算", f.first.Pixels(), WS_GROUP);
+  l.Place(CtlKind::Radio, IDC_DESIGN, "设计", f.second.Pixels());
 }
 
 void CDlgKhzJiSuan::DoDataExchange(CDataExchange* dx) {
@@ -154,25 +165,31 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
+  // The picture explains the grids; like a disabled picture button it takes no zoom, pan or click.
+  m_pictureWnd.EnableWindow(FALSE);
   // Each grid takes the id of its placeholder in the page's template.
   auto host = [&](CPinwallPage& page, CTableWnd& t, UINT id, const CRect& r) {
     Bind(t);
     page.Host(&t, id, r);
   };
-  m_pageBody = NewBodyPage(kPageArea);
+  m_pageBody = NewBodyPage(m_pageArea);
   HostBody(*m_pageBody);
-  m_pagePoXian = std::make_unique<CPagePoXianTuiLi>(125, kPageArea);
-  host(*m_pagePoXian, m_tabPoXianCanShu, 1020, CRect(452, 48, 988, 250));
-  host(*m_pagePoXian, m_tabPoXian, 1016, CRect(452, 254, 988, 380));
-  host(*m_pagePoXian, ThrustTable(), 1012, CRect(452, 384, 988, 556));
-  m_pageWuLi = std::make_unique<CPageWuLiCanShu>(126, kPageArea);
-  // Split where the page's template divides its two grids: at 89 of its 224 units for piles, 164 for walls.
-  const int split = kWhole.top + kWhole.Height() * (PileLike(m_data) ? 89 : 164) / 224;
-  host(*m_pageWuLi, m_tabWuLi, PileLike(m_data) ? 1020 : 1018, CRect(452, 48, 988, split));
-  host(*m_pageWuLi, SecondTable(), PileLike(m_data) ? 1021 : 1019, CRect(452, split + 4, 988, 556));
-  m_pageDiZhen = std::make_unique<CPageDiZhen>(m_data, kPageArea);
+  m_pagePoXian = std::make_unique<CPagePoXianTuiLi>(125, m_pageArea);
+  host(*m_pagePoXian, m_tabPoXianCanShu, 1020, OnPage(2, 4, 148, 86));
+  host(*m_pagePoXian, m_tabPoXian, 1016, OnPage(2, 95, 166, 52));
+  host(*m_pagePoXian, ThrustTable(), 1012, OnPage(2, 152, 183, 67));
+  m_pageWuLi = std::make_unique<CPageWuLiCanShu>(126, m_pageArea);
+  // The template has a pair of places for the masonry walls and another for the piles.
+  if (PileLike(m_data)) {
+    host(*m_pageWuLi, m_tabWuLi, 1020, OnPage(12, 2, 162, 87));
+    host(*m_pageWuLi, SecondTable(), 1021, OnPage(12, 91, 162, 130));
+  } else {
+    host(*m_pageWuLi, m_tabWuLi, 1018, OnPage(8, 1, 162, 163));
+    host(*m_pageWuLi, SecondTable(), 1019, OnPage(8, 164, 162, 57));
+  }
+  m_pageDiZhen = std::make_unique<CPageDiZhen>(m_data, m_pageArea);
   Bind(m_tabDiZhen);
-  m_pageDiZhen->Host(&m_tabDiZhen, CPageDiZhen::IDC_GRID, CRect(452, 48, 988, 392));
+  m_pageDiZhen->Host(&m_tabDiZhen, CPageDiZhen::IDC_GRID, OnPage(8, 4, 148, 97));
   // The body and the slope come first; the pile puts its anchors between them.
   m_pageList.insert(m_pageList.begin(), {{"墙身尺寸", BodyPicture(), m_pageBody.get(), false}});
   m_pageList.push_back({"坡线与滑坡推力", ThrustPicture(), m_pagePoXian.get(), false});
@@ -246,12 +263,14 @@ void CDlgKhzJiSuan::UpdateAllPages() {
     if (p.page->m_hWnd) p.page->UpdateTables();
 }
 
-// What reaches the dialog changes other pages than its own: the site on the
-// physical page decides whether the slope page takes water levels, the anchor
-// design's stiffnesses stand on the pile, so every page shows the item again.
-LRESULT CDlgKhzJiSuan::OnTableUpdate(WPARAM, LPARAM) {
-  UpdateAllPages();
+// The pages show their own changes; what reaches the dialog lists the tabs again
+// and shows the seismic page afresh. The slope page follows too, unless the change
+// was its own: the site chosen on the physical page decides whether its water
+// levels take input, and the anchor design's stiffnesses reach it.
+LRESULT CDlgKhzJiSuan::OnTableUpdate(WPARAM wp, LPARAM) {
+  if (wp != CPagePoXianTuiLi::kToDialog) m_pagePoXian->UpdateTables();
   RebuildTabs();
+  if (SeismicRefreshed()) m_pageDiZhen->UpdateTables();
   RedrawSketch();
   return 0;
 }
@@ -328,11 +347,11 @@ void CDlgZhuangJiSuan::HostBody(CPinwallPage& body) {
   for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabZhuangShen, &m_tabTuCeng, &m_tabMaoGanShu, &m_tabMaoGan,
                                                                &m_tabTuiLi, &m_tabPeiJin})
     Bind(*t);
-  body.Host(&m_tabZhuangShen, 1099, CRect(452, 48, 988, 376));
-  body.Host(&m_tabTuCeng, 1101, CRect(452, 380, 988, 556));
-  m_pageMaoGan = std::make_unique<CPageMaoGan>(144, kPageArea);
-  m_pageMaoGan->Host(&m_tabMaoGanShu, 1107, CRect(452, 48, 988, 80));
-  m_pageMaoGan->Host(&m_tabMaoGan, 1108, CRect(452, 84, 988, 556));
+  body.Host(&m_tabZhuangShen, 1099, OnPage(7, 0, 185, 151));
+  body.Host(&m_tabTuCeng, 1101, OnPage(7, 155, 185, 59));
+  m_pageMaoGan = std::make_unique<CPageMaoGan>(144, m_pageArea);
+  m_pageMaoGan->Host(&m_tabMaoGanShu, 1107, OnPage(4, 6, 182, 13));
+  m_pageMaoGan->Host(&m_tabMaoGan, 1108, OnPage(4, 24, 182, 185));
   m_pageList.push_back({"锚杆", 0, m_pageMaoGan.get(), false});
 }
 
@@ -349,7 +368,8 @@ LRESULT CDlgZhuangJiSuan::OnTableButton(WPARAM, LPARAM code) {
 }
 
 bool CDlgZhuangJiSuan::ConfirmAnchors() {
-  CDlgMaoGanJiSuan anchors(m_pile, this);
+  CDlgMaoGanJiSuan anchors(this);
+  anchors.m_pData = &m_pile;
   return anchors.DoModal() != IDCANCEL;
 }
 
@@ -358,7 +378,7 @@ CDlgZhongLiJiSuan::CDlgZhongLiJiSuan(CKHZ_ZhongLi& data, const std::string& base
 
 void CDlgZhongLiJiSuan::HostBody(CPinwallPage& body) {
   for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabQiangShen, &m_tabTuiLi, &m_tabCaiLiao}) Bind(*t);
-  body.Host(&m_tabQiangShen, 1018, kWhole);
+  body.Host(&m_tabQiangShen, 1018, OnPage(7, 7, 151, 211));
 }
 
 CDlgYuYingLiJiSuan::CDlgYuYingLiJiSuan(CKHZ_YuYingLi& data, const std::string& baseName, CWnd* parent)
@@ -366,7 +386,7 @@ CDlgYuYingLiJiSuan::CDlgYuYingLiJiSuan(CKHZ_YuYingLi& data, const std::string& b
 
 void CDlgYuYingLiJiSuan::HostBody(CPinwallPage& body) {
   for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabQiangShen, &m_tabTuiLi, &m_tabCaiLiao}) Bind(*t);
-  body.Host(&m_tabQiangShen, 1018, kWhole);
+  body.Host(&m_tabQiangShen, 1018, OnPage(7, 11, 151, 201));
 }
 
 CDlgZhuangBanJiSuan::CDlgZhuangBanJiSuan(CKHZ_ZhuangBan& data, const std::string& baseName, CWnd* parent)
@@ -378,9 +398,9 @@ void CDlgZhuangBanJiSuan::HostBody(CPinwallPage& body) {
   for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabZhuangShen, &m_tabBan, &m_tabTuCeng, &m_tabTuiLi,
                                                                &m_tabPeiJin})
     Bind(*t);
-  body.Host(&m_tabZhuangShen, 1099, CRect(452, 48, 740, 400));
-  body.Host(&m_tabBan, 1100, CRect(744, 48, 988, 400));
-  body.Host(&m_tabTuCeng, 1101, CRect(452, 404, 988, 556));
+  body.Host(&m_tabZhuangShen, 1099, OnPage(0, 0, 101, 170));
+  body.Host(&m_tabBan, 1100, OnPage(102, 0, 78, 170));
+  body.Host(&m_tabTuCeng, 1101, OnPage(0, 171, 180, 48));
 }
 
 // ---- the reference sheet ---------------------------------------------------------------------
@@ -396,6 +416,8 @@ void CPicturePage::BuildLayout(CDialogLayout& l) {
 BOOL CPicturePage::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
+  // The picture explains the grids; like a disabled picture button it takes no zoom, pan or click.
+  m_pictureWnd.EnableWindow(FALSE);
   khz_pictures::Show(m_pictureWnd, m_pPicture, m_nPicture);
   return TRUE;
 }

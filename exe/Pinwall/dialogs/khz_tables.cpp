@@ -143,7 +143,8 @@ int CZhuangTuiLiTableWnd::ReSetCellData() {
 
 
 int CTianTuDiJiTableWnd::ReSetCellData() {
-  m_nCaptionWidth = 190, m_nValueWidth = 130;
+  // Both columns, the value's cell button with them, within the page's 162 units.
+  m_nCaptionWidth = 168, m_nValueWidth = 112;
   if (!BeginForm(1)) return 1;
   // The page rebuilds every grid and the dialog redraws on this request, so no sketch message follows.
   AddReact(ETCELL_REACT_MESSAGE, pinwall_tables::kTableUpdate, 0, 0);

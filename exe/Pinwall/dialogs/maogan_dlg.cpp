@@ -207,7 +207,7 @@ ON_MESSAGE(0x1601, OnTableChanged)
 ON_MESSAGE(0x1617, OnTableButton)
 END_MESSAGE_MAP()
 
-CDlgMaoGanJiSuan::CDlgMaoGanJiSuan(CKHZ_PinwallZhuang& data, CWnd* owner) : CDialog(IDD, owner), m_data(data) {}
+CDlgMaoGanJiSuan::CDlgMaoGanJiSuan(CWnd* owner) : CDialog(IDD, owner) {}
 
 void CDlgMaoGanJiSuan::BuildLayout(CDialogLayout& l) {
   using D = CDialogLayout;
@@ -236,11 +236,16 @@ void CDlgMaoGanJiSuan::BuildLayout(CDialogLayout& l) {
 
 BOOL CDlgMaoGanJiSuan::OnInitDialog() {
   CDialog::OnInitDialog();
+  // Without a pile there is no design to show: the run stops as if interrupted.
+  if (!m_pData) {
+    EndDialog(IDCANCEL);
+    return TRUE;
+  }
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   DrawSketch();
   const UINT ids[5] = {IDC_PARAMS, IDC_FORCES, IDC_RESULTS, IDC_CASE, IDC_FREE};
   for (int mode = 0; mode < 5; ++mode) {
-    m_views[mode].m_pData = &m_data;
+    m_views[mode].m_pData = m_pData;
     CreateEasyTable(this, &m_views[mode], ids[mode], 5);
   }
   return TRUE;
@@ -249,7 +254,7 @@ BOOL CDlgMaoGanJiSuan::OnInitDialog() {
 void CDlgMaoGanJiSuan::DrawSketch() {
   auto sketch = std::make_unique<CBase_SGT>();
   NewCalcDrawing(*sketch);
-  m_data.Draw_MGJianTu(sketch.get(), 0);
+  m_pData->Draw_MGJianTu(sketch.get(), 0);
   m_dxfWnd.SetDxf(sketch.get());
   m_pDxf = std::move(sketch);
   // Shown at once, at the view the engineer left it in: this sketch is not fitted again.
@@ -261,24 +266,24 @@ void CDlgMaoGanJiSuan::UpdateViews() {
 }
 
 void CDlgMaoGanJiSuan::OnRecalculate() {
-  m_data.Cal_RepMaoGan();
+  m_pData->Cal_RepMaoGan();
   m_views[2].UpdateTable();
   DrawSketch();
 }
 
 void CDlgMaoGanJiSuan::OnForceMax() {
-  m_data.MaoGan_NeiLi2();
+  m_pData->MaoGan_NeiLi2();
   m_views[1].UpdateTable();
 }
 
 void CDlgMaoGanJiSuan::OnForceSingleCase() {
-  m_data.MaoGan_NeiLi();
+  m_pData->MaoGan_NeiLi();
   m_views[1].UpdateTable();
 }
 
 void CDlgMaoGanJiSuan::OnUseComputedLengths() {
-  for (int i = 0; i < Anchors(m_data); ++i) {
-    pilex::CJP_MaoGanItem& a = m_data.m_MaoGan[i];
+  for (int i = 0; i < Anchors(*m_pData); ++i) {
+    pilex::CJP_MaoGanItem& a = m_pData->m_MaoGan[i];
     a.m_fZiYouChang = a.m_fZiYouChangJS;
     a.m_fMaoGuChang = a.m_fMaoGuChangJS;
   }
@@ -290,16 +295,16 @@ void CDlgMaoGanJiSuan::OnUseComputedStiffness() {
       "注意：\n        进行该操作会使之前交互的锚杆刚度值被计算值所取代，\n是否继续该操作，选“是”继续该操作，选“否”中止该操作。",
       "抗滑桩锚杆设计", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
   if (answer != IDYES) return;
-  for (int i = 0; i < Anchors(m_data); ++i) {
-    m_data.m_MaoGan[i].m_fShuiPingGangDu = m_data.m_MaoGan[i].m_fKt;
-    m_data.m_ZhiCheng[i].m_fGangDu = m_data.m_MaoGan[i].m_fKt;
+  for (int i = 0; i < Anchors(*m_pData); ++i) {
+    m_pData->m_MaoGan[i].m_fShuiPingGangDu = m_pData->m_MaoGan[i].m_fKt;
+    m_pData->m_ZhiCheng[i].m_fGangDu = m_pData->m_MaoGan[i].m_fKt;
   }
   // A modal dialog has no parent window here: the pile dialog is the owner it was made for.
   if (CWnd* owner = m_pParentWnd) owner->SendMessage(0x1601, 1001, 0);
 }
 
 LRESULT CDlgMaoGanJiSuan::OnTableChanged(WPARAM redraw, LPARAM code) {
-  if (code == kChooseAgain) m_data.Cal_MaoGanXuanJin();
+  if (code == kChooseAgain) m_pData->Cal_MaoGanXuanJin();
   UpdateViews();
   if (redraw) DrawSketch();
   return 0;
@@ -307,7 +312,7 @@ LRESULT CDlgMaoGanJiSuan::OnTableChanged(WPARAM redraw, LPARAM code) {
 
 LRESULT CDlgMaoGanJiSuan::OnTableButton(WPARAM, LPARAM code) {
   if (code != IDC_FREE) return 0;
-  m_data.Cal_Soil_PoLJ();
+  m_pData->Cal_Soil_PoLJ();
   // The engineer comes back to the computed angle beside the one adopted.
   m_views[4].MoveEdit(2, 2);
   m_views[4].UpdateTable();

@@ -95,6 +95,12 @@ LRESULT CPageHuaPoXian::OnTableChanged(WPARAM wp, LPARAM) {
 }
 
 // Grids: 0 header, 1 segments.
+LRESULT CPageHuaMian::OnTableChanged(WPARAM wp, LPARAM) {
+  if (wp == 1) UpdateTable(1);
+  return 0;
+}
+
+// Grids: 0 header, 1 segments.
 LRESULT CPageShuiWeiMian::OnTableChanged(WPARAM wp, LPARAM) {
   if (wp == 1) UpdateTable(1);
   return 0;

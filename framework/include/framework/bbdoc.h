@@ -35,6 +35,8 @@ class CBbDoc : public CDocument {
   ~CBbDoc() override;
 
   BOOL OnNewDocument() override;
+  // The bar's controls and the calculate command arrive under the program's own ids.
+  BOOL OnCmdMsg(UINT id, int code, void* extra) override;
   // A picture held by the report (pasted, inserted or linked to source); the
   // document owns it. Null for an empty picture.
   CBbCntrItem* CreateClientItem(const QImage& picture, const CString& source = CString());

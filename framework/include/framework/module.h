@@ -157,6 +157,9 @@ struct CModuleSettings {
   // framework's bar.
   std::vector<UINT> toolbarButtons;
   UINT frameResource = 113, docString = 114;
+  // The item bar's list of items, list of results and "算" (also the menu's
+  // "当前项目计算"): a program whose own bar numbers them otherwise sets them.
+  UINT itemComboId = 32833, contentComboId = 32832, calcItemId = 1005;
   UINT cmdOpenProject = 32818, cmdSelectItems = 32826, cmdSaveData = 32843, cmdCalcInfo = 32831,
        cmdTableTips = 32845;
   // Module commands of the main frame beyond the framework's (Fenbed's back-analysis).

@@ -16,11 +16,13 @@ namespace {
 // The curve's top lies this far (mm) below the sketch's zero line.
 constexpr float kCurveGap = 10000.0f;
 
-void NewDrawing(CBase_SGT& canvas) {
+// The sketch's figures keep the drawing's default text style; the curve's
+// words are all Chinese, so its canvas writes in the narrow "HZ" throughout.
+void NewDrawing(CBase_SGT& canvas, bool narrowText) {
   canvas.New_MemDxf();
   canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   canvas.Write_Tables();
-  canvas.SetCurStyle("HZ");
+  if (narrowText) canvas.SetCurStyle("HZ");
 }
 
 CString LastMessageSince(size_t before, const char* fallback) {
@@ -33,7 +35,7 @@ CString LastMessageSince(size_t before, const char* fallback) {
 CString RunLandslideCalculation(CHuaPo& m) {
   {
     CBase_SGT sketch;
-    NewDrawing(sketch);
+    NewDrawing(sketch, false);
     Draw_HuaPo(&m, &sketch);
     const CString path = G_strWorkPath + m.GetDxfFileName(0);
     if (!sketch.Write_MemDxf_To_File(path)) return "计算简图文件写不出 : " + path;
@@ -49,9 +51,9 @@ CString RunLandslideCalculation(CHuaPo& m) {
     TuiLi_HuaMian(&found, nullptr);
   }
   CBase_SGT sketch, curve;
-  NewDrawing(sketch);
+  NewDrawing(sketch, false);
   Draw_HuaPo(&found, &sketch);
-  NewDrawing(curve);
+  NewDrawing(curve, true);
   Draw_LeftE_QuXian(&found, &curve);
   const CFRect extent = curve.GetFRect();
   sketch.InsertDxf(&curve, 0.0f, -extent.bottom - kCurveGap, 0.0f, 1.0f, 1.0f);

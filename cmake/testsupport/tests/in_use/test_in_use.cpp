@@ -170,7 +170,7 @@ bool CalculateItem(CBbDoc& doc, int number) {
   if (!items || pos < 0 || pos >= items->GetCount()) return false;
   items->SetCurSel(pos);
   doc.OnSelChangeItem();
-  return ClickItemBar(doc, ID_ITEM_CALC);
+  return ClickItemBar(doc, Module().calcItemId);
 }
 
 // The dialog's enabled button of one of these captions ("a|b"), on any tab.

@@ -261,7 +261,7 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
     d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "没有返回");
     d.ClickButton(IDCANCEL);
   };
-  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
   Pump();
   {
     CHuaPo again;
@@ -277,7 +277,7 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   opened.clear();
   boxes.clear();
   edit = [](CDlgHuaPoJiSuan& d) { d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN); };
-  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
   Pump();
   EXPECT_TRUE(opened.empty()) << "the dialog did not open";
   ASSERT_EQ(boxes.size(), 1u);
@@ -407,9 +407,18 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
     // At the end of the bar, after the result list.
     CRect button, results;
     drawing->GetWindowRect(&button);
-    frame->m_wndBar.GetDlgItem(IDC_CONTENT_COMBO)->GetWindowRect(&results);
+    frame->m_wndBar.GetDlgItem(32432)->GetWindowRect(&results);
     EXPECT_GE(button.left, results.right);
   }
+  // The bar's controls carry the program's own ids: items 32433, results 32432, "算" 1004.
+  EXPECT_NE(dynamic_cast<CComboBox*>(frame->m_wndBar.GetDlgItem(32433)), nullptr);
+  EXPECT_NE(dynamic_cast<CComboBox*>(frame->m_wndBar.GetDlgItem(32432)), nullptr);
+  ASSERT_NE(frame->m_wndBar.GetDlgItem(1004), nullptr);
+  EXPECT_EQ(S(frame->m_wndBar.GetDlgItem(1004)->GetWindowText()), "算");
+  for (int framework : {32833, 32832, 1005}) EXPECT_EQ(frame->m_wndBar.GetDlgItem(framework), nullptr) << framework;
+  ASSERT_NE(f->FindMenuAction(1004), nullptr);
+  EXPECT_EQ(f->FindMenuAction(1004)->text().toStdString(), "当前项目计算");
+  EXPECT_EQ(f->FindMenuAction(1005), nullptr);
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
     if (auto* b = dynamic_cast<CBbDoc*>(d); b && b->m_nItemType == kAntiSlidePile) {
       CButton* other = static_cast<CSplitterFrame*>(b->GetFrames().front())->TypeButton(ID_CONSTRUCTION_DRAWING);
@@ -442,7 +451,7 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
                           "BOOK\n%%%[VarnothScript%%%InsertDxf=" + base + "_MZ_JT.DXF%%%VarnothScript]%%%\n");
   }
   boxes.clear();
-  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
   Pump();
   EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front());
   const std::string book = ReadFile(work.File(base + "_MZ_JT.RTF"));
@@ -468,7 +477,7 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   EXPECT_EQ(boxes[0], "加载模块 " + none.Folder() + "libCapz.so 失败");
   std::filesystem::remove(work.File(base + ".DAT"));
   boxes.clear();
-  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
   Pump();
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back(), "加载模块 " + none.Folder() + "libCapz.so 失败");

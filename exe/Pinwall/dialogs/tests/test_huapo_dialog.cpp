@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRect>
 #include <QAction>
 #include <QWidget>
 #include <cmath>
@@ -24,6 +25,7 @@
 #include "mfc/paths.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -101,6 +103,7 @@ TEST_F(HuaPoDialog, OpensOnTheParametersAndThePictureFollowsTheTab) {
       EXPECT_EQ(d.m_nPicture, pictures[tab]) << tab;
       // The pane draws that picture: the ground line's names the added force.
       ASSERT_NE(d.m_pPicture, nullptr);
+      EXPECT_FALSE(d.m_pictureWnd.IsWindowEnabled()) << "the picture takes no input";
       EXPECT_EQ(d.m_pPicture->FindText("附加力") != nullptr, tab == 1) << tab;
       EXPECT_EQ(d.GetDlgItem(CDlgHuaPoJiSuan::IDC_CARRY)->m_hWnd->isHidden(), tab != 2) << tab;
     }
@@ -114,6 +117,53 @@ TEST_F(HuaPoDialog, OpensOnTheParametersAndThePictureFollowsTheTab) {
   });
   EXPECT_FALSE(stillOpen);
   EXPECT_TRUE(boxes.empty());
+}
+
+// The dialog stands as its template places it, in dialog units, and so do the slip
+// page's grids and its box. Places are measured from the description's edit, since
+// the menu bar moves every control down alike.
+TEST_F(HuaPoDialog, FrameAndSlipPageStandAsTheirTemplatesPlaceThem) {
+  CHuaPo slide;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    const QRect name = d.GetDlgItem(CDlgHuaPoJiSuan::IDC_NAME)->m_hWnd->geometry();
+    const CRect origin = CDialogLayout::Dlu(20, 4, 161, 14);
+    auto from = [&](const QRect& g) {
+      return QRect(g.x() - name.x() + origin.left, g.y() - name.y() + origin.top, g.width(), g.height());
+    };
+    auto at = [&](int id) { return from(d.GetDlgItem(id)->m_hWnd->geometry()); };
+    auto dlu = [](int x, int y, int cx, int cy) {
+      const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
+      return QRect(r.left, r.top, r.Width(), r.Height());
+    };
+    EXPECT_EQ(name.size(), dlu(20, 4, 161, 14).size());
+    EXPECT_EQ(d.m_hWnd->width(), dlu(0, 0, 364, 266).width());
+    EXPECT_EQ(at(CDlgHuaPoJiSuan::IDC_SKETCH), dlu(0, 22, 184, 155));
+    EXPECT_EQ(at(CDlgHuaPoJiSuan::IDC_PICTURE), dlu(0, 178, 184, 65));
+    EXPECT_EQ(at(CDlgHuaPoJiSuan::IDC_CALC), dlu(230, 248, 43, 16));
+    EXPECT_EQ(at(CDlgHuaPoJiSuan::IDC_RETURN), dlu(295, 248, 43, 16));
+    EXPECT_EQ(at(CDlgHuaPoJiSuan::IDC_TARGET_BOX), dlu(8, 243, 194, 22));
+    const QRect tab = dlu(184, 0, 180, 244);
+    EXPECT_EQ(at(CDlgHuaPoJiSuan::IDC_TAB).topLeft(), tab.topLeft());
+    const QRect page = from(d.m_pages[CDlgHuaPoJiSuan::kSlip]->m_hWnd->geometry());
+    EXPECT_EQ(page, tab.adjusted(2, 30, -2, -4));
+    // The slip page's grids on their placeholders, its box below them.
+    d.m_tab.UserSelect(CDlgHuaPoJiSuan::kSlip);
+    suite_test::ShowForInput(d.m_hWnd);
+    EXPECT_EQ(d.m_tabHuaMianCanShu.GetDlgCtrlID(), 1020);
+    EXPECT_EQ(d.m_tabHuaMian.GetDlgCtrlID(), 1016);
+    auto onPage = [&](CWnd& grid) {
+      CRect g, p;
+      grid.GetWindowRect(&g);
+      d.m_pages[CDlgHuaPoJiSuan::kSlip]->GetWindowRect(&p);
+      return QRect(g.left - p.left, g.top - p.top, g.Width(), g.Height());
+    };
+    EXPECT_EQ(onPage(d.m_tabHuaMianCanShu), dlu(0, 0, 164, 23));
+    // Wider than its page, the segment grid ends at the page's edge.
+    const QRect segments = dlu(0, 26, 183, 180);
+    EXPECT_EQ(onPage(d.m_tabHuaMian), QRect(segments.x(), segments.y(), page.width(), segments.height()));
+    EXPECT_EQ(at(CDlgHuaPoJiSuan::IDC_CARRY), dlu(3, 211, 170, 10).translated(page.topLeft()));
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
 }
 
 // Counts size the segment grids, the derived columns follow the projections,
@@ -583,7 +633,7 @@ TEST_F(HuaPoDialog, SearchDrawsTheCurveOfTheSurfaceItFound) {
   ASSERT_FALSE(found.m_HuaMian[2].m_fDy == held.m_HuaMian[2].m_fDy && found.m_HuaMian[3].m_fDy == held.m_HuaMian[3].m_fDy);
   auto composed = [&](CHuaPo& m, const char* name) {
     CBase_SGT sketch, curve;
-    NewCalcDrawing(sketch);
+    NewSketchDrawing(sketch);
     Draw_HuaPo(&m, &sketch);
     NewCalcDrawing(curve);
     Draw_LeftE_QuXian(&m, &curve);
@@ -597,30 +647,37 @@ TEST_F(HuaPoDialog, SearchDrawsTheCurveOfTheSurfaceItFound) {
 }
 
 // A grid's change of structure is shown by its own page; only the parameters page
-// tells the dialog, which shows every page again. The counts are changed behind the
-// grids, so what was filled again shows in its row count.
+// tells the dialog, which shows the slip page again (and the water page on 123).
+// The counts are changed behind the grids, so what was filled again shows in its
+// row count.
 TEST_F(HuaPoDialog, EachPageAnswersItsGridsChanges) {
+  // Which grids show the new counts after a notice reaches a page (or, page -1, the dialog itself).
   struct Case {
     int page;
     WPARAM wp;
-    bool ownRows;   // the page's segment grid shows the new count
-    bool dialogTold;
+    bool ground, slip, water;
   };
-  const Case cases[] = {{CDlgHuaPoJiSuan::kParameters, 0, false, true}, {CDlgHuaPoJiSuan::kGround, 1, true, false},
-                        {CDlgHuaPoJiSuan::kGround, 2, false, false},     {CDlgHuaPoJiSuan::kGround, 0, false, false},
-                        {CDlgHuaPoJiSuan::kWater, 1, true, false},       {CDlgHuaPoJiSuan::kWater, 3, false, false}};
+  constexpr int kDialog = -1;
+  const Case cases[] = {{CDlgHuaPoJiSuan::kParameters, 0, false, true, false},
+                        {CDlgHuaPoJiSuan::kGround, 1, true, false, false},
+                        {CDlgHuaPoJiSuan::kGround, 2, false, false, false},
+                        {CDlgHuaPoJiSuan::kGround, 0, false, false, false},
+                        {CDlgHuaPoJiSuan::kSlip, 1, false, true, false},
+                        {CDlgHuaPoJiSuan::kSlip, 0, false, false, false},
+                        {CDlgHuaPoJiSuan::kWater, 1, false, false, true},
+                        {CDlgHuaPoJiSuan::kWater, 3, false, false, false},
+                        {kDialog, 0, false, true, false},
+                        {kDialog, 123, false, true, true}};
   for (const Case& c : cases) {
     CHuaPo slide;
     Run(slide, [&](CDlgHuaPoJiSuan& d) {
       const int ground = slide.m_nPoMianNum, water = slide.m_nShuiMianNum, slip = slide.m_nHuaMianNum;
       slide.m_nPoMianNum = ground + 1, slide.m_nShuiMianNum = water + 1, slide.m_nHuaMianNum = slip + 1;
-      d.m_pages[size_t(c.page)]->SendMessage(0x1601, c.wp, 0);
-      const bool own = c.page == CDlgHuaPoJiSuan::kGround ? d.m_tabPoXian.GetHangNum() == ground + 1
-                       : c.page == CDlgHuaPoJiSuan::kWater ? d.m_tabShuiMian.GetHangNum() == water + 1
-                                                           : c.ownRows;
-      EXPECT_EQ(own, c.ownRows) << "page " << c.page << " wParam " << c.wp;
-      // The slip page is nobody's own here: it is filled again only when the dialog hears of the change.
-      EXPECT_EQ(d.m_tabHuaMian.GetHangNum() == slip + 1, c.dialogTold) << "page " << c.page << " wParam " << c.wp;
+      CWnd* to = c.page == kDialog ? static_cast<CWnd*>(&d) : d.m_pages[size_t(c.page)].get();
+      to->SendMessage(0x1601, c.wp, 0);
+      EXPECT_EQ(d.m_tabPoXian.GetHangNum() == ground + 1, c.ground) << "page " << c.page << " wParam " << c.wp;
+      EXPECT_EQ(d.m_tabHuaMian.GetHangNum() == slip + 1, c.slip) << "page " << c.page << " wParam " << c.wp;
+      EXPECT_EQ(d.m_tabShuiMian.GetHangNum() == water + 1, c.water) << "page " << c.page << " wParam " << c.wp;
       d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
     });
   }

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -277,6 +280,7 @@ TEST_F(KhzDialog, PicturesFollowTheTabsOfEachType) {
         ASSERT_NE(d.m_pPicture, nullptr);
         EXPECT_NE(d.m_pPicture->FindText(kPictureMark.at(picture)), nullptr) << picture;
         EXPECT_FALSE(d.m_pictureWnd.m_hWnd->toolTip().isEmpty());
+        EXPECT_FALSE(d.m_pictureWnd.IsWindowEnabled()) << "the picture takes no input";
       }
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
     });
@@ -708,12 +712,14 @@ TEST_F(KhzDialog, SeismicPageHintsByStandardAndTheFigureGoesIntoTheItem) {
         CWnd* trapezoid = d.m_pageDiZhen->GetDlgItem(CPageDiZhen::IDC_TRAPEZOID);
         ASSERT_NE(trapezoid, nullptr);
         EXPECT_EQ(trapezoid->m_hWnd->toolTip().toStdString(), S(CPageDiZhen::TrapezoidHint(1)));
-        // The two figures are pictures, not words.
+        // The two figures are pictures, not words, on push buttons that stay pressed while chosen.
         for (UINT id : {CPageDiZhen::IDC_UNIFORM, CPageDiZhen::IDC_TRAPEZOID}) {
-          auto* figure = qobject_cast<QAbstractButton*>(d.m_pageDiZhen->GetDlgItem(int(id))->m_hWnd);
+          auto* figure = qobject_cast<QPushButton*>(d.m_pageDiZhen->GetDlgItem(int(id))->m_hWnd);
           ASSERT_NE(figure, nullptr);
           EXPECT_TRUE(figure->text().isEmpty()) << id;
           EXPECT_FALSE(figure->icon().isNull()) << id;
+          EXPECT_TRUE(figure->isCheckable()) << id;
+          EXPECT_EQ(figure->isChecked(), id == CPageDiZhen::IDC_UNIFORM) << id;
         }
         EXPECT_FALSE(khz_pictures::Image(khz_pictures::kSeismicUniform, QSize(60, 60)) ==
                      khz_pictures::Image(khz_pictures::kSeismicTrapezoid, QSize(60, 60)));
@@ -721,6 +727,7 @@ TEST_F(KhzDialog, SeismicPageHintsByStandardAndTheFigureGoesIntoTheItem) {
         EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 0);
         static_cast<CButton*>(trapezoid)->Click();
         EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1) << "into the item at once";
+        EXPECT_EQ(d.m_pageDiZhen->IsDlgButtonChecked(CPageDiZhen::IDC_UNIFORM), 0u) << "one figure is chosen";
         EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 7) << "a and b follow the choice";
         EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图下部系数b"), 8);
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -1202,6 +1209,24 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
     if (which == 0) Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); }, act);
     else Run([&] { return RunZhongLiDialog(gravity, "&VAV_0003", nullptr); }, act);
   }
+  // What reaches the dialog shows the slope page again, unless the change was the slope
+  // page's own; the body and anchor pages keep what they show. Counts changed behind the
+  // grids show in the rows of the grids filled again.
+  for (const bool fromSlope : {false, true}) {
+    CKHZ_PinwallZhuang pile;
+    Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+          const int segments = p.m_tabPoXian.GetHangNum(), anchors = p.m_tabMaoGan.GetHangNum();
+          const int layers = p.m_tabTuCeng.GetHangNum();
+          pile.m_nPoXianNum += 1, pile.m_nMaoGanNum += 1, pile.m_nTuCengNum += 1;
+          (fromSlope ? p.m_pagePoXian : p.m_pageWuLi)->SendMessage(0x1601, 0, 0);
+          EXPECT_EQ(p.m_tabPoXian.GetHangNum(), fromSlope ? segments : segments + 1) << fromSlope;
+          EXPECT_EQ(p.m_tabMaoGan.GetHangNum(), anchors) << fromSlope;
+          EXPECT_EQ(p.m_tabTuCeng.GetHangNum(), layers) << fromSlope;
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+  }
   // The page shows the rows of a new count itself.
   CKHZ_PinwallZhuang pile;
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
@@ -1254,9 +1279,55 @@ TEST_F(KhzDialog, PhysicalPageGivesEachTypeItsLargerGrid) {
   }
 }
 
-// Every grid of a page takes its placeholder's id; the slope page's thrust grid is
-// the pile's own for a pile and the wall's for every wall.
-TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIds) {
+// The frame stands as its template places it, in dialog units: the pile's tab control is
+// wider than the walls'; the pages stand in it below its strip. Places are measured from
+// the description's edit, since the menu bar moves every control down alike.
+TEST_F(KhzDialog, FrameStandsAsItsTemplatePlacesIt) {
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
+  CKHZ_ZhuangBan plate;
+  struct Case {
+    const char* name;
+    std::function<int()> run;
+    int width, tabWidth;
+  };
+  const Case cases[] = {{"pile", [&] { return RunZhuangDialog(pile, "", nullptr); }, 359, 206},
+                        {"gravity", [&] { return RunZhongLiDialog(gravity, "", nullptr); }, 345, 191},
+                        {"plate", [&] { return RunZhuangBanDialog(plate, "", nullptr); }, 345, 191}};
+  for (const Case& c : cases) {
+    Run(c.run, [&](CDlgKhzJiSuan& d) {
+      const QRect name = d.GetDlgItem(CDlgKhzJiSuan::IDC_NAME)->m_hWnd->geometry();
+      const CRect origin = CDialogLayout::Dlu(20, 4, 130, 14);
+      auto at = [&](int id) {
+        const QRect g = d.GetDlgItem(id)->m_hWnd->geometry();
+        return QRect(g.x() - name.x() + origin.left, g.y() - name.y() + origin.top, g.width(), g.height());
+      };
+      auto dlu = [](int x, int y, int cx, int cy) {
+        const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
+        return QRect(r.left, r.top, r.Width(), r.Height());
+      };
+      EXPECT_EQ(name.size(), dlu(20, 4, 130, 14).size()) << c.name;
+      EXPECT_EQ(d.m_hWnd->width(), dlu(0, 0, c.width, 263).width()) << c.name;
+      EXPECT_EQ(at(CDlgKhzJiSuan::IDC_SKETCH), dlu(5, 22, 145, 155)) << c.name;
+      EXPECT_EQ(at(CDlgKhzJiSuan::IDC_PICTURE), dlu(5, 178, 145, 65)) << c.name;
+      EXPECT_EQ(at(CDlgKhzJiSuan::IDC_CALC), dlu(191, 246, 43, 16)) << c.name;
+      EXPECT_EQ(at(CDlgKhzJiSuan::IDC_RETURN), dlu(284, 246, 43, 16)) << c.name;
+      EXPECT_EQ(at(CDlgKhzJiSuan::IDC_CHECK), dlu(60, 249, 31, 11)) << c.name;
+      const QRect tab = at(CDlgKhzJiSuan::IDC_TAB), wholeTab = dlu(151, 0, c.tabWidth, 244);
+      EXPECT_EQ(tab.topLeft(), wholeTab.topLeft()) << c.name;
+      EXPECT_EQ(tab.width(), wholeTab.width()) << c.name;
+      // A page: 2 pixels in and 30 down in the tab control, its width less 4 and its height less 34.
+      const QRect g = d.m_pagePoXian->m_hWnd->geometry();
+      const QRect page(g.x() - name.x() + origin.left, g.y() - name.y() + origin.top, g.width(), g.height());
+      EXPECT_EQ(page, wholeTab.adjusted(2, 30, -2, -4)) << c.name;
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    });
+  }
+}
+
+// Every grid of a page takes its placeholder's id and place; the slope page's thrust
+// grid is the pile's own for a pile and the wall's for every wall.
+TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
   CKHZ_PinwallZhuang pile;
   CKHZ_ZhongLi gravity;
   CKHZ_YuYingLi anchored;
@@ -1265,10 +1336,11 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIds) {
     int page;  // 0 body, 1 slope, 2 physical
     UINT id;
     std::function<CWnd*(CDlgKhzJiSuan&)> table;
+    std::array<int, 4> place;  // on its page, in the template's dialog units
   };
   auto pileOf = [](CDlgKhzJiSuan& d) -> CDlgZhuangJiSuan& { return static_cast<CDlgZhuangJiSuan&>(d); };
-  const std::vector<Grid> common = {{1, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabPoXianCanShu; }},
-                                    {1, 1016, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabPoXian; }}};
+  const std::vector<Grid> common = {{1, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabPoXianCanShu; }, {2, 4, 148, 86}},
+                                    {1, 1016, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabPoXian; }, {2, 95, 166, 52}}};
   struct Case {
     const char* name;
     std::function<int()> run;
@@ -1276,27 +1348,29 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIds) {
   };
   const Case cases[] = {
       {"pile", [&] { return RunZhuangDialog(pile, "", nullptr); },
-       {{0, 1099, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabZhuangShen; }},
-        {0, 1101, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabTuCeng; }},
-        {1, 1012, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabTuiLi; }},
-        {2, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }},
-        {2, 1021, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabPeiJin; }}}},
+       {{0, 1099, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabZhuangShen; }, {7, 0, 185, 151}},
+        {0, 1101, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabTuCeng; }, {7, 155, 185, 59}},
+        {1, 1012, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabTuiLi; }, {2, 152, 183, 67}},
+        {2, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }, {12, 2, 162, 87}},
+        {2, 1021, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabPeiJin; }, {12, 91, 162, 130}}}},
       {"gravity", [&] { return RunZhongLiDialog(gravity, "", nullptr); },
-       {{0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabQiangShen; }},
-        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabTuiLi; }},
-        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }},
-        {2, 1019, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabCaiLiao; }}}},
+       {{0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabQiangShen; }, {7, 7, 151, 211}},
+        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabTuiLi; }, {2, 152, 183, 67}},
+        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }, {8, 1, 162, 163}},
+        {2, 1019, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabCaiLiao; }, {8, 164, 162, 57}}}},
       {"anchored", [&] { return RunYuYingLiDialog(anchored, "", nullptr); },
-       {{1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_tabTuiLi; }},
-        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }}}},
+       {{1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_tabTuiLi; }, {2, 152, 183, 67}},
+        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }, {8, 1, 162, 163}},
+        {0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_tabQiangShen; }, {7, 11, 151, 201}}}},
       {"plate", [&] { return RunZhuangBanDialog(plate, "", nullptr); },
-       {{0, 1099, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabZhuangShen; }},
-        {0, 1100, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabBan; }},
-        {0, 1101, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuCeng; }},
-        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi; }},
-        {2, 1021, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabPeiJin; }}}}};
+       {{0, 1099, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabZhuangShen; }, {0, 0, 101, 170}},
+        {0, 1100, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabBan; }, {102, 0, 78, 170}},
+        {0, 1101, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuCeng; }, {0, 171, 180, 48}},
+        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi; }, {2, 152, 183, 67}},
+        {2, 1021, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabPeiJin; }, {12, 91, 162, 130}}}}};
   for (const Case& c : cases) {
     Run(c.run, [&](CDlgKhzJiSuan& d) {
+      suite_test::ShowForInput(d.m_hWnd);
       std::vector<Grid> grids = common;
       grids.insert(grids.end(), c.grids.begin(), c.grids.end());
       for (const Grid& g : grids) {
@@ -1304,6 +1378,15 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIds) {
         CWnd* t = g.table(d);
         EXPECT_EQ(t->GetParent(), page) << c.name << " " << g.id;
         EXPECT_EQ(t->GetDlgCtrlID(), int(g.id)) << c.name;
+        const CRect want = CDialogLayout::Dlu(g.place[0], g.place[1], g.place[2], g.place[3]);
+        for (int tab = 0; tab < d.m_tab.GetItemCount(); ++tab)
+          if (d.m_pageList[size_t(d.PageOfTab(tab))].page == page) d.m_tab.UserSelect(tab);
+        QApplication::processEvents();
+        CRect grid, on;
+        t->GetWindowRect(&grid);
+        page->GetWindowRect(&on);
+        EXPECT_EQ(CRect(grid.left - on.left, grid.top - on.top, grid.right - on.left, grid.bottom - on.top), want)
+            << c.name << " " << g.id;
       }
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
     });

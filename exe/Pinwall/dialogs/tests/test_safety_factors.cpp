@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QRect>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
@@ -73,6 +74,29 @@ TEST_F(SafetyFactors, PagesFollowTheProjectsItemTypes) {
         CString note;
         d.Page(1)->GetDlgItemText(CDlgJiSuanCanShu::IDC_NOTE, note);
         EXPECT_EQ(S(note), "本表中系数只对钢砼内力配筋结果有影响");
+        // A page stands 2 pixels in and 30 down in the tab control, its size the control's
+        // less 4 by 34; its note and grid at their template places from the page's corner.
+        const CRect tab = CDialogLayout::Dlu(0, 0, 175, 235);
+        const QRect tabBar = d.m_tab.m_hWnd->geometry();
+        for (int p = 0; p < 2; ++p)
+          EXPECT_EQ(d.Page(p)->m_hWnd->geometry(),
+                    QRect(tabBar.x() + 2, tabBar.y() + 30, tab.Width() - 4, tab.Height() - 34)) << p;
+        suite_test::ShowForInput(d.m_hWnd);
+        auto dlu = [](int x, int y, int cx, int cy) {
+          const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
+          return QRect(r.left, r.top, r.Width(), r.Height());
+        };
+        auto onPage = [&](CWnd& grid, int p) {
+          CRect g, on;
+          grid.GetWindowRect(&g);
+          d.Page(p)->GetWindowRect(&on);
+          return QRect(g.left - on.left, g.top - on.top, g.Width(), g.Height());
+        };
+        EXPECT_EQ(onPage(d.m_tabAnQuan, 0), dlu(6, 16, 153, 197));
+        d.m_tab.UserSelect(1);
+        EXPECT_EQ(onPage(d.m_tabHeZai, 1), dlu(6, 14, 153, 199));
+        d.m_tab.UserSelect(0);
+        EXPECT_EQ(d.Page(1)->GetDlgItem(CDlgJiSuanCanShu::IDC_NOTE)->m_hWnd->geometry(), dlu(7, 2, 155, 11));
         d.m_tab.UserSelect(1);
         EXPECT_TRUE(d.m_tabAnQuan.m_hWnd->isHidden());
         EXPECT_FALSE(d.m_tabHeZai.m_hWnd->isHidden());
