@@ -167,6 +167,8 @@ inline std::string ClickAndType(CTableWnd& g) {
       QWidget* top = w->window();
       QWidget* hit = top->childAt(w->mapTo(top, cell.center()));
       if (hit != w && !w->isAncestorOf(hit)) return "the cell " + at + " lies under " + Describe(hit);
+      // A cell under the grid's own scroll bar is reached by scrolling, not by a click there.
+      if (hit != w) continue;
       ++tries;
       ClickThroughWindow(w, cell.center());
       if (g.GetCurHang() != hang || g.GetCurLie() != lie) return "the click on " + at + " did not reach the grid";

@@ -383,6 +383,8 @@ std::string TypeLettersIntoANumberCell(CDialog& d, bool& found) {
           const CRect rc = g->GetHangLieRect(hang, lie);
           const QRect cell(rc.left, rc.top, rc.Width(), rc.Height());
           if (cell.width() < 8 || cell.height() < 6 || !inside.contains(cell.center())) continue;
+          // A cell under the grid's own scroll bar is reached by scrolling, not by a click there.
+          if (top->childAt(w->mapTo(top, cell.center())) != w) continue;
           found = true;
           suite_test::BoxRecorder boxes;
           suite_test::ClickThroughWindow(w, cell.center());
