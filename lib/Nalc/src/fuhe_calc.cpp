@@ -159,7 +159,9 @@ float SigmaDuoPo(const CFuHeTDQData& w, int k, const CLoad& L, float yRow, float
   if (y > Y) return 0;
   float pn = L.m_fValue, pf = L.m_fValue;
   if (L.m_nType == 2) pf = 0;
-  if (L.m_nType == 3) pn = 0;
+  if (L.m_nType == 3 || L.m_nType == 5) pn = 0;
+  // A slope segment's own triangle (kind 5) keeps its width: it does not fan out sideways.
+  const bool own = L.m_nType == 5;
   float wd = L.m_fWidth, len = L.m_fLength;
   float xc = crest, yc = hw;
   for (int i = w.m_nPoXianNum - 1; i >= 0 && yc > yb + kTol; --i) {
@@ -173,7 +175,7 @@ float SigmaDuoPo(const CFuHeTDQData& w, int k, const CLoad& L, float yRow, float
     }
     float a = X - xc;
     if (a < 0) X = xc, wd += a, a = 0;  // the part over the air is lost
-    const float zt = Y - std::fabs(a), zb = zt - 2 * std::fabs(a) - wd;
+    const float zt = Y - std::fabs(a), zb = own ? zt - wd : zt - 2 * std::fabs(a) - wd;
     if (yp > zt || yc < zb) {
       next();
       continue;
@@ -191,9 +193,11 @@ float SigmaDuoPo(const CFuHeTDQData& w, int k, const CLoad& L, float yRow, float
       y = std::max(y, yp);
       if (y < zb - kTol || y > zt + kTol) return 0;
       if (L.m_nType == 1) return pt;
+      if (L.m_nType == 4) return L.m_fValue;
       return std::fabs(pt + (pbv - pt) * (zt - y) / (zt - zb));
     }
-    pn = pt, pf = pbv, X -= a, Y -= a, wd += 2 * std::fabs(a);
+    pn = pt, pf = pbv, X -= a, Y -= a;
+    if (!own) wd += 2 * std::fabs(a);
     next();
   }
   return 0;
@@ -216,7 +220,7 @@ float SlopeSigma(const CFuHeTDQData& w, int k, float yRow, float y) {
     }
     float B = s.m_fDx, V = s.m_fDy;
     const float alfa = s.Get_Alfa();
-    while (j + 1 < w.m_nPoXianNum && w.m_PoXian[j + 1].m_fDy >= kTol && std::fabs(alfa - w.m_PoXian[j + 1].Get_Alfa()) < 5.0f) {
+    while (j + 1 < w.m_nPoXianNum && std::fabs(alfa - w.m_PoXian[j + 1].Get_Alfa()) < 5.0f) {
       ++j;
       B += w.m_PoXian[j].m_fDx, V += w.m_PoXian[j].m_fDy;
     }
@@ -230,7 +234,9 @@ float SlopeSigma(const CFuHeTDQData& w, int k, float yRow, float y) {
           sigma += 0.5f * gm * V * V;
         } else {
           // The transition term: the upper slope's weight spread between the two 45° lines.
-          sigma += gm * V * (t - a) / B + 0.5f * gm * V * V * (a + B - t) / (B * B);
+          const float t1 = std::tan(DEGToRAD(45.0f - p.Get_Even_Fai(Y + V, Y) / 2.0f)), k1 = t1 * t1;
+          const float e1 = 0.5f * gm * V * V * k1;
+          sigma += gm * V * (t - a) / B + e1 * (a + B - t) / (k1 * B * B);
         }
       }
     }
@@ -240,9 +246,11 @@ float SlopeSigma(const CFuHeTDQData& w, int k, float yRow, float y) {
 }
 }  // namespace
 
-FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow) {
+FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow) { return FuHeRowPressure(w, k, yRow, yRow); }
+
+FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow, float yEval) {
   FuHePressure out;
-  float y = std::max(yRow, PitLevel(w, k));
+  float y = std::max(yEval, PitLevel(w, k));
   const int seg = w.GetPoXianID(yRow, 1);
   if (seg >= 0) {
     const CPoXianTuYaLi s = FuHeSegmentPressure(w, k, seg);
@@ -558,7 +566,7 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design) {
       r.zeta = Zeta(w, k, row.y);
       r.sz = std::fabs(row.top - row.bottom);
       const float ye = std::max(row.kind == 2 ? w.m_MaoGan[row.anchor].m_fY : row.y, PitLevel(w, k));
-      r.p = FuHeRowPressure(w, k, ye);
+      r.p = FuHeRowPressure(w, k, row.y, ye);  // the row's own level picks its slope segment
       if (row.kind != 1) {
         const int i = row.nail;
         CNailer& n = w.m_Nailer[i];

@@ -212,6 +212,8 @@ FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
   const int target = w.m_bJiaJin && w.m_nJsType != 2 ? 0 : w.m_nJsType;
   switch (target) {
     case 1:
+      // The composite wall's circles between the two given points also pass its through points.
+      AddNeiBuSlipcalHuaHuPoint(w, k, e);
       if (e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, cx, cy, r) >= 10000) return {};
       break;
     case 2: break;  // the given circle

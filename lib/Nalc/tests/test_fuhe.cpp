@@ -109,15 +109,67 @@ TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
   EXPECT_NEAR(FuHeRowPressure(v, kv, 6).pq, 10.0 / 3 * 4 / 6, 1e-4);
 }
 
-TEST(CompositePressure, TheWallsDiagramCarriesTheSoilsWeight) {
-  // The diagram shown for a composite wall is the soil column's Rankine pressure,
-  // not only its surcharges.
-  const CFuHeTDQData w = OneLayer(18, 0, 30, 9);
-  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), 18 * 5 / 3.0, 1e-3);
+TEST(CompositePressure, AFlatUpperSlopeTakesTheBermBehindItAsOneSlope) {
+  // A 6 m face, above it a slope of 12 m by 0.75 m (3.6°) and a 4 m berm: the berm is
+  // within 5° of the slope, so the two act as one upper slope 16 m wide.
+  CFuHeTDQData w = OneLayer(18, 0, 30, 6.75f);
+  w.m_nPoXianNum = 3;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 6;
+  w.m_PoXian[1].m_fDx = 12, w.m_PoXian[1].m_fDy = 0.75f;
+  w.m_PoXian[2].m_fDx = 4, w.m_PoXian[2].m_fDy = 0;
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(1);
+  // 2 m below the slope's foot: 18·0.75·2/16 + 0.5·18·0.75²·14/16² (a 12 m slope alone
+  // would give 2.602).
+  const double sigma = 18 * 0.75 * 2 / 16 + 0.5 * 18 * 0.5625 * 14 / 256;
+  EXPECT_NEAR(FuHeRowPressure(w, k, 4).ppo, sigma / 3, 1e-4);
+}
+
+TEST(CompositeLocalPullOut, ANailAndAnchorRowTakesItsSegmentFromTheNail) {
+  // The joint of the face and the slope above lies between the nail (5.300 m) and the
+  // anchor (5.305 m) of one row: the row belongs to the face segment, read at the
+  // anchor's head, just above that segment's top, where its trapezoid starts from 0.
+  CFuHeTDQData w = Wall();
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 5.302f;
+  w.m_PoXian[1].m_fDx = 1, w.m_PoXian[1].m_fDy = 8 - 5.302f;
+  w.m_bMaoGanKangLa = 1;
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fSpaceV = 1.2f + 1.5f - 0.005f;
+  w.m_MaoGan[0].m_fSpaceH = 1.5f;
+  w.UpdateInvariants();
+  const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w);
+  ASSERT_EQ(lr.ok, 1);
+  const int k = w.GetNumGongKuang(1);
+  int seen = 0;
+  for (const FuHeRowResult& r : lr.conditions[k - 1]) {
+    if (r.row.anchor != 0) continue;
+    ++seen;
+    EXPECT_NEAR(r.p.pm, 0, 0.1) << "the face segment's top (16.3 kPa on the slope's plateau)";
+  }
+  EXPECT_EQ(seen, 2) << "the nail's and the anchor's record of the one row";
+}
+
+TEST(CompositePressure, TheWallsQueryLeavesTheSoilColumnOut) {
+  // The composite wall's soil weight acts through its rows' trapezoids; its own pressure
+  // query, and with it the diagram shown, carries only the surcharges and the water.
+  CFuHeTDQData w = OneLayer(18, 0, 30, 9);
+  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), 0, 1e-5) << "no surcharge, no water";
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = CLoad{};
+  w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 20;
+  w.m_fWaterDepthOut = 3, w.m_TuCengData.m_TuCeng[0].m_bHeSuan = 0;
+  w.UpdateInvariants();
+  const double ka = 1 / 3.0;
+  EXPECT_NEAR(Get_eajk(w, 7, 9, 0, 1), 20 * ka, 1e-3) << "above the water";
+  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), 20 * ka + 10 * 2 * (1 - ka), 1e-3) << "2 m below the water";
   std::vector<float> d, a, b;
   Get_TYL_Points_Result(w, d, a, b);
   ASSERT_GE(d.size(), 2u);
-  EXPECT_NEAR(a.back(), 18 * 9 / 3.0, 1e-3) << "at the toe";
+  EXPECT_NEAR(a.back(), 20 * ka + 10 * 6 * (1 - ka), 1e-3) << "at the toe";
+  // The classic wall of the same soil keeps its column.
+  CTDQData c = w;
+  EXPECT_NEAR(Get_eajk(c, 7, 9, 0, 1), (20 + 18 * 2) * ka, 1e-3);
 }
 
 TEST(CompositeNailBond, LengthsAndResistances) {

@@ -24,6 +24,8 @@ struct FuHePressure {
 };
 // The three pressure terms of a row at height yRow for work condition k (kPa).
 FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow);
+// The row at yRow (it picks the slope segment) read at the height yEval.
+FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow, float yEval);
 // Earth-pressure segment of the slope segment seg when the pit is at condition k.
 CPoXianTuYaLi FuHeSegmentPressure(const CFuHeTDQData& w, int k, int seg);
 
