@@ -512,6 +512,20 @@ float GetNailerKBL_YanShou(const CFuHeTDQData& w, int i, bool designLength) {
   return w.m_fPsi * BondDown(w.m_TuCengData, n.m_fY, std::sin(DEGToRAD(n.m_fAngle)), L, kPi * FuHeBondDiameter(w, i), nullptr);
 }
 
+float GetNailerDepth(const CFuHeTDQData& w, int i) {
+  float d = 0;
+  if (w.m_nNailerNum < 1) return 0;
+  for (int j = 0; j <= std::clamp(i, 0, w.m_nNailerNum - 1); ++j) d += w.m_Nailer[j].m_fSpaceV;
+  return d;
+}
+
+float GetMaoGanDepth(const CFuHeTDQData& w, int i) {
+  float d = 0;
+  if (w.m_nMaoGanNum < 1) return 0;
+  for (int j = 0; j <= std::clamp(i, 0, w.m_nMaoGanNum - 1); ++j) d += w.m_MaoGan[j].m_fSpaceV;
+  return d;
+}
+
 // ---- local pull-out ----
 
 namespace {
@@ -520,38 +534,6 @@ float Zeta(const CFuHeTDQData& w, int k, float y) {
   if (beta >= 90.0f) return 1.0f;
   const float h = Hw(w);
   return CNailer::GetYita(0, beta, w.m_TuCengData.Get_Even_Fai(h, PitLevel(w, k)));
-}
-
-float AnchorResistance(const CFuHeTDQData& w, int e, int k, bool beyondRupture) {
-  const CMaoGan& a = w.m_MaoGan[e];
-  const float s = std::sin(DEGToRAD(a.m_fAngle));
-  float bonded = a.m_fMaoGuLength, y = a.Get_my();
-  if (beyondRupture) {
-    // The part of the anchorage inside the rupture wedge carries nothing.
-    float x1, y1, x2, y2;
-    GetPoLieXian(w, DigDepth(w, k), a.m_fY, x1, y1, x2, y2);
-    const float ux = std::cos(DEGToRAD(a.m_fAngle)), uy = -s;
-    const float den = ux * (y2 - y1) - uy * (x2 - x1);
-    if (std::fabs(den) > kTol) {
-      const float t = ((x1 - a.m_fX) * (y2 - y1) - (y1 - a.m_fY) * (x2 - x1)) / den;
-      const float start = std::max(t, a.m_fLength - a.m_fMaoGuLength);
-      bonded = std::max(a.m_fLength - start, 0.0f);
-      y = a.m_fY + start * uy;
-    }
-  }
-  float T = 0;
-  const CTuCengData& p = w.m_TuCengData;
-  int j = std::max(p.Get_TuCeng_id(y, 0), 0);
-  const float perim = kPi * a.m_nHoleDia / 1000.0f;
-  for (; j < p.m_nNum && bonded > 0; ++j) {
-    float top, bottom;
-    p.Get_Y1_Y2(j, top, bottom);
-    const float lk = std::fabs(s) < 0.000001f ? bonded : (y - bottom) / s;
-    const float l = (j == p.m_nNum - 1 || lk > bonded) ? bonded : lk;
-    T += perim * p.m_TuCeng[j].m_fQsMaoGan * l;
-    bonded -= l, y = bottom;
-  }
-  return T;
 }
 
 FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design) {
@@ -599,12 +581,13 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design) {
         a.alpha = DEGToRAD(m.m_fAngle);
         a.Nk = r.p.Sum() * r.zeta * row.sx * r.sz / std::cos(a.alpha);
         a.L = m.m_fLength;
-        a.R = AnchorResistance(w, e, k, true);
+        a.R = GetMaoGanChengZaiLi(w, e + 1, w.GetGongKuangDigDepth(k), 1);
         a.T = m.GetTy(1, w.m_bMaoGanPeiJin ? 0 : 1);
-        a.Racc = AnchorResistance(w, e, k, false) * w.m_fPsi;
+        a.Racc = GetMaoGanChengZaiLi(w, e + 1, w.GetGongKuangDigDepth(k), 0) * w.m_fPsi;
         a.Nd = g0 * gf * a.Nk;
         a.KR = a.Nk < 0.01f ? 999.0f : a.R / a.Nk / 1.4f;
-        a.KT = a.Nd < 0.001f ? 999.0f : a.T / a.Nd;  // guarded by the tension it divides by
+        // An anchor that holds nothing shows no ratio; a zero tension would divide by zero.
+        a.KT = (a.Racc < 0.001f || a.Nd < 0.001f) ? 999.0f : a.T / a.Nd;
         out.push_back(a);
       }
     }

@@ -229,6 +229,21 @@ FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
   return OnCircle(w, k, cx, cy, r, false);
 }
 
+int FuHeNeiBuSheJiYanSuan(const CFuHeTDQData& src, int k, FILE* fp) {
+  CFuHeTDQData w = src;
+  w.m_nJsType = 0;
+  w.UpdateInvariants();
+  const bool design = w.m_bSheJi != 0;
+  FuHeEngine e(w, k, w.m_fEta, design);
+  AddNeiBuSlipcalHuaHuPoint(w, k, e);
+  float cx = 0, cy = 0, r = 0;
+  const float K1 = e.SearchMinK(cx, cy, r);
+  if (K1 >= 10000) return 0;
+  const float K2 = FuHeCircleFactor(w, k, cx, cy, r, kEtaK2, design).K;
+  if (fp) std::fprintf(fp, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", k, K1, K2, cx, cy, r);
+  return 1;
+}
+
 int OutFuHeNeiBuCircle(const CFuHeTDQData& src, int k, const FuHeStability& s, FILE* fp) {
   if (!fp || !s.ok) return -1;
   CFuHeTDQData w = src;

@@ -125,6 +125,52 @@ TEST(CompositePressure, AFlatUpperSlopeTakesTheBermBehindItAsOneSlope) {
   EXPECT_NEAR(FuHeRowPressure(w, k, 4).ppo, sigma / 3, 1e-4);
 }
 
+TEST(CompositeLocalPullOut, AnAnchorThatHoldsNothingShowsNoTensileRatio) {
+  CFuHeTDQData w = Wall();
+  w.m_bMaoGanKangLa = 1;
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fSpaceV = 4, w.m_MaoGan[0].m_fSpaceH = 1.5f;
+  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) w.m_TuCengData.m_TuCeng[i].m_fQsMaoGan = 0;
+  w.UpdateInvariants();
+  const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w);
+  ASSERT_EQ(lr.ok, 1);
+  int seen = 0;
+  for (const FuHeRowResult& r : lr.conditions.back())
+    if (r.row.kind == 1) {
+      ++seen;
+      EXPECT_GT(r.Nd, 1) << "loaded";
+      EXPECT_EQ(r.Racc, 0);
+      EXPECT_EQ(r.KT, 999);
+    }
+  EXPECT_EQ(seen, 1);
+}
+
+TEST(CompositeLocalPullOut, RowDepthsAndTheLowestNailsRangeReachThePit) {
+  CFuHeTDQData w = Wall();
+  EXPECT_NEAR(GetNailerDepth(w, 0), 1.2, 1e-5);
+  EXPECT_NEAR(GetNailerDepth(w, 2), 4.2, 1e-5);
+  EXPECT_NEAR(GetNailerDepth(w, 9), 7.2, 1e-5) << "beyond the last nail: the last nail's depth";
+  EXPECT_NEAR(GetNailerDepth(w, -3), 1.2, 1e-5);
+  EXPECT_EQ(GetMaoGanDepth(w, 0), 0) << "no anchors";
+  // In a stage before the last, the lowest nail installed carries down to that stage's
+  // pit bottom, not to half its spacing below it as on a classic wall.
+  int k = 1;
+  while (k < w.GetNumGongKuang(1) && w.GetGongKuangNailer(k) < 2) ++k;
+  ASSERT_LT(k, w.GetNumGongKuang(1));
+  const int m = w.GetGongKuangNailer(k);
+  const float pit = 8 - w.GetGongKuangDigDepth(k);
+  ASSERT_GT(w.m_Nailer[m - 1].m_fY - 0.75f, pit + 0.1f);
+  float top, bottom;
+  ASSERT_EQ(Get_NailerHeZaiRange(w, m, k, top, bottom), 1);
+  EXPECT_NEAR(bottom, pit, 1e-5);
+  EXPECT_NEAR(top, w.m_Nailer[m - 1].m_fY + 0.75, 1e-5);
+  const CTDQData c = w;
+  ASSERT_EQ(Get_NailerHeZaiRange(c, m, k, top, bottom), 1);
+  EXPECT_NEAR(bottom, w.m_Nailer[m - 1].m_fY - 0.75, 1e-5) << "the classic wall";
+  ASSERT_EQ(Get_NailerHeZaiRange(w, 5, w.GetNumGongKuang(1), top, bottom), 1);
+  EXPECT_EQ(bottom, 0) << "the last stage";
+}
+
 TEST(CompositeLocalPullOut, ANailAndAnchorRowTakesItsSegmentFromTheNail) {
   // The joint of the face and the slope above lies between the nail (5.300 m) and the
   // anchor (5.305 m) of one row: the row belongs to the face segment, read at the
@@ -442,6 +488,26 @@ TEST(CompositeStability, CheckByTheWallsTarget) {
     EXPECT_FLOAT_EQ(f.r, a.r) << target;
     EXPECT_FLOAT_EQ(f.K1, a.K1) << target;
   }
+}
+
+TEST(CompositeStability, TheSearchAfterADesignWritesTheAutomaticCircleWhateverTheTarget) {
+  CFuHeTDQData w = Wall();
+  w.m_bJiaJin = 0;
+  const int N = w.GetNumGongKuang(0);
+  const FuHeStability a = FuHeSearch(w, N, false);
+  ASSERT_EQ(a.ok, 1);
+  w.m_nJsType = 2, w.m_fCenterX = 1, w.m_fCenterY = 9, w.m_fRadius = std::hypot(1.0f, 9.0f);
+  const std::string path = (std::filesystem::temp_directory_path() / "nalc_search_after_design.txt").string();
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(FuHeNeiBuSheJiYanSuan(w, N, fp), 1);
+  EXPECT_EQ(FuHeNeiBuSheJiYanSuan(w, N, nullptr), 1);
+  std::fclose(fp);
+  char expected[160];
+  std::snprintf(expected, sizeof expected, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", N, a.K1, a.K2, a.cx, a.cy, a.r);
+  EXPECT_EQ(suite_test::ReadFile(path), expected);
+  EXPECT_EQ(w.m_nJsType, 2) << "the wall keeps its target";
+  std::filesystem::remove(path);
 }
 
 TEST(CompositeStability, RefusesAStepThatWouldNotLengthen) {
