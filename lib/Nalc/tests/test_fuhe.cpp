@@ -490,6 +490,21 @@ TEST(CompositeStability, CheckByTheWallsTarget) {
   }
 }
 
+TEST(CompositeStability, NoCircleFoundPassesItsFactorThrough) {
+  // Centres only below the ground: no circle, and the condition's result says so by a
+  // factor above 10000 instead of stopping the calculation.
+  CFuHeTDQData w = Wall();
+  w.m_bJiaJin = 0;
+  w.m_nJsType = 1, w.m_fSearchX1 = 2, w.m_fSearchY1 = -5, w.m_fSearchX2 = 3, w.m_fSearchY2 = -4;
+  const int N = w.GetNumGongKuang(0);
+  const FuHeStability s = FuHeNeiBuYanSuan(w, N);
+  EXPECT_EQ(s.ok, 1);
+  EXPECT_GT(s.K1, 10000);
+  EXPECT_GT(s.K2, 10000);
+  EXPECT_EQ(s.rec.v[0], s.K1);
+  EXPECT_EQ(static_cast<int>(s.lengths.size()), w.GetGongKuangNailer(N));
+}
+
 TEST(CompositeStability, TheSearchAfterADesignWritesTheAutomaticCircleWhateverTheTarget) {
   CFuHeTDQData w = Wall();
   w.m_bJiaJin = 0;
