@@ -385,39 +385,41 @@ int SameRuptureZone(const CFuHeTDQData& w, int k, int a, int b) {
 
 std::vector<FuHeJingTai> GetFuHeJinDaiAry(const CFuHeTDQData& w, int k) {
   std::vector<FuHeJingTai> rows;
+  // Rows stand at their heights above the stage's pit; the ranges are the wall's heights.
+  const float hw = Hw(w), yb = PitLevel(w, k);
   const int n = w.GetGongKuangNailer(k);
-  for (int i = 0; i < n; ++i) rows.push_back({0, i, -1, w.m_Nailer[i].m_fY, w.m_Nailer[i].m_fSpaceH, 0, 0});
+  for (int i = 0; i < n; ++i) rows.push_back({0, i, -1, w.m_Nailer[i].m_fY - yb, w.m_Nailer[i].m_fSpaceH, 0, 0});
   if (w.m_bMaoGanKangLa) {
     const int m = w.GetGongKuangMaoGan(k);
     for (int e = 0; e < m; ++e) {
       const CMaoGan& a = w.m_MaoGan[e];
-      auto same = std::find_if(rows.begin(), rows.end(), [&](const FuHeJingTai& r) { return r.kind != 1 && std::fabs(r.y - a.m_fY) <= 0.01f; });
+      auto same = std::find_if(rows.begin(), rows.end(), [&](const FuHeJingTai& r) { return r.kind != 1 && std::fabs(yb + r.y - a.m_fY) <= 0.01f; });
       if (same != rows.end()) {
         same->kind = 2, same->anchor = e;
         // Both share the row's earth pressure.
         same->sx = std::fabs(same->sx - a.m_fSpaceH) < kTol ? same->sx / 2.0f : std::min(same->sx, a.m_fSpaceH);
         continue;
       }
-      auto at = std::find_if(rows.begin(), rows.end(), [&](const FuHeJingTai& r) { return r.y < a.m_fY; });
-      rows.insert(at, {1, -1, e, a.m_fY, a.m_fSpaceH, 0, 0});
+      auto at = std::find_if(rows.begin(), rows.end(), [&](const FuHeJingTai& r) { return yb + r.y < a.m_fY; });
+      rows.insert(at, {1, -1, e, a.m_fY - yb, a.m_fSpaceH, 0, 0});
     }
   }
   const int m = static_cast<int>(rows.size());
-  const float hw = Hw(w), yb = PitLevel(w, k);
+  auto Y = [&](int i) { return yb + rows[i].y; };
   for (int i = 0; i < m; ++i) {
     FuHeJingTai& r = rows[i];
     float a, b;
     if (i == 0) {
-      r.top = hw, r.bottom = m > 1 ? (rows[0].y + rows[1].y) / 2 : yb;
-      a = rows[0].y, b = m > 1 ? rows[1].y : rows[0].y;
+      r.top = hw, r.bottom = m > 1 ? (Y(0) + Y(1)) / 2 : yb;
+      a = Y(0), b = m > 1 ? Y(1) : Y(0);
     } else if (i == m - 1) {
-      r.top = (rows[m - 2].y + r.y) / 2, r.bottom = yb;
-      a = rows[m - 2].y, b = r.y;
+      r.top = (Y(m - 2) + Y(i)) / 2, r.bottom = yb;
+      a = Y(m - 2), b = Y(i);
     } else {
-      r.top = (rows[i - 1].y + r.y) / 2, r.bottom = (r.y + rows[i + 1].y) / 2;
-      a = rows[i - 1].y, b = rows[i + 1].y;
+      r.top = (Y(i - 1) + Y(i)) / 2, r.bottom = (Y(i) + Y(i + 1)) / 2;
+      a = Y(i - 1), b = Y(i + 1);
     }
-    const int v = w.GetPoXianID(r.y, 1), u = w.GetPoXianID(a, 1), t = w.GetPoXianID(b, 1);
+    const int v = w.GetPoXianID(Y(i), 1), u = w.GetPoXianID(a, 1), t = w.GetPoXianID(b, 1);
     if (v < 0) continue;
     if (u >= 0 && u != v && !SameRuptureZone(w, k, u, v)) r.top = w.m_PoXian[v].m_fY + w.m_PoXian[v].m_fDy;
     if (t >= 0 && t != v && !SameRuptureZone(w, k, v, t)) r.bottom = std::max(w.m_PoXian[v].m_fY, yb);
@@ -545,10 +547,11 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design) {
     for (const FuHeJingTai& row : GetFuHeJinDaiAry(w, k)) {
       FuHeRowResult r;
       r.row = row;
-      r.zeta = Zeta(w, k, row.y);
+      const float yRow = PitLevel(w, k) + row.y;
+      r.zeta = Zeta(w, k, yRow);
       r.sz = std::fabs(row.top - row.bottom);
-      const float ye = std::max(row.kind == 2 ? w.m_MaoGan[row.anchor].m_fY : row.y, PitLevel(w, k));
-      r.p = FuHeRowPressure(w, k, row.y, ye);  // the row's own level picks its slope segment
+      const float ye = std::max(row.kind == 2 ? w.m_MaoGan[row.anchor].m_fY : yRow, PitLevel(w, k));
+      r.p = FuHeRowPressure(w, k, yRow, ye);  // the row's own level picks its slope segment
       if (row.kind != 1) {
         const int i = row.nail;
         CNailer& n = w.m_Nailer[i];

@@ -160,6 +160,10 @@ TEST(CompositeLocalPullOut, RowDepthsAndTheLowestNailsRangeReachThePit) {
   const int m = w.GetGongKuangNailer(k);
   const float pit = 8 - w.GetGongKuangDigDepth(k);
   ASSERT_GT(w.m_Nailer[m - 1].m_fY - 0.75f, pit + 0.1f);
+  const auto rows = GetFuHeJinDaiAry(w, k);
+  ASSERT_EQ(static_cast<int>(rows.size()), m);
+  EXPECT_NEAR(rows[0].y, 6.8 - pit, 1e-5) << "a row stands at its height above the stage's pit";
+  EXPECT_NEAR(rows[m - 1].bottom, pit, 1e-5) << "its range in the wall's heights";
   float top, bottom;
   ASSERT_EQ(Get_NailerHeZaiRange(w, m, k, top, bottom), 1);
   EXPECT_NEAR(bottom, pit, 1e-5);
