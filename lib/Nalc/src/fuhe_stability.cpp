@@ -150,7 +150,14 @@ FuHeStability OnCircle(const CFuHeTDQData& w, int k, float cx, float cy, float r
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) {
     float ax, ay;
     s.lengths.push_back(w.m_Nailer[i].m_fLength);
-    s.forces.push_back(NailBeyond(w, i, cx, cy, r, ax, ay));
+    // The nail's force across the circle as the slices take it: its factor, and its steel
+    // outside a design.
+    float T = NailBeyond(w, i, cx, cy, r, ax, ay);
+    if (!design) {
+      const CGangGuan& g = w.m_GangGuan[i];
+      T = std::min(T, g.IsPipe() ? g.GetKangLaChengZaiLi(0) : w.m_Nailer[i].m_GangJin.GetTy(0));
+    }
+    s.forces.push_back(w.m_fEta[0] * T);
   }
   return s;
 }

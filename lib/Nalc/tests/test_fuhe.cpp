@@ -494,6 +494,32 @@ TEST(CompositeStability, CheckByTheWallsTarget) {
   }
 }
 
+TEST(CompositeStability, ANailsForceOnTheCircleCarriesItsFactorAndItsSteel) {
+  CFuHeTDQData w = Wall();
+  w.m_bJiaJin = 0;
+  const int N = w.GetNumGongKuang(0);
+  w.m_nJsType = 2, w.m_fCenterX = 1, w.m_fCenterY = 9, w.m_fRadius = std::hypot(1.0f, 9.0f);
+  for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fLength = 9, w.m_Nailer[i].m_GangJin = CGangJin_T(1, 25, 3);
+  const FuHeStability a = FuHeNeiBuYanSuan(w, N);
+  ASSERT_EQ(a.ok, 1);
+  w.m_fEta[0] = 0.8f;
+  const FuHeStability b = FuHeNeiBuYanSuan(w, N);
+  ASSERT_EQ(a.forces.size(), b.forces.size());
+  int crossing = 0;
+  for (size_t i = 0; i < a.forces.size(); ++i) {
+    EXPECT_NEAR(b.forces[i], 0.8 * a.forces[i], 1e-3 * a.forces[i] + 1e-6) << "nail " << i + 1;
+    crossing += a.forces[i] > 1;
+  }
+  ASSERT_GT(crossing, 0);
+  // A thin bar holds the nail to its steel: 1Φ12 of grade 3 at its standard strength.
+  w.m_fEta[0] = 1;
+  for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_GangJin = CGangJin_T(1, 12, 3);
+  const float cap = w.m_Nailer[0].m_GangJin.GetTy(0);
+  const FuHeStability c = FuHeNeiBuYanSuan(w, N);
+  for (size_t i = 0; i < c.forces.size(); ++i) EXPECT_NEAR(c.forces[i], std::min(a.forces[i], cap), 1e-3 * cap) << "nail " << i + 1;
+  EXPECT_TRUE(std::any_of(a.forces.begin(), a.forces.end(), [&](float f) { return f > cap + 1; })) << "the cap bites";
+}
+
 TEST(CompositeStability, NoCircleFoundPassesItsFactorThrough) {
   // Centres only below the ground: no circle, and the condition's result says so by a
   // factor above 10000 instead of stopping the calculation.
