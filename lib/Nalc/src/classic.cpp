@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "drawkit3d/messages.h"
 
@@ -11,7 +12,11 @@ constexpr float kSinGuard = 0.000001f;
 
 float H(const CTDQData& w) { return w.GetNailerQiangDepth(); }
 
-float FactorK(const CTDQData& w) { return (w.m_nMethod == 0 || w.m_nMethod == 3) ? w.m_fGamaS : 1.0f; }
+// The composite wall's bond resistances are not reduced by a pull-out factor.
+float FactorK(const CTDQData& w) {
+  if (std::strcmp(w.GetClassNameA(), "CFuHeTDQData") == 0) return 1.0f;
+  return (w.m_nMethod == 0 || w.m_nMethod == 3) ? w.m_fGamaS : 1.0f;
+}
 
 float LoadFactor(const CTDQData& w) {
   switch (w.m_nMethod) {
@@ -315,9 +320,14 @@ int Get_NailerHeZaiRange(const CTDQData& w, int n, int k, float& top, float& bot
     bottom = GetNailerS0_S1(w, k, 1) == 1 ? SegmentStart(w, nl[0].m_fY) : nl[0].m_fY - nl[1].m_fSpaceV / 2.0f;
   } else if (n == m) {
     top = upper();
-    const float b = nl[n - 1].m_fY - nl[n - 1].m_fSpaceV / 2.0f;
-    // The lowest nail carries down to the final pit bottom only in the final stage.
-    bottom = (b >= 0 && k != N) ? b : 0.0f;
+    if (std::strcmp(w.GetClassNameA(), "CFuHeTDQData") == 0) {
+      // A composite wall's lowest nail carries down to the stage's pit bottom.
+      bottom = k == N ? 0.0f : std::max(h - std::min(w.GetGongKuangDigDepth(k), h), 0.0f);
+    } else {
+      const float b = nl[n - 1].m_fY - nl[n - 1].m_fSpaceV / 2.0f;
+      // The lowest nail carries down to the final pit bottom only in the final stage.
+      bottom = (b >= 0 && k != N) ? b : 0.0f;
+    }
   } else {
     top = upper();
     bottom = GetNailerS0_S1(w, k, n) == 1 ? SegmentStart(w, nl[n - 1].m_fY) : nl[n - 1].m_fY - nl[n].m_fSpaceV / 2.0f;

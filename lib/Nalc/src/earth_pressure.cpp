@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "nalc/classic.h"
 
@@ -294,6 +295,9 @@ float Get_Aita_wa(const CTDQData& w) {
 }
 
 float Get_eajk(const CTDQData& w, float y, float depth, int s, int clamp) {
+  // The composite wall carries its soil's weight in the segment trapezoids of its rows,
+  // so its own query leaves the soil column out.
+  if (std::strcmp(w.GetClassNameA(), "CFuHeTDQData") == 0) return Rankine(w, y, Get_qajk_Ld(w, y, s) + Get_qajk_Po(w, y, s), s, clamp, 1.0f);
   switch (w.m_nMethod) {
     case 1: return Get_p(w, y, s);
     case 5: return Get_q_WangBuYunFa(w, y, s);

@@ -172,7 +172,9 @@ float SigmaDuoPo(const CFuHeTDQData& w, int k, const CLoad& L, float yRow, float
   if (y > Y) return 0;
   float pn = L.m_fValue, pf = L.m_fValue;
   if (L.m_nType == 2) pf = 0;
-  if (L.m_nType == 3) pn = 0;
+  if (L.m_nType == 3 || L.m_nType == 5) pn = 0;
+  // A slope segment's own triangle (kind 5) keeps its width: it does not fan out sideways.
+  const bool own = L.m_nType == 5;
   float wd = L.m_fWidth, len = L.m_fLength;
   float xc = crest, yc = hw;
   for (int i = w.m_nPoXianNum - 1; i >= 0 && yc > yb + kTol; --i) {
@@ -186,7 +188,7 @@ float SigmaDuoPo(const CFuHeTDQData& w, int k, const CLoad& L, float yRow, float
     }
     float a = X - xc;
     if (a < 0) X = xc, wd += a, a = 0;  // the part over the air is lost
-    const float zt = Y - std::fabs(a), zb = zt - 2 * std::fabs(a) - wd;
+    const float zt = Y - std::fabs(a), zb = own ? zt - wd : zt - 2 * std::fabs(a) - wd;
     if (yp > zt || yc < zb) {
       next();
       continue;
@@ -204,9 +206,11 @@ float SigmaDuoPo(const CFuHeTDQData& w, int k, const CLoad& L, float yRow, float
       y = std::max(y, yp);
       if (y < zb - kTol || y > zt + kTol) return 0;
       if (L.m_nType == 1) return pt;
+      if (L.m_nType == 4) return L.m_fValue;
       return std::fabs(pt + (pbv - pt) * (zt - y) / (zt - zb));
     }
-    pn = pt, pf = pbv, X -= a, Y -= a, wd += 2 * std::fabs(a);
+    pn = pt, pf = pbv, X -= a, Y -= a;
+    if (!own) wd += 2 * std::fabs(a);
     next();
   }
   return 0;
@@ -229,7 +233,7 @@ float SlopeSigma(const CFuHeTDQData& w, int k, float yRow, float y) {
     }
     float B = s.m_fDx, V = s.m_fDy;
     const float alfa = s.Get_Alfa();
-    while (j + 1 < w.m_nPoXianNum && w.m_PoXian[j + 1].m_fDy >= kTol && std::fabs(alfa - w.m_PoXian[j + 1].Get_Alfa()) < 5.0f) {
+    while (j + 1 < w.m_nPoXianNum && std::fabs(alfa - w.m_PoXian[j + 1].Get_Alfa()) < 5.0f) {
       ++j;
       B += w.m_PoXian[j].m_fDx, V += w.m_PoXian[j].m_fDy;
     }
@@ -243,7 +247,9 @@ float SlopeSigma(const CFuHeTDQData& w, int k, float yRow, float y) {
           sigma += 0.5f * gm * V * V;
         } else {
           // The transition term: the upper slope's weight spread between the two 45° lines.
-          sigma += gm * V * (t - a) / B + 0.5f * gm * V * V * (a + B - t) / (B * B);
+          const float t1 = std::tan(DEGToRAD(45.0f - p.Get_Even_Fai(Y + V, Y) / 2.0f)), k1 = t1 * t1;
+          const float e1 = 0.5f * gm * V * V * k1;
+          sigma += gm * V * (t - a) / B + e1 * (a + B - t) / (k1 * B * B);
         }
       }
     }
@@ -253,9 +259,11 @@ float SlopeSigma(const CFuHeTDQData& w, int k, float yRow, float y) {
 }
 }  // namespace
 
-FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow) {
+FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow) { return FuHeRowPressure(w, k, yRow, yRow); }
+
+FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow, float yEval) {
   FuHePressure out;
-  float y = std::max(yRow, PitLevel(w, k));
+  float y = std::max(yEval, PitLevel(w, k));
   const int seg = w.GetPoXianID(yRow, 1);
   if (seg >= 0) {
     const CPoXianTuYaLi s = FuHeSegmentPressure(w, k, seg);
@@ -390,39 +398,41 @@ int SameRuptureZone(const CFuHeTDQData& w, int k, int a, int b) {
 
 std::vector<FuHeJingTai> GetFuHeJinDaiAry(const CFuHeTDQData& w, int k) {
   std::vector<FuHeJingTai> rows;
+  // Rows stand at their heights above the stage's pit; the ranges are the wall's heights.
+  const float hw = Hw(w), yb = PitLevel(w, k);
   const int n = w.GetGongKuangNailer(k);
-  for (int i = 0; i < n; ++i) rows.push_back({0, i, -1, w.m_Nailer[i].m_fY, w.m_Nailer[i].m_fSpaceH, 0, 0});
+  for (int i = 0; i < n; ++i) rows.push_back({0, i, -1, w.m_Nailer[i].m_fY - yb, w.m_Nailer[i].m_fSpaceH, 0, 0});
   if (w.m_bMaoGanKangLa) {
     const int m = w.GetGongKuangMaoGan(k);
     for (int e = 0; e < m; ++e) {
       const CMaoGan& a = w.m_MaoGan[e];
-      auto same = std::find_if(rows.begin(), rows.end(), [&](const FuHeJingTai& r) { return r.kind != 1 && std::fabs(r.y - a.m_fY) <= 0.01f; });
+      auto same = std::find_if(rows.begin(), rows.end(), [&](const FuHeJingTai& r) { return r.kind != 1 && std::fabs(yb + r.y - a.m_fY) <= 0.01f; });
       if (same != rows.end()) {
         same->kind = 2, same->anchor = e;
         // Both share the row's earth pressure.
         same->sx = std::fabs(same->sx - a.m_fSpaceH) < kTol ? same->sx / 2.0f : std::min(same->sx, a.m_fSpaceH);
         continue;
       }
-      auto at = std::find_if(rows.begin(), rows.end(), [&](const FuHeJingTai& r) { return r.y < a.m_fY; });
-      rows.insert(at, {1, -1, e, a.m_fY, a.m_fSpaceH, 0, 0});
+      auto at = std::find_if(rows.begin(), rows.end(), [&](const FuHeJingTai& r) { return yb + r.y < a.m_fY; });
+      rows.insert(at, {1, -1, e, a.m_fY - yb, a.m_fSpaceH, 0, 0});
     }
   }
   const int m = static_cast<int>(rows.size());
-  const float hw = Hw(w), yb = PitLevel(w, k);
+  auto Y = [&](int i) { return yb + rows[i].y; };
   for (int i = 0; i < m; ++i) {
     FuHeJingTai& r = rows[i];
     float a, b;
     if (i == 0) {
-      r.top = hw, r.bottom = m > 1 ? (rows[0].y + rows[1].y) / 2 : yb;
-      a = rows[0].y, b = m > 1 ? rows[1].y : rows[0].y;
+      r.top = hw, r.bottom = m > 1 ? (Y(0) + Y(1)) / 2 : yb;
+      a = Y(0), b = m > 1 ? Y(1) : Y(0);
     } else if (i == m - 1) {
-      r.top = (rows[m - 2].y + r.y) / 2, r.bottom = yb;
-      a = rows[m - 2].y, b = r.y;
+      r.top = (Y(m - 2) + Y(i)) / 2, r.bottom = yb;
+      a = Y(m - 2), b = Y(i);
     } else {
-      r.top = (rows[i - 1].y + r.y) / 2, r.bottom = (r.y + rows[i + 1].y) / 2;
-      a = rows[i - 1].y, b = rows[i + 1].y;
+      r.top = (Y(i - 1) + Y(i)) / 2, r.bottom = (Y(i) + Y(i + 1)) / 2;
+      a = Y(i - 1), b = Y(i + 1);
     }
-    const int v = w.GetPoXianID(r.y, 1), u = w.GetPoXianID(a, 1), t = w.GetPoXianID(b, 1);
+    const int v = w.GetPoXianID(Y(i), 1), u = w.GetPoXianID(a, 1), t = w.GetPoXianID(b, 1);
     if (v < 0) continue;
     if (u >= 0 && u != v && !SameRuptureZone(w, k, u, v)) r.top = w.m_PoXian[v].m_fY + w.m_PoXian[v].m_fDy;
     if (t >= 0 && t != v && !SameRuptureZone(w, k, v, t)) r.bottom = std::max(w.m_PoXian[v].m_fY, yb);
@@ -517,6 +527,20 @@ float GetNailerKBL_YanShou(const CFuHeTDQData& w, int i, bool designLength) {
   return w.m_fPsi * BondDown(w.m_TuCengData, n.m_fY, std::sin(DEGToRAD(n.m_fAngle)), L, kPi * FuHeBondDiameter(w, i), nullptr);
 }
 
+float GetNailerDepth(const CFuHeTDQData& w, int i) {
+  float d = 0;
+  if (w.m_nNailerNum < 1) return 0;
+  for (int j = 0; j <= std::clamp(i, 0, w.m_nNailerNum - 1); ++j) d += w.m_Nailer[j].m_fSpaceV;
+  return d;
+}
+
+float GetMaoGanDepth(const CFuHeTDQData& w, int i) {
+  float d = 0;
+  if (w.m_nMaoGanNum < 1) return 0;
+  for (int j = 0; j <= std::clamp(i, 0, w.m_nMaoGanNum - 1); ++j) d += w.m_MaoGan[j].m_fSpaceV;
+  return d;
+}
+
 // ---- local pull-out ----
 
 namespace {
@@ -525,38 +549,6 @@ float Zeta(const CFuHeTDQData& w, int k, float y) {
   if (beta >= 90.0f) return 1.0f;
   const float h = Hw(w);
   return CNailer::GetYita(0, beta, w.m_TuCengData.Get_Even_Fai(h, PitLevel(w, k)));
-}
-
-float AnchorResistance(const CFuHeTDQData& w, int e, int k, bool beyondRupture) {
-  const CMaoGan& a = w.m_MaoGan[e];
-  const float s = std::sin(DEGToRAD(a.m_fAngle));
-  float bonded = a.m_fMaoGuLength, y = a.Get_my();
-  if (beyondRupture) {
-    // The part of the anchorage inside the rupture wedge carries nothing.
-    float x1, y1, x2, y2;
-    GetPoLieXian(w, DigDepth(w, k), a.m_fY, x1, y1, x2, y2);
-    const float ux = std::cos(DEGToRAD(a.m_fAngle)), uy = -s;
-    const float den = ux * (y2 - y1) - uy * (x2 - x1);
-    if (std::fabs(den) > kTol) {
-      const float t = ((x1 - a.m_fX) * (y2 - y1) - (y1 - a.m_fY) * (x2 - x1)) / den;
-      const float start = std::max(t, a.m_fLength - a.m_fMaoGuLength);
-      bonded = std::max(a.m_fLength - start, 0.0f);
-      y = a.m_fY + start * uy;
-    }
-  }
-  float T = 0;
-  const CTuCengData& p = w.m_TuCengData;
-  int j = std::max(p.Get_TuCeng_id(y, 0), 0);
-  const float perim = kPi * a.m_nHoleDia / 1000.0f;
-  for (; j < p.m_nNum && bonded > 0; ++j) {
-    float top, bottom;
-    p.Get_Y1_Y2(j, top, bottom);
-    const float lk = std::fabs(s) < 0.000001f ? bonded : (y - bottom) / s;
-    const float l = (j == p.m_nNum - 1 || lk > bonded) ? bonded : lk;
-    T += perim * p.m_TuCeng[j].m_fQsMaoGan * l;
-    bonded -= l, y = bottom;
-  }
-  return T;
 }
 
 FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design) {
@@ -568,10 +560,11 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design) {
     for (const FuHeJingTai& row : GetFuHeJinDaiAry(w, k)) {
       FuHeRowResult r;
       r.row = row;
-      r.zeta = Zeta(w, k, row.y);
+      const float yRow = PitLevel(w, k) + row.y;
+      r.zeta = Zeta(w, k, yRow);
       r.sz = std::fabs(row.top - row.bottom);
-      const float ye = std::max(row.kind == 2 ? w.m_MaoGan[row.anchor].m_fY : row.y, PitLevel(w, k));
-      r.p = FuHeRowPressure(w, k, ye);
+      const float ye = std::max(row.kind == 2 ? w.m_MaoGan[row.anchor].m_fY : yRow, PitLevel(w, k));
+      r.p = FuHeRowPressure(w, k, yRow, ye);  // the row's own level picks its slope segment
       if (row.kind != 1) {
         const int i = row.nail;
         CNailer& n = w.m_Nailer[i];
@@ -604,12 +597,13 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design) {
         a.alpha = DEGToRAD(m.m_fAngle);
         a.Nk = r.p.Sum() * r.zeta * row.sx * r.sz / std::cos(a.alpha);
         a.L = m.m_fLength;
-        a.R = AnchorResistance(w, e, k, true);
+        a.R = GetMaoGanChengZaiLi(w, e + 1, w.GetGongKuangDigDepth(k), 1);
         a.T = m.GetTy(1, w.m_bMaoGanPeiJin ? 0 : 1);
-        a.Racc = AnchorResistance(w, e, k, false) * w.m_fPsi;
+        a.Racc = GetMaoGanChengZaiLi(w, e + 1, w.GetGongKuangDigDepth(k), 0) * w.m_fPsi;
         a.Nd = g0 * gf * a.Nk;
         a.KR = a.Nk < 0.01f ? 999.0f : a.R / a.Nk / 1.4f;
-        a.KT = a.Nd < 0.001f ? 999.0f : a.T / a.Nd;  // guarded by the tension it divides by
+        // An anchor that holds nothing shows no ratio; a zero tension would divide by zero.
+        a.KT = (a.Racc < 0.001f || a.Nd < 0.001f) ? 999.0f : a.T / a.Nd;
         out.push_back(a);
       }
     }

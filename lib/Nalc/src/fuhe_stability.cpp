@@ -125,14 +125,23 @@ void FillRecord(const CFuHeTDQData& w, const FuHeCircle& c, FuHeStability& s) {
 }  // namespace
 
 namespace {
+// A search that found no circle passes its factor (above 10000) on as the condition's
+// result, the way the slice engine marks it.
+FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K) {
+  FuHeStability s;
+  s.ok = 1;
+  s.K1 = s.K2 = std::max(K, 10001.0f);
+  s.rec.v[0] = s.rec.v[4] = s.K1;
+  s.reached = true;
+  for (int i = 0; i < w.GetGongKuangNailer(k); ++i) s.lengths.push_back(w.m_Nailer[i].m_fLength), s.forces.push_back(0);
+  return s;
+}
+
 // The factors of one circle and its record.
 FuHeStability OnCircle(const CFuHeTDQData& w, int k, float cx, float cy, float r, bool design) {
   FuHeStability s;
+  if (r <= 0) return NoCircle(w, k, 10001);
   const FuHeCircle c = FuHeCircleFactor(w, k, cx, cy, r, w.m_fEta, design);
-  if (c.K > 10000) {
-    tell_error1(6, "第%d工况没有找到有效的滑动面！", k);
-    return s;
-  }
   s.ok = 1;
   s.K1 = c.K, s.cx = cx, s.cy = cy, s.r = r;
   s.K2 = FuHeCircleFactor(w, k, cx, cy, r, kEtaK2, design).K;
@@ -141,7 +150,14 @@ FuHeStability OnCircle(const CFuHeTDQData& w, int k, float cx, float cy, float r
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) {
     float ax, ay;
     s.lengths.push_back(w.m_Nailer[i].m_fLength);
-    s.forces.push_back(NailBeyond(w, i, cx, cy, r, ax, ay));
+    // The nail's force across the circle as the slices take it: its factor, and its steel
+    // outside a design.
+    float T = NailBeyond(w, i, cx, cy, r, ax, ay);
+    if (!design) {
+      const CGangGuan& g = w.m_GangGuan[i];
+      T = std::min(T, g.IsPipe() ? g.GetKangLaChengZaiLi(0) : w.m_Nailer[i].m_GangJin.GetTy(0));
+    }
+    s.forces.push_back(w.m_fEta[0] * T);
   }
   return s;
 }
@@ -153,7 +169,9 @@ bool Critical(const CFuHeTDQData& w, int k, bool design, bool bare, float& cx, f
   if (bare) c.m_nNailerNum = c.m_nMaoGanNum = c.m_nHuaGuanInNum = c.m_nHuaGuanTopNum = 0;
   FuHeEngine e(c, k, w.m_fEta, design);
   AddNeiBuSlipcalHuaHuPoint(c, k, e);
-  return e.SearchMinK(cx, cy, r) < 10000;
+  if (e.SearchMinK(cx, cy, r) < 10000) return true;
+  cx = cy = r = 0;
+  return false;
 }
 }  // namespace
 
@@ -163,10 +181,7 @@ FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design) {
     return {};
   }
   float cx, cy, r;
-  if (!Critical(w, k, design, false, cx, cy, r)) {
-    tell_error1(6, "第%d工况没有找到有效的滑动面！", k);
-    return {};
-  }
+  Critical(w, k, design, false, cx, cy, r);
   return OnCircle(w, k, cx, cy, r, design);
 }
 
@@ -184,7 +199,7 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
   const int passes = (static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1) * std::max(m, 1);
   // With the fixed circle the stage's own critical circle stays while the nails grow.
   float cx = 0, cy = 0, r = 0;
-  if (w.m_bJiaJin && !Critical(w, k, true, true, cx, cy, r)) return {};
+  if (w.m_bJiaJin) Critical(w, k, true, true, cx, cy, r);
   auto evaluate = [&] { return w.m_bJiaJin ? OnCircle(w, k, cx, cy, r, true) : FuHeSearch(w, k, true); };
   FuHeStability s = evaluate();
   for (int pass = 0; s.ok && !s.reached && m >= 1 && pass < passes; ++pass) {
@@ -194,7 +209,6 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
     for (int i = 0; i < m; ++i) w.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fCalLength;
     s = evaluate();
   }
-  if (s.ok && !s.reached) tell_error1(6, "第%d工况土钉达到最大允许长度仍不满足整体稳定要求！", k);
   return s;
 }
 
@@ -212,19 +226,36 @@ FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
   const int target = w.m_bJiaJin && w.m_nJsType != 2 ? 0 : w.m_nJsType;
   switch (target) {
     case 1:
-      if (e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, cx, cy, r) >= 10000) return {};
+      // The composite wall's circles between the two given points also pass its through points.
+      AddNeiBuSlipcalHuaHuPoint(w, k, e);
+      if (e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, cx, cy, r) >= 10000) return NoCircle(w, k, 10001);
       break;
     case 2: break;  // the given circle
     case 3: {
       int at;
-      if (e.Cal_K_Circle(cx, cy, w.m_fRMin, w.m_fRMax, r, at) >= 10000) return {};
+      if (e.Cal_K_Circle(cx, cy, w.m_fRMin, w.m_fRMax, r, at) >= 10000) return NoCircle(w, k, 10001);
       break;
     }
     default:
-      if (!Critical(w, k, false, w.m_bJiaJin != 0, cx, cy, r)) return {};
+      Critical(w, k, false, w.m_bJiaJin != 0, cx, cy, r);
       break;
   }
   return OnCircle(w, k, cx, cy, r, false);
+}
+
+int FuHeNeiBuSheJiYanSuan(const CFuHeTDQData& src, int k, FILE* fp) {
+  CFuHeTDQData w = src;
+  w.m_nJsType = 0;
+  w.UpdateInvariants();
+  const bool design = w.m_bSheJi != 0;
+  FuHeEngine e(w, k, w.m_fEta, design);
+  AddNeiBuSlipcalHuaHuPoint(w, k, e);
+  float cx = 0, cy = 0, r = 0;
+  const float K1 = e.SearchMinK(cx, cy, r);
+  if (K1 >= 10000) return 0;
+  const float K2 = FuHeCircleFactor(w, k, cx, cy, r, kEtaK2, design).K;
+  if (fp) std::fprintf(fp, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", k, K1, K2, cx, cy, r);
+  return 1;
 }
 
 int OutFuHeNeiBuCircle(const CFuHeTDQData& src, int k, const FuHeStability& s, FILE* fp) {

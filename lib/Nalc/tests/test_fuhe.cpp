@@ -155,15 +155,117 @@ TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
   EXPECT_NEAR(FuHeRowPressure(v, kv, 6).pq, 10.0 / 3 * 4 / 6, 1e-4);
 }
 
-TEST(CompositePressure, TheWallsDiagramCarriesTheSoilsWeight) {
-  // The diagram shown for a composite wall is the soil column's Rankine pressure,
-  // not only its surcharges.
-  const CFuHeTDQData w = OneLayer(18, 0, 30, 9);
-  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), 18 * 5 / 3.0, 1e-3);
+TEST(CompositePressure, AFlatUpperSlopeTakesTheBermBehindItAsOneSlope) {
+  // A 6 m face, above it a slope of 12 m by 0.75 m (3.6°) and a 4 m berm: the berm is
+  // within 5° of the slope, so the two act as one upper slope 16 m wide.
+  CFuHeTDQData w = OneLayer(18, 0, 30, 6.75f);
+  w.m_nPoXianNum = 3;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 6;
+  w.m_PoXian[1].m_fDx = 12, w.m_PoXian[1].m_fDy = 0.75f;
+  w.m_PoXian[2].m_fDx = 4, w.m_PoXian[2].m_fDy = 0;
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(1);
+  // 2 m below the slope's foot: 18·0.75·2/16 + 0.5·18·0.75²·14/16² (a 12 m slope alone
+  // would give 2.602).
+  const double sigma = 18 * 0.75 * 2 / 16 + 0.5 * 18 * 0.5625 * 14 / 256;
+  EXPECT_NEAR(FuHeRowPressure(w, k, 4).ppo, sigma / 3, 1e-4);
+}
+
+TEST(CompositeLocalPullOut, AnAnchorThatHoldsNothingShowsNoTensileRatio) {
+  CFuHeTDQData w = Wall();
+  w.m_bMaoGanKangLa = 1;
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fSpaceV = 4, w.m_MaoGan[0].m_fSpaceH = 1.5f;
+  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) w.m_TuCengData.m_TuCeng[i].m_fQsMaoGan = 0;
+  w.UpdateInvariants();
+  const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w);
+  ASSERT_EQ(lr.ok, 1);
+  int seen = 0;
+  for (const FuHeRowResult& r : lr.conditions.back())
+    if (r.row.kind == 1) {
+      ++seen;
+      EXPECT_GT(r.Nd, 1) << "loaded";
+      EXPECT_EQ(r.Racc, 0);
+      EXPECT_EQ(r.KT, 999);
+    }
+  EXPECT_EQ(seen, 1);
+}
+
+TEST(CompositeLocalPullOut, RowDepthsAndTheLowestNailsRangeReachThePit) {
+  CFuHeTDQData w = Wall();
+  EXPECT_NEAR(GetNailerDepth(w, 0), 1.2, 1e-5);
+  EXPECT_NEAR(GetNailerDepth(w, 2), 4.2, 1e-5);
+  EXPECT_NEAR(GetNailerDepth(w, 9), 7.2, 1e-5) << "beyond the last nail: the last nail's depth";
+  EXPECT_NEAR(GetNailerDepth(w, -3), 1.2, 1e-5);
+  EXPECT_EQ(GetMaoGanDepth(w, 0), 0) << "no anchors";
+  // In a stage before the last, the lowest nail installed carries down to that stage's
+  // pit bottom, not to half its spacing below it as on a classic wall.
+  int k = 1;
+  while (k < w.GetNumGongKuang(1) && w.GetGongKuangNailer(k) < 2) ++k;
+  ASSERT_LT(k, w.GetNumGongKuang(1));
+  const int m = w.GetGongKuangNailer(k);
+  const float pit = 8 - w.GetGongKuangDigDepth(k);
+  ASSERT_GT(w.m_Nailer[m - 1].m_fY - 0.75f, pit + 0.1f);
+  const auto rows = GetFuHeJinDaiAry(w, k);
+  ASSERT_EQ(static_cast<int>(rows.size()), m);
+  EXPECT_NEAR(rows[0].y, 6.8 - pit, 1e-5) << "a row stands at its height above the stage's pit";
+  EXPECT_NEAR(rows[m - 1].bottom, pit, 1e-5) << "its range in the wall's heights";
+  float top, bottom;
+  ASSERT_EQ(Get_NailerHeZaiRange(w, m, k, top, bottom), 1);
+  EXPECT_NEAR(bottom, pit, 1e-5);
+  EXPECT_NEAR(top, w.m_Nailer[m - 1].m_fY + 0.75, 1e-5);
+  const CTDQData c = w;
+  ASSERT_EQ(Get_NailerHeZaiRange(c, m, k, top, bottom), 1);
+  EXPECT_NEAR(bottom, w.m_Nailer[m - 1].m_fY - 0.75, 1e-5) << "the classic wall";
+  ASSERT_EQ(Get_NailerHeZaiRange(w, 5, w.GetNumGongKuang(1), top, bottom), 1);
+  EXPECT_EQ(bottom, 0) << "the last stage";
+}
+
+TEST(CompositeLocalPullOut, ANailAndAnchorRowTakesItsSegmentFromTheNail) {
+  // The joint of the face and the slope above lies between the nail (5.300 m) and the
+  // anchor (5.305 m) of one row: the row belongs to the face segment, read at the
+  // anchor's head, just above that segment's top, where its trapezoid starts from 0.
+  CFuHeTDQData w = Wall();
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 5.302f;
+  w.m_PoXian[1].m_fDx = 1, w.m_PoXian[1].m_fDy = 8 - 5.302f;
+  w.m_bMaoGanKangLa = 1;
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fSpaceV = 1.2f + 1.5f - 0.005f;
+  w.m_MaoGan[0].m_fSpaceH = 1.5f;
+  w.UpdateInvariants();
+  const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w);
+  ASSERT_EQ(lr.ok, 1);
+  const int k = w.GetNumGongKuang(1);
+  int seen = 0;
+  for (const FuHeRowResult& r : lr.conditions[k - 1]) {
+    if (r.row.anchor != 0) continue;
+    ++seen;
+    EXPECT_NEAR(r.p.pm, 0, 0.1) << "the face segment's top (16.3 kPa on the slope's plateau)";
+  }
+  EXPECT_EQ(seen, 2) << "the nail's and the anchor's record of the one row";
+}
+
+TEST(CompositePressure, TheWallsQueryLeavesTheSoilColumnOut) {
+  // The composite wall's soil weight acts through its rows' trapezoids; its own pressure
+  // query, and with it the diagram shown, carries only the surcharges and the water.
+  CFuHeTDQData w = OneLayer(18, 0, 30, 9);
+  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), 0, 1e-5) << "no surcharge, no water";
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = CLoad{};
+  w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 20;
+  w.m_fWaterDepthOut = 3, w.m_TuCengData.m_TuCeng[0].m_bHeSuan = 0;
+  w.UpdateInvariants();
+  const double ka = 1 / 3.0;
+  EXPECT_NEAR(Get_eajk(w, 7, 9, 0, 1), 20 * ka, 1e-3) << "above the water";
+  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), 20 * ka + 10 * 2 * (1 - ka), 1e-3) << "2 m below the water";
   std::vector<float> d, a, b;
   Get_TYL_Points_Result(w, d, a, b);
   ASSERT_GE(d.size(), 2u);
-  EXPECT_NEAR(a.back(), 18 * 9 / 3.0, 1e-3) << "at the toe";
+  EXPECT_NEAR(a.back(), 20 * ka + 10 * 6 * (1 - ka), 1e-3) << "at the toe";
+  // The classic wall of the same soil keeps its column.
+  CTDQData c = w;
+  EXPECT_NEAR(Get_eajk(c, 7, 9, 0, 1), (20 + 18 * 2) * ka, 1e-3);
 }
 
 TEST(CompositeNailBond, LengthsAndResistances) {
@@ -436,6 +538,67 @@ TEST(CompositeStability, CheckByTheWallsTarget) {
     EXPECT_FLOAT_EQ(f.r, a.r) << target;
     EXPECT_FLOAT_EQ(f.K1, a.K1) << target;
   }
+}
+
+TEST(CompositeStability, ANailsForceOnTheCircleCarriesItsFactorAndItsSteel) {
+  CFuHeTDQData w = Wall();
+  w.m_bJiaJin = 0;
+  const int N = w.GetNumGongKuang(0);
+  w.m_nJsType = 2, w.m_fCenterX = 1, w.m_fCenterY = 9, w.m_fRadius = std::hypot(1.0f, 9.0f);
+  for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fLength = 9, w.m_Nailer[i].m_GangJin = CGangJin_T(1, 25, 3);
+  const FuHeStability a = FuHeNeiBuYanSuan(w, N);
+  ASSERT_EQ(a.ok, 1);
+  w.m_fEta[0] = 0.8f;
+  const FuHeStability b = FuHeNeiBuYanSuan(w, N);
+  ASSERT_EQ(a.forces.size(), b.forces.size());
+  int crossing = 0;
+  for (size_t i = 0; i < a.forces.size(); ++i) {
+    EXPECT_NEAR(b.forces[i], 0.8 * a.forces[i], 1e-3 * a.forces[i] + 1e-6) << "nail " << i + 1;
+    crossing += a.forces[i] > 1;
+  }
+  ASSERT_GT(crossing, 0);
+  // A thin bar holds the nail to its steel: 1Φ12 of grade 3 at its standard strength.
+  w.m_fEta[0] = 1;
+  for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_GangJin = CGangJin_T(1, 12, 3);
+  const float cap = w.m_Nailer[0].m_GangJin.GetTy(0);
+  const FuHeStability c = FuHeNeiBuYanSuan(w, N);
+  for (size_t i = 0; i < c.forces.size(); ++i) EXPECT_NEAR(c.forces[i], std::min(a.forces[i], cap), 1e-3 * cap) << "nail " << i + 1;
+  EXPECT_TRUE(std::any_of(a.forces.begin(), a.forces.end(), [&](float f) { return f > cap + 1; })) << "the cap bites";
+}
+
+TEST(CompositeStability, NoCircleFoundPassesItsFactorThrough) {
+  // Centres only below the ground: no circle, and the condition's result says so by a
+  // factor above 10000 instead of stopping the calculation.
+  CFuHeTDQData w = Wall();
+  w.m_bJiaJin = 0;
+  w.m_nJsType = 1, w.m_fSearchX1 = 2, w.m_fSearchY1 = -5, w.m_fSearchX2 = 3, w.m_fSearchY2 = -4;
+  const int N = w.GetNumGongKuang(0);
+  const FuHeStability s = FuHeNeiBuYanSuan(w, N);
+  EXPECT_EQ(s.ok, 1);
+  EXPECT_GT(s.K1, 10000);
+  EXPECT_GT(s.K2, 10000);
+  EXPECT_EQ(s.rec.v[0], s.K1);
+  EXPECT_EQ(static_cast<int>(s.lengths.size()), w.GetGongKuangNailer(N));
+}
+
+TEST(CompositeStability, TheSearchAfterADesignWritesTheAutomaticCircleWhateverTheTarget) {
+  CFuHeTDQData w = Wall();
+  w.m_bJiaJin = 0;
+  const int N = w.GetNumGongKuang(0);
+  const FuHeStability a = FuHeSearch(w, N, false);
+  ASSERT_EQ(a.ok, 1);
+  w.m_nJsType = 2, w.m_fCenterX = 1, w.m_fCenterY = 9, w.m_fRadius = std::hypot(1.0f, 9.0f);
+  const std::string path = (std::filesystem::temp_directory_path() / "nalc_search_after_design.txt").string();
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(FuHeNeiBuSheJiYanSuan(w, N, fp), 1);
+  EXPECT_EQ(FuHeNeiBuSheJiYanSuan(w, N, nullptr), 1);
+  std::fclose(fp);
+  char expected[160];
+  std::snprintf(expected, sizeof expected, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", N, a.K1, a.K2, a.cx, a.cy, a.r);
+  EXPECT_EQ(suite_test::ReadFile(path), expected);
+  EXPECT_EQ(w.m_nJsType, 2) << "the wall keeps its target";
+  std::filesystem::remove(path);
 }
 
 TEST(CompositeStability, RefusesAStepThatWouldNotLengthen) {

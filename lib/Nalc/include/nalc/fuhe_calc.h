@@ -26,6 +26,8 @@ struct FuHePressure {
 };
 // The three pressure terms of a row at height yRow for work condition k (kPa).
 FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow);
+// The row at yRow (it picks the slope segment) read at the height yEval.
+FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow, float yEval);
 // Earth-pressure segment of the slope segment seg when the pit is at condition k.
 CPoXianTuYaLi FuHeSegmentPressure(const CFuHeTDQData& w, int k, int seg);
 
@@ -51,6 +53,9 @@ struct FuHeJingTai {
 std::vector<FuHeJingTai> GetFuHeJinDaiAry(const CFuHeTDQData& w, int k);
 
 // Lengths go up to the next millimetre and one more.
+// Depth of nail (anchor) row i below the top, i held to the rows there are (m).
+float GetNailerDepth(const CFuHeTDQData& w, int i);
+float GetMaoGanDepth(const CFuHeTDQData& w, int i);
 float DealNailerL(float length);
 
 // Bond of a nail layer by layer (lengths m, bond kPa, forces kN).
@@ -114,6 +119,9 @@ FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design);
 // Lengthens the installed nails by the step until K1 ≥ the wall's factor and K2 ≥ 1.
 FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k);
 FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& w, int k);
+// The critical circle of the designed wall by the automatic search, written as one line
+// of condition, both factors and the circle; nothing is kept (1, or 0 without a circle).
+int FuHeNeiBuSheJiYanSuan(const CFuHeTDQData& w, int k, FILE* fp);
 
 // The stability results as the text report has them; each writes only when handed a
 // file (-1 otherwise). `stages` holds the conditions in order from the first.
