@@ -11,6 +11,7 @@ namespace nalc {
 namespace {
 const int kNailCols[] = {0, 30, 95, 160, 211, 262, 315, -1};
 const int kCheckCols[] = {0, 30, 85, 130, 185, 240, 290, 340, -1};
+const int kBearingCols[] = {0, 31, 100, 169, 226, 283, 340, -1};
 const int kStageCols[] = {0, 30, 85, 150, 215, 290, -1};
 const int kLengthCols[] = {0, 55, 160, -1};
 constexpr UINT kValueChanged = 0x1601, kRedraw = 0x1610;
@@ -83,7 +84,7 @@ int CTabChengZaiLi::ReSetCellData() {
   const char* who = m_bAnchors ? "锚杆道号" : "土钉道号";
   if (m_bDesign && !m_bAnchors) {
     const char* const kTitle[] = {who, "拉力标准值 Tjk(kN)", "1.4Tjk(kN)", "设计长度(m)", "最大设计长度(m)", "最大长度对应工况"};
-    IniEasyTable(0, 0, kNailCols, kTitle);
+    IniEasyTable(0, 0, kBearingCols, kTitle);
     for (size_t i = 0; i < rows.size(); ++i) {
       const FuHeRowResult& r = *rows[i];
       const int n = r.row.nail, h = static_cast<int>(i) + 1;
@@ -531,8 +532,9 @@ void CNeiBuWDStepDlg::NextGK() {
 void CNeiBuWDStepDlg::Restart() {
   m_nGK = 1;
   if (m_bDesign) {
+    // The restart asks under the classic caption in a composite run too; only the
+    // openers of a run name it by the overall stability.
     CChuShiChangDuDlg lengths(m_pData, this);
-    lengths.m_bFuHe = m_bFuHe;
     if (lengths.DoModal() != IDOK) return;
     if (m_pData && m_pData->m_nInitLengthMode == 0)
       for (int i = 0; i < 50; ++i) m_tabT.m_fMaxT[i] = 0, m_tabT.m_nMaxGK[i] = 1;

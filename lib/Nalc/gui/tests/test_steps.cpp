@@ -331,6 +331,44 @@ TEST(CompositeSteps, TheOverallCheckShowsBothFactorsUnderItsOwnCaption) {
   EXPECT_EQ(no.asked[0], "尚未完成所有工况的内部稳定验算，是否真的退出？") << "the question keeps its words";
 }
 
+// A restart of the composite stability design asks for the initial lengths under the
+// classic caption, and a cancelled choice keeps the dialog at the first condition.
+TEST(CompositeSteps, RestartingTheOverallDesignAsksUnderTheClassicCaption) {
+  CFuHeTDQData w = Composite();
+  CNeiBuWDSheJiDlg dlg(&w);
+  dlg.m_bFuHe = 1;
+  std::string caption, asked;
+  int conditionAfter = 0;
+  SetModalHook([&](CDialog& d) {
+    if (&d == &dlg) {
+      caption = d.GetWindowText().GetString();
+      dlg.ClickButton(CStepDlg::IDC_RESTART);
+      conditionAfter = dlg.m_nGK;
+      dlg.EndDialog(IDOK);
+    } else {
+      asked = d.GetWindowText().GetString();
+      d.EndDialog(IDCANCEL);
+    }
+    return d.GetModalResult();
+  });
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(caption, "整体稳定设计");
+  EXPECT_EQ(asked, "内部稳定设计土钉长度初始值选择");
+  EXPECT_EQ(conditionAfter, 1);
+}
+
+// The bearing-capacity design table of the composite wall has columns of its own widths.
+TEST(CompositeSteps, TheBearingDesignTableHasItsOwnColumnWidths) {
+  CFuHeTDQData w = Composite();
+  CChengZaiLiStepDlg dlg(true, &w);
+  std::vector<int> widths;
+  Drive<CChengZaiLiStepDlg>(dlg, [&](CChengZaiLiStepDlg& d) {
+    for (int c = 1; c <= d.m_nails.GetLieNum(); ++c) widths.push_back(d.m_nails.GetHangLieRect(0, c).Width());
+  });
+  EXPECT_EQ(widths, (std::vector<int>{31, 69, 69, 57, 57, 57}));
+}
+
 int main(int argc, char** argv) {
   if (!std::getenv("XDG_RUNTIME_DIR")) {
     char tmpl[] = "/tmp/nalcgui-XXXXXX";
