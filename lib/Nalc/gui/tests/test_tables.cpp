@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "drawkit3d/globals.h"
 #include "nalc/gui/tables.h"
@@ -82,12 +83,15 @@ TEST(ParameterTables, ClassicLengths) {
 
 // The length mode reads as its name in both tables, as the cell shows it and as
 // a picked entry changes it.
-TEST(ParameterTables, TheLengthModeShowsItsName) {
+// The lengthening mode is a choice of two pictures (equal lengths, longer towards the pit
+// bottom); the window shows the picture, a printed copy names it, and a stored mode out of
+// range is settled into the two choices by the first fill.
+TEST(ParameterTables, TheLengthModeIsAChoiceOfTwoPictures) {
   CTDQData classic;
   CTabSJCS_PuTong a;
   a.m_pData = &classic;
   CFuHeTDQData composite;
-  composite.m_bSheJi = 1;
+  composite.m_bSheJi = 1, composite.m_bKangLaSheJi = 1;
   CTabSJCS_FHTD b;
   b.m_pData = &composite;
   for (int mode : {0, 1}) {
@@ -95,13 +99,21 @@ TEST(ParameterTables, TheLengthModeShowsItsName) {
     a.ReSetCellData();
     b.ReSetCellData();
     const char* name = mode ? "不等长" : "等长";
-    EXPECT_EQ(Text(a, 5, 1), "土钉长度增加方式");
-    EXPECT_EQ(Text(a, 5, 2), name);
-    EXPECT_EQ(Text(b, 5, 2), name);
-    EXPECT_EQ(std::string(a.GetPrintedString(5, 2).GetString()), name);
+    for (CEasyTableWnd* t : {static_cast<CEasyTableWnd*>(&a), static_cast<CEasyTableWnd*>(&b)}) {
+      EXPECT_EQ(Text(*t, 5, 1), "土钉长度增加方式");
+      ASSERT_NE(t->GetCell(5, 2), nullptr);
+      EXPECT_EQ(t->GetCell(5, 2)->GetEntryPictures(), (std::vector<int>{32508, 32509}));
+      EXPECT_EQ(Text(*t, 5, 2), "") << "the window shows the picture";
+      EXPECT_EQ(std::string(t->GetPrintedString(5, 2).GetString()), name);
+    }
   }
-  ASSERT_EQ(a.GetCell(5, 2)->SetText("等长"), 1);
+  ASSERT_EQ(a.GetCell(5, 2)->SetText("0"), 1);
   EXPECT_EQ(classic.m_nZengChangMode, 0);
+  classic.m_nZengChangMode = 5, composite.m_nZengChangMode = -2;
+  a.ReSetCellData();
+  b.ReSetCellData();
+  EXPECT_EQ(classic.m_nZengChangMode, 1);
+  EXPECT_EQ(composite.m_nZengChangMode, 0);
 }
 
 // Every design row tells what it steers; the two tables speak of the stability

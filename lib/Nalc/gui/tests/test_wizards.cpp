@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "drawkit3d/gui/easytable.h"
+#include "drawkit3d/gui/tablewnd.h"
 #include "mfc/paths.h"
 #include "nalc/gui/steps.h"
 #include "nalc/gui/wizards.h"
@@ -185,28 +187,32 @@ TEST(CompositeWizard, AnEditedBarInTheAreaDialogShowsItsShortfall) {
   EXPECT_NEAR(r.m_Area[0].Aprov, 113.1, 0.1);
 }
 
-// Both design wizards show the nail-length mode by its name in their parameter
-// grid; the windows as the engineer sees them go beside the test program.
-TEST(DesignWizards, TheLengthModeReadsInTheGridAndIsPhotographed) {
+// Both design wizards offer the nail-length mode as its two pictures in their parameter
+// grid, and the uplift factor's hint carries the section of the pit; the windows as the
+// engineer sees them go beside the test program.
+TEST(DesignWizards, TheLengthModeIsPicturedInTheGridAndIsPhotographed) {
   CTDQData classic;
   classic.m_nZengChangMode = 1;
   CFuHeTDQData composite;
-  composite.m_bSheJi = 1;
+  composite.m_bSheJi = 1, composite.m_bKangLaSheJi = 1, composite.m_bCheck[2] = 1;
   const char* dir = std::getenv("SUITE_SHOT_DIR");
   const std::string shots = dir && *dir ? std::string(dir) + "/" : std::string(paths::ExeFolder().GetString());
+  int hintPicture = 0;
   auto look = [&](const char* picture) {
     return [&, picture](CItemWizardDlg& d) {
       QWidget* w = d.m_hWnd;
       ASSERT_NE(w, nullptr);
       w->show();
       QApplication::processEvents();
-      std::string mode;
+      std::vector<int> pictures;
       for (QWidget* c : w->findChildren<QWidget*>())
-        if (auto* grid = dynamic_cast<CEasyTableWnd*>(CWnd::FromHandle(c)))
+        if (auto* grid = dynamic_cast<CEasyTableWnd*>(CWnd::FromHandle(c))) {
           if (std::string(grid->GetHangLieString(5, 1).GetString()) == "土钉长度增加方式")
-            mode = grid->GetHangLieString(5, 2).GetString();
-      EXPECT_FALSE(mode.empty()) << picture;
-      EXPECT_TRUE(mode == "等长" || mode == "不等长") << picture << ": " << mode;
+            pictures = grid->GetCell(5, 2)->GetEntryPictures();
+          for (int r = 1; r <= grid->GetHangNum(); ++r)
+            if (std::string(grid->GetHangLieString(r, 1).GetString()) == "抗突涌安全系数") hintPicture = grid->GetHangLieTiShi_Bmp(r, 2);
+        }
+      EXPECT_EQ(pictures, (std::vector<int>{32508, 32509})) << picture;
       EXPECT_TRUE(w->grab().save(QString::fromUtf8((shots + picture).c_str()))) << picture;
     };
   };
@@ -214,6 +220,18 @@ TEST(DesignWizards, TheLengthModeReadsInTheGridAndIsPhotographed) {
   Open(a, true, classic, look("nailer_classic_design_wizard.png"));
   CFuHeWizardDlgs b;
   Open(b, true, composite, look("nailer_composite_design_wizard.png"));
+  EXPECT_EQ(hintPicture, 3006);
+  // Each picture is there to be shown, and the two modes do not look alike.
+  const auto lookup = GetTableBitmapLookup();
+  ASSERT_TRUE(lookup);
+  QImage shown[3];
+  const int ids[] = {32508, 32509, 3006};
+  for (int i = 0; i < 3; ++i) {
+    const CString file = lookup(ids[i]);
+    ASSERT_FALSE(file.IsEmpty()) << ids[i];
+    EXPECT_TRUE(shown[i].load(QString::fromUtf8(file.GetString()))) << ids[i];
+  }
+  EXPECT_NE(shown[0], shown[1]);
 }
 
 TEST(ClassicWizard, CodeWithoutLocalPullOutAndDrawingsAlone) {
