@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "codebook/material.h"
-
 #include "nalc/fuhe_process.h"
 #include "nalc/gui/pictures.h"
 #include "nalc/options.h"
@@ -14,19 +12,6 @@
 namespace nalc {
 namespace {
 const int kCols[] = {0, 170, 250, -1};
-// The four nail bar grades named as the strength table of the edition in force
-// names them, so the grid, the book's echo and the areas speak of one bar.
-struct GradeNames {
-  std::string names[4];
-  const char* texts[4];
-  GradeNames() {
-    for (int i = 0; i < 4; ++i) {
-      names[i] = GetGradeFromString_GJ(i + 1).GetString();
-      texts[i] = names[i].c_str();
-    }
-  }
-};
-const char* const kGradeCodes[] = {"1", "2", "3", "4"};
 const char* const kSteel[] = {"Q235钢", "Q345钢", "Q390钢", "Q420钢"};
 const char* const kNoYes[] = {"否", "是"};
 const int kModePictures[] = {kPicEqualLengths, kPicLongerBelow};
@@ -77,7 +62,7 @@ int CTabSJCS_PuTong::ReSetCellData() {
   Float(*this, 7, "施工期内部稳定安全系数折减", &w.m_fNBZheJian, 0, 10,
         "设计时考虑施工期安全系数的折减;该参数\n影响内部稳定设计中最后一种工况以前的各\n种开挖工况中土钉的计算长度。");
   AddText(8, 1, "土钉钢筋级别");
-  AddInt(8, 2, &w.m_nNailerGrade, 4, GradeNames().texts, nullptr, kGradeCodes)->SetTiShi("土钉选筋中缺省的钢筋级别\n");
+  Add_ZongJin_JiBie(8, 2, &w.m_nNailerGrade, 0, 0)->SetTiShi("土钉选筋中缺省的钢筋级别\n");
   return 1;
 }
 
@@ -111,7 +96,7 @@ int CTabSJCS_FHTD::ReSetCellData() {
     w.m_nZengChangMode = std::clamp(w.m_nZengChangMode, 0, 1);
     CETCell* mode = LengtheningMode(*this, &w.m_nZengChangMode);
     mode->SetTiShi("当整体稳定计算安全系数不满足时,\n土钉长度增加按等长的模式或先增\n长靠坑底的长度。\n");
-    AddInt(6, 2, &w.m_nNailerGrade, 4, GradeNames().texts, nullptr, kGradeCodes)->SetTiShi("土钉选筋中缺省的钢筋级别\n");
+    Add_ZongJin_JiBie(6, 2, &w.m_nNailerGrade, 0, 0)->SetTiShi("土钉选筋中缺省的钢筋级别\n");
   } else {
     AddText(5, 2, "---");
     AddText(6, 2, "---");

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "codebook/material.h"
+#include "codebook/gui/guifantable.h"
 #include "drawkit3d/globals.h"
 #include "nalc/gui/tables.h"
 
@@ -149,7 +151,8 @@ TEST(ParameterTables, NailBarGradeNamedByTheEditionsStrengthTable) {
   struct Case {
     int edition;
     const char* first;
-  } cases[] = {{2010, "HPB300"}, {2002, "HPB235"}};
+    size_t grades;
+  } cases[] = {{2010, "HPB300", 8}, {2002, "HPB235", 4}};
   const int saved = G_guifan;
   for (const Case& c : cases) {
     G_guifan = c.edition;
@@ -162,6 +165,18 @@ TEST(ParameterTables, NailBarGradeNamedByTheEditionsStrengthTable) {
     w.m_nNailerGrade = 3;
     t.ReSetCellData();
     EXPECT_EQ(Text(t, 8, 2), "HRB400") << c.edition;
+    // The choice offers every bar grade of the edition (eight under 2010), not a fixed four.
+    std::vector<std::string> offered, edition;
+    for (const CString& e : t.GetCell(8, 2)->GetEntryTexts()) offered.push_back(e.GetString());
+    for (int code : CGuiFanEasyTableWnd::BarGrades(c.edition)) edition.push_back(GetGradeFromString_GJ(code).GetString());
+    EXPECT_EQ(offered, edition) << c.edition;
+    EXPECT_EQ(edition.size(), c.grades) << c.edition;
+    CFuHeTDQData f;
+    f.m_bSheJi = 1, f.m_bAreaCal = 1;
+    CTabSJCS_FHTD composite;
+    composite.m_pData = &f;
+    composite.ReSetCellData();
+    ASSERT_EQ(composite.GetCell(6, 2)->GetEntryCount(), static_cast<int>(edition.size())) << c.edition;
   }
   G_guifan = saved;
 }
