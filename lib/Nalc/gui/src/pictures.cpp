@@ -33,28 +33,27 @@ void Start(CBase_SGT& d) {
   d.m_fArrowWidth = 0.25f * kH;
 }
 
-// Wall face, ground behind it and pit bottom in front; nails of the given lengths from
-// the top down, each dipping 10 degrees into the soil.
+// Wall face and pit bottom, and nails of the given lengths from the top down: a wide,
+// low picture, legible at the height of a grid row.
 void NailedFace(CBase_SGT& d, const float* lengths, int n) {
   d.SetCurColor("7");
-  d.Draw_TuMianXian(0, 100, 130, 100, 6);
-  d.Draw_TuMianXian(-40, 0, 0, 0, 6);
-  d.Draw_Line(0, 0, 0, 100);
+  d.Draw_Line(0, 0, 0, 36, 3);
+  d.Draw_Line(-14, 0, 0, 0, 3);
   d.SetCurColor("1");
   for (int i = 0; i < n; ++i) {
-    const float y = 88 - 22.0f * static_cast<float>(i);
-    d.Draw_Line(0, y, lengths[i] * 0.985f, y - lengths[i] * 0.174f);
+    const float y = 30 - 12.0f * static_cast<float>(i);
+    d.Draw_Line(0, y, lengths[i], y - 0.08f * lengths[i], 3);
   }
 }
 
 void EqualLengths(CBase_SGT& d) {
-  const float l[] = {90, 90, 90, 90};
-  NailedFace(d, l, 4);
+  const float l[] = {120, 120, 120};
+  NailedFace(d, l, 3);
 }
 
 void LongerBelow(CBase_SGT& d) {
-  const float l[] = {60, 75, 90, 105};
-  NailedFace(d, l, 4);
+  const float l[] = {60, 90, 120};
+  NailedFace(d, l, 3);
 }
 
 // The pit over a confined aquifer: depth H, the tight layer of thickness h under the pit
@@ -97,7 +96,7 @@ CString PictureFile(int id) {
   Pictures& p = The();
   if (auto it = p.files.find(id); it != p.files.end()) return CString(it->second.toUtf8().constData());
   void (*draw)(CBase_SGT&) = nullptr;
-  QSize size(240, 200);
+  QSize size(200, 56);
   if (id == kPicEqualLengths) draw = EqualLengths;
   if (id == kPicLongerBelow) draw = LongerBelow;
   if (id == kPicConfinedWater) draw = ConfinedWater, size = QSize(400, 260);
