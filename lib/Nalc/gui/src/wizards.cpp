@@ -96,8 +96,10 @@ void CItemWizardDlg::OnItem(UINT) {
   // The composite wizards show the wall's parameters of the ticked items, so the wall
   // follows every click (and its external-stability flag, never shown, falls to 0); a run
   // started without such a click leaves that flag as the item has it.
-  if (m_composite) StoreToWall(true);
-  for (auto& t : m_tables) t.first->UpdateTable();
+  if (m_composite) {
+    StoreToWall(true);
+    for (auto& t : m_tables) t.first->UpdateTable();
+  }
   UpdateStart();
 }
 
@@ -197,10 +199,13 @@ bool CNailerWizardDlgs::InitialLengths(CTDQData& w) {
 // ---- the openers ----
 
 namespace {
-bool Run(CItemWizardDlg& dlg) {
+// `storeMode`: the opener also keeps the chosen mode (the classic check; the other
+// wizards write it at each radio click only).
+bool Run(CItemWizardDlg& dlg, int* storeMode = nullptr) {
   dlg.LoadFromWall();
   if (dlg.DoModal() != IDOK) return false;
   dlg.StoreToWall();
+  if (storeMode) *storeMode = dlg.m_nMode;
   return true;
 }
 }  // namespace
@@ -368,7 +373,7 @@ bool CNailerWizardDlgs::Check(CTDQData& w) {
   g.items = Column(15, {20, 34, 48, 62, 76}, g.group);
   g.radios[0] = {122, 20, 64, 10}, g.radios[1] = {122, 35, 64, 10};
   g.start = {40, 96, 40, 15}, g.cancel = {117, 96, 40, 15};
-  return Run(d);
+  return Run(d, &w.m_bDetailYanSuan);
 }
 
 }  // namespace nalc
