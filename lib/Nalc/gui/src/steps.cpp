@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "drawkit3d/messages.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/msgbox.h"
 #include "nalc/drawings.h"
 
@@ -226,6 +227,7 @@ void CStepDlg::Layout(CDialogLayout& l, const char* caption, const char* restart
 
 BOOL CStepDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  if (m_nDefaultId) SetDefID(m_nDefaultId);
   ShowGK();
   CreateDxfWnd(this, &m_wnd, IDC_DRAW, SW_SHOW);
   Start();
@@ -468,6 +470,7 @@ void CChuShiChangDuDlg::OnOK() {
 
 CNeiBuWDStepDlg::CNeiBuWDStepDlg(bool design, CTDQData* data, CWnd* parent)
     : CStepDlg(design ? 32507 : 32502, data, parent), m_bDesign(design) {
+  if (design) m_nDefaultId = IDC_NEXTGK;
   m_tabK.m_bDesign = m_tabT.m_bDesign = design;
   m_tabK.m_pStages = &m_stages;
   m_tabT.m_pData = data;
@@ -531,11 +534,16 @@ void CNeiBuWDStepDlg::Redraw() {
 void CNeiBuWDStepDlg::NextGK() {
   const int n = Count();
   if (m_nGK >= n) return;
-  EnableNext(false);
-  ++m_nGK;
-  if (m_bDesign) Calculate();  // a check calculates as it refreshes
-  Refresh();
-  Redraw();
+  {
+    CWaitCursor wait;  // a stage's circle search takes a while
+    EnableNext(false);
+    ++m_nGK;
+    if (m_bDesign) Calculate();  // a check calculates as it refreshes
+    Refresh();
+    Redraw();
+  }
+  // The engineer steps on with Enter while stages remain.
+  if (m_nGK < n) GotoDlgCtrl(GetDlgItem(IDC_NEXTGK));
   ShowGK();
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdlib>
 #include <cstdio>
@@ -368,6 +369,30 @@ TEST(CompositeSteps, TheBearingDesignTableHasItsOwnColumnWidths) {
     for (int c = 1; c <= d.m_nails.GetLieNum(); ++c) widths.push_back(d.m_nails.GetHangLieRect(0, c).Width());
   });
   EXPECT_EQ(widths, (std::vector<int>{31, 69, 69, 57, 57, 57}));
+}
+
+// The stability design's "下一工况" is the default button and keeps the focus while
+// stages remain, so the engineer steps on with Enter.
+TEST(StabilitySteps, TheDesignStepsOnWithEnter) {
+  CTDQData w = Wall();
+  ASSERT_GE(w.GetNumGongKuang(0), 3);
+  CNeiBuWDSheJiDlg dlg(&w);
+  bool isDefault = false, focused = false;
+  Drive<CNeiBuWDSheJiDlg>(dlg, [&](CNeiBuWDSheJiDlg& d) {
+    d.m_hWnd->show();
+    d.m_hWnd->activateWindow();
+    QApplication::processEvents();
+    QWidget* next = d.GetDlgItem(CStepDlg::IDC_NEXTGK)->m_hWnd;
+    auto* button = qobject_cast<QPushButton*>(next);
+    isDefault = button && button->isDefault();
+    d.GotoDlgCtrl(d.GetDlgItem(CStepDlg::IDC_NEXTSTEP));
+    d.ClickButton(CStepDlg::IDC_NEXTGK);
+    QApplication::processEvents();
+    focused = next->hasFocus();
+    d.EndDialog(IDOK);
+  });
+  EXPECT_TRUE(isDefault);
+  EXPECT_TRUE(focused);
 }
 
 // Every step dialog stands as its template places it: the drawing and the tables over

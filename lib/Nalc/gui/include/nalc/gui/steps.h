@@ -120,6 +120,7 @@ class CStepDlg : public CDialog {
   };
   void Layout(CDialogLayout& l, const char* caption, const char* restart, const Geometry& g);
   std::vector<UINT> m_tableIds;
+  UINT m_nDefaultId = 0;  // the template's default button, if it names one
   virtual void Start() = 0;  // the first condition, before the tables are created
   virtual void Refresh() = 0;
   virtual void Redraw() = 0;
