@@ -176,7 +176,7 @@ int Out_TiaoJian_SheJi(const CTDQData& w, FILE* fp) {
   Out_TiaoJian(w, fp);
   std::fprintf(fp, "施工过程中局部抗拉满足系数:                  %8.3f\n", w.m_fKLZheJian);
   std::fprintf(fp, "施工过程中内部稳定满足系数:                  %8.3f\n", w.m_fNBZheJian);
-  std::fprintf(fp, "\n[ 内部稳定设计条件 ]\n考虑地下水作用的计算方法：%s\n", w.m_nZongYingLi ? "总应力法" : "有效应力法");
+  std::fprintf(fp, "\n[ 内部稳定设计条件 ]\n考虑地下水作用的计算方法：%s\n", G_strZongYingLiFa[w.m_nZongYingLi ? 1 : 0].GetString());
   std::fprintf(fp, "土钉拉力在滑面上产生的阻力的折减系数：      %8.3f\n", (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian);
   std::fprintf(fp, "圆弧滑动坡底截止深度(m)：                   %8.3f(m)\n", w.m_fCutDepth);
   std::fprintf(fp, "圆弧滑动坡底滑面步长(m)：                   %8.3f(m)\n", w.m_fCutStep);
@@ -188,7 +188,7 @@ int Out_TiaoJian_YanSuan(const CTDQData& w, FILE* fp) {
   BookHead(w, fp, "验算项目", "[ 验算简图 ]");
   std::fprintf(fp, "%s[ 验算条件 ]\n%s", kDash, kDash);
   Out_TiaoJian(w, fp);
-  std::fprintf(fp, "\n[ 内部稳定验算条件 ]\n考虑地下水作用的计算方法：%s\n", w.m_nZongYingLi ? "总应力法" : "有效应力法");
+  std::fprintf(fp, "\n[ 内部稳定验算条件 ]\n考虑地下水作用的计算方法：%s\n", G_strZongYingLiFa[w.m_nZongYingLi ? 1 : 0].GetString());
   std::fprintf(fp, "土钉拉力在滑面上产生的阻力的折减系数：      %8.3f\n", (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian);
   return 1;
 }

@@ -4,6 +4,7 @@
 
 #include "drawkit3d/varscript.h"
 #include "nalc/classic.h"
+#include "nalc/options.h"
 
 namespace nalc {
 namespace {
@@ -288,10 +289,9 @@ int WaiBuSlipcalYanSuan_YB9258_97(const CTDQData& w, FILE* fp, WaiBuResult* out)
 
 int WaiBuSlipcalYanSuan(const CTDQData& w, FILE* fp, WaiBuResult* out) {
   if (!fp) return -1;
-  static const char* rules[] = {"《建筑地基基础设计规范》(GB50007-2002)", "《建筑基坑工程技术规范》YB 9258-97"};
   const int rule = w.m_nWBFangFa == 1 ? 1 : 0;
   std::fprintf(fp, "\n[ 外部稳定计算参数 ]\n\n");
-  std::fprintf(fp, "所依据的规程：  %s\n", rules[rule]);
+  std::fprintf(fp, "所依据的规程：  %s\n", G_strWBWDFangFa[rule].GetString());
   std::fprintf(fp, "土钉墙计算宽度:                          %8.3f(m)\n", w.m_fCalWidth);
   std::fprintf(fp, "墙后地面的倾角:                          %8.1f(度)\n", w.m_fDiMianBeta);
   std::fprintf(fp, "墙背倾角:                                %8.1f(度)\n", w.m_fQiangAlfa);

@@ -7,6 +7,7 @@
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/varscript.h"
 #include "nalc/classic.h"
+#include "nalc/options.h"
 
 namespace nalc {
 namespace {
@@ -115,7 +116,8 @@ FacePanel MianCengSheJi_ShuangXiangBanJiSuan(const CTDQData& w, int k, FILE* fp)
 std::vector<FacePanel> MianCengSheJi(const CTDQData& w, FILE* fp) {
   if (fp) {
     char grade[16];
-    std::snprintf(grade, sizeof grade, "C%d", 15 + 5 * w.m_nConcrete);
+    if (w.m_nConcrete >= 0 && w.m_nConcrete < 14) std::snprintf(grade, sizeof grade, "%s", G_strConcreteDegree[w.m_nConcrete].GetString());
+    else std::snprintf(grade, sizeof grade, "C%d", 15 + 5 * w.m_nConcrete);
     std::fprintf(fp, "\n\n[ 喷射混凝土面层计算 ]\n\n[ 计算参数 ]\n");
     std::fprintf(fp, "厚度：                %10d(mm)\n", w.m_nMianCengHd);
     std::fprintf(fp, "混凝土强度等级:       %10s\n", grade);

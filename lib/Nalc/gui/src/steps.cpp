@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "drawkit3d/messages.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/msgbox.h"
 #include "nalc/drawings.h"
 
@@ -11,6 +12,7 @@ namespace nalc {
 namespace {
 const int kNailCols[] = {0, 30, 95, 160, 211, 262, 315, -1};
 const int kCheckCols[] = {0, 30, 85, 130, 185, 240, 290, 340, -1};
+const int kBearingCols[] = {0, 31, 100, 169, 226, 283, 340, -1};
 const int kStageCols[] = {0, 30, 85, 150, 215, 290, -1};
 const int kLengthCols[] = {0, 55, 160, -1};
 constexpr UINT kValueChanged = 0x1601, kRedraw = 0x1610;
@@ -83,7 +85,7 @@ int CTabChengZaiLi::ReSetCellData() {
   const char* who = m_bAnchors ? "锚杆道号" : "土钉道号";
   if (m_bDesign && !m_bAnchors) {
     const char* const kTitle[] = {who, "拉力标准值 Tjk(kN)", "1.4Tjk(kN)", "设计长度(m)", "最大设计长度(m)", "最大长度对应工况"};
-    IniEasyTable(0, 0, kNailCols, kTitle);
+    IniEasyTable(0, 0, kBearingCols, kTitle);
     for (size_t i = 0; i < rows.size(); ++i) {
       const FuHeRowResult& r = *rows[i];
       const int n = r.row.nail, h = static_cast<int>(i) + 1;
@@ -207,31 +209,31 @@ ON_MESSAGE(0x1601, OnTableNotify)
 ON_MESSAGE(0x1610, OnTableNotify)
 END_MESSAGE_MAP()
 
-void CStepDlg::Layout(CDialogLayout& l, const char* caption, const char* restart, int tables) {
+void CStepDlg::Layout(CDialogLayout& l, const char* caption, const char* restart, const Geometry& g) {
   l.caption = caption;
-  l.absolute = true;
-  l.size = CSize(760, 520);
-  l.Place(CtlKind::Frame, IDC_DRAW, "", CRect(8, 8, 380, 470));
-  if (tables == 1) l.Place(CtlKind::Frame, IDC_TABLE1, "", CRect(388, 8, 752, 470));
-  else {
-    l.Place(CtlKind::Frame, IDC_TABLE1, "", CRect(388, 8, 752, 236));
-    l.Place(CtlKind::Frame, IDC_TABLE2, "", CRect(388, 242, 752, 470));
+  DluDialog(l, g.cx, g.cy);
+  DluPlace(l, CtlKind::Frame, IDC_DRAW, "", g.draw);
+  m_tableIds.clear();
+  for (const auto& [id, box] : g.tables) {
+    DluPlace(l, CtlKind::Frame, id, "", box);
+    m_tableIds.push_back(id);
   }
-  l.Place(CtlKind::Static, IDC_STATIC, "工况", CRect(140, 484, 180, 504));
-  l.Place(CtlKind::Static, IDC_GK, "1", CRect(184, 484, 224, 504));
-  l.Place(CtlKind::Button, IDC_NEXTGK, "下一工况", CRect(388, 480, 500, 508));
-  l.Place(CtlKind::Button, IDC_RESTART, restart, CRect(512, 480, 624, 508));
-  l.Place(CtlKind::Button, IDC_NEXTSTEP, "下一步", CRect(640, 480, 752, 508));
+  DluPlace(l, CtlKind::Static, IDC_STATIC, "工况", g.label);
+  DluPlace(l, CtlKind::Static, IDC_GK, "1", g.number);
+  DluPlace(l, CtlKind::Button, IDC_NEXTGK, "下一工况", g.next);
+  DluPlace(l, CtlKind::Button, IDC_RESTART, restart, g.restart);
+  DluPlace(l, CtlKind::Button, IDC_NEXTSTEP, "下一步", g.nextStep);
 }
 
 BOOL CStepDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  if (m_nDefaultId) SetDefID(m_nDefaultId);
   ShowGK();
   CreateDxfWnd(this, &m_wnd, IDC_DRAW, SW_SHOW);
   Start();
   Redraw();
   const std::vector<CEasyTableWnd*> tables = Tables();
-  for (size_t i = 0; i < tables.size(); ++i) CreateEasyTable(this, tables[i], IDC_TABLE1 + static_cast<UINT>(i), 5);
+  for (size_t i = 0; i < tables.size() && i < m_tableIds.size(); ++i) CreateEasyTable(this, tables[i], m_tableIds[i], 5);
   Refresh();
   return TRUE;
 }
@@ -281,7 +283,11 @@ CJuBuKangLaStepDlg::CJuBuKangLaStepDlg(bool design, CTDQData* data, CWnd* parent
 }
 
 void CJuBuKangLaStepDlg::BuildLayout(CDialogLayout& l) {
-  Layout(l, m_bDesign ? "局部抗拉设计" : "局部抗拉验算", m_bDesign ? "重新计算" : "重新验算", 1);
+  static const Geometry kDesign{350, 235, {185, 217, 40, 14}, {244, 217, 40, 14}, {303, 217, 40, 14}, {0, 4, 184, 210},
+                                {{32521, {185, 5, 159, 209}}}, {70, 220, 16, 8}, {87, 220, 18, 8}};
+  static const Geometry kCheck{365, 250, {189, 231, 40, 15}, {257, 231, 40, 15}, {319, 231, 40, 15}, {1, 4, 184, 224},
+                               {{32521, {189, 5, 170, 223}}}, {70, 234, 16, 8}, {87, 234, 18, 8}};
+  Layout(l, m_bDesign ? "局部抗拉设计" : "局部抗拉验算", m_bDesign ? "重新计算" : "重新验算", m_bDesign ? kDesign : kCheck);
 }
 
 void CJuBuKangLaStepDlg::Calculate() {
@@ -348,7 +354,11 @@ CChengZaiLiStepDlg::CChengZaiLiStepDlg(bool design, CFuHeTDQData* data, CWnd* pa
 }
 
 void CChengZaiLiStepDlg::BuildLayout(CDialogLayout& l) {
-  Layout(l, m_bDesign ? "承载力设计" : "承载力验算", m_bDesign ? "重新设计" : "重新验算", 2);
+  static const Geometry kDesign{373, 253, {194, 232, 50, 14}, {259, 232, 50, 14}, {321, 232, 50, 14}, {3, 7, 187, 222},
+                                {{3037, {194, 7, 177, 133}}, {3029, {194, 143, 177, 85}}}, {71, 238, 16, 8}, {87, 238, 14, 8}};
+  static const Geometry kCheck{370, 253, {188, 232, 50, 14}, {251, 232, 50, 14}, {316, 232, 50, 14}, {7, 7, 179, 220},
+                               {{3037, {189, 7, 177, 129}}, {3029, {189, 141, 177, 85}}}, {69, 238, 16, 8}, {83, 238, 21, 8}};
+  Layout(l, m_bDesign ? "承载力设计" : "承载力验算", m_bDesign ? "重新设计" : "重新验算", m_bDesign ? kDesign : kCheck);
 }
 
 void CChengZaiLiStepDlg::Calculate() {
@@ -424,15 +434,14 @@ END_MESSAGE_MAP()
 
 void CChuShiChangDuDlg::BuildLayout(CDialogLayout& l) {
   l.caption = m_bFuHe ? "整体稳定设计土钉长度初始值选择" : "内部稳定设计土钉长度初始值选择";
-  l.absolute = true;
-  l.size = CSize(380, 290);
-  l.Place(CtlKind::Frame, IDC_TABLE, "", CRect(8, 8, 186, 280));
-  l.Place(CtlKind::GroupBox, IDC_STATIC, "数据来源", CRect(196, 8, 372, 160));
-  l.Place(CtlKind::Radio, IDC_MIN, "取最小土钉长度", CRect(206, 34, 366, 58), WS_GROUP);
-  l.Place(CtlKind::Radio, IDC_LOCAL, "取局部抗拉设计结果", CRect(206, 74, 366, 98));
-  l.Place(CtlKind::Radio, IDC_USER, "用户交互", CRect(206, 114, 366, 138));
-  l.Place(CtlKind::Button, IDOK, "继续", CRect(220, 186, 350, 214));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(220, 232, 350, 260));
+  DluDialog(l, 181, 138);
+  DluPlace(l, CtlKind::Frame, IDC_TABLE, "", {5, 10, 80, 116});
+  DluPlace(l, CtlKind::GroupBox, IDC_STATIC, "数据来源", {89, 10, 86, 67});
+  DluPlace(l, CtlKind::Radio, IDC_MIN, "取最小土钉长度", {95, 25, 77, 10}, WS_GROUP);
+  DluPlace(l, CtlKind::Radio, IDC_LOCAL, "取局部抗拉设计结果", {95, 42, 77, 10});
+  DluPlace(l, CtlKind::Radio, IDC_USER, "用户交互", {95, 59, 77, 10});
+  DluPlace(l, CtlKind::Button, IDOK, "继续", {101, 88, 60, 14});
+  DluPlace(l, CtlKind::Button, IDCANCEL, "取消", {101, 110, 60, 14});
 }
 
 void CChuShiChangDuDlg::DoDataExchange(CDataExchange* dx) { DDX_Radio(dx, IDC_MIN, m_nSource); }
@@ -461,6 +470,7 @@ void CChuShiChangDuDlg::OnOK() {
 
 CNeiBuWDStepDlg::CNeiBuWDStepDlg(bool design, CTDQData* data, CWnd* parent)
     : CStepDlg(design ? 32507 : 32502, data, parent), m_bDesign(design) {
+  if (design) m_nDefaultId = IDC_NEXTGK;
   m_tabK.m_bDesign = m_tabT.m_bDesign = design;
   m_tabK.m_pStages = &m_stages;
   m_tabT.m_pData = data;
@@ -469,7 +479,11 @@ CNeiBuWDStepDlg::CNeiBuWDStepDlg(bool design, CTDQData* data, CWnd* parent)
 
 void CNeiBuWDStepDlg::BuildLayout(CDialogLayout& l) {
   const char* caption = m_bDesign ? (m_bFuHe ? "整体稳定设计" : "内部稳定设计") : (m_bFuHe ? "整体稳定验算" : "内部稳定验算");
-  Layout(l, caption, m_bDesign ? "重新设计" : "重新验算", 2);
+  static const Geometry kDesign{335, 245, {182, 224, 40, 14}, {235, 224, 40, 14}, {288, 224, 40, 14}, {1, 1, 179, 217},
+                                {{32521, {179, 1, 149, 106}}, {32522, {179, 112, 149, 106}}}, {70, 227, 16, 8}, {87, 227, 18, 8}};
+  static const Geometry kCheck{334, 250, {181, 230, 40, 15}, {235, 230, 40, 15}, {288, 230, 40, 15}, {1, 1, 179, 223},
+                               {{32521, {181, 1, 149, 115}}, {32522, {181, 118, 149, 106}}}, {70, 232, 16, 8}, {87, 232, 18, 8}};
+  Layout(l, caption, m_bDesign ? "重新设计" : "重新验算", m_bDesign ? kDesign : kCheck);
 }
 
 void CNeiBuWDStepDlg::Calculate() {
@@ -520,19 +534,25 @@ void CNeiBuWDStepDlg::Redraw() {
 void CNeiBuWDStepDlg::NextGK() {
   const int n = Count();
   if (m_nGK >= n) return;
-  EnableNext(false);
-  ++m_nGK;
-  if (m_bDesign) Calculate();  // a check calculates as it refreshes
-  Refresh();
-  Redraw();
+  {
+    CWaitCursor wait;  // a stage's circle search takes a while
+    EnableNext(false);
+    ++m_nGK;
+    if (m_bDesign) Calculate();  // a check calculates as it refreshes
+    Refresh();
+    Redraw();
+  }
+  // The engineer steps on with Enter while stages remain.
+  if (m_nGK < n) GotoDlgCtrl(GetDlgItem(IDC_NEXTGK));
   ShowGK();
 }
 
 void CNeiBuWDStepDlg::Restart() {
   m_nGK = 1;
   if (m_bDesign) {
+    // The restart asks under the classic caption in a composite run too; only the
+    // openers of a run name it by the overall stability.
     CChuShiChangDuDlg lengths(m_pData, this);
-    lengths.m_bFuHe = m_bFuHe;
     if (lengths.DoModal() != IDOK) return;
     if (m_pData && m_pData->m_nInitLengthMode == 0)
       for (int i = 0; i < 50; ++i) m_tabT.m_fMaxT[i] = 0, m_tabT.m_nMaxGK[i] = 1;

@@ -5,29 +5,25 @@
 #include <cstdlib>
 #include <string>
 
-#include "codebook/material.h"
-
 #include "nalc/fuhe_process.h"
+#include "nalc/gui/pictures.h"
 #include "nalc/options.h"
 
 namespace nalc {
 namespace {
 const int kCols[] = {0, 170, 250, -1};
-// The four nail bar grades named as the strength table of the edition in force
-// names them, so the grid, the book's echo and the areas speak of one bar.
-struct GradeNames {
-  std::string names[4];
-  const char* texts[4];
-  GradeNames() {
-    for (int i = 0; i < 4; ++i) {
-      names[i] = GetGradeFromString_GJ(i + 1).GetString();
-      texts[i] = names[i].c_str();
-    }
-  }
-};
-const char* const kGradeCodes[] = {"1", "2", "3", "4"};
 const char* const kSteel[] = {"Q235钢", "Q345钢", "Q390钢", "Q420钢"};
 const char* const kNoYes[] = {"否", "是"};
+const int kModePictures[] = {kPicEqualLengths, kPicLongerBelow};
+// What a printed copy of the grid calls the two pictures.
+const char* const kModeCaptions[] = {"等长", "不等长"};
+
+CETCell* LengtheningMode(CEasyTableWnd& t, int* mode) {
+  InstallNailerPictures();
+  CETCell* c = t.AddInt(5, 2, mode, 2, nullptr, kModePictures);
+  c->SetPictureCaptions(kModeCaptions);
+  return c;
+}
 
 void Begin(CEasyTableWnd& t) {
   t.ClearEasyTable();
@@ -59,15 +55,14 @@ int CTabSJCS_PuTong::ReSetCellData() {
   Float(*this, 4, "土钉长度增加步长(m)", &w.m_fLengthStep, 0, 10, "当内部稳定计算安全系数不满足时,\n土钉长度增加的步长。\n");
   w.m_nZengChangMode = std::clamp(w.m_nZengChangMode, 0, 1);
   AddText(5, 1, "土钉长度增加方式");
-  // The two modes by their names: the pictures that once showed them are no resource here.
-  CETCell* mode = AddInt(5, 2, &w.m_nZengChangMode, 2, G_strZengChangMoShi);
+  CETCell* mode = LengtheningMode(*this, &w.m_nZengChangMode);
   mode->SetTiShi("当内部稳定计算安全系数不满足时,\n土钉长度增加按等长的模式或先增\n长靠坑底的长度。\n");
   Float(*this, 6, "施工期局部抗拉安全系数折减", &w.m_fKLZheJian, 0, 10,
         "设计时考虑施工期安全系数的折减;该参数\n影响局部抗拉设计中最后一种工况以前的各\n种开挖工况中土钉的计算长度。");
   Float(*this, 7, "施工期内部稳定安全系数折减", &w.m_fNBZheJian, 0, 10,
         "设计时考虑施工期安全系数的折减;该参数\n影响内部稳定设计中最后一种工况以前的各\n种开挖工况中土钉的计算长度。");
   AddText(8, 1, "土钉钢筋级别");
-  AddInt(8, 2, &w.m_nNailerGrade, 4, GradeNames().texts, nullptr, kGradeCodes)->SetTiShi("土钉选筋中缺省的钢筋级别\n");
+  Add_ZongJin_JiBie(8, 2, &w.m_nNailerGrade, 0, 0)->SetTiShi("土钉选筋中缺省的钢筋级别\n");
   return 1;
 }
 
@@ -99,9 +94,9 @@ int CTabSJCS_FHTD::ReSetCellData() {
   AddText(6, 1, "土钉钢筋级别");
   if (lengths) {
     w.m_nZengChangMode = std::clamp(w.m_nZengChangMode, 0, 1);
-    CETCell* mode = AddInt(5, 2, &w.m_nZengChangMode, 2, G_strZengChangMoShi);
+    CETCell* mode = LengtheningMode(*this, &w.m_nZengChangMode);
     mode->SetTiShi("当整体稳定计算安全系数不满足时,\n土钉长度增加按等长的模式或先增\n长靠坑底的长度。\n");
-    AddInt(6, 2, &w.m_nNailerGrade, 4, GradeNames().texts, nullptr, kGradeCodes)->SetTiShi("土钉选筋中缺省的钢筋级别\n");
+    Add_ZongJin_JiBie(6, 2, &w.m_nNailerGrade, 0, 0)->SetTiShi("土钉选筋中缺省的钢筋级别\n");
   } else {
     AddText(5, 2, "---");
     AddText(6, 2, "---");
@@ -146,8 +141,9 @@ int CTabSJCS_FHTD_ADD::ReSetCellData() {
     Float(*this, r++, "坑底土孔隙比 e", &w.m_fE0, 0, 100);
   }
   if (w.m_bCheck[2]) {
+    InstallNailerPictures();
     Float(*this, r, "抗突涌安全系数", &w.m_fKw2, 0, 100, "注意：\n    规范5.3.10规定取1.1。");
-    GetCell(r++, 2)->SetTiShi_BMP(3006);
+    GetCell(r++, 2)->SetTiShi_BMP(kPicConfinedWater);
     Float(*this, r++, "承压水层顶面到坑底距离(m)", &w.m_fHc, 0.001f, 100000);
     Float(*this, r++, "承压水水头压力(kPa)", &w.m_fPw, 0.001f, 100000);
   }

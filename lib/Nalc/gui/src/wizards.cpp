@@ -14,6 +14,13 @@ END_MESSAGE_MAP()
 
 namespace {
 UINT BoxId(const CItemWizardDlg::Item& it, int i) { return it.hidden ? CItemWizardDlg::IDC_HIDDEN : CItemWizardDlg::IDC_ITEM0 + i; }
+
+// Boxes at x and the given heights, reaching to the right edge of their group.
+std::vector<DluBox> Column(int x, std::initializer_list<int> ys, const DluBox& group) {
+  std::vector<DluBox> out;
+  for (int y : ys) out.push_back({x, y, group.x + group.cx - x - 3, 10});
+  return out;
+}
 }  // namespace
 
 CItemWizardDlg::CItemWizardDlg(UINT id, const char* caption, const char* group, std::vector<Item> items, int* detailFlag,
@@ -30,17 +37,17 @@ CItemWizardDlg::CItemWizardDlg(UINT id, const char* caption, const char* group, 
 
 void CItemWizardDlg::BuildLayout(CDialogLayout& l) {
   l.caption = m_caption;
-  for (size_t i = 0; i < m_tables.size(); ++i) {
-    CControlDesc& f = l.At(static_cast<int>(i) * 6, 1).Add(CtlKind::Frame, m_tables[i].second);
-    f.rowSpan = 6, f.minWidth = 260;
-  }
-  l.At(0, 0).Add(CtlKind::GroupBox, IDC_STATIC, m_group);
-  int row = 1;
-  for (size_t i = 0; i < m_items.size(); ++i) l.At(row++, 0).Check(BoxId(m_items[i], static_cast<int>(i)), m_items[i].text);
-  l.At(row++, 0).Add(CtlKind::GroupBox, IDC_STATIC, "选项");
-  l.At(row++, 0).Radio(IDC_AUTO, m_autoText, true);
-  l.At(row++, 0).Radio(IDC_DETAIL, m_detailText);
-  l.At(row, 0).Button(IDC_START, "开始").Button(IDCANCEL, "取消");
+  DluDialog(l, m_geo.cx, m_geo.cy);
+  for (size_t i = 0; i < m_tables.size() && i < m_geo.tables.size(); ++i)
+    DluPlace(l, CtlKind::Frame, m_tables[i].second, "", m_geo.tables[i]);
+  DluPlace(l, CtlKind::GroupBox, IDC_STATIC, m_group, m_geo.group);
+  for (size_t i = 0; i < m_items.size() && i < m_geo.items.size(); ++i)
+    DluPlace(l, CtlKind::Check, BoxId(m_items[i], static_cast<int>(i)), m_items[i].text, m_geo.items[i]);
+  DluPlace(l, CtlKind::GroupBox, IDC_STATIC, "选项", m_geo.options);
+  DluPlace(l, CtlKind::Radio, IDC_AUTO, m_autoText, m_geo.radios[0], WS_GROUP);
+  DluPlace(l, CtlKind::Radio, IDC_DETAIL, m_detailText, m_geo.radios[1]);
+  DluPlace(l, CtlKind::Button, IDC_START, "开始", m_geo.start);
+  DluPlace(l, CtlKind::Button, IDCANCEL, "取消", m_geo.cancel);
 }
 
 void CItemWizardDlg::DoDataExchange(CDataExchange* dx) {
@@ -89,8 +96,10 @@ void CItemWizardDlg::OnItem(UINT) {
   // The composite wizards show the wall's parameters of the ticked items, so the wall
   // follows every click (and its external-stability flag, never shown, falls to 0); a run
   // started without such a click leaves that flag as the item has it.
-  if (m_composite) StoreToWall(true);
-  for (auto& t : m_tables) t.first->UpdateTable();
+  if (m_composite) {
+    StoreToWall(true);
+    for (auto& t : m_tables) t.first->UpdateTable();
+  }
   UpdateStart();
 }
 
@@ -112,13 +121,14 @@ CGangGuanMianJiDlg::CGangGuanMianJiDlg(CFuHeTDQData* data, CFuHeTDQResult* resul
 
 void CGangGuanMianJiDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "土钉钢筋(钢管)面积";
-  CControlDesc& f = l.At(0, 0).Add(CtlKind::Frame, IDC_TABLE, "", 0, 2);
-  f.minWidth = 540;
-  l.At(1, 0).Static(" 提示：1、As1计算依据《建筑基坑支护技术规程 JGJ 120-2012》5.2.6；");
-  l.At(2, 0).Static("2、As2计算依据《建筑基坑支护技术规程 JGJ 120-2012》5.2.5-4；");
-  l.At(3, 0).Static("3、计算面积As 等于As1, As2两值中的较大值；");
-  l.At(4, 0).Static("4、实配面积标红时，表明选不出合适的钢筋或钢管壁厚，请重新调整设计 。", 3039);
-  l.At(5, 0).Button(IDC_RECALC, "取计算值").Button(IDOK, "下一步");
+  DluDialog(l, 311, 245);
+  DluPlace(l, CtlKind::Frame, IDC_TABLE, "", {7, 7, 297, 162});
+  DluPlace(l, CtlKind::Static, IDC_STATIC, " 提示：1、As1计算依据《建筑基坑支护技术规程 JGJ 120-2012》5.2.6；", {7, 173, 297, 10});
+  DluPlace(l, CtlKind::Static, IDC_STATIC, "2、As2计算依据《建筑基坑支护技术规程 JGJ 120-2012》5.2.5-4；", {33, 185, 271, 10});
+  DluPlace(l, CtlKind::Static, IDC_STATIC, "3、计算面积As 等于As1, As2两值中的较大值；", {33, 197, 271, 10});
+  DluPlace(l, CtlKind::Static, 3039, "4、实配面积标红时，表明选不出合适的钢筋或钢管壁厚，请重新调整设计 。", {33, 209, 271, 10});
+  DluPlace(l, CtlKind::Button, IDC_RECALC, "取计算值", {62, 222, 50, 14});
+  DluPlace(l, CtlKind::Button, IDOK, "下一步", {196, 222, 50, 14});
 }
 
 BOOL CGangGuanMianJiDlg::OnInitDialog() {
@@ -149,9 +159,10 @@ CXuanJinDlg::CXuanJinDlg(CTDQData* data, CWnd* parent) : CDialog(IDD, parent), m
 
 void CXuanJinDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "土钉选筋";
-  CControlDesc& f = l.At(0, 0).Add(CtlKind::Frame, IDC_TABLE, "", 0, 2);
-  f.minWidth = 400;
-  l.At(1, 0).Button(IDC_RECALC, "取计算值").Button(IDOK, "下一步");
+  DluDialog(l, 208, 205);
+  DluPlace(l, CtlKind::Frame, IDC_TABLE, "", {5, 5, 201, 178});
+  DluPlace(l, CtlKind::Button, IDC_RECALC, "取计算值", {45, 187, 50, 14});
+  DluPlace(l, CtlKind::Button, IDOK, "下一步", {136, 187, 50, 14});
 }
 
 BOOL CXuanJinDlg::OnInitDialog() {
@@ -188,24 +199,31 @@ bool CNailerWizardDlgs::InitialLengths(CTDQData& w) {
 // ---- the openers ----
 
 namespace {
-bool Run(CItemWizardDlg& dlg) {
+// `storeMode`: the opener also keeps the chosen mode (the classic check; the other
+// wizards write it at each radio click only).
+bool Run(CItemWizardDlg& dlg, int* storeMode = nullptr) {
   dlg.LoadFromWall();
   if (dlg.DoModal() != IDOK) return false;
   dlg.StoreToWall();
+  if (storeMode) *storeMode = dlg.m_nMode;
   return true;
 }
 }  // namespace
 
 void CJinDuDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "Dialog";
-  l.At(0, 0).Static("局部抗拉设计", IDC_TEXT);
-  l.At(1, 0).Add(CtlKind::Progress, IDC_STEP);
-  l.At(2, 0).Static("总进度");
-  l.At(3, 0).Add(CtlKind::Progress, IDC_TOTAL);
+  DluDialog(l, 187, 100);
+  DluPlace(l, CtlKind::Static, IDC_TEXT, "局部抗拉设计", {12, 10, 163, 10});
+  DluPlace(l, CtlKind::Progress, IDC_STEP, "", {12, 24, 163, 12});
+  DluPlace(l, CtlKind::Static, IDC_STATIC, "总进度", {12, 52, 60, 10});
+  DluPlace(l, CtlKind::Progress, IDC_TOTAL, "", {12, 66, 163, 12});
 }
 
+void CJinDuDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, IDC_TEXT, m_strText); }
+
 void CJinDuDlg::Show(const char* step, int stepBar, int overall) {
-  GetDlgItem(IDC_TEXT)->SetWindowText(step);
+  m_strText = step;
+  UpdateData(FALSE);
   static_cast<CProgressCtrl*>(GetDlgItem(IDC_STEP))->SetPos(stepBar);
   static_cast<CProgressCtrl*>(GetDlgItem(IDC_TOTAL))->SetPos(overall);
   UpdateWindow();
@@ -275,6 +293,13 @@ bool CFuHeWizardDlgs::Design(CFuHeTDQData& w) {
                     {"外部稳定验算", &w.m_bWaiBuYanSuan, true, true}},
                    &w.m_bDetailSheJi, "自动设计", "详细设计", true, m_pParent);
   if (!w.m_bJSWM) d.Disable(4);  // no curtain, no seepage beside it
+  CItemWizardDlg::Geometry& g = d.m_geo;
+  g.cx = 242, g.cy = 217;
+  g.group = {137, 6, 98, 111}, g.options = {137, 134, 98, 43};
+  g.items = Column(143, {18, 34, 50, 66, 82, 98, 114}, g.group);
+  g.radios[0] = {145, 147, 86, 10}, g.radios[1] = {145, 163, 86, 10};
+  g.start = {137, 194, 45, 14}, g.cancel = {191, 194, 44, 14};
+  g.tables = {{6, 4, 126, 79}, {6, 87, 126, 121}};
   CTabSJCS_FHTD lengths;
   CTabSJCS_FHTD_ADD factors;
   lengths.m_pData = factors.m_pData = &w;
@@ -295,6 +320,13 @@ bool CFuHeWizardDlgs::Check(CFuHeTDQData& w) {
                     {"外部稳定验算", &w.m_bWaiBuYanSuan, true, true}},
                    &w.m_bDetailYanSuan, "自动验算", "详细验算", true, m_pParent);
   if (!w.m_bJSWM) d.Disable(4);
+  CItemWizardDlg::Geometry& g = d.m_geo;
+  g.cx = 243, g.cy = 191;
+  g.group = {139, 7, 98, 111}, g.options = {139, 122, 98, 43};
+  g.items = Column(145, {19, 34, 49, 64, 79, 94, 109}, g.group);
+  g.radios[0] = {147, 135, 86, 10}, g.radios[1] = {147, 150, 86, 10};
+  g.start = {136, 170, 42, 14}, g.cancel = {193, 170, 42, 14};
+  g.tables = {{7, 7, 127, 177}};
   CTabSJCS_FHTD_ADD factors;
   factors.m_pData = &w;
   d.Host(&factors, 32523);
@@ -312,6 +344,13 @@ bool CNailerWizardDlgs::Design(CTDQData& w) {
                     {"生成施工图", &w.m_bSGT, false}},
                    &w.m_bDetailSheJi, "自动设计", "详细设计", false, m_pParent);
   if (w.m_nMethod == 2) d.Disable(0);  // this code has no local pull-out design
+  CItemWizardDlg::Geometry& g = d.m_geo;
+  g.cx = 236, g.cy = 189;
+  g.group = {148, 7, 81, 104}, g.options = {148, 115, 81, 45};
+  g.items = Column(159, {22, 37, 51, 66, 81, 96}, g.group);
+  g.radios[0] = {160, 127, 66, 10}, g.radios[1] = {160, 144, 66, 10};
+  g.start = {71, 167, 40, 15}, g.cancel = {144, 167, 40, 15};
+  g.tables = {{10, 10, 133, 150}};
   CTabSJCS_PuTong lengths;
   lengths.m_pData = &w;
   d.Host(&lengths, 32523);
@@ -328,7 +367,13 @@ bool CNailerWizardDlgs::Check(CTDQData& w) {
                     {"生成施工图", &w.m_bSGT, false}},
                    &w.m_bDetailYanSuan, "自动验算", "详细验算", false, m_pParent);
   if (w.m_nMethod == 2) d.Disable(0);
-  return Run(d);
+  CItemWizardDlg::Geometry& g = d.m_geo;
+  g.cx = 197, g.cy = 116;
+  g.group = {7, 7, 100, 84}, g.options = {114, 7, 76, 45};
+  g.items = Column(15, {20, 34, 48, 62, 76}, g.group);
+  g.radios[0] = {122, 20, 64, 10}, g.radios[1] = {122, 35, 64, 10};
+  g.start = {40, 96, 40, 15}, g.cancel = {117, 96, 40, 15};
+  return Run(d, &w.m_bDetailYanSuan);
 }
 
 }  // namespace nalc

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QWidget>
 #include <cstdlib>
 #include <cstdio>
 #include <functional>
@@ -329,6 +331,117 @@ TEST(CompositeSteps, TheOverallCheckShowsBothFactorsUnderItsOwnCaption) {
   EXPECT_EQ(k2, expected);
   ASSERT_EQ(no.asked.size(), 1u);
   EXPECT_EQ(no.asked[0], "尚未完成所有工况的内部稳定验算，是否真的退出？") << "the question keeps its words";
+}
+
+// A restart of the composite stability design asks for the initial lengths under the
+// classic caption, and a cancelled choice keeps the dialog at the first condition.
+TEST(CompositeSteps, RestartingTheOverallDesignAsksUnderTheClassicCaption) {
+  CFuHeTDQData w = Composite();
+  CNeiBuWDSheJiDlg dlg(&w);
+  dlg.m_bFuHe = 1;
+  std::string caption, asked;
+  int conditionAfter = 0;
+  SetModalHook([&](CDialog& d) {
+    if (&d == &dlg) {
+      caption = d.GetWindowText().GetString();
+      dlg.ClickButton(CStepDlg::IDC_RESTART);
+      conditionAfter = dlg.m_nGK;
+      dlg.EndDialog(IDOK);
+    } else {
+      asked = d.GetWindowText().GetString();
+      d.EndDialog(IDCANCEL);
+    }
+    return d.GetModalResult();
+  });
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(caption, "整体稳定设计");
+  EXPECT_EQ(asked, "内部稳定设计土钉长度初始值选择");
+  EXPECT_EQ(conditionAfter, 1);
+}
+
+// The bearing-capacity design table of the composite wall has columns of its own widths.
+TEST(CompositeSteps, TheBearingDesignTableHasItsOwnColumnWidths) {
+  CFuHeTDQData w = Composite();
+  CChengZaiLiStepDlg dlg(true, &w);
+  std::vector<int> widths;
+  Drive<CChengZaiLiStepDlg>(dlg, [&](CChengZaiLiStepDlg& d) {
+    for (int c = 1; c <= d.m_nails.GetLieNum(); ++c) widths.push_back(d.m_nails.GetHangLieRect(0, c).Width());
+  });
+  EXPECT_EQ(widths, (std::vector<int>{31, 69, 69, 57, 57, 57}));
+}
+
+// The stability design's "下一工况" is the default button and keeps the focus while
+// stages remain, so the engineer steps on with Enter.
+TEST(StabilitySteps, TheDesignStepsOnWithEnter) {
+  CTDQData w = Wall();
+  ASSERT_GE(w.GetNumGongKuang(0), 3);
+  CNeiBuWDSheJiDlg dlg(&w);
+  bool isDefault = false, focused = false;
+  Drive<CNeiBuWDSheJiDlg>(dlg, [&](CNeiBuWDSheJiDlg& d) {
+    d.m_hWnd->show();
+    d.m_hWnd->activateWindow();
+    QApplication::processEvents();
+    QWidget* next = d.GetDlgItem(CStepDlg::IDC_NEXTGK)->m_hWnd;
+    auto* button = qobject_cast<QPushButton*>(next);
+    isDefault = button && button->isDefault();
+    d.GotoDlgCtrl(d.GetDlgItem(CStepDlg::IDC_NEXTSTEP));
+    d.ClickButton(CStepDlg::IDC_NEXTGK);
+    QApplication::processEvents();
+    focused = next->hasFocus();
+    d.EndDialog(IDOK);
+  });
+  EXPECT_TRUE(isDefault);
+  EXPECT_TRUE(focused);
+}
+
+// Every step dialog stands as its template places it: the drawing and the tables over
+// their placeholders, the buttons and the work condition below them.
+TEST(StepPlaces, EveryStepDialogStandsWhereItsTemplatePutsIt) {
+  struct Spot {
+    UINT id;
+    int x, y, cx, cy;
+  };
+  CTDQData w = Wall();
+  CFuHeTDQData f = Composite();
+  CJuBuKangLaSheJiDlg localDesign(&w);
+  CJuBuKangLaYanSuanDlg localCheck(&w);
+  CChengZaiLiStepDlg bearingDesign(true, &f), bearingCheck(false, &f);
+  CNeiBuWDSheJiDlg stabilityDesign(&w);
+  CNeiBuWDYanSuanDlg stabilityCheck(&w);
+  CChuShiChangDuDlg lengths(&w);
+  struct Case {
+    CDialog* dlg;
+    int cx, cy;
+    std::vector<Spot> spots;
+  } const cases[] = {
+      {&localDesign, 350, 235, {{32520, 0, 4, 184, 210}, {32521, 185, 5, 159, 209}, {32525, 185, 217, 40, 14}, {32531, 244, 217, 40, 14}, {32524, 303, 217, 40, 14}, {32530, 87, 220, 18, 8}}},
+      {&localCheck, 365, 250, {{32520, 1, 4, 184, 224}, {32521, 189, 5, 170, 223}, {32525, 189, 231, 40, 15}, {32524, 319, 231, 40, 15}, {32530, 87, 234, 18, 8}}},
+      {&bearingDesign, 373, 253, {{32520, 3, 7, 187, 222}, {3037, 194, 7, 177, 133}, {3029, 194, 143, 177, 85}, {32525, 194, 232, 50, 14}, {32531, 259, 232, 50, 14}, {32530, 87, 238, 14, 8}}},
+      {&bearingCheck, 370, 253, {{32520, 7, 7, 179, 220}, {3037, 189, 7, 177, 129}, {3029, 189, 141, 177, 85}, {32524, 316, 232, 50, 14}, {32530, 83, 238, 21, 8}}},
+      {&stabilityDesign, 335, 245, {{32520, 1, 1, 179, 217}, {32521, 179, 1, 149, 106}, {32522, 179, 112, 149, 106}, {32525, 182, 224, 40, 14}, {32524, 288, 224, 40, 14}}},
+      {&stabilityCheck, 334, 250, {{32520, 1, 1, 179, 223}, {32521, 181, 1, 149, 115}, {32522, 181, 118, 149, 106}, {32531, 235, 230, 40, 15}, {32530, 87, 232, 18, 8}}},
+      {&lengths, 181, 138, {{32521, 5, 10, 80, 116}, {IDOK, 101, 88, 60, 14}, {IDCANCEL, 101, 110, 60, 14}}},
+  };
+  for (const Case& c : cases) {
+    SetModalHook([&](CDialog& d) {
+      if (&d == c.dlg) {
+        const CRect all = CDialogLayout::Dlu(0, 0, c.cx, c.cy);
+        EXPECT_EQ(d.m_hWnd->size(), QSize(all.Width(), all.Height())) << d.GetWindowText().GetString();
+        for (const Spot& p : c.spots) {
+          const CRect r = CDialogLayout::Dlu(p.x, p.y, p.cx, p.cy);
+          CWnd* win = d.GetDlgItem(p.id);
+          EXPECT_TRUE(win && win->m_hWnd) << d.GetWindowText().GetString() << " " << p.id;
+          if (!win || !win->m_hWnd) continue;
+          EXPECT_EQ(win->m_hWnd->geometry(), QRect(r.left, r.top, r.Width(), r.Height())) << d.GetWindowText().GetString() << " " << p.id;
+        }
+      }
+      d.EndDialog(IDCANCEL);
+      return IDCANCEL;
+    });
+    c.dlg->DoModal();
+    SetModalHook(nullptr);
+  }
 }
 
 int main(int argc, char** argv) {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "codebook/material.h"
+#include "codebook/gui/guifantable.h"
 #include "drawkit3d/globals.h"
 #include "nalc/gui/tables.h"
 
@@ -82,12 +85,15 @@ TEST(ParameterTables, ClassicLengths) {
 
 // The length mode reads as its name in both tables, as the cell shows it and as
 // a picked entry changes it.
-TEST(ParameterTables, TheLengthModeShowsItsName) {
+// The lengthening mode is a choice of two pictures (equal lengths, longer towards the pit
+// bottom); the window shows the picture, a printed copy names it, and a stored mode out of
+// range is settled into the two choices by the first fill.
+TEST(ParameterTables, TheLengthModeIsAChoiceOfTwoPictures) {
   CTDQData classic;
   CTabSJCS_PuTong a;
   a.m_pData = &classic;
   CFuHeTDQData composite;
-  composite.m_bSheJi = 1;
+  composite.m_bSheJi = 1, composite.m_bKangLaSheJi = 1;
   CTabSJCS_FHTD b;
   b.m_pData = &composite;
   for (int mode : {0, 1}) {
@@ -95,13 +101,21 @@ TEST(ParameterTables, TheLengthModeShowsItsName) {
     a.ReSetCellData();
     b.ReSetCellData();
     const char* name = mode ? "不等长" : "等长";
-    EXPECT_EQ(Text(a, 5, 1), "土钉长度增加方式");
-    EXPECT_EQ(Text(a, 5, 2), name);
-    EXPECT_EQ(Text(b, 5, 2), name);
-    EXPECT_EQ(std::string(a.GetPrintedString(5, 2).GetString()), name);
+    for (CEasyTableWnd* t : {static_cast<CEasyTableWnd*>(&a), static_cast<CEasyTableWnd*>(&b)}) {
+      EXPECT_EQ(Text(*t, 5, 1), "土钉长度增加方式");
+      ASSERT_NE(t->GetCell(5, 2), nullptr);
+      EXPECT_EQ(t->GetCell(5, 2)->GetEntryPictures(), (std::vector<int>{32508, 32509}));
+      EXPECT_EQ(Text(*t, 5, 2), "") << "the window shows the picture";
+      EXPECT_EQ(std::string(t->GetPrintedString(5, 2).GetString()), name);
+    }
   }
-  ASSERT_EQ(a.GetCell(5, 2)->SetText("等长"), 1);
+  ASSERT_EQ(a.GetCell(5, 2)->SetText("0"), 1);
   EXPECT_EQ(classic.m_nZengChangMode, 0);
+  classic.m_nZengChangMode = 5, composite.m_nZengChangMode = -2;
+  a.ReSetCellData();
+  b.ReSetCellData();
+  EXPECT_EQ(classic.m_nZengChangMode, 1);
+  EXPECT_EQ(composite.m_nZengChangMode, 0);
 }
 
 // Every design row tells what it steers; the two tables speak of the stability
@@ -137,7 +151,8 @@ TEST(ParameterTables, NailBarGradeNamedByTheEditionsStrengthTable) {
   struct Case {
     int edition;
     const char* first;
-  } cases[] = {{2010, "HPB300"}, {2002, "HPB235"}};
+    size_t grades;
+  } cases[] = {{2010, "HPB300", 8}, {2002, "HPB235", 4}};
   const int saved = G_guifan;
   for (const Case& c : cases) {
     G_guifan = c.edition;
@@ -150,6 +165,18 @@ TEST(ParameterTables, NailBarGradeNamedByTheEditionsStrengthTable) {
     w.m_nNailerGrade = 3;
     t.ReSetCellData();
     EXPECT_EQ(Text(t, 8, 2), "HRB400") << c.edition;
+    // The choice offers every bar grade of the edition (eight under 2010), not a fixed four.
+    std::vector<std::string> offered, edition;
+    for (const CString& e : t.GetCell(8, 2)->GetEntryTexts()) offered.push_back(e.GetString());
+    for (int code : CGuiFanEasyTableWnd::BarGrades(c.edition)) edition.push_back(GetGradeFromString_GJ(code).GetString());
+    EXPECT_EQ(offered, edition) << c.edition;
+    EXPECT_EQ(edition.size(), c.grades) << c.edition;
+    CFuHeTDQData f;
+    f.m_bSheJi = 1, f.m_bAreaCal = 1;
+    CTabSJCS_FHTD composite;
+    composite.m_pData = &f;
+    composite.ReSetCellData();
+    ASSERT_EQ(composite.GetCell(6, 2)->GetEntryCount(), static_cast<int>(edition.size())) << c.edition;
   }
   G_guifan = saved;
 }

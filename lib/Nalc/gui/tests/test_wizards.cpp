@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "drawkit3d/gui/easytable.h"
+#include "drawkit3d/gui/tablewnd.h"
 #include "mfc/paths.h"
 #include "nalc/gui/steps.h"
 #include "nalc/gui/wizards.h"
@@ -185,28 +187,32 @@ TEST(CompositeWizard, AnEditedBarInTheAreaDialogShowsItsShortfall) {
   EXPECT_NEAR(r.m_Area[0].Aprov, 113.1, 0.1);
 }
 
-// Both design wizards show the nail-length mode by its name in their parameter
-// grid; the windows as the engineer sees them go beside the test program.
-TEST(DesignWizards, TheLengthModeReadsInTheGridAndIsPhotographed) {
+// Both design wizards offer the nail-length mode as its two pictures in their parameter
+// grid, and the uplift factor's hint carries the section of the pit; the windows as the
+// engineer sees them go beside the test program.
+TEST(DesignWizards, TheLengthModeIsPicturedInTheGridAndIsPhotographed) {
   CTDQData classic;
   classic.m_nZengChangMode = 1;
   CFuHeTDQData composite;
-  composite.m_bSheJi = 1;
+  composite.m_bSheJi = 1, composite.m_bKangLaSheJi = 1, composite.m_bCheck[2] = 1;
   const char* dir = std::getenv("SUITE_SHOT_DIR");
   const std::string shots = dir && *dir ? std::string(dir) + "/" : std::string(paths::ExeFolder().GetString());
+  int hintPicture = 0;
   auto look = [&](const char* picture) {
     return [&, picture](CItemWizardDlg& d) {
       QWidget* w = d.m_hWnd;
       ASSERT_NE(w, nullptr);
       w->show();
       QApplication::processEvents();
-      std::string mode;
+      std::vector<int> pictures;
       for (QWidget* c : w->findChildren<QWidget*>())
-        if (auto* grid = dynamic_cast<CEasyTableWnd*>(CWnd::FromHandle(c)))
+        if (auto* grid = dynamic_cast<CEasyTableWnd*>(CWnd::FromHandle(c))) {
           if (std::string(grid->GetHangLieString(5, 1).GetString()) == "土钉长度增加方式")
-            mode = grid->GetHangLieString(5, 2).GetString();
-      EXPECT_FALSE(mode.empty()) << picture;
-      EXPECT_TRUE(mode == "等长" || mode == "不等长") << picture << ": " << mode;
+            pictures = grid->GetCell(5, 2)->GetEntryPictures();
+          for (int r = 1; r <= grid->GetHangNum(); ++r)
+            if (std::string(grid->GetHangLieString(r, 1).GetString()) == "抗突涌安全系数") hintPicture = grid->GetHangLieTiShi_Bmp(r, 2);
+        }
+      EXPECT_EQ(pictures, (std::vector<int>{32508, 32509})) << picture;
       EXPECT_TRUE(w->grab().save(QString::fromUtf8((shots + picture).c_str()))) << picture;
     };
   };
@@ -214,6 +220,84 @@ TEST(DesignWizards, TheLengthModeReadsInTheGridAndIsPhotographed) {
   Open(a, true, classic, look("nailer_classic_design_wizard.png"));
   CFuHeWizardDlgs b;
   Open(b, true, composite, look("nailer_composite_design_wizard.png"));
+  EXPECT_EQ(hintPicture, 3006);
+  // Each picture is there to be shown, and the two modes do not look alike.
+  const auto lookup = GetTableBitmapLookup();
+  ASSERT_TRUE(lookup);
+  QImage shown[3];
+  const int ids[] = {32508, 32509, 3006};
+  for (int i = 0; i < 3; ++i) {
+    const CString file = lookup(ids[i]);
+    ASSERT_FALSE(file.IsEmpty()) << ids[i];
+    EXPECT_TRUE(shown[i].load(QString::fromUtf8(file.GetString()))) << ids[i];
+  }
+  EXPECT_NE(shown[0], shown[1]);
+}
+
+namespace {
+struct Spot {
+  UINT id;
+  int x, y, cx, cy;
+};
+// Each control stands where the template puts it, in dialog units.
+void ExpectSpots(CDialog& d, std::initializer_list<Spot> spots, const char* what) {
+  for (const Spot& p : spots) {
+    const CRect r = CDialogLayout::Dlu(p.x, p.y, p.cx, p.cy);
+    CWnd* w = d.GetDlgItem(p.id);
+    ASSERT_TRUE(w && w->m_hWnd) << what << " " << p.id;
+    EXPECT_EQ(w->m_hWnd->geometry(), QRect(r.left, r.top, r.Width(), r.Height())) << what << " " << p.id;
+  }
+}
+}  // namespace
+
+// The wizards, the progress window and the bar dialogs stand as their templates place
+// them; a hosted grid takes the place of its placeholder.
+TEST(DialogPlaces, TheWizardsAndBarDialogsStandWhereTheirTemplatesPutThem) {
+  CTDQData classic;
+  classic.m_bZhengTiSheJi = 1;
+  CFuHeTDQData composite;
+  composite.m_bSheJi = 1, composite.m_bJSWM = 1;
+  CNailerWizardDlgs a;
+  Open(a, true, classic, [](CItemWizardDlg& d) {
+    ExpectSpots(d, {{32523, 10, 10, 133, 150}, {32533, 159, 22, 67, 10}, {32538, 159, 96, 67, 10}, {32526, 160, 127, 66, 10},
+                    {32528, 160, 144, 66, 10}, {32539, 71, 167, 40, 15}, {IDCANCEL, 144, 167, 40, 15}},
+                "classic design");
+  });
+  Open(a, false, classic, [](CItemWizardDlg& d) { ExpectSpots(d, {{32539, 40, 96, 40, 15}, {IDCANCEL, 117, 96, 40, 15}}, "classic check"); });
+  CFuHeWizardDlgs b;
+  Open(b, true, composite, [](CItemWizardDlg& d) {
+    ExpectSpots(d, {{3025, 6, 4, 126, 79}, {3026, 6, 87, 126, 121}, {32533, 143, 18, 89, 10}, {32538, 143, 98, 89, 10},
+                    {3005, 143, 114, 89, 10}, {32526, 145, 147, 86, 10}, {32539, 137, 194, 45, 14}, {IDCANCEL, 191, 194, 44, 14}},
+                "composite design");
+    EXPECT_TRUE(d.GetDlgItem(3005)->m_hWnd->isHidden());
+  });
+  composite.m_bSheJi = 0;
+  Open(b, false, composite, [](CItemWizardDlg& d) {
+    ExpectSpots(d, {{32523, 7, 7, 127, 177}, {32539, 136, 170, 42, 14}, {IDCANCEL, 193, 170, 42, 14}}, "composite check");
+  });
+
+  CJinDuDlg progress;
+  ASSERT_TRUE(progress.Create(CJinDuDlg::IDD, nullptr));
+  const CRect all = CDialogLayout::Dlu(0, 0, 187, 100);
+  EXPECT_EQ(progress.m_hWnd->size(), QSize(all.Width(), all.Height()));
+  EXPECT_EQ(std::string(progress.StepText().GetString()), "") << "the step's text starts empty";
+  progress.Show("整体稳定设计...", 40, 50);
+  EXPECT_EQ(std::string(progress.StepText().GetString()), "整体稳定设计...");
+  progress.DestroyWindow();
+
+  auto spotsOf = [](CDialog& dlg, std::initializer_list<Spot> spots, const char* what) {
+    SetModalHook([&](CDialog& d) {
+      if (&d == &dlg) ExpectSpots(d, spots, what);
+      d.EndDialog(IDOK);
+      return IDOK;
+    });
+    dlg.DoModal();
+    SetModalHook(nullptr);
+  };
+  CXuanJinDlg bars(&classic);
+  spotsOf(bars, {{32523, 5, 5, 201, 178}, {32532, 45, 187, 50, 14}, {IDOK, 136, 187, 50, 14}}, "bar selection");
+  CGangGuanMianJiDlg areas(&composite, nullptr);
+  spotsOf(areas, {{32523, 7, 7, 297, 162}, {3039, 33, 209, 271, 10}, {32532, 62, 222, 50, 14}, {IDOK, 196, 222, 50, 14}}, "steel areas");
 }
 
 TEST(ClassicWizard, CodeWithoutLocalPullOutAndDrawingsAlone) {

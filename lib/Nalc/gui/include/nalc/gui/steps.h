@@ -11,6 +11,7 @@
 #include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/gui/easytable.h"
 #include "mfc/gui/afxgui.h"
+#include "nalc/gui/placement.h"
 #include "nalc/classic.h"
 #include "nalc/fuhe_calc.h"
 #include "nalc/slice.h"
@@ -96,7 +97,7 @@ class CStepDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDC_DRAW = 32520, IDC_TABLE1 = 32521, IDC_TABLE2 = 32522, IDC_NEXTSTEP = 32524, IDC_NEXTGK = 32525, IDC_GK = 32530,
+    IDC_DRAW = 32520, IDC_NEXTSTEP = 32524, IDC_NEXTGK = 32525, IDC_GK = 32530,
     IDC_RESTART = 32531
   };
   CStepDlg(UINT id, CTDQData* data, CWnd* parent) : CDialog(id, parent), m_pData(data) {}
@@ -109,7 +110,17 @@ class CStepDlg : public CDialog {
   CDxfWnd m_wnd;
 
  protected:
-  void Layout(CDialogLayout& l, const char* caption, const char* restart, int tables);
+  // The template's places: the dialog's size, the three buttons, the drawing, each
+  // table with its id, and the work condition's label and number.
+  struct Geometry {
+    int cx, cy;
+    DluBox next, restart, nextStep, draw;
+    std::vector<std::pair<UINT, DluBox>> tables;
+    DluBox label, number;
+  };
+  void Layout(CDialogLayout& l, const char* caption, const char* restart, const Geometry& g);
+  std::vector<UINT> m_tableIds;
+  UINT m_nDefaultId = 0;  // the template's default button, if it names one
   virtual void Start() = 0;  // the first condition, before the tables are created
   virtual void Refresh() = 0;
   virtual void Redraw() = 0;

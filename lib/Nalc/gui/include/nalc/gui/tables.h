@@ -5,20 +5,21 @@
 
 #include <vector>
 
+#include "codebook/gui/guifantable.h"
 #include "drawkit3d/gui/easytable.h"
 #include "nalc/fuhe.h"
 
 namespace nalc {
 
 // Length limits, lengthening, construction-stage reductions, bar grade (classic).
-class CTabSJCS_PuTong : public CEasyTableWnd {
+class CTabSJCS_PuTong : public CGuiFanEasyTableWnd {
  public:
   CTDQData* m_pData = nullptr;
   int ReSetCellData() override;
 };
 
 // The same lengths for the composite wall, its bar grade and the pipes' steel.
-class CTabSJCS_FHTD : public CEasyTableWnd {
+class CTabSJCS_FHTD : public CGuiFanEasyTableWnd {
  public:
   CFuHeTDQData* m_pData = nullptr;
   int ReSetCellData() override;
@@ -26,7 +27,7 @@ class CTabSJCS_FHTD : public CEasyTableWnd {
 };
 
 // The factors of the chosen items of a composite run.
-class CTabSJCS_FHTD_ADD : public CEasyTableWnd {
+class CTabSJCS_FHTD_ADD : public CGuiFanEasyTableWnd {
  public:
   CFuHeTDQData* m_pData = nullptr;
   int ReSetCellData() override;

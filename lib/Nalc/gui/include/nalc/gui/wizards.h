@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mfc/gui/afxgui.h"
+#include "nalc/gui/placement.h"
 #include "nalc/gui/tables.h"
 #include "nalc/drivers.h"
 #include "nalc/fuhe_process.h"
@@ -43,6 +44,17 @@ class CItemWizardDlg : public CDialog {
   // Parameter grids placed over frames beside the items, refreshed after every click.
   void Host(CEasyTableWnd* table, UINT id) { m_tables.push_back({table, id}); }
 
+  // The template's places: the dialog's size, the two group boxes, one box per item
+  // (in the order of the items), the radio pair, the two buttons and one per hosted grid.
+  struct Geometry {
+    int cx = 0, cy = 0;
+    DluBox group, options;
+    std::vector<DluBox> items;
+    DluBox radios[2], start, cancel;
+    std::vector<DluBox> tables;
+  };
+  Geometry m_geo;
+
   std::vector<Item> m_items;
   std::vector<int> m_value;
   std::vector<std::pair<CEasyTableWnd*, UINT>> m_tables;
@@ -62,7 +74,9 @@ class CJinDuDlg : public CDialog {
   enum { IDD = 32511, IDC_TEXT = 32540, IDC_TOTAL = 32541, IDC_STEP = 32542 };
   explicit CJinDuDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
   void Show(const char* step, int stepBar, int overall);
+  CString m_strText;  // the step's text
   int StepPos() const;
   int TotalPos() const;
   CString StepText() const;

@@ -1,0 +1,134 @@
+#include "nalc/gui/pictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <functional>
+#include <map>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxf_render.h"
+#include "drawkit3d/gui/tablewnd.h"
+
+namespace nalc {
+namespace {
+
+constexpr float kH = 9.0f;  // text height of the pictures' labels
+
+void Start(CBase_SGT& d) {
+  d.New_MemDxf();
+  d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  d.Write_Tables();
+  d.SetCurStyle("HZ");
+  DxfDimStyle& st = d.m_DimStyle;
+  st.fTextSize = kH;
+  st.fArrowSize = 0.5f * kH;
+  st.fArrowWidth = 0.2f * kH;
+  st.fExtBeyond = 0.3f * kH;
+  st.fExtOffset = 0.3f * kH;
+  st.fTextGap = 0.2f * kH;
+  st.fTextClear = 0.0f;
+  d.m_fTextHeight = kH;
+  d.m_fArrowLen = 0.6f * kH;
+  d.m_fArrowWidth = 0.25f * kH;
+}
+
+// Wall face and pit bottom, and nails of the given lengths from the top down: a wide,
+// low picture, legible at the height of a grid row.
+void NailedFace(CBase_SGT& d, const float* lengths, int n) {
+  d.SetCurColor("7");
+  d.Draw_Line(0, 0, 0, 36, 3);
+  d.Draw_Line(-14, 0, 0, 0, 3);
+  d.SetCurColor("1");
+  for (int i = 0; i < n; ++i) {
+    const float y = 30 - 12.0f * static_cast<float>(i);
+    d.Draw_Line(0, y, lengths[i], y - 0.08f * lengths[i], 3);
+  }
+}
+
+void EqualLengths(CBase_SGT& d) {
+  const float l[] = {120, 120, 120};
+  NailedFace(d, l, 3);
+}
+
+void LongerBelow(CBase_SGT& d) {
+  const float l[] = {60, 90, 120};
+  NailedFace(d, l, 3);
+}
+
+// The pit over a confined aquifer: depth H, the tight layer of thickness h under the pit
+// bottom and the head pressure P pushing up against it.
+void ConfinedWater(CBase_SGT& d) {
+  const float H = 60, h = 50, w = 90;
+  d.SetCurColor("7");
+  d.Draw_TuMianXian(-120, 0, -w / 2, 0, 6);
+  d.Draw_TuMianXian(w / 2, 0, 120, 0, 6);
+  d.Draw_Line(-w / 2, 0, -w / 2, -H);
+  d.Draw_Line(w / 2, 0, w / 2, -H);
+  d.Draw_Line(-w / 2, -H, w / 2, -H);
+  d.Draw_Text(-22, -H + 4, kH, 0, "基坑底部");
+  d.SetCurColor("8");
+  d.Draw_Line(-120, -H - h, 120, -H - h);
+  d.SetCurColor("7");
+  d.Draw_Text(60, -H - h / 2, kH, 0, "不透水层");
+  d.Draw_Text(60, -H - h - 16, kH, 0, "承压水层");
+  d.SetCurColor("5");
+  for (float x : {-30.0f, 0.0f, 30.0f}) d.DrawLineArrow(x, -H - h - 30, x, -H - h - 2);
+  d.Draw_Text(36, -H - h - 28, kH, 0, "P");
+  d.SetCurColor("7");
+  d.Draw_Dim_Points(-w / 2 - 18, 0, -w / 2 - 18, -H, "H", 0, 1);
+  d.Draw_Dim_Points(-w / 2 - 18, -H, -w / 2 - 18, -H - h, "h", 0, 1);
+}
+
+struct Pictures {
+  bool installed = false;
+  std::function<CString(int)> previous;
+  QString folder;
+  std::map<int, QString> files;
+};
+
+Pictures& The() {
+  static Pictures p;
+  return p;
+}
+
+CString PictureFile(int id) {
+  Pictures& p = The();
+  if (auto it = p.files.find(id); it != p.files.end()) return CString(it->second.toUtf8().constData());
+  void (*draw)(CBase_SGT&) = nullptr;
+  QSize size(200, 56);
+  if (id == kPicEqualLengths) draw = EqualLengths;
+  if (id == kPicLongerBelow) draw = LongerBelow;
+  if (id == kPicConfinedWater) draw = ConfinedWater, size = QSize(400, 260);
+  if (!draw) return CString();
+  CBase_SGT d;
+  Start(d);
+  draw(d);
+  if (p.folder.isEmpty()) {
+    p.folder = QDir::temp().filePath(QString("nailer-pictures-%1").arg(QCoreApplication::applicationPid()));
+    if (!QDir().mkpath(p.folder)) {
+      p.folder.clear();
+      return CString();
+    }
+  }
+  const QString file = QDir(p.folder).filePath(QString("%1.png").arg(id));
+  if (!DxfToImage(d, size).save(file, "PNG")) return CString();
+  p.files[id] = file;
+  return CString(file.toUtf8().constData());
+}
+
+}  // namespace
+
+void InstallNailerPictures() {
+  Pictures& p = The();
+  if (p.installed) return;
+  p.installed = true;
+  p.previous = GetTableBitmapLookup();
+  SetTableBitmapLookup([](int id) {
+    CString file = PictureFile(id);
+    if (file.IsEmpty() && The().previous) file = The().previous(id);
+    return file;
+  });
+}
+
+}  // namespace nalc
