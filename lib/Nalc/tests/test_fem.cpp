@@ -15,6 +15,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "mfc/msgbox.h"
 #include "nalc/fem.h"
 #include "nalc/fem_nailer.h"
 #include "nalc/weiyi_jisuan.h"
@@ -37,6 +38,68 @@ TEST(MeshGenerator, SmallPolygonsAndFailures) {
   EXPECT_EQ(m.m_Points.size(), 2u) << "a repeated point is not added";
   m.m_Bound = {0, 1};
   EXPECT_EQ(m.Form_Mesh(), 0);
+}
+
+// What the division does at its limits: the corner it cuts first, the polygon it
+// cannot divide, and a polygon too small for any triangle to pass the area check.
+TEST(MeshGenerator, TheDivisionStartsAtTheFirstSharpestCornerAndToldWhatItCannotDo) {
+  auto corners = [](const CNewTri::Tri& t) { return std::vector<int>{t.a, t.b, t.c}; };
+  CNewTri m;
+  // Four right angles tie: the first corner wins and its ear beats the equal join.
+  PlaceBoundary(m, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 10);
+  ASSERT_EQ(m.Form_Mesh(), 1);
+  ASSERT_EQ(m.m_Tris.size(), 2u);
+  EXPECT_EQ(corners(m.m_Tris[0]), (std::vector<int>{3, 0, 1}));
+  EXPECT_EQ(corners(m.m_Tris[1]), (std::vector<int>{1, 2, 3}));
+
+  ClearMessageLog();
+  m.Reset();
+  m.Add_BoundPoint(0, 0), m.Add_BoundPoint(1, 0);
+  m.m_Bound = {0, 1};
+  EXPECT_EQ(m.Form_Mesh(), 0);
+  const std::vector<JsMessage> log = MessageLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().level, 0);
+  EXPECT_STREQ(log.back().text.GetString(), "剖分时发现小于三条边的情况 !");
+
+  // Every triangle of a square of 0.0003 m has an area below 1e-7: each boundary point
+  // gets its attempt, after which the boundary is back in its first order and the
+  // failed attempts have left neither triangles nor interior points behind.
+  PlaceBoundary(m, {{0, 0}, {0.0003, 0}, {0.0003, 0.0003}, {0, 0.0003}}, 10);
+  ASSERT_EQ(m.m_Bound.size(), 4u);
+  EXPECT_EQ(m.Form_Mesh(), 0);
+  EXPECT_EQ(m.m_Bound, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_TRUE(m.m_Tris.empty());
+  EXPECT_EQ(m.m_Points.size(), 4u);
+}
+
+// A point with a fan of 60 triangles: the smoothing stops collecting after 100
+// neighbour entries, says so in its box, and moves the point to the mean of what it
+// has; the triangles and the boundary points stay as they are.
+TEST(MeshGenerator, SmoothingStopsCollectingAfterAHundredNeighbours) {
+  CNewTri m;
+  const int ring = 60;
+  for (int k = 0; k < ring; ++k) m.m_Points.push_back({std::cos(k * 2 * M_PI / ring) * (1 + k % 3), std::sin(k * 2 * M_PI / ring)});
+  m.m_Points.push_back({0.3, 0.2});
+  m.m_nBound = ring;
+  for (int k = 0; k < ring; ++k) m.m_Tris.push_back({k, (k + 1) % ring, ring});
+  const std::vector<FePoint> before = m.m_Points;
+  double sx = 0, sy = 0;
+  for (int k = 0; k < 50; ++k)
+    for (int o : {k, k + 1}) sx += m.m_Points[o].x, sy += m.m_Points[o].y;
+  std::vector<std::string> boxes;
+  auto old = SetMessageBoxHandler([&](const CString& text, const CString& caption, UINT type) {
+    boxes.push_back(std::string(caption.GetString()) + "|" + text.GetString() + ((type & MB_ICONERROR) ? "|error" : ""));
+    return IDOK;
+  });
+  m.Smooth_Mesh();
+  SetMessageBoxHandler(old);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"三角优化时|数组越界，优化中断|error"}));
+  EXPECT_DOUBLE_EQ(m.m_Points[ring].x, sx / 100);
+  EXPECT_DOUBLE_EQ(m.m_Points[ring].y, sy / 100);
+  for (int k = 0; k < ring; ++k) EXPECT_EQ(m.m_Points[k].x, before[k].x);
+  EXPECT_EQ(m.m_Tris.size(), static_cast<size_t>(ring));
+  EXPECT_EQ(m.m_Tris[7].c, ring);
 }
 
 TEST(MeshGenerator, RectangleIsCoveredByWellShapedTriangles) {

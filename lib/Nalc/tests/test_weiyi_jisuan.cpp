@@ -257,6 +257,7 @@ TEST(DisplacementChecks, TheBlockAndTheAnchorsMustFitInTheModel) {
     std::vector<float> anchorExcess;  // far end beyond the right side (m), per anchor
     int level;                        // 0: passes
     std::string text;
+    float meshSize = 2;  // the wall is 10 m high
   };
   const std::string anchor = "末端不在剖分区域内,\n请调整计算宽度(深度)";
   const Case cases[] = {
@@ -265,10 +266,15 @@ TEST(DisplacementChecks, TheBlockAndTheAnchorsMustFitInTheModel) {
       {"block too thick and too wide: thickness first", 1, 10, 12, {}, 131, "错误：加固土厚度超过计算深度，请调整计算深度"},
       {"block as wide as the model", 1, 2, 12, {}, 131, "错误：加固土宽度超过计算坑底宽度，请调整计算宽度"},
       {"second anchor 1 cm out", 1, 2, 3, {-1, 0.01f, 0.5f}, 132, "错误：锚杆2" + anchor},
+      // A mesh this fine would keep the program busy for hours on end.
+      {"mesh finer than a 200th of the wall", 1, 2, 3, {-1}, 200, "有限元网格尺寸过小（应不小于墙高的1/200）！", 0.04f},
+      {"a 200th of the wall is fine enough", 1, 2, 3, {-1}, 0, "", 0.05f},
+      {"an anchor out is told before the mesh", 1, 2, 3, {0.5f}, 132, "错误：锚杆1" + anchor, 0.04f},
   };
   for (const Case& c : cases) {
     CTDQData w = Wall({4, 20});
     w.m_bJiaGu = c.improvedSwitch, w.m_JiaGuTu.m_fHd = c.blockThickness, w.m_fJiaGuWidth = c.blockWidth;
+    w.m_fYx[CYXYData::kMeshSize] = c.meshSize;
     w.m_nMaoGanNum = static_cast<int>(c.anchorExcess.size());
     w.Calculate_NailerZuoBiao();
     for (int i = 0; i < w.m_nMaoGanNum; ++i) {
@@ -282,7 +288,7 @@ TEST(DisplacementChecks, TheBlockAndTheAnchorsMustFitInTheModel) {
     EXPECT_EQ(r.d.validata(), c.level == 0 ? 1 : 0) << c.what;
     std::vector<JsMessage> told;
     for (const JsMessage& m : MessageLog())
-      if (m.level == 131 || m.level == 132) told.push_back(m);
+      if (m.level == 131 || m.level == 132 || m.level == 200) told.push_back(m);
     if (c.level == 0) {
       EXPECT_TRUE(told.empty()) << c.what;
       continue;
