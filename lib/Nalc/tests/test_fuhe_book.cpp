@@ -256,6 +256,61 @@ TEST(CompositeLocalBook, AnchorsHaveTheirOwnTableWhenTheyCount) {
   EXPECT_FALSE(off.Has("锚杆局部抗拉结果")) << "anchors left out of the pull-out";
 }
 
+// The check table marks the failing value of a nail and ends with its last row: the
+// program's book sets the blank lines between sections itself.
+TEST(CompositeLocalBook, TheCheckRowMarksWhatFailsAndTheTableEndsWithItsLastRow) {
+  CFuHeTDQData w;
+  w.m_nNailerNum = 2;
+  CFuHeTDQResult r;
+  r.m_pData = &w;
+  r.m_nGK = 1;
+  r.m_GK.resize(1);
+  r.m_GK[0].digDepth = 3;
+  r.m_GK[0].nails = 2;
+  struct Case {
+    float R, Nd, T;
+    const char* tail;  // what the row carries after the length and the tension
+  } const cases[] = {
+      {15, 12, 20, "   15.000   12.000   20.000  \x01" "02满足~\n"},
+      {13, 12, 20, " \x01" "06  13.000   12.000   20.000 \x01" "06不满足~\n"},
+      {15, 21, 20, "   15.000   21.000 \x01" "06  20.000 不满足~\n"},
+  };
+  for (const Case& c : cases) {
+    FuHeRowResult x;
+    x.row.kind = 0, x.row.nail = 1;
+    x.L = 6, x.Nk = 10, x.R = c.R, x.Nd = c.Nd, x.T = c.T;
+    r.m_GK[0].rows = {x};
+    RecordingRtf b;
+    r.Out_Rtf_CZL_JG(&b, 0, "");
+    const std::string row = std::string("    2    6.000   10.000") + c.tail;
+    ASSERT_GE(b.text.size(), row.size());
+    EXPECT_EQ(b.text.substr(b.text.size() - row.size()), row) << "R " << c.R << " N " << c.Nd;
+  }
+  // A stage without nails closes its group with the count 0, and nothing follows.
+  r.m_GK[0].rows.clear();
+  RecordingRtf none;
+  r.Out_Rtf_CZL_JG(&none, 0, "");
+  const std::string tail = "    0\n";
+  EXPECT_EQ(none.text.substr(none.text.size() - tail.size()), tail);
+}
+
+// The steel section ends with its last table row, bar or pipe.
+TEST(CompositeSteelBook, TheSectionEndsWithItsLastRow) {
+  CFuHeTDQData w = CompositeWall();
+  w.m_bSheJi = 1;
+  for (bool pipe : {false, true}) {
+    if (pipe)
+      for (int i = 0; i < 5; ++i) w.m_GangGuan[i] = CGangGuan{1, 48, 3.5f, 1};
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+    ASSERT_EQ(run.JiSuan(), 1);
+    RecordingRtf b;
+    r.Out_Rtf_Area(&b, 1, " ");
+    const std::string last = b.text.substr(b.text.rfind("\n", b.text.size() - 2) + 1);
+    EXPECT_EQ(last.rfind(pipe ? "    5   钢管" : "    5   钢筋", 0), 0u) << (pipe ? "pipes: " : "bars: ") << last;
+  }
+}
+
 namespace {
 struct Drawing {
   CBase_SGT d;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/jsresultbase.h"
 #include "drawkit3d/rtf.h"
 #include "nalc/fuhe_calc.h"
 
@@ -20,8 +21,12 @@ struct CFuHeGKRes {
   FuHeStability stab;
 };
 
-class CFuHeTDQResult {
+class CFuHeTDQResult : public CJsResultBase {
  public:
+  CFuHeTDQResult() = default;
+  CFuHeTDQResult(const CFuHeTDQResult&) = default;
+  CFuHeTDQResult& operator=(const CFuHeTDQResult&) = default;
+  ~CFuHeTDQResult() = default;
   int m_nGK = 0, m_nGKStab = 0, m_nNailer = 0;
   std::vector<CFuHeGKRes> m_GK;  // [k - 1], as many as the larger count
   std::vector<FuHeAreaRes> m_Area;
@@ -29,10 +34,16 @@ class CFuHeTDQResult {
   CFuHeKSLRes m_KSL;
   CFuHeTYRes m_TY;
   const CFuHeTDQData* m_pData = nullptr;
+  int bModified() override { return 0; }
   // Results are not kept: the file holds only its identifier line. 0 when it cannot be written.
   int SaveData(const char* path) const;
   // 1 when the file is a result file of this kind (its identifier line); nothing else is read.
   int LoadData(const char* path);
+  int SaveData(char* path) override { return SaveData(static_cast<const char*>(path)); }
+  int LoadData(char* path) override { return LoadData(static_cast<const char*>(path)); }
+  // The body of the file: nothing is kept after the identifier, so these only vouch for the stream.
+  int SaveData(FILE* fp) const { return fp ? 1 : 0; }
+  int LoadData(FILE* fp) { return fp ? 1 : 0; }
 
   // The bearing-capacity process of every stage: the slope steps' pressures and each nail's bond.
   int Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) const;
