@@ -247,7 +247,7 @@ void CurtainAndPiles(CBase_SGT& d, const CFuHeTDQData& w) {
   if (w.m_bJSWM) {
     d.SetCurColor(152);
     const float B = w.m_fJSWMB, L = w.m_fJSWMLength, a = w.m_fJSWMDist, z = w.m_fJSWMTop;
-    d.Draw_Rect_C(B * kS, L * kS, (B / 2 + a) * kS, (H + z - L / 2) * kS, 0, 0);
+    d.Draw_Rect_C(B * kS, L * kS, (B / 2 + a) * kS, (H + z - L / 2) * kS, 0, 1);
     if (a > 0) {
       const float yd = H + z - L < 0 ? H + z - L - 1 : -1;
       std::snprintf(t, sizeof t, "%.3f", a);
@@ -262,7 +262,7 @@ void CurtainAndPiles(CBase_SGT& d, const CFuHeTDQData& w) {
     d.Push_ENV();
     d.SetCurColor(212);
     const float D = w.m_fWXZD / 1000.0f, L = w.m_fWXZLength, a = w.m_fWXZDist, z = w.m_fWXZTop;
-    d.Draw_Rect_C(D * kS, L * kS, (D / 2 + a) * kS, (H + z - L / 2) * kS, 0, 0);
+    d.Draw_Rect_C(D * kS, L * kS, (D / 2 + a) * kS, (H + z - L / 2) * kS, 0, 1);
     PilePlanMark(d, (D / 2 + a) * kS, (H + z - L - 1) * kS, D / 2 * kS, w.m_fWXZSpace);
     if (std::fabs(z) > 0.00001f) {
       const float x = (w.m_bJSWM ? -1 : -2) * kS;
@@ -288,7 +288,7 @@ void Walings(CBase_SGT& d, const CTDQData& w, float t) {
     ModelLine(d, 0, 0, m.m_fX, m.m_fY, px, py);
     const float E = 0.075f * std::cos(o) / den, h = 0.075f * std::sin(o) / den;
     const float cx = px - E, cy = py + h;
-    d.Draw_Rect_C(0.15f * kS, 0.3f * kS, cx * kS, cy * kS, 90 - w.m_PoXian[seg].Get_Alfa(), 0);
+    d.Draw_Rect_C(0.15f * kS, 0.3f * kS, cx * kS, cy * kS, 90 - w.m_PoXian[seg].Get_Alfa(), 0.3f);
     ModelLine(d, 0, 0, cx - E, cy + h, cx - 3 * E, cy + 3 * h);
   }
   d.Pop_ENV();

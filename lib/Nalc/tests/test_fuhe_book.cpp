@@ -351,6 +351,18 @@ TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
 
   Drawing sketch(dir + "FD_TD_JT.DXF");
   EXPECT_EQ(sketch.Count(DXF_CIRCLE, 212), 3) << "the micro-pile row's plan mark";
+  // The curtain and the pile row are outlined with the line width 1, the anchor's waling with
+  // 0.3 (the base sketch's own anchor outline keeps its width).
+  std::multiset<std::pair<int, float>> outlines;
+  for (DxfEntity* e = sketch.d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE && (e->m_nColor == 152 || e->m_nColor == 212 || e->m_nColor == 6)) {
+      const auto* p = static_cast<const DxfPolyline*>(e);
+      if (p->IsClosed() && p->m_aVertex.size() == 4) outlines.insert({e->m_nColor, p->m_aVertex[0].startWidth});
+    }
+  EXPECT_EQ(outlines.count({152, 1.0f}), 1u);
+  EXPECT_EQ(outlines.count({212, 1.0f}), 1u);
+  EXPECT_EQ(outlines.count({6, 0.3f}), 1u) << "one anchor, one waling";
+  EXPECT_EQ(outlines.count({152, 0.0f}) + outlines.count({212, 0.0f}), 0u);
   EXPECT_FALSE(sketch.Texts("0.500").empty()) << "the curtain's distance and top offset";
   EXPECT_FALSE(sketch.Texts("0.300").empty()) << "the piles' top offset";
   EXPECT_EQ(sketch.Texts("1.200").size(), 2u) << "the piles' spacing, twice";
