@@ -175,7 +175,16 @@ int Draw_JBKL(const CFuHeTDQResult& r, const char* path) {
 }
 
 namespace {
-// The segment moved by `dist` along its left normal; false (points kept) for a point.
+// The crossing of the two lines through the segments, beyond their ends if need be.
+bool LineCross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double& x, double& y) {
+  const double den = (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
+  if (std::fabs(den) < 1e-12) return false;
+  const double t = ((x3 - x1) * (y4 - y3) - (y3 - y1) * (x4 - x3)) / den;
+  x = x1 + t * (x2 - x1), y = y1 + t * (y2 - y1);
+  return true;
+}
+}  // namespace
+
 bool OffsetSegment(double x1, double y1, double x2, double y2, double dist, double& ox1, double& oy1, double& ox2, double& oy2) {
   const double len2 = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
   if (len2 < 0.000001 || (std::fabs(x1 - x2) < 0.00001 && std::fabs(y1 - y2) < 0.00001)) return false;
@@ -185,48 +194,52 @@ bool OffsetSegment(double x1, double y1, double x2, double y2, double dist, doub
   return true;
 }
 
-// The crossing of the two lines through the segments, beyond their ends if need be.
-bool LineCross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double& x, double& y) {
-  const double den = (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
-  if (std::fabs(den) < 1e-12) return false;
-  const double t = ((x3 - x1) * (y4 - y3) - (y3 - y1) * (x4 - x3)) / den;
-  x = x1 + t * (x2 - x1), y = y1 + t * (y2 - y1);
-  return true;
-}
-
-// The shotcrete layer on the face, t thick, with its return on the crest.
-void FaceLayer(CBase_SGT& d, const CTDQData& w, double t) {
-  if (std::fabs(t) < 0.00001) return;
-  d.Push_ENV();
-  d.SetCurColor(7);
+int Draw_MianCeng(CBase_SGT* d, const CTDQData& w, double t) {
+  if (!d || std::fabs(t) < 0.00001) return 0;
+  d->Push_ENV();
+  d->SetCurColor(7);
   auto L = [&](double x1, double y1, double x2, double y2) {
-    ModelLine(d, 0, 0, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+    ModelLine(*d, 0, 0, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
   };
   std::vector<double> sx, sy;
   SlopeCorners(w, sx, sy);
   const int last = w.m_nPoXianNum - 1;
+  // The layer runs down the lowest segment to the pit floor.
+  auto toFloor = [&](double o1x, double o1y, double o2x, double o2y) {
+    double px, py;
+    if (LineCross(o1x, o1y, o2x, o2y, 0, 0, -10000, 0, px, py)) L(px, py, o1x, o1y);
+  };
+  // The corner with the segment below: both offset lines carried to where they cross.
+  auto corner = [&](int i, double o1x, double o1y, double o2x, double o2y) {
+    double q1x, q1y, q2x, q2y, px, py;
+    if (OffsetSegment(sx[i - 1], sy[i - 1], sx[i], sy[i], t, q1x, q1y, q2x, q2y) && LineCross(o1x, o1y, o2x, o2y, q1x, q1y, q2x, q2y, px, py))
+      L(q1x, q1y, px, py), L(px, py, o2x, o2y);
+  };
   for (int i = 0; i <= last; ++i) {
     if (std::fabs(w.m_PoXian[i].m_fDx) < 0.00001f && std::fabs(w.m_PoXian[i].m_fDy) < 0.00001f) continue;
     double o1x, o1y, o2x, o2y;
     if (!OffsetSegment(sx[i], sy[i], sx[i + 1], sy[i + 1], t, o1x, o1y, o2x, o2y)) continue;
     L(o1x, o1y, o2x, o2y);
-    double px, py;
-    if (i == 0 && LineCross(o1x, o1y, o2x, o2y, 0, 0, -10000, 0, px, py)) L(px, py, o1x, o1y);  // down to the pit floor
-    if (i > 0) {
-      double q1x, q1y, q2x, q2y;
-      if (OffsetSegment(sx[i - 1], sy[i - 1], sx[i], sy[i], t, q1x, q1y, q2x, q2y) &&
-          LineCross(o1x, o1y, o2x, o2y, q1x, q1y, q2x, q2y, px, py)) {
-        L(q2x, q2y, px, py), L(px, py, o1x, o1y);  // the corner of the layer
-      }
-    }
-    if (i == last) {
-      L(o2x, o2y, sx[i + 1], o2y);
+    if (last == 0) {
+      toFloor(o1x, o1y, o2x, o2y);
+      L(o2x, o2y, sx[i + 1], o2y);  // the return of the layer at the crest
       L(sx[i + 1], o2y, sx[i + 1], sy[i + 1]);
+    } else if (i == last) {
+      // The top segment closes its corner too: without it the layer would stand open
+      // at the last change of slope.
+      if (i > 0) corner(i, o1x, o1y, o2x, o2y);
+      L(o2x, o2y, sx[i + 1], o2y);
+    } else if (i > 0) {
+      corner(i, o1x, o1y, o2x, o2y);
+    } else {
+      toFloor(o1x, o1y, o2x, o2y);
     }
   }
-  d.Pop_ENV();
+  d->Pop_ENV();
+  return 1;
 }
 
+namespace {
 // Three piles of the row in plan, their spacing dimensioned.
 void PilePlanMark(CBase_SGT& d, float x, float y, float r, float spacing) {
   d.Push_ENV();
@@ -376,7 +389,7 @@ void Draw_FuHeJianTu(CBase_SGT& d, const CFuHeTDQData& w) {
   d.Push_ENV();
   d.SetCurLayer("WALL");
   const float t = w.m_fDigDepth / 100;
-  FaceLayer(d, w, t);
+  Draw_MianCeng(&d, w, t);
   CurtainAndPiles(d, w);
   Walings(d, w, t);
   d.Pop_ENV();

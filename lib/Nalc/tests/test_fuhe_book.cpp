@@ -462,6 +462,55 @@ std::vector<Seg> Lines(CBase_SGT& d, int colour) {
 }
 }  // namespace
 
+// The face layer t thick: a single face runs down to the pit floor and returns over the
+// crest and down onto it; on a broken face the lowest segment reaches the floor, each
+// higher one meets the one below at the crossing of the two offset lines, and the top
+// one returns over the crest.
+TEST(CompositeDrawings, TheFaceLayerOfAThicknessMeetsAtItsCornersAndReturnsAtTheCrest) {
+  const double k1 = 0.1 / std::sqrt(68.0), k2 = 0.1 / std::sqrt(20.0);
+  const double corner = 4 + 2 * k2 + 4 * (-0.1 + 4 * k2) / 2;  // the upper offset line at x = -0.1
+  struct Case {
+    const char* name;
+    std::vector<std::pair<float, float>> slope;  // dx, dy of each segment
+    std::vector<Seg> want;                       // mm
+  } const cases[] = {
+      {"one leaning segment",
+       {{2, 8}},
+       {{float(-8000 * k1), float(2000 * k1), float(2000 - 8000 * k1), float(8000 + 2000 * k1)},
+        {float(-8000 * k1 - 2000 * k1 / 8 * 2), 0, float(-8000 * k1), float(2000 * k1)},
+        {float(2000 - 8000 * k1), float(8000 + 2000 * k1), 2000, float(8000 + 2000 * k1)},
+        {2000, float(8000 + 2000 * k1), 2000, 8000}}},
+      {"upright, then leaning back",
+       {{0, 4}, {2, 4}},
+       {{-100, 0, -100, 4000},
+        {float(-4000 * k2), float(4000 + 2000 * k2), float(2000 - 4000 * k2), float(8000 + 2000 * k2)},
+        {-100, 0, -100, float(1000 * corner)},
+        {-100, float(1000 * corner), float(2000 - 4000 * k2), float(8000 + 2000 * k2)},
+        {float(2000 - 4000 * k2), float(8000 + 2000 * k2), 2000, float(8000 + 2000 * k2)}}},
+  };
+  for (const Case& c : cases) {
+    CFuHeTDQData w = nalc_test::EightMetreCut();
+    w.m_nPoXianNum = static_cast<int>(c.slope.size());
+    for (size_t i = 0; i < c.slope.size(); ++i) w.m_PoXian[i].m_fDx = c.slope[i].first, w.m_PoXian[i].m_fDy = c.slope[i].second;
+    CBase_SGT d;
+    d.New_MemDxf();
+    d.Write_Tables();
+    EXPECT_EQ(Draw_MianCeng(&d, w, 0.0), 0) << c.name << ": no thickness, no layer";
+    EXPECT_EQ(Draw_MianCeng(nullptr, w, 0.1), 0);
+    ASSERT_EQ(Draw_MianCeng(&d, w, 0.1), 1);
+    const std::vector<Seg> got = Lines(d, 7);
+    ASSERT_EQ(got.size(), c.want.size()) << c.name;
+    for (size_t i = 0; i < got.size(); ++i)
+      EXPECT_TRUE(std::fabs(got[i].x1 - c.want[i].x1) < 0.05f && std::fabs(got[i].y1 - c.want[i].y1) < 0.05f &&
+                  std::fabs(got[i].x2 - c.want[i].x2) < 0.05f && std::fabs(got[i].y2 - c.want[i].y2) < 0.05f)
+          << c.name << " " << i << ": " << got[i].x1 << "," << got[i].y1 << " → " << got[i].x2 << "," << got[i].y2;
+  }
+  // A segment of no length is left as it is.
+  double a = 1, b = 2, e = 3, f = 4;
+  EXPECT_FALSE(OffsetSegment(1, 1, 1, 1, 0.1, a, b, e, f));
+  EXPECT_EQ(std::vector<double>({a, b, e, f}), std::vector<double>({1, 2, 3, 4}));
+}
+
 // Under the two-leg rule every stage's picture carries both legs, the lower one rising
 // 0.3 e across and 0.25 e up from the toe, the upper one standing from its end to the
 // top, with the angle by the upper leg; the other rules draw the one line.

@@ -117,6 +117,12 @@ int Draw_FuHeJianTu(const CFuHeTDQData& w, const char* path);
 // The face layer 0.1 m thick along the slope, returned over the ground behind the crest;
 // 0 without canvas.
 int Draw_MianCeng(CBase_SGT* d, const CTDQData& w);
+// The face layer t thick (m) on the slope segments, down to the pit floor and back over
+// the crest; 0 without a canvas or a thickness.
+int Draw_MianCeng(CBase_SGT* d, const CTDQData& w, double t);
+// The segment moved by `dist` along its left normal (towards the pit for a face running
+// up); false, the outputs untouched, for a segment of no length.
+bool OffsetSegment(double x1, double y1, double x2, double y2, double dist, double& ox1, double& oy1, double& ox2, double& oy2);
 // Four lines (x, y) → (x − w, y) → (x − w, y − h) → (x, y − h) → (x, y) of line width e;
 // 0 without canvas.
 int Draw_Rect(CBase_SGT* d, float x, float y, float w, float h, float e);
