@@ -196,6 +196,22 @@ TEST(CompositeSteelBook, BarAndPipeTablesEachOnlyWithItsNails) {
   EXPECT_FALSE(c.Has("土钉号")) << "a check prints the legend only";
 }
 
+// A section record the calculation has not filled shows the starting designation.
+TEST(CompositeSteelBook, ARecordNotYetCalculatedShowsTheStartingBars) {
+  CFuHeTDQData w = CompositeWall();
+  w.m_bSheJi = 1;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  r.m_Area[0] = FuHeAreaRes{};
+  RecordingRtf b;
+  r.Out_Rtf_Area(&b, 1, " ");
+  const size_t row = b.text.find("    1   钢筋");
+  ASSERT_NE(row, std::string::npos);
+  const std::string line = b.text.substr(row, b.text.find('\n', row) - row);
+  EXPECT_NE(line.find("        0      8E32        0"), std::string::npos) << line;
+}
+
 // The pull-out table prints 1.4T`jk~ while the bar is designed for the item's own
 // factors: the area section says which, so the two forces read as one design.
 // The legend keeps the book's own words; the numbers behind them: the bar is
