@@ -293,20 +293,39 @@ void Walings(CBase_SGT& d, const CTDQData& w, float t) {
   d.SetCurColor("6");
   for (int i = 0; i < w.m_nMaoGanNum; ++i) {
     const CMaoGan& m = w.m_MaoGan[i];
-    const int seg = m.m_fY >= 0 ? std::clamp(w.GetPoXianID(m.m_fY, 1), 0, std::max(w.m_nPoXianNum - 1, 0)) : 0;
-    const float r = w.m_PoXian[seg].Get_Alfa() * kPiDraw / 180, o = m.m_fAngle * kPiDraw / 180;
+    const float ra = GetPo_Angle(w, i);
+    const float r = ra * kPiDraw / 180, o = m.m_fAngle * kPiDraw / 180;
     const float den = std::sin(r + o);
     if (std::fabs(den) < 1e-5f) continue;  // an anchor along the face has no waling to bear on
     const float px = m.m_fX - t * std::cos(o) / den, py = m.m_fY + t * std::sin(o) / den;
     ModelLine(d, 0, 0, m.m_fX, m.m_fY, px, py);
     const float E = 0.075f * std::cos(o) / den, h = 0.075f * std::sin(o) / den;
     const float cx = px - E, cy = py + h;
-    d.Draw_Rect_C(0.15f * kS, 0.3f * kS, cx * kS, cy * kS, 90 - w.m_PoXian[seg].Get_Alfa(), 0.3f);
+    d.Draw_Rect_C(0.15f * kS, 0.3f * kS, cx * kS, cy * kS, 90 - ra, 0.3f);
     ModelLine(d, 0, 0, cx - E, cy + h, cx - 3 * E, cy + 3 * h);
   }
   d.Pop_ENV();
 }
 }  // namespace
+
+float GetPo_Angle(const CTDQData& w, int i) {
+  if (i < 0 || i >= w.m_nMaoGanNum || w.m_nPoXianNum < 1) return 0;
+  const float y = w.m_MaoGan[i].m_fY;
+  const int seg = y >= 0 ? std::clamp(w.GetPoXianID(y, 1), 0, w.m_nPoXianNum - 1) : 0;
+  return w.m_PoXian[seg].Get_Alfa();
+}
+
+int Draw_JSWM_WXZ(CBase_SGT* d, const CFuHeTDQData& w) {
+  if (!d) return 0;
+  CurtainAndPiles(*d, w);
+  return 1;
+}
+
+int Draw_WeiLin(CBase_SGT* d, const CTDQData& w, float t) {
+  if (!d) return 0;
+  Walings(*d, w, t);
+  return 1;
+}
 
 int Draw_MianCeng(CBase_SGT* d, const CTDQData& w) {
   if (!d) return 0;
@@ -390,8 +409,8 @@ void Draw_FuHeJianTu(CBase_SGT& d, const CFuHeTDQData& w) {
   d.SetCurLayer("WALL");
   const float t = w.m_fDigDepth / 100;
   Draw_MianCeng(&d, w, t);
-  CurtainAndPiles(d, w);
-  Walings(d, w, t);
+  Draw_JSWM_WXZ(&d, w);
+  Draw_WeiLin(&d, w, t);
   d.Pop_ENV();
 }
 

@@ -527,6 +527,42 @@ TEST(CompositeDrawings, TheFaceLayerOfAThicknessMeetsAtItsCornersAndReturnsAtThe
   EXPECT_EQ(std::vector<double>({a, b, e, f}), std::vector<double>({1, 2, 3, 4}));
 }
 
+// A waling sits square to the slope segment that holds its anchor's head.
+TEST(CompositeDrawings, TheWalingTakesTheSlopeOfTheSegmentAtItsAnchor) {
+  CFuHeTDQData w = nalc_test::EightMetreCut();
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 4;
+  w.m_PoXian[1].m_fDx = 4, w.m_PoXian[1].m_fDy = 4;
+  w.m_nMaoGanNum = 3;
+  const float spacing[] = {2, 4, 3};  // heads 6 m, 2 m and -1 m above the toe
+  for (int i = 0; i < 3; ++i) w.m_MaoGan[i].m_fSpaceV = spacing[i], w.m_MaoGan[i].m_fAngle = 15;
+  w.UpdateInvariants();
+  ASSERT_FLOAT_EQ(w.m_MaoGan[2].m_fY, -1);
+  EXPECT_NEAR(GetPo_Angle(w, 0), 45, 1e-3) << "head on the upper segment";
+  EXPECT_NEAR(GetPo_Angle(w, 1), 90, 1e-3) << "head on the upright segment";
+  EXPECT_NEAR(GetPo_Angle(w, 2), 90, 1e-3) << "a head below the toe takes the lowest segment";
+  EXPECT_EQ(Draw_WeiLin(nullptr, w, 0.08f), 0);
+  EXPECT_EQ(Draw_JSWM_WXZ(nullptr, w), 0);
+  CBase_SGT d;
+  d.New_MemDxf();
+  d.Write_Tables();
+  w.m_nMaoGanNum = 2;
+  ASSERT_EQ(Draw_WeiLin(&d, w, 0.08f), 1);
+  // Each waling's long side runs along its segment: 0.3 m upright on the lower one, at 45° on the upper.
+  std::vector<std::pair<float, float>> sides;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE) {
+      const auto* p = static_cast<const DxfPolyline*>(e);
+      ASSERT_EQ(p->m_aVertex.size(), 4u);
+      const float dx = p->m_aVertex[1].x - p->m_aVertex[0].x, dy = p->m_aVertex[1].y - p->m_aVertex[0].y;
+      sides.push_back({std::hypot(dx, dy), std::atan2(dy, dx) * 180 / 3.1415927f});
+    }
+  ASSERT_EQ(sides.size(), 2u);
+  EXPECT_NEAR(sides[1].first, 150, 0.5f);
+  EXPECT_NEAR(std::fabs(std::remainder(sides[1].second, 180.0f)), 0, 0.01f) << "the short side lies level on an upright face";
+  EXPECT_NEAR(std::fabs(std::remainder(sides[0].second - 45, 180.0f)), 90, 0.01f) << "and square to the 45° face";
+}
+
 // Under the two-leg rule every stage's picture carries both legs, the lower one rising
 // 0.3 e across and 0.25 e up from the toe, the upper one standing from its end to the
 // top, with the angle by the upper leg; the other rules draw the one line.

@@ -120,6 +120,13 @@ int Draw_MianCeng(CBase_SGT* d, const CTDQData& w);
 // The face layer t thick (m) on the slope segments, down to the pit floor and back over
 // the crest; 0 without a canvas or a thickness.
 int Draw_MianCeng(CBase_SGT* d, const CTDQData& w, double t);
+// Inclination (degrees) of the slope segment holding anchor i's head; the lowest
+// segment for a head below the toe.
+float GetPo_Angle(const CTDQData& w, int i);
+// The cut-off curtain and the micro-pile row on the sketch; 0 without a canvas.
+int Draw_JSWM_WXZ(CBase_SGT* d, const CFuHeTDQData& w);
+// The anchors' walings on a face layer t thick (m); 0 without a canvas.
+int Draw_WeiLin(CBase_SGT* d, const CTDQData& w, float t);
 // The segment moved by `dist` along its left normal (towards the pit for a face running
 // up); false, the outputs untouched, for a segment of no length.
 bool OffsetSegment(double x1, double y1, double x2, double y2, double dist, double& ox1, double& oy1, double& ox2, double& oy2);
