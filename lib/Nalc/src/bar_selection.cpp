@@ -46,10 +46,10 @@ int JiSuanNailerPeiJin(CTDQData& w) {
   const float a = (w.m_nMethod == 0 || w.m_nMethod == 3 || w.m_nMethod == 4) ? w.m_fGama0 : 1.0f;
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
-    // Each tension against the capacity its own check gives the bar: under method 1 the local
-    // tension check allows 1.1 times the characteristic strength, the stability check caps a nail
-    // at the characteristic strength alone; under the other codes both use the design strength.
-    const float N = w.m_nMethod == 1 ? std::max(n.m_fRes3 / 1.1f, n.m_fRes8) : std::max(n.m_fRes3, a * n.m_fRes8);
+    // The soil-nail code lets a bar carry 1.1 times its strength, so its force is eased by
+    // that before the area is worked out; the strength itself is the design one for every code.
+    float N = std::max(n.m_fRes3, a * n.m_fRes8);
+    if (w.m_nMethod == 1) N /= 1.1f;
     n.m_nWork2 = 0;
     if (N < 0.01f) {
       n.m_nWork2 = 1;  // set by the detailing rules only
@@ -57,8 +57,7 @@ int JiSuanNailerPeiJin(CTDQData& w) {
       n.m_fAs = n.m_fRes5 = n.m_GangJin.GetAs();
       continue;
     }
-    const float f = w.m_nMethod == 1 ? p.fyk : p.fy;
-    const float req = f > 0 ? N * 1000.0f / f * w.m_fAsFactor : 1e9f;
+    const float req = p.fy > 0 ? N * 1000.0f / p.fy * w.m_fAsFactor : 1e9f;
     n.m_fRes5 = req;
     if (!ChooseBars(req, w.m_nNailerGrade, 100, false, n.m_GangJin, n.m_fAs)) return 0;
   }

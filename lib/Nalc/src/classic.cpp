@@ -245,9 +245,11 @@ float GetMaoGanChengZaiLi(const CTDQData& w, int anchor, float depth, int useRup
       r += f;
     };
     const float sn = std::sin(DEGToRAD(m.m_fAngle));
-    if (le > 0 && std::fabs(sn) >= kSinGuard) {
+    // A bond shorter than nothing holds nothing, but is still listed as one empty segment.
+    le = std::max(le, 0.0f);
+    if (std::fabs(sn) >= kSinGuard) {
       float y = ys;
-      for (int j = std::max(p.Get_TuCeng_id(y, 0), 0); j < p.m_nNum && le > 0; ++j) {
+      for (int j = std::max(p.Get_TuCeng_id(y, 0), 0); j < p.m_nNum; ++j) {
         float top, bottom;
         p.Get_Y1_Y2(j, top, bottom);
         const float l = (y - bottom) / sn;
@@ -259,7 +261,7 @@ float GetMaoGanChengZaiLi(const CTDQData& w, int anchor, float depth, int useRup
         le -= l;
         y = bottom;
       }
-    } else if (le > 0) {
+    } else {
       const int a = p.Get_TuCeng_id(ys, 0), b = p.Get_TuCeng_id(ys, 1);
       if (a >= 0) add(le, std::min(p.m_TuCeng[a].m_fQsMaoGan, p.m_TuCeng[b < 0 ? a : b].m_fQsMaoGan));
     }
@@ -405,13 +407,18 @@ LocalResult DesignLocalPullOut(CTDQData& w) {
       r.designTension = std::max(r.designTension, rows[i].design);
     }
   }
+  // The local design length becomes the nail's final design length (m_fRes7); the
+  // stability design starts from it only when the engineer asked for that, and the wall's
+  // own lengths change only when the whole design adopts its lengths at its end.
   for (int n = 1; n <= nails; ++n) {
     CNailer& nl = w.m_Nailer[n - 1];
     NailResult& r = out[n - 1];
+    const float trial = nl.m_fCalLength;
     nl.m_fCalLength = r.length;
     const NailResult e = Evaluate(w, n, true);
     r.pullFactor = e.pullFactor, r.tensFactor = e.tensFactor, r.reachedTarget = e.reachedTarget;
-    if (w.m_bWriteBackLength) nl.m_fLength = nl.m_fCalLength;
+    nl.m_fRes7 = r.length;
+    if (!w.m_bUseKLLength) nl.m_fCalLength = trial;
     nl.m_fRes1 = r.tension;
     nl.m_fRes6 = r.pullFactor;
   }

@@ -93,6 +93,78 @@ struct SketchSizes {
   explicit SketchSizes(const CTDQData& w) : S(1500.0f * std::max(w.m_fDigDepth, 1.0f)), T(S * 0.03f), u(S / 40) {}
 };
 
+void Dim(CBase_SGT& d, float x1, float y1, float x2, float y2, float value, float T);
+
+// Drawing units per metre, sketch size and text height of a picture.
+struct Sheet {
+  float k, S, T;
+};
+// The result pictures: the sketch size and text height the engineer set, the scale such
+// that the finished pit fills two thirds of the sketch size.
+Sheet ResultSheet(const CTDQData& w) {
+  const float S = w.m_fDrawScale > 0 ? w.m_fDrawScale : 1000.0f;
+  return {S / 1.5f / std::max(w.m_fDigDepth, 0.001f), S, w.m_fTextSize};
+}
+
+// The layer bottoms from xl to xr (m) in grey: below the pit bottom across the whole
+// width down to twice the pit depth under the toe, above it from the face.
+void LayerLines(CBase_SGT& d, const CTDQData& w, float k, float xl, float xr, float ox, float oy) {
+  const float H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, bottom = H - dig;
+  auto L = [&](float x1, float y1, float x2, float y2) { Line(d, 8, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
+  float yl = H;
+  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
+    yl -= w.m_TuCengData.m_TuCeng[i].m_fHd;
+    if (yl < bottom) {
+      if (yl < -2 * dig) break;
+      L(xl, yl, xr, yl);
+    } else {
+      L(w.Get_YsX(yl, 1), yl, xr, yl);
+    }
+  }
+}
+
+// The base of the result pictures at (ox, oy): the finished pit with its depth, the
+// face, the pile and the reinforced block, the layers and the pipes. Each stage then
+// draws its own excavation level over it.
+void DrawBasic(CBase_SGT& d, const CTDQData& w, float ox, float oy, const Sheet& g) {
+  const float k = g.k, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, T = g.T;
+  const float xTop = w.Get_YsX(H, 0), xr = w.Get_YsX(H, 1) + H, bottom = H - dig;
+  auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
+  d.Push_ENV();
+  d.SetCurLayer("WALL");
+  d.SetCurStyle("HZ");
+  d.SetCurColor("7");
+  L(7, xTop, H, xr, H);
+  L(7, -H / 2, bottom, 0, bottom);
+  float x = 0, y = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    L(7, x, y, x + w.m_PoXian[i].m_fDx, y + w.m_PoXian[i].m_fDy);
+    x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
+  }
+  const float xd = -H / 2 + 2 * T / k;
+  Dim(d, ox + k * xd, oy + k * bottom, ox + k * xd, oy + k * H, dig, T);
+  if (w.m_bWithPile) d.Draw_Pline(ox, oy - k * w.m_fPileBottomDepth, ox, oy, 10, 10);
+  LayerLines(d, w, k, -H / 2, xr, ox, oy);
+  if (w.m_bJiaGu) {
+    const float t = w.m_JiaGuTu.m_fHd, wd = w.m_fJiaGuWidth;
+    L(7, 0, bottom, 0, bottom - t), L(7, -wd, bottom - t, 0, bottom - t), L(7, -wd, bottom - t, -wd, bottom);
+  }
+  d.SetCurColor("4");
+  for (const auto& [pipes, count] : {std::pair{w.m_HuaGuanIn, w.m_nHuaGuanInNum}, std::pair{w.m_HuaGuanTop, w.m_nHuaGuanTopNum}})
+    for (int i = 0; i < count && i < 50; ++i) L(4, pipes[i].m_fX, pipes[i].m_fY, pipes[i].Get_ex(), pipes[i].Get_ey());
+  d.Pop_ENV();
+}
+
+// The excavation level of stage c, from the pit side to the face; a stage deeper than the
+// wall stands at the wall's foot.
+void DrawStageLevel(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy, const Sheet& g) {
+  const float k = g.k, H = w.GetNailerQiangDepth(), y = H - std::min(w.GetGongKuangDigDepth(c), H);
+  Line(d, 7, ox - k * H / 2, oy + k * y, ox + k * w.Get_YsX(y, 1), oy + k * y);
+}
+}  // namespace
+
+namespace {
+
 void Dim(CBase_SGT& d, float x1, float y1, float x2, float y2, float value, float T) {
   char t[32];
   std::snprintf(t, sizeof t, "%.3f", value);
@@ -154,7 +226,7 @@ void Loads(CBase_SGT& d, const CTDQData& w, float xr, const SketchSizes& z) {
 }  // namespace
 
 namespace {
-void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th);
+void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th, float k = 1000.0f);
 }  // namespace
 
 void DrawLoadsTo(CBase_SGT& d, const CTDQData& w, float xRight) { Loads(d, w, 1000.0f * xRight, SketchSizes(w)); }
@@ -181,8 +253,12 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
   d.Push_ENV();
   d.SetCurLayer("WALL");
   d.SetCurStyle("HZ");
-  DrawGround(d, w, 0, 0, 0, false);
   d.SetCurColor("7");
+  float xs = 0, ys = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    Line(d, 7, k * xs, k * ys, k * (xs + w.m_PoXian[i].m_fDx), k * (ys + w.m_PoXian[i].m_fDy));
+    xs += w.m_PoXian[i].m_fDx, ys += w.m_PoXian[i].m_fDy;
+  }
   if (w.m_bWithPile) d.Draw_Pline(0, -k * w.m_fPileBottomDepth, 0, 0, 10, 10);
   if (w.m_bJiaGu) {
     const float yb = k * (H - dig), t = k * w.m_JiaGuTu.m_fHd, wd = k * w.m_fJiaGuWidth;
@@ -213,6 +289,7 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
     d.Draw_Line(k * xDim, k * yw, k * x0, k * yw, 0);
     WaterMark(d, 0.75f * xDim * k, k * yw, z.S / 100, w.m_fWaterDepthOut, z.S);
   }
+  LayerLines(d, w, k, -H / 2, xText, 0, 0);
   // The layer table beside the section and each layer's thickness.
   d.SetCurColor("7");
   const float xt = xText - (xDim - xText) / 3;
@@ -227,9 +304,9 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
     char c[48];
     d.Draw_Text(k * xt, mid, 1.5f * T, 0, SoilKindName(t.m_nType));
     std::snprintf(c, sizeof c, "c=%.1f", t.m_fC);
-    d.Draw_Text(k * xt, mid - 1.5f * T, T, 0, c);
+    d.Draw_Text(k * xt, mid - T, T, 0, c);
     std::snprintf(c, sizeof c, "fai=%.1f", t.m_fFai);
-    d.Draw_Text(k * xt, mid - 3.0f * T, T, 0, c);
+    d.Draw_Text(k * xt, mid - 2 * T, T, 0, c);
     if (yl - bottom > 0.001f) Dim(d, k * (xDim + 0.1f * H), k * bottom, k * (xDim + 0.1f * H), k * yl, yl - bottom, T);
     yl = bottom;
     if (yl <= -2 * dig) break;
@@ -277,7 +354,8 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
   d.SetCurColor("7");
   char t[64];
   std::snprintf(t, sizeof t, "土钉总长度为:%.3f(m)", total);
-  d.Draw_Text(-k * H / 2, -k * std::max(H * 0.5f, 3.0f) - 3 * T, T, 0, t);
+  // A fixed place on the sheet, in proportion to the sketch size as every other size here.
+  d.Draw_Text(0.3f * z.S, -0.2f * z.S, T, 0, t);
   d.Pop_ENV();
 }
 
@@ -379,8 +457,7 @@ void Label(CBase_SGT& d, float x, float y, float height, float angle, const char
 namespace {
 // A slip circle of stage k from where it enters the ground to where it leaves, with its
 // radius and centre; a circle that misses the ground is shown whole.
-void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th) {
-  const float k = 1000.0f;
+void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th, float k) {
   auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
   d.Push_ENV();
   d.SetCurColor(2);
@@ -410,15 +487,17 @@ void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float
 }
 }  // namespace
 
-void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy) {
-  const float k = 1000.0f, H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(c.k);
-  const float th = 30.0f * std::max(w.m_fDigDepth, 1.0f) * 1.5f, u = 0.015f * std::max(w.m_fDigDepth, 1.0f);
-  DrawGround(d, w, c.k, ox, oy);
+void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy, bool basic) {
+  const Sheet g = basic ? ResultSheet(w) : Sheet{1000.0f, 1500.0f * std::max(w.m_fDigDepth, 1.0f), 45.0f * std::max(w.m_fDigDepth, 1.0f)};
+  const float k = g.k, H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(c.k);
+  const float th = g.T, u = basic ? g.S / 100 / k : 0.015f * std::max(w.m_fDigDepth, 1.0f);  // u in metres
+  if (basic) DrawBasic(d, w, ox, oy, g), DrawStageLevel(d, w, c.k, ox, oy, g);
+  else DrawGround(d, w, c.k, ox, oy);
   d.Push_ENV();
   d.SetCurLayer("WALL");
   auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
   // A stage dug below the wall's height shows where its excavation stands.
-  if (depth > H) L(7, -0.5f * H, H - depth, w.Get_YsX(0, 1), H - depth);
+  if (!basic && depth > H) L(7, -0.5f * H, H - depth, w.Get_YsX(0, 1), H - depth);
   const int nails = w.GetGongKuangNailer(c.k);
   for (int i = 0; i < nails; ++i) {
     const CNailer& n = w.m_Nailer[i];
@@ -434,21 +513,26 @@ void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, floa
     const CMaoGan& m = w.m_MaoGan[i];
     if (m.m_fY < H - depth) break;
     L(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
-    d.Draw_Rect_C(k * m.m_fMaoGuLength, m.m_nHoleDia, ox + k * (m.Get_mx() + m.Get_ex()) / 2, oy + k * (m.Get_my() + m.Get_ey()) / 2, m.m_fAngle, 0);
+    d.Draw_Rect_C(k * m.m_fMaoGuLength, k * m.m_nHoleDia / 1000.0f, ox + k * (m.Get_mx() + m.Get_ex()) / 2, oy + k * (m.Get_my() + m.Get_ey()) / 2,
+                  m.m_fAngle, 0);
   }
   for (const auto& [pipes, count] : {std::pair{w.m_HuaGuanTop, w.m_nHuaGuanTopNum}, std::pair{w.m_HuaGuanIn, w.m_nHuaGuanInNum}})
     for (int i = 0; i < count && i < 50; ++i) {
       if (H - pipes[i].m_fY > depth + 1e-5f) break;
       L(6, pipes[i].m_fX, pipes[i].m_fY, pipes[i].Get_ex(), pipes[i].Get_ey());
     }
-  if (c.R > 0 && c.K < 10000) DrawSlipCircle(d, w, c.k, c.x0, c.y0, c.R, ox, oy, th);
+  if (c.R > 0 && c.K < 10000) DrawSlipCircle(d, w, c.k, c.x0, c.y0, c.R, ox, oy, th, k);
   d.Pop_ENV();
 }
 
 void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) {
-  const float k = 1000.0f, H = w.GetNailerQiangDepth(), e = std::min(w.GetGongKuangDigDepth(c), H);
-  const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), th = 0.03f * S;
-  DrawGround(d, w, c, ox, oy);
+  const Sheet g = ResultSheet(w);
+  d.Push_ENV();
+  d.SetCurStyle("HZ");
+  const float k = g.k, H = w.GetNailerQiangDepth(), e = std::min(w.GetGongKuangDigDepth(c), H);
+  const float S = g.S, th = g.T;
+  DrawBasic(d, w, ox, oy, g);
+  DrawStageLevel(d, w, c, ox, oy, g);
   d.Push_ENV();
   d.SetCurLayer("WALL");
   auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
@@ -457,7 +541,7 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
   const int legs = GetPoLieXianParts(w, e, parts);
   for (int i = 0; i < legs; ++i)
     if (std::fabs(parts[i][2] - parts[i][0]) < 1e5f) L(2, parts[i][0], parts[i][1], parts[i][2], parts[i][3]);
-  const float x1 = parts[legs - 1][0], y1 = parts[legs - 1][1];
+  const float x1 = parts[0][0], y1 = parts[0][1];  // where the line leaves the pit bottom
   char t[96];
   std::snprintf(t, sizeof t, "%.1f", GetPoLieJiao(w, e));
   Label(d, ox + k * x1 + S / 100, oy + k * y1 - S / 100, th, 0, t);
@@ -481,10 +565,14 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
     const StageNail& r = anchors[i];
     L(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
     d.SetCurColor(6);
-    d.Draw_Pline(ox + k * m.Get_mx(), oy + k * m.Get_my(), ox + k * m.Get_ex(), oy + k * m.Get_ey(), m.m_nHoleDia, m.m_nHoleDia);
-    std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, NailLabelLength(m.m_fMaoGuLength), r.pullRes);
+    const float width = k * m.m_nHoleDia / 1000.0f;
+    d.Draw_Pline(ox + k * m.Get_mx(), oy + k * m.Get_my(), ox + k * m.Get_ex(), oy + k * m.Get_ey(), width, width);
+    // A bond length is labelled one centimetre over its whole centimetres, never short of the bond.
+    const int bondMm = 10 * static_cast<int>(std::floor(100.0f * m.m_fMaoGuLength)) + 10;
+    std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, bondMm, r.pullRes);
     Label(d, ox + k * m.m_fX + 2 * S / 100, oy + k * m.m_fY + S / 100, th, -m.m_fAngle, t);
   }
+  d.Pop_ENV();
   d.Pop_ENV();
 }
 
@@ -546,32 +634,37 @@ int DrawLocalResult(const CTDQData& w, const char* path) {
   // The stages row by row, as many columns as the square root of their number.
   const int n = w.GetNumGongKuang(1);
   const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
-  const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), pitch = 1.2f * S + 1000.0f * (w.GetPoWidth() + w.GetNailerQiangDepth());
+  const float S = ResultSheet(w).S, pitch = 1.2f * S;
+  d.SetCurStyle("HZ");
   for (int c = 1; c <= n; ++c) {
     const float ox = pitch * ((c - 1) % columns), oy = -pitch * ((c - 1) / columns);
     char t[32];
     std::snprintf(t, sizeof t, "工况%d", c);
-    Label(d, ox + S / 2, oy - 0.1f * S - 1000.0f * std::max(w.GetNailerQiangDepth() * 0.5f, 3.0f), 0.05f * S, 0, t);
+    Label(d, ox + S / 2, oy - 0.1f * S, 0.05f * S, 0, t);
     DrawLocalStage(d, w, c, ox, oy);
   }
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
-int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path) {
+int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path, bool basic) {
   CBase_SGT d;
   Prepare(d);
   d.Write_Tables();
   // Cells row by row, as many columns as the square root of their number.
-  const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), pitch = 1.5f * S;
+  const float S = basic ? ResultSheet(w).S : 1500.0f * std::max(w.m_fDigDepth, 1.0f), pitch = 1.5f * S;
+  if (basic) d.SetCurStyle("HZ");
   const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(count))));
   for (int i = 0; i < count; ++i) {
     const float ox = pitch * (i % columns), oy = -pitch * (i / columns);
     char t[48];
     std::snprintf(t, sizeof t, "工况%d", c[i].k);
     Label(d, ox + S / 2, oy - 0.1f * S, 0.05f * S, 0, t);
-    std::snprintf(t, sizeof t, "K = %.3f", c[i].K);
-    Label(d, ox + S / 2, oy - 0.18f * S, 0.05f * S, 0, t);
-    DrawStageCircle(d, w, c[i], ox, oy);
+    // The classic wall's cells name their stage only; its factors are in the book.
+    if (!basic) {
+      std::snprintf(t, sizeof t, "K = %.3f", c[i].K);
+      Label(d, ox + S / 2, oy - 0.18f * S, 0.05f * S, 0, t);
+    }
+    DrawStageCircle(d, w, c[i], ox, oy, basic);
   }
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }

@@ -20,9 +20,13 @@ CString ResultPath(const CTDQData& w, const char* suffix) { return G_strWorkPath
 void DrawStages(const CTDQData& w, const std::vector<NeiBuResult>& st) {
   if (w.m_strBaseName.GetLength() == 0) return;  // an item without a name has no result files
   std::vector<StageCircle> c;
-  for (size_t k = 0; k < st.size(); ++k)
-    if (st[k].ok) c.push_back({static_cast<int>(k) + 1, st[k].x0, st[k].y0, st[k].R, st[k].K});
-  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString());
+  // Every stage keeps its cell; one without an admissible circle shows its wall only.
+  for (size_t k = 0; k < st.size(); ++k) {
+    c.push_back({static_cast<int>(k) + 1, st[k].x0, st[k].y0, st[k].ok ? st[k].R : 0, st[k].K});
+    // A design shows each stage's nails at the lengths its stability design gave them.
+    if (w.m_bSheJi && st[k].ok) c.back().lengths = st[k].lengths.data(), c.back().count = static_cast<int>(st[k].lengths.size());
+  }
+  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString(), true);
 }
 
 // The bars of an automatic run: a step starts at 0 and ends at 100, and each end moves
@@ -194,16 +198,7 @@ int OutNeiBuSlipcalSheJiResult(const CTDQData& w, const std::vector<NeiBuResult>
   std::fprintf(fp, "\n[ 内部稳定设计结果 ]\n\n工况号 安全系数 圆心坐标x(m) 圆心坐标y(m) 半径(m) 土钉号 土钉长度\n");
   for (size_t k = 0; k < st.size(); ++k) {
     const NeiBuResult& r = st[k];
-    // Each factor beside the one its stage requires, with the verdict: a first cut
-    // before any nail is set is only reported, and may well fall short. The
-    // comparison names the factor again, since the column before it is the radius.
-    const float need = Get_k_NeiBuSlipcalSheJi(w, static_cast<int>(k) + 1);
-    const bool ok = r.K >= need - 0.0001f;
-    char buf[200];
-    std::snprintf(buf, sizeof buf, "%4d %9.3f %9.3f %10.3f %9.3f  K=%.3f %s %.3f %s\n", static_cast<int>(k) + 1, r.K, r.x0,
-                  r.y0, r.R, r.K, ok ? "≥" : "<", need, ok ? "满足" : "不满足");
-    if (ok) std::fputs(buf, fp);
-    else VarnothScript_Text(fp, buf, 255, 1);
+    std::fprintf(fp, "%4d %9.3f %9.3f %10.3f %9.3f\n", static_cast<int>(k) + 1, r.K, r.x0, r.y0, r.R);
     for (size_t i = 0; i < r.lengths.size(); ++i) std::fprintf(fp, "%48s%3d %9.3f\n", "", static_cast<int>(i) + 1, r.lengths[i]);
   }
   return 1;
@@ -212,7 +207,9 @@ int OutNeiBuSlipcalSheJiResult(const CTDQData& w, const std::vector<NeiBuResult>
 int OutNeiBuSlipcalYanSuanResult(const CTDQData& w, const std::vector<NeiBuResult>& st, FILE* fp) {
   if (!fp) return -1;
   std::fprintf(fp, "\n[ 内部稳定验算结果 ]\n\n工况号 安全系数 圆心坐标x(m) 圆心坐标y(m) 半径(m)\n");
-  const float code = Get_k_NeiBuSlipcalSheJi(w, w.GetNumGongKuang(0));  // the code's own factor, no stage factor
+  // The code's own factor: the checked factor has already been divided by γ0, and the
+  // stage factor only steers the design.
+  const float code = (w.m_nMethod == 0 || w.m_nMethod == 3) ? w.m_fGamaK : Get_k_NeiBuSlipcalSheJi(w, w.GetNumGongKuang(0));
   for (size_t k = 0; k < st.size(); ++k) {
     const NeiBuResult& r = st[k];
     char buf[160];
@@ -323,10 +320,11 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   std::fprintf(fp, "\n%s[ 设计结果 ]\n%s", kDash, kDash);
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
-    n.m_fRes1 = n.m_fRes3 = n.m_fRes8 = 0;
+    n.m_fRes1 = n.m_fRes3 = n.m_fRes7 = n.m_fRes8 = 0;
     n.m_fCalLength = n.m_fLength;
   }
   const bool detail = w.m_bDetailSheJi && wizard;
+  bool stability = false;
   ProgressSteps bar(detail ? nullptr : wizard, w.m_bKangLaSheJi + w.m_bZhengTiSheJi + w.m_bAreaCal + w.m_bMianCeng);
   if (w.m_bKangLaSheJi) {
     bar.Start("局部抗拉设计...");
@@ -369,9 +367,17 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
       tell_error(-9999, "");
     }
     bar.End();
+    stability = go;
   }
+  // The final design length: the local one (the given length without a local design),
+  // raised to the stability design's where that ran.
   if (w.m_bWriteBackLength)
-    for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fLength = std::max(w.m_Nailer[i].m_fLength, w.m_Nailer[i].m_fCalLength);
+    for (int i = 0; i < w.m_nNailerNum; ++i) {
+      CNailer& n = w.m_Nailer[i];
+      float adopted = w.m_bKangLaSheJi ? n.m_fRes7 : n.m_fLength;
+      if (stability) adopted = std::max(adopted, n.m_fCalLength);
+      n.m_fLength = adopted;
+    }
   if (w.m_bAreaCal) {
     bar.Start("计算土钉配筋...");
     run.bars = JiSuanNailerPeiJin(w);
@@ -427,7 +433,9 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     const int stages = w.GetNumGongKuang(0);
     for (int k = 1; k <= stages; ++k) {
       bar.Step((k - 1) * 100 / std::max(stages, 1));
-      run.stages.push_back(NeiBuSlipcalYanSuan(w, k));
+      NeiBuResult r = NeiBuSlipcalYanSuan(w, k);
+      for (size_t i = 0; i < r.forces.size(); ++i) w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, r.forces[i]);
+      run.stages.push_back(std::move(r));
     }
     OutNeiBuSlipcalYanSuanResult(w, run.stages, fp);
     DrawStages(w, run.stages);

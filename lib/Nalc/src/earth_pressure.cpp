@@ -105,6 +105,38 @@ float Get_qajk_Po(const CTDQData& w, float y, int s) {
   return sum;
 }
 
+// The slope above by JGJ 120-2012: inside the band where a sloping segment's weight
+// fades out, the soil's own strength below the point adds to the straight fade.
+float Get_qajk_Po_JGJ210_2012(const CTDQData& w, float y, int s) {
+  if (w.m_nPoXianNum <= 1) return 0;
+  const int seg = w.GetPoXianID(y, s);
+  if (seg < 0 || seg == w.m_nPoXianNum - 1) return 0;
+  const CTuCengData& soil = w.m_TuCengData;
+  const float xf = FaceX(w, y, s), ka = KaOf(soil.Get_Even_Fai(y, 0)), c = soil.Get_Even_C(y, 0);
+  float sum = 0;
+  for (int i = w.m_nPoXianNum - 1; i > seg; --i) {
+    const CPoXian& p = w.m_PoXian[i];
+    if (p.m_fDy <= kTol) continue;
+    const float wi = soil.Get_TuZhong(p.m_fY + p.m_fDy, p.m_fY, 1, 1);
+    const float t = p.m_fY - (p.m_fX - xf), v = t - p.m_fDx, dy = p.m_fDy;
+    if (p.m_fDx >= kTol) {
+      if (y < v) {
+        sum += wi;
+      } else if (y <= t && t - v > kTol) {
+        sum += wi * (t - y) / (t - v);
+        // A weightless segment adds no strength term (it would divide by its weight).
+        if (wi > kTol && ka > kTol)
+          sum += (y - v) * (dy * (wi / 2) * ka - std::sqrt(ka) * dy * 2 * c + dy * c * 2 * c / wi) / (ka * (t - v) * (t - v));
+      }
+    } else if (std::fabs(y - t) < kTol) {
+      if (s == 0) sum += wi;
+    } else if (y < t) {
+      sum += wi;
+    }
+  }
+  return sum;
+}
+
 // A local load spreads downward until its added stress falls to a fifth of the soil's
 // own (buoyant below the outside water), which ends its band.
 float Get_qajk_Ld_ShenZhen(const CTDQData& w, float y, int s) {
@@ -199,12 +231,17 @@ float Get_eai_ShenZhen(const CTDQData& w, float y, float depth, int s, int clamp
   return Rankine(w, y, sigma, s, clamp, 1.0f);
 }
 
-float Get_eajk_JGJ120_99(const CTDQData& w, float y, float depth, int s, int clamp, float etaWater) {
+float Get_eajk_JGJ120_99(const CTDQData& w, float y, float depth, int s, int clamp) {
   const CTuCengData& p = w.m_TuCengData;
   const int i = p.Get_TuCeng_id(y, s);
   if (i < 0) return 0;
   const float sigma = Get_qajk_Ld(w, y, s) + Get_qajk_Po(w, y, s) + Get_qajk_Tu(w, y, depth, s);
-  return Rankine(w, y, sigma, s, clamp, etaWater);
+  // The Guangzhou rules reduce the water where it seeps under the wall's foot.
+  return Rankine(w, y, sigma, s, clamp, w.m_nMethod == 3 ? Get_Aita_wa(w) : 1.0f);
+}
+
+float Get_eajk_GuangZhouGuiFan(const CTDQData& w, float y, float depth, int s, int clamp) {
+  return Get_eajk_JGJ120_99(w, y, depth, s, clamp);
 }
 
 float Get_pm(const CTDQData& w) {
@@ -261,39 +298,44 @@ float Get_eajk(const CTDQData& w, float y, float depth, int s, int clamp) {
     case 1: return Get_p(w, y, s);
     case 5: return Get_q_WangBuYunFa(w, y, s);
     case 0:
-    case 2: return Get_eajk_JGJ120_99(w, y, depth, s, clamp);
+    case 2:
+    case 3: return Get_eajk_JGJ120_99(w, y, depth, s, clamp);
     case 4: return Get_eai_ShenZhen(w, y, depth, s, clamp);
-    case 3: return Get_eajk_JGJ120_99(w, y, depth, s, clamp, Get_Aita_wa(w));
     default: return 0;  // the sliding-wedge method balances its wedge instead
   }
 }
 
-int Get_TYL_Points(const CTDQData& w, std::vector<float>& ys) {
-  const float h = Hw(w);
-  const bool sz = w.m_nMethod == 4;
-  const float fai = w.m_TuCengData.Get_Even_Fai(h, 0);
-  const float near = sz ? std::max(std::tan(DegToRad(fai)), 0.0001f) : 1.0f;
-  const float far = sz ? std::max(std::tan(DegToRad(45.0f + fai / 2.0f)), 0.0001f) : 1.0f;
+namespace {
+// Where the weight of each sloping segment starts and ends to press on the face below:
+// lines from the two ends of its range at the given slopes (dy/dx) toward the pit.
+void SlopePoints(const CTDQData& w, std::vector<float>& ys, float nearSlope, float farSlope) {
   for (int i = w.m_nPoXianNum - 1; i >= 0; --i) {
     const CPoXian& p = w.m_PoXian[i];
     CBaseData::Add_One_Item(ys, p.m_fY);
     if (i > 0 && p.m_fDy > 0.0001f) {
-      // Where the slope's weight starts and ends to press on the face below.
-      const float y1 = HitLine(w, p.m_fX, p.m_fY, near, i - 1, true);
-      const float y2 = HitLine(w, p.m_fX + p.m_fDx, p.m_fY, far, i - 1, false);
+      const float y1 = HitLine(w, p.m_fX, p.m_fY, nearSlope, i - 1, true);
+      const float y2 = HitLine(w, p.m_fX + p.m_fDx, p.m_fY, farSlope, i - 1, false);
       if (y1 >= 0) CBaseData::Add_One_Item(ys, y1);
       if (y2 >= 0) CBaseData::Add_One_Item(ys, y2);
     }
   }
-  CBaseData::Add_One_Item(ys, h);
-  const CTuCengData& t = w.m_TuCengData;
-  float y = h;
-  for (int i = 0; i < t.m_nNum; ++i) {
-    y -= t.m_TuCeng[i].m_fHd;
-    if (y < 0) break;
-    CBaseData::Add_One_Item(ys, y);
-  }
-  if (WaterLevel(w) >= 0 && WaterLevel(w) <= h) CBaseData::Add_One_Item(ys, WaterLevel(w));
+}
+}  // namespace
+
+int Get_TYL_Points_PoXian(const CTDQData& w, std::vector<float>& ys) {
+  SlopePoints(w, ys, 1.0f, 1.0f);
+  return 1;
+}
+
+int Get_TYL_Points_PoXian_ShenZhen(const CTDQData& w, std::vector<float>& ys) {
+  const float fai = w.m_TuCengData.Get_Even_Fai(Hw(w), 0);
+  SlopePoints(w, ys, std::max(std::tan(DegToRad(fai)), 0.0001f), std::max(std::tan(DegToRad(45.0f + fai / 2.0f)), 0.0001f));
+  return 1;
+}
+
+int Get_TYL_Points_Load(const CTDQData& w, std::vector<float>& ys) {
+  const float h = Hw(w);
+  const bool sz = w.m_nMethod == 4;
   const float crest = w.Get_YsX(h, 0);
   for (int i = 0; i < w.m_nLoadNum; ++i) {
     const CLoad& l = w.m_Load[i];
@@ -327,6 +369,23 @@ int Get_TYL_Points(const CTDQData& w, std::vector<float>& ys) {
       }
     }
   }
+  return 1;
+}
+
+int Get_TYL_Points(const CTDQData& w, std::vector<float>& ys) {
+  const float h = Hw(w);
+  if (w.m_nMethod == 4) Get_TYL_Points_PoXian_ShenZhen(w, ys);
+  else Get_TYL_Points_PoXian(w, ys);
+  CBaseData::Add_One_Item(ys, h);
+  const CTuCengData& t = w.m_TuCengData;
+  float y = h;
+  for (int i = 0; i < t.m_nNum; ++i) {
+    y -= t.m_TuCeng[i].m_fHd;
+    if (y < 0) break;
+    CBaseData::Add_One_Item(ys, y);
+  }
+  if (WaterLevel(w) >= 0) CBaseData::Add_One_Item(ys, WaterLevel(w));
+  Get_TYL_Points_Load(w, ys);
   if (w.m_nMethod == 1) CBaseData::Add_One_Item(ys, 0.75f * h);
   if (w.m_nMethod == 5) CBaseData::Add_One_Item(ys, 0.5f * h);
   return static_cast<int>(ys.size());

@@ -104,8 +104,9 @@ int ToKOVA(const CBaseData& w, CTDQ_ShuJu* k) {
 }
 
 int FromKOVA(CBaseData& w, const CTDQ_ShuJu& k) {
+  // The wall starts afresh; the item it belongs to (its name, kind and result files) stays.
   CBaseData fresh;
-  fresh.m_strName = w.m_strName;
+  static_cast<CJsBaseData&>(fresh) = static_cast<const CJsBaseData&>(w);
   fresh.m_fGama0 = k.m_fZhongYao;
   fresh.m_fDigDepth = k.m_fDepth;
   fresh.m_fWaterDepthOut = -k.m_fWaterOut;

@@ -241,23 +241,9 @@ WaiBuResult WaiBuJiSuan_YB(const CTDQData& w) {
   return r;
 }
 
-int WaiBuSlipcalYanSuan(const CTDQData& w, FILE* fp, WaiBuResult* out) {
-  if (!fp) return -1;
-  static const char* rules[] = {"《建筑地基基础设计规范》(GB50007-2002)", "《建筑基坑工程技术规范》YB 9258-97"};
-  const int rule = w.m_nWBFangFa == 1 ? 1 : 0;
-  std::fprintf(fp, "\n[ 外部稳定计算参数 ]\n\n");
-  std::fprintf(fp, "所依据的规程：  %s\n", rules[rule]);
-  std::fprintf(fp, "土钉墙计算宽度:                          %8.3f(m)\n", w.m_fCalWidth);
-  std::fprintf(fp, "墙后地面的倾角:                          %8.1f(度)\n", w.m_fDiMianBeta);
-  std::fprintf(fp, "墙背倾角:                                %8.1f(度)\n", w.m_fQiangAlfa);
-  std::fprintf(fp, "土与墙背的摩擦角:                        %8.1f(度)\n", w.m_fDelta);
-  std::fprintf(fp, "土与墙底的摩擦系数:                      %8.3f\n", w.m_fMuBase);
-  std::fprintf(fp, "墙趾距坡脚的距离:                        %8.3f(m)\n", w.m_fLq);
-  std::fprintf(fp, "墙底地基承载力:                          %8.1f(kPa)\n", w.m_fFak);
-  std::fprintf(fp, "抗水平滑动安全系数：                     %8.3f\n", w.m_fKs);
-  std::fprintf(fp, "抗倾覆安全系数：                         %8.3f\n", w.m_fKt);
-  // The checks of the rule the book names.
-  const WaiBuResult r = rule == 1 ? WaiBuJiSuan_YB(w) : WaiBuJiSuan_GB(w);
+namespace {
+// The result block and the four checks of one rule (0 the foundation code, 1 YB 9258-97).
+void OutWaiBu(const CTDQData& w, FILE* fp, int rule, const WaiBuResult& r) {
   // The earth pressure is a force a metre of wall: it is printed in kN/m, not kPa.
   std::fprintf(fp, "\n[ 外部稳定计算结果 ]\n\n");
   // Each rule writes the block in its own words and columns.
@@ -283,8 +269,40 @@ int WaiBuSlipcalYanSuan(const CTDQData& w, FILE* fp, WaiBuResult* out) {
   Line(fp, r.slideOk, buf);
   std::snprintf(buf, sizeof buf, r.overturnOk ? "抗倾覆安全系数:                %8.3f      > %.3f\n" : "抗倾覆安全系数:                 %8.3f      < %.3f\n", r.Kt, w.m_fKt);
   Line(fp, r.overturnOk, buf);
+}
+}  // namespace
+
+int WaiBuSlipcalYanSuan_GBJ7_89(const CTDQData& w, FILE* fp, WaiBuResult* out) {
+  const WaiBuResult r = WaiBuJiSuan_GB(w);
+  if (fp) OutWaiBu(w, fp, 0, r);
   if (out) *out = r;
   return 1;
+}
+
+int WaiBuSlipcalYanSuan_YB9258_97(const CTDQData& w, FILE* fp, WaiBuResult* out) {
+  const WaiBuResult r = WaiBuJiSuan_YB(w);
+  if (fp) OutWaiBu(w, fp, 1, r);
+  if (out) *out = r;
+  return 1;
+}
+
+int WaiBuSlipcalYanSuan(const CTDQData& w, FILE* fp, WaiBuResult* out) {
+  if (!fp) return -1;
+  static const char* rules[] = {"《建筑地基基础设计规范》(GB50007-2002)", "《建筑基坑工程技术规范》YB 9258-97"};
+  const int rule = w.m_nWBFangFa == 1 ? 1 : 0;
+  std::fprintf(fp, "\n[ 外部稳定计算参数 ]\n\n");
+  std::fprintf(fp, "所依据的规程：  %s\n", rules[rule]);
+  std::fprintf(fp, "土钉墙计算宽度:                          %8.3f(m)\n", w.m_fCalWidth);
+  std::fprintf(fp, "墙后地面的倾角:                          %8.1f(度)\n", w.m_fDiMianBeta);
+  std::fprintf(fp, "墙背倾角:                                %8.1f(度)\n", w.m_fQiangAlfa);
+  std::fprintf(fp, "土与墙背的摩擦角:                        %8.1f(度)\n", w.m_fDelta);
+  std::fprintf(fp, "土与墙底的摩擦系数:                      %8.3f\n", w.m_fMuBase);
+  std::fprintf(fp, "墙趾距坡脚的距离:                        %8.3f(m)\n", w.m_fLq);
+  std::fprintf(fp, "墙底地基承载力:                          %8.1f(kPa)\n", w.m_fFak);
+  std::fprintf(fp, "抗水平滑动安全系数：                     %8.3f\n", w.m_fKs);
+  std::fprintf(fp, "抗倾覆安全系数：                         %8.3f\n", w.m_fKt);
+  // The checks of the rule the book names.
+  return rule == 1 ? WaiBuSlipcalYanSuan_YB9258_97(w, fp, out) : WaiBuSlipcalYanSuan_GBJ7_89(w, fp, out);
 }
 
 }  // namespace nalc

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/varscript.h"
@@ -134,9 +136,24 @@ float Get_Concrete_fcm(int i) {
 }
 
 float GetHNTGamas(float a) {
+  // The coefficient table of rectangular sections in bending: ξ from 0.01 to 0.60 and the
+  // balanced limits of the bar grades between, each row γs = 1 − ξ/2, αs = ξ·γs.
+  static const std::vector<std::pair<float, float>> table = [] {
+    std::vector<float> xi;
+    for (int i = 1; i <= 60; ++i) xi.push_back(i / 100.0f);
+    for (float b : {0.518f, 0.550f, 0.614f}) xi.push_back(b);
+    std::sort(xi.begin(), xi.end());
+    std::vector<std::pair<float, float>> t;
+    for (float x : xi) t.push_back({x * (1 - x / 2), 1 - x / 2});
+    return t;
+  }();
   if (a < 0.01f) return 1.0f;
-  a = std::min(a, 0.426f);
-  return (1.0f + std::sqrt(1.0f - 2.0f * a)) / 2.0f;  // the lever arm of the rectangular stress block
+  if (a >= table.back().first) return table.back().second;
+  size_t i = 1;
+  while (table[i].first < a) ++i;
+  const auto& [a0, g0] = table[i - 1];
+  const auto& [a1, g1] = table[i];
+  return g0 + (g1 - g0) * (a - a0) / (a1 - a0);
 }
 
 }  // namespace nalc

@@ -70,10 +70,23 @@ float GetGangCaiQiangDu(float t, int grade, int shear, int byGroup) {
   return fy[std::clamp(grade, 0, 3)];
 }
 
-float CGangGuan::CalArea() const { return (m_fD * m_fD - (m_fD - 2 * m_fT) * (m_fD - 2 * m_fT)) * 0.7853982f; }
+float CGangGuan::CalArea() const {
+  m_fA = (m_fD * m_fD - (m_fD - 2 * m_fT) * (m_fD - 2 * m_fT)) * 0.7853982f;
+  return m_fA;
+}
 
 float CGangGuan::GetKangLaChengZaiLi(int design) const {
   return GetGangCaiQiangDu(m_fT, m_nGrade, 0, design) * CalArea() / 1000.0f;
+}
+
+int CFuHeTDQData::CalAQXS_KangBaLa(float R, float Rd, float N, float& K1, float& K2) const {
+  if (N < 0.01f) {
+    K1 = K2 = 999.0f;
+    return 1;
+  }
+  K1 = R / N;
+  K2 = Rd / N / GetZYXXS_KangBa() / GetFXXS_KangBaHZ();
+  return 1;
 }
 
 // ---- curtain and micro-piles ----

@@ -5,6 +5,7 @@
 #include "drawkit3d/messages.h"
 #include "nalc/classic.h"
 #include "nalc/fuhe_calc.h"
+#include "nalc/fuhe_process.h"
 
 namespace nalc {
 namespace {
@@ -94,25 +95,37 @@ std::vector<FuHeAreaRes> JiSuanNailerPeiJin(CFuHeTDQData& w) {
 
 // ---- base heave ----
 
-float CFuHeKLQRes::CalK() {
+float CFuHeKLQRes::CalK(float hf) {
   const float f = fai * kPi / 180.0f;
   Nq = std::pow(std::tan(f / 2 + kPi / 4), 2.0f);
   if (f > 0) Nq *= std::exp(kPi * std::tan(f));
   // Towards φ = 0 (N_q − 1)/tan φ tends to π + 2, the undrained value.
   Nc = std::fabs(f) < 0.00001f ? kPi + 2.0f : (f < 0 ? 0.0f : (Nq - 1) / std::tan(f));
-  const float q1 = 0.5f * gm1 * h + gm2 * D, q2 = gm1 * h + gm2 * D + q0;
+  const float q1 = 0.5f * gm1 * hf + gm2 * D, q2 = gm1 * hf + gm2 * D + q0;
   const float mean = (b1 + b2) > kTol ? (q1 * b1 + q2 * b2 + sumSlope + sumLoad) / (b1 + b2) : 0;
   K = mean > kTol ? (gm2 * D * Nq + c * Nc) / mean : 999.0f;
   return K;
 }
 
-CFuHeKLQRes FuHeHeave(const CFuHeTDQData& w) {
-  CFuHeKLQRes r;
+int CFuHeTDQData::CalGama(double* g) const {
+  int n = 0;
+  g[0] = 0;
+  for (int s = 1; s < m_nPoXianNum && s < 10; ++s) {
+    const CPoXian& px = m_PoXian[s];
+    g[s] = 0;
+    if (px.Get_Alfa() > 0.00001f) g[s] = m_TuCengData.Get_Even_Gama(px.m_fY + px.m_fDy, px.m_fY, 1), ++n;
+  }
+  return n;
+}
+
+// Heights are the wall's own: the pit bottom lies at Hw − H (0 but for a wall on piles).
+void SetKLQCanShu(const CFuHeTDQData* pw, CFuHeKLQRes* r) {
+  const CFuHeTDQData& w = *pw;
   const CTuCengData& p = w.m_TuCengData;
   const float H = w.m_fDigDepth;
-  r.b2 = H, r.Kb = w.m_fKb;
+  r->b2 = H, r->Kb = w.m_fKb, r->q0 = 0;
   for (int i = 0; i < w.m_nLoadNum; ++i)
-    if (w.m_Load[i].m_nType == 0) r.q0 += w.m_Load[i].m_fValue;
+    if (w.m_Load[i].m_nType == 0) r->q0 += w.m_Load[i].m_fValue;
   float x1, y1, xc2, yc2, xp2, yp2;
   w.GetJSWMZuoBiao(x1, y1, xc2, yc2);
   w.GetWXZZuoBiao(x1, y1, xp2, yp2);
@@ -121,32 +134,35 @@ CFuHeKLQRes FuHeHeave(const CFuHeTDQData& w) {
   if (w.m_bJSWM && w.m_bWXZ) D0 = std::max(pit - yc2, pit - yp2);
   else if (w.m_bJSWM) D0 = pit - yc2;
   else if (w.m_bWXZ) D0 = pit - yp2;
-  r.D = std::max(D0, 0.0f) + w.m_fLd;
-  r.b1 = w.m_PoXian[0].m_fDx;
-  r.c = p.Get_Ci(pit - r.D, 0), r.fai = p.Get_Faii(pit - r.D, 0);
-  r.h = w.m_PoXian[0].m_fDy;
-  r.gm1 = p.Get_Even_Gama(pit + r.h, pit, 1);
-  if (std::fabs(r.D) >= kTol) {
+  r->D = std::max(D0, 0.0f) + w.m_fLd;
+  r->b1 = w.m_PoXian[0].m_fDx;
+  r->c = p.Get_Ci(pit - r->D, 0), r->fai = p.Get_Faii(pit - r->D, 0);
+  r->h = w.m_PoXian[0].m_fDy;
+  r->gm1 = p.Get_Even_Gama(pit + r->h, pit, 1);
+  r->gm2 = 0;
+  if (std::fabs(r->D) >= kTol) {
     float zw = 0, gNat = 0, gLow = 0;
     if (w.m_fWaterDepthIn > H) {
-      zw = std::min(w.m_fWaterDepthIn - H, r.D);  // dry below the pit bottom
+      zw = std::min(w.m_fWaterDepthIn - H, r->D);  // dry below the pit bottom
       gNat = p.Get_Even_Gama_TianRan(pit, pit - zw);
     }
-    if (zw < r.D) gLow = p.Get_Even_Gama(pit - zw, pit - r.D, 1);
-    r.gm2 = (zw * gNat + (r.D - zw) * gLow) / r.D;
+    if (zw < r->D) gLow = p.Get_Even_Gama(pit - zw, pit - r->D, 1);
+    r->gm2 = (zw * gNat + (r->D - zw) * gLow) / r->D;
   }
-  // Unit weights of the slope steps above the face.
-  for (int s = 1; s < w.m_nPoXianNum && s < 10; ++s) {
-    const CPoXian& px = w.m_PoXian[s];
-    if (px.Get_Alfa() > 0.00001f) r.gs[s] = p.Get_Even_Gama(px.m_fY + px.m_fDy, px.m_fY, 1);
-  }
-  // Local surcharges within the loaded width b1 + b2.
-  const double P = w.GetPoWidth(), lim = r.b1 + r.b2;
+  double g[10] = {};
+  w.CalGama(g);
+  for (int s = 0; s < 10; ++s) r->gs[s] = static_cast<float>(g[s]);
+}
+
+float CFuHeTDQ_JiSuan::CalChaoZai(double D) {
+  const CFuHeTDQData& w = *m_pData;
+  CFuHeKLQRes& r = m_pResult->m_KLQ;
+  const double H = w.m_fDigDepth, P = w.GetPoWidth(), lim = r.b1 + H;
   double sum = 0;
   for (int n = 0; n < w.m_nLoadNum; ++n) {
     const CLoad& l = w.m_Load[n];
     const double u = P + l.m_fDistance;
-    const bool deep = l.m_fDepth <= H + r.D || std::fabs(l.m_fDepth - (H + r.D)) < kTol;
+    const bool deep = l.m_fDepth <= H + D || std::fabs(l.m_fDepth - (H + D)) < kTol;
     const bool near = u - lim < kTol;
     if (deep && near) {
       const double wd = u + l.m_fWidth > lim ? lim - u : l.m_fWidth;
@@ -154,60 +170,97 @@ CFuHeKLQRes FuHeHeave(const CFuHeTDQData& w) {
       else if (l.m_nType == 2 || l.m_nType == 3) sum += l.m_fValue * wd / 2;
       continue;
     }
-    if (!deep)
-      tell_error1(6, "提示：第%d个超载深度已超出了作用范围 d>(b2+t), 此超载超出计算范围！(d=%.3f)>(b2+t=%.3f)\n", n + 1, l.m_fDepth, H + r.D);
-    if (!near)
+    if (l.m_fDepth > H + D)
+      tell_error1(6, "提示：第%d个超载深度已超出了作用范围 d>(b2+t), 此超载超出计算范围！(d=%.3f)>(b2+t=%.3f)\n", n + 1, l.m_fDepth, H + D);
+    if (u > lim || std::fabs(u - lim) < kTol)
       tell_error1(6, "提示：第%d个超载已超出了地面均布荷载的计算宽度 a≥(b+b2), 此超载超出计算范围！(a=%.3f)≥(b+b2=%.3f)\n", n + 1, u, lim);
   }
   r.sumLoad = static_cast<float>(sum);
-  double slope = 0, u = 0;
+  return r.sumLoad;
+}
+
+float CFuHeTDQ_JiSuan::CalLongQi_FangPo(float* g) {
+  const CFuHeTDQData& w = *m_pData;
+  const double b2 = w.m_fDigDepth;
+  double sum = 0, u = 0;
   for (int s = 1; s < w.m_nPoXianNum && s < 10; ++s) {
     const CPoXian& px = w.m_PoXian[s];
-    if (std::fabs(px.m_fDy) >= kTol && u < r.b2) {
-      const double g = r.gs[s] * px.m_fDy, rr = r.b2 - u;
-      if (std::fabs(px.m_fDx) < kTol) slope += g * rr;
-      else if (u + px.m_fDx < r.b2) slope += px.m_fDx * g / 2 + g * (rr - px.m_fDx);
-      else slope += g * rr / 2;
+    if (std::fabs(px.m_fDy) >= kTol && u < b2) {
+      const double gh = g[s] * px.m_fDy, rr = b2 - u;
+      if (std::fabs(px.m_fDx) < kTol) sum += gh * rr;
+      else if (u + px.m_fDx < b2) sum += px.m_fDx * gh / 2 + gh * (rr - px.m_fDx);
+      else sum += gh * rr / 2;
     }
     u += px.m_fDx;
   }
-  r.sumSlope = static_cast<float>(slope);
-  r.CalK();
-  return r;
+  m_pResult->m_KLQ.sumSlope = static_cast<float>(sum);
+  return m_pResult->m_KLQ.sumSlope;
+}
+
+int CFuHeTDQ_JiSuan::YanSuanLongQi() {
+  if (!m_pResult || !m_pData) return 1;
+  CFuHeKLQRes& r = m_pResult->m_KLQ;
+  SetKLQCanShu(m_pData, &r);
+  CalChaoZai(r.D);
+  CalLongQi_FangPo(r.gs);
+  r.CalK(r.h);
+  return 1;
 }
 
 // ---- seepage and uplift ----
 
-float CFuHeKSLRes::CalK() {
+float CFuHeKSLRes::CalK(CRTF* r) {
   ic = (ds - 1) / (e + 1);
   i = hw / (hw + 2 * t + B);
   K = i >= 0.00001f ? ic / i : 100000.0f;
+  if (r) Out_Rtf(r, "");
   return K;
 }
 
-CFuHeKSLRes FuHeSeepage(const CFuHeTDQData& w) {
-  CFuHeKSLRes r;
-  r.ds = w.m_fDs, r.e = w.m_fE0, r.Kwl = w.m_fKwl;
+void SetKSLCanShu(const CFuHeTDQData* pw, CFuHeKSLRes* r) {
+  const CFuHeTDQData& w = *pw;
+  r->ds = w.m_fDs, r->e = w.m_fE0, r->Kwl = w.m_fKwl;
   const float hi = w.m_fWaterDepthIn, ho = w.m_fWaterDepthOut;
-  r.hw = std::fabs(hi - ho);
-  r.B = w.m_fJSWMB;
+  r->hw = std::fabs(hi - ho);
+  r->B = w.m_fJSWMB;
   float x1, y1, x2, y2;
   w.GetJSWMZuoBiao(x1, y1, x2, y2);
-  r.t = w.m_bJSWM ? std::max((Hw(w) - w.m_fDigDepth) - y2, 0.0f) : 0;
-  r.a = w.m_fJSWMDist;
+  r->t = w.m_bJSWM ? std::max((Hw(w) - w.m_fDigDepth) - y2, 0.0f) : 0;
+  r->a = w.m_fJSWMDist;
   const float dref = w.m_bJSWM ? w.m_fJSWMLength - w.m_fJSWMTop : w.m_fDigDepth;
-  r.needed = (std::max(hi, ho) > dref || ho > hi || std::fabs(ho - hi) < kTol) ? 0 : 1;
-  r.CalK();
-  return r;
+  r->needed = (std::max(hi, ho) > dref || ho > hi || std::fabs(ho - hi) < kTol) ? 0 : 1;
 }
 
-CFuHeTYRes FuHeUplift(const CFuHeTDQData& w) {
-  CFuHeTYRes r;
-  r.hc = w.m_fHc, r.Pw = w.m_fPw, r.Kw2 = w.m_fKw2;
-  const float pit = Hw(w) - w.m_fDigDepth;
-  r.W = w.m_TuCengData.Get_TuZhong(pit, pit - r.hc, 1, 0);
-  r.K = std::fabs(r.Pw) >= 0.00001f ? r.W / r.Pw : 1000000.0f;
-  return r;
+int CFuHeTDQ_JiSuan::YanSuanPorflow() {
+  if (!m_pResult || !m_pData) return 1;
+  SetKSLCanShu(m_pData, &m_pResult->m_KSL);
+  m_pResult->m_KSL.CalK(nullptr);
+  return 1;
+}
+
+int CFuHeTDQData::YanSuan_ChengYaShui(float hc, float Pw, float /*Kw2*/, float& W, float& K) const {
+  const float pit = Hw(*this) - m_fDigDepth;
+  W = m_TuCengData.Get_TuZhong(pit, pit - hc, 1, 0);
+  K = std::fabs(Pw) >= 0.00001f ? W / Pw : 1000000.0f;
+  return 1;
+}
+
+int CFuHeTDQ_JiSuan::YanSuanTuYong() {
+  if (!m_pResult || !m_pData) return 1;
+  const CFuHeTDQData& w = *m_pData;
+  CFuHeTYRes& t = m_pResult->m_TY;
+  float W = 0, K = 0;
+  w.YanSuan_ChengYaShui(w.m_fHc, w.m_fPw, w.m_fKw2, W, K);
+  t.hc = w.m_fHc, t.Pw = w.m_fPw, t.Kw2 = w.m_fKw2, t.K = K, t.W = W;
+  return 1;
+}
+
+int CFuHeTDQ_JiSuan::YanSuan_FHTDQ_Item() {
+  const CFuHeTDQData& w = *m_pData;
+  if (w.m_bCheck[0]) YanSuanLongQi();
+  if (w.m_bCheck[1]) YanSuanPorflow();
+  if (w.m_bCheck[2]) YanSuanTuYong();
+  return 1;
 }
 
 }  // namespace nalc

@@ -18,6 +18,19 @@ bool Record(FILE* fp, const char* fmt, int count, T*... v) {
 }
 }  // namespace
 
+int CGangGuan::Save(FILE* fp) const {
+  if (!fp) return 0;
+  std::fprintf(fp, "%d, %f, %f, %d\n", m_nGrade, m_fD, m_fT, m_nFlag);
+  return 1;
+}
+
+// A short or missing line is a damaged file, which the composite reader refuses whole.
+int CGangGuan::Load(FILE* fp) {
+  if (!fp || !Record(fp, "%d, %f, %f, %d\n", 4, &m_nGrade, &m_fD, &m_fT, &m_nFlag)) return 0;
+  m_nGrade = std::clamp(m_nGrade, 0, 3);  // an index into the steel table and the grade names
+  return 1;
+}
+
 CFuHeTDQData::CFuHeTDQData() {
   m_strKindTitle = "复合土钉墙(GB50739-2011)";
   m_strKindTag = "FHTD";
@@ -35,11 +48,10 @@ int CFuHeTDQData::SetFileName(CString name) {
   return 1;
 }
 
-int CFuHeTDQData::SaveComposite(FILE* fp) {
+int CFuHeTDQData::SaveData(FILE* fp) {
   std::fprintf(fp, "%d, %d, %d, %f, %f, %f, %d, %f, %f, %f, %f, %d, %f,%d\n", m_nZhiHuXingShi, m_nAnQuanDengJi, m_bJSWM,
                m_fJSWMLength, m_fJSWMB, m_fJSWMTau, m_bWXZ, m_fWXZLength, m_fWXZD, m_fWXZSpace, m_fWXZTau, 0, m_fWXZArea, 1);
-  for (int i = 0; i < m_nNailerNum; ++i)
-    std::fprintf(fp, "%d, %f, %f, %d\n", m_GangGuan[i].m_nGrade, m_GangGuan[i].m_fD, m_GangGuan[i].m_fT, m_GangGuan[i].m_nFlag);
+  for (int i = 0; i < m_nNailerNum; ++i) m_GangGuan[i].Save(fp);
   std::fprintf(fp, " %f, %f, %f, %f, %f, %f\n", m_fEta[0], m_fEta[1], m_fEta[2], m_fEta[3], m_fKZhengTi, m_fSpare28);
   std::fprintf(fp, "%f, %d, %d, %d, %d, %d, %f, %f, %f, %f, %f, %f, %f, %f, %f, %d,%d\n", m_fPsi, m_bCheck[0], m_bCheck[1],
                m_bCheck[2], m_bCheck[3], m_nSpare25, m_fKb, m_fDs, m_fE0, m_fKwl, m_fSpare22, m_fHc, m_fPw, m_fKw2, m_fLd,
@@ -49,7 +61,7 @@ int CFuHeTDQData::SaveComposite(FILE* fp) {
   return 1;
 }
 
-int CFuHeTDQData::LoadComposite(FILE* fp) {
+int CFuHeTDQData::LoadData(FILE* fp) {
   int zero = 0, unit = 1;
   if (!Record(fp, "%d,%d,%d,%f,%f,%f,%d,%f,%f,%f,%f,%d,%f,%d", 14, &m_nZhiHuXingShi, &m_nAnQuanDengJi, &m_bJSWM, &m_fJSWMLength,
               &m_fJSWMB, &m_fJSWMTau, &m_bWXZ, &m_fWXZLength, &m_fWXZD, &m_fWXZSpace, &m_fWXZTau, &zero, &m_fWXZArea, &unit))
@@ -57,11 +69,8 @@ int CFuHeTDQData::LoadComposite(FILE* fp) {
   // Older files held the pile's shear strength in kPa and may have no section area.
   if (unit == 0) m_fWXZTau *= 0.001f;
   if (m_fWXZArea < 0.00001f) m_fWXZArea = m_fWXZD * m_fWXZD * 0.25f * kPi;
-  for (int i = 0; i < m_nNailerNum; ++i) {
-    CGangGuan& g = m_GangGuan[i];
-    if (!Record(fp, "%d,%f,%f,%d", 4, &g.m_nGrade, &g.m_fD, &g.m_fT, &g.m_nFlag)) return 0;
-    g.m_nGrade = std::clamp(g.m_nGrade, 0, 3);  // an index into the steel table
-  }
+  for (int i = 0; i < m_nNailerNum; ++i)
+    if (!m_GangGuan[i].Load(fp)) return 0;
   if (!Record(fp, "%f,%f,%f,%f,%f,%f", 6, &m_fEta[0], &m_fEta[1], &m_fEta[2], &m_fEta[3], &m_fKZhengTi, &m_fSpare28)) return 0;
   if (!Record(fp, "%f,%d,%d,%d,%d,%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%d", 17, &m_fPsi, &m_bCheck[0], &m_bCheck[1], &m_bCheck[2],
               &m_bCheck[3], &m_nSpare25, &m_fKb, &m_fDs, &m_fE0, &m_fKwl, &m_fSpare22, &m_fHc, &m_fPw, &m_fKw2, &m_fLd,
@@ -78,8 +87,8 @@ int CFuHeTDQData::SaveData(char* path) {
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);
   m_nMethod = 0;
-  SaveBody(fp);
-  SaveComposite(fp);
+  CTDQData::SaveData(fp);
+  SaveData(fp);
   const bool ok = std::fclose(fp) == 0;
   --JS_OpenFileNum;
   if (ok) SetFileName_(path);
@@ -90,9 +99,9 @@ int CFuHeTDQData::LoadData(char* path) {
   FILE* fp = open_file(path, "rt");
   if (!fp) return 0;
   CFuHeTDQData fresh;
-  bool ok = fresh.CheckBiaoShi(fp, kTag) && fresh.LoadBody(fp, true);
+  bool ok = fresh.CheckBiaoShi(fp, kTag) && fresh.CTDQData::LoadData(fp, true);
   fresh.m_nMethod = 0;
-  ok = ok && fresh.LoadComposite(fp);
+  ok = ok && fresh.LoadData(fp);
   std::fclose(fp);
   --JS_OpenFileNum;
   if (!ok) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "codebook/material.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -65,13 +66,14 @@ int CFuHeTDQ_JiSuan::JiSuan() {
   r.m_nGK = w.GetNumGongKuang(1), r.m_nGKStab = w.GetNumGongKuang(0), r.m_nNailer = w.m_nNailerNum;
   r.m_GK.resize(std::max(r.m_nGK, r.m_nGKStab));
   const float h = w.GetNailerQiangDepth();
-  for (int k = 1; k <= static_cast<int>(r.m_GK.size()); ++k) {
+  for (int k = 1; k <= r.m_nGK; ++k) {
     CFuHeGKRes& g = r.m_GK[k - 1];
     g.digDepth = w.GetGongKuangDigDepth(k);
-    g.nails = w.GetGongKuangNailer(k), g.anchors = w.GetGongKuangMaoGan(k), g.stabNails = g.nails;
-    const float d = std::min(g.digDepth, h);
-    g.fai = w.m_TuCengData.Get_Even_Fai(h, h - d), g.gama = w.m_TuCengData.Get_Even_Gama(h, h - d, 1);
+    g.nails = w.GetGongKuangNailer(k), g.anchors = w.GetGongKuangMaoGan(k);
+    // Down to the dig level, which for a wall on piles lies below the face's toe at the end.
+    g.fai = w.m_TuCengData.Get_Even_Fai(h, h - g.digDepth), g.gama = w.m_TuCengData.Get_Even_Gama(h, h - g.digDepth, 1);
   }
+  for (int k = 1; k <= r.m_nGKStab; ++k) r.m_GK[k - 1].stabNails = w.GetGongKuangNailer(k);
   return w.m_bSheJi ? SheJi() : YanSuan();
 }
 
@@ -120,14 +122,16 @@ int CFuHeTDQ_JiSuan::SheJi() {
   if (w.m_bZhengTiSheJi) {
     if (w.m_nJsType != 0) AfxMessageBox("虽然程序设定的稳定计算目标不是自动搜索最危险滑裂面，设计过程中采用该计算目标！");
     step("整体稳定设计...");
+    int designed = N;
     if (detail) {
-      // The steps lengthen the nails; the full design starts again from where they began.
+      // The steps lengthen the nails; the full design starts again from where they began and
+      // goes as far as the engineer went.
       std::vector<float> start(w.m_nNailerNum);
       for (int i = 0; i < w.m_nNailerNum; ++i) start[i] = w.m_Nailer[i].m_fLength;
-      m_pWizard->StabilitySteps(w, true);
+      designed = std::clamp(m_pWizard->StabilitySteps(w, true), 0, N);
       for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fLength = start[i];
     }
-    for (int k = 1; k <= N; ++k) {
+    for (int k = 1; k <= designed; ++k) {
       FuHeStability s = FuHeNeiBuSheJi(w, k);
       if (!s.ok) return 0;
       for (size_t i = 0; i < s.forces.size(); ++i) stabMax[i] = std::max(stabMax[i], s.forces[i]);
@@ -151,6 +155,18 @@ int CFuHeTDQ_JiSuan::SheJi() {
     step("计算土钉杆体面积...");
     for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes8 = stabMax[i];
     m_pResult->m_Area = JiSuanNailerPeiJin(w);
+    // The record gives the tension and the design strength the steel answers to: the pipe's
+    // own steel, or the wall's bar grade whatever bar the nail held before; a detailed design
+    // also weighs the stability's pull on the nail.
+    Rein_Prop bar;
+    get_rein_property(w.m_nNailerGrade, &bar);
+    for (int i = 0; i < static_cast<int>(m_pResult->m_Area.size()); ++i) {
+      FuHeAreaRes& a = m_pResult->m_Area[i];
+      const CGangGuan& g = w.m_GangGuan[i];
+      const CNailer& n = w.m_Nailer[i];
+      a.Nj = detail ? std::max(n.m_fRes3, n.m_fRes8) : n.m_fRes3;
+      a.f = a.pipe ? GetGangCaiQiangDu(g.m_fT, g.m_nGrade, 0, 1) : bar.fy;
+    }
     if (w.m_bDetailSheJi && m_pWizard) m_pWizard->SelectBars(w, m_pResult);
     stepDone("计算土钉杆体面积...");
   }
@@ -225,13 +241,6 @@ int CFuHeTDQ_JiSuan::YanSuan() {
   }
   YanSuan_FHTDQ_Item();
   return 1;
-}
-
-void CFuHeTDQ_JiSuan::YanSuan_FHTDQ_Item() {
-  const CFuHeTDQData& w = *m_pData;
-  if (w.m_bCheck[0]) m_pResult->m_KLQ = FuHeHeave(w);
-  if (w.m_bCheck[1]) m_pResult->m_KSL = FuHeSeepage(w);
-  if (w.m_bCheck[2]) m_pResult->m_TY = FuHeUplift(w);
 }
 
 int CFuHeTDQ_JiSuan::WriteBook() {
@@ -585,13 +594,13 @@ int CFuHeTDQResult::Out_Rtf_RYS(CRTF* r, const CString& prefix) const {
 
 int CFuHeTDQResult::Out_Rtf_KLQ(CRTF* r, const CString& prefix) const {
   if (!r) return 0;
-  Out_Rtf(m_KLQ, r, prefix);
+  m_KLQ.Out_Rtf(r, prefix);
   return 1;
 }
 
 int CFuHeTDQResult::Out_Rtf_KSL(CRTF* r, const CString& prefix) const {
   if (!r) return 0;
-  Out_Rtf(m_KSL, r, prefix);
+  m_KSL.Out_Rtf(r, prefix);
   return 1;
 }
 
@@ -612,8 +621,9 @@ int CFuHeTDQResult::Out_Rtf_KTY(CRTF* r, const CString& prefix) const {
   return 1;
 }
 
-void Out_Rtf(const CFuHeKLQRes& k, CRTF* r, const CString& prefix) {
-  if (!r) return;
+int CFuHeKLQRes::Out_Rtf(CRTF* r, const CString& prefix) const {
+  if (!r) return 0;
+  const CFuHeKLQRes& k = *this;
   const char* s = prefix.GetString();
   char buf[256];
   auto formula = [&](const char* f) {
@@ -679,15 +689,17 @@ void Out_Rtf(const CFuHeKLQRes& k, CRTF* r, const CString& prefix) {
   formula(buf);
   r->InsertText("%s    %s%s~\n", s, Verdict(ok), ok ? "抗隆起稳定性计算满足！" : "抗隆起稳定性计算不满足！");
   r->InsertText("\n");
+  return 1;
 }
 
-void Out_Rtf(const CFuHeKSLRes& k, CRTF* r, const CString& prefix) {
-  if (!r) return;
+int CFuHeKSLRes::Out_Rtf(CRTF* r, const CString& prefix) const {
+  if (!r) return 0;
+  const CFuHeKSLRes& k = *this;
   const char* s = prefix.GetString();
   if (!k.needed) {
     r->InsertText("\n");
     r->InsertText("%sMax(坑内水深,坑外水深) > 基坑深度和截水帷幕深,\n%s或\n%s坑外水深≥坑内水深,\n%s不需要计算抗渗流！\n\n", s, s, s, s);
-    return;
+    return 1;
   }
   char buf[256];
   auto formula = [&](const char* f) {
@@ -719,6 +731,7 @@ void Out_Rtf(const CFuHeKSLRes& k, CRTF* r, const CString& prefix) {
   formula(buf);
   r->InsertText("%s    %s%s~\n", s, Verdict(ok), ok ? "抗渗流稳定性计算满足！" : "抗渗流稳定性计算不满足！");
   r->InsertText("\n");
+  return 1;
 }
 
 }  // namespace nalc

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "nalc/classic.h"
 #include "nalc/slice.h"
 
 namespace nalc {
@@ -32,6 +34,8 @@ void NailForces(const CTDQData& w, int m, float x0, float y0, float R, NeiBuResu
     float t, T = 0;
     if (CircleExit(n.m_fX, n.m_fY, ux, uy, x0, y0, R, t) && L > t)
       T = BondAlong(p, n.m_fY + t * uy, -uy, L - t, kPi * n.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
+    // A checked nail holds no more than its bars (design bars are still to be chosen).
+    if (!w.m_bSheJi) T = std::min(T, n.m_GangJin.GetTy(w.m_nMethod == 1 ? 0 : 1));
     r.lengths.push_back(L), r.forces.push_back(T);
   }
 }
@@ -105,7 +109,7 @@ NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n) {
     const CTDQData bare = Unreinforced(w);
     CTiaoFenFa_Nailer e(bare, n, false);
     AddNeiBuSlipcalHuaHuPoint(bare, n, e);
-    if (e.SearchMinK(x0, y0, R) >= 10000) return r;
+    e.SearchMinK(x0, y0, R);
   }
   const int passes = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep) + 1) * std::max(m, 1);
   float K = 10001;
@@ -120,8 +124,8 @@ NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n) {
     if (K >= 10000 || m < 1 || K >= r.target) break;
     if (!IncrementNailerLen(w, m)) break;
   }
-  if (K >= 10000) return r;
-  r.ok = 1, r.K = K, r.x0 = x0, r.y0 = y0, r.R = R;
+  // A stage without an admissible circle keeps the engine's mark (above 10000) in its record.
+  r.ok = K < 10000, r.K = K, r.x0 = x0, r.y0 = y0, r.R = R;
   r.reached = K >= r.target;
   NailForces(w, m, x0, y0, R, r);
   return r;
@@ -143,7 +147,7 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n) {
       const CTDQData bare = Unreinforced(w);
       CTiaoFenFa_Nailer b(bare, n, false);
       AddNeiBuSlipcalHuaHuPoint(bare, n, b);
-      if (b.SearchMinK(x0, y0, R) >= 10000) return r;
+      b.SearchMinK(x0, y0, R);
     }
     K = e.Cal_AQXS(x0, y0, R);
   } else {
@@ -161,12 +165,30 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n) {
         break;
     }
   }
-  if (K >= 10000) return r;
+  const bool found = K < 10000;
   if (w.m_nMethod == 0 || w.m_nMethod == 3) K /= std::max(w.m_fGama0, 0.001f);
-  r.ok = 1, r.K = K, r.x0 = x0, r.y0 = y0, r.R = R;
+  r.ok = found, r.K = K, r.x0 = x0, r.y0 = y0, r.R = R;
   r.reached = K >= r.target - 0.0001f;
   NailForces(w, m, x0, y0, R, r);
   return r;
+}
+
+int NeiBuSlipcalSheJiYanSuan(const CTDQData& src, int n, FILE* fp) {
+  CTDQData w = src;
+  w.m_nJsType = 0;
+  w.UpdateInvariants();
+  CTiaoFenFa_Nailer e(w, n);
+  AddNeiBuSlipcalHuaHuPoint(w, n, e);
+  float x0 = 0, y0 = 0, R = 0;
+  const float K = e.SearchMinK(x0, y0, R);
+  if (!fp) return 1;
+  // The engine works in the finished wall's frame; the line gives the centre in the
+  // stage's own frame moved by the stage's dig level, which is not held at the pile top.
+  float ox = 0, oy = 0;
+  CreateGongKuangTDQData(w, n, &ox, &oy);
+  const float dy = Hw(w) - w.GetGongKuangDigDepth(n), dx = w.Get_YsX(dy, 1);
+  std::fprintf(fp, "%4d %9.3f %9.3f %10.3f %9.3f\n", n, K, x0 - ox + dx, y0 - oy + dy, R);
+  return 1;
 }
 
 int OutNeiBuSlipcalCircle(const CTDQData& src, int n, const NeiBuResult& r, FILE* fp) {

@@ -143,7 +143,7 @@ int CTDQData::SaveData(char* path) {
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);
-  SaveBody(fp);
+  SaveData(fp);
   const bool ok = std::fclose(fp) == 0;
   --JS_OpenFileNum;
   if (ok) SetFileName_(path);
@@ -157,7 +157,7 @@ int CTDQData::LoadData(char* path) {
   // what this object held before.
   CTDQData fresh;
   fresh.m_strKindTitle = m_strKindTitle;
-  const bool ok = fresh.CheckBiaoShi(fp, kTag) && fresh.LoadBody(fp);
+  const bool ok = fresh.CheckBiaoShi(fp, kTag) && fresh.LoadData(fp);
   std::fclose(fp);
   --JS_OpenFileNum;
   if (!ok) return 0;
@@ -166,7 +166,7 @@ int CTDQData::LoadData(char* path) {
   return 1;
 }
 
-int CTDQData::SaveBody(FILE* fp) {
+int CTDQData::SaveData(FILE* fp) {
   m_nPoXianNum = std::clamp(m_nPoXianNum, 1, 10);
   m_nLoadNum = std::clamp(m_nLoadNum, 0, 10);
   m_nNailerNum = std::clamp(m_nNailerNum, 0, 50);
@@ -235,14 +235,13 @@ int CTDQData::SaveBody(FILE* fp) {
   return 1;
 }
 
-int CTDQData::LoadBody(FILE* fp, bool anyMethod) {
+int CTDQData::LoadData(FILE* fp, bool anyMethod) {
   if (!Scan(fp, "%d,%f,%f,%f,%f,%d", &m_nMethod, &m_fGama0, &m_fDigDepth, &m_fWaterDepthOut, &m_fWaterDepthIn,
             &m_bSheJi))
     return 0;
-  if (!anyMethod && m_nMethod != 1 && m_nMethod != 5 && m_nMethod != 6) {
-    tell_error1(101, "数据文件中的计算方法(%d)无法识别，已改为%s。", m_nMethod, MethodName(1));
-    m_nMethod = 1;
-  }
+  // Files of the other codes' walls are read as walls of the soil-nail code without a word:
+  // the reader reports only a file that is not one of ours.
+  if (!anyMethod && m_nMethod != 1 && m_nMethod != 5 && m_nMethod != 6) m_nMethod = 1;
   auto count = [&](int& n, int lo, int hi) {
     if (!Scan(fp, "%d", &n)) return false;
     n = std::clamp(n, lo, hi);

@@ -50,19 +50,31 @@ TEST(NailBars, OnlyDiametersTheGradeIsMadeIn) {
   }
 }
 
-TEST(NailBars, OtherCodesChooseAndCheckWithTheDesignStrength) {
-  for (int method : {0, 2, 3, 4}) {
+// The force a bar is chosen for: the larger of the local tension and the stability
+// tension (raised by the importance factor under the codes that use one), eased by 1.1
+// under the soil-nail code; the area always from the design strength.
+TEST(NailBars, ForceAndStrengthOfTheSelection) {
+  Rein_Prop p;
+  get_rein_property(3, &p);
+  struct Case {
+    int method;
+    float local, stability, force;
+  } cases[] = {
+      {0, 100, 95, 104.5f}, {3, 100, 95, 104.5f}, {4, 100, 95, 104.5f}, {2, 100, 95, 100},   {5, 100, 95, 100},
+      {6, 100, 95, 100},    {1, 110, 60, 100},    {1, 20, 90, 90 / 1.1f}, {1, 100, 95, 100 / 1.1f},
+  };
+  for (const Case& c : cases) {
     CTDQData w;
-    w.m_nMethod = method;
-    w.m_fGama0 = 1.0f;
+    w.m_nMethod = c.method;
+    w.m_fGama0 = 1.1f;
     w.m_nNailerGrade = 3;
     w.m_nNailerNum = 1;
-    w.m_Nailer[0].m_fRes3 = 110, w.m_Nailer[0].m_fRes8 = 60;
+    w.m_Nailer[0].m_fRes3 = c.local, w.m_Nailer[0].m_fRes8 = c.stability;
     ASSERT_EQ(JiSuanNailerPeiJin(w), 1);
-    Rein_Prop p;
-    get_rein_property(3, &p);
-    EXPECT_NEAR(w.m_Nailer[0].m_fRes5, 110 * 1000 / p.fy, 0.05) << "method " << method;
-    EXPECT_GE(GetNailerKangLaChengZaiLi(w, 0), 110 - 0.01f) << "method " << method;
+    EXPECT_NEAR(w.m_Nailer[0].m_fRes5, c.force * 1000 / p.fy, 0.05) << "method " << c.method << " " << c.local << "/" << c.stability;
+    EXPECT_GT(w.m_Nailer[0].m_fAs, w.m_Nailer[0].m_fRes5);
+    // The chosen bar carries the local tension by the code's own tension check.
+    EXPECT_GE(GetNailerKangLaChengZaiLi(w, 0), c.local - 0.01f) << "method " << c.method;
   }
 }
 
@@ -77,11 +89,8 @@ TEST(NailBars, WallSelectionAndTable) {
   ASSERT_EQ(JiSuanNailerPeiJin(w), 1);
   Rein_Prop p;
   get_rein_property(3, &p);
-  // Chosen with the strength the nail's tension check uses: 1.1 times the characteristic one.
-  // Chosen by the checks' strengths: the local tension against 1.1 times the characteristic
-  // strength, the stability tension against the characteristic strength that caps it there.
-  EXPECT_NEAR(w.m_Nailer[0].m_fRes5, 110 / 1.1 * 1000 / p.fyk, 0.05) << "the local tension governs";
-  EXPECT_NEAR(w.m_Nailer[1].m_fRes5, 90 * 1000 / p.fyk, 0.05) << "the stability tension governs";
+  EXPECT_NEAR(w.m_Nailer[0].m_fRes5, 110 / 1.1 * 1000 / p.fy, 0.05) << "the local tension governs";
+  EXPECT_NEAR(w.m_Nailer[1].m_fRes5, 90 / 1.1 * 1000 / p.fy, 0.05) << "the stability tension governs";
   for (int i = 0; i < 2; ++i) {
     EXPECT_GE(GetNailerKangLaChengZaiLi(w, i), w.m_Nailer[i].m_fRes3 - 0.01f) << "nail " << i + 1 << " passes its tension check";
     EXPECT_GE(w.m_Nailer[i].m_GangJin.GetTy(0), w.m_Nailer[i].m_fRes8 - 0.01f) << "nail " << i + 1 << " is not capped below its stability pull";

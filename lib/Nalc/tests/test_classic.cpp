@@ -105,6 +105,12 @@ TEST(LocalPullOut, DesignGivesEveryNailTheLeastLengthThatReachesTheTargetAndTheC
   const LocalResult d = DesignLocalPullOut(w);
   ASSERT_EQ(d.ok, 1);
   ASSERT_EQ(d.nails.size(), 4u);
+  // The design leaves the wall's lengths to the end of the whole design, which adopts them.
+  for (int n = 0; n < 4; ++n) {
+    EXPECT_FLOAT_EQ(w.m_Nailer[n].m_fLength, SmallWall().m_Nailer[n].m_fLength) << n;
+    EXPECT_FLOAT_EQ(w.m_Nailer[n].m_fRes7, d.nails[n].length) << "the final design length, nail " << n;
+    w.m_Nailer[n].m_fLength = w.m_Nailer[n].m_fRes7;
+  }
   for (int n = 0; n < 4; ++n) {
     EXPECT_TRUE(d.nails[n].reachedTarget) << n;
     EXPECT_GE(d.nails[n].pullFactor, 1.0f) << n;

@@ -99,6 +99,16 @@ TEST(AnchorBond, SegmentsBeyondTheRuptureLineSoilBySoil) {
   EXPECT_FLOAT_EQ(b.qs[0], 100);
   EXPECT_NEAR(b.length[0], 8, 1e-4);
 
+  // An anchor that ends inside the wedge holds nothing: one empty segment.
+  w.m_MaoGan[0].m_fAngle = 30, w.m_MaoGan[0].m_fLength = 2, w.m_MaoGan[0].m_fMaoGuLength = 1.5f;
+  w.UpdateInvariants();
+  GetMaoGanPoLieXianIntersection(w, 1, 8, xi, yi);
+  ASSERT_GT(std::hypot(xi - w.m_MaoGan[0].m_fX, yi - w.m_MaoGan[0].m_fY), 2.0f) << "the rupture line lies beyond its end";
+  EXPECT_EQ(GetMaoGanChengZaiLi(w, 1, 8, 1, &b), 0);
+  ASSERT_EQ(b.count, 1);
+  EXPECT_EQ(b.length[0], 0);
+  EXPECT_EQ(b.force[0], 0);
+
   EXPECT_EQ(GetMaoGanChengZaiLi(w, 2, 8, 1, &b), 0) << "no second anchor";
   EXPECT_EQ(b.count, 0);
 }
@@ -138,7 +148,7 @@ TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
   // The classic wall leaves its anchors out of the local pull-out, so its pictures too.
   EXPECT_TRUE(nalc_test::TextsFrom(local, "k = 0.000").empty());
   for (const std::string& text : nalc_test::TextsFrom(local, "k = "))
-    EXPECT_EQ(text.find("L = 8000"), std::string::npos) << text;
+    EXPECT_EQ(text.find("L = 8010"), std::string::npos) << text;
 
   CBase_SGT stab;
   ASSERT_EQ(stab.Read_FileDxf_To_Mem((dir + "CD_TD_WD.DXF").c_str()), 1);
@@ -161,8 +171,32 @@ TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
   EXPECT_EQ(nalc_test::TextsFrom(sketch, "L = 6000").size(), 4u);
 }
 
+// A given circle that meets no ground gives no factor at any stage; the stability picture
+// still has a labelled cell for each stage, and no circle in any.
+TEST(ClassicDrawings, StagesWithoutACircleKeepTheirCells) {
+  suite_test::TempDir tmp("nalc_classic_cells");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  G_strWorkPath = dir.c_str();
+  CTDQData w = AnchoredWall();
+  w.SetFileName("NC");
+  w.m_bMianCeng = 0, w.m_bWaiBuYanSuan = 0, w.m_bSGT = 0, w.m_bKangLaYanSuan = 0;
+  w.m_bJiaJin = 0, w.m_nJsType = 2, w.m_fCenterX = 60, w.m_fCenterY = 80, w.m_fRadius = 1;
+  NailerRun run;
+  ASSERT_EQ(NailerYanSuan(&w, nullptr, &run), 1);
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_EQ(static_cast<int>(run.stages.size()), N);
+  CBase_SGT d;
+  ASSERT_EQ(d.Read_FileDxf_To_Mem((dir + "NC_TD_WD.DXF").c_str()), 1);
+  for (int c = 1; c <= N; ++c) {
+    EXPECT_EQ(run.stages[c - 1].ok, 0) << c;
+    EXPECT_EQ(nalc_test::TextsFrom(d, "工况" + std::to_string(c)).size(), 1u) << c;
+  }
+}
+
 // Anchors that take part in the local pull-out appear in its pictures stage by stage,
-// labelled like a checked nail from their own row: factor, bond length and bond resistance.
+// labelled like a checked nail from their own row: factor, bond length (one centimetre over
+// its whole centimetres) and bond resistance.
 TEST(ClassicDrawings, AnchorsInTheLocalPullOutPictureOnlyWhenTheyTakePart) {
   suite_test::TempDir tmp("nalc_classic_anchor_rows");
   const std::string dir = tmp.Folder();
@@ -193,7 +227,7 @@ TEST(ClassicDrawings, AnchorsInTheLocalPullOutPictureOnlyWhenTheyTakePart) {
       for (int c = 1; c <= N; ++c) {
         for (const StageNail& r : JuBuKangLaMaoGan(w, c)) {
           char label[80];
-          std::snprintf(label, sizeof label, "k = %.3f L = 8000 R = %.1fkN", r.pullFactor, r.pullRes);
+          std::snprintf(label, sizeof label, "k = %.3f L = 8010 R = %.1fkN", r.pullFactor, r.pullRes);
           EXPECT_GE(nalc_test::TextsFrom(d, label).size(), 1u) << label;
           ++labels;
         }
@@ -201,7 +235,7 @@ TEST(ClassicDrawings, AnchorsInTheLocalPullOutPictureOnlyWhenTheyTakePart) {
       EXPECT_EQ(labels, on ? static_cast<size_t>(N - 1) : 0u) << "the anchor at every stage after the first";
       size_t drawn = 0;
       for (const std::string& text : nalc_test::TextsFrom(d, ""))
-        drawn += text.find("L = 8000") != std::string::npos;
+        drawn += text.find("L = 8010") != std::string::npos;
       EXPECT_EQ(drawn, labels) << "flag " << on << ", design " << design;
     }
   }
@@ -448,6 +482,39 @@ TEST(ClassicDrawings, TheStepPictureDrawsBothLegsOfTheTwoLegRule) {
   EXPECT_TRUE(has(2400, 2000, 2400, 8000)) << "the upper leg";
 }
 
+// The rupture angle stands where the line leaves the stage's pit bottom, under the two-leg
+// rule too (not at the knee), in the text height the engineer set.
+TEST(ClassicDrawings, TheRuptureAngleStandsAtTheFootOfTheLine) {
+  suite_test::TempDir tmp("nalc_classic_angle");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  for (int method : {1, 5}) {
+    CTDQData w = AnchoredWall();
+    w.m_nMethod = method, w.m_bSheJi = 0;
+    w.m_fTextSize = method == 5 ? 40.0f : 30.0f;  // the text height the engineer set
+    w.UpdateInvariants();
+    const std::string path = dir + "M" + std::to_string(method) + ".DXF";
+    ASSERT_EQ(DrawLocalResult(w, path.c_str()), 1);
+    CBase_SGT d;
+    ASSERT_EQ(d.Read_FileDxf_To_Mem(path.c_str()), 1);
+    const float S = 1000, k = S / 1.5f / w.m_fDigDepth, pitch = 1.2f * S;
+    const int N = w.GetNumGongKuang(1), columns = static_cast<int>(std::sqrt(static_cast<double>(N)));
+    for (int c = 1; c <= N; ++c) {
+      const float depth = w.GetGongKuangDigDepth(c), ox = pitch * ((c - 1) % columns), oy = -pitch * ((c - 1) / columns);
+      char angle[16];
+      std::snprintf(angle, sizeof angle, "%.1f", GetPoLieJiao(w, depth));
+      bool found = false;
+      for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+        if (e->m_nType != DXF_TEXT) continue;
+        const auto* t = static_cast<DxfText*>(e);
+        found |= std::string(t->m_strText.GetString()) == angle && std::fabs(t->m_fX - (ox + k * w.Get_YsX(8 - depth, 1) + S / 100)) < 0.1f &&
+                 std::fabs(t->m_fY - (oy + k * (8 - depth) - S / 100)) < 0.1f && std::fabs(t->m_fHeight - w.m_fTextSize) < 0.01f;
+      }
+      EXPECT_TRUE(found) << "method " << method << ", stage " << c << ": " << angle;
+    }
+  }
+}
+
 TEST(ClassicDrawings, TheDesignDrawingLabelsEachNailWithItsDesignTension) {
   // An earlier stage's factor shortens the length it asks for, not the tension the
   // design drawing and the book give: that is γF·γ0·Tjk at every stage.
@@ -515,4 +582,212 @@ TEST(ClassicDrawings, EveryWholeMillimetreLengthUpToThirtyMetresLabelsAsTyped) {
   EXPECT_EQ(MillimetreLabel(8.1495f), 8149);
   EXPECT_EQ(MillimetreLabel(7.701863f), 7701);
   EXPECT_EQ(MillimetreLabel(0.0f), 0);
+}
+
+namespace {
+const DxfText* TextAt(CBase_SGT& d, const std::string& start) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && std::string(static_cast<DxfText*>(e)->m_strText.GetString()).rfind(start, 0) == 0) return static_cast<DxfText*>(e);
+  return nullptr;
+}
+}  // namespace
+
+// Where the sketch puts its own texts and where the local pull-out picture puts each
+// stage: the layer table's strength lines one and two text heights under the soil's
+// name, the total nail length at its fixed place on the sheet, and the stages row by row
+// at 1.2 sketch sizes, wrapping after the square root of their number.
+TEST(ClassicDrawings, PlacesOfTheSketchTextsAndOfTheStageCells) {
+  suite_test::TempDir tmp("nalc_classic_places");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  CTDQData w = AnchoredWall();
+  w.m_nStepNum = 5, w.m_fStep[0] = 2, w.m_fStep[1] = 2, w.m_fStep[2] = 2, w.m_fStep[3] = 1, w.m_fStep[4] = 1;
+  w.UpdateInvariants();
+  ASSERT_EQ(w.GetNumGongKuang(1), 5);
+  const float S = 1500.0f * w.m_fDigDepth, T = 0.03f * S;
+
+  ASSERT_EQ(Draw_JianTu(w, (dir + "JT.DXF").c_str()), 1);
+  CBase_SGT sketch;
+  ASSERT_EQ(sketch.Read_FileDxf_To_Mem((dir + "JT.DXF").c_str()), 1);
+  const DxfText* total = TextAt(sketch, "土钉总长度为:");
+  ASSERT_NE(total, nullptr);
+  EXPECT_NEAR(total->m_fX, 0.3f * S, 1);
+  EXPECT_NEAR(total->m_fY, -0.2f * S, 1);
+  EXPECT_NEAR(total->m_fHeight, T, 0.5f);
+  std::vector<float> names, cohesion, friction;
+  for (DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const auto* t = static_cast<DxfText*>(e);
+    const std::string s = t->m_strText.GetString();
+    if (s.rfind("c=", 0) == 0) cohesion.push_back(t->m_fY);
+    else if (s.rfind("fai=", 0) == 0) friction.push_back(t->m_fY);
+    else if (std::fabs(t->m_fHeight - 1.5f * T) < 0.5f && s != "土层参数") names.push_back(t->m_fY);
+  }
+  ASSERT_EQ(names.size(), 2u);
+  ASSERT_EQ(cohesion.size(), 2u);
+  ASSERT_EQ(friction.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR(names[i] - cohesion[i], T, 0.5f) << "layer " << i + 1;
+    EXPECT_NEAR(names[i] - friction[i], 2 * T, 0.5f) << "layer " << i + 1;
+  }
+
+  // The result pictures are drawn to the sketch size the engineer set.
+  for (float size : {1000.0f, 2400.0f}) {
+    w.m_fDrawScale = size;
+    ASSERT_EQ(DrawLocalResult(w, (dir + "KL.DXF").c_str()), 1);
+    CBase_SGT local;
+    ASSERT_EQ(local.Read_FileDxf_To_Mem((dir + "KL.DXF").c_str()), 1);
+    for (int c = 1; c <= 5; ++c) {
+      const DxfText* label = TextAt(local, "工况" + std::to_string(c));
+      ASSERT_NE(label, nullptr) << c;
+      const float ox = 1.2f * size * ((c - 1) % 2), oy = -1.2f * size * ((c - 1) / 2);
+      EXPECT_NEAR(label->m_fX, ox + size / 2, 0.1f) << c;
+      EXPECT_NEAR(label->m_fY, oy - 0.1f * size, 0.1f) << c;
+      EXPECT_NEAR(label->m_fHeight, 0.05f * size, 0.01f) << c;
+    }
+  }
+}
+
+namespace {
+bool HasLine(CBase_SGT& d, int colour, float x1, float y1, float x2, float y2) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != colour) continue;
+    const auto* l = static_cast<DxfLine*>(e);
+    auto at = [](float a, float b) { return std::fabs(a - b) < 0.1f; };
+    if ((at(l->m_fX1, x1) && at(l->m_fY1, y1) && at(l->m_fX2, x2) && at(l->m_fY2, y2)) ||
+        (at(l->m_fX1, x2) && at(l->m_fY1, y2) && at(l->m_fX2, x1) && at(l->m_fY2, y1)))
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
+// Every stage of the local pull-out and stability pictures stands on the same base: the
+// finished pit from half the wall height in front of the toe, the layers below it across
+// the picture, the pipes in their own colour; over it the stage's own excavation level.
+// A stability cell names its stage and shows no factor.
+TEST(ClassicDrawings, EveryStagePictureStandsOnTheFinishedPit) {
+  suite_test::TempDir tmp("nalc_classic_base");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  CTDQData w = AnchoredWall();
+  w.m_TuCengData.m_TuCeng[0].m_fHd = 10;  // a layer bottom 2 m under the pit
+  w.m_nHuaGuanInNum = 1;
+  w.m_HuaGuanIn[0].m_fX = -1, w.m_HuaGuanIn[0].m_fY = 0, w.m_HuaGuanIn[0].m_fAngle = 90, w.m_HuaGuanIn[0].m_fLength = 3;
+  w.m_bSheJi = 0;
+  const float S = 1000, k = S / 1.5f / w.m_fDigDepth, pitch = 1.2f * S;  // the finished pit two thirds of the sketch size
+  const CHuaGuan& pipe = w.m_HuaGuanIn[0];
+  ASSERT_EQ(DrawLocalResult(w, (dir + "KL.DXF").c_str()), 1);
+  CBase_SGT local;
+  ASSERT_EQ(local.Read_FileDxf_To_Mem((dir + "KL.DXF").c_str()), 1);
+  const int N = w.GetNumGongKuang(1);
+  ASSERT_EQ(N, 4) << "the pipes in the pit make a stage of their own";
+  for (int c = 1; c <= N; ++c) {
+    const float ox = pitch * ((c - 1) % 2), oy = -pitch * ((c - 1) / 2), level = k * (8 - w.GetGongKuangDigDepth(c));
+    EXPECT_TRUE(HasLine(local, 7, ox - 4 * k, oy, ox, oy)) << "the pit bottom, stage " << c;
+    EXPECT_TRUE(HasLine(local, 7, ox - 4 * k, oy + level, ox, oy + level)) << "the stage's level, stage " << c;
+    EXPECT_TRUE(HasLine(local, 8, ox - 4 * k, oy - 2 * k, ox + 8 * k, oy - 2 * k)) << "the layer under the pit, stage " << c;
+    EXPECT_TRUE(HasLine(local, 4, ox + k * pipe.m_fX, oy + k * pipe.m_fY, ox + k * pipe.Get_ex(), oy + k * pipe.Get_ey()))
+        << "the pipe, stage " << c;
+  }
+  const StageCircle circle{1, 3, 10, 11, 1.5f};
+  ASSERT_EQ(DrawStabilityResult(w, &circle, 1, (dir + "WD.DXF").c_str(), true), 1);
+  CBase_SGT stab;
+  ASSERT_EQ(stab.Read_FileDxf_To_Mem((dir + "WD.DXF").c_str()), 1);
+  EXPECT_TRUE(HasLine(stab, 7, -4 * k, 0, 0, 0));
+  EXPECT_TRUE(HasLine(stab, 7, -4 * k, 5 * k, 0, 5 * k)) << "the first stage's level";
+  EXPECT_TRUE(HasLine(stab, 8, -4 * k, -2 * k, 8 * k, -2 * k));
+  EXPECT_EQ(nalc_test::TextsFrom(stab, "工况1").size(), 1u);
+  EXPECT_TRUE(nalc_test::TextsFrom(stab, "K = ").empty()) << "a cell names its stage only";
+  // Every text in the narrow Chinese style of the drawings.
+  for (CBase_SGT* pic : {&local, &stab}) {
+    for (DxfEntity* e = pic->m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
+      const auto* t = static_cast<DxfText*>(e);
+      EXPECT_STREQ(t->m_strStyle.GetString(), "HZ") << t->m_strText.GetString();
+    }
+  }
+}
+
+// A design's stability picture shows each stage's nails at the lengths its own stability
+// design gave them, not at the lengths the wall had before.
+TEST(ClassicDrawings, TheStabilityDesignPictureShowsEachStagesDesignLengths) {
+  suite_test::TempDir tmp("nalc_classic_wd_design");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  G_strWorkPath = dir.c_str();
+  CTDQData w = AnchoredWall();
+  w.SetFileName("WDD");
+  w.m_bKangLaSheJi = 0, w.m_bAreaCal = w.m_bMianCeng = w.m_bWaiBuYanSuan = w.m_bSGT = 0;
+  w.m_fFs = w.m_fKNeiBu_W = w.m_fKZhengTi_B = 1.6f;  // more than the 6 m nails give
+  NailerRun run;
+  ASSERT_EQ(NailerSheJi(&w, nullptr, &run), 1);
+  CBase_SGT d;
+  ASSERT_EQ(d.Read_FileDxf_To_Mem((dir + "WDD_TD_WD.DXF").c_str()), 1);
+  bool grown = false;
+  for (const NeiBuResult& r : run.stages) {
+    if (!r.ok) continue;
+    for (float len : r.lengths) {
+      grown |= std::fabs(len - 6) > 0.01f;
+      char label[32];
+      std::snprintf(label, sizeof label, "L = %d", MillimetreLabel(len));
+      EXPECT_FALSE(nalc_test::TextsFrom(d, label).empty()) << label;
+    }
+  }
+  EXPECT_TRUE(grown) << "the design lengthened some nail";
+}
+
+// The stability design starts from the local design's lengths only when the engineer asks
+// for that; otherwise from the wall's own. The adopted length is the larger of the local
+// design length and the stability design's, either way.
+TEST(ClassicDesign, TheStabilityDesignStartsFromTheLocalLengthsOnlyWhenAsked) {
+  suite_test::TempDir tmp("nalc_classic_uselocal");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  G_strWorkPath = dir.c_str();
+  for (int useLocal : {1, 0}) {
+    CTDQData w = AnchoredWall();
+    w.SetFileName("UL");
+    w.m_bAreaCal = w.m_bMianCeng = w.m_bWaiBuYanSuan = w.m_bSGT = 0;
+    w.m_fFs = w.m_fKNeiBu_W = w.m_fKZhengTi_B = 0.5f;  // the stability design lengthens nothing
+    w.m_bUseKLLength = useLocal;
+    NailerRun run;
+    ASSERT_EQ(NailerSheJi(&w, nullptr, &run), 1);
+    ASSERT_EQ(run.local.nails.size(), 4u);
+    ASSERT_FALSE(run.stages.empty());
+    const NeiBuResult& last = run.stages.back();
+    ASSERT_EQ(last.lengths.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      const float local = run.local.nails[i].length;
+      ASSERT_GT(std::fabs(local - 6), 0.01f) << "nail " << i + 1 << ": the local design changes the length";
+      EXPECT_NEAR(last.lengths[i], useLocal ? local : 6.0f, 1e-4) << "start of the stability design, nail " << i + 1;
+      EXPECT_NEAR(w.m_Nailer[i].m_fLength, std::max(local, last.lengths[i]), 1e-4) << "adopted, nail " << i + 1;
+    }
+  }
+}
+
+// The sketch's layer lines run from half the wall height in front of the toe to the layer
+// table, down to twice the pit depth under the toe; the ground lines are the hatched ones.
+TEST(ClassicDrawings, TheSketchDrawsTheLayersAcrossToTheTable) {
+  suite_test::TempDir tmp("nalc_classic_layers");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  CTDQData w = AnchoredWall();
+  w.m_TuCengData.m_nNum = 3;
+  w.m_TuCengData.m_TuCeng[0].m_fHd = 10, w.m_TuCengData.m_TuCeng[1].m_fHd = 16;  // bottoms 2 m and 18 m under the toe
+  w.m_TuCengData.m_TuCeng[2] = w.m_TuCengData.m_TuCeng[1];
+  w.UpdateInvariants();
+  ASSERT_EQ(Draw_JianTu(w, (dir + "JT.DXF").c_str()), 1);
+  CBase_SGT d;
+  ASSERT_EQ(d.Read_FileDxf_To_Mem((dir + "JT.DXF").c_str()), 1);
+  const float xText = 1000 * (0 + 8 + 0.8f);  // the face's x at the top (a vertical face) + H, then 0.1 H
+  EXPECT_TRUE(HasLine(d, 8, -4000, -2000, xText, -2000));
+  EXPECT_FALSE(HasLine(d, 8, -4000, -18000, xText, -18000)) << "more than twice the pit depth under the toe";
+  size_t beyond = 0;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<DxfLine*>(e);
+      beyond += std::min(l->m_fX1, l->m_fX2) < -4000.5f && std::fabs(l->m_fY1 - l->m_fY2) < 0.1f && l->m_fY1 > -0.5f;
+    }
+  EXPECT_EQ(beyond, 0u) << "no level line reaches beyond the hatched pit bottom";
 }

@@ -101,18 +101,18 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
   EXPECT_EQ(book.find("[ 土钉选筋计算结果 ]"), std::string::npos);
   for (const char* s : {"[ 设计结果 ]", "[ 内部稳定设计结果 ]", "[ 喷射混凝土面层计算 ]", "[ 外部稳定计算结果 ]"})
     EXPECT_NE(book.find(s), std::string::npos) << s;
-  // Every stage's factor stands beside the one it needs, with the verdict the numbers give.
+  // Every stage's row gives its factor, centre and radius, the nails' lengths under it.
   for (size_t k = 0; k < d.stages.size(); ++k) {
-    const float need = Get_k_NeiBuSlipcalSheJi(w, static_cast<int>(k) + 1);
-    const bool ok = d.stages[k].K >= need - 0.0001f;
+    const NeiBuResult& r = d.stages[k];
     char row[96];
-    std::snprintf(row, sizeof row, "%4d %9.3f", static_cast<int>(k) + 1, d.stages[k].K);
+    std::snprintf(row, sizeof row, "\n%4d %9.3f %9.3f %10.3f %9.3f\n", static_cast<int>(k) + 1, r.K, r.x0, r.y0, r.R);
     const size_t at = book.find(row, book.find("[ 内部稳定设计结果 ]"));
     ASSERT_NE(at, std::string::npos) << row;
-    const std::string line = book.substr(at, book.find('\n', at) - at);
-    char verdict[64];
-    std::snprintf(verdict, sizeof verdict, "K=%.3f %s %.3f %s", d.stages[k].K, ok ? "≥" : "<", need, ok ? "满足" : "不满足");
-    EXPECT_NE(enc::StoredToUtf8(line).find(verdict), std::string::npos) << enc::StoredToUtf8(line);
+    for (size_t i = 0; i < r.lengths.size(); ++i) {
+      char nail[96];
+      std::snprintf(nail, sizeof nail, "%48s%3d %9.3f\n", "", static_cast<int>(i) + 1, r.lengths[i]);
+      EXPECT_NE(book.find(nail, at), std::string::npos) << nail;
+    }
   }
 
   for (const char* f : {"W1_TD_JT.DXF", "W1_TD_KL.DXF", "W1_TD_WD.DXF", "W1_SGT_JG.DXF"}) {
@@ -299,4 +299,34 @@ TEST(ClassicRun, WithoutAdoptingTheDesignTheNailLengthsStay) {
   bool longer = false;
   for (int i = 0; i < adopt.m_nNailerNum; ++i) longer = longer || adopt.m_Nailer[i].m_fLength > 2.5f;
   EXPECT_TRUE(longer) << "the fixture's 2 m nails must be too short, or the first half proves nothing";
+}
+
+// The check table marks a stage short of the code's own factor. Under the codes with an
+// importance factor the checked factor has already been divided by γ0, so the mark
+// compares it with γk alone; the stage factor of the design never enters.
+TEST(ClassicRun, CheckTableMarksStagesShortOfTheCodesFactor) {
+  const struct {
+    int code;
+    float K;
+    bool marked;
+  } cases[] = {{0, 1.35f, false}, {0, 1.25f, true}, {3, 1.32f, false}, {1, 1.29f, true}, {1, 1.31f, false}, {5, 1.15f, false}};
+  for (const auto& c : cases) {
+    CTDQData w;
+    w.m_nMethod = c.code, w.m_fGama0 = 1.1f, w.m_fGamaK = 1.3f, w.m_fFs = 1.3f, w.m_fKNeiBu_W = 1.1f, w.m_fNBZheJian = 1.2f;
+    NeiBuResult r;
+    r.ok = 1, r.K = c.K, r.x0 = 1, r.y0 = 9, r.R = 9;
+    suite_test::TempDir tmp("nalc_check_table");
+    std::filesystem::create_directories(tmp.Folder());
+    const std::string path = tmp.Folder() + "t.txt";
+    FILE* fp = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(fp, nullptr);
+    ASSERT_EQ(OutNeiBuSlipcalYanSuanResult(w, {r}, fp), 1);
+    std::fclose(fp);
+    const std::string text = Read(path);
+    char row[96];
+    std::snprintf(row, sizeof row, "%4d %9.3f %9.3f %10.3f %9.3f\n", 1, c.K, 1.0f, 9.0f, 9.0f);
+    const size_t at = text.find(row);
+    ASSERT_NE(at, std::string::npos) << c.code << " " << c.K;
+    EXPECT_EQ(text.compare(at - 1, 1, "\n") != 0, c.marked) << "code " << c.code << " K " << c.K;
+  }
 }

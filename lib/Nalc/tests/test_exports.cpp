@@ -176,6 +176,25 @@ TEST(PitSupportExchange, WallReadsBackThroughTheExchangeFile) {
   EXPECT_EQ(back.m_Nailer[3].m_fLength, w.m_Nailer[3].m_fLength);
 }
 
+// A wall taken from the pit-support program is still the item it was: its name, its
+// kind and the result files its calculation writes stay; only the wall is replaced.
+TEST(PitSupportExchange, AnImportedWallKeepsItsItemAndResultFiles) {
+  nalc::CTDQData w = LayeredWall();
+  w.SetFileName("W1");
+  w.m_strName = "北侧基坑";
+  const std::string path = TempPath("item.DYD");
+  ASSERT_EQ(nalc::Write_kova(w, path.c_str()), 1);
+  w.m_fDigDepth = 7;
+  ASSERT_EQ(nalc::Read_kova(w, path.c_str()), 1);
+  EXPECT_FLOAT_EQ(w.m_fDigDepth, 10) << "the wall is the file's";
+  EXPECT_EQ(std::string(w.m_strName.GetString()), "北侧基坑");
+  EXPECT_EQ(std::string(w.m_strKindTag.GetString()), "TD");
+  EXPECT_EQ(std::string(w.m_strKindTitle.GetString()), "行业标准和其他方法");
+  ASSERT_EQ(w.GetResultNum(), 5);
+  EXPECT_EQ(std::string(w.GetDxfFileName(0).GetString()), "W1_TD_JT.DXF");
+  EXPECT_EQ(std::string(w.GetRtfFileName(5).GetString()), "W1_CS_JG.RTF");
+}
+
 TEST(PitSupportExchange, AnUnreadableFileLeavesTheWall) {
   nalc::CTDQData w = LayeredWall();
   const std::string path = TempPath("missing.DYD");

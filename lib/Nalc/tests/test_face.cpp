@@ -25,7 +25,7 @@ TEST(FaceLayer, SlabCoefficientsAndHelpers) {
   EXPECT_FLOAT_EQ(Get_Concrete_fcm(20), 29);
   const struct {
     float a, g;
-  } gs[] = {{0.1f, 0.9472f}, {0.2f, 0.8873f}, {0.4f, 0.7236f}, {0.005f, 1.0f}};
+  } gs[] = {{0.1f, 0.9472f}, {0.2f, 0.8873f}, {0.4f, 0.7236f}, {0.005f, 1.0f}, {0.45f, 0.693f}};  // the table ends at ξ 0.614
   for (const auto& c : gs) EXPECT_NEAR(GetHNTGamas(c.a), c.g, 1e-4) << c.a;
 }
 

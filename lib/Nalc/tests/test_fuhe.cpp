@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
@@ -60,6 +61,51 @@ TEST(SteelPipe, StrengthByGradeAndThickness) {
   EXPECT_FLOAT_EQ(GetGangCaiQiangDu(3, 5, 0, 1), 380) << "an unknown grade reads the last grade's first group";
   SetMessageBoxHandler(old);
   EXPECT_EQ(shown, 1);
+}
+
+TEST(SteelPipe, RecordLineAndWorkedArea) {
+  CGangGuan g;
+  EXPECT_FLOAT_EQ(g.m_fA, 7775.0f) << "the area a new pipe holds";
+  g = CGangGuan{0, 48, 3.5f, 1};
+  EXPECT_NEAR(g.CalArea(), 489.30, 0.01);
+  EXPECT_NEAR(g.m_fA, 489.30, 0.01) << "the ring area is kept in the record";
+  EXPECT_EQ(g.Save(nullptr), 0);
+  EXPECT_EQ(g.Load(nullptr), 0);
+
+  std::FILE* fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  CGangGuan{2, 60.5f, 4.25f, 1}.Save(fp);
+  std::fputs("9, 48.000000, 3.000000, 1\n1, 48\n", fp);
+  std::rewind(fp);
+  char line[100] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, fp), nullptr);
+  EXPECT_STREQ(line, "2, 60.500000, 4.250000, 1\n");
+  std::rewind(fp);
+  CGangGuan a, b, c;
+  EXPECT_EQ(a.Load(fp), 1);
+  EXPECT_TRUE(a == (CGangGuan{2, 60.5f, 4.25f, 1}));
+  EXPECT_FLOAT_EQ(a.m_fA, 7775.0f) << "the file keeps no area";
+  EXPECT_EQ(b.Load(fp), 1);
+  EXPECT_EQ(b.m_nGrade, 3) << "a grade past the steel table reads as its last grade";
+  EXPECT_EQ(c.Load(fp), 0) << "a short line is a damaged record";
+  std::fclose(fp);
+}
+
+TEST(CompositeData, PullOutFactorsAreTheCompositeCodes) {
+  CFuHeTDQData w;
+  w.m_nMethod = 4;  // the classic selector has no say
+  w.m_fGama0 = 1.1f, w.m_fLoadFactor = 1.3f;
+  EXPECT_FLOAT_EQ(w.GetFXXS_KangBaCZL(), 1.0f);
+  EXPECT_FLOAT_EQ(w.GetAQXS_KangBa(), 1.4f);
+  EXPECT_FLOAT_EQ(w.GetZYXXS_KangBa(), 1.1f);
+  EXPECT_FLOAT_EQ(w.GetFXXS_KangBaHZ(), 1.3f);
+  float K1 = 0, K2 = 0;
+  EXPECT_EQ(w.CalAQXS_KangBaLa(120, 90, 40, K1, K2), 1);
+  EXPECT_FLOAT_EQ(K1, 3.0f);
+  EXPECT_NEAR(K2, 90.0 / 40 / 1.1 / 1.3, 1e-5);
+  EXPECT_EQ(w.CalAQXS_KangBaLa(120, 90, 0.005f, K1, K2), 1);
+  EXPECT_EQ(K1, 999.0f);
+  EXPECT_EQ(K2, 999.0f);
 }
 
 TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
@@ -555,12 +601,13 @@ TEST(CompositeSteel, BarsAndPipeWalls) {
 TEST(CompositeBaseChecks, HeaveSeepageUplift) {
   CFuHeKLQRes h;
   h.fai = 20, h.c = 10, h.gm1 = 18, h.h = 6, h.b2 = 6;
-  h.CalK();
+  h.CalK(h.h);
   EXPECT_NEAR(h.Nq, 6.3994, 1e-3);
   EXPECT_NEAR(h.Nc, 14.835, 1e-3);
   EXPECT_NEAR(h.K, 10 * 14.835 / 108, 1e-3);
+  EXPECT_NEAR(h.CalK(3), 10 * 14.835 / 54, 1e-3) << "the face height is the one passed";
   h.fai = 0;
-  h.CalK();
+  h.CalK(h.h);
   EXPECT_NEAR(h.Nq, 1, 1e-6);
   EXPECT_NEAR(h.Nc, M_PI + 2, 1e-4) << "the undrained limit, not 0";
 
@@ -568,23 +615,121 @@ TEST(CompositeBaseChecks, HeaveSeepageUplift) {
   CFuHeTDQData w = OneLayer(18, 10, 20, 6);
   w.m_bWXZ = 1, w.m_fWXZLength = 9, w.m_fWXZTop = 0;
   w.UpdateInvariants();
-  const CFuHeKLQRes r = FuHeHeave(w);
+  CFuHeTDQResult res;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &res);
+  EXPECT_EQ(run.YanSuanLongQi(), 1);
+  const CFuHeKLQRes& r = res.m_KLQ;
   EXPECT_NEAR(r.D, 3, 1e-4);
   EXPECT_NEAR(r.K, (18 * 3 * 6.3994 + 10 * 14.835) / (18 * 6 + 18 * 3), 2e-3);
 
   CFuHeKSLRes s;
   s.hw = 2, s.t = 3, s.B = 0.65f, s.ds = 2.7f, s.e = 0.8f;
-  s.CalK();
+  s.CalK(nullptr);
   EXPECT_NEAR(s.ic, 0.9444, 1e-4);
   EXPECT_NEAR(s.i, 0.2312, 1e-4);
   EXPECT_NEAR(s.K, 4.085, 1e-3);
   s.hw = 0;
-  EXPECT_FLOAT_EQ(s.CalK(), 100000);
+  EXPECT_FLOAT_EQ(s.CalK(nullptr), 100000);
 
-  w.m_fHc = 3, w.m_fPw = 40;
-  EXPECT_NEAR(FuHeUplift(w).K, 18 * 3 / 40.0, 1e-4);
-  w.m_fPw = 0;
-  EXPECT_FLOAT_EQ(FuHeUplift(w).K, 1000000);
+  float W = 0, K = 0;
+  EXPECT_EQ(w.YanSuan_ChengYaShui(3, 40, 1.1f, W, K), 1);
+  EXPECT_NEAR(W, 18 * 3, 1e-4);
+  EXPECT_NEAR(K, 18 * 3 / 40.0, 1e-4);
+  w.YanSuan_ChengYaShui(3, 0, 1.1f, W, K);
+  EXPECT_FLOAT_EQ(K, 1000000);
+  w.m_fHc = 3, w.m_fPw = 40, w.m_fKw2 = 1.2f;
+  EXPECT_EQ(run.YanSuanTuYong(), 1);
+  EXPECT_NEAR(res.m_TY.K, 18 * 3 / 40.0, 1e-4);
+  EXPECT_NEAR(res.m_TY.W, 54, 1e-4);
+  EXPECT_FLOAT_EQ(res.m_TY.Kw2, 1.2f);
+}
+
+// The surcharges behind the crest and the slope steps above the face load the heave plane
+// over b1 + b2; a surcharge beyond either limit is reported and left out.
+TEST(CompositeBaseChecks, HeaveEquivalentLoadsOfSurchargesAndSteps) {
+  // A 6 m face (1 m wide) under a 2 m vertical step and a 3 m high, 3 m wide slope: b2 = H = 11.
+  CFuHeTDQData w = OneLayer(18, 10, 20, 11);
+  w.m_nPoXianNum = 3;
+  w.m_PoXian[0].m_fDx = 1, w.m_PoXian[0].m_fDy = 6;
+  w.m_PoXian[1].m_fDx = 0, w.m_PoXian[1].m_fDy = 2;
+  w.m_PoXian[2].m_fDx = 3, w.m_PoXian[2].m_fDy = 3;
+  w.UpdateInvariants();
+  CFuHeTDQResult res;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &res);
+  SetKLQCanShu(&w, &res.m_KLQ);
+  CFuHeKLQRes& r = res.m_KLQ;
+  double g[10] = {};
+  EXPECT_EQ(w.CalGama(g), 2);
+  EXPECT_NEAR(r.gs[1], 18, 1e-4);
+  EXPECT_NEAR(r.gs[2], 18, 1e-4);
+  EXPECT_NEAR(r.b1, 1, 1e-6);
+  // Vertical step at u = 0: 18·2·11; the slope from u = 0 to 3 inside b2: 3·54/2 + 54·(11 − 3).
+  EXPECT_NEAR(run.CalLongQi_FangPo(r.gs), 18 * 2 * 11 + 3 * 54 / 2.0 + 54 * 8, 1e-2);
+  EXPECT_NEAR(r.sumSlope, 18 * 2 * 11 + 3 * 54 / 2.0 + 54 * 8, 1e-2);
+
+  // The slope line is 4 m wide (P); b1 + b2 = 12, so a surcharge counts up to u = P + a = 12.
+  struct Case {
+    const char* what;
+    int type;
+    float q, depth, a, b;
+    double sum;
+    int depthMessages, widthMessages;
+  } cases[] = {
+      {"local band inside", 1, 20, 0, 2, 3, 60, 0, 0},
+      {"band cut at the limit", 1, 20, 0, 6, 4, 40, 0, 0},
+      {"triangle counts half", 2, 20, 0, 2, 3, 30, 0, 0},
+      {"uniform over all is q0, not a band", 0, 20, 0, 2, 3, 0, 0, 0},
+      {"just within the depth", 1, 20, 11.000001f, 2, 3, 60, 0, 0},
+      {"near edge at the limit, no width", 1, 20, 0, 8, 3, 0, 0, 0},
+      {"near edge beyond the limit", 1, 20, 0, 8.01f, 3, 0, 0, 1},
+      {"too deep", 1, 20, 11.5f, 2, 3, 0, 1, 0},
+      {"too deep at the limit", 1, 20, 11.5f, 8, 3, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    w.m_nLoadNum = 1;
+    w.m_Load[0] = CLoad{};
+    w.m_Load[0].m_nType = c.type, w.m_Load[0].m_fValue = c.q, w.m_Load[0].m_fDepth = c.depth;
+    w.m_Load[0].m_fDistance = c.a, w.m_Load[0].m_fWidth = c.b;
+    ClearMessageLog();
+    EXPECT_NEAR(run.CalChaoZai(0), c.sum, 1e-3) << c.what;
+    EXPECT_NEAR(r.sumLoad, c.sum, 1e-3) << c.what;
+    int depthMessages = 0, widthMessages = 0;
+    for (const JsMessage& m : MessageLog()) {
+      EXPECT_EQ(m.level, 6) << c.what;
+      if (std::strstr(m.text.GetString(), "超载深度已超出了作用范围")) ++depthMessages;
+      if (std::strstr(m.text.GetString(), "已超出了地面均布荷载的计算宽度")) ++widthMessages;
+    }
+    EXPECT_EQ(depthMessages, c.depthMessages) << c.what;
+    EXPECT_EQ(widthMessages, c.widthMessages) << c.what;
+  }
+  ClearMessageLog();
+  w.m_Load[0].m_fDistance = 8.01f, w.m_Load[0].m_fDepth = 0;
+  run.CalChaoZai(0);
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_STREQ(MessageLog()[0].text.GetString(),
+               "提示：第1个超载已超出了地面均布荷载的计算宽度 a≥(b+b2), 此超载超出计算范围！(a=12.010)≥(b+b2=12.000)");
+}
+
+TEST(CompositeBaseChecks, ChecksRunOnlyWhenSelectedAndNeedAResultSet) {
+  CFuHeTDQData w = OneLayer(18, 10, 20, 6);
+  w.m_fWaterDepthIn = 5, w.m_fWaterDepthOut = 5;  // both above the pit bottom
+  w.UpdateInvariants();
+  CFuHeTDQ_JiSuan bare(&w, nullptr, nullptr);
+  EXPECT_EQ(bare.YanSuanLongQi(), 1);
+  EXPECT_EQ(bare.YanSuanPorflow(), 1);
+  EXPECT_EQ(bare.YanSuanTuYong(), 1);
+  EXPECT_EQ(bare.YanSuanWeiYi(), 1);
+
+  CFuHeTDQResult res;
+  res.m_KLQ.K = -1, res.m_TY.K = -1;
+  w.m_bCheck[0] = 0, w.m_bCheck[1] = 1, w.m_bCheck[2] = 0;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &res);
+  EXPECT_EQ(run.YanSuan_FHTDQ_Item(), 1);
+  EXPECT_EQ(res.m_KLQ.K, -1) << "an unselected check keeps its record";
+  EXPECT_EQ(res.m_TY.K, -1);
+  EXPECT_EQ(res.m_KSL.needed, 0) << "equal water levels need no seepage check";
+  EXPECT_NEAR(res.m_KSL.ic, (10.0 - 1) / 1.8, 1e-4) << "its values are worked out all the same";
+  EXPECT_FLOAT_EQ(res.m_KSL.K, 100000) << "no head difference";
 }
 
 TEST(CompositeData, CurtainAndPilesMustReachBelowThePit) {
@@ -790,6 +935,97 @@ TEST(CompositeProcess, RefusalsLeaveTheWall) {
   w.m_fDigDepth = 0;
   CFuHeTDQ_JiSuan invalid(&w, nullptr, &res);
   EXPECT_EQ(invalid.JiSuan(), 0);
+}
+
+// The section-area records of a design give the tension the nail must carry and the design
+// strength of the steel chosen for it, whichever demand set the size.
+TEST(CompositeProcess, DesignAreaRecordsTakeTheDesignStrength) {
+  CFuHeTDQData w = Wall();
+  w.m_bKangLaSheJi = 1, w.m_bZhengTiSheJi = 0, w.m_bAreaCal = 1;
+  w.m_GangGuan[1] = CGangGuan{1, 48, 3.5f, 1};
+  w.m_Nailer[0].m_GangJin.Set(1, 1, 12);  // a bar of another grade before the design
+  CFuHeTDQResult res;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &res);
+  ASSERT_EQ(run.JiSuan(), 1);
+  ASSERT_EQ(res.m_Area.size(), 5u);
+  Rein_Prop p;
+  get_rein_property(w.m_nNailerGrade, &p);
+  for (int i = 0; i < 5; ++i) {
+    const FuHeAreaRes& a = res.m_Area[i];
+    EXPECT_EQ(a.pipe, i == 1 ? 1 : 0) << i;
+    EXPECT_FLOAT_EQ(a.f, i == 1 ? 310.0f : p.fy) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(a.Nj, w.m_Nailer[i].m_fRes3) << "the nail's pull-out design tension, nail " << i + 1;
+    EXPECT_GT(a.Nj, 0) << "nail " << i + 1;
+  }
+}
+
+TEST(CompositeProcess, DetailedDesignAreaRecordsDifferOnlyByTheTension) {
+  auto design = [](int detailed, CFuHeTDQData& w, CFuHeTDQResult& res) {
+    w = Wall();
+    w.m_bKangLaSheJi = w.m_bZhengTiSheJi = w.m_bAreaCal = 1;
+    w.m_bDetailSheJi = detailed;
+    FuHeWizard steps;  // confirms every step as it stands
+    CFuHeTDQ_JiSuan run(&w, nullptr, &res, &steps);
+    return run.JiSuan();
+  };
+  CFuHeTDQData a, d;
+  CFuHeTDQResult ra, rd;
+  ASSERT_EQ(design(0, a, ra), 1);
+  ASSERT_EQ(design(1, d, rd), 1);
+  ASSERT_EQ(ra.m_Area.size(), rd.m_Area.size());
+  bool stabilityPulls = false;
+  for (size_t i = 0; i < ra.m_Area.size(); ++i) {
+    EXPECT_FLOAT_EQ(ra.m_Area[i].f, rd.m_Area[i].f) << i;
+    EXPECT_FLOAT_EQ(ra.m_Area[i].Areq, rd.m_Area[i].Areq) << i;
+    EXPECT_FLOAT_EQ(ra.m_Area[i].Aprov, rd.m_Area[i].Aprov) << i;
+    EXPECT_FLOAT_EQ(ra.m_Area[i].Nj, a.m_Nailer[i].m_fRes3) << i;
+    EXPECT_FLOAT_EQ(rd.m_Area[i].Nj, std::max(d.m_Nailer[i].m_fRes3, d.m_Nailer[i].m_fRes8)) << i;
+    stabilityPulls = stabilityPulls || d.m_Nailer[i].m_fRes8 > d.m_Nailer[i].m_fRes3;
+  }
+  EXPECT_TRUE(stabilityPulls) << "the fixture should let the stability pull harder on some nail";
+}
+
+// A detailed stability design left after the first condition keeps that condition's result only.
+TEST(CompositeProcess, ADetailedDesignLeftEarlyKeepsTheConditionsDesigned) {
+  struct LeaveAfterFirst : FuHeWizard {
+    int StabilitySteps(CFuHeTDQData&, bool) override { return 1; }
+  } steps;
+  CFuHeTDQData w = Wall();
+  w.m_bKangLaSheJi = 0, w.m_bZhengTiSheJi = 1, w.m_bAreaCal = 0;
+  w.m_bDetailSheJi = 1;
+  CFuHeTDQResult res;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &res, &steps);
+  ASSERT_EQ(run.JiSuan(), 1);
+  ASSERT_GE(res.m_nGKStab, 2);
+  EXPECT_TRUE(res.m_GK[0].stabDone);
+  for (int k = 2; k <= res.m_nGKStab; ++k) EXPECT_FALSE(res.m_GK[k - 1].stabDone) << "condition " << k;
+}
+
+// Each condition's record takes the soil above its dig level; on piles the last level is
+// the pit bottom, below the face's toe.
+TEST(CompositeProcess, ConditionRecordsOfAWallOnPiles) {
+  CFuHeTDQData w = Wall();
+  w.m_bWithPile = 1, w.m_fPileTopDepth = 6, w.m_fPileBottomDepth = 14;
+  w.m_nNailerNum = 4;
+  w.m_nStepNum = 3, w.m_fStep[0] = w.m_fStep[1] = w.m_fStep[2] = 2;
+  w.m_bKangLaSheJi = w.m_bZhengTiSheJi = w.m_bAreaCal = 0;
+  w.UpdateInvariants();
+  CFuHeTDQResult res;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &res);
+  ClearMessageLog();
+  const int ran = run.JiSuan();
+  std::string log;
+  for (const JsMessage& m : MessageLog()) log += std::string(m.text.GetString()) + "\n";
+  ASSERT_EQ(ran, 1) << log;
+  const int n = res.m_nGK;
+  ASSERT_GE(n, 2);
+  const CFuHeGKRes& last = res.m_GK[n - 1];
+  EXPECT_FLOAT_EQ(last.digDepth, 8);
+  EXPECT_NEAR(last.fai, (3 * 15 + 5 * 18) / 8.0, 1e-4) << "the 2 m of soil between the toe and the pit bottom count";
+  EXPECT_NEAR(last.gama, (3 * 18 + 5 * 19) / 8.0, 1e-4);
+  EXPECT_NEAR(res.m_GK[0].fai, 15, 1e-4);
+  for (int k = 1; k <= static_cast<int>(res.m_GK.size()); ++k)
+    EXPECT_EQ(res.m_GK[k - 1].stabNails, k <= res.m_nGKStab ? w.GetGongKuangNailer(k) : 0) << k;
 }
 
 // The result file carries its identifier line only; reading it back knows its own kind

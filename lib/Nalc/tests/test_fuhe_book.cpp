@@ -427,31 +427,36 @@ TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
 TEST(CompositeBaseChecksBook, HeaveSeepageAndUpliftSectionsByTheirCases) {
   CFuHeKLQRes h;
   h.gm1 = 18, h.gm2 = 18, h.h = 6, h.D = 0, h.c = 10, h.fai = 20, h.b1 = 0, h.b2 = 6, h.Kb = 1.4f;
-  h.CalK();
+  h.CalK(h.h);
   RecordingRtf rough;
-  Out_Rtf(h, &rough, " ");
+  h.Out_Rtf(&rough, " ");
   EXPECT_TRUE(rough.Has(" 式中：\n"));
   EXPECT_TRUE(rough.Has("=(6.399-1)/tan(20.000)\n")) << rough.text;
   EXPECT_TRUE(rough.Has(" = 0.5×18.000×6.000+18.000×0.000 = 54.000 (KPa)\n"));
   EXPECT_TRUE(rough.Has("抗隆起稳定性计算不满足！~\n")) << "K 1.374 is short of 1.4";
   h.fai = 0;
-  h.CalK();
+  h.CalK(h.h);
   RecordingRtf clay;
-  Out_Rtf(h, &clay, " ");
+  h.Out_Rtf(&clay, " ");
   EXPECT_TRUE(clay.Has("N`c=greek(p)+2=5.142\n")) << "the undrained limit, not zero";
   EXPECT_FALSE(clay.Has("为零"));
 
   CFuHeKSLRes s;
   s.ds = 2.7f, s.e = 0.8f, s.hw = 4, s.t = 3, s.B = 0, s.a = 0.5f, s.Kwl = 1.35f;
-  s.CalK();
+  RecordingRtf own;
+  s.CalK(&own);
+  RecordingRtf bare;
+  s.Out_Rtf(&bare, "");
+  EXPECT_EQ(own.text, bare.text) << "given a writer, the factor writes its section without a prefix";
+  EXPECT_TRUE(own.Has("i`c=(2.700-1)/(0.800+1)=0.944")) << own.text;
   RecordingRtf seep;
-  Out_Rtf(s, &seep, " ");
+  s.Out_Rtf(&seep, " ");
   EXPECT_FALSE(seep.Has("B ——截水帷幕宽度")) << "a curtain of no width has no width line";
   EXPECT_TRUE(seep.Has("a ——截水帷幕左边距坑边距离(m)\n"));
   EXPECT_TRUE(seep.Has("i`c/i>=K`wl\n"));
   s.needed = 0;
   RecordingRtf none;
-  Out_Rtf(s, &none, " ");
+  s.Out_Rtf(&none, " ");
   EXPECT_TRUE(none.Has(" 不需要计算抗渗流！\n\n"));
 
   CFuHeTDQResult r;

@@ -330,7 +330,7 @@ TEST(NailFile, ReaderMendsOutOfRangeRecords) {
   EXPECT_EQ(b.m_nMethod, 1);
   bool told = false;
   for (const JsMessage& m : MessageLog()) told = told || m.text.Find("计算方法") >= 0;
-  EXPECT_TRUE(told) << "an unknown method is reported, not silently replaced";
+  EXPECT_FALSE(told) << "a method the reader replaces is not reported; only a foreign file is";
   EXPECT_EQ(b.m_nPoXianNum, 1);
   EXPECT_NEAR(b.m_PoXian[0].m_fDy, 10.0, 1e-5);
   EXPECT_EQ(b.m_MaoGan[0].m_GangJin.GetNumber(), 3);

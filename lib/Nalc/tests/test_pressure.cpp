@@ -127,6 +127,41 @@ TEST(EarthPressureByCode, UpperSlopeSpreadsItsWeight) {
   EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), (27 + 18 * 2) / 3.0, 1e-3) << "the column starts at the top of its own segment";
 }
 
+// The newer national code fades the same slope with the strength of the soil below the
+// point: (y − v)·[dy·(w/2)·Ka − √Ka·dy·2c + dy·c·2c/w] / (Ka·(t − v)²) on top of the
+// straight fade inside the band, nothing added outside it (hand calculation, c 10, φ 30).
+TEST(EarthPressureByCode, TheNewerCodesSlopeAddsTheSoilsStrengthInsideTheBand) {
+  CTDQData w = Cut(0, 18, 10, 30);
+  w.m_fDigDepth = 9;
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 6;
+  w.m_PoXian[1].m_fDx = 4, w.m_PoXian[1].m_fDy = 3;
+  w.UpdateInvariants();
+  struct Case {
+    float y;
+    double q;
+  } cases[] = {{4, 28.3013}, {3, 41.1506}, {1, 54}, {7, 0}};
+  for (const Case& c : cases) EXPECT_NEAR(Get_qajk_Po_JGJ210_2012(w, c.y, 0), c.q, 2e-3) << c.y;
+  w.m_nPoXianNum = 1;
+  EXPECT_EQ(Get_qajk_Po_JGJ210_2012(w, 4, 0), 0) << "a single segment has no slope above";
+}
+
+// The diagram's heights: the Guangzhou pressure is the national one, and an outside water
+// level above the wall top is listed like any other (a water depth may be given negative).
+TEST(EarthPressureByCode, DiagramHeightsAndTheGuangzhouPressure) {
+  CTDQData w = Cut(3, 18, 0, 30);
+  w.m_fWaterDepthOut = -1;
+  w.UpdateInvariants();
+  std::vector<float> ys;
+  Get_TYL_Points(w, ys);
+  EXPECT_TRUE(std::any_of(ys.begin(), ys.end(), [](float v) { return std::fabs(v - 11) < 1e-4f; }));
+  std::vector<float> part;
+  EXPECT_EQ(Get_TYL_Points_PoXian(w, part), 1);
+  EXPECT_EQ(Get_TYL_Points_PoXian_ShenZhen(w, part), 1);
+  EXPECT_EQ(Get_TYL_Points_Load(w, part), 1);
+  for (float y : {2.0f, 5.0f, 9.0f}) EXPECT_EQ(Get_eajk_GuangZhouGuiFan(w, y, 10, 1, 1), Get_eajk(w, y, 10, 1, 1)) << y;
+}
+
 // The Shenzhen code spreads a local load until its stress is a fifth of the soil's
 // own, and the slope above along φ and 45° + φ/2; hand calculations.
 TEST(EarthPressureByCode, ShenzhenBandsFollowTheSoilsOwnStress) {

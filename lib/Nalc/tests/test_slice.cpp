@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "nalc/slice.h"
 
@@ -224,6 +225,139 @@ TEST(ClassicInternalStability, CheckByTargetAndImportance) {
   const NeiBuResult r = NeiBuSlipcalYanSuan(w, N);
   ASSERT_EQ(r.ok, 1);
   EXPECT_LE(r.K, K + 1e-4f) << "the radius scan at the same centre finds no worse than the given circle";
+}
+
+// After a design the check table may show each stage searched again with the lengths it
+// reached: the same circle and factor as the automatic check, in one line.
+TEST(ClassicInternalStability, SearchAfterDesignWritesTheStagesLine) {
+  CTDQData w = Cut(6, 0, 18, 15, 20);
+  w.m_nYuanHuFa = 1, w.m_nJsType = 2, w.m_bJiaJin = 0;  // the search ignores the given circle
+  w.m_fSearchX1 = -4, w.m_fSearchY1 = 2, w.m_fSearchX2 = 4, w.m_fSearchY2 = 10;
+  const int N = w.GetNumGongKuang(0);
+  CTDQData auto_ = w;
+  auto_.m_nJsType = 0;
+  const NeiBuResult r = NeiBuSlipcalYanSuan(auto_, N);
+  ASSERT_EQ(r.ok, 1);
+  FILE* fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(NeiBuSlipcalSheJiYanSuan(w, N, fp), 1);
+  std::rewind(fp);
+  char got[128] = {}, want[128];
+  ASSERT_NE(std::fgets(got, sizeof got, fp), nullptr);
+  std::fclose(fp);
+  std::snprintf(want, sizeof want, "%4d %9.3f %9.3f %10.3f %9.3f\n", N, r.K, r.x0, r.y0, r.R);
+  EXPECT_STREQ(got, want);
+}
+
+// The wall's services to a slip circle, against hand calculations on a 6 m cut: the bond
+// of a nail across two soils (capped by its bars only in a check), an anchor's bonded
+// part only, a pipe's efficiency, the reinforced block's weight, the pore water under
+// total stresses, and where a circle through the toe enters and leaves the ground.
+TEST(SlipSurfaceForces, BondsWeightsWaterAndTheGroundCrossings) {
+  CTDQData w = Cut(6, 0, 18, 15, 20);
+  CTuCengData& soil = w.m_TuCengData;
+  soil.m_nNum = 2;
+  soil.m_TuCeng[0].m_fHd = 3, soil.m_TuCeng[0].m_fQsNail = 40;
+  soil.m_TuCeng[1] = soil.m_TuCeng[0];
+  soil.m_TuCeng[1].m_fHd = 60, soil.m_TuCeng[1].m_fQsNail = 80;
+  w.m_nNailerNum = 1;
+  CNailer& n = w.m_Nailer[0];
+  n.m_fAngle = 30, n.m_fSpaceH = 1.5f, n.m_nHoleDia = 100, n.m_GangJin = CGangJin_T(1, 10, 3);
+  w.m_nMaoGanNum = 1;
+  CMaoGan& m = w.m_MaoGan[0];
+  m.m_fAngle = 0, m.m_fLength = 10, m.m_fMaoGuLength = 6, m.m_nHoleDia = 150, m.m_fSpaceH = 2, m.m_fTy = 1000;
+  w.m_nHuaGuanTopNum = 1;
+  CHuaGuan& g = w.m_HuaGuanTop[0];
+  g.m_fAngle = 90, g.m_fSpaceL = 1, g.m_nHoleDia = 100, g.m_fXiShu = 0.5f, g.m_fTy = 20;
+  w.UpdateInvariants();
+  m.m_fX = 0, m.m_fY = 4.5f;  // a horizontal anchor all in the upper soil: τ 120
+  const float c30 = std::cos(DEGToRAD(30.0f));
+  // 2 m of the nail in the upper soil (from 4 m down to 3 m), 3 m in the lower: π·0.1·(40·2 + 80·3).
+  const float bond = kPi * 0.1f * 320 / 1.5f;
+  w.m_bSheJi = 1;
+  EXPECT_NEAR(Get_JinDai_Ti_Nailer(w, 0, 1, 4, 1 + 5 * c30, 1.5f), bond, 1e-3);
+  w.m_bSheJi = 0;
+  // The cut's code is CECS 96:97: the bars' characteristic strength.
+  EXPECT_NEAR(Get_JinDai_Ti_Nailer(w, 0, 1, 4, 1 + 5 * c30, 1.5f), n.m_GangJin.GetTy(0) / 1.5f, 1e-4) << "a checked nail holds its bars";
+  EXPECT_EQ(Get_JinDai_Ti(w, 1, 1, 4, 1 + 5 * c30, 1.5f), Get_JinDai_Ti_HuaGuan(w, 0, 1, 4, 1 + 5 * c30, 1.5f)) << "the pipe follows the nails";
+  EXPECT_EQ(Get_JinDai_Ti(w, 3, 0, 0, 1, 1), 0) << "past the last anchor";
+  const struct {
+    float cut;
+    double T;
+  } anchors[] = {{2, kPi * 0.15 * 120 * 6 / 2}, {5, kPi * 0.15 * 120 * 5 / 2}, {10.5f, 0}};
+  for (const auto& a : anchors) EXPECT_NEAR(Get_JinDai_Ti(w, 2, a.cut, 4.5f, 10, 4.5f), a.T, 1e-3) << "cut at " << a.cut;
+  EXPECT_EQ(Get_JinDai_Ti_MaoGan(w, 0, 0.5f, 4.5f, 3.5f, 4.5f), 0) << "a cut within the free length";
+  // A vertical pipe: 1 m in the upper soil, capped at 20 kN, half of it.
+  EXPECT_NEAR(Get_JinDai_Ti_HuaGuan(w, 0, 2, 5, 2, 4), 0.5 * std::min(kPi * 0.1 * 40 * 1, 20.0), 1e-4);
+
+  // The block in front of the toe with the pit's water at its floor: wet all through.
+  w.m_bJiaGu = 1, w.m_fJiaGuWidth = 3;
+  w.m_JiaGuTu.m_fHd = 2, w.m_JiaGuTu.m_fGama = 19, w.m_JiaGuTu.m_fGamaSat = 21;
+  w.m_fWaterDepthIn = 6, w.m_fWaterDepthOut = 2;
+  w.UpdateInvariants();
+  EXPECT_NEAR(Get_ZiZhong(w, -1, -1, 0), 21, 1e-4);
+  EXPECT_NEAR(Get_ZiZhong(w, 1, 0, 0), 6 * 18, 1e-3) << "behind the face the retained soil";
+  float out[7];
+  w.m_nZongYingLi = 1;
+  Get_Wi_FuJiaLi(w, 1, 1, 2, 1, out);
+  EXPECT_EQ(out[1], 0) << "total stresses carry no uplift";
+  EXPECT_NEAR(out[0], 6 * 18 - 1 * 18, 1e-3);
+  w.m_nZongYingLi = 0;
+  Get_Wi_FuJiaLi(w, 1, 1, 2, 1, out);
+  EXPECT_NEAR(out[1], 3 * 1 * 10, 1e-3) << "3 m of head over the 1 m base";
+
+  // A circle through the toe enters at the toe and leaves on the ground behind the crest.
+  float x1, y1, x2, y2;
+  const float R = std::hypot(2.0f, 9.0f);
+  ASSERT_EQ(GetYuanPoXianIntersection(w, w.GetNumGongKuang(0), 2, 9, R, x1, y1, x2, y2), 2);
+  EXPECT_NEAR(x1, 0, 1e-3);
+  EXPECT_NEAR(y1, 0, 1e-3);
+  EXPECT_NEAR(x2, 2 + std::sqrt(76.0f), 1e-3);
+  EXPECT_NEAR(y2, 6, 1e-4);
+  std::vector<float> xs;
+  EXPECT_EQ(Get_DiCengXianJiaoDianX(w, xs, 2, 9, R, 0, 0), 1);
+  EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [&](float x) { return std::fabs(x - (2 + std::sqrt(R * R - 36))) < 1e-3f; }))
+      << "the right crossing of the boundary 3 m up";
+  xs.clear();
+  w.m_fWaterDepthOut = -1;
+  EXPECT_EQ(Get_ShuiMianXianJiaoDianX(w, xs, 2, 9, R, kPi, 2 * kPi), -1);
+  EXPECT_EQ(xs.size(), 1u) << "only the face point";
+}
+
+// What a check keeps of each stage: a nail's force across the circle never above what its
+// bars carry (characteristic under CECS 96:97, design strength otherwise), and a given
+// circle that meets no ground kept with the engine's mark instead of a zero record.
+TEST(ClassicInternalStability, CheckedRecordsHoldTheBarsAndTheEnginesMark) {
+  const struct {
+    int code, diameter;
+    bool capped;
+  } cases[] = {{1, 10, true}, {2, 10, true}, {2, 40, false}};
+  for (const auto& c : cases) {
+    CTDQData w = Cut(6, 0, 18, 15, 20);
+    w.m_nMethod = c.code, w.m_nYuanHuFa = 1, w.m_bSheJi = 0;
+    w.m_TuCengData.m_TuCeng[0].m_fQsNail = 200;
+    w.m_nNailerNum = 1;
+    CNailer& n = w.m_Nailer[0];
+    n.m_fSpaceV = 1, n.m_fSpaceH = 1.5f, n.m_fLength = n.m_fCalLength = 10, n.m_nHoleDia = 100;
+    n.m_GangJin = CGangJin_T(1, c.diameter, 3);
+    w.m_nJsType = 2, w.m_fCenterX = 2, w.m_fCenterY = 9, w.m_fRadius = std::hypot(2.0f, 9.0f);
+    w.UpdateInvariants();
+    const int N = w.GetNumGongKuang(0);
+    const NeiBuResult r = NeiBuSlipcalYanSuan(w, N);
+    ASSERT_EQ(r.ok, 1);
+    ASSERT_EQ(r.forces.size(), 1u);
+    const float bars = n.m_GangJin.GetTy(c.code == 1 ? 0 : 1);
+    if (c.capped) EXPECT_FLOAT_EQ(r.forces[0], bars) << "code " << c.code;
+    else EXPECT_LT(r.forces[0], bars) << "a strong bar leaves the bond as it is";
+    EXPECT_GT(r.forces[0], 5.0f) << "the nail crosses the circle";
+  }
+  CTDQData w = Cut(6, 0, 18, 15, 20);
+  w.m_nJsType = 2, w.m_fCenterX = 40, w.m_fCenterY = 60, w.m_fRadius = 1;
+  const NeiBuResult r = NeiBuSlipcalYanSuan(w, w.GetNumGongKuang(0));
+  EXPECT_EQ(r.ok, 0);
+  EXPECT_GT(r.K, 10000.0f) << "no admissible circle is shown as such, not as a factor of 0";
+  EXPECT_FLOAT_EQ(r.x0, 40);
+  EXPECT_FLOAT_EQ(r.R, 1);
 }
 
 // A circle that holds the toe and dips 1 m under the pit floor in front of it.

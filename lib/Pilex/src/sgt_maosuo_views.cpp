@@ -8,6 +8,7 @@
 #include "codebook/pen.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "pilex/capdesign.h"
 #include "pilex/sgt_maosuo.h"
 #include "sgt_io.h"
@@ -568,6 +569,16 @@ int CZM_SGT_MaoSuo::Draw_GeLiJia(CPenSGT* pen, float, float) const {
 
 int CZM_SGT_MaoSuo::Draw_MaoSuo_SGT(CPenSGT* pen, float x0, float y0) {
   if (!pen || !m_pModel || m_pModel->m_nMaoGanNum <= 0) return 0;
+  // Every mesh layer is drawn with its bars, dots and dimension. A near-vertical anchor gives
+  // millions of layers, whose sheet would take the drawing window's memory and not be done in any
+  // time the engineer waits: such a sheet is refused, naming the field, and nothing is drawn.
+  constexpr long kMostDrawnLayers = 100000;
+  const char* layerText = m_strCengJu.GetString();
+  const long layers = 1 + static_cast<long>(std::count(layerText, layerText + m_strCengJu.GetLength(), ','));
+  if (layers > kMostDrawnLayers) {
+    tell_error1(201, "锚墩网片钢筋层距共%ld层，超过%ld层，锚索施工图不能绘制 !", layers, kMostDrawnLayers);
+    return 0;
+  }
   pilex::SgtPenState state(pen);
   constexpr float kSheet = 100;  // the sheet's scale
   pen->SetCurBiLi(kSheet);

@@ -12,6 +12,7 @@
 #include "codebook/pen.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "pilex/capdesign.h"
 #include "pilex/sgt_set.h"
 #include "suite/dxf_audit.h"
@@ -442,6 +443,43 @@ TEST(SgtCableSheet, FiguresArePlacedByTheirExtentsInFileUnits) {
     EXPECT_NEAR(placed[1][i].x1 - placed[0][i].x1, 990, 0.5f) << i;
     EXPECT_NEAR(placed[1][i].y1 - placed[0][i].y1, 495, 0.5f) << i;
   }
+}
+
+// A sheet draws every mesh layer; one with more than a hundred thousand (a near-vertical anchor
+// gives millions) is refused naming the field, with nothing drawn, rather than never finished.
+TEST(SgtCableSheet, ASheetOfTooManyMeshLayersIsRefused) {
+  auto layers = [](int n) {
+    std::string t = "50";
+    for (int i = 1; i < n; ++i) t += ",20";
+    return t;
+  };
+  const struct {
+    int layers;
+    bool drawn;
+  } cases[] = {{1141, true}, {100000, true}, {100001, false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.layers);
+    Cable c;
+    c.m.m_strCengJu = layers(k.layers).c_str();
+    ClearMessageLog();
+    CPenSGT pen;
+    EXPECT_EQ(c.m.Draw_MaoSuo_SGT(&pen, 0, 0), k.drawn ? 1 : 0);
+    EXPECT_EQ(pen.GetEntityCount() > 0, k.drawn);
+    EXPECT_EQ(MessageLog().size(), k.drawn ? 0u : 1u);
+    if (!k.drawn && !MessageLog().empty()) {
+      EXPECT_NE(std::string(MessageLog()[0].text.GetString()).find("锚墩网片钢筋层距共100001层"), std::string::npos);
+    }
+  }
+  // An anchor a thousandth of a degree short of vertical derives over a million layers; its sheet is refused at once.
+  Cable c;
+  c.model->m_MaoGan[0].m_fJiaoDu = 89.999f;
+  c.model->m_MaoDun.m_fS = 20;
+  c.m.IniData_FromZT();
+  ClearMessageLog();
+  CPenSGT pen;
+  EXPECT_EQ(c.m.Draw_MaoSuo_SGT(&pen, 0, 0), 0);
+  EXPECT_EQ(MessageLog().size(), 1u);
+  ClearMessageLog();
 }
 
 }  // namespace

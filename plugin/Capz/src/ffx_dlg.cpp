@@ -253,12 +253,17 @@ void CFfxDlg::TakeOver() {
   s.m_nShuiNum = std::clamp(m.m_nShuiXianNum, 0, pilex::kZmMaxSegments);
   s.m_nHuaNum = std::clamp(m.m_nHuaXianNum, 0, pilex::kZmMaxSegments);
   for (int i = 0; i < s.m_nPoNum; ++i) s.m_Po[i].m_fDx = m.m_PoXian[i].m_fDx, s.m_Po[i].m_fDy = m.m_PoXian[i].m_fDy;
-  for (int i = 0; i < s.m_nShuiNum; ++i)
-    s.m_Shui[i].m_fDx = m.m_ShuiXian[i].m_fDx, s.m_Shui[i].m_fDy = m.m_ShuiXian[i].m_fDy;
+  // Water and slip segments come over whole but for their loads: projections and load count.
+  for (int i = 0; i < s.m_nShuiNum; ++i) {
+    CHuaMianXianDuan& w = s.m_Shui[i];
+    const CHuaMianXianDuan& o = m.m_ShuiXian[i];
+    w.m_fDx = o.m_fDx, w.m_fDy = o.m_fDy, w.m_nFuJiaLiNum = o.m_nFuJiaLiNum;
+  }
   for (int i = 0; i < s.m_nHuaNum; ++i) {
     CHuaMianXianDuan& h = s.m_Hua[i];
     const CHuaMianXianDuan& o = m.m_HuaXian[i];
-    h.m_fDx = o.m_fDx, h.m_fDy = o.m_fDy, h.m_fNianJuLi = o.m_fNianJuLi, h.m_fMoCaJiao = o.m_fMoCaJiao;
+    h.m_fDx = o.m_fDx, h.m_fDy = o.m_fDy, h.m_nFuJiaLiNum = o.m_nFuJiaLiNum;
+    h.m_fNianJuLi = o.m_fNianJuLi, h.m_fMoCaJiao = o.m_fMoCaJiao;
   }
   const CHuaPoData& h = m.m_HuaPoData;
   d.m_nBianHao = h.m_nBianHao;
@@ -304,13 +309,11 @@ void CFfxDlg::TakeOver() {
   }
 }
 
-CString CFfxDlg::FileName(const CCapdesignData& m, const char* suffix) {
-  return paths::AsFolder(G_strWorkPath) + m.m_strBaseName + suffix;
-}
+CString CFfxDlg::FileName(const char* name) { return paths::AsFolder(G_strWorkPath) + name; }
 
 int CFfxDlg::Calculate() {
   CCapdesignData& m = *m_pData;
-  const CString book = FileName(m, "&FFX.rtf");
+  const CString book = FileName("&FFX.rtf");
   CRTF rtf;
   if (!rtf.Open(book)) {
     MessageBox("计算书文件无法创建：" + book, "提示", MB_ICONWARNING);
@@ -350,7 +353,7 @@ int CFfxDlg::Calculate() {
     rtf.Close();
     return 0;
   }
-  const CString sketch = FileName(m, "&FFX.dxf");
+  const CString sketch = FileName("&FFX.dxf");
   const int written = drawing->Write_MemDxf_To_File(sketch);
   if (!rtf.Close() || !written) {
     MessageBox("计算结果文件无法写入：" + book, "提示", MB_ICONWARNING);

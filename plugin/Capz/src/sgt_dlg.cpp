@@ -7,6 +7,7 @@
 
 #include "capz/CutSteelProcessDlg.h"
 #include "capz/ZmTables.h"
+#include "button_icons.h"
 #include "codebook/pen.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
@@ -108,7 +109,7 @@ BEGIN_MESSAGE_MAP(CSgtDlg, CDialog)
 ON_BN_CLICKED(CSgtDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CSgtDlg::IDC_QUIT, OnQuit)
 ON_BN_CLICKED(CSgtDlg::IDC_BARS, OnBars)
-ON_BN_CLICKED(CSgtDlg::IDC_SAVE_DXF, OnSaveDxf)
+ON_COMMAND(CSgtDlg::IDC_SAVE_DXF, OnSaveDxf)
 ON_BN_CLICKED(CSgtDlg::IDC_CAD, OnInsertCad)
 ON_COMMAND(CSgtDlg::ID_MENU_CAD, OnInsertCad)
 ON_COMMAND(CSgtDlg::ID_MENU_RETURN, OnReturn)
@@ -128,7 +129,6 @@ void CSgtDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_DRAWING, "施工图", CRect(508, 40, 1192, 670));
   l.Place(CtlKind::Button, IDC_BARS, "选筋", CRect(680, 680, 760, 710));
   l.Place(CtlKind::Button, IDC_CAD, "插入AutoCAD", CRect(766, 680, 940, 710));
-  l.Place(CtlKind::Button, IDC_SAVE_DXF, "图形保存为DXF文件", CRect(946, 680, 1100, 710));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1112, 680, 1192, 710));
   l.Place(CtlKind::Button, IDC_QUIT, "退出", CRect(1112, 640, 1192, 670));
 }
@@ -180,6 +180,10 @@ BOOL CSgtDlg::OnInitDialog() {
   ShowPage(0);
   Redraw();
   SetWindowText("计算结果施工图");
+  capz::DressButton(m_btnReturn, this, IDC_RETURN, capz::kIconReturn);
+  capz::DressButton(m_btnQuit, this, IDC_QUIT, capz::kIconQuit);
+  capz::DressButton(m_btnCad, this, IDC_CAD, capz::kIconCad);
+  capz::DressButton(m_btnBars, this, IDC_BARS, 0);
   return TRUE;
 }
 

@@ -40,7 +40,7 @@ namespace {
 
 constexpr COLORREF kShort = RGB(255, 0, 0);
 
-CETCell* Grade(CEasyTableWnd& t, int row, int col, int* grade) {
+CETCell* Grade(CGuiFanEasyTableWnd& t, int row, int col, int* grade) {
   CETCell* c = CGuiFanEasyTableWnd::Add_ZongJin_JiBie(t, row, col, grade);
   if (c) c->AddReact(4);
   return c;
@@ -61,12 +61,12 @@ CETCell* Spacing(CEasyTableWnd& t, int row, int col, int* v, int low, int high, 
 
 // The grade and diameter rows of a bar kind in columns c (captions) and c + 1 (cells);
 // a new grade asks the bar-layout dialog to refresh its tables, so the diameters follow.
-void GradeAndDiameter(CEasyTableWnd& t, int c, CSteelData& d) {
+void GradeAndDiameter(CGuiFanEasyTableWnd& t, int c, CSteelData& d) {
   t.AddText(2, c, "%s", "├钢筋级别");
   if (CETCell* g = CGuiFanEasyTableWnd::Add_ZongJin_JiBie(t, 2, c + 1, &d.m_nGrade))
     g->AddReact(5, capz::kTableUpdate, 0, 0);
   t.AddText(3, c, "%s", "├钢筋直径");
-  capz::Diameters(t, 3, c + 1, &d.m_nDia, d.m_nGrade);
+  CGuiFanEasyTableWnd::Add_GangJin_ZhiJin(t, 3, c + 1, &d.m_nDia, d.m_nGrade);
 }
 
 }  // namespace
@@ -256,7 +256,7 @@ int CSgtZhuGangJinTableWnd::ReSetCellData() {
     AddText(++row, 1, "N%d", s.m_nNo);
     CETCell* g = CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, row, 2, &s.m_nGrade);
     if (g) g->AddReact(5, capz::kTableUpdate, 0, 0), g->AddReact(4);
-    capz::Diameters(*this, row, 3, &s.m_nDia, s.m_nGrade);
+    Add_GangJin_ZhiJin(row, 3, &s.m_nDia, s.m_nGrade);
     AddInt(row, 4, &s.m_nExtra1);
     AddInt(row, 5, &s.m_nExtra2);
   }
@@ -296,7 +296,7 @@ int CSgtZhuangHuiTuTableWnd::ReSetCellData() {
   int rows = 2;
   if (z.m_schemeBei.m_nRow > 1 || z.m_schemeMian.m_nRow > 1) {
     AddText(3, 1, "拉接筋");
-    AddChar(3, 2, z.m_szLaJie, pilex::kSgtTextMax);
+    Add_GangJin_String(*this, 3, 2, z.m_szLaJie, pilex::kSgtTextMax, 1, z.m_nJiBie_LaJie, 2);
     rows = 3;
   }
   SetHangNum(rows);
@@ -497,7 +497,7 @@ int CSgtMaoDunTableWnd::ReSetCellData() {
     row(8, "锚墩网片钢筋L2向间距(mm)");
     AddCString(8, 2, &m.m_strJianjuL2);
     row(9, "锚墩架立筋直径(mm)");
-    capz::Diameters(*this, 9, 2, &m.m_nJiaLiJinZhiJing, 1);
+    Add_GangJin_ZhiJin(9, 2, &m.m_nJiaLiJinZhiJing, 1);
     row(10, "锚索富余长度(m)");
     Limited(AddFloat(10, 2, &m.m_fFuYuChang, "%.1f"), 0, 100000);
     SetHangNum(10);
@@ -545,7 +545,7 @@ int CSgtZhuangXuanJinTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   static const int kEdges[] = {0, 80, 160, 240, 350, -1};
-  static const char* const kTitles[] = {"", "选筋类型", "级别", "实配钢筋", "实配[计算]面积\n(mm^2~)", nullptr};
+  static const char* const kTitles[] = {"选筋类型", "级别", "实配钢筋", "实配[计算]面积\n(mm^2~)"};
   IniEasyTable(5, 0, kEdges, kTitles);
   SetTitleHeight(30);
   AddReact(5, capz::kSketchUpdate, 0, 0);
@@ -554,7 +554,7 @@ int CSgtZhuangXuanJinTableWnd::ReSetCellData() {
   main.FromString(z.m_szZhuJin);
   AddText(1, 1, "纵筋");
   Grade(*this, 1, 2, &z.m_nJiBie_ZhuJin);
-  Hinted(AddChar(1, 3, z.m_szZhuJin, pilex::kSgtTextMax), "桩配筋构造要求：纵筋根数为偶数，若为奇数则+1。\n")
+  Hinted(Add_GangJin_String(*this, 1, 3, z.m_szZhuJin, pilex::kSgtTextMax, 0, z.m_nJiBie_ZhuJin, 2), "桩配筋构造要求：纵筋根数为偶数，若为奇数则+1。\n")
       ->AddReact(4);
   const float needMain = Required(z, 0, z.m_nJiBie_ZhuJin);
   CETCell* a = AddText(1, 4, "%.0f[%.0f]", double(main.Area()), double(needMain));
@@ -564,14 +564,14 @@ int CSgtZhuangXuanJinTableWnd::ReSetCellData() {
   const float needSpiral = Required(z, 2, z.m_nJiBie_GuJin);
   AddText(2, 1, "箍筋");
   Grade(*this, 2, 2, &z.m_nJiBie_GuJin);
-  AddChar(2, 3, z.m_szGuJin, pilex::kSgtTextMax)->AddReact(4);
+  Add_GangJin_String(*this, 2, 3, z.m_szGuJin, pilex::kSgtTextMax, 2, z.m_nJiBie_GuJin, 2)->AddReact(4);
   CETCell* b = AddText(2, 4, "%.0f[%.0f]", double(spiral), double(needSpiral));
   if (b && spiral < needSpiral) b->SetTextColor(kShort);
   float ring = 0;
   z.Get_YuanJLL(ring, 1);
   AddText(3, 1, "架立筋");
   Grade(*this, 3, 2, &z.m_nJiBie_JiaLi);
-  AddChar(3, 3, z.m_szJiaLi, pilex::kSgtTextMax)->AddReact(4);
+  Add_GangJin_String(*this, 3, 3, z.m_szJiaLi, pilex::kSgtTextMax, 2, z.m_nJiBie_JiaLi, 2)->AddReact(4);
   AddText(3, 4, "%.0f[---]", double(ring));
   SetHangNum(3);
   return 1;
@@ -586,11 +586,11 @@ int CSgtZhuangGangJinTableWnd::ReSetCellData() {
   AddText(1, 1, "纵筋等级");
   Grade(*this, 1, 2, &z.m_sdBei.m_nGrade);
   AddText(2, 1, "  └直径");
-  capz::Diameters(*this, 2, 2, &z.m_sdBei.m_nDia, z.m_sdBei.m_nGrade);
+  Add_GangJin_ZhiJin(2, 2, &z.m_sdBei.m_nDia, z.m_sdBei.m_nGrade);
   AddText(1, 3, "箍筋等级");
   Grade(*this, 1, 4, &z.m_sdGuJin.m_nGrade);
   AddText(2, 3, "  ├直径");
-  capz::Diameters(*this, 2, 4, &z.m_sdGuJin.m_nDia, z.m_sdGuJin.m_nGrade);
+  Add_GangJin_ZhiJin(2, 4, &z.m_sdGuJin.m_nDia, z.m_sdGuJin.m_nGrade);
   AddText(3, 3, "  └最大间距");
   AddInt(3, 4, &z.m_sdGuJin.m_nMaxDis);
   SetHangNum(3);

@@ -21,24 +21,26 @@ const char kRule[] = "----------------------------------------------------------
 const char kDiameters[] = "6,8,10,12,14,16,18,20,22,25,28,32";
 const CRect kPageArea(568, 40, 1192, 650);
 
-CETCell* Length(CZmTable& t, int row, float* v, const char* fmt = "%.3f") {
+template <class Grid>
+CETCell* Length(Grid& t, int row, float* v, const char* fmt = "%.3f") {
   return Limited(t.AddFloat(row, 2, v, fmt), kLow, kHigh);
 }
 
 // A row that does not apply without a lining.
-void LiningOnly(CZmTable& t, int row, bool lining, const std::function<void()>& add) {
+void LiningOnly(CEasyTableWnd& t, int row, bool lining, const std::function<void()>& add) {
   if (lining) add();
   else t.AddText(row, 2, "---");
 }
 
-void Reacts(CZmTable& t) {
+void Reacts(CEasyTableWnd& t) {
   t.AddReact(5, capz::kSketchUpdate, 0, 0);
   t.AddReact(5, capz::kTableUpdate, 0, 0);
 }
 
 using zm_pictures::NewCanvas;
 
-void PutGrid(CRTF& rtf, CZmTable& grid, CCapdesignData* m) {
+template <class Grid>
+void PutGrid(CRTF& rtf, Grid& grid, CCapdesignData* m) {
   grid.m_pData = m;
   grid.ReSetCellData();
   rtf.InsertTable(&grid, 4, 60, 0, 0, 1);
@@ -208,10 +210,12 @@ BOOL CSkhbDlg::OnInitDialog() {
   RedrawSketch();
   static const UINT kIds[kPages] = {32523, 32525, 32524};
   static const char* const kTitles[kPages] = {"计算参数", "荷载", "配筋信息"};
-  CZmTable* grids[kPages] = {&m_tabSize, &m_tabLoads, &m_tabBars};
   for (int p = 0; p < kPages; ++p) {
     m_pages[p] = std::make_unique<CZmPage>(kIds[p], kPageArea);
-    m_pages[p]->Host(grids[p], 2012, CRect(4, 4, 400, 560));
+    const CRect place(4, 4, 400, 560);
+    if (p == kSize) m_pages[p]->Host(&m_tabSize, 2012, place);
+    else if (p == kLoads) m_pages[p]->Host(&m_tabLoads, 2012, place);
+    else m_pages[p]->Host(&m_tabBars, 2012, place);
     m_pages[p]->SetModel(m_pData);
     // The sizes shape the other pages' rows; loads and reinforcement concern their own grids only.
     if (p == kSize) m_pages[p]->RefreshBeforePassing();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "capz/SgtDlg.h"
+#include "button_icons.h"
 #include "codebook/pen.h"
 #include "pilex/capdesign.h"
 #include "table_cells.h"
@@ -154,6 +155,8 @@ BOOL CSkhbDrawingDlg::OnInitDialog() {
   CreateEasyTable(this, &m_collar, IDC_COLLAR, 5);
   CreateEasyTable(this, &m_lining, IDC_LINING, 5);
   CreateEasyTable(this, &m_scales, IDC_SCALES, 5);
+  capz::DressButton(m_btnReturn, this, IDC_RETURN, capz::kIconReturn);
+  capz::DressButton(m_btnCad, this, IDC_CAD, capz::kIconCad);
   return TRUE;
 }
 

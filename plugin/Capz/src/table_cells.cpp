@@ -52,14 +52,4 @@ int AddSegmentLoads(CEasyTableWnd& grid, CHuaMianXianDuan* segments, int count, 
   return row;
 }
 
-CETCell* Diameters(CEasyTableWnd& grid, int row, int col, int* dia, int grade) {
-  CArray<int, int> list;
-  GF_GetGangJinDimList(G_guifan, grade, list, 0);
-  CString text, part;
-  for (int i = 0; i < list.GetSize(); ++i) part.Format(i ? ",%d" : "%d", list[i]), text += part;
-  CETCell* c = grid.AddInt(row, col, dia);
-  if (c && !text.IsEmpty()) c->SetSelectList(text.GetString());
-  return c;
-}
-
 }  // namespace capz

@@ -35,7 +35,4 @@ void AddSegmentRow(CEasyTableWnd& grid, int row, CHuaMianXianDuan& s);
 // back-analysis places its loads in plan). The number of rows.
 int AddSegmentLoads(CEasyTableWnd& grid, CHuaMianXianDuan* segments, int count, bool horizontalSpan = false);
 
-// A diameter cell offering the diameters of a bar grade under the edition in force.
-CETCell* Diameters(CEasyTableWnd& grid, int row, int col, int* dia, int grade);
-
 }  // namespace capz

@@ -40,7 +40,8 @@ void PutPicture(CRTF& rtf, const CCapdesignData& m, int id, float width) {
 
 // A grid of the pages printed into the book: built without a window, then
 // copied in, an empty line after it unless the next heading brings its own.
-void PutTable(CRTF& rtf, CZmTable& grid, CCapdesignData* m, int type, int width, int titles,
+template <class Grid>
+void PutTable(CRTF& rtf, Grid& grid, CCapdesignData* m, int type, int width, int titles,
               bool emptyLineAfter = true) {
   grid.m_pData = m;
   grid.m_nType = type;
@@ -121,6 +122,14 @@ int CZmDlg::CalculateCommand() {
   // previous set only when the run is complete: a refused check, a failed step
   // or "中断计算" leaves the engineer the whole previous set, never half of each.
   CResultStaging results(m.m_strBaseName);
+  // The seismic rows show the coefficients of the intensity chosen; the calculation takes the
+  // same, while the record keeps the index it was saved with until the intensity is edited.
+  struct KeptIndex {
+    CDiZhenPara& set;
+    int saved;
+    ~KeptIndex() { set.m_nD = saved; }
+  } keptIndex{m.m_DiZhen, m.m_DiZhen.m_nD};
+  m.m_DiZhen.SetD(m.m_nLieDu);
   m.Remove_Result_Files();
   if (!WriteInputReport()) return 0;
   CCapdesignJiSuan driver;

@@ -72,7 +72,7 @@ LRESULT CZmPage::OnCellButton(WPARAM wp, LPARAM lp) {
 
 void CZmPage::SetModel(CCapdesignData* m) {
   for (Slot& s : m_grids)
-    if (s.modelTable) s.modelTable->m_pData = m;
+    if (s.bindModel) s.bindModel(m);
 }
 
 BOOL CZmPage::CreateOver(CWnd* dialog) {
@@ -227,14 +227,8 @@ void CZmDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 38));
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(8, 662, 72, 688));
   l.Place(CtlKind::Edit, IDC_JOB, "", CRect(76, 660, 226, 688));
-  l.Place(CtlKind::Button, IDC_STORE_EXAMPLE, "将此例题加入模板库", CRect(232, 660, 380, 690));
-  // The tools of the menu "工具箱".
-  l.Place(CtlKind::Button, IDC_BACK_ANALYSIS, "反分析", CRect(386, 660, 466, 690));
-  l.Place(CtlKind::Button, IDC_COLLAR, "锁口护壁", CRect(472, 660, 560, 690));
-  l.Place(CtlKind::Button, IDC_READ, "读入数据文件", CRect(568, 660, 678, 690));
-  l.Place(CtlKind::Button, IDC_SAVE, "数据存盘到文件", CRect(684, 660, 804, 690));
-  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查看计算图形结果", CRect(810, 660, 940, 690));
-  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查看计算报表结果", CRect(946, 660, 1076, 690));
+  // The file, example, result and tool commands are the menu's; the two that run and end
+  // the dialog have buttons as well.
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(1082, 660, 1134, 690));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1140, 660, 1192, 690));
 }
@@ -266,8 +260,8 @@ BOOL CZmDlg::OnInitDialog() {
   RedrawSketch();
   for (int page = 0; page < kPages; ++page) {
     // The "基本" page passes on only the control grid's changes and the anchor
-    // page only its count; the soil and plates-or-wall pages pass every change,
-    // and the dialog refreshes what depends on it.
+    // page only its count; the soil page only its ground slopes' (below), the
+    // plates-or-wall page every change, and the dialog refreshes what depends on it.
     std::vector<int> forward;
     if (page == kJiBen) forward = {capz::kAreaTypeChanged, capz::kSupportTypeChanged, capz::kRoadFormChanged};
     if (page == kMaoSuo) forward = {capz::kAnchorsChanged};
@@ -489,7 +483,12 @@ LRESULT CZmDlg::OnTableUpdate(WPARAM code, LPARAM sender) {
     CZM_Qiang& q = m_pData->m_Qiang;
     const int concrete = m_pData->m_nBiaoZhun == 1 ? 5 : m_pData->m_nBiaoZhun == 2 ? 8 : -1;
     if (q.m_nJiChu == 1 && concrete >= 0 && q.m_nQiTiLeiXing == concrete) q.m_nQiTiLeiXing = 0;
+    ShowPlateWallKind();
     m_pData->Set_ShuZhi(0);
+    // Nothing on the other pages follows the plates or the wall. The page refreshes its
+    // grids once more after this, so that they show the design values just written.
+    Invalidate();
+    return 0;
   }
   if (sender == kAnchorPageTag || sender == capz::kFromGroundSlopes) {
     // The work conditions follow the anchor rows.

@@ -39,14 +39,6 @@ constexpr int kUplift = 10;
 
 }  // namespace
 
-CString CCapzTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
-
-int CCapzTable::FindRow(const char* caption) {
-  for (int row = 1; row <= m_nHangNum; ++row)
-    if (GetCell(row, 1) && GetHangLieString(row, 1) == caption) return row;
-  return 0;
-}
-
 void ApplyWaterLoads(CCapdesignData& m) {
   const int water = InWater(m) ? 1 : 0;
   for (int combination = 0; combination < 2; ++combination) {
@@ -444,9 +436,9 @@ int CZmMaoGanTableWnd::FillBlock() {
   for (float* v : {&d.m_fA, &d.m_fB, &d.m_fa, &d.m_fb, &d.m_fd}) Limited(AddFloat(1, ++col, v, "%.0f"), 1, kLengthMax);
   Limited(AddInt(1, 7, &d.m_nN1), 1, kLengthMax);
   // The diameters offered follow the block's bar grade (its cell refreshes the page).
-  capz::Diameters(*this, 1, 8, &d.m_nD1, d.m_nGangJinDj);
+  Add_GangJin_ZhiJin(1, 8, &d.m_nD1, d.m_nGangJinDj);
   Limited(AddInt(1, 9, &d.m_nN2), 1, kLengthMax);
-  Limited(capz::Diameters(*this, 1, 10, &d.m_nD2, d.m_nGangJinDj), 1, kLengthMax);
+  Limited(Add_GangJin_ZhiJin(1, 10, &d.m_nD2, d.m_nGangJinDj), 1, kLengthMax);
   SetHangNum(1);
   return 1;
 }

@@ -37,7 +37,8 @@ const char kWidthHint[] =
     "    地基强度与偏心距验算时，对基底\n宽度有两种考虑方法，当然计算结果也\n不相同，用户可根据自己的习惯选用。";
 
 // A "%.3f" value row of a two-column form.
-CETCell* Row(CZmTable& t, int& row, const char* caption, float* v) {
+template <class Grid>
+CETCell* Row(Grid& t, int& row, const char* caption, float* v) {
   t.AddText(++row, 1, "%s", caption);
   return t.AddFloat(row, 2, v, "%.3f");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QTextDocument>
 #include <functional>
 #include <memory>
@@ -41,7 +42,7 @@ class Ffx : public ::testing::Test {
         return f->GetModalResult();
       }
       if (auto* z = dynamic_cast<CZmDlg*>(&d)) {
-        z->ClickButton(CZmDlg::IDC_BACK_ANALYSIS);
+        z->FindMenuAction(CZmDlg::IDC_BACK_ANALYSIS)->trigger();
         z->ClickButton(CZmDlg::IDC_RETURN);
         return z->GetModalResult();
       }
@@ -95,6 +96,28 @@ TEST_F(Ffx, AWaterAreaKeepsItsWaterLineAndLeavesTheEarthquakeOut) {
   EXPECT_EQ(model->m_FFXData.m_S1.m_nShuiNum, 2);
   EXPECT_FLOAT_EQ(model->m_FFXData.m_S1.m_Shui[1].m_fDx, 7.5f);
   EXPECT_EQ(model->m_FFXData.m_nLieDu, 0);
+}
+
+// Water and slip segments come over with their projections and their load count, the third
+// value a segment stores; the slope segments keep the back analysis's own counts.
+TEST_F(Ffx, WaterAndSlipSegmentsComeOverWithTheirLoadCounts) {
+  model->m_nDiQu = 1;
+  model->m_nShuiXianNum = 1;
+  model->m_ShuiXian[0].m_nFuJiaLiNum = 2;
+  model->m_nHuaXianNum = 2;
+  model->m_HuaXian[1].m_fDy = -3;
+  model->m_HuaXian[1].m_nFuJiaLiNum = 1;
+  model->m_nPoXianNum = 1;
+  model->m_PoXian[0].m_nFuJiaLiNum = 3;
+  model->m_FFXData.m_S1.m_Po[0].m_nFuJiaLiNum = 0;
+  model->m_FFXData.m_S1.m_Hua[0].m_nFuJiaLiNum = 4;
+  Run([](CFfxDlg& d) { d.ClickButton(CFfxDlg::IDC_TAKE_OVER); });
+  const CFFXData::Surface& s = model->m_FFXData.m_S1;
+  EXPECT_EQ(s.m_Shui[0].m_nFuJiaLiNum, 2);
+  EXPECT_EQ(s.m_Hua[0].m_nFuJiaLiNum, 0);
+  EXPECT_EQ(s.m_Hua[1].m_nFuJiaLiNum, 1);
+  EXPECT_FLOAT_EQ(s.m_Hua[1].m_fDy, -3);
+  EXPECT_EQ(s.m_Po[0].m_nFuJiaLiNum, 0);
 }
 
 TEST_F(Ffx, MoreLayersThanTheRecordHoldsAreCutToItsSizeAndTold) {
@@ -176,7 +199,8 @@ TEST_F(Ffx, TheDialogAndItsSlipPagesAnswerTheDrawingViewsMouseEvents) {
   });
 }
 
-TEST_F(Ffx, ACalculationWritesTheItemsBookAndSketchAndShowsThem) {
+// The book and sketch carry the tool's own names in the work folder, not the item's.
+TEST_F(Ffx, ACalculationWritesTheBookAndSketchOfTheWorkFolderAndShowsThem) {
   std::string shown;
   bool visible = false;
   Run([&](CFfxDlg& d) {
@@ -188,9 +212,10 @@ TEST_F(Ffx, ACalculationWritesTheItemsBookAndSketchAndShowsThem) {
   EXPECT_NE(shown.find("反分析计算"), std::string::npos);
   EXPECT_NE(shown.find("计算项目： 反分析例题"), std::string::npos);
   EXPECT_NE(shown.find("反算结果"), std::string::npos);
-  ASSERT_TRUE(Exists("ZM&FFX.rtf"));
-  ASSERT_TRUE(Exists("ZM&FFX.dxf"));
-  const suite_test::DxfAudit a = suite_test::AuditDxf(work.File("ZM&FFX.dxf"));
+  ASSERT_TRUE(Exists("&FFX.rtf"));
+  ASSERT_TRUE(Exists("&FFX.dxf"));
+  EXPECT_FALSE(Exists("ZM&FFX.rtf"));
+  const suite_test::DxfAudit a = suite_test::AuditDxf(work.File("&FFX.dxf"));
   if (!a.skipped) {
     EXPECT_TRUE(a.Clean()) << a.output;
   }
@@ -202,7 +227,7 @@ TEST_F(Ffx, TwoSurfacesPrintTheSecondSurfacesDataInTheirOwnSection) {
   Run([&](CFfxDlg& d) { d.ClickButton(IDOK); });
   // The book holds the input whether or not the search found strengths.
   QTextDocument book;
-  ASSERT_TRUE(LoadReportFile(work.File("ZM&FFX.rtf").c_str(), &book));
+  ASSERT_TRUE(LoadReportFile(work.File("&FFX.rtf").c_str(), &book));
   const std::string text = book.toPlainText().toStdString();
   const size_t second = text.find("3. 第二滑坡数据");
   ASSERT_NE(second, std::string::npos);

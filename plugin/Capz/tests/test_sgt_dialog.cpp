@@ -1,6 +1,8 @@
 // The construction-drawing dialog on a calculated structure: its tabs, the pile
 // settings taken from the model, and the sheets it saves.
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@
 #include "suite/dxf_audit.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -121,7 +124,7 @@ TEST_F(SgtDialog, TheCalculatedStructuresSheetsAreSavedAndPassTheAudit) {
       ASSERT_NE(d.Pen(), nullptr);
       EXPECT_GT(d.Pen()->GetEntityCount(), 100) << tab;
       saveAs = work.File("sheet" + std::to_string(tab));  // the extension is added
-      d.ClickButton(CSgtDlg::IDC_SAVE_DXF);
+      suite_test::ChooseMenuEntry(d, CSgtDlg::IDC_SAVE_DXF);
       saved.push_back(saveAs + ".dxf");
     }
   });
@@ -197,7 +200,7 @@ TEST_F(SgtDialog, TheSquarePileCableAndPlateSheetsPassTheAudit) {
       ASSERT_NE(d.Pen(), nullptr);
       EXPECT_GT(d.Pen()->GetEntityCount(), 100) << tab;
       saveAs = work.File("square" + std::to_string(tab) + ".dxf");
-      d.ClickButton(CSgtDlg::IDC_SAVE_DXF);
+      suite_test::ChooseMenuEntry(d, CSgtDlg::IDC_SAVE_DXF);
       saved.push_back(saveAs);
     }
   });
@@ -223,9 +226,34 @@ TEST_F(SgtDialog, ADrawingThatCannotBeMadeSavesNothing) {
   saveAs = work.File("cable.dxf");
   Run([&](CSgtDlg& d) {
     d.Tabs().UserSelect(1);
-    d.ClickButton(CSgtDlg::IDC_SAVE_DXF);
+    suite_test::ChooseMenuEntry(d, CSgtDlg::IDC_SAVE_DXF);
   });
   EXPECT_NE(access(saveAs.c_str(), F_OK), 0);
+}
+
+// "返回", "退出" and "插入AutoCAD" wear their icons; they and "选筋" lighten under the pointer.
+TEST_F(SgtDialog, TheButtonsWearTheirIconsAndLightenUnderThePointer) {
+  Run([](CSgtDlg& d) {
+    struct Case {
+      CButtonST* button;
+      UINT id;
+      int icon;
+    };
+    for (const Case& c : {Case{&d.m_btnReturn, CSgtDlg::IDC_RETURN, 32580}, Case{&d.m_btnQuit, CSgtDlg::IDC_QUIT, 32582},
+                          Case{&d.m_btnCad, CSgtDlg::IDC_CAD, 32581}, Case{&d.m_btnBars, CSgtDlg::IDC_BARS, 0}}) {
+      EXPECT_EQ(d.GetDlgItem(c.id), c.button) << c.id;
+      auto* b = qobject_cast<QAbstractButton*>(c.button->GetSafeHwnd());
+      ASSERT_NE(b, nullptr) << c.id;
+      EXPECT_EQ(c.button->GetIconId(), c.icon) << c.id;
+      EXPECT_EQ(b->icon().isNull(), c.icon == 0) << c.id;
+      COLORREF in = 0, out = 0;
+      c.button->GetColor(CButtonST::BTNST_COLOR_BK_IN, &in);
+      c.button->GetColor(CButtonST::BTNST_COLOR_BK_OUT, &out);
+      EXPECT_EQ(GetGValue(in), std::min(255, GetGValue(out) + 30)) << c.id;
+    }
+    EXPECT_FALSE(d.m_btnQuit.IsWindowVisible());
+    EXPECT_EQ(d.GetDlgItem(CSgtDlg::IDC_SAVE_DXF), nullptr) << "the drawing is saved through the menu";
+  });
 }
 
 TEST_F(SgtDialog, ReturnAnswersZeroAndClosingTheWindowOne) {

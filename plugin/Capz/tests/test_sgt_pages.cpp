@@ -209,21 +209,28 @@ TEST(CutOffRules, FewerThanTwoFullLengthBarsAreRefused) {
   EXPECT_EQ(z.m_optMian.m_nMinGenShu, 5);
 }
 
-// Each column of the stirrup and bar-kind tables carries its own title.
+// Each column of the stirrup, bar-kind and round-pile bar tables carries its own title.
 TEST(PileBarTables, EveryColumnHasItsTitle) {
+  CCapdesignData m;
   CZM_SGT_Zhuang z;
+  z.m_pData = &m;
   z.m_arrSteel.resize(1);
   CSgtZhuangKangJianTableWnd shear;
   CSgtZhuGangJinTableWnd kinds;
-  shear.m_pData = kinds.m_pData = &z;
+  CSgtZhuangXuanJinTableWnd round;
+  shear.m_pData = kinds.m_pData = round.m_pData = &z;
   shear.ReSetCellData();
   kinds.ReSetCellData();
+  round.ReSetCellData();
   const std::vector<std::string> shearTitles = {"选筋类型", "实配钢筋", "实配[计算]\n面积(mm^2~)"};
   const std::vector<std::string> kindTitles = {"编号", "级别\n(mm)", "直径\n(mm)", "长度\n(mm)", "到桩顶距离\n(mm)"};
+  const std::vector<std::string> roundTitles = {"选筋类型", "级别", "实配钢筋", "实配[计算]面积\n(mm^2~)"};
   ASSERT_EQ(shear.GetLieNum(), 3);
   ASSERT_EQ(kinds.GetLieNum(), 5);
+  ASSERT_EQ(round.GetLieNum(), 4);
   for (int col = 1; col <= 3; ++col) EXPECT_EQ(S(shear.GetTitle(col)), shearTitles[col - 1]) << col;
   for (int col = 1; col <= 5; ++col) EXPECT_EQ(S(kinds.GetTitle(col)), kindTitles[col - 1]) << col;
+  for (int col = 1; col <= 4; ++col) EXPECT_EQ(S(round.GetTitle(col)), roundTitles[col - 1]) << col;
 }
 
 TEST(AnchorBlock, AStarredSpacingListIsRefusedAndThePreviousTextComesBack) {

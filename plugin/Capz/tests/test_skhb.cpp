@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QTextDocument>
 #include <algorithm>
@@ -41,7 +42,8 @@ const TableCase kTableCases[] = {
 };
 class CollarTables : public ::testing::TestWithParam<TableCase> {};
 
-int Dashes(CZmTable& t) {
+template <class Grid>
+int Dashes(Grid& t) {
   int n = 0;
   for (int row = 1; row <= t.GetHangNum(); ++row)
     if (t.Text(row, 2) == "---") {
@@ -60,11 +62,14 @@ TEST_P(CollarTables, TheShapeAndTheLiningChooseTheRows) {
   CSkhbHeZaiTableWnd loads;
   CSkhbPeiJinTableWnd bars;
   int dashes = 0;
-  for (CZmTable* t : std::vector<CZmTable*>{&size, &loads, &bars}) {
-    t->m_pData = m.get();
-    t->ReSetCellData();
-    dashes += Dashes(*t);
-  }
+  auto build = [&](auto& t) {
+    t.m_pData = m.get();
+    t.ReSetCellData();
+    dashes += Dashes(t);
+  };
+  build(size);
+  build(loads);
+  build(bars);
   EXPECT_EQ(size.GetHangNum(), c.sizeRows);
   EXPECT_EQ(S(size.Text(2, 1)), c.row2);
   EXPECT_EQ(S(size.Text(c.sizeRows, 1)), "锁口顶端细部尺寸h2(m)");
@@ -112,7 +117,7 @@ class Collar : public ::testing::Test {
         return c->GetModalResult();
       }
       if (auto* z = dynamic_cast<CZmDlg*>(&d)) {
-        z->ClickButton(CZmDlg::IDC_COLLAR);
+        z->FindMenuAction(CZmDlg::IDC_COLLAR)->trigger();
         z->ClickButton(CZmDlg::IDC_RETURN);
         return z->GetModalResult();
       }

@@ -1,6 +1,9 @@
 // The collar's construction-sheet dialog: bars chosen from the required areas,
 // the lining's rows, redraws on an edit, and the saved sheet.
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <tuple>
 #include <unistd.h>
 
 #include <functional>
@@ -119,6 +122,24 @@ TEST_F(CollarSheet, TheCloseBoxEndsWithOk) {
   CSkhbDrawingDlg dlg(model.get());
   result = static_cast<int>(dlg.DoModal());
   EXPECT_EQ(result, IDOK);
+}
+
+// The collar sheet's "返回" and "插入AutoCAD" wear their icons and lighten under the pointer.
+TEST_F(CollarSheet, ItsButtonsWearTheirIconsAndLightenUnderThePointer) {
+  Run([](CSkhbDrawingDlg& d) {
+    for (const auto& [button, id, icon] : {std::tuple{&d.m_btnReturn, UINT(CSkhbDrawingDlg::IDC_RETURN), 32580},
+                                           std::tuple{&d.m_btnCad, UINT(CSkhbDrawingDlg::IDC_CAD), 32581}}) {
+      EXPECT_EQ(d.GetDlgItem(id), button) << id;
+      auto* b = qobject_cast<QAbstractButton*>(button->GetSafeHwnd());
+      ASSERT_NE(b, nullptr) << id;
+      EXPECT_EQ(button->GetIconId(), icon);
+      EXPECT_FALSE(b->icon().isNull()) << id;
+      COLORREF in = 0, out = 0;
+      button->GetColor(CButtonST::BTNST_COLOR_BK_IN, &in);
+      button->GetColor(CButtonST::BTNST_COLOR_BK_OUT, &out);
+      EXPECT_EQ(GetRValue(in), std::min(255, GetRValue(out) + 30)) << id;
+    }
+  });
 }
 
 }  // namespace

@@ -20,9 +20,7 @@ struct Grids {
   CZmBanPeiJinTableWnd bars;
   CZmQiangCaiLiaoTableWnd material;
   Grids() {
-    for (CZmTable* t : {static_cast<CZmTable*>(&geometry), static_cast<CZmTable*>(&kinds),
-                        static_cast<CZmTable*>(&bars), static_cast<CZmTable*>(&material)})
-      t->m_pData = m.get();
+    geometry.m_pData = kinds.m_pData = bars.m_pData = material.m_pData = m.get();
   }
   void Build() {
     geometry.ReSetCellData();

@@ -123,6 +123,25 @@ TEST_F(ZmCalc, TheBooksNameTheItem) {
   }
 }
 
+// The seismic calculation takes the coefficients of the intensity chosen, whatever index the
+// file stored; the record keeps that index as it was saved.
+TEST_F(ZmCalc, TheSeismicCalculationFollowsTheIntensityChosenNotTheStoredIndex) {
+  std::string books[2];
+  for (int stored : {0, 2}) {
+    model = std::make_unique<CCapdesignData>();
+    model->m_nZhiHuType = 0;
+    model->SetFileName("ZM");
+    model->m_nDiQu = 2;
+    model->m_nLieDu = 3;
+    model->m_DiZhen.m_nD = stored;
+    ASSERT_EQ(Calculate(IDOK), 0) << stored;
+    EXPECT_EQ(model->m_DiZhen.m_nD, stored);
+    for (const char* r : {"_Pile", "_WallBan"}) books[stored / 2] += BookText(work.File(std::string("ZM") + r + ".RTF"));
+  }
+  ASSERT_FALSE(books[0].empty());
+  EXPECT_TRUE(books[0] == books[1]) << "the books differ with the stored index";
+}
+
 // Pictures in a book from one place to another.
 size_t Pictures(const std::string& rtf, size_t from, size_t to = std::string::npos) {
   size_t n = 0;

@@ -118,7 +118,11 @@ TEST_F(ZmDialog, ReturnAnswersOneAndTheResultCommandsZero) {
   };
   for (const Case& c : {Case{CZmDlg::IDC_RETURN, 1}, Case{CZmDlg::IDC_VIEW_DRAWING, 0}, Case{CZmDlg::IDC_VIEW_REPORT, 0}}) {
     SCOPED_TRACE(c.button);
-    EXPECT_EQ(Run([&](CZmDlg& d) { d.ClickButton(c.button); }), c.result);
+    EXPECT_EQ(Run([&](CZmDlg& d) {
+                if (c.button == CZmDlg::IDC_RETURN) d.ClickButton(c.button);
+                else d.FindMenuAction(c.button)->trigger();
+              }),
+              c.result);
   }
   EXPECT_EQ(Dlg_ZM(nullptr), 0);
 }
@@ -148,8 +152,31 @@ TEST_F(ZmDialog, TheSupportTypeSwapsTheGridsOfThePlateWallPage) {
   });
 }
 
-// The dialog opens maximised where the screen holds it, with its menu bar: the entries of "辅助功能" and "工具箱" do what
-// their buttons do.
+// A change on the plates-or-wall page is that page's own: its grids follow it, the
+// other pages are not rebuilt from the model.
+TEST_F(ZmDialog, AChangeOfTheWallStaysOnThePlateWallPage) {
+  model->m_nBiaoZhun = 1;
+  model->m_nZhiHuType = 0;
+  model->m_Qiang.m_nQiTiLeiXing = 0;
+  Run([&](CZmDlg& d) {
+    const int pileRows = d.m_tabZhuang.GetHangNum();
+    model->m_Zhuang.m_nJieMian = 1 - model->m_Zhuang.m_nJieMian;  // no grid has been told of this
+    CZmQiangCaiLiaoTableWnd& g = d.m_tabQiangCaiLiao;
+    const int kind = g.FindRow("砌体种类"), mortar = g.FindRow("水泥土砂浆强度等级");
+    ASSERT_GT(kind, 0);
+    ASSERT_GT(mortar, 0);
+    EXPECT_NE(S(g.Text(mortar, 2)), "---");
+    g.DealChangeData(kind, 2, "混凝土C20");
+    EXPECT_EQ(model->m_Qiang.m_nQiTiLeiXing, 5);
+    EXPECT_EQ(S(g.Text(mortar, 2)), "---") << "the page's own grid follows the kind";
+    EXPECT_EQ(d.m_tabZhuang.GetHangNum(), pileRows) << "the pile's grid was not rebuilt";
+    d.GetPage(CZmDlg::kJiBen).UpdateGrids();
+    EXPECT_NE(d.m_tabZhuang.GetHangNum(), pileRows) << "a rebuilt pile grid follows the section";
+  });
+}
+
+// The dialog opens maximised where the screen holds it, with its menu bar: the entries of "辅助功能" and "工具箱" run
+// the commands, and only 计算 and 返回 are buttons as well.
 TEST_F(ZmDialog, TheMenuBarCarriesTheCommandsAndTheDialogOpensMaximised) {
   struct Case {
     const char* head;
@@ -163,13 +190,14 @@ TEST_F(ZmDialog, TheMenuBarCarriesTheCommandsAndTheDialogOpensMaximised) {
                         {"工具箱", CZmDlg::IDC_COLLAR, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    bool maximised = false, fits = false, ended = false;
+    bool maximised = false, fits = false, ended = false, button = false;
     std::string head;
     const int r = Run([&](CZmDlg& d) {
       maximised = d.m_hWnd->windowState().testFlag(Qt::WindowMaximized);
       // A screen smaller than the laid-out dialog would cut its commands off.
       const QSize room = d.m_hWnd->screen()->availableSize();
       fits = room.width() >= 1200 && room.height() >= 700 + d.GetMenuBar()->sizeHint().height();
+      button = d.GetDlgItem(static_cast<int>(c.id)) != nullptr;
       QAction* entry = d.FindMenuAction(c.id);
       ASSERT_NE(entry, nullptr);
       for (QAction* top : d.GetMenuBar()->actions())
@@ -180,12 +208,13 @@ TEST_F(ZmDialog, TheMenuBarCarriesTheCommandsAndTheDialogOpensMaximised) {
     });
     EXPECT_EQ(maximised, fits);
     EXPECT_EQ(head, c.head);
+    EXPECT_EQ(button, c.id == CZmDlg::IDC_CALC || c.id == CZmDlg::IDC_RETURN);
     if (c.result >= 0) {
       EXPECT_TRUE(ended);
       EXPECT_EQ(r, c.result);
     }
   }
-  // The tools run on the model from the menu as from their buttons.
+  // The tools run on the model from the menu.
   std::vector<std::string> dialogs;
   SetModalHook([&](CDialog& d) {
     if (auto* z = dynamic_cast<CZmDlg*>(&d)) {
@@ -902,7 +931,7 @@ TEST_F(ZmDialog, AModelFileReadOrSavedKeepsTheItemsResultNames) {
   fileAnswer = work.Folder() + "other.zm";
   Run([&](CZmDlg& d) {
     d.SetDlgItemText(CZmDlg::IDC_JOB, "某滑坡");
-    d.ClickButton(CZmDlg::IDC_SAVE);
+    d.FindMenuAction(CZmDlg::IDC_SAVE)->trigger();
   });
   EXPECT_EQ(S(model->m_strBaseName), "&ZM_0001");
   EXPECT_EQ(S(model->m_strName), "某滑坡");
@@ -911,7 +940,7 @@ TEST_F(ZmDialog, AModelFileReadOrSavedKeepsTheItemsResultNames) {
   model = std::make_unique<CCapdesignData>();
   model->SetFileName("&ZM_0002");
   Run([&](CZmDlg& d) {
-    d.ClickButton(CZmDlg::IDC_READ);
+    d.FindMenuAction(CZmDlg::IDC_READ)->trigger();
     CString job;
     d.GetDlgItemText(CZmDlg::IDC_JOB, job);
     EXPECT_EQ(S(job), "某滑坡");
@@ -927,7 +956,7 @@ TEST_F(ZmDialog, ACancelledOrFailedReadLeavesTheModel) {
   suite_test::WriteFile(work.Folder() + "bad.zm", "NOT A MODEL\n");
   for (const std::string& answer : {std::string(), work.Folder() + "bad.zm"}) {
     fileAnswer = answer;
-    Run([&](CZmDlg& d) { d.ClickButton(CZmDlg::IDC_READ); });
+    Run([&](CZmDlg& d) { d.FindMenuAction(CZmDlg::IDC_READ)->trigger(); });
     EXPECT_FLOAT_EQ(model->m_Zhuang.m_fL1, 7.0f);
     EXPECT_EQ(S(model->m_strBaseName), "&ZM_0001");
   }
@@ -971,7 +1000,7 @@ TEST_P(StoreExample, StoresANewExampleOnlyWhereNothingIsLost) {
     return (type & 0xF) == MB_YESNO ? c.answer : static_cast<int>(IDOK);
   });
   model->m_strName = "例题一";
-  Run([&](CZmDlg& d) { d.ClickButton(CZmDlg::IDC_STORE_EXAMPLE); });
+  Run([&](CZmDlg& d) { d.FindMenuAction(CZmDlg::IDC_STORE_EXAMPLE)->trigger(); });
   G_strExePath = oldExe;
   if (oldXdg) {
     setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
@@ -1051,11 +1080,13 @@ TEST_F(ZmDialog, ABaseSlabUnderAConcreteWallResetsItsKind) {
     model->m_Qiang.m_nJiChu = 0;
     model->m_Qiang.m_nQiTiLeiXing = c.kind;
     Run([&](CZmDlg& d) {
-      CZmTable& grid = c.standard == 2 ? static_cast<CZmTable&>(d.m_tabQiangBanWall) : d.m_tabQiangCaiLiao;
-      const int row = c.standard == 2 ? 1 : grid.FindRow("基础类型");
-      const int col = c.standard == 2 ? 4 : 2;
-      ASSERT_GT(row, 0);
-      grid.DealChangeData(row, col, c.standard == 2 ? "钢筋砼底板" : "钢筋混凝土底板");
+      if (c.standard == 2) {
+        d.m_tabQiangBanWall.DealChangeData(1, 4, "钢筋砼底板");
+      } else {
+        const int row = d.m_tabQiangCaiLiao.FindRow("基础类型");
+        ASSERT_GT(row, 0);
+        d.m_tabQiangCaiLiao.DealChangeData(row, 2, "钢筋混凝土底板");
+      }
     });
     EXPECT_EQ(model->m_Qiang.m_nJiChu, 1) << "standard " << c.standard << ", kind " << c.kind;
     EXPECT_EQ(model->m_Qiang.m_nQiTiLeiXing, c.after) << "standard " << c.standard << ", kind " << c.kind;

@@ -16,10 +16,13 @@ float Get_eajk(const CTDQData& w, float y, float depth);
 // The same at a discontinuity from above (s 1) or below (s 0); `clamp` cuts a
 // negative soil pressure to 0 (a water term is added after the cut).
 float Get_eajk(const CTDQData& w, float y, float depth, int s, int clamp);
-float Get_eajk_JGJ120_99(const CTDQData& w, float y, float depth, int s, int clamp, float etaWater = 1.0f);
+float Get_eajk_JGJ120_99(const CTDQData& w, float y, float depth, int s, int clamp);
+float Get_eajk_GuangZhouGuiFan(const CTDQData& w, float y, float depth, int s, int clamp);
 float Get_qajk_Tu(const CTDQData& w, float y, float depth, int s);  // soil column, kPa
 float Get_qajk_Ld(const CTDQData& w, float y, int s);               // surcharges, kPa
 float Get_qajk_Po(const CTDQData& w, float y, int s);               // the slope above, kPa
+// The slope above by JGJ 120-2012, with the strength of the soil below the point (kPa).
+float Get_qajk_Po_JGJ210_2012(const CTDQData& w, float y, int s);
 // The Shenzhen code: a local load spreads until it falls to a fifth of the soil's own
 // stress, the slope above along φ and 45° + φ/2; the water term is never reduced.
 float Get_eai_ShenZhen(const CTDQData& w, float y, float depth, int s, int clamp);
@@ -34,6 +37,11 @@ float Get_Aita_wa(const CTDQData& w);
 // Heights where the diagram changes, ascending; and the diagram there: depths below
 // the top with the values from above and below (at most 300 entries).
 int Get_TYL_Points(const CTDQData& w, std::vector<float>& heights);
+// The heights that the slope (by the national code, by the Shenzhen code) and the
+// surcharges add to the list; each returns 1.
+int Get_TYL_Points_PoXian(const CTDQData& w, std::vector<float>& heights);
+int Get_TYL_Points_PoXian_ShenZhen(const CTDQData& w, std::vector<float>& heights);
+int Get_TYL_Points_Load(const CTDQData& w, std::vector<float>& heights);
 int Get_TYL_Points_Result(const CTDQData& w, std::vector<float>& depth, std::vector<float>& above, std::vector<float>& below);
 float GetPoLieJiao(const CTDQData& w, float depth);  // degrees from the horizontal
 void GetPoLieXian(const CTDQData& w, float depth, float yRef, float& x1, float& y1, float& x2, float& y2);
@@ -166,6 +174,10 @@ float Get_HoldfastQiang_Q_Load(const CTDQData& w, float& xQ);
 int Get_HoldfastQiangMaoGanForce(const CTDQData& w, std::vector<float>& force);
 WaiBuResult WaiBuJiSuan_GB(const CTDQData& w);
 WaiBuResult WaiBuJiSuan_YB(const CTDQData& w);
+// The checks of the foundation code and of YB 9258-97, each with its result block when a
+// stream is given; both return 1.
+int WaiBuSlipcalYanSuan_GBJ7_89(const CTDQData& w, FILE* fp, WaiBuResult* out = nullptr);
+int WaiBuSlipcalYanSuan_YB9258_97(const CTDQData& w, FILE* fp, WaiBuResult* out = nullptr);
 // Writes the parameters and the checks of the chosen rule; -1 for a null stream.
 int WaiBuSlipcalYanSuan(const CTDQData& w, FILE* fp, WaiBuResult* out = nullptr);
 

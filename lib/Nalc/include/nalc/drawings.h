@@ -51,9 +51,10 @@ struct StageCircle {
 void Label(CBase_SGT& d, float x, float y, float height, float angle, const char* text);
 // One stage's stability picture at (ox, oy): the stage, its nails with their lengths, the
 // anchors and pipes set by then and the circle from where it enters the ground to where
-// it leaves, with its centre and radius.
-void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy);
-int DrawStabilityResult(const CTDQData& w, const StageCircle* circles, int count, const char* path);
+// it leaves, with its centre and radius. `basic`: on the classic wall's result base (the
+// finished pit, pile, layers and pipes under the stage's level); else on the stage's ground.
+void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy, bool basic = false);
+int DrawStabilityResult(const CTDQData& w, const StageCircle* circles, int count, const char* path, bool basic = false);
 // One work condition for the step dialogs, each into a fresh in-memory drawing: the
 // wall dug to condition c with its rupture line and the lengths of its nails (count
 // of them), or with its slip circle and factor.

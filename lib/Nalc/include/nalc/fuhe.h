@@ -9,13 +9,24 @@ namespace nalc {
 // The steel pipe of a nail: steel grade (0 Q235, 1 Q345, 2 Q390, 3 Q420), outer
 // diameter and wall thickness (mm), and the flag that makes the nail a pipe (1).
 struct CGangGuan {
+  CGangGuan() = default;
+  CGangGuan(int grade, float D, float t, int flag) : m_nGrade(grade), m_fD(D), m_fT(t), m_nFlag(flag) {}
   int m_nGrade = 0;
   float m_fD = 40.0f, m_fT = 3.0f;
+  // The ring area of the last CalArea; the file does not keep it, so a loaded pipe holds the
+  // constructor's value until its area is next worked out.
+  mutable float m_fA = 7775.0f;
   int m_nFlag = 0;
   bool IsPipe() const { return m_nFlag == 1; }
   float CalArea() const;                        // ring area, mm2
   float GetKangLaChengZaiLi(int design) const;  // kN: design strength (1) or yield strength (0)
-  bool operator==(const CGangGuan&) const = default;
+  // One line of the data file; 0 without a file.
+  int Save(FILE* fp) const;
+  int Load(FILE* fp);
+  // The stored fields only: the area is worked out, not kept.
+  bool operator==(const CGangGuan& o) const {
+    return m_nGrade == o.m_nGrade && m_fD == o.m_fD && m_fT == o.m_fT && m_nFlag == o.m_nFlag;
+  }
 };
 
 // Thickness group 0..3 of a steel grade; -1 (with a message) for an unknown grade.
@@ -33,15 +44,29 @@ class CFuHeTDQData : public CTDQData {
   const char* GetClassNameA() const override { return "CFuHeTDQData"; }
   // The sketch, the local pull-out drawing and the stability drawing, with one book.
   int SetFileName(CString name) override;
-  int SaveComposite(FILE* fp);
+  // The composite records that follow the soil-nail body.
+  int SaveData(FILE* fp);
   // 0 when a record is missing or damaged (a classic file has none).
-  int LoadComposite(FILE* fp);
+  int LoadData(FILE* fp);
   // The composite selector 0 and the curtain and micro-piles reaching below the pit bottom; 0 valid.
   int ValidateData() override;
   // Curtain and micro-pile centre lines, top (x1, y1) to bottom (x2, y2); all 0 when absent.
   void GetJSWMZuoBiao(float& x1, float& y1, float& x2, float& y2) const;
   void GetWXZZuoBiao(float& x1, float& y1, float& x2, float& y2) const;
   float GetWXZ_As(int fromDiameter) const;  // m2
+  // The nail pull-out factors are fixed by the composite code, whatever the classic selector says.
+  float GetFXXS_KangBaCZL() const { return 1.0f; }
+  float GetAQXS_KangBa() const { return 1.4f; }
+  float GetZYXXS_KangBa() const { return m_fGama0; }
+  float GetFXXS_KangBaHZ() const { return m_fLoadFactor; }
+  // Unit weights of the slope steps above the face (γ[s] for s ≥ 1, 0 for a flat step);
+  // the number of inclined steps.
+  int CalGama(double* g) const;
+  // Confined-water uplift: W the soil column over the aquifer (kPa), K = W / P_w (K_w2 only
+  // stands in the book).
+  int YanSuan_ChengYaShui(float hc, float Pw, float Kw2, float& W, float& K) const;
+  // K1 = R / N and K2 = Rd / N / γ0 / γF; 999 for both when the action is below 0.01 kN.
+  int CalAQXS_KangBaLa(float R, float Rd, float N, float& K1, float& K2) const;
 
   int m_nZhiHuXingShi = 0, m_nAnQuanDengJi = 0;
   int m_bJSWM = 0;

@@ -9,6 +9,8 @@
 
 #include "nalc/fuhe.h"
 
+class CRTF;
+
 namespace nalc {
 
 // Trapezoid of one slope segment: rises over its top quarter to the plateau pm.
@@ -140,22 +142,27 @@ std::vector<FuHeAreaRes> JiSuanNailerPeiJin(CFuHeTDQData& w);
 // Base heave (with the slope steps and local surcharges as equivalent loads).
 struct CFuHeKLQRes {
   float b2 = 0, gm1 = 0, gm2 = 0, D = 0, c = 0, fai = 0, q0 = 0, Kb = 0, b1 = 0;
-  float gs[10] = {};
+  float gs[10] = {};  // unit weights of the slope steps above the face; [0] is the face's, unused
   float sumLoad = 0, sumSlope = 0, h = 0, K = 0, Nq = 0, Nc = 0;
-  float CalK();
+  int reserved = 0;
+  // The factor for a face of height h, with the equivalent loads already summed.
+  float CalK(float h);
+  int Out_Rtf(CRTF* r, const CString& prefix) const;
 };
-CFuHeKLQRes FuHeHeave(const CFuHeTDQData& w);
+// Everything of the record but the equivalent loads and the factor.
+void SetKLQCanShu(const CFuHeTDQData* w, CFuHeKLQRes* r);
 // Seepage (piping) beside a cut-off curtain.
 struct CFuHeKSLRes {
   float ds = 0, e = 0, hw = 0, t = 0, a = 0, Kwl = 0, B = 0;
   int needed = 1;
   float ic = 0, i = 0, K = 0;
-  float CalK();
+  // Computed whether or not the check applies; the section follows when a writer is given.
+  float CalK(CRTF* r);
+  int Out_Rtf(CRTF* r, const CString& prefix) const;
 };
-CFuHeKSLRes FuHeSeepage(const CFuHeTDQData& w);
+void SetKSLCanShu(const CFuHeTDQData* w, CFuHeKSLRes* r);
 struct CFuHeTYRes {
   float hc = 0, Pw = 0, Kw2 = 0, K = 0, W = 0;
 };
-CFuHeTYRes FuHeUplift(const CFuHeTDQData& w);
 
 }  // namespace nalc

@@ -92,10 +92,19 @@ class CFuHeTDQ_JiSuan {
   int YanSuan();
   // Writes the book's result sections into the report writer (when there is one).
   int WriteBook();
+  // The item checks the wizard selected, heave, seepage and uplift in this order, each into
+  // its record of the result set; a run without a result set keeps nothing.
+  int YanSuan_FHTDQ_Item();
+  int YanSuanLongQi();
+  // The local surcharges and the slope steps as equivalent loads on the heave plane D deep.
+  float CalChaoZai(double D);
+  float CalLongQi_FangPo(float* g);
+  int YanSuanPorflow();
+  int YanSuanTuYong();
+  int YanSuanWeiYi() { return 1; }  // the composite wall reports no displacement
 
  private:
   void CopyLocal(const FuHeLocalResult& r);
-  void YanSuan_FHTDQ_Item();
   CFuHeTDQData* m_pData;
   CRTF* m_pRtf;
   CFuHeTDQResult* m_pResult;
@@ -140,9 +149,5 @@ int dxf_dash_pline(CBase_SGT* d, float x1, float y1, float x2, float y2, float d
 // of the pit depth wide and the depth high, dashed quarter lines and the axis captions;
 // 0 without canvas.
 int Draw_TuYaLi_Base(CBase_SGT* d, const CTDQData& w, float x, float y);
-
-// Heave and seepage sections of the book.
-void Out_Rtf(const CFuHeKLQRes& r, CRTF* rtf, const CString& prefix);
-void Out_Rtf(const CFuHeKSLRes& r, CRTF* rtf, const CString& prefix);
 
 }  // namespace nalc

@@ -9,6 +9,8 @@
 #include "drawkit3d/jsbasedata.h"
 #include "nalc/records.h"
 
+class CBase_SGT;
+
 namespace nalc {
 
 class CTuCengData {
@@ -92,6 +94,18 @@ class CBaseData : public CJsBaseData {
   // The wall has no model files of its own to carry along; 1.
   int CopyModelFiles(const char* source, const char* target);
 
+  // The picture every soil-nail drawing starts from, at the sketch scale this call
+  // sets (m_fScale, drawing units per metre): the slope line, the pile row, the
+  // reinforced soil, the nails with their lengths, the pipes and the anchors.
+  virtual int Draw_JianTu(CBase_SGT* d);
+  void SetBiaoZhuCanShu(CBase_SGT* d) const;
+  // Both water tables between the given x (metres), each with its symbol.
+  int Draw_GroundWater(CBase_SGT* d, float xLeft, float xRight) const;
+  // The water symbol with its tip at (x, y), in drawing units.
+  int Draw_ShuiWei(CBase_SGT* d, float x, float y, float c, float depth) const;
+  // The surcharges as bands of arrows, those on the surface stacked above the ground.
+  int Draw_Load_JianTu(CBase_SGT* d, float xRight, float, float) const;
+
   float m_fDigDepth = 10.0f, m_fWaterDepthIn = 20.0f, m_fWaterDepthOut = 20.0f;
   int m_bWithPile = 0;
   float m_fPileTopDepth = 10.0f, m_fPileBottomDepth = 18.0f;
@@ -156,9 +170,11 @@ class CTDQData : public CYXYData {
   int ValidateData() override;
   virtual const char* GetClassNameA() const { return "CTDQData"; }
   int DeleteResultFiles();
-  // `anyMethod`: the composite wall stores its own code selector in the method field.
-  int LoadBody(FILE* fp, bool anyMethod = false);
-  int SaveBody(FILE* fp);
+  // The body of the file alone, at the open file's position; the composite wall's files
+  // hold it too. `anyMethod`: the composite wall stores its own code selector in the
+  // method field. The base block of the item file is CJsBaseData's own.
+  int LoadData(FILE* fp, bool anyMethod = false);
+  int SaveData(FILE* fp);
 
   int m_nFuHeFlag = 0;
   int m_nMethod = 1;

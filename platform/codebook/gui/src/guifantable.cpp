@@ -48,3 +48,18 @@ CETCell* CGuiFanEasyTableWnd::Add_ZongJin_JiBie(CEasyTableWnd& grid, int hang, i
 CETCell* CGuiFanEasyTableWnd::Add_GuJin_JieBie(CEasyTableWnd& grid, int hang, int lie, int* grade) {
   return GradeCell(grid, hang, lie, grade, BarGrades(G_guifan), BarName);
 }
+
+CETCell* CGuiFanEasyTableWnd::Add_GangJin_ZhiJin(CEasyTableWnd& grid, int hang, int lie, int* diameter, int grade) {
+  CArray<int, int> list;
+  GF_GetGangJinDimList(G_guifan, grade, list, 0);
+  CString text, part;
+  for (int i = 0; i < list.GetSize(); ++i) part.Format(i ? ",%d" : "%d", list[i]), text += part;
+  CETCell* c = grid.AddInt(hang, lie, diameter);
+  if (c && !text.IsEmpty()) c->SetSelectList(text.GetString());
+  return c;
+}
+
+CETCell* CGuiFanEasyTableWnd::Add_GangJin_String(CEasyTableWnd& grid, int hang, int lie, char* text, int size, int, int,
+                                                 int) {
+  return grid.AddChar(hang, lie, text, size);
+}

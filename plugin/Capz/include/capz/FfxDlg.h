@@ -155,7 +155,9 @@ class CFfxDlg : public CDialog {
   void BuildTabs();
   void RefreshPages();
   void RedrawSketch();
-  static CString FileName(const CCapdesignData& m, const char* suffix);
+  // The book and sketch keep one name in the work folder, like the collar's: the next
+  // back analysis, of whichever item, writes over them.
+  static CString FileName(const char* name);
 
   CEnTabCtrl& Tabs() { return m_tab; }
   CFfxResultDlg& Result() { return m_result; }

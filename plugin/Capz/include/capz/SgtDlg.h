@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "drawkit3d/gui/dxfwnd.h"
+#include "framex/buttonst.h"
 #include "capz/SgtTables.h"
 #include "capz/ZmDlg.h"
 #include "mfc/gui/afxgui.h"
@@ -102,6 +103,7 @@ class CSgtDlg : public CDialog {
   CSgtBanBiLiTableWnd m_plateScales;
   CSgtQiangTableWnd m_wallScales, m_wallSlab;
   CSgtMaoDunTableWnd m_blockSizes, m_blockHead;
+  CButtonST m_btnReturn, m_btnQuit, m_btnCad, m_btnBars;
   enum { IDC_CABLE_FIGURE = 2039 };
   // The anchor cable's structure figure of the program folder (empty when it is missing).
   CVrMetaFile m_figure;

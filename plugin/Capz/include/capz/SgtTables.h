@@ -15,18 +15,21 @@ float HuanSuanAs(int analysisGrade, int drawingGrade, float area);
 }  // namespace capz
 
 // A grid on the pile drawing (which leads to the model).
-class CSgtZhuangTable : public CCapzTable {
+template <class Base>
+class CSgtZhuangGrid : public CCapzGrid<Base> {
  public:
   CZM_SGT_Zhuang* m_pData = nullptr;
 };
+using CSgtZhuangTable = CSgtZhuangGrid<CEasyTableWnd>;
+using CSgtZhuangGuiFanTable = CSgtZhuangGrid<CGuiFanEasyTableWnd>;
 
 // The bar-layout dialog: bars, rows and bundle spacings of both sides.
-class CSgtZhuangShuTableWnd : public CSgtZhuangTable {
+class CSgtZhuangShuTableWnd : public CSgtZhuangGuiFanTable {
  public:
   int ReSetCellData() override;
 };
 // The bar-layout dialog: stirrups and erection bars.
-class CSgtZhuangGuJinTableWnd : public CSgtZhuangTable {
+class CSgtZhuangGuJinTableWnd : public CSgtZhuangGuiFanTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int, int) override {}
@@ -51,23 +54,23 @@ class CSgtZhuangKangJianTableWnd : public CSgtZhuangTable {
   void AfterDataChange(int hang, int lie) override;
 };
 // The kinds of main bars: grade, diameter, length and distance from the top.
-class CSgtZhuGangJinTableWnd : public CSgtZhuangTable {
+class CSgtZhuGangJinTableWnd : public CSgtZhuangGuiFanTable {
  public:
   int ReSetCellData() override;
 };
 // Cover and scales of the pile sheet (and the tie bars of a square pile with inner rows).
-class CSgtZhuangHuiTuTableWnd : public CSgtZhuangTable {
+class CSgtZhuangHuiTuTableWnd : public CSgtZhuangGuiFanTable {
  public:
   int ReSetCellData() override;
 };
 
 // A round pile's bar choice: main bars, spiral and erection rings with their areas.
-class CSgtZhuangXuanJinTableWnd : public CSgtZhuangTable {
+class CSgtZhuangXuanJinTableWnd : public CSgtZhuangGuiFanTable {
  public:
   int ReSetCellData() override;
 };
 // A round pile's layout rules: the grades, diameters and the spiral's largest pitch.
-class CSgtZhuangGangJinTableWnd : public CSgtZhuangTable {
+class CSgtZhuangGangJinTableWnd : public CSgtZhuangGuiFanTable {
  public:
   int ReSetCellData() override;
 };
@@ -80,7 +83,7 @@ class CSgtBanGangJinTableWnd : public CCapzTable {
   int ReSetCellData() override;
 };
 // The plate sheets' scales, grades and covers (the first kind's covers hold for all).
-class CSgtBanCanShuTableWnd : public CCapzTable {
+class CSgtBanCanShuTableWnd : public CCapzGuiFanTable {
  public:
   CCapdesignData* m_pModel = nullptr;
   CZM_SGT_BanData* m_pData = nullptr;
@@ -94,7 +97,7 @@ class CSgtBanBiLiTableWnd : public CCapzTable {
   int ReSetCellData() override;
 };
 // The wall sheet: 0 scales (and the base slab's concrete and covers), 1 the base slab's bars.
-class CSgtQiangTableWnd : public CCapzTable {
+class CSgtQiangTableWnd : public CCapzGuiFanTable {
  public:
   CCapdesignData* m_pModel = nullptr;
   CZM_SGT_Qiang* m_pData = nullptr;
@@ -105,7 +108,7 @@ class CSgtQiangTableWnd : public CCapzTable {
 // The anchor block of the cable sheet: 0 its sizes, angles and mesh, 1 the
 // anchor head and the drawing scales. A mesh spacing list that is not plain
 // digits and commas is refused and the last accepted text comes back.
-class CSgtMaoDunTableWnd : public CCapzTable {
+class CSgtMaoDunTableWnd : public CCapzGuiFanTable {
  public:
   CZM_SGT_MaoSuo* m_pData = nullptr;
   int m_nType = 0;

@@ -23,7 +23,7 @@ class CSkhbHeZaiTableWnd : public CZmTable {
 };
 
 // Concrete, bars and moment adjustment of collar and lining.
-class CSkhbPeiJinTableWnd : public CZmTable {
+class CSkhbPeiJinTableWnd : public CZmGuiFanTable {
  public:
   int ReSetCellData() override;
 };

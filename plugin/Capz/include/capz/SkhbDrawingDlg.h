@@ -7,6 +7,7 @@
 
 #include "capz/ZmTables.h"
 #include "drawkit3d/gui/dxfwnd.h"
+#include "framex/buttonst.h"
 #include "mfc/gui/afxgui.h"
 #include "pilex/sgt_skhb.h"
 
@@ -59,6 +60,7 @@ class CSkhbDrawingDlg : public CDialog {
   CSgtSuoKouGangJinTableWnd m_collar;
   CSgtHuBiGangJinTableWnd m_lining;
   CSgtSkhbBiLiTableWnd m_scales;
+  CButtonST m_btnReturn, m_btnCad;
 
  private:
   CCapdesignData* m_pData;

@@ -15,7 +15,7 @@
 
 // The anchor design tables: 0 parameters, 1 forces per case, 2 results,
 // 3 the force case, 4 the free length; other selectors give an empty table.
-class CZmMaoGanJiSuanTableWnd : public CZmTable {
+class CZmMaoGanJiSuanTableWnd : public CZmGuiFanTable {
  public:
   enum { kParameters, kForces, kResults, kForceCase, kFreeLength };
   int ReSetCellData() override;

@@ -30,7 +30,10 @@ class CZmPage : public CDialog {
   CZmPage(UINT id, const CRect& area, std::vector<int> forwardCodes = {}, LPARAM tag = 0)
       : CDialog(id), m_area(area), m_forward(std::move(forwardCodes)), m_tag(tag) {}
   // A grid over `rect`, in the page's own coordinates.
-  void Host(CZmTable* table, UINT id, const CRect& rect) { m_grids.push_back({table, table, id, rect}); }
+  template <class Base>
+  void Host(CZmGrid<Base>* table, UINT id, const CRect& rect) {
+    m_grids.push_back({table, [table](CCapdesignData* m) { table->m_pData = m; }, id, rect});
+  }
   // A grid bound to something other than the model: its owner binds it.
   void Host(CEasyTableWnd* table, UINT id, const CRect& rect) { m_grids.push_back({table, nullptr, id, rect}); }
   // A button of the page and what it does.
@@ -98,7 +101,7 @@ class CZmPage : public CDialog {
   std::function<bool(WPARAM, LPARAM)> m_decide;
   struct Slot {
     CEasyTableWnd* table;
-    CZmTable* modelTable;
+    std::function<void(CCapdesignData*)> bindModel;
     UINT id;
     CRect rect;
   };

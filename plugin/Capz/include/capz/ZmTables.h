@@ -4,6 +4,7 @@
 // a cell's limits is refused with the limit shown; the field keeps its value.
 #pragma once
 
+#include "codebook/gui/guifantable.h"
 #include "drawkit3d/gui/easytable.h"
 #include "pilex/capdesign.h"
 
@@ -26,20 +27,32 @@ constexpr int kFromGroundSlopes = 0x4850;
 constexpr int kMaxAnchorRows = 20;
 }  // namespace capz
 
-// What every grid of the library offers its callers and the books.
-class CCapzTable : public CEasyTableWnd {
+// What every grid of the library offers its callers and the books, on either
+// base: the plain cell list, or the one whose cells offer the design code's grades.
+template <class Base>
+class CCapzGrid : public Base {
  public:
   // The text of a cell, or "" for a cell the grid does not have.
-  CString Text(int hang, int lie);
+  CString Text(int hang, int lie) { return this->GetCell(hang, lie) ? this->GetHangLieString(hang, lie) : CString(""); }
   // The row whose caption (column 1) is `caption`, 0 when there is none.
-  int FindRow(const char* caption);
+  int FindRow(const char* caption) {
+    for (int row = 1; row <= this->m_nHangNum; ++row)
+      if (this->GetCell(row, 1) && this->GetHangLieString(row, 1) == caption) return row;
+    return 0;
+  }
 };
+using CCapzTable = CCapzGrid<CEasyTableWnd>;
+using CCapzGuiFanTable = CCapzGrid<CGuiFanEasyTableWnd>;
 
-class CZmTable : public CCapzTable {
+template <class Base>
+class CZmGrid : public CCapzGrid<Base> {
  public:
   CCapdesignData* m_pData = nullptr;
   int m_nType = 0;  // layout selector of a class that serves two tables
 };
+using CZmTable = CZmGrid<CEasyTableWnd>;
+// The grids with cells of concrete or bar grades.
+using CZmGuiFanTable = CZmGrid<CGuiFanEasyTableWnd>;
 
 // Road form, area type and support type: the choices that shape every page.
 class CZmKongZhiTableWnd : public CZmTable {
@@ -69,7 +82,7 @@ class CZmPoXianHeZaiTableWnd : public CZmTable {
 
 // The anchors: 0 their count, 1 one row per anchor, 2 the anchor block's sizes
 // and bars, any other selector the block's loads and materials.
-class CZmMaoGanTableWnd : public CZmTable {
+class CZmMaoGanTableWnd : public CZmGuiFanTable {
  public:
   int ReSetCellData() override;
 
@@ -129,7 +142,7 @@ class CZmHengPoTableWnd : public CZmTable {
 };
 
 // The pile's design factor, concrete, cover, unit weight and bar grades.
-class CZmPeiJinTableWnd : public CZmTable {
+class CZmPeiJinTableWnd : public CZmGuiFanTable {
  public:
   int ReSetCellData() override;
 };
@@ -173,7 +186,7 @@ class CZmHeZaiZuHeTableWnd : public CZmTable {
 
 // With plates their options; with a wall its geometry (and, outside the railway
 // and general standards, its foundation beside it).
-class CZmQiangBanTableWnd : public CZmTable {
+class CZmQiangBanTableWnd : public CZmGuiFanTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
@@ -189,7 +202,7 @@ class CZmBanLeiXingTableWnd : public CZmTable {
 };
 
 // The plates' design factor, concrete, cover, bar grade and bar diameter.
-class CZmBanPeiJinTableWnd : public CZmTable {
+class CZmBanPeiJinTableWnd : public CZmGuiFanTable {
  public:
   int ReSetCellData() override;
 };

@@ -3,6 +3,7 @@
 // driving the dialog by its controls as the engineer would.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <cstdlib>
 #include <functional>
@@ -101,7 +102,7 @@ TEST_F(Host, RunsTheAnalysisDialogOnItsModelAndTypedCellsLandInIt) {
 }
 
 TEST_F(Host, RunsTwiceInOneProcessAndAResultCommandAnswersZero) {
-  EXPECT_EQ(Run([](CDialog& d) { d.ClickButton(kViewDrawing); }), 0);
+  EXPECT_EQ(Run([](CDialog& d) { d.FindMenuAction(kViewDrawing)->trigger(); }), 0);
   EXPECT_EQ(Run([](CDialog&) {}), 1);
   EXPECT_EQ(dialogs, 2);
 }
