@@ -175,7 +175,16 @@ int Draw_JBKL(const CFuHeTDQResult& r, const char* path) {
 }
 
 namespace {
-// The segment moved by `dist` along its left normal; false (points kept) for a point.
+// The crossing of the two lines through the segments, beyond their ends if need be.
+bool LineCross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double& x, double& y) {
+  const double den = (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
+  if (std::fabs(den) < 1e-12) return false;
+  const double t = ((x3 - x1) * (y4 - y3) - (y3 - y1) * (x4 - x3)) / den;
+  x = x1 + t * (x2 - x1), y = y1 + t * (y2 - y1);
+  return true;
+}
+}  // namespace
+
 bool OffsetSegment(double x1, double y1, double x2, double y2, double dist, double& ox1, double& oy1, double& ox2, double& oy2) {
   const double len2 = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
   if (len2 < 0.000001 || (std::fabs(x1 - x2) < 0.00001 && std::fabs(y1 - y2) < 0.00001)) return false;
@@ -185,48 +194,52 @@ bool OffsetSegment(double x1, double y1, double x2, double y2, double dist, doub
   return true;
 }
 
-// The crossing of the two lines through the segments, beyond their ends if need be.
-bool LineCross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double& x, double& y) {
-  const double den = (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
-  if (std::fabs(den) < 1e-12) return false;
-  const double t = ((x3 - x1) * (y4 - y3) - (y3 - y1) * (x4 - x3)) / den;
-  x = x1 + t * (x2 - x1), y = y1 + t * (y2 - y1);
-  return true;
-}
-
-// The shotcrete layer on the face, t thick, with its return on the crest.
-void FaceLayer(CBase_SGT& d, const CTDQData& w, double t) {
-  if (std::fabs(t) < 0.00001) return;
-  d.Push_ENV();
-  d.SetCurColor(7);
+int Draw_MianCeng(CBase_SGT* d, const CTDQData& w, double t) {
+  if (!d || std::fabs(t) < 0.00001) return 0;
+  d->Push_ENV();
+  d->SetCurColor(7);
   auto L = [&](double x1, double y1, double x2, double y2) {
-    ModelLine(d, 0, 0, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+    ModelLine(*d, 0, 0, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
   };
   std::vector<double> sx, sy;
   SlopeCorners(w, sx, sy);
   const int last = w.m_nPoXianNum - 1;
+  // The layer runs down the lowest segment to the pit floor.
+  auto toFloor = [&](double o1x, double o1y, double o2x, double o2y) {
+    double px, py;
+    if (LineCross(o1x, o1y, o2x, o2y, 0, 0, -10000, 0, px, py)) L(px, py, o1x, o1y);
+  };
+  // The corner with the segment below: both offset lines carried to where they cross.
+  auto corner = [&](int i, double o1x, double o1y, double o2x, double o2y) {
+    double q1x, q1y, q2x, q2y, px, py;
+    if (OffsetSegment(sx[i - 1], sy[i - 1], sx[i], sy[i], t, q1x, q1y, q2x, q2y) && LineCross(o1x, o1y, o2x, o2y, q1x, q1y, q2x, q2y, px, py))
+      L(q1x, q1y, px, py), L(px, py, o2x, o2y);
+  };
   for (int i = 0; i <= last; ++i) {
     if (std::fabs(w.m_PoXian[i].m_fDx) < 0.00001f && std::fabs(w.m_PoXian[i].m_fDy) < 0.00001f) continue;
     double o1x, o1y, o2x, o2y;
     if (!OffsetSegment(sx[i], sy[i], sx[i + 1], sy[i + 1], t, o1x, o1y, o2x, o2y)) continue;
     L(o1x, o1y, o2x, o2y);
-    double px, py;
-    if (i == 0 && LineCross(o1x, o1y, o2x, o2y, 0, 0, -10000, 0, px, py)) L(px, py, o1x, o1y);  // down to the pit floor
-    if (i > 0) {
-      double q1x, q1y, q2x, q2y;
-      if (OffsetSegment(sx[i - 1], sy[i - 1], sx[i], sy[i], t, q1x, q1y, q2x, q2y) &&
-          LineCross(o1x, o1y, o2x, o2y, q1x, q1y, q2x, q2y, px, py)) {
-        L(q2x, q2y, px, py), L(px, py, o1x, o1y);  // the corner of the layer
-      }
-    }
-    if (i == last) {
-      L(o2x, o2y, sx[i + 1], o2y);
+    if (last == 0) {
+      toFloor(o1x, o1y, o2x, o2y);
+      L(o2x, o2y, sx[i + 1], o2y);  // the return of the layer at the crest
       L(sx[i + 1], o2y, sx[i + 1], sy[i + 1]);
+    } else if (i == last) {
+      // The top segment closes its corner too: without it the layer would stand open
+      // at the last change of slope.
+      if (i > 0) corner(i, o1x, o1y, o2x, o2y);
+      L(o2x, o2y, sx[i + 1], o2y);
+    } else if (i > 0) {
+      corner(i, o1x, o1y, o2x, o2y);
+    } else {
+      toFloor(o1x, o1y, o2x, o2y);
     }
   }
-  d.Pop_ENV();
+  d->Pop_ENV();
+  return 1;
 }
 
+namespace {
 // Three piles of the row in plan, their spacing dimensioned.
 void PilePlanMark(CBase_SGT& d, float x, float y, float r, float spacing) {
   d.Push_ENV();
@@ -247,7 +260,7 @@ void CurtainAndPiles(CBase_SGT& d, const CFuHeTDQData& w) {
   if (w.m_bJSWM) {
     d.SetCurColor(152);
     const float B = w.m_fJSWMB, L = w.m_fJSWMLength, a = w.m_fJSWMDist, z = w.m_fJSWMTop;
-    d.Draw_Rect_C(B * kS, L * kS, (B / 2 + a) * kS, (H + z - L / 2) * kS, 0, 0);
+    d.Draw_Rect_C(B * kS, L * kS, (B / 2 + a) * kS, (H + z - L / 2) * kS, 0, 1);
     if (a > 0) {
       const float yd = H + z - L < 0 ? H + z - L - 1 : -1;
       std::snprintf(t, sizeof t, "%.3f", a);
@@ -262,7 +275,7 @@ void CurtainAndPiles(CBase_SGT& d, const CFuHeTDQData& w) {
     d.Push_ENV();
     d.SetCurColor(212);
     const float D = w.m_fWXZD / 1000.0f, L = w.m_fWXZLength, a = w.m_fWXZDist, z = w.m_fWXZTop;
-    d.Draw_Rect_C(D * kS, L * kS, (D / 2 + a) * kS, (H + z - L / 2) * kS, 0, 0);
+    d.Draw_Rect_C(D * kS, L * kS, (D / 2 + a) * kS, (H + z - L / 2) * kS, 0, 1);
     PilePlanMark(d, (D / 2 + a) * kS, (H + z - L - 1) * kS, D / 2 * kS, w.m_fWXZSpace);
     if (std::fabs(z) > 0.00001f) {
       const float x = (w.m_bJSWM ? -1 : -2) * kS;
@@ -280,20 +293,39 @@ void Walings(CBase_SGT& d, const CTDQData& w, float t) {
   d.SetCurColor("6");
   for (int i = 0; i < w.m_nMaoGanNum; ++i) {
     const CMaoGan& m = w.m_MaoGan[i];
-    const int seg = m.m_fY >= 0 ? std::clamp(w.GetPoXianID(m.m_fY, 1), 0, std::max(w.m_nPoXianNum - 1, 0)) : 0;
-    const float r = w.m_PoXian[seg].Get_Alfa() * kPiDraw / 180, o = m.m_fAngle * kPiDraw / 180;
+    const float ra = GetPo_Angle(w, i);
+    const float r = ra * kPiDraw / 180, o = m.m_fAngle * kPiDraw / 180;
     const float den = std::sin(r + o);
     if (std::fabs(den) < 1e-5f) continue;  // an anchor along the face has no waling to bear on
     const float px = m.m_fX - t * std::cos(o) / den, py = m.m_fY + t * std::sin(o) / den;
     ModelLine(d, 0, 0, m.m_fX, m.m_fY, px, py);
     const float E = 0.075f * std::cos(o) / den, h = 0.075f * std::sin(o) / den;
     const float cx = px - E, cy = py + h;
-    d.Draw_Rect_C(0.15f * kS, 0.3f * kS, cx * kS, cy * kS, 90 - w.m_PoXian[seg].Get_Alfa(), 0);
+    d.Draw_Rect_C(0.15f * kS, 0.3f * kS, cx * kS, cy * kS, 90 - ra, 0.3f);
     ModelLine(d, 0, 0, cx - E, cy + h, cx - 3 * E, cy + 3 * h);
   }
   d.Pop_ENV();
 }
 }  // namespace
+
+float GetPo_Angle(const CTDQData& w, int i) {
+  if (i < 0 || i >= w.m_nMaoGanNum || w.m_nPoXianNum < 1) return 0;
+  const float y = w.m_MaoGan[i].m_fY;
+  const int seg = y >= 0 ? std::clamp(w.GetPoXianID(y, 1), 0, w.m_nPoXianNum - 1) : 0;
+  return w.m_PoXian[seg].Get_Alfa();
+}
+
+int Draw_JSWM_WXZ(CBase_SGT* d, const CFuHeTDQData& w) {
+  if (!d) return 0;
+  CurtainAndPiles(*d, w);
+  return 1;
+}
+
+int Draw_WeiLin(CBase_SGT* d, const CTDQData& w, float t) {
+  if (!d) return 0;
+  Walings(*d, w, t);
+  return 1;
+}
 
 int Draw_MianCeng(CBase_SGT* d, const CTDQData& w) {
   if (!d) return 0;
@@ -376,9 +408,9 @@ void Draw_FuHeJianTu(CBase_SGT& d, const CFuHeTDQData& w) {
   d.Push_ENV();
   d.SetCurLayer("WALL");
   const float t = w.m_fDigDepth / 100;
-  FaceLayer(d, w, t);
-  CurtainAndPiles(d, w);
-  Walings(d, w, t);
+  Draw_MianCeng(&d, w, t);
+  Draw_JSWM_WXZ(&d, w);
+  Draw_WeiLin(&d, w, t);
   d.Pop_ENV();
 }
 

@@ -34,20 +34,20 @@ constexpr const char* kResultTag = "FuHeNAILER_Result_V1";
 }  // namespace
 
 int CFuHeTDQResult::SaveData(const char* path) const {
-  FILE* fp = std::fopen(path, "wt");
+  FILE* fp = path ? std::fopen(path, "wt") : nullptr;
   if (!fp) return 0;
-  std::fprintf(fp, "%s\n", kResultTag);
+  // The base writes through a non-const pointer; the identifier is not changed.
+  const_cast<CFuHeTDQResult*>(this)->SetBiaoShi(fp, const_cast<char*>(kResultTag));
+  SaveData(fp);
   return std::fclose(fp) == 0 ? 1 : 0;
 }
 
 int CFuHeTDQResult::LoadData(const char* path) {
   FILE* fp = path ? std::fopen(path, "rt") : nullptr;
   if (!fp) return 0;
-  char line[64] = {};
-  const bool ours = std::fgets(line, sizeof line, fp) && std::strncmp(line, kResultTag, std::strlen(kResultTag)) == 0 &&
-                    (line[std::strlen(kResultTag)] == '\n' || line[std::strlen(kResultTag)] == '\r' || line[std::strlen(kResultTag)] == 0);
+  const int ours = CheckBiaoShi(fp, const_cast<char*>(kResultTag)) ? LoadData(fp) : 0;
   std::fclose(fp);
-  return ours ? 1 : 0;
+  return ours;
 }
 
 // ---- the run ----
@@ -392,7 +392,6 @@ int CFuHeTDQResult::Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) c
       if (first) r->InsertText("%5d\n", 0);
     }
   }
-  r->InsertText("\n");
   return 1;
 }
 
@@ -582,7 +581,6 @@ int CFuHeTDQResult::Out_Rtf_Area(CRTF* r, int design, const CString& prefix) con
       r->InsertText(A >= a.Areq ? " %7s %7.0f %7.1f %7.0f \n" : " %7s %7.0f %7.1f \x01" "06%7.0f\n", grades[std::clamp(g.m_nGrade, 0, 3)], a.Areq, t, A);
     }
   }
-  r->InsertText("\n");
   return 1;
 }
 

@@ -1209,6 +1209,26 @@ TEST(CompositeResultFile, RoundTripsByItsIdentifier) {
   EXPECT_EQ(r.SaveData(tmp.File("no/such/folder.FHR").c_str()), 0);
 }
 
+// Callers that hold only the result-record base save, load and ask for changes through
+// its table; the composite result answers there as it does by its own name.
+TEST(CompositeResultFile, AnswersThroughTheResultBase) {
+  suite_test::TempDir tmp("nalc_fuhe_result_base");
+  std::string path = tmp.File("run.FHR"), foreign = tmp.File("other.FHR");
+  nalc::CFuHeTDQResult r;
+  r.m_nGK = 3;
+  CJsResultBase& base = r;
+  EXPECT_EQ(base.bModified(), 0);
+  ASSERT_EQ(base.SaveData(path.data()), 1);
+  EXPECT_EQ(suite_test::ReadFile(path), "FuHeNAILER_Result_V1\n");
+  EXPECT_EQ(base.SaveData_Ex(path.data()), 0);
+  EXPECT_EQ(suite_test::ReadFile(path), "FuHeNAILER_Result_V1\n") << "the extended form writes nothing";
+  EXPECT_EQ(base.LoadData(path.data()), 1);
+  EXPECT_EQ(r.m_nGK, 3) << "loading keeps the results held";
+  suite_test::WriteFile(foreign, "FuHeNAILER_Data_V1\n");
+  EXPECT_EQ(base.LoadData(foreign.data()), 0);
+  EXPECT_EQ(r.SaveData(static_cast<FILE*>(nullptr)), 0);
+}
+
 TEST(CompositePressure, SingleLevelSpreadSlopeAsSurchargesAndTheSimplifiedDiagram) {
   // A vertical 6 m cut, γ 18, φ 30°.
   CFuHeTDQData w = OneLayer(18, 0, 30, 6);

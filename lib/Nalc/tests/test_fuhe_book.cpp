@@ -196,6 +196,22 @@ TEST(CompositeSteelBook, BarAndPipeTablesEachOnlyWithItsNails) {
   EXPECT_FALSE(c.Has("土钉号")) << "a check prints the legend only";
 }
 
+// A section record the calculation has not filled shows the starting designation.
+TEST(CompositeSteelBook, ARecordNotYetCalculatedShowsTheStartingBars) {
+  CFuHeTDQData w = CompositeWall();
+  w.m_bSheJi = 1;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  r.m_Area[0] = FuHeAreaRes{};
+  RecordingRtf b;
+  r.Out_Rtf_Area(&b, 1, " ");
+  const size_t row = b.text.find("    1   钢筋");
+  ASSERT_NE(row, std::string::npos);
+  const std::string line = b.text.substr(row, b.text.find('\n', row) - row);
+  EXPECT_NE(line.find("        0      8E32        0"), std::string::npos) << line;
+}
+
 // The pull-out table prints 1.4T`jk~ while the bar is designed for the item's own
 // factors: the area section says which, so the two forces read as one design.
 // The legend keeps the book's own words; the numbers behind them: the bar is
@@ -256,6 +272,61 @@ TEST(CompositeLocalBook, AnchorsHaveTheirOwnTableWhenTheyCount) {
   EXPECT_FALSE(off.Has("锚杆局部抗拉结果")) << "anchors left out of the pull-out";
 }
 
+// The check table marks the failing value of a nail and ends with its last row: the
+// program's book sets the blank lines between sections itself.
+TEST(CompositeLocalBook, TheCheckRowMarksWhatFailsAndTheTableEndsWithItsLastRow) {
+  CFuHeTDQData w;
+  w.m_nNailerNum = 2;
+  CFuHeTDQResult r;
+  r.m_pData = &w;
+  r.m_nGK = 1;
+  r.m_GK.resize(1);
+  r.m_GK[0].digDepth = 3;
+  r.m_GK[0].nails = 2;
+  struct Case {
+    float R, Nd, T;
+    const char* tail;  // what the row carries after the length and the tension
+  } const cases[] = {
+      {15, 12, 20, "   15.000   12.000   20.000  \x01" "02满足~\n"},
+      {13, 12, 20, " \x01" "06  13.000   12.000   20.000 \x01" "06不满足~\n"},
+      {15, 21, 20, "   15.000   21.000 \x01" "06  20.000 不满足~\n"},
+  };
+  for (const Case& c : cases) {
+    FuHeRowResult x;
+    x.row.kind = 0, x.row.nail = 1;
+    x.L = 6, x.Nk = 10, x.R = c.R, x.Nd = c.Nd, x.T = c.T;
+    r.m_GK[0].rows = {x};
+    RecordingRtf b;
+    r.Out_Rtf_CZL_JG(&b, 0, "");
+    const std::string row = std::string("    2    6.000   10.000") + c.tail;
+    ASSERT_GE(b.text.size(), row.size());
+    EXPECT_EQ(b.text.substr(b.text.size() - row.size()), row) << "R " << c.R << " N " << c.Nd;
+  }
+  // A stage without nails closes its group with the count 0, and nothing follows.
+  r.m_GK[0].rows.clear();
+  RecordingRtf none;
+  r.Out_Rtf_CZL_JG(&none, 0, "");
+  const std::string tail = "    0\n";
+  EXPECT_EQ(none.text.substr(none.text.size() - tail.size()), tail);
+}
+
+// The steel section ends with its last table row, bar or pipe.
+TEST(CompositeSteelBook, TheSectionEndsWithItsLastRow) {
+  CFuHeTDQData w = CompositeWall();
+  w.m_bSheJi = 1;
+  for (bool pipe : {false, true}) {
+    if (pipe)
+      for (int i = 0; i < 5; ++i) w.m_GangGuan[i] = CGangGuan{1, 48, 3.5f, 1};
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+    ASSERT_EQ(run.JiSuan(), 1);
+    RecordingRtf b;
+    r.Out_Rtf_Area(&b, 1, " ");
+    const std::string last = b.text.substr(b.text.rfind("\n", b.text.size() - 2) + 1);
+    EXPECT_EQ(last.rfind(pipe ? "    5   钢管" : "    5   钢筋", 0), 0u) << (pipe ? "pipes: " : "bars: ") << last;
+  }
+}
+
 namespace {
 struct Drawing {
   CBase_SGT d;
@@ -296,6 +367,18 @@ TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
 
   Drawing sketch(dir + "FD_TD_JT.DXF");
   EXPECT_EQ(sketch.Count(DXF_CIRCLE, 212), 3) << "the micro-pile row's plan mark";
+  // The curtain and the pile row are outlined with the line width 1, the anchor's waling with
+  // 0.3 (the base sketch's own anchor outline keeps its width).
+  std::multiset<std::pair<int, float>> outlines;
+  for (DxfEntity* e = sketch.d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE && (e->m_nColor == 152 || e->m_nColor == 212 || e->m_nColor == 6)) {
+      const auto* p = static_cast<const DxfPolyline*>(e);
+      if (p->IsClosed() && p->m_aVertex.size() == 4) outlines.insert({e->m_nColor, p->m_aVertex[0].startWidth});
+    }
+  EXPECT_EQ(outlines.count({152, 1.0f}), 1u);
+  EXPECT_EQ(outlines.count({212, 1.0f}), 1u);
+  EXPECT_EQ(outlines.count({6, 0.3f}), 1u) << "one anchor, one waling";
+  EXPECT_EQ(outlines.count({152, 0.0f}) + outlines.count({212, 0.0f}), 0u);
   EXPECT_FALSE(sketch.Texts("0.500").empty()) << "the curtain's distance and top offset";
   EXPECT_FALSE(sketch.Texts("0.300").empty()) << "the piles' top offset";
   EXPECT_EQ(sketch.Texts("1.200").size(), 2u) << "the piles' spacing, twice";
@@ -399,6 +482,91 @@ std::vector<Seg> Lines(CBase_SGT& d, int colour) {
   return out;
 }
 }  // namespace
+
+// The face layer t thick: a single face runs down to the pit floor and returns over the
+// crest and down onto it; on a broken face the lowest segment reaches the floor, each
+// higher one meets the one below at the crossing of the two offset lines, and the top
+// one returns over the crest.
+TEST(CompositeDrawings, TheFaceLayerOfAThicknessMeetsAtItsCornersAndReturnsAtTheCrest) {
+  const double k1 = 0.1 / std::sqrt(68.0), k2 = 0.1 / std::sqrt(20.0);
+  const double corner = 4 + 2 * k2 + 4 * (-0.1 + 4 * k2) / 2;  // the upper offset line at x = -0.1
+  struct Case {
+    const char* name;
+    std::vector<std::pair<float, float>> slope;  // dx, dy of each segment
+    std::vector<Seg> want;                       // mm
+  } const cases[] = {
+      {"one leaning segment",
+       {{2, 8}},
+       {{float(-8000 * k1), float(2000 * k1), float(2000 - 8000 * k1), float(8000 + 2000 * k1)},
+        {float(-8000 * k1 - 2000 * k1 / 8 * 2), 0, float(-8000 * k1), float(2000 * k1)},
+        {float(2000 - 8000 * k1), float(8000 + 2000 * k1), 2000, float(8000 + 2000 * k1)},
+        {2000, float(8000 + 2000 * k1), 2000, 8000}}},
+      {"upright, then leaning back",
+       {{0, 4}, {2, 4}},
+       {{-100, 0, -100, 4000},
+        {float(-4000 * k2), float(4000 + 2000 * k2), float(2000 - 4000 * k2), float(8000 + 2000 * k2)},
+        {-100, 0, -100, float(1000 * corner)},
+        {-100, float(1000 * corner), float(2000 - 4000 * k2), float(8000 + 2000 * k2)},
+        {float(2000 - 4000 * k2), float(8000 + 2000 * k2), 2000, float(8000 + 2000 * k2)}}},
+  };
+  for (const Case& c : cases) {
+    CFuHeTDQData w = nalc_test::EightMetreCut();
+    w.m_nPoXianNum = static_cast<int>(c.slope.size());
+    for (size_t i = 0; i < c.slope.size(); ++i) w.m_PoXian[i].m_fDx = c.slope[i].first, w.m_PoXian[i].m_fDy = c.slope[i].second;
+    CBase_SGT d;
+    d.New_MemDxf();
+    d.Write_Tables();
+    EXPECT_EQ(Draw_MianCeng(&d, w, 0.0), 0) << c.name << ": no thickness, no layer";
+    EXPECT_EQ(Draw_MianCeng(nullptr, w, 0.1), 0);
+    ASSERT_EQ(Draw_MianCeng(&d, w, 0.1), 1);
+    const std::vector<Seg> got = Lines(d, 7);
+    ASSERT_EQ(got.size(), c.want.size()) << c.name;
+    for (size_t i = 0; i < got.size(); ++i)
+      EXPECT_TRUE(std::fabs(got[i].x1 - c.want[i].x1) < 0.05f && std::fabs(got[i].y1 - c.want[i].y1) < 0.05f &&
+                  std::fabs(got[i].x2 - c.want[i].x2) < 0.05f && std::fabs(got[i].y2 - c.want[i].y2) < 0.05f)
+          << c.name << " " << i << ": " << got[i].x1 << "," << got[i].y1 << " → " << got[i].x2 << "," << got[i].y2;
+  }
+  // A segment of no length is left as it is.
+  double a = 1, b = 2, e = 3, f = 4;
+  EXPECT_FALSE(OffsetSegment(1, 1, 1, 1, 0.1, a, b, e, f));
+  EXPECT_EQ(std::vector<double>({a, b, e, f}), std::vector<double>({1, 2, 3, 4}));
+}
+
+// A waling sits square to the slope segment that holds its anchor's head.
+TEST(CompositeDrawings, TheWalingTakesTheSlopeOfTheSegmentAtItsAnchor) {
+  CFuHeTDQData w = nalc_test::EightMetreCut();
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 4;
+  w.m_PoXian[1].m_fDx = 4, w.m_PoXian[1].m_fDy = 4;
+  w.m_nMaoGanNum = 3;
+  const float spacing[] = {2, 4, 3};  // heads 6 m, 2 m and -1 m above the toe
+  for (int i = 0; i < 3; ++i) w.m_MaoGan[i].m_fSpaceV = spacing[i], w.m_MaoGan[i].m_fAngle = 15;
+  w.UpdateInvariants();
+  ASSERT_FLOAT_EQ(w.m_MaoGan[2].m_fY, -1);
+  EXPECT_NEAR(GetPo_Angle(w, 0), 45, 1e-3) << "head on the upper segment";
+  EXPECT_NEAR(GetPo_Angle(w, 1), 90, 1e-3) << "head on the upright segment";
+  EXPECT_NEAR(GetPo_Angle(w, 2), 90, 1e-3) << "a head below the toe takes the lowest segment";
+  EXPECT_EQ(Draw_WeiLin(nullptr, w, 0.08f), 0);
+  EXPECT_EQ(Draw_JSWM_WXZ(nullptr, w), 0);
+  CBase_SGT d;
+  d.New_MemDxf();
+  d.Write_Tables();
+  w.m_nMaoGanNum = 2;
+  ASSERT_EQ(Draw_WeiLin(&d, w, 0.08f), 1);
+  // Each waling's long side runs along its segment: 0.3 m upright on the lower one, at 45° on the upper.
+  std::vector<std::pair<float, float>> sides;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE) {
+      const auto* p = static_cast<const DxfPolyline*>(e);
+      ASSERT_EQ(p->m_aVertex.size(), 4u);
+      const float dx = p->m_aVertex[1].x - p->m_aVertex[0].x, dy = p->m_aVertex[1].y - p->m_aVertex[0].y;
+      sides.push_back({std::hypot(dx, dy), std::atan2(dy, dx) * 180 / 3.1415927f});
+    }
+  ASSERT_EQ(sides.size(), 2u);
+  EXPECT_NEAR(sides[1].first, 150, 0.5f);
+  EXPECT_NEAR(std::fabs(std::remainder(sides[1].second, 180.0f)), 0, 0.01f) << "the short side lies level on an upright face";
+  EXPECT_NEAR(std::fabs(std::remainder(sides[0].second - 45, 180.0f)), 90, 0.01f) << "and square to the 45° face";
+}
 
 // Under the two-leg rule every stage's picture carries both legs, the lower one rising
 // 0.3 e across and 0.25 e up from the toe, the upper one standing from its end to the

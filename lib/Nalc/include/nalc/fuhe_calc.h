@@ -136,7 +136,7 @@ struct FuHeAreaRes {
   float Nj = 0, Racc = 0, Areq = 0, Aprov = 0, f = 0;
   int pipe = 0, minimum = 0;
   float t = 0;
-  CString bar;
+  CString bar = "8E32";  // until the calculation chooses the nail's bars
 };
 int JiSuanNailerPeiJin_GangJin(CFuHeTDQData& w, int i, float N, float f, FuHeAreaRes& out);
 void JiSuanNailerPeiJin_GangGuan(CFuHeTDQData& w, int i, float N, float f, FuHeAreaRes& out);

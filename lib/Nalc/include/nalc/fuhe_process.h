@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/jsresultbase.h"
 #include "drawkit3d/rtf.h"
 #include "nalc/fuhe_calc.h"
 
@@ -20,8 +21,12 @@ struct CFuHeGKRes {
   FuHeStability stab;
 };
 
-class CFuHeTDQResult {
+class CFuHeTDQResult : public CJsResultBase {
  public:
+  CFuHeTDQResult() = default;
+  CFuHeTDQResult(const CFuHeTDQResult&) = default;
+  CFuHeTDQResult& operator=(const CFuHeTDQResult&) = default;
+  ~CFuHeTDQResult() = default;
   int m_nGK = 0, m_nGKStab = 0, m_nNailer = 0;
   std::vector<CFuHeGKRes> m_GK;  // [k - 1], as many as the larger count
   std::vector<FuHeAreaRes> m_Area;
@@ -29,10 +34,16 @@ class CFuHeTDQResult {
   CFuHeKSLRes m_KSL;
   CFuHeTYRes m_TY;
   const CFuHeTDQData* m_pData = nullptr;
+  int bModified() override { return 0; }
   // Results are not kept: the file holds only its identifier line. 0 when it cannot be written.
   int SaveData(const char* path) const;
   // 1 when the file is a result file of this kind (its identifier line); nothing else is read.
   int LoadData(const char* path);
+  int SaveData(char* path) override { return SaveData(static_cast<const char*>(path)); }
+  int LoadData(char* path) override { return LoadData(static_cast<const char*>(path)); }
+  // The body of the file: nothing is kept after the identifier, so these only vouch for the stream.
+  int SaveData(FILE* fp) const { return fp ? 1 : 0; }
+  int LoadData(FILE* fp) { return fp ? 1 : 0; }
 
   // The bearing-capacity process of every stage: the slope steps' pressures and each nail's bond.
   int Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) const;
@@ -115,6 +126,19 @@ int Draw_FuHeJianTu(const CFuHeTDQData& w, const char* path);
 // The face layer 0.1 m thick along the slope, returned over the ground behind the crest;
 // 0 without canvas.
 int Draw_MianCeng(CBase_SGT* d, const CTDQData& w);
+// The face layer t thick (m) on the slope segments, down to the pit floor and back over
+// the crest; 0 without a canvas or a thickness.
+int Draw_MianCeng(CBase_SGT* d, const CTDQData& w, double t);
+// Inclination (degrees) of the slope segment holding anchor i's head; the lowest
+// segment for a head below the toe.
+float GetPo_Angle(const CTDQData& w, int i);
+// The cut-off curtain and the micro-pile row on the sketch; 0 without a canvas.
+int Draw_JSWM_WXZ(CBase_SGT* d, const CFuHeTDQData& w);
+// The anchors' walings on a face layer t thick (m); 0 without a canvas.
+int Draw_WeiLin(CBase_SGT* d, const CTDQData& w, float t);
+// The segment moved by `dist` along its left normal (towards the pit for a face running
+// up); false, the outputs untouched, for a segment of no length.
+bool OffsetSegment(double x1, double y1, double x2, double y2, double dist, double& ox1, double& oy1, double& ox2, double& oy2);
 // Four lines (x, y) → (x − w, y) → (x − w, y − h) → (x, y − h) → (x, y) of line width e;
 // 0 without canvas.
 int Draw_Rect(CBase_SGT* d, float x, float y, float w, float h, float e);
