@@ -145,40 +145,104 @@ float CTiaoFenFa::Surcharge(float x1, float y1, float x2) const {
   return q;
 }
 
+float CTiaoFenFa::VerticalCohesion(float x, float yb) const {
+  return m_w.m_TuCengData.Get_CiLi(std::min(GroundAt(x, 1), GroundAt(x, 0)), yb);
+}
+
+bool CTiaoFenFa::ArcUnder(float xa, float ya, float xb, float yb, float x0, float y0, float R, float& xl, float& xr) const {
+  if (std::max(xa, xb) > x0 + R + 0.001f || std::min(xa, xb) < x0 - R - 0.001f) return false;
+  auto dist = [&](float x, float y) { return std::hypot(x - x0, y - y0); };
+  // Crossings with the lower half of the circle, in the segment's order.
+  std::vector<std::pair<float, float>> hits;
+  {
+    const double dx = xb - xa, dy = yb - ya, fx = xa - x0, fy = ya - y0;
+    const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - double(R) * R, disc = B * B - 4 * A * C;
+    if (A > 1e-12 && disc >= 0) {
+      const double tol = 0.00001 / std::sqrt(A), q = std::sqrt(disc);
+      for (double u : {(-B - q) / (2 * A), (-B + q) / (2 * A)}) {
+        if (u < -tol || u > 1 + tol) continue;
+        const float hx = static_cast<float>(xa + u * dx), hy = static_cast<float>(ya + u * dy);
+        if (hy > y0 + 0.00001f) continue;
+        if (!hits.empty() && std::hypot(hx - hits[0].first, hy - hits[0].second) < 0.00001f) continue;  // a tangent touches once
+        hits.push_back({hx, hy});
+      }
+    }
+  }
+  // The angle at P between the rays to an end and to the centre, 0 to 180 degrees.
+  auto angleAt = [&](float ex, float ey, float px, float py) {
+    const float ux = ex - px, uy = ey - py, vx = x0 - px, vy = y0 - py;
+    return std::fabs(std::atan2(ux * vy - uy * vx, ux * vx + uy * vy)) * 57.29578f;
+  };
+  const float da = dist(xa, ya), db = dist(xb, yb);
+  if (hits.empty()) {
+    if (ya <= y0 - 0.0001f && yb <= y0 - 0.0001f && da >= R + 0.0001f && db >= R + 0.0001f) return false;
+    xl = xa, xr = xb;
+  } else if (hits.size() == 1) {
+    const auto [px, py] = hits[0];
+    if (std::fabs(ya - yb) > 0.0001f) {
+      if (std::fabs(da - R) <= 0.0001f) {
+        if (angleAt(xb, yb, px, py) >= 90) return false;
+        xl = px, xr = xb;
+      } else if (std::fabs(db - R) <= 0.0001f) {
+        if (angleAt(xa, ya, px, py) >= 90) return false;
+        xl = xa, xr = px;
+      } else if (da < R + 0.0001f) {
+        xl = xa, xr = px;
+      } else if (db < R + 0.0001f) {
+        xl = px, xr = xb;
+      } else if (angleAt(xa, ya, px, py) > 90) {
+        xl = px, xr = xb;
+      } else {
+        xl = xa, xr = px;
+      }
+    } else {
+      if (std::fabs(py - (y0 - R)) <= 0.0001f) return false;
+      if (da < db) xl = xa, xr = px;
+      else xl = px, xr = xb;
+    }
+  } else {
+    xl = std::min(hits[0].first, hits[1].first), xr = std::max(hits[0].first, hits[1].first);
+  }
+  if (xl > xr) std::swap(xl, xr);
+  xl = std::clamp(xl, x0 - R, x0 + R), xr = std::clamp(xr, x0 - R, x0 + R);
+  // Circles that do not hold the toe slide over the pit floor, not under it.
+  if (std::hypot(m_fToeX - x0, m_fToeY - y0) + 0.1f > R && xl < m_fToeX) {
+    if (xr < m_fToeX - 0.00001f) return false;
+    if (std::fabs(xr - m_fToeX) <= 0.00001f && y0 - std::sqrt(std::max(R * R - (m_fToeX - x0) * (m_fToeX - x0), 0.0f)) > m_fToeY - 0.1f) return false;
+  }
+  return xr - xl >= 0.001f;
+}
+
 std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, float& vertical) const {
   const CTuCengData& p = m_w.m_TuCengData;
   auto arc = [&](float x) { return y0 - std::sqrt(std::max(R * R - (x - x0) * (x - x0), 0.0f)); };
-  // Breakpoints: the circle's ends, the profile's corners, where the arc meets the
-  // ground, and where the lower half of the circle crosses the layer boundaries, the water
-  // levels and the block's outline (there the soil or its weight changes).
-  std::vector<float> bx = {x0 - R, x0 + R, m_fToeX};
-  float xs = 0;
-  for (int i = 0; i < m_w.m_nPoXianNum; ++i) bx.push_back(xs += m_w.m_PoXian[i].m_fDx);
-  auto addRoots = [&](auto f) {
-    const int n = std::max(static_cast<int>(2 * R / 0.05f), 2);
-    for (int i = 0; i < n; ++i) {
-      float a = x0 - R + 2 * R * i / n, b = x0 - R + 2 * R * (i + 1) / n;
-      if ((f(a) > 0) == (f(b) > 0)) continue;
-      for (int it = 0; it < 40; ++it) {
-        const float m = (a + b) / 2;
-        ((f(a) > 0) == (f(m) > 0) ? a : b) = m;
-      }
-      bx.push_back((a + b) / 2);
+  // Breakpoints: the stage's ground profile in its order (a vertical face keeps both of
+  // its ends), then the circle's ends and where the lower half of the circle crosses the
+  // layer boundaries, the water levels and the block's outline (there the soil or its
+  // weight changes). Where the arc meets the ground each pair's own segment decides.
+  std::vector<float> bx = {m_fToeX - 1000.0f, m_fToeX};
+  {
+    float xs = 0, ys = 0;
+    for (int i = 0; i < m_w.m_nPoXianNum && bx.size() < 199; ++i) {
+      xs += m_w.m_PoXian[i].m_fDx, ys += m_w.m_PoXian[i].m_fDy;
+      if (ys > m_fToeY + 0.00001f) bx.push_back(xs);
     }
-  };
-  addRoots([&](float x) { return Ground(x) - arc(x); });
+    bx.push_back(bx.back() + 1000.0f);
+  }
+  std::vector<float> cut = {x0 + R, x0 - R};
   auto level = [&](float y, auto keep) {
     if (y < y0 - R || y > y0) return;
     const float dx = std::sqrt(std::max(R * R - (y0 - y) * (y0 - y), 0.0f));
     for (float x : {x0 + dx, x0 - dx})
-      if (keep(x)) bx.push_back(x);
+      if (keep(x)) cut.push_back(x);
   };
-  // Where a level meets the slope's sloping segments.
+  // Where a level meets the stage's sloping segments.
   auto face = [&](float y) {
     float fx = 0, fy = 0;
     for (int i = 0; i < m_w.m_nPoXianNum; ++i) {
       const CPoXian& s = m_w.m_PoXian[i];
-      if (std::fabs(s.m_fDy) > 0.00001f && (y - fy) * (y - fy - s.m_fDy) <= 0) bx.push_back(fx + s.m_fDx * (y - fy) / s.m_fDy);
+      if (y >= m_fToeY - 0.00001f && std::fabs(s.m_fDy) > 0.00001f && (y - fy) * (y - fy - s.m_fDy) <= 0)
+        cut.push_back(fx + s.m_fDx * (y - fy) / s.m_fDy);
       fx += s.m_fDx, fy += s.m_fDy;
     }
   };
@@ -191,31 +255,33 @@ std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, f
   }
   if (m_w.m_fWaterDepthOut >= 0 && m_w.m_fWaterDepthIn >= 0) {
     const float yo = p.m_fDXSBG_Out, yi = p.m_fDXSBG_In;
-    bx.push_back(m_w.Get_YsX(yo, 0));
-    level(yo, [](float x) { return x >= 0; });
-    level(yi, [](float x) { return x <= 0; });
+    cut.push_back(m_w.Get_YsX(yo, 0));
+    level(yo, [&](float x) { return x >= m_fToeX; });
+    level(yi, [&](float x) { return x <= m_fToeX; });
   }
   if (HasBlock()) {
     // The block's outline: its back edge, its top and its bottom.
     const float back = m_fToeX - m_w.m_fJiaGuWidth, top = Hw(m_w) - m_w.m_fDigDepth;
-    bx.push_back(back);
+    cut.push_back(back);
     for (float y : {top, top - m_w.m_JiaGuTu.m_fHd}) level(y, [&](float x) { return x > back && x < m_fToeX; });
   }
-  std::sort(bx.begin(), bx.end());
-  // Circles that do not hold the toe slide over the pit floor, not under it.
-  const bool toeOut = std::hypot(m_fToeX - x0, m_fToeY - y0) + 0.1f > R;
+  // Each crossing goes in at its place, unless the list already has one within 0.00001.
+  std::sort(cut.begin(), cut.end());
+  for (float x : cut) {
+    const auto at = std::lower_bound(bx.begin(), bx.end(), x);
+    if ((at != bx.end() && std::fabs(*at - x) <= 0.00001f) || (at != bx.begin() && std::fabs(*(at - 1) - x) <= 0.00001f)) continue;
+    bx.insert(at, x);
+  }
   vertical = 0;
-  for (float xe : {x0 - R, x0 + R})
-    if (Ground(xe) > y0) vertical += p.Get_CiLi(Ground(xe), y0);
   std::vector<Slice> out;
   for (size_t i = 0; i + 1 < bx.size(); ++i) {
-    const float xl = std::max(bx[i], x0 - R), xr = std::min(bx[i + 1], x0 + R);
-    if (xr - xl < 0.001f) continue;
-    const float xm = (xl + xr) / 2;
-    if (Ground(xm) <= arc(xm)) continue;
-    // In front of the toe only where the circle dips well under it.
-    if (toeOut && xl < m_fToeX && (xr < m_fToeX - 0.00001f || (std::fabs(xr - m_fToeX) <= 0.00001f && arc(m_fToeX) > m_fToeY - 0.1f)))
-      continue;
+    float xl, xr;
+    if (!ArcUnder(bx[i], GroundAt(bx[i], 1), bx[i + 1], GroundAt(bx[i + 1], 0), x0, y0, R, xl, xr)) continue;
+    // An arc that reaches its vertical tangent inside the ground is cut there; the
+    // vertical from the ground down to the centre level resists by its cohesion.
+    if (xl <= x0 - R + 0.00001f) xl = x0 - R, vertical += VerticalCohesion(x0 - R, y0);
+    if (xr >= x0 + R - 0.00001f) xr = x0 + R, vertical += VerticalCohesion(x0 + R, y0);
+    if (xl >= xr || xr <= x0 - R + 0.00001f || xl >= x0 + R - 0.00001f) continue;
     const int n = static_cast<int>((xr - xl) / m_fB) + 1;
     const float w = (xr - xl) / n;
     for (int j = 0; j < n; ++j) {
@@ -289,7 +355,8 @@ float CTiaoFenFa::Cal_AQXS(float x0, float y0, float R) {
     for (int it = 0; it < 500 && !converged; ++it) {
       K = Evaluate(sl, vertical, 1, trial, nullptr, false);
       converged = std::fabs(K - trial) < 0.01f * K;
-      trial = K;
+      // The book's rows are those of the factor that was tried last.
+      if (!converged) trial = K;
     }
     if (m_fp) Evaluate(sl, vertical, 1, trial, nullptr, true);
   } else {
@@ -310,7 +377,7 @@ float CTiaoFenFa::Cal_AQXS(float x0, float y0, float R) {
       for (size_t j = 0; j <= n; ++j) shear[j] = 0.382f * shear[j] + 0.618f * fresh[j];
       K = Evaluate(sl, vertical, 2, trial, &shear, false);
       converged = std::fabs(K - trial) < 0.01f * K;
-      trial = converged ? K : 0.382f * trial + 0.618f * K;
+      if (!converged) trial = 0.382f * trial + 0.618f * K;
     }
     if (m_fp) Evaluate(sl, vertical, 2, trial, &shear, true);
   }
@@ -430,13 +497,13 @@ float CTiaoFenFa::SearchGridThrough(float& x0, float& y0, float& R) {
 }
 
 std::vector<std::pair<float, float>> CTiaoFenFa::Profile(float R) const {
-  // The stage's ground: the pit floor far to the left, the face above the dig level,
-  // the level ground far to the right.
+  // The stage's ground: the pit floor far to the left, the face above the dig level
+  // (a vertical face keeps its top corner), the level ground far to the right.
   std::vector<std::pair<float, float>> p{{m_fToeX - R - 1000.0f, m_fToeY}, {m_fToeX, m_fToeY}};
   float x = 0, y = 0;
   for (int i = 0; i < m_w.m_nPoXianNum; ++i) {
     x += m_w.m_PoXian[i].m_fDx, y += m_w.m_PoXian[i].m_fDy;
-    if (y > m_fToeY + 1e-5f && x > p.back().first + 1e-6f) p.push_back({x, y});
+    if (y > m_fToeY + 1e-5f) p.push_back({x, y});
   }
   p.push_back({p.back().first + R + 1000.0f, p.back().second});
   return p;
@@ -485,10 +552,12 @@ float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
   }
   if (m_Through.empty()) m_Through.push_back({0.0f, 0.0f});
   float best = 1e10f, largest = 0;
-  const float H = std::max(m_w.m_fDigDepth, 0.1f), Wp = m_w.GetPoWidth();
+  // The bisector window scales with the stage's own depth.
+  const float H = std::max(Hw(m_w) - m_fToeY, 0.1f), Wp = m_w.GetPoWidth();
   constexpr float kStop = 0.5235988f, kSteep = 1.3089969f;  // 30° and 75°
   for (const auto& [px, py] : m_Through) {
     const float xp = m_fToeX + px, yp = m_fToeY + py;
+    float pointBest = 1e10f, px0 = 0, py0 = 0, pR = 0;
     float xs = xp;
     for (int n = 0; n < 1000; ++n) {
       xs += step;
@@ -510,7 +579,7 @@ float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
             const float cx = mx + t * std::cos(psi), cy = my + t * std::sin(psi), r = std::hypot(cx - xp, cy - yp);
             const float K = WalkCircle(xp, cx, cy, r);
             if (K > 10000) continue;
-            if (K <= best) best = K, x0 = cx, y0 = cy, R = r;
+            if (K <= pointBest) pointBest = K, px0 = cx, py0 = cy, pR = r;
             if (K <= chordBest) chordBest = K, tBest = t, code = k == 0 ? -1 : (k == 10 ? 1 : 0);
             largest = std::max(largest, K), chordLargest = std::max(chordLargest, K);
           }
@@ -521,7 +590,7 @@ float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
           ++extensions;
         }
         if (code == 0) {
-          if (chordBest > best) {
+          if (chordBest > pointBest) {
             leave = true;
           } else {
             lower = tBest - st / 2, upper = tBest + st / 2, st = (upper - lower) / 10;
@@ -529,16 +598,10 @@ float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
         }
       }
     }
+    if (pointBest <= best) best = pointBest, x0 = px0, y0 = py0, R = pR;
   }
-  // The walk leaves out the deep circles whose chord is flatter than 30°; the centres
-  // of the search rectangle through the same points are tried too and the least kept,
-  // so the search never reports a circle safer than one it could have found.
-  float gx = 0, gy = 0, gR = 0;
-  const float grid = SearchGridThrough(gx, gy, gR);
-  largest = std::max(largest, m_fKMax);
-  if (grid < 10000 && grid < best) best = grid, x0 = gx, y0 = gy, R = gR;
   m_fKMin = best, m_fKMax = largest;
-  return best >= 1e10f ? 10001 : best;
+  return best;
 }
 
 // ---- the classic wall's bars ----

@@ -56,6 +56,10 @@ TEST(SliceEngine, TheWalkingSearchFindsTaylorsCircleThroughTheToe) {
   e.m_Through = {{0.0f, 0.0f}, {0.0f, 2.0f}};
   float x1, y1, R1;
   EXPECT_LE(e.SearchMinK(x1, y1, R1), K + 1e-6f);
+  // From the crest the level ground behind it is seen under 0° beyond the slope's width:
+  // the walk ends at its first step and no circle is tried.
+  e.m_Through = {{0.0f, 5.0f}};
+  EXPECT_EQ(e.SearchMinK(x1, y1, R1), 1e10f);
   // No admissible circle: a step of zero is refused.
   e.m_fCenterStep = 0;
   EXPECT_EQ(e.SearchMinK(x1, y1, R1), 10001);
@@ -421,4 +425,59 @@ TEST(SliceEngine, SliceBoundariesAtTheWaterLevelsTheBlocksOutlineAndUnderTheToe)
   CTiaoFenFa_Nailer e(dry, dry.GetNumGongKuang(0));
   const std::vector<float> x = e.SliceEdges(-9.95f, 0, 10);
   EXPECT_GT(std::count_if(x.begin(), x.end(), [](float v) { return v < -1; }), 50);
+}
+
+// Where the arc meets the ground is taken from each ground segment's own crossings with
+// the circle, so a thin sliver cut from the face still slides, and a stage's ground is
+// its own: the face below its toe lies under the pit floor and splits no slice there.
+TEST(SliceEngine, TheArcMeetsEachGroundSegmentAtItsOwnCrossings) {
+  // A circle of radius 1.11 standing 0.00018 into a 45° face at (2.5, 2.5): a chord of
+  // 0.04, cut in slices of 5 mm.
+  CTDQData face = Cut(5, 5, 18, 10, 20);
+  face.m_fSliceWidth = 0.005f;
+  CTiaoFenFa_Nailer e(face, face.GetNumGongKuang(0));
+  const float R = 1.11f, d = R - 0.00018f, x0 = 2.5f - d / std::sqrt(2.0f), y0 = 2.5f + d / std::sqrt(2.0f);
+  const float K = e.Cal_AQXS(x0, y0, R);
+  EXPECT_LT(K, 10000) << "the sliver has weight and drives";
+  EXPECT_GT(e.m_fSoilDrive, 0);
+  const std::vector<float> x = e.SliceEdges(x0, y0, R);
+  ASSERT_GE(x.size(), 3u);
+  const float half = std::sqrt(R * R - d * d) / std::sqrt(2.0f);
+  EXPECT_NEAR(x.front(), 2.5f - half, 2e-4f);
+  EXPECT_NEAR(x.back(), 2.5f + half, 2e-4f);
+
+  // Stage 1 of two digs 2.5 m; the layer boundary at y = 1 meets the face at x = 1, under
+  // the stage's floor, where a circle holding the toe runs its slices.
+  CTDQData staged = Cut(5, 5, 18, 10, 20);
+  staged.m_TuCengData.m_nNum = 2;
+  staged.m_TuCengData.m_TuCeng[1] = staged.m_TuCengData.m_TuCeng[0];
+  staged.m_TuCengData.m_TuCeng[0].m_fHd = 4;
+  staged.m_nStepNum = 2, staged.m_fStep[0] = 2.5f, staged.m_fStep[1] = 2.5f;
+  staged.UpdateInvariants();
+  CTiaoFenFa_Nailer s(staged, 1);
+  ASSERT_NEAR(s.ToeY(), 2.5f, 1e-5f);
+  const std::vector<float> xs = s.SliceEdges(2, 8, 8);
+  ASSERT_FALSE(xs.empty());
+  EXPECT_LT(xs.front(), 0) << "the circle dips under the stage's floor";
+  EXPECT_FALSE(std::any_of(xs.begin(), xs.end(), [](float v) { return std::fabs(v - 1) < 1e-4f; }));
+  EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [](float v) { return std::fabs(v - (2 - std::sqrt(15.0f))) < 1e-4f; }))
+      << "the boundary's crossing of the arc itself stays";
+}
+
+// The rows an iterating method writes are those of the factor it tried last, so the
+// sums it leaves, which the book prints under the rows, give back the factor itself.
+TEST(SliceEngine, TheReportedRowsOfBishopAndJanbuGiveBackTheirFactor) {
+  CTDQData w = Cut(6, 0.6f, 19, 12, 22);
+  const float x0 = 2, y0 = 9, R = std::hypot(2.0f - w.Get_YsX(0, 1), 9.0f);
+  for (int m : {1, 2}) {
+    w.m_nYuanHuFa = m;
+    CTiaoFenFa_Nailer quiet(w, w.GetNumGongKuang(0)), reported(w, w.GetNumGongKuang(0));
+    const float K = quiet.Cal_AQXS(x0, y0, R);
+    std::FILE* fp = std::tmpfile();
+    ASSERT_NE(fp, nullptr);
+    reported.m_fp = fp;
+    EXPECT_EQ(reported.Cal_AQXS(x0, y0, R), K) << "method " << m << ": the rows do not change the result";
+    std::fclose(fp);
+    EXPECT_NEAR(reported.m_fResist / reported.m_fDrive, K, 2e-5f * K) << "method " << m;
+  }
 }

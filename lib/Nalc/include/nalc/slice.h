@@ -30,8 +30,7 @@ class CTiaoFenFa {
   // The automatic search through each point of the list (given relative to the toe):
   // a point walks along the ground away from the through point, and the centres of
   // each chord are sought along its perpendicular bisector, the window narrowed
-  // round the least factor; the centres of the search rectangle through the same
-  // points are tried as well and the least factor kept; 10001 when no circle is admissible.
+  // round the least factor; 1e10 when no circle is admissible.
   float SearchMinK(float& x0, float& y0, float& R);
   // The slices' boundaries along x from left to right, both ends included; none when the
   // circle cuts no ground.
@@ -80,6 +79,11 @@ class CTiaoFenFa {
     float x1, x2, alpha, l, w, G, U, Py, c, tf, h1, h2;
   };
   std::vector<Slice> Slices(float x0, float y0, float R, float& vertical) const;
+  // The x-range over which the lower half of the circle lies under the ground segment
+  // from (xa, ya) to (xb, yb); false when there is none.
+  bool ArcUnder(float xa, float ya, float xb, float yb, float x0, float y0, float R, float& xl, float& xr) const;
+  // Cohesion along the vertical at x from the ground down to yb (kN/m).
+  float VerticalCohesion(float x, float yb) const;
   float Evaluate(const std::vector<Slice>& s, float vertical, int method, float K, const std::vector<float>* shear, bool report);
   float m_fToeX, m_fToeY;
 };
