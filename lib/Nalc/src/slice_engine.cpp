@@ -608,45 +608,104 @@ float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
 
 CTiaoFenFa_Nailer::CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars) : CTiaoFenFa(w, k), m_bBars(withBars) {}
 
+float CTiaoFenFa_Nailer::BarForce(const Bar& b, float ax, float ay, float bx, float by) const {
+  const CTDQData& w = m_w;
+  const CTuCengData& p = w.m_TuCengData;
+  const float s = std::sin(b.angle), dist = std::hypot(bx - ax, by - ay);
+  if (b.kind == 0) {
+    const CNailer& n = w.m_Nailer[b.index];
+    float T = BondAlong(p, ay, s, dist, kPi * n.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
+    if (!w.m_bSheJi) T = std::min(T, n.m_GangJin.GetTy(w.m_nMethod == 1 ? 0 : 1));
+    return T / n.m_fSpaceH;
+  }
+  if (b.kind == 1) {
+    const CHuaGuan& g = b.index < w.m_nHuaGuanInNum ? w.m_HuaGuanIn[b.index] : w.m_HuaGuanTop[b.index - w.m_nHuaGuanInNum];
+    if (dist <= 0 || g.m_fSpaceL <= 0) return 0;
+    const float T = BondAlong(p, ay, s, dist, kPi * g.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
+    return std::min(T, g.m_fTy) * g.m_fXiShu / g.m_fSpaceL;
+  }
+  const CMaoGan& m = w.m_MaoGan[b.index];
+  const float L = m.m_fLength, Lf = L - m.m_fMaoGuLength;
+  const float d1 = std::hypot(ax - b.hx, ay - b.hy), d2 = std::hypot(bx - b.hx, by - b.hy);
+  if (d2 <= Lf || d1 >= L) return 0;
+  // Only the bonded stretch of the cut-off part holds.
+  const float ux = std::cos(b.angle), uy = -s;
+  const float sx = d1 < Lf ? b.hx + Lf * ux : ax, sy = d1 < Lf ? b.hy + Lf * uy : ay;
+  const float tx = d2 > L ? b.ex : bx, ty = d2 > L ? b.ey : by;
+  const float T = BondAlong(p, sy, s, std::hypot(tx - sx, ty - sy), kPi * m.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsMaoGan);
+  return std::min(T, m.m_fTy) / m.m_fSpaceH;
+}
+
 float CTiaoFenFa_Nailer::BarResistance(float x0, float y0, float R) {
   if (!m_bBars) return 0;
   const CTDQData& w = m_w;
   const CTuCengData& p = w.m_TuCengData;
   const float r = (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian;
-  float sum = 0;
+  std::vector<Bar> bars;
   const int nn = w.GetGongKuangNailer(m_nK);
   for (int i = 0; i < nn; ++i) {
     const CNailer& n = w.m_Nailer[i];
-    const float a = DEGToRAD(n.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
-    const float L = w.m_bSheJi ? n.m_fCalLength : n.m_fLength;
-    float t;
-    if (!CircleExit(n.m_fX, n.m_fY, ux, uy, x0, y0, R, t) || L <= t) continue;
-    const float ax = n.m_fX + t * ux, ay = n.m_fY + t * uy;
-    float T = BondAlong(p, ay, -uy, L - t, kPi * n.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
-    if (!w.m_bSheJi) T = std::min(T, n.m_GangJin.GetTy(w.m_nMethod == 1 ? 0 : 1));
-    sum += AlongSlip(T / n.m_fSpaceH, ax, ay, x0, y0, std::atan2(uy, ux), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), r);
+    const float a = DEGToRAD(n.m_fAngle), L = w.m_bSheJi ? n.m_fCalLength : n.m_fLength;
+    bars.push_back({n.m_fX, n.m_fY, n.m_fX + L * std::cos(a), n.m_fY - L * std::sin(a), a, 0, i});
   }
-  auto pipes = [&](const CHuaGuan* g, int count) {
+  auto pipes = [&](const CHuaGuan* g, int count, int first) {
     for (int i = 0; i < count; ++i) {
-      float ax, ay;
-      const float T = PipeBeyond(*this, g[i], x0, y0, R, ax, ay);
       const float a = DEGToRAD(g[i].m_fAngle);
-      if (T > 0) sum += AlongSlip(T, ax, ay, x0, y0, std::atan2(-std::sin(a), std::cos(a)), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), r);
+      bars.push_back({g[i].m_fX, g[i].m_fY, g[i].m_fX + g[i].m_fLength * std::cos(a), g[i].m_fY - g[i].m_fLength * std::sin(a), a, 1, first + i});
     }
   };
-  if (FloorPipesIn()) pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum);
-  pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum);
+  if (FloorPipesIn()) pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum, 0);
+  pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_nHuaGuanInNum);
   const int na = w.GetGongKuangMaoGan(m_nK);
-  for (int e = 0; e < na; ++e) {
-    const CMaoGan& m = w.m_MaoGan[e];
-    const float a = DEGToRAD(m.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
-    float t;
-    if (!CircleExit(m.m_fX, m.m_fY, ux, uy, x0, y0, R, t) || m.m_fLength <= t) continue;
-    const float start = std::max(t, m.m_fLength - m.m_fMaoGuLength);
-    float T = BondAlong(p, m.m_fY + start * uy, -uy, m.m_fLength - start, kPi * m.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsMaoGan);
-    T = std::min(T, m.m_fTy);
-    const float ax = m.m_fX + t * ux, ay = m.m_fY + t * uy;
-    sum += AlongSlip(T / m.m_fSpaceH, ax, ay, x0, y0, std::atan2(uy, ux), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), r);
+  for (int i = 0; i < na; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    const float a = DEGToRAD(m.m_fAngle);
+    bars.push_back({m.m_fX, m.m_fY, m.m_fX + m.m_fLength * std::cos(a), m.m_fY - m.m_fLength * std::sin(a), a, 2, i});
+  }
+  // The arc that slides: from the toe round to the circle's right end when the toe is not
+  // well inside the circle, else the whole lower half.
+  const float m0 = std::hypot(ToeX() - x0, ToeY() - y0) + 0.1f > R ? Angle(ToeX() - x0, ToeY() - y0) : kPi;
+  float sum = 0;
+  for (const Bar& b : bars) {
+    auto part = [&](float ax, float ay, float bx, float by) {
+      const float T = BarForce(b, ax, ay, bx, by);
+      sum += AlongSlip(T, ax, ay, x0, y0, std::atan2(by - ay, bx - ax), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), r);
+    };
+    const double dx = b.ex - b.hx, dy = b.ey - b.hy, fx = b.hx - x0, fy = b.hy - y0;
+    const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - double(R) * R, disc = B * B - 4 * A * C;
+    std::vector<std::pair<float, float>> hits;  // in order from the head
+    if (A > 1e-12 && disc >= 0) {
+      const double tol = 0.00001 / std::sqrt(A), q = std::sqrt(disc);
+      for (double u : {(-B - q) / (2 * A), (-B + q) / (2 * A)}) {
+        if (u < -tol || u > 1 + tol) continue;
+        const float hx = static_cast<float>(b.hx + u * dx), hy = static_cast<float>(b.hy + u * dy);
+        float g = Angle(hx - x0, hy - y0);
+        if (g < 0.00001f) g = kTwoPi;
+        if (g < m0 - 0.00001f) continue;
+        if (!hits.empty() && std::hypot(hx - hits[0].first, hy - hits[0].second) < 0.00001f) continue;
+        hits.push_back({hx, hy});
+      }
+    }
+    if (hits.empty()) {
+      // A bar above the centre level leaves the mass through the vertical tangents.
+      for (float xv : {x0 - R, x0 + R}) {
+        if (std::fabs(dx) < 1e-12) continue;
+        const double u = (xv - b.hx) / dx;
+        if (u < 0 || u > 1) continue;
+        const float yv = static_cast<float>(b.hy + u * dy);
+        if (yv < y0 || yv > y0 + 1000) continue;
+        const bool headBeyond = xv > x0 ? b.hx > xv : b.hx < xv;
+        if (headBeyond) part(xv, yv, b.hx, b.hy);
+        else part(xv, yv, b.ex, b.ey);
+      }
+    } else if (hits.size() == 1) {
+      const auto [px, py] = hits[0];
+      if (std::hypot(b.hx - x0, b.hy - y0) > std::hypot(b.ex - x0, b.ey - y0)) part(px, py, b.hx, b.hy);
+      else part(px, py, b.ex, b.ey);
+    } else {
+      part(hits[0].first, hits[0].second, b.hx, b.hy);
+      part(hits[1].first, hits[1].second, b.ex, b.ey);
+    }
   }
   return sum;
 }

@@ -481,3 +481,41 @@ TEST(SliceEngine, TheReportedRowsOfBishopAndJanbuGiveBackTheirFactor) {
     EXPECT_NEAR(reported.m_fResist / reported.m_fDrive, K, 2e-5f * K) << "method " << m;
   }
 }
+
+// A nail that passes through the circle holds on both sides of it: from the head to where
+// it enters, and from where it leaves to its far end; a nail the circle does not reach holds nothing.
+TEST(SliceEngine, ANailThroughTheCircleHoldsOnBothOfItsOutsideParts) {
+  CTDQData w = Cut(6, 0, 18, 10, 20);
+  w.m_TuCengData.m_TuCeng[0].m_fQsNail = 50;
+  w.m_nNailerNum = 1;
+  CNailer& n = w.m_Nailer[0];
+  n.m_fSpaceV = 5, n.m_fSpaceH = 1, n.m_fAngle = 0, n.m_nHoleDia = 100, n.m_fLength = n.m_fCalLength = 12;
+  w.m_bSheJi = 1;  // the bond alone, no bar to cap it
+  w.UpdateInvariants();
+  const int last = w.GetNumGongKuang(0);
+  ASSERT_EQ(w.GetGongKuangNailer(last), 1);
+  ASSERT_NEAR(w.m_Nailer[0].m_fY, 1, 1e-5f);
+  ASSERT_NEAR(w.m_Nailer[0].m_fX, 0, 1e-5f);
+  const float r = w.m_nMethod == 1 || w.m_nMethod == 3 ? w.m_fZheJian13 : w.m_fZheJian;
+  const float tanFai = std::tan(20 * 3.1415927f / 180), perimeter = 3.1415927f * 0.1f * 50;
+  struct Case {
+    const char* what;
+    float x0, y0, R, expected;
+  } cases[] = {
+      // Centre (8, 2), R 2: the nail at y = 1 enters at x = 8 − √3 and leaves at 8 + √3, where
+      // the arc's inclination is ∓60°, both on the arc right of the toe's direction; the
+      // head part presses on the surface only.
+      {"through the circle", 8, 2, 2,
+       [&] {
+         const float s = std::sqrt(3.0f), g = 3.1415927f / 3;
+         const float head = perimeter * (8 - s), tail = perimeter * (12 - 8 - s);
+         return tanFai * head * std::sin(g) * r + tail * std::cos(g) + tanFai * tail * std::sin(g) * r;
+       }()},
+      {"circle beyond the far end", 20, 2, 2, 0},
+  };
+  for (const Case& c : cases) {
+    CTiaoFenFa_Nailer e(w, last);
+    e.Cal_AQXS(c.x0, c.y0, c.R);
+    EXPECT_NEAR(e.m_fBars, c.expected, 1e-3f * std::max(c.expected, 1.0f)) << c.what;
+  }
+}

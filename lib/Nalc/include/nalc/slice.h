@@ -98,6 +98,16 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
  protected:
   float BarResistance(float x0, float y0, float R) override;
   bool m_bBars;
+
+ private:
+  // One bar of the wall from its head to its far end.
+  struct Bar {
+    float hx, hy, ex, ey, angle;  // angle downward from the horizontal, radians
+    int kind;                     // 0 nail, 1 pipe, 2 anchor
+    int index;
+  };
+  // Pull-out of bar b over its part from (ax, ay) on the slip surface to (bx, by), per metre of wall.
+  float BarForce(const Bar& b, float ax, float ay, float bx, float by) const;
 };
 
 // Pull-out beyond the circle of a grouted pipe, per metre of wall (kN/m), with (ax, ay)
