@@ -60,7 +60,8 @@ CTiaoFenFa::CTiaoFenFa(const CTDQData& w, int k) : m_w(w), m_nK(k) {
   m_nMethod = std::clamp(w.m_nYuanHuFa, 0, 2);
   m_nOption = w.m_nTType;
   m_bTotalStress = w.m_nZongYingLi;
-  m_fB = std::max(w.m_fSliceWidth, 0.01f);
+  // A width the searches refuse still must not slice a circle endlessly.
+  m_fB = std::max(w.m_fSliceWidth, 0.001f);
   m_fCenterStep = w.m_fCenterStep;
   m_fRadiusStep = w.m_fRadiusStep;
   m_fSearchX1 = w.m_fSearchX1, m_fSearchY1 = w.m_fSearchY1, m_fSearchX2 = w.m_fSearchX2, m_fSearchY2 = w.m_fSearchY2;

@@ -441,8 +441,8 @@ TEST(SliceEngine, TheArcMeetsEachGroundSegmentAtItsOwnCrossings) {
   EXPECT_LT(K, 10000) << "the sliver has weight and drives";
   EXPECT_GT(e.m_fSoilDrive, 0);
   const std::vector<float> x = e.SliceEdges(x0, y0, R);
-  ASSERT_GE(x.size(), 3u);
   const float half = std::sqrt(R * R - d * d) / std::sqrt(2.0f);
+  ASSERT_EQ(x.size(), static_cast<size_t>(2 * half / 0.005f) + 2) << "trunc(width / b) + 1 slices of the width asked for";
   EXPECT_NEAR(x.front(), 2.5f - half, 2e-4f);
   EXPECT_NEAR(x.back(), 2.5f + half, 2e-4f);
 
