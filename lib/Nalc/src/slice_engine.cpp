@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "drawkit3d/messages.h"
 #include "nalc/slice.h"
@@ -349,7 +350,7 @@ float CTiaoFenFa::Cal_AQXS(float x0, float y0, float R) {
   m_nSlices = static_cast<int>(sl.size());
   m_fBars = BarResistance(x0, y0, R);
   float K = Evaluate(sl, vertical, 0, 1, nullptr, m_nMethod == 0);
-  if (m_nMethod == 0 || K > 10000) return K;
+  if (m_nMethod == 0) return K;
   float trial = K;
   bool converged = false;
   if (m_nMethod == 1) {
@@ -362,7 +363,13 @@ float CTiaoFenFa::Cal_AQXS(float x0, float y0, float R) {
     if (m_fp) Evaluate(sl, vertical, 1, trial, nullptr, true);
   } else {
     const size_t n = sl.size();
-    std::vector<float> shear(n + 1, 0.0f), fresh(n + 1, 0.0f);
+    std::vector<float> shear, fresh;
+    try {
+      shear.assign(n + 1, 0.0f), fresh.assign(n + 1, 0.0f);
+    } catch (const std::bad_alloc&) {
+      tell_error(0, "JianBu法申请数组时内存不足, 安全系数按瑞典条分法取值!");
+      return K;
+    }
     for (int it = 0; it < 500 && !converged; ++it) {
       // Interslice forces of the trial factor, the thrust line at a third of the height.
       double E = 0;
