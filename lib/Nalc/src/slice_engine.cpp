@@ -2,6 +2,8 @@
 #include <cmath>
 #include <new>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
 #include "nalc/slice.h"
 
@@ -215,9 +217,8 @@ bool CTiaoFenFa::ArcUnder(float xa, float ya, float xb, float yb, float x0, floa
   return xr - xl >= 0.001f;
 }
 
-std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, float& vertical) const {
+std::vector<float> CTiaoFenFa::Breakpoints(float x0, float y0, float R) const {
   const CTuCengData& p = m_w.m_TuCengData;
-  auto arc = [&](float x) { return y0 - std::sqrt(std::max(R * R - (x - x0) * (x - x0), 0.0f)); };
   // Breakpoints: the stage's ground profile in its order (a vertical face keeps both of
   // its ends), then the circle's ends and where the lower half of the circle crosses the
   // layer boundaries, the water levels and the block's outline (there the soil or its
@@ -274,6 +275,13 @@ std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, f
     if ((at != bx.end() && std::fabs(*at - x) <= 0.00001f) || (at != bx.begin() && std::fabs(*(at - 1) - x) <= 0.00001f)) continue;
     bx.insert(at, x);
   }
+  return bx;
+}
+
+std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, float& vertical) const {
+  const CTuCengData& p = m_w.m_TuCengData;
+  auto arc = [&](float x) { return y0 - std::sqrt(std::max(R * R - (x - x0) * (x - x0), 0.0f)); };
+  const std::vector<float> bx = Breakpoints(x0, y0, R);
   vertical = 0;
   std::vector<Slice> out;
   for (size_t i = 0; i + 1 < bx.size(); ++i) {
@@ -463,9 +471,15 @@ float CTiaoFenFa::SearchCircles(float xmin, float ymin, float xmax, float ymax, 
         if (at != 1) break;
         rmin = rmax, rmax += ext;
       }
+      if (m_pSGT) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", cx, cy, r, K);
       if (K > 10000) continue;
       if (K <= best) best = K, x0 = cx, y0 = cy, R = r;
       largest = std::max(largest, K);
+      if (m_pSGT) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.3f", K);
+        m_pSGT->Draw_Text(1000 * cx, 1000 * cy, 200 * step, 0, t);
+      }
     }
   }
   m_fKMin = best, m_fKMax = largest;
@@ -610,6 +624,67 @@ float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
   }
   m_fKMin = best, m_fKMax = largest;
   return best;
+}
+
+void CTiaoFenFa::Draw_Result(float dx, float dy, float x0, float y0, float R, int labels) {
+  if (!m_pSGT) return;
+  CBase_SGT& d = *m_pSGT;
+  auto X = [&](float x) { return dx + 1000 * x; };
+  auto Y = [&](float y) { return dy + 1000 * y; };
+  const std::vector<float> bx = Breakpoints(x0, y0, R);
+  char t[64];
+  if (labels) {
+    std::snprintf(t, sizeof t, "(%.3f,%.3f)", x0, y0);
+    d.Draw_Text(X(x0), Y(y0), 600, 0, t);
+  }
+  auto arcY = [&](float x) { return y0 - std::sqrt(std::max(0.0f, R * R - (x0 - x) * (x0 - x))); };
+  std::vector<size_t> pairs;
+  std::vector<std::pair<float, float>> spans;
+  for (size_t i = 0; i + 1 < bx.size(); ++i) {
+    float xl, xr;
+    if (ArcUnder(bx[i], GroundAt(bx[i], 1), bx[i + 1], GroundAt(bx[i + 1], 0), x0, y0, R, xl, xr)) pairs.push_back(i), spans.push_back({xl, xr});
+  }
+  for (size_t k = 0; k < pairs.size(); ++k) {
+    const size_t i = pairs[k];
+    const float xl = spans[k].first, xr = spans[k].second, yl = arcY(xl), yr = arcY(xr);
+    float a1 = Angle(xl - x0, yl - y0) * 57.29578f, a2 = Angle(xr - x0, yr - y0) * 57.29578f;
+    if (a2 < a1) a2 += 360;
+    d.Push_ENV();
+    d.SetCurColor(labels ? "2" : "3");
+    if (labels) {
+      d.Draw_Line(X(xl), Y(GroundAt(xl, 1)), X(xl), Y(yl));
+      d.Draw_Line(X(xr), Y(GroundAt(xr, 0)), X(xr), Y(yr));
+    }
+    d.Draw_Arc(X(x0), Y(y0), 1000 * R, a1, a2);
+    if (k == 0) {
+      const float am = (a1 + a2) / 2 / 57.29578f, px = x0 + R * std::cos(am), py = y0 + R * std::sin(am);
+      d.Draw_Line(X(x0), Y(y0), X(px), Y(py));
+      if (labels) {
+        std::snprintf(t, sizeof t, "%.3f", R);
+        d.Draw_Text_Along_Line(X(x0), Y(y0), X(px), Y(py), 10, 5, t, 600, 100);
+      }
+    }
+    if (std::fabs(xr - (x0 + R)) <= 0.001f && GroundAt(xr, 1) > yr) d.Draw_Line(X(xr), Y(yr), X(xr), Y(GroundAt(xr, 1)));
+    d.Pop_ENV();
+    d.Push_ENV();
+    d.SetCurColor("8");
+    if (k == 0) d.Draw_Line(X(xl - 2), Y(GroundAt(bx[i], 1)), X(bx[i + 1]), Y(GroundAt(bx[i], 1)));
+    if (k + 1 == pairs.size()) d.Draw_Line(X(bx[i]), Y(GroundAt(bx[i], 1)), X(xr + 2), Y(GroundAt(bx[i], 1)));
+    d.Pop_ENV();
+  }
+}
+
+void CTiaoFenFa::ColourKLabels() {
+  if (!m_pSGT) return;
+  const float upper = std::min(m_fKMax, 5 * m_fKMin);
+  m_fKMax = upper;
+  const float span = std::max(upper - m_fKMin, 1e-7f);
+  for (DxfEntity* e = m_pSGT->m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    float v = 0;
+    static_cast<DxfText*>(e)->GetNumber(v);
+    e->m_nColor = v > upper ? 8 : 10 * static_cast<int>((v - m_fKMin) * 19 / span + 1.1f);
+  }
 }
 
 // ---- the classic wall's bars ----

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "nalc/slice.h"
 
 using namespace nalc;
@@ -518,4 +520,65 @@ TEST(SliceEngine, ANailThroughTheCircleHoldsOnBothOfItsOutsideParts) {
     e.Cal_AQXS(c.x0, c.y0, c.R);
     EXPECT_NEAR(e.m_fBars, c.expected, 1e-3f * std::max(c.expected, 1.0f)) << c.what;
   }
+}
+
+// The grid search labels every centre that gives a circle with its factor; the labels
+// are coloured from 10 for the least to 200 at the upper bound (five times the least at
+// most), 8 above it. The critical circle is drawn in colour 2 with its centre's label,
+// in 3 without labels.
+TEST(SliceEngine, TheGridsFactorLabelsAreColouredAndTheCriticalCircleDrawn) {
+  const CTDQData w = Cut(5, 0, 18, 30, 0);
+  CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(0));
+  e.m_fCenterStep = 1;
+  CBase_SGT d;
+  e.m_pSGT = &d;
+  float x0, y0, R;
+  const float K = e.SearchCircles(-3, 6, 1, 9, x0, y0, R);
+  ASSERT_LT(K, 10000);
+  std::vector<std::pair<float, int>> labels;
+  for (DxfEntity* t = d.m_pHead; t; t = t->m_pNext) {
+    float v = 0;
+    if (t->m_nType == DXF_TEXT && static_cast<DxfText*>(t)->GetNumber(v)) labels.push_back({v, 0});
+  }
+  ASSERT_EQ(labels.size(), 5u * 4u) << "one label for every centre of the 5 × 4 grid";
+  const float least = e.m_fKMin, largest = e.m_fKMax;
+  EXPECT_NEAR(least, K, 1e-6f);
+  e.ColourKLabels();
+  const float upper = std::min(largest, 5 * least);
+  EXPECT_EQ(e.m_fKMax, upper);
+  for (DxfEntity* t = d.m_pHead; t; t = t->m_pNext) {
+    float v = 0;
+    if (t->m_nType != DXF_TEXT || !static_cast<DxfText*>(t)->GetNumber(v)) continue;
+    if (v > upper) {
+      EXPECT_EQ(t->m_nColor, 8) << v;
+    } else {
+      EXPECT_EQ(t->m_nColor, 10 * static_cast<int>((v - least) * 19 / std::max(upper - least, 1e-7f) + 1.1f)) << v;
+    }
+    if (std::fabs(v - least) < 0.0005f) {
+      EXPECT_EQ(t->m_nColor, 10) << "the least";
+    }
+  }
+  struct Case {
+    int labels, colour;
+  } cases[] = {{1, 2}, {0, 3}};
+  for (const Case& c : cases) {
+    CBase_SGT r;
+    e.m_pSGT = &r;
+    e.Draw_Result(0, 0, x0, y0, R, c.labels);
+    int arcs = 0, centre = 0;
+    for (DxfEntity* t = r.m_pHead; t; t = t->m_pNext) {
+      if (t->m_nType == DXF_ARC) {
+        const auto* a = static_cast<DxfArc*>(t);
+        ++arcs;
+        EXPECT_EQ(a->m_nColor, c.colour);
+        EXPECT_NEAR(a->m_fR, 1000 * R, 0.5f);
+        EXPECT_NEAR(a->m_fCX, 1000 * x0, 0.5f);
+      }
+      if (t->m_nType == DXF_TEXT && std::string(static_cast<DxfText*>(t)->m_strText.GetString()).rfind("(", 0) == 0) ++centre;
+    }
+    EXPECT_GE(arcs, 1) << c.labels;
+    EXPECT_EQ(centre, c.labels);
+  }
+  e.m_pSGT = nullptr;
+  e.Draw_Result(0, 0, x0, y0, R, 1);  // nothing to draw on
 }

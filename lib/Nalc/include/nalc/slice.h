@@ -9,6 +9,8 @@
 
 #include "nalc/wall.h"
 
+class CBase_SGT;
+
 namespace nalc {
 
 class CTiaoFenFa {
@@ -35,6 +37,16 @@ class CTiaoFenFa {
   // The slices' boundaries along x from left to right, both ends included; none when the
   // circle cuts no ground.
   std::vector<float> SliceEdges(float x0, float y0, float R) const;
+  // Where a circle's slices may break: the stage's ground corners and the circle's own
+  // crossings, ascending.
+  std::vector<float> Breakpoints(float x0, float y0, float R) const;
+  // The critical circle on the canvas, shifted by (dx, dy) mm: its arcs under the ground,
+  // the radius to the first one and, with labels, its centre, radius and the verticals
+  // down to the arc; nothing without a canvas.
+  void Draw_Result(float dx, float dy, float x0, float y0, float R, int labels);
+  // Colours the canvas's safety-factor labels from the smallest (10) to the upper bound
+  // (200) of the last search; above it 8.
+  void ColourKLabels();
   std::vector<std::pair<float, float>> m_Through;
 
   float Ground(float x) const;  // ground height of the stage
@@ -60,6 +72,7 @@ class CTiaoFenFa {
   // Centre rectangle of the automatic search, relative to the stage's toe.
   float m_fSearchX1 = -5, m_fSearchY1 = 4, m_fSearchX2 = 5, m_fSearchY2 = 10;
   FILE* m_fp = nullptr;
+  CBase_SGT* m_pSGT = nullptr;
   float m_fDrive = 0, m_fResist = 0, m_fSoilDrive = 0, m_fSoilResist = 0, m_fBars = 0;
   float m_fKMin = 0, m_fKMax = 0;
   int m_nSlices = 0;
