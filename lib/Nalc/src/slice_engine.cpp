@@ -719,7 +719,23 @@ float CTiaoFenFa_Nailer::BarForce(const Bar& b, float ax, float ay, float bx, fl
   return std::min(T, m.m_fTy) / m.m_fSpaceH;
 }
 
-float CTiaoFenFa_Nailer::BarResistance(float x0, float y0, float R) {
+float CTiaoFenFa::Cal_JinDaiLi(float x0, float y0, float R, int draw, float dx, float dy) {
+  if (!draw) return BarResistance(x0, y0, R);
+  if (m_pSGT) DrawBars(x0, y0, R, dx, dy);
+  return 0;
+}
+
+void CTiaoFenFa::DrawBars(float, float, float, float, float) {}
+
+float CTiaoFenFa_Nailer::BarResistance(float x0, float y0, float R) { return Bars(x0, y0, R, nullptr, 0, 0); }
+
+void CTiaoFenFa_Nailer::DrawBars(float x0, float y0, float R, float dx, float dy) {
+  m_pSGT->Push_ENV();
+  Bars(x0, y0, R, m_pSGT, dx, dy);
+  m_pSGT->Pop_ENV();
+}
+
+float CTiaoFenFa_Nailer::Bars(float x0, float y0, float R, CBase_SGT* canvas, float ox, float oy) {
   if (!m_bBars) return 0;
   const CTDQData& w = m_w;
   const CTuCengData& p = w.m_TuCengData;
@@ -751,9 +767,18 @@ float CTiaoFenFa_Nailer::BarResistance(float x0, float y0, float R) {
   float sum = 0;
   for (const Bar& b : bars) {
     auto part = [&](float ax, float ay, float bx, float by) {
+      if (canvas) {
+        canvas->SetCurColor("2");
+        canvas->Draw_Line(ox + 1000 * ax, oy + 1000 * ay, ox + 1000 * bx, oy + 1000 * by);
+        return;
+      }
       const float T = BarForce(b, ax, ay, bx, by);
       sum += AlongSlip(T, ax, ay, x0, y0, std::atan2(by - ay, bx - ax), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), r);
     };
+    if (canvas) {
+      canvas->SetCurColor("7");
+      canvas->Draw_Line(ox + 1000 * b.hx, oy + 1000 * b.hy, ox + 1000 * b.ex, oy + 1000 * b.ey);
+    }
     const double dx = b.ex - b.hx, dy = b.ey - b.hy, fx = b.hx - x0, fy = b.hy - y0;
     const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - double(R) * R, disc = B * B - 4 * A * C;
     std::vector<std::pair<float, float>> hits;  // in order from the head

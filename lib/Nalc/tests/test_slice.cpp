@@ -520,6 +520,26 @@ TEST(SliceEngine, ANailThroughTheCircleHoldsOnBothOfItsOutsideParts) {
     e.Cal_AQXS(c.x0, c.y0, c.R);
     EXPECT_NEAR(e.m_fBars, c.expected, 1e-3f * std::max(c.expected, 1.0f)) << c.what;
   }
+  // Drawn: the whole nail in 7, and in 2 its two parts outside the circle, from the head
+  // and to the far end.
+  CTiaoFenFa_Nailer e(w, last);
+  CBase_SGT d;
+  e.m_pSGT = &d;
+  EXPECT_EQ(e.Cal_JinDaiLi(8, 2, 2, 1, 0, 0), 0);
+  std::vector<std::pair<int, float>> lines;
+  for (DxfEntity* t = d.m_pHead; t; t = t->m_pNext)
+    if (t->m_nType == DXF_LINE) {
+      const auto* l = static_cast<DxfLine*>(t);
+      lines.push_back({l->m_nColor, std::fabs(l->m_fX2 - l->m_fX1)});
+    }
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].first, 7);
+  EXPECT_NEAR(lines[0].second, 12000, 0.5f);
+  EXPECT_EQ(lines[1].first, 2);
+  EXPECT_NEAR(lines[1].second, 1000 * (8 - std::sqrt(3.0f)), 0.5f);
+  EXPECT_EQ(lines[2].first, 2);
+  EXPECT_NEAR(lines[2].second, 1000 * (4 - std::sqrt(3.0f)), 0.5f);
+  EXPECT_NEAR(e.Cal_JinDaiLi(8, 2, 2, 0, 0, 0), cases[0].expected, 1e-3f * cases[0].expected) << "draw 0 sums";
 }
 
 // The grid search labels every centre that gives a circle with its factor; the labels

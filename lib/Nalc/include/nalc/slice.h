@@ -47,6 +47,10 @@ class CTiaoFenFa {
   // Colours the canvas's safety-factor labels from the smallest (10) to the upper bound
   // (200) of the last search; above it 8.
   void ColourKLabels();
+  // With draw 0 the reinforcement's resistance along the slip surface (kN/m); with draw 1
+  // the bars on the canvas (colour 7) and their parts outside the circle (colour 2),
+  // shifted by (dx, dy) mm.
+  float Cal_JinDaiLi(float x0, float y0, float R, int draw, float dx, float dy);
   std::vector<std::pair<float, float>> m_Through;
 
   float Ground(float x) const;  // ground height of the stage
@@ -81,6 +85,7 @@ class CTiaoFenFa {
  protected:
   // Sum of the reinforcement's resistance along the slip surface (kN/m).
   virtual float BarResistance(float x0, float y0, float R);
+  virtual void DrawBars(float x0, float y0, float R, float dx, float dy);
   const CTDQData& m_w;
   int m_nK;
 
@@ -110,6 +115,7 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
 
  protected:
   float BarResistance(float x0, float y0, float R) override;
+  void DrawBars(float x0, float y0, float R, float dx, float dy) override;
   bool m_bBars;
 
  private:
@@ -121,6 +127,8 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
   };
   // Pull-out of bar b over its part from (ax, ay) on the slip surface to (bx, by), per metre of wall.
   float BarForce(const Bar& b, float ax, float ay, float bx, float by) const;
+  // The bars' resistance, or with a canvas the bars and their outside parts drawn on it.
+  float Bars(float x0, float y0, float R, CBase_SGT* canvas, float ox, float oy);
 };
 
 // Pull-out beyond the circle of a grouted pipe, per metre of wall (kN/m), with (ax, ay)
