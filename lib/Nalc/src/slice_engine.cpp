@@ -218,11 +218,9 @@ bool CTiaoFenFa::ArcUnder(float xa, float ya, float xb, float yb, float x0, floa
 }
 
 std::vector<float> CTiaoFenFa::Breakpoints(float x0, float y0, float R) const {
-  const CTuCengData& p = m_w.m_TuCengData;
-  // Breakpoints: the stage's ground profile in its order (a vertical face keeps both of
-  // its ends), then the circle's ends and where the lower half of the circle crosses the
-  // layer boundaries, the water levels and the block's outline (there the soil or its
-  // weight changes). Where the arc meets the ground each pair's own segment decides.
+  // The stage's ground profile in its order (a vertical face keeps both of its ends),
+  // then the circle's own values; where the arc meets the ground each pair's own segment
+  // decides.
   std::vector<float> bx = {m_fToeX - 1000.0f, m_fToeX};
   {
     float xs = 0, ys = 0;
@@ -232,42 +230,8 @@ std::vector<float> CTiaoFenFa::Breakpoints(float x0, float y0, float R) const {
     }
     bx.push_back(bx.back() + 1000.0f);
   }
-  std::vector<float> cut = {x0 + R, x0 - R};
-  auto level = [&](float y, auto keep) {
-    if (y < y0 - R || y > y0) return;
-    const float dx = std::sqrt(std::max(R * R - (y0 - y) * (y0 - y), 0.0f));
-    for (float x : {x0 + dx, x0 - dx})
-      if (keep(x)) cut.push_back(x);
-  };
-  // Where a level meets the stage's sloping segments.
-  auto face = [&](float y) {
-    float fx = 0, fy = 0;
-    for (int i = 0; i < m_w.m_nPoXianNum; ++i) {
-      const CPoXian& s = m_w.m_PoXian[i];
-      if (y >= m_fToeY - 0.00001f && std::fabs(s.m_fDy) > 0.00001f && (y - fy) * (y - fy - s.m_fDy) <= 0)
-        cut.push_back(fx + s.m_fDx * (y - fy) / s.m_fDy);
-      fx += s.m_fDx, fy += s.m_fDy;
-    }
-  };
-  float yl = Hw(m_w);
-  for (int j = 0; j < p.m_nNum; ++j) {
-    yl -= p.m_TuCeng[j].m_fHd;
-    // The left crossing counts below the pit floor or behind the face, not in the open pit.
-    level(yl, [&](float x) { return x > x0 || yl <= m_fToeY || m_w.Get_YsX(yl, 0) < x; });
-    face(yl);
-  }
-  if (m_w.m_fWaterDepthOut >= 0 && m_w.m_fWaterDepthIn >= 0) {
-    const float yo = p.m_fDXSBG_Out, yi = p.m_fDXSBG_In;
-    cut.push_back(m_w.Get_YsX(yo, 0));
-    level(yo, [&](float x) { return x >= m_fToeX; });
-    level(yi, [&](float x) { return x <= m_fToeX; });
-  }
-  if (HasBlock()) {
-    // The block's outline: its back edge, its top and its bottom.
-    const float back = m_fToeX - m_w.m_fJiaGuWidth, top = Hw(m_w) - m_w.m_fDigDepth;
-    cut.push_back(back);
-    for (float y : {top, top - m_w.m_JiaGuTu.m_fHd}) level(y, [&](float x) { return x > back && x < m_fToeX; });
-  }
+  std::vector<float> cut;
+  Add_JiaoDianX(x0, y0, R, cut);
   // Each crossing goes in at its place, unless the list already has one within 0.00001.
   std::sort(cut.begin(), cut.end());
   for (float x : cut) {
@@ -279,7 +243,6 @@ std::vector<float> CTiaoFenFa::Breakpoints(float x0, float y0, float R) const {
 }
 
 std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, float& vertical) const {
-  const CTuCengData& p = m_w.m_TuCengData;
   auto arc = [&](float x) { return y0 - std::sqrt(std::max(R * R - (x - x0) * (x - x0), 0.0f)); };
   const std::vector<float> bx = Breakpoints(x0, y0, R);
   vertical = 0;
@@ -289,8 +252,8 @@ std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, f
     if (!ArcUnder(bx[i], GroundAt(bx[i], 1), bx[i + 1], GroundAt(bx[i + 1], 0), x0, y0, R, xl, xr)) continue;
     // An arc that reaches its vertical tangent inside the ground is cut there; the
     // vertical from the ground down to the centre level resists by its cohesion.
-    if (xl <= x0 - R + 0.00001f) xl = x0 - R, vertical += VerticalCohesion(x0 - R, y0);
-    if (xr >= x0 + R - 0.00001f) xr = x0 + R, vertical += VerticalCohesion(x0 + R, y0);
+    if (xl <= x0 - R + 0.00001f) xl = x0 - R, vertical += Get_ShuXiang_Li(x0 - R, y0);
+    if (xr >= x0 + R - 0.00001f) xr = x0 + R, vertical += Get_ShuXiang_Li(x0 + R, y0);
     if (xl >= xr || xr <= x0 - R + 0.00001f || xl >= x0 + R - 0.00001f) continue;
     const int n = static_cast<int>((xr - xl) / m_fB) + 1;
     const float w = (xr - xl) / n;
@@ -301,16 +264,10 @@ std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, f
       const float t1 = r1 < -0.99999f ? -1.5707963f : std::asin(r1), t2 = r2 > 0.99999f ? 1.5707963f : std::asin(r2);
       s.l = R * (t2 - t1);
       s.alpha = (t1 + t2) / 2;
-      const float my = y0 - R * std::cos(s.alpha);
-      const CTuCeng& jg = m_w.m_JiaGuTu;
-      if (InBlock(std::sin(s.alpha) * R + x0, my)) s.c = jg.m_fC, s.tf = std::tan(DEGToRAD(jg.m_fFai));
-      else s.c = p.Get_Ci(my, 0), s.tf = std::tan(DEGToRAD(p.Get_Faii(my, 0)));
-      // The weight by the trapezoid of the two columns on the base chord's ends, the left
-      // one seen from the soil side, the right one from the pit side.
+      const float mx = x0 + R * std::sin(s.alpha), my = y0 - R * std::cos(s.alpha);
+      s.c = Get_C_At(mx, my), s.tf = std::tan(DEGToRAD(Get_Fai_At(mx, my)));
+      Get_TuTiao_Li(x0, y0, R, t1 + 4.712389f, t2 + 4.712389f, s.G, s.U, s.Qe, s.J, s.beta, s.Px, s.Py);
       const float y1 = arc(s.x1), y2 = arc(s.x2);
-      s.G = (Column(s.x1, y1, 1) + Column(s.x2, y2, 0)) * w / 2;
-      s.U = m_bTotalStress ? 0 : WaterForce(s.x1, y1, s.x2, y2);
-      s.Py = Surcharge(s.x1, y1, s.x2);
       s.h1 = (GroundAt(s.x1, 1) - y1) / 3, s.h2 = (GroundAt(s.x2, 0) - y2) / 3;
       out.push_back(s);
     }
@@ -326,21 +283,27 @@ float CTiaoFenFa::Evaluate(const std::vector<Slice>& sl, float vertical, int met
     const float G = s.G + s.Py, sa = std::sin(s.alpha), ca = std::cos(s.alpha);
     float ma = ca + s.tf * sa / K;
     if (std::fabs(ma) < 1e-7f) ma = 1e-7f;
+    // Seepage and seismic forces drive in every method.
+    const double other = s.J * std::cos(s.beta - s.alpha) + s.Qe * ca;
     double dT = 0, dS = 0;
     if (method == 0) {
-      dT = s.c * s.l + s.tf * (G - s.U) * ca;
+      dT = s.c * s.l + s.tf * ((G - s.U) * ca + s.J * std::sin(s.beta - s.alpha) - s.Qe * sa + s.Px * sa);
+      dS = other;
       if (m_nOption == 1 && sa < 0) dT += G * std::fabs(sa);
-      else dS = G * sa;
+      else dS += G * sa;
     } else if (method == 1) {
-      dT = (s.c * s.w + (G - s.U) * s.tf) / ma, dS = G * sa;
+      dT = (s.c * s.w + (G - s.U) * s.tf) / ma, dS = G * sa + other;
     } else {
       const float d = shear ? (*shear)[i + 1] - (*shear)[i] : 0;
-      dT = (s.c * s.w + (G - s.U + d) * s.tf) / ma, dS = (G + d) * sa;
+      dT = (s.c * s.w + (G - s.U + d) * s.tf) / ma, dS = (G + d) * sa + other;
     }
+    const float P = s.Px * ca;
+    if (P > 0) dT += P;
+    else dS += -P;
     S += dS, T += dT;
     if (report && m_fp) {
-      std::fprintf(m_fp, "%7.3f %7.3f %7.3f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f", s.x1, s.x2, s.alpha * 57.29578f, s.G, s.U, 0.0f, 0.0f,
-                   0.0f, s.Py, static_cast<float>(dS), static_cast<float>(dT));
+      std::fprintf(m_fp, "%7.3f %7.3f %7.3f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f", s.x1, s.x2, s.alpha * 57.29578f, s.G, s.U, s.Qe, s.J,
+                   s.Px, s.Py, static_cast<float>(dS), static_cast<float>(dT));
       if (method == 1) std::fprintf(m_fp, " %7.5f", ma);
       if (method == 2) std::fprintf(m_fp, " %7.2f %7.2f", ma, shear ? (*shear)[i + 1] - (*shear)[i] : 0.0f);
       std::fputc('\n', m_fp);
@@ -688,6 +651,69 @@ void CTiaoFenFa::ColourKLabels() {
 }
 
 // ---- the classic wall's bars ----
+
+float CTiaoFenFa_Nailer::Get_ShuXiang_Li(float x, float y0) const { return VerticalCohesion(x, y0); }
+
+void CTiaoFenFa_Nailer::Get_TuTiao_Li(float x0, float y0, float R, float a, float b, float& W, float& U, float& Qe, float& J, float& beta,
+                                      float& Px, float& Py) const {
+  const float x1 = x0 + R * std::cos(a), y1 = y0 + R * std::sin(a), x2 = x0 + R * std::cos(b), y2 = y0 + R * std::sin(b);
+  // The weight by the trapezoid of the two columns on the base chord's ends, the left
+  // one seen from the soil side, the right one from the pit side.
+  W = (Column(x1, y1, 1) + Column(x2, y2, 0)) * (x2 - x1) / 2;
+  U = m_bTotalStress ? 0 : WaterForce(x1, y1, x2, y2);
+  Qe = J = beta = Px = 0;
+  Py = Surcharge(x1, y1, x2);
+}
+
+float CTiaoFenFa_Nailer::Get_C_At(float x, float y) const { return InBlock(x, y) ? m_w.m_JiaGuTu.m_fC : m_w.m_TuCengData.Get_Ci(y, 0); }
+
+float CTiaoFenFa_Nailer::Get_Fai_At(float x, float y) const {
+  return InBlock(x, y) ? m_w.m_JiaGuTu.m_fFai : m_w.m_TuCengData.Get_Faii(y, 0);
+}
+
+void CTiaoFenFa_Nailer::Add_JiaoDianX(float x0, float y0, float R, std::vector<float>& cut) const {
+  const CTuCengData& p = m_w.m_TuCengData;
+  // The circle's ends, and where its lower half crosses the layer boundaries, the water
+  // levels and the block's outline (there the soil or its weight changes).
+  cut.push_back(x0 + R), cut.push_back(x0 - R);
+  auto level = [&](float y, auto keep) {
+    if (y < y0 - R || y > y0) return;
+    const float dx = std::sqrt(std::max(R * R - (y0 - y) * (y0 - y), 0.0f));
+    for (float x : {x0 + dx, x0 - dx})
+      if (keep(x)) cut.push_back(x);
+  };
+  // Where a level meets the stage's sloping segments.
+  auto face = [&](float y) {
+    float fx = 0, fy = 0;
+    for (int i = 0; i < m_w.m_nPoXianNum; ++i) {
+      const CPoXian& s = m_w.m_PoXian[i];
+      if (y >= ToeY() - 0.00001f && std::fabs(s.m_fDy) > 0.00001f && (y - fy) * (y - fy - s.m_fDy) <= 0)
+        cut.push_back(fx + s.m_fDx * (y - fy) / s.m_fDy);
+      fx += s.m_fDx, fy += s.m_fDy;
+    }
+  };
+  float yl = Hw(m_w);
+  for (int j = 0; j < p.m_nNum; ++j) {
+    yl -= p.m_TuCeng[j].m_fHd;
+    // The left crossing counts below the pit floor or behind the face, not in the open pit.
+    level(yl, [&](float x) { return x > x0 || yl <= ToeY() || m_w.Get_YsX(yl, 0) < x; });
+    face(yl);
+  }
+  // The face at the outside water is taken even when a water depth is negative; the
+  // crossings only with both levels given.
+  cut.push_back(m_w.Get_YsX(p.m_fDXSBG_Out, 0));
+  if (m_w.m_fWaterDepthOut >= 0 && m_w.m_fWaterDepthIn >= 0) {
+    const float yo = p.m_fDXSBG_Out, yi = p.m_fDXSBG_In;
+    level(yo, [&](float x) { return x >= ToeX(); });
+    level(yi, [&](float x) { return x <= ToeX(); });
+  }
+  if (HasBlock()) {
+    // The block's outline: its back edge, its top and its bottom.
+    const float back = ToeX() - m_w.m_fJiaGuWidth, top = Hw(m_w) - m_w.m_fDigDepth;
+    cut.push_back(back);
+    for (float y : {top, top - m_w.m_JiaGuTu.m_fHd}) level(y, [&](float x) { return x > back && x < ToeX(); });
+  }
+}
 
 CTiaoFenFa_Nailer::CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars) : CTiaoFenFa(w, k), m_bBars(withBars) {}
 

@@ -602,3 +602,32 @@ TEST(SliceEngine, TheGridsFactorLabelsAreColouredAndTheCriticalCircleDrawn) {
   e.m_pSGT = nullptr;
   e.Draw_Result(0, 0, x0, y0, R, 1);  // nothing to draw on
 }
+
+// The engine takes a slice's loads from the model it runs on: a seismic force of 1 kN on
+// every slice of a φ = 0 cut drives by cos α more and resists no less.
+TEST(SliceEngine, ASeismicForceOfTheModelDrivesEachSliceByItsBasesCosine) {
+  struct Quake : CTiaoFenFa_Nailer {
+    using CTiaoFenFa_Nailer::CTiaoFenFa_Nailer;
+    void Get_TuTiao_Li(float x0, float y0, float R, float a, float b, float& W, float& U, float& Qe, float& J, float& beta, float& Px,
+                       float& Py) const override {
+      CTiaoFenFa_Nailer::Get_TuTiao_Li(x0, y0, R, a, b, W, U, Qe, J, beta, Px, Py);
+      Qe = 1;
+    }
+  };
+  const CTDQData w = Cut(5, 0, 18, 30, 0);
+  const float x0 = -1, y0 = 7, R = std::hypot(1.0f, 7.0f);
+  CTiaoFenFa_Nailer calm(w, w.GetNumGongKuang(0));
+  Quake quake(w, w.GetNumGongKuang(0));
+  calm.Cal_AQXS(x0, y0, R);
+  quake.Cal_AQXS(x0, y0, R);
+  const std::vector<float> x = calm.SliceEdges(x0, y0, R);
+  ASSERT_GT(x.size(), 2u);
+  double cosines = 0;
+  for (size_t i = 0; i + 1 < x.size(); ++i) {
+    const float r1 = (x[i] - x0) / R, r2 = (x[i + 1] - x0) / R;
+    const float t1 = r1 < -0.99999f ? -1.5707963f : std::asin(r1), t2 = r2 > 0.99999f ? 1.5707963f : std::asin(r2);
+    cosines += std::cos((t1 + t2) / 2);
+  }
+  EXPECT_NEAR(quake.m_fDrive - calm.m_fDrive, cosines, 1e-3);
+  EXPECT_NEAR(quake.m_fResist, calm.m_fResist, 1e-3);
+}

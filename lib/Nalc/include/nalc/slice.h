@@ -36,6 +36,23 @@ class CTiaoFenFa {
   float SearchMinK(float& x0, float& y0, float& R);
   // The slices' boundaries along x from left to right, both ends included; none when the
   // circle cuts no ground.
+  // What the engine asks of the model it runs on; this engine alone knows no soil.
+  // Cohesion force along the vertical at x from the ground down to y0 (kN/m).
+  virtual float Get_ShuXiang_Li(float, float) const { return 0; }
+  // Loads of the slice whose base chord joins the arc points at polar angles a and b:
+  // weight, buoyancy, seismic force, seepage force and its angle, additional forces.
+  virtual void Get_TuTiao_Li(float, float, float, float, float, float& W, float& U, float& Qe, float& J, float& beta, float& Px,
+                             float& Py) const {
+    W = U = Qe = J = beta = Px = Py = 0;
+  }
+  virtual float Get_C_At(float, float) const { return 10; }
+  virtual float Get_Fai_At(float, float) const { return 20; }
+  // Resisting force along the slip surface and normal part of bar i cut at (xa, ya), its
+  // outside part ending at (xb, yb).
+  virtual void Get_JinDai_Li(int, float, float, float, float, float, float, float, float& Ft, float& Fn) { Ft = Fn = 0; }
+  // The circle's own breakpoints, appended unsorted.
+  virtual void Add_JiaoDianX(float, float, float, std::vector<float>&) const {}
+  virtual void Reset_JinDaiSum() {}
   std::vector<float> SliceEdges(float x0, float y0, float R) const;
   // Where a circle's slices may break: the stage's ground corners and the circle's own
   // crossings, ascending.
@@ -86,6 +103,8 @@ class CTiaoFenFa {
   // Sum of the reinforcement's resistance along the slip surface (kN/m).
   virtual float BarResistance(float x0, float y0, float R);
   virtual void DrawBars(float x0, float y0, float R, float dx, float dy);
+  // Cohesion along the vertical at x from the ground down to yb (kN/m).
+  float VerticalCohesion(float x, float yb) const;
   const CTDQData& m_w;
   int m_nK;
 
@@ -94,14 +113,13 @@ class CTiaoFenFa {
   std::vector<std::pair<float, float>> Profile(float R) const;
   float WalkCircle(float xp, float cx, float cy, float R);
   struct Slice {
-    float x1, x2, alpha, l, w, G, U, Py, c, tf, h1, h2;
+    float x1, x2, alpha, l, w, G, U, Qe, J, beta, Px, Py, c, tf, h1, h2;
   };
   std::vector<Slice> Slices(float x0, float y0, float R, float& vertical) const;
   // The x-range over which the lower half of the circle lies under the ground segment
   // from (xa, ya) to (xb, yb); false when there is none.
   bool ArcUnder(float xa, float ya, float xb, float yb, float x0, float y0, float R, float& xl, float& xr) const;
-  // Cohesion along the vertical at x from the ground down to yb (kN/m).
-  float VerticalCohesion(float x, float yb) const;
+
   float Evaluate(const std::vector<Slice>& s, float vertical, int method, float K, const std::vector<float>* shear, bool report);
   float m_fToeX, m_fToeY;
 };
@@ -112,6 +130,13 @@ class CTiaoFenFa {
 class CTiaoFenFa_Nailer : public CTiaoFenFa {
  public:
   CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars = true);
+
+  float Get_ShuXiang_Li(float x, float y0) const override;
+  void Get_TuTiao_Li(float x0, float y0, float R, float a, float b, float& W, float& U, float& Qe, float& J, float& beta, float& Px,
+                     float& Py) const override;
+  float Get_C_At(float x, float y) const override;
+  float Get_Fai_At(float x, float y) const override;
+  void Add_JiaoDianX(float x0, float y0, float R, std::vector<float>& cut) const override;
 
  protected:
   float BarResistance(float x0, float y0, float R) override;
