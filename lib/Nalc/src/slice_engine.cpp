@@ -319,6 +319,7 @@ float CTiaoFenFa::Cal_AQXS(float x0, float y0, float R) {
   float vertical = 0;
   const std::vector<Slice> sl = Slices(x0, y0, R, vertical);
   m_nSlices = static_cast<int>(sl.size());
+  Reset_JinDaiSum();
   m_fBars = BarResistance(x0, y0, R);
   float K = Evaluate(sl, vertical, 0, 1, nullptr, m_nMethod == 0);
   if (m_nMethod == 0) return K;
@@ -753,6 +754,20 @@ float CTiaoFenFa::Cal_JinDaiLi(float x0, float y0, float R, int draw, float dx, 
 
 void CTiaoFenFa::DrawBars(float, float, float, float, float) {}
 
+void CTiaoFenFa_Nailer::Get_JinDai_Li(int i, float x0, float y0, float, float xa, float ya, float xb, float yb, float& Ft, float& Fn) {
+  Ft = Fn = 0;
+  if (i < 0 || i >= static_cast<int>(m_Bars.size())) return;
+  const CTDQData& w = m_w;
+  const float r = (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian;
+  const float T = BarForce(m_Bars[i], xa, ya, xb, yb);
+  // Along the slip surface at A, with the friction the normal part presses out of the soil.
+  const float g = Angle(xa - x0, ya - y0) - 1.5f * 3.1415927f, delta = std::atan2(yb - ya, xb - xa);
+  Ft = std::max(T * std::cos(g - delta), 0.0f);
+  Fn = T * std::sin(g - delta);
+  if (Fn >= 0) Ft += std::tan(DEGToRAD(w.m_TuCengData.Get_Faii(ya, 1))) * Fn * r;
+  else Fn = 0;
+}
+
 float CTiaoFenFa_Nailer::BarResistance(float x0, float y0, float R) { return Bars(x0, y0, R, nullptr, 0, 0); }
 
 void CTiaoFenFa_Nailer::DrawBars(float x0, float y0, float R, float dx, float dy) {
@@ -764,9 +779,8 @@ void CTiaoFenFa_Nailer::DrawBars(float x0, float y0, float R, float dx, float dy
 float CTiaoFenFa_Nailer::Bars(float x0, float y0, float R, CBase_SGT* canvas, float ox, float oy) {
   if (!m_bBars) return 0;
   const CTDQData& w = m_w;
-  const CTuCengData& p = w.m_TuCengData;
-  const float r = (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian;
-  std::vector<Bar> bars;
+  std::vector<Bar>& bars = m_Bars;
+  bars.clear();
   const int nn = w.GetGongKuangNailer(m_nK);
   for (int i = 0; i < nn; ++i) {
     const CNailer& n = w.m_Nailer[i];
@@ -791,15 +805,17 @@ float CTiaoFenFa_Nailer::Bars(float x0, float y0, float R, CBase_SGT* canvas, fl
   // well inside the circle, else the whole lower half.
   const float m0 = std::hypot(ToeX() - x0, ToeY() - y0) + 0.1f > R ? Angle(ToeX() - x0, ToeY() - y0) : kPi;
   float sum = 0;
-  for (const Bar& b : bars) {
+  for (size_t bi = 0; bi < bars.size(); ++bi) {
+    const Bar& b = bars[bi];
     auto part = [&](float ax, float ay, float bx, float by) {
       if (canvas) {
         canvas->SetCurColor("2");
         canvas->Draw_Line(ox + 1000 * ax, oy + 1000 * ay, ox + 1000 * bx, oy + 1000 * by);
         return;
       }
-      const float T = BarForce(b, ax, ay, bx, by);
-      sum += AlongSlip(T, ax, ay, x0, y0, std::atan2(by - ay, bx - ax), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), r);
+      float ft, fn;
+      Get_JinDai_Li(static_cast<int>(bi), x0, y0, R, ax, ay, bx, by, ft, fn);
+      sum += ft;
     };
     if (canvas) {
       canvas->SetCurColor("7");

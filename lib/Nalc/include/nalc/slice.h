@@ -137,6 +137,9 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
   float Get_C_At(float x, float y) const override;
   float Get_Fai_At(float x, float y) const override;
   void Add_JiaoDianX(float x0, float y0, float R, std::vector<float>& cut) const override;
+  // The bar's index counts the installed nails, the pit's pipes, the slope-top pipes and
+  // the anchors of the last circle's bar list.
+  void Get_JinDai_Li(int i, float x0, float y0, float R, float xa, float ya, float xb, float yb, float& Ft, float& Fn) override;
 
  protected:
   float BarResistance(float x0, float y0, float R) override;
@@ -154,6 +157,7 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
   float BarForce(const Bar& b, float ax, float ay, float bx, float by) const;
   // The bars' resistance, or with a canvas the bars and their outside parts drawn on it.
   float Bars(float x0, float y0, float R, CBase_SGT* canvas, float ox, float oy);
+  std::vector<Bar> m_Bars;
 };
 
 // Pull-out beyond the circle of a grouted pipe, per metre of wall (kN/m), with (ax, ay)
