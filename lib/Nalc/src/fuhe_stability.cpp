@@ -39,9 +39,10 @@ float NailBeyond(const CFuHeTDQData& w, int i, float cx, float cy, float r, floa
 
 // The composite wall's reinforcement on the slice engine: nails with friction, the
 // rest with their whole force along the slip surface, each kind by its factor.
-class FuHeEngine : public CTiaoFenFa {
+class FuHeEngine : public CTiaoFenFa_Nailer {
  public:
-  FuHeEngine(const CFuHeTDQData& w, int k, const float eta[4], bool design) : CTiaoFenFa(w, k), m_f(w), m_eta(eta), m_design(design) {}
+  FuHeEngine(const CFuHeTDQData& w, int k, const float eta[4], bool design)
+      : CTiaoFenFa_Nailer(w, k), m_f(w), m_eta(eta), m_design(design) {}
   float parts[4] = {};
 
  protected:

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <new>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
 #include "nalc/slice.h"
 
@@ -60,7 +63,8 @@ CTiaoFenFa::CTiaoFenFa(const CTDQData& w, int k) : m_w(w), m_nK(k) {
   m_nMethod = std::clamp(w.m_nYuanHuFa, 0, 2);
   m_nOption = w.m_nTType;
   m_bTotalStress = w.m_nZongYingLi;
-  m_fB = std::max(w.m_fSliceWidth, 0.01f);
+  // A width the searches refuse still must not slice a circle endlessly.
+  m_fB = std::max(w.m_fSliceWidth, 0.001f);
   m_fCenterStep = w.m_fCenterStep;
   m_fRadiusStep = w.m_fRadiusStep;
   m_fSearchX1 = w.m_fSearchX1, m_fSearchY1 = w.m_fSearchY1, m_fSearchX2 = w.m_fSearchX2, m_fSearchY2 = w.m_fSearchY2;
@@ -145,77 +149,112 @@ float CTiaoFenFa::Surcharge(float x1, float y1, float x2) const {
   return q;
 }
 
-std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, float& vertical) const {
-  const CTuCengData& p = m_w.m_TuCengData;
-  auto arc = [&](float x) { return y0 - std::sqrt(std::max(R * R - (x - x0) * (x - x0), 0.0f)); };
-  // Breakpoints: the circle's ends, the profile's corners, where the arc meets the
-  // ground, and where the lower half of the circle crosses the layer boundaries, the water
-  // levels and the block's outline (there the soil or its weight changes).
-  std::vector<float> bx = {x0 - R, x0 + R, m_fToeX};
-  float xs = 0;
-  for (int i = 0; i < m_w.m_nPoXianNum; ++i) bx.push_back(xs += m_w.m_PoXian[i].m_fDx);
-  auto addRoots = [&](auto f) {
-    const int n = std::max(static_cast<int>(2 * R / 0.05f), 2);
-    for (int i = 0; i < n; ++i) {
-      float a = x0 - R + 2 * R * i / n, b = x0 - R + 2 * R * (i + 1) / n;
-      if ((f(a) > 0) == (f(b) > 0)) continue;
-      for (int it = 0; it < 40; ++it) {
-        const float m = (a + b) / 2;
-        ((f(a) > 0) == (f(m) > 0) ? a : b) = m;
+float CTiaoFenFa::VerticalCohesion(float x, float yb) const {
+  return m_w.m_TuCengData.Get_CiLi(std::min(GroundAt(x, 1), GroundAt(x, 0)), yb);
+}
+
+bool CTiaoFenFa::ArcUnder(float xa, float ya, float xb, float yb, float x0, float y0, float R, float& xl, float& xr) const {
+  if (std::max(xa, xb) > x0 + R + 0.001f || std::min(xa, xb) < x0 - R - 0.001f) return false;
+  auto dist = [&](float x, float y) { return std::hypot(x - x0, y - y0); };
+  // Crossings with the lower half of the circle, in the segment's order.
+  std::vector<std::pair<float, float>> hits;
+  {
+    const double dx = xb - xa, dy = yb - ya, fx = xa - x0, fy = ya - y0;
+    const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - double(R) * R, disc = B * B - 4 * A * C;
+    if (A > 1e-12 && disc >= 0) {
+      const double tol = 0.00001 / std::sqrt(A), q = std::sqrt(disc);
+      for (double u : {(-B - q) / (2 * A), (-B + q) / (2 * A)}) {
+        if (u < -tol || u > 1 + tol) continue;
+        const float hx = static_cast<float>(xa + u * dx), hy = static_cast<float>(ya + u * dy);
+        if (hy > y0 + 0.00001f) continue;
+        if (!hits.empty() && std::hypot(hx - hits[0].first, hy - hits[0].second) < 0.00001f) continue;  // a tangent touches once
+        hits.push_back({hx, hy});
       }
-      bx.push_back((a + b) / 2);
     }
+  }
+  // The angle at P between the rays to an end and to the centre, 0 to 180 degrees.
+  auto angleAt = [&](float ex, float ey, float px, float py) {
+    const float ux = ex - px, uy = ey - py, vx = x0 - px, vy = y0 - py;
+    return std::fabs(std::atan2(ux * vy - uy * vx, ux * vx + uy * vy)) * 57.29578f;
   };
-  addRoots([&](float x) { return Ground(x) - arc(x); });
-  auto level = [&](float y, auto keep) {
-    if (y < y0 - R || y > y0) return;
-    const float dx = std::sqrt(std::max(R * R - (y0 - y) * (y0 - y), 0.0f));
-    for (float x : {x0 + dx, x0 - dx})
-      if (keep(x)) bx.push_back(x);
-  };
-  // Where a level meets the slope's sloping segments.
-  auto face = [&](float y) {
-    float fx = 0, fy = 0;
-    for (int i = 0; i < m_w.m_nPoXianNum; ++i) {
-      const CPoXian& s = m_w.m_PoXian[i];
-      if (std::fabs(s.m_fDy) > 0.00001f && (y - fy) * (y - fy - s.m_fDy) <= 0) bx.push_back(fx + s.m_fDx * (y - fy) / s.m_fDy);
-      fx += s.m_fDx, fy += s.m_fDy;
+  const float da = dist(xa, ya), db = dist(xb, yb);
+  if (hits.empty()) {
+    if (ya <= y0 - 0.0001f && yb <= y0 - 0.0001f && da >= R + 0.0001f && db >= R + 0.0001f) return false;
+    xl = xa, xr = xb;
+  } else if (hits.size() == 1) {
+    const auto [px, py] = hits[0];
+    if (std::fabs(ya - yb) > 0.0001f) {
+      if (std::fabs(da - R) <= 0.0001f) {
+        if (angleAt(xb, yb, px, py) >= 90) return false;
+        xl = px, xr = xb;
+      } else if (std::fabs(db - R) <= 0.0001f) {
+        if (angleAt(xa, ya, px, py) >= 90) return false;
+        xl = xa, xr = px;
+      } else if (da < R + 0.0001f) {
+        xl = xa, xr = px;
+      } else if (db < R + 0.0001f) {
+        xl = px, xr = xb;
+      } else if (angleAt(xa, ya, px, py) > 90) {
+        xl = px, xr = xb;
+      } else {
+        xl = xa, xr = px;
+      }
+    } else {
+      if (std::fabs(py - (y0 - R)) <= 0.0001f) return false;
+      if (da < db) xl = xa, xr = px;
+      else xl = px, xr = xb;
     }
-  };
-  float yl = Hw(m_w);
-  for (int j = 0; j < p.m_nNum; ++j) {
-    yl -= p.m_TuCeng[j].m_fHd;
-    // The left crossing counts below the pit floor or behind the face, not in the open pit.
-    level(yl, [&](float x) { return x > x0 || yl <= m_fToeY || m_w.Get_YsX(yl, 0) < x; });
-    face(yl);
+  } else {
+    xl = std::min(hits[0].first, hits[1].first), xr = std::max(hits[0].first, hits[1].first);
   }
-  if (m_w.m_fWaterDepthOut >= 0 && m_w.m_fWaterDepthIn >= 0) {
-    const float yo = p.m_fDXSBG_Out, yi = p.m_fDXSBG_In;
-    bx.push_back(m_w.Get_YsX(yo, 0));
-    level(yo, [](float x) { return x >= 0; });
-    level(yi, [](float x) { return x <= 0; });
-  }
-  if (HasBlock()) {
-    // The block's outline: its back edge, its top and its bottom.
-    const float back = m_fToeX - m_w.m_fJiaGuWidth, top = Hw(m_w) - m_w.m_fDigDepth;
-    bx.push_back(back);
-    for (float y : {top, top - m_w.m_JiaGuTu.m_fHd}) level(y, [&](float x) { return x > back && x < m_fToeX; });
-  }
-  std::sort(bx.begin(), bx.end());
+  if (xl > xr) std::swap(xl, xr);
+  xl = std::clamp(xl, x0 - R, x0 + R), xr = std::clamp(xr, x0 - R, x0 + R);
   // Circles that do not hold the toe slide over the pit floor, not under it.
-  const bool toeOut = std::hypot(m_fToeX - x0, m_fToeY - y0) + 0.1f > R;
+  if (std::hypot(m_fToeX - x0, m_fToeY - y0) + 0.1f > R && xl < m_fToeX) {
+    if (xr < m_fToeX - 0.00001f) return false;
+    if (std::fabs(xr - m_fToeX) <= 0.00001f && y0 - std::sqrt(std::max(R * R - (m_fToeX - x0) * (m_fToeX - x0), 0.0f)) > m_fToeY - 0.1f) return false;
+  }
+  return xr - xl >= 0.001f;
+}
+
+std::vector<float> CTiaoFenFa::Breakpoints(float x0, float y0, float R) const {
+  // The stage's ground profile in its order (a vertical face keeps both of its ends),
+  // then the circle's own values; where the arc meets the ground each pair's own segment
+  // decides.
+  std::vector<float> bx = {m_fToeX - 1000.0f, m_fToeX};
+  {
+    float xs = 0, ys = 0;
+    for (int i = 0; i < m_w.m_nPoXianNum && bx.size() < 199; ++i) {
+      xs += m_w.m_PoXian[i].m_fDx, ys += m_w.m_PoXian[i].m_fDy;
+      if (ys > m_fToeY + 0.00001f) bx.push_back(xs);
+    }
+    bx.push_back(bx.back() + 1000.0f);
+  }
+  std::vector<float> cut;
+  Add_JiaoDianX(x0, y0, R, cut);
+  // Each crossing goes in at its place, unless the list already has one within 0.00001.
+  std::sort(cut.begin(), cut.end());
+  for (float x : cut) {
+    const auto at = std::lower_bound(bx.begin(), bx.end(), x);
+    if ((at != bx.end() && std::fabs(*at - x) <= 0.00001f) || (at != bx.begin() && std::fabs(*(at - 1) - x) <= 0.00001f)) continue;
+    bx.insert(at, x);
+  }
+  return bx;
+}
+
+std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, float& vertical) const {
+  auto arc = [&](float x) { return y0 - std::sqrt(std::max(R * R - (x - x0) * (x - x0), 0.0f)); };
+  const std::vector<float> bx = Breakpoints(x0, y0, R);
   vertical = 0;
-  for (float xe : {x0 - R, x0 + R})
-    if (Ground(xe) > y0) vertical += p.Get_CiLi(Ground(xe), y0);
   std::vector<Slice> out;
   for (size_t i = 0; i + 1 < bx.size(); ++i) {
-    const float xl = std::max(bx[i], x0 - R), xr = std::min(bx[i + 1], x0 + R);
-    if (xr - xl < 0.001f) continue;
-    const float xm = (xl + xr) / 2;
-    if (Ground(xm) <= arc(xm)) continue;
-    // In front of the toe only where the circle dips well under it.
-    if (toeOut && xl < m_fToeX && (xr < m_fToeX - 0.00001f || (std::fabs(xr - m_fToeX) <= 0.00001f && arc(m_fToeX) > m_fToeY - 0.1f)))
-      continue;
+    float xl, xr;
+    if (!ArcUnder(bx[i], GroundAt(bx[i], 1), bx[i + 1], GroundAt(bx[i + 1], 0), x0, y0, R, xl, xr)) continue;
+    // An arc that reaches its vertical tangent inside the ground is cut there; the
+    // vertical from the ground down to the centre level resists by its cohesion.
+    if (xl <= x0 - R + 0.00001f) xl = x0 - R, vertical += Get_ShuXiang_Li(x0 - R, y0);
+    if (xr >= x0 + R - 0.00001f) xr = x0 + R, vertical += Get_ShuXiang_Li(x0 + R, y0);
+    if (xl >= xr || xr <= x0 - R + 0.00001f || xl >= x0 + R - 0.00001f) continue;
     const int n = static_cast<int>((xr - xl) / m_fB) + 1;
     const float w = (xr - xl) / n;
     for (int j = 0; j < n; ++j) {
@@ -225,16 +264,10 @@ std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, f
       const float t1 = r1 < -0.99999f ? -1.5707963f : std::asin(r1), t2 = r2 > 0.99999f ? 1.5707963f : std::asin(r2);
       s.l = R * (t2 - t1);
       s.alpha = (t1 + t2) / 2;
-      const float my = y0 - R * std::cos(s.alpha);
-      const CTuCeng& jg = m_w.m_JiaGuTu;
-      if (InBlock(std::sin(s.alpha) * R + x0, my)) s.c = jg.m_fC, s.tf = std::tan(DEGToRAD(jg.m_fFai));
-      else s.c = p.Get_Ci(my, 0), s.tf = std::tan(DEGToRAD(p.Get_Faii(my, 0)));
-      // The weight by the trapezoid of the two columns on the base chord's ends, the left
-      // one seen from the soil side, the right one from the pit side.
+      const float mx = x0 + R * std::sin(s.alpha), my = y0 - R * std::cos(s.alpha);
+      s.c = Get_C_At(mx, my), s.tf = std::tan(DEGToRAD(Get_Fai_At(mx, my)));
+      Get_TuTiao_Li(x0, y0, R, t1 + 4.712389f, t2 + 4.712389f, s.G, s.U, s.Qe, s.J, s.beta, s.Px, s.Py);
       const float y1 = arc(s.x1), y2 = arc(s.x2);
-      s.G = (Column(s.x1, y1, 1) + Column(s.x2, y2, 0)) * w / 2;
-      s.U = m_bTotalStress ? 0 : WaterForce(s.x1, y1, s.x2, y2);
-      s.Py = Surcharge(s.x1, y1, s.x2);
       s.h1 = (GroundAt(s.x1, 1) - y1) / 3, s.h2 = (GroundAt(s.x2, 0) - y2) / 3;
       out.push_back(s);
     }
@@ -250,21 +283,27 @@ float CTiaoFenFa::Evaluate(const std::vector<Slice>& sl, float vertical, int met
     const float G = s.G + s.Py, sa = std::sin(s.alpha), ca = std::cos(s.alpha);
     float ma = ca + s.tf * sa / K;
     if (std::fabs(ma) < 1e-7f) ma = 1e-7f;
+    // Seepage and seismic forces drive in every method.
+    const double other = s.J * std::cos(s.beta - s.alpha) + s.Qe * ca;
     double dT = 0, dS = 0;
     if (method == 0) {
-      dT = s.c * s.l + s.tf * (G - s.U) * ca;
+      dT = s.c * s.l + s.tf * ((G - s.U) * ca + s.J * std::sin(s.beta - s.alpha) - s.Qe * sa + s.Px * sa);
+      dS = other;
       if (m_nOption == 1 && sa < 0) dT += G * std::fabs(sa);
-      else dS = G * sa;
+      else dS += G * sa;
     } else if (method == 1) {
-      dT = (s.c * s.w + (G - s.U) * s.tf) / ma, dS = G * sa;
+      dT = (s.c * s.w + (G - s.U) * s.tf) / ma, dS = G * sa + other;
     } else {
       const float d = shear ? (*shear)[i + 1] - (*shear)[i] : 0;
-      dT = (s.c * s.w + (G - s.U + d) * s.tf) / ma, dS = (G + d) * sa;
+      dT = (s.c * s.w + (G - s.U + d) * s.tf) / ma, dS = (G + d) * sa + other;
     }
+    const float P = s.Px * ca;
+    if (P > 0) dT += P;
+    else dS += -P;
     S += dS, T += dT;
     if (report && m_fp) {
-      std::fprintf(m_fp, "%7.3f %7.3f %7.3f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f", s.x1, s.x2, s.alpha * 57.29578f, s.G, s.U, 0.0f, 0.0f,
-                   0.0f, s.Py, static_cast<float>(dS), static_cast<float>(dT));
+      std::fprintf(m_fp, "%7.3f %7.3f %7.3f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f", s.x1, s.x2, s.alpha * 57.29578f, s.G, s.U, s.Qe, s.J,
+                   s.Px, s.Py, static_cast<float>(dS), static_cast<float>(dT));
       if (method == 1) std::fprintf(m_fp, " %7.5f", ma);
       if (method == 2) std::fprintf(m_fp, " %7.2f %7.2f", ma, shear ? (*shear)[i + 1] - (*shear)[i] : 0.0f);
       std::fputc('\n', m_fp);
@@ -280,21 +319,29 @@ float CTiaoFenFa::Cal_AQXS(float x0, float y0, float R) {
   float vertical = 0;
   const std::vector<Slice> sl = Slices(x0, y0, R, vertical);
   m_nSlices = static_cast<int>(sl.size());
+  Reset_JinDaiSum();
   m_fBars = BarResistance(x0, y0, R);
   float K = Evaluate(sl, vertical, 0, 1, nullptr, m_nMethod == 0);
-  if (m_nMethod == 0 || K > 10000) return K;
+  if (m_nMethod == 0) return K;
   float trial = K;
   bool converged = false;
   if (m_nMethod == 1) {
     for (int it = 0; it < 500 && !converged; ++it) {
       K = Evaluate(sl, vertical, 1, trial, nullptr, false);
       converged = std::fabs(K - trial) < 0.01f * K;
-      trial = K;
+      // The book's rows are those of the factor that was tried last.
+      if (!converged) trial = K;
     }
     if (m_fp) Evaluate(sl, vertical, 1, trial, nullptr, true);
   } else {
     const size_t n = sl.size();
-    std::vector<float> shear(n + 1, 0.0f), fresh(n + 1, 0.0f);
+    std::vector<float> shear, fresh;
+    try {
+      shear.assign(n + 1, 0.0f), fresh.assign(n + 1, 0.0f);
+    } catch (const std::bad_alloc&) {
+      tell_error(0, "JianBu法申请数组时内存不足, 安全系数按瑞典条分法取值!");
+      return K;
+    }
     for (int it = 0; it < 500 && !converged; ++it) {
       // Interslice forces of the trial factor, the thrust line at a third of the height.
       double E = 0;
@@ -310,7 +357,7 @@ float CTiaoFenFa::Cal_AQXS(float x0, float y0, float R) {
       for (size_t j = 0; j <= n; ++j) shear[j] = 0.382f * shear[j] + 0.618f * fresh[j];
       K = Evaluate(sl, vertical, 2, trial, &shear, false);
       converged = std::fabs(K - trial) < 0.01f * K;
-      trial = converged ? K : 0.382f * trial + 0.618f * K;
+      if (!converged) trial = 0.382f * trial + 0.618f * K;
     }
     if (m_fp) Evaluate(sl, vertical, 2, trial, &shear, true);
   }
@@ -388,9 +435,15 @@ float CTiaoFenFa::SearchCircles(float xmin, float ymin, float xmax, float ymax, 
         if (at != 1) break;
         rmin = rmax, rmax += ext;
       }
+      if (m_pSGT) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", cx, cy, r, K);
       if (K > 10000) continue;
       if (K <= best) best = K, x0 = cx, y0 = cy, R = r;
       largest = std::max(largest, K);
+      if (m_pSGT) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.3f", K);
+        m_pSGT->Draw_Text(1000 * cx, 1000 * cy, 200 * step, 0, t);
+      }
     }
   }
   m_fKMin = best, m_fKMax = largest;
@@ -430,13 +483,13 @@ float CTiaoFenFa::SearchGridThrough(float& x0, float& y0, float& R) {
 }
 
 std::vector<std::pair<float, float>> CTiaoFenFa::Profile(float R) const {
-  // The stage's ground: the pit floor far to the left, the face above the dig level,
-  // the level ground far to the right.
+  // The stage's ground: the pit floor far to the left, the face above the dig level
+  // (a vertical face keeps its top corner), the level ground far to the right.
   std::vector<std::pair<float, float>> p{{m_fToeX - R - 1000.0f, m_fToeY}, {m_fToeX, m_fToeY}};
   float x = 0, y = 0;
   for (int i = 0; i < m_w.m_nPoXianNum; ++i) {
     x += m_w.m_PoXian[i].m_fDx, y += m_w.m_PoXian[i].m_fDy;
-    if (y > m_fToeY + 1e-5f && x > p.back().first + 1e-6f) p.push_back({x, y});
+    if (y > m_fToeY + 1e-5f) p.push_back({x, y});
   }
   p.push_back({p.back().first + R + 1000.0f, p.back().second});
   return p;
@@ -485,10 +538,12 @@ float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
   }
   if (m_Through.empty()) m_Through.push_back({0.0f, 0.0f});
   float best = 1e10f, largest = 0;
-  const float H = std::max(m_w.m_fDigDepth, 0.1f), Wp = m_w.GetPoWidth();
+  // The bisector window scales with the stage's own depth.
+  const float H = std::max(Hw(m_w) - m_fToeY, 0.1f), Wp = m_w.GetPoWidth();
   constexpr float kStop = 0.5235988f, kSteep = 1.3089969f;  // 30° and 75°
   for (const auto& [px, py] : m_Through) {
     const float xp = m_fToeX + px, yp = m_fToeY + py;
+    float pointBest = 1e10f, px0 = 0, py0 = 0, pR = 0;
     float xs = xp;
     for (int n = 0; n < 1000; ++n) {
       xs += step;
@@ -510,7 +565,7 @@ float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
             const float cx = mx + t * std::cos(psi), cy = my + t * std::sin(psi), r = std::hypot(cx - xp, cy - yp);
             const float K = WalkCircle(xp, cx, cy, r);
             if (K > 10000) continue;
-            if (K <= best) best = K, x0 = cx, y0 = cy, R = r;
+            if (K <= pointBest) pointBest = K, px0 = cx, py0 = cy, pR = r;
             if (K <= chordBest) chordBest = K, tBest = t, code = k == 0 ? -1 : (k == 10 ? 1 : 0);
             largest = std::max(largest, K), chordLargest = std::max(chordLargest, K);
           }
@@ -521,7 +576,7 @@ float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
           ++extensions;
         }
         if (code == 0) {
-          if (chordBest > best) {
+          if (chordBest > pointBest) {
             leave = true;
           } else {
             lower = tBest - st / 2, upper = tBest + st / 2, st = (upper - lower) / 10;
@@ -529,61 +584,278 @@ float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
         }
       }
     }
+    if (pointBest <= best) best = pointBest, x0 = px0, y0 = py0, R = pR;
   }
-  // The walk leaves out the deep circles whose chord is flatter than 30°; the centres
-  // of the search rectangle through the same points are tried too and the least kept,
-  // so the search never reports a circle safer than one it could have found.
-  float gx = 0, gy = 0, gR = 0;
-  const float grid = SearchGridThrough(gx, gy, gR);
-  largest = std::max(largest, m_fKMax);
-  if (grid < 10000 && grid < best) best = grid, x0 = gx, y0 = gy, R = gR;
   m_fKMin = best, m_fKMax = largest;
-  return best >= 1e10f ? 10001 : best;
+  return best;
+}
+
+void CTiaoFenFa::Draw_Result(float dx, float dy, float x0, float y0, float R, int labels) {
+  if (!m_pSGT) return;
+  CBase_SGT& d = *m_pSGT;
+  auto X = [&](float x) { return dx + 1000 * x; };
+  auto Y = [&](float y) { return dy + 1000 * y; };
+  const std::vector<float> bx = Breakpoints(x0, y0, R);
+  char t[64];
+  if (labels) {
+    std::snprintf(t, sizeof t, "(%.3f,%.3f)", x0, y0);
+    d.Draw_Text(X(x0), Y(y0), 600, 0, t);
+  }
+  auto arcY = [&](float x) { return y0 - std::sqrt(std::max(0.0f, R * R - (x0 - x) * (x0 - x))); };
+  std::vector<size_t> pairs;
+  std::vector<std::pair<float, float>> spans;
+  for (size_t i = 0; i + 1 < bx.size(); ++i) {
+    float xl, xr;
+    if (ArcUnder(bx[i], GroundAt(bx[i], 1), bx[i + 1], GroundAt(bx[i + 1], 0), x0, y0, R, xl, xr)) pairs.push_back(i), spans.push_back({xl, xr});
+  }
+  for (size_t k = 0; k < pairs.size(); ++k) {
+    const size_t i = pairs[k];
+    const float xl = spans[k].first, xr = spans[k].second, yl = arcY(xl), yr = arcY(xr);
+    float a1 = Angle(xl - x0, yl - y0) * 57.29578f, a2 = Angle(xr - x0, yr - y0) * 57.29578f;
+    if (a2 < a1) a2 += 360;
+    d.Push_ENV();
+    d.SetCurColor(labels ? "2" : "3");
+    if (labels) {
+      d.Draw_Line(X(xl), Y(GroundAt(xl, 1)), X(xl), Y(yl));
+      d.Draw_Line(X(xr), Y(GroundAt(xr, 0)), X(xr), Y(yr));
+    }
+    d.Draw_Arc(X(x0), Y(y0), 1000 * R, a1, a2);
+    if (k == 0) {
+      const float am = (a1 + a2) / 2 / 57.29578f, px = x0 + R * std::cos(am), py = y0 + R * std::sin(am);
+      d.Draw_Line(X(x0), Y(y0), X(px), Y(py));
+      if (labels) {
+        std::snprintf(t, sizeof t, "%.3f", R);
+        d.Draw_Text_Along_Line(X(x0), Y(y0), X(px), Y(py), 10, 5, t, 600, 100);
+      }
+    }
+    if (std::fabs(xr - (x0 + R)) <= 0.001f && GroundAt(xr, 1) > yr) d.Draw_Line(X(xr), Y(yr), X(xr), Y(GroundAt(xr, 1)));
+    d.Pop_ENV();
+    d.Push_ENV();
+    d.SetCurColor("8");
+    if (k == 0) d.Draw_Line(X(xl - 2), Y(GroundAt(bx[i], 1)), X(bx[i + 1]), Y(GroundAt(bx[i], 1)));
+    if (k + 1 == pairs.size()) d.Draw_Line(X(bx[i]), Y(GroundAt(bx[i], 1)), X(xr + 2), Y(GroundAt(bx[i], 1)));
+    d.Pop_ENV();
+  }
+}
+
+void CTiaoFenFa::ColourKLabels() {
+  if (!m_pSGT) return;
+  const float upper = std::min(m_fKMax, 5 * m_fKMin);
+  m_fKMax = upper;
+  const float span = std::max(upper - m_fKMin, 1e-7f);
+  for (DxfEntity* e = m_pSGT->m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    float v = 0;
+    static_cast<DxfText*>(e)->GetNumber(v);
+    e->m_nColor = v > upper ? 8 : 10 * static_cast<int>((v - m_fKMin) * 19 / span + 1.1f);
+  }
 }
 
 // ---- the classic wall's bars ----
 
+float CTiaoFenFa_Nailer::Get_ShuXiang_Li(float x, float y0) const { return VerticalCohesion(x, y0); }
+
+void CTiaoFenFa_Nailer::Get_TuTiao_Li(float x0, float y0, float R, float a, float b, float& W, float& U, float& Qe, float& J, float& beta,
+                                      float& Px, float& Py) const {
+  const float x1 = x0 + R * std::cos(a), y1 = y0 + R * std::sin(a), x2 = x0 + R * std::cos(b), y2 = y0 + R * std::sin(b);
+  // The weight by the trapezoid of the two columns on the base chord's ends, the left
+  // one seen from the soil side, the right one from the pit side.
+  W = (Column(x1, y1, 1) + Column(x2, y2, 0)) * (x2 - x1) / 2;
+  U = m_bTotalStress ? 0 : WaterForce(x1, y1, x2, y2);
+  Qe = J = beta = Px = 0;
+  Py = Surcharge(x1, y1, x2);
+}
+
+float CTiaoFenFa_Nailer::Get_C_At(float x, float y) const { return InBlock(x, y) ? m_w.m_JiaGuTu.m_fC : m_w.m_TuCengData.Get_Ci(y, 0); }
+
+float CTiaoFenFa_Nailer::Get_Fai_At(float x, float y) const {
+  return InBlock(x, y) ? m_w.m_JiaGuTu.m_fFai : m_w.m_TuCengData.Get_Faii(y, 0);
+}
+
+void CTiaoFenFa_Nailer::Add_JiaoDianX(float x0, float y0, float R, std::vector<float>& cut) const {
+  const CTuCengData& p = m_w.m_TuCengData;
+  // The circle's ends, and where its lower half crosses the layer boundaries, the water
+  // levels and the block's outline (there the soil or its weight changes).
+  cut.push_back(x0 + R), cut.push_back(x0 - R);
+  auto level = [&](float y, auto keep) {
+    if (y < y0 - R || y > y0) return;
+    const float dx = std::sqrt(std::max(R * R - (y0 - y) * (y0 - y), 0.0f));
+    for (float x : {x0 + dx, x0 - dx})
+      if (keep(x)) cut.push_back(x);
+  };
+  // Where a level meets the stage's sloping segments.
+  auto face = [&](float y) {
+    float fx = 0, fy = 0;
+    for (int i = 0; i < m_w.m_nPoXianNum; ++i) {
+      const CPoXian& s = m_w.m_PoXian[i];
+      if (y >= ToeY() - 0.00001f && std::fabs(s.m_fDy) > 0.00001f && (y - fy) * (y - fy - s.m_fDy) <= 0)
+        cut.push_back(fx + s.m_fDx * (y - fy) / s.m_fDy);
+      fx += s.m_fDx, fy += s.m_fDy;
+    }
+  };
+  float yl = Hw(m_w);
+  for (int j = 0; j < p.m_nNum; ++j) {
+    yl -= p.m_TuCeng[j].m_fHd;
+    // The left crossing counts below the pit floor or behind the face, not in the open pit.
+    level(yl, [&](float x) { return x > x0 || yl <= ToeY() || m_w.Get_YsX(yl, 0) < x; });
+    face(yl);
+  }
+  // The face at the outside water is taken even when a water depth is negative; the
+  // crossings only with both levels given.
+  cut.push_back(m_w.Get_YsX(p.m_fDXSBG_Out, 0));
+  if (m_w.m_fWaterDepthOut >= 0 && m_w.m_fWaterDepthIn >= 0) {
+    const float yo = p.m_fDXSBG_Out, yi = p.m_fDXSBG_In;
+    level(yo, [&](float x) { return x >= ToeX(); });
+    level(yi, [&](float x) { return x <= ToeX(); });
+  }
+  if (HasBlock()) {
+    // The block's outline: its back edge, its top and its bottom.
+    const float back = ToeX() - m_w.m_fJiaGuWidth, top = Hw(m_w) - m_w.m_fDigDepth;
+    cut.push_back(back);
+    for (float y : {top, top - m_w.m_JiaGuTu.m_fHd}) level(y, [&](float x) { return x > back && x < ToeX(); });
+  }
+}
+
 CTiaoFenFa_Nailer::CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars) : CTiaoFenFa(w, k), m_bBars(withBars) {}
 
-float CTiaoFenFa_Nailer::BarResistance(float x0, float y0, float R) {
-  if (!m_bBars) return 0;
+float CTiaoFenFa_Nailer::BarForce(const Bar& b, float ax, float ay, float bx, float by) const {
   const CTDQData& w = m_w;
   const CTuCengData& p = w.m_TuCengData;
+  const float s = std::sin(b.angle), dist = std::hypot(bx - ax, by - ay);
+  if (b.kind == 0) {
+    const CNailer& n = w.m_Nailer[b.index];
+    float T = BondAlong(p, ay, s, dist, kPi * n.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
+    if (!w.m_bSheJi) T = std::min(T, n.m_GangJin.GetTy(w.m_nMethod == 1 ? 0 : 1));
+    return T / n.m_fSpaceH;
+  }
+  if (b.kind == 1) {
+    const CHuaGuan& g = b.index < w.m_nHuaGuanInNum ? w.m_HuaGuanIn[b.index] : w.m_HuaGuanTop[b.index - w.m_nHuaGuanInNum];
+    if (dist <= 0 || g.m_fSpaceL <= 0) return 0;
+    const float T = BondAlong(p, ay, s, dist, kPi * g.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
+    return std::min(T, g.m_fTy) * g.m_fXiShu / g.m_fSpaceL;
+  }
+  const CMaoGan& m = w.m_MaoGan[b.index];
+  const float L = m.m_fLength, Lf = L - m.m_fMaoGuLength;
+  const float d1 = std::hypot(ax - b.hx, ay - b.hy), d2 = std::hypot(bx - b.hx, by - b.hy);
+  if (d2 <= Lf || d1 >= L) return 0;
+  // Only the bonded stretch of the cut-off part holds.
+  const float ux = std::cos(b.angle), uy = -s;
+  const float sx = d1 < Lf ? b.hx + Lf * ux : ax, sy = d1 < Lf ? b.hy + Lf * uy : ay;
+  const float tx = d2 > L ? b.ex : bx, ty = d2 > L ? b.ey : by;
+  const float T = BondAlong(p, sy, s, std::hypot(tx - sx, ty - sy), kPi * m.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsMaoGan);
+  return std::min(T, m.m_fTy) / m.m_fSpaceH;
+}
+
+float CTiaoFenFa::Cal_JinDaiLi(float x0, float y0, float R, int draw, float dx, float dy) {
+  if (!draw) return BarResistance(x0, y0, R);
+  if (m_pSGT) DrawBars(x0, y0, R, dx, dy);
+  return 0;
+}
+
+void CTiaoFenFa::DrawBars(float, float, float, float, float) {}
+
+void CTiaoFenFa_Nailer::Get_JinDai_Li(int i, float x0, float y0, float, float xa, float ya, float xb, float yb, float& Ft, float& Fn) {
+  Ft = Fn = 0;
+  if (i < 0 || i >= static_cast<int>(m_Bars.size())) return;
+  const CTDQData& w = m_w;
   const float r = (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian;
-  float sum = 0;
+  const float T = BarForce(m_Bars[i], xa, ya, xb, yb);
+  // Along the slip surface at A, with the friction the normal part presses out of the soil.
+  const float g = Angle(xa - x0, ya - y0) - 1.5f * 3.1415927f, delta = std::atan2(yb - ya, xb - xa);
+  Ft = std::max(T * std::cos(g - delta), 0.0f);
+  Fn = T * std::sin(g - delta);
+  if (Fn >= 0) Ft += std::tan(DEGToRAD(w.m_TuCengData.Get_Faii(ya, 1))) * Fn * r;
+  else Fn = 0;
+}
+
+float CTiaoFenFa_Nailer::BarResistance(float x0, float y0, float R) { return Bars(x0, y0, R, nullptr, 0, 0); }
+
+void CTiaoFenFa_Nailer::DrawBars(float x0, float y0, float R, float dx, float dy) {
+  m_pSGT->Push_ENV();
+  Bars(x0, y0, R, m_pSGT, dx, dy);
+  m_pSGT->Pop_ENV();
+}
+
+float CTiaoFenFa_Nailer::Bars(float x0, float y0, float R, CBase_SGT* canvas, float ox, float oy) {
+  if (!m_bBars) return 0;
+  const CTDQData& w = m_w;
+  std::vector<Bar>& bars = m_Bars;
+  bars.clear();
   const int nn = w.GetGongKuangNailer(m_nK);
   for (int i = 0; i < nn; ++i) {
     const CNailer& n = w.m_Nailer[i];
-    const float a = DEGToRAD(n.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
-    const float L = w.m_bSheJi ? n.m_fCalLength : n.m_fLength;
-    float t;
-    if (!CircleExit(n.m_fX, n.m_fY, ux, uy, x0, y0, R, t) || L <= t) continue;
-    const float ax = n.m_fX + t * ux, ay = n.m_fY + t * uy;
-    float T = BondAlong(p, ay, -uy, L - t, kPi * n.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
-    if (!w.m_bSheJi) T = std::min(T, n.m_GangJin.GetTy(w.m_nMethod == 1 ? 0 : 1));
-    sum += AlongSlip(T / n.m_fSpaceH, ax, ay, x0, y0, std::atan2(uy, ux), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), r);
+    const float a = DEGToRAD(n.m_fAngle), L = w.m_bSheJi ? n.m_fCalLength : n.m_fLength;
+    bars.push_back({n.m_fX, n.m_fY, n.m_fX + L * std::cos(a), n.m_fY - L * std::sin(a), a, 0, i});
   }
-  auto pipes = [&](const CHuaGuan* g, int count) {
+  auto pipes = [&](const CHuaGuan* g, int count, int first) {
     for (int i = 0; i < count; ++i) {
-      float ax, ay;
-      const float T = PipeBeyond(*this, g[i], x0, y0, R, ax, ay);
       const float a = DEGToRAD(g[i].m_fAngle);
-      if (T > 0) sum += AlongSlip(T, ax, ay, x0, y0, std::atan2(-std::sin(a), std::cos(a)), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), r);
+      bars.push_back({g[i].m_fX, g[i].m_fY, g[i].m_fX + g[i].m_fLength * std::cos(a), g[i].m_fY - g[i].m_fLength * std::sin(a), a, 1, first + i});
     }
   };
-  if (FloorPipesIn()) pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum);
-  pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum);
+  if (FloorPipesIn()) pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum, 0);
+  pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_nHuaGuanInNum);
   const int na = w.GetGongKuangMaoGan(m_nK);
-  for (int e = 0; e < na; ++e) {
-    const CMaoGan& m = w.m_MaoGan[e];
-    const float a = DEGToRAD(m.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
-    float t;
-    if (!CircleExit(m.m_fX, m.m_fY, ux, uy, x0, y0, R, t) || m.m_fLength <= t) continue;
-    const float start = std::max(t, m.m_fLength - m.m_fMaoGuLength);
-    float T = BondAlong(p, m.m_fY + start * uy, -uy, m.m_fLength - start, kPi * m.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsMaoGan);
-    T = std::min(T, m.m_fTy);
-    const float ax = m.m_fX + t * ux, ay = m.m_fY + t * uy;
-    sum += AlongSlip(T / m.m_fSpaceH, ax, ay, x0, y0, std::atan2(uy, ux), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), r);
+  for (int i = 0; i < na; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    const float a = DEGToRAD(m.m_fAngle);
+    bars.push_back({m.m_fX, m.m_fY, m.m_fX + m.m_fLength * std::cos(a), m.m_fY - m.m_fLength * std::sin(a), a, 2, i});
+  }
+  // The arc that slides: from the toe round to the circle's right end when the toe is not
+  // well inside the circle, else the whole lower half.
+  const float m0 = std::hypot(ToeX() - x0, ToeY() - y0) + 0.1f > R ? Angle(ToeX() - x0, ToeY() - y0) : kPi;
+  float sum = 0;
+  for (size_t bi = 0; bi < bars.size(); ++bi) {
+    const Bar& b = bars[bi];
+    auto part = [&](float ax, float ay, float bx, float by) {
+      if (canvas) {
+        canvas->SetCurColor("2");
+        canvas->Draw_Line(ox + 1000 * ax, oy + 1000 * ay, ox + 1000 * bx, oy + 1000 * by);
+        return;
+      }
+      float ft, fn;
+      Get_JinDai_Li(static_cast<int>(bi), x0, y0, R, ax, ay, bx, by, ft, fn);
+      sum += ft;
+    };
+    if (canvas) {
+      canvas->SetCurColor("7");
+      canvas->Draw_Line(ox + 1000 * b.hx, oy + 1000 * b.hy, ox + 1000 * b.ex, oy + 1000 * b.ey);
+    }
+    const double dx = b.ex - b.hx, dy = b.ey - b.hy, fx = b.hx - x0, fy = b.hy - y0;
+    const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - double(R) * R, disc = B * B - 4 * A * C;
+    std::vector<std::pair<float, float>> hits;  // in order from the head
+    if (A > 1e-12 && disc >= 0) {
+      const double tol = 0.00001 / std::sqrt(A), q = std::sqrt(disc);
+      for (double u : {(-B - q) / (2 * A), (-B + q) / (2 * A)}) {
+        if (u < -tol || u > 1 + tol) continue;
+        const float hx = static_cast<float>(b.hx + u * dx), hy = static_cast<float>(b.hy + u * dy);
+        float g = Angle(hx - x0, hy - y0);
+        if (g < 0.00001f) g = kTwoPi;
+        if (g < m0 - 0.00001f) continue;
+        if (!hits.empty() && std::hypot(hx - hits[0].first, hy - hits[0].second) < 0.00001f) continue;
+        hits.push_back({hx, hy});
+      }
+    }
+    if (hits.empty()) {
+      // A bar above the centre level leaves the mass through the vertical tangents.
+      for (float xv : {x0 - R, x0 + R}) {
+        if (std::fabs(dx) < 1e-12) continue;
+        const double u = (xv - b.hx) / dx;
+        if (u < 0 || u > 1) continue;
+        const float yv = static_cast<float>(b.hy + u * dy);
+        if (yv < y0 || yv > y0 + 1000) continue;
+        const bool headBeyond = xv > x0 ? b.hx > xv : b.hx < xv;
+        if (headBeyond) part(xv, yv, b.hx, b.hy);
+        else part(xv, yv, b.ex, b.ey);
+      }
+    } else if (hits.size() == 1) {
+      const auto [px, py] = hits[0];
+      if (std::hypot(b.hx - x0, b.hy - y0) > std::hypot(b.ex - x0, b.ey - y0)) part(px, py, b.hx, b.hy);
+      else part(px, py, b.ex, b.ey);
+    } else {
+      part(hits[0].first, hits[0].second, b.hx, b.hy);
+      part(hits[1].first, hits[1].second, b.ex, b.ey);
+    }
   }
   return sum;
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "nalc/slice.h"
 
 using namespace nalc;
@@ -57,6 +59,10 @@ TEST(SliceEngine, TheWalkingSearchFindsTaylorsCircleThroughTheToe) {
   e.m_Through = {{0.0f, 0.0f}, {0.0f, 2.0f}};
   float x1, y1, R1;
   EXPECT_LE(e.SearchMinK(x1, y1, R1), K + 1e-6f);
+  // From the crest the level ground behind it is seen under 0° beyond the slope's width:
+  // the walk ends at its first step and no circle is tried.
+  e.m_Through = {{0.0f, 5.0f}};
+  EXPECT_EQ(e.SearchMinK(x1, y1, R1), 1e10f);
   // No admissible circle: a step of zero is refused.
   e.m_fCenterStep = 0;
   EXPECT_EQ(e.SearchMinK(x1, y1, R1), 10001);
@@ -555,4 +561,207 @@ TEST(SliceEngine, SliceBoundariesAtTheWaterLevelsTheBlocksOutlineAndUnderTheToe)
   CTiaoFenFa_Nailer e(dry, dry.GetNumGongKuang(0));
   const std::vector<float> x = e.SliceEdges(-9.95f, 0, 10);
   EXPECT_GT(std::count_if(x.begin(), x.end(), [](float v) { return v < -1; }), 50);
+}
+
+// Where the arc meets the ground is taken from each ground segment's own crossings with
+// the circle, so a thin sliver cut from the face still slides, and a stage's ground is
+// its own: the face below its toe lies under the pit floor and splits no slice there.
+TEST(SliceEngine, TheArcMeetsEachGroundSegmentAtItsOwnCrossings) {
+  // A circle of radius 1.11 standing 0.00018 into a 45° face at (2.5, 2.5): a chord of
+  // 0.04, cut in slices of 5 mm.
+  CTDQData face = Cut(5, 5, 18, 10, 20);
+  face.m_fSliceWidth = 0.005f;
+  CTiaoFenFa_Nailer e(face, face.GetNumGongKuang(0));
+  const float R = 1.11f, d = R - 0.00018f, x0 = 2.5f - d / std::sqrt(2.0f), y0 = 2.5f + d / std::sqrt(2.0f);
+  const float K = e.Cal_AQXS(x0, y0, R);
+  EXPECT_LT(K, 10000) << "the sliver has weight and drives";
+  EXPECT_GT(e.m_fSoilDrive, 0);
+  const std::vector<float> x = e.SliceEdges(x0, y0, R);
+  const float half = std::sqrt(R * R - d * d) / std::sqrt(2.0f);
+  ASSERT_EQ(x.size(), static_cast<size_t>(2 * half / 0.005f) + 2) << "trunc(width / b) + 1 slices of the width asked for";
+  EXPECT_NEAR(x.front(), 2.5f - half, 2e-4f);
+  EXPECT_NEAR(x.back(), 2.5f + half, 2e-4f);
+
+  // Stage 1 of two digs 2.5 m; the layer boundary at y = 1 meets the face at x = 1, under
+  // the stage's floor, where a circle holding the toe runs its slices.
+  CTDQData staged = Cut(5, 5, 18, 10, 20);
+  staged.m_TuCengData.m_nNum = 2;
+  staged.m_TuCengData.m_TuCeng[1] = staged.m_TuCengData.m_TuCeng[0];
+  staged.m_TuCengData.m_TuCeng[0].m_fHd = 4;
+  staged.m_nStepNum = 2, staged.m_fStep[0] = 2.5f, staged.m_fStep[1] = 2.5f;
+  staged.UpdateInvariants();
+  CTiaoFenFa_Nailer s(staged, 1);
+  ASSERT_NEAR(s.ToeY(), 2.5f, 1e-5f);
+  const std::vector<float> xs = s.SliceEdges(2, 8, 8);
+  ASSERT_FALSE(xs.empty());
+  EXPECT_LT(xs.front(), 0) << "the circle dips under the stage's floor";
+  EXPECT_FALSE(std::any_of(xs.begin(), xs.end(), [](float v) { return std::fabs(v - 1) < 1e-4f; }));
+  EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [](float v) { return std::fabs(v - (2 - std::sqrt(15.0f))) < 1e-4f; }))
+      << "the boundary's crossing of the arc itself stays";
+}
+
+// The rows an iterating method writes are those of the factor it tried last, so the
+// sums it leaves, which the book prints under the rows, give back the factor itself.
+TEST(SliceEngine, TheReportedRowsOfBishopAndJanbuGiveBackTheirFactor) {
+  CTDQData w = Cut(6, 0.6f, 19, 12, 22);
+  const float x0 = 2, y0 = 9, R = std::hypot(2.0f - w.Get_YsX(0, 1), 9.0f);
+  for (int m : {1, 2}) {
+    w.m_nYuanHuFa = m;
+    CTiaoFenFa_Nailer quiet(w, w.GetNumGongKuang(0)), reported(w, w.GetNumGongKuang(0));
+    const float K = quiet.Cal_AQXS(x0, y0, R);
+    std::FILE* fp = std::tmpfile();
+    ASSERT_NE(fp, nullptr);
+    reported.m_fp = fp;
+    EXPECT_EQ(reported.Cal_AQXS(x0, y0, R), K) << "method " << m << ": the rows do not change the result";
+    std::fclose(fp);
+    EXPECT_NEAR(reported.m_fResist / reported.m_fDrive, K, 2e-5f * K) << "method " << m;
+  }
+}
+
+// A nail that passes through the circle holds on both sides of it: from the head to where
+// it enters, and from where it leaves to its far end; a nail the circle does not reach holds nothing.
+TEST(SliceEngine, ANailThroughTheCircleHoldsOnBothOfItsOutsideParts) {
+  CTDQData w = Cut(6, 0, 18, 10, 20);
+  w.m_TuCengData.m_TuCeng[0].m_fQsNail = 50;
+  w.m_nNailerNum = 1;
+  CNailer& n = w.m_Nailer[0];
+  n.m_fSpaceV = 5, n.m_fSpaceH = 1, n.m_fAngle = 0, n.m_nHoleDia = 100, n.m_fLength = n.m_fCalLength = 12;
+  w.m_bSheJi = 1;  // the bond alone, no bar to cap it
+  w.UpdateInvariants();
+  const int last = w.GetNumGongKuang(0);
+  ASSERT_EQ(w.GetGongKuangNailer(last), 1);
+  ASSERT_NEAR(w.m_Nailer[0].m_fY, 1, 1e-5f);
+  ASSERT_NEAR(w.m_Nailer[0].m_fX, 0, 1e-5f);
+  const float r = w.m_nMethod == 1 || w.m_nMethod == 3 ? w.m_fZheJian13 : w.m_fZheJian;
+  const float tanFai = std::tan(20 * 3.1415927f / 180), perimeter = 3.1415927f * 0.1f * 50;
+  struct Case {
+    const char* what;
+    float x0, y0, R, expected;
+  } cases[] = {
+      // Centre (8, 2), R 2: the nail at y = 1 enters at x = 8 − √3 and leaves at 8 + √3, where
+      // the arc's inclination is ∓60°, both on the arc right of the toe's direction; the
+      // head part presses on the surface only.
+      {"through the circle", 8, 2, 2,
+       [&] {
+         const float s = std::sqrt(3.0f), g = 3.1415927f / 3;
+         const float head = perimeter * (8 - s), tail = perimeter * (12 - 8 - s);
+         return tanFai * head * std::sin(g) * r + tail * std::cos(g) + tanFai * tail * std::sin(g) * r;
+       }()},
+      {"circle beyond the far end", 20, 2, 2, 0},
+  };
+  for (const Case& c : cases) {
+    CTiaoFenFa_Nailer e(w, last);
+    e.Cal_AQXS(c.x0, c.y0, c.R);
+    EXPECT_NEAR(e.m_fBars, c.expected, 1e-3f * std::max(c.expected, 1.0f)) << c.what;
+  }
+  // Drawn: the whole nail in 7, and in 2 its two parts outside the circle, from the head
+  // and to the far end.
+  CTiaoFenFa_Nailer e(w, last);
+  CBase_SGT d;
+  e.m_pSGT = &d;
+  EXPECT_EQ(e.Cal_JinDaiLi(8, 2, 2, 1, 0, 0), 0);
+  std::vector<std::pair<int, float>> lines;
+  for (DxfEntity* t = d.m_pHead; t; t = t->m_pNext)
+    if (t->m_nType == DXF_LINE) {
+      const auto* l = static_cast<DxfLine*>(t);
+      lines.push_back({l->m_nColor, std::fabs(l->m_fX2 - l->m_fX1)});
+    }
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].first, 7);
+  EXPECT_NEAR(lines[0].second, 12000, 0.5f);
+  EXPECT_EQ(lines[1].first, 2);
+  EXPECT_NEAR(lines[1].second, 1000 * (8 - std::sqrt(3.0f)), 0.5f);
+  EXPECT_EQ(lines[2].first, 2);
+  EXPECT_NEAR(lines[2].second, 1000 * (4 - std::sqrt(3.0f)), 0.5f);
+  EXPECT_NEAR(e.Cal_JinDaiLi(8, 2, 2, 0, 0, 0), cases[0].expected, 1e-3f * cases[0].expected) << "draw 0 sums";
+}
+
+// The grid search labels every centre that gives a circle with its factor; the labels
+// are coloured from 10 for the least to 200 at the upper bound (five times the least at
+// most), 8 above it. The critical circle is drawn in colour 2 with its centre's label,
+// in 3 without labels.
+TEST(SliceEngine, TheGridsFactorLabelsAreColouredAndTheCriticalCircleDrawn) {
+  const CTDQData w = Cut(5, 0, 18, 30, 0);
+  CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(0));
+  e.m_fCenterStep = 1;
+  CBase_SGT d;
+  e.m_pSGT = &d;
+  float x0, y0, R;
+  const float K = e.SearchCircles(-3, 6, 1, 9, x0, y0, R);
+  ASSERT_LT(K, 10000);
+  std::vector<std::pair<float, int>> labels;
+  for (DxfEntity* t = d.m_pHead; t; t = t->m_pNext) {
+    float v = 0;
+    if (t->m_nType == DXF_TEXT && static_cast<DxfText*>(t)->GetNumber(v)) labels.push_back({v, 0});
+  }
+  ASSERT_EQ(labels.size(), 5u * 4u) << "one label for every centre of the 5 × 4 grid";
+  const float least = e.m_fKMin, largest = e.m_fKMax;
+  EXPECT_NEAR(least, K, 1e-6f);
+  e.ColourKLabels();
+  const float upper = std::min(largest, 5 * least);
+  EXPECT_EQ(e.m_fKMax, upper);
+  for (DxfEntity* t = d.m_pHead; t; t = t->m_pNext) {
+    float v = 0;
+    if (t->m_nType != DXF_TEXT || !static_cast<DxfText*>(t)->GetNumber(v)) continue;
+    if (v > upper) {
+      EXPECT_EQ(t->m_nColor, 8) << v;
+    } else {
+      EXPECT_EQ(t->m_nColor, 10 * static_cast<int>((v - least) * 19 / std::max(upper - least, 1e-7f) + 1.1f)) << v;
+    }
+    if (std::fabs(v - least) < 0.0005f) {
+      EXPECT_EQ(t->m_nColor, 10) << "the least";
+    }
+  }
+  struct Case {
+    int labels, colour;
+  } cases[] = {{1, 2}, {0, 3}};
+  for (const Case& c : cases) {
+    CBase_SGT r;
+    e.m_pSGT = &r;
+    e.Draw_Result(0, 0, x0, y0, R, c.labels);
+    int arcs = 0, centre = 0;
+    for (DxfEntity* t = r.m_pHead; t; t = t->m_pNext) {
+      if (t->m_nType == DXF_ARC) {
+        const auto* a = static_cast<DxfArc*>(t);
+        ++arcs;
+        EXPECT_EQ(a->m_nColor, c.colour);
+        EXPECT_NEAR(a->m_fR, 1000 * R, 0.5f);
+        EXPECT_NEAR(a->m_fCX, 1000 * x0, 0.5f);
+      }
+      if (t->m_nType == DXF_TEXT && std::string(static_cast<DxfText*>(t)->m_strText.GetString()).rfind("(", 0) == 0) ++centre;
+    }
+    EXPECT_GE(arcs, 1) << c.labels;
+    EXPECT_EQ(centre, c.labels);
+  }
+  e.m_pSGT = nullptr;
+  e.Draw_Result(0, 0, x0, y0, R, 1);  // nothing to draw on
+}
+
+// The engine takes a slice's loads from the model it runs on: a seismic force of 1 kN on
+// every slice of a φ = 0 cut drives by cos α more and resists no less.
+TEST(SliceEngine, ASeismicForceOfTheModelDrivesEachSliceByItsBasesCosine) {
+  struct Quake : CTiaoFenFa_Nailer {
+    using CTiaoFenFa_Nailer::CTiaoFenFa_Nailer;
+    void Get_TuTiao_Li(float x0, float y0, float R, float a, float b, float& W, float& U, float& Qe, float& J, float& beta, float& Px,
+                       float& Py) const override {
+      CTiaoFenFa_Nailer::Get_TuTiao_Li(x0, y0, R, a, b, W, U, Qe, J, beta, Px, Py);
+      Qe = 1;
+    }
+  };
+  const CTDQData w = Cut(5, 0, 18, 30, 0);
+  const float x0 = -1, y0 = 7, R = std::hypot(1.0f, 7.0f);
+  CTiaoFenFa_Nailer calm(w, w.GetNumGongKuang(0));
+  Quake quake(w, w.GetNumGongKuang(0));
+  calm.Cal_AQXS(x0, y0, R);
+  quake.Cal_AQXS(x0, y0, R);
+  const std::vector<float> x = calm.SliceEdges(x0, y0, R);
+  ASSERT_GT(x.size(), 2u);
+  double cosines = 0;
+  for (size_t i = 0; i + 1 < x.size(); ++i) {
+    const float r1 = (x[i] - x0) / R, r2 = (x[i + 1] - x0) / R;
+    const float t1 = r1 < -0.99999f ? -1.5707963f : std::asin(r1), t2 = r2 > 0.99999f ? 1.5707963f : std::asin(r2);
+    cosines += std::cos((t1 + t2) / 2);
+  }
+  EXPECT_NEAR(quake.m_fDrive - calm.m_fDrive, cosines, 1e-3);
+  EXPECT_NEAR(quake.m_fResist, calm.m_fResist, 1e-3);
 }

@@ -9,6 +9,8 @@
 
 #include "nalc/wall.h"
 
+class CBase_SGT;
+
 namespace nalc {
 
 class CTiaoFenFa {
@@ -30,12 +32,42 @@ class CTiaoFenFa {
   // The automatic search through each point of the list (given relative to the toe):
   // a point walks along the ground away from the through point, and the centres of
   // each chord are sought along its perpendicular bisector, the window narrowed
-  // round the least factor; the centres of the search rectangle through the same
-  // points are tried as well and the least factor kept; 10001 when no circle is admissible.
+  // round the least factor; 1e10 when no circle is admissible.
   float SearchMinK(float& x0, float& y0, float& R);
   // The slices' boundaries along x from left to right, both ends included; none when the
   // circle cuts no ground.
+  // What the engine asks of the model it runs on; this engine alone knows no soil.
+  // Cohesion force along the vertical at x from the ground down to y0 (kN/m).
+  virtual float Get_ShuXiang_Li(float, float) const { return 0; }
+  // Loads of the slice whose base chord joins the arc points at polar angles a and b:
+  // weight, buoyancy, seismic force, seepage force and its angle, additional forces.
+  virtual void Get_TuTiao_Li(float, float, float, float, float, float& W, float& U, float& Qe, float& J, float& beta, float& Px,
+                             float& Py) const {
+    W = U = Qe = J = beta = Px = Py = 0;
+  }
+  virtual float Get_C_At(float, float) const { return 10; }
+  virtual float Get_Fai_At(float, float) const { return 20; }
+  // Resisting force along the slip surface and normal part of bar i cut at (xa, ya), its
+  // outside part ending at (xb, yb).
+  virtual void Get_JinDai_Li(int, float, float, float, float, float, float, float, float& Ft, float& Fn) { Ft = Fn = 0; }
+  // The circle's own breakpoints, appended unsorted.
+  virtual void Add_JiaoDianX(float, float, float, std::vector<float>&) const {}
+  virtual void Reset_JinDaiSum() {}
   std::vector<float> SliceEdges(float x0, float y0, float R) const;
+  // Where a circle's slices may break: the stage's ground corners and the circle's own
+  // crossings, ascending.
+  std::vector<float> Breakpoints(float x0, float y0, float R) const;
+  // The critical circle on the canvas, shifted by (dx, dy) mm: its arcs under the ground,
+  // the radius to the first one and, with labels, its centre, radius and the verticals
+  // down to the arc; nothing without a canvas.
+  void Draw_Result(float dx, float dy, float x0, float y0, float R, int labels);
+  // Colours the canvas's safety-factor labels from the smallest (10) to the upper bound
+  // (200) of the last search; above it 8.
+  void ColourKLabels();
+  // With draw 0 the reinforcement's resistance along the slip surface (kN/m); with draw 1
+  // the bars on the canvas (colour 7) and their parts outside the circle (colour 2),
+  // shifted by (dx, dy) mm.
+  float Cal_JinDaiLi(float x0, float y0, float R, int draw, float dx, float dy);
   std::vector<std::pair<float, float>> m_Through;
 
   float Ground(float x) const;  // ground height of the stage
@@ -61,6 +93,7 @@ class CTiaoFenFa {
   // Centre rectangle of the automatic search, relative to the stage's toe.
   float m_fSearchX1 = -5, m_fSearchY1 = 4, m_fSearchX2 = 5, m_fSearchY2 = 10;
   FILE* m_fp = nullptr;
+  CBase_SGT* m_pSGT = nullptr;
   float m_fDrive = 0, m_fResist = 0, m_fSoilDrive = 0, m_fSoilResist = 0, m_fBars = 0;
   float m_fKMin = 0, m_fKMax = 0;
   int m_nSlices = 0;
@@ -69,6 +102,9 @@ class CTiaoFenFa {
  protected:
   // Sum of the reinforcement's resistance along the slip surface (kN/m).
   virtual float BarResistance(float x0, float y0, float R);
+  virtual void DrawBars(float x0, float y0, float R, float dx, float dy);
+  // Cohesion along the vertical at x from the ground down to yb (kN/m).
+  float VerticalCohesion(float x, float yb) const;
   const CTDQData& m_w;
   int m_nK;
 
@@ -77,9 +113,13 @@ class CTiaoFenFa {
   std::vector<std::pair<float, float>> Profile(float R) const;
   float WalkCircle(float xp, float cx, float cy, float R);
   struct Slice {
-    float x1, x2, alpha, l, w, G, U, Py, c, tf, h1, h2;
+    float x1, x2, alpha, l, w, G, U, Qe, J, beta, Px, Py, c, tf, h1, h2;
   };
   std::vector<Slice> Slices(float x0, float y0, float R, float& vertical) const;
+  // The x-range over which the lower half of the circle lies under the ground segment
+  // from (xa, ya) to (xb, yb); false when there is none.
+  bool ArcUnder(float xa, float ya, float xb, float yb, float x0, float y0, float R, float& xl, float& xr) const;
+
   float Evaluate(const std::vector<Slice>& s, float vertical, int method, float K, const std::vector<float>* shear, bool report);
   float m_fToeX, m_fToeY;
 };
@@ -91,9 +131,33 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
  public:
   CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars = true);
 
+  float Get_ShuXiang_Li(float x, float y0) const override;
+  void Get_TuTiao_Li(float x0, float y0, float R, float a, float b, float& W, float& U, float& Qe, float& J, float& beta, float& Px,
+                     float& Py) const override;
+  float Get_C_At(float x, float y) const override;
+  float Get_Fai_At(float x, float y) const override;
+  void Add_JiaoDianX(float x0, float y0, float R, std::vector<float>& cut) const override;
+  // The bar's index counts the installed nails, the pit's pipes, the slope-top pipes and
+  // the anchors of the last circle's bar list.
+  void Get_JinDai_Li(int i, float x0, float y0, float R, float xa, float ya, float xb, float yb, float& Ft, float& Fn) override;
+
  protected:
   float BarResistance(float x0, float y0, float R) override;
+  void DrawBars(float x0, float y0, float R, float dx, float dy) override;
   bool m_bBars;
+
+ private:
+  // One bar of the wall from its head to its far end.
+  struct Bar {
+    float hx, hy, ex, ey, angle;  // angle downward from the horizontal, radians
+    int kind;                     // 0 nail, 1 pipe, 2 anchor
+    int index;
+  };
+  // Pull-out of bar b over its part from (ax, ay) on the slip surface to (bx, by), per metre of wall.
+  float BarForce(const Bar& b, float ax, float ay, float bx, float by) const;
+  // The bars' resistance, or with a canvas the bars and their outside parts drawn on it.
+  float Bars(float x0, float y0, float R, CBase_SGT* canvas, float ox, float oy);
+  std::vector<Bar> m_Bars;
 };
 
 // Pull-out beyond the circle of a grouted pipe, per metre of wall (kN/m), with (ax, ay)
