@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <QMenuBar>
 #include <QWidget>
 
 #include "drawkit3d/globals.h"
@@ -42,10 +43,11 @@ void CZpPage::SetModel(CDTQ_XuanBi_ZP* m) {
   for (Slot& s : m_grids) s.table->m_pData = m;
 }
 
-BOOL CZpPage::CreateOver(CWnd* dialog) {
-  if (!Create(dialog)) return FALSE;
-  MoveWindow(m_area);
-  return TRUE;
+BOOL CZpPage::CreateOver(CWnd* tabs) { return Create(tabs); }
+
+CWnd* CZpPage::Dialog() const {
+  CWnd* tabs = GetParent();
+  return tabs ? tabs->GetParent() : nullptr;
 }
 
 void CZpPage::BuildLayout(CDialogLayout& l) {
@@ -65,31 +67,56 @@ BOOL CZpPage::OnInitDialog() {
   return TRUE;
 }
 
+void CZpPage::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  StackToWidth();
+}
+
+void CZpPage::StackToWidth() {
+  if (!m_bStacked || !m_hWnd) return;
+  CRect client;
+  GetClientRect(&client);
+  auto across = [&](UINT id, CRect r) {
+    CWnd* holder = GetDlgItem(static_cast<int>(id));
+    if (!holder || !holder->m_hWnd) return;
+    r.right = std::max(r.left + 1, client.Width() - r.left);
+    holder->MoveWindow(r);
+  };
+  for (const Slot& s : m_grids) across(s.id, s.rect);
+  for (const Text& t : m_labels) across(t.id, t.rect);
+  for (const Text& t : m_holders) across(t.id, t.rect);
+}
+
 void CZpPage::UpdateGrids() {
   for (Slot& s : m_grids) s.table->UpdateTable();
 }
 
 void CZpPage::FitGrids() {
+  StackToWidth();
   for (Slot& s : m_grids) {
+    if (!s.table->m_hWnd) continue;
+    MoveWndToBtn(s.id, this, s.table);
     if (!s.fit) continue;
-    // Pages keep their size, so the placeholder's width is the grid's.
-    s.table->FitColumns(s.rect.Width() - 4);
-    if (s.table->m_hWnd) s.table->UpdateTable();
+    CRect client;
+    s.table->GetClientRect(&client);
+    s.table->FitColumns(client.Width());
+    s.table->UpdateTable();
   }
 }
 
 LRESULT CZpPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
   UpdateGrids();
-  if (CWnd* owner = GetParent()) owner->SendMessage(prew::kTableUpdate, wp, lp);
+  if (CWnd* owner = Dialog()) owner->SendMessage(prew::kTableUpdate, wp, lp);
   return 0;
 }
 
 LRESULT CZpPage::OnSketchUpdate(WPARAM, LPARAM) {
-  CWnd* owner = GetParent();
+  CWnd* owner = Dialog();
   return owner ? owner->SendMessage(prew::kSketchUpdate, 0, 0) : 0;
 }
 
 LRESULT CZpPage::OnCurrentRow(WPARAM row, LPARAM grid) {
+  RowChanging();
   for (const Slot& s : m_grids)
     if (reinterpret_cast<LPARAM>(static_cast<CTableWnd*>(s.table)) == grid) RowChanged(static_cast<int>(row), s.table);
   return 0;
@@ -102,16 +129,24 @@ LRESULT CZpPage::OnCellButton(WPARAM, LPARAM code) {
 
 // The basic-data page and its figure.
 
+const CRect CZpBasicPage::kFigure(4, 392, 620, 606);
+
 void CZpBasicPage::BuildLayout(CDialogLayout& l) {
   CZpPage::BuildLayout(l);
-  l.Place(CtlKind::Frame, IDC_FIGURE, "IDC_BTN_DIAOZHUANGTU", CRect(4, 392, 620, 606));
+  l.Place(CtlKind::Frame, IDC_FIGURE, "IDC_BTN_DIAOZHUANGTU", kFigure);
 }
+
 
 BOOL CZpBasicPage::OnInitDialog() {
   CZpPage::OnInitDialog();
   CreateDxfWnd(this, &m_figure, IDC_FIGURE, 5);
   ShowFigure("");
   return TRUE;
+}
+
+void CZpBasicPage::FitGrids() {
+  CZpPage::FitGrids();
+  MoveWndToBtn(IDC_FIGURE, this, &m_figure);
 }
 
 CString CZpBasicPage::FigureFile(const CDTQ_XuanBi_ZP& m, const CString& caption) {
@@ -155,6 +190,11 @@ BOOL CZpLoadCombPage::OnInitDialog() {
   if (CWnd* note = GetDlgItem(IDC_NOTE); note && note->m_hWnd)
     note->m_hWnd->setStyleSheet("color: rgb(255, 0, 0); background-color: rgb(240, 240, 192);");
   return TRUE;
+}
+
+// The focus leaves the grids, so a cell still being typed is taken in before the items change.
+void CZpLoadCombPage::RowChanging() {
+  if (CWnd* note = GetDlgItem(IDC_NOTE)) note->SetFocus();
 }
 
 void CZpLoadCombPage::RowChanged(int row, CZpTable* grid) {
@@ -219,13 +259,14 @@ void CZpMaterialPage::ButtonPressed(int code) {
     AfxMessageBox("Error creating Dialog");
     return;
   }
-  // Left of the pages, over the sketch, so the cell being typed stays in sight.
+  // Left of the tabs, over the sketch, so the cell being typed stays in sight.
   CRect r;
-  GetWindowRect(&r);
+  (GetParent() ? GetParent() : this)->GetWindowRect(&r);
   const int h = r.Height();
   legend->MoveWindow(r.left - r.Width(), r.top + h / 4, r.Width(), h / 2);
   legend->ShowWindow(SW_SHOW);
   legend->SendMessage(WM_SIZE, 0, 0);
+  legend->SetForegroundWindow();
   m_pLegend = std::move(legend);
 }
 
@@ -251,7 +292,7 @@ void CZpMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(52, 8, 560, 34));
   l.Place(CtlKind::Frame, IDC_SKETCH, "IDC_BTN_TU", CRect(8, 40, 560, 690));
   l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(561, 8, 567, 690));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 38));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 650));
   l.Place(CtlKind::GroupBox, IDC_BUTTONS, "", CRect(568, 652, 1192, 696));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1016, 660, 1100, 690));
   l.Place(CtlKind::Button, IDC_CALCULATE, "计算", CRect(1108, 660, 1192, 690));
@@ -281,7 +322,7 @@ BOOL CZpMainDlg::OnInitDialog() {
   materials->Host(&materials->m_tabFoundation, 8008, CRect(4, 4, 620, 202), true);
   materials->Host(&materials->m_tabMaterial, 8009, CRect(4, 206, 620, 404), true);
   materials->Host(&materials->m_tabSafety, 8010, CRect(4, 408, 620, 606), true);
-  auto stability = std::make_unique<CZpPage>(kPageIds[kStability], kPageArea);
+  auto stability = std::make_unique<CZpPage>(kPageIds[kStability], kPageArea, false);
   stability->Host(&m_tabStability, 1018, CRect(4, 4, 364, 400), false);
   m_pages[kBasic] = std::move(basic);
   m_pages[kLoads] = std::move(loads);
@@ -296,10 +337,11 @@ BOOL CZpMainDlg::OnInitDialog() {
   for (int page = 0; page < m_nTabs; ++page) {
     m_tab.InsertItem(m_tab.GetItemCount(), m_szTabNames[page]);
     m_pTabPages[page]->SetModel(m_pData);
-    m_pTabPages[page]->CreateOver(this);
+    m_pTabPages[page]->CreateOver(&m_tab);
     m_pTabPages[page]->ShowWindow(page == 0 ? SW_SHOW : SW_HIDE);
   }
   m_tab.SetCurSel(0);
+  PlacePages();
   m_wndSplitter.BindWithControl(this, IDC_SPLITTER);
   m_wndSplitter.SetMinWidth(20, kMinPagesWidth);
   m_wndSplitter.AttachAsLeftPane(IDC_NAME);
@@ -320,19 +362,54 @@ BOOL CZpMainDlg::OnInitDialog() {
   return TRUE;
 }
 
+// The sketch window fills its placeholder and has followed it already.
 LRESULT CZpMainDlg::OnSplitterMoved(WPARAM, LPARAM) {
-  PlacePages();
-  // The sketch window fills its placeholder and has followed it; it shows the whole wall again.
-  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+  Relayout();
   return 0;
 }
 
+void CZpMainDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  if (!m_tab.m_hWnd) return;
+  LayOutFrame(cx, cy);
+  if (m_wndSplitter.m_hWnd) m_wndSplitter.RecalcLayout();
+  SendMessage(WM_SPLITTER_MOVED, type, MAKELPARAM(cx, cy));
+  PlacePages();
+}
+
+void CZpMainDlg::LayOutFrame(int cx, int cy) {
+  const QMenuBar* menu = GetMenuBar();
+  const int top = menu ? menu->height() : 0;
+  auto place = [&](UINT id, const CRect& r) {
+    if (CWnd* w = GetDlgItem(static_cast<int>(id))) w->MoveWindow(r);
+  };
+  // The bar stays where the engineer left it; the sketch and the tabs take what the size gives.
+  CRect bar;
+  GetDlgItem(IDC_SPLITTER)->GetWindowRect(&bar);
+  ScreenToClient(&bar);
+  // The panes meet the bar's edges, as the bar itself puts them after a move.
+  const int x = std::clamp(static_cast<int>(bar.left), 52 + 20, std::max(72, cx - 8 - kMinPagesWidth - 6));
+  const int bottom = cy - 10;
+  place(IDC_NAME_LABEL, CRect(8, top + 10, 48, top + 32));
+  place(IDC_NAME, CRect(52, top + 8, x, top + 34));
+  place(IDC_SKETCH, CRect(8, top + 40, x, bottom));
+  place(IDC_SPLITTER, CRect(x, top + 8, x + 6, bottom));
+  place(IDC_TAB, CRect(x + 6, top + 8, cx - 8, cy - 50));
+  place(IDC_BUTTONS, CRect(x + 6, cy - 48, cx - 8, cy - 4));
+  for (UINT id : {IDC_CALCULATE, IDC_RETURN}) {
+    CWnd* b = GetDlgItem(static_cast<int>(id));
+    CRect r;
+    b->GetWindowRect(&r);
+    ScreenToClient(&r);
+    b->MoveWindow(CRect(r.left, cy - 40, r.right, cy - 10));
+  }
+}
+
 void CZpMainDlg::PlacePages() {
-  CRect tab;
-  m_tab.GetWindowRect(&tab);
-  ScreenToClient(&tab);
+  CRect client;
+  m_tab.GetClientRect(&client);
   for (auto& page : m_pages)
-    if (page && page->m_hWnd) page->MoveWindow(CRect(tab.left, kPageArea.top, tab.right, kPageArea.bottom));
+    if (page && page->m_hWnd) page->MoveWindow(CRect(2, 30, client.Width() - 2, client.Height() - 14 + 30));
   // The buttons keep their order and widths, right-aligned in their box.
   CRect box;
   GetDlgItem(IDC_BUTTONS)->GetWindowRect(&box);
@@ -361,6 +438,7 @@ void CZpMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
 // An edit on one page changes what others show (the standard, the earth-pressure method, the
 // combinations calculated, the stability switch): the page coming into view reads the wall again.
 void CZpMainDlg::Relayout() {
+  PlacePages();
   PlacePages();
   for (auto& p : m_pages)
     if (p) p->FitGrids();

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextDocument>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -228,8 +230,8 @@ TEST_F(ZpDialog, TheFrameHoldsItsTabsButtonsAndWheel) {
   });
 }
 
-// The bar between the sketch and the pages: the sketch gives room to the pages, which with
-// their tabs and buttons follow it; the pages' side never gets narrower than it is laid out for.
+// The bar between the sketch and the pages: the sketch gives room to the tabs, whose pages
+// and buttons follow them; the pages' side keeps 400 pixels and the description 20.
 TEST_F(ZpDialog, TheBarBetweenSketchAndPagesMovesTheirEdges) {
   Use(std::make_unique<CDTQ_XuanBi_ZP>());
   Run([&](CZpMainDlg& d) {
@@ -237,18 +239,71 @@ TEST_F(ZpDialog, TheBarBetweenSketchAndPagesMovesTheirEdges) {
     auto page = [&] { return d.GetPage(CZpMainDlg::kLoads).m_hWnd->geometry(); };
     const QRect sketch = geo(CZpMainDlg::IDC_SKETCH), tabs = geo(CZpMainDlg::IDC_TAB), calculate = geo(CZpMainDlg::IDC_CALCULATE);
     const QRect back = geo(CZpMainDlg::IDC_RETURN), name = geo(CZpMainDlg::IDC_NAME);
-    EXPECT_EQ(d.Splitter().MoveBar(50), 0) << "the pages' side is at its narrowest";
     EXPECT_EQ(d.Splitter().MoveBar(-200), -200);
     EXPECT_EQ(geo(CZpMainDlg::IDC_SKETCH).width(), sketch.width() - 200);
     EXPECT_EQ(geo(CZpMainDlg::IDC_NAME).right(), sketch.right() - 200);
     EXPECT_EQ(geo(CZpMainDlg::IDC_TAB).left(), tabs.left() - 200);
-    EXPECT_EQ(page().left(), tabs.left() - 200);
-    EXPECT_EQ(page().right(), tabs.right());
+    EXPECT_EQ(page(), QRect(2, 30, tabs.width() + 200 - 4, tabs.height() - 14)) << "inside the tab control";
     EXPECT_EQ(geo(CZpMainDlg::IDC_RETURN), back) << "the buttons stay right-aligned";
     EXPECT_EQ(geo(CZpMainDlg::IDC_CALCULATE), calculate);
-    EXPECT_EQ(d.Splitter().MoveBar(-2000), -(name.width() - 200 - 20)) << "the description, the narrower, keeps 20";
-    EXPECT_EQ(d.Splitter().MoveBar(5000), name.width() - 20);
-    EXPECT_EQ(page().left(), tabs.left());
+    EXPECT_EQ(d.Splitter().MoveBar(-5000), -(name.width() - 200 - 20)) << "the description, the narrower, keeps 20";
+    EXPECT_EQ(d.Splitter().MoveBar(5000), tabs.width() + name.width() - 20 - 400);
+    EXPECT_EQ(geo(CZpMainDlg::IDC_TAB).width(), 400);
+    EXPECT_EQ(page().width(), 396);
+  });
+}
+
+// At the pages' narrowest every page lays its grids across its own width: no grid runs past
+// its page's edge, and the two-column grids split their own width.
+TEST_F(ZpDialog, ThePagesLayTheirGridsOutToTheirWidth) {
+  Use(std::make_unique<CDTQ_FuBi_ZP>());
+  Run([&](CZpMainDlg& d) {
+    EXPECT_EQ(d.GetPage(CZpMainDlg::kBasic).GetParent(), &d.Tabs());
+    d.Splitter().MoveBar(5000);
+    for (int p = 0; p < CZpMainDlg::kPages; ++p) {
+      d.Tabs().UserSelect(p);
+      CZpPage& page = d.GetPage(p);
+      for (size_t i = 0; CZpTable* t = page.Grid(i); ++i) {
+        SCOPED_TRACE(testing::Message() << "page " << p << " grid " << i);
+        const QRect g(t->m_hWnd->mapTo(page.m_hWnd, QPoint()), t->m_hWnd->size());
+        EXPECT_LE(g.right(), page.m_hWnd->width());
+      }
+    }
+    CZpTable& material = d.Materials().m_tabMaterial;
+    CRect client;
+    material.GetClientRect(&client);
+    EXPECT_LT(client.Width(), 400);
+    EXPECT_EQ(material.m_nValueRight, client.Width());
+    EXPECT_EQ(material.m_nCaptionRight, std::clamp(client.Width() / 2, 120, 180));
+    const QRect figure(d.Basic().Figure().m_hWnd->mapTo(d.Basic().m_hWnd, QPoint()), d.Basic().Figure().m_hWnd->size());
+    EXPECT_LE(figure.right(), d.Basic().m_hWnd->width());
+  });
+}
+
+// A new size of the dialog: the sketch and the tabs take it, the bar keeps its place, and
+// the buttons stay in the right of their box at its foot.
+TEST_F(ZpDialog, ANewSizeIsSharedBetweenTheSketchAndTheTabs) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  Run([&](CZpMainDlg& d) {
+    auto geo = [&](UINT id) { return d.GetDlgItem(static_cast<int>(id))->m_hWnd->geometry(); };
+    const QRect bar = geo(CZpMainDlg::IDC_SPLITTER);
+    d.m_hWnd->showNormal();
+    d.m_hWnd->resize(1400, 900);
+    QCoreApplication::processEvents();
+    const QSize size = d.m_hWnd->size();
+    ASSERT_EQ(size, QSize(1400, 900));
+    EXPECT_EQ(geo(CZpMainDlg::IDC_SPLITTER).left(), bar.left());
+    EXPECT_EQ(geo(CZpMainDlg::IDC_TAB).right(), size.width() - 9);
+    EXPECT_EQ(geo(CZpMainDlg::IDC_SKETCH).bottom(), size.height() - 11);
+    EXPECT_EQ(geo(CZpMainDlg::IDC_CALCULATE).right(), geo(CZpMainDlg::IDC_TAB).right());
+    EXPECT_GT(geo(CZpMainDlg::IDC_CALCULATE).top(), geo(CZpMainDlg::IDC_TAB).bottom());
+    const QRect page = d.GetPage(CZpMainDlg::kBasic).m_hWnd->geometry();
+    EXPECT_EQ(page.width(), geo(CZpMainDlg::IDC_TAB).width() - 4);
+    EXPECT_EQ(page.height(), geo(CZpMainDlg::IDC_TAB).height() - 14);
+    // Narrower than the pages and the description need: the bar gives way to the pages.
+    d.m_hWnd->resize(700, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(geo(CZpMainDlg::IDC_TAB).width(), 400);
   });
 }
 
@@ -380,6 +435,8 @@ TEST_F(ZpDialog, SelectingACombinationShowsItsLoadItems) {
     d.Tabs().UserSelect(CZpMainDlg::kCombinations);
     p.m_tabComb.MoveEdit(3, 1);
     EXPECT_EQ(p.m_tabItems.m_nCurComb, 2);
+    EXPECT_EQ(p.m_hWnd->window()->focusWidget(), p.GetDlgItem(CZpLoadCombPage::IDC_NOTE)->m_hWnd)
+        << "the note takes the focus from the grids";
     EXPECT_EQ(p.m_tabItems.GetHangNum(), wall->m_ZuHe[2].m_nHeZaiNum);
     EXPECT_EQ(S(p.m_tabItems.Text(1, 2)), S(wall->m_ZuHe[2].m_strHeZaiName[0]));
     p.m_tabComb.MoveEdit(1, 1);

@@ -24,24 +24,27 @@
 
 class CZpMainDlg;
 
-// A page over the dialog's page area hosting its grids; it passes their
-// notifications on to the dialog and keeps the two-column grids fitted.
+// A page inside the dialog's tab control hosting its grids; it passes their
+// notifications on to the dialog and keeps its grids laid out to its width.
 class CZpPage : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  CZpPage(UINT id, const CRect& area) : CDialog(id), m_area(area) {}
+  CZpPage(UINT id, const CRect& area, bool stacked = true) : CDialog(id), m_area(area), m_bStacked(stacked) {}
   // A grid over `rect` (page coordinates); `fit`: a two-column grid sized to its width.
   void Host(CZpTable* table, UINT id, const CRect& rect, bool fit);
   void Label(UINT id, const char* text, const CRect& rect) { m_labels.push_back({id, text, rect}); }
   void SetModel(CDTQ_XuanBi_ZP* m);
-  BOOL CreateOver(CWnd* dialog);
+  BOOL CreateOver(CWnd* tabs);
+  // The main dialog, the parent of the tab control the page lives in.
+  CWnd* Dialog() const;
   void BuildLayout(CDialogLayout& l) override;
+  void OnSize(UINT type, int cx, int cy) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}  // Enter and Escape in a grid do not close anything
   void OnCancel() override {}
   void UpdateGrids();
-  // Fits the two-column grids to their width and lets them read their fields again.
-  void FitGrids();
+  // Moves the grids onto their placeholders; the two-column grids fit their width and read their fields again.
+  virtual void FitGrids();
   CZpTable* Grid(size_t i) const { return i < m_grids.size() ? m_grids[i].table : nullptr; }
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
@@ -49,9 +52,13 @@ class CZpPage : public CDialog {
   LRESULT OnCellButton(WPARAM wp, LPARAM lp);
 
  protected:
+  virtual void RowChanging() {}
   virtual void RowChanged(int, CZpTable*) {}
   virtual void ButtonPressed(int) {}
+  // The placeholders and labels stacked as laid out, each across the page's width.
+  void StackToWidth();
   CRect m_area;
+  bool m_bStacked;
   struct Slot {
     CZpTable* table;
     UINT id;
@@ -65,18 +72,21 @@ class CZpPage : public CDialog {
   };
   std::vector<Slot> m_grids;
   std::vector<Text> m_labels;
+  std::vector<Text> m_holders;  // placeholders of other windows than grids
 };
 
 // The basic data beside a figure: of the lifting points for their rows, else of the wall.
 class CZpBasicPage : public CZpPage {
  public:
   enum { IDD = 831, IDC_FIGURE = 8007 };
-  explicit CZpBasicPage(const CRect& area) : CZpPage(IDD, area) {}
+  explicit CZpBasicPage(const CRect& area) : CZpPage(IDD, area) { m_holders.push_back({IDC_FIGURE, "", kFigure}); }
   BOOL OnInitDialog() override;
   void BuildLayout(CDialogLayout& l) override;
   // The figure file for the row captioned so ("" when the wall type has none).
   static CString FigureFile(const CDTQ_XuanBi_ZP& m, const CString& caption);
   void ShowFigure(const CString& caption);
+  void FitGrids() override;
+  static const CRect kFigure;
   const CString& FigureShown() const { return m_strFigure; }
   CDxfWnd& Figure() { return m_figure; }
   CZpBasicTable m_tabBasic;
@@ -99,6 +109,7 @@ class CZpLoadCombPage : public CZpPage {
   CZpLoadItemTable m_tabItems;
 
  protected:
+  void RowChanging() override;
   void RowChanged(int row, CZpTable* grid) override;
 };
 
@@ -157,6 +168,7 @@ class CZpMainDlg : public CDialog {
   // The calculate command.
   void OnOK() override;
   void OnCancel() override;
+  void OnSize(UINT type, int cx, int cy) override;
   void OnReadData();
   void OnSaveData();
   void OnSaveTemplate();
@@ -170,12 +182,13 @@ class CZpMainDlg : public CDialog {
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
-  // The bar between the sketch and the pages moved: the pages and the buttons follow the tabs.
+  // The bar between the sketch and the pages moved, or the dialog changed size: the pages
+  // and the buttons follow the tabs.
   LRESULT OnSplitterMoved(WPARAM wp, LPARAM lp);
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
   CxSplitterWnd& Splitter() { return m_wndSplitter; }
   // The pages' side never gets narrower than its grids are laid out for.
-  static constexpr int kMinPagesWidth = 624;
+  static constexpr int kMinPagesWidth = 400;
 
   void RedrawSketch();
   void RefreshPages();
@@ -208,7 +221,9 @@ class CZpMainDlg : public CDialog {
   void TakeDescription();
   CString AskDataFile(BOOL open);
   void PlacePages();
-  // The pages placed, their two-column grids fitted and the page in view read again.
+  // The sketch beside the tab control and its buttons, for a client of cx by cy.
+  void LayOutFrame(int cx, int cy);
+  // The pages placed, their grids laid out and the page in view read again.
   void Relayout();
   CxSplitterWnd m_wndSplitter;
   CEnTabCtrl m_tab;
