@@ -501,7 +501,8 @@ void CZpMainDlg::RedrawSketch() {
 void CZpMainDlg::RefreshPages() {
   m_strDescription = m_pData->m_strTitle;
   UpdateData(FALSE);
-  for (auto& p : m_pages) p->UpdateGrids();
+  for (int p = 0; p < kStability; ++p) m_pages[p]->UpdateGrids();
+  PlacePages();
   RedrawSketch();
 }
 

@@ -102,8 +102,10 @@ TEST_F(ZpDialog, TitleAndCalculationFollowTheWallsClassAndTheTabsStandInOrder) {
     int mode;
     const char* title;
   };
-  // A counterfort wall handed over with the cantilever's mode is still a counterfort wall.
-  for (const Case& c : {Case{false, 0, "装配式悬臂挡土墙"}, Case{true, 1, "装配式扶壁挡土墙"}, Case{true, 0, "装配式扶壁挡土墙"}}) {
+  // A wall handed over with the other kind's mode is still the wall it is, and is edited and
+  // calculated as such.
+  for (const Case& c : {Case{false, 0, "装配式悬臂挡土墙"}, Case{true, 1, "装配式扶壁挡土墙"}, Case{true, 0, "装配式扶壁挡土墙"},
+                        Case{false, 1, "装配式悬臂挡土墙"}}) {
     SCOPED_TRACE(c.title);
     if (c.counterfort) Use(std::make_unique<CDTQ_FuBi_ZP>());
     else Use(std::make_unique<CDTQ_XuanBi_ZP>());
@@ -121,13 +123,6 @@ TEST_F(ZpDialog, TitleAndCalculationFollowTheWallsClassAndTheTabsStandInOrder) {
     EXPECT_EQ(tabs, (std::vector<std::string>{"基本信息", "荷载信息", "荷载组合", "材料参数", "整体稳定"}));
   }
   EXPECT_EQ(Dlg_ZP(nullptr, 0), 0);
-  // A cantilever handed over as a counterfort wall is refused before any dialog.
-  Use(std::make_unique<CDTQ_XuanBi_ZP>());
-  title.clear();
-  boxes.texts.clear();
-  EXPECT_EQ(Run([](CZpMainDlg&) {}, 1), 1);
-  EXPECT_TRUE(title.empty());
-  EXPECT_TRUE(Told("不是扶壁式挡土墙"));
 }
 
 TEST_F(ZpDialog, ReturnAnswersOneAndLeavesEveryEditInTheWall) {

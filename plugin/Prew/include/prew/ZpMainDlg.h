@@ -2,9 +2,9 @@
 // grids, every one editing the caller's wall in place.
 //
 // Choices:
-// - The kind comes from the wall itself: a counterfort wall is calculated as
-//   one whatever mode the caller passes, so the wrong calculation never runs on
-//   a wall of the other class (the export refuses a cantilever in mode 1).
+// - The kind comes from the wall itself: a wall is titled and calculated as the
+//   kind it is whatever mode the caller passes, so the wrong calculation never
+//   runs on a wall of the other class; the mode still files its templates.
 // - The sketch is drawn from a copy of the wall, so a dialog left without an
 //   edit leaves the wall (and its file) as it was.
 // - Reading a data file keeps the item's own name and result names, so later
