@@ -358,7 +358,21 @@ BOOL CZpMainDlg::OnInitDialog() {
                    {"保存为模板...", ID_TEMPLATE},
                    {"返回", ID_RETURN}}}});
   SetMenu(&menu);
+  // The two commands light up under the pointer and when they hold the focus, and the pointer
+  // over them says they can be pressed.
+  for (UINT id : {IDC_CALCULATE, IDC_RETURN}) {
+    QWidget* b = GetDlgItem(static_cast<int>(id))->m_hWnd;
+    b->setStyleSheet("QPushButton:hover { background-color: rgb(192, 192, 255); }"
+                     " QPushButton:focus { background-color: rgb(150, 150, 255); }");
+    b->setCursor(Qt::PointingHandCursor);
+  }
   ShowWindow(SW_SHOWMAXIMIZED);
+  CRect client;
+  GetClientRect(&client);
+  LayOutFrame(client.Width(), client.Height());
+  m_wndSplitter.RecalcLayout();
+  Relayout();
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
   return TRUE;
 }
 

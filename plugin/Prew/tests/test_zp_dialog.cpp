@@ -216,6 +216,12 @@ TEST_F(ZpDialog, TheFrameHoldsItsTabsButtonsAndWheel) {
     EXPECT_EQ(d.TabCount(), 5);
     auto geo = [&](UINT id) { return d.GetDlgItem(static_cast<int>(id))->m_hWnd->geometry(); };
     EXPECT_GT(geo(CZpMainDlg::IDC_CALCULATE).left(), geo(CZpMainDlg::IDC_RETURN).right());
+    for (UINT id : {CZpMainDlg::IDC_CALCULATE, CZpMainDlg::IDC_RETURN}) {
+      const QWidget* b = d.GetDlgItem(static_cast<int>(id))->m_hWnd;
+      EXPECT_NE(b->styleSheet().toStdString().find("hover { background-color: rgb(192, 192, 255)"), std::string::npos);
+      EXPECT_NE(b->styleSheet().toStdString().find("focus { background-color: rgb(150, 150, 255)"), std::string::npos);
+      EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    }
     const float scale = d.SketchWnd().m_Coor.m_fScale;
     const QPointF over = d.m_hWnd->mapFromGlobal(d.GetPage(CZpMainDlg::kBasic).m_hWnd->mapToGlobal(QPoint(10, 10)));
     QWheelEvent wheel(over, d.m_hWnd->mapToGlobal(over), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
