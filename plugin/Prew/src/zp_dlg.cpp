@@ -18,7 +18,6 @@ namespace {
 
 const CRect kPageArea(568, 40, 1192, 650);
 const char* const kPageNames[CZpMainDlg::kPages] = {"基本信息", "荷载信息", "荷载组合", "材料参数", "整体稳定"};
-const UINT kPageIds[CZpMainDlg::kPages] = {831, 833, 835, 834, 233};
 const char kDataFilter[] = "装配式挡土墙数据文件(*.DAT)|*.DAT||";
 const char kCombinationNote[] =
     "\n    注意：\n    1. 这里涉及的荷载组合中的各项系数仅对结构计算有影响，而对整体稳定计算不起作用!\n"
@@ -176,6 +175,25 @@ void CZpBasicPage::RowChanged(int row, CZpTable* grid) {
   if (grid == &m_tabBasic) ShowFigure(m_tabBasic.Text(row, 1));
 }
 
+// The load page.
+
+CZpLoadPage::CZpLoadPage(const CRect& area) : CZpPage(IDD, area) {
+  Label(8017, "车辆荷载：", CRect(4, 4, 200, 22));
+  Host(&m_tabSoilColumnCount, 8012, CRect(4, 24, 300, 50), true);
+  Host(&m_tabSoilColumns, 8013, CRect(4, 54, 320, 180), false);
+  Label(8014, "人群荷载：", CRect(4, 186, 200, 204));
+  Host(&m_tabCrowd, 8015, CRect(4, 206, 300, 262), false);
+  Label(8016, "墙顶冲击荷载：", CRect(4, 268, 200, 286));
+  Host(&m_tabImpactCount, 8008, CRect(4, 288, 300, 314), true);
+  Host(&m_tabImpact, 8009, CRect(4, 318, 200, 440), false);
+  Label(8011, "地震参数：", CRect(4, 446, 200, 464));
+  Host(&m_tabSeismic, 8010, CRect(4, 466, 360, 606), true);
+}
+
+CZpStabilityPage::CZpStabilityPage(const CRect& area) : CZpPage(IDD, area, false) {
+  Host(&m_tabStability, 1018, CRect(4, 4, 364, 400), false);
+}
+
 // The load-combination page.
 
 CZpLoadCombPage::CZpLoadCombPage(const CRect& area) : CZpPage(IDD, area) {
@@ -307,28 +325,15 @@ BOOL CZpMainDlg::OnInitDialog() {
   m_strDescription = m_pData->m_strTitle;
   auto basic = std::make_unique<CZpBasicPage>(kPageArea);
   basic->Host(&basic->m_tabBasic, 8006, CRect(4, 4, 620, 388), true);
-  auto loads = std::make_unique<CZpPage>(kPageIds[kLoads], kPageArea);
-  loads->Label(8017, "车辆荷载：", CRect(4, 4, 200, 22));
-  loads->Host(&m_tabSoilColumnCount, 8012, CRect(4, 24, 300, 50), true);
-  loads->Host(&m_tabSoilColumns, 8013, CRect(4, 54, 320, 180), false);
-  loads->Label(8014, "人群荷载：", CRect(4, 186, 200, 204));
-  loads->Host(&m_tabCrowd, 8015, CRect(4, 206, 300, 262), false);
-  loads->Label(8016, "墙顶冲击荷载：", CRect(4, 268, 200, 286));
-  loads->Host(&m_tabImpactCount, 8008, CRect(4, 288, 300, 314), true);
-  loads->Host(&m_tabImpact, 8009, CRect(4, 318, 200, 440), false);
-  loads->Label(8011, "地震参数：", CRect(4, 446, 200, 464));
-  loads->Host(&m_tabSeismic, 8010, CRect(4, 466, 360, 606), true);
   auto materials = std::make_unique<CZpMaterialPage>(kPageArea);
   materials->Host(&materials->m_tabFoundation, 8008, CRect(4, 4, 620, 202), true);
   materials->Host(&materials->m_tabMaterial, 8009, CRect(4, 206, 620, 404), true);
   materials->Host(&materials->m_tabSafety, 8010, CRect(4, 408, 620, 606), true);
-  auto stability = std::make_unique<CZpPage>(kPageIds[kStability], kPageArea, false);
-  stability->Host(&m_tabStability, 1018, CRect(4, 4, 364, 400), false);
   m_pages[kBasic] = std::move(basic);
-  m_pages[kLoads] = std::move(loads);
+  m_pages[kLoads] = std::make_unique<CZpLoadPage>(kPageArea);
   m_pages[kCombinations] = std::make_unique<CZpLoadCombPage>(kPageArea);
   m_pages[kMaterials] = std::move(materials);
-  m_pages[kStability] = std::move(stability);
+  m_pages[kStability] = std::make_unique<CZpStabilityPage>(kPageArea);
   CDialog::OnInitDialog();
   m_nTimer = SetTimer(1, 10000);
   m_tab.SetMinTabWidth(10);
@@ -466,8 +471,8 @@ void CZpMainDlg::Relayout() {
 LRESULT CZpMainDlg::OnTableUpdate(WPARAM, LPARAM) {
   m_pData->SetFileName(m_pData->m_strBaseName);
   // The crowd's layer follows the load, the fill and the road the engineer has edited.
-  m_tabCrowd.m_bSettle = true;
-  if (m_tabCrowd.m_hWnd) m_tabCrowd.UpdateTable();
+  Loads().m_tabCrowd.m_bSettle = true;
+  if (Loads().m_tabCrowd.m_hWnd) Loads().m_tabCrowd.UpdateTable();
   return 0;
 }
 
@@ -557,7 +562,7 @@ void CZpMainDlg::OnReadData() {
   // A file that cannot be read is told by the reader and leaves the wall as it was.
   CString p = path;
   if (!path.IsEmpty() && m_pData->LoadData(p.GetBuffer()) == 1) RefreshPages();
-  m_tabStability.UpdateTable();
+  Stability().m_tabStability.UpdateTable();
   m_pData->m_strFileName = file;
   m_pData->SetFileName(item);
   // The retaining-wall program names its files relative to the work folder, wherever the

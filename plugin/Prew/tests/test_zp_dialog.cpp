@@ -174,7 +174,7 @@ TEST_F(ZpDialog, APageComingIntoViewShowsTheEditsOfTheOthers) {
     CZpBasicTable& basic = d.Basic().m_tabBasic;
     basic.DealChangeData(1, 2, "市政");
     d.Tabs().UserSelect(CZpMainDlg::kLoads);
-    EXPECT_FALSE(S(d.m_tabSoilColumns.Text(1, 5)).empty()) << "the municipal vehicle column";
+    EXPECT_FALSE(S(d.Loads().m_tabSoilColumns.Text(1, 5)).empty()) << "the municipal vehicle column";
     d.Tabs().UserSelect(CZpMainDlg::kBasic);
     basic.DealChangeData(2, 2, "郎金土压力");
     ASSERT_NE(wall->m_ZuHe[0].m_nHeZaiNum, 0);
@@ -379,25 +379,25 @@ TEST_F(ZpDialog, LoadGridsFollowTheirCountsAndDeriveTheCrowdColumn) {
   w.m_fTianTu_Gama = 20, w.m_PoXian[0].m_fRenQunQ = 10, w.m_PoXian[0].m_nTuZhuNum = 0;
   w.m_PoXian[0].m_fDx = 8, w.m_PoXian[0].m_RenQun.m_fJuLi = 1.5f, w.m_PoXian[0].m_RenQun.m_fB0 = 5;
   Run([&](CZpMainDlg& d) {
-    EXPECT_EQ(S(d.m_tabCrowd.Text(1, 4)), "0.500");
-    d.m_tabImpact.DealChangeData(1, 3, "1.2");  // above the crash barrier
+    EXPECT_EQ(S(d.Loads().m_tabCrowd.Text(1, 4)), "0.500");
+    d.Loads().m_tabImpact.DealChangeData(1, 3, "1.2");  // above the crash barrier
     EXPECT_FLOAT_EQ(w.m_fChongJiH[0], 0.4f);
-    d.m_tabImpactCount.DealChangeData(1, 2, "3");
-    EXPECT_EQ(d.m_tabImpact.GetHangNum(), 3);
-    d.m_tabSoilColumnCount.DealChangeData(1, 2, "1");
-    ASSERT_EQ(d.m_tabSoilColumns.GetHangNum(), 1);
-    d.m_tabSoilColumns.DealChangeData(1, 5, "城—A级");
+    d.Loads().m_tabImpactCount.DealChangeData(1, 2, "3");
+    EXPECT_EQ(d.Loads().m_tabImpact.GetHangNum(), 3);
+    d.Loads().m_tabSoilColumnCount.DealChangeData(1, 2, "1");
+    ASSERT_EQ(d.Loads().m_tabSoilColumns.GetHangNum(), 1);
+    d.Loads().m_tabSoilColumns.DealChangeData(1, 5, "城—A级");
     EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_nGongLu, 2);
-    EXPECT_EQ(S(d.m_tabSoilColumns.Text(1, 3)), "满布");
-    EXPECT_EQ(S(d.m_tabSoilColumns.Text(1, 4)), "未知");
-    d.m_tabSoilColumns.DealChangeData(1, 5, "用户交互");
-    d.m_tabSoilColumns.DealChangeData(1, 3, "2.5");
+    EXPECT_EQ(S(d.Loads().m_tabSoilColumns.Text(1, 3)), "满布");
+    EXPECT_EQ(S(d.Loads().m_tabSoilColumns.Text(1, 4)), "未知");
+    d.Loads().m_tabSoilColumns.DealChangeData(1, 5, "用户交互");
+    d.Loads().m_tabSoilColumns.DealChangeData(1, 3, "2.5");
     EXPECT_FLOAT_EQ(w.m_PoXian[0].m_TuZhu[0].m_fB0, 2.5f);
     // Once edited, the crowd is kept in the item as the soil layer the grid shows.
-    d.m_tabCrowd.DealChangeData(1, 5, "12");
+    d.Loads().m_tabCrowd.DealChangeData(1, 5, "12");
     EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fH0, 0.6f);
     EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fB0, 6.5f);
-    d.m_tabSeismic.DealChangeData(1, 2, "8");
+    d.Loads().m_tabSeismic.DealChangeData(1, 2, "8");
     EXPECT_EQ(w.m_DiZhen.m_nD, 1);
     EXPECT_FLOAT_EQ(w.m_DiZhen.m_fKh[1], 0.1f);
     EXPECT_FLOAT_EQ(w.m_DiZhen.m_fCz, 0.3f);
@@ -496,7 +496,7 @@ TEST_F(ZpDialog, FoundationTypeSetsTheBaseEccentricityAndStabilityRowsFollowTheF
     EXPECT_EQ(f.FindRow("地基土类型"), 10);
     f.DealChangeData(10, 2, "坚硬岩石地基");
     EXPECT_FLOAT_EQ(wall->m_Option.m_fValue[2], 0.25f);
-    CZpStabilityTable& s = d.m_tabStability;
+    CZpStabilityTable& s = d.Stability().m_tabStability;
     EXPECT_GT(s.GetHangNum(), 1);
     s.DealChangeData(s.FindRow("稳定计算目标"), 2, "给定圆心计算安全系数");
     EXPECT_GT(s.FindRow("搜索范围最小半径R(m)"), 0);

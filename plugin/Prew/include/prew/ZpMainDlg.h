@@ -100,6 +100,27 @@ class CZpBasicPage : public CZpPage {
   CString m_strFigure;
 };
 
+// The loads: the traffic as soil columns, the crowd, the impacts on the parapet and the earthquake.
+class CZpLoadPage : public CZpPage {
+ public:
+  enum { IDD = 833 };
+  explicit CZpLoadPage(const CRect& area);
+  CZpImpactCountTable m_tabImpactCount;
+  CZpImpactTable m_tabImpact;
+  CZpSeismicTable m_tabSeismic;
+  CZpSoilColumnCountTable m_tabSoilColumnCount;
+  CZpSoilColumnTable m_tabSoilColumns;
+  CZpCrowdTable m_tabCrowd;
+};
+
+// The overall stability: one grid where it stands, without a layout of its own.
+class CZpStabilityPage : public CZpPage {
+ public:
+  enum { IDD = 233 };
+  explicit CZpStabilityPage(const CRect& area);
+  CZpStabilityTable m_tabStability;
+};
+
 class CZpLoadCombPage : public CZpPage {
  public:
   enum { IDD = 835, IDC_NOTE = 8019 };
@@ -203,13 +224,8 @@ class CZpMainDlg : public CDialog {
   CZpBasicPage& Basic() { return static_cast<CZpBasicPage&>(*m_pages[kBasic]); }
   CZpLoadCombPage& Combinations() { return static_cast<CZpLoadCombPage&>(*m_pages[kCombinations]); }
   CZpMaterialPage& Materials() { return static_cast<CZpMaterialPage&>(*m_pages[kMaterials]); }
-  CZpImpactCountTable m_tabImpactCount;
-  CZpImpactTable m_tabImpact;
-  CZpSeismicTable m_tabSeismic;
-  CZpSoilColumnCountTable m_tabSoilColumnCount;
-  CZpSoilColumnTable m_tabSoilColumns;
-  CZpCrowdTable m_tabCrowd;
-  CZpStabilityTable m_tabStability;
+  CZpLoadPage& Loads() { return static_cast<CZpLoadPage&>(*m_pages[kLoads]); }
+  CZpStabilityPage& Stability() { return static_cast<CZpStabilityPage&>(*m_pages[kStability]); }
 
   CDTQ_XuanBi_ZP* m_pData;
   int m_nMode;
