@@ -55,10 +55,15 @@ void CZpPage::BuildLayout(CDialogLayout& l) {
   l.size = CSize(m_area.Width(), m_area.Height());
   for (const Slot& s : m_grids) l.Place(CtlKind::Frame, s.id, "", s.rect);
   for (const Text& t : m_labels) l.Place(CtlKind::Static, t.id, t.text, t.rect);
+  // Out of sight and out of use: Enter and Escape inside a page find nothing to press.
+  l.Place(CtlKind::Button, IDOK, "OK", CRect(0, 0, 1, 1));
+  l.Place(CtlKind::Button, IDCANCEL, "Cancel", CRect(0, 0, 1, 1));
 }
 
 BOOL CZpPage::OnInitDialog() {
   CDialog::OnInitDialog();
+  for (int id : {IDOK, IDCANCEL})
+    if (CWnd* b = GetDlgItem(id)) b->EnableWindow(FALSE), b->ShowWindow(SW_HIDE);
   for (const Slot& s : m_grids) {
     if (s.fit) s.table->FitColumns(s.rect.Width() - 4);
     CreateEasyTable(this, s.table, s.id, 5);
@@ -446,6 +451,7 @@ void CZpMainDlg::PlacePages() {
 
 void CZpMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
+  PlacePages();
   for (int p = 0; p < kPages; ++p)
     if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   if (page >= 0 && page < kPages && m_pages[page]->m_hWnd) m_pages[page]->SetFocus();

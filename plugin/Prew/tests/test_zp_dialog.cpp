@@ -162,6 +162,13 @@ TEST_F(ZpDialog, ATabSwitchRedrawsTheSketch) {
     EXPECT_EQ(d.SketchCount(), before + 2);
     EXPECT_TRUE(d.GetPage(CZpMainDlg::kBasic).IsWindowVisible());
     EXPECT_FALSE(d.GetPage(CZpMainDlg::kLoads).IsWindowVisible());
+    // Enter and Escape inside a page close nothing: its own OK and Cancel are hidden and disabled.
+    for (int id : {IDOK, IDCANCEL}) {
+      CWnd* b = d.GetPage(CZpMainDlg::kBasic).GetDlgItem(id);
+      ASSERT_NE(b, nullptr);
+      EXPECT_FALSE(b->IsWindowVisible());
+      EXPECT_FALSE(b->IsWindowEnabled());
+    }
   });
 }
 
