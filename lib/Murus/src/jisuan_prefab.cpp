@@ -1388,6 +1388,16 @@ int PREFAB_CALC::JiSuan() {
   WallBack();
   m_nCheLiang = m_pWall->m_bZuHe1_CheLiang;
   m_pFile = nullptr;
+  // A report the caller holds open gets these pages after its own head and input. The core's
+  // checks also write to an attached report directly; it is held back over the run so that each
+  // line comes once, in the pages' order.
+  CRTF* const report = m_pRTF;
+  struct Held {
+    CRTF*& slot;
+    CRTF* held;
+    ~Held() { slot = held; }
+  } const heldBack{m_pRTF, report};
+  m_pRTF = nullptr;
   const std::string stem = m_pWall->m_strBaseName.GetString();
   CString book = m_strBook;
   if (book.IsEmpty() && PlainStem(stem)) book = m_pWall->m_strBaseName + m_Twin.tag + ".TXT";
@@ -1418,7 +1428,7 @@ int PREFAB_CALC::JiSuan() {
   }
   // The checks' verdicts are in the book; only a book that could not be
   // written makes the run a failure.
-  const int written = CloseBook(m_pFile, *m_pWall, book);
+  const int written = report ? AppendBook(m_pFile, *report, book) : CloseBook(m_pFile, *m_pWall, book);
   m_pCantilever.reset();
   return written ? 1 : unchanged();
 }

@@ -232,6 +232,19 @@ inline int CloseBook(FILE*& fp, const CDTQ_Base& m, const CString& txt) {
   return ok;
 }
 
+// Closes the text pages written to the work folder as txt and appends them to a report the
+// caller holds open, after what it has written there; the text file goes. 0 when they could not
+// be taken in.
+inline int AppendBook(FILE*& fp, CRTF& report, const CString& txt) {
+  if (!fp) return 1;
+  std::fclose(fp), fp = nullptr;
+  const std::string path = std::string(G_strWorkPath.GetString()) + txt.GetString();
+  const int ok = report.TransInTextFile(path.c_str());
+  std::remove(path.c_str());
+  if (!ok) tell_error(1, ("计算书" + path + "无法写出。").c_str());
+  return ok;
+}
+
 // The thrust's figures of a case in row 0 of its drawing (1 m = 1000 units), in the order a
 // reader of the file meets them: under Coulomb the trial curve of the plane that governs, the
 // pressure on the back, the wedge with its planes and the force polygon of the solution; under

@@ -3125,3 +3125,54 @@ TEST(PrefabWall, CounterfortPanelUnderRankineTakesTheDiagramDownToItsFoot) {
     EXPECT_NEAR(q * 5 / 1.1, r.m_fEx, 2e-3 * r.m_fEx) << degrees;
   }
 }
+
+// A caller that holds the book open hands it over: the pages follow what the caller wrote, each
+// line once (the overall stability writes to an attached report as well as to the pages), and no
+// text file is left in the work folder. The pages are those the item's own book would hold.
+TEST(PrefabWall, AnOpenBookTakesThePagesAfterTheCallersHead) {
+  for (bool counterfort : {false, true}) {
+    SCOPED_TRACE(counterfort);
+    wall_test::WorkFolder work;
+    auto run = [&](auto w) {
+      w.m_bZTWD = 1;
+      w.m_strBaseName = "zp";
+      w.SetFileName("zp");
+      std::string own;
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        int result = 0;
+        own = wall_test::CalculateBook(work, *j, w, result);
+        ASSERT_EQ(result, 1);
+      });
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        const std::string path = work.File("handed.rtf");
+        CRTF book;
+        ASSERT_TRUE(book.Open(path.c_str()));
+        book.InsertText("HEAD OF THE CALLER\n");
+        auto copy = w;
+        j->m_pWall = &copy;
+        j->m_pRTF = &book;
+        ASSERT_EQ(j->JiSuan(), 1);
+        EXPECT_EQ(j->m_pRTF, &book) << "the caller's report stays attached";
+        ASSERT_TRUE(book.Close());
+        const std::string handed = wall_test::RtfPlain(wall_test::ReadBytes(path));
+        const size_t head = handed.find("HEAD OF THE CALLER");
+        ASSERT_NE(head, std::string::npos);
+        EXPECT_LT(head, handed.find("【"));
+        auto count = [](const std::string& s, const std::string& part) {
+          int n = 0;
+          for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
+          return n;
+        };
+        const int verdicts = count(own, "最小安全系数");
+        ASSERT_GT(verdicts, 0);
+        EXPECT_EQ(count(handed, "最小安全系数"), verdicts);
+        EXPECT_EQ(count(handed, "Kc = "), count(own, "Kc = "));
+        EXPECT_NE(handed.find(own.substr(own.find("【"), 200)), std::string::npos);
+        for (const auto& e : std::filesystem::directory_iterator(work.File("")))
+          EXPECT_NE(e.path().extension().string(), ".TXT") << e.path();
+      });
+    };
+    if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
+    else run(Wall<CDTQ_XuanBi_ZP>(1));
+  }
+}

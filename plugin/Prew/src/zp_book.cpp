@@ -98,11 +98,6 @@ int CZpMainDlg::Calculate() {
   std::optional<CWaitCursor> wait;
   wait.emplace();
   const std::string work = G_strWorkPath.GetString();
-  if (m_pSketch) WriteWhole(*m_pSketch, work + sketch.GetString());
-
-  // The calculation writes its pages as text; the book takes them in after the input.
-  std::string text = rtf.GetString();
-  text = text.substr(0, text.size() - 4) + ".TXT";
   // The run leaves its settings in the item (the last combination's standard and site, the
   // converted loads, the counterfort's type), which the engineer then saves; a run that comes to
   // no result must leave the item as it was entered, so its bytes are kept until the end.
@@ -111,14 +106,31 @@ int CZpMainDlg::Calculate() {
     if (auto* rib = dynamic_cast<CDTQ_FuBi_ZP*>(&w)) *rib = static_cast<const CDTQ_FuBi_ZP&>(*entered);
     else w = static_cast<const CDTQ_XuanBi_ZP&>(*entered);
   };
+
+  const std::string path = work + rtf.GetString(), tmp = path + ".tmp";
+  CRTF book;
+  int written = book.Open(tmp.c_str());
+  book.Push_ENV();
+  book.SetCurTextStyle(2, 30, 1, 1, 0, 0);
+  book.InsertText("%s\n", w.m_strTitle.GetString());
+  book.Pop_ENV();
+  w.Out_Date(&book);
+  if (m_pSketch) WriteWhole(*m_pSketch, work + sketch.GetString());
+  Section(book, "[ 简图 ]");
+  book.InsertText("\n");
+  book.InsertDXF((work + sketch.GetString()).c_str(), 120.0f, 100.0f);
+  // The input as the grids show it now, the values the calculation starts from.
+  EchoInput(book, &w);
+
   int completed = 0;
-  // The two walls' calculations are classes of their own, alike in what the dialog asks of them.
-  // A wall the calculation refuses has been told why by it.
+  // The two walls' calculations are classes of their own, alike in what the dialog asks of them:
+  // the wall and the open book, to which the run appends its pages. A wall the calculation
+  // refuses, or pages it could not append, it has told of.
   auto calculate = [&](auto& run) {
-    run.m_strBook = text.c_str();
     auto* const model = dynamic_cast<typename std::remove_reference_t<decltype(run)>::Model*>(&w);
     if (!model) return;  // not a wall this calculation checks: no result
     run.m_pWall = model;
+    run.m_pRTF = &book;
     completed = run.JiSuan() == 1 ? 1 : 0;
   };
   bool ran = true;
@@ -131,25 +143,7 @@ int CZpMainDlg::Calculate() {
     calculate(run);
     ran = run.m_pWall != nullptr;
   }
-  bool pagesTaken = true;
-
-  const std::string path = work + rtf.GetString(), tmp = path + ".tmp";
-  CRTF book;
-  int written = book.Open(tmp.c_str());
-  book.Push_ENV();
-  book.SetCurTextStyle(2, 30, 1, 1, 0, 0);
-  book.InsertText("%s\n", w.m_strTitle.GetString());
-  book.Pop_ENV();
-  w.Out_Date(&book);
-  Section(book, "[ 简图 ]");
-  book.InsertText("\n");
-  book.InsertDXF((work + sketch.GetString()).c_str(), 120.0f, 100.0f);
-  // The input as the engineer entered it, the values the calculation started from.
-  EchoInput(book, dynamic_cast<CDTQ_XuanBi_ZP*>(entered.get()));
-  const std::string pages = work + text;
-  if (!book.TransInTextFile(pages.c_str())) pagesTaken = false;
   written = written && book.Close();
-  std::remove(pages.c_str());
   wait.reset();
   if (!(written && std::rename(tmp.c_str(), path.c_str()) == 0)) {
     std::remove(tmp.c_str());
@@ -157,9 +151,9 @@ int CZpMainDlg::Calculate() {
     AfxMessageBox(CStringFormat("计算书%s无法写出。", path.c_str()));
     return 0;
   }
-  if (!completed || !pagesTaken) {
+  if (!completed) {
     restore();
-    if (!ran || (completed && !pagesTaken)) AfxMessageBox("计算没有完成，上次的计算结果保留不变 !");
+    if (!ran) AfxMessageBox("计算没有完成，上次的计算结果保留不变 !");
     return 0;
   }
   if (!staging.Commit()) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <QMenuBar>
 #include <QWidget>
 
 #include "drawkit3d/globals.h"
@@ -17,7 +18,6 @@ namespace {
 
 const CRect kPageArea(568, 40, 1192, 650);
 const char* const kPageNames[CZpMainDlg::kPages] = {"基本信息", "荷载信息", "荷载组合", "材料参数", "整体稳定"};
-const UINT kPageIds[CZpMainDlg::kPages] = {831, 833, 835, 834, 233};
 const char kDataFilter[] = "装配式挡土墙数据文件(*.DAT)|*.DAT||";
 const char kCombinationNote[] =
     "\n    注意：\n    1. 这里涉及的荷载组合中的各项系数仅对结构计算有影响，而对整体稳定计算不起作用!\n"
@@ -42,10 +42,11 @@ void CZpPage::SetModel(CDTQ_XuanBi_ZP* m) {
   for (Slot& s : m_grids) s.table->m_pData = m;
 }
 
-BOOL CZpPage::CreateOver(CWnd* dialog) {
-  if (!Create(dialog)) return FALSE;
-  MoveWindow(m_area);
-  return TRUE;
+BOOL CZpPage::CreateOver(CWnd* tabs) { return Create(tabs); }
+
+CWnd* CZpPage::Dialog() const {
+  CWnd* tabs = GetParent();
+  return tabs ? tabs->GetParent() : nullptr;
 }
 
 void CZpPage::BuildLayout(CDialogLayout& l) {
@@ -54,10 +55,15 @@ void CZpPage::BuildLayout(CDialogLayout& l) {
   l.size = CSize(m_area.Width(), m_area.Height());
   for (const Slot& s : m_grids) l.Place(CtlKind::Frame, s.id, "", s.rect);
   for (const Text& t : m_labels) l.Place(CtlKind::Static, t.id, t.text, t.rect);
+  // Out of sight and out of use: Enter and Escape inside a page find nothing to press.
+  l.Place(CtlKind::Button, IDOK, "OK", CRect(0, 0, 1, 1));
+  l.Place(CtlKind::Button, IDCANCEL, "Cancel", CRect(0, 0, 1, 1));
 }
 
 BOOL CZpPage::OnInitDialog() {
   CDialog::OnInitDialog();
+  for (int id : {IDOK, IDCANCEL})
+    if (CWnd* b = GetDlgItem(id)) b->EnableWindow(FALSE), b->ShowWindow(SW_HIDE);
   for (const Slot& s : m_grids) {
     if (s.fit) s.table->FitColumns(s.rect.Width() - 4);
     CreateEasyTable(this, s.table, s.id, 5);
@@ -65,31 +71,56 @@ BOOL CZpPage::OnInitDialog() {
   return TRUE;
 }
 
+void CZpPage::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  StackToWidth();
+}
+
+void CZpPage::StackToWidth() {
+  if (!m_bStacked || !m_hWnd) return;
+  CRect client;
+  GetClientRect(&client);
+  auto across = [&](UINT id, CRect r) {
+    CWnd* holder = GetDlgItem(static_cast<int>(id));
+    if (!holder || !holder->m_hWnd) return;
+    r.right = std::max(r.left + 1, client.Width() - r.left);
+    holder->MoveWindow(r);
+  };
+  for (const Slot& s : m_grids) across(s.id, s.rect);
+  for (const Text& t : m_labels) across(t.id, t.rect);
+  for (const Text& t : m_holders) across(t.id, t.rect);
+}
+
 void CZpPage::UpdateGrids() {
   for (Slot& s : m_grids) s.table->UpdateTable();
 }
 
 void CZpPage::FitGrids() {
+  StackToWidth();
   for (Slot& s : m_grids) {
+    if (!s.table->m_hWnd) continue;
+    MoveWndToBtn(s.id, this, s.table);
     if (!s.fit) continue;
-    // Pages keep their size, so the placeholder's width is the grid's.
-    s.table->FitColumns(s.rect.Width() - 4);
-    if (s.table->m_hWnd) s.table->UpdateTable();
+    CRect client;
+    s.table->GetClientRect(&client);
+    s.table->FitColumns(client.Width());
+    s.table->UpdateTable();
   }
 }
 
 LRESULT CZpPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
   UpdateGrids();
-  if (CWnd* owner = GetParent()) owner->SendMessage(prew::kTableUpdate, wp, lp);
+  if (CWnd* owner = Dialog()) owner->SendMessage(prew::kTableUpdate, wp, lp);
   return 0;
 }
 
 LRESULT CZpPage::OnSketchUpdate(WPARAM, LPARAM) {
-  CWnd* owner = GetParent();
+  CWnd* owner = Dialog();
   return owner ? owner->SendMessage(prew::kSketchUpdate, 0, 0) : 0;
 }
 
 LRESULT CZpPage::OnCurrentRow(WPARAM row, LPARAM grid) {
+  RowChanging();
   for (const Slot& s : m_grids)
     if (reinterpret_cast<LPARAM>(static_cast<CTableWnd*>(s.table)) == grid) RowChanged(static_cast<int>(row), s.table);
   return 0;
@@ -102,16 +133,24 @@ LRESULT CZpPage::OnCellButton(WPARAM, LPARAM code) {
 
 // The basic-data page and its figure.
 
+const CRect CZpBasicPage::kFigure(4, 392, 620, 606);
+
 void CZpBasicPage::BuildLayout(CDialogLayout& l) {
   CZpPage::BuildLayout(l);
-  l.Place(CtlKind::Frame, IDC_FIGURE, "IDC_BTN_DIAOZHUANGTU", CRect(4, 392, 620, 606));
+  l.Place(CtlKind::Frame, IDC_FIGURE, "IDC_BTN_DIAOZHUANGTU", kFigure);
 }
+
 
 BOOL CZpBasicPage::OnInitDialog() {
   CZpPage::OnInitDialog();
   CreateDxfWnd(this, &m_figure, IDC_FIGURE, 5);
   ShowFigure("");
   return TRUE;
+}
+
+void CZpBasicPage::FitGrids() {
+  CZpPage::FitGrids();
+  MoveWndToBtn(IDC_FIGURE, this, &m_figure);
 }
 
 CString CZpBasicPage::FigureFile(const CDTQ_XuanBi_ZP& m, const CString& caption) {
@@ -141,6 +180,25 @@ void CZpBasicPage::RowChanged(int row, CZpTable* grid) {
   if (grid == &m_tabBasic) ShowFigure(m_tabBasic.Text(row, 1));
 }
 
+// The load page.
+
+CZpLoadPage::CZpLoadPage(const CRect& area) : CZpPage(IDD, area) {
+  Label(8017, "车辆荷载：", CRect(4, 4, 200, 22));
+  Host(&m_tabSoilColumnCount, 8012, CRect(4, 24, 300, 50), true);
+  Host(&m_tabSoilColumns, 8013, CRect(4, 54, 320, 180), false);
+  Label(8014, "人群荷载：", CRect(4, 186, 200, 204));
+  Host(&m_tabCrowd, 8015, CRect(4, 206, 300, 262), false);
+  Label(8016, "墙顶冲击荷载：", CRect(4, 268, 200, 286));
+  Host(&m_tabImpactCount, 8008, CRect(4, 288, 300, 314), true);
+  Host(&m_tabImpact, 8009, CRect(4, 318, 200, 440), false);
+  Label(8011, "地震参数：", CRect(4, 446, 200, 464));
+  Host(&m_tabSeismic, 8010, CRect(4, 466, 360, 606), true);
+}
+
+CZpStabilityPage::CZpStabilityPage(const CRect& area) : CZpPage(IDD, area, false) {
+  Host(&m_tabStability, 1018, CRect(4, 4, 364, 400), false);
+}
+
 // The load-combination page.
 
 CZpLoadCombPage::CZpLoadCombPage(const CRect& area) : CZpPage(IDD, area) {
@@ -155,6 +213,11 @@ BOOL CZpLoadCombPage::OnInitDialog() {
   if (CWnd* note = GetDlgItem(IDC_NOTE); note && note->m_hWnd)
     note->m_hWnd->setStyleSheet("color: rgb(255, 0, 0); background-color: rgb(240, 240, 192);");
   return TRUE;
+}
+
+// The focus leaves the grids, so a cell still being typed is taken in before the items change.
+void CZpLoadCombPage::RowChanging() {
+  if (CWnd* note = GetDlgItem(IDC_NOTE)) note->SetFocus();
 }
 
 void CZpLoadCombPage::RowChanged(int row, CZpTable* grid) {
@@ -219,13 +282,14 @@ void CZpMaterialPage::ButtonPressed(int code) {
     AfxMessageBox("Error creating Dialog");
     return;
   }
-  // Left of the pages, over the sketch, so the cell being typed stays in sight.
+  // Left of the tabs, over the sketch, so the cell being typed stays in sight.
   CRect r;
-  GetWindowRect(&r);
+  (GetParent() ? GetParent() : this)->GetWindowRect(&r);
   const int h = r.Height();
   legend->MoveWindow(r.left - r.Width(), r.top + h / 4, r.Width(), h / 2);
   legend->ShowWindow(SW_SHOW);
   legend->SendMessage(WM_SIZE, 0, 0);
+  legend->SetForegroundWindow();
   m_pLegend = std::move(legend);
 }
 
@@ -251,7 +315,7 @@ void CZpMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(52, 8, 560, 34));
   l.Place(CtlKind::Frame, IDC_SKETCH, "IDC_BTN_TU", CRect(8, 40, 560, 690));
   l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(561, 8, 567, 690));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 38));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 650));
   l.Place(CtlKind::GroupBox, IDC_BUTTONS, "", CRect(568, 652, 1192, 696));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1016, 660, 1100, 690));
   l.Place(CtlKind::Button, IDC_CALCULATE, "计算", CRect(1108, 660, 1192, 690));
@@ -266,28 +330,15 @@ BOOL CZpMainDlg::OnInitDialog() {
   m_strDescription = m_pData->m_strTitle;
   auto basic = std::make_unique<CZpBasicPage>(kPageArea);
   basic->Host(&basic->m_tabBasic, 8006, CRect(4, 4, 620, 388), true);
-  auto loads = std::make_unique<CZpPage>(kPageIds[kLoads], kPageArea);
-  loads->Label(8017, "车辆荷载：", CRect(4, 4, 200, 22));
-  loads->Host(&m_tabSoilColumnCount, 8012, CRect(4, 24, 300, 50), true);
-  loads->Host(&m_tabSoilColumns, 8013, CRect(4, 54, 320, 180), false);
-  loads->Label(8014, "人群荷载：", CRect(4, 186, 200, 204));
-  loads->Host(&m_tabCrowd, 8015, CRect(4, 206, 300, 262), false);
-  loads->Label(8016, "墙顶冲击荷载：", CRect(4, 268, 200, 286));
-  loads->Host(&m_tabImpactCount, 8008, CRect(4, 288, 300, 314), true);
-  loads->Host(&m_tabImpact, 8009, CRect(4, 318, 200, 440), false);
-  loads->Label(8011, "地震参数：", CRect(4, 446, 200, 464));
-  loads->Host(&m_tabSeismic, 8010, CRect(4, 466, 360, 606), true);
   auto materials = std::make_unique<CZpMaterialPage>(kPageArea);
   materials->Host(&materials->m_tabFoundation, 8008, CRect(4, 4, 620, 202), true);
   materials->Host(&materials->m_tabMaterial, 8009, CRect(4, 206, 620, 404), true);
   materials->Host(&materials->m_tabSafety, 8010, CRect(4, 408, 620, 606), true);
-  auto stability = std::make_unique<CZpPage>(kPageIds[kStability], kPageArea);
-  stability->Host(&m_tabStability, 1018, CRect(4, 4, 364, 400), false);
   m_pages[kBasic] = std::move(basic);
-  m_pages[kLoads] = std::move(loads);
+  m_pages[kLoads] = std::make_unique<CZpLoadPage>(kPageArea);
   m_pages[kCombinations] = std::make_unique<CZpLoadCombPage>(kPageArea);
   m_pages[kMaterials] = std::move(materials);
-  m_pages[kStability] = std::move(stability);
+  m_pages[kStability] = std::make_unique<CZpStabilityPage>(kPageArea);
   CDialog::OnInitDialog();
   m_nTimer = SetTimer(1, 10000);
   m_tab.SetMinTabWidth(10);
@@ -296,10 +347,11 @@ BOOL CZpMainDlg::OnInitDialog() {
   for (int page = 0; page < m_nTabs; ++page) {
     m_tab.InsertItem(m_tab.GetItemCount(), m_szTabNames[page]);
     m_pTabPages[page]->SetModel(m_pData);
-    m_pTabPages[page]->CreateOver(this);
+    m_pTabPages[page]->CreateOver(&m_tab);
     m_pTabPages[page]->ShowWindow(page == 0 ? SW_SHOW : SW_HIDE);
   }
   m_tab.SetCurSel(0);
+  PlacePages();
   m_wndSplitter.BindWithControl(this, IDC_SPLITTER);
   m_wndSplitter.SetMinWidth(20, kMinPagesWidth);
   m_wndSplitter.AttachAsLeftPane(IDC_NAME);
@@ -316,23 +368,72 @@ BOOL CZpMainDlg::OnInitDialog() {
                    {"保存为模板...", ID_TEMPLATE},
                    {"返回", ID_RETURN}}}});
   SetMenu(&menu);
+  // The two commands light up under the pointer and when they hold the focus, and the pointer
+  // over them says they can be pressed.
+  for (UINT id : {IDC_CALCULATE, IDC_RETURN}) {
+    QWidget* b = GetDlgItem(static_cast<int>(id))->m_hWnd;
+    b->setStyleSheet("QPushButton:hover { background-color: rgb(192, 192, 255); }"
+                     " QPushButton:focus { background-color: rgb(150, 150, 255); }");
+    b->setCursor(Qt::PointingHandCursor);
+  }
   ShowWindow(SW_SHOWMAXIMIZED);
+  CRect client;
+  GetClientRect(&client);
+  LayOutFrame(client.Width(), client.Height());
+  m_wndSplitter.RecalcLayout();
+  Relayout();
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
   return TRUE;
 }
 
+// The sketch window fills its placeholder and has followed it already.
 LRESULT CZpMainDlg::OnSplitterMoved(WPARAM, LPARAM) {
-  PlacePages();
-  // The sketch window fills its placeholder and has followed it; it shows the whole wall again.
-  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+  Relayout();
   return 0;
 }
 
+void CZpMainDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  if (!m_tab.m_hWnd) return;
+  LayOutFrame(cx, cy);
+  if (m_wndSplitter.m_hWnd) m_wndSplitter.RecalcLayout();
+  SendMessage(WM_SPLITTER_MOVED, type, MAKELPARAM(cx, cy));
+  PlacePages();
+}
+
+void CZpMainDlg::LayOutFrame(int cx, int cy) {
+  const QMenuBar* menu = GetMenuBar();
+  const int top = menu ? menu->height() : 0;
+  auto place = [&](UINT id, const CRect& r) {
+    if (CWnd* w = GetDlgItem(static_cast<int>(id))) w->MoveWindow(r);
+  };
+  // The bar stays where the engineer left it; the sketch and the tabs take what the size gives.
+  CRect bar;
+  GetDlgItem(IDC_SPLITTER)->GetWindowRect(&bar);
+  ScreenToClient(&bar);
+  // The panes meet the bar's edges, as the bar itself puts them after a move.
+  const int x = std::clamp(static_cast<int>(bar.left), 52 + 20, std::max(72, cx - 8 - kMinPagesWidth - 6));
+  const int bottom = cy - 10;
+  place(IDC_NAME_LABEL, CRect(8, top + 10, 48, top + 32));
+  place(IDC_NAME, CRect(52, top + 8, x, top + 34));
+  place(IDC_SKETCH, CRect(8, top + 40, x, bottom));
+  place(IDC_SPLITTER, CRect(x, top + 8, x + 6, bottom));
+  place(IDC_TAB, CRect(x + 6, top + 8, cx - 8, cy - 50));
+  place(IDC_BUTTONS, CRect(x + 6, cy - 48, cx - 8, cy - 4));
+  for (UINT id : {IDC_CALCULATE, IDC_RETURN}) {
+    CWnd* b = GetDlgItem(static_cast<int>(id));
+    CRect r;
+    b->GetWindowRect(&r);
+    ScreenToClient(&r);
+    b->MoveWindow(CRect(r.left, cy - 40, r.right, cy - 10));
+  }
+}
+
 void CZpMainDlg::PlacePages() {
-  CRect tab;
-  m_tab.GetWindowRect(&tab);
-  ScreenToClient(&tab);
+  CRect client;
+  m_tab.GetClientRect(&client);
   for (auto& page : m_pages)
-    if (page && page->m_hWnd) page->MoveWindow(CRect(tab.left, kPageArea.top, tab.right, kPageArea.bottom));
+    if (page && page->m_hWnd) page->MoveWindow(CRect(2, 30, client.Width() - 2, client.Height() - 14 + 30));
   // The buttons keep their order and widths, right-aligned in their box.
   CRect box;
   GetDlgItem(IDC_BUTTONS)->GetWindowRect(&box);
@@ -350,6 +451,7 @@ void CZpMainDlg::PlacePages() {
 
 void CZpMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
+  PlacePages();
   for (int p = 0; p < kPages; ++p)
     if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   if (page >= 0 && page < kPages && m_pages[page]->m_hWnd) m_pages[page]->SetFocus();
@@ -361,6 +463,7 @@ void CZpMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
 // An edit on one page changes what others show (the standard, the earth-pressure method, the
 // combinations calculated, the stability switch): the page coming into view reads the wall again.
 void CZpMainDlg::Relayout() {
+  PlacePages();
   PlacePages();
   for (auto& p : m_pages)
     if (p) p->FitGrids();
@@ -374,8 +477,8 @@ void CZpMainDlg::Relayout() {
 LRESULT CZpMainDlg::OnTableUpdate(WPARAM, LPARAM) {
   m_pData->SetFileName(m_pData->m_strBaseName);
   // The crowd's layer follows the load, the fill and the road the engineer has edited.
-  m_tabCrowd.m_bSettle = true;
-  if (m_tabCrowd.m_hWnd) m_tabCrowd.UpdateTable();
+  Loads().m_tabCrowd.m_bSettle = true;
+  if (Loads().m_tabCrowd.m_hWnd) Loads().m_tabCrowd.UpdateTable();
   return 0;
 }
 
@@ -423,7 +526,8 @@ void CZpMainDlg::RedrawSketch() {
 void CZpMainDlg::RefreshPages() {
   m_strDescription = m_pData->m_strTitle;
   UpdateData(FALSE);
-  for (auto& p : m_pages) p->UpdateGrids();
+  for (int p = 0; p < kStability; ++p) m_pages[p]->UpdateGrids();
+  PlacePages();
   RedrawSketch();
 }
 
@@ -464,7 +568,7 @@ void CZpMainDlg::OnReadData() {
   // A file that cannot be read is told by the reader and leaves the wall as it was.
   CString p = path;
   if (!path.IsEmpty() && m_pData->LoadData(p.GetBuffer()) == 1) RefreshPages();
-  m_tabStability.UpdateTable();
+  Stability().m_tabStability.UpdateTable();
   m_pData->m_strFileName = file;
   m_pData->SetFileName(item);
   // The retaining-wall program names its files relative to the work folder, wherever the

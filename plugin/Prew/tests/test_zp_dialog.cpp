@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextDocument>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -100,8 +102,10 @@ TEST_F(ZpDialog, TitleAndCalculationFollowTheWallsClassAndTheTabsStandInOrder) {
     int mode;
     const char* title;
   };
-  // A counterfort wall handed over with the cantilever's mode is still a counterfort wall.
-  for (const Case& c : {Case{false, 0, "装配式悬臂挡土墙"}, Case{true, 1, "装配式扶壁挡土墙"}, Case{true, 0, "装配式扶壁挡土墙"}}) {
+  // A wall handed over with the other kind's mode is still the wall it is, and is edited and
+  // calculated as such.
+  for (const Case& c : {Case{false, 0, "装配式悬臂挡土墙"}, Case{true, 1, "装配式扶壁挡土墙"}, Case{true, 0, "装配式扶壁挡土墙"},
+                        Case{false, 1, "装配式悬臂挡土墙"}}) {
     SCOPED_TRACE(c.title);
     if (c.counterfort) Use(std::make_unique<CDTQ_FuBi_ZP>());
     else Use(std::make_unique<CDTQ_XuanBi_ZP>());
@@ -119,13 +123,6 @@ TEST_F(ZpDialog, TitleAndCalculationFollowTheWallsClassAndTheTabsStandInOrder) {
     EXPECT_EQ(tabs, (std::vector<std::string>{"基本信息", "荷载信息", "荷载组合", "材料参数", "整体稳定"}));
   }
   EXPECT_EQ(Dlg_ZP(nullptr, 0), 0);
-  // A cantilever handed over as a counterfort wall is refused before any dialog.
-  Use(std::make_unique<CDTQ_XuanBi_ZP>());
-  title.clear();
-  boxes.texts.clear();
-  EXPECT_EQ(Run([](CZpMainDlg&) {}, 1), 1);
-  EXPECT_TRUE(title.empty());
-  EXPECT_TRUE(Told("不是扶壁式挡土墙"));
 }
 
 TEST_F(ZpDialog, ReturnAnswersOneAndLeavesEveryEditInTheWall) {
@@ -165,6 +162,13 @@ TEST_F(ZpDialog, ATabSwitchRedrawsTheSketch) {
     EXPECT_EQ(d.SketchCount(), before + 2);
     EXPECT_TRUE(d.GetPage(CZpMainDlg::kBasic).IsWindowVisible());
     EXPECT_FALSE(d.GetPage(CZpMainDlg::kLoads).IsWindowVisible());
+    // Enter and Escape inside a page close nothing: its own OK and Cancel are hidden and disabled.
+    for (int id : {IDOK, IDCANCEL}) {
+      CWnd* b = d.GetPage(CZpMainDlg::kBasic).GetDlgItem(id);
+      ASSERT_NE(b, nullptr);
+      EXPECT_FALSE(b->IsWindowVisible());
+      EXPECT_FALSE(b->IsWindowEnabled());
+    }
   });
 }
 
@@ -177,7 +181,7 @@ TEST_F(ZpDialog, APageComingIntoViewShowsTheEditsOfTheOthers) {
     CZpBasicTable& basic = d.Basic().m_tabBasic;
     basic.DealChangeData(1, 2, "市政");
     d.Tabs().UserSelect(CZpMainDlg::kLoads);
-    EXPECT_FALSE(S(d.m_tabSoilColumns.Text(1, 5)).empty()) << "the municipal vehicle column";
+    EXPECT_FALSE(S(d.Loads().m_tabSoilColumns.Text(1, 5)).empty()) << "the municipal vehicle column";
     d.Tabs().UserSelect(CZpMainDlg::kBasic);
     basic.DealChangeData(2, 2, "郎金土压力");
     ASSERT_NE(wall->m_ZuHe[0].m_nHeZaiNum, 0);
@@ -219,6 +223,12 @@ TEST_F(ZpDialog, TheFrameHoldsItsTabsButtonsAndWheel) {
     EXPECT_EQ(d.TabCount(), 5);
     auto geo = [&](UINT id) { return d.GetDlgItem(static_cast<int>(id))->m_hWnd->geometry(); };
     EXPECT_GT(geo(CZpMainDlg::IDC_CALCULATE).left(), geo(CZpMainDlg::IDC_RETURN).right());
+    for (UINT id : {CZpMainDlg::IDC_CALCULATE, CZpMainDlg::IDC_RETURN}) {
+      const QWidget* b = d.GetDlgItem(static_cast<int>(id))->m_hWnd;
+      EXPECT_NE(b->styleSheet().toStdString().find("hover { background-color: rgb(192, 192, 255)"), std::string::npos);
+      EXPECT_NE(b->styleSheet().toStdString().find("focus { background-color: rgb(150, 150, 255)"), std::string::npos);
+      EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    }
     const float scale = d.SketchWnd().m_Coor.m_fScale;
     const QPointF over = d.m_hWnd->mapFromGlobal(d.GetPage(CZpMainDlg::kBasic).m_hWnd->mapToGlobal(QPoint(10, 10)));
     QWheelEvent wheel(over, d.m_hWnd->mapToGlobal(over), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
@@ -228,8 +238,8 @@ TEST_F(ZpDialog, TheFrameHoldsItsTabsButtonsAndWheel) {
   });
 }
 
-// The bar between the sketch and the pages: the sketch gives room to the pages, which with
-// their tabs and buttons follow it; the pages' side never gets narrower than it is laid out for.
+// The bar between the sketch and the pages: the sketch gives room to the tabs, whose pages
+// and buttons follow them; the pages' side keeps 400 pixels and the description 20.
 TEST_F(ZpDialog, TheBarBetweenSketchAndPagesMovesTheirEdges) {
   Use(std::make_unique<CDTQ_XuanBi_ZP>());
   Run([&](CZpMainDlg& d) {
@@ -237,18 +247,71 @@ TEST_F(ZpDialog, TheBarBetweenSketchAndPagesMovesTheirEdges) {
     auto page = [&] { return d.GetPage(CZpMainDlg::kLoads).m_hWnd->geometry(); };
     const QRect sketch = geo(CZpMainDlg::IDC_SKETCH), tabs = geo(CZpMainDlg::IDC_TAB), calculate = geo(CZpMainDlg::IDC_CALCULATE);
     const QRect back = geo(CZpMainDlg::IDC_RETURN), name = geo(CZpMainDlg::IDC_NAME);
-    EXPECT_EQ(d.Splitter().MoveBar(50), 0) << "the pages' side is at its narrowest";
     EXPECT_EQ(d.Splitter().MoveBar(-200), -200);
     EXPECT_EQ(geo(CZpMainDlg::IDC_SKETCH).width(), sketch.width() - 200);
     EXPECT_EQ(geo(CZpMainDlg::IDC_NAME).right(), sketch.right() - 200);
     EXPECT_EQ(geo(CZpMainDlg::IDC_TAB).left(), tabs.left() - 200);
-    EXPECT_EQ(page().left(), tabs.left() - 200);
-    EXPECT_EQ(page().right(), tabs.right());
+    EXPECT_EQ(page(), QRect(2, 30, tabs.width() + 200 - 4, tabs.height() - 14)) << "inside the tab control";
     EXPECT_EQ(geo(CZpMainDlg::IDC_RETURN), back) << "the buttons stay right-aligned";
     EXPECT_EQ(geo(CZpMainDlg::IDC_CALCULATE), calculate);
-    EXPECT_EQ(d.Splitter().MoveBar(-2000), -(name.width() - 200 - 20)) << "the description, the narrower, keeps 20";
-    EXPECT_EQ(d.Splitter().MoveBar(5000), name.width() - 20);
-    EXPECT_EQ(page().left(), tabs.left());
+    EXPECT_EQ(d.Splitter().MoveBar(-5000), -(name.width() - 200 - 20)) << "the description, the narrower, keeps 20";
+    EXPECT_EQ(d.Splitter().MoveBar(5000), tabs.width() + name.width() - 20 - 400);
+    EXPECT_EQ(geo(CZpMainDlg::IDC_TAB).width(), 400);
+    EXPECT_EQ(page().width(), 396);
+  });
+}
+
+// At the pages' narrowest every page lays its grids across its own width: no grid runs past
+// its page's edge, and the two-column grids split their own width.
+TEST_F(ZpDialog, ThePagesLayTheirGridsOutToTheirWidth) {
+  Use(std::make_unique<CDTQ_FuBi_ZP>());
+  Run([&](CZpMainDlg& d) {
+    EXPECT_EQ(d.GetPage(CZpMainDlg::kBasic).GetParent(), &d.Tabs());
+    d.Splitter().MoveBar(5000);
+    for (int p = 0; p < CZpMainDlg::kPages; ++p) {
+      d.Tabs().UserSelect(p);
+      CZpPage& page = d.GetPage(p);
+      for (size_t i = 0; CZpTable* t = page.Grid(i); ++i) {
+        SCOPED_TRACE(testing::Message() << "page " << p << " grid " << i);
+        const QRect g(t->m_hWnd->mapTo(page.m_hWnd, QPoint()), t->m_hWnd->size());
+        EXPECT_LE(g.right(), page.m_hWnd->width());
+      }
+    }
+    CZpTable& material = d.Materials().m_tabMaterial;
+    CRect client;
+    material.GetClientRect(&client);
+    EXPECT_LT(client.Width(), 400);
+    EXPECT_EQ(material.m_nValueRight, client.Width());
+    EXPECT_EQ(material.m_nCaptionRight, std::clamp(client.Width() / 2, 120, 180));
+    const QRect figure(d.Basic().Figure().m_hWnd->mapTo(d.Basic().m_hWnd, QPoint()), d.Basic().Figure().m_hWnd->size());
+    EXPECT_LE(figure.right(), d.Basic().m_hWnd->width());
+  });
+}
+
+// A new size of the dialog: the sketch and the tabs take it, the bar keeps its place, and
+// the buttons stay in the right of their box at its foot.
+TEST_F(ZpDialog, ANewSizeIsSharedBetweenTheSketchAndTheTabs) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  Run([&](CZpMainDlg& d) {
+    auto geo = [&](UINT id) { return d.GetDlgItem(static_cast<int>(id))->m_hWnd->geometry(); };
+    const QRect bar = geo(CZpMainDlg::IDC_SPLITTER);
+    d.m_hWnd->showNormal();
+    d.m_hWnd->resize(1400, 900);
+    QCoreApplication::processEvents();
+    const QSize size = d.m_hWnd->size();
+    ASSERT_EQ(size, QSize(1400, 900));
+    EXPECT_EQ(geo(CZpMainDlg::IDC_SPLITTER).left(), bar.left());
+    EXPECT_EQ(geo(CZpMainDlg::IDC_TAB).right(), size.width() - 9);
+    EXPECT_EQ(geo(CZpMainDlg::IDC_SKETCH).bottom(), size.height() - 11);
+    EXPECT_EQ(geo(CZpMainDlg::IDC_CALCULATE).right(), geo(CZpMainDlg::IDC_TAB).right());
+    EXPECT_GT(geo(CZpMainDlg::IDC_CALCULATE).top(), geo(CZpMainDlg::IDC_TAB).bottom());
+    const QRect page = d.GetPage(CZpMainDlg::kBasic).m_hWnd->geometry();
+    EXPECT_EQ(page.width(), geo(CZpMainDlg::IDC_TAB).width() - 4);
+    EXPECT_EQ(page.height(), geo(CZpMainDlg::IDC_TAB).height() - 14);
+    // Narrower than the pages and the description need: the bar gives way to the pages.
+    d.m_hWnd->resize(700, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(geo(CZpMainDlg::IDC_TAB).width(), 400);
   });
 }
 
@@ -323,25 +386,25 @@ TEST_F(ZpDialog, LoadGridsFollowTheirCountsAndDeriveTheCrowdColumn) {
   w.m_fTianTu_Gama = 20, w.m_PoXian[0].m_fRenQunQ = 10, w.m_PoXian[0].m_nTuZhuNum = 0;
   w.m_PoXian[0].m_fDx = 8, w.m_PoXian[0].m_RenQun.m_fJuLi = 1.5f, w.m_PoXian[0].m_RenQun.m_fB0 = 5;
   Run([&](CZpMainDlg& d) {
-    EXPECT_EQ(S(d.m_tabCrowd.Text(1, 4)), "0.500");
-    d.m_tabImpact.DealChangeData(1, 3, "1.2");  // above the crash barrier
+    EXPECT_EQ(S(d.Loads().m_tabCrowd.Text(1, 4)), "0.500");
+    d.Loads().m_tabImpact.DealChangeData(1, 3, "1.2");  // above the crash barrier
     EXPECT_FLOAT_EQ(w.m_fChongJiH[0], 0.4f);
-    d.m_tabImpactCount.DealChangeData(1, 2, "3");
-    EXPECT_EQ(d.m_tabImpact.GetHangNum(), 3);
-    d.m_tabSoilColumnCount.DealChangeData(1, 2, "1");
-    ASSERT_EQ(d.m_tabSoilColumns.GetHangNum(), 1);
-    d.m_tabSoilColumns.DealChangeData(1, 5, "城—A级");
+    d.Loads().m_tabImpactCount.DealChangeData(1, 2, "3");
+    EXPECT_EQ(d.Loads().m_tabImpact.GetHangNum(), 3);
+    d.Loads().m_tabSoilColumnCount.DealChangeData(1, 2, "1");
+    ASSERT_EQ(d.Loads().m_tabSoilColumns.GetHangNum(), 1);
+    d.Loads().m_tabSoilColumns.DealChangeData(1, 5, "城—A级");
     EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_nGongLu, 2);
-    EXPECT_EQ(S(d.m_tabSoilColumns.Text(1, 3)), "满布");
-    EXPECT_EQ(S(d.m_tabSoilColumns.Text(1, 4)), "未知");
-    d.m_tabSoilColumns.DealChangeData(1, 5, "用户交互");
-    d.m_tabSoilColumns.DealChangeData(1, 3, "2.5");
+    EXPECT_EQ(S(d.Loads().m_tabSoilColumns.Text(1, 3)), "满布");
+    EXPECT_EQ(S(d.Loads().m_tabSoilColumns.Text(1, 4)), "未知");
+    d.Loads().m_tabSoilColumns.DealChangeData(1, 5, "用户交互");
+    d.Loads().m_tabSoilColumns.DealChangeData(1, 3, "2.5");
     EXPECT_FLOAT_EQ(w.m_PoXian[0].m_TuZhu[0].m_fB0, 2.5f);
     // Once edited, the crowd is kept in the item as the soil layer the grid shows.
-    d.m_tabCrowd.DealChangeData(1, 5, "12");
+    d.Loads().m_tabCrowd.DealChangeData(1, 5, "12");
     EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fH0, 0.6f);
     EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fB0, 6.5f);
-    d.m_tabSeismic.DealChangeData(1, 2, "8");
+    d.Loads().m_tabSeismic.DealChangeData(1, 2, "8");
     EXPECT_EQ(w.m_DiZhen.m_nD, 1);
     EXPECT_FLOAT_EQ(w.m_DiZhen.m_fKh[1], 0.1f);
     EXPECT_FLOAT_EQ(w.m_DiZhen.m_fCz, 0.3f);
@@ -380,6 +443,8 @@ TEST_F(ZpDialog, SelectingACombinationShowsItsLoadItems) {
     d.Tabs().UserSelect(CZpMainDlg::kCombinations);
     p.m_tabComb.MoveEdit(3, 1);
     EXPECT_EQ(p.m_tabItems.m_nCurComb, 2);
+    EXPECT_EQ(p.m_hWnd->window()->focusWidget(), p.GetDlgItem(CZpLoadCombPage::IDC_NOTE)->m_hWnd)
+        << "the note takes the focus from the grids";
     EXPECT_EQ(p.m_tabItems.GetHangNum(), wall->m_ZuHe[2].m_nHeZaiNum);
     EXPECT_EQ(S(p.m_tabItems.Text(1, 2)), S(wall->m_ZuHe[2].m_strHeZaiName[0]));
     p.m_tabComb.MoveEdit(1, 1);
@@ -438,7 +503,7 @@ TEST_F(ZpDialog, FoundationTypeSetsTheBaseEccentricityAndStabilityRowsFollowTheF
     EXPECT_EQ(f.FindRow("地基土类型"), 10);
     f.DealChangeData(10, 2, "坚硬岩石地基");
     EXPECT_FLOAT_EQ(wall->m_Option.m_fValue[2], 0.25f);
-    CZpStabilityTable& s = d.m_tabStability;
+    CZpStabilityTable& s = d.Stability().m_tabStability;
     EXPECT_GT(s.GetHangNum(), 1);
     s.DealChangeData(s.FindRow("稳定计算目标"), 2, "给定圆心计算安全系数");
     EXPECT_GT(s.FindRow("搜索范围最小半径R(m)"), 0);

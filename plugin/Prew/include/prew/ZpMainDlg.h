@@ -2,9 +2,9 @@
 // grids, every one editing the caller's wall in place.
 //
 // Choices:
-// - The kind comes from the wall itself: a counterfort wall is calculated as
-//   one whatever mode the caller passes, so the wrong calculation never runs on
-//   a wall of the other class (the export refuses a cantilever in mode 1).
+// - The kind comes from the wall itself: a wall is titled and calculated as the
+//   kind it is whatever mode the caller passes, so the wrong calculation never
+//   runs on a wall of the other class; the mode still files its templates.
 // - The sketch is drawn from a copy of the wall, so a dialog left without an
 //   edit leaves the wall (and its file) as it was.
 // - Reading a data file keeps the item's own name and result names, so later
@@ -24,24 +24,27 @@
 
 class CZpMainDlg;
 
-// A page over the dialog's page area hosting its grids; it passes their
-// notifications on to the dialog and keeps the two-column grids fitted.
+// A page inside the dialog's tab control hosting its grids; it passes their
+// notifications on to the dialog and keeps its grids laid out to its width.
 class CZpPage : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  CZpPage(UINT id, const CRect& area) : CDialog(id), m_area(area) {}
+  CZpPage(UINT id, const CRect& area, bool stacked = true) : CDialog(id), m_area(area), m_bStacked(stacked) {}
   // A grid over `rect` (page coordinates); `fit`: a two-column grid sized to its width.
   void Host(CZpTable* table, UINT id, const CRect& rect, bool fit);
   void Label(UINT id, const char* text, const CRect& rect) { m_labels.push_back({id, text, rect}); }
   void SetModel(CDTQ_XuanBi_ZP* m);
-  BOOL CreateOver(CWnd* dialog);
+  BOOL CreateOver(CWnd* tabs);
+  // The main dialog, the parent of the tab control the page lives in.
+  CWnd* Dialog() const;
   void BuildLayout(CDialogLayout& l) override;
+  void OnSize(UINT type, int cx, int cy) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}  // Enter and Escape in a grid do not close anything
   void OnCancel() override {}
   void UpdateGrids();
-  // Fits the two-column grids to their width and lets them read their fields again.
-  void FitGrids();
+  // Moves the grids onto their placeholders; the two-column grids fit their width and read their fields again.
+  virtual void FitGrids();
   CZpTable* Grid(size_t i) const { return i < m_grids.size() ? m_grids[i].table : nullptr; }
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
@@ -49,9 +52,13 @@ class CZpPage : public CDialog {
   LRESULT OnCellButton(WPARAM wp, LPARAM lp);
 
  protected:
+  virtual void RowChanging() {}
   virtual void RowChanged(int, CZpTable*) {}
   virtual void ButtonPressed(int) {}
+  // The placeholders and labels stacked as laid out, each across the page's width.
+  void StackToWidth();
   CRect m_area;
+  bool m_bStacked;
   struct Slot {
     CZpTable* table;
     UINT id;
@@ -65,18 +72,21 @@ class CZpPage : public CDialog {
   };
   std::vector<Slot> m_grids;
   std::vector<Text> m_labels;
+  std::vector<Text> m_holders;  // placeholders of other windows than grids
 };
 
 // The basic data beside a figure: of the lifting points for their rows, else of the wall.
 class CZpBasicPage : public CZpPage {
  public:
   enum { IDD = 831, IDC_FIGURE = 8007 };
-  explicit CZpBasicPage(const CRect& area) : CZpPage(IDD, area) {}
+  explicit CZpBasicPage(const CRect& area) : CZpPage(IDD, area) { m_holders.push_back({IDC_FIGURE, "", kFigure}); }
   BOOL OnInitDialog() override;
   void BuildLayout(CDialogLayout& l) override;
   // The figure file for the row captioned so ("" when the wall type has none).
   static CString FigureFile(const CDTQ_XuanBi_ZP& m, const CString& caption);
   void ShowFigure(const CString& caption);
+  void FitGrids() override;
+  static const CRect kFigure;
   const CString& FigureShown() const { return m_strFigure; }
   CDxfWnd& Figure() { return m_figure; }
   CZpBasicTable m_tabBasic;
@@ -90,6 +100,27 @@ class CZpBasicPage : public CZpPage {
   CString m_strFigure;
 };
 
+// The loads: the traffic as soil columns, the crowd, the impacts on the parapet and the earthquake.
+class CZpLoadPage : public CZpPage {
+ public:
+  enum { IDD = 833 };
+  explicit CZpLoadPage(const CRect& area);
+  CZpImpactCountTable m_tabImpactCount;
+  CZpImpactTable m_tabImpact;
+  CZpSeismicTable m_tabSeismic;
+  CZpSoilColumnCountTable m_tabSoilColumnCount;
+  CZpSoilColumnTable m_tabSoilColumns;
+  CZpCrowdTable m_tabCrowd;
+};
+
+// The overall stability: one grid where it stands, without a layout of its own.
+class CZpStabilityPage : public CZpPage {
+ public:
+  enum { IDD = 233 };
+  explicit CZpStabilityPage(const CRect& area);
+  CZpStabilityTable m_tabStability;
+};
+
 class CZpLoadCombPage : public CZpPage {
  public:
   enum { IDD = 835, IDC_NOTE = 8019 };
@@ -99,6 +130,7 @@ class CZpLoadCombPage : public CZpPage {
   CZpLoadItemTable m_tabItems;
 
  protected:
+  void RowChanging() override;
   void RowChanged(int row, CZpTable* grid) override;
 };
 
@@ -157,6 +189,7 @@ class CZpMainDlg : public CDialog {
   // The calculate command.
   void OnOK() override;
   void OnCancel() override;
+  void OnSize(UINT type, int cx, int cy) override;
   void OnReadData();
   void OnSaveData();
   void OnSaveTemplate();
@@ -170,12 +203,13 @@ class CZpMainDlg : public CDialog {
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
-  // The bar between the sketch and the pages moved: the pages and the buttons follow the tabs.
+  // The bar between the sketch and the pages moved, or the dialog changed size: the pages
+  // and the buttons follow the tabs.
   LRESULT OnSplitterMoved(WPARAM wp, LPARAM lp);
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
   CxSplitterWnd& Splitter() { return m_wndSplitter; }
   // The pages' side never gets narrower than its grids are laid out for.
-  static constexpr int kMinPagesWidth = 624;
+  static constexpr int kMinPagesWidth = 400;
 
   void RedrawSketch();
   void RefreshPages();
@@ -190,13 +224,8 @@ class CZpMainDlg : public CDialog {
   CZpBasicPage& Basic() { return static_cast<CZpBasicPage&>(*m_pages[kBasic]); }
   CZpLoadCombPage& Combinations() { return static_cast<CZpLoadCombPage&>(*m_pages[kCombinations]); }
   CZpMaterialPage& Materials() { return static_cast<CZpMaterialPage&>(*m_pages[kMaterials]); }
-  CZpImpactCountTable m_tabImpactCount;
-  CZpImpactTable m_tabImpact;
-  CZpSeismicTable m_tabSeismic;
-  CZpSoilColumnCountTable m_tabSoilColumnCount;
-  CZpSoilColumnTable m_tabSoilColumns;
-  CZpCrowdTable m_tabCrowd;
-  CZpStabilityTable m_tabStability;
+  CZpLoadPage& Loads() { return static_cast<CZpLoadPage&>(*m_pages[kLoads]); }
+  CZpStabilityPage& Stability() { return static_cast<CZpStabilityPage&>(*m_pages[kStability]); }
 
   CDTQ_XuanBi_ZP* m_pData;
   int m_nMode;
@@ -208,7 +237,9 @@ class CZpMainDlg : public CDialog {
   void TakeDescription();
   CString AskDataFile(BOOL open);
   void PlacePages();
-  // The pages placed, their two-column grids fitted and the page in view read again.
+  // The sketch beside the tab control and its buttons, for a client of cx by cy.
+  void LayOutFrame(int cx, int cy);
+  // The pages placed, their grids laid out and the page in view read again.
   void Relayout();
   CxSplitterWnd m_wndSplitter;
   CEnTabCtrl m_tab;
