@@ -146,7 +146,10 @@ int FromKOVA(CBaseData& w, const CTDQ_ShuJu& k) {
   for (int i = 0; i < fresh.m_nLoadNum; ++i) {
     const CSurPress& s = k.m_Sur[i];
     CLoad& l = fresh.m_Load[i];
-    l.m_nType = std::clamp(s.m_nType - 1, 0, 3), l.m_fValue = s.m_fQ, l.m_fDepth = s.m_fDepth, l.m_fWidth = s.m_fWidth;
+    // A kind the pit-support program does not know is read as the plain surcharge, the
+    // kind a new one has, rather than as whichever band shape lies nearest to it.
+    l.m_nType = s.m_nType >= 1 && s.m_nType <= 4 ? s.m_nType - 1 : CLoad().m_nType;
+    l.m_fValue = s.m_fQ, l.m_fDepth = s.m_fDepth, l.m_fWidth = s.m_fWidth;
     l.m_fDistance = s.m_fDistance - W;
   }
   fresh.m_nNailerNum = std::clamp(k.m_nNailNum, 0, 50);

@@ -202,3 +202,29 @@ TEST(PitSupportExchange, AnUnreadableFileLeavesTheWall) {
   EXPECT_EQ(nalc::Read_kova(w, path.c_str()), 0);
   EXPECT_EQ(w.m_TuCengData.m_nNum, 3);
 }
+
+// The file's surcharge kinds count from 1; a kind outside them is a plain surcharge.
+TEST(PitSupportExchange, SurchargeKindsComeBackAndUnknownOnesArePlain) {
+  nalc::CTDQData w;
+  w.m_nLoadNum = 1;
+  w.m_Load[0].m_fWidth = 2;
+  const std::string path = TempPath("kinds.DYD");
+  ASSERT_EQ(nalc::Write_kova(w, path.c_str()), 1);
+  struct Case {
+    int file, kind;
+  } cases[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {0, 0}, {5, 0}, {9, 0}, {-2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.file << " in the file");
+    CLiMian_BaseShuJu* raw = nullptr;
+    ASSERT_EQ(Read_DYD_File(&raw, path.c_str()), 1);
+    auto* k = static_cast<CTDQ_ShuJu*>(raw);
+    k->m_Sur[0].m_nType = c.file;
+    const std::string edited = TempPath("kinds_edited.DYD");
+    ASSERT_EQ(Write_DYD_File(k, edited.c_str(), 1), 1);
+    delete k;
+    nalc::CTDQData back;
+    ASSERT_EQ(nalc::Read_kova(back, edited.c_str()), 1);
+    ASSERT_EQ(back.m_nLoadNum, 1);
+    EXPECT_EQ(back.m_Load[0].m_nType, c.kind);
+  }
+}
