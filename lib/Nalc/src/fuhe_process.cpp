@@ -231,7 +231,11 @@ int CFuHeTDQ_JiSuan::YanSuan() {
         a.Areq = std::ceil(kPi * r * r - kPi * (r - g.m_fT) * (r - g.m_fT));  // whole mm²
         a.t = g.m_fT;
       } else {
-        a.f = n.m_GangJin.GetTy(1) * 1000.0f / std::max(n.m_GangJin.GetAs(), 1e-6f);
+        // The design strength of the bar's own grade, read from the code's table: a force
+        // divided back by its area is off in the last digit for some bars.
+        Rein_Prop bar;
+        get_rein_property(n.m_GangJin.GetDegree(), &bar);
+        a.f = bar.fy;
         a.Areq = n.m_GangJin.GetAs();
         a.bar = n.m_GangJin.GetString();
       }

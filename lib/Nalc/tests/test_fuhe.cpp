@@ -564,6 +564,18 @@ TEST(CompositeStability, ANailsForceOnTheCircleCarriesItsFactorAndItsSteel) {
   const FuHeStability c = FuHeNeiBuYanSuan(w, N);
   for (size_t i = 0; i < c.forces.size(); ++i) EXPECT_NEAR(c.forces[i], std::min(a.forces[i], cap), 1e-3 * cap) << "nail " << i + 1;
   EXPECT_TRUE(std::any_of(a.forces.begin(), a.forces.end(), [&](float f) { return f > cap + 1; })) << "the cap bites";
+  // A steel-pipe nail is held to its ring at the yield strength: 100 × 0.5 mm of Q235 gives
+  // 235 · 156.3 mm² = 36.7 kN, below the bond of the two lowest nails.
+  for (int i = 0; i < 5; ++i) w.m_GangGuan[i] = CGangGuan{0, 100, 0.5f, 1};
+  const float ring = w.m_GangGuan[0].GetKangLaChengZaiLi(0);
+  EXPECT_NEAR(ring, 235 * (100 * 100 - 99 * 99) * 0.7853982 / 1000, 0.01);
+  const FuHeStability p = FuHeNeiBuYanSuan(w, N);
+  int held = 0;
+  for (size_t i = 0; i < p.forces.size(); ++i) {
+    EXPECT_NEAR(p.forces[i], std::min(a.forces[i], ring), 1e-3 * ring) << "pipe nail " << i + 1;
+    held += a.forces[i] > ring + 1;
+  }
+  EXPECT_EQ(held, 2);
 }
 
 TEST(CompositeStability, NoCircleFoundPassesItsFactorThrough) {

@@ -124,6 +124,17 @@ float PipeWall(float A) {
   return w.m_GangGuan[0].m_fT;
 }
 
+// The strength the steel check gives a bar nail: the design strength of the bar's own grade.
+double CheckedBarStrength(int count, int diameter, int grade) {
+  CFuHeTDQData w = OneStageComposite();
+  w.m_bSheJi = 0, w.m_bKangLaYanSuan = 0, w.m_bZhengTiYanSuan = 0, w.m_bAreaCal = 1;
+  w.m_nNailerGrade = 3;
+  w.m_Nailer[0].m_GangJin = CGangJin_T(count, diameter, grade);
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  return run.JiSuan() ? double(r.m_Area[0].f) : -1.0;
+}
+
 // A row loaded by 20 kPa alone: φ 0 (Ka 1), a weightless soil and 20 kPa over the
 // whole ground; the middle of three nails 1.5 m apart, 1.5 m across, at 10°.
 FuHeRowResult TwentyKpaRow() {
@@ -170,6 +181,8 @@ const Oracle kCompositeOracles[] = {
        return run.JiSuan() ? double(r.m_Area[0].Areq) : -1.0;
      },
      490, 1e-6},
+    {"bar 1x12 of the wall's grade checked at its strength", [] { return CheckedBarStrength(1, 12, 3); }, 360, 0},
+    {"bar 2x25 of another grade checked at its own strength", [] { return CheckedBarStrength(2, 25, 1); }, 270, 0},
     {"Q345 pipe 3.5 mm strength", [] { return double(GetGangCaiQiangDu(3.5f, 1, 0, 1)); }, 310, 1e-6},
     {"option lists: soil kinds", [] { return double(std::size(G_strTuCengType)); }, 20, 0},
     {"option lists: concrete grades", [] { return double(std::size(G_strConcreteDegree)); }, 14, 0},
