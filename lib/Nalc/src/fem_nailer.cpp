@@ -928,12 +928,13 @@ int CFemNailer::Form_load_vector(double* r) {
           n->Fx = b.Fx, n->Fy = b.Fy, n->M = b.M;
           break;
         }
-      // Added to what a surcharge put there: the crest and the toe carry both.
+      // The released forces stand for the removed soil at this node: they take the
+      // node's whole load, so a surcharge share landed here before is overwritten.
       long c[3];
       NodeCodes(*this, n, c);
       const double F[3] = {n->Fx, n->Fy, n->M};
       for (int k = 0; k < 3; ++k)
-        if (c[k] > 0) r[c[k] - 1] += F[k];
+        if (c[k] > 0) r[c[k] - 1] = F[k];
     }
   return 1;
 }

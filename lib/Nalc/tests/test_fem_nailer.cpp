@@ -489,12 +489,15 @@ double VerticalLoad(const CFemNailer& f) {
 
 TEST_F(FemNailer, SurchargesLoadTheirOwnStage) {
   wall.m_nLoadNum = 1;
-  wall.m_Load[0].m_nType = 1, wall.m_Load[0].m_fValue = 10, wall.m_Load[0].m_fDistance = 0, wall.m_Load[0].m_fWidth = 2;
+  // Clear of the face, whose nodes take only released forces in the second stage. The
+  // strip ends at the far boundary, which holds v in the second stage only: there the
+  // corner's half goes to the support.
+  wall.m_Load[0].m_nType = 1, wall.m_Load[0].m_fValue = 10, wall.m_Load[0].m_fDistance = 2, wall.m_Load[0].m_fWidth = 2;
   wall.m_Load[0].m_fDepth = 0;
   struct Case {
     int loadStage, beforeDig;
-    double load;  // kN per metre of wall beside the weight
-  } cases[] = {{0, 1, -20}, {1, 1, 0}, {0, 0, 0}, {1, 0, -20}};
+    double load;  // kN per metre of wall on free equations, beside the weight
+  } cases[] = {{0, 1, -20}, {1, 1, 0}, {0, 0, 0}, {1, 0, -10}};
   for (const Case& c : cases) {
     wall.m_nLoadYx[0] = c.loadStage;
     BuildCut(fem, c.beforeDig);
@@ -511,16 +514,36 @@ TEST_F(FemNailer, SurchargesLoadTheirOwnStage) {
   }
 }
 
-TEST_F(FemNailer, ASurchargeAtTheCrestKeepsItsShareBesideTheExcavationForces) {
-  // The crest node is a face node that takes excavation forces in the second stage;
-  // the first part of the load lands in its triangle.
-  wall.m_nLoadNum = 1, wall.m_nLoadYx[0] = 1;
-  wall.m_Load[0].m_nType = 1, wall.m_Load[0].m_fValue = 10, wall.m_Load[0].m_fWidth = 2;
-  BuildCut(fem, 0);
-  fem.m_bNoReinforce = 1;
-  Form();
-  fem.Form_load_vector(fem.m_pR.data());
-  EXPECT_NEAR(VerticalLoad(fem), -20, 1e-9);
+TEST_F(FemNailer, ExcavationForcesTakeTheWholeLoadOfAFaceNodeASurchargeReaches) {
+  // A 2 m strip from the face at the crest, then at 2 m depth where it starts on a
+  // face node below the crest: the face node's entries are the released forces
+  // alone, the surcharge's share there is gone, the rest of the strip stays.
+  struct Case {
+    double depth, faceY;
+  } cases[] = {{0, 4}, {2, 2}};
+  for (const Case& c : cases) {
+    wall.m_nLoadNum = 1, wall.m_nLoadYx[0] = 1;
+    wall.m_Load[0].m_nType = 1, wall.m_Load[0].m_fValue = 10, wall.m_Load[0].m_fWidth = 2;
+    wall.m_Load[0].m_fDistance = 0, wall.m_Load[0].m_fDepth = static_cast<float>(c.depth);
+    BuildCut(fem, 0);
+    fem.m_bNoReinforce = 1;
+    Form();
+    CJsNode* face = NodeAt(fem, 0, c.faceY);
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(face->type[CNodeType::kFace]);
+    CJsNode saved = *face;
+    saved.Fx = 5, saved.Fy = -3;
+    fem.m_arrBoundNode = {saved};
+    fem.Form_load_vector(fem.m_pR.data());
+    const long u = fem.m_pId[0][face->number - 1], v = fem.m_pId[1][face->number - 1];
+    ASSERT_GT(u, 0);
+    ASSERT_GT(v, 0);
+    EXPECT_DOUBLE_EQ(fem.m_pR[u - 1], 5) << c.depth;
+    EXPECT_DOUBLE_EQ(fem.m_pR[v - 1], -3) << c.depth;
+    const double others = VerticalLoad(fem) - fem.m_pR[v - 1];
+    EXPECT_LT(others, -1) << c.depth;
+    EXPECT_GT(others, -20 + 1e-6) << c.depth;
+  }
 }
 
 // ---- reinforcement ------------------------------------------------------------------
