@@ -765,6 +765,10 @@ int CFemNailer::Form_stiff_matrix() {
     return true;
   };
   if (d.m_bWithPile && !beams(CNodeType::kPile, kPileE, d.m_fYx[CYXYData::kPileArea] / 100.0, d.m_fYx[CYXYData::kPileInertia])) return 0;
+  // The facing bends as its shotcrete plate but carries almost no axial force: it hangs on
+  // the nails and settles with the ground. With its full area it would stand as a strut on
+  // the toe, which the second stage holds vertically, and a surcharge's settlement behind
+  // the crest would pull the crest back from the pit.
   const double t = d.m_nMianCengHd / 1000.0;
   beams(CNodeType::kFace, kPileE, t * 0.0001, t * t * t / 12);
   return 1;

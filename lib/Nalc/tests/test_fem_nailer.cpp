@@ -770,6 +770,34 @@ TEST_F(FemNailer, ThePitSoilLeavesItsWeightOnTheExcavationBoundary) {
   EXPECT_GT(fem.m_pId[2][NodeAt(fem, 0, 2)->number - 1], 0);
 }
 
+TEST_F(FemNailer, TheFacingBendsAsItsShotcreteAndIsAlmostFreeAxially) {
+  // The crest node has one facing beam, down the vertical face to the next face node:
+  // its rotation term is 4EI/L of the plate per metre of wall (100 mm: 0.1³/12 m⁴), its
+  // v-v term the beam's axial EA/L with the facing's token area of 1e-5 m².
+  auto formed = [&](int thickness) {
+    wall.m_nMianCengHd = thickness;
+    BuildCut(fem, 0);
+    fem.m_bNoReinforce = 0;
+    Form();
+    fem.Form_stiff_matrix();
+    return fem.m_pK;
+  };
+  const std::vector<double> bare = formed(0);
+  const std::vector<double> faced = formed(100);
+  CJsNode* crest = NodeAt(fem, 0, 4);
+  ASSERT_NE(crest, nullptr);
+  double below = 1e30;
+  for (CJsNode* n : fem.m_arrNode)
+    if (n->type[CNodeType::kFace] && n != crest) below = std::min(below, crest->y - n->y);
+  const long v = fem.m_pId[1][crest->number - 1], th = fem.m_pId[2][crest->number - 1];
+  ASSERT_GT(v, 0);
+  ASSERT_GT(th, 0);
+  auto diagonal = [&](const std::vector<double>& K, long c) { return K[fem.m_pM[c] - 1]; };
+  const double E = 2.55e7, A = 1e-5, I = 0.1 * 0.1 * 0.1 / 12;
+  EXPECT_NEAR(diagonal(faced, v) - diagonal(bare, v), E * A / below, 1e-6 * E * A / below);
+  EXPECT_NEAR(diagonal(faced, th) - diagonal(bare, th), 4 * E * I / below, 1e-6 * E * I / below);
+}
+
 TEST_F(FemNailer, NailsHoldTheFaceBack) {
   // The crest's movement into the pit with the facing alone, then with three nails.
   auto crest = [&](int nails) {
