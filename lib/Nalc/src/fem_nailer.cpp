@@ -678,7 +678,12 @@ int CFemNailer::Form_stiff_matrix() {
   const long* first = m_pFirstRow.data();
   for (CJsElement* e : m_arrEle) {
     double E, mu;
-    if (!e->GetMaterial(m_pData, E, mu)) return 0;
+    if (!e->GetMaterial(m_pData, E, mu)) {
+      // The warning alone leaves nothing set: the case would go on to solve a matrix
+      // missing this triangle and every later one, and show that as a result.
+      if (!JS_ERROR_CODE) JS_ERROR_CODE = 108;
+      return 0;
+    }
     double xs[3], ys[3], ke[36];
     long codes[6];
     ElementXY(*this, e, xs, ys);

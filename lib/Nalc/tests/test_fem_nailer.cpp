@@ -454,6 +454,42 @@ TEST_F(FemNailer, MaterialsComeFromTheLayerOrTheImprovedSoil) {
   EXPECT_TRUE(Logged("警告: 加固土的泊松比应在0~0.5之间"));
 }
 
+TEST_F(FemNailer, ATriangleWithoutAMaterialStopsTheCaseItWouldLeaveHalfFormed) {
+  // The last triangle of the cut: its nodes are all held by others, so the matrix
+  // without it factors and the case would pass as solved.
+  struct Case {
+    int layer;
+    float E, mu;
+    const char* message;
+  } cases[] = {
+      {1, 10, 0.3f, nullptr},  // a layer the wall data does not have
+      {0, 0, 0.3f, "警告: 土层0弹性模量小于0"},
+      {0, 10, 0.5f, "警告: 土层0的泊松比应在0~0.5之间"},
+  };
+  for (const Case& c : cases) {
+    JS_ERROR_CODE = 0;
+    ClearMessageLog();
+    wall.m_TuCengData.m_TuCeng[0].m_fE = 10, wall.m_TuCengData.m_TuCeng[0].m_fMu = 0.3f;
+    BuildCut(fem, 0);
+    fem.m_bNoReinforce = 1;
+    ASSERT_EQ(fem.Calculate0(), 1);
+    CJsElement* last = fem.m_arrEle.back();
+    if (c.layer != 0) {
+      last->layer = c.layer;
+    } else {
+      // Its own layer, which nothing else uses.
+      wall.m_TuCengData.m_nNum = 2;
+      wall.m_TuCengData.m_TuCeng[1] = wall.m_TuCengData.m_TuCeng[0];
+      wall.m_TuCengData.m_TuCeng[0].m_fE = c.E, wall.m_TuCengData.m_TuCeng[0].m_fMu = c.mu;
+      for (CJsElement* e : fem.m_arrEle) e->layer = e == last ? 0 : 1;
+    }
+    EXPECT_EQ(fem.Calculate0(), 0) << c.layer << " " << c.E;
+    EXPECT_NE(JS_ERROR_CODE, 0);
+    if (c.message) EXPECT_TRUE(Logged(c.message)) << c.message;
+    wall.m_TuCengData.m_nNum = 1;
+  }
+}
+
 TEST_F(FemNailer, LineLoadsAreCutIntoTenthsOfTheMeshSize) {
   std::vector<CPointLoad*> loads;
   const long before = fem.CondenseLoad(0, 0, 4, 4, 4, 10, loads, 0);
