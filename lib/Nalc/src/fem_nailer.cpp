@@ -196,7 +196,7 @@ CFemNailer::CFemNailer() = default;
 
 CFemNailer::~CFemNailer() { Free_Mem(); }
 
-double CFemNailer::MeshSize() const { return m_pData ? m_pData->m_fYx[CYXYData::kMeshSize] : 2.0; }
+double CFemNailer::MeshSize() const { return m_pData ? m_pData->m_fMeshSize : 2.0; }
 
 void CFemNailer::Free_Mem() {
   m_arrPolyPoint.clear();
@@ -723,14 +723,14 @@ int CFemNailer::Form_stiff_matrix() {
     const double E = nl.m_GangJin.GetE() * 1000.0, A = perMetre(nl.m_GangJin.GetAs() * 0.000001, nl.m_fSpaceH);
     bonded(nl.m_fX, nl.m_fY, nl.Get_ex(nl.m_fLength), nl.Get_ey(nl.m_fLength), E * A);
   }
-  auto pipes = [&](const CHuaGuan* list, int count, const float (*yx)[2]) {
+  auto pipes = [&](const CHuaGuan* list, int count, const float* area, const float* modulus) {
     for (int i = 0; i < count && i < 50; ++i) {
       const CHuaGuan& p = list[i];
-      bonded(p.m_fX, p.m_fY, p.Get_ex(), p.Get_ey(), yx[i][1] * 1000.0 * perMetre(yx[i][0] * 0.0001, p.m_fSpaceH));
+      bonded(p.m_fX, p.m_fY, p.Get_ex(), p.Get_ey(), modulus[i] * 1000.0 * perMetre(area[i] * 0.0001, p.m_fSpaceH));
     }
   };
-  pipes(d.m_HuaGuanIn, d.m_nHuaGuanInNum, d.m_fHuaGuanInYx);
-  pipes(d.m_HuaGuanTop, d.m_nHuaGuanTopNum, d.m_fHuaGuanTopYx);
+  pipes(d.m_HuaGuanIn, d.m_nHuaGuanInNum, d.m_fHuaGuanInArea, d.m_fHuaGuanInE);
+  pipes(d.m_HuaGuanTop, d.m_nHuaGuanTopNum, d.m_fHuaGuanOutArea, d.m_fHuaGuanOutE);
   bool stopped = false;
   for (const AnchorTie& t : AnchorTies(*this, true, stopped)) {
     const double L = Geo_Dist(t.hx, t.hy, t.ex, t.ey);
@@ -739,7 +739,7 @@ int CFemNailer::Form_stiff_matrix() {
       continue;
     }
     const CMaoGan& a = d.m_MaoGan[t.index];
-    const double E = d.m_fMaoGanYx[t.index][1] * 1000.0, A = perMetre(d.m_fMaoGanYx[t.index][0] * 0.0001, a.m_fSpaceH);
+    const double E = d.m_fMaoGanE[t.index] * 1000.0, A = perMetre(d.m_fMaoGanArea[t.index] * 0.0001, a.m_fSpaceH);
     double K4[16], T[48] = {}, ke[144];
     BarMatrix(E * A / L, Geo_Angle(t.hx, t.hy, t.ex, t.ey), K4);
     const CJsElement* tri[2] = {t.head, t.end};
@@ -769,7 +769,7 @@ int CFemNailer::Form_stiff_matrix() {
     }
     return true;
   };
-  if (d.m_bWithPile && !beams(CNodeType::kPile, kPileE, d.m_fYx[CYXYData::kPileArea] / 100.0, d.m_fYx[CYXYData::kPileInertia])) return 0;
+  if (d.m_bWithPile && !beams(CNodeType::kPile, kPileE, d.m_fPileArea / 100.0, d.m_fPileInertia)) return 0;
   // The facing bends as its shotcrete plate but carries almost no axial force: it hangs on
   // the nails and settles with the ground. With its full area it would stand as a strut on
   // the toe, which the second stage holds vertically, and a surcharge's settlement behind
@@ -898,7 +898,7 @@ int CFemNailer::Form_load_vector(double* r) {
     }
   const int stage = m_bBeforeDig ? 0 : 1;
   for (int i = 0; i < d.m_nLoadNum && i < 10; ++i) {
-    if (d.m_nLoadYx[i] != stage) continue;
+    if (d.m_nLoadStage[i] != stage) continue;
     const CLoad& L = d.m_Load[i];
     const double y = g.Hw - L.m_fDepth, x0 = L.m_fDistance + g.W;
     const double x1 = x0 + (L.m_nType == 0 ? g.RL - g.W : L.m_fWidth);
@@ -1118,7 +1118,7 @@ int CFemNailer::Form_Dxf(CBase_SGT* canvas) {
   canvas->SetCurColor("3");
   canvas->Draw_Line(xL, y2, xR, y2, 1.0f);
   canvas->Draw_Text(xL, y3, th, 0, "[水平, 竖向]");
-  const double scale = m_pData->m_fYx[CYXYData::kDispScale] * 1000.0;
+  const double scale = m_pData->m_fDispScale * 1000.0;
   // The displaced mesh of one solution (its displacements by equation and its
   // numbering) in `colour`, labels `dy` below the node.
   auto displaced = [&](const std::vector<double>& R, const std::vector<int>* id, const char* colour, double dy, const CJsElement* e) {

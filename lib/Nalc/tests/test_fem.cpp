@@ -167,8 +167,8 @@ struct StagedRun {
     t.m_fE = 10, t.m_fMu = 0.3f, t.m_fGama = 18, t.m_fHd = 20;
     w.m_nNailerNum = 3;
     for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fSpaceV = 1.5f, w.m_Nailer[i].m_fSpaceH = 1.5f, w.m_Nailer[i].m_fLength = 5;
-    w.m_fYx[CYXYData::kMeshSize] = 1;
-    w.m_fYx[CYXYData::kRightRatio] = 2;  // room for an anchor's far end
+    w.m_fMeshSize = 1;
+    w.m_fRightRatio = 2;  // room for an anchor's far end
     if (edit) edit(w);
     w.UpdateInvariants();
     d.m_pData = d.m_pFem->m_pData = &w;
@@ -210,12 +210,12 @@ TEST(WallDisplacementModel, TheCrestMovesTowardThePitAsTheReinforcementAndLoadsS
   const Case cases[] = {
       {"a surcharge placed after the excavation pushes further",
        [](CTDQData& w) {
-         w.m_nLoadNum = 1, w.m_Load[0] = CLoad{}, w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 30, w.m_nLoadYx[0] = 1;
+         w.m_nLoadNum = 1, w.m_Load[0] = CLoad{}, w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 30, w.m_nLoadStage[0] = 1;
        },
        -1},
       {"a surcharge there before the excavation presses on the pit soil, which then gives more way",
        [](CTDQData& w) {
-         w.m_nLoadNum = 1, w.m_Load[0] = CLoad{}, w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 30, w.m_nLoadYx[0] = 0;
+         w.m_nLoadNum = 1, w.m_Load[0] = CLoad{}, w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 30, w.m_nLoadStage[0] = 0;
        },
        -1},
       {"longer nails hold more", [](CTDQData& w) { for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fLength = 8; }, 1},
@@ -242,7 +242,7 @@ TEST(WallDisplacementModel, TheModelFilesOfARunHoldEveryNodeAndElement) {
   w.m_fDigDepth = 6;
   w.m_nLoadNum = 0, w.m_nNailerNum = 0;
   w.m_TuCengData.m_TuCeng[0].m_fHd = 20;
-  w.m_fYx[CYXYData::kMeshSize] = 1.5f;
+  w.m_fMeshSize = 1.5f;
   w.UpdateInvariants();
   CWeiYiJiSuan d;
   d.m_pData = d.m_pFem->m_pData = &w;

@@ -34,8 +34,8 @@ CTDQData Cut() {
   CTuCeng& s = w.m_TuCengData.m_TuCeng[0];
   s.m_fHd = 20, s.m_fE = 10, s.m_fMu = 0.3f, s.m_fGama = 18, s.m_fGamaSat = 20;
   w.m_fWaterDepthIn = w.m_fWaterDepthOut = 30;
-  w.m_fYx[CYXYData::kDepthRatio] = 2, w.m_fYx[CYXYData::kLeftRatio] = 1, w.m_fYx[CYXYData::kRightRatio] = 1;
-  w.m_fYx[CYXYData::kMeshSize] = 2, w.m_fYx[CYXYData::kDispScale] = 1;
+  w.m_fDepthRatio = 2, w.m_fLeftRatio = 1, w.m_fRightRatio = 1;
+  w.m_fMeshSize = 2, w.m_fDispScale = 1;
   return w;
 }
 
@@ -120,7 +120,7 @@ TEST_F(FemNailer, SharedAndRepeatedPointsBecomeOneNodeWithIdsFrom1001) {
   EXPECT_EQ(fem.Get_Node(999), nullptr);
 
   // Two unit squares sharing an edge, mesh size 1: six points, four triangles.
-  wall.m_fYx[CYXYData::kMeshSize] = 1;
+  wall.m_fMeshSize = 1;
   fem.Free_Mem();
   AddRegion(fem.m_arrPolyPoint, fem.m_arrPolyCount, fem.m_arrPolyLayer, {10, 10, 11, 11});
   AddRegion(fem.m_arrPolyPoint, fem.m_arrPolyCount, fem.m_arrPolyLayer, {11, 10, 12, 11}, 1);
@@ -485,7 +485,9 @@ TEST_F(FemNailer, ATriangleWithoutAMaterialStopsTheCaseItWouldLeaveHalfFormed) {
     }
     EXPECT_EQ(fem.Calculate0(), 0) << c.layer << " " << c.E;
     EXPECT_NE(JS_ERROR_CODE, 0);
-    if (c.message) EXPECT_TRUE(Logged(c.message)) << c.message;
+    if (c.message) {
+      EXPECT_TRUE(Logged(c.message)) << c.message;
+    }
     wall.m_TuCengData.m_nNum = 1;
   }
 }
@@ -535,7 +537,7 @@ TEST_F(FemNailer, SurchargesLoadTheirOwnStage) {
     double load;  // kN per metre of wall on free equations, beside the weight
   } cases[] = {{0, 1, -20}, {1, 1, 0}, {0, 0, 0}, {1, 0, -10}};
   for (const Case& c : cases) {
-    wall.m_nLoadYx[0] = c.loadStage;
+    wall.m_nLoadStage[0] = c.loadStage;
     BuildCut(fem, c.beforeDig);
     fem.m_bNoReinforce = 1;
     Form();
@@ -558,7 +560,7 @@ TEST_F(FemNailer, ExcavationForcesTakeTheWholeLoadOfAFaceNodeASurchargeReaches) 
     double depth, faceY;
   } cases[] = {{0, 4}, {2, 2}};
   for (const Case& c : cases) {
-    wall.m_nLoadNum = 1, wall.m_nLoadYx[0] = 1;
+    wall.m_nLoadNum = 1, wall.m_nLoadStage[0] = 1;
     wall.m_Load[0].m_nType = 1, wall.m_Load[0].m_fValue = 10, wall.m_Load[0].m_fWidth = 2;
     wall.m_Load[0].m_fDistance = 0, wall.m_Load[0].m_fDepth = static_cast<float>(c.depth);
     BuildCut(fem, 0);
@@ -625,7 +627,7 @@ TEST_F(FemNailer, ANailAlongAMeshEdgeIsAssembledOnce) {
 // Two unit squares well inside the ground, 3 m apart, each of two triangles; no node
 // of theirs is held, so each is a free body.
 void TwoFloatingSquares(CFemNailer& f, CTDQData& w) {
-  w.m_fYx[CYXYData::kRightRatio] = 3, w.m_fYx[CYXYData::kMeshSize] = 1;
+  w.m_fRightRatio = 3, w.m_fMeshSize = 1;
   f.Free_Mem();
   f.m_bBeforeDig = 0;
   AddRegion(f.m_arrPolyPoint, f.m_arrPolyCount, f.m_arrPolyLayer, {1, 1, 2, 2});
@@ -654,7 +656,7 @@ TEST_F(FemNailer, AnAnchorTiesItsTwoEndsHoweverFarApartTheyAreNumbered) {
   wall.m_nMaoGanNum = 1;
   CMaoGan& a = wall.m_MaoGan[0];
   a.m_fX = 1.5f, a.m_fY = 1.5f, a.m_fAngle = 0, a.m_fLength = 4, a.m_fSpaceH = 2;
-  wall.m_fMaoGanYx[0][0] = 10, wall.m_fMaoGanYx[0][1] = 200000;
+  wall.m_fMaoGanArea[0] = 10, wall.m_fMaoGanE[0] = 200000;
   Form();
   ASSERT_EQ(fem.Form_stiff_matrix(), 1);
   const double k = 200000 * 1000.0 * 10 * 1e-4 / 2 / 4;
@@ -737,7 +739,7 @@ double Diagonal(CFemNailer& f, double x, double y, int freedom) {
 TEST_F(FemNailer, APileUnderTheWallIsABeamDownItsLine) {
   // The toe on the pit floor, the pile 4 m below it to the model bottom.
   wall.m_bWithPile = 1, wall.m_fPileTopDepth = 4, wall.m_fPileBottomDepth = 8;
-  wall.m_fYx[CYXYData::kPileArea] = 0.1f, wall.m_fYx[CYXYData::kPileInertia] = 0.02f;
+  wall.m_fPileArea = 0.1f, wall.m_fPileInertia = 0.02f;
   BuildCut(fem, 0);
   ASSERT_TRUE(fem.Get_Node(0, -2)->type[CNodeType::kPile]);
   fem.m_bNoReinforce = 1;
@@ -888,15 +890,15 @@ TEST_F(FemNailer, ASlopedCutWithEveryKindOfSupportSolvesBothStages) {
   }
   wall.m_nMaoGanNum = 1;
   wall.m_MaoGan[0].m_fX = 0.75f, wall.m_MaoGan[0].m_fY = 1.5f, wall.m_MaoGan[0].m_fAngle = 20, wall.m_MaoGan[0].m_fLength = 4;
-  wall.m_fMaoGanYx[0][0] = 10, wall.m_fMaoGanYx[0][1] = 200000;
+  wall.m_fMaoGanArea[0] = 10, wall.m_fMaoGanE[0] = 200000;
   wall.m_nHuaGuanInNum = 1, wall.m_nHuaGuanTopNum = 1;
   wall.m_HuaGuanIn[0].m_fX = -1, wall.m_HuaGuanIn[0].m_fY = 0, wall.m_HuaGuanIn[0].m_fAngle = 90, wall.m_HuaGuanIn[0].m_fLength = 2;
   wall.m_HuaGuanTop[0].m_fX = 3, wall.m_HuaGuanTop[0].m_fY = 4, wall.m_HuaGuanTop[0].m_fAngle = 90, wall.m_HuaGuanTop[0].m_fLength = 3;
-  for (int i = 0; i < 1; ++i) wall.m_fHuaGuanInYx[i][0] = wall.m_fHuaGuanTopYx[i][0] = 10, wall.m_fHuaGuanInYx[i][1] = wall.m_fHuaGuanTopYx[i][1] = 200000;
+  for (int i = 0; i < 1; ++i) wall.m_fHuaGuanInArea[i] = wall.m_fHuaGuanOutArea[i] = 10, wall.m_fHuaGuanInE[i] = wall.m_fHuaGuanOutE[i] = 200000;
   wall.m_nLoadNum = 2;
-  wall.m_Load[0].m_nType = 0, wall.m_Load[0].m_fValue = 10, wall.m_nLoadYx[0] = 1;
+  wall.m_Load[0].m_nType = 0, wall.m_Load[0].m_fValue = 10, wall.m_nLoadStage[0] = 1;
   wall.m_Load[1].m_nType = 2, wall.m_Load[1].m_fValue = 20, wall.m_Load[1].m_fDistance = 1, wall.m_Load[1].m_fWidth = 2;
-  wall.m_nLoadYx[1] = 0;
+  wall.m_nLoadStage[1] = 0;
   auto build = [&](int beforeDig) {
     fem.m_arrPolyPoint.clear(), fem.m_arrPolyCount.clear(), fem.m_arrPolyLayer.clear();
     fem.m_bBeforeDig = beforeDig;
