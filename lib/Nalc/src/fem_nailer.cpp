@@ -913,7 +913,9 @@ int CFemNailer::Form_load_vector(double* r) {
         ElementXY(*this, e, xs, ys);
         double bx1 = 1e30, by1 = 1e30, bx2 = -1e30, by2 = -1e30;
         for (int k = 0; k < 3; ++k) Geo_BoxAdd(&bx1, &by1, &bx2, &by2, xs[k], ys[k]);
-        if (p->x < bx1 - tol || p->x > bx2 + tol || p->y < by1 - tol || p->y > by2 + tol) continue;
+        // The box is taken as it is: widened, it lets a triangle beside the point take it
+        // with area coordinates slightly outside it, a share on a node that is not the point's.
+        if (p->x < bx1 || p->x > bx2 || p->y < by1 || p->y > by2) continue;
         if (!Geo_PtInConvex(p->x, p->y, 3, xs, ys, tol)) continue;
         double N[3];
         AreaCoords(xs, ys, p->x, p->y, N);

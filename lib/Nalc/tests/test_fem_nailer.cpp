@@ -552,6 +552,33 @@ TEST_F(FemNailer, SurchargesLoadTheirOwnStage) {
   }
 }
 
+TEST_F(FemNailer, APointLoadJustPastATrianglesBoxGoesToTheTriangleThatHoldsIt) {
+  // A 1 m strip whose first (or last) point load lies 1e-6 m past x = 2, the edge
+  // between the two top triangles, within the containment tolerance (mesh size × 1e-5)
+  // of the other one: the node that only the other triangle has takes nothing of it.
+  wall.m_nLoadNum = 1, wall.m_nLoadStage[0] = 0;
+  wall.m_Load[0].m_nType = 1, wall.m_Load[0].m_fValue = 10, wall.m_Load[0].m_fWidth = 1, wall.m_Load[0].m_fDepth = 0;
+  struct Case {
+    double distance, point;  // the strip's start and its point load nearest x = 2
+    double nodeX;            // corner of the triangle on the far side of x = 2 only
+  } cases[] = {{2 + 1e-6 - 0.05, 0.05, 0}, {2 - 1e-6 - 0.95, 0.95, 4}};
+  for (const Case& c : cases) {
+    auto load = [&](int loads) {
+      wall.m_nLoadNum = loads;
+      BuildCut(fem, 1);
+      fem.m_bNoReinforce = 1;
+      Form();
+      fem.Form_load_vector(fem.m_pR.data());
+      return fem.m_pR[fem.m_pId[1][NodeAt(fem, c.nodeX, 4)->number - 1] - 1];
+    };
+    wall.m_Load[0].m_fDistance = static_cast<float>(c.distance);
+    const double near = wall.m_Load[0].m_fDistance + c.point;
+    ASSERT_GT(std::fabs(near - 2.0), 0.0);
+    ASSERT_LT(std::fabs(near - 2.0), 2e-5);
+    EXPECT_EQ(load(1), load(0)) << c.nodeX;
+  }
+}
+
 TEST_F(FemNailer, ExcavationForcesTakeTheWholeLoadOfAFaceNodeASurchargeReaches) {
   // A 2 m strip from the face at the crest, then at 2 m depth where it starts on a
   // face node below the crest: the face node's entries are the released forces
