@@ -26,8 +26,8 @@ long find_half_band(long n, const long* codes, long k) {
   return h;
 }
 
-void AssembleElementSkyline(int /*block*/, const double* ke, int n, const long* codes, double* K, const long* range,
-                            const long* M, const long* firstRow) {
+void AssembleElementSkyline(int /*block*/, const double* ke, int n, const long* codes, double* K, const int* range,
+                            const int* M, const int* firstRow) {
   for (int i = 0; i < n; ++i) {
     const long r = codes[i];
     if (r <= 0) continue;
@@ -41,11 +41,11 @@ void AssembleElementSkyline(int /*block*/, const double* ke, int n, const long* 
 
 namespace {
 // Entry of row r in column c of the skyline (r between the column's first row and c).
-inline double& At(double* K, const long* M, long r, long c) { return K[M[c] - (c - r) - 1]; }
-inline double At(const double* K, const long* M, long r, long c) { return K[M[c] - (c - r) - 1]; }
+inline double& At(double* K, const int* M, long r, long c) { return K[M[c] - (c - r) - 1]; }
+inline double At(const double* K, const int* M, long r, long c) { return K[M[c] - (c - r) - 1]; }
 }  // namespace
 
-int SkylineFactor(double* K, long /*n*/, const long* range, const long* M, const long* firstRow, double* D) {
+int SkylineFactor(double* K, long /*n*/, const int* range, const int* M, const int* firstRow, double* D) {
   for (long p = range[0] + 1; p <= range[1]; ++p) {
     // A free body leaves round-off of the diagonal's size times the precision where
     // its pivot should be nothing, far above any fixed bound in kPa: the bound
@@ -69,7 +69,7 @@ int SkylineFactor(double* K, long /*n*/, const long* range, const long* M, const
   return 1;
 }
 
-int SkylineSolveBlock(const double* K, long n, const long* range, const long* M, const long* firstRow, const double* D,
+int SkylineSolveBlock(const double* K, long n, const int* range, const int* M, const int* firstRow, const double* D,
                       int count, double* rhs) {
   for (int c = 0; c < count; ++c) {
     double* b = rhs + static_cast<long>(c) * n - 1;  // one-based
@@ -520,7 +520,7 @@ int CFemNailer::Form_m() {
   }
   auto reach = [&](long count, long* codes) {
     for (long k = 0; k < count; ++k)
-      if (codes[k] != -1) m_pM[codes[k]] = std::max(m_pM[codes[k]], nalc::find_half_band(count, codes, k));
+      if (codes[k] != -1) m_pM[codes[k]] = std::max(m_pM[codes[k]], static_cast<int>(nalc::find_half_band(count, codes, k)));
   };
   for (CJsElement* e : m_arrEle) {
     long codes[9];
@@ -574,7 +574,7 @@ void CFemNailer::output_id() {
 }
 
 void CFemNailer::output_m() {
-  for (size_t k = 0; k < m_pM.size(); ++k) tell_error1(0, "%4ld,%4ld", static_cast<long>(k), m_pM[k]);
+  for (size_t k = 0; k < m_pM.size(); ++k) tell_error1(0, "%4ld,%4ld", static_cast<long>(k), static_cast<long>(m_pM[k]));
   tell_error(0, "---------------------------------");
 }
 
@@ -674,8 +674,8 @@ int PartInTriangle(const double* xs, const double* ys, double x1, double y1, dou
 int CFemNailer::Form_stiff_matrix() {
   std::fill(m_pK.begin(), m_pK.end(), 0.0);
   double* K = m_pK.data();
-  const long* M = m_pM.data();
-  const long* first = m_pFirstRow.data();
+  const int* M = m_pM.data();
+  const int* first = m_pFirstRow.data();
   for (CJsElement* e : m_arrEle) {
     double E, mu;
     if (!e->GetMaterial(m_pData, E, mu)) {
@@ -984,7 +984,7 @@ int CFemNailer::Calculate0() {
   Form_m();
   Form_col();
   if (JS_ERROR_CODE) return 0;
-  tell_error1(0, "     刚度矩阵尺寸 = %ld", m_nStiffSize);
+  tell_error1(0, "     刚度矩阵尺寸 = %ld", static_cast<long>(m_nStiffSize));
   tell_error1(0, "     自由度数 = %ld", static_cast<long>(m_nFreedom));
   if (!AllocateCase(*this)) return 0;
   tell_error(11, "形成总体刚度矩阵...");
@@ -1074,7 +1074,7 @@ int CFemNailer::test() {
   Form_m();
   Form_col();
   if (JS_ERROR_CODE) return 0;
-  tell_error1(0, "     刚度矩阵尺寸 = %ld", m_nStiffSize);
+  tell_error1(0, "     刚度矩阵尺寸 = %ld", static_cast<long>(m_nStiffSize));
   if (!AllocateCase(*this)) return 0;
   Form_stiff_matrix();
   Form_load_vector(m_pR.data());

@@ -130,11 +130,11 @@ TEST(LineLoads, AreCutIntoPointLoadsAlongTheLoad) {
 // A ragged profile: a band of two, a column holding its diagonal alone and the last
 // column reaching up to the first (a tie from one end of the model to the other).
 TEST(SkylineSolver, ARaggedProfileSolvesAsTheFullMatrix) {
-  const long n = 12;
-  std::vector<long> heights(n + 1), M(n + 1, 0), first(n + 1, 0);
-  for (long c = 1; c <= n; ++c) heights[c] = std::min(c, 3L);
+  const int n = 12;
+  std::vector<int> heights(n + 1), M(n + 1, 0), first(n + 1, 0);
+  for (int c = 1; c <= n; ++c) heights[c] = std::min(c, 3);
   heights[4] = 1, heights[n] = n;
-  for (long c = 1; c <= n; ++c) M[c] = M[c - 1] + heights[c], first[c] = c - heights[c] + 1;
+  for (int c = 1; c <= n; ++c) M[c] = M[c - 1] + heights[c], first[c] = c - heights[c] + 1;
   EXPECT_EQ(M[n], 1 + 2 + 3 + 1 + 3 * 7 + 12);
   std::vector<double> K(M[n], 0.0), D(n + 1, 0.0);
   std::vector<std::vector<double>> full(n, std::vector<double>(n, 0.0));
@@ -147,7 +147,7 @@ TEST(SkylineSolver, ARaggedProfileSolvesAsTheFullMatrix) {
   for (long i = 0; i < n; ++i) x[i] = 1.0 + 0.25 * i;
   for (long i = 0; i < n; ++i)
     for (long j = 0; j < n; ++j) rhs[i] += full[i][j] * x[j];
-  const long range[2] = {0, n};
+  const int range[2] = {0, n};
   JS_ERROR_CODE = 0;
   ASSERT_EQ(SkylineFactor(K.data(), n, range, M.data(), first.data(), D.data()), 1);
   SkylineSolveBlock(K.data(), n, range, M.data(), first.data(), D.data(), 1, rhs.data());

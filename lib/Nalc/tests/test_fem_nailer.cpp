@@ -309,7 +309,7 @@ TEST(Skyline, HalfBandsAndAssemblyKeepToTheProfile) {
   EXPECT_EQ(find_half_band(4, codes, 2), 0);
   JS_ERROR_CODE = 0;
   // Columns of heights 1, 2, 1: column 3 stores its diagonal only.
-  const long M[4] = {0, 1, 3, 4}, first[4] = {0, 1, 1, 3}, range[2] = {0, 3};
+  const int M[4] = {0, 1, 3, 4}, first[4] = {0, 1, 1, 3}, range[2] = {0, 3};
   double K[4] = {};
   const double ke[9] = {1, 2, 3, 2, 4, 5, 3, 5, 6};
   const long c3[3] = {1, 2, 3};
@@ -324,7 +324,7 @@ TEST(Skyline, FactorAndSolveAgreeWithADenseSolve) {
   JS_ERROR_CODE = 0;
   // Symmetric positive definite, with a hole in the profile: column 4 starts at row 2.
   const double A[4][4] = {{4, 1, 0.5, 0}, {1, 5, 1, 1}, {0.5, 1, 6, 2}, {0, 1, 2, 7}};
-  const long M[5] = {0, 1, 3, 6, 9}, first[5] = {0, 1, 1, 1, 2}, range[2] = {0, 4};
+  const int M[5] = {0, 1, 3, 6, 9}, first[5] = {0, 1, 1, 1, 2}, range[2] = {0, 4};
   std::vector<double> K;
   for (long c = 1; c <= 4; ++c)
     for (long r = first[c]; r <= c; ++r) K.push_back(A[r - 1][c - 1]);
@@ -345,7 +345,7 @@ TEST(Skyline, FactorAndSolveAgreeWithADenseSolve) {
 TEST(Skyline, AZeroPivotNamesItsFreedom) {
   JS_ERROR_CODE = 0;
   ClearMessageLog();
-  const long M[3] = {0, 1, 3}, first[3] = {0, 1, 1}, range[2] = {0, 2};
+  const int M[3] = {0, 1, 3}, first[3] = {0, 1, 1}, range[2] = {0, 2};
   double K[3] = {1, 1, 1}, D[3] = {};  // [[1, 1], [1, 1]]: singular at the second
   EXPECT_EQ(SkylineFactor(K, 2, range, M, first, D), 0);
   EXPECT_EQ(JS_ERROR_CODE, 1);
