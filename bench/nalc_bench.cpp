@@ -20,7 +20,7 @@ nalc::CFuHeTDQData Wall() {
   for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fSpaceV = 1.4f, w.m_Nailer[i].m_fSpaceH = 1.5f, w.m_Nailer[i].m_fLength = 4, w.m_Nailer[i].m_nHoleDia = 100;
   w.m_nStepNum = 4;
   for (int i = 0; i < 4; ++i) w.m_fStep[i] = 2;
-  w.m_nYuanHuFa = 1, w.m_fSliceWidth = 0.4f, w.m_fYx[7] = 0.8f;
+  w.m_nYuanHuFa = 1, w.m_fSliceWidth = 0.4f, w.m_fMeshSize = 0.8f;
   w.UpdateInvariants();
   return w;
 }

@@ -20,29 +20,28 @@ const int kForm[] = {0, 180, 300, -1};
 int CTabWeiYiCanShu::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
-  float* yx = m_pData->m_fYx;
   IniEasyTable(0, 0, kForm, nullptr);
   AddText(kDepthRatio, 1, "计算深度/开挖深度");
-  AddFloat(kDepthRatio, 2, &yx[CYXYData::kDepthRatio])->SetLimit(1.001f, 5);
+  AddFloat(kDepthRatio, 2, &m_pData->m_fDepthRatio)->SetLimit(1.001f, 5);
   GetCell(kDepthRatio, 2)->SetTiShi("    计算深度从地表算起，此比值建议取为2.0~2.2。太大或太小将得到不切实\n际的结果。土层厚度不足时，最下一层土向下延伸。\n");
   AddText(kBottomRatio, 1, "计算坑底宽度/开挖深度");
-  AddFloat(kBottomRatio, 2, &yx[CYXYData::kLeftRatio])->SetLimit(0.001f, 5);
+  AddFloat(kBottomRatio, 2, &m_pData->m_fLeftRatio)->SetLimit(0.001f, 5);
   GetCell(kBottomRatio, 2)->SetTiShi("    基坑开挖的影响范围约为开挖深度的1~1.2倍，所以此比值建议取为1.0~1.2\n");
   AddText(kTopRatio, 1, "计算坡顶宽度/开挖深度");
-  AddFloat(kTopRatio, 2, &yx[CYXYData::kRightRatio])->SetLimit(0.001f, 5);
+  AddFloat(kTopRatio, 2, &m_pData->m_fRightRatio)->SetLimit(0.001f, 5);
   GetCell(kTopRatio, 2)->SetTiShi("    基坑开挖的影响范围约为开挖深度的1~1.2倍，所以此比值建议取为1.0~1.2\n    如有锚杆，则锚杆应全部包含在计算范围之内。");
   AddText(kMesh, 1, "单元剖分尺寸(m)");
-  AddFloat(kMesh, 2, &yx[CYXYData::kMeshSize])->SetLimit(0.001f, 1000);
+  AddFloat(kMesh, 2, &m_pData->m_fMeshSize)->SetLimit(0.001f, 1000);
   GetCell(kMesh, 2)->SetTiShi("    建议为开挖深度的1/10~1/20，也可取为1~2米\n");
   AddText(kPileArea, 1, "单位宽度内桩截面面积(m2)");
   AddText(kPileInertia, 1, "单位宽度内桩截面惯性距(m4)");
   AddText(kPileGrade, 1, "桩混凝土强度等级");
   if (m_pData->m_bWithPile) {
-    AddFloat(kPileArea, 2, &yx[CYXYData::kPileArea], "%.5f")->SetLimit(0.00001f, 1e4f);
+    AddFloat(kPileArea, 2, &m_pData->m_fPileArea, "%.5f")->SetLimit(0.00001f, 1e4f);
     GetCell(kPileArea, 2)->SetTiShi("    纵向单位宽度内桩的截面面积。\n");
-    AddFloat(kPileInertia, 2, &yx[CYXYData::kPileInertia], "%.5f")->SetLimit(0.00001f, 1e4f);
+    AddFloat(kPileInertia, 2, &m_pData->m_fPileInertia, "%.5f")->SetLimit(0.00001f, 1e4f);
     GetCell(kPileInertia, 2)->SetTiShi("    纵向单位宽度内桩的抗弯惯性矩。\n");
-    m_nGrade = std::clamp(static_cast<int>(yx[CYXYData::kPileGrade]), 0, 11);
+    m_nGrade = std::clamp(m_pData->m_nPileGrade, 0, 11);
     AddInt(kPileGrade, 2, &m_nGrade, 12, G_strConcreteDegree);
   } else {
     NotApplicable(kPileArea, 2);
@@ -50,14 +49,14 @@ int CTabWeiYiCanShu::ReSetCellData() {
     NotApplicable(kPileGrade, 2);
   }
   AddText(kScale, 1, "位移显示比例");
-  AddFloat(kScale, 2, &yx[CYXYData::kDispScale])->SetLimit(0.001f, 1e6f);
+  AddFloat(kScale, 2, &m_pData->m_fDispScale)->SetLimit(0.001f, 1e6f);
   GetCell(kScale, 2)->SetTiShi("    网格变形图显示的比例，\n取 1.0 时为实际变形情况。\n");
   SetHangNum(kScale);
   return 1;
 }
 
 void CTabWeiYiCanShu::AfterDataChange(int hang, int) {
-  if (hang == kPileGrade) m_pData->m_fYx[CYXYData::kPileGrade] = static_cast<float>(m_nGrade);
+  if (hang == kPileGrade) m_pData->m_nPileGrade = m_nGrade;
   m_pData->m_bChanged = hang == kScale ? 0 : 1;
   Notify(true);
 }
@@ -72,9 +71,9 @@ int CTabWeiYiGanJian::ReSetCellData() {
   for (int i = 0; i < m_pData->m_nMaoGanNum; ++i) {
     AddText(i + 1, 1, "%d", i + 1)->SetTiShi(hint);
     // A value of 0 or less is caught after the edit and replaced, not clamped.
-    AddFloat(i + 1, 2, &m_pData->m_fMaoGanYx[i][0], "%.2f")->SetLimit(-1e9f, 1e6f);
+    AddFloat(i + 1, 2, &m_pData->m_fMaoGanArea[i], "%.2f")->SetLimit(-1e9f, 1e6f);
     GetCell(i + 1, 2)->SetTiShi(hint);
-    AddFloat(i + 1, 3, &m_pData->m_fMaoGanYx[i][1], "%g")->SetLimit(-1e9f, 1e9f);
+    AddFloat(i + 1, 3, &m_pData->m_fMaoGanE[i], "%g")->SetLimit(-1e9f, 1e9f);
     GetCell(i + 1, 3)->SetTiShi(hint);
   }
   SetHangNum(m_pData->m_nMaoGanNum);
@@ -83,9 +82,9 @@ int CTabWeiYiGanJian::ReSetCellData() {
 
 void CTabWeiYiGanJian::AfterDataChange(int hang, int) {
   if (hang >= 1 && hang <= m_pData->m_nMaoGanNum) {
-    float* yx = m_pData->m_fMaoGanYx[hang - 1];
-    if (yx[0] <= 0) yx[0] = 1;
-    if (yx[1] <= 0) yx[1] = 200000;
+    const int i = hang - 1;
+    if (m_pData->m_fMaoGanArea[i] <= 0) m_pData->m_fMaoGanArea[i] = 1;
+    if (m_pData->m_fMaoGanE[i] <= 0) m_pData->m_fMaoGanE[i] = 200000;
   }
   m_pData->m_bChanged = 1;
   Notify(true);
@@ -100,19 +99,19 @@ int CTabWeiYiHuaGuan::ReSetCellData() {
   CTDQData& w = *m_pData;
   const char* hint = "如是组合截面，则面积\n和弹性模量为折合后数据。\n----------------\n内--为坑内花管\n外--为坡顶花管\n";
   int row = 0;
-  auto rows = [&](const char* label, int count, float (*yx)[2]) {
+  auto rows = [&](const char* label, int count, float* area, float* modulus) {
     for (int i = 0; i < count; ++i) {
       ++row;
       AddText(row, 1, "%s%d", label, i + 1)->SetTiShi(hint);
       // A value of 0 or less is caught after the edit and replaced, not clamped.
-      AddFloat(row, 2, &yx[i][0], "%.2f")->SetLimit(-1e9f, 1e6f);
+      AddFloat(row, 2, &area[i], "%.2f")->SetLimit(-1e9f, 1e6f);
       GetCell(row, 2)->SetTiShi(hint);
-      AddFloat(row, 3, &yx[i][1], "%g")->SetLimit(-1e9f, 1e9f);
+      AddFloat(row, 3, &modulus[i], "%g")->SetLimit(-1e9f, 1e9f);
       GetCell(row, 3)->SetTiShi(hint);
     }
   };
-  rows("内", w.m_nHuaGuanInNum, w.m_fHuaGuanInYx);
-  rows("外", w.m_nHuaGuanTopNum, w.m_fHuaGuanTopYx);
+  rows("内", w.m_nHuaGuanInNum, w.m_fHuaGuanInArea, w.m_fHuaGuanInE);
+  rows("外", w.m_nHuaGuanTopNum, w.m_fHuaGuanOutArea, w.m_fHuaGuanOutE);
   SetHangNum(row);
   return 1;
 }
@@ -120,12 +119,12 @@ int CTabWeiYiHuaGuan::ReSetCellData() {
 void CTabWeiYiHuaGuan::AfterDataChange(int hang, int) {
   CTDQData& w = *m_pData;
   const int in = w.m_nHuaGuanInNum;
-  float* yx = nullptr;
-  if (hang >= 1 && hang <= in) yx = w.m_fHuaGuanInYx[hang - 1];
-  else if (hang > in && hang <= in + w.m_nHuaGuanTopNum) yx = w.m_fHuaGuanTopYx[hang - in - 1];
-  if (yx) {
-    if (yx[0] <= 0) yx[0] = 10;
-    if (yx[1] <= 0) yx[1] = 200000;
+  float *area = nullptr, *modulus = nullptr;
+  if (hang >= 1 && hang <= in) area = &w.m_fHuaGuanInArea[hang - 1], modulus = &w.m_fHuaGuanInE[hang - 1];
+  else if (hang > in && hang <= in + w.m_nHuaGuanTopNum) area = &w.m_fHuaGuanOutArea[hang - in - 1], modulus = &w.m_fHuaGuanOutE[hang - in - 1];
+  if (area) {
+    if (*area <= 0) *area = 10;
+    if (*modulus <= 0) *modulus = 200000;
   }
   m_pData->m_bChanged = 1;
   Notify(true);
@@ -154,8 +153,8 @@ int CTabWeiYiChaoZai::ReSetCellData() {
     }
     fixed(r, 7, q.m_nType == 1 ? G_strTiaoJiJuJi[std::clamp(q.m_nForm, 0, 1)] : CString("---"));
     GetCell(r, 7)->SetTiShi("考虑基坑附近建筑物的影响，分别模拟条形基础和矩形基础。");
-    w.m_nLoadYx[i] = std::clamp(w.m_nLoadYx[i], 0, 1);
-    AddInt(r, 8, &w.m_nLoadYx[i], 2, G_strLoadJieDuan)
+    w.m_nLoadStage[i] = std::clamp(w.m_nLoadStage[i], 0, 1);
+    AddInt(r, 8, &w.m_nLoadStage[i], 2, G_strLoadJieDuan)
         ->SetTiShi("    开挖前指基坑开挖前超载已经存在，\n由其引起的地基变形已经结束。\n    开挖后指基坑开挖后或开挖过程中才\n出现的超载。");
   }
   SetHangNum(w.m_nLoadNum);

@@ -26,8 +26,8 @@ long find_half_band(long n, const long* codes, long k) {
   return h;
 }
 
-void AssembleElementSkyline(int /*block*/, const double* ke, int n, const long* codes, double* K, const long* range,
-                            const long* M, const long* firstRow) {
+void AssembleElementSkyline(int /*block*/, const double* ke, int n, const long* codes, double* K, const int* range,
+                            const int* M, const int* firstRow) {
   for (int i = 0; i < n; ++i) {
     const long r = codes[i];
     if (r <= 0) continue;
@@ -41,11 +41,11 @@ void AssembleElementSkyline(int /*block*/, const double* ke, int n, const long* 
 
 namespace {
 // Entry of row r in column c of the skyline (r between the column's first row and c).
-inline double& At(double* K, const long* M, long r, long c) { return K[M[c] - (c - r) - 1]; }
-inline double At(const double* K, const long* M, long r, long c) { return K[M[c] - (c - r) - 1]; }
+inline double& At(double* K, const int* M, long r, long c) { return K[M[c] - (c - r) - 1]; }
+inline double At(const double* K, const int* M, long r, long c) { return K[M[c] - (c - r) - 1]; }
 }  // namespace
 
-int SkylineFactor(double* K, long /*n*/, const long* range, const long* M, const long* firstRow, double* D) {
+int SkylineFactor(double* K, long /*n*/, const int* range, const int* M, const int* firstRow, double* D) {
   for (long p = range[0] + 1; p <= range[1]; ++p) {
     // A free body leaves round-off of the diagonal's size times the precision where
     // its pivot should be nothing, far above any fixed bound in kPa: the bound
@@ -69,7 +69,7 @@ int SkylineFactor(double* K, long /*n*/, const long* range, const long* M, const
   return 1;
 }
 
-int SkylineSolveBlock(const double* K, long n, const long* range, const long* M, const long* firstRow, const double* D,
+int SkylineSolveBlock(const double* K, long n, const int* range, const int* M, const int* firstRow, const double* D,
                       int count, double* rhs) {
   for (int c = 0; c < count; ++c) {
     double* b = rhs + static_cast<long>(c) * n - 1;  // one-based
@@ -196,7 +196,7 @@ CFemNailer::CFemNailer() = default;
 
 CFemNailer::~CFemNailer() { Free_Mem(); }
 
-double CFemNailer::MeshSize() const { return m_pData ? m_pData->m_fYx[CYXYData::kMeshSize] : 2.0; }
+double CFemNailer::MeshSize() const { return m_pData ? m_pData->m_fMeshSize : 2.0; }
 
 void CFemNailer::Free_Mem() {
   m_arrPolyPoint.clear();
@@ -520,7 +520,7 @@ int CFemNailer::Form_m() {
   }
   auto reach = [&](long count, long* codes) {
     for (long k = 0; k < count; ++k)
-      if (codes[k] != -1) m_pM[codes[k]] = std::max(m_pM[codes[k]], nalc::find_half_band(count, codes, k));
+      if (codes[k] != -1) m_pM[codes[k]] = std::max(m_pM[codes[k]], static_cast<int>(nalc::find_half_band(count, codes, k)));
   };
   for (CJsElement* e : m_arrEle) {
     long codes[9];
@@ -574,7 +574,7 @@ void CFemNailer::output_id() {
 }
 
 void CFemNailer::output_m() {
-  for (size_t k = 0; k < m_pM.size(); ++k) tell_error1(0, "%4ld,%4ld", static_cast<long>(k), m_pM[k]);
+  for (size_t k = 0; k < m_pM.size(); ++k) tell_error1(0, "%4ld,%4ld", static_cast<long>(k), static_cast<long>(m_pM[k]));
   tell_error(0, "---------------------------------");
 }
 
@@ -674,11 +674,16 @@ int PartInTriangle(const double* xs, const double* ys, double x1, double y1, dou
 int CFemNailer::Form_stiff_matrix() {
   std::fill(m_pK.begin(), m_pK.end(), 0.0);
   double* K = m_pK.data();
-  const long* M = m_pM.data();
-  const long* first = m_pFirstRow.data();
+  const int* M = m_pM.data();
+  const int* first = m_pFirstRow.data();
   for (CJsElement* e : m_arrEle) {
     double E, mu;
-    if (!e->GetMaterial(m_pData, E, mu)) return 0;
+    if (!e->GetMaterial(m_pData, E, mu)) {
+      // The warning alone leaves nothing set: the case would go on to solve a matrix
+      // missing this triangle and every later one, and show that as a result.
+      if (!JS_ERROR_CODE) JS_ERROR_CODE = 108;
+      return 0;
+    }
     double xs[3], ys[3], ke[36];
     long codes[6];
     ElementXY(*this, e, xs, ys);
@@ -718,14 +723,14 @@ int CFemNailer::Form_stiff_matrix() {
     const double E = nl.m_GangJin.GetE() * 1000.0, A = perMetre(nl.m_GangJin.GetAs() * 0.000001, nl.m_fSpaceH);
     bonded(nl.m_fX, nl.m_fY, nl.Get_ex(nl.m_fLength), nl.Get_ey(nl.m_fLength), E * A);
   }
-  auto pipes = [&](const CHuaGuan* list, int count, const float (*yx)[2]) {
+  auto pipes = [&](const CHuaGuan* list, int count, const float* area, const float* modulus) {
     for (int i = 0; i < count && i < 50; ++i) {
       const CHuaGuan& p = list[i];
-      bonded(p.m_fX, p.m_fY, p.Get_ex(), p.Get_ey(), yx[i][1] * 1000.0 * perMetre(yx[i][0] * 0.0001, p.m_fSpaceH));
+      bonded(p.m_fX, p.m_fY, p.Get_ex(), p.Get_ey(), modulus[i] * 1000.0 * perMetre(area[i] * 0.0001, p.m_fSpaceH));
     }
   };
-  pipes(d.m_HuaGuanIn, d.m_nHuaGuanInNum, d.m_fHuaGuanInYx);
-  pipes(d.m_HuaGuanTop, d.m_nHuaGuanTopNum, d.m_fHuaGuanTopYx);
+  pipes(d.m_HuaGuanIn, d.m_nHuaGuanInNum, d.m_fHuaGuanInArea, d.m_fHuaGuanInE);
+  pipes(d.m_HuaGuanTop, d.m_nHuaGuanTopNum, d.m_fHuaGuanOutArea, d.m_fHuaGuanOutE);
   bool stopped = false;
   for (const AnchorTie& t : AnchorTies(*this, true, stopped)) {
     const double L = Geo_Dist(t.hx, t.hy, t.ex, t.ey);
@@ -734,7 +739,7 @@ int CFemNailer::Form_stiff_matrix() {
       continue;
     }
     const CMaoGan& a = d.m_MaoGan[t.index];
-    const double E = d.m_fMaoGanYx[t.index][1] * 1000.0, A = perMetre(d.m_fMaoGanYx[t.index][0] * 0.0001, a.m_fSpaceH);
+    const double E = d.m_fMaoGanE[t.index] * 1000.0, A = perMetre(d.m_fMaoGanArea[t.index] * 0.0001, a.m_fSpaceH);
     double K4[16], T[48] = {}, ke[144];
     BarMatrix(E * A / L, Geo_Angle(t.hx, t.hy, t.ex, t.ey), K4);
     const CJsElement* tri[2] = {t.head, t.end};
@@ -764,7 +769,11 @@ int CFemNailer::Form_stiff_matrix() {
     }
     return true;
   };
-  if (d.m_bWithPile && !beams(CNodeType::kPile, kPileE, d.m_fYx[CYXYData::kPileArea] / 100.0, d.m_fYx[CYXYData::kPileInertia])) return 0;
+  if (d.m_bWithPile && !beams(CNodeType::kPile, kPileE, d.m_fPileArea / 100.0, d.m_fPileInertia)) return 0;
+  // The facing bends as its shotcrete plate but carries almost no axial force: it hangs on
+  // the nails and settles with the ground. With its full area it would stand as a strut on
+  // the toe, which the second stage holds vertically, and a surcharge's settlement behind
+  // the crest would pull the crest back from the pit.
   const double t = d.m_nMianCengHd / 1000.0;
   beams(CNodeType::kFace, kPileE, t * 0.0001, t * t * t / 12);
   return 1;
@@ -889,7 +898,7 @@ int CFemNailer::Form_load_vector(double* r) {
     }
   const int stage = m_bBeforeDig ? 0 : 1;
   for (int i = 0; i < d.m_nLoadNum && i < 10; ++i) {
-    if (d.m_nLoadYx[i] != stage) continue;
+    if (d.m_nLoadStage[i] != stage) continue;
     const CLoad& L = d.m_Load[i];
     const double y = g.Hw - L.m_fDepth, x0 = L.m_fDistance + g.W;
     const double x1 = x0 + (L.m_nType == 0 ? g.RL - g.W : L.m_fWidth);
@@ -904,7 +913,9 @@ int CFemNailer::Form_load_vector(double* r) {
         ElementXY(*this, e, xs, ys);
         double bx1 = 1e30, by1 = 1e30, bx2 = -1e30, by2 = -1e30;
         for (int k = 0; k < 3; ++k) Geo_BoxAdd(&bx1, &by1, &bx2, &by2, xs[k], ys[k]);
-        if (p->x < bx1 - tol || p->x > bx2 + tol || p->y < by1 - tol || p->y > by2 + tol) continue;
+        // The box is taken as it is: widened, it lets a triangle beside the point take it
+        // with area coordinates slightly outside it, a share on a node that is not the point's.
+        if (p->x < bx1 || p->x > bx2 || p->y < by1 || p->y > by2) continue;
         if (!Geo_PtInConvex(p->x, p->y, 3, xs, ys, tol)) continue;
         double N[3];
         AreaCoords(xs, ys, p->x, p->y, N);
@@ -928,12 +939,13 @@ int CFemNailer::Form_load_vector(double* r) {
           n->Fx = b.Fx, n->Fy = b.Fy, n->M = b.M;
           break;
         }
-      // Added to what a surcharge put there: the crest and the toe carry both.
+      // The released forces stand for the removed soil at this node: they take the
+      // node's whole load, so a surcharge share landed here before is overwritten.
       long c[3];
       NodeCodes(*this, n, c);
       const double F[3] = {n->Fx, n->Fy, n->M};
       for (int k = 0; k < 3; ++k)
-        if (c[k] > 0) r[c[k] - 1] += F[k];
+        if (c[k] > 0) r[c[k] - 1] = F[k];
     }
   return 1;
 }
@@ -972,7 +984,7 @@ int CFemNailer::Calculate0() {
   Form_m();
   Form_col();
   if (JS_ERROR_CODE) return 0;
-  tell_error1(0, "     刚度矩阵尺寸 = %ld", m_nStiffSize);
+  tell_error1(0, "     刚度矩阵尺寸 = %ld", static_cast<long>(m_nStiffSize));
   tell_error1(0, "     自由度数 = %ld", static_cast<long>(m_nFreedom));
   if (!AllocateCase(*this)) return 0;
   tell_error(11, "形成总体刚度矩阵...");
@@ -1062,7 +1074,7 @@ int CFemNailer::test() {
   Form_m();
   Form_col();
   if (JS_ERROR_CODE) return 0;
-  tell_error1(0, "     刚度矩阵尺寸 = %ld", m_nStiffSize);
+  tell_error1(0, "     刚度矩阵尺寸 = %ld", static_cast<long>(m_nStiffSize));
   if (!AllocateCase(*this)) return 0;
   Form_stiff_matrix();
   Form_load_vector(m_pR.data());
@@ -1108,7 +1120,7 @@ int CFemNailer::Form_Dxf(CBase_SGT* canvas) {
   canvas->SetCurColor("3");
   canvas->Draw_Line(xL, y2, xR, y2, 1.0f);
   canvas->Draw_Text(xL, y3, th, 0, "[水平, 竖向]");
-  const double scale = m_pData->m_fYx[CYXYData::kDispScale] * 1000.0;
+  const double scale = m_pData->m_fDispScale * 1000.0;
   // The displaced mesh of one solution (its displacements by equation and its
   // numbering) in `colour`, labels `dy` below the node.
   auto displaced = [&](const std::vector<double>& R, const std::vector<int>* id, const char* colour, double dy, const CJsElement* e) {

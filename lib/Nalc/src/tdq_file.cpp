@@ -53,57 +53,58 @@ const char* MethodName(int method) { return (method >= 0 && method < 7) ? G_strJ
 CYXYData::CYXYData() { Reset0(); }
 
 void CYXYData::Reset0() {
-  const float defaults[8] = {2.0f, 1.2f, 1.2f, 1.0f, 0.1f, 0.02f, 1, 2.0f};
-  std::copy(defaults, defaults + 8, m_fYx);
+  m_fDepthRatio = 2.0f, m_fLeftRatio = 1.2f, m_fRightRatio = 1.2f, m_fMeshSize = 2.0f, m_fDispScale = 1.0f;
+  m_fPileArea = 0.1f, m_fPileInertia = 0.02f, m_nPileGrade = 1;
   for (int i = 0; i < 50; ++i) {
-    m_fMaoGanYx[i][0] = m_fHuaGuanInYx[i][0] = m_fHuaGuanTopYx[i][0] = 10.0f;
-    m_fMaoGanYx[i][1] = m_fHuaGuanInYx[i][1] = m_fHuaGuanTopYx[i][1] = 200000.0f;
+    m_fMaoGanArea[i] = m_fHuaGuanInArea[i] = m_fHuaGuanOutArea[i] = 10.0f;
+    m_fMaoGanE[i] = m_fHuaGuanInE[i] = m_fHuaGuanOutE[i] = 200000.0f;
   }
-  std::fill(m_nLoadYx, m_nLoadYx + 10, 0);
+  std::fill(m_nLoadStage, m_nLoadStage + 10, 0);
   m_bChanged = 1;
 }
 
-int CYXYData::SaveYxyBlock(FILE* fp) const {
+int CYXYData::SaveData(FILE* fp) const {
+  if (!fp) return 0;
   std::fprintf(fp, "##有限元法计算位移参数\n");
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%d,%f\n", m_fYx[0], m_fYx[1], m_fYx[2], m_fYx[3], m_fYx[4], m_fYx[5],
-               static_cast<int>(m_fYx[6]), m_fYx[7]);
-  for (int i = 0; i < m_nMaoGanNum; ++i) std::fprintf(fp, "%f,%f\n", m_fMaoGanYx[i][0], m_fMaoGanYx[i][1]);
-  for (int i = 0; i < m_nHuaGuanInNum; ++i) std::fprintf(fp, "%f,%f\n", m_fHuaGuanInYx[i][0], m_fHuaGuanInYx[i][1]);
-  for (int i = 0; i < m_nHuaGuanTopNum; ++i) std::fprintf(fp, "%f,%f\n", m_fHuaGuanTopYx[i][0], m_fHuaGuanTopYx[i][1]);
-  for (int i = 0; i < m_nLoadNum; ++i) std::fprintf(fp, "%d\n", m_nLoadYx[i]);
+  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%d,%f\n", m_fDepthRatio, m_fLeftRatio, m_fRightRatio, m_fDispScale, m_fPileArea,
+               m_fPileInertia, m_nPileGrade, m_fMeshSize);
+  for (int i = 0; i < m_nMaoGanNum; ++i) std::fprintf(fp, "%f,%f\n", m_fMaoGanArea[i], m_fMaoGanE[i]);
+  for (int i = 0; i < m_nHuaGuanInNum; ++i) std::fprintf(fp, "%f,%f\n", m_fHuaGuanInArea[i], m_fHuaGuanInE[i]);
+  for (int i = 0; i < m_nHuaGuanTopNum; ++i) std::fprintf(fp, "%f,%f\n", m_fHuaGuanOutArea[i], m_fHuaGuanOutE[i]);
+  for (int i = 0; i < m_nLoadNum; ++i) std::fprintf(fp, "%d\n", m_nLoadStage[i]);
   return 1;
 }
 
-int CYXYData::LoadYxyBlock(FILE* fp) {
-  int kind = static_cast<int>(m_fYx[6]);
+int CYXYData::LoadData(FILE* fp) {
+  if (!fp) return 0;
   // A file of an older form may end before the block or inside it; a value that
   // is there but cannot be read makes the file unreadable.
   bool ok = true;
   auto scan = [&](auto... targets) { return !ok || (ok = ScanIfThere(fp, targets...)); };
-  scan("%f,%f,%f,%f,%f,%f,%d,%f", &m_fYx[0], &m_fYx[1], &m_fYx[2], &m_fYx[3], &m_fYx[4], &m_fYx[5], &kind, &m_fYx[7]);
-  m_fYx[6] = static_cast<float>(kind);
-  auto rows = [&](float (*p)[2], int n) {
+  scan("%f,%f,%f,%f,%f,%f,%d,%f", &m_fDepthRatio, &m_fLeftRatio, &m_fRightRatio, &m_fDispScale, &m_fPileArea,
+       &m_fPileInertia, &m_nPileGrade, &m_fMeshSize);
+  auto rows = [&](float* area, float* E, int n) {
     for (int i = 0; i < n; ++i) {
-      scan("%f,%f", &p[i][0], &p[i][1]);
-      if (p[i][0] <= 0) p[i][0] = 10.0f;
-      if (p[i][1] <= 0) p[i][1] = 200000.0f;
+      scan("%f,%f", &area[i], &E[i]);
+      if (area[i] <= 0) area[i] = 10.0f;
+      if (E[i] <= 0) E[i] = 200000.0f;
     }
   };
-  rows(m_fMaoGanYx, m_nMaoGanNum);
-  rows(m_fHuaGuanInYx, m_nHuaGuanInNum);
-  rows(m_fHuaGuanTopYx, m_nHuaGuanTopNum);
+  rows(m_fMaoGanArea, m_fMaoGanE, m_nMaoGanNum);
+  rows(m_fHuaGuanInArea, m_fHuaGuanInE, m_nHuaGuanInNum);
+  rows(m_fHuaGuanOutArea, m_fHuaGuanOutE, m_nHuaGuanTopNum);
   for (int i = 0; i < m_nLoadNum; ++i) {
-    scan("%d", &m_nLoadYx[i]);
-    if (m_nLoadYx[i] != 0 && m_nLoadYx[i] != 1) m_nLoadYx[i] = 0;
+    scan("%d", &m_nLoadStage[i]);
+    if (m_nLoadStage[i] != 0 && m_nLoadStage[i] != 1) m_nLoadStage[i] = 0;
   }
-  if (m_fYx[0] <= 0) m_fYx[0] = 1.001f;
-  if (m_fYx[0] > 5) m_fYx[0] = 5;
-  for (int k = 1; k <= 2; ++k) {
-    if (m_fYx[k] <= 0) m_fYx[k] = 0.001f;
-    if (m_fYx[k] > 5) m_fYx[k] = 5;
+  if (m_fDepthRatio <= 0) m_fDepthRatio = 1.001f;
+  if (m_fDepthRatio > 5) m_fDepthRatio = 5;
+  for (float* r : {&m_fLeftRatio, &m_fRightRatio}) {
+    if (*r <= 0) *r = 0.001f;
+    if (*r > 5) *r = 5;
   }
-  if (m_fYx[7] <= 0) m_fYx[7] = 3.0f;
-  if (m_fYx[4] <= 0) m_fYx[4] = 0.1f;
+  if (m_fMeshSize <= 0) m_fMeshSize = 3.0f;
+  if (m_fPileArea <= 0) m_fPileArea = 0.1f;
   return ok ? 1 : 0;
 }
 
@@ -230,7 +231,7 @@ int CTDQData::SaveData(FILE* fp) {
   std::fprintf(fp, "%d,%d,%d\n", m_nTuFu, m_nScale, m_nDetailScale);
   std::fprintf(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,1\n", m_bDetailSheJi, m_bDetailYanSuan, m_bKangLaSheJi, m_bZhengTiSheJi,
                m_bAreaCal, m_bMianCeng, m_bKangLaYanSuan, m_bZhengTiYanSuan, m_bWaiBuYanSuan, m_bSGT);
-  SaveYxyBlock(fp);
+  CYXYData::SaveData(fp);
   CJsBaseData::SaveData(fp);
   return 1;
 }
@@ -335,7 +336,7 @@ int CTDQData::LoadData(FILE* fp, bool anyMethod) {
     return 0;
   UpdateInvariants();
   if (blockMark) {
-    if (!LoadYxyBlock(fp)) return 0;
+    if (!CYXYData::LoadData(fp)) return 0;
     CJsBaseData::LoadData(fp);
   } else {
     if (Is_HNT_GangJin())
@@ -348,7 +349,7 @@ int CTDQData::LoadData(FILE* fp, bool anyMethod) {
     // The older block is followed by the displacement lines; when it is absent the
     // lines after the switches are the displacement block itself.
     if (std::feof(fp)) std::fseek(fp, at, SEEK_SET);
-    if (!LoadYxyBlock(fp)) return 0;
+    if (!CYXYData::LoadData(fp)) return 0;
   }
   return 1;
 }

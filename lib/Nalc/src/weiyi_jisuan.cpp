@@ -371,7 +371,7 @@ int CWeiYiJiSuan::validata() {
     }
   // A mesh far finer than the wall would run for hours and hold no more: refused,
   // as a size no model needs.
-  if (d.m_fYx[CYXYData::kMeshSize] < d.GetNailerQiangDepth() / 200.0f) {
+  if (d.m_fMeshSize < d.GetNailerQiangDepth() / 200.0f) {
     tell_error(200, "有限元网格尺寸过小（应不小于墙高的1/200）！");
     return 0;
   }
@@ -490,7 +490,7 @@ int CWeiYiJiSuan::Draw_PolyJK(CBase_SGT& d) {
 
 void CWeiYiJiSuan::DrawMesh(CBase_SGT& d, const std::vector<CJsElement*>& elements, const std::vector<CJsNode*>& nodes) {
   // The numbers are read at the mesh's own size, whatever the drawing's scale.
-  const float h = 2 * m_pData->m_fYx[CYXYData::kMeshSize];
+  const float h = 2 * m_pData->m_fMeshSize;
   char text[32];
   d.SetCurColor("2");
   for (size_t i = 0; i < nodes.size(); ++i) {

@@ -193,11 +193,11 @@ TEST(LineLoads, AreCutIntoPointLoadsAlongTheLoad) {
 // A ragged profile: a band of two, a column holding its diagonal alone and the last
 // column reaching up to the first (a tie from one end of the model to the other).
 TEST(SkylineSolver, ARaggedProfileSolvesAsTheFullMatrix) {
-  const long n = 12;
-  std::vector<long> heights(n + 1), M(n + 1, 0), first(n + 1, 0);
-  for (long c = 1; c <= n; ++c) heights[c] = std::min(c, 3L);
+  const int n = 12;
+  std::vector<int> heights(n + 1), M(n + 1, 0), first(n + 1, 0);
+  for (int c = 1; c <= n; ++c) heights[c] = std::min(c, 3);
   heights[4] = 1, heights[n] = n;
-  for (long c = 1; c <= n; ++c) M[c] = M[c - 1] + heights[c], first[c] = c - heights[c] + 1;
+  for (int c = 1; c <= n; ++c) M[c] = M[c - 1] + heights[c], first[c] = c - heights[c] + 1;
   EXPECT_EQ(M[n], 1 + 2 + 3 + 1 + 3 * 7 + 12);
   std::vector<double> K(M[n], 0.0), D(n + 1, 0.0);
   std::vector<std::vector<double>> full(n, std::vector<double>(n, 0.0));
@@ -210,7 +210,7 @@ TEST(SkylineSolver, ARaggedProfileSolvesAsTheFullMatrix) {
   for (long i = 0; i < n; ++i) x[i] = 1.0 + 0.25 * i;
   for (long i = 0; i < n; ++i)
     for (long j = 0; j < n; ++j) rhs[i] += full[i][j] * x[j];
-  const long range[2] = {0, n};
+  const int range[2] = {0, n};
   JS_ERROR_CODE = 0;
   ASSERT_EQ(SkylineFactor(K.data(), n, range, M.data(), first.data(), D.data()), 1);
   SkylineSolveBlock(K.data(), n, range, M.data(), first.data(), D.data(), 1, rhs.data());
@@ -230,8 +230,8 @@ struct StagedRun {
     t.m_fE = 10, t.m_fMu = 0.3f, t.m_fGama = 18, t.m_fHd = 20;
     w.m_nNailerNum = 3;
     for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fSpaceV = 1.5f, w.m_Nailer[i].m_fSpaceH = 1.5f, w.m_Nailer[i].m_fLength = 5;
-    w.m_fYx[CYXYData::kMeshSize] = 1;
-    w.m_fYx[CYXYData::kRightRatio] = 2;  // room for an anchor's far end
+    w.m_fMeshSize = 1;
+    w.m_fRightRatio = 2;  // room for an anchor's far end
     if (edit) edit(w);
     w.UpdateInvariants();
     d.m_pData = d.m_pFem->m_pData = &w;
@@ -273,12 +273,12 @@ TEST(WallDisplacementModel, TheCrestMovesTowardThePitAsTheReinforcementAndLoadsS
   const Case cases[] = {
       {"a surcharge placed after the excavation pushes further",
        [](CTDQData& w) {
-         w.m_nLoadNum = 1, w.m_Load[0] = CLoad{}, w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 30, w.m_nLoadYx[0] = 1;
+         w.m_nLoadNum = 1, w.m_Load[0] = CLoad{}, w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 30, w.m_nLoadStage[0] = 1;
        },
        -1},
       {"a surcharge there before the excavation presses on the pit soil, which then gives more way",
        [](CTDQData& w) {
-         w.m_nLoadNum = 1, w.m_Load[0] = CLoad{}, w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 30, w.m_nLoadYx[0] = 0;
+         w.m_nLoadNum = 1, w.m_Load[0] = CLoad{}, w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 30, w.m_nLoadStage[0] = 0;
        },
        -1},
       {"longer nails hold more", [](CTDQData& w) { for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fLength = 8; }, 1},
@@ -305,7 +305,7 @@ TEST(WallDisplacementModel, TheModelFilesOfARunHoldEveryNodeAndElement) {
   w.m_fDigDepth = 6;
   w.m_nLoadNum = 0, w.m_nNailerNum = 0;
   w.m_TuCengData.m_TuCeng[0].m_fHd = 20;
-  w.m_fYx[CYXYData::kMeshSize] = 1.5f;
+  w.m_fMeshSize = 1.5f;
   w.UpdateInvariants();
   CWeiYiJiSuan d;
   d.m_pData = d.m_pFem->m_pData = &w;

@@ -34,8 +34,8 @@ CTDQData Cut() {
   CTuCeng& s = w.m_TuCengData.m_TuCeng[0];
   s.m_fHd = 20, s.m_fE = 10, s.m_fMu = 0.3f, s.m_fGama = 18, s.m_fGamaSat = 20;
   w.m_fWaterDepthIn = w.m_fWaterDepthOut = 30;
-  w.m_fYx[CYXYData::kDepthRatio] = 2, w.m_fYx[CYXYData::kLeftRatio] = 1, w.m_fYx[CYXYData::kRightRatio] = 1;
-  w.m_fYx[CYXYData::kMeshSize] = 2, w.m_fYx[CYXYData::kDispScale] = 1;
+  w.m_fDepthRatio = 2, w.m_fLeftRatio = 1, w.m_fRightRatio = 1;
+  w.m_fMeshSize = 2, w.m_fDispScale = 1;
   return w;
 }
 
@@ -120,7 +120,7 @@ TEST_F(FemNailer, SharedAndRepeatedPointsBecomeOneNodeWithIdsFrom1001) {
   EXPECT_EQ(fem.Get_Node(999), nullptr);
 
   // Two unit squares sharing an edge, mesh size 1: six points, four triangles.
-  wall.m_fYx[CYXYData::kMeshSize] = 1;
+  wall.m_fMeshSize = 1;
   fem.Free_Mem();
   AddRegion(fem.m_arrPolyPoint, fem.m_arrPolyCount, fem.m_arrPolyLayer, {10, 10, 11, 11});
   AddRegion(fem.m_arrPolyPoint, fem.m_arrPolyCount, fem.m_arrPolyLayer, {11, 10, 12, 11}, 1);
@@ -309,7 +309,7 @@ TEST(Skyline, HalfBandsAndAssemblyKeepToTheProfile) {
   EXPECT_EQ(find_half_band(4, codes, 2), 0);
   JS_ERROR_CODE = 0;
   // Columns of heights 1, 2, 1: column 3 stores its diagonal only.
-  const long M[4] = {0, 1, 3, 4}, first[4] = {0, 1, 1, 3}, range[2] = {0, 3};
+  const int M[4] = {0, 1, 3, 4}, first[4] = {0, 1, 1, 3}, range[2] = {0, 3};
   double K[4] = {};
   const double ke[9] = {1, 2, 3, 2, 4, 5, 3, 5, 6};
   const long c3[3] = {1, 2, 3};
@@ -324,7 +324,7 @@ TEST(Skyline, FactorAndSolveAgreeWithADenseSolve) {
   JS_ERROR_CODE = 0;
   // Symmetric positive definite, with a hole in the profile: column 4 starts at row 2.
   const double A[4][4] = {{4, 1, 0.5, 0}, {1, 5, 1, 1}, {0.5, 1, 6, 2}, {0, 1, 2, 7}};
-  const long M[5] = {0, 1, 3, 6, 9}, first[5] = {0, 1, 1, 1, 2}, range[2] = {0, 4};
+  const int M[5] = {0, 1, 3, 6, 9}, first[5] = {0, 1, 1, 1, 2}, range[2] = {0, 4};
   std::vector<double> K;
   for (long c = 1; c <= 4; ++c)
     for (long r = first[c]; r <= c; ++r) K.push_back(A[r - 1][c - 1]);
@@ -345,7 +345,7 @@ TEST(Skyline, FactorAndSolveAgreeWithADenseSolve) {
 TEST(Skyline, AZeroPivotNamesItsFreedom) {
   JS_ERROR_CODE = 0;
   ClearMessageLog();
-  const long M[3] = {0, 1, 3}, first[3] = {0, 1, 1}, range[2] = {0, 2};
+  const int M[3] = {0, 1, 3}, first[3] = {0, 1, 1}, range[2] = {0, 2};
   double K[3] = {1, 1, 1}, D[3] = {};  // [[1, 1], [1, 1]]: singular at the second
   EXPECT_EQ(SkylineFactor(K, 2, range, M, first, D), 0);
   EXPECT_EQ(JS_ERROR_CODE, 1);
@@ -454,6 +454,44 @@ TEST_F(FemNailer, MaterialsComeFromTheLayerOrTheImprovedSoil) {
   EXPECT_TRUE(Logged("警告: 加固土的泊松比应在0~0.5之间"));
 }
 
+TEST_F(FemNailer, ATriangleWithoutAMaterialStopsTheCaseItWouldLeaveHalfFormed) {
+  // The last triangle of the cut: its nodes are all held by others, so the matrix
+  // without it factors and the case would pass as solved.
+  struct Case {
+    int layer;
+    float E, mu;
+    const char* message;
+  } cases[] = {
+      {1, 10, 0.3f, nullptr},  // a layer the wall data does not have
+      {0, 0, 0.3f, "警告: 土层0弹性模量小于0"},
+      {0, 10, 0.5f, "警告: 土层0的泊松比应在0~0.5之间"},
+  };
+  for (const Case& c : cases) {
+    JS_ERROR_CODE = 0;
+    ClearMessageLog();
+    wall.m_TuCengData.m_TuCeng[0].m_fE = 10, wall.m_TuCengData.m_TuCeng[0].m_fMu = 0.3f;
+    BuildCut(fem, 0);
+    fem.m_bNoReinforce = 1;
+    ASSERT_EQ(fem.Calculate0(), 1);
+    CJsElement* last = fem.m_arrEle.back();
+    if (c.layer != 0) {
+      last->layer = c.layer;
+    } else {
+      // Its own layer, which nothing else uses.
+      wall.m_TuCengData.m_nNum = 2;
+      wall.m_TuCengData.m_TuCeng[1] = wall.m_TuCengData.m_TuCeng[0];
+      wall.m_TuCengData.m_TuCeng[0].m_fE = c.E, wall.m_TuCengData.m_TuCeng[0].m_fMu = c.mu;
+      for (CJsElement* e : fem.m_arrEle) e->layer = e == last ? 0 : 1;
+    }
+    EXPECT_EQ(fem.Calculate0(), 0) << c.layer << " " << c.E;
+    EXPECT_NE(JS_ERROR_CODE, 0);
+    if (c.message) {
+      EXPECT_TRUE(Logged(c.message)) << c.message;
+    }
+    wall.m_TuCengData.m_nNum = 1;
+  }
+}
+
 TEST_F(FemNailer, LineLoadsAreCutIntoTenthsOfTheMeshSize) {
   std::vector<CPointLoad*> loads;
   const long before = fem.CondenseLoad(0, 0, 4, 4, 4, 10, loads, 0);
@@ -489,14 +527,17 @@ double VerticalLoad(const CFemNailer& f) {
 
 TEST_F(FemNailer, SurchargesLoadTheirOwnStage) {
   wall.m_nLoadNum = 1;
-  wall.m_Load[0].m_nType = 1, wall.m_Load[0].m_fValue = 10, wall.m_Load[0].m_fDistance = 0, wall.m_Load[0].m_fWidth = 2;
+  // Clear of the face, whose nodes take only released forces in the second stage. The
+  // strip ends at the far boundary, which holds v in the second stage only: there the
+  // corner's half goes to the support.
+  wall.m_Load[0].m_nType = 1, wall.m_Load[0].m_fValue = 10, wall.m_Load[0].m_fDistance = 2, wall.m_Load[0].m_fWidth = 2;
   wall.m_Load[0].m_fDepth = 0;
   struct Case {
     int loadStage, beforeDig;
-    double load;  // kN per metre of wall beside the weight
-  } cases[] = {{0, 1, -20}, {1, 1, 0}, {0, 0, 0}, {1, 0, -20}};
+    double load;  // kN per metre of wall on free equations, beside the weight
+  } cases[] = {{0, 1, -20}, {1, 1, 0}, {0, 0, 0}, {1, 0, -10}};
   for (const Case& c : cases) {
-    wall.m_nLoadYx[0] = c.loadStage;
+    wall.m_nLoadStage[0] = c.loadStage;
     BuildCut(fem, c.beforeDig);
     fem.m_bNoReinforce = 1;
     Form();
@@ -511,16 +552,63 @@ TEST_F(FemNailer, SurchargesLoadTheirOwnStage) {
   }
 }
 
-TEST_F(FemNailer, ASurchargeAtTheCrestKeepsItsShareBesideTheExcavationForces) {
-  // The crest node is a face node that takes excavation forces in the second stage;
-  // the first part of the load lands in its triangle.
-  wall.m_nLoadNum = 1, wall.m_nLoadYx[0] = 1;
-  wall.m_Load[0].m_nType = 1, wall.m_Load[0].m_fValue = 10, wall.m_Load[0].m_fWidth = 2;
-  BuildCut(fem, 0);
-  fem.m_bNoReinforce = 1;
-  Form();
-  fem.Form_load_vector(fem.m_pR.data());
-  EXPECT_NEAR(VerticalLoad(fem), -20, 1e-9);
+TEST_F(FemNailer, APointLoadJustPastATrianglesBoxGoesToTheTriangleThatHoldsIt) {
+  // A 1 m strip whose first (or last) point load lies 1e-6 m past x = 2, the edge
+  // between the two top triangles, within the containment tolerance (mesh size × 1e-5)
+  // of the other one: the node that only the other triangle has takes nothing of it.
+  wall.m_nLoadNum = 1, wall.m_nLoadStage[0] = 0;
+  wall.m_Load[0].m_nType = 1, wall.m_Load[0].m_fValue = 10, wall.m_Load[0].m_fWidth = 1, wall.m_Load[0].m_fDepth = 0;
+  struct Case {
+    double distance, point;  // the strip's start and its point load nearest x = 2
+    double nodeX;            // corner of the triangle on the far side of x = 2 only
+  } cases[] = {{2 + 1e-6 - 0.05, 0.05, 0}, {2 - 1e-6 - 0.95, 0.95, 4}};
+  for (const Case& c : cases) {
+    auto load = [&](int loads) {
+      wall.m_nLoadNum = loads;
+      BuildCut(fem, 1);
+      fem.m_bNoReinforce = 1;
+      Form();
+      fem.Form_load_vector(fem.m_pR.data());
+      return fem.m_pR[fem.m_pId[1][NodeAt(fem, c.nodeX, 4)->number - 1] - 1];
+    };
+    wall.m_Load[0].m_fDistance = static_cast<float>(c.distance);
+    const double near = wall.m_Load[0].m_fDistance + c.point;
+    ASSERT_GT(std::fabs(near - 2.0), 0.0);
+    ASSERT_LT(std::fabs(near - 2.0), 2e-5);
+    EXPECT_EQ(load(1), load(0)) << c.nodeX;
+  }
+}
+
+TEST_F(FemNailer, ExcavationForcesTakeTheWholeLoadOfAFaceNodeASurchargeReaches) {
+  // A 2 m strip from the face at the crest, then at 2 m depth where it starts on a
+  // face node below the crest: the face node's entries are the released forces
+  // alone, the surcharge's share there is gone, the rest of the strip stays.
+  struct Case {
+    double depth, faceY;
+  } cases[] = {{0, 4}, {2, 2}};
+  for (const Case& c : cases) {
+    wall.m_nLoadNum = 1, wall.m_nLoadStage[0] = 1;
+    wall.m_Load[0].m_nType = 1, wall.m_Load[0].m_fValue = 10, wall.m_Load[0].m_fWidth = 2;
+    wall.m_Load[0].m_fDistance = 0, wall.m_Load[0].m_fDepth = static_cast<float>(c.depth);
+    BuildCut(fem, 0);
+    fem.m_bNoReinforce = 1;
+    Form();
+    CJsNode* face = NodeAt(fem, 0, c.faceY);
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(face->type[CNodeType::kFace]);
+    CJsNode saved = *face;
+    saved.Fx = 5, saved.Fy = -3;
+    fem.m_arrBoundNode = {saved};
+    fem.Form_load_vector(fem.m_pR.data());
+    const long u = fem.m_pId[0][face->number - 1], v = fem.m_pId[1][face->number - 1];
+    ASSERT_GT(u, 0);
+    ASSERT_GT(v, 0);
+    EXPECT_DOUBLE_EQ(fem.m_pR[u - 1], 5) << c.depth;
+    EXPECT_DOUBLE_EQ(fem.m_pR[v - 1], -3) << c.depth;
+    const double others = VerticalLoad(fem) - fem.m_pR[v - 1];
+    EXPECT_LT(others, -1) << c.depth;
+    EXPECT_GT(others, -20 + 1e-6) << c.depth;
+  }
 }
 
 // ---- reinforcement ------------------------------------------------------------------
@@ -566,7 +654,7 @@ TEST_F(FemNailer, ANailAlongAMeshEdgeIsAssembledOnce) {
 // Two unit squares well inside the ground, 3 m apart, each of two triangles; no node
 // of theirs is held, so each is a free body.
 void TwoFloatingSquares(CFemNailer& f, CTDQData& w) {
-  w.m_fYx[CYXYData::kRightRatio] = 3, w.m_fYx[CYXYData::kMeshSize] = 1;
+  w.m_fRightRatio = 3, w.m_fMeshSize = 1;
   f.Free_Mem();
   f.m_bBeforeDig = 0;
   AddRegion(f.m_arrPolyPoint, f.m_arrPolyCount, f.m_arrPolyLayer, {1, 1, 2, 2});
@@ -595,7 +683,7 @@ TEST_F(FemNailer, AnAnchorTiesItsTwoEndsHoweverFarApartTheyAreNumbered) {
   wall.m_nMaoGanNum = 1;
   CMaoGan& a = wall.m_MaoGan[0];
   a.m_fX = 1.5f, a.m_fY = 1.5f, a.m_fAngle = 0, a.m_fLength = 4, a.m_fSpaceH = 2;
-  wall.m_fMaoGanYx[0][0] = 10, wall.m_fMaoGanYx[0][1] = 200000;
+  wall.m_fMaoGanArea[0] = 10, wall.m_fMaoGanE[0] = 200000;
   Form();
   ASSERT_EQ(fem.Form_stiff_matrix(), 1);
   const double k = 200000 * 1000.0 * 10 * 1e-4 / 2 / 4;
@@ -678,7 +766,7 @@ double Diagonal(CFemNailer& f, double x, double y, int freedom) {
 TEST_F(FemNailer, APileUnderTheWallIsABeamDownItsLine) {
   // The toe on the pit floor, the pile 4 m below it to the model bottom.
   wall.m_bWithPile = 1, wall.m_fPileTopDepth = 4, wall.m_fPileBottomDepth = 8;
-  wall.m_fYx[CYXYData::kPileArea] = 0.1f, wall.m_fYx[CYXYData::kPileInertia] = 0.02f;
+  wall.m_fPileArea = 0.1f, wall.m_fPileInertia = 0.02f;
   BuildCut(fem, 0);
   ASSERT_TRUE(fem.Get_Node(0, -2)->type[CNodeType::kPile]);
   fem.m_bNoReinforce = 1;
@@ -747,6 +835,34 @@ TEST_F(FemNailer, ThePitSoilLeavesItsWeightOnTheExcavationBoundary) {
   EXPECT_GT(fem.m_pId[2][NodeAt(fem, 0, 2)->number - 1], 0);
 }
 
+TEST_F(FemNailer, TheFacingBendsAsItsShotcreteAndIsAlmostFreeAxially) {
+  // The crest node has one facing beam, down the vertical face to the next face node:
+  // its rotation term is 4EI/L of the plate per metre of wall (100 mm: 0.1³/12 m⁴), its
+  // v-v term the beam's axial EA/L with the facing's token area of 1e-5 m².
+  auto formed = [&](int thickness) {
+    wall.m_nMianCengHd = thickness;
+    BuildCut(fem, 0);
+    fem.m_bNoReinforce = 0;
+    Form();
+    fem.Form_stiff_matrix();
+    return fem.m_pK;
+  };
+  const std::vector<double> bare = formed(0);
+  const std::vector<double> faced = formed(100);
+  CJsNode* crest = NodeAt(fem, 0, 4);
+  ASSERT_NE(crest, nullptr);
+  double below = 1e30;
+  for (CJsNode* n : fem.m_arrNode)
+    if (n->type[CNodeType::kFace] && n != crest) below = std::min(below, crest->y - n->y);
+  const long v = fem.m_pId[1][crest->number - 1], th = fem.m_pId[2][crest->number - 1];
+  ASSERT_GT(v, 0);
+  ASSERT_GT(th, 0);
+  auto diagonal = [&](const std::vector<double>& K, long c) { return K[fem.m_pM[c] - 1]; };
+  const double E = 2.55e7, A = 1e-5, I = 0.1 * 0.1 * 0.1 / 12;
+  EXPECT_NEAR(diagonal(faced, v) - diagonal(bare, v), E * A / below, 1e-6 * E * A / below);
+  EXPECT_NEAR(diagonal(faced, th) - diagonal(bare, th), 4 * E * I / below, 1e-6 * E * I / below);
+}
+
 TEST_F(FemNailer, NailsHoldTheFaceBack) {
   // The crest's movement into the pit with the facing alone, then with three nails.
   auto crest = [&](int nails) {
@@ -801,15 +917,15 @@ TEST_F(FemNailer, ASlopedCutWithEveryKindOfSupportSolvesBothStages) {
   }
   wall.m_nMaoGanNum = 1;
   wall.m_MaoGan[0].m_fX = 0.75f, wall.m_MaoGan[0].m_fY = 1.5f, wall.m_MaoGan[0].m_fAngle = 20, wall.m_MaoGan[0].m_fLength = 4;
-  wall.m_fMaoGanYx[0][0] = 10, wall.m_fMaoGanYx[0][1] = 200000;
+  wall.m_fMaoGanArea[0] = 10, wall.m_fMaoGanE[0] = 200000;
   wall.m_nHuaGuanInNum = 1, wall.m_nHuaGuanTopNum = 1;
   wall.m_HuaGuanIn[0].m_fX = -1, wall.m_HuaGuanIn[0].m_fY = 0, wall.m_HuaGuanIn[0].m_fAngle = 90, wall.m_HuaGuanIn[0].m_fLength = 2;
   wall.m_HuaGuanTop[0].m_fX = 3, wall.m_HuaGuanTop[0].m_fY = 4, wall.m_HuaGuanTop[0].m_fAngle = 90, wall.m_HuaGuanTop[0].m_fLength = 3;
-  for (int i = 0; i < 1; ++i) wall.m_fHuaGuanInYx[i][0] = wall.m_fHuaGuanTopYx[i][0] = 10, wall.m_fHuaGuanInYx[i][1] = wall.m_fHuaGuanTopYx[i][1] = 200000;
+  for (int i = 0; i < 1; ++i) wall.m_fHuaGuanInArea[i] = wall.m_fHuaGuanOutArea[i] = 10, wall.m_fHuaGuanInE[i] = wall.m_fHuaGuanOutE[i] = 200000;
   wall.m_nLoadNum = 2;
-  wall.m_Load[0].m_nType = 0, wall.m_Load[0].m_fValue = 10, wall.m_nLoadYx[0] = 1;
+  wall.m_Load[0].m_nType = 0, wall.m_Load[0].m_fValue = 10, wall.m_nLoadStage[0] = 1;
   wall.m_Load[1].m_nType = 2, wall.m_Load[1].m_fValue = 20, wall.m_Load[1].m_fDistance = 1, wall.m_Load[1].m_fWidth = 2;
-  wall.m_nLoadYx[1] = 0;
+  wall.m_nLoadStage[1] = 0;
   auto build = [&](int beforeDig) {
     fem.m_arrPolyPoint.clear(), fem.m_arrPolyCount.clear(), fem.m_arrPolyLayer.clear();
     fem.m_bBeforeDig = beforeDig;

@@ -16,6 +16,17 @@ using namespace nalc;
 namespace fs = std::filesystem;
 
 namespace {
+
+void ExpectSameParameters(const CTDQData& a, const CTDQData& b) {
+  EXPECT_EQ(a.m_fDepthRatio, b.m_fDepthRatio);
+  EXPECT_EQ(a.m_fLeftRatio, b.m_fLeftRatio);
+  EXPECT_EQ(a.m_fRightRatio, b.m_fRightRatio);
+  EXPECT_EQ(a.m_fMeshSize, b.m_fMeshSize);
+  EXPECT_EQ(a.m_fDispScale, b.m_fDispScale);
+  EXPECT_EQ(a.m_fPileArea, b.m_fPileArea);
+  EXPECT_EQ(a.m_fPileInertia, b.m_fPileInertia);
+  EXPECT_EQ(a.m_nPileGrade, b.m_nPileGrade);
+}
 std::string TempPath(const char* name) {
   const fs::path dir = fs::temp_directory_path() / "nalc_file_tests";
   fs::create_directories(dir);
@@ -91,11 +102,11 @@ CTDQData UnusualWall() {
   w.m_nTuFu = 1, w.m_nScale = 50, w.m_nDetailScale = 20;
   w.m_bDetailSheJi = 0, w.m_bDetailYanSuan = 0, w.m_bKangLaSheJi = 0, w.m_bZhengTiSheJi = 0, w.m_bAreaCal = 0;
   w.m_bMianCeng = 0, w.m_bKangLaYanSuan = 0, w.m_bZhengTiYanSuan = 0, w.m_bWaiBuYanSuan = 0, w.m_bSGT = 0;
-  w.m_fYx[0] = 1.4f, w.m_fYx[1] = 0.4f, w.m_fYx[2] = 0.6f, w.m_fYx[3] = 2, w.m_fYx[4] = 0.3f, w.m_fYx[5] = 4;
-  w.m_fYx[6] = 1, w.m_fYx[7] = 2.5f;
-  w.m_fMaoGanYx[0][0] = 12, w.m_fMaoGanYx[0][1] = 180000;
-  w.m_fHuaGuanInYx[1][0] = 14, w.m_fHuaGuanTopYx[0][1] = 190000;
-  w.m_nLoadYx[1] = 1;
+  w.m_fDepthRatio = 1.4f, w.m_fLeftRatio = 0.4f, w.m_fRightRatio = 0.6f, w.m_fDispScale = 2, w.m_fPileArea = 0.3f;
+  w.m_fPileInertia = 4, w.m_nPileGrade = 1, w.m_fMeshSize = 2.5f;
+  w.m_fMaoGanArea[0] = 12, w.m_fMaoGanE[0] = 180000;
+  w.m_fHuaGuanInArea[1] = 14, w.m_fHuaGuanOutE[0] = 190000;
+  w.m_nLoadStage[1] = 1;
   w.SetFileName("W1");
   w.UpdateInvariants();
   return w;
@@ -226,14 +237,20 @@ void ExpectStoredFieldsEqual(const CTDQData& a, const CTDQData& b) {
   EXPECT_SAME(m_bZhengTiYanSuan);
   EXPECT_SAME(m_bWaiBuYanSuan);
   EXPECT_SAME(m_bSGT);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(a.m_fYx[i], b.m_fYx[i]) << "displacement parameter " << i;
-  for (int i = 0; i < a.m_nMaoGanNum; ++i)
-    for (int k = 0; k < 2; ++k) EXPECT_EQ(a.m_fMaoGanYx[i][k], b.m_fMaoGanYx[i][k]);
-  for (int i = 0; i < a.m_nHuaGuanInNum; ++i)
-    for (int k = 0; k < 2; ++k) EXPECT_EQ(a.m_fHuaGuanInYx[i][k], b.m_fHuaGuanInYx[i][k]);
-  for (int i = 0; i < a.m_nHuaGuanTopNum; ++i)
-    for (int k = 0; k < 2; ++k) EXPECT_EQ(a.m_fHuaGuanTopYx[i][k], b.m_fHuaGuanTopYx[i][k]);
-  for (int i = 0; i < a.m_nLoadNum; ++i) EXPECT_EQ(a.m_nLoadYx[i], b.m_nLoadYx[i]);
+  ExpectSameParameters(a, b);
+  for (int i = 0; i < a.m_nMaoGanNum; ++i) {
+    EXPECT_EQ(a.m_fMaoGanArea[i], b.m_fMaoGanArea[i]);
+    EXPECT_EQ(a.m_fMaoGanE[i], b.m_fMaoGanE[i]);
+  }
+  for (int i = 0; i < a.m_nHuaGuanInNum; ++i) {
+    EXPECT_EQ(a.m_fHuaGuanInArea[i], b.m_fHuaGuanInArea[i]);
+    EXPECT_EQ(a.m_fHuaGuanInE[i], b.m_fHuaGuanInE[i]);
+  }
+  for (int i = 0; i < a.m_nHuaGuanTopNum; ++i) {
+    EXPECT_EQ(a.m_fHuaGuanOutArea[i], b.m_fHuaGuanOutArea[i]);
+    EXPECT_EQ(a.m_fHuaGuanOutE[i], b.m_fHuaGuanOutE[i]);
+  }
+  for (int i = 0; i < a.m_nLoadNum; ++i) EXPECT_EQ(a.m_nLoadStage[i], b.m_nLoadStage[i]);
   EXPECT_SAME(GetResultNum());
   for (int i = 0; i < a.GetResultNum(); ++i) {
     EXPECT_EQ(a.GetResultTitle(i), b.GetResultTitle(i));
@@ -307,7 +324,7 @@ TEST(NailFile, LinesTheFileLacksTakeDefaultsNotThePreviousWall) {
   EXPECT_EQ(w.m_TuCengData.m_TuCeng[0].m_fC, fresh.m_TuCengData.m_TuCeng[0].m_fC);
   EXPECT_EQ(w.m_nMaoGanNum, 0);
   EXPECT_EQ(w.m_fKs, fresh.m_fKs);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(w.m_fYx[i], fresh.m_fYx[i]) << "displacement parameter " << i;
+  ExpectSameParameters(w, fresh);
 }
 
 TEST(NailFile, ReaderMendsOutOfRangeRecords) {
@@ -371,8 +388,8 @@ TEST(NailFile, OlderFileLoadsAfterItsNoticeIsAnswered) {
   ASSERT_EQ(ok, 1);
   EXPECT_GE(notice.Find("HPB300"), 0);
   EXPECT_EQ(b.m_nNailerGrade, 1);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(b.m_fYx[i], a.m_fYx[i]);
-  EXPECT_EQ(b.m_fMaoGanYx[0][1], a.m_fMaoGanYx[0][1]);
+  ExpectSameParameters(b, a);
+  EXPECT_EQ(b.m_fMaoGanE[0], a.m_fMaoGanE[0]);
   EXPECT_EQ(b.GetResultNum(), a.GetResultNum());
   EXPECT_EQ(b.m_nNailerNum, a.m_nNailerNum);
 }
@@ -426,25 +443,35 @@ TEST(NailFile, DisplacementParametersOutOfRangeAreCorrected) {
   WriteAll(path, text);
   CTDQData b;
   ASSERT_EQ(b.LoadData(const_cast<char*>(path.c_str())), 1);
-  EXPECT_EQ(b.m_fYx[0], 5.0f);
-  EXPECT_EQ(b.m_fYx[1], 0.001f);
-  EXPECT_EQ(b.m_fYx[2], 5.0f);
-  EXPECT_EQ(b.m_fYx[4], 0.1f);
-  EXPECT_EQ(b.m_fYx[7], 3.0f) << "a mesh size of 0 becomes 3 m";
-  EXPECT_EQ(b.m_fMaoGanYx[0][0], 10.0f);
-  EXPECT_EQ(b.m_fMaoGanYx[0][1], 200000.0f);
-  EXPECT_EQ(b.m_nLoadYx[0], 0);
+  EXPECT_EQ(b.m_fDepthRatio, 5.0f);
+  EXPECT_EQ(b.m_fLeftRatio, 0.001f);
+  EXPECT_EQ(b.m_fRightRatio, 5.0f);
+  EXPECT_EQ(b.m_fPileArea, 0.1f);
+  EXPECT_EQ(b.m_fMeshSize, 3.0f) << "a mesh size of 0 becomes 3 m";
+  EXPECT_EQ(b.m_fMaoGanArea[0], 10.0f);
+  EXPECT_EQ(b.m_fMaoGanE[0], 200000.0f);
+  EXPECT_EQ(b.m_nLoadStage[0], 0);
 }
 
 // The displacement parameters return to their defaults on Reset0, the changed mark
 // with them; the mark is not saved, so a file read leaves it as it was, and a copy
 // carries it.
+TEST(NailFile, TheDisplacementSectionWithoutAStreamDoesNothing) {
+  CTDQData w;
+  w.m_fDepthRatio = 1.4f, w.m_fMaoGanArea[0] = 12;
+  const CTDQData before = w;
+  EXPECT_EQ(static_cast<CYXYData&>(w).LoadData(static_cast<FILE*>(nullptr)), 0);
+  EXPECT_EQ(static_cast<const CYXYData&>(w).SaveData(static_cast<FILE*>(nullptr)), 0);
+  ExpectSameParameters(w, before);
+  EXPECT_EQ(w.m_fMaoGanArea[0], 12.0f);
+}
+
 TEST(NailFile, DisplacementParametersResetAndTheChangedMarkIsNotSaved) {
   CTDQData w;
   EXPECT_EQ(w.m_bChanged, 1) << "a new wall has never been calculated";
   w.m_nMaoGanNum = 1, w.m_nLoadNum = 1;
-  w.m_fYx[CYXYData::kMeshSize] = 0.5f, w.m_fYx[CYXYData::kDepthRatio] = 3;
-  w.m_fMaoGanYx[0][0] = 4, w.m_fHuaGuanTopYx[7][1] = 5, w.m_nLoadYx[0] = 1;
+  w.m_fMeshSize = 0.5f, w.m_fDepthRatio = 3;
+  w.m_fMaoGanArea[0] = 4, w.m_fHuaGuanOutE[7] = 5, w.m_nLoadStage[0] = 1;
   w.m_bChanged = 0;
   const std::string path = TempPath("mark.TD");
   ASSERT_EQ(w.SaveData(const_cast<char*>(path.c_str())), 1);
@@ -457,15 +484,15 @@ TEST(NailFile, DisplacementParametersResetAndTheChangedMarkIsNotSaved) {
   back.m_bChanged = 1;
   ASSERT_EQ(back.LoadData(const_cast<char*>(path.c_str())), 1);
   EXPECT_EQ(back.m_bChanged, 1);
-  EXPECT_EQ(back.m_fYx[CYXYData::kMeshSize], 0.5f);
+  EXPECT_EQ(back.m_fMeshSize, 0.5f);
   const CTDQData copy = w;
   EXPECT_EQ(copy.m_bChanged, 0);
   w.Reset0();
   const CTDQData fresh;
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(w.m_fYx[i], fresh.m_fYx[i]) << "displacement parameter " << i;
-  EXPECT_EQ(w.m_fMaoGanYx[0][0], 10.0f);
-  EXPECT_EQ(w.m_fHuaGuanTopYx[7][1], 200000.0f);
-  EXPECT_EQ(w.m_nLoadYx[0], 0);
+  ExpectSameParameters(w, fresh);
+  EXPECT_EQ(w.m_fMaoGanArea[0], 10.0f);
+  EXPECT_EQ(w.m_fHuaGuanOutE[7], 200000.0f);
+  EXPECT_EQ(w.m_nLoadStage[0], 0);
   EXPECT_EQ(w.m_bChanged, 1);
   EXPECT_EQ(w.m_nMaoGanNum, 1) << "the wall's own records stay";
 }

@@ -26,7 +26,7 @@ CTDQData Wall(std::vector<float> layers, float H = 10) {
   w.m_nPoXianNum = 1;
   w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = H;
   w.m_nLoadNum = 0, w.m_nNailerNum = 0, w.m_nMaoGanNum = 0;
-  w.m_fYx[CYXYData::kDepthRatio] = 2;
+  w.m_fDepthRatio = 2;
   CTuCengData& p = w.m_TuCengData;
   p.m_nNum = static_cast<int>(layers.size());
   for (size_t i = 0; i < layers.size(); ++i) {
@@ -401,7 +401,7 @@ CTDQData SmallWall() {
     CTuCeng& t = w.m_TuCengData.m_TuCeng[i];
     t.m_fE = 10, t.m_fMu = 0.3f, t.m_fGama = 18;
   }
-  w.m_fYx[CYXYData::kMeshSize] = 1;
+  w.m_fMeshSize = 1;
   w.UpdateInvariants();
   w.Calculate_PoDianZuoBiao();
   w.Calculate_NailerZuoBiao();
@@ -526,7 +526,7 @@ TEST(DisplacementMesh, NeighbouringPolygonsMeetNodeToNode) {
   };
   for (const Case& c : cases) {
     CTDQData w = SmallWall();
-    w.m_fYx[CYXYData::kMeshSize] = 1.2f;
+    w.m_fMeshSize = 1.2f;
     w.m_TuCengData.m_nNum = static_cast<int>(c.layers.size());
     for (size_t i = 0; i < c.layers.size(); ++i) {
       w.m_TuCengData.m_TuCeng[i] = w.m_TuCengData.m_TuCeng[0];

@@ -699,18 +699,18 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
     const char* labels[] = {"内1", "内2", "外1", "外2", "外3"};
     for (int r = 1; r <= 5 && fe.m_tabHuaGuan.GetHangNum() == 5; ++r) EXPECT_EQ(S(fe.m_tabHuaGuan.Text(r, 1)), labels[r - 1]);
     fe.m_tabHuaGuan.DealChangeData(4, 2, "25");
-    EXPECT_FLOAT_EQ(wall.m_fHuaGuanTopYx[1][0], 25.0f);
+    EXPECT_FLOAT_EQ(wall.m_fHuaGuanOutArea[1], 25.0f);
     // A section value of 0 or less is replaced by the default, not clamped.
     fe.m_tabHuaGuan.DealChangeData(4, 2, "0");
-    EXPECT_FLOAT_EQ(wall.m_fHuaGuanTopYx[1][0], 10.0f);
+    EXPECT_FLOAT_EQ(wall.m_fHuaGuanOutArea[1], 10.0f);
     fe.m_tabHuaGuan.DealChangeData(1, 3, "-5");
-    EXPECT_FLOAT_EQ(wall.m_fHuaGuanInYx[0][1], 200000.0f);
+    EXPECT_FLOAT_EQ(wall.m_fHuaGuanInE[0], 200000.0f);
     // Of the surcharge rows only the stage takes input.
     EXPECT_FALSE(fe.m_tabChaoZai.CanEdit(2, 3));
     EXPECT_TRUE(fe.m_tabChaoZai.CanEdit(2, 8));
     EXPECT_EQ(S(fe.m_tabChaoZai.Text(1, 4)), "---") << "a uniform surcharge has no depth";
     fe.m_tabChaoZai.DealChangeData(2, 8, nalc::G_strLoadJieDuan[1]);
-    EXPECT_EQ(wall.m_nLoadYx[1], 1);
+    EXPECT_EQ(wall.m_nLoadStage[1], 1);
     ClearMessageLog();
     fe.ClickButton(CWeiYiDlg::IDC_CALC);
     std::vector<std::string> said;
@@ -831,7 +831,7 @@ TEST_F(ClassicDialog, TheMeshOptimisationBoxDecidesTheNextRunsMesh) {
   nalc::CTDQData wall;
   wall.m_fDigDepth = 6;
   wall.m_nNailerNum = 3;
-  wall.m_fYx[nalc::CYXYData::kMeshSize] = 1.0f;
+  wall.m_fMeshSize = 1.0f;
   wall.UpdateInvariants();
   wall.SetFileName("&TDQ_0001");
   // The same two steps outside the dialog, with and without smoothing.
@@ -878,11 +878,11 @@ TEST_F(ClassicDialog, TheAnchorSectionGridReplacesValuesItCannotTake) {
     auto& fe = dynamic_cast<CWeiYiDlg&>(d);
     EXPECT_EQ(fe.m_tabGanJian.GetHangNum(), 2);
     fe.m_tabGanJian.DealChangeData(2, 2, "12.5");
-    EXPECT_FLOAT_EQ(wall.m_fMaoGanYx[1][0], 12.5f);
+    EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[1], 12.5f);
     fe.m_tabGanJian.DealChangeData(2, 2, "0");
-    EXPECT_FLOAT_EQ(wall.m_fMaoGanYx[1][0], 1.0f);
+    EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[1], 1.0f);
     fe.m_tabGanJian.DealChangeData(1, 3, "-5");
-    EXPECT_FLOAT_EQ(wall.m_fMaoGanYx[0][1], 200000.0f);
+    EXPECT_FLOAT_EQ(wall.m_fMaoGanE[0], 200000.0f);
     for (int c = 1; c <= 3; ++c)
       EXPECT_EQ(S(fe.m_tabGanJian.GetCell(1, c)->GetTiShi()), "如是组合截面，则面积\n和弹性模量为折合后数据。\n") << "column " << c;
     fe.ClickButton(CWeiYiDlg::IDC_RETURN);

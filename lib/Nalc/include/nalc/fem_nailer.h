@@ -43,15 +43,15 @@ long find_half_band(long n, const long* codes, long k);
 // positions M(c) − (c − r) − M(block start)); a term whose codes are absent (≤ 0),
 // below the diagonal, outside the block [range[0], range[1]] or above the column's
 // first stored row is dropped.
-void AssembleElementSkyline(int block, const double* ke, int n, const long* codes, double* K, const long* range,
-                            const long* M, const long* firstRow);
+void AssembleElementSkyline(int block, const double* ke, int n, const long* codes, double* K, const int* range,
+                            const int* M, const int* firstRow);
 // LDLᵀ factorisation in place, no pivoting, of equations range[0] + 1 … range[1]; the
 // pivots go to D[1…]. A pivot below 1e-12 in size is told with its freedom and sets
 // JS_ERROR_CODE to 1; 0 then, else 1.
-int SkylineFactor(double* K, long n, const long* range, const long* M, const long* firstRow, double* D);
+int SkylineFactor(double* K, long n, const int* range, const int* M, const int* firstRow, double* D);
 // Forward and back substitution of `count` right-hand sides laid out one after
 // another, n long each; they are replaced by the solutions.
-int SkylineSolveBlock(const double* K, long n, const long* range, const long* M, const long* firstRow, const double* D,
+int SkylineSolveBlock(const double* K, long n, const int* range, const int* M, const int* firstRow, const double* D,
                       int count, double* b);
 
 // Feature flags of a node: what it lies on decides its freedoms, beams and loads.
@@ -134,11 +134,11 @@ class CFemNailer {
   // Equation of u, v and rotation of node number n at [n − 1]; −1 fixed or absent.
   std::vector<int> m_pId[3];
   std::vector<int> m_pIdSave[3];  // of the solution without reinforcement
-  std::vector<long> m_pM;         // m_nFreedom + 1: storage index of each diagonal
-  std::vector<long> m_pFirstRow;  // m_nFreedom + 1: first stored row of each column
-  long m_nBlockEq[2] = {0, 0};
+  std::vector<int> m_pM;         // m_nFreedom + 1: storage index of each diagonal
+  std::vector<int> m_pFirstRow;  // m_nFreedom + 1: first stored row of each column
+  int m_nBlockEq[2] = {0, 0};
   int m_nBlock = 0;
-  long m_nStiffSize = 0;
+  int m_nStiffSize = 0;
   std::vector<double> m_pK;   // skyline, m_nStiffSize: position p of the profile at [p − 1]
   std::vector<double> m_pD;   // pivots, m_nFreedom + 1
   std::vector<double> m_pR;   // loads, then the displacements of equation k + 1 at k

@@ -139,22 +139,27 @@ class CYXYData : public CBaseData {
   CYXYData();
   // Every displacement parameter back to its default, the changed mark set.
   void Reset0();
-  int LoadYxyBlock(FILE* fp);
-  int SaveYxyBlock(FILE* fp) const;
+  // The section of the data file, at the open file's position; 0 for no file. The
+  // counts of anchors, pipes and surcharges come from the wall records read before.
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp) const;
+  using CBaseData::LoadData;
+  using CBaseData::SaveData;
+  ~CYXYData() override = default;
 
-  // The model's extent and mesh, in the order of the file line: depth of the model
-  // below the ground, width in front of the toe and behind the crest (each over the
-  // excavation depth), the drawing's displacement scale, the pile's section area (m²)
-  // and moment of inertia (m⁴) per metre of wall, its concrete grade, and the target
-  // triangle size (m).
-  enum { kDepthRatio, kLeftRatio, kRightRatio, kDispScale, kPileArea, kPileInertia, kPileGrade, kMeshSize };
-  float m_fYx[8] = {2.0f, 1.2f, 1.2f, 1.0f, 0.1f, 0.02f, 1, 2.0f};
-  float Get_Depth_Limit() const { return m_fYx[kDepthRatio] * m_fDigDepth; }  // m below the ground at the wall
-  float Get_Left_Limit() const { return m_fYx[kLeftRatio] * m_fDigDepth; }    // m in front of the toe
-  float Get_Right_Limit() const { return m_fYx[kRightRatio] * m_fDigDepth; }  // m behind the crest
+  // The model's extent over the excavation depth: depth below the ground at the wall,
+  // width in front of the toe, width behind the crest; the target triangle size (m);
+  // the drawing's displacement scale; the pile's section area (m²) and moment of
+  // inertia (m⁴) per metre of wall and its concrete grade.
+  float m_fDepthRatio = 2.0f, m_fLeftRatio = 1.2f, m_fRightRatio = 1.2f, m_fMeshSize = 2.0f, m_fDispScale = 1.0f;
+  float m_fPileArea = 0.1f, m_fPileInertia = 0.02f;
+  int m_nPileGrade = 1;
+  float Get_Depth_Limit() const { return m_fDepthRatio * m_fDigDepth; }  // m below the ground at the wall
+  float Get_Left_Limit() const { return m_fLeftRatio * m_fDigDepth; }    // m in front of the toe
+  float Get_Right_Limit() const { return m_fRightRatio * m_fDigDepth; }  // m behind the crest
   // Per row of anchors and pipes: section area (cm²) and modulus (MPa).
-  float m_fMaoGanYx[50][2], m_fHuaGuanInYx[50][2], m_fHuaGuanTopYx[50][2];
-  int m_nLoadYx[10] = {};
+  float m_fMaoGanArea[50], m_fMaoGanE[50], m_fHuaGuanOutArea[50], m_fHuaGuanOutE[50], m_fHuaGuanInArea[50], m_fHuaGuanInE[50];
+  int m_nLoadStage[10] = {};
   // A parameter other than the display scale changed since the last calculation: a
   // result shown no longer belongs to the data. Not saved; a copy carries it.
   int m_bChanged = 1;
