@@ -274,7 +274,7 @@ TEST(DisplacementChecks, TheBlockAndTheAnchorsMustFitInTheModel) {
   for (const Case& c : cases) {
     CTDQData w = Wall({4, 20});
     w.m_bJiaGu = c.improvedSwitch, w.m_JiaGuTu.m_fHd = c.blockThickness, w.m_fJiaGuWidth = c.blockWidth;
-    w.m_fYx[CYXYData::kMeshSize] = c.meshSize;
+    w.m_fMeshSize = c.meshSize;
     w.m_nMaoGanNum = static_cast<int>(c.anchorExcess.size());
     w.Calculate_NailerZuoBiao();
     for (int i = 0; i < w.m_nMaoGanNum; ++i) {
