@@ -169,7 +169,7 @@ void Bearing(const CTDQData& w, WaiBuResult& r, double N, double M) {
   const double B = w.m_fCalWidth;
   if (M <= 0 || N <= 0) {
     // The resultant at or beyond the toe: the block overturns, no base pressure holds it.
-    r.e = static_cast<float>(B / 2), r.pmax = 1e10f, r.pmin = 0, r.toppled = true;
+    r.e = static_cast<float>(B / 2), r.pmax = 1e10f, r.pmin = 0;
   } else {
     r.e = static_cast<float>(B / 2 - M / N);
     if (r.e <= B / 6) {
@@ -216,7 +216,9 @@ WaiBuResult WaiBuJiSuan_GB(const CTDQData& w) {
   if (Mo < 0.00001) Mo = 0.0001;
   r.Kt = static_cast<float>(Mr / Mo);
   r.slideOk = r.Ks > w.m_fKs - 0.0001f;
-  r.overturnOk = r.Kt > w.m_fKt - 0.0001f && !r.toppled;
+  // The bearing lines already fail a resultant beyond the toe; this line says how its
+  // factor compares, so it never prints a factor above the required one as short of it.
+  r.overturnOk = r.Kt > w.m_fKt - 0.0001f;
   r.ok = 1;
   return r;
 }
@@ -229,7 +231,7 @@ WaiBuResult WaiBuJiSuan_YB(const CTDQData& w) {
   const double p0 = (r.Q + r.W) / B, dp = M / (B * B / 6);
   r.pmax = static_cast<float>(p0 + dp), r.pmin = static_cast<float>(p0 - dp);
   r.e = static_cast<float>(M / std::max(r.Q + r.W, 0.001f));
-  if (r.e >= B / 2) r.pmax = 1e10f, r.toppled = true;  // beyond the toe nothing bears the block
+  if (r.e >= B / 2) r.pmax = 1e10f;  // beyond the toe nothing bears the block
   r.pavg = (r.pmin + r.pmax) / 2;
   r.avgOk = r.pavg < w.m_fFak - 0.0001f;
   r.maxOk = r.pmax < 1.2f * w.m_fFak - 0.0001f;
@@ -237,7 +239,9 @@ WaiBuResult WaiBuJiSuan_YB(const CTDQData& w) {
   r.Ks = static_cast<float>((r.W + r.Q + r.Ea * std::sin(d)) * w.m_fMuBase / ex);
   r.Kt = static_cast<float>(1.5 * (B - w.m_fLq) * (r.W + r.Q + 2 * r.Ea * std::sin(d)) / std::max(Hw(w) * ex, 0.00001));
   r.slideOk = r.Ks > w.m_fKs - 0.0001f;
-  r.overturnOk = r.Kt > w.m_fKt - 0.0001f && !r.toppled;
+  // The bearing lines already fail a resultant beyond the toe; this line says how its
+  // factor compares, so it never prints a factor above the required one as short of it.
+  r.overturnOk = r.Kt > w.m_fKt - 0.0001f;
   r.ok = 1;
   return r;
 }

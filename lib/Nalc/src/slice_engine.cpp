@@ -63,8 +63,9 @@ CTiaoFenFa::CTiaoFenFa(const CTDQData& w, int k) : m_w(w), m_nK(k) {
   m_nMethod = std::clamp(w.m_nYuanHuFa, 0, 2);
   m_nOption = w.m_nTType;
   m_bTotalStress = w.m_nZongYingLi;
-  // A width the searches refuse still must not slice a circle endlessly.
-  m_fB = std::max(w.m_fSliceWidth, 0.001f);
+  // A given circle is cut at the engineer's width however fine; only a width too fine to
+  // count its slices (below 0.01 mm, or none) would slice it endlessly, and takes 1 mm.
+  m_fB = w.m_fSliceWidth >= 0.00001f ? w.m_fSliceWidth : 0.001f;
   m_fCenterStep = w.m_fCenterStep;
   m_fRadiusStep = w.m_fRadiusStep;
   m_fSearchX1 = w.m_fSearchX1, m_fSearchY1 = w.m_fSearchY1, m_fSearchX2 = w.m_fSearchX2, m_fSearchY2 = w.m_fSearchY2;

@@ -68,6 +68,34 @@ TEST(ExternalStability, NarrowBlockLeavesTheMiddleThirdAndATopplingOneFails) {
   EXPECT_FALSE(t.overturnOk);
 }
 
+// A heavy load at the face of a narrow block puts the resultant beyond its toe: the
+// bearing lines fail it (nothing bears it), while the overturning line compares the
+// rule's own factor with its requirement as it is, never calling 1.6 short of 1.3.
+TEST(ExternalStability, AResultantBeyondTheToeFailsTheBearingNotTheOverturningFactor) {
+  CTDQData w = Block();
+  w.m_nWBFangFa = 1;
+  w.m_fCalWidth = 2, w.m_fFak = 1e6f, w.m_fKt = 1.3f;
+  w.m_nLoadNum = 1;
+  w.m_Load[0].m_nType = 1, w.m_Load[0].m_fValue = 2000, w.m_Load[0].m_fDistance = 0, w.m_Load[0].m_fWidth = 0.5f;
+  w.UpdateInvariants();
+  const WaiBuResult y = WaiBuJiSuan_YB(w);
+  ASSERT_GE(y.e, 1.0f) << "the resultant stands beyond the toe";
+  EXPECT_EQ(y.pmax, 1e10f);
+  EXPECT_FALSE(y.maxOk);
+  ASSERT_GT(y.Kt, 1.3f);
+  EXPECT_TRUE(y.overturnOk);
+  suite_test::TempDir tmp("nalc_external_beyond");
+  const std::string path = tmp.File("book.txt");
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_TRUE(fp);
+  ASSERT_EQ(WaiBuSlipcalYanSuan(w, fp), 1);
+  std::fclose(fp);
+  const std::string text = suite_test::ReadFile(path);
+  char line[120];
+  std::snprintf(line, sizeof line, "抗倾覆安全系数:                %8.3f      > %.3f\n", y.Kt, 1.3f);
+  EXPECT_NE(text.find(line), std::string::npos) << text;
+}
+
 TEST(ExternalStability, AnOverloadedBaseDoesNotFailTheOverturningCheck) {
   // A weak base fails the bearing checks; the block stands well against overturning, and the
   // book says so for each check on its own.

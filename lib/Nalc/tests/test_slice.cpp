@@ -600,6 +600,23 @@ TEST(SliceEngine, TheArcMeetsEachGroundSegmentAtItsOwnCrossings) {
       << "the boundary's crossing of the arc itself stays";
 }
 
+// A given circle is cut at the width asked for, even below a millimetre; a width of none
+// cuts it at a millimetre instead of dividing by nothing.
+TEST(SliceEngine, AGivenCircleIsCutAtTheWidthAskedForBelowAMillimetre) {
+  const float R = 1.11f, d = R - 0.00018f, x0 = 2.5f - d / std::sqrt(2.0f), y0 = 2.5f + d / std::sqrt(2.0f);
+  const float chord = 2 * std::sqrt(R * R - d * d) / std::sqrt(2.0f);
+  struct Case {
+    float width, cut;
+  } cases[] = {{0.0005f, 0.0005f}, {0.002f, 0.002f}, {0, 0.001f}, {-0.2f, 0.001f}};
+  for (const Case& c : cases) {
+    CTDQData face = Cut(5, 5, 18, 10, 20);
+    face.m_fSliceWidth = c.width;
+    CTiaoFenFa_Nailer e(face, face.GetNumGongKuang(0));
+    EXPECT_EQ(e.SliceEdges(x0, y0, R).size(), static_cast<size_t>(chord / c.cut) + 2) << c.width;
+    EXPECT_LT(e.Cal_AQXS(x0, y0, R), 10000) << c.width;
+  }
+}
+
 // The rows an iterating method writes are those of the factor it tried last, so the
 // sums it leaves, which the book prints under the rows, give back the factor itself.
 TEST(SliceEngine, TheReportedRowsOfBishopAndJanbuGiveBackTheirFactor) {

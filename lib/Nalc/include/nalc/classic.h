@@ -165,7 +165,6 @@ struct WaiBuResult {
   float W = 0, xG = 0, yG = 0, Ea = 0, zE = 0, Q = 0, xQ = 0, Pw = 0;
   float e = 0, pmax = 0, pmin = 0, pavg = 0, Ks = 0, Kt = 0;
   bool avgOk = false, maxOk = false, slideOk = false, overturnOk = false;
-  bool toppled = false;  // the resultant at or beyond the toe: no base pressure holds the block
 };
 float Get_HoldfastQiang_Weight(const CTDQData& w, float& xG, float& yG);
 float Get_HoldfastQiang_Ea(const CTDQData& w);
