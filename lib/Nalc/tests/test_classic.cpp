@@ -269,6 +269,14 @@ CTDQData WideThirdSpacing() {
   return w;
 }
 
+// Nails 1.2 m apart, so the lowest stands 1.2 m above the pit bottom.
+CTDQData EvenSpacing() {
+  CTDQData w = SmallWall();
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fSpaceV = 1.2f;
+  w.UpdateInvariants();
+  return w;
+}
+
 // A 6 m wall stepped back by a bench of `bench` m at 3 m; nails 1.2, 1.2 and 1.6 m apart,
 // so the second nail stands on the upper face and its lower half-spacing point on the lower.
 CTDQData BenchedWall(float bench) {
@@ -297,6 +305,7 @@ TEST(NailTension, TributaryRangesOfTheInstalledNails) {
       {"first nail: the top down to half the next spacing", WideThirdSpacing, 1, 2, 1, 6, 4.5f},
       {"middle nail: half spacings either side", WideThirdSpacing, 2, 2, 1, 4.5f, 2.5f},
       {"lowest nail whose half spacing passes the pit bottom: down to it", WideThirdSpacing, 3, 2, 1, 2.5f, 0},
+      {"lowest nail of the last stage, its half spacing above the pit bottom: down to it", EvenSpacing, 4, 5, 1, 1.8f, 0},
       {"a nail not installed yet", WideThirdSpacing, 4, 2, -1, 0, 0},
       {"nothing installed", SmallWall, 1, 1, -1, 0, 0},
       {"no nail 0", SmallWall, 0, 3, -1, 0, 0},
