@@ -57,14 +57,6 @@ float SurchargeStress(const CTDQData& w, float z) {
 }
 }  // namespace
 
-float Get_eajk(const CTDQData& w, float y, float depth) {
-  const float h = H(w);
-  const float bottom = h - std::min(depth, h);
-  if (y < bottom - 1e-5f) y = bottom;
-  // On a layer boundary the nail's band takes the pressure of the soil above it.
-  return Get_eajk(w, y, depth, 1, 1);
-}
-
 float GetPoLieJiao(const CTDQData& w, float depth) {
   const float h = H(w);
   const float y = std::max(h - depth, 0.0f);

@@ -38,11 +38,11 @@ TEST(EarthPressure, RankineActivePressureOfAHomogeneousLayer) {
   w.m_nMethod = 0;  // the Rankine route of the codes that take the soil column
   const double ka = std::pow(std::tan((45 - 11) * M_PI / 180), 2);
   // at 5 m depth below the top when dug to the bottom
-  EXPECT_NEAR(Get_eajk(w, 1.0f, 6), 19 * 5 * ka - 2 * 8 * std::sqrt(ka), 1e-3);
+  EXPECT_NEAR(Get_eajk(w, 1.0f, 6, 1, 1), 19 * 5 * ka - 2 * 8 * std::sqrt(ka), 1e-3);
   // the tension crack: no suction near the top
-  EXPECT_EQ(Get_eajk(w, 5.9f, 6), 0);
+  EXPECT_EQ(Get_eajk(w, 5.9f, 6, 1, 1), 0);
   w.m_nLoadNum = 1;  // a uniform surcharge of 15 kPa adds 15 Ka everywhere
-  EXPECT_NEAR(Get_eajk(w, 1.0f, 6) - (19 * 5 * ka - 2 * 8 * std::sqrt(ka)), 15 * ka, 1e-3);
+  EXPECT_NEAR(Get_eajk(w, 1.0f, 6, 1, 1) - (19 * 5 * ka - 2 * 8 * std::sqrt(ka)), 15 * ka, 1e-3);
 }
 
 TEST(EarthPressure, AStripOnALayerBoundaryTakesThePressureOfTheSoilAbove) {
@@ -74,7 +74,7 @@ TEST(EarthPressure, TributaryTensionsAddUpToTheResultant) {
   double sum = 0;
   for (int n = 1; n <= 4; ++n) sum += Get_Tjk(w, n, k, 0.01f) * std::cos(15 * M_PI / 180);
   double resultant = 0;
-  for (int i = 0; i < 6000; ++i) resultant += Get_eajk(w, 6 - (i + 0.5f) * 0.001f, 6) * 0.001;
+  for (int i = 0; i < 6000; ++i) resultant += Get_eajk(w, 6 - (i + 0.5f) * 0.001f, 6, 1, 1) * 0.001;
   EXPECT_NEAR(sum, resultant, 0.01 * resultant);
   float top, bottom;
   ASSERT_EQ(Get_NailerHeZaiRange(w, 4, k, top, bottom), 1);

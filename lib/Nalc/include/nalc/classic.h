@@ -10,10 +10,8 @@
 
 namespace nalc {
 
-// Active earth pressure at elevation y when the pit is dug to `depth` (kPa), by
-// the wall's code; below the pit bottom the value at the bottom, never negative.
-float Get_eajk(const CTDQData& w, float y, float depth);
-// The same at a discontinuity from above (s 1) or below (s 0); `clamp` cuts a
+// Active earth pressure at elevation y when the pit is dug to `depth` (kPa), by the
+// wall's code; at a discontinuity from above (s 1) or below (s 0); `clamp` cuts a
 // negative soil pressure to 0 (a water term is added after the cut).
 float Get_eajk(const CTDQData& w, float y, float depth, int s, int clamp);
 float Get_eajk_JGJ120_99(const CTDQData& w, float y, float depth, int s, int clamp);
