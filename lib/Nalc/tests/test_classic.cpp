@@ -95,6 +95,45 @@ TEST(PullOut, ResistanceIsBondAlongTheLengthBeyondTheRuptureLine) {
   EXPECT_NEAR(GetNailerChengZaiLi(w, 2, 50), GetNailerChengZaiLi(w, 2, 6), 1e-6) << "depths beyond the wall";
 }
 
+TEST(PullOut, OnASlipCircleOnlyThePartBeyondTheSlipSurfaceResists) {
+  struct Case {
+    const char* what;
+    int nail;
+    float firstSpacing, angle, lengthShare, cx, cy;
+    bool closedByTheVertical;
+  };
+  // Circles through a point just in front of the toe: one leaving the ground below its
+  // centre, one leaving it above, where the surface runs up the vertical from the rightmost point.
+  const Case cases[] = {
+      {"a nail through the arc", 2, 1.4f, 15, 1, 2, 8, false},
+      {"the same nail ending inside the circle", 2, 1.4f, 15, 0.9f, 2, 8, false},
+      {"a level nail above the centre through the closing vertical", 1, 0.6f, 0, 1, 4, 5, true},
+      {"the same nail ending before the vertical", 1, 0.6f, 0, 0.9f, 4, 5, true},
+  };
+  for (const Case& c : cases) {
+    CTDQData w = SmallWall();
+    w.m_bSheJi = 1;  // a design: the bond alone, no bar to cap it
+    w.m_Nailer[0].m_fSpaceV = c.firstSpacing;
+    w.m_Nailer[c.nail - 1].m_fAngle = c.angle;
+    w.UpdateInvariants();
+    const CNailer& n = w.m_Nailer[c.nail - 1];
+    const double r = std::hypot(c.cx, c.cy) + 0.05, a = c.angle * M_PI / 180;
+    // Where the nail leaves the slip surface, found along it by halving.
+    double lo = 0, hi = 20;
+    auto out = [&](double t) {
+      const double x = n.m_fX + t * std::cos(a), y = n.m_fY - t * std::sin(a);
+      return c.closedByTheVertical ? x > c.cx + r : std::hypot(x - c.cx, y - c.cy) > r;
+    };
+    for (int i = 0; i < 60; ++i) (out((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+    const float length = static_cast<float>(c.lengthShare < 1 ? lo * c.lengthShare : lo + 5);
+    const double expected = c.lengthShare < 1 ? 0 : M_PI * 0.08 * 60 * 5;
+    EXPECT_NEAR(GetNailerChengZaiLi(w, c.nail, w.GetNumGongKuang(1), length, c.cx, c.cy, static_cast<float>(r)), expected, 2e-3) << c.what;
+  }
+  CTDQData w = SmallWall();
+  for (int nail : {0, 5}) EXPECT_EQ(GetNailerChengZaiLi(w, nail, 5, 10, 2, 8, 8.3f), 0) << "no nail " << nail;
+  EXPECT_EQ(GetNailerChengZaiLi(w, 2, 5, 10, 2, 30, 1), 0) << "a circle in the air";
+}
+
 TEST(LocalPullOut, DesignGivesEveryNailTheLeastLengthThatReachesTheTargetAndTheCheckAgrees) {
   CTDQData w = SmallWall();
   const LocalResult before = CheckLocalPullOut(w);

@@ -51,6 +51,9 @@ void GetNailerPoLieXianIntersection(const CTDQData& w, int nail, float depth, fl
 // Pull-out resistance of nail `nail` (1-based) beyond the rupture line (kN); the
 // nail's working length m_fCalLength is used when `useCalLength` is set.
 float GetNailerChengZaiLi(const CTDQData& w, int nail, float depth, bool useCalLength = false);
+// The resistance of nail `nail` (1-based), taken `length` m long, on the slip circle
+// (cx, cy, r) of condition `condition`: the bond of its part beyond the slip surface (kN).
+float GetNailerChengZaiLi(const CTDQData& w, int nail, int condition, float length, float cx, float cy, float r);
 float GetNailerKangLaChengZaiLi(const CTDQData& w, int nail0);
 void GetMaoGanPoLieXianIntersection(const CTDQData& w, int anchor, float depth, float& x, float& y);
 // The bond of an anchor soil by soil: each segment's length (m), bond strength (kPa) and
