@@ -1,9 +1,11 @@
 #include "nalc/classic.h"
+#include "nalc/slice.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 
 namespace nalc {
@@ -56,14 +58,6 @@ float SurchargeStress(const CTDQData& w, float z) {
   return q;
 }
 }  // namespace
-
-float Get_eajk(const CTDQData& w, float y, float depth) {
-  const float h = H(w);
-  const float bottom = h - std::min(depth, h);
-  if (y < bottom - 1e-5f) y = bottom;
-  // On a layer boundary the nail's band takes the pressure of the soil above it.
-  return Get_eajk(w, y, depth, 1, 1);
-}
 
 float GetPoLieJiao(const CTDQData& w, float depth) {
   const float h = H(w);
@@ -273,6 +267,43 @@ float GetMaoGanChengZaiLi(const CTDQData& w, int anchor, float depth, int useRup
   }
   if (record) *record = rec;
   return r;
+}
+
+float GetNailerChengZaiLi(const CTDQData& w, int nail, int condition, float length, float cx, float cy, float r) {
+  if (nail < 1 || nail > w.m_nNailerNum) return 0;
+  const CNailer& n = w.m_Nailer[nail - 1];
+  const float a = DEGToRAD(n.m_fAngle);
+  const float hx = n.m_fX, hy = n.m_fY, ex = hx + length * std::cos(a), ey = hy - length * std::sin(a);
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  // A circle that does not both enter and leave the ground has no slip surface to cross.
+  if (GetYuanPoXianIntersection(w, condition, cx, cy, r, x1, y1, x2, y2) < 2) return 0;
+  // A circle that leaves the ground above its centre slides on the arc up to its
+  // rightmost point and then on the vertical from there to the ground.
+  const bool closed = y2 > cy;
+  const double a1 = get_line_angle(cx, cy, x1, y1);
+  double a2 = closed ? 2 * kPi : get_line_angle(cx, cy, x2, y2);
+  if (a2 < a1) a2 += 2 * kPi;  // an exit level with the centre lies at angle 0
+  const float dx = ex - hx, dy = ey - hy, fx = hx - cx, fy = hy - cy;
+  const float qa = dx * dx + dy * dy, qb = 2 * (fx * dx + fy * dy), qc = fx * fx + fy * fy - r * r;
+  const float disc = qb * qb - 4 * qa * qc;
+  if (qa > 1e-12f && disc >= 0) {
+    const float root = std::sqrt(disc);
+    for (float t : {(-qb - root) / (2 * qa), (-qb + root) / (2 * qa)}) {
+      if (t < 0 || t > 1) continue;
+      const float px = hx + t * dx, py = hy + t * dy;
+      double ang = get_line_angle(cx, cy, px, py);
+      if (ang < a1 - 1e-6) ang += 2 * kPi;
+      if (ang >= a1 - 1e-6 && ang <= a2 + 1e-6) return Get_JinDai_Ti(w, nail - 1, px, py, ex, ey) * n.m_fSpaceH;
+    }
+  }
+  if (closed && std::fabs(dx) > 1e-9f) {
+    const float xv = cx + r, t = (xv - hx) / dx;
+    if (t >= 0 && t <= 1) {
+      const float yv = hy + t * dy;
+      if (yv >= cy && yv <= w.Get_XsY(xv, 1)) return Get_JinDai_Ti(w, nail - 1, xv, yv, ex, ey) * n.m_fSpaceH;
+    }
+  }
+  return 0;
 }
 
 float GetNailerKangLaChengZaiLi(const CTDQData& w, int nail0) {

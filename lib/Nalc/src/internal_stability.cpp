@@ -191,22 +191,6 @@ int NeiBuSlipcalSheJiYanSuan(const CTDQData& src, int n, FILE* fp) {
   return 1;
 }
 
-int OutNeiBuSlipcalCircle(const CTDQData& src, int n, const NeiBuResult& r, FILE* fp) {
-  if (!fp || !r.ok) return -1;
-  CTDQData w = src;
-  w.m_bSheJi = 0;
-  w.UpdateInvariants();
-  const float gamma0 = (w.m_nMethod == 0 || w.m_nMethod == 3) ? w.m_fGama0 : 1.0f;
-  if (w.m_nJsType != 2) std::fputs("   最不利滑动面:\n", fp);
-  std::fprintf(fp, "      滑动圆心              = (%.3f,%.3f)(m)\n", r.x0, r.y0);
-  std::fprintf(fp, "      滑动半径              = %.3f(m)\n", r.R);
-  std::fprintf(fp, "      基坑侧壁重要性系数    = %.3f\n", gamma0);
-  std::fprintf(fp, "      滑动安全系数          = %.3f\n", r.K);
-  CTiaoFenFa_Nailer e(w, n);
-  OutNeiBuSlipcalSlices(e, r.x0, r.y0, r.R, fp);
-  return 1;
-}
-
 void OutNeiBuSlipcalSlices(CTiaoFenFa& e, float x0, float y0, float R, FILE* fp) {
   if (!fp) return;
   e.m_fp = fp;

@@ -38,11 +38,11 @@ TEST(EarthPressure, RankineActivePressureOfAHomogeneousLayer) {
   w.m_nMethod = 0;  // the Rankine route of the codes that take the soil column
   const double ka = std::pow(std::tan((45 - 11) * M_PI / 180), 2);
   // at 5 m depth below the top when dug to the bottom
-  EXPECT_NEAR(Get_eajk(w, 1.0f, 6), 19 * 5 * ka - 2 * 8 * std::sqrt(ka), 1e-3);
+  EXPECT_NEAR(Get_eajk(w, 1.0f, 6, 1, 1), 19 * 5 * ka - 2 * 8 * std::sqrt(ka), 1e-3);
   // the tension crack: no suction near the top
-  EXPECT_EQ(Get_eajk(w, 5.9f, 6), 0);
+  EXPECT_EQ(Get_eajk(w, 5.9f, 6, 1, 1), 0);
   w.m_nLoadNum = 1;  // a uniform surcharge of 15 kPa adds 15 Ka everywhere
-  EXPECT_NEAR(Get_eajk(w, 1.0f, 6) - (19 * 5 * ka - 2 * 8 * std::sqrt(ka)), 15 * ka, 1e-3);
+  EXPECT_NEAR(Get_eajk(w, 1.0f, 6, 1, 1) - (19 * 5 * ka - 2 * 8 * std::sqrt(ka)), 15 * ka, 1e-3);
 }
 
 TEST(EarthPressure, AStripOnALayerBoundaryTakesThePressureOfTheSoilAbove) {
@@ -74,7 +74,7 @@ TEST(EarthPressure, TributaryTensionsAddUpToTheResultant) {
   double sum = 0;
   for (int n = 1; n <= 4; ++n) sum += Get_Tjk(w, n, k, 0.01f) * std::cos(15 * M_PI / 180);
   double resultant = 0;
-  for (int i = 0; i < 6000; ++i) resultant += Get_eajk(w, 6 - (i + 0.5f) * 0.001f, 6) * 0.001;
+  for (int i = 0; i < 6000; ++i) resultant += Get_eajk(w, 6 - (i + 0.5f) * 0.001f, 6, 1, 1) * 0.001;
   EXPECT_NEAR(sum, resultant, 0.01 * resultant);
   float top, bottom;
   ASSERT_EQ(Get_NailerHeZaiRange(w, 4, k, top, bottom), 1);
@@ -93,6 +93,45 @@ TEST(PullOut, ResistanceIsBondAlongTheLengthBeyondTheRuptureLine) {
   w.m_Nailer[1].m_fLength = static_cast<float>(freeLen * 0.9);
   EXPECT_EQ(GetNailerChengZaiLi(w, 2, 6), 0) << "a nail inside the active wedge resists nothing";
   EXPECT_NEAR(GetNailerChengZaiLi(w, 2, 50), GetNailerChengZaiLi(w, 2, 6), 1e-6) << "depths beyond the wall";
+}
+
+TEST(PullOut, OnASlipCircleOnlyThePartBeyondTheSlipSurfaceResists) {
+  struct Case {
+    const char* what;
+    int nail;
+    float firstSpacing, angle, lengthShare, cx, cy;
+    bool closedByTheVertical;
+  };
+  // Circles through a point just in front of the toe: one leaving the ground below its
+  // centre, one leaving it above, where the surface runs up the vertical from the rightmost point.
+  const Case cases[] = {
+      {"a nail through the arc", 2, 1.4f, 15, 1, 2, 8, false},
+      {"the same nail ending inside the circle", 2, 1.4f, 15, 0.9f, 2, 8, false},
+      {"a level nail above the centre through the closing vertical", 1, 0.6f, 0, 1, 4, 5, true},
+      {"the same nail ending before the vertical", 1, 0.6f, 0, 0.9f, 4, 5, true},
+  };
+  for (const Case& c : cases) {
+    CTDQData w = SmallWall();
+    w.m_bSheJi = 1;  // a design: the bond alone, no bar to cap it
+    w.m_Nailer[0].m_fSpaceV = c.firstSpacing;
+    w.m_Nailer[c.nail - 1].m_fAngle = c.angle;
+    w.UpdateInvariants();
+    const CNailer& n = w.m_Nailer[c.nail - 1];
+    const double r = std::hypot(c.cx, c.cy) + 0.05, a = c.angle * M_PI / 180;
+    // Where the nail leaves the slip surface, found along it by halving.
+    double lo = 0, hi = 20;
+    auto out = [&](double t) {
+      const double x = n.m_fX + t * std::cos(a), y = n.m_fY - t * std::sin(a);
+      return c.closedByTheVertical ? x > c.cx + r : std::hypot(x - c.cx, y - c.cy) > r;
+    };
+    for (int i = 0; i < 60; ++i) (out((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+    const float length = static_cast<float>(c.lengthShare < 1 ? lo * c.lengthShare : lo + 5);
+    const double expected = c.lengthShare < 1 ? 0 : M_PI * 0.08 * 60 * 5;
+    EXPECT_NEAR(GetNailerChengZaiLi(w, c.nail, w.GetNumGongKuang(1), length, c.cx, c.cy, static_cast<float>(r)), expected, 2e-3) << c.what;
+  }
+  CTDQData w = SmallWall();
+  for (int nail : {0, 5}) EXPECT_EQ(GetNailerChengZaiLi(w, nail, 5, 10, 2, 8, 8.3f), 0) << "no nail " << nail;
+  EXPECT_EQ(GetNailerChengZaiLi(w, 2, 5, 10, 2, 30, 1), 0) << "a circle in the air";
 }
 
 TEST(LocalPullOut, DesignGivesEveryNailTheLeastLengthThatReachesTheTargetAndTheCheckAgrees) {
@@ -269,6 +308,14 @@ CTDQData WideThirdSpacing() {
   return w;
 }
 
+// Nails 1.2 m apart, so the lowest stands 1.2 m above the pit bottom.
+CTDQData EvenSpacing() {
+  CTDQData w = SmallWall();
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fSpaceV = 1.2f;
+  w.UpdateInvariants();
+  return w;
+}
+
 // A 6 m wall stepped back by a bench of `bench` m at 3 m; nails 1.2, 1.2 and 1.6 m apart,
 // so the second nail stands on the upper face and its lower half-spacing point on the lower.
 CTDQData BenchedWall(float bench) {
@@ -297,6 +344,7 @@ TEST(NailTension, TributaryRangesOfTheInstalledNails) {
       {"first nail: the top down to half the next spacing", WideThirdSpacing, 1, 2, 1, 6, 4.5f},
       {"middle nail: half spacings either side", WideThirdSpacing, 2, 2, 1, 4.5f, 2.5f},
       {"lowest nail whose half spacing passes the pit bottom: down to it", WideThirdSpacing, 3, 2, 1, 2.5f, 0},
+      {"lowest nail of the last stage, its half spacing above the pit bottom: down to it", EvenSpacing, 4, 5, 1, 1.8f, 0},
       {"a nail not installed yet", WideThirdSpacing, 4, 2, -1, 0, 0},
       {"nothing installed", SmallWall, 1, 1, -1, 0, 0},
       {"no nail 0", SmallWall, 0, 3, -1, 0, 0},

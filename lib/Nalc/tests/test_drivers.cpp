@@ -301,6 +301,23 @@ TEST(ClassicRun, WithoutAdoptingTheDesignTheNailLengthsStay) {
   EXPECT_TRUE(longer) << "the fixture's 2 m nails must be too short, or the first half proves nothing";
 }
 
+// The trial lengths are working values no file keeps: a stability design that started
+// from whatever the last run left in them would lengthen the same wall further each
+// time it is designed. Each design starts from the nails as given.
+TEST(ClassicRun, DesigningTheSameWallTwiceGivesTheSameLengths) {
+  suite_test::TempDir tmp("nalc_twice");
+  for (int local : {0, 1}) {
+    CTDQData w = Item(tmp.Folder());
+    w.m_bWriteBackLength = 0, w.m_bKangLaSheJi = local, w.m_bUseKLLength = 0;
+    NailerRun first, second;
+    ASSERT_EQ(NailerSheJi(&w, nullptr, &first), 1);
+    ASSERT_FALSE(first.stages.empty());
+    ASSERT_EQ(NailerSheJi(&w, nullptr, &second), 1);
+    ASSERT_EQ(second.stages.size(), first.stages.size());
+    for (size_t k = 0; k < first.stages.size(); ++k) EXPECT_EQ(second.stages[k].lengths, first.stages[k].lengths) << "stage " << k + 1 << ", local design " << local;
+  }
+}
+
 // The check table marks a stage short of the code's own factor. Under the codes with an
 // importance factor the checked factor has already been divided by γ0, so the mark
 // compares it with γk alone; the stage factor of the design never enters.

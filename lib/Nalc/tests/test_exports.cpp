@@ -7,6 +7,7 @@
 
 #include "slopemodel/SlipcalDengHou.h"
 #include "murmsh/DydFile.h"
+#include "nalc/classic.h"
 #include "nalc/exports.h"
 
 namespace fs = std::filesystem;
@@ -227,4 +228,30 @@ TEST(PitSupportExchange, SurchargeKindsComeBackAndUnknownOnesArePlain) {
     ASSERT_EQ(back.m_nLoadNum, 1);
     EXPECT_EQ(back.m_Load[0].m_nType, c.kind);
   }
+}
+
+TEST(SlopeExport, EachNailResistsByItsBondBeyondTheWallsGivenCircle) {
+  nalc::CTDQData w = LayeredWall();
+  w.m_fCenterX = 3, w.m_fCenterY = 14, w.m_fRadius = std::hypot(3.0f, 14.0f) + 0.1f;
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fLength = 12;
+  const std::string path = TempPath("circle.WD1");
+  ASSERT_GT(w.m_nNailerNum, 1);
+  ASSERT_EQ(nalc::Write_Slipcal(w, path.c_str()), 1);
+  CSlipcalData_DengHou s;
+  ASSERT_EQ(s.LoadData(const_cast<char*>(path.c_str())), 1);
+  nalc::CTDQData placed = w;
+  placed.UpdateInvariants();
+  const int last = placed.GetNumGongKuang(1);
+  int holding = 0;
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    const float T = nalc::GetNailerChengZaiLi(placed, i + 1, last, placed.m_Nailer[i].m_fLength, 3, 14, w.m_fRadius);
+    EXPECT_NEAR(s.m_JinDai[i].m_fKangLaLi, T, 1e-3) << "nail " << i + 1;
+    holding += T > 0;
+  }
+  EXPECT_GT(holding, 0) << "the circle must cut some nails for the rows to show it";
+  // A circle clear of the wall cuts no nail: nothing beyond it, nothing held.
+  w.m_fCenterY = 40, w.m_fRadius = 1;
+  ASSERT_EQ(nalc::Write_Slipcal(w, path.c_str()), 1);
+  ASSERT_EQ(s.LoadData(const_cast<char*>(path.c_str())), 1);
+  for (int i = 0; i < w.m_nNailerNum; ++i) EXPECT_EQ(s.m_JinDai[i].m_fKangLaLi, 0.0f) << "nail " << i + 1;
 }

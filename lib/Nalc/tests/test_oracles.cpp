@@ -88,7 +88,7 @@ const Oracle kOracles[] = {
        return double(GetNailerChengZaiLi(w, 5, 10));
      },
      94.25, 0.02},
-    {"Rankine e at 5 m", [] { CTDQData w = OneNailAtFiveMetres(0); return double(Get_eajk(w, 5, 10)); }, 30.0, 1e-3},
+    {"Rankine e at 5 m", [] { CTDQData w = OneNailAtFiveMetres(0); return double(Get_eajk(w, 5, 10, 1, 1)); }, 30.0, 1e-3},
     {"Tjk of the nail at 5 m",
      [] {
        CTDQData w = OneNailAtFiveMetres(0);
@@ -99,7 +99,7 @@ const Oracle kOracles[] = {
      [] {
        CTDQData w = OneNailAtFiveMetres(0);  // the Rankine route
        w.m_TuCengData.m_TuCeng[0].m_fC = 10;
-       return double(Get_eajk(w, 5, 10));
+       return double(Get_eajk(w, 5, 10, 1, 1));
      },
      18.453, 0.001},
 };

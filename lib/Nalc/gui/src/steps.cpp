@@ -184,7 +184,9 @@ int CTabChuShiChangDu::ReSetCellData() {
   const int source = w.m_nInitLengthMode;
   for (int i = 0; i < n; ++i) {
     if (source == 0) m_fLength[i] = w.m_fMinNailerLength;
-    if (source == 1) m_fLength[i] = w.m_Nailer[i].m_fCalLength;
+    // The local design's own lengths: the trial lengths hold them only when the
+    // engineer asked the stability design to start from them.
+    if (source == 1) m_fLength[i] = w.m_Nailer[i].m_fRes7;
   }
   AddReact(5, kRedraw, 0, 0);
   for (int i = 0; i < n; ++i) {

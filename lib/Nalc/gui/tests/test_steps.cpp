@@ -196,6 +196,24 @@ TEST(StabilitySteps, InitialLengthsTypedInMustLieBetweenTheLimits) {
   EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 6.0f);
 }
 
+TEST(StabilitySteps, TheLocalResultChoiceShowsTheLocalDesignLengthsWhetherOrNotTheyWereTakenAsTrials) {
+  for (int useLocal : {1, 0}) {
+    CTDQData w = Wall();
+    w.m_bUseKLLength = useLocal;
+    w.m_nInitLengthMode = 1;
+    for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = w.m_Nailer[i].m_fLength = 2.5f;
+    w.m_Nailer[1].m_fRes7 = 7.25f;  // what the local design found for the second nail
+    if (useLocal) w.m_Nailer[1].m_fCalLength = 7.25f;
+    CChuShiChangDuDlg dlg(&w);
+    std::string shown;
+    Drive<CChuShiChangDuDlg>(dlg, [&](CChuShiChangDuDlg& d) {
+      shown = Text(d.m_table, 2, 2);
+      d.ClickButton(IDOK);
+    });
+    EXPECT_EQ(shown, "7.250") << "trial lengths from the local design: " << useLocal;
+  }
+}
+
 namespace {
 // Records which step dialogs a detailed run opens, in order; cancels the initial lengths on request.
 struct Recorder : NailerWizard {

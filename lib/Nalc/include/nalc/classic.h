@@ -10,10 +10,8 @@
 
 namespace nalc {
 
-// Active earth pressure at elevation y when the pit is dug to `depth` (kPa), by
-// the wall's code; below the pit bottom the value at the bottom, never negative.
-float Get_eajk(const CTDQData& w, float y, float depth);
-// The same at a discontinuity from above (s 1) or below (s 0); `clamp` cuts a
+// Active earth pressure at elevation y when the pit is dug to `depth` (kPa), by the
+// wall's code; at a discontinuity from above (s 1) or below (s 0); `clamp` cuts a
 // negative soil pressure to 0 (a water term is added after the cut).
 float Get_eajk(const CTDQData& w, float y, float depth, int s, int clamp);
 float Get_eajk_JGJ120_99(const CTDQData& w, float y, float depth, int s, int clamp);
@@ -53,6 +51,9 @@ void GetNailerPoLieXianIntersection(const CTDQData& w, int nail, float depth, fl
 // Pull-out resistance of nail `nail` (1-based) beyond the rupture line (kN); the
 // nail's working length m_fCalLength is used when `useCalLength` is set.
 float GetNailerChengZaiLi(const CTDQData& w, int nail, float depth, bool useCalLength = false);
+// The resistance of nail `nail` (1-based), taken `length` m long, on the slip circle
+// (cx, cy, r) of condition `condition`: the bond of its part beyond the slip surface (kN).
+float GetNailerChengZaiLi(const CTDQData& w, int nail, int condition, float length, float cx, float cy, float r);
 float GetNailerKangLaChengZaiLi(const CTDQData& w, int nail0);
 void GetMaoGanPoLieXianIntersection(const CTDQData& w, int anchor, float depth, float& x, float& y);
 // The bond of an anchor soil by soil: each segment's length (m), bond strength (kPa) and

@@ -221,9 +221,6 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& w, int n);
 // The automatic search of stage n with the lengths as they stand after a design, one book
 // line (stage, factor, centre, radius); nothing is kept. 1.
 int NeiBuSlipcalSheJiYanSuan(const CTDQData& w, int n, FILE* fp);
-// The checked stage's most dangerous circle in the book: where it lies, its factor,
-// the slice table and the forces that make it; -1 for a null stream or no circle.
-int OutNeiBuSlipcalCircle(const CTDQData& w, int n, const NeiBuResult& r, FILE* fp);
 // The slice table of the circle on engine e, written as it is evaluated, and its five sums.
 void OutNeiBuSlipcalSlices(CTiaoFenFa& e, float x0, float y0, float R, FILE* fp);
 
