@@ -490,6 +490,7 @@ std::vector<Seg> Lines(CBase_SGT& d, int colour) {
 TEST(CompositeDrawings, TheFaceLayerOfAThicknessMeetsAtItsCornersAndReturnsAtTheCrest) {
   const double k1 = 0.1 / std::sqrt(68.0), k2 = 0.1 / std::sqrt(20.0);
   const double corner = 4 + 2 * k2 + 4 * (-0.1 + 4 * k2) / 2;  // the upper offset line at x = -0.1
+  const double k3 = 0.1 / std::sqrt(13.0), k4 = 0.1 / std::sqrt(18.0);
   struct Case {
     const char* name;
     std::vector<std::pair<float, float>> slope;  // dx, dy of each segment
@@ -508,6 +509,18 @@ TEST(CompositeDrawings, TheFaceLayerOfAThicknessMeetsAtItsCornersAndReturnsAtThe
         {-100, 0, -100, float(1000 * corner)},
         {-100, float(1000 * corner), float(2000 - 4000 * k2), float(8000 + 2000 * k2)},
         {float(2000 - 4000 * k2), float(8000 + 2000 * k2), 2000, float(8000 + 2000 * k2)}}},
+      // A middle segment closes its corner with the one below and has no return of its own.
+      {"leaning, upright, leaning",
+       {{2, 3}, {0, 2}, {3, 3}},
+       {{float(-3000 * k3), float(2000 * k3), float(2000 - 3000 * k3), float(3000 + 2000 * k3)},
+        {float(-3000 * k3 - 4000 * k3 / 3), 0, float(-3000 * k3), float(2000 * k3)},
+        {1900, 3000, 1900, 5000},
+        {float(-3000 * k3), float(2000 * k3), 1900, float(1000 * (2 * k3 + (1.9 + 3 * k3) * 1.5))},
+        {1900, float(1000 * (2 * k3 + (1.9 + 3 * k3) * 1.5)), 1900, 5000},
+        {float(2000 - 3000 * k4), float(5000 + 3000 * k4), float(5000 - 3000 * k4), float(8000 + 3000 * k4)},
+        {1900, 3000, 1900, float(4900 + 6000 * k4)},
+        {1900, float(4900 + 6000 * k4), float(5000 - 3000 * k4), float(8000 + 3000 * k4)},
+        {float(5000 - 3000 * k4), float(8000 + 3000 * k4), 5000, float(8000 + 3000 * k4)}}},
   };
   for (const Case& c : cases) {
     CFuHeTDQData w = nalc_test::EightMetreCut();
