@@ -466,6 +466,12 @@ TEST(CompositeBaseChecksBook, HeaveSeepageAndUpliftSectionsByTheirCases) {
   EXPECT_TRUE(up.Has(" K`y~ = 22.00×2.00 / 40.00 = 1.10 ≥ 1.10\n")) << "equal is enough";
   EXPECT_TRUE(up.Has("\x01" "02抗突涌稳定性计算满足！\n"));
   EXPECT_TRUE(up.Has("K`w2~——抗突涌稳定性安全系数，宜取1.1。\n"));
+  // An aquifer right under the pit floor leaves no soil to weigh: the weight reads 0, not
+  // the quotient of two zeros.
+  r.m_TY.hc = 0, r.m_TY.W = 0, r.m_TY.K = 0;
+  RecordingRtf open;
+  r.Out_Rtf_KTY(&open, " ");
+  EXPECT_TRUE(open.Has(" K`y~ = 0.00×0.00 / 40.00 = 0.00 < 1.10\n")) << open.text;
 }
 
 namespace {
