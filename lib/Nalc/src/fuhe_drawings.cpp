@@ -206,8 +206,10 @@ int Draw_MianCeng(CBase_SGT* d, const CTDQData& w, double t) {
   const int last = w.m_nPoXianNum - 1;
   // The layer runs down the lowest segment to the pit floor.
   auto toFloor = [&](double o1x, double o1y, double o2x, double o2y) {
-    double px, py;
-    if (LineCross(o1x, o1y, o2x, o2y, 0, 0, -10000, 0, px, py)) L(px, py, o1x, o1y);
+    // A leaning face's lowest offset starts above the floor: the crossing lies beyond it.
+    float px, py;
+    if (JH_GetInterPoint_Line(static_cast<float>(o1x), static_cast<float>(o1y), static_cast<float>(o2x), static_cast<float>(o2y), 0, 0, -10000, 0, px, py, 0.00001f))
+      L(px, py, o1x, o1y);
   };
   // The corner with the segment below: both offset lines carried to where they cross.
   auto corner = [&](int i, double o1x, double o1y, double o2x, double o2y) {

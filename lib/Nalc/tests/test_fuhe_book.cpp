@@ -545,6 +545,17 @@ TEST(CompositeDrawings, TheFaceLayerOfAThicknessMeetsAtItsCornersAndReturnsAtThe
                   std::fabs(got[i].x2 - c.want[i].x2) < 0.05f && std::fabs(got[i].y2 - c.want[i].y2) < 0.05f)
           << c.name << " " << i << ": " << got[i].x1 << "," << got[i].y1 << " → " << got[i].x2 << "," << got[i].y2;
   }
+  // A face lying all but flat meets the floor nowhere near the drawing: no line is sent there.
+  {
+    CFuHeTDQData w = nalc_test::EightMetreCut();
+    w.m_nPoXianNum = 1;
+    w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0.00005f;
+    CBase_SGT d;
+    d.New_MemDxf();
+    d.Write_Tables();
+    ASSERT_EQ(Draw_MianCeng(&d, w, 0.1), 1);
+    for (const Seg& g : Lines(d, 7)) EXPECT_TRUE(g.x1 > -1 && g.x2 > -1) << g.x1 << "," << g.y1 << " → " << g.x2 << "," << g.y2;
+  }
   // A segment of no length is left as it is.
   double a = 1, b = 2, e = 3, f = 4;
   EXPECT_FALSE(OffsetSegment(1, 1, 1, 1, 0.1, a, b, e, f));
