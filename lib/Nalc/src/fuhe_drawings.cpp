@@ -299,7 +299,8 @@ void Walings(CBase_SGT& d, const CTDQData& w, float t) {
     const float r = ra * kPiDraw / 180, o = m.m_fAngle * kPiDraw / 180;
     const float den = std::sin(r + o);
     if (std::fabs(den) < 1e-5f) continue;  // an anchor along the face has no waling to bear on
-    const float px = m.m_fX - t * std::cos(o) / den, py = m.m_fY + t * std::sin(o) / den;
+    const float lean = std::cos(90 * kPiDraw / 180 - r - o);
+    const float px = m.m_fX - t * std::cos(o) / lean, py = m.m_fY + t * std::sin(o) / lean;
     ModelLine(d, 0, 0, m.m_fX, m.m_fY, px, py);
     const float E = 0.075f * std::cos(o) / den, h = 0.075f * std::sin(o) / den;
     const float cx = px - E, cy = py + h;
