@@ -448,7 +448,7 @@ void StabilityLegend(CRTF* r, const char* s) {
 
 CString CFuHeTDQResult::StageDrawingName(int i) const {
   CString name;
-  if (m_pData && m_pData->m_strBaseName.GetLength() > 0) name.Format("%s_TD_ZT%d.DXF", m_pData->m_strBaseName.GetString(), i);
+  if (m_pData) name.Format("%s_TD_ZT%d.DXF", m_pData->m_strBaseName.GetString(), i);
   return name;
 }
 
@@ -456,7 +456,8 @@ int CFuHeTDQResult::Out_Rtf_ResultTu() const {
   if (!m_pData) return 0;
   for (int i = 0; i < m_nGKStab && i < static_cast<int>(m_GK.size()); ++i) {
     const CString name = StageDrawingName(i);
-    if (name.GetLength() == 0 || !m_GK[i].stabDone) continue;  // an item without a name has no result files
+    // An item without a name has no result files; its book still names them.
+    if (m_pData->m_strBaseName.GetLength() == 0 || !m_GK[i].stabDone) continue;
     CBase_SGT d;
     DrawFuHeStabilityStage(d, *this, i + 1);
     d.Write_MemDxf_To_File((G_strWorkPath + name).GetString());
@@ -474,8 +475,7 @@ int CFuHeTDQResult::Out_Rtf_ZTWD_New(CRTF* r, int design, int chapter, int secti
     if (!m_GK[k - 1].stabDone) continue;
     r->InsertText("%s%s%d.%d.%d 工况%d: 开挖至%.2fm\n", s, s, chapter, section, k, k, m_pData->GetGongKuangDigDepth(k));
     r->InsertText("%s%s", s, s);
-    const CString name = StageDrawingName(k - 1);
-    if (name.GetLength() > 0) r->InsertDXF(G_strWorkPath + name, 100, 100);
+    r->InsertDXF(G_strWorkPath + StageDrawingName(k - 1), 100, 100);
     r->InsertText("\n");
     Out_Rtf_ZTWD_One(r, design, k, prefix);
   }

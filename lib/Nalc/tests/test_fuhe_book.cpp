@@ -106,6 +106,22 @@ TEST(CompositeStabilityBook, TheStageFormHeadsEachStageAndListsTheDesignedLength
   EXPECT_EQ(t.r.Out_Rtf_ZTWD_New(nullptr, 1, 4, 2, " "), 0);
 }
 
+// Every stage's heading is followed by its drawing, also for an item not yet saved under
+// a name (the picture then stands empty in its frame).
+TEST(CompositeStabilityBook, EveryStageInsertsItsDrawing) {
+  TwoStages t;
+  EXPECT_EQ(t.r.StageDrawingName(1), "_TD_ZT1.DXF");
+  suite_test::TempDir tmp("nalc_fuhe_stage_pictures");
+  CRTF book;
+  ASSERT_EQ(book.Open(tmp.File("book.rtf").c_str()), 1);
+  ASSERT_EQ(t.r.Out_Rtf_ZTWD_New(&book, 0, 4, 2, " "), 1);
+  const std::string text = book.GetRtfText();
+  size_t pictures = 0;
+  for (size_t at = text.find("{\\pict"); at != std::string::npos; at = text.find("{\\pict", at + 1)) ++pictures;
+  EXPECT_EQ(pictures, 2u);
+  book.Close();
+}
+
 // Each stage's process gives the nail as the wall has it at the end: its design length after
 // a design (not the length that stage alone needed), its own length after a check.
 TEST(CompositeLocalBook, TheProcessGivesTheNailsFinalLength) {
