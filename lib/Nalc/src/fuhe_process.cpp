@@ -255,7 +255,7 @@ int CFuHeTDQ_JiSuan::WriteBook() {
   if (design ? w.m_bZhengTiSheJi : w.m_bZhengTiYanSuan) m_pResult->Out_Rtf_ZTWD_New(m_pRtf, design, 4, 2, p);
   if (w.m_bAreaCal) {
     if (design) m_pResult->Out_Rtf_Area(m_pRtf, design, p);
-    m_pResult->Out_Rtf_RYS(m_pRtf, p);
+    m_pResult->Out_Rtf_RYS(m_pRtf, design, p);
   }
   if (w.m_bCheck[0]) m_pResult->Out_Rtf_KLQ(m_pRtf, p);
   if (w.m_bCheck[1]) m_pResult->Out_Rtf_KSL(m_pRtf, p);
@@ -584,11 +584,11 @@ int CFuHeTDQResult::Out_Rtf_Area(CRTF* r, int design, const CString& prefix) con
   return 1;
 }
 
-int CFuHeTDQResult::Out_Rtf_RYS(CRTF* r, const CString& prefix) const {
+int CFuHeTDQResult::Out_Rtf_RYS(CRTF* r, int /*design: both modes print the same*/, const CString& prefix) const {
   if (!r || !m_pData) return 0;
   const char* s = prefix.GetString();
   r->InsertText("%s土钉的工作系数ψ = %.3f\n%s土钉号 验收抗拔力\n%s         T`yj~(kN)\n", s, m_pData->m_fPsi, s, s);
-  for (size_t i = 0; i < m_Area.size(); ++i) r->InsertText("%s%4d %9.3f\n", s, static_cast<int>(i) + 1, m_Area[i].Racc);
+  for (int i = 0; i < m_nNailer && i < static_cast<int>(m_Area.size()); ++i) r->InsertText("%s%4d %9.3f\n", s, i + 1, m_Area[i].Racc);
   return 1;
 }
 

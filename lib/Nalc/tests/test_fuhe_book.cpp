@@ -106,6 +106,26 @@ TEST(CompositeStabilityBook, TheStageFormHeadsEachStageAndListsTheDesignedLength
   EXPECT_EQ(t.r.Out_Rtf_ZTWD_New(nullptr, 1, 4, 2, " "), 0);
 }
 
+// The acceptance pull-out forces: one row for each nail of the run, in either mode.
+TEST(CompositeSteelBook, TheAcceptanceForcesListTheRunsNails) {
+  CFuHeTDQData w;
+  w.m_fPsi = 0.75f;
+  CFuHeTDQResult r;
+  r.m_pData = &w;
+  r.m_nNailer = 2;
+  r.m_Area.resize(3);
+  r.m_Area[0].Racc = 31.5f, r.m_Area[1].Racc = 42.25f, r.m_Area[2].Racc = 99;
+  std::string texts[2];
+  for (int design : {0, 1}) {
+    RecordingRtf b;
+    ASSERT_EQ(r.Out_Rtf_RYS(&b, design, " "), 1);
+    texts[design] = b.text;
+  }
+  EXPECT_EQ(texts[0], " 土钉的工作系数ψ = 0.750\n 土钉号 验收抗拔力\n          T`yj~(kN)\n    1    31.500\n    2    42.250\n");
+  EXPECT_EQ(texts[1], texts[0]);
+  EXPECT_EQ(r.Out_Rtf_RYS(nullptr, 1, " "), 0);
+}
+
 // Every stage's heading is followed by its drawing, also for an item not yet saved under
 // a name (the picture then stands empty in its frame).
 TEST(CompositeStabilityBook, EveryStageInsertsItsDrawing) {

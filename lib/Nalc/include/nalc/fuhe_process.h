@@ -55,10 +55,10 @@ class CFuHeTDQResult : public CJsResultBase {
   int Out_Rtf_ZTWD(CRTF* r, int design, const CString& prefix) const;
   // The stability picture of every solved stage, one file each in the work folder.
   int Out_Rtf_ResultTu() const;
-  // Name of stage i's (0-based) picture; empty for an item without a name.
+  // Name of stage i's (0-based) picture, after the item's file name (none yet: the bare suffix).
   CString StageDrawingName(int i) const;
   int Out_Rtf_Area(CRTF* r, int design, const CString& prefix) const;
-  int Out_Rtf_RYS(CRTF* r, const CString& prefix) const;
+  int Out_Rtf_RYS(CRTF* r, int design, const CString& prefix) const;
   int Out_Rtf_KLQ(CRTF* r, const CString& prefix) const;
   int Out_Rtf_KSL(CRTF* r, const CString& prefix) const;
   int Out_Rtf_KTY(CRTF* r, const CString& prefix) const;
