@@ -242,18 +242,6 @@ int Draw_MianCeng(CBase_SGT* d, const CTDQData& w, double t) {
 }
 
 namespace {
-// Three piles of the row in plan, their spacing dimensioned.
-void PilePlanMark(CBase_SGT& d, float x, float y, float r, float spacing) {
-  d.Push_ENV();
-  d.SetCurColor(212);
-  for (int i = 0; i < 3; ++i) d.Draw_Circle(x, y - i * spacing * kS, r, 0);
-  d.Pop_ENV();
-  d.Push_ENV();
-  char t[32];
-  std::snprintf(t, sizeof t, "%.3f", spacing);
-  for (int i = 0; i < 2; ++i) d.Draw_Dim_Points(x - r - 2 * kLabel, y - i * spacing * kS, x - r - 2 * kLabel, y - (i + 1) * spacing * kS, t, 0, 1);
-  d.Pop_ENV();
-}
 
 void CurtainAndPiles(CBase_SGT& d, const CFuHeTDQData& w) {
   const float H = w.GetNailerQiangDepth();
@@ -278,7 +266,7 @@ void CurtainAndPiles(CBase_SGT& d, const CFuHeTDQData& w) {
     d.SetCurColor(212);
     const float D = w.m_fWXZD / 1000.0f, L = w.m_fWXZLength, a = w.m_fWXZDist, z = w.m_fWXZTop;
     d.Draw_Rect_C(D * kS, L * kS, (D / 2 + a) * kS, (H + z - L / 2) * kS, 0, 1);
-    PilePlanMark(d, (D / 2 + a) * kS, (H + z - L - 1) * kS, D / 2 * kS, w.m_fWXZSpace);
+    Draw_BiaoChi_WXZ(&d, w, (D / 2 + a) * kS, (H + z - L - 1) * kS, D / 2 * kS, w.m_fWXZSpace, 212, 5);
     if (std::fabs(z) > 0.00001f) {
       const float x = (w.m_bJSWM ? -1 : -2) * kS;
       std::snprintf(t, sizeof t, "%.3f", std::fabs(z));
@@ -310,6 +298,21 @@ void Walings(CBase_SGT& d, const CTDQData& w, float t) {
   d.Pop_ENV();
 }
 }  // namespace
+
+int Draw_BiaoChi_WXZ(CBase_SGT* d, const CFuHeTDQData& w, float x, float y, float r, float spacing, int colour, float annotationScale) {
+  if (!d) return 0;
+  d->Push_ENV();
+  d->SetCurColor(colour);
+  for (int i = 0; i < 3; ++i) d->Draw_Circle(x, y - i * spacing * kS, r, 0);
+  d->Pop_ENV();
+  d->Push_ENV();
+  d->SetBiLiChi(annotationScale);
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3f", w.m_fWXZSpace);
+  for (int i = 0; i < 2; ++i) d->Draw_Dim_Points(x - r - 2 * kLabel, y - i * spacing * kS, x - r - 2 * kLabel, y - (i + 1) * spacing * kS, t, 0, 1);
+  d->Pop_ENV();
+  return 1;
+}
 
 float GetPo_Angle(const CTDQData& w, int i) {
   if (i < 0 || i >= w.m_nMaoGanNum || w.m_nPoXianNum < 1) return 0;

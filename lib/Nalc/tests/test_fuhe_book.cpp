@@ -598,6 +598,30 @@ TEST(CompositeDrawings, TheFaceLayerOfAThicknessMeetsAtItsCornersAndReturnsAtThe
   EXPECT_EQ(std::vector<double>({a, b, e, f}), std::vector<double>({1, 2, 3, 4}));
 }
 
+// The plan mark of the pile row: three piles in the colour asked for, a spacing apart,
+// dimensioned with the wall's spacing; the canvas is left as it was found.
+TEST(CompositeDrawings, ThePilePlanMarkTakesItsColourAndLeavesTheCanvasAsFound) {
+  CFuHeTDQData w = CompositeWall();
+  EXPECT_EQ(Draw_BiaoChi_WXZ(nullptr, w, 0, 0, 75, 1.2f, 212, 5), 0);
+  CBase_SGT d;
+  d.New_MemDxf();
+  d.Write_Tables();
+  d.SetCurColor(7);
+  ASSERT_EQ(Draw_BiaoChi_WXZ(&d, w, 1500, -4000, 75, 1.0f, 3, 5), 1);
+  std::vector<std::pair<float, float>> centres;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_CIRCLE) {
+      EXPECT_EQ(e->m_nColor, 3);
+      const auto* c = static_cast<DxfCircle*>(e);
+      EXPECT_FLOAT_EQ(c->m_fR, 75);
+      centres.push_back({c->m_fCX, c->m_fCY});
+    }
+  EXPECT_EQ(centres, (std::vector<std::pair<float, float>>{{1500, -4000}, {1500, -5000}, {1500, -6000}}));
+  const std::vector<std::string> texts = nalc_test::TextsFrom(d, "");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "1.200"), 2) << "the wall's spacing names both gaps";
+  EXPECT_FLOAT_EQ(d.m_fBiLiChi, 1);
+}
+
 // A waling sits square to the slope segment that holds its anchor's head.
 TEST(CompositeDrawings, TheWalingTakesTheSlopeOfTheSegmentAtItsAnchor) {
   CFuHeTDQData w = nalc_test::EightMetreCut();

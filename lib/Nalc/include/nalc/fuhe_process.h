@@ -132,6 +132,9 @@ int Draw_MianCeng(CBase_SGT* d, const CTDQData& w, double t);
 // Inclination (degrees) of the slope segment holding anchor i's head; the lowest
 // segment for a head below the toe.
 float GetPo_Angle(const CTDQData& w, int i);
+// Three piles of the row in plan at (x, y) downwards, radius r, `spacing` (m) apart, in
+// `colour`, their spacing dimensioned at the annotation scale; 0 without a canvas.
+int Draw_BiaoChi_WXZ(CBase_SGT* d, const CFuHeTDQData& w, float x, float y, float r, float spacing, int colour, float annotationScale);
 // The cut-off curtain and the micro-pile row on the sketch; 0 without a canvas.
 int Draw_JSWM_WXZ(CBase_SGT* d, const CFuHeTDQData& w);
 // The anchors' walings on a face layer t thick (m); 0 without a canvas.
