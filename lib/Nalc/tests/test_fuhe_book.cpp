@@ -656,6 +656,22 @@ TEST(CompositeDrawings, TheWalingTakesTheSlopeOfTheSegmentAtItsAnchor) {
   EXPECT_NEAR(sides[1].first, 150, 0.5f);
   EXPECT_NEAR(std::fabs(std::remainder(sides[1].second, 180.0f)), 0, 0.01f) << "the short side lies level on an upright face";
   EXPECT_NEAR(std::fabs(std::remainder(sides[0].second - 45, 180.0f)), 90, 0.01f) << "and square to the 45° face";
+  // An anchor laid along its face would put the waling at infinity: it gets none, the
+  // others keep theirs.
+  w.m_MaoGan[1].m_fAngle = 90;
+  CBase_SGT along;
+  along.New_MemDxf();
+  along.Write_Tables();
+  ASSERT_EQ(Draw_WeiLin(&along, w, 0.08f), 1);
+  size_t walings = 0;
+  for (DxfEntity* e = along.m_pHead; e; e = e->m_pNext) {
+    walings += e->m_nType == DXF_POLYLINE;
+    if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<DxfLine*>(e);
+      EXPECT_TRUE(std::isfinite(l->m_fX2) && std::fabs(l->m_fX2) < 1e5f && std::fabs(l->m_fY2) < 1e5f) << l->m_fX2 << "," << l->m_fY2;
+    }
+  }
+  EXPECT_EQ(walings, 1u);
 }
 
 // Under the two-leg rule every stage's picture carries both legs, the lower one rising
