@@ -1131,7 +1131,7 @@ int CFuHeTDQDlg::WriteResults(const CFuHeTDQData& d, CRTF* w, CFuHeTDQResult* r)
     w->InsertText("\n");
     heading("土钉验收抗拔力计算");
     w->InsertText("    根据《复合土钉墙基坑支护技术规范》 GB 50739-2011 5.2.6条 ：\n\n");
-    r->Out_Rtf_RYS(w, "    ");
+    r->Out_Rtf_RYS(w, design, "    ");
     w->InsertText("\n");
   }
   if (d.m_bCheck[0]) {

@@ -206,8 +206,10 @@ int Draw_MianCeng(CBase_SGT* d, const CTDQData& w, double t) {
   const int last = w.m_nPoXianNum - 1;
   // The layer runs down the lowest segment to the pit floor.
   auto toFloor = [&](double o1x, double o1y, double o2x, double o2y) {
-    double px, py;
-    if (LineCross(o1x, o1y, o2x, o2y, 0, 0, -10000, 0, px, py)) L(px, py, o1x, o1y);
+    // A leaning face's lowest offset starts above the floor: the crossing lies beyond it.
+    float px, py;
+    if (JH_GetInterPoint_Line(static_cast<float>(o1x), static_cast<float>(o1y), static_cast<float>(o2x), static_cast<float>(o2y), 0, 0, -10000, 0, px, py, 0.00001f))
+      L(px, py, o1x, o1y);
   };
   // The corner with the segment below: both offset lines carried to where they cross.
   auto corner = [&](int i, double o1x, double o1y, double o2x, double o2y) {
@@ -240,18 +242,6 @@ int Draw_MianCeng(CBase_SGT* d, const CTDQData& w, double t) {
 }
 
 namespace {
-// Three piles of the row in plan, their spacing dimensioned.
-void PilePlanMark(CBase_SGT& d, float x, float y, float r, float spacing) {
-  d.Push_ENV();
-  d.SetCurColor(212);
-  for (int i = 0; i < 3; ++i) d.Draw_Circle(x, y - i * spacing * kS, r, 0);
-  d.Pop_ENV();
-  d.Push_ENV();
-  char t[32];
-  std::snprintf(t, sizeof t, "%.3f", spacing);
-  for (int i = 0; i < 2; ++i) d.Draw_Dim_Points(x - r - 2 * kLabel, y - i * spacing * kS, x - r - 2 * kLabel, y - (i + 1) * spacing * kS, t, 0, 1);
-  d.Pop_ENV();
-}
 
 void CurtainAndPiles(CBase_SGT& d, const CFuHeTDQData& w) {
   const float H = w.GetNailerQiangDepth();
@@ -276,7 +266,7 @@ void CurtainAndPiles(CBase_SGT& d, const CFuHeTDQData& w) {
     d.SetCurColor(212);
     const float D = w.m_fWXZD / 1000.0f, L = w.m_fWXZLength, a = w.m_fWXZDist, z = w.m_fWXZTop;
     d.Draw_Rect_C(D * kS, L * kS, (D / 2 + a) * kS, (H + z - L / 2) * kS, 0, 1);
-    PilePlanMark(d, (D / 2 + a) * kS, (H + z - L - 1) * kS, D / 2 * kS, w.m_fWXZSpace);
+    Draw_BiaoChi_WXZ(&d, w, (D / 2 + a) * kS, (H + z - L - 1) * kS, D / 2 * kS, w.m_fWXZSpace, 212, 5);
     if (std::fabs(z) > 0.00001f) {
       const float x = (w.m_bJSWM ? -1 : -2) * kS;
       std::snprintf(t, sizeof t, "%.3f", std::fabs(z));
@@ -297,7 +287,8 @@ void Walings(CBase_SGT& d, const CTDQData& w, float t) {
     const float r = ra * kPiDraw / 180, o = m.m_fAngle * kPiDraw / 180;
     const float den = std::sin(r + o);
     if (std::fabs(den) < 1e-5f) continue;  // an anchor along the face has no waling to bear on
-    const float px = m.m_fX - t * std::cos(o) / den, py = m.m_fY + t * std::sin(o) / den;
+    const float lean = std::cos(90 * kPiDraw / 180 - r - o);
+    const float px = m.m_fX - t * std::cos(o) / lean, py = m.m_fY + t * std::sin(o) / lean;
     ModelLine(d, 0, 0, m.m_fX, m.m_fY, px, py);
     const float E = 0.075f * std::cos(o) / den, h = 0.075f * std::sin(o) / den;
     const float cx = px - E, cy = py + h;
@@ -307,6 +298,21 @@ void Walings(CBase_SGT& d, const CTDQData& w, float t) {
   d.Pop_ENV();
 }
 }  // namespace
+
+int Draw_BiaoChi_WXZ(CBase_SGT* d, const CFuHeTDQData& w, float x, float y, float r, float spacing, int colour, float annotationScale) {
+  if (!d) return 0;
+  d->Push_ENV();
+  d->SetCurColor(colour);
+  for (int i = 0; i < 3; ++i) d->Draw_Circle(x, y - i * spacing * kS, r, 0);
+  d->Pop_ENV();
+  d->Push_ENV();
+  d->SetBiLiChi(annotationScale);
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3f", w.m_fWXZSpace);
+  for (int i = 0; i < 2; ++i) d->Draw_Dim_Points(x - r - 2 * kLabel, y - i * spacing * kS, x - r - 2 * kLabel, y - (i + 1) * spacing * kS, t, 0, 1);
+  d->Pop_ENV();
+  return 1;
+}
 
 float GetPo_Angle(const CTDQData& w, int i) {
   if (i < 0 || i >= w.m_nMaoGanNum || w.m_nPoXianNum < 1) return 0;

@@ -259,7 +259,7 @@ int CFuHeTDQ_JiSuan::WriteBook() {
   if (design ? w.m_bZhengTiSheJi : w.m_bZhengTiYanSuan) m_pResult->Out_Rtf_ZTWD_New(m_pRtf, design, 4, 2, p);
   if (w.m_bAreaCal) {
     if (design) m_pResult->Out_Rtf_Area(m_pRtf, design, p);
-    m_pResult->Out_Rtf_RYS(m_pRtf, p);
+    m_pResult->Out_Rtf_RYS(m_pRtf, design, p);
   }
   if (w.m_bCheck[0]) m_pResult->Out_Rtf_KLQ(m_pRtf, p);
   if (w.m_bCheck[1]) m_pResult->Out_Rtf_KSL(m_pRtf, p);
@@ -452,7 +452,7 @@ void StabilityLegend(CRTF* r, const char* s) {
 
 CString CFuHeTDQResult::StageDrawingName(int i) const {
   CString name;
-  if (m_pData && m_pData->m_strBaseName.GetLength() > 0) name.Format("%s_TD_ZT%d.DXF", m_pData->m_strBaseName.GetString(), i);
+  if (m_pData) name.Format("%s_TD_ZT%d.DXF", m_pData->m_strBaseName.GetString(), i);
   return name;
 }
 
@@ -460,7 +460,8 @@ int CFuHeTDQResult::Out_Rtf_ResultTu() const {
   if (!m_pData) return 0;
   for (int i = 0; i < m_nGKStab && i < static_cast<int>(m_GK.size()); ++i) {
     const CString name = StageDrawingName(i);
-    if (name.GetLength() == 0 || !m_GK[i].stabDone) continue;  // an item without a name has no result files
+    // An item without a name has no result files; its book still names them.
+    if (m_pData->m_strBaseName.GetLength() == 0 || !m_GK[i].stabDone) continue;
     CBase_SGT d;
     DrawFuHeStabilityStage(d, *this, i + 1);
     d.Write_MemDxf_To_File((G_strWorkPath + name).GetString());
@@ -478,8 +479,7 @@ int CFuHeTDQResult::Out_Rtf_ZTWD_New(CRTF* r, int design, int chapter, int secti
     if (!m_GK[k - 1].stabDone) continue;
     r->InsertText("%s%s%d.%d.%d 工况%d: 开挖至%.2fm\n", s, s, chapter, section, k, k, m_pData->GetGongKuangDigDepth(k));
     r->InsertText("%s%s", s, s);
-    const CString name = StageDrawingName(k - 1);
-    if (name.GetLength() > 0) r->InsertDXF(G_strWorkPath + name, 100, 100);
+    r->InsertDXF(G_strWorkPath + StageDrawingName(k - 1), 100, 100);
     r->InsertText("\n");
     Out_Rtf_ZTWD_One(r, design, k, prefix);
   }
@@ -588,11 +588,11 @@ int CFuHeTDQResult::Out_Rtf_Area(CRTF* r, int design, const CString& prefix) con
   return 1;
 }
 
-int CFuHeTDQResult::Out_Rtf_RYS(CRTF* r, const CString& prefix) const {
+int CFuHeTDQResult::Out_Rtf_RYS(CRTF* r, int /*design: both modes print the same*/, const CString& prefix) const {
   if (!r || !m_pData) return 0;
   const char* s = prefix.GetString();
   r->InsertText("%s土钉的工作系数ψ = %.3f\n%s土钉号 验收抗拔力\n%s         T`yj~(kN)\n", s, m_pData->m_fPsi, s, s);
-  for (size_t i = 0; i < m_Area.size(); ++i) r->InsertText("%s%4d %9.3f\n", s, static_cast<int>(i) + 1, m_Area[i].Racc);
+  for (int i = 0; i < m_nNailer && i < static_cast<int>(m_Area.size()); ++i) r->InsertText("%s%4d %9.3f\n", s, i + 1, m_Area[i].Racc);
   return 1;
 }
 

@@ -106,6 +106,42 @@ TEST(CompositeStabilityBook, TheStageFormHeadsEachStageAndListsTheDesignedLength
   EXPECT_EQ(t.r.Out_Rtf_ZTWD_New(nullptr, 1, 4, 2, " "), 0);
 }
 
+// The acceptance pull-out forces: one row for each nail of the run, in either mode.
+TEST(CompositeSteelBook, TheAcceptanceForcesListTheRunsNails) {
+  CFuHeTDQData w;
+  w.m_fPsi = 0.75f;
+  CFuHeTDQResult r;
+  r.m_pData = &w;
+  r.m_nNailer = 2;
+  r.m_Area.resize(3);
+  r.m_Area[0].Racc = 31.5f, r.m_Area[1].Racc = 42.25f, r.m_Area[2].Racc = 99;
+  std::string texts[2];
+  for (int design : {0, 1}) {
+    RecordingRtf b;
+    ASSERT_EQ(r.Out_Rtf_RYS(&b, design, " "), 1);
+    texts[design] = b.text;
+  }
+  EXPECT_EQ(texts[0], " 土钉的工作系数ψ = 0.750\n 土钉号 验收抗拔力\n          T`yj~(kN)\n    1    31.500\n    2    42.250\n");
+  EXPECT_EQ(texts[1], texts[0]);
+  EXPECT_EQ(r.Out_Rtf_RYS(nullptr, 1, " "), 0);
+}
+
+// Every stage's heading is followed by its drawing, also for an item not yet saved under
+// a name (the picture then stands empty in its frame).
+TEST(CompositeStabilityBook, EveryStageInsertsItsDrawing) {
+  TwoStages t;
+  EXPECT_EQ(t.r.StageDrawingName(1), "_TD_ZT1.DXF");
+  suite_test::TempDir tmp("nalc_fuhe_stage_pictures");
+  CRTF book;
+  ASSERT_EQ(book.Open(tmp.File("book.rtf").c_str()), 1);
+  ASSERT_EQ(t.r.Out_Rtf_ZTWD_New(&book, 0, 4, 2, " "), 1);
+  const std::string text = book.GetRtfText();
+  size_t pictures = 0;
+  for (size_t at = text.find("{\\pict"); at != std::string::npos; at = text.find("{\\pict", at + 1)) ++pictures;
+  EXPECT_EQ(pictures, 2u);
+  book.Close();
+}
+
 // Each stage's process gives the nail as the wall has it at the end: its design length after
 // a design (not the length that stage alone needed), its own length after a check.
 TEST(CompositeLocalBook, TheProcessGivesTheNailsFinalLength) {
@@ -466,6 +502,12 @@ TEST(CompositeBaseChecksBook, HeaveSeepageAndUpliftSectionsByTheirCases) {
   EXPECT_TRUE(up.Has(" K`y~ = 22.00×2.00 / 40.00 = 1.10 ≥ 1.10\n")) << "equal is enough";
   EXPECT_TRUE(up.Has("\x01" "02抗突涌稳定性计算满足！\n"));
   EXPECT_TRUE(up.Has("K`w2~——抗突涌稳定性安全系数，宜取1.1。\n"));
+  // An aquifer right under the pit floor leaves no soil to weigh: the weight reads 0, not
+  // the quotient of two zeros.
+  r.m_TY.hc = 0, r.m_TY.W = 0, r.m_TY.K = 0;
+  RecordingRtf open;
+  r.Out_Rtf_KTY(&open, " ");
+  EXPECT_TRUE(open.Has(" K`y~ = 0.00×0.00 / 40.00 = 0.00 < 1.10\n")) << open.text;
 }
 
 namespace {
@@ -490,6 +532,7 @@ std::vector<Seg> Lines(CBase_SGT& d, int colour) {
 TEST(CompositeDrawings, TheFaceLayerOfAThicknessMeetsAtItsCornersAndReturnsAtTheCrest) {
   const double k1 = 0.1 / std::sqrt(68.0), k2 = 0.1 / std::sqrt(20.0);
   const double corner = 4 + 2 * k2 + 4 * (-0.1 + 4 * k2) / 2;  // the upper offset line at x = -0.1
+  const double k3 = 0.1 / std::sqrt(13.0), k4 = 0.1 / std::sqrt(18.0);
   struct Case {
     const char* name;
     std::vector<std::pair<float, float>> slope;  // dx, dy of each segment
@@ -508,6 +551,18 @@ TEST(CompositeDrawings, TheFaceLayerOfAThicknessMeetsAtItsCornersAndReturnsAtThe
         {-100, 0, -100, float(1000 * corner)},
         {-100, float(1000 * corner), float(2000 - 4000 * k2), float(8000 + 2000 * k2)},
         {float(2000 - 4000 * k2), float(8000 + 2000 * k2), 2000, float(8000 + 2000 * k2)}}},
+      // A middle segment closes its corner with the one below and has no return of its own.
+      {"leaning, upright, leaning",
+       {{2, 3}, {0, 2}, {3, 3}},
+       {{float(-3000 * k3), float(2000 * k3), float(2000 - 3000 * k3), float(3000 + 2000 * k3)},
+        {float(-3000 * k3 - 4000 * k3 / 3), 0, float(-3000 * k3), float(2000 * k3)},
+        {1900, 3000, 1900, 5000},
+        {float(-3000 * k3), float(2000 * k3), 1900, float(1000 * (2 * k3 + (1.9 + 3 * k3) * 1.5))},
+        {1900, float(1000 * (2 * k3 + (1.9 + 3 * k3) * 1.5)), 1900, 5000},
+        {float(2000 - 3000 * k4), float(5000 + 3000 * k4), float(5000 - 3000 * k4), float(8000 + 3000 * k4)},
+        {1900, 3000, 1900, float(4900 + 6000 * k4)},
+        {1900, float(4900 + 6000 * k4), float(5000 - 3000 * k4), float(8000 + 3000 * k4)},
+        {float(5000 - 3000 * k4), float(8000 + 3000 * k4), 5000, float(8000 + 3000 * k4)}}},
   };
   for (const Case& c : cases) {
     CFuHeTDQData w = nalc_test::EightMetreCut();
@@ -526,10 +581,45 @@ TEST(CompositeDrawings, TheFaceLayerOfAThicknessMeetsAtItsCornersAndReturnsAtThe
                   std::fabs(got[i].x2 - c.want[i].x2) < 0.05f && std::fabs(got[i].y2 - c.want[i].y2) < 0.05f)
           << c.name << " " << i << ": " << got[i].x1 << "," << got[i].y1 << " → " << got[i].x2 << "," << got[i].y2;
   }
+  // A face lying all but flat meets the floor nowhere near the drawing: no line is sent there.
+  {
+    CFuHeTDQData w = nalc_test::EightMetreCut();
+    w.m_nPoXianNum = 1;
+    w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0.00005f;
+    CBase_SGT d;
+    d.New_MemDxf();
+    d.Write_Tables();
+    ASSERT_EQ(Draw_MianCeng(&d, w, 0.1), 1);
+    for (const Seg& g : Lines(d, 7)) EXPECT_TRUE(g.x1 > -1 && g.x2 > -1) << g.x1 << "," << g.y1 << " → " << g.x2 << "," << g.y2;
+  }
   // A segment of no length is left as it is.
   double a = 1, b = 2, e = 3, f = 4;
   EXPECT_FALSE(OffsetSegment(1, 1, 1, 1, 0.1, a, b, e, f));
   EXPECT_EQ(std::vector<double>({a, b, e, f}), std::vector<double>({1, 2, 3, 4}));
+}
+
+// The plan mark of the pile row: three piles in the colour asked for, a spacing apart,
+// dimensioned with the wall's spacing; the canvas is left as it was found.
+TEST(CompositeDrawings, ThePilePlanMarkTakesItsColourAndLeavesTheCanvasAsFound) {
+  CFuHeTDQData w = CompositeWall();
+  EXPECT_EQ(Draw_BiaoChi_WXZ(nullptr, w, 0, 0, 75, 1.2f, 212, 5), 0);
+  CBase_SGT d;
+  d.New_MemDxf();
+  d.Write_Tables();
+  d.SetCurColor(7);
+  ASSERT_EQ(Draw_BiaoChi_WXZ(&d, w, 1500, -4000, 75, 1.0f, 3, 5), 1);
+  std::vector<std::pair<float, float>> centres;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_CIRCLE) {
+      EXPECT_EQ(e->m_nColor, 3);
+      const auto* c = static_cast<DxfCircle*>(e);
+      EXPECT_FLOAT_EQ(c->m_fR, 75);
+      centres.push_back({c->m_fCX, c->m_fCY});
+    }
+  EXPECT_EQ(centres, (std::vector<std::pair<float, float>>{{1500, -4000}, {1500, -5000}, {1500, -6000}}));
+  const std::vector<std::string> texts = nalc_test::TextsFrom(d, "");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "1.200"), 2) << "the wall's spacing names both gaps";
+  EXPECT_FLOAT_EQ(d.m_fBiLiChi, 1);
 }
 
 // A waling sits square to the slope segment that holds its anchor's head.
@@ -566,6 +656,22 @@ TEST(CompositeDrawings, TheWalingTakesTheSlopeOfTheSegmentAtItsAnchor) {
   EXPECT_NEAR(sides[1].first, 150, 0.5f);
   EXPECT_NEAR(std::fabs(std::remainder(sides[1].second, 180.0f)), 0, 0.01f) << "the short side lies level on an upright face";
   EXPECT_NEAR(std::fabs(std::remainder(sides[0].second - 45, 180.0f)), 90, 0.01f) << "and square to the 45° face";
+  // An anchor laid along its face would put the waling at infinity: it gets none, the
+  // others keep theirs.
+  w.m_MaoGan[1].m_fAngle = 90;
+  CBase_SGT along;
+  along.New_MemDxf();
+  along.Write_Tables();
+  ASSERT_EQ(Draw_WeiLin(&along, w, 0.08f), 1);
+  size_t walings = 0;
+  for (DxfEntity* e = along.m_pHead; e; e = e->m_pNext) {
+    walings += e->m_nType == DXF_POLYLINE;
+    if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<DxfLine*>(e);
+      EXPECT_TRUE(std::isfinite(l->m_fX2) && std::fabs(l->m_fX2) < 1e5f && std::fabs(l->m_fY2) < 1e5f) << l->m_fX2 << "," << l->m_fY2;
+    }
+  }
+  EXPECT_EQ(walings, 1u);
 }
 
 // Under the two-leg rule every stage's picture carries both legs, the lower one rising

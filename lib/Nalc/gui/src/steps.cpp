@@ -556,14 +556,17 @@ void CNeiBuWDStepDlg::Restart() {
     // openers of a run name it by the overall stability.
     CChuShiChangDuDlg lengths(m_pData, this);
     if (lengths.DoModal() != IDOK) return;
-    if (m_pData && m_pData->m_nInitLengthMode == 0)
-      for (int i = 0; i < 50; ++i) m_tabT.m_fMaxT[i] = 0, m_tabT.m_nMaxGK[i] = 1;
     m_stages.clear();
     Calculate();
   }
   EnableNext(true);
   SendMessage(kRedraw, 0, 0);
+  SendMessage(kValueChanged, 0, 0);
   ShowGK();
+  // Lengths proposed afresh start the largest tensions afresh; the first condition holds
+  // no nail yet, so nothing shown is lost.
+  if (m_bDesign && m_pData && m_pData->m_nInitLengthMode == 0)
+    for (int i = 0; i < 50; ++i) m_tabT.m_fMaxT[i] = 0, m_tabT.m_nMaxGK[i] = 1;
 }
 
 const char* CNeiBuWDStepDlg::ExitQuestion() const {

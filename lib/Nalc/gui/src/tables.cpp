@@ -184,7 +184,6 @@ void CTabXuanJin::AfterDataChange(int hang, int lie) {
   const int count = std::atoi(m_bars[hang - 1].GetString());
   if (count >= 1 && count <= 9) n.m_GangJin.ResolveString(m_bars[hang - 1].GetString());
   n.m_fAs = n.m_GangJin.GetAs();
-  UpdateTable();
 }
 
 int CTabGangGuanMianJi::ReSetCellData() {

@@ -153,7 +153,13 @@ void CGangGuanMianJiDlg::OnRecalc() {
 
 BEGIN_MESSAGE_MAP(CXuanJinDlg, CDialog)
 ON_BN_CLICKED(CXuanJinDlg::IDC_RECALC, OnRecalc)
+ON_MESSAGE(0x1601, OnTableChanged)
 END_MESSAGE_MAP()
+
+LRESULT CXuanJinDlg::OnTableChanged(WPARAM, LPARAM) {
+  m_table.UpdateTable();
+  return 0;
+}
 
 CXuanJinDlg::CXuanJinDlg(CTDQData* data, CWnd* parent) : CDialog(IDD, parent), m_pData(data) { m_table.m_pData = data; }
 

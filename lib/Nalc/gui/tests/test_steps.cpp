@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <cstdio>
 #include <functional>
@@ -411,6 +412,44 @@ TEST(StabilitySteps, TheDesignStepsOnWithEnter) {
   });
   EXPECT_TRUE(isDefault);
   EXPECT_TRUE(focused);
+}
+
+// A restart from the shortest lengths starts the largest tensions afresh; a restart from
+// the local pull-out lengths keeps those of the run before.
+TEST(StabilitySteps, ARestartFromTheShortestLengthsForgetsTheLargestTensions) {
+  for (int source : {0, 1}) {
+    CTDQData w = Wall();
+    ASSERT_GE(w.GetNumGongKuang(0), 3);
+    CNeiBuWDSheJiDlg dlg(&w);
+    auto row = [&](int i) { return Text(dlg.m_tabT, i, 4) + "@" + Text(dlg.m_tabT, i, 5); };
+    std::string second, last, again, tension, tensionAgain;
+    SetModalHook([&](CDialog& d) {
+      if (&d == &dlg) {
+        dlg.ClickButton(CStepDlg::IDC_NEXTGK);
+        second = row(1);
+        tension = Text(dlg.m_tabT, 1, 3);
+        while (dlg.m_nGK < w.GetNumGongKuang(0)) dlg.ClickButton(CStepDlg::IDC_NEXTGK);
+        last = row(1);
+        w.m_nInitLengthMode = source;
+        dlg.ClickButton(CStepDlg::IDC_RESTART);
+        dlg.ClickButton(CStepDlg::IDC_NEXTGK);
+        again = row(1);
+        tensionAgain = Text(dlg.m_tabT, 1, 3);
+        dlg.EndDialog(IDOK);
+      } else {
+        d.ClickButton(IDOK);
+      }
+      return d.GetModalResult();
+    });
+    dlg.DoModal();
+    SetModalHook(nullptr);
+    ASSERT_NE(last, second) << "the fixture moves the first nail's largest tension on";
+    ASSERT_EQ(second, tension + "@2");
+    if (source == 0)
+      EXPECT_EQ(again, tensionAgain + "@2");
+    else
+      EXPECT_GE(std::stof(again), std::max(std::stof(last), std::stof(tensionAgain))) << again << " after " << last;
+  }
 }
 
 // Every step dialog stands as its template places it: the drawing and the tables over

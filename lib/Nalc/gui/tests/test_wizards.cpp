@@ -187,6 +187,29 @@ TEST(CompositeWizard, AnEditedBarInTheAreaDialogShowsItsShortfall) {
   EXPECT_NEAR(r.m_Area[0].Aprov, 113.1, 0.1);
 }
 
+// The classic bar dialog rebuilds its table when a typed bar changes a nail's provided area.
+TEST(ClassicWizard, AnEditedBarInTheBarDialogShowsItsArea) {
+  CTDQData w;
+  w.m_nNailerNum = 2;
+  w.m_nNailerGrade = 3;
+  w.m_Nailer[0].m_fRes3 = 80, w.m_Nailer[1].m_fRes3 = 40;
+  ASSERT_EQ(JiSuanNailerPeiJin(w), 1);
+  CXuanJinDlg dlg(&w);
+  std::string shown, other, otherAfter;
+  SetModalHook([&](CDialog& d) {
+    other = dlg.m_table.GetHangLieString(2, 7).GetString();
+    dlg.m_table.DealChangeData(1, 6, "3E22");
+    shown = dlg.m_table.GetHangLieString(1, 7).GetString();
+    otherAfter = dlg.m_table.GetHangLieString(2, 7).GetString();
+    d.EndDialog(IDOK);
+    return static_cast<int>(IDOK);
+  });
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(shown, "1140.4");
+  EXPECT_EQ(otherAfter, other);
+}
+
 // Both design wizards offer the nail-length mode as its two pictures in their parameter
 // grid, and the uplift factor's hint carries the section of the pit; the windows as the
 // engineer sees them go beside the test program.

@@ -55,10 +55,10 @@ class CFuHeTDQResult : public CJsResultBase {
   int Out_Rtf_ZTWD(CRTF* r, int design, const CString& prefix) const;
   // The stability picture of every solved stage, one file each in the work folder.
   int Out_Rtf_ResultTu() const;
-  // Name of stage i's (0-based) picture; empty for an item without a name.
+  // Name of stage i's (0-based) picture, after the item's file name (none yet: the bare suffix).
   CString StageDrawingName(int i) const;
   int Out_Rtf_Area(CRTF* r, int design, const CString& prefix) const;
-  int Out_Rtf_RYS(CRTF* r, const CString& prefix) const;
+  int Out_Rtf_RYS(CRTF* r, int design, const CString& prefix) const;
   int Out_Rtf_KLQ(CRTF* r, const CString& prefix) const;
   int Out_Rtf_KSL(CRTF* r, const CString& prefix) const;
   int Out_Rtf_KTY(CRTF* r, const CString& prefix) const;
@@ -132,6 +132,9 @@ int Draw_MianCeng(CBase_SGT* d, const CTDQData& w, double t);
 // Inclination (degrees) of the slope segment holding anchor i's head; the lowest
 // segment for a head below the toe.
 float GetPo_Angle(const CTDQData& w, int i);
+// Three piles of the row in plan at (x, y) downwards, radius r, `spacing` (m) apart, in
+// `colour`, their spacing dimensioned at the annotation scale; 0 without a canvas.
+int Draw_BiaoChi_WXZ(CBase_SGT* d, const CFuHeTDQData& w, float x, float y, float r, float spacing, int colour, float annotationScale);
 // The cut-off curtain and the micro-pile row on the sketch; 0 without a canvas.
 int Draw_JSWM_WXZ(CBase_SGT* d, const CFuHeTDQData& w);
 // The anchors' walings on a face layer t thick (m); 0 without a canvas.

@@ -110,6 +110,8 @@ class CXuanJinDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnRecalc();
+  // An edited bar changes the provided area: the table is rebuilt.
+  LRESULT OnTableChanged(WPARAM, LPARAM);
   CTabXuanJin m_table;
 
  private:
