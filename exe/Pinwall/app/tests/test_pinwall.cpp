@@ -512,6 +512,8 @@ TEST_F(Pinwall, StartAndOpeningAProjectReadOptionsResetThePilesStandardAndAskFor
     opened.push_back(d.GetTemplateId());
     if (dynamic_cast<CCalcItemsDlg*>(&d)) {
       auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      // The list offers the last choice of the run; this test chooses its two alone.
+      for (int i = 0; i < list->GetCount(); ++i) list->SetSel(i, FALSE);
       list->SetSel(kLandslide, TRUE);
       list->SetSel(kAntiSlidePile, TRUE);
       d.ClickButton(IDOK);
