@@ -70,14 +70,40 @@ class CPoXianShuiWeiTableWnd : public CPinwallRowTable {
 };
 
 // The slope-surface segments with their derived length and angle.
-class CPoMianXianDuanTableWnd : public CPinwallRowTable {
+// A line of segments given by their projections, with the length and direction
+// they make: the slope of the wall items and the landslide's water line share it.
+class CSegmentRowTable : public CPinwallRowTable {
  public:
-  CDTQ_Base* m_pData = nullptr;
   enum Col { kNo = 1, kDx, kDy, kLength, kAngle };
   void InitialAllData() override;
   int CanEdit(int hang, int lie) override;
   CString GetHangLieString(int hang, int lie) override;
   void DealChangeData(int hang, int lie, CString str) override;
+
+ protected:
+  // Title picture, and the headings of the length and direction columns.
+  CSegmentRowTable(int titleBitmap, const char* lengthTitle, const char* angleTitle)
+      : m_nBitmap(titleBitmap), m_pLengthTitle(lengthTitle), m_pAngleTitle(angleTitle) {}
+  // Segments of the model (0 without one), and the projections of segment i.
+  virtual int SegmentCount() const = 0;
+  virtual float& Dx(int i) = 0;
+  virtual float& Dy(int i) = 0;
+
+ private:
+  int m_nBitmap;
+  const char* m_pLengthTitle;
+  const char* m_pAngleTitle;
+};
+
+class CPoMianXianDuanTableWnd : public CSegmentRowTable {
+ public:
+  CPoMianXianDuanTableWnd() : CSegmentRowTable(130, "坡线长\n(m)", "坡线仰\n角(度)") {}
+  CDTQ_Base* m_pData = nullptr;
+
+ protected:
+  int SegmentCount() const override;
+  float& Dx(int i) override { return m_pData->m_PoXian[i].m_fDx; }
+  float& Dy(int i) override { return m_pData->m_PoXian[i].m_fDy; }
 };
 
 // The landslide thrust on a wall: the resultant with its angle and point on
@@ -163,15 +189,16 @@ class CShuiMianXianCanShuTableWnd : public CPinwallRowTable {
   bool IsWholeCell(int hang, int lie) override { return hang == 1 && lie == 2; }
 };
 
-class CShuiMianXianTableWnd : public CPinwallRowTable {
+class CShuiMianXianTableWnd : public CSegmentRowTable {
  public:
+  CShuiMianXianTableWnd() : CSegmentRowTable(193, "折线长\n(m)", "折线仰\n角(度)") {}
   CHuaPo* m_pData = nullptr;
-  enum Col { kNo = 1, kDx, kDy, kLength, kAngle };
-  void InitialAllData() override;
-  int CanEdit(int hang, int lie) override;
-  CString GetHangLieString(int hang, int lie) override;
   CString GetHangLieTiShi(int, int) override { return CString(); }
-  void DealChangeData(int hang, int lie, CString str) override;
+
+ protected:
+  int SegmentCount() const override;
+  float& Dx(int i) override { return m_pData->m_ShuiMian[i].m_fDx; }
+  float& Dy(int i) override { return m_pData->m_ShuiMian[i].m_fDy; }
 };
 
 // ---- the calculation parameters ------------------------------------------------------------

@@ -229,45 +229,44 @@ void CPoXianShuiWeiTableWnd::DealChangeData(int hang, int lie, CString str) {
 
 // ---- slope segments --------------------------------------------------------------------------
 
-void CPoMianXianDuanTableWnd::InitialAllData() {
-  m_nTitleBitmap = 130;
+void CSegmentRowTable::InitialAllData() {
+  m_nTitleBitmap = m_nBitmap;
   SetLieWidth({32, 54, 54, 54, 54});
   m_nTitleHeight = 36;
   m_nHangHeight = 20;
   // Read at every layout, so the page's UpdateTable shows a new count.
-  m_nHangNum = m_pData ? std::clamp(m_pData->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) : 0;
+  m_nHangNum = SegmentCount();
 }
 
-int CPoMianXianDuanTableWnd::CanEdit(int hang, int lie) {
+int CSegmentRowTable::CanEdit(int hang, int lie) {
   return (lie == kDx || lie == kDy) && CPinwallRowTable::CanEdit(hang, lie);
 }
 
-CString CPoMianXianDuanTableWnd::GetHangLieString(int hang, int lie) {
-  static const char* const kTitles[] = {"折线\n序号", "水平投\n影长(m)", "竖向投\n影长(m)", "坡线长\n(m)", "坡线仰\n角(度)"};
-  if (hang == 0) return lie >= 1 && lie <= 5 ? kTitles[lie - 1] : "";
-  if (!m_pData || hang < 1 || hang > std::min(m_pData->m_nPoXianNum, CDTQ_Base::kMaxPoXian) || lie < 1 || lie > 5)
-    return CString();
+CString CSegmentRowTable::GetHangLieString(int hang, int lie) {
+  const char* const titles[] = {"折线\n序号", "水平投\n影长(m)", "竖向投\n影长(m)", m_pLengthTitle, m_pAngleTitle};
+  if (hang == 0) return lie >= 1 && lie <= 5 ? titles[lie - 1] : "";
+  if (hang < 1 || hang > SegmentCount() || lie < 1 || lie > 5) return CString();
   if (lie == kNo) {
     CString s;
     s.Format("%d", hang);
     return s;
   }
-  const CPoMianXianDuan& s = m_pData->m_PoXian[hang - 1];
-  return SegmentText(lie, s.m_fDx, s.m_fDy);
+  return SegmentText(lie, Dx(hang - 1), Dy(hang - 1));
 }
 
-void CPoMianXianDuanTableWnd::DealChangeData(int hang, int lie, CString str) {
-  if (!m_pData || (lie != kDx && lie != kDy) || !Takes(hang, lie, str) ||
-      hang > std::min(m_pData->m_nPoXianNum, CDTQ_Base::kMaxPoXian))
-    return;
-  CPoMianXianDuan& s = m_pData->m_PoXian[hang - 1];
+void CSegmentRowTable::DealChangeData(int hang, int lie, CString str) {
+  if (hang > SegmentCount() || (lie != kDx && lie != kDy) || !Takes(hang, lie, str)) return;
   float v = 0;
   if (!Read(hang, lie, str, v)) return;
-  // A slope goes on away from the wall: a segment may descend, never turn back.
-  if (lie == kDx) s.m_fDx = v >= 0 ? v : 0;
-  else s.m_fDy = v;
+  // A line goes on away from where it starts: a segment may descend, never turn back.
+  if (lie == kDx) Dx(hang - 1) = v >= 0 ? v : 0;
+  else Dy(hang - 1) = v;
   InvalidateHang(hang);
   Send(pinwall_tables::kSketchUpdate);
+}
+
+int CPoMianXianDuanTableWnd::SegmentCount() const {
+  return m_pData ? std::clamp(m_pData->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) : 0;
 }
 
 // ---- thrust on a wall ------------------------------------------------------------------------
@@ -685,43 +684,8 @@ void CShuiMianXianCanShuTableWnd::DealChangeData(int hang, int lie, CString str)
   Send(pinwall_tables::kSketchUpdate);
 }
 
-void CShuiMianXianTableWnd::InitialAllData() {
-  m_nTitleBitmap = 193;
-  SetLieWidth({32, 54, 54, 54, 54});
-  m_nTitleHeight = 36;
-  m_nHangHeight = 20;
-  m_nHangNum = m_pData ? std::clamp(m_pData->m_nShuiMianNum, 0, pilex::kHuaPoMaxSegments) : 0;
-}
-
-int CShuiMianXianTableWnd::CanEdit(int hang, int lie) {
-  return (lie == kDx || lie == kDy) && CPinwallRowTable::CanEdit(hang, lie);
-}
-
-CString CShuiMianXianTableWnd::GetHangLieString(int hang, int lie) {
-  static const char* const kTitles[] = {"折线\n序号", "水平投\n影长(m)", "竖向投\n影长(m)", "折线长\n(m)", "折线仰\n角(度)"};
-  if (hang == 0) return lie >= 1 && lie <= 5 ? kTitles[lie - 1] : "";
-  if (!m_pData || hang < 1 || hang > std::min(m_pData->m_nShuiMianNum, pilex::kHuaPoMaxSegments) || lie < 1 || lie > 5)
-    return CString();
-  if (lie == kNo) {
-    CString s;
-    s.Format("%d", hang);
-    return s;
-  }
-  const CHuaMianXianDuan& s = m_pData->m_ShuiMian[hang - 1];
-  return SegmentText(lie, s.m_fDx, s.m_fDy);
-}
-
-void CShuiMianXianTableWnd::DealChangeData(int hang, int lie, CString str) {
-  if (!m_pData || (lie != kDx && lie != kDy) || !Takes(hang, lie, str) ||
-      hang > std::min(m_pData->m_nShuiMianNum, pilex::kHuaPoMaxSegments))
-    return;
-  CHuaMianXianDuan& s = m_pData->m_ShuiMian[hang - 1];
-  float v = 0;
-  if (!Read(hang, lie, str, v)) return;
-  if (lie == kDx) s.m_fDx = v >= 0 ? v : 0;
-  else s.m_fDy = v;
-  InvalidateHang(hang);
-  Send(pinwall_tables::kSketchUpdate);
+int CShuiMianXianTableWnd::SegmentCount() const {
+  return m_pData ? std::clamp(m_pData->m_nShuiMianNum, 0, pilex::kHuaPoMaxSegments) : 0;
 }
 
 // ---- the calculation parameters ------------------------------------------------------------
