@@ -133,7 +133,7 @@ CPenSGT_DrawTab SgtBanTable(const CCapdesignData& model, const CZM_SGT_BanData& 
     put("%.3f", Lm / 1000);
     if (arched && fm > 0) {
       const double R = (fm * fm + Lm * Lm / 4) / (2 * fm);
-      const double theta = 2 * std::atan((Lm / 2) / (R - fm));
+      const double theta = 2 * std::atan2(Lm / 2, R - fm);
       const double e = t / 2 - cio, Rw = R + e, Rn = R - e;
       const double WZC = Rw * theta - 2 * cz + k, NZC = Rn * theta - 2 * cz + k;
       const double ZZC = (WZC + NZC) * m / 1000;

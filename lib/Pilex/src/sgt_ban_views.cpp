@@ -186,15 +186,16 @@ int CZM_SGT_Ban_PingMian_Zhiban::DrawSGT(CPenSGT* pen) const {
 namespace {
 
 // The arc of a plate of chord L and rise f (mm): radius, half angle (rad) and
-// the end angles θ1 < θ2 (degrees). A half circle has R = f: the quotient is
-// then infinite and atan gives the right angle the views need, so R − f = 0
-// is not special-cased.
+// the end angles θ1 < θ2 (degrees). A half circle has R = f and a right half
+// angle; a rise past half the length puts the centre below the chord and the
+// half angle past a right angle, which the quadrant-aware form keeps (the plain
+// quotient would turn it negative and draw the arc over the top of the circle).
 struct Arch {
   float R = 0, alpha = 0, th1 = 90, th2 = 90;
   Arch(float L, float f) {
     if (!(f > 0)) return;
     R = (f * f + L * L / 4) / (2 * f);
-    alpha = std::atan((L / 2) / (R - f));
+    alpha = std::atan2(L / 2, R - f);
     th1 = 90 - alpha * kDeg, th2 = 90 + alpha * kDeg;
   }
 };

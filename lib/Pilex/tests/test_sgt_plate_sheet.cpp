@@ -292,6 +292,29 @@ TEST(SgtPlateViews, HalfCirclePlateSpansItsHalfCircle) {
   EXPECT_EQ(Bars(br, 2250 * 3.1415927f, 1.0f), 1);
 }
 
+// A rise past half the length (3 m over a 4 m plate) puts the arc's centre
+// below the chord: R = 13/6 m and the half angle 112.6°, more than a right
+// angle. The dimension texts, the bar arcs and the table's bar lengths follow
+// that arc instead of a negative angle (bars of negative length, arcs drawn
+// over the top of the circle).
+TEST(SgtPlateViews, RisePastHalfTheLengthDrawsTheGreaterArc) {
+  Plates p(1, 3.0f);
+  const CZM_Ban_ChiCun c = p.Record();
+  CZM_SGT_Ban_ChiCun_HuBan dim;
+  CZM_SGT_Ban_GangJin_HuBan bar;
+  dim.SetChiCun(c), bar.SetChiCun(c);
+  CPenSGT dm, br;
+  ASSERT_EQ(dim.DrawSGT(&dm), 1);
+  ASSERT_EQ(bar.DrawSGT(&br), 1);
+  EXPECT_EQ(Texts(dm, "112.6度"), 2);
+  const float R = 13000.0f / 6, sweep = 2 * std::atan2(2000.0f, R - 3000);
+  EXPECT_EQ(Bars(br, (R - 250) * sweep, 2.0f), 1);
+  EXPECT_EQ(Bars(br, (R + 250) * sweep, 2.0f), 1);
+  // The table's outer bar runs the same sweep on its own radius.
+  EXPECT_NEAR(p.Cell(3), R / 1000, 0.001f);
+  EXPECT_GT(p.Cell(6), 0.9f * R * sweep);
+}
+
 std::string ModelBytes(CCapdesignData& m, suite_test::TempDir& dir) {
   const std::string path = dir.File("model.txt");
   FILE* fp = std::fopen(path.c_str(), "w");
