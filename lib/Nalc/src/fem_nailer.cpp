@@ -244,7 +244,7 @@ CJsNode* CFemNailer::Add_a_Point(double x, double y) {
 void CFemNailer::Swap_Point(int i, int j) { std::swap(m_arrNode[i], m_arrNode[j]); }
 
 namespace {
-int FeedRegion(CNewTri* tri, const std::vector<CPolyVertex>& pts, const std::vector<int>& counts, int region, double size) {
+int FeedRegion(CNewTri* tri, const std::vector<CJsNode>& pts, const std::vector<int>& counts, int region, double size) {
   size_t start = 0;
   for (int r = 0; r < region && r < static_cast<int>(counts.size()); ++r) start += static_cast<size_t>(std::max(counts[r], 0));
   std::vector<FePoint> poly;

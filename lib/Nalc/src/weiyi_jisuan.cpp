@@ -44,11 +44,11 @@ Frame FrameOf(const CTDQData& d) {
 }
 
 // The start points of the slope segments, from the toe (segment 0) upward.
-std::vector<CPolyVertex> SlopeStarts(const CTDQData& d) {
-  std::vector<CPolyVertex> s;
+std::vector<CJsNode> SlopeStarts(const CTDQData& d) {
+  std::vector<CJsNode> s;
   double x = 0, y = 0;
   for (int k = 0; k < d.m_nPoXianNum; ++k) {
-    CPolyVertex v;
+    CJsNode v;
     v.x = x, v.y = y;
     s.push_back(v);
     x += d.m_PoXian[k].m_fDx, y += d.m_PoXian[k].m_fDy;
@@ -60,12 +60,12 @@ std::vector<CPolyVertex> SlopeStarts(const CTDQData& d) {
 // other, a count and a layer per polygon.
 class PolyWriter {
  public:
-  PolyWriter(std::vector<CPolyVertex>& points, std::vector<int>& counts, std::vector<int>& layers)
+  PolyWriter(std::vector<CJsNode>& points, std::vector<int>& counts, std::vector<int>& layers)
       : points_(points), counts_(counts), layers_(layers) {
     points_.clear(), counts_.clear(), layers_.clear();
   }
   void Add(double x, double y, bool mark) {
-    CPolyVertex v;
+    CJsNode v;
     v.number = static_cast<int>(points_.size()) + 1;
     v.x = x, v.y = y;
     v.type[CNodeType::kFixX] = mark ? 1 : 0;
@@ -84,7 +84,7 @@ class PolyWriter {
   int Polygons() const { return static_cast<int>(counts_.size()); }
 
  private:
-  std::vector<CPolyVertex>& points_;
+  std::vector<CJsNode>& points_;
   std::vector<int>& counts_;
   std::vector<int>& layers_;
   int start_ = 0;
@@ -94,7 +94,7 @@ class PolyWriter {
 // The slope segments' start points strictly inside the band from yTop down to y0, or,
 // when the band reaches the toe, every one below yTop down to the toe itself; from the
 // top down, the way the polygons run along the face. True when the toe was reached.
-bool AddFacePoints(PolyWriter& p, const std::vector<CPolyVertex>& starts, float yTop, float y0) {
+bool AddFacePoints(PolyWriter& p, const std::vector<CJsNode>& starts, float yTop, float y0) {
   if (y0 > 0.0001f) {
     for (int k = static_cast<int>(starts.size()) - 1; k >= 1; --k)
       if (starts[k].y < yTop - 0.0001 && starts[k].y > y0 + 0.0001) p.Add(starts[k].x, starts[k].y, false);
@@ -168,7 +168,7 @@ int CWeiYiJiSuan::FormPoly() {
   CTDQData& d = *m_pData;
   const Frame f = FrameOf(d);
   const int n = d.m_TuCengData.m_nNum;
-  const std::vector<CPolyVertex> starts = SlopeStarts(d);
+  const std::vector<CJsNode> starts = SlopeStarts(d);
   // The layers that hold the pile tip and the block's bottom strictly inside; a point
   // below the model's bottom, or on a layer boundary, needs no vertex of its own.
   const int tipLayer = f.pile && f.Hw + f.L <= f.D ? LayerHolding(d, f.Hw + f.L) : -1;
@@ -285,7 +285,7 @@ int CWeiYiJiSuan::FormPolyJK() {
   CTDQData& d = *m_pData;
   const Frame f = FrameOf(d);
   const int n = d.m_TuCengData.m_nNum;
-  const std::vector<CPolyVertex> starts = SlopeStarts(d);
+  const std::vector<CJsNode> starts = SlopeStarts(d);
   PolyWriter p(m_pFem->m_arrPolyPointJK, m_pFem->m_arrPolyCountJK, m_pFem->m_arrPolyLayerJK);
   float px = f.W, py = f.Hw;
   for (int i = 0; i < n; ++i) {
@@ -306,7 +306,7 @@ int CWeiYiJiSuan::FormPolyJK() {
   }
   // Built down the face and back along the top, clockwise; the model wants every
   // polygon counterclockwise.
-  std::vector<CPolyVertex>& pts = m_pFem->m_arrPolyPointJK;
+  std::vector<CJsNode>& pts = m_pFem->m_arrPolyPointJK;
   int start = 0;
   for (int c : m_pFem->m_arrPolyCountJK) {
     std::reverse(pts.begin() + start, pts.begin() + start + c);
@@ -439,7 +439,7 @@ int CWeiYiJiSuan::Draw_JianTu(CBase_SGT& d) {
   return 1;
 }
 
-void CWeiYiJiSuan::DrawPolySet(CBase_SGT& d, const std::vector<CPolyVertex>& pts, const std::vector<int>& counts,
+void CWeiYiJiSuan::DrawPolySet(CBase_SGT& d, const std::vector<CJsNode>& pts, const std::vector<int>& counts,
                                bool oneColour) const {
   const char* colour = oneColour ? "8" : "2";
   d.SetCurColor(colour);
@@ -448,8 +448,8 @@ void CWeiYiJiSuan::DrawPolySet(CBase_SGT& d, const std::vector<CPolyVertex>& pts
     if (c > 0) {
       d.MoveTo(static_cast<float>(pts[start].x * kScale), static_cast<float>(pts[start].y * kScale));
       for (int k = 1; k <= c; ++k) {
-        const CPolyVertex& a = pts[start + k - 1];
-        const CPolyVertex& b = pts[start + (k % c)];
+        const CJsNode& a = pts[start + k - 1];
+        const CJsNode& b = pts[start + (k % c)];
         // An edge along the held boundary shows where the ground is held; the closing
         // edge keeps the polygon's colour, so each outline reads as one path.
         const bool held = !oneColour && k < c && a.type[CNodeType::kFixX] && b.type[CNodeType::kFixX];

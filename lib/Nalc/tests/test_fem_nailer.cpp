@@ -43,9 +43,9 @@ struct Box {
   double x1, y1, x2, y2;
 };
 
-void AddRegion(std::vector<CPolyVertex>& pts, std::vector<int>& counts, std::vector<int>& layers, const Box& b, int layer = 0) {
+void AddRegion(std::vector<CJsNode>& pts, std::vector<int>& counts, std::vector<int>& layers, const Box& b, int layer = 0) {
   for (auto [x, y] : {std::pair{b.x1, b.y1}, {b.x2, b.y1}, {b.x2, b.y2}, {b.x1, b.y2}}) {
-    CPolyVertex v;
+    CJsNode v;
     v.x = x, v.y = y;
     pts.push_back(v);
   }
@@ -154,7 +154,7 @@ TEST_F(FemNailer, EdgesAreCutByWholeMeshSizes) {
   // Edges of 5 (2.5 mesh sizes: two parts), 5.025 and 0.5 (shorter: its start only).
   fem.Free_Mem();
   for (auto [x, y] : {std::pair{0.0, 0.0}, {5.0, 0.0}, {0.0, 0.5}}) {
-    CPolyVertex v;
+    CJsNode v;
     v.x = x, v.y = y;
     fem.m_arrPolyPoint.push_back(v);
   }
@@ -891,10 +891,10 @@ TEST_F(FemNailer, NailsHoldTheFaceBack) {
   EXPECT_LT(std::fabs(nailed), 0.9 * std::fabs(faced));
 }
 
-void AddPolygon(std::vector<CPolyVertex>& pts, std::vector<int>& counts, std::vector<int>& layers,
+void AddPolygon(std::vector<CJsNode>& pts, std::vector<int>& counts, std::vector<int>& layers,
                 std::initializer_list<std::pair<double, double>> corners, int layer) {
   for (auto [x, y] : corners) {
-    CPolyVertex v;
+    CJsNode v;
     v.x = x, v.y = y;
     pts.push_back(v);
   }

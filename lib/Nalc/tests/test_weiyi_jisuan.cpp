@@ -44,7 +44,7 @@ struct Vtx {
 };
 using Poly = std::vector<Vtx>;
 
-std::vector<Poly> Polygons(const std::vector<CPolyVertex>& pts, const std::vector<int>& counts) {
+std::vector<Poly> Polygons(const std::vector<CJsNode>& pts, const std::vector<int>& counts) {
   std::vector<Poly> out;
   size_t k = 0;
   for (int c : counts) {
@@ -355,7 +355,7 @@ TEST(DisplacementDrawings, TheClosingEdgeKeepsThePolygonColour) {
   CFemNailer& m = *r.d.m_pFem;
   const double sq[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   for (const auto& c : sq) {
-    CPolyVertex v;
+    CJsNode v;
     v.x = c[0], v.y = c[1];
     v.type[CNodeType::kFixX] = 1;
     m.m_arrPolyPoint.push_back(v);

@@ -880,11 +880,49 @@ TEST_F(ClassicDialog, TheAnchorSectionGridReplacesValuesItCannotTake) {
     fe.m_tabGanJian.DealChangeData(2, 2, "12.5");
     EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[1], 12.5f);
     fe.m_tabGanJian.DealChangeData(2, 2, "0");
-    EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[1], 1.0f);
+    EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[1], 10.0f) << "the default section, as a file's 0 reads back";
+    fe.m_tabGanJian.DealChangeData(1, 2, "-3");
+    EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[0], 10.0f);
     fe.m_tabGanJian.DealChangeData(1, 3, "-5");
     EXPECT_FLOAT_EQ(wall.m_fMaoGanE[0], 200000.0f);
     for (int c = 1; c <= 3; ++c)
       EXPECT_EQ(S(fe.m_tabGanJian.GetCell(1, c)->GetTiShi()), "如是组合截面，则面积\n和弹性模量为折合后数据。\n") << "column " << c;
+    fe.ClickButton(CWeiYiDlg::IDC_RETURN);
+    return fe.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// The parameter grid keeps only the lower bounds of its values: a mesh as coarse as
+// the whole model, a large display scale or a large pile section are taken as typed.
+TEST_F(ClassicDialog, TheDisplacementParametersHaveNoUpperBound) {
+  nalc::CTDQData wall;
+  wall.m_fDigDepth = 6;
+  wall.m_nNailerNum = 2;
+  wall.m_bWithPile = 1;
+  wall.UpdateInvariants();
+  wall.SetFileName("&TDQ_0001");
+  CWeiYiDlg dlg(wall);
+  struct Case {
+    int row;
+    const char* text;
+    float* member;
+    float want;
+  };
+  const Case cases[] = {
+      {CTabWeiYiCanShu::kMesh, "5000", &wall.m_fMeshSize, 5000.0f},
+      {CTabWeiYiCanShu::kMesh, "0.0005", &wall.m_fMeshSize, 5000.0f},  // below 0.001: refused
+      {CTabWeiYiCanShu::kScale, "5000000", &wall.m_fDispScale, 5000000.0f},
+      {CTabWeiYiCanShu::kPileArea, "20000", &wall.m_fPileArea, 20000.0f},
+      {CTabWeiYiCanShu::kPileInertia, "20000", &wall.m_fPileInertia, 20000.0f},
+      {CTabWeiYiCanShu::kPileInertia, "0.000001", &wall.m_fPileInertia, 20000.0f},
+  };
+  SetModalHook([&](CDialog& d) -> int {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    for (const Case& c : cases) {
+      fe.m_tabCanShu.DealChangeData(c.row, 2, c.text);
+      EXPECT_FLOAT_EQ(*c.member, c.want) << "row " << c.row << " typed " << c.text;
+    }
     fe.ClickButton(CWeiYiDlg::IDC_RETURN);
     return fe.GetModalResult();
   });

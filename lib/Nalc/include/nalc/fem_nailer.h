@@ -62,14 +62,6 @@ struct CNodeType {
   unsigned char operator[](int i) const { return f[i]; }
 };
 
-// A boundary point of a soil region as the model builder lays it out.
-struct CPolyVertex {
-  int number = 0;
-  double x = 0, y = 0;
-  double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};  // not used by the builder
-  CNodeType type;
-};
-
 struct CJsNode {
   int number = 1;  // place in the sorted order, from 1
   int ID = 0;      // unique within one model, from 1001
@@ -110,14 +102,14 @@ class CFemNailer {
 
   CTDQData* m_pData = nullptr;  // not owned
   // Regions that stay after the excavation: their boundary points one region after
-  // another, one mesher each, the point count and the soil layer of each.
-  std::vector<CPolyVertex> m_arrPolyPoint;
+  // another (only x and y are read), one mesher each, the point count and the soil layer of each.
+  std::vector<CJsNode> m_arrPolyPoint;
   std::vector<CNewTri> m_arrTri;
   std::vector<int> m_arrPolyCount;
   std::vector<int> m_arrPolyLayer;
   // The same for the soil inside the pit.
   std::vector<CNewTri> m_arrTriJK;
-  std::vector<CPolyVertex> m_arrPolyPointJK;
+  std::vector<CJsNode> m_arrPolyPointJK;
   std::vector<int> m_arrPolyCountJK;
   std::vector<int> m_arrPolyLayerJK;
   int m_nNodeOut = 0, m_nEleOut = 0;  // counts before the pit regions are added
@@ -143,7 +135,7 @@ class CFemNailer {
   std::vector<double> m_pD;   // pivots, m_nFreedom + 1
   std::vector<double> m_pR;   // loads, then the displacements of equation k + 1 at k
   std::vector<double> m_pU0;  // displacements without reinforcement
-  long m_nCurID = 1000;
+  int m_nCurID = 1000;
 
   // --- nodes, elements and numbering ---
   void Free_Mem();

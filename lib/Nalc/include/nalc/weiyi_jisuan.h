@@ -71,7 +71,7 @@ class CWeiYiJiSuan {
   // strictly inside (more than a millimetre from its top and bottom), else -1 (on a
   // layer boundary or below the last layer).
   int LayerHolding(const CTDQData& w, float depth) const;
-  void DrawPolySet(CBase_SGT& d, const std::vector<CPolyVertex>& points, const std::vector<int>& counts,
+  void DrawPolySet(CBase_SGT& d, const std::vector<CJsNode>& points, const std::vector<int>& counts,
                    bool oneColour) const;
 };
 
