@@ -172,7 +172,6 @@ ON_BN_CLICKED(CWeiYiDlg::IDC_CALC, OnCalc)
 ON_BN_CLICKED(CWeiYiDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CWeiYiDlg::IDC_COMPARE, OnCompareNoNails)
 ON_BN_CLICKED(CWeiYiDlg::IDC_HIDEMESH, OnHideUndeformed)
-ON_BN_CLICKED(CWeiYiDlg::IDC_OPTIMIZE, OnOptimize)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
 END_MESSAGE_MAP()
@@ -192,7 +191,6 @@ void CWeiYiDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_LOADS, "", CRect(488, 438, 888, 560));
   l.Place(CtlKind::Check, IDC_COMPARE, "与无土钉对照", CRect(12, 576, 160, 600));
   l.Place(CtlKind::Check, IDC_HIDEMESH, "不显示原图", CRect(170, 576, 300, 600));
-  l.Place(CtlKind::Check, IDC_OPTIMIZE, "网格简单优化", CRect(310, 576, 450, 600));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(698, 574, 788, 602));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(798, 574, 888, 602));
 }
@@ -207,7 +205,6 @@ CWeiYiDlg::CWeiYiDlg(CTDQData& data, CWnd* parent) : CDialog(IDD, parent), m_dat
 BOOL CWeiYiDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
-  CheckDlgButton(IDC_OPTIMIZE, m_calc.m_pFem->m_bOptimize ? BST_CHECKED : BST_UNCHECKED);
   m_tab.InsertItem(0, "基本");
   m_tabCanShu.m_pData = m_tabGanJian.m_pData = m_tabHuaGuan.m_pData = m_tabChaoZai.m_pData = &m_data;
   CreateEasyTable(this, &m_tabCanShu, IDC_PARAMS, 5);
@@ -311,8 +308,6 @@ void CWeiYiDlg::OnHideUndeformed() {
   m_calc.m_pFem->m_bShowMesh = !m_calc.m_pFem->m_bShowMesh;
   ShowDrawing(false);
 }
-
-void CWeiYiDlg::OnOptimize() { m_calc.m_pFem->m_bOptimize = !m_calc.m_pFem->m_bOptimize; }
 
 LRESULT CWeiYiDlg::OnTableUpdate(WPARAM, LPARAM) {
   m_tabCanShu.UpdateTable();

@@ -826,8 +826,9 @@ TEST_F(ClassicDialog, TheModelViewCarriesTheLoadsAndTheWaterToTheModelsSides) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
-// "网格简单优化" starts on and decides whether the next run smooths its meshes.
-TEST_F(ClassicDialog, TheMeshOptimisationBoxDecidesTheNextRunsMesh) {
+// The dialog offers no switch for mesh smoothing: every run smooths its meshes, as
+// the model does from its construction.
+TEST_F(ClassicDialog, TheDisplacementRunAlwaysSmoothsItsMeshes) {
   nalc::CTDQData wall;
   wall.m_fDigDepth = 6;
   wall.m_nNailerNum = 3;
@@ -850,14 +851,11 @@ TEST_F(ClassicDialog, TheMeshOptimisationBoxDecidesTheNextRunsMesh) {
   CWeiYiDlg dlg(wall);
   SetModalHook([&](CDialog& d) -> int {
     auto& fe = dynamic_cast<CWeiYiDlg&>(d);
-    EXPECT_EQ(fe.IsDlgButtonChecked(CWeiYiDlg::IDC_OPTIMIZE), static_cast<UINT>(BST_CHECKED));
+    EXPECT_EQ(fe.GetDlgItem(1219), nullptr) << "no smoothing box";
     fe.ClickButton(CWeiYiDlg::IDC_CALC);
-    EXPECT_EQ(NodePlaces(*fe.m_calc.m_pFem), smoothed) << "smoothed while the box is checked";
-    fe.ClickButton(CWeiYiDlg::IDC_OPTIMIZE);
-    EXPECT_EQ(fe.IsDlgButtonChecked(CWeiYiDlg::IDC_OPTIMIZE), static_cast<UINT>(BST_UNCHECKED));
-    EXPECT_EQ(NodePlaces(*fe.m_calc.m_pFem), smoothed) << "the result shown stays that of its run";
+    EXPECT_EQ(NodePlaces(*fe.m_calc.m_pFem), smoothed) << "the first run smooths";
     fe.ClickButton(CWeiYiDlg::IDC_CALC);
-    EXPECT_EQ(NodePlaces(*fe.m_calc.m_pFem), divided) << "as divided once the box is cleared";
+    EXPECT_EQ(NodePlaces(*fe.m_calc.m_pFem), smoothed) << "and so does the next";
     fe.ClickButton(CWeiYiDlg::IDC_RETURN);
     return fe.GetModalResult();
   });
