@@ -9,8 +9,9 @@
 // - "与无土钉对照" and "不显示原图" only change the drawing: the run already holds
 //   the wall without its reinforcement.
 // - Changing only the display scale keeps the result on screen and redraws it
-//   at the new scale; any other change shows the model again. The wall data
-//   carries the changed mark, which a complete run clears.
+//   at the new scale; any other change of the parameter grid shows the model
+//   again. The wall data carries the changed mark, which that grid sets and
+//   clears. The section and stage grids leave the drawing as it is.
 #pragma once
 
 #include <memory>

@@ -15,6 +15,12 @@ using namespace nalc;
 
 namespace {
 const int kForm[] = {0, 180, 300, -1};
+
+// The section and stage grids only ask for the grids to be rebuilt: what they change
+// is read by the next run, so a result on screen stays until then.
+void RowsChanged(CWnd& grid) {
+  if (CWnd* parent = grid.m_hWnd ? grid.GetParent() : nullptr) parent->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+}
 }
 
 int CTabWeiYiCanShu::ReSetCellData() {
@@ -86,8 +92,7 @@ void CTabWeiYiGanJian::AfterDataChange(int hang, int) {
     if (m_pData->m_fMaoGanArea[i] <= 0) m_pData->m_fMaoGanArea[i] = 1;
     if (m_pData->m_fMaoGanE[i] <= 0) m_pData->m_fMaoGanE[i] = 200000;
   }
-  m_pData->m_bChanged = 1;
-  Notify(true);
+  RowsChanged(*this);
 }
 
 int CTabWeiYiHuaGuan::ReSetCellData() {
@@ -126,8 +131,7 @@ void CTabWeiYiHuaGuan::AfterDataChange(int hang, int) {
     if (*area <= 0) *area = 10;
     if (*modulus <= 0) *modulus = 200000;
   }
-  m_pData->m_bChanged = 1;
-  Notify(true);
+  RowsChanged(*this);
 }
 
 int CTabWeiYiChaoZai::ReSetCellData() {
@@ -161,11 +165,7 @@ int CTabWeiYiChaoZai::ReSetCellData() {
   return 1;
 }
 
-void CTabWeiYiChaoZai::AfterDataChange(int, int) {
-  // The stage of a surcharge changes the model's loads: a shown result no longer holds.
-  m_pData->m_bChanged = 1;
-  Notify(true);
-}
+void CTabWeiYiChaoZai::AfterDataChange(int, int) { RowsChanged(*this); }
 
 BEGIN_MESSAGE_MAP(CWeiYiDlg, CDialog)
 ON_BN_CLICKED(CWeiYiDlg::IDC_CALC, OnCalc)
@@ -285,7 +285,6 @@ void CWeiYiDlg::OnCalc() {
     if (JS_ERROR_CODE) {
       tell_error(13, "计算中断");
     } else {
-      m_data.m_bChanged = 0;
       m_bRunComplete = true;
       tell_error(13, "全部计算完成");
     }

@@ -660,7 +660,7 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
       EXPECT_EQ(fe.m_calc.m_bMeshed, 1);
       EXPECT_LT(CrestShift(*fe.m_calc.m_pFem), 0) << "the top moves toward the pit";
       ASSERT_TRUE(std::filesystem::exists(file));
-      EXPECT_EQ(wall.m_bChanged, 0) << "a run clears the wall's changed mark";
+      EXPECT_EQ(wall.m_bChanged, 1) << "the run leaves the mark the mesh edit set";
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kScale, 2, "50");
       EXPECT_EQ(fe.m_calc.m_bMeshed, 1) << "a display-scale edit keeps the result";
       EXPECT_EQ(wall.m_bChanged, 0);
@@ -746,10 +746,22 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
     fe.ClickButton(CWeiYiDlg::IDC_HIDEMESH);
     EXPECT_LT(ReadFile(file).size(), compared.size()) << "the undeformed mesh is left out";
     EXPECT_TRUE(fe.m_dxfWnd.m_Coor == zoomed) << "hiding the mesh keeps the zoom";
-    EXPECT_EQ(wall.m_bChanged, 0);
-    fe.m_tabChaoZai.DealChangeData(2, 8, nalc::G_strLoadJieDuan[0]);
-    EXPECT_EQ(fe.m_calc.m_bMeshed, 0) << "a stage change shows the model again";
-    EXPECT_EQ(wall.m_bChanged, 1);
+    // The section and stage grids change what the next run reads: the result on
+    // screen and its file stay those of the run, though the wall still carries
+    // the changed mark of its defaults.
+    ASSERT_EQ(wall.m_bChanged, 1);
+    const std::string shown = ReadFile(file);
+    struct Edit { CNailerTable* grid; int row, col; const char* text; };
+    const Edit edits[] = {{&fe.m_tabChaoZai, 2, 8, nalc::G_strLoadJieDuan[0]}, {&fe.m_tabHuaGuan, 4, 2, "30"}, {&fe.m_tabHuaGuan, 1, 3, "150000"}};
+    for (const Edit& e : edits) {
+      e.grid->DealChangeData(e.row, e.col, e.text);
+      EXPECT_EQ(fe.m_calc.m_bMeshed, 1) << "row " << e.row << " column " << e.col;
+      EXPECT_EQ(wall.m_bChanged, 1) << "row " << e.row << " column " << e.col;
+    }
+    EXPECT_EQ(wall.m_nLoadStage[1], 0);
+    EXPECT_FLOAT_EQ(wall.m_fHuaGuanOutArea[1], 30.0f);
+    EXPECT_EQ(ReadFile(file), shown);
+    EXPECT_TRUE(fe.m_dxfWnd.m_Coor == zoomed) << "nothing redrawn";
     fe.ClickButton(CWeiYiDlg::IDC_RETURN);
     return fe.GetModalResult();
   });
