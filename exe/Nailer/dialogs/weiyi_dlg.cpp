@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <algorithm>
+#include <cfloat>
 
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/globals.h"
@@ -37,7 +38,9 @@ int CTabWeiYiCanShu::ReSetCellData() {
   AddFloat(kTopRatio, 2, &m_pData->m_fRightRatio)->SetLimit(0.001f, 5);
   GetCell(kTopRatio, 2)->SetTiShi("    基坑开挖的影响范围约为开挖深度的1~1.2倍，所以此比值建议取为1.0~1.2\n    如有锚杆，则锚杆应全部包含在计算范围之内。");
   AddText(kMesh, 1, "单元剖分尺寸(m)");
-  AddFloat(kMesh, 2, &m_pData->m_fMeshSize)->SetLimit(0.001f, 1000);
+  // The mesh size and the display scale have a floor only: neither is a dimension of
+  // the wall, and a coarse mesh or a strong magnification is the engineer's choice.
+  AddFloat(kMesh, 2, &m_pData->m_fMeshSize)->SetLimit(0.001f, FLT_MAX);
   GetCell(kMesh, 2)->SetTiShi("    建议为开挖深度的1/10~1/20，也可取为1~2米\n");
   AddText(kPileArea, 1, "单位宽度内桩截面面积(m2)");
   AddText(kPileInertia, 1, "单位宽度内桩截面惯性距(m4)");
@@ -55,7 +58,7 @@ int CTabWeiYiCanShu::ReSetCellData() {
     NotApplicable(kPileGrade, 2);
   }
   AddText(kScale, 1, "位移显示比例");
-  AddFloat(kScale, 2, &m_pData->m_fDispScale)->SetLimit(0.001f, 1e6f);
+  AddFloat(kScale, 2, &m_pData->m_fDispScale)->SetLimit(0.001f, FLT_MAX);
   GetCell(kScale, 2)->SetTiShi("    网格变形图显示的比例，\n取 1.0 时为实际变形情况。\n");
   SetHangNum(kScale);
   return 1;

@@ -874,6 +874,52 @@ TEST_F(ClassicDialog, TheDisplacementRunAlwaysSmoothsItsMeshes) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+// The displacement parameters: each row keeps its range (a refused value leaves the
+// stored one and the model as it was), the mesh size and display scale have no
+// ceiling, and every stored edit but one of the display scale marks the model changed.
+TEST_F(ClassicDialog, TheDisplacementParametersKeepTheirRangesAndMarkTheModel) {
+  nalc::CTDQData wall;
+  wall.m_fDigDepth = 6;
+  wall.m_nNailerNum = 2;
+  wall.m_bWithPile = 1;
+  wall.m_fPileTopDepth = 1, wall.m_fPileBottomDepth = 10;
+  wall.UpdateInvariants();
+  wall.SetFileName("&TDQ_0001");
+  using R = CTabWeiYiCanShu;
+  constexpr int kUntouched = 7;  // a mark no edit writes
+  struct Case { int row; const char* text; float* field; float stored; int mark; };
+  const Case cases[] = {
+      {R::kDepthRatio, "1", &wall.m_fDepthRatio, 2.0f, kUntouched},  // below 1.001
+      {R::kDepthRatio, "8", &wall.m_fDepthRatio, 2.0f, kUntouched},  // above 5
+      {R::kDepthRatio, "2.2", &wall.m_fDepthRatio, 2.2f, 1},
+      {R::kBottomRatio, "0", &wall.m_fLeftRatio, 1.2f, kUntouched},
+      {R::kTopRatio, "5", &wall.m_fRightRatio, 5.0f, 1},
+      {R::kMesh, "0.0005", &wall.m_fMeshSize, 2.0f, kUntouched},
+      {R::kMesh, "5000", &wall.m_fMeshSize, 5000.0f, 1},
+      {R::kScale, "2000000", &wall.m_fDispScale, 2000000.0f, 0},
+      {R::kScale, "0", &wall.m_fDispScale, 2000000.0f, kUntouched},
+      {R::kPileArea, "0.000001", &wall.m_fPileArea, 0.1f, kUntouched},
+      {R::kPileInertia, "0.5", &wall.m_fPileInertia, 0.5f, 1},
+  };
+  CWeiYiDlg dlg(wall);
+  SetModalHook([&](CDialog& d) -> int {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    for (const Case& c : cases) {
+      wall.m_bChanged = kUntouched;
+      fe.m_tabCanShu.DealChangeData(c.row, 2, c.text);
+      EXPECT_FLOAT_EQ(*c.field, c.stored) << "row " << c.row << " typed " << c.text;
+      EXPECT_EQ(wall.m_bChanged, c.mark) << "row " << c.row << " typed " << c.text;
+    }
+    fe.m_tabCanShu.DealChangeData(R::kPileGrade, 2, "C70");
+    EXPECT_EQ(wall.m_nPileGrade, 11) << "the list ends at C70";
+    fe.m_tabCanShu.DealChangeData(R::kPileGrade, 2, "C75");
+    EXPECT_EQ(wall.m_nPileGrade, 11);
+    fe.ClickButton(CWeiYiDlg::IDC_RETURN);
+    return fe.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
 // An anchor's section value of 0 or less is replaced by its default; every cell tells
 // that a combined section is entered converted.
 TEST_F(ClassicDialog, TheAnchorSectionGridReplacesValuesItCannotTake) {
