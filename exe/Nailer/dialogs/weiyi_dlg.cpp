@@ -89,11 +89,12 @@ int CTabWeiYiGanJian::ReSetCellData() {
   return 1;
 }
 
-void CTabWeiYiGanJian::AfterDataChange(int hang, int) {
+void CTabWeiYiGanJian::AfterDataChange(int hang, int lie) {
+  // Only the value typed is replaced; the row's other value stays as it was read.
   if (hang >= 1 && hang <= m_pData->m_nMaoGanNum) {
     const int i = hang - 1;
-    if (m_pData->m_fMaoGanArea[i] <= 0) m_pData->m_fMaoGanArea[i] = 1;
-    if (m_pData->m_fMaoGanE[i] <= 0) m_pData->m_fMaoGanE[i] = 200000;
+    if (lie == 2 && m_pData->m_fMaoGanArea[i] <= 0) m_pData->m_fMaoGanArea[i] = 1;
+    if (lie == 3 && m_pData->m_fMaoGanE[i] <= 0) m_pData->m_fMaoGanE[i] = 200000;
   }
   RowsChanged(*this);
 }
@@ -124,15 +125,15 @@ int CTabWeiYiHuaGuan::ReSetCellData() {
   return 1;
 }
 
-void CTabWeiYiHuaGuan::AfterDataChange(int hang, int) {
+void CTabWeiYiHuaGuan::AfterDataChange(int hang, int lie) {
   CTDQData& w = *m_pData;
   const int in = w.m_nHuaGuanInNum;
   float *area = nullptr, *modulus = nullptr;
   if (hang >= 1 && hang <= in) area = &w.m_fHuaGuanInArea[hang - 1], modulus = &w.m_fHuaGuanInE[hang - 1];
   else if (hang > in && hang <= in + w.m_nHuaGuanTopNum) area = &w.m_fHuaGuanOutArea[hang - in - 1], modulus = &w.m_fHuaGuanOutE[hang - in - 1];
   if (area) {
-    if (*area <= 0) *area = 10;
-    if (*modulus <= 0) *modulus = 200000;
+    if (lie == 2 && *area <= 0) *area = 10;
+    if (lie == 3 && *modulus <= 0) *modulus = 200000;
   }
   RowsChanged(*this);
 }

@@ -947,6 +947,40 @@ TEST_F(ClassicDialog, TheAnchorSectionGridReplacesValuesItCannotTake) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+// A section value of 0 or less is replaced in the cell it was typed into only: the
+// row's other value, as a file left it, is not touched by the edit.
+TEST_F(ClassicDialog, TheSectionGridsReplaceOnlyTheValueTyped) {
+  nalc::CTDQData wall;
+  wall.m_fDigDepth = 6;
+  wall.m_nNailerNum = 2;
+  wall.m_nMaoGanNum = 1;
+  wall.m_nHuaGuanInNum = 1, wall.m_nHuaGuanTopNum = 1;
+  wall.UpdateInvariants();
+  wall.SetFileName("&TDQ_0001");
+  struct Case { int row, col; const char* text; float* typed; float typedAfter; float* other; };
+  const Case cases[] = {
+      {1, 2, "0", &wall.m_fMaoGanArea[0], 1.0f, &wall.m_fMaoGanE[0]},
+      {1, 3, "-5", &wall.m_fMaoGanE[0], 200000.0f, &wall.m_fMaoGanArea[0]},
+      {1, 2, "-1", &wall.m_fHuaGuanInArea[0], 10.0f, &wall.m_fHuaGuanInE[0]},
+      {2, 3, "0", &wall.m_fHuaGuanOutE[0], 200000.0f, &wall.m_fHuaGuanOutArea[0]},
+  };
+  CWeiYiDlg dlg(wall);
+  SetModalHook([&](CDialog& d) -> int {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    CNailerTable* grids[] = {&fe.m_tabGanJian, &fe.m_tabGanJian, &fe.m_tabHuaGuan, &fe.m_tabHuaGuan};
+    for (size_t k = 0; k < std::size(cases); ++k) {
+      const Case& c = cases[k];
+      *c.other = -3;  // as a file may hold it
+      grids[k]->DealChangeData(c.row, c.col, c.text);
+      EXPECT_FLOAT_EQ(*c.typed, c.typedAfter) << "case " << k;
+      EXPECT_FLOAT_EQ(*c.other, -3.0f) << "case " << k;
+    }
+    fe.ClickButton(CWeiYiDlg::IDC_RETURN);
+    return fe.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
 // The reinforced soil inside the pit: the box on the soil page switches the wall's
 // block on and off, and its row takes input only while it is on.
 TEST_F(ClassicDialog, TheReinforcedSoilRowFollowsItsBox) {
