@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <algorithm>
 #include <QImage>
+#include <QLabel>
+#include <set>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalDengHou.h"
+#include "nalc/gui/pictures.h"
 #include "nalc/options.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -120,6 +123,37 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
     EXPECT_TRUE(w->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "nailer_classic_dialog.png").GetString())));
   });
   EXPECT_TRUE(boxes.empty());
+}
+
+// The external-stability page shows, above its grid, the block as a gravity wall with
+// every quantity the grid asks for; the picture belongs to that page alone.
+TEST_F(ClassicDialog, TheExternalStabilityPageShowsItsPicture) {
+  CBase_SGT picture;
+  nalc::DrawExternalStabilityPicture(picture);
+  std::set<std::string> texts;
+  for (const DxfEntity* e = picture.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) texts.insert(S(static_cast<const DxfText*>(e)->m_strText));
+  for (const char* symbol : {"L", "Lq", "α", "β", "δ", "q", "Ea"}) EXPECT_EQ(texts.count(symbol), 1u) << symbol;
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    CWnd* frame = d.GetDlgItem(CTDQDlg::IDC_WAIBU_PICTURE);
+    ASSERT_NE(frame, nullptr);
+    auto* label = frame->m_hWnd->findChild<QLabel*>("waibu-picture");
+    ASSERT_NE(label, nullptr);
+    const QImage shown = label->pixmap().toImage();
+    int drawn = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) drawn += shown.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(drawn, 200) << "lines on white";
+    for (int page = 0; page < CTDQDlg::kPages; ++page) {
+      d.m_tab.UserSelect(page);
+      EXPECT_EQ(frame->m_hWnd->isHidden(), page != 4) << "page " << page;
+    }
+    auto inDialog = [&](QWidget* w) { return QRect(w->mapTo(d.m_hWnd, QPoint(0, 0)), w->size()); };
+    const QRect grid = inDialog(d.m_tabWaiBu.m_hWnd), pic = inDialog(frame->m_hWnd);
+    EXPECT_FALSE(grid.intersects(pic)) << "the grid stands below the picture";
+    EXPECT_FALSE(frame->IsWindowEnabled());
+  });
 }
 
 // The dialog shows the wall's calculation sketch, and what it adds follows the page: a
