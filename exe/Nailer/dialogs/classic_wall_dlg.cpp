@@ -392,8 +392,9 @@ void CTDQDlg::OnFemDisplacement() {
   }
   CWeiYiDlg dlg(m_data, this);
   dlg.DoModal();
+  // Its parameters are the wall's too; none of them is in the sketch, which keeps
+  // the engineer's zoom.
   UpdateAllPages();
-  RedrawSketch();
 }
 
 void CTDQDlg::OnHuaGuan() {

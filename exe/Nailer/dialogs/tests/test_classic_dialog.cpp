@@ -705,8 +705,13 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
       EXPECT_GT(regionLines(fe), 0) << "after a model edit";
     };
     boxes.clear();
+    d.m_dxfWnd.ZoomIn();
+    const CDtCoor zoomed = d.m_dxfWnd.m_Coor;
+    const int sketches = d.m_nSketches;
     d.ClickButton(CTDQDlg::IDC_FEM);
     EXPECT_EQ(opened, 1);
+    EXPECT_EQ(d.m_nSketches, sketches) << "the wall's sketch is not drawn again";
+    EXPECT_TRUE(d.m_dxfWnd.m_Coor == zoomed) << "and keeps its zoom";
     for (const std::string& b : boxes) ADD_FAILURE() << b;
   });
 }
