@@ -284,7 +284,10 @@ TEST_F(ClassicDialog, SlopeSegmentsStayWithinTheWall) {
     EXPECT_FALSE(d.m_tabPoXian.CanEdit(2, 3)) << "the last segment's height is not typed";
     d.m_tabPoXian.DealChangeData(1, 2, "2");
     EXPECT_EQ(S(d.m_tabPoXian.Text(1, 4)), "45.00");
-    EXPECT_EQ(S(d.m_tabPoXian.GetHangLieTiShi(1, 2)), "坡线号从坑底开始算起。");
+    // The numbering is the grid's one hint; no other cell has one.
+    for (int r = 1; r <= 2; ++r)
+      for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(S(d.m_tabPoXian.GetHangLieTiShi(r, c)), r == 1 && c == 2 ? "坡线号从坑底开始算起。" : "") << r << "," << c;
   });
 }
 
