@@ -434,9 +434,10 @@ LRESULT CHuaGuanDlg::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
 LRESULT CTDQDlg::OnTableButton(WPARAM wp, LPARAM lp) {
   if (lp != CTabMaoGan::kCalculatorButton) return 0;
   const int row = int(wp >> 16);
+  // The tension is not in the sketch: only the nail page's grids show the new value.
   if (CalculateAnchorTension(row - 2)) {
+    m_tabNailer.UpdateTable();
     m_tabMaoGan.UpdateTable();
-    RedrawSketch();
   }
   return 0;
 }

@@ -415,8 +415,11 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
     };
     wall.m_MaoGan[0].m_nHoleDia = c.hole;
     Run(wall, [&](CTDQDlg& d) {
+      const int sketches = d.m_nSketches;
       d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 7), CTabMaoGan::kCalculatorButton);
       EXPECT_NEAR(wall.m_MaoGan[0].m_fTy, c.kN, 0.01f) << c.count << "x" << c.diameter;
+      EXPECT_NEAR(std::atof(S(d.m_tabMaoGan.Text(2, 7)).c_str()), c.kN, 0.01f) << "the grid shows it";
+      EXPECT_EQ(d.m_nSketches, sketches) << "the sketch has no tension to show";
     });
   }
   // A cancelled form changes nothing.
