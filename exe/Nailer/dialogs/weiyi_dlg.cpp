@@ -15,7 +15,7 @@
 using namespace nalc;
 
 namespace {
-const int kForm[] = {0, 180, 300, -1};
+const int kForm[] = {0, 180, 360, -1};
 
 // The section and stage grids only ask for the grids to be rebuilt: what they change
 // is read by the next run, so a result on screen stays until then.

@@ -949,6 +949,7 @@ TEST_F(ClassicDialog, TheDisplacementParametersKeepTheirRangesAndMarkTheModel) {
   CWeiYiDlg dlg(wall);
   SetModalHook([&](CDialog& d) -> int {
     auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    EXPECT_EQ(fe.m_tabCanShu.m_LieWidth, (std::vector<int>{180, 180})) << "values as wide as their labels";
     for (const Case& c : cases) {
       wall.m_bChanged = kUntouched;
       fe.m_tabCanShu.DealChangeData(c.row, 2, c.text);
