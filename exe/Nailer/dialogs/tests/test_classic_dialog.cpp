@@ -797,7 +797,7 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
     ASSERT_EQ(wall.m_bChanged, 1);
     const std::string shown = ReadFile(file);
     struct Edit { CNailerTable* grid; int row, col; const char* text; };
-    const Edit edits[] = {{&fe.m_tabChaoZai, 2, 8, nalc::G_strLoadJieDuan[0]}, {&fe.m_tabHuaGuan, 4, 2, "30"}, {&fe.m_tabHuaGuan, 1, 3, "150000"}};
+    const Edit edits[] = {{&fe.m_tabChaoZai, 2, 8, nalc::G_strLoadJieDuan[0].GetString()}, {&fe.m_tabHuaGuan, 4, 2, "30"}, {&fe.m_tabHuaGuan, 1, 3, "150000"}};
     for (const Edit& e : edits) {
       e.grid->DealChangeData(e.row, e.col, e.text);
       EXPECT_EQ(fe.m_calc.m_bMeshed, 1) << "row " << e.row << " column " << e.col;
