@@ -794,7 +794,7 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
     // The section and stage grids change what the next run reads: the result on
     // screen and its file stay those of the run, though the wall still carries
     // the changed mark of its defaults.
-    ASSERT_EQ(wall.m_bChanged, 1);
+    EXPECT_EQ(wall.m_bChanged, 1);
     const std::string shown = ReadFile(file);
     struct Edit { CNailerTable* grid; int row, col; const char* text; };
     const Edit edits[] = {{&fe.m_tabChaoZai, 2, 8, nalc::G_strLoadJieDuan[0].GetString()}, {&fe.m_tabHuaGuan, 4, 2, "30"}, {&fe.m_tabHuaGuan, 1, 3, "150000"}};
