@@ -109,17 +109,16 @@ void DrawExternalStabilityPicture(CBase_SGT& d) {
   d.SetCurColor("7");
   // Dimensions along the base.
   d.Draw_Dim_Points(Lq, -14, L + Lq, -14, "L", 0, 1);
-  d.Draw_Dim_Points(0, -14, Lq, -14, "", 0, 1);
-  d.Draw_Text(Lq / 2 - 6, -34, kH, 0, "Lq");
+  d.Draw_Dim_Points(0, -14, Lq, -14, "Lq", 0, 1);
   // α between the vertical and the back, β between the level and the ground.
-  d.Draw_Line(L + Lq, 0, L + Lq, 40);
-  d.Draw_Arc(L + Lq, 0, 32, 90 - alfa, 90);
-  d.Draw_Text(L + Lq + 2, 36, kH, 0, "α");
+  d.Draw_Line(L + Lq, 0, L + Lq, 30);
+  d.Draw_Arc(L + Lq, 0, 24, 90 - alfa, 90);
+  d.Draw_Text(L + Lq + 6, 14, kH, 0, "α");
   d.Draw_Line(slopeTop, H, slopeTop + 60, H);
   d.Draw_Arc(slopeTop, H, 50, 0, beta);
   d.Draw_Text(slopeTop + 52, H + 2, kH, 0, "β");
-  // Ea on the back at a third of its height, δ off its normal.
-  const float ex = L + Lq + (H / 3) * std::tan(alfa * deg), ey = H / 3;
+  // Ea on the back, δ off its normal.
+  const float ey = 0.5f * H, ex = L + Lq + ey * std::tan(alfa * deg);
   const float normal = -alfa, dir = normal + 20;  // the push points from the ground into the back
   const float len = 50;
   d.SetCurColor("1");
