@@ -8,11 +8,10 @@
 //   refused or failed first step leaves the previous result drawing.
 // - "与无土钉对照" and "不显示原图" only change the drawing: the run already holds
 //   the wall without its reinforcement.
-// - "网格简单优化" smooths the meshes of the next run (on when the dialog opens);
-//   the result on screen stays that of the run that made it.
 // - Changing only the display scale keeps the result on screen and redraws it
-//   at the new scale; any other change shows the model again. The wall data
-//   carries the changed mark, which a complete run clears.
+//   at the new scale; any other change of the parameter grid shows the model
+//   again. The wall data carries the changed mark, which that grid sets and
+//   clears. The section and stage grids leave the drawing as it is.
 #pragma once
 
 #include <memory>
@@ -61,7 +60,7 @@ class CWeiYiDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 337, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_CALC = 1213, IDC_RETURN = 1023, IDC_COMPARE = 1224,
-         IDC_HIDEMESH = 1225, IDC_OPTIMIZE = 1219, IDC_PARAMS = 1018, IDC_ANCHORS = 1104, IDC_PIPES = 1105, IDC_LOADS = 1226 };
+         IDC_HIDEMESH = 1225, IDC_PARAMS = 1018, IDC_ANCHORS = 1104, IDC_PIPES = 1105, IDC_LOADS = 1226 };
   explicit CWeiYiDlg(nalc::CTDQData& data, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_TAB, m_tab); }
@@ -69,7 +68,6 @@ class CWeiYiDlg : public CDialog {
   void OnCalc();
   void OnCompareNoNails();
   void OnHideUndeformed();
-  void OnOptimize();
   void OnReturn() { EndDialog(IDOK); }
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);

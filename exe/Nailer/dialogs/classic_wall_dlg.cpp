@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTextDocument>
 #include <QCursor>
+#include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 #include <algorithm>
 
@@ -20,6 +22,7 @@
 #include "nalc/drawings.h"
 #include "nalc/limits.h"
 #include "nalc/exports.h"
+#include "nalc/gui/pictures.h"
 #include "nalc/gui/wizards.h"
 
 using namespace nalc;
@@ -33,12 +36,14 @@ const char* const kPageNames[CTDQDlg::kPages] = {"基本", "土层", "土钉锚�
 // The pages' resources and the area of the dialog they cover.
 const UINT kPageIds[CTDQDlg::kPages] = {224, 227, 301, 332, 303, 320};
 const CRect kPageArea(452, 44, 1192, 564);
+// The external-stability page's picture of the block as a gravity wall, above its grid.
+const CRect kWaiBuPicture(452, 48, 920, 248);
 const CRect kSlotRects[CTDQDlg::kPages][CTDQDlg::kSlots] = {
     {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
     {CRect(452, 82, 1188, 440), CRect(452, 476, 1188, 560), CRect()},
     {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
     {CRect(452, 48, 752, 560), CRect(760, 48, 1188, 200), CRect()},
-    {CRect(452, 48, 920, 560), CRect(), CRect()},
+    {CRect(452, 256, 920, 560), CRect(), CRect()},
     {CRect(452, 48, 772, 560), CRect(780, 48, 1188, 330), CRect(780, 338, 1188, 560)}};
 
 struct WaitCursor {
@@ -96,6 +101,7 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
   l.Place(CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(760, 48, 940, 76));
   l.Place(CtlKind::Check, IDC_JIAGU, "坑内侧采用人工加固", CRect(452, 448, 700, 472));
+  l.Place(CtlKind::Frame, IDC_WAIBU_PICTURE, "", kWaiBuPicture);
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 572, 52, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 570, 444, 596));
   l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(452, 570, 522, 598));
@@ -147,6 +153,15 @@ BOOL CTDQDlg::OnInitDialog() {
     m_pages[page]->CreateOver(this);
     m_pages[page]->ShowWindow(SW_HIDE);
   }
+  // The picture shows the quantities the external-stability grid asks for; it takes no input.
+  if (CWnd* frame = GetDlgItem(IDC_WAIBU_PICTURE); frame && frame->m_hWnd) {
+    auto* label = new QLabel(frame->m_hWnd);
+    label->setObjectName("waibu-picture");
+    label->setPixmap(QPixmap::fromImage(ExternalStabilityPicture(QSize(kWaiBuPicture.Width(), kWaiBuPicture.Height()))));
+    label->setGeometry(0, 0, kWaiBuPicture.Width(), kWaiBuPicture.Height());
+    label->show();
+    frame->EnableWindow(FALSE);
+  }
   // The page's own buttons stand over the pages.
   for (CWnd* c : GetChildren())
     if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CNailerPage*>(c)) c->m_hWnd->raise();
@@ -172,6 +187,7 @@ void CTDQDlg::ShowPage(int page) {
   }
   for (UINT id : {UINT(IDC_NAIL_INSERT), UINT(IDC_NAIL_DELETE), UINT(IDC_PIPES)})
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
+  if (CWnd* picture = GetDlgItem(IDC_WAIBU_PICTURE)) picture->ShowWindow(page == 4 ? SW_SHOW : SW_HIDE);
   if (CWnd* b = GetDlgItem(IDC_JIAGU)) {
     b->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
     CheckDlgButton(IDC_JIAGU, m_data.m_bJiaGu ? BST_CHECKED : BST_UNCHECKED);
@@ -376,8 +392,9 @@ void CTDQDlg::OnFemDisplacement() {
   }
   CWeiYiDlg dlg(m_data, this);
   dlg.DoModal();
+  // Its parameters are the wall's too; none of them is in the sketch, which keeps
+  // the engineer's zoom.
   UpdateAllPages();
-  RedrawSketch();
 }
 
 void CTDQDlg::OnHuaGuan() {
@@ -417,9 +434,10 @@ LRESULT CHuaGuanDlg::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
 LRESULT CTDQDlg::OnTableButton(WPARAM wp, LPARAM lp) {
   if (lp != CTabMaoGan::kCalculatorButton) return 0;
   const int row = int(wp >> 16);
+  // The tension is not in the sketch: only the nail page's grids show the new value.
   if (CalculateAnchorTension(row - 2)) {
+    m_tabNailer.UpdateTable();
     m_tabMaoGan.UpdateTable();
-    RedrawSketch();
   }
   return 0;
 }

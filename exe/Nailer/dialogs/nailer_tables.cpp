@@ -247,7 +247,7 @@ int CTabPoXian::ReSetCellData() {
     if (i == w.m_nPoXianNum - 1) dy->SetState(ETCELL_STATE_READONLY);
     m_angles[size_t(i)] = float(std::atan2(double(p.m_fDy), double(p.m_fDx)) * 180.0 / 3.14159265358979);
     // A face steeper than vertical, or a flat one, has no height to give the angle.
-    Limited(AddFloat(i + 1, 4, &m_angles[size_t(i)], "%.2f"), 0.1f, 90)->SetTiShi("坡角变化时竖向投影长度不变。");
+    Limited(AddFloat(i + 1, 4, &m_angles[size_t(i)], "%.2f"), 0.1f, 90);
   }
   SetHangNum(w.m_nPoXianNum);
   return 1;

@@ -15,7 +15,13 @@
 using namespace nalc;
 
 namespace {
-const int kForm[] = {0, 180, 300, -1};
+const int kForm[] = {0, 180, 360, -1};
+
+// The section and stage grids only ask for the grids to be rebuilt: what they change
+// is read by the next run, so a result on screen stays until then.
+void RowsChanged(CWnd& grid) {
+  if (CWnd* parent = grid.m_hWnd ? grid.GetParent() : nullptr) parent->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+}
 }
 
 int CTabWeiYiCanShu::ReSetCellData() {
@@ -32,6 +38,8 @@ int CTabWeiYiCanShu::ReSetCellData() {
   AddFloat(kTopRatio, 2, &m_pData->m_fRightRatio)->SetLimit(0.001f, 5);
   GetCell(kTopRatio, 2)->SetTiShi("    基坑开挖的影响范围约为开挖深度的1~1.2倍，所以此比值建议取为1.0~1.2\n    如有锚杆，则锚杆应全部包含在计算范围之内。");
   AddText(kMesh, 1, "单元剖分尺寸(m)");
+  // The mesh size and the display scale have a floor only: neither is a dimension of
+  // the wall, and a coarse mesh or a strong magnification is the engineer's choice.
   AddFloat(kMesh, 2, &m_pData->m_fMeshSize)->SetLimit(0.001f, FLT_MAX);
   GetCell(kMesh, 2)->SetTiShi("    建议为开挖深度的1/10~1/20，也可取为1~2米\n");
   AddText(kPileArea, 1, "单位宽度内桩截面面积(m2)");
@@ -81,14 +89,14 @@ int CTabWeiYiGanJian::ReSetCellData() {
   return 1;
 }
 
-void CTabWeiYiGanJian::AfterDataChange(int hang, int) {
+void CTabWeiYiGanJian::AfterDataChange(int hang, int lie) {
+  // Only the value typed is replaced; the row's other value stays as it was read.
   if (hang >= 1 && hang <= m_pData->m_nMaoGanNum) {
     const int i = hang - 1;
-    if (m_pData->m_fMaoGanArea[i] <= 0) m_pData->m_fMaoGanArea[i] = 10;
-    if (m_pData->m_fMaoGanE[i] <= 0) m_pData->m_fMaoGanE[i] = 200000;
+    if (lie == 2 && m_pData->m_fMaoGanArea[i] <= 0) m_pData->m_fMaoGanArea[i] = 10;
+    if (lie == 3 && m_pData->m_fMaoGanE[i] <= 0) m_pData->m_fMaoGanE[i] = 200000;
   }
-  m_pData->m_bChanged = 1;
-  Notify(true);
+  RowsChanged(*this);
 }
 
 int CTabWeiYiHuaGuan::ReSetCellData() {
@@ -117,18 +125,17 @@ int CTabWeiYiHuaGuan::ReSetCellData() {
   return 1;
 }
 
-void CTabWeiYiHuaGuan::AfterDataChange(int hang, int) {
+void CTabWeiYiHuaGuan::AfterDataChange(int hang, int lie) {
   CTDQData& w = *m_pData;
   const int in = w.m_nHuaGuanInNum;
   float *area = nullptr, *modulus = nullptr;
   if (hang >= 1 && hang <= in) area = &w.m_fHuaGuanInArea[hang - 1], modulus = &w.m_fHuaGuanInE[hang - 1];
   else if (hang > in && hang <= in + w.m_nHuaGuanTopNum) area = &w.m_fHuaGuanOutArea[hang - in - 1], modulus = &w.m_fHuaGuanOutE[hang - in - 1];
   if (area) {
-    if (*area <= 0) *area = 10;
-    if (*modulus <= 0) *modulus = 200000;
+    if (lie == 2 && *area <= 0) *area = 10;
+    if (lie == 3 && *modulus <= 0) *modulus = 200000;
   }
-  m_pData->m_bChanged = 1;
-  Notify(true);
+  RowsChanged(*this);
 }
 
 int CTabWeiYiChaoZai::ReSetCellData() {
@@ -162,18 +169,13 @@ int CTabWeiYiChaoZai::ReSetCellData() {
   return 1;
 }
 
-void CTabWeiYiChaoZai::AfterDataChange(int, int) {
-  // The stage of a surcharge changes the model's loads: a shown result no longer holds.
-  m_pData->m_bChanged = 1;
-  Notify(true);
-}
+void CTabWeiYiChaoZai::AfterDataChange(int, int) { RowsChanged(*this); }
 
 BEGIN_MESSAGE_MAP(CWeiYiDlg, CDialog)
 ON_BN_CLICKED(CWeiYiDlg::IDC_CALC, OnCalc)
 ON_BN_CLICKED(CWeiYiDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CWeiYiDlg::IDC_COMPARE, OnCompareNoNails)
 ON_BN_CLICKED(CWeiYiDlg::IDC_HIDEMESH, OnHideUndeformed)
-ON_BN_CLICKED(CWeiYiDlg::IDC_OPTIMIZE, OnOptimize)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
 END_MESSAGE_MAP()
@@ -193,7 +195,6 @@ void CWeiYiDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_LOADS, "", CRect(488, 438, 888, 560));
   l.Place(CtlKind::Check, IDC_COMPARE, "与无土钉对照", CRect(12, 576, 160, 600));
   l.Place(CtlKind::Check, IDC_HIDEMESH, "不显示原图", CRect(170, 576, 300, 600));
-  l.Place(CtlKind::Check, IDC_OPTIMIZE, "网格简单优化", CRect(310, 576, 450, 600));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(698, 574, 788, 602));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(798, 574, 888, 602));
 }
@@ -208,7 +209,6 @@ CWeiYiDlg::CWeiYiDlg(CTDQData& data, CWnd* parent) : CDialog(IDD, parent), m_dat
 BOOL CWeiYiDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
-  CheckDlgButton(IDC_OPTIMIZE, m_calc.m_pFem->m_bOptimize ? BST_CHECKED : BST_UNCHECKED);
   m_tab.InsertItem(0, "基本");
   m_tabCanShu.m_pData = m_tabGanJian.m_pData = m_tabHuaGuan.m_pData = m_tabChaoZai.m_pData = &m_data;
   CreateEasyTable(this, &m_tabCanShu, IDC_PARAMS, 5);
@@ -289,7 +289,6 @@ void CWeiYiDlg::OnCalc() {
     if (JS_ERROR_CODE) {
       tell_error(13, "计算中断");
     } else {
-      m_data.m_bChanged = 0;
       m_bRunComplete = true;
       tell_error(13, "全部计算完成");
     }
@@ -312,8 +311,6 @@ void CWeiYiDlg::OnHideUndeformed() {
   m_calc.m_pFem->m_bShowMesh = !m_calc.m_pFem->m_bShowMesh;
   ShowDrawing(false);
 }
-
-void CWeiYiDlg::OnOptimize() { m_calc.m_pFem->m_bOptimize = !m_calc.m_pFem->m_bOptimize; }
 
 LRESULT CWeiYiDlg::OnTableUpdate(WPARAM, LPARAM) {
   m_tabCanShu.UpdateTable();

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <algorithm>
 #include <QImage>
+#include <QLabel>
+#include <set>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalDengHou.h"
+#include "nalc/gui/pictures.h"
 #include "nalc/options.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -120,6 +123,37 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
     EXPECT_TRUE(w->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "nailer_classic_dialog.png").GetString())));
   });
   EXPECT_TRUE(boxes.empty());
+}
+
+// The external-stability page shows, above its grid, the block as a gravity wall with
+// every quantity the grid asks for; the picture belongs to that page alone.
+TEST_F(ClassicDialog, TheExternalStabilityPageShowsItsPicture) {
+  CBase_SGT picture;
+  nalc::DrawExternalStabilityPicture(picture);
+  std::set<std::string> texts;
+  for (const DxfEntity* e = picture.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) texts.insert(S(static_cast<const DxfText*>(e)->m_strText));
+  for (const char* symbol : {"L", "Lq", "α", "β", "δ", "q", "Ea"}) EXPECT_EQ(texts.count(symbol), 1u) << symbol;
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    CWnd* frame = d.GetDlgItem(CTDQDlg::IDC_WAIBU_PICTURE);
+    ASSERT_NE(frame, nullptr);
+    auto* label = frame->m_hWnd->findChild<QLabel*>("waibu-picture");
+    ASSERT_NE(label, nullptr);
+    const QImage shown = label->pixmap().toImage();
+    int drawn = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) drawn += shown.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(drawn, 200) << "lines on white";
+    for (int page = 0; page < CTDQDlg::kPages; ++page) {
+      d.m_tab.UserSelect(page);
+      EXPECT_EQ(frame->m_hWnd->isHidden(), page != 4) << "page " << page;
+    }
+    auto inDialog = [&](QWidget* w) { return QRect(w->mapTo(d.m_hWnd, QPoint(0, 0)), w->size()); };
+    const QRect grid = inDialog(d.m_tabWaiBu.m_hWnd), pic = inDialog(frame->m_hWnd);
+    EXPECT_FALSE(grid.intersects(pic)) << "the grid stands below the picture";
+    EXPECT_FALSE(frame->IsWindowEnabled());
+  });
 }
 
 // The dialog shows the wall's calculation sketch, and what it adds follows the page: a
@@ -250,7 +284,10 @@ TEST_F(ClassicDialog, SlopeSegmentsStayWithinTheWall) {
     EXPECT_FALSE(d.m_tabPoXian.CanEdit(2, 3)) << "the last segment's height is not typed";
     d.m_tabPoXian.DealChangeData(1, 2, "2");
     EXPECT_EQ(S(d.m_tabPoXian.Text(1, 4)), "45.00");
-    EXPECT_EQ(S(d.m_tabPoXian.GetHangLieTiShi(1, 2)), "坡线号从坑底开始算起。");
+    // The numbering is the grid's one hint; no other cell has one.
+    for (int r = 1; r <= 2; ++r)
+      for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(S(d.m_tabPoXian.GetHangLieTiShi(r, c)), r == 1 && c == 2 ? "坡线号从坑底开始算起。" : "") << r << "," << c;
   });
 }
 
@@ -378,8 +415,11 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
     };
     wall.m_MaoGan[0].m_nHoleDia = c.hole;
     Run(wall, [&](CTDQDlg& d) {
+      const int sketches = d.m_nSketches;
       d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 7), CTabMaoGan::kCalculatorButton);
       EXPECT_NEAR(wall.m_MaoGan[0].m_fTy, c.kN, 0.01f) << c.count << "x" << c.diameter;
+      EXPECT_NEAR(std::atof(S(d.m_tabMaoGan.Text(2, 7)).c_str()), c.kN, 0.01f) << "the grid shows it";
+      EXPECT_EQ(d.m_nSketches, sketches) << "the sketch has no tension to show";
     });
   }
   // A cancelled form changes nothing.
@@ -660,7 +700,7 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
       EXPECT_EQ(fe.m_calc.m_bMeshed, 1);
       EXPECT_LT(CrestShift(*fe.m_calc.m_pFem), 0) << "the top moves toward the pit";
       ASSERT_TRUE(std::filesystem::exists(file));
-      EXPECT_EQ(wall.m_bChanged, 0) << "a run clears the wall's changed mark";
+      EXPECT_EQ(wall.m_bChanged, 1) << "the run leaves the mark the mesh edit set";
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kScale, 2, "50");
       EXPECT_EQ(fe.m_calc.m_bMeshed, 1) << "a display-scale edit keeps the result";
       EXPECT_EQ(wall.m_bChanged, 0);
@@ -671,8 +711,13 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
       EXPECT_GT(regionLines(fe), 0) << "after a model edit";
     };
     boxes.clear();
+    d.m_dxfWnd.ZoomIn();
+    const CDtCoor zoomed = d.m_dxfWnd.m_Coor;
+    const int sketches = d.m_nSketches;
     d.ClickButton(CTDQDlg::IDC_FEM);
     EXPECT_EQ(opened, 1);
+    EXPECT_EQ(d.m_nSketches, sketches) << "the wall's sketch is not drawn again";
+    EXPECT_TRUE(d.m_dxfWnd.m_Coor == zoomed) << "and keeps its zoom";
     for (const std::string& b : boxes) ADD_FAILURE() << b;
   });
 }
@@ -746,10 +791,22 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
     fe.ClickButton(CWeiYiDlg::IDC_HIDEMESH);
     EXPECT_LT(ReadFile(file).size(), compared.size()) << "the undeformed mesh is left out";
     EXPECT_TRUE(fe.m_dxfWnd.m_Coor == zoomed) << "hiding the mesh keeps the zoom";
-    EXPECT_EQ(wall.m_bChanged, 0);
-    fe.m_tabChaoZai.DealChangeData(2, 8, nalc::G_strLoadJieDuan[0]);
-    EXPECT_EQ(fe.m_calc.m_bMeshed, 0) << "a stage change shows the model again";
+    // The section and stage grids change what the next run reads: the result on
+    // screen and its file stay those of the run, though the wall still carries
+    // the changed mark of its defaults.
     EXPECT_EQ(wall.m_bChanged, 1);
+    const std::string shown = ReadFile(file);
+    struct Edit { CNailerTable* grid; int row, col; const char* text; };
+    const Edit edits[] = {{&fe.m_tabChaoZai, 2, 8, nalc::G_strLoadJieDuan[0].GetString()}, {&fe.m_tabHuaGuan, 4, 2, "30"}, {&fe.m_tabHuaGuan, 1, 3, "150000"}};
+    for (const Edit& e : edits) {
+      e.grid->DealChangeData(e.row, e.col, e.text);
+      EXPECT_EQ(fe.m_calc.m_bMeshed, 1) << "row " << e.row << " column " << e.col;
+      EXPECT_EQ(wall.m_bChanged, 1) << "row " << e.row << " column " << e.col;
+    }
+    EXPECT_EQ(wall.m_nLoadStage[1], 0);
+    EXPECT_FLOAT_EQ(wall.m_fHuaGuanOutArea[1], 30.0f);
+    EXPECT_EQ(ReadFile(file), shown);
+    EXPECT_TRUE(fe.m_dxfWnd.m_Coor == zoomed) << "nothing redrawn";
     fe.ClickButton(CWeiYiDlg::IDC_RETURN);
     return fe.GetModalResult();
   });
@@ -826,8 +883,9 @@ TEST_F(ClassicDialog, TheModelViewCarriesTheLoadsAndTheWaterToTheModelsSides) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
-// "网格简单优化" starts on and decides whether the next run smooths its meshes.
-TEST_F(ClassicDialog, TheMeshOptimisationBoxDecidesTheNextRunsMesh) {
+// The dialog offers no switch for mesh smoothing: every run smooths its meshes, as
+// the model does from its construction.
+TEST_F(ClassicDialog, TheDisplacementRunAlwaysSmoothsItsMeshes) {
   nalc::CTDQData wall;
   wall.m_fDigDepth = 6;
   wall.m_nNailerNum = 3;
@@ -850,14 +908,58 @@ TEST_F(ClassicDialog, TheMeshOptimisationBoxDecidesTheNextRunsMesh) {
   CWeiYiDlg dlg(wall);
   SetModalHook([&](CDialog& d) -> int {
     auto& fe = dynamic_cast<CWeiYiDlg&>(d);
-    EXPECT_EQ(fe.IsDlgButtonChecked(CWeiYiDlg::IDC_OPTIMIZE), static_cast<UINT>(BST_CHECKED));
+    EXPECT_EQ(fe.GetDlgItem(1219), nullptr) << "no smoothing box";
     fe.ClickButton(CWeiYiDlg::IDC_CALC);
-    EXPECT_EQ(NodePlaces(*fe.m_calc.m_pFem), smoothed) << "smoothed while the box is checked";
-    fe.ClickButton(CWeiYiDlg::IDC_OPTIMIZE);
-    EXPECT_EQ(fe.IsDlgButtonChecked(CWeiYiDlg::IDC_OPTIMIZE), static_cast<UINT>(BST_UNCHECKED));
-    EXPECT_EQ(NodePlaces(*fe.m_calc.m_pFem), smoothed) << "the result shown stays that of its run";
+    EXPECT_EQ(NodePlaces(*fe.m_calc.m_pFem), smoothed) << "the first run smooths";
     fe.ClickButton(CWeiYiDlg::IDC_CALC);
-    EXPECT_EQ(NodePlaces(*fe.m_calc.m_pFem), divided) << "as divided once the box is cleared";
+    EXPECT_EQ(NodePlaces(*fe.m_calc.m_pFem), smoothed) << "and so does the next";
+    fe.ClickButton(CWeiYiDlg::IDC_RETURN);
+    return fe.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// The displacement parameters: each row keeps its range (a refused value leaves the
+// stored one and the model as it was), the mesh size and display scale have no
+// ceiling, and every stored edit but one of the display scale marks the model changed.
+TEST_F(ClassicDialog, TheDisplacementParametersKeepTheirRangesAndMarkTheModel) {
+  nalc::CTDQData wall;
+  wall.m_fDigDepth = 6;
+  wall.m_nNailerNum = 2;
+  wall.m_bWithPile = 1;
+  wall.m_fPileTopDepth = 1, wall.m_fPileBottomDepth = 10;
+  wall.UpdateInvariants();
+  wall.SetFileName("&TDQ_0001");
+  using R = CTabWeiYiCanShu;
+  constexpr int kUntouched = 7;  // a mark no edit writes
+  struct Case { int row; const char* text; float* field; float stored; int mark; };
+  const Case cases[] = {
+      {R::kDepthRatio, "1", &wall.m_fDepthRatio, 2.0f, kUntouched},  // below 1.001
+      {R::kDepthRatio, "8", &wall.m_fDepthRatio, 2.0f, kUntouched},  // above 5
+      {R::kDepthRatio, "2.2", &wall.m_fDepthRatio, 2.2f, 1},
+      {R::kBottomRatio, "0", &wall.m_fLeftRatio, 1.2f, kUntouched},
+      {R::kTopRatio, "5", &wall.m_fRightRatio, 5.0f, 1},
+      {R::kMesh, "0.0005", &wall.m_fMeshSize, 2.0f, kUntouched},
+      {R::kMesh, "5000", &wall.m_fMeshSize, 5000.0f, 1},
+      {R::kScale, "2000000", &wall.m_fDispScale, 2000000.0f, 0},
+      {R::kScale, "0", &wall.m_fDispScale, 2000000.0f, kUntouched},
+      {R::kPileArea, "0.000001", &wall.m_fPileArea, 0.1f, kUntouched},
+      {R::kPileInertia, "0.5", &wall.m_fPileInertia, 0.5f, 1},
+  };
+  CWeiYiDlg dlg(wall);
+  SetModalHook([&](CDialog& d) -> int {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    EXPECT_EQ(fe.m_tabCanShu.m_LieWidth, (std::vector<int>{180, 180})) << "values as wide as their labels";
+    for (const Case& c : cases) {
+      wall.m_bChanged = kUntouched;
+      fe.m_tabCanShu.DealChangeData(c.row, 2, c.text);
+      EXPECT_FLOAT_EQ(*c.field, c.stored) << "row " << c.row << " typed " << c.text;
+      EXPECT_EQ(wall.m_bChanged, c.mark) << "row " << c.row << " typed " << c.text;
+    }
+    fe.m_tabCanShu.DealChangeData(R::kPileGrade, 2, "C70");
+    EXPECT_EQ(wall.m_nPileGrade, 11) << "the list ends at C70";
+    fe.m_tabCanShu.DealChangeData(R::kPileGrade, 2, "C75");
+    EXPECT_EQ(wall.m_nPileGrade, 11);
     fe.ClickButton(CWeiYiDlg::IDC_RETURN);
     return fe.GetModalResult();
   });
@@ -922,6 +1024,40 @@ TEST_F(ClassicDialog, TheDisplacementParametersHaveNoUpperBound) {
     for (const Case& c : cases) {
       fe.m_tabCanShu.DealChangeData(c.row, 2, c.text);
       EXPECT_FLOAT_EQ(*c.member, c.want) << "row " << c.row << " typed " << c.text;
+    }
+    fe.ClickButton(CWeiYiDlg::IDC_RETURN);
+    return fe.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// A section value of 0 or less is replaced in the cell it was typed into only: the
+// row's other value, as a file left it, is not touched by the edit.
+TEST_F(ClassicDialog, TheSectionGridsReplaceOnlyTheValueTyped) {
+  nalc::CTDQData wall;
+  wall.m_fDigDepth = 6;
+  wall.m_nNailerNum = 2;
+  wall.m_nMaoGanNum = 1;
+  wall.m_nHuaGuanInNum = 1, wall.m_nHuaGuanTopNum = 1;
+  wall.UpdateInvariants();
+  wall.SetFileName("&TDQ_0001");
+  struct Case { int row, col; const char* text; float* typed; float typedAfter; float* other; };
+  const Case cases[] = {
+      {1, 2, "0", &wall.m_fMaoGanArea[0], 10.0f, &wall.m_fMaoGanE[0]},
+      {1, 3, "-5", &wall.m_fMaoGanE[0], 200000.0f, &wall.m_fMaoGanArea[0]},
+      {1, 2, "-1", &wall.m_fHuaGuanInArea[0], 10.0f, &wall.m_fHuaGuanInE[0]},
+      {2, 3, "0", &wall.m_fHuaGuanOutE[0], 200000.0f, &wall.m_fHuaGuanOutArea[0]},
+  };
+  CWeiYiDlg dlg(wall);
+  SetModalHook([&](CDialog& d) -> int {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    CNailerTable* grids[] = {&fe.m_tabGanJian, &fe.m_tabGanJian, &fe.m_tabHuaGuan, &fe.m_tabHuaGuan};
+    for (size_t k = 0; k < std::size(cases); ++k) {
+      const Case& c = cases[k];
+      *c.other = -3;  // as a file may hold it
+      grids[k]->DealChangeData(c.row, c.col, c.text);
+      EXPECT_FLOAT_EQ(*c.typed, c.typedAfter) << "case " << k;
+      EXPECT_FLOAT_EQ(*c.other, -3.0f) << "case " << k;
     }
     fe.ClickButton(CWeiYiDlg::IDC_RETURN);
     return fe.GetModalResult();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -79,6 +80,70 @@ void ConfinedWater(CBase_SGT& d) {
   d.Draw_Dim_Points(-w / 2 - 18, 0, -w / 2 - 18, -H, "H", 0, 1);
   d.Draw_Dim_Points(-w / 2 - 18, -H, -w / 2 - 18, -H - h, "h", 0, 1);
 }
+
+}  // namespace
+
+void DrawExternalStabilityPicture(CBase_SGT& d) {
+  Start(d);
+  const float deg = 3.1415927f / 180.0f;
+  const float H = 100, L = 110, Lq = 18, alfa = 8, beta = 10;
+  const float slopeTop = Lq + 24;               // the crest of the nailed face
+  const auto ground = [&](float x) { return H + (x - slopeTop) * std::tan(beta * deg); };
+  const float backTopX = L + H * std::tan(alfa * deg);
+  // Pit bottom, nailed face, ground behind the crest.
+  d.SetCurColor("7");
+  d.Draw_Line(-70, 0, 0, 0);
+  d.Draw_Line(0, 0, slopeTop, H);
+  d.Draw_Line(slopeTop, H, 230, ground(230));
+  // The block: base from its toe, front up to the crest, back inclined by α.
+  d.SetCurColor("3");
+  d.Draw_Line(Lq, 0, L + Lq, 0, 2);
+  d.Draw_Line(L + Lq, 0, backTopX + Lq, ground(backTopX + Lq), 2);
+  d.Draw_Line(Lq, 0, slopeTop, H, 2);
+  d.SetCurColor("1");
+  for (int i = 0; i < 3; ++i) {
+    const float y = 20.0f + 30.0f * float(i);
+    const float x = slopeTop * y / H;
+    d.Draw_Line(x, y, x + 90, y - 90 * std::tan(10 * deg));
+  }
+  d.SetCurColor("7");
+  // Dimensions along the base.
+  d.Draw_Dim_Points(Lq, -14, L + Lq, -14, "L", 0, 1);
+  d.Draw_Dim_Points(0, -14, Lq, -14, "Lq", 0, 1);
+  // α between the vertical and the back, β between the level and the ground.
+  d.Draw_Line(L + Lq, 0, L + Lq, 30);
+  d.Draw_Arc(L + Lq, 0, 24, 90 - alfa, 90);
+  d.Draw_Text(L + Lq + 6, 14, kH, 0, "α");
+  d.Draw_Line(slopeTop, H, slopeTop + 60, H);
+  d.Draw_Arc(slopeTop, H, 50, 0, beta);
+  d.Draw_Text(slopeTop + 52, H + 2, kH, 0, "β");
+  // Ea on the back, δ off its normal.
+  const float ey = 0.5f * H, ex = L + Lq + ey * std::tan(alfa * deg);
+  const float normal = -alfa, dir = normal + 20;  // the push points from the ground into the back
+  const float len = 50;
+  d.SetCurColor("1");
+  d.DrawLineArrow(ex + len * std::cos(dir * deg), ey + len * std::sin(dir * deg), ex, ey);
+  d.SetCurColor("7");
+  d.Draw_Text(ex + len * std::cos(dir * deg) + 3, ey + len * std::sin(dir * deg), kH, 0, "Ea");
+  d.Draw_Line(ex, ey, ex + 40 * std::cos(normal * deg), ey + 40 * std::sin(normal * deg));
+  d.Draw_Arc(ex, ey, 30, normal, dir);
+  d.Draw_Text(ex + 32, ey + 2, kH, 0, "δ");
+  // The surcharge behind the block.
+  d.SetCurColor("2");
+  const float q0 = 170, q1 = 225, qh = 18;
+  d.Draw_Line(q0, ground(q0) + qh, q1, ground(q1) + qh);
+  for (float x = q0; x <= q1 + 0.1f; x += 11) d.DrawLineArrow(x, ground(x) + qh, x, ground(x));
+  d.SetCurColor("7");
+  d.Draw_Text((q0 + q1) / 2 - 3, ground((q0 + q1) / 2) + qh + 4, kH, 0, "q");
+}
+
+QImage ExternalStabilityPicture(const QSize& size) {
+  CBase_SGT d;
+  DrawExternalStabilityPicture(d);
+  return DxfToImage(d, size);
+}
+
+namespace {
 
 struct Pictures {
   bool installed = false;
