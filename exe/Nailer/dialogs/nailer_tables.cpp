@@ -16,6 +16,11 @@ using namespace nalc;
 namespace {
 
 const int kFormWide[] = {0, 150, 318, -1};
+// Angles that must stay short of a right angle (friction, nail inclination): the
+// largest single-precision value below 90.
+const float kBelowRightAngle = std::nextafter(90.0f, 0.0f);
+// The least a length or spacing that must be greater than nothing may be.
+const float kAboveZero = 0.00001f;
 
 CETCell* Limited(CETCell* c, float low, float high) {
   c->SetLimit(low, high);
@@ -86,6 +91,12 @@ void CNailerTable::Notify(bool rowsChanged) {
   if (!parent) return;
   if (rowsChanged) parent->SendMessage(nailer_tables::kTableUpdate, 0, 0);
   parent->SendMessage(nailer_tables::kSketchUpdate, 0, 0);
+}
+
+void CNailerTable::Send(UINT message, WPARAM wp, LPARAM lp, bool aboveParent) {
+  CWnd* to = m_hWnd ? GetParent() : nullptr;
+  if (to && aboveParent) to = to->GetParent();
+  if (to) to->SendMessage(message, wp, lp);
 }
 
 // ---- basic parameters ------------------------------------------------------------------------------
@@ -270,13 +281,13 @@ int CTabTuCeng::ReSetCellData() {
   if (!m_pData) return 1;
   CTuCengData& t = m_pData->m_TuCengData;
   static const int kCols[] = {0, 30, 100, 155, 215, 285, 345, 405, 470, 545, 590, 640, 720, -1};
-  static const char* const kTitles[] = {"层号", "土类", "厚度(m)", "重度(kN/m3)", "饱和重度(kN/m3)", "粘聚力(kPa)", "内摩擦角(度)",
-                                        "粘结强度(kPa)", "锚杆和土的摩阻力(kPa)", "水土", "泊松比", "回弹模量(MPa)"};
+  static const char* const kTitles[] = {"层号", "土类型", "厚度(m)", "重度(kN/m3)", "饱和重度(kN/m3)", "粘聚力(kPa)", "内摩擦角(°)",
+                                        "钉土摩阻力(kPa)", "锚杆和土的摩阻力(kPa)", "水土", "泊松比", "回弹模量(MPa)"};
   // Water and soil are taken apart or together layer by layer only under these codes.
   const bool byLayer = m_pData->m_nMethod == 0 || m_pData->m_nMethod == 3 || m_pData->m_nMethod == 4;
   static const char* const kTogetherFirst[] = {"1", "0"};  // "合算" is listed first and stores 1
   IniEasyTable(0, 0, kCols, kTitles);
-  AddText(1, 1, "层数");
+  AddText(1, 1, "土层数");
   Limited(AddInt(1, 2, &t.m_nNum), 1, float(CTuCengData::kMaxLayers))->SetTiShi("注意：土层数为1-50\n。从地表开始向下编号。");
   for (int i = 0; i < t.m_nNum; ++i) {
     CTuCeng& s = t.m_TuCeng[i];
@@ -287,7 +298,7 @@ int CTabTuCeng::ReSetCellData() {
     Limited(AddFloat(r, 4, &s.m_fGama, "%.1f"), 1, 100);
     Limited(AddFloat(r, 5, &s.m_fGamaSat, "%.1f"), 1, 100);
     Limited(AddFloat(r, 6, &s.m_fC, "%.1f"), 0, 1e4f);
-    Limited(AddFloat(r, 7, &s.m_fFai, "%.1f"), 0, 89.9f);
+    Limited(AddFloat(r, 7, &s.m_fFai, "%.1f"), 0, kBelowRightAngle);
     CETCell* bond = Limited(AddFloat(r, 8, &s.m_fQsNail, "%.1f"), 0.1f, 1e4f);
     // The codes with a table of recommended values have the page's button beside the grid.
     if (m_pData->m_nMethod >= 0 && m_pData->m_nMethod <= 3) bond->SetTiShi("可按下面的按钮，参照规范推荐值。");
@@ -310,7 +321,9 @@ void CTabTuCeng::AfterDataChange(int hang, int lie) {
   if (hang != 1 && lie == 2) {
     m_pData->m_TuCengData.m_TuCeng[hang - 2].SetDefaultShuiTuHeSuan();
   }
-  Notify(hang == 1);
+  // Every edit has the page rebuild its grids; a count edit says so, for the rows.
+  Send(nailer_tables::kTableUpdate, hang == 1 ? 1 : 0);
+  Send(nailer_tables::kSketchUpdate);
 }
 
 // ---- nails ---------------------------------------------------------------------------------------------------
@@ -320,19 +333,25 @@ int CTabNailer::ReSetCellData() {
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
   static const int kCols[] = {0, 40, 120, 200, 270, 340, 410, 490, -1};
-  static const char* const kTitles[] = {"序号", "水平间距(m)", "竖向间距(m)", "倾角(度)", "孔径(mm)", "长度(m)", "配筋"};
+  static const char* const kTitles[] = {"道号", "水平间距(m)", "竖向间距(m)", "入射角(°)", "钻孔直径(mm)", "长度(m)", "配筋"};
   IniEasyTable(0, 0, kCols, kTitles);
-  AddText(1, 1, "土钉数");
+  AddText(1, 1, "土钉道数");
   Limited(AddInt(1, 2, &w.m_nNailerNum), 0, 50)->SetTiShi("土钉道数取值范围为1-50。\n");
   m_bars.assign(size_t(w.m_nNailerNum), CString());
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
     const int r = i + 2;
     AddText(r, 1, "%d", i + 1);
-    Limited(AddFloat(r, 2, &n.m_fSpaceH), 0.01f, 100);
-    Limited(AddFloat(r, 3, &n.m_fSpaceV), 0.01f, 100);
-    Limited(AddFloat(r, 4, &n.m_fAngle), 0, 89.9f);
+    Limited(AddFloat(r, 2, &n.m_fSpaceH), kAboveZero, 100);
+    Limited(AddFloat(r, 3, &n.m_fSpaceV), kAboveZero, 100);
+    Limited(AddFloat(r, 4, &n.m_fAngle), 0, kBelowRightAngle);
     Limited(AddInt(r, 5, &n.m_nHoleDia), 1, 2000);
+    // A design finds each nail's length and bars: they are its results, not its input.
+    if (w.m_bSheJi) {
+      NotApplicable(r, 6);
+      NotApplicable(r, 7);
+      continue;
+    }
     Limited(AddFloat(r, 6, &n.m_fLength), 0.1f, 200);
     m_bars[size_t(i)] = n.m_GangJin.GetString();
     // The grade letters follow the edition in force.
@@ -358,7 +377,8 @@ void CTabNailer::AfterDataChange(int hang, int lie) {
     if (bar.ResolveString(m_bars[size_t(hang - 2)]) > 0) n.m_GangJin = bar;
   }
   if (hang == 1 || lie == 3) w.Calculate_NailerZuoBiao();
-  Notify(hang == 1);
+  Send(nailer_tables::kTableUpdate, hang == 1 ? 1 : 0);
+  Send(nailer_tables::kSketchUpdate);
 }
 
 int CTabNailer::InsertNail(int index) {
@@ -402,34 +422,51 @@ int CTabMaoGan::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
-  static const int kCols[] = {0, 40, 120, 200, 270, 340, 430, 520, 610, -1};
-  static const char* const kTitles[] = {"序号", "水平间距(m)", "竖向间距(m)", "倾角(度)", "长度(m)", "锚固体直径(mm)", "抗拉力(kN)", "锚固段长度(m)"};
-  IniEasyTable(0, 0, kCols, kTitles);
-  AddText(1, 1, "锚杆数");
+  int cols[] = {0, 50, 50, 50, 50, 50, 50, 50, 50, 70, -1};
+  LieWid2LiePos(cols);
+  static const char* const kTitles[] = {"序号", "类型", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "总长\n(m)", "锚固\n长(m)",
+                                        "锚固体直\n径(mm)", "抗拉力\n(kN)"};
+  IniEasyTable(0, 0, cols, kTitles);
+  AddText(1, 1, "锚杆道数");
   Limited(AddInt(1, 2, &w.m_nMaoGanNum), 0, 50)->SetTiShi("锚杆道数，取值范围为1-50。\n");
   for (int i = 0; i < w.m_nMaoGanNum; ++i) {
     CMaoGan& a = w.m_MaoGan[i];
     const int r = i + 2;
     AddText(r, 1, "%d", i + 1);
-    Limited(AddFloat(r, 2, &a.m_fSpaceH), 0.01f, 100);
-    // An anchor row lies within the pit's depth.
-    Limited(AddFloat(r, 3, &a.m_fSpaceV), 0.01f, w.m_fDigDepth);
-    Limited(AddFloat(r, 4, &a.m_fAngle), 0, 89.9f);
-    Limited(AddFloat(r, 5, &a.m_fLength), 0.1f, 200);
-    Limited(AddInt(r, 6, &a.m_nHoleDia), 1, 2000)->SetTiShi("锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
-    CETCell* tension = Limited(AddFloat(r, 7, &a.m_fTy, "%.3f"), 0.001f, 1e5f);
-    tension->SetButton(1, kCalculatorButton);
-    tension->SetTiShi("此参数用于计算整体稳定\n计算时取该值和滑弧外锚固段与土体\n摩擦阻力二者之中较小值。");
-    // The bond is part of the anchor: a longer one is shown at the whole length.
-    a.m_fMaoGuLength = std::min(a.m_fMaoGuLength, a.m_fLength);
-    Limited(AddFloat(r, 8, &a.m_fMaoGuLength), 0.001f, a.m_fLength)->SetTiShi("锚固长 = 锚杆总长 - 自由锻长度");
+    AddText(r, 2, "锚杆");
+    CETCell* cells[] = {
+        Limited(AddFloat(r, 3, &a.m_fSpaceH), kAboveZero, 10000),
+        // An anchor row lies within the pit's depth.
+        Limited(AddFloat(r, 4, &a.m_fSpaceV), kAboveZero, w.m_fDigDepth),
+        Limited(AddFloat(r, 5, &a.m_fAngle), kAboveZero, 90.00001f),
+        Limited(AddFloat(r, 6, &a.m_fLength), kAboveZero, 10000),
+        // The bond is part of the anchor: no longer than the anchor as the cells are built.
+        Limited(AddFloat(r, 7, &a.m_fMaoGuLength), kAboveZero, a.m_fLength),
+        Limited(AddInt(r, 8, &a.m_nHoleDia), kAboveZero, 10000),
+        Limited(AddFloat(r, 9, &a.m_fTy, "%.3f"), kAboveZero, 1000000)};
+    cells[4]->SetTiShi("锚固长 = 锚杆总长 - 自由锻长度");
+    cells[5]->SetTiShi("锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
+    cells[6]->SetButton(1, kCalculatorButton);
+    cells[6]->SetTiShi("此参数用于计算整体稳定\n计算时取该值和滑弧外锚固段与土体\n摩擦阻力二者之中较小值。");
+    // The page redraws, rebuilds and updates its anchor calculator after any change of
+    // an anchor; a new spacing also tells the rebuild what moved.
+    for (CETCell* c : cells) {
+      c->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
+      c->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
+      c->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableNote, 0, 0);
+    }
+    cells[1]->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, nailer_tables::kAnchorSpacingChanged);
   }
   SetHangNum(w.m_nMaoGanNum + 1);
-  AddReact(4);  // the length bounds the bond
   return 1;
 }
 
-void CTabMaoGan::AfterDataChange(int hang, int) { Notify(hang == 1); }
+void CTabMaoGan::AfterDataChange(int hang, int) {
+  // The anchors' own cells send their messages as they change; the count has the rows follow.
+  if (hang != 1) return;
+  Send(nailer_tables::kTableUpdate, 1);
+  Send(nailer_tables::kSketchUpdate);
+}
 
 // ---- grouted pipes -----------------------------------------------------------------------------------------
 
@@ -449,20 +486,27 @@ int CTabHuaGuan::ReSetCellData() {
     CHuaGuan& g = pipes[i];
     const int r = i + 2;
     AddText(r, 1, "%d", i + 1);
-    Limited(AddFloat(r, 2, &g.m_fSpaceH), 0.01f, 100);
-    Limited(AddFloat(r, 3, &g.m_fSpaceL), 0.01f, 100);
+    Limited(AddFloat(r, 2, &g.m_fSpaceH), kAboveZero, 100);
+    Limited(AddFloat(r, 3, &g.m_fSpaceL), kAboveZero, 100);
     // A pipe may lean either way, but never lie along the ground.
-    Limited(AddFloat(r, 4, &g.m_fAngle, "%.1f"), 0.1f, 179.9f);
+    Limited(AddFloat(r, 4, &g.m_fAngle, "%.1f"), kAboveZero, std::nextafter(180.0f, 0.0f));
     Limited(AddInt(r, 5, &g.m_nHoleDia), 1, 2000);
-    Limited(AddFloat(r, 6, &g.m_fLength), 0.01f, 200);
-    Limited(AddFloat(r, 7, &g.m_fXiShu, "%.2f"), 0, 1);
+    Limited(AddFloat(r, 6, &g.m_fLength), kAboveZero, 200);
+    Limited(AddFloat(r, 7, &g.m_fXiShu, "%.2f"), 0, 1e6f);
     Limited(AddFloat(r, 8, &g.m_fTy, m_bInside ? "%.2f" : "%.1f"), 0.001f, 1e5f)->SetTiShi("花管的抗拉强度。花管所提供的抗拉力不超过此值！");
   }
   SetHangNum(count + 1);
   return 1;
 }
 
-void CTabHuaGuan::AfterDataChange(int hang, int) { Notify(hang == 1); }
+void CTabHuaGuan::AfterDataChange(int hang, int) {
+  // The pipe dialog rebuilds its grids; the wall dialog behind it redraws the sketch.
+  if (hang == 1)
+    Send(nailer_tables::kTableUpdate, 1);
+  else if (!m_bInside)
+    Send(nailer_tables::kTableUpdate);
+  Send(nailer_tables::kSketchUpdate, 0, 0, true);
+}
 
 // ---- internal stability ----------------------------------------------------------------------------------
 
@@ -528,8 +572,10 @@ int CTabNeiBu::ReSetCellData() {
 }
 
 void CTabNeiBu::AfterDataChange(int hang, int) {
-  // The target, the method and the radius range change which rows apply or their limits.
-  Notify(hang <= 2 || hang >= 14);
+  // The target, the method and the slice view change which rows apply; the radius
+  // range bounds its other end: the grid rebuilds itself, the page only redraws.
+  if (hang <= 3 || hang >= 14) UpdateTable();
+  Send(nailer_tables::kSketchUpdate);
 }
 
 // ---- external stability ------------------------------------------------------------------------------------
@@ -576,10 +622,7 @@ int CTabWaiBu::ReSetCellData() {
   return 1;
 }
 
-void CTabWaiBu::AfterDataChange(int hang, int) {
-  // The rule renames the factor rows, the width bounds the toe distance, the ratio moves Ea.
-  Notify(hang == kMethod || hang == kWidth || hang == kEaRatio);
-}
+void CTabWaiBu::AfterDataChange(int, int) { Notify(true); }
 
 // ---- reinforced soil in the pit ---------------------------------------------------------------------------
 
@@ -596,7 +639,7 @@ int CTabRenGongJiaGu::ReSetCellData() {
     const char* fmt;
     float low, high;
   } const cells[] = {{&w.m_fJiaGuWidth, "%.3f", 0.001f, 1e4f}, {&t.m_fHd, "%.3f", 0.001f, 1e4f}, {&t.m_fGama, "%.1f", 0, 100},
-                     {&t.m_fGamaSat, "%.1f", 0, 100},          {&t.m_fC, "%.1f", 0, 1e5f},        {&t.m_fFai, "%.1f", 0, 89.9f},
+                     {&t.m_fGamaSat, "%.1f", 0, 100},          {&t.m_fC, "%.1f", 0, 1e5f},        {&t.m_fFai, "%.1f", 0, kBelowRightAngle},
                      {&t.m_fMu, "%.3f", 0.01f, 0.499f},        {&t.m_fE, "%.3f", 0.001f, 1e6f}};
   for (int c = 0; c < 8; ++c) {
     if (w.m_bJiaGu)
@@ -650,7 +693,7 @@ int CTabQiTaCanShu::ReSetCellData() {
   return 1;
 }
 
-void CTabQiTaCanShu::AfterDataChange(int hang, int) { Notify(hang == kCutDepth); }
+void CTabQiTaCanShu::AfterDataChange(int, int) { Send(nailer_tables::kTableUpdate); }
 
 // ---- face layer ---------------------------------------------------------------------------------------------
 
@@ -702,7 +745,7 @@ void CTabMianCeng::AfterDataChange(int hang, int) {
     CGuJin_TD g = w.m_GuJinV;
     if (g.ResolveString(m_strBarsV.GetString()) == 1) w.m_GuJinV = g;
   }
-  Notify(hang == kBarsH || hang == kBarsV);
+  Send(nailer_tables::kTableUpdate);
 }
 
 // ---- factors by code -----------------------------------------------------------------------------------
@@ -786,7 +829,7 @@ int CTabAnQuanXiShu::ReSetCellData() {
   return 1;
 }
 
-void CTabAnQuanXiShu::AfterDataChange(int, int) { Notify(false); }
+void CTabAnQuanXiShu::AfterDataChange(int, int) { Send(nailer_tables::kTableUpdate); }
 
 // ---- other ---------------------------------------------------------------------------------------------------
 

@@ -261,9 +261,9 @@ TEST_F(ClassicDialog, AnAnchorSpacingBeyondThePitDepthIsRefused) {
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
     d.m_tabMaoGan.DealChangeData(1, 2, "1");
     ASSERT_EQ(wall.m_nMaoGanNum, 1);
-    d.m_tabMaoGan.DealChangeData(2, 3, "3");
+    d.m_tabMaoGan.DealChangeData(2, 4, "3");
     EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fSpaceV, 3.0f);
-    d.m_tabMaoGan.DealChangeData(2, 3, "7");
+    d.m_tabMaoGan.DealChangeData(2, 4, "7");
     EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fSpaceV, 3.0f) << "deeper than the pit";
   });
 }
@@ -378,14 +378,14 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
     };
     wall.m_MaoGan[0].m_nHoleDia = c.hole;
     Run(wall, [&](CTDQDlg& d) {
-      d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 7), CTabMaoGan::kCalculatorButton);
+      d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 9), CTabMaoGan::kCalculatorButton);
       EXPECT_NEAR(wall.m_MaoGan[0].m_fTy, c.kN, 0.01f) << c.count << "x" << c.diameter;
     });
   }
   // A cancelled form changes nothing.
   otherDialog = [](CDialog&) { return static_cast<int>(IDCANCEL); };
   Run(wall, [&](CTDQDlg& d) {
-    d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 7), CTabMaoGan::kCalculatorButton);
+    d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 9), CTabMaoGan::kCalculatorButton);
     EXPECT_NEAR(wall.m_MaoGan[0].m_fTy, cases[2].kN, 0.01f);
   });
 }
@@ -1083,6 +1083,161 @@ TEST(StabilityAndFaceGrids, RowsFollowTheRuleAndTheWater) {
   face.ReSetCellData();
   EXPECT_EQ(S(face.Text(CTabMianCeng::kBarsH, 2)), S(w.m_GuJinH.GetString()));
   EXPECT_EQ(w.m_GuJinH.m_GangJin.m_nDiameter, 10);
+}
+
+// A window that keeps the grid messages it is sent, so a test can see what a grid
+// tells its page (and, for the pipe grids, the page's dialog behind it).
+struct MessageLog : CWnd {
+  std::vector<std::tuple<UINT, WPARAM, LPARAM, std::string>> got;
+  std::string name;
+  LRESULT WindowProc(UINT m, WPARAM wp, LPARAM lp) override {
+    if (m == nailer_tables::kTableUpdate || m == nailer_tables::kSketchUpdate || m == nailer_tables::kTableNote)
+      got.emplace_back(m, wp, lp, name);
+    return CWnd::WindowProc(m, wp, lp);
+  }
+};
+
+TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
+  constexpr UINT T = nailer_tables::kTableUpdate, K = nailer_tables::kSketchUpdate, N = nailer_tables::kTableNote;
+  using Sent = std::vector<std::tuple<UINT, WPARAM, LPARAM, std::string>>;
+  struct Case {
+    const char* what;
+    int grid;  // 0 layers, 1 nails, 2 anchors, 3 pipes inside, 4 pipes at the top, 5 search, 6 circle, 7 face, 8 factors, 9 gravity wall
+    int row, col;
+    const char* text;
+    Sent expected;
+  } const cases[] = {
+      {"layer count", 0, 1, 2, "3", {{T, 1, 0, "page"}, {K, 0, 0, "page"}}},
+      {"layer cohesion", 0, 2, 6, "12", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+      {"nail count", 1, 1, 2, "2", {{T, 1, 0, "page"}, {K, 0, 0, "page"}}},
+      {"nail spacing", 1, 2, 2, "1.2", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+      {"anchor count", 2, 1, 2, "2", {{T, 1, 0, "page"}, {K, 0, 0, "page"}}},
+      {"anchor total length", 2, 2, 6, "14", {{K, 0, 0, "page"}, {T, 0, 0, "page"}, {N, 0, 0, "page"}}},
+      {"anchor vertical spacing", 2, 2, 4, "1.5",
+       {{K, 0, 0, "page"}, {T, 0, 0, "page"}, {N, 0, 0, "page"}, {T, 0, nailer_tables::kAnchorSpacingChanged, "page"}}},
+      {"inside pipe count", 3, 1, 2, "2", {{T, 1, 0, "page"}, {K, 0, 0, "dialog"}}},
+      {"inside pipe length", 3, 2, 6, "6", {{K, 0, 0, "dialog"}}},
+      {"top pipe length", 4, 2, 6, "6", {{T, 0, 0, "page"}, {K, 0, 0, "dialog"}}},
+      {"search depth", 5, CTabQiTaCanShu::kCutDepth, 2, "4", {{T, 0, 0, "page"}}},
+      {"slice width", 6, 11, 2, "0.8", {{K, 0, 0, "page"}}},
+      {"face bars", 7, CTabMianCeng::kBarsH, 2, "d8@150", {{T, 0, 0, "page"}}},
+      {"face factor", 7, CTabMianCeng::kFactor, 2, "1.3", {{T, 0, 0, "page"}}},
+      {"a factor", 8, 1, 2, "1.1", {{T, 0, 0, "page"}}},
+      {"gravity-wall beta", 9, CTabWaiBu::kBeta, 2, "10", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+  };
+  for (const Case& c : cases) {
+    nalc::CTDQData w;
+    w.m_nMaoGanNum = 1, w.m_nNailerNum = 1, w.m_nHuaGuanInNum = 1, w.m_nHuaGuanTopNum = 1;
+    MessageLog dialog, page;
+    dialog.name = "dialog", page.name = "page";
+    ASSERT_TRUE(dialog.Create(nullptr, "dialog", 0, CRect(0, 0, 900, 600), nullptr, 0));
+    ASSERT_TRUE(page.Create(nullptr, "page", WS_CHILD, CRect(0, 0, 900, 600), &dialog, 1));
+    CTabTuCeng layers;
+    CTabNailer nails;
+    CTabMaoGan anchors;
+    CTabHuaGuan inside, top;
+    top.m_bInside = false;
+    CTabQiTaCanShu search;
+    CTabYuanHuSlipcal circle;
+    CTabMianCeng face;
+    CTabAnQuanXiShu factors;
+    CTabWaiBuSlipcal gravity;
+    CNailerTable* grids[] = {&layers, &nails, &anchors, &inside, &top, &search, &circle, &face, &factors, &gravity};
+    CNailerTable& g = *grids[c.grid];
+    g.m_pData = &w;
+    ASSERT_TRUE(g.Create(CRect(0, 0, 800, 400), &page, 100)) << c.what;
+    g.DealChangeData(c.row, c.col, c.text);
+    // The page and the dialog log apart: compare each receiver's messages in order.
+    Sent expectedPage, expectedDialog, gotPage = page.got, gotDialog = dialog.got;
+    for (const auto& e : c.expected) (std::get<3>(e) == "page" ? expectedPage : expectedDialog).push_back(e);
+    EXPECT_EQ(gotPage, expectedPage) << c.what;
+    EXPECT_EQ(gotDialog, expectedDialog) << c.what;
+  }
+}
+
+TEST(NailAndAnchorGrids, DesignHidesTheNailResultsAndAnchorsFollowTheirOwnLimits) {
+  nalc::CTDQData w;
+  w.m_nNailerNum = 1, w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fLength = 10, w.m_MaoGan[0].m_fMaoGuLength = 12;
+  CTabNailer nails;
+  CTabMaoGan anchors;
+  nails.m_pData = anchors.m_pData = &w;
+  w.m_bSheJi = 1;
+  nails.ReSetCellData();
+  EXPECT_EQ(S(nails.Text(1, 1)), "土钉道数");
+  for (int col : {6, 7}) {
+    EXPECT_EQ(S(nails.Text(2, col)), "---") << "a design finds the length and the bars, col " << col;
+    EXPECT_FALSE(nails.CanEdit(2, col));
+  }
+  w.m_bSheJi = 0;
+  nails.ReSetCellData();
+  EXPECT_NE(S(nails.Text(2, 7)), "---");
+  const float angle = w.m_Nailer[0].m_fAngle;
+  nails.DealChangeData(2, 4, "90");
+  EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fAngle, angle) << "90° refused";
+  nails.DealChangeData(2, 4, "89.95");
+  EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fAngle, 89.95f) << "anything short of 90° is taken";
+  nails.DealChangeData(2, 2, "0.005");
+  EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fSpaceH, 0.005f);
+
+  anchors.ReSetCellData();
+  EXPECT_EQ(S(anchors.Text(1, 1)), "锚杆道数");
+  EXPECT_EQ(S(anchors.Text(2, 2)), "锚杆");
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 12.0f) << "opening the grid changes no anchor";
+  const char* titles[] = {"序号", "类型", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "总长\n(m)", "锚固\n长(m)", "锚固体直\n径(mm)", "抗拉力\n(kN)"};
+  for (int col = 1; col <= 9; ++col) EXPECT_EQ(S(anchors.GetTitle(col)), titles[col - 1]) << col;
+  struct Edit {
+    int col;
+    const char* text;
+    std::function<float()> field;
+    float expected;
+  } const edits[] = {
+      {5, "0", [&] { return w.m_MaoGan[0].m_fAngle; }, w.m_MaoGan[0].m_fAngle},  // an anchor lies at some angle
+      {5, "90", [&] { return w.m_MaoGan[0].m_fAngle; }, 90},
+      {7, "11", [&] { return w.m_MaoGan[0].m_fMaoGuLength; }, 12},  // longer than the anchor as built
+      {6, "300", [&] { return w.m_MaoGan[0].m_fLength; }, 300},
+      {8, "150", [&] { return float(w.m_MaoGan[0].m_nHoleDia); }, 150},
+      {9, "250000", [&] { return w.m_MaoGan[0].m_fTy; }, 250000},
+  };
+  for (const Edit& e : edits) {
+    anchors.DealChangeData(2, e.col, e.text);
+    EXPECT_FLOAT_EQ(e.field(), e.expected) << "col " << e.col << " typed " << e.text;
+  }
+  anchors.ReSetCellData();
+  anchors.DealChangeData(2, 7, "20");
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 20.0f) << "the longer anchor takes the longer bond once rebuilt";
+}
+
+TEST(SoilLayerGrid, CaptionsAndAFrictionShortOfARightAngle) {
+  nalc::CTDQData w;
+  CTabTuCeng g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  EXPECT_EQ(S(g.Text(1, 1)), "土层数");
+  EXPECT_EQ(S(g.GetTitle(2)), "土类型");
+  EXPECT_EQ(S(g.GetTitle(7)), "内摩擦角(°)");
+  EXPECT_EQ(S(g.GetTitle(8)), "钉土摩阻力(kPa)");
+  g.DealChangeData(2, 7, "89.95");
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fFai, 89.95f);
+  g.DealChangeData(2, 7, "90");
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fFai, 89.95f);
+}
+
+TEST(PipeGrids, AMobilisationAboveOneAndAnyLeanShortOfTheGroundAreTaken) {
+  nalc::CTDQData w;
+  w.m_nHuaGuanInNum = 1;
+  CTabHuaGuan g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  g.DealChangeData(2, 7, "1.2");
+  EXPECT_FLOAT_EQ(w.m_HuaGuanIn[0].m_fXiShu, 1.2f);
+  const float angle = w.m_HuaGuanIn[0].m_fAngle;
+  for (const char* a : {"0", "180"}) {
+    g.DealChangeData(2, 4, a);
+    EXPECT_FLOAT_EQ(w.m_HuaGuanIn[0].m_fAngle, angle) << a;
+  }
+  g.DealChangeData(2, 4, "179.95");
+  EXPECT_FLOAT_EQ(w.m_HuaGuanIn[0].m_fAngle, 179.95f);
 }
 
 }  // namespace
