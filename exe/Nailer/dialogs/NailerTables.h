@@ -134,8 +134,12 @@ class CTabHuaGuan : public CNailerTable {
 // The internal-stability options: slice method, circle and search window.
 class CTabNeiBu : public CNailerTable {
  public:
+  enum Row { kSliceWidth = 11, kCenterStep, kRadiusStep, kRMin, kRMax };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+
+ private:
+  float m_fRMinTyped = 0, m_fRMaxTyped = 0;  // the radius range as typed, before it is taken
 };
 
 // How the slip-surface search treats the nails and the groundwater, and how deep

@@ -4,6 +4,7 @@
 // and the exchange files. A screenshot goes beside the test program.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalDengHou.h"
+#include "nalc/limits.h"
 #include "nalc/options.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -221,7 +223,9 @@ TEST_F(ClassicDialog, TypedCellsChangeTheWallAndRedrawTheSketch) {
     // A layer's thickness typed on the soil page reaches the wall.
     d.m_tabTuCeng.DealChangeData(2, 3, "7.5");
     EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[0].m_fHd, 7.5f);
-    // A bar typed as text; a text that is no bar keeps the bar.
+    // A bar typed as text (a check takes the bars as given); a text that is no bar keeps the bar.
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kTarget, 2, nalc::G_strJiSuanMuBiao[1]);
+    ASSERT_EQ(wall.m_bSheJi, 0);
     d.m_tabNailer.DealChangeData(2, 7, "1D25");
     EXPECT_EQ(wall.m_Nailer[0].m_GangJin.GetDiameter(), 25);
     d.m_tabNailer.DealChangeData(2, 7, "nonsense");
@@ -292,17 +296,17 @@ TEST_F(ClassicDialog, LoweringTheLayerCountHidesLayersWithoutClearingThem) {
 TEST_F(ClassicDialog, CountEditsChangeTheRowsAndDashedCellsRefuseInput) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
-    d.m_tabTuCeng.DealChangeData(1, 2, "3");
-    EXPECT_EQ(wall.m_TuCengData.m_nNum, 3);
-    EXPECT_EQ(d.m_tabTuCeng.GetHangNum(), 4);
-    for (const char* refused : {"0", "60"}) {
-      d.m_tabTuCeng.DealChangeData(1, 2, refused);
-      EXPECT_EQ(wall.m_TuCengData.m_nNum, 3) << refused;
+    // A count beyond its range is brought to the nearest end, and the rows follow it.
+    for (auto [text, layers] : {std::pair{"3", 3}, {"0", 1}, {"60", 50}, {"3", 3}}) {
+      d.m_tabTuCeng.DealChangeData(1, 2, text);
+      EXPECT_EQ(wall.m_TuCengData.m_nNum, layers) << text;
+      EXPECT_EQ(d.m_tabTuCeng.GetHangNum(), layers + 1) << text;
     }
-    d.m_tabNailer.DealChangeData(1, 2, "2");
-    EXPECT_EQ(d.m_tabNailer.GetHangNum(), 3);
-    d.m_tabNailer.DealChangeData(1, 2, "70");
-    EXPECT_EQ(wall.m_nNailerNum, 2);
+    for (auto [text, nails] : {std::pair{"70", 50}, {"-3", 0}, {"2", 2}}) {
+      d.m_tabNailer.DealChangeData(1, 2, text);
+      EXPECT_EQ(wall.m_nNailerNum, nails) << text;
+      EXPECT_EQ(d.m_tabNailer.GetHangNum(), nails + 1) << text;
+    }
     // The basic grid's count sizes the surcharge grid.
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kLoadCount, 2, "2");
     EXPECT_EQ(d.m_tabChaoZai.GetHangNum(), 2);
@@ -328,14 +332,26 @@ TEST_F(ClassicDialog, CountEditsChangeTheRowsAndDashedCellsRefuseInput) {
     EXPECT_EQ(S(d.m_tabNeiBu.Text(14, 2)), "---");
     d.m_tabNeiBu.DealChangeData(1, 2, nalc::G_strJsType[3]);
     EXPECT_EQ(S(d.m_tabNeiBu.Text(6, 2)), "---") << "no radius for a given centre alone";
-    for (auto [row, text, rmin, rmax] : {std::tuple{15, "500", 1.0f, 25.0f}, {15, "8", 1.0f, 8.0f}, {14, "10", 1.0f, 8.0f},
-                                         {14, "0.05", 1.0f, 8.0f}, {14, "5", 5.0f, 8.0f}}) {
+    // Each end of the radius range is brought into 0.1..200; an end that would pass
+    // the other is refused and both stay.
+    for (auto [row, text, rmin, rmax] : {std::tuple{15, "500", 1.0f, 200.0f}, {15, "8", 1.0f, 8.0f}, {14, "10", 1.0f, 8.0f},
+                                         {14, "0.05", 0.1f, 8.0f}, {14, "5", 5.0f, 8.0f}, {15, "-4", 5.0f, 8.0f},
+                                         {14, "300", 5.0f, 8.0f}}) {
       d.m_tabNeiBu.DealChangeData(row, 2, text);
       EXPECT_FLOAT_EQ(wall.m_fRMin, rmin) << text;
       EXPECT_FLOAT_EQ(wall.m_fRMax, rmax) << text;
+      char shown[32];
+      std::snprintf(shown, sizeof shown, "%.3f", double(rmin));
+      EXPECT_EQ(S(d.m_tabNeiBu.Text(14, 2)), shown) << "the cell shows what was kept, " << text;
     }
-    d.m_tabNeiBu.DealChangeData(11, 2, "0");
-    EXPECT_FLOAT_EQ(wall.m_fSliceWidth, 0.4f);
+    for (auto [row, text, field, kept] :
+         {std::tuple{CTabNeiBu::kSliceWidth, "0", &wall.m_fSliceWidth, 0.01f}, {CTabNeiBu::kSliceWidth, "12", &wall.m_fSliceWidth, 10.0f},
+          {CTabNeiBu::kRadiusStep, "0.01", &wall.m_fRadiusStep, 0.05f}, {CTabNeiBu::kRadiusStep, "0.3", &wall.m_fRadiusStep, 0.3f}}) {
+      d.m_tabNeiBu.DealChangeData(row, 2, text);
+      EXPECT_FLOAT_EQ(*field, kept) << row << " typed " << text;
+    }
+    d.m_tabNeiBu.DealChangeData(CTabNeiBu::kSliceWidth, 2, "wide");
+    EXPECT_FLOAT_EQ(wall.m_fSliceWidth, 10.0f) << "letters are refused, not brought into range";
   });
 }
 
@@ -944,6 +960,7 @@ TEST(ClassicGridTips, EachCellTellsWhatItHolds) {
   };
   nalc::CTDQData w;
   w.m_nMaoGanNum = 1, w.m_nHuaGuanInNum = 1, w.m_nHuaGuanTopNum = 1;
+  w.m_bSheJi = 0;  // a check: the nails' bars are input and carry their tip
   CTabTuCeng soil;
   soil.m_pData = &w;
   CTabNailer nails;
@@ -967,8 +984,9 @@ TEST(ClassicGridTips, EachCellTellsWhatItHolds) {
   EXPECT_EQ(tip(nails, 1, 2), "土钉道数取值范围为1-50。\n");
   EXPECT_NE(tip(nails, 2, 7).find("R表示HRBF500"), std::string::npos) << tip(nails, 2, 7);
   EXPECT_EQ(tip(anchors, 1, 2), "锚杆道数，取值范围为1-50。\n");
-  EXPECT_EQ(tip(anchors, 2, 6), "锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
-  EXPECT_EQ(tip(anchors, 2, 7), "此参数用于计算整体稳定\n计算时取该值和滑弧外锚固段与土体\n摩擦阻力二者之中较小值。");
+  EXPECT_EQ(tip(anchors, 2, 7), "锚固长 = 锚杆总长 - 自由锻长度");
+  EXPECT_EQ(tip(anchors, 2, 8), "锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
+  EXPECT_EQ(tip(anchors, 2, 9), "此参数用于计算整体稳定\n计算时取该值和滑弧外锚固段与土体\n摩擦阻力二者之中较小值。");
   EXPECT_EQ(tip(inside, 1, 2), "基坑内侧花管排数为1-50。\n在开挖到底后最后一种工况才考虑其作用。\n");
   EXPECT_EQ(tip(outside, 1, 2), "基坑外侧花管排数为1-50\n");
   EXPECT_EQ(tip(factors, 1, 2), "一级基坑  1.10\n二级基坑  1.00\n三级基坑  0.90");
@@ -997,8 +1015,15 @@ TEST(SoilLayerGrid, ElasticValuesAndTheWaterModeByCode) {
   EXPECT_EQ(S(g.Text(2, 10)), "---") << "CECS takes water and soil for the whole wall";
   g.DealChangeData(2, 11, "0.35");
   EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.35f);
+  // The grid keeps ratios up to 0.8; one of a half or more is no elastic soil, and the
+  // calculation refuses it naming the layer rather than computing with it.
   g.DealChangeData(2, 11, "0.6");
-  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.35f) << "no elastic soil has ν above one half";
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.6f);
+  EXPECT_NE(S(FirstImpossibleInput(nalc::ClassicLimits(w))).find("第1层土泊松比"), std::string::npos);
+  g.DealChangeData(2, 11, "0.9");
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.6f) << "beyond 0.8 the grid keeps the ratio";
+  g.DealChangeData(2, 11, "0.35");
+  EXPECT_TRUE(FirstImpossibleInput(nalc::ClassicLimits(w)).IsEmpty());
   g.DealChangeData(2, 12, "25");
   EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fE, 25.0f);
   g.DealChangeData(2, 9, "140");
@@ -1238,6 +1263,109 @@ TEST(PipeGrids, AMobilisationAboveOneAndAnyLeanShortOfTheGroundAreTaken) {
   }
   g.DealChangeData(2, 4, "179.95");
   EXPECT_FLOAT_EQ(w.m_HuaGuanIn[0].m_fAngle, 179.95f);
+}
+
+// Counts and the nail bond are brought into their ranges, not refused; letters are.
+TEST(ClassicGridRanges, CountsAndTheNailBondAreBroughtIntoRange) {
+  struct Case {
+    int grid;  // 0 layers, 1 nails, 2 anchors, 3 pipes inside, 4 pipes at the top
+    int row, col;
+    const char* text;
+    std::function<double(const nalc::CTDQData&)> field;
+    double expected;
+  };
+  const auto layers = [](const nalc::CTDQData& w) { return w.m_TuCengData.m_nNum; };
+  const auto bond = [](const nalc::CTDQData& w) { return w.m_TuCengData.m_TuCeng[0].m_fQsNail; };
+  const auto nails = [](const nalc::CTDQData& w) { return w.m_nNailerNum; };
+  const auto anchors = [](const nalc::CTDQData& w) { return w.m_nMaoGanNum; };
+  const auto inside = [](const nalc::CTDQData& w) { return w.m_nHuaGuanInNum; };
+  const auto top = [](const nalc::CTDQData& w) { return w.m_nHuaGuanTopNum; };
+  const nalc::CTDQData fresh;
+  const double bond0 = fresh.m_TuCengData.m_TuCeng[0].m_fQsNail;
+  const Case cases[] = {
+      {0, 1, 2, "0", layers, 1},      {0, 1, 2, "-2", layers, 1},     {0, 1, 2, "60", layers, 50},  {0, 1, 2, "7", layers, 7},
+      {0, 1, 2, "x", layers, 2},      {0, 1, 2, "2.5", layers, 2},    {0, 2, 8, "0", bond, 0.1},    {0, 2, 8, "-5", bond, 0.1},
+      {0, 2, 8, "0.05", bond, 0.1},   {0, 2, 8, "45", bond, 45},      {0, 2, 8, "12000", bond, 12000},
+      {0, 2, 8, "abc", bond, bond0},     {1, 1, 2, "-3", nails, 0},      {1, 1, 2, "70", nails, 50},   {1, 1, 2, "12", nails, 12},
+      {2, 1, 2, "-1", anchors, 0},    {2, 1, 2, "51", anchors, 50},   {3, 1, 2, "80", inside, 50},  {3, 1, 2, "-4", inside, 0},
+      {4, 1, 2, "55", top, 50},       {4, 1, 2, "0", top, 0},
+  };
+  for (const Case& c : cases) {
+    nalc::CTDQData w;
+    w.m_TuCengData.m_nNum = 2, w.m_nNailerNum = 1, w.m_nMaoGanNum = 1, w.m_nHuaGuanInNum = 1, w.m_nHuaGuanTopNum = 1;
+    CTabTuCeng layerGrid;
+    CTabNailer nailGrid;
+    CTabMaoGan anchorGrid;
+    CTabHuaGuan insideGrid, topGrid;
+    topGrid.m_bInside = false;
+    CNailerTable* grids[] = {&layerGrid, &nailGrid, &anchorGrid, &insideGrid, &topGrid};
+    CNailerTable& g = *grids[c.grid];
+    g.m_pData = &w;
+    g.ReSetCellData();
+    g.DealChangeData(c.row, c.col, c.text);
+    EXPECT_NEAR(c.field(w), c.expected, 1e-6) << "grid " << c.grid << " typed " << c.text;
+  }
+}
+
+// Where a grid gives no upper limit only what no wall can have is refused: a thick
+// bottom layer, a wide hole or a high factor is the engineer's to give.
+TEST(ClassicGridRanges, OnlyWhatNoWallCanHaveIsRefused) {
+  struct Case {
+    int grid;  // 0 layers, 1 nails, 2 pipes inside, 3 reinforced soil, 4 gravity wall, 5 factors, 6 circle
+    int row, col;
+    const char* text;
+    std::function<double(const nalc::CTDQData&)> field;
+    double expected;
+  };
+  const auto thick = [](const nalc::CTDQData& w) { return w.m_TuCengData.m_TuCeng[0].m_fHd; };
+  const auto weight = [](const nalc::CTDQData& w) { return w.m_TuCengData.m_TuCeng[0].m_fGama; };
+  const auto hole = [](const nalc::CTDQData& w) { return w.m_Nailer[0].m_nHoleDia; };
+  const auto length = [](const nalc::CTDQData& w) { return w.m_Nailer[0].m_fLength; };
+  const auto spacing = [](const nalc::CTDQData& w) { return w.m_Nailer[0].m_fSpaceH; };
+  const auto pipeLength = [](const nalc::CTDQData& w) { return w.m_HuaGuanIn[0].m_fLength; };
+  const auto pipeHole = [](const nalc::CTDQData& w) { return w.m_HuaGuanIn[0].m_nHoleDia; };
+  const auto width = [](const nalc::CTDQData& w) { return w.m_fJiaGuWidth; };
+  const auto slide = [](const nalc::CTDQData& w) { return w.m_fKs; };
+  const auto gama0 = [](const nalc::CTDQData& w) { return w.m_fGama0; };
+  const auto radius = [](const nalc::CTDQData& w) { return w.m_fRadius; };
+  const nalc::CTDQData fresh;
+  const Case cases[] = {
+      {0, 2, 3, "1500", thick, 1500},
+      {0, 2, 3, "0", thick, fresh.m_TuCengData.m_TuCeng[0].m_fHd},
+      {0, 2, 4, "0", weight, fresh.m_TuCengData.m_TuCeng[0].m_fGama},
+      {1, 2, 5, "2500", hole, 2500},
+      {1, 2, 5, "0", hole, double(fresh.m_Nailer[0].m_nHoleDia)},
+      {1, 2, 6, "250", length, 250},
+      {1, 2, 6, "0", length, fresh.m_Nailer[0].m_fLength},
+      {1, 2, 2, "150", spacing, 150},
+      {2, 2, 6, "300", pipeLength, 300},
+      {2, 2, 5, "0", pipeHole, double(fresh.m_HuaGuanIn[0].m_nHoleDia)},
+      {3, 1, 1, "20000", width, 20000},
+      {3, 1, 1, "0", width, fresh.m_fJiaGuWidth},
+      {4, CTabWaiBu::kSlide, 2, "150", slide, 150},
+      {4, CTabWaiBu::kSlide, 2, "0", slide, fresh.m_fKs},
+      {5, 1, 2, "0", gama0, fresh.m_fGama0},
+      {5, 1, 2, "1.1", gama0, 1.1},
+      {6, 6, 2, "2e5", radius, 2e5},
+      {6, 6, 2, "0", radius, fresh.m_fRadius},
+  };
+  for (const Case& c : cases) {
+    nalc::CTDQData w;
+    w.m_nNailerNum = 1, w.m_nHuaGuanInNum = 1, w.m_bJiaGu = 1, w.m_bSheJi = 0, w.m_nMethod = 0, w.m_nJsType = 2;
+    CTabTuCeng layerGrid;
+    CTabNailer nailGrid;
+    CTabHuaGuan pipeGrid;
+    CTabRenGongJiaGu soilGrid;
+    CTabWaiBu gravityGrid;
+    CTabAnQuanXiShu factorGrid;
+    CTabNeiBu circleGrid;
+    CNailerTable* grids[] = {&layerGrid, &nailGrid, &pipeGrid, &soilGrid, &gravityGrid, &factorGrid, &circleGrid};
+    CNailerTable& g = *grids[c.grid];
+    g.m_pData = &w;
+    g.ReSetCellData();
+    g.DealChangeData(c.row, c.col, c.text);
+    EXPECT_NEAR(c.field(w), c.expected, 1e-3) << "grid " << c.grid << " row " << c.row << " col " << c.col << " typed " << c.text;
+  }
 }
 
 }  // namespace
