@@ -679,14 +679,17 @@ int CTabRenGongJiaGu::ReSetCellData() {
   static const char* const kTitles[] = {"宽度(m)", "厚度(m)", "重度(kN/m3)", "饱和重度(kN/m3)", "粘聚力(kPa)", "内摩擦角(°)", "泊松比", "回弹模量(MPa)"};
   IniEasyTable(0, 0, kCols, kTitles);
   CTuCeng& t = w.m_JiaGuTu;
+  // The block's values are taken as typed but for what no soil has: no size, no
+  // weight, a negative cohesion, a friction of a right angle, or an elastic ratio
+  // outside 0..0.5, which the displacement model cannot use.
   struct Cell {
     float* value;
     const char* fmt;
     float low, high;
   } const cells[] = {{&w.m_fJiaGuWidth, "%.3f", kAboveZero, kNoUpper}, {&t.m_fHd, "%.3f", kAboveZero, kNoUpper},
-                     {&t.m_fGama, "%.1f", 0, kNoUpper},               {&t.m_fGamaSat, "%.1f", 0, kNoUpper},
+                     {&t.m_fGama, "%.1f", kAboveZero, kNoUpper},      {&t.m_fGamaSat, "%.1f", kAboveZero, kNoUpper},
                      {&t.m_fC, "%.1f", 0, kNoUpper},                  {&t.m_fFai, "%.1f", 0, kBelowRightAngle},
-                     {&t.m_fMu, "%.3f", 0.01f, 0.499f},               {&t.m_fE, "%.3f", kAboveZero, kNoUpper}};
+                     {&t.m_fMu, "%.3f", kAboveZero, std::nextafter(0.5f, 0.0f)}, {&t.m_fE, "%.3f", kAboveZero, kNoUpper}};
   for (int c = 0; c < 8; ++c) {
     if (w.m_bJiaGu)
       Limited(AddFloat(1, c + 1, cells[c].value, cells[c].fmt), cells[c].low, cells[c].high);

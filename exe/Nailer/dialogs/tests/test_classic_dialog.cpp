@@ -1325,6 +1325,8 @@ TEST(ClassicGridRanges, OnlyWhatNoWallCanHaveIsRefused) {
   const auto pipeLength = [](const nalc::CTDQData& w) { return w.m_HuaGuanIn[0].m_fLength; };
   const auto pipeHole = [](const nalc::CTDQData& w) { return w.m_HuaGuanIn[0].m_nHoleDia; };
   const auto width = [](const nalc::CTDQData& w) { return w.m_fJiaGuWidth; };
+  const auto blockWeight = [](const nalc::CTDQData& w) { return w.m_JiaGuTu.m_fGama; };
+  const auto blockRatio = [](const nalc::CTDQData& w) { return w.m_JiaGuTu.m_fMu; };
   const auto slide = [](const nalc::CTDQData& w) { return w.m_fKs; };
   const auto gama0 = [](const nalc::CTDQData& w) { return w.m_fGama0; };
   const auto radius = [](const nalc::CTDQData& w) { return w.m_fRadius; };
@@ -1342,6 +1344,9 @@ TEST(ClassicGridRanges, OnlyWhatNoWallCanHaveIsRefused) {
       {2, 2, 5, "0", pipeHole, double(fresh.m_HuaGuanIn[0].m_nHoleDia)},
       {3, 1, 1, "20000", width, 20000},
       {3, 1, 1, "0", width, fresh.m_fJiaGuWidth},
+      {3, 1, 3, "0", blockWeight, fresh.m_JiaGuTu.m_fGama},
+      {3, 1, 7, "0.5", blockRatio, fresh.m_JiaGuTu.m_fMu},
+      {3, 1, 7, "0.005", blockRatio, 0.005},
       {4, CTabWaiBu::kSlide, 2, "150", slide, 150},
       {4, CTabWaiBu::kSlide, 2, "0", slide, fresh.m_fKs},
       {5, 1, 2, "0", gama0, fresh.m_fGama0},
