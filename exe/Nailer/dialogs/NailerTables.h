@@ -13,6 +13,10 @@ namespace nailer_tables {
 constexpr UINT kTableUpdate = 0x1601;
 // ... and after every stored edit: the sketch is drawn again.
 constexpr UINT kSketchUpdate = 0x1610;
+// ... and from the anchor grid after any change, for the page's anchor calculator.
+constexpr UINT kTableNote = 0x1617;
+// The table update the anchor grid adds after a vertical spacing changed.
+constexpr LPARAM kAnchorSpacingChanged = 4362;
 // The calculation methods the basic grid offers, by method code.
 constexpr int kOfferedMethods[] = {1, 5, 6};
 }  // namespace nailer_tables
@@ -32,6 +36,9 @@ class CNailerTable : public CEasyTableWnd {
   void NotApplicable(int hang, int lie);
   // Sends the parent the messages of an edit (when the grid has a parent).
   void Notify(bool rowsChanged);
+  // Sends one message to the parent, or to the parent's own parent (a grid on a
+  // dialog that the page opened tells the page's dialog); nothing without one.
+  void Send(UINT message, WPARAM wp = 0, LPARAM lp = 0, bool aboveParent = false);
 };
 
 // The pit, the counts that size the other grids and the choices steering the run.
@@ -127,8 +134,12 @@ class CTabHuaGuan : public CNailerTable {
 // The internal-stability options: slice method, circle and search window.
 class CTabNeiBu : public CNailerTable {
  public:
+  enum Row { kSliceWidth = 11, kCenterStep, kRadiusStep, kRMin, kRMax };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+
+ private:
+  float m_fRMinTyped = 0, m_fRMaxTyped = 0;  // the radius range as typed, before it is taken
 };
 
 // How the slip-surface search treats the nails and the groundwater, and how deep
@@ -152,6 +163,7 @@ class CTabWaiBu : public CNailerTable {
   float m_fEaDepth = 0;  // shown, derived from the ratio and the wall height
 };
 using CTabWaiBuSlipcal = CTabWaiBu;
+using CTabYuanHuSlipcal = CTabNeiBu;
 
 // The block of artificially reinforced soil inside the pit, one row: width, thickness,
 // unit weights, strength, Poisson ratio and modulus; "---" while the wall has none.

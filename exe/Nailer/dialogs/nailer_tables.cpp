@@ -16,6 +16,14 @@ using namespace nalc;
 namespace {
 
 const int kFormWide[] = {0, 150, 318, -1};
+// Angles that must stay short of a right angle (friction, nail inclination): the
+// largest single-precision value below 90.
+const float kBelowRightAngle = std::nextafter(90.0f, 0.0f);
+// The least a length or spacing that must be greater than nothing may be.
+const float kAboveZero = 0.00001f;
+// Where only a lower bound holds (no layer has a negative thickness, yet how thick
+// one may be is the engineer's matter): an upper end no number typed reaches.
+const float kNoUpper = 1e9f;
 
 CETCell* Limited(CETCell* c, float low, float high) {
   c->SetLimit(low, high);
@@ -86,6 +94,12 @@ void CNailerTable::Notify(bool rowsChanged) {
   if (!parent) return;
   if (rowsChanged) parent->SendMessage(nailer_tables::kTableUpdate, 0, 0);
   parent->SendMessage(nailer_tables::kSketchUpdate, 0, 0);
+}
+
+void CNailerTable::Send(UINT message, WPARAM wp, LPARAM lp, bool aboveParent) {
+  CWnd* to = m_hWnd ? GetParent() : nullptr;
+  if (to && aboveParent) to = to->GetParent();
+  if (to) to->SendMessage(message, wp, lp);
 }
 
 // ---- basic parameters ------------------------------------------------------------------------------
@@ -270,35 +284,39 @@ int CTabTuCeng::ReSetCellData() {
   if (!m_pData) return 1;
   CTuCengData& t = m_pData->m_TuCengData;
   static const int kCols[] = {0, 30, 100, 155, 215, 285, 345, 405, 470, 545, 590, 640, 720, -1};
-  static const char* const kTitles[] = {"层号", "土类", "厚度(m)", "重度(kN/m3)", "饱和重度(kN/m3)", "粘聚力(kPa)", "内摩擦角(度)",
-                                        "粘结强度(kPa)", "锚杆和土的摩阻力(kPa)", "水土", "泊松比", "回弹模量(MPa)"};
+  static const char* const kTitles[] = {"层号", "土类型", "厚度(m)", "重度(kN/m3)", "饱和重度(kN/m3)", "粘聚力(kPa)", "内摩擦角(°)",
+                                        "钉土摩阻力(kPa)", "锚杆和土的摩阻力(kPa)", "水土", "泊松比", "回弹模量(MPa)"};
   // Water and soil are taken apart or together layer by layer only under these codes.
   const bool byLayer = m_pData->m_nMethod == 0 || m_pData->m_nMethod == 3 || m_pData->m_nMethod == 4;
   static const char* const kTogetherFirst[] = {"1", "0"};  // "合算" is listed first and stores 1
   IniEasyTable(0, 0, kCols, kTitles);
-  AddText(1, 1, "层数");
-  Limited(AddInt(1, 2, &t.m_nNum), 1, float(CTuCengData::kMaxLayers))->SetTiShi("注意：土层数为1-50\n。从地表开始向下编号。");
+  AddText(1, 1, "土层数");
+  // The count is brought into 1..50 once typed (see AfterDataChange), not refused.
+  AddInt(1, 2, &t.m_nNum)->SetTiShi("注意：土层数为1-50\n。从地表开始向下编号。");
   for (int i = 0; i < t.m_nNum; ++i) {
     CTuCeng& s = t.m_TuCeng[i];
     const int r = i + 2;
     AddText(r, 1, "%d", i + 1);
     AddInt(r, 2, &s.m_nType, 20, G_strTuCengType);
-    Limited(AddFloat(r, 3, &s.m_fHd, "%.2f"), 0.01f, 1000);
-    Limited(AddFloat(r, 4, &s.m_fGama, "%.1f"), 1, 100);
-    Limited(AddFloat(r, 5, &s.m_fGamaSat, "%.1f"), 1, 100);
-    Limited(AddFloat(r, 6, &s.m_fC, "%.1f"), 0, 1e4f);
-    Limited(AddFloat(r, 7, &s.m_fFai, "%.1f"), 0, 89.9f);
-    CETCell* bond = Limited(AddFloat(r, 8, &s.m_fQsNail, "%.1f"), 0.1f, 1e4f);
+    // No layer is without thickness or weight, nor has a negative cohesion.
+    Limited(AddFloat(r, 3, &s.m_fHd, "%.2f"), kAboveZero, kNoUpper);
+    Limited(AddFloat(r, 4, &s.m_fGama, "%.1f"), kAboveZero, kNoUpper);
+    Limited(AddFloat(r, 5, &s.m_fGamaSat, "%.1f"), kAboveZero, kNoUpper);
+    Limited(AddFloat(r, 6, &s.m_fC, "%.1f"), 0, kNoUpper);
+    Limited(AddFloat(r, 7, &s.m_fFai, "%.1f"), 0, kBelowRightAngle);
+    // A bond below 0.1 kPa is lifted to 0.1 once typed (see AfterDataChange).
+    CETCell* bond = AddFloat(r, 8, &s.m_fQsNail, "%.1f");
     // The codes with a table of recommended values have the page's button beside the grid.
     if (m_pData->m_nMethod >= 0 && m_pData->m_nMethod <= 3) bond->SetTiShi("可按下面的按钮，参照规范推荐值。");
-    Limited(AddFloat(r, 9, &s.m_fQsMaoGan, "%.1f"), 0, 1e5f);
+    Limited(AddFloat(r, 9, &s.m_fQsMaoGan, "%.1f"), 0, kNoUpper);
     if (byLayer)
       AddInt(r, 10, &s.m_bHeSuan, 2, G_strShuiTuHeSuan, nullptr, kTogetherFirst);
     else
       NotApplicable(r, 10);
-    // An isotropic elastic soil has a Poisson ratio below one half.
-    Limited(AddFloat(r, 11, &s.m_fMu), 0.01f, 0.499f);
-    Limited(AddFloat(r, 12, &s.m_fE, "%.2f"), 0.001f, 1e6f);
+    // A ratio of one half or more is kept here and refused, naming the layer, by the
+    // displacement calculation that cannot use it.
+    Limited(AddFloat(r, 11, &s.m_fMu), 0.01f, 0.8f);
+    Limited(AddFloat(r, 12, &s.m_fE, "%.2f"), kAboveZero, kNoUpper);
   }
   SetHangNum(t.m_nNum + 1);
   return 1;
@@ -307,10 +325,13 @@ int CTabTuCeng::ReSetCellData() {
 void CTabTuCeng::AfterDataChange(int hang, int lie) {
   // A lowered count only hides the layers below it, so raising it again brings
   // them back as they were.
-  if (hang != 1 && lie == 2) {
-    m_pData->m_TuCengData.m_TuCeng[hang - 2].SetDefaultShuiTuHeSuan();
-  }
-  Notify(hang == 1);
+  CTuCengData& t = m_pData->m_TuCengData;
+  if (hang == 1) t.m_nNum = std::clamp(t.m_nNum, 1, int(CTuCengData::kMaxLayers));
+  if (hang != 1 && lie == 2) t.m_TuCeng[hang - 2].SetDefaultShuiTuHeSuan();
+  if (hang != 1 && lie == 8) t.m_TuCeng[hang - 2].m_fQsNail = std::max(t.m_TuCeng[hang - 2].m_fQsNail, 0.1f);
+  // Every edit has the page rebuild its grids; a count edit says so, for the rows.
+  Send(nailer_tables::kTableUpdate, hang == 1 ? 1 : 0);
+  Send(nailer_tables::kSketchUpdate);
 }
 
 // ---- nails ---------------------------------------------------------------------------------------------------
@@ -320,20 +341,28 @@ int CTabNailer::ReSetCellData() {
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
   static const int kCols[] = {0, 40, 120, 200, 270, 340, 410, 490, -1};
-  static const char* const kTitles[] = {"序号", "水平间距(m)", "竖向间距(m)", "倾角(度)", "孔径(mm)", "长度(m)", "配筋"};
+  static const char* const kTitles[] = {"道号", "水平间距(m)", "竖向间距(m)", "入射角(°)", "钻孔直径(mm)", "长度(m)", "配筋"};
   IniEasyTable(0, 0, kCols, kTitles);
-  AddText(1, 1, "土钉数");
-  Limited(AddInt(1, 2, &w.m_nNailerNum), 0, 50)->SetTiShi("土钉道数取值范围为1-50。\n");
+  AddText(1, 1, "土钉道数");
+  // Counts are brought into 0..50 once typed, not refused.
+  AddInt(1, 2, &w.m_nNailerNum)->SetTiShi("土钉道数取值范围为1-50。\n");
   m_bars.assign(size_t(w.m_nNailerNum), CString());
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
     const int r = i + 2;
     AddText(r, 1, "%d", i + 1);
-    Limited(AddFloat(r, 2, &n.m_fSpaceH), 0.01f, 100);
-    Limited(AddFloat(r, 3, &n.m_fSpaceV), 0.01f, 100);
-    Limited(AddFloat(r, 4, &n.m_fAngle), 0, 89.9f);
-    Limited(AddInt(r, 5, &n.m_nHoleDia), 1, 2000);
-    Limited(AddFloat(r, 6, &n.m_fLength), 0.1f, 200);
+    Limited(AddFloat(r, 2, &n.m_fSpaceH), kAboveZero, kNoUpper);
+    Limited(AddFloat(r, 3, &n.m_fSpaceV), kAboveZero, kNoUpper);
+    Limited(AddFloat(r, 4, &n.m_fAngle), 0, kBelowRightAngle);
+    // A nail has a hole and a length; how large they are is the engineer's matter.
+    Limited(AddInt(r, 5, &n.m_nHoleDia), 1, kNoUpper);
+    // A design finds each nail's length and bars: they are its results, not its input.
+    if (w.m_bSheJi) {
+      NotApplicable(r, 6);
+      NotApplicable(r, 7);
+      continue;
+    }
+    Limited(AddFloat(r, 6, &n.m_fLength), kAboveZero, kNoUpper);
     m_bars[size_t(i)] = n.m_GangJin.GetString();
     // The grade letters follow the edition in force.
     AddCString(r, 7, &m_bars[size_t(i)])
@@ -351,6 +380,7 @@ int CTabNailer::ReSetCellData() {
 
 void CTabNailer::AfterDataChange(int hang, int lie) {
   CTDQData& w = *m_pData;
+  if (hang == 1) w.m_nNailerNum = std::clamp(w.m_nNailerNum, 0, 50);
   if (hang >= 2 && lie == 7) {
     CNailer& n = w.m_Nailer[hang - 2];
     // A bar text that cannot be read keeps the bar the nail had.
@@ -358,7 +388,8 @@ void CTabNailer::AfterDataChange(int hang, int lie) {
     if (bar.ResolveString(m_bars[size_t(hang - 2)]) > 0) n.m_GangJin = bar;
   }
   if (hang == 1 || lie == 3) w.Calculate_NailerZuoBiao();
-  Notify(hang == 1);
+  Send(nailer_tables::kTableUpdate, hang == 1 ? 1 : 0);
+  Send(nailer_tables::kSketchUpdate);
 }
 
 int CTabNailer::InsertNail(int index) {
@@ -402,34 +433,52 @@ int CTabMaoGan::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
-  static const int kCols[] = {0, 40, 120, 200, 270, 340, 430, 520, 610, -1};
-  static const char* const kTitles[] = {"序号", "水平间距(m)", "竖向间距(m)", "倾角(度)", "长度(m)", "锚固体直径(mm)", "抗拉力(kN)", "锚固段长度(m)"};
-  IniEasyTable(0, 0, kCols, kTitles);
-  AddText(1, 1, "锚杆数");
-  Limited(AddInt(1, 2, &w.m_nMaoGanNum), 0, 50)->SetTiShi("锚杆道数，取值范围为1-50。\n");
+  int cols[] = {0, 50, 50, 50, 50, 50, 50, 50, 50, 70, -1};
+  LieWid2LiePos(cols);
+  static const char* const kTitles[] = {"序号", "类型", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "总长\n(m)", "锚固\n长(m)",
+                                        "锚固体直\n径(mm)", "抗拉力\n(kN)"};
+  IniEasyTable(0, 0, cols, kTitles);
+  AddText(1, 1, "锚杆道数");
+  AddInt(1, 2, &w.m_nMaoGanNum)->SetTiShi("锚杆道数，取值范围为1-50。\n");
   for (int i = 0; i < w.m_nMaoGanNum; ++i) {
     CMaoGan& a = w.m_MaoGan[i];
     const int r = i + 2;
     AddText(r, 1, "%d", i + 1);
-    Limited(AddFloat(r, 2, &a.m_fSpaceH), 0.01f, 100);
-    // An anchor row lies within the pit's depth.
-    Limited(AddFloat(r, 3, &a.m_fSpaceV), 0.01f, w.m_fDigDepth);
-    Limited(AddFloat(r, 4, &a.m_fAngle), 0, 89.9f);
-    Limited(AddFloat(r, 5, &a.m_fLength), 0.1f, 200);
-    Limited(AddInt(r, 6, &a.m_nHoleDia), 1, 2000)->SetTiShi("锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
-    CETCell* tension = Limited(AddFloat(r, 7, &a.m_fTy, "%.3f"), 0.001f, 1e5f);
-    tension->SetButton(1, kCalculatorButton);
-    tension->SetTiShi("此参数用于计算整体稳定\n计算时取该值和滑弧外锚固段与土体\n摩擦阻力二者之中较小值。");
-    // The bond is part of the anchor: a longer one is shown at the whole length.
-    a.m_fMaoGuLength = std::min(a.m_fMaoGuLength, a.m_fLength);
-    Limited(AddFloat(r, 8, &a.m_fMaoGuLength), 0.001f, a.m_fLength)->SetTiShi("锚固长 = 锚杆总长 - 自由锻长度");
+    AddText(r, 2, "锚杆");
+    CETCell* cells[] = {
+        Limited(AddFloat(r, 3, &a.m_fSpaceH), kAboveZero, 10000),
+        // An anchor row lies within the pit's depth.
+        Limited(AddFloat(r, 4, &a.m_fSpaceV), kAboveZero, w.m_fDigDepth),
+        Limited(AddFloat(r, 5, &a.m_fAngle), kAboveZero, 90.00001f),
+        Limited(AddFloat(r, 6, &a.m_fLength), kAboveZero, 10000),
+        // The bond is part of the anchor: no longer than the anchor as the cells are built.
+        Limited(AddFloat(r, 7, &a.m_fMaoGuLength), kAboveZero, a.m_fLength),
+        Limited(AddInt(r, 8, &a.m_nHoleDia), kAboveZero, 10000),
+        Limited(AddFloat(r, 9, &a.m_fTy, "%.3f"), kAboveZero, 1000000)};
+    cells[4]->SetTiShi("锚固长 = 锚杆总长 - 自由锻长度");
+    cells[5]->SetTiShi("锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
+    cells[6]->SetButton(1, kCalculatorButton);
+    cells[6]->SetTiShi("此参数用于计算整体稳定\n计算时取该值和滑弧外锚固段与土体\n摩擦阻力二者之中较小值。");
+    // The page redraws, rebuilds and updates its anchor calculator after any change of
+    // an anchor; a new spacing also tells the rebuild what moved.
+    for (CETCell* c : cells) {
+      c->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
+      c->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
+      c->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableNote, 0, 0);
+    }
+    cells[1]->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, nailer_tables::kAnchorSpacingChanged);
   }
   SetHangNum(w.m_nMaoGanNum + 1);
-  AddReact(4);  // the length bounds the bond
   return 1;
 }
 
-void CTabMaoGan::AfterDataChange(int hang, int) { Notify(hang == 1); }
+void CTabMaoGan::AfterDataChange(int hang, int) {
+  // The anchors' own cells send their messages as they change; the count has the rows follow.
+  if (hang != 1) return;
+  m_pData->m_nMaoGanNum = std::clamp(m_pData->m_nMaoGanNum, 0, 50);
+  Send(nailer_tables::kTableUpdate, 1);
+  Send(nailer_tables::kSketchUpdate);
+}
 
 // ---- grouted pipes -----------------------------------------------------------------------------------------
 
@@ -443,26 +492,37 @@ int CTabHuaGuan::ReSetCellData() {
   static const char* const kTitles[] = {"序号", "横向间距(m)", "纵向间距(m)", "入射角(°)", "钻孔直径(mm)", "有效长度(m)", "发挥系数", "抗拉力(kN)"};
   IniEasyTable(0, 0, kCols, kTitles);
   AddText(1, 1, m_bInside ? "基坑内侧花管排数" : "基坑外侧花管排数");
-  Limited(AddInt(1, 2, &count), 0, 50)
+  AddInt(1, 2, &count)
       ->SetTiShi(m_bInside ? "基坑内侧花管排数为1-50。\n在开挖到底后最后一种工况才考虑其作用。\n" : "基坑外侧花管排数为1-50\n");
   for (int i = 0; i < count; ++i) {
     CHuaGuan& g = pipes[i];
     const int r = i + 2;
     AddText(r, 1, "%d", i + 1);
-    Limited(AddFloat(r, 2, &g.m_fSpaceH), 0.01f, 100);
-    Limited(AddFloat(r, 3, &g.m_fSpaceL), 0.01f, 100);
+    Limited(AddFloat(r, 2, &g.m_fSpaceH), kAboveZero, kNoUpper);
+    Limited(AddFloat(r, 3, &g.m_fSpaceL), kAboveZero, kNoUpper);
     // A pipe may lean either way, but never lie along the ground.
-    Limited(AddFloat(r, 4, &g.m_fAngle, "%.1f"), 0.1f, 179.9f);
-    Limited(AddInt(r, 5, &g.m_nHoleDia), 1, 2000);
-    Limited(AddFloat(r, 6, &g.m_fLength), 0.01f, 200);
-    Limited(AddFloat(r, 7, &g.m_fXiShu, "%.2f"), 0, 1);
-    Limited(AddFloat(r, 8, &g.m_fTy, m_bInside ? "%.2f" : "%.1f"), 0.001f, 1e5f)->SetTiShi("花管的抗拉强度。花管所提供的抗拉力不超过此值！");
+    Limited(AddFloat(r, 4, &g.m_fAngle, "%.1f"), kAboveZero, std::nextafter(180.0f, 0.0f));
+    Limited(AddInt(r, 5, &g.m_nHoleDia), 1, kNoUpper);
+    Limited(AddFloat(r, 6, &g.m_fLength), kAboveZero, kNoUpper);
+    Limited(AddFloat(r, 7, &g.m_fXiShu, "%.2f"), 0, kNoUpper);
+    Limited(AddFloat(r, 8, &g.m_fTy, m_bInside ? "%.2f" : "%.1f"), kAboveZero, kNoUpper)->SetTiShi("花管的抗拉强度。花管所提供的抗拉力不超过此值！");
   }
   SetHangNum(count + 1);
   return 1;
 }
 
-void CTabHuaGuan::AfterDataChange(int hang, int) { Notify(hang == 1); }
+void CTabHuaGuan::AfterDataChange(int hang, int) {
+  // The pipe dialog rebuilds its grids; the wall dialog behind it redraws the sketch.
+  if (hang == 1) {
+    int& count = m_bInside ? m_pData->m_nHuaGuanInNum : m_pData->m_nHuaGuanTopNum;
+    count = std::clamp(count, 0, 50);
+  }
+  if (hang == 1)
+    Send(nailer_tables::kTableUpdate, 1);
+  else if (!m_bInside)
+    Send(nailer_tables::kTableUpdate);
+  Send(nailer_tables::kSketchUpdate, 0, 0, true);
+}
 
 // ---- internal stability ----------------------------------------------------------------------------------
 
@@ -491,33 +551,39 @@ int CTabNeiBu::ReSetCellData() {
         ->SetTiShi("土条重力的切向分力与滑动方向相反时，\n可将其作为抗滑力，或作为负的下滑力。\n");
   else
     NotApplicable(r, 2);
+  // The radius range is typed into copies: an end that would pass the other is
+  // refused before it reaches the wall.
+  m_fRMinTyped = w.m_fRMin, m_fRMaxTyped = w.m_fRMax;
+  // Coordinates may lie anywhere; a radius must be one. The widths, steps and radii
+  // of the search are brought into their ranges once typed (see AfterDataChange).
   struct Row {
     const char* caption;
     float* value;
     bool applies;
+    bool limited;
     float low, high;
     const char* hint;
   } const rows[] = {
-      {"圆心X坐标(m)", &w.m_fCenterX, t == 2 || t == 3, -1e5f, 1e5f, nullptr},
-      {"圆心Y坐标(m)", &w.m_fCenterY, t == 2 || t == 3, -1e5f, 1e5f, nullptr},
-      {"半径(m)", &w.m_fRadius, t == 2, 0.01f, 1e5f, nullptr},
-      {"搜索范围左下角点X(m)", &w.m_fSearchX1, t == 1, -1e5f, 1e5f, kSearchBox},
-      {"搜索范围左下角点Y(m)", &w.m_fSearchY1, t == 1, -1e5f, 1e5f, kSearchBox},
-      {"搜索范围右上角点X(m)", &w.m_fSearchX2, t == 1, -1e5f, 1e5f, kSearchBox},
-      {"搜索范围右上角点Y(m)", &w.m_fSearchY2, t == 1, -1e5f, 1e5f, kSearchBox},
-      {"条分法的土条宽度(m)", &w.m_fSliceWidth, true, 0.01f, 10,
+      {"圆心X坐标(m)", &w.m_fCenterX, t == 2 || t == 3, true, -kNoUpper, kNoUpper, nullptr},
+      {"圆心Y坐标(m)", &w.m_fCenterY, t == 2 || t == 3, true, -kNoUpper, kNoUpper, nullptr},
+      {"半径(m)", &w.m_fRadius, t == 2, true, kAboveZero, kNoUpper, nullptr},
+      {"搜索范围左下角点X(m)", &w.m_fSearchX1, t == 1, true, -kNoUpper, kNoUpper, kSearchBox},
+      {"搜索范围左下角点Y(m)", &w.m_fSearchY1, t == 1, true, -kNoUpper, kNoUpper, kSearchBox},
+      {"搜索范围右上角点X(m)", &w.m_fSearchX2, t == 1, true, -kNoUpper, kNoUpper, kSearchBox},
+      {"搜索范围右上角点Y(m)", &w.m_fSearchY2, t == 1, true, -kNoUpper, kNoUpper, kSearchBox},
+      {"条分法的土条宽度(m)", &w.m_fSliceWidth, true, false, 0, 0,
        "    如土条宽度太大，计算误差也会较大，一般取0.5\n米左右；首次搜索时可取较宽的土条。\n"},
-      {"搜索时的圆心步长(m)", &w.m_fCenterStep, t == 1, 0.01f, 10,
+      {"搜索时的圆心步长(m)", &w.m_fCenterStep, t == 1, false, 0, 0,
        "    搜索时的圆心步长，可先取较大值找到最不利\n圆心的大概位置，再取较小值细化。\n"},
-      {"搜索时的半径步长(m)", &w.m_fRadiusStep, t == 1 || t == 3, 0.05f, 10,
+      {"搜索时的半径步长(m)", &w.m_fRadiusStep, t == 1 || t == 3, false, 0, 0,
        "    搜索时的半径步长，可先取较大值，\n再取较小值细化。\n"},
-      // The range may not turn over: each end is limited by the other.
-      {"搜索范围最小半径R(m)", &w.m_fRMin, t == 3, 0.1f, std::min(200.0f, w.m_fRMax), nullptr},
-      {"搜索范围最大半径R(m)", &w.m_fRMax, t == 3, std::max(0.1f, w.m_fRMin), 200, nullptr}};
+      {"搜索范围最小半径R(m)", &m_fRMinTyped, t == 3, false, 0, 0, nullptr},
+      {"搜索范围最大半径R(m)", &m_fRMaxTyped, t == 3, false, 0, 0, nullptr}};
   for (const Row& row : rows) {
     AddText(++r, 1, "%s", row.caption);
     if (row.applies) {
-      CETCell* c = Limited(AddFloat(r, 2, row.value), row.low, row.high);
+      CETCell* c = AddFloat(r, 2, row.value);
+      if (row.limited) Limited(c, row.low, row.high);
       if (row.hint) c->SetTiShi(row.hint);
     } else {
       NotApplicable(r, 2);
@@ -527,9 +593,34 @@ int CTabNeiBu::ReSetCellData() {
   return 1;
 }
 
-void CTabNeiBu::AfterDataChange(int hang, int) {
-  // The target, the method and the radius range change which rows apply or their limits.
-  Notify(hang <= 2 || hang >= 14);
+void CTabNeiBu::AfterDataChange(int hang, int lie) {
+  CTDQData& w = *m_pData;
+  switch (hang) {
+    case kSliceWidth: w.m_fSliceWidth = std::clamp(w.m_fSliceWidth, 0.01f, 10.0f); break;
+    case kCenterStep: w.m_fCenterStep = std::clamp(w.m_fCenterStep, 0.01f, 10.0f); break;
+    case kRadiusStep: w.m_fRadiusStep = std::clamp(w.m_fRadiusStep, 0.05f, 10.0f); break;
+    case kRMin:
+    case kRMax: {
+      const float typed = std::clamp(hang == kRMin ? m_fRMinTyped : m_fRMaxTyped, 0.1f, 200.0f);
+      // A range whose least radius passes its greatest holds no circle to search.
+      if (hang == kRMin ? typed > w.m_fRMax : typed < w.m_fRMin) {
+        CString why;
+        why.Format("“%s”的输入值 %s 使最小半径大于最大半径，未被采用，原值保留 !", GetFieldName(hang, lie).GetString(),
+                   Text(hang, lie).GetString());
+        m_fRMinTyped = w.m_fRMin, m_fRMaxTyped = w.m_fRMax;
+        AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+        return;
+      }
+      (hang == kRMin ? w.m_fRMin : w.m_fRMax) = typed;
+      (hang == kRMin ? m_fRMinTyped : m_fRMaxTyped) = typed;
+      break;
+    }
+    default: break;
+  }
+  // The target, the method and the slice view change which rows apply: the grid
+  // rebuilds itself, the page only redraws.
+  if (hang <= 3) UpdateTable();
+  Send(nailer_tables::kSketchUpdate);
 }
 
 // ---- external stability ------------------------------------------------------------------------------------
@@ -544,11 +635,11 @@ int CTabWaiBu::ReSetCellData() {
   AddText(kMethod, 1, "外部稳定计算方法");
   AddInt(kMethod, 2, &w.m_nWBFangFa, 2, G_strWBWDFangFa);
   AddText(kWidth, 1, "土钉墙计算宽度L(m)");
-  Limited(AddFloat(kWidth, 2, &w.m_fCalWidth), 0.001f, 1e4f)->SetTiShi("将土钉墙看成挡土墙，其底部计算长度。\n");
+  Limited(AddFloat(kWidth, 2, &w.m_fCalWidth), kAboveZero, kNoUpper)->SetTiShi("将土钉墙看成挡土墙，其底部计算长度。\n");
   AddText(kBeta, 1, "墙后地面的倾角β");
   Limited(AddFloat(kBeta, 2, &w.m_fDiMianBeta, "%.1f"), 0, 90);
   AddText(kAlfa, 1, "土钉墙墙背倾角α");
-  Limited(AddFloat(kAlfa, 2, &w.m_fQiangAlfa, "%.1f"), 30, 179.9f);
+  Limited(AddFloat(kAlfa, 2, &w.m_fQiangAlfa, "%.1f"), 30, std::nextafter(180.0f, 0.0f));
   AddText(kDelta, 1, "土和墙背的摩擦角δ");
   Limited(AddFloat(kDelta, 2, &w.m_fDelta, "%.1f"), 0, 90)
       ->SetTiShi("墙背平滑，排水不良      （0.00~0.33）φ\n墙背粗糙，排水良好      （0.33~0.50）φ\n"
@@ -560,26 +651,23 @@ int CTabWaiBu::ReSetCellData() {
                  "软质岩石                0.40~0.60\n表面粗糙的硬质岩石       0.65~0.75\n");
   AddText(kLq, 1, "墙趾距坡脚的距离Lq(m)");
   // The toe lies under the block: strictly short of its width.
-  Limited(AddFloat(kLq, 2, &w.m_fLq), 0, std::max(0.0f, w.m_fCalWidth - 0.001f));
+  Limited(AddFloat(kLq, 2, &w.m_fLq), 0, std::max(0.0f, std::nextafter(w.m_fCalWidth, 0.0f)));
   AddText(kEaRatio, 1, "Ea作用点深度对墙高的比值");
-  Limited(AddFloat(kEaRatio, 2, &w.m_fEaRatio), 0.001f, 1);
+  Limited(AddFloat(kEaRatio, 2, &w.m_fEaRatio), kAboveZero, 1);
   AddText(kEaDepth, 1, "Ea作用点深度");
   m_fEaDepth = w.GetNailerQiangDepth() * w.m_fEaRatio;
   AddFloat(kEaDepth, 2, &m_fEaDepth)->SetState(ETCELL_STATE_READONLY);
   AddText(kFak, 1, "地基承载力(kPa)");
-  Limited(AddFloat(kFak, 2, &w.m_fFak, "%.1f"), 0.001f, 1e6f);
+  Limited(AddFloat(kFak, 2, &w.m_fFak, "%.1f"), kAboveZero, kNoUpper);
   AddText(kSlide, 1, gb ? "抗滑移安全系数" : "抗滑移抗力分项系数");
-  Limited(AddFloat(kSlide, 2, &w.m_fKs), 0.001f, 100);
+  Limited(AddFloat(kSlide, 2, &w.m_fKs), kAboveZero, kNoUpper);
   AddText(kOverturn, 1, gb ? "抗倾覆安全系数" : "抗倾覆抗力系数");
-  Limited(AddFloat(kOverturn, 2, &w.m_fKt), 0.001f, 100);
+  Limited(AddFloat(kOverturn, 2, &w.m_fKt), kAboveZero, kNoUpper);
   SetHangNum(kOverturn);
   return 1;
 }
 
-void CTabWaiBu::AfterDataChange(int hang, int) {
-  // The rule renames the factor rows, the width bounds the toe distance, the ratio moves Ea.
-  Notify(hang == kMethod || hang == kWidth || hang == kEaRatio);
-}
+void CTabWaiBu::AfterDataChange(int, int) { Notify(true); }
 
 // ---- reinforced soil in the pit ---------------------------------------------------------------------------
 
@@ -591,13 +679,17 @@ int CTabRenGongJiaGu::ReSetCellData() {
   static const char* const kTitles[] = {"宽度(m)", "厚度(m)", "重度(kN/m3)", "饱和重度(kN/m3)", "粘聚力(kPa)", "内摩擦角(°)", "泊松比", "回弹模量(MPa)"};
   IniEasyTable(0, 0, kCols, kTitles);
   CTuCeng& t = w.m_JiaGuTu;
+  // The block's values are taken as typed but for what no soil has: no size, no
+  // weight, a negative cohesion, a friction of a right angle, or an elastic ratio
+  // outside 0..0.5, which the displacement model cannot use.
   struct Cell {
     float* value;
     const char* fmt;
     float low, high;
-  } const cells[] = {{&w.m_fJiaGuWidth, "%.3f", 0.001f, 1e4f}, {&t.m_fHd, "%.3f", 0.001f, 1e4f}, {&t.m_fGama, "%.1f", 0, 100},
-                     {&t.m_fGamaSat, "%.1f", 0, 100},          {&t.m_fC, "%.1f", 0, 1e5f},        {&t.m_fFai, "%.1f", 0, 89.9f},
-                     {&t.m_fMu, "%.3f", 0.01f, 0.499f},        {&t.m_fE, "%.3f", 0.001f, 1e6f}};
+  } const cells[] = {{&w.m_fJiaGuWidth, "%.3f", kAboveZero, kNoUpper}, {&t.m_fHd, "%.3f", kAboveZero, kNoUpper},
+                     {&t.m_fGama, "%.1f", kAboveZero, kNoUpper},      {&t.m_fGamaSat, "%.1f", kAboveZero, kNoUpper},
+                     {&t.m_fC, "%.1f", 0, kNoUpper},                  {&t.m_fFai, "%.1f", 0, kBelowRightAngle},
+                     {&t.m_fMu, "%.3f", kAboveZero, std::nextafter(0.5f, 0.0f)}, {&t.m_fE, "%.3f", kAboveZero, kNoUpper}};
   for (int c = 0; c < 8; ++c) {
     if (w.m_bJiaGu)
       Limited(AddFloat(1, c + 1, cells[c].value, cells[c].fmt), cells[c].low, cells[c].high);
@@ -650,7 +742,7 @@ int CTabQiTaCanShu::ReSetCellData() {
   return 1;
 }
 
-void CTabQiTaCanShu::AfterDataChange(int hang, int) { Notify(hang == kCutDepth); }
+void CTabQiTaCanShu::AfterDataChange(int, int) { Send(nailer_tables::kTableUpdate); }
 
 // ---- face layer ---------------------------------------------------------------------------------------------
 
@@ -674,12 +766,12 @@ int CTabMianCeng::ReSetCellData() {
   AddText(kAs, 1, "配筋计算as(mm)");
   Limited(AddInt(kAs, 2, &w.m_nAs), 0, 500)->SetTiShi("受拉区钢筋合力点到板外皮的距离(mm)");
   AddText(kJiaQiang, 1, "局部加强钢筋长度(mm)");
-  Limited(AddInt(kJiaQiang, 2, &w.m_nJiaQiangLength), 0, 100000)->SetTiShi("面层中锚杆端部局部构造配筋的长度，\n不参与计算，仅用于施工图绘制。");
+  Limited(AddInt(kJiaQiang, 2, &w.m_nJiaQiangLength), 0, kNoUpper)->SetTiShi("面层中锚杆端部局部构造配筋的长度，\n不参与计算，仅用于施工图绘制。");
   w.m_nBuZhi = std::clamp(w.m_nBuZhi, 0, 1);
   AddText(kLayout, 1, "土钉分布形式");
   AddInt(kLayout, 2, &w.m_nBuZhi, 2, G_strNailerBuZhiType);
   AddText(kFactor, 1, "荷载分项系数");
-  Limited(AddFloat(kFactor, 2, &w.m_fMianCengLoadFactor), 0.001f, 9.999f)->SetTiShi("仅用于面层计算。");
+  Limited(AddFloat(kFactor, 2, &w.m_fMianCengLoadFactor), kAboveZero, std::nextafter(10.0f, 0.0f))->SetTiShi("仅用于面层计算。");
   w.m_nTuFu = std::clamp(w.m_nTuFu, 0, 4);
   AddText(kSheet, 1, "施工图图幅");
   AddInt(kSheet, 2, &w.m_nTuFu, 5, G_strTuFu);
@@ -702,7 +794,7 @@ void CTabMianCeng::AfterDataChange(int hang, int) {
     CGuJin_TD g = w.m_GuJinV;
     if (g.ResolveString(m_strBarsV.GetString()) == 1) w.m_GuJinV = g;
   }
-  Notify(hang == kBarsH || hang == kBarsV);
+  Send(nailer_tables::kTableUpdate);
 }
 
 // ---- factors by code -----------------------------------------------------------------------------------
@@ -766,7 +858,8 @@ int CTabAnQuanXiShu::ReSetCellData() {
   int r = 0;
   for (const Row& row : rows) {
     AddText(++r, 1, "%s", row.caption);
-    CETCell* c = Limited(AddFloat(r, 2, row.value), 0, 10);
+    // A factor of nothing would wipe out the load or resistance it scales.
+    CETCell* c = Limited(AddFloat(r, 2, row.value), kAboveZero, 10);
     if (row.hint) c->SetTiShi(row.hint);
   }
   // Water and soil apart, or seepage under the wall, only where water stands above the toe.
@@ -786,7 +879,7 @@ int CTabAnQuanXiShu::ReSetCellData() {
   return 1;
 }
 
-void CTabAnQuanXiShu::AfterDataChange(int, int) { Notify(false); }
+void CTabAnQuanXiShu::AfterDataChange(int, int) { Send(nailer_tables::kTableUpdate); }
 
 // ---- other ---------------------------------------------------------------------------------------------------
 

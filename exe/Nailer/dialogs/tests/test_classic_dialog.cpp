@@ -4,6 +4,7 @@
 // and the exchange files. A screenshot goes beside the test program.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "nalc/gui/pictures.h"
+#include "nalc/limits.h"
 #include "nalc/options.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -255,7 +257,9 @@ TEST_F(ClassicDialog, TypedCellsChangeTheWallAndRedrawTheSketch) {
     // A layer's thickness typed on the soil page reaches the wall.
     d.m_tabTuCeng.DealChangeData(2, 3, "7.5");
     EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[0].m_fHd, 7.5f);
-    // A bar typed as text; a text that is no bar keeps the bar.
+    // A bar typed as text (a check takes the bars as given); a text that is no bar keeps the bar.
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kTarget, 2, nalc::G_strJiSuanMuBiao[1]);
+    ASSERT_EQ(wall.m_bSheJi, 0);
     d.m_tabNailer.DealChangeData(2, 7, "1D25");
     EXPECT_EQ(wall.m_Nailer[0].m_GangJin.GetDiameter(), 25);
     d.m_tabNailer.DealChangeData(2, 7, "nonsense");
@@ -298,9 +302,9 @@ TEST_F(ClassicDialog, AnAnchorSpacingBeyondThePitDepthIsRefused) {
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
     d.m_tabMaoGan.DealChangeData(1, 2, "1");
     ASSERT_EQ(wall.m_nMaoGanNum, 1);
-    d.m_tabMaoGan.DealChangeData(2, 3, "3");
+    d.m_tabMaoGan.DealChangeData(2, 4, "3");
     EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fSpaceV, 3.0f);
-    d.m_tabMaoGan.DealChangeData(2, 3, "7");
+    d.m_tabMaoGan.DealChangeData(2, 4, "7");
     EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fSpaceV, 3.0f) << "deeper than the pit";
   });
 }
@@ -329,17 +333,17 @@ TEST_F(ClassicDialog, LoweringTheLayerCountHidesLayersWithoutClearingThem) {
 TEST_F(ClassicDialog, CountEditsChangeTheRowsAndDashedCellsRefuseInput) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
-    d.m_tabTuCeng.DealChangeData(1, 2, "3");
-    EXPECT_EQ(wall.m_TuCengData.m_nNum, 3);
-    EXPECT_EQ(d.m_tabTuCeng.GetHangNum(), 4);
-    for (const char* refused : {"0", "60"}) {
-      d.m_tabTuCeng.DealChangeData(1, 2, refused);
-      EXPECT_EQ(wall.m_TuCengData.m_nNum, 3) << refused;
+    // A count beyond its range is brought to the nearest end, and the rows follow it.
+    for (auto [text, layers] : {std::pair{"3", 3}, {"0", 1}, {"60", 50}, {"3", 3}}) {
+      d.m_tabTuCeng.DealChangeData(1, 2, text);
+      EXPECT_EQ(wall.m_TuCengData.m_nNum, layers) << text;
+      EXPECT_EQ(d.m_tabTuCeng.GetHangNum(), layers + 1) << text;
     }
-    d.m_tabNailer.DealChangeData(1, 2, "2");
-    EXPECT_EQ(d.m_tabNailer.GetHangNum(), 3);
-    d.m_tabNailer.DealChangeData(1, 2, "70");
-    EXPECT_EQ(wall.m_nNailerNum, 2);
+    for (auto [text, nails] : {std::pair{"70", 50}, {"-3", 0}, {"2", 2}}) {
+      d.m_tabNailer.DealChangeData(1, 2, text);
+      EXPECT_EQ(wall.m_nNailerNum, nails) << text;
+      EXPECT_EQ(d.m_tabNailer.GetHangNum(), nails + 1) << text;
+    }
     // The basic grid's count sizes the surcharge grid.
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kLoadCount, 2, "2");
     EXPECT_EQ(d.m_tabChaoZai.GetHangNum(), 2);
@@ -365,14 +369,26 @@ TEST_F(ClassicDialog, CountEditsChangeTheRowsAndDashedCellsRefuseInput) {
     EXPECT_EQ(S(d.m_tabNeiBu.Text(14, 2)), "---");
     d.m_tabNeiBu.DealChangeData(1, 2, nalc::G_strJsType[3]);
     EXPECT_EQ(S(d.m_tabNeiBu.Text(6, 2)), "---") << "no radius for a given centre alone";
-    for (auto [row, text, rmin, rmax] : {std::tuple{15, "500", 1.0f, 25.0f}, {15, "8", 1.0f, 8.0f}, {14, "10", 1.0f, 8.0f},
-                                         {14, "0.05", 1.0f, 8.0f}, {14, "5", 5.0f, 8.0f}}) {
+    // Each end of the radius range is brought into 0.1..200; an end that would pass
+    // the other is refused and both stay.
+    for (auto [row, text, rmin, rmax] : {std::tuple{15, "500", 1.0f, 200.0f}, {15, "8", 1.0f, 8.0f}, {14, "10", 1.0f, 8.0f},
+                                         {14, "0.05", 0.1f, 8.0f}, {14, "5", 5.0f, 8.0f}, {15, "-4", 5.0f, 8.0f},
+                                         {14, "300", 5.0f, 8.0f}}) {
       d.m_tabNeiBu.DealChangeData(row, 2, text);
       EXPECT_FLOAT_EQ(wall.m_fRMin, rmin) << text;
       EXPECT_FLOAT_EQ(wall.m_fRMax, rmax) << text;
+      char shown[32];
+      std::snprintf(shown, sizeof shown, "%.3f", double(rmin));
+      EXPECT_EQ(S(d.m_tabNeiBu.Text(14, 2)), shown) << "the cell shows what was kept, " << text;
     }
-    d.m_tabNeiBu.DealChangeData(11, 2, "0");
-    EXPECT_FLOAT_EQ(wall.m_fSliceWidth, 0.4f);
+    for (auto [row, text, field, kept] :
+         {std::tuple{CTabNeiBu::kSliceWidth, "0", &wall.m_fSliceWidth, 0.01f}, {CTabNeiBu::kSliceWidth, "12", &wall.m_fSliceWidth, 10.0f},
+          {CTabNeiBu::kRadiusStep, "0.01", &wall.m_fRadiusStep, 0.05f}, {CTabNeiBu::kRadiusStep, "0.3", &wall.m_fRadiusStep, 0.3f}}) {
+      d.m_tabNeiBu.DealChangeData(row, 2, text);
+      EXPECT_FLOAT_EQ(*field, kept) << row << " typed " << text;
+    }
+    d.m_tabNeiBu.DealChangeData(CTabNeiBu::kSliceWidth, 2, "wide");
+    EXPECT_FLOAT_EQ(wall.m_fSliceWidth, 10.0f) << "letters are refused, not brought into range";
   });
 }
 
@@ -416,16 +432,16 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
     wall.m_MaoGan[0].m_nHoleDia = c.hole;
     Run(wall, [&](CTDQDlg& d) {
       const int sketches = d.m_nSketches;
-      d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 7), CTabMaoGan::kCalculatorButton);
+      d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 9), CTabMaoGan::kCalculatorButton);
       EXPECT_NEAR(wall.m_MaoGan[0].m_fTy, c.kN, 0.01f) << c.count << "x" << c.diameter;
-      EXPECT_NEAR(std::atof(S(d.m_tabMaoGan.Text(2, 7)).c_str()), c.kN, 0.01f) << "the grid shows it";
+      EXPECT_NEAR(std::atof(S(d.m_tabMaoGan.Text(2, 9)).c_str()), c.kN, 0.01f) << "the grid shows it";
       EXPECT_EQ(d.m_nSketches, sketches) << "the sketch has no tension to show";
     });
   }
   // A cancelled form changes nothing.
   otherDialog = [](CDialog&) { return static_cast<int>(IDCANCEL); };
   Run(wall, [&](CTDQDlg& d) {
-    d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 7), CTabMaoGan::kCalculatorButton);
+    d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 9), CTabMaoGan::kCalculatorButton);
     EXPECT_NEAR(wall.m_MaoGan[0].m_fTy, cases[2].kN, 0.01f);
   });
 }
@@ -1118,6 +1134,7 @@ TEST(ClassicGridTips, EachCellTellsWhatItHolds) {
   };
   nalc::CTDQData w;
   w.m_nMaoGanNum = 1, w.m_nHuaGuanInNum = 1, w.m_nHuaGuanTopNum = 1;
+  w.m_bSheJi = 0;  // a check: the nails' bars are input and carry their tip
   CTabTuCeng soil;
   soil.m_pData = &w;
   CTabNailer nails;
@@ -1141,8 +1158,9 @@ TEST(ClassicGridTips, EachCellTellsWhatItHolds) {
   EXPECT_EQ(tip(nails, 1, 2), "土钉道数取值范围为1-50。\n");
   EXPECT_NE(tip(nails, 2, 7).find("R表示HRBF500"), std::string::npos) << tip(nails, 2, 7);
   EXPECT_EQ(tip(anchors, 1, 2), "锚杆道数，取值范围为1-50。\n");
-  EXPECT_EQ(tip(anchors, 2, 6), "锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
-  EXPECT_EQ(tip(anchors, 2, 7), "此参数用于计算整体稳定\n计算时取该值和滑弧外锚固段与土体\n摩擦阻力二者之中较小值。");
+  EXPECT_EQ(tip(anchors, 2, 7), "锚固长 = 锚杆总长 - 自由锻长度");
+  EXPECT_EQ(tip(anchors, 2, 8), "锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
+  EXPECT_EQ(tip(anchors, 2, 9), "此参数用于计算整体稳定\n计算时取该值和滑弧外锚固段与土体\n摩擦阻力二者之中较小值。");
   EXPECT_EQ(tip(inside, 1, 2), "基坑内侧花管排数为1-50。\n在开挖到底后最后一种工况才考虑其作用。\n");
   EXPECT_EQ(tip(outside, 1, 2), "基坑外侧花管排数为1-50\n");
   EXPECT_EQ(tip(factors, 1, 2), "一级基坑  1.10\n二级基坑  1.00\n三级基坑  0.90");
@@ -1171,8 +1189,15 @@ TEST(SoilLayerGrid, ElasticValuesAndTheWaterModeByCode) {
   EXPECT_EQ(S(g.Text(2, 10)), "---") << "CECS takes water and soil for the whole wall";
   g.DealChangeData(2, 11, "0.35");
   EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.35f);
+  // The grid keeps ratios up to 0.8; one of a half or more is no elastic soil, and the
+  // calculation refuses it naming the layer rather than computing with it.
   g.DealChangeData(2, 11, "0.6");
-  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.35f) << "no elastic soil has ν above one half";
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.6f);
+  EXPECT_NE(S(FirstImpossibleInput(nalc::ClassicLimits(w))).find("第1层土泊松比"), std::string::npos);
+  g.DealChangeData(2, 11, "0.9");
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.6f) << "beyond 0.8 the grid keeps the ratio";
+  g.DealChangeData(2, 11, "0.35");
+  EXPECT_TRUE(FirstImpossibleInput(nalc::ClassicLimits(w)).IsEmpty());
   g.DealChangeData(2, 12, "25");
   EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fE, 25.0f);
   g.DealChangeData(2, 9, "140");
@@ -1257,6 +1282,269 @@ TEST(StabilityAndFaceGrids, RowsFollowTheRuleAndTheWater) {
   face.ReSetCellData();
   EXPECT_EQ(S(face.Text(CTabMianCeng::kBarsH, 2)), S(w.m_GuJinH.GetString()));
   EXPECT_EQ(w.m_GuJinH.m_GangJin.m_nDiameter, 10);
+}
+
+// A window that keeps the grid messages it is sent, so a test can see what a grid
+// tells its page (and, for the pipe grids, the page's dialog behind it).
+struct MessageLog : CWnd {
+  std::vector<std::tuple<UINT, WPARAM, LPARAM, std::string>> got;
+  std::string name;
+  LRESULT WindowProc(UINT m, WPARAM wp, LPARAM lp) override {
+    if (m == nailer_tables::kTableUpdate || m == nailer_tables::kSketchUpdate || m == nailer_tables::kTableNote)
+      got.emplace_back(m, wp, lp, name);
+    return CWnd::WindowProc(m, wp, lp);
+  }
+};
+
+TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
+  constexpr UINT T = nailer_tables::kTableUpdate, K = nailer_tables::kSketchUpdate, N = nailer_tables::kTableNote;
+  using Sent = std::vector<std::tuple<UINT, WPARAM, LPARAM, std::string>>;
+  struct Case {
+    const char* what;
+    int grid;  // 0 layers, 1 nails, 2 anchors, 3 pipes inside, 4 pipes at the top, 5 search, 6 circle, 7 face, 8 factors, 9 gravity wall
+    int row, col;
+    const char* text;
+    Sent expected;
+  } const cases[] = {
+      {"layer count", 0, 1, 2, "3", {{T, 1, 0, "page"}, {K, 0, 0, "page"}}},
+      {"layer cohesion", 0, 2, 6, "12", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+      {"nail count", 1, 1, 2, "2", {{T, 1, 0, "page"}, {K, 0, 0, "page"}}},
+      {"nail spacing", 1, 2, 2, "1.2", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+      {"anchor count", 2, 1, 2, "2", {{T, 1, 0, "page"}, {K, 0, 0, "page"}}},
+      {"anchor total length", 2, 2, 6, "14", {{K, 0, 0, "page"}, {T, 0, 0, "page"}, {N, 0, 0, "page"}}},
+      {"anchor vertical spacing", 2, 2, 4, "1.5",
+       {{K, 0, 0, "page"}, {T, 0, 0, "page"}, {N, 0, 0, "page"}, {T, 0, nailer_tables::kAnchorSpacingChanged, "page"}}},
+      {"inside pipe count", 3, 1, 2, "2", {{T, 1, 0, "page"}, {K, 0, 0, "dialog"}}},
+      {"inside pipe length", 3, 2, 6, "6", {{K, 0, 0, "dialog"}}},
+      {"top pipe length", 4, 2, 6, "6", {{T, 0, 0, "page"}, {K, 0, 0, "dialog"}}},
+      {"search depth", 5, CTabQiTaCanShu::kCutDepth, 2, "4", {{T, 0, 0, "page"}}},
+      {"slice width", 6, 11, 2, "0.8", {{K, 0, 0, "page"}}},
+      {"face bars", 7, CTabMianCeng::kBarsH, 2, "d8@150", {{T, 0, 0, "page"}}},
+      {"face factor", 7, CTabMianCeng::kFactor, 2, "1.3", {{T, 0, 0, "page"}}},
+      {"a factor", 8, 1, 2, "1.1", {{T, 0, 0, "page"}}},
+      {"gravity-wall beta", 9, CTabWaiBu::kBeta, 2, "10", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+  };
+  for (const Case& c : cases) {
+    nalc::CTDQData w;
+    w.m_nMaoGanNum = 1, w.m_nNailerNum = 1, w.m_nHuaGuanInNum = 1, w.m_nHuaGuanTopNum = 1;
+    MessageLog dialog, page;
+    dialog.name = "dialog", page.name = "page";
+    ASSERT_TRUE(dialog.Create(nullptr, "dialog", 0, CRect(0, 0, 900, 600), nullptr, 0));
+    ASSERT_TRUE(page.Create(nullptr, "page", WS_CHILD, CRect(0, 0, 900, 600), &dialog, 1));
+    CTabTuCeng layers;
+    CTabNailer nails;
+    CTabMaoGan anchors;
+    CTabHuaGuan inside, top;
+    top.m_bInside = false;
+    CTabQiTaCanShu search;
+    CTabYuanHuSlipcal circle;
+    CTabMianCeng face;
+    CTabAnQuanXiShu factors;
+    CTabWaiBuSlipcal gravity;
+    CNailerTable* grids[] = {&layers, &nails, &anchors, &inside, &top, &search, &circle, &face, &factors, &gravity};
+    CNailerTable& g = *grids[c.grid];
+    g.m_pData = &w;
+    ASSERT_TRUE(g.Create(CRect(0, 0, 800, 400), &page, 100)) << c.what;
+    g.DealChangeData(c.row, c.col, c.text);
+    // The page and the dialog log apart: compare each receiver's messages in order.
+    Sent expectedPage, expectedDialog, gotPage = page.got, gotDialog = dialog.got;
+    for (const auto& e : c.expected) (std::get<3>(e) == "page" ? expectedPage : expectedDialog).push_back(e);
+    EXPECT_EQ(gotPage, expectedPage) << c.what;
+    EXPECT_EQ(gotDialog, expectedDialog) << c.what;
+  }
+}
+
+TEST(NailAndAnchorGrids, DesignHidesTheNailResultsAndAnchorsFollowTheirOwnLimits) {
+  nalc::CTDQData w;
+  w.m_nNailerNum = 1, w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fLength = 10, w.m_MaoGan[0].m_fMaoGuLength = 12;
+  CTabNailer nails;
+  CTabMaoGan anchors;
+  nails.m_pData = anchors.m_pData = &w;
+  w.m_bSheJi = 1;
+  nails.ReSetCellData();
+  EXPECT_EQ(S(nails.Text(1, 1)), "土钉道数");
+  for (int col : {6, 7}) {
+    EXPECT_EQ(S(nails.Text(2, col)), "---") << "a design finds the length and the bars, col " << col;
+    EXPECT_FALSE(nails.CanEdit(2, col));
+  }
+  w.m_bSheJi = 0;
+  nails.ReSetCellData();
+  EXPECT_NE(S(nails.Text(2, 7)), "---");
+  const float angle = w.m_Nailer[0].m_fAngle;
+  nails.DealChangeData(2, 4, "90");
+  EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fAngle, angle) << "90° refused";
+  nails.DealChangeData(2, 4, "89.95");
+  EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fAngle, 89.95f) << "anything short of 90° is taken";
+  nails.DealChangeData(2, 2, "0.005");
+  EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fSpaceH, 0.005f);
+
+  anchors.ReSetCellData();
+  EXPECT_EQ(S(anchors.Text(1, 1)), "锚杆道数");
+  EXPECT_EQ(S(anchors.Text(2, 2)), "锚杆");
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 12.0f) << "opening the grid changes no anchor";
+  const char* titles[] = {"序号", "类型", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "总长\n(m)", "锚固\n长(m)", "锚固体直\n径(mm)", "抗拉力\n(kN)"};
+  for (int col = 1; col <= 9; ++col) EXPECT_EQ(S(anchors.GetTitle(col)), titles[col - 1]) << col;
+  struct Edit {
+    int col;
+    const char* text;
+    std::function<float()> field;
+    float expected;
+  } const edits[] = {
+      {5, "0", [&] { return w.m_MaoGan[0].m_fAngle; }, w.m_MaoGan[0].m_fAngle},  // an anchor lies at some angle
+      {5, "90", [&] { return w.m_MaoGan[0].m_fAngle; }, 90},
+      {7, "11", [&] { return w.m_MaoGan[0].m_fMaoGuLength; }, 12},  // longer than the anchor as built
+      {6, "300", [&] { return w.m_MaoGan[0].m_fLength; }, 300},
+      {8, "150", [&] { return float(w.m_MaoGan[0].m_nHoleDia); }, 150},
+      {9, "250000", [&] { return w.m_MaoGan[0].m_fTy; }, 250000},
+  };
+  for (const Edit& e : edits) {
+    anchors.DealChangeData(2, e.col, e.text);
+    EXPECT_FLOAT_EQ(e.field(), e.expected) << "col " << e.col << " typed " << e.text;
+  }
+  anchors.ReSetCellData();
+  anchors.DealChangeData(2, 7, "20");
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 20.0f) << "the longer anchor takes the longer bond once rebuilt";
+}
+
+TEST(SoilLayerGrid, CaptionsAndAFrictionShortOfARightAngle) {
+  nalc::CTDQData w;
+  CTabTuCeng g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  EXPECT_EQ(S(g.Text(1, 1)), "土层数");
+  EXPECT_EQ(S(g.GetTitle(2)), "土类型");
+  EXPECT_EQ(S(g.GetTitle(7)), "内摩擦角(°)");
+  EXPECT_EQ(S(g.GetTitle(8)), "钉土摩阻力(kPa)");
+  g.DealChangeData(2, 7, "89.95");
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fFai, 89.95f);
+  g.DealChangeData(2, 7, "90");
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fFai, 89.95f);
+}
+
+TEST(PipeGrids, AMobilisationAboveOneAndAnyLeanShortOfTheGroundAreTaken) {
+  nalc::CTDQData w;
+  w.m_nHuaGuanInNum = 1;
+  CTabHuaGuan g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  g.DealChangeData(2, 7, "1.2");
+  EXPECT_FLOAT_EQ(w.m_HuaGuanIn[0].m_fXiShu, 1.2f);
+  const float angle = w.m_HuaGuanIn[0].m_fAngle;
+  for (const char* a : {"0", "180"}) {
+    g.DealChangeData(2, 4, a);
+    EXPECT_FLOAT_EQ(w.m_HuaGuanIn[0].m_fAngle, angle) << a;
+  }
+  g.DealChangeData(2, 4, "179.95");
+  EXPECT_FLOAT_EQ(w.m_HuaGuanIn[0].m_fAngle, 179.95f);
+}
+
+// Counts and the nail bond are brought into their ranges, not refused; letters are.
+TEST(ClassicGridRanges, CountsAndTheNailBondAreBroughtIntoRange) {
+  struct Case {
+    int grid;  // 0 layers, 1 nails, 2 anchors, 3 pipes inside, 4 pipes at the top
+    int row, col;
+    const char* text;
+    std::function<double(const nalc::CTDQData&)> field;
+    double expected;
+  };
+  const auto layers = [](const nalc::CTDQData& w) { return w.m_TuCengData.m_nNum; };
+  const auto bond = [](const nalc::CTDQData& w) { return w.m_TuCengData.m_TuCeng[0].m_fQsNail; };
+  const auto nails = [](const nalc::CTDQData& w) { return w.m_nNailerNum; };
+  const auto anchors = [](const nalc::CTDQData& w) { return w.m_nMaoGanNum; };
+  const auto inside = [](const nalc::CTDQData& w) { return w.m_nHuaGuanInNum; };
+  const auto top = [](const nalc::CTDQData& w) { return w.m_nHuaGuanTopNum; };
+  const nalc::CTDQData fresh;
+  const double bond0 = fresh.m_TuCengData.m_TuCeng[0].m_fQsNail;
+  const Case cases[] = {
+      {0, 1, 2, "0", layers, 1},      {0, 1, 2, "-2", layers, 1},     {0, 1, 2, "60", layers, 50},  {0, 1, 2, "7", layers, 7},
+      {0, 1, 2, "x", layers, 2},      {0, 1, 2, "2.5", layers, 2},    {0, 2, 8, "0", bond, 0.1},    {0, 2, 8, "-5", bond, 0.1},
+      {0, 2, 8, "0.05", bond, 0.1},   {0, 2, 8, "45", bond, 45},      {0, 2, 8, "12000", bond, 12000},
+      {0, 2, 8, "abc", bond, bond0},     {1, 1, 2, "-3", nails, 0},      {1, 1, 2, "70", nails, 50},   {1, 1, 2, "12", nails, 12},
+      {2, 1, 2, "-1", anchors, 0},    {2, 1, 2, "51", anchors, 50},   {3, 1, 2, "80", inside, 50},  {3, 1, 2, "-4", inside, 0},
+      {4, 1, 2, "55", top, 50},       {4, 1, 2, "0", top, 0},
+  };
+  for (const Case& c : cases) {
+    nalc::CTDQData w;
+    w.m_TuCengData.m_nNum = 2, w.m_nNailerNum = 1, w.m_nMaoGanNum = 1, w.m_nHuaGuanInNum = 1, w.m_nHuaGuanTopNum = 1;
+    CTabTuCeng layerGrid;
+    CTabNailer nailGrid;
+    CTabMaoGan anchorGrid;
+    CTabHuaGuan insideGrid, topGrid;
+    topGrid.m_bInside = false;
+    CNailerTable* grids[] = {&layerGrid, &nailGrid, &anchorGrid, &insideGrid, &topGrid};
+    CNailerTable& g = *grids[c.grid];
+    g.m_pData = &w;
+    g.ReSetCellData();
+    g.DealChangeData(c.row, c.col, c.text);
+    EXPECT_NEAR(c.field(w), c.expected, 1e-6) << "grid " << c.grid << " typed " << c.text;
+  }
+}
+
+// Where a grid gives no upper limit only what no wall can have is refused: a thick
+// bottom layer, a wide hole or a high factor is the engineer's to give.
+TEST(ClassicGridRanges, OnlyWhatNoWallCanHaveIsRefused) {
+  struct Case {
+    int grid;  // 0 layers, 1 nails, 2 pipes inside, 3 reinforced soil, 4 gravity wall, 5 factors, 6 circle
+    int row, col;
+    const char* text;
+    std::function<double(const nalc::CTDQData&)> field;
+    double expected;
+  };
+  const auto thick = [](const nalc::CTDQData& w) { return w.m_TuCengData.m_TuCeng[0].m_fHd; };
+  const auto weight = [](const nalc::CTDQData& w) { return w.m_TuCengData.m_TuCeng[0].m_fGama; };
+  const auto hole = [](const nalc::CTDQData& w) { return w.m_Nailer[0].m_nHoleDia; };
+  const auto length = [](const nalc::CTDQData& w) { return w.m_Nailer[0].m_fLength; };
+  const auto spacing = [](const nalc::CTDQData& w) { return w.m_Nailer[0].m_fSpaceH; };
+  const auto pipeLength = [](const nalc::CTDQData& w) { return w.m_HuaGuanIn[0].m_fLength; };
+  const auto pipeHole = [](const nalc::CTDQData& w) { return w.m_HuaGuanIn[0].m_nHoleDia; };
+  const auto width = [](const nalc::CTDQData& w) { return w.m_fJiaGuWidth; };
+  const auto blockWeight = [](const nalc::CTDQData& w) { return w.m_JiaGuTu.m_fGama; };
+  const auto blockRatio = [](const nalc::CTDQData& w) { return w.m_JiaGuTu.m_fMu; };
+  const auto slide = [](const nalc::CTDQData& w) { return w.m_fKs; };
+  const auto gama0 = [](const nalc::CTDQData& w) { return w.m_fGama0; };
+  const auto radius = [](const nalc::CTDQData& w) { return w.m_fRadius; };
+  const nalc::CTDQData fresh;
+  const Case cases[] = {
+      {0, 2, 3, "1500", thick, 1500},
+      {0, 2, 3, "0", thick, fresh.m_TuCengData.m_TuCeng[0].m_fHd},
+      {0, 2, 4, "0", weight, fresh.m_TuCengData.m_TuCeng[0].m_fGama},
+      {1, 2, 5, "2500", hole, 2500},
+      {1, 2, 5, "0", hole, double(fresh.m_Nailer[0].m_nHoleDia)},
+      {1, 2, 6, "250", length, 250},
+      {1, 2, 6, "0", length, fresh.m_Nailer[0].m_fLength},
+      {1, 2, 2, "150", spacing, 150},
+      {2, 2, 6, "300", pipeLength, 300},
+      {2, 2, 5, "0", pipeHole, double(fresh.m_HuaGuanIn[0].m_nHoleDia)},
+      {3, 1, 1, "20000", width, 20000},
+      {3, 1, 1, "0", width, fresh.m_fJiaGuWidth},
+      {3, 1, 3, "0", blockWeight, fresh.m_JiaGuTu.m_fGama},
+      {3, 1, 7, "0.5", blockRatio, fresh.m_JiaGuTu.m_fMu},
+      {3, 1, 7, "0.005", blockRatio, 0.005},
+      {4, CTabWaiBu::kSlide, 2, "150", slide, 150},
+      {4, CTabWaiBu::kSlide, 2, "0", slide, fresh.m_fKs},
+      {5, 1, 2, "0", gama0, fresh.m_fGama0},
+      {5, 1, 2, "1.1", gama0, 1.1},
+      {6, 6, 2, "2e5", radius, 2e5},
+      {6, 6, 2, "0", radius, fresh.m_fRadius},
+  };
+  for (const Case& c : cases) {
+    nalc::CTDQData w;
+    w.m_nNailerNum = 1, w.m_nHuaGuanInNum = 1, w.m_bJiaGu = 1, w.m_bSheJi = 0, w.m_nMethod = 0, w.m_nJsType = 2;
+    CTabTuCeng layerGrid;
+    CTabNailer nailGrid;
+    CTabHuaGuan pipeGrid;
+    CTabRenGongJiaGu soilGrid;
+    CTabWaiBu gravityGrid;
+    CTabAnQuanXiShu factorGrid;
+    CTabNeiBu circleGrid;
+    CNailerTable* grids[] = {&layerGrid, &nailGrid, &pipeGrid, &soilGrid, &gravityGrid, &factorGrid, &circleGrid};
+    CNailerTable& g = *grids[c.grid];
+    g.m_pData = &w;
+    g.ReSetCellData();
+    g.DealChangeData(c.row, c.col, c.text);
+    EXPECT_NEAR(c.field(w), c.expected, 1e-3) << "grid " << c.grid << " row " << c.row << " col " << c.col << " typed " << c.text;
+  }
 }
 
 }  // namespace

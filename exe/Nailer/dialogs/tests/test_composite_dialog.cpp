@@ -411,11 +411,11 @@ TEST(CompositeGrids, AnAnchorsBondStaysWithinItsLength) {
   EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fSpaceV, 4.0f) << "deeper than the 10 m pit";
   g.DealChangeData(2, CTabMaoGan_FHTD::kTyk, "250");
   EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fTyk, 250.0f);
-  // The classic anchor rows carry the bond too.
+  // The classic anchor rows carry the bond too, in their seventh column.
   CTabMaoGan classic;
   classic.m_pData = &w;
   classic.ReSetCellData();
-  classic.DealChangeData(2, 8, "5.5");
+  classic.DealChangeData(2, 7, "5.5");
   EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 5.5f);
 }
 
