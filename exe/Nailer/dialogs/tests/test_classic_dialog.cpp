@@ -344,8 +344,18 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
     SetModalHook([&](CDialog& d) {
       auto& b = dynamic_cast<CBondTableDlg&>(d);
       EXPECT_EQ(b.m_table.GetHangNum(), rows) << table;
-      if (table == 0) {
-        EXPECT_EQ(S(b.m_table.GetHangLieString(1, 3)), "16 ~ 20");
+      // The texts as set in the tables: the soil centred in 8 places, the range two numbers of three.
+      struct Cell {
+        int table, row, col;
+        const char* text;
+      } const cells[] = {{0, 1, 1, "  填土  "},    {0, 1, 2, ""},        {0, 1, 3, " 16 ~  20"},
+                         {0, 3, 1, "淤泥质土"},    {0, 4, 1, " 粘性土 "}, {0, 21, 3, "120 ~ 150"},
+                         {1, 1, 2, "    "},        {1, 9, 3, "220 ~ 300"}, {2, 1, 1, " 素填土 "},
+                         {2, 6, 2, ""},            {3, 20, 1, "  砾砂  "}, {3, 20, 2, "中密、密实"}};
+      for (const Cell& c : cells) {
+        if (c.table == table) {
+          EXPECT_EQ(S(b.m_table.GetHangLieString(c.row, c.col)), c.text) << c.row << "," << c.col;
+        }
       }
       return static_cast<int>(IDOK);
     });
