@@ -87,6 +87,24 @@ TEST_F(Nailer, SettingsNameTheProgramAndBothWallKinds) {
   EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Nailer_MAINWND");
 }
 
+TEST_F(Nailer, AboutBoxNamesTheProgramItsVersionAndItsButton) {
+  CString caption, title, version, button;
+  SetModalHook([&](CDialog& d) -> int {
+    d.GetWindowText(caption);
+    d.GetDlgItemText(1227, title);
+    d.GetDlgItemText(1228, version);
+    d.GetDlgItemText(IDOK, button);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  SetModalHook(nullptr);
+  EXPECT_EQ(S(caption), "版本信息");
+  EXPECT_FALSE(title.IsEmpty());
+  EXPECT_EQ(S(version), "版本:7.0");
+  EXPECT_EQ(S(button), "确认");
+}
+
 // A second start ends: no window, nothing written, and the running program's
 // window is left in its icon (the other instance is not activated).
 TEST_F(Nailer, SecondStartWithTheLockHeldEndsAndLeavesTheRunningWindowAlone) {
