@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -295,8 +296,8 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   boxes.clear();
   edit = [](CTDQDlg& d) {
     d.SetDlgItemText(CTDQDlg::IDC_NAME, "模板墙");
-    d.ClickButton(CTDQDlg::IDC_TEMPLATE);
-    d.ClickButton(CTDQDlg::IDC_RETURN);
+    d.FindMenuAction(CTDQDlg::IDC_TEMPLATE)->trigger();
+    d.FindMenuAction(CTDQDlg::IDC_RETURN)->trigger();
   };
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
   Pump();
