@@ -159,6 +159,7 @@ BOOL CTDQDlg::OnInitDialog() {
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
   SetWindowText("Nailer(行业标准和专有方法)");
+  m_tab.SetMinTabWidth(10);
   InstallMenu();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
@@ -219,6 +220,7 @@ void CTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   // search box, the external-stability page the nailed block.
   m_data.m_nJianTu = page;
   ShowPage(page);
+  if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->SetFocus();
   for (int slot = 0; slot < kSlots; ++slot)
     if (CNailerTable* t = PageTable(page, slot)) t->UpdateTable();
   RedrawSketch();
@@ -226,7 +228,8 @@ void CTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
 }
 
 void CTDQDlg::UpdateAllPages() {
-  for (int page = 0; page < kPages; ++page)
+  // 基本, 土层, 土钉锚杆, 其它, then the two stability pages.
+  for (int page : {0, 1, 2, 5, 3, 4})
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) t->UpdateTable();
   ShowPage(m_tab.GetCurSel());
@@ -301,6 +304,7 @@ void CTDQDlg::OnSaveData() {
     Warn("数据文件写不进 : " + path);
     return;
   }
+  m_data.CopyModelFiles(CStringFormat("%s%s.TD", G_strWorkPath.GetString(), m_data.GetFileName().GetString()), p.data());
   SetWindowText(path);
 }
 
