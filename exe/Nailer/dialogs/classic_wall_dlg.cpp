@@ -160,7 +160,6 @@ BOOL CTDQDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText("Nailer(行业标准和专有方法)");
   m_tab.SetMinTabWidth(10);
-  InstallMenu();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
   // Each tab is a child page over the page area; it hosts its grids.
@@ -177,6 +176,8 @@ BOOL CTDQDlg::OnInitDialog() {
   // The page's own buttons stand over the pages.
   for (CWnd* c : GetChildren())
     if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CNailerPage*>(c)) c->m_hWnd->raise();
+  // Last: the bar moves every control down, the pages with them.
+  InstallMenu();
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();

@@ -610,6 +610,10 @@ TEST_F(ClassicDialog, TheMenuHoldsTheItemsCommands) {
     for (UINT id : {CTDQDlg::IDC_FEM, CTDQDlg::IDC_READ_DYD, CTDQDlg::IDC_WRITE_DYD, CTDQDlg::IDC_WRITE_WD1})
       EXPECT_EQ(d.GetDlgItem(int(id)), nullptr) << id;
     for (UINT id : {CTDQDlg::IDC_CALC, CTDQDlg::IDC_RETURN}) EXPECT_FALSE(d.GetDlgItem(int(id))->m_hWnd->isHidden());
+    // The bar takes room over the whole dialog: the tab strip stays clear of the pages.
+    const QRect tabs = d.GetDlgItem(CTDQDlg::IDC_TAB)->m_hWnd->geometry();
+    EXPECT_GE(tabs.top(), bar->geometry().bottom());
+    for (int p = 0; p < CTDQDlg::kPages; ++p) EXPECT_GT(d.m_pages[p]->m_hWnd->geometry().top(), tabs.bottom()) << p;
     d.SetDlgItemText(CTDQDlg::IDC_NAME, "菜单返回");
     Choose(d, CTDQDlg::IDC_RETURN);
   });
