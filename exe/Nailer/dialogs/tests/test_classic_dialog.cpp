@@ -35,12 +35,8 @@ using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
 
-// What the engineer does through the menu "辅助功能".
-void Choose(CDialog& d, UINT id) {
-  QAction* entry = d.FindMenuAction(id);
-  ASSERT_NE(entry, nullptr) << id;
-  entry->trigger();
-}
+// What the engineer does through the menu "辅助功能": a click on the bar, a click on the entry.
+void Choose(CDialog& d, UINT id) { suite_test::ChooseMenuEntry(d, id); }
 
 // A wizard that answers without windows and says which run asked.
 struct StubWizard : nalc::NailerWizard {
