@@ -618,6 +618,27 @@ TEST_F(ClassicDialog, TheMenuHoldsTheItemsCommands) {
   EXPECT_EQ(S(wall.m_strName), "菜单返回");
 }
 
+// The name typed reaches the wall only through the commands that take the
+// controls: leaving by a view command or by Esc keeps the wall's own name.
+TEST_F(ClassicDialog, LeavingByAViewOrEscKeepsTheWallsName) {
+  struct Case {
+    UINT id;  // a menu entry; IDCANCEL: Esc
+    int result;
+  } const cases[] = {{CTDQDlg::IDC_VIEW_DRAWING, IDOK}, {CTDQDlg::IDC_VIEW_REPORT, IDOK}, {IDCANCEL, IDCANCEL}};
+  for (const Case& c : cases) {
+    nalc::CTDQData wall;
+    wall.m_strName = "原名";
+    const int r = Run(wall, [&](CTDQDlg& d) {
+      d.SetDlgItemText(CTDQDlg::IDC_NAME, "改过的名");
+      if (c.id == IDCANCEL) d.ClickButton(IDCANCEL);
+      else Choose(d, c.id);
+    });
+    EXPECT_FALSE(stillOpen) << c.id;
+    EXPECT_EQ(r, c.result) << c.id;
+    EXPECT_EQ(S(wall.m_strName), "原名") << c.id;
+  }
+}
+
 // Each file command asks for its own kind of file: the wall's and the slope's
 // dialogs start in the work folder, the exchange dialogs at the work folder's
 // *.DYD. None refuses a name itself: the reader that cannot open it tells.
