@@ -103,6 +103,9 @@ CModuleSettings& NailerSettings() {
     m.productTitle = "Varnoth岩土工程系列软件--";
     m.programTitle = "土钉墙设计";
     m.version = "7.0";
+    m.aboutTitleId = 1227;
+    m.aboutVersionId = 1228;
+    m.aboutOkText = "确认";
     m.helpFile = "Nailer.chm";
     m.projectFile = "Nailer.PRJ";
     m.backupFile = "Nailer.BAK";

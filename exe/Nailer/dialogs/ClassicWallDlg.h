@@ -35,6 +35,8 @@ class CTDQDlg : public CDialog {
     IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881, IDC_PIPES = 1176, IDC_JIAGU = 1160, IDC_WAIBU_PICTURE = 1175,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
+  // The file dialogs' flag asking for a Help button: carried, though the Qt dialog shows none.
+  static constexpr DWORD kShowHelp = 0x0010;
   static constexpr int kPages = 6;
   static constexpr int kSlots = 3;
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
@@ -76,6 +78,9 @@ class CTDQDlg : public CDialog {
   // The bar calculator of anchor `index` (from 0): 1 when confirmed.
   int CalculateAnchorTension(int index);
 
+  // The menu "辅助功能" over the item's file, results, template library, calculation,
+  // displacement, exchange files and return.
+  void InstallMenu();
   void ShowPage(int page);
   void UpdateAllPages();
   void RedrawSketch();
@@ -112,7 +117,9 @@ class CTDQDlg : public CDialog {
 
  private:
   int RunDriver();
-  CString AskFile(BOOL open, const char* filter, const char* pattern, const char* defExt);
+  // initialDir null: the dialog starts where the preset name points.
+  CString AskFile(BOOL open, const char* filter, const char* pattern, const char* defExt, DWORD flags,
+                  const char* initialDir);
 };
 
 // "花管参数": the grouted pipes inside the pit and at the slope top.

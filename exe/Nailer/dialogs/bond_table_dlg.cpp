@@ -1,5 +1,7 @@
 // The bond-strength reference tables of the four codes that give one.
+#include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "dialogs/ClassicWallDlg.h"
 
@@ -49,6 +51,25 @@ const BondTable kBondTables[CBondTableDlg::kTables] = {
     {"表6.8.6.1(广州规范)", "《广州地区建筑基坑支护技术规定》(送审稿)", "土体与锚固体极限摩阻力标准值(表6.8.6-1)",
      {"土的名称", "土的状态", "qsik(kPa)"}, kGz, int(std::size(kGz))}};
 
+// The list shows the texts as the tables were set in a fixed-pitch page: the
+// soil centred in 8 places (a Chinese character takes two), the range as two
+// numbers of three places.
+std::string CentredSoil(const char* soil) {
+  int width = 0;
+  for (const char* c = soil; *c; ++c)
+    if ((*c & 0xC0) != 0x80) width += (*c & 0x80) ? 2 : 1;
+  const int pad = width < 8 ? 8 - width : 0;
+  return std::string(size_t(pad / 2), ' ') + soil + std::string(size_t(pad - pad / 2), ' ');
+}
+
+std::string AlignedRange(const char* range) {
+  int low = 0, high = 0;
+  if (std::sscanf(range, "%d ~ %d", &low, &high) != 2) return range;
+  char text[32];
+  std::snprintf(text, sizeof text, "%3d ~ %3d", low, high);
+  return text;
+}
+
 }  // namespace
 
 const char* CBondTableDlg::ButtonText(int table) {
@@ -76,9 +97,11 @@ BOOL CBondTableDlg::OnInitDialog() {
     static const int kCols[] = {0, 150, 300, 450, -1};
     m_table.IniEasyTable(0, 0, kCols, t.heads);
     for (int i = 0; i < t.count; ++i) {
-      m_table.AddText(i + 1, 1, "%s", t.rows[i].soil);
-      m_table.AddText(i + 1, 2, "%s", t.rows[i].state);
-      m_table.AddText(i + 1, 3, "%s", t.rows[i].range);
+      // The interface-bond table keeps four blanks where a soil has no state.
+      const char* state = *t.rows[i].state || m_nTable != 1 ? t.rows[i].state : "    ";
+      m_table.AddText(i + 1, 1, "%s", CentredSoil(t.rows[i].soil).c_str());
+      m_table.AddText(i + 1, 2, "%s", state);
+      m_table.AddText(i + 1, 3, "%s", AlignedRange(t.rows[i].range).c_str());
     }
     m_table.SetHangNum(t.count);
   }

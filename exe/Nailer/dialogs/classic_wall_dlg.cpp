@@ -32,6 +32,9 @@ namespace {
 const char kTdFilter[] = "土钉数据文件(*.TD)|*.TD||";
 const char kDydFilter[] = "单元计算数据文件(*.DYD)|*.DYD||";
 const char kWd1Filter[] = "等厚土层稳定数据文件(*.WD1)|*.WD1||";
+// The wall's own files and the slope file: a name that does not exist is no
+// refusal of the dialog's; the reader that cannot open it tells.
+const DWORD kItemFileFlags = OFN_OVERWRITEPROMPT | CTDQDlg::kShowHelp;
 const char* const kPageNames[CTDQDlg::kPages] = {"基本", "土层", "土钉锚杆", "内部稳定", "外部稳定", "其它"};
 // The pages' resources and the area of the dialog they cover.
 const UINT kPageIds[CTDQDlg::kPages] = {224, 227, 301, 332, 303, 320};
@@ -104,20 +107,42 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_WAIBU_PICTURE, "", kWaiBuPicture);
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 572, 52, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 570, 444, 596));
-  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(452, 570, 522, 598));
-  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(528, 570, 598, 598));
-  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(604, 570, 674, 598));
-  l.Place(CtlKind::Button, IDC_READ_DYD, "读基坑数据(DYD)", CRect(680, 570, 800, 598));
-  l.Place(CtlKind::Button, IDC_WRITE_DYD, "存基坑数据(DYD)", CRect(806, 570, 926, 598));
-  l.Place(CtlKind::Button, IDC_WRITE_WD1, "存边坡数据(WD1)", CRect(932, 570, 1052, 598));
-  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(1058, 570, 1118, 598));
-  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(1124, 570, 1188, 598));
-  l.Place(CtlKind::Button, IDC_FEM, "计算位移-有限元法", CRect(452, 604, 602, 632));
+  // Tiny and hidden: the engineer reaches them through the menu "辅助功能".
+  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(0, 0, 6, 6));
   l.Place(CtlKind::Button, IDC_PIPES, "花管", CRect(812, 48, 932, 76));
   l.Place(CtlKind::Button, IDC_NAIL_INSERT, "插入土钉", CRect(940, 48, 1060, 76));
   l.Place(CtlKind::Button, IDC_NAIL_DELETE, "删除土钉", CRect(1068, 48, 1188, 76));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(1018, 604, 1098, 632));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1108, 604, 1188, 632));
+}
+
+void CTDQDlg::InstallMenu() {
+  for (UINT id : {IDC_READ, IDC_SAVE, IDC_VIEW_DRAWING, IDC_VIEW_REPORT, IDC_TEMPLATE})
+    if (CWnd* b = GetDlgItem(int(id))) b->ShowWindow(SW_HIDE);
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", IDC_READ},
+                   {"数据存盘到文件", IDC_SAVE},
+                   {"查看计算图形结果", IDC_VIEW_DRAWING},
+                   {"查看计算报表结果", IDC_VIEW_REPORT},
+                   {},
+                   {"将此例题加入模板库", IDC_TEMPLATE},
+                   {},
+                   {"计算", IDC_CALC},
+                   {},
+                   {"计算位移-有限元法", IDC_FEM},
+                   {},
+                   {"读入基坑支护程序的数据(*.DYD)", IDC_READ_DYD},
+                   {"数据存为基坑支护程序的格式(*.DYD)", IDC_WRITE_DYD},
+                   {},
+                   {"数据存为边坡稳定程序的格式(*.WD1)", IDC_WRITE_WD1},
+                   {},
+                   {"返回", IDC_RETURN}}}});
+  SetMenu(&menu);
 }
 
 void CTDQDlg::DoDataExchange(CDataExchange* dx) {
@@ -140,6 +165,7 @@ BOOL CTDQDlg::OnInitDialog() {
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
   SetWindowText("Nailer(行业标准和专有方法)");
+  m_tab.SetMinTabWidth(10);
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
   // Each tab is a child page over the page area; it hosts its grids.
@@ -165,6 +191,8 @@ BOOL CTDQDlg::OnInitDialog() {
   // The page's own buttons stand over the pages.
   for (CWnd* c : GetChildren())
     if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CNailerPage*>(c)) c->m_hWnd->raise();
+  // Last: the bar moves every control down, the pages with them.
+  InstallMenu();
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();
@@ -209,6 +237,7 @@ void CTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   // search box, the external-stability page the nailed block.
   m_data.m_nJianTu = page;
   ShowPage(page);
+  if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->SetFocus();
   for (int slot = 0; slot < kSlots; ++slot)
     if (CNailerTable* t = PageTable(page, slot)) t->UpdateTable();
   RedrawSketch();
@@ -216,7 +245,8 @@ void CTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
 }
 
 void CTDQDlg::UpdateAllPages() {
-  for (int page = 0; page < kPages; ++page)
+  // 基本, 土层, 土钉锚杆, 其它, then the two stability pages.
+  for (int page : {0, 1, 2, 5, 3, 4})
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) t->UpdateTable();
   ShowPage(m_tab.GetCurSel());
@@ -254,16 +284,16 @@ void CTDQDlg::OnReturn() {
   EndDialog(IDOK);
 }
 
-CString CTDQDlg::AskFile(BOOL open, const char* filter, const char* pattern, const char* defExt) {
-  CFileDialog dlg(open, defExt, pattern, open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                  filter, this);
-  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+CString CTDQDlg::AskFile(BOOL open, const char* filter, const char* pattern, const char* defExt, DWORD flags,
+                         const char* initialDir) {
+  CFileDialog dlg(open, defExt, pattern, flags, filter, this);
+  if (initialDir) dlg.m_ofn.lpstrInitialDir = initialDir;
   if (dlg.DoModal() != IDOK) return CString();
   return dlg.GetPathName();
 }
 
 void CTDQDlg::OnReadData() {
-  CString path = AskFile(TRUE, kTdFilter, "*.TD", nullptr);
+  CString path = AskFile(TRUE, kTdFilter, "*.TD", nullptr, kItemFileFlags, G_strWorkPath);
   if (path.IsEmpty()) return;
   std::string p = path.GetString();
   if (!m_data.LoadData(p.data())) {
@@ -281,7 +311,7 @@ void CTDQDlg::OnReadData() {
 
 void CTDQDlg::OnSaveData() {
   if (!UpdateData(TRUE)) return;
-  CString path = AskFile(FALSE, kTdFilter, "*.TD", nullptr);
+  CString path = AskFile(FALSE, kTdFilter, "*.TD", nullptr, kItemFileFlags, G_strWorkPath);
   if (path.IsEmpty()) return;
   m_data.m_strName = m_strShuoMing;
   std::string p = path.GetString();
@@ -291,6 +321,7 @@ void CTDQDlg::OnSaveData() {
     Warn("数据文件写不进 : " + path);
     return;
   }
+  m_data.CopyModelFiles(CStringFormat("%s%s.TD", G_strWorkPath.GetString(), m_data.GetFileName().GetString()), p.data());
   SetWindowText(path);
 }
 
@@ -353,7 +384,7 @@ void CTDQDlg::OnCalculate() {
 }
 
 void CTDQDlg::OnReadKova() {
-  CString path = AskFile(TRUE, kDydFilter, G_strWorkPath + "*.DYD", "DYD");
+  CString path = AskFile(TRUE, kDydFilter, G_strWorkPath + "*.DYD", "DYD", OFN_OVERWRITEPROMPT, nullptr);
   if (path.IsEmpty()) return;
   if (!Read_kova(m_data, path)) {
     Warn("基坑数据文件读不出 : " + path);
@@ -364,13 +395,13 @@ void CTDQDlg::OnReadKova() {
 }
 
 void CTDQDlg::OnWriteKova() {
-  CString path = AskFile(FALSE, kDydFilter, G_strWorkPath + "*.DYD", "DYD");
+  CString path = AskFile(FALSE, kDydFilter, G_strWorkPath + "*.DYD", "DYD", OFN_OVERWRITEPROMPT, nullptr);
   if (path.IsEmpty()) return;
   if (!Write_kova(m_data, path)) Warn("基坑数据文件写不进 : " + path);
 }
 
 void CTDQDlg::OnWriteSlipcal() {
-  CString path = AskFile(FALSE, kWd1Filter, "*.WD1", nullptr);
+  CString path = AskFile(FALSE, kWd1Filter, "*.WD1", nullptr, kItemFileFlags, G_strWorkPath);
   if (path.IsEmpty()) return;
   UpdateData(TRUE);
   if (!Write_Slipcal(m_data, path)) Warn("边坡稳定数据文件写不进 : " + path);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -85,6 +86,24 @@ TEST_F(Nailer, SettingsNameTheProgramAndBothWallKinds) {
   EXPECT_EQ(S(m.helpFile), "Nailer.chm");
   EXPECT_EQ(S(m.version), "7.0");
   EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Nailer_MAINWND");
+}
+
+TEST_F(Nailer, AboutBoxNamesTheProgramItsVersionAndItsButton) {
+  CString caption, title, version, button;
+  SetModalHook([&](CDialog& d) -> int {
+    d.GetWindowText(caption);
+    d.GetDlgItemText(1227, title);
+    d.GetDlgItemText(1228, version);
+    d.GetDlgItemText(IDOK, button);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  SetModalHook(nullptr);
+  EXPECT_EQ(S(caption), "版本信息");
+  EXPECT_FALSE(title.IsEmpty());
+  EXPECT_EQ(S(version), "版本:7.0");
+  EXPECT_EQ(S(button), "确认");
 }
 
 // A second start ends: no window, nothing written, and the running program's
@@ -277,8 +296,8 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   boxes.clear();
   edit = [](CTDQDlg& d) {
     d.SetDlgItemText(CTDQDlg::IDC_NAME, "模板墙");
-    d.ClickButton(CTDQDlg::IDC_TEMPLATE);
-    d.ClickButton(CTDQDlg::IDC_RETURN);
+    d.FindMenuAction(CTDQDlg::IDC_TEMPLATE)->trigger();
+    d.FindMenuAction(CTDQDlg::IDC_RETURN)->trigger();
   };
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
   Pump();

@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <fstream>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <algorithm>
 #include <QImage>
 #include <QLabel>
@@ -36,6 +39,9 @@ using suite_test::ReadFile;
 using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
+
+// What the engineer does through the menu "辅助功能": a click on the bar, a click on the entry.
+void Choose(CDialog& d, UINT id) { suite_test::ChooseMenuEntry(d, id); }
 
 // A wizard that answers without windows and says which run asked.
 struct StubWizard : nalc::NailerWizard {
@@ -71,6 +77,8 @@ class ClassicDialog : public ::testing::Test {
     SetModalHook([&](CDialog& d) {
       if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
         fileDialogs.push_back(f->IsOpenDialog() ? "open" : "save");
+        asked.push_back({S(f->GetFilter()), S(f->GetPathName()), S(f->GetDefExt()), f->m_ofn.Flags,
+                         S(f->m_ofn.lpstrInitialDir)});
         if (fileAnswer.empty()) return static_cast<int>(IDCANCEL);
         f->SetPathName(fileAnswer.c_str());
         return static_cast<int>(IDOK);
@@ -88,7 +96,13 @@ class ClassicDialog : public ::testing::Test {
     return r;
   }
   TempDir work{"nailer_dialog"};
+  struct Asked {
+    std::string filter, preset, defExt;
+    DWORD flags;
+    std::string initialDir;
+  };
   std::vector<std::string> boxes, fileDialogs;
+  std::vector<Asked> asked;
   std::string fileAnswer;
   std::function<int(CDialog&)> otherDialog;
   StubWizard wizard;
@@ -397,8 +411,18 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
     SetModalHook([&](CDialog& d) {
       auto& b = dynamic_cast<CBondTableDlg&>(d);
       EXPECT_EQ(b.m_table.GetHangNum(), rows) << table;
-      if (table == 0) {
-        EXPECT_EQ(S(b.m_table.GetHangLieString(1, 3)), "16 ~ 20");
+      // The texts as set in the tables: the soil centred in 8 places, the range two numbers of three.
+      struct Cell {
+        int table, row, col;
+        const char* text;
+      } const cells[] = {{0, 1, 1, "  填土  "},    {0, 1, 2, ""},        {0, 1, 3, " 16 ~  20"},
+                         {0, 3, 1, "淤泥质土"},    {0, 4, 1, " 粘性土 "}, {0, 21, 3, "120 ~ 150"},
+                         {1, 1, 2, "    "},        {1, 9, 3, "220 ~ 300"}, {2, 1, 1, " 素填土 "},
+                         {2, 6, 2, ""},            {3, 20, 1, "  砾砂  "}, {3, 20, 2, "中密、密实"}};
+      for (const Cell& c : cells) {
+        if (c.table == table) {
+          EXPECT_EQ(S(b.m_table.GetHangLieString(c.row, c.col)), c.text) << c.row << "," << c.col;
+        }
       }
       return static_cast<int>(IDOK);
     });
@@ -463,12 +487,12 @@ TEST_F(ClassicDialog, ReadAndSaveKeepTheItemsResultNames) {
   Run(wall, [&](CTDQDlg& d) {
     const CString caption = d.GetWindowText();
     fileAnswer = foreign;
-    d.ClickButton(CTDQDlg::IDC_READ);
+    Choose(d, CTDQDlg::IDC_READ);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 10.0f);
     EXPECT_EQ(d.GetWindowText(), caption);
     fileAnswer = otherFile;
-    d.ClickButton(CTDQDlg::IDC_READ);
+    Choose(d, CTDQDlg::IDC_READ);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 7.5f);
     EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kDepth, 2)), "7.500");
     CString name;
@@ -480,7 +504,7 @@ TEST_F(ClassicDialog, ReadAndSaveKeepTheItemsResultNames) {
     // Saved under a new name, the file names this item's results.
     d.SetDlgItemText(CTDQDlg::IDC_NAME, "保存项目");
     fileAnswer = work.File("copy.TD");
-    d.ClickButton(CTDQDlg::IDC_SAVE);
+    Choose(d, CTDQDlg::IDC_SAVE);
     EXPECT_EQ(S(d.GetWindowText()), fileAnswer);
     EXPECT_EQ(S(wall.GetRtfFileName(0)), "&TDQ_0001_TD_JT.RTF");
     nalc::CTDQData again;
@@ -492,7 +516,7 @@ TEST_F(ClassicDialog, ReadAndSaveKeepTheItemsResultNames) {
     // A folder is no file to write: told, and the caption stays.
     boxes.clear();
     fileAnswer = work.File("x");
-    d.ClickButton(CTDQDlg::IDC_SAVE);
+    Choose(d, CTDQDlg::IDC_SAVE);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(S(d.GetWindowText()), work.File("copy.TD"));
   });
@@ -555,19 +579,19 @@ TEST_F(ClassicDialog, ExchangeFilesAreWrittenAndReadBack) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
     // Cancelled file dialogs change nothing.
-    for (UINT id : {CTDQDlg::IDC_READ_DYD, CTDQDlg::IDC_WRITE_DYD, CTDQDlg::IDC_WRITE_WD1}) d.ClickButton(id);
+    for (UINT id : {CTDQDlg::IDC_READ_DYD, CTDQDlg::IDC_WRITE_DYD, CTDQDlg::IDC_WRITE_WD1}) Choose(d, id);
     EXPECT_EQ(fileDialogs.size(), 3u);
     EXPECT_TRUE(boxes.empty());
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "8");
     fileAnswer = work.File("wall.DYD");
-    d.ClickButton(CTDQDlg::IDC_WRITE_DYD);
+    Choose(d, CTDQDlg::IDC_WRITE_DYD);
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "5");
-    d.ClickButton(CTDQDlg::IDC_READ_DYD);
+    Choose(d, CTDQDlg::IDC_READ_DYD);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 8.0f);
     EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kDepth, 2)), "8.000") << "the pages show the imported wall";
     // The slope file takes exactly the name typed.
     fileAnswer = work.File("slope");
-    d.ClickButton(CTDQDlg::IDC_WRITE_WD1);
+    Choose(d, CTDQDlg::IDC_WRITE_WD1);
     EXPECT_EQ(ReadFile(fileAnswer).substr(0, 12), "Slipcal_DH_V");
     CSlipcalData_DengHou slope;
     ASSERT_EQ(slope.LoadData(fileAnswer.data()), 1);
@@ -577,9 +601,138 @@ TEST_F(ClassicDialog, ExchangeFilesAreWrittenAndReadBack) {
     EXPECT_EQ(slope.m_nJinDaiShu, wall.m_nNailerNum);
     // An unreadable exchange file is told and keeps the wall.
     fileAnswer = work.File("missing.DYD");
-    d.ClickButton(CTDQDlg::IDC_READ_DYD);
+    Choose(d, CTDQDlg::IDC_READ_DYD);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 8.0f);
+  });
+}
+
+// The item's commands are the entries of the menu "辅助功能"; of them only "计算"
+// and "返回" also stand as buttons, the file and result buttons are hidden.
+TEST_F(ClassicDialog, TheMenuHoldsTheItemsCommands) {
+  nalc::CTDQData wall;
+  const int r = Run(wall, [&](CTDQDlg& d) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions()[0]->text().toStdString(), "辅助功能");
+    QMenu* popup = bar->actions()[0]->menu();
+    ASSERT_NE(popup, nullptr);
+    // 0: a separator; a null text: the entry is worded by us and names its file kind.
+    const std::vector<std::pair<UINT, const char*>> order = {
+        {CTDQDlg::IDC_READ, "读入数据文件"},
+        {CTDQDlg::IDC_SAVE, "数据存盘到文件"},
+        {CTDQDlg::IDC_VIEW_DRAWING, "查看计算图形结果"},
+        {CTDQDlg::IDC_VIEW_REPORT, "查看计算报表结果"},
+        {0, ""},
+        {CTDQDlg::IDC_TEMPLATE, "将此例题加入模板库"},
+        {0, ""},
+        {CTDQDlg::IDC_CALC, "计算"},
+        {0, ""},
+        {CTDQDlg::IDC_FEM, "计算位移-有限元法"},
+        {0, ""},
+        {CTDQDlg::IDC_READ_DYD, nullptr},
+        {CTDQDlg::IDC_WRITE_DYD, nullptr},
+        {0, ""},
+        {CTDQDlg::IDC_WRITE_WD1, nullptr},
+        {0, ""},
+        {CTDQDlg::IDC_RETURN, "返回"}};
+    const QList<QAction*> entries = popup->actions();
+    ASSERT_EQ(entries.size(), qsizetype(order.size()));
+    for (size_t i = 0; i < order.size(); ++i) {
+      QAction* a = entries[qsizetype(i)];
+      if (!order[i].first) {
+        EXPECT_TRUE(a->isSeparator()) << i;
+        continue;
+      }
+      EXPECT_EQ(d.FindMenuAction(order[i].first), a) << i;
+      const std::string text = a->text().toStdString();
+      if (order[i].second) {
+        EXPECT_EQ(text, order[i].second) << i;
+      } else {
+        EXPECT_NE(text.find(order[i].first == CTDQDlg::IDC_WRITE_WD1 ? "*.WD1" : "*.DYD"), std::string::npos) << text;
+      }
+    }
+    for (UINT id : {CTDQDlg::IDC_READ, CTDQDlg::IDC_SAVE, CTDQDlg::IDC_VIEW_DRAWING, CTDQDlg::IDC_VIEW_REPORT,
+                    CTDQDlg::IDC_TEMPLATE}) {
+      CWnd* b = d.GetDlgItem(int(id));
+      ASSERT_NE(b, nullptr) << id;
+      EXPECT_TRUE(b->m_hWnd->isHidden()) << id;
+    }
+    for (UINT id : {CTDQDlg::IDC_FEM, CTDQDlg::IDC_READ_DYD, CTDQDlg::IDC_WRITE_DYD, CTDQDlg::IDC_WRITE_WD1})
+      EXPECT_EQ(d.GetDlgItem(int(id)), nullptr) << id;
+    for (UINT id : {CTDQDlg::IDC_CALC, CTDQDlg::IDC_RETURN}) EXPECT_FALSE(d.GetDlgItem(int(id))->m_hWnd->isHidden());
+    // The bar takes room over the whole dialog: the tab strip stays clear of the pages.
+    const QRect tabs = d.GetDlgItem(CTDQDlg::IDC_TAB)->m_hWnd->geometry();
+    EXPECT_GE(tabs.top(), bar->geometry().bottom());
+    for (int p = 0; p < CTDQDlg::kPages; ++p) EXPECT_GT(d.m_pages[p]->m_hWnd->geometry().top(), tabs.bottom()) << p;
+    d.SetDlgItemText(CTDQDlg::IDC_NAME, "菜单返回");
+    Choose(d, CTDQDlg::IDC_RETURN);
+  });
+  EXPECT_FALSE(stillOpen);
+  EXPECT_EQ(r, IDOK);
+  EXPECT_EQ(S(wall.m_strName), "菜单返回");
+}
+
+// The name typed reaches the wall only through the commands that take the
+// controls: leaving by a view command or by Esc keeps the wall's own name.
+TEST_F(ClassicDialog, LeavingByAViewOrEscKeepsTheWallsName) {
+  struct Case {
+    UINT id;  // a menu entry; IDCANCEL: Esc
+    int result;
+  } const cases[] = {{CTDQDlg::IDC_VIEW_DRAWING, IDOK}, {CTDQDlg::IDC_VIEW_REPORT, IDOK}, {IDCANCEL, IDCANCEL}};
+  for (const Case& c : cases) {
+    nalc::CTDQData wall;
+    wall.m_strName = "原名";
+    const int r = Run(wall, [&](CTDQDlg& d) {
+      d.SetDlgItemText(CTDQDlg::IDC_NAME, "改过的名");
+      if (c.id == IDCANCEL) d.ClickButton(IDCANCEL);
+      else Choose(d, c.id);
+    });
+    EXPECT_FALSE(stillOpen) << c.id;
+    EXPECT_EQ(r, c.result) << c.id;
+    EXPECT_EQ(S(wall.m_strName), "原名") << c.id;
+  }
+}
+
+// Each file command asks for its own kind of file: the wall's and the slope's
+// dialogs start in the work folder, the exchange dialogs at the work folder's
+// *.DYD. None refuses a name itself: the reader that cannot open it tells.
+TEST_F(ClassicDialog, FileCommandsAskForTheirKindOfFile) {
+  const std::string folder = S(G_strWorkPath);
+  const std::string dyd = S(paths::Normalize((folder + "*.DYD").c_str()));
+  struct Case {
+    UINT id;
+    const char* kind;
+    Asked asked;
+  };
+  const DWORD own = OFN_OVERWRITEPROMPT | CTDQDlg::kShowHelp;
+  const Case cases[] = {
+      {CTDQDlg::IDC_READ, "open", {"土钉数据文件(*.TD)|*.TD||", "*.TD", "", own, folder}},
+      {CTDQDlg::IDC_SAVE, "save", {"土钉数据文件(*.TD)|*.TD||", "*.TD", "", own, folder}},
+      {CTDQDlg::IDC_READ_DYD, "open", {"单元计算数据文件(*.DYD)|*.DYD||", dyd, "DYD", OFN_OVERWRITEPROMPT, ""}},
+      {CTDQDlg::IDC_WRITE_DYD, "save", {"单元计算数据文件(*.DYD)|*.DYD||", dyd, "DYD", OFN_OVERWRITEPROMPT, ""}},
+      {CTDQDlg::IDC_WRITE_WD1, "save", {"等厚土层稳定数据文件(*.WD1)|*.WD1||", "*.WD1", "", own, folder}},
+  };
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    for (const Case& c : cases) {
+      fileDialogs.clear();
+      asked.clear();
+      Choose(d, c.id);
+      ASSERT_EQ(fileDialogs, std::vector<std::string>{c.kind}) << c.id;
+      EXPECT_EQ(asked[0].filter, c.asked.filter) << c.id;
+      EXPECT_EQ(asked[0].preset, c.asked.preset) << c.id;
+      EXPECT_EQ(asked[0].defExt, c.asked.defExt) << c.id;
+      EXPECT_EQ(asked[0].flags, c.asked.flags) << c.id;
+      EXPECT_EQ(asked[0].initialDir, c.asked.initialDir) << c.id;
+    }
+    // A name that does not exist comes back from the dialog; the read tells and keeps the wall.
+    boxes.clear();
+    fileAnswer = work.File("none.TD");
+    Choose(d, CTDQDlg::IDC_READ);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_FLOAT_EQ(wall.m_fDigDepth, 10.0f);
   });
 }
 
@@ -693,7 +846,7 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
   };
   Run(wall, [&](CTDQDlg& d) {
     wall.m_fLengthStep = 0;
-    d.ClickButton(CTDQDlg::IDC_FEM);
+    Choose(d, CTDQDlg::IDC_FEM);
     EXPECT_EQ(opened, 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("步长"), std::string::npos) << boxes[0];
@@ -730,7 +883,7 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
     d.m_dxfWnd.ZoomIn();
     const CDtCoor zoomed = d.m_dxfWnd.m_Coor;
     const int sketches = d.m_nSketches;
-    d.ClickButton(CTDQDlg::IDC_FEM);
+    Choose(d, CTDQDlg::IDC_FEM);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(d.m_nSketches, sketches) << "the wall's sketch is not drawn again";
     EXPECT_TRUE(d.m_dxfWnd.m_Coor == zoomed) << "and keeps its zoom";
