@@ -69,6 +69,24 @@ void DeriveSupportForm(CFuHeTDQData& w) {
   w.m_nZhiHuXingShi = kForms[w.m_bJSWM ? 1 : 0][w.m_bWXZ ? 1 : 0][w.m_nMaoGanNum > 0 ? 1 : 0];
 }
 
+// The composite sheet's steps as typed: each value read takes the place of the step
+// it stands for, a value of 0.01 m or less keeps that step as it was, the count is the
+// number of values read, and reading ends at the first text that is no number. The
+// wall's own step rule then fits the list to its height: the last step reaches the foot.
+void ReadSteps(const CString& typed, CTDQData& w) {
+  CString text = typed;
+  text += "\n";
+  sscanf_next_begin();
+  int n = 0;
+  float v = 0;
+  while (n < 50 && sscanf_next(text.GetString(), "%f", &v)) {
+    if (v > 0.01f) w.m_fStep[n] = v;
+    ++n;
+  }
+  w.m_nStepNum = n;
+  w.ValidateKaiWaStep();
+}
+
 CString Filter() {
   CString f;
   f.Format("%s文件(*.%s)|*.%s||", "复合土钉墙(GB50739-2011)", kExt, kExt);
@@ -203,7 +221,7 @@ void CTabJiBen_FHTD::AfterDataChange(int hang, int) {
   DeriveSupportForm(w);
   const CString label = hang > 0 && hang < static_cast<int>(m_labels.size()) ? m_labels[size_t(hang)] : CString();
   if (!w.m_bJSWM) w.m_bCheck[1] = 0;  // no curtain, no seepage beside it
-  if (hang == kSteps) ParseSteps(m_strSteps.GetString(), w);
+  if (hang == kSteps) ReadSteps(m_strSteps, w);
   if (hang == kDepth) w.UpdateInvariants();
   // The micro-pile is round: its diameter follows the section.
   if (label == "├截面积(mm^2~)") w.m_fWXZD = 2.0f * std::sqrt(w.m_fWXZArea / 3.1415927f);

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QWidget>
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -475,10 +476,44 @@ TEST(CompositeGrids, TheBasicSheetFollowsTheCurtainAndThePiles) {
   EXPECT_EQ(S(g.Text(area, 1)), "├截面积(mm^2~)");
   g.DealChangeData(area, 2, std::to_string(3.1415927 * 60 * 60).c_str());
   EXPECT_NEAR(w.m_fWXZD, 120.0, 1e-2);
-  // Steps: a slip of 0.01 m is passed over and the last step reaches the bottom.
-  g.DealChangeData(CTabJiBen_FHTD::kSteps, 2, "3,0.01,3");
+  // Steps: a slip of 0.01 m keeps the step it stands for and the last step reaches the bottom.
+  w.m_nStepNum = 3, w.m_fStep[0] = 3, w.m_fStep[1] = 3, w.m_fStep[2] = 4;
+  g.DealChangeData(CTabJiBen_FHTD::kSteps, 2, "3,0.01,2");
   ASSERT_EQ(w.m_nStepNum, 3);
+  EXPECT_FLOAT_EQ(w.m_fStep[1], 3.0f);
   EXPECT_FLOAT_EQ(w.m_fStep[2], 4.0f);
+}
+
+// The steps typed on the composite sheet of a 6 m pit that was dug 2, 2, 2: each value
+// takes its step's place, the last step always reaches the foot, and no step is added.
+TEST(CompositeGrids, TypedStepsTakeTheirPlacesAndTheLastReachesTheFoot) {
+  struct Case {
+    const char* typed;
+    std::vector<float> steps;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"2,3", {2, 4}, "2.0,4.0"},                      // the last step takes the rest
+      {"1.5,1.5,1.5,1.5", {1.5f, 1.5f, 1.5f, 1.5f}, "1.5,1.5,1.5,1.5"},
+      {"4,4", {4, 2}, "4.0,2.0"},                      // cut at the foot
+      {"2,0,1", {2, 2, 2}, "2.0,2.0,2.0"},             // a nought keeps the step that was there
+      {"3, 0.01 ,1,1", {3, 2, 1}, "3.0,2.0,1.0"},      // ... so does 0.01 m; blanks pass
+      {"2,a,3", {6}, "6.0"},                           // reading ends at the first non-number
+      {"", {6}, "6.0"},
+  };
+  for (const Case& c : cases) {
+    nalc::CFuHeTDQData w;
+    w.m_fDigDepth = 6;
+    w.m_nStepNum = 3, w.m_fStep[0] = w.m_fStep[1] = w.m_fStep[2] = 2;
+    CTabJiBen_FHTD g;
+    g.m_pData = &w;
+    g.ReSetCellData();
+    g.DealChangeData(CTabJiBen_FHTD::kSteps, 2, c.typed);
+    std::vector<float> got(w.m_fStep, w.m_fStep + std::clamp(w.m_nStepNum, 0, 50));
+    EXPECT_EQ(got, c.steps) << "typed \"" << c.typed << "\"";
+    g.ReSetCellData();
+    EXPECT_EQ(S(g.Text(CTabJiBen_FHTD::kSteps, 2)), c.shown) << "typed \"" << c.typed << "\"";
+  }
 }
 
 // The composite layer rows: the saturated weight only where a layer reaches the
