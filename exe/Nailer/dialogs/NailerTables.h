@@ -63,6 +63,7 @@ class CTabJiKengChaoZai : public CNailerTable {
     const char* valueFormat;      // of the load value
     const char* formTip;
     const char* lengthTip;
+    int titleHeight;              // pixels; 0: as many lines as the titles have
   };
   static const Look kClassicLook;
   const Look* m_look = &kClassicLook;

@@ -233,8 +233,9 @@ int CTabFangPo_FHTD::ReSetCellData() {
   ClearEasyTable();
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
-  static const int kCols[] = {0, 60, 170, 280, 370, -1};
+  static const int kCols[] = {0, 60, 120, 180, 240, -1};
   static const char* const kTitles[] = {"序号", "水平投影长(m)", "竖直投影长(m)", "坡角(°)"};
+  SetTitleHeight(30);
   IniEasyTable(0, 0, kCols, kTitles);
   const int n = std::clamp(w->m_nPoXianNum, 1, 10);
   m_arrPoJiao.assign(size_t(n), 0.0f);

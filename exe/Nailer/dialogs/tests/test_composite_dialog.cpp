@@ -866,6 +866,29 @@ TEST(CompositeGrids, TheSurchargeSheetHasItsOwnTitlesAndTips) {
   EXPECT_EQ(S(g.Text(2, 8)), "---") << "a strip has no length";
   EXPECT_EQ(S(g.GetCell(2, 7)->GetTiShi()), "考虑基坑附近建筑的影响，分别模拟条形基础和矩形基础。");
   EXPECT_EQ(S(g.GetCell(3, 8)->GetTiShi()), "为矩形基础的平行于基坑边得方向上的长度。");
+  EXPECT_EQ(g.m_nTitleHeight, 30);
+}
+
+// The slope-line and surcharge sheets keep their columns and title row, on the page and
+// in the book's copy of them.
+TEST(CompositeGrids, SheetsKeepTheirColumnsAndTitleRows) {
+  nalc::CFuHeTDQData w;
+  w.m_nPoXianNum = 2, w.m_nLoadNum = 1;
+  CTabFangPo_FHTD slopes;
+  slopes.m_pData = &w;
+  CTabHeZai_FHTD loads;
+  loads.m_pData = &w;
+  const struct {
+    CNailerTable* grid;
+    std::vector<int> widths;
+  } cases[] = {{&slopes, {60, 60, 60, 60}}, {&loads, {50, 90, 90, 90, 90, 90, 60, 120}}};
+  for (const auto& c : cases) {
+    for (int twice = 0; twice < 2; ++twice) {
+      c.grid->ReSetCellData();
+      EXPECT_EQ(c.grid->m_LieWidth, c.widths);
+      EXPECT_EQ(c.grid->m_nTitleHeight, 30);
+    }
+  }
 }
 
 // The composite slope lines: the lowest line's width is set by its angle, the last line's
