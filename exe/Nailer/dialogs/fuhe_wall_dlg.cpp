@@ -137,6 +137,30 @@ int CTabFuHe::ReSetCellData() {
   return 1;
 }
 
+// ---- work-condition sheets -------------------------------------------------------------------------------------
+
+int CTabGongKuangXinXi_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  static const int kCols[] = {0, 80, 250, -1};
+  IniEasyTable(0, 0, kCols, nullptr);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
+  SetHangNum(0);
+  return 1;
+}
+
+int CTabGongKuang_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  static const int kCols[] = {0, 30, 95, 175, 250, -1};
+  static const char* const kTitles[] = {"工况\n号", "工况\n类型", "深度\n(m)", "支锚\n道号"};
+  SetTitleHeight(30);
+  IniEasyTable(0, 0, kCols, kTitles);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
+  SetHangNum(0);
+  return 1;
+}
+
 // ---- basic sheet ----------------------------------------------------------------------------------------------
 
 int CTabJiBen_FHTD::ReSetCellData() {

@@ -869,6 +869,26 @@ TEST(CompositeGrids, TheSurchargeSheetHasItsOwnTitlesAndTips) {
   EXPECT_EQ(g.m_nTitleHeight, 30);
 }
 
+// The work-condition sheet shows the list's four headings over no rows, and its strip no cells.
+TEST(CompositeGrids, TheWorkConditionListShowsItsHeadingsOnly) {
+  nalc::CFuHeTDQData w;
+  CTabGongKuang_FHTD list;
+  list.m_pData = &w;
+  list.ReSetCellData();
+  const char* titles[] = {"工况\n号", "工况\n类型", "深度\n(m)", "支锚\n道号"};
+  ASSERT_EQ(list.GetLieNum(), 4);
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(S(list.GetTitle(c)), titles[c - 1]) << c;
+  EXPECT_EQ(list.m_LieWidth, (std::vector<int>{30, 65, 80, 75}));
+  EXPECT_EQ(list.m_nTitleHeight, 30);
+  EXPECT_EQ(list.GetHangNum(), 0);
+  CTabGongKuangXinXi_FHTD strip;
+  strip.m_pData = &w;
+  strip.ReSetCellData();
+  EXPECT_EQ(strip.m_LieWidth, (std::vector<int>{80, 170}));
+  EXPECT_EQ(strip.GetHangNum(), 0);
+  EXPECT_EQ(strip.GetCellCount(), 0);
+}
+
 // The slope-line and surcharge sheets keep their columns and title row, on the page and
 // in the book's copy of them.
 TEST(CompositeGrids, SheetsKeepTheirColumnsAndTitleRows) {
