@@ -337,6 +337,7 @@ int CTabTuCeng_FHTD::ReSetCellData() {
   static const int kCols[] = {0, 50, 110, 170, 230, 290, 350, 410, 476, 566, -1};
   static const char* const kTitles[] = {"序号", "土类型", "层厚\n(m)", "重度\n(kN/m^3~)", "饱和重度\n(kN/m^3~)", "粘聚力\n(kPa)",
                                         "摩擦角\n(°)", "土钉的qsk\n(kPa)", "与锚固体摩擦\n阻力(kPa)"};
+  SetTitleHeight(30);
   IniEasyTable(0, 0, kCols, kTitles);
   const char* qsk = "土钉与土的粘结强度标准值qsk(kPa)(表5.1.7)：\n素填土 15～30\n淤泥质土 10～20\n"
                     "黏性土 流塑 15～25 软塑 20～35 可塑 30～50 硬塑 45～70 坚硬 55～80\n"
@@ -443,6 +444,7 @@ int CTabJiaGuTu_FHTD::ReSetCellData() {
   if (!w) return 1;
   static const int kCols[] = {0, 80, 160, 240, 320, 400, 480, 560, -1};
   static const char* const kTitles[] = {"土类名称", "宽度\n(m)", "层厚\n(m)", "重度\n(kN/m^3~)", "饱含重度\n(kN/m^3~)", "粘聚力\n(kPa)", "摩擦角\n(°)"};
+  SetTitleHeight(30);
   IniEasyTable(0, 0, kCols, kTitles);
   AddText(1, 1, "人工加固土");
   CTuCeng& t = w->m_JiaGuTu;

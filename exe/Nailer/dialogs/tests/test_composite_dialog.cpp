@@ -889,6 +889,25 @@ TEST(CompositeGrids, TheWorkConditionListShowsItsHeadingsOnly) {
   EXPECT_EQ(strip.GetCellCount(), 0);
 }
 
+// The layer and reinforced-soil sheets keep their columns under a 30 px title row.
+TEST(CompositeGrids, SoilSheetsKeepTheirColumnsAndTitleRows) {
+  nalc::CFuHeTDQData w;
+  w.m_bJiaGu = 1;
+  CTabTuCeng_FHTD layers;
+  layers.m_pData = &w;
+  CTabJiaGuTu_FHTD block;
+  block.m_pData = &w;
+  const struct {
+    CNailerTable* grid;
+    std::vector<int> widths;
+  } cases[] = {{&layers, {50, 60, 60, 60, 60, 60, 60, 66, 90}}, {&block, {80, 80, 80, 80, 80, 80, 80}}};
+  for (const auto& c : cases) {
+    c.grid->ReSetCellData();
+    EXPECT_EQ(c.grid->m_LieWidth, c.widths);
+    EXPECT_EQ(c.grid->m_nTitleHeight, 30);
+  }
+}
+
 // The slope-line and surcharge sheets keep their columns and title row, on the page and
 // in the book's copy of them.
 TEST(CompositeGrids, SheetsKeepTheirColumnsAndTitleRows) {
