@@ -474,6 +474,7 @@ int CTabNailer_FHTD::ReSetCellData() {
   static const int kCols[] = {0, 40, 90, 150, 210, 270, 330, 380, 440, 500, 550, 600, -1};
   static const char* const kTitles[] = {"序号", "材料", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "钻孔直径\n(mm)",
                                         "长度\n(m)", "配筋", "钢材牌号", "外径\n(mm)", "壁厚\n(mm)"};
+  SetTitleHeight(30);
   IniEasyTable(0, 0, kCols, kTitles);
   const char* spacing = "土钉长度和间距经验值(表5.2.1)：\n土类  水平间距  竖向间距  长度与基坑深度比\n"
                         "素填土 1.0～1.2 1.0～1.2 1.2～2.0\n淤泥质土 0.8～1.2 0.8～1.2 1.5～3.0\n"
@@ -672,6 +673,7 @@ int CTabMaoGan_FHTD::ReSetCellData() {
   static const char* const kBarTitles[] = {"序号", "类型", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "总长\n(m)", "锚固长\n(m)",
                                            "锚固体\n直径(mm)", "配筋"};
   static const int kBarCols[] = {0, 50, 100, 160, 220, 270, 320, 370, 430, 500, -1};
+  SetTitleHeight(30);
   if (byBars) IniEasyTable(0, 0, kBarCols, kBarTitles);
   else IniEasyTable(0, 0, kCols, kTitles);
   AddText(1, 1, "锚杆数");

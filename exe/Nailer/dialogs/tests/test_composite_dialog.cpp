@@ -908,6 +908,28 @@ TEST(CompositeGrids, SoilSheetsKeepTheirColumnsAndTitleRows) {
   }
 }
 
+// The nail and anchor sheets keep their columns under a 30 px title row, the anchors'
+// also when their strength is entered by bars (nine columns).
+TEST(CompositeGrids, NailAndAnchorSheetsKeepTheirColumnsAndTitleRows) {
+  nalc::CFuHeTDQData w;
+  w.m_nNailerNum = 2, w.m_nMaoGanNum = 1;
+  CTabNailer_FHTD nails;
+  nails.m_pData = &w;
+  nails.ReSetCellData();
+  EXPECT_EQ(nails.m_LieWidth, (std::vector<int>{40, 50, 60, 60, 60, 60, 50, 60, 60, 50, 50}));
+  EXPECT_EQ(nails.m_nTitleHeight, 30);
+  CTabMaoGan_FHTD anchors;
+  anchors.m_pData = &w;
+  for (int byBars : {0, 1}) {
+    w.m_bMaoGanPeiJin = byBars;
+    anchors.ReSetCellData();
+    std::vector<int> widths = {50, 50, 60, 60, 50, 50, 50, 60, 70, 70};
+    if (byBars) widths.pop_back();
+    EXPECT_EQ(anchors.m_LieWidth, widths) << byBars;
+    EXPECT_EQ(anchors.m_nTitleHeight, 30) << byBars;
+  }
+}
+
 // The slope-line and surcharge sheets keep their columns and title row, on the page and
 // in the book's copy of them.
 TEST(CompositeGrids, SheetsKeepTheirColumnsAndTitleRows) {
