@@ -13,6 +13,8 @@ namespace nailer_tables {
 constexpr UINT kTableUpdate = 0x1601;
 // ... and after every stored edit: the sketch is drawn again.
 constexpr UINT kSketchUpdate = 0x1610;
+// The first parameter of both messages after a row command of a grid's menu.
+constexpr WPARAM kRowCommand = 444;
 // The calculation methods the basic grid offers, by method code.
 constexpr int kOfferedMethods[] = {1, 5, 6};
 }  // namespace nailer_tables
@@ -30,8 +32,9 @@ class CNailerTable : public CEasyTableWnd {
 
  protected:
   void NotApplicable(int hang, int lie);
-  // Sends the parent the messages of an edit (when the grid has a parent).
-  void Notify(bool rowsChanged);
+  // Sends the parent the messages of an edit (when the grid has a parent); a row
+  // command of the menu marks them with kRowCommand.
+  void Notify(bool rowsChanged, WPARAM wp = 0);
 };
 
 // The pit, the counts that size the other grids and the choices steering the run.

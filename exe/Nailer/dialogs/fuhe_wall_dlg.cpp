@@ -391,10 +391,11 @@ void CTabTuCeng_FHTD::AfterDataChange(int hang, int lie) {
 void CTabTuCeng_FHTD::Changed() {
   Wall()->UpdateInvariants();
   UpdateTable();
-  Notify(true);
+  Notify(true, nailer_tables::kRowCommand);
 }
 
 int CTabTuCeng_FHTD::DealMenuCmdAdd() {
+  SetFocus();
   CTuCengData& p = Wall()->m_TuCengData;
   if (p.m_nNum >= CTuCengData::kMaxLayers) return 0;
   ++p.m_nNum;  // the new last layer is what its slot held
@@ -403,6 +404,7 @@ int CTabTuCeng_FHTD::DealMenuCmdAdd() {
 }
 
 int CTabTuCeng_FHTD::DealMenuCmdDel(int hang) {
+  SetFocus();
   CTuCengData& p = Wall()->m_TuCengData;
   if (p.m_nNum <= 1 || hang < 1 || hang > p.m_nNum) return 0;
   CloseRowAt(p.m_nNum, hang - 1, p.m_TuCeng);
@@ -412,6 +414,7 @@ int CTabTuCeng_FHTD::DealMenuCmdDel(int hang) {
 }
 
 int CTabTuCeng_FHTD::DealMenuCmdIns(int hang) {
+  SetFocus();
   CTuCengData& p = Wall()->m_TuCengData;
   if (p.m_nNum >= CTuCengData::kMaxLayers || hang < 1 || hang > p.m_nNum) return 0;
   // The layer at the row stays, so the new row is a copy of it.
@@ -422,6 +425,7 @@ int CTabTuCeng_FHTD::DealMenuCmdIns(int hang) {
 }
 
 int CTabTuCeng_FHTD::DealMenuCmdCopy(int hang) {
+  SetFocus();
   const CTuCengData& p = Wall()->m_TuCengData;
   if (hang < 1 || hang > p.m_nNum) return 0;
   m_TuCengClip = p.m_TuCeng[hang - 1];
@@ -430,7 +434,7 @@ int CTabTuCeng_FHTD::DealMenuCmdCopy(int hang) {
 
 int CTabTuCeng_FHTD::DealMenuCmdPaste(int hang) {
   if (!DealMenuCmdIns(hang)) {
-    Notify(true);
+    Notify(true, nailer_tables::kRowCommand);
     return 0;
   }
   Wall()->m_TuCengData.m_TuCeng[hang - 1] = m_TuCengClip;
@@ -545,7 +549,7 @@ void CTabNailer_FHTD::AfterDataChange(int hang, int lie) {
 
 void CTabNailer_FHTD::RowsChanged() {
   Wall()->Calculate_NailerZuoBiao();
-  Notify(true);
+  Notify(true, nailer_tables::kRowCommand);
 }
 
 int CTabNailer_FHTD::DealMenuCmdAdd() {
@@ -592,7 +596,7 @@ int CTabNailer_FHTD::DealMenuCmdCopy(int hang) {
 
 int CTabNailer_FHTD::DealMenuCmdPaste(int hang) {
   if (!DealMenuCmdIns(hang)) {
-    Notify(true);
+    Notify(true, nailer_tables::kRowCommand);
     return 0;
   }
   CFuHeTDQData& w = *Wall();
@@ -609,7 +613,7 @@ void CTabMaoGan_FHTD::SetMaoGanShu(int n) {
 
 void CTabMaoGan_FHTD::RowsChanged() {
   Wall()->Calculate_NailerZuoBiao();
-  Notify(true);
+  Notify(true, nailer_tables::kRowCommand);
 }
 
 int CTabMaoGan_FHTD::DealMenuCmdAdd() {
@@ -653,7 +657,7 @@ int CTabMaoGan_FHTD::DealMenuCmdCopy(int hang) {
 
 int CTabMaoGan_FHTD::DealMenuCmdPaste(int hang) {
   if (!DealMenuCmdIns(hang)) {
-    Notify(true);
+    Notify(true, nailer_tables::kRowCommand);
     return 0;
   }
   Wall()->m_MaoGan[hang - 2] = m_MaoGanClip;

@@ -81,11 +81,11 @@ CString CNailerTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetH
 
 void CNailerTable::NotApplicable(int hang, int lie) { AddText(hang, lie, "---")->SetState(ETCELL_STATE_READONLY); }
 
-void CNailerTable::Notify(bool rowsChanged) {
+void CNailerTable::Notify(bool rowsChanged, WPARAM wp) {
   CWnd* parent = m_hWnd ? GetParent() : nullptr;
   if (!parent) return;
-  if (rowsChanged) parent->SendMessage(nailer_tables::kTableUpdate, 0, 0);
-  parent->SendMessage(nailer_tables::kSketchUpdate, 0, 0);
+  if (rowsChanged) parent->SendMessage(nailer_tables::kTableUpdate, wp, 0);
+  parent->SendMessage(nailer_tables::kSketchUpdate, wp, 0);
 }
 
 // ---- basic parameters ------------------------------------------------------------------------------

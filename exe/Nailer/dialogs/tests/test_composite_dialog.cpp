@@ -930,6 +930,52 @@ TEST(CompositeGrids, NailAndAnchorSheetsKeepTheirColumnsAndTitleRows) {
   }
 }
 
+// A row command of the layer, nail or anchor sheet tells the page that its rows changed,
+// marked as a row command, whether it was done or refused.
+TEST(CompositeGrids, RowCommandsTellThePageTheyChangedRows) {
+  struct Page : CWnd {
+    std::vector<std::pair<UINT, WPARAM>> got;
+    LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+      if (message >= 0x1600 && message < 0x1700) {
+        got.push_back({message, wp});
+        return 0;
+      }
+      return CWnd::WindowProc(message, wp, lp);
+    }
+  };
+  nalc::CFuHeTDQData w;
+  w.m_TuCengData.m_nNum = 2, w.m_nNailerNum = 2, w.m_nMaoGanNum = 2, w.m_nZhiHuXingShi = 2;
+  CTabTuCeng_FHTD layers;
+  CTabNailer_FHTD nails;
+  CTabMaoGan_FHTD anchors;
+  const struct {
+    CNailerTable* grid;
+    std::function<int()> command;
+    int done;
+  } cases[] = {
+      {&layers, [&] { return layers.DealMenuCmdAdd(); }, 1},
+      {&layers, [&] { return layers.DealMenuCmdPaste(9); }, 0},
+      {&nails, [&] { return nails.DealMenuCmdIns(2); }, 1},
+      {&nails, [&] { return nails.DealMenuCmdDel(2); }, 1},
+      {&anchors, [&] { return anchors.DealMenuCmdAdd(); }, 1},
+      {&anchors, [&] { return anchors.DealMenuCmdPaste(40); }, 0},
+  };
+  for (const auto& c : cases) {
+    Page page;
+    ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 300), nullptr, 0));
+    c.grid->m_pData = &w;
+    ASSERT_TRUE(c.grid->Create(CRect(0, 0, 690, 290), &page, 1104));
+    c.grid->UpdateTable();
+    page.got.clear();
+    EXPECT_EQ(c.command(), c.done);
+    ASSERT_GE(page.got.size(), 2u);
+    const std::pair<UINT, WPARAM> first{nailer_tables::kTableUpdate, 444}, then{nailer_tables::kSketchUpdate, 444};
+    EXPECT_EQ(page.got[0], first);
+    EXPECT_EQ(page.got[1], then);
+    c.grid->DestroyWindow();
+  }
+}
+
 // The slope-line and surcharge sheets keep their columns and title row, on the page and
 // in the book's copy of them.
 TEST(CompositeGrids, SheetsKeepTheirColumnsAndTitleRows) {
