@@ -133,6 +133,7 @@ class CTabNailer_FHTD : public CTabNailer {
   nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
   nalc::CNailer m_NailerClip;
   nalc::CGangGuan m_GangGuanClip;
+  int m_bJieXiPeiJin = 1;  // an edited bar text is read into the nail's bars
 
  private:
   void RowsChanged();

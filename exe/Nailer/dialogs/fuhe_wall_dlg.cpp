@@ -538,7 +538,7 @@ int CTabNailer_FHTD::ReSetCellData() {
 
 void CTabNailer_FHTD::AfterDataChange(int hang, int lie) {
   CFuHeTDQData& w = *Wall();
-  if (hang >= 2 && lie == kBars) {
+  if (m_bJieXiPeiJin && hang >= 2 && lie == kBars) {
     CNailer& n = w.m_Nailer[hang - 2];
     CGangJin_T bar = n.m_GangJin;
     if (bar.ResolveString(m_bars[size_t(hang - 2)]) > 0) n.m_GangJin = bar;

@@ -394,6 +394,25 @@ TEST(CompositeGrids, ANailRowTurnsIntoASteelPipe) {
   EXPECT_EQ(w.m_GangGuan[1].m_nFlag, 0) << "the other nail stays a bar";
 }
 
+// A bar text typed in a check becomes the nail's bars while the sheet reads bar texts;
+// a sheet told not to read them leaves the bars as they were.
+TEST(CompositeGrids, ATypedBarTextBecomesTheNailsBars) {
+  for (int reads : {1, 0}) {
+    nalc::CFuHeTDQData w;
+    w.m_nNailerNum = 1;
+    w.m_bSheJi = 0;
+    CTabNailer_FHTD g;
+    g.m_pData = &w;
+    EXPECT_EQ(g.m_bJieXiPeiJin, 1);
+    g.m_bJieXiPeiJin = reads;
+    g.ReSetCellData();
+    const int before = w.m_Nailer[0].m_GangJin.GetDiameter();
+    const int typed = before == 28 ? 25 : 28;
+    g.DealChangeData(2, CTabNailer_FHTD::kBars, ("1D" + std::to_string(typed)).c_str());
+    EXPECT_EQ(w.m_Nailer[0].m_GangJin.GetDiameter(), reads ? typed : before) << reads;
+  }
+}
+
 // An anchor's bond is part of it: a longer bond is shown at the whole length, and no
 // anchor row lies deeper apart than the pit.
 TEST(CompositeGrids, AnAnchorsBondStaysWithinItsLength) {
