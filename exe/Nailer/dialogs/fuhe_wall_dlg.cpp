@@ -192,7 +192,7 @@ int CTabJiBen_FHTD::ReSetCellData() {
   AddInt(r, 2, &w->m_bSheJi, 2, kTargets)->SetTiShi("设计：计算土钉长度和配筋；验算：采用输入的长度和配筋。");
   label("计算书类型");
   w->m_bDetailCZL = w->m_bDetailCZL ? 1 : 0;
-  AddInt(r, 2, &w->m_bDetailCZL, 2, kBooks);
+  AddCheck(r, 2, &w->m_bDetailCZL, kBooks);
   label("基坑等级");
   w->m_nAnQuanDengJi = std::clamp(w->m_nAnQuanDengJi, 0, 2);
   AddInt(r, 2, &w->m_nAnQuanDengJi, 3, kGrades)->SetTiShi("注意:\n    建筑基坑侧壁安全等级。");
@@ -205,7 +205,7 @@ int CTabJiBen_FHTD::ReSetCellData() {
   AddCString(r, 2, &m_strSteps)->SetTiShi("每步开挖深度，用逗号隔开。");
   label("设置截水帷幕");
   w->m_bJSWM = w->m_bJSWM ? 1 : 0;
-  AddInt(r, 2, &w->m_bJSWM, 2, kNoYesText);
+  AddCheck(r, 2, &w->m_bJSWM, kNoYesText);
   if (w->m_bJSWM) {
     real("├顶标高(m)", &w->m_fJSWMTop, -1000, 1000, "注意:\n    相对于地面，向上为正向下为负。");
     real("├距坑边距离(m)", &w->m_fJSWMDist, 0, 100000, "注意:\n    截水帷幕近坑边距坑边的距离。");
@@ -217,7 +217,7 @@ int CTabJiBen_FHTD::ReSetCellData() {
   }
   label("设置微型桩");
   w->m_bWXZ = w->m_bWXZ ? 1 : 0;
-  AddInt(r, 2, &w->m_bWXZ, 2, kNoYesText);
+  AddCheck(r, 2, &w->m_bWXZ, kNoYesText);
   if (w->m_bWXZ) {
     real("├顶标高(m)", &w->m_fWXZTop, -1000, 1000, "注意:\n    相对于地面，向上为正向下为负。");
     real("├距坑边距离(m)", &w->m_fWXZDist, 0, 100, "注意:\n    微型桩近坑边距坑边的距离。", "%.2f");

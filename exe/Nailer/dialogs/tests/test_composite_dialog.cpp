@@ -908,6 +908,33 @@ TEST(CompositeGrids, TheWorkConditionListShowsItsHeadingsOnly) {
   EXPECT_EQ(strip.GetCellCount(), 0);
 }
 
+// The basic sheet's switches are two-state cells: a click turns them, the first text
+// showing off.
+TEST(CompositeGrids, TheBasicSheetsSwitchesAreTwoStateCells) {
+  nalc::CFuHeTDQData w;
+  w.m_bJSWM = 0, w.m_bWXZ = 0, w.m_bDetailCZL = 0;
+  CTabJiBen_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  const int piles = CTabJiBen_FHTD::kCurtain + 1;
+  const struct {
+    int hang;
+    const char* label;
+    const char* off;
+    int* value;
+  } cases[] = {{CTabJiBen_FHTD::kBook, "计算书类型", "简明", &w.m_bDetailCZL},
+               {CTabJiBen_FHTD::kCurtain, "设置截水帷幕", "否", &w.m_bJSWM},
+               {piles, "设置微型桩", "否", &w.m_bWXZ}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(S(g.Text(c.hang, 1)), c.label);
+    ASSERT_NE(g.GetCell(c.hang, 2), nullptr);
+    EXPECT_EQ(g.GetCell(c.hang, 2)->GetType(), ETCELL_TYPE_CHECK) << c.label;
+    EXPECT_EQ(S(g.Text(c.hang, 2)), c.off) << c.label;
+  }
+  g.SetCheck(CTabJiBen_FHTD::kBook, 2, 1);
+  EXPECT_EQ(w.m_bDetailCZL, 1);
+}
+
 // The layer and reinforced-soil sheets keep their columns under a 30 px title row.
 TEST(CompositeGrids, SoilSheetsKeepTheirColumnsAndTitleRows) {
   nalc::CFuHeTDQData w;
