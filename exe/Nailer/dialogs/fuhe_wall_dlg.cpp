@@ -310,7 +310,7 @@ int CTabTuCengShu_FHTD::ReSetCellData() {
   GetCell(1, 2)->SetSelectList("1,2,3,4,5,6,7,8,9,10");
   AddText(1, 3, "采用加固土");
   w->m_bJiaGu = w->m_bJiaGu ? 1 : 0;
-  AddInt(1, 4, &w->m_bJiaGu, 2, kNoYesText)->SetTiShi("坑内侧是否采用人工加固土。");
+  AddCheck(1, 4, &w->m_bJiaGu, kNoYesText)->SetTiShi("坑内侧是否采用人工加固土。");
   AddText(2, 1, "坑内水位深度(m)");
   // The water inside the pit stands no higher than its bottom.
   AddFloat(2, 2, &w->m_fWaterDepthIn)->SetLimit(w->m_fDigDepth, 10000);
@@ -747,7 +747,7 @@ int CTabYuanHu_FHTD::ReSetCellData() {
   AddInt(kMethod, 2, &w->m_nYuanHuFa, 3, G_strYuanHuFa)->SetState(ETCELL_STATE_READONLY);
   w->m_nZongYingLi = w->m_nZongYingLi ? 1 : 0;
   AddText(kStress, 1, "应力状况");
-  AddInt(kStress, 2, &w->m_nZongYingLi, 2, G_strZongYingLiFa);
+  AddCheck(kStress, 2, &w->m_nZongYingLi, G_strZongYingLiFa);
   AddText(kSlice, 1, "土条宽度(m)");
   AddFloat(kSlice, 2, &w->m_fSliceWidth)->SetLimit(0.01f, 100);
   GetCell(kSlice, 2)->SetSelectList("0.1,0.2,0.3,0.4,0.5,0.6,0.8,1,1.2,1.5,2.0");
@@ -764,13 +764,13 @@ int CTabYuanHu_FHTD::ReSetCellData() {
   } else {
     static const char* const kYesNoText[] = {"是", "否"};  // the stored flag searches without the nails
     w->m_bJiaJin = w->m_bJiaJin ? 1 : 0;
-    AddInt(kReinforced, 2, &w->m_bJiaJin, 2, kYesNoText)
+    AddCheck(kReinforced, 2, &w->m_bJiaJin, kYesNoText)
         ->SetTiShi("不考虑加筋：搜索整体稳定最不利滑裂面过程中土钉不参与计算;\n  考虑加筋：搜索整体稳定最不利滑裂面过程中土钉参与计算");
   }
   static const char* const kDirectionText[] = {"当下滑力对待", "当抗滑力对待"};
   w->m_nTType = w->m_nTType ? 1 : 0;
   AddText(kDirection, 1, "土条切向分力与滑动方向反向时");
-  AddInt(kDirection, 2, &w->m_nTType, 2, kDirectionText);
+  AddCheck(kDirection, 2, &w->m_nTType, kDirectionText);
   SetHangNum(kDirection);
   AddReact(4);  // the cut-off depth bounds the step below it
   return 1;
@@ -789,7 +789,7 @@ int CTabZheJianXiShu_FHTD::ReSetCellData() {
   IniEasyTable(0, 0, kCols, nullptr);
   static const char* const kSign[] = {"+", "-"};
   AddText(1, 1, "组合作用折减系数");
-  AddInt(1, 2, &m_bZhanKai, 2, kSign);
+  AddCheck(1, 2, &m_bZhanKai, kSign);
   if (m_bZhanKai) {
     const bool present[] = {w->m_nNailerNum >= 1, w->m_nMaoGanNum >= 1, w->m_bJSWM != 0, w->m_bWXZ != 0};
     static const char* const kNames[] = {"├土钉", "├预应力锚杆", "├截水帷幕", "└微型桩"};

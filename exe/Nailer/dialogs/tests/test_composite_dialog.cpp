@@ -935,6 +935,37 @@ TEST(CompositeGrids, TheBasicSheetsSwitchesAreTwoStateCells) {
   EXPECT_EQ(w.m_bDetailCZL, 1);
 }
 
+// The switches of the soil and stability sheets are two-state cells, the first text
+// showing 0; the factor group closes on a click.
+TEST(CompositeGrids, SoilAndStabilitySwitchesAreTwoStateCells) {
+  nalc::CFuHeTDQData w;
+  w.m_bJiaGu = 0, w.m_nZongYingLi = 0, w.m_bJiaJin = 0, w.m_nTType = 0, w.m_nNailerNum = 2;
+  CTabTuCengShu_FHTD counts;
+  CTabYuanHu_FHTD circle;
+  CTabZheJianXiShu_FHTD factors;
+  const struct {
+    CNailerTable* grid;
+    int hang, lie;
+    const char* zero;
+  } cases[] = {{&counts, 1, 4, "否"},
+               {&circle, CTabYuanHu_FHTD::kStress, 2, "有效应力法"},
+               {&circle, CTabYuanHu_FHTD::kReinforced, 2, "是"},
+               {&circle, CTabYuanHu_FHTD::kDirection, 2, "当下滑力对待"},
+               {&factors, 1, 2, "-"}};
+  for (const auto& c : cases) {
+    c.grid->m_pData = &w;
+    c.grid->ReSetCellData();
+    ASSERT_NE(c.grid->GetCell(c.hang, c.lie), nullptr) << c.zero;
+    EXPECT_EQ(c.grid->GetCell(c.hang, c.lie)->GetType(), ETCELL_TYPE_CHECK) << c.zero;
+    EXPECT_EQ(S(c.grid->Text(c.hang, c.lie)), c.zero);
+  }
+  factors.SetCheck(1, 2, 0);
+  EXPECT_EQ(factors.m_bZhanKai, 0);
+  factors.ReSetCellData();
+  EXPECT_EQ(factors.GetHangNum(), 1) << "the group closed";
+  EXPECT_EQ(S(factors.Text(1, 2)), "+");
+}
+
 // The layer and reinforced-soil sheets keep their columns under a 30 px title row.
 TEST(CompositeGrids, SoilSheetsKeepTheirColumnsAndTitleRows) {
   nalc::CFuHeTDQData w;
