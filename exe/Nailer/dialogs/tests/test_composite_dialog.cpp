@@ -936,7 +936,7 @@ TEST(CompositeGrids, TheBasicSheetsSwitchesAreTwoStateCells) {
 }
 
 // The switches of the soil and stability sheets are two-state cells, the first text
-// showing 0; the factor group closes on a click.
+// showing 0 (the factor group, open, shows "-"); the factor group closes on a click.
 TEST(CompositeGrids, SoilAndStabilitySwitchesAreTwoStateCells) {
   nalc::CFuHeTDQData w;
   w.m_bJiaGu = 0, w.m_nZongYingLi = 0, w.m_bJiaJin = 0, w.m_nTType = 0, w.m_nNailerNum = 2;
@@ -946,7 +946,7 @@ TEST(CompositeGrids, SoilAndStabilitySwitchesAreTwoStateCells) {
   const struct {
     CNailerTable* grid;
     int hang, lie;
-    const char* zero;
+    const char* shown;
   } cases[] = {{&counts, 1, 4, "否"},
                {&circle, CTabYuanHu_FHTD::kStress, 2, "有效应力法"},
                {&circle, CTabYuanHu_FHTD::kReinforced, 2, "是"},
@@ -955,9 +955,9 @@ TEST(CompositeGrids, SoilAndStabilitySwitchesAreTwoStateCells) {
   for (const auto& c : cases) {
     c.grid->m_pData = &w;
     c.grid->ReSetCellData();
-    ASSERT_NE(c.grid->GetCell(c.hang, c.lie), nullptr) << c.zero;
-    EXPECT_EQ(c.grid->GetCell(c.hang, c.lie)->GetType(), ETCELL_TYPE_CHECK) << c.zero;
-    EXPECT_EQ(S(c.grid->Text(c.hang, c.lie)), c.zero);
+    ASSERT_NE(c.grid->GetCell(c.hang, c.lie), nullptr) << c.shown;
+    EXPECT_EQ(c.grid->GetCell(c.hang, c.lie)->GetType(), ETCELL_TYPE_CHECK) << c.shown;
+    EXPECT_EQ(S(c.grid->Text(c.hang, c.lie)), c.shown);
   }
   factors.SetCheck(1, 2, 0);
   EXPECT_EQ(factors.m_bZhanKai, 0);
