@@ -921,10 +921,9 @@ TEST(CompositeGrids, TheBasicSheetsSwitchesAreTwoStateCells) {
     int hang;
     const char* label;
     const char* off;
-    int* value;
-  } cases[] = {{CTabJiBen_FHTD::kBook, "计算书类型", "简明", &w.m_bDetailCZL},
-               {CTabJiBen_FHTD::kCurtain, "设置截水帷幕", "否", &w.m_bJSWM},
-               {piles, "设置微型桩", "否", &w.m_bWXZ}};
+  } cases[] = {{CTabJiBen_FHTD::kBook, "计算书类型", "简明"},
+               {CTabJiBen_FHTD::kCurtain, "设置截水帷幕", "否"},
+               {piles, "设置微型桩", "否"}};
   for (const auto& c : cases) {
     ASSERT_EQ(S(g.Text(c.hang, 1)), c.label);
     ASSERT_NE(g.GetCell(c.hang, 2), nullptr);
