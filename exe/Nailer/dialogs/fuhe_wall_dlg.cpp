@@ -54,6 +54,8 @@ const int kBmpAnchorBond = 368;
 const char kSeparator[] = "\n----------------------------------------------------------------------\n";
 const char* const kNoYes[] = {"无", "有"};
 const int kForm[] = {0, 170, 318, -1};
+// The second parameter of the table message after an anchor count or spacing edit.
+constexpr int kAnchorRowsMark = 4362;
 const char kWaterDepths[] = "1,2,3,4,5,6,7,8,9,10,12,14,16,18,20,24,28,32,50";
 
 struct WaitCursor {
@@ -683,6 +685,7 @@ int CTabMaoGan_FHTD::ReSetCellData() {
   AddText(1, 1, "锚杆数");
   AddInt(1, 2, &w->m_nMaoGanNum)->SetLimit(0, 50);
   GetCell(1, 2)->SetTiShi("支锚道数。");
+  GetCell(1, 2)->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, kAnchorRowsMark);
   GetCell(1, 2)->SetSelectList("0,1,2,3,4,5,6,7,8,9,10");
   static const char* const kWays[] = {"交互抗拉力", "交互配筋信息"};
   w->m_bMaoGanPeiJin = byBars ? 1 : 0;
@@ -697,6 +700,8 @@ int CTabMaoGan_FHTD::ReSetCellData() {
     AddText(r, kKind, "锚杆");
     AddFloat(r, kSpaceH, &a.m_fSpaceH)->SetLimit(0.00001f, 10000);
     AddFloat(r, kSpaceV, &a.m_fSpaceV)->SetLimit(0.00001f, std::max(0.00001f, w->m_fDigDepth));
+    // The spacing moves the anchors down the face: the other sheets follow.
+    GetCell(r, kSpaceV)->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, kAnchorRowsMark);
     AddFloat(r, kAngle, &a.m_fAngle)->SetLimit(0.00001f, 90.00001f);
     AddFloat(r, kLength, &a.m_fLength)->SetLimit(0.00001f, 10000);
     a.m_fMaoGuLength = std::min(a.m_fMaoGuLength, a.m_fLength);

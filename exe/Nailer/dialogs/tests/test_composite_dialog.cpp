@@ -1052,6 +1052,41 @@ TEST(CompositeGrids, RowCommandsTellThePageTheyChangedRows) {
   }
 }
 
+// An anchor count or vertical spacing edited tells the page to rebuild its sheets, the
+// message marked with 4362; another anchor value only redraws the sketch.
+TEST(CompositeGrids, AnchorCountAndSpacingEditsRebuildThePage) {
+  struct Page : CWnd {
+    std::vector<std::pair<UINT, LPARAM>> got;
+    LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+      if (message >= 0x1600 && message < 0x1700) {
+        got.push_back({message, lp});
+        return 0;
+      }
+      return CWnd::WindowProc(message, wp, lp);
+    }
+  };
+  const struct {
+    int hang, lie;
+    const char* typed;
+    bool rebuilds;
+  } cases[] = {{1, 2, "3", true}, {2, CTabMaoGan_FHTD::kSpaceV, "1.5", true}, {2, CTabMaoGan_FHTD::kAngle, "20", false}};
+  for (const auto& c : cases) {
+    nalc::CFuHeTDQData w;
+    w.m_nMaoGanNum = 2, w.m_nZhiHuXingShi = 2;
+    Page page;
+    ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 300), nullptr, 0));
+    CTabMaoGan_FHTD anchors;
+    anchors.m_pData = &w;
+    ASSERT_TRUE(anchors.Create(CRect(0, 0, 690, 290), &page, 1239));
+    anchors.UpdateTable();
+    page.got.clear();
+    anchors.DealChangeData(c.hang, c.lie, c.typed);
+    const std::pair<UINT, LPARAM> marked{nailer_tables::kTableUpdate, 4362};
+    const bool found = std::find(page.got.begin(), page.got.end(), marked) != page.got.end();
+    EXPECT_EQ(found, c.rebuilds) << c.hang << "," << c.lie;
+  }
+}
+
 // The slope-line and surcharge sheets keep their columns and title row, on the page and
 // in the book's copy of them.
 TEST(CompositeGrids, SheetsKeepTheirColumnsAndTitleRows) {
