@@ -36,6 +36,21 @@ class CFuHeTable : public CNailerTable {
   nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
 };
 
+// The work-condition sheet's header strip: no cells of its own.
+class CTabGongKuangXinXi_FHTD : public CFuHeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int, int) override {}
+};
+
+// The work-condition list: its four headings over no rows, since the conditions of a
+// composite wall follow from its steps and are not entered.
+class CTabGongKuang_FHTD : public CFuHeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int, int) override {}
+};
+
 // The composite wall's basic sheet: target, book, grade and importance, depth and
 // steps, the curtain and the micro-piles with their rows while they are on, the
 // slope-line and surcharge counts. The support form follows the switches.
@@ -118,6 +133,7 @@ class CTabNailer_FHTD : public CTabNailer {
   nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
   nalc::CNailer m_NailerClip;
   nalc::CGangGuan m_GangGuanClip;
+  int m_bJieXiPeiJin = 1;  // an edited bar text is read into the nail's bars
 
  private:
   void RowsChanged();

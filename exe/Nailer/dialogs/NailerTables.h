@@ -17,6 +17,8 @@ constexpr UINT kSketchUpdate = 0x1610;
 constexpr UINT kTableNote = 0x1617;
 // The table update the anchor grid adds after a vertical spacing changed.
 constexpr LPARAM kAnchorSpacingChanged = 4362;
+// The first parameter of both messages after a row command of a grid's menu.
+constexpr WPARAM kRowCommand = 444;
 // The calculation methods the basic grid offers, by method code.
 constexpr int kOfferedMethods[] = {1, 5, 6};
 }  // namespace nailer_tables
@@ -34,8 +36,9 @@ class CNailerTable : public CEasyTableWnd {
 
  protected:
   void NotApplicable(int hang, int lie);
-  // Sends the parent the messages of an edit (when the grid has a parent).
-  void Notify(bool rowsChanged);
+  // Sends the parent the messages of an edit (when the grid has a parent); a row
+  // command of the menu marks them with kRowCommand.
+  void Notify(bool rowsChanged, WPARAM wp = 0);
   // Sends one message to the parent, or to the parent's own parent (a grid on a
   // dialog that the page opened tells the page's dialog); nothing without one.
   void Send(UINT message, WPARAM wp = 0, LPARAM lp = 0, bool aboveParent = false);
@@ -70,6 +73,7 @@ class CTabJiKengChaoZai : public CNailerTable {
     const char* valueFormat;      // of the load value
     const char* formTip;
     const char* lengthTip;
+    int titleHeight;              // pixels; 0: as many lines as the titles have
   };
   static const Look kClassicLook;
   const Look* m_look = &kClassicLook;

@@ -54,6 +54,8 @@ const int kBmpAnchorBond = 368;
 const char kSeparator[] = "\n----------------------------------------------------------------------\n";
 const char* const kNoYes[] = {"无", "有"};
 const int kForm[] = {0, 170, 318, -1};
+// The second parameter of the table message after an anchor count or spacing edit.
+constexpr int kAnchorRowsMark = 4362;
 const char kWaterDepths[] = "1,2,3,4,5,6,7,8,9,10,12,14,16,18,20,24,28,32,50";
 
 struct WaitCursor {
@@ -67,6 +69,24 @@ struct WaitCursor {
 void DeriveSupportForm(CFuHeTDQData& w) {
   static const int kForms[2][2][2] = {{{0, 2}, {3, 6}}, {{1, 4}, {5, 7}}};
   w.m_nZhiHuXingShi = kForms[w.m_bJSWM ? 1 : 0][w.m_bWXZ ? 1 : 0][w.m_nMaoGanNum > 0 ? 1 : 0];
+}
+
+// The composite sheet's steps as typed: each value read takes the place of the step
+// it stands for, a value of 0.01 m or less keeps that step as it was, the count is the
+// number of values read, and reading ends at the first text that is no number. The
+// wall's own step rule then fits the list to its height: the last step reaches the foot.
+void ReadSteps(const CString& typed, CTDQData& w) {
+  CString text = typed;
+  text += "\n";
+  sscanf_next_begin();
+  int n = 0;
+  float v = 0;
+  while (n < 50 && sscanf_next(text.GetString(), "%f", &v)) {
+    if (v > 0.01f) w.m_fStep[n] = v;
+    ++n;
+  }
+  w.m_nStepNum = n;
+  w.ValidateKaiWaStep();
 }
 
 CString Filter() {
@@ -119,6 +139,30 @@ int CTabFuHe::ReSetCellData() {
   return 1;
 }
 
+// ---- work-condition sheets -------------------------------------------------------------------------------------
+
+int CTabGongKuangXinXi_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  static const int kCols[] = {0, 80, 250, -1};
+  IniEasyTable(0, 0, kCols, nullptr);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
+  SetHangNum(0);
+  return 1;
+}
+
+int CTabGongKuang_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  static const int kCols[] = {0, 30, 95, 175, 250, -1};
+  static const char* const kTitles[] = {"工况\n号", "工况\n类型", "深度\n(m)", "支锚\n道号"};
+  SetTitleHeight(30);
+  IniEasyTable(0, 0, kCols, kTitles);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
+  SetHangNum(0);
+  return 1;
+}
+
 // ---- basic sheet ----------------------------------------------------------------------------------------------
 
 int CTabJiBen_FHTD::ReSetCellData() {
@@ -150,7 +194,7 @@ int CTabJiBen_FHTD::ReSetCellData() {
   AddInt(r, 2, &w->m_bSheJi, 2, kTargets)->SetTiShi("设计：计算土钉长度和配筋；验算：采用输入的长度和配筋。");
   label("计算书类型");
   w->m_bDetailCZL = w->m_bDetailCZL ? 1 : 0;
-  AddInt(r, 2, &w->m_bDetailCZL, 2, kBooks);
+  AddCheck(r, 2, &w->m_bDetailCZL, kBooks);
   label("基坑等级");
   w->m_nAnQuanDengJi = std::clamp(w->m_nAnQuanDengJi, 0, 2);
   AddInt(r, 2, &w->m_nAnQuanDengJi, 3, kGrades)->SetTiShi("注意:\n    建筑基坑侧壁安全等级。");
@@ -163,7 +207,7 @@ int CTabJiBen_FHTD::ReSetCellData() {
   AddCString(r, 2, &m_strSteps)->SetTiShi("每步开挖深度，用逗号隔开。");
   label("设置截水帷幕");
   w->m_bJSWM = w->m_bJSWM ? 1 : 0;
-  AddInt(r, 2, &w->m_bJSWM, 2, kNoYesText);
+  AddCheck(r, 2, &w->m_bJSWM, kNoYesText);
   if (w->m_bJSWM) {
     real("├顶标高(m)", &w->m_fJSWMTop, -1000, 1000, "注意:\n    相对于地面，向上为正向下为负。");
     real("├距坑边距离(m)", &w->m_fJSWMDist, 0, 100000, "注意:\n    截水帷幕近坑边距坑边的距离。");
@@ -175,7 +219,7 @@ int CTabJiBen_FHTD::ReSetCellData() {
   }
   label("设置微型桩");
   w->m_bWXZ = w->m_bWXZ ? 1 : 0;
-  AddInt(r, 2, &w->m_bWXZ, 2, kNoYesText);
+  AddCheck(r, 2, &w->m_bWXZ, kNoYesText);
   if (w->m_bWXZ) {
     real("├顶标高(m)", &w->m_fWXZTop, -1000, 1000, "注意:\n    相对于地面，向上为正向下为负。");
     real("├距坑边距离(m)", &w->m_fWXZDist, 0, 100, "注意:\n    微型桩近坑边距坑边的距离。", "%.2f");
@@ -203,7 +247,7 @@ void CTabJiBen_FHTD::AfterDataChange(int hang, int) {
   DeriveSupportForm(w);
   const CString label = hang > 0 && hang < static_cast<int>(m_labels.size()) ? m_labels[size_t(hang)] : CString();
   if (!w.m_bJSWM) w.m_bCheck[1] = 0;  // no curtain, no seepage beside it
-  if (hang == kSteps) ParseSteps(m_strSteps.GetString(), w);
+  if (hang == kSteps) ReadSteps(m_strSteps, w);
   if (hang == kDepth) w.UpdateInvariants();
   // The micro-pile is round: its diameter follows the section.
   if (label == "├截面积(mm^2~)") w.m_fWXZD = 2.0f * std::sqrt(w.m_fWXZArea / 3.1415927f);
@@ -215,8 +259,9 @@ int CTabFangPo_FHTD::ReSetCellData() {
   ClearEasyTable();
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
-  static const int kCols[] = {0, 60, 170, 280, 370, -1};
+  static const int kCols[] = {0, 60, 120, 180, 240, -1};
   static const char* const kTitles[] = {"序号", "水平投影长(m)", "竖直投影长(m)", "坡角(°)"};
+  SetTitleHeight(30);
   IniEasyTable(0, 0, kCols, kTitles);
   const int n = std::clamp(w->m_nPoXianNum, 1, 10);
   m_arrPoJiao.assign(size_t(n), 0.0f);
@@ -267,7 +312,7 @@ int CTabTuCengShu_FHTD::ReSetCellData() {
   GetCell(1, 2)->SetSelectList("1,2,3,4,5,6,7,8,9,10");
   AddText(1, 3, "采用加固土");
   w->m_bJiaGu = w->m_bJiaGu ? 1 : 0;
-  AddInt(1, 4, &w->m_bJiaGu, 2, kNoYesText)->SetTiShi("坑内侧是否采用人工加固土。");
+  AddCheck(1, 4, &w->m_bJiaGu, kNoYesText)->SetTiShi("坑内侧是否采用人工加固土。");
   AddText(2, 1, "坑内水位深度(m)");
   // The water inside the pit stands no higher than its bottom.
   AddFloat(2, 2, &w->m_fWaterDepthIn)->SetLimit(w->m_fDigDepth, 10000);
@@ -294,6 +339,7 @@ int CTabTuCeng_FHTD::ReSetCellData() {
   static const int kCols[] = {0, 50, 110, 170, 230, 290, 350, 410, 476, 566, -1};
   static const char* const kTitles[] = {"序号", "土类型", "层厚\n(m)", "重度\n(kN/m^3~)", "饱和重度\n(kN/m^3~)", "粘聚力\n(kPa)",
                                         "摩擦角\n(°)", "土钉的qsk\n(kPa)", "与锚固体摩擦\n阻力(kPa)"};
+  SetTitleHeight(30);
   IniEasyTable(0, 0, kCols, kTitles);
   const char* qsk = "土钉与土的粘结强度标准值qsk(kPa)(表5.1.7)：\n素填土 15～30\n淤泥质土 10～20\n"
                     "黏性土 流塑 15～25 软塑 20～35 可塑 30～50 硬塑 45～70 坚硬 55～80\n"
@@ -347,10 +393,11 @@ void CTabTuCeng_FHTD::AfterDataChange(int hang, int lie) {
 void CTabTuCeng_FHTD::Changed() {
   Wall()->UpdateInvariants();
   UpdateTable();
-  Notify(true);
+  Notify(true, nailer_tables::kRowCommand);
 }
 
 int CTabTuCeng_FHTD::DealMenuCmdAdd() {
+  SetFocus();
   CTuCengData& p = Wall()->m_TuCengData;
   if (p.m_nNum >= CTuCengData::kMaxLayers) return 0;
   ++p.m_nNum;  // the new last layer is what its slot held
@@ -359,6 +406,7 @@ int CTabTuCeng_FHTD::DealMenuCmdAdd() {
 }
 
 int CTabTuCeng_FHTD::DealMenuCmdDel(int hang) {
+  SetFocus();
   CTuCengData& p = Wall()->m_TuCengData;
   if (p.m_nNum <= 1 || hang < 1 || hang > p.m_nNum) return 0;
   CloseRowAt(p.m_nNum, hang - 1, p.m_TuCeng);
@@ -368,6 +416,7 @@ int CTabTuCeng_FHTD::DealMenuCmdDel(int hang) {
 }
 
 int CTabTuCeng_FHTD::DealMenuCmdIns(int hang) {
+  SetFocus();
   CTuCengData& p = Wall()->m_TuCengData;
   if (p.m_nNum >= CTuCengData::kMaxLayers || hang < 1 || hang > p.m_nNum) return 0;
   // The layer at the row stays, so the new row is a copy of it.
@@ -378,6 +427,7 @@ int CTabTuCeng_FHTD::DealMenuCmdIns(int hang) {
 }
 
 int CTabTuCeng_FHTD::DealMenuCmdCopy(int hang) {
+  SetFocus();
   const CTuCengData& p = Wall()->m_TuCengData;
   if (hang < 1 || hang > p.m_nNum) return 0;
   m_TuCengClip = p.m_TuCeng[hang - 1];
@@ -386,7 +436,7 @@ int CTabTuCeng_FHTD::DealMenuCmdCopy(int hang) {
 
 int CTabTuCeng_FHTD::DealMenuCmdPaste(int hang) {
   if (!DealMenuCmdIns(hang)) {
-    Notify(true);
+    Notify(true, nailer_tables::kRowCommand);
     return 0;
   }
   Wall()->m_TuCengData.m_TuCeng[hang - 1] = m_TuCengClip;
@@ -400,6 +450,7 @@ int CTabJiaGuTu_FHTD::ReSetCellData() {
   if (!w) return 1;
   static const int kCols[] = {0, 80, 160, 240, 320, 400, 480, 560, -1};
   static const char* const kTitles[] = {"土类名称", "宽度\n(m)", "层厚\n(m)", "重度\n(kN/m^3~)", "饱含重度\n(kN/m^3~)", "粘聚力\n(kPa)", "摩擦角\n(°)"};
+  SetTitleHeight(30);
   IniEasyTable(0, 0, kCols, kTitles);
   AddText(1, 1, "人工加固土");
   CTuCeng& t = w->m_JiaGuTu;
@@ -429,6 +480,7 @@ int CTabNailer_FHTD::ReSetCellData() {
   static const int kCols[] = {0, 40, 90, 150, 210, 270, 330, 380, 440, 500, 550, 600, -1};
   static const char* const kTitles[] = {"序号", "材料", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "钻孔直径\n(mm)",
                                         "长度\n(m)", "配筋", "钢材牌号", "外径\n(mm)", "壁厚\n(mm)"};
+  SetTitleHeight(30);
   IniEasyTable(0, 0, kCols, kTitles);
   const char* spacing = "土钉长度和间距经验值(表5.2.1)：\n土类  水平间距  竖向间距  长度与基坑深度比\n"
                         "素填土 1.0～1.2 1.0～1.2 1.2～2.0\n淤泥质土 0.8～1.2 0.8～1.2 1.5～3.0\n"
@@ -488,7 +540,7 @@ int CTabNailer_FHTD::ReSetCellData() {
 
 void CTabNailer_FHTD::AfterDataChange(int hang, int lie) {
   CFuHeTDQData& w = *Wall();
-  if (hang >= 2 && lie == kBars) {
+  if (m_bJieXiPeiJin && hang >= 2 && lie == kBars) {
     CNailer& n = w.m_Nailer[hang - 2];
     CGangJin_T bar = n.m_GangJin;
     if (bar.ResolveString(m_bars[size_t(hang - 2)]) > 0) n.m_GangJin = bar;
@@ -499,7 +551,7 @@ void CTabNailer_FHTD::AfterDataChange(int hang, int lie) {
 
 void CTabNailer_FHTD::RowsChanged() {
   Wall()->Calculate_NailerZuoBiao();
-  Notify(true);
+  Notify(true, nailer_tables::kRowCommand);
 }
 
 int CTabNailer_FHTD::DealMenuCmdAdd() {
@@ -546,7 +598,7 @@ int CTabNailer_FHTD::DealMenuCmdCopy(int hang) {
 
 int CTabNailer_FHTD::DealMenuCmdPaste(int hang) {
   if (!DealMenuCmdIns(hang)) {
-    Notify(true);
+    Notify(true, nailer_tables::kRowCommand);
     return 0;
   }
   CFuHeTDQData& w = *Wall();
@@ -563,7 +615,7 @@ void CTabMaoGan_FHTD::SetMaoGanShu(int n) {
 
 void CTabMaoGan_FHTD::RowsChanged() {
   Wall()->Calculate_NailerZuoBiao();
-  Notify(true);
+  Notify(true, nailer_tables::kRowCommand);
 }
 
 int CTabMaoGan_FHTD::DealMenuCmdAdd() {
@@ -607,7 +659,7 @@ int CTabMaoGan_FHTD::DealMenuCmdCopy(int hang) {
 
 int CTabMaoGan_FHTD::DealMenuCmdPaste(int hang) {
   if (!DealMenuCmdIns(hang)) {
-    Notify(true);
+    Notify(true, nailer_tables::kRowCommand);
     return 0;
   }
   Wall()->m_MaoGan[hang - 2] = m_MaoGanClip;
@@ -627,11 +679,13 @@ int CTabMaoGan_FHTD::ReSetCellData() {
   static const char* const kBarTitles[] = {"序号", "类型", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "总长\n(m)", "锚固长\n(m)",
                                            "锚固体\n直径(mm)", "配筋"};
   static const int kBarCols[] = {0, 50, 100, 160, 220, 270, 320, 370, 430, 500, -1};
+  SetTitleHeight(30);
   if (byBars) IniEasyTable(0, 0, kBarCols, kBarTitles);
   else IniEasyTable(0, 0, kCols, kTitles);
   AddText(1, 1, "锚杆数");
   AddInt(1, 2, &w->m_nMaoGanNum)->SetLimit(0, 50);
   GetCell(1, 2)->SetTiShi("支锚道数。");
+  GetCell(1, 2)->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, kAnchorRowsMark);
   GetCell(1, 2)->SetSelectList("0,1,2,3,4,5,6,7,8,9,10");
   static const char* const kWays[] = {"交互抗拉力", "交互配筋信息"};
   w->m_bMaoGanPeiJin = byBars ? 1 : 0;
@@ -646,6 +700,8 @@ int CTabMaoGan_FHTD::ReSetCellData() {
     AddText(r, kKind, "锚杆");
     AddFloat(r, kSpaceH, &a.m_fSpaceH)->SetLimit(0.00001f, 10000);
     AddFloat(r, kSpaceV, &a.m_fSpaceV)->SetLimit(0.00001f, std::max(0.00001f, w->m_fDigDepth));
+    // The spacing moves the anchors down the face: the other sheets follow.
+    GetCell(r, kSpaceV)->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, kAnchorRowsMark);
     AddFloat(r, kAngle, &a.m_fAngle)->SetLimit(0.00001f, 90.00001f);
     AddFloat(r, kLength, &a.m_fLength)->SetLimit(0.00001f, 10000);
     a.m_fMaoGuLength = std::min(a.m_fMaoGuLength, a.m_fLength);
@@ -696,7 +752,7 @@ int CTabYuanHu_FHTD::ReSetCellData() {
   AddInt(kMethod, 2, &w->m_nYuanHuFa, 3, G_strYuanHuFa)->SetState(ETCELL_STATE_READONLY);
   w->m_nZongYingLi = w->m_nZongYingLi ? 1 : 0;
   AddText(kStress, 1, "应力状况");
-  AddInt(kStress, 2, &w->m_nZongYingLi, 2, G_strZongYingLiFa);
+  AddCheck(kStress, 2, &w->m_nZongYingLi, G_strZongYingLiFa);
   AddText(kSlice, 1, "土条宽度(m)");
   AddFloat(kSlice, 2, &w->m_fSliceWidth)->SetLimit(0.01f, 100);
   GetCell(kSlice, 2)->SetSelectList("0.1,0.2,0.3,0.4,0.5,0.6,0.8,1,1.2,1.5,2.0");
@@ -713,13 +769,13 @@ int CTabYuanHu_FHTD::ReSetCellData() {
   } else {
     static const char* const kYesNoText[] = {"是", "否"};  // the stored flag searches without the nails
     w->m_bJiaJin = w->m_bJiaJin ? 1 : 0;
-    AddInt(kReinforced, 2, &w->m_bJiaJin, 2, kYesNoText)
+    AddCheck(kReinforced, 2, &w->m_bJiaJin, kYesNoText)
         ->SetTiShi("不考虑加筋：搜索整体稳定最不利滑裂面过程中土钉不参与计算;\n  考虑加筋：搜索整体稳定最不利滑裂面过程中土钉参与计算");
   }
   static const char* const kDirectionText[] = {"当下滑力对待", "当抗滑力对待"};
   w->m_nTType = w->m_nTType ? 1 : 0;
   AddText(kDirection, 1, "土条切向分力与滑动方向反向时");
-  AddInt(kDirection, 2, &w->m_nTType, 2, kDirectionText);
+  AddCheck(kDirection, 2, &w->m_nTType, kDirectionText);
   SetHangNum(kDirection);
   AddReact(4);  // the cut-off depth bounds the step below it
   return 1;
@@ -738,7 +794,7 @@ int CTabZheJianXiShu_FHTD::ReSetCellData() {
   IniEasyTable(0, 0, kCols, nullptr);
   static const char* const kSign[] = {"+", "-"};
   AddText(1, 1, "组合作用折减系数");
-  AddInt(1, 2, &m_bZhanKai, 2, kSign);
+  AddCheck(1, 2, &m_bZhanKai, kSign);
   if (m_bZhanKai) {
     const bool present[] = {w->m_nNailerNum >= 1, w->m_nMaoGanNum >= 1, w->m_bJSWM != 0, w->m_bWXZ != 0};
     static const char* const kNames[] = {"├土钉", "├预应力锚杆", "├截水帷幕", "└微型桩"};

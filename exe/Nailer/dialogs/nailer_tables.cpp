@@ -89,11 +89,11 @@ CString CNailerTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetH
 
 void CNailerTable::NotApplicable(int hang, int lie) { AddText(hang, lie, "---")->SetState(ETCELL_STATE_READONLY); }
 
-void CNailerTable::Notify(bool rowsChanged) {
+void CNailerTable::Notify(bool rowsChanged, WPARAM wp) {
   CWnd* parent = m_hWnd ? GetParent() : nullptr;
   if (!parent) return;
-  if (rowsChanged) parent->SendMessage(nailer_tables::kTableUpdate, 0, 0);
-  parent->SendMessage(nailer_tables::kSketchUpdate, 0, 0);
+  if (rowsChanged) parent->SendMessage(nailer_tables::kTableUpdate, wp, 0);
+  parent->SendMessage(nailer_tables::kSketchUpdate, wp, 0);
 }
 
 void CNailerTable::Send(UINT message, WPARAM wp, LPARAM lp, bool aboveParent) {
@@ -196,11 +196,11 @@ const char* const kFuHeLoadTitles[] = {"序号", "荷载类型", "超载值\n(kP
 
 const CTabJiKengChaoZai::Look CTabJiKengChaoZai::kClassicLook = {
     kClassicLoadCols, kClassicLoadTitles, "%.1f", "考虑基坑附近建筑物的影响，分别模拟条形基础和矩形基础。",
-    "为矩形基础的平行于基坑边的方向上长度。"};
+    "为矩形基础的平行于基坑边的方向上长度。", 0};
 
 CTabHeZai_FHTD::CTabHeZai_FHTD() {
   static const Look look = {kFuHeLoadCols, kFuHeLoadTitles, "%.3f", "考虑基坑附近建筑的影响，分别模拟条形基础和矩形基础。",
-                            "为矩形基础的平行于基坑边得方向上的长度。"};
+                            "为矩形基础的平行于基坑边得方向上的长度。", 30};
   m_look = &look;
 }
 
@@ -208,6 +208,7 @@ int CTabJiKengChaoZai::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
+  if (m_look->titleHeight > 0) SetTitleHeight(m_look->titleHeight);
   IniEasyTable(0, 0, m_look->cols, m_look->titles);
   for (int i = 0; i < w.m_nLoadNum; ++i) {
     CLoad& q = w.m_Load[i];

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QWidget>
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -393,6 +394,25 @@ TEST(CompositeGrids, ANailRowTurnsIntoASteelPipe) {
   EXPECT_EQ(w.m_GangGuan[1].m_nFlag, 0) << "the other nail stays a bar";
 }
 
+// A bar text typed in a check becomes the nail's bars while the sheet reads bar texts;
+// a sheet told not to read them leaves the bars as they were.
+TEST(CompositeGrids, ATypedBarTextBecomesTheNailsBars) {
+  for (int reads : {1, 0}) {
+    nalc::CFuHeTDQData w;
+    w.m_nNailerNum = 1;
+    w.m_bSheJi = 0;
+    CTabNailer_FHTD g;
+    g.m_pData = &w;
+    EXPECT_EQ(g.m_bJieXiPeiJin, 1);
+    g.m_bJieXiPeiJin = reads;
+    g.ReSetCellData();
+    const int before = w.m_Nailer[0].m_GangJin.GetDiameter();
+    const int typed = before == 28 ? 25 : 28;
+    g.DealChangeData(2, CTabNailer_FHTD::kBars, ("1D" + std::to_string(typed)).c_str());
+    EXPECT_EQ(w.m_Nailer[0].m_GangJin.GetDiameter(), reads ? typed : before) << reads;
+  }
+}
+
 // An anchor's bond is part of it: a longer bond is shown at the whole length, and no
 // anchor row lies deeper apart than the pit.
 TEST(CompositeGrids, AnAnchorsBondStaysWithinItsLength) {
@@ -475,10 +495,44 @@ TEST(CompositeGrids, TheBasicSheetFollowsTheCurtainAndThePiles) {
   EXPECT_EQ(S(g.Text(area, 1)), "├截面积(mm^2~)");
   g.DealChangeData(area, 2, std::to_string(3.1415927 * 60 * 60).c_str());
   EXPECT_NEAR(w.m_fWXZD, 120.0, 1e-2);
-  // Steps: a slip of 0.01 m is passed over and the last step reaches the bottom.
-  g.DealChangeData(CTabJiBen_FHTD::kSteps, 2, "3,0.01,3");
+  // Steps: a slip of 0.01 m keeps the step it stands for and the last step reaches the bottom.
+  w.m_nStepNum = 3, w.m_fStep[0] = 3, w.m_fStep[1] = 3, w.m_fStep[2] = 4;
+  g.DealChangeData(CTabJiBen_FHTD::kSteps, 2, "3,0.01,2");
   ASSERT_EQ(w.m_nStepNum, 3);
+  EXPECT_FLOAT_EQ(w.m_fStep[1], 3.0f);
   EXPECT_FLOAT_EQ(w.m_fStep[2], 4.0f);
+}
+
+// The steps typed on the composite sheet of a 6 m pit that was dug 2, 2, 2: each value
+// takes its step's place, the last step always reaches the foot, and no step is added.
+TEST(CompositeGrids, TypedStepsTakeTheirPlacesAndTheLastReachesTheFoot) {
+  struct Case {
+    const char* typed;
+    std::vector<float> steps;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"2,3", {2, 4}, "2.0,4.0"},                      // the last step takes the rest
+      {"1.5,1.5,1.5,1.5", {1.5f, 1.5f, 1.5f, 1.5f}, "1.5,1.5,1.5,1.5"},
+      {"4,4", {4, 2}, "4.0,2.0"},                      // cut at the foot
+      {"2,0,1", {2, 2, 2}, "2.0,2.0,2.0"},             // a nought keeps the step that was there
+      {"3, 0.01 ,1,1", {3, 2, 1}, "3.0,2.0,1.0"},      // ... so does 0.01 m; blanks pass
+      {"2,a,3", {6}, "6.0"},                           // reading ends at the first non-number
+      {"", {6}, "6.0"},
+  };
+  for (const Case& c : cases) {
+    nalc::CFuHeTDQData w;
+    w.m_fDigDepth = 6;
+    w.m_nStepNum = 3, w.m_fStep[0] = w.m_fStep[1] = w.m_fStep[2] = 2;
+    CTabJiBen_FHTD g;
+    g.m_pData = &w;
+    g.ReSetCellData();
+    g.DealChangeData(CTabJiBen_FHTD::kSteps, 2, c.typed);
+    std::vector<float> got(w.m_fStep, w.m_fStep + std::clamp(w.m_nStepNum, 0, 50));
+    EXPECT_EQ(got, c.steps) << "typed \"" << c.typed << "\"";
+    g.ReSetCellData();
+    EXPECT_EQ(S(g.Text(CTabJiBen_FHTD::kSteps, 2)), c.shown) << "typed \"" << c.typed << "\"";
+  }
 }
 
 // The composite layer rows: the saturated weight only where a layer reaches the
@@ -831,6 +885,228 @@ TEST(CompositeGrids, TheSurchargeSheetHasItsOwnTitlesAndTips) {
   EXPECT_EQ(S(g.Text(2, 8)), "---") << "a strip has no length";
   EXPECT_EQ(S(g.GetCell(2, 7)->GetTiShi()), "考虑基坑附近建筑的影响，分别模拟条形基础和矩形基础。");
   EXPECT_EQ(S(g.GetCell(3, 8)->GetTiShi()), "为矩形基础的平行于基坑边得方向上的长度。");
+  EXPECT_EQ(g.m_nTitleHeight, 30);
+}
+
+// The work-condition sheet shows the list's four headings over no rows, and its strip no cells.
+TEST(CompositeGrids, TheWorkConditionListShowsItsHeadingsOnly) {
+  nalc::CFuHeTDQData w;
+  CTabGongKuang_FHTD list;
+  list.m_pData = &w;
+  list.ReSetCellData();
+  const char* titles[] = {"工况\n号", "工况\n类型", "深度\n(m)", "支锚\n道号"};
+  ASSERT_EQ(list.GetLieNum(), 4);
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(S(list.GetTitle(c)), titles[c - 1]) << c;
+  EXPECT_EQ(list.m_LieWidth, (std::vector<int>{30, 65, 80, 75}));
+  EXPECT_EQ(list.m_nTitleHeight, 30);
+  EXPECT_EQ(list.GetHangNum(), 0);
+  CTabGongKuangXinXi_FHTD strip;
+  strip.m_pData = &w;
+  strip.ReSetCellData();
+  EXPECT_EQ(strip.m_LieWidth, (std::vector<int>{80, 170}));
+  EXPECT_EQ(strip.GetHangNum(), 0);
+  EXPECT_EQ(strip.GetCellCount(), 0);
+}
+
+// The basic sheet's switches are two-state cells: a click turns them, the first text
+// showing off.
+TEST(CompositeGrids, TheBasicSheetsSwitchesAreTwoStateCells) {
+  nalc::CFuHeTDQData w;
+  w.m_bJSWM = 0, w.m_bWXZ = 0, w.m_bDetailCZL = 0;
+  CTabJiBen_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  const int piles = CTabJiBen_FHTD::kCurtain + 1;
+  const struct {
+    int hang;
+    const char* label;
+    const char* off;
+  } cases[] = {{CTabJiBen_FHTD::kBook, "计算书类型", "简明"},
+               {CTabJiBen_FHTD::kCurtain, "设置截水帷幕", "否"},
+               {piles, "设置微型桩", "否"}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(S(g.Text(c.hang, 1)), c.label);
+    ASSERT_NE(g.GetCell(c.hang, 2), nullptr);
+    EXPECT_EQ(g.GetCell(c.hang, 2)->GetType(), ETCELL_TYPE_CHECK) << c.label;
+    EXPECT_EQ(S(g.Text(c.hang, 2)), c.off) << c.label;
+  }
+  g.SetCheck(CTabJiBen_FHTD::kBook, 2, 1);
+  EXPECT_EQ(w.m_bDetailCZL, 1);
+}
+
+// The switches of the soil and stability sheets are two-state cells, the first text
+// showing 0 (the factor group, open, shows "-"); the factor group closes on a click.
+TEST(CompositeGrids, SoilAndStabilitySwitchesAreTwoStateCells) {
+  nalc::CFuHeTDQData w;
+  w.m_bJiaGu = 0, w.m_nZongYingLi = 0, w.m_bJiaJin = 0, w.m_nTType = 0, w.m_nNailerNum = 2;
+  CTabTuCengShu_FHTD counts;
+  CTabYuanHu_FHTD circle;
+  CTabZheJianXiShu_FHTD factors;
+  const struct {
+    CNailerTable* grid;
+    int hang, lie;
+    const char* shown;
+  } cases[] = {{&counts, 1, 4, "否"},
+               {&circle, CTabYuanHu_FHTD::kStress, 2, "有效应力法"},
+               {&circle, CTabYuanHu_FHTD::kReinforced, 2, "是"},
+               {&circle, CTabYuanHu_FHTD::kDirection, 2, "当下滑力对待"},
+               {&factors, 1, 2, "-"}};
+  for (const auto& c : cases) {
+    c.grid->m_pData = &w;
+    c.grid->ReSetCellData();
+    ASSERT_NE(c.grid->GetCell(c.hang, c.lie), nullptr) << c.shown;
+    EXPECT_EQ(c.grid->GetCell(c.hang, c.lie)->GetType(), ETCELL_TYPE_CHECK) << c.shown;
+    EXPECT_EQ(S(c.grid->Text(c.hang, c.lie)), c.shown);
+  }
+  factors.SetCheck(1, 2, 0);
+  EXPECT_EQ(factors.m_bZhanKai, 0);
+  factors.ReSetCellData();
+  EXPECT_EQ(factors.GetHangNum(), 1) << "the group closed";
+  EXPECT_EQ(S(factors.Text(1, 2)), "+");
+}
+
+// The layer and reinforced-soil sheets keep their columns under a 30 px title row.
+TEST(CompositeGrids, SoilSheetsKeepTheirColumnsAndTitleRows) {
+  nalc::CFuHeTDQData w;
+  w.m_bJiaGu = 1;
+  CTabTuCeng_FHTD layers;
+  layers.m_pData = &w;
+  CTabJiaGuTu_FHTD block;
+  block.m_pData = &w;
+  const struct {
+    CNailerTable* grid;
+    std::vector<int> widths;
+  } cases[] = {{&layers, {50, 60, 60, 60, 60, 60, 60, 66, 90}}, {&block, {80, 80, 80, 80, 80, 80, 80}}};
+  for (const auto& c : cases) {
+    c.grid->ReSetCellData();
+    EXPECT_EQ(c.grid->m_LieWidth, c.widths);
+    EXPECT_EQ(c.grid->m_nTitleHeight, 30);
+  }
+}
+
+// The nail and anchor sheets keep their columns under a 30 px title row, the anchors'
+// also when their strength is entered by bars (nine columns).
+TEST(CompositeGrids, NailAndAnchorSheetsKeepTheirColumnsAndTitleRows) {
+  nalc::CFuHeTDQData w;
+  w.m_nNailerNum = 2, w.m_nMaoGanNum = 1;
+  CTabNailer_FHTD nails;
+  nails.m_pData = &w;
+  nails.ReSetCellData();
+  EXPECT_EQ(nails.m_LieWidth, (std::vector<int>{40, 50, 60, 60, 60, 60, 50, 60, 60, 50, 50}));
+  EXPECT_EQ(nails.m_nTitleHeight, 30);
+  CTabMaoGan_FHTD anchors;
+  anchors.m_pData = &w;
+  for (int byBars : {0, 1}) {
+    w.m_bMaoGanPeiJin = byBars;
+    anchors.ReSetCellData();
+    std::vector<int> widths = {50, 50, 60, 60, 50, 50, 50, 60, 70, 70};
+    if (byBars) widths.pop_back();
+    EXPECT_EQ(anchors.m_LieWidth, widths) << byBars;
+    EXPECT_EQ(anchors.m_nTitleHeight, 30) << byBars;
+  }
+}
+
+// A row command of the layer, nail or anchor sheet tells the page that its rows changed,
+// marked as a row command, whether it was done or refused.
+TEST(CompositeGrids, RowCommandsTellThePageTheyChangedRows) {
+  struct Page : CWnd {
+    std::vector<std::pair<UINT, WPARAM>> got;
+    LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+      if (message >= 0x1600 && message < 0x1700) {
+        got.push_back({message, wp});
+        return 0;
+      }
+      return CWnd::WindowProc(message, wp, lp);
+    }
+  };
+  nalc::CFuHeTDQData w;
+  w.m_TuCengData.m_nNum = 2, w.m_nNailerNum = 2, w.m_nMaoGanNum = 2, w.m_nZhiHuXingShi = 2;
+  CTabTuCeng_FHTD layers;
+  CTabNailer_FHTD nails;
+  CTabMaoGan_FHTD anchors;
+  const struct {
+    CNailerTable* grid;
+    std::function<int()> command;
+    int done;
+  } cases[] = {
+      {&layers, [&] { return layers.DealMenuCmdAdd(); }, 1},
+      {&layers, [&] { return layers.DealMenuCmdPaste(9); }, 0},
+      {&nails, [&] { return nails.DealMenuCmdIns(2); }, 1},
+      {&nails, [&] { return nails.DealMenuCmdDel(2); }, 1},
+      {&anchors, [&] { return anchors.DealMenuCmdAdd(); }, 1},
+      {&anchors, [&] { return anchors.DealMenuCmdPaste(40); }, 0},
+  };
+  for (const auto& c : cases) {
+    Page page;
+    ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 300), nullptr, 0));
+    c.grid->m_pData = &w;
+    ASSERT_TRUE(c.grid->Create(CRect(0, 0, 690, 290), &page, 1104));
+    c.grid->UpdateTable();
+    page.got.clear();
+    EXPECT_EQ(c.command(), c.done);
+    ASSERT_GE(page.got.size(), 2u);
+    const std::pair<UINT, WPARAM> first{nailer_tables::kTableUpdate, 444}, then{nailer_tables::kSketchUpdate, 444};
+    EXPECT_EQ(page.got[0], first);
+    EXPECT_EQ(page.got[1], then);
+    c.grid->DestroyWindow();
+  }
+}
+
+// An anchor count or vertical spacing edited tells the page to rebuild its sheets, the
+// message marked with 4362; another anchor value only redraws the sketch.
+TEST(CompositeGrids, AnchorCountAndSpacingEditsRebuildThePage) {
+  struct Page : CWnd {
+    std::vector<std::pair<UINT, LPARAM>> got;
+    LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+      if (message >= 0x1600 && message < 0x1700) {
+        got.push_back({message, lp});
+        return 0;
+      }
+      return CWnd::WindowProc(message, wp, lp);
+    }
+  };
+  const struct {
+    int hang, lie;
+    const char* typed;
+    bool rebuilds;
+  } cases[] = {{1, 2, "3", true}, {2, CTabMaoGan_FHTD::kSpaceV, "1.5", true}, {2, CTabMaoGan_FHTD::kAngle, "20", false}};
+  for (const auto& c : cases) {
+    nalc::CFuHeTDQData w;
+    w.m_nMaoGanNum = 2, w.m_nZhiHuXingShi = 2;
+    Page page;
+    ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 300), nullptr, 0));
+    CTabMaoGan_FHTD anchors;
+    anchors.m_pData = &w;
+    ASSERT_TRUE(anchors.Create(CRect(0, 0, 690, 290), &page, 1239));
+    anchors.UpdateTable();
+    page.got.clear();
+    anchors.DealChangeData(c.hang, c.lie, c.typed);
+    const std::pair<UINT, LPARAM> marked{nailer_tables::kTableUpdate, 4362};
+    const bool found = std::find(page.got.begin(), page.got.end(), marked) != page.got.end();
+    EXPECT_EQ(found, c.rebuilds) << c.hang << "," << c.lie;
+  }
+}
+
+// The slope-line and surcharge sheets keep their columns and title row, on the page and
+// in the book's copy of them.
+TEST(CompositeGrids, SheetsKeepTheirColumnsAndTitleRows) {
+  nalc::CFuHeTDQData w;
+  w.m_nPoXianNum = 2, w.m_nLoadNum = 1;
+  CTabFangPo_FHTD slopes;
+  slopes.m_pData = &w;
+  CTabHeZai_FHTD loads;
+  loads.m_pData = &w;
+  const struct {
+    CNailerTable* grid;
+    std::vector<int> widths;
+  } cases[] = {{&slopes, {60, 60, 60, 60}}, {&loads, {50, 90, 90, 90, 90, 90, 60, 120}}};
+  for (const auto& c : cases) {
+    for (int twice = 0; twice < 2; ++twice) {
+      c.grid->ReSetCellData();
+      EXPECT_EQ(c.grid->m_LieWidth, c.widths);
+      EXPECT_EQ(c.grid->m_nTitleHeight, 30);
+    }
+  }
 }
 
 // The composite slope lines: the lowest line's width is set by its angle, the last line's
