@@ -490,6 +490,44 @@ TEST(CompositeStability, PipesHoldWithoutTheAnchorsReductionFactor) {
   EXPECT_NEAR(FuHeCircleFactor(w, k, cx, cy, r, none, true).anchor, pipe, 1e-3 * pipe) << "no factor touches a pipe";
 }
 
+// A nail whose head lies below where the circle leaves the face passes through the
+// sliding mass: it holds beyond the circle on both sides, from its head to where it
+// enters and from where it leaves to its end, each part with its bond along its own
+// direction.
+TEST(CompositeStability, ANailThroughTheCircleHoldsOnBothSides) {
+  CFuHeTDQData w = OneLayer(18, 12, 20, 6);
+  w.m_nYuanHuFa = 0;
+  w.m_nNailerNum = 1;
+  w.m_Nailer[0] = CNailer{};
+  w.m_Nailer[0].m_fSpaceV = 3.1f, w.m_Nailer[0].m_fSpaceH = 1.2f, w.m_Nailer[0].m_fAngle = 5, w.m_Nailer[0].m_nHoleDia = 100;
+  w.m_Nailer[0].m_fLength = 8;
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(0);
+  // The circle leaves the face at y = 3.854, above the head at (0, 2.9).
+  const float cx = 3, cy = 6.5f, r = 4, eta[4] = {1, 0.5f, 0.3f, 0.1f};
+  ASSERT_NEAR(w.m_Nailer[0].m_fY, 2.9f, 1e-5);
+  const double a = 5 * M_PI / 180, ux = std::cos(a), uy = -std::sin(a), hx = 0, hy = 2.9;
+  const double dx = hx - cx, dy = hy - cy, bq = dx * ux + dy * uy, root = std::sqrt(bq * bq - (dx * dx + dy * dy - r * r));
+  const double t1 = -bq - root, t2 = -bq + root;  // 1.582 and 3.768 m along the nail
+  ASSERT_GT(t1, 0);
+  const double toe = std::atan2(-cy, -cx) + 2 * M_PI;
+  for (double t : {t1, t2}) ASSERT_GT(std::atan2(hy + t * uy - cy, hx + t * ux - cx) + 2 * M_PI, toe) << "both on the sliding arc";
+  // Each part: its bond per metre of wall, resolved at its point on the circle.
+  auto held = [&](double t, double len, double sx, double sy) {
+    const double T = M_PI * 0.1 * 60 * len / 1.2;
+    const double rx = (hx + t * ux - cx) / r, ry = (hy + t * uy - cy) / r;
+    const double along = T * (sx * -ry + sy * rx), normal = T * (sx * rx + sy * ry);
+    return std::max(along, 0.0) + std::tan(20 * M_PI / 180) * std::max(normal, 0.0);
+  };
+  const double head = held(t1, t1, -ux, -uy), end = held(t2, 8 - t2, ux, uy);
+  ASSERT_GT(head, 1.0);
+  const FuHeCircle f = FuHeCircleFactor(w, k, cx, cy, r, eta, true);
+  ASSERT_EQ(f.ok, 1);
+  EXPECT_NEAR(f.nail, head + end, 1e-3 * (head + end));
+  EXPECT_NEAR(f.K, (f.soil + f.nail) / f.drive, 1e-4 * f.K);
+}
+
 TEST(CompositeStability, DesignReachesBothTargetsInEveryStage) {
   // Searching again after every lengthening, and keeping the bare stage's circle.
   for (int fixedCircle : {0, 1}) {
