@@ -17,16 +17,20 @@ float Angle(float dx, float dy) {
   return a < 0 ? a + kTwoPi : a;
 }
 
+// The nail's length on the slice engine: a design grows its working length, which
+// starts from the stability design's initial length; a check takes the given one.
+float NailLength(const CNailer& nl, bool design) { return design ? nl.m_fCalLength : nl.m_fLength; }
+
 // Bond of the part of nail i outside the sliding mass (kN per nail); 0 when the nail
 // does not leave the circle. (ax, ay) is where it crosses.
-float NailBeyond(const CFuHeTDQData& w, int i, float cx, float cy, float r, float& ax, float& ay) {
+float NailBeyond(const CFuHeTDQData& w, int i, float cx, float cy, float r, float& ax, float& ay, bool design) {
   const CNailer& nl = w.m_Nailer[i];
   const CTuCengData& p = w.m_TuCengData;
-  const float a = DEGToRAD(nl.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
+  const float a = DEGToRAD(nl.m_fAngle), ux = std::cos(a), uy = -std::sin(a), L = NailLength(nl, design);
   float t;
-  if (!CircleExit(nl.m_fX, nl.m_fY, ux, uy, cx, cy, r, t) || nl.m_fLength <= t) return 0;
+  if (!CircleExit(nl.m_fX, nl.m_fY, ux, uy, cx, cy, r, t) || L <= t) return 0;
   ax = nl.m_fX + t * ux, ay = nl.m_fY + t * uy;
-  const float T = BondAlong(p, ay, -uy, nl.m_fLength - t, kPi * FuHeBondDiameter(w, i), &CTuCeng::m_fQsNail);
+  const float T = BondAlong(p, ay, -uy, L - t, kPi * FuHeBondDiameter(w, i), &CTuCeng::m_fQsNail);
   return T;
 }
 
@@ -66,7 +70,7 @@ class FuHeEngine : public CTiaoFenFa_Nailer {
     const int nn = w.GetGongKuangNailer(m_nK);
     for (int i = 0; i < nn; ++i) {
       const CNailer& nl = w.m_Nailer[i];
-      each(nl.m_fX, nl.m_fY, nl.m_fAngle, nl.m_fLength, [&](const BarPart& q) {
+      each(nl.m_fX, nl.m_fY, nl.m_fAngle, NailLength(nl, m_design), [&](const BarPart& q) {
         const float T = m_eta[0] * NailPart(w, i, q.ax, q.ay, q.bx, q.by, m_design);
         parts[0] += AlongSlip(T, q.ax, q.ay, cx, cy, Angle(q.bx - q.ax, q.by - q.ay), std::tan(DEGToRAD(p.Get_Faii(q.ay, 1))), 1.0f);
       });
@@ -133,20 +137,20 @@ void FillRecord(const CFuHeTDQData& w, const FuHeCircle& c, FuHeStability& s) {
 namespace {
 // A search that found no circle passes its factor (above 10000) on as the condition's
 // result, the way the slice engine marks it.
-FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K) {
+FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K, bool design) {
   FuHeStability s;
   s.ok = 1;
   s.K1 = s.K2 = std::max(K, 10001.0f);
   s.rec.v[0] = s.rec.v[4] = s.K1;
   s.reached = true;
-  for (int i = 0; i < w.GetGongKuangNailer(k); ++i) s.lengths.push_back(w.m_Nailer[i].m_fLength), s.forces.push_back(0);
+  for (int i = 0; i < w.GetGongKuangNailer(k); ++i) s.lengths.push_back(NailLength(w.m_Nailer[i], design)), s.forces.push_back(0);
   return s;
 }
 
 // The factors of one circle and its record.
 FuHeStability OnCircle(const CFuHeTDQData& w, int k, float cx, float cy, float r, bool design) {
   FuHeStability s;
-  if (r <= 0) return NoCircle(w, k, 10001);
+  if (r <= 0) return NoCircle(w, k, 10001, design);
   const FuHeCircle c = FuHeCircleFactor(w, k, cx, cy, r, w.m_fEta, design);
   s.ok = 1;
   s.K1 = c.K, s.cx = cx, s.cy = cy, s.r = r;
@@ -155,10 +159,10 @@ FuHeStability OnCircle(const CFuHeTDQData& w, int k, float cx, float cy, float r
   s.reached = s.K1 >= w.m_fKZhengTi && s.K2 >= 1.0f;
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) {
     float ax, ay;
-    s.lengths.push_back(w.m_Nailer[i].m_fLength);
+    s.lengths.push_back(NailLength(w.m_Nailer[i], design));
     // The nail's force across the circle as the slices take it: its factor, and its steel
     // outside a design.
-    float T = NailBeyond(w, i, cx, cy, r, ax, ay);
+    float T = NailBeyond(w, i, cx, cy, r, ax, ay, design);
     if (!design) {
       const CGangGuan& g = w.m_GangGuan[i];
       T = std::min(T, g.IsPipe() ? g.GetKangLaChengZaiLi(0) : w.m_Nailer[i].m_GangJin.GetTy(0));
@@ -210,9 +214,7 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
   FuHeStability s = evaluate();
   for (int pass = 0; s.ok && !s.reached && m >= 1 && pass < passes; ++pass) {
     // One nail a step, by the wall's lengthening mode (the shortest, or the lowest first).
-    for (int i = 0; i < m; ++i) w.m_Nailer[i].m_fCalLength = w.m_Nailer[i].m_fLength;
     if (!IncrementNailerLen(w, m)) break;
-    for (int i = 0; i < m; ++i) w.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fCalLength;
     s = evaluate();
   }
   return s;
@@ -234,12 +236,12 @@ FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
     case 1:
       // The composite wall's circles between the two given points also pass its through points.
       AddNeiBuSlipcalHuaHuPoint(w, k, e);
-      if (e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, cx, cy, r) >= 10000) return NoCircle(w, k, 10001);
+      if (e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, cx, cy, r) >= 10000) return NoCircle(w, k, 10001, false);
       break;
     case 2: break;  // the given circle
     case 3: {
       int at;
-      if (e.Cal_K_Circle(cx, cy, w.m_fRMin, w.m_fRMax, r, at) >= 10000) return NoCircle(w, k, 10001);
+      if (e.Cal_K_Circle(cx, cy, w.m_fRMin, w.m_fRMax, r, at) >= 10000) return NoCircle(w, k, 10001, false);
       break;
     }
     default:
