@@ -23,7 +23,11 @@ void DrawStages(const CFuHeTDQData& w, const CFuHeTDQResult& r) {
   std::vector<StageCircle> c;
   for (size_t k = 0; k < r.m_GK.size(); ++k)
     if (r.m_GK[k].stabDone) c.push_back({static_cast<int>(k) + 1, r.m_GK[k].stab.cx, r.m_GK[k].stab.cy, r.m_GK[k].stab.r, r.m_GK[k].stab.K1});
-  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), (G_strWorkPath + w.m_strBaseName + "_TD_ZT.DXF").GetString());
+  // A design draws the nails as long as it left them, the check as given.
+  CFuHeTDQData shown = w;
+  if (w.m_bSheJi)
+    for (int i = 0; i < w.m_nNailerNum; ++i) shown.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fCalLength;
+  DrawStabilityResult(shown, c.data(), static_cast<int>(c.size()), (G_strWorkPath + w.m_strBaseName + "_TD_ZT.DXF").GetString());
   // The book takes each stage's picture from its own file.
   r.Out_Rtf_ResultTu();
 }
@@ -113,41 +117,56 @@ int CFuHeTDQ_JiSuan::SheJi() {
     if (!lr.ok) return 0;
     CopyLocal(lr);
     if (w.m_strBaseName.GetLength() > 0) Draw_JBKL(*m_pResult, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
-    // The stability design starts from the pull-out lengths.
-    if (w.m_bUseKLLength)
-      for (int i = 0; i < w.m_nNailerNum; ++i)
-        if (w.m_Nailer[i].m_fRes7 > 0) w.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fRes7;
     stepDone("局部抗拉设计...");
   }
+  const bool fromLocal = w.m_bUseKLLength && w.m_bKangLaSheJi;
+  bool stabilityRan = false;
   if (w.m_bZhengTiSheJi) {
     if (w.m_nJsType != 0) AfxMessageBox("虽然程序设定的稳定计算目标不是自动搜索最危险滑裂面，设计过程中采用该计算目标！");
     step("整体稳定设计...");
-    int designed = N;
-    if (detail) {
-      // The steps lengthen the nails; the full design starts again from where they began and
-      // goes as far as the engineer went.
-      std::vector<float> start(w.m_nNailerNum);
-      for (int i = 0; i < w.m_nNailerNum; ++i) start[i] = w.m_Nailer[i].m_fLength;
-      designed = std::clamp(m_pWizard->StabilitySteps(w, true), 0, N);
-      for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fLength = start[i];
+    // The design grows the working lengths from their initial values: the pull-out
+    // lengths when asked for, else the wall's own lengths.
+    for (int i = 0; i < w.m_nNailerNum; ++i) {
+      CNailer& n = w.m_Nailer[i];
+      n.m_fCalLength = fromLocal && n.m_fRes7 > 0 ? n.m_fRes7 : n.m_fLength;
     }
-    for (int k = 1; k <= designed; ++k) {
-      FuHeStability s = FuHeNeiBuSheJi(w, k);
-      if (!s.ok) return 0;
+    int designed = N;
+    std::vector<FuHeStability> stepped;
+    bool go = true;
+    if (detail) {
+      for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes8 = 0;
+      // Without a local design (or under the code that has none) there is no result to start from.
+      if (w.m_nInitLengthMode == 1 && (!w.m_bKangLaSheJi || w.m_nMethod == 2)) w.m_nInitLengthMode = 0;
+      go = m_pWizard->InitialLengths(w);
+      // The steps design each condition from the engineer's lengths; what they leave is the design.
+      if (go) designed = std::clamp(m_pWizard->StabilitySteps(w, true), 0, N), stepped = m_pWizard->StabilityResults();
+    }
+    for (int k = 1; go && k <= designed; ++k) {
+      FuHeStability s;
+      if (static_cast<int>(stepped.size()) >= designed) {
+        s = stepped[static_cast<size_t>(k - 1)];
+      } else {
+        s = FuHeNeiBuSheJi(w, k);
+        if (!s.ok) return 0;
+      }
+      stabilityRan = true;
       for (size_t i = 0; i < s.forces.size(); ++i) stabMax[i] = std::max(stabMax[i], s.forces[i]);
       m_pResult->m_GK[k - 1].stab = std::move(s);
       m_pResult->m_GK[k - 1].stabDone = true;
       // The step bar trails by one condition, so it reaches 100 only when the step is done.
       if (m_pWizard) m_pWizard->Progress("整体稳定设计...", (k - 1) * 100 / std::max(w.m_nStepNum, 1), total ? done * 100 / total : 0);
     }
-    DrawStages(w, *m_pResult);
-    tell_error(-9999, " ");
-    stepDone("整体稳定设计...");
+    if (go) {
+      DrawStages(w, *m_pResult);
+      tell_error(-9999, " ");
+      stepDone("整体稳定设计...");
+    }
   }
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
     // The design length: the longer of the pull-out length and the stability length.
-    n.m_fCalLength = std::max(w.m_bKangLaSheJi ? n.m_fRes7 : 0.0f, n.m_fLength);
+    const float stability = stabilityRan ? n.m_fCalLength : fromLocal && n.m_fRes7 > 0 ? n.m_fRes7 : n.m_fLength;
+    n.m_fCalLength = std::max(w.m_bKangLaSheJi ? n.m_fRes7 : 0.0f, stability);
     // The design works on the lengths; without adopting them the wall keeps its own.
     n.m_fLength = w.m_bWriteBackLength ? n.m_fCalLength : given[i];
   }

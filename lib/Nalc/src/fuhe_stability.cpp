@@ -17,24 +17,34 @@ float Angle(float dx, float dy) {
   return a < 0 ? a + kTwoPi : a;
 }
 
-// A vertical member from y1 down to y2 at x crosses the slip arc inside the soil.
-bool VerticalCrosses(const CTiaoFenFa& g, float x, float y1, float y2, float cx, float cy, float r) {
-  if (std::fabs(x - cx) >= r) return false;
-  const float ya = cy - std::sqrt(r * r - (x - cx) * (x - cx));
-  return ya >= y2 && ya <= y1 && ya < g.Ground(x);
-}
+// The nail's length on the slice engine: a design grows its working length, which
+// starts from the stability design's initial length; a check takes the given one.
+float NailLength(const CNailer& nl, bool design) { return design ? nl.m_fCalLength : nl.m_fLength; }
 
 // Bond of the part of nail i outside the sliding mass (kN per nail); 0 when the nail
 // does not leave the circle. (ax, ay) is where it crosses.
-float NailBeyond(const CFuHeTDQData& w, int i, float cx, float cy, float r, float& ax, float& ay) {
+float NailBeyond(const CFuHeTDQData& w, int i, float cx, float cy, float r, float& ax, float& ay, bool design) {
   const CNailer& nl = w.m_Nailer[i];
   const CTuCengData& p = w.m_TuCengData;
-  const float a = DEGToRAD(nl.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
+  const float a = DEGToRAD(nl.m_fAngle), ux = std::cos(a), uy = -std::sin(a), L = NailLength(nl, design);
   float t;
-  if (!CircleExit(nl.m_fX, nl.m_fY, ux, uy, cx, cy, r, t) || nl.m_fLength <= t) return 0;
+  if (!CircleExit(nl.m_fX, nl.m_fY, ux, uy, cx, cy, r, t) || L <= t) return 0;
   ax = nl.m_fX + t * ux, ay = nl.m_fY + t * uy;
-  const float T = BondAlong(p, ay, -uy, nl.m_fLength - t, kPi * FuHeBondDiameter(w, i), &CTuCeng::m_fQsNail);
+  const float T = BondAlong(p, ay, -uy, L - t, kPi * FuHeBondDiameter(w, i), &CTuCeng::m_fQsNail);
   return T;
+}
+
+// Force per metre of wall of the part of nail i from (ax, ay) on the slip surface to
+// (bx, by): its bond there, held to its steel outside a design.
+float NailPart(const CFuHeTDQData& w, int i, float ax, float ay, float bx, float by, bool design) {
+  const CNailer& nl = w.m_Nailer[i];
+  float T = BondAlong(w.m_TuCengData, ay, std::sin(DEGToRAD(nl.m_fAngle)), std::hypot(bx - ax, by - ay), kPi * FuHeBondDiameter(w, i),
+                      &CTuCeng::m_fQsNail);
+  if (!design) {
+    const CGangGuan& g = w.m_GangGuan[i];
+    T = std::min(T, g.IsPipe() ? g.GetKangLaChengZaiLi(0) : nl.m_GangJin.GetTy(0));
+  }
+  return T / nl.m_fSpaceH;
 }
 
 // The composite wall's reinforcement on the slice engine: nails with friction, the
@@ -50,47 +60,46 @@ class FuHeEngine : public CTiaoFenFa_Nailer {
     const CFuHeTDQData& w = m_f;
     const CTuCengData& p = w.m_TuCengData;
     std::fill(parts, parts + 4, 0.0f);
+    const float m0 = SlidingArcStart(cx, cy, r);
+    // Every part of a bar outside the sliding mass holds: a bar that passes through the
+    // circle holds beyond it at its head and at its far end alike.
+    auto each = [&](float hx, float hy, float angleDeg, float L, auto&& force) {
+      const float a = DEGToRAD(angleDeg);
+      for (const BarPart& q : OutsideParts(hx, hy, hx + L * std::cos(a), hy - L * std::sin(a), cx, cy, r, m0)) force(q);
+    };
     const int nn = w.GetGongKuangNailer(m_nK);
     for (int i = 0; i < nn; ++i) {
       const CNailer& nl = w.m_Nailer[i];
-      float ax, ay;
-      float T = NailBeyond(w, i, cx, cy, r, ax, ay);
-      if (T <= 0) continue;
-      const float a = DEGToRAD(nl.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
-      if (!m_design) {
-        const CGangGuan& g = w.m_GangGuan[i];
-        T = std::min(T, g.IsPipe() ? g.GetKangLaChengZaiLi(0) : nl.m_GangJin.GetTy(0));
-      }
-      T = m_eta[0] * T / nl.m_fSpaceH;
-      parts[0] += AlongSlip(T, ax, ay, cx, cy, Angle(ux, uy), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), 1.0f);
-    }
-    const int na = w.GetGongKuangMaoGan(m_nK);
-    for (int e = 0; e < na; ++e) {
-      const CMaoGan& m = w.m_MaoGan[e];
-      const float a = DEGToRAD(m.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
-      float t;
-      if (!CircleExit(m.m_fX, m.m_fY, ux, uy, cx, cy, r, t) || m.m_fLength <= t) continue;
-      const float start = std::max(t, m.m_fLength - m.m_fMaoGuLength);
-      float T = BondAlong(p, m.m_fY + start * uy, -uy, m.m_fLength - start, kPi * m.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsMaoGan);
-      T = std::min(T, m.GetTy(0, w.m_bMaoGanPeiJin ? 0 : 1));
-      parts[1] += m_eta[1] * T / m.m_fSpaceH;
+      each(nl.m_fX, nl.m_fY, nl.m_fAngle, NailLength(nl, m_design), [&](const BarPart& q) {
+        const float T = m_eta[0] * NailPart(w, i, q.ax, q.ay, q.bx, q.by, m_design);
+        parts[0] += AlongSlip(T, q.ax, q.ay, cx, cy, Angle(q.bx - q.ax, q.by - q.ay), std::tan(DEGToRAD(p.Get_Faii(q.ay, 1))), 1.0f);
+      });
     }
     // Pipes, like the anchors, hold with their whole force along the slip surface and
     // count with them, but whole: the code's reduction factors are for the anchors, the
     // curtain and the micro-piles, and a pipe's own efficiency factor already reduces it.
-    auto pipes = [&](const CHuaGuan* g, int count) {
-      for (int i = 0; i < count; ++i) {
-        float ax, ay;
-        parts[1] += PipeBeyond(*this, g[i], cx, cy, r, ax, ay);
-      }
+    auto pipes = [&](const CHuaGuan* g, int count, int first) {
+      for (int i = 0; i < count; ++i)
+        each(g[i].m_fX, g[i].m_fY, g[i].m_fAngle, g[i].m_fLength,
+             [&](const BarPart& q) { parts[1] += Get_JinDai_Ti_HuaGuan(w, first + i, q.ax, q.ay, q.bx, q.by); });
     };
-    if (FloorPipesIn()) pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum);
-    pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum);
+    if (FloorPipesIn()) pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum, 0);
+    pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_nHuaGuanInNum);
+    const int na = w.GetGongKuangMaoGan(m_nK);
+    for (int e = 0; e < na; ++e) {
+      const CMaoGan& m = w.m_MaoGan[e];
+      each(m.m_fX, m.m_fY, m.m_fAngle, m.m_fLength,
+           [&](const BarPart& q) { parts[1] += m_eta[1] * Get_JinDai_Ti_MaoGan(w, e, q.ax, q.ay, q.bx, q.by); });
+    }
+    // The piles and the curtain shear where the circle cuts them, whatever the point.
+    auto member = [&](float x1, float y1, float x2, float y2, float force, float& sum) {
+      for (const BarPart& q : OutsideParts(x1, y1, x2, y2, cx, cy, r, m0)) (void)q, sum += force;
+    };
     float x1, y1, x2, y2;
-    w.GetJSWMZuoBiao(x1, y1, x2, y2);
-    if (w.m_bJSWM && VerticalCrosses(*this, x1, y1, y2, cx, cy, r)) parts[2] = m_eta[2] * w.m_fJSWMTau * w.m_fJSWMB;
     w.GetWXZZuoBiao(x1, y1, x2, y2);
-    if (w.m_bWXZ && VerticalCrosses(*this, x1, y1, y2, cx, cy, r)) parts[3] = m_eta[3] * w.GetWXZ_As(0) * w.m_fWXZTau * 1000.0f / w.m_fWXZSpace;
+    if (w.m_bWXZ) member(x1, y1, x2, y2, m_eta[3] * w.GetWXZ_As(0) * w.m_fWXZTau * 1000.0f / w.m_fWXZSpace, parts[3]);
+    w.GetJSWMZuoBiao(x1, y1, x2, y2);
+    if (w.m_bJSWM) member(x1, y1, x2, y2, m_eta[2] * w.m_fJSWMTau * w.m_fJSWMB, parts[2]);
     return parts[0] + parts[1] + parts[2] + parts[3];
   }
 
@@ -128,20 +137,20 @@ void FillRecord(const CFuHeTDQData& w, const FuHeCircle& c, FuHeStability& s) {
 namespace {
 // A search that found no circle passes its factor (above 10000) on as the condition's
 // result, the way the slice engine marks it.
-FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K) {
+FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K, bool design) {
   FuHeStability s;
   s.ok = 1;
   s.K1 = s.K2 = std::max(K, 10001.0f);
   s.rec.v[0] = s.rec.v[4] = s.K1;
   s.reached = true;
-  for (int i = 0; i < w.GetGongKuangNailer(k); ++i) s.lengths.push_back(w.m_Nailer[i].m_fLength), s.forces.push_back(0);
+  for (int i = 0; i < w.GetGongKuangNailer(k); ++i) s.lengths.push_back(NailLength(w.m_Nailer[i], design)), s.forces.push_back(0);
   return s;
 }
 
 // The factors of one circle and its record.
 FuHeStability OnCircle(const CFuHeTDQData& w, int k, float cx, float cy, float r, bool design) {
   FuHeStability s;
-  if (r <= 0) return NoCircle(w, k, 10001);
+  if (r <= 0) return NoCircle(w, k, 10001, design);
   const FuHeCircle c = FuHeCircleFactor(w, k, cx, cy, r, w.m_fEta, design);
   s.ok = 1;
   s.K1 = c.K, s.cx = cx, s.cy = cy, s.r = r;
@@ -150,10 +159,10 @@ FuHeStability OnCircle(const CFuHeTDQData& w, int k, float cx, float cy, float r
   s.reached = s.K1 >= w.m_fKZhengTi && s.K2 >= 1.0f;
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) {
     float ax, ay;
-    s.lengths.push_back(w.m_Nailer[i].m_fLength);
+    s.lengths.push_back(NailLength(w.m_Nailer[i], design));
     // The nail's force across the circle as the slices take it: its factor, and its steel
     // outside a design.
-    float T = NailBeyond(w, i, cx, cy, r, ax, ay);
+    float T = NailBeyond(w, i, cx, cy, r, ax, ay, design);
     if (!design) {
       const CGangGuan& g = w.m_GangGuan[i];
       T = std::min(T, g.IsPipe() ? g.GetKangLaChengZaiLi(0) : w.m_Nailer[i].m_GangJin.GetTy(0));
@@ -205,9 +214,7 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
   FuHeStability s = evaluate();
   for (int pass = 0; s.ok && !s.reached && m >= 1 && pass < passes; ++pass) {
     // One nail a step, by the wall's lengthening mode (the shortest, or the lowest first).
-    for (int i = 0; i < m; ++i) w.m_Nailer[i].m_fCalLength = w.m_Nailer[i].m_fLength;
     if (!IncrementNailerLen(w, m)) break;
-    for (int i = 0; i < m; ++i) w.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fCalLength;
     s = evaluate();
   }
   return s;
@@ -229,12 +236,12 @@ FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
     case 1:
       // The composite wall's circles between the two given points also pass its through points.
       AddNeiBuSlipcalHuaHuPoint(w, k, e);
-      if (e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, cx, cy, r) >= 10000) return NoCircle(w, k, 10001);
+      if (e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, cx, cy, r) >= 10000) return NoCircle(w, k, 10001, false);
       break;
     case 2: break;  // the given circle
     case 3: {
       int at;
-      if (e.Cal_K_Circle(cx, cy, w.m_fRMin, w.m_fRMax, r, at) >= 10000) return NoCircle(w, k, 10001);
+      if (e.Cal_K_Circle(cx, cy, w.m_fRMin, w.m_fRMax, r, at) >= 10000) return NoCircle(w, k, 10001, false);
       break;
     }
     default:

@@ -30,17 +30,6 @@ float BondAlong(const CTuCengData& p, float y, float s, float len, float perim, 
   return T;
 }
 
-float PipeBeyond(const CTiaoFenFa& e, const CHuaGuan& g, float x0, float y0, float R, float& ax, float& ay) {
-  const float a = DEGToRAD(g.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
-  float t;
-  if (!CircleExit(g.m_fX, g.m_fY, ux, uy, x0, y0, R, t) || g.m_fLength <= t || g.m_fSpaceL <= 0) return 0;
-  ax = g.m_fX + t * ux, ay = g.m_fY + t * uy;
-  // A circle that leaves the toe outside slides over the pit floor, not through its pipes.
-  if (std::hypot(e.ToeX() - x0, e.ToeY() - y0) + 0.1f > R && ax < e.ToeX()) return 0;
-  const float T = BondAlong(e.Soil(), ay, -uy, g.m_fLength - t, kPi * g.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
-  return std::min(T, g.m_fTy) * g.m_fXiShu / g.m_fSpaceL;
-}
-
 bool CircleExit(float hx, float hy, float ux, float uy, float cx, float cy, float r, float& t) {
   const float dx = hx - cx, dy = hy - cy;
   const float bq = dx * ux + dy * uy, cq = dx * dx + dy * dy - r * r;
@@ -777,6 +766,54 @@ void CTiaoFenFa_Nailer::DrawBars(float x0, float y0, float R, float dx, float dy
   m_pSGT->Pop_ENV();
 }
 
+float CTiaoFenFa_Nailer::SlidingArcStart(float x0, float y0, float R) const {
+  // From the toe round to the circle's right end when the toe is not well inside the
+  // circle, else the whole lower half.
+  return std::hypot(ToeX() - x0, ToeY() - y0) + 0.1f > R ? Angle(ToeX() - x0, ToeY() - y0) : kPi;
+}
+
+std::vector<CTiaoFenFa_Nailer::BarPart> CTiaoFenFa_Nailer::OutsideParts(float hx0, float hy0, float ex, float ey, float x0, float y0, float R,
+                                                                       float m0) const {
+  std::vector<BarPart> parts;
+  auto part = [&](float ax, float ay, float bx, float by) { parts.push_back({ax, ay, bx, by}); };
+  const double dx = ex - hx0, dy = ey - hy0, fx = hx0 - x0, fy = hy0 - y0;
+  const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - double(R) * R, disc = B * B - 4 * A * C;
+  std::vector<std::pair<float, float>> hits;  // in order from the head
+  if (A > 1e-12 && disc >= 0) {
+    const double tol = 0.00001 / std::sqrt(A), q = std::sqrt(disc);
+    for (double u : {(-B - q) / (2 * A), (-B + q) / (2 * A)}) {
+      if (u < -tol || u > 1 + tol) continue;
+      const float hx = static_cast<float>(hx0 + u * dx), hy = static_cast<float>(hy0 + u * dy);
+      float g = Angle(hx - x0, hy - y0);
+      if (g < 0.00001f) g = kTwoPi;
+      if (g < m0 - 0.00001f) continue;
+      if (!hits.empty() && std::hypot(hx - hits[0].first, hy - hits[0].second) < 0.00001f) continue;
+      hits.push_back({hx, hy});
+    }
+  }
+  if (hits.empty()) {
+    // A bar above the centre level leaves the mass through the vertical tangents.
+    for (float xv : {x0 - R, x0 + R}) {
+      if (std::fabs(dx) < 1e-12) continue;
+      const double u = (xv - hx0) / dx;
+      if (u < 0 || u > 1) continue;
+      const float yv = static_cast<float>(hy0 + u * dy);
+      if (yv < y0 || yv > y0 + 1000) continue;
+      const bool headBeyond = xv > x0 ? hx0 > xv : hx0 < xv;
+      if (headBeyond) part(xv, yv, hx0, hy0);
+      else part(xv, yv, ex, ey);
+    }
+  } else if (hits.size() == 1) {
+    const auto [px, py] = hits[0];
+    if (std::hypot(hx0 - x0, hy0 - y0) > std::hypot(ex - x0, ey - y0)) part(px, py, hx0, hy0);
+    else part(px, py, ex, ey);
+  } else {
+    part(hits[0].first, hits[0].second, hx0, hy0);
+    part(hits[1].first, hits[1].second, ex, ey);
+  }
+  return parts;
+}
+
 float CTiaoFenFa_Nailer::Bars(float x0, float y0, float R, CBase_SGT* canvas, float ox, float oy) {
   if (!m_bBars) return 0;
   const CTDQData& w = m_w;
@@ -802,60 +839,23 @@ float CTiaoFenFa_Nailer::Bars(float x0, float y0, float R, CBase_SGT* canvas, fl
     const float a = DEGToRAD(m.m_fAngle);
     bars.push_back({m.m_fX, m.m_fY, m.m_fX + m.m_fLength * std::cos(a), m.m_fY - m.m_fLength * std::sin(a), a, 2, i});
   }
-  // The arc that slides: from the toe round to the circle's right end when the toe is not
-  // well inside the circle, else the whole lower half.
-  const float m0 = std::hypot(ToeX() - x0, ToeY() - y0) + 0.1f > R ? Angle(ToeX() - x0, ToeY() - y0) : kPi;
+  const float m0 = SlidingArcStart(x0, y0, R);
   float sum = 0;
   for (size_t bi = 0; bi < bars.size(); ++bi) {
     const Bar& b = bars[bi];
-    auto part = [&](float ax, float ay, float bx, float by) {
-      if (canvas) {
-        canvas->SetCurColor("2");
-        canvas->Draw_Line(ox + 1000 * ax, oy + 1000 * ay, ox + 1000 * bx, oy + 1000 * by);
-        return;
-      }
-      float ft, fn;
-      Get_JinDai_Li(static_cast<int>(bi), x0, y0, R, ax, ay, bx, by, ft, fn);
-      sum += ft;
-    };
     if (canvas) {
       canvas->SetCurColor("7");
       canvas->Draw_Line(ox + 1000 * b.hx, oy + 1000 * b.hy, ox + 1000 * b.ex, oy + 1000 * b.ey);
     }
-    const double dx = b.ex - b.hx, dy = b.ey - b.hy, fx = b.hx - x0, fy = b.hy - y0;
-    const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - double(R) * R, disc = B * B - 4 * A * C;
-    std::vector<std::pair<float, float>> hits;  // in order from the head
-    if (A > 1e-12 && disc >= 0) {
-      const double tol = 0.00001 / std::sqrt(A), q = std::sqrt(disc);
-      for (double u : {(-B - q) / (2 * A), (-B + q) / (2 * A)}) {
-        if (u < -tol || u > 1 + tol) continue;
-        const float hx = static_cast<float>(b.hx + u * dx), hy = static_cast<float>(b.hy + u * dy);
-        float g = Angle(hx - x0, hy - y0);
-        if (g < 0.00001f) g = kTwoPi;
-        if (g < m0 - 0.00001f) continue;
-        if (!hits.empty() && std::hypot(hx - hits[0].first, hy - hits[0].second) < 0.00001f) continue;
-        hits.push_back({hx, hy});
+    for (const BarPart& q : OutsideParts(b.hx, b.hy, b.ex, b.ey, x0, y0, R, m0)) {
+      if (canvas) {
+        canvas->SetCurColor("2");
+        canvas->Draw_Line(ox + 1000 * q.ax, oy + 1000 * q.ay, ox + 1000 * q.bx, oy + 1000 * q.by);
+        continue;
       }
-    }
-    if (hits.empty()) {
-      // A bar above the centre level leaves the mass through the vertical tangents.
-      for (float xv : {x0 - R, x0 + R}) {
-        if (std::fabs(dx) < 1e-12) continue;
-        const double u = (xv - b.hx) / dx;
-        if (u < 0 || u > 1) continue;
-        const float yv = static_cast<float>(b.hy + u * dy);
-        if (yv < y0 || yv > y0 + 1000) continue;
-        const bool headBeyond = xv > x0 ? b.hx > xv : b.hx < xv;
-        if (headBeyond) part(xv, yv, b.hx, b.hy);
-        else part(xv, yv, b.ex, b.ey);
-      }
-    } else if (hits.size() == 1) {
-      const auto [px, py] = hits[0];
-      if (std::hypot(b.hx - x0, b.hy - y0) > std::hypot(b.ex - x0, b.ey - y0)) part(px, py, b.hx, b.hy);
-      else part(px, py, b.ex, b.ey);
-    } else {
-      part(hits[0].first, hits[0].second, b.hx, b.hy);
-      part(hits[1].first, hits[1].second, b.ex, b.ey);
+      float ft, fn;
+      Get_JinDai_Li(static_cast<int>(bi), x0, y0, R, q.ax, q.ay, q.bx, q.by, ft, fn);
+      sum += ft;
     }
   }
   return sum;

@@ -416,7 +416,7 @@ TEST(CompositeStability, CircleFactorMatchesAnIndependentBishop) {
   w.m_nNailerNum = 1;
   w.m_Nailer[0] = CNailer{};
   w.m_Nailer[0].m_fSpaceV = 3, w.m_Nailer[0].m_fSpaceH = 1.2f, w.m_Nailer[0].m_fAngle = 10, w.m_Nailer[0].m_nHoleDia = 100;
-  w.m_Nailer[0].m_fLength = 8;
+  w.m_Nailer[0].m_fLength = w.m_Nailer[0].m_fCalLength = 8;  // a design works on the working length
   w.m_bWXZ = 1, w.m_fWXZDist = 0.5f, w.m_fWXZLength = 10, w.m_fWXZTop = 0;
   w.m_nStepNum = 1, w.m_fStep[0] = 6;
   w.UpdateInvariants();
@@ -490,12 +490,51 @@ TEST(CompositeStability, PipesHoldWithoutTheAnchorsReductionFactor) {
   EXPECT_NEAR(FuHeCircleFactor(w, k, cx, cy, r, none, true).anchor, pipe, 1e-3 * pipe) << "no factor touches a pipe";
 }
 
+// A nail whose head lies below where the circle leaves the face passes through the
+// sliding mass: it holds beyond the circle on both sides, from its head to where it
+// enters and from where it leaves to its end, each part with its bond along its own
+// direction.
+TEST(CompositeStability, ANailThroughTheCircleHoldsOnBothSides) {
+  CFuHeTDQData w = OneLayer(18, 12, 20, 6);
+  w.m_nYuanHuFa = 0;
+  w.m_nNailerNum = 1;
+  w.m_Nailer[0] = CNailer{};
+  w.m_Nailer[0].m_fSpaceV = 3.1f, w.m_Nailer[0].m_fSpaceH = 1.2f, w.m_Nailer[0].m_fAngle = 5, w.m_Nailer[0].m_nHoleDia = 100;
+  w.m_Nailer[0].m_fLength = w.m_Nailer[0].m_fCalLength = 8;
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(0);
+  // The circle leaves the face at y = 3.854, above the head at (0, 2.9).
+  const float cx = 3, cy = 6.5f, r = 4, eta[4] = {1, 0.5f, 0.3f, 0.1f};
+  ASSERT_NEAR(w.m_Nailer[0].m_fY, 2.9f, 1e-5);
+  const double a = 5 * M_PI / 180, ux = std::cos(a), uy = -std::sin(a), hx = 0, hy = 2.9;
+  const double dx = hx - cx, dy = hy - cy, bq = dx * ux + dy * uy, root = std::sqrt(bq * bq - (dx * dx + dy * dy - r * r));
+  const double t1 = -bq - root, t2 = -bq + root;  // 1.582 and 3.768 m along the nail
+  ASSERT_GT(t1, 0);
+  const double toe = std::atan2(-cy, -cx) + 2 * M_PI;
+  for (double t : {t1, t2}) ASSERT_GT(std::atan2(hy + t * uy - cy, hx + t * ux - cx) + 2 * M_PI, toe) << "both on the sliding arc";
+  // Each part: its bond per metre of wall, resolved at its point on the circle.
+  auto held = [&](double t, double len, double sx, double sy) {
+    const double T = M_PI * 0.1 * 60 * len / 1.2;
+    const double rx = (hx + t * ux - cx) / r, ry = (hy + t * uy - cy) / r;
+    const double along = T * (sx * -ry + sy * rx), normal = T * (sx * rx + sy * ry);
+    return std::max(along, 0.0) + std::tan(20 * M_PI / 180) * std::max(normal, 0.0);
+  };
+  const double head = held(t1, t1, -ux, -uy), end = held(t2, 8 - t2, ux, uy);
+  ASSERT_GT(head, 1.0);
+  const FuHeCircle f = FuHeCircleFactor(w, k, cx, cy, r, eta, true);
+  ASSERT_EQ(f.ok, 1);
+  EXPECT_NEAR(f.nail, head + end, 1e-3 * (head + end));
+  EXPECT_NEAR(f.K, (f.soil + f.nail) / f.drive, 1e-4 * f.K);
+}
+
 TEST(CompositeStability, DesignReachesBothTargetsInEveryStage) {
   // Searching again after every lengthening, and keeping the bare stage's circle.
   for (int fixedCircle : {0, 1}) {
     CFuHeTDQData w = Wall();
     w.m_bJiaJin = fixedCircle;
     const int N = w.GetNumGongKuang(0);
+    for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fCalLength = w.m_Nailer[i].m_fLength;  // the initial lengths
     for (int k = 1; k <= N; ++k) {
       const FuHeStability s = FuHeNeiBuSheJi(w, k);
       ASSERT_EQ(s.ok, 1) << "stage " << k;
@@ -504,11 +543,11 @@ TEST(CompositeStability, DesignReachesBothTargetsInEveryStage) {
     }
     // The last stage needed the lengthening: one step shorter fails it.
     CFuHeTDQData shorter = w;
-    for (int i = 0; i < 5; ++i) shorter.m_Nailer[i].m_fLength -= w.m_fLengthStep;
+    for (int i = 0; i < 5; ++i) shorter.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fCalLength - w.m_fLengthStep;
     const FuHeStability s = FuHeNeiBuYanSuan(shorter, N);
     ASSERT_EQ(s.ok, 1);
     EXPECT_TRUE(s.K1 < w.m_fKZhengTi || s.K2 < 1.0f) << "fixed " << fixedCircle;
-    EXPECT_GT(w.m_Nailer[0].m_fLength, 3.0f);
+    EXPECT_GT(w.m_Nailer[0].m_fCalLength, 3.0f);
   }
 }
 
@@ -596,6 +635,7 @@ TEST(CompositeStability, NoCircleFoundPassesItsFactorThrough) {
 TEST(CompositeStability, TheSearchAfterADesignWritesTheAutomaticCircleWhateverTheTarget) {
   CFuHeTDQData w = Wall();
   w.m_bJiaJin = 0;
+  for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fCalLength = w.m_Nailer[i].m_fLength;  // as designed
   const int N = w.GetNumGongKuang(0);
   const FuHeStability a = FuHeSearch(w, N, false);
   ASSERT_EQ(a.ok, 1);
@@ -1174,6 +1214,65 @@ TEST(CompositeProcess, ADetailedDesignLeftEarlyKeepsTheConditionsDesigned) {
   ASSERT_GE(res.m_nGKStab, 2);
   EXPECT_TRUE(res.m_GK[0].stabDone);
   for (int k = 2; k <= res.m_nGKStab; ++k) EXPECT_FALSE(res.m_GK[k - 1].stabDone) << "condition " << k;
+}
+
+// The detailed stability design starts where the engineer chose in the initial-length
+// step, and takes each condition's design as the stability steps left it.
+TEST(CompositeProcess, ADetailedDesignStartsFromTheInitialLengthsAndKeepsTheStepsDesign) {
+  struct Steps : FuHeWizard {
+    float initial = 11;
+    bool accept = true;
+    std::vector<FuHeStability> stepped;
+    int asked = 0;
+    bool InitialLengths(CFuHeTDQData& w) override {
+      ++asked;
+      for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = initial;
+      return accept;
+    }
+    std::vector<FuHeStability> StabilityResults() const override { return stepped; }
+  };
+  auto run = [](Steps& steps, CFuHeTDQData& w, CFuHeTDQResult& res) {
+    w = Wall();
+    w.m_bKangLaSheJi = 0, w.m_bZhengTiSheJi = 1, w.m_bAreaCal = 0, w.m_bDetailSheJi = 1;
+    CFuHeTDQ_JiSuan calc(&w, nullptr, &res, &steps);
+    return calc.JiSuan();
+  };
+  // The steps kept nothing: every condition is designed from the chosen 11 m, which hold
+  // already; the wall's own 3 m need lengthening.
+  Steps chosen;
+  CFuHeTDQData w;
+  CFuHeTDQResult res;
+  ASSERT_EQ(run(chosen, w, res), 1);
+  EXPECT_EQ(chosen.asked, 1);
+  ASSERT_EQ(res.m_nGKStab, w.GetNumGongKuang(0));
+  for (int k = 1; k <= res.m_nGKStab; ++k) {
+    const FuHeStability& s = res.m_GK[k - 1].stab;
+    ASSERT_TRUE(res.m_GK[k - 1].stabDone) << k;
+    for (float L : s.lengths) EXPECT_FLOAT_EQ(L, 11) << "condition " << k;
+  }
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, 11) << "nail " << i + 1 << " adopts its design length";
+  // Leaving the initial-length step skips the stability design.
+  Steps left;
+  left.accept = false;
+  ASSERT_EQ(run(left, w, res), 1);
+  for (int k = 1; k <= res.m_nGKStab; ++k) EXPECT_FALSE(res.m_GK[k - 1].stabDone) << k;
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, 3) << "nail " << i + 1;
+  // What the steps designed is the result, not a design run again.
+  Steps kept;
+  kept.initial = 7;
+  for (int k = 1; k <= w.GetNumGongKuang(0); ++k) {
+    FuHeStability s;
+    s.ok = 1, s.K1 = 1.5f + 0.01f * k, s.K2 = 1.2f, s.reached = true;
+    s.lengths.assign(static_cast<size_t>(w.GetGongKuangNailer(k)), 7.0f);
+    s.forces.assign(s.lengths.size(), 10.0f * k);
+    kept.stepped.push_back(s);
+  }
+  ASSERT_EQ(run(kept, w, res), 1);
+  for (int k = 1; k <= res.m_nGKStab; ++k) {
+    EXPECT_FLOAT_EQ(res.m_GK[k - 1].stab.K1, 1.5f + 0.01f * k) << k;
+    EXPECT_EQ(res.m_GK[k - 1].stab.forces, kept.stepped[k - 1].forces) << k;
+  }
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, 7) << "nail " << i + 1;
 }
 
 // Each condition's record takes the soil above its dig level; on piles the last level is

@@ -500,6 +500,8 @@ void CNeiBuWDStepDlg::Calculate() {
     if (static_cast<int>(m_K2.size()) < m_nGK) m_K2.resize(m_nGK);
     m_K2[m_nGK - 1] = f.K2;
     m_tabK.m_pK2 = &m_K2;
+    if (static_cast<int>(m_fuhe.size()) < m_nGK) m_fuhe.resize(m_nGK);
+    m_fuhe[m_nGK - 1] = f;
   } else {
     r = m_bDesign ? NeiBuSlipcalSheJi(*m_pData, m_nGK) : NeiBuSlipcalYanSuan(*m_pData, m_nGK);
   }
@@ -557,6 +559,7 @@ void CNeiBuWDStepDlg::Restart() {
     CChuShiChangDuDlg lengths(m_pData, this);
     if (lengths.DoModal() != IDOK) return;
     m_stages.clear();
+    m_fuhe.clear();
     Calculate();
   }
   EnableNext(true);

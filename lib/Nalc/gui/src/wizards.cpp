@@ -284,7 +284,14 @@ int CFuHeWizardDlgs::StabilitySteps(CFuHeTDQData& w, bool design) {
   CNeiBuWDStepDlg d(design, &w, m_pParent);
   d.m_bFuHe = 1;
   d.DoModal();
+  m_stab = d.m_fuhe;
   return d.m_nGK;
+}
+
+bool CFuHeWizardDlgs::InitialLengths(CFuHeTDQData& w) {
+  CChuShiChangDuDlg d(&w, m_pParent);
+  d.m_bFuHe = 1;
+  return d.DoModal() == IDOK;
 }
 
 bool CFuHeWizardDlgs::Design(CFuHeTDQData& w) {

@@ -138,6 +138,13 @@ TEST(CompositeWizard, ADetailedDesignShowsTheSteel) {
       step->EndDialog(IDOK);
       return static_cast<int>(IDOK);
     }
+    if (auto* lengths = dynamic_cast<CChuShiChangDuDlg*>(&d)) {
+      CString caption;
+      lengths->GetWindowText(caption);
+      steps.push_back(caption.GetString());
+      lengths->ClickButton(IDOK);
+      return lengths->GetModalResult();
+    }
     if (auto* bars = dynamic_cast<CGangGuanMianJiDlg*>(&d)) {
       shown = bars->m_table.GetCellCount() > 0;
       bars->ClickButton(CGangGuanMianJiDlg::IDC_RECALC);
@@ -154,7 +161,8 @@ TEST(CompositeWizard, ADetailedDesignShowsTheSteel) {
   ASSERT_EQ(run.JiSuan(), 1);
   SetModalHook(nullptr);
   EXPECT_TRUE(shown);
-  EXPECT_EQ(steps, (std::vector<std::string>{"承载力设计", "整体稳定设计"})) << "the conditions walked before each full step";
+  EXPECT_EQ(steps, (std::vector<std::string>{"承载力设计", "整体稳定设计土钉长度初始值选择", "整体稳定设计"}))
+      << "the conditions walked before each full step, the stability's from the lengths chosen first";
   ASSERT_EQ(r.m_Area.size(), 3u);
   EXPECT_FALSE(r.m_Area[0].bar.IsEmpty());
 }
@@ -381,4 +389,33 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// The composite run asks for the initial lengths under its own caption; the lengths the
+// engineer types are the nails' working lengths, where the stability design starts.
+TEST(CompositeWizard, TheInitialLengthStepWritesTheWorkingLengths) {
+  for (bool accept : {true, false}) {
+    CFuHeTDQData w;
+    w.m_nNailerNum = 3;
+    w.m_fMinNailerLength = 3, w.m_fMaxNailerLength = 12;
+    w.m_nInitLengthMode = 0;
+    for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fLength = 4, w.m_Nailer[i].m_fCalLength = 4;
+    CString caption;
+    SetModalHook([&](CDialog& d) {
+      auto& dlg = dynamic_cast<CChuShiChangDuDlg&>(d);
+      dlg.GetWindowText(caption);
+      dlg.ClickButton(CChuShiChangDuDlg::IDC_USER);
+      dlg.m_table.DealChangeData(2, 2, "6");
+      dlg.ClickButton(accept ? IDOK : IDCANCEL);
+      return dlg.GetModalResult();
+    });
+    CFuHeWizardDlgs wizard;
+    const bool ok = wizard.InitialLengths(w);
+    SetModalHook(nullptr);
+    EXPECT_EQ(ok, accept);
+    EXPECT_EQ(std::string(caption.GetString()), "整体稳定设计土钉长度初始值选择");
+    EXPECT_EQ(w.m_nInitLengthMode, 2) << "the choice is kept at the click";
+    EXPECT_FLOAT_EQ(w.m_Nailer[1].m_fCalLength, accept ? 6.0f : 4.0f) << "accept " << accept;
+    EXPECT_FLOAT_EQ(w.m_Nailer[1].m_fLength, 4.0f) << "the given length stays";
+  }
 }

@@ -80,6 +80,12 @@ class FuHeWizard {
   // Returns the last work condition the engineer reached; a check reports the stability of
   // those conditions only (the engineer may leave before the last).
   virtual int StabilitySteps(CFuHeTDQData& w, bool /*design*/) { return w.GetNumGongKuang(0); }
+  // Where the detailed stability design starts: the engineer's choice of initial lengths,
+  // written into the nails' working lengths; false when the design is skipped.
+  virtual bool InitialLengths(CFuHeTDQData&) { return true; }
+  // The design of each condition as the steps left it, from the first; empty when the
+  // steps kept none, and the run designs the conditions reached itself.
+  virtual std::vector<FuHeStability> StabilityResults() const { return {}; }
 };
 
 class CFuHeTDQ_JiSuan {

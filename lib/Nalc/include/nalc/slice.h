@@ -144,6 +144,15 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
  protected:
   float BarResistance(float x0, float y0, float R) override;
   void DrawBars(float x0, float y0, float R, float dx, float dy) override;
+  // Where the mass slides on the circle: from this polar angle round to 2π.
+  float SlidingArcStart(float x0, float y0, float R) const;
+  // The parts of the bar from its head H to its end E that lie outside the sliding mass,
+  // each handed on as (A on the slip surface, B the end of the part): one part when the
+  // bar leaves the circle once, two when it passes through it.
+  struct BarPart {
+    float ax, ay, bx, by;
+  };
+  std::vector<BarPart> OutsideParts(float hx, float hy, float ex, float ey, float x0, float y0, float R, float m0) const;
   bool m_bBars;
 
  private:
@@ -160,9 +169,6 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
   std::vector<Bar> m_Bars;
 };
 
-// Pull-out beyond the circle of a grouted pipe, per metre of wall (kN/m), with (ax, ay)
-// where it crosses; 0 when it does not leave the circle where the mass slides.
-float PipeBeyond(const CTiaoFenFa& e, const CHuaGuan& g, float x0, float y0, float R, float& ax, float& ay);
 // Bond of the part of a bar from (x, y) along (ux, uy) for `len`, layer by layer (kN).
 float BondAlong(const CTuCengData& p, float y, float sinDown, float len, float perim, float CTuCeng::*q);
 // Where a bar from its head leaves a circle; false when the head lies outside it.

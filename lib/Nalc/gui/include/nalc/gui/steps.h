@@ -224,6 +224,7 @@ class CNeiBuWDStepDlg : public CStepDlg {
   CTabNeiBu_K m_tabK;
   CTabNeiBu_T m_tabT;
   std::vector<NeiBuResult> m_stages;  // [k - 1], as far as calculated
+  std::vector<FuHeStability> m_fuhe;  // composite: the same conditions with both factors
 
  protected:
   void Start() override;
