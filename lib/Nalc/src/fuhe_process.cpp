@@ -23,7 +23,7 @@ void DrawStages(const CFuHeTDQData& w, const CFuHeTDQResult& r) {
   std::vector<StageCircle> c;
   for (size_t k = 0; k < r.m_GK.size(); ++k)
     if (r.m_GK[k].stabDone) c.push_back({static_cast<int>(k) + 1, r.m_GK[k].stab.cx, r.m_GK[k].stab.cy, r.m_GK[k].stab.r, r.m_GK[k].stab.K1});
-  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), (G_strWorkPath + w.m_strBaseName + "_TD_ZT.DXF").GetString());
+  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), (G_strWorkPath + w.m_strBaseName + "_TD_ZT.DXF").GetString(), true);
   // The book takes each stage's picture from its own file.
   r.Out_Rtf_ResultTu();
 }

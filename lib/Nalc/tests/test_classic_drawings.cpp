@@ -691,7 +691,7 @@ TEST(ClassicDrawings, EveryStagePictureStandsOnTheFinishedPit) {
         << "the pipe, stage " << c;
   }
   const StageCircle circle{1, 3, 10, 11, 1.5f};
-  ASSERT_EQ(DrawStabilityResult(w, &circle, 1, (dir + "WD.DXF").c_str(), true), 1);
+  ASSERT_EQ(DrawStabilityResult(w, &circle, 1, (dir + "WD.DXF").c_str()), 1);
   CBase_SGT stab;
   ASSERT_EQ(stab.Read_FileDxf_To_Mem((dir + "WD.DXF").c_str()), 1);
   EXPECT_TRUE(HasLine(stab, 7, -4 * k, 0, 0, 0));
