@@ -604,15 +604,15 @@ TEST(ClassicDrawings, PlacesOfTheSketchTextsAndOfTheStageCells) {
   w.m_nStepNum = 5, w.m_fStep[0] = 2, w.m_fStep[1] = 2, w.m_fStep[2] = 2, w.m_fStep[3] = 1, w.m_fStep[4] = 1;
   w.UpdateInvariants();
   ASSERT_EQ(w.GetNumGongKuang(1), 5);
-  const float S = 1500.0f * w.m_fDigDepth, T = 0.03f * S;
+  const float T = w.m_fTextSize;
 
   ASSERT_EQ(Draw_JianTu(w, (dir + "JT.DXF").c_str()), 1);
   CBase_SGT sketch;
   ASSERT_EQ(sketch.Read_FileDxf_To_Mem((dir + "JT.DXF").c_str()), 1);
   const DxfText* total = TextAt(sketch, "土钉总长度为:");
   ASSERT_NE(total, nullptr);
-  EXPECT_NEAR(total->m_fX, 0.3f * S, 1);
-  EXPECT_NEAR(total->m_fY, -0.2f * S, 1);
+  EXPECT_NEAR(total->m_fX, 300, 1);
+  EXPECT_NEAR(total->m_fY, -200, 1);
   EXPECT_NEAR(total->m_fHeight, T, 0.5f);
   std::vector<float> names, cohesion, friction;
   for (DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext) {
@@ -790,4 +790,67 @@ TEST(ClassicDrawings, TheSketchDrawsTheLayersAcrossToTheTable) {
       beyond += std::min(l->m_fX1, l->m_fX2) < -4000.5f && std::fabs(l->m_fY1 - l->m_fY2) < 0.1f && l->m_fY1 > -0.5f;
     }
   EXPECT_EQ(beyond, 0u) << "no level line reaches beyond the hatched pit bottom";
+}
+
+// Every picture of the wall is placed at the wall's drawing scale, the sketch size over one
+// and a half pit depths, whatever sketch size the engineer set, with its labels at the
+// wall's label height: the face from the toe to the top, the first nail from its head to
+// its end, and that nail's label.
+TEST(ClassicDrawings, EveryPictureStandsAtTheWallsDrawingScale) {
+  const StageCircle circle{3, 3, 10, 11, 1.5f};
+  const struct {
+    const char* name;
+    void (*draw)(CBase_SGT&, CTDQData&, const StageCircle&);
+    float ox, oy;
+    const char* label;
+  } cases[] = {
+      {"sketch", [](CBase_SGT& d, CTDQData& w, const StageCircle&) { DrawSketch(d, w); }, 0, 0, "L = 6000"},
+      {"slices", [](CBase_SGT& d, CTDQData& w, const StageCircle&) { Draw_TuTiao(d, w, 3); }, 0, 0, "L = 6000"},
+      {"stability cell", [](CBase_SGT& d, CTDQData& w, const StageCircle& c) { DrawStageCircle(d, w, c, 500, -700); }, 500, -700, "L = 6000"},
+      {"local pull-out", [](CBase_SGT& d, CTDQData& w, const StageCircle&) { DrawLocalStage(d, w, 3, 500, -700); }, 500, -700, "k = "},
+  };
+  for (float size : {1000.0f, 2400.0f})
+    for (const auto& c : cases) {
+      CTDQData w = AnchoredWall();
+      w.m_bSheJi = 0;
+      w.m_fDrawScale = size, w.m_fTextSize = 45;
+      w.Calculate_PoDianZuoBiao();
+      w.Calculate_NailerZuoBiao();
+      CBase_SGT d;
+      d.New_MemDxf();
+      c.draw(d, w, circle);
+      const float s = size / 1.5f / 8;
+      const CNailer& n = w.m_Nailer[0];
+      EXPECT_TRUE(HasLine(d, 7, c.ox, c.oy, c.ox, c.oy + 8 * s)) << c.name << " at " << size;
+      EXPECT_TRUE(HasLine(d, 1, c.ox + s * n.m_fX, c.oy + s * n.m_fY, c.ox + s * n.Get_ex(6), c.oy + s * n.Get_ey(6))) << c.name << " at " << size;
+      const DxfText* t = TextAt(d, c.label);
+      ASSERT_NE(t, nullptr) << c.name;
+      EXPECT_NEAR(t->m_fHeight, 45, 0.01f) << c.name;
+    }
+}
+
+// The sketch's own additions stand at the same scale as the base data's part under them:
+// the pit depth dimensioned at 0.4 wall heights in front of the toe, the total nail length
+// at its fixed place on the sheet.
+TEST(ClassicDrawings, TheSketchSizesAndTotalFollowTheBaseSketch) {
+  CTDQData w = AnchoredWall();
+  w.m_fDrawScale = 2400, w.m_fTextSize = 45;
+  CBase_SGT d;
+  d.New_MemDxf();
+  DrawSketch(d, w);
+  const float s = 2400 / 1.5f / 8;
+  EXPECT_FLOAT_EQ(w.m_fScale, s) << "the sketch leaves its scale with the wall";
+  // The dimension's text stands beside its line, within two text heights of it.
+  bool depth = false;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<DxfText*>(e);
+      if (std::string(t->m_strText.GetString()) == "8.000" && std::fabs(t->m_fX + 0.4f * 8 * s) < 2 * 45) depth = true;
+    }
+  EXPECT_TRUE(depth) << "the pit depth at x = -0.4 H";
+  const DxfText* total = TextAt(d, "土钉总长度为:24.000(m)");
+  ASSERT_NE(total, nullptr);
+  EXPECT_NEAR(total->m_fX, 300, 0.01f);
+  EXPECT_NEAR(total->m_fY, -200, 0.01f);
+  EXPECT_NEAR(total->m_fHeight, 45, 0.01f);
 }
