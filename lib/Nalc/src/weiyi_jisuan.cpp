@@ -420,7 +420,6 @@ int CWeiYiJiSuan::Draw_TuCengXian(CBase_SGT& d) {
 }
 
 int CWeiYiJiSuan::Draw_JianTu(CBase_SGT& d) {
-  const float s = m_pData->m_fScale;  // drawing units a metre, as the wall's sketch left it
   CTDQData& w = *m_pData;
   const Frame f = FrameOf(w);
   d.Push_ENV();
@@ -428,6 +427,7 @@ int CWeiYiJiSuan::Draw_JianTu(CBase_SGT& d) {
   d.SetCurColor("7");
   // The wall data's own sketch settles the scale the model is laid over it at.
   w.CBaseData::Draw_JianTu(&d);
+  const float s = w.m_fScale;  // as the wall's sketch has just set it
   d.SetCurColor("7");
   const float xs[] = {0, 0, -f.left, -f.left, f.W + f.right, f.W + f.right, f.W};
   const float ys[] = {0, f.pitY, f.pitY, f.bottomY, f.bottomY, f.Hw, f.Hw};

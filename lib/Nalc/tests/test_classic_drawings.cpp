@@ -352,12 +352,13 @@ TEST(ClassicDrawings, SketchAdditionsAndTheSlicePicture) {
   CBase_SGT block;
   block.New_MemDxf();
   DrawSketch(block, w);
+  const float k = w.m_fScale;
   bool base = false, back = false;
   for (DxfEntity* e = block.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_LINE && e->m_nColor == 2) {
       const auto* l = static_cast<DxfLine*>(e);
-      base |= std::fabs(l->m_fX1) < 1 && std::fabs(l->m_fY1) < 1 && std::fabs(l->m_fX2 - 10000) < 1 && std::fabs(l->m_fY2) < 1;
-      back |= std::fabs(l->m_fX1 - 10000) < 1 && std::fabs(l->m_fY1 - 8000) < 1 && std::fabs(l->m_fX2 - 10000) < 1 && std::fabs(l->m_fY2) < 1;
+      base |= std::fabs(l->m_fX1) < 1 && std::fabs(l->m_fY1) < 1 && std::fabs(l->m_fX2 - 10 * k) < 1 && std::fabs(l->m_fY2) < 1;
+      back |= std::fabs(l->m_fX1 - 10 * k) < 1 && std::fabs(l->m_fY1 - 8 * k) < 1 && std::fabs(l->m_fX2 - 10 * k) < 1 && std::fabs(l->m_fY2) < 1;
     }
   EXPECT_TRUE(base);
   EXPECT_TRUE(back);
@@ -388,6 +389,7 @@ TEST(ClassicDrawings, SketchWaterLevelsAndBuriedSurcharges) {
   CBase_SGT d;
   d.New_MemDxf();
   DrawSketch(d, w);
+  const float k = 1000 / 1.5f / 8;  // the sketch size over one and a half pit depths
   auto near = [](float a, float b) { return std::fabs(a - b) < 1; };
   auto line = [&](float x1, float y1, float x2, float y2) {
     int n = 0;
@@ -400,8 +402,8 @@ TEST(ClassicDrawings, SketchWaterLevelsAndBuriedSurcharges) {
     return n;
   };
   // 8 m pit: the dimension column stands at 1.3 × 8 m, the pit's left edge at −4 m.
-  EXPECT_EQ(line(-4000, -1000, 0, -1000), 1) << "the pit's water level";
-  EXPECT_EQ(line(10400, 5000, 0, 5000), 1) << "the water behind the wall, once";
+  EXPECT_EQ(line(-4 * k, -1 * k, 0, -1 * k), 1) << "the pit's water level";
+  EXPECT_EQ(line(10.4f * k, 5 * k, 0, 5 * k), 1) << "the water behind the wall, once";
   {
     // Nailed above a pile row topped at 6 m: the pit's level starts half the wall's height out.
     CTDQData p = w;
@@ -414,22 +416,22 @@ TEST(ClassicDrawings, SketchWaterLevelsAndBuriedSurcharges) {
     for (DxfEntity* e = piled.m_pHead; e; e = e->m_pNext)
       if (e->m_nType == DXF_LINE && e->m_nColor == 5) {
         const auto* l = static_cast<DxfLine*>(e);
-        n += near(std::min(l->m_fX1, l->m_fX2), -3000) && near(l->m_fY1, -3000) && near(l->m_fY2, -3000);
+        n += near(std::min(l->m_fX1, l->m_fX2), -3 * k) && near(l->m_fY1, -3 * k) && near(l->m_fY2, -3 * k);
       }
     EXPECT_EQ(n, 1);
   }
 
-  // S = 12 000, so u = 300 and T = 360: heads 144 long and 72 wide.
+  // S = 1000 and T = 30, so u = 25 drawing units (0.3 m): heads 12 long and 6 wide.
   std::vector<const DxfSolid*> heads;
   for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_SOLID && e->m_nColor == 3) heads.push_back(static_cast<const DxfSolid*>(e));
   int onBand = 0, buried = 0, triangle = 0;
   for (const DxfSolid* h : heads) {
-    onBand += near(h->m_fY[0], 8000);
-    buried += near(h->m_fY[0], 6000);
-    triangle += near(h->m_fY[0], 4000);
-    EXPECT_NEAR(h->m_fY[1] - h->m_fY[0], 144, 1);
-    EXPECT_NEAR(std::fabs(h->m_fX[1] - h->m_fX[2]), 72, 1);
+    onBand += near(h->m_fY[0], 8 * k);
+    buried += near(h->m_fY[0], 6 * k);
+    triangle += near(h->m_fY[0], 4 * k);
+    EXPECT_NEAR(h->m_fY[1] - h->m_fY[0], 12, 0.1f);
+    EXPECT_NEAR(std::fabs(h->m_fX[1] - h->m_fX[2]), 6, 0.1f);
   }
   EXPECT_GT(onBand, 20);
   EXPECT_EQ(buried, 1) << "one arrow at the buried band's far end";
@@ -438,17 +440,17 @@ TEST(ClassicDrawings, SketchWaterLevelsAndBuriedSurcharges) {
   for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_LINE && e->m_nColor == 3) {
       const auto* l = static_cast<DxfLine*>(e);
-      open += near(l->m_fY1, 4000) && near(l->m_fY2, 4060) && near(std::fabs(l->m_fX2 - l->m_fX1), 30);
+      open += near(l->m_fY1, 4 * k) && near(l->m_fY2, 4.06f * k) && near(std::fabs(l->m_fX2 - l->m_fX1), 0.03f * k);
     }
-  EXPECT_EQ(open, 18) << "two strokes at each of nine positions; the thin end carries none";
+  EXPECT_EQ(open, 22) << "two strokes at each position a band height apart from the near end on, and at the far, thin end";
   // The buried numbers stand below the stacking level (8.3 m after the uniform band) by
   // their depth and half a band.
-  for (const auto& [text, y] : {std::pair{"2", 6150.0f}, std::pair{"3", 4150.0f}}) {
+  for (const auto& [text, y] : {std::pair{"2", 6.15f * k}, std::pair{"3", 4.15f * k}}) {
     bool found = false;
     for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
       if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == text) {
         const auto* t = static_cast<DxfText*>(e);
-        found |= near(t->m_fX, 850) && near(t->m_fY, y);
+        found |= near(t->m_fX, 0.85f * k) && near(t->m_fY, y);
       }
     EXPECT_TRUE(found) << text;
   }
@@ -780,14 +782,14 @@ TEST(ClassicDrawings, TheSketchDrawsTheLayersAcrossToTheTable) {
   ASSERT_EQ(Draw_JianTu(w, (dir + "JT.DXF").c_str()), 1);
   CBase_SGT d;
   ASSERT_EQ(d.Read_FileDxf_To_Mem((dir + "JT.DXF").c_str()), 1);
-  const float xText = 1000 * (0 + 8 + 0.8f);  // the face's x at the top (a vertical face) + H, then 0.1 H
-  EXPECT_TRUE(HasLine(d, 8, -4000, -2000, xText, -2000));
-  EXPECT_FALSE(HasLine(d, 8, -4000, -18000, xText, -18000)) << "more than twice the pit depth under the toe";
+  const float k = 1000 / 1.5f / 8, xText = k * (0 + 8 + 0.8f);  // the face's x at the top (a vertical face) + H, then 0.1 H
+  EXPECT_TRUE(HasLine(d, 8, -4 * k, -2 * k, xText, -2 * k));
+  EXPECT_FALSE(HasLine(d, 8, -4 * k, -18 * k, xText, -18 * k)) << "more than twice the pit depth under the toe";
   size_t beyond = 0;
   for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_LINE) {
       const auto* l = static_cast<DxfLine*>(e);
-      beyond += std::min(l->m_fX1, l->m_fX2) < -4000.5f && std::fabs(l->m_fY1 - l->m_fY2) < 0.1f && l->m_fY1 > -0.5f;
+      beyond += std::min(l->m_fX1, l->m_fX2) < -4 * k - 0.5f && std::fabs(l->m_fY1 - l->m_fY2) < 0.1f && l->m_fY1 > -0.5f;
     }
   EXPECT_EQ(beyond, 0u) << "no level line reaches beyond the hatched pit bottom";
 }

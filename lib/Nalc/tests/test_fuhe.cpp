@@ -1321,12 +1321,24 @@ TEST(CompositeDrawings, PicturesStandAtTheWallsDrawingScale) {
   } pictures[] = {{"local pull-out", &local}, {"stability", &stab}};
   for (const auto& p : pictures) {
     EXPECT_TRUE(HasModelLine(*p.d, 7, 0, 0, 0, H * s, 0.1f)) << p.name << ": the face";
-    EXPECT_TRUE(HasModelLine(*p.d, 1, s * n.m_fX, s * n.m_fY, s * n.Get_ex(n.m_fLength), s * n.Get_ey(n.m_fLength), 0.1f)) << p.name << ": the first nail";
+    // The first nail in the first cell that has it: its heights and its run at the scale.
+    bool nail = false;
+    for (DxfEntity* e = p.d->m_pHead; e && !nail; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE || e->m_nColor != 1) continue;
+      const auto* l = static_cast<DxfLine*>(e);
+      nail = std::fabs(l->m_fY1 - s * n.m_fY) < 0.1f && std::fabs(l->m_fY2 - s * n.Get_ey(n.m_fLength)) < 0.1f &&
+             std::fabs(l->m_fX2 - l->m_fX1 - s * (n.Get_ex(n.m_fLength) - n.m_fX)) < 0.1f;
+    }
+    EXPECT_TRUE(nail) << p.name << ": the first nail";
     const DxfText* t = FirstText(*p.d, "L = ");
     ASSERT_NE(t, nullptr) << p.name;
     EXPECT_NEAR(t->m_fHeight, 45, 0.01f) << p.name;
   }
   const DxfText* stage = FirstText(local, "工况1");
+  // The cells stand two cell widths apart, a cell as wide as the slope and the pit depth.
+  const DxfText* second = FirstText(local, "工况2");
+  ASSERT_NE(second, nullptr);
+  EXPECT_NEAR(second->m_fX - s * w.GetPoWidth(), 2 * s * (w.GetPoWidth() + 8), 0.1f);
   ASSERT_NE(stage, nullptr);
   EXPECT_NEAR(stage->m_fX, s * w.GetPoWidth(), 0.1f);
   EXPECT_NEAR(stage->m_fY, -200, 0.1f);
