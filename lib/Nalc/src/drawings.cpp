@@ -257,21 +257,6 @@ int Draw_JianTu(CTDQData& w, const char* path) {
 }
 
 namespace {
-// The rupture line of the pit dug to `depth` and the nail lengths beside their heads.
-void DrawRupture(DXF& d, const CTDQData& w, float depth, int nails, const float* lengths) {
-  const float s = 1000.0f;
-  float parts[2][4];
-  const int legs = GetPoLieXianParts(w, depth, parts);
-  for (int i = 0; i < legs; ++i)
-    if (parts[i][2] - parts[i][0] < 1e5f) Line(d, 2, s * parts[i][0], s * parts[i][1], s * parts[i][2], s * parts[i][3]);
-  for (int i = 0; i < nails; ++i) {
-    const CNailer& n = w.m_Nailer[i];
-    char t[48];
-    std::snprintf(t, sizeof t, "L=%.2fm", lengths[i]);
-    d.Write_Text(s * n.m_fX - 1500.0f, s * n.m_fY + 50.0f, 0, 200.0f, 0, t, "HZ", "TEXT", "7");
-  }
-}
-
 void DrawCircle(DXF& d, const CTDQData& w, const StageCircle& c, float dx) {
   DrawWall(d, w, c.k, dx, 0);
   if (c.R > 0 && c.K < 10000) {
@@ -288,12 +273,6 @@ void DrawCircle(DXF& d, const CTDQData& w, const StageCircle& c, float dx) {
   d.Write_Text(dx, 1000.0f * w.GetNailerQiangDepth() + 600.0f, 0, 300.0f, 0, t, "HZ", "TEXT", "7");
 }
 }  // namespace
-
-void Draw_JuBuKangLa(DXF& d, const CTDQData& w, int c, const float* lengths, int count) {
-  Prepare(d);
-  DrawWall(d, w, c, 0, 0);
-  DrawRupture(d, w, w.GetGongKuangDigDepth(c), std::min(count, w.GetGongKuangNailer(c)), lengths);
-}
 
 void Draw_NeiBuSlipcal(DXF& d, const CTDQData& w, const StageCircle& c) {
   Prepare(d);
@@ -414,6 +393,12 @@ void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, floa
 }
 
 void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) {
+  const bool design = w.m_bSheJi != 0;
+  DrawLocalStage(d, w, c, ox, oy, design, design ? JuBuKangLaSheJi(w, c) : JuBuKangLaYanSuan(w, c), JuBuKangLaMaoGan(w, c));
+}
+
+void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy, bool design, const std::vector<StageNail>& rows,
+                    const std::vector<StageNail>& anchors) {
   const Sheet g = ResultSheet(w);
   d.Push_ENV();
   d.SetCurStyle("HZ");
@@ -435,20 +420,18 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
   Label(d, ox + k * x1 + S / 100, oy + k * y1 - S / 100, th, 0, t);
   // A design shows the length each nail needs at this stage and its design tension; a
   // check its own length with its pull-out factor and resistance.
-  const std::vector<StageNail> rows = w.m_bSheJi ? JuBuKangLaSheJi(w, c) : JuBuKangLaYanSuan(w, c);
   for (size_t i = 0; i < rows.size() && i < 50; ++i) {
     const CNailer& n = w.m_Nailer[i];
     const StageNail& r = rows[i];
-    const float len = w.m_bSheJi ? r.length : n.m_fLength;
+    const float len = design ? r.length : n.m_fLength;
     L(1, n.m_fX, n.m_fY, n.Get_ex(len), n.Get_ey(len));
-    if (w.m_bSheJi) std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(len), r.design);
+    if (design) std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(len), r.design);
     else std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, MillimetreLabel(len), r.pullRes);
     Label(d, ox + k * n.m_fX + 2 * S / 100, oy + k * n.m_fY + S / 100, th, -n.m_fAngle, t);
   }
   // The anchors set by then, only where they take part in the local pull-out: a
   // picture of rows the calculation left out would claim a check that was not made.
-  const std::vector<StageNail> anchors = JuBuKangLaMaoGan(w, c);
-  for (size_t i = 0; i < anchors.size(); ++i) {
+  for (size_t i = 0; i < anchors.size() && i < 50; ++i) {
     const CMaoGan& m = w.m_MaoGan[i];
     const StageNail& r = anchors[i];
     L(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());

@@ -456,17 +456,34 @@ TEST(ClassicDrawings, SketchWaterLevelsAndBuriedSurcharges) {
   }
 }
 
+namespace {
+bool HasLine(CBase_SGT& d, int colour, float x1, float y1, float x2, float y2) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != colour) continue;
+    const auto* l = static_cast<DxfLine*>(e);
+    auto at = [](float a, float b) { return std::fabs(a - b) < 0.1f; };
+    if ((at(l->m_fX1, x1) && at(l->m_fY1, y1) && at(l->m_fX2, x2) && at(l->m_fY2, y2)) ||
+        (at(l->m_fX1, x2) && at(l->m_fY1, y2) && at(l->m_fX2, x1) && at(l->m_fY2, y1)))
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
 // The step dialogs' picture of a stage draws the rupture line the calculation uses: under
 // the two-leg rule the lower leg from the toe to the knee at 0.3 d across and 0.25 d up,
-// and the upper leg standing from the knee to the top.
+// and the upper leg standing from the knee to the top, at the wall's drawing scale.
 TEST(ClassicDrawings, TheStepPictureDrawsBothLegsOfTheTwoLegRule) {
+  const float s = 1000 / 1.5f / 8;  // the default sketch size over the 8 m pit
   auto rupture = [](int method) {
     CTDQData w = AnchoredWall();
     w.m_nMethod = method;
     w.UpdateInvariants();
     CBase_SGT d;
-    const std::vector<float> lengths(w.m_nNailerNum, 6.0f);
-    Draw_JuBuKangLa(d, w, w.GetNumGongKuang(1), lengths.data(), static_cast<int>(lengths.size()));
+    const int c = w.GetNumGongKuang(1);
+    std::vector<StageNail> rows(w.m_nNailerNum);
+    for (StageNail& r : rows) r.length = 6;
+    DrawLocalStage(d, w, c, 0, 0, true, rows, {});
     std::vector<DxfLine> out;
     for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
       if (e->m_nType == DXF_LINE && e->m_nColor == 2) out.push_back(*static_cast<DxfLine*>(e));
@@ -476,12 +493,23 @@ TEST(ClassicDrawings, TheStepPictureDrawsBothLegsOfTheTwoLegRule) {
   ASSERT_EQ(two.size(), one.size() + 1) << "one leg more";
   auto has = [&](float x1, float y1, float x2, float y2) {
     for (const DxfLine& l : two)
-      if (std::fabs(l.m_fX1 - x1) < 1 && std::fabs(l.m_fY1 - y1) < 1 && std::fabs(l.m_fX2 - x2) < 1 && std::fabs(l.m_fY2 - y2) < 1) return true;
+      if (std::fabs(l.m_fX1 - x1) < 0.1f && std::fabs(l.m_fY1 - y1) < 0.1f && std::fabs(l.m_fX2 - x2) < 0.1f && std::fabs(l.m_fY2 - y2) < 0.1f) return true;
     return false;
   };
   // The last stage of the 8 m cut is dug to its foot.
-  EXPECT_TRUE(has(0, 0, 2400, 2000)) << "the lower leg";
-  EXPECT_TRUE(has(2400, 2000, 2400, 8000)) << "the upper leg";
+  EXPECT_TRUE(has(0, 0, 2.4f * s, 2 * s)) << "the lower leg";
+  EXPECT_TRUE(has(2.4f * s, 2 * s, 2.4f * s, 8 * s)) << "the upper leg";
+  // The nails carry the rows the dialog holds, not lengths worked out again.
+  CTDQData w = AnchoredWall();
+  w.UpdateInvariants();
+  const int c = w.GetNumGongKuang(1);
+  std::vector<StageNail> rows(w.GetGongKuangNailer(c));
+  for (StageNail& r : rows) r.length = 6.5f, r.design = 12.5f;
+  CBase_SGT d;
+  DrawLocalStage(d, w, c, 0, 0, true, rows, {});
+  EXPECT_EQ(nalc_test::TextsFrom(d, "L = 6500 R = 12.5kN").size(), rows.size());
+  const CNailer& n = w.m_Nailer[0];
+  EXPECT_TRUE(HasLine(d, 1, s * n.m_fX, s * n.m_fY, s * n.Get_ex(6.5f), s * n.Get_ey(6.5f))) << "drawn as long as the row says";
 }
 
 // The rupture angle stands where the line leaves the stage's pit bottom, under the two-leg
@@ -649,20 +677,6 @@ TEST(ClassicDrawings, PlacesOfTheSketchTextsAndOfTheStageCells) {
     }
   }
 }
-
-namespace {
-bool HasLine(CBase_SGT& d, int colour, float x1, float y1, float x2, float y2) {
-  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
-    if (e->m_nType != DXF_LINE || e->m_nColor != colour) continue;
-    const auto* l = static_cast<DxfLine*>(e);
-    auto at = [](float a, float b) { return std::fabs(a - b) < 0.1f; };
-    if ((at(l->m_fX1, x1) && at(l->m_fY1, y1) && at(l->m_fX2, x2) && at(l->m_fY2, y2)) ||
-        (at(l->m_fX1, x2) && at(l->m_fY1, y2) && at(l->m_fX2, x1) && at(l->m_fY2, y1)))
-      return true;
-  }
-  return false;
-}
-}  // namespace
 
 // Every stage of the local pull-out and stability pictures stands on the same base: the
 // finished pit from half the wall height in front of the toe, the layers below it across

@@ -2,6 +2,9 @@
 // critical slip circle with its factor. Drawing units are mm of the wall.
 #pragma once
 
+#include <vector>
+
+#include "nalc/classic.h"
 #include "nalc/wall.h"
 
 class DXF;
@@ -32,6 +35,11 @@ int Draw_JianTu(CTDQData& w, const char* path);
 // a check: its pull-out factor, length and resistance) and the anchors with their bond.
 int DrawLocalResult(const CTDQData& w, const char* path);
 void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy);
+// The same picture with the rows the caller holds for the stage, nail i and anchor j at
+// their index: what the step dialogs show of the stage they stand at, as a design
+// (`design`: the length each nail needs and its design tension) or as a check.
+void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy, bool design, const std::vector<StageNail>& nails,
+                    const std::vector<StageNail>& anchors);
 // Writes one drawing per stage circle, side by side: the stage, its circle (colour 2)
 // and its factor.
 struct StageCircle {
@@ -62,10 +70,8 @@ void Label(CBase_SGT& d, float x, float y, float height, float angle, const char
 void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy, bool composite = false);
 // Every stage's picture in a cell of a grid, each cell named by its stage.
 int DrawStabilityResult(const CTDQData& w, const StageCircle* circles, int count, const char* path, bool composite = false);
-// One work condition for the step dialogs, each into a fresh in-memory drawing: the
-// wall dug to condition c with its rupture line and the lengths of its nails (count
-// of them), or with its slip circle and factor.
-void Draw_JuBuKangLa(DXF& d, const CTDQData& w, int c, const float* lengths, int count);
+// The stability check's step picture of a work condition, into a fresh in-memory drawing
+// in millimetres of the wall: the wall dug to the condition with its slip circle and factor.
 void Draw_NeiBuSlipcal(DXF& d, const CTDQData& w, const StageCircle& c);
 
 // A length as the sketches and result drawings label it, in whole millimetres: cut, never rounded up.
