@@ -121,7 +121,8 @@ void LayerLines(CBase_SGT& d, const CTDQData& w, float k, float xl, float xr, fl
 // face, the pile and the reinforced block, the layers and the pipes. Each stage then
 // draws its own excavation level over it.
 void DrawBasic(CBase_SGT& d, const CTDQData& w, float ox, float oy, const Sheet& g) {
-  const float k = g.k, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, T = g.T;
+  w.m_fScale = g.k;
+  const float k = w.m_fScale, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, T = g.T;
   const float xTop = w.Get_YsX(H, 0), xr = w.Get_YsX(H, 1) + H, bottom = H - dig;
   auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
   d.Push_ENV();
@@ -152,7 +153,7 @@ void DrawBasic(CBase_SGT& d, const CTDQData& w, float ox, float oy, const Sheet&
 // The excavation level of stage c, from the pit side to the face; DrawStageLevel stands
 // a stage deeper than the wall at the wall's foot.
 void DrawLevelAt(CBase_SGT& d, const CTDQData& w, float depth, float ox, float oy, const Sheet& g) {
-  const float k = g.k, H = w.GetNailerQiangDepth(), y = H - depth;
+  const float k = w.m_fScale, H = w.GetNailerQiangDepth(), y = H - depth;
   Line(d, 7, ox - k * H / 2, oy + k * y, ox + k * w.Get_YsX(y, 1), oy + k * y);
 }
 static void DrawStageLevel(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy, const Sheet& g) {
@@ -357,9 +358,10 @@ void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float
 
 void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy, bool composite) {
   const Sheet g = ResultSheet(w);
-  const float k = g.k, H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(c.k);
-  const float th = g.T, u = g.S / 100 / k;  // u in metres
   DrawBasic(d, w, ox, oy, g);
+  // Every line after the base stands at the scale the base has just stored.
+  const float k = w.m_fScale, H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(c.k);
+  const float th = g.T, u = g.S / 100 / k;  // u in metres
   if (composite) DrawLevelAt(d, w, depth, ox, oy, g);
   else DrawStageLevel(d, w, c.k, ox, oy, g);
   d.Push_ENV();
@@ -402,9 +404,9 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy, 
   const Sheet g = ResultSheet(w);
   d.Push_ENV();
   d.SetCurStyle("HZ");
-  const float k = g.k, H = w.GetNailerQiangDepth(), e = std::min(w.GetGongKuangDigDepth(c), H);
-  const float S = g.S, th = g.T;
   DrawBasic(d, w, ox, oy, g);
+  const float k = w.m_fScale, H = w.GetNailerQiangDepth(), e = std::min(w.GetGongKuangDigDepth(c), H);
+  const float S = g.S, th = g.T;
   DrawStageLevel(d, w, c, ox, oy, g);
   d.Push_ENV();
   d.SetCurLayer("WALL");

@@ -92,9 +92,9 @@ void LocalStage(CBase_SGT& d, const CFuHeTDQResult& r, int n, float ox, float oy
   const CFuHeTDQData& w = *r.m_pData;
   const CFuHeGKRes& g = r.m_GK[n - 1];
   const Sheet sh = ResultSheet(w);
-  const float k = sh.k, th = sh.T, u = sh.S / k / 100;
-  const float H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(n), e = std::min(depth, H);
   DrawBasic(d, w, ox, oy, sh);
+  const float k = w.m_fScale, th = sh.T, u = sh.S / k / 100;
+  const float H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(n), e = std::min(depth, H);
   d.Push_ENV();
   d.SetCurLayer("WALL");
   d.SetCurStyle("HZ");

@@ -808,6 +808,25 @@ TEST(ClassicDrawings, TheSketchDrawsTheLayersAcrossToTheTable) {
   EXPECT_EQ(beyond, 0u) << "no level line reaches beyond the hatched pit bottom";
 }
 
+// The result pictures' base leaves its scale on the wall, so a picture drawn after it on a
+// wall whose sketch was never drawn stands at the same scale: the nailed block's base line.
+TEST(ClassicDrawings, TheResultBaseLeavesItsScaleForTheDrawingsAfterIt) {
+  for (float size : {1000.0f, 2400.0f}) {
+    CTDQData w = AnchoredWall();
+    w.m_fDrawScale = size, w.m_fCalWidth = 5, w.m_fJiDiAngle = 0;
+    w.UpdateInvariants();
+    ASSERT_FLOAT_EQ(w.m_fScale, 1.0f) << "no sketch drawn yet";
+    const StageCircle c{1, 0, 0, 0, 0};
+    CBase_SGT cell;
+    DrawStageCircle(cell, w, c, 0, 0);
+    const float s = size / 1.5f / 8;
+    EXPECT_NEAR(w.m_fScale, s, 1e-3f) << size;
+    CBase_SGT after;
+    Draw_WaiBuSlipcalTuShi(after, w);
+    EXPECT_TRUE(HasLine(after, 2, 0, 0, 5 * s, 0)) << size;
+  }
+}
+
 // Every picture of the wall is placed at the wall's drawing scale, the sketch size over one
 // and a half pit depths, whatever sketch size the engineer set, with its labels at the
 // wall's label height: the face from the toe to the top, the first nail from its head to
