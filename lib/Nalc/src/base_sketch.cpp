@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "drawkit3d/base_sgt.h"
+#include "nalc/drawings.h"
 #include "nalc/wall.h"
 
 namespace nalc {
@@ -48,7 +49,7 @@ int CBaseData::Draw_JianTu(CBase_SGT* d) {
     d->Draw_Line(n.m_fX * s, n.m_fY * s, n.Get_ex(n.m_fLength) * s, n.Get_ey(n.m_fLength) * s);
     d->SetCurColor("7");
     char t[32];
-    std::snprintf(t, sizeof t, "L = %d", static_cast<int>(n.m_fLength * 1000.0f));
+    std::snprintf(t, sizeof t, "L = %d", MillimetreLabel(n.m_fLength));
     d->Draw_Text((n.m_fX + T / s) * s, (n.m_fY + T / s) * s, T, -n.m_fAngle, t);
   }
   d->SetCurColor("4");

@@ -87,18 +87,9 @@ void DrawWall(DXF& d, const CTDQData& w, int k, float dx, float dy) {
 }
 
 namespace {
-// Sizes of the sketch in mm, in proportion to a sheet 1.5 pit depths high.
-struct SketchSizes {
-  float S, T, u;  // sketch size, text height, band height and arrow spacing
-  explicit SketchSizes(const CTDQData& w) : S(1500.0f * std::max(w.m_fDigDepth, 1.0f)), T(S * 0.03f), u(S / 40) {}
-};
-
 void Dim(CBase_SGT& d, float x1, float y1, float x2, float y2, float value, float T);
+}  // namespace
 
-// Drawing units per metre, sketch size and text height of a picture.
-struct Sheet {
-  float k, S, T;
-};
 // The result pictures: the sketch size and text height the engineer set, the scale such
 // that the finished pit fills two thirds of the sketch size.
 Sheet ResultSheet(const CTDQData& w) {
@@ -106,6 +97,7 @@ Sheet ResultSheet(const CTDQData& w) {
   return {S / 1.5f / std::max(w.m_fDigDepth, 0.001f), S, w.m_fTextSize};
 }
 
+namespace {
 // The layer bottoms from xl to xr (m) in grey: below the pit bottom across the whole
 // width down to twice the pit depth under the toe, above it from the face.
 void LayerLines(CBase_SGT& d, const CTDQData& w, float k, float xl, float xr, float ox, float oy) {
@@ -123,11 +115,14 @@ void LayerLines(CBase_SGT& d, const CTDQData& w, float k, float xl, float xr, fl
   }
 }
 
+}  // namespace
+
 // The base of the result pictures at (ox, oy): the finished pit with its depth, the
 // face, the pile and the reinforced block, the layers and the pipes. Each stage then
 // draws its own excavation level over it.
 void DrawBasic(CBase_SGT& d, const CTDQData& w, float ox, float oy, const Sheet& g) {
-  const float k = g.k, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, T = g.T;
+  w.m_fScale = g.k;
+  const float k = w.m_fScale, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, T = g.T;
   const float xTop = w.Get_YsX(H, 0), xr = w.Get_YsX(H, 1) + H, bottom = H - dig;
   auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
   d.Push_ENV();
@@ -155,13 +150,15 @@ void DrawBasic(CBase_SGT& d, const CTDQData& w, float ox, float oy, const Sheet&
   d.Pop_ENV();
 }
 
-// The excavation level of stage c, from the pit side to the face; a stage deeper than the
-// wall stands at the wall's foot.
-void DrawStageLevel(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy, const Sheet& g) {
-  const float k = g.k, H = w.GetNailerQiangDepth(), y = H - std::min(w.GetGongKuangDigDepth(c), H);
+// The excavation level of stage c, from the pit side to the face; DrawStageLevel stands
+// a stage deeper than the wall at the wall's foot.
+void DrawLevelAt(CBase_SGT& d, const CTDQData& w, float depth, float ox, float oy, const Sheet& g) {
+  const float k = w.m_fScale, H = w.GetNailerQiangDepth(), y = H - depth;
   Line(d, 7, ox - k * H / 2, oy + k * y, ox + k * w.Get_YsX(y, 1), oy + k * y);
 }
-}  // namespace
+static void DrawStageLevel(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy, const Sheet& g) {
+  DrawLevelAt(d, w, std::min(w.GetGongKuangDigDepth(c), w.GetNailerQiangDepth()), ox, oy, g);
+}
 
 namespace {
 
@@ -173,97 +170,22 @@ void Dim(CBase_SGT& d, float x1, float y1, float x2, float y2, float value, floa
   d.Draw_Dim_Points(x1, y1, x2, y2, t, 1, 1);
 }
 
-// The water level symbol: a triangle on the level, three lines under it, the depth above.
-void WaterMark(CBase_SGT& d, float x, float y, float c, float depth, float S) {
-  char t[32];
-  std::snprintf(t, sizeof t, "%.3f", depth);
-  d.Draw_Text(x - S / 75, y + S / 50, S / 80, 0, t);
-  d.Draw_Line(x, y, x - c, y + c, 0), d.Draw_Line(x - c, y + c, x + c, y + c, 0), d.Draw_Line(x + c, y + c, x, y, 0);
-  d.Draw_Line(x - 3 * c, y - c / 2, x + 3 * c, y - c / 2, 0);
-  d.Draw_Line(x - c, y - c, x + c, y - c, 0);
-  d.Draw_Line(x - c / 2, y - 1.5f * c, x + c / 2, y - 1.5f * c, 0);
-}
-
-// The surcharges: a band with arrows each, the ones on the surface stacked above the ground.
-// A buried band is hatched with plain strokes and one arrow at its far end; a buried
-// triangular band has its arrows drawn stroke by stroke, their heads open.
-void Loads(CBase_SGT& d, const CTDQData& w, float xr, const SketchSizes& z) {
-  const float h = w.GetNailerQiangDepth() * 1000.0f, x0 = w.Get_YsX(w.GetNailerQiangDepth(), 0) * 1000.0f, u = z.u;
-  float y0 = h;
-  d.Push_ENV();
-  d.SetCurStyle("HZ");
-  d.m_fArrowLen = 0.4f * z.T, d.m_fArrowWidth = 0.2f * z.T;
-  for (int i = 0; i < w.m_nLoadNum && i < 10; ++i) {
-    const CLoad& q = w.m_Load[i];
-    char t[16];
-    std::snprintf(t, sizeof t, "%d", i + 1);
-    const bool buried = q.m_fDepth >= 0.00001f && q.m_nType != 0;
-    const float a = q.m_nType == 0 ? x0 : x0 + 1000.0f * q.m_fDistance, b = q.m_nType == 0 ? xr : a + 1000.0f * q.m_fWidth;
-    const float base = buried ? h - 1000.0f * q.m_fDepth : y0;
-    if (b - a < 1) continue;
-    // The band's top over its width: level, or falling to the far side (kind 2) or rising (kind 3).
-    auto top = [&](float x) {
-      const float f = (x - a) / (b - a);
-      return base + (q.m_nType == 2 ? u * (1 - f) : q.m_nType == 3 ? u * f : u);
-    };
-    d.Draw_Line(a, base, b, base, 0);
-    d.Draw_Line(a, top(a), b, top(b), 0);
-    if (buried) d.Draw_Text(a - u / 2, y0 - 1000.0f * q.m_fDepth - u / 2, z.S / 80, 0, t);
-    else d.Draw_Text(x0 - u / 2, base + 0.3f * u, z.S / 80, 0, t);
-    auto arrow = [&](float x, bool last) {
-      if (top(x) - base <= 1) return;  // the thin end of a triangle carries no arrow
-      if (!buried || (q.m_nType == 1 && last)) return d.DrawLineArrow(x, top(x), x, base);
-      d.Draw_Line(x, top(x), x, base, 0);
-      if (q.m_nType == 1) return;
-      d.Draw_Line(x, base, x - u / 10, base + u / 5, 0), d.Draw_Line(x, base, x + u / 10, base + u / 5, 0);
-    };
-    for (float x = a; x < b - u; x += u) arrow(x, false);
-    arrow(b, true);
-    if (!buried) y0 += u;
-  }
-  d.Pop_ENV();
-}
 }  // namespace
 
 namespace {
-void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th, float k = 1000.0f);
+void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th, float k);
 }  // namespace
 
-void DrawLoadsTo(CBase_SGT& d, const CTDQData& w, float xRight) { Loads(d, w, 1000.0f * xRight, SketchSizes(w)); }
-
-void DrawGroundWater(CBase_SGT& d, const CTDQData& w, float xLeft, float xRight) {
-  const SketchSizes z(w);
-  const float k = 1000.0f, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth;
-  if (w.m_fWaterDepthIn < 2 * dig) {
-    const float yw = H - w.m_fWaterDepthIn;
-    d.Draw_Line(k * xLeft, k * yw, k * w.Get_YsX(yw, 0), k * yw, 0);
-    WaterMark(d, 0.75f * k * xLeft, k * yw, z.S / 100, w.m_fWaterDepthIn, z.S);
-  }
-  if (w.m_fWaterDepthOut < 2 * dig) {
-    const float yw = H - w.m_fWaterDepthOut, x0 = yw >= 0 && yw <= dig ? w.Get_YsX(yw, 1) : 0;
-    d.Draw_Line(k * x0, k * yw, k * xRight, k * yw, 0);
-    WaterMark(d, 0.75f * k * xRight, k * yw, z.S / 100, w.m_fWaterDepthOut, z.S);
-  }
-}
-
-void DrawSketch(CBase_SGT& d, const CTDQData& w) {
-  const SketchSizes z(w);
-  const float k = 1000.0f, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, T = z.T;
+void DrawSketch(CBase_SGT& d, CTDQData& w) {
+  // The base data draws the section and its reinforcement first and settles the scale
+  // every later line of the sketch is placed at.
+  w.CBaseData::Draw_JianTu(&d);
+  const float k = w.m_fScale, T = w.m_fTextSize, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth;
   const float xTop = w.Get_YsX(H, 0), xr = w.Get_YsX(H, 1) + H, xText = xr + 0.1f * H, xDim = xr + 0.3f * H;
   d.Push_ENV();
   d.SetCurLayer("WALL");
   d.SetCurStyle("HZ");
   d.SetCurColor("7");
-  float xs = 0, ys = 0;
-  for (int i = 0; i < w.m_nPoXianNum; ++i) {
-    Line(d, 7, k * xs, k * ys, k * (xs + w.m_PoXian[i].m_fDx), k * (ys + w.m_PoXian[i].m_fDy));
-    xs += w.m_PoXian[i].m_fDx, ys += w.m_PoXian[i].m_fDy;
-  }
-  if (w.m_bWithPile) d.Draw_Pline(0, -k * w.m_fPileBottomDepth, 0, 0, 10, 10);
-  if (w.m_bJiaGu) {
-    const float yb = k * (H - dig), t = k * w.m_JiaGuTu.m_fHd, wd = k * w.m_fJiaGuWidth;
-    d.Draw_Line(0, yb, 0, yb - t, 0), d.Draw_Line(-wd, yb - t, 0, yb - t, 0), d.Draw_Line(-wd, yb - t, -wd, yb, 0);
-  }
   // The ground on both sides, hatched, and the sizes of the pit and of each face step.
   d.Draw_TuMianXian(-k * H / 2, k * (H - dig), 0, k * (H - dig), 0.03f * H * k);
   d.Draw_TuMianXian(k * xTop, k * H, k * xr, k * H, 0.03f * H * k);
@@ -275,20 +197,8 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
     if (w.m_nPoXianNum > 1 && std::fabs(p.m_fDy) > 0.001f) Dim(d, -0.3f * H * k, k * y, -0.3f * H * k, k * (y + p.m_fDy), p.m_fDy, T);
     x += p.m_fDx, y += p.m_fDy;
   }
-  // Water on both sides with its depth, from the pit's left edge (where its ground line
-  // starts) and from the dimension column to the face; a level twice the pit depth down
-  // or deeper is not drawn.
   d.SetCurColor("5");
-  if (w.m_fWaterDepthIn < 2 * dig) {
-    const float yw = H - w.m_fWaterDepthIn;
-    d.Draw_Line(-k * H / 2, k * yw, k * w.Get_YsX(yw, 0), k * yw, 0);
-    WaterMark(d, -0.375f * H * k, k * yw, z.S / 100, w.m_fWaterDepthIn, z.S);
-  }
-  if (w.m_fWaterDepthOut < 2 * dig) {
-    const float yw = H - w.m_fWaterDepthOut, x0 = yw >= 0 && yw <= dig ? w.Get_YsX(yw, 1) : 0;
-    d.Draw_Line(k * xDim, k * yw, k * x0, k * yw, 0);
-    WaterMark(d, 0.75f * xDim * k, k * yw, z.S / 100, w.m_fWaterDepthOut, z.S);
-  }
+  w.Draw_GroundWater(&d, -H / 2, xDim);
   LayerLines(d, w, k, -H / 2, xText, 0, 0);
   // The layer table beside the section and each layer's thickness.
   d.SetCurColor("7");
@@ -312,28 +222,7 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
     if (yl <= -2 * dig) break;
   }
   d.SetCurColor("3");
-  Loads(d, w, k * xr, z);
-  // The reinforcement with the nails' lengths.
-  float total = 0;
-  for (int i = 0; i < w.m_nNailerNum; ++i) {
-    const CNailer& n = w.m_Nailer[i];
-    d.SetCurColor("1");
-    Line(d, 1, k * n.m_fX, k * n.m_fY, k * n.Get_ex(n.m_fLength), k * n.Get_ey(n.m_fLength));
-    char t[32];
-    std::snprintf(t, sizeof t, "L = %d", MillimetreLabel(n.m_fLength));
-    d.SetCurColor("7");
-    d.Draw_Text(k * n.m_fX + T, k * n.m_fY + T, T, -n.m_fAngle, t);
-    total += n.m_fLength;
-  }
-  d.SetCurColor("4");
-  for (const auto& [pipes, count] : {std::pair{w.m_HuaGuanIn, w.m_nHuaGuanInNum}, std::pair{w.m_HuaGuanTop, w.m_nHuaGuanTopNum}})
-    for (int i = 0; i < count && i < 50; ++i) Line(d, 4, k * pipes[i].m_fX, k * pipes[i].m_fY, k * pipes[i].Get_ex(), k * pipes[i].Get_ey());
-  d.SetCurColor("6");
-  for (int i = 0; i < w.m_nMaoGanNum && i < 50; ++i) {
-    const CMaoGan& m = w.m_MaoGan[i];
-    Line(d, 6, k * m.m_fX, k * m.m_fY, k * m.Get_ex(), k * m.Get_ey());
-    d.Draw_Rect_C(k * m.m_fMaoGuLength, m.m_nHoleDia, k * (m.Get_mx() + m.Get_ex()) / 2, k * (m.Get_my() + m.Get_ey()) / 2, m.m_fAngle, 0);
-  }
+  w.Draw_Load_JianTu(&d, xr, 0, 0);
   // A check may show what it searches or the given circles; or the nailed block.
   if (w.m_nJianTu == 3 && !w.m_bSheJi) {
     const int last = w.GetNumGongKuang(1);
@@ -343,23 +232,24 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
       const float ys[4] = {k * w.m_fSearchY1, k * w.m_fSearchY1, k * w.m_fSearchY2, k * w.m_fSearchY2};
       d.Draw_Pline(4, xs, ys, 0, 1);
     } else if (w.m_nJsType == 2) {
-      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0, T);
+      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0, T, k);
     } else if (w.m_nJsType == 3) {
-      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRMin, 0, 0, T);
-      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRMax, 0, 0, T);
+      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRMin, 0, 0, T, k);
+      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRMax, 0, 0, T, k);
     }
   } else if (w.m_nJianTu == 4) {
     Draw_WaiBuSlipcalTuShi(d, w);
   }
   d.SetCurColor("7");
+  float total = 0;
+  for (int i = 0; i < w.m_nNailerNum; ++i) total += w.m_Nailer[i].m_fLength;
   char t[64];
   std::snprintf(t, sizeof t, "土钉总长度为:%.3f(m)", total);
-  // A fixed place on the sheet, in proportion to the sketch size as every other size here.
-  d.Draw_Text(0.3f * z.S, -0.2f * z.S, T, 0, t);
+  d.Draw_Text(300, -200, T, 0, t);
   d.Pop_ENV();
 }
 
-int Draw_JianTu(const CTDQData& w, const char* path) {
+int Draw_JianTu(CTDQData& w, const char* path) {
   CBase_SGT d;
   Prepare(d);
   d.Write_Tables();
@@ -368,21 +258,6 @@ int Draw_JianTu(const CTDQData& w, const char* path) {
 }
 
 namespace {
-// The rupture line of the pit dug to `depth` and the nail lengths beside their heads.
-void DrawRupture(DXF& d, const CTDQData& w, float depth, int nails, const float* lengths) {
-  const float s = 1000.0f;
-  float parts[2][4];
-  const int legs = GetPoLieXianParts(w, depth, parts);
-  for (int i = 0; i < legs; ++i)
-    if (parts[i][2] - parts[i][0] < 1e5f) Line(d, 2, s * parts[i][0], s * parts[i][1], s * parts[i][2], s * parts[i][3]);
-  for (int i = 0; i < nails; ++i) {
-    const CNailer& n = w.m_Nailer[i];
-    char t[48];
-    std::snprintf(t, sizeof t, "L=%.2fm", lengths[i]);
-    d.Write_Text(s * n.m_fX - 1500.0f, s * n.m_fY + 50.0f, 0, 200.0f, 0, t, "HZ", "TEXT", "7");
-  }
-}
-
 void DrawCircle(DXF& d, const CTDQData& w, const StageCircle& c, float dx) {
   DrawWall(d, w, c.k, dx, 0);
   if (c.R > 0 && c.K < 10000) {
@@ -399,12 +274,6 @@ void DrawCircle(DXF& d, const CTDQData& w, const StageCircle& c, float dx) {
   d.Write_Text(dx, 1000.0f * w.GetNailerQiangDepth() + 600.0f, 0, 300.0f, 0, t, "HZ", "TEXT", "7");
 }
 }  // namespace
-
-void Draw_JuBuKangLa(DXF& d, const CTDQData& w, int c, const float* lengths, int count) {
-  Prepare(d);
-  DrawWall(d, w, c, 0, 0);
-  DrawRupture(d, w, w.GetGongKuangDigDepth(c), std::min(count, w.GetGongKuangNailer(c)), lengths);
-}
 
 void Draw_NeiBuSlipcal(DXF& d, const CTDQData& w, const StageCircle& c) {
   Prepare(d);
@@ -487,17 +356,17 @@ void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float
 }
 }  // namespace
 
-void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy, bool basic) {
-  const Sheet g = basic ? ResultSheet(w) : Sheet{1000.0f, 1500.0f * std::max(w.m_fDigDepth, 1.0f), 45.0f * std::max(w.m_fDigDepth, 1.0f)};
-  const float k = g.k, H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(c.k);
-  const float th = g.T, u = basic ? g.S / 100 / k : 0.015f * std::max(w.m_fDigDepth, 1.0f);  // u in metres
-  if (basic) DrawBasic(d, w, ox, oy, g), DrawStageLevel(d, w, c.k, ox, oy, g);
-  else DrawGround(d, w, c.k, ox, oy);
+void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy, bool composite) {
+  const Sheet g = ResultSheet(w);
+  DrawBasic(d, w, ox, oy, g);
+  // Every line after the base stands at the scale the base has just stored.
+  const float k = w.m_fScale, H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(c.k);
+  const float th = g.T, u = g.S / 100 / k;  // u in metres
+  if (composite) DrawLevelAt(d, w, depth, ox, oy, g);
+  else DrawStageLevel(d, w, c.k, ox, oy, g);
   d.Push_ENV();
   d.SetCurLayer("WALL");
   auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
-  // A stage dug below the wall's height shows where its excavation stands.
-  if (!basic && depth > H) L(7, -0.5f * H, H - depth, w.Get_YsX(0, 1), H - depth);
   const int nails = w.GetGongKuangNailer(c.k);
   for (int i = 0; i < nails; ++i) {
     const CNailer& n = w.m_Nailer[i];
@@ -526,12 +395,18 @@ void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, floa
 }
 
 void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) {
+  const bool design = w.m_bSheJi != 0;
+  DrawLocalStage(d, w, c, ox, oy, design, design ? JuBuKangLaSheJi(w, c) : JuBuKangLaYanSuan(w, c), JuBuKangLaMaoGan(w, c));
+}
+
+void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy, bool design, const std::vector<StageNail>& rows,
+                    const std::vector<StageNail>& anchors) {
   const Sheet g = ResultSheet(w);
   d.Push_ENV();
   d.SetCurStyle("HZ");
-  const float k = g.k, H = w.GetNailerQiangDepth(), e = std::min(w.GetGongKuangDigDepth(c), H);
-  const float S = g.S, th = g.T;
   DrawBasic(d, w, ox, oy, g);
+  const float k = w.m_fScale, H = w.GetNailerQiangDepth(), e = std::min(w.GetGongKuangDigDepth(c), H);
+  const float S = g.S, th = g.T;
   DrawStageLevel(d, w, c, ox, oy, g);
   d.Push_ENV();
   d.SetCurLayer("WALL");
@@ -547,28 +422,25 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
   Label(d, ox + k * x1 + S / 100, oy + k * y1 - S / 100, th, 0, t);
   // A design shows the length each nail needs at this stage and its design tension; a
   // check its own length with its pull-out factor and resistance.
-  const std::vector<StageNail> rows = w.m_bSheJi ? JuBuKangLaSheJi(w, c) : JuBuKangLaYanSuan(w, c);
   for (size_t i = 0; i < rows.size() && i < 50; ++i) {
     const CNailer& n = w.m_Nailer[i];
     const StageNail& r = rows[i];
-    const float len = w.m_bSheJi ? r.length : n.m_fLength;
+    const float len = design ? r.length : n.m_fLength;
     L(1, n.m_fX, n.m_fY, n.Get_ex(len), n.Get_ey(len));
-    if (w.m_bSheJi) std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(len), r.design);
+    if (design) std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(len), r.design);
     else std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, MillimetreLabel(len), r.pullRes);
     Label(d, ox + k * n.m_fX + 2 * S / 100, oy + k * n.m_fY + S / 100, th, -n.m_fAngle, t);
   }
   // The anchors set by then, only where they take part in the local pull-out: a
   // picture of rows the calculation left out would claim a check that was not made.
-  const std::vector<StageNail> anchors = JuBuKangLaMaoGan(w, c);
-  for (size_t i = 0; i < anchors.size(); ++i) {
+  for (size_t i = 0; i < anchors.size() && i < 50; ++i) {
     const CMaoGan& m = w.m_MaoGan[i];
     const StageNail& r = anchors[i];
     L(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
     d.SetCurColor(6);
     const float width = k * m.m_nHoleDia / 1000.0f;
     d.Draw_Pline(ox + k * m.Get_mx(), oy + k * m.Get_my(), ox + k * m.Get_ex(), oy + k * m.Get_ey(), width, width);
-    // A bond length is labelled one centimetre over its whole centimetres, never short of the bond.
-    const int bondMm = 10 * static_cast<int>(std::floor(100.0f * m.m_fMaoGuLength)) + 10;
+    const int bondMm = NailLabelLength(m.m_fMaoGuLength);
     std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, bondMm, r.pullRes);
     Label(d, ox + k * m.m_fX + 2 * S / 100, oy + k * m.m_fY + S / 100, th, -m.m_fAngle, t);
   }
@@ -577,7 +449,7 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
 }
 
 void Draw_WaiBuSlipcalTuShi(CBase_SGT& d, const CTDQData& w) {
-  const float k = 1000.0f, H = w.GetNailerQiangDepth(), B = w.m_fCalWidth;
+  const float k = w.m_fScale, H = w.GetNailerQiangDepth(), B = w.m_fCalWidth;
   const float delta = DEGToRAD(w.m_fJiDiAngle), eps = DEGToRAD(w.m_fQiangAlfa);
   const float bx = B, by = -B * std::sin(delta);
   float tx = B - H * std::cos(eps), ty = H;
@@ -596,11 +468,10 @@ void Draw_WaiBuSlipcalTuShi(CBase_SGT& d, const CTDQData& w) {
   Line(d, 2, k * tx, k * ty, k * bx, k * by);
 }
 
-void Draw_TuTiao(CBase_SGT& d, const CTDQData& w, int kStage) {
-  const float k = 1000.0f, H = w.GetNailerQiangDepth(), xr = w.Get_YsX(H, 1) + H;
-  const SketchSizes z(w);
+void Draw_TuTiao(CBase_SGT& d, CTDQData& w, int kStage) {
   DrawSketch(d, w);
-  DrawSlipCircle(d, w, kStage, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0, z.T);
+  const float k = w.m_fScale, H = w.GetNailerQiangDepth(), xr = w.Get_YsX(H, 1) + H;
+  DrawSlipCircle(d, w, kStage, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0, w.m_fTextSize, k);
   // The layer bottoms, the face steps and the slices, down to the wall's height below the toe.
   float yl = H;
   for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
@@ -619,7 +490,7 @@ void Draw_TuTiao(CBase_SGT& d, const CTDQData& w, int kStage) {
     if (xs > -100 && xs < 100) Line(d, 8, k * xs, k * e.Ground(xs), k * xs, -k * H);
 }
 
-int Draw_TuTiao(const CTDQData& w, int kStage, const char* path) {
+int Draw_TuTiao(CTDQData& w, int kStage, const char* path) {
   CBase_SGT d;
   Prepare(d);
   d.Write_Tables();
@@ -646,25 +517,21 @@ int DrawLocalResult(const CTDQData& w, const char* path) {
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
-int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path, bool basic) {
+int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path, bool composite) {
   CBase_SGT d;
   Prepare(d);
   d.Write_Tables();
-  // Cells row by row, as many columns as the square root of their number.
-  const float S = basic ? ResultSheet(w).S : 1500.0f * std::max(w.m_fDigDepth, 1.0f), pitch = 1.5f * S;
-  if (basic) d.SetCurStyle("HZ");
+  // Cells row by row, as many columns as the square root of their number; each names its
+  // stage only, the factors are in the book.
+  const float S = ResultSheet(w).S, pitch = 1.5f * S;
+  d.SetCurStyle("HZ");
   const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(count))));
   for (int i = 0; i < count; ++i) {
     const float ox = pitch * (i % columns), oy = -pitch * (i / columns);
     char t[48];
     std::snprintf(t, sizeof t, "工况%d", c[i].k);
     Label(d, ox + S / 2, oy - 0.1f * S, 0.05f * S, 0, t);
-    // The classic wall's cells name their stage only; its factors are in the book.
-    if (!basic) {
-      std::snprintf(t, sizeof t, "K = %.3f", c[i].K);
-      Label(d, ox + S / 2, oy - 0.18f * S, 0.05f * S, 0, t);
-    }
-    DrawStageCircle(d, w, c[i], ox, oy, basic);
+    DrawStageCircle(d, w, c[i], ox, oy, composite);
   }
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
@@ -678,8 +545,8 @@ int MillimetreLabel(float metres) {
 }
 
 int NailLabelLength(float metres) {
-  const int mm = static_cast<int>(std::lround(metres * 1000.0f));
-  return (mm + 9) / 10 * 10;
+  // Whole centimetres plus one: an exact 3 m is labelled 3010, the label never short of the bar.
+  return 10 * static_cast<int>(std::floor(100.0f * metres)) + 10;
 }
 
 

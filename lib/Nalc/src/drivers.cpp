@@ -26,7 +26,7 @@ void DrawStages(const CTDQData& w, const std::vector<NeiBuResult>& st) {
     // A design shows each stage's nails at the lengths its stability design gave them.
     if (w.m_bSheJi && st[k].ok) c.back().lengths = st[k].lengths.data(), c.back().count = static_cast<int>(st[k].lengths.size());
   }
-  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString(), true);
+  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString());
 }
 
 // The bars of an automatic run: a step starts at 0 and ends at 100, and each end moves

@@ -1,6 +1,6 @@
 // Drawings of the composite soil-nail wall: the calculation sketch with the parts that
 // make the wall composite, the local pull-out pictures of the stages and the
-// stability picture of each stage. Drawing units are mm of the wall (1000 a metre).
+// stability picture of each stage, at the wall's drawing scale.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,9 +15,7 @@
 namespace nalc {
 namespace {
 
-constexpr float kS = 1000.0f;     // drawing units a metre
 constexpr float kPiDraw = 3.1415927f;
-constexpr float kLabel = 200.0f;  // label height
 
 void Start(CBase_SGT& d) {
   d.New_MemDxf();
@@ -29,14 +27,11 @@ void Start(CBase_SGT& d) {
   d.SetCurStyle("HZ");
 }
 
-// A line of the model (m) at the cell origin (mm); nothing for a zero length.
-void ModelLine(CBase_SGT& d, float ox, float oy, float x1, float y1, float x2, float y2) {
-  if (std::hypot(x2 - x1, y2 - y1) * kS < 1e-3f) return;
-  d.Draw_Line(ox + kS * x1, oy + kS * y1, ox + kS * x2, oy + kS * y2, 0);
+// A line of the model (m) at scale k from the cell origin (drawing units); nothing for a zero length.
+void ModelLine(CBase_SGT& d, float k, float ox, float oy, float x1, float y1, float x2, float y2) {
+  if (std::hypot(x2 - x1, y2 - y1) * k < 1e-3f) return;
+  d.Draw_Line(ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2, 0);
 }
-
-// The label offset of the pictures (m): a hundredth of the sketch's extent.
-float LabelOffset(const CTDQData& w) { return 0.015f * std::max(w.m_fDigDepth, 1.0f); }
 
 // Where each slope segment starts (model m), the toe at the origin; one more for the crest.
 void SlopeCorners(const CTDQData& w, std::vector<double>& sx, std::vector<double>& sy) {
@@ -57,53 +52,63 @@ void DrawFuHeStabilityStage(CBase_SGT& d, const CFuHeTDQResult& r, int n) {
   StageCircle c{n, g.stab.cx, g.stab.cy, g.stabDone ? g.stab.r : 0, g.stab.K1};
   // A design draws each nail as long as this stage's design made it.
   if (w.m_bSheJi) c.lengths = g.stab.lengths.data(), c.count = static_cast<int>(g.stab.lengths.size());
-  DrawStageCircle(d, w, c, 0, 0);
+  DrawStageCircle(d, w, c, 0, 0, true);
 }
 
 namespace {
-// The earth-pressure diagram of one slope step: its plateau's share of the widest,
-// its height dimensioned on the left.
-void PressureDiagram(CBase_SGT& d, float pm, int label, float pmax, float c, float y, float h) {
-  const float width = std::fabs(pmax) > 0.00001f ? h * kS * 0.5f * pm / pmax : 0;
-  const float top = y + h * kS, x0 = c + 80;
+// The earth-pressure diagram of one slope step: its plateau's share of the widest, its
+// height dimensioned on the left; h in metres, f drawing units a metre, g and o offsets
+// in drawing units.
+void PressureDiagram(CBase_SGT& d, float pm, int label, float pmax, float c, float y, float h, float f) {
+  constexpr float g = 50, o = 80;
+  const float width = std::fabs(pmax) > 0.00001f ? h * f * 0.5f * pm / pmax : 0;
+  const float top = y + h * f, x0 = c + o;
   d.Push_ENV();
   d.SetCurColor(7);
+  d.SetCurStyle("HZ");
   char t[64];
   std::snprintf(t, sizeof t, "%.3f", h);
+  d.Push_ENV();
   d.Draw_Dim_Points(x0, y, x0, top, t, 1, 0);
-  const float xl = x0 + 50, xr = xl + width;
+  d.Pop_ENV();
+  const float xl = x0 + g, xr = xl + width;
+  d.Push_ENV();
   d.SetCurColor(2);
   d.Draw_Line(xl, y, xr, y, 0);
-  d.Draw_Line(xr, y, xr, y + 0.75f * h * kS, 0);
-  d.Draw_Line(xr, y + 0.75f * h * kS, xl, top, 0);
+  d.Draw_Line(xr, y, xr, y + 0.75f * h * f, 0);
+  d.Draw_Line(xr, y + 0.75f * h * f, xl, top, 0);
+  d.Pop_ENV();
   d.SetCurColor(7);
   d.Draw_Line(xl, top, xl, y, 0);
   std::snprintf(t, sizeof t, " pm = %.1f(KPa)", pm);
-  Label(d, xr, y, kLabel, 0, t);
+  d.Draw_Text(xr, y, 30, 0, t);
   std::snprintf(t, sizeof t, "第%d坡土体土压力", label);
-  Label(d, xr, y + 0.75f * h * kS, kLabel, 0, t);
+  d.Draw_Text(xr, y + 0.75f * h * f, 30, 0, t);
   d.Pop_ENV();
 }
 
-// One stage's local pull-out picture at (ox, oy).
+// One stage's local pull-out picture at (ox, oy) on the result base.
 void LocalStage(CBase_SGT& d, const CFuHeTDQResult& r, int n, float ox, float oy) {
   const CFuHeTDQData& w = *r.m_pData;
   const CFuHeGKRes& g = r.m_GK[n - 1];
-  const float H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(n), e = std::min(depth, H), u = LabelOffset(w);
-  DrawGround(d, w, n, ox, oy);
+  const Sheet sh = ResultSheet(w);
+  DrawBasic(d, w, ox, oy, sh);
+  const float k = w.m_fScale, th = sh.T, u = sh.S / k / 100;
+  const float H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(n), e = std::min(depth, H);
   d.Push_ENV();
   d.SetCurLayer("WALL");
+  d.SetCurStyle("HZ");
   // The check shows the stage's real level even below the wall's height.
-  if (!w.m_bSheJi && depth > H) ModelLine(d, ox, oy, -0.5f * H, H - depth, w.Get_YsX(0, 1), H - depth);
+  DrawLevelAt(d, w, w.m_bSheJi ? e : depth, ox, oy, sh);
   float parts[2][4];
   const int legs = GetPoLieXianParts(w, e, parts);
   d.SetCurColor("2");
   for (int i = 0; i < legs; ++i)
-    if (std::fabs(parts[i][2] - parts[i][0]) < 1e5f) ModelLine(d, ox, oy, parts[i][0], parts[i][1], parts[i][2], parts[i][3]);
+    if (std::fabs(parts[i][2] - parts[i][0]) < 1e5f) ModelLine(d, k, ox, oy, parts[i][0], parts[i][1], parts[i][2], parts[i][3]);
   if (std::fabs(parts[legs - 1][2] - parts[legs - 1][0]) < 1e5f) {
     char t[32];
     std::snprintf(t, sizeof t, "%.1f", GetPoLieJiao(w, e));
-    Label(d, ox + kS * (parts[legs - 1][0] + u), oy + kS * (parts[legs - 1][1] - u), kLabel, 0, t);
+    Label(d, ox + k * (parts[legs - 1][0] + u), oy + k * (parts[legs - 1][1] - u), th, 0, t);
   }
   for (const FuHeRowResult& x : g.rows) {
     char t[64];
@@ -113,17 +118,17 @@ void LocalStage(CBase_SGT& d, const CFuHeTDQResult& r, int n, float ox, float oy
       // A design has no resistance of its own: the nail is made to carry 1.4 N_k.
       const float R = w.m_bSheJi ? 1.4f * x.Nk : x.R;
       d.SetCurColor("1");
-      ModelLine(d, ox, oy, nl.m_fX, nl.m_fY, nl.Get_ex(L), nl.Get_ey(L));
+      ModelLine(d, k, ox, oy, nl.m_fX, nl.m_fY, nl.Get_ex(L), nl.Get_ey(L));
       std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(L), R);
-      Label(d, ox + kS * (nl.m_fX + 2 * u), oy + kS * (nl.m_fY + u), kLabel, -nl.m_fAngle, t);
+      Label(d, ox + k * (nl.m_fX + 2 * u), oy + k * (nl.m_fY + u), th, -nl.m_fAngle, t);
     } else if (w.m_bMaoGanKangLa) {
       const CMaoGan& m = w.m_MaoGan[x.row.anchor];
       d.SetCurColor("6");
-      ModelLine(d, ox, oy, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
-      const float wd = m.m_nHoleDia / 1000.0f * kS;
-      d.Draw_Pline(ox + kS * m.Get_mx(), oy + kS * m.Get_my(), ox + kS * m.Get_ex(), oy + kS * m.Get_ey(), wd, wd);
+      ModelLine(d, k, ox, oy, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
+      const float wd = m.m_nHoleDia / 1000.0f * k;
+      d.Draw_Pline(ox + k * m.Get_mx(), oy + k * m.Get_my(), ox + k * m.Get_ex(), oy + k * m.Get_ey(), wd, wd);
       std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(m.m_fMaoGuLength), x.R);
-      Label(d, ox + kS * (m.m_fX + 2 * u), oy + kS * (m.m_fY + u), kLabel, -m.m_fAngle, t);
+      Label(d, ox + k * (m.m_fX + 2 * u), oy + k * (m.m_fY + u), th, -m.m_fAngle, t);
     }
   }
   d.Pop_ENV();
@@ -134,11 +139,12 @@ void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r) {
   if (!r.m_pData) return;
   const CFuHeTDQData& w = *r.m_pData;
   if (d.GetEntityCount() == 0) Start(d);
+  const float s = ResultSheet(w).k;
   const int N = std::min(r.m_nGK, static_cast<int>(r.m_GK.size()));
   const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(N))));
   float width = w.m_fDigDepth;
   for (int i = 0; i < w.m_nPoXianNum; ++i) width += w.m_PoXian[i].m_fDx;
-  const float W = kS * (width + std::max(w.GetNailerQiangDepth(), 3.0f));  // the cell and its diagrams
+  const float W = s * width;  // a cell's width; its diagrams stand at its right edge
   const float H = w.GetNailerQiangDepth();
   float a = 0, b = 0, rowBottom = 0;
   int column = 0;
@@ -155,14 +161,17 @@ void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r) {
         const CPoXianTuYaLi& p = g.slopes[i];
         if (p.h < 0.00001f) continue;  // a berm has no diagram
         depth += p.h;
-        PressureDiagram(d, p.pm, label--, pmax, a + W, b + (H - depth) * kS, p.h);
+        PressureDiagram(d, p.pm, label--, pmax, a + W, b + (H - depth) * s, p.h, s);
       }
     }
     char t[32];
     std::snprintf(t, sizeof t, "工况%d", n);
-    Label(d, a + kS * w.GetPoWidth(), b - 3.0f * kLabel - kS * std::max(H * 0.5f, 3.0f), 1.5f * kLabel, 0, t);
+    d.Push_ENV();
+    d.SetCurColor(7);
+    d.Draw_Text(a + s * w.GetPoWidth(), b - 200, 50, 0, t);
+    d.Pop_ENV();
     rowBottom = std::min(rowBottom, d.GetFRect().top);
-    if (++column >= columns) column = 0, b = rowBottom - (w.m_fDigDepth + 2.0f) * kS;
+    if (++column >= columns) column = 0, b = rowBottom - (w.m_fDigDepth * s + 10 * s);
     a = 2 * W * column;
   }
 }
@@ -196,10 +205,11 @@ bool OffsetSegment(double x1, double y1, double x2, double y2, double dist, doub
 
 int Draw_MianCeng(CBase_SGT* d, const CTDQData& w, double t) {
   if (!d || std::fabs(t) < 0.00001) return 0;
+  const float s = w.m_fScale;
   d->Push_ENV();
   d->SetCurColor(7);
   auto L = [&](double x1, double y1, double x2, double y2) {
-    ModelLine(*d, 0, 0, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+    ModelLine(*d, s, 0, 0, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
   };
   std::vector<double> sx, sy;
   SlopeCorners(w, sx, sy);
@@ -244,33 +254,33 @@ int Draw_MianCeng(CBase_SGT* d, const CTDQData& w, double t) {
 namespace {
 
 void CurtainAndPiles(CBase_SGT& d, const CFuHeTDQData& w) {
-  const float H = w.GetNailerQiangDepth();
+  const float H = w.GetNailerQiangDepth(), s = w.m_fScale;
   char t[32];
   d.Push_ENV();
   if (w.m_bJSWM) {
     d.SetCurColor(152);
     const float B = w.m_fJSWMB, L = w.m_fJSWMLength, a = w.m_fJSWMDist, z = w.m_fJSWMTop;
-    d.Draw_Rect_C(B * kS, L * kS, (B / 2 + a) * kS, (H + z - L / 2) * kS, 0, 1);
+    d.Draw_Rect_C(B * s, L * s, (B / 2 + a) * s, (H + z - L / 2) * s, 0, 1);
     if (a > 0) {
       const float yd = H + z - L < 0 ? H + z - L - 1 : -1;
       std::snprintf(t, sizeof t, "%.3f", a);
-      d.Draw_Dim_Points(0, yd * kS, std::fabs(a) * kS, yd * kS, t, 1, 1);
+      d.Draw_Dim_Points(0, yd * s, std::fabs(a) * s, yd * s, t, 1, 1);
     }
     if (std::fabs(z) > 0.00001f) {
       std::snprintf(t, sizeof t, "%.3f", std::fabs(z));
-      d.Draw_Dim_Points(-2 * kS, H * kS, -2 * kS, (H + z) * kS, t, 1, 1);
+      d.Draw_Dim_Points(-2 * s, H * s, -2 * s, (H + z) * s, t, 1, 1);
     }
   }
   if (w.m_bWXZ) {
     d.Push_ENV();
     d.SetCurColor(212);
     const float D = w.m_fWXZD / 1000.0f, L = w.m_fWXZLength, a = w.m_fWXZDist, z = w.m_fWXZTop;
-    d.Draw_Rect_C(D * kS, L * kS, (D / 2 + a) * kS, (H + z - L / 2) * kS, 0, 1);
-    Draw_BiaoChi_WXZ(&d, w, (D / 2 + a) * kS, (H + z - L - 1) * kS, D / 2 * kS, w.m_fWXZSpace, 212, 5);
+    d.Draw_Rect_C(D * s, L * s, (D / 2 + a) * s, (H + z - L / 2) * s, 0, 1);
+    Draw_BiaoChi_WXZ(&d, w, (D / 2 + a) * s, (H + z - L - 1) * s, D / 2 * s, w.m_fWXZSpace, 212, 5);
     if (std::fabs(z) > 0.00001f) {
-      const float x = (w.m_bJSWM ? -1 : -2) * kS;
+      const float x = (w.m_bJSWM ? -1 : -2) * s;
       std::snprintf(t, sizeof t, "%.3f", std::fabs(z));
-      d.Draw_Dim_Points(x, H * kS, x, (H + z) * kS, t, 1, 1);
+      d.Draw_Dim_Points(x, H * s, x, (H + z) * s, t, 1, 1);
     }
     d.Pop_ENV();
   }
@@ -279,6 +289,7 @@ void CurtainAndPiles(CBase_SGT& d, const CFuHeTDQData& w) {
 
 // The walings of the anchors on the face layer of thickness t, the anchor heads beyond.
 void Walings(CBase_SGT& d, const CTDQData& w, float t) {
+  const float s = w.m_fScale;
   d.Push_ENV();
   d.SetCurColor("6");
   for (int i = 0; i < w.m_nMaoGanNum; ++i) {
@@ -289,11 +300,11 @@ void Walings(CBase_SGT& d, const CTDQData& w, float t) {
     if (std::fabs(den) < 1e-5f) continue;  // an anchor along the face has no waling to bear on
     const float lean = std::cos(90 * kPiDraw / 180 - r - o);
     const float px = m.m_fX - t * std::cos(o) / lean, py = m.m_fY + t * std::sin(o) / lean;
-    ModelLine(d, 0, 0, m.m_fX, m.m_fY, px, py);
+    ModelLine(d, s, 0, 0, m.m_fX, m.m_fY, px, py);
     const float E = 0.075f * std::cos(o) / den, h = 0.075f * std::sin(o) / den;
     const float cx = px - E, cy = py + h;
-    d.Draw_Rect_C(0.15f * kS, 0.3f * kS, cx * kS, cy * kS, 90 - ra, 0.3f);
-    ModelLine(d, 0, 0, cx - E, cy + h, cx - 3 * E, cy + 3 * h);
+    d.Draw_Rect_C(0.15f * s, 0.3f * s, cx * s, cy * s, 90 - ra, 0.3f);
+    ModelLine(d, s, 0, 0, cx - E, cy + h, cx - 3 * E, cy + 3 * h);
   }
   d.Pop_ENV();
 }
@@ -301,15 +312,16 @@ void Walings(CBase_SGT& d, const CTDQData& w, float t) {
 
 int Draw_BiaoChi_WXZ(CBase_SGT* d, const CFuHeTDQData& w, float x, float y, float r, float spacing, int colour, float annotationScale) {
   if (!d) return 0;
+  const float s = w.m_fScale;
   d->Push_ENV();
   d->SetCurColor(colour);
-  for (int i = 0; i < 3; ++i) d->Draw_Circle(x, y - i * spacing * kS, r, 0);
+  for (int i = 0; i < 3; ++i) d->Draw_Circle(x, y - i * spacing * s, r, 0);
   d->Pop_ENV();
   d->Push_ENV();
   d->SetBiLiChi(annotationScale);
   char t[32];
   std::snprintf(t, sizeof t, "%.3f", w.m_fWXZSpace);
-  for (int i = 0; i < 2; ++i) d->Draw_Dim_Points(x - r - 2 * kLabel, y - i * spacing * kS, x - r - 2 * kLabel, y - (i + 1) * spacing * kS, t, 0, 1);
+  for (int i = 0; i < 2; ++i) d->Draw_Dim_Points(x - r - 40, y - i * spacing * s, x - r - 40, y - (i + 1) * spacing * s, t, 0, 1);
   d->Pop_ENV();
   return 1;
 }
@@ -336,6 +348,7 @@ int Draw_WeiLin(CBase_SGT* d, const CTDQData& w, float t) {
 int Draw_MianCeng(CBase_SGT* d, const CTDQData& w) {
   if (!d) return 0;
   constexpr float t = 0.1f;
+  const float s = w.m_fScale;
   std::vector<double> sx, sy;
   SlopeCorners(w, sx, sy);
   d->Push_ENV();
@@ -345,14 +358,14 @@ int Draw_MianCeng(CBase_SGT* d, const CTDQData& w) {
   for (int i = 0; i < w.m_nPoXianNum; ++i) {
     const float sa = std::sin(w.m_PoXian[i].Get_Alfa() * kPiDraw / 180);
     shift = std::fabs(sa) >= 0.00001f ? -t / sa : 0;
-    ModelLine(*d, 0, 0, static_cast<float>(sx[i]) + shift, static_cast<float>(sy[i]), static_cast<float>(sx[i + 1]) + shift,
+    ModelLine(*d, s, 0, 0, static_cast<float>(sx[i]) + shift, static_cast<float>(sy[i]), static_cast<float>(sx[i + 1]) + shift,
               static_cast<float>(sy[i + 1]));
   }
   if (w.m_nPoXianNum > 0) {
     const float ex = static_cast<float>(sx[w.m_nPoXianNum]), ey = static_cast<float>(sy[w.m_nPoXianNum]);
-    ModelLine(*d, 0, 0, ex + shift, ey, ex - t, ey + t);
-    ModelLine(*d, 0, 0, ex - t, ey + t, ex + kCrestReturn, ey + t);
-    ModelLine(*d, 0, 0, ex + kCrestReturn, ey + t, ex + kCrestReturn, ey);
+    ModelLine(*d, s, 0, 0, ex + shift, ey, ex - t, ey + t);
+    ModelLine(*d, s, 0, 0, ex - t, ey + t, ex + kCrestReturn, ey + t);
+    ModelLine(*d, s, 0, 0, ex + kCrestReturn, ey + t, ex + kCrestReturn, ey);
   }
   d->Pop_ENV();
   return 1;
@@ -396,7 +409,7 @@ int Draw_TuYaLi_Base(CBase_SGT* d, const CTDQData& w, float x, float y) {
   d->SetCurColor(7);
   d->Add_STyle("HZ1", "宋体", "", 0, 0.75f);
   d->SetCurStyle("HZ1");
-  const float W = 0.6f * w.m_fDigDepth * kS, V = w.m_fDigDepth * kS;
+  const float W = 0.6f * w.m_fDigDepth * w.m_fScale, V = w.m_fDigDepth * w.m_fScale;
   Draw_Rect(d, x + W, y + V, W, V, 1);
   for (int k = 1; k <= 3; ++k) {
     dxf_dash_pline(d, x + k * W / 4, y + V, x + k * W / 4, y, 15, 10, 0.1f);
@@ -408,19 +421,29 @@ int Draw_TuYaLi_Base(CBase_SGT* d, const CTDQData& w, float x, float y) {
   return 1;
 }
 
-void Draw_FuHeJianTu(CBase_SGT& d, const CFuHeTDQData& w) {
+void Draw_FuHeJianTu(CBase_SGT& d, CFuHeTDQData& w) {
   if (d.GetEntityCount() == 0) Start(d);
-  DrawSketch(d, w);
+  // The sketch is drawn at the wall's drawing scale on a canvas of its own and placed in
+  // the target at the inverse scale, so that the target holds model metres.
+  CBase_SGT sketch;
+  Start(sketch);
   d.Push_ENV();
-  d.SetCurLayer("WALL");
-  const float t = w.m_fDigDepth / 100;
-  Draw_MianCeng(&d, w, t);
-  Draw_JSWM_WXZ(&d, w);
-  Draw_WeiLin(&d, w, t);
+  w.m_fTextSize = 20;
+  DrawSketch(sketch, w);
+  d.SetCurColor(7);
+  const float t = w.m_fDigDepth / w.m_fTextSize / 5;
+  sketch.Push_ENV();
+  sketch.SetCurLayer("WALL");
+  Draw_MianCeng(&sketch, w, t);
+  Draw_JSWM_WXZ(&sketch, w);
+  Draw_WeiLin(&sketch, w, t);
+  sketch.Pop_ENV();
+  const float back = 1.5f * w.m_fDigDepth / w.m_fDrawScale;
+  d.InsertDxf(&sketch, 0, 0, 0, back, back);
   d.Pop_ENV();
 }
 
-int Draw_FuHeJianTu(const CFuHeTDQData& w, const char* path) {
+int Draw_FuHeJianTu(CFuHeTDQData& w, const char* path) {
   CBase_SGT d;
   Start(d);
   Draw_FuHeJianTu(d, w);

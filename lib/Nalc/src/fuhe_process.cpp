@@ -27,7 +27,7 @@ void DrawStages(const CFuHeTDQData& w, const CFuHeTDQResult& r) {
   CFuHeTDQData shown = w;
   if (w.m_bSheJi)
     for (int i = 0; i < w.m_nNailerNum; ++i) shown.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fCalLength;
-  DrawStabilityResult(shown, c.data(), static_cast<int>(c.size()), (G_strWorkPath + w.m_strBaseName + "_TD_ZT.DXF").GetString());
+  DrawStabilityResult(shown, c.data(), static_cast<int>(c.size()), (G_strWorkPath + w.m_strBaseName + "_TD_ZT.DXF").GetString(), true);
   // The book takes each stage's picture from its own file.
   r.Out_Rtf_ResultTu();
 }

@@ -12,8 +12,6 @@
 namespace nalc {
 namespace {
 
-// The model is drawn over the wall's own sketch, which puts 1000 drawing units in a metre.
-constexpr float kScale = 1000.0f;
 
 // Plain figures of the wall the polygons are cut from.
 struct Frame {
@@ -398,6 +396,7 @@ int CWeiYiJiSuan::test() {
 }
 
 int CWeiYiJiSuan::Draw_TuCengXian(CBase_SGT& d) {
+  const float s = m_pData->m_fScale;  // drawing units a metre, as the wall's sketch left it
   const CTDQData& w = *m_pData;
   const Frame f = FrameOf(w);
   d.Push_ENV();
@@ -414,7 +413,7 @@ int CWeiYiJiSuan::Draw_TuCengXian(CBase_SGT& d) {
     } else {
       x0 = y > 0 ? w.Get_YsX(y, 1) : 0.0f;
     }
-    d.Draw_Line(x0 * kScale, y * kScale, (f.W + f.right) * kScale, y * kScale, 1);
+    d.Draw_Line(x0 * s, y * s, (f.W + f.right) * s, y * s, 1);
   }
   d.Pop_ENV();
   return 1;
@@ -426,14 +425,16 @@ int CWeiYiJiSuan::Draw_JianTu(CBase_SGT& d) {
   d.Push_ENV();
   d.SetCurStyle("HZ");
   d.SetCurColor("7");
-  DrawWall(d, w, 0, 0, 0);
+  // The wall data's own sketch settles the scale the model is laid over it at.
+  w.CBaseData::Draw_JianTu(&d);
+  const float s = w.m_fScale;  // as the wall's sketch has just set it
   d.SetCurColor("7");
   const float xs[] = {0, 0, -f.left, -f.left, f.W + f.right, f.W + f.right, f.W};
   const float ys[] = {0, f.pitY, f.pitY, f.bottomY, f.bottomY, f.Hw, f.Hw};
-  d.MoveTo(xs[0] * kScale, ys[0] * kScale);
-  for (int k = 1; k < 7; ++k) d.LineTo(xs[k] * kScale, ys[k] * kScale);
+  d.MoveTo(xs[0] * s, ys[0] * s);
+  for (int k = 1; k < 7; ++k) d.LineTo(xs[k] * s, ys[k] * s);
   d.SetCurColor("3");
-  DrawLoadsTo(d, w, f.W + f.right);
+  w.Draw_Load_JianTu(&d, f.W + f.right, 0, 0);
   Draw_TuCengXian(d);
   d.Pop_ENV();
   return 1;
@@ -441,12 +442,13 @@ int CWeiYiJiSuan::Draw_JianTu(CBase_SGT& d) {
 
 void CWeiYiJiSuan::DrawPolySet(CBase_SGT& d, const std::vector<CJsNode>& pts, const std::vector<int>& counts,
                                bool oneColour) const {
+  const float s = m_pData->m_fScale;  // drawing units a metre, as the wall's sketch left it
   const char* colour = oneColour ? "8" : "2";
   d.SetCurColor(colour);
   int start = 0;
   for (int c : counts) {
     if (c > 0) {
-      d.MoveTo(static_cast<float>(pts[start].x * kScale), static_cast<float>(pts[start].y * kScale));
+      d.MoveTo(static_cast<float>(pts[start].x * s), static_cast<float>(pts[start].y * s));
       for (int k = 1; k <= c; ++k) {
         const CJsNode& a = pts[start + k - 1];
         const CJsNode& b = pts[start + (k % c)];
@@ -454,7 +456,7 @@ void CWeiYiJiSuan::DrawPolySet(CBase_SGT& d, const std::vector<CJsNode>& pts, co
         // edge keeps the polygon's colour, so each outline reads as one path.
         const bool held = !oneColour && k < c && a.type[CNodeType::kFixX] && b.type[CNodeType::kFixX];
         if (held) d.SetCurColor("5");
-        d.LineTo(static_cast<float>(b.x * kScale), static_cast<float>(b.y * kScale));
+        d.LineTo(static_cast<float>(b.x * s), static_cast<float>(b.y * s));
         if (held) d.SetCurColor(colour);
       }
     }
@@ -468,13 +470,13 @@ int CWeiYiJiSuan::Draw_Poly(CBase_SGT& d) {
   d.Push_ENV();
   d.SetCurStyle("HZ");
   d.SetCurColor("1");
-  DrawWall(d, w, 0, 0, 0);
+  w.CBaseData::Draw_JianTu(&d);
   DrawPolySet(d, m_pFem->m_arrPolyPoint, m_pFem->m_arrPolyCount, false);
   const float xFar = w.GetPoWidth() + f.right;
   d.SetCurColor("3");
-  DrawLoadsTo(d, w, xFar);
+  w.Draw_Load_JianTu(&d, xFar, 0, 0);
   d.SetCurColor("5");
-  DrawGroundWater(d, w, -f.left, xFar);
+  w.Draw_GroundWater(&d, -f.left, xFar);
   if (m_pFem->m_bBeforeDig) Draw_PolyJK(d);
   d.Pop_ENV();
   return 1;
@@ -489,6 +491,7 @@ int CWeiYiJiSuan::Draw_PolyJK(CBase_SGT& d) {
 }
 
 void CWeiYiJiSuan::DrawMesh(CBase_SGT& d, const std::vector<CJsElement*>& elements, const std::vector<CJsNode*>& nodes) {
+  const float s = m_pData->m_fScale;  // drawing units a metre, as the wall's sketch left it
   // The numbers are read at the mesh's own size, whatever the drawing's scale.
   const float h = 2 * m_pData->m_fMeshSize;
   char text[32];
@@ -503,7 +506,7 @@ void CWeiYiJiSuan::DrawMesh(CBase_SGT& d, const std::vector<CJsElement*>& elemen
     else if (t[CNodeType::kFixX]) colour = "5";
     d.SetCurColor(colour);
     std::snprintf(text, sizeof text, "%d", static_cast<int>(i) + 1);
-    d.Draw_Text(static_cast<float>(n.x * kScale), static_cast<float>(n.y * kScale), h, 0, text);
+    d.Draw_Text(static_cast<float>(n.x * s), static_cast<float>(n.y * s), h, 0, text);
   }
   d.SetCurColor("7");
   for (size_t i = 0; i < elements.size(); ++i) {
@@ -511,7 +514,7 @@ void CWeiYiJiSuan::DrawMesh(CBase_SGT& d, const std::vector<CJsElement*>& elemen
     float x[3], y[3];
     for (int k = 0; k < 3; ++k) {
       const CJsNode& n = *nodes[e.node[k] - 1];
-      x[k] = static_cast<float>(n.x * kScale), y[k] = static_cast<float>(n.y * kScale);
+      x[k] = static_cast<float>(n.x * s), y[k] = static_cast<float>(n.y * s);
     }
     DrawFace(d, x[0], y[0], x[1], y[1], x[2], y[2]);
     if (m_bResult) continue;
@@ -525,11 +528,12 @@ void CWeiYiJiSuan::DrawMesh(CBase_SGT& d, const std::vector<CJsElement*>& elemen
 }
 
 void CWeiYiJiSuan::DrawMesh(CBase_SGT& d, const CNewTri* mesh) {
+  const float s = m_pData->m_fScale;  // drawing units a metre, as the wall's sketch left it
   char text[32];
   d.SetCurColor("2");
   for (size_t i = 0; i < mesh->m_Points.size(); ++i) {
     std::snprintf(text, sizeof text, "%d", static_cast<int>(i) + 1);
-    d.Draw_Text(static_cast<float>(mesh->m_Points[i].x * kScale), static_cast<float>(mesh->m_Points[i].y * kScale), 100,
+    d.Draw_Text(static_cast<float>(mesh->m_Points[i].x * s), static_cast<float>(mesh->m_Points[i].y * s), 100,
                 0, text);
   }
   d.SetCurColor("7");
@@ -538,7 +542,7 @@ void CWeiYiJiSuan::DrawMesh(CBase_SGT& d, const CNewTri* mesh) {
     const int c[3] = {t.a, t.b, t.c};
     float x[3], y[3];
     for (int k = 0; k < 3; ++k)
-      x[k] = static_cast<float>(mesh->m_Points[c[k]].x * kScale), y[k] = static_cast<float>(mesh->m_Points[c[k]].y * kScale);
+      x[k] = static_cast<float>(mesh->m_Points[c[k]].x * s), y[k] = static_cast<float>(mesh->m_Points[c[k]].y * s);
     DrawFace(d, x[0], y[0], x[1], y[1], x[2], y[2]);
     const float cx = (x[0] + x[1] + x[2]) / 3, cy = (y[0] + y[1] + y[2]) / 3;
     std::snprintf(text, sizeof text, "%d", static_cast<int>(i) + 1);
@@ -548,6 +552,7 @@ void CWeiYiJiSuan::DrawMesh(CBase_SGT& d, const CNewTri* mesh) {
 }
 
 int CWeiYiJiSuan::Draw_Tri(CBase_SGT& d) {
+  const float s = m_pData->m_fScale;  // drawing units a metre, as the wall's sketch left it
   CTDQData& w = *m_pData;
   const Frame f = FrameOf(w);
   d.Push_ENV();
@@ -555,19 +560,19 @@ int CWeiYiJiSuan::Draw_Tri(CBase_SGT& d) {
   DrawMesh(d, m_pFem->m_arrEle, m_pFem->m_arrNode);
   if (f.pile) {
     d.SetCurColor("4");
-    d.Draw_Pline(0, -f.L * kScale, 0, 0, 10, 10, 1);
+    d.Draw_Pline(0, -f.L * s, 0, 0, 10, 10, 1);
   }
   w.Calculate_NailerZuoBiao();
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     const CNailer& nl = w.m_Nailer[i];
     d.SetCurColor("1");
-    d.Draw_Line(nl.m_fX * kScale, nl.m_fY * kScale, nl.Get_ex(nl.m_fLength) * kScale, nl.Get_ey(nl.m_fLength) * kScale, 1);
+    d.Draw_Line(nl.m_fX * s, nl.m_fY * s, nl.Get_ex(nl.m_fLength) * s, nl.Get_ey(nl.m_fLength) * s, 1);
   }
   const float xFar = w.GetPoWidth() + f.right;
   d.SetCurColor("3");
-  DrawLoadsTo(d, w, xFar);
+  w.Draw_Load_JianTu(&d, xFar, 0, 0);
   d.SetCurColor("5");
-  DrawGroundWater(d, w, -f.left, xFar);
+  w.Draw_GroundWater(&d, -f.left, xFar);
   d.Pop_ENV();
   return 1;
 }

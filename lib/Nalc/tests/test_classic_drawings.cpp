@@ -352,12 +352,13 @@ TEST(ClassicDrawings, SketchAdditionsAndTheSlicePicture) {
   CBase_SGT block;
   block.New_MemDxf();
   DrawSketch(block, w);
+  const float k = w.m_fScale;
   bool base = false, back = false;
   for (DxfEntity* e = block.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_LINE && e->m_nColor == 2) {
       const auto* l = static_cast<DxfLine*>(e);
-      base |= std::fabs(l->m_fX1) < 1 && std::fabs(l->m_fY1) < 1 && std::fabs(l->m_fX2 - 10000) < 1 && std::fabs(l->m_fY2) < 1;
-      back |= std::fabs(l->m_fX1 - 10000) < 1 && std::fabs(l->m_fY1 - 8000) < 1 && std::fabs(l->m_fX2 - 10000) < 1 && std::fabs(l->m_fY2) < 1;
+      base |= std::fabs(l->m_fX1) < 1 && std::fabs(l->m_fY1) < 1 && std::fabs(l->m_fX2 - 10 * k) < 1 && std::fabs(l->m_fY2) < 1;
+      back |= std::fabs(l->m_fX1 - 10 * k) < 1 && std::fabs(l->m_fY1 - 8 * k) < 1 && std::fabs(l->m_fX2 - 10 * k) < 1 && std::fabs(l->m_fY2) < 1;
     }
   EXPECT_TRUE(base);
   EXPECT_TRUE(back);
@@ -388,6 +389,7 @@ TEST(ClassicDrawings, SketchWaterLevelsAndBuriedSurcharges) {
   CBase_SGT d;
   d.New_MemDxf();
   DrawSketch(d, w);
+  const float k = 1000 / 1.5f / 8;  // the sketch size over one and a half pit depths
   auto near = [](float a, float b) { return std::fabs(a - b) < 1; };
   auto line = [&](float x1, float y1, float x2, float y2) {
     int n = 0;
@@ -400,8 +402,8 @@ TEST(ClassicDrawings, SketchWaterLevelsAndBuriedSurcharges) {
     return n;
   };
   // 8 m pit: the dimension column stands at 1.3 × 8 m, the pit's left edge at −4 m.
-  EXPECT_EQ(line(-4000, -1000, 0, -1000), 1) << "the pit's water level";
-  EXPECT_EQ(line(10400, 5000, 0, 5000), 1) << "the water behind the wall, once";
+  EXPECT_EQ(line(-4 * k, -1 * k, 0, -1 * k), 1) << "the pit's water level";
+  EXPECT_EQ(line(10.4f * k, 5 * k, 0, 5 * k), 1) << "the water behind the wall, once";
   {
     // Nailed above a pile row topped at 6 m: the pit's level starts half the wall's height out.
     CTDQData p = w;
@@ -414,22 +416,22 @@ TEST(ClassicDrawings, SketchWaterLevelsAndBuriedSurcharges) {
     for (DxfEntity* e = piled.m_pHead; e; e = e->m_pNext)
       if (e->m_nType == DXF_LINE && e->m_nColor == 5) {
         const auto* l = static_cast<DxfLine*>(e);
-        n += near(std::min(l->m_fX1, l->m_fX2), -3000) && near(l->m_fY1, -3000) && near(l->m_fY2, -3000);
+        n += near(std::min(l->m_fX1, l->m_fX2), -3 * k) && near(l->m_fY1, -3 * k) && near(l->m_fY2, -3 * k);
       }
     EXPECT_EQ(n, 1);
   }
 
-  // S = 12 000, so u = 300 and T = 360: heads 144 long and 72 wide.
+  // S = 1000 and T = 30, so u = 25 drawing units (0.3 m): heads 12 long and 6 wide.
   std::vector<const DxfSolid*> heads;
   for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_SOLID && e->m_nColor == 3) heads.push_back(static_cast<const DxfSolid*>(e));
   int onBand = 0, buried = 0, triangle = 0;
   for (const DxfSolid* h : heads) {
-    onBand += near(h->m_fY[0], 8000);
-    buried += near(h->m_fY[0], 6000);
-    triangle += near(h->m_fY[0], 4000);
-    EXPECT_NEAR(h->m_fY[1] - h->m_fY[0], 144, 1);
-    EXPECT_NEAR(std::fabs(h->m_fX[1] - h->m_fX[2]), 72, 1);
+    onBand += near(h->m_fY[0], 8 * k);
+    buried += near(h->m_fY[0], 6 * k);
+    triangle += near(h->m_fY[0], 4 * k);
+    EXPECT_NEAR(h->m_fY[1] - h->m_fY[0], 12, 0.1f);
+    EXPECT_NEAR(std::fabs(h->m_fX[1] - h->m_fX[2]), 6, 0.1f);
   }
   EXPECT_GT(onBand, 20);
   EXPECT_EQ(buried, 1) << "one arrow at the buried band's far end";
@@ -438,33 +440,50 @@ TEST(ClassicDrawings, SketchWaterLevelsAndBuriedSurcharges) {
   for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_LINE && e->m_nColor == 3) {
       const auto* l = static_cast<DxfLine*>(e);
-      open += near(l->m_fY1, 4000) && near(l->m_fY2, 4060) && near(std::fabs(l->m_fX2 - l->m_fX1), 30);
+      open += near(l->m_fY1, 4 * k) && near(l->m_fY2, 4.06f * k) && near(std::fabs(l->m_fX2 - l->m_fX1), 0.03f * k);
     }
-  EXPECT_EQ(open, 18) << "two strokes at each of nine positions; the thin end carries none";
+  EXPECT_EQ(open, 22) << "two strokes at each position a band height apart from the near end on, and at the far, thin end";
   // The buried numbers stand below the stacking level (8.3 m after the uniform band) by
   // their depth and half a band.
-  for (const auto& [text, y] : {std::pair{"2", 6150.0f}, std::pair{"3", 4150.0f}}) {
+  for (const auto& [text, y] : {std::pair{"2", 6.15f * k}, std::pair{"3", 4.15f * k}}) {
     bool found = false;
     for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
       if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == text) {
         const auto* t = static_cast<DxfText*>(e);
-        found |= near(t->m_fX, 850) && near(t->m_fY, y);
+        found |= near(t->m_fX, 0.85f * k) && near(t->m_fY, y);
       }
     EXPECT_TRUE(found) << text;
   }
 }
 
+namespace {
+bool HasLine(CBase_SGT& d, int colour, float x1, float y1, float x2, float y2) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != colour) continue;
+    const auto* l = static_cast<DxfLine*>(e);
+    auto at = [](float a, float b) { return std::fabs(a - b) < 0.1f; };
+    if ((at(l->m_fX1, x1) && at(l->m_fY1, y1) && at(l->m_fX2, x2) && at(l->m_fY2, y2)) ||
+        (at(l->m_fX1, x2) && at(l->m_fY1, y2) && at(l->m_fX2, x1) && at(l->m_fY2, y1)))
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
 // The step dialogs' picture of a stage draws the rupture line the calculation uses: under
 // the two-leg rule the lower leg from the toe to the knee at 0.3 d across and 0.25 d up,
-// and the upper leg standing from the knee to the top.
+// and the upper leg standing from the knee to the top, at the wall's drawing scale.
 TEST(ClassicDrawings, TheStepPictureDrawsBothLegsOfTheTwoLegRule) {
+  const float s = 1000 / 1.5f / 8;  // the default sketch size over the 8 m pit
   auto rupture = [](int method) {
     CTDQData w = AnchoredWall();
     w.m_nMethod = method;
     w.UpdateInvariants();
     CBase_SGT d;
-    const std::vector<float> lengths(w.m_nNailerNum, 6.0f);
-    Draw_JuBuKangLa(d, w, w.GetNumGongKuang(1), lengths.data(), static_cast<int>(lengths.size()));
+    const int c = w.GetNumGongKuang(1);
+    std::vector<StageNail> rows(w.m_nNailerNum);
+    for (StageNail& r : rows) r.length = 6;
+    DrawLocalStage(d, w, c, 0, 0, true, rows, {});
     std::vector<DxfLine> out;
     for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
       if (e->m_nType == DXF_LINE && e->m_nColor == 2) out.push_back(*static_cast<DxfLine*>(e));
@@ -474,12 +493,23 @@ TEST(ClassicDrawings, TheStepPictureDrawsBothLegsOfTheTwoLegRule) {
   ASSERT_EQ(two.size(), one.size() + 1) << "one leg more";
   auto has = [&](float x1, float y1, float x2, float y2) {
     for (const DxfLine& l : two)
-      if (std::fabs(l.m_fX1 - x1) < 1 && std::fabs(l.m_fY1 - y1) < 1 && std::fabs(l.m_fX2 - x2) < 1 && std::fabs(l.m_fY2 - y2) < 1) return true;
+      if (std::fabs(l.m_fX1 - x1) < 0.1f && std::fabs(l.m_fY1 - y1) < 0.1f && std::fabs(l.m_fX2 - x2) < 0.1f && std::fabs(l.m_fY2 - y2) < 0.1f) return true;
     return false;
   };
   // The last stage of the 8 m cut is dug to its foot.
-  EXPECT_TRUE(has(0, 0, 2400, 2000)) << "the lower leg";
-  EXPECT_TRUE(has(2400, 2000, 2400, 8000)) << "the upper leg";
+  EXPECT_TRUE(has(0, 0, 2.4f * s, 2 * s)) << "the lower leg";
+  EXPECT_TRUE(has(2.4f * s, 2 * s, 2.4f * s, 8 * s)) << "the upper leg";
+  // The nails carry the rows the dialog holds, not lengths worked out again.
+  CTDQData w = AnchoredWall();
+  w.UpdateInvariants();
+  const int c = w.GetNumGongKuang(1);
+  std::vector<StageNail> rows(w.GetGongKuangNailer(c));
+  for (StageNail& r : rows) r.length = 6.5f, r.design = 12.5f;
+  CBase_SGT d;
+  DrawLocalStage(d, w, c, 0, 0, true, rows, {});
+  EXPECT_EQ(nalc_test::TextsFrom(d, "L = 6500 R = 12.5kN").size(), rows.size());
+  const CNailer& n = w.m_Nailer[0];
+  EXPECT_TRUE(HasLine(d, 1, s * n.m_fX, s * n.m_fY, s * n.Get_ex(6.5f), s * n.Get_ey(6.5f))) << "drawn as long as the row says";
 }
 
 // The rupture angle stands where the line leaves the stage's pit bottom, under the two-leg
@@ -604,15 +634,15 @@ TEST(ClassicDrawings, PlacesOfTheSketchTextsAndOfTheStageCells) {
   w.m_nStepNum = 5, w.m_fStep[0] = 2, w.m_fStep[1] = 2, w.m_fStep[2] = 2, w.m_fStep[3] = 1, w.m_fStep[4] = 1;
   w.UpdateInvariants();
   ASSERT_EQ(w.GetNumGongKuang(1), 5);
-  const float S = 1500.0f * w.m_fDigDepth, T = 0.03f * S;
+  const float T = w.m_fTextSize;
 
   ASSERT_EQ(Draw_JianTu(w, (dir + "JT.DXF").c_str()), 1);
   CBase_SGT sketch;
   ASSERT_EQ(sketch.Read_FileDxf_To_Mem((dir + "JT.DXF").c_str()), 1);
   const DxfText* total = TextAt(sketch, "土钉总长度为:");
   ASSERT_NE(total, nullptr);
-  EXPECT_NEAR(total->m_fX, 0.3f * S, 1);
-  EXPECT_NEAR(total->m_fY, -0.2f * S, 1);
+  EXPECT_NEAR(total->m_fX, 300, 1);
+  EXPECT_NEAR(total->m_fY, -200, 1);
   EXPECT_NEAR(total->m_fHeight, T, 0.5f);
   std::vector<float> names, cohesion, friction;
   for (DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext) {
@@ -648,20 +678,6 @@ TEST(ClassicDrawings, PlacesOfTheSketchTextsAndOfTheStageCells) {
   }
 }
 
-namespace {
-bool HasLine(CBase_SGT& d, int colour, float x1, float y1, float x2, float y2) {
-  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
-    if (e->m_nType != DXF_LINE || e->m_nColor != colour) continue;
-    const auto* l = static_cast<DxfLine*>(e);
-    auto at = [](float a, float b) { return std::fabs(a - b) < 0.1f; };
-    if ((at(l->m_fX1, x1) && at(l->m_fY1, y1) && at(l->m_fX2, x2) && at(l->m_fY2, y2)) ||
-        (at(l->m_fX1, x2) && at(l->m_fY1, y2) && at(l->m_fX2, x1) && at(l->m_fY2, y1)))
-      return true;
-  }
-  return false;
-}
-}  // namespace
-
 // Every stage of the local pull-out and stability pictures stands on the same base: the
 // finished pit from half the wall height in front of the toe, the layers below it across
 // the picture, the pipes in their own colour; over it the stage's own excavation level.
@@ -691,7 +707,7 @@ TEST(ClassicDrawings, EveryStagePictureStandsOnTheFinishedPit) {
         << "the pipe, stage " << c;
   }
   const StageCircle circle{1, 3, 10, 11, 1.5f};
-  ASSERT_EQ(DrawStabilityResult(w, &circle, 1, (dir + "WD.DXF").c_str(), true), 1);
+  ASSERT_EQ(DrawStabilityResult(w, &circle, 1, (dir + "WD.DXF").c_str()), 1);
   CBase_SGT stab;
   ASSERT_EQ(stab.Read_FileDxf_To_Mem((dir + "WD.DXF").c_str()), 1);
   EXPECT_TRUE(HasLine(stab, 7, -4 * k, 0, 0, 0));
@@ -780,14 +796,96 @@ TEST(ClassicDrawings, TheSketchDrawsTheLayersAcrossToTheTable) {
   ASSERT_EQ(Draw_JianTu(w, (dir + "JT.DXF").c_str()), 1);
   CBase_SGT d;
   ASSERT_EQ(d.Read_FileDxf_To_Mem((dir + "JT.DXF").c_str()), 1);
-  const float xText = 1000 * (0 + 8 + 0.8f);  // the face's x at the top (a vertical face) + H, then 0.1 H
-  EXPECT_TRUE(HasLine(d, 8, -4000, -2000, xText, -2000));
-  EXPECT_FALSE(HasLine(d, 8, -4000, -18000, xText, -18000)) << "more than twice the pit depth under the toe";
+  const float k = 1000 / 1.5f / 8, xText = k * (0 + 8 + 0.8f);  // the face's x at the top (a vertical face) + H, then 0.1 H
+  EXPECT_TRUE(HasLine(d, 8, -4 * k, -2 * k, xText, -2 * k));
+  EXPECT_FALSE(HasLine(d, 8, -4 * k, -18 * k, xText, -18 * k)) << "more than twice the pit depth under the toe";
   size_t beyond = 0;
   for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_LINE) {
       const auto* l = static_cast<DxfLine*>(e);
-      beyond += std::min(l->m_fX1, l->m_fX2) < -4000.5f && std::fabs(l->m_fY1 - l->m_fY2) < 0.1f && l->m_fY1 > -0.5f;
+      beyond += std::min(l->m_fX1, l->m_fX2) < -4 * k - 0.5f && std::fabs(l->m_fY1 - l->m_fY2) < 0.1f && l->m_fY1 > -0.5f;
     }
   EXPECT_EQ(beyond, 0u) << "no level line reaches beyond the hatched pit bottom";
+}
+
+// The result pictures' base leaves its scale on the wall, so a picture drawn after it on a
+// wall whose sketch was never drawn stands at the same scale: the nailed block's base line.
+TEST(ClassicDrawings, TheResultBaseLeavesItsScaleForTheDrawingsAfterIt) {
+  for (float size : {1000.0f, 2400.0f}) {
+    CTDQData w = AnchoredWall();
+    w.m_fDrawScale = size, w.m_fCalWidth = 5, w.m_fJiDiAngle = 0;
+    w.UpdateInvariants();
+    ASSERT_FLOAT_EQ(w.m_fScale, 1.0f) << "no sketch drawn yet";
+    const StageCircle c{1, 0, 0, 0, 0};
+    CBase_SGT cell;
+    DrawStageCircle(cell, w, c, 0, 0);
+    const float s = size / 1.5f / 8;
+    EXPECT_NEAR(w.m_fScale, s, 1e-3f) << size;
+    CBase_SGT after;
+    Draw_WaiBuSlipcalTuShi(after, w);
+    EXPECT_TRUE(HasLine(after, 2, 0, 0, 5 * s, 0)) << size;
+  }
+}
+
+// Every picture of the wall is placed at the wall's drawing scale, the sketch size over one
+// and a half pit depths, whatever sketch size the engineer set, with its labels at the
+// wall's label height: the face from the toe to the top, the first nail from its head to
+// its end, and that nail's label.
+TEST(ClassicDrawings, EveryPictureStandsAtTheWallsDrawingScale) {
+  const StageCircle circle{3, 3, 10, 11, 1.5f};
+  const struct {
+    const char* name;
+    void (*draw)(CBase_SGT&, CTDQData&, const StageCircle&);
+    float ox, oy;
+    const char* label;
+  } cases[] = {
+      {"sketch", [](CBase_SGT& d, CTDQData& w, const StageCircle&) { DrawSketch(d, w); }, 0, 0, "L = 6000"},
+      {"slices", [](CBase_SGT& d, CTDQData& w, const StageCircle&) { Draw_TuTiao(d, w, 3); }, 0, 0, "L = 6000"},
+      {"stability cell", [](CBase_SGT& d, CTDQData& w, const StageCircle& c) { DrawStageCircle(d, w, c, 500, -700); }, 500, -700, "L = 6000"},
+      {"local pull-out", [](CBase_SGT& d, CTDQData& w, const StageCircle&) { DrawLocalStage(d, w, 3, 500, -700); }, 500, -700, "k = "},
+  };
+  for (float size : {1000.0f, 2400.0f})
+    for (const auto& c : cases) {
+      CTDQData w = AnchoredWall();
+      w.m_bSheJi = 0;
+      w.m_fDrawScale = size, w.m_fTextSize = 45;
+      w.Calculate_PoDianZuoBiao();
+      w.Calculate_NailerZuoBiao();
+      CBase_SGT d;
+      d.New_MemDxf();
+      c.draw(d, w, circle);
+      const float s = size / 1.5f / 8;
+      const CNailer& n = w.m_Nailer[0];
+      EXPECT_TRUE(HasLine(d, 7, c.ox, c.oy, c.ox, c.oy + 8 * s)) << c.name << " at " << size;
+      EXPECT_TRUE(HasLine(d, 1, c.ox + s * n.m_fX, c.oy + s * n.m_fY, c.ox + s * n.Get_ex(6), c.oy + s * n.Get_ey(6))) << c.name << " at " << size;
+      const DxfText* t = TextAt(d, c.label);
+      ASSERT_NE(t, nullptr) << c.name;
+      EXPECT_NEAR(t->m_fHeight, 45, 0.01f) << c.name;
+    }
+}
+
+// The sketch's own additions stand at the same scale as the base data's part under them:
+// the pit depth dimensioned at 0.4 wall heights in front of the toe, the total nail length
+// at its fixed place on the sheet.
+TEST(ClassicDrawings, TheSketchSizesAndTotalFollowTheBaseSketch) {
+  CTDQData w = AnchoredWall();
+  w.m_fDrawScale = 2400, w.m_fTextSize = 45;
+  CBase_SGT d;
+  d.New_MemDxf();
+  DrawSketch(d, w);
+  const float s = 2400 / 1.5f / 8;
+  EXPECT_FLOAT_EQ(w.m_fScale, s) << "the sketch leaves its scale with the wall";
+  // The dimension's text stands beside its line, within two text heights of it.
+  bool depth = false;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<DxfText*>(e);
+      if (std::string(t->m_strText.GetString()) == "8.000" && std::fabs(t->m_fX + 0.4f * 8 * s) < 2 * 45) depth = true;
+    }
+  EXPECT_TRUE(depth) << "the pit depth at x = -0.4 H";
+  const DxfText* total = TextAt(d, "土钉总长度为:24.000(m)");
+  ASSERT_NE(total, nullptr);
+  EXPECT_NEAR(total->m_fX, 300, 0.01f);
+  EXPECT_NEAR(total->m_fY, -200, 0.01f);
+  EXPECT_NEAR(total->m_fHeight, 45, 0.01f);
 }

@@ -1378,3 +1378,75 @@ TEST(CompositePressure, SingleLevelSpreadSlopeAsSurchargesAndTheSimplifiedDiagra
   EXPECT_EQ(Cut_TuYaLi_ZiZhong(w, 0), 21.6f) << "the toe from above";
   EXPECT_EQ(Cut_TuYaLi_ZiZhong(w, 7), 0) << "above the top";
 }
+
+namespace {
+bool HasModelLine(CBase_SGT& d, int colour, float x1, float y1, float x2, float y2, float tol) {
+  auto at = [&](float a, float b) { return std::fabs(a - b) < tol; };
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != colour) continue;
+    const auto* l = static_cast<DxfLine*>(e);
+    if ((at(l->m_fX1, x1) && at(l->m_fY1, y1) && at(l->m_fX2, x2) && at(l->m_fY2, y2)) ||
+        (at(l->m_fX1, x2) && at(l->m_fY1, y2) && at(l->m_fX2, x1) && at(l->m_fY2, y1)))
+      return true;
+  }
+  return false;
+}
+const DxfText* FirstText(CBase_SGT& d, const std::string& start) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && std::string(static_cast<DxfText*>(e)->m_strText.GetString()).rfind(start, 0) == 0) return static_cast<DxfText*>(e);
+  return nullptr;
+}
+}  // namespace
+
+// The composite wall's result pictures stand on the result base at the wall's drawing
+// scale, their labels at the wall's label height; its sketch is drawn at that scale and
+// placed back in model metres, its labels at the sketch's own label height over the scale.
+TEST(CompositeDrawings, PicturesStandAtTheWallsDrawingScale) {
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 0;
+  w.m_fDrawScale = 2400, w.m_fTextSize = 45;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  w.Calculate_NailerZuoBiao();
+  const float s = 2400 / 1.5f / 8, H = w.GetNailerQiangDepth();
+  const CNailer& n = w.m_Nailer[0];
+  CBase_SGT local, stab;
+  Draw_JBKL(local, r);
+  DrawFuHeStabilityStage(stab, r, r.m_nGKStab);
+  const struct {
+    const char* name;
+    CBase_SGT* d;
+  } pictures[] = {{"local pull-out", &local}, {"stability", &stab}};
+  for (const auto& p : pictures) {
+    EXPECT_TRUE(HasModelLine(*p.d, 7, 0, 0, 0, H * s, 0.1f)) << p.name << ": the face";
+    // The first nail in the first cell that has it: its heights and its run at the scale.
+    bool nail = false;
+    for (DxfEntity* e = p.d->m_pHead; e && !nail; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE || e->m_nColor != 1) continue;
+      const auto* l = static_cast<DxfLine*>(e);
+      nail = std::fabs(l->m_fY1 - s * n.m_fY) < 0.1f && std::fabs(l->m_fY2 - s * n.Get_ey(n.m_fLength)) < 0.1f &&
+             std::fabs(l->m_fX2 - l->m_fX1 - s * (n.Get_ex(n.m_fLength) - n.m_fX)) < 0.1f;
+    }
+    EXPECT_TRUE(nail) << p.name << ": the first nail";
+    const DxfText* t = FirstText(*p.d, "L = ");
+    ASSERT_NE(t, nullptr) << p.name;
+    EXPECT_NEAR(t->m_fHeight, 45, 0.01f) << p.name;
+  }
+  const DxfText* stage = FirstText(local, "工况1");
+  // The cells stand two cell widths apart, a cell as wide as the slope and the pit depth.
+  const DxfText* second = FirstText(local, "工况2");
+  ASSERT_NE(second, nullptr);
+  EXPECT_NEAR(second->m_fX - s * w.GetPoWidth(), 2 * s * (w.GetPoWidth() + 8), 0.1f);
+  ASSERT_NE(stage, nullptr);
+  EXPECT_NEAR(stage->m_fX, s * w.GetPoWidth(), 0.1f);
+  EXPECT_NEAR(stage->m_fY, -200, 0.1f);
+  EXPECT_NEAR(stage->m_fHeight, 50, 0.01f);
+
+  CBase_SGT sketch;
+  Draw_FuHeJianTu(sketch, w);
+  EXPECT_TRUE(HasModelLine(sketch, 7, 0, 0, 0, H, 0.001f)) << "the face in metres";
+  const DxfText* label = FirstText(sketch, "L = ");
+  ASSERT_NE(label, nullptr);
+  EXPECT_NEAR(label->m_fHeight, 20 / s, 0.001f);
+}

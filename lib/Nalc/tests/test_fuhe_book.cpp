@@ -403,18 +403,34 @@ TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
 
   Drawing sketch(dir + "FD_TD_JT.DXF");
   EXPECT_EQ(sketch.Count(DXF_CIRCLE, 212), 3) << "the micro-pile row's plan mark";
-  // The curtain and the pile row are outlined with the line width 1, the anchor's waling with
-  // 0.3 (the base sketch's own anchor outline keeps its width).
-  std::multiset<std::pair<int, float>> outlines;
+  // The sketch is drawn at the wall's drawing scale and placed at its inverse, so the file
+  // holds model metres; the outlines' widths shrink with it. The curtain and the pile row
+  // are outlined with the line width 1, the anchor's waling with 0.3 (the base sketch's own
+  // anchor outline keeps its width).
+  const float s = w.m_fScale;
+  ASSERT_NEAR(s, w.m_fDrawScale / 1.5f / w.m_fDigDepth, 1e-3f) << "the sketch leaves its scale on the wall";
+  std::multiset<std::pair<int, long>> outlines;  // colour, width in thousandths of 1/s
+  const DxfPolyline* curtain = nullptr;
   for (DxfEntity* e = sketch.d.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_POLYLINE && (e->m_nColor == 152 || e->m_nColor == 212 || e->m_nColor == 6)) {
       const auto* p = static_cast<const DxfPolyline*>(e);
-      if (p->IsClosed() && p->m_aVertex.size() == 4) outlines.insert({e->m_nColor, p->m_aVertex[0].startWidth});
+      if (!p->IsClosed() || p->m_aVertex.size() != 4) continue;
+      outlines.insert({e->m_nColor, std::lround(p->m_aVertex[0].startWidth * s * 1000)});
+      if (e->m_nColor == 152) curtain = p;
     }
-  EXPECT_EQ(outlines.count({152, 1.0f}), 1u);
-  EXPECT_EQ(outlines.count({212, 1.0f}), 1u);
-  EXPECT_EQ(outlines.count({6, 0.3f}), 1u) << "one anchor, one waling";
-  EXPECT_EQ(outlines.count({152, 0.0f}) + outlines.count({212, 0.0f}), 0u);
+  EXPECT_EQ(outlines.count({152, 1000}), 1u);
+  EXPECT_EQ(outlines.count({212, 1000}), 1u);
+  EXPECT_EQ(outlines.count({6, 300}), 1u) << "one anchor, one waling";
+  EXPECT_EQ(outlines.count({152, 0}) + outlines.count({212, 0}), 0u);
+  // The curtain, 0.6 m thick and 12 m long, 0.5 m behind the edge, its top 0.5 m down.
+  ASSERT_NE(curtain, nullptr);
+  float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+  for (const DxfVertex& v : curtain->m_aVertex) x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+  const float H = w.GetNailerQiangDepth();
+  EXPECT_NEAR(x0, 0.5f, 1e-3f);
+  EXPECT_NEAR(x1, 1.1f, 1e-3f);
+  EXPECT_NEAR(y0, H - 0.5f - 12, 1e-3f);
+  EXPECT_NEAR(y1, H - 0.5f, 1e-3f);
   EXPECT_FALSE(sketch.Texts("0.500").empty()) << "the curtain's distance and top offset";
   EXPECT_FALSE(sketch.Texts("0.300").empty()) << "the piles' top offset";
   EXPECT_EQ(sketch.Texts("1.200").size(), 2u) << "the piles' spacing, twice";
@@ -528,44 +544,46 @@ std::vector<Seg> Lines(CBase_SGT& d, int colour) {
 // The face layer t thick: a single face runs down to the pit floor and returns over the
 // crest and down onto it; on a broken face the lowest segment reaches the floor, each
 // higher one meets the one below at the crossing of the two offset lines, and the top
-// one returns over the crest.
+// one returns over the crest. Lines stand at model metres times the wall's drawing scale.
 TEST(CompositeDrawings, TheFaceLayerOfAThicknessMeetsAtItsCornersAndReturnsAtTheCrest) {
+  const float s = 250;  // drawing units a metre, as the wall's sketch leaves it
   const double k1 = 0.1 / std::sqrt(68.0), k2 = 0.1 / std::sqrt(20.0);
   const double corner = 4 + 2 * k2 + 4 * (-0.1 + 4 * k2) / 2;  // the upper offset line at x = -0.1
   const double k3 = 0.1 / std::sqrt(13.0), k4 = 0.1 / std::sqrt(18.0);
   struct Case {
     const char* name;
     std::vector<std::pair<float, float>> slope;  // dx, dy of each segment
-    std::vector<Seg> want;                       // mm
+    std::vector<Seg> want;                       // m
   } const cases[] = {
       {"one leaning segment",
        {{2, 8}},
-       {{float(-8000 * k1), float(2000 * k1), float(2000 - 8000 * k1), float(8000 + 2000 * k1)},
-        {float(-8000 * k1 - 2000 * k1 / 8 * 2), 0, float(-8000 * k1), float(2000 * k1)},
-        {float(2000 - 8000 * k1), float(8000 + 2000 * k1), 2000, float(8000 + 2000 * k1)},
-        {2000, float(8000 + 2000 * k1), 2000, 8000}}},
+       {{float(-8 * k1), float(2 * k1), float(2 - 8 * k1), float(8 + 2 * k1)},
+        {float(-8 * k1 - 2 * k1 / 8 * 2), 0, float(-8 * k1), float(2 * k1)},
+        {float(2 - 8 * k1), float(8 + 2 * k1), 2, float(8 + 2 * k1)},
+        {2, float(8 + 2 * k1), 2, 8}}},
       {"upright, then leaning back",
        {{0, 4}, {2, 4}},
-       {{-100, 0, -100, 4000},
-        {float(-4000 * k2), float(4000 + 2000 * k2), float(2000 - 4000 * k2), float(8000 + 2000 * k2)},
-        {-100, 0, -100, float(1000 * corner)},
-        {-100, float(1000 * corner), float(2000 - 4000 * k2), float(8000 + 2000 * k2)},
-        {float(2000 - 4000 * k2), float(8000 + 2000 * k2), 2000, float(8000 + 2000 * k2)}}},
+       {{-0.1f, 0, -0.1f, 4},
+        {float(-4 * k2), float(4 + 2 * k2), float(2 - 4 * k2), float(8 + 2 * k2)},
+        {-0.1f, 0, -0.1f, float(corner)},
+        {-0.1f, float(corner), float(2 - 4 * k2), float(8 + 2 * k2)},
+        {float(2 - 4 * k2), float(8 + 2 * k2), 2, float(8 + 2 * k2)}}},
       // A middle segment closes its corner with the one below and has no return of its own.
       {"leaning, upright, leaning",
        {{2, 3}, {0, 2}, {3, 3}},
-       {{float(-3000 * k3), float(2000 * k3), float(2000 - 3000 * k3), float(3000 + 2000 * k3)},
-        {float(-3000 * k3 - 4000 * k3 / 3), 0, float(-3000 * k3), float(2000 * k3)},
-        {1900, 3000, 1900, 5000},
-        {float(-3000 * k3), float(2000 * k3), 1900, float(1000 * (2 * k3 + (1.9 + 3 * k3) * 1.5))},
-        {1900, float(1000 * (2 * k3 + (1.9 + 3 * k3) * 1.5)), 1900, 5000},
-        {float(2000 - 3000 * k4), float(5000 + 3000 * k4), float(5000 - 3000 * k4), float(8000 + 3000 * k4)},
-        {1900, 3000, 1900, float(4900 + 6000 * k4)},
-        {1900, float(4900 + 6000 * k4), float(5000 - 3000 * k4), float(8000 + 3000 * k4)},
-        {float(5000 - 3000 * k4), float(8000 + 3000 * k4), 5000, float(8000 + 3000 * k4)}}},
+       {{float(-3 * k3), float(2 * k3), float(2 - 3 * k3), float(3 + 2 * k3)},
+        {float(-3 * k3 - 4 * k3 / 3), 0, float(-3 * k3), float(2 * k3)},
+        {1.9f, 3, 1.9f, 5},
+        {float(-3 * k3), float(2 * k3), 1.9f, float(2 * k3 + (1.9 + 3 * k3) * 1.5)},
+        {1.9f, float(2 * k3 + (1.9 + 3 * k3) * 1.5), 1.9f, 5},
+        {float(2 - 3 * k4), float(5 + 3 * k4), float(5 - 3 * k4), float(8 + 3 * k4)},
+        {1.9f, 3, 1.9f, float(4.9 + 6 * k4)},
+        {1.9f, float(4.9 + 6 * k4), float(5 - 3 * k4), float(8 + 3 * k4)},
+        {float(5 - 3 * k4), float(8 + 3 * k4), 5, float(8 + 3 * k4)}}},
   };
   for (const Case& c : cases) {
     CFuHeTDQData w = nalc_test::EightMetreCut();
+    w.m_fScale = s;
     w.m_nPoXianNum = static_cast<int>(c.slope.size());
     for (size_t i = 0; i < c.slope.size(); ++i) w.m_PoXian[i].m_fDx = c.slope[i].first, w.m_PoXian[i].m_fDy = c.slope[i].second;
     CBase_SGT d;
@@ -577,20 +595,22 @@ TEST(CompositeDrawings, TheFaceLayerOfAThicknessMeetsAtItsCornersAndReturnsAtThe
     const std::vector<Seg> got = Lines(d, 7);
     ASSERT_EQ(got.size(), c.want.size()) << c.name;
     for (size_t i = 0; i < got.size(); ++i)
-      EXPECT_TRUE(std::fabs(got[i].x1 - c.want[i].x1) < 0.05f && std::fabs(got[i].y1 - c.want[i].y1) < 0.05f &&
-                  std::fabs(got[i].x2 - c.want[i].x2) < 0.05f && std::fabs(got[i].y2 - c.want[i].y2) < 0.05f)
+      EXPECT_TRUE(std::fabs(got[i].x1 - s * c.want[i].x1) < 0.05f && std::fabs(got[i].y1 - s * c.want[i].y1) < 0.05f &&
+                  std::fabs(got[i].x2 - s * c.want[i].x2) < 0.05f && std::fabs(got[i].y2 - s * c.want[i].y2) < 0.05f)
           << c.name << " " << i << ": " << got[i].x1 << "," << got[i].y1 << " → " << got[i].x2 << "," << got[i].y2;
   }
   // A face lying all but flat meets the floor nowhere near the drawing: no line is sent there.
   {
     CFuHeTDQData w = nalc_test::EightMetreCut();
+    w.m_fScale = s;
     w.m_nPoXianNum = 1;
     w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0.00005f;
     CBase_SGT d;
     d.New_MemDxf();
     d.Write_Tables();
     ASSERT_EQ(Draw_MianCeng(&d, w, 0.1), 1);
-    for (const Seg& g : Lines(d, 7)) EXPECT_TRUE(g.x1 > -1 && g.x2 > -1) << g.x1 << "," << g.y1 << " → " << g.x2 << "," << g.y2;
+    for (const Seg& g : Lines(d, 7))
+      EXPECT_TRUE(g.x1 > -0.001f * s && g.x2 > -0.001f * s) << g.x1 << "," << g.y1 << " → " << g.x2 << "," << g.y2;
   }
   // A segment of no length is left as it is.
   double a = 1, b = 2, e = 3, f = 4;
@@ -598,10 +618,12 @@ TEST(CompositeDrawings, TheFaceLayerOfAThicknessMeetsAtItsCornersAndReturnsAtThe
   EXPECT_EQ(std::vector<double>({a, b, e, f}), std::vector<double>({1, 2, 3, 4}));
 }
 
-// The plan mark of the pile row: three piles in the colour asked for, a spacing apart,
-// dimensioned with the wall's spacing; the canvas is left as it was found.
+// The plan mark of the pile row: three piles in the colour asked for, a spacing apart at
+// the wall's drawing scale, dimensioned beside them with the wall's spacing; the canvas is
+// left as it was found.
 TEST(CompositeDrawings, ThePilePlanMarkTakesItsColourAndLeavesTheCanvasAsFound) {
   CFuHeTDQData w = CompositeWall();
+  w.m_fScale = 250;  // drawing units a metre, as the wall's sketch leaves it
   EXPECT_EQ(Draw_BiaoChi_WXZ(nullptr, w, 0, 0, 75, 1.2f, 212, 5), 0);
   CBase_SGT d;
   d.New_MemDxf();
@@ -616,7 +638,12 @@ TEST(CompositeDrawings, ThePilePlanMarkTakesItsColourAndLeavesTheCanvasAsFound) 
       EXPECT_FLOAT_EQ(c->m_fR, 75);
       centres.push_back({c->m_fCX, c->m_fCY});
     }
-  EXPECT_EQ(centres, (std::vector<std::pair<float, float>>{{1500, -4000}, {1500, -5000}, {1500, -6000}}));
+  EXPECT_EQ(centres, (std::vector<std::pair<float, float>>{{1500, -4000}, {1500, -4250}, {1500, -4500}}));
+  // Both dimension lines stand 40 drawing units clear of the circles' left side, one a gap.
+  std::vector<std::pair<float, float>> spans;
+  for (const Seg& g : Lines(d, 7))
+    if (std::fabs(g.x1 - g.x2) < 0.01f && std::fabs(g.x1 - (1500 - 75 - 40)) < 0.01f) spans.push_back({g.y1, g.y2});
+  EXPECT_EQ(spans, (std::vector<std::pair<float, float>>{{-4000, -4250}, {-4250, -4500}}));
   const std::vector<std::string> texts = nalc_test::TextsFrom(d, "");
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "1.200"), 2) << "the wall's spacing names both gaps";
   EXPECT_FLOAT_EQ(d.m_fBiLiChi, 1);
@@ -632,6 +659,7 @@ TEST(CompositeDrawings, TheWalingTakesTheSlopeOfTheSegmentAtItsAnchor) {
   const float spacing[] = {2, 4, 3};  // heads 6 m, 2 m and -1 m above the toe
   for (int i = 0; i < 3; ++i) w.m_MaoGan[i].m_fSpaceV = spacing[i], w.m_MaoGan[i].m_fAngle = 15;
   w.UpdateInvariants();
+  w.m_fScale = 250;  // drawing units a metre, as the wall's sketch leaves it
   ASSERT_FLOAT_EQ(w.m_MaoGan[2].m_fY, -1);
   EXPECT_NEAR(GetPo_Angle(w, 0), 45, 1e-3) << "head on the upper segment";
   EXPECT_NEAR(GetPo_Angle(w, 1), 90, 1e-3) << "head on the upright segment";
@@ -643,7 +671,8 @@ TEST(CompositeDrawings, TheWalingTakesTheSlopeOfTheSegmentAtItsAnchor) {
   d.Write_Tables();
   w.m_nMaoGanNum = 2;
   ASSERT_EQ(Draw_WeiLin(&d, w, 0.08f), 1);
-  // Each waling's long side runs along its segment: 0.3 m upright on the lower one, at 45° on the upper.
+  // Each waling's long side runs along its segment: 0.3 m upright on the lower one, at 45° on
+  // the upper; its short side 0.15 m at the drawing scale.
   std::vector<std::pair<float, float>> sides;
   for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_POLYLINE) {
@@ -653,7 +682,7 @@ TEST(CompositeDrawings, TheWalingTakesTheSlopeOfTheSegmentAtItsAnchor) {
       sides.push_back({std::hypot(dx, dy), std::atan2(dy, dx) * 180 / 3.1415927f});
     }
   ASSERT_EQ(sides.size(), 2u);
-  EXPECT_NEAR(sides[1].first, 150, 0.5f);
+  EXPECT_NEAR(sides[1].first, 0.15f * w.m_fScale, 0.05f);
   EXPECT_NEAR(std::fabs(std::remainder(sides[1].second, 180.0f)), 0, 0.01f) << "the short side lies level on an upright face";
   EXPECT_NEAR(std::fabs(std::remainder(sides[0].second - 45, 180.0f)), 90, 0.01f) << "and square to the 45° face";
   // An anchor laid along its face would put the waling at infinity: it gets none, the
@@ -688,6 +717,8 @@ TEST(CompositeDrawings, TheLocalGridDrawsTheRuptureLineTheRuleGives) {
   ASSERT_EQ(run.JiSuan(), 1);
   ASSERT_GE(r.m_nGK, 2);
   const float H = w.GetNailerQiangDepth();
+  // Drawing units a metre: the finished pit fills two thirds of the sketch size.
+  const float s = w.m_fDrawScale / 1.5f / w.m_fDigDepth;
 
   w.m_nMethod = 5;
   const std::string path = dir + "two_legs.DXF";
@@ -702,21 +733,22 @@ TEST(CompositeDrawings, TheLocalGridDrawsTheRuptureLineTheRuleGives) {
   EXPECT_EQ(two.Texts("39.8").size(), static_cast<size_t>(r.m_nGK));
   for (int n = 1; n <= r.m_nGK; ++n) {
     const float e = std::min(w.GetGongKuangDigDepth(n), H);
-    const auto lower = std::find_if(legs.begin(), legs.end(), [&](const Seg& s) {
-      return std::fabs(s.x2 - s.x1 - 300 * e) < 1 && std::fabs(s.y2 - s.y1 - 250 * e) < 1;
+    const auto lower = std::find_if(legs.begin(), legs.end(), [&](const Seg& g) {
+      return std::fabs(g.x2 - g.x1 - 0.3f * e * s) < 0.1f && std::fabs(g.y2 - g.y1 - 0.25f * e * s) < 0.1f;
     });
     ASSERT_TRUE(lower != legs.end()) << "stage " << n << " lower leg";
-    const auto upper = std::find_if(legs.begin(), legs.end(), [&](const Seg& s) {
-      return std::fabs(s.x1 - lower->x2) < 1 && std::fabs(s.y1 - lower->y2) < 1 && std::fabs(s.x2 - s.x1) < 1 &&
-             std::fabs(s.y2 - s.y1 - 750 * e) < 1;
+    const auto upper = std::find_if(legs.begin(), legs.end(), [&](const Seg& g) {
+      return std::fabs(g.x1 - lower->x2) < 0.1f && std::fabs(g.y1 - lower->y2) < 0.1f && std::fabs(g.x2 - g.x1) < 0.1f &&
+             std::fabs(g.y2 - g.y1 - 0.75f * e * s) < 0.1f;
     });
     ASSERT_TRUE(upper != legs.end()) << "stage " << n << " upper leg, standing on the lower";
-    // The label offset is 0.015 of the pit depth, 120 mm here.
+    // The label offset is a hundredth of the sketch size in drawing units, whatever the depth.
+    const float u = w.m_fDrawScale / 100;
     bool labelled = false;
     for (DxfEntity* t = two.d.m_pHead; t; t = t->m_pNext)
       if (t->m_nType == DXF_TEXT) {
         const auto* x = static_cast<DxfText*>(t);
-        labelled |= x->m_strText == "39.8" && std::fabs(x->m_fX - upper->x1 - 120) < 1 && std::fabs(x->m_fY - upper->y1 + 120) < 1;
+        labelled |= x->m_strText == "39.8" && std::fabs(x->m_fX - upper->x1 - u) < 0.1f && std::fabs(x->m_fY - upper->y1 + u) < 0.1f;
       }
     EXPECT_TRUE(labelled) << "stage " << n << " angle beside the upper leg's foot";
   }
@@ -762,6 +794,7 @@ TEST(CompositeDrawings, TheFixedFaceLayerFollowsTheSlopeAndReturnsOverTheCrest) 
   w.m_PoXian[2].m_fDx = 1.5f, w.m_PoXian[2].m_fDy = 0;
   w.m_PoXian[3].m_fDx = 2, w.m_PoXian[3].m_fDy = 4;
   w.UpdateInvariants();
+  w.m_fScale = 250;  // drawing units a metre, as the wall's sketch leaves it
   ASSERT_FLOAT_EQ(w.m_PoXian[3].m_fDy, 4);
   EXPECT_EQ(Draw_MianCeng(nullptr, w), 0);
 
@@ -774,16 +807,17 @@ TEST(CompositeDrawings, TheFixedFaceLayerFollowsTheSlopeAndReturnsOverTheCrest) 
   CBase_SGT back;
   AuditAndReload(d, tmp.File("face.DXF"), back);
   const std::vector<Seg> got = Lines(back, 3);
-  const float lean = 100 * std::sqrt(20.0f) / 4;  // 0.1 / sin α of the 2 : 4 segment, mm
-  const Seg want[] = {{-100, 0, -100, 4000},
-                      {0, 4000, 1500, 4000},
-                      {1500 - lean, 4000, 3500 - lean, 8000},
-                      {3500 - lean, 8000, 3400, 8100},
-                      {3400, 8100, 4000, 8100},
-                      {4000, 8100, 4000, 8000}};
+  const float lean = 0.1f * std::sqrt(20.0f) / 4;  // 0.1 / sin α of the 2 : 4 segment, m
+  const Seg want[] = {{-0.1f, 0, -0.1f, 4},
+                      {0, 4, 1.5f, 4},
+                      {1.5f - lean, 4, 3.5f - lean, 8},
+                      {3.5f - lean, 8, 3.4f, 8.1f},
+                      {3.4f, 8.1f, 4, 8.1f},
+                      {4, 8.1f, 4, 8}};
+  const float s = w.m_fScale;
   ASSERT_EQ(got.size(), std::size(want));
   for (size_t i = 0; i < got.size(); ++i)
-    EXPECT_TRUE(Near(got[i], want[i].x1, want[i].y1, want[i].x2, want[i].y2))
+    EXPECT_TRUE(Near(got[i], s * want[i].x1, s * want[i].y1, s * want[i].x2, s * want[i].y2))
         << i << ": " << got[i].x1 << "," << got[i].y1 << " → " << got[i].x2 << "," << got[i].y2;
 }
 
@@ -843,12 +877,14 @@ TEST(CompositeDrawings, ADashedLineIsCutIntoDashesEndingOnItsEnd) {
   EXPECT_EQ(dxf_dash_pline(nullptr, 0, 0, 1, 1, 1, 1, 1), 0);
 }
 
-// The empty diagram frame at (x, y): 0.6 H wide and H high, three dashed lines each way
-// at its quarters, the captions above and beside it in the TrueType style.
+// The empty diagram frame at (x, y): 0.6 H wide and H high at the wall's drawing scale,
+// three dashed lines each way at its quarters, the captions above and beside it in the
+// TrueType style at their own fixed offsets.
 TEST(CompositeDrawings, TheEarthPressureFrameHasItsQuartersAndCaptions) {
   suite_test::TempDir tmp("nalc_fuhe_frame");
   std::filesystem::create_directories(tmp.Folder());
   CFuHeTDQData w = nalc_test::EightMetreCut();
+  w.m_fScale = 250;  // drawing units a metre, as the wall's sketch leaves it
   EXPECT_EQ(Draw_TuYaLi_Base(nullptr, w, 0, 0), 0);
   CBase_SGT d;
   d.New_MemDxf();
@@ -856,22 +892,23 @@ TEST(CompositeDrawings, TheEarthPressureFrameHasItsQuartersAndCaptions) {
   ASSERT_EQ(Draw_TuYaLi_Base(&d, w, 1000, 2000), 1);
   CBase_SGT back;
   AuditAndReload(d, tmp.File("frame.DXF"), back);
-  const float W = 4800, V = 8000;
+  const float W = 0.6f * 8 * 250, V = 8 * 250;
   const std::vector<Seg> frame = Lines(back, 7);
   ASSERT_EQ(frame.size(), 4u);
   EXPECT_TRUE(Near(frame[0], 1000 + W, 2000 + V, 1000, 2000 + V));
   EXPECT_TRUE(Near(frame[2], 1000, 2000, 1000 + W, 2000));
-  // Dashes: 160 on each vertical of 8000, 96 on each horizontal of 4800.
+  // Dashes of 15 and gaps of 10 drawing units: 40 on each vertical of 2000, 24 on each
+  // horizontal of 1200.
   const std::vector<DxfPolyline*> dashes = Plines(back);
-  EXPECT_EQ(dashes.size(), 3u * 160 + 3u * 96);
+  EXPECT_EQ(dashes.size(), 3u * 40 + 3u * 24);
   std::set<int> xs, ys;
   for (const DxfPolyline* p : dashes) {
     const DxfVertex &a = p->m_aVertex.front(), &b = p->m_aVertex.back();
     if (std::fabs(a.x - b.x) < 0.01f) xs.insert(static_cast<int>(std::lround(a.x)));
     if (std::fabs(a.y - b.y) < 0.01f) ys.insert(static_cast<int>(std::lround(a.y)));
   }
-  EXPECT_EQ(xs, (std::set<int>{2200, 3400, 4600}));
-  EXPECT_EQ(ys, (std::set<int>{4000, 6000, 8000}));
+  EXPECT_EQ(xs, (std::set<int>{1300, 1600, 1900}));
+  EXPECT_EQ(ys, (std::set<int>{2500, 3000, 3500}));
   const DxfText* title = back.FindText("土压力分布(kPa)");
   ASSERT_NE(title, nullptr);
   EXPECT_FLOAT_EQ(title->m_fX, 1000);

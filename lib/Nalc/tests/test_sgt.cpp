@@ -10,11 +10,11 @@
 
 using namespace nalc;
 
-TEST(ConstructionDrawing, LengthLabelsRoundUpOnlyARemainder) {
+TEST(ConstructionDrawing, LengthLabelsAddACentimetreToTheWholeCentimetres) {
   const struct {
     float m;
     int mm;
-  } cases[] = {{5.0f, 5000}, {5.001f, 5010}, {4.995f, 5000}, {6.5f, 6500}, {12.0f, 12000}};
+  } cases[] = {{3.0f, 3010}, {8.0f, 8010}, {5.001f, 5010}, {4.995f, 5000}, {6.5f, 6510}, {12.0f, 12010}};
   for (const auto& c : cases) EXPECT_EQ(NailLabelLength(c.m), c.mm) << c.m;
 }
 
@@ -29,7 +29,7 @@ TEST(ConstructionDrawing, NailGridAndLabels) {
   CBase_SGT grid;
   grid.New_MemDxf();
   Draw_SGT(grid, w);
-  const std::string label = std::string(w.m_Nailer[0].m_GangJin.GetString().GetString()) + "L5000";
+  const std::string label = std::string(w.m_Nailer[0].m_GangJin.GetString().GetString()) + "L5010";
   EXPECT_NE(grid.FindText(label.c_str()), nullptr) << label;
   EXPECT_NE(grid.FindText("剖面图1-1"), nullptr);
   // Staggered rows: every second row starts half a spacing in and has one head fewer.

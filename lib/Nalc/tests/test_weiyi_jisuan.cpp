@@ -330,13 +330,15 @@ TEST(DisplacementDrawings, ThePolygonsShowTheHeldBoundaryAndThePitSoil) {
     CBase_SGT d;
     d.New_MemDxf();
     r.d.Draw_Poly(d);
+    const float k = r.w.m_fScale;  // the wall's sketch under the polygons set it
+    EXPECT_NEAR(k, 1000 / 1.5f / 10, 0.01f);
     int pit = 0, held = 0;
     for (const Seg& s : Lines(d)) {
       pit += s.colour == 8;
       if (s.colour != 5) continue;
       ++held;
-      const bool side = Near(s.x1, s.x2) && (Near(s.x1, -12000) || Near(s.x1, 12000));
-      const bool bottom = Near(s.y1, -10000) && Near(s.y2, -10000);
+      const bool side = Near(s.x1, s.x2) && (Near(s.x1, -12 * k) || Near(s.x1, 12 * k));
+      const bool bottom = Near(s.y1, -10 * k) && Near(s.y2, -10 * k);
       EXPECT_TRUE(side || bottom) << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2;
     }
     // Both sides of the ground behind the wall, the bottom under it and the front's
@@ -365,10 +367,11 @@ TEST(DisplacementDrawings, TheClosingEdgeKeepsThePolygonColour) {
   CBase_SGT d;
   d.New_MemDxf();
   r.d.Draw_Poly(d);
+  const float k = r.w.m_fScale + 0.5f;  // the square's side at the drawing scale
   std::vector<int> colours;
   for (const Seg& s : Lines(d))
-    if ((s.colour == 2 || s.colour == 5) && std::fabs(s.x1) <= 1000.5f && std::fabs(s.y1) <= 1000.5f &&
-        std::fabs(s.x2) <= 1000.5f && std::fabs(s.y2) <= 1000.5f && (s.x1 >= -0.5f && s.x2 >= -0.5f))
+    if ((s.colour == 2 || s.colour == 5) && std::fabs(s.x1) <= k && std::fabs(s.y1) <= k &&
+        std::fabs(s.x2) <= k && std::fabs(s.y2) <= k && (s.x1 >= -0.5f && s.x2 >= -0.5f))
       colours.push_back(s.colour);
   EXPECT_EQ(colours, (std::vector<int>{5, 5, 5, 2}));
 }
@@ -378,16 +381,20 @@ TEST(DisplacementDrawings, TheSketchOutlinesTheModelAndItsLayers) {
   CBase_SGT d;
   d.New_MemDxf();
   r.d.Draw_JianTu(d);
+  // The model is laid over the wall's own sketch at the scale that sketch set.
+  const float k = 1000 / 1.5f / 10;
+  EXPECT_NEAR(r.w.m_fScale, k, 0.01f);
   const std::vector<Seg> lines = Lines(d);
   auto has = [&](float x1, float y1, float x2, float y2) {
     for (const Seg& s : lines)
       if (Near(s.x1, x1) && Near(s.y1, y1) && Near(s.x2, x2) && Near(s.y2, y2)) return true;
     return false;
   };
-  EXPECT_TRUE(has(0, 0, -12000, 0)) << "the pit bottom to the model's left side";
-  EXPECT_TRUE(has(-12000, -10000, 12000, -10000)) << "the model's bottom";
-  EXPECT_TRUE(has(12000, 10000, 0, 10000)) << "back along the ground to the crest";
-  EXPECT_TRUE(has(0, 6000, 12000, 6000)) << "the first layer's bottom from the face";
+  EXPECT_TRUE(has(0, 0, 0, 10 * k)) << "the wall's face from its sketch";
+  EXPECT_TRUE(has(0, 0, -12 * k, 0)) << "the pit bottom to the model's left side";
+  EXPECT_TRUE(has(-12 * k, -10 * k, 12 * k, -10 * k)) << "the model's bottom";
+  EXPECT_TRUE(has(12 * k, 10 * k, 0, 10 * k)) << "back along the ground to the crest";
+  EXPECT_TRUE(has(0, 6 * k, 12 * k, 6 * k)) << "the first layer's bottom from the face";
   EXPECT_EQ(d.GetEnvDepth(), 0) << "the pen is given back";
 }
 

@@ -1019,7 +1019,8 @@ TEST_F(ClassicDialog, AnInterruptedDisplacementRunKeepsTheLastResultDrawing) {
 
 // Until there is a result the model view carries the surcharges (colour 3) and both
 // water levels (colour 5) across the model: the uniform load and the water behind the
-// face reach its far side, the water in the pit its near side.
+// face reach its far side, the water in the pit its near side, all at the wall's drawing
+// scale (the sketch size over one and a half pit depths).
 TEST_F(ClassicDialog, TheModelViewCarriesTheLoadsAndTheWaterToTheModelsSides) {
   nalc::CTDQData wall;
   wall.m_fDigDepth = 6;
@@ -1029,7 +1030,8 @@ TEST_F(ClassicDialog, TheModelViewCarriesTheLoadsAndTheWaterToTheModelsSides) {
   wall.m_fWaterDepthIn = 7, wall.m_fWaterDepthOut = 2;
   wall.UpdateInvariants();
   wall.SetFileName("&TDQ_0001");
-  const float right = 1000.0f * (wall.GetPoWidth() + wall.Get_Right_Limit()), left = -1000.0f * wall.Get_Left_Limit();
+  const float k = wall.m_fDrawScale / 1.5f / wall.m_fDigDepth;
+  const float right = k * (wall.GetPoWidth() + wall.Get_Right_Limit()), left = -k * wall.Get_Left_Limit();
   CWeiYiDlg dlg(wall);
   SetModalHook([&](CDialog& d) -> int {
     auto& fe = dynamic_cast<CWeiYiDlg&>(d);
@@ -1040,8 +1042,8 @@ TEST_F(ClassicDialog, TheModelViewCarriesTheLoadsAndTheWaterToTheModelsSides) {
       const auto* l = static_cast<const DxfLine*>(e);
       if (l->m_nColor == 3) loadRight = std::max({loadRight, l->m_fX1, l->m_fX2});
       if (l->m_nColor != 5 || std::fabs(l->m_fY1 - l->m_fY2) > 1e-3f) continue;
-      if (std::fabs(l->m_fY1 - 4000.0f) < 1e-2f) outside = std::max({outside, l->m_fX1, l->m_fX2});
-      if (std::fabs(l->m_fY1 + 1000.0f) < 1e-2f) inside = std::min({inside, l->m_fX1, l->m_fX2});
+      if (std::fabs(l->m_fY1 - 4 * k) < 1e-2f) outside = std::max({outside, l->m_fX1, l->m_fX2});
+      if (std::fabs(l->m_fY1 + 1 * k) < 1e-2f) inside = std::min({inside, l->m_fX1, l->m_fX2});
     }
     EXPECT_NEAR(loadRight, right, 1.0f) << "the uniform surcharge to the far side";
     EXPECT_NEAR(outside, right, 1.0f) << "the water behind the face";

@@ -308,9 +308,7 @@ void CJuBuKangLaStepDlg::Refresh() {
 void CJuBuKangLaStepDlg::Redraw() {
   if (!m_pData) return;
   auto canvas = NewCanvas();
-  std::vector<float> len;
-  for (const StageNail& r : m_rows) len.push_back(r.length);
-  Draw_JuBuKangLa(*canvas, *m_pData, m_nGK, len.data(), static_cast<int>(len.size()));
+  DrawLocalStage(*canvas, *m_pData, m_nGK, 0, 0, m_bDesign, m_rows, JuBuKangLaMaoGan(*m_pData, m_nGK));
   Show(std::move(canvas));
 }
 
@@ -384,10 +382,20 @@ void CChengZaiLiStepDlg::Refresh() {
 void CChengZaiLiStepDlg::Redraw() {
   if (!m_pFuHe) return;
   auto canvas = NewCanvas();
-  std::vector<float> len(std::max(m_pFuHe->m_nNailerNum, 0), 0.0f);
-  for (const FuHeRowResult& r : m_rows)
-    if (r.row.nail >= 0 && r.row.nail < static_cast<int>(len.size())) len[r.row.nail] = m_bDesign ? r.L : m_pFuHe->m_Nailer[r.row.nail].m_fLength;
-  Draw_JuBuKangLa(*canvas, *m_pFuHe, m_nGK, len.data(), static_cast<int>(len.size()));
+  // The wall data's own picture of the stage, labelled with what the tables show: a design
+  // the length found and 1.4 Tjk, a check the pull-out factor and resistance.
+  std::vector<StageNail> nails, anchors;
+  for (const FuHeRowResult& r : m_rows) {
+    const bool anchor = r.row.kind == 1;
+    const int i = anchor ? r.row.anchor : r.row.nail;
+    if (i < 0 || i >= 50 || (anchor && !m_pFuHe->m_bMaoGanKangLa)) continue;
+    std::vector<StageNail>& to = anchor ? anchors : nails;
+    if (static_cast<int>(to.size()) <= i) to.resize(i + 1);
+    StageNail& s = to[i];
+    s.length = m_bDesign && !anchor ? r.L : (anchor ? m_pFuHe->m_MaoGan[i].m_fLength : m_pFuHe->m_Nailer[i].m_fLength);
+    s.design = 1.4f * r.Nk, s.pullFactor = r.KR, s.pullRes = r.R;
+  }
+  DrawLocalStage(*canvas, *m_pFuHe, m_nGK, 0, 0, m_bDesign, nails, anchors);
   Show(std::move(canvas));
 }
 
@@ -530,8 +538,19 @@ void CNeiBuWDStepDlg::Redraw() {
   if (!m_pData) return;
   auto canvas = NewCanvas();
   const NeiBuResult* r = m_nGK <= static_cast<int>(m_stages.size()) ? &m_stages[m_nGK - 1] : nullptr;
-  const StageCircle c{m_nGK, r ? r->x0 : 0, r ? r->y0 : 0, r && r->ok ? r->R : 0, r ? r->K : 0};
-  Draw_NeiBuSlipcal(*canvas, *m_pData, c);
+  StageCircle c{m_nGK, r ? r->x0 : 0, r ? r->y0 : 0, r && r->ok ? r->R : 0, r ? r->K : 0};
+  if (!m_bDesign) {
+    Draw_NeiBuSlipcal(*canvas, *m_pData, c);
+    Show(std::move(canvas));
+    return;
+  }
+  // The design shows the wall data's result picture of the stage, drawn apart and placed
+  // into the pane at 1.5 times the pit depth.
+  if (r) c.lengths = r->lengths.data(), c.count = static_cast<int>(r->lengths.size());
+  auto stage = NewCanvas();
+  DrawStageCircle(*stage, *m_pData, c, 0, 0, m_bFuHe);
+  const float h = 1.5f * m_pData->m_fDigDepth;
+  canvas->InsertDxf(stage.get(), 0, 0, 0, h, h);
   Show(std::move(canvas));
 }
 

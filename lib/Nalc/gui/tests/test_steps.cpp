@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
+#include "nalc/drawings.h"
 #include "nalc/gui/steps.h"
 #include "nalc/gui/wizards.h"
 #include "suite/test_support.h"
@@ -449,6 +451,75 @@ TEST(StabilitySteps, ARestartFromTheShortestLengthsForgetsTheLargestTensions) {
       EXPECT_EQ(again, tensionAgain + "@2");
     else
       EXPECT_GE(std::stof(again), std::max(std::stof(last), std::stof(tensionAgain))) << again << " after " << last;
+  }
+}
+
+namespace {
+size_t TextCount(const CBase_SGT* d, const std::string& text) {
+  size_t n = 0;
+  for (const DxfEntity* e = d ? d->m_pHead : nullptr; e; e = e->m_pNext)
+    n += e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.GetString() == text;
+  return n;
+}
+bool StartsLine(const CBase_SGT* d, int colour, float x, float y) {
+  for (const DxfEntity* e = d ? d->m_pHead : nullptr; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == colour) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::fabs(l->m_fX1 - x) < 0.5f && std::fabs(l->m_fY1 - y) < 0.5f) return true;
+    }
+  return false;
+}
+}  // namespace
+
+// The pane of each step dialog shows the wall data's picture of the condition it stands at:
+// the local pull-out steps at the wall's drawing scale with the rows their tables list, the
+// stability design's result picture placed at 1.5 pit depths.
+TEST(StepPictures, EachPaneShowsTheWallDatasPictureOfItsCondition) {
+  char t[96];
+  {
+    CTDQData w = Wall();
+    const int n = w.GetNumGongKuang(1);
+    CJuBuKangLaSheJiDlg dlg(&w);
+    Drive<CJuBuKangLaSheJiDlg>(dlg, [&](CJuBuKangLaSheJiDlg& d) {
+      while (d.m_nGK < n) d.ClickButton(CStepDlg::IDC_NEXTGK);
+    });
+    const float s = w.m_fDrawScale / 1.5f / w.m_fDigDepth;
+    ASSERT_EQ(static_cast<int>(dlg.m_rows.size()), w.GetGongKuangNailer(n));
+    for (size_t i = 0; i < dlg.m_rows.size(); ++i) {
+      const StageNail& r = dlg.m_rows[i];
+      std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(r.length), r.design);
+      EXPECT_GE(TextCount(dlg.m_pDxf.get(), t), 1u) << t;
+      EXPECT_TRUE(StartsLine(dlg.m_pDxf.get(), 1, s * w.m_Nailer[i].m_fX, s * w.m_Nailer[i].m_fY)) << "nail " << i + 1;
+    }
+  }
+  for (bool design : {true, false}) {
+    CFuHeTDQData w = Composite();
+    const int n = w.GetNumGongKuang(1);
+    CChengZaiLiStepDlg dlg(design, &w);
+    Drive<CChengZaiLiStepDlg>(dlg, [&](CChengZaiLiStepDlg& d) {
+      while (d.m_nGK < n) d.ClickButton(CStepDlg::IDC_NEXTGK);
+    });
+    ASSERT_FALSE(dlg.m_rows.empty());
+    for (const FuHeRowResult& r : dlg.m_rows) {
+      // As the table: a design the length found and 1.4 Tjk, a check the factor and resistance.
+      if (design) std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(r.L), 1.4f * r.Nk);
+      else std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.KR, MillimetreLabel(w.m_Nailer[r.row.nail].m_fLength), r.R);
+      EXPECT_GE(TextCount(dlg.m_pDxf.get(), t), 1u) << (design ? "design " : "check ") << t;
+    }
+  }
+  {
+    CTDQData w = Wall();
+    const int n = w.GetNumGongKuang(0);
+    CNeiBuWDSheJiDlg dlg(&w);
+    Drive<CNeiBuWDSheJiDlg>(dlg, [&](CNeiBuWDSheJiDlg& d) {
+      while (d.m_nGK < n) d.ClickButton(CStepDlg::IDC_NEXTGK);
+    });
+    // Drawn at the drawing scale and placed at 1.5 pit depths: the sketch size a metre.
+    const float S = w.m_fDrawScale;
+    for (int i = 0; i < w.GetGongKuangNailer(n); ++i)
+      EXPECT_TRUE(StartsLine(dlg.m_pDxf.get(), 1, S * w.m_Nailer[i].m_fX, S * w.m_Nailer[i].m_fY)) << "nail " << i + 1;
+    std::snprintf(t, sizeof t, "r = %.3f", dlg.m_stages[n - 1].R);
+    EXPECT_EQ(TextCount(dlg.m_pDxf.get(), t), 1u) << t;
   }
 }
 

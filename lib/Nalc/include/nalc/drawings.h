@@ -2,6 +2,9 @@
 // critical slip circle with its factor. Drawing units are mm of the wall.
 #pragma once
 
+#include <vector>
+
+#include "nalc/classic.h"
 #include "nalc/wall.h"
 
 class DXF;
@@ -15,30 +18,28 @@ void DrawWall(DXF& dxf, const CTDQData& w, int k, float dx, float dy);
 // The same without the reinforcement: the stage's ground, pit level, layers and water.
 // Without `water` the outside water line is left to the caller.
 void DrawGround(DXF& dxf, const CTDQData& w, int k, float dx, float dy, bool water = true);
-// The calculation sketch: the section with its hatched ground, the sizes of the pit, its
-// steps and layers, the water, the layer table, the surcharges and the reinforcement
-// with the nails' lengths and their total.
-void DrawSketch(CBase_SGT& d, const CTDQData& w);
-// The surcharges as the sketch draws them, the uniform ones reaching xRight (m), in
-// the current colour.
-void DrawLoadsTo(CBase_SGT& d, const CTDQData& w, float xRight);
-// The water in front of the face from xLeft and behind it up to xRight (m), each level
-// with its mark and depth, in the current colour; a level twice the pit depth down or
-// deeper is left out.
-void DrawGroundWater(CBase_SGT& d, const CTDQData& w, float xLeft, float xRight);
+// The calculation sketch: the base data's sketch (which sets the wall's drawing scale),
+// the hatched ground, the sizes of the pit, its steps and layers, the water, the layer
+// table, the surcharges and the nails' total length.
+void DrawSketch(CBase_SGT& d, CTDQData& w);
 // The nailed block of the external stability: its base from the toe and its back.
 void Draw_WaiBuSlipcalTuShi(CBase_SGT& d, const CTDQData& w);
 // The sketch with the given circle of stage k cut into its slices, the soil layers and
 // the face steps, all down to the wall's height below the toe; 0 when not written.
-void Draw_TuTiao(CBase_SGT& d, const CTDQData& w, int k);
-int Draw_TuTiao(const CTDQData& w, int k, const char* path);
+void Draw_TuTiao(CBase_SGT& d, CTDQData& w, int k);
+int Draw_TuTiao(CTDQData& w, int k, const char* path);
 // Writes the sketch; 0 when the file cannot be written.
-int Draw_JianTu(const CTDQData& w, const char* path);
+int Draw_JianTu(CTDQData& w, const char* path);
 // The local pull-out drawing: every stage in a cell of a grid with its rupture line and
 // angle, each nail labelled (a design: the length it needs there and its design tension;
 // a check: its pull-out factor, length and resistance) and the anchors with their bond.
 int DrawLocalResult(const CTDQData& w, const char* path);
 void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy);
+// The same picture with the rows the caller holds for the stage, nail i and anchor j at
+// their index: what the step dialogs show of the stage they stand at, as a design
+// (`design`: the length each nail needs and its design tension) or as a check.
+void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy, bool design, const std::vector<StageNail>& nails,
+                    const std::vector<StageNail>& anchors);
 // Writes one drawing per stage circle, side by side: the stage, its circle (colour 2)
 // and its factor.
 struct StageCircle {
@@ -47,23 +48,36 @@ struct StageCircle {
   const float* lengths = nullptr;  // the nails' lengths at the stage (count of them); their own when none
   int count = 0;
 };
+// Drawing units per metre, sketch size and text height of a result picture.
+struct Sheet {
+  float k, S, T;
+};
+// The result pictures: the sketch size and text height the engineer set, the scale such
+// that the finished pit fills two thirds of the sketch size.
+Sheet ResultSheet(const CTDQData& w);
+// The base of the result pictures at (ox, oy) (drawing units): the finished pit with its
+// depth, the face, the pile and the reinforced block, the layers and the pipes.
+void DrawBasic(CBase_SGT& d, const CTDQData& w, float ox, float oy, const Sheet& g);
+// The excavation level `depth` (m) below the wall top, from the pit side to the face.
+void DrawLevelAt(CBase_SGT& d, const CTDQData& w, float depth, float ox, float oy, const Sheet& g);
 // A label of the pictures on their text layer in colour 7.
 void Label(CBase_SGT& d, float x, float y, float height, float angle, const char* text);
-// One stage's stability picture at (ox, oy): the stage, its nails with their lengths, the
-// anchors and pipes set by then and the circle from where it enters the ground to where
-// it leaves, with its centre and radius. `basic`: on the classic wall's result base (the
-// finished pit, pile, layers and pipes under the stage's level); else on the stage's ground.
-void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy, bool basic = false);
-int DrawStabilityResult(const CTDQData& w, const StageCircle* circles, int count, const char* path, bool basic = false);
-// One work condition for the step dialogs, each into a fresh in-memory drawing: the
-// wall dug to condition c with its rupture line and the lengths of its nails (count
-// of them), or with its slip circle and factor.
-void Draw_JuBuKangLa(DXF& d, const CTDQData& w, int c, const float* lengths, int count);
+// One stage's stability picture at (ox, oy), on the result base (the finished pit, pile,
+// layers and pipes) at the wall's drawing scale: the stage's level, its nails with their
+// lengths, the anchors and pipes set by then and the circle from where it enters the
+// ground to where it leaves, with its centre and radius. The classic wall stands a stage
+// dug below the wall at the wall's foot; the composite wall (`composite`) at its depth.
+void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy, bool composite = false);
+// Every stage's picture in a cell of a grid, each cell named by its stage.
+int DrawStabilityResult(const CTDQData& w, const StageCircle* circles, int count, const char* path, bool composite = false);
+// The stability check's step picture of a work condition, into a fresh in-memory drawing
+// in millimetres of the wall: the wall dug to the condition with its slip circle and factor.
 void Draw_NeiBuSlipcal(DXF& d, const CTDQData& w, const StageCircle& c);
 
 // A length as the sketches and result drawings label it, in whole millimetres: cut, never rounded up.
 int MillimetreLabel(float metres);
-// A nail's length on the drawings, in mm: up to the next 10 mm only when there is a remainder.
+// A nail's or a bond's length on the sheet and the pull-out labels, in mm: its whole
+// centimetres and one more.
 int NailLabelLength(float metres);
 // The construction sheet inside the frame of the chosen sheet size: the front elevation
 // of the nail and anchor grid with its spacings, breaks and section mark; section 1-1 with

@@ -127,8 +127,8 @@ void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r);
 int Draw_JBKL(const CFuHeTDQResult& r, const char* path);
 // The calculation sketch of the composite wall: the soil-nail wall with its face layer,
 // curtain, micro-piles (with their dimensions and plan mark) and walings.
-void Draw_FuHeJianTu(CBase_SGT& d, const CFuHeTDQData& w);
-int Draw_FuHeJianTu(const CFuHeTDQData& w, const char* path);
+void Draw_FuHeJianTu(CBase_SGT& d, CFuHeTDQData& w);
+int Draw_FuHeJianTu(CFuHeTDQData& w, const char* path);
 // The face layer 0.1 m thick along the slope, returned over the ground behind the crest;
 // 0 without canvas.
 int Draw_MianCeng(CBase_SGT* d, const CTDQData& w);

@@ -129,7 +129,10 @@ class CBaseData : public CJsBaseData {
   CTuCeng m_JiaGuTu;
   int m_nStepNum = 10;
   float m_fStep[50] = {};
-  float m_fDrawScale = 1000.0f, m_fScale = 1.0f, m_fTextSize = 30.0f;
+  float m_fDrawScale = 1000.0f, m_fTextSize = 30.0f;
+  // Drawing units a metre of the pictures: set by the sketch and by the result pictures'
+  // base as they draw (a read-only wall included), read by whatever is drawn after them.
+  mutable float m_fScale = 1.0f;
   float m_fGama0 = 1.0f;
 };
 
