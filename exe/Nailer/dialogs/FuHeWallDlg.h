@@ -161,7 +161,7 @@ class CFuHeTDQDlg : public CDialog {
  public:
   enum {
     IDD = 351, IDC_SKETCH = 1229, IDC_NAME = 1228, IDC_TAB = 1007, IDC_READ = 32869, IDC_SAVE = 32868,
-    IDC_SAVE_TD = 32873, IDC_TEMPLATE = 32870,
+    IDC_SAVE_TD = 32873, IDC_TEMPLATE = 32870, ID_CALCULATE = 32871, ID_RETURN = 32872,
     IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881,
     IDC_GRID = 1300  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };

@@ -765,10 +765,12 @@ void CTabFuHe::AfterDataChange(int hang, int) {
 // ---- the dialog -----------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CFuHeTDQDlg, CDialog)
-ON_BN_CLICKED(CFuHeTDQDlg::IDC_READ, OnReadData)
-ON_BN_CLICKED(CFuHeTDQDlg::IDC_SAVE, OnSaveData)
-ON_BN_CLICKED(CFuHeTDQDlg::IDC_SAVE_TD, OnSaveAsTD)
-ON_BN_CLICKED(CFuHeTDQDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_COMMAND(CFuHeTDQDlg::IDC_READ, OnReadData)
+ON_COMMAND(CFuHeTDQDlg::IDC_SAVE, OnSaveData)
+ON_COMMAND(CFuHeTDQDlg::IDC_SAVE_TD, OnSaveAsTD)
+ON_COMMAND(CFuHeTDQDlg::ID_CALCULATE, OnOK)
+ON_COMMAND(CFuHeTDQDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_COMMAND(CFuHeTDQDlg::ID_RETURN, OnCancel)
 ON_NOTIFY(TCN_SELCHANGE, CFuHeTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
@@ -789,10 +791,6 @@ void CFuHeTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Static, IDC_STATIC, "工程名称：", CRect(12, 572, 88, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(92, 570, 444, 596));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
-  l.Place(CtlKind::Button, IDC_READ, "读入数据文件", CRect(452, 570, 562, 598));
-  l.Place(CtlKind::Button, IDC_SAVE, "数据存盘到文件", CRect(568, 570, 688, 598));
-  l.Place(CtlKind::Button, IDC_SAVE_TD, "保存为其他规范方法文件", CRect(694, 570, 864, 598));
-  l.Place(CtlKind::Button, IDC_TEMPLATE, "将此例题加入模板库", CRect(870, 570, 1010, 598));
   l.Place(CtlKind::Button, IDC_NAIL_INSERT, "插入土钉", CRect(940, 48, 1060, 76));
   l.Place(CtlKind::Button, IDC_NAIL_DELETE, "删除土钉", CRect(1068, 48, 1188, 76));
   l.Place(CtlKind::Button, IDOK, "计算", CRect(1018, 604, 1098, 632));
@@ -833,6 +831,16 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
   // The page's own buttons stand over the pages.
   for (CWnd* c : GetChildren())
     if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CNailerPage*>(c)) c->m_hWnd->raise();
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", IDC_READ},
+                   {"数据存盘到文件", IDC_SAVE},
+                   {"保存为其他规范方法文件", IDC_SAVE_TD},
+                   {"计算", ID_CALCULATE},
+                   {"将此例题加入模板库", IDC_TEMPLATE},
+                   {"返回", ID_RETURN}}}});
+  // Set once every child stands: the bar moves them all down together.
+  SetMenu(&menu);
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();

@@ -3,7 +3,10 @@
 // file, and the calculate command with its sketch and book.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QImage>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -28,6 +31,13 @@ using suite_test::ReadFile;
 using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
+
+// Chooses an entry of the dialog's menu bar.
+void Command(CFuHeTDQDlg& d, UINT id) {
+  QAction* a = d.FindMenuAction(id);
+  ASSERT_NE(a, nullptr) << id;
+  a->trigger();
+}
 
 struct StubWizard : nalc::FuHeWizard {
   bool go = true;
@@ -109,6 +119,38 @@ TEST_F(CompositeDialog, OpensWithFourTabsAndItsOwnGrid) {
   });
 }
 
+// The file commands, the run and the return are entries of the dialog's one menu,
+// in their order; its "返回" and "计算" do what the two buttons do.
+TEST_F(CompositeDialog, TheMenuCarriesTheFileCommandsTheRunAndTheReturn) {
+  nalc::CFuHeTDQData wall;
+  const int r = Run(wall, [&](CFuHeTDQDlg& d) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions()[0]->text().toStdString(), "辅助功能");
+    std::vector<std::pair<UINT, std::string>> entries;
+    for (QAction* a : bar->actions()[0]->menu()->actions()) entries.emplace_back(a->data().toUInt(), a->text().toStdString());
+    const std::vector<std::pair<UINT, std::string>> expected = {
+        {32869, "读入数据文件"}, {32868, "数据存盘到文件"}, {32873, "保存为其他规范方法文件"},
+        {32871, "计算"}, {32870, "将此例题加入模板库"}, {32872, "返回"}};
+    EXPECT_EQ(entries, expected);
+    for (UINT id : {32869u, 32868u, 32873u, 32870u})
+      EXPECT_EQ(d.GetDlgItem(int(id)), nullptr) << id << " is a menu entry, not a button";
+    // The bar stands above the tabs and the sketch.
+    EXPECT_GT(d.GetDlgItem(CFuHeTDQDlg::IDC_TAB)->m_hWnd->geometry().top(), bar->geometry().bottom());
+    EXPECT_GT(d.GetDlgItem(CFuHeTDQDlg::IDC_SKETCH)->m_hWnd->geometry().top(), bar->geometry().bottom());
+    d.SetDlgItemText(CFuHeTDQDlg::IDC_NAME, "菜单返回");
+    Command(d, CFuHeTDQDlg::ID_RETURN);
+  });
+  EXPECT_EQ(r, IDCANCEL);
+  EXPECT_FALSE(stillOpen);
+  EXPECT_EQ(S(wall.m_strName), "菜单返回");
+  const int run = Run(wall, [&](CFuHeTDQDlg& d) { Command(d, CFuHeTDQDlg::ID_CALCULATE); });
+  EXPECT_EQ(run, IDOK);
+  EXPECT_EQ(wizard.asked, 1);
+  EXPECT_TRUE(std::filesystem::exists(work.File(S(wall.GetRtfFileName(0)))));
+}
+
 // A wall opened and left without an edit saves to the same bytes.
 TEST_F(CompositeDialog, LeavingWithoutAnEditKeepsTheFile) {
   const std::string shipped = std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Nailer/&TDQ_0002.DAT")
@@ -135,20 +177,20 @@ TEST_F(CompositeDialog, FilesKeepTheItemsNamesAndTheClassicCopyReads) {
     d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "7");
     d.SetDlgItemText(CFuHeTDQDlg::IDC_NAME, "复合墙");
     fileAnswer = work.File("wall");
-    d.ClickButton(CFuHeTDQDlg::IDC_SAVE);
+    Command(d, CFuHeTDQDlg::IDC_SAVE);
     EXPECT_TRUE(std::filesystem::exists(work.File("wall.FHTD")));
     fileAnswer = work.File("classic");
-    d.ClickButton(CFuHeTDQDlg::IDC_SAVE_TD);
+    Command(d, CFuHeTDQDlg::IDC_SAVE_TD);
     d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "9");
     fileAnswer = work.File("wall.FHTD");
-    d.ClickButton(CFuHeTDQDlg::IDC_READ);
+    Command(d, CFuHeTDQDlg::IDC_READ);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 7.0f);
     EXPECT_EQ(S(wall.m_strName), "复合墙");
     EXPECT_EQ(S(wall.GetRtfFileName(0)), "&TDQ_0002_TD_JT.RTF");
     // A classic file is no composite one: told, and the wall stays.
     fileAnswer = work.File("classic.TD");
     d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "9");
-    d.ClickButton(CFuHeTDQDlg::IDC_READ);
+    Command(d, CFuHeTDQDlg::IDC_READ);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 9.0f);
   });
