@@ -949,10 +949,9 @@ void CFuHeTDQDlg::OnSaveAsTD() {
   if (dlg.DoModal() != IDOK) return;
   CString path = dlg.GetPathName();
   ConfirmFileExt(path, "TD");
-  // The classic layout of the same wall: its body without the composite records,
-  // under a method the classic dialog offers (the composite keeps its code selector there).
+  // The classic layout of the same wall, written from a copy: writing names the
+  // written file the wall's own, and the item keeps its file.
   CFuHeTDQData classic = m_data;
-  if (classic.m_nMethod != 1 && classic.m_nMethod != 5 && classic.m_nMethod != 6) classic.m_nMethod = 1;
   std::string p = path.GetString();
   if (!classic.SaveData_TD(p.data())) AfxMessageBox(("数据文件写不进 : " + p).c_str(), MB_OK | MB_ICONWARNING);
 }

@@ -198,6 +198,11 @@ TEST_F(CompositeDialog, FilesKeepTheItemsNamesAndTheClassicCopyReads) {
   std::string path = work.File("classic.TD");
   ASSERT_EQ(classic.LoadData(path.data()), 1);
   EXPECT_FLOAT_EQ(classic.m_fDigDepth, 7.0f);
+  // The copy keeps the composite wall's code index on its first line of values.
+  const std::string text = ReadFile(path);
+  const size_t line = text.find('\n') + 1;
+  EXPECT_EQ(text.substr(line, 2), "0,");
+  EXPECT_EQ(S(wall.GetRtfFileName(0)), "&TDQ_0002_TD_JT.RTF") << "the item keeps its own names";
 }
 
 TEST_F(CompositeDialog, CalculateWritesTheSketchAndTheBookOnlyAfterACompleteRun) {
