@@ -45,15 +45,13 @@ const char* const kPageNames[CFuHeTDQDlg::kPages] = {"基本信息", "土层信�
 const UINT kPageIds[CFuHeTDQDlg::kPages] = {352, 353, 354, 355};
 const CRect kPageArea(452, 44, 1192, 564);
 const CRect kSlotRects[CFuHeTDQDlg::kPages][CFuHeTDQDlg::kSlots] = {
-    {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
+    {CRect(452, 48, 1188, 330), CRect(452, 338, 1188, 446), CRect(452, 454, 1188, 560)},
     {CRect(452, 130, 1188, 470), CRect(452, 48, 1188, 122), CRect(452, 478, 1188, 560)},
     {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
-    {CRect(452, 48, 772, 330), CRect(780, 48, 1188, 560), CRect(452, 338, 772, 560)}};
+    {CRect(452, 48, 1188, 372), CRect(452, 380, 1188, 560), CRect()}};
 // The reference picture of anchors' ultimate bond strengths by soil and grouting.
 const int kBmpAnchorBond = 368;
 const char kSeparator[] = "\n----------------------------------------------------------------------\n";
-const char* const kNoYes[] = {"无", "有"};
-const int kForm[] = {0, 170, 318, -1};
 const char kWaterDepths[] = "1,2,3,4,5,6,7,8,9,10,12,14,16,18,20,24,28,32,50";
 
 struct WaitCursor {
@@ -78,46 +76,6 @@ CString Filter() {
 }  // namespace
 
 // ---- the composite grid --------------------------------------------------------------------------------
-
-int CTabFuHe::ReSetCellData() {
-  ClearEasyTable();
-  CFuHeTDQData* w = Wall();
-  if (!w) return 1;
-  IniEasyTable(0, 0, kForm, nullptr);
-  int r = 0;
-  auto limited = [&](const char* caption, float* v, float low, float high) {
-    AddText(++r, 1, "%s", caption);
-    AddFloat(r, 2, v)->SetLimit(low, high);
-  };
-  auto dashed = [&](const char* caption) {
-    AddText(++r, 1, "%s", caption);
-    NotApplicable(r, 2);
-  };
-  AddText(++r, 1, "支护形式");
-  // Read-only: every edit of a switch derives it again (opening changes nothing).
-  AddInt(r, 2, &w->m_nZhiHuXingShi)->SetState(ETCELL_STATE_READONLY);
-  AddText(++r, 1, "截水帷幕");
-  AddInt(r, 2, &w->m_bJSWM, 2, kNoYes);
-  if (w->m_bJSWM) {
-    limited("帷幕长度(m)", &w->m_fJSWMLength, 0.01f, 1000);
-    limited("帷幕厚度(m)", &w->m_fJSWMB, 0.01f, 100);
-    limited("帷幕抗剪强度(kPa)", &w->m_fJSWMTau, 0.01f, 1e5f);
-  } else {
-    for (const char* c : {"帷幕长度(m)", "帷幕厚度(m)", "帷幕抗剪强度(kPa)"}) dashed(c);
-  }
-  AddText(++r, 1, "微型桩");
-  AddInt(r, 2, &w->m_bWXZ, 2, kNoYes);
-  if (w->m_bWXZ) {
-    limited("微型桩长度(m)", &w->m_fWXZLength, 0.01f, 1000);
-    limited("微型桩直径(mm)", &w->m_fWXZD, 1, 5000);
-    limited("微型桩间距(m)", &w->m_fWXZSpace, 0.01f, 100);
-  } else {
-    for (const char* c : {"微型桩长度(m)", "微型桩直径(mm)", "微型桩间距(m)"}) dashed(c);
-  }
-  limited("整体稳定安全系数", &w->m_fKZhengTi, 1, 10);
-  SetHangNum(r);
-  return 1;
-}
 
 // ---- basic sheet ----------------------------------------------------------------------------------------------
 
@@ -757,9 +715,27 @@ int CTabZheJianXiShu_FHTD::ReSetCellData() {
 
 void CTabZheJianXiShu_FHTD::AfterDataChange(int, int) { Notify(false); }
 
-void CTabFuHe::AfterDataChange(int hang, int) {
-  DeriveSupportForm(*Wall());
-  Notify(hang == 2 || hang == 6);
+// ---- the pages ------------------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CFuHeTDQPage, CNailerPage)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
+END_MESSAGE_MAP()
+
+void CFuHeTDQPage::UpdatePageGrids() {
+  for (CNailerTable* t : m_grids) t->UpdateTable();
+}
+
+LRESULT CFuHeTDQPage::OnTableUpdate(WPARAM, LPARAM) {
+  UpdatePageGrids();
+  return 0;
+}
+
+LRESULT CFuHeTDQPage::OnSketchUpdate(WPARAM wp, LPARAM lp) {
+  if (m_bRebuildOnSketch) UpdatePageGrids();
+  CWnd* dialog = GetParent();
+  return dialog ? dialog->SendMessage(nailer_tables::kSketchUpdate, wp, lp) : 0;
 }
 
 // ---- the dialog -----------------------------------------------------------------------------------------
@@ -774,8 +750,7 @@ ON_COMMAND(CFuHeTDQDlg::ID_RETURN, OnCancel)
 ON_NOTIFY(TCN_SELCHANGE, CFuHeTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
-ON_BN_CLICKED(CFuHeTDQDlg::IDC_NAIL_INSERT, OnInsertNail)
-ON_BN_CLICKED(CFuHeTDQDlg::IDC_NAIL_DELETE, OnDeleteNail)
+ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
 END_MESSAGE_MAP()
 
 CFuHeTDQDlg::CFuHeTDQDlg(CFuHeTDQData& data, const std::string& baseName, CWnd* parent)
@@ -791,8 +766,6 @@ void CFuHeTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Static, IDC_STATIC, "工程名称：", CRect(12, 572, 88, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(92, 570, 444, 596));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
-  l.Place(CtlKind::Button, IDC_NAIL_INSERT, "插入土钉", CRect(940, 48, 1060, 76));
-  l.Place(CtlKind::Button, IDC_NAIL_DELETE, "删除土钉", CRect(1068, 48, 1188, 76));
   l.Place(CtlKind::Button, IDOK, "计算", CRect(1018, 604, 1098, 632));
   l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1108, 604, 1188, 632));
 }
@@ -803,10 +776,10 @@ void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 CNailerTable* CFuHeTDQDlg::PageTable(int page, int slot) {
-  CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabChaoZai, &m_tabPoXian},
+  CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai},
                                                {&m_tabTuCeng, &m_tabTuCengShu, &m_tabJiaGuTu},
                                                {&m_tabNailer, &m_tabMaoGan, nullptr},
-                                               {&m_tabYuanHu, &m_tabFuHe, &m_tabZheJian}};
+                                               {&m_tabYuanHu, &m_tabZheJian, nullptr}};
   return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
 }
 
@@ -819,7 +792,12 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
   // Each tab is a child page over the page area; it hosts its grids.
   for (int page = 0; page < kPages; ++page) {
-    m_pages[page] = std::make_unique<CNailerPage>(kPageIds[page], kPageArea);
+    // The order in which each page rebuilds its grids.
+    const std::vector<CNailerTable*> order[kPages] = {{&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai},
+                                                      {&m_tabTuCengShu, &m_tabTuCeng, &m_tabJiaGuTu},
+                                                      {&m_tabNailer, &m_tabMaoGan},
+                                                      {&m_tabYuanHu, &m_tabZheJian}};
+    m_pages[page] = std::make_unique<CFuHeTDQPage>(kPageIds[page], kPageArea, order[page], page == 0 || page == 3);
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) {
         t->m_pData = &m_data;
@@ -854,22 +832,25 @@ void CFuHeTDQDlg::ShowPage(int page) {
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   }
-  for (UINT id : {UINT(IDC_NAIL_INSERT), UINT(IDC_NAIL_DELETE)})
-    if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
 }
 
 void CFuHeTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   ShowPage(m_tab.GetCurSel());
   RedrawSketch();
+  OnRelayout();
   if (result) *result = 0;
 }
 
 LRESULT CFuHeTDQDlg::OnTableUpdate(WPARAM, LPARAM) {
-  for (int page = 0; page < kPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (CNailerTable* t = PageTable(page, slot)) t->UpdateTable();
+  OnRelayout();
   return 0;
+}
+
+void CFuHeTDQDlg::OnRelayout() {
+  for (auto& page : m_pages)
+    if (page) page->RelayoutPage();
+  RedrawSketch();
 }
 
 LRESULT CFuHeTDQDlg::OnSketchUpdate(WPARAM, LPARAM) {
@@ -899,7 +880,8 @@ int CFuHeTDQDlg::RedrawSketch() {
 void CFuHeTDQDlg::RefreshFromData() {
   m_strName = m_data.m_strName;
   UpdateData(FALSE);
-  OnTableUpdate(0, 0);
+  for (auto& page : m_pages)
+    if (page) page->UpdatePageGrids();
   ShowPage(m_tab.GetCurSel());
   RedrawSketch();
 }

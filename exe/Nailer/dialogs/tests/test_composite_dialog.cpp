@@ -104,14 +104,20 @@ TEST_F(CompositeDialog, OpensWithFourTabsAndItsOwnGrid) {
     const int before = d.m_nSketches;
     d.m_tab.UserSelect(3);
     EXPECT_GT(d.m_nSketches, before);
-    EXPECT_FALSE(d.m_tabFuHe.m_hWnd->isHidden());
-    // The curtain's rows apply only to a wall that has one.
-    EXPECT_EQ(S(d.m_tabFuHe.Text(3, 2)), "---");
-    d.m_tabFuHe.DealChangeData(3, 2, "20");
-    EXPECT_FLOAT_EQ(wall.m_fJSWMLength, 15.0f);
-    d.m_tabFuHe.DealChangeData(2, 2, "有");
+    // The stability page holds its two grids and no other.
+    std::vector<CWnd*> grids;
+    for (CWnd* c : d.m_pages[3]->GetChildren())
+      if (dynamic_cast<CNailerTable*>(c)) grids.push_back(c);
+    EXPECT_EQ(grids, (std::vector<CWnd*>{&d.m_tabYuanHu, &d.m_tabZheJian}));
+    EXPECT_FALSE(d.m_tabZheJian.m_hWnd->isHidden());
+    // The curtain's rows, on the basic page, apply only to a wall that has one.
+    const int length = CTabJiBen_FHTD::kCurtain + 3;
+    d.m_tab.UserSelect(0);
+    EXPECT_NE(S(d.m_tabJiBen.Text(length, 1)), "├长度(m)");
+    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kCurtain, 2, "是");
     EXPECT_EQ(wall.m_bJSWM, 1);
-    d.m_tabFuHe.DealChangeData(3, 2, "20");
+    ASSERT_EQ(S(d.m_tabJiBen.Text(length, 1)), "├长度(m)");
+    d.m_tabJiBen.DealChangeData(length, 2, "20");
     EXPECT_FLOAT_EQ(wall.m_fJSWMLength, 20.0f);
     QWidget* w = d.m_hWnd;
     QApplication::processEvents();
@@ -149,6 +155,61 @@ TEST_F(CompositeDialog, TheMenuCarriesTheFileCommandsTheRunAndTheReturn) {
   EXPECT_EQ(run, IDOK);
   EXPECT_EQ(wizard.asked, 1);
   EXPECT_TRUE(std::filesystem::exists(work.File(S(wall.GetRtfFileName(0)))));
+}
+
+// A table update rebuilds the grids of its own page only; a sketch notice reaches the
+// dialog from every page, and the basic and the stability pages rebuild theirs first.
+// The other pages follow the wall when their tab is chosen.
+TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
+  nalc::CFuHeTDQData wall;
+  wall.m_nNailerNum = 2;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    // Cells show the wall's values as they stand; what a rebuild changes is which
+    // rows and cells a grid has.
+    auto rows = [](CNailerTable& g) { return [&g] { return std::to_string(g.GetHangNum()); }; };
+    struct Probe {
+      int page;
+      std::function<std::string()> seen;
+      std::function<void()> poke;
+      bool rebuiltBySketch;
+    };
+    const Probe probes[] = {
+        {0, rows(d.m_tabJiBen), [&] { wall.m_bJSWM = !wall.m_bJSWM; }, true},
+        {1, rows(d.m_tabTuCeng), [&] { ++wall.m_TuCengData.m_nNum; }, false},
+        {2, rows(d.m_tabNailer), [&] { ++wall.m_nNailerNum; }, false},
+        {3, [&] { return S(d.m_tabZheJian.Text(4, 2)); }, [&] { wall.m_bJSWM = !wall.m_bJSWM; }, true},
+    };
+    for (const Probe& p : probes) {
+      SCOPED_TRACE(p.page);
+      CFuHeTDQPage& page = *d.m_pages[size_t(p.page)];
+      std::string shown = p.seen();
+      p.poke();
+      const int sketches = d.m_nSketches;
+      page.SendMessage(nailer_tables::kSketchUpdate, 0, 0);
+      EXPECT_EQ(d.m_nSketches, sketches + 1) << "the notice reaches the dialog";
+      EXPECT_EQ(p.seen() != shown, p.rebuiltBySketch);
+      shown = p.seen();
+      p.poke();
+      // Another page's update leaves this grid as it stood.
+      d.m_pages[size_t((p.page + 1) % 4)]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      EXPECT_EQ(p.seen(), shown);
+      page.SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      EXPECT_NE(p.seen(), shown);
+      shown = p.seen();
+      p.poke();
+      d.m_tab.UserSelect((p.page + 1) % 4);
+      EXPECT_NE(p.seen(), shown) << "choosing a tab rebuilds every page";
+    }
+    // So does a table update or a relayout request sent to the dialog.
+    for (UINT message : {nailer_tables::kTableUpdate, CFuHeTDQDlg::kRelayout}) {
+      const std::string nails = std::to_string(d.m_tabNailer.GetHangNum());
+      ++wall.m_nNailerNum;
+      const int sketches = d.m_nSketches;
+      d.SendMessage(message, 0, 0);
+      EXPECT_NE(std::to_string(d.m_tabNailer.GetHangNum()), nails) << message;
+      EXPECT_GT(d.m_nSketches, sketches) << message;
+    }
+  });
 }
 
 // A wall opened and left without an edit saves to the same bytes.
@@ -326,7 +387,6 @@ TEST_F(CompositeDialog, NailRowCommandsMoveEachNailsSteelWithIt) {
   }
   Run(wall, [&](CFuHeTDQDlg& d) {
     d.m_tab.UserSelect(2);
-    EXPECT_FALSE(d.GetDlgItem(CFuHeTDQDlg::IDC_NAIL_DELETE)->m_hWnd->isHidden());
     ASSERT_EQ(d.m_tabNailer.DeleteNail(0), 1);
     ASSERT_EQ(wall.m_nNailerNum, 2);
     EXPECT_FLOAT_EQ(wall.m_Nailer[0].m_fLength, 5.0f);
@@ -777,8 +837,7 @@ TEST_F(CompositeDialog, TheSketchIsTheWallsCalculationSketch) {
     ASSERT_NE(d.m_pCanvas, nullptr);
     EXPECT_EQ(texts(*d.m_pCanvas, "土层参数"), 1);
     EXPECT_EQ(texts(*d.m_pCanvas, "土钉总长度为:"), 1);
-    d.m_tab.UserSelect(3);
-    d.m_tabFuHe.DealChangeData(2, 2, "有");
+    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kCurtain, 2, "是");
     ASSERT_EQ(wall.m_bJSWM, 1);
     EXPECT_EQ(texts(*d.m_pCanvas, "土层参数"), 1);
     EXPECT_EQ(texts(*d.m_pCanvas, "土钉总长度为:"), 1);
