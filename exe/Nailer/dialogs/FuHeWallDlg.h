@@ -48,6 +48,7 @@ class CTabFangPo_FHTD : public CFuHeTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  int m_nLieKuan = 0;  // each column's width, set by the page; 0 the sheet's own widths
 
  private:
   std::vector<float> m_arrPoJiao;  // degrees, one per line
@@ -159,9 +160,10 @@ class CFuHeTDQPage : public CNailerPage {
   // Every grid of the page rebuilds its cells from the wall, in the page's order.
   void UpdatePageGrids();
   // The grids are placed again and rebuilt.
-  void RelayoutPage() { UpdatePageGrids(); }
+  void RelayoutPage();
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
+  CTabFangPo_FHTD* m_pSlopeLines = nullptr;  // the basic page's, whose columns follow its width
 
  private:
   std::vector<CNailerTable*> m_grids;

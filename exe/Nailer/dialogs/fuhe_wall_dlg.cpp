@@ -173,9 +173,11 @@ int CTabFangPo_FHTD::ReSetCellData() {
   ClearEasyTable();
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
-  static const int kCols[] = {0, 60, 170, 280, 370, -1};
+  int cols[] = {0, 60, 170, 280, 370, -1};
+  if (m_nLieKuan > 0)
+    for (int i = 1; i <= 4; ++i) cols[i] = i * m_nLieKuan;
   static const char* const kTitles[] = {"序号", "水平投影长(m)", "竖直投影长(m)", "坡角(°)"};
-  IniEasyTable(0, 0, kCols, kTitles);
+  IniEasyTable(0, 0, cols, kTitles);
   const int n = std::clamp(w->m_nPoXianNum, 1, 10);
   m_arrPoJiao.assign(size_t(n), 0.0f);
   for (int i = 0; i < n; ++i) {
@@ -723,6 +725,16 @@ ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
 ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
 END_MESSAGE_MAP()
 
+void CFuHeTDQPage::RelayoutPage() {
+  // The slope lines share the sheet's width, yet each keeps room for its number.
+  if (m_pSlopeLines && m_pSlopeLines->m_hWnd) {
+    CRect client;
+    m_pSlopeLines->GetClientRect(&client);
+    m_pSlopeLines->m_nLieKuan = std::max(50, (client.Width() - 4) / 4);
+  }
+  UpdatePageGrids();
+}
+
 void CFuHeTDQPage::UpdatePageGrids() {
   for (CNailerTable* t : m_grids) t->UpdateTable();
 }
@@ -798,6 +810,7 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
                                                       {&m_tabNailer, &m_tabMaoGan},
                                                       {&m_tabYuanHu, &m_tabZheJian}};
     m_pages[page] = std::make_unique<CFuHeTDQPage>(kPageIds[page], kPageArea, order[page], page == 0 || page == 3);
+    if (page == 0) m_pages[page]->m_pSlopeLines = &m_tabPoXian;
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) {
         t->m_pData = &m_data;

@@ -212,6 +212,26 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
   });
 }
 
+// The slope-line columns share the grid's width; on a narrow page each keeps 50.
+TEST_F(CompositeDialog, SlopeLineColumnsShareTheGridsWidthButKeepFifty) {
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    CTabFangPo_FHTD& lines = d.m_tabPoXian;
+    for (int width : {600, 120}) {
+      SCOPED_TRACE(width);
+      lines.MoveWindow(CRect(0, 290, width, 398));
+      d.m_pages[0]->RelayoutPage();
+      CRect client;
+      lines.GetClientRect(&client);
+      const int each = width == 600 ? (client.Width() - 4) / 4 : 50;
+      if (width == 600) {
+        EXPECT_GT(each, 100);
+      }
+      EXPECT_EQ(lines.m_LieWidth, (std::vector<int>{each, each, each, each}));
+    }
+  });
+}
+
 // A wall opened and left without an edit saves to the same bytes.
 TEST_F(CompositeDialog, LeavingWithoutAnEditKeepsTheFile) {
   const std::string shipped = std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Nailer/&TDQ_0002.DAT")
