@@ -19,6 +19,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/rtf.h"
+#include "framex/splitter.h"
 #include "mfc/gui/afxgui.h"
 #include "nalc/fuhe_process.h"
 
@@ -155,11 +156,12 @@ class CTabZheJianXiShu_FHTD : public CFuHeTable {
 class CFuHeTDQPage : public CNailerPage {
   DECLARE_MESSAGE_MAP()
  public:
-  CFuHeTDQPage(UINT id, const CRect& area, std::vector<CNailerTable*> grids, bool rebuildOnSketch)
-      : CNailerPage(id, area), m_grids(std::move(grids)), m_bRebuildOnSketch(rebuildOnSketch) {}
+  // `heights`: per grid, top to bottom, the height it keeps; 0 shares what is left.
+  CFuHeTDQPage(UINT id, const CRect& area, std::vector<CNailerTable*> grids, std::vector<int> heights, bool rebuildOnSketch)
+      : CNailerPage(id, area), m_grids(std::move(grids)), m_heights(std::move(heights)), m_bRebuildOnSketch(rebuildOnSketch) {}
   // Every grid of the page rebuilds its cells from the wall, in the page's order.
   void UpdatePageGrids();
-  // The grids are placed again and rebuilt.
+  // The grids are stacked again over the page's width and rebuilt.
   void RelayoutPage();
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
@@ -167,6 +169,7 @@ class CFuHeTDQPage : public CNailerPage {
 
  private:
   std::vector<CNailerTable*> m_grids;
+  std::vector<int> m_heights;
   bool m_bRebuildOnSketch;
 };
 
@@ -174,7 +177,7 @@ class CFuHeTDQDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 351, IDC_SKETCH = 1229, IDC_NAME = 1228, IDC_TAB = 1007, IDC_READ = 32869, IDC_SAVE = 32868,
+    IDD = 351, IDC_SKETCH = 1229, IDC_NAME = 1228, IDC_LABEL = 1230, IDC_TAB = 1007, IDC_SPLITTER = 1019, IDC_GROUP = 1020, IDC_READ = 32869, IDC_SAVE = 32868,
     IDC_SAVE_TD = 32873, IDC_TEMPLATE = 32870, ID_CALCULATE = 32871, ID_RETURN = 32872,
     IDC_GRID = 1300  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
@@ -190,6 +193,12 @@ class CFuHeTDQDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint pt) override;
+  // The sketch and the name on the left of the bar, the tabs and the buttons on its right.
+  void ArrangeControls(int cx, int cy);
+  // The pages over the room under the tabs.
+  void ResizePages();
   // "计算": the run, then the sketch and the book; closes only after a complete run.
   void OnOK() override;
   // "返回": the item name goes into the wall.
@@ -222,6 +231,7 @@ class CFuHeTDQDlg : public CDialog {
   std::string m_strBase;
   CString m_strName;
   CEnTabCtrl m_tab;
+  CxSplitterWnd m_wndSplitter;
   std::array<std::unique_ptr<CFuHeTDQPage>, kPages> m_pages;
   CTabJiBen_FHTD m_tabJiBen;
   CTabHeZai_FHTD m_tabChaoZai;

@@ -67,6 +67,15 @@ void DeriveSupportForm(CFuHeTDQData& w) {
   w.m_nZhiHuXingShi = kForms[w.m_bJSWM ? 1 : 0][w.m_bWXZ ? 1 : 0][w.m_nMaoGanNum > 0 ? 1 : 0];
 }
 
+constexpr int kMargin = 12, kGroupHeight = 66, kBarWidth = 2, kTabStrip = 30, kButtonWidth = 80, kButtonGap = 40;
+
+CRect RectIn(CWnd* parent, CWnd* w) {
+  CRect r;
+  w->GetWindowRect(&r);
+  parent->ScreenToClient(&r);
+  return r;
+}
+
 CString Filter() {
   CString f;
   f.Format("%s文件(*.%s)|*.%s||", "复合土钉墙(GB50739-2011)", kExt, kExt);
@@ -723,9 +732,31 @@ BEGIN_MESSAGE_MAP(CFuHeTDQPage, CNailerPage)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
 ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
+ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
 
 void CFuHeTDQPage::RelayoutPage() {
+  if (m_hWnd) {
+    CRect area;
+    GetClientRect(&area);
+    const int border = 5, gap = 4;
+    const int left = area.left + border, right = std::max(left + 1, area.right - border);
+    int kept = 0, sharing = 0;
+    for (int h : m_heights) h > 0 ? kept += h : ++sharing;
+    const int n = static_cast<int>(m_grids.size());
+    const int room = area.Height() - 2 * border - kept - gap * std::max(0, n - 1);
+    const int share = sharing ? std::max(40, room / sharing) : 0;
+    int y = area.top + border;
+    for (int i = 0; i < n; ++i) {
+      const int h = i < static_cast<int>(m_heights.size()) && m_heights[size_t(i)] > 0 ? m_heights[size_t(i)] : share;
+      // A grid stands in its placeholder and follows it; the placeholder is what moves.
+      if (QWidget* grid = m_grids[size_t(i)]->m_hWnd) {
+        QWidget* holder = grid->parentWidget() && grid->parentWidget() != m_hWnd ? grid->parentWidget() : grid;
+        holder->setGeometry(left, y, right - left, h);
+      }
+      y += h + gap;
+    }
+  }
   // The slope lines share the sheet's width, yet each keeps room for its number.
   if (m_pSlopeLines && m_pSlopeLines->m_hWnd) {
     CRect client;
@@ -763,6 +794,7 @@ ON_NOTIFY(TCN_SELCHANGE, CFuHeTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
 ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
+ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
 
 CFuHeTDQDlg::CFuHeTDQDlg(CFuHeTDQData& data, const std::string& baseName, CWnd* parent)
@@ -774,12 +806,64 @@ void CFuHeTDQDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "复合土钉墙基坑支护";
   l.absolute = true;
   l.size = CSize(1200, 640);
+  // Placed here at the first size; ArrangeControls keeps the arrangement at every other.
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 444, 560));
-  l.Place(CtlKind::Static, IDC_STATIC, "工程名称：", CRect(12, 572, 88, 596));
+  l.Place(CtlKind::Static, IDC_LABEL, "工程名称：", CRect(12, 572, 88, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(92, 570, 444, 596));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
-  l.Place(CtlKind::Button, IDOK, "计算", CRect(1018, 604, 1098, 632));
-  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1108, 604, 1188, 632));
+  l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(447, 12, 447 + kBarWidth, 628));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 12 + kTabStrip));
+  l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 566, 1188, 632));
+  l.Place(CtlKind::Button, IDOK, "计算", CRect(988, 590, 1068, 618));
+  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1068, 590, 1148, 618));
+}
+
+void CFuHeTDQDlg::ArrangeControls(int cx, int cy) {
+  CWnd* bar = GetDlgItem(IDC_SPLITTER);
+  if (!bar || !bar->m_hWnd) return;
+  const int top = m_menuRoom + kMargin, bottom = cy - kMargin;
+  const CRect b = RectIn(this, bar);
+  bar->MoveWindow(CRect(b.left, top, b.left + kBarWidth, bottom));
+  auto move = [this](UINT id, const CRect& r) {
+    if (CWnd* w = GetDlgItem(static_cast<int>(id))) w->MoveWindow(r);
+  };
+  // Left: the sketch fills the column above the name.
+  const int edge = std::max(kMargin + 1, b.left - 3);
+  move(IDC_SKETCH, CRect(kMargin, top, edge, std::max(top + 1, bottom - 34)));
+  move(IDC_LABEL, CRect(kMargin, bottom - 24, kMargin + 76, bottom));
+  move(IDC_NAME, CRect(kMargin + 80, bottom - 26, std::max(kMargin + 81, edge), bottom));
+  // Right: the tabs fill the column above the group, whose buttons stand at its right.
+  const int left = b.left + kBarWidth + 3, right = std::max(left + 1, cx - kMargin);
+  const CRect group(left, bottom - kGroupHeight, right, bottom);
+  move(IDC_TAB, CRect(left, top, right, top + kTabStrip));
+  move(IDC_GROUP, group);
+  int x = right;
+  for (UINT id : {UINT(IDCANCEL), UINT(IDOK)}) {
+    x -= kButtonGap;
+    move(id, CRect(x - kButtonWidth, group.top + 24, x, group.top + 52));
+    x -= kButtonWidth;
+  }
+}
+
+void CFuHeTDQDlg::ResizePages() {
+  if (!m_tab.m_hWnd) return;
+  const CRect strip = RectIn(this, &m_tab);
+  int bottom = strip.bottom + 1;
+  if (CWnd* g = GetDlgItem(IDC_GROUP); g && g->m_hWnd) bottom = std::max(bottom, RectIn(this, g).top - 4);
+  for (auto& page : m_pages)
+    if (page && page->m_hWnd)
+      page->MoveWindow(CRect(strip.left + 2, strip.bottom + 2, std::max(strip.left + 3, strip.right - 2), std::max(strip.bottom + 3, bottom)));
+}
+
+void CFuHeTDQDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  ArrangeControls(cx, cy);
+  if (m_wndSplitter.m_hWnd) m_wndSplitter.RecalcLayout();
+  OnRelayout();
+}
+
+BOOL CFuHeTDQDlg::OnMouseWheel(UINT flags, short delta, CPoint pt) {
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.MouseWheel(flags, delta, pt);
+  return CDialog::OnMouseWheel(flags, delta, pt);
 }
 
 void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
@@ -809,7 +893,10 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
                                                       {&m_tabTuCengShu, &m_tabTuCeng, &m_tabJiaGuTu},
                                                       {&m_tabNailer, &m_tabMaoGan},
                                                       {&m_tabYuanHu, &m_tabZheJian}};
-    m_pages[page] = std::make_unique<CFuHeTDQPage>(kPageIds[page], kPageArea, order[page], page == 0 || page == 3);
+    // Heights kept by the slope lines, the surcharges, the layer count, the reinforced
+    // soil and the reduction factors; the others share the rest.
+    const std::vector<int> heights[kPages] = {{0, 108, 106}, {74, 0, 82}, {0, 0}, {0, 180}};
+    m_pages[page] = std::make_unique<CFuHeTDQPage>(kPageIds[page], kPageArea, order[page], heights[page], page == 0 || page == 3);
     if (page == 0) m_pages[page]->m_pSlopeLines = &m_tabPoXian;
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) {
@@ -832,6 +919,18 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
                    {"返回", ID_RETURN}}}});
   // Set once every child stands: the bar moves them all down together.
   SetMenu(&menu);
+  m_tab.SetMinTabWidth(70);
+  m_wndSplitter.BindWithControl(this, IDC_SPLITTER);
+  m_wndSplitter.SetMinWidth(50, 240);
+  m_wndSplitter.AttachAsLeftPane(IDC_SKETCH);
+  m_wndSplitter.AttachAsLeftPane(IDC_NAME);
+  m_wndSplitter.AttachAsRightPane(IDC_TAB);
+  m_wndSplitter.AttachAsRightPane(IDC_GROUP);
+  ShowWindow(SW_SHOWMAXIMIZED);
+  CRect client;
+  GetClientRect(&client);
+  ArrangeControls(client.Width(), client.Height());
+  m_wndSplitter.RecalcLayout();
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();
@@ -861,6 +960,8 @@ LRESULT CFuHeTDQDlg::OnTableUpdate(WPARAM, LPARAM) {
 }
 
 void CFuHeTDQDlg::OnRelayout() {
+  if (m_dxfWnd.m_hWnd) MoveWndToBtn(IDC_SKETCH, this, &m_dxfWnd);
+  ResizePages();
   for (auto& page : m_pages)
     if (page) page->RelayoutPage();
   RedrawSketch();

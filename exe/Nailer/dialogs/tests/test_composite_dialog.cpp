@@ -212,6 +212,69 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
   });
 }
 
+// The sketch and the name stand left of the bar, the tabs with their pages and the
+// buttons right of it, the pages' grids stacked over the page's width; dragging the
+// bar or resizing the dialog keeps the arrangement, each side its least width.
+TEST_F(CompositeDialog, TheBarDividesTheSketchFromThePages) {
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    EXPECT_TRUE(d.m_hWnd->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(d.m_wndSplitter.GetMin1(), 50);
+    EXPECT_EQ(d.m_wndSplitter.GetMin2(), 240);
+    auto at = [&](CWnd* w) { return w->m_hWnd->geometry(); };
+    int sketchWidth = 0;
+    for (int step = 0; step < 3; ++step) {
+      SCOPED_TRACE(step);
+      if (step == 1) {
+        EXPECT_EQ(d.m_wndSplitter.MoveBar(-100), -100);
+      }
+      if (step == 2) {
+        d.m_hWnd->setWindowState(Qt::WindowNoState);
+        d.m_hWnd->resize(1000, 620);
+      }
+      QApplication::processEvents();
+      const QRect bar = at(d.GetDlgItem(CFuHeTDQDlg::IDC_SPLITTER)), sketch = at(d.GetDlgItem(CFuHeTDQDlg::IDC_SKETCH)),
+                  name = at(d.GetDlgItem(CFuHeTDQDlg::IDC_NAME)), tab = at(&d.m_tab),
+                  group = at(d.GetDlgItem(CFuHeTDQDlg::IDC_GROUP)), ok = at(d.GetDlgItem(IDOK)),
+                  cancel = at(d.GetDlgItem(IDCANCEL)), client = d.m_hWnd->rect();
+      EXPECT_LT(sketch.right(), bar.left());
+      EXPECT_LT(name.right(), bar.left());
+      EXPECT_LT(sketch.bottom(), name.top()) << "the name stands under the sketch";
+      EXPECT_EQ(at(&d.m_dxfWnd).size(), sketch.size()) << "the drawing window covers its place";
+      EXPECT_GT(tab.left(), bar.right());
+      EXPECT_TRUE(client.contains(group));
+      EXPECT_TRUE(group.contains(ok) && group.contains(cancel));
+      EXPECT_LT(ok.right(), cancel.left());
+      EXPECT_GE(group.right() - cancel.right(), 40) << "the buttons stand right, with their gaps";
+      for (int p = 0; p < CFuHeTDQDlg::kPages; ++p) {
+        const QRect page = at(d.m_pages[size_t(p)].get());
+        EXPECT_GT(page.top(), tab.bottom());
+        EXPECT_LT(page.bottom(), group.top());
+        EXPECT_EQ(page.width(), tab.width() - 4);
+      }
+      // The basic page's grids, top to bottom, each over the page's width.
+      const QRect page = d.m_pages[0]->m_hWnd->rect();
+      auto in = [&](int p, CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_pages[size_t(p)]->m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
+      const QRect basic = in(0, &d.m_tabJiBen), lines = in(0, &d.m_tabPoXian), loads = in(0, &d.m_tabChaoZai);
+      EXPECT_LT(basic.bottom(), lines.top());
+      EXPECT_LT(lines.bottom(), loads.top());
+      EXPECT_LE(loads.bottom(), page.bottom());
+      EXPECT_EQ(basic.width(), page.width() - 10);
+      EXPECT_EQ(lines.height(), 108);
+      if (step == 1) {
+        EXPECT_EQ(sketch.width(), sketchWidth - 100);
+      }
+      sketchWidth = sketch.width();
+    }
+    d.m_tab.UserSelect(3);
+    QApplication::processEvents();
+    auto in = [&](CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_pages[3]->m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
+    EXPECT_EQ(in(&d.m_tabZheJian).height(), 180) << "the reduction factors keep their height";
+    EXPECT_LT(in(&d.m_tabYuanHu).bottom(), in(&d.m_tabZheJian).top());
+    EXPECT_GT(in(&d.m_tabYuanHu).height(), 180) << "the circular-slip options take the rest";
+  });
+}
+
 // The slope-line columns share the grid's width; on a narrow page each keeps 50.
 TEST_F(CompositeDialog, SlopeLineColumnsShareTheGridsWidthButKeepFifty) {
   nalc::CFuHeTDQData wall;
@@ -219,7 +282,7 @@ TEST_F(CompositeDialog, SlopeLineColumnsShareTheGridsWidthButKeepFifty) {
     CTabFangPo_FHTD& lines = d.m_tabPoXian;
     for (int width : {600, 120}) {
       SCOPED_TRACE(width);
-      lines.MoveWindow(CRect(0, 290, width, 398));
+      d.m_pages[0]->MoveWindow(CRect(454, 80, 454 + width, 560));
       d.m_pages[0]->RelayoutPage();
       CRect client;
       lines.GetClientRect(&client);
