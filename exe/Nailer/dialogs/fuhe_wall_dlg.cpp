@@ -1007,6 +1007,7 @@ void CFuHeTDQDlg::OnCancel() {
 }
 
 void CFuHeTDQDlg::OnReadData() {
+  m_dxfWnd.SetFocus();
   CFileDialog dlg(TRUE, nullptr, "*.FHTD", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, Filter(), this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   const int answer = int(dlg.DoModal());
@@ -1026,6 +1027,8 @@ void CFuHeTDQDlg::OnReadData() {
 }
 
 void CFuHeTDQDlg::OnSaveData() {
+  // Leaving a grid ends the edit open in it, so the file holds what was typed.
+  m_dxfWnd.SetFocus();
   UpdateData(TRUE);
   CFileDialog dlg(FALSE, nullptr, "*.FHTD", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, Filter(), this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
@@ -1040,6 +1043,7 @@ void CFuHeTDQDlg::OnSaveData() {
 }
 
 void CFuHeTDQDlg::OnSaveAsTD() {
+  m_dxfWnd.SetFocus();
   CFileDialog dlg(FALSE, nullptr, "*.TD", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "其他规范方法文件(*.TD)|*.TD||", this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;

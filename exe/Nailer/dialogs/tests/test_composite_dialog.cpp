@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QImage>
+#include <QLineEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -291,6 +292,34 @@ TEST_F(CompositeDialog, SlopeLineColumnsShareTheGridsWidthButKeepFifty) {
         EXPECT_GT(each, 100);
       }
       EXPECT_EQ(lines.m_LieWidth, (std::vector<int>{each, each, each, each}));
+    }
+  });
+}
+
+// A value still open in a cell when a file command is chosen is taken first: the
+// command moves the focus to the sketch, which ends the edit.
+TEST_F(CompositeDialog, AFileCommandTakesTheValueStillBeingTyped) {
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    d.m_hWnd->activateWindow();
+    QApplication::processEvents();
+    for (UINT command : {CFuHeTDQDlg::IDC_SAVE, CFuHeTDQDlg::IDC_SAVE_TD}) {
+      SCOPED_TRACE(command);
+      const float depth = wall.m_fDigDepth + 1;
+      d.m_tabJiBen.MoveEdit(CTabJiBen_FHTD::kDepth, 2);
+      auto* edit = qobject_cast<QLineEdit*>(d.m_tabJiBen.GetEditWidget());
+      ASSERT_NE(edit, nullptr);
+      edit->setFocus();
+      QApplication::processEvents();
+      edit->setText(QString::number(depth));
+      fileAnswer = work.File(command == CFuHeTDQDlg::IDC_SAVE ? "typed.FHTD" : "typed.TD");
+      Command(d, command);
+      EXPECT_FALSE(d.m_tabJiBen.IsEditing());
+      EXPECT_FLOAT_EQ(wall.m_fDigDepth, depth);
+      nalc::CTDQData saved;
+      std::string path = fileAnswer;
+      ASSERT_EQ(saved.CTDQData::LoadData(path.data()), 1);
+      EXPECT_FLOAT_EQ(saved.m_fDigDepth, depth) << "the file holds what was typed";
     }
   });
 }
