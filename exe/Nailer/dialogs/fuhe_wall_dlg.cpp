@@ -948,7 +948,9 @@ void CFuHeTDQDlg::ShowPage(int page) {
 }
 
 void CFuHeTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
-  ShowPage(m_tab.GetCurSel());
+  const int page = m_tab.GetCurSel();
+  ShowPage(page);
+  if (page >= 0 && page < kPages && m_pages[size_t(page)]) m_pages[size_t(page)]->SetFocus();
   RedrawSketch();
   OnRelayout();
   if (result) *result = 0;

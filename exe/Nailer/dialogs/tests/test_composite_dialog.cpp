@@ -324,6 +324,28 @@ TEST_F(CompositeDialog, AFileCommandTakesTheValueStillBeingTyped) {
   });
 }
 
+// Choosing another tab gives its page the focus: a value still being typed on the
+// page left is taken.
+TEST_F(CompositeDialog, ChoosingATabTakesTheValueStillBeingTyped) {
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    d.m_hWnd->activateWindow();
+    QApplication::processEvents();
+    d.m_tabJiBen.MoveEdit(CTabJiBen_FHTD::kDepth, 2);
+    auto* edit = qobject_cast<QLineEdit*>(d.m_tabJiBen.GetEditWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->setText("12");
+    d.m_tab.UserSelect(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(d.m_tabJiBen.IsEditing());
+    EXPECT_FLOAT_EQ(wall.m_fDigDepth, 12.0f);
+    EXPECT_TRUE(d.m_pages[1]->m_hWnd->isAncestorOf(QApplication::focusWidget()) ||
+                d.m_pages[1]->m_hWnd == QApplication::focusWidget());
+  });
+}
+
 // A wall opened and left without an edit saves to the same bytes.
 TEST_F(CompositeDialog, LeavingWithoutAnEditKeepsTheFile) {
   const std::string shipped = std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Nailer/&TDQ_0002.DAT")
