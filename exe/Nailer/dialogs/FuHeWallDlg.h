@@ -19,16 +19,9 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/rtf.h"
+#include "framex/splitter.h"
 #include "mfc/gui/afxgui.h"
 #include "nalc/fuhe_process.h"
-
-// The composite wall's own choices: support form, curtain, micro-piles, factors.
-class CTabFuHe : public CNailerTable {
- public:
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-  nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
-};
 
 // The composite wall's grids over the same wall: a base that sees it as composite.
 class CFuHeTable : public CNailerTable {
@@ -71,6 +64,7 @@ class CTabFangPo_FHTD : public CFuHeTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  int m_nLieKuan = 0;  // each column's width, set by the page; 0 the sheet's own widths
 
  private:
   std::vector<float> m_arrPoJiao;  // degrees, one per line
@@ -172,15 +166,39 @@ class CTabZheJianXiShu_FHTD : public CFuHeTable {
   int m_bZhanKai = 1;  // the group is open
 };
 
+// A page of the composite wall. A table update rebuilds the page's own grids; a
+// sketch notice goes on to the dialog, and on the basic and the stability pages the
+// grids are rebuilt first, since their rows follow the switches just edited.
+class CFuHeTDQPage : public CNailerPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  // `heights`: per grid, top to bottom, the height it keeps; 0 shares what is left.
+  CFuHeTDQPage(UINT id, const CRect& area, std::vector<CNailerTable*> grids, std::vector<int> heights, bool rebuildOnSketch)
+      : CNailerPage(id, area), m_grids(std::move(grids)), m_heights(std::move(heights)), m_bRebuildOnSketch(rebuildOnSketch) {}
+  // Every grid of the page rebuilds its cells from the wall, in the page's order.
+  void UpdatePageGrids();
+  // The grids are stacked again over the page's width and rebuilt.
+  void RelayoutPage();
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
+  LRESULT OnSketchUpdate(WPARAM, LPARAM);
+  CTabFangPo_FHTD* m_pSlopeLines = nullptr;  // the basic page's, whose columns follow its width
+
+ private:
+  std::vector<CNailerTable*> m_grids;
+  std::vector<int> m_heights;
+  bool m_bRebuildOnSketch;
+};
+
 class CFuHeTDQDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 351, IDC_SKETCH = 1229, IDC_NAME = 1228, IDC_TAB = 1007, IDC_READ = 32869, IDC_SAVE = 32868,
-    IDC_SAVE_TD = 32873, IDC_TEMPLATE = 32870,
-    IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881,
+    IDD = 351, IDC_SKETCH = 1229, IDC_NAME = 1228, IDC_LABEL = 1230, IDC_TAB = 1007, IDC_SPLITTER = 1019, IDC_GROUP = 1020, IDC_READ = 32869, IDC_SAVE = 32868,
+    IDC_SAVE_TD = 32873, IDC_TEMPLATE = 32870, ID_CALCULATE = 32871, ID_RETURN = 32872,
     IDC_GRID = 1300  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
+  // A request from outside to lay the dialog out again.
+  static constexpr UINT kRelayout = 0x7E8;
   static constexpr int kPages = 4;
   static constexpr int kSlots = 3;
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
@@ -191,6 +209,12 @@ class CFuHeTDQDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint pt) override;
+  // The sketch and the name on the left of the bar, the tabs and the buttons on its right.
+  void ArrangeControls(int cx, int cy);
+  // The pages over the room under the tabs.
+  void ResizePages();
   // "计算": the run, then the sketch and the book; closes only after a complete run.
   void OnOK() override;
   // "返回": the item name goes into the wall.
@@ -199,18 +223,14 @@ class CFuHeTDQDlg : public CDialog {
   void OnSaveData();
   void OnSaveAsTD();
   void OnAddTemplate();
-  // The nail row commands on the current nail (an insert with none appends).
-  void OnInsertNail() {
-    const int at = m_tabNailer.CurrentNail();
-    m_tabNailer.InsertNail(at >= 0 ? at : m_data.m_nNailerNum);
-  }
-  void OnDeleteNail() { m_tabNailer.DeleteNail(m_tabNailer.CurrentNail()); }
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
 
   void ShowPage(int page);
   void RefreshFromData();
+  // The pages are placed again, every grid rebuilt and the sketch redrawn.
+  void OnRelayout();
   int RedrawSketch();
   CNailerTable* PageTable(int page, int slot);
   // The run of the wall with its sketch and book in the work folder: 1 complete,
@@ -227,7 +247,8 @@ class CFuHeTDQDlg : public CDialog {
   std::string m_strBase;
   CString m_strName;
   CEnTabCtrl m_tab;
-  std::array<std::unique_ptr<CNailerPage>, kPages> m_pages;
+  CxSplitterWnd m_wndSplitter;
+  std::array<std::unique_ptr<CFuHeTDQPage>, kPages> m_pages;
   CTabJiBen_FHTD m_tabJiBen;
   CTabHeZai_FHTD m_tabChaoZai;
   CTabFangPo_FHTD m_tabPoXian;
@@ -237,7 +258,6 @@ class CFuHeTDQDlg : public CDialog {
   CTabTuCengShu_FHTD m_tabTuCengShu;
   CTabJiaGuTu_FHTD m_tabJiaGuTu;
   CTabYuanHu_FHTD m_tabYuanHu;
-  CTabFuHe m_tabFuHe;
   CTabZheJianXiShu_FHTD m_tabZheJian;
   std::unique_ptr<CBase_SGT> m_pCanvas;
   CDxfWnd m_dxfWnd;

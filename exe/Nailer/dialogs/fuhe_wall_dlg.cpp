@@ -45,15 +45,13 @@ const char* const kPageNames[CFuHeTDQDlg::kPages] = {"基本信息", "土层信�
 const UINT kPageIds[CFuHeTDQDlg::kPages] = {352, 353, 354, 355};
 const CRect kPageArea(452, 44, 1192, 564);
 const CRect kSlotRects[CFuHeTDQDlg::kPages][CFuHeTDQDlg::kSlots] = {
-    {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
+    {CRect(452, 48, 1188, 330), CRect(452, 338, 1188, 446), CRect(452, 454, 1188, 560)},
     {CRect(452, 130, 1188, 470), CRect(452, 48, 1188, 122), CRect(452, 478, 1188, 560)},
     {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
-    {CRect(452, 48, 772, 330), CRect(780, 48, 1188, 560), CRect(452, 338, 772, 560)}};
+    {CRect(452, 48, 1188, 372), CRect(452, 380, 1188, 560), CRect()}};
 // The reference picture of anchors' ultimate bond strengths by soil and grouting.
 const int kBmpAnchorBond = 368;
 const char kSeparator[] = "\n----------------------------------------------------------------------\n";
-const char* const kNoYes[] = {"无", "有"};
-const int kForm[] = {0, 170, 318, -1};
 // The second parameter of the table message after an anchor count or spacing edit.
 constexpr int kAnchorRowsMark = 4362;
 const char kWaterDepths[] = "1,2,3,4,5,6,7,8,9,10,12,14,16,18,20,24,28,32,50";
@@ -89,6 +87,15 @@ void ReadSteps(const CString& typed, CTDQData& w) {
   w.ValidateKaiWaStep();
 }
 
+constexpr int kMargin = 12, kGroupHeight = 66, kBarWidth = 2, kTabStrip = 30, kButtonWidth = 80, kButtonGap = 40;
+
+CRect RectIn(CWnd* parent, CWnd* w) {
+  CRect r;
+  w->GetWindowRect(&r);
+  parent->ScreenToClient(&r);
+  return r;
+}
+
 CString Filter() {
   CString f;
   f.Format("%s文件(*.%s)|*.%s||", "复合土钉墙(GB50739-2011)", kExt, kExt);
@@ -98,46 +105,6 @@ CString Filter() {
 }  // namespace
 
 // ---- the composite grid --------------------------------------------------------------------------------
-
-int CTabFuHe::ReSetCellData() {
-  ClearEasyTable();
-  CFuHeTDQData* w = Wall();
-  if (!w) return 1;
-  IniEasyTable(0, 0, kForm, nullptr);
-  int r = 0;
-  auto limited = [&](const char* caption, float* v, float low, float high) {
-    AddText(++r, 1, "%s", caption);
-    AddFloat(r, 2, v)->SetLimit(low, high);
-  };
-  auto dashed = [&](const char* caption) {
-    AddText(++r, 1, "%s", caption);
-    NotApplicable(r, 2);
-  };
-  AddText(++r, 1, "支护形式");
-  // Read-only: every edit of a switch derives it again (opening changes nothing).
-  AddInt(r, 2, &w->m_nZhiHuXingShi)->SetState(ETCELL_STATE_READONLY);
-  AddText(++r, 1, "截水帷幕");
-  AddInt(r, 2, &w->m_bJSWM, 2, kNoYes);
-  if (w->m_bJSWM) {
-    limited("帷幕长度(m)", &w->m_fJSWMLength, 0.01f, 1000);
-    limited("帷幕厚度(m)", &w->m_fJSWMB, 0.01f, 100);
-    limited("帷幕抗剪强度(kPa)", &w->m_fJSWMTau, 0.01f, 1e5f);
-  } else {
-    for (const char* c : {"帷幕长度(m)", "帷幕厚度(m)", "帷幕抗剪强度(kPa)"}) dashed(c);
-  }
-  AddText(++r, 1, "微型桩");
-  AddInt(r, 2, &w->m_bWXZ, 2, kNoYes);
-  if (w->m_bWXZ) {
-    limited("微型桩长度(m)", &w->m_fWXZLength, 0.01f, 1000);
-    limited("微型桩直径(mm)", &w->m_fWXZD, 1, 5000);
-    limited("微型桩间距(m)", &w->m_fWXZSpace, 0.01f, 100);
-  } else {
-    for (const char* c : {"微型桩长度(m)", "微型桩直径(mm)", "微型桩间距(m)"}) dashed(c);
-  }
-  limited("整体稳定安全系数", &w->m_fKZhengTi, 1, 10);
-  SetHangNum(r);
-  return 1;
-}
 
 // ---- work-condition sheets -------------------------------------------------------------------------------------
 
@@ -259,10 +226,12 @@ int CTabFangPo_FHTD::ReSetCellData() {
   ClearEasyTable();
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
-  static const int kCols[] = {0, 60, 120, 180, 240, -1};
+  int cols[] = {0, 60, 120, 180, 240, -1};
+  if (m_nLieKuan > 0)
+    for (int i = 1; i <= 4; ++i) cols[i] = i * m_nLieKuan;
   static const char* const kTitles[] = {"序号", "水平投影长(m)", "竖直投影长(m)", "坡角(°)"};
   SetTitleHeight(30);
-  IniEasyTable(0, 0, kCols, kTitles);
+  IniEasyTable(0, 0, cols, kTitles);
   const int n = std::clamp(w->m_nPoXianNum, 1, 10);
   m_arrPoJiao.assign(size_t(n), 0.0f);
   for (int i = 0; i < n; ++i) {
@@ -813,23 +782,75 @@ int CTabZheJianXiShu_FHTD::ReSetCellData() {
 
 void CTabZheJianXiShu_FHTD::AfterDataChange(int, int) { Notify(false); }
 
-void CTabFuHe::AfterDataChange(int hang, int) {
-  DeriveSupportForm(*Wall());
-  Notify(hang == 2 || hang == 6);
+// ---- the pages ------------------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CFuHeTDQPage, CNailerPage)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
+ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
+END_MESSAGE_MAP()
+
+void CFuHeTDQPage::RelayoutPage() {
+  if (m_hWnd) {
+    CRect area;
+    GetClientRect(&area);
+    const int border = 5, gap = 4;
+    const int left = area.left + border, right = std::max(left + 1, area.right - border);
+    int kept = 0, sharing = 0;
+    for (int h : m_heights) h > 0 ? kept += h : ++sharing;
+    const int n = static_cast<int>(m_grids.size());
+    const int room = area.Height() - 2 * border - kept - gap * std::max(0, n - 1);
+    const int share = sharing ? std::max(40, room / sharing) : 0;
+    int y = area.top + border;
+    for (int i = 0; i < n; ++i) {
+      const int h = i < static_cast<int>(m_heights.size()) && m_heights[size_t(i)] > 0 ? m_heights[size_t(i)] : share;
+      // A grid stands in its placeholder and follows it; the placeholder is what moves.
+      if (QWidget* grid = m_grids[size_t(i)]->m_hWnd) {
+        QWidget* holder = grid->parentWidget() && grid->parentWidget() != m_hWnd ? grid->parentWidget() : grid;
+        holder->setGeometry(left, y, right - left, h);
+      }
+      y += h + gap;
+    }
+  }
+  // The slope lines share the sheet's width, yet each keeps room for its number.
+  if (m_pSlopeLines && m_pSlopeLines->m_hWnd) {
+    CRect client;
+    m_pSlopeLines->GetClientRect(&client);
+    m_pSlopeLines->m_nLieKuan = std::max(50, (client.Width() - 4) / 4);
+  }
+  UpdatePageGrids();
+}
+
+void CFuHeTDQPage::UpdatePageGrids() {
+  for (CNailerTable* t : m_grids) t->UpdateTable();
+}
+
+LRESULT CFuHeTDQPage::OnTableUpdate(WPARAM, LPARAM) {
+  UpdatePageGrids();
+  return 0;
+}
+
+LRESULT CFuHeTDQPage::OnSketchUpdate(WPARAM wp, LPARAM lp) {
+  if (m_bRebuildOnSketch) UpdatePageGrids();
+  CWnd* dialog = GetParent();
+  return dialog ? dialog->SendMessage(nailer_tables::kSketchUpdate, wp, lp) : 0;
 }
 
 // ---- the dialog -----------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CFuHeTDQDlg, CDialog)
-ON_BN_CLICKED(CFuHeTDQDlg::IDC_READ, OnReadData)
-ON_BN_CLICKED(CFuHeTDQDlg::IDC_SAVE, OnSaveData)
-ON_BN_CLICKED(CFuHeTDQDlg::IDC_SAVE_TD, OnSaveAsTD)
-ON_BN_CLICKED(CFuHeTDQDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_COMMAND(CFuHeTDQDlg::IDC_READ, OnReadData)
+ON_COMMAND(CFuHeTDQDlg::IDC_SAVE, OnSaveData)
+ON_COMMAND(CFuHeTDQDlg::IDC_SAVE_TD, OnSaveAsTD)
+ON_COMMAND(CFuHeTDQDlg::ID_CALCULATE, OnOK)
+ON_COMMAND(CFuHeTDQDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_COMMAND(CFuHeTDQDlg::ID_RETURN, OnCancel)
 ON_NOTIFY(TCN_SELCHANGE, CFuHeTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
-ON_BN_CLICKED(CFuHeTDQDlg::IDC_NAIL_INSERT, OnInsertNail)
-ON_BN_CLICKED(CFuHeTDQDlg::IDC_NAIL_DELETE, OnDeleteNail)
+ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
+ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
 
 CFuHeTDQDlg::CFuHeTDQDlg(CFuHeTDQData& data, const std::string& baseName, CWnd* parent)
@@ -841,18 +862,64 @@ void CFuHeTDQDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "复合土钉墙基坑支护";
   l.absolute = true;
   l.size = CSize(1200, 640);
+  // Placed here at the first size; ArrangeControls keeps the arrangement at every other.
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 444, 560));
-  l.Place(CtlKind::Static, IDC_STATIC, "工程名称：", CRect(12, 572, 88, 596));
+  l.Place(CtlKind::Static, IDC_LABEL, "工程名称：", CRect(12, 572, 88, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(92, 570, 444, 596));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
-  l.Place(CtlKind::Button, IDC_READ, "读入数据文件", CRect(452, 570, 562, 598));
-  l.Place(CtlKind::Button, IDC_SAVE, "数据存盘到文件", CRect(568, 570, 688, 598));
-  l.Place(CtlKind::Button, IDC_SAVE_TD, "保存为其他规范方法文件", CRect(694, 570, 864, 598));
-  l.Place(CtlKind::Button, IDC_TEMPLATE, "将此例题加入模板库", CRect(870, 570, 1010, 598));
-  l.Place(CtlKind::Button, IDC_NAIL_INSERT, "插入土钉", CRect(940, 48, 1060, 76));
-  l.Place(CtlKind::Button, IDC_NAIL_DELETE, "删除土钉", CRect(1068, 48, 1188, 76));
-  l.Place(CtlKind::Button, IDOK, "计算", CRect(1018, 604, 1098, 632));
-  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1108, 604, 1188, 632));
+  l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(447, 12, 447 + kBarWidth, 628));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 12 + kTabStrip));
+  l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 566, 1188, 632));
+  l.Place(CtlKind::Button, IDOK, "计算", CRect(988, 590, 1068, 618));
+  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1068, 590, 1148, 618));
+}
+
+void CFuHeTDQDlg::ArrangeControls(int cx, int cy) {
+  CWnd* bar = GetDlgItem(IDC_SPLITTER);
+  if (!bar || !bar->m_hWnd) return;
+  const int top = m_menuRoom + kMargin, bottom = cy - kMargin;
+  const CRect b = RectIn(this, bar);
+  bar->MoveWindow(CRect(b.left, top, b.left + kBarWidth, bottom));
+  auto move = [this](UINT id, const CRect& r) {
+    if (CWnd* w = GetDlgItem(static_cast<int>(id))) w->MoveWindow(r);
+  };
+  // Left: the sketch fills the column above the name.
+  const int edge = std::max(kMargin + 1, b.left - 3);
+  move(IDC_SKETCH, CRect(kMargin, top, edge, std::max(top + 1, bottom - 34)));
+  move(IDC_LABEL, CRect(kMargin, bottom - 24, kMargin + 76, bottom));
+  move(IDC_NAME, CRect(kMargin + 80, bottom - 26, std::max(kMargin + 81, edge), bottom));
+  // Right: the tabs fill the column above the group, whose buttons stand at its right.
+  const int left = b.left + kBarWidth + 3, right = std::max(left + 1, cx - kMargin);
+  const CRect group(left, bottom - kGroupHeight, right, bottom);
+  move(IDC_TAB, CRect(left, top, right, top + kTabStrip));
+  move(IDC_GROUP, group);
+  int x = right;
+  for (UINT id : {UINT(IDCANCEL), UINT(IDOK)}) {
+    x -= kButtonGap;
+    move(id, CRect(x - kButtonWidth, group.top + 24, x, group.top + 52));
+    x -= kButtonWidth;
+  }
+}
+
+void CFuHeTDQDlg::ResizePages() {
+  if (!m_tab.m_hWnd) return;
+  const CRect strip = RectIn(this, &m_tab);
+  int bottom = strip.bottom + 1;
+  if (CWnd* g = GetDlgItem(IDC_GROUP); g && g->m_hWnd) bottom = std::max(bottom, RectIn(this, g).top - 4);
+  for (auto& page : m_pages)
+    if (page && page->m_hWnd)
+      page->MoveWindow(CRect(strip.left + 2, strip.bottom + 2, std::max(strip.left + 3, strip.right - 2), std::max(strip.bottom + 3, bottom)));
+}
+
+void CFuHeTDQDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  ArrangeControls(cx, cy);
+  if (m_wndSplitter.m_hWnd) m_wndSplitter.RecalcLayout();
+  OnRelayout();
+}
+
+BOOL CFuHeTDQDlg::OnMouseWheel(UINT flags, short delta, CPoint pt) {
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.MouseWheel(flags, delta, pt);
+  return CDialog::OnMouseWheel(flags, delta, pt);
 }
 
 void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
@@ -861,10 +928,10 @@ void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 CNailerTable* CFuHeTDQDlg::PageTable(int page, int slot) {
-  CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabChaoZai, &m_tabPoXian},
+  CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai},
                                                {&m_tabTuCeng, &m_tabTuCengShu, &m_tabJiaGuTu},
                                                {&m_tabNailer, &m_tabMaoGan, nullptr},
-                                               {&m_tabYuanHu, &m_tabFuHe, &m_tabZheJian}};
+                                               {&m_tabYuanHu, &m_tabZheJian, nullptr}};
   return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
 }
 
@@ -877,7 +944,16 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
   // Each tab is a child page over the page area; it hosts its grids.
   for (int page = 0; page < kPages; ++page) {
-    m_pages[page] = std::make_unique<CNailerPage>(kPageIds[page], kPageArea);
+    // The order in which each page rebuilds its grids.
+    const std::vector<CNailerTable*> order[kPages] = {{&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai},
+                                                      {&m_tabTuCengShu, &m_tabTuCeng, &m_tabJiaGuTu},
+                                                      {&m_tabNailer, &m_tabMaoGan},
+                                                      {&m_tabYuanHu, &m_tabZheJian}};
+    // Heights kept by the slope lines, the surcharges, the layer count, the reinforced
+    // soil and the reduction factors; the others share the rest.
+    const std::vector<int> heights[kPages] = {{0, 108, 106}, {74, 0, 82}, {0, 0}, {0, 180}};
+    m_pages[page] = std::make_unique<CFuHeTDQPage>(kPageIds[page], kPageArea, order[page], heights[page], page == 0 || page == 3);
+    if (page == 0) m_pages[page]->m_pSlopeLines = &m_tabPoXian;
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) {
         t->m_pData = &m_data;
@@ -889,6 +965,28 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
   // The page's own buttons stand over the pages.
   for (CWnd* c : GetChildren())
     if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CNailerPage*>(c)) c->m_hWnd->raise();
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", IDC_READ},
+                   {"数据存盘到文件", IDC_SAVE},
+                   {"保存为其他规范方法文件", IDC_SAVE_TD},
+                   {"计算", ID_CALCULATE},
+                   {"将此例题加入模板库", IDC_TEMPLATE},
+                   {"返回", ID_RETURN}}}});
+  // Set once every child stands: the bar moves them all down together.
+  SetMenu(&menu);
+  m_tab.SetMinTabWidth(70);
+  m_wndSplitter.BindWithControl(this, IDC_SPLITTER);
+  m_wndSplitter.SetMinWidth(50, 240);
+  m_wndSplitter.AttachAsLeftPane(IDC_SKETCH);
+  m_wndSplitter.AttachAsLeftPane(IDC_NAME);
+  m_wndSplitter.AttachAsRightPane(IDC_TAB);
+  m_wndSplitter.AttachAsRightPane(IDC_GROUP);
+  ShowWindow(SW_SHOWMAXIMIZED);
+  CRect client;
+  GetClientRect(&client);
+  ArrangeControls(client.Width(), client.Height());
+  m_wndSplitter.RecalcLayout();
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();
@@ -902,22 +1000,29 @@ void CFuHeTDQDlg::ShowPage(int page) {
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   }
-  for (UINT id : {UINT(IDC_NAIL_INSERT), UINT(IDC_NAIL_DELETE)})
-    if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
 }
 
 void CFuHeTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
-  ShowPage(m_tab.GetCurSel());
+  const int page = m_tab.GetCurSel();
+  ShowPage(page);
+  if (page >= 0 && page < kPages && m_pages[size_t(page)]) m_pages[size_t(page)]->SetFocus();
   RedrawSketch();
+  OnRelayout();
   if (result) *result = 0;
 }
 
 LRESULT CFuHeTDQDlg::OnTableUpdate(WPARAM, LPARAM) {
-  for (int page = 0; page < kPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (CNailerTable* t = PageTable(page, slot)) t->UpdateTable();
+  OnRelayout();
   return 0;
+}
+
+void CFuHeTDQDlg::OnRelayout() {
+  if (m_dxfWnd.m_hWnd) MoveWndToBtn(IDC_SKETCH, this, &m_dxfWnd);
+  ResizePages();
+  for (auto& page : m_pages)
+    if (page) page->RelayoutPage();
+  RedrawSketch();
 }
 
 LRESULT CFuHeTDQDlg::OnSketchUpdate(WPARAM, LPARAM) {
@@ -947,7 +1052,8 @@ int CFuHeTDQDlg::RedrawSketch() {
 void CFuHeTDQDlg::RefreshFromData() {
   m_strName = m_data.m_strName;
   UpdateData(FALSE);
-  OnTableUpdate(0, 0);
+  for (auto& page : m_pages)
+    if (page) page->UpdatePageGrids();
   ShowPage(m_tab.GetCurSel());
   RedrawSketch();
 }
@@ -959,6 +1065,7 @@ void CFuHeTDQDlg::OnCancel() {
 }
 
 void CFuHeTDQDlg::OnReadData() {
+  m_dxfWnd.SetFocus();
   CFileDialog dlg(TRUE, nullptr, "*.FHTD", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, Filter(), this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   const int answer = int(dlg.DoModal());
@@ -978,6 +1085,8 @@ void CFuHeTDQDlg::OnReadData() {
 }
 
 void CFuHeTDQDlg::OnSaveData() {
+  // Leaving a grid ends the edit open in it, so the file holds what was typed.
+  m_dxfWnd.SetFocus();
   UpdateData(TRUE);
   CFileDialog dlg(FALSE, nullptr, "*.FHTD", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, Filter(), this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
@@ -992,15 +1101,15 @@ void CFuHeTDQDlg::OnSaveData() {
 }
 
 void CFuHeTDQDlg::OnSaveAsTD() {
+  m_dxfWnd.SetFocus();
   CFileDialog dlg(FALSE, nullptr, "*.TD", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "其他规范方法文件(*.TD)|*.TD||", this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   CString path = dlg.GetPathName();
   ConfirmFileExt(path, "TD");
-  // The classic layout of the same wall: its body without the composite records,
-  // under a method the classic dialog offers (the composite keeps its code selector there).
+  // The classic layout of the same wall, written from a copy: writing names the
+  // written file the wall's own, and the item keeps its file.
   CFuHeTDQData classic = m_data;
-  if (classic.m_nMethod != 1 && classic.m_nMethod != 5 && classic.m_nMethod != 6) classic.m_nMethod = 1;
   std::string p = path.GetString();
   if (!classic.SaveData_TD(p.data())) AfxMessageBox(("数据文件写不进 : " + p).c_str(), MB_OK | MB_ICONWARNING);
 }

@@ -3,8 +3,12 @@
 // file, and the calculate command with its sketch and book.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QImage>
+#include <QLineEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -29,6 +33,13 @@ using suite_test::ReadFile;
 using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
+
+// Chooses an entry of the dialog's menu bar.
+void Command(CFuHeTDQDlg& d, UINT id) {
+  QAction* a = d.FindMenuAction(id);
+  ASSERT_NE(a, nullptr) << id;
+  a->trigger();
+}
 
 struct StubWizard : nalc::FuHeWizard {
   bool go = true;
@@ -95,18 +106,244 @@ TEST_F(CompositeDialog, OpensWithFourTabsAndItsOwnGrid) {
     const int before = d.m_nSketches;
     d.m_tab.UserSelect(3);
     EXPECT_GT(d.m_nSketches, before);
-    EXPECT_FALSE(d.m_tabFuHe.m_hWnd->isHidden());
-    // The curtain's rows apply only to a wall that has one.
-    EXPECT_EQ(S(d.m_tabFuHe.Text(3, 2)), "---");
-    d.m_tabFuHe.DealChangeData(3, 2, "20");
-    EXPECT_FLOAT_EQ(wall.m_fJSWMLength, 15.0f);
-    d.m_tabFuHe.DealChangeData(2, 2, "有");
+    // The stability page holds its two grids and no other.
+    std::vector<CWnd*> grids;
+    for (CWnd* c : d.m_pages[3]->GetChildren())
+      if (dynamic_cast<CNailerTable*>(c)) grids.push_back(c);
+    EXPECT_EQ(grids, (std::vector<CWnd*>{&d.m_tabYuanHu, &d.m_tabZheJian}));
+    EXPECT_FALSE(d.m_tabZheJian.m_hWnd->isHidden());
+    // The curtain's rows, on the basic page, apply only to a wall that has one.
+    const int length = CTabJiBen_FHTD::kCurtain + 3;
+    d.m_tab.UserSelect(0);
+    EXPECT_NE(S(d.m_tabJiBen.Text(length, 1)), "├长度(m)");
+    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kCurtain, 2, "是");
     EXPECT_EQ(wall.m_bJSWM, 1);
-    d.m_tabFuHe.DealChangeData(3, 2, "20");
+    ASSERT_EQ(S(d.m_tabJiBen.Text(length, 1)), "├长度(m)");
+    d.m_tabJiBen.DealChangeData(length, 2, "20");
     EXPECT_FLOAT_EQ(wall.m_fJSWMLength, 20.0f);
     QWidget* w = d.m_hWnd;
     QApplication::processEvents();
     EXPECT_TRUE(w->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "nailer_composite_dialog.png").GetString())));
+  });
+}
+
+// The file commands, the run and the return are entries of the dialog's one menu,
+// in their order; its "返回" and "计算" do what the two buttons do.
+TEST_F(CompositeDialog, TheMenuCarriesTheFileCommandsTheRunAndTheReturn) {
+  nalc::CFuHeTDQData wall;
+  const int r = Run(wall, [&](CFuHeTDQDlg& d) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions()[0]->text().toStdString(), "辅助功能");
+    std::vector<std::pair<UINT, std::string>> entries;
+    for (QAction* a : bar->actions()[0]->menu()->actions()) entries.emplace_back(a->data().toUInt(), a->text().toStdString());
+    const std::vector<std::pair<UINT, std::string>> expected = {
+        {32869, "读入数据文件"}, {32868, "数据存盘到文件"}, {32873, "保存为其他规范方法文件"},
+        {32871, "计算"}, {32870, "将此例题加入模板库"}, {32872, "返回"}};
+    EXPECT_EQ(entries, expected);
+    for (UINT id : {32869u, 32868u, 32873u, 32870u})
+      EXPECT_EQ(d.GetDlgItem(int(id)), nullptr) << id << " is a menu entry, not a button";
+    // The bar stands above the tabs and the sketch.
+    EXPECT_GT(d.GetDlgItem(CFuHeTDQDlg::IDC_TAB)->m_hWnd->geometry().top(), bar->geometry().bottom());
+    EXPECT_GT(d.GetDlgItem(CFuHeTDQDlg::IDC_SKETCH)->m_hWnd->geometry().top(), bar->geometry().bottom());
+    d.SetDlgItemText(CFuHeTDQDlg::IDC_NAME, "菜单返回");
+    Command(d, CFuHeTDQDlg::ID_RETURN);
+  });
+  EXPECT_EQ(r, IDCANCEL);
+  EXPECT_FALSE(stillOpen);
+  EXPECT_EQ(S(wall.m_strName), "菜单返回");
+  const int run = Run(wall, [&](CFuHeTDQDlg& d) { Command(d, CFuHeTDQDlg::ID_CALCULATE); });
+  EXPECT_EQ(run, IDOK);
+  EXPECT_EQ(wizard.asked, 1);
+  EXPECT_TRUE(std::filesystem::exists(work.File(S(wall.GetRtfFileName(0)))));
+}
+
+// A table update rebuilds the grids of its own page only; a sketch notice reaches the
+// dialog from every page, and the basic and the stability pages rebuild theirs first.
+// The other pages follow the wall when their tab is chosen.
+TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
+  nalc::CFuHeTDQData wall;
+  wall.m_nNailerNum = 2;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    // Cells show the wall's values as they stand; what a rebuild changes is which
+    // rows and cells a grid has.
+    auto rows = [](CNailerTable& g) { return [&g] { return std::to_string(g.GetHangNum()); }; };
+    struct Probe {
+      int page;
+      std::function<std::string()> seen;
+      std::function<void()> poke;
+      bool rebuiltBySketch;
+    };
+    const Probe probes[] = {
+        {0, rows(d.m_tabJiBen), [&] { wall.m_bJSWM = !wall.m_bJSWM; }, true},
+        {1, rows(d.m_tabTuCeng), [&] { ++wall.m_TuCengData.m_nNum; }, false},
+        {2, rows(d.m_tabNailer), [&] { ++wall.m_nNailerNum; }, false},
+        {3, [&] { return S(d.m_tabZheJian.Text(4, 2)); }, [&] { wall.m_bJSWM = !wall.m_bJSWM; }, true},
+    };
+    for (const Probe& p : probes) {
+      SCOPED_TRACE(p.page);
+      CFuHeTDQPage& page = *d.m_pages[size_t(p.page)];
+      std::string shown = p.seen();
+      p.poke();
+      const int sketches = d.m_nSketches;
+      page.SendMessage(nailer_tables::kSketchUpdate, 0, 0);
+      EXPECT_EQ(d.m_nSketches, sketches + 1) << "the notice reaches the dialog";
+      EXPECT_EQ(p.seen() != shown, p.rebuiltBySketch);
+      shown = p.seen();
+      p.poke();
+      // Another page's update leaves this grid as it stood.
+      d.m_pages[size_t((p.page + 1) % 4)]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      EXPECT_EQ(p.seen(), shown);
+      page.SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      EXPECT_NE(p.seen(), shown);
+      shown = p.seen();
+      p.poke();
+      d.m_tab.UserSelect((p.page + 1) % 4);
+      EXPECT_NE(p.seen(), shown) << "choosing a tab rebuilds every page";
+    }
+    // So does a table update or a relayout request sent to the dialog.
+    for (UINT message : {nailer_tables::kTableUpdate, CFuHeTDQDlg::kRelayout}) {
+      const std::string nails = std::to_string(d.m_tabNailer.GetHangNum());
+      ++wall.m_nNailerNum;
+      const int sketches = d.m_nSketches;
+      d.SendMessage(message, 0, 0);
+      EXPECT_NE(std::to_string(d.m_tabNailer.GetHangNum()), nails) << message;
+      EXPECT_GT(d.m_nSketches, sketches) << message;
+    }
+  });
+}
+
+// The sketch and the name stand left of the bar, the tabs with their pages and the
+// buttons right of it, the pages' grids stacked over the page's width; dragging the
+// bar or resizing the dialog keeps the arrangement, each side its least width.
+TEST_F(CompositeDialog, TheBarDividesTheSketchFromThePages) {
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    EXPECT_TRUE(d.m_hWnd->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(d.m_wndSplitter.GetMin1(), 50);
+    EXPECT_EQ(d.m_wndSplitter.GetMin2(), 240);
+    auto at = [&](CWnd* w) { return w->m_hWnd->geometry(); };
+    int sketchWidth = 0;
+    for (int step = 0; step < 3; ++step) {
+      SCOPED_TRACE(step);
+      if (step == 1) {
+        EXPECT_EQ(d.m_wndSplitter.MoveBar(-100), -100);
+      }
+      if (step == 2) {
+        d.m_hWnd->setWindowState(Qt::WindowNoState);
+        d.m_hWnd->resize(1000, 620);
+      }
+      QApplication::processEvents();
+      const QRect bar = at(d.GetDlgItem(CFuHeTDQDlg::IDC_SPLITTER)), sketch = at(d.GetDlgItem(CFuHeTDQDlg::IDC_SKETCH)),
+                  name = at(d.GetDlgItem(CFuHeTDQDlg::IDC_NAME)), tab = at(&d.m_tab),
+                  group = at(d.GetDlgItem(CFuHeTDQDlg::IDC_GROUP)), ok = at(d.GetDlgItem(IDOK)),
+                  cancel = at(d.GetDlgItem(IDCANCEL)), client = d.m_hWnd->rect();
+      EXPECT_LT(sketch.right(), bar.left());
+      EXPECT_LT(name.right(), bar.left());
+      EXPECT_LT(sketch.bottom(), name.top()) << "the name stands under the sketch";
+      EXPECT_EQ(at(&d.m_dxfWnd).size(), sketch.size()) << "the drawing window covers its place";
+      EXPECT_GT(tab.left(), bar.right());
+      EXPECT_TRUE(client.contains(group));
+      EXPECT_TRUE(group.contains(ok) && group.contains(cancel));
+      EXPECT_LT(ok.right(), cancel.left());
+      EXPECT_GE(group.right() - cancel.right(), 40) << "the buttons stand right, with their gaps";
+      for (int p = 0; p < CFuHeTDQDlg::kPages; ++p) {
+        const QRect page = at(d.m_pages[size_t(p)].get());
+        EXPECT_GT(page.top(), tab.bottom());
+        EXPECT_LT(page.bottom(), group.top());
+        EXPECT_EQ(page.width(), tab.width() - 4);
+      }
+      // The basic page's grids, top to bottom, each over the page's width.
+      const QRect page = d.m_pages[0]->m_hWnd->rect();
+      auto in = [&](int p, CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_pages[size_t(p)]->m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
+      const QRect basic = in(0, &d.m_tabJiBen), lines = in(0, &d.m_tabPoXian), loads = in(0, &d.m_tabChaoZai);
+      EXPECT_LT(basic.bottom(), lines.top());
+      EXPECT_LT(lines.bottom(), loads.top());
+      EXPECT_LE(loads.bottom(), page.bottom());
+      EXPECT_EQ(basic.width(), page.width() - 10);
+      EXPECT_EQ(lines.height(), 108);
+      if (step == 1) {
+        EXPECT_EQ(sketch.width(), sketchWidth - 100);
+      }
+      sketchWidth = sketch.width();
+    }
+    d.m_tab.UserSelect(3);
+    QApplication::processEvents();
+    auto in = [&](CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_pages[3]->m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
+    EXPECT_EQ(in(&d.m_tabZheJian).height(), 180) << "the reduction factors keep their height";
+    EXPECT_LT(in(&d.m_tabYuanHu).bottom(), in(&d.m_tabZheJian).top());
+    EXPECT_GT(in(&d.m_tabYuanHu).height(), 180) << "the circular-slip options take the rest";
+  });
+}
+
+// The slope-line columns share the grid's width; on a narrow page each keeps 50.
+TEST_F(CompositeDialog, SlopeLineColumnsShareTheGridsWidthButKeepFifty) {
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    CTabFangPo_FHTD& lines = d.m_tabPoXian;
+    for (int width : {600, 120}) {
+      SCOPED_TRACE(width);
+      d.m_pages[0]->MoveWindow(CRect(454, 80, 454 + width, 560));
+      d.m_pages[0]->RelayoutPage();
+      CRect client;
+      lines.GetClientRect(&client);
+      const int each = width == 600 ? (client.Width() - 4) / 4 : 50;
+      if (width == 600) {
+        EXPECT_GT(each, 100);
+      }
+      EXPECT_EQ(lines.m_LieWidth, (std::vector<int>{each, each, each, each}));
+    }
+  });
+}
+
+// A value still open in a cell when a file command is chosen is taken first: the
+// command moves the focus to the sketch, which ends the edit.
+TEST_F(CompositeDialog, AFileCommandTakesTheValueStillBeingTyped) {
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    d.m_hWnd->activateWindow();
+    QApplication::processEvents();
+    for (UINT command : {CFuHeTDQDlg::IDC_SAVE, CFuHeTDQDlg::IDC_SAVE_TD}) {
+      SCOPED_TRACE(command);
+      const float depth = wall.m_fDigDepth + 1;
+      d.m_tabJiBen.MoveEdit(CTabJiBen_FHTD::kDepth, 2);
+      auto* edit = qobject_cast<QLineEdit*>(d.m_tabJiBen.GetEditWidget());
+      ASSERT_NE(edit, nullptr);
+      edit->setFocus();
+      QApplication::processEvents();
+      edit->setText(QString::number(depth));
+      fileAnswer = work.File(command == CFuHeTDQDlg::IDC_SAVE ? "typed.FHTD" : "typed.TD");
+      Command(d, command);
+      EXPECT_FALSE(d.m_tabJiBen.IsEditing());
+      EXPECT_FLOAT_EQ(wall.m_fDigDepth, depth);
+      nalc::CTDQData saved;
+      std::string path = fileAnswer;
+      ASSERT_EQ(saved.CTDQData::LoadData(path.data()), 1);
+      EXPECT_FLOAT_EQ(saved.m_fDigDepth, depth) << "the file holds what was typed";
+    }
+  });
+}
+
+// Choosing another tab gives its page the focus: a value still being typed on the
+// page left is taken.
+TEST_F(CompositeDialog, ChoosingATabTakesTheValueStillBeingTyped) {
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    d.m_hWnd->activateWindow();
+    QApplication::processEvents();
+    d.m_tabJiBen.MoveEdit(CTabJiBen_FHTD::kDepth, 2);
+    auto* edit = qobject_cast<QLineEdit*>(d.m_tabJiBen.GetEditWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->setText("12");
+    d.m_tab.UserSelect(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(d.m_tabJiBen.IsEditing());
+    EXPECT_FLOAT_EQ(wall.m_fDigDepth, 12.0f);
+    EXPECT_TRUE(d.m_pages[1]->m_hWnd->isAncestorOf(QApplication::focusWidget()) ||
+                d.m_pages[1]->m_hWnd == QApplication::focusWidget());
   });
 }
 
@@ -136,20 +373,20 @@ TEST_F(CompositeDialog, FilesKeepTheItemsNamesAndTheClassicCopyReads) {
     d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "7");
     d.SetDlgItemText(CFuHeTDQDlg::IDC_NAME, "复合墙");
     fileAnswer = work.File("wall");
-    d.ClickButton(CFuHeTDQDlg::IDC_SAVE);
+    Command(d, CFuHeTDQDlg::IDC_SAVE);
     EXPECT_TRUE(std::filesystem::exists(work.File("wall.FHTD")));
     fileAnswer = work.File("classic");
-    d.ClickButton(CFuHeTDQDlg::IDC_SAVE_TD);
+    Command(d, CFuHeTDQDlg::IDC_SAVE_TD);
     d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "9");
     fileAnswer = work.File("wall.FHTD");
-    d.ClickButton(CFuHeTDQDlg::IDC_READ);
+    Command(d, CFuHeTDQDlg::IDC_READ);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 7.0f);
     EXPECT_EQ(S(wall.m_strName), "复合墙");
     EXPECT_EQ(S(wall.GetRtfFileName(0)), "&TDQ_0002_TD_JT.RTF");
     // A classic file is no composite one: told, and the wall stays.
     fileAnswer = work.File("classic.TD");
     d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "9");
-    d.ClickButton(CFuHeTDQDlg::IDC_READ);
+    Command(d, CFuHeTDQDlg::IDC_READ);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 9.0f);
   });
@@ -157,6 +394,11 @@ TEST_F(CompositeDialog, FilesKeepTheItemsNamesAndTheClassicCopyReads) {
   std::string path = work.File("classic.TD");
   ASSERT_EQ(classic.LoadData(path.data()), 1);
   EXPECT_FLOAT_EQ(classic.m_fDigDepth, 7.0f);
+  // The copy keeps the composite wall's code index on its first line of values.
+  const std::string text = ReadFile(path);
+  const size_t line = text.find('\n') + 1;
+  EXPECT_EQ(text.substr(line, 2), "0,");
+  EXPECT_EQ(S(wall.GetRtfFileName(0)), "&TDQ_0002_TD_JT.RTF") << "the item keeps its own names";
 }
 
 TEST_F(CompositeDialog, CalculateWritesTheSketchAndTheBookOnlyAfterACompleteRun) {
@@ -280,7 +522,6 @@ TEST_F(CompositeDialog, NailRowCommandsMoveEachNailsSteelWithIt) {
   }
   Run(wall, [&](CFuHeTDQDlg& d) {
     d.m_tab.UserSelect(2);
-    EXPECT_FALSE(d.GetDlgItem(CFuHeTDQDlg::IDC_NAIL_DELETE)->m_hWnd->isHidden());
     ASSERT_EQ(d.m_tabNailer.DeleteNail(0), 1);
     ASSERT_EQ(wall.m_nNailerNum, 2);
     EXPECT_FLOAT_EQ(wall.m_Nailer[0].m_fLength, 5.0f);
@@ -784,8 +1025,7 @@ TEST_F(CompositeDialog, TheSketchIsTheWallsCalculationSketch) {
     ASSERT_NE(d.m_pCanvas, nullptr);
     EXPECT_EQ(texts(*d.m_pCanvas, "土层参数"), 1);
     EXPECT_EQ(texts(*d.m_pCanvas, "土钉总长度为:"), 1);
-    d.m_tab.UserSelect(3);
-    d.m_tabFuHe.DealChangeData(2, 2, "有");
+    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kCurtain, 2, "是");
     ASSERT_EQ(wall.m_bJSWM, 1);
     EXPECT_EQ(texts(*d.m_pCanvas, "土层参数"), 1);
     EXPECT_EQ(texts(*d.m_pCanvas, "土钉总长度为:"), 1);
