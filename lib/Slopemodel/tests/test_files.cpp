@@ -3,6 +3,7 @@
 // and files that are refused with the item left as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -420,6 +421,19 @@ TEST(SlopeFiles, OldVaneLayersKeepTheirStrengthGrowingWithDepth) {
   // 2 m into the layer below the 3 m one: 30 + 2 x 1.5.
   EXPECT_NEAR(d.GetC_At(20.0f, -5.0f), 33.0f, 1e-4);
   EXPECT_EQ(d.GetFai_At(20.0f, -5.0f), 0.0f);
+}
+
+TEST(SlopeFiles, ItemTakesTheFileNameOnlyFromASaveThatSucceeded) {
+  suite_test::TempDir dir("slipcal_name");
+  CSlipcalData_DengHou d;
+  std::string good = dir.File("good.wd1");
+  ASSERT_EQ(d.SaveData(good.data()), 1);
+  EXPECT_EQ(std::string(d.GetFileName()), good);
+  // A folder of that name: the file opens and is written, but cannot take its place.
+  std::string taken = dir.File("taken.wd1");
+  std::filesystem::create_directory(taken);
+  EXPECT_EQ(d.SaveData(taken.data()), 0);
+  EXPECT_EQ(std::string(d.GetFileName()), good);
 }
 
 TEST(SlopeFiles, ResultNamesFollowTheItemName) {
