@@ -148,7 +148,7 @@ TEST_F(SeepageInterface, FieldThatCannotBeStoredStillChoosesTheMethodAndTheCalcu
   };
   const Case cases[] = {
       {"../elsewhere", [] {}},
-      {"S4", [this] { std::filesystem::create_directory(dir.File("S4_SLC.DAT")); }},
+      {"F4", [this] { std::filesystem::create_directory(dir.File("F4_SLC.DAT")); }},
   };
   for (const Case& c : cases) {
     CSlipcalData_DengHou d;
