@@ -147,10 +147,30 @@ int ToSlipcalDengHou(const CTDQData& src, CSlipcalData_DengHou* s) {
   return 1;
 }
 
+namespace {
+// The layers go as the older uniform-layer files hold them, one line of six
+// values each: the slope program takes c and φ under water too and the first
+// strip's bond, where the full record would hand over strength lines and a bond
+// that the wall never filled.
+struct SixValueLayers : CSlipcalData_DengHou {
+  int SaveOwnBlock(FILE* fp) {
+    m_nShangCengShu = std::clamp(m_nShangCengShu, 0, kMaxCeng);
+    m_nXiaCengShu = std::clamp(m_nXiaCengShu, 0, kMaxCeng);
+    fprintf(fp, "%d,%d\n", m_nShangCengShu, m_nXiaCengShu);
+    auto line = [fp](const CWDTuCeng& t) {
+      fprintf(fp, "%f,%f,%f,%f,%f,%f\n", t.m_fHouDu, t.m_fZhongDu, t.m_fBaoHeZhongDu, t.m_fC, t.m_fFai, t.m_fKongYaXiShu);
+    };
+    for (int i = 0; i < m_nShangCengShu; ++i) line(m_ShangCeng[i]);
+    for (int i = 0; i < m_nXiaCengShu; ++i) line(m_XiaCeng[i]);
+    return 1;
+  }
+};
+}  // namespace
+
 // The slope program's older uniform-layer identifier: it holds nothing of the newer
 // lines that this wall cannot fill, and the slope program reads it as its own.
 int Write_Slipcal(const CTDQData& w, const char* path) {
-  CSlipcalData_DengHou s;
+  SixValueLayers s;
   // The wall hands over no slip line of its own; the file carries this program's
   // starting one, which differs from the slope program's in its last two segments.
   s.m_nHuaMianXianShu = 5;

@@ -82,6 +82,30 @@ TEST(SlopeExport, ReadsBackWithTheSameLayersSplitAtTheToe) {
   }
 }
 
+// The wall's soil has one strength whether wet or dry, and no bond of its own for
+// the slope's strips: under the exported water line the slope program must find
+// the layer's own c and φ, and the strips' bond in every layer.
+TEST(SlopeExport, LayersKeepTheirStrengthUnderTheWaterLine) {
+  nalc::CTDQData w = LayeredWall();
+  w.m_fWaterDepthIn = w.m_fWaterDepthOut = 2;  // 8 m above the toe
+  const std::string path = TempPath("wet.WD1");
+  ASSERT_EQ(nalc::Write_Slipcal(w, path.c_str()), 1);
+  CSlipcalData_DengHou s;
+  ASSERT_EQ(s.LoadData(const_cast<char*>(path.c_str())), 1);
+  ASSERT_EQ(s.m_bKaoLvShui, 1);
+  ASSERT_GT(s.m_nJinDaiShu, 0);
+  for (const CWDTuCeng* t : {&s.m_ShangCeng[0], &s.m_ShangCeng[1], &s.m_XiaCeng[0], &s.m_XiaCeng[1]}) {
+    EXPECT_EQ(t->m_fC_Shui, t->m_fC);
+    EXPECT_EQ(t->m_fFai_Shui, t->m_fFai);
+    EXPECT_EQ(t->m_fNianJieQiangDu, s.m_JinDai[0].m_fNianJieQiangDu);
+  }
+  // 1 m below the toe, under the water: in the part of the second wall layer
+  // below the toe, c 20 and φ 22.
+  ASSERT_LT(-1.0f, s.Get_ShuiWeiXian_Y(20.0f, 1));
+  EXPECT_EQ(s.GetC_At(20.0f, -1.0f), 20.0f);
+  EXPECT_EQ(s.GetFai_At(20.0f, -1.0f), 22.0f);
+}
+
 TEST(SlopeExport, ABoundaryAtTheToeSplitsNoLayer) {
   nalc::CTDQData w = LayeredWall();
   w.m_TuCengData.m_TuCeng[1].m_fHd = 7;

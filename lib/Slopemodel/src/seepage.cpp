@@ -219,7 +219,10 @@ CString CSlipcalData::PorePressureFieldPath() const {
 int CSlipcalData::ConvertPorePressureField(FILE* src) {
   CChang field;
   if (!field.LoadData(src)) return 0;
-  return SavePorePressureField(field);
+  // A field file that cannot be written leaves the item without a field: the
+  // calculation that needs it names the missing file.
+  SavePorePressureField(field);
+  return 1;
 }
 
 int CSlipcalData::SavePorePressureField(const CChang& field) const {
@@ -342,8 +345,10 @@ int CSlipcalData::ReadSeepageSections(FILE* fp, const int which[4]) {
         if (!allX.empty()) SetWaterLineFromPoints(static_cast<int>(allX.size()), allX.data(), allY.data());
       }
     }
-    // The seepage method is chosen only with a field stored to take the pressures from.
-    if (which[3] && FindSection(fp, "##孔隙水压力场") && ConvertPorePressureField(fp)) m_bShenTouKongXiShuiYa = 1;
+    if (which[3] && FindSection(fp, "##孔隙水压力场")) {
+      m_bShenTouKongXiShuiYa = 1;
+      if (!ConvertPorePressureField(fp)) return 0;  // a damaged field: the import is refused
+    }
     return 1;
   }
 }

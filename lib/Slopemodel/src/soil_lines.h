@@ -16,13 +16,15 @@ template <class Soil>
 int LoadStrengthLines(FILE* fp, Soil& s, int lines, int bondMarker) {
   char line[kLineSize + 2];
   if (lines == 0) {
-    // Files without strength lines hold one strength pair: it serves under
-    // water and as vane strength too. The vane increase is a rate per metre and
-    // has no counterpart in them, so it keeps what the record held.
+    // Files without strength lines hold one strength pair, which a vane layer
+    // of those files filled with its vane strength and its increase per metre:
+    // the pair serves under water and as vane values too.
     s.m_fC_Shui = s.m_fC;
     s.m_fTao = s.m_fC;
     s.m_fTao_Shui = s.m_fC;
     s.m_fFai_Shui = s.m_fFai;
+    s.m_fZengZhang = s.m_fFai;
+    s.m_fZengZhang_Shui = s.m_fFai;
   }
   if (lines >= 1) {
     if (!NextLine(fp, line)) return 0;

@@ -3,6 +3,7 @@
 // and files that are refused with the item left as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -388,18 +389,51 @@ TEST(SlopeFiles, SoilNailExportLoadsWithItsLayers) {
   EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDy, 6.0f);
   EXPECT_EQ(d.m_nShuiXianQianShu, 6);
   for (const CWDTuCeng* t : {&d.m_ShangCeng[0], &d.m_ShangCeng[1], &d.m_XiaCeng[0], &d.m_XiaCeng[1]}) {
-    // One strength pair serves under water and as vane strength; the vane
-    // increase is no angle and stays unset; bond from the first strip.
+    // One strength pair serves under water and as vane strength and its
+    // increase; bond from the first strip.
     EXPECT_FLOAT_EQ(t->m_fC_Shui, t->m_fC);
     EXPECT_FLOAT_EQ(t->m_fFai_Shui, t->m_fFai);
     EXPECT_FLOAT_EQ(t->m_fTao, t->m_fC);
     EXPECT_FLOAT_EQ(t->m_fTao_Shui, t->m_fC);
-    EXPECT_EQ(t->m_fZengZhang, 0.0f);
-    EXPECT_EQ(t->m_fZengZhang_Shui, 0.0f);
+    EXPECT_FLOAT_EQ(t->m_fZengZhang, t->m_fFai);
+    EXPECT_FLOAT_EQ(t->m_fZengZhang_Shui, t->m_fFai);
     EXPECT_FLOAT_EQ(t->m_fNianJieQiangDu, 65.0f);
     EXPECT_EQ(t->m_nQiangDuLeiXing, 0);
   }
   ExpectByteRoundTrip(d);
+}
+
+// An old file of vane layers holds each layer's vane strength and its increase
+// per metre in the one strength pair of its layer line.
+TEST(SlopeFiles, OldVaneLayersKeepTheirStrengthGrowingWithDepth) {
+  suite_test::TempDir dir("slipcal_vane");
+  std::vector<std::string> lines = Lines(suite_test::ReadFile(SUITE_TEST_DATA "nailwall_export.wd1"));
+  lines[1] = SetField(lines[1], 7, "1");  // strength input: vane shear
+  size_t counts = 0;
+  while (lines[counts] != "2,2") ++counts;
+  lines[counts + 4] = "30.000000,20.000000,21.000000,30.000000,1.500000,0.100000";
+  CSlipcalData_DengHou d;
+  ASSERT_EQ(LoadFromString(d, dir, Join(lines)), 1);
+  const CWDTuCeng& t = d.m_XiaCeng[1];
+  EXPECT_EQ(t.m_nQiangDuLeiXing, 1);
+  EXPECT_FLOAT_EQ(t.m_fZengZhang, 1.5f);
+  EXPECT_FLOAT_EQ(t.m_fZengZhang_Shui, 1.5f);
+  // 2 m into the layer below the 3 m one: 30 + 2 x 1.5.
+  EXPECT_NEAR(d.GetC_At(20.0f, -5.0f), 33.0f, 1e-4);
+  EXPECT_EQ(d.GetFai_At(20.0f, -5.0f), 0.0f);
+}
+
+TEST(SlopeFiles, ItemTakesTheFileNameOnlyFromASaveThatSucceeded) {
+  suite_test::TempDir dir("slipcal_name");
+  CSlipcalData_DengHou d;
+  std::string good = dir.File("good.wd1");
+  ASSERT_EQ(d.SaveData(good.data()), 1);
+  EXPECT_EQ(std::string(d.GetFileName()), good);
+  // A folder of that name: the file opens and is written, but cannot take its place.
+  std::string taken = dir.File("taken.wd1");
+  std::filesystem::create_directory(taken);
+  EXPECT_EQ(d.SaveData(taken.data()), 0);
+  EXPECT_EQ(std::string(d.GetFileName()), good);
 }
 
 TEST(SlopeFiles, ResultNamesFollowTheItemName) {

@@ -215,6 +215,9 @@ TEST(UniformLayers, ColumnWeightsDryWetAndSlice) {
   d.m_fShuiXianY0 = 20.0f;
   for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXian[i].m_fDy = 0.0f;
   EXPECT_NEAR(d.GetTuZhuZhong(5.0f, -2.0f, 1), 6.0f * 20.0f, 1e-3f);
+  // Water below the point: natural weight throughout, as without water.
+  d.m_fShuiXianY0 = -10.0f;
+  EXPECT_NEAR(d.GetTuZhuZhong(5.0f, -2.0f, 1), 108.0f, 1e-3f);
 }
 
 TEST(UniformLayers, StrengthPlainCombinedAndVane) {
@@ -239,6 +242,11 @@ TEST(UniformLayers, StrengthPlainCombinedAndVane) {
   EXPECT_EQ(d.GetFai_At(5.0f, -3.0f), 0.0f);
   d.SetZuHeQiangDu(0);
   EXPECT_EQ(d.m_XiaCeng[0].m_nZuHeQiangDu, 0);
+  EXPECT_EQ(d.m_ShangCeng[0].m_nZuHeQiangDu, 0);
+  // Switching it on reaches the layers below the toe only.
+  d.SetZuHeQiangDu(1);
+  EXPECT_EQ(d.m_XiaCeng[0].m_nZuHeQiangDu, 1);
+  EXPECT_EQ(d.m_XiaCeng[1].m_nZuHeQiangDu, 1);
   EXPECT_EQ(d.m_ShangCeng[0].m_nZuHeQiangDu, 0);
 }
 

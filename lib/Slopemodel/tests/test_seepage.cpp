@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,12 +138,33 @@ TEST_F(SeepageInterface, OnlyTheSectionsAskedForAreRead) {
   EXPECT_EQ(d.m_bShenTouKongXiShuiYa, 1);
 }
 
-TEST_F(SeepageInterface, ItemNameThatLeavesTheWorkFolderStoresNoFieldAndKeepsTheMethod) {
+// The field section chooses the seepage method whether or not its field could
+// be stored: a calculation then names the field file it cannot find, rather
+// than quietly taking the approximate pore pressure instead.
+TEST_F(SeepageInterface, FieldThatCannotBeStoredStillChoosesTheMethodAndTheCalculationIsTold) {
+  struct Case {
+    const char* name;
+    std::function<void()> block;  // what keeps the field file from being written
+  };
+  const Case cases[] = {
+      {"../elsewhere", [] {}},
+      {"F4", [this] { std::filesystem::create_directory(dir.File("F4_SLC.DAT")); }},
+  };
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d;
+    d.m_strName = c.name;
+    c.block();
+    const int fieldOnly[4] = {0, 0, 0, 1};
+    ASSERT_EQ(d.ReadSeepageInterfaceFile(Write(Interface(1, 20)).c_str(), fieldOnly), 1) << c.name;
+    EXPECT_EQ(d.m_bShenTouKongXiShuiYa, 1) << c.name;
+    ClearMessageLog();
+    CChang field;
+    EXPECT_EQ(d.LoadPorePressureField(field), 0) << c.name;
+    ASSERT_EQ(MessageLog().size(), 1u) << c.name;
+    EXPECT_EQ(std::string(MessageLog()[0].text).rfind("找不到孔隙水压力场文件: ", 0), 0u) << c.name;
+  }
   CSlipcalData_DengHou d;
   d.m_strName = "../elsewhere";
-  const int fieldOnly[4] = {0, 0, 0, 1};
-  ASSERT_EQ(d.ReadSeepageInterfaceFile(Write(Interface(1, 20)).c_str(), fieldOnly), 1);
-  EXPECT_EQ(d.m_bShenTouKongXiShuiYa, 0);
   EXPECT_TRUE(d.PorePressureFieldPath().IsEmpty());
 }
 
@@ -159,6 +182,12 @@ TEST_F(SeepageInterface, ForeignOrCutFilesChangeNothing) {
   text.replace(text.find("##浸润线\n1\n"), 12, "##浸润线\n2000000000\n");
   EXPECT_EQ(d.ReadSeepageInterfaceFile(Write(text).c_str(), all), 0);
   EXPECT_EQ(messages.texts.size(), 2u);
+  // A field cut short: refused, neither method nor field file changed.
+  std::string cut = Interface(1, 20);
+  cut.resize(cut.size() - 8);
+  EXPECT_EQ(d.ReadSeepageInterfaceFile(Write(cut).c_str(), all), 0);
+  EXPECT_EQ(messages.texts.size(), 3u);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("S3_SLC.DAT")));
   EXPECT_EQ(slipcal_test::FirstDifference(slipcal_test::SaveToString(d, dir, "after.wd1"), before), "");
 }
 

@@ -54,9 +54,11 @@ int SaveSlopeFile(D& self, const char* path, const char* tag) {
   self.SetBiaoShi(fp, tag);
   self.SaveCommonData(fp);
   self.SaveOwnBlock(fp);
+  const int written = self.CJsBaseData::SaveData(fp);
+  if (fclose(fp) != 0 || !written) return 0;
+  // A save that failed leaves the item named by the file it came from.
   self.SetFileName_(path);
-  self.CJsBaseData::SaveData(fp);
-  return fclose(fp) == 0 ? 1 : 0;
+  return 1;
 }
 
 }  // namespace slipcal
