@@ -1153,9 +1153,9 @@ TEST_F(ClassicDialog, TheAnchorSectionGridReplacesValuesItCannotTake) {
     fe.m_tabGanJian.DealChangeData(2, 2, "12.5");
     EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[1], 12.5f);
     fe.m_tabGanJian.DealChangeData(2, 2, "0");
-    EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[1], 10.0f) << "the default section, as a file's 0 reads back";
+    EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[1], 1.0f) << "the grid's own replacement, not the file reader's 10";
     fe.m_tabGanJian.DealChangeData(1, 2, "-3");
-    EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[0], 10.0f);
+    EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[0], 1.0f);
     fe.m_tabGanJian.DealChangeData(1, 3, "-5");
     EXPECT_FLOAT_EQ(wall.m_fMaoGanE[0], 200000.0f);
     for (int c = 1; c <= 3; ++c)
@@ -1214,7 +1214,7 @@ TEST_F(ClassicDialog, TheSectionGridsReplaceOnlyTheValueTyped) {
   wall.SetFileName("&TDQ_0001");
   struct Case { int row, col; const char* text; float* typed; float typedAfter; float* other; };
   const Case cases[] = {
-      {1, 2, "0", &wall.m_fMaoGanArea[0], 10.0f, &wall.m_fMaoGanE[0]},
+      {1, 2, "0", &wall.m_fMaoGanArea[0], 1.0f, &wall.m_fMaoGanE[0]},
       {1, 3, "-5", &wall.m_fMaoGanE[0], 200000.0f, &wall.m_fMaoGanArea[0]},
       {1, 2, "-1", &wall.m_fHuaGuanInArea[0], 10.0f, &wall.m_fHuaGuanInE[0]},
       {2, 3, "0", &wall.m_fHuaGuanOutE[0], 200000.0f, &wall.m_fHuaGuanOutArea[0]},
