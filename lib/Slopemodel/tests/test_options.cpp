@@ -263,6 +263,7 @@ TEST_P(WithoutPolylineAllowance, CodesThatOfferNoPolylineTurnItIntoAnArc) {
 const ShapeCase kShapes[] = {
     {"GeneralPolyline", 0, 1, 2, 2, 1, 2, 1},
     {"Dike2013Polyline", 1, 1, 2, 0, 1, 2, 1},
+    {"Dike2013StraightLine", 1, 1, 1, 0, 1, 1, 1},
     {"Dike98Polyline", 1, 0, 2, 2, 1, 0, 0},
     {"RolledDamPolyline", 2, 1, 2, 0, 0, 0, 0},
     {"RolledDamStraightLine", 2, 1, 1, 1, 0, 1, 0},
