@@ -11,6 +11,7 @@
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
 #include "slopemodel/SlipcalQingXie.h"
+#include "slipcal_test_util.h"
 
 namespace {
 
@@ -231,6 +232,28 @@ TEST(SlopeOptions, LayeredDataDoesNotOfferThePolylineAfterALoad) {
     EXPECT_EQ(d->m_bZheXianKeYong, 0);
     EXPECT_EQ(d->m_nHuaMian, 2);
   }
+}
+
+// The offer is derived, never stored: a load derives it again for the kind read.
+template <class D>
+void ExpectPolylineOfferAfterLoad(int offered, int shape) {
+  suite_test::TempDir dir("slipcal_offer");
+  D saved;
+  saved.m_nGuiFan = 2;
+  saved.m_nHuaMian = 2;
+  const std::string text = slipcal_test::SaveToString(saved, dir);
+  ASSERT_FALSE(text.empty());
+  D read;
+  read.m_bZheXianKeYong = 1 - offered;
+  ASSERT_EQ(slipcal_test::LoadFromString(read, dir, text), 1);
+  EXPECT_EQ(read.m_bZheXianKeYong, offered);
+  EXPECT_EQ(read.m_nHuaMian, shape);
+}
+
+TEST(SlopeOptions, LoadDerivesThePolylineOfferForItsKind) {
+  ExpectPolylineOfferAfterLoad<CSlipcalData_DengHou>(0, 2);
+  ExpectPolylineOfferAfterLoad<CSlipcalData_QingXie>(0, 2);
+  ExpectPolylineOfferAfterLoad<CSlipcalData_FuZa>(1, 2);
 }
 
 struct ShapeCase {
