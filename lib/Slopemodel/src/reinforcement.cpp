@@ -10,11 +10,8 @@ namespace {
 constexpr float kPi = 3.1415927f;
 }
 
-void CSlipcalData::GetMaoGuFenDuan(int strip, int* parts) {
-  m_fFenDuanJuLi[0] = std::hypot(m_fJinDaiWeiX[strip] - m_fJinDaiTouX[strip], m_fJinDaiWeiY[strip] - m_fJinDaiTouY[strip]);
-  m_fFenDuanQiangDu[0] = m_JinDai[strip].m_fNianJieQiangDu;
-  *parts = 1;
-}
+// The soil kinds split the anchorage by their layers or regions; without soil there is nothing to split by.
+void CSlipcalData::GetMaoGuFenDuan(int, int*) {}
 
 void CSlipcalData::CalcJinDaiDuanDian() {
   for (int i = 0; i < std::clamp(m_nJinDaiShu, 0, kMaxJinDai); ++i) {

@@ -158,7 +158,8 @@ int CSlipcalData::UpdateOptionFlags() {
     if (IsDiFang98()) m_bZongYingLi = m_nGongQi == 0 ? 0 : 1;
     else if (m_nGongQi == 0) m_bZongYingLi = 0;
     SetWaiCeJingShuiYa();
-    if (!IsDiFang98() && IsDiFang2013() && !m_bZheXianYunXu && m_nHuaMian == 2) m_nHuaMian = 0;
+    // Without the polyline allowance the 2013 dike code calculates circles only, straight lines too.
+    if (!IsDiFang98() && IsDiFang2013() && !m_bZheXianYunXu) m_nHuaMian = 0;
   } else if (m_nGuiFan == 4) {
     m_bTuTiaoFanXiang = 0;
     m_bBuKaoLvShenTouLi = 1;

@@ -69,6 +69,19 @@ TEST(StripForces, GeotextileTakesItsPerimeterBondAndEndResistance) {
   EXPECT_NEAR(F, 2.0f * 10.0f * 3.0f / 1.4f + 5.0f, 1e-3f);
 }
 
+TEST(StripForces, WithoutSoilTheAnchorageHasNoParts) {
+  // The soil kinds split the anchorage; the plain item has no soil to split it by.
+  CSlipcalData bare;
+  bare.CalcJinDaiDuanDian();
+  bare.m_fFenDuanJuLi[0] = -1.0f;
+  bare.m_fFenDuanQiangDu[0] = -2.0f;
+  int parts = 0;
+  bare.GetMaoGuFenDuan(0, &parts);
+  EXPECT_EQ(parts, 0);
+  EXPECT_EQ(bare.m_fFenDuanJuLi[0], -1.0f);
+  EXPECT_EQ(bare.m_fFenDuanQiangDu[0], -2.0f);
+}
+
 TEST(StripChecks, SpacingAndHeightReportTheirStrip) {
   CSlipcalData_DengHou d;
   d.m_nJinDaiShu = 2;

@@ -64,7 +64,7 @@ class CSlipcalData : public CJsBaseData {
   virtual int ApplyQiangDuLeiXing();
   virtual int SetZuHeQiangDu(int on);
   int IsSanDianYuanHu() const;
-  // Splits the anchorage of a strip by soil; the base has no soil and leaves one part.
+  // Splits the anchorage of a strip by soil; the base has no soil and leaves the parts as they are.
   virtual void GetMaoGuFenDuan(int strip, int* parts);
   // Pull-out resistance (kN) of a strip beyond a slip surface it crosses at (xc, yc).
   virtual float GetMaoGuKangBaLi(int strip, float xc, float yc, float xe, float ye);
