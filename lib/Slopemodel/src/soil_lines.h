@@ -16,13 +16,16 @@ template <class Soil>
 int LoadStrengthLines(FILE* fp, Soil& s, int lines, int bondMarker) {
   char line[kLineSize + 2];
   if (lines == 0) {
-    // Files without strength lines hold one strength pair: it serves under
-    // water and as vane strength too. The vane increase is a rate per metre and
-    // has no counterpart in them, so it keeps what the record held.
+    // Files without strength lines hold one strength pair, and every value
+    // the later lines would give is taken from it: the cohesion for the
+    // under-water and vane strengths, the friction angle for the under-water
+    // angle and for both vane increases.
     s.m_fC_Shui = s.m_fC;
     s.m_fTao = s.m_fC;
     s.m_fTao_Shui = s.m_fC;
     s.m_fFai_Shui = s.m_fFai;
+    s.m_fZengZhang = s.m_fFai;
+    s.m_fZengZhang_Shui = s.m_fFai;
   }
   if (lines >= 1) {
     if (!NextLine(fp, line)) return 0;

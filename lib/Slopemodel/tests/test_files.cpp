@@ -388,14 +388,15 @@ TEST(SlopeFiles, SoilNailExportLoadsWithItsLayers) {
   EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDy, 6.0f);
   EXPECT_EQ(d.m_nShuiXianQianShu, 6);
   for (const CWDTuCeng* t : {&d.m_ShangCeng[0], &d.m_ShangCeng[1], &d.m_XiaCeng[0], &d.m_XiaCeng[1]}) {
-    // One strength pair serves under water and as vane strength; the vane
-    // increase is no angle and stays unset; bond from the first strip.
+    // One strength pair gives the under-water and vane values: the cohesion
+    // the strengths, the angle the angles and the vane increases; bond from
+    // the first strip.
     EXPECT_FLOAT_EQ(t->m_fC_Shui, t->m_fC);
     EXPECT_FLOAT_EQ(t->m_fFai_Shui, t->m_fFai);
     EXPECT_FLOAT_EQ(t->m_fTao, t->m_fC);
     EXPECT_FLOAT_EQ(t->m_fTao_Shui, t->m_fC);
-    EXPECT_EQ(t->m_fZengZhang, 0.0f);
-    EXPECT_EQ(t->m_fZengZhang_Shui, 0.0f);
+    EXPECT_FLOAT_EQ(t->m_fZengZhang, t->m_fFai);
+    EXPECT_FLOAT_EQ(t->m_fZengZhang_Shui, t->m_fFai);
     EXPECT_FLOAT_EQ(t->m_fNianJieQiangDu, 65.0f);
     EXPECT_EQ(t->m_nQiangDuLeiXing, 0);
   }

@@ -127,6 +127,49 @@ TEST(SlopeRecords, RegionVertexCountBeyondItsListIsBoundedAndShortRegionLinesSto
   fclose(fp);
 }
 
+// A soil line that announces no strength lines (or ends before the count)
+// holds one pair, c = 12 and phi = 28: the under-water and vane values are
+// taken from it, the vane increases from the angle. A negative count reads no
+// line and leaves them as they were (7 here).
+struct PairOnlyCase {
+  const char* name;
+  std::string text;
+  bool copied;
+};
+
+template <class Soil>
+void ExpectPairOnly(const PairOnlyCase& k, Soil s, int (*load)(Soil&, FILE*)) {
+  s.m_fC_Shui = s.m_fTao = s.m_fTao_Shui = 7.0f;
+  s.m_fFai_Shui = s.m_fZengZhang = s.m_fZengZhang_Shui = 7.0f;
+  FILE* fp = Text(k.text + "A\n");
+  ASSERT_EQ(load(s, fp), 1) << k.name;
+  const float c = k.copied ? 12.0f : 7.0f, f = k.copied ? 28.0f : 7.0f;
+  EXPECT_FLOAT_EQ(s.m_fC_Shui, c) << k.name;
+  EXPECT_FLOAT_EQ(s.m_fTao, c) << k.name;
+  EXPECT_FLOAT_EQ(s.m_fTao_Shui, c) << k.name;
+  EXPECT_FLOAT_EQ(s.m_fFai_Shui, f) << k.name;
+  EXPECT_FLOAT_EQ(s.m_fZengZhang, f) << k.name;
+  EXPECT_FLOAT_EQ(s.m_fZengZhang_Shui, f) << k.name;
+  EXPECT_EQ(Remaining(fp), "A\n") << k.name << ": no strength or bond line is read";
+  fclose(fp);
+}
+
+TEST(SlopeRecords, SoilLineWithoutStrengthLinesTakesEveryStrengthFromItsPair) {
+  const std::string vertices = "1,2,3,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0,0,0\n";
+  auto layer = +[](CWDTuCeng& s, FILE* fp) { return s.LoadData(fp); };
+  auto def = +[](CWDQingXieTuCeng& s, FILE* fp) { return s.LoadData(fp); };
+  auto region = +[](CFZTuCeng& s, FILE* fp) { return s.LoadData(fp, 0); };
+  ExpectPairOnly<CWDTuCeng>({"layer, line ends", "2.5,18,20,12,28,0.1\n", true}, CWDTuCeng(), layer);
+  ExpectPairOnly<CWDTuCeng>({"layer, count 0", "2.5,18,20,12,28,0.1,0,0\n", true}, CWDTuCeng(), layer);
+  ExpectPairOnly<CWDTuCeng>({"layer, count -1", "2.5,18,20,12,28,0.1,-1,0\n", false}, CWDTuCeng(), layer);
+  ExpectPairOnly<CWDQingXieTuCeng>({"definition, line ends", "2,18,20,12,28,3,0.1\n", true}, CWDQingXieTuCeng(),
+                                   def);
+  ExpectPairOnly<CWDQingXieTuCeng>({"definition, count 0", "2,18,20,12,28,3,0.1,0,0\n", true},
+                                   CWDQingXieTuCeng(), def);
+  ExpectPairOnly<CFZTuCeng>({"region, line ends", "3,18,20,12,28,0.1\n" + vertices, true}, CFZTuCeng(), region);
+  ExpectPairOnly<CFZTuCeng>({"region, count 0", "3,18,20,12,28,0.1,0\n" + vertices, true}, CFZTuCeng(), region);
+}
+
 TEST(SlopeRecords, RegionWrittenWholeReadsBackAndChoosesItsStrength) {
   CFZTuCeng r;
   r.m_nDingDianShu = 4;
