@@ -56,7 +56,7 @@ void DrawSurcharge(CBase_SGT* c, float x0, float y0, float ux, float uy, float l
                    float dy) {
   if (q.m_fKuanDu < 0.0f) return;
   const float a1 = q.m_fQ1 * kUnitsPerKPa, a2 = q.m_fQ2 * kUnitsPerKPa;
-  if (std::fabs(a1) < 1.0f && std::fabs(a2) < 1.0f) return;
+  if (a1 < 1.0f && a2 < 1.0f) return;
   const float d = std::clamp(q.m_fJuLi * kScale, 0.0f, len);
   const float w = std::clamp(q.m_fKuanDu * kScale, 0.0f, len - d);
   const float sx = x0 + ux * d, sy = y0 + uy * d, ex = sx + ux * w, ey = sy + uy * w;

@@ -91,16 +91,25 @@ TEST(SlopeSketch, InclinedAndComplexSketchesAuditClean) {
 }
 
 TEST(SlopeSketch, SurchargeArrowsFollowTheLoadAndTinyLoadsAreNotDrawn) {
-  auto lines = [](float q) {
+  auto entities = [](float q1, float q2, int count) {
     CSlipcalData_DengHou d;
-    d.m_PoXian[1].m_ChaoZai[0].m_fQ1 = q;
-    d.m_PoXian[1].m_ChaoZai[0].m_fQ2 = q;
+    d.m_PoXian[1].m_nChaoZaiShu = count;
+    d.m_PoXian[1].m_ChaoZai[0].m_fQ1 = q1;
+    d.m_PoXian[1].m_ChaoZai[0].m_fQ2 = q2;
     CBase_SGT c;
     DrawPoMian(&d, &c, 0, 0);
     return c.GetEntityCount();
   };
-  const int none = lines(0.01f), some = lines(50.0f);
-  EXPECT_GT(some, none);
+  const int without = entities(0, 0, 0);
+  // A load is drawn when one of its two arrows is at least one unit long
+  // (1000/19 units per kPa); an arrow pointing back is not a longer arrow.
+  const struct {
+    float q1, q2;
+    bool drawn;
+  } cases[] = {{0.01f, 0.01f, false}, {50.0f, 50.0f, true}, {-50.0f, -50.0f, false},
+               {-50.0f, 50.0f, true}, {0.0f, 0.02f, true}, {0.0f, 0.018f, false}};
+  for (const auto& k : cases)
+    EXPECT_EQ(entities(k.q1, k.q2, 1) > without, k.drawn) << k.q1 << " and " << k.q2 << " kPa";
 }
 
 TEST(SlopeSketch, VeryLongSegmentCostsABoundedDrawing) {
