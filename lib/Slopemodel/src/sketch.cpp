@@ -220,7 +220,7 @@ int DrawHuaMianXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
   float x = d->m_fHuaMianX0, y = d->m_fHuaMianY0;
   for (int i = 0; i < std::clamp(d->m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments); ++i) {
     const CWDHuaMianXianDuan& s = d->m_HuaMianXian[i];
-    const bool movable = d->m_nMuBiao == 1 && d->m_nShengYuMuBiao != 0 && d->m_nShengYuMuBiao != 3 && i + 1 == d->m_nKeDongBian;
+    const bool movable = d->m_nShengYuMuBiao != 0 && d->m_nShengYuMuBiao != 3 && i + 1 == d->m_nKeDongBian;
     c->SetCurColor(movable ? "1" : "2");
     c->Draw_Line(x * kScale + dx, y * kScale + dy, x * kScale + dx, d->Get_XsY(x, 1) * kScale + dy);
     const float x1 = x + s.m_fDx, y1 = y + s.m_fDy;

@@ -112,6 +112,33 @@ TEST(SlopeSketch, SurchargeArrowsFollowTheLoadAndTinyLoadsAreNotDrawn) {
     EXPECT_EQ(entities(k.q1, k.q2, 1) > without, k.drawn) << k.q1 << " and " << k.q2 << " kPa";
 }
 
+// Lines of the given surface in the colour of the movable edge.
+int MovableEdgeLines(int target, int residualTarget) {
+  CSlipcalData_DengHou d;
+  d.m_nMuBiao = target;
+  d.m_nHuaMian = 2;
+  d.m_nZheXianMuBiao = 0;
+  d.m_nShengYuMuBiao = residualTarget;
+  d.m_nHuaMianXianShu = 3;
+  d.m_nKeDongBian = 2;
+  CBase_SGT c;
+  DrawHuaMianXian(&d, &c, 0, 0);
+  int n = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) n += e->m_nColor == 1;
+  return n;
+}
+
+TEST(SlopeSketch, MovableEdgeOfTheGivenSurfaceFollowsTheResidualTarget) {
+  // The edge is marked by the residual target whatever the calculation target:
+  // a given polyline of a safety-factor item shows it too.
+  const struct {
+    int target, residualTarget, lines;
+  } cases[] = {{1, 1, 2}, {1, 2, 2}, {0, 1, 2}, {0, 2, 2}, {1, 0, 0}, {1, 3, 0}, {0, 0, 0}, {0, 3, 0}};
+  for (const auto& k : cases)
+    EXPECT_EQ(MovableEdgeLines(k.target, k.residualTarget), k.lines)
+        << "target " << k.target << ", residual target " << k.residualTarget;
+}
+
 TEST(SlopeSketch, VeryLongSegmentCostsABoundedDrawing) {
   CSlipcalData_DengHou d;
   d.m_PoXian[1].m_fDx = 1.0e7f;  // 10 000 km of crest
