@@ -333,6 +333,19 @@ const RefusedCase kRefused[] = {
 INSTANTIATE_TEST_SUITE_P(Variants, RefusedFiles, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SlopeFiles, InclinedItemRefusesAUniformFileAndKeepsItsDefinitions) {
+  suite_test::TempDir dir("slipcal_bad_qx");
+  const std::string uniform = SaveToString(*VariedDengHou(), dir, "uniform.wd");
+  CSlipcalData_QingXie held;
+  held.m_nXiaQingXieShu = 5;
+  held.m_XiaQingXie[4].m_fDingWei = 13.0f;
+  const std::string before = SaveToString(held, dir, "held.wd");
+  MessageCapture messages;
+  EXPECT_EQ(LoadFromString(held, dir, uniform), 0);
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(FirstDifference(SaveToString(held, dir, "after.wd"), before), "");
+}
+
 TEST(SlopeFiles, ForeignMessageIsTheSystemsOwn) {
   suite_test::TempDir dir("slipcal_foreign");
   CSlipcalData_DengHou dh;
