@@ -139,6 +139,43 @@ TEST(SlopeSketch, MovableEdgeOfTheGivenSurfaceFollowsTheResidualTarget) {
         << "target " << k.target << ", residual target " << k.residualTarget;
 }
 
+// Lines of one colour in a drawing, and the leftmost x they reach.
+std::pair<int, float> ColourLines(const CBase_SGT& c, int colour) {
+  int n = 0;
+  float left = 1e30f;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == colour) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      ++n;
+      left = std::min({left, l->m_fX1, l->m_fX2});
+    }
+  return {n, left};
+}
+
+TEST(SlopeSketch, WaterLineByCodeAndPeriodAndItsLeftExtension) {
+  // One water segment from (12, 1) to (20, 2): its line, three strokes under
+  // it and the two level extensions are six lines; the outside level is one.
+  auto water = [](int code, int period) {
+    CSlipcalData_DengHou d;
+    d.m_bKaoLvShui = 1;
+    d.m_nGuiFan = code;
+    d.m_nGongQi = period;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = 12.0f, d.m_fShuiXianY0 = 1.0f;
+    d.m_ShuiXian[0].m_fDx = 8.0f, d.m_ShuiXian[0].m_fDy = 1.0f;
+    CBase_SGT c;
+    EXPECT_EQ(DrawShuiXian(&d, &c, 0, 0), 1);
+    return ColourLines(c, 5);
+  };
+  const struct {
+    int code, period, lines;
+  } cases[] = {{0, 1, 6}, {0, 2, 6}, {2, 1, 1}, {2, 2, 7}, {7, 1, 1}, {4, 1, 7}, {5, 2, 6}, {8, 1, 6}};
+  for (const auto& k : cases)
+    EXPECT_EQ(water(k.code, k.period).first, k.lines) << "code " << k.code << ", period " << k.period;
+  // A line starting 12 m in reaches back 12 m, to the origin.
+  EXPECT_FLOAT_EQ(water(0, 2).second, 0.0f);
+}
+
 TEST(SlopeSketch, VeryLongSegmentCostsABoundedDrawing) {
   CSlipcalData_DengHou d;
   d.m_PoXian[1].m_fDx = 1.0e7f;  // 10 000 km of crest
