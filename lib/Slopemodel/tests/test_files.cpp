@@ -346,6 +346,30 @@ TEST(SlopeFiles, InclinedItemRefusesAUniformFileAndKeepsItsDefinitions) {
   EXPECT_EQ(FirstDifference(SaveToString(held, dir, "after.wd"), before), "");
 }
 
+TEST(SlopeFiles, InclinedDefinitionsWithoutBondLineTakeTheFirstStripsBond) {
+  suite_test::TempDir dir("slipcal_qx_bond");
+  CSlipcalData_QingXie d;
+  d.m_JinDai[0].m_fNianJieQiangDu = 65.0f;
+  d.m_nXiaQingXieShu = 2;
+  for (auto& def : d.m_ShangQingXie) def.m_fNianJieQiangDu = 99.0f;
+  for (auto& def : d.m_XiaQingXie) def.m_fNianJieQiangDu = 99.0f;
+  // The older form: no bond marker on a definition's first line, no bond line.
+  std::vector<std::string> l = Lines(SaveToString(d, dir, "new.wd"));
+  int defs = 0;
+  for (size_t i = 0; i < l.size(); ++i)
+    if (l[i].size() > 5 && l[i].compare(l[i].size() - 5, 5, ",2,22") == 0) {
+      l[i].replace(l[i].size() - 5, 5, ",2,0");
+      l.erase(l.begin() + static_cast<long>(i) + 3);
+      ++defs;
+    }
+  ASSERT_EQ(defs, 5);
+  CSlipcalData_QingXie back;
+  ASSERT_EQ(LoadFromString(back, dir, Join(l)), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(back.m_ShangQingXie[i].m_fNianJieQiangDu, 65.0f) << "upper " << i;
+  for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(back.m_XiaQingXie[i].m_fNianJieQiangDu, 65.0f) << "lower " << i;
+  EXPECT_FLOAT_EQ(back.m_XiaQingXie[2].m_fNianJieQiangDu, 120.0f) << "not in use: its own";
+}
+
 TEST(SlopeFiles, ForeignMessageIsTheSystemsOwn) {
   suite_test::TempDir dir("slipcal_foreign");
   CSlipcalData_DengHou dh;
