@@ -25,6 +25,13 @@ Seg Along(float x, float y, float angle, float back, float ahead) {
   return {x - back, y - back * t, x + ahead, y + ahead * t};
 }
 
+// The same line as a segment of the given length either side of the point,
+// measured along the line.
+Seg AlongLength(float x, float y, float angle, float half) {
+  const float a = half * std::fabs(std::cos(angle * kRad));
+  return Along(x, y, angle, a, a);
+}
+
 }  // namespace
 
 int CSlipcalData_QingXie::AddWaterLayerIntersections(std::vector<float>& list) {
@@ -64,11 +71,12 @@ void DivideByLines(CSlipcalData_QingXie& d, std::vector<float>& list, float reac
     const CWDQingXieTuCeng& def = d.m_ShangQingXie[i];
     const float fx = d.Get_YsX(def.m_fDingWei, 1);
     list.push_back(fx);
-    const Seg s = Along(fx, def.m_fDingWei, def.m_fQingJiao, reach, reach);
-    cross(s, [&](float x, float y) {
+    cross(Along(fx, def.m_fDingWei, def.m_fQingJiao, reach, reach), [&](float x, float y) {
       if (!surfaceTest || onOrBelow(x, y)) list.push_back(x);
     });
-    bounds.push_back(s);
+    // Where lines meet each other or the ground, an inclined line reaches as
+    // far along itself as a level one does.
+    bounds.push_back(AlongLength(fx, def.m_fDingWei, def.m_fQingJiao, reach));
   }
   for (int i = 0; i < nl; ++i) {
     const Seg s = Along(0.0f, -d.m_XiaQingXie[i].m_fDingWei, d.m_XiaQingXie[i].m_fQingJiao, reach, reach);
@@ -85,7 +93,7 @@ void DivideByLines(CSlipcalData_QingXie& d, std::vector<float>& list, float reac
   }
   bounds.push_back({-reach, 0.0f, reach, 0.0f});
   for (int i = 0; i < nl; ++i)
-    bounds.push_back(Along(0.0f, -d.m_XiaQingXie[i].m_fDingWei, d.m_XiaQingXie[i].m_fQingJiao, reach, reach));
+    bounds.push_back(AlongLength(0.0f, -d.m_XiaQingXie[i].m_fDingWei, d.m_XiaQingXie[i].m_fQingJiao, reach));
   auto keep = [&](float x, float y) {
     if (counts(x, y) && onOrBelow(x, y)) list.push_back(x);
   };

@@ -56,7 +56,7 @@ void DrawSurcharge(CBase_SGT* c, float x0, float y0, float ux, float uy, float l
                    float dy) {
   if (q.m_fKuanDu < 0.0f) return;
   const float a1 = q.m_fQ1 * kUnitsPerKPa, a2 = q.m_fQ2 * kUnitsPerKPa;
-  if (std::fabs(a1) < 1.0f && std::fabs(a2) < 1.0f) return;
+  if (a1 < 1.0f && a2 < 1.0f) return;
   const float d = std::clamp(q.m_fJuLi * kScale, 0.0f, len);
   const float w = std::clamp(q.m_fKuanDu * kScale, 0.0f, len - d);
   const float sx = x0 + ux * d, sy = y0 + uy * d, ex = sx + ux * w, ey = sy + uy * w;
@@ -220,7 +220,7 @@ int DrawHuaMianXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
   float x = d->m_fHuaMianX0, y = d->m_fHuaMianY0;
   for (int i = 0; i < std::clamp(d->m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments); ++i) {
     const CWDHuaMianXianDuan& s = d->m_HuaMianXian[i];
-    const bool movable = d->m_nMuBiao == 1 && d->m_nShengYuMuBiao != 0 && d->m_nShengYuMuBiao != 3 && i + 1 == d->m_nKeDongBian;
+    const bool movable = d->m_nShengYuMuBiao != 0 && d->m_nShengYuMuBiao != 3 && i + 1 == d->m_nKeDongBian;
     c->SetCurColor(movable ? "1" : "2");
     c->Draw_Line(x * kScale + dx, y * kScale + dy, x * kScale + dx, d->Get_XsY(x, 1) * kScale + dy);
     const float x1 = x + s.m_fDx, y1 = y + s.m_fDy;

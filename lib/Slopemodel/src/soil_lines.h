@@ -16,9 +16,10 @@ template <class Soil>
 int LoadStrengthLines(FILE* fp, Soil& s, int lines, int bondMarker) {
   char line[kLineSize + 2];
   if (lines == 0) {
-    // Files without strength lines hold one strength pair, which a vane layer
-    // of those files filled with its vane strength and its increase per metre:
-    // the pair serves under water and as vane values too.
+    // Files without strength lines hold one strength pair, and every value
+    // the later lines would give is taken from it: the cohesion for the
+    // under-water and vane strengths, the friction angle for the under-water
+    // angle and for both vane increases.
     s.m_fC_Shui = s.m_fC;
     s.m_fTao = s.m_fC;
     s.m_fTao_Shui = s.m_fC;

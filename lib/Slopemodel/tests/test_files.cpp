@@ -334,6 +334,43 @@ const RefusedCase kRefused[] = {
 INSTANTIATE_TEST_SUITE_P(Variants, RefusedFiles, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SlopeFiles, InclinedItemRefusesAUniformFileAndKeepsItsDefinitions) {
+  suite_test::TempDir dir("slipcal_bad_qx");
+  const std::string uniform = SaveToString(*VariedDengHou(), dir, "uniform.wd");
+  CSlipcalData_QingXie held;
+  held.m_nXiaQingXieShu = 5;
+  held.m_XiaQingXie[4].m_fDingWei = 13.0f;
+  const std::string before = SaveToString(held, dir, "held.wd");
+  MessageCapture messages;
+  EXPECT_EQ(LoadFromString(held, dir, uniform), 0);
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(FirstDifference(SaveToString(held, dir, "after.wd"), before), "");
+}
+
+TEST(SlopeFiles, InclinedDefinitionsWithoutBondLineTakeTheFirstStripsBond) {
+  suite_test::TempDir dir("slipcal_qx_bond");
+  CSlipcalData_QingXie d;
+  d.m_JinDai[0].m_fNianJieQiangDu = 65.0f;
+  d.m_nXiaQingXieShu = 2;
+  for (auto& def : d.m_ShangQingXie) def.m_fNianJieQiangDu = 99.0f;
+  for (auto& def : d.m_XiaQingXie) def.m_fNianJieQiangDu = 99.0f;
+  // The older form: no bond marker on a definition's first line, no bond line.
+  std::vector<std::string> l = Lines(SaveToString(d, dir, "new.wd"));
+  int defs = 0;
+  for (size_t i = 0; i < l.size(); ++i)
+    if (l[i].size() > 5 && l[i].compare(l[i].size() - 5, 5, ",2,22") == 0) {
+      l[i].replace(l[i].size() - 5, 5, ",2,0");
+      l.erase(l.begin() + static_cast<long>(i) + 3);
+      ++defs;
+    }
+  ASSERT_EQ(defs, 5);
+  CSlipcalData_QingXie back;
+  ASSERT_EQ(LoadFromString(back, dir, Join(l)), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(back.m_ShangQingXie[i].m_fNianJieQiangDu, 65.0f) << "upper " << i;
+  for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(back.m_XiaQingXie[i].m_fNianJieQiangDu, 65.0f) << "lower " << i;
+  EXPECT_FLOAT_EQ(back.m_XiaQingXie[2].m_fNianJieQiangDu, 120.0f) << "not in use: its own";
+}
+
 TEST(SlopeFiles, ForeignMessageIsTheSystemsOwn) {
   suite_test::TempDir dir("slipcal_foreign");
   CSlipcalData_DengHou dh;
@@ -389,8 +426,9 @@ TEST(SlopeFiles, SoilNailExportLoadsWithItsLayers) {
   EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDy, 6.0f);
   EXPECT_EQ(d.m_nShuiXianQianShu, 6);
   for (const CWDTuCeng* t : {&d.m_ShangCeng[0], &d.m_ShangCeng[1], &d.m_XiaCeng[0], &d.m_XiaCeng[1]}) {
-    // One strength pair serves under water and as vane strength and its
-    // increase; bond from the first strip.
+    // One strength pair gives the under-water and vane values: the cohesion
+    // the strengths, the angle the angles and the vane increases; bond from
+    // the first strip.
     EXPECT_FLOAT_EQ(t->m_fC_Shui, t->m_fC);
     EXPECT_FLOAT_EQ(t->m_fFai_Shui, t->m_fFai);
     EXPECT_FLOAT_EQ(t->m_fTao, t->m_fC);

@@ -326,6 +326,62 @@ TEST(InclinedLayers, SlicesDivideAtTheLayerLinesUnderTheGround) {
   EXPECT_EQ(d.m_nShuiXianSel, 0);
 }
 
+// Two lines meet as far along themselves as a level line reaches: the slip
+// segment from (5, 5) to (-5, 5) is 10 m long, so a line rising at 60° from
+// (0, -14.1) reaches 10 m along itself, to x = 5, and its meetings with the
+// line 2 m down (x = 7) and with the origin level (x = 8.14) lie beyond it.
+// A level line reaches 10 m: the level lines' own crossings with the steep
+// one within it still count.
+TEST(InclinedLayers, LinesMeetWithinTheirLengthAlongThemselves) {
+  CSlipcalData_QingXie d;
+  d.m_bKaoLvShui = 0;
+  d.m_nShangQingXieShu = 0;
+  d.m_nXiaQingXieShu = 2;
+  d.m_XiaQingXie[0].m_fDingWei = 2.0f, d.m_XiaQingXie[0].m_fQingJiao = 0.0f;
+  d.m_XiaQingXie[1].m_fDingWei = 14.1f, d.m_XiaQingXie[1].m_fQingJiao = -60.0f;
+  auto has = [](const std::vector<float>& l, float x) {
+    return std::any_of(l.begin(), l.end(), [x](float v) { return std::fabs(v - x) < 2e-2f; });
+  };
+  std::vector<float> list;
+  ASSERT_EQ(d.GetLineLayerIntersections(list, 5, 5, -5, 5), 1);
+  EXPECT_FALSE(has(list, 12.1f / std::tan(60.0f * 3.14159265f / 180.0f)));
+  EXPECT_FALSE(has(list, 14.1f / std::tan(60.0f * 3.14159265f / 180.0f)));
+  // Moved up to 7 m, the steep line meets the other two within 5 m of its
+  // point (x = 2.89 and 4.04): both count.
+  d.m_XiaQingXie[1].m_fDingWei = 7.0f;
+  list.clear();
+  d.GetLineLayerIntersections(list, 5, 5, -5, 5);
+  EXPECT_TRUE(has(list, 5.0f / std::tan(60.0f * 3.14159265f / 180.0f)));
+  EXPECT_TRUE(has(list, 7.0f / std::tan(60.0f * 3.14159265f / 180.0f)));
+}
+
+// One upper line falling at 45° from its face point at 2 m lies 8 m below
+// the origin level 10 m further in; there the upper column is a nominal 10 m
+// and every retained line forms the lower column from the origin level down.
+// The upper soil presses down to its own line; below it the third lower
+// definition's soil (the second's line is hidden above the upper line).
+TEST(InclinedLayers, UpperLineBelowTheOriginLevelFormsTheLowerColumn) {
+  CSlipcalData_QingXie d;
+  d.m_nShangQingXieShu = 1;
+  d.m_ShangQingXie[0].m_fQingJiao = 45.0f;
+  d.m_ShangQingXie[0].m_fC = 5.0f;
+  d.m_bKaoLvShui = 0;
+  for (int i = 0; i < 3; ++i) d.m_XiaQingXie[i].m_fC = 21.0f + i;
+  const float x = d.Get_YsX(2.0f, 1) + 10.0f, t5 = std::tan(5.0f * 3.14159265f / 180.0f);
+  const float t4 = std::tan(4.0f * 3.14159265f / 180.0f);
+  d.BuildTuCengColumn(x);
+  ASSERT_EQ(d.m_nShangCengShu, 1);
+  EXPECT_FLOAT_EQ(d.m_ShangCeng[0].m_fHouDu, 10.0f);
+  ASSERT_EQ(d.m_nXiaCengShu, 2);
+  EXPECT_NEAR(d.m_XiaCeng[0].m_fHouDu, 8.0f, 1e-3f);
+  EXPECT_NEAR(d.m_XiaCeng[1].m_fHouDu, 9.0f + x * t4 - 8.0f, 1e-3f);
+  ASSERT_GT(-6.0f - x * t5, -8.0f) << "the second lower line stands above the upper line";
+  EXPECT_FLOAT_EQ(d.m_XiaCeng[0].m_fC, 5.0f);
+  EXPECT_FLOAT_EQ(d.m_XiaCeng[1].m_fC, 23.0f);
+  EXPECT_FLOAT_EQ(d.GetC_At(x, -9.0f), 23.0f);
+  EXPECT_FLOAT_EQ(d.GetC_At(x, -3.0f), 5.0f);
+}
+
 TEST(InclinedLayers, PoreCoefficientIsThatOfThePointAsked) {
   CSlipcalData_QingXie d;
   d.m_XiaQingXie[0].m_fKongYaXiShu = 0.3f;

@@ -2,7 +2,9 @@
 // announce optional lines and the clamps on reading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "slopemodel/SlipcalRecords.h"
@@ -125,6 +127,86 @@ TEST(SlopeRecords, RegionVertexCountBeyondItsListIsBoundedAndShortRegionLinesSto
   EXPECT_FLOAT_EQ(r.m_fTao, 10.0f);
   EXPECT_EQ(Remaining(fp), "A\n");
   fclose(fp);
+}
+
+// A soil line that announces no strength lines (or ends before the count)
+// holds one pair, c = 12 and phi = 28: the under-water and vane values are
+// taken from it, the vane increases from the angle. A negative count reads no
+// line and leaves them as they were (7 here).
+struct PairOnlyCase {
+  const char* name;
+  std::string text;
+  bool copied;
+};
+
+template <class Soil>
+void ExpectPairOnly(const PairOnlyCase& k, Soil s, int (*load)(Soil&, FILE*)) {
+  s.m_fC_Shui = s.m_fTao = s.m_fTao_Shui = 7.0f;
+  s.m_fFai_Shui = s.m_fZengZhang = s.m_fZengZhang_Shui = 7.0f;
+  FILE* fp = Text(k.text + "A\n");
+  ASSERT_EQ(load(s, fp), 1) << k.name;
+  const float c = k.copied ? 12.0f : 7.0f, f = k.copied ? 28.0f : 7.0f;
+  EXPECT_FLOAT_EQ(s.m_fC_Shui, c) << k.name;
+  EXPECT_FLOAT_EQ(s.m_fTao, c) << k.name;
+  EXPECT_FLOAT_EQ(s.m_fTao_Shui, c) << k.name;
+  EXPECT_FLOAT_EQ(s.m_fFai_Shui, f) << k.name;
+  EXPECT_FLOAT_EQ(s.m_fZengZhang, f) << k.name;
+  EXPECT_FLOAT_EQ(s.m_fZengZhang_Shui, f) << k.name;
+  EXPECT_EQ(Remaining(fp), "A\n") << k.name << ": no strength or bond line is read";
+  fclose(fp);
+}
+
+TEST(SlopeRecords, SoilLineWithoutStrengthLinesTakesEveryStrengthFromItsPair) {
+  const std::string vertices = "1,2,3,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0,0,0\n";
+  auto layer = +[](CWDTuCeng& s, FILE* fp) { return s.LoadData(fp); };
+  auto def = +[](CWDQingXieTuCeng& s, FILE* fp) { return s.LoadData(fp); };
+  auto region = +[](CFZTuCeng& s, FILE* fp) { return s.LoadData(fp, 0); };
+  ExpectPairOnly<CWDTuCeng>({"layer, line ends", "2.5,18,20,12,28,0.1\n", true}, CWDTuCeng(), layer);
+  ExpectPairOnly<CWDTuCeng>({"layer, count 0", "2.5,18,20,12,28,0.1,0,0\n", true}, CWDTuCeng(), layer);
+  ExpectPairOnly<CWDTuCeng>({"layer, count -1", "2.5,18,20,12,28,0.1,-1,0\n", false}, CWDTuCeng(), layer);
+  ExpectPairOnly<CWDQingXieTuCeng>({"definition, line ends", "2,18,20,12,28,3,0.1\n", true}, CWDQingXieTuCeng(),
+                                   def);
+  ExpectPairOnly<CWDQingXieTuCeng>({"definition, count 0", "2,18,20,12,28,3,0.1,0,0\n", true},
+                                   CWDQingXieTuCeng(), def);
+  ExpectPairOnly<CFZTuCeng>({"region, line ends", "3,18,20,12,28,0.1\n" + vertices, true}, CFZTuCeng(), region);
+  ExpectPairOnly<CFZTuCeng>({"region, count 0", "3,18,20,12,28,0.1,0\n" + vertices, true}, CFZTuCeng(), region);
+}
+
+// The markers after the thirtieth vertex decide how many vertex lines follow
+// (27 for the 300-vertex layout, 7 for the older 100-vertex one, none without
+// continuation) and whether the bond line does. Each further vertex line here
+// holds its own line number; vertices past what is read keep -9.
+struct RegionMarkerCase {
+  const char* markers;
+  int rows;  // further vertex lines read
+  bool bond;
+};
+
+TEST(SlopeRecords, RegionMarkersDecideTheVertexAndBondLines) {
+  const RegionMarkerCase cases[] = {
+      {",1,2,22", 27, true}, {",1,1,22", 7, true}, {",0,2,22", 0, true}, {",1,2,0", 27, false}, {",1,0,0", 7, false}};
+  for (const auto& k : cases) {
+    std::string text = "40,18,20,10,25,0.1,0\n";
+    for (int row = 0; row < 3; ++row) text += "0,0,0,0,0,0,0,0,0,0" + std::string(row == 2 ? k.markers : "") + "\n";
+    for (int row = 3; row < 3 + k.rows; ++row) {
+      for (int i = 0; i < 10; ++i) text += (i ? "," : "") + std::to_string(row);
+      text += "\n";
+    }
+    if (k.bond) text += "55.5\n";
+    text += "A\n";
+    CFZTuCeng r;
+    std::fill(std::begin(r.m_nDingDian), std::end(r.m_nDingDian), -9);
+    FILE* fp = Text(text);
+    ASSERT_EQ(r.LoadData(fp, 0), 1) << k.markers;
+    EXPECT_EQ(Remaining(fp), "A\n") << k.markers;
+    fclose(fp);
+    EXPECT_EQ(r.m_nDingDian[29], 0) << k.markers;
+    EXPECT_EQ(r.m_nDingDian[30], k.rows ? 3 : -9) << k.markers;
+    EXPECT_EQ(r.m_nDingDian[99], k.rows ? 9 : -9) << k.markers;
+    EXPECT_EQ(r.m_nDingDian[100], k.rows == 27 ? 10 : -9) << k.markers;
+    EXPECT_EQ(r.m_nDingDian[299], k.rows == 27 ? 29 : -9) << k.markers;
+    EXPECT_FLOAT_EQ(r.m_fNianJieQiangDu, k.bond ? 55.5f : 120.0f) << k.markers;
+  }
 }
 
 TEST(SlopeRecords, RegionWrittenWholeReadsBackAndChoosesItsStrength) {

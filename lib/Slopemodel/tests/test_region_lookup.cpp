@@ -2,7 +2,9 @@
 // that cannot change their answer: the answers must be those of the full walk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "drawkit3d/geometry.h"
@@ -105,6 +107,31 @@ TEST(RegionLookup, PreparedAndGatheredOutlinesBuildTheSameColumns) {
     EXPECT_TRUE(same(plain.m_XiaCeng, prepared.m_XiaCeng, plain.m_nXiaCengShu)) << x;
   }
   prepared.FreeCalcStorage();
+}
+
+TEST(RegionLookup, BoundingBoxSpansTheNodesAndSlopeVerticesInUse) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 6.0f, d.m_PoXian[0].m_fDy = 4.0f;
+  d.m_PoXian[1].m_fDx = 9.0f, d.m_PoXian[1].m_fDy = 0.0f;
+  d.m_nJieDianShu = 2;
+  d.m_JieDian[0].m_fX = 12.0f, d.m_JieDian[0].m_fY = -3.0f;
+  d.m_JieDian[1].m_fX = -2.0f, d.m_JieDian[1].m_fY = -7.0f;
+  CFZTuCeng r;
+  r.m_nDingDianShu = 4;
+  const int vertices[] = {1, 2, 0, -1};
+  std::copy(std::begin(vertices), std::end(vertices), r.m_nDingDian);
+  r.m_nDingDian[4] = -2;  // beyond the count: not part of the region
+  d.CalcWaiJie(r);
+  EXPECT_FLOAT_EQ(r.m_rcWaiJie.left, -2.0f);
+  EXPECT_FLOAT_EQ(r.m_rcWaiJie.top, -7.0f);
+  EXPECT_FLOAT_EQ(r.m_rcWaiJie.right, 12.0f);
+  EXPECT_FLOAT_EQ(r.m_rcWaiJie.bottom, 4.0f);
+  // No vertex in use leaves the box inside out, so it holds nothing.
+  r.m_nDingDianShu = 0;
+  d.CalcWaiJie(r);
+  EXPECT_FLOAT_EQ(r.m_rcWaiJie.left, 1e10f);
+  EXPECT_FLOAT_EQ(r.m_rcWaiJie.right, -1e10f);
 }
 
 }  // namespace

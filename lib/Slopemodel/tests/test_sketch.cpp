@@ -91,16 +91,89 @@ TEST(SlopeSketch, InclinedAndComplexSketchesAuditClean) {
 }
 
 TEST(SlopeSketch, SurchargeArrowsFollowTheLoadAndTinyLoadsAreNotDrawn) {
-  auto lines = [](float q) {
+  auto entities = [](float q1, float q2, int count) {
     CSlipcalData_DengHou d;
-    d.m_PoXian[1].m_ChaoZai[0].m_fQ1 = q;
-    d.m_PoXian[1].m_ChaoZai[0].m_fQ2 = q;
+    d.m_PoXian[1].m_nChaoZaiShu = count;
+    d.m_PoXian[1].m_ChaoZai[0].m_fQ1 = q1;
+    d.m_PoXian[1].m_ChaoZai[0].m_fQ2 = q2;
     CBase_SGT c;
     DrawPoMian(&d, &c, 0, 0);
     return c.GetEntityCount();
   };
-  const int none = lines(0.01f), some = lines(50.0f);
-  EXPECT_GT(some, none);
+  const int without = entities(0, 0, 0);
+  // A load is drawn when one of its two arrows is at least one unit long
+  // (1000/19 units per kPa); an arrow pointing back is not a longer arrow.
+  const struct {
+    float q1, q2;
+    bool drawn;
+  } cases[] = {{0.01f, 0.01f, false}, {50.0f, 50.0f, true}, {-50.0f, -50.0f, false},
+               {-50.0f, 50.0f, true}, {0.0f, 0.02f, true}, {0.0f, 0.018f, false}};
+  for (const auto& k : cases)
+    EXPECT_EQ(entities(k.q1, k.q2, 1) > without, k.drawn) << k.q1 << " and " << k.q2 << " kPa";
+}
+
+// Lines of the given surface in the colour of the movable edge.
+int MovableEdgeLines(int target, int residualTarget) {
+  CSlipcalData_DengHou d;
+  d.m_nMuBiao = target;
+  d.m_nHuaMian = 2;
+  d.m_nZheXianMuBiao = 0;
+  d.m_nShengYuMuBiao = residualTarget;
+  d.m_nHuaMianXianShu = 3;
+  d.m_nKeDongBian = 2;
+  CBase_SGT c;
+  DrawHuaMianXian(&d, &c, 0, 0);
+  int n = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) n += e->m_nColor == 1;
+  return n;
+}
+
+TEST(SlopeSketch, MovableEdgeOfTheGivenSurfaceFollowsTheResidualTarget) {
+  // The edge is marked by the residual target whatever the calculation target:
+  // a given polyline of a safety-factor item shows it too.
+  const struct {
+    int target, residualTarget, lines;
+  } cases[] = {{1, 1, 2}, {1, 2, 2}, {0, 1, 2}, {0, 2, 2}, {1, 0, 0}, {1, 3, 0}, {0, 0, 0}, {0, 3, 0}};
+  for (const auto& k : cases)
+    EXPECT_EQ(MovableEdgeLines(k.target, k.residualTarget), k.lines)
+        << "target " << k.target << ", residual target " << k.residualTarget;
+}
+
+// Lines of one colour in a drawing, and the leftmost x they reach.
+std::pair<int, float> ColourLines(const CBase_SGT& c, int colour) {
+  int n = 0;
+  float left = 1e30f;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == colour) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      ++n;
+      left = std::min({left, l->m_fX1, l->m_fX2});
+    }
+  return {n, left};
+}
+
+TEST(SlopeSketch, WaterLineByCodeAndPeriodAndItsLeftExtension) {
+  // One water segment from (12, 1) to (20, 2): its line, three strokes under
+  // it and the two level extensions are six lines; the outside level is one.
+  auto water = [](int code, int period) {
+    CSlipcalData_DengHou d;
+    d.m_bKaoLvShui = 1;
+    d.m_nGuiFan = code;
+    d.m_nGongQi = period;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = 12.0f, d.m_fShuiXianY0 = 1.0f;
+    d.m_ShuiXian[0].m_fDx = 8.0f, d.m_ShuiXian[0].m_fDy = 1.0f;
+    CBase_SGT c;
+    EXPECT_EQ(DrawShuiXian(&d, &c, 0, 0), 1);
+    return ColourLines(c, 5);
+  };
+  const struct {
+    int code, period, lines;
+  } cases[] = {{0, 1, 6}, {0, 2, 6}, {2, 1, 1}, {2, 2, 7}, {7, 1, 1}, {4, 1, 7}, {5, 2, 6}, {8, 1, 6}};
+  for (const auto& k : cases)
+    EXPECT_EQ(water(k.code, k.period).first, k.lines) << "code " << k.code << ", period " << k.period;
+  // A line starting 12 m in reaches back 12 m, to the origin.
+  EXPECT_FLOAT_EQ(water(0, 2).second, 0.0f);
 }
 
 TEST(SlopeSketch, VeryLongSegmentCostsABoundedDrawing) {
