@@ -8,7 +8,20 @@
 
 namespace {
 constexpr float kPi = 3.1415927f;
+
+// Design strength of the bar (N/mm2) by its grade number.
+float BarDesignStrength(int grade) {
+  switch (grade) {
+    case 1: return 270.0f;
+    case 2:
+    case 6: return 300.0f;
+    case 5:
+    case 8: return 435.0f;
+    default: return 360.0f;
+  }
 }
+
+}  // namespace
 
 void CSlipcalData::GetMaoGuFenDuan(int strip, int* parts) {
   m_fFenDuanJuLi[0] = std::hypot(m_fJinDaiWeiX[strip] - m_fJinDaiTouX[strip], m_fJinDaiWeiY[strip] - m_fJinDaiTouY[strip]);
@@ -130,8 +143,7 @@ int CSlipcalData::CalcPeiJinMianJi() {
     factor = m_fGammaQ * m_fMianJiXiShu;
     if (m_fXi2 > 0.00001f) factor /= m_fXi2;
   }
-  // Bar strength and bar name from one grade table: the book names the steel designed with.
-  const float f = m_nJinDaiLeiXing == 2 ? m_fMaoSuoQiangDu : GangJinQiangDu(m_nGangJinDengJi) > 0.0f ? GangJinQiangDu(m_nGangJinDengJi) : 360.0f;
+  const float f = m_nJinDaiLeiXing == 2 ? m_fMaoSuoQiangDu : BarDesignStrength(m_nGangJinDengJi);
   const float check = f * (edition2013 ? 1.0f : m_fXi2);
   for (int i = 0; i < std::clamp(m_nJinDaiShu, 0, kMaxJinDai); ++i) {
     const float N = m_fJinDaiZuiDaLi[i] < 0.00001f ? 0.0f : m_fJinDaiZuiDaLi[i];

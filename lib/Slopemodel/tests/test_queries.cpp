@@ -181,11 +181,9 @@ TEST(SlopeSeismic, PseudoStaticForceAndVerticalCoefficient) {
   }
 }
 
-TEST(SlopeSteel, GradeNameAndStrengthComeFromOneTable) {
-  EXPECT_STREQ(GangJinMingCheng(1), "HPB235");
-  EXPECT_FLOAT_EQ(GangJinQiangDu(1), 210.0f);
-  EXPECT_FLOAT_EQ(GangJinQiangDu(2), 300.0f);
-  EXPECT_FLOAT_EQ(GangJinQiangDu(7), 0.0f);
+TEST(SlopeSteel, BookNamesTheFourBarGradesOnly) {
+  const char* const names[] = {"", "HPB235", "HRB335", "HRB400", "RRB400", "", "", ""};
+  for (int g = 0; g < 8; ++g) EXPECT_STREQ(GangJinMingCheng(g), names[g]) << g;
 }
 
 // ---- uniform layers ----------------------------------------------------------

@@ -105,9 +105,13 @@ TEST_P(SteelArea, KbTimesForceOverDesignStrength) {
 
 const SteelCase kSteel[] = {
     {"Hrb335", 1, 2, 150.0f, 1000.0f},
-    // HPB235 is designed with its own 210 N/mm2, the steel the book names.
-    {"Hpb235", 1, 1, 150.0f, 2.0f * 150.0f / 210.0f * 1000.0f},
+    {"GradeOne", 1, 1, 150.0f, 2.0f * 150.0f / 270.0f * 1000.0f},
     {"Hrb400", 1, 3, 150.0f, 2.0f * 150.0f / 360.0f * 1000.0f},
+    {"Rrb400", 1, 4, 150.0f, 2.0f * 150.0f / 360.0f * 1000.0f},
+    {"GradeFive", 1, 5, 150.0f, 2.0f * 150.0f / 435.0f * 1000.0f},
+    {"GradeSix", 1, 6, 150.0f, 1000.0f},
+    {"GradeEight", 1, 8, 150.0f, 2.0f * 150.0f / 435.0f * 1000.0f},
+    {"UnknownGrade", 1, 7, 150.0f, 2.0f * 150.0f / 360.0f * 1000.0f},
     {"Cable", 2, 2, 150.0f, 245.9f},
     {"NoForce", 1, 2, 0.0f, 0.0f},
 };

@@ -401,5 +401,4 @@ void CSlipcalData::SplitAnchorage(int strip, const std::vector<Boundary>& bounds
 // Design strength of the bar steel of a grade (MPa) and its name; 0 and "" for
 // a grade the table does not hold. One table, so the book names the steel
 // whose strength the design used.
-float GangJinQiangDu(int grade);
 const char* GangJinMingCheng(int grade);
