@@ -71,6 +71,19 @@ TEST(StripForces, GeotextileTakesItsPerimeterBondAndEndResistance) {
   EXPECT_NEAR(F, 2.0f * 10.0f * 3.0f / 1.4f + 5.0f, 1e-3f);
 }
 
+// The bond of the stretch ending at s lies in the part that holds s; past the
+// last part there is none.
+TEST(StripForces, PartialBondTakesThePartThatHoldsTheEnd) {
+  CSlipcalData_DengHou d = Anchored();
+  d.m_fFenDuanJuLi[0] = 4, d.m_fFenDuanJuLi[1] = 8;
+  d.m_fFenDuanQiangDu[0] = 100, d.m_fFenDuanQiangDu[1] = 50, d.m_fFenDuanQiangDu[2] = 0;
+  const float unit = d.GetMaoGuXiShu() * 0.15f * 3.1415927f;
+  struct Case {
+    float s, bond;
+  } cases[] = {{3.0f, unit * 100 * 3}, {6.0f, unit * 50 * 2}, {9.0f, 0.0f}};
+  for (const Case& c : cases) EXPECT_NEAR(d.GetMaoGuNianJieLi(0, c.s, 2), c.bond, 1e-3f) << c.s;
+}
+
 TEST(StripChecks, SpacingAndHeightReportTheirStrip) {
   CSlipcalData_DengHou d;
   d.m_nJinDaiShu = 2;
