@@ -14,11 +14,11 @@ constexpr float kWideTol = 0.0001f;
 constexpr float kNoWater = -100000.0f;
 constexpr int kMaxGeneralPoints = 197;  // vertices the general lookup walks
 
-// The polyline of the general lookups: (x0 - 1000, y0), (x0, y0), the
+// The polyline of the general lookups: (-1000, y0), (x0, y0), the
 // cumulative end points, (x_last + 1000, y_last).
 template <class Seg>
 void GeneralPolyline(float x0, float y0, const Seg* segs, int n, std::vector<float>& xs, std::vector<float>& ys) {
-  xs.assign(1, x0 - 1000.0f);
+  xs.assign(1, -1000.0f);
   ys.assign(1, y0);
   xs.push_back(x0);
   ys.push_back(y0);

@@ -95,6 +95,23 @@ TEST(SlopeGeometry, WaterLineHeightAndCrossingsLiveOnlyWhilePrepared) {
   EXPECT_TRUE(g_ShuiMianJiaoDian.empty());
 }
 
+// Unprepared, the water height comes from one line for every water line: it
+// runs level from x = -1000 to the line's start, and nothing lies beyond.
+TEST(SlopeGeometry, UnpreparedWaterLineRunsFromMinusThousand) {
+  CSlipcalData_DengHou d;
+  d.m_bKaoLvShui = 1;
+  d.m_fShuiXianX0 = -5.0f;
+  d.m_fShuiXianY0 = 2.0f;
+  struct Case {
+    float x, y;
+  } cases[] = {{-999.0f, 2.0f}, {-1000.0f, 2.0f}, {-1003.0f, 0.0f}};
+  for (int sel = 0; sel < 2; ++sel) {
+    d.m_nShuiXianSel = sel;
+    d.m_fShuiXianQianX0 = -5.0f, d.m_fShuiXianQianY0 = 2.0f;
+    for (const Case& c : cases) EXPECT_NEAR(d.Get_ShuiWeiXian_Y(c.x, 0), c.y, 1e-4f) << sel << " at " << c.x;
+  }
+}
+
 // A water line that falls and rises again: its box is set by the lowest
 // vertex inside and by the 300 m runs on either side, for whichever line the
 // selector names.
