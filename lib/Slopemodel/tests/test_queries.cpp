@@ -165,6 +165,7 @@ struct AccelCase {
   const char* name;
   int kind;
   float h, H, factor;
+  float bottom = 1.0f;
 };
 
 class Acceleration : public ::testing::TestWithParam<AccelCase> {};
@@ -173,6 +174,7 @@ TEST_P(Acceleration, DistributionOverTheHeight) {
   const AccelCase& c = GetParam();
   CSlipcalData_DengHou d;
   d.m_nJiaSuDuFenBu = c.kind;
+  d.m_fJiaSuDuDi = c.bottom;
   EXPECT_NEAR(d.GetJiaSuDuXiShu(c.h, c.H), c.factor, 1e-4f);
 }
 
@@ -180,8 +182,9 @@ const AccelCase kAccel[] = {
     {"Rectangle", 0, 5, 10, 1.0f},         {"TrapezoidMiddle", 1, 5, 10, 1.5f},
     {"PolygonLow", 2, 3, 10, 1.1667f},     {"PolygonHigh", 2, 8, 10, 1.6667f},
     {"AboveTop", 2, 12, 10, 2.0f},         {"BelowToe", 1, -1, 10, 1.0f},
-    // A flat slope has no height to spread over: a uniform acceleration.
-    {"FlatSlopeTrapezoid", 1, 0.5f, 0.0f, 1.0f}, {"FlatSlopePolygon", 2, 0.0f, 0.0f, 1.0f},
+    // A slope without height: above it the top value, at its toe the foot value.
+    {"FlatSlopeTrapezoidAbove", 1, 0.5f, 0.0f, 2.0f}, {"FlatSlopePolygonAbove", 2, 0.5f, 0.0f, 2.0f},
+    {"FlatSlopeTrapezoidToe", 1, 0.0f, 0.0f, 0.6f, 0.6f}, {"FlatSlopePolygonToe", 2, 0.0f, 0.0f, 0.6f, 0.6f},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, Acceleration, ::testing::ValuesIn(kAccel),
                          [](const auto& info) { return std::string(info.param.name); });
