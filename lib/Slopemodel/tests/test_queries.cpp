@@ -1269,6 +1269,36 @@ TEST(SliceLoads, SurchargeOverTheSliceAndItsDirection) {
   EXPECT_NEAR(fy, 0.05f, 1e-4f);
 }
 
+// A surcharge on a vertical face at the slice's side acts whole on the slice:
+// its seismic force takes the distribution factor at the slice's mid base and
+// its share along the circle's tangent at the slice's ground.
+TEST(SliceLoads, SurchargeOnAFaceAtTheSliceSide) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 3;
+  d.m_PoXian[0].m_fDx = 5, d.m_PoXian[0].m_fDy = 0;
+  d.m_PoXian[1].m_fDx = 0, d.m_PoXian[1].m_fDy = 5;  // a face from (5, 0) to (5, 5)
+  d.m_PoXian[2].m_fDx = 10, d.m_PoXian[2].m_fDy = 0;
+  for (CWDPoXian& s : d.m_PoXian) s.m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_nChaoZaiShu = 1;
+  CWDChaoZai& q = d.m_PoXian[1].m_ChaoZai[0];
+  q.m_fJuLi = 1, q.m_fKuanDu = 2, q.m_fQ1 = q.m_fQ2 = 50, q.m_fJiaoDu = 0, q.m_bDiZhenLi = 1, q.m_fGaoDu = 3.2f;
+  d.m_nLieDu = 1, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+  d.m_nJiaSuDuFenBu = 1;  // 1 at the toe to 2 at the 5 m top
+  d.m_fYuanXinY = 8, d.m_fBanJing = 10;
+  float px = 0, py = 0, seismic = 0;
+  d.GetChaoZaiLi(5.0f, 2.0f, 6.0f, 2.0f, &px, &py, &seismic);
+  EXPECT_NEAR(px, 100.0f, 1e-3f);
+  EXPECT_NEAR(py, 0.0f, 1e-3f);
+  // Lever 1.1 m; factor 1.4 at the 2 m mid base; share |8 - 5 - 1.1| / 10.
+  EXPECT_NEAR(seismic, 1.0f * 0.25f * 1.4f * 0.1f * 100.0f * 0.19f, 1e-3f);
+  EXPECT_NEAR(d.m_fChaoZaiLiJu, (5.0f - (1.0f + 1.0f)) * 100.0f, 1e-3f);
+  // A strip of no width is taken over 1 mm, its moment too.
+  q.m_fKuanDu = 0;
+  d.GetChaoZaiLi(5.0f, 2.0f, 6.0f, 2.0f, &px, &py, &seismic);
+  EXPECT_NEAR(px, 0.05f, 1e-5f);
+  EXPECT_NEAR(d.m_fChaoZaiLiJu, (5.0f - (0.0005f + 1.0f)) * px, 2e-6f);
+}
+
 TEST(SliceLoads, WaterOnTheBaseSeepageAndPorePressure) {
   CSlipcalData_DengHou d;
   d.m_bKaoLvShui = 1;
