@@ -957,6 +957,25 @@ TEST(SlopeGeometry, ShallowCircleByTheDepthItCuts) {
   }
 }
 
+// A circle that passes within 0.5 mm of a vertex: the depth check takes the
+// ground's crossings to 0.1 mm, so that vertex is not both its entry and its
+// exit; the circle leaves the ground at the crest and cuts more than 2 m deep.
+TEST(SlopeGeometry, ShallowCheckDoesNotExitAtTheVertexItEnteredBy) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 3;
+  const float seg[][2] = {{10, 4}, {7, 8}, {1, 1}};
+  for (int i = 0; i < 3; ++i) d.m_PoXian[i].m_fDx = seg[i][0], d.m_PoXian[i].m_fDy = seg[i][1];
+  const float cx = 7.982377f, cy = 14.814867f, r = 11.001575f;
+  const struct {
+    float least;
+    int shallow;
+  } cases[] = {{0.5f, 0}, {2.0f, 0}, {3.0f, 1}};
+  for (const auto& c : cases) {
+    d.m_fZuiXiaoShiGao = c.least;
+    EXPECT_EQ(d.IsYuanHuTaiQian(cx, cy, r), c.shallow) << c.least;
+  }
+}
+
 TEST(SlopeGeometry, SlicesDivideWhereTheWaterChanges) {
   CSlipcalData_DengHou d;
   ToeRiseCrest(d);
