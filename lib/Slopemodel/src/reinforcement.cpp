@@ -82,10 +82,10 @@ float CSlipcalData::GetJinDaiLi(int strip, float xc, float yc, float xe, float y
   s.m_fKangBaLi = R;
   s.m_fKangLaLiJiSuan = s.m_fKangLaLi;
   float F = std::min(R, s.m_fKangLaLi);
-  // The design sizes the bar to what the anchorage holds; the design's end
-  // writes the bar it settled on over this working value.
+  // The design takes the tensile resistance the anchorage calls for; the
+  // user's own value stays as entered.
   if (m_nJinDaiLeiXing != 0 && m_nMuBiao == 2 && R > s.m_fKangLaLi) {
-    s.m_fKangLaLi = R;
+    s.m_fKangLaLiJiSuan = R;
     F = R;
   }
   m_fJinDaiZuiDaLi[strip] = std::max(m_fJinDaiZuiDaLi[strip], F);

@@ -38,15 +38,13 @@ TEST(StripForces, PullOutOfTheAnchorageBeyondTheSurfaceAgainstTheBar) {
   EXPECT_NEAR(R, 242.35f, 0.01f);
   EXPECT_FLOAT_EQ(F, 100.0f);  // the bar governs
 
-  // The anchor design raises the bar to what the anchorage holds; the
-  // crossing records the bar it met, the next one meets the raised bar.
+  // The anchor design raises the bar to what the anchorage holds, in the
+  // result only: the entered resistance is what the item keeps.
   d.m_nMuBiao = 2;
   EXPECT_NEAR(d.GetJinDaiLi(0, xc, yc, xe, ye), R, 0.05f);
-  EXPECT_NEAR(d.m_JinDai[0].m_fKangLaLi, R, 0.05f);
-  EXPECT_FLOAT_EQ(d.m_JinDai[0].m_fKangLaLiJiSuan, 100.0f);
-  EXPECT_NEAR(d.m_fJinDaiZuiDaLi[0], R, 0.05f);
-  EXPECT_NEAR(d.GetJinDaiLi(0, xc, yc, xe, ye), R, 0.05f);
+  EXPECT_FLOAT_EQ(d.m_JinDai[0].m_fKangLaLi, 100.0f);
   EXPECT_NEAR(d.m_JinDai[0].m_fKangLaLiJiSuan, R, 0.05f);
+  EXPECT_NEAR(d.m_fJinDaiZuiDaLi[0], R, 0.05f);
 
   // No spacing, no force per metre; a start above the ground, none either.
   d.m_JinDai[0].m_fJianJu = 0.0f;
