@@ -14,11 +14,11 @@ constexpr float kWideTol = 0.0001f;
 constexpr float kNoWater = -100000.0f;
 constexpr int kMaxGeneralPoints = 197;  // vertices the general lookup walks
 
-// The polyline of the general lookups: (x0 - 1000, y0), (x0, y0), the
+// The polyline of the general lookups: (-1000, y0), (x0, y0), the
 // cumulative end points, (x_last + 1000, y_last).
 template <class Seg>
 void GeneralPolyline(float x0, float y0, const Seg* segs, int n, std::vector<float>& xs, std::vector<float>& ys) {
-  xs.assign(1, x0 - 1000.0f);
+  xs.assign(1, -1000.0f);
   ys.assign(1, y0);
   xs.push_back(x0);
   ys.push_back(y0);
@@ -313,10 +313,10 @@ void CSlipcalData::AppendWaterCrossings(std::vector<float>& out, bool withDrawdo
 float CSlipcalData::GetJiaSuDuXiShu(float h, float H) const {
   if (m_nJiaSuDuFenBu == 0 || h < 0.0f) return 1.0f;
   const float T = m_fJiaSuDuDing, B = m_fJiaSuDuDi;
-  // A flat or falling slope has no height to distribute over: the factor of
-  // a uniform acceleration applies.
-  if (H <= kTol) return 1.0f;
   if (h > H) return T;
+  // A slope without height has only its toe: the distribution's foot value,
+  // where the ratio h/H would be 0/0.
+  if (H <= 0.0f) return B;
   if (m_nJiaSuDuFenBu == 1) return B + h * (T - B) / H;
   const float Hm = (T - 1.0f) / 3.0f + B;
   if (h - 0.6f * H >= kTol) return Hm + (T - Hm) * (h - 0.6f * H) / (0.4f * H);

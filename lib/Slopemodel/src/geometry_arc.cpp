@@ -42,6 +42,11 @@ float CSlipcalData::GetShuiYaLi(float x1, float y1, float x2, float y2) const {
 }
 
 int CSlipcalData::GetArcEntryExit(float cx, float cy, float r, float* x1, float* y1, float* x2, float* y2) const {
+  return ArcEntryExit(cx, cy, r, 0.001f, x1, y1, x2, y2);
+}
+
+int CSlipcalData::ArcEntryExit(float cx, float cy, float r, float tol, float* x1, float* y1, float* x2,
+                               float* y2) const {
   std::vector<Pt> pts{{-1000.0f, 0.0f}, {0.0f, 0.0f}};
   const int n = std::clamp(m_nPoXianShu, 0, kMaxSegments);
   float x = 0.0f, y = 0.0f;
@@ -57,7 +62,7 @@ int CSlipcalData::GetArcEntryExit(float cx, float cy, float r, float* x1, float*
   for (size_t i = 0; i + 1 < pts.size(); ++i) {
     Pt a{0, 0}, b{0, 0};
     int m = JH_GetInterPoint_Circle_LineSection(cx, cy, r, pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, a.x, a.y,
-                                                b.x, b.y, 0.001f);
+                                                b.x, b.y, tol);
     if (m == 2 && b.x < a.x) std::swap(a, b);
     if (m == 2 && std::fabs(a.x - b.x) <= kSame) {
       m = 1;  // one crossing counted twice

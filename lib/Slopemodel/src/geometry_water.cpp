@@ -85,7 +85,7 @@ int CSlipcalData::IsYuanHuTaiQian(float cx, float cy, float r) const {
   if (m_fZuiXiaoShiGao < 0.001f) return 0;
   float xa, ya, xb, yb;
   // A circle that never leaves the ground cuts nothing off: it is no slip.
-  if (!GetArcEntryExit(cx, cy, r, &xa, &ya, &xb, &yb)) return 1;
+  if (!ArcEntryExit(cx, cy, r, 0.0001f, &xa, &ya, &xb, &yb)) return 1;
   const float xEnd = cx + r;
   if (yb > cy + kTol) {
     // Above its centre the slip surface goes straight up at the circle's side.

@@ -8,7 +8,20 @@
 
 namespace {
 constexpr float kPi = 3.1415927f;
+
+// Design strength of the bar (N/mm2) by its grade number.
+float BarDesignStrength(int grade) {
+  switch (grade) {
+    case 1: return 270.0f;
+    case 2:
+    case 6: return 300.0f;
+    case 5:
+    case 8: return 435.0f;
+    default: return 360.0f;
+  }
 }
+
+}  // namespace
 
 // The soil kinds split the anchorage by their layers or regions; without soil there is nothing to split by.
 void CSlipcalData::GetMaoGuFenDuan(int, int*) {}
@@ -30,25 +43,26 @@ float CSlipcalData::GetMaoGuNianJieLi(int strip, float s, int parts) const {
   float c = 0.0f;
   int i = 0;
   while (i < parts && m_fFenDuanJuLi[i] < s) c = m_fFenDuanJuLi[i++];
-  i = std::min(i, std::max(parts - 1, 0));
+  // Beyond the last part the cleared arrays hold no bond.
+  i = std::min(i, kMaxFenDuan - 1);
   return GetMaoGuXiShu() * m_JinDai[strip].m_fMaoGuZhiJing * GetZhouChangXiShu() * m_fFenDuanQiangDu[i] * (s - c);
 }
 
 float CSlipcalData::GetMaoGuKangBaLi(int strip, float xc, float yc, float xe, float ye) {
   CalcJinDaiDuanDian();
+  std::fill(std::begin(m_fFenDuanJuLi), std::end(m_fFenDuanJuLi), 0.0f);
+  std::fill(std::begin(m_fFenDuanQiangDu), std::end(m_fFenDuanQiangDu), 0.0f);
   int parts = 0;
   GetMaoGuFenDuan(strip, &parts);
-  const float unit = GetZhouChangXiShu() * m_JinDai[strip].m_fMaoGuZhiJing * GetMaoGuXiShu();
+  const float perimeter = GetZhouChangXiShu() * m_JinDai[strip].m_fMaoGuZhiJing, bond = GetMaoGuXiShu();
+  auto part = [&](int k) {
+    const float start = k ? m_fFenDuanJuLi[k - 1] : 0.0f;
+    return (m_fFenDuanJuLi[k] - start) * perimeter * bond * m_fFenDuanQiangDu[k];
+  };
   float all = 0.0f, before = 0.0f;
-  for (int k = 0; k < parts; ++k) {
-    const float start = k ? m_fFenDuanJuLi[k - 1] : 0.0f;
-    all += (m_fFenDuanJuLi[k] - start) * unit * m_fFenDuanQiangDu[k];
-  }
+  for (int k = 0; k < parts; ++k) all += part(k);
   const float l = m_JinDai[strip].m_fZongChang - std::min(std::hypot(xe - xc, ye - yc), m_JinDai[strip].m_fMaoGuChang);
-  for (int k = 0; k < parts && m_fFenDuanJuLi[k] < l; ++k) {
-    const float start = k ? m_fFenDuanJuLi[k - 1] : 0.0f;
-    before += (m_fFenDuanJuLi[k] - start) * unit * m_fFenDuanQiangDu[k];
-  }
+  for (int k = 0; k < parts && m_fFenDuanJuLi[k] < l; ++k) before += part(k);
   return all - before - GetMaoGuNianJieLi(strip, l, parts);
 }
 
@@ -127,8 +141,7 @@ int CSlipcalData::CalcPeiJinMianJi() {
     factor = m_fGammaQ * m_fMianJiXiShu;
     if (m_fXi2 > 0.00001f) factor /= m_fXi2;
   }
-  // Bar strength and bar name from one grade table: the book names the steel designed with.
-  const float f = m_nJinDaiLeiXing == 2 ? m_fMaoSuoQiangDu : GangJinQiangDu(m_nGangJinDengJi) > 0.0f ? GangJinQiangDu(m_nGangJinDengJi) : 360.0f;
+  const float f = m_nJinDaiLeiXing == 2 ? m_fMaoSuoQiangDu : BarDesignStrength(m_nGangJinDengJi);
   const float check = f * (edition2013 ? 1.0f : m_fXi2);
   for (int i = 0; i < std::clamp(m_nJinDaiShu, 0, kMaxJinDai); ++i) {
     const float N = m_fJinDaiZuiDaLi[i] < 0.00001f ? 0.0f : m_fJinDaiZuiDaLi[i];

@@ -50,10 +50,13 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
   const bool quake = m_nLieDu > 0 && m_nMuBiao == 0 && m_nHuaMian == 0;
   const int lie = std::clamp(m_nLieDu, 1, 5) - 1;
   const float H = GetMaxSurfaceY();
-  auto quakeOf = [&](float fx, float fy, float h, float lever) {
-    float f = GetDiZhenLi(m_fDZZhongYao, m_fDZZongHe, GetJiaSuDuXiShu(h, H), m_fDZXiShu[lie], std::hypot(fx, fy),
-                          m_fDZAlphaW[lie]);
-    if (m_fBanJing > kTol) f *= std::fabs(m_fYuanXinY - h - lever) / m_fBanJing;
+  // The share along the circle's tangent is taken at the slice's ground,
+  // whatever height the distribution factor is read at.
+  auto groundMid = [&] { return 0.5f * (Get_XsY(x1, 1) + Get_XsY(x2, 0)); };
+  auto quakeOf = [&](float fx, float fy, float hFactor, float yg, float lever) {
+    float f = GetDiZhenLi(m_fDZZhongYao, m_fDZZongHe, GetJiaSuDuXiShu(hFactor, H), m_fDZXiShu[lie],
+                          std::hypot(fx, fy), m_fDZAlphaW[lie]);
+    if (m_fBanJing > kTol) f *= std::fabs(m_fYuanXinY - yg - lever) / m_fBanJing;
     return f;
   };
   float X0 = 0.0f, Y0 = 0.0f;
@@ -82,13 +85,13 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
         return (x - X0) / s.m_fDx * L;
       };
       const float s1 = along(x1), s2 = along(x2);
-      const float yg = 0.5f * (Get_XsY(x1, 1) + Get_XsY(x2, 0));
+      const float yg = groundMid();
       for (int k = 0; k < nq; ++k) {
         float fx = 0.0f, fy = 0.0f, lever = 0.0f;
         GetChaoZaiDuanLi(L, s.m_ChaoZai[k], s1, s2, &fx, &fy, &lever);
         *px += fx;
         *py += fy;
-        if (quake && s.m_ChaoZai[k].m_bDiZhenLi) *seismic += quakeOf(fx, fy, yg, lever);
+        if (quake && s.m_ChaoZai[k].m_bDiZhenLi) *seismic += quakeOf(fx, fy, yg, yg, lever);
       }
     } else if ((s.m_fDy > 0.0f && std::fabs(X0 - x1) < 0.0001f && std::fabs(s.m_fDx) < 0.0001f) ||
                (s.m_fDy < 0.0f && std::fabs(X0 - x2) < 0.0001f && std::fabs(s.m_fDx) < 0.0001f)) {
@@ -100,8 +103,9 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
         GetChaoZaiDuanLi(L, q, 0.0f, L, &fx, &fy, &lever);
         *px += fx;
         *py += fy;
-        m_fChaoZaiLiJu += (L - (std::min(q.m_fKuanDu, L) / 2 + q.m_fJuLi)) * fx;
-        if (quake && q.m_bDiZhenLi) *seismic += quakeOf(fx, fy, 0.5f * (y1 + y2), lever);
+        const float w = std::max(std::min(q.m_fKuanDu, L), 0.001f);  // the width the forces were taken over
+        m_fChaoZaiLiJu += (L - (w / 2 + q.m_fJuLi)) * fx;
+        if (quake && q.m_bDiZhenLi) *seismic += quakeOf(fx, fy, 0.5f * (y1 + y2), groundMid(), lever);
       }
     }
     X0 = X1;

@@ -14,14 +14,10 @@ namespace {
 struct GradeRow {
   int grade;
   const char* name;
-  float fy;  // design tensile strength (MPa)
 };
 
-// Bar grades of the anchor design with their design strengths.
-constexpr GradeRow kGrades[] = {
-    {1, "HPB235", 210.0f}, {2, "HRB335", 300.0f}, {3, "HRB400", 360.0f},
-    {4, "RRB400", 360.0f}, {5, "HPB300", 270.0f}, {6, "HRB500", 435.0f}, {8, "HRBF400", 360.0f},
-};
+// The bar grades the book names.
+constexpr GradeRow kGrades[] = {{1, "HPB235"}, {2, "HRB335"}, {3, "HRB400"}, {4, "RRB400"}};
 
 const GradeRow* FindGrade(int grade) {
   for (const GradeRow& r : kGrades)
@@ -30,11 +26,6 @@ const GradeRow* FindGrade(int grade) {
 }
 
 }  // namespace
-
-float GangJinQiangDu(int grade) {
-  const GradeRow* r = FindGrade(grade);
-  return r ? r->fy : 0.0f;
-}
 
 const char* GangJinMingCheng(int grade) {
   const GradeRow* r = FindGrade(grade);

@@ -95,6 +95,23 @@ TEST(SlopeGeometry, WaterLineHeightAndCrossingsLiveOnlyWhilePrepared) {
   EXPECT_TRUE(g_ShuiMianJiaoDian.empty());
 }
 
+// Unprepared, the water height comes from one line for every water line: it
+// runs level from x = -1000 to the line's start, and nothing lies beyond.
+TEST(SlopeGeometry, UnpreparedWaterLineRunsFromMinusThousand) {
+  CSlipcalData_DengHou d;
+  d.m_bKaoLvShui = 1;
+  d.m_fShuiXianX0 = -5.0f;
+  d.m_fShuiXianY0 = 2.0f;
+  struct Case {
+    float x, y;
+  } cases[] = {{-999.0f, 2.0f}, {-1000.0f, 2.0f}, {-1003.0f, 0.0f}};
+  for (int sel = 0; sel < 2; ++sel) {
+    d.m_nShuiXianSel = sel;
+    d.m_fShuiXianQianX0 = -5.0f, d.m_fShuiXianQianY0 = 2.0f;
+    for (const Case& c : cases) EXPECT_NEAR(d.Get_ShuiWeiXian_Y(c.x, 0), c.y, 1e-4f) << sel << " at " << c.x;
+  }
+}
+
 // A water line that falls and rises again: its box is set by the lowest
 // vertex inside and by the 300 m runs on either side, for whichever line the
 // selector names.
@@ -148,6 +165,7 @@ struct AccelCase {
   const char* name;
   int kind;
   float h, H, factor;
+  float bottom = 1.0f;
 };
 
 class Acceleration : public ::testing::TestWithParam<AccelCase> {};
@@ -156,6 +174,7 @@ TEST_P(Acceleration, DistributionOverTheHeight) {
   const AccelCase& c = GetParam();
   CSlipcalData_DengHou d;
   d.m_nJiaSuDuFenBu = c.kind;
+  d.m_fJiaSuDuDi = c.bottom;
   EXPECT_NEAR(d.GetJiaSuDuXiShu(c.h, c.H), c.factor, 1e-4f);
 }
 
@@ -163,8 +182,9 @@ const AccelCase kAccel[] = {
     {"Rectangle", 0, 5, 10, 1.0f},         {"TrapezoidMiddle", 1, 5, 10, 1.5f},
     {"PolygonLow", 2, 3, 10, 1.1667f},     {"PolygonHigh", 2, 8, 10, 1.6667f},
     {"AboveTop", 2, 12, 10, 2.0f},         {"BelowToe", 1, -1, 10, 1.0f},
-    // A flat slope has no height to spread over: a uniform acceleration.
-    {"FlatSlopeTrapezoid", 1, 0.5f, 0.0f, 1.0f}, {"FlatSlopePolygon", 2, 0.0f, 0.0f, 1.0f},
+    // A slope without height: above it the top value, at its toe the foot value.
+    {"FlatSlopeTrapezoidAbove", 1, 0.5f, 0.0f, 2.0f}, {"FlatSlopePolygonAbove", 2, 0.5f, 0.0f, 2.0f},
+    {"FlatSlopeTrapezoidToe", 1, 0.0f, 0.0f, 0.6f, 0.6f}, {"FlatSlopePolygonToe", 2, 0.0f, 0.0f, 0.6f, 0.6f},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, Acceleration, ::testing::ValuesIn(kAccel),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -181,11 +201,9 @@ TEST(SlopeSeismic, PseudoStaticForceAndVerticalCoefficient) {
   }
 }
 
-TEST(SlopeSteel, GradeNameAndStrengthComeFromOneTable) {
-  EXPECT_STREQ(GangJinMingCheng(1), "HPB235");
-  EXPECT_FLOAT_EQ(GangJinQiangDu(1), 210.0f);
-  EXPECT_FLOAT_EQ(GangJinQiangDu(2), 300.0f);
-  EXPECT_FLOAT_EQ(GangJinQiangDu(7), 0.0f);
+TEST(SlopeSteel, BookNamesTheFourBarGradesOnly) {
+  const char* const names[] = {"", "HPB235", "HRB335", "HRB400", "RRB400", "", "", ""};
+  for (int g = 0; g < 8; ++g) EXPECT_STREQ(GangJinMingCheng(g), names[g]) << g;
 }
 
 // ---- uniform layers ----------------------------------------------------------
@@ -1003,6 +1021,25 @@ TEST(SlopeGeometry, ShallowCircleByTheDepthItCuts) {
   }
 }
 
+// A circle that passes within 0.5 mm of a vertex: the depth check takes the
+// ground's crossings to 0.1 mm, so that vertex is not both its entry and its
+// exit; the circle leaves the ground at the crest and cuts more than 2 m deep.
+TEST(SlopeGeometry, ShallowCheckDoesNotExitAtTheVertexItEnteredBy) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 3;
+  const float seg[][2] = {{10, 4}, {7, 8}, {1, 1}};
+  for (int i = 0; i < 3; ++i) d.m_PoXian[i].m_fDx = seg[i][0], d.m_PoXian[i].m_fDy = seg[i][1];
+  const float cx = 7.982377f, cy = 14.814867f, r = 11.001575f;
+  const struct {
+    float least;
+    int shallow;
+  } cases[] = {{0.5f, 0}, {2.0f, 0}, {3.0f, 1}};
+  for (const auto& c : cases) {
+    d.m_fZuiXiaoShiGao = c.least;
+    EXPECT_EQ(d.IsYuanHuTaiQian(cx, cy, r), c.shallow) << c.least;
+  }
+}
+
 TEST(SlopeGeometry, SlicesDivideWhereTheWaterChanges) {
   CSlipcalData_DengHou d;
   ToeRiseCrest(d);
@@ -1313,6 +1350,36 @@ TEST(SliceLoads, SurchargeOverTheSliceAndItsDirection) {
   fy = 0;
   d.GetChaoZaiDuanLi(10.0f, q, 0.0f, 10.0f, &fx, &fy, &lever);
   EXPECT_NEAR(fy, 0.05f, 1e-4f);
+}
+
+// A surcharge on a vertical face at the slice's side acts whole on the slice:
+// its seismic force takes the distribution factor at the slice's mid base and
+// its share along the circle's tangent at the slice's ground.
+TEST(SliceLoads, SurchargeOnAFaceAtTheSliceSide) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 3;
+  d.m_PoXian[0].m_fDx = 5, d.m_PoXian[0].m_fDy = 0;
+  d.m_PoXian[1].m_fDx = 0, d.m_PoXian[1].m_fDy = 5;  // a face from (5, 0) to (5, 5)
+  d.m_PoXian[2].m_fDx = 10, d.m_PoXian[2].m_fDy = 0;
+  for (CWDPoXian& s : d.m_PoXian) s.m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_nChaoZaiShu = 1;
+  CWDChaoZai& q = d.m_PoXian[1].m_ChaoZai[0];
+  q.m_fJuLi = 1, q.m_fKuanDu = 2, q.m_fQ1 = q.m_fQ2 = 50, q.m_fJiaoDu = 0, q.m_bDiZhenLi = 1, q.m_fGaoDu = 3.2f;
+  d.m_nLieDu = 1, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+  d.m_nJiaSuDuFenBu = 1;  // 1 at the toe to 2 at the 5 m top
+  d.m_fYuanXinY = 8, d.m_fBanJing = 10;
+  float px = 0, py = 0, seismic = 0;
+  d.GetChaoZaiLi(5.0f, 2.0f, 6.0f, 2.0f, &px, &py, &seismic);
+  EXPECT_NEAR(px, 100.0f, 1e-3f);
+  EXPECT_NEAR(py, 0.0f, 1e-3f);
+  // Lever 1.1 m; factor 1.4 at the 2 m mid base; share |8 - 5 - 1.1| / 10.
+  EXPECT_NEAR(seismic, 1.0f * 0.25f * 1.4f * 0.1f * 100.0f * 0.19f, 1e-3f);
+  EXPECT_NEAR(d.m_fChaoZaiLiJu, (5.0f - (1.0f + 1.0f)) * 100.0f, 1e-3f);
+  // A strip of no width is taken over 1 mm, its moment too.
+  q.m_fKuanDu = 0;
+  d.GetChaoZaiLi(5.0f, 2.0f, 6.0f, 2.0f, &px, &py, &seismic);
+  EXPECT_NEAR(px, 0.05f, 1e-5f);
+  EXPECT_NEAR(d.m_fChaoZaiLiJu, (5.0f - (0.0005f + 1.0f)) * px, 2e-6f);
 }
 
 TEST(SliceLoads, WaterOnTheBaseSeepageAndPorePressure) {

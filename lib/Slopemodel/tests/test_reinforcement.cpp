@@ -82,6 +82,19 @@ TEST(StripForces, WithoutSoilTheAnchorageHasNoParts) {
   EXPECT_EQ(bare.m_fFenDuanQiangDu[0], -2.0f);
 }
 
+// The bond of the stretch ending at s lies in the part that holds s; past the
+// last part there is none.
+TEST(StripForces, PartialBondTakesThePartThatHoldsTheEnd) {
+  CSlipcalData_DengHou d = Anchored();
+  d.m_fFenDuanJuLi[0] = 4, d.m_fFenDuanJuLi[1] = 8;
+  d.m_fFenDuanQiangDu[0] = 100, d.m_fFenDuanQiangDu[1] = 50, d.m_fFenDuanQiangDu[2] = 0;
+  const float unit = d.GetMaoGuXiShu() * 0.15f * 3.1415927f;
+  struct Case {
+    float s, bond;
+  } cases[] = {{3.0f, unit * 100 * 3}, {6.0f, unit * 50 * 2}, {9.0f, 0.0f}};
+  for (const Case& c : cases) EXPECT_NEAR(d.GetMaoGuNianJieLi(0, c.s, 2), c.bond, 1e-3f) << c.s;
+}
+
 TEST(StripChecks, SpacingAndHeightReportTheirStrip) {
   CSlipcalData_DengHou d;
   d.m_nJinDaiShu = 2;
@@ -118,9 +131,13 @@ TEST_P(SteelArea, KbTimesForceOverDesignStrength) {
 
 const SteelCase kSteel[] = {
     {"Hrb335", 1, 2, 150.0f, 1000.0f},
-    // HPB235 is designed with its own 210 N/mm2, the steel the book names.
-    {"Hpb235", 1, 1, 150.0f, 2.0f * 150.0f / 210.0f * 1000.0f},
+    {"GradeOne", 1, 1, 150.0f, 2.0f * 150.0f / 270.0f * 1000.0f},
     {"Hrb400", 1, 3, 150.0f, 2.0f * 150.0f / 360.0f * 1000.0f},
+    {"Rrb400", 1, 4, 150.0f, 2.0f * 150.0f / 360.0f * 1000.0f},
+    {"GradeFive", 1, 5, 150.0f, 2.0f * 150.0f / 435.0f * 1000.0f},
+    {"GradeSix", 1, 6, 150.0f, 1000.0f},
+    {"GradeEight", 1, 8, 150.0f, 2.0f * 150.0f / 435.0f * 1000.0f},
+    {"UnknownGrade", 1, 7, 150.0f, 2.0f * 150.0f / 360.0f * 1000.0f},
     {"Cable", 2, 2, 150.0f, 245.9f},
     {"NoForce", 1, 2, 0.0f, 0.0f},
 };

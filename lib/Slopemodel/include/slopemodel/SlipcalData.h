@@ -235,6 +235,8 @@ class CSlipcalData : public CJsBaseData {
   void OutJiSuanTiaoJian(FILE* fp) const;
   void OutShuiMian(FILE* fp) const;
   void AppendWaterCrossings(std::vector<float>& out, bool withDrawdown = true) const;
+  // Entry and exit of a circle, its crossings with the ground taken to tol.
+  int ArcEntryExit(float cx, float cy, float r, float tol, float* x1, float* y1, float* x2, float* y2) const;
   int ReadSeepageSections(FILE* fp, const int which[4]);
 
  public:
@@ -401,5 +403,4 @@ void CSlipcalData::SplitAnchorage(int strip, const std::vector<Boundary>& bounds
 // Design strength of the bar steel of a grade (MPa) and its name; 0 and "" for
 // a grade the table does not hold. One table, so the book names the steel
 // whose strength the design used.
-float GangJinQiangDu(int grade);
 const char* GangJinMingCheng(int grade);
