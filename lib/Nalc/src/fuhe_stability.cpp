@@ -4,6 +4,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "nalc/fuhe_calc.h"
+#include "nalc/classic.h"
 #include "nalc/slice.h"
 
 namespace nalc {
@@ -220,7 +221,7 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
   return s;
 }
 
-FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
+FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k, CBase_SGT* canvas) {
   CFuHeTDQData w = src;
   w.UpdateInvariants();
   if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
@@ -229,6 +230,8 @@ FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
   }
   float cx = w.m_fCenterX, cy = w.m_fCenterY, r = w.m_fRadius;
   FuHeEngine e(w, k, w.m_fEta, false);
+  e.m_pSGT = canvas;
+  CreateGongKuangTDQData(w, k, &e.m_fFrameX, &e.m_fFrameY);
   // With the fixed circle every target but the given circle takes the critical circle of
   // the stage without its nails, pipes and anchors.
   const int target = w.m_bJiaJin && w.m_nJsType != 2 ? 0 : w.m_nJsType;
@@ -245,10 +248,22 @@ FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
       break;
     }
     default:
-      Critical(w, k, false, w.m_bJiaJin != 0, cx, cy, r);
+      if (w.m_bJiaJin) {
+        Critical(w, k, false, true, cx, cy, r);
+      } else {
+        // The search runs on the engine that draws, as the check's picture takes it.
+        AddNeiBuSlipcalHuaHuPoint(w, k, e);
+        if (e.SearchMinK(cx, cy, r) >= 10000) cx = cy = r = 0;
+      }
       break;
   }
-  return OnCircle(w, k, cx, cy, r, false);
+  FuHeStability s = OnCircle(w, k, cx, cy, r, false);
+  if (canvas) {
+    e.ColourKLabels();
+    // After a search of its own the condition's section comes first, else the wall's.
+    DrawNeiBuSlipcalCheck(e, w, k, target == 0 && !w.m_bJiaJin, target == 3, cx, cy, r);
+  }
+  return s;
 }
 
 int FuHeNeiBuSheJiYanSuan(const CFuHeTDQData& src, int k, FILE* fp) {
