@@ -331,14 +331,15 @@ void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, floa
     std::snprintf(t, sizeof t, "L = %d", MillimetreLabel(len));
     Label(d, ox + k * (n.m_fX + 2 * u), oy + k * (n.m_fY + u), th, -n.m_fAngle, t);
   }
-  // The anchors set above the stage's level, each with its bonded part.
+  // The anchors set above the stage's level, each with its bonded part (the composite
+  // wall outlines it with the line width 1).
   d.SetCurColor(6);
   for (int i = 0; i < w.m_nMaoGanNum && i < 50; ++i) {
     const CMaoGan& m = w.m_MaoGan[i];
     if (m.m_fY < H - depth) break;
     L(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
     d.Draw_Rect_C(k * m.m_fMaoGuLength, k * m.m_nHoleDia / 1000.0f, ox + k * (m.Get_mx() + m.Get_ex()) / 2, oy + k * (m.Get_my() + m.Get_ey()) / 2,
-                  m.m_fAngle, 0);
+                  m.m_fAngle, composite ? 1.0f : 0.0f);
   }
   for (const auto& [pipes, count] : {std::pair{w.m_HuaGuanTop, w.m_nHuaGuanTopNum}, std::pair{w.m_HuaGuanIn, w.m_nHuaGuanInNum}})
     for (int i = 0; i < count && i < 50; ++i) {

@@ -463,6 +463,7 @@ TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
                 1.4f * first.Nk);
   EXPECT_EQ(local.Texts(label).size(), 1u) << label;
 
+  int bonded = 0;
   for (int i = 0; i < r.m_nGKStab; ++i) {
     Drawing stage(dir + r.StageDrawingName(i).GetString());
     const FuHeStability& s = r.m_GK[i].stab;
@@ -473,7 +474,14 @@ TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
     EXPECT_EQ(stage.Texts(radius).size(), 1u) << "stage " << i + 1;
     EXPECT_EQ(stage.Texts("L = ").size(), static_cast<size_t>(w.GetGongKuangNailer(i + 1))) << "stage " << i + 1;
     EXPECT_EQ(stage.Count(DXF_ARC, 2), 1) << "stage " << i + 1;
+    // The anchor's bonded part is outlined with the line width 1.
+    for (DxfEntity* e = stage.d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_POLYLINE && e->m_nColor == 6) {
+        ++bonded;
+        EXPECT_FLOAT_EQ(static_cast<const DxfPolyline*>(e)->m_aVertex[0].startWidth, 1) << "stage " << i + 1;
+      }
   }
+  EXPECT_GE(bonded, 1) << "the anchor is set before the last stage";
 }
 
 TEST(CompositeBaseChecksBook, HeaveSeepageAndUpliftSectionsByTheirCases) {
