@@ -231,7 +231,7 @@ FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k, CBase_SGT* canvas
   float cx = w.m_fCenterX, cy = w.m_fCenterY, r = w.m_fRadius;
   FuHeEngine e(w, k, w.m_fEta, false);
   e.m_pSGT = canvas;
-  CreateGongKuangTDQData(w, k, &e.m_fFrameX, &e.m_fFrameY);
+  if (canvas) CreateGongKuangTDQData(w, k, &e.m_fFrameX, &e.m_fFrameY);
   // With the fixed circle every target but the given circle takes the critical circle of
   // the stage without its nails, pipes and anchors.
   const int target = w.m_bJiaJin && w.m_nJsType != 2 ? 0 : w.m_nJsType;

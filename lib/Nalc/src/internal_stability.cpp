@@ -142,7 +142,7 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n, CBase_SGT* canvas) {
   r.target = Get_k_NeiBuSlipcalSheJi(w, n);
   CTiaoFenFa_Nailer e(w, n);
   e.m_pSGT = canvas;
-  CreateGongKuangTDQData(w, n, &e.m_fFrameX, &e.m_fFrameY);
+  if (canvas) CreateGongKuangTDQData(w, n, &e.m_fFrameX, &e.m_fFrameY);
   float K = 10001, x0 = w.m_fCenterX, y0 = w.m_fCenterY, R = w.m_fRadius;
   if (w.m_bJiaJin) {
     // The reinforced stage is checked on the critical circle of the stage without its
