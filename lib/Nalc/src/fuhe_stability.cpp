@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "nalc/fuhe_calc.h"
@@ -102,6 +103,29 @@ class FuHeEngine : public CTiaoFenFa_Nailer {
     w.GetJSWMZuoBiao(x1, y1, x2, y2);
     if (w.m_bJSWM) member(x1, y1, x2, y2, m_eta[2] * w.m_fJSWMTau * w.m_fJSWMB, parts[2]);
     return parts[0] + parts[1] + parts[2] + parts[3];
+  }
+
+  // The micro-pile row and the curtain are the wall's last bars: drawn whole and with
+  // their parts outside the sliding mass, after the nails, pipes and anchors.
+  void DrawBars(float cx, float cy, float r, float dx, float dy) override {
+    CTiaoFenFa_Nailer::DrawBars(cx, cy, r, dx, dy);
+    CBase_SGT& d = *m_pSGT;
+    const float m0 = SlidingArcStart(cx, cy, r);
+    auto line = [&](const char* colour, float x1, float y1, float x2, float y2) {
+      d.SetCurColor(colour);
+      d.Draw_Line(dx + 1000 * x1, dy + 1000 * y1, dx + 1000 * x2, dy + 1000 * y2);
+    };
+    auto bar = [&](float x1, float y1, float x2, float y2) {
+      line("7", x1, y1, x2, y2);
+      for (const BarPart& q : OutsideParts(x1, y1, x2, y2, cx, cy, r, m0)) line("2", q.ax, q.ay, q.bx, q.by);
+    };
+    d.Push_ENV();
+    float x1, y1, x2, y2;
+    m_f.GetWXZZuoBiao(x1, y1, x2, y2);
+    if (m_f.m_bWXZ) bar(x1, y1, x2, y2);
+    m_f.GetJSWMZuoBiao(x1, y1, x2, y2);
+    if (m_f.m_bJSWM) bar(x1, y1, x2, y2);
+    d.Pop_ENV();
   }
 
  private:
