@@ -34,56 +34,34 @@ void Prepare(DXF& d) {
 }
 }  // namespace
 
-void DrawGround(DXF& d, const CTDQData& w, int k, float dx, float dy, bool water) {
-  const float s = 1000.0f, h = w.GetNailerQiangDepth();
-  const float yb = k > 0 ? h - std::min(w.GetGongKuangDigDepth(k), h) : h - w.m_fDigDepth;
-  const float xb = w.Get_YsX(std::max(yb, 0.0f), 1), crest = w.Get_YsX(h, 0), right = crest + std::max(h, 5.0f);
-  auto L = [&](int c, float x1, float y1, float x2, float y2) { Line(d, c, dx + s * x1, dy + s * y1, dx + s * x2, dy + s * y2); };
-  const float left = -std::max(h * 0.6f, 3.0f);
-  L(7, left, yb, xb, yb);
-  // The slope line above the stage's pit level.
+void Draw_NeiBuSlipcalJianTu(CBase_SGT& d, const CTDQData& w, float ox, float oy) {
+  const float s = 1000.0f, H = w.GetNailerQiangDepth(), bottom = H - w.m_fDigDepth, xTop = w.Get_YsX(H, 0);
+  auto X = [&](float x) { return ox + s * x; };
+  auto Y = [&](float y) { return oy + s * y; };
+  d.Push_ENV();
+  d.SetCurColor("7");
+  d.Draw_TuMianXian(X(-20), Y(bottom), X(0), Y(bottom), 0.03f * H * s);
+  d.Draw_TuMianXian(X(xTop), Y(H), X(20), Y(H), 0.03f * H * s);
+  std::vector<float> xs{X(0)}, ys{Y(0)};
   float x = 0, y = 0;
   for (int i = 0; i < w.m_nPoXianNum; ++i) {
-    const CPoXian& p = w.m_PoXian[i];
-    float x1 = x, y1 = y, x2 = x + p.m_fDx, y2 = y + p.m_fDy;
-    if (y2 > yb) {
-      if (y1 < yb && p.m_fDy > 0) x1 += p.m_fDx * (yb - y1) / p.m_fDy, y1 = yb;
-      L(7, x1, y1, x2, y2);
-    }
-    x = x2, y = y2;
+    x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
+    xs.push_back(X(x)), ys.push_back(Y(y));
   }
-  L(7, crest, h, right, h);
-  // Layers and the water behind the wall.
-  const float bottom = -std::max(h * 0.5f, 3.0f);
-  float yl = h;
+  d.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0, 0);
+  float yl = H;
   for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
     yl -= w.m_TuCengData.m_TuCeng[i].m_fHd;
-    if (yl <= bottom) break;
-    L(8, yl >= yb ? w.Get_YsX(yl, 1) : left, yl, right, yl);
+    d.Draw_Line(X(-20), Y(yl), X(20), Y(yl));
   }
-  const float yw = h - w.m_fWaterDepthOut;
-  if (water && yw > bottom && yw < h) L(5, yw >= yb ? w.Get_YsX(yw, 1) : left, yw, right, yw);
-}
-
-void DrawWall(DXF& d, const CTDQData& w, int k, float dx, float dy) {
-  DrawGround(d, w, k, dx, dy);
-  const float s = 1000.0f;
-  auto L = [&](int c, float x1, float y1, float x2, float y2) { Line(d, c, dx + s * x1, dy + s * y1, dx + s * x2, dy + s * y2); };
-  const int nn = k > 0 ? w.GetGongKuangNailer(k) : w.m_nNailerNum;
-  for (int i = 0; i < nn; ++i) {
-    const CNailer& n = w.m_Nailer[i];
-    const float len = w.m_bSheJi ? std::max(n.m_fCalLength, n.m_fLength) : n.m_fLength;
-    L(1, n.m_fX, n.m_fY, n.Get_ex(len), n.Get_ey(len));
+  if (w.m_bWithPile) d.Draw_Pline(X(0), Y(-w.m_fPileBottomDepth), X(0), Y(0), 10, 10);
+  if (w.m_bJiaGu) {
+    const float t = w.m_JiaGuTu.m_fHd, wd = w.m_fJiaGuWidth;
+    d.Draw_Line(X(0), Y(bottom), X(0), Y(bottom - t));
+    d.Draw_Line(X(-wd), Y(bottom - t), X(0), Y(bottom - t));
+    d.Draw_Line(X(-wd), Y(bottom - t), X(-wd), Y(bottom));
   }
-  const int na = k > 0 ? w.GetGongKuangMaoGan(k) : w.m_nMaoGanNum;
-  for (int i = 0; i < na; ++i) L(6, w.m_MaoGan[i].m_fX, w.m_MaoGan[i].m_fY, w.m_MaoGan[i].Get_ex(), w.m_MaoGan[i].Get_ey());
-  if (const auto* f = dynamic_cast<const CFuHeTDQData*>(&w)) {
-    float x1, y1, x2, y2;
-    f->GetJSWMZuoBiao(x1, y1, x2, y2);
-    if (f->m_bJSWM) L(152, x1, y1, x2, y2);
-    f->GetWXZZuoBiao(x1, y1, x2, y2);
-    if (f->m_bWXZ) L(212, x1, y1, x2, y2);
-  }
+  d.Pop_ENV();
 }
 
 namespace {
@@ -258,29 +236,6 @@ int Draw_JianTu(CTDQData& w, const char* path) {
 }
 
 namespace {
-void DrawCircle(DXF& d, const CTDQData& w, const StageCircle& c, float dx) {
-  DrawWall(d, w, c.k, dx, 0);
-  if (c.R > 0 && c.K < 10000) {
-    // The slip arc below the centre, where it cuts the soil.
-    auto* a = new DxfArc;
-    a->m_strLayer = "WALL";
-    a->m_nColor = 2;
-    a->m_fCX = dx + 1000.0f * c.x0, a->m_fCY = 1000.0f * c.y0, a->m_fR = 1000.0f * c.R;
-    a->m_fA1 = 180, a->m_fA2 = 360;
-    d.AppendEntity(a);
-  }
-  char t[64];
-  std::snprintf(t, sizeof t, "工况%d  K=%.3f", c.k, c.K);
-  d.Write_Text(dx, 1000.0f * w.GetNailerQiangDepth() + 600.0f, 0, 300.0f, 0, t, "HZ", "TEXT", "7");
-}
-}  // namespace
-
-void Draw_NeiBuSlipcal(DXF& d, const CTDQData& w, const StageCircle& c) {
-  Prepare(d);
-  DrawCircle(d, w, c, 0);
-}
-
-namespace {
 constexpr float kPiDraw = 3.1415927f;
 
 // The ground line of a stage as a polyline, from far in the pit to far behind the crest.
@@ -376,14 +331,15 @@ void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, floa
     std::snprintf(t, sizeof t, "L = %d", MillimetreLabel(len));
     Label(d, ox + k * (n.m_fX + 2 * u), oy + k * (n.m_fY + u), th, -n.m_fAngle, t);
   }
-  // The anchors set above the stage's level, each with its bonded part.
+  // The anchors set above the stage's level, each with its bonded part (the composite
+  // wall outlines it with the line width 1).
   d.SetCurColor(6);
   for (int i = 0; i < w.m_nMaoGanNum && i < 50; ++i) {
     const CMaoGan& m = w.m_MaoGan[i];
     if (m.m_fY < H - depth) break;
     L(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
     d.Draw_Rect_C(k * m.m_fMaoGuLength, k * m.m_nHoleDia / 1000.0f, ox + k * (m.Get_mx() + m.Get_ex()) / 2, oy + k * (m.Get_my() + m.Get_ey()) / 2,
-                  m.m_fAngle, 0);
+                  m.m_fAngle, composite ? 1.0f : 0.0f);
   }
   for (const auto& [pipes, count] : {std::pair{w.m_HuaGuanTop, w.m_nHuaGuanTopNum}, std::pair{w.m_HuaGuanIn, w.m_nHuaGuanInNum}})
     for (int i = 0; i < count && i < 50; ++i) {

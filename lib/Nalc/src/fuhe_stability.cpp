@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "nalc/fuhe_calc.h"
+#include "nalc/classic.h"
 #include "nalc/slice.h"
 
 namespace nalc {
@@ -101,6 +103,29 @@ class FuHeEngine : public CTiaoFenFa_Nailer {
     w.GetJSWMZuoBiao(x1, y1, x2, y2);
     if (w.m_bJSWM) member(x1, y1, x2, y2, m_eta[2] * w.m_fJSWMTau * w.m_fJSWMB, parts[2]);
     return parts[0] + parts[1] + parts[2] + parts[3];
+  }
+
+  // The micro-pile row and the curtain are the wall's last bars: drawn whole and with
+  // their parts outside the sliding mass, after the nails, pipes and anchors.
+  void DrawBars(float cx, float cy, float r, float dx, float dy) override {
+    CTiaoFenFa_Nailer::DrawBars(cx, cy, r, dx, dy);
+    CBase_SGT& d = *m_pSGT;
+    const float m0 = SlidingArcStart(cx, cy, r);
+    auto line = [&](const char* colour, float x1, float y1, float x2, float y2) {
+      d.SetCurColor(colour);
+      d.Draw_Line(dx + 1000 * x1, dy + 1000 * y1, dx + 1000 * x2, dy + 1000 * y2);
+    };
+    auto bar = [&](float x1, float y1, float x2, float y2) {
+      line("7", x1, y1, x2, y2);
+      for (const BarPart& q : OutsideParts(x1, y1, x2, y2, cx, cy, r, m0)) line("2", q.ax, q.ay, q.bx, q.by);
+    };
+    d.Push_ENV();
+    float x1, y1, x2, y2;
+    m_f.GetWXZZuoBiao(x1, y1, x2, y2);
+    if (m_f.m_bWXZ) bar(x1, y1, x2, y2);
+    m_f.GetJSWMZuoBiao(x1, y1, x2, y2);
+    if (m_f.m_bJSWM) bar(x1, y1, x2, y2);
+    d.Pop_ENV();
   }
 
  private:
@@ -220,7 +245,7 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
   return s;
 }
 
-FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
+FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k, CBase_SGT* canvas) {
   CFuHeTDQData w = src;
   w.UpdateInvariants();
   if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
@@ -229,6 +254,8 @@ FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
   }
   float cx = w.m_fCenterX, cy = w.m_fCenterY, r = w.m_fRadius;
   FuHeEngine e(w, k, w.m_fEta, false);
+  e.m_pSGT = canvas;
+  if (canvas) CreateGongKuangTDQData(w, k, &e.m_fFrameX, &e.m_fFrameY);
   // With the fixed circle every target but the given circle takes the critical circle of
   // the stage without its nails, pipes and anchors.
   const int target = w.m_bJiaJin && w.m_nJsType != 2 ? 0 : w.m_nJsType;
@@ -245,10 +272,22 @@ FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
       break;
     }
     default:
-      Critical(w, k, false, w.m_bJiaJin != 0, cx, cy, r);
+      if (w.m_bJiaJin) {
+        Critical(w, k, false, true, cx, cy, r);
+      } else {
+        // The search runs on the engine that draws, as the check's picture takes it.
+        AddNeiBuSlipcalHuaHuPoint(w, k, e);
+        if (e.SearchMinK(cx, cy, r) >= 10000) cx = cy = r = 0;
+      }
       break;
   }
-  return OnCircle(w, k, cx, cy, r, false);
+  FuHeStability s = OnCircle(w, k, cx, cy, r, false);
+  if (canvas) {
+    e.ColourKLabels();
+    // After a search of its own the condition's section comes first, else the wall's.
+    DrawNeiBuSlipcalCheck(e, w, k, target == 0 && !w.m_bJiaJin, target == 3, cx, cy, r);
+  }
+  return s;
 }
 
 int FuHeNeiBuSheJiYanSuan(const CFuHeTDQData& src, int k, FILE* fp) {

@@ -2,7 +2,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "drawkit3d/base_sgt.h"
 #include "nalc/classic.h"
+#include "nalc/drawings.h"
 #include "nalc/slice.h"
 
 namespace nalc {
@@ -131,7 +133,7 @@ NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n) {
   return r;
 }
 
-NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n) {
+NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n, CBase_SGT* canvas) {
   NeiBuResult r;
   CTDQData w = src;
   w.m_bSheJi = 0;
@@ -139,6 +141,8 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n) {
   const int m = w.GetGongKuangNailer(n);
   r.target = Get_k_NeiBuSlipcalSheJi(w, n);
   CTiaoFenFa_Nailer e(w, n);
+  e.m_pSGT = canvas;
+  if (canvas) CreateGongKuangTDQData(w, n, &e.m_fFrameX, &e.m_fFrameY);
   float K = 10001, x0 = w.m_fCenterX, y0 = w.m_fCenterY, R = w.m_fRadius;
   if (w.m_bJiaJin) {
     // The reinforced stage is checked on the critical circle of the stage without its
@@ -167,10 +171,38 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n) {
   }
   const bool found = K < 10000;
   if (w.m_nMethod == 0 || w.m_nMethod == 3) K /= std::max(w.m_fGama0, 0.001f);
+  if (canvas) {
+    e.ColourKLabels();
+    DrawNeiBuSlipcalCheck(e, w, n, false, !w.m_bJiaJin && w.m_nJsType == 3, x0, y0, R);
+  }
   r.ok = found, r.K = K, r.x0 = x0, r.y0 = y0, r.R = R;
   r.reached = K >= r.target - 0.0001f;
   NailForces(w, m, x0, y0, R, r);
   return r;
+}
+
+void DrawNeiBuSlipcalCheck(CTiaoFenFa& e, const CTDQData& w, int n, bool stageFirst, bool scan, float x0, float y0, float R) {
+  if (!e.m_pSGT) return;
+  CBase_SGT& d = *e.m_pSGT;
+  // The engine reckons in the wall's frame; the picture stands in the condition's own,
+  // whose toe is the origin: the wall is moved by the condition's shift, the condition not.
+  float ox = 0, oy = 0;
+  const CTDQData stage = CreateGongKuangTDQData(w, n, &ox, &oy);
+  const float dx = -1000 * ox, dy = -1000 * oy;
+  if (stageFirst) Draw_NeiBuSlipcalJianTu(d, stage, 0, 0);
+  Draw_NeiBuSlipcalJianTu(d, w, dx, dy);
+  if (!stageFirst) Draw_NeiBuSlipcalJianTu(d, stage, 0, 0);
+  e.Draw_Result(dx, dy, x0, y0, R, 1);
+  e.Cal_JinDaiLi(x0, y0, R, 1, dx, dy);
+  if (!scan || e.m_ScanR.size() < 2) return;
+  // The factor against the radius over the scan, its range widened a tenth each way.
+  const auto [lo, hi] = std::minmax_element(e.m_ScanK.begin(), e.m_ScanK.end());
+  const float pad = 0.1f * (*hi - *lo);
+  d.Push_ENV();
+  d.SetCurColor("7");
+  d.Draw_Curve(0, -8000, static_cast<int>(e.m_ScanR.size()), e.m_ScanR.data(), e.m_ScanK.data(), e.m_ScanR.front(), e.m_ScanR.back(), *lo - pad,
+               *hi + pad, 8000, 5000, 10, 10, "半径(m)", "安全系数", 1, 1, 0);
+  d.Pop_ENV();
 }
 
 int NeiBuSlipcalSheJiYanSuan(const CTDQData& src, int n, FILE* fp) {

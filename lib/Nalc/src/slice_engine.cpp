@@ -432,7 +432,7 @@ float CTiaoFenFa::SearchCircles(float xmin, float ymin, float xmax, float ymax, 
       if (m_pSGT) {
         char t[32];
         std::snprintf(t, sizeof t, "%.3f", K);
-        m_pSGT->Draw_Text(1000 * cx, 1000 * cy, 200 * step, 0, t);
+        m_pSGT->Draw_Text(1000 * (cx - m_fFrameX), 1000 * (cy - m_fFrameY), 200 * step, 0, t);
       }
     }
   }
@@ -588,7 +588,7 @@ void CTiaoFenFa::Draw_Result(float dx, float dy, float x0, float y0, float R, in
   const std::vector<float> bx = Breakpoints(x0, y0, R);
   char t[64];
   if (labels) {
-    std::snprintf(t, sizeof t, "(%.3f,%.3f)", x0, y0);
+    std::snprintf(t, sizeof t, "(%.3f,%.3f)", x0 - m_fFrameX, y0 - m_fFrameY);
     d.Draw_Text(X(x0), Y(y0), 600, 0, t);
   }
   auto arcY = [&](float x) { return y0 - std::sqrt(std::max(0.0f, R * R - (x0 - x) * (x0 - x))); };

@@ -15,6 +15,7 @@
 #include "nalc/classic.h"
 #include "nalc/drawings.h"
 #include "nalc/drivers.h"
+#include "nalc/fuhe_calc.h"
 #include "nalc/slice.h"
 #include "nalc_fixtures.h"
 #include "suite/dxf_audit.h"
@@ -888,4 +889,126 @@ TEST(ClassicDrawings, TheSketchSizesAndTotalFollowTheBaseSketch) {
   EXPECT_NEAR(total->m_fX, 300, 0.01f);
   EXPECT_NEAR(total->m_fY, -200, 0.01f);
   EXPECT_NEAR(total->m_fHeight, 45, 0.01f);
+}
+
+namespace {
+const DxfPolyline* NthPolyline(CBase_SGT& d, int n) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE && n-- == 0) return static_cast<const DxfPolyline*>(e);
+  return nullptr;
+}
+bool HasArc(CBase_SGT& d, float cx, float cy, float r) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_ARC) continue;
+    const auto* a = static_cast<DxfArc*>(e);
+    if (std::fabs(a->m_fCX - cx) < 0.5f && std::fabs(a->m_fCY - cy) < 0.5f && std::fabs(a->m_fR - r) < 0.5f) return true;
+  }
+  return false;
+}
+}  // namespace
+
+// The section under a check's circle, in millimetres wherever it is placed: the ground
+// 20 m out on both sides, the face through its steps, the layers across, the pile and the
+// reinforced block.
+TEST(CheckPicture, TheSectionStandsInMillimetresAtItsPlace) {
+  CTDQData w = AnchoredWall();
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 1, w.m_PoXian[0].m_fDy = 4, w.m_PoXian[1].m_fDx = 0.5f, w.m_PoXian[1].m_fDy = 4;
+  // The nailed face stands 6 m high on a pile whose top is 2 m above the pit floor.
+  w.m_bWithPile = 1, w.m_fPileTopDepth = 6, w.m_fPileBottomDepth = 3;
+  w.m_bJiaGu = 1, w.m_JiaGuTu.m_fHd = 1.5f, w.m_fJiaGuWidth = 2;
+  w.UpdateInvariants();
+  const float ox = 700, oy = -300, base = oy - 2000;
+  CBase_SGT d;
+  d.New_MemDxf();
+  Draw_NeiBuSlipcalJianTu(d, w, ox, oy);
+  EXPECT_TRUE(HasLine(d, 7, ox - 20000, base, ox, base)) << "the pit floor to the toe";
+  EXPECT_TRUE(HasLine(d, 7, ox + 1500, oy + 6000, ox + 20000, oy + 6000)) << "the ground behind the crest";
+  const DxfPolyline* face = NthPolyline(d, 0);
+  ASSERT_NE(face, nullptr);
+  ASSERT_EQ(face->m_aVertex.size(), 3u);
+  const float fx[3] = {0, 1000, 1500}, fy[3] = {0, 4000, 6000};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(face->m_aVertex[i].x, ox + fx[i], 0.1f) << i;
+    EXPECT_NEAR(face->m_aVertex[i].y, oy + fy[i], 0.1f) << i;
+  }
+  EXPECT_TRUE(HasLine(d, 7, ox - 20000, oy + 1000, ox + 20000, oy + 1000)) << "the sand's bottom across";
+  const DxfPolyline* pile = NthPolyline(d, 1);
+  ASSERT_NE(pile, nullptr);
+  ASSERT_EQ(pile->m_aVertex.size(), 2u);
+  EXPECT_NEAR(pile->m_aVertex[0].y, oy - 3000, 0.1f);
+  EXPECT_NEAR(pile->m_aVertex[1].y, oy, 0.1f);
+  EXPECT_FLOAT_EQ(pile->m_aVertex[0].startWidth, 10);
+  EXPECT_TRUE(HasLine(d, 7, ox - 2000, base - 1500, ox, base - 1500)) << "the block's bottom";
+  EXPECT_TRUE(HasLine(d, 7, ox - 2000, base - 1500, ox - 2000, base)) << "the block's back";
+}
+
+// A check with a canvas draws its condition in the condition's own frame, whose origin is
+// the toe of that condition: the wall moved down by the condition's level, the condition
+// itself at the origin, the circle with its centre read in that frame and the bars
+// across it; the factor and circle are those of the check without a canvas.
+TEST(CheckPicture, TheCheckDrawsItsConditionInItsOwnFrame) {
+  CTDQData w = AnchoredWall();
+  w.m_nJsType = 0;
+  const int c = 2;
+  ASSERT_GE(w.GetGongKuangNailer(c), 1);
+  const NeiBuResult plain = NeiBuSlipcalYanSuan(w, c);
+  CBase_SGT d;
+  d.New_MemDxf();
+  const NeiBuResult drawn = NeiBuSlipcalYanSuan(w, c, &d);
+  ASSERT_TRUE(plain.ok);
+  EXPECT_FLOAT_EQ(drawn.K, plain.K);
+  EXPECT_FLOAT_EQ(drawn.R, plain.R);
+  float ox = -1, oy = -1;
+  CreateGongKuangTDQData(w, c, &ox, &oy);
+  ASSERT_FLOAT_EQ(ox, 0);
+  ASSERT_FLOAT_EQ(oy, 2) << "the second condition digs 6 m of the 8";
+  EXPECT_TRUE(HasLine(d, 7, -20000, 0, 0, 0)) << "the condition's pit floor at the origin";
+  EXPECT_TRUE(HasLine(d, 7, -20000, -2000, 0, -2000)) << "the finished pit 2 m below it";
+  EXPECT_TRUE(HasLine(d, 7, -20000, 1000, 20000, 1000)) << "the wall's sand bottom, moved with the wall";
+  EXPECT_TRUE(HasArc(d, 1000 * (drawn.x0 - ox), 1000 * (drawn.y0 - oy), 1000 * drawn.R));
+  char t[64];
+  std::snprintf(t, sizeof t, "(%.3f,%.3f)", drawn.x0 - ox, drawn.y0 - oy);
+  EXPECT_EQ(nalc_test::TextsFrom(d, t).size(), 1u) << t;
+  const CNailer& n = w.m_Nailer[0];
+  EXPECT_TRUE(HasLine(d, 7, 1000 * (n.m_fX - ox), 1000 * (n.m_fY - oy), 1000 * (n.Get_ex(6) - ox), 1000 * (n.Get_ey(6) - oy)))
+      << "the first nail whole";
+  EXPECT_TRUE(nalc_test::TextsFrom(d, "工况").empty()) << "no caption of the old private picture";
+
+  // A radius scan at a given centre adds its curve under the section.
+  w.m_nJsType = 3, w.m_fCenterX = 1, w.m_fCenterY = 12, w.m_fRMin = 6, w.m_fRMax = 14;
+  CBase_SGT scan;
+  scan.New_MemDxf();
+  NeiBuSlipcalYanSuan(w, 3, &scan);
+  EXPECT_EQ(nalc_test::TextsFrom(scan, "半径(m)").size(), 1u);
+  EXPECT_EQ(nalc_test::TextsFrom(scan, "安全系数").size(), 1u);
+  EXPECT_TRUE(nalc_test::TextsFrom(d, "半径(m)").empty()) << "a search draws no curve";
+}
+
+// The composite check draws the same picture; after a search of its own the condition's
+// section comes before the wall's, on a given circle the wall's first.
+TEST(CheckPicture, TheCompositeCheckDrawsItsConditionToo) {
+  CFuHeTDQData w = nalc_test::EightMetreCut();
+  w.m_bJiaJin = 0, w.m_nJsType = 0;
+  float ox = -1, oy = -1;
+  CreateGongKuangTDQData(w, 2, &ox, &oy);
+  ASSERT_FLOAT_EQ(oy, 4);
+  CBase_SGT d;
+  d.New_MemDxf();
+  const FuHeStability s = FuHeNeiBuYanSuan(w, 2, &d);
+  const FuHeStability plain = FuHeNeiBuYanSuan(w, 2);
+  ASSERT_TRUE(s.ok);
+  EXPECT_FLOAT_EQ(s.K1, plain.K1);
+  EXPECT_FLOAT_EQ(s.K2, plain.K2);
+  EXPECT_TRUE(HasArc(d, 1000 * (s.cx - ox), 1000 * (s.cy - oy), 1000 * s.r));
+  char t[64];
+  std::snprintf(t, sizeof t, "(%.3f,%.3f)", s.cx - ox, s.cy - oy);
+  EXPECT_EQ(nalc_test::TextsFrom(d, t).size(), 1u) << t;
+  auto firstFaceY = [](CBase_SGT& c) { return NthPolyline(c, 0) ? NthPolyline(c, 0)->m_aVertex[0].y : 1e9f; };
+  EXPECT_NEAR(firstFaceY(d), 0, 0.1f) << "the condition's face first";
+  w.m_nJsType = 2, w.m_fCenterX = s.cx, w.m_fCenterY = s.cy, w.m_fRadius = s.r;
+  CBase_SGT given;
+  given.New_MemDxf();
+  FuHeNeiBuYanSuan(w, 2, &given);
+  EXPECT_NEAR(firstFaceY(given), -4000, 0.1f) << "the wall's face first";
 }

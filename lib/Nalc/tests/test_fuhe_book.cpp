@@ -463,6 +463,7 @@ TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
                 1.4f * first.Nk);
   EXPECT_EQ(local.Texts(label).size(), 1u) << label;
 
+  int bonded = 0;
   for (int i = 0; i < r.m_nGKStab; ++i) {
     Drawing stage(dir + r.StageDrawingName(i).GetString());
     const FuHeStability& s = r.m_GK[i].stab;
@@ -473,6 +474,47 @@ TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
     EXPECT_EQ(stage.Texts(radius).size(), 1u) << "stage " << i + 1;
     EXPECT_EQ(stage.Texts("L = ").size(), static_cast<size_t>(w.GetGongKuangNailer(i + 1))) << "stage " << i + 1;
     EXPECT_EQ(stage.Count(DXF_ARC, 2), 1) << "stage " << i + 1;
+    // The anchor's bonded part is outlined with the line width 1.
+    for (DxfEntity* e = stage.d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_POLYLINE && e->m_nColor == 6) {
+        ++bonded;
+        EXPECT_FLOAT_EQ(static_cast<const DxfPolyline*>(e)->m_aVertex[0].startWidth, 1) << "stage " << i + 1;
+      }
+  }
+  EXPECT_GE(bonded, 1) << "the anchor is set before the last stage";
+}
+
+// The check's picture draws the composite wall's micro-pile row and curtain as its last
+// bars, whole in colour 7, and the part outside the sliding mass in colour 2.
+TEST(CompositeDrawings, TheChecksPictureDrawsThePileRowAndTheCurtainAsBars) {
+  CFuHeTDQData w = CompositeWall();
+  w.m_bJiaJin = 0, w.m_nJsType = 0;
+  const int k = w.GetNumGongKuang(0);  // the finished pit: its own frame is the wall's
+  CBase_SGT d;
+  d.New_MemDxf();
+  const FuHeStability s = FuHeNeiBuYanSuan(w, k, &d);
+  ASSERT_TRUE(s.ok);
+  for (bool pile : {true, false}) {
+    float x1, y1, x2, y2;
+    if (pile) w.GetWXZZuoBiao(x1, y1, x2, y2);
+    else w.GetJSWMZuoBiao(x1, y1, x2, y2);
+    const char* what = pile ? "the pile row" : "the curtain";
+    int whole = 0, outside = 0;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      const bool onIt = std::fabs(l->m_fX1 - 1000 * x1) < 0.5f && std::fabs(l->m_fX2 - 1000 * x2) < 0.5f;
+      if (!onIt) continue;
+      if (e->m_nColor == 7 && std::fabs(l->m_fY1 - 1000 * y1) < 0.5f && std::fabs(l->m_fY2 - 1000 * y2) < 0.5f) ++whole;
+      if (e->m_nColor == 2) {
+        ++outside;
+        // The part outside runs from the circle to the bar's end below it.
+        EXPECT_NEAR(std::hypot(l->m_fX1 / 1000 - s.cx, l->m_fY1 / 1000 - s.cy), s.r, 1e-3f) << what;
+        EXPECT_NEAR(l->m_fY2, 1000 * y2, 0.5f) << what;
+      }
+    }
+    EXPECT_EQ(whole, 1) << what;
+    EXPECT_EQ(outside, 1) << what;
   }
 }
 

@@ -498,11 +498,13 @@ void CNeiBuWDStepDlg::BuildLayout(CDialogLayout& l) {
 
 void CNeiBuWDStepDlg::Calculate() {
   if (!m_pData) return;
+  // A check draws its condition as it runs: the picture is the check's own.
+  if (!m_bDesign) m_checked = NewCanvas();
   NeiBuResult r;
   auto* fuhe = m_bFuHe ? dynamic_cast<CFuHeTDQData*>(m_pData) : nullptr;
   if (fuhe) {
     // The composite wall's overall stability: K1 with its circle, and K2.
-    const FuHeStability f = m_bDesign ? FuHeNeiBuSheJi(*fuhe, m_nGK) : FuHeNeiBuYanSuan(*fuhe, m_nGK);
+    const FuHeStability f = m_bDesign ? FuHeNeiBuSheJi(*fuhe, m_nGK) : FuHeNeiBuYanSuan(*fuhe, m_nGK, m_checked.get());
     r.ok = f.ok, r.K = f.K1, r.x0 = f.cx, r.y0 = f.cy, r.R = f.r, r.reached = f.reached;
     r.lengths = f.lengths, r.forces = f.forces;
     if (static_cast<int>(m_K2.size()) < m_nGK) m_K2.resize(m_nGK);
@@ -511,7 +513,7 @@ void CNeiBuWDStepDlg::Calculate() {
     if (static_cast<int>(m_fuhe.size()) < m_nGK) m_fuhe.resize(m_nGK);
     m_fuhe[m_nGK - 1] = f;
   } else {
-    r = m_bDesign ? NeiBuSlipcalSheJi(*m_pData, m_nGK) : NeiBuSlipcalYanSuan(*m_pData, m_nGK);
+    r = m_bDesign ? NeiBuSlipcalSheJi(*m_pData, m_nGK) : NeiBuSlipcalYanSuan(*m_pData, m_nGK, m_checked.get());
   }
   if (m_bDesign) tell_error(-9999, "");
   for (size_t i = 0; i < r.forces.size() && i < 50; ++i)
@@ -536,14 +538,13 @@ void CNeiBuWDStepDlg::Refresh() {
 
 void CNeiBuWDStepDlg::Redraw() {
   if (!m_pData) return;
+  if (!m_bDesign) {
+    if (m_checked) Show(std::move(m_checked));
+    return;
+  }
   auto canvas = NewCanvas();
   const NeiBuResult* r = m_nGK <= static_cast<int>(m_stages.size()) ? &m_stages[m_nGK - 1] : nullptr;
   StageCircle c{m_nGK, r ? r->x0 : 0, r ? r->y0 : 0, r && r->ok ? r->R : 0, r ? r->K : 0};
-  if (!m_bDesign) {
-    Draw_NeiBuSlipcal(*canvas, *m_pData, c);
-    Show(std::move(canvas));
-    return;
-  }
   // The design shows the wall data's result picture of the stage, drawn apart and placed
   // into the pane at 1.5 times the pit depth.
   if (r) c.lengths = r->lengths.data(), c.count = static_cast<int>(r->lengths.size());

@@ -523,6 +523,49 @@ TEST(StepPictures, EachPaneShowsTheWallDatasPictureOfItsCondition) {
   }
 }
 
+namespace {
+size_t Entities(const CBase_SGT* d) {
+  size_t n = 0;
+  for (const DxfEntity* e = d ? d->m_pHead : nullptr; e; e = e->m_pNext) ++n;
+  return n;
+}
+}  // namespace
+
+// The stability check's pane is what the check of its condition draws as it runs, classic
+// and composite alike: the sections, the circle with its centre in the condition's frame
+// and the bars across it.
+TEST(StepPictures, TheStabilityCheckPaneIsTheChecksOwnPicture) {
+  char t[64];
+  {
+    CTDQData w = Wall();
+    CNeiBuWDYanSuanDlg dlg(&w);
+    Drive<CNeiBuWDYanSuanDlg>(dlg, [&](CNeiBuWDYanSuanDlg& d) { d.ClickButton(CStepDlg::IDC_NEXTGK); });
+    ASSERT_EQ(dlg.m_nGK, 2);
+    CBase_SGT own;
+    own.New_MemDxf();
+    const NeiBuResult r = NeiBuSlipcalYanSuan(w, 2, &own);
+    float ox, oy;
+    CreateGongKuangTDQData(w, 2, &ox, &oy);
+    std::snprintf(t, sizeof t, "(%.3f,%.3f)", r.x0 - ox, r.y0 - oy);
+    EXPECT_EQ(TextCount(dlg.m_pDxf.get(), t), 1u) << t;
+    EXPECT_EQ(Entities(dlg.m_pDxf.get()), Entities(&own));
+  }
+  {
+    CFuHeTDQData w = Composite();
+    CNeiBuWDYanSuanDlg dlg(&w);
+    dlg.m_bFuHe = 1;
+    Drive<CNeiBuWDYanSuanDlg>(dlg, [&](CNeiBuWDYanSuanDlg& d) { d.ClickButton(CStepDlg::IDC_NEXTGK); });
+    CBase_SGT own;
+    own.New_MemDxf();
+    const FuHeStability s = FuHeNeiBuYanSuan(w, 2, &own);
+    float ox, oy;
+    CreateGongKuangTDQData(w, 2, &ox, &oy);
+    std::snprintf(t, sizeof t, "(%.3f,%.3f)", s.cx - ox, s.cy - oy);
+    EXPECT_EQ(TextCount(dlg.m_pDxf.get(), t), 1u) << t;
+    EXPECT_EQ(Entities(dlg.m_pDxf.get()), Entities(&own));
+  }
+}
+
 // Every step dialog stands as its template places it: the drawing and the tables over
 // their placeholders, the buttons and the work condition below them.
 TEST(StepPlaces, EveryStepDialogStandsWhereItsTemplatePutsIt) {

@@ -12,12 +12,10 @@ class CBase_SGT;
 
 namespace nalc {
 
-// The wall at stage k (0: the finished wall): ground, layers, water, nails (colour 1),
-// anchors (6) and, for a composite wall, its curtain (152) and micro-piles (212).
-void DrawWall(DXF& dxf, const CTDQData& w, int k, float dx, float dy);
-// The same without the reinforcement: the stage's ground, pit level, layers and water.
-// Without `water` the outside water line is left to the caller.
-void DrawGround(DXF& dxf, const CTDQData& w, int k, float dx, float dy, bool water = true);
+// The wall's section in millimetres at (ox, oy), as the stability check draws it under
+// its circle: the ground hatched in front of the toe and behind the crest, the face, the
+// layer bottoms across, the pile and the reinforced block.
+void Draw_NeiBuSlipcalJianTu(CBase_SGT& d, const CTDQData& w, float ox, float oy);
 // The calculation sketch: the base data's sketch (which sets the wall's drawing scale),
 // the hatched ground, the sizes of the pit, its steps and layers, the water, the layer
 // table, the surcharges and the nails' total length.
@@ -70,9 +68,6 @@ void Label(CBase_SGT& d, float x, float y, float height, float angle, const char
 void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy, bool composite = false);
 // Every stage's picture in a cell of a grid, each cell named by its stage.
 int DrawStabilityResult(const CTDQData& w, const StageCircle* circles, int count, const char* path, bool composite = false);
-// The stability check's step picture of a work condition, into a fresh in-memory drawing
-// in millimetres of the wall: the wall dug to the condition with its slip circle and factor.
-void Draw_NeiBuSlipcal(DXF& d, const CTDQData& w, const StageCircle& c);
 
 // A length as the sketches and result drawings label it, in whole millimetres: cut, never rounded up.
 int MillimetreLabel(float metres);

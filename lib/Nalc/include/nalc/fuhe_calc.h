@@ -118,7 +118,8 @@ struct FuHeStability {
 FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design);
 // Lengthens the installed nails by the step until K1 ≥ the wall's factor and K2 ≥ 1.
 FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k);
-FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& w, int k);
+// With a canvas the check also draws its picture of the condition on it.
+FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& w, int k, CBase_SGT* canvas = nullptr);
 // The critical circle of the designed wall by the automatic search, written as one line
 // of condition, both factors and the circle; nothing is kept (1, or 0 without a circle).
 int FuHeNeiBuSheJiYanSuan(const CFuHeTDQData& w, int k, FILE* fp);

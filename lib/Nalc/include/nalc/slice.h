@@ -94,6 +94,9 @@ class CTiaoFenFa {
   float m_fSearchX1 = -5, m_fSearchY1 = 4, m_fSearchX2 = 5, m_fSearchY2 = 10;
   FILE* m_fp = nullptr;
   CBase_SGT* m_pSGT = nullptr;
+  // Where the work condition's own frame (its toe) stands in the wall's: a picture of a
+  // condition reads its centres in that frame.
+  float m_fFrameX = 0, m_fFrameY = 0;
   float m_fDrive = 0, m_fResist = 0, m_fSoilDrive = 0, m_fSoilResist = 0, m_fBars = 0;
   float m_fKMin = 0, m_fKMax = 0;
   int m_nSlices = 0;
@@ -223,7 +226,13 @@ void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e);
 // (or its circle of the unreinforced stage, with m_bJiaJin); the lengths carry over.
 NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n);
 // The factor of the stage by the wall's stability target (γ0 divides it for its codes).
-NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& w, int n);
+// With a canvas the check also draws its picture of the condition on it (millimetres
+// of the condition's own frame).
+NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& w, int n, CBase_SGT* canvas = nullptr);
+// The check's picture of work condition n on the engine's canvas: the wall's section and
+// the condition's (`stageFirst` the condition's first), the circle with its centre and
+// radius, the bars across it, and after a radius scan (`scan`) its curve.
+void DrawNeiBuSlipcalCheck(CTiaoFenFa& e, const CTDQData& w, int n, bool stageFirst, bool scan, float x0, float y0, float R);
 // The automatic search of stage n with the lengths as they stand after a design, one book
 // line (stage, factor, centre, radius); nothing is kept. 1.
 int NeiBuSlipcalSheJiYanSuan(const CTDQData& w, int n, FILE* fp);

@@ -238,6 +238,7 @@ class CNeiBuWDStepDlg : public CStepDlg {
   void Calculate();  // the current condition, and the largest tensions
   bool m_bDesign;
   std::vector<float> m_K2;  // composite: the second factor of each condition
+  std::unique_ptr<CBase_SGT> m_checked;  // a check's picture of its condition, until shown
 };
 
 class CNeiBuWDSheJiDlg : public CNeiBuWDStepDlg {
