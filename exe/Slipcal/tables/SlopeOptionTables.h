@@ -12,7 +12,6 @@ class CTabDiZhen : public CSlopeTable {
   int m_nQiangDuHang = 0;
 
  private:
-  int m_nCodeRow = 0, m_nPeriodRow = 0;
   CString m_strGuiFan[9];  // the code list with the editions of this item
 };
 

@@ -42,13 +42,10 @@ int CTabDiZhen::ReSetCellData() {
   AddText(++row, 1, "采用规范");
   AddInt(row, 2, &d.m_nGuiFan, 9, codes)
       ->SetTiShi("各规范均可分析直线和圆弧滑面；通用方法和碾压式土石坝设计规范(SL274-2001)\n还可分析复杂土层边坡的折线形滑面。");
-  m_nCodeRow = row;
-  m_nPeriodRow = 0;
   if (!In(d.m_nGuiFan, {0, 4, 5, 8})) {
     AddText(++row, 1, "└ 计算工期");
     CETCell* c = AddInt(row, 2, &d.m_nGongQi, 3, G_strJiSuanGongQi);
     if (d.m_nGongQi == 2) c->SetTiShi(kDrawdownNote);
-    m_nPeriodRow = row;
   }
   AddText(++row, 1, "计算目标");
   AddInt(row, 2, &d.m_nMuBiao, d.m_nDataKind == 2 ? 3 : 2, G_strJiSuanYongTu)
@@ -147,10 +144,12 @@ int CTabDiZhen::ReSetCellData() {
 void CTabDiZhen::AfterDataChange(int hang, int lie) {
   if (lie != 2) return;
   CSlipcalData& d = *m_pData;
-  const bool code = hang == m_nCodeRow, period = m_nPeriodRow && hang == m_nPeriodRow;
-  if (code || (period && d.m_nGuiFan != 0)) d.UpdateOptionFlags();
+  // The second row is the period where the code has one, else the purpose:
+  // either re-derives the options of a code other than the general method.
+  const bool code = hang == 1, second = hang == 2;
+  if (code || (second && d.m_nGuiFan != 0)) d.UpdateOptionFlags();
   if (hang == m_nQiangDuHang) d.ApplyQiangDuLeiXing();
-  if ((code || (period && d.IsBaPoGuiFan2())) && d.UseZuHeQiangDu()) d.SetZuHeQiangDu(d.m_nGongQi == 2 ? 1 : 0);
+  if ((code || (second && d.IsBaPoGuiFan2())) && d.UseZuHeQiangDu()) d.SetZuHeQiangDu(d.m_nGongQi == 2 ? 1 : 0);
   if (d.m_nGuiFanBan[5] && d.m_nGuiFan == 5) d.m_bShuXiangDiZhen = 0;
 }
 

@@ -76,7 +76,7 @@ int CTabPoMianXian::ReSetCellData() {
     dx->SetLimit(0.0f, 10000000.0f);
     dx->AddReact(4);
     AddFloat(row, 3, &s.m_fDy, "%.3f")->AddReact(4);
-    AddText(row, 4, "%.3f", std::hypot(s.m_fDx, s.m_fDy));
+    AddText(row, 4, "%.3f", get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy));
     AddText(row, 5, "%.3f", get_line_angle(0.0f, 0.0f, s.m_fDx, s.m_fDy) * 57.295776f);
     CETCell* q = AddInt(row, 6, &s.m_nChaoZaiShu);
     q->SetLimit(0, CWDPoXian::kMaxChaoZai);

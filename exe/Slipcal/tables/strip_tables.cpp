@@ -12,6 +12,8 @@ const char* const kCountTip = "最多为100，点击右侧按钮可进行批量�
 const char* const kFactorTip = "用于调整筋带力的大小。";
 const char* const kXi1Tip = "注意：\n   锚固体与地层粘结工作条件系数，\n   对永久性锚杆取1.00，\n   对临时性锚杆取1.33。";
 const char* const kXi2Tip = "注意：\n   锚筋抗拉工作条件系数，\n   对永久性锚杆(索)取0.69，\n   对临时性锚杆(索)取0.92。";
+const char* const kHeightTip = "各道筋带的高度可按任意顺序输入，不影响计算结果。";
+const char* const kSpacingTip = "水平间距(中到中)，筋带力按此折算到单位长度边坡上。";
 const char* const kNormalTip = "   通过此参数可调节筋带在滑弧法向产生抗滑力的发挥，\n此参数为0-1之间，若为0，则不考虑法向力。\n";
 // The bar grades offered: the names of the grade table the design takes its strength from.
 const char* const kGrades[] = {"HPB235", "HRB335", "HRB400", "RRB400"};
@@ -209,14 +211,15 @@ int CTabJinDai::ReSetCellData_YanSuan() {
       return c;
     };
     AddText(row, 1, "%d", row);
-    real(2, &s.m_fGaoDu, 0.0f, 10000000.0f)->SetTiShi("各道筋带的高度可按任意顺序输入，不影响计算结果。");
-    real(3, &s.m_fJianJu, 0.001f, 10000000.0f)->SetTiShi("水平间距(中到中)，筋带力按此折算到单位长度边坡上。");
+    real(2, &s.m_fGaoDu, 0.0f, 10000000.0f)->SetTiShi(kHeightTip);
+    real(3, &s.m_fJianJu, 0.001f, 10000000.0f)->SetTiShi(kSpacingTip);
     // A total length shorter than the anchorage, or an anchorage longer than the strip, is refused.
     CETCell* total = real(4, &s.m_fZongChang, s.m_fMaoGuChang, 10000000.0f);
     if (geo) total->SetTiShi("注意：这部分不包括土工布端头构造长度。\n");
     real(5, &s.m_fQingJiao, 0.0f, 10000000.0f);
     real(6, &s.m_fKangLaLi, 0.0f, 10000000.0f)->SetTiShi("土工布或锚杆(索)的强度，提供的筋带力不能超过此值。");
-    real(7, &s.m_fMaoGuChang, 0.0f, s.m_fZongChang)->SetTiShi("计算摩阻力需要此参数。");
+    real(7, &s.m_fMaoGuChang, 0.0f, s.m_fZongChang)
+        ->SetTiShi(geo ? "此长度不包括土工布端头构造长度，计算摩阻力需要此参数。" : "计算摩阻力需要此参数。");
     real(8, &s.m_fMaoGuZhiJing, 0.0f, 10000000.0f)->SetTiShi("计算摩阻力需要此参数。");
     if (geo) {
       real(9, &s.m_fNianJieQiangDu, 0.0f, 10000000.0f);
@@ -247,11 +250,15 @@ int CTabJinDai::ReSetCellData_SheJi() {
     CWDMaoGan& s = d.m_JinDai[i];
     const int row = i + 1;
     AddText(row, 1, "%d", row);
-    AddFloat(row, 2, &s.m_fGaoDu, "%.2f")->SetLimit(0.0f, 10000000.0f);
-    AddFloat(row, 3, &s.m_fJianJu, "%.2f")->SetLimit(0.001f, 10000000.0f);
+    CETCell* c = AddFloat(row, 2, &s.m_fGaoDu, "%.2f");
+    c->SetLimit(0.0f, 10000000.0f);
+    c->SetTiShi(kHeightTip);
+    c = AddFloat(row, 3, &s.m_fJianJu, "%.2f");
+    c->SetLimit(0.001f, 10000000.0f);
+    c->SetTiShi(kSpacingTip);
     AddFloat(row, 4, &s.m_fQingJiao, "%.2f")->SetLimit(0.0f, 10000000.0f);
     AddFloat(row, 5, &s.m_fMaoGuZhiJing, "%.2f")->SetLimit(0.0f, 10000000.0f);
-    CETCell* c = AddFloat(row, 6, &s.m_fFaXiangXiShu, "%.2f");
+    c = AddFloat(row, 6, &s.m_fFaXiangXiShu, "%.2f");
     c->SetLimit(0.0f, 1.0f);
     c->SetTiShi(kNormalTip);
   }

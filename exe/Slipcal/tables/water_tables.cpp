@@ -153,7 +153,7 @@ int CTabShuiMianXian::ReSetCellData() {
     dy->AddReact(4);
     dx->SetState(state);
     dy->SetState(state);
-    AddText(row, 4, "%.3f", std::hypot(segs[i].m_fDx, segs[i].m_fDy));
+    AddText(row, 4, "%.3f", get_dist(0.0f, 0.0f, segs[i].m_fDx, segs[i].m_fDy));
     AddText(row, 5, "%.3f", get_line_angle(0.0f, 0.0f, segs[i].m_fDx, segs[i].m_fDy) * 57.295776f);
   }
   SetHangNum(n);

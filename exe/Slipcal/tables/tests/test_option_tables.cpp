@@ -104,6 +104,34 @@ TEST_F(OptionTables, JanbuMethodOffersItsInterSliceRows) {
   }
 }
 
+// The second row re-derives the code's options whatever it holds there (the
+// period, or the purpose where the code has no period); the general method
+// has nothing to re-derive.
+TEST_F(OptionTables, SecondRowReDerivesTheOptionsOfACode) {
+  struct Case {
+    int code;
+    const char* label;  // of row 2
+    const char* typed;
+    int dumpSiteAfter;  // the derived flag left stale at 1 beforehand
+  } cases[] = {
+      {4, "计算目标", "剩余下滑力计算", 0},
+      {2, "└ 计算工期", "施工期", 0},
+      {0, "计算目标", "剩余下滑力计算", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    CSlipcalData_DengHou d;
+    d.m_nGuiFan = c.code;
+    CTabDiZhen t;
+    t.m_pData = &d;
+    t.ReSetCellData();
+    ASSERT_EQ(Text(t, 2, 1), c.label);
+    d.m_bPaiTuChang = 1;
+    t.DealChangeData(2, 2, c.typed);
+    EXPECT_EQ(d.m_bPaiTuChang, c.dumpSiteAfter);
+  }
+}
+
 TEST_F(OptionTables, OlderEditionNamesItsCode) {
   CSlipcalData_DengHou d;
   d.m_nGuiFanBan[5] = 0;

@@ -133,3 +133,33 @@ TEST_F(StripTables, PullOutTipFollowsTheCodeInBothFormsAndStrandTipFollowsTheEdi
 }
 
 }  // namespace
+
+namespace {
+
+// The height, spacing and anchorage cells say the same in both forms; only a
+// geotextile's anchorage leaves out its end construction.
+TEST_F(StripTables, BothFormsExplainHeightSpacingAndAnchorage) {
+  CSlipcalData_DengHou d;
+  d.m_nJinDaiShu = 2;
+  d.m_nJinDaiLeiXing = 0;
+  CTabJinDai t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  const std::string height = Tip(t, 1, 2), spacing = Tip(t, 1, 3);
+  ASSERT_FALSE(height.empty());
+  ASSERT_FALSE(spacing.empty());
+  EXPECT_TRUE(Has(Tip(t, 2, 7), "端头构造"));
+  EXPECT_TRUE(Has(Tip(t, 2, 7), "摩阻力"));
+  d.m_nJinDaiLeiXing = 1;
+  t.ReSetCellData();
+  EXPECT_FALSE(Has(Tip(t, 2, 7), "端头构造"));
+  EXPECT_TRUE(Has(Tip(t, 2, 7), "摩阻力"));
+  d.m_nMuBiao = 2;
+  t.ReSetCellData();
+  for (int row : {1, 2}) {
+    EXPECT_EQ(Tip(t, row, 2), height);
+    EXPECT_EQ(Tip(t, row, 3), spacing);
+  }
+}
+
+}  // namespace
