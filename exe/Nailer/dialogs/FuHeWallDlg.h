@@ -9,6 +9,7 @@
 //   drawings stay until a complete run replaces them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -27,6 +28,13 @@
 class CFuHeTable : public CNailerTable {
  public:
   nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
+
+ protected:
+  // A two-column sheet's edges from the page's half and whole width.
+  static void SetColumnEdges(const int pos[2], int& first, int& second) {
+    first = std::clamp(pos[0], 120, 180);
+    second = std::max(pos[1], 120);
+  }
 };
 
 // The work-condition sheet's header strip: no cells of its own.
@@ -52,6 +60,9 @@ class CTabJiBen_FHTD : public CFuHeTable {
   enum Row { kCode = 1, kTarget, kBook, kGrade, kImportance, kDepth, kSteps, kCurtain };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  // The page hands half and all of its width: the labels take 120 to 180 of it.
+  void SetLiePos(const int pos[2]) { SetColumnEdges(pos, m_nLiePos1, m_nLiePos2); }
+  int m_nLiePos1 = 60, m_nLiePos2 = 180;  // the columns' right edges
 
  private:
   CString m_strSteps;
@@ -108,6 +119,8 @@ class CTabYuanHu_FHTD : public CFuHeTable {
   enum Row { kTarget = 1, kMethod, kStress, kSlice, kCutDepth, kCutStep, kReinforced, kDirection };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  void SetLiePos(const int pos[2]) { SetColumnEdges(pos, m_nLiePos1, m_nLiePos2); }
+  int m_nLiePos1 = 140, m_nLiePos2 = 300;
 };
 
 // One row over the nail sheet (way 0: the nail count) or over the anchor sheet
@@ -173,6 +186,12 @@ class CTabZheJianXiShu_FHTD : public CFuHeTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  // A resized page shows the factors again.
+  void SetLiePos(const int pos[2]) {
+    SetColumnEdges(pos, m_nLiePos1, m_nLiePos2);
+    m_bZhanKai = 1;
+  }
+  int m_nLiePos1 = 140, m_nLiePos2 = 300;
   int m_bZhanKai = 1;  // the group is open
 };
 
@@ -194,6 +213,10 @@ class CFuHeTDQPage : public CNailerPage {
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
   CTabFangPo_FHTD* m_pSlopeLines = nullptr;  // the basic page's, whose columns follow its width
+  // The two-column sheets whose label column follows the page's width.
+  CTabJiBen_FHTD* m_pBasic = nullptr;
+  CTabYuanHu_FHTD* m_pCircle = nullptr;
+  CTabZheJianXiShu_FHTD* m_pFactors = nullptr;
 
  private:
   std::vector<CNailerTable*> m_grids;

@@ -136,8 +136,8 @@ int CTabJiBen_FHTD::ReSetCellData() {
   ClearEasyTable();
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
-  static const int kCols[] = {0, 180, 318, -1};
-  IniEasyTable(0, 0, kCols, nullptr);
+  const int cols[] = {0, m_nLiePos1, m_nLiePos2, -1};
+  IniEasyTable(0, 0, cols, nullptr);
   m_labels.assign(1, CString());
   int r = 0;
   auto label = [&](const char* text) {
@@ -737,8 +737,8 @@ int CTabYuanHu_FHTD::ReSetCellData() {
   ClearEasyTable();
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
-  static const int kCols[] = {0, 190, 318, -1};
-  IniEasyTable(0, 0, kCols, nullptr);
+  const int cols[] = {0, m_nLiePos1, m_nLiePos2, -1};
+  IniEasyTable(0, 0, cols, nullptr);
   w->m_nJsType = std::clamp(w->m_nJsType, 0, 3);
   w->m_nYuanHuFa = std::clamp(w->m_nYuanHuFa, 0, 2);
   AddText(kTarget, 1, "圆弧滑动计算目标");
@@ -785,8 +785,8 @@ int CTabZheJianXiShu_FHTD::ReSetCellData() {
   ClearEasyTable();
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
-  static const int kCols[] = {0, 140, 300, -1};
-  IniEasyTable(0, 0, kCols, nullptr);
+  const int cols[] = {0, m_nLiePos1, m_nLiePos2, -1};
+  IniEasyTable(0, 0, cols, nullptr);
   static const char* const kSign[] = {"+", "-"};
   AddText(1, 1, "组合作用折减系数");
   AddCheck(1, 2, &m_bZhanKai, kSign);
@@ -839,6 +839,14 @@ void CFuHeTDQPage::RelayoutPage() {
       y += h + gap;
     }
   }
+  auto halfAndAll = [](CWnd* grid) {
+    CRect client;
+    grid->GetClientRect(&client);
+    return std::array<int, 2>{client.Width() / 2, client.Width()};
+  };
+  if (m_pBasic && m_pBasic->m_hWnd) m_pBasic->SetLiePos(halfAndAll(m_pBasic).data());
+  if (m_pCircle && m_pCircle->m_hWnd) m_pCircle->SetLiePos(halfAndAll(m_pCircle).data());
+  if (m_pFactors && m_pFactors->m_hWnd) m_pFactors->SetLiePos(halfAndAll(m_pFactors).data());
   // The slope lines share the sheet's width, yet each keeps room for its number.
   if (m_pSlopeLines && m_pSlopeLines->m_hWnd) {
     CRect client;
@@ -983,7 +991,8 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
     const std::vector<int> heights[kPages] = {{0, 108, 106}, {74, 0, 82}, {26, 0, 26, 0}, {0, 180}};
     m_pages[page] =
         std::make_unique<CFuHeTDQPage>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], page == 0 || page == 3);
-    if (page == 0) m_pages[page]->m_pSlopeLines = &m_tabPoXian;
+    if (page == 0) m_pages[page]->m_pSlopeLines = &m_tabPoXian, m_pages[page]->m_pBasic = &m_tabJiBen;
+    if (page == 3) m_pages[page]->m_pCircle = &m_tabYuanHu, m_pages[page]->m_pFactors = &m_tabZheJian;
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) {
         t->m_pData = &m_data;

@@ -311,6 +311,56 @@ TEST_F(CompositeDialog, TheNailPageStandsEachCountOverItsRows) {
   });
 }
 
+// The basic and the stability sheets take their label column from the page: half its
+// width within 120..180, the value column to its whole width; a resize opens the factor
+// group again. A sheet no page has laid out (the book's) keeps its first edges.
+TEST_F(CompositeDialog, TwoColumnSheetsFollowThePagesWidth) {
+  const struct {
+    int pos[2];
+    std::vector<int> widths;
+  } edges[] = {{{365, 730}, {180, 550}}, {{150, 300}, {150, 150}}, {{50, 100}, {120, 0}}};
+  for (const auto& e : edges) {
+    CTabJiBen_FHTD basic;
+    CTabYuanHu_FHTD circle;
+    CTabZheJianXiShu_FHTD factors;
+    nalc::CFuHeTDQData w;
+    for (CNailerTable* t : std::initializer_list<CNailerTable*>{&basic, &circle, &factors}) t->m_pData = &w;
+    basic.SetLiePos(e.pos), circle.SetLiePos(e.pos), factors.SetLiePos(e.pos);
+    for (CNailerTable* t : std::initializer_list<CNailerTable*>{&basic, &circle, &factors}) {
+      t->ReSetCellData();
+      EXPECT_EQ(t->m_LieWidth, e.widths) << e.pos[0] << "," << e.pos[1];
+    }
+  }
+  nalc::CFuHeTDQData unplaced;
+  CTabJiBen_FHTD basic;
+  CTabYuanHu_FHTD circle;
+  basic.m_pData = circle.m_pData = &unplaced;
+  basic.ReSetCellData(), circle.ReSetCellData();
+  EXPECT_EQ(basic.m_LieWidth, (std::vector<int>{60, 120}));
+  EXPECT_EQ(circle.m_LieWidth, (std::vector<int>{140, 160}));
+
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    for (int page : {0, 3}) {
+      d.m_tab.UserSelect(page);
+      QApplication::processEvents();
+      for (CNailerTable* t : page == 0 ? std::vector<CNailerTable*>{&d.m_tabJiBen} : std::vector<CNailerTable*>{&d.m_tabYuanHu, &d.m_tabZheJian}) {
+        CRect client;
+        t->GetClientRect(&client);
+        // The page's half width, within the label column's bounds, and the whole of it.
+        const int label = std::clamp(client.Width() / 2, 120, 180);
+        EXPECT_EQ(t->m_LieWidth, (std::vector<int>{label, client.Width() - label})) << page << ": " << client.Width();
+      }
+    }
+    d.m_tabZheJian.DealChangeData(1, 2, "+");
+    ASSERT_EQ(d.m_tabZheJian.m_bZhanKai, 0);
+    EXPECT_EQ(d.m_tabZheJian.GetHangNum(), 1) << "the group closed";
+    d.m_pages[3]->RelayoutPage();
+    EXPECT_EQ(d.m_tabZheJian.m_bZhanKai, 1);
+    EXPECT_EQ(d.m_tabZheJian.GetHangNum(), 5);
+  });
+}
+
 // The slope-line columns share the grid's width; on a narrow page each keeps 50.
 TEST_F(CompositeDialog, SlopeLineColumnsShareTheGridsWidthButKeepFifty) {
   nalc::CFuHeTDQData wall;
