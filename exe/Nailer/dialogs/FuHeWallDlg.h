@@ -9,6 +9,7 @@
 //   drawings stay until a complete run replaces them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -27,6 +28,13 @@
 class CFuHeTable : public CNailerTable {
  public:
   nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
+
+ protected:
+  // A two-column sheet's edges from the page's half and whole width.
+  static void SetColumnEdges(const int pos[2], int& first, int& second) {
+    first = std::clamp(pos[0], 120, 180);
+    second = std::max(pos[1], 120);
+  }
 };
 
 // The work-condition sheet's header strip: no cells of its own.
@@ -52,6 +60,9 @@ class CTabJiBen_FHTD : public CFuHeTable {
   enum Row { kCode = 1, kTarget, kBook, kGrade, kImportance, kDepth, kSteps, kCurtain };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  // The page hands half and all of its width: the labels take 120 to 180 of it.
+  void SetLiePos(const int pos[2]) { SetColumnEdges(pos, m_nLiePos1, m_nLiePos2); }
+  int m_nLiePos1 = 60, m_nLiePos2 = 180;  // the columns' right edges
 
  private:
   CString m_strSteps;
@@ -108,6 +119,20 @@ class CTabYuanHu_FHTD : public CFuHeTable {
   enum Row { kTarget = 1, kMethod, kStress, kSlice, kCutDepth, kCutStep, kReinforced, kDirection };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  void SetLiePos(const int pos[2]) { SetColumnEdges(pos, m_nLiePos1, m_nLiePos2); }
+  int m_nLiePos1 = 140, m_nLiePos2 = 300;
+};
+
+// One row over the nail sheet (way 0: the nail count) or over the anchor sheet
+// (way 1: the anchor count and how the anchors' strength is entered). A new count
+// has the page rebuild its sheets at once, so the rows follow it.
+class CTabDaoShu_FHTD : public CFuHeTable {
+ public:
+  enum { kNails = 0, kAnchors = 1 };
+  enum Col { kCountCaption = 1, kCount, kWayCaption, kWay };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  int m_nMoShi = kAnchors;
 };
 
 // The composite wall's nails: each a bar in its bore hole or a steel pipe driven in.
@@ -117,7 +142,7 @@ class CTabNailer_FHTD : public CTabNailer {
   enum Col { kNo = 1, kMaterial, kSpaceH, kSpaceV, kAngle, kHole, kLength, kBars, kGrade, kOuter, kWall };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  // The grid's row menu on nail rows (row 2 is the first nail): an insert repeats the
+  // The grid's row menu on nail rows (row 1 is the first nail): an insert repeats the
   // nail of the row; a nail's material and pipe move with it.
   int DealMenuCmdAdd() override;
   int DealMenuCmdDel(int hang) override;
@@ -138,11 +163,9 @@ class CTabNailer_FHTD : public CTabNailer {
 class CTabMaoGan_FHTD : public CFuHeTable {
  public:
   enum Col { kNo = 1, kKind, kSpaceH, kSpaceV, kAngle, kLength, kBond, kHole, kTyk, kTy };
-  // Row 1 beside the count: how the anchors' strength is entered.
-  enum { kWayCaption = 3, kWay = 4 };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  // The grid's row menu on anchor rows (row 2 is the first anchor). Adding or deleting
+  // The grid's row menu on anchor rows (row 1 is the first anchor). Adding or deleting
   // leaves no anchors on a support form without them; an insert repeats the anchor.
   int DealMenuCmdAdd() override;
   int DealMenuCmdDel(int hang) override;
@@ -163,6 +186,12 @@ class CTabZheJianXiShu_FHTD : public CFuHeTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  // A resized page shows the factors again.
+  void SetLiePos(const int pos[2]) {
+    SetColumnEdges(pos, m_nLiePos1, m_nLiePos2);
+    m_bZhanKai = 1;
+  }
+  int m_nLiePos1 = 140, m_nLiePos2 = 300;
   int m_bZhanKai = 1;  // the group is open
 };
 
@@ -172,9 +201,11 @@ class CTabZheJianXiShu_FHTD : public CFuHeTable {
 class CFuHeTDQPage : public CNailerPage {
   DECLARE_MESSAGE_MAP()
  public:
-  // `heights`: per grid, top to bottom, the height it keeps; 0 shares what is left.
-  CFuHeTDQPage(UINT id, const CRect& area, std::vector<CNailerTable*> grids, std::vector<int> heights, bool rebuildOnSketch)
-      : CNailerPage(id, area), m_grids(std::move(grids)), m_heights(std::move(heights)), m_bRebuildOnSketch(rebuildOnSketch) {}
+  // `grids`: in the order they are rebuilt; `stack`: top to bottom, with `heights`, per
+  // grid of the stack, the height it keeps (0 shares what is left).
+  CFuHeTDQPage(UINT id, const CRect& area, std::vector<CNailerTable*> grids, std::vector<CNailerTable*> stack, std::vector<int> heights,
+               bool rebuildOnSketch)
+      : CNailerPage(id, area), m_grids(std::move(grids)), m_stack(std::move(stack)), m_heights(std::move(heights)), m_bRebuildOnSketch(rebuildOnSketch) {}
   // Every grid of the page rebuilds its cells from the wall, in the page's order.
   void UpdatePageGrids();
   // The grids are stacked again over the page's width and rebuilt.
@@ -182,9 +213,14 @@ class CFuHeTDQPage : public CNailerPage {
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
   CTabFangPo_FHTD* m_pSlopeLines = nullptr;  // the basic page's, whose columns follow its width
+  // The two-column sheets whose label column follows the page's width.
+  CTabJiBen_FHTD* m_pBasic = nullptr;
+  CTabYuanHu_FHTD* m_pCircle = nullptr;
+  CTabZheJianXiShu_FHTD* m_pFactors = nullptr;
 
  private:
   std::vector<CNailerTable*> m_grids;
+  std::vector<CNailerTable*> m_stack;
   std::vector<int> m_heights;
   bool m_bRebuildOnSketch;
 };
@@ -195,12 +231,12 @@ class CFuHeTDQDlg : public CDialog {
   enum {
     IDD = 351, IDC_SKETCH = 1229, IDC_NAME = 1228, IDC_LABEL = 1230, IDC_TAB = 1007, IDC_SPLITTER = 1019, IDC_GROUP = 1020, IDC_READ = 32869, IDC_SAVE = 32868,
     IDC_SAVE_TD = 32873, IDC_TEMPLATE = 32870, ID_CALCULATE = 32871, ID_RETURN = 32872,
-    IDC_GRID = 1300  // the grids' placeholders: IDC_GRID + 3 * page + slot
+    IDC_GRID = 1300  // the grids' placeholders: IDC_GRID + 4 * page + slot
   };
   // A request from outside to lay the dialog out again.
   static constexpr UINT kRelayout = 0x7E8;
   static constexpr int kPages = 4;
-  static constexpr int kSlots = 3;
+  static constexpr int kSlots = 4;
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
 
   CFuHeTDQDlg(nalc::CFuHeTDQData& data, const std::string& baseName, CWnd* parent = nullptr);
@@ -253,7 +289,9 @@ class CFuHeTDQDlg : public CDialog {
   CTabHeZai_FHTD m_tabChaoZai;
   CTabFangPo_FHTD m_tabPoXian;
   CTabTuCeng_FHTD m_tabTuCeng;
+  CTabDaoShu_FHTD m_tabNailerShu;
   CTabNailer_FHTD m_tabNailer;
+  CTabDaoShu_FHTD m_tabMaoGanShu;
   CTabMaoGan_FHTD m_tabMaoGan;
   CTabTuCengShu_FHTD m_tabTuCengShu;
   CTabJiaGuTu_FHTD m_tabJiaGuTu;

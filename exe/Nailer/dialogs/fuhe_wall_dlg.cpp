@@ -45,10 +45,10 @@ const char* const kPageNames[CFuHeTDQDlg::kPages] = {"基本信息", "土层信�
 const UINT kPageIds[CFuHeTDQDlg::kPages] = {352, 353, 354, 355};
 const CRect kPageArea(452, 44, 1192, 564);
 const CRect kSlotRects[CFuHeTDQDlg::kPages][CFuHeTDQDlg::kSlots] = {
-    {CRect(452, 48, 1188, 330), CRect(452, 338, 1188, 446), CRect(452, 454, 1188, 560)},
-    {CRect(452, 130, 1188, 470), CRect(452, 48, 1188, 122), CRect(452, 478, 1188, 560)},
-    {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
-    {CRect(452, 48, 1188, 372), CRect(452, 380, 1188, 560), CRect()}};
+    {CRect(452, 48, 1188, 330), CRect(452, 338, 1188, 446), CRect(452, 454, 1188, 560), CRect()},
+    {CRect(452, 130, 1188, 470), CRect(452, 48, 1188, 122), CRect(452, 478, 1188, 560), CRect()},
+    {CRect(452, 48, 1188, 74), CRect(452, 78, 1188, 300), CRect(452, 304, 1188, 330), CRect(452, 334, 1188, 560)},
+    {CRect(452, 48, 1188, 372), CRect(452, 380, 1188, 560), CRect(), CRect()}};
 // The reference picture of anchors' ultimate bond strengths by soil and grouting.
 const int kBmpAnchorBond = 368;
 const char kSeparator[] = "\n----------------------------------------------------------------------\n";
@@ -136,8 +136,8 @@ int CTabJiBen_FHTD::ReSetCellData() {
   ClearEasyTable();
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
-  static const int kCols[] = {0, 180, 318, -1};
-  IniEasyTable(0, 0, kCols, nullptr);
+  const int cols[] = {0, m_nLiePos1, m_nLiePos2, -1};
+  IniEasyTable(0, 0, cols, nullptr);
   m_labels.assign(1, CString());
   int r = 0;
   auto label = [&](const char* text) {
@@ -442,6 +442,46 @@ void CTabJiaGuTu_FHTD::AfterDataChange(int, int) { Notify(true); }
 
 // ---- nail page --------------------------------------------------------------------------------------------------
 
+int CTabDaoShu_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kNailCols[] = {0, 80, 140, -1};
+  static const int kAnchorCols[] = {0, 80, 140, 260, 360, -1};
+  const bool nails = m_nMoShi == kNails;
+  IniEasyTable(0, 0, nails ? kNailCols : kAnchorCols, nullptr);
+  if (nails) {
+    AddText(1, kCountCaption, "土钉道数");
+    CETCell* c = AddInt(1, kCount, &w->m_nNailerNum);
+    c->SetLimit(0, 50);
+    c->SetTiShi("土钉道数。");
+    c->SetSelectList("0,1,2,3,4,5,6,7,8,9,10");
+    c->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
+  } else {
+    AddText(1, kCountCaption, "支锚道数");
+    CETCell* c = AddInt(1, kCount, &w->m_nMaoGanNum);
+    c->SetLimit(0, 50);
+    c->SetTiShi("支锚道数。");
+    c->SetSelectList("0,1,2,3,4,5,6,7,8,9,10");
+    c->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, kAnchorRowsMark);
+    static const char* const kWays[] = {"交互抗拉力", "交互配筋信息"};
+    w->m_bMaoGanPeiJin = w->m_bMaoGanPeiJin ? 1 : 0;
+    AddText(1, kWayCaption, "抗拉力交互方式");
+    AddInt(1, kWay, &w->m_bMaoGanPeiJin, 2, kWays)
+        ->SetTiShi("如果材料是钢筋，可交互配筋信息或直接交互抗拉力\n如果是钢绞线或其它材料，请直接交互抗拉力");
+  }
+  SetHangNum(1);
+  return 1;
+}
+
+void CTabDaoShu_FHTD::AfterDataChange(int, int) {
+  CFuHeTDQData& w = *Wall();
+  DeriveSupportForm(w);
+  // The rows below move with the counts: the nails' places down the face follow.
+  w.Calculate_NailerZuoBiao();
+  Notify(true);
+}
+
 int CTabNailer_FHTD::ReSetCellData() {
   ClearEasyTable();
   CFuHeTDQData* w = Wall();
@@ -460,17 +500,13 @@ int CTabNailer_FHTD::ReSetCellData() {
   static const char* const kMaterials[] = {"钢筋", "钢管"};
   static const char* const kSteel[] = {"Q235钢", "Q345钢", "Q390钢", "Q420钢"};
   const bool check = !w->m_bSheJi;
-  AddText(1, 1, "土钉数");
-  AddInt(1, 2, &w->m_nNailerNum)->SetLimit(0, 50);
-  GetCell(1, 2)->SetTiShi("土钉道数。");
-  GetCell(1, 2)->SetSelectList("0,1,2,3,4,5,6,7,8,9,10");
   m_bars.assign(size_t(w->m_nNailerNum), CString());
   for (int i = 0; i < w->m_nNailerNum; ++i) {
     CNailer& n = w->m_Nailer[i];
     CGangGuan& g = w->m_GangGuan[i];
     g.m_nFlag = g.m_nFlag == 1 ? 1 : 0;
     const bool pipe = g.IsPipe();
-    const int r = i + 2;
+    const int r = i + 1;
     AddText(r, kNo, "%d", i + 1);
     AddInt(r, kMaterial, &g.m_nFlag, 2, kMaterials);
     AddFloat(r, kSpaceH, &n.m_fSpaceH)->SetLimit(0.00001f, 10000);
@@ -502,20 +538,20 @@ int CTabNailer_FHTD::ReSetCellData() {
       NotApplicable(r, kWall);
     }
   }
-  SetHangNum(w->m_nNailerNum + 1);
+  SetHangNum(w->m_nNailerNum);
   AddReact(4);  // the material and the wall thickness change the cells of the row
   return 1;
 }
 
 void CTabNailer_FHTD::AfterDataChange(int hang, int lie) {
   CFuHeTDQData& w = *Wall();
-  if (m_bJieXiPeiJin && hang >= 2 && lie == kBars) {
-    CNailer& n = w.m_Nailer[hang - 2];
+  if (m_bJieXiPeiJin && hang >= 1 && lie == kBars && size_t(hang - 1) < m_bars.size()) {
+    CNailer& n = w.m_Nailer[hang - 1];
     CGangJin_T bar = n.m_GangJin;
-    if (bar.ResolveString(m_bars[size_t(hang - 2)]) > 0) n.m_GangJin = bar;
+    if (bar.ResolveString(m_bars[size_t(hang - 1)]) > 0) n.m_GangJin = bar;
   }
-  if (hang == 1 || lie == kSpaceV) w.Calculate_NailerZuoBiao();
-  Notify(hang == 1);
+  if (lie == kSpaceV) w.Calculate_NailerZuoBiao();
+  Notify(false);
 }
 
 void CTabNailer_FHTD::RowsChanged() {
@@ -535,7 +571,7 @@ int CTabNailer_FHTD::DealMenuCmdAdd() {
 int CTabNailer_FHTD::DealMenuCmdDel(int hang) {
   SetFocus();
   CFuHeTDQData& w = *Wall();
-  const int at = hang - 2;
+  const int at = hang - 1;
   if (w.m_nNailerNum <= 1 || at < 0 || at >= w.m_nNailerNum) return 0;
   CloseRowAt(w.m_nNailerNum, at, w.m_Nailer, w.m_GangGuan);
   --w.m_nNailerNum;
@@ -546,7 +582,7 @@ int CTabNailer_FHTD::DealMenuCmdDel(int hang) {
 int CTabNailer_FHTD::DealMenuCmdIns(int hang) {
   SetFocus();
   CFuHeTDQData& w = *Wall();
-  const int at = hang - 2;
+  const int at = hang - 1;
   if (w.m_nNailerNum >= 50 || at < 0 || at >= w.m_nNailerNum) return 0;
   // The nail at the row stays, so the new row repeats it.
   OpenRowAt(w.m_nNailerNum, at, w.m_Nailer, w.m_GangGuan);
@@ -558,7 +594,7 @@ int CTabNailer_FHTD::DealMenuCmdIns(int hang) {
 int CTabNailer_FHTD::DealMenuCmdCopy(int hang) {
   SetFocus();
   const CFuHeTDQData& w = *Wall();
-  const int at = hang - 2;
+  const int at = hang - 1;
   if (at < 0 || at >= w.m_nNailerNum) return 0;
   m_NailerClip = w.m_Nailer[at];
   m_GangGuanClip = w.m_GangGuan[at];
@@ -571,8 +607,8 @@ int CTabNailer_FHTD::DealMenuCmdPaste(int hang) {
     return 0;
   }
   CFuHeTDQData& w = *Wall();
-  w.m_Nailer[hang - 2] = m_NailerClip;
-  w.m_GangGuan[hang - 2] = m_GangGuanClip;
+  w.m_Nailer[hang - 1] = m_NailerClip;
+  w.m_GangGuan[hang - 1] = m_GangGuanClip;
   RowsChanged();
   return 1;
 }
@@ -598,7 +634,7 @@ int CTabMaoGan_FHTD::DealMenuCmdAdd() {
 int CTabMaoGan_FHTD::DealMenuCmdDel(int hang) {
   SetFocus();
   CFuHeTDQData& w = *Wall();
-  const int at = hang - 2;
+  const int at = hang - 1;
   if (w.m_nMaoGanNum <= 1 || at < 0 || at >= w.m_nMaoGanNum) return 0;
   CloseRowAt(w.m_nMaoGanNum, at, w.m_MaoGan);
   SetMaoGanShu(w.m_nMaoGanNum - 1);
@@ -609,7 +645,7 @@ int CTabMaoGan_FHTD::DealMenuCmdDel(int hang) {
 int CTabMaoGan_FHTD::DealMenuCmdIns(int hang) {
   SetFocus();
   CFuHeTDQData& w = *Wall();
-  const int at = hang - 2;
+  const int at = hang - 1;
   if (w.m_nMaoGanNum >= 50 || at < 0 || at >= w.m_nMaoGanNum) return 0;
   OpenRowAt(w.m_nMaoGanNum, at, w.m_MaoGan);
   ++w.m_nMaoGanNum;
@@ -620,7 +656,7 @@ int CTabMaoGan_FHTD::DealMenuCmdIns(int hang) {
 int CTabMaoGan_FHTD::DealMenuCmdCopy(int hang) {
   SetFocus();
   const CFuHeTDQData& w = *Wall();
-  const int at = hang - 2;
+  const int at = hang - 1;
   if (at < 0 || at >= w.m_nMaoGanNum) return 0;
   m_MaoGanClip = w.m_MaoGan[at];
   return 1;
@@ -631,7 +667,7 @@ int CTabMaoGan_FHTD::DealMenuCmdPaste(int hang) {
     Notify(true, nailer_tables::kRowCommand);
     return 0;
   }
-  Wall()->m_MaoGan[hang - 2] = m_MaoGanClip;
+  Wall()->m_MaoGan[hang - 1] = m_MaoGanClip;
   RowsChanged();
   return 1;
 }
@@ -651,20 +687,10 @@ int CTabMaoGan_FHTD::ReSetCellData() {
   SetTitleHeight(30);
   if (byBars) IniEasyTable(0, 0, kBarCols, kBarTitles);
   else IniEasyTable(0, 0, kCols, kTitles);
-  AddText(1, 1, "锚杆数");
-  AddInt(1, 2, &w->m_nMaoGanNum)->SetLimit(0, 50);
-  GetCell(1, 2)->SetTiShi("支锚道数。");
-  GetCell(1, 2)->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, kAnchorRowsMark);
-  GetCell(1, 2)->SetSelectList("0,1,2,3,4,5,6,7,8,9,10");
-  static const char* const kWays[] = {"交互抗拉力", "交互配筋信息"};
-  w->m_bMaoGanPeiJin = byBars ? 1 : 0;
-  AddText(1, kWayCaption, "抗拉力交互方式");
-  AddInt(1, kWay, &w->m_bMaoGanPeiJin, 2, kWays)
-      ->SetTiShi("如果材料是钢筋，可交互配筋信息或直接交互抗拉力\n如果是钢绞线或其它材料，请直接交互抗拉力");
   m_bars.assign(size_t(std::max(w->m_nMaoGanNum, 0)), CString());
   for (int i = 0; i < w->m_nMaoGanNum; ++i) {
     CMaoGan& a = w->m_MaoGan[i];
-    const int r = i + 2;
+    const int r = i + 1;
     AddText(r, kNo, "%d", i + 1);
     AddText(r, kKind, "锚杆");
     AddFloat(r, kSpaceH, &a.m_fSpaceH)->SetLimit(0.00001f, 10000);
@@ -688,21 +714,21 @@ int CTabMaoGan_FHTD::ReSetCellData() {
     AddFloat(r, kTy, &a.m_fTy)->SetLimit(0.00001f, 1000000);
     GetCell(r, kTy)->SetTiShi("此参数用于局部抗拉计算");
   }
-  SetHangNum(w->m_nMaoGanNum + 1);
+  SetHangNum(w->m_nMaoGanNum);
   AddReact(4);  // the total length bounds the bond
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableNote, 0, 0);
   return 1;
 }
 
 void CTabMaoGan_FHTD::AfterDataChange(int hang, int lie) {
   CFuHeTDQData& w = *Wall();
-  if (hang >= 2 && lie == kTyk && w.m_bMaoGanPeiJin && size_t(hang - 2) < m_bars.size()) {
+  if (hang >= 1 && lie == kTyk && w.m_bMaoGanPeiJin && size_t(hang - 1) < m_bars.size()) {
     // A text that is no bar keeps the bars the anchor had.
-    CGangJin_T bar = w.m_MaoGan[hang - 2].m_GangJin;
-    if (bar.ResolveString(m_bars[size_t(hang - 2)]) > 0) w.m_MaoGan[hang - 2].m_GangJin = bar;
+    CGangJin_T bar = w.m_MaoGan[hang - 1].m_GangJin;
+    if (bar.ResolveString(m_bars[size_t(hang - 1)]) > 0) w.m_MaoGan[hang - 1].m_GangJin = bar;
   }
-  if (hang == 1) DeriveSupportForm(*Wall());
-  if (hang == 1 || lie == kSpaceV) Wall()->Calculate_NailerZuoBiao();
-  Notify(hang == 1);
+  if (lie == kSpaceV) w.Calculate_NailerZuoBiao();
+  Notify(false);
 }
 
 // ---- overall stability page ------------------------------------------------------------------------------------
@@ -711,8 +737,8 @@ int CTabYuanHu_FHTD::ReSetCellData() {
   ClearEasyTable();
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
-  static const int kCols[] = {0, 190, 318, -1};
-  IniEasyTable(0, 0, kCols, nullptr);
+  const int cols[] = {0, m_nLiePos1, m_nLiePos2, -1};
+  IniEasyTable(0, 0, cols, nullptr);
   w->m_nJsType = std::clamp(w->m_nJsType, 0, 3);
   w->m_nYuanHuFa = std::clamp(w->m_nYuanHuFa, 0, 2);
   AddText(kTarget, 1, "圆弧滑动计算目标");
@@ -759,8 +785,8 @@ int CTabZheJianXiShu_FHTD::ReSetCellData() {
   ClearEasyTable();
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
-  static const int kCols[] = {0, 140, 300, -1};
-  IniEasyTable(0, 0, kCols, nullptr);
+  const int cols[] = {0, m_nLiePos1, m_nLiePos2, -1};
+  IniEasyTable(0, 0, cols, nullptr);
   static const char* const kSign[] = {"+", "-"};
   AddText(1, 1, "组合作用折减系数");
   AddCheck(1, 2, &m_bZhanKai, kSign);
@@ -799,20 +825,28 @@ void CFuHeTDQPage::RelayoutPage() {
     const int left = area.left + border, right = std::max(left + 1, area.right - border);
     int kept = 0, sharing = 0;
     for (int h : m_heights) h > 0 ? kept += h : ++sharing;
-    const int n = static_cast<int>(m_grids.size());
+    const int n = static_cast<int>(m_stack.size());
     const int room = area.Height() - 2 * border - kept - gap * std::max(0, n - 1);
     const int share = sharing ? std::max(40, room / sharing) : 0;
     int y = area.top + border;
     for (int i = 0; i < n; ++i) {
       const int h = i < static_cast<int>(m_heights.size()) && m_heights[size_t(i)] > 0 ? m_heights[size_t(i)] : share;
       // A grid stands in its placeholder and follows it; the placeholder is what moves.
-      if (QWidget* grid = m_grids[size_t(i)]->m_hWnd) {
+      if (QWidget* grid = m_stack[size_t(i)]->m_hWnd) {
         QWidget* holder = grid->parentWidget() && grid->parentWidget() != m_hWnd ? grid->parentWidget() : grid;
         holder->setGeometry(left, y, right - left, h);
       }
       y += h + gap;
     }
   }
+  auto halfAndAll = [](CWnd* grid) {
+    CRect client;
+    grid->GetClientRect(&client);
+    return std::array<int, 2>{client.Width() / 2, client.Width()};
+  };
+  if (m_pBasic && m_pBasic->m_hWnd) m_pBasic->SetLiePos(halfAndAll(m_pBasic).data());
+  if (m_pCircle && m_pCircle->m_hWnd) m_pCircle->SetLiePos(halfAndAll(m_pCircle).data());
+  if (m_pFactors && m_pFactors->m_hWnd) m_pFactors->SetLiePos(halfAndAll(m_pFactors).data());
   // The slope lines share the sheet's width, yet each keeps room for its number.
   if (m_pSlopeLines && m_pSlopeLines->m_hWnd) {
     CRect client;
@@ -928,10 +962,10 @@ void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 CNailerTable* CFuHeTDQDlg::PageTable(int page, int slot) {
-  CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai},
-                                               {&m_tabTuCeng, &m_tabTuCengShu, &m_tabJiaGuTu},
-                                               {&m_tabNailer, &m_tabMaoGan, nullptr},
-                                               {&m_tabYuanHu, &m_tabZheJian, nullptr}};
+  CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai, nullptr},
+                                               {&m_tabTuCeng, &m_tabTuCengShu, &m_tabJiaGuTu, nullptr},
+                                               {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGanShu, &m_tabMaoGan},
+                                               {&m_tabYuanHu, &m_tabZheJian, nullptr, nullptr}};
   return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
 }
 
@@ -943,17 +977,22 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
   // Each tab is a child page over the page area; it hosts its grids.
+  m_tabNailerShu.m_nMoShi = CTabDaoShu_FHTD::kNails;
   for (int page = 0; page < kPages; ++page) {
     // The order in which each page rebuilds its grids.
     const std::vector<CNailerTable*> order[kPages] = {{&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai},
                                                       {&m_tabTuCengShu, &m_tabTuCeng, &m_tabJiaGuTu},
-                                                      {&m_tabNailer, &m_tabMaoGan},
+                                                      {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGan, &m_tabMaoGanShu},
                                                       {&m_tabYuanHu, &m_tabZheJian}};
+    // Top to bottom: each count stands over its rows.
+    const std::vector<CNailerTable*> stack[kPages] = {order[0], order[1], {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGanShu, &m_tabMaoGan}, order[3]};
     // Heights kept by the slope lines, the surcharges, the layer count, the reinforced
-    // soil and the reduction factors; the others share the rest.
-    const std::vector<int> heights[kPages] = {{0, 108, 106}, {74, 0, 82}, {0, 0}, {0, 180}};
-    m_pages[page] = std::make_unique<CFuHeTDQPage>(kPageIds[page], kPageArea, order[page], heights[page], page == 0 || page == 3);
-    if (page == 0) m_pages[page]->m_pSlopeLines = &m_tabPoXian;
+    // soil, the two counts and the reduction factors; the others share the rest.
+    const std::vector<int> heights[kPages] = {{0, 108, 106}, {74, 0, 82}, {26, 0, 26, 0}, {0, 180}};
+    m_pages[page] =
+        std::make_unique<CFuHeTDQPage>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], page == 0 || page == 3);
+    if (page == 0) m_pages[page]->m_pSlopeLines = &m_tabPoXian, m_pages[page]->m_pBasic = &m_tabJiBen;
+    if (page == 3) m_pages[page]->m_pCircle = &m_tabYuanHu, m_pages[page]->m_pFactors = &m_tabZheJian;
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) {
         t->m_pData = &m_data;

@@ -277,6 +277,90 @@ TEST_F(CompositeDialog, TheBarDividesTheSketchFromThePages) {
   });
 }
 
+// The nail page stands each count sheet over its rows; a count typed there gives the
+// rows below it at once, and the anchors' strength way turns their ninth column.
+TEST_F(CompositeDialog, TheNailPageStandsEachCountOverItsRows) {
+  nalc::CFuHeTDQData wall;
+  wall.m_nNailerNum = 2, wall.m_nMaoGanNum = 1, wall.m_nZhiHuXingShi = 2;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    d.m_tab.UserSelect(2);
+    QApplication::processEvents();
+    auto in = [&](CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_pages[2]->m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
+    const QRect nailCount = in(&d.m_tabNailerShu), nails = in(&d.m_tabNailer), anchorCount = in(&d.m_tabMaoGanShu),
+                anchors = in(&d.m_tabMaoGan);
+    EXPECT_LT(nailCount.bottom(), nails.top());
+    EXPECT_LT(nails.bottom(), anchorCount.top());
+    EXPECT_LT(anchorCount.bottom(), anchors.top());
+    EXPECT_EQ(nailCount.height(), anchorCount.height()) << "the counts keep their height";
+    EXPECT_GT(nails.height(), nailCount.height());
+    EXPECT_EQ(S(d.m_tabNailerShu.Text(1, 1)), "土钉道数");
+    EXPECT_EQ(S(d.m_tabMaoGanShu.Text(1, 1)), "支锚道数");
+    EXPECT_EQ(d.m_tabNailer.GetHangNum(), 2) << "one row per nail, no count row";
+    EXPECT_EQ(d.m_tabMaoGan.GetHangNum(), 1);
+    d.m_tabNailerShu.DealChangeData(1, CTabDaoShu_FHTD::kCount, "4");
+    EXPECT_EQ(wall.m_nNailerNum, 4);
+    EXPECT_EQ(d.m_tabNailer.GetHangNum(), 4);
+    d.m_tabMaoGanShu.DealChangeData(1, CTabDaoShu_FHTD::kCount, "3");
+    EXPECT_EQ(d.m_tabMaoGan.GetHangNum(), 3);
+    d.m_tabMaoGanShu.DealChangeData(1, CTabDaoShu_FHTD::kWay, "交互配筋信息");
+    EXPECT_EQ(S(d.m_tabMaoGan.GetHangLieString(0, CTabMaoGan_FHTD::kTyk)), "配筋");
+    d.m_tabMaoGanShu.DealChangeData(1, CTabDaoShu_FHTD::kCount, "0");
+    EXPECT_EQ(wall.m_nZhiHuXingShi, 0) << "nails alone";
+    d.m_tabMaoGanShu.DealChangeData(1, CTabDaoShu_FHTD::kCount, "51");
+    EXPECT_EQ(wall.m_nMaoGanNum, 0) << "fifty at most";
+  });
+}
+
+// The basic and the stability sheets take their label column from the page: half its
+// width within 120..180, the value column to its whole width; a resize opens the factor
+// group again. A sheet no page has laid out (the book's) keeps its first edges.
+TEST_F(CompositeDialog, TwoColumnSheetsFollowThePagesWidth) {
+  const struct {
+    int pos[2];
+    std::vector<int> widths;
+  } edges[] = {{{365, 730}, {180, 550}}, {{150, 300}, {150, 150}}, {{50, 100}, {120, 0}}};
+  for (const auto& e : edges) {
+    CTabJiBen_FHTD basic;
+    CTabYuanHu_FHTD circle;
+    CTabZheJianXiShu_FHTD factors;
+    nalc::CFuHeTDQData w;
+    for (CNailerTable* t : std::initializer_list<CNailerTable*>{&basic, &circle, &factors}) t->m_pData = &w;
+    basic.SetLiePos(e.pos), circle.SetLiePos(e.pos), factors.SetLiePos(e.pos);
+    for (CNailerTable* t : std::initializer_list<CNailerTable*>{&basic, &circle, &factors}) {
+      t->ReSetCellData();
+      EXPECT_EQ(t->m_LieWidth, e.widths) << e.pos[0] << "," << e.pos[1];
+    }
+  }
+  nalc::CFuHeTDQData unplaced;
+  CTabJiBen_FHTD basic;
+  CTabYuanHu_FHTD circle;
+  basic.m_pData = circle.m_pData = &unplaced;
+  basic.ReSetCellData(), circle.ReSetCellData();
+  EXPECT_EQ(basic.m_LieWidth, (std::vector<int>{60, 120}));
+  EXPECT_EQ(circle.m_LieWidth, (std::vector<int>{140, 160}));
+
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    for (int page : {0, 3}) {
+      d.m_tab.UserSelect(page);
+      QApplication::processEvents();
+      for (CNailerTable* t : page == 0 ? std::vector<CNailerTable*>{&d.m_tabJiBen} : std::vector<CNailerTable*>{&d.m_tabYuanHu, &d.m_tabZheJian}) {
+        CRect client;
+        t->GetClientRect(&client);
+        // The page's half width, within the label column's bounds, and the whole of it.
+        const int label = std::clamp(client.Width() / 2, 120, 180);
+        EXPECT_EQ(t->m_LieWidth, (std::vector<int>{label, client.Width() - label})) << page << ": " << client.Width();
+      }
+    }
+    d.m_tabZheJian.DealChangeData(1, 2, "+");
+    ASSERT_EQ(d.m_tabZheJian.m_bZhanKai, 0);
+    EXPECT_EQ(d.m_tabZheJian.GetHangNum(), 1) << "the group closed";
+    d.m_pages[3]->RelayoutPage();
+    EXPECT_EQ(d.m_tabZheJian.m_bZhanKai, 1);
+    EXPECT_EQ(d.m_tabZheJian.GetHangNum(), 5);
+  });
+}
+
 // The slope-line columns share the grid's width; on a narrow page each keeps 50.
 TEST_F(CompositeDialog, SlopeLineColumnsShareTheGridsWidthButKeepFifty) {
   nalc::CFuHeTDQData wall;
@@ -527,7 +611,7 @@ TEST_F(CompositeDialog, NailRowCommandsMoveEachNailsSteelWithIt) {
     EXPECT_FLOAT_EQ(wall.m_Nailer[0].m_fLength, 5.0f);
     EXPECT_FLOAT_EQ(wall.m_GangGuan[0].m_fD, 41.0f);
     EXPECT_FLOAT_EQ(wall.m_GangGuan[1].m_fD, 42.0f);
-    EXPECT_EQ(d.m_tabNailer.GetHangNum(), 3);
+    EXPECT_EQ(d.m_tabNailer.GetHangNum(), 2);
     ASSERT_EQ(d.m_tabNailer.InsertNail(1), 1);
     EXPECT_FLOAT_EQ(wall.m_Nailer[2].m_fLength, 6.0f);
     EXPECT_FLOAT_EQ(wall.m_GangGuan[2].m_fD, 42.0f);
@@ -611,27 +695,27 @@ TEST(CompositeGrids, ANailRowTurnsIntoASteelPipe) {
   CTabNailer_FHTD g;
   g.m_pData = &w;
   g.ReSetCellData();
-  EXPECT_EQ(S(g.Text(2, CTabNailer_FHTD::kOuter)), "---") << "a bar has no pipe";
-  EXPECT_TRUE(g.CanEdit(2, CTabNailer_FHTD::kHole));
-  g.DealChangeData(2, CTabNailer_FHTD::kMaterial, "钢管");
+  EXPECT_EQ(S(g.Text(1, CTabNailer_FHTD::kOuter)), "---") << "a bar has no pipe";
+  EXPECT_TRUE(g.CanEdit(1, CTabNailer_FHTD::kHole));
+  g.DealChangeData(1, CTabNailer_FHTD::kMaterial, "钢管");
   EXPECT_EQ(w.m_GangGuan[0].m_nFlag, 1);
   g.ReSetCellData();
-  EXPECT_EQ(S(g.Text(2, CTabNailer_FHTD::kHole)), "---");
-  EXPECT_EQ(S(g.Text(2, CTabNailer_FHTD::kBars)), "---");
-  EXPECT_TRUE(g.CanEdit(2, CTabNailer_FHTD::kGrade));
-  g.DealChangeData(2, CTabNailer_FHTD::kWall, "17");
+  EXPECT_EQ(S(g.Text(1, CTabNailer_FHTD::kHole)), "---");
+  EXPECT_EQ(S(g.Text(1, CTabNailer_FHTD::kBars)), "---");
+  EXPECT_TRUE(g.CanEdit(1, CTabNailer_FHTD::kGrade));
+  g.DealChangeData(1, CTabNailer_FHTD::kWall, "17");
   EXPECT_FLOAT_EQ(w.m_GangGuan[0].m_fT, 3.0f) << "walls up to 16 mm";
-  g.DealChangeData(2, CTabNailer_FHTD::kWall, "5");
+  g.DealChangeData(1, CTabNailer_FHTD::kWall, "5");
   w.m_GangGuan[0].m_fD = 8;
   g.ReSetCellData();
   EXPECT_FLOAT_EQ(w.m_GangGuan[0].m_fD, 10.0f) << "a ring holds at least its two walls";
-  g.DealChangeData(2, CTabNailer_FHTD::kGrade, "Q345钢");
+  g.DealChangeData(1, CTabNailer_FHTD::kGrade, "Q345钢");
   EXPECT_EQ(w.m_GangGuan[0].m_nGrade, 1);
   w.m_bSheJi = 1;
   g.ReSetCellData();
-  EXPECT_FALSE(g.CanEdit(2, CTabNailer_FHTD::kGrade)) << "the design chooses the steel";
-  EXPECT_FALSE(g.CanEdit(2, CTabNailer_FHTD::kLength));
-  EXPECT_TRUE(g.CanEdit(2, CTabNailer_FHTD::kOuter));
+  EXPECT_FALSE(g.CanEdit(1, CTabNailer_FHTD::kGrade)) << "the design chooses the steel";
+  EXPECT_FALSE(g.CanEdit(1, CTabNailer_FHTD::kLength));
+  EXPECT_TRUE(g.CanEdit(1, CTabNailer_FHTD::kOuter));
   EXPECT_EQ(w.m_GangGuan[1].m_nFlag, 0) << "the other nail stays a bar";
 }
 
@@ -649,7 +733,7 @@ TEST(CompositeGrids, ATypedBarTextBecomesTheNailsBars) {
     g.ReSetCellData();
     const int before = w.m_Nailer[0].m_GangJin.GetDiameter();
     const int typed = before == 28 ? 25 : 28;
-    g.DealChangeData(2, CTabNailer_FHTD::kBars, ("1D" + std::to_string(typed)).c_str());
+    g.DealChangeData(1, CTabNailer_FHTD::kBars, ("1D" + std::to_string(typed)).c_str());
     EXPECT_EQ(w.m_Nailer[0].m_GangJin.GetDiameter(), reads ? typed : before) << reads;
   }
 }
@@ -664,13 +748,13 @@ TEST(CompositeGrids, AnAnchorsBondStaysWithinItsLength) {
   g.m_pData = &w;
   g.ReSetCellData();
   EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 12.0f);
-  g.DealChangeData(2, CTabMaoGan_FHTD::kBond, "13");
+  g.DealChangeData(1, CTabMaoGan_FHTD::kBond, "13");
   EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 12.0f);
-  g.DealChangeData(2, CTabMaoGan_FHTD::kBond, "7");
+  g.DealChangeData(1, CTabMaoGan_FHTD::kBond, "7");
   EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 7.0f);
-  g.DealChangeData(2, CTabMaoGan_FHTD::kSpaceV, "11");
+  g.DealChangeData(1, CTabMaoGan_FHTD::kSpaceV, "11");
   EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fSpaceV, 4.0f) << "deeper than the 10 m pit";
-  g.DealChangeData(2, CTabMaoGan_FHTD::kTyk, "250");
+  g.DealChangeData(1, CTabMaoGan_FHTD::kTyk, "250");
   EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fTyk, 250.0f);
   // The classic anchor rows carry the bond too, in their seventh column.
   CTabMaoGan classic;
@@ -688,22 +772,25 @@ TEST(CompositeGrids, AnchorStrengthIsEnteredAsForcesOrAsBars) {
   CTabMaoGan_FHTD g;
   g.m_pData = &w;
   g.ReSetCellData();
-  EXPECT_EQ(std::string(g.GetHangLieString(1, CTabMaoGan_FHTD::kWayCaption).GetString()), "抗拉力交互方式");
-  EXPECT_NE(std::string(g.GetCell(1, CTabMaoGan_FHTD::kWay)->GetTiShi().GetString()).find("钢绞线"), std::string::npos);
+  CTabDaoShu_FHTD counts;  // the anchors' count sheet carries the way beside the count
+  counts.m_pData = &w;
+  counts.ReSetCellData();
+  EXPECT_EQ(std::string(counts.GetHangLieString(1, CTabDaoShu_FHTD::kWayCaption).GetString()), "抗拉力交互方式");
+  EXPECT_NE(std::string(counts.GetCell(1, CTabDaoShu_FHTD::kWay)->GetTiShi().GetString()).find("钢绞线"), std::string::npos);
   EXPECT_EQ(g.GetLieNum(), 10);
-  g.DealChangeData(1, CTabMaoGan_FHTD::kWay, "交互配筋信息");
+  counts.DealChangeData(1, CTabDaoShu_FHTD::kWay, "交互配筋信息");
   ASSERT_EQ(w.m_bMaoGanPeiJin, 1);
   g.ReSetCellData();
   EXPECT_EQ(g.GetLieNum(), 9) << "the design force is dropped";
   EXPECT_EQ(std::string(g.GetHangLieString(0, CTabMaoGan_FHTD::kTyk).GetString()), "配筋");
-  g.DealChangeData(2, CTabMaoGan_FHTD::kTyk, "2D25");
+  g.DealChangeData(1, CTabMaoGan_FHTD::kTyk, "2D25");
   EXPECT_EQ(w.m_MaoGan[0].m_GangJin.GetNumber(), 2);
   EXPECT_EQ(w.m_MaoGan[0].m_GangJin.GetDiameter(), 25);
   const float byBars = w.m_MaoGan[0].GetTy(1, 0);
   EXPECT_NEAR(byBars, w.m_MaoGan[0].m_GangJin.GetTy(1), 1e-3f) << "the bars' design resistance";
-  g.DealChangeData(2, CTabMaoGan_FHTD::kTyk, "nonsense");
+  g.DealChangeData(1, CTabMaoGan_FHTD::kTyk, "nonsense");
   EXPECT_EQ(w.m_MaoGan[0].m_GangJin.GetDiameter(), 25) << "a text that is no bar keeps the bars";
-  g.DealChangeData(1, CTabMaoGan_FHTD::kWay, "交互抗拉力");
+  counts.DealChangeData(1, CTabDaoShu_FHTD::kWay, "交互抗拉力");
   g.ReSetCellData();
   EXPECT_EQ(g.GetLieNum(), 10);
 }
@@ -824,10 +911,10 @@ TEST(CompositeGrids, SlopeAnglesAndTheAnchorsSupportForm) {
   g.DealChangeData(1, 4, "90");
   EXPECT_NEAR(w.m_PoXian[0].m_fDx, 0.0, 1e-6);
   w.m_bJSWM = 1, w.m_bWXZ = 0, w.m_nMaoGanNum = 0;
-  CTabMaoGan_FHTD anchors;
+  CTabDaoShu_FHTD anchors;
   anchors.m_pData = &w;
   anchors.ReSetCellData();
-  anchors.DealChangeData(1, 2, "2");
+  anchors.DealChangeData(1, CTabDaoShu_FHTD::kCount, "2");
   EXPECT_EQ(w.m_nZhiHuXingShi, 4) << "a curtain with anchors";
 }
 
@@ -855,21 +942,24 @@ TEST(CompositeGrids, CellsCarryTheirReferenceTips) {
   CTabMaoGan_FHTD anchors;
   anchors.m_pData = &w;
   anchors.ReSetCellData();
+  CTabDaoShu_FHTD nailCount, anchorCount;
+  nailCount.m_nMoShi = CTabDaoShu_FHTD::kNails;
+  for (CTabDaoShu_FHTD* g : {&nailCount, &anchorCount}) g->m_pData = &w, g->ReSetCellData();
   struct Case {
     CEasyTableWnd* grid;
     int row, col;
     const char* part;
   } cases[] = {
-      {&nails, 1, 2, "土钉道数。"},
-      {&nails, 2, CTabNailer_FHTD::kSpaceH, "土钉长度和间距经验值(表5.2.1)"},
-      {&nails, 3, CTabNailer_FHTD::kSpaceV, "砂土 稍密、中密 1.2～1.6 1.0～1.5 1.0～2.0"},
-      {&nails, 2, CTabNailer_FHTD::kSpaceV, "淤泥质土 0.8～1.2 0.8～1.2 1.5～3.0"},
-      {&nails, 3, CTabNailer_FHTD::kWall, "本程序支持小于16mm壁厚的钢管"},
-      {&anchors, 1, 2, "支锚道数。"},
-      {&anchors, 2, CTabMaoGan_FHTD::kBond, "锚固长 = 锚杆总长 - 自由锻长度"},
-      {&anchors, 2, CTabMaoGan_FHTD::kHole, "用此参数来计算锚杆的抗拔力。"},
-      {&anchors, 2, CTabMaoGan_FHTD::kTyk, "滑弧外锚杆抗拔力的较小值"},
-      {&anchors, 2, CTabMaoGan_FHTD::kTy, "此参数用于局部抗拉计算"},
+      {&nailCount, 1, CTabDaoShu_FHTD::kCount, "土钉道数。"},
+      {&nails, 1, CTabNailer_FHTD::kSpaceH, "土钉长度和间距经验值(表5.2.1)"},
+      {&nails, 2, CTabNailer_FHTD::kSpaceV, "砂土 稍密、中密 1.2～1.6 1.0～1.5 1.0～2.0"},
+      {&nails, 1, CTabNailer_FHTD::kSpaceV, "淤泥质土 0.8～1.2 0.8～1.2 1.5～3.0"},
+      {&nails, 2, CTabNailer_FHTD::kWall, "本程序支持小于16mm壁厚的钢管"},
+      {&anchorCount, 1, CTabDaoShu_FHTD::kCount, "支锚道数。"},
+      {&anchors, 1, CTabMaoGan_FHTD::kBond, "锚固长 = 锚杆总长 - 自由锻长度"},
+      {&anchors, 1, CTabMaoGan_FHTD::kHole, "用此参数来计算锚杆的抗拔力。"},
+      {&anchors, 1, CTabMaoGan_FHTD::kTyk, "滑弧外锚杆抗拔力的较小值"},
+      {&anchors, 1, CTabMaoGan_FHTD::kTy, "此参数用于局部抗拉计算"},
   };
   for (const Case& c : cases) {
     ASSERT_NE(c.grid->GetCell(c.row, c.col), nullptr) << c.part;
@@ -1002,6 +1092,11 @@ TEST(CompositeBook, TheKnownConditionsEchoTheCompositeGrids) {
   EXPECT_EQ(soil[0][0], (std::vector<std::string>{"土层数", "2", "采用加固土", "否"}));
   EXPECT_EQ(soil[0][1], (std::vector<std::string>{"坑内水位深度(m)", "7.500", "坑外水位深度(m)", "2.000"}));
   EXPECT_EQ(soil[1].size(), 3u) << "a title row and one row per layer";
+  // The nail count stands once, in its line above the nail table, whose rows are the nails.
+  const std::vector<Rows> nails = TablesAfter(rtf, "2.5 土钉和锚杆信息");
+  ASSERT_GE(nails.size(), 1u);
+  EXPECT_EQ(nails[0].size(), size_t(1 + w.m_nNailerNum)) << "a title row and one row per nail";
+  EXPECT_EQ(nails[0][1][0], "1");
   const std::vector<Rows> stab = TablesAfter(rtf, "2.6 稳定计算信息");
   ASSERT_GE(stab.size(), 2u);
   EXPECT_EQ(stab[0][0][0], "圆弧滑动计算目标");
@@ -1032,8 +1127,8 @@ TEST_F(CompositeDialog, TheSketchIsTheWallsCalculationSketch) {
   });
 }
 
-// The row menus of the nail and anchor grids (row 1 holds the count, row 2 the first
-// row): an insert repeats the row's nail or anchor, a nail's material moves with it,
+// The row menus of the nail and anchor grids (row 1 is the first nail or anchor; the
+// counts stand in their own sheets above): an insert repeats the row's nail or anchor, a nail's material moves with it,
 // a paste inserts the copied one, one row always stays and fifty is the most; adding an
 // anchor on a support form without anchors leaves none.
 TEST_F(CompositeDialog, NailAndAnchorRowMenus) {
@@ -1046,35 +1141,35 @@ TEST_F(CompositeDialog, NailAndAnchorRowMenus) {
   wall.m_nZhiHuXingShi = 2;  // nails and anchors
   Run(wall, [&](CFuHeTDQDlg& d) {
     CTabNailer_FHTD& nails = d.m_tabNailer;
-    ASSERT_EQ(nails.DealMenuCmdIns(2), 1);
+    ASSERT_EQ(nails.DealMenuCmdIns(1), 1);
     ASSERT_EQ(wall.m_nNailerNum, 4);
     EXPECT_FLOAT_EQ(wall.m_Nailer[1].m_fLength, 4.0f) << "the new row repeats the first nail";
     EXPECT_FLOAT_EQ(wall.m_Nailer[2].m_fLength, 5.0f);
     EXPECT_EQ(wall.m_GangGuan[2].m_nFlag, 1) << "the pipe moved with its nail";
     EXPECT_EQ(wall.m_GangGuan[1].m_nFlag, 0);
-    ASSERT_EQ(nails.DealMenuCmdCopy(5), 1);  // the last nail, 6 m
-    EXPECT_EQ(nails.DealMenuCmdCopy(6), 0) << "no nail on that row";
-    ASSERT_EQ(nails.DealMenuCmdPaste(2), 1);
+    ASSERT_EQ(nails.DealMenuCmdCopy(4), 1);  // the last nail, 6 m
+    EXPECT_EQ(nails.DealMenuCmdCopy(5), 0) << "no nail on that row";
+    ASSERT_EQ(nails.DealMenuCmdPaste(1), 1);
     EXPECT_EQ(wall.m_nNailerNum, 5);
     EXPECT_FLOAT_EQ(wall.m_Nailer[0].m_fLength, 6.0f);
-    ASSERT_EQ(nails.DealMenuCmdDel(2), 1);
+    ASSERT_EQ(nails.DealMenuCmdDel(1), 1);
     EXPECT_EQ(wall.m_nNailerNum, 4);
     EXPECT_FLOAT_EQ(wall.m_Nailer[0].m_fLength, 4.0f);
-    EXPECT_EQ(nails.DealMenuCmdDel(1), 0) << "the count row is no nail";
+    EXPECT_EQ(nails.DealMenuCmdDel(5), 0) << "no nail on that row";
     wall.m_nNailerNum = 50;
     EXPECT_EQ(nails.DealMenuCmdAdd(), 0);
-    EXPECT_EQ(nails.DealMenuCmdIns(2), 0);
+    EXPECT_EQ(nails.DealMenuCmdIns(1), 0);
     wall.m_nNailerNum = 1;
-    EXPECT_EQ(nails.DealMenuCmdDel(2), 0);
+    EXPECT_EQ(nails.DealMenuCmdDel(1), 0);
     EXPECT_EQ(nails.DealMenuCmdAdd(), 1);
     EXPECT_EQ(wall.m_nNailerNum, 2);
 
     CTabMaoGan_FHTD& anchors = d.m_tabMaoGan;
-    ASSERT_EQ(anchors.DealMenuCmdIns(2), 1);
+    ASSERT_EQ(anchors.DealMenuCmdIns(1), 1);
     ASSERT_EQ(wall.m_nMaoGanNum, 3);
     EXPECT_FLOAT_EQ(wall.m_MaoGan[1].m_fLength, 15.0f);
     EXPECT_FLOAT_EQ(wall.m_MaoGan[2].m_fLength, 18.0f);
-    ASSERT_EQ(anchors.DealMenuCmdDel(3), 1);
+    ASSERT_EQ(anchors.DealMenuCmdDel(2), 1);
     EXPECT_EQ(wall.m_nMaoGanNum, 2);
     EXPECT_FLOAT_EQ(wall.m_MaoGan[1].m_fLength, 18.0f);
     EXPECT_EQ(anchors.DealMenuCmdAdd(), 1);
@@ -1082,7 +1177,7 @@ TEST_F(CompositeDialog, NailAndAnchorRowMenus) {
     wall.m_nZhiHuXingShi = 1;  // a curtain without anchors
     EXPECT_EQ(anchors.DealMenuCmdAdd(), 1);
     EXPECT_EQ(wall.m_nMaoGanNum, 0);
-    EXPECT_EQ(anchors.DealMenuCmdDel(2), 0);
+    EXPECT_EQ(anchors.DealMenuCmdDel(1), 0);
   });
 }
 
@@ -1095,7 +1190,7 @@ TEST_F(CompositeDialog, CellsOfferTheirUsualValues) {
       CNailerTable* grid;
       int hang, lie;
       size_t values;
-    } cases[] = {{&d.m_tabNailer, 1, 2, 11}, {&d.m_tabMaoGan, 1, 2, 11}, {&d.m_tabTuCengShu, 1, 2, 10},
+    } cases[] = {{&d.m_tabNailerShu, 1, 2, 11}, {&d.m_tabMaoGanShu, 1, 2, 11}, {&d.m_tabTuCengShu, 1, 2, 10},
                  {&d.m_tabTuCengShu, 2, 2, 19}, {&d.m_tabTuCengShu, 2, 4, 19}, {&d.m_tabYuanHu, CTabYuanHu_FHTD::kSlice, 2, 11},
                  {&d.m_tabJiBen, CTabJiBen_FHTD::kImportance, 2, 3}, {&d.m_tabJiBen, CTabJiBen_FHTD::kDepth, 2, 18}};
     for (const auto& c : cases) {
@@ -1229,6 +1324,16 @@ TEST(CompositeGrids, SoilSheetsKeepTheirColumnsAndTitleRows) {
 TEST(CompositeGrids, NailAndAnchorSheetsKeepTheirColumnsAndTitleRows) {
   nalc::CFuHeTDQData w;
   w.m_nNailerNum = 2, w.m_nMaoGanNum = 1;
+  // The two count sheets: one row without titles, the anchors' with the strength way.
+  for (int way : {CTabDaoShu_FHTD::kNails, CTabDaoShu_FHTD::kAnchors}) {
+    CTabDaoShu_FHTD count;
+    count.m_nMoShi = way;
+    count.m_pData = &w;
+    count.ReSetCellData();
+    const std::vector<int> widths = way == CTabDaoShu_FHTD::kNails ? std::vector<int>{80, 60} : std::vector<int>{80, 60, 120, 100};
+    EXPECT_EQ(count.m_LieWidth, widths) << way;
+    EXPECT_EQ(count.GetHangNum(), 1) << way;
+  }
   CTabNailer_FHTD nails;
   nails.m_pData = &w;
   nails.ReSetCellData();
@@ -1271,8 +1376,8 @@ TEST(CompositeGrids, RowCommandsTellThePageTheyChangedRows) {
   } cases[] = {
       {&layers, [&] { return layers.DealMenuCmdAdd(); }, 1},
       {&layers, [&] { return layers.DealMenuCmdPaste(9); }, 0},
-      {&nails, [&] { return nails.DealMenuCmdIns(2); }, 1},
-      {&nails, [&] { return nails.DealMenuCmdDel(2); }, 1},
+      {&nails, [&] { return nails.DealMenuCmdIns(1); }, 1},
+      {&nails, [&] { return nails.DealMenuCmdDel(1); }, 1},
       {&anchors, [&] { return anchors.DealMenuCmdAdd(); }, 1},
       {&anchors, [&] { return anchors.DealMenuCmdPaste(40); }, 0},
   };
@@ -1292,8 +1397,9 @@ TEST(CompositeGrids, RowCommandsTellThePageTheyChangedRows) {
   }
 }
 
-// An anchor count or vertical spacing edited tells the page to rebuild its sheets, the
-// message marked with 4362; another anchor value only redraws the sketch.
+// An anchor count (on the count sheet) or vertical spacing edited tells the page to
+// rebuild its sheets, the message marked with 4362; another anchor value only redraws
+// the sketch, and a nail count rebuilds them unmarked.
 TEST(CompositeGrids, AnchorCountAndSpacingEditsRebuildThePage) {
   struct Page : CWnd {
     std::vector<std::pair<UINT, LPARAM>> got;
@@ -1305,25 +1411,40 @@ TEST(CompositeGrids, AnchorCountAndSpacingEditsRebuildThePage) {
       return CWnd::WindowProc(message, wp, lp);
     }
   };
+  enum Sheet { kAnchorRows, kAnchorCount, kNailCount };
   const struct {
+    Sheet sheet;
     int hang, lie;
     const char* typed;
-    bool rebuilds;
-  } cases[] = {{1, 2, "3", true}, {2, CTabMaoGan_FHTD::kSpaceV, "1.5", true}, {2, CTabMaoGan_FHTD::kAngle, "20", false}};
+    LPARAM marked;  // the table update's mark; -1: none sent
+  } cases[] = {{kAnchorCount, 1, CTabDaoShu_FHTD::kCount, "3", 4362},
+               {kAnchorRows, 1, CTabMaoGan_FHTD::kSpaceV, "1.5", 4362},
+               {kAnchorRows, 1, CTabMaoGan_FHTD::kAngle, "20", -1},
+               {kNailCount, 1, CTabDaoShu_FHTD::kCount, "4", 0}};
   for (const auto& c : cases) {
     nalc::CFuHeTDQData w;
     w.m_nMaoGanNum = 2, w.m_nZhiHuXingShi = 2;
     Page page;
     ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 300), nullptr, 0));
     CTabMaoGan_FHTD anchors;
-    anchors.m_pData = &w;
-    ASSERT_TRUE(anchors.Create(CRect(0, 0, 690, 290), &page, 1239));
-    anchors.UpdateTable();
+    CTabDaoShu_FHTD count;
+    count.m_nMoShi = c.sheet == kNailCount ? CTabDaoShu_FHTD::kNails : CTabDaoShu_FHTD::kAnchors;
+    CNailerTable& g = c.sheet == kAnchorRows ? static_cast<CNailerTable&>(anchors) : count;
+    g.m_pData = &w;
+    ASSERT_TRUE(g.Create(CRect(0, 0, 690, 290), &page, 1239));
+    g.UpdateTable();
     page.got.clear();
-    anchors.DealChangeData(c.hang, c.lie, c.typed);
-    const std::pair<UINT, LPARAM> marked{nailer_tables::kTableUpdate, 4362};
-    const bool found = std::find(page.got.begin(), page.got.end(), marked) != page.got.end();
-    EXPECT_EQ(found, c.rebuilds) << c.hang << "," << c.lie;
+    g.DealChangeData(c.hang, c.lie, c.typed);
+    bool found = false;
+    for (const auto& [message, lp] : page.got) found = found || (message == nailer_tables::kTableUpdate && lp == c.marked);
+    if (c.marked < 0) {
+      EXPECT_EQ(std::count_if(page.got.begin(), page.got.end(), [](auto& m) { return m.first == nailer_tables::kTableUpdate; }), 0);
+    } else {
+      EXPECT_TRUE(found) << c.sheet << ": " << c.lie;
+    }
+    // Every anchor edit tells the page too, for an anchor calculator it may offer.
+    const bool noted = std::any_of(page.got.begin(), page.got.end(), [](auto& m) { return m.first == nailer_tables::kTableNote; });
+    EXPECT_EQ(noted, c.sheet == kAnchorRows) << c.sheet << ": " << c.lie;
   }
 }
 
