@@ -996,17 +996,20 @@ int CSlipcalData_FuZa::BuildTuZhu(float x) {
 }
 
 int CSlipcalData_FuZa::GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) {
-  // The column routines count from the origin level: take off the column
-  // between a surface below that level and the origin.
-  auto side = [&](float x, float y, int upper) {
-    SetTuZhu(x);
+  // The soil is that just inside the slice (an edge on a region boundary
+  // belongs to the slice), but the column stands on the edge itself: a face
+  // vertex there gives the edge its ground height. The column routines count
+  // from the origin level: take off the column between a surface below that
+  // level and the origin.
+  auto side = [&](float soilX, float x, float y, int upper) {
+    SetTuZhu(soilX);
     const slipcal::SoilColumn c = Column();
     float w = c.GetTuZhuZhong(*this, x, y, upper);
     const float h = Get_XsY(x, upper);
     if (h < 0.0f && y < h) w -= c.GetTuZhuZhong(*this, x, h - 0.0001f, upper);
     return w;
   };
-  const float l = side(x1 + 0.0001f, y1, 1), u = side(x2 - 0.0001f, y2, 0);
+  const float l = side(x1 + 0.0001f, x1, y1, 1), u = side(x2 - 0.0001f, x2, y2, 0);
   *weight = (x2 - x1) * (l + u) / 2.0f;
   GetChaoZaiLi(x1, y1, x2, y2, px, py, &m_fChaoZaiDiZhenLi);
   return 1;

@@ -1292,6 +1292,46 @@ TEST(ComplexLayers, SliceWeightFromTheColumnsAtItsSides) {
   d.FreeCalcStorage();
 }
 
+// A slice edge on a face vertex: the soil comes from inside the slice, but the
+// column stands at the edge itself, whose ground is the vertex. A steep face
+// (10 m over 1 cm) shows any shift of the edge as weight.
+TEST(ComplexLayers, SliceEdgeOnAFaceVertexWeighsTheColumnAtTheEdge) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 3;
+  const float seg[3][2] = {{1.0f, 0.0f}, {0.01f, 10.0f}, {20.0f, 0.0f}};
+  for (int i = 0; i < 3; ++i) {
+    d.m_PoXian[i] = CWDPoXian();
+    d.m_PoXian[i].m_fDx = seg[i][0];
+    d.m_PoXian[i].m_fDy = seg[i][1];
+  }
+  d.m_nJieDianShu = 2;
+  d.m_JieDian[0].m_fX = -10.0f, d.m_JieDian[0].m_fY = -10.0f;
+  d.m_JieDian[1].m_fX = 40.0f, d.m_JieDian[1].m_fY = -10.0f;
+  d.m_nTuCengShu = 1;
+  const int outline[] = {0, -1, -2, -3, 2, 1};
+  d.m_TuCeng[0].m_nDingDianShu = 6;
+  std::copy(std::begin(outline), std::end(outline), d.m_TuCeng[0].m_nDingDian);
+  d.m_TuCeng[0].m_fZhongDu = 20.0f;
+  d.m_bKaoLvShui = 0;
+  struct Case {
+    float x1, x2, weight;
+  } cases[] = {
+      // foot of the face at the left edge: ground 0 there, 10 m at x2
+      {1.0f, 2.0f, 1.0f * (2.0f * 20.0f + 12.0f * 20.0f) / 2.0f},
+      // top of the face at the right edge: ground 10 m there
+      {0.5f, 1.01f, 0.51f * (2.0f * 20.0f + 12.0f * 20.0f) / 2.0f},
+  };
+  d.Prepare();
+  for (const Case& c : cases) {
+    g_TuCengColumnCache.Clear();
+    float w, px, py;
+    d.GetTuTiaoZhong(c.x1, -2.0f, c.x2, -2.0f, &w, &px, &py);
+    EXPECT_NEAR(w, c.weight, 0.05f) << c.x1 << ".." << c.x2;
+  }
+  g_TuCengColumnCache.Clear();
+  d.FreeCalcStorage();
+}
+
 }  // namespace
 
 namespace {
