@@ -685,21 +685,40 @@ float CSlipcalData_FuZa::VaneDepth(float x, float y, int region) const {
   return std::max(top - y, 0.0f);
 }
 
+float CSlipcalData_FuZa::PlainOrCombined(const CFZTuCeng& t, bool under, float* fai) const {
+  const float c = under ? t.m_fC_Shui : t.m_fC;
+  *fai = under ? t.m_fFai_Shui : t.m_fFai;
+  // Only the combined envelope answers here; the non-linear models belong to
+  // the slip-surface query, which weighs them at the base stress.
+  if (!UseZuHeQiangDu() || t.m_nZuHeQiangDu != 1) return c;
+  float cc = c, ff = *fai;
+  t.GetCFai(&cc, &ff, m_fSigma, 0.0f, under, 1);
+  *fai = ff;
+  return cc;
+}
+
 float CSlipcalData_FuZa::GetC_At(float x, float y) const {
   const int r = RegionAt(x, y);
   if (r < 0) return 0.0f;
+  const CFZTuCeng& t = m_TuCeng[r];
   const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
-  float c, f;
-  m_TuCeng[r].GetCFai(&c, &f, m_fSigma, VaneDepth(x, y, r), under, UseZuHeQiangDu());
-  return c;
+  if (t.m_nQiangDuLeiXing == 1) {
+    const float d = VaneDepth(x, y, r);
+    return under ? t.m_fTao_Shui + d * t.m_fZengZhang_Shui : t.m_fTao + d * t.m_fZengZhang;
+  }
+  if (t.m_nQiangDuLeiXing != 0) return 0.0f;
+  float f = 0.0f;
+  return PlainOrCombined(t, under, &f);
 }
 
 float CSlipcalData_FuZa::GetFai_At(float x, float y) const {
   const int r = RegionAt(x, y);
   if (r < 0) return 0.0f;
+  const CFZTuCeng& t = m_TuCeng[r];
+  if (t.m_nQiangDuLeiXing != 0) return 0.0f;
   const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
-  float c, f;
-  m_TuCeng[r].GetCFai(&c, &f, m_fSigma, 0.0f, under, UseZuHeQiangDu());
+  float f = 0.0f;
+  PlainOrCombined(t, under, &f);
   return f;
 }
 

@@ -489,9 +489,10 @@ TEST(ComplexLayers, GivenSurfaceStrengthsWhereItsSegmentHasThem) {
   d.FreeCalcStorage();
 }
 
-// Each strength model of a region answers through the point queries, the
+// Each strength model of a region answers at a point of the slip surface, the
 // combined and the two non-linear ones alike, and only where the design code
-// admits them; a region left linear keeps its plain pair.
+// admits them; the point queries of c and phi alone know the combined
+// envelope only. A region left linear keeps its plain pair.
 TEST(ComplexLayers, RegionStrengthModelsApplyAtThePoint) {
   const float sigma = 100.0f, rad = 3.14159265f / 180.0f;
   const float plain = 10.0f + sigma * std::tan(25.0f * rad);  // the default c and phi: 56.6 kPa
@@ -500,15 +501,18 @@ TEST(ComplexLayers, RegionStrengthModelsApplyAtThePoint) {
     int model;
     float a, b;  // the region's second parameters
     int code;
-    float c, f;
+    float c, f;            // on the slip surface
+    float pointC, pointF;  // c and phi asked alone
   } cases[] = {
-      {"combined, second envelope weaker", 1, 5.0f, 20.0f, 3, 5.0f, 20.0f},
-      {"logarithmic above the linear strength", 2, 40.0f, 0.0f, 3, 0.0f, 40.0f},
-      {"logarithmic below it", 2, 15.0f, 0.0f, 3, 10.0f, 25.0f},
-      {"exponential above it: A·A^B", 3, 3.0f, 3.0f, 6, 81.0f, 0.0f},
-      {"exponential below it", 3, 2.0f, 2.0f, 7, 10.0f, 25.0f},
-      {"logarithmic under a code without models", 2, 40.0f, 0.0f, 0, 10.0f, 25.0f},
-      {"exponential under a code without models", 3, 3.0f, 3.0f, 5, 10.0f, 25.0f},
+      {"combined, second envelope weaker", 1, 5.0f, 20.0f, 3, 5.0f, 20.0f, 5.0f, 20.0f},
+      {"combined, second envelope stronger", 1, 30.0f, 30.0f, 3, 10.0f, 25.0f, 10.0f, 25.0f},
+      {"logarithmic above the linear strength", 2, 40.0f, 0.0f, 3, 0.0f, 40.0f, 10.0f, 25.0f},
+      {"logarithmic below it", 2, 15.0f, 0.0f, 3, 10.0f, 25.0f, 10.0f, 25.0f},
+      {"exponential above it: A·A^B", 3, 3.0f, 3.0f, 6, 81.0f, 0.0f, 10.0f, 25.0f},
+      {"exponential below it", 3, 2.0f, 2.0f, 7, 10.0f, 25.0f, 10.0f, 25.0f},
+      {"logarithmic under a code without models", 2, 40.0f, 0.0f, 0, 10.0f, 25.0f, 10.0f, 25.0f},
+      {"exponential under a code without models", 3, 3.0f, 3.0f, 5, 10.0f, 25.0f, 10.0f, 25.0f},
+      {"combined under a code without models", 1, 5.0f, 20.0f, 0, 10.0f, 25.0f, 10.0f, 25.0f},
   };
   ASSERT_LT(std::tan(15.0f * rad) * sigma, plain);
   ASSERT_GT(std::tan(40.0f * rad) * sigma, plain);
@@ -524,8 +528,8 @@ TEST(ComplexLayers, RegionStrengthModelsApplyAtThePoint) {
     }
     d.Prepare();
     d.m_fSigma = sigma;
-    EXPECT_FLOAT_EQ(d.GetC_At(5.0f, -1.0f), k.c);
-    EXPECT_FLOAT_EQ(d.GetFai_At(5.0f, -1.0f), k.f);
+    EXPECT_FLOAT_EQ(d.GetC_At(5.0f, -1.0f), k.pointC);
+    EXPECT_FLOAT_EQ(d.GetFai_At(5.0f, -1.0f), k.pointF);
     float c = -1, f = -1;
     d.GetCFai_At(5.0f, -1.0f, &c, &f);
     EXPECT_FLOAT_EQ(c, k.c);
@@ -553,6 +557,10 @@ TEST(ComplexLayers, VaneRegionStrengthGrowsWithDepthBelowItsTop) {
   d.GetCFai_At(5.0f, -3.0f, &c, &f);
   EXPECT_FLOAT_EQ(c, lower);
   EXPECT_EQ(f, 0.0f);
+  // A strength kind that is neither c-phi nor vane has no strength at all.
+  for (int i = 0; i < d.m_nTuCengShu; ++i) d.m_TuCeng[i].m_nQiangDuLeiXing = 2;
+  EXPECT_EQ(d.GetC_At(5.0f, -3.0f), 0.0f);
+  EXPECT_EQ(d.GetFai_At(5.0f, -3.0f), 0.0f);
   d.FreeCalcStorage();
 }
 

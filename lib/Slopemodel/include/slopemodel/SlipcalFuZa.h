@@ -156,22 +156,30 @@ class CSlipcalData_FuZa : public CSlipcalData {
   int FindNearestTuCeng(float x, float y) const;
   // FindTuCengAt, falling back to the nearest region.
   int RegionAt(float x, float y) const;
-  // The region's strength at the point by the strength model it was given
-  // (linear, combined, logarithmic or exponential) at the normal stress
-  // m_fSigma; the models other than the linear one only where the design code
-  // admits them.
+  // The region's cohesion (or vane strength) at the point: the plain pair,
+  // or, where the design code admits it, the combined envelope at the normal
+  // stress m_fSigma; a strength kind it does not know has none.
   float GetC_At(float x, float y) const;
   // c and phi at a point of the slip surface: a given polyline surface's own
-  // strengths where its segment carries them, else the soil's. 1.
+  // strengths where its segment carries them, else the soil's by every
+  // strength model of its region. 1.
   int GetCFai_At(float x, float y, float* c, float* fai) const;
-  // GetC_At and GetFai_At of one point, its region looked up once.
+  // The soil's c and phi of GetCFai_At off a given surface, its region
+  // looked up once.
   void GetCAndFai_At(float x, float y, float* c, float* fai) const;
   // The depth of (x, y) below the top of its region where the region's
   // vane strength grows with it; 0 for any other strength.
   float VaneDepth(float x, float y, int region) const;
   float GetFai_At(float x, float y) const;
+  // The region's c (returned) and phi for GetC_At and GetFai_At.
+  float PlainOrCombined(const CFZTuCeng& t, bool under, float* fai) const;
   int GetTuCengDingMian(float x, float y, int region, float* top) const;
   int ValidateData();
+  // The region edges as pairs of vertex numbers (a[i], b[i]), each edge once
+  // whichever way it is walked; their number.
+  int CollectFenJieXian(std::vector<int>& a, std::vector<int>& b) const;
+  // 1 when (x, y) lies nearer than tol to a node or a slope vertex.
+  int IsNearJieDian(float x, float y, float tol) const;
 
   // ---- slice-division points ------------------------------------------------------
   int GetArcLayerIntersections(std::vector<float>& list, float x0, float y0, float r, float a0, float a1);
