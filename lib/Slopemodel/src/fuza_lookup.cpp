@@ -746,7 +746,8 @@ int CSlipcalData_FuZa::GetCFai_At(float x, float y, float* c, float* fai) const 
       *c = s.m_fC, *fai = s.m_fFai;
       if (UseZuHeQiangDu() && s.m_bZuHeQiangDu == 1) {
         auto tau = [this](float cc, float ff) { return cc + m_fSigma * std::tan(ff * 3.14159265f / 180.0f); };
-        if (tau(s.m_fC1, s.m_fFai1) < tau(s.m_fC, s.m_fFai)) *c = s.m_fC1, *fai = s.m_fFai1;
+        // The first envelope only where the second stands above it.
+        if (!(tau(s.m_fC1, s.m_fFai1) > tau(s.m_fC, s.m_fFai))) *c = s.m_fC1, *fai = s.m_fFai1;
       }
       return 1;
     }

@@ -482,6 +482,13 @@ TEST(ComplexLayers, GivenSurfaceStrengthsWhereItsSegmentHasThem) {
     EXPECT_FLOAT_EQ(c, d.GetC_At(x, -1.0f)) << x;
     EXPECT_FLOAT_EQ(f, d.GetFai_At(x, -1.0f)) << x;
   }
+  // Envelopes equally strong at the stress: the second one's pair.
+  d.m_fSigma = 0.0f;
+  s[2].m_fC = 20, s[2].m_fFai = 30, s[2].m_fC1 = 20, s[2].m_fFai1 = 10;
+  d.GetCFai_At(12.0f, 1.0f, &c, &f);
+  EXPECT_FLOAT_EQ(c, 20.0f);
+  EXPECT_FLOAT_EQ(f, 10.0f);
+  d.m_fSigma = 100.0f;
   d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1;
   d.GetCFai_At(2.0f, -0.5f, &c, &f);
   EXPECT_FLOAT_EQ(c, d.GetC_At(2.0f, -0.5f));
