@@ -1,6 +1,7 @@
 // Complex-layer slope data: defaults, its file, the editor's export, the
 // seepage soil section, the mirror and the soil echo.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "drawkit3d/chang.h"
@@ -219,8 +220,14 @@ int CSlipcalData_FuZa::MirrorPorePressureField(const CSlipcalData_FuZa& target, 
   const CString from = PorePressureFieldPath(), to = target.PorePressureFieldPath();
   // Written over its own source the mirrored field would spoil the item it came from.
   if (to.IsEmpty() || to == from) return 0;
+  // A slope without its field (or with one that does not read) is mirrored
+  // without one, and nothing is said: the mirror is of the slope.
+  FILE* fp = from.IsEmpty() ? nullptr : std::fopen(from, "rt");
+  if (!fp) return 0;
   CChang field;
-  if (!LoadPorePressureField(field)) return 0;
+  const int read = field.LoadData(fp);
+  std::fclose(fp);
+  if (!read) return 0;
   for (CChangNode& n : field.m_aNode) n.x = X - n.x, n.y = n.y - Y;
   // Mirroring reverses the sense of rotation; swapping two corners restores it.
   for (CChangTri& t : field.m_aTri) std::swap(t.n[0], t.n[1]);

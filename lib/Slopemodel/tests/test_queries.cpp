@@ -1039,15 +1039,14 @@ TEST(ComplexLayers, MirroredSlopeCarriesItsOwnMirroredField) {
     }
   EXPECT_EQ(suite_test::ReadFile(dir.File("Src_SLC.DAT")), field);
 
-  // A source without its field is told of, and the target gets none.
+  // A source without its field is mirrored without one, silently.
   ClearMessageLog();
   CSlipcalData_FuZa lone = d, target;
   lone.m_strName = "Lone";
   target.m_strName = "Target";
   ASSERT_EQ(lone.Assign(&target), 1);
   EXPECT_FALSE(std::filesystem::exists(dir.File("Target_SLC.DAT")));
-  ASSERT_EQ(MessageLog().size(), 1u);
-  EXPECT_NE(std::string(MessageLog()[0].text).find("Lone_SLC.DAT"), std::string::npos);
+  EXPECT_TRUE(MessageLog().empty());
   G_strWorkPath = saved;
 }
 
