@@ -1385,6 +1385,23 @@ TEST(UniformLayers, SlicesDivideWhereTheSlipSurfaceCrossesALayer) {
 
 namespace {
 
+// An edge wholly beside the circle's square divides no slice, however near
+// the crossing routine's tolerance lets it come (8 µm left of the circle).
+TEST(ComplexLayers, EdgeBesideTheCircleDividesNothing) {
+  CSlipcalData_FuZa d;
+  const float nodes[4][2] = {{-3, -1}, {-1.000008f, -1}, {-1.000008f, 1}, {-3, 1}};
+  d.m_nJieDianShu = 4;
+  for (int i = 0; i < 4; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  d.m_nTuCengShu = 1;
+  const int v[] = {1, 2, 3, 4};
+  d.m_TuCeng[0].m_nDingDianShu = 4;
+  std::copy(v, v + 4, d.m_TuCeng[0].m_nDingDian);
+  d.m_bKaoLvShui = 0;
+  std::vector<float> arc;
+  d.GetArcLayerIntersections(arc, 0.0f, 0.0f, 1.0f, 3.14159265f, 6.2831853f);
+  EXPECT_TRUE(arc.empty()) << arc.size() << " first " << (arc.empty() ? 0.0f : arc[0]);
+}
+
 TEST(ComplexLayers, SlicesDivideAtNodesEdgesAndWaterCrossings) {
   CSlipcalData_FuZa d;
   std::vector<float> arc;
