@@ -339,12 +339,13 @@ int CSlipcalData_FuZa::GetPoXianPoint(int k, float* x, float* y) const {
   *y = 0.0f;
   if (k > 0) {
     const int n = std::clamp(m_nJieDianShu, 0, kMaxJieDian);
-    // A number beyond the table names no node; the origin stands in.
-    if (n == 0) return 0;
+    // Without nodes a number names none; the origin stands in.
+    if (n == 0) return 1;
+    // A number beyond the nodes in use takes the last of them.
     const CFZJieDian& node = m_JieDian[std::min(k, n) - 1];
     *x = node.m_fX;
     *y = node.m_fY;
-    return k <= n ? 1 : 0;
+    return 1;
   }
   const int n = std::clamp(m_nPoXianShu, 0, kMaxSegments);
   k = std::max(k, -n);

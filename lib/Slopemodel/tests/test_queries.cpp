@@ -584,6 +584,11 @@ TEST(ComplexLayers, VertexLookupAndInputChecks) {
   d.GetPoXianPoint(3, &x, &y);
   EXPECT_FLOAT_EQ(x, 8.0f);
   EXPECT_FLOAT_EQ(y, 2.0f);
+  // A number beyond the seven nodes is the last node: data that skipped the
+  // checks stays inside the node table.
+  EXPECT_EQ(d.GetPoXianPoint(9, &x, &y), 1);
+  EXPECT_FLOAT_EQ(x, -8.0f);
+  EXPECT_FLOAT_EQ(y, 0.0f);
   EXPECT_EQ(d.ValidateData(), 1);
 
   CSlipcalData_FuZa bad;
