@@ -4,7 +4,6 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
-#include <set>
 #include <utility>
 
 #include "drawkit3d/geometry.h"
@@ -787,49 +786,56 @@ int CSlipcalData_FuZa::ValidateData() {
         }
     }
   }
-  std::vector<std::pair<int, int>> lines;
-  std::set<std::pair<int, int>> seen;
-  for (int i = 0; i < n; ++i) {
-    const CFZTuCeng& r = m_TuCeng[i];
-    const int nv = r.DingDianShu();
-    for (int k = 0; k < nv; ++k) {
-      const int a = r.m_nDingDian[k], b = r.m_nDingDian[(k + 1) % nv];
-      if (a == b) continue;
-      if (seen.count({a, b}) || seen.count({b, a})) continue;
-      seen.insert({a, b});
-      lines.push_back({a, b});
-    }
-  }
-  if (lines.empty()) {
+  std::vector<int> from, to;
+  if (CollectFenJieXian(from, to) == 0) {
     tell_error(200, "有效地层分界线等于0!");
     return 0;
   }
-  auto nearVertex = [&](float x, float y) {
-    for (int i = 0; i < std::clamp(m_nJieDianShu, 0, kMaxJieDian); ++i)
-      if (std::hypot(x - m_JieDian[i].m_fX, y - m_JieDian[i].m_fY) < 0.001f) return true;
-    for (int k = 0; k <= std::clamp(m_nPoXianShu, 0, kMaxSegments); ++k) {
-      float px, py;
-      GetPoXianPoint(-k, &px, &py);
-      if (std::hypot(x - px, y - py) < 0.001f) return true;
-    }
-    return false;
-  };
-  for (size_t i = 0; i < lines.size(); ++i)
-    for (size_t j = i + 1; j < lines.size(); ++j) {
-      const auto [a, b] = lines[i];
-      const auto [c, d] = lines[j];
+  for (size_t i = 0; i < from.size(); ++i)
+    for (size_t j = i + 1; j < from.size(); ++j) {
+      const int a = from[i], b = to[i], c = from[j], d = to[j];
       if (a == c || a == d || b == c || b == d) continue;
       float x1, y1, x2, y2, x3, y3, x4, y4, px, py;
       GetPoXianPoint(a, &x1, &y1);
       GetPoXianPoint(b, &x2, &y2);
       GetPoXianPoint(c, &x3, &y3);
       GetPoXianPoint(d, &x4, &y4);
-      if (JH_GetInterPoint_LineSection(x1, y1, x2, y2, x3, y3, x4, y4, px, py, kTol) && !nearVertex(px, py)) {
+      if (JH_GetInterPoint_LineSection(x1, y1, x2, y2, x3, y3, x4, y4, px, py, kTol) && !IsNearJieDian(px, py, 0.001f)) {
         tell_error1(200, "线段%d ~ %d与线段%d ~ %d相交!", a, b, c, d);
         return 0;
       }
     }
   return 1;
+}
+
+int CSlipcalData_FuZa::CollectFenJieXian(std::vector<int>& a, std::vector<int>& b) const {
+  a.clear();
+  b.clear();
+  const int n = std::clamp(m_nTuCengShu, 0, kMaxTuCeng);
+  for (int i = 0; i < n; ++i) {
+    const CFZTuCeng& r = m_TuCeng[i];
+    const int nv = r.DingDianShu();
+    for (int k = 0; k < nv; ++k) {
+      const int p = r.m_nDingDian[k], q = r.m_nDingDian[(k + 1) % nv];
+      bool known = false;
+      for (size_t l = 0; l < a.size() && !known; ++l) known = (a[l] == p && b[l] == q) || (a[l] == q && b[l] == p);
+      if (known) continue;
+      a.push_back(p);
+      b.push_back(q);
+    }
+  }
+  return static_cast<int>(a.size());
+}
+
+int CSlipcalData_FuZa::IsNearJieDian(float x, float y, float tol) const {
+  for (int i = 0; i < std::clamp(m_nJieDianShu, 0, kMaxJieDian); ++i)
+    if (std::hypot(x - m_JieDian[i].m_fX, y - m_JieDian[i].m_fY) < tol) return 1;
+  for (int k = 0; k <= std::clamp(m_nPoXianShu, 0, kMaxSegments); ++k) {
+    float px, py;
+    GetPoXianPoint(-k, &px, &py);
+    if (std::hypot(x - px, y - py) < tol) return 1;
+  }
+  return 0;
 }
 
 // ---- soil column ----------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <vector>
 #include <memory>
@@ -602,6 +603,71 @@ TEST(ComplexLayers, VertexLookupAndInputChecks) {
   EXPECT_EQ(bad.ValidateData(), 0);
   ASSERT_FALSE(MessageLog().empty());
   EXPECT_STREQ(MessageLog().back().text, "第1个地层节点号不正确 !");
+}
+
+// The checks before a calculation stop at the first fault and name it.
+TEST(ComplexLayers, InputChecksNameTheFirstFault) {
+  // Two triangles; the vertical edge 4-5 of the second crosses the edge 1-2 of
+  // the first at (2, -10), which is node 7 unless node 7 is moved away.
+  auto crossing = [](bool nodeAtCrossing) {
+    CSlipcalData_FuZa d;
+    const float nodes[7][2] = {{0, -10}, {4, -10}, {2, -6}, {2, -8}, {2, -12}, {6, -12}, {2, -10}};
+    for (int i = 0; i < 7; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+    if (!nodeAtCrossing) d.m_JieDian[6].m_fX = 30.0f;
+    d.m_nTuCengShu = 2;
+    const int a[] = {1, 2, 3}, b[] = {4, 5, 6};
+    d.m_TuCeng[0].m_nDingDianShu = d.m_TuCeng[1].m_nDingDianShu = 3;
+    std::copy(a, a + 3, d.m_TuCeng[0].m_nDingDian);
+    std::copy(b, b + 3, d.m_TuCeng[1].m_nDingDian);
+    return d;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(CSlipcalData_FuZa&)> edit;
+    const char* message;  // null: the data pass
+  } cases[] = {
+      {"default model", [](CSlipcalData_FuZa&) {}, nullptr},
+      {"two corners", [](CSlipcalData_FuZa& d) { d.m_TuCeng[1].m_nDingDianShu = 2; }, "第2个地层边数少于3!"},
+      {"node beyond the table", [](CSlipcalData_FuZa& d) { d.m_TuCeng[0].m_nDingDian[2] = 9; },
+       "第1个地层中节点号9不存在，请修改后再计算 !"},
+      {"closed list", [](CSlipcalData_FuZa& d) {
+         const int v[] = {0, 3, -1, 0};
+         std::copy(v, v + 4, d.m_TuCeng[2].m_nDingDian);
+         d.m_TuCeng[2].m_nDingDianShu = 4;
+       }, nullptr},
+      {"corner twice", [](CSlipcalData_FuZa& d) { d.m_TuCeng[3].m_nDingDian[2] = 3; }, "第4个地层节点号不正确 !"},
+      {"no region", [](CSlipcalData_FuZa& d) { d.m_nTuCengShu = 0; }, "有效地层分界线等于0!"},
+      {"lines crossing at a node", [&](CSlipcalData_FuZa& d) { d = crossing(true); }, nullptr},
+      {"lines crossing between nodes", [&](CSlipcalData_FuZa& d) { d = crossing(false); }, "线段1 ~ 2与线段4 ~ 5相交!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = std::make_unique<CSlipcalData_FuZa>();
+    c.edit(*d);
+    ClearMessageLog();
+    EXPECT_EQ(d->ValidateData(), c.message ? 0 : 1);
+    if (c.message) {
+      ASSERT_EQ(MessageLog().size(), 1u);
+      EXPECT_STREQ(MessageLog()[0].text, c.message);
+    } else {
+      EXPECT_TRUE(MessageLog().empty());
+    }
+  }
+}
+
+// Neighbouring regions walk their common edge in opposite directions: it is
+// one boundary line.
+TEST(ComplexLayers, BoundaryLinesOfTheDefaultModelEachOnce) {
+  CSlipcalData_FuZa d;
+  std::vector<int> a, b;
+  ASSERT_EQ(d.CollectFenJieXian(a, b), 14);
+  ASSERT_EQ(a.size(), 14u);
+  int edge23 = 0;
+  for (size_t i = 0; i < a.size(); ++i) edge23 += (a[i] == 2 && b[i] == 3) || (a[i] == 3 && b[i] == 2);
+  EXPECT_EQ(edge23, 1);
+  EXPECT_EQ(d.IsNearJieDian(10.0005f, 8.0f, 0.001f), 1);  // a slope vertex
+  EXPECT_EQ(d.IsNearJieDian(8.0f, 2.0009f, 0.001f), 1);   // node 3
+  EXPECT_EQ(d.IsNearJieDian(8.0f, 2.002f, 0.001f), 0);
 }
 
 // A column answers for an x nearer than the key tolerance (strictly). Of two
