@@ -889,30 +889,41 @@ void CSlipcalData_FuZa::AddSortedValue(std::vector<float>& list, float v) {
   list.insert(std::upper_bound(list.begin(), list.end(), v), v);
 }
 
+int CSlipcalData_FuZa::GetTuCengYFanWei(float* ymax, float* ymin) const {
+  if (m_bPrepared) {
+    *ymax = m_rcFanWei.bottom;
+    *ymin = m_rcFanWei.top;
+    return 1;
+  }
+  *ymax = -9000000.0f;
+  *ymin = 9000000.0f;
+  std::vector<float> xs, ys;
+  for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
+    RegionPoints(m_TuCeng[r], xs, ys);
+    for (float y : ys) *ymax = std::max(*ymax, y), *ymin = std::min(*ymin, y);
+  }
+  return 1;
+}
+
 int CSlipcalData_FuZa::BuildTuZhu(float x) {
   m_nColumnFromCache = -1;
   if (m_bPrepared) {
     if (x > m_rcFanWei.right) x = m_rcFanWei.right - 0.01f;
     if (x < m_rcFanWei.left) x = m_rcFanWei.left + 0.01f;
   }
-  float ymax = -9000000.0f, ymin = 9000000.0f;
+  float ymax, ymin;
+  GetTuCengYFanWei(&ymax, &ymin);
   float extent = 0.0f;  // the largest coordinate of any outline, in size
   Outline scratch;
   for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
     const Outline& o = OutlineOf(r, scratch);
     if (&o != &scratch) {
       // A prepared outline knows its extent.
-      if (!o.ys.empty()) {
-        ymax = std::max(ymax, o.top), ymin = std::min(ymin, o.bottom);
+      if (!o.ys.empty())
         extent = std::max({extent, std::fabs(o.left), std::fabs(o.right), std::fabs(o.bottom), std::fabs(o.top)});
-      }
       continue;
     }
-    for (float y : o.ys) {
-      ymax = std::max(ymax, y);
-      ymin = std::min(ymin, y);
-      extent = std::max(extent, std::fabs(y));
-    }
+    for (float y : o.ys) extent = std::max(extent, std::fabs(y));
     for (float v : o.xs) extent = std::max(extent, std::fabs(v));
   }
   if (ymax <= 0.0f) ymax = 10.0f;

@@ -203,6 +203,8 @@ class CSlipcalData_FuZa : public CSlipcalData {
 
   // ---- soil column -----------------------------------------------------------
   int BuildTuZhu(float x);
+  // Highest and lowest corner of the regions. 1.
+  int GetTuCengYFanWei(float* ymax, float* ymin) const;
   // Inserts v in ascending order unless a value lies within 0.01 of it:
   // boundaries closer than that make no layer or piece of their own.
   static void AddSortedValue(std::vector<float>& list, float v);
