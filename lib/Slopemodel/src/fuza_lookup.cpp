@@ -474,7 +474,8 @@ void CSlipcalData_FuZa::FreeCalcStorage() {
   m_cells.clear();
   m_outlines.clear();
   m_nCellX = m_nCellY = 0;
-  m_JinDaiDuan.clear();
+  // The pieces stay in the result lists; the next run cuts them afresh.
+  m_nJinDaiDuanShu = -1;
   if (m_nPointCacheStamp) PointCache().Use(0);
   m_nPointCacheStamp = 0;
   CSlipcalData::FreeCalcStorage();

@@ -367,13 +367,16 @@ TEST(ComplexLayers, StripAnchorageBondsInTheRegionsItCrosses) {
   ASSERT_EQ(d.PrepareCalc(), 1);
   const float a = 10.0f * 3.1415927f / 180.0f, cs = std::cos(a), sn = std::sin(a);
   const float d1 = 3.0f / sn, d2 = 22.0f / cs;
-  ASSERT_EQ(d.m_JinDaiDuan.size(), 1u);
-  ASSERT_EQ(d.m_JinDaiDuan[0].size(), 2u);
-  EXPECT_NEAR(d.m_JinDaiDuan[0][0].m_fChang, d1, 1e-3f);
-  EXPECT_EQ(d.m_JinDaiDuan[0][0].m_nTuCeng, 0);
-  EXPECT_NEAR(d.m_JinDaiDuan[0][1].m_fChang, d2 - d1, 1e-3f);
-  EXPECT_EQ(d.m_JinDaiDuan[0][1].m_nTuCeng, 1);
-  EXPECT_NEAR(d.m_JinDaiDuan[0][1].m_fX, 30.0f, 1e-3f);
+  // Both result lists of the strip hold the pieces.
+  ASSERT_EQ(d.m_JieGuoA[0].size(), 2u);
+  ASSERT_EQ(d.m_JieGuoB[0].size(), 2u);
+  for (size_t j = 0; j < 2; ++j)
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(d.m_JieGuoA[0][j].v[k], d.m_JieGuoB[0][j].v[k]) << j << k;
+  EXPECT_NEAR(d.Duan(0, 0).m_fChang, d1, 1e-3f);
+  EXPECT_EQ(d.Duan(0, 0).m_nTuCeng, 0);
+  EXPECT_NEAR(d.Duan(0, 1).m_fChang, d2 - d1, 1e-3f);
+  EXPECT_EQ(d.Duan(0, 1).m_nTuCeng, 1);
+  EXPECT_NEAR(d.Duan(0, 1).m_fX, 30.0f, 1e-3f);
 
   const float gf = 0.1f * 3.1415927f * d.GetMaoGuXiShu();
   auto at = [&](float s) { return std::pair{8.0f + s * cs, 8.0f - s * sn}; };
@@ -397,7 +400,7 @@ TEST(ComplexLayers, StripAnchorageBondsInTheRegionsItCrosses) {
   const auto [x2, y2] = at(22);
   EXPECT_NEAR(d.GetMaoGuKangBaLi(0, x1, y1, x2, y2), 20 * 0.1f * d.GetMaoGuXiShu() * 40, 1e-2f);
   d.FreeCalcStorage();
-  EXPECT_TRUE(d.m_JinDaiDuan.empty());
+  EXPECT_EQ(d.m_JieGuoA[0].size(), 2u);
 }
 
 // The lower region of the two is split by a vertical edge 4 mm beyond where
@@ -420,11 +423,11 @@ TEST(ComplexLayers, StripCrossingsCloserThanACentimetreMakeOnePiece) {
   d.m_TuCeng[2].m_fNianJieQiangDu = 300;
   d.Prepare();
   ASSERT_EQ(d.PrepareCalc(), 1);
-  ASSERT_EQ(d.m_JinDaiDuan[0].size(), 2u);
-  EXPECT_NEAR(d.m_JinDaiDuan[0][0].m_fChang, d1, 1e-3f);
-  EXPECT_EQ(d.m_JinDaiDuan[0][0].m_nTuCeng, 0);
-  EXPECT_NEAR(d.m_JinDaiDuan[0][1].m_fChang, d2 - d1, 1e-3f);
-  EXPECT_EQ(d.m_JinDaiDuan[0][1].m_nTuCeng, 2);
+  ASSERT_EQ(d.m_JieGuoA[0].size(), 2u);
+  EXPECT_NEAR(d.Duan(0, 0).m_fChang, d1, 1e-3f);
+  EXPECT_EQ(d.Duan(0, 0).m_nTuCeng, 0);
+  EXPECT_NEAR(d.Duan(0, 1).m_fChang, d2 - d1, 1e-3f);
+  EXPECT_EQ(d.Duan(0, 1).m_nTuCeng, 2);
   // Head (8, 8) to the far end at x = 30: 100 kPa over d1, 300 kPa beyond.
   const float gf = 0.1f * 3.1415927f * d.GetMaoGuXiShu();
   EXPECT_NEAR(d.GetMaoGuKangBaLi(0, 8.0f, 8.0f, 30.0f, 8.0f - 22.0f * sn / cs),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <bit>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -54,6 +55,18 @@ class CTuCengPointCache {
 extern CTuCengPointCache g_TuCengPointCache;
 
 class CSlipcalData_FuZa;
+
+// One piece of a reinforcement strip between the region edges it crosses: the
+// region it lies in (-1 none), its far end and its length. It is kept in a
+// strip's result lists, records of six 32-bit values.
+struct CFZMaoGanDuan {
+  int m_nReserved = 0;
+  int m_nTuCeng = -1;
+  float m_fX = 0, m_fY = 0;
+  float m_fChang = 0;
+  float m_fReserved = 0;
+};
+static_assert(sizeof(CFZMaoGanDuan) == sizeof(CWDJieGuo));
 
 // A soil column as the column cache keeps it.
 struct TuCengColumn {
@@ -232,12 +245,11 @@ class CSlipcalData_FuZa : public CSlipcalData {
   CFZTuCeng m_TuCeng[kMaxTuCeng];
   float m_fTuTiaoWuCha = 0.01f;
   CFRect m_rcFanWei;
-  // One strip piece: its far end, its length and the region it lies in (-1 none).
-  struct CDuan {
-    float m_fX = 0, m_fY = 0, m_fChang = 0;
-    int m_nTuCeng = -1;
-  };
-  std::vector<std::vector<CDuan>> m_JinDaiDuan;  // built by PrepareCalc
+  // Strips the pieces in m_JieGuoA and m_JieGuoB were cut for; -1 while they
+  // stand for no prepared state.
+  int m_nJinDaiDuanShu = -1;
+  // Piece j of strip s, as its result lists keep it.
+  CFZMaoGanDuan Duan(int s, size_t j) const { return std::bit_cast<CFZMaoGanDuan>(m_JieGuoA[s][j]); }
   unsigned m_nPointCacheStamp = 0;  // this prepared state in the point cache; 0 none
 
   // The caches this data's queries go through: the process's, or those of the
