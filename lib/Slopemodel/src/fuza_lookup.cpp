@@ -485,13 +485,19 @@ int CSlipcalData_FuZa::FindTuCengAt(float x, float y, bool exhaustive) const {
   const int n = std::clamp(m_nTuCengShu, 0, kMaxTuCeng);
   std::vector<int> all;
   const std::vector<int>* candidates = &all;
-  if (!exhaustive && !m_cells.empty() && m_rcFanWei.Contains(x, y)) {
+  // A point on the model's outer edge may lie a rounding outside its extent
+  // and still be on a region's edge: the extent is searched with the margin
+  // of the region boxes.
+  constexpr float kNear = 0.01f;
+  const bool nearExtent = x >= m_rcFanWei.left - kNear && x <= m_rcFanWei.right + kNear &&
+                          y >= m_rcFanWei.top - kNear && y <= m_rcFanWei.bottom + kNear;
+  if (!exhaustive && !m_cells.empty() && nearExtent) {
     const float w = std::max(m_rcFanWei.Width(), kTol), h = std::max(m_rcFanWei.Height(), kTol);
     const int i = std::clamp(static_cast<int>((x - m_rcFanWei.left) / w * kIndexCells), 0, kIndexCells - 1);
     const int j = std::clamp(static_cast<int>((y - m_rcFanWei.top) / h * kIndexCells), 0, kIndexCells - 1);
     candidates = &m_cells[j * kIndexCells + i];
   } else if (!exhaustive && !m_cells.empty()) {
-    return -1;  // outside the extent no region holds the point
+    return -1;  // well outside the extent no region holds the point
   } else {
     for (int r = 0; r < n; ++r) all.push_back(r);
   }

@@ -809,6 +809,24 @@ TEST(ComplexLayers, BoundaryPointTakesTheWeakerRegion) {
   d.FreeCalcStorage();
 }
 
+// On the model's bottom edge, 5 µm below it, where regions 1 and 2 meet at
+// node 2 (9, -6): the point is on both edges, and the weaker region holds it,
+// prepared or not.
+TEST(ComplexLayers, PointOnTheOuterEdgeJustOutsideTheExtentIsOnItsRegions) {
+  CSlipcalData_FuZa d;
+  d.m_TuCeng[0].m_fC = 50.0f;
+  d.m_TuCeng[1].m_fC = 5.0f;
+  d.m_bKaoLvShui = 0;
+  const float x = 9.0f, y = -6.000005f;
+  EXPECT_EQ(d.FindTuCengAt(x, y), 1);
+  d.Prepare();
+  ASSERT_LT(y, d.m_rcFanWei.top);
+  EXPECT_EQ(d.FindTuCengAt(x, y), 1);
+  EXPECT_EQ(d.FindTuCengAt(x, y, true), 1);
+  EXPECT_EQ(d.FindTuCengAt(x, -6.5f), -1);
+  d.FreeCalcStorage();
+}
+
 TEST(ComplexLayers, CachedColumnEqualsAFreshBuild) {
   CSlipcalData_FuZa d;
   d.Prepare();
