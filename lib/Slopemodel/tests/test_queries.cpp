@@ -403,6 +403,26 @@ TEST(ComplexLayers, StripAnchorageBondsInTheRegionsItCrosses) {
   EXPECT_EQ(d.m_JieGuoA[0].size(), 2u);
 }
 
+// A strip turned between two calculations bonds along its new course: the
+// next preparation cuts its pieces afresh.
+TEST(ComplexLayers, StripTurnedBetweenRunsIsCutAfresh) {
+  CSlipcalData_FuZa d = TwoBondRegions();
+  d.Prepare();
+  d.GetMaoGuKangBaLi(0, 8.0f, 8.0f, 20.0f, 6.0f);  // cuts the pieces at 10 degrees
+  d.m_JinDai[0].m_fQingJiao = 30.0f;
+  d.Prepare();
+  CSlipcalData_FuZa fresh = TwoBondRegions();
+  fresh.m_JinDai[0].m_fQingJiao = 30.0f;
+  fresh.Prepare();
+  const float a = 30.0f * 3.1415927f / 180.0f;
+  for (float s : {5.0f, 15.0f, 25.0f}) {
+    const float x = 8.0f + s * std::cos(a), y = 8.0f - s * std::sin(a);
+    EXPECT_FLOAT_EQ(d.GetMaoGuKangBaLi(0, 8.0f, 8.0f, x, y), fresh.GetMaoGuKangBaLi(0, 8.0f, 8.0f, x, y)) << s;
+  }
+  d.FreeCalcStorage();
+  fresh.FreeCalcStorage();
+}
+
 // The lower region of the two is split by a vertical edge 4 mm beyond where
 // the bar crosses y = 5: that edge is closer than 0.01 along the bar to the
 // crossing before it, so it makes no piece of its own and the bar runs from
