@@ -17,15 +17,15 @@ namespace {
 
 const char* const kTags[] = {"Slipcal_FZ_V562", "Slipcal_FZ_V10", "Slipcal_FZ_TX_V10"};
 
-// The editor's export opens with its identifier as a comment line; anything
-// else is not a model of the editor, however its numbers happen to read.
+// The editor's export opens with its identifier lines, which are comment
+// lines; whatever they say, a file that opens otherwise is not a model of the
+// editor, however its numbers happen to read.
 bool IsModelerExport(FILE* fp) {
   std::string head;
   int c;
   while ((c = std::fgetc(fp)) != EOF && c != '\n') head.push_back(static_cast<char>(c));
   if (head.compare(0, 3, "\xEF\xBB\xBF") == 0) head.erase(0, 3);
-  while (!head.empty() && (head.back() == '\r' || head.back() == ' ' || head.back() == '\t')) head.pop_back();
-  return head == std::string("##") + kTags[2];
+  return head.compare(0, 2, "##") == 0;
 }
 
 // Reads a count line; the count is clamped into 0..max and the surplus is
