@@ -190,6 +190,8 @@ int CSlipcalData_FuZa::Assign(CSlipcalData_FuZa* target) const {
   if (!name.IsEmpty()) target->m_strName = name, target->m_strBaseName = base;
   // The mirror is another state: it may not answer from the source's resolved points.
   target->m_nPointCacheStamp = 0;
+  // Its strips run through the mirrored regions: their pieces are cut afresh.
+  target->m_nJinDaiDuanShu = -1;
   float X = 0.0f, Y = 0.0f;
   for (int i = 0; i < std::clamp(m_nPoXianShu, 0, kMaxSegments); ++i) {
     X += m_PoXian[i].m_fDx;

@@ -423,6 +423,22 @@ TEST(ComplexLayers, StripTurnedBetweenRunsIsCutAfresh) {
   fresh.FreeCalcStorage();
 }
 
+// The mirror's strips run through the mirrored regions: pieces cut for the
+// source are not the mirror's.
+TEST(ComplexLayers, MirrorCutsItsOwnStripPieces) {
+  CSlipcalData_FuZa d = TwoBondRegions();
+  d.PrepareCalc();
+  CSlipcalData_FuZa m, fresh;
+  d.Assign(&m);
+  fresh = m;
+  fresh.m_nJinDaiDuanShu = -1;
+  const float a = 10.0f * 3.1415927f / 180.0f, hx = m.Get_YsX(8.0f, 1);
+  for (float s : {5.0f, 15.0f, 25.0f}) {
+    const float x = hx + s * std::cos(a), y = 8.0f - s * std::sin(a);
+    EXPECT_FLOAT_EQ(m.GetMaoGuKangBaLi(0, hx, 8.0f, x, y), fresh.GetMaoGuKangBaLi(0, hx, 8.0f, x, y)) << s;
+  }
+}
+
 // The lower region of the two is split by a vertical edge 4 mm beyond where
 // the bar crosses y = 5: that edge is closer than 0.01 along the bar to the
 // crossing before it, so it makes no piece of its own and the bar runs from
