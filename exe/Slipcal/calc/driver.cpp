@@ -755,6 +755,8 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   const auto start = std::chrono::steady_clock::now();
   d->m_bPrepared = 0;
   d->Prepare();
+  // The strips are cut into their pieces by region once, before any surface.
+  if (fuza) fuza->PrepareCalc();
   BookHead(fp, *d);
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (e && maxPasses > 0) e->m_nMaxPasses = maxPasses;

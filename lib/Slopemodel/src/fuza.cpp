@@ -1,6 +1,7 @@
 // Complex-layer slope data: defaults, its file, the editor's export, the
 // seepage soil section, the mirror and the soil echo.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "drawkit3d/chang.h"
@@ -16,15 +17,15 @@ namespace {
 
 const char* const kTags[] = {"Slipcal_FZ_V562", "Slipcal_FZ_V10", "Slipcal_FZ_TX_V10"};
 
-// The editor's export opens with its identifier as a comment line; anything
-// else is not a model of the editor, however its numbers happen to read.
+// The editor's export opens with its identifier lines, which are comment
+// lines; whatever they say, a file that opens otherwise is not a model of the
+// editor, however its numbers happen to read.
 bool IsModelerExport(FILE* fp) {
   std::string head;
   int c;
   while ((c = std::fgetc(fp)) != EOF && c != '\n') head.push_back(static_cast<char>(c));
   if (head.compare(0, 3, "\xEF\xBB\xBF") == 0) head.erase(0, 3);
-  while (!head.empty() && (head.back() == '\r' || head.back() == ' ' || head.back() == '\t')) head.pop_back();
-  return head == std::string("##") + kTags[2];
+  return head.compare(0, 2, "##") == 0;
 }
 
 // Reads a count line; the count is clamped into 0..max and the surplus is
@@ -189,6 +190,8 @@ int CSlipcalData_FuZa::Assign(CSlipcalData_FuZa* target) const {
   if (!name.IsEmpty()) target->m_strName = name, target->m_strBaseName = base;
   // The mirror is another state: it may not answer from the source's resolved points.
   target->m_nPointCacheStamp = 0;
+  // Its strips run through the mirrored regions: their pieces are cut afresh.
+  target->m_nJinDaiDuanShu = -1;
   float X = 0.0f, Y = 0.0f;
   for (int i = 0; i < std::clamp(m_nPoXianShu, 0, kMaxSegments); ++i) {
     X += m_PoXian[i].m_fDx;
@@ -219,8 +222,14 @@ int CSlipcalData_FuZa::MirrorPorePressureField(const CSlipcalData_FuZa& target, 
   const CString from = PorePressureFieldPath(), to = target.PorePressureFieldPath();
   // Written over its own source the mirrored field would spoil the item it came from.
   if (to.IsEmpty() || to == from) return 0;
+  // A slope without its field (or with one that does not read) is mirrored
+  // without one, and nothing is said: the mirror is of the slope.
+  FILE* fp = from.IsEmpty() ? nullptr : std::fopen(from, "rt");
+  if (!fp) return 0;
   CChang field;
-  if (!LoadPorePressureField(field)) return 0;
+  const int read = field.LoadData(fp);
+  std::fclose(fp);
+  if (!read) return 0;
   for (CChangNode& n : field.m_aNode) n.x = X - n.x, n.y = n.y - Y;
   // Mirroring reverses the sense of rotation; swapping two corners restores it.
   for (CChangTri& t : field.m_aTri) std::swap(t.n[0], t.n[1]);

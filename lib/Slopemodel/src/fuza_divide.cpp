@@ -11,13 +11,11 @@ namespace {
 
 constexpr float kTol = 0.00001f;
 
-bool Overlaps(const CFRect& a, const CFRect& b) {
-  return a.left <= b.right + kTol && b.left <= a.right + kTol && a.top <= b.bottom + kTol && b.top <= a.bottom + kTol;
-}
-
-CFRect SegmentBox(float x1, float y1, float x2, float y2) {
-  CFRect r(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
-  return r;
+// An edge wholly to one side of the box cannot meet what lies in it; one that
+// only touches it can.
+bool WhollyOutside(const CFRect& box, float ax, float ay, float bx, float by) {
+  return std::max(ax, bx) < box.left || std::min(ax, bx) > box.right || std::max(ay, by) < box.top ||
+         std::min(ay, by) > box.bottom;
 }
 
 }  // namespace
@@ -40,10 +38,8 @@ void CSlipcalData_FuZa::WaterEdgeCrossings(std::vector<float>& list, const CFRec
   float b[4];
   const int n = GetShuiXianPointsBox(wx, wy, b);
   const CFRect water(b[0], b[1], b[2], b[3]);
-  if (box && !Overlaps(*box, water)) return;
   ForEachEdge([&](float ax, float ay, float bx, float by) {
-    const CFRect e = SegmentBox(ax, ay, bx, by);
-    if (!Overlaps(e, water) || (box && !Overlaps(e, *box))) return;
+    if (box && (WhollyOutside(*box, ax, ay, bx, by) || WhollyOutside(water, ax, ay, bx, by))) return;
     for (int k = 0; k + 1 < n; ++k) {
       float x = 0, y = 0;
       if (JH_GetInterPoint_LineSection(ax, ay, bx, by, wx[k], wy[k], wx[k + 1], wy[k + 1], x, y, kTol)) list.push_back(x);
@@ -69,7 +65,7 @@ int CSlipcalData_FuZa::GetArcLayerIntersections(std::vector<float>& list, float 
     if (std::hypot(m_JieDian[i].m_fX - x0, m_JieDian[i].m_fY - y0) < r) list.push_back(m_JieDian[i].m_fX);
   const CFRect square(x0 - r, y0 - r, x0 + r, y0 + r);
   ForEachEdge([&](float ax, float ay, float bx, float by) {
-    if (!Overlaps(SegmentBox(ax, ay, bx, by), square)) return;
+    if (WhollyOutside(square, ax, ay, bx, by)) return;
     float p1x, p1y, p2x, p2y;
     const int m = JH_GetInterPoint_LineSection_Arc(ax, ay, bx, by, x0, y0, r, a0, a1, p1x, p1y, p2x, p2y, kTol);
     if (m >= 1) list.push_back(p1x);

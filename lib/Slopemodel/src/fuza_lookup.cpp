@@ -4,7 +4,6 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
-#include <set>
 #include <utility>
 
 #include "drawkit3d/geometry.h"
@@ -339,12 +338,13 @@ int CSlipcalData_FuZa::GetPoXianPoint(int k, float* x, float* y) const {
   *y = 0.0f;
   if (k > 0) {
     const int n = std::clamp(m_nJieDianShu, 0, kMaxJieDian);
-    // A number beyond the table names no node; the origin stands in.
-    if (n == 0) return 0;
+    // Without nodes a number names none; the origin stands in.
+    if (n == 0) return 1;
+    // A number beyond the nodes in use takes the last of them.
     const CFZJieDian& node = m_JieDian[std::min(k, n) - 1];
     *x = node.m_fX;
     *y = node.m_fY;
-    return k <= n ? 1 : 0;
+    return 1;
   }
   const int n = std::clamp(m_nPoXianShu, 0, kMaxSegments);
   k = std::max(k, -n);
@@ -474,7 +474,8 @@ void CSlipcalData_FuZa::FreeCalcStorage() {
   m_cells.clear();
   m_outlines.clear();
   m_nCellX = m_nCellY = 0;
-  m_JinDaiDuan.clear();
+  // The pieces stay in the result lists; the next run cuts them afresh.
+  m_nJinDaiDuanShu = -1;
   if (m_nPointCacheStamp) PointCache().Use(0);
   m_nPointCacheStamp = 0;
   CSlipcalData::FreeCalcStorage();
@@ -484,13 +485,19 @@ int CSlipcalData_FuZa::FindTuCengAt(float x, float y, bool exhaustive) const {
   const int n = std::clamp(m_nTuCengShu, 0, kMaxTuCeng);
   std::vector<int> all;
   const std::vector<int>* candidates = &all;
-  if (!exhaustive && !m_cells.empty() && m_rcFanWei.Contains(x, y)) {
+  // A point on the model's outer edge may lie a rounding outside its extent
+  // and still be on a region's edge: the extent is searched with the margin
+  // of the region boxes.
+  constexpr float kNear = 0.01f;
+  const bool nearExtent = x >= m_rcFanWei.left - kNear && x <= m_rcFanWei.right + kNear &&
+                          y >= m_rcFanWei.top - kNear && y <= m_rcFanWei.bottom + kNear;
+  if (!exhaustive && !m_cells.empty() && nearExtent) {
     const float w = std::max(m_rcFanWei.Width(), kTol), h = std::max(m_rcFanWei.Height(), kTol);
     const int i = std::clamp(static_cast<int>((x - m_rcFanWei.left) / w * kIndexCells), 0, kIndexCells - 1);
     const int j = std::clamp(static_cast<int>((y - m_rcFanWei.top) / h * kIndexCells), 0, kIndexCells - 1);
     candidates = &m_cells[j * kIndexCells + i];
   } else if (!exhaustive && !m_cells.empty()) {
-    return -1;  // outside the extent no region holds the point
+    return -1;  // well outside the extent no region holds the point
   } else {
     for (int r = 0; r < n; ++r) all.push_back(r);
   }
@@ -685,21 +692,40 @@ float CSlipcalData_FuZa::VaneDepth(float x, float y, int region) const {
   return std::max(top - y, 0.0f);
 }
 
+float CSlipcalData_FuZa::PlainOrCombined(const CFZTuCeng& t, bool under, float* fai) const {
+  const float c = under ? t.m_fC_Shui : t.m_fC;
+  *fai = under ? t.m_fFai_Shui : t.m_fFai;
+  // Only the combined envelope answers here; the non-linear models belong to
+  // the slip-surface query, which weighs them at the base stress.
+  if (!UseZuHeQiangDu() || t.m_nZuHeQiangDu != 1) return c;
+  float cc = c, ff = *fai;
+  t.GetCFai(&cc, &ff, m_fSigma, 0.0f, under, 1);
+  *fai = ff;
+  return cc;
+}
+
 float CSlipcalData_FuZa::GetC_At(float x, float y) const {
   const int r = RegionAt(x, y);
   if (r < 0) return 0.0f;
+  const CFZTuCeng& t = m_TuCeng[r];
   const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
-  float c, f;
-  m_TuCeng[r].GetCFai(&c, &f, m_fSigma, VaneDepth(x, y, r), under, UseZuHeQiangDu());
-  return c;
+  if (t.m_nQiangDuLeiXing == 1) {
+    const float d = VaneDepth(x, y, r);
+    return under ? t.m_fTao_Shui + d * t.m_fZengZhang_Shui : t.m_fTao + d * t.m_fZengZhang;
+  }
+  if (t.m_nQiangDuLeiXing != 0) return 0.0f;
+  float f = 0.0f;
+  return PlainOrCombined(t, under, &f);
 }
 
 float CSlipcalData_FuZa::GetFai_At(float x, float y) const {
   const int r = RegionAt(x, y);
   if (r < 0) return 0.0f;
+  const CFZTuCeng& t = m_TuCeng[r];
+  if (t.m_nQiangDuLeiXing != 0) return 0.0f;
   const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
-  float c, f;
-  m_TuCeng[r].GetCFai(&c, &f, m_fSigma, 0.0f, under, UseZuHeQiangDu());
+  float f = 0.0f;
+  PlainOrCombined(t, under, &f);
   return f;
 }
 
@@ -727,7 +753,8 @@ int CSlipcalData_FuZa::GetCFai_At(float x, float y, float* c, float* fai) const 
       *c = s.m_fC, *fai = s.m_fFai;
       if (UseZuHeQiangDu() && s.m_bZuHeQiangDu == 1) {
         auto tau = [this](float cc, float ff) { return cc + m_fSigma * std::tan(ff * 3.14159265f / 180.0f); };
-        if (tau(s.m_fC1, s.m_fFai1) < tau(s.m_fC, s.m_fFai)) *c = s.m_fC1, *fai = s.m_fFai1;
+        // The first envelope only where the second stands above it.
+        if (!(tau(s.m_fC1, s.m_fFai1) > tau(s.m_fC, s.m_fFai))) *c = s.m_fC1, *fai = s.m_fFai1;
       }
       return 1;
     }
@@ -766,49 +793,56 @@ int CSlipcalData_FuZa::ValidateData() {
         }
     }
   }
-  std::vector<std::pair<int, int>> lines;
-  std::set<std::pair<int, int>> seen;
-  for (int i = 0; i < n; ++i) {
-    const CFZTuCeng& r = m_TuCeng[i];
-    const int nv = r.DingDianShu();
-    for (int k = 0; k < nv; ++k) {
-      const int a = r.m_nDingDian[k], b = r.m_nDingDian[(k + 1) % nv];
-      if (a == b) continue;
-      if (seen.count({a, b}) || seen.count({b, a})) continue;
-      seen.insert({a, b});
-      lines.push_back({a, b});
-    }
-  }
-  if (lines.empty()) {
+  std::vector<int> from, to;
+  if (CollectFenJieXian(from, to) == 0) {
     tell_error(200, "有效地层分界线等于0!");
     return 0;
   }
-  auto nearVertex = [&](float x, float y) {
-    for (int i = 0; i < std::clamp(m_nJieDianShu, 0, kMaxJieDian); ++i)
-      if (std::hypot(x - m_JieDian[i].m_fX, y - m_JieDian[i].m_fY) < 0.001f) return true;
-    for (int k = 0; k <= std::clamp(m_nPoXianShu, 0, kMaxSegments); ++k) {
-      float px, py;
-      GetPoXianPoint(-k, &px, &py);
-      if (std::hypot(x - px, y - py) < 0.001f) return true;
-    }
-    return false;
-  };
-  for (size_t i = 0; i < lines.size(); ++i)
-    for (size_t j = i + 1; j < lines.size(); ++j) {
-      const auto [a, b] = lines[i];
-      const auto [c, d] = lines[j];
+  for (size_t i = 0; i < from.size(); ++i)
+    for (size_t j = i + 1; j < from.size(); ++j) {
+      const int a = from[i], b = to[i], c = from[j], d = to[j];
       if (a == c || a == d || b == c || b == d) continue;
       float x1, y1, x2, y2, x3, y3, x4, y4, px, py;
       GetPoXianPoint(a, &x1, &y1);
       GetPoXianPoint(b, &x2, &y2);
       GetPoXianPoint(c, &x3, &y3);
       GetPoXianPoint(d, &x4, &y4);
-      if (JH_GetInterPoint_LineSection(x1, y1, x2, y2, x3, y3, x4, y4, px, py, kTol) && !nearVertex(px, py)) {
+      if (JH_GetInterPoint_LineSection(x1, y1, x2, y2, x3, y3, x4, y4, px, py, kTol) && !IsNearJieDian(px, py, 0.001f)) {
         tell_error1(200, "线段%d ~ %d与线段%d ~ %d相交!", a, b, c, d);
         return 0;
       }
     }
   return 1;
+}
+
+int CSlipcalData_FuZa::CollectFenJieXian(std::vector<int>& a, std::vector<int>& b) const {
+  a.clear();
+  b.clear();
+  const int n = std::clamp(m_nTuCengShu, 0, kMaxTuCeng);
+  for (int i = 0; i < n; ++i) {
+    const CFZTuCeng& r = m_TuCeng[i];
+    const int nv = r.DingDianShu();
+    for (int k = 0; k < nv; ++k) {
+      const int p = r.m_nDingDian[k], q = r.m_nDingDian[(k + 1) % nv];
+      bool known = false;
+      for (size_t l = 0; l < a.size() && !known; ++l) known = (a[l] == p && b[l] == q) || (a[l] == q && b[l] == p);
+      if (known) continue;
+      a.push_back(p);
+      b.push_back(q);
+    }
+  }
+  return static_cast<int>(a.size());
+}
+
+int CSlipcalData_FuZa::IsNearJieDian(float x, float y, float tol) const {
+  for (int i = 0; i < std::clamp(m_nJieDianShu, 0, kMaxJieDian); ++i)
+    if (std::hypot(x - m_JieDian[i].m_fX, y - m_JieDian[i].m_fY) < tol) return 1;
+  for (int k = 0; k <= std::clamp(m_nPoXianShu, 0, kMaxSegments); ++k) {
+    float px, py;
+    GetPoXianPoint(-k, &px, &py);
+    if (std::hypot(x - px, y - py) < tol) return 1;
+  }
+  return 0;
 }
 
 // ---- soil column ----------------------------------------------------------------
@@ -862,30 +896,41 @@ void CSlipcalData_FuZa::AddSortedValue(std::vector<float>& list, float v) {
   list.insert(std::upper_bound(list.begin(), list.end(), v), v);
 }
 
+int CSlipcalData_FuZa::GetTuCengYFanWei(float* ymax, float* ymin) const {
+  if (m_bPrepared) {
+    *ymax = m_rcFanWei.bottom;
+    *ymin = m_rcFanWei.top;
+    return 1;
+  }
+  *ymax = -9000000.0f;
+  *ymin = 9000000.0f;
+  std::vector<float> xs, ys;
+  for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
+    RegionPoints(m_TuCeng[r], xs, ys);
+    for (float y : ys) *ymax = std::max(*ymax, y), *ymin = std::min(*ymin, y);
+  }
+  return 1;
+}
+
 int CSlipcalData_FuZa::BuildTuZhu(float x) {
   m_nColumnFromCache = -1;
   if (m_bPrepared) {
     if (x > m_rcFanWei.right) x = m_rcFanWei.right - 0.01f;
     if (x < m_rcFanWei.left) x = m_rcFanWei.left + 0.01f;
   }
-  float ymax = -9000000.0f, ymin = 9000000.0f;
+  float ymax, ymin;
+  GetTuCengYFanWei(&ymax, &ymin);
   float extent = 0.0f;  // the largest coordinate of any outline, in size
   Outline scratch;
   for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
     const Outline& o = OutlineOf(r, scratch);
     if (&o != &scratch) {
       // A prepared outline knows its extent.
-      if (!o.ys.empty()) {
-        ymax = std::max(ymax, o.top), ymin = std::min(ymin, o.bottom);
+      if (!o.ys.empty())
         extent = std::max({extent, std::fabs(o.left), std::fabs(o.right), std::fabs(o.bottom), std::fabs(o.top)});
-      }
       continue;
     }
-    for (float y : o.ys) {
-      ymax = std::max(ymax, y);
-      ymin = std::min(ymin, y);
-      extent = std::max(extent, std::fabs(y));
-    }
+    for (float y : o.ys) extent = std::max(extent, std::fabs(y));
     for (float v : o.xs) extent = std::max(extent, std::fabs(v));
   }
   if (ymax <= 0.0f) ymax = 10.0f;
@@ -996,17 +1041,20 @@ int CSlipcalData_FuZa::BuildTuZhu(float x) {
 }
 
 int CSlipcalData_FuZa::GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) {
-  // The column routines count from the origin level: take off the column
-  // between a surface below that level and the origin.
-  auto side = [&](float x, float y, int upper) {
-    SetTuZhu(x);
+  // The soil is that just inside the slice (an edge on a region boundary
+  // belongs to the slice), but the column stands on the edge itself: a face
+  // vertex there gives the edge its ground height. The column routines count
+  // from the origin level: take off the column between a surface below that
+  // level and the origin.
+  auto side = [&](float soilX, float x, float y, int upper) {
+    SetTuZhu(soilX);
     const slipcal::SoilColumn c = Column();
     float w = c.GetTuZhuZhong(*this, x, y, upper);
     const float h = Get_XsY(x, upper);
     if (h < 0.0f && y < h) w -= c.GetTuZhuZhong(*this, x, h - 0.0001f, upper);
     return w;
   };
-  const float l = side(x1 + 0.0001f, y1, 1), u = side(x2 - 0.0001f, y2, 0);
+  const float l = side(x1 + 0.0001f, x1, y1, 1), u = side(x2 - 0.0001f, x2, y2, 0);
   *weight = (x2 - x1) * (l + u) / 2.0f;
   GetChaoZaiLi(x1, y1, x2, y2, px, py, &m_fChaoZaiDiZhenLi);
   return 1;

@@ -1,6 +1,7 @@
 // Reinforcement strips through the soil regions: each strip is cut where it
 // crosses a region edge, so its anchorage bonds in the soil it lies in.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -39,7 +40,6 @@ void CSlipcalData_FuZa::GetBianDuanDian(int a, int b, float* xa, float* ya, floa
 
 int CSlipcalData_FuZa::PrepareCalc() {
   const int strips = std::clamp(m_nJinDaiShu, 0, kMaxJinDai);
-  m_JinDaiDuan.assign(strips, {});
   for (int s = 0; s < strips; ++s) {
     const Head h = StripHead(*this, m_JinDai[s]);
     const float fx = h.x + 500.0f * h.dx, fy = h.y + 500.0f * h.dy;
@@ -58,48 +58,57 @@ int CSlipcalData_FuZa::PrepareCalc() {
         }
       }
     }
-    std::vector<CDuan>& pieces = m_JinDaiDuan[s];
+    std::vector<CWDJieGuo>& pieces = m_JieGuoA[s];
+    pieces.resize(dist.size() - 1);
     for (size_t j = 1; j < dist.size(); ++j) {
-      CDuan p;
+      CFZMaoGanDuan p;
       p.m_fX = h.x + dist[j] * h.dx;
       p.m_fY = h.y + dist[j] * h.dy;
       p.m_fChang = dist[j] - dist[j - 1];
       const float mid = (dist[j] + dist[j - 1]) / 2.0f;
       p.m_nTuCeng = FindTuCengAt(h.x + mid * h.dx, h.y + mid * h.dy);
-      pieces.push_back(p);
+      pieces[j - 1] = std::bit_cast<CWDJieGuo>(p);
     }
+    m_JieGuoB[s] = pieces;
   }
+  m_nJinDaiDuanShu = strips;
   return 1;
 }
 
 int CSlipcalData_FuZa::GetDuanShu(int strip, float x, float y) const {
-  if (strip < 0 || strip >= static_cast<int>(m_JinDaiDuan.size())) return 0;
+  if (strip < 0 || strip >= kTableSize) return 0;
   int n = 0;
-  for (const CDuan& p : m_JinDaiDuan[strip])
+  for (size_t j = 0; j < m_JieGuoA[strip].size(); ++j) {
+    const CFZMaoGanDuan p = Duan(strip, j);
     if (p.m_fX < x && p.m_fY > y) ++n;
+  }
   return n;
 }
 
 float CSlipcalData_FuZa::GetDuanNianJieLi(int strip, int n, float hx, float hy, float x, float y) const {
-  if (strip < 0 || strip >= static_cast<int>(m_JinDaiDuan.size()) || m_JinDaiDuan[strip].empty()) return 0.0f;
-  const std::vector<CDuan>& pieces = m_JinDaiDuan[strip];
+  if (strip < 0 || strip >= kTableSize || m_JieGuoA[strip].empty()) return 0.0f;
   const CWDMaoGan& s = m_JinDai[strip];
   const float gf = s.m_fMaoGuZhiJing * GetZhouChangXiShu() * GetMaoGuXiShu();
-  auto bond = [this](const CDuan& p) { return p.m_nTuCeng >= 0 ? m_TuCeng[p.m_nTuCeng].m_fNianJieQiangDu : 0.0f; };
+  auto bond = [this](const CFZMaoGanDuan& p) {
+    return p.m_nTuCeng >= 0 && p.m_nTuCeng < kMaxTuCeng ? m_TuCeng[p.m_nTuCeng].m_fNianJieQiangDu : 0.0f;
+  };
   if (m_nJinDaiLeiXing == 0) return std::hypot(x - hx, y - hy) * gf * s.m_fNianJieQiangDu;
-  const int count = static_cast<int>(pieces.size());
+  const int count = static_cast<int>(m_JieGuoA[strip].size());
   n = std::clamp(n, 0, count);
-  if (n == 0) return std::hypot(x - hx, y - hy) * gf * bond(pieces[0]);
+  if (n == 0) return std::hypot(x - hx, y - hy) * gf * bond(Duan(strip, 0));
   float F = 0.0f;
-  for (int j = 0; j < n; ++j) F += gf * bond(pieces[j]) * pieces[j].m_fChang;
-  const CDuan& last = pieces[n - 1];
-  return F + std::hypot(x - last.m_fX, y - last.m_fY) * gf * bond(pieces[std::min(n, count - 1)]);
+  for (int j = 0; j < n; ++j) {
+    const CFZMaoGanDuan p = Duan(strip, size_t(j));
+    F += gf * bond(p) * p.m_fChang;
+  }
+  const CFZMaoGanDuan last = Duan(strip, size_t(n - 1));
+  return F + std::hypot(x - last.m_fX, y - last.m_fY) * gf * bond(Duan(strip, size_t(std::min(n, count - 1))));
 }
 
 float CSlipcalData_FuZa::GetMaoGuKangBaLi(int strip, float x1, float y1, float x2, float y2) {
   if (strip < 0 || strip >= std::clamp(m_nJinDaiShu, 0, kMaxJinDai)) return 0.0f;
   // The pieces belong to the strips as they stand; a run prepares them, a lone query too.
-  if (static_cast<int>(m_JinDaiDuan.size()) != std::clamp(m_nJinDaiShu, 0, kMaxJinDai)) PrepareCalc();
+  if (m_nJinDaiDuanShu != std::clamp(m_nJinDaiShu, 0, kMaxJinDai)) PrepareCalc();
   const Head h = StripHead(*this, m_JinDai[strip]);
   const float F2 = GetDuanNianJieLi(strip, GetDuanShu(strip, x2, y2), h.x, h.y, x2, y2);
   const float F1 = GetDuanNianJieLi(strip, GetDuanShu(strip, x1, y1), h.x, h.y, x1, y1);

@@ -44,8 +44,8 @@ TEST(ModelerImport, DamagedOrForeignExportsAreRefused) {
   } cases[] = {
       {"empty", ""},
       {"identifier only", "##Slipcal_FZ_TX_V10\n"},
-      {"without the identifier", body},
-      {"another identifier", "##Slipcal_FZ_V10\n" + body},
+      {"without the identifier lines", body.substr(body.find('\n') + 1)},
+      {"a data file's identifier, no comment", "Slipcal_FZ_V10\n" + body},
       {"digits only", "2\n1,1,0\n2,2,0\n"},
       {"a count that is no number", ReplaceLine(good, "2", "two")},
       {"a node line cut short", ReplaceLine(good, "12.000000,4.000000,3", "12.000000")},
@@ -56,6 +56,12 @@ TEST(ModelerImport, DamagedOrForeignExportsAreRefused) {
   const std::string path = dir.File("good.wd3");
   suite_test::WriteFile(path, good);
   EXPECT_EQ(d.ReadModelerFile(path.c_str()), 1);
+  // The editor's comment lines are passed over whatever they say.
+  CSlipcalData_FuZa e;
+  suite_test::WriteFile(path, "## section editor 3.1\n" + body);
+  EXPECT_EQ(e.ReadModelerFile(path.c_str()), 1);
+  EXPECT_EQ(e.m_nPoXianShu, d.m_nPoXianShu);
+  EXPECT_FLOAT_EQ(e.m_JieDian[0].m_fX, d.m_JieDian[0].m_fX);
 }
 
 TEST(ModelerImport, RandomAndIdentifierPlusRandomFilesAreRefused) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <vector>
 #include <memory>
@@ -448,13 +449,16 @@ TEST(ComplexLayers, StripAnchorageBondsInTheRegionsItCrosses) {
   ASSERT_EQ(d.PrepareCalc(), 1);
   const float a = 10.0f * 3.1415927f / 180.0f, cs = std::cos(a), sn = std::sin(a);
   const float d1 = 3.0f / sn, d2 = 22.0f / cs;
-  ASSERT_EQ(d.m_JinDaiDuan.size(), 1u);
-  ASSERT_EQ(d.m_JinDaiDuan[0].size(), 2u);
-  EXPECT_NEAR(d.m_JinDaiDuan[0][0].m_fChang, d1, 1e-3f);
-  EXPECT_EQ(d.m_JinDaiDuan[0][0].m_nTuCeng, 0);
-  EXPECT_NEAR(d.m_JinDaiDuan[0][1].m_fChang, d2 - d1, 1e-3f);
-  EXPECT_EQ(d.m_JinDaiDuan[0][1].m_nTuCeng, 1);
-  EXPECT_NEAR(d.m_JinDaiDuan[0][1].m_fX, 30.0f, 1e-3f);
+  // Both result lists of the strip hold the pieces.
+  ASSERT_EQ(d.m_JieGuoA[0].size(), 2u);
+  ASSERT_EQ(d.m_JieGuoB[0].size(), 2u);
+  for (size_t j = 0; j < 2; ++j)
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(d.m_JieGuoA[0][j].v[k], d.m_JieGuoB[0][j].v[k]) << j << k;
+  EXPECT_NEAR(d.Duan(0, 0).m_fChang, d1, 1e-3f);
+  EXPECT_EQ(d.Duan(0, 0).m_nTuCeng, 0);
+  EXPECT_NEAR(d.Duan(0, 1).m_fChang, d2 - d1, 1e-3f);
+  EXPECT_EQ(d.Duan(0, 1).m_nTuCeng, 1);
+  EXPECT_NEAR(d.Duan(0, 1).m_fX, 30.0f, 1e-3f);
 
   const float gf = 0.1f * 3.1415927f * d.GetMaoGuXiShu();
   auto at = [&](float s) { return std::pair{8.0f + s * cs, 8.0f - s * sn}; };
@@ -478,7 +482,43 @@ TEST(ComplexLayers, StripAnchorageBondsInTheRegionsItCrosses) {
   const auto [x2, y2] = at(22);
   EXPECT_NEAR(d.GetMaoGuKangBaLi(0, x1, y1, x2, y2), 20 * 0.1f * d.GetMaoGuXiShu() * 40, 1e-2f);
   d.FreeCalcStorage();
-  EXPECT_TRUE(d.m_JinDaiDuan.empty());
+  EXPECT_EQ(d.m_JieGuoA[0].size(), 2u);
+}
+
+// A strip turned between two calculations bonds along its new course: the
+// next preparation cuts its pieces afresh.
+TEST(ComplexLayers, StripTurnedBetweenRunsIsCutAfresh) {
+  CSlipcalData_FuZa d = TwoBondRegions();
+  d.Prepare();
+  d.GetMaoGuKangBaLi(0, 8.0f, 8.0f, 20.0f, 6.0f);  // cuts the pieces at 10 degrees
+  d.m_JinDai[0].m_fQingJiao = 30.0f;
+  d.Prepare();
+  CSlipcalData_FuZa fresh = TwoBondRegions();
+  fresh.m_JinDai[0].m_fQingJiao = 30.0f;
+  fresh.Prepare();
+  const float a = 30.0f * 3.1415927f / 180.0f;
+  for (float s : {5.0f, 15.0f, 25.0f}) {
+    const float x = 8.0f + s * std::cos(a), y = 8.0f - s * std::sin(a);
+    EXPECT_FLOAT_EQ(d.GetMaoGuKangBaLi(0, 8.0f, 8.0f, x, y), fresh.GetMaoGuKangBaLi(0, 8.0f, 8.0f, x, y)) << s;
+  }
+  d.FreeCalcStorage();
+  fresh.FreeCalcStorage();
+}
+
+// The mirror's strips run through the mirrored regions: pieces cut for the
+// source are not the mirror's.
+TEST(ComplexLayers, MirrorCutsItsOwnStripPieces) {
+  CSlipcalData_FuZa d = TwoBondRegions();
+  d.PrepareCalc();
+  CSlipcalData_FuZa m, fresh;
+  d.Assign(&m);
+  fresh = m;
+  fresh.m_nJinDaiDuanShu = -1;
+  const float a = 10.0f * 3.1415927f / 180.0f, hx = m.Get_YsX(8.0f, 1);
+  for (float s : {5.0f, 15.0f, 25.0f}) {
+    const float x = hx + s * std::cos(a), y = 8.0f - s * std::sin(a);
+    EXPECT_FLOAT_EQ(m.GetMaoGuKangBaLi(0, hx, 8.0f, x, y), fresh.GetMaoGuKangBaLi(0, hx, 8.0f, x, y)) << s;
+  }
 }
 
 // The lower region of the two is split by a vertical edge 4 mm beyond where
@@ -501,11 +541,11 @@ TEST(ComplexLayers, StripCrossingsCloserThanACentimetreMakeOnePiece) {
   d.m_TuCeng[2].m_fNianJieQiangDu = 300;
   d.Prepare();
   ASSERT_EQ(d.PrepareCalc(), 1);
-  ASSERT_EQ(d.m_JinDaiDuan[0].size(), 2u);
-  EXPECT_NEAR(d.m_JinDaiDuan[0][0].m_fChang, d1, 1e-3f);
-  EXPECT_EQ(d.m_JinDaiDuan[0][0].m_nTuCeng, 0);
-  EXPECT_NEAR(d.m_JinDaiDuan[0][1].m_fChang, d2 - d1, 1e-3f);
-  EXPECT_EQ(d.m_JinDaiDuan[0][1].m_nTuCeng, 2);
+  ASSERT_EQ(d.m_JieGuoA[0].size(), 2u);
+  EXPECT_NEAR(d.Duan(0, 0).m_fChang, d1, 1e-3f);
+  EXPECT_EQ(d.Duan(0, 0).m_nTuCeng, 0);
+  EXPECT_NEAR(d.Duan(0, 1).m_fChang, d2 - d1, 1e-3f);
+  EXPECT_EQ(d.Duan(0, 1).m_nTuCeng, 2);
   // Head (8, 8) to the far end at x = 30: 100 kPa over d1, 300 kPa beyond.
   const float gf = 0.1f * 3.1415927f * d.GetMaoGuXiShu();
   EXPECT_NEAR(d.GetMaoGuKangBaLi(0, 8.0f, 8.0f, 30.0f, 8.0f - 22.0f * sn / cs),
@@ -564,6 +604,13 @@ TEST(ComplexLayers, GivenSurfaceStrengthsWhereItsSegmentHasThem) {
     EXPECT_FLOAT_EQ(c, d.GetC_At(x, -1.0f)) << x;
     EXPECT_FLOAT_EQ(f, d.GetFai_At(x, -1.0f)) << x;
   }
+  // Envelopes equally strong at the stress: the second one's pair.
+  d.m_fSigma = 0.0f;
+  s[2].m_fC = 20, s[2].m_fFai = 30, s[2].m_fC1 = 20, s[2].m_fFai1 = 10;
+  d.GetCFai_At(12.0f, 1.0f, &c, &f);
+  EXPECT_FLOAT_EQ(c, 20.0f);
+  EXPECT_FLOAT_EQ(f, 10.0f);
+  d.m_fSigma = 100.0f;
   d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1;
   d.GetCFai_At(2.0f, -0.5f, &c, &f);
   EXPECT_FLOAT_EQ(c, d.GetC_At(2.0f, -0.5f));
@@ -571,9 +618,10 @@ TEST(ComplexLayers, GivenSurfaceStrengthsWhereItsSegmentHasThem) {
   d.FreeCalcStorage();
 }
 
-// Each strength model of a region answers through the point queries, the
+// Each strength model of a region answers at a point of the slip surface, the
 // combined and the two non-linear ones alike, and only where the design code
-// admits them; a region left linear keeps its plain pair.
+// admits them; the point queries of c and phi alone know the combined
+// envelope only. A region left linear keeps its plain pair.
 TEST(ComplexLayers, RegionStrengthModelsApplyAtThePoint) {
   const float sigma = 100.0f, rad = 3.14159265f / 180.0f;
   const float plain = 10.0f + sigma * std::tan(25.0f * rad);  // the default c and phi: 56.6 kPa
@@ -582,15 +630,18 @@ TEST(ComplexLayers, RegionStrengthModelsApplyAtThePoint) {
     int model;
     float a, b;  // the region's second parameters
     int code;
-    float c, f;
+    float c, f;            // on the slip surface
+    float pointC, pointF;  // c and phi asked alone
   } cases[] = {
-      {"combined, second envelope weaker", 1, 5.0f, 20.0f, 3, 5.0f, 20.0f},
-      {"logarithmic above the linear strength", 2, 40.0f, 0.0f, 3, 0.0f, 40.0f},
-      {"logarithmic below it", 2, 15.0f, 0.0f, 3, 10.0f, 25.0f},
-      {"exponential above it: A·A^B", 3, 3.0f, 3.0f, 6, 81.0f, 0.0f},
-      {"exponential below it", 3, 2.0f, 2.0f, 7, 10.0f, 25.0f},
-      {"logarithmic under a code without models", 2, 40.0f, 0.0f, 0, 10.0f, 25.0f},
-      {"exponential under a code without models", 3, 3.0f, 3.0f, 5, 10.0f, 25.0f},
+      {"combined, second envelope weaker", 1, 5.0f, 20.0f, 3, 5.0f, 20.0f, 5.0f, 20.0f},
+      {"combined, second envelope stronger", 1, 30.0f, 30.0f, 3, 10.0f, 25.0f, 10.0f, 25.0f},
+      {"logarithmic above the linear strength", 2, 40.0f, 0.0f, 3, 0.0f, 40.0f, 10.0f, 25.0f},
+      {"logarithmic below it", 2, 15.0f, 0.0f, 3, 10.0f, 25.0f, 10.0f, 25.0f},
+      {"exponential above it: A·A^B", 3, 3.0f, 3.0f, 6, 81.0f, 0.0f, 10.0f, 25.0f},
+      {"exponential below it", 3, 2.0f, 2.0f, 7, 10.0f, 25.0f, 10.0f, 25.0f},
+      {"logarithmic under a code without models", 2, 40.0f, 0.0f, 0, 10.0f, 25.0f, 10.0f, 25.0f},
+      {"exponential under a code without models", 3, 3.0f, 3.0f, 5, 10.0f, 25.0f, 10.0f, 25.0f},
+      {"combined under a code without models", 1, 5.0f, 20.0f, 0, 10.0f, 25.0f, 10.0f, 25.0f},
   };
   ASSERT_LT(std::tan(15.0f * rad) * sigma, plain);
   ASSERT_GT(std::tan(40.0f * rad) * sigma, plain);
@@ -606,8 +657,8 @@ TEST(ComplexLayers, RegionStrengthModelsApplyAtThePoint) {
     }
     d.Prepare();
     d.m_fSigma = sigma;
-    EXPECT_FLOAT_EQ(d.GetC_At(5.0f, -1.0f), k.c);
-    EXPECT_FLOAT_EQ(d.GetFai_At(5.0f, -1.0f), k.f);
+    EXPECT_FLOAT_EQ(d.GetC_At(5.0f, -1.0f), k.pointC);
+    EXPECT_FLOAT_EQ(d.GetFai_At(5.0f, -1.0f), k.pointF);
     float c = -1, f = -1;
     d.GetCFai_At(5.0f, -1.0f, &c, &f);
     EXPECT_FLOAT_EQ(c, k.c);
@@ -635,6 +686,10 @@ TEST(ComplexLayers, VaneRegionStrengthGrowsWithDepthBelowItsTop) {
   d.GetCFai_At(5.0f, -3.0f, &c, &f);
   EXPECT_FLOAT_EQ(c, lower);
   EXPECT_EQ(f, 0.0f);
+  // A strength kind that is neither c-phi nor vane has no strength at all.
+  for (int i = 0; i < d.m_nTuCengShu; ++i) d.m_TuCeng[i].m_nQiangDuLeiXing = 2;
+  EXPECT_EQ(d.GetC_At(5.0f, -3.0f), 0.0f);
+  EXPECT_EQ(d.GetFai_At(5.0f, -3.0f), 0.0f);
   d.FreeCalcStorage();
 }
 
@@ -651,6 +706,11 @@ TEST(ComplexLayers, VertexLookupAndInputChecks) {
   d.GetPoXianPoint(3, &x, &y);
   EXPECT_FLOAT_EQ(x, 8.0f);
   EXPECT_FLOAT_EQ(y, 2.0f);
+  // A number beyond the seven nodes is the last node: data that skipped the
+  // checks stays inside the node table.
+  EXPECT_EQ(d.GetPoXianPoint(9, &x, &y), 1);
+  EXPECT_FLOAT_EQ(x, -8.0f);
+  EXPECT_FLOAT_EQ(y, 0.0f);
   EXPECT_EQ(d.ValidateData(), 1);
 
   CSlipcalData_FuZa bad;
@@ -664,6 +724,71 @@ TEST(ComplexLayers, VertexLookupAndInputChecks) {
   EXPECT_EQ(bad.ValidateData(), 0);
   ASSERT_FALSE(MessageLog().empty());
   EXPECT_STREQ(MessageLog().back().text, "第1个地层节点号不正确 !");
+}
+
+// The checks before a calculation stop at the first fault and name it.
+TEST(ComplexLayers, InputChecksNameTheFirstFault) {
+  // Two triangles; the vertical edge 4-5 of the second crosses the edge 1-2 of
+  // the first at (2, -10), which is node 7 unless node 7 is moved away.
+  auto crossing = [](bool nodeAtCrossing) {
+    CSlipcalData_FuZa d;
+    const float nodes[7][2] = {{0, -10}, {4, -10}, {2, -6}, {2, -8}, {2, -12}, {6, -12}, {2, -10}};
+    for (int i = 0; i < 7; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+    if (!nodeAtCrossing) d.m_JieDian[6].m_fX = 30.0f;
+    d.m_nTuCengShu = 2;
+    const int a[] = {1, 2, 3}, b[] = {4, 5, 6};
+    d.m_TuCeng[0].m_nDingDianShu = d.m_TuCeng[1].m_nDingDianShu = 3;
+    std::copy(a, a + 3, d.m_TuCeng[0].m_nDingDian);
+    std::copy(b, b + 3, d.m_TuCeng[1].m_nDingDian);
+    return d;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(CSlipcalData_FuZa&)> edit;
+    const char* message;  // null: the data pass
+  } cases[] = {
+      {"default model", [](CSlipcalData_FuZa&) {}, nullptr},
+      {"two corners", [](CSlipcalData_FuZa& d) { d.m_TuCeng[1].m_nDingDianShu = 2; }, "第2个地层边数少于3!"},
+      {"node beyond the table", [](CSlipcalData_FuZa& d) { d.m_TuCeng[0].m_nDingDian[2] = 9; },
+       "第1个地层中节点号9不存在，请修改后再计算 !"},
+      {"closed list", [](CSlipcalData_FuZa& d) {
+         const int v[] = {0, 3, -1, 0};
+         std::copy(v, v + 4, d.m_TuCeng[2].m_nDingDian);
+         d.m_TuCeng[2].m_nDingDianShu = 4;
+       }, nullptr},
+      {"corner twice", [](CSlipcalData_FuZa& d) { d.m_TuCeng[3].m_nDingDian[2] = 3; }, "第4个地层节点号不正确 !"},
+      {"no region", [](CSlipcalData_FuZa& d) { d.m_nTuCengShu = 0; }, "有效地层分界线等于0!"},
+      {"lines crossing at a node", [&](CSlipcalData_FuZa& d) { d = crossing(true); }, nullptr},
+      {"lines crossing between nodes", [&](CSlipcalData_FuZa& d) { d = crossing(false); }, "线段1 ~ 2与线段4 ~ 5相交!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = std::make_unique<CSlipcalData_FuZa>();
+    c.edit(*d);
+    ClearMessageLog();
+    EXPECT_EQ(d->ValidateData(), c.message ? 0 : 1);
+    if (c.message) {
+      ASSERT_EQ(MessageLog().size(), 1u);
+      EXPECT_STREQ(MessageLog()[0].text, c.message);
+    } else {
+      EXPECT_TRUE(MessageLog().empty());
+    }
+  }
+}
+
+// Neighbouring regions walk their common edge in opposite directions: it is
+// one boundary line.
+TEST(ComplexLayers, BoundaryLinesOfTheDefaultModelEachOnce) {
+  CSlipcalData_FuZa d;
+  std::vector<int> a, b;
+  ASSERT_EQ(d.CollectFenJieXian(a, b), 14);
+  ASSERT_EQ(a.size(), 14u);
+  int edge23 = 0;
+  for (size_t i = 0; i < a.size(); ++i) edge23 += (a[i] == 2 && b[i] == 3) || (a[i] == 3 && b[i] == 2);
+  EXPECT_EQ(edge23, 1);
+  EXPECT_EQ(d.IsNearJieDian(10.0005f, 8.0f, 0.001f), 1);  // a slope vertex
+  EXPECT_EQ(d.IsNearJieDian(8.0f, 2.0009f, 0.001f), 1);   // node 3
+  EXPECT_EQ(d.IsNearJieDian(8.0f, 2.002f, 0.001f), 0);
 }
 
 // A column answers for an x nearer than the key tolerance (strictly). Of two
@@ -799,6 +924,24 @@ TEST(ComplexLayers, BoundaryPointTakesTheWeakerRegion) {
   EXPECT_EQ(d.FindTuCengAt(9.0f, 5.0f), 2);
   d.m_TuCeng[2].m_fC = 80.0f;
   EXPECT_EQ(d.FindTuCengAt(9.0f, 5.0f), 3);
+  d.FreeCalcStorage();
+}
+
+// On the model's bottom edge, 5 µm below it, where regions 1 and 2 meet at
+// node 2 (9, -6): the point is on both edges, and the weaker region holds it,
+// prepared or not.
+TEST(ComplexLayers, PointOnTheOuterEdgeJustOutsideTheExtentIsOnItsRegions) {
+  CSlipcalData_FuZa d;
+  d.m_TuCeng[0].m_fC = 50.0f;
+  d.m_TuCeng[1].m_fC = 5.0f;
+  d.m_bKaoLvShui = 0;
+  const float x = 9.0f, y = -6.000005f;
+  EXPECT_EQ(d.FindTuCengAt(x, y), 1);
+  d.Prepare();
+  ASSERT_LT(y, d.m_rcFanWei.top);
+  EXPECT_EQ(d.FindTuCengAt(x, y), 1);
+  EXPECT_EQ(d.FindTuCengAt(x, y, true), 1);
+  EXPECT_EQ(d.FindTuCengAt(x, -6.5f), -1);
   d.FreeCalcStorage();
 }
 
@@ -1125,15 +1268,14 @@ TEST(ComplexLayers, MirroredSlopeCarriesItsOwnMirroredField) {
     }
   EXPECT_EQ(suite_test::ReadFile(dir.File("Src_SLC.DAT")), field);
 
-  // A source without its field is told of, and the target gets none.
+  // A source without its field is mirrored without one, silently.
   ClearMessageLog();
   CSlipcalData_FuZa lone = d, target;
   lone.m_strName = "Lone";
   target.m_strName = "Target";
   ASSERT_EQ(lone.Assign(&target), 1);
   EXPECT_FALSE(std::filesystem::exists(dir.File("Target_SLC.DAT")));
-  ASSERT_EQ(MessageLog().size(), 1u);
-  EXPECT_NE(std::string(MessageLog()[0].text).find("Lone_SLC.DAT"), std::string::npos);
+  EXPECT_TRUE(MessageLog().empty());
   G_strWorkPath = saved;
 }
 
@@ -1423,6 +1565,46 @@ TEST(ComplexLayers, SliceWeightFromTheColumnsAtItsSides) {
   d.FreeCalcStorage();
 }
 
+// A slice edge on a face vertex: the soil comes from inside the slice, but the
+// column stands at the edge itself, whose ground is the vertex. A steep face
+// (10 m over 1 cm) shows any shift of the edge as weight.
+TEST(ComplexLayers, SliceEdgeOnAFaceVertexWeighsTheColumnAtTheEdge) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 3;
+  const float seg[3][2] = {{1.0f, 0.0f}, {0.01f, 10.0f}, {20.0f, 0.0f}};
+  for (int i = 0; i < 3; ++i) {
+    d.m_PoXian[i] = CWDPoXian();
+    d.m_PoXian[i].m_fDx = seg[i][0];
+    d.m_PoXian[i].m_fDy = seg[i][1];
+  }
+  d.m_nJieDianShu = 2;
+  d.m_JieDian[0].m_fX = -10.0f, d.m_JieDian[0].m_fY = -10.0f;
+  d.m_JieDian[1].m_fX = 40.0f, d.m_JieDian[1].m_fY = -10.0f;
+  d.m_nTuCengShu = 1;
+  const int outline[] = {0, -1, -2, -3, 2, 1};
+  d.m_TuCeng[0].m_nDingDianShu = 6;
+  std::copy(std::begin(outline), std::end(outline), d.m_TuCeng[0].m_nDingDian);
+  d.m_TuCeng[0].m_fZhongDu = 20.0f;
+  d.m_bKaoLvShui = 0;
+  struct Case {
+    float x1, x2, weight;
+  } cases[] = {
+      // foot of the face at the left edge: ground 0 there, 10 m at x2
+      {1.0f, 2.0f, 1.0f * (2.0f * 20.0f + 12.0f * 20.0f) / 2.0f},
+      // top of the face at the right edge: ground 10 m there
+      {0.5f, 1.01f, 0.51f * (2.0f * 20.0f + 12.0f * 20.0f) / 2.0f},
+  };
+  d.Prepare();
+  for (const Case& c : cases) {
+    g_TuCengColumnCache.Clear();
+    float w, px, py;
+    d.GetTuTiaoZhong(c.x1, -2.0f, c.x2, -2.0f, &w, &px, &py);
+    EXPECT_NEAR(w, c.weight, 0.05f) << c.x1 << ".." << c.x2;
+  }
+  g_TuCengColumnCache.Clear();
+  d.FreeCalcStorage();
+}
+
 }  // namespace
 
 namespace {
@@ -1461,6 +1643,23 @@ TEST(UniformLayers, SlicesDivideWhereTheSlipSurfaceCrossesALayer) {
 }  // namespace
 
 namespace {
+
+// An edge wholly beside the circle's square divides no slice, however near
+// the crossing routine's tolerance lets it come (8 µm left of the circle).
+TEST(ComplexLayers, EdgeBesideTheCircleDividesNothing) {
+  CSlipcalData_FuZa d;
+  const float nodes[4][2] = {{-3, -1}, {-1.000008f, -1}, {-1.000008f, 1}, {-3, 1}};
+  d.m_nJieDianShu = 4;
+  for (int i = 0; i < 4; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  d.m_nTuCengShu = 1;
+  const int v[] = {1, 2, 3, 4};
+  d.m_TuCeng[0].m_nDingDianShu = 4;
+  std::copy(v, v + 4, d.m_TuCeng[0].m_nDingDian);
+  d.m_bKaoLvShui = 0;
+  std::vector<float> arc;
+  d.GetArcLayerIntersections(arc, 0.0f, 0.0f, 1.0f, 3.14159265f, 6.2831853f);
+  EXPECT_TRUE(arc.empty()) << arc.size() << " first " << (arc.empty() ? 0.0f : arc[0]);
+}
 
 TEST(ComplexLayers, SlicesDivideAtNodesEdgesAndWaterCrossings) {
   CSlipcalData_FuZa d;

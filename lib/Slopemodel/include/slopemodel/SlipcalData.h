@@ -354,7 +354,7 @@ class CSlipcalData : public CJsBaseData {
   int m_nGangJiaoXian = 0;
   float m_fMaoSuoQiangDu = 1220.0f;
   float m_fZiYouChaoChu = 0.0f;
-  std::vector<CWDJieGuo> m_JieGuoA, m_JieGuoB, m_JieGuoD;
+  std::vector<CWDJieGuo> m_JieGuoA[kTableSize], m_JieGuoB[kTableSize], m_JieGuoD[kTableSize];
   CWDJieGuo m_JieGuoC[kTableSize];
   float m_fJinDaiTouX[kTableSize] = {}, m_fJinDaiTouY[kTableSize] = {};
   float m_fJinDaiWeiX[kTableSize] = {}, m_fJinDaiWeiY[kTableSize] = {};

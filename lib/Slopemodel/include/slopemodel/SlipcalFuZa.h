@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <bit>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -54,6 +55,18 @@ class CTuCengPointCache {
 extern CTuCengPointCache g_TuCengPointCache;
 
 class CSlipcalData_FuZa;
+
+// One piece of a reinforcement strip between the region edges it crosses: the
+// region it lies in (-1 none), its far end and its length. It is kept in a
+// strip's result lists, records of six 32-bit values.
+struct CFZMaoGanDuan {
+  int m_nReserved = 0;
+  int m_nTuCeng = -1;
+  float m_fX = 0, m_fY = 0;
+  float m_fChang = 0;
+  float m_fReserved = 0;
+};
+static_assert(sizeof(CFZMaoGanDuan) == sizeof(CWDJieGuo));
 
 // A soil column as the column cache keeps it.
 struct TuCengColumn {
@@ -156,22 +169,30 @@ class CSlipcalData_FuZa : public CSlipcalData {
   int FindNearestTuCeng(float x, float y) const;
   // FindTuCengAt, falling back to the nearest region.
   int RegionAt(float x, float y) const;
-  // The region's strength at the point by the strength model it was given
-  // (linear, combined, logarithmic or exponential) at the normal stress
-  // m_fSigma; the models other than the linear one only where the design code
-  // admits them.
+  // The region's cohesion (or vane strength) at the point: the plain pair,
+  // or, where the design code admits it, the combined envelope at the normal
+  // stress m_fSigma; a strength kind it does not know has none.
   float GetC_At(float x, float y) const;
   // c and phi at a point of the slip surface: a given polyline surface's own
-  // strengths where its segment carries them, else the soil's. 1.
+  // strengths where its segment carries them, else the soil's by every
+  // strength model of its region. 1.
   int GetCFai_At(float x, float y, float* c, float* fai) const;
-  // GetC_At and GetFai_At of one point, its region looked up once.
+  // The soil's c and phi of GetCFai_At off a given surface, its region
+  // looked up once.
   void GetCAndFai_At(float x, float y, float* c, float* fai) const;
   // The depth of (x, y) below the top of its region where the region's
   // vane strength grows with it; 0 for any other strength.
   float VaneDepth(float x, float y, int region) const;
   float GetFai_At(float x, float y) const;
+  // The region's c (returned) and phi for GetC_At and GetFai_At.
+  float PlainOrCombined(const CFZTuCeng& t, bool under, float* fai) const;
   int GetTuCengDingMian(float x, float y, int region, float* top) const;
   int ValidateData();
+  // The region edges as pairs of vertex numbers (a[i], b[i]), each edge once
+  // whichever way it is walked; their number.
+  int CollectFenJieXian(std::vector<int>& a, std::vector<int>& b) const;
+  // 1 when (x, y) lies nearer than tol to a node or a slope vertex.
+  int IsNearJieDian(float x, float y, float tol) const;
 
   // ---- slice-division points ------------------------------------------------------
   int GetArcLayerIntersections(std::vector<float>& list, float x0, float y0, float r, float a0, float a1);
@@ -195,6 +216,8 @@ class CSlipcalData_FuZa : public CSlipcalData {
 
   // ---- soil column -----------------------------------------------------------
   int BuildTuZhu(float x);
+  // Highest and lowest corner of the regions. 1.
+  int GetTuCengYFanWei(float* ymax, float* ymin) const;
   // Inserts v in ascending order unless a value lies within 0.01 of it:
   // boundaries closer than that make no layer or piece of their own.
   static void AddSortedValue(std::vector<float>& list, float v);
@@ -222,12 +245,11 @@ class CSlipcalData_FuZa : public CSlipcalData {
   CFZTuCeng m_TuCeng[kMaxTuCeng];
   float m_fTuTiaoWuCha = 0.01f;
   CFRect m_rcFanWei;
-  // One strip piece: its far end, its length and the region it lies in (-1 none).
-  struct CDuan {
-    float m_fX = 0, m_fY = 0, m_fChang = 0;
-    int m_nTuCeng = -1;
-  };
-  std::vector<std::vector<CDuan>> m_JinDaiDuan;  // built by PrepareCalc
+  // Strips the pieces in m_JieGuoA and m_JieGuoB were cut for; -1 while they
+  // stand for no prepared state.
+  int m_nJinDaiDuanShu = -1;
+  // Piece j of strip s, as its result lists keep it.
+  CFZMaoGanDuan Duan(int s, size_t j) const { return std::bit_cast<CFZMaoGanDuan>(m_JieGuoA[s][j]); }
   unsigned m_nPointCacheStamp = 0;  // this prepared state in the point cache; 0 none
 
   // The caches this data's queries go through: the process's, or those of the
