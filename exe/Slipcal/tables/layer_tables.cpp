@@ -40,10 +40,9 @@ void FillLayers(CSlopeTable& t, Soil* rows, int n, const LayerLayout& layout, Fi
     titles.push_back("层顶线倾\n角(度)");
   }
   titles.push_back(zuHe && layout.inclination ? "孔隙水压\n力系数1" : "孔隙水压\n力系数");
-  if (!B) {
-    widths.erase(widths.begin() + 5);
-    titles.push_back("");
-  }
+  // Without the bond column the later columns move left under the same
+  // widths, and the last column stays with an empty title.
+  if (!B) titles.push_back("");
   widths.push_back(-1);
   CEasyTableWnd::LieWid2LiePos(widths.data());
   std::vector<const char*> titlePtrs;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "drawkit3d/textfile.h"
 #include "slopemodel/SlipcalFuZa.h"
@@ -74,8 +75,9 @@ int CTabQuYu::ReSetCellData() {
   titles.push_back("全孔压\n系数");
   titles.push_back("本区域边界节点编号\n(请按逆时针顺序输入)");
   if (!B) {
-    // Without the bond column the following columns move left; the last title is empty.
-    widths.erase(widths.begin() + 4);
+    // Without the bond column the following columns move left and the last
+    // title is empty; the vertex list keeps its wide column.
+    std::swap(widths[widths.size() - 2], widths.back());
     titles.push_back("");
   }
   widths.push_back(-1);

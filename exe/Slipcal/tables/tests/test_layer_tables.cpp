@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <string>
+#include <vector>
 
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
@@ -94,6 +95,54 @@ TEST_F(LayerTables, CellTipsNameTheirColumns) {
   EXPECT_EQ(tip(t, 1, 2), "注意：此值必须由小到大输入，\n否则出错。\n");
   const int inclination = t.GetLieNum() - 1;
   EXPECT_EQ(tip(t, 1, inclination), "注意：向下倾斜为正，向上倾斜为负\n") << inclination;
+}
+
+// Without a bond column (geotextile) the later columns move one place left
+// under the same widths and the grid keeps its column count, its last title
+// empty; the region grid keeps the vertex list in its wide column.
+TEST_F(LayerTables, LayoutWidthsWithAndWithoutTheBondColumn) {
+  CSlipcalData_DengHou uniform;
+  CSlipcalData_QingXie inclined;
+  CSlipcalData_FuZa complex;
+  CTabDengHouTuCeng layers;
+  CTabQingXieTuCeng definitions;
+  CTabQuYu regions;
+  layers.m_pData = &uniform;
+  definitions.m_pData = &inclined;
+  regions.m_pData = &complex;
+  struct Case {
+    const char* name;
+    CSlopeTable* table;
+    CSlipcalData* data;
+    int code, bond;  // design code (3: combined strength), reinforcement type (0: geotextile)
+    std::vector<int> widths;
+    int kindColumn;  // where the strength-kind drop-down stands
+  } cases[] = {
+      {"uniform, plain", &layers, &uniform, 0, 1, {32, 50, 56, 64, 64, 60, 56, 56, 64, 64, 56, 56, 64, 64, 56}, 6},
+      {"uniform, plain, geotextile", &layers, &uniform, 0, 0, {32, 50, 56, 64, 64, 60, 56, 56, 64, 64, 56, 56, 64, 64, 56}, 5},
+      {"uniform, combined, geotextile", &layers, &uniform, 3, 0,
+       {32, 50, 56, 56, 64, 60, 60, 56, 56, 64, 64, 56, 56, 64, 64, 56, 56, 64, 64, 56}, 5},
+      {"region, plain", &regions, &complex, 0, 1, {32, 56, 64, 60, 56, 64, 64, 64, 80, 80, 64, 80, 80, 56, 200}, 5},
+      {"region, plain, geotextile", &regions, &complex, 0, 0, {32, 56, 64, 60, 56, 64, 64, 64, 80, 80, 64, 80, 80, 200, 56}, 4},
+      {"region, combined, geotextile", &regions, &complex, 3, 0,
+       {32, 56, 64, 64, 60, 56, 56, 64, 64, 64, 56, 64, 80, 80, 56, 64, 80, 80, 200, 56}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.data->m_nGuiFan = c.code;
+    c.data->m_nMuBiao = 0;
+    c.data->m_nJinDaiLeiXing = c.bond;
+    c.table->ReSetCellData();
+    EXPECT_EQ(c.table->m_LieWidth, c.widths);
+    EXPECT_EQ(std::string(c.table->GetTitle(c.kindColumn)), "抗剪指标");
+    const std::string last(c.table->GetTitle(static_cast<int>(c.widths.size())));
+    if (c.bond) EXPECT_NE(last, "");
+    else EXPECT_EQ(last, "");
+    EXPECT_EQ(Text(*c.table, 1, c.kindColumn), "C、φ值");
+  }
+  // The vertex list of a geotextile model stands in the wide column and is still parsed.
+  regions.DealChangeData(2, 19, "1,2,3,");  // combined layout, the last case
+  EXPECT_EQ(complex.m_TuCeng[1].m_nDingDianShu, 3);
 }
 
 // A negative unit weight is refused where it is typed, naming the field; the
