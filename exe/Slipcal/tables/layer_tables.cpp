@@ -37,6 +37,7 @@ void FillLayers(CSlopeTable& t, Soil* rows, int n, const LayerLayout& layout, Fi
   for (const char* s : {"十字板τ\n(kPa)", "强度增\n长系数", "十字板τ水\n下值(kPa)", "强度增长系\n数水下值"}) titles.push_back(s);
   if (layout.inclination) {
     widths.insert(widths.end() - 1, 60);
+    if (!zuHe) widths[5] = 60;  // the definitions' plain layout draws its bond column narrower
     titles.push_back("层顶线倾\n角(度)");
   }
   titles.push_back(zuHe && layout.inclination ? "孔隙水压\n力系数1" : "孔隙水压\n力系数");
