@@ -175,16 +175,12 @@ int CTabQuYu::ParseDingDian(int hang, const char* text) {
   if (hang < 1 || hang > CSlipcalData_FuZa::kMaxTuCeng) return 1;
   CFZTuCeng& r = d.m_TuCeng[hang - 1];
   const int len = static_cast<int>(std::strlen(text));
+  // Every unit counts, an empty one as vertex 0, so an empty text is the one vertex 0.
   int pos = 0, count = 0;
-  while (pos < len && count < CFZTuCeng::kMaxDingDian) {
+  do {
     const CString unit = read_one_unit_from_string(text, pos);
-    if (unit.IsEmpty()) continue;
     r.m_nDingDian[count++] = std::clamp(std::atoi(unit), -d.m_nPoXianShu, d.m_nJieDianShu);
-  }
-  if (count == 0) {
-    r.m_nDingDian[0] = 0;
-    count = 1;
-  }
+  } while (pos < len && count < CFZTuCeng::kMaxDingDian);
   r.m_nDingDianShu = count;
   return 1;
 }

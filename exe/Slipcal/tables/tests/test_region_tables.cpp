@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <string>
+#include <vector>
 
 #include "slopemodel/SlipcalFuZa.h"
 #include "tables/SlopeRegionTables.h"
@@ -60,6 +61,33 @@ TEST_F(RegionTables, VertexListOfAnyLengthIsParsedAndBounded) {
   t.DealChangeData(2, list, "");
   EXPECT_EQ(d.m_TuCeng[1].m_nDingDianShu, 1);
   EXPECT_EQ(d.m_TuCeng[1].m_nDingDian[0], 0);
+}
+
+// The list is read unit by unit between commas; each unit is a node number
+// bounded by the nodes and the slope line, an empty unit counting as vertex 0.
+TEST_F(RegionTables, VertexListUnitsBecomeVertices) {
+  CSlipcalData_FuZa d;
+  d.m_nJieDianShu = 4;
+  d.m_nPoXianShu = 2;
+  CTabQuYu t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  const struct {
+    const char* text;
+    std::vector<int> vertices;
+  } cases[] = {
+      {"1,2,3,", {1, 2, 3}},
+      {"5,-9,", {4, -2}},
+      {"1,,2", {1, 0, 2}},
+      {",", {0}},
+      {"", {0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(t.ParseDingDian(1, c.text), 1);
+    const CFZTuCeng& r = d.m_TuCeng[0];
+    EXPECT_EQ(std::vector<int>(r.m_nDingDian, r.m_nDingDian + r.m_nDingDianShu), c.vertices);
+  }
 }
 
 TEST_F(RegionTables, ColumnsFollowWaterBondKindAndModel) {
