@@ -49,7 +49,7 @@ void FillLayers(CSlopeTable& t, Soil* rows, int n, const LayerLayout& layout, Fi
   std::vector<const char*> titlePtrs;
   for (const CString& s : titles) titlePtrs.push_back(s);
   t.ClearEasyTable();
-  t.IniEasyTable(n, 0, widths.data(), titlePtrs);
+  t.IniEasyTable(4, 0, widths.data(), titlePtrs);
   t.SetTitleHeight(35);
   if (!zuHe) t.AddReact(5, kMsgTableUpdate, 0);
   t.AddReact(5, kMsgSketchUpdate, 0);

@@ -25,7 +25,7 @@ int CTabJieDian::ReSetCellData() {
   const char* const titles[] = {"节点\n序号", "节点\n编号", "坐标X\n(m)", "坐标Y\n(m)", "注释"};
   const int slope = std::clamp(d.m_nPoXianShu, 0, CSlipcalData::kMaxSegments);
   const int nodes = std::clamp(d.m_nJieDianShu, 0, CSlipcalData_FuZa::kMaxJieDian);
-  IniEasyTable(slope + 1 + nodes, 0, pos, titles);
+  IniEasyTable(4, 0, pos, titles);
   SetTitleHeight(35);
   AddReact(5, kMsgSketchUpdate, 0);
   int row = 0;
@@ -85,7 +85,7 @@ int CTabQuYu::ReSetCellData() {
   std::vector<const char*> titlePtrs;
   for (const CString& t : titles) titlePtrs.push_back(t);
   const int n = std::clamp(d.m_nTuCengShu, 0, CSlipcalData_FuZa::kMaxTuCeng);
-  IniEasyTable(n, 0, widths.data(), titlePtrs);
+  IniEasyTable(4, 0, widths.data(), titlePtrs);
   SetTitleHeight(35);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
