@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tables/SlopeCountTables.h"
+#include "tables/soil_column_tips.h"
 
 class CSlipcalData_FuZa;
 
@@ -21,6 +22,8 @@ class CTabQuYu : public CSlopeTable {
   void AfterDataChange(int hang, int lie) override;
   // Stores the comma-separated vertex list of row hang into its region; 1.
   int ParseDingDian(int hang, const char* text);
+  // The tip of a cell, by what its column holds; empty beyond the rows.
+  CString GetLieTiShi(int hang, int lie);
 
  private:
   CSlipcalData_FuZa* FuZa() const;
@@ -28,4 +31,5 @@ class CTabQuYu : public CSlopeTable {
   // vertices of up to four digits and a comma each would not fit a fixed line.
   std::vector<CString> m_szDingDian;
   int m_nListColumn = 0;
+  std::vector<SoilColumn> m_lieNeiRong;  // what each column of the last filling holds
 };

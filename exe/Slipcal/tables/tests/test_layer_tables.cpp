@@ -139,13 +139,50 @@ TEST_F(LayerTables, LayoutWidthsWithAndWithoutTheBondColumn) {
     EXPECT_EQ(c.table->m_LieWidth, c.widths);
     EXPECT_EQ(std::string(c.table->GetTitle(c.kindColumn)), "抗剪指标");
     const std::string last(c.table->GetTitle(static_cast<int>(c.widths.size())));
-    if (c.bond) EXPECT_NE(last, "");
-    else EXPECT_EQ(last, "");
+    EXPECT_EQ(last.empty(), c.bond == 0);
     EXPECT_EQ(Text(*c.table, 1, c.kindColumn), "C、φ值");
   }
   // The vertex list of a geotextile model stands in the wide column and is still parsed.
   regions.DealChangeData(2, 19, "1,2,3,");  // combined layout, the last case
   EXPECT_EQ(complex.m_TuCeng[1].m_nDingDianShu, 3);
+}
+
+// A layer grid answers a cell's tip by its column: the bond column by the
+// code's wording, nothing beyond the rows.
+TEST_F(LayerTables, ColumnTipsAnswerByRowAndColumn) {
+  CSlipcalData_DengHou u;
+  u.m_nJinDaiLeiXing = 1;
+  CTabDengHouTuCeng layers;
+  layers.m_pData = &u;
+  CSlipcalData_QingXie q;
+  q.m_nJinDaiLeiXing = 1;
+  CTabQingXieTuCeng definitions;
+  definitions.m_pData = &q;
+  const struct {
+    CSlopeTable* table;
+    CSlipcalData* data;
+    int code, hang, lie;
+    const char* tip;
+  } cases[] = {
+      {&layers, &u, 0, 1, 5, "地层与锚固体极限粘结强度标准值。"},
+      {&layers, &u, 7, 1, 5, "灌浆结石体与岩土孔壁间的黏结强度"},
+      {&layers, &u, 0, 1, 2, "注意不能输入0\n"},
+      {&layers, &u, 0, 1, 15, "此参数用来计算施工期的孔隙水压力。"},
+      {&layers, &u, 0, 2, 2, ""},  // one layer above the origin
+      {&definitions, &q, 0, 1, 2, "注意：此值必须由小到大输入，\n否则出错。\n"},
+      {&definitions, &q, 0, 3, 15, "注意：向下倾斜为正，向上倾斜为负\n"},
+      {&definitions, &q, 0, 4, 15, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tip);
+    c.data->m_nGuiFan = c.code;
+    c.table->ReSetCellData();
+    CString tip = c.table == &layers ? layers.GetLieTiShi(c.hang, c.lie) : definitions.GetLieTiShi(c.hang, c.lie);
+    EXPECT_EQ(std::string(tip), c.tip);
+    if (c.hang <= c.table->GetHangNum()) {
+      EXPECT_EQ(std::string(c.table->GetCell(c.hang, c.lie)->GetTiShi()), c.tip);
+    }
+  }
 }
 
 // A negative unit weight is refused where it is typed, naming the field; the

@@ -90,6 +90,37 @@ TEST_F(RegionTables, VertexListUnitsBecomeVertices) {
   }
 }
 
+// The grids answer a cell's tip by its column, also for a cell that shows
+// "---"; rows beyond the grid have none. The vertex-list cell carries its own
+// rules, its column the short reminder.
+TEST_F(RegionTables, ColumnTipsAnswerByRowAndColumn) {
+  CSlipcalData_FuZa d;
+  d.m_nJinDaiLeiXing = 1;
+  CTabQuYu t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  const int rows = t.GetHangNum();
+  const struct {
+    int code, hang, lie;
+    const char* tip;
+  } cases[] = {
+      {0, 1, 4, "地层与锚固体极限粘结强度标准值。"},
+      {3, 1, 4, "灌浆结石体与岩土孔壁间的黏结强度"},  // the dam code words the grouted body
+      {0, 1, 3, "水位面以下的土采用饱和重度。\n如此土层任何位置均不在水位面\n以下，则可不输入此参数。\n"},
+      {0, 1, 1, ""},
+      {0, 1, 15, "请按逆时针顺序输入。"},
+      {0, rows + 1, 2, ""},
+      {0, 0, 2, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tip);
+    d.m_nGuiFan = c.code;
+    t.ReSetCellData();
+    EXPECT_EQ(std::string(t.GetLieTiShi(c.hang, c.lie)), c.tip);
+  }
+  EXPECT_NE(std::string(t.GetCell(1, 15)->GetTiShi()).find("一个区域至少3个节点，最多300个节点。"), std::string::npos);
+}
+
 TEST_F(RegionTables, ColumnsFollowWaterBondKindAndModel) {
   CSlipcalData_FuZa d;
   d.m_nJinDaiLeiXing = 0;  // geotextile: no bond column
