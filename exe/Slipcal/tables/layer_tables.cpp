@@ -113,8 +113,10 @@ void FillLayers(Table& t, Soil* rows, int n, const LayerLayout& layout, First fi
           cell->SetLimit(0.001f, 10000000.0f);
           break;
         case C::kQiangDuLeiXing:
+          // The combined layout asks no page refresh, so its drop-downs refill
+          // the grid themselves; the plain layout's page refills it.
           cell = t.AddInt(row, col, &s.m_nQiangDuLeiXing, 2, kKinds);
-          cell->AddReact(4);
+          if (zuHe) cell->AddReact(4);
           break;
         case C::kZuHe:
           if ((applies = K0)) {

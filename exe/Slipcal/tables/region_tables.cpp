@@ -142,15 +142,10 @@ int CTabQuYu::ReSetCellData() {
       bool applies = true;
       switch (c) {
         case C::kNumber: AddText(row, col, "%d", row); continue;
-        case C::kQiangDuLeiXing:
-          cell = AddInt(row, col, &r.m_nQiangDuLeiXing, 2, kKinds);
-          cell->AddReact(4);
-          break;
+        // The page refills the grid on its refresh message.
+        case C::kQiangDuLeiXing: cell = AddInt(row, col, &r.m_nQiangDuLeiXing, 2, kKinds); break;
         case C::kZuHe:
-          if ((applies = K0)) {
-            cell = AddInt(row, col, &r.m_nZuHeQiangDu, 4, kModels);
-            cell->AddReact(4);
-          }
+          if ((applies = K0)) cell = AddInt(row, col, &r.m_nZuHeQiangDu, 4, kModels);
           break;
         case C::kDingDian: {
           CString& list = m_szDingDian[i];

@@ -40,6 +40,7 @@ TEST_F(LayerTables, UniformRowsEditTheirTableAndShowWhatApplies) {
   EXPECT_FLOAT_EQ(d.m_XiaCeng[0].m_fHouDu, 5.5f);
   lower.DealChangeData(2, 6, "十字板τ");
   EXPECT_EQ(d.m_XiaCeng[1].m_nQiangDuLeiXing, 1);
+  lower.UpdateTable();  // the page's refresh on the grid's message
   EXPECT_EQ(Text(lower, 2, 7), "---");
   EXPECT_EQ(Text(lower, 2, 11), "35.000");
   EXPECT_EQ(Text(lower, 2, 15), "---");  // pore coefficient only in the construction period of a dam code
@@ -66,6 +67,48 @@ TEST_F(LayerTables, CombinedStrengthAndInclinedColumns) {
   EXPECT_EQ(Text(t, 1, 20), "2.000");   // the line's inclination
   t.DealChangeData(2, 20, "-4");
   EXPECT_FLOAT_EQ(d.m_ShangQingXie[1].m_fQingJiao, -4.0f);
+}
+
+// Who refills a soil grid after a strength choice: in the plain layouts the
+// page, on the grid's refresh message; the combined layer layout sends none,
+// so its two drop-downs refill the grid themselves.
+TEST_F(LayerTables, StrengthChoicesRefillThroughThePageOrThemselves) {
+  auto refills = [](const CEasyTableWnd& t, int hang, int lie) {
+    const CETCell* c = t.GetCell(hang, lie);
+    if (!c) return false;
+    for (const ETReact& r : c->GetReacts())
+      if (r.kind == 4) return true;
+    return false;
+  };
+  CSlipcalData_DengHou u;
+  CSlipcalData_FuZa f;
+  CTabDengHouTuCeng layers;
+  CTabQuYu regions;
+  layers.m_pData = &u;
+  regions.m_pData = &f;
+  const struct {
+    const char* name;
+    CSlopeTable* table;
+    CSlipcalData* data;
+    int code;
+    std::vector<int> choiceColumns;
+    bool selfRefill;
+  } cases[] = {
+      {"layers, plain", &layers, &u, 0, {6}, false},
+      {"layers, combined", &layers, &u, 3, {6, 7}, true},
+      {"regions, plain", &regions, &f, 0, {5}, false},
+      {"regions, combined", &regions, &f, 3, {5, 6}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.data->m_nGuiFan = c.code;
+    c.data->m_nMuBiao = 0;
+    c.table->ReSetCellData();
+    for (int lie : c.choiceColumns) {
+      ASSERT_NE(c.table->GetCell(1, lie), nullptr);
+      EXPECT_EQ(refills(*c.table, 1, lie), c.selfRefill) << lie;
+    }
+  }
 }
 
 // Each value cell of a layer grid says what its column holds: the first column
