@@ -10,11 +10,15 @@
 class CTabDengHouTuCeng : public CSlopeTable {
  public:
   int ReSetCellData() override;
+  // The layouts of the combined strength and the plain one; 1.
+  int ReSetCellData_ZuHe() { return Fill(true); }
+  int ReSetCellData_PuTong() { return Fill(false); }
   // The tip of a cell, by what its column holds; empty beyond the rows.
   CString GetLieTiShi(int hang, int lie);
   int m_bShangBu = 1;
 
  private:
+  int Fill(bool zuHe);
   std::vector<SoilColumn> m_lieNeiRong;  // what each column of the last filling holds
 };
 
@@ -26,11 +30,15 @@ class CTabDengHouTuCengXia : public CTabDengHouTuCeng {
 class CTabQingXieTuCeng : public CSlopeTable {
  public:
   int ReSetCellData() override;
+  // The layouts of the combined strength and the plain one; 1.
+  int ReSetCellData_ZuHe() { return Fill(true); }
+  int ReSetCellData_PuTong() { return Fill(false); }
   // The tip of a cell, by what its column holds; empty beyond the rows.
   CString GetLieTiShi(int hang, int lie);
   int m_bShangBu = 1;
 
  private:
+  int Fill(bool zuHe);
   std::vector<SoilColumn> m_lieNeiRong;  // what each column of the last filling holds
 };
 

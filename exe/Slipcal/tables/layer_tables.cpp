@@ -48,9 +48,9 @@ float* LayerField(Soil& s, SoilColumn c) {
 // Fills one row a record; first(r) is the record's thickness or position. The
 // columns' contents go to cols, from which every cell takes its tip.
 template <class Soil, class First, class Table>
-void FillLayers(Table& t, Soil* rows, int n, const LayerLayout& layout, First first, std::vector<SoilColumn>& cols) {
+void FillLayers(Table& t, Soil* rows, int n, const LayerLayout& layout, First first, std::vector<SoilColumn>& cols,
+                bool zuHe) {
   const CSlipcalData& d = *t.m_pData;
-  const bool zuHe = d.UseZuHeQiangDu();
   const bool W = d.m_bKaoLvShui != 0, B = d.m_nJinDaiLeiXing != 0;
   const bool R = d.IsBaPoGuiFan() && d.m_nGongQi == 1 && d.m_bZongYingLi == 0;
   std::vector<int> widths = zuHe ? std::vector<int>{0, 32, 50, 56, 56, 64, 60, 60, 56, 56, 64, 64, 56, 56, 64, 64, 56, 56, 64, 64, 56}
@@ -158,21 +158,25 @@ CString LayerTip(const CSlopeTable& t, const std::vector<SoilColumn>& cols, int 
 
 }  // namespace
 
-int CTabDengHouTuCeng::ReSetCellData() {
+int CTabDengHouTuCeng::ReSetCellData() { return m_pData->UseZuHeQiangDu() ? ReSetCellData_ZuHe() : ReSetCellData_PuTong(); }
+
+int CTabDengHouTuCeng::Fill(bool zuHe) {
   auto& d = static_cast<CSlipcalData_DengHou&>(*m_pData);
   const int n = std::clamp(m_bShangBu ? d.m_nShangCengShu : d.m_nXiaCengShu, 0, CSlipcalData_DengHou::kMaxCeng);
   FillLayers(*this, m_bShangBu ? d.m_ShangCeng : d.m_XiaCeng, n,
              {m_bShangBu ? "以上\n层号" : "以下\n层号", "层厚度\n(m)", false}, [](CWDTuCeng& s) -> float& { return s.m_fHouDu; },
-             m_lieNeiRong);
+             m_lieNeiRong, zuHe);
   return 1;
 }
 
-int CTabQingXieTuCeng::ReSetCellData() {
+int CTabQingXieTuCeng::ReSetCellData() { return m_pData->UseZuHeQiangDu() ? ReSetCellData_ZuHe() : ReSetCellData_PuTong(); }
+
+int CTabQingXieTuCeng::Fill(bool zuHe) {
   auto& d = static_cast<CSlipcalData_QingXie&>(*m_pData);
   const int n = std::clamp(m_bShangBu ? d.m_nShangQingXieShu : d.m_nXiaQingXieShu, 0, CSlipcalData_QingXie::kMaxDef);
   FillLayers(*this, m_bShangBu ? d.m_ShangQingXie : d.m_XiaQingXie, n,
              {m_bShangBu ? "以上\n层号" : "以下\n层号", "定位高\n度(m)", true},
-             [](CWDQingXieTuCeng& s) -> float& { return s.m_fDingWei; }, m_lieNeiRong);
+             [](CWDQingXieTuCeng& s) -> float& { return s.m_fDingWei; }, m_lieNeiRong, zuHe);
   return 1;
 }
 

@@ -82,9 +82,10 @@ float* RegionField(CFZTuCeng& r, SoilColumn c) {
 
 }  // namespace
 
-int CTabQuYu::ReSetCellData() {
+int CTabQuYu::ReSetCellData() { return m_pData->UseZuHeQiangDu() ? ReSetCellData_ZuHe() : ReSetCellData_PuTong(); }
+
+int CTabQuYu::Fill(bool zuHe) {
   CSlipcalData_FuZa& d = *FuZa();
-  const bool zuHe = d.UseZuHeQiangDu();
   const bool W = d.m_bKaoLvShui != 0, B = d.m_nJinDaiLeiXing != 0;
   const bool R = d.IsBaPoGuiFan() && d.m_nGongQi == 1 && d.m_bZongYingLi == 0;
   using C = SoilColumn;

@@ -228,6 +228,35 @@ TEST_F(LayerTables, ColumnTipsAnswerByRowAndColumn) {
   }
 }
 
+// The filling takes the combined layout where the code and target use the
+// second strength pair; either layout can be asked for by name.
+TEST_F(LayerTables, LayoutChosenByTheCombinedStrengthRule) {
+  CSlipcalData_DengHou u;
+  CSlipcalData_FuZa f;
+  CTabDengHouTuCeng layers;
+  CTabQuYu regions;
+  layers.m_pData = &u;
+  regions.m_pData = &f;
+  const struct {
+    int code, target, layerColumns, regionColumns;
+  } cases[] = {
+      {6, 0, 20, 20}, {7, 2, 20, 20}, {3, 1, 15, 15}, {0, 0, 15, 15}, {5, 0, 15, 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code << ", target " << c.target);
+    for (CSlipcalData* d : std::initializer_list<CSlipcalData*>{&u, &f}) d->m_nGuiFan = c.code, d->m_nMuBiao = c.target;
+    EXPECT_EQ(layers.ReSetCellData(), 1);
+    EXPECT_EQ(regions.ReSetCellData(), 1);
+    EXPECT_EQ(layers.GetLieNum(), c.layerColumns);
+    EXPECT_EQ(regions.GetLieNum(), c.regionColumns);
+  }
+  EXPECT_EQ(layers.ReSetCellData_ZuHe(), 1);
+  EXPECT_EQ(layers.GetLieNum(), 20);
+  EXPECT_EQ(std::string(layers.GetTitle(7)), "非线性\n控制");
+  EXPECT_EQ(regions.ReSetCellData_PuTong(), 1);
+  EXPECT_EQ(regions.GetLieNum(), 15);
+}
+
 // A negative unit weight is refused where it is typed, naming the field; the
 // layer keeps its weight (the search would otherwise end without a surface and
 // say nothing of why). Layers, inclined layers and regions alike.
