@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "drawkit3d/textfile.h"
+#include "mfc/msgbox.h"
 #include "slopemodel/SlipcalFuZa.h"
 #include "tables/SlopeRegionTables.h"
 
@@ -80,6 +81,17 @@ float* RegionField(CFZTuCeng& r, SoilColumn c) {
   }
 }
 
+// The vertex numbers of a region, each followed by a comma.
+CString ListText(const CFZTuCeng& r) {
+  CString list;
+  for (int k = 0; k < r.DingDianShu(); ++k) {
+    CString one;
+    one.Format("%d,", r.m_nDingDian[k]);
+    list += one;
+  }
+  return list;
+}
+
 }  // namespace
 
 int CTabQuYu::ReSetCellData() { return m_pData->UseZuHeQiangDu() ? ReSetCellData_ZuHe() : ReSetCellData_PuTong(); }
@@ -150,11 +162,7 @@ int CTabQuYu::Fill(bool zuHe) {
           break;
         case C::kDingDian: {
           CString& list = m_szDingDian[i];
-          for (int k = 0; k < r.DingDianShu(); ++k) {
-            CString one;
-            one.Format("%d,", r.m_nDingDian[k]);
-            list += one;
-          }
+          list = ListText(r);
           cell = AddCString(row, col, &list);
           cell->SetButton(1, kPickRegionButton);
           cell->SetTiShi(kListTip);  // the list's own rules, not its column's tip
@@ -202,8 +210,23 @@ CString CTabQuYu::GetLieTiShi(int hang, int lie) {
 }
 
 void CTabQuYu::AfterDataChange(int hang, int lie) {
-  if (lie == m_nListColumn && hang >= 1 && hang <= static_cast<int>(m_szDingDian.size()))
-    ParseDingDian(hang, m_szDingDian[hang - 1]);
+  if (lie != m_nListColumn || hang < 1 || hang > static_cast<int>(m_szDingDian.size())) return;
+  CString& text = m_szDingDian[hang - 1];
+  // A unit that is no number at all (letters) would become vertex 0, the
+  // slope's first point, a vertex nobody entered: the list is refused whole.
+  const int len = static_cast<int>(std::strlen(text));
+  for (int pos = 0; pos < len;) {
+    const CString unit = read_one_unit_from_string(text, pos);
+    if (unit.IsEmpty()) continue;
+    char* end = nullptr;
+    std::strtod(unit, &end);
+    if (end == unit.GetString() || *end != '\0') {
+      AfxMessageBox(TableNumberRefusal(FieldName(hang, lie), unit, true), MB_OK | MB_ICONWARNING);
+      text = ListText(FuZa()->m_TuCeng[hang - 1]);
+      return;
+    }
+  }
+  ParseDingDian(hang, text);
 }
 
 int CTabQuYu::ParseDingDian(int hang, const char* text) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "slopemodel/SlipcalFuZa.h"
+#include "suite/box_recorder.h"
 #include "tables/SlopeRegionTables.h"
 
 namespace {
@@ -119,6 +120,32 @@ TEST_F(RegionTables, ColumnTipsAnswerByRowAndColumn) {
     EXPECT_EQ(std::string(t.GetLieTiShi(c.hang, c.lie)), c.tip);
   }
   EXPECT_NE(std::string(t.GetCell(1, 15)->GetTiShi()).find("一个区域至少3个节点，最多300个节点。"), std::string::npos);
+}
+
+// Letters in a vertex list are refused with the grid's box naming the field;
+// the region keeps its vertices and the cell shows them again.
+TEST_F(RegionTables, LettersInAVertexListAreRefusedAndTheListKept) {
+  CSlipcalData_FuZa d;
+  CTabQuYu t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  const int list = 15;
+  const std::string before = Text(t, 3, list);
+  const std::vector<int> vertices(d.m_TuCeng[2].m_nDingDian, d.m_TuCeng[2].m_nDingDian + d.m_TuCeng[2].m_nDingDianShu);
+  for (const char* typed : {"1,a,2", "1,2,x3,", "节点1,2,3"}) {
+    SCOPED_TRACE(typed);
+    suite_test::BoxRecorder boxes;
+    t.DealChangeData(3, list, typed);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("本区域边界节点编号"), std::string::npos) << boxes.texts[0];
+    EXPECT_NE(boxes.texts[0].find("未被采用，原值保留"), std::string::npos) << boxes.texts[0];
+    EXPECT_EQ(std::vector<int>(d.m_TuCeng[2].m_nDingDian, d.m_TuCeng[2].m_nDingDian + d.m_TuCeng[2].m_nDingDianShu), vertices);
+    EXPECT_EQ(Text(t, 3, list), before);
+  }
+  suite_test::BoxRecorder quiet;
+  t.DealChangeData(3, list, "1, 2,,3");
+  EXPECT_TRUE(quiet.texts.empty());
+  EXPECT_EQ(d.m_TuCeng[2].m_nDingDianShu, 4);
 }
 
 TEST_F(RegionTables, ColumnsFollowWaterBondKindAndModel) {
