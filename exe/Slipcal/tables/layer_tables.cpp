@@ -18,114 +18,168 @@ struct LayerLayout {
   bool inclination;        // the definitions' line inclination before the pore-pressure column
 };
 
-// Fills one row a record; first(r) is the record's thickness or position.
-template <class Soil, class First>
-void FillLayers(CSlopeTable& t, Soil* rows, int n, const LayerLayout& layout, First first) {
+// The field a value column edits in a layer record, and whether it applies.
+template <class Soil>
+float* LayerField(Soil& s, SoilColumn c) {
+  switch (c) {
+    case SoilColumn::kZhongDu: return &s.m_fZhongDu;
+    case SoilColumn::kBaoHeZhongDu: return &s.m_fBaoHeZhongDu;
+    case SoilColumn::kNianJie: return &s.m_fNianJieQiangDu;
+    case SoilColumn::kC: return &s.m_fC;
+    case SoilColumn::kFai: return &s.m_fFai;
+    case SoilColumn::kCShui: return &s.m_fC_Shui;
+    case SoilColumn::kFaiShui: return &s.m_fFai_Shui;
+    case SoilColumn::kC1: return &s.m_fC1;
+    case SoilColumn::kFai1: return &s.m_fFai1;
+    case SoilColumn::kC1Shui: return &s.m_fC1_Shui;
+    case SoilColumn::kFai1Shui: return &s.m_fFai1_Shui;
+    case SoilColumn::kTao: return &s.m_fTao;
+    case SoilColumn::kZengZhang: return &s.m_fZengZhang;
+    case SoilColumn::kTaoShui: return &s.m_fTao_Shui;
+    case SoilColumn::kZengZhangShui: return &s.m_fZengZhang_Shui;
+    case SoilColumn::kKongYa: return &s.m_fKongYaXiShu;
+    case SoilColumn::kQingJiao:
+      if constexpr (requires { s.m_fQingJiao; }) return &s.m_fQingJiao;
+      return nullptr;
+    default: return nullptr;
+  }
+}
+
+// Fills one row a record; first(r) is the record's thickness or position. The
+// columns' contents go to cols, from which every cell takes its tip.
+template <class Soil, class First, class Table>
+void FillLayers(Table& t, Soil* rows, int n, const LayerLayout& layout, First first, std::vector<SoilColumn>& cols,
+                bool zuHe) {
   const CSlipcalData& d = *t.m_pData;
-  const bool zuHe = d.UseZuHeQiangDu();
   const bool W = d.m_bKaoLvShui != 0, B = d.m_nJinDaiLeiXing != 0;
   const bool R = d.IsBaPoGuiFan() && d.m_nGongQi == 1 && d.m_bZongYingLi == 0;
   std::vector<int> widths = zuHe ? std::vector<int>{0, 32, 50, 56, 56, 64, 60, 60, 56, 56, 64, 64, 56, 56, 64, 64, 56, 56, 64, 64, 56}
                                  : std::vector<int>{0, 32, 50, 56, 64, 64, 60, 56, 56, 64, 64, 56, 56, 64, 64, 56};
+  using C = SoilColumn;
   std::vector<CString> titles = {layout.firstTitle, layout.secondTitle, "重度\n(kN/m3)", "饱和重度\n(kN/m3)"};
-  if (B) titles.push_back("粘结强度\n(kPa)");
+  cols = {C::kNumber, layout.inclination ? C::kDingWei : C::kHouDu, C::kZhongDu, C::kBaoHeZhongDu};
+  if (B) {
+    titles.push_back("粘结强度\n(kPa)");
+    cols.push_back(C::kNianJie);
+  }
   titles.push_back("抗剪指标");
-  if (zuHe) titles.push_back("非线性\n控制");
+  cols.push_back(C::kQiangDuLeiXing);
+  if (zuHe) {
+    titles.push_back("非线性\n控制");
+    cols.push_back(C::kZuHe);
+  }
   for (const char* s : {"粘聚力\n(kPa)", "内摩擦\n角(度)", "水下粘\n聚力(kPa)", "水下内\n摩擦角(度)"}) titles.push_back(s);
-  if (zuHe)
+  cols.insert(cols.end(), {C::kC, C::kFai, C::kCShui, C::kFaiShui});
+  if (zuHe) {
     for (const char* s : {"粘聚力1\n(kPa)", "内摩擦\n角1(度)", "水下粘\n聚力1(kPa)", "水下内\n摩擦角1(度)"}) titles.push_back(s);
+    cols.insert(cols.end(), {C::kC1, C::kFai1, C::kC1Shui, C::kFai1Shui});
+  }
   for (const char* s : {"十字板τ\n(kPa)", "强度增\n长系数", "十字板τ水\n下值(kPa)", "强度增长系\n数水下值"}) titles.push_back(s);
+  cols.insert(cols.end(), {C::kTao, C::kZengZhang, C::kTaoShui, C::kZengZhangShui});
   if (layout.inclination) {
     widths.insert(widths.end() - 1, 60);
+    if (!zuHe) widths[5] = 60;  // the definitions' plain layout draws its bond column narrower
     titles.push_back("层顶线倾\n角(度)");
+    cols.push_back(C::kQingJiao);
   }
   titles.push_back(zuHe && layout.inclination ? "孔隙水压\n力系数1" : "孔隙水压\n力系数");
-  if (!B) {
-    widths.erase(widths.begin() + 5);
-    titles.push_back("");
-  }
+  cols.push_back(C::kKongYa);
+  // Without the bond column the later columns move left under the same
+  // widths, and the last column stays with an empty title.
+  if (!B) titles.push_back("");
   widths.push_back(-1);
   CEasyTableWnd::LieWid2LiePos(widths.data());
   std::vector<const char*> titlePtrs;
   for (const CString& s : titles) titlePtrs.push_back(s);
   t.ClearEasyTable();
-  t.IniEasyTable(n, 0, widths.data(), titlePtrs);
+  t.IniEasyTable(4, 0, widths.data(), titlePtrs);
   t.SetTitleHeight(35);
   if (!zuHe) t.AddReact(5, kMsgTableUpdate, 0);
   t.AddReact(5, kMsgSketchUpdate, 0);
-  const char* bondTip = d.m_nGuiFan == 7 ? "灌浆结石体与岩土孔壁间的黏结强度" : "地层与锚固体极限粘结强度标准值。";
   for (int i = 0; i < n; ++i) {
     Soil& s = rows[i];
     const int row = i + 1;
-    int col = 0;
-    // Every cell tells what its column holds, a "---" cell as well: the
-    // tip says what the row would take under another choice.
-    auto value = [&](float* f, bool applies, const char* tip) -> CETCell* {
-      ++col;
-      if (applies) {
-        CETCell* c = t.AddFloat(row, col, f, "%.3f");
-        c->SetTiShi(tip);
-        return c;
-      }
-      t.AddText(row, col, "---")->SetTiShi(tip);
-      return nullptr;
-    };
-    t.AddText(row, ++col, "%d", row);
-    value(&first(s), true, layout.inclination ? "注意：此值必须由小到大输入，\n否则出错。\n" : "注意不能输入0\n")
-        ->SetLimit(0.001f, 10000000.0f);
-    value(&s.m_fZhongDu, true, "水位面以上的土采用重度。\n")->SetLimit(kUnitWeightLow, kUnitWeightHigh);
-    if (CETCell* wet = value(&s.m_fBaoHeZhongDu, W, "水位面以下的土采用饱和重度。\n如此土层任何位置均不在水位面\n以下，则可不输入此参数。\n"))
-      wet->SetLimit(kUnitWeightLow, kUnitWeightHigh);
-    if (B) value(&s.m_fNianJieQiangDu, true, bondTip)->SetLimit(0.001f, 10000.0f);
-    CETCell* kind = t.AddInt(row, ++col, &s.m_nQiangDuLeiXing, 2, kKinds);
-    kind->AddReact(4);
-    kind->SetTiShi("请选择输入的抗剪强度指标。");
     const bool K0 = s.m_nQiangDuLeiXing == 0, K1 = s.m_nQiangDuLeiXing == 1;
-    if (zuHe) {
-      if (K0) {
-        CETCell* model = t.AddInt(row, ++col, &s.m_nZuHeQiangDu, 2, kModels);
-        model->AddReact(4);
-        model->SetTiShi("请选择输入的非线性控制指标。");
-      } else {
-        t.AddText(row, ++col, "---")->SetTiShi("请选择输入的非线性控制指标。");
+    const bool Z = K0 && s.m_nZuHeQiangDu > 0;
+    for (int col = 1; col <= static_cast<int>(cols.size()); ++col) {
+      const C c = cols[col - 1];
+      CETCell* cell = nullptr;
+      bool applies = true;
+      switch (c) {
+        case C::kNumber: t.AddText(row, col, "%d", row); continue;
+        case C::kHouDu:
+        case C::kDingWei:
+          cell = t.AddFloat(row, col, &first(s), "%.3f");
+          cell->SetLimit(0.001f, 10000000.0f);
+          break;
+        case C::kQiangDuLeiXing:
+          // The combined layout asks no page refresh, so its drop-downs refill
+          // the grid themselves; the plain layout's page refills it.
+          cell = t.AddInt(row, col, &s.m_nQiangDuLeiXing, 2, kKinds);
+          if (zuHe) cell->AddReact(4);
+          break;
+        case C::kZuHe:
+          if ((applies = K0)) {
+            cell = t.AddInt(row, col, &s.m_nZuHeQiangDu, 2, kModels);
+            cell->AddReact(4);
+          }
+          break;
+        default:
+          applies = c == C::kBaoHeZhongDu                              ? W
+                    : c == C::kC || c == C::kFai                        ? K0
+                    : c == C::kCShui || c == C::kFaiShui                ? K0 && W
+                    : c == C::kC1 || c == C::kFai1                      ? Z
+                    : c == C::kC1Shui || c == C::kFai1Shui              ? Z && W
+                    : c == C::kTao || c == C::kZengZhang                ? K1
+                    : c == C::kTaoShui || c == C::kZengZhangShui        ? K1 && W
+                    : c == C::kKongYa                                   ? R
+                                                                        : true;
+          if (applies) {
+            cell = t.AddFloat(row, col, LayerField(s, c), "%.3f");
+            if (c == C::kZhongDu || c == C::kBaoHeZhongDu) cell->SetLimit(kUnitWeightLow, kUnitWeightHigh);
+            if (c == C::kNianJie) cell->SetLimit(0.001f, 10000.0f);
+          }
       }
+      // A "---" cell tells what its column holds as well: what the row would
+      // take under another choice.
+      if (!applies) cell = t.AddText(row, col, "---");
+      cell->SetTiShi(t.GetLieTiShi(row, col));
     }
-    value(&s.m_fC, K0, "请填入粘聚力 C");
-    value(&s.m_fFai, K0, "请填入内摩擦角 φ");
-    value(&s.m_fC_Shui, K0 && W, "请填入水下粘聚力 C");
-    value(&s.m_fFai_Shui, K0 && W, "请填入水下内摩擦角 φ");
-    if (zuHe) {
-      const bool Z = K0 && s.m_nZuHeQiangDu > 0;
-      value(&s.m_fC1, Z, "请填入粘聚力 C1");
-      value(&s.m_fFai1, Z, "请填入内摩擦角 φ1");
-      value(&s.m_fC1_Shui, Z && W, "请填入水下粘聚力 C1");
-      value(&s.m_fFai1_Shui, Z && W, "请填入水下内摩擦角 φ1");
-    }
-    value(&s.m_fTao, K1, "请填入十字板剪切强度 τ");
-    value(&s.m_fZengZhang, K1, "请填入抗剪强度随埋深增大系数");
-    value(&s.m_fTao_Shui, K1 && W, "请填入十字板剪切强度水下值 τ");
-    value(&s.m_fZengZhang_Shui, K1 && W, "请填入抗剪强度随埋深增大系数水下值");
-    if constexpr (requires { s.m_fQingJiao; }) value(&s.m_fQingJiao, true, "注意：向下倾斜为正，向上倾斜为负\n");
-    value(&s.m_fKongYaXiShu, R, "此参数用来计算施工期的孔隙水压力。");
   }
   t.SetHangNum(n);
 }
 
+// The tip of a layer grid's cell by its column; empty beyond the rows.
+CString LayerTip(const CSlopeTable& t, const std::vector<SoilColumn>& cols, int hang, int lie) {
+  if (hang < 1 || hang > t.GetHangNum() || lie < 1 || lie > static_cast<int>(cols.size())) return "";
+  if (cols[lie - 1] == SoilColumn::kNianJie) return SoilBondTip(t.m_pData->m_nGuiFan == 7);
+  return SoilColumnTip(cols[lie - 1]);
+}
+
 }  // namespace
 
-int CTabDengHouTuCeng::ReSetCellData() {
+int CTabDengHouTuCeng::ReSetCellData() { return m_pData->UseZuHeQiangDu() ? ReSetCellData_ZuHe() : ReSetCellData_PuTong(); }
+
+int CTabDengHouTuCeng::Fill(bool zuHe) {
   auto& d = static_cast<CSlipcalData_DengHou&>(*m_pData);
   const int n = std::clamp(m_bShangBu ? d.m_nShangCengShu : d.m_nXiaCengShu, 0, CSlipcalData_DengHou::kMaxCeng);
   FillLayers(*this, m_bShangBu ? d.m_ShangCeng : d.m_XiaCeng, n,
-             {m_bShangBu ? "以上\n层号" : "以下\n层号", "层厚度\n(m)", false}, [](CWDTuCeng& s) -> float& { return s.m_fHouDu; });
+             {m_bShangBu ? "以上\n层号" : "以下\n层号", "层厚度\n(m)", false}, [](CWDTuCeng& s) -> float& { return s.m_fHouDu; },
+             m_lieNeiRong, zuHe);
   return 1;
 }
 
-int CTabQingXieTuCeng::ReSetCellData() {
+int CTabQingXieTuCeng::ReSetCellData() { return m_pData->UseZuHeQiangDu() ? ReSetCellData_ZuHe() : ReSetCellData_PuTong(); }
+
+int CTabQingXieTuCeng::Fill(bool zuHe) {
   auto& d = static_cast<CSlipcalData_QingXie&>(*m_pData);
   const int n = std::clamp(m_bShangBu ? d.m_nShangQingXieShu : d.m_nXiaQingXieShu, 0, CSlipcalData_QingXie::kMaxDef);
   FillLayers(*this, m_bShangBu ? d.m_ShangQingXie : d.m_XiaQingXie, n,
              {m_bShangBu ? "以上\n层号" : "以下\n层号", "定位高\n度(m)", true},
-             [](CWDQingXieTuCeng& s) -> float& { return s.m_fDingWei; });
+             [](CWDQingXieTuCeng& s) -> float& { return s.m_fDingWei; }, m_lieNeiRong, zuHe);
   return 1;
 }
+
+CString CTabDengHouTuCeng::GetLieTiShi(int hang, int lie) { return LayerTip(*this, m_lieNeiRong, hang, lie); }
+
+CString CTabQingXieTuCeng::GetLieTiShi(int hang, int lie) { return LayerTip(*this, m_lieNeiRong, hang, lie); }

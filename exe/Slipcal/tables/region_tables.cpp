@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "drawkit3d/textfile.h"
+#include "mfc/msgbox.h"
 #include "slopemodel/SlipcalFuZa.h"
 #include "tables/SlopeRegionTables.h"
 
@@ -24,7 +26,7 @@ int CTabJieDian::ReSetCellData() {
   const char* const titles[] = {"节点\n序号", "节点\n编号", "坐标X\n(m)", "坐标Y\n(m)", "注释"};
   const int slope = std::clamp(d.m_nPoXianShu, 0, CSlipcalData::kMaxSegments);
   const int nodes = std::clamp(d.m_nJieDianShu, 0, CSlipcalData_FuZa::kMaxJieDian);
-  IniEasyTable(slope + 1 + nodes, 0, pos, titles);
+  IniEasyTable(4, 0, pos, titles);
   SetTitleHeight(35);
   AddReact(5, kMsgSketchUpdate, 0);
   int row = 0;
@@ -55,27 +57,80 @@ int CTabJieDian::ReSetCellData() {
 
 CSlipcalData_FuZa* CTabQuYu::FuZa() const { return static_cast<CSlipcalData_FuZa*>(m_pData); }
 
-int CTabQuYu::ReSetCellData() {
+namespace {
+
+float* RegionField(CFZTuCeng& r, SoilColumn c) {
+  switch (c) {
+    case SoilColumn::kZhongDu: return &r.m_fZhongDu;
+    case SoilColumn::kBaoHeZhongDu: return &r.m_fBaoHeZhongDu;
+    case SoilColumn::kNianJie: return &r.m_fNianJieQiangDu;
+    case SoilColumn::kC: return &r.m_fC;
+    case SoilColumn::kFai: return &r.m_fFai;
+    case SoilColumn::kCShui: return &r.m_fC_Shui;
+    case SoilColumn::kFaiShui: return &r.m_fFai_Shui;
+    case SoilColumn::kC1: return &r.m_fC1;
+    case SoilColumn::kFai1: return &r.m_fFai1;
+    case SoilColumn::kC1Shui: return &r.m_fC1_Shui;
+    case SoilColumn::kFai1Shui: return &r.m_fFai1_Shui;
+    case SoilColumn::kTao: return &r.m_fTao;
+    case SoilColumn::kZengZhang: return &r.m_fZengZhang;
+    case SoilColumn::kTaoShui: return &r.m_fTao_Shui;
+    case SoilColumn::kZengZhangShui: return &r.m_fZengZhang_Shui;
+    case SoilColumn::kKongYa: return &r.m_fKongYaXiShu;
+    default: return nullptr;
+  }
+}
+
+// The vertex numbers of a region, each followed by a comma.
+CString ListText(const CFZTuCeng& r) {
+  CString list;
+  for (int k = 0; k < r.DingDianShu(); ++k) {
+    CString one;
+    one.Format("%d,", r.m_nDingDian[k]);
+    list += one;
+  }
+  return list;
+}
+
+}  // namespace
+
+int CTabQuYu::ReSetCellData() { return m_pData->UseZuHeQiangDu() ? ReSetCellData_ZuHe() : ReSetCellData_PuTong(); }
+
+int CTabQuYu::Fill(bool zuHe) {
   CSlipcalData_FuZa& d = *FuZa();
-  const bool zuHe = d.UseZuHeQiangDu();
   const bool W = d.m_bKaoLvShui != 0, B = d.m_nJinDaiLeiXing != 0;
   const bool R = d.IsBaPoGuiFan() && d.m_nGongQi == 1 && d.m_bZongYingLi == 0;
+  using C = SoilColumn;
   ClearEasyTable();
   std::vector<int> widths = zuHe ? std::vector<int>{0, 32, 56, 64, 64, 60, 56, 56, 64, 64, 64, 56, 64, 80, 80, 56, 64, 80, 80, 56, 200}
                                  : std::vector<int>{0, 32, 56, 64, 60, 56, 64, 64, 64, 80, 80, 64, 80, 80, 56, 200};
   std::vector<CString> titles = {"区域\n序号", "重度\n(kN/m3)", "饱和重度\n(kN/m3)"};
-  if (B) titles.push_back("粘结强度\n(kPa)");
+  m_lieNeiRong = {C::kNumber, C::kZhongDu, C::kBaoHeZhongDu};
+  if (B) {
+    titles.push_back("粘结强度\n(kPa)");
+    m_lieNeiRong.push_back(C::kNianJie);
+  }
   titles.push_back("抗剪指标");
-  if (zuHe) titles.push_back("非线性\n指标");
+  m_lieNeiRong.push_back(C::kQiangDuLeiXing);
+  if (zuHe) {
+    titles.push_back("非线性\n指标");
+    m_lieNeiRong.push_back(C::kZuHe);
+  }
   for (const char* t : {"粘聚力\n(kPa)", "内摩擦\n角(度)", "水下粘\n聚力(kPa)", "水下内\n摩擦角(度)"}) titles.push_back(t);
-  if (zuHe)
+  m_lieNeiRong.insert(m_lieNeiRong.end(), {C::kC, C::kFai, C::kCShui, C::kFaiShui});
+  if (zuHe) {
     for (const char* t : {"粘聚力1\n(kPa)", "内摩擦\n角1(度)", "水下粘\n聚力1(kPa)", "水下内\n摩擦角1(度)"}) titles.push_back(t);
+    m_lieNeiRong.insert(m_lieNeiRong.end(), {C::kC1, C::kFai1, C::kC1Shui, C::kFai1Shui});
+  }
   for (const char* t : {"十字板τ\n(kPa)", "强度增\n长系数", "十字板τ水\n下值(kPa)", "强度增长系\n数水下值"}) titles.push_back(t);
+  m_lieNeiRong.insert(m_lieNeiRong.end(), {C::kTao, C::kZengZhang, C::kTaoShui, C::kZengZhangShui});
   titles.push_back("全孔压\n系数");
   titles.push_back("本区域边界节点编号\n(请按逆时针顺序输入)");
+  m_lieNeiRong.insert(m_lieNeiRong.end(), {C::kKongYa, C::kDingDian});
   if (!B) {
-    // Without the bond column the following columns move left; the last title is empty.
-    widths.erase(widths.begin() + 4);
+    // Without the bond column the following columns move left and the last
+    // title is empty; the vertex list keeps its wide column.
+    std::swap(widths[widths.size() - 2], widths.back());
     titles.push_back("");
   }
   widths.push_back(-1);
@@ -83,89 +138,95 @@ int CTabQuYu::ReSetCellData() {
   std::vector<const char*> titlePtrs;
   for (const CString& t : titles) titlePtrs.push_back(t);
   const int n = std::clamp(d.m_nTuCengShu, 0, CSlipcalData_FuZa::kMaxTuCeng);
-  IniEasyTable(n, 0, widths.data(), titlePtrs);
+  IniEasyTable(4, 0, widths.data(), titlePtrs);
   SetTitleHeight(35);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
   m_szDingDian.assign(CSlipcalData_FuZa::kMaxTuCeng, CString());
+  m_nListColumn = static_cast<int>(m_lieNeiRong.size());
   for (int i = 0; i < n; ++i) {
     CFZTuCeng& r = d.m_TuCeng[i];
     const int row = i + 1;
-    int col = 0;
-    // Every cell tells what its column holds, a "---" cell as well: the
-    // tip says what the row would take under another choice.
-    auto value = [&](float* f, bool applies, const char* tip) -> CETCell* {
-      ++col;
-      if (!applies) {
-        AddText(row, col, "---")->SetTiShi(tip);
-        return nullptr;
-      }
-      CETCell* c = AddFloat(row, col, f, "%.3f");
-      c->SetTiShi(tip);
-      return c;
-    };
-    AddText(row, ++col, "%d", row);
-    value(&r.m_fZhongDu, true, "水位面以上的土采用重度。\n")->SetLimit(kUnitWeightLow, kUnitWeightHigh);
-    if (CETCell* wet = value(&r.m_fBaoHeZhongDu, W, "水位面以下的土采用饱和重度。\n如此土层任何位置均不在水位面\n以下，则可不输入此参数。\n"))
-      wet->SetLimit(kUnitWeightLow, kUnitWeightHigh);
-    if (B) {
-      AddFloat(row, ++col, &r.m_fNianJieQiangDu, "%.3f")->SetLimit(0.001f, 10000.0f);
-      GetCell(row, col)->SetTiShi(d.IsDiFang98() || d.IsBaPoGuiFan2() ? "灌浆结石体与岩土孔壁间的黏结强度"
-                                                                        : "地层与锚固体极限粘结强度标准值。");
-    }
-    CETCell* kind = AddInt(row, ++col, &r.m_nQiangDuLeiXing, 2, kKinds);
-    kind->AddReact(4);
-    kind->SetTiShi("请选择输入的抗剪强度指标。");
     const bool K0 = r.m_nQiangDuLeiXing == 0, K1 = r.m_nQiangDuLeiXing == 1;
-    if (zuHe) {
-      if (K0) {
-        CETCell* model = AddInt(row, ++col, &r.m_nZuHeQiangDu, 4, kModels);
-        model->AddReact(4);
-        model->SetTiShi("请选择输入的非线性控制指标。");
-      } else {
-        AddText(row, ++col, "---")->SetTiShi("请选择输入的非线性控制指标。");
+    const bool Z = K0 && r.IsZuHeQiangDu();
+    for (int col = 1; col <= static_cast<int>(m_lieNeiRong.size()); ++col) {
+      const C c = m_lieNeiRong[col - 1];
+      CETCell* cell = nullptr;
+      bool applies = true;
+      switch (c) {
+        case C::kNumber: AddText(row, col, "%d", row); continue;
+        // The page refills the grid on its refresh message.
+        case C::kQiangDuLeiXing: cell = AddInt(row, col, &r.m_nQiangDuLeiXing, 2, kKinds); break;
+        case C::kZuHe:
+          if ((applies = K0)) cell = AddInt(row, col, &r.m_nZuHeQiangDu, 4, kModels);
+          break;
+        case C::kDingDian: {
+          CString& list = m_szDingDian[i];
+          list = ListText(r);
+          cell = AddCString(row, col, &list);
+          cell->SetButton(1, kPickRegionButton);
+          cell->SetTiShi(kListTip);  // the list's own rules, not its column's tip
+          continue;
+        }
+        default:
+          applies = c == C::kBaoHeZhongDu                              ? W
+                    : c == C::kC || c == C::kFai                        ? K0
+                    : c == C::kCShui || c == C::kFaiShui                ? K0 && W
+                    : c == C::kC1 || c == C::kFai1                      ? Z
+                    : c == C::kC1Shui || c == C::kFai1Shui              ? Z && W
+                    : c == C::kTao || c == C::kZengZhang                ? K1
+                    : c == C::kTaoShui || c == C::kZengZhangShui        ? K1 && W
+                    : c == C::kKongYa                                   ? R
+                                                                        : true;
+          if (applies) {
+            cell = AddFloat(row, col, RegionField(r, c), "%.3f");
+            if (c == C::kZhongDu || c == C::kBaoHeZhongDu) cell->SetLimit(kUnitWeightLow, kUnitWeightHigh);
+            if (c == C::kNianJie) cell->SetLimit(0.001f, 10000.0f);
+          }
       }
+      // A "---" cell tells what its column holds as well: what the row would
+      // take under another choice.
+      if (!applies) cell = AddText(row, col, "---");
+      cell->SetTiShi(GetLieTiShi(row, col));
     }
-    value(&r.m_fC, K0, "请填入粘聚力 C");
-    value(&r.m_fFai, K0, "请填入内摩擦角 φ");
-    value(&r.m_fC_Shui, K0 && W, "请填入水下粘聚力 C");
-    value(&r.m_fFai_Shui, K0 && W, "请填入水下内摩擦角 φ");
-    if (zuHe) {
-      const bool Z = K0 && r.IsZuHeQiangDu();
-      // The second values are the model's own parameters where it is not the combined envelope.
-      static const char* const kSecond[3][4] = {
-          {"请填入粘聚力 C1", "请填入内摩擦角 φ1", "请填入水下粘聚力 C1", "请填入水下内摩擦角 φ1"},
-          {"请填入非线性指标φ0", "请填入非线性指标Δφ", "请填入水下非线性指标φ0", "请填入水下非线性指标Δφ"},
-          {"请填入非线性指标A", "请填入非线性指标B", "请填入水下非线性指标A", "请填入水下非线性指标B"}};
-      const char* const* tips = kSecond[r.m_nZuHeQiangDu == 2 ? 1 : r.m_nZuHeQiangDu == 3 ? 2 : 0];
-      value(&r.m_fC1, Z, tips[0]);
-      value(&r.m_fFai1, Z, tips[1]);
-      value(&r.m_fC1_Shui, Z && W, tips[2]);
-      value(&r.m_fFai1_Shui, Z && W, tips[3]);
-    }
-    value(&r.m_fTao, K1, "请填入十字板剪切强度 τ");
-    value(&r.m_fZengZhang, K1, "请填入抗剪强度随埋深增大系数");
-    value(&r.m_fTao_Shui, K1 && W, "请填入十字板剪切强度水下值 τ");
-    value(&r.m_fZengZhang_Shui, K1 && W, "请填入抗剪强度随埋深增大系数水下值");
-    value(&r.m_fKongYaXiShu, R, "此参数用来计算施工期的孔隙水压力。");
-    CString& list = m_szDingDian[i];
-    for (int k = 0; k < r.DingDianShu(); ++k) {
-      CString one;
-      one.Format("%d,", r.m_nDingDian[k]);
-      list += one;
-    }
-    CETCell* c = AddCString(row, ++col, &list);
-    c->SetButton(1, kPickRegionButton);
-    c->SetTiShi(kListTip);
-    m_nListColumn = col;
   }
   SetHangNum(n);
   return 1;
 }
 
+CString CTabQuYu::GetLieTiShi(int hang, int lie) {
+  const CSlipcalData_FuZa& d = *FuZa();
+  if (hang < 1 || hang > GetHangNum() || lie < 1 || lie > static_cast<int>(m_lieNeiRong.size())) return "";
+  const SoilColumn c = m_lieNeiRong[lie - 1];
+  if (c == SoilColumn::kNianJie) return SoilBondTip(d.IsDiFang98() || d.IsBaPoGuiFan2());
+  // The second values are the model's own parameters where it is not the combined envelope.
+  static const char* const kSecond[2][4] = {
+      {"请填入非线性指标φ0", "请填入非线性指标Δφ", "请填入水下非线性指标φ0", "请填入水下非线性指标Δφ"},
+      {"请填入非线性指标A", "请填入非线性指标B", "请填入水下非线性指标A", "请填入水下非线性指标B"}};
+  const int model = d.m_TuCeng[hang - 1].m_nZuHeQiangDu;
+  const int second = c == SoilColumn::kC1 ? 0 : c == SoilColumn::kFai1 ? 1 : c == SoilColumn::kC1Shui ? 2 : c == SoilColumn::kFai1Shui ? 3 : -1;
+  if (second >= 0 && (model == 2 || model == 3)) return kSecond[model - 2][second];
+  return SoilColumnTip(c);
+}
+
 void CTabQuYu::AfterDataChange(int hang, int lie) {
-  if (lie == m_nListColumn && hang >= 1 && hang <= static_cast<int>(m_szDingDian.size()))
-    ParseDingDian(hang, m_szDingDian[hang - 1]);
+  if (lie != m_nListColumn || hang < 1 || hang > static_cast<int>(m_szDingDian.size())) return;
+  CString& text = m_szDingDian[hang - 1];
+  // A unit that is no number at all (letters) would become vertex 0, the
+  // slope's first point, a vertex nobody entered: the list is refused whole.
+  const int len = static_cast<int>(std::strlen(text));
+  for (int pos = 0; pos < len;) {
+    const CString unit = read_one_unit_from_string(text, pos);
+    if (unit.IsEmpty()) continue;
+    char* end = nullptr;
+    std::strtod(unit, &end);
+    if (end == unit.GetString() || *end != '\0') {
+      AfxMessageBox(TableNumberRefusal(FieldName(hang, lie), unit, true), MB_OK | MB_ICONWARNING);
+      text = ListText(FuZa()->m_TuCeng[hang - 1]);
+      return;
+    }
+  }
+  ParseDingDian(hang, text);
 }
 
 int CTabQuYu::ParseDingDian(int hang, const char* text) {
@@ -173,16 +234,12 @@ int CTabQuYu::ParseDingDian(int hang, const char* text) {
   if (hang < 1 || hang > CSlipcalData_FuZa::kMaxTuCeng) return 1;
   CFZTuCeng& r = d.m_TuCeng[hang - 1];
   const int len = static_cast<int>(std::strlen(text));
+  // Every unit counts, an empty one as vertex 0, so an empty text is the one vertex 0.
   int pos = 0, count = 0;
-  while (pos < len && count < CFZTuCeng::kMaxDingDian) {
+  do {
     const CString unit = read_one_unit_from_string(text, pos);
-    if (unit.IsEmpty()) continue;
     r.m_nDingDian[count++] = std::clamp(std::atoi(unit), -d.m_nPoXianShu, d.m_nJieDianShu);
-  }
-  if (count == 0) {
-    r.m_nDingDian[0] = 0;
-    count = 1;
-  }
+  } while (pos < len && count < CFZTuCeng::kMaxDingDian);
   r.m_nDingDianShu = count;
   return 1;
 }

@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <string>
+#include <vector>
 
 #include "slopemodel/SlipcalFuZa.h"
+#include "suite/box_recorder.h"
 #include "tables/SlopeRegionTables.h"
 
 namespace {
@@ -60,6 +62,90 @@ TEST_F(RegionTables, VertexListOfAnyLengthIsParsedAndBounded) {
   t.DealChangeData(2, list, "");
   EXPECT_EQ(d.m_TuCeng[1].m_nDingDianShu, 1);
   EXPECT_EQ(d.m_TuCeng[1].m_nDingDian[0], 0);
+}
+
+// The list is read unit by unit between commas; each unit is a node number
+// bounded by the nodes and the slope line, an empty unit counting as vertex 0.
+TEST_F(RegionTables, VertexListUnitsBecomeVertices) {
+  CSlipcalData_FuZa d;
+  d.m_nJieDianShu = 4;
+  d.m_nPoXianShu = 2;
+  CTabQuYu t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  const struct {
+    const char* text;
+    std::vector<int> vertices;
+  } cases[] = {
+      {"1,2,3,", {1, 2, 3}},
+      {"5,-9,", {4, -2}},
+      {"1,,2", {1, 0, 2}},
+      {",", {0}},
+      {"", {0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(t.ParseDingDian(1, c.text), 1);
+    const CFZTuCeng& r = d.m_TuCeng[0];
+    EXPECT_EQ(std::vector<int>(r.m_nDingDian, r.m_nDingDian + r.m_nDingDianShu), c.vertices);
+  }
+}
+
+// The grids answer a cell's tip by its column, also for a cell that shows
+// "---"; rows beyond the grid have none. The vertex-list cell carries its own
+// rules, its column the short reminder.
+TEST_F(RegionTables, ColumnTipsAnswerByRowAndColumn) {
+  CSlipcalData_FuZa d;
+  d.m_nJinDaiLeiXing = 1;
+  CTabQuYu t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  const int rows = t.GetHangNum();
+  const struct {
+    int code, hang, lie;
+    const char* tip;
+  } cases[] = {
+      {0, 1, 4, "地层与锚固体极限粘结强度标准值。"},
+      {3, 1, 4, "灌浆结石体与岩土孔壁间的黏结强度"},  // the dam code words the grouted body
+      {0, 1, 3, "水位面以下的土采用饱和重度。\n如此土层任何位置均不在水位面\n以下，则可不输入此参数。\n"},
+      {0, 1, 1, ""},
+      {0, 1, 15, "请按逆时针顺序输入。"},
+      {0, rows + 1, 2, ""},
+      {0, 0, 2, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tip);
+    d.m_nGuiFan = c.code;
+    t.ReSetCellData();
+    EXPECT_EQ(std::string(t.GetLieTiShi(c.hang, c.lie)), c.tip);
+  }
+  EXPECT_NE(std::string(t.GetCell(1, 15)->GetTiShi()).find("一个区域至少3个节点，最多300个节点。"), std::string::npos);
+}
+
+// Letters in a vertex list are refused with the grid's box naming the field;
+// the region keeps its vertices and the cell shows them again.
+TEST_F(RegionTables, LettersInAVertexListAreRefusedAndTheListKept) {
+  CSlipcalData_FuZa d;
+  CTabQuYu t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  const int list = 15;
+  const std::string before = Text(t, 3, list);
+  const std::vector<int> vertices(d.m_TuCeng[2].m_nDingDian, d.m_TuCeng[2].m_nDingDian + d.m_TuCeng[2].m_nDingDianShu);
+  for (const char* typed : {"1,a,2", "1,2,x3,", "节点1,2,3"}) {
+    SCOPED_TRACE(typed);
+    suite_test::BoxRecorder boxes;
+    t.DealChangeData(3, list, typed);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("本区域边界节点编号"), std::string::npos) << boxes.texts[0];
+    EXPECT_NE(boxes.texts[0].find("未被采用，原值保留"), std::string::npos) << boxes.texts[0];
+    EXPECT_EQ(std::vector<int>(d.m_TuCeng[2].m_nDingDian, d.m_TuCeng[2].m_nDingDian + d.m_TuCeng[2].m_nDingDianShu), vertices);
+    EXPECT_EQ(Text(t, 3, list), before);
+  }
+  suite_test::BoxRecorder quiet;
+  t.DealChangeData(3, list, "1, 2,,3");
+  EXPECT_TRUE(quiet.texts.empty());
+  EXPECT_EQ(d.m_TuCeng[2].m_nDingDianShu, 4);
 }
 
 TEST_F(RegionTables, ColumnsFollowWaterBondKindAndModel) {
