@@ -113,6 +113,8 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(0, 0, 6, 6));
   l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(0, 0, 6, 6));
   l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(0, 0, 6, 6));
+  // The dialog's spare button: there, hidden and disabled, and bound to nothing.
+  l.Place(CtlKind::Button, IDC_SPARE, "Button1", CRect(0, 0, 6, 6), WS_DISABLED);
   l.Place(CtlKind::Button, IDC_PIPES, "花管", CRect(812, 48, 932, 76));
   l.Place(CtlKind::Button, IDC_NAIL_INSERT, "插入土钉", CRect(940, 48, 1060, 76));
   l.Place(CtlKind::Button, IDC_NAIL_DELETE, "删除土钉", CRect(1068, 48, 1188, 76));
@@ -121,7 +123,7 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
 }
 
 void CTDQDlg::InstallMenu() {
-  for (UINT id : {IDC_READ, IDC_SAVE, IDC_VIEW_DRAWING, IDC_VIEW_REPORT, IDC_TEMPLATE})
+  for (UINT id : {IDC_READ, IDC_SAVE, IDC_VIEW_DRAWING, IDC_VIEW_REPORT, IDC_TEMPLATE, IDC_SPARE})
     if (CWnd* b = GetDlgItem(int(id))) b->ShowWindow(SW_HIDE);
   CMenu menu;
   menu.LoadMenu({{"辅助功能",

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <set>
 #include <QWidget>
 #include <filesystem>
@@ -126,7 +127,8 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
     EXPECT_FALSE(d.m_tabTuCeng.m_hWnd->isHidden());
     EXPECT_GT(d.m_nSketches, before) << "a tab change redraws the sketch";
     // The bond reference follows the code: CECS has a table, the later methods none.
-    CWnd* bond = d.GetDlgItem(CTDQDlg::IDC_BOND);
+    CWnd* bond = d.GetDlgItem(1211);
+    ASSERT_NE(bond, nullptr) << "the soil page's button 1211";
     EXPECT_FALSE(bond->m_hWnd->isHidden());
     EXPECT_EQ(S(bond->GetWindowText()), "表5.1.5(CECS 96:97)");
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[5]);
@@ -143,6 +145,28 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
 
 // The external-stability page shows, above its grid, the block as a gravity wall with
 // every quantity the grid asks for; the picture belongs to that page alone.
+// Choosing another tab gives its page the focus: a value still being typed on the
+// page left is taken, and the keys go to the page shown.
+TEST_F(ClassicDialog, ChoosingATabTakesTheValueStillBeingTyped) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_hWnd->activateWindow();
+    QApplication::processEvents();
+    d.m_tabJiBen.MoveEdit(CTabJiBenCanShu::kDepth, 2);
+    auto* edit = qobject_cast<QLineEdit*>(d.m_tabJiBen.GetEditWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->setText("12");
+    d.m_tab.UserSelect(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(d.m_tabJiBen.IsEditing());
+    EXPECT_FLOAT_EQ(wall.m_fDigDepth, 12.0f);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(d.m_pages[1]->m_hWnd == focus || d.m_pages[1]->m_hWnd->isAncestorOf(focus));
+  });
+}
+
 TEST_F(ClassicDialog, TheExternalStabilityPageShowsItsPicture) {
   CBase_SGT picture;
   nalc::DrawExternalStabilityPicture(picture);
@@ -411,14 +435,17 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
     SetModalHook([&](CDialog& d) {
       auto& b = dynamic_cast<CBondTableDlg&>(d);
       EXPECT_EQ(b.m_table.GetHangNum(), rows) << table;
-      // The texts as set in the tables: the soil centred in 8 places, the range two numbers of three.
+      // The texts as set in the tables: the soil centred in 8 places, the state in 14,
+      // the range two numbers of three.
       struct Cell {
         int table, row, col;
         const char* text;
       } const cells[] = {{0, 1, 1, "  填土  "},    {0, 1, 2, ""},        {0, 1, 3, " 16 ~  20"},
                          {0, 3, 1, "淤泥质土"},    {0, 4, 1, " 粘性土 "}, {0, 21, 3, "120 ~ 150"},
                          {1, 1, 2, "    "},        {1, 9, 3, "220 ~ 300"}, {2, 1, 1, " 素填土 "},
-                         {2, 6, 2, ""},            {3, 20, 1, "  砾砂  "}, {3, 20, 2, "中密、密实"}};
+                         {2, 6, 2, ""},            {3, 20, 1, "  砾砂  "}, {3, 20, 2, "  中密、密实  "},
+                         {0, 4, 2, "     IL>1     "}, {0, 5, 2, "0.75<IL<=1.00 "}, {1, 2, 2, "     坚硬     "},
+                         {2, 10, 2, "     密实     "}};
       for (const Cell& c : cells) {
         if (c.table == table) {
           EXPECT_EQ(S(b.m_table.GetHangLieString(c.row, c.col)), c.text) << c.row << "," << c.col;
@@ -659,6 +686,12 @@ TEST_F(ClassicDialog, TheMenuHoldsTheItemsCommands) {
       ASSERT_NE(b, nullptr) << id;
       EXPECT_TRUE(b->m_hWnd->isHidden()) << id;
     }
+    // The spare button is there but never shown nor pressed.
+    CWnd* spare = d.GetDlgItem(1011);
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(S(spare->GetWindowText()), "Button1");
+    EXPECT_TRUE(spare->m_hWnd->isHidden());
+    EXPECT_FALSE(spare->IsWindowEnabled());
     for (UINT id : {CTDQDlg::IDC_FEM, CTDQDlg::IDC_READ_DYD, CTDQDlg::IDC_WRITE_DYD, CTDQDlg::IDC_WRITE_WD1})
       EXPECT_EQ(d.GetDlgItem(int(id)), nullptr) << id;
     for (UINT id : {CTDQDlg::IDC_CALC, CTDQDlg::IDC_RETURN}) EXPECT_FALSE(d.GetDlgItem(int(id))->m_hWnd->isHidden());
