@@ -80,8 +80,8 @@ void CBondTableDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "钉土摩阻力参数";
   l.absolute = true;
   l.size = CSize(480, 640);
-  l.Place(CtlKind::Static, IDC_CODE, "", CRect(12, 10, 468, 32));
-  l.Place(CtlKind::Static, IDC_TITLE, "", CRect(12, 34, 468, 56));
+  l.Place(CtlKind::Static, IDC_CODE, "", CRect(12, 10, 468, 32), SS_CENTER);
+  l.Place(CtlKind::Static, IDC_TITLE, "", CRect(12, 34, 468, 56), SS_CENTER);
   l.Place(CtlKind::Frame, IDC_TABLE, "", CRect(12, 60, 468, 590));
   l.Place(CtlKind::Button, IDOK, "OK", CRect(368, 600, 468, 628));
 }

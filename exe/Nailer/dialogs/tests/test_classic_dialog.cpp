@@ -435,6 +435,11 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
     SetModalHook([&](CDialog& d) {
       auto& b = dynamic_cast<CBondTableDlg&>(d);
       EXPECT_EQ(b.m_table.GetHangNum(), rows) << table;
+      // The code and the table's name stand centred over the list.
+      for (int line : {CBondTableDlg::IDC_CODE, CBondTableDlg::IDC_TITLE}) {
+        auto* label = qobject_cast<QLabel*>(b.GetDlgItem(line)->m_hWnd);
+        EXPECT_TRUE(label && (label->alignment() & Qt::AlignHCenter)) << line;
+      }
       // The texts as set in the tables: the soil centred in 8 places, the state in 14,
       // the range two numbers of three.
       struct Cell {
