@@ -150,13 +150,13 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
 TEST_F(ClassicDialog, ChoosingATabTakesTheValueStillBeingTyped) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
-    d.m_hWnd->activateWindow();
-    QApplication::processEvents();
+    suite_test::ShowForInput(d.m_hWnd);
     d.m_tabJiBen.MoveEdit(CTabJiBenCanShu::kDepth, 2);
     auto* edit = qobject_cast<QLineEdit*>(d.m_tabJiBen.GetEditWidget());
     ASSERT_NE(edit, nullptr);
     edit->setFocus();
     QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
     edit->setText("12");
     d.m_tab.UserSelect(1);
     QApplication::processEvents();
