@@ -38,7 +38,7 @@ class CTDQDlg : public CDialog {
   // The file dialogs' flag asking for a Help button: carried, though the Qt dialog shows none.
   static constexpr DWORD kShowHelp = 0x0010;
   static constexpr int kPages = 6;
-  static constexpr int kSlots = 3;
+  static constexpr int kSlots = 4;
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
 
   // `baseName`: the item's base name ("&TDQ_0001"), from which its result names come.
@@ -96,9 +96,12 @@ class CTDQDlg : public CDialog {
   CTabJiBenCanShu m_tabJiBen;
   CTabJiKengChaoZai m_tabChaoZai;
   CTabPoXian m_tabPoXian;
+  CTabTuCengGeShu m_tabTuCengGeShu;
   CTabTuCeng m_tabTuCeng;
   CTabRenGongJiaGu m_tabJiaGu;
+  CTabNailerShu m_tabNailerShu;
   CTabNailer m_tabNailer;
+  CTabMaoGanShu m_tabMaoGanShu;
   CTabMaoGan m_tabMaoGan;
   CTabNeiBu m_tabNeiBu;
   CTabQiTaCanShu m_tabQiTaCanShu;
@@ -125,7 +128,7 @@ class CTDQDlg : public CDialog {
 // "花管参数": the grouted pipes inside the pit and at the slope top.
 class CHuaGuanDlg : public CDialog {
  public:
-  enum { IDD = 297, IDC_INSIDE = 1104, IDC_OUTSIDE = 1105 };
+  enum { IDD = 297, IDC_INSIDE_COUNT = 1103, IDC_INSIDE = 1104, IDC_OUTSIDE_COUNT = 1019, IDC_OUTSIDE = 1105 };
   explicit CHuaGuanDlg(nalc::CTDQData& data, CWnd* parent = nullptr) : CDialog(IDD, parent), m_data(data) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
@@ -133,6 +136,8 @@ class CHuaGuanDlg : public CDialog {
   void OnCancel() override {}
   LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override;
   nalc::CTDQData& m_data;
+  CTabHuaGuanNeiShu m_insideCount;
+  CTabHuaGuanWaiShu m_outsideCount;
   CTabHuaGuan m_inside, m_outside;
 };
 
