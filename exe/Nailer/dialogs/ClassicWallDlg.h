@@ -31,7 +31,7 @@ class CTDQDlg : public CDialog {
     IDD = 221, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1222, IDC_RETURN = 1023,
     IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32846,
     IDC_FEM = 32863, IDC_READ_DYD = 32864, IDC_WRITE_DYD = 32866, IDC_WRITE_WD1 = 32867, IDC_BOND = 1211,
-    IDC_CALCULATOR = 32871, IDC_SPARE = 1011,
+    IDC_SPARE = 1011,
     IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881, IDC_PIPES = 1176, IDC_JIAGU = 1160, IDC_WAIBU_PICTURE = 1175,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
@@ -64,7 +64,6 @@ class CTDQDlg : public CDialog {
   void OnRenGongJiaGu();
   // "计算位移-有限元法": only a wall that passes its own check opens the dialog.
   void OnFemDisplacement();
-  void OnAnchorCalculator();
   // The nail row commands on the current nail (an insert with none appends).
   void OnInsertNail() {
     const int at = m_tabNailer.CurrentNail();
