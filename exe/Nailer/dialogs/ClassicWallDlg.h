@@ -33,7 +33,7 @@ class CTDQDlg : public CDialog {
     IDC_FEM = 32863, IDC_READ_DYD = 32864, IDC_WRITE_DYD = 32866, IDC_WRITE_WD1 = 32867, IDC_BOND = 1211,
     IDC_SPARE = 1011,
     IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881, IDC_PIPES = 1176, IDC_JIAGU = 1160, IDC_WAIBU_PICTURE = 1175,
-    IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
+    IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + kSlots * page + slot
   };
   // The file dialogs' flag asking for a Help button: carried, though the Qt dialog shows none.
   static constexpr DWORD kShowHelp = 0x0010;
