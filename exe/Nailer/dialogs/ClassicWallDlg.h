@@ -140,6 +140,12 @@ class CHuaGuanDlg : public CDialog {
   CTabHuaGuan m_inside, m_outside;
 };
 
+// The bond-strength reference's list: every column centred.
+class CBondList : public CEasyTableWnd {
+ public:
+  void DrawACell(CDC* pDC, int hang, int lie) override;
+};
+
 // The bond-strength reference: the ultimate bond of soil nails by soil kind and state.
 class CBondTableDlg : public CDialog {
  public:
@@ -151,7 +157,7 @@ class CBondTableDlg : public CDialog {
   int m_nTable;
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
-  CEasyTableWnd m_table;
+  CBondList m_table;
 };
 
 // The bar of an anchor or nail: its area and its design resistance (As · fy).

@@ -72,6 +72,15 @@ std::string AlignedRange(const char* range) {
 
 }  // namespace
 
+// The texts carry the blanks that set them out in a fixed-pitch page; centred in
+// their columns they stand under their heads as the tables print them.
+void CBondList::DrawACell(CDC* pDC, int hang, int lie) {
+  CRect rc = GetHangLieRect(hang, lie);
+  pDC->FillSolidRect(rc, GetHangLieBkColor(hang, lie));
+  pDC->SetTextColor(GetHangLieTextColor(hang, lie));
+  pDC->DrawText(GetHangLieString(hang, lie), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
 const char* CBondTableDlg::ButtonText(int table) {
   return table >= 0 && table < kTables ? kBondTables[table].button : "";
 }

@@ -437,6 +437,23 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
     SetModalHook([&](CDialog& d) {
       auto& b = dynamic_cast<CBondTableDlg&>(d);
       EXPECT_EQ(b.m_table.GetHangNum(), rows) << table;
+      // Every column's texts stand centred under their heads: the ink of a range starts
+      // well inside its cell, not at its left edge.
+      if (rows > 0) {
+        const QImage shot = b.m_table.m_hWnd->grab().toImage();
+        for (int col : {1, 3}) {
+          const CRect cell = b.m_table.GetHangLieRect(1, col);
+          int first = cell.right;
+          for (int x = cell.left + 2; x < cell.right - 2 && first == cell.right; ++x)
+            for (int y = cell.top + 2; y < cell.bottom - 2; ++y)
+              if (qGray(shot.pixel(x, y)) < 128) {
+                first = x;
+                break;
+              }
+          EXPECT_GT(first - cell.left, 20) << "table " << table << ", column " << col;
+          EXPECT_LT(first, cell.right) << "table " << table << ", column " << col << " shows no text";
+        }
+      }
       // The code and the table's name stand centred over the list.
       for (int line : {CBondTableDlg::IDC_CODE, CBondTableDlg::IDC_TITLE}) {
         auto* label = qobject_cast<QLabel*>(b.GetDlgItem(line)->m_hWnd);
