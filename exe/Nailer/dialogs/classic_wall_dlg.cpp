@@ -103,7 +103,8 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(1200, 640);
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 444, 560));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
-  l.Place(CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(836, 48, 1016, 76));
+  // Below the layers, where the bond column's tip points the engineer.
+  l.Place(CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(1008, 446, 1188, 472));
   l.Place(CtlKind::Check, IDC_JIAGU, "坑内侧采用人工加固", CRect(452, 448, 700, 472));
   l.Place(CtlKind::Frame, IDC_WAIBU_PICTURE, "", kWaiBuPicture);
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 572, 52, 596));

@@ -129,6 +129,10 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
     // The bond reference follows the code: CECS has a table, the later methods none.
     CWnd* bond = d.GetDlgItem(1211);
     ASSERT_NE(bond, nullptr) << "the soil page's button 1211";
+    // The bond column's tip sends the engineer to the button below the layers.
+    QWidget* layers = d.m_tabTuCeng.m_hWnd;
+    const int layersBottom = layers->mapTo(d.m_hWnd, QPoint(0, layers->height())).y();
+    EXPECT_GE(bond->m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)).y(), layersBottom);
     EXPECT_FALSE(bond->m_hWnd->isHidden());
     EXPECT_EQ(S(bond->GetWindowText()), "表5.1.5(CECS 96:97)");
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[5]);
