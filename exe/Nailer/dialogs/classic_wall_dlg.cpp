@@ -169,6 +169,8 @@ BOOL CTDQDlg::OnInitDialog() {
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
   SetWindowText("Nailer(行业标准和专有方法)");
+  // Enter outside the grids calculates; a grid's editor keeps Enter for its value.
+  SetDefID(IDC_CALC);
   m_tab.SetMinTabWidth(10);
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <algorithm>
 #include <QImage>
 #include <QLabel>
@@ -604,6 +605,42 @@ TEST_F(ClassicDialog, CalculateRunsTheTargetsDriverAndClosesOnlyWhenItEnded) {
     d.ClickButton(CTDQDlg::IDC_CALC);
   });
   EXPECT_EQ(wizard.asked, std::vector<std::string>{"check"});
+}
+
+// "计算" is the dialog's default button: Enter in the name runs the calculation, while
+// Enter in a grid cell only takes the value typed.
+TEST_F(ClassicDialog, EnterInTheNameCalculatesAndInACellTakesTheValue) {
+  nalc::CTDQData wall;
+  wizard.go = false;
+  Run(wall, [&](CTDQDlg& d) {
+    suite_test::ShowForInput(d.m_hWnd);
+    d.m_tabJiBen.MoveEdit(CTabJiBenCanShu::kDepth, 2);
+    auto* edit = qobject_cast<QLineEdit*>(d.m_tabJiBen.GetEditWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->setText("12");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(wall.m_fDigDepth, 12.0f);
+    EXPECT_TRUE(wizard.asked.empty()) << "Enter in a cell ran the calculation";
+    QWidget* grid = d.m_tabJiBen.m_hWnd;
+    grid->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(wizard.asked.empty()) << "Enter on a grid ran the calculation";
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(d.IsEnded()) << "Esc on a page does nothing";
+    d.m_tabJiBen.EndEdit(FALSE);
+    QWidget* name = d.GetDlgItem(CTDQDlg::IDC_NAME)->m_hWnd;
+    name->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(name, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(wizard.asked, std::vector<std::string>{"design"});
+  });
+  EXPECT_TRUE(stillOpen) << "the cancelled wizard leaves the dialog open";
 }
 
 // A refused calculation says why in a box: the calculation log is out of sight
