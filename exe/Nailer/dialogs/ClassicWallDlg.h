@@ -30,15 +30,15 @@ class CTDQDlg : public CDialog {
   enum {
     IDD = 221, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1222, IDC_RETURN = 1023,
     IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32846,
-    IDC_FEM = 32863, IDC_READ_DYD = 32864, IDC_WRITE_DYD = 32866, IDC_WRITE_WD1 = 32867, IDC_BOND = 32870,
-    IDC_CALCULATOR = 32871,
+    IDC_FEM = 32863, IDC_READ_DYD = 32864, IDC_WRITE_DYD = 32866, IDC_WRITE_WD1 = 32867, IDC_BOND = 1211,
+    IDC_SPARE = 1011,
     IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881, IDC_PIPES = 1176, IDC_JIAGU = 1160, IDC_WAIBU_PICTURE = 1175,
-    IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
+    IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + kSlots * page + slot
   };
   // The file dialogs' flag asking for a Help button: carried, though the Qt dialog shows none.
   static constexpr DWORD kShowHelp = 0x0010;
   static constexpr int kPages = 6;
-  static constexpr int kSlots = 3;
+  static constexpr int kSlots = 4;
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
 
   // `baseName`: the item's base name ("&TDQ_0001"), from which its result names come.
@@ -64,7 +64,6 @@ class CTDQDlg : public CDialog {
   void OnRenGongJiaGu();
   // "计算位移-有限元法": only a wall that passes its own check opens the dialog.
   void OnFemDisplacement();
-  void OnAnchorCalculator();
   // The nail row commands on the current nail (an insert with none appends).
   void OnInsertNail() {
     const int at = m_tabNailer.CurrentNail();
@@ -96,9 +95,12 @@ class CTDQDlg : public CDialog {
   CTabJiBenCanShu m_tabJiBen;
   CTabJiKengChaoZai m_tabChaoZai;
   CTabPoXian m_tabPoXian;
+  CTabTuCengGeShu m_tabTuCengGeShu;
   CTabTuCeng m_tabTuCeng;
   CTabRenGongJiaGu m_tabJiaGu;
+  CTabNailerShu m_tabNailerShu;
   CTabNailer m_tabNailer;
+  CTabMaoGanShu m_tabMaoGanShu;
   CTabMaoGan m_tabMaoGan;
   CTabNeiBu m_tabNeiBu;
   CTabQiTaCanShu m_tabQiTaCanShu;
@@ -125,7 +127,7 @@ class CTDQDlg : public CDialog {
 // "花管参数": the grouted pipes inside the pit and at the slope top.
 class CHuaGuanDlg : public CDialog {
  public:
-  enum { IDD = 297, IDC_INSIDE = 1104, IDC_OUTSIDE = 1105 };
+  enum { IDD = 297, IDC_INSIDE_COUNT = 1103, IDC_INSIDE = 1104, IDC_OUTSIDE_COUNT = 1019, IDC_OUTSIDE = 1105 };
   explicit CHuaGuanDlg(nalc::CTDQData& data, CWnd* parent = nullptr) : CDialog(IDD, parent), m_data(data) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
@@ -133,7 +135,15 @@ class CHuaGuanDlg : public CDialog {
   void OnCancel() override {}
   LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override;
   nalc::CTDQData& m_data;
+  CTabHuaGuanNeiShu m_insideCount;
+  CTabHuaGuanWaiShu m_outsideCount;
   CTabHuaGuan m_inside, m_outside;
+};
+
+// The bond-strength reference's list: every column centred.
+class CBondList : public CEasyTableWnd {
+ public:
+  void DrawACell(CDC* pDC, int hang, int lie) override;
 };
 
 // The bond-strength reference: the ultimate bond of soil nails by soil kind and state.
@@ -147,7 +157,7 @@ class CBondTableDlg : public CDialog {
   int m_nTable;
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
-  CEasyTableWnd m_table;
+  CBondList m_table;
 };
 
 // The bar of an anchor or nail: its area and its design resistance (As · fy).

@@ -2,7 +2,8 @@
 // cells to the wall it is given and rebuilds them from the wall, so its rows
 // follow the wall's counts; a value that does not apply in the wall's present
 // state shows "---" and takes no input. A value beyond a cell's limits is
-// refused with the limit shown, never silently replaced.
+// refused with the limit shown, except where a grid brings it into range (the
+// counts, the nail bond), which is said beside the cell.
 #pragma once
 
 #include "drawkit3d/gui/easytable.h"
@@ -95,14 +96,81 @@ class CTabPoXian : public CNailerTable {
   std::vector<float> m_angles;  // each segment's slope angle (degrees), derived for the angle column
 };
 
-// The layer count and the layers from the ground down.
+// A count that sizes a list grid: one row, its label and the count, which is
+// brought into the count's range once typed.
+class CTabCount : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+  struct Look {
+    const char* label;
+    const char* tip;
+    int labelWidth, valueWidth;  // pixels
+    int low, high;
+    // The pipe counts sit on the pipe dialog: the sketch is the wall dialog's behind it.
+    bool sketchAboveParent;
+  };
+
+ protected:
+  explicit CTabCount(const Look& look) : m_look(look) {}
+  virtual int& Count() = 0;
+  // What follows from the count before the page hears of it.
+  virtual void CountChanged() {}
+
+ private:
+  const Look& m_look;
+};
+
+class CTabTuCengGeShu : public CTabCount {
+ public:
+  CTabTuCengGeShu();
+
+ protected:
+  int& Count() override { return m_pData->m_TuCengData.m_nNum; }
+};
+
+class CTabNailerShu : public CTabCount {
+ public:
+  CTabNailerShu();
+
+ protected:
+  int& Count() override { return m_pData->m_nNailerNum; }
+  void CountChanged() override { m_pData->Calculate_NailerZuoBiao(); }
+};
+
+class CTabMaoGanShu : public CTabCount {
+ public:
+  CTabMaoGanShu();
+
+ protected:
+  int& Count() override { return m_pData->m_nMaoGanNum; }
+};
+
+class CTabHuaGuanNeiShu : public CTabCount {
+ public:
+  CTabHuaGuanNeiShu();
+
+ protected:
+  int& Count() override { return m_pData->m_nHuaGuanInNum; }
+};
+
+class CTabHuaGuanWaiShu : public CTabCount {
+ public:
+  CTabHuaGuanWaiShu();
+
+ protected:
+  int& Count() override { return m_pData->m_nHuaGuanTopNum; }
+};
+
+// The layers from the ground down.
 class CTabTuCeng : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
 };
 
-// The nail count and the nails from the top down.
+// The nails from the top down.
 class CTabNailer : public CNailerTable {
  public:
   int ReSetCellData() override;
@@ -113,21 +181,20 @@ class CTabNailer : public CNailerTable {
   int InsertNail(int index);
   int DeleteNail(int index);
   // The nail of the current row, -1 when the cursor is on no nail.
-  int CurrentNail() const { return GetCurHang() >= 2 ? GetCurHang() - 2 : -1; }
+  int CurrentNail() const { return GetCurHang() >= 1 ? GetCurHang() - 1 : -1; }
 
  protected:
   std::vector<CString> m_bars;  // each nail's bar as typed ("1D20")
 };
 
-// The anchor count and the anchors; the tension cell's button opens the bar calculator.
+// The anchors; the tension cell's button opens the bar calculator.
 class CTabMaoGan : public CNailerTable {
  public:
   enum { kCalculatorButton = 20130423 };
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
-// The grouted pipes inside the pit (`inside`) or at the slope top: their count and rows.
+// The grouted pipes inside the pit (`inside`) or at the slope top, one row each.
 class CTabHuaGuan : public CNailerTable {
  public:
   bool m_bInside = true;

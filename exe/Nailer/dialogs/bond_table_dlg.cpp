@@ -52,14 +52,14 @@ const BondTable kBondTables[CBondTableDlg::kTables] = {
      {"土的名称", "土的状态", "qsik(kPa)"}, kGz, int(std::size(kGz))}};
 
 // The list shows the texts as the tables were set in a fixed-pitch page: the
-// soil centred in 8 places (a Chinese character takes two), the range as two
-// numbers of three places.
-std::string CentredSoil(const char* soil) {
+// soil centred in 8 places and the state in 14 (a Chinese character takes two),
+// the range as two numbers of three places.
+std::string Centred(const char* text, int places) {
   int width = 0;
-  for (const char* c = soil; *c; ++c)
+  for (const char* c = text; *c; ++c)
     if ((*c & 0xC0) != 0x80) width += (*c & 0x80) ? 2 : 1;
-  const int pad = width < 8 ? 8 - width : 0;
-  return std::string(size_t(pad / 2), ' ') + soil + std::string(size_t(pad - pad / 2), ' ');
+  const int pad = width < places ? places - width : 0;
+  return std::string(size_t(pad / 2), ' ') + text + std::string(size_t(pad - pad / 2), ' ');
 }
 
 std::string AlignedRange(const char* range) {
@@ -72,6 +72,15 @@ std::string AlignedRange(const char* range) {
 
 }  // namespace
 
+// The texts carry the blanks that set them out in a fixed-pitch page; centred in
+// their columns they stand under their heads as the tables print them.
+void CBondList::DrawACell(CDC* pDC, int hang, int lie) {
+  CRect rc = GetHangLieRect(hang, lie);
+  pDC->FillSolidRect(rc, GetHangLieBkColor(hang, lie));
+  pDC->SetTextColor(GetHangLieTextColor(hang, lie));
+  pDC->DrawText(GetHangLieString(hang, lie), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
 const char* CBondTableDlg::ButtonText(int table) {
   return table >= 0 && table < kTables ? kBondTables[table].button : "";
 }
@@ -80,8 +89,8 @@ void CBondTableDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "钉土摩阻力参数";
   l.absolute = true;
   l.size = CSize(480, 640);
-  l.Place(CtlKind::Static, IDC_CODE, "", CRect(12, 10, 468, 32));
-  l.Place(CtlKind::Static, IDC_TITLE, "", CRect(12, 34, 468, 56));
+  l.Place(CtlKind::Static, IDC_CODE, "", CRect(12, 10, 468, 32), SS_CENTER);
+  l.Place(CtlKind::Static, IDC_TITLE, "", CRect(12, 34, 468, 56), SS_CENTER);
   l.Place(CtlKind::Frame, IDC_TABLE, "", CRect(12, 60, 468, 590));
   l.Place(CtlKind::Button, IDOK, "OK", CRect(368, 600, 468, 628));
 }
@@ -97,10 +106,12 @@ BOOL CBondTableDlg::OnInitDialog() {
     static const int kCols[] = {0, 150, 300, 450, -1};
     m_table.IniEasyTable(0, 0, kCols, t.heads);
     for (int i = 0; i < t.count; ++i) {
-      // The interface-bond table keeps four blanks where a soil has no state.
-      const char* state = *t.rows[i].state || m_nTable != 1 ? t.rows[i].state : "    ";
-      m_table.AddText(i + 1, 1, "%s", CentredSoil(t.rows[i].soil).c_str());
-      m_table.AddText(i + 1, 2, "%s", state);
+      // A soil without a state leaves its cell empty; the interface-bond table keeps
+      // four blanks there.
+      const char* state = t.rows[i].state;
+      const std::string shown = *state ? Centred(state, 14) : m_nTable == 1 ? "    " : "";
+      m_table.AddText(i + 1, 1, "%s", Centred(t.rows[i].soil, 8).c_str());
+      m_table.AddText(i + 1, 2, "%s", shown.c_str());
       m_table.AddText(i + 1, 3, "%s", AlignedRange(t.rows[i].range).c_str());
     }
     m_table.SetHangNum(t.count);

@@ -41,13 +41,14 @@ const UINT kPageIds[CTDQDlg::kPages] = {224, 227, 301, 332, 303, 320};
 const CRect kPageArea(452, 44, 1192, 564);
 // The external-stability page's picture of the block as a gravity wall, above its grid.
 const CRect kWaiBuPicture(452, 48, 920, 248);
+// A count stands in a grid of its own above the list it sizes.
 const CRect kSlotRects[CTDQDlg::kPages][CTDQDlg::kSlots] = {
-    {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
-    {CRect(452, 82, 1188, 440), CRect(452, 476, 1188, 560), CRect()},
-    {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
-    {CRect(452, 48, 752, 560), CRect(760, 48, 1188, 200), CRect()},
-    {CRect(452, 256, 920, 560), CRect(), CRect()},
-    {CRect(452, 48, 772, 560), CRect(780, 48, 1188, 330), CRect(780, 338, 1188, 560)}};
+    {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330), CRect()},
+    {CRect(452, 48, 826, 78), CRect(452, 84, 1188, 440), CRect(452, 476, 1188, 560), CRect()},
+    {CRect(452, 48, 826, 78), CRect(452, 84, 1188, 300), CRect(452, 306, 826, 336), CRect(452, 342, 1188, 560)},
+    {CRect(452, 48, 752, 560), CRect(760, 48, 1188, 200), CRect(), CRect()},
+    {CRect(452, 256, 920, 560), CRect(), CRect(), CRect()},
+    {CRect(452, 48, 772, 560), CRect(780, 48, 1188, 330), CRect(780, 338, 1188, 560), CRect()}};
 
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -102,7 +103,8 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(1200, 640);
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 444, 560));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
-  l.Place(CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(760, 48, 940, 76));
+  // Below the layers, where the bond column's tip points the engineer.
+  l.Place(CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(1008, 446, 1188, 472));
   l.Place(CtlKind::Check, IDC_JIAGU, "坑内侧采用人工加固", CRect(452, 448, 700, 472));
   l.Place(CtlKind::Frame, IDC_WAIBU_PICTURE, "", kWaiBuPicture);
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 572, 52, 596));
@@ -113,15 +115,17 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(0, 0, 6, 6));
   l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(0, 0, 6, 6));
   l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(0, 0, 6, 6));
-  l.Place(CtlKind::Button, IDC_PIPES, "花管", CRect(812, 48, 932, 76));
-  l.Place(CtlKind::Button, IDC_NAIL_INSERT, "插入土钉", CRect(940, 48, 1060, 76));
-  l.Place(CtlKind::Button, IDC_NAIL_DELETE, "删除土钉", CRect(1068, 48, 1188, 76));
+  // The dialog's spare button: there, hidden and disabled, and bound to nothing.
+  l.Place(CtlKind::Button, IDC_SPARE, "Button1", CRect(0, 0, 6, 6), WS_DISABLED);
+  l.Place(CtlKind::Button, IDC_PIPES, "花管", CRect(836, 48, 948, 76));
+  l.Place(CtlKind::Button, IDC_NAIL_INSERT, "插入土钉", CRect(956, 48, 1068, 76));
+  l.Place(CtlKind::Button, IDC_NAIL_DELETE, "删除土钉", CRect(1076, 48, 1188, 76));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(1018, 604, 1098, 632));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1108, 604, 1188, 632));
 }
 
 void CTDQDlg::InstallMenu() {
-  for (UINT id : {IDC_READ, IDC_SAVE, IDC_VIEW_DRAWING, IDC_VIEW_REPORT, IDC_TEMPLATE})
+  for (UINT id : {IDC_READ, IDC_SAVE, IDC_VIEW_DRAWING, IDC_VIEW_REPORT, IDC_TEMPLATE, IDC_SPARE})
     if (CWnd* b = GetDlgItem(int(id))) b->ShowWindow(SW_HIDE);
   CMenu menu;
   menu.LoadMenu({{"辅助功能",
@@ -151,12 +155,12 @@ void CTDQDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 CNailerTable* CTDQDlg::PageTable(int page, int slot) {
-  CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabChaoZai, &m_tabPoXian},
-                                               {&m_tabTuCeng, &m_tabJiaGu, nullptr},
-                                               {&m_tabNailer, &m_tabMaoGan, nullptr},
-                                               {&m_tabNeiBu, &m_tabQiTaCanShu, nullptr},
-                                               {&m_tabWaiBu, nullptr, nullptr},
-                                               {&m_tabQiTa, &m_tabAnQuan, &m_tabMianCeng}};
+  CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabChaoZai, &m_tabPoXian, nullptr},
+                                               {&m_tabTuCengGeShu, &m_tabTuCeng, &m_tabJiaGu, nullptr},
+                                               {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGanShu, &m_tabMaoGan},
+                                               {&m_tabNeiBu, &m_tabQiTaCanShu, nullptr, nullptr},
+                                               {&m_tabWaiBu, nullptr, nullptr, nullptr},
+                                               {&m_tabQiTa, &m_tabAnQuan, &m_tabMianCeng, nullptr}};
   return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
 }
 
@@ -165,6 +169,8 @@ BOOL CTDQDlg::OnInitDialog() {
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
   SetWindowText("Nailer(行业标准和专有方法)");
+  // Enter outside the grids calculates; a grid's editor keeps Enter for its value.
+  SetDefID(IDC_CALC);
   m_tab.SetMinTabWidth(10);
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
@@ -438,24 +444,30 @@ void CHuaGuanDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "花管参数";
   l.absolute = true;
   l.size = CSize(620, 560);
-  l.Place(CtlKind::Frame, IDC_INSIDE, "", CRect(12, 12, 608, 260));
-  l.Place(CtlKind::Frame, IDC_OUTSIDE, "", CRect(12, 268, 608, 516));
+  l.Place(CtlKind::Frame, IDC_INSIDE_COUNT, "", CRect(12, 12, 386, 42));
+  l.Place(CtlKind::Frame, IDC_INSIDE, "", CRect(12, 48, 608, 260));
+  l.Place(CtlKind::Frame, IDC_OUTSIDE_COUNT, "", CRect(12, 268, 386, 298));
+  l.Place(CtlKind::Frame, IDC_OUTSIDE, "", CRect(12, 304, 608, 516));
   l.Place(CtlKind::Button, IDOK, "确定", CRect(508, 524, 608, 552));
 }
 
 BOOL CHuaGuanDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_inside.m_pData = m_outside.m_pData = &m_data;
+  m_insideCount.m_pData = m_inside.m_pData = m_outsideCount.m_pData = m_outside.m_pData = &m_data;
   m_outside.m_bInside = false;
+  CreateEasyTable(this, &m_insideCount, IDC_INSIDE_COUNT, 5);
   CreateEasyTable(this, &m_inside, IDC_INSIDE, 5);
+  CreateEasyTable(this, &m_outsideCount, IDC_OUTSIDE_COUNT, 5);
   CreateEasyTable(this, &m_outside, IDC_OUTSIDE, 5);
   return TRUE;
 }
 
 LRESULT CHuaGuanDlg::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
-  // A count edit shows or hides rows of its own grid.
+  // A count edit shows or hides rows of its list.
   if (message == nailer_tables::kTableUpdate) {
+    m_insideCount.UpdateTable();
     m_inside.UpdateTable();
+    m_outsideCount.UpdateTable();
     m_outside.UpdateTable();
     return 0;
   }
@@ -466,7 +478,7 @@ LRESULT CTDQDlg::OnTableButton(WPARAM wp, LPARAM lp) {
   if (lp != CTabMaoGan::kCalculatorButton) return 0;
   const int row = int(wp >> 16);
   // The tension is not in the sketch: only the nail page's grids show the new value.
-  if (CalculateAnchorTension(row - 2)) {
+  if (CalculateAnchorTension(row - 1)) {
     m_tabNailer.UpdateTable();
     m_tabMaoGan.UpdateTable();
   }

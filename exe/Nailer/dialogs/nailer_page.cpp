@@ -1,6 +1,25 @@
 #include "dialogs/NailerPage.h"
 
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include "drawkit3d/gui/tablewnd.h"
+
+namespace {
+// Enter and Esc do nothing on a page, as its empty OK and Cancel say: a key the
+// page's grids leave is kept here rather than pressing the dialog's default
+// button or closing the dialog.
+class PageKeys : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+  }
+};
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CNailerPage, CDialog)
 ON_MESSAGE(nailer_tables::kTableUpdate, Forward)
@@ -25,6 +44,7 @@ void CNailerPage::BuildLayout(CDialogLayout& l) {
 
 BOOL CNailerPage::OnInitDialog() {
   CDialog::OnInitDialog();
+  if (m_hWnd) m_hWnd->installEventFilter(new PageKeys(m_hWnd));
   for (const Grid& g : m_grids) CreateEasyTable(this, g.table, g.id, 5);
   return TRUE;
 }

@@ -278,6 +278,47 @@ void CTabPoXian::AfterDataChange(int hang, int lie) {
   Notify(true);
 }
 
+// ---- counts ------------------------------------------------------------------------------------------
+
+int CTabCount::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  const int cols[] = {0, m_look.labelWidth, m_look.labelWidth + m_look.valueWidth, -1};
+  IniEasyTable(0, 0, cols, nullptr);
+  AddText(1, 1, m_look.label);
+  // Brought into range once typed (see AfterDataChange), not refused.
+  AddInt(1, 2, &Count())->SetTiShi(m_look.tip);
+  SetHangNum(1);
+  return 1;
+}
+
+void CTabCount::AfterDataChange(int hang, int lie) {
+  // A lowered count only hides the records beyond it, so raising it again brings
+  // them back as they were.
+  if (hang == 1 && lie == 2) {
+    Count() = std::clamp(Count(), m_look.low, m_look.high);
+    CountChanged();
+    Send(nailer_tables::kTableUpdate, 1);
+  }
+  Send(nailer_tables::kSketchUpdate, 0, 0, m_look.sketchAboveParent);
+}
+
+namespace {
+const CTabCount::Look kLayerCount{"土层数", "注意：土层数为1-50\n。从地表开始向下编号。", 90, 275, 1, 50, false};
+const CTabCount::Look kNailCount{"土钉道数", "土钉道数取值范围为1-50。\n", 80, 285, 0, 50, false};
+const CTabCount::Look kAnchorCount{"锚杆道数", "锚杆道数，取值范围为1-50。\n", 80, 285, 0, 50, false};
+const CTabCount::Look kPipesInsideCount{"基坑内侧花管排数",
+                                        "基坑内侧花管排数为1-50。\n在开挖到底后最后一种工况才考虑其作用。\n", 130, 235, 0,
+                                        50, true};
+const CTabCount::Look kPipesTopCount{"基坑外侧花管排数", "基坑外侧花管排数为1-50\n", 130, 235, 0, 50, true};
+}  // namespace
+
+CTabTuCengGeShu::CTabTuCengGeShu() : CTabCount(kLayerCount) {}
+CTabNailerShu::CTabNailerShu() : CTabCount(kNailCount) {}
+CTabMaoGanShu::CTabMaoGanShu() : CTabCount(kAnchorCount) {}
+CTabHuaGuanNeiShu::CTabHuaGuanNeiShu() : CTabCount(kPipesInsideCount) {}
+CTabHuaGuanWaiShu::CTabHuaGuanWaiShu() : CTabCount(kPipesTopCount) {}
+
 // ---- soil layers ----------------------------------------------------------------------------------------
 
 int CTabTuCeng::ReSetCellData() {
@@ -291,12 +332,9 @@ int CTabTuCeng::ReSetCellData() {
   const bool byLayer = m_pData->m_nMethod == 0 || m_pData->m_nMethod == 3 || m_pData->m_nMethod == 4;
   static const char* const kTogetherFirst[] = {"1", "0"};  // "合算" is listed first and stores 1
   IniEasyTable(0, 0, kCols, kTitles);
-  AddText(1, 1, "土层数");
-  // The count is brought into 1..50 once typed (see AfterDataChange), not refused.
-  AddInt(1, 2, &t.m_nNum)->SetTiShi("注意：土层数为1-50\n。从地表开始向下编号。");
   for (int i = 0; i < t.m_nNum; ++i) {
     CTuCeng& s = t.m_TuCeng[i];
-    const int r = i + 2;
+    const int r = i + 1;
     AddText(r, 1, "%d", i + 1);
     AddInt(r, 2, &s.m_nType, 20, G_strTuCengType);
     // No layer is without thickness or weight, nor has a negative cohesion.
@@ -319,19 +357,17 @@ int CTabTuCeng::ReSetCellData() {
     Limited(AddFloat(r, 11, &s.m_fMu), 0.01f, 0.8f);
     Limited(AddFloat(r, 12, &s.m_fE, "%.2f"), kAboveZero, kNoUpper);
   }
-  SetHangNum(t.m_nNum + 1);
+  SetHangNum(t.m_nNum);
   return 1;
 }
 
 void CTabTuCeng::AfterDataChange(int hang, int lie) {
-  // A lowered count only hides the layers below it, so raising it again brings
-  // them back as they were.
   CTuCengData& t = m_pData->m_TuCengData;
-  if (hang == 1) t.m_nNum = std::clamp(t.m_nNum, 1, int(CTuCengData::kMaxLayers));
-  if (hang != 1 && lie == 2) t.m_TuCeng[hang - 2].SetDefaultShuiTuHeSuan();
-  if (hang != 1 && lie == 8) t.m_TuCeng[hang - 2].m_fQsNail = std::max(t.m_TuCeng[hang - 2].m_fQsNail, 0.1f);
-  // Every edit has the page rebuild its grids; a count edit says so, for the rows.
-  Send(nailer_tables::kTableUpdate, hang == 1 ? 1 : 0);
+  if (hang < 1 || hang > t.m_nNum) return;
+  CTuCeng& s = t.m_TuCeng[hang - 1];
+  if (lie == 2) s.SetDefaultShuiTuHeSuan();
+  if (lie == 8) s.m_fQsNail = std::max(s.m_fQsNail, 0.1f);
+  Send(nailer_tables::kTableUpdate);
   Send(nailer_tables::kSketchUpdate);
 }
 
@@ -344,13 +380,10 @@ int CTabNailer::ReSetCellData() {
   static const int kCols[] = {0, 40, 120, 200, 270, 340, 410, 490, -1};
   static const char* const kTitles[] = {"道号", "水平间距(m)", "竖向间距(m)", "入射角(°)", "钻孔直径(mm)", "长度(m)", "配筋"};
   IniEasyTable(0, 0, kCols, kTitles);
-  AddText(1, 1, "土钉道数");
-  // Counts are brought into 0..50 once typed, not refused.
-  AddInt(1, 2, &w.m_nNailerNum)->SetTiShi("土钉道数取值范围为1-50。\n");
   m_bars.assign(size_t(w.m_nNailerNum), CString());
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
-    const int r = i + 2;
+    const int r = i + 1;
     AddText(r, 1, "%d", i + 1);
     Limited(AddFloat(r, 2, &n.m_fSpaceH), kAboveZero, kNoUpper);
     Limited(AddFloat(r, 3, &n.m_fSpaceV), kAboveZero, kNoUpper);
@@ -375,21 +408,21 @@ int CTabNailer::ReSetCellData() {
                                       "d表示HPB235、D表示HRB335、E表示HRB400、F表示RRB400。\n"
                                       "如2D20表示二根直径为20mm的HPB335钢筋。");
   }
-  SetHangNum(w.m_nNailerNum + 1);
+  SetHangNum(w.m_nNailerNum);
   return 1;
 }
 
 void CTabNailer::AfterDataChange(int hang, int lie) {
   CTDQData& w = *m_pData;
-  if (hang == 1) w.m_nNailerNum = std::clamp(w.m_nNailerNum, 0, 50);
-  if (hang >= 2 && lie == 7) {
-    CNailer& n = w.m_Nailer[hang - 2];
+  if (hang < 1 || hang > w.m_nNailerNum) return;
+  if (lie == 7) {
+    CNailer& n = w.m_Nailer[hang - 1];
     // A bar text that cannot be read keeps the bar the nail had.
     CGangJin_T bar = n.m_GangJin;
-    if (bar.ResolveString(m_bars[size_t(hang - 2)]) > 0) n.m_GangJin = bar;
+    if (bar.ResolveString(m_bars[size_t(hang - 1)]) > 0) n.m_GangJin = bar;
   }
-  if (hang == 1 || lie == 3) w.Calculate_NailerZuoBiao();
-  Send(nailer_tables::kTableUpdate, hang == 1 ? 1 : 0);
+  if (lie == 3) w.Calculate_NailerZuoBiao();
+  Send(nailer_tables::kTableUpdate);
   Send(nailer_tables::kSketchUpdate);
 }
 
@@ -439,11 +472,9 @@ int CTabMaoGan::ReSetCellData() {
   static const char* const kTitles[] = {"序号", "类型", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "总长\n(m)", "锚固\n长(m)",
                                         "锚固体直\n径(mm)", "抗拉力\n(kN)"};
   IniEasyTable(0, 0, cols, kTitles);
-  AddText(1, 1, "锚杆道数");
-  AddInt(1, 2, &w.m_nMaoGanNum)->SetTiShi("锚杆道数，取值范围为1-50。\n");
   for (int i = 0; i < w.m_nMaoGanNum; ++i) {
     CMaoGan& a = w.m_MaoGan[i];
-    const int r = i + 2;
+    const int r = i + 1;
     AddText(r, 1, "%d", i + 1);
     AddText(r, 2, "锚杆");
     CETCell* cells[] = {
@@ -469,16 +500,8 @@ int CTabMaoGan::ReSetCellData() {
     }
     cells[1]->AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, nailer_tables::kAnchorSpacingChanged);
   }
-  SetHangNum(w.m_nMaoGanNum + 1);
+  SetHangNum(w.m_nMaoGanNum);
   return 1;
-}
-
-void CTabMaoGan::AfterDataChange(int hang, int) {
-  // The anchors' own cells send their messages as they change; the count has the rows follow.
-  if (hang != 1) return;
-  m_pData->m_nMaoGanNum = std::clamp(m_pData->m_nMaoGanNum, 0, 50);
-  Send(nailer_tables::kTableUpdate, 1);
-  Send(nailer_tables::kSketchUpdate);
 }
 
 // ---- grouted pipes -----------------------------------------------------------------------------------------
@@ -492,12 +515,9 @@ int CTabHuaGuan::ReSetCellData() {
   static const int kCols[] = {0, 40, 120, 200, 270, 350, 430, 500, 580, -1};
   static const char* const kTitles[] = {"序号", "横向间距(m)", "纵向间距(m)", "入射角(°)", "钻孔直径(mm)", "有效长度(m)", "发挥系数", "抗拉力(kN)"};
   IniEasyTable(0, 0, kCols, kTitles);
-  AddText(1, 1, m_bInside ? "基坑内侧花管排数" : "基坑外侧花管排数");
-  AddInt(1, 2, &count)
-      ->SetTiShi(m_bInside ? "基坑内侧花管排数为1-50。\n在开挖到底后最后一种工况才考虑其作用。\n" : "基坑外侧花管排数为1-50\n");
   for (int i = 0; i < count; ++i) {
     CHuaGuan& g = pipes[i];
-    const int r = i + 2;
+    const int r = i + 1;
     AddText(r, 1, "%d", i + 1);
     Limited(AddFloat(r, 2, &g.m_fSpaceH), kAboveZero, kNoUpper);
     Limited(AddFloat(r, 3, &g.m_fSpaceL), kAboveZero, kNoUpper);
@@ -508,20 +528,14 @@ int CTabHuaGuan::ReSetCellData() {
     Limited(AddFloat(r, 7, &g.m_fXiShu, "%.2f"), 0, kNoUpper);
     Limited(AddFloat(r, 8, &g.m_fTy, m_bInside ? "%.2f" : "%.1f"), kAboveZero, kNoUpper)->SetTiShi("花管的抗拉强度。花管所提供的抗拉力不超过此值！");
   }
-  SetHangNum(count + 1);
+  SetHangNum(count);
   return 1;
 }
 
-void CTabHuaGuan::AfterDataChange(int hang, int) {
-  // The pipe dialog rebuilds its grids; the wall dialog behind it redraws the sketch.
-  if (hang == 1) {
-    int& count = m_bInside ? m_pData->m_nHuaGuanInNum : m_pData->m_nHuaGuanTopNum;
-    count = std::clamp(count, 0, 50);
-  }
-  if (hang == 1)
-    Send(nailer_tables::kTableUpdate, 1);
-  else if (!m_bInside)
-    Send(nailer_tables::kTableUpdate);
+void CTabHuaGuan::AfterDataChange(int, int) {
+  // The pipe dialog rebuilds its grids after a pipe at the top; the wall dialog
+  // behind it redraws the sketch.
+  if (!m_bInside) Send(nailer_tables::kTableUpdate);
   Send(nailer_tables::kSketchUpdate, 0, 0, true);
 }
 

@@ -227,7 +227,7 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
     d.SetDlgItemText(CTDQDlg::IDC_NAME, "基坑东侧");
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kSteps, 2, "2,2");
-    d.m_tabNailer.DealChangeData(1, 2, "5");
+    d.m_tabNailerShu.DealChangeData(1, 2, "5");
     d.ClickButton(CTDQDlg::IDC_CALC);
     stayed = !d.IsEnded();
   };

@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <algorithm>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <set>
 #include <QWidget>
 #include <filesystem>
@@ -126,7 +128,12 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
     EXPECT_FALSE(d.m_tabTuCeng.m_hWnd->isHidden());
     EXPECT_GT(d.m_nSketches, before) << "a tab change redraws the sketch";
     // The bond reference follows the code: CECS has a table, the later methods none.
-    CWnd* bond = d.GetDlgItem(CTDQDlg::IDC_BOND);
+    CWnd* bond = d.GetDlgItem(1211);
+    ASSERT_NE(bond, nullptr) << "the soil page's button 1211";
+    // The bond column's tip sends the engineer to the button below the layers.
+    QWidget* layers = d.m_tabTuCeng.m_hWnd;
+    const int layersBottom = layers->mapTo(d.m_hWnd, QPoint(0, layers->height())).y();
+    EXPECT_GE(bond->m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)).y(), layersBottom);
     EXPECT_FALSE(bond->m_hWnd->isHidden());
     EXPECT_EQ(S(bond->GetWindowText()), "表5.1.5(CECS 96:97)");
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[5]);
@@ -143,6 +150,28 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
 
 // The external-stability page shows, above its grid, the block as a gravity wall with
 // every quantity the grid asks for; the picture belongs to that page alone.
+// Choosing another tab gives its page the focus: a value still being typed on the
+// page left is taken, and the keys go to the page shown.
+TEST_F(ClassicDialog, ChoosingATabTakesTheValueStillBeingTyped) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    suite_test::ShowForInput(d.m_hWnd);
+    d.m_tabJiBen.MoveEdit(CTabJiBenCanShu::kDepth, 2);
+    auto* edit = qobject_cast<QLineEdit*>(d.m_tabJiBen.GetEditWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    edit->setText("12");
+    d.m_tab.UserSelect(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(d.m_tabJiBen.IsEditing());
+    EXPECT_FLOAT_EQ(wall.m_fDigDepth, 12.0f);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(d.m_pages[1]->m_hWnd == focus || d.m_pages[1]->m_hWnd->isAncestorOf(focus));
+  });
+}
+
 TEST_F(ClassicDialog, TheExternalStabilityPageShowsItsPicture) {
   CBase_SGT picture;
   nalc::DrawExternalStabilityPicture(picture);
@@ -269,14 +298,14 @@ TEST_F(ClassicDialog, TypedCellsChangeTheWallAndRedrawTheSketch) {
       EXPECT_NEAR(wall.m_PoXian[0].m_fDx, wall.m_PoXian[0].m_fDy, 1e-4f) << refused;
     }
     // A layer's thickness typed on the soil page reaches the wall.
-    d.m_tabTuCeng.DealChangeData(2, 3, "7.5");
+    d.m_tabTuCeng.DealChangeData(1, 3, "7.5");
     EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[0].m_fHd, 7.5f);
     // A bar typed as text (a check takes the bars as given); a text that is no bar keeps the bar.
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kTarget, 2, nalc::G_strJiSuanMuBiao[1]);
     ASSERT_EQ(wall.m_bSheJi, 0);
-    d.m_tabNailer.DealChangeData(2, 7, "1D25");
+    d.m_tabNailer.DealChangeData(1, 7, "1D25");
     EXPECT_EQ(wall.m_Nailer[0].m_GangJin.GetDiameter(), 25);
-    d.m_tabNailer.DealChangeData(2, 7, "nonsense");
+    d.m_tabNailer.DealChangeData(1, 7, "nonsense");
     EXPECT_EQ(wall.m_Nailer[0].m_GangJin.GetDiameter(), 25);
   });
 }
@@ -314,11 +343,11 @@ TEST_F(ClassicDialog, AnAnchorSpacingBeyondThePitDepthIsRefused) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
-    d.m_tabMaoGan.DealChangeData(1, 2, "1");
+    d.m_tabMaoGanShu.DealChangeData(1, 2, "1");
     ASSERT_EQ(wall.m_nMaoGanNum, 1);
-    d.m_tabMaoGan.DealChangeData(2, 4, "3");
+    d.m_tabMaoGan.DealChangeData(1, 4, "3");
     EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fSpaceV, 3.0f);
-    d.m_tabMaoGan.DealChangeData(2, 4, "7");
+    d.m_tabMaoGan.DealChangeData(1, 4, "7");
     EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fSpaceV, 3.0f) << "deeper than the pit";
   });
 }
@@ -327,36 +356,38 @@ TEST_F(ClassicDialog, AnAnchorSpacingBeyondThePitDepthIsRefused) {
 TEST_F(ClassicDialog, LoweringTheLayerCountHidesLayersWithoutClearingThem) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
-    d.m_tabTuCeng.DealChangeData(1, 2, "3");
-    d.m_tabTuCeng.DealChangeData(4, 3, "7.5");
-    d.m_tabTuCeng.DealChangeData(4, 7, "33");
+    d.m_tabTuCengGeShu.DealChangeData(1, 2, "3");
+    d.m_tabTuCeng.DealChangeData(3, 3, "7.5");
+    d.m_tabTuCeng.DealChangeData(3, 7, "33");
     ASSERT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[2].m_fHd, 7.5f);
-    d.m_tabTuCeng.DealChangeData(1, 2, "2");
-    EXPECT_EQ(d.m_tabTuCeng.GetHangNum(), 3);
-    d.m_tabTuCeng.DealChangeData(1, 2, "3");
+    d.m_tabTuCengGeShu.DealChangeData(1, 2, "2");
+    EXPECT_EQ(d.m_tabTuCeng.GetHangNum(), 2);
+    d.m_tabTuCengGeShu.DealChangeData(1, 2, "3");
     EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[2].m_fHd, 7.5f);
     EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[2].m_fFai, 33.0f);
     // Each column at its own precision: thickness to the centimetre, the strengths to a tenth.
     wall.m_TuCengData.m_TuCeng[2].m_fGama = 18.26f, wall.m_TuCengData.m_TuCeng[2].m_fC = 12.34f;
-    d.m_tabTuCeng.DealChangeData(4, 8, "45.27");
+    d.m_tabTuCeng.DealChangeData(3, 8, "45.27");
     const std::pair<int, const char*> shown[] = {{3, "7.50"}, {4, "18.3"}, {6, "12.3"}, {7, "33.0"}, {8, "45.3"}};
-    for (const auto& [col, text] : shown) EXPECT_EQ(S(d.m_tabTuCeng.Text(4, col)), text) << "column " << col;
+    for (const auto& [col, text] : shown) EXPECT_EQ(S(d.m_tabTuCeng.Text(3, col)), text) << "column " << col;
   });
 }
 
 TEST_F(ClassicDialog, CountEditsChangeTheRowsAndDashedCellsRefuseInput) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
-    // A count beyond its range is brought to the nearest end, and the rows follow it.
+    // A count beyond its range is brought to the nearest end, and the rows of its
+    // list, a grid of their own below it, follow it.
     for (auto [text, layers] : {std::pair{"3", 3}, {"0", 1}, {"60", 50}, {"3", 3}}) {
-      d.m_tabTuCeng.DealChangeData(1, 2, text);
+      d.m_tabTuCengGeShu.DealChangeData(1, 2, text);
       EXPECT_EQ(wall.m_TuCengData.m_nNum, layers) << text;
-      EXPECT_EQ(d.m_tabTuCeng.GetHangNum(), layers + 1) << text;
+      EXPECT_EQ(d.m_tabTuCeng.GetHangNum(), layers) << text;
+      EXPECT_EQ(S(d.m_tabTuCeng.Text(1, 1)), "1") << "the first layer heads the list";
     }
     for (auto [text, nails] : {std::pair{"70", 50}, {"-3", 0}, {"2", 2}}) {
-      d.m_tabNailer.DealChangeData(1, 2, text);
+      d.m_tabNailerShu.DealChangeData(1, 2, text);
       EXPECT_EQ(wall.m_nNailerNum, nails) << text;
-      EXPECT_EQ(d.m_tabNailer.GetHangNum(), nails + 1) << text;
+      EXPECT_EQ(d.m_tabNailer.GetHangNum(), nails) << text;
     }
     // The basic grid's count sizes the surcharge grid.
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kLoadCount, 2, "2");
@@ -411,14 +442,39 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
     SetModalHook([&](CDialog& d) {
       auto& b = dynamic_cast<CBondTableDlg&>(d);
       EXPECT_EQ(b.m_table.GetHangNum(), rows) << table;
-      // The texts as set in the tables: the soil centred in 8 places, the range two numbers of three.
+      // Every column's texts stand centred under their heads: the ink of a range starts
+      // well inside its cell, not at its left edge.
+      if (rows > 0) {
+        const QImage shot = b.m_table.m_hWnd->grab().toImage();
+        for (int col : {1, 3}) {
+          const CRect cell = b.m_table.GetHangLieRect(1, col);
+          int first = cell.right;
+          for (int x = cell.left + 2; x < cell.right - 2 && first == cell.right; ++x)
+            for (int y = cell.top + 2; y < cell.bottom - 2; ++y)
+              if (qGray(shot.pixel(x, y)) < 128) {
+                first = x;
+                break;
+              }
+          EXPECT_GT(first - cell.left, 20) << "table " << table << ", column " << col;
+          EXPECT_LT(first, cell.right) << "table " << table << ", column " << col << " shows no text";
+        }
+      }
+      // The code and the table's name stand centred over the list.
+      for (int line : {CBondTableDlg::IDC_CODE, CBondTableDlg::IDC_TITLE}) {
+        auto* label = qobject_cast<QLabel*>(b.GetDlgItem(line)->m_hWnd);
+        EXPECT_TRUE(label && (label->alignment() & Qt::AlignHCenter)) << line;
+      }
+      // The texts as set in the tables: the soil centred in 8 places, the state in 14,
+      // the range two numbers of three.
       struct Cell {
         int table, row, col;
         const char* text;
       } const cells[] = {{0, 1, 1, "  填土  "},    {0, 1, 2, ""},        {0, 1, 3, " 16 ~  20"},
                          {0, 3, 1, "淤泥质土"},    {0, 4, 1, " 粘性土 "}, {0, 21, 3, "120 ~ 150"},
                          {1, 1, 2, "    "},        {1, 9, 3, "220 ~ 300"}, {2, 1, 1, " 素填土 "},
-                         {2, 6, 2, ""},            {3, 20, 1, "  砾砂  "}, {3, 20, 2, "中密、密实"}};
+                         {2, 6, 2, ""},            {3, 20, 1, "  砾砂  "}, {3, 20, 2, "  中密、密实  "},
+                         {0, 4, 2, "     IL>1     "}, {0, 5, 2, "0.75<IL<=1.00 "}, {1, 2, 2, "     坚硬     "},
+                         {2, 10, 2, "     密实     "}};
       for (const Cell& c : cells) {
         if (c.table == table) {
           EXPECT_EQ(S(b.m_table.GetHangLieString(c.row, c.col)), c.text) << c.row << "," << c.col;
@@ -456,16 +512,16 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
     wall.m_MaoGan[0].m_nHoleDia = c.hole;
     Run(wall, [&](CTDQDlg& d) {
       const int sketches = d.m_nSketches;
-      d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 9), CTabMaoGan::kCalculatorButton);
+      d.SendMessage(WM_TABLE_BUTTON, WPARAM(1 << 16 | 9), CTabMaoGan::kCalculatorButton);
       EXPECT_NEAR(wall.m_MaoGan[0].m_fTy, c.kN, 0.01f) << c.count << "x" << c.diameter;
-      EXPECT_NEAR(std::atof(S(d.m_tabMaoGan.Text(2, 9)).c_str()), c.kN, 0.01f) << "the grid shows it";
+      EXPECT_NEAR(std::atof(S(d.m_tabMaoGan.Text(1, 9)).c_str()), c.kN, 0.01f) << "the grid shows it";
       EXPECT_EQ(d.m_nSketches, sketches) << "the sketch has no tension to show";
     });
   }
   // A cancelled form changes nothing.
   otherDialog = [](CDialog&) { return static_cast<int>(IDCANCEL); };
   Run(wall, [&](CTDQDlg& d) {
-    d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 9), CTabMaoGan::kCalculatorButton);
+    d.SendMessage(WM_TABLE_BUTTON, WPARAM(1 << 16 | 9), CTabMaoGan::kCalculatorButton);
     EXPECT_NEAR(wall.m_MaoGan[0].m_fTy, cases[2].kN, 0.01f);
   });
 }
@@ -549,6 +605,42 @@ TEST_F(ClassicDialog, CalculateRunsTheTargetsDriverAndClosesOnlyWhenItEnded) {
     d.ClickButton(CTDQDlg::IDC_CALC);
   });
   EXPECT_EQ(wizard.asked, std::vector<std::string>{"check"});
+}
+
+// "计算" is the dialog's default button: Enter in the name runs the calculation, while
+// Enter in a grid cell only takes the value typed.
+TEST_F(ClassicDialog, EnterInTheNameCalculatesAndInACellTakesTheValue) {
+  nalc::CTDQData wall;
+  wizard.go = false;
+  Run(wall, [&](CTDQDlg& d) {
+    suite_test::ShowForInput(d.m_hWnd);
+    d.m_tabJiBen.MoveEdit(CTabJiBenCanShu::kDepth, 2);
+    auto* edit = qobject_cast<QLineEdit*>(d.m_tabJiBen.GetEditWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->setText("12");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(wall.m_fDigDepth, 12.0f);
+    EXPECT_TRUE(wizard.asked.empty()) << "Enter in a cell ran the calculation";
+    QWidget* grid = d.m_tabJiBen.m_hWnd;
+    grid->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(wizard.asked.empty()) << "Enter on a grid ran the calculation";
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(d.IsEnded()) << "Esc on a page does nothing";
+    d.m_tabJiBen.EndEdit(FALSE);
+    QWidget* name = d.GetDlgItem(CTDQDlg::IDC_NAME)->m_hWnd;
+    name->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(name, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(wizard.asked, std::vector<std::string>{"design"});
+  });
+  EXPECT_TRUE(stillOpen) << "the cancelled wizard leaves the dialog open";
 }
 
 // A refused calculation says why in a box: the calculation log is out of sight
@@ -659,6 +751,12 @@ TEST_F(ClassicDialog, TheMenuHoldsTheItemsCommands) {
       ASSERT_NE(b, nullptr) << id;
       EXPECT_TRUE(b->m_hWnd->isHidden()) << id;
     }
+    // The spare button is there but never shown nor pressed.
+    CWnd* spare = d.GetDlgItem(1011);
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(S(spare->GetWindowText()), "Button1");
+    EXPECT_TRUE(spare->m_hWnd->isHidden());
+    EXPECT_FALSE(spare->IsWindowEnabled());
     for (UINT id : {CTDQDlg::IDC_FEM, CTDQDlg::IDC_READ_DYD, CTDQDlg::IDC_WRITE_DYD, CTDQDlg::IDC_WRITE_WD1})
       EXPECT_EQ(d.GetDlgItem(int(id)), nullptr) << id;
     for (UINT id : {CTDQDlg::IDC_CALC, CTDQDlg::IDC_RETURN}) EXPECT_FALSE(d.GetDlgItem(int(id))->m_hWnd->isHidden());
@@ -789,15 +887,18 @@ TEST_F(ClassicDialog, PipeDialogEditsThePipesInsideAndOutside) {
   nalc::CTDQData wall;
   otherDialog = [&](CDialog& d) {
     auto& pipes = dynamic_cast<CHuaGuanDlg&>(d);
-    pipes.m_inside.DealChangeData(1, 2, "2");
-    pipes.m_outside.DealChangeData(1, 2, "3");
-    EXPECT_EQ(pipes.m_inside.GetHangNum(), 3);
-    EXPECT_EQ(pipes.m_outside.GetHangNum(), 4);
+    // Each count has a grid of its own above the pipes it sizes.
+    EXPECT_EQ(S(pipes.m_insideCount.Text(1, 1)), "基坑内侧花管排数");
+    EXPECT_EQ(S(pipes.m_outsideCount.Text(1, 1)), "基坑外侧花管排数");
+    pipes.m_insideCount.DealChangeData(1, 2, "2");
+    pipes.m_outsideCount.DealChangeData(1, 2, "3");
+    EXPECT_EQ(pipes.m_inside.GetHangNum(), 2);
+    EXPECT_EQ(pipes.m_outside.GetHangNum(), 3);
     for (auto [text, kept] : {std::pair{"0", 90.0f}, {"180", 90.0f}, {"120", 120.0f}}) {
-      pipes.m_outside.DealChangeData(3, 4, text);
+      pipes.m_outside.DealChangeData(2, 4, text);
       EXPECT_FLOAT_EQ(wall.m_HuaGuanTop[1].m_fAngle, kept) << text;
     }
-    pipes.m_inside.DealChangeData(2, 6, "7.5");
+    pipes.m_inside.DealChangeData(1, 6, "7.5");
     pipes.ClickButton(IDOK);
     return pipes.GetModalResult();
   };
@@ -852,7 +953,7 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
     EXPECT_NE(boxes[0].find("步长"), std::string::npos) << boxes[0];
     wall.m_fLengthStep = 0.5f;
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
-    d.m_tabNailer.DealChangeData(1, 2, "5");
+    d.m_tabNailerShu.DealChangeData(1, 2, "5");
     const std::string file = work.File("&TDQ_0001_WY_JG.DXF");
     // The page shows the model's regions (colour 2) over the wall until there is a result.
     auto regionLines = [](const CWeiYiDlg& fe) { return LinesOfColour(fe.m_pDxf.get(), 2); };
@@ -1290,34 +1391,36 @@ TEST(ClassicGridTips, EachCellTellsWhatItHolds) {
   nalc::CTDQData w;
   w.m_nMaoGanNum = 1, w.m_nHuaGuanInNum = 1, w.m_nHuaGuanTopNum = 1;
   w.m_bSheJi = 0;  // a check: the nails' bars are input and carry their tip
+  CTabTuCengGeShu layerCount;
   CTabTuCeng soil;
-  soil.m_pData = &w;
+  CTabNailerShu nailCount;
   CTabNailer nails;
-  nails.m_pData = &w;
+  CTabMaoGanShu anchorCount;
   CTabMaoGan anchors;
-  anchors.m_pData = &w;
+  CTabHuaGuanNeiShu insideCount;
+  CTabHuaGuanWaiShu outsideCount;
   CTabHuaGuan inside, outside;
-  inside.m_pData = outside.m_pData = &w;
   outside.m_bInside = false;
   CTabAnQuanXiShu factors;
-  factors.m_pData = &w;
   CTabNeiBu stability;
-  stability.m_pData = &w;
+  const std::initializer_list<CNailerTable*> grids = {&layerCount, &soil,         &nailCount,    &nails,
+                                                      &anchorCount, &anchors,     &insideCount,  &outsideCount,
+                                                      &inside,      &outside,     &factors,      &stability};
+  for (CNailerTable* g : grids) g->m_pData = &w;
   const int edition = G_guifan;
   G_guifan = 2010;
   w.m_nMethod = 0;
-  for (CNailerTable* g : std::initializer_list<CNailerTable*>{&soil, &nails, &anchors, &inside, &outside, &factors, &stability})
-    g->ReSetCellData();
-  EXPECT_EQ(tip(soil, 1, 2), "注意：土层数为1-50\n。从地表开始向下编号。");
-  EXPECT_EQ(tip(soil, 2, 8), "可按下面的按钮，参照规范推荐值。");
-  EXPECT_EQ(tip(nails, 1, 2), "土钉道数取值范围为1-50。\n");
-  EXPECT_NE(tip(nails, 2, 7).find("R表示HRBF500"), std::string::npos) << tip(nails, 2, 7);
-  EXPECT_EQ(tip(anchors, 1, 2), "锚杆道数，取值范围为1-50。\n");
-  EXPECT_EQ(tip(anchors, 2, 7), "锚固长 = 锚杆总长 - 自由锻长度");
-  EXPECT_EQ(tip(anchors, 2, 8), "锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
-  EXPECT_EQ(tip(anchors, 2, 9), "此参数用于计算整体稳定\n计算时取该值和滑弧外锚固段与土体\n摩擦阻力二者之中较小值。");
-  EXPECT_EQ(tip(inside, 1, 2), "基坑内侧花管排数为1-50。\n在开挖到底后最后一种工况才考虑其作用。\n");
-  EXPECT_EQ(tip(outside, 1, 2), "基坑外侧花管排数为1-50\n");
+  for (CNailerTable* g : grids) g->ReSetCellData();
+  EXPECT_EQ(tip(layerCount, 1, 2), "注意：土层数为1-50\n。从地表开始向下编号。");
+  EXPECT_EQ(tip(soil, 1, 8), "可按下面的按钮，参照规范推荐值。");
+  EXPECT_EQ(tip(nailCount, 1, 2), "土钉道数取值范围为1-50。\n");
+  EXPECT_NE(tip(nails, 1, 7).find("R表示HRBF500"), std::string::npos) << tip(nails, 1, 7);
+  EXPECT_EQ(tip(anchorCount, 1, 2), "锚杆道数，取值范围为1-50。\n");
+  EXPECT_EQ(tip(anchors, 1, 7), "锚固长 = 锚杆总长 - 自由锻长度");
+  EXPECT_EQ(tip(anchors, 1, 8), "锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
+  EXPECT_EQ(tip(anchors, 1, 9), "此参数用于计算整体稳定\n计算时取该值和滑弧外锚固段与土体\n摩擦阻力二者之中较小值。");
+  EXPECT_EQ(tip(insideCount, 1, 2), "基坑内侧花管排数为1-50。\n在开挖到底后最后一种工况才考虑其作用。\n");
+  EXPECT_EQ(tip(outsideCount, 1, 2), "基坑外侧花管排数为1-50\n");
   EXPECT_EQ(tip(factors, 1, 2), "一级基坑  1.10\n二级基坑  1.00\n三级基坑  0.90");
   EXPECT_EQ(tip(factors, 5, 2), "可用来对设计得到的钢筋面积进行调整。\n调整的方法是将设计结果乘以该系数。\n");
   EXPECT_NE(tip(stability, 1, 2).find("因为稳定计算时间较长"), std::string::npos);
@@ -1325,8 +1428,8 @@ TEST(ClassicGridTips, EachCellTellsWhatItHolds) {
   G_guifan = 2002;
   w.m_nMethod = 5;
   for (CNailerTable* g : std::initializer_list<CNailerTable*>{&soil, &nails, &factors}) g->ReSetCellData();
-  EXPECT_EQ(tip(soil, 2, 8), "");
-  EXPECT_NE(tip(nails, 2, 7).find("d表示HPB235"), std::string::npos) << tip(nails, 2, 7);
+  EXPECT_EQ(tip(soil, 1, 8), "");
+  EXPECT_NE(tip(nails, 1, 7).find("d表示HPB235"), std::string::npos) << tip(nails, 1, 7);
   EXPECT_EQ(tip(factors, 1, 2), "取值1.3~2.0\n");
   EXPECT_EQ(tip(factors, 2, 2), "") << "the internal factor has no tip";
   w.m_nMethod = 2;
@@ -1341,27 +1444,27 @@ TEST(SoilLayerGrid, ElasticValuesAndTheWaterModeByCode) {
   g.m_pData = &w;
   w.m_nMethod = 1;
   g.ReSetCellData();
-  EXPECT_EQ(S(g.Text(2, 10)), "---") << "CECS takes water and soil for the whole wall";
-  g.DealChangeData(2, 11, "0.35");
+  EXPECT_EQ(S(g.Text(1, 10)), "---") << "CECS takes water and soil for the whole wall";
+  g.DealChangeData(1, 11, "0.35");
   EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.35f);
   // The grid keeps ratios up to 0.8; one of a half or more is no elastic soil, and the
   // calculation refuses it naming the layer rather than computing with it.
-  g.DealChangeData(2, 11, "0.6");
+  g.DealChangeData(1, 11, "0.6");
   EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.6f);
   EXPECT_NE(S(FirstImpossibleInput(nalc::ClassicLimits(w))).find("第1层土泊松比"), std::string::npos);
-  g.DealChangeData(2, 11, "0.9");
+  g.DealChangeData(1, 11, "0.9");
   EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.6f) << "beyond 0.8 the grid keeps the ratio";
-  g.DealChangeData(2, 11, "0.35");
+  g.DealChangeData(1, 11, "0.35");
   EXPECT_TRUE(FirstImpossibleInput(nalc::ClassicLimits(w)).IsEmpty());
-  g.DealChangeData(2, 12, "25");
+  g.DealChangeData(1, 12, "25");
   EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fE, 25.0f);
-  g.DealChangeData(2, 9, "140");
+  g.DealChangeData(1, 9, "140");
   EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fQsMaoGan, 140.0f);
   w.m_nMethod = 0;
   g.ReSetCellData();
-  g.DealChangeData(2, 10, "分算");
+  g.DealChangeData(1, 10, "分算");
   EXPECT_EQ(w.m_TuCengData.m_TuCeng[0].m_bHeSuan, 0);
-  g.DealChangeData(2, 10, "合算");
+  g.DealChangeData(1, 10, "合算");
   EXPECT_EQ(w.m_TuCengData.m_TuCeng[0].m_bHeSuan, 1);
 }
 
@@ -1456,22 +1559,25 @@ TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
   using Sent = std::vector<std::tuple<UINT, WPARAM, LPARAM, std::string>>;
   struct Case {
     const char* what;
-    int grid;  // 0 layers, 1 nails, 2 anchors, 3 pipes inside, 4 pipes at the top, 5 search, 6 circle, 7 face, 8 factors, 9 gravity wall
+    // 0 layers, 1 nails, 2 anchors, 3 pipes inside, 4 pipes at the top, 5 search, 6 circle, 7 face, 8 factors,
+    // 9 gravity wall; the counts: 10 layers, 11 nails, 12 anchors, 13 pipes inside, 14 pipes at the top
+    int grid;
     int row, col;
     const char* text;
     Sent expected;
   } const cases[] = {
-      {"layer count", 0, 1, 2, "3", {{T, 1, 0, "page"}, {K, 0, 0, "page"}}},
-      {"layer cohesion", 0, 2, 6, "12", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
-      {"nail count", 1, 1, 2, "2", {{T, 1, 0, "page"}, {K, 0, 0, "page"}}},
-      {"nail spacing", 1, 2, 2, "1.2", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
-      {"anchor count", 2, 1, 2, "2", {{T, 1, 0, "page"}, {K, 0, 0, "page"}}},
-      {"anchor total length", 2, 2, 6, "14", {{K, 0, 0, "page"}, {T, 0, 0, "page"}, {N, 0, 0, "page"}}},
-      {"anchor vertical spacing", 2, 2, 4, "1.5",
+      {"layer count", 10, 1, 2, "3", {{T, 1, 0, "page"}, {K, 0, 0, "page"}}},
+      {"layer cohesion", 0, 1, 6, "12", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+      {"nail count", 11, 1, 2, "2", {{T, 1, 0, "page"}, {K, 0, 0, "page"}}},
+      {"nail spacing", 1, 1, 2, "1.2", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+      {"anchor count", 12, 1, 2, "2", {{T, 1, 0, "page"}, {K, 0, 0, "page"}}},
+      {"anchor total length", 2, 1, 6, "14", {{K, 0, 0, "page"}, {T, 0, 0, "page"}, {N, 0, 0, "page"}}},
+      {"anchor vertical spacing", 2, 1, 4, "1.5",
        {{K, 0, 0, "page"}, {T, 0, 0, "page"}, {N, 0, 0, "page"}, {T, 0, nailer_tables::kAnchorSpacingChanged, "page"}}},
-      {"inside pipe count", 3, 1, 2, "2", {{T, 1, 0, "page"}, {K, 0, 0, "dialog"}}},
-      {"inside pipe length", 3, 2, 6, "6", {{K, 0, 0, "dialog"}}},
-      {"top pipe length", 4, 2, 6, "6", {{T, 0, 0, "page"}, {K, 0, 0, "dialog"}}},
+      {"inside pipe count", 13, 1, 2, "2", {{T, 1, 0, "page"}, {K, 0, 0, "dialog"}}},
+      {"top pipe count", 14, 1, 2, "2", {{T, 1, 0, "page"}, {K, 0, 0, "dialog"}}},
+      {"inside pipe length", 3, 1, 6, "6", {{K, 0, 0, "dialog"}}},
+      {"top pipe length", 4, 1, 6, "6", {{T, 0, 0, "page"}, {K, 0, 0, "dialog"}}},
       {"search depth", 5, CTabQiTaCanShu::kCutDepth, 2, "4", {{T, 0, 0, "page"}}},
       {"slice width", 6, 11, 2, "0.8", {{K, 0, 0, "page"}}},
       {"face bars", 7, CTabMianCeng::kBarsH, 2, "d8@150", {{T, 0, 0, "page"}}},
@@ -1496,7 +1602,13 @@ TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
     CTabMianCeng face;
     CTabAnQuanXiShu factors;
     CTabWaiBuSlipcal gravity;
-    CNailerTable* grids[] = {&layers, &nails, &anchors, &inside, &top, &search, &circle, &face, &factors, &gravity};
+    CTabTuCengGeShu layerCount;
+    CTabNailerShu nailCount;
+    CTabMaoGanShu anchorCount;
+    CTabHuaGuanNeiShu insideCount;
+    CTabHuaGuanWaiShu topCount;
+    CNailerTable* grids[] = {&layers, &nails,      &anchors,   &inside,      &top,         &search,      &circle,  &face,
+                             &factors, &gravity,   &layerCount, &nailCount,  &anchorCount, &insideCount, &topCount};
     CNailerTable& g = *grids[c.grid];
     g.m_pData = &w;
     ASSERT_TRUE(g.Create(CRect(0, 0, 800, 400), &page, 100)) << c.what;
@@ -1518,25 +1630,25 @@ TEST(NailAndAnchorGrids, DesignHidesTheNailResultsAndAnchorsFollowTheirOwnLimits
   nails.m_pData = anchors.m_pData = &w;
   w.m_bSheJi = 1;
   nails.ReSetCellData();
-  EXPECT_EQ(S(nails.Text(1, 1)), "土钉道数");
+  EXPECT_EQ(S(nails.Text(1, 1)), "1") << "the first nail heads the list";
   for (int col : {6, 7}) {
-    EXPECT_EQ(S(nails.Text(2, col)), "---") << "a design finds the length and the bars, col " << col;
-    EXPECT_FALSE(nails.CanEdit(2, col));
+    EXPECT_EQ(S(nails.Text(1, col)), "---") << "a design finds the length and the bars, col " << col;
+    EXPECT_FALSE(nails.CanEdit(1, col));
   }
   w.m_bSheJi = 0;
   nails.ReSetCellData();
-  EXPECT_NE(S(nails.Text(2, 7)), "---");
+  EXPECT_NE(S(nails.Text(1, 7)), "---");
   const float angle = w.m_Nailer[0].m_fAngle;
-  nails.DealChangeData(2, 4, "90");
+  nails.DealChangeData(1, 4, "90");
   EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fAngle, angle) << "90° refused";
-  nails.DealChangeData(2, 4, "89.95");
+  nails.DealChangeData(1, 4, "89.95");
   EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fAngle, 89.95f) << "anything short of 90° is taken";
-  nails.DealChangeData(2, 2, "0.005");
+  nails.DealChangeData(1, 2, "0.005");
   EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fSpaceH, 0.005f);
 
   anchors.ReSetCellData();
-  EXPECT_EQ(S(anchors.Text(1, 1)), "锚杆道数");
-  EXPECT_EQ(S(anchors.Text(2, 2)), "锚杆");
+  EXPECT_EQ(S(anchors.Text(1, 1)), "1") << "the first anchor heads the list";
+  EXPECT_EQ(S(anchors.Text(1, 2)), "锚杆");
   EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 12.0f) << "opening the grid changes no anchor";
   const char* titles[] = {"序号", "类型", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "总长\n(m)", "锚固\n长(m)", "锚固体直\n径(mm)", "抗拉力\n(kN)"};
   for (int col = 1; col <= 9; ++col) EXPECT_EQ(S(anchors.GetTitle(col)), titles[col - 1]) << col;
@@ -1554,11 +1666,11 @@ TEST(NailAndAnchorGrids, DesignHidesTheNailResultsAndAnchorsFollowTheirOwnLimits
       {9, "250000", [&] { return w.m_MaoGan[0].m_fTy; }, 250000},
   };
   for (const Edit& e : edits) {
-    anchors.DealChangeData(2, e.col, e.text);
+    anchors.DealChangeData(1, e.col, e.text);
     EXPECT_FLOAT_EQ(e.field(), e.expected) << "col " << e.col << " typed " << e.text;
   }
   anchors.ReSetCellData();
-  anchors.DealChangeData(2, 7, "20");
+  anchors.DealChangeData(1, 7, "20");
   EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 20.0f) << "the longer anchor takes the longer bond once rebuilt";
 }
 
@@ -1567,13 +1679,18 @@ TEST(SoilLayerGrid, CaptionsAndAFrictionShortOfARightAngle) {
   CTabTuCeng g;
   g.m_pData = &w;
   g.ReSetCellData();
-  EXPECT_EQ(S(g.Text(1, 1)), "土层数");
+  CTabTuCengGeShu count;
+  count.m_pData = &w;
+  count.ReSetCellData();
+  EXPECT_EQ(S(count.Text(1, 1)), "土层数");
+  EXPECT_EQ(count.GetHangNum(), 1) << "the count has a grid of its own";
+  EXPECT_EQ(S(g.Text(1, 1)), "1") << "the first layer heads the list";
   EXPECT_EQ(S(g.GetTitle(2)), "土类型");
   EXPECT_EQ(S(g.GetTitle(7)), "内摩擦角(°)");
   EXPECT_EQ(S(g.GetTitle(8)), "钉土摩阻力(kPa)");
-  g.DealChangeData(2, 7, "89.95");
+  g.DealChangeData(1, 7, "89.95");
   EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fFai, 89.95f);
-  g.DealChangeData(2, 7, "90");
+  g.DealChangeData(1, 7, "90");
   EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fFai, 89.95f);
 }
 
@@ -1583,21 +1700,21 @@ TEST(PipeGrids, AMobilisationAboveOneAndAnyLeanShortOfTheGroundAreTaken) {
   CTabHuaGuan g;
   g.m_pData = &w;
   g.ReSetCellData();
-  g.DealChangeData(2, 7, "1.2");
+  g.DealChangeData(1, 7, "1.2");
   EXPECT_FLOAT_EQ(w.m_HuaGuanIn[0].m_fXiShu, 1.2f);
   const float angle = w.m_HuaGuanIn[0].m_fAngle;
   for (const char* a : {"0", "180"}) {
-    g.DealChangeData(2, 4, a);
+    g.DealChangeData(1, 4, a);
     EXPECT_FLOAT_EQ(w.m_HuaGuanIn[0].m_fAngle, angle) << a;
   }
-  g.DealChangeData(2, 4, "179.95");
+  g.DealChangeData(1, 4, "179.95");
   EXPECT_FLOAT_EQ(w.m_HuaGuanIn[0].m_fAngle, 179.95f);
 }
 
 // Counts and the nail bond are brought into their ranges, not refused; letters are.
 TEST(ClassicGridRanges, CountsAndTheNailBondAreBroughtIntoRange) {
   struct Case {
-    int grid;  // 0 layers, 1 nails, 2 anchors, 3 pipes inside, 4 pipes at the top
+    int grid;  // the counts: 0 layers, 1 nails, 2 anchors, 3 pipes inside, 4 pipes at the top; 5 the layers
     int row, col;
     const char* text;
     std::function<double(const nalc::CTDQData&)> field;
@@ -1613,21 +1730,22 @@ TEST(ClassicGridRanges, CountsAndTheNailBondAreBroughtIntoRange) {
   const double bond0 = fresh.m_TuCengData.m_TuCeng[0].m_fQsNail;
   const Case cases[] = {
       {0, 1, 2, "0", layers, 1},      {0, 1, 2, "-2", layers, 1},     {0, 1, 2, "60", layers, 50},  {0, 1, 2, "7", layers, 7},
-      {0, 1, 2, "x", layers, 2},      {0, 1, 2, "2.5", layers, 2},    {0, 2, 8, "0", bond, 0.1},    {0, 2, 8, "-5", bond, 0.1},
-      {0, 2, 8, "0.05", bond, 0.1},   {0, 2, 8, "45", bond, 45},      {0, 2, 8, "12000", bond, 12000},
-      {0, 2, 8, "abc", bond, bond0},     {1, 1, 2, "-3", nails, 0},      {1, 1, 2, "70", nails, 50},   {1, 1, 2, "12", nails, 12},
+      {0, 1, 2, "x", layers, 2},      {0, 1, 2, "2.5", layers, 2},    {5, 1, 8, "0", bond, 0.1},    {5, 1, 8, "-5", bond, 0.1},
+      {5, 1, 8, "0.05", bond, 0.1},   {5, 1, 8, "45", bond, 45},      {5, 1, 8, "12000", bond, 12000},
+      {5, 1, 8, "abc", bond, bond0},     {1, 1, 2, "-3", nails, 0},      {1, 1, 2, "70", nails, 50},   {1, 1, 2, "12", nails, 12},
       {2, 1, 2, "-1", anchors, 0},    {2, 1, 2, "51", anchors, 50},   {3, 1, 2, "80", inside, 50},  {3, 1, 2, "-4", inside, 0},
       {4, 1, 2, "55", top, 50},       {4, 1, 2, "0", top, 0},
   };
   for (const Case& c : cases) {
     nalc::CTDQData w;
     w.m_TuCengData.m_nNum = 2, w.m_nNailerNum = 1, w.m_nMaoGanNum = 1, w.m_nHuaGuanInNum = 1, w.m_nHuaGuanTopNum = 1;
+    CTabTuCengGeShu layerCount;
+    CTabNailerShu nailCount;
+    CTabMaoGanShu anchorCount;
+    CTabHuaGuanNeiShu insideCount;
+    CTabHuaGuanWaiShu topCount;
     CTabTuCeng layerGrid;
-    CTabNailer nailGrid;
-    CTabMaoGan anchorGrid;
-    CTabHuaGuan insideGrid, topGrid;
-    topGrid.m_bInside = false;
-    CNailerTable* grids[] = {&layerGrid, &nailGrid, &anchorGrid, &insideGrid, &topGrid};
+    CNailerTable* grids[] = {&layerCount, &nailCount, &anchorCount, &insideCount, &topCount, &layerGrid};
     CNailerTable& g = *grids[c.grid];
     g.m_pData = &w;
     g.ReSetCellData();
@@ -1661,16 +1779,16 @@ TEST(ClassicGridRanges, OnlyWhatNoWallCanHaveIsRefused) {
   const auto radius = [](const nalc::CTDQData& w) { return w.m_fRadius; };
   const nalc::CTDQData fresh;
   const Case cases[] = {
-      {0, 2, 3, "1500", thick, 1500},
-      {0, 2, 3, "0", thick, fresh.m_TuCengData.m_TuCeng[0].m_fHd},
-      {0, 2, 4, "0", weight, fresh.m_TuCengData.m_TuCeng[0].m_fGama},
-      {1, 2, 5, "2500", hole, 2500},
-      {1, 2, 5, "0", hole, double(fresh.m_Nailer[0].m_nHoleDia)},
-      {1, 2, 6, "250", length, 250},
-      {1, 2, 6, "0", length, fresh.m_Nailer[0].m_fLength},
-      {1, 2, 2, "150", spacing, 150},
-      {2, 2, 6, "300", pipeLength, 300},
-      {2, 2, 5, "0", pipeHole, double(fresh.m_HuaGuanIn[0].m_nHoleDia)},
+      {0, 1, 3, "1500", thick, 1500},
+      {0, 1, 3, "0", thick, fresh.m_TuCengData.m_TuCeng[0].m_fHd},
+      {0, 1, 4, "0", weight, fresh.m_TuCengData.m_TuCeng[0].m_fGama},
+      {1, 1, 5, "2500", hole, 2500},
+      {1, 1, 5, "0", hole, double(fresh.m_Nailer[0].m_nHoleDia)},
+      {1, 1, 6, "250", length, 250},
+      {1, 1, 6, "0", length, fresh.m_Nailer[0].m_fLength},
+      {1, 1, 2, "150", spacing, 150},
+      {2, 1, 6, "300", pipeLength, 300},
+      {2, 1, 5, "0", pipeHole, double(fresh.m_HuaGuanIn[0].m_nHoleDia)},
       {3, 1, 1, "20000", width, 20000},
       {3, 1, 1, "0", width, fresh.m_fJiaGuWidth},
       {3, 1, 3, "0", blockWeight, fresh.m_JiaGuTu.m_fGama},

@@ -760,7 +760,7 @@ TEST(CompositeGrids, AnAnchorsBondStaysWithinItsLength) {
   CTabMaoGan classic;
   classic.m_pData = &w;
   classic.ReSetCellData();
-  classic.DealChangeData(2, 7, "5.5");
+  classic.DealChangeData(1, 7, "5.5");
   EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 5.5f);
 }
 
