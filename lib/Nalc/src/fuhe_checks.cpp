@@ -15,12 +15,10 @@ float Hw(const CTDQData& w) { return w.GetNailerQiangDepth(); }
 
 // ---- steel of the nails ----
 
-int JiSuanNailerPeiJin_GangJin(CFuHeTDQData& w, int i, float N, float f, FuHeAreaRes& out) {
+int JiSuanNailerPeiJin_GangJin(CFuHeTDQData& w, int i, float N, float f, CFuHeAreaRes& out) {
   CNailer& n = w.m_Nailer[i];
-  out.minimum = 0;
   if (N < 0.01f) {
     n.m_GangJin.Set(1, w.m_nNailerGrade, 10);
-    out.minimum = 1;
     out.Aprov = n.m_GangJin.GetAs();
     out.bar = n.m_GangJin.GetString();
     return 1;
@@ -31,7 +29,7 @@ int JiSuanNailerPeiJin_GangJin(CFuHeTDQData& w, int i, float N, float f, FuHeAre
   return 1;
 }
 
-void JiSuanNailerPeiJin_GangGuan(CFuHeTDQData& w, int i, float N, float f, FuHeAreaRes& out) {
+void JiSuanNailerPeiJin_GangGuan(CFuHeTDQData& w, int i, float N, float f, CFuHeAreaRes& out) {
   CGangGuan& g = w.m_GangGuan[i];
   const float A = f > 0 ? 1000.0f * N / f : 0;
   out.Areq = A;
@@ -46,7 +44,6 @@ void JiSuanNailerPeiJin_GangGuan(CFuHeTDQData& w, int i, float N, float f, FuHeA
       g.m_fT = treq - k < 0.5f ? k + 0.5f : k + 1.0f;
     }
   }
-  out.t = g.m_fT;
   out.Aprov = g.CalArea();
 }
 
@@ -73,21 +70,22 @@ int FuHeNailDemand(const CFuHeTDQData& w, int i, float& N1, float& A1, float& N2
   return 1;
 }
 
-std::vector<FuHeAreaRes> JiSuanNailerPeiJin(CFuHeTDQData& w) {
-  std::vector<FuHeAreaRes> res;
+std::vector<CFuHeAreaRes> JiSuanNailerPeiJin(CFuHeTDQData& w) {
+  std::vector<CFuHeAreaRes> res;
   for (int i = 0; i < w.m_nNailerNum; ++i) {
-    FuHeAreaRes a;
+    CFuHeAreaRes a;
     float N1, A1, N2, A2, fd, fk;
     FuHeNailDemand(w, i, N1, A1, N2, A2, fd, fk);
-    a.Racc = GetNailerKBL_YanShou(w, i, w.m_bSheJi != 0);
+    a.Tyj = GetNailerKBL_YanShou(w, i, w.m_bSheJi != 0);
     const bool first = A1 > A2;
     a.Nj = first ? N1 : N2;
-    a.f = first ? fd : fk;
-    a.pipe = w.m_GangGuan[i].IsPipe() ? 1 : 0;
-    if (a.pipe) JiSuanNailerPeiJin_GangGuan(w, i, a.Nj, a.f, a);
-    else JiSuanNailerPeiJin_GangJin(w, i, a.Nj, a.f, a);
+    a.fy = first ? fd : fk;
+    a.kind = w.m_GangGuan[i].IsPipe() ? 1 : 0;
+    if (a.kind) JiSuanNailerPeiJin_GangGuan(w, i, a.Nj, a.fy, a);
+    else JiSuanNailerPeiJin_GangJin(w, i, a.Nj, a.fy, a);
     w.m_Nailer[i].m_fAs = a.Aprov;
     w.m_Nailer[i].m_fRes5 = a.Areq;
+    a.area = a.Areq;
     res.push_back(a);
   }
   return res;
@@ -248,10 +246,10 @@ int CFuHeTDQData::YanSuan_ChengYaShui(float hc, float Pw, float /*Kw2*/, float& 
 int CFuHeTDQ_JiSuan::YanSuanTuYong() {
   if (!m_pResult || !m_pData) return 1;
   const CFuHeTDQData& w = *m_pData;
-  CFuHeTYRes& t = m_pResult->m_TY;
+  CFuHeKTYRes& t = m_pResult->m_KTY;
   float W = 0, K = 0;
   w.YanSuan_ChengYaShui(w.m_fHc, w.m_fPw, w.m_fKw2, W, K);
-  t.hc = w.m_fHc, t.Pw = w.m_fPw, t.Kw2 = w.m_fKw2, t.K = K, t.W = W;
+  t.hc = w.m_fHc, t.Pw = w.m_fPw, t.Kw2 = w.m_fKw2, t.Ky = K, t.W = W;
   return 1;
 }
 

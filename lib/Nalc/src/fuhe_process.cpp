@@ -173,18 +173,19 @@ int CFuHeTDQ_JiSuan::SheJi() {
   if (w.m_bAreaCal) {
     step("计算土钉杆体面积...");
     for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes8 = stabMax[i];
-    m_pResult->m_Area = JiSuanNailerPeiJin(w);
+    const std::vector<CFuHeAreaRes> steel = JiSuanNailerPeiJin(w);
+    std::copy_n(steel.begin(), std::min<size_t>(steel.size(), CFuHeTDQResult::kMaxNails), m_pResult->m_Area);
     // The record gives the tension and the design strength the steel answers to: the pipe's
     // own steel, or the wall's bar grade whatever bar the nail held before; a detailed design
     // also weighs the stability's pull on the nail.
     Rein_Prop bar;
     get_rein_property(w.m_nNailerGrade, &bar);
-    for (int i = 0; i < static_cast<int>(m_pResult->m_Area.size()); ++i) {
-      FuHeAreaRes& a = m_pResult->m_Area[i];
+    for (int i = 0; i < m_pResult->m_nNailer && i < CFuHeTDQResult::kMaxNails; ++i) {
+      CFuHeAreaRes& a = m_pResult->m_Area[i];
       const CGangGuan& g = w.m_GangGuan[i];
       const CNailer& n = w.m_Nailer[i];
       a.Nj = detail ? std::max(n.m_fRes3, n.m_fRes8) : n.m_fRes3;
-      a.f = a.pipe ? GetGangCaiQiangDu(g.m_fT, g.m_nGrade, 0, 1) : bar.fy;
+      a.fy = a.kind ? GetGangCaiQiangDu(g.m_fT, g.m_nGrade, 0, 1) : bar.fy;
     }
     if (w.m_bDetailSheJi && m_pWizard) m_pWizard->SelectBars(w, m_pResult);
     stepDone("计算土钉杆体面积...");
@@ -236,30 +237,28 @@ int CFuHeTDQ_JiSuan::YanSuan() {
     report("整体稳定验算...", 100);
   }
   if (w.m_bAreaCal) {
-    m_pResult->m_Area.clear();
-    for (int i = 0; i < w.m_nNailerNum; ++i) {
-      FuHeAreaRes a;
+    for (int i = 0; i < w.m_nNailerNum && i < CFuHeTDQResult::kMaxNails; ++i) {
+      CFuHeAreaRes& a = m_pResult->m_Area[i];
       const CGangGuan& g = w.m_GangGuan[i];
       const CNailer& n = w.m_Nailer[i];
-      a.Racc = GetNailerKBL_YanShou(w, i, false);
+      a.Tyj = GetNailerKBL_YanShou(w, i, false);
       a.Nj = w.m_fGama0 * w.m_fLoadFactor * n.m_fRes1;
-      a.pipe = g.IsPipe() ? 1 : 0;
-      if (a.pipe) {
-        a.f = GetGangCaiQiangDu(g.m_fT, g.m_nGrade, 0, 1);
+      a.kind = g.IsPipe() ? 1 : 0;
+      if (a.kind) {
+        a.fy = GetGangCaiQiangDu(g.m_fT, g.m_nGrade, 0, 1);
         const float r = g.m_fD / 2;
-        a.Areq = std::ceil(kPi * r * r - kPi * (r - g.m_fT) * (r - g.m_fT));  // whole mm²
-        a.t = g.m_fT;
+        a.area = std::ceil(kPi * r * r - kPi * (r - g.m_fT) * (r - g.m_fT));  // whole mm²
       } else {
         // The design strength of the bar's own grade, read from the code's table: a force
         // divided back by its area is off in the last digit for some bars.
         Rein_Prop bar;
         get_rein_property(n.m_GangJin.GetDegree(), &bar);
-        a.f = bar.fy;
-        a.Areq = n.m_GangJin.GetAs();
+        a.fy = bar.fy;
+        a.area = n.m_GangJin.GetAs();
         a.bar = n.m_GangJin.GetString();
       }
-      a.Aprov = a.Areq;
-      m_pResult->m_Area.push_back(a);
+      // A check keeps the section it was given: it needs what it has.
+      a.Areq = a.Aprov = a.area;
     }
   }
   YanSuan_FHTDQ_Item();
@@ -571,20 +570,20 @@ int CFuHeTDQResult::Out_Rtf_Area(CRTF* r, int design, const CString& prefix) con
   r->InsertText("\n");
   if (!design || !m_pData) return 1;
   const CFuHeTDQData& w = *m_pData;
-  const int n = std::min(w.m_nNailerNum, static_cast<int>(m_Area.size()));
+  const int n = std::min(m_nNailer, kMaxNails);
   std::vector<int> bars, pipes;
-  for (int i = 0; i < n; ++i) (m_Area[i].pipe ? pipes : bars).push_back(i);
+  for (int i = 0; i < n; ++i) (m_Area[i].kind ? pipes : bars).push_back(i);
   auto demand = [&](int i) {
     float N1 = 0, A1 = 0, N2 = 0, A2 = 0, fd = 0, fk = 0;
     FuHeNailDemand(w, i, N1, A1, N2, A2, fd, fk);
-    r->InsertText("%s%4d   %s %8.3f %7.0f %10.3f %7.0f", s, i + 1, m_Area[i].pipe ? "钢管" : "钢筋", N1, A1, N2, A2);
+    r->InsertText("%s%4d   %s %8.3f %7.0f %10.3f %7.0f", s, i + 1, m_Area[i].kind ? "钢管" : "钢筋", N1, A1, N2, A2);
   };
   if (!bars.empty()) {
     r->InsertText("%s土钉号 材料  轴向拉力    As1    抗拔承载    As2    计算钢筋   配筋   实配钢筋\n", s);
     r->InsertText("%s              设计值            力标准值             面积              面积\n", s);
     r->InsertText("%s               (kN)     (mm2)    (kN)      (mm2)     (mm2)             (mm2)   \n", s);
     for (int i : bars) {
-      const FuHeAreaRes& a = m_Area[i];
+      const CFuHeAreaRes& a = m_Area[i];
       demand(i);
       r->InsertText(a.Areq > a.Aprov ? " %8.0f %9s \x01" "06%8.0f\n" : " %8.0f %9s %8.0f\n", a.Areq, a.bar.GetString(), a.Aprov);
     }
@@ -596,9 +595,9 @@ int CFuHeTDQResult::Out_Rtf_Area(CRTF* r, int design, const CString& prefix) con
     r->InsertText("%s              设计值            力标准值           牌号    面积            面积\n", s);
     r->InsertText("%s               (kN)     (mm2)     (kN)     (mm2)           (mm2)    (mm)   (mm2)\n", s);
     for (int i : pipes) {
-      const FuHeAreaRes& a = m_Area[i];
+      const CFuHeAreaRes& a = m_Area[i];
       const CGangGuan& g = w.m_GangGuan[i];
-      const float t = a.t > 0 ? a.t : g.m_fT;
+      const float t = g.m_fT;  // as the design left the pipe
       const float A = 3.1415927f * t * (g.m_fD - t);
       demand(i);
       r->InsertText(A >= a.Areq ? " %7s %7.0f %7.1f %7.0f \n" : " %7s %7.0f %7.1f \x01" "06%7.0f\n", grades[std::clamp(g.m_nGrade, 0, 3)], a.Areq, t, A);
@@ -611,7 +610,7 @@ int CFuHeTDQResult::Out_Rtf_RYS(CRTF* r, int /*design: both modes print the same
   if (!r || !m_pData) return 0;
   const char* s = prefix.GetString();
   r->InsertText("%s土钉的工作系数ψ = %.3f\n%s土钉号 验收抗拔力\n%s         T`yj~(kN)\n", s, m_pData->m_fPsi, s, s);
-  for (int i = 0; i < m_nNailer && i < static_cast<int>(m_Area.size()); ++i) r->InsertText("%s%4d %9.3f\n", s, i + 1, m_Area[i].Racc);
+  for (int i = 0; i < m_nNailer && i < kMaxNails; ++i) r->InsertText("%s%4d %9.3f\n", s, i + 1, m_Area[i].Tyj);
   return 1;
 }
 
@@ -630,7 +629,7 @@ int CFuHeTDQResult::Out_Rtf_KSL(CRTF* r, const CString& prefix) const {
 int CFuHeTDQResult::Out_Rtf_KTY(CRTF* r, const CString& prefix) const {
   if (!r) return 0;
   const char* s = prefix.GetString();
-  const CFuHeTYRes& t = m_TY;
+  const CFuHeKTYRes& t = m_KTY;
   r->InsertText("%s根据《土钉规范》5.3.10条，验算抗突涌稳定性：\n%s", s, s);
   r->InsertFormula("(greek(g)`(m*2)~*h`c/P`w>=K`(w*2)");
   r->InsertText("%s式中:γ`m2~——不透水土层平均饱和重度；\n", s);
@@ -638,8 +637,8 @@ int CFuHeTDQResult::Out_Rtf_KTY(CRTF* r, const CString& prefix) const {
   r->InsertText("%s      P`w~ ——承压水水头压力；\n", s);
   r->InsertText("%s      K`w2~——抗突涌稳定性安全系数，宜取1.1。\n", s);
   const float gm2 = t.hc > 0.00001f ? t.W / t.hc : 0;  // a zero thickness leaves no soil to weigh
-  const bool ok = std::fabs(t.K - t.Kw2) < 0.00001f || t.K > t.Kw2;
-  r->InsertText(ok ? "%sK`y~ = %.2f×%.2f / %.2f = %.2f ≥ %.2f\n" : "%sK`y~ = %.2f×%.2f / %.2f = %.2f < %.2f\n", s, gm2, t.hc, t.Pw, t.K, t.Kw2);
+  const bool ok = std::fabs(t.Ky - t.Kw2) < 0.00001f || t.Ky > t.Kw2;
+  r->InsertText(ok ? "%sK`y~ = %.2f×%.2f / %.2f = %.2f ≥ %.2f\n" : "%sK`y~ = %.2f×%.2f / %.2f = %.2f < %.2f\n", s, gm2, t.hc, t.Pw, t.Ky, t.Kw2);
   r->InsertText(ok ? "    %s\x01" "02抗突涌稳定性计算满足！\n" : "    %s\x01" "06抗突涌稳定性计算不满足！\n", s);
   return 1;
 }

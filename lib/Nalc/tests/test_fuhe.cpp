@@ -791,14 +791,15 @@ TEST(CompositeStabilityReport, TheDesignAndCheckTablesGiveBothFactorsOfEachCondi
 TEST(CompositeSteel, BarsAndPipeWalls) {
   CFuHeTDQData w = Wall();
   w.m_bSheJi = 1;
-  FuHeAreaRes a;
+  CFuHeAreaRes a;
   ASSERT_EQ(JiSuanNailerPeiJin_GangJin(w, 0, 100, 360, a), 1);
   EXPECT_NEAR(a.Areq, 277.8, 0.05);
   EXPECT_EQ(w.m_Nailer[0].m_GangJin.GetNumber(), 1);
   EXPECT_EQ(w.m_Nailer[0].m_GangJin.GetDiameter(), 20);
   ASSERT_EQ(JiSuanNailerPeiJin_GangJin(w, 0, 0, 360, a), 1);
-  EXPECT_EQ(a.minimum, 1);
-  EXPECT_EQ(w.m_Nailer[0].m_GangJin.GetDiameter(), 10);
+  EXPECT_EQ(w.m_Nailer[0].m_GangJin.GetDiameter(), 10) << "a nail without tension takes the least bar";
+  EXPECT_EQ(std::string(a.bar.GetString()), std::string(w.m_Nailer[0].m_GangJin.GetString()));
+  EXPECT_NEAR(a.Aprov, 78.54, 0.01);
   // A pipe wall rounds up to the next half millimetre above the need.
   struct Case {
     float treq, t;
@@ -854,9 +855,9 @@ TEST(CompositeBaseChecks, HeaveSeepageUplift) {
   EXPECT_FLOAT_EQ(K, 1000000);
   w.m_fHc = 3, w.m_fPw = 40, w.m_fKw2 = 1.2f;
   EXPECT_EQ(run.YanSuanTuYong(), 1);
-  EXPECT_NEAR(res.m_TY.K, 18 * 3 / 40.0, 1e-4);
-  EXPECT_NEAR(res.m_TY.W, 54, 1e-4);
-  EXPECT_FLOAT_EQ(res.m_TY.Kw2, 1.2f);
+  EXPECT_NEAR(res.m_KTY.Ky, 18 * 3 / 40.0, 1e-4);
+  EXPECT_NEAR(res.m_KTY.W, 54, 1e-4);
+  EXPECT_FLOAT_EQ(res.m_KTY.Kw2, 1.2f);
 }
 
 // The surcharges behind the crest and the slope steps above the face load the heave plane
@@ -936,12 +937,12 @@ TEST(CompositeBaseChecks, ChecksRunOnlyWhenSelectedAndNeedAResultSet) {
   EXPECT_EQ(bare.YanSuanWeiYi(), 1);
 
   CFuHeTDQResult res;
-  res.m_KLQ.K = -1, res.m_TY.K = -1;
+  res.m_KLQ.K = -1, res.m_KTY.Ky = -1;
   w.m_bCheck[0] = 0, w.m_bCheck[1] = 1, w.m_bCheck[2] = 0;
   CFuHeTDQ_JiSuan run(&w, nullptr, &res);
   EXPECT_EQ(run.YanSuan_FHTDQ_Item(), 1);
   EXPECT_EQ(res.m_KLQ.K, -1) << "an unselected check keeps its record";
-  EXPECT_EQ(res.m_TY.K, -1);
+  EXPECT_EQ(res.m_KTY.Ky, -1);
   EXPECT_EQ(res.m_KSL.needed, 0) << "equal water levels need no seepage check";
   EXPECT_NEAR(res.m_KSL.ic, (10.0 - 1) / 1.8, 1e-4) << "its values are worked out all the same";
   EXPECT_FLOAT_EQ(res.m_KSL.K, 100000) << "no head difference";
@@ -1015,8 +1016,8 @@ TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
   EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_ZT.DXF"));
   EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_KL.DXF"));
   EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_ZT0.DXF"));
-  ASSERT_EQ(res.m_Area.size(), 5u);
-  for (const FuHeAreaRes& a : res.m_Area) EXPECT_GT(a.Aprov, a.Areq);
+  ASSERT_EQ(res.m_nNailer, 5);
+  for (int i = 0; i < res.m_nNailer; ++i) EXPECT_GT(res.m_Area[i].Aprov, res.m_Area[i].Areq) << "nail " << i + 1;
   EXPECT_EQ(run.WriteBook(), 1);
   EXPECT_NE(book.text.find("满足要求！"), std::string::npos);
   EXPECT_EQ(book.text.find("不满足要求！"), std::string::npos);
@@ -1162,15 +1163,43 @@ TEST(CompositeProcess, DesignAreaRecordsTakeTheDesignStrength) {
   CFuHeTDQResult res;
   CFuHeTDQ_JiSuan run(&w, nullptr, &res);
   ASSERT_EQ(run.JiSuan(), 1);
-  ASSERT_EQ(res.m_Area.size(), 5u);
+  ASSERT_EQ(res.m_nNailer, 5);
   Rein_Prop p;
   get_rein_property(w.m_nNailerGrade, &p);
   for (int i = 0; i < 5; ++i) {
-    const FuHeAreaRes& a = res.m_Area[i];
-    EXPECT_EQ(a.pipe, i == 1 ? 1 : 0) << i;
-    EXPECT_FLOAT_EQ(a.f, i == 1 ? 310.0f : p.fy) << "nail " << i + 1;
+    const CFuHeAreaRes& a = res.m_Area[i];
+    EXPECT_EQ(a.kind, i == 1 ? 1 : 0) << i;
+    EXPECT_FLOAT_EQ(a.fy, i == 1 ? 310.0f : p.fy) << "nail " << i + 1;
     EXPECT_FLOAT_EQ(a.Nj, w.m_Nailer[i].m_fRes3) << "the nail's pull-out design tension, nail " << i + 1;
     EXPECT_GT(a.Nj, 0) << "nail " << i + 1;
+  }
+}
+
+// A check weighs the section the nail has: a pipe's ring rounded up to a whole mm², a bar's
+// own area; a design records the area it found the nail to need.
+TEST(CompositeProcess, AreaRecordsHoldTheSectionAsCalculated) {
+  CFuHeTDQData w = Wall();
+  w.m_bKangLaSheJi = w.m_bKangLaYanSuan = 1, w.m_bZhengTiSheJi = w.m_bZhengTiYanSuan = 0, w.m_bAreaCal = 1;
+  w.m_GangGuan[1] = CGangGuan{1, 48, 3.5f, 1};
+  w.m_Nailer[0].m_GangJin.Set(2, 2, 20);
+  w.m_bSheJi = 0;
+  CFuHeTDQResult chk;
+  CFuHeTDQ_JiSuan check(&w, nullptr, &chk);
+  ASSERT_EQ(check.JiSuan(), 1);
+  EXPECT_EQ(chk.m_Area[1].kind, 1);
+  EXPECT_FLOAT_EQ(chk.m_Area[1].area, 490.0f) << "π·24² − π·20.5² = 489.3 mm², up to the next mm²";
+  EXPECT_EQ(chk.m_Area[0].kind, 0);
+  EXPECT_NEAR(chk.m_Area[0].area, 628.3f, 0.1f) << "two 20 bars";
+  EXPECT_EQ(std::string(chk.m_Area[0].bar.GetString()), std::string(w.m_Nailer[0].m_GangJin.GetString()));
+  for (int i = chk.m_nNailer; i < CFuHeTDQResult::kMaxNails; ++i)
+    ASSERT_STREQ(chk.m_Area[i].bar.GetString(), "8E32") << "a record beyond the nails stays as made, " << i;
+  w.m_bSheJi = 1;
+  CFuHeTDQResult des;
+  CFuHeTDQ_JiSuan design(&w, nullptr, &des);
+  ASSERT_EQ(design.JiSuan(), 1);
+  for (int i = 0; i < des.m_nNailer; ++i) {
+    EXPECT_GT(des.m_Area[i].area, 0) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(des.m_Area[i].area, w.m_Nailer[i].m_fRes5) << "the nail's required area, nail " << i + 1;
   }
 }
 
@@ -1187,10 +1216,10 @@ TEST(CompositeProcess, DetailedDesignAreaRecordsDifferOnlyByTheTension) {
   CFuHeTDQResult ra, rd;
   ASSERT_EQ(design(0, a, ra), 1);
   ASSERT_EQ(design(1, d, rd), 1);
-  ASSERT_EQ(ra.m_Area.size(), rd.m_Area.size());
+  ASSERT_EQ(ra.m_nNailer, rd.m_nNailer);
   bool stabilityPulls = false;
-  for (size_t i = 0; i < ra.m_Area.size(); ++i) {
-    EXPECT_FLOAT_EQ(ra.m_Area[i].f, rd.m_Area[i].f) << i;
+  for (int i = 0; i < ra.m_nNailer; ++i) {
+    EXPECT_FLOAT_EQ(ra.m_Area[i].fy, rd.m_Area[i].fy) << i;
     EXPECT_FLOAT_EQ(ra.m_Area[i].Areq, rd.m_Area[i].Areq) << i;
     EXPECT_FLOAT_EQ(ra.m_Area[i].Aprov, rd.m_Area[i].Aprov) << i;
     EXPECT_FLOAT_EQ(ra.m_Area[i].Nj, a.m_Nailer[i].m_fRes3) << i;

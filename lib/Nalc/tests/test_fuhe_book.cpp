@@ -113,8 +113,7 @@ TEST(CompositeSteelBook, TheAcceptanceForcesListTheRunsNails) {
   CFuHeTDQResult r;
   r.m_pData = &w;
   r.m_nNailer = 2;
-  r.m_Area.resize(3);
-  r.m_Area[0].Racc = 31.5f, r.m_Area[1].Racc = 42.25f, r.m_Area[2].Racc = 99;
+  r.m_Area[0].Tyj = 31.5f, r.m_Area[1].Tyj = 42.25f, r.m_Area[2].Tyj = 99;
   std::string texts[2];
   for (int design : {0, 1}) {
     RecordingRtf b;
@@ -220,10 +219,11 @@ TEST(CompositeSteelBook, BarAndPipeTablesEachOnlyWithItsNails) {
   EXPECT_FALSE(p.Has("计算钢筋   配筋   实配钢筋"));
   EXPECT_TRUE(p.Has("\n 土钉号 材料  轴向拉力    As1    抗拔承载    As2    钢管  计算钢管   壁厚   实配\n"));
   for (int i = 0; i < 5; ++i) {
-    const FuHeAreaRes& a = pr.m_Area[i];
-    const float A = 3.1415927f * a.t * (48 - a.t);
+    const CFuHeAreaRes& a = pr.m_Area[i];
+    const float t = w.m_GangGuan[i].m_fT;
+    const float A = 3.1415927f * t * (48 - t);
     char row[96];
-    std::snprintf(row, sizeof row, A >= a.Areq ? "    Q345 %7.0f %7.1f %7.0f \n" : "    Q345 %7.0f %7.1f \x01" "06%7.0f\n", a.Areq, a.t, A);
+    std::snprintf(row, sizeof row, A >= a.Areq ? "    Q345 %7.0f %7.1f %7.0f \n" : "    Q345 %7.0f %7.1f \x01" "06%7.0f\n", a.Areq, t, A);
     EXPECT_TRUE(p.Has(row)) << row;
   }
   EXPECT_TRUE(p.Has("    Q345   10000")) << "the pipe short of its area";
@@ -239,7 +239,7 @@ TEST(CompositeSteelBook, ARecordNotYetCalculatedShowsTheStartingBars) {
   CFuHeTDQResult r;
   CFuHeTDQ_JiSuan run(&w, nullptr, &r);
   ASSERT_EQ(run.JiSuan(), 1);
-  r.m_Area[0] = FuHeAreaRes{};
+  r.m_Area[0] = CFuHeAreaRes{};
   RecordingRtf b;
   r.Out_Rtf_Area(&b, 1, " ");
   const size_t row = b.text.find("    1   钢筋");
@@ -554,7 +554,7 @@ TEST(CompositeBaseChecksBook, HeaveSeepageAndUpliftSectionsByTheirCases) {
   EXPECT_TRUE(none.Has(" 不需要计算抗渗流！\n\n"));
 
   CFuHeTDQResult r;
-  r.m_TY.hc = 2, r.m_TY.W = 44, r.m_TY.Pw = 40, r.m_TY.Kw2 = 1.1f, r.m_TY.K = 1.1f;
+  r.m_KTY.hc = 2, r.m_KTY.W = 44, r.m_KTY.Pw = 40, r.m_KTY.Kw2 = 1.1f, r.m_KTY.Ky = 1.1f;
   RecordingRtf up;
   r.Out_Rtf_KTY(&up, " ");
   EXPECT_TRUE(up.Has(" K`y~ = 22.00×2.00 / 40.00 = 1.10 ≥ 1.10\n")) << "equal is enough";
@@ -562,7 +562,7 @@ TEST(CompositeBaseChecksBook, HeaveSeepageAndUpliftSectionsByTheirCases) {
   EXPECT_TRUE(up.Has("K`w2~——抗突涌稳定性安全系数，宜取1.1。\n"));
   // An aquifer right under the pit floor leaves no soil to weigh: the weight reads 0, not
   // the quotient of two zeros.
-  r.m_TY.hc = 0, r.m_TY.W = 0, r.m_TY.K = 0;
+  r.m_KTY.hc = 0, r.m_KTY.W = 0, r.m_KTY.Ky = 0;
   RecordingRtf open;
   r.Out_Rtf_KTY(&open, " ");
   EXPECT_TRUE(open.Has(" K`y~ = 0.00×0.00 / 40.00 = 0.00 < 1.10\n")) << open.text;

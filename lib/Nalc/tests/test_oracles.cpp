@@ -119,7 +119,7 @@ float PipeWall(float A) {
   CFuHeTDQData w = OneStageComposite();
   w.m_bSheJi = 1;
   w.m_GangGuan[0] = CGangGuan{0, 48, 3.0f, 1};
-  FuHeAreaRes r;
+  CFuHeAreaRes r;
   JiSuanNailerPeiJin_GangGuan(w, 0, A * 215 / 1000, 215, r);
   return w.m_GangGuan[0].m_fT;
 }
@@ -132,7 +132,7 @@ double CheckedBarStrength(int count, int diameter, int grade) {
   w.m_Nailer[0].m_GangJin = CGangJin_T(count, diameter, grade);
   CFuHeTDQResult r;
   CFuHeTDQ_JiSuan run(&w, nullptr, &r);
-  return run.JiSuan() ? double(r.m_Area[0].f) : -1.0;
+  return run.JiSuan() ? double(r.m_Area[0].fy) : -1.0;
 }
 
 // A row loaded by 20 kPa alone: φ 0 (Ka 1), a weightless soil and 20 kPa over the

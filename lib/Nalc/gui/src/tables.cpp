@@ -241,7 +241,7 @@ void CTabGangGuanMianJi::AfterDataChange(int hang, int lie) {
   if (m_pData->m_GangGuan[i].IsPipe()) return;
   if (nl.m_GangJin.ResolveString(m_bars[i].GetString()) < 0) return;  // not a bar: the old one stays
   nl.m_fAs = nl.m_GangJin.GetAs();
-  if (m_pResult && i < static_cast<int>(m_pResult->m_Area.size())) {
+  if (m_pResult && i < CFuHeTDQResult::kMaxNails) {
     m_pResult->m_Area[i].bar = nl.m_GangJin.GetString();
     m_pResult->m_Area[i].Aprov = nl.m_fAs;
   }

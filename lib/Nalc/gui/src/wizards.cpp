@@ -144,11 +144,11 @@ LRESULT CGangGuanMianJiDlg::OnTableChanged(WPARAM, LPARAM) {
 
 void CGangGuanMianJiDlg::OnRecalc() {
   if (!m_pData) return;
-  const std::vector<FuHeAreaRes> a = JiSuanNailerPeiJin(*m_pData);
+  const std::vector<CFuHeAreaRes> a = JiSuanNailerPeiJin(*m_pData);
   m_table.UpdateTable();
   if (!m_pResult) return;
-  for (size_t i = 0; i < a.size() && i < m_pResult->m_Area.size(); ++i)
-    if (!a[i].pipe) m_pResult->m_Area[i].bar = a[i].bar, m_pResult->m_Area[i].Aprov = a[i].Aprov;
+  for (size_t i = 0; i < a.size() && i < static_cast<size_t>(CFuHeTDQResult::kMaxNails); ++i)
+    if (!a[i].kind) m_pResult->m_Area[i].bar = a[i].bar, m_pResult->m_Area[i].Aprov = a[i].Aprov;
 }
 
 BEGIN_MESSAGE_MAP(CXuanJinDlg, CDialog)

@@ -1,6 +1,8 @@
 // The nails' steel after the bar-area calculation, filled without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "nalc/gui/tables.h"
@@ -23,7 +25,9 @@ CFuHeTDQData Nails() {
 TEST(BarAreaTable, BarsArePickedAndAnEditedBarIsKept) {
   CFuHeTDQData w = Nails();
   CFuHeTDQResult r;
-  r.m_Area = JiSuanNailerPeiJin(w);
+  const std::vector<CFuHeAreaRes> steel = JiSuanNailerPeiJin(w);
+  std::copy(steel.begin(), steel.end(), r.m_Area);
+  r.m_nNailer = w.m_nNailerNum;
   CTabGangGuanMianJi t;
   t.m_pData = &w, t.m_pResult = &r;
   t.ReSetCellData();

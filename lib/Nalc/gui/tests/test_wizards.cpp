@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -163,7 +164,7 @@ TEST(CompositeWizard, ADetailedDesignShowsTheSteel) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(steps, (std::vector<std::string>{"承载力设计", "整体稳定设计土钉长度初始值选择", "整体稳定设计"}))
       << "the conditions walked before each full step, the stability's from the lengths chosen first";
-  ASSERT_EQ(r.m_Area.size(), 3u);
+  ASSERT_EQ(r.m_nNailer, 3);
   EXPECT_FALSE(r.m_Area[0].bar.IsEmpty());
 }
 
@@ -175,7 +176,9 @@ TEST(CompositeWizard, AnEditedBarInTheAreaDialogShowsItsShortfall) {
   w.m_nNailerGrade = 3;
   for (int i = 0; i < 2; ++i) w.m_Nailer[i].m_fRes1 = 60, w.m_Nailer[i].m_fRes8 = 90;
   CFuHeTDQResult r;
-  r.m_Area = JiSuanNailerPeiJin(w);
+  const std::vector<CFuHeAreaRes> steel = JiSuanNailerPeiJin(w);
+  std::copy(steel.begin(), steel.end(), r.m_Area);
+  r.m_nNailer = w.m_nNailerNum;
   CGangGuanMianJiDlg dlg(&w, &r);
   COLORREF before = 0, after = 0, other = 0;
   SetModalHook([&](CDialog& d) {

@@ -132,21 +132,23 @@ int OutFuHeNeiBuCircle(const CFuHeTDQData& w, int k, const FuHeStability& s, FIL
 int OutFuHeNeiBuSheJiResult(const CFuHeTDQData& w, const std::vector<FuHeStability>& stages, FILE* fp);
 int OutFuHeNeiBuYanSuanResult(const CFuHeTDQData& w, const std::vector<FuHeStability>& stages, FILE* fp);
 
-// Steel of the nails: bars for a bar nail, a wall thickness for a pipe.
-struct FuHeAreaRes {
-  float Nj = 0, Racc = 0, Areq = 0, Aprov = 0, f = 0;
-  int pipe = 0, minimum = 0;
-  float t = 0;
+// Section of one soil nail: its material (0 bar, 1 steel pipe), the area the calculation
+// gives (mm2), the design strength fy (MPa), the acceptance pull-out force Tyj and the
+// design tension Nj (kN), the required area, the bar chosen and the area it provides.
+struct CFuHeAreaRes {
+  int kind = 0;
+  float area = 0, fy = 0, Tyj = 0, Nj = 0, Areq = 0;
   CString bar = "8E32";  // until the calculation chooses the nail's bars
+  float Aprov = 0;
 };
-int JiSuanNailerPeiJin_GangJin(CFuHeTDQData& w, int i, float N, float f, FuHeAreaRes& out);
-void JiSuanNailerPeiJin_GangGuan(CFuHeTDQData& w, int i, float N, float f, FuHeAreaRes& out);
+int JiSuanNailerPeiJin_GangJin(CFuHeTDQData& w, int i, float N, float f, CFuHeAreaRes& out);
+void JiSuanNailerPeiJin_GangGuan(CFuHeTDQData& w, int i, float N, float f, CFuHeAreaRes& out);
 // Demands of nail i from its largest characteristic tension (m_fRes1) and its largest
 // stability force (m_fRes8): the tension N1 and its area A1, the pull-out force N2 and
 // its area A2, and the design and characteristic strengths; 0 for an invalid nail.
 int FuHeNailDemand(const CFuHeTDQData& w, int i, float& N1, float& A1, float& N2, float& A2, float& fd, float& fk);
 // Steel of every nail by the larger demand.
-std::vector<FuHeAreaRes> JiSuanNailerPeiJin(CFuHeTDQData& w);
+std::vector<CFuHeAreaRes> JiSuanNailerPeiJin(CFuHeTDQData& w);
 
 // Base heave (with the slope steps and local surcharges as equivalent loads).
 struct CFuHeKLQRes {
@@ -170,8 +172,11 @@ struct CFuHeKSLRes {
   int Out_Rtf(CRTF* r, const CString& prefix) const;
 };
 void SetKSLCanShu(const CFuHeTDQData* w, CFuHeKSLRes* r);
-struct CFuHeTYRes {
-  float hc = 0, Pw = 0, Kw2 = 0, K = 0, W = 0;
+// Confined-water uplift: the depth to the aquifer top hc (m), its head Pw (kPa), the
+// required and the calculated factor, and the weight of the soil over hc (kPa), from
+// which the book derives the mean saturated unit weight.
+struct CFuHeKTYRes {
+  float hc = 0, Pw = 0, Kw2 = 0, Ky = 0, W = 0;
 };
 
 }  // namespace nalc

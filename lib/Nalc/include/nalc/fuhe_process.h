@@ -27,12 +27,13 @@ class CFuHeTDQResult : public CJsResultBase {
   CFuHeTDQResult(const CFuHeTDQResult&) = default;
   CFuHeTDQResult& operator=(const CFuHeTDQResult&) = default;
   ~CFuHeTDQResult() = default;
+  static constexpr int kMaxNails = 50;
   int m_nGK = 0, m_nGKStab = 0, m_nNailer = 0;
   std::vector<CFuHeGKRes> m_GK;  // [k - 1], as many as the larger count
-  std::vector<FuHeAreaRes> m_Area;
+  CFuHeAreaRes m_Area[kMaxNails];  // [nail - 1], the first m_nNailer in use
   CFuHeKLQRes m_KLQ;
   CFuHeKSLRes m_KSL;
-  CFuHeTYRes m_TY;
+  CFuHeKTYRes m_KTY;
   const CFuHeTDQData* m_pData = nullptr;
   int bModified() override { return 0; }
   // Results are not kept: the file holds only its identifier line. 0 when it cannot be written.
