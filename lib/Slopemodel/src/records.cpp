@@ -1,5 +1,6 @@
 // File lines and echo rows of the slope records.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "drawkit3d/textfile.h"
@@ -8,7 +9,32 @@
 
 namespace slipcal {
 
-char* NextLine(FILE* fp, char* buf) { return fp ? fgets_skip_comment(buf, kLineSize, fp) : nullptr; }
+namespace {
+
+// Every line these readers take holds numbers only. A letter where a number
+// belongs would stop the scan there and leave that line's later fields, and
+// those of every table it counts, at what the item held before: the file is
+// damaged, so it reads as one that ends here and is refused whole. An exponent
+// is a number's own letter.
+bool HoldsLetters(const char* line) {
+  for (const char* c = line; *c; ++c) {
+    const unsigned char u = static_cast<unsigned char>(*c);
+    if (u >= 0x80) return true;
+    if (!std::isalpha(u)) continue;
+    const bool exponent = (*c == 'e' || *c == 'E') && c > line &&
+                          (std::isdigit(static_cast<unsigned char>(c[-1])) || c[-1] == '.') &&
+                          (std::isdigit(static_cast<unsigned char>(c[1])) || c[1] == '+' || c[1] == '-');
+    if (!exponent) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+char* NextLine(FILE* fp, char* buf) {
+  if (!fp || !fgets_skip_comment(buf, kLineSize, fp)) return nullptr;
+  return HoldsLetters(buf) ? nullptr : buf;
+}
 
 }  // namespace slipcal
 

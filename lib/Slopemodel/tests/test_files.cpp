@@ -268,6 +268,9 @@ const BlockCase kBlockCases[] = {
        EXPECT_FLOAT_EQ(d.m_fShuiXianQianY0, 1.5f);
        EXPECT_FLOAT_EQ(d.m_ShuiXianQian[3].m_fDy, 0.5f);
      }},
+    // Hand-edited files may write a number with an exponent; it is still a number.
+    {"ExponentInANumber", [](auto& l) { l[kOptions - 1] = SetField(l[kOptions - 1], 12, "2.5E+0"); },
+     [](const auto& d) { EXPECT_FLOAT_EQ(d.m_fBiaoZhuBiLi, 2.5f); }},
     {"ScaleZero", [](auto& l) { l[kOptions - 1] = SetField(l[kOptions - 1], 12, "0.000000"); },
      [](const auto& d) {
        EXPECT_FLOAT_EQ(d.m_fBiaoZhuBiLi, 1.0f);
@@ -328,6 +331,28 @@ const RefusedCase kRefused[] = {
        std::vector<std::string> l = Lines(t);
        l[kCounts - 1] = SetField(l[kCounts - 1], 0, "2000000000");
        return Join(l);
+     }},
+    // Letters stop a line's scan: the fields after them, and the tables they count,
+    // would keep what the item held before.
+    {"LettersInACount",
+     [](const std::string& t) {
+       std::vector<std::string> l = Lines(t);
+       l[kCounts - 1] = SetField(l[kCounts - 1], 2, "six");
+       return Join(l);
+     }},
+    {"LettersInALayer",
+     [](const std::string& t) {
+       std::string bad = t;
+       const size_t layer = bad.find("\n3.500000,18.000000,");
+       EXPECT_NE(layer, std::string::npos);
+       return bad.replace(layer + 10, 2, "1B");
+     }},
+    {"LettersInAStrip",
+     [](const std::string& t) {
+       std::string bad = t;
+       const size_t strip = bad.find("250.000000");
+       EXPECT_NE(strip, std::string::npos);
+       return bad.replace(strip, 3, "2O5");
      }},
     {"OversizedFile", [](const std::string& t) { return t + std::string(9 << 20, '#') + "\n"; }},
 };

@@ -13,7 +13,8 @@ namespace slipcal {
 // readers held, so that "%f" of a large coordinate never cuts a written line.
 inline constexpr int kLineSize = 1024;
 
-// Next non-comment line into buf (kLineSize + 2); nullptr at the end of the file.
+// Next non-comment line into buf (kLineSize + 2); nullptr at the end of the file
+// and for a line holding letters, which no number line of these files has.
 char* NextLine(FILE* fp, char* buf);
 
 }  // namespace slipcal
