@@ -1105,16 +1105,21 @@ TEST_F(ClassicDialog, TheDisplacementParametersKeepTheirRangesAndMarkTheModel) {
   constexpr int kUntouched = 7;  // a mark no edit writes
   struct Case { int row; const char* text; float* field; float stored; int mark; };
   const Case cases[] = {
-      {R::kDepthRatio, "1", &wall.m_fDepthRatio, 2.0f, kUntouched},  // below 1.001
-      {R::kDepthRatio, "8", &wall.m_fDepthRatio, 2.0f, kUntouched},  // above 5
+      // Beyond a range a value is brought to its nearest end, and the edit counts.
+      {R::kDepthRatio, "1", &wall.m_fDepthRatio, 1.001f, 1},
+      {R::kDepthRatio, "8", &wall.m_fDepthRatio, 5.0f, 1},
       {R::kDepthRatio, "2.2", &wall.m_fDepthRatio, 2.2f, 1},
-      {R::kBottomRatio, "0", &wall.m_fLeftRatio, 1.2f, kUntouched},
+      {R::kDepthRatio, "deep", &wall.m_fDepthRatio, 2.2f, kUntouched},  // letters: refused
+      {R::kBottomRatio, "0", &wall.m_fLeftRatio, 0.001f, 1},
+      {R::kBottomRatio, "9", &wall.m_fLeftRatio, 5.0f, 1},
+      {R::kTopRatio, "-2", &wall.m_fRightRatio, 0.001f, 1},
       {R::kTopRatio, "5", &wall.m_fRightRatio, 5.0f, 1},
-      {R::kMesh, "0.0005", &wall.m_fMeshSize, 2.0f, kUntouched},
+      {R::kMesh, "0.0005", &wall.m_fMeshSize, 0.001f, 1},
       {R::kMesh, "5000", &wall.m_fMeshSize, 5000.0f, 1},
       {R::kScale, "2000000", &wall.m_fDispScale, 2000000.0f, 0},
-      {R::kScale, "0", &wall.m_fDispScale, 2000000.0f, kUntouched},
-      {R::kPileArea, "0.000001", &wall.m_fPileArea, 0.1f, kUntouched},
+      {R::kScale, "0", &wall.m_fDispScale, 0.001f, 0},
+      {R::kPileArea, "0.000001", &wall.m_fPileArea, 0.00001f, 1},
+      {R::kPileInertia, "-1", &wall.m_fPileInertia, 0.00001f, 1},
       {R::kPileInertia, "0.5", &wall.m_fPileInertia, 0.5f, 1},
   };
   CWeiYiDlg dlg(wall);
@@ -1127,6 +1132,7 @@ TEST_F(ClassicDialog, TheDisplacementParametersKeepTheirRangesAndMarkTheModel) {
       EXPECT_FLOAT_EQ(*c.field, c.stored) << "row " << c.row << " typed " << c.text;
       EXPECT_EQ(wall.m_bChanged, c.mark) << "row " << c.row << " typed " << c.text;
     }
+    EXPECT_EQ(boxes.size(), 1u) << "only the letters were told; a value brought into range is shown, not told";
     fe.m_tabCanShu.DealChangeData(R::kPileGrade, 2, "C70");
     EXPECT_EQ(wall.m_nPileGrade, 11) << "the list ends at C70";
     fe.m_tabCanShu.DealChangeData(R::kPileGrade, 2, "C75");
@@ -1184,11 +1190,11 @@ TEST_F(ClassicDialog, TheDisplacementParametersHaveNoUpperBound) {
   };
   const Case cases[] = {
       {CTabWeiYiCanShu::kMesh, "5000", &wall.m_fMeshSize, 5000.0f},
-      {CTabWeiYiCanShu::kMesh, "0.0005", &wall.m_fMeshSize, 5000.0f},  // below 0.001: refused
+      {CTabWeiYiCanShu::kMesh, "0.0005", &wall.m_fMeshSize, 0.001f},  // below 0.001: lifted to it
       {CTabWeiYiCanShu::kScale, "5000000", &wall.m_fDispScale, 5000000.0f},
       {CTabWeiYiCanShu::kPileArea, "20000", &wall.m_fPileArea, 20000.0f},
       {CTabWeiYiCanShu::kPileInertia, "20000", &wall.m_fPileInertia, 20000.0f},
-      {CTabWeiYiCanShu::kPileInertia, "0.000001", &wall.m_fPileInertia, 20000.0f},
+      {CTabWeiYiCanShu::kPileInertia, "0.000001", &wall.m_fPileInertia, 0.00001f},
   };
   SetModalHook([&](CDialog& d) -> int {
     auto& fe = dynamic_cast<CWeiYiDlg&>(d);
