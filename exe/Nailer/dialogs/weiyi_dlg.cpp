@@ -104,7 +104,8 @@ void CTabWeiYiGanJian::AfterDataChange(int hang, int lie) {
   // Only the value typed is replaced; the row's other value stays as it was read.
   if (hang >= 1 && hang <= m_pData->m_nMaoGanNum) {
     const int i = hang - 1;
-    if (lie == 2 && m_pData->m_fMaoGanArea[i] <= 0) m_pData->m_fMaoGanArea[i] = 10;
+    // An anchor area of 0 or less typed here becomes 1 cm² (a file's becomes 10 when read).
+    if (lie == 2 && m_pData->m_fMaoGanArea[i] <= 0) m_pData->m_fMaoGanArea[i] = 1;
     if (lie == 3 && m_pData->m_fMaoGanE[i] <= 0) m_pData->m_fMaoGanE[i] = 200000;
   }
   RowsChanged(*this);

@@ -1143,8 +1143,8 @@ TEST_F(ClassicDialog, TheDisplacementParametersKeepTheirRangesAndMarkTheModel) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
-// An anchor's section value of 0 or less is replaced by its default; every cell tells
-// that a combined section is entered converted.
+// An anchor's section value of 0 or less is replaced (an area by 1 cm², a modulus by
+// 200000 MPa); every cell tells that a combined section is entered converted.
 TEST_F(ClassicDialog, TheAnchorSectionGridReplacesValuesItCannotTake) {
   nalc::CTDQData wall;
   wall.m_fDigDepth = 6;
@@ -1159,9 +1159,9 @@ TEST_F(ClassicDialog, TheAnchorSectionGridReplacesValuesItCannotTake) {
     fe.m_tabGanJian.DealChangeData(2, 2, "12.5");
     EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[1], 12.5f);
     fe.m_tabGanJian.DealChangeData(2, 2, "0");
-    EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[1], 10.0f) << "the default section, as a file's 0 reads back";
+    EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[1], 1.0f) << "the editor's own replacement, not the file reader's 10";
     fe.m_tabGanJian.DealChangeData(1, 2, "-3");
-    EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[0], 10.0f);
+    EXPECT_FLOAT_EQ(wall.m_fMaoGanArea[0], 1.0f);
     fe.m_tabGanJian.DealChangeData(1, 3, "-5");
     EXPECT_FLOAT_EQ(wall.m_fMaoGanE[0], 200000.0f);
     for (int c = 1; c <= 3; ++c)
@@ -1220,7 +1220,7 @@ TEST_F(ClassicDialog, TheSectionGridsReplaceOnlyTheValueTyped) {
   wall.SetFileName("&TDQ_0001");
   struct Case { int row, col; const char* text; float* typed; float typedAfter; float* other; };
   const Case cases[] = {
-      {1, 2, "0", &wall.m_fMaoGanArea[0], 10.0f, &wall.m_fMaoGanE[0]},
+      {1, 2, "0", &wall.m_fMaoGanArea[0], 1.0f, &wall.m_fMaoGanE[0]},
       {1, 3, "-5", &wall.m_fMaoGanE[0], 200000.0f, &wall.m_fMaoGanArea[0]},
       {1, 2, "-1", &wall.m_fHuaGuanInArea[0], 10.0f, &wall.m_fHuaGuanInE[0]},
       {2, 3, "0", &wall.m_fHuaGuanOutE[0], 200000.0f, &wall.m_fHuaGuanOutArea[0]},
