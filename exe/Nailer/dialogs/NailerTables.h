@@ -2,7 +2,8 @@
 // cells to the wall it is given and rebuilds them from the wall, so its rows
 // follow the wall's counts; a value that does not apply in the wall's present
 // state shows "---" and takes no input. A value beyond a cell's limits is
-// refused with the limit shown, never silently replaced.
+// refused with the limit shown, unless the cell itself brings such a value to
+// the nearer end of its range (the pit depth, the counts, the search steps).
 #pragma once
 
 #include "drawkit3d/gui/easytable.h"

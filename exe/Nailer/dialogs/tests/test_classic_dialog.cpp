@@ -255,10 +255,15 @@ TEST_F(ClassicDialog, TypedCellsChangeTheWallAndRedrawTheSketch) {
       for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_FLOAT_EQ(wall.m_fStep[i], c.expected[i]) << c.steps;
       for (size_t i = c.expected.size(); i < 50; ++i) EXPECT_EQ(wall.m_fStep[i], 0.0f) << "a step beyond the list stays";
     }
-    for (const char* refused : {"0.5", "150"}) {
-      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, refused);
-      EXPECT_FLOAT_EQ(wall.m_fDigDepth, 6.0f) << refused;
+    // A depth beyond 1..100 m is brought to the nearer end, and the slope closes on it.
+    for (auto [typed, depth] : {std::pair{"0.5", 1.0f}, {"150", 100.0f}, {"6", 6.0f}}) {
+      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, typed);
+      EXPECT_FLOAT_EQ(wall.m_fDigDepth, depth) << typed;
+      float others = 0;
+      for (int i = 0; i + 1 < wall.m_nPoXianNum; ++i) others += wall.m_PoXian[i].m_fDy;
+      EXPECT_FLOAT_EQ(wall.m_PoXian[wall.m_nPoXianNum - 1].m_fDy, depth - others) << typed;
     }
+    EXPECT_TRUE(boxes.empty()) << "a depth brought into range is shown, not told";
     // The slope angle keeps the segment's height: 90 makes it vertical, 45 as wide as high.
     d.m_tabPoXian.DealChangeData(1, 4, "90");
     EXPECT_NEAR(wall.m_PoXian[0].m_fDx, 0.0f, 1e-5f);
@@ -1639,6 +1644,42 @@ TEST(ClassicGridRanges, CountsAndTheNailBondAreBroughtIntoRange) {
     g.ReSetCellData();
     g.DealChangeData(c.row, c.col, c.text);
     EXPECT_NEAR(c.field(w), c.expected, 1e-6) << "grid " << c.grid << " typed " << c.text;
+  }
+}
+
+// The basic grid's slope-segment and surcharge counts are brought to the nearer end of
+// 1..10 and 0..10; the rows of their grids follow the count kept.
+TEST(ClassicGridRanges, TheBasicCountsAreBroughtIntoRange) {
+  using R = CTabJiBenCanShu;
+  struct Case {
+    int row;
+    const char* text;
+    int slopes, loads;
+  } const cases[] = {
+      {R::kSlopeCount, "0", 1, 2},   {R::kSlopeCount, "-4", 1, 2}, {R::kSlopeCount, "12", 10, 2},
+      {R::kSlopeCount, "4", 4, 2},   {R::kSlopeCount, "two", 3, 2}, {R::kLoadCount, "-1", 3, 0},
+      {R::kLoadCount, "11", 3, 10},  {R::kLoadCount, "0", 3, 0},   {R::kLoadCount, "7", 3, 7},
+  };
+  for (const Case& c : cases) {
+    nalc::CTDQData w;
+    w.m_fDigDepth = 6;
+    w.m_nPoXianNum = 3, w.m_nLoadNum = 2;
+    w.UpdatePoXianData();
+    CTabJiBenCanShu basic;
+    CTabPoXian slope;
+    CTabJiKengChaoZai loads;
+    basic.m_pData = slope.m_pData = loads.m_pData = &w;
+    basic.ReSetCellData();
+    basic.DealChangeData(c.row, 2, c.text);
+    EXPECT_EQ(w.m_nPoXianNum, c.slopes) << "typed " << c.text;
+    EXPECT_EQ(w.m_nLoadNum, c.loads) << "typed " << c.text;
+    slope.ReSetCellData();
+    loads.ReSetCellData();
+    EXPECT_EQ(slope.GetHangNum(), c.slopes) << "typed " << c.text;
+    EXPECT_EQ(loads.GetHangNum(), c.loads) << "typed " << c.text;
+    float others = 0;
+    for (int i = 0; i + 1 < w.m_nPoXianNum; ++i) others += w.m_PoXian[i].m_fDy;
+    EXPECT_NEAR(w.m_PoXian[w.m_nPoXianNum - 1].m_fDy, 6.0f - others, 1e-4) << "the last segment closes the slope, typed " << c.text;
   }
 }
 
