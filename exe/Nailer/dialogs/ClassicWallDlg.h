@@ -31,8 +31,7 @@ class CTDQDlg : public CDialog {
     IDD = 221, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1222, IDC_RETURN = 1023,
     IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32846,
     IDC_FEM = 32863, IDC_READ_DYD = 32864, IDC_WRITE_DYD = 32866, IDC_WRITE_WD1 = 32867, IDC_BOND = 32870,
-    IDC_CALCULATOR = 32871,
-    IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881, IDC_PIPES = 1176, IDC_JIAGU = 1160, IDC_WAIBU_PICTURE = 1175,
+    IDC_CALCULATOR = 32871, IDC_PIPES = 1176, IDC_JIAGU = 1160, IDC_WAIBU_PICTURE = 1175,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   // The file dialogs' flag asking for a Help button: carried, though the Qt dialog shows none.
@@ -65,12 +64,6 @@ class CTDQDlg : public CDialog {
   // "计算位移-有限元法": only a wall that passes its own check opens the dialog.
   void OnFemDisplacement();
   void OnAnchorCalculator();
-  // The nail row commands on the current nail (an insert with none appends).
-  void OnInsertNail() {
-    const int at = m_tabNailer.CurrentNail();
-    m_tabNailer.InsertNail(at >= 0 ? at : m_data.m_nNailerNum);
-  }
-  void OnDeleteNail() { m_tabNailer.DeleteNail(m_tabNailer.CurrentNail()); }
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
@@ -103,7 +96,6 @@ class CTDQDlg : public CDialog {
   CTabNeiBu m_tabNeiBu;
   CTabQiTaCanShu m_tabQiTaCanShu;
   CTabWaiBu m_tabWaiBu;
-  CTabQiTa m_tabQiTa;
   CTabAnQuanXiShu m_tabAnQuan;
   CTabMianCeng m_tabMianCeng;
   std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane

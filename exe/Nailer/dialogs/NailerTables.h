@@ -113,8 +113,6 @@ class CTabNailer : public CNailerTable {
   // pipe move with it. 1 when done.
   int InsertNail(int index);
   int DeleteNail(int index);
-  // The nail of the current row, -1 when the cursor is on no nail.
-  int CurrentNail() const { return GetCurHang() >= 2 ? GetCurHang() - 2 : -1; }
 
  protected:
   std::vector<CString> m_bars;  // each nail's bar as typed ("1D20")
@@ -195,13 +193,6 @@ class CTabMianCeng : public CNailerTable {
 
 // The factors of the wall's code or method; the rows follow the code.
 class CTabAnQuanXiShu : public CNailerTable {
- public:
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-};
-
-// Lengths, lengthening step and the drawing's scale and text size.
-class CTabQiTa : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;

@@ -892,27 +892,3 @@ int CTabAnQuanXiShu::ReSetCellData() {
 }
 
 void CTabAnQuanXiShu::AfterDataChange(int, int) { Send(nailer_tables::kTableUpdate); }
-
-// ---- other ---------------------------------------------------------------------------------------------------
-
-int CTabQiTa::ReSetCellData() {
-  ClearEasyTable();
-  if (!m_pData) return 1;
-  CTDQData& w = *m_pData;
-  IniEasyTable(0, 0, kFormWide, nullptr);
-  int r = 0;
-  AddText(++r, 1, "土钉最大长度(m)");
-  Limited(AddFloat(r, 2, &w.m_fMaxNailerLength), 0.1f, 200);
-  AddText(++r, 1, "土钉加长步长(m)");
-  Limited(AddFloat(r, 2, &w.m_fLengthStep), 0.01f, 10);
-  AddText(++r, 1, "重要性系数");
-  Limited(AddFloat(r, 2, &w.m_fGama0), 0.5f, 2);
-  AddText(++r, 1, "绘图比例");
-  Limited(AddFloat(r, 2, &w.m_fDrawScale), 1, 1e5f);
-  AddText(++r, 1, "文字高度");
-  Limited(AddFloat(r, 2, &w.m_fTextSize), 0.1f, 1000);
-  SetHangNum(r);
-  return 1;
-}
-
-void CTabQiTa::AfterDataChange(int, int) { Notify(false); }

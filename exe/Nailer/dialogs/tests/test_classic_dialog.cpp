@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <algorithm>
 #include <QImage>
 #include <QLabel>
@@ -169,6 +170,29 @@ TEST_F(ClassicDialog, TheExternalStabilityPageShowsItsPicture) {
     const QRect grid = inDialog(d.m_tabWaiBu.m_hWnd), pic = inDialog(frame->m_hWnd);
     EXPECT_FALSE(grid.intersects(pic)) << "the grid stands below the picture";
     EXPECT_FALSE(frame->IsWindowEnabled());
+  });
+}
+
+// The last page holds the factors above the face; the nail page's only button of its own
+// opens the pipes, and the nails are added or taken away through the count.
+TEST_F(ClassicDialog, TheLastPageHoldsTheFactorsAboveTheFace) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    EXPECT_EQ(d.PageTable(5, 0), &d.m_tabAnQuan);
+    EXPECT_EQ(d.PageTable(5, 1), &d.m_tabMianCeng);
+    EXPECT_EQ(d.PageTable(5, 2), nullptr);
+    d.m_tab.UserSelect(5);
+    auto inDialog = [&](QWidget* w) { return QRect(w->mapTo(d.m_hWnd, QPoint(0, 0)), w->size()); };
+    const QRect factors = inDialog(d.m_tabAnQuan.m_hWnd), face = inDialog(d.m_tabMianCeng.m_hWnd);
+    EXPECT_FALSE(d.m_tabAnQuan.m_hWnd->isHidden());
+    EXPECT_FALSE(d.m_tabMianCeng.m_hWnd->isHidden());
+    EXPECT_LT(factors.bottom(), face.top()) << "the factors stand above the face";
+    EXPECT_EQ(factors.left(), face.left());
+    d.m_tab.UserSelect(2);
+    EXPECT_FALSE(d.GetDlgItem(CTDQDlg::IDC_PIPES)->m_hWnd->isHidden());
+    for (CWnd* c : d.GetChildren())
+      if (c->m_hWnd && qobject_cast<QPushButton*>(c->m_hWnd))
+        EXPECT_TRUE(S(c->GetWindowText()).find("土钉") == std::string::npos) << S(c->GetWindowText());
   });
 }
 
