@@ -190,9 +190,10 @@ TEST_F(ClassicDialog, TheLastPageHoldsTheFactorsAboveTheFace) {
     EXPECT_EQ(factors.left(), face.left());
     d.m_tab.UserSelect(2);
     EXPECT_FALSE(d.GetDlgItem(CTDQDlg::IDC_PIPES)->m_hWnd->isHidden());
-    for (CWnd* c : d.GetChildren())
-      if (c->m_hWnd && qobject_cast<QPushButton*>(c->m_hWnd))
-        EXPECT_TRUE(S(c->GetWindowText()).find("土钉") == std::string::npos) << S(c->GetWindowText());
+    for (CWnd* c : d.GetChildren()) {
+      if (!c->m_hWnd || !qobject_cast<QPushButton*>(c->m_hWnd)) continue;
+      EXPECT_TRUE(S(c->GetWindowText()).find("土钉") == std::string::npos) << S(c->GetWindowText());
+    }
   });
 }
 
