@@ -32,7 +32,7 @@ class CTDQDlg : public CDialog {
     IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32846,
     IDC_FEM = 32863, IDC_READ_DYD = 32864, IDC_WRITE_DYD = 32866, IDC_WRITE_WD1 = 32867, IDC_BOND = 1211,
     IDC_SPARE = 1011,
-    IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881, IDC_PIPES = 1176, IDC_JIAGU = 1160, IDC_WAIBU_PICTURE = 1175,
+    IDC_PIPES = 1176, IDC_JIAGU = 1160, IDC_WAIBU_PICTURE = 1175,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + kSlots * page + slot
   };
   // The file dialogs' flag asking for a Help button: carried, though the Qt dialog shows none.
@@ -64,12 +64,6 @@ class CTDQDlg : public CDialog {
   void OnRenGongJiaGu();
   // "计算位移-有限元法": only a wall that passes its own check opens the dialog.
   void OnFemDisplacement();
-  // The nail row commands on the current nail (an insert with none appends).
-  void OnInsertNail() {
-    const int at = m_tabNailer.CurrentNail();
-    m_tabNailer.InsertNail(at >= 0 ? at : m_data.m_nNailerNum);
-  }
-  void OnDeleteNail() { m_tabNailer.DeleteNail(m_tabNailer.CurrentNail()); }
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
@@ -105,7 +99,6 @@ class CTDQDlg : public CDialog {
   CTabNeiBu m_tabNeiBu;
   CTabQiTaCanShu m_tabQiTaCanShu;
   CTabWaiBu m_tabWaiBu;
-  CTabQiTa m_tabQiTa;
   CTabAnQuanXiShu m_tabAnQuan;
   CTabMianCeng m_tabMianCeng;
   std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane

@@ -2,8 +2,8 @@
 // cells to the wall it is given and rebuilds them from the wall, so its rows
 // follow the wall's counts; a value that does not apply in the wall's present
 // state shows "---" and takes no input. A value beyond a cell's limits is
-// refused with the limit shown, except where a grid brings it into range (the
-// counts, the nail bond), which is said beside the cell.
+// refused with the limit shown, unless the cell itself brings such a value to
+// the nearer end of its range (the pit depth, the counts, the search steps).
 #pragma once
 
 #include "drawkit3d/gui/easytable.h"
@@ -180,8 +180,6 @@ class CTabNailer : public CNailerTable {
   // pipe move with it. 1 when done.
   int InsertNail(int index);
   int DeleteNail(int index);
-  // The nail of the current row, -1 when the cursor is on no nail.
-  int CurrentNail() const { return GetCurHang() >= 1 ? GetCurHang() - 1 : -1; }
 
  protected:
   std::vector<CString> m_bars;  // each nail's bar as typed ("1D20")
@@ -261,13 +259,6 @@ class CTabMianCeng : public CNailerTable {
 
 // The factors of the wall's code or method; the rows follow the code.
 class CTabAnQuanXiShu : public CNailerTable {
- public:
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-};
-
-// Lengths, lengthening step and the drawing's scale and text size.
-class CTabQiTa : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;

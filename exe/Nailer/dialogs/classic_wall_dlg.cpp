@@ -48,7 +48,7 @@ const CRect kSlotRects[CTDQDlg::kPages][CTDQDlg::kSlots] = {
     {CRect(452, 48, 826, 78), CRect(452, 84, 1188, 300), CRect(452, 306, 826, 336), CRect(452, 342, 1188, 560)},
     {CRect(452, 48, 752, 560), CRect(760, 48, 1188, 200), CRect(), CRect()},
     {CRect(452, 256, 920, 560), CRect(), CRect(), CRect()},
-    {CRect(452, 48, 772, 560), CRect(780, 48, 1188, 330), CRect(780, 338, 1188, 560), CRect()}};
+    {CRect(452, 48, 860, 300), CRect(452, 308, 860, 560), CRect(), CRect()}};
 
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -88,8 +88,6 @@ ON_NOTIFY(TCN_SELCHANGE, CTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
 ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
-ON_BN_CLICKED(CTDQDlg::IDC_NAIL_INSERT, OnInsertNail)
-ON_BN_CLICKED(CTDQDlg::IDC_NAIL_DELETE, OnDeleteNail)
 END_MESSAGE_MAP()
 
 CTDQDlg::CTDQDlg(CTDQData& data, const std::string& baseName, CWnd* parent)
@@ -118,8 +116,6 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
   // The dialog's spare button: there, hidden and disabled, and bound to nothing.
   l.Place(CtlKind::Button, IDC_SPARE, "Button1", CRect(0, 0, 6, 6), WS_DISABLED);
   l.Place(CtlKind::Button, IDC_PIPES, "花管", CRect(836, 48, 948, 76));
-  l.Place(CtlKind::Button, IDC_NAIL_INSERT, "插入土钉", CRect(956, 48, 1068, 76));
-  l.Place(CtlKind::Button, IDC_NAIL_DELETE, "删除土钉", CRect(1076, 48, 1188, 76));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(1018, 604, 1098, 632));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1108, 604, 1188, 632));
 }
@@ -160,7 +156,7 @@ CNailerTable* CTDQDlg::PageTable(int page, int slot) {
                                                {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGanShu, &m_tabMaoGan},
                                                {&m_tabNeiBu, &m_tabQiTaCanShu, nullptr, nullptr},
                                                {&m_tabWaiBu, nullptr, nullptr, nullptr},
-                                               {&m_tabQiTa, &m_tabAnQuan, &m_tabMianCeng, nullptr}};
+                                               {&m_tabAnQuan, &m_tabMianCeng, nullptr, nullptr}};
   return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
 }
 
@@ -219,8 +215,7 @@ void CTDQDlg::ShowPage(int page) {
     b->ShowWindow(page == 1 && *bond ? SW_SHOW : SW_HIDE);
     b->EnableWindow(*bond != 0);
   }
-  for (UINT id : {UINT(IDC_NAIL_INSERT), UINT(IDC_NAIL_DELETE), UINT(IDC_PIPES)})
-    if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
+  if (CWnd* b = GetDlgItem(IDC_PIPES)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
   if (CWnd* picture = GetDlgItem(IDC_WAIBU_PICTURE)) picture->ShowWindow(page == 4 ? SW_SHOW : SW_HIDE);
   if (CWnd* b = GetDlgItem(IDC_JIAGU)) {
     b->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);

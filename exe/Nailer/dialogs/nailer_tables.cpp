@@ -132,8 +132,10 @@ int CTabJiBenCanShu::ReSetCellData() {
   AddInt(kTarget, 2, &w.m_bSheJi, 2, G_strJiSuanMuBiao, nullptr, kTargetValues);
   AddText(kMethod, 1, "规程或方法");
   AddInt(kMethod, 2, &m_nMethodChoice, methods, m_methodTexts);
+  // The depth and the two counts are brought to the nearest end of their ranges once
+  // typed (see AfterDataChange), as their hints tell.
   AddText(kDepth, 1, "开挖深度(m)");
-  Limited(AddFloat(kDepth, 2, &w.m_fDigDepth), 1, 100)->SetTiShi("基坑开挖深度取值为1-100m。");
+  AddFloat(kDepth, 2, &w.m_fDigDepth)->SetTiShi("基坑开挖深度取值为1-100m。");
   AddText(kSteps, 1, "开挖步骤(m)");
   AddCString(kSteps, 2, &m_strSteps)->SetTiShi("每步开挖深度，用逗号隔开。");
   AddText(kWaterIn, 1, "坑内地下水深度(m)");
@@ -141,9 +143,9 @@ int CTabJiBenCanShu::ReSetCellData() {
   AddText(kWaterOut, 1, "坑外地下水深度(m)");
   Limited(AddFloat(kWaterOut, 2, &w.m_fWaterDepthOut), 0, 1e4f)->SetTiShi("坑外地下水的深度，从地面开始算起，单位为m。");
   AddText(kSlopeCount, 1, "坡线段数");
-  Limited(AddInt(kSlopeCount, 2, &w.m_nPoXianNum), 1, 10)->SetTiShi("基坑边坡坡线段数，从坡脚开始算起，取值范围1-10。");
+  AddInt(kSlopeCount, 2, &w.m_nPoXianNum)->SetTiShi("基坑边坡坡线段数，从坡脚开始算起，取值范围1-10。");
   AddText(kLoadCount, 1, "超载个数");
-  Limited(AddInt(kLoadCount, 2, &w.m_nLoadNum), 0, 10)->SetTiShi("超载个数，取值范围0-10。");
+  AddInt(kLoadCount, 2, &w.m_nLoadNum)->SetTiShi("超载个数，取值范围0-10。");
   static const char* const kPileValues[] = {"1", "0"};
   AddText(kPile, 1, "支护形式");
   AddInt(kPile, 2, &w.m_bWithPile, 2, G_strZhiHuType, nullptr, kPileValues);
@@ -163,6 +165,15 @@ int CTabJiBenCanShu::ReSetCellData() {
 void CTabJiBenCanShu::AfterDataChange(int hang, int) {
   CTDQData& w = *m_pData;
   switch (hang) {
+    case kDepth:
+      w.m_fDigDepth = std::clamp(w.m_fDigDepth, 1.0f, 100.0f);
+      break;
+    case kSlopeCount:
+      w.m_nPoXianNum = std::clamp(w.m_nPoXianNum, 1, 10);
+      break;
+    case kLoadCount:
+      w.m_nLoadNum = std::clamp(w.m_nLoadNum, 0, 10);
+      break;
     case kMethod:
       if (m_nMethodChoice >= 0 && m_nMethodChoice < 3) w.m_nMethod = nailer_tables::kOfferedMethods[m_nMethodChoice];
       w.m_nWBFangFa = w.m_nMethod == 2 ? 1 : 0;
@@ -895,27 +906,3 @@ int CTabAnQuanXiShu::ReSetCellData() {
 }
 
 void CTabAnQuanXiShu::AfterDataChange(int, int) { Send(nailer_tables::kTableUpdate); }
-
-// ---- other ---------------------------------------------------------------------------------------------------
-
-int CTabQiTa::ReSetCellData() {
-  ClearEasyTable();
-  if (!m_pData) return 1;
-  CTDQData& w = *m_pData;
-  IniEasyTable(0, 0, kFormWide, nullptr);
-  int r = 0;
-  AddText(++r, 1, "土钉最大长度(m)");
-  Limited(AddFloat(r, 2, &w.m_fMaxNailerLength), 0.1f, 200);
-  AddText(++r, 1, "土钉加长步长(m)");
-  Limited(AddFloat(r, 2, &w.m_fLengthStep), 0.01f, 10);
-  AddText(++r, 1, "重要性系数");
-  Limited(AddFloat(r, 2, &w.m_fGama0), 0.5f, 2);
-  AddText(++r, 1, "绘图比例");
-  Limited(AddFloat(r, 2, &w.m_fDrawScale), 1, 1e5f);
-  AddText(++r, 1, "文字高度");
-  Limited(AddFloat(r, 2, &w.m_fTextSize), 0.1f, 1000);
-  SetHangNum(r);
-  return 1;
-}
-
-void CTabQiTa::AfterDataChange(int, int) { Notify(false); }

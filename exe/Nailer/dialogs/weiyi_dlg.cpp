@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <algorithm>
-#include <cfloat>
 
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/globals.h"
@@ -29,26 +28,27 @@ int CTabWeiYiCanShu::ReSetCellData() {
   if (!m_pData) return 1;
   IniEasyTable(0, 0, kForm, nullptr);
   AddText(kDepthRatio, 1, "计算深度/开挖深度");
-  AddFloat(kDepthRatio, 2, &m_pData->m_fDepthRatio)->SetLimit(1.001f, 5);
+  AddFloat(kDepthRatio, 2, &m_pData->m_fDepthRatio);
   GetCell(kDepthRatio, 2)->SetTiShi("    计算深度从地表算起，此比值建议取为2.0~2.2。太大或太小将得到不切实\n际的结果。土层厚度不足时，最下一层土向下延伸。\n");
   AddText(kBottomRatio, 1, "计算坑底宽度/开挖深度");
-  AddFloat(kBottomRatio, 2, &m_pData->m_fLeftRatio)->SetLimit(0.001f, 5);
+  AddFloat(kBottomRatio, 2, &m_pData->m_fLeftRatio);
   GetCell(kBottomRatio, 2)->SetTiShi("    基坑开挖的影响范围约为开挖深度的1~1.2倍，所以此比值建议取为1.0~1.2\n");
   AddText(kTopRatio, 1, "计算坡顶宽度/开挖深度");
-  AddFloat(kTopRatio, 2, &m_pData->m_fRightRatio)->SetLimit(0.001f, 5);
+  AddFloat(kTopRatio, 2, &m_pData->m_fRightRatio);
   GetCell(kTopRatio, 2)->SetTiShi("    基坑开挖的影响范围约为开挖深度的1~1.2倍，所以此比值建议取为1.0~1.2\n    如有锚杆，则锚杆应全部包含在计算范围之内。");
   AddText(kMesh, 1, "单元剖分尺寸(m)");
-  // The mesh size and the display scale have a floor only: neither is a dimension of
-  // the wall, and a coarse mesh or a strong magnification is the engineer's choice.
-  AddFloat(kMesh, 2, &m_pData->m_fMeshSize)->SetLimit(0.001f, FLT_MAX);
+  // Values beyond their ranges are brought to the nearest end once typed (see
+  // AfterDataChange); the mesh size, the display scale and the pile section have a
+  // floor only: a coarse mesh or a strong magnification is the engineer's choice.
+  AddFloat(kMesh, 2, &m_pData->m_fMeshSize);
   GetCell(kMesh, 2)->SetTiShi("    建议为开挖深度的1/10~1/20，也可取为1~2米\n");
   AddText(kPileArea, 1, "单位宽度内桩截面面积(m2)");
   AddText(kPileInertia, 1, "单位宽度内桩截面惯性距(m4)");
   AddText(kPileGrade, 1, "桩混凝土强度等级");
   if (m_pData->m_bWithPile) {
-    AddFloat(kPileArea, 2, &m_pData->m_fPileArea, "%.5f")->SetLimit(0.00001f, FLT_MAX);
+    AddFloat(kPileArea, 2, &m_pData->m_fPileArea, "%.5f");
     GetCell(kPileArea, 2)->SetTiShi("    纵向单位宽度内桩的截面面积。\n");
-    AddFloat(kPileInertia, 2, &m_pData->m_fPileInertia, "%.5f")->SetLimit(0.00001f, FLT_MAX);
+    AddFloat(kPileInertia, 2, &m_pData->m_fPileInertia, "%.5f");
     GetCell(kPileInertia, 2)->SetTiShi("    纵向单位宽度内桩的抗弯惯性矩。\n");
     m_nGrade = std::clamp(m_pData->m_nPileGrade, 0, 11);
     AddInt(kPileGrade, 2, &m_nGrade, 12, G_strConcreteDegree);
@@ -58,14 +58,25 @@ int CTabWeiYiCanShu::ReSetCellData() {
     NotApplicable(kPileGrade, 2);
   }
   AddText(kScale, 1, "位移显示比例");
-  AddFloat(kScale, 2, &m_pData->m_fDispScale)->SetLimit(0.001f, FLT_MAX);
+  AddFloat(kScale, 2, &m_pData->m_fDispScale);
   GetCell(kScale, 2)->SetTiShi("    网格变形图显示的比例，\n取 1.0 时为实际变形情况。\n");
   SetHangNum(kScale);
   return 1;
 }
 
 void CTabWeiYiCanShu::AfterDataChange(int hang, int) {
-  if (hang == kPileGrade) m_pData->m_nPileGrade = m_nGrade;
+  CTDQData& w = *m_pData;
+  switch (hang) {
+    case kDepthRatio: w.m_fDepthRatio = std::clamp(w.m_fDepthRatio, 1.001f, 5.0f); break;
+    case kBottomRatio: w.m_fLeftRatio = std::clamp(w.m_fLeftRatio, 0.001f, 5.0f); break;
+    case kTopRatio: w.m_fRightRatio = std::clamp(w.m_fRightRatio, 0.001f, 5.0f); break;
+    case kMesh: w.m_fMeshSize = std::max(w.m_fMeshSize, 0.001f); break;
+    case kPileArea: w.m_fPileArea = std::max(w.m_fPileArea, 0.00001f); break;
+    case kPileInertia: w.m_fPileInertia = std::max(w.m_fPileInertia, 0.00001f); break;
+    case kPileGrade: w.m_nPileGrade = m_nGrade; break;
+    case kScale: w.m_fDispScale = std::max(w.m_fDispScale, 0.001f); break;
+    default: break;
+  }
   m_pData->m_bChanged = hang == kScale ? 0 : 1;
   Notify(true);
 }
@@ -93,6 +104,7 @@ void CTabWeiYiGanJian::AfterDataChange(int hang, int lie) {
   // Only the value typed is replaced; the row's other value stays as it was read.
   if (hang >= 1 && hang <= m_pData->m_nMaoGanNum) {
     const int i = hang - 1;
+    // An anchor area of 0 or less typed here becomes 1 cm² (a file's becomes 10 when read).
     if (lie == 2 && m_pData->m_fMaoGanArea[i] <= 0) m_pData->m_fMaoGanArea[i] = 1;
     if (lie == 3 && m_pData->m_fMaoGanE[i] <= 0) m_pData->m_fMaoGanE[i] = 200000;
   }

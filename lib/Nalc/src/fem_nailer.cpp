@@ -12,6 +12,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "mfc/file.h"
+#include "mfc/msgbox.h"
 #include "nalc/geo.h"
 #include "stencils/geomhelp.h"
 
@@ -333,6 +334,8 @@ int CFemNailer::Sort_NodeEle() {
       const CJsNode* n = Get_Node(e->id[k]);
       if (!n) {
         tell_error(0, "网格数据生成错误，找不到单元所对应的节点 !");
+        MessageBeep(MB_OK);
+        MessageBeep(MB_OK);
       }
       e->node[k] = n ? n->number : 1;
     }

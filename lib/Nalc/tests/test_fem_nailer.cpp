@@ -212,9 +212,14 @@ TEST_F(FemNailer, AnElementWhoseNodeIsMissingIsToldAndKeepsNodeOne) {
   CJsElement* e = new CJsElement;
   e->id[0] = fem.m_arrNode[0]->ID, e->id[1] = 5, e->id[2] = 6;
   fem.m_arrEle.push_back(e);
+  int beeps = 0;
+  const BeepHandler old = SetBeepHandler([&](UINT) { ++beeps; });
   fem.Sort_NodeEle();
+  SetBeepHandler(old);
   EXPECT_TRUE(Logged("网格数据生成错误，找不到单元所对应的节点 !"));
+  EXPECT_EQ(beeps, 4) << "two alerts for each of the two nodes not found";
   EXPECT_EQ(e->node[1], 1);
+  EXPECT_EQ(e->node[2], 1);
 }
 
 TEST(MergeSortRecords, KeepsTheOrderOfEqualKeys) {

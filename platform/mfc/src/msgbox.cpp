@@ -41,3 +41,21 @@ int AfxMessageBox(const char* text, UINT type, UINT) { return handler()(CString(
 int MessageBox(const char* text, const char* caption, UINT type) {
   return handler()(CString(text), CString(caption), type);
 }
+
+namespace {
+BeepHandler& beeper() {
+  static BeepHandler h;
+  return h;
+}
+}  // namespace
+
+BeepHandler SetBeepHandler(BeepHandler h) {
+  BeepHandler old = std::move(beeper());
+  beeper() = std::move(h);
+  return old;
+}
+
+BOOL MessageBeep(UINT type) {
+  if (beeper()) beeper()(type);
+  return TRUE;
+}

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QPushButton>
 #include <algorithm>
 #include <QImage>
 #include <QLabel>
@@ -201,6 +202,30 @@ TEST_F(ClassicDialog, TheExternalStabilityPageShowsItsPicture) {
   });
 }
 
+// The last page holds the factors above the face; the nail page's only button of its own
+// opens the pipes, and the nails are added or taken away through the count.
+TEST_F(ClassicDialog, TheLastPageHoldsTheFactorsAboveTheFace) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    EXPECT_EQ(d.PageTable(5, 0), &d.m_tabAnQuan);
+    EXPECT_EQ(d.PageTable(5, 1), &d.m_tabMianCeng);
+    EXPECT_EQ(d.PageTable(5, 2), nullptr);
+    d.m_tab.UserSelect(5);
+    auto inDialog = [&](QWidget* w) { return QRect(w->mapTo(d.m_hWnd, QPoint(0, 0)), w->size()); };
+    const QRect factors = inDialog(d.m_tabAnQuan.m_hWnd), face = inDialog(d.m_tabMianCeng.m_hWnd);
+    EXPECT_FALSE(d.m_tabAnQuan.m_hWnd->isHidden());
+    EXPECT_FALSE(d.m_tabMianCeng.m_hWnd->isHidden());
+    EXPECT_LT(factors.bottom(), face.top()) << "the factors stand above the face";
+    EXPECT_EQ(factors.left(), face.left());
+    d.m_tab.UserSelect(2);
+    EXPECT_FALSE(d.GetDlgItem(CTDQDlg::IDC_PIPES)->m_hWnd->isHidden());
+    for (CWnd* c : d.GetChildren()) {
+      if (!c->m_hWnd || !qobject_cast<QPushButton*>(c->m_hWnd)) continue;
+      EXPECT_TRUE(S(c->GetWindowText()).find("土钉") == std::string::npos) << S(c->GetWindowText());
+    }
+  });
+}
+
 // The dialog shows the wall's calculation sketch, and what it adds follows the page: a
 // check's given circle on the internal-stability page, the nailed block on the external one.
 TEST_F(ClassicDialog, TheSketchFollowsThePage) {
@@ -284,10 +309,15 @@ TEST_F(ClassicDialog, TypedCellsChangeTheWallAndRedrawTheSketch) {
       for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_FLOAT_EQ(wall.m_fStep[i], c.expected[i]) << c.steps;
       for (size_t i = c.expected.size(); i < 50; ++i) EXPECT_EQ(wall.m_fStep[i], 0.0f) << "a step beyond the list stays";
     }
-    for (const char* refused : {"0.5", "150"}) {
-      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, refused);
-      EXPECT_FLOAT_EQ(wall.m_fDigDepth, 6.0f) << refused;
+    // A depth beyond 1..100 m is brought to the nearer end, and the slope closes on it.
+    for (auto [typed, depth] : {std::pair{"0.5", 1.0f}, {"150", 100.0f}, {"6", 6.0f}}) {
+      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, typed);
+      EXPECT_FLOAT_EQ(wall.m_fDigDepth, depth) << typed;
+      float others = 0;
+      for (int i = 0; i + 1 < wall.m_nPoXianNum; ++i) others += wall.m_PoXian[i].m_fDy;
+      EXPECT_FLOAT_EQ(wall.m_PoXian[wall.m_nPoXianNum - 1].m_fDy, depth - others) << typed;
     }
+    EXPECT_TRUE(boxes.empty()) << "a depth brought into range is shown, not told";
     // The slope angle keeps the segment's height: 90 makes it vertical, 45 as wide as high.
     d.m_tabPoXian.DealChangeData(1, 4, "90");
     EXPECT_NEAR(wall.m_PoXian[0].m_fDx, 0.0f, 1e-5f);
@@ -1206,16 +1236,21 @@ TEST_F(ClassicDialog, TheDisplacementParametersKeepTheirRangesAndMarkTheModel) {
   constexpr int kUntouched = 7;  // a mark no edit writes
   struct Case { int row; const char* text; float* field; float stored; int mark; };
   const Case cases[] = {
-      {R::kDepthRatio, "1", &wall.m_fDepthRatio, 2.0f, kUntouched},  // below 1.001
-      {R::kDepthRatio, "8", &wall.m_fDepthRatio, 2.0f, kUntouched},  // above 5
+      // Beyond a range a value is brought to its nearest end, and the edit counts.
+      {R::kDepthRatio, "1", &wall.m_fDepthRatio, 1.001f, 1},
+      {R::kDepthRatio, "8", &wall.m_fDepthRatio, 5.0f, 1},
       {R::kDepthRatio, "2.2", &wall.m_fDepthRatio, 2.2f, 1},
-      {R::kBottomRatio, "0", &wall.m_fLeftRatio, 1.2f, kUntouched},
+      {R::kDepthRatio, "deep", &wall.m_fDepthRatio, 2.2f, kUntouched},  // letters: refused
+      {R::kBottomRatio, "0", &wall.m_fLeftRatio, 0.001f, 1},
+      {R::kBottomRatio, "9", &wall.m_fLeftRatio, 5.0f, 1},
+      {R::kTopRatio, "-2", &wall.m_fRightRatio, 0.001f, 1},
       {R::kTopRatio, "5", &wall.m_fRightRatio, 5.0f, 1},
-      {R::kMesh, "0.0005", &wall.m_fMeshSize, 2.0f, kUntouched},
+      {R::kMesh, "0.0005", &wall.m_fMeshSize, 0.001f, 1},
       {R::kMesh, "5000", &wall.m_fMeshSize, 5000.0f, 1},
       {R::kScale, "2000000", &wall.m_fDispScale, 2000000.0f, 0},
-      {R::kScale, "0", &wall.m_fDispScale, 2000000.0f, kUntouched},
-      {R::kPileArea, "0.000001", &wall.m_fPileArea, 0.1f, kUntouched},
+      {R::kScale, "0", &wall.m_fDispScale, 0.001f, 0},
+      {R::kPileArea, "0.000001", &wall.m_fPileArea, 0.00001f, 1},
+      {R::kPileInertia, "-1", &wall.m_fPileInertia, 0.00001f, 1},
       {R::kPileInertia, "0.5", &wall.m_fPileInertia, 0.5f, 1},
   };
   CWeiYiDlg dlg(wall);
@@ -1228,6 +1263,7 @@ TEST_F(ClassicDialog, TheDisplacementParametersKeepTheirRangesAndMarkTheModel) {
       EXPECT_FLOAT_EQ(*c.field, c.stored) << "row " << c.row << " typed " << c.text;
       EXPECT_EQ(wall.m_bChanged, c.mark) << "row " << c.row << " typed " << c.text;
     }
+    EXPECT_EQ(boxes.size(), 1u) << "only the letters were told; a value brought into range is shown, not told";
     fe.m_tabCanShu.DealChangeData(R::kPileGrade, 2, "C70");
     EXPECT_EQ(wall.m_nPileGrade, 11) << "the list ends at C70";
     fe.m_tabCanShu.DealChangeData(R::kPileGrade, 2, "C75");
@@ -1238,8 +1274,8 @@ TEST_F(ClassicDialog, TheDisplacementParametersKeepTheirRangesAndMarkTheModel) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
-// An anchor's section value of 0 or less is replaced by its default; every cell tells
-// that a combined section is entered converted.
+// An anchor's section value of 0 or less is replaced (an area by 1 cm², a modulus by
+// 200000 MPa); every cell tells that a combined section is entered converted.
 TEST_F(ClassicDialog, TheAnchorSectionGridReplacesValuesItCannotTake) {
   nalc::CTDQData wall;
   wall.m_fDigDepth = 6;
@@ -1285,11 +1321,11 @@ TEST_F(ClassicDialog, TheDisplacementParametersHaveNoUpperBound) {
   };
   const Case cases[] = {
       {CTabWeiYiCanShu::kMesh, "5000", &wall.m_fMeshSize, 5000.0f},
-      {CTabWeiYiCanShu::kMesh, "0.0005", &wall.m_fMeshSize, 5000.0f},  // below 0.001: refused
+      {CTabWeiYiCanShu::kMesh, "0.0005", &wall.m_fMeshSize, 0.001f},  // below 0.001: lifted to it
       {CTabWeiYiCanShu::kScale, "5000000", &wall.m_fDispScale, 5000000.0f},
       {CTabWeiYiCanShu::kPileArea, "20000", &wall.m_fPileArea, 20000.0f},
       {CTabWeiYiCanShu::kPileInertia, "20000", &wall.m_fPileInertia, 20000.0f},
-      {CTabWeiYiCanShu::kPileInertia, "0.000001", &wall.m_fPileInertia, 20000.0f},
+      {CTabWeiYiCanShu::kPileInertia, "0.000001", &wall.m_fPileInertia, 0.00001f},
   };
   SetModalHook([&](CDialog& d) -> int {
     auto& fe = dynamic_cast<CWeiYiDlg&>(d);
@@ -1751,6 +1787,42 @@ TEST(ClassicGridRanges, CountsAndTheNailBondAreBroughtIntoRange) {
     g.ReSetCellData();
     g.DealChangeData(c.row, c.col, c.text);
     EXPECT_NEAR(c.field(w), c.expected, 1e-6) << "grid " << c.grid << " typed " << c.text;
+  }
+}
+
+// The basic grid's slope-segment and surcharge counts are brought to the nearer end of
+// 1..10 and 0..10; the rows of their grids follow the count kept.
+TEST(ClassicGridRanges, TheBasicCountsAreBroughtIntoRange) {
+  using R = CTabJiBenCanShu;
+  struct Case {
+    int row;
+    const char* text;
+    int slopes, loads;
+  } const cases[] = {
+      {R::kSlopeCount, "0", 1, 2},   {R::kSlopeCount, "-4", 1, 2}, {R::kSlopeCount, "12", 10, 2},
+      {R::kSlopeCount, "4", 4, 2},   {R::kSlopeCount, "two", 3, 2}, {R::kLoadCount, "-1", 3, 0},
+      {R::kLoadCount, "11", 3, 10},  {R::kLoadCount, "0", 3, 0},   {R::kLoadCount, "7", 3, 7},
+  };
+  for (const Case& c : cases) {
+    nalc::CTDQData w;
+    w.m_fDigDepth = 6;
+    w.m_nPoXianNum = 3, w.m_nLoadNum = 2;
+    w.UpdatePoXianData();
+    CTabJiBenCanShu basic;
+    CTabPoXian slope;
+    CTabJiKengChaoZai loads;
+    basic.m_pData = slope.m_pData = loads.m_pData = &w;
+    basic.ReSetCellData();
+    basic.DealChangeData(c.row, 2, c.text);
+    EXPECT_EQ(w.m_nPoXianNum, c.slopes) << "typed " << c.text;
+    EXPECT_EQ(w.m_nLoadNum, c.loads) << "typed " << c.text;
+    slope.ReSetCellData();
+    loads.ReSetCellData();
+    EXPECT_EQ(slope.GetHangNum(), c.slopes) << "typed " << c.text;
+    EXPECT_EQ(loads.GetHangNum(), c.loads) << "typed " << c.text;
+    float others = 0;
+    for (int i = 0; i + 1 < w.m_nPoXianNum; ++i) others += w.m_PoXian[i].m_fDy;
+    EXPECT_NEAR(w.m_PoXian[w.m_nPoXianNum - 1].m_fDy, 6.0f - others, 1e-4) << "the last segment closes the slope, typed " << c.text;
   }
 }
 

@@ -1379,6 +1379,7 @@ void InstallGuiMessageBoxes() {
       if (box.clickedButton() == b) return id;
     return escape;
   });
+  SetBeepHandler([](UINT) { QApplication::beep(); });
 }
 
 // ---- common dialogs ------------------------------------------------------

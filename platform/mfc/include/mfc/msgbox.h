@@ -41,3 +41,9 @@ int DefaultMessageBoxAnswer(UINT type);
 
 int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
 int MessageBox(const char* text, const char* caption, UINT type = MB_OK);
+
+// The system's alert sound. It goes through a replaceable handler too: silent until a
+// GUI installs the sound, counted in tests.
+using BeepHandler = std::function<void(UINT type)>;
+BeepHandler SetBeepHandler(BeepHandler handler);
+BOOL MessageBeep(UINT type = MB_OK);

@@ -316,7 +316,8 @@ using ModalHook = std::function<int(CDialog&)>;
 ModalHook SetModalHook(ModalHook hook);
 const ModalHook& GetModalHook();
 
-// Message boxes as Qt message boxes (Chinese button texts), parented on the active window.
+// Message boxes as Qt message boxes (Chinese button texts), parented on the active window;
+// the alert sound as the desktop's.
 void InstallGuiMessageBoxes();
 
 enum : DWORD {
