@@ -550,10 +550,8 @@ int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
   c->SetCurColor("6");
   switch (d->m_nYuanHuMuBiao) {
     case 1:
-      c->SetCurColor("1");
       c->Draw_Rect_LB((d->m_fSouXMax - d->m_fSouXMin) * 1000.0f, (d->m_fSouYMax - d->m_fSouYMin) * 1000.0f,
                       d->m_fSouXMin * 1000.0f + dx, d->m_fSouYMin * 1000.0f + dy);
-      c->SetCurColor("6");
       strips(kDummyX, kDummyY, kDummyR);
       break;
     case 5:

@@ -1,6 +1,7 @@
 // The reinforcement grids.
 #include <algorithm>
 
+#include "codebook/gui/guifantable.h"
 #include "drawkit3d/globals.h"
 #include "slopemodel/SlipcalData.h"
 #include "slopemodel/SlipcalOptionLists.h"
@@ -15,13 +16,19 @@ const char* const kXi2Tip = "注意：\n   锚筋抗拉工作条件系数，\n  
 const char* const kHeightTip = "各道筋带的高度可按任意顺序输入，不影响计算结果。";
 const char* const kSpacingTip = "水平间距(中到中)，筋带力按此折算到单位长度边坡上。";
 const char* const kNormalTip = "   通过此参数可调节筋带在滑弧法向产生抗滑力的发挥，\n此参数为0-1之间，若为0，则不考虑法向力。\n";
-// The bar grades offered: the names of the grade table the design takes its strength from.
-const char* const kGrades[] = {"HPB235", "HRB335", "HRB400", "RRB400"};
-const char* const kGradeValues[] = {"1", "2", "3", "4"};
-
-// The bar grades offered, and the strengths the design takes for them, are those of the
-// 2002 concrete code whatever edition is in force, so the bar tip shows that table.
+// The bar grades are offered from the design code's own list, so the design's
+// strength by grade number and the tip follow the edition in force.
 const char* BarStrengthTip() {
+  if (G_guifan == 2010)
+    return "参照《混凝土结构设计规范》GB 50010-2010    \n"
+           "┌──────────────────────────┬────────┐\n"
+           "│ 种类                                             │ fy(N/mm2)      │\n"
+           "├──────────────────────────┼────────┤\n"
+           "│ HPB 300                                          │ 270            │\n"
+           "│ HRB 335、HRBF 335                                │ 300            │\n"
+           "│ HRB 400、HRBF 400、RRB 400                       │ 360            │\n"
+           "│ HRB 500、HRBF 500                                │ 435            │\n"
+           "└──────────────────────────┴────────┘";
   return "参照《混凝土结构设计规范》GB 50010-2002 P20\n"
          "┌──────────────────────────┬────────┐\n"
          "│ 种类                                             │ fy(N/mm2)      │\n"
@@ -135,7 +142,7 @@ int CTabJinDaiCanShu::ReSetCellData_SheJi() {
   n->SetTiShi(kCountTip);
   if (bar) {
     AddText(3, 1, "锚杆钢筋等级");
-    CETCell* g = AddInt(3, 2, &d.m_nGangJinDengJi, 4, kGrades, nullptr, kGradeValues);
+    CETCell* g = CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, 3, 2, &d.m_nGangJinDengJi, 0, 0);
     g->AddReact(5, kMsgTableUpdate, 0);
     g->SetTiShi(BarStrengthTip());
   } else {

@@ -63,6 +63,22 @@ int CSlipcalData::ArcEntryExit(float cx, float cy, float r, float tol, float* x1
     Pt a{0, 0}, b{0, 0};
     int m = JH_GetInterPoint_Circle_LineSection(cx, cy, r, pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, a.x, a.y,
                                                 b.x, b.y, tol);
+    // The query's tolerance also finds the circle where the segment's line would
+    // meet it just past a vertex. That point is no crossing of this ground: near a
+    // vertex the circle crosses the neighbouring segment a little way off, and the
+    // two were taken for an entry and an exit of a slip of no width.
+    const double sx = double(pts[i + 1].x) - pts[i].x, sy = double(pts[i + 1].y) - pts[i].y,
+                 len = std::hypot(sx, sy);
+    auto offSegment = [&](const Pt& p) {
+      if (len <= 0.0) return false;
+      const double along = ((double(p.x) - pts[i].x) * sx + (double(p.y) - pts[i].y) * sy) / len;
+      return along < -kTol || along > len + kTol;
+    };
+    if (m == 2 && offSegment(b)) m = 1;
+    if (m >= 1 && offSegment(a)) {
+      a = b;
+      --m;
+    }
     if (m == 2 && b.x < a.x) std::swap(a, b);
     if (m == 2 && std::fabs(a.x - b.x) <= kSame) {
       m = 1;  // one crossing counted twice

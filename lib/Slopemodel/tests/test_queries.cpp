@@ -1183,6 +1183,37 @@ TEST(SlopeGeometry, ShallowCheckDoesNotExitAtTheVertexItEnteredBy) {
   }
 }
 
+// A circle passing a fraction of a millimetre below a vertex crosses the first
+// segment just before it; the next segment's line meets the circle just behind
+// the vertex, off that segment. Taken as a crossing it closed a slip of no width
+// at the vertex, and the search then dropped a circle that cuts 9 m of ground.
+TEST(SlopeGeometry, CircleNearAVertexLeavesWhereItLeavesTheGround) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 3;
+  const float seg[][2] = {{10, 4}, {7, 8}, {1, 1}};
+  for (int i = 0; i < 3; ++i) d.m_PoXian[i].m_fDx = seg[i][0], d.m_PoXian[i].m_fDy = seg[i][1];
+  const struct {
+    const char* name;
+    float cx, cy, r, x1, y1, x2, y2;
+  } cases[] = {
+      {"JustBelowTheVertex", 7.982377f, 14.814867f, 11.001575f, 9.9993f, 3.9997f, 18.8332f, 13.0f},
+      {"ThroughTheVertex", 10.0f, 14.0f, 10.0f, 10.0f, 4.0f, 19.9499f, 13.0f},
+  };
+  for (const auto& c : cases) {
+    float x1, y1, x2, y2;
+    ASSERT_EQ(d.GetArcEntryExit(c.cx, c.cy, c.r, &x1, &y1, &x2, &y2), 1) << c.name;
+    EXPECT_NEAR(x1, c.x1, 2e-4f) << c.name;
+    EXPECT_NEAR(y1, c.y1, 2e-4f) << c.name;
+    EXPECT_NEAR(x2, c.x2, 2e-4f) << c.name;
+    EXPECT_NEAR(y2, c.y2, 2e-4f) << c.name;
+    // The given slip surface made of it reaches the same exit.
+    ASSERT_EQ(d.ArcToHuaMian(c.cx, c.cy, c.r, 4), 1) << c.name;
+    float x, y;
+    d.GetHuaMianPoint(3, &x, &y);
+    EXPECT_NEAR(x, c.x2, 2e-4f) << c.name;
+  }
+}
+
 TEST(SlopeGeometry, SlicesDivideWhereTheWaterChanges) {
   CSlipcalData_DengHou d;
   ToeRiseCrest(d);

@@ -1452,6 +1452,27 @@ TEST(ResultDrawing, TheSketchDrawsTheCirclesItsTargetNames) {
   }
 }
 
+// The centre search box belongs to the arc overlay and takes its colour; the
+// entry and exit ranges along the ground are the sketch's own (colour 1).
+TEST(ResultDrawing, CentreSearchBoxIsDrawnInTheOverlayColour) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1;
+  d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+  CBase_SGT c;
+  ASSERT_EQ(DrawYuanHu(&d, &c, 0, 0), 1);
+  const DxfPolyline* box = nullptr;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+    if (x->m_nType != DXF_POLYLINE) continue;
+    const auto* p = static_cast<const DxfPolyline*>(x);
+    if (p->IsClosed() && p->m_aVertex.size() == 4 && std::fabs(p->m_aVertex[0].x - 2000) < 1 &&
+        std::fabs(p->m_aVertex[0].y - 20000) < 1 && std::fabs(p->m_aVertex[2].x - 6000) < 1 &&
+        std::fabs(p->m_aVertex[2].y - 24000) < 1)
+      box = p;
+  }
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->m_nColor, 6);
+}
+
 // A stored item's slip circle is drawn by the engine of its kind once the
 // item loads; a missing file or an unknown kind draws nothing.
 TEST(ResultDrawing, StoredItemResultIsDrawnOnlyWhenItLoads) {

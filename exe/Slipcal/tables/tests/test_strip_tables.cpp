@@ -77,7 +77,7 @@ TEST_F(StripTables, AnchorDesignFormTurnsGeotextileIntoBarsAndSpreadsTheFactor) 
   EXPECT_EQ(d.m_nJinDaiLeiXing, 1);
   EXPECT_EQ(Text(t, 1, 2), "锚杆");
   EXPECT_EQ(Text(t, 3, 2), "HRB335");
-  t.DealChangeData(3, 2, "HPB235");
+  t.DealChangeData(3, 2, "HPB300");
   EXPECT_EQ(d.m_nGangJinDengJi, 1);
   t.DealChangeData(1, 2, "锚索");
   EXPECT_EQ(d.m_nJinDaiLeiXing, 2);
@@ -94,6 +94,43 @@ TEST_F(StripTables, AnchorDesignFormTurnsGeotextileIntoBarsAndSpreadsTheFactor) 
   tc.DealChangeData(4, 2, "0.7");
   EXPECT_FLOAT_EQ(c.m_JinDai[1].m_fLiTiaoZheng, 0.7f);
   EXPECT_EQ(Text(tc, 3, 2), "---");  // a force direction only for geotextile
+}
+
+// The design takes a bar's strength by its grade number in the edition in force
+// (grade 5 is HRB500, 435 N/mm2, under 2010): the cell must offer that edition's
+// list and its tip that edition's table, or the engineer picks by a name the
+// design does not read.
+TEST_F(StripTables, BarGradeCellOffersTheGradesOfTheEditionInForce) {
+  const struct {
+    int edition;
+    const char* name;
+    int grade;
+    const char* table;
+    const char* strength;
+  } cases[] = {
+      {2010, "HRB500", 5, "GB 50010-2010", "435"},
+      {2010, "HPB300", 1, "GB 50010-2010", "270"},
+      {2002, "HPB235", 1, "GB 50010-2002", "210"},
+  };
+  const int saved = G_guifan;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    G_guifan = c.edition;
+    CSlipcalData_DengHou d;
+    d.m_nMuBiao = 2;
+    d.m_nJinDaiLeiXing = 1;
+    d.m_nGangJinDengJi = 3;
+    CTabJinDaiCanShu t;
+    t.m_pData = &d;
+    t.ReSetCellData();
+    t.DealChangeData(3, 2, c.name);
+    EXPECT_EQ(d.m_nGangJinDengJi, c.grade);
+    t.ReSetCellData();
+    EXPECT_EQ(Text(t, 3, 2), c.name);
+    const std::string tip = Tip(t, 3, 2);
+    EXPECT_TRUE(Has(tip, c.table) && Has(tip, c.strength)) << tip;
+  }
+  G_guifan = saved;
 }
 
 TEST_F(StripTables, PullOutTipFollowsTheCodeInBothFormsAndStrandTipFollowsTheEdition) {
