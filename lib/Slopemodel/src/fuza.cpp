@@ -126,6 +126,11 @@ int CSlipcalData_FuZa::ReadModelerFile(const char* path) {
       read->m_nShuiXianShu = water;
       read->m_bKaoLvShui = 1;
       read->m_fPoWaiShuiWei = read->m_fShuiXianY0;
+    } else {
+      // The editor's "no water line" is kept as its count; the start point,
+      // the segments and the water options stay as the slope had them, and
+      // every reader of the count bounds it before it indexes a segment.
+      read->m_nShuiXianShu = water;
     }
     if (!NextLine(fp, line)) return 0;
     float kind = static_cast<float>(read->m_nJinDaiLeiXing), along = static_cast<float>(read->m_bJinDaiFangXiang);

@@ -74,3 +74,43 @@ TEST(ModelerImport, RandomAndIdentifierPlusRandomFilesAreRefused) {
   for (const auto* set : {&inputs, &headed, &digits, &headedDigits})
     for (size_t i = 0; i < set->size(); ++i) ExpectRefusedAndKept(dir, (*set)[i], "input " + std::to_string(i));
 }
+
+// The editor says how many water-line segments it drew; with none, the rest of
+// the slope's water line and its water options are the slope's own.
+TEST(ModelerImport, WaterLineCountIsTakenAndNoLineChangesNothingElseOfTheWater) {
+  suite_test::TempDir dir("slipcal_modeler");
+  const std::string good = Fixture();
+  const std::string water = "\n2\n-5.000000,1.000000\n10.000000,1.000000\n15.000000,2.000000\n";
+  ASSERT_NE(good.find(water), std::string::npos);
+  const std::string path = dir.File("toslipcal.wd3");
+  for (const int count : {0, -3}) {
+    std::string text = good;
+    text.replace(text.find(water), water.size(), "\n" + std::to_string(count) + "\n");
+    suite_test::WriteFile(path, text);
+    CSlipcalData_FuZa d;
+    d.m_nShuiXianShu = 4;
+    d.m_fShuiXianX0 = -2.5f, d.m_fShuiXianY0 = 3.5f;
+    d.m_ShuiXian[0].m_fDx = 7.25f;
+    d.m_bKaoLvShui = 0;
+    d.m_fPoWaiShuiWei = -1.5f;
+    ASSERT_EQ(d.ReadModelerFile(path.c_str()), 1) << count;
+    EXPECT_EQ(d.m_nShuiXianShu, count);
+    EXPECT_FLOAT_EQ(d.m_fShuiXianX0, -2.5f) << count;
+    EXPECT_FLOAT_EQ(d.m_fShuiXianY0, 3.5f) << count;
+    EXPECT_FLOAT_EQ(d.m_ShuiXian[0].m_fDx, 7.25f) << count;
+    EXPECT_EQ(d.m_bKaoLvShui, 0) << count;
+    EXPECT_FLOAT_EQ(d.m_fPoWaiShuiWei, -1.5f) << count;
+    // The strips after the water line still read: the count ended the section.
+    EXPECT_EQ(d.m_nJinDaiShu, 1) << count;
+  }
+  // Two drawn segments replace the line and turn water on at the start's level.
+  suite_test::WriteFile(path, good);
+  CSlipcalData_FuZa d;
+  d.m_bKaoLvShui = 0;
+  ASSERT_EQ(d.ReadModelerFile(path.c_str()), 1);
+  EXPECT_EQ(d.m_nShuiXianShu, 2);
+  EXPECT_FLOAT_EQ(d.m_fShuiXianX0, -5.0f);
+  EXPECT_FLOAT_EQ(d.m_ShuiXian[1].m_fDx, 15.0f);
+  EXPECT_EQ(d.m_bKaoLvShui, 1);
+  EXPECT_FLOAT_EQ(d.m_fPoWaiShuiWei, 1.0f);
+}
