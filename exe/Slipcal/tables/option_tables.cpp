@@ -249,7 +249,10 @@ void CTabJiSuanCanShu::FillArc() {
 
 int CTabJiSuanCanShu::JanbuRows(int row) {
   CSlipcalData& d = *m_pData;
-  if (d.m_nYuanHuFangFa != 2) return row - 1;
+  // The interslice rules are not kept in the item file and every load derives
+  // them from the shape; offered while that switch holds, a choice would be
+  // calculated with once and silently gone after the item is opened again.
+  if (d.m_nYuanHuFangFa != 2 || d.m_nJanbuXianShi != 0) return row - 1;
   AddText(row, 1, "├Janbu法条间力计算");
   AddInt(row, 2, &d.m_nJanbuTiaoJianLi, 3, kJanbuRules)
       ->SetTiShi("原清华土力学：条间剪力由推力线求得；原折线方法中P：土条底面法向力计入条间剪力；\n"
