@@ -24,9 +24,10 @@ bool In(int v, std::initializer_list<int> list) { return std::find(list.begin(),
 
 // ---- options -------------------------------------------------------------------
 
-// The value column holds the longest entries of the lists in sight (the design
-// codes by their full names, the circle targets) in the window's font.
-constexpr int kOptionLabelWidth = 178, kOptionValueWidth = 300;
+// Label and value take one width each, as every slope item has shown them; a
+// design code's full name may run past the value cell and is then read in its
+// list or its tip.
+constexpr int kOptionLabelWidth = 178, kOptionValueWidth = 178;
 
 int CTabDiZhen::ReSetCellData() {
   CSlipcalData& d = *m_pData;
