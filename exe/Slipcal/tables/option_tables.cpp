@@ -24,9 +24,10 @@ bool In(int v, std::initializer_list<int> list) { return std::find(list.begin(),
 
 // ---- options -------------------------------------------------------------------
 
-// The value column holds the longest entries of the lists in sight (the design
-// codes by their full names, the circle targets) in the window's font.
-constexpr int kOptionLabelWidth = 178, kOptionValueWidth = 300;
+// Label and value take one width each, as every slope item has shown them; a
+// design code's full name may run past the value cell and is then read in its
+// list or its tip.
+constexpr int kOptionLabelWidth = 178, kOptionValueWidth = 178;
 
 int CTabDiZhen::ReSetCellData() {
   CSlipcalData& d = *m_pData;
@@ -249,7 +250,10 @@ void CTabJiSuanCanShu::FillArc() {
 
 int CTabJiSuanCanShu::JanbuRows(int row) {
   CSlipcalData& d = *m_pData;
-  if (d.m_nYuanHuFangFa != 2) return row - 1;
+  // The interslice rules are not kept in the item file and every load derives
+  // them from the shape; offered while that switch holds, a choice would be
+  // calculated with once and silently gone after the item is opened again.
+  if (d.m_nYuanHuFangFa != 2 || d.m_nJanbuXianShi != 0) return row - 1;
   AddText(row, 1, "├Janbu法条间力计算");
   AddInt(row, 2, &d.m_nJanbuTiaoJianLi, 3, kJanbuRules)
       ->SetTiShi("原清华土力学：条间剪力由推力线求得；原折线方法中P：土条底面法向力计入条间剪力；\n"

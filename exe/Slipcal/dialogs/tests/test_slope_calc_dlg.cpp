@@ -658,17 +658,17 @@ TEST_F(SlopeCalcWindow, SearchProgressCountsTheSurfacesTried) {
 }
 
 // Every page of the three windows at their default size: each grid's columns
-// fit its window, the option grids' texts fit their columns (every circle
-// target and design code in turn), and a picture of each page goes beside the
-// test program.
+// fit its window, the option grids keep their two columns of 178 and their
+// labels whole (every circle target and design code in turn), and a picture
+// of each page goes beside the test program.
 TEST_F(SlopeCalcWindow, EveryPageFitsItsGridsAndIsPhotographed) {
   const char* const kinds[] = {"uniform", "inclined", "complex"};
-  // The texts of a grid wider than their columns, in the grid's own font.
+  // The labels of a grid wider than their column, in the grid's own font.
   auto clipped = [](CSlopeTable& g) {
     std::vector<std::string> out;
     const QFontMetrics fm(g.m_hWnd->font());
     for (int hang = 1; hang <= g.GetHangNum(); ++hang)
-      for (int lie = 1; lie <= g.GetLieNum(); ++lie) {
+      for (int lie = 1; lie <= 1; ++lie) {
         const CString text = g.GetHangLieString(hang, lie);
         if (fm.horizontalAdvance(QString::fromUtf8(text.GetString())) + 4 > g.GetHangLieRect(hang, lie).Width())
           out.push_back(S(text));
@@ -715,9 +715,14 @@ TEST_F(SlopeCalcWindow, EveryPageFitsItsGridsAndIsPhotographed) {
         for (int code = 0; code < 9; ++code) {
           d->m_nYuanHuMuBiao = target, d->m_nGuiFan = code;
           w.RefreshAll();
-          for (int slot = 0; slot < 2; ++slot)
-            EXPECT_EQ(clipped(*w.Grid(0, slot)), std::vector<std::string>{}) << kinds[kind] << " target " << target
-                                                                              << " code " << code << " slot " << slot;
+          for (int slot = 0; slot < 2; ++slot) {
+            CSlopeTable& g = *w.Grid(0, slot);
+            EXPECT_EQ(clipped(g), std::vector<std::string>{}) << kinds[kind] << " target " << target << " code " << code
+                                                              << " slot " << slot;
+            ASSERT_EQ(g.GetLieNum(), 2);
+            EXPECT_EQ(g.GetHangLieRect(1, 1).Width(), 178) << kinds[kind] << " slot " << slot;
+            EXPECT_EQ(g.GetHangLieRect(1, 2).Width(), 178) << kinds[kind] << " slot " << slot;
+          }
         }
       w.ClickButton(IDCANCEL);
     });

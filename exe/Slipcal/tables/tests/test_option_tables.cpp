@@ -79,9 +79,13 @@ TEST_F(OptionTables, SeismicRowsFollowTheIntensityAndTheCode) {
   EXPECT_EQ(d.m_bShuXiangDiZhen, 0);
 }
 
-// The Janbu method of the arc offers its interslice rule and the simplified
-// solution under it, in the three-point mode too; the other methods do not.
-TEST_F(OptionTables, JanbuMethodOffersItsInterSliceRows) {
+// The Janbu method's interslice rule and its simplified solution are derived
+// from the shape on every load and are not in the item file, so the arc form
+// does not offer them: a choice would be gone after the item is opened again.
+// Only with the display switch at 0 (a choice that then stands) do they come
+// after the arc form's last row, in the three-point mode too, and never for
+// the other methods.
+TEST_F(OptionTables, JanbuInterSliceRowsOnlyWhereAChoiceStands) {
   for (int threePoint : {0, 1}) {
     SCOPED_TRACE(threePoint);
     CSlipcalData_DengHou d;
@@ -91,8 +95,15 @@ TEST_F(OptionTables, JanbuMethodOffersItsInterSliceRows) {
     t.ReSetCellData();
     ASSERT_EQ(d.IsSanDianYuanHu(), threePoint);
     const int rows = t.GetHangNum();
+    EXPECT_EQ(rows, threePoint ? 7 : 24);
     EXPECT_EQ(RowOf(t, "├Janbu法条间力计算"), 0);
     d.m_nYuanHuFangFa = 2, d.m_nJanbuTiaoJianLi = 2, d.m_bJanbuJianHua = 0;
+    ASSERT_EQ(d.m_nJanbuXianShi, -1);
+    t.ReSetCellData();
+    EXPECT_EQ(t.GetHangNum(), rows);
+    EXPECT_EQ(RowOf(t, "├Janbu法条间力计算"), 0);
+    EXPECT_EQ(RowOf(t, "└条间力按简化Janbu法求解"), 0);
+    d.m_nJanbuXianShi = 0;
     t.ReSetCellData();
     EXPECT_EQ(t.GetHangNum(), rows + 2);
     const int rule = RowOf(t, "├Janbu法条间力计算");
@@ -261,9 +272,9 @@ TEST_F(OptionTables, ParameterRowsExplainThemselves) {
       EXPECT_FALSE(tip.empty());
     EXPECT_EQ(std::string(t.GetHangLieTiShi(c.row, 1)), "");
   }
-  // The Janbu rows after the arc form's last one show their own tips.
+  // The Janbu rows after the arc form's last one, where shown, carry their own tips.
   CSlipcalData_FuZa d;
-  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 2;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 2, d.m_nJanbuXianShi = 0;
   CTabJiSuanCanShu t;
   t.m_pData = &d;
   t.ReSetCellData();
