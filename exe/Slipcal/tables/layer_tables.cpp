@@ -125,15 +125,7 @@ void FillLayers(Table& t, Soil* rows, int n, const LayerLayout& layout, First fi
           }
           break;
         default:
-          applies = c == C::kBaoHeZhongDu                              ? W
-                    : c == C::kC || c == C::kFai                        ? K0
-                    : c == C::kCShui || c == C::kFaiShui                ? K0 && W
-                    : c == C::kC1 || c == C::kFai1                      ? Z
-                    : c == C::kC1Shui || c == C::kFai1Shui              ? Z && W
-                    : c == C::kTao || c == C::kZengZhang                ? K1
-                    : c == C::kTaoShui || c == C::kZengZhangShui        ? K1 && W
-                    : c == C::kKongYa                                   ? R
-                                                                        : true;
+          applies = SoilValueApplies(c, W, K0, K1, Z, R);
           if (applies) {
             cell = t.AddFloat(row, col, LayerField(s, c), "%.3f");
             if (c == C::kZhongDu || c == C::kBaoHeZhongDu) cell->SetLimit(kUnitWeightLow, kUnitWeightHigh);

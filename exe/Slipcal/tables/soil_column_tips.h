@@ -55,3 +55,19 @@ inline const char* SoilColumnTip(SoilColumn c) {
 inline const char* SoilBondTip(bool grouted) {
   return grouted ? "灌浆结石体与岩土孔壁间的黏结强度" : SoilColumnTip(SoilColumn::kNianJie);
 }
+
+// Whether a value column takes input for a soil: water (W), a c-φ soil (K0), a
+// vane soil (K1), a second envelope (Z) and the construction-period pore
+// pressure (R) decide it; the columns not named here always do.
+inline bool SoilValueApplies(SoilColumn c, bool W, bool K0, bool K1, bool Z, bool R) {
+  using C = SoilColumn;
+  return c == C::kBaoHeZhongDu                         ? W
+         : c == C::kC || c == C::kFai                   ? K0
+         : c == C::kCShui || c == C::kFaiShui           ? K0 && W
+         : c == C::kC1 || c == C::kFai1                 ? Z
+         : c == C::kC1Shui || c == C::kFai1Shui         ? Z && W
+         : c == C::kTao || c == C::kZengZhang           ? K1
+         : c == C::kTaoShui || c == C::kZengZhangShui   ? K1 && W
+         : c == C::kKongYa                              ? R
+                                                        : true;
+}
