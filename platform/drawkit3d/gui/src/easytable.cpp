@@ -38,6 +38,8 @@ CEasyTableWnd::~CEasyTableWnd() {
 
 int CEasyTableWnd::OnCreate(LPCREATESTRUCT cs) {
   if (!m_hWnd) return -1;
+  // A grid created again after its window was destroyed gets a fresh drop-down.
+  delete m_pCombo;
   m_pCombo = new CTabCombo;
   m_pCombo->Create(WS_CHILD | WS_VSCROLL | WS_TABSTOP, CRect(0, 0, 30, 30), this, 0);
   return CTableWnd::OnCreate(cs);
