@@ -209,14 +209,11 @@ void CTabQuYu::AfterDataChange(int hang, int lie) {
   const int len = static_cast<int>(std::strlen(text));
   for (int pos = 0; pos < len;) {
     const CString unit = read_one_unit_from_string(text, pos);
-    if (unit.IsEmpty()) continue;
-    char* end = nullptr;
-    std::strtod(unit, &end);
-    if (end == unit.GetString() || *end != '\0') {
-      AfxMessageBox(TableNumberRefusal(FieldName(hang, lie), unit, true), MB_OK | MB_ICONWARNING);
-      text = ListText(FuZa()->m_TuCeng[hang - 1]);
-      return;
-    }
+    // The grids' own rule for a number, so "nan" or "inf" is letters here too.
+    if (unit.IsEmpty() || TableTextIsNumber(unit)) continue;
+    AfxMessageBox(TableNumberRefusal(FieldName(hang, lie), unit, true), MB_OK | MB_ICONWARNING);
+    text = ListText(FuZa()->m_TuCeng[hang - 1]);
+    return;
   }
   ParseDingDian(hang, text);
 }

@@ -132,7 +132,7 @@ TEST_F(RegionTables, LettersInAVertexListAreRefusedAndTheListKept) {
   const int list = 15;
   const std::string before = Text(t, 3, list);
   const std::vector<int> vertices(d.m_TuCeng[2].m_nDingDian, d.m_TuCeng[2].m_nDingDian + d.m_TuCeng[2].m_nDingDianShu);
-  for (const char* typed : {"1,a,2", "1,2,x3,", "节点1,2,3"}) {
+  for (const char* typed : {"1,a,2", "1,2,x3,", "节点1,2,3", "1,nan,2", "inf,1,2"}) {
     SCOPED_TRACE(typed);
     suite_test::BoxRecorder boxes;
     t.DealChangeData(3, list, typed);
