@@ -232,6 +232,37 @@ TEST(CompositeSteelBook, BarAndPipeTablesEachOnlyWithItsNails) {
   EXPECT_FALSE(c.Has("土钉号")) << "a check prints the legend only";
 }
 
+// A pipe too slender for its demand gets the thickest wall allowed (D/8) and still falls
+// short: its record must keep the area the tension needs, not the ring it got, or the row
+// compares the ring with itself and the shortfall goes unmarked.
+TEST(CompositeSteelBook, PipeShortOfItsDemandKeepsTheDemandAndIsMarked) {
+  CFuHeTDQData w = CompositeWall();
+  w.m_bSheJi = 1;
+  for (int i = 0; i < 5; ++i) w.m_GangGuan[i] = CGangGuan{1, 16, 1.0f, 1};
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  RecordingRtf book;
+  r.Out_Rtf_Area(&book, 1, " ");
+  int shortPipes = 0;
+  for (int i = 0; i < 5; ++i) {
+    float N1, A1, N2, A2, fd, fk;
+    ASSERT_EQ(FuHeNailDemand(w, i, N1, A1, N2, A2, fd, fk), 1);
+    const float need = std::max(A1, A2);
+    const CGangGuan& g = w.m_GangGuan[i];
+    const float ring = 3.1415927f * g.m_fT * (g.m_fD - g.m_fT);
+    if (need <= ring) continue;
+    ++shortPipes;
+    EXPECT_FLOAT_EQ(g.m_fT, 2.0f) << "nail " << i + 1 << ": the wall stops at D/8";
+    EXPECT_NEAR(r.m_Area[i].Areq, need, 1.0f + 0.01f * need) << "nail " << i + 1;
+    EXPECT_GT(r.m_Area[i].Areq, ring + 1.0f) << "nail " << i + 1 << ": the record holds the ring, not the demand";
+    char row[96];
+    std::snprintf(row, sizeof row, "    Q345 %7.0f %7.1f \x01" "06%7.0f\n", r.m_Area[i].Areq, g.m_fT, ring);
+    EXPECT_TRUE(book.Has(row)) << "nail " << i + 1 << " not marked short: " << row;
+  }
+  ASSERT_GT(shortPipes, 0) << "the wall no longer loads a 16 mm pipe past its thickest ring";
+}
+
 // A section record the calculation has not filled shows the starting designation.
 TEST(CompositeSteelBook, ARecordNotYetCalculatedShowsTheStartingBars) {
   CFuHeTDQData w = CompositeWall();
