@@ -17,6 +17,7 @@
 #include "drawkit3d/textfile.h"
 #include "framework/calculation.h"
 #include "framework/mainframe.h"
+#include "framework/split_dialog.h"
 #include "framework/views.h"
 #include "mfc/msgbox.h"
 #include "murus/jpdtq_maogan.h"
@@ -95,13 +96,6 @@ const GroupButton kGroupButtons[] = {{IDCANCEL, 76, 10, "返回"},
                                      {CWallDesignDlg::IDC_COLUMN_MODEL, 128, 40, "立柱计算模型示意图"}};
 constexpr int kMargin = 12, kGroupHeight = 66, kBarWidth = 2, kTabStrip = 30;
 
-CRect RectIn(CWnd* parent, CWnd* w) {
-  CRect r;
-  w->GetWindowRect(&r);
-  parent->ScreenToClient(&r);
-  return r;
-}
-
 }  // namespace
 
 void CWallDesignDlg::BuildLayout(CDialogLayout& l) {
@@ -126,36 +120,24 @@ void CWallDesignDlg::BuildLayout(CDialogLayout& l) {
 }
 
 void CWallDesignDlg::ArrangeControls(int cx, int cy) {
-  CWnd* bar = GetDlgItem(IDC_SPLITTER);
-  if (!bar || !bar->m_hWnd) return;
   const int top = m_menuRoom + kMargin, bottom = cy - kMargin;
-  const CRect b = RectIn(this, bar);
-  bar->MoveWindow(CRect(b.left, top, b.left + kBarWidth, bottom));
-  auto move = [this](UINT id, const CRect& r) {
-    if (CWnd* w = GetDlgItem(static_cast<int>(id))) w->MoveWindow(r);
-  };
+  CRect b;
+  if (!framework::StretchSplitBar(*this, IDC_SPLITTER, top, bottom, kBarWidth, b)) return;
   // Left: the project name over the sketch, which fills the rest.
-  move(IDC_PROJECT_LABEL, CRect(kMargin, top + 2, 88, top + 26));
-  move(IDC_PROJECT, CRect(92, top, std::max(93, b.left - 3), top + 26));
-  move(IDC_SKETCH, CRect(kMargin, top + 34, std::max(kMargin + 1, b.left - 3), bottom));
+  framework::MoveChild(*this, IDC_PROJECT_LABEL, CRect(kMargin, top + 2, 88, top + 26));
+  framework::MoveChild(*this, IDC_PROJECT, CRect(92, top, std::max(93, b.left - 3), top + 26));
+  framework::MoveChild(*this, IDC_SKETCH, CRect(kMargin, top + 34, std::max(kMargin + 1, b.left - 3), bottom));
   // Right: the tabs filling, the group with its buttons under them.
   const int left = b.left + kBarWidth + 3, right = std::max(left + 1, cx - kMargin);
-  const CRect group(left, bottom - kGroupHeight, right, bottom);
-  move(IDC_TAB, CRect(left, top, right, top + kTabStrip));
-  move(IDC_GROUP, group);
-  int x = right;
-  for (const GroupButton& g : kGroupButtons) {
-    x -= g.gap;
-    move(g.id, CRect(x - g.width, group.top + 24, x, group.top + 52));
-    x -= g.width;
-  }
+  framework::PlacePagesColumn(*this, left, right, top, bottom, IDC_TAB, kTabStrip, IDC_GROUP, kGroupHeight,
+                              kGroupButtons);
 }
 
 CRect CWallDesignDlg::TabArea() {
   if (!m_tab.m_hWnd) return CRect();
-  const CRect strip = RectIn(this, &m_tab);
+  const CRect strip = framework::ChildRect(*this, m_tab);
   int bottom = strip.bottom + 1;
-  if (CWnd* g = GetDlgItem(IDC_GROUP); g && g->m_hWnd) bottom = std::max(bottom, RectIn(this, g).top - 16);
+  if (CWnd* g = GetDlgItem(IDC_GROUP); g && g->m_hWnd) bottom = std::max(bottom, framework::ChildRect(*this, *g).top - 16);
   return CRect(strip.left, strip.top, strip.right, bottom);
 }
 

@@ -14,6 +14,7 @@
 #include "drawkit3d/textfile.h"
 #include "framework/calculation.h"
 #include "framework/mainframe.h"
+#include "framework/split_dialog.h"
 #include "framework/refusal.h"
 #include "framework/views.h"
 #include "mfc/clock.h"
@@ -89,12 +90,12 @@ void ReadSteps(const CString& typed, CTDQData& w) {
 
 constexpr int kMargin = 12, kGroupHeight = 66, kBarWidth = 2, kTabStrip = 30, kButtonWidth = 80, kButtonGap = 40;
 
-CRect RectIn(CWnd* parent, CWnd* w) {
-  CRect r;
-  w->GetWindowRect(&r);
-  parent->ScreenToClient(&r);
-  return r;
-}
+// The dialog's own buttons in its group, from the right.
+struct GroupSlot {
+  UINT id;
+  int gap, width;
+};
+const GroupSlot kGroupSlots[] = {{IDCANCEL, kButtonGap, kButtonWidth}, {IDOK, kButtonGap, kButtonWidth}};
 
 CString Filter() {
   CString f;
@@ -908,37 +909,24 @@ void CFuHeTDQDlg::BuildLayout(CDialogLayout& l) {
 }
 
 void CFuHeTDQDlg::ArrangeControls(int cx, int cy) {
-  CWnd* bar = GetDlgItem(IDC_SPLITTER);
-  if (!bar || !bar->m_hWnd) return;
   const int top = m_menuRoom + kMargin, bottom = cy - kMargin;
-  const CRect b = RectIn(this, bar);
-  bar->MoveWindow(CRect(b.left, top, b.left + kBarWidth, bottom));
-  auto move = [this](UINT id, const CRect& r) {
-    if (CWnd* w = GetDlgItem(static_cast<int>(id))) w->MoveWindow(r);
-  };
+  CRect b;
+  if (!framework::StretchSplitBar(*this, IDC_SPLITTER, top, bottom, kBarWidth, b)) return;
   // Left: the sketch fills the column above the name.
   const int edge = std::max(kMargin + 1, b.left - 3);
-  move(IDC_SKETCH, CRect(kMargin, top, edge, std::max(top + 1, bottom - 34)));
-  move(IDC_LABEL, CRect(kMargin, bottom - 24, kMargin + 76, bottom));
-  move(IDC_NAME, CRect(kMargin + 80, bottom - 26, std::max(kMargin + 81, edge), bottom));
+  framework::MoveChild(*this, IDC_SKETCH, CRect(kMargin, top, edge, std::max(top + 1, bottom - 34)));
+  framework::MoveChild(*this, IDC_LABEL, CRect(kMargin, bottom - 24, kMargin + 76, bottom));
+  framework::MoveChild(*this, IDC_NAME, CRect(kMargin + 80, bottom - 26, std::max(kMargin + 81, edge), bottom));
   // Right: the tabs fill the column above the group, whose buttons stand at its right.
   const int left = b.left + kBarWidth + 3, right = std::max(left + 1, cx - kMargin);
-  const CRect group(left, bottom - kGroupHeight, right, bottom);
-  move(IDC_TAB, CRect(left, top, right, top + kTabStrip));
-  move(IDC_GROUP, group);
-  int x = right;
-  for (UINT id : {UINT(IDCANCEL), UINT(IDOK)}) {
-    x -= kButtonGap;
-    move(id, CRect(x - kButtonWidth, group.top + 24, x, group.top + 52));
-    x -= kButtonWidth;
-  }
+  framework::PlacePagesColumn(*this, left, right, top, bottom, IDC_TAB, kTabStrip, IDC_GROUP, kGroupHeight, kGroupSlots);
 }
 
 void CFuHeTDQDlg::ResizePages() {
   if (!m_tab.m_hWnd) return;
-  const CRect strip = RectIn(this, &m_tab);
+  const CRect strip = framework::ChildRect(*this, m_tab);
   int bottom = strip.bottom + 1;
-  if (CWnd* g = GetDlgItem(IDC_GROUP); g && g->m_hWnd) bottom = std::max(bottom, RectIn(this, g).top - 4);
+  if (CWnd* g = GetDlgItem(IDC_GROUP); g && g->m_hWnd) bottom = std::max(bottom, framework::ChildRect(*this, *g).top - 4);
   for (auto& page : m_pages)
     if (page && page->m_hWnd)
       page->MoveWindow(CRect(strip.left + 2, strip.bottom + 2, std::max(strip.left + 3, strip.right - 2), std::max(strip.bottom + 3, bottom)));
