@@ -715,20 +715,6 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     d->SetWaterLineData(n, x0, y0, first.m_fDx, first.m_fDy, first.m_fX0, first.m_fY0, first.m_fX1, first.m_fY1,
                         first.m_nIndex);
   };
-  if (d->m_nGuiFan != 0 && d->m_nGuiFan != 5 && d->m_nGuiFan != 8 &&
-      !(d->m_nMuBiao == 0 && d->m_nHuaMian == 2)) {
-    CString text;
-    text.Format("注意：\n    如果采用“堤防工程设计规范”或“碾压土\n石坝设计规范”计算，计算原理为替换容重法，\n"
-                "需要输入坝坡外水位，此水位对计算结果影响很\n大，您当前输入的坝坡外水位为：\n      %.3f(m)\n"
-                "    如果输入的值不正确，请到“水面”输入页\n手工修改此水位，然后再计算 !\n\n    是否继续?",
-                d->m_fPoWaiShuiWei);
-    if (AfxMessageBox(text, MB_YESNO) != IDYES) {
-      restore();
-      // Complex layers count a declined run among the failed ones.
-      if (dynamic_cast<CSlipcalData_FuZa*>(d)) tell_error(201, "计算失败 !");
-      return out->code = 0;
-    }
-  }
   // The seepage program's field answers the slice loads for this run only; a
   // field left installed would leak into the next item's calculation.
   CChang field;
@@ -758,6 +744,22 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   // The strips are cut into their pieces by region once, before any surface.
   if (fuza) fuza->PrepareCalc();
   BookHead(fp, *d);
+  // Asked once the book has its head: a run declined here leaves the head
+  // alone, and the window throws away a book of a run that did not end well.
+  if (d->m_nGuiFan != 0 && d->m_nGuiFan != 5 && d->m_nGuiFan != 8 &&
+      !(d->m_nMuBiao == 0 && d->m_nHuaMian == 2)) {
+    CString text;
+    text.Format("注意：\n    如果采用“堤防工程设计规范”或“碾压土\n石坝设计规范”计算，计算原理为替换容重法，\n"
+                "需要输入坝坡外水位，此水位对计算结果影响很\n大，您当前输入的坝坡外水位为：\n      %.3f(m)\n"
+                "    如果输入的值不正确，请到“水面”输入页\n手工修改此水位，然后再计算 !\n\n    是否继续?",
+                d->m_fPoWaiShuiWei);
+    if (AfxMessageBox(text, MB_YESNO) != IDYES) {
+      restore();
+      // Complex layers count a declined run among the failed ones.
+      if (dynamic_cast<CSlipcalData_FuZa*>(d)) tell_error(201, "计算失败 !");
+      return out->code = 0;
+    }
+  }
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (e && maxPasses > 0) e->m_nMaxPasses = maxPasses;
   // Without a progress display the searches say what they try in the calculation information.

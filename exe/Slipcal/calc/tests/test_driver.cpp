@@ -124,8 +124,9 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
   EXPECT_EQ(code, 0);
   EXPECT_NE(out.message, "");
   d.m_fYuanXinBuChang = 1;
-  // A dike code asks about the outside water level; "No" calculates nothing,
-  // silently but for complex layers, which say the calculation failed.
+  // A dike code asks about the outside water level once the book has its
+  // head; "No" calculates nothing and leaves the head alone, silently but for
+  // complex layers, which say the calculation failed.
   d.m_nGuiFan = 1;
   auto failures = [] {
     int n = 0;
@@ -134,8 +135,11 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
   };
   MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
   ClearMessageLog();
-  RunItem(d, &out, &code);
+  text = RunItem(d, &out, &code);
   EXPECT_EQ(code, 0);
+  EXPECT_NE(text.find("计算项目： "), std::string::npos) << text;
+  EXPECT_NE(text.find("[计算结果图]\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
   EXPECT_EQ(out.F, kNoSliding);
   EXPECT_EQ(d.m_nShuiXianShu, wn);
   EXPECT_EQ(failures(), 0);
