@@ -224,6 +224,19 @@ int DesignOnSearchResult(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, c
 }
 }  // namespace
 
+namespace {
+// The factor after design lets each anchor carry what its anchorage develops
+// on the kept circle; its record takes that force as its tensile resistance,
+// so that the item calculated again with its anchors has that factor.
+void TakeDevelopedForces(CSlipcalData& d) {
+  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  for (int i = 0; i < n; ++i) {
+    CWDMaoGan& s = d.m_JinDai[i];
+    s.m_fKangLaLi = std::max(s.m_fKangLaLi, s.m_fKangLaLiJiSuan);
+  }
+}
+}  // namespace
+
 // Anchor design on a circle: a given circle is designed at once; a search
 // designs every circle that falls short while it runs, and is then run again
 // with the anchors so designed to find the circle that now decides.
@@ -259,6 +272,7 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
     }
     sj->End();
     out->F = out->circle.k = e.Get_K(x, y, r);
+    TakeDevelopedForces(d);
     out->status = SearchStatus::Found;
     out->anchorFailed = out->F < d.m_fKo;
     return 1;
@@ -293,6 +307,7 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   // The factor after design is the kept circle's under the design target,
   // with the force each anchor's anchorage develops.
   out->F = e.Get_K(out->circle.x, out->circle.y, out->circle.r);
+  TakeDevelopedForces(d);
   return 1;
 }
 

@@ -249,6 +249,49 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   EXPECT_EQ(no.message, "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!");
 }
 
+// Anchors given too small a tensile force for their anchorage: the factor
+// after design counts the force each anchorage develops on the designed
+// circle, and each record takes that force, so that the item calculated again
+// as a safety factor with its designed anchors gives that factor.
+TEST(AnchorDesigner, DesignedAnchorTakesTheForceItsAnchorageDevelops) {
+  const float r = std::sqrt(650.0f);
+  CSlipcalData_DengHou d = TwoAnchors();
+  d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
+  CSlipcalData_DengHou bare = d;
+  bare.m_nJinDaiShu = 0;
+  CTiaoFenFa_DengHou eb(&bare);
+  d.m_fKo = eb.Cal_AQXS(5, 25, r) + 0.3f;
+  d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r;
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_GE(out.F, d.m_fKo);
+  // The designed lengths with the tensile force as given: what each anchorage
+  // develops on the circle when the design may raise that force.
+  CSlipcalData_DengHou given = d;
+  given.m_JinDai[0].m_fKangLaLi = given.m_JinDai[1].m_fKangLaLi = 20.0f;
+  given.m_fJinDaiZuiDaLi[0] = given.m_fJinDaiZuiDaLi[1] = 0.0f;
+  given.m_bPrepared = 0;
+  CTiaoFenFa_DengHou eg(&given);
+  EXPECT_NEAR(eg.Cal_AQXS(5, 25, r), out.F, 1e-4f);
+  int raised = 0;
+  for (int i = 0; i < 2; ++i) {
+    const float developed = given.m_fJinDaiZuiDaLi[i];
+    if (developed <= 20.0f) continue;
+    ++raised;
+    EXPECT_GE(d.m_JinDai[i].m_fKangLaLi, developed - 1e-3f) << i;
+    EXPECT_LT(d.m_JinDai[i].m_fKangLaLi, developed + 0.5f) << i;
+  }
+  ASSERT_GT(raised, 0);
+  CSlipcalData_DengHou again = d;
+  again.m_nMuBiao = 0, again.m_bPrepared = 0;
+  CTiaoFenFa_DengHou ea(&again);
+  EXPECT_NEAR(ea.Cal_AQXS(5, 25, r), out.F, 1e-4f);
+  // Held to the force as given, the same anchors fall short.
+  given.m_nMuBiao = 0, given.m_bPrepared = 0;
+  CTiaoFenFa_DengHou capped(&given);
+  EXPECT_LT(capped.Cal_AQXS(5, 25, r), d.m_fKo);
+}
+
 // A search designs each circle that falls short and searches again with the
 // anchors it designed: the circle that decides then reaches the target.
 TEST(AnchorDesigner, SearchDesignsEveryShortCircleAndSearchesAgain) {
@@ -306,12 +349,15 @@ TEST(AnchorDesigner, SearchWithTheDesignedAnchorsCapsThemByTheirTensileForce) {
   ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << out.message;
   const std::string book = StreamText(fp);
   // The upper anchor kept the starting length of a circle it was never grown on:
-  // no evaluation met its force.
-  ASSERT_FLOAT_EQ(d.m_JinDai[1].m_fKangLaLi, 20.0f);
+  // no evaluation of the design met its force, which stayed as given while the
+  // designed anchors were searched again. On the kept circle it carries what
+  // its anchorage develops, and its record takes that force.
+  ASSERT_GT(d.m_JinDai[1].m_fKangLaLi, 20.0f);
   ASSERT_GT(d.m_JinDai[1].m_fZongChang, 0.0f);
 
   auto factor = [&](int target, float r) {
     CSlipcalData_DengHou c = d;
+    c.m_JinDai[1].m_fKangLaLi = 20.0f;  // as the search with the designed anchors had it
     c.m_nMuBiao = target, c.m_bPrepared = 0;
     CTiaoFenFa_DengHou e(&c);
     return e.Cal_AQXS(5, 25, r);
@@ -325,6 +371,10 @@ TEST(AnchorDesigner, SearchWithTheDesignedAnchorsCapsThemByTheirTensileForce) {
   for (float r : radii) EXPECT_GE(factor(0, r), capped - 1e-4f) << r;
   EXPECT_GE(capped, d.m_fKo);
   EXPECT_NEAR(out.F, held, 1e-4f);
+  CSlipcalData_DengHou again = d;
+  again.m_nMuBiao = 0, again.m_bPrepared = 0;
+  CTiaoFenFa_DengHou ea(&again);
+  EXPECT_NEAR(ea.Cal_AQXS(5, 25, out.circle.r), out.F, 1e-4f);
   EXPECT_FALSE(out.anchorFailed);
   char line[96];
   std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f\n", held);
