@@ -81,12 +81,8 @@ CTiaoFenFaBase::CTiaoFenFaBase(CSlipcalData* data) : m_pData(data) {
 
 template <class D>
 void CTiaoFenFa_T<D>::AddFenJieDian(float xc, float yc, float r) {
-  if constexpr (std::is_same_v<D, CSlipcalData_QingXie>) {
-    // Inclined layers are sampled at every slice; their boundaries need no breaks.
-    (void)xc, (void)yc, (void)r;
-  } else {
-    m_pDataKind->GetArcLayerIntersections(m_arrFenJieX, xc, yc, r, 0.0f, 0.0f);
-  }
+  // No slice base lies in two soils.
+  m_pDataKind->GetArcLayerIntersections(m_arrFenJieX, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
   // Where the base meets a water surface the pore force changes its law.
   m_pData->GetArcSurfaceIntersections(m_arrFenJieX, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
 }

@@ -681,6 +681,40 @@ TEST(SliceForces, MobilisedShearBalancesTheSlidingSum) {
 // query's forces take each base along the arc. On the circle (5, 25) of radius
 // sqrt(650) the slice from x 0 to 10 has a base of 2 R asin(5 / R) = 10.066 m
 // (its chord 10.000) and stands level, so its normal force is its weight.
+// Each layer kind cuts its slices where the circle crosses a layer boundary,
+// so that no slice base lies in two soils: with slices wider than the mass,
+// every crossing inside it is a slice edge.
+TEST(CircleSlices, BreakWhereTheCircleCrossesALayerBoundary) {
+  CSlipcalData_DengHou uniform;
+  CSlipcalData_QingXie inclined;
+  CSlipcalData_FuZa complex;
+  auto check = [](auto& d, auto& e, const char* kind) {
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+    const float xc = d.m_fYuanXinX, yc = d.m_fYuanXinY, r = d.m_fBanJing;
+    e.m_fTuTiaoKuan = 500.0f;
+    ASSERT_LT(e.Get_K(xc, yc, r), kNoResult) << kind;
+    ASSERT_FALSE(e.m_vecTuTiao.empty()) << kind;
+    std::vector<float> crossings;
+    d.GetArcLayerIntersections(crossings, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
+    const float xa = e.m_vecTuTiao.front().x1, xb = e.m_vecTuTiao.back().x2;
+    int inside = 0;
+    for (float x : crossings) {
+      if (x <= xa + 0.01f || x >= xb - 0.01f) continue;
+      ++inside;
+      bool edge = false;
+      for (const Slice& s : e.m_vecTuTiao) edge |= std::fabs(s.x1 - x) < 0.002f;
+      EXPECT_TRUE(edge) << kind << " crossing at x = " << x;
+    }
+    EXPECT_GT(inside, 0) << kind << ": the circle crosses no boundary inside its mass";
+  };
+  CTiaoFenFa_DengHou eu(&uniform);
+  check(uniform, eu, "uniform");
+  CTiaoFenFa_QingXie ei(&inclined);
+  check(inclined, ei, "inclined");
+  CTiaoFenFa_FuZa ec(&complex);
+  check(complex, ec, "complex");
+}
+
 TEST(SliceForces, WideSlicesTakeTheirBasesAlongTheArc) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   const float r = std::sqrt(650.0f), tanPhi = std::tan(20.0f / 57.2957795f);
