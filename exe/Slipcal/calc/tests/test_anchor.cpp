@@ -324,6 +324,39 @@ TEST(AnchorDesigner, SearchDesignsEveryShortCircleAndSearchesAgain) {
   }
 }
 
+// The exit-and-entry search under anchor design: the circles it meets that
+// fall short are designed while it runs, and the search again with the
+// designed anchors finds its least circle at the target.
+TEST(AnchorDesigner, ExitEntrySearchDesignsAndSearchesAgain) {
+  auto slope = [](int target) {
+    CSlipcalData_DengHou d = TwoAnchors();
+    d.m_nMuBiao = target;
+    d.m_nYuanHuMuBiao = 4;
+    d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 2, d.m_fChuKouBuChang = 1;
+    d.m_fRuKouX0 = 22, d.m_fRuKouX1 = 30, d.m_fRuKouBuChang = 2;
+    d.m_fYuanXinBuChang = 1, d.m_fHuDiXia = -20, d.m_fHuDiShang = 5;
+    return d;
+  };
+  CSlipcalData_DengHou bare = slope(0);
+  bare.m_nJinDaiShu = 0;
+  CalcOutcome plain;
+  ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+  CSlipcalData_DengHou d = slope(2);
+  d.m_fKo = plain.F + 0.1f;
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  EXPECT_NEAR(out.kBefore, plain.F, 1e-3f);
+  EXPECT_GE(out.F, d.m_fKo);
+  EXPECT_FALSE(out.anchorFailed);
+  EXPECT_GT(d.m_JinDai[0].m_fZongChang + d.m_JinDai[1].m_fZongChang, 0.0f);
+  // The item searched again as a safety factor with its designed anchors.
+  CSlipcalData_DengHou check = d;
+  check.m_nMuBiao = 0, check.m_bPrepared = 0;
+  CalcOutcome again;
+  ASSERT_EQ(JiSuan(&check, nullptr, nullptr, nullptr, &again), 1) << again.message;
+  EXPECT_GE(again.F, d.m_fKo - 1e-4f);
+}
+
 // An anchor whose designed circles never needed it keeps its starting length
 // and the tensile force it was given. The search with the designed anchors is a
 // plain factor calculation, where that force caps what the anchor carries: the
