@@ -441,6 +441,8 @@ void FactorCaption(CBase_SGT* c, float x, float y, float k) {
 
 void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (!c) return;
+  // Every result drawing has the label layer, labelled or not.
+  if (!c->FindLayer(kLabelLayer)) c->Add_Layer(kLabelLayer, 7, "CONTINUOUS");
   const int circle = d.m_nMuBiao != 1 && d.m_nHuaMian == 0;
   // The labels first, so that the sketch and the surface are drawn over them.
   if (circle && !out.labels.empty()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc_fixture.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 
@@ -98,6 +99,13 @@ TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
     RunItem(d, &out, &code);
     EXPECT_EQ(code, 1) << row.name << ": " << out.message;
     EXPECT_NEAR(out.F, row.F, row.tol) << row.name;
+    // Each result drawing has the label layer, whatever it labels.
+    CBase_SGT c;
+    DrawCalcResult(d, out, &c);
+    const DxfLayer* xs = c.FindLayer("XS");
+    ASSERT_NE(xs, nullptr) << row.name;
+    EXPECT_EQ(xs->color, 7) << row.name;
+    EXPECT_EQ(xs->ltype, CString("CONTINUOUS")) << row.name;
   }
 }
 
