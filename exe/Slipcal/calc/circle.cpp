@@ -515,7 +515,9 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     const float a = g.a, b = g.b, l = g.l, t = g.t, sa = g.sa, ca = g.ca;
     // The seismic force's moment about the centre, from where the data has it
     // act (the centroid or the base), gives the sliding term.
-    const float Ft = s.Q * (yc - s.yQa) / r, Fn = s.Q * sa;
+    // The engineer may leave out what the horizontal seismic force does across the base.
+    const float Ft = s.Q * (yc - s.yQa) / r;
+    const float Fn = m_pData->m_bDZFaXiang ? 0.0f : s.Q * sa;
     // Horizontal loads enter by their moment about the centre: a circle's sums are
     // moment sums, and projecting that moment again would break the balance that
     // makes a drowned slope equal to its buoyant one.
@@ -657,7 +659,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   const float gB = std::max(Wt * B - 10.0f * s.hw * b, 0.0f);
   // The normal part of the horizontal loads, before the drawdown when there is one.
   const float HmB = ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx)) / r;
-  const float Fn = s.Qb * sa;
+  const float Fn = d.m_bDZFaXiang ? 0.0f : s.Qb * sa;
   const int method = m_nMethod;
   float dH = 0.0f;
   if (method == 2) dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data()));

@@ -279,6 +279,36 @@ TEST(CircleFactor, BishopWithAWaterTableAgreesWithTheHandSum) {
   EXPECT_NEAR(et.Get_K(xc, yc, r), Ft, 0.005 * Ft);
 }
 
+// The engineer may leave out the part of the horizontal seismic force across
+// the base: the ordinary method's resistance then loses its friction term
+// (F sin a tan phi per slice) under the general and the dike and dam rules
+// alike, and the sliding force keeps its seismic term.
+TEST(CircleFactor, SeismicNormalComponentLeftOutOnRequest) {
+  const float r = std::sqrt(650.0f);
+  for (int code : {0, 2}) {
+    SCOPED_TRACE(code);
+    double resist[2] = {0, 0}, slide[2] = {0, 0}, friction = 0;
+    for (int leftOut : {0, 1}) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+      d.m_nLieDu = 2, d.m_nGuiFan = code, d.m_bDZFaXiang = leftOut;
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 0;
+      e.Get_K(5, 25, r);
+      resist[leftOut] = e.m_fTuKangLi, slide[leftOut] = e.m_fTuXiaHuaLi;
+      if (leftOut) continue;
+      for (const Slice& q : e.m_vecTuTiao) {
+        const double a = ArcBaseAngle(5, r, q.x1, q.x2);
+        friction += q.Q * std::sin(a) * std::tan(q.fai);
+      }
+    }
+    // The toe's slices lean back, so the term is not the same sign everywhere:
+    // the sum is what the two runs differ by.
+    ASSERT_GT(std::fabs(friction), 1.0);
+    EXPECT_NEAR(resist[1] - resist[0], friction, 0.002 * std::fabs(friction) + 0.01);
+    EXPECT_DOUBLE_EQ(slide[1], slide[0]);
+  }
+}
+
 // A circle's Bishop factor reuses its ordinary pass's slice terms in the later
 // passes; every pass worked in full over the same slices must end on exactly
 // the same factor, with a seepage force, slices driving against the slide
