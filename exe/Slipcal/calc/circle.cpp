@@ -526,7 +526,10 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     const bool dry = record && s.J == 0.0f;
     const float Jt = dry ? 0.0f : s.J * std::cos(s.thJ - a);
     const float Wp = s.W - s.U - s.Pwy;
-    float T = s.Fs + s.W * sa - Hm + Jt + Ft;
+    // The older building-slope rules drive the ordinary method's circles with
+    // the weight less the base water, as their buoyant-weight method asks.
+    const float Ws = m_pData->IsBianPo2002OrPaiTu() && m_pData->m_nYuanHuFangFa == 0 ? s.W - s.U : s.W;
+    float T = s.Fs + Ws * sa - Hm + Jt + Ft;
     float R;
     if (DamRules()) {
       DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R);
@@ -550,8 +553,8 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       const float Jn = dry ? 0.0f : s.J * std::sin(s.thJ - a);
       R = s.c * l + std::max(Jn + Wp * ca - Fn + Hm * sa, 0.0f) * t;
       if (m_nFanXiang == 1 && sa < 0.0f) {
-        T -= s.W * sa;
-        R -= s.W * sa;
+        T -= Ws * sa;
+        R -= Ws * sa;
       }
     } else {
       float m = ca + sa * t / K;

@@ -309,6 +309,50 @@ TEST(CircleFactor, SeismicNormalComponentLeftOutOnRequest) {
   }
 }
 
+// The older building-slope rules (the 2002 edition, the waste-dump code that
+// runs as it) drive the ordinary method's circles with the weight less the base
+// water; a circle of an item whose chosen method is Bishop, the general rules
+// and the 2013 edition keep the whole weight. The ordinary pass of the two
+// items then differs by the base water's driving part, sum of U sin a.
+TEST(CircleFactor, OlderBuildingSlopeRulesDriveWithTheWeightLessTheBaseWater) {
+  struct Case {
+    const char* name;
+    int code, edition, dump;
+    bool buoyant;
+  };
+  const Case cases[] = {
+      {"general method", 0, 1, 0, false},
+      {"building slopes, 2013", 5, 1, 0, false},
+      {"building slopes, 2002", 5, 0, 0, true},
+      {"waste dumps", 5, 1, 1, true},
+  };
+  const double xc = 5, yc = 25, r = 27;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double slide[2] = {0, 0}, water = 0;
+    for (int chosen : {0, 1}) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 21.0f;
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0;
+      d.m_nShuiXianShu = 1;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 2;
+      d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+      d.m_nGuiFan = c.code, d.m_nGuiFanBan[5] = c.edition, d.m_bPaiTuChang = c.dump;
+      d.m_nYuanHuFangFa = chosen;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 0;
+      e.Cal_K(xc, yc, r);
+      slide[chosen] = e.m_fTuXiaHuaLi;
+      if (chosen) continue;
+      for (const Slice& q : e.m_vecTuTiao) water += q.U * std::sin(ArcBaseAngle(xc, r, q.x1, q.x2));
+    }
+    ASSERT_GT(std::fabs(water), 1.0);
+    EXPECT_NEAR(slide[1] - slide[0], c.buoyant ? water : 0.0, 0.002 * std::fabs(water));
+  }
+}
+
 // A circle's Bishop factor reuses its ordinary pass's slice terms in the later
 // passes; every pass worked in full over the same slices must end on exactly
 // the same factor, with a seepage force, slices driving against the slide
