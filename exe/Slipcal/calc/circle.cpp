@@ -76,6 +76,7 @@ CTiaoFenFaBase::CTiaoFenFaBase(CSlipcalData* data) : m_pData(data) {
   if (!m_pData->m_bPrepared) m_pData->Prepare();
   m_fTuTiaoKuan = data->m_fTuTiaoKuan > 0.0f ? data->m_fTuTiaoKuan : 0.5f;
   m_nMethod = data->m_nYuanHuFangFa;
+  m_nFanXiang = data->m_bTuTiaoFanXiang;
   m_fMinShiGao = data->m_fZuiXiaoShiGao;
 }
 

@@ -309,6 +309,29 @@ TEST(CircleFactor, SeismicNormalComponentLeftOutOnRequest) {
   }
 }
 
+// The item's choice for a slice whose weight drives against the slide: taken
+// as resistance, the toe's slices leave the sliding sum (which grows by their
+// |W sin a|) and add as much to the resistance; kept, nothing moves.
+TEST(CircleFactor, OpposingWeightIsResistanceWhenTheItemSaysSo) {
+  const float r = std::sqrt(650.0f);
+  double slide[2] = {0, 0}, resist[2] = {0, 0}, toe = 0;
+  for (int asResistance : {0, 1}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nYuanHuFangFa = 0, d.m_bTuTiaoFanXiang = asResistance;
+    CTiaoFenFa_DengHou e(&d);
+    e.Get_K(5, 25, r);
+    slide[asResistance] = e.m_fTuXiaHuaLi, resist[asResistance] = e.m_fTuKangLi;
+    if (asResistance) continue;
+    for (const Slice& q : e.m_vecTuTiao) {
+      const double a = ArcBaseAngle(5, r, q.x1, q.x2);
+      if (a < 0) toe -= q.W * std::sin(a);
+    }
+  }
+  ASSERT_GT(toe, 10.0);
+  EXPECT_NEAR(slide[1] - slide[0], toe, 0.001 * toe);
+  EXPECT_NEAR(resist[1] - resist[0], toe, 0.001 * toe);
+}
+
 // The older building-slope rules (the 2002 edition, the waste-dump code that
 // runs as it) drive the ordinary method's circles with the weight less the base
 // water; a circle of an item whose chosen method is Bishop, the general rules
