@@ -515,9 +515,9 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTuTiao.data()), s);
     const float a = g.a, b = g.b, l = g.l, t = g.t, sa = g.sa, ca = g.ca;
     // The seismic force's moment about the centre, from where the data has it
-    // act (the centroid or the base), gives the sliding term.
+    // act: at the centroid by its lever, at the base along the arc's tangent.
     // The engineer may leave out what the horizontal seismic force does across the base.
-    const float Ft = s.Q * (yc - s.yQa) / r;
+    const float Ft = m_pData->m_bDZZhiXin ? s.Q * (yc - s.yQ) / r : s.Q * ca;
     const float Fn = m_pData->m_bDZFaXiang ? 0.0f : s.Q * sa;
     // Horizontal loads enter by their moment about the centre: a circle's sums are
     // moment sums, and projecting that moment again would break the balance that

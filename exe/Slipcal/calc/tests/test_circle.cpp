@@ -167,6 +167,27 @@ INSTANTIATE_TEST_SUITE_P(Methods, SliceWidths,
                                            WidthCase{3, "MorgensternPrice"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// At the base the seismic force drives along the arc's tangent at the slice's
+// middle, F cos a with a the mean of the base ends' angles; wide slices show it
+// apart from the lever to their chord's middle.
+TEST(CircleFactor, SeismicForceAtTheBaseDrivesAlongTheArc) {
+  const float r = std::sqrt(650.0f);
+  double slide[3] = {0, 0, 0}, along = 0;
+  for (int lieDu : {0, 2}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nLieDu = lieDu, d.m_bDZZhiXin = 0;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 4.0f;
+    e.Get_K(5, 25, r);
+    slide[lieDu] = e.m_fTuXiaHuaLi;
+    if (lieDu)
+      for (const Slice& q : e.m_vecTuTiao) along += q.Q * std::cos(ArcBaseAngle(5, r, q.x1, q.x2));
+  }
+  ASSERT_GT(along, 10.0);
+  EXPECT_NEAR(slide[2] - slide[0], along, 0.0002 * along);
+}
+
 // The three layer kinds give one answer for one homogeneous soil.
 // The seismic force acts where the data puts it: at the base middle, or at
 // the centroid, whose shorter lever about the centre drives a circle less; a
@@ -181,7 +202,9 @@ TEST(CircleFactor, SeismicForceActsWhereTheDataPutsIt) {
     const float K = e.Get_K(5, 25, r);
     *slide = e.m_fZongXiaHuaLi;
     *lighter = 0;
-    for (const Slice& q : e.m_vecTuTiao) *lighter += q.Q * (q.yQ - 0.5 * (q.y1 + q.y2)) / r;
+    // At the base the force's lever is the arc's middle, R cos a below the centre.
+    for (const Slice& q : e.m_vecTuTiao)
+      *lighter += q.Q * (std::cos(ArcBaseAngle(5, r, q.x1, q.x2)) - (25 - q.yQ) / r);
     return K;
   };
   double slideBase = 0, slideCentroid = 0, lighter = 0, unused = 0;
