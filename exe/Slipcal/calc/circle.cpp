@@ -605,7 +605,10 @@ float CTiaoFenFaBase::CircleSums(float xc, float yc, float r, double resist, dou
   m_fZongKangLi = static_cast<float>(resist);
   m_fZongXiaHuaLi = static_cast<float>(slide);
   if (slide < kTol) return kNoSliding;
-  const float D = m_pData->m_fAnQuanXiShuChuShu;
+  // A divisor too small to mean anything is taken as 0.0001 rather than
+  // blowing every factor up to the cap.
+  float D = m_pData->m_fAnQuanXiShuChuShu;
+  if (D <= 0.00001f) D = 0.0001f;
   const double k = resist / slide / D;
   return static_cast<float>(std::clamp(k, 0.0, static_cast<double>(kNoSliding)));
 }

@@ -137,6 +137,23 @@ TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
   EXPECT_LT(e.Get_K(5, 25, r), kNoResult);
 }
 
+// A divisor of 0.00001 or less stands for 0.0001: a weak slope's ratio below 1
+// is then shown ten thousand times over, not capped as if it had no sliding.
+TEST(CircleFactor, VanishingDivisorIsTakenAsOneTenThousandth) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 1, 5);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  const float r = std::sqrt(650.0f);
+  const float k = e.Get_K(5, 25, r);
+  ASSERT_LT(k, 0.9f);
+  for (float tiny : {0.00001f, 0.000005f}) {
+    d.m_fAnQuanXiShuChuShu = tiny;
+    EXPECT_NEAR(e.Get_K(5, 25, r), k / 0.0001f, 0.001f * k / 0.0001f) << tiny;
+  }
+  d.m_fAnQuanXiShuChuShu = 0.00002f;
+  EXPECT_NEAR(e.Get_K(5, 25, r), k / 0.00002f > 10001 ? 10001.0f : k / 0.00002f, 1.0f);
+}
+
 struct WidthCase {
   int method;
   const char* name;
