@@ -166,12 +166,26 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
       const float T1 =
           StripForce(i, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &T2, &m_vecJinDai[i]);
       sum += T1;
+      m_vecJinDai[i].angle = GetJinDaiJiaoDu(xc, yc, px, py, ox, oy);
       float c = 0, fai = 0;
       GetCFai(px, py, &c, &fai);
       m_fJinDaiFaXiang += s.m_fFaXiangXiShu * T2 * std::tan(fai / 57.2957763671875f);
     }
   }
   return sum;
+}
+
+float CTiaoFenFaBase::GetJinDaiJiaoDu(float xc, float yc, float px, float py, float ox, float oy) const {
+  if (m_pData->m_nJinDaiLeiXing == 0 && m_pData->m_bJinDaiFangXiang == 0) return 0.0f;
+  // Both directions are taken within one turn and their difference is brought
+  // back by one turn only: a strip dipping steeply across the arc left of its
+  // bottom reads as the negative angle its force is split by, not as its
+  // complement to a full turn.
+  const float twoPi = 6.2831853f;
+  float beta = get_line_angle(xc, yc, px, py) - 1.5f * 3.14159265f - get_line_angle(px, py, ox, oy);
+  if (beta < 0.0f) beta += twoPi;
+  if (beta > twoPi) beta = twoPi - beta;
+  return beta * 57.295776f;
 }
 
 SolveSettings CTiaoFenFaBase::SolverSettings(int messages) const {
