@@ -154,6 +154,28 @@ TEST(CircleFactor, VanishingDivisorIsTakenAsOneTenThousandth) {
   EXPECT_NEAR(e.Get_K(5, 25, r), k / 0.00002f > 10001 ? 10001.0f : k / 0.00002f, 1.0f);
 }
 
+// A circle's slice bases run along its arc: with friction 0 the ordinary
+// method's resistance is the cohesion times the arc between the mass's ends,
+// however wide the slices, under the general and the dike and dam rules.
+TEST(CircleFactor, SliceBasesAreMeasuredAlongTheArc) {
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f), c = 20;
+  for (int code : {0, 2}) {
+    for (float width : {0.5f, 4.0f}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << ", slices " << width << " m");
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, c, 0);
+      d.m_nGuiFan = code;
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 0;
+      e.m_fTuTiaoKuan = width;
+      e.Get_K(xc, yc, r);
+      float xa, ya, xb, yb;
+      ASSERT_EQ(ArcMassEnds(d, xc, yc, r, &xa, &ya, &xb, &yb), 1);
+      const double arc = r * (std::asin((xb - xc) / r) - std::asin((xa - xc) / r));
+      EXPECT_NEAR(e.m_fTuKangLi - e.m_fDuanLi1 - e.m_fDuanLi2, c * arc, 1e-4 * c * arc);
+    }
+  }
+}
+
 struct WidthCase {
   int method;
   const char* name;
