@@ -211,6 +211,9 @@ class CTiaoFenFaBase {
   // With a row, the strip's forces and anchorage go there too.
   float StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal,
                    JinDaiRow* row = nullptr);
+  // The angle the book's strip table gives for strip's crossing P of the
+  // circle, anchored towards O (degrees; 0 for a geotextile pulling along the surface).
+  float GetJinDaiJiaoDu(float xc, float yc, float px, float py, float ox, float oy) const;
   // The book's table of the strips on the last surface, one row per strip.
   void WriteJinDaiTable(FILE* fp) const;
   // Design codes 1 to 4, 6 and 7 take the dike and dam rules for a slice: the

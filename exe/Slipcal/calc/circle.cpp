@@ -76,6 +76,7 @@ CTiaoFenFaBase::CTiaoFenFaBase(CSlipcalData* data) : m_pData(data) {
   if (!m_pData->m_bPrepared) m_pData->Prepare();
   m_fTuTiaoKuan = data->m_fTuTiaoKuan > 0.0f ? data->m_fTuTiaoKuan : 0.5f;
   m_nMethod = data->m_nYuanHuFangFa;
+  m_nFanXiang = data->m_bTuTiaoFanXiang;
   m_fMinShiGao = data->m_fZuiXiaoShiGao;
 }
 
@@ -161,12 +162,26 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
       const float T1 =
           StripForce(i, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &T2, &m_vecJinDai[i]);
       sum += T1;
+      m_vecJinDai[i].angle = GetJinDaiJiaoDu(xc, yc, px, py, ox, oy);
       float c = 0, fai = 0;
       GetCFai(px, py, &c, &fai);
       m_fJinDaiFaXiang += s.m_fFaXiangXiShu * T2 * std::tan(fai / 57.2957763671875f);
     }
   }
   return sum;
+}
+
+float CTiaoFenFaBase::GetJinDaiJiaoDu(float xc, float yc, float px, float py, float ox, float oy) const {
+  if (m_pData->m_nJinDaiLeiXing == 0 && m_pData->m_bJinDaiFangXiang == 0) return 0.0f;
+  // Both directions are taken within one turn and their difference is brought
+  // back by one turn only: a strip dipping steeply across the arc left of its
+  // bottom reads as the negative angle its force is split by, not as its
+  // complement to a full turn.
+  const float twoPi = 6.2831853f;
+  float beta = get_line_angle(xc, yc, px, py) - 1.5f * 3.14159265f - get_line_angle(px, py, ox, oy);
+  if (beta < 0.0f) beta += twoPi;
+  if (beta > twoPi) beta = twoPi - beta;
+  return beta * 57.295776f;
 }
 
 SolveSettings CTiaoFenFaBase::SolverSettings(int messages) const {
@@ -267,7 +282,22 @@ int CTiaoFenFaBase::IsShallowChord(float r, float x1, float y1, float x2, float 
 // Fills a slice's loads and strength. The base angle's functions that the
 // base stress needs are the ones every pass of the circle reads again: they are
 // left in g for the passes.
-static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& g, bool polyline = false) {
+namespace {
+// A circle's slice stands on its arc: its base runs between the angles of its
+// ends from the downward vertical, a hair short of a quarter turn taken as the
+// quarter turn itself.
+void ArcSliceBase(float xc, float r, float x1, float x2, float* a, float* l) {
+  const float q1 = (x1 - xc) / r, q2 = (x2 - xc) / r;
+  const float t1 = q1 < -0.99999f ? -1.5707963f : std::asin(std::min(q1, 1.0f));
+  const float t2 = q2 > 0.99999f ? 1.5707963f : std::asin(std::max(q2, -1.0f));
+  *a = 0.5f * (t1 + t2);
+  *l = r * (t2 - t1);
+}
+}  // namespace
+
+// r > 0: the slice stands on the circle (xc, yc, r).
+static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& g, bool polyline = false,
+                      float xc = 0, float yc = 0, float r = 0) {
   CSlipcalData& d = *e.m_pData;
   // A polyline under the dike and dam codes keeps its pore water outside the
   // construction period whichever the stress method; in that period it is the
@@ -313,8 +343,13 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   s.yHs = 0.5f * (s.yt1 + s.yt2);
   s.yQ = rec.v[10];
   s.yQa = d.m_bDZZhiXin ? s.yQ : 0.5f * (s.y1 + s.y2);
-  const float a = s.Alpha();
-  g = {s.x1, s.y1, s.x2, s.y2, 0.0f, a, std::sin(a), std::cos(a), s.Width(), s.Length(), 0.0f};
+  float a = s.Alpha(), l = s.Length();
+  float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
+  if (r > 0.0f) {
+    ArcSliceBase(xc, r, s.x1, s.x2, &a, &l);
+    xm = xc + r * std::sin(a), ym = yc - r * std::cos(a);
+  }
+  g = {s.x1, s.y1, s.x2, s.y2, 0.0f, a, std::sin(a), std::cos(a), s.Width(), l, 0.0f};
   // The base's normal stress from the vertical load: none on a degenerate base
   // or where it would not press.
   float sigma = 0.0f;
@@ -323,7 +358,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
     if (sigma < kTol) sigma = 0.0f;
   }
   float c = 0, fai = 0;
-  e.StrengthAt(0.5f * (s.x1 + s.x2), 0.5f * (s.y1 + s.y2), sigma, &c, &fai);
+  e.StrengthAt(xm, ym, sigma, &c, &fai);
   s.c = c;
   s.fai = fai / 57.2957763671875f;
   g.fai = s.fai;
@@ -410,7 +445,7 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, float xa, float
     s.x2 = cuts[i + 1];
     s.y1 = LowerArcY(xc, yc, r, s.x1);
     s.y2 = LowerArcY(xc, yc, r, s.x2);
-    FillSlice(*this, s, AngleSlot(out.size()));
+    FillSlice(*this, s, AngleSlot(out.size()), false, xc, yc, r);
     if (s.W <= 0.0f && std::max(s.yt1 - s.y1, s.yt2 - s.y2) <= 0.0f) continue;  // base above ground
     out.push_back(s);
   }
@@ -478,8 +513,9 @@ CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AngleSlot(size_t i) {
 const CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AnglesOf(size_t i, const Slice& s) {
   SliceAngles& g = AngleSlot(i);
   if (g.x1 != s.x1 || g.y1 != s.y1 || g.x2 != s.x2 || g.y2 != s.y2 || g.fai != s.fai) {
-    const float a = s.Alpha();
-    g = {s.x1, s.y1, s.x2, s.y2, s.fai, a, std::sin(a), std::cos(a), s.Width(), s.Length(), std::tan(s.fai)};
+    float a = s.Alpha(), l = s.Length();
+    if (m_fArcR > 0.0f) ArcSliceBase(m_fArcXc, m_fArcR, s.x1, s.x2, &a, &l);
+    g = {s.x1, s.y1, s.x2, s.y2, s.fai, a, std::sin(a), std::cos(a), s.Width(), l, std::tan(s.fai)};
   }
   return g;
 }
@@ -510,8 +546,10 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTuTiao.data()), s);
     const float a = g.a, b = g.b, l = g.l, t = g.t, sa = g.sa, ca = g.ca;
     // The seismic force's moment about the centre, from where the data has it
-    // act (the centroid or the base), gives the sliding term.
-    const float Ft = s.Q * (yc - s.yQa) / r, Fn = s.Q * sa;
+    // act: at the centroid by its lever, at the base along the arc's tangent.
+    // The engineer may leave out what the horizontal seismic force does across the base.
+    const float Ft = m_pData->m_bDZZhiXin ? s.Q * (yc - s.yQ) / r : s.Q * ca;
+    const float Fn = m_pData->m_bDZFaXiang ? 0.0f : s.Q * sa;
     // Horizontal loads enter by their moment about the centre: a circle's sums are
     // moment sums, and projecting that moment again would break the balance that
     // makes a drowned slope equal to its buoyant one.
@@ -520,7 +558,10 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     const bool dry = record && s.J == 0.0f;
     const float Jt = dry ? 0.0f : s.J * std::cos(s.thJ - a);
     const float Wp = s.W - s.U - s.Pwy;
-    float T = s.Fs + s.W * sa - Hm + Jt + Ft;
+    // The older building-slope rules drive the ordinary method's circles with
+    // the weight less the base water, as their buoyant-weight method asks.
+    const float Ws = m_pData->IsBianPo2002OrPaiTu() && m_pData->m_nYuanHuFangFa == 0 ? s.W - s.U : s.W;
+    float T = s.Fs + Ws * sa - Hm + Jt + Ft;
     float R;
     if (DamRules()) {
       DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R);
@@ -544,8 +585,8 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       const float Jn = dry ? 0.0f : s.J * std::sin(s.thJ - a);
       R = s.c * l + std::max(Jn + Wp * ca - Fn + Hm * sa, 0.0f) * t;
       if (m_nFanXiang == 1 && sa < 0.0f) {
-        T -= s.W * sa;
-        R -= s.W * sa;
+        T -= Ws * sa;
+        R -= Ws * sa;
       }
     } else {
       float m = ca + sa * t / K;
@@ -595,7 +636,10 @@ float CTiaoFenFaBase::CircleSums(float xc, float yc, float r, double resist, dou
   m_fZongKangLi = static_cast<float>(resist);
   m_fZongXiaHuaLi = static_cast<float>(slide);
   if (slide < kTol) return kNoSliding;
-  const float D = m_pData->m_fAnQuanXiShuChuShu;
+  // A divisor too small to mean anything is taken as 0.0001 rather than
+  // blowing every factor up to the cap.
+  float D = m_pData->m_fAnQuanXiShuChuShu;
+  if (D <= 0.00001f) D = 0.0001f;
   const double k = resist / slide / D;
   return static_cast<float>(std::clamp(k, 0.0, static_cast<double>(kNoSliding)));
 }
@@ -637,11 +681,12 @@ int CTiaoFenFaBase::DamRules() const {
 void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T,
                               float* R) {
   CSlipcalData& d = *m_pData;
-  const float a = s.Alpha(), b = s.Width(), l = s.Length(), t = std::tan(s.fai);
+  const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTuTiao.data()), s);
+  const float a = g.a, b = s.Width(), l = g.l, t = std::tan(s.fai);
   const float sa = std::sin(a);
   float ca = std::cos(a);
   if (std::fabs(ca) < 0.0000001f) ca = ca < 0 ? -0.0000001f : 0.0000001f;
-  const float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
+  const float xm = xc + r * sa, ym = yc - r * std::cos(a);  // the base middle on the arc
   const int total = d.m_bZongYingLi, sl274 = d.IsBaPoGuiFan2(), code4 = d.m_nGuiFan == 4;
   const int period = d.m_nGongQi;
   const float Wt = s.W, E = s.Ur, Ew = s.Ew;
@@ -653,7 +698,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   const float gB = std::max(Wt * B - 10.0f * s.hw * b, 0.0f);
   // The normal part of the horizontal loads, before the drawdown when there is one.
   const float HmB = ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx)) / r;
-  const float Fn = s.Qb * sa;
+  const float Fn = d.m_bDZFaXiang ? 0.0f : s.Qb * sa;
   const int method = m_nMethod;
   float dH = 0.0f;
   if (method == 2) dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data()));
@@ -712,8 +757,9 @@ int CTiaoFenFaBase::DamTableSplit() const {
 
 void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R) {
   const CSlipcalData& d = *m_pData;
-  const float a = s.Alpha(), t = std::tan(s.fai), deg = 57.295776f;
-  const float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
+  const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTuTiao.data()), s);
+  const float a = g.a, l = g.l, t = std::tan(s.fai), deg = 57.295776f;
+  const float xm = xc + r * std::sin(a), ym = yc - r * std::cos(a);
   // The pore pressure the rows show: the construction share, or the phreatic one.
   float pore = s.u;
   if (d.m_nGongQi == 1 && d.m_nGuiFan != 4) {
@@ -729,7 +775,7 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
   const float W = drawdown ? s.Wsb : s.Ws, Wt = drawdown ? s.Wb : s.W, E = drawdown ? s.Ub : s.Ur;
   const float Vy = drawdown ? s.Vyb : s.Vy, F = drawdown ? s.Qb : s.Q;
   const float HmRow = drawdown ? ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx) + s.Ms) / r : Hm;
-  fprintf(m_fpOut, "%7.3f %7.3f %7.3f %7.3f %6.3f %6.3f %6.2f ", s.x1, s.x2, a * deg, s.Length(), s.c, s.fai * deg,
+  fprintf(m_fpOut, "%7.3f %7.3f %7.3f %7.3f %6.3f %6.3f %6.2f ", s.x1, s.x2, a * deg, l, s.c, s.fai * deg,
           W);
   if (DamTableSplit()) fprintf(m_fpOut, "%6.2f %6.2f ", E - s.Ew, s.Ew + (Wt - Vy - E));
   fprintf(m_fpOut, "%6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", pore, F, s.hw, HmRow, Vy, T, R);

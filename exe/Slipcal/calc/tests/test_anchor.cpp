@@ -86,6 +86,44 @@ TEST(Reinforcement, StripThroughTheCircleSideAboveItsCentreHolds) {
   EXPECT_EQ(e.Cal_JinDaiLi(5, 5, 8), 0.0f);
 }
 
+// The strip table's angle between the circle's tangent at the crossing and the
+// strip towards its anchorage: the centre-to-crossing direction a and the strip's
+// direction b, each within one turn, give a - 270 - b, raised by one turn when
+// negative. A strip pointing into the circle across the arc left of its bottom
+// reads as the negative angle its force splits by, not its complement to a full turn.
+TEST(Reinforcement, StripTableAngleAgainstTheCircle) {
+  struct Case {
+    const char* name;
+    double a, b;  // degrees
+    float angle;
+  };
+  const Case cases[] = {
+      {"right of the bottom, dipping 15", 280, 345, 25},
+      {"left of the bottom, outwards", 250, 200, 140},
+      {"left of the bottom, inwards and flat", 250, 350, -10},
+      {"the circle's side above its centre", 170, 200, 60},
+  };
+  CSlipcalData_DengHou d = Anchored(50.0f);
+  CTiaoFenFa_DengHou e(&d);
+  const double rad = 3.14159265358979 / 180.0, xc = 5, yc = 25, r = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float px = xc + r * std::cos(c.a * rad), py = yc + r * std::sin(c.a * rad);
+    const float ox = px + 3 * std::cos(c.b * rad), oy = py + 3 * std::sin(c.b * rad);
+    EXPECT_NEAR(e.GetJinDaiJiaoDu(xc, yc, px, py, ox, oy), c.angle, 0.01f);
+    // The forces split by the same angle: along the surface its cosine, across it
+    // its sine, neither below 0.
+    float normal = 0;
+    const float along = e.StripForce(0, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &normal);
+    const float F = d.GetJinDaiLi(0, px, py, ox, oy);
+    EXPECT_NEAR(along, std::max(F * std::cos(c.angle * rad), 0.0), 1e-3 * F + 1e-4);
+    EXPECT_NEAR(normal, std::max(F * std::sin(c.angle * rad), 0.0), 1e-3 * F + 1e-4);
+  }
+  // A geotextile pulling along the surface has no angle to it.
+  d.m_nJinDaiLeiXing = 0, d.m_bJinDaiFangXiang = 0;
+  EXPECT_EQ(e.GetJinDaiJiaoDu(xc, yc, 0, 5, 3, 4), 0.0f);
+}
+
 // A bar crossing a straight base: its force splits along the base (held
 // against the slide) and across it (times the normal factor, pressing the base).
 // On the residual thrust of that base both come off what the block passes on.

@@ -137,6 +137,45 @@ TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
   EXPECT_LT(e.Get_K(5, 25, r), kNoResult);
 }
 
+// A divisor of 0.00001 or less stands for 0.0001: a weak slope's ratio below 1
+// is then shown ten thousand times over, not capped as if it had no sliding.
+TEST(CircleFactor, VanishingDivisorIsTakenAsOneTenThousandth) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 1, 5);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  const float r = std::sqrt(650.0f);
+  const float k = e.Get_K(5, 25, r);
+  ASSERT_LT(k, 0.9f);
+  for (float tiny : {0.00001f, 0.000005f}) {
+    d.m_fAnQuanXiShuChuShu = tiny;
+    EXPECT_NEAR(e.Get_K(5, 25, r), k / 0.0001f, 0.001f * k / 0.0001f) << tiny;
+  }
+  d.m_fAnQuanXiShuChuShu = 0.00002f;
+  EXPECT_NEAR(e.Get_K(5, 25, r), k / 0.00002f > 10001 ? 10001.0f : k / 0.00002f, 1.0f);
+}
+
+// A circle's slice bases run along its arc: with friction 0 the ordinary
+// method's resistance is the cohesion times the arc between the mass's ends,
+// however wide the slices, under the general and the dike and dam rules.
+TEST(CircleFactor, SliceBasesAreMeasuredAlongTheArc) {
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f), c = 20;
+  for (int code : {0, 2}) {
+    for (float width : {0.5f, 4.0f}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << ", slices " << width << " m");
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, c, 0);
+      d.m_nGuiFan = code;
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 0;
+      e.m_fTuTiaoKuan = width;
+      e.Get_K(xc, yc, r);
+      float xa, ya, xb, yb;
+      ASSERT_EQ(ArcMassEnds(d, xc, yc, r, &xa, &ya, &xb, &yb), 1);
+      const double arc = r * (std::asin((xb - xc) / r) - std::asin((xa - xc) / r));
+      EXPECT_NEAR(e.m_fTuKangLi - e.m_fDuanLi1 - e.m_fDuanLi2, c * arc, 1e-4 * c * arc);
+    }
+  }
+}
+
 struct WidthCase {
   int method;
   const char* name;
@@ -167,6 +206,27 @@ INSTANTIATE_TEST_SUITE_P(Methods, SliceWidths,
                                            WidthCase{3, "MorgensternPrice"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// At the base the seismic force drives along the arc's tangent at the slice's
+// middle, F cos a with a the mean of the base ends' angles; wide slices show it
+// apart from the lever to their chord's middle.
+TEST(CircleFactor, SeismicForceAtTheBaseDrivesAlongTheArc) {
+  const float r = std::sqrt(650.0f);
+  double slide[3] = {0, 0, 0}, along = 0;
+  for (int lieDu : {0, 2}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nLieDu = lieDu, d.m_bDZZhiXin = 0;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 4.0f;
+    e.Get_K(5, 25, r);
+    slide[lieDu] = e.m_fTuXiaHuaLi;
+    if (lieDu)
+      for (const Slice& q : e.m_vecTuTiao) along += q.Q * std::cos(ArcBaseAngle(5, r, q.x1, q.x2));
+  }
+  ASSERT_GT(along, 10.0);
+  EXPECT_NEAR(slide[2] - slide[0], along, 0.0002 * along);
+}
+
 // The three layer kinds give one answer for one homogeneous soil.
 // The seismic force acts where the data puts it: at the base middle, or at
 // the centroid, whose shorter lever about the centre drives a circle less; a
@@ -181,7 +241,9 @@ TEST(CircleFactor, SeismicForceActsWhereTheDataPutsIt) {
     const float K = e.Get_K(5, 25, r);
     *slide = e.m_fZongXiaHuaLi;
     *lighter = 0;
-    for (const Slice& q : e.m_vecTuTiao) *lighter += q.Q * (q.yQ - 0.5 * (q.y1 + q.y2)) / r;
+    // At the base the force's lever is the arc's middle, R cos a below the centre.
+    for (const Slice& q : e.m_vecTuTiao)
+      *lighter += q.Q * (std::cos(ArcBaseAngle(5, r, q.x1, q.x2)) - (25 - q.yQ) / r);
     return K;
   };
   double slideBase = 0, slideCentroid = 0, lighter = 0, unused = 0;
@@ -277,6 +339,103 @@ TEST(CircleFactor, BishopWithAWaterTableAgreesWithTheHandSum) {
   et.m_fTuTiaoKuan = 0.25f;
   et.m_nMethod = 1;
   EXPECT_NEAR(et.Get_K(xc, yc, r), Ft, 0.005 * Ft);
+}
+
+// The engineer may leave out the part of the horizontal seismic force across
+// the base: the ordinary method's resistance then loses its friction term
+// (F sin a tan phi per slice) under the general and the dike and dam rules
+// alike, and the sliding force keeps its seismic term.
+TEST(CircleFactor, SeismicNormalComponentLeftOutOnRequest) {
+  const float r = std::sqrt(650.0f);
+  for (int code : {0, 2}) {
+    SCOPED_TRACE(code);
+    double resist[2] = {0, 0}, slide[2] = {0, 0}, friction = 0;
+    for (int leftOut : {0, 1}) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+      d.m_nLieDu = 2, d.m_nGuiFan = code, d.m_bDZFaXiang = leftOut;
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 0;
+      e.Get_K(5, 25, r);
+      resist[leftOut] = e.m_fTuKangLi, slide[leftOut] = e.m_fTuXiaHuaLi;
+      if (leftOut) continue;
+      for (const Slice& q : e.m_vecTuTiao) {
+        const double a = ArcBaseAngle(5, r, q.x1, q.x2);
+        friction += q.Q * std::sin(a) * std::tan(q.fai);
+      }
+    }
+    // The toe's slices lean back, so the term is not the same sign everywhere:
+    // the sum is what the two runs differ by.
+    ASSERT_GT(std::fabs(friction), 1.0);
+    EXPECT_NEAR(resist[1] - resist[0], friction, 0.002 * std::fabs(friction) + 0.01);
+    EXPECT_DOUBLE_EQ(slide[1], slide[0]);
+  }
+}
+
+// The item's choice for a slice whose weight drives against the slide: taken
+// as resistance, the toe's slices leave the sliding sum (which grows by their
+// |W sin a|) and add as much to the resistance; kept, nothing moves.
+TEST(CircleFactor, OpposingWeightIsResistanceWhenTheItemSaysSo) {
+  const float r = std::sqrt(650.0f);
+  double slide[2] = {0, 0}, resist[2] = {0, 0}, toe = 0;
+  for (int asResistance : {0, 1}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nYuanHuFangFa = 0, d.m_bTuTiaoFanXiang = asResistance;
+    CTiaoFenFa_DengHou e(&d);
+    e.Get_K(5, 25, r);
+    slide[asResistance] = e.m_fTuXiaHuaLi, resist[asResistance] = e.m_fTuKangLi;
+    if (asResistance) continue;
+    for (const Slice& q : e.m_vecTuTiao) {
+      const double a = ArcBaseAngle(5, r, q.x1, q.x2);
+      if (a < 0) toe -= q.W * std::sin(a);
+    }
+  }
+  ASSERT_GT(toe, 10.0);
+  EXPECT_NEAR(slide[1] - slide[0], toe, 0.001 * toe);
+  EXPECT_NEAR(resist[1] - resist[0], toe, 0.001 * toe);
+}
+
+// The older building-slope rules (the 2002 edition, the waste-dump code that
+// runs as it) drive the ordinary method's circles with the weight less the base
+// water; a circle of an item whose chosen method is Bishop, the general rules
+// and the 2013 edition keep the whole weight. The ordinary pass of the two
+// items then differs by the base water's driving part, sum of U sin a.
+TEST(CircleFactor, OlderBuildingSlopeRulesDriveWithTheWeightLessTheBaseWater) {
+  struct Case {
+    const char* name;
+    int code, edition, dump;
+    bool buoyant;
+  };
+  const Case cases[] = {
+      {"general method", 0, 1, 0, false},
+      {"building slopes, 2013", 5, 1, 0, false},
+      {"building slopes, 2002", 5, 0, 0, true},
+      {"waste dumps", 5, 1, 1, true},
+  };
+  const double xc = 5, yc = 25, r = 27;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double slide[2] = {0, 0}, water = 0;
+    for (int chosen : {0, 1}) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 21.0f;
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0;
+      d.m_nShuiXianShu = 1;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 2;
+      d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+      d.m_nGuiFan = c.code, d.m_nGuiFanBan[5] = c.edition, d.m_bPaiTuChang = c.dump;
+      d.m_nYuanHuFangFa = chosen;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 0;
+      e.Cal_K(xc, yc, r);
+      slide[chosen] = e.m_fTuXiaHuaLi;
+      if (chosen) continue;
+      for (const Slice& q : e.m_vecTuTiao) water += q.U * std::sin(ArcBaseAngle(xc, r, q.x1, q.x2));
+    }
+    ASSERT_GT(std::fabs(water), 1.0);
+    EXPECT_NEAR(slide[1] - slide[0], c.buoyant ? water : 0.0, 0.002 * std::fabs(water));
+  }
 }
 
 // A circle's Bishop factor reuses its ordinary pass's slice terms in the later
