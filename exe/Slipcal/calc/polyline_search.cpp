@@ -165,7 +165,7 @@ int CHuaMianSouSuo_SuiJi::Step(float* K) {
   float px = x0 + L * std::cos(th / kDeg), py = y0 + L * std::sin(th / kDeg);
   for (int k = 2;; ++k) {
     h.xs.push_back(px), h.ys.push_back(py);
-    if (k >= 102) {  // a hundred bends and still under the ground: no entry
+    if (k >= 103) {  // a hundred and one bends and still under the ground: no entry
       Log("06搜索100次未找到入口点，搜索失败!~\n");
       return 0;
     }

@@ -543,6 +543,30 @@ TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
   EXPECT_NE(why.find("\x01" "06入口点超出指定范围，搜索失败!~\n"), std::string::npos) << why;
 }
 
+// A walk that stays under the ground gives up only after a hundred and one bent
+// segments: under a cliff a thousand metres high, one metre segments that can
+// climb no more than a hundred metres never come out.
+TEST(PolylineSearch, AWalkUnderTheGroundGivesUpAfterAHundredAndOneBends) {
+  CSlipcalData_DengHou d = Homogeneous(0.001f, 1000, 20, 10, 20);
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bDuanChangXian = 1, s.m_fDuanChangMin = s.m_fDuanChangMax = 1;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = 0.0002f, s.m_fChuKouX1 = 0.0008f, s.m_fRuKouX0 = 0, s.m_fRuKouX1 = 1e6f;
+  CTiaoFenFa_DengHou e(&d);
+  for (unsigned seed : {1u, 2u, 3u}) {
+    CHuaMianSouSuo_SuiJi search(e, 0, seed);
+    std::string log;
+    search.m_pLog = &log;
+    float K = -1;
+    EXPECT_EQ(search.Step(&K), 0);
+    int bends = 0;
+    for (size_t at = log.find("段]  偏折角"); at != std::string::npos; at = log.find("段]  偏折角", at + 1)) ++bends;
+    EXPECT_EQ(bends, 101) << seed;
+    EXPECT_NE(log.find("[第102段]"), std::string::npos);
+    EXPECT_NE(log.find("\x01" "06搜索100次未找到入口点，搜索失败!~\n"), std::string::npos);
+    EXPECT_EQ(search.m_nSuccess, 0);
+  }
+}
+
 // A trial that never meets the ground inside the entry range is no surface, and
 // the local moves never leave the ranges: with the entry range shut to a point
 // past the crest's reach no surface is found at all.
