@@ -567,6 +567,52 @@ TEST(PolylineSearch, AWalkUnderTheGroundGivesUpAfterAHundredAndOneBends) {
   }
 }
 
+// One pass of the local moves: the other side of a vertex is tried only when the
+// step forward solved to a higher factor, never after a step that was refused;
+// and a vertex's height steps follow its repeated move even when that move was kept.
+TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -40, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 0, s.m_fRuKouX1 = 22;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 1.0f;
+  {
+    // A step of 30 m: every step forward runs into the next vertex or out of the
+    // entry range, and the heights cannot rise by it: nothing but the pass's own
+    // closing solution is solved.
+    CHuaMianSouSuo_SuiJi search(e, 0, 1);
+    HuaMianJiLu C;
+    C.surface.xs = {-2, 8, 22}, C.surface.ys = {0, -6, 10};
+    C.K = C.surface.Solve(e, 0, 0).F;
+    ASSERT_LT(C.K, 10.0f);
+    const HuaMianJiLu R = C;
+    search.m_fStep = 30;
+    float K = C.K;
+    EXPECT_EQ(search.LocalSearch(R, C, &K), 0);
+    EXPECT_EQ(search.m_nSolved, 1);
+    EXPECT_EQ(C.surface.xs, R.surface.xs);
+    EXPECT_EQ(C.surface.ys, R.surface.ys);
+  }
+  {
+    // A deep inner vertex that last moved up 1 m: the repeated move lifts it
+    // another metre, and the half-metre step lifts it further.
+    CHuaMianSouSuo_SuiJi search(e, 0, 1);
+    HuaMianJiLu R, C;
+    R.surface.xs = {-1, 6, 14, 26}, R.surface.ys = {0, -6, -6, 10};
+    C.surface = R.surface;
+    C.surface.ys[2] = -5;
+    s.m_fRuKouX1 = 30;
+    search.InitFromData(d);
+    C.K = C.surface.Solve(e, 0, 0).F;
+    ASSERT_LT(C.K, 10.0f);
+    search.m_fStep = 0.5f;
+    float K = C.K;
+    EXPECT_GT(search.LocalSearch(R, C, &K), 0);
+    EXPECT_FLOAT_EQ(C.surface.ys[2], -3.5f);
+    EXPECT_LT(K, R.surface.Solve(e, 0, 0).F);
+  }
+}
+
 // A trial that never meets the ground inside the entry range is no surface, and
 // the local moves never leave the ranges: with the entry range shut to a point
 // past the crest's reach no surface is found at all.
