@@ -643,12 +643,14 @@ class CHuaMianSouSuo_SuiJi {
   float m_fStep = 1.0f;
   std::vector<HuaMianJiLu> m_List;
   int m_nCurrent = 0, m_nBest = 0, m_nSelected = -1;
-  int m_bShowAll = 1, m_bShowAllK = 1;  // the drawing: every surface, every factor
+  int m_bShowAll = 0, m_bShowAllK = 0;  // the drawing: every surface, every factor
   // The surfaces of the list at the scale (drawing units per metre) plus the
   // offset, coloured by their factor's band between m_fMinK and m_fMaxK: all of
   // them when m_bShowAll, else only the current, the best and the selected,
   // which stand out; factors "%.3f" at the label points, all or the marked ones'.
-  void Draw(CBase_SGT* c, float dx, float dy, float scale) const;
+  // The largest factor is kept at 30 at most from then on. 0 without a pen or
+  // without surfaces, else 1.
+  int Draw(CBase_SGT* c, float dx, float dy, float scale);
   float m_fMaxK = 0.00001f, m_fMinK = 100000.0f;
   long m_nTrials = 0, m_nSolved = 0;
   int m_nSuccess = 0;

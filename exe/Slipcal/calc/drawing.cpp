@@ -503,6 +503,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (d.m_nHuaMian == 2 && !out.searched.empty()) {
     CHuaMianSouSuo_SuiJi shown(*e, 0);
     shown.m_List = out.searched;
+    shown.m_bShowAll = shown.m_bShowAllK = 1;
     const auto least = std::min_element(out.searched.begin(), out.searched.end(),
                                         [](const HuaMianJiLu& a, const HuaMianJiLu& b) { return a.K < b.K; });
     shown.m_nCurrent = shown.m_nBest = shown.m_nSelected = static_cast<int>(least - out.searched.begin());
@@ -720,12 +721,13 @@ void DrawSearchCandidates(CTiaoFenFaBase& e, CBase_SGT* c, YuanHuJiLu* last, Yua
   }
 }
 
-void CHuaMianSouSuo_SuiJi::Draw(CBase_SGT* c, float dx, float dy, float scale) const {
-  if (!c || m_List.empty()) return;
+int CHuaMianSouSuo_SuiJi::Draw(CBase_SGT* c, float dx, float dy, float scale) {
+  if (!c || m_List.empty()) return 0;
   const int n = static_cast<int>(m_List.size());
   const float H = m_pData ? m_pData->GetMaxSurfaceY() : 10.0f;
   // A few surfaces far above the rest would squeeze every other colour into one band.
-  const float maxK = std::min(m_fMaxK, 30.0f), range = std::max(maxK - m_fMinK, 1e-7f);
+  m_fMaxK = std::min(m_fMaxK, 30.0f);
+  const float range = std::max(m_fMaxK - m_fMinK, 1e-7f);
   auto marked = [&](int i) { return i == m_nCurrent || i == m_nBest || i == m_nSelected; };
   auto P = [&](float x, float y, float* px, float* py) { *px = dx + scale * x, *py = dy + scale * y; };
   auto line = [&](float x1, float y1, float x2, float y2) {
@@ -770,6 +772,7 @@ void CHuaMianSouSuo_SuiJi::Draw(CBase_SGT* c, float dx, float dy, float scale) c
     factor(r, 0.15f * H * scale);
   }
   c->Pop_ENV();
+  return 1;
 }
 
 }  // namespace slipcal

@@ -41,6 +41,7 @@ CHuaMianSouSuo_SuiJi::CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, int method, u
 void CHuaMianSouSuo_SuiJi::Reset() {
   m_nCurrent = m_nBest = 0;
   m_nSelected = -1;
+  m_bShowAll = m_bShowAllK = 0;
   m_fMaxK = 0.00001f;
   m_fMinK = 100000.0f;
   m_nTrials = m_nSuccess = 0;

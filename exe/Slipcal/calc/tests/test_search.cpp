@@ -349,7 +349,8 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
     return std::make_pair(n, heights);
   };
   CBase_SGT c;
-  s.Draw(&c, 0, 0, 1000);
+  EXPECT_EQ(s.Draw(&c, 0, 0, 1000), 1);
+  EXPECT_FLOAT_EQ(s.m_fMaxK, 30.0f);  // the object keeps the largest factor it coloured by
   auto [n, heights] = tally(c);
   EXPECT_EQ((n[{DXF_LINE, 90}]), 2);  // K 16: band 9 of (16 - 1) 19 / (30 - 1)
   EXPECT_EQ((n[{DXF_LINE, 1}]), 3);   // the best with its label line
@@ -365,8 +366,16 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
   EXPECT_EQ((m[{DXF_TEXT, 0}]), 3);
   CBase_SGT none;
   CHuaMianSouSuo_SuiJi empty(e, 0);
-  empty.Draw(&none, 0, 0, 1000);
+  EXPECT_EQ(empty.Draw(&none, 0, 0, 1000), 0);
+  EXPECT_EQ(s.Draw(nullptr, 0, 0, 1000), 0);
   EXPECT_EQ(none.GetEntityCount(), 0);
+  // A new search starts showing only the marked surfaces and factors.
+  s.m_bShowAll = s.m_bShowAllK = 1;
+  s.Reset();
+  EXPECT_EQ(s.m_bShowAll, 0);
+  EXPECT_EQ(s.m_bShowAllK, 0);
+  EXPECT_EQ(s.m_nSelected, -1);
+  EXPECT_TRUE(s.m_List.empty());
 }
 
 // The item's surface keeps only segments that advance: a vertical step (or one
