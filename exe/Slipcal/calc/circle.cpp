@@ -288,7 +288,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   s.J = rec.v[3];
   s.thJ = rec.v[4];
   s.Pwx = rec.v[11];
-  s.Pwy = rec.v[12];
+  s.Pwy = s.Sy = rec.v[12];
   s.Hs = rec.v[5] - rec.v[11];
   s.yPw = rec.v[19];
   s.Fs = rec.v[13];

@@ -262,14 +262,16 @@ void DrawSliceForces(CBase_SGT* c, const Slice& s, float x0, float y0, float sca
   if (std::fabs(s.Xl) > 0.00001f) arrow(5, pl, ymL - a, pl, ymL, 90, s.Xl);
   if (std::fabs(s.Er) > 0.00001f) arrow(5, pr + a, ymR, pr, ymR, 180, s.Er);
   if (std::fabs(s.Xr) > 0.00001f) arrow(5, pr, ymR + a, pr, ymR, 270, s.Xr);
-  // A surcharge on the top: its horizontal part towards +x, its vertical part down.
-  const float Px = s.Hs, Py = -s.Vy, P = std::hypot(Px, Py);
+  // A surcharge on the top: its horizontal part towards +x, its vertical part
+  // down. The vertical load on the top holds the outside water too, which has
+  // its own arrow.
+  const float Px = s.Hs, Py = -(s.Vy - s.Sy), P = std::hypot(Px, Py);
   if (P > 0.00001f)
     arrow(1, tx - a * Px / P, ty - a * Py / P, tx, ty, std::atan2(Py, Px) * kDegPerRad, P);
   // The outside water on the top; pushed out of the slope, both at half length.
   const float k = s.Pwx < -0.00001f ? 0.5f : 1.0f;
   if (std::fabs(s.Pwx) > 0.00001f) arrow(138, tx - k * a * (s.Pwx > 0 ? 1 : -1), ty, tx, ty, 0, s.Pwx);
-  if (std::fabs(s.Pwy) > 0.00001f) arrow(138, tx, ty + k * a, tx, ty, 0, s.Pwy);
+  if (std::fabs(s.Sy) > 0.00001f) arrow(138, tx, ty + k * a, tx, ty, 0, s.Sy);
   c->Pop_ENV();
 }
 
