@@ -410,6 +410,9 @@ int Draw_JianTu(CSlipcalData* d, CBase_SGT* c, float dx, float dy);
 // complex, loaded from path and drawn by the slice engine. 1 in every case.
 int DrawSlipcalItemResult(int kind, char* path, CBase_SGT* dxf, float x, float y, float r);
 struct CHuaMian;
+// The height of the polyline at x (0 off it). At a vertical step side 1 gives
+// the step's upper end in the polyline's order, side 0 its first.
+float PolylineYAt(const std::vector<float>& xs, const std::vector<float>& ys, float x, int side);
 // A polyline's slices, its moment centre with the radii to both ends (labelled with
 // K when there is one, else with the centre) and the bars with their parts beyond it.
 void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h,

@@ -346,6 +346,26 @@ void CTiaoFenFaBase::StrengthAt(float x, float y, float sigma, float* c, float* 
   m_pData->m_fSigma = 0.0f;
 }
 
+float PolylineYAt(const std::vector<float>& xs, const std::vector<float>& ys, float x, int side) {
+  const size_t n = std::min(xs.size(), ys.size());
+  // A vertical step: the slice on its right (side 1) stands on its last point,
+  // the one on its left on its first.
+  for (size_t i = 0; i + 1 < n; ++i) {
+    if (std::fabs(xs[i + 1] - xs[i]) >= 0.00001f) continue;
+    size_t j = i + 1;
+    while (j + 1 < n && std::fabs(xs[j + 1] - xs[i]) < 0.00001f) ++j;
+    if (std::fabs(x - xs[i]) < 0.00001f) return side == 1 ? ys[j] : ys[i];
+    i = j - 1;
+  }
+  for (size_t i = 0; i + 1 < n; ++i) {
+    if (std::fabs(x - xs[i]) < 0.00001f) return ys[i];
+    if (std::fabs(x - xs[i + 1]) < 0.00001f) return ys[i + 1];
+    if ((x > xs[i] && x < xs[i + 1]) || (x < xs[i] && x > xs[i + 1]))
+      return ys[i] + (ys[i + 1] - ys[i]) * (x - xs[i]) / (xs[i + 1] - xs[i]);
+  }
+  return 0.0f;
+}
+
 namespace {
 // The angle of a point of the lower arc from the downward vertical through the centre.
 double ArcEndAngle(float xc, float r, float x) {
@@ -432,18 +452,13 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, con
   std::vector<float>& cuts = m_arrCuts;
   CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts, polyline);
   out.reserve(cuts.size());
-  auto baseY = [&](float x) {
-    size_t k = 1;
-    while (k + 1 < xs.size() && xs[k] < x) ++k;
-    const float dx = xs[k] - xs[k - 1];
-    return dx <= kTol ? ys[k] : ys[k - 1] + (ys[k] - ys[k - 1]) * (x - xs[k - 1]) / dx;
-  };
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     Slice s;
     s.x1 = cuts[i];
     s.x2 = cuts[i + 1];
-    s.y1 = baseY(s.x1 + 0.0001f);
-    s.y2 = baseY(s.x2 - 0.0001f);
+    // A plane's strips keep their corners just inside the strip.
+    s.y1 = polyline ? PolylineYAt(xs, ys, s.x1, 1) : PolylineYAt(xs, ys, s.x1 + 0.0001f, 1);
+    s.y2 = polyline ? PolylineYAt(xs, ys, s.x2, 0) : PolylineYAt(xs, ys, s.x2 - 0.0001f, 0);
     FillSlice(*this, s, AngleSlot(out.size()), polyline);
     out.push_back(s);
   }

@@ -412,6 +412,39 @@ TEST(PolylineSearch, SlicesKeepTheirWidthAndEndNarrowerAtEachBreak) {
   EXPECT_NEAR(strips[0], 2.5f, 1e-4f);
 }
 
+// A polyline's slices stand on the polyline itself: every base corner has the
+// polyline's height at its x, a vertex's own height at a vertex, and beside a
+// vertical step each slice takes the end of the step on its own side.
+TEST(PolylineSearch, SliceCornersStandOnThePolyline) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 3.0f;
+  CHuaMian h;
+  h.xs = {0, 10, 24}, h.ys = {0, -2, 10};
+  const std::vector<Slice> slices = h.Slices(e);
+  ASSERT_FALSE(slices.empty());
+  for (const Slice& s : slices) {
+    EXPECT_FLOAT_EQ(s.y1, PolylineYAt(h.xs, h.ys, s.x1, 1)) << s.x1;
+    EXPECT_FLOAT_EQ(s.y2, PolylineYAt(h.xs, h.ys, s.x2, 0)) << s.x2;
+  }
+  EXPECT_EQ(slices.front().y1, 0.0f);
+  EXPECT_FLOAT_EQ(slices[1].y1, -0.6f);  // x = 3 on the first segment
+  EXPECT_FLOAT_EQ(slices[3].y2, -2.0f);  // the vertex at x = 10
+  EXPECT_FLOAT_EQ(slices.back().y2, 10.0f);
+  const struct {
+    float x;
+    int side;
+    float y;
+  } rows[] = {{0, 1, 0},   {5, 0, -1},  {10, 0, -2},     {10, 1, -2},   {17, 1, 4},
+              {24, 0, 10}, {-1, 1, 0},  {25, 0, 0}};
+  for (const auto& r : rows) EXPECT_FLOAT_EQ(PolylineYAt(h.xs, h.ys, r.x, r.side), r.y) << r.x << " " << r.side;
+  // A vertical step at x = 5 from -1 down to -4.
+  const std::vector<float> sx = {0, 5, 5, 12}, sy = {0, -1, -4, 3};
+  EXPECT_FLOAT_EQ(PolylineYAt(sx, sy, 5, 0), -1.0f);
+  EXPECT_FLOAT_EQ(PolylineYAt(sx, sy, 5, 1), -4.0f);
+  EXPECT_FLOAT_EQ(PolylineYAt(sx, sy, 8.5f, 0), -0.5f);
+}
+
 // A bar crossing a polyline's base pulls along it in every method: the slice
 // it crosses takes the part of its force along the base, which on a polyline
 // close to a circle is the pull the circle's calculation finds.
