@@ -283,7 +283,9 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   // reaches the base as pore pressure, so it adds no effective normal force.
   s.W = rec.v[0] + rec.v[6] + rec.v[14];
   s.Ws = rec.v[0], s.Vy = rec.v[6], s.Fv = rec.v[14];
-  s.U = rec.v[1];
+  // A polyline's base water is the pressure at the base middle over the base
+  // (held, as every U, per width of the slice).
+  s.U = polyline ? rec.v[7] * (s.x2 - s.x1) : rec.v[1];
   s.Q = rec.v[2];
   s.J = rec.v[3];
   s.thJ = rec.v[4];
