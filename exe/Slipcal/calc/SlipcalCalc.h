@@ -143,6 +143,14 @@ class CTiaoFenFaBase {
   virtual void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) {
     m_pData->GetLineSurfaceIntersections(list, x1, y1, x2, y2);
   }
+  // Where the soil changes inside a polyline's sliding mass (outline ox, oy,
+  // closed), handed to add; the base of the polyline is xs, ys.
+  virtual void AddPolylineSoilBreaks(const std::vector<float>& xs, const std::vector<float>& ys,
+                                     const std::vector<float>& ox, const std::vector<float>& oy,
+                                     const std::function<void(float)>& add) {}
+  // The abscissae a polyline's slices are cut at, in the order they were found;
+  // none within 0.001 of an earlier one, none beyond the polyline's ends.
+  std::vector<float> PolylineBreaks(const std::vector<float>& xs, const std::vector<float>& ys);
 
   // Slices of the circle, cut at the ground points and the layer crossings,
   // no wider than m_fTuTiaoKuan. Empty when the circle does not cut the ground.
@@ -354,6 +362,8 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   }
   void AddFenJieDian(float xc, float yc, float r) override;
   void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;
+  void AddPolylineSoilBreaks(const std::vector<float>& xs, const std::vector<float>& ys, const std::vector<float>& ox,
+                             const std::vector<float>& oy, const std::function<void(float)>& add) override;
   // The complex layers' base points are resolved to regions once a surface:
   // the later passes ask the same points, which the first pass stored.
   void BeginSurface() override {

@@ -96,6 +96,37 @@ void CTiaoFenFa_T<D>::AddFenJieDian_Line(std::vector<float>& list, float x1, flo
   CTiaoFenFaBase::AddFenJieDian_Line(list, x1, y1, x2, y2);
   if constexpr (!std::is_same_v<D, CSlipcalData_QingXie>) m_pDataKind->GetLineLayerIntersections(list, x1, y1, x2, y2);
 }
+template <class D>
+void CTiaoFenFa_T<D>::AddPolylineSoilBreaks(const std::vector<float>& xs, const std::vector<float>& ys,
+                                            const std::vector<float>& ox, const std::vector<float>& oy,
+                                            const std::function<void(float)>& add) {
+  if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) {
+    const D& d = *m_pDataKind;
+    const int n = static_cast<int>(ox.size());
+    // Every node within the mass, then every crossing of a region edge with
+    // the mass's outline (its top included: where a boundary comes out of the ground).
+    for (int i = 0; i < std::clamp(d.m_nJieDianShu, 0, D::kMaxJieDian); ++i)
+      if (in_domain(n, ox.data(), oy.data(), d.m_JieDian[i].m_fX, d.m_JieDian[i].m_fY)) add(d.m_JieDian[i].m_fX);
+    std::vector<int> a, b;
+    d.CollectFenJieXian(a, b);
+    for (size_t k = 0; k < a.size(); ++k) {
+      float ax, ay, bx, by;
+      if (!d.GetPoXianPoint(a[k], &ax, &ay) || !d.GetPoXianPoint(b[k], &bx, &by)) continue;
+      for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        float px = 0, py = 0;
+        if (JH_GetInterPoint_LineSection_LineSection(ax, ay, bx, by, ox[i], oy[i], ox[j], oy[j], px, py, kTol) == 1)
+          add(px);
+      }
+    }
+  } else if constexpr (!std::is_same_v<D, CSlipcalData_QingXie>) {
+    // Layers without regions: where the base meets a layer boundary.
+    std::vector<float> list;
+    for (size_t i = 0; i + 1 < xs.size(); ++i) m_pDataKind->GetLineLayerIntersections(list, xs[i], ys[i], xs[i + 1], ys[i + 1]);
+    for (float x : list) add(x);
+  }
+}
+
 template class CTiaoFenFa_T<CSlipcalData_DengHou>;
 template class CTiaoFenFa_T<CSlipcalData_QingXie>;
 template class CTiaoFenFa_T<CSlipcalData_FuZa>;
@@ -442,15 +473,66 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, float xa, float
   }
 }
 
+std::vector<float> CTiaoFenFaBase::PolylineBreaks(const std::vector<float>& xs, const std::vector<float>& ys) {
+  CSlipcalData& d = *m_pData;
+  std::vector<float> breaks;
+  auto add = [&](float x) {
+    if (x < xs.front() || x > xs.back()) return;
+    for (float e : breaks)
+      if (std::fabs(e - x) < 0.001f) return;
+    breaks.push_back(x);
+  };
+  // The ground as the polyline's own copy has it: 1000 m of level ground beyond each end.
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int np = d.GetPoMianPoints(px, py);
+  px[0] = -1000.0f;
+  px[np - 1] = px[np - 2] + 1000.0f;
+  // The sliding mass: the polyline, then the ground back over it.
+  std::vector<float> ox(xs), oy(ys);
+  for (int k = np - 1; k >= 0; --k)
+    if (px[k] > xs.front() && px[k] < xs.back()) ox.push_back(px[k]), oy.push_back(py[k]);
+  for (float x : xs) add(x);
+  for (int k = 0; k < np; ++k)
+    if (px[k] > xs.front() && px[k] < xs.back()) add(px[k]);
+  AddPolylineSoilBreaks(xs, ys, ox, oy, add);
+  if (d.m_bKaoLvShui) {
+    const int n = static_cast<int>(ox.size());
+    auto crossOutline = [&](float x1, float y1, float x2, float y2) {
+      for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        float x = 0, y = 0;
+        if (JH_GetInterPoint_LineSection_LineSection(x1, y1, x2, y2, ox[i], oy[i], ox[j], oy[j], x, y, kTol) == 1)
+          add(x);
+      }
+    };
+    // The outside water's level, where the codes let it stand on the slope.
+    const int code = d.m_nGuiFan;
+    if (code != 0 && code != 5 && code != 8) crossOutline(-1000.0f, d.m_fPoWaiShuiWei, 10000.0f, d.m_fPoWaiShuiWei);
+    float wx[CSlipcalData::kMaxSegments + 3], wy[CSlipcalData::kMaxSegments + 3];
+    const int nw = d.GetShuiXianPoints(wx, wy);
+    for (int k = 0; k < nw; ++k)
+      if (in_domain(n, ox.data(), oy.data(), wx[k], wy[k])) add(wx[k]);
+    for (int k = 0; k + 1 < nw; ++k) crossOutline(wx[k], wy[k], wx[k + 1], wy[k + 1]);
+    std::vector<float> ground;
+    d.BuildShuiMianJiaoDian(ground);
+    for (float x : ground) add(x);
+  }
+  return breaks;
+}
+
 std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys,
                                                bool polyline) {
   std::vector<Slice> out;
   if (xs.size() < 2 || xs.size() != ys.size()) return out;
-  m_arrFenJieX.assign(xs.begin(), xs.end());
-  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = m_pData->GetPoMianPoints(px, py);
-  for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
-  for (size_t i = 0; i + 1 < xs.size(); ++i) AddFenJieDian_Line(m_arrFenJieX, xs[i], ys[i], xs[i + 1], ys[i + 1]);
+  if (polyline) {
+    m_arrFenJieX = PolylineBreaks(xs, ys);
+  } else {
+    m_arrFenJieX.assign(xs.begin(), xs.end());
+    float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+    const int n = m_pData->GetPoMianPoints(px, py);
+    for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
+    for (size_t i = 0; i + 1 < xs.size(); ++i) AddFenJieDian_Line(m_arrFenJieX, xs[i], ys[i], xs[i + 1], ys[i + 1]);
+  }
   std::vector<float>& cuts = m_arrCuts;
   CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts, polyline);
   out.reserve(cuts.size());

@@ -445,6 +445,44 @@ TEST(PolylineSearch, SliceCornersStandOnThePolyline) {
   EXPECT_FLOAT_EQ(PolylineYAt(sx, sy, 8.5f, 0), -0.5f);
 }
 
+// Complex layers cut a polyline's slices where the soil or the water changes
+// inside the sliding mass, and nowhere else. The starting model's surface
+// (0,0) (3,0.5) (7,1.5) (11,4.5) (14,5.5) (20,8) under the ground (0,0) (10,8)
+// (20,8) passes over the nodes (8,2) and (15,3): they lie outside the mass, but
+// the edges from (8,2) to (0,0) and to (10,8) come up through the base at 7.5
+// and 73/9. With the water considered, the outside level 3 of a dam code meets
+// the base at 9 and the slope face at 3.75; of the water line's points only
+// (3,1) and (6,2) lie in the mass, and it crosses the base at 1.5 and 8.5.
+TEST(PolylineSearch, ComplexLayerSlicesBreakWhereTheMassChanges) {
+  CSlipcalData_FuZa d;
+  const CHuaMian h = CHuaMian::Given(d);
+  ASSERT_EQ(h.xs, (std::vector<float>{0, 3, 7, 11, 14, 20}));
+  auto e = MakeEngine(&d);
+  e->m_fTuTiaoKuan = 100;  // no slice narrower than its breaks
+  const std::vector<float> found = e->PolylineBreaks(h.xs, h.ys);
+  const std::vector<float> order = {0, 3, 7, 11, 14, 20, 10, 7.5f, 73.0f / 9};
+  ASSERT_EQ(found.size(), order.size());
+  for (size_t i = 0; i < order.size(); ++i) EXPECT_NEAR(found[i], order[i], 1e-4f) << i;
+  auto cuts = [&] {
+    std::vector<float> x;
+    for (const Slice& s : h.Slices(*e)) x.push_back(s.x1);
+    return x;
+  };
+  const struct {
+    const char* name;
+    int water;
+    std::vector<float> x1;
+  } rows[] = {{"dry", 0, {0, 3, 7, 7.5f, 73.0f / 9, 10, 11, 14}},
+              {"water, dam code", 1, {0, 1.5f, 3, 3.75f, 6, 7, 7.5f, 73.0f / 9, 8.5f, 9, 10, 11, 14}}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    d.m_bKaoLvShui = r.water, d.m_nGuiFan = 2, d.m_fPoWaiShuiWei = 3;
+    const std::vector<float> x1 = cuts();
+    ASSERT_EQ(x1.size(), r.x1.size());
+    for (size_t i = 0; i < x1.size(); ++i) EXPECT_NEAR(x1[i], r.x1[i], 1e-4f) << i;
+  }
+}
+
 // A bar crossing a polyline's base pulls along it in every method: the slice
 // it crosses takes the part of its force along the base, which on a polyline
 // close to a circle is the pull the circle's calculation finds.
