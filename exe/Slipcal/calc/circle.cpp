@@ -362,7 +362,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   float c = 0, fai = 0;
   e.StrengthAt(0.5f * (s.x1 + s.x2), 0.5f * (s.y1 + s.y2), sigma, &c, &fai);
   s.c = c;
-  s.fai = fai / 57.2957763671875f;
+  s.fai = polyline ? fai * 0.017453292f : fai / 57.2957763671875f;
   g.fai = s.fai;
   g.t = std::tan(s.fai);
   if (damPolyline && d.m_nGongQi == 1 && !d.m_bZongYingLi) {

@@ -483,6 +483,21 @@ TEST(PolylineSearch, ComplexLayerSlicesBreakWhereTheMassChanges) {
   }
 }
 
+// A polyline's slices take the friction angle in radians as the degrees times
+// 0.017453292, which for 20, 25 and 35 degrees is not the float that dividing
+// by 57.29578 gives.
+TEST(PolylineSearch, SliceFrictionAngleInRadians) {
+  for (float fai : {20.0f, 25.0f, 35.0f}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, fai);
+    CTiaoFenFa_DengHou e(&d);
+    CHuaMian h;
+    h.xs = {0, 10, 24}, h.ys = {0, -2, 10};
+    const std::vector<Slice> slices = h.Slices(e);
+    ASSERT_FALSE(slices.empty());
+    for (const Slice& s : slices) EXPECT_EQ(s.fai, fai * 0.017453292f) << fai << " at " << s.x1;
+  }
+}
+
 // A bar crossing a polyline's base pulls along it in every method: the slice
 // it crosses takes the part of its force along the base, which on a polyline
 // close to a circle is the pull the circle's calculation finds.
