@@ -770,18 +770,6 @@ BackAnalysis BackAnalyseCohesion(CSlipcalData_DengHou& d, float xc, float yc, fl
                                  float cmax);
 
 // ---- anchor design ------------------------------------------------------------------
-// Lengthens every strip by step (its anchorage with it) until the circle's
-// factor reaches target, at most to maxLength; says so when it cannot.
-struct AnchorDesign {
-  float F = 0;
-  float length = 0;
-  int steps = 0;
-  int ok = 0;
-  std::string message;
-};
-AnchorDesign DesignAnchorLength(CTiaoFenFaBase& engine, float xc, float yc, float r, float target, float step,
-                                float maxLength);
-
 // The anchor designer: lengthens the anchors crossing a circle, the shortest
 // first by the data's step, until the circle reaches the target factor m_fKo or
 // every crossing anchor has the greatest length. Over a search it keeps, per
