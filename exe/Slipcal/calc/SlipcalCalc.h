@@ -800,6 +800,9 @@ class CMaoGanSheJi {
   std::vector<CWDMaoGan> m_Result;
   std::vector<AnchorFailure> m_Failed;
   float m_fSheJiHouK = 100000.0f;  // the least factor a design ended with
+  // Set once a found surface is designed again, never cleared; no design
+  // starts from other lengths for it.
+  int m_bStartFromData = 0;
   std::string m_strMessage;
 
  private:

@@ -452,12 +452,13 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     Centre kept;
     bool reached, failed;
     size_t failedCircles;
+    int redesigned;  // the found circle was designed again
   } cases[] = {
-      {"FirstDesignHolds", 2.3f, 30, {{A}, {A}}, 2, A, true, false, 0},
-      {"RedesignReachesTheTarget", 2.3f, 30, {{A}, {B}, {B}}, 3, B, true, false, 0},
-      {"ThirdSearchStillShort", 2.5f, 30, {{A}, {B}, {C}}, 3, C, false, false, 0},
-      {"RedesignFails", 2.3f, 14, {{A}, {B}, {B}}, 2, B, false, true, 1},
-      {"FailedDuringTheFirstSearch", 2.5f, 17, {{B, A}, {B}, {B}}, 2, B, false, true, 1},
+      {"FirstDesignHolds", 2.3f, 30, {{A}, {A}}, 2, A, true, false, 0, 0},
+      {"RedesignReachesTheTarget", 2.3f, 30, {{A}, {B}, {B}}, 3, B, true, false, 0, 1},
+      {"ThirdSearchStillShort", 2.5f, 30, {{A}, {B}, {C}}, 3, C, false, false, 0, 1},
+      {"RedesignFails", 2.3f, 14, {{A}, {B}, {B}}, 2, B, false, true, 1, 1},
+      {"FailedDuringTheFirstSearch", 2.5f, 17, {{B, A}, {B}, {B}}, 2, B, false, true, 1, 0},
   };
   for (const Case& c : cases) {
     CSlipcalData_DengHou d = TwoAnchors();
@@ -488,6 +489,7 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     EXPECT_EQ(out.anchorFailed != 0, c.failed) << c.name;
     ASSERT_NE(out.designer, nullptr);
     EXPECT_EQ(out.designer->m_Failed.size(), c.failedCircles) << c.name;
+    EXPECT_EQ(out.designer->m_bStartFromData, c.redesigned) << c.name;
     // The factor stated is the kept circle's with the anchors the book lists.
     CSlipcalData_DengHou check = d;
     check.m_nMuBiao = 0, check.m_bPrepared = 0;
