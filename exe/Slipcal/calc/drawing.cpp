@@ -102,7 +102,7 @@ void DrawBarsBeyondSlices(const CSlipcalData& d, CBase_SGT* c, float dx, float d
     const CWDMaoGan& a = d.m_JinDai[k];
     const float hy = a.m_fGaoDu, hx = d.Get_YsX(hy, 1), t = a.m_fQingJiao / kDegPerRad;
     const float ex = hx + a.m_fZongChang * std::cos(t), ey = hy - a.m_fZongChang * std::sin(t);
-    c->SetCurColor(d.m_nMuBiao == 2 ? "0" : "7");
+    c->SetCurColor("7");
     c->Draw_Line(X(hx), Y(hy), X(ex), Y(ey));
     c->SetCurColor("2");
     const float fx = hx > h.xs.back() ? hx : ex, fy = hx > h.xs.back() ? hy : ey;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -839,6 +840,19 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   EXPECT_EQ(lines(withBar), static_cast<int>(4 * slices + 2 + 2));
   EXPECT_TRUE(hasText(withBar, "1.234") || hasText(withBar, "1.235"));
   EXPECT_FALSE(hasText(withBar, centre));
+  // The bar in colour 7 and its part beyond the surface in colour 2, whatever
+  // the item's target says (a polyline is never designed).
+  for (int target : {0, 2}) {
+    d.m_nMuBiao = target;
+    CBase_SGT bar;
+    DrawPolylineResult(e, &bar, 0, 0, h, 1.2345f);
+    std::map<int, int> colours;
+    for (const DxfEntity* x = bar.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_LINE && x->m_nColor != 2) ++colours[x->m_nColor];
+    EXPECT_EQ(colours[7], 1) << target;
+    EXPECT_EQ(colours[0], 0) << target;
+  }
+  d.m_nMuBiao = 0;
 
   // The complex layers' sketch of a given polyline draws it through the engine of their kind.
   CSlipcalData_FuZa f;
