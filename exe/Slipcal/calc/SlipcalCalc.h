@@ -42,6 +42,7 @@ struct Slice {
   float Hs = 0, yHs = 0;                  // horizontal surcharge (towards +x) and its height
   float Pwx = 0, yPw = 0;                 // outside still water on the ground, horizontal (towards +x)
   float Pwy = 0;                          // its weight, part of W; U holds only the water below the ground
+  float Sy = 0;                           // that weight as the model gives it (Pwy is 0 under total stress)
   float Ms = 0;                           // moment of the surcharges on vertical faces
   float J = 0, thJ = 0;                   // seepage force, acting down its direction thJ
   float Jr = 0;                           // reinforcement's pull along the base, resisting (polylines)
@@ -142,6 +143,14 @@ class CTiaoFenFaBase {
   virtual void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) {
     m_pData->GetLineSurfaceIntersections(list, x1, y1, x2, y2);
   }
+  // Where the soil changes inside a polyline's sliding mass (outline ox, oy,
+  // closed), handed to add; the base of the polyline is xs, ys.
+  virtual void AddPolylineSoilBreaks(const std::vector<float>& xs, const std::vector<float>& ys,
+                                     const std::vector<float>& ox, const std::vector<float>& oy,
+                                     const std::function<void(float)>& add) {}
+  // The abscissae a polyline's slices are cut at, in the order they were found;
+  // none within 0.001 of an earlier one, none beyond the polyline's ends.
+  std::vector<float> PolylineBreaks(const std::vector<float>& xs, const std::vector<float>& ys);
 
   // Slices of the circle, cut at the ground points and the layer crossings,
   // no wider than m_fTuTiaoKuan. Empty when the circle does not cut the ground.
@@ -356,6 +365,8 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   }
   void AddFenJieDian(float xc, float yc, float r) override;
   void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;
+  void AddPolylineSoilBreaks(const std::vector<float>& xs, const std::vector<float>& ys, const std::vector<float>& ox,
+                             const std::vector<float>& oy, const std::function<void(float)>& add) override;
   // The complex layers' base points are resolved to regions once a surface:
   // the later passes ask the same points, which the first pass stored.
   void BeginSurface() override {
@@ -412,6 +423,9 @@ int Draw_JianTu(CSlipcalData* d, CBase_SGT* c, float dx, float dy);
 // complex, loaded from path and drawn by the slice engine. 1 in every case.
 int DrawSlipcalItemResult(int kind, char* path, CBase_SGT* dxf, float x, float y, float r);
 struct CHuaMian;
+// The height of the polyline at x (0 off it). At a vertical step side 1 gives
+// the step's upper end in the polyline's order, side 0 its first.
+float PolylineYAt(const std::vector<float>& xs, const std::vector<float>& ys, float x, int side);
 // A polyline's slices, its moment centre with the radii to both ends (labelled with
 // K when there is one, else with the centre) and the bars with their parts beyond it.
 void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h,
@@ -646,12 +660,14 @@ class CHuaMianSouSuo_SuiJi {
   float m_fStep = 1.0f;
   std::vector<HuaMianJiLu> m_List;
   int m_nCurrent = 0, m_nBest = 0, m_nSelected = -1;
-  int m_bShowAll = 1, m_bShowAllK = 1;  // the drawing: every surface, every factor
+  int m_bShowAll = 0, m_bShowAllK = 0;  // the drawing: every surface, every factor
   // The surfaces of the list at the scale (drawing units per metre) plus the
   // offset, coloured by their factor's band between m_fMinK and m_fMaxK: all of
   // them when m_bShowAll, else only the current, the best and the selected,
   // which stand out; factors "%.3f" at the label points, all or the marked ones'.
-  void Draw(CBase_SGT* c, float dx, float dy, float scale) const;
+  // The largest factor is kept at 30 at most from then on. 0 without a pen or
+  // without surfaces, else 1.
+  int Draw(CBase_SGT* c, float dx, float dy, float scale);
   float m_fMaxK = 0.00001f, m_fMinK = 100000.0f;
   long m_nTrials = 0, m_nSolved = 0;
   int m_nSuccess = 0;
@@ -757,18 +773,6 @@ BackAnalysis BackAnalyseCohesion(CSlipcalData_DengHou& d, float xc, float yc, fl
                                  float cmax);
 
 // ---- anchor design ------------------------------------------------------------------
-// Lengthens every strip by step (its anchorage with it) until the circle's
-// factor reaches target, at most to maxLength; says so when it cannot.
-struct AnchorDesign {
-  float F = 0;
-  float length = 0;
-  int steps = 0;
-  int ok = 0;
-  std::string message;
-};
-AnchorDesign DesignAnchorLength(CTiaoFenFaBase& engine, float xc, float yc, float r, float target, float step,
-                                float maxLength);
-
 // The anchor designer: lengthens the anchors crossing a circle, the shortest
 // first by the data's step, until the circle reaches the target factor m_fKo or
 // every crossing anchor has the greatest length. Over a search it keeps, per
@@ -799,6 +803,9 @@ class CMaoGanSheJi {
   std::vector<CWDMaoGan> m_Result;
   std::vector<AnchorFailure> m_Failed;
   float m_fSheJiHouK = 100000.0f;  // the least factor a design ended with
+  // Set once a found surface is designed again, never cleared; no design
+  // starts from other lengths for it.
+  int m_bStartFromData = 0;
   std::string m_strMessage;
 
  private:

@@ -93,6 +93,37 @@ void CTiaoFenFa_T<D>::AddFenJieDian_Line(std::vector<float>& list, float x1, flo
   CTiaoFenFaBase::AddFenJieDian_Line(list, x1, y1, x2, y2);
   if constexpr (!std::is_same_v<D, CSlipcalData_QingXie>) m_pDataKind->GetLineLayerIntersections(list, x1, y1, x2, y2);
 }
+template <class D>
+void CTiaoFenFa_T<D>::AddPolylineSoilBreaks(const std::vector<float>& xs, const std::vector<float>& ys,
+                                            const std::vector<float>& ox, const std::vector<float>& oy,
+                                            const std::function<void(float)>& add) {
+  if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) {
+    const D& d = *m_pDataKind;
+    const int n = static_cast<int>(ox.size());
+    // Every node within the mass, then every crossing of a region edge with
+    // the mass's outline (its top included: where a boundary comes out of the ground).
+    for (int i = 0; i < std::clamp(d.m_nJieDianShu, 0, D::kMaxJieDian); ++i)
+      if (in_domain(n, ox.data(), oy.data(), d.m_JieDian[i].m_fX, d.m_JieDian[i].m_fY)) add(d.m_JieDian[i].m_fX);
+    std::vector<int> a, b;
+    d.CollectFenJieXian(a, b);
+    for (size_t k = 0; k < a.size(); ++k) {
+      float ax, ay, bx, by;
+      if (!d.GetPoXianPoint(a[k], &ax, &ay) || !d.GetPoXianPoint(b[k], &bx, &by)) continue;
+      for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        float px = 0, py = 0;
+        if (JH_GetInterPoint_LineSection_LineSection(ax, ay, bx, by, ox[i], oy[i], ox[j], oy[j], px, py, kTol) == 1)
+          add(px);
+      }
+    }
+  } else if constexpr (!std::is_same_v<D, CSlipcalData_QingXie>) {
+    // Layers without regions: where the base meets a layer boundary.
+    std::vector<float> list;
+    for (size_t i = 0; i + 1 < xs.size(); ++i) m_pDataKind->GetLineLayerIntersections(list, xs[i], ys[i], xs[i + 1], ys[i + 1]);
+    for (float x : list) add(x);
+  }
+}
+
 template class CTiaoFenFa_T<CSlipcalData_DengHou>;
 template class CTiaoFenFa_T<CSlipcalData_QingXie>;
 template class CTiaoFenFa_T<CSlipcalData_FuZa>;
@@ -309,12 +340,14 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   // reaches the base as pore pressure, so it adds no effective normal force.
   s.W = rec.v[0] + rec.v[6] + rec.v[14];
   s.Ws = rec.v[0], s.Vy = rec.v[6], s.Fv = rec.v[14];
-  s.U = rec.v[1];
+  // A polyline's base water is the pressure at the base middle over the base
+  // (held, as every U, per width of the slice).
+  s.U = polyline ? rec.v[7] * (s.x2 - s.x1) : rec.v[1];
   s.Q = rec.v[2];
   s.J = rec.v[3];
   s.thJ = rec.v[4];
   s.Pwx = rec.v[11];
-  s.Pwy = rec.v[12];
+  s.Pwy = s.Sy = rec.v[12];
   s.Hs = rec.v[5] - rec.v[11];
   s.yPw = rec.v[19];
   s.Fs = rec.v[13];
@@ -360,7 +393,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   float c = 0, fai = 0;
   e.StrengthAt(xm, ym, sigma, &c, &fai);
   s.c = c;
-  s.fai = fai / 57.2957763671875f;
+  s.fai = polyline ? fai * 0.017453292f : fai / 57.2957763671875f;
   g.fai = s.fai;
   g.t = std::tan(s.fai);
   if (damPolyline && d.m_nGongQi == 1 && !d.m_bZongYingLi) {
@@ -375,6 +408,26 @@ void CTiaoFenFaBase::StrengthAt(float x, float y, float sigma, float* c, float* 
   m_pData->m_fSigma = sigma;
   GetCFai(x, y, c, fai);
   m_pData->m_fSigma = 0.0f;
+}
+
+float PolylineYAt(const std::vector<float>& xs, const std::vector<float>& ys, float x, int side) {
+  const size_t n = std::min(xs.size(), ys.size());
+  // A vertical step: the slice on its right (side 1) stands on its last point,
+  // the one on its left on its first.
+  for (size_t i = 0; i + 1 < n; ++i) {
+    if (std::fabs(xs[i + 1] - xs[i]) >= 0.00001f) continue;
+    size_t j = i + 1;
+    while (j + 1 < n && std::fabs(xs[j + 1] - xs[i]) < 0.00001f) ++j;
+    if (std::fabs(x - xs[i]) < 0.00001f) return side == 1 ? ys[j] : ys[i];
+    i = j - 1;
+  }
+  for (size_t i = 0; i + 1 < n; ++i) {
+    if (std::fabs(x - xs[i]) < 0.00001f) return ys[i];
+    if (std::fabs(x - xs[i + 1]) < 0.00001f) return ys[i + 1];
+    if ((x > xs[i] && x < xs[i + 1]) || (x < xs[i] && x > xs[i + 1]))
+      return ys[i] + (ys[i + 1] - ys[i]) * (x - xs[i]) / (xs[i + 1] - xs[i]);
+  }
+  return 0.0f;
 }
 
 namespace {
@@ -451,30 +504,76 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, float xa, float
   }
 }
 
+std::vector<float> CTiaoFenFaBase::PolylineBreaks(const std::vector<float>& xs, const std::vector<float>& ys) {
+  CSlipcalData& d = *m_pData;
+  std::vector<float> breaks;
+  auto add = [&](float x) {
+    if (x < xs.front() || x > xs.back()) return;
+    for (float e : breaks)
+      if (std::fabs(e - x) < 0.001f) return;
+    breaks.push_back(x);
+  };
+  // The ground as the polyline's own copy has it: 1000 m of level ground beyond each end.
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int np = d.GetPoMianPoints(px, py);
+  px[0] = -1000.0f;
+  px[np - 1] = px[np - 2] + 1000.0f;
+  // The sliding mass: the polyline, then the ground back over it.
+  std::vector<float> ox(xs), oy(ys);
+  for (int k = np - 1; k >= 0; --k)
+    if (px[k] > xs.front() && px[k] < xs.back()) ox.push_back(px[k]), oy.push_back(py[k]);
+  for (float x : xs) add(x);
+  for (int k = 0; k < np; ++k)
+    if (px[k] > xs.front() && px[k] < xs.back()) add(px[k]);
+  AddPolylineSoilBreaks(xs, ys, ox, oy, add);
+  if (d.m_bKaoLvShui) {
+    const int n = static_cast<int>(ox.size());
+    auto crossOutline = [&](float x1, float y1, float x2, float y2) {
+      for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        float x = 0, y = 0;
+        if (JH_GetInterPoint_LineSection_LineSection(x1, y1, x2, y2, ox[i], oy[i], ox[j], oy[j], x, y, kTol) == 1)
+          add(x);
+      }
+    };
+    // The outside water's level, where the codes let it stand on the slope.
+    const int code = d.m_nGuiFan;
+    if (code != 0 && code != 5 && code != 8) crossOutline(-1000.0f, d.m_fPoWaiShuiWei, 10000.0f, d.m_fPoWaiShuiWei);
+    float wx[CSlipcalData::kMaxSegments + 3], wy[CSlipcalData::kMaxSegments + 3];
+    const int nw = d.GetShuiXianPoints(wx, wy);
+    for (int k = 0; k < nw; ++k)
+      if (in_domain(n, ox.data(), oy.data(), wx[k], wy[k])) add(wx[k]);
+    for (int k = 0; k + 1 < nw; ++k) crossOutline(wx[k], wy[k], wx[k + 1], wy[k + 1]);
+    std::vector<float> ground;
+    d.BuildShuiMianJiaoDian(ground);
+    for (float x : ground) add(x);
+  }
+  return breaks;
+}
+
 std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys,
                                                bool polyline) {
   std::vector<Slice> out;
   if (xs.size() < 2 || xs.size() != ys.size()) return out;
-  m_arrFenJieX.assign(xs.begin(), xs.end());
-  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = m_pData->GetPoMianPoints(px, py);
-  for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
-  for (size_t i = 0; i + 1 < xs.size(); ++i) AddFenJieDian_Line(m_arrFenJieX, xs[i], ys[i], xs[i + 1], ys[i + 1]);
+  if (polyline) {
+    m_arrFenJieX = PolylineBreaks(xs, ys);
+  } else {
+    m_arrFenJieX.assign(xs.begin(), xs.end());
+    float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+    const int n = m_pData->GetPoMianPoints(px, py);
+    for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
+    for (size_t i = 0; i + 1 < xs.size(); ++i) AddFenJieDian_Line(m_arrFenJieX, xs[i], ys[i], xs[i + 1], ys[i + 1]);
+  }
   std::vector<float>& cuts = m_arrCuts;
   CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts, polyline);
   out.reserve(cuts.size());
-  auto baseY = [&](float x) {
-    size_t k = 1;
-    while (k + 1 < xs.size() && xs[k] < x) ++k;
-    const float dx = xs[k] - xs[k - 1];
-    return dx <= kTol ? ys[k] : ys[k - 1] + (ys[k] - ys[k - 1]) * (x - xs[k - 1]) / dx;
-  };
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     Slice s;
     s.x1 = cuts[i];
     s.x2 = cuts[i + 1];
-    s.y1 = baseY(s.x1 + 0.0001f);
-    s.y2 = baseY(s.x2 - 0.0001f);
+    // A plane's strips keep their corners just inside the strip.
+    s.y1 = polyline ? PolylineYAt(xs, ys, s.x1, 1) : PolylineYAt(xs, ys, s.x1 + 0.0001f, 1);
+    s.y2 = polyline ? PolylineYAt(xs, ys, s.x2, 0) : PolylineYAt(xs, ys, s.x2 - 0.0001f, 0);
     FillSlice(*this, s, AngleSlot(out.size()), polyline);
     out.push_back(s);
   }

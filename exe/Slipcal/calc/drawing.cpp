@@ -102,7 +102,7 @@ void DrawBarsBeyondSlices(const CSlipcalData& d, CBase_SGT* c, float dx, float d
     const CWDMaoGan& a = d.m_JinDai[k];
     const float hy = a.m_fGaoDu, hx = d.Get_YsX(hy, 1), t = a.m_fQingJiao / kDegPerRad;
     const float ex = hx + a.m_fZongChang * std::cos(t), ey = hy - a.m_fZongChang * std::sin(t);
-    c->SetCurColor(d.m_nMuBiao == 2 ? "0" : "7");
+    c->SetCurColor("7");
     c->Draw_Line(X(hx), Y(hy), X(ex), Y(ey));
     c->SetCurColor("2");
     const float fx = hx > h.xs.back() ? hx : ex, fy = hx > h.xs.back() ? hy : ey;
@@ -262,14 +262,16 @@ void DrawSliceForces(CBase_SGT* c, const Slice& s, float x0, float y0, float sca
   if (std::fabs(s.Xl) > 0.00001f) arrow(5, pl, ymL - a, pl, ymL, 90, s.Xl);
   if (std::fabs(s.Er) > 0.00001f) arrow(5, pr + a, ymR, pr, ymR, 180, s.Er);
   if (std::fabs(s.Xr) > 0.00001f) arrow(5, pr, ymR + a, pr, ymR, 270, s.Xr);
-  // A surcharge on the top: its horizontal part towards +x, its vertical part down.
-  const float Px = s.Hs, Py = -s.Vy, P = std::hypot(Px, Py);
+  // A surcharge on the top: its horizontal part towards +x, its vertical part
+  // down. The vertical load on the top holds the outside water too, which has
+  // its own arrow.
+  const float Px = s.Hs, Py = -(s.Vy - s.Sy), P = std::hypot(Px, Py);
   if (P > 0.00001f)
     arrow(1, tx - a * Px / P, ty - a * Py / P, tx, ty, std::atan2(Py, Px) * kDegPerRad, P);
   // The outside water on the top; pushed out of the slope, both at half length.
   const float k = s.Pwx < -0.00001f ? 0.5f : 1.0f;
   if (std::fabs(s.Pwx) > 0.00001f) arrow(138, tx - k * a * (s.Pwx > 0 ? 1 : -1), ty, tx, ty, 0, s.Pwx);
-  if (std::fabs(s.Pwy) > 0.00001f) arrow(138, tx, ty + k * a, tx, ty, 0, s.Pwy);
+  if (std::fabs(s.Sy) > 0.00001f) arrow(138, tx, ty + k * a, tx, ty, 0, s.Sy);
   c->Pop_ENV();
 }
 
@@ -505,6 +507,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (d.m_nHuaMian == 2 && !out.searched.empty()) {
     CHuaMianSouSuo_SuiJi shown(*e, 0);
     shown.m_List = out.searched;
+    shown.m_bShowAll = shown.m_bShowAllK = 1;
     const auto least = std::min_element(out.searched.begin(), out.searched.end(),
                                         [](const HuaMianJiLu& a, const HuaMianJiLu& b) { return a.K < b.K; });
     shown.m_nCurrent = shown.m_nBest = shown.m_nSelected = static_cast<int>(least - out.searched.begin());
@@ -722,12 +725,13 @@ void DrawSearchCandidates(CTiaoFenFaBase& e, CBase_SGT* c, YuanHuJiLu* last, Yua
   }
 }
 
-void CHuaMianSouSuo_SuiJi::Draw(CBase_SGT* c, float dx, float dy, float scale) const {
-  if (!c || m_List.empty()) return;
+int CHuaMianSouSuo_SuiJi::Draw(CBase_SGT* c, float dx, float dy, float scale) {
+  if (!c || m_List.empty()) return 0;
   const int n = static_cast<int>(m_List.size());
   const float H = m_pData ? m_pData->GetMaxSurfaceY() : 10.0f;
   // A few surfaces far above the rest would squeeze every other colour into one band.
-  const float maxK = std::min(m_fMaxK, 30.0f), range = std::max(maxK - m_fMinK, 1e-7f);
+  m_fMaxK = std::min(m_fMaxK, 30.0f);
+  const float range = std::max(m_fMaxK - m_fMinK, 1e-7f);
   auto marked = [&](int i) { return i == m_nCurrent || i == m_nBest || i == m_nSelected; };
   auto P = [&](float x, float y, float* px, float* py) { *px = dx + scale * x, *py = dy + scale * y; };
   auto line = [&](float x1, float y1, float x2, float y2) {
@@ -772,6 +776,7 @@ void CHuaMianSouSuo_SuiJi::Draw(CBase_SGT* c, float dx, float dy, float scale) c
     factor(r, 0.15f * H * scale);
   }
   c->Pop_ENV();
+  return 1;
 }
 
 }  // namespace slipcal

@@ -167,6 +167,7 @@ int SearchAgain(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* sto
 int DesignKeptCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, int refined,
                      const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out) {
   sj.SetCircle(out->circle.x, out->circle.y, out->circle.r);
+  sj.m_bStartFromData = 1;
   const int failed = sj.Design(out->F);
   // The designer leaves the anchors at their heads; the data takes back the
   // lengths it now holds, the failed circle's included.

@@ -16,8 +16,9 @@ constexpr float kRefused = -1.0f;  // a trial that was not admissible
 
 bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
-// A trial's factor that calls for the opposite move: refused, or solved higher.
-bool Worse(float k, float K) { return k == kRefused || (k < kNoResult && k > K + 0.00001f); }
+// A trial's factor that calls for the opposite move: solved, and higher. A move
+// that was refused or did not solve says nothing about the other side.
+bool Worse(float k, float K) { return k != kRefused && k < kNoResult && k > K + 0.00001f; }
 
 float Inclination(const CHuaMian& h, size_t i) { return std::atan2(h.ys[i + 1] - h.ys[i], h.xs[i + 1] - h.xs[i]); }
 
@@ -40,6 +41,7 @@ CHuaMianSouSuo_SuiJi::CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, int method, u
 void CHuaMianSouSuo_SuiJi::Reset() {
   m_nCurrent = m_nBest = 0;
   m_nSelected = -1;
+  m_bShowAll = m_bShowAllK = 0;
   m_fMaxK = 0.00001f;
   m_fMinK = 100000.0f;
   m_nTrials = m_nSuccess = 0;
@@ -165,7 +167,7 @@ int CHuaMianSouSuo_SuiJi::Step(float* K) {
   float px = x0 + L * std::cos(th / kDeg), py = y0 + L * std::sin(th / kDeg);
   for (int k = 2;; ++k) {
     h.xs.push_back(px), h.ys.push_back(py);
-    if (k >= 102) {  // a hundred bends and still under the ground: no entry
+    if (k >= 103) {  // a hundred and one bends and still under the ground: no entry
       Log("06搜索100次未找到入口点，搜索失败!~\n");
       return 0;
     }
@@ -246,21 +248,19 @@ int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, floa
     bool moved = false;
     const float xr = R.surface.xs.size() == p.xs.size() ? R.surface.xs[O] : p.xs[O];
     if (std::fabs(p.xs[O] - xr) > 0.00001f) moved = trial(O, 2 * p.xs[O] - xr, p.ys[O], 0, &k1);
-    // Back is tried when forward is worse, and also when forward was not
-    // admissible at all (a vertex against its limit could otherwise never move).
+    // Back is tried only when forward solved higher.
     if (!moved && !trial(O, p.xs[O] + m_fStep, p.ys[O], 1, &k1) && Worse(k1, *K))
       trial(O, p.xs[O] - m_fStep, p.ys[O], -1, &k1);
     if (O == 0 || O == last) continue;
     const float yr = R.surface.ys.size() == p.ys.size() ? R.surface.ys[O] : p.ys[O];
     const float ground = m_pData->Get_XsY(p.xs[O], 1) - 0.001f;
-    moved = false;
     if (std::fabs(p.ys[O] - yr) > 0.00001f && 2 * p.ys[O] - yr <= ground)
-      moved = trial(O, p.xs[O], 2 * p.ys[O] - yr, 2, &k1);
-    if (!moved) {
-      k1 = kRefused;
-      if (p.ys[O] + m_fStep <= ground) moved = trial(O, p.xs[O], p.ys[O] + m_fStep, 2, &k1);
-      if (!moved && Worse(k1, *K)) trial(O, p.xs[O], p.ys[O] - m_fStep, 2, &k1);
-    }
+      trial(O, p.xs[O], 2 * p.ys[O] - yr, 2, &k1);
+    // The height steps follow the repeated move whether it was kept or not: a
+    // kept one has only shown the way, the step may still go further.
+    k1 = kRefused;
+    if (p.ys[O] + m_fStep <= ground && !trial(O, p.xs[O], p.ys[O] + m_fStep, 2, &k1) && Worse(k1, *K))
+      trial(O, p.xs[O], p.ys[O] - m_fStep, 2, &k1);
   }
   HuaMianJiLu rec;
   if (!Solve(p, &rec)) return 0;

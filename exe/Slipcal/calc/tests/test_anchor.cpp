@@ -167,33 +167,55 @@ TEST(Reinforcement, BarOnAStraightBaseSplitsAlongAndAcrossIt) {
   EXPECT_NEAR(Pn, 0.5f * whole * std::sin(beta), 0.01f * whole);
 }
 
+// The designer on a given circle: it lengthens the anchor until the target is
+// reached, and one step less would not reach it; a target no length reaches
+// ends at the greatest length with the failure said, and so does a step of 0,
+// which never lengthens by nothing for ever.
 TEST(AnchorDesign, LengthensToTheTargetOrSaysItCannot) {
   const float r = std::sqrt(650.0f);
-  CSlipcalData_DengHou d = Anchored(300.0f);
-  d.m_JinDai[0].m_fZongChang = 7.0f;
-  d.m_JinDai[0].m_fMaoGuChang = 1.0f;
-  CTiaoFenFa_DengHou e(&d);
-  e.m_nMethod = 1;
-  const float start = e.Get_K(5, 25, r);
-  const AnchorDesign ok = DesignAnchorLength(e, 5, 25, r, start + 0.05f, 0.5f, 30.0f);
-  ASSERT_TRUE(ok.ok) << ok.message;
-  EXPECT_GE(ok.F, start + 0.05f);
-  EXPECT_GT(ok.steps, 0);
+  auto designed = [&](float target, float step, float maxLength, CSlipcalData_DengHou* out) {
+    CSlipcalData_DengHou& d = *out;
+    d = Anchored(300.0f);
+    d.m_nMuBiao = 2, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2;
+    d.m_fKo = target, d.m_fMaoGuBuChang = step, d.m_fMaoGanMaxChang = maxLength;
+    d.m_fGouZaoChang = 1.0f, d.m_fZiYouChaoChu = 0.0f;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    CMaoGanSheJi sj;
+    sj.Begin(&d, &e, 1);
+    sj.SetCircle(5, 25, r);
+    const int res = sj.Design(e.Cal_AQXS(5, 25, r));
+    sj.End();
+    return std::make_pair(res, sj.m_strMessage);
+  };
+  auto factor = [&](CSlipcalData_DengHou& d) {
+    d.m_nMuBiao = 0, d.m_bPrepared = 0;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    return e.Cal_AQXS(5, 25, r);
+  };
+  // What the starting length (to the circle and the least anchorage) gives.
+  CSlipcalData_DengHou first;
+  ASSERT_EQ(designed(0.1f, 0.5f, 30.0f, &first).first, 0);
+  const float start = factor(first);
+  CSlipcalData_DengHou d;
+  const auto ok = designed(start + 0.05f, 0.5f, 30.0f, &d);
+  ASSERT_EQ(ok.first, 0) << ok.second;
+  const float L = d.m_JinDai[0].m_fZongChang;
+  EXPECT_GT(L, first.m_JinDai[0].m_fZongChang);
+  EXPECT_GE(factor(d), start + 0.05f);
   // One step shorter would not have reached it.
-  CSlipcalData_DengHou shorter = Anchored(300.0f);
-  shorter.m_JinDai[0].m_fZongChang = ok.length - 0.5f;
-  shorter.m_JinDai[0].m_fMaoGuChang = ok.length - 0.5f - 6.0f;
-  CTiaoFenFa_DengHou es(&shorter);
-  es.m_nMethod = 1;
-  EXPECT_LT(es.Get_K(5, 25, r), start + 0.05f);
-  // An unreachable target ends at the longest bar, not in a loop.
-  CSlipcalData_DengHou far = Anchored(300.0f);
-  CTiaoFenFa_DengHou ef(&far);
-  const AnchorDesign no = DesignAnchorLength(ef, 5, 25, r, 50.0f, 0.5f, 20.0f);
-  EXPECT_FALSE(no.ok);
-  EXPECT_FLOAT_EQ(no.length, 20.0f);
-  EXPECT_NE(no.message, "");
-  EXPECT_FALSE(DesignAnchorLength(ef, 5, 25, r, 2.0f, 0.0f, 20.0f).ok);  // a step of 0 never lengthens
+  d.m_JinDai[0].m_fZongChang = L - 0.5f, d.m_JinDai[0].m_fMaoGuChang -= 0.5f;
+  EXPECT_LT(factor(d), start + 0.05f);
+  // An unreachable target ends at the longest anchor, not in a loop.
+  for (float step : {0.5f, 0.0f}) {
+    SCOPED_TRACE(step);
+    CSlipcalData_DengHou far;
+    const auto no = designed(50.0f, step, 20.0f, &far);
+    EXPECT_EQ(no.first, 2);
+    EXPECT_FLOAT_EQ(far.m_JinDai[0].m_fZongChang, 20.0f);
+    EXPECT_EQ(no.second, "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!");
+  }
 }
 
 namespace {
@@ -551,12 +573,13 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     Centre kept;
     bool reached, failed;
     size_t failedCircles;
+    int redesigned;  // the found circle was designed again
   } cases[] = {
-      {"FirstDesignHolds", 2.3f, 30, {{A}, {A}}, 2, A, true, false, 0},
-      {"RedesignReachesTheTarget", 2.3f, 30, {{A}, {B}, {B}}, 3, B, true, false, 0},
-      {"ThirdSearchStillShort", 2.5f, 30, {{A}, {B}, {C}}, 3, C, false, false, 0},
-      {"RedesignFails", 2.3f, 14, {{A}, {B}, {B}}, 2, B, false, true, 1},
-      {"FailedDuringTheFirstSearch", 2.5f, 17, {{B, A}, {B}, {B}}, 2, B, false, true, 1},
+      {"FirstDesignHolds", 2.3f, 30, {{A}, {A}}, 2, A, true, false, 0, 0},
+      {"RedesignReachesTheTarget", 2.3f, 30, {{A}, {B}, {B}}, 3, B, true, false, 0, 1},
+      {"ThirdSearchStillShort", 2.5f, 30, {{A}, {B}, {C}}, 3, C, false, false, 0, 1},
+      {"RedesignFails", 2.3f, 14, {{A}, {B}, {B}}, 2, B, false, true, 1, 1},
+      {"FailedDuringTheFirstSearch", 2.5f, 17, {{B, A}, {B}, {B}}, 2, B, false, true, 1, 0},
   };
   for (const Case& c : cases) {
     CSlipcalData_DengHou d = TwoAnchors();
@@ -587,6 +610,7 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     EXPECT_EQ(out.anchorFailed != 0, c.failed) << c.name;
     ASSERT_NE(out.designer, nullptr);
     EXPECT_EQ(out.designer->m_Failed.size(), c.failedCircles) << c.name;
+    EXPECT_EQ(out.designer->m_bStartFromData, c.redesigned) << c.name;
     // The factor stated is the kept circle's with the anchors the book lists.
     CSlipcalData_DengHou check = d;
     check.m_nMuBiao = 0, check.m_bPrepared = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -1032,6 +1033,19 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   EXPECT_EQ(lines(withBar), static_cast<int>(4 * slices + 2 + 2));
   EXPECT_TRUE(hasText(withBar, "1.234") || hasText(withBar, "1.235"));
   EXPECT_FALSE(hasText(withBar, centre));
+  // The bar in colour 7 and its part beyond the surface in colour 2, whatever
+  // the item's target says (a polyline is never designed).
+  for (int target : {0, 2}) {
+    d.m_nMuBiao = target;
+    CBase_SGT bar;
+    DrawPolylineResult(e, &bar, 0, 0, h, 1.2345f);
+    std::map<int, int> colours;
+    for (const DxfEntity* x = bar.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_LINE && x->m_nColor != 2) ++colours[x->m_nColor];
+    EXPECT_EQ(colours[7], 1) << target;
+    EXPECT_EQ(colours[0], 0) << target;
+  }
+  d.m_nMuBiao = 0;
 
   // The complex layers' sketch of a given polyline draws it through the engine of their kind.
   CSlipcalData_FuZa f;
@@ -1231,12 +1245,15 @@ TEST(ResultDrawing, SlipArcBetweenItsGroundCrossings) {
 // A slice of the slice query with its forces: each force labelled with its
 // value (the weight's label turned down, the base forces' along the base),
 // no arrows for interslice forces that are nil, the outside water pushing out
-// of the slope at half length, the seismic force at the height it acts at;
-// outline only: the four sides.
+// of the slope at half length, the seismic force at the height it acts at,
+// the surcharge on the top without the outside water's weight (which has its
+// own arrow, under total stress too); outline only: the four sides.
 TEST(ResultDrawing, SliceWithItsLabelledForces) {
   Slice s;
   s.x1 = 2, s.y1 = 0, s.x2 = 4, s.y2 = 1, s.yt1 = 6, s.yt2 = 7;
-  s.W = 100, s.N = 80, s.T = 30, s.U = 20, s.J = 5, s.Q = 3, s.El = 10, s.Xl = 2, s.Pwx = -4, s.Pwy = 6;
+  s.W = 100, s.N = 80, s.T = 30, s.U = 20, s.J = 5, s.Q = 3, s.El = 10, s.Xl = 2, s.Pwx = -4, s.Sy = 6;
+  s.Vy = 16;   // 10 kN of surcharge and the 6 kN of water standing on the top
+  s.Pwy = 0;   // total stress: the water's weight is borne by the base
   s.Xr = -1.5f;  // shear on the right side without a normal force there
   s.yQa = 2.5f;  // below the height centre 3.5
   CBase_SGT c;
@@ -1250,7 +1267,8 @@ TEST(ResultDrawing, SliceWithItsLabelledForces) {
   const float alpha = std::atan2(1.0f, 2.0f) * 57.29578f;
   const std::vector<std::pair<std::string, float>> want = {
       {"100.000", 270}, {"3.000", 0},  {"80.000", 0},  {"20.000", 0}, {"30.000", alpha},
-      {"5.000", alpha}, {"10.000", 0}, {"2.000", 90},  {"-1.500", 270}, {"-4.000", 0}, {"6.000", 0}};
+      {"5.000", alpha}, {"10.000", 0}, {"2.000", 90},  {"-1.500", 270}, {"10.000", -90},
+      {"-4.000", 0},    {"6.000", 0}};
   ASSERT_EQ(labels.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(labels[i].first, want[i].first) << i;

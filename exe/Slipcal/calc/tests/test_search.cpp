@@ -349,7 +349,8 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
     return std::make_pair(n, heights);
   };
   CBase_SGT c;
-  s.Draw(&c, 0, 0, 1000);
+  EXPECT_EQ(s.Draw(&c, 0, 0, 1000), 1);
+  EXPECT_FLOAT_EQ(s.m_fMaxK, 30.0f);  // the object keeps the largest factor it coloured by
   auto [n, heights] = tally(c);
   EXPECT_EQ((n[{DXF_LINE, 90}]), 2);  // K 16: band 9 of (16 - 1) 19 / (30 - 1)
   EXPECT_EQ((n[{DXF_LINE, 1}]), 3);   // the best with its label line
@@ -365,8 +366,16 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
   EXPECT_EQ((m[{DXF_TEXT, 0}]), 3);
   CBase_SGT none;
   CHuaMianSouSuo_SuiJi empty(e, 0);
-  empty.Draw(&none, 0, 0, 1000);
+  EXPECT_EQ(empty.Draw(&none, 0, 0, 1000), 0);
+  EXPECT_EQ(s.Draw(nullptr, 0, 0, 1000), 0);
   EXPECT_EQ(none.GetEntityCount(), 0);
+  // A new search starts showing only the marked surfaces and factors.
+  s.m_bShowAll = s.m_bShowAllK = 1;
+  s.Reset();
+  EXPECT_EQ(s.m_bShowAll, 0);
+  EXPECT_EQ(s.m_bShowAllK, 0);
+  EXPECT_EQ(s.m_nSelected, -1);
+  EXPECT_TRUE(s.m_List.empty());
 }
 
 // The item's surface keeps only segments that advance: a vertical step (or one
@@ -401,6 +410,92 @@ TEST(PolylineSearch, SlicesKeepTheirWidthAndEndNarrowerAtEachBreak) {
   for (const Slice& s : e.BuildSlices({0, 10}, {0, -2})) strips.push_back(s.x2 - s.x1);
   ASSERT_EQ(strips.size(), 4u);
   EXPECT_NEAR(strips[0], 2.5f, 1e-4f);
+}
+
+// A polyline's slices stand on the polyline itself: every base corner has the
+// polyline's height at its x, a vertex's own height at a vertex, and beside a
+// vertical step each slice takes the end of the step on its own side.
+TEST(PolylineSearch, SliceCornersStandOnThePolyline) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 3.0f;
+  CHuaMian h;
+  h.xs = {0, 10, 24}, h.ys = {0, -2, 10};
+  const std::vector<Slice> slices = h.Slices(e);
+  ASSERT_FALSE(slices.empty());
+  for (const Slice& s : slices) {
+    EXPECT_FLOAT_EQ(s.y1, PolylineYAt(h.xs, h.ys, s.x1, 1)) << s.x1;
+    EXPECT_FLOAT_EQ(s.y2, PolylineYAt(h.xs, h.ys, s.x2, 0)) << s.x2;
+  }
+  EXPECT_EQ(slices.front().y1, 0.0f);
+  EXPECT_FLOAT_EQ(slices[1].y1, -0.6f);  // x = 3 on the first segment
+  EXPECT_FLOAT_EQ(slices[3].y2, -2.0f);  // the vertex at x = 10
+  EXPECT_FLOAT_EQ(slices.back().y2, 10.0f);
+  const struct {
+    float x;
+    int side;
+    float y;
+  } rows[] = {{0, 1, 0},   {5, 0, -1},  {10, 0, -2},     {10, 1, -2},   {17, 1, 4},
+              {24, 0, 10}, {-1, 1, 0},  {25, 0, 0}};
+  for (const auto& r : rows) EXPECT_FLOAT_EQ(PolylineYAt(h.xs, h.ys, r.x, r.side), r.y) << r.x << " " << r.side;
+  // A vertical step at x = 5 from -1 down to -4.
+  const std::vector<float> sx = {0, 5, 5, 12}, sy = {0, -1, -4, 3};
+  EXPECT_FLOAT_EQ(PolylineYAt(sx, sy, 5, 0), -1.0f);
+  EXPECT_FLOAT_EQ(PolylineYAt(sx, sy, 5, 1), -4.0f);
+  EXPECT_FLOAT_EQ(PolylineYAt(sx, sy, 8.5f, 0), -0.5f);
+}
+
+// Complex layers cut a polyline's slices where the soil or the water changes
+// inside the sliding mass, and nowhere else. The starting model's surface
+// (0,0) (3,0.5) (7,1.5) (11,4.5) (14,5.5) (20,8) under the ground (0,0) (10,8)
+// (20,8) passes over the nodes (8,2) and (15,3): they lie outside the mass, but
+// the edges from (8,2) to (0,0) and to (10,8) come up through the base at 7.5
+// and 73/9. With the water considered, the outside level 3 of a dam code meets
+// the base at 9 and the slope face at 3.75; of the water line's points only
+// (3,1) and (6,2) lie in the mass, and it crosses the base at 1.5 and 8.5.
+TEST(PolylineSearch, ComplexLayerSlicesBreakWhereTheMassChanges) {
+  CSlipcalData_FuZa d;
+  const CHuaMian h = CHuaMian::Given(d);
+  ASSERT_EQ(h.xs, (std::vector<float>{0, 3, 7, 11, 14, 20}));
+  auto e = MakeEngine(&d);
+  e->m_fTuTiaoKuan = 100;  // no slice narrower than its breaks
+  const std::vector<float> found = e->PolylineBreaks(h.xs, h.ys);
+  const std::vector<float> order = {0, 3, 7, 11, 14, 20, 10, 7.5f, 73.0f / 9};
+  ASSERT_EQ(found.size(), order.size());
+  for (size_t i = 0; i < order.size(); ++i) EXPECT_NEAR(found[i], order[i], 1e-4f) << i;
+  auto cuts = [&] {
+    std::vector<float> x;
+    for (const Slice& s : h.Slices(*e)) x.push_back(s.x1);
+    return x;
+  };
+  const struct {
+    const char* name;
+    int water;
+    std::vector<float> x1;
+  } rows[] = {{"dry", 0, {0, 3, 7, 7.5f, 73.0f / 9, 10, 11, 14}},
+              {"water, dam code", 1, {0, 1.5f, 3, 3.75f, 6, 7, 7.5f, 73.0f / 9, 8.5f, 9, 10, 11, 14}}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    d.m_bKaoLvShui = r.water, d.m_nGuiFan = 2, d.m_fPoWaiShuiWei = 3;
+    const std::vector<float> x1 = cuts();
+    ASSERT_EQ(x1.size(), r.x1.size());
+    for (size_t i = 0; i < x1.size(); ++i) EXPECT_NEAR(x1[i], r.x1[i], 1e-4f) << i;
+  }
+}
+
+// A polyline's slices take the friction angle in radians as the degrees times
+// 0.017453292, which for 20, 25 and 35 degrees is not the float that dividing
+// by 57.29578 gives.
+TEST(PolylineSearch, SliceFrictionAngleInRadians) {
+  for (float fai : {20.0f, 25.0f, 35.0f}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, fai);
+    CTiaoFenFa_DengHou e(&d);
+    CHuaMian h;
+    h.xs = {0, 10, 24}, h.ys = {0, -2, 10};
+    const std::vector<Slice> slices = h.Slices(e);
+    ASSERT_FALSE(slices.empty());
+    for (const Slice& s : slices) EXPECT_EQ(s.fai, fai * 0.017453292f) << fai << " at " << s.x1;
+  }
 }
 
 // A bar crossing a polyline's base pulls along it in every method: the slice
@@ -541,6 +636,76 @@ TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
   shut.m_pLog = &why;
   EXPECT_EQ(shut.Step(&K), 0);
   EXPECT_NE(why.find("\x01" "06入口点超出指定范围，搜索失败!~\n"), std::string::npos) << why;
+}
+
+// A walk that stays under the ground gives up only after a hundred and one bent
+// segments: under a cliff a thousand metres high, one metre segments that can
+// climb no more than a hundred metres never come out.
+TEST(PolylineSearch, AWalkUnderTheGroundGivesUpAfterAHundredAndOneBends) {
+  CSlipcalData_DengHou d = Homogeneous(0.001f, 1000, 20, 10, 20);
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bDuanChangXian = 1, s.m_fDuanChangMin = s.m_fDuanChangMax = 1;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = 0.0002f, s.m_fChuKouX1 = 0.0008f, s.m_fRuKouX0 = 0, s.m_fRuKouX1 = 1e6f;
+  CTiaoFenFa_DengHou e(&d);
+  for (unsigned seed : {1u, 2u, 3u}) {
+    CHuaMianSouSuo_SuiJi search(e, 0, seed);
+    std::string log;
+    search.m_pLog = &log;
+    float K = -1;
+    EXPECT_EQ(search.Step(&K), 0);
+    int bends = 0;
+    for (size_t at = log.find("段]  偏折角"); at != std::string::npos; at = log.find("段]  偏折角", at + 1)) ++bends;
+    EXPECT_EQ(bends, 101) << seed;
+    EXPECT_NE(log.find("[第102段]"), std::string::npos);
+    EXPECT_NE(log.find("\x01" "06搜索100次未找到入口点，搜索失败!~\n"), std::string::npos);
+    EXPECT_EQ(search.m_nSuccess, 0);
+  }
+}
+
+// One pass of the local moves: the other side of a vertex is tried only when the
+// step forward solved to a higher factor, never after a step that was refused;
+// and a vertex's height steps follow its repeated move even when that move was kept.
+TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -40, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 0, s.m_fRuKouX1 = 22;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 1.0f;
+  {
+    // A step of 30 m: every step forward runs into the next vertex or out of the
+    // entry range, and the heights cannot rise by it: nothing but the pass's own
+    // closing solution is solved.
+    CHuaMianSouSuo_SuiJi search(e, 0, 1);
+    HuaMianJiLu C;
+    C.surface.xs = {-2, 8, 22}, C.surface.ys = {0, -6, 10};
+    C.K = C.surface.Solve(e, 0, 0).F;
+    ASSERT_LT(C.K, 10.0f);
+    const HuaMianJiLu R = C;
+    search.m_fStep = 30;
+    float K = C.K;
+    EXPECT_EQ(search.LocalSearch(R, C, &K), 0);
+    EXPECT_EQ(search.m_nSolved, 1);
+    EXPECT_EQ(C.surface.xs, R.surface.xs);
+    EXPECT_EQ(C.surface.ys, R.surface.ys);
+  }
+  {
+    // A deep inner vertex that last moved up 1 m: the repeated move lifts it
+    // another metre, and the half-metre step lifts it further.
+    CHuaMianSouSuo_SuiJi search(e, 0, 1);
+    HuaMianJiLu R, C;
+    R.surface.xs = {-1, 6, 14, 26}, R.surface.ys = {0, -6, -6, 10};
+    C.surface = R.surface;
+    C.surface.ys[2] = -5;
+    s.m_fRuKouX1 = 30;
+    search.InitFromData(d);
+    C.K = C.surface.Solve(e, 0, 0).F;
+    ASSERT_LT(C.K, 10.0f);
+    search.m_fStep = 0.5f;
+    float K = C.K;
+    EXPECT_GT(search.LocalSearch(R, C, &K), 0);
+    EXPECT_FLOAT_EQ(C.surface.ys[2], -3.5f);
+    EXPECT_LT(K, R.surface.Solve(e, 0, 0).F);
+  }
 }
 
 // A trial that never meets the ground inside the entry range is no surface, and
