@@ -98,6 +98,15 @@ struct SolveSettings {
   float tol = 0.00001f, pairTol = 0.0001f;
   int maxIter = 50;
   int messages = 1;
+  // What the polyline solution adds: 1 force balance alone (simplified Janbu),
+  // 2 moment balance alone (Bishop), else both; the least divisor of a base
+  // normal force (a steep toe slice must not carry an unbounded normal force),
+  // a base normal force never below the base's pore force, and the lambda at
+  // which both balances are tried before stepping (0: none).
+  int balance = 0;
+  bool polyline = false;
+  float minMAlpha = 0.2f;
+  float probeLambda = 0;
 };
 // What shows a circle search while it runs (the program's progress window): the
 // engine asks it to redraw its candidates after each centre or exit-and-entry
@@ -468,7 +477,8 @@ struct LEResult {
 std::vector<double> InterSliceNormal(const std::vector<Slice>& s, float F, const std::vector<double>& shear);
 // Each slice's base normal and mobilised shear and its interslice forces for the
 // factor F and lambda (the march that both balances run).
-std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine);
+std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine,
+                               const SolveSettings* st = nullptr);
 // Force-equilibrium factor for a given lambda (E at the last slice = 0).
 float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0);
 // Moment-equilibrium factor about (mx, my) for a given lambda.

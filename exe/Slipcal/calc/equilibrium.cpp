@@ -25,7 +25,13 @@ struct March {
 // from it instead of lambda f E; the normal forces E are written back to Eout.
 March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, double mx, double my,
           const std::vector<double>* given = nullptr, std::vector<double>* Eout = nullptr,
-          std::vector<Slice>* forces = nullptr) {
+          std::vector<Slice>* forces = nullptr, const SolveSettings* st = nullptr) {
+  const bool bounded = st && st->polyline;
+  // The polyline solution's divisor of N: never near 0, never below the item's least value.
+  auto bound = [&](double m) {
+    if (std::fabs(m) < 0.00001) m = 0.00001;
+    return m < st->minMAlpha ? static_cast<double>(st->minMAlpha) : m;
+  };
   March m;
   if (Eout) Eout->assign(1, 0.0);
   if (forces) *forces = s;
@@ -44,6 +50,7 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
     const double Wv = q.W + q.J * std::sin(q.thJ);
     const double Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
     double den = ca + B * sa - lambda * fr * (B * ca - sa);
+    if (bounded) den = bound(den);
     if (std::fabs(den) < 1e-9) {
       m.ok = 0;
       den = den < 0 ? -1e-9 : 1e-9;
@@ -54,11 +61,15 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
       // The shear at the right boundary is known: only the vertical balance decides N.
       const double Xr = (*given)[k];
       double dv = ca + B * sa;
+      if (bounded) dv = bound(dv);
       if (std::fabs(dv) < 1e-9) dv = 1e-9;
       N = (Wv - X + Xr - A * sa) / dv;
     } else {
       N = (Wv - X - A * sa + lambda * fr * (E + A * ca - Qx)) / den;
     }
+    // A base pressed less than its water pushes it carries no friction, and no tension either.
+    const double Ub = (q.U + q.Pwy) * l / b;
+    if (bounded && N < Ub) N = Ub;
     const double S = A + B * N;
     const double En = E + S * ca - N * sa - Qx;
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
@@ -113,9 +124,10 @@ std::vector<double> InterSliceNormal(const std::vector<Slice>& s, float F, const
   return E;
 }
 
-std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine) {
+std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine,
+                               const SolveSettings* st) {
   std::vector<Slice> out;
-  if (!s.empty() && F > 0.00001f && F < kNoResult) Run(s, F, lambda, halfSine, 0, 0, nullptr, nullptr, &out);
+  if (!s.empty() && F > 0.00001f && F < kNoResult) Run(s, F, lambda, halfSine, 0, 0, nullptr, nullptr, &out, st);
   return out;
 }
 
@@ -179,7 +191,8 @@ LEResult JanbuGeneralised(const std::vector<Slice>& s) {
 namespace {
 // Starting factors from each balance with the base forces of every slice taken
 // at a factor of 1 and no interslice force; 10000 when nothing drives the mass.
-void StartFactors(const std::vector<Slice>& s, double mx, double my, double* Ff, double* Fm) {
+void StartFactors(const std::vector<Slice>& s, double mx, double my, double* Ff, double* Fm,
+                  const SolveSettings& st) {
   double Rf = 0, Df = 0, Rm = 0, Dm = 0;
   for (const Slice& q : s) {
     const double a = q.Alpha(), l = q.Length(), t = std::tan(static_cast<double>(q.fai));
@@ -188,10 +201,13 @@ void StartFactors(const std::vector<Slice>& s, double mx, double my, double* Ff,
     const double Wv = q.W + q.J * std::sin(q.thJ), Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
     double m = ca + sa * t;
     if (std::fabs(m) < 1e-5) m = 1e-5;
-    const double N0 = (Wv - (q.c * l + q.Jr - Ub * t) * sa) / m;
+    if (st.polyline && m < st.minMAlpha) m = st.minMAlpha;
+    // The polyline solution starts from the pore force taken with the strength
+    // and the outside water with the push, as its estimate always has.
+    const double N0 = st.polyline ? (Wv - (Ub * t + q.c * l + q.Jr) * sa) / m : (Wv - (q.c * l + q.Jr - Ub * t) * sa) / m;
     const double S0 = q.c * l + q.Jr + std::max(N0 - Ub, 0.0) * t;
     Rf += S0 * ca;
-    Df += N0 * sa + Qx;
+    Df += N0 * sa + (st.polyline ? Qx + 2.0 * q.Pwx : Qx);
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     // Moments taken positive in the sense the mass turns as it slides (towards -x).
     Rm += S0 * ((xm - mx) * sa - (ym - my) * ca);
@@ -219,10 +235,10 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   // Residuals scaled by the trial factor, so that the strength terms (which go
   // with 1/F) make them nearly linear in F.
   auto force = [&](double lam, double F) {
-    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, 0, 0).En;
+    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, 0, 0, nullptr, nullptr, nullptr, &st).En;
   };
   auto moment = [&](double lam, double F) {
-    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, mx, my).moment;
+    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, mx, my, nullptr, nullptr, nullptr, &st).moment;
   };
   int messages = st.messages;
   // Newton on one balance, with two restarts from beside the start when it wanders.
@@ -281,7 +297,7 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
     return r;
   };
   double Ff0, Fm0;
-  StartFactors(s, mx, my, &Ff0, &Fm0);
+  StartFactors(s, mx, my, &Ff0, &Fm0, st);
   if (Ff0 >= 10000 || Fm0 >= 10000) return accept(10000, 0);
   if (Ff0 <= 0.00001 || Fm0 <= 0.00001) return accept(0, 0);
   double Ff, Fm;
@@ -290,9 +306,27 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
     r.forceF.push_back(static_cast<float>(Ff));
     r.momentF.push_back(static_cast<float>(Fm));
   };
+  if (st.balance == 1) return newton(force, 0, 0, Ff0, &Ff) ? accept(Ff, 0) : r;
+  if (st.balance == 2) return newton(moment, 1, 0, Fm0, &Fm) ? accept(Fm, 0) : r;
   if (!newton(force, 0, 0, Ff0, &Ff) || !newton(moment, 1, 0, Fm0, &Fm)) return r;
+  if (st.polyline && std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), 0);
   tried(0);
   if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), 0);
+  if (st.polyline) {
+    // Both balances far out first: when they still lie the same way round
+    // there, stepping lambda would only end in the same failure much later.
+    const int said = messages;
+    messages = 0;
+    double F1 = 0, M1 = 0;
+    const bool both = newton(force, 0, st.probeLambda, Ff, &F1) && newton(moment, 1, st.probeLambda, Fm, &M1);
+    messages = said;
+    r.error = 0;
+    r.message.clear();
+    if (both && F1 > 0.00001 && M1 > 0.00001 && (F1 >= M1) == (Ff >= Fm)) {
+      if (messages) r.error = 3;
+      return r;
+    }
+  }
   double lam = 0, pl = 0, pF = Ff, pM = Fm;
   for (int i = 1; i < maxIter; ++i) {
     lam += 0.1;

@@ -646,6 +646,138 @@ TEST(BothBalances, SolverConstantsDecideTheOutcome) {
   EXPECT_EQ(h.Solve(e, 0).error, 4);
 }
 
+namespace {
+// A slice standing on the straight base (x1, y1)-(x2, y2); fai in degrees,
+// Ub the water's force on the whole base.
+Slice Block(float x1, float y1, float x2, float y2, float W, float c, float faiDeg, float Ub = 0) {
+  Slice q;
+  q.x1 = x1, q.y1 = y1, q.x2 = x2, q.y2 = y2;
+  q.yt1 = y1 + 2, q.yt2 = y2 + 2;
+  q.W = q.Ws = W;
+  q.c = c;
+  q.fai = static_cast<float>(faiDeg * kPi / 180);
+  q.U = Ub * q.Width() / q.Length();  // the slice carries it per width of its base
+  return q;
+}
+SolveSettings Polyline(int balance) {
+  SolveSettings st;
+  st.polyline = true;
+  st.balance = balance;
+  return st;
+}
+}  // namespace
+
+// A polyline's base normal force keeps within its bounds: a steep toe slice
+// rising against the slide divides by no less than the item's least value (0.2),
+// instead of a divisor near 0 that makes its normal force, and the factor, blow
+// up (the unbounded force balance has roots at 0.7 and 2.85 about a pole at
+// 1.73); a base whose water pushes harder than the soil presses gets N = U and
+// keeps only its cohesion. Factors by simplified Janbu, worked by hand.
+TEST(PolylineBalance, BaseNormalForceKeepsWithinItsBounds) {
+  struct Row {
+    const char* name;
+    std::vector<Slice> s;
+    size_t slice;
+    float K, N;
+  } rows[] = {
+      // Toe: c 0, phi 45, W 20 on -60 deg; at K its divisor 0.5 - 0.866/K is below 0.2: N = 20 / 0.2.
+      {"SteepToe",
+       {Block(-1, std::sqrt(3.0f), 0, 0, 20, 0, 45), Block(0, 0, 4, 4, 200, 10, 30)},
+       0,
+       2.69990f,
+       100.0f},
+      // 45 deg, W 200, c 10, phi 30, water 300 on the base: K = c l cos a / (U sin a) = 56.569 / 300.
+      {"WaterLiftsTheBase", {Block(0, 0, 4, 4, 200, 10, 30, 300)}, 0, 0.188562f, 300.0f},
+  };
+  for (const Row& row : rows) {
+    const SolveSettings st = Polyline(1);
+    // The moment centre counts too: both balances' estimates must allow a factor.
+    CHuaMian h;
+    h.xs = {row.s.front().x1}, h.ys = {row.s.front().y1};
+    for (const Slice& q : row.s) h.xs.push_back(q.x2), h.ys.push_back(q.y2);
+    float cx, cy;
+    h.MomentCentre(&cx, &cy);
+    const LEResult r = MorgensternPrice(row.s, 0, cx, cy, st);
+    ASSERT_TRUE(r.converged) << row.name << " " << r.message << " " << r.error;
+    EXPECT_NEAR(r.F, row.K, 0.0005f * row.K) << row.name;
+    EXPECT_EQ(r.lambda, 0.0f) << row.name;
+    const std::vector<Slice> f = SliceForces(row.s, r.F, 0, 0, &st);
+    ASSERT_EQ(f.size(), row.s.size()) << row.name;
+    EXPECT_NEAR(f[row.slice].N, row.N, 0.001f * row.N) << row.name;
+  }
+}
+
+// Each balance of a polyline starts from its own estimate and says why it
+// cannot: nothing drives a level base (5), a base without strength has a factor
+// of 0 (6), whether the method is both balances, force alone or moment alone.
+TEST(PolylineBalance, StartEstimatesRefuseForEveryMethod) {
+  struct Row {
+    const char* name;
+    Slice s;
+    int error;
+  } rows[] = {
+      {"LevelBase", Block(0, 0, 4, 0, 100, 10, 30), 5},
+      {"NoStrength", Block(0, 0, 4, 4, 100, 0, 0), 6},
+  };
+  for (const Row& row : rows) {
+    for (int balance : {0, 1, 2}) {
+      const LEResult r = MorgensternPrice({row.s}, 0, -2, 8, Polyline(balance));
+      EXPECT_EQ(r.error, row.error) << row.name << " balance " << balance;
+      EXPECT_FALSE(r.converged) << row.name << " balance " << balance;
+    }
+  }
+  // The item's methods: a level base 5 m down in the example slope has nothing driving it.
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 1.0f;
+  CHuaMian h;
+  h.xs = {10, 30}, h.ys = {5, 5};
+  for (int method : {0, 1, 2}) EXPECT_EQ(h.Solve(e, method).error, 5) << "method " << method;
+}
+
+// Both balances are first tried far out, at two thirds of the ground's height
+// range: when they still lie the same way round there, the solution ends at
+// once (reason 3; no reason while the search keeps quiet) instead of stepping
+// lambda to the end of its steps. On the example circle they cross near 0.33.
+TEST(PolylineBalance, FarLambdaThatDoesNotCrossEndsTheSolution) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 0;
+  e.Get_K(5, 25, std::sqrt(650.0f));
+  const std::vector<Slice> s = e.m_vecTuTiao;
+  const LEResult plain = MorgensternPrice(s, 0, 5, 25);
+  ASSERT_TRUE(plain.converged);
+  struct Row {
+    const char* name;
+    float probe;
+    int messages, error, converged;
+  } rows[] = {
+      {"BeforeTheCrossing", 0.2f, 1, 3, 0},
+      {"BeforeTheCrossingQuiet", 0.2f, 0, 0, 0},
+      {"BeyondTheCrossing", 1.0f, 1, 0, 1},
+  };
+  for (const Row& row : rows) {
+    SolveSettings st = Polyline(0);
+    st.probeLambda = row.probe;
+    st.messages = row.messages;
+    const LEResult r = MorgensternPrice(s, 0, 5, 25, st);
+    EXPECT_EQ(r.error, row.error) << row.name;
+    EXPECT_EQ(r.converged, row.converged) << row.name;
+    if (row.converged) {
+      // The same crossing; the top slices, which take no tension here, move it a little.
+      EXPECT_NEAR(r.F, plain.F, 0.002f * plain.F) << row.name;
+      EXPECT_NEAR(r.lambda, plain.lambda, 0.01f) << row.name;
+    } else {
+      EXPECT_TRUE(r.lambdas.size() <= 1) << row.name << ": no lambda steps after the far trial";
+    }
+  }
+  // A polyline takes the far lambda from its ground: 10 m high, 6.67, beyond the crossing.
+  CHuaMian h;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 30, &h));
+  EXPECT_EQ(h.Solve(e, 0).error, 0);
+}
+
 // The slice forces the slice query shows: at the factor found the mobilised
 // shear of the slices balances the sliding sum (the circle's moment balance),
 // and with Bishop each slice stands in its vertical balance.
