@@ -107,6 +107,11 @@ struct SolveSettings {
   bool polyline = false;
   float minMAlpha = 0.2f;
   float probeLambda = 0;
+  // Generalised Janbu (balance 3): the interslice rule (0 the thrust line's
+  // closed form, 1 the normal forces of the last pass, 2 force and thrust-line
+  // moment together) and whether simplified Janbu gives the shear first.
+  int janbuRule = 1;
+  int janbuSimplifiedStart = 1;
 };
 // What shows a circle search while it runs (the program's progress window): the
 // engine asks it to redraw its candidates after each centre or exit-and-entry
@@ -488,9 +493,6 @@ float MomentFactor(const std::vector<Slice>& s, float lambda, int halfSine, floa
 LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my);
 LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my, const SolveSettings& st);
 
-// Generalised Janbu: force balance with the interslice shear from each
-// boundary's moment balance about a thrust line at a third of the height.
-LEResult JanbuGeneralised(const std::vector<Slice>& s);
 
 // Polyline slip surface: methods 0 Morgenstern-Price (f = 1), 1 simplified
 // Janbu (force, no interslice shear), 2 Bishop (moment, no interslice shear),

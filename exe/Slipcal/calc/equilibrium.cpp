@@ -141,53 +141,6 @@ float MomentFactor(const std::vector<Slice>& s, float lambda, int halfSine, floa
   return SolveF([&](double F) { return Run(s, F, lambda, halfSine, mx, my).moment; }, F0);
 }
 
-LEResult JanbuGeneralised(const std::vector<Slice>& s) {
-  LEResult r;
-  if (s.empty()) {
-    r.message = "滑动面上没有土条";
-    return r;
-  }
-  const size_t n = s.size();
-  std::vector<double> xb(n + 1), yb(n + 1), yt(n + 1);
-  for (size_t i = 0; i < n; ++i) {
-    xb[i] = s[i].x1, yb[i] = s[i].y1;
-    yt[i] = s[i].y1 + (std::max(s[i].yt1, s[i].y1) - s[i].y1) / 3.0;  // thrust line at a third of the height
-  }
-  xb[n] = s[n - 1].x2, yb[n] = s[n - 1].y2;
-  yt[n] = s[n - 1].y2 + (std::max(s[n - 1].yt2, s[n - 1].y2) - s[n - 1].y2) / 3.0;
-  std::vector<double> X(n + 1, 0.0), E;
-  float F = ForceFactor(s, 0.0f, 0, 1.5f);
-  if (F >= kNoResult) return r;
-  r.converged = 0;
-  for (int pass = 0; pass < 50; ++pass) {
-    const float Fn = SolveF([&](double f) { return Run(s, f, 0, 0, 0, 0, &X).En; }, F);
-    if (Fn >= kNoResult) break;
-    Run(s, Fn, 0, 0, 0, 0, &X, &E);
-    // Shear from each boundary's moment balance: X = E tan(thrust line) + h dE/dx.
-    std::vector<double> Xn(n + 1, 0.0);
-    for (size_t j = 1; j < n; ++j) {
-      const double dx = xb[j + 1] - xb[j - 1];
-      if (dx <= 1e-9) continue;
-      const double tanT = (yt[j + 1] - yt[j - 1]) / dx, dE = (E[j + 1] - E[j - 1]) / dx;
-      // The thrust-line rule is unstable where E is small; the interslice force is kept within 45 deg.
-      Xn[j] = std::clamp(E[j] * tanT + (yt[j] - yb[j]) * dE, -std::fabs(E[j]), std::fabs(E[j]));
-    }
-    // A moving average takes out the slice-to-slice noise of the differences.
-    std::vector<double> Xs(Xn);
-    for (size_t j = 1; j < n; ++j) Xs[j] = 0.25 * Xn[j - 1] + 0.5 * Xn[j] + 0.25 * Xn[j + 1];
-    for (size_t j = 0; j <= n; ++j) X[j] = 0.5 * X[j] + 0.5 * Xs[j];
-    const bool done = pass > 0 && std::fabs(Fn - F) < 1e-3f * std::max(1.0f, Fn);
-    F = Fn;
-    if (done) {
-      r.converged = 1;
-      break;
-    }
-  }
-  r.F = F;
-  if (!r.converged) r.message = "注意：Janbu普遍条分法迭代未收敛，安全系数为最后一次迭代值";
-  return r;
-}
-
 namespace {
 // Starting factors from each balance with the base forces of every slice taken
 // at a factor of 1 and no interslice force; 10000 when nothing drives the mass.
@@ -308,6 +261,129 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   };
   if (st.balance == 1) return newton(force, 0, 0, Ff0, &Ff) ? accept(Ff, 0) : r;
   if (st.balance == 2) return newton(moment, 1, 0, Fm0, &Fm) ? accept(Fm, 0) : r;
+  if (st.balance == 3) {
+    // Generalised Janbu: the force balance with each slice's interslice shear
+    // from the thrust line at a third of its height, by the rule the item names.
+    // A slice's moments about its base middle balance only with the thrust
+    // line's whole slope, the base's inclination included: without E tan(a)
+    // the example of Fredlund and Krahn came out at 1.69, below even the
+    // simplified method's 1.85 (rigorous 2.08).
+    const size_t n = s.size();
+    std::vector<double> El(n, 0.0), Er(n, 0.0), Xl(n, 0.0), Xr(n, 0.0);
+    auto geometry = [&](const Slice& q, double* a, double* l, double* t, double* Ub, double* w, double* hl,
+                        double* hr) {
+      *a = q.Alpha(), *l = q.Length(), *t = std::tan(static_cast<double>(q.fai));
+      *w = std::max(static_cast<double>(q.Width()), 1e-9);
+      *Ub = (q.U + q.Pwy) * *l / *w;
+      *hl = (q.yt1 - q.y1) / 3.0, *hr = (q.yt2 - q.y2) / 3.0;
+    };
+    auto malpha = [&](double a, double t, double F) {
+      if (F < 0.00001) F = 0.00001;
+      double m = std::cos(a) + t / F * std::sin(a);
+      if (std::fabs(m) < 0.00001) m = 0.00001;
+      return m < st.minMAlpha ? static_cast<double>(st.minMAlpha) : m;
+    };
+    // The base normal force with the stored interslice shear (method 3) or none.
+    auto normal = [&](size_t i, int method, double F) {
+      const Slice& q = s[i];
+      double a, l, t, Ub, w, hl, hr;
+      geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
+      if (F < 0.00001) F = 0.00001;
+      const double Wv = q.W + q.J * std::sin(q.thJ);
+      const double dX = method == 3 ? Xr[i] - Xl[i] : 0.0;
+      const double N = (Wv + dX - (q.c * l + q.Jr - Ub * t) * std::sin(a) / F) / malpha(a, t, F);
+      return std::max(N, Ub);
+    };
+    auto residual = [&](int method, double F) {
+      const double Fc = F < 0.00001 ? 0.001 : F;
+      if (method == 3 && st.janbuRule == 0) {
+        double Ep = 0;
+        for (size_t i = 0; i < n; ++i) {
+          const Slice& q = s[i];
+          double a, l, t, Ub, w, hl, hr;
+          geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
+          const double V = q.W + q.J * std::sin(q.thJ), ca = std::cos(a);
+          const double k = 1.0 / (Fc * ca * (ca + std::sin(a) * t / Fc));
+          const double dE = k * ((V - Ub) * t + q.c * l * ca) - V * std::tan(a);
+          const double X = i == 0 ? 0.0 : dE * hl / w + Ep * (hr - hl) / w + Ep * std::tan(a);
+          Xl[i] = X, El[i] = Ep, Er[i] = Ep + dE, Xr[i] = 0;
+          if (i > 0) Xr[i - 1] = X;
+          Ep = Er[i];
+        }
+        Xr[n - 1] = 0, Er[n - 1] = 0;
+      }
+      double Ep = 0, Xrun = 0, R = 0, D = 0;
+      for (size_t i = 0; i < n; ++i) {
+        const Slice& q = s[i];
+        double a, l, t, Ub, w, hl, hr;
+        geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
+        const double ca = std::cos(a), sa = std::sin(a), ta = std::tan(a);
+        if (st.janbuRule == 2) {
+          double hQ = q.yQa - q.y2;
+          if (hQ < 0.00001) hQ = 0;
+          const double V = q.W + q.J * std::sin(q.thJ);
+          const double kp = 1.0 / (Fc * ca * malpha(a, t, 1.0)), g = kp * t - ta;
+          if (method == 1) {
+            El[i] = Ep;
+            const double Dd = 1.0 / (1.0 - g * (hl + 1.0) / w);
+            const double Z = Dd * (kp * ((V - Ub) * t + q.c * w) + Ep - q.Q - V * ta -
+                                   g * ((hl / w - ta) * Ep - q.Q * hQ / w + Xrun));
+            Er[i] = -Z;
+            Xrun = -((ta - hl / w) * Ep + hr * Z / w + q.Q * hQ / w);
+            Ep = -Z;
+            Xl[i] = Xr[i] = 0;
+          } else {
+            Xl[i] = Xrun;
+            Xr[i] = -((ta - hl / w) * El[i] + q.Q * hQ / w + hr * Er[i] / w);
+            Xrun = Xr[i];
+          }
+          if (i + 1 == n) Er[i] = 0, Xr[i] = 0;
+        }
+        const double N = normal(i, method, Fc);
+        const double S = q.c * l + (N - Ub < 0.00001 ? 0.0 : (N - Ub) * t);
+        const double Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
+        if (method == 1 && st.janbuRule == 1) {
+          El[i] = Ep;
+          Er[i] = Ep + (S + q.Jr) * ca / Fc - N * sa - Qx;
+          Xl[i] = Xr[i] = 0;
+          Ep = Er[i];
+        }
+        R += (S + q.Jr) * ca;
+        D += N * sa + Qx;
+      }
+      return F * D - R;
+    };
+    auto simplified = [&](double, double F) { return residual(1, F); };
+    auto general = [&](double, double F) { return residual(3, F); };
+    if (st.janbuSimplifiedStart) {
+      // Simplified Janbu first; its interslice normal forces give the shear once.
+      double F1;
+      if (!newton(simplified, 0, 0, Ff0, &F1)) return r;
+      for (size_t i = 0; i < n; ++i) {
+        double a, l, t, Ub, w, hl, hr;
+        geometry(s[i], &a, &l, &t, &Ub, &w, &hl, &hr);
+        Xl[i] = (El[i] * (hr - hl) + (Er[i] - El[i]) * hl) / w + El[i] * std::tan(a);
+        if (i > 0) Xr[i - 1] = Xl[i];
+      }
+      Xr[n - 1] = 0;
+    }
+    if (!newton(general, 0, 0, Ff0, &Ff)) return r;
+    accept(Ff, 0);
+    if (r.converged) {
+      const double K = r.F;
+      r.slices = s;
+      for (size_t i = 0; i < n; ++i) {
+        Slice& o = r.slices[i];
+        double a, l, t, Ub, w, hl, hr;
+        geometry(s[i], &a, &l, &t, &Ub, &w, &hl, &hr);
+        const double N = normal(i, 3, K);
+        o.N = static_cast<float>(N), o.T = static_cast<float>(((N - Ub) * t + s[i].c * l) / K);
+        o.El = static_cast<float>(El[i]), o.Er = static_cast<float>(Er[i]);
+        o.Xl = static_cast<float>(Xl[i]), o.Xr = static_cast<float>(Xr[i]);
+      }
+    }
+    return r;
+  }
   if (!newton(force, 0, 0, Ff0, &Ff) || !newton(moment, 1, 0, Fm0, &Fm)) return r;
   if (st.polyline && std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), 0);
   tried(0);

@@ -146,15 +146,16 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
   }
   float cx, cy;
   MomentCentre(&cx, &cy);
-  if (method == 3) return JanbuGeneralised(s);
   SolveSettings st = engine.SolverSettings(messages);
   st.polyline = true;
   st.minMAlpha = engine.m_pData->m_DieDai.m_fXiShu;
-  st.balance = method == 1 || method == 2 ? method : 0;
+  st.balance = method >= 1 && method <= 3 ? method : 0;
+  st.janbuRule = engine.m_pData->m_nJanbuTiaoJianLi;
+  st.janbuSimplifiedStart = engine.m_pData->m_bJanbuJianHua;
   st.probeLambda = 2.0f / 3.0f * ProfileHeightRange(*engine.m_pData);
   const int halfSine = st.balance ? 0 : engine.HalfSine();
   r = MorgensternPrice(s, halfSine, cx, cy, st);
-  if (r.converged) r.slices = SliceForces(s, r.F, r.lambda, halfSine, &st);
+  if (r.converged && st.balance != 3) r.slices = SliceForces(s, r.F, r.lambda, halfSine, &st);
   return r;
 }
 

@@ -86,12 +86,15 @@ TEST(CircleFactor, FredlundKrahnSlopeByOrdinaryBishopAndMorgensternPrice) {
   EXPECT_TRUE(mp.converged) << mp.message;
   EXPECT_NEAR(mp.F, 2.076f, 0.01f * 2.076f);
   EXPECT_GT(mp.lambda, 0.0f);  // the interslice force leans with the slope
-  // Generalised Janbu satisfies each slice's moments about its thrust line: close to the rigorous factor;
-  // simplified Janbu, without interslice shear, lies below it.
+  // Generalised Janbu with the interslice rule a polyline item takes (the shear
+  // from the simplified pass's thrust line) comes close to the rigorous factor;
+  // simplified Janbu, without interslice shear, lies below both.
+  d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 1;
   const LEResult gj = h.Solve(e, 3);
   EXPECT_TRUE(gj.converged) << gj.message;
-  EXPECT_NEAR(gj.F, mp.F, 0.02f * mp.F);
-  EXPECT_LT(h.Solve(e, 1).F, mp.F);
+  EXPECT_NEAR(gj.F, mp.F, 0.03f * mp.F);
+  EXPECT_LT(gj.F, mp.F);
+  EXPECT_LT(h.Solve(e, 1).F, gj.F);
 }
 
 // The example slope (20 x 10, gamma 20, c 10, phi 20) on the circle (5, 25), R sqrt(650).
@@ -732,7 +735,7 @@ TEST(PolylineBalance, StartEstimatesRefuseForEveryMethod) {
   e.m_fTuTiaoKuan = 1.0f;
   CHuaMian h;
   h.xs = {10, 30}, h.ys = {5, 5};
-  for (int method : {0, 1, 2}) EXPECT_EQ(h.Solve(e, method).error, 5) << "method " << method;
+  for (int method : {0, 1, 2, 3}) EXPECT_EQ(h.Solve(e, method).error, 5) << "method " << method;
 }
 
 // Both balances are first tried far out, at two thirds of the ground's height
@@ -1620,4 +1623,42 @@ TEST(ResultDrawing, StoredItemResultIsDrawnOnlyWhenItLoads) {
   EXPECT_EQ(DrawSlipcalItemResult(7, path.data(), &unknown, 5, 25, 10), 1);
   EXPECT_EQ(missing.GetEntityCount(), 0);
   EXPECT_EQ(unknown.GetEntityCount(), 0);
+}
+// Generalised Janbu on the chords of the Fredlund and Krahn circle, by the
+// item's interslice rule: the thrust line's shear raises the factor above the
+// simplified method's (no shear) towards the rigorous one; without the shear
+// from the simplified pass the rule of the last pass is the simplified method.
+TEST(PolylineBalance, GeneralisedJanbuByItsInterSliceRule) {
+  const float ft = 0.3048f;
+  CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.25f;
+  CHuaMian h;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 20 * ft, 70 * ft, 80 * ft, 60, &h));
+  const LEResult simple = h.Solve(e, 1), mp = h.Solve(e, 0);
+  ASSERT_TRUE(simple.converged && mp.converged);
+  struct Row {
+    const char* name;
+    int rule, simplifiedStart;
+    float lo, hi;  // as fractions of the rigorous factor
+  } rows[] = {
+      {"ThrustLineEachPass", 0, 0, 0.90f, 0.98f},
+      {"ShearFromTheSimplifiedPass", 1, 1, 0.96f, 1.0f},
+  };
+  for (const Row& row : rows) {
+    d.m_nJanbuTiaoJianLi = row.rule, d.m_bJanbuJianHua = row.simplifiedStart;
+    const LEResult r = h.Solve(e, 3);
+    ASSERT_TRUE(r.converged) << row.name << " " << r.error;
+    EXPECT_GT(r.F, simple.F) << row.name;
+    EXPECT_GT(r.F, row.lo * mp.F) << row.name;
+    EXPECT_LT(r.F, row.hi * mp.F) << row.name;
+    // Its slices carry the forces at the factor: the shear it found, none at the ends.
+    ASSERT_EQ(r.slices.size(), h.Slices(e).size()) << row.name;
+    EXPECT_EQ(r.slices.back().Xr, 0.0f) << row.name;
+    float xmax = 0;
+    for (const Slice& q : r.slices) xmax = std::max(xmax, std::fabs(q.Xr));
+    EXPECT_GT(xmax, 1.0f) << row.name;
+  }
+  d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 0;
+  EXPECT_NEAR(h.Solve(e, 3).F, simple.F, 0.0005f * simple.F);
 }

@@ -254,6 +254,8 @@ TEST(PolylineSearch, EverySurfaceKeepsToTheSearchLimits) {
     CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
     s.m_bJiaoDuXian = 1, s.m_fJiaoDuShang = c.minAngle, s.m_fJiaoDuXia = c.maxDip;
     s.m_bChuRuKouXian = c.ranges, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 16, s.m_fRuKouX1 = 30;
+    // The interslice rule a polyline item takes.
+    d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 1;
     CTiaoFenFa_DengHou e(&d);
     e.m_fTuTiaoKuan = 0.5f;
     CHuaMianSouSuo_SuiJi search(e, c.method, 3);
