@@ -80,6 +80,11 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
     if (forces) {
       Slice& o = (*forces)[k - 1];
       o.N = static_cast<float>(N), o.T = static_cast<float>(S);
+      if (bounded) {
+        // The report's base shear is the soil's alone; the bar shows the part of its pull the factor mobilises.
+        o.T = static_cast<float>(((N - Ub) * t + q.c * l) / F);
+        o.Jr = static_cast<float>(q.Jr / F);
+      }
       o.El = static_cast<float>(E), o.Er = static_cast<float>(En);
       o.Xl = static_cast<float>(X), o.Xr = static_cast<float>(Xr);
     }
@@ -378,6 +383,7 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
         geometry(s[i], &a, &l, &t, &Ub, &w, &hl, &hr);
         const double N = normal(i, 3, K);
         o.N = static_cast<float>(N), o.T = static_cast<float>(((N - Ub) * t + s[i].c * l) / K);
+        o.Jr = static_cast<float>(s[i].Jr / K);
         o.El = static_cast<float>(El[i]), o.Er = static_cast<float>(Er[i]);
         o.Xl = static_cast<float>(Xl[i]), o.Xr = static_cast<float>(Xr[i]);
       }

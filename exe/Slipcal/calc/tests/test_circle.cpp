@@ -710,6 +710,28 @@ TEST(PolylineBalance, BaseNormalForceKeepsWithinItsBounds) {
   }
 }
 
+// The slice forces a polyline reports at its factor: the base shear the soil
+// mobilises, ((N - U) tan phi + c l) / K, apart from the bar's pull, which shows
+// as its mobilised part J / K. One 45 deg block (W 200, c 10, phi 30) held by 30 kN.
+TEST(PolylineBalance, SliceForcesShowTheSoilsShearAndTheMobilisedPull) {
+  Slice q = Block(0, 0, 4, 4, 200, 10, 30);
+  q.Jr = 30;
+  const std::vector<Slice> s{q};
+  const SolveSettings st = Polyline(1);
+  const LEResult r = MorgensternPrice(s, 0, -2, 8, st);
+  ASSERT_TRUE(r.converged) << r.error;
+  // Force balance of the block along and across its base, by hand: N = W cos a,
+  // K = (c l + N tan phi + J) / (W sin a).
+  const double a = kPi / 4, l = 4 * std::sqrt(2.0), N = 200 * std::cos(a), t = std::tan(kPi / 6);
+  const double K = (10 * l + N * t + 30) / (200 * std::sin(a));
+  EXPECT_NEAR(r.F, K, 0.0005 * K);
+  const std::vector<Slice> f = SliceForces(s, r.F, 0, 0, &st);
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_NEAR(f[0].N, N, 0.001 * N);
+  EXPECT_NEAR(f[0].T, (N * t + 10 * l) / K, 0.001 * K);
+  EXPECT_NEAR(f[0].Jr, 30 / K, 0.001);
+}
+
 // Each balance of a polyline starts from its own estimate and says why it
 // cannot: nothing drives a level base (5), a base without strength has a factor
 // of 0 (6), whether the method is both balances, force alone or moment alone.
