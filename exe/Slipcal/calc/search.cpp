@@ -141,7 +141,9 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
   LEResult r;
   const std::vector<Slice> s = Slices(engine);
   if (s.empty()) {
+    // Nothing to slide: no factor to find, which is what reason 5 says.
     r.message = "滑动面上没有土条";
+    r.error = 5;
     return r;
   }
   float cx, cy;

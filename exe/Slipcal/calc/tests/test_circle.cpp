@@ -758,6 +758,9 @@ TEST(PolylineBalance, StartEstimatesRefuseForEveryMethod) {
   CHuaMian h;
   h.xs = {10, 30}, h.ys = {5, 5};
   for (int method : {0, 1, 2, 3}) EXPECT_EQ(h.Solve(e, method).error, 5) << "method " << method;
+  // A surface of one point has no slices at all: the same.
+  h.xs = {10}, h.ys = {5};
+  for (int method : {0, 1, 2, 3}) EXPECT_EQ(h.Solve(e, method).error, 5) << "no slices, method " << method;
 }
 
 // Both balances are first tried far out, at two thirds of the ground's height
