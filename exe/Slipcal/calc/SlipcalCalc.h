@@ -469,7 +469,7 @@ struct LEResult {
   // 5 the factor is unbounded (nothing drives the mass), 6 the factor is 0.
   int error = 0;
   // The slices with their forces at the solution (N, T, El, Er, Xl, Xr), for the
-  // slice query of a polyline; empty without a factor and for generalised Janbu.
+  // slice query of a polyline; empty without a factor.
   std::vector<Slice> slices;
   // Morgenstern-Price: the lambdas tried in order with the factor of the force
   // and of the moment balance at each (the chart of both balances).
