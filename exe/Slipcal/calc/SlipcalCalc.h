@@ -99,6 +99,20 @@ struct SolveSettings {
   float tol = 0.00001f, pairTol = 0.0001f;
   int maxIter = 50;
   int messages = 1;
+  // What the polyline solution adds: 1 force balance alone (simplified Janbu),
+  // 2 moment balance alone (Bishop), else both; the least divisor of a base
+  // normal force (a steep toe slice must not carry an unbounded normal force),
+  // a base normal force never below the base's pore force, and the lambda at
+  // which both balances are tried before stepping (0: none).
+  int balance = 0;
+  bool polyline = false;
+  float minMAlpha = 0.2f;
+  float probeLambda = 0;
+  // Generalised Janbu (balance 3): the interslice rule (0 the thrust line's
+  // closed form, 1 the normal forces of the last pass, 2 force and thrust-line
+  // moment together) and whether simplified Janbu gives the shear first.
+  int janbuRule = 1;
+  int janbuSimplifiedStart = 1;
 };
 // What shows a circle search while it runs (the program's progress window): the
 // engine asks it to redraw its candidates after each centre or exit-and-entry
@@ -472,7 +486,7 @@ struct LEResult {
   // 5 the factor is unbounded (nothing drives the mass), 6 the factor is 0.
   int error = 0;
   // The slices with their forces at the solution (N, T, El, Er, Xl, Xr), for the
-  // slice query of a polyline; empty without a factor and for generalised Janbu.
+  // slice query of a polyline; empty without a factor.
   std::vector<Slice> slices;
   // Morgenstern-Price: the lambdas tried in order with the factor of the force
   // and of the moment balance at each (the chart of both balances).
@@ -485,7 +499,8 @@ struct LEResult {
 std::vector<double> InterSliceNormal(const std::vector<Slice>& s, float F, const std::vector<double>& shear);
 // Each slice's base normal and mobilised shear and its interslice forces for the
 // factor F and lambda (the march that both balances run).
-std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine);
+std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine,
+                               const SolveSettings* st = nullptr);
 // Force-equilibrium factor for a given lambda (E at the last slice = 0).
 float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0);
 // Moment-equilibrium factor about (mx, my) for a given lambda.
@@ -495,9 +510,6 @@ float MomentFactor(const std::vector<Slice>& s, float lambda, int halfSine, floa
 LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my);
 LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my, const SolveSettings& st);
 
-// Generalised Janbu: force balance with the interslice shear from each
-// boundary's moment balance about a thrust line at a third of the height.
-LEResult JanbuGeneralised(const std::vector<Slice>& s);
 
 // Polyline slip surface: methods 0 Morgenstern-Price (f = 1), 1 simplified
 // Janbu (force, no interslice shear), 2 Bishop (moment, no interslice shear),

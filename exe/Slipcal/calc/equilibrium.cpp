@@ -25,7 +25,13 @@ struct March {
 // from it instead of lambda f E; the normal forces E are written back to Eout.
 March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, double mx, double my,
           const std::vector<double>* given = nullptr, std::vector<double>* Eout = nullptr,
-          std::vector<Slice>* forces = nullptr) {
+          std::vector<Slice>* forces = nullptr, const SolveSettings* st = nullptr) {
+  const bool bounded = st && st->polyline;
+  // The polyline solution's divisor of N: never near 0, never below the item's least value.
+  auto bound = [&](double m) {
+    if (std::fabs(m) < 0.00001) m = 0.00001;
+    return m < st->minMAlpha ? static_cast<double>(st->minMAlpha) : m;
+  };
   March m;
   if (Eout) Eout->assign(1, 0.0);
   if (forces) *forces = s;
@@ -44,6 +50,7 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
     const double Wv = q.W + q.J * std::sin(q.thJ);
     const double Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
     double den = ca + B * sa - lambda * fr * (B * ca - sa);
+    if (bounded) den = bound(den);
     if (std::fabs(den) < 1e-9) {
       m.ok = 0;
       den = den < 0 ? -1e-9 : 1e-9;
@@ -54,11 +61,15 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
       // The shear at the right boundary is known: only the vertical balance decides N.
       const double Xr = (*given)[k];
       double dv = ca + B * sa;
+      if (bounded) dv = bound(dv);
       if (std::fabs(dv) < 1e-9) dv = 1e-9;
       N = (Wv - X + Xr - A * sa) / dv;
     } else {
       N = (Wv - X - A * sa + lambda * fr * (E + A * ca - Qx)) / den;
     }
+    // A base pressed less than its water pushes it carries no friction, and no tension either.
+    const double Ub = (q.U + q.Pwy) * l / b;
+    if (bounded && N < Ub) N = Ub;
     const double S = A + B * N;
     const double En = E + S * ca - N * sa - Qx;
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
@@ -69,6 +80,11 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
     if (forces) {
       Slice& o = (*forces)[k - 1];
       o.N = static_cast<float>(N), o.T = static_cast<float>(S);
+      if (bounded) {
+        // The report's base shear is the soil's alone; the bar shows the part of its pull the factor mobilises.
+        o.T = static_cast<float>(((N - Ub) * t + q.c * l) / F);
+        o.Jr = static_cast<float>(q.Jr / F);
+      }
       o.El = static_cast<float>(E), o.Er = static_cast<float>(En);
       o.Xl = static_cast<float>(X), o.Xr = static_cast<float>(Xr);
     }
@@ -113,9 +129,10 @@ std::vector<double> InterSliceNormal(const std::vector<Slice>& s, float F, const
   return E;
 }
 
-std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine) {
+std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine,
+                               const SolveSettings* st) {
   std::vector<Slice> out;
-  if (!s.empty() && F > 0.00001f && F < kNoResult) Run(s, F, lambda, halfSine, 0, 0, nullptr, nullptr, &out);
+  if (!s.empty() && F > 0.00001f && F < kNoResult) Run(s, F, lambda, halfSine, 0, 0, nullptr, nullptr, &out, st);
   return out;
 }
 
@@ -129,57 +146,11 @@ float MomentFactor(const std::vector<Slice>& s, float lambda, int halfSine, floa
   return SolveF([&](double F) { return Run(s, F, lambda, halfSine, mx, my).moment; }, F0);
 }
 
-LEResult JanbuGeneralised(const std::vector<Slice>& s) {
-  LEResult r;
-  if (s.empty()) {
-    r.message = "滑动面上没有土条";
-    return r;
-  }
-  const size_t n = s.size();
-  std::vector<double> xb(n + 1), yb(n + 1), yt(n + 1);
-  for (size_t i = 0; i < n; ++i) {
-    xb[i] = s[i].x1, yb[i] = s[i].y1;
-    yt[i] = s[i].y1 + (std::max(s[i].yt1, s[i].y1) - s[i].y1) / 3.0;  // thrust line at a third of the height
-  }
-  xb[n] = s[n - 1].x2, yb[n] = s[n - 1].y2;
-  yt[n] = s[n - 1].y2 + (std::max(s[n - 1].yt2, s[n - 1].y2) - s[n - 1].y2) / 3.0;
-  std::vector<double> X(n + 1, 0.0), E;
-  float F = ForceFactor(s, 0.0f, 0, 1.5f);
-  if (F >= kNoResult) return r;
-  r.converged = 0;
-  for (int pass = 0; pass < 50; ++pass) {
-    const float Fn = SolveF([&](double f) { return Run(s, f, 0, 0, 0, 0, &X).En; }, F);
-    if (Fn >= kNoResult) break;
-    Run(s, Fn, 0, 0, 0, 0, &X, &E);
-    // Shear from each boundary's moment balance: X = E tan(thrust line) + h dE/dx.
-    std::vector<double> Xn(n + 1, 0.0);
-    for (size_t j = 1; j < n; ++j) {
-      const double dx = xb[j + 1] - xb[j - 1];
-      if (dx <= 1e-9) continue;
-      const double tanT = (yt[j + 1] - yt[j - 1]) / dx, dE = (E[j + 1] - E[j - 1]) / dx;
-      // The thrust-line rule is unstable where E is small; the interslice force is kept within 45 deg.
-      Xn[j] = std::clamp(E[j] * tanT + (yt[j] - yb[j]) * dE, -std::fabs(E[j]), std::fabs(E[j]));
-    }
-    // A moving average takes out the slice-to-slice noise of the differences.
-    std::vector<double> Xs(Xn);
-    for (size_t j = 1; j < n; ++j) Xs[j] = 0.25 * Xn[j - 1] + 0.5 * Xn[j] + 0.25 * Xn[j + 1];
-    for (size_t j = 0; j <= n; ++j) X[j] = 0.5 * X[j] + 0.5 * Xs[j];
-    const bool done = pass > 0 && std::fabs(Fn - F) < 1e-3f * std::max(1.0f, Fn);
-    F = Fn;
-    if (done) {
-      r.converged = 1;
-      break;
-    }
-  }
-  r.F = F;
-  if (!r.converged) r.message = "注意：Janbu普遍条分法迭代未收敛，安全系数为最后一次迭代值";
-  return r;
-}
-
 namespace {
 // Starting factors from each balance with the base forces of every slice taken
 // at a factor of 1 and no interslice force; 10000 when nothing drives the mass.
-void StartFactors(const std::vector<Slice>& s, double mx, double my, double* Ff, double* Fm) {
+void StartFactors(const std::vector<Slice>& s, double mx, double my, double* Ff, double* Fm,
+                  const SolveSettings& st) {
   double Rf = 0, Df = 0, Rm = 0, Dm = 0;
   for (const Slice& q : s) {
     const double a = q.Alpha(), l = q.Length(), t = std::tan(static_cast<double>(q.fai));
@@ -188,10 +159,13 @@ void StartFactors(const std::vector<Slice>& s, double mx, double my, double* Ff,
     const double Wv = q.W + q.J * std::sin(q.thJ), Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
     double m = ca + sa * t;
     if (std::fabs(m) < 1e-5) m = 1e-5;
-    const double N0 = (Wv - (q.c * l + q.Jr - Ub * t) * sa) / m;
+    if (st.polyline && m < st.minMAlpha) m = st.minMAlpha;
+    // The polyline solution starts from the pore force taken with the strength
+    // and the outside water with the push, as its estimate always has.
+    const double N0 = st.polyline ? (Wv - (Ub * t + q.c * l + q.Jr) * sa) / m : (Wv - (q.c * l + q.Jr - Ub * t) * sa) / m;
     const double S0 = q.c * l + q.Jr + std::max(N0 - Ub, 0.0) * t;
     Rf += S0 * ca;
-    Df += N0 * sa + Qx;
+    Df += N0 * sa + (st.polyline ? Qx + 2.0 * q.Pwx : Qx);
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     // Moments taken positive in the sense the mass turns as it slides (towards -x).
     Rm += S0 * ((xm - mx) * sa - (ym - my) * ca);
@@ -219,10 +193,10 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   // Residuals scaled by the trial factor, so that the strength terms (which go
   // with 1/F) make them nearly linear in F.
   auto force = [&](double lam, double F) {
-    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, 0, 0).En;
+    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, 0, 0, nullptr, nullptr, nullptr, &st).En;
   };
   auto moment = [&](double lam, double F) {
-    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, mx, my).moment;
+    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, mx, my, nullptr, nullptr, nullptr, &st).moment;
   };
   int messages = st.messages;
   // Newton on one balance, with two restarts from beside the start when it wanders.
@@ -281,7 +255,7 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
     return r;
   };
   double Ff0, Fm0;
-  StartFactors(s, mx, my, &Ff0, &Fm0);
+  StartFactors(s, mx, my, &Ff0, &Fm0, st);
   if (Ff0 >= 10000 || Fm0 >= 10000) return accept(10000, 0);
   if (Ff0 <= 0.00001 || Fm0 <= 0.00001) return accept(0, 0);
   double Ff, Fm;
@@ -290,9 +264,151 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
     r.forceF.push_back(static_cast<float>(Ff));
     r.momentF.push_back(static_cast<float>(Fm));
   };
+  if (st.balance == 1) return newton(force, 0, 0, Ff0, &Ff) ? accept(Ff, 0) : r;
+  if (st.balance == 2) return newton(moment, 1, 0, Fm0, &Fm) ? accept(Fm, 0) : r;
+  if (st.balance == 3) {
+    // Generalised Janbu: the force balance with each slice's interslice shear
+    // from the thrust line at a third of its height, by the rule the item names.
+    // A slice's moments about its base middle balance only with the thrust
+    // line's whole slope, the base's inclination included: without E tan(a)
+    // the example of Fredlund and Krahn came out at 1.69, below even the
+    // simplified method's 1.85 (rigorous 2.08).
+    const size_t n = s.size();
+    std::vector<double> El(n, 0.0), Er(n, 0.0), Xl(n, 0.0), Xr(n, 0.0);
+    auto geometry = [&](const Slice& q, double* a, double* l, double* t, double* Ub, double* w, double* hl,
+                        double* hr) {
+      *a = q.Alpha(), *l = q.Length(), *t = std::tan(static_cast<double>(q.fai));
+      *w = std::max(static_cast<double>(q.Width()), 1e-9);
+      *Ub = (q.U + q.Pwy) * *l / *w;
+      *hl = (q.yt1 - q.y1) / 3.0, *hr = (q.yt2 - q.y2) / 3.0;
+    };
+    auto malpha = [&](double a, double t, double F) {
+      if (F < 0.00001) F = 0.00001;
+      double m = std::cos(a) + t / F * std::sin(a);
+      if (std::fabs(m) < 0.00001) m = 0.00001;
+      return m < st.minMAlpha ? static_cast<double>(st.minMAlpha) : m;
+    };
+    // The base normal force with the stored interslice shear (method 3) or none.
+    auto normal = [&](size_t i, int method, double F) {
+      const Slice& q = s[i];
+      double a, l, t, Ub, w, hl, hr;
+      geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
+      if (F < 0.00001) F = 0.00001;
+      const double Wv = q.W + q.J * std::sin(q.thJ);
+      const double dX = method == 3 ? Xr[i] - Xl[i] : 0.0;
+      const double N = (Wv + dX - (q.c * l + q.Jr - Ub * t) * std::sin(a) / F) / malpha(a, t, F);
+      return std::max(N, Ub);
+    };
+    auto residual = [&](int method, double F) {
+      const double Fc = F < 0.00001 ? 0.001 : F;
+      if (method == 3 && st.janbuRule == 0) {
+        double Ep = 0;
+        for (size_t i = 0; i < n; ++i) {
+          const Slice& q = s[i];
+          double a, l, t, Ub, w, hl, hr;
+          geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
+          const double V = q.W + q.J * std::sin(q.thJ), ca = std::cos(a);
+          const double k = 1.0 / (Fc * ca * (ca + std::sin(a) * t / Fc));
+          const double dE = k * ((V - Ub) * t + q.c * l * ca) - V * std::tan(a);
+          const double X = i == 0 ? 0.0 : dE * hl / w + Ep * (hr - hl) / w + Ep * std::tan(a);
+          Xl[i] = X, El[i] = Ep, Er[i] = Ep + dE, Xr[i] = 0;
+          if (i > 0) Xr[i - 1] = X;
+          Ep = Er[i];
+        }
+        Xr[n - 1] = 0, Er[n - 1] = 0;
+      }
+      double Ep = 0, Xrun = 0, R = 0, D = 0;
+      for (size_t i = 0; i < n; ++i) {
+        const Slice& q = s[i];
+        double a, l, t, Ub, w, hl, hr;
+        geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
+        const double ca = std::cos(a), sa = std::sin(a), ta = std::tan(a);
+        if (st.janbuRule == 2) {
+          double hQ = q.yQa - q.y2;
+          if (hQ < 0.00001) hQ = 0;
+          const double V = q.W + q.J * std::sin(q.thJ);
+          const double kp = 1.0 / (Fc * ca * malpha(a, t, 1.0)), g = kp * t - ta;
+          if (method == 1) {
+            El[i] = Ep;
+            const double Dd = 1.0 / (1.0 - g * (hl + 1.0) / w);
+            const double Z = Dd * (kp * ((V - Ub) * t + q.c * w) + Ep - q.Q - V * ta -
+                                   g * ((hl / w - ta) * Ep - q.Q * hQ / w + Xrun));
+            Er[i] = -Z;
+            Xrun = -((ta - hl / w) * Ep + hr * Z / w + q.Q * hQ / w);
+            Ep = -Z;
+            Xl[i] = Xr[i] = 0;
+          } else {
+            Xl[i] = Xrun;
+            Xr[i] = -((ta - hl / w) * El[i] + q.Q * hQ / w + hr * Er[i] / w);
+            Xrun = Xr[i];
+          }
+          if (i + 1 == n) Er[i] = 0, Xr[i] = 0;
+        }
+        const double N = normal(i, method, Fc);
+        const double S = q.c * l + (N - Ub < 0.00001 ? 0.0 : (N - Ub) * t);
+        const double Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
+        if (method == 1 && st.janbuRule == 1) {
+          El[i] = Ep;
+          Er[i] = Ep + (S + q.Jr) * ca / Fc - N * sa - Qx;
+          Xl[i] = Xr[i] = 0;
+          Ep = Er[i];
+        }
+        R += (S + q.Jr) * ca;
+        D += N * sa + Qx;
+      }
+      return F * D - R;
+    };
+    auto simplified = [&](double, double F) { return residual(1, F); };
+    auto general = [&](double, double F) { return residual(3, F); };
+    if (st.janbuSimplifiedStart) {
+      // Simplified Janbu first; its interslice normal forces give the shear once.
+      double F1;
+      if (!newton(simplified, 0, 0, Ff0, &F1)) return r;
+      for (size_t i = 0; i < n; ++i) {
+        double a, l, t, Ub, w, hl, hr;
+        geometry(s[i], &a, &l, &t, &Ub, &w, &hl, &hr);
+        Xl[i] = (El[i] * (hr - hl) + (Er[i] - El[i]) * hl) / w + El[i] * std::tan(a);
+        if (i > 0) Xr[i - 1] = Xl[i];
+      }
+      Xr[n - 1] = 0;
+    }
+    if (!newton(general, 0, 0, Ff0, &Ff)) return r;
+    accept(Ff, 0);
+    if (r.converged) {
+      const double K = r.F;
+      r.slices = s;
+      for (size_t i = 0; i < n; ++i) {
+        Slice& o = r.slices[i];
+        double a, l, t, Ub, w, hl, hr;
+        geometry(s[i], &a, &l, &t, &Ub, &w, &hl, &hr);
+        const double N = normal(i, 3, K);
+        o.N = static_cast<float>(N), o.T = static_cast<float>(((N - Ub) * t + s[i].c * l) / K);
+        o.Jr = static_cast<float>(s[i].Jr / K);
+        o.El = static_cast<float>(El[i]), o.Er = static_cast<float>(Er[i]);
+        o.Xl = static_cast<float>(Xl[i]), o.Xr = static_cast<float>(Xr[i]);
+      }
+    }
+    return r;
+  }
   if (!newton(force, 0, 0, Ff0, &Ff) || !newton(moment, 1, 0, Fm0, &Fm)) return r;
+  if (st.polyline && std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), 0);
   tried(0);
   if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), 0);
+  if (st.polyline) {
+    // Both balances far out first: when they still lie the same way round
+    // there, stepping lambda would only end in the same failure much later.
+    const int said = messages;
+    messages = 0;
+    double F1 = 0, M1 = 0;
+    const bool both = newton(force, 0, st.probeLambda, Ff, &F1) && newton(moment, 1, st.probeLambda, Fm, &M1);
+    messages = said;
+    r.error = 0;
+    r.message.clear();
+    if (both && F1 > 0.00001 && M1 > 0.00001 && (F1 >= M1) == (Ff >= Fm)) {
+      if (messages) r.error = 3;
+      return r;
+    }
+  }
   double lam = 0, pl = 0, pF = Ff, pM = Fm;
   for (int i = 1; i < maxIter; ++i) {
     lam += 0.1;

@@ -58,6 +58,15 @@ float GroundExtent(const CSlipcalData& d, float xc, float yc) {
 
 const char* kNoSurfaceText = "没有找到有效的滑动面";
 const char* kStoppedText = "搜索已中止，结果为中止前找到的最危险滑动面";
+
+// Highest minus lowest point of the ground profile, the toe included.
+float ProfileHeightRange(const CSlipcalData& d) {
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = d.GetPoMianPoints(px, py);
+  float lo = 0, hi = 0;
+  for (int i = 0; i < n; ++i) lo = std::min(lo, py[i]), hi = std::max(hi, py[i]);
+  return hi - lo;
+}
 }  // namespace
 
 namespace {
@@ -132,28 +141,23 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
   LEResult r;
   const std::vector<Slice> s = Slices(engine);
   if (s.empty()) {
+    // Nothing to slide: no factor to find, which is what reason 5 says.
     r.message = "滑动面上没有土条";
+    r.error = 5;
     return r;
   }
   float cx, cy;
   MomentCentre(&cx, &cy);
-  switch (method) {
-    case 1:
-      r.F = ForceFactor(s, 0.0f, 0, 1.5f);
-      r.converged = r.F < kNoResult;
-      break;
-    case 2:
-      r.F = MomentFactor(s, 0.0f, 0, cx, cy, 1.5f);
-      r.converged = r.F < kNoResult;
-      break;
-    case 3:
-      return JanbuGeneralised(s);
-    default:
-      r = MorgensternPrice(s, engine.HalfSine(), cx, cy, engine.SolverSettings(messages));
-      if (r.converged) r.slices = SliceForces(s, r.F, r.lambda, engine.HalfSine());
-      return r;
-  }
-  if (r.converged) r.slices = SliceForces(s, r.F, 0.0f, 0);
+  SolveSettings st = engine.SolverSettings(messages);
+  st.polyline = true;
+  st.minMAlpha = engine.m_pData->m_DieDai.m_fXiShu;
+  st.balance = method >= 1 && method <= 3 ? method : 0;
+  st.janbuRule = engine.m_pData->m_nJanbuTiaoJianLi;
+  st.janbuSimplifiedStart = engine.m_pData->m_bJanbuJianHua;
+  st.probeLambda = 2.0f / 3.0f * ProfileHeightRange(*engine.m_pData);
+  const int halfSine = st.balance ? 0 : engine.HalfSine();
+  r = MorgensternPrice(s, halfSine, cx, cy, st);
+  if (r.converged && st.balance != 3) r.slices = SliceForces(s, r.F, r.lambda, halfSine, &st);
   return r;
 }
 

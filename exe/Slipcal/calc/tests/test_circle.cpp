@@ -87,12 +87,15 @@ TEST(CircleFactor, FredlundKrahnSlopeByOrdinaryBishopAndMorgensternPrice) {
   EXPECT_TRUE(mp.converged) << mp.message;
   EXPECT_NEAR(mp.F, 2.076f, 0.01f * 2.076f);
   EXPECT_GT(mp.lambda, 0.0f);  // the interslice force leans with the slope
-  // Generalised Janbu satisfies each slice's moments about its thrust line: close to the rigorous factor;
-  // simplified Janbu, without interslice shear, lies below it.
+  // Generalised Janbu with the interslice rule a polyline item takes (the shear
+  // from the simplified pass's thrust line) comes close to the rigorous factor;
+  // simplified Janbu, without interslice shear, lies below both.
+  d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 1;
   const LEResult gj = h.Solve(e, 3);
   EXPECT_TRUE(gj.converged) << gj.message;
-  EXPECT_NEAR(gj.F, mp.F, 0.02f * mp.F);
-  EXPECT_LT(h.Solve(e, 1).F, mp.F);
+  EXPECT_NEAR(gj.F, mp.F, 0.03f * mp.F);
+  EXPECT_LT(gj.F, mp.F);
+  EXPECT_LT(h.Solve(e, 1).F, gj.F);
 }
 
 // The example slope (20 x 10, gamma 20, c 10, phi 20) on the circle (5, 25), R sqrt(650).
@@ -804,6 +807,163 @@ TEST(BothBalances, SolverConstantsDecideTheOutcome) {
   EXPECT_LT(std::fabs(sol.slices.back().Er), 0.02f * emax);
   d.m_DieDai.m_nDieDaiShu = 3;
   EXPECT_EQ(h.Solve(e, 0).error, 4);
+}
+
+namespace {
+// A slice standing on the straight base (x1, y1)-(x2, y2); fai in degrees,
+// Ub the water's force on the whole base.
+Slice Block(float x1, float y1, float x2, float y2, float W, float c, float faiDeg, float Ub = 0) {
+  Slice q;
+  q.x1 = x1, q.y1 = y1, q.x2 = x2, q.y2 = y2;
+  q.yt1 = y1 + 2, q.yt2 = y2 + 2;
+  q.W = q.Ws = W;
+  q.c = c;
+  q.fai = static_cast<float>(faiDeg * kPi / 180);
+  q.U = Ub * q.Width() / q.Length();  // the slice carries it per width of its base
+  return q;
+}
+SolveSettings Polyline(int balance) {
+  SolveSettings st;
+  st.polyline = true;
+  st.balance = balance;
+  return st;
+}
+}  // namespace
+
+// A polyline's base normal force keeps within its bounds: a steep toe slice
+// rising against the slide divides by no less than the item's least value (0.2),
+// instead of a divisor near 0 that makes its normal force, and the factor, blow
+// up (the unbounded force balance has roots at 0.7 and 2.85 about a pole at
+// 1.73); a base whose water pushes harder than the soil presses gets N = U and
+// keeps only its cohesion. Factors by simplified Janbu, worked by hand.
+TEST(PolylineBalance, BaseNormalForceKeepsWithinItsBounds) {
+  struct Row {
+    const char* name;
+    std::vector<Slice> s;
+    size_t slice;
+    float K, N;
+  } rows[] = {
+      // Toe: c 0, phi 45, W 20 on -60 deg; at K its divisor 0.5 - 0.866/K is below 0.2: N = 20 / 0.2.
+      {"SteepToe",
+       {Block(-1, std::sqrt(3.0f), 0, 0, 20, 0, 45), Block(0, 0, 4, 4, 200, 10, 30)},
+       0,
+       2.69990f,
+       100.0f},
+      // 45 deg, W 200, c 10, phi 30, water 300 on the base: K = c l cos a / (U sin a) = 56.569 / 300.
+      {"WaterLiftsTheBase", {Block(0, 0, 4, 4, 200, 10, 30, 300)}, 0, 0.188562f, 300.0f},
+  };
+  for (const Row& row : rows) {
+    const SolveSettings st = Polyline(1);
+    // The moment centre counts too: both balances' estimates must allow a factor.
+    CHuaMian h;
+    h.xs = {row.s.front().x1}, h.ys = {row.s.front().y1};
+    for (const Slice& q : row.s) h.xs.push_back(q.x2), h.ys.push_back(q.y2);
+    float cx, cy;
+    h.MomentCentre(&cx, &cy);
+    const LEResult r = MorgensternPrice(row.s, 0, cx, cy, st);
+    ASSERT_TRUE(r.converged) << row.name << " " << r.message << " " << r.error;
+    EXPECT_NEAR(r.F, row.K, 0.0005f * row.K) << row.name;
+    EXPECT_EQ(r.lambda, 0.0f) << row.name;
+    const std::vector<Slice> f = SliceForces(row.s, r.F, 0, 0, &st);
+    ASSERT_EQ(f.size(), row.s.size()) << row.name;
+    EXPECT_NEAR(f[row.slice].N, row.N, 0.001f * row.N) << row.name;
+  }
+}
+
+// The slice forces a polyline reports at its factor: the base shear the soil
+// mobilises, ((N - U) tan phi + c l) / K, apart from the bar's pull, which shows
+// as its mobilised part J / K. One 45 deg block (W 200, c 10, phi 30) held by 30 kN.
+TEST(PolylineBalance, SliceForcesShowTheSoilsShearAndTheMobilisedPull) {
+  Slice q = Block(0, 0, 4, 4, 200, 10, 30);
+  q.Jr = 30;
+  const std::vector<Slice> s{q};
+  const SolveSettings st = Polyline(1);
+  const LEResult r = MorgensternPrice(s, 0, -2, 8, st);
+  ASSERT_TRUE(r.converged) << r.error;
+  // Force balance of the block along and across its base, by hand: N = W cos a,
+  // K = (c l + N tan phi + J) / (W sin a).
+  const double a = kPi / 4, l = 4 * std::sqrt(2.0), N = 200 * std::cos(a), t = std::tan(kPi / 6);
+  const double K = (10 * l + N * t + 30) / (200 * std::sin(a));
+  EXPECT_NEAR(r.F, K, 0.0005 * K);
+  const std::vector<Slice> f = SliceForces(s, r.F, 0, 0, &st);
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_NEAR(f[0].N, N, 0.001 * N);
+  EXPECT_NEAR(f[0].T, (N * t + 10 * l) / K, 0.001 * K);
+  EXPECT_NEAR(f[0].Jr, 30 / K, 0.001);
+}
+
+// Each balance of a polyline starts from its own estimate and says why it
+// cannot: nothing drives a level base (5), a base without strength has a factor
+// of 0 (6), whether the method is both balances, force alone or moment alone.
+TEST(PolylineBalance, StartEstimatesRefuseForEveryMethod) {
+  struct Row {
+    const char* name;
+    Slice s;
+    int error;
+  } rows[] = {
+      {"LevelBase", Block(0, 0, 4, 0, 100, 10, 30), 5},
+      {"NoStrength", Block(0, 0, 4, 4, 100, 0, 0), 6},
+  };
+  for (const Row& row : rows) {
+    for (int balance : {0, 1, 2}) {
+      const LEResult r = MorgensternPrice({row.s}, 0, -2, 8, Polyline(balance));
+      EXPECT_EQ(r.error, row.error) << row.name << " balance " << balance;
+      EXPECT_FALSE(r.converged) << row.name << " balance " << balance;
+    }
+  }
+  // The item's methods: a level base 5 m down in the example slope has nothing driving it.
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 1.0f;
+  CHuaMian h;
+  h.xs = {10, 30}, h.ys = {5, 5};
+  for (int method : {0, 1, 2, 3}) EXPECT_EQ(h.Solve(e, method).error, 5) << "method " << method;
+  // A surface of one point has no slices at all: the same.
+  h.xs = {10}, h.ys = {5};
+  for (int method : {0, 1, 2, 3}) EXPECT_EQ(h.Solve(e, method).error, 5) << "no slices, method " << method;
+}
+
+// Both balances are first tried far out, at two thirds of the ground's height
+// range: when they still lie the same way round there, the solution ends at
+// once (reason 3; no reason while the search keeps quiet) instead of stepping
+// lambda to the end of its steps. On the example circle they cross near 0.33.
+TEST(PolylineBalance, FarLambdaThatDoesNotCrossEndsTheSolution) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 0;
+  e.Get_K(5, 25, std::sqrt(650.0f));
+  const std::vector<Slice> s = e.m_vecTuTiao;
+  const LEResult plain = MorgensternPrice(s, 0, 5, 25);
+  ASSERT_TRUE(plain.converged);
+  struct Row {
+    const char* name;
+    float probe;
+    int messages, error, converged;
+  } rows[] = {
+      {"BeforeTheCrossing", 0.2f, 1, 3, 0},
+      {"BeforeTheCrossingQuiet", 0.2f, 0, 0, 0},
+      {"BeyondTheCrossing", 1.0f, 1, 0, 1},
+  };
+  for (const Row& row : rows) {
+    SolveSettings st = Polyline(0);
+    st.probeLambda = row.probe;
+    st.messages = row.messages;
+    const LEResult r = MorgensternPrice(s, 0, 5, 25, st);
+    EXPECT_EQ(r.error, row.error) << row.name;
+    EXPECT_EQ(r.converged, row.converged) << row.name;
+    if (row.converged) {
+      // The same crossing; the top slices, which take no tension here, move it a little.
+      EXPECT_NEAR(r.F, plain.F, 0.002f * plain.F) << row.name;
+      EXPECT_NEAR(r.lambda, plain.lambda, 0.01f) << row.name;
+    } else {
+      EXPECT_TRUE(r.lambdas.size() <= 1) << row.name << ": no lambda steps after the far trial";
+    }
+  }
+  // A polyline takes the far lambda from its ground: 10 m high, 6.67, beyond the crossing.
+  CHuaMian h;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 30, &h));
+  EXPECT_EQ(h.Solve(e, 0).error, 0);
 }
 
 // The slice forces the slice query shows: at the factor found the mobilised
@@ -1699,4 +1859,42 @@ TEST(ResultDrawing, StoredItemResultIsDrawnOnlyWhenItLoads) {
   EXPECT_EQ(DrawSlipcalItemResult(7, path.data(), &unknown, 5, 25, 10), 1);
   EXPECT_EQ(missing.GetEntityCount(), 0);
   EXPECT_EQ(unknown.GetEntityCount(), 0);
+}
+// Generalised Janbu on the chords of the Fredlund and Krahn circle, by the
+// item's interslice rule: the thrust line's shear raises the factor above the
+// simplified method's (no shear) towards the rigorous one; without the shear
+// from the simplified pass the rule of the last pass is the simplified method.
+TEST(PolylineBalance, GeneralisedJanbuByItsInterSliceRule) {
+  const float ft = 0.3048f;
+  CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.25f;
+  CHuaMian h;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 20 * ft, 70 * ft, 80 * ft, 60, &h));
+  const LEResult simple = h.Solve(e, 1), mp = h.Solve(e, 0);
+  ASSERT_TRUE(simple.converged && mp.converged);
+  struct Row {
+    const char* name;
+    int rule, simplifiedStart;
+    float lo, hi;  // as fractions of the rigorous factor
+  } rows[] = {
+      {"ThrustLineEachPass", 0, 0, 0.90f, 0.98f},
+      {"ShearFromTheSimplifiedPass", 1, 1, 0.96f, 1.0f},
+  };
+  for (const Row& row : rows) {
+    d.m_nJanbuTiaoJianLi = row.rule, d.m_bJanbuJianHua = row.simplifiedStart;
+    const LEResult r = h.Solve(e, 3);
+    ASSERT_TRUE(r.converged) << row.name << " " << r.error;
+    EXPECT_GT(r.F, simple.F) << row.name;
+    EXPECT_GT(r.F, row.lo * mp.F) << row.name;
+    EXPECT_LT(r.F, row.hi * mp.F) << row.name;
+    // Its slices carry the forces at the factor: the shear it found, none at the ends.
+    ASSERT_EQ(r.slices.size(), h.Slices(e).size()) << row.name;
+    EXPECT_EQ(r.slices.back().Xr, 0.0f) << row.name;
+    float xmax = 0;
+    for (const Slice& q : r.slices) xmax = std::max(xmax, std::fabs(q.Xr));
+    EXPECT_GT(xmax, 1.0f) << row.name;
+  }
+  d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 0;
+  EXPECT_NEAR(h.Solve(e, 3).F, simple.F, 0.0005f * simple.F);
 }
