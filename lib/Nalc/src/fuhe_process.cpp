@@ -87,7 +87,16 @@ void CFuHeTDQ_JiSuan::CopyLocal(const FuHeLocalResult& lr) {
     CFuHeGKRes& g = m_pResult->m_GK[k];
     g.rows = lr.conditions[k];
     g.slopes.clear();
-    for (int s = 0; s < w.m_nPoXianNum; ++s) g.slopes.push_back(FuHeSegmentPressure(w, static_cast<int>(k) + 1, s));
+    // The steps are those of the face dug so far, each under its own soil.
+    const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(static_cast<int>(k) + 1);
+    if (!c) continue;
+    for (int s = 0; s < c->m_nPoXianNum; ++s) {
+      float h, gama, fai;
+      Get_TYLTiaoJian_OnePo(*c, s, h, gama, fai);
+      CPoXianTuYaLi p;
+      p.Set(h, gama, fai);
+      g.slopes.push_back(p);
+    }
   }
 }
 

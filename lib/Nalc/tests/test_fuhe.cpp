@@ -1479,3 +1479,43 @@ TEST(CompositeDrawings, PicturesStandAtTheWallsDrawingScale) {
   ASSERT_NE(label, nullptr);
   EXPECT_NEAR(label->m_fHeight, 20 / s, 0.001f);
 }
+
+TEST(CompositeProcess, TheSlopeStepsOfAConditionAreThoseOfItsDugFace) {
+  // The 8 m cut on two segments: 4 m at 0.2 : 1 under 4 m at 0.5 : 1, dug in 2 m stages.
+  CFuHeTDQData w = Wall();
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 0.8f, w.m_PoXian[0].m_fDy = 4;
+  w.m_PoXian[1].m_fDx = 2.0f, w.m_PoXian[1].m_fDy = 4;
+  w.UpdateInvariants();
+  for (int design = 1; design >= 0; --design) {
+    w.m_bSheJi = design;
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+    ASSERT_EQ(run.JiSuan(), 1) << design;
+    struct Step {
+      float h, gama, fai;
+    };
+    struct Case {
+      int k;
+      std::vector<Step> steps;  // from the toe of the stage up
+    };
+    // Top 3 m γ 18 φ 15, then γ 19 φ 18; the means are by thickness.
+    const Case cases[] = {
+        {1, {{2, 18, 15}}},
+        {2, {{4, 18.25f, 15.75f}}},
+        {3, {{2, 19, 18}, {4, 18.25f, 15.75f}}},
+        {4, {{4, 19, 18}, {4, 18.25f, 15.75f}}},
+    };
+    for (const Case& c : cases) {
+      const std::vector<CPoXianTuYaLi>& s = r.m_GK[c.k - 1].slopes;
+      ASSERT_EQ(s.size(), c.steps.size()) << "stage " << c.k << " design " << design;
+      for (size_t i = 0; i < s.size(); ++i) {
+        const Step& e = c.steps[i];
+        EXPECT_NEAR(s[i].h, e.h, 1e-4) << c.k << "/" << i;
+        EXPECT_NEAR(s[i].gama, e.gama, 1e-3) << c.k << "/" << i;
+        const float t = std::tan(DEGToRAD(45.0f - e.fai / 2)), ka = t * t;
+        EXPECT_NEAR(s[i].pm, 0.5f * ka * e.gama * e.h * e.h * 8 / 7 / e.h, 1e-3) << c.k << "/" << i;
+      }
+    }
+  }
+}

@@ -30,6 +30,9 @@ FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow);
 FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow, float yEval);
 // Earth-pressure segment of the slope segment seg when the pit is at condition k.
 CPoXianTuYaLi FuHeSegmentPressure(const CFuHeTDQData& w, int k, int seg);
+// Height and mean unit weight and friction angle (degrees) of slope segment i of the wall
+// as it stands (a work condition's copy for one stage); always 1.
+int Get_TYLTiaoJian_OnePo(const CFuHeTDQData& w, int i, float& h, float& gama, float& fai);
 
 // A surcharge spread at 45° onto the slope below it at one level (no level-by-level
 // transfer), read at height y (kPa); xHit takes where its 45° line meets the slope.
