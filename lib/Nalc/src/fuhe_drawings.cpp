@@ -140,7 +140,7 @@ void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r) {
   const CFuHeTDQData& w = *r.m_pData;
   if (d.GetEntityCount() == 0) Start(d);
   const float s = ResultSheet(w).k;
-  const int N = std::min(r.m_nGK, static_cast<int>(r.m_GK.size()));
+  const int N = std::min({r.m_nGK, static_cast<int>(r.m_GK.size()), CFuHeGongKuangSet::kMax});
   const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(N))));
   float width = w.m_fDigDepth;
   for (int i = 0; i < w.m_nPoXianNum; ++i) width += w.m_PoXian[i].m_fDx;
@@ -150,15 +150,15 @@ void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r) {
   int column = 0;
   for (int n = 1; n <= N; ++n) {
     LocalStage(d, r, n, a, b);
-    const CFuHeGKRes& g = r.m_GK[n - 1];
+    const CFuHeGongKuangRes& g = r.m_GongKuang[n - 1];
     if (w.m_nKLDrawOption) {
       float pmax = 0;
       int count = 0;
-      for (const CPoXianTuYaLi& p : g.slopes)
-        if (p.h >= 0.00001f) pmax = std::max(pmax, p.pm), ++count;
+      for (int i = 0; i < g.slopeNum; ++i)
+        if (g.slopes[i].h >= 0.00001f) pmax = std::max(pmax, g.slopes[i].pm), ++count;
       float depth = 0;
-      for (int i = static_cast<int>(g.slopes.size()) - 1, label = count; i >= 0; --i) {
-        const CPoXianTuYaLi& p = g.slopes[i];
+      for (int i = g.slopeNum - 1, label = count; i >= 0; --i) {
+        const CFuHeTYLRes& p = g.slopes[i];
         if (p.h < 0.00001f) continue;  // a berm has no diagram
         depth += p.h;
         PressureDiagram(d, p.pm, label--, pmax, a + W, b + (H - depth) * s, p.h, s);

@@ -78,6 +78,14 @@ int CFuHeTDQ_JiSuan::JiSuan() {
     g.fai = w.m_TuCengData.Get_Even_Fai(h, h - g.digDepth), g.gama = w.m_TuCengData.Get_Even_Gama(h, h - g.digDepth, 1);
   }
   for (int k = 1; k <= r.m_nGKStab; ++k) r.m_GK[k - 1].stabNails = w.GetGongKuangNailer(k);
+  for (int k = 1; k <= std::min(r.m_nGK, CFuHeGongKuangSet::kMax); ++k) {
+    CFuHeGongKuangRes& g = r.m_GongKuang[k - 1];
+    const CFuHeGKRes& c = r.m_GK[k - 1];
+    g.digDepth = c.digDepth, g.fai = c.fai, g.gama = c.gama;
+    g.nailNum = std::min(c.nails, CFuHeGongKuangRes::kNails), g.anchorNum = std::min(c.anchors, CFuHeGongKuangRes::kAnchors);
+  }
+  for (int k = 1; k <= std::min(r.m_nGKStab, CFuHeGongKuangSet::kMax); ++k)
+    r.m_GongKuang[k - 1].stab.nails = static_cast<float>(r.m_GK[k - 1].stabNails);
   return w.m_bSheJi ? SheJi() : YanSuan();
 }
 
@@ -98,6 +106,63 @@ void CFuHeTDQ_JiSuan::CopyLocal(const FuHeLocalResult& lr) {
       g.slopes.push_back(p);
     }
   }
+  // The records of each condition, with each nail's longest length up to that condition.
+  std::vector<float> longest(static_cast<size_t>(w.m_nNailerNum), 0.0f);
+  std::vector<int> worst(static_cast<size_t>(w.m_nNailerNum), 0);
+  for (size_t k = 0; k < lr.conditions.size() && k < m_pResult->m_GK.size() && k < CFuHeGongKuangSet::kMax; ++k) {
+    const CFuHeGKRes& g = m_pResult->m_GK[k];
+    CFuHeGongKuangRes& out = m_pResult->m_GongKuang[static_cast<int>(k)];
+    out.slopeNum = std::min(static_cast<int>(g.slopes.size()), CFuHeGongKuangRes::kSteps);
+    for (int s = 0; s < out.slopeNum; ++s) {
+      const CPoXianTuYaLi& p = g.slopes[static_cast<size_t>(s)];
+      out.slopes[s] = {p.ka, p.ea, p.pm, p.h, p.gama, p.fai};
+    }
+    out.anchorNum = w.m_bMaoGanKangLa ? std::min(g.anchors, CFuHeGongKuangRes::kAnchors) : 0;
+    for (const FuHeRowResult& x : lr.conditions[k]) {
+      const bool nail = x.row.kind != 1;
+      const int i = nail ? x.row.nail : x.row.anchor;
+      if (i < 0 || i >= (nail ? out.nailNum : out.anchorNum)) continue;
+      CFuHeJBKLRes& e = nail ? out.nails[i] : out.anchors[i];
+      e.length = x.L;
+      if (nail) {
+        CNailer& n = w.m_Nailer[i];
+        if (w.m_bSheJi) {
+          if (x.L > longest[static_cast<size_t>(i)] || worst[static_cast<size_t>(i)] < 1)
+            longest[static_cast<size_t>(i)] = x.L, worst[static_cast<size_t>(i)] = static_cast<int>(k) + 1;
+          e.maxLength = longest[static_cast<size_t>(i)], e.worst = worst[static_cast<size_t>(i)];
+        } else {
+          e.maxLength = n.m_fRes7, e.worst = n.m_nRes4;
+        }
+        e.first = x.bond.first, e.count = x.bond.count;
+        const CGangGuan& pipe = w.m_GangGuan[i];
+        const float dia = pipe.m_nFlag == 1 ? pipe.m_fD : static_cast<float>(n.m_nHoleDia);
+        for (int l = e.first; l < e.first + e.count && l < CFuHeJBKLRes::kLayers; ++l)
+          e.qsk[l] = x.bond.qsk[l], e.diameter[l] = dia, e.lmi[l] = x.bond.length[l], e.Ri[l] = x.bond.force[l];
+      }
+      // A design's resistance is the one the nail must give; its steel and acceptance are the check's.
+      if (nail && w.m_bSheJi) {
+        e.R = x.Nd;
+      } else {
+        e.R = x.R, e.Rs = x.T, e.Ra = x.Racc;
+      }
+      e.Tjk = x.Nk, e.alpha = x.alpha;
+      e.pm = x.p.pm, e.pq = x.p.pq, e.pa = x.p.ppo, e.p = x.p.Sum();
+      e.sx = x.row.sx, e.sy = x.sz, e.zeta = x.zeta;
+    }
+  }
+}
+
+void CFuHeTDQ_JiSuan::CopyStability(int k, const FuHeStability& s, bool design) {
+  if (k < 1 || k > CFuHeGongKuangSet::kMax) return;
+  CFuHeZTWDRes& z = m_pResult->m_GongKuang[k - 1].stab;
+  const float* v = s.rec.v;
+  z.cx = v[1], z.cy = v[2], z.r = v[3];
+  for (int i = 0; i < 5; ++i) z.Ks[i] = v[5 + i];
+  z.Ptu = v[10], z.Ttu = v[11], z.Ttd = v[12], z.Tmg = v[13], z.Twm = v[14], z.Twz = v[15];
+  z.K1 = v[0], z.K2 = v[4];
+  if (design)
+    for (int j = 0; j < static_cast<int>(z.nails) && j < CFuHeZTWDRes::kNails && j < static_cast<int>(s.lengths.size()); ++j)
+      z.lengths[j] = s.lengths[static_cast<size_t>(j)];
 }
 
 int CFuHeTDQ_JiSuan::SheJi() {
@@ -160,6 +225,7 @@ int CFuHeTDQ_JiSuan::SheJi() {
       }
       stabilityRan = true;
       for (size_t i = 0; i < s.forces.size(); ++i) stabMax[i] = std::max(stabMax[i], s.forces[i]);
+      CopyStability(k, s, true);
       m_pResult->m_GK[k - 1].stab = std::move(s);
       m_pResult->m_GK[k - 1].stabDone = true;
       // The step bar trails by one condition, so it reaches 100 only when the step is done.
@@ -237,6 +303,7 @@ int CFuHeTDQ_JiSuan::YanSuan() {
     for (int k = 1; k <= n; ++k) {
       FuHeStability s = FuHeNeiBuYanSuan(w, k);
       if (!s.ok) return 0;
+      CopyStability(k, s, false);
       m_pResult->m_GK[k - 1].stab = std::move(s);
       m_pResult->m_GK[k - 1].stabDone = true;
     }
@@ -300,16 +367,17 @@ int CFuHeTDQResult::Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) c
   if (!r || !m_pData) return 0;
   const CString P = prefix + "  ", Q = P + "    ";
   char buf[256];
-  for (int k = 1; k <= m_nGK && k <= static_cast<int>(m_GK.size()); ++k) {
+  for (int k = 1; k <= m_nGK && k <= static_cast<int>(m_GK.size()) && k <= CFuHeGongKuangSet::kMax; ++k) {
     const CFuHeGKRes& g = m_GK[k - 1];
     r->InsertText("%s  [工况%d]--------------------------------------------------------\n", prefix.GetString(), k);
     r->InsertText("%s开挖深度：%.3f(m)\n", P.GetString(), g.digDepth);
     r->InsertText("\n");
     r->InsertText("%s(1) 土压力计算\n", P.GetString());
+    const CFuHeGongKuangRes& gk = m_GongKuang[k - 1];
     int steps = 0;
-    for (const CPoXianTuYaLi& s : g.slopes) steps += s.h >= 0.00001f ? 1 : 0;
-    for (int i = static_cast<int>(g.slopes.size()) - 1, num = steps; i >= 0; --i) {
-      const CPoXianTuYaLi& s = g.slopes[i];
+    for (int i = 0; i < gk.slopeNum; ++i) steps += gk.slopes[i].h >= 0.00001f ? 1 : 0;
+    for (int i = gk.slopeNum - 1, num = steps; i >= 0; --i) {
+      const CFuHeTYLRes& s = gk.slopes[i];
       if (s.h < 0.00001f) continue;
       r->InsertText("%s  第%d坡土压力\n", P.GetString(), num--);
       std::snprintf(buf, sizeof buf, "k`a=tg^2*(45-greek(j)`ak/2)=tg^2*(45-%.3f/2)=%.3f", s.fai * 180 / kPi, s.ka);

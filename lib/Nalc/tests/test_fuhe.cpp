@@ -1519,3 +1519,96 @@ TEST(CompositeProcess, TheSlopeStepsOfAConditionAreThoseOfItsDugFace) {
     }
   }
 }
+
+TEST(CompositeResultSet, ConditionRecordsStartAsTheCodeHasThemAndCopyWhole) {
+  // Held on the stack like the program holds it: the records themselves are too big for it.
+  CFuHeTDQResult a;
+  const CFuHeGongKuangRes& g = a.m_GongKuang[CFuHeGongKuangSet::kMax - 1];
+  EXPECT_EQ(g.slopeNum, 0);
+  EXPECT_EQ(g.nailNum, 0);
+  EXPECT_EQ(g.anchorNum, 0);
+  for (const CFuHeJBKLRes* e : {&g.nails[0], &g.nails[49], &g.anchors[49]}) {
+    EXPECT_EQ(e->worst, 1);
+    EXPECT_EQ(e->count, 2);
+    EXPECT_EQ(e->zeta, 1.0f);
+    EXPECT_EQ(e->R, 0.0f);
+    EXPECT_EQ(e->qsk[49], 0.0f);
+  }
+  EXPECT_EQ(g.stab.nails, 2.0f);
+  EXPECT_EQ(g.stab.K1, 0.0f);
+  EXPECT_STREQ(a.m_Area[0].bar.GetString(), "8E32");
+
+  a.m_GongKuang[99].nails[49].Ri[49] = 7.5f;
+  a.m_GongKuang[0].slopes[9].pm = 3;
+  CFuHeTDQResult b(a), c;
+  c = a;
+  a.m_GongKuang[99].nails[49].Ri[49] = 1;  // the copies hold their own records
+  for (const CFuHeTDQResult* x : {&b, &c}) {
+    EXPECT_EQ(x->m_GongKuang[99].nails[49].Ri[49], 7.5f);
+    EXPECT_EQ(x->m_GongKuang[0].slopes[9].pm, 3.0f);
+  }
+}
+
+TEST(CompositeResultSet, ARunFillsEachConditionsRecords) {
+  CFuHeTDQData w = Wall();
+  w.m_GangGuan[1] = {0, 48.0f, 3.5f, 1};  // the second nail is a Φ48 pipe in its 100 mm hole
+  for (int design = 1; design >= 0; --design) {
+    w.m_bSheJi = design;
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+    ASSERT_EQ(run.JiSuan(), 1) << design;
+    std::vector<float> longest(5, 0.0f);
+    for (int k = 1; k <= r.m_nGK; ++k) {
+      const CFuHeGongKuangRes& g = r.m_GongKuang[k - 1];
+      const CFuHeGKRes& own = r.m_GK[k - 1];
+      EXPECT_EQ(g.digDepth, w.GetGongKuangDigDepth(k)) << k;
+      EXPECT_EQ(g.gama, own.gama) << k;
+      ASSERT_EQ(g.slopeNum, static_cast<int>(own.slopes.size())) << k;
+      EXPECT_EQ(g.slopes[0].h, own.slopes[0].h) << k;
+      EXPECT_EQ(g.slopes[0].pm, own.slopes[0].pm) << k;
+      EXPECT_EQ(g.slopes[0].fai, own.slopes[0].fai) << k;
+      ASSERT_EQ(g.nailNum, w.GetGongKuangNailer(k)) << k;
+      EXPECT_EQ(g.anchorNum, 0) << "anchors only when the pull-out takes them";
+      for (const FuHeRowResult& x : own.rows) {
+        if (x.row.kind == 1) continue;
+        const int i = x.row.nail;
+        const CFuHeJBKLRes& e = g.nails[i];
+        EXPECT_EQ(e.length, x.L) << k << "/" << i;
+        EXPECT_EQ(e.Tjk, x.Nk) << k << "/" << i;
+        EXPECT_EQ(e.p, x.p.Sum()) << k << "/" << i;
+        EXPECT_EQ(e.first, x.bond.first) << k << "/" << i;
+        EXPECT_EQ(e.count, x.bond.count) << k << "/" << i;
+        EXPECT_EQ(e.Ri[e.first], x.bond.force[e.first]) << k << "/" << i;
+        EXPECT_EQ(e.diameter[e.first], i == 1 ? 48.0f : 100.0f) << k << "/" << i;
+        if (design) {
+          longest[static_cast<size_t>(i)] = std::max(longest[static_cast<size_t>(i)], x.L);
+          EXPECT_EQ(e.R, x.Nd) << "the resistance the nail must give, " << k << "/" << i;
+          EXPECT_EQ(e.maxLength, longest[static_cast<size_t>(i)]) << "longest so far, " << k << "/" << i;
+          EXPECT_EQ(e.Rs, 0.0f) << k << "/" << i;
+        } else {
+          EXPECT_EQ(e.R, x.R) << k << "/" << i;
+          EXPECT_EQ(e.Rs, x.T) << k << "/" << i;
+          EXPECT_EQ(e.Ra, x.Racc) << k << "/" << i;
+          EXPECT_EQ(e.maxLength, w.m_Nailer[i].m_fRes7) << "the design's longest, " << k << "/" << i;
+        }
+      }
+    }
+    for (int k = 1; k <= r.m_nGKStab; ++k) {
+      const CFuHeZTWDRes& z = r.m_GongKuang[k - 1].stab;
+      const FuHeStability& s = r.m_GK[k - 1].stab;
+      EXPECT_EQ(z.K1, s.rec.v[0]) << k;
+      EXPECT_EQ(z.K2, s.rec.v[4]) << k;
+      EXPECT_EQ(z.cx, s.cx) << k;
+      EXPECT_EQ(z.r, s.r) << k;
+      EXPECT_EQ(z.Ttd, s.rec.v[12]) << k;
+      EXPECT_EQ(z.nails, static_cast<float>(w.GetGongKuangNailer(k))) << k;
+      const int n = static_cast<int>(z.nails);
+      if (design) {
+        ASSERT_GE(static_cast<int>(s.lengths.size()), n) << k;
+        for (int j = 0; j < n; ++j) EXPECT_EQ(z.lengths[j], s.lengths[static_cast<size_t>(j)]) << k << "/" << j;
+      } else {
+        for (int j = 0; j < n; ++j) EXPECT_EQ(z.lengths[j], 0.0f) << "a check designs no length, " << k << "/" << j;
+      }
+    }
+  }
+}
