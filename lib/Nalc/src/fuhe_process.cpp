@@ -374,6 +374,7 @@ int CFuHeTDQResult::Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) c
     r->InsertText("\n");
     r->InsertText("%s(1) 土压力计算\n", P.GetString());
     const CFuHeGongKuangRes& gk = m_GongKuang[k - 1];
+    gk.m_pData = m_pData;
     int steps = 0;
     for (int i = 0; i < gk.slopeNum; ++i) steps += gk.slopes[i].h >= 0.00001f ? 1 : 0;
     for (int i = gk.slopeNum - 1, num = steps; i >= 0; --i) {
@@ -392,27 +393,24 @@ int CFuHeTDQResult::Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) c
     }
     r->InsertText("\n");
     r->InsertText("%s(2) 土钉承载力计算\n", P.GetString());
-    if (g.nails == 0) r->InsertText("%s    无\n", P.GetString());
+    if (gk.nailNum == 0) r->InsertText("%s    无\n", P.GetString());
     r->InsertText("\n");
-    int j = 0;
-    for (const FuHeRowResult& x : g.rows) {
-      if (x.row.kind == 1) continue;
-      ++j;
-      const int i = x.row.nail;
-      const CGangGuan& gg = m_pData->m_GangGuan[i];
-      r->InsertText("%s  %d)土钉%d\n", P.GetString(), j, i + 1);
-      r->InsertText("%s  土钉长度：%.3f(m)\n", P.GetString(), design ? m_pData->m_Nailer[i].m_fCalLength : m_pData->m_Nailer[i].m_fLength);
-      r->InsertText("%s  土钉直径：%.0f(mm)\n", P.GetString(), gg.IsPipe() ? gg.m_fD : static_cast<float>(m_pData->m_Nailer[i].m_nHoleDia));
+    for (int j = 0; j < gk.nailNum; ++j) {
+      const CFuHeJBKLRes& x = gk.nails[j];
+      const CGangGuan& gg = m_pData->m_GangGuan[j];
+      r->InsertText("%s  %d)土钉%d\n", P.GetString(), j + 1, j + 1);
+      r->InsertText("%s  土钉长度：%.3f(m)\n", P.GetString(), design ? m_pData->m_Nailer[j].m_fCalLength : m_pData->m_Nailer[j].m_fLength);
+      r->InsertText("%s  土钉直径：%.0f(mm)\n", P.GetString(), gg.IsPipe() ? gg.m_fD : static_cast<float>(m_pData->m_Nailer[j].m_nHoleDia));
       r->InsertText("%s  ", P.GetString());
       r->InsertFormula("T`jk=1/(cos(greek(a)`j))*greek(z)*p*S`xj*S`yj");
-      if (x.p.ppo > 0) std::snprintf(buf, sizeof buf, "p = p`m + p`q + p`a = %.3f + %.3f + %.3f = %.3f", x.p.pm, x.p.pq, x.p.ppo, x.p.Sum());
-      else std::snprintf(buf, sizeof buf, "p = p`m + p`q = %.3f + %.3f = %.3f", x.p.pm, x.p.pq, x.p.Sum());
+      if (x.pa > 0) std::snprintf(buf, sizeof buf, "p = p`m + p`q + p`a = %.3f + %.3f + %.3f = %.3f", x.pm, x.pq, x.pa, x.p);
+      else std::snprintf(buf, sizeof buf, "p = p`m + p`q = %.3f + %.3f = %.3f", x.pm, x.pq, x.p);
       r->InsertText("%s   ", P.GetString());
       r->InsertFormula(buf);
       std::snprintf(buf, sizeof buf, "greek(z) = %.3f", x.zeta);
       r->InsertText("%s   ", P.GetString());
       r->InsertFormula(buf);
-      std::snprintf(buf, sizeof buf, "T`jk=1/(cos(%.3f))**%.3f**%.3f**%.3f**%.3f=%.3f", x.alpha * 180 / kPi, x.zeta, x.p.Sum(), x.row.sx, x.sz, x.Nk);
+      std::snprintf(buf, sizeof buf, "T`jk=1/(cos(%.3f))**%.3f**%.3f**%.3f**%.3f=%.3f", x.alpha * 180 / kPi, x.zeta, x.p, x.sx, x.sy, x.Tjk);
       r->InsertText("%s  ", P.GetString());
       r->InsertFormula(buf);
       r->InsertText("%s  土钉抗拔承载力：", P.GetString());
@@ -420,9 +418,9 @@ int CFuHeTDQResult::Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) c
       r->InsertText("\n%s  土层号 破裂面外土钉 粘结强度标准值 抗拔承载力  累计抗拔承载力\n", P.GetString());
       r->InsertText("%s            长度(m)      qsik(kPa)     (kN)          (kN)    \n", P.GetString());
       float sum = 0;
-      for (int l = x.bond.first; l < x.bond.first + x.bond.count && l < 50; ++l) {
-        sum += x.bond.force[l];
-        r->InsertText("%s  %4d %9.3f %14.3f %11.3f %14.3f\n", P.GetString(), l + 1, x.bond.length[l], x.bond.qsk[l], x.bond.force[l], sum);
+      for (int l = x.first; l < x.first + x.count && l < CFuHeJBKLRes::kLayers; ++l) {
+        sum += x.Ri[l];
+        r->InsertText("%s  %4d %9.3f %14.3f %11.3f %14.3f\n", P.GetString(), l + 1, x.lmi[l], x.qsk[l], x.Ri[l], sum);
       }
       r->InsertText("\n");
     }
@@ -495,30 +493,30 @@ int CFuHeTDQResult::Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) c
 }
 
 int CFuHeTDQResult::Out_Rtf_ZTWD_One(CRTF* r, int design, int k, const CString& prefix) const {
-  if (!r || k < 1 || k > static_cast<int>(m_GK.size()) || !m_pData) return 0;
-  const float* v = m_GK[k - 1].stab.rec.v;
+  if (!r || k < 1 || k > static_cast<int>(m_GK.size()) || k > CFuHeGongKuangSet::kMax || !m_pData) return 0;
+  const CFuHeZTWDRes& z = m_GongKuang[k - 1].stab;
   const char* s = prefix.GetString();
-  r->InsertText("%s%s滑动圆心：（%.3f, %.3f）m\n", s, s, v[1], v[2]);
-  r->InsertText("%s%s滑动半径：%.3f m\n", s, s, v[3]);
-  r->InsertText("%s%s土体下滑力：%.3f kN/m\n", s, s, v[10]);
-  r->InsertText("%s%s土体抗滑力：%.3f kN/m\n", s, s, v[11]);
-  r->InsertText("%s%s土钉抗滑力：%.3f kN/m\n", s, s, v[12]);
-  r->InsertText("%s%s锚杆抗滑力：%.3f kN/m\n", s, s, v[13]);
-  r->InsertText("%s%s截水帷幕抗滑力：%.3f kN/m\n", s, s, v[14]);
-  r->InsertText("%s%s微型桩抗滑力：%.3f kN/m\n", s, s, v[15]);
-  r->InsertText("%s%s整体稳定安全系数K1：%.3f\n", s, s, v[0]);
-  r->InsertText("%s%s整体稳定安全系数K2：%.3f\n", s, s, v[4]);
+  r->InsertText("%s%s滑动圆心：（%.3f, %.3f）m\n", s, s, z.cx, z.cy);
+  r->InsertText("%s%s滑动半径：%.3f m\n", s, s, z.r);
+  r->InsertText("%s%s土体下滑力：%.3f kN/m\n", s, s, z.Ptu);
+  r->InsertText("%s%s土体抗滑力：%.3f kN/m\n", s, s, z.Ttu);
+  r->InsertText("%s%s土钉抗滑力：%.3f kN/m\n", s, s, z.Ttd);
+  r->InsertText("%s%s锚杆抗滑力：%.3f kN/m\n", s, s, z.Tmg);
+  r->InsertText("%s%s截水帷幕抗滑力：%.3f kN/m\n", s, s, z.Twm);
+  r->InsertText("%s%s微型桩抗滑力：%.3f kN/m\n", s, s, z.Twz);
+  r->InsertText("%s%s整体稳定安全系数K1：%.3f\n", s, s, z.K1);
+  r->InsertText("%s%s整体稳定安全系数K2：%.3f\n", s, s, z.K2);
   const float Ks = m_pData->m_fKZhengTi;
   r->InsertText("%s%s要求安全系数Ks：%.3f\n", s, s, Ks);
   // Within a thousandth counts as reached: the factors are printed to three places.
-  const bool ok = (v[0] > Ks || std::fabs(v[0] - Ks) < 0.001f) && (v[4] > 1.0f || std::fabs(v[4] - 1.0f) < 0.001f);
+  const bool ok = (z.K1 > Ks || std::fabs(z.K1 - Ks) < 0.001f) && (z.K2 > 1.0f || std::fabs(z.K2 - 1.0f) < 0.001f);
   r->InsertText(ok ? "\x01" "02%s%s满足要求！\n" : "\x01" "06%s%s不满足要求！\n", s, s);
   r->InsertText("\n");
   if (design) {
-    const std::vector<float>& len = m_GK[k - 1].stab.lengths;
-    if (!len.empty()) {
+    const int n = std::min(static_cast<int>(z.nails), CFuHeZTWDRes::kNails);
+    if (n != 0) {
       r->InsertText("%s%s%s 土钉号 土钉设计长度(m)\n", s, s, s);
-      for (size_t i = 0; i < len.size(); ++i) r->InsertText("%s%s%s%5d %10.3f\n", s, s, s, static_cast<int>(i) + 1, len[i]);
+      for (int i = 0; i < n; ++i) r->InsertText("%s%s%s%5d %10.3f\n", s, s, s, i + 1, z.lengths[i]);
     }
     r->InsertText("\n\n");
   }
@@ -597,11 +595,11 @@ int CFuHeTDQResult::Out_Rtf_ZTWD(CRTF* r, int design, const CString& prefix) con
                 s, s, s);
   r->InsertText("%s工况 圆心坐标 圆心坐标 半 径    Ptu     Ttu     Ttd     Tmg     Twm     Twz\n", s);
   r->InsertText("%s       x(m)     y(m)    (m)                                               \n", s);
-  const int n = std::min(m_nGKStab, static_cast<int>(m_GK.size()));
+  const int n = std::min({m_nGKStab, static_cast<int>(m_GK.size()), CFuHeGongKuangSet::kMax});
   for (int k = 1; k <= n; ++k) {
-    const float* v = m_GK[k - 1].stab.rec.v;
-    r->InsertText("%s%3d %7.3f %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f\n", s, k, v[1], v[2], v[3], v[10], v[11], v[12], v[13], v[14],
-                  v[15]);
+    const CFuHeZTWDRes& z = m_GongKuang[k - 1].stab;
+    r->InsertText("%s%3d %7.3f %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f\n", s, k, z.cx, z.cy, z.r, z.Ptu, z.Ttu, z.Ttd, z.Tmg, z.Twm,
+                  z.Twz);
   }
   r->InsertText("%s-----------------------------------------------------:\n", s);
   r->InsertText("\n");
@@ -609,23 +607,23 @@ int CFuHeTDQResult::Out_Rtf_ZTWD(CRTF* r, int design, const CString& prefix) con
     r->InsertText("%s工况   K1     K2    圆心坐标 圆心坐标  半 径  土钉号 土钉长度\n", s);
     r->InsertText("%s                      x(m)     y(m)     (m)             (m)  \n", s);
     for (int k = 1; k <= n; ++k) {
-      const FuHeStability& st = m_GK[k - 1].stab;
-      const float* v = st.rec.v;
-      r->InsertText("%s%3d %6.3f %6.3f %8.3f %8.3f %8.3f", s, k, v[0], v[4], v[1], v[2], v[3]);
-      if (st.lengths.empty()) r->InsertText("\n");
-      for (size_t i = 0; i < st.lengths.size(); ++i) {
-        if (i == 0) r->InsertText("%5d %10.3f\n", 1, st.lengths[0]);
-        else r->InsertText("%s                                            %5d %10.3f\n", s, static_cast<int>(i) + 1, st.lengths[i]);
+      const CFuHeZTWDRes& z = m_GongKuang[k - 1].stab;
+      r->InsertText("%s%3d %6.3f %6.3f %8.3f %8.3f %8.3f", s, k, z.K1, z.K2, z.cx, z.cy, z.r);
+      const int nails = std::min(static_cast<int>(z.nails), CFuHeZTWDRes::kNails);
+      if (nails == 0) r->InsertText("\n");
+      for (int i = 0; i < nails; ++i) {
+        if (i == 0) r->InsertText("%5d %10.3f\n", 1, z.lengths[0]);
+        else r->InsertText("%s                                            %5d %10.3f\n", s, i + 1, z.lengths[i]);
       }
     }
   } else {
     r->InsertText("%s工况 圆心坐标 圆心坐标 半 径   Ks0    Ks1    Ks2    Ks3    Ks4     K1    K2    是否满足\n", s);
     r->InsertText("%s       x(m)     y(m)    (m)                                               \n", s);
     for (int k = 1; k <= n; ++k) {
-      const float* v = m_GK[k - 1].stab.rec.v;
-      r->InsertText("%s%3d %7.3f %8.3f %7.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f", s, k, v[1], v[2], v[3], v[5], v[6], v[7], v[8], v[9], v[0],
-                    v[4]);
-      r->InsertText(v[0] >= w.m_fKZhengTi && v[4] >= 1.0f ? "   \x01" "02满足~\n" : "   \x01" "06不满足~\n");
+      const CFuHeZTWDRes& z = m_GongKuang[k - 1].stab;
+      r->InsertText("%s%3d %7.3f %8.3f %7.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f", s, k, z.cx, z.cy, z.r, z.Ks[0], z.Ks[1], z.Ks[2], z.Ks[3],
+                    z.Ks[4], z.K1, z.K2);
+      r->InsertText(z.K1 >= w.m_fKZhengTi && z.K2 >= 1.0f ? "   \x01" "02满足~\n" : "   \x01" "06不满足~\n");
     }
   }
   return 1;

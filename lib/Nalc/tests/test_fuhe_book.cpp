@@ -56,6 +56,12 @@ struct TwoStages {
       r.m_GK[k].stabDone = true;
       for (int i = 0; i < 16; ++i) r.m_GK[k].stab.rec.v[i] = rec[k][i];
       r.m_GK[k].stab.lengths = {4.5f, 6.0f};
+      // The stage form reads the condition's own record.
+      CFuHeZTWDRes& z = r.m_GongKuang[k].stab;
+      z.K1 = rec[k][0], z.cx = rec[k][1], z.cy = rec[k][2], z.r = rec[k][3], z.K2 = rec[k][4];
+      for (int i = 0; i < 5; ++i) z.Ks[i] = rec[k][5 + i];
+      z.Ptu = rec[k][10], z.Ttu = rec[k][11], z.Ttd = rec[k][12], z.Tmg = rec[k][13], z.Twm = rec[k][14], z.Twz = rec[k][15];
+      z.nails = 2, z.lengths[0] = 4.5f, z.lengths[1] = 6.0f;
     }
   }
 };
@@ -155,6 +161,8 @@ TEST(CompositeLocalBook, TheProcessGivesTheNailsFinalLength) {
   FuHeRowResult row;
   row.row.nail = 0, row.L = 3.25f, row.Nk = 10;
   r.m_GK[0].rows.push_back(row);
+  r.m_GongKuang[0].nailNum = 1;
+  r.m_GongKuang[0].nails[0].length = 3.25f, r.m_GongKuang[0].nails[0].Tjk = 10;
   struct Case {
     int design;
     const char* length;
@@ -169,6 +177,32 @@ TEST(CompositeLocalBook, TheProcessGivesTheNailsFinalLength) {
   RecordingRtf p;
   r.Out_Rtf_CZL_GC(&p, 1, "");
   EXPECT_TRUE(p.Has("土钉直径：48(mm)\n")) << "a pipe's outer diameter";
+}
+
+// The process writes each condition from its own records: the nails installed at it, their
+// pressures and the layers their bond crosses beyond the rupture surface.
+TEST(CompositeLocalBook, TheProcessWritesEachConditionsNailRecords) {
+  CFuHeTDQData w;
+  w.m_nNailerNum = 2;
+  CFuHeTDQResult r;
+  r.m_pData = &w;
+  r.m_nGK = 1;
+  r.m_GK.resize(1);
+  CFuHeGongKuangRes& g = r.m_GongKuang[0];
+  g.nailNum = 2;
+  CFuHeJBKLRes& n = g.nails[1];
+  n.pm = 10, n.pq = 2, n.pa = 1, n.p = 13, n.zeta = 0.9f, n.alpha = DEGToRAD(10.0f), n.sx = 1.5f, n.sy = 1.2f, n.Tjk = 21.38f;
+  n.first = 1, n.count = 2;
+  n.lmi[1] = 2, n.qsk[1] = 40, n.Ri[1] = 25.133f;
+  n.lmi[2] = 3, n.qsk[2] = 60, n.Ri[2] = 56.549f;
+  RecordingRtf b;
+  ASSERT_EQ(r.Out_Rtf_CZL_GC(&b, 0, ""), 1);
+  EXPECT_TRUE(b.Has("  2)土钉2\n")) << b.text;
+  EXPECT_TRUE(b.Has("p = p`m + p`q + p`a = 10.000 + 2.000 + 1.000 = 13.000"));
+  EXPECT_TRUE(b.Has("T`jk=1/(cos(10.000))**0.900**13.000**1.500**1.200=21.380"));
+  EXPECT_TRUE(b.Has("     2     2.000         40.000      25.133         25.133\n"));
+  EXPECT_TRUE(b.Has("     3     3.000         60.000      56.549         81.682\n")) << "the running sum";
+  EXPECT_FALSE(b.Has("     4 ")) << "only the layers crossed";
 }
 
 TEST(CompositeDesign, AStabilityTargetOtherThanTheAutomaticSearchIsNotedBeforeTheDesign) {

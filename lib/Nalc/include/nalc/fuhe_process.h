@@ -55,7 +55,8 @@ struct CFuHeZTWDRes {
 // pull-out of the nails and anchors installed at it and its overall stability.
 struct CFuHeGongKuangRes {
   static constexpr int kSteps = 10, kNails = 50, kAnchors = 50;
-  const CFuHeTDQData* m_pData = nullptr;
+  // Handed the wall by the book section that writes this condition.
+  mutable const CFuHeTDQData* m_pData = nullptr;
   float digDepth = 0, fai = 0, gama = 0;
   int slopeNum = 0;
   CFuHeTYLRes slopes[kSteps];
