@@ -440,24 +440,26 @@ int CFuHeTDQResult::Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) c
     r->InsertText("%s                                     标准值   标准值   设计值   设计值   满足\n", s);
     r->InsertText("%s        (m)    (度)            (m)    (kN)    R(kN)     (kN)    Rs(kN)       \n", s);
   }
-  for (int k = 1; k <= m_nGK && k <= static_cast<int>(m_GK.size()); ++k) {
-    const CFuHeGKRes& g = m_GK[k - 1];
+  const float g0 = m_pData->GetZYXXS_KangBa(), gf = m_pData->GetFXXS_KangBaHZ();
+  const int last = std::min({m_nGK, static_cast<int>(m_GK.size()), CFuHeGongKuangSet::kMax});
+  for (int k = 1; k <= last; ++k) {
+    const CFuHeGongKuangRes& g = m_GongKuang[k - 1];
     r->InsertText("%s%3d %7.3f %7.1f ", s, k, g.digDepth, GetPoLieJiao(*m_pData, g.digDepth));
     bool first = true;
-    for (const FuHeRowResult& x : g.rows) {
-      if (x.row.kind == 1) continue;
+    for (int j = 0; j < g.nailNum; ++j) {
+      const CFuHeJBKLRes& x = g.nails[j];
       if (!first) r->InsertText("%s                    ", s);
       first = false;
-      const CNailer& n = m_pData->m_Nailer[x.row.nail];
+      const float N = gf * g0 * x.Tjk;
       if (design) {
-        r->InsertText("%5d %8.3f %10.3f(%d) %10.3f %10.3f\n", x.row.nail + 1, x.L, n.m_fRes7, n.m_nRes4, x.Nk, 1.4f * x.Nk);
-      } else if (!(1.4f * x.Nk > x.R) && !(x.Nd > x.T)) {
-        r->InsertText("%5d %8.3f %8.3f %8.3f %8.3f %8.3f  \x01" "02满足~\n", x.row.nail + 1, x.L, x.Nk, x.R, x.Nd, x.T);
+        r->InsertText("%5d %8.3f %10.3f(%d) %10.3f %10.3f\n", j + 1, x.length, x.maxLength, x.worst, x.Tjk, x.R);
+      } else if (!(1.4f * x.Tjk > x.R) && !(N > x.Rs)) {
+        r->InsertText("%5d %8.3f %8.3f %8.3f %8.3f %8.3f  \x01" "02满足~\n", j + 1, x.length, x.Tjk, x.R, N, x.Rs);
       } else {
-        if (1.4f * x.Nk > x.R) r->InsertText("%5d %8.3f %8.3f \x01" "06%8.3f ", x.row.nail + 1, x.L, x.Nk, x.R);
-        else r->InsertText("%5d %8.3f %8.3f %8.3f ", x.row.nail + 1, x.L, x.Nk, x.R);
-        if (x.Nd > x.T) r->InsertText("%8.3f \x01" "06%8.3f 不满足~\n", x.Nd, x.T);
-        else r->InsertText("%8.3f %8.3f \x01" "06不满足~\n", x.Nd, x.T);
+        if (1.4f * x.Tjk > x.R) r->InsertText("%5d %8.3f %8.3f \x01" "06%8.3f ", j + 1, x.length, x.Tjk, x.R);
+        else r->InsertText("%5d %8.3f %8.3f %8.3f ", j + 1, x.length, x.Tjk, x.R);
+        if (N > x.Rs) r->InsertText("%8.3f \x01" "06%8.3f 不满足~\n", N, x.Rs);
+        else r->InsertText("%8.3f %8.3f \x01" "06不满足~\n", N, x.Rs);
       }
     }
     if (first) r->InsertText(design ? "\n" : "%5d\n", 0);
@@ -467,22 +469,21 @@ int CFuHeTDQResult::Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) c
     r->InsertText("%s工况 开挖深度 破裂角 锚杆号 锚杆长度 受拉荷载 抗拔承载力 受拉荷载 抗拉承载力 是否 \n", s);
     r->InsertText("%s                                      标准值    标准值    设计值    设计值   满足 \n", s);
     r->InsertText("%s        (m)    (度)           (m)     T`jk~(kN)    R(kN)     N(kN)     Rs(kN)        \n", s);
-    const float g0 = m_pData->m_fGama0, gf = m_pData->m_fLoadFactor;
-    for (int k = 1; k <= m_nGK && k <= static_cast<int>(m_GK.size()); ++k) {
-      const CFuHeGKRes& g = m_GK[k - 1];
+    for (int k = 1; k <= last; ++k) {
+      const CFuHeGongKuangRes& g = m_GongKuang[k - 1];
       r->InsertText("%s%3d %7.3f %7.1f ", s, k, g.digDepth, GetPoLieJiao(*m_pData, g.digDepth));
       bool first = true;
-      for (const FuHeRowResult& x : g.rows) {
-        if (x.row.kind != 1) continue;
-        const float N = x.Nk * g0 * gf;
-        const bool ok = !(1.4f * x.Nk - 0.0001f > x.R) && !(N - 0.0001f > x.T);
+      for (int j = 0; j < g.anchorNum; ++j) {
+        const CFuHeJBKLRes& x = g.anchors[j];
+        const float N = x.Tjk * g0 * gf;
+        const bool ok = !(1.4f * x.Tjk - 0.0001f > x.R) && !(N - 0.0001f > x.Rs);
         if (first) {
-          r->InsertText(ok ? "%5d %8.3f %8.3f %8.3f %8.3f %8.3f  \x01" "02满足~\n" : "%5d %8.3f %9.3f %9.3f %9.3f %9.3f  \x01" "06不满足~\n", x.row.anchor + 1,
-                        x.L, x.Nk, x.R, N, x.T);
+          r->InsertText(ok ? "%5d %8.3f %8.3f %8.3f %8.3f %8.3f  \x01" "02满足~\n" : "%5d %8.3f %9.3f %9.3f %9.3f %9.3f  \x01" "06不满足~\n", j + 1,
+                        x.length, x.Tjk, x.R, N, x.Rs);
         } else {
           r->InsertText(ok ? "%s                    %5d %8.3f %9.3f %9.3f %9.3f %9.3f  \x01" "02满足~\n"
                            : "%s                    %5d %8.3f %9.3f %9.3f %9.3f %9.3f  \x01" "06不满足~\n",
-                        s, x.row.anchor + 1, x.L, x.Nk, x.R, N, x.T);
+                        s, j + 1, x.length, x.Tjk, x.R, N, x.Rs);
         }
         first = false;
       }

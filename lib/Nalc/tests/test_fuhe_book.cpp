@@ -382,29 +382,41 @@ TEST(CompositeLocalBook, TheCheckRowMarksWhatFailsAndTheTableEndsWithItsLastRow)
   r.m_pData = &w;
   r.m_nGK = 1;
   r.m_GK.resize(1);
-  r.m_GK[0].digDepth = 3;
-  r.m_GK[0].nails = 2;
+  CFuHeGongKuangRes& g = r.m_GongKuang[0];
+  g.digDepth = 3;
+  g.nailNum = 2;
+  // The design tension is the item's factors times the standard tension of 10 kN.
   struct Case {
-    float R, Nd, T;
+    float R, gf, T;
     const char* tail;  // what the row carries after the length and the tension
   } const cases[] = {
-      {15, 12, 20, "   15.000   12.000   20.000  \x01" "02满足~\n"},
-      {13, 12, 20, " \x01" "06  13.000   12.000   20.000 \x01" "06不满足~\n"},
-      {15, 21, 20, "   15.000   21.000 \x01" "06  20.000 不满足~\n"},
+      {15, 1.2f, 20, "   15.000   12.000   20.000  \x01" "02满足~\n"},
+      {13, 1.2f, 20, " \x01" "06  13.000   12.000   20.000 \x01" "06不满足~\n"},
+      {15, 2.1f, 20, "   15.000   21.000 \x01" "06  20.000 不满足~\n"},
   };
   for (const Case& c : cases) {
-    FuHeRowResult x;
-    x.row.kind = 0, x.row.nail = 1;
-    x.L = 6, x.Nk = 10, x.R = c.R, x.Nd = c.Nd, x.T = c.T;
-    r.m_GK[0].rows = {x};
+    w.m_fGama0 = 1, w.m_fLoadFactor = c.gf;
+    CFuHeJBKLRes& x = g.nails[1];
+    x.length = 6, x.Tjk = 10, x.R = c.R, x.Rs = c.T;
     RecordingRtf b;
     r.Out_Rtf_CZL_JG(&b, 0, "");
     const std::string row = std::string("    2    6.000   10.000") + c.tail;
     ASSERT_GE(b.text.size(), row.size());
-    EXPECT_EQ(b.text.substr(b.text.size() - row.size()), row) << "R " << c.R << " N " << c.Nd;
+    EXPECT_EQ(b.text.substr(b.text.size() - row.size()), row) << "R " << c.R << " γF " << c.gf;
+  }
+  // A design row gives the length the stage needed, the longest up to it with its stage,
+  // the tension and the resistance the nail must give.
+  {
+    CFuHeJBKLRes& x = g.nails[1];
+    x.length = 6, x.maxLength = 7.5f, x.worst = 1, x.Tjk = 10, x.R = 14;
+    RecordingRtf b;
+    r.Out_Rtf_CZL_JG(&b, 1, "");
+    const std::string row = "                        2    6.000      7.500(1)     10.000     14.000\n";
+    ASSERT_GE(b.text.size(), row.size());
+    EXPECT_EQ(b.text.substr(b.text.size() - row.size()), row);
   }
   // A stage without nails closes its group with the count 0, and nothing follows.
-  r.m_GK[0].rows.clear();
+  g.nailNum = 0;
   RecordingRtf none;
   r.Out_Rtf_CZL_JG(&none, 0, "");
   const std::string tail = "    0\n";
