@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <set>
@@ -1043,4 +1044,36 @@ TEST(CompositeDrawings, TheEarthPressureFrameHasItsQuartersAndCaptions) {
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(std::string(style->font.GetString()), "宋体");
   EXPECT_FLOAT_EQ(style->widthFactor, 0.75f);
+}
+
+// The pull-out picture labels each nail with its record: under factors whose product passes
+// 1.4, a design's nail must give the factored tension, not 1.4 times the standard one.
+TEST(CompositeDrawings, ThePullOutPictureLabelsEachNailWithItsRecord) {
+  CFuHeTDQData w = CompositeWall();
+  w.m_bSheJi = 1;
+  w.m_fGama0 = 1.1f, w.m_fLoadFactor = 1.35f;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  CBase_SGT d;
+  Draw_JBKL(d, r);
+  const std::vector<std::string> labels = nalc_test::TextsFrom(d, "L = ");
+  int nails = 0, anchors = 0;
+  for (int n = 1; n <= r.m_nGK; ++n) {
+    const CFuHeGongKuangRes& g = r.m_GongKuang[n - 1];
+    anchors += g.anchorNum;
+    for (int i = 0; i < g.nailNum; ++i, ++nails) {
+      const CFuHeJBKLRes& x = g.nails[i];
+      ASSERT_GT(x.Tjk, 0) << n << "/" << i;
+      EXPECT_NEAR(x.R, 1.1f * 1.35f * x.Tjk, 1e-3f * x.R) << n << "/" << i;
+      char tail[32];
+      std::snprintf(tail, sizeof tail, " R = %.1fkN", x.R);
+      EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const std::string& s) {
+        return s.size() >= std::strlen(tail) && s.compare(s.size() - std::strlen(tail), std::string::npos, tail) == 0;
+      })) << "stage " << n << " nail " << i + 1 << tail;
+    }
+  }
+  EXPECT_GE(nails, 5);
+  EXPECT_GE(anchors, 1);
+  EXPECT_EQ(static_cast<int>(labels.size()), nails + anchors) << "one label a nail, and the anchor in the stages it stands in";
 }
