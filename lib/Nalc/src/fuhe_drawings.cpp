@@ -45,13 +45,13 @@ constexpr float kCrestReturn = 0.5f;
 }  // namespace
 
 void DrawFuHeStabilityStage(CBase_SGT& d, const CFuHeTDQResult& r, int n) {
-  if (!r.m_pData || n < 1 || n > static_cast<int>(r.m_GK.size())) return;
+  if (!r.m_pData || n < 1 || n > static_cast<int>(r.m_GK.size()) || n > CFuHeGongKuangSet::kMax) return;
   const CFuHeTDQData& w = *r.m_pData;
-  const CFuHeGKRes& g = r.m_GK[n - 1];
+  const CFuHeZTWDRes& z = r.m_GongKuang[n - 1].stab;
   if (d.GetEntityCount() == 0) Start(d);
-  StageCircle c{n, g.stab.cx, g.stab.cy, g.stabDone ? g.stab.r : 0, g.stab.K1};
+  StageCircle c{n, z.cx, z.cy, r.m_GK[n - 1].stabDone ? z.r : 0, z.K1};
   // A design draws each nail as long as this stage's design made it.
-  if (w.m_bSheJi) c.lengths = g.stab.lengths.data(), c.count = static_cast<int>(g.stab.lengths.size());
+  if (w.m_bSheJi) c.lengths = z.lengths, c.count = std::min(static_cast<int>(z.nails), CFuHeZTWDRes::kNails);
   DrawStageCircle(d, w, c, 0, 0, true);
 }
 

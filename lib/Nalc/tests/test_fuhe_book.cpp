@@ -1077,3 +1077,26 @@ TEST(CompositeDrawings, ThePullOutPictureLabelsEachNailWithItsRecord) {
   EXPECT_GE(anchors, 1);
   EXPECT_EQ(static_cast<int>(labels.size()), nails + anchors) << "one label a nail, and the anchor in the stages it stands in";
 }
+
+// A stage's stability picture draws the circle its record holds.
+TEST(CompositeDrawings, TheStagePictureDrawsTheCircleOfItsRecord) {
+  CFuHeTDQData w = CompositeWall();
+  w.m_bSheJi = 0;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  const int n = r.m_nGKStab;
+  CFuHeZTWDRes& z = r.m_GongKuang[n - 1].stab;
+  z.cx = -1.25f, z.cy = 11.5f, z.r = 13.75f;
+  CBase_SGT d;
+  DrawFuHeStabilityStage(d, r, n);
+  const float k = w.m_fScale;
+  bool found = false;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_ARC) {
+      const auto* a = static_cast<DxfArc*>(e);
+      found = found || (std::fabs(a->m_fR - k * 13.75f) < 0.01f * k && std::fabs(a->m_fCX - k * -1.25f) < 0.01f * k &&
+                        std::fabs(a->m_fCY - k * 11.5f) < 0.01f * k);
+    }
+  EXPECT_TRUE(found);
+}
