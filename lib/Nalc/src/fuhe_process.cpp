@@ -21,8 +21,11 @@ const char* Verdict(bool ok) { return ok ? "\x01" "02" : "\x01" "06"; }
 void DrawStages(const CFuHeTDQData& w, const CFuHeTDQResult& r) {
   if (w.m_strBaseName.GetLength() == 0) return;  // an item without a name has no result files
   std::vector<StageCircle> c;
-  for (size_t k = 0; k < r.m_GK.size(); ++k)
-    if (r.m_GK[k].stabDone) c.push_back({static_cast<int>(k) + 1, r.m_GK[k].stab.cx, r.m_GK[k].stab.cy, r.m_GK[k].stab.r, r.m_GK[k].stab.K1});
+  for (int k = 0; k < static_cast<int>(r.m_GK.size()) && k < CFuHeGongKuangSet::kMax; ++k)
+    if (r.m_GK[static_cast<size_t>(k)].stabDone) {
+      const CFuHeZTWDRes& z = r.m_GongKuang[k].stab;
+      c.push_back({k + 1, z.cx, z.cy, z.r, z.K1});
+    }
   // A design draws the nails as long as it left them, the check as given.
   CFuHeTDQData shown = w;
   if (w.m_bSheJi)
