@@ -156,16 +156,19 @@ void CFuHeTDQ_JiSuan::CopyLocal(const FuHeLocalResult& lr) {
 }
 
 void CFuHeTDQ_JiSuan::CopyStability(int k, const FuHeStability& s, bool design) {
-  if (k < 1 || k > CFuHeGongKuangSet::kMax) return;
+  if (k < 1 || k > CFuHeGongKuangSet::kMax || k > CTDQData::kMaxStageResults) return;
+  // The wall keeps what each condition's stability gave; the result set copies it from there.
+  CFuHeTDQData& w = *m_pData;
+  KeepStabilityResult(w, k, s, design);
   CFuHeZTWDRes& z = m_pResult->m_GongKuang[k - 1].stab;
-  const float* v = s.rec.v;
+  const float* v = (design ? w.m_SheJiJieGuo : w.m_YanSuanJieGuo)[k - 1].v;
   z.cx = v[1], z.cy = v[2], z.r = v[3];
   for (int i = 0; i < 5; ++i) z.Ks[i] = v[5 + i];
   z.Ptu = v[10], z.Ttu = v[11], z.Ttd = v[12], z.Tmg = v[13], z.Twm = v[14], z.Twz = v[15];
   z.K1 = v[0], z.K2 = v[4];
   if (design)
-    for (int j = 0; j < static_cast<int>(z.nails) && j < CFuHeZTWDRes::kNails && j < static_cast<int>(s.lengths.size()); ++j)
-      z.lengths[j] = s.lengths[static_cast<size_t>(j)];
+    for (int j = 0; j < static_cast<int>(z.nails) && j < CFuHeZTWDRes::kNails && j < CTDQData::kMaxStageNails; ++j)
+      z.lengths[j] = w.m_fSheJiLength[k - 1][j];
 }
 
 int CFuHeTDQ_JiSuan::SheJi() {

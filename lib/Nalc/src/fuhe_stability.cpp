@@ -220,6 +220,17 @@ FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design) {
   return OnCircle(w, k, cx, cy, r, design);
 }
 
+void KeepStabilityResult(CFuHeTDQData& w, int k, const FuHeStability& s, bool design) {
+  if (k < 1 || k > CTDQData::kMaxStageResults) return;
+  (design ? w.m_SheJiJieGuo : w.m_YanSuanJieGuo)[k - 1] = s.rec;
+  float* len = design ? w.m_fSheJiLength[k - 1] : w.m_fYanSuanLength[k - 1];
+  float* force = design ? w.m_fSheJiForce[k - 1] : w.m_fYanSuanForce[k - 1];
+  for (int i = 0; i < CTDQData::kMaxStageNails; ++i) {
+    len[i] = i < static_cast<int>(s.lengths.size()) ? s.lengths[static_cast<size_t>(i)] : 0;
+    force[i] = i < static_cast<int>(s.forces.size()) ? s.forces[static_cast<size_t>(i)] : 0;
+  }
+}
+
 FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
   if (w.m_fLengthStep < 0.01f) {
     tell_error(6, "土钉长度增加步长必须大于0.01！");
@@ -242,6 +253,7 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
     if (!IncrementNailerLen(w, m)) break;
     s = evaluate();
   }
+  if (s.ok) KeepStabilityResult(w, k, s, true);
   return s;
 }
 

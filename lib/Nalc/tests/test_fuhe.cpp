@@ -1612,3 +1612,39 @@ TEST(CompositeResultSet, ARunFillsEachConditionsRecords) {
     }
   }
 }
+
+TEST(CompositeStability, TheWallKeepsEachConditionsDesignAndCheckResults) {
+  CFuHeTDQData w = Wall();
+  // The design of a condition keeps its record and the nails' lengths and forces in the wall.
+  const FuHeStability d = FuHeNeiBuSheJi(w, 2);
+  ASSERT_TRUE(d.ok);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(w.m_SheJiJieGuo[1].v[i], d.rec.v[i]) << i;
+  ASSERT_FALSE(d.lengths.empty());
+  for (size_t i = 0; i < d.lengths.size(); ++i) {
+    EXPECT_EQ(w.m_fSheJiLength[1][i], d.lengths[i]) << i;
+    EXPECT_EQ(w.m_fSheJiForce[1][i], d.forces[i]) << i;
+  }
+  EXPECT_EQ(w.m_fSheJiLength[1][d.lengths.size()], 0.0f) << "a nail not yet set has none";
+  EXPECT_EQ(w.m_SheJiJieGuo[0].v[0], 0.0f) << "only the condition designed";
+
+  // A whole run keeps both, and the result set copies the wall's records.
+  for (int design = 1; design >= 0; --design) {
+    CFuHeTDQData v = Wall();
+    v.m_bSheJi = design;
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&v, nullptr, &r);
+    ASSERT_EQ(run.JiSuan(), 1) << design;
+    for (int k = 1; k <= r.m_nGKStab; ++k) {
+      const SWDYSJieGuo& kept = (design ? v.m_SheJiJieGuo : v.m_YanSuanJieGuo)[k - 1];
+      const float* len = design ? v.m_fSheJiLength[k - 1] : v.m_fYanSuanLength[k - 1];
+      const FuHeStability& s = r.m_GK[k - 1].stab;
+      EXPECT_EQ(kept.v[0], s.K1) << design << "/" << k;
+      EXPECT_EQ(kept.v[4], s.K2) << design << "/" << k;
+      EXPECT_EQ(kept.v[12], s.rec.v[12]) << design << "/" << k;
+      for (size_t i = 0; i < s.lengths.size(); ++i) EXPECT_EQ(len[i], s.lengths[i]) << design << "/" << k << "/" << i;
+      EXPECT_EQ(r.m_GongKuang[k - 1].stab.K1, kept.v[0]) << design << "/" << k;
+    }
+    const SWDYSJieGuo& other = (design ? v.m_YanSuanJieGuo : v.m_SheJiJieGuo)[0];
+    EXPECT_EQ(other.v[0], 0.0f) << "a design keeps no check, a check no design";
+  }
+}

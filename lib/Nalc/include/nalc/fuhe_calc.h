@@ -104,11 +104,6 @@ struct FuHeCircle {
 // `design`: nails are not capped by their steel.
 FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, float r, const float eta[4], bool design);
 
-// One condition's stability record: K1, centre, radius, K2, the five resistance
-// ratios and the six forces (driving, soil, nails/η1, anchors/η2, curtain/η3, piles/η4).
-struct SWDYSJieGuo {
-  float v[16] = {};
-};
 struct FuHeStability {
   int ok = 0;
   float K1 = 0, K2 = 0, cx = 0, cy = 0, r = 0;
@@ -117,6 +112,9 @@ struct FuHeStability {
   std::vector<float> lengths;  // the installed nails' lengths at the end
   std::vector<float> forces;   // their bond beyond the circle, kN per nail
 };
+// Keeps a condition's stability result in the wall: its record and each installed nail's
+// length and force, among the design results or the check results.
+void KeepStabilityResult(CFuHeTDQData& w, int k, const FuHeStability& s, bool design);
 // Least K1 of the circles through the condition's toe (centres on the search grid).
 FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design);
 // Lengthens the installed nails by the step until K1 ≥ the wall's factor and K2 ≥ 1.
