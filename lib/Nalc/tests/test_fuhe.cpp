@@ -1648,3 +1648,26 @@ TEST(CompositeStability, TheWallKeepsEachConditionsDesignAndCheckResults) {
     EXPECT_EQ(other.v[0], 0.0f) << "a design keeps no check, a check no design";
   }
 }
+
+TEST(CompositeStability, TheSecondFactorTakesItsOwnReductionFactors) {
+  // The 8 m cut with 9 m nails, a curtain and micro-piles, on one circle through the toe.
+  CFuHeTDQData w = Wall();
+  for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fLength = 9;
+  w.m_bJSWM = 1, w.m_fJSWMLength = 12, w.m_fJSWMB = 0.6f, w.m_fJSWMDist = 0.5f;
+  w.m_bWXZ = 1, w.m_fWXZLength = 11, w.m_fWXZDist = 1.5f;
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(0);
+  const float cx = 2, cy = 9, r = std::sqrt(85.0f);
+  const float own[4] = {1.0f, 0.5f, 0.0f, 0.0f};
+  const float K2 = FuHeCircleFactor(w, k, cx, cy, r, own, false).K;
+  ASSERT_LT(K2, 10000);
+  struct Case {
+    float eta[4];
+  } const cases[] = {{{1.0f, 0.5f, 0.3f, 0.1f}}, {{0.6f, 0.2f, 0.9f, 0.9f}}, {{0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    std::copy(std::begin(c.eta), std::end(c.eta), w.m_fEta);
+    EXPECT_FLOAT_EQ(Get_K_535(w, k, cx, cy, r, false), K2) << c.eta[0] << " " << c.eta[2];
+  }
+  // Curtain and piles add to K1 but not to K2.
+  EXPECT_GT(FuHeCircleFactor(w, k, cx, cy, r, cases[1].eta, false).curtain, 0);
+}

@@ -112,6 +112,9 @@ struct FuHeStability {
   std::vector<float> lengths;  // the installed nails' lengths at the end
   std::vector<float> forces;   // their bond beyond the circle, kN per nail
 };
+// The factor K2 of one circle: nails by 1.0, anchors by 0.5, curtain and micro-piles left out,
+// whatever reduction factors the wall has.
+float Get_K_535(const CFuHeTDQData& w, int k, float x0, float y0, float R, bool design);
 // Keeps a condition's stability result in the wall: its record and each installed nail's
 // length and force, among the design results or the check results.
 void KeepStabilityResult(CFuHeTDQData& w, int k, const FuHeStability& s, bool design);
