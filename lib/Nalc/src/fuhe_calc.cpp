@@ -160,6 +160,14 @@ CPoXianTuYaLi FuHeSegmentPressure(const CFuHeTDQData& w, int k, int seg) {
   return s;
 }
 
+int Get_TYLTiaoJian_OnePo(const CFuHeTDQData& w, int i, float& h, float& gama, float& fai) {
+  const CPoXian& px = w.m_PoXian[i];
+  h = px.m_fDy;
+  gama = w.m_TuCengData.Get_Even_Gama(px.m_fY + h, px.m_fY, 1);
+  fai = w.m_TuCengData.Get_Even_Fai(px.m_fY + h, px.m_fY);
+  return 1;
+}
+
 namespace {
 // A surcharge spread at 45° down the slope, level by level, read at height y on the
 // face of the row at yRow (kPa of vertical stress).

@@ -45,13 +45,13 @@ constexpr float kCrestReturn = 0.5f;
 }  // namespace
 
 void DrawFuHeStabilityStage(CBase_SGT& d, const CFuHeTDQResult& r, int n) {
-  if (!r.m_pData || n < 1 || n > static_cast<int>(r.m_GK.size())) return;
+  if (!r.m_pData || n < 1 || n > static_cast<int>(r.m_GK.size()) || n > CFuHeGongKuangSet::kMax) return;
   const CFuHeTDQData& w = *r.m_pData;
-  const CFuHeGKRes& g = r.m_GK[n - 1];
+  const CFuHeZTWDRes& z = r.m_GongKuang[n - 1].stab;
   if (d.GetEntityCount() == 0) Start(d);
-  StageCircle c{n, g.stab.cx, g.stab.cy, g.stabDone ? g.stab.r : 0, g.stab.K1};
+  StageCircle c{n, z.cx, z.cy, r.m_GK[n - 1].stabDone ? z.r : 0, z.K1};
   // A design draws each nail as long as this stage's design made it.
-  if (w.m_bSheJi) c.lengths = g.stab.lengths.data(), c.count = static_cast<int>(g.stab.lengths.size());
+  if (w.m_bSheJi) c.lengths = z.lengths, c.count = std::min(static_cast<int>(z.nails), CFuHeZTWDRes::kNails);
   DrawStageCircle(d, w, c, 0, 0, true);
 }
 
@@ -90,7 +90,7 @@ void PressureDiagram(CBase_SGT& d, float pm, int label, float pmax, float c, flo
 // One stage's local pull-out picture at (ox, oy) on the result base.
 void LocalStage(CBase_SGT& d, const CFuHeTDQResult& r, int n, float ox, float oy) {
   const CFuHeTDQData& w = *r.m_pData;
-  const CFuHeGKRes& g = r.m_GK[n - 1];
+  const CFuHeGongKuangRes& g = r.m_GongKuang[n - 1];
   const Sheet sh = ResultSheet(w);
   DrawBasic(d, w, ox, oy, sh);
   const float k = w.m_fScale, th = sh.T, u = sh.S / k / 100;
@@ -110,27 +110,27 @@ void LocalStage(CBase_SGT& d, const CFuHeTDQResult& r, int n, float ox, float oy
     std::snprintf(t, sizeof t, "%.1f", GetPoLieJiao(w, e));
     Label(d, ox + k * (parts[legs - 1][0] + u), oy + k * (parts[legs - 1][1] - u), th, 0, t);
   }
-  for (const FuHeRowResult& x : g.rows) {
-    char t[64];
-    if (x.row.kind != 1) {
-      const CNailer& nl = w.m_Nailer[x.row.nail];
-      const float L = w.m_bSheJi ? x.L : nl.m_fLength;
-      // A design has no resistance of its own: the nail is made to carry 1.4 N_k.
-      const float R = w.m_bSheJi ? 1.4f * x.Nk : x.R;
-      d.SetCurColor("1");
-      ModelLine(d, k, ox, oy, nl.m_fX, nl.m_fY, nl.Get_ex(L), nl.Get_ey(L));
-      std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(L), R);
-      Label(d, ox + k * (nl.m_fX + 2 * u), oy + k * (nl.m_fY + u), th, -nl.m_fAngle, t);
-    } else if (w.m_bMaoGanKangLa) {
-      const CMaoGan& m = w.m_MaoGan[x.row.anchor];
+  char t[64];
+  for (int i = 0; i < g.nailNum; ++i) {
+    const CFuHeJBKLRes& x = g.nails[i];
+    const CNailer& nl = w.m_Nailer[i];
+    // The design picture shows the length the stage needed, the check the nail as given.
+    const float L = w.m_bSheJi ? x.length : nl.m_fLength;
+    d.SetCurColor("1");
+    ModelLine(d, k, ox, oy, nl.m_fX, nl.m_fY, nl.Get_ex(L), nl.Get_ey(L));
+    std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(L), x.R);
+    Label(d, ox + k * (nl.m_fX + 2 * u), oy + k * (nl.m_fY + u), th, -nl.m_fAngle, t);
+  }
+  if (w.m_bMaoGanKangLa)
+    for (int i = 0; i < g.anchorNum; ++i) {
+      const CMaoGan& m = w.m_MaoGan[i];
       d.SetCurColor("6");
       ModelLine(d, k, ox, oy, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
       const float wd = m.m_nHoleDia / 1000.0f * k;
       d.Draw_Pline(ox + k * m.Get_mx(), oy + k * m.Get_my(), ox + k * m.Get_ex(), oy + k * m.Get_ey(), wd, wd);
-      std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(m.m_fMaoGuLength), x.R);
+      std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(m.m_fMaoGuLength), g.anchors[i].R);
       Label(d, ox + k * (m.m_fX + 2 * u), oy + k * (m.m_fY + u), th, -m.m_fAngle, t);
     }
-  }
   d.Pop_ENV();
 }
 }  // namespace
@@ -140,7 +140,7 @@ void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r) {
   const CFuHeTDQData& w = *r.m_pData;
   if (d.GetEntityCount() == 0) Start(d);
   const float s = ResultSheet(w).k;
-  const int N = std::min(r.m_nGK, static_cast<int>(r.m_GK.size()));
+  const int N = std::min({r.m_nGK, static_cast<int>(r.m_GK.size()), CFuHeGongKuangSet::kMax});
   const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(N))));
   float width = w.m_fDigDepth;
   for (int i = 0; i < w.m_nPoXianNum; ++i) width += w.m_PoXian[i].m_fDx;
@@ -150,15 +150,15 @@ void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r) {
   int column = 0;
   for (int n = 1; n <= N; ++n) {
     LocalStage(d, r, n, a, b);
-    const CFuHeGKRes& g = r.m_GK[n - 1];
+    const CFuHeGongKuangRes& g = r.m_GongKuang[n - 1];
     if (w.m_nKLDrawOption) {
       float pmax = 0;
       int count = 0;
-      for (const CPoXianTuYaLi& p : g.slopes)
-        if (p.h >= 0.00001f) pmax = std::max(pmax, p.pm), ++count;
+      for (int i = 0; i < g.slopeNum; ++i)
+        if (g.slopes[i].h >= 0.00001f) pmax = std::max(pmax, g.slopes[i].pm), ++count;
       float depth = 0;
-      for (int i = static_cast<int>(g.slopes.size()) - 1, label = count; i >= 0; --i) {
-        const CPoXianTuYaLi& p = g.slopes[i];
+      for (int i = g.slopeNum - 1, label = count; i >= 0; --i) {
+        const CFuHeTYLRes& p = g.slopes[i];
         if (p.h < 0.00001f) continue;  // a berm has no diagram
         depth += p.h;
         PressureDiagram(d, p.pm, label--, pmax, a + W, b + (H - depth) * s, p.h, s);

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <new>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "nalc/classic.h"
 #include "nalc/fuhe.h"
 
 namespace nalc {
@@ -36,6 +38,45 @@ CFuHeTDQData::CFuHeTDQData() {
   m_strKindTag = "FHTD";
   m_nMethod = 0;
   m_bMaoGanPeiJin = 0;
+}
+
+CFuHeTDQData::CFuHeTDQData(const CFuHeTDQData* src) : CFuHeTDQData(*src) {
+  m_fPsi = 1.0f;
+  for (int& c : m_bCheck) c = 0;
+  m_nSpare25 = 0;
+  m_fKb = 1.5f, m_fKwl = 1.35f, m_fKw2 = 1.1f;
+  m_fDs = 0, m_fE0 = 0, m_fSpare22 = 0, m_fHc = 0, m_fPw = 0;
+  m_bMaoGanKangLa = 0, m_bDetailCZL = 0;
+  m_nTYLNum = 4;
+  std::fill(std::begin(m_fTYLDepth), std::end(m_fTYLDepth), 0.0f);
+  std::fill(std::begin(m_fTYLSpare1), std::end(m_fTYLSpare1), 0.0f);
+  std::fill(std::begin(m_fTYLSpare2), std::end(m_fTYLSpare2), 0.0f);
+  std::fill(std::begin(m_fTYLAbove), std::end(m_fTYLAbove), 0.0f);
+  std::fill(std::begin(m_fTYLBelow), std::end(m_fTYLBelow), 0.0f);
+  // The pipes stay: a copy whose pipe nails became bars would bond on the drill hole
+  // instead of the pipe and cap the steel by a bar, over twice the force of a thin pipe.
+}
+
+std::unique_ptr<CFuHeTDQData> CFuHeTDQData::NewMe(const CTDQData* src) {
+  if (!src) return nullptr;
+  if (const auto* f = dynamic_cast<const CFuHeTDQData*>(src))
+    return std::unique_ptr<CFuHeTDQData>(new (std::nothrow) CFuHeTDQData(f));
+  std::unique_ptr<CFuHeTDQData> c(new (std::nothrow) CFuHeTDQData);
+  if (!c) return nullptr;
+  static_cast<CTDQData&>(*c) = *src;
+  c->m_strKindTitle = "复合土钉墙(GB50739-2011)";
+  c->m_strKindTag = "FHTD";
+  c->m_nMethod = 0;
+  return c;
+}
+
+std::unique_ptr<CFuHeTDQData> CFuHeTDQData::CreateGongKuangTDQData(int i, float* offX, float* offY) const {
+  std::unique_ptr<CFuHeTDQData> c = NewMe(this);
+  if (!c) return nullptr;
+  static_cast<CTDQData&>(*c) = nalc::CreateGongKuangTDQData(*this, i, offX, offY);
+  const float b = Get_YsX(GetNailerQiangDepth() - c->GetNailerQiangDepth(), 1);
+  c->m_fJSWMDist -= b, c->m_fWXZDist -= b;
+  return c;
 }
 
 int CFuHeTDQData::SetFileName(CString name) {

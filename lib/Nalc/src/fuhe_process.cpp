@@ -21,8 +21,11 @@ const char* Verdict(bool ok) { return ok ? "\x01" "02" : "\x01" "06"; }
 void DrawStages(const CFuHeTDQData& w, const CFuHeTDQResult& r) {
   if (w.m_strBaseName.GetLength() == 0) return;  // an item without a name has no result files
   std::vector<StageCircle> c;
-  for (size_t k = 0; k < r.m_GK.size(); ++k)
-    if (r.m_GK[k].stabDone) c.push_back({static_cast<int>(k) + 1, r.m_GK[k].stab.cx, r.m_GK[k].stab.cy, r.m_GK[k].stab.r, r.m_GK[k].stab.K1});
+  for (int k = 0; k < static_cast<int>(r.m_GK.size()) && k < CFuHeGongKuangSet::kMax; ++k)
+    if (r.m_GK[static_cast<size_t>(k)].stabDone) {
+      const CFuHeZTWDRes& z = r.m_GongKuang[k].stab;
+      c.push_back({k + 1, z.cx, z.cy, z.r, z.K1});
+    }
   // A design draws the nails as long as it left them, the check as given.
   CFuHeTDQData shown = w;
   if (w.m_bSheJi)
@@ -78,6 +81,14 @@ int CFuHeTDQ_JiSuan::JiSuan() {
     g.fai = w.m_TuCengData.Get_Even_Fai(h, h - g.digDepth), g.gama = w.m_TuCengData.Get_Even_Gama(h, h - g.digDepth, 1);
   }
   for (int k = 1; k <= r.m_nGKStab; ++k) r.m_GK[k - 1].stabNails = w.GetGongKuangNailer(k);
+  for (int k = 1; k <= std::min(r.m_nGK, CFuHeGongKuangSet::kMax); ++k) {
+    CFuHeGongKuangRes& g = r.m_GongKuang[k - 1];
+    const CFuHeGKRes& c = r.m_GK[k - 1];
+    g.digDepth = c.digDepth, g.fai = c.fai, g.gama = c.gama;
+    g.nailNum = std::min(c.nails, CFuHeGongKuangRes::kNails), g.anchorNum = std::min(c.anchors, CFuHeGongKuangRes::kAnchors);
+  }
+  for (int k = 1; k <= std::min(r.m_nGKStab, CFuHeGongKuangSet::kMax); ++k)
+    r.m_GongKuang[k - 1].stab.nails = static_cast<float>(r.m_GK[k - 1].stabNails);
   return w.m_bSheJi ? SheJi() : YanSuan();
 }
 
@@ -87,8 +98,77 @@ void CFuHeTDQ_JiSuan::CopyLocal(const FuHeLocalResult& lr) {
     CFuHeGKRes& g = m_pResult->m_GK[k];
     g.rows = lr.conditions[k];
     g.slopes.clear();
-    for (int s = 0; s < w.m_nPoXianNum; ++s) g.slopes.push_back(FuHeSegmentPressure(w, static_cast<int>(k) + 1, s));
+    // The steps are those of the face dug so far, each under its own soil.
+    const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(static_cast<int>(k) + 1);
+    if (!c) continue;
+    for (int s = 0; s < c->m_nPoXianNum; ++s) {
+      float h, gama, fai;
+      Get_TYLTiaoJian_OnePo(*c, s, h, gama, fai);
+      CPoXianTuYaLi p;
+      p.Set(h, gama, fai);
+      g.slopes.push_back(p);
+    }
   }
+  // The records of each condition, with each nail's longest length up to that condition.
+  std::vector<float> longest(static_cast<size_t>(w.m_nNailerNum), 0.0f);
+  std::vector<int> worst(static_cast<size_t>(w.m_nNailerNum), 0);
+  for (size_t k = 0; k < lr.conditions.size() && k < m_pResult->m_GK.size() && k < CFuHeGongKuangSet::kMax; ++k) {
+    const CFuHeGKRes& g = m_pResult->m_GK[k];
+    CFuHeGongKuangRes& out = m_pResult->m_GongKuang[static_cast<int>(k)];
+    out.slopeNum = std::min(static_cast<int>(g.slopes.size()), CFuHeGongKuangRes::kSteps);
+    for (int s = 0; s < out.slopeNum; ++s) {
+      const CPoXianTuYaLi& p = g.slopes[static_cast<size_t>(s)];
+      out.slopes[s] = {p.ka, p.ea, p.pm, p.h, p.gama, p.fai};
+    }
+    out.anchorNum = w.m_bMaoGanKangLa ? std::min(g.anchors, CFuHeGongKuangRes::kAnchors) : 0;
+    for (const FuHeRowResult& x : lr.conditions[k]) {
+      const bool nail = x.row.kind != 1;
+      const int i = nail ? x.row.nail : x.row.anchor;
+      if (i < 0 || i >= (nail ? out.nailNum : out.anchorNum)) continue;
+      CFuHeJBKLRes& e = nail ? out.nails[i] : out.anchors[i];
+      e.length = x.L;
+      if (nail) {
+        CNailer& n = w.m_Nailer[i];
+        if (w.m_bSheJi) {
+          if (x.L > longest[static_cast<size_t>(i)] || worst[static_cast<size_t>(i)] < 1)
+            longest[static_cast<size_t>(i)] = x.L, worst[static_cast<size_t>(i)] = static_cast<int>(k) + 1;
+          e.maxLength = longest[static_cast<size_t>(i)], e.worst = worst[static_cast<size_t>(i)];
+        } else {
+          e.maxLength = n.m_fRes7, e.worst = n.m_nRes4;
+        }
+        e.first = x.bond.first, e.count = x.bond.count;
+        const CGangGuan& pipe = w.m_GangGuan[i];
+        const float dia = pipe.m_nFlag == 1 ? pipe.m_fD : static_cast<float>(n.m_nHoleDia);
+        for (int l = e.first; l < e.first + e.count && l < CFuHeJBKLRes::kLayers; ++l)
+          e.qsk[l] = x.bond.qsk[l], e.diameter[l] = dia, e.lmi[l] = x.bond.length[l], e.Ri[l] = x.bond.force[l];
+      }
+      // A design's resistance is the one the nail must give; its steel and acceptance are the check's.
+      if (nail && w.m_bSheJi) {
+        e.R = x.Nd;
+      } else {
+        e.R = x.R, e.Rs = x.T, e.Ra = x.Racc;
+      }
+      e.Tjk = x.Nk, e.alpha = x.alpha;
+      e.pm = x.p.pm, e.pq = x.p.pq, e.pa = x.p.ppo, e.p = x.p.Sum();
+      e.sx = x.row.sx, e.sy = x.sz, e.zeta = x.zeta;
+    }
+  }
+}
+
+void CFuHeTDQ_JiSuan::CopyStability(int k, const FuHeStability& s, bool design) {
+  if (k < 1 || k > CFuHeGongKuangSet::kMax || k > CTDQData::kMaxStageResults) return;
+  // The wall keeps what each condition's stability gave; the result set copies it from there.
+  CFuHeTDQData& w = *m_pData;
+  KeepStabilityResult(w, k, s, design);
+  CFuHeZTWDRes& z = m_pResult->m_GongKuang[k - 1].stab;
+  const float* v = (design ? w.m_SheJiJieGuo : w.m_YanSuanJieGuo)[k - 1].v;
+  z.cx = v[1], z.cy = v[2], z.r = v[3];
+  for (int i = 0; i < 5; ++i) z.Ks[i] = v[5 + i];
+  z.Ptu = v[10], z.Ttu = v[11], z.Ttd = v[12], z.Tmg = v[13], z.Twm = v[14], z.Twz = v[15];
+  z.K1 = v[0], z.K2 = v[4];
+  if (design)
+    for (int j = 0; j < static_cast<int>(z.nails) && j < CFuHeZTWDRes::kNails && j < CTDQData::kMaxStageNails; ++j)
+      z.lengths[j] = w.m_fSheJiLength[k - 1][j];
 }
 
 int CFuHeTDQ_JiSuan::SheJi() {
@@ -151,6 +231,7 @@ int CFuHeTDQ_JiSuan::SheJi() {
       }
       stabilityRan = true;
       for (size_t i = 0; i < s.forces.size(); ++i) stabMax[i] = std::max(stabMax[i], s.forces[i]);
+      CopyStability(k, s, true);
       m_pResult->m_GK[k - 1].stab = std::move(s);
       m_pResult->m_GK[k - 1].stabDone = true;
       // The step bar trails by one condition, so it reaches 100 only when the step is done.
@@ -228,6 +309,7 @@ int CFuHeTDQ_JiSuan::YanSuan() {
     for (int k = 1; k <= n; ++k) {
       FuHeStability s = FuHeNeiBuYanSuan(w, k);
       if (!s.ok) return 0;
+      CopyStability(k, s, false);
       m_pResult->m_GK[k - 1].stab = std::move(s);
       m_pResult->m_GK[k - 1].stabDone = true;
     }
@@ -291,16 +373,18 @@ int CFuHeTDQResult::Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) c
   if (!r || !m_pData) return 0;
   const CString P = prefix + "  ", Q = P + "    ";
   char buf[256];
-  for (int k = 1; k <= m_nGK && k <= static_cast<int>(m_GK.size()); ++k) {
+  for (int k = 1; k <= m_nGK && k <= static_cast<int>(m_GK.size()) && k <= CFuHeGongKuangSet::kMax; ++k) {
     const CFuHeGKRes& g = m_GK[k - 1];
     r->InsertText("%s  [工况%d]--------------------------------------------------------\n", prefix.GetString(), k);
     r->InsertText("%s开挖深度：%.3f(m)\n", P.GetString(), g.digDepth);
     r->InsertText("\n");
     r->InsertText("%s(1) 土压力计算\n", P.GetString());
+    const CFuHeGongKuangRes& gk = m_GongKuang[k - 1];
+    gk.m_pData = m_pData;
     int steps = 0;
-    for (const CPoXianTuYaLi& s : g.slopes) steps += s.h >= 0.00001f ? 1 : 0;
-    for (int i = static_cast<int>(g.slopes.size()) - 1, num = steps; i >= 0; --i) {
-      const CPoXianTuYaLi& s = g.slopes[i];
+    for (int i = 0; i < gk.slopeNum; ++i) steps += gk.slopes[i].h >= 0.00001f ? 1 : 0;
+    for (int i = gk.slopeNum - 1, num = steps; i >= 0; --i) {
+      const CFuHeTYLRes& s = gk.slopes[i];
       if (s.h < 0.00001f) continue;
       r->InsertText("%s  第%d坡土压力\n", P.GetString(), num--);
       std::snprintf(buf, sizeof buf, "k`a=tg^2*(45-greek(j)`ak/2)=tg^2*(45-%.3f/2)=%.3f", s.fai * 180 / kPi, s.ka);
@@ -315,27 +399,24 @@ int CFuHeTDQResult::Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) c
     }
     r->InsertText("\n");
     r->InsertText("%s(2) 土钉承载力计算\n", P.GetString());
-    if (g.nails == 0) r->InsertText("%s    无\n", P.GetString());
+    if (gk.nailNum == 0) r->InsertText("%s    无\n", P.GetString());
     r->InsertText("\n");
-    int j = 0;
-    for (const FuHeRowResult& x : g.rows) {
-      if (x.row.kind == 1) continue;
-      ++j;
-      const int i = x.row.nail;
-      const CGangGuan& gg = m_pData->m_GangGuan[i];
-      r->InsertText("%s  %d)土钉%d\n", P.GetString(), j, i + 1);
-      r->InsertText("%s  土钉长度：%.3f(m)\n", P.GetString(), design ? m_pData->m_Nailer[i].m_fCalLength : m_pData->m_Nailer[i].m_fLength);
-      r->InsertText("%s  土钉直径：%.0f(mm)\n", P.GetString(), gg.IsPipe() ? gg.m_fD : static_cast<float>(m_pData->m_Nailer[i].m_nHoleDia));
+    for (int j = 0; j < gk.nailNum; ++j) {
+      const CFuHeJBKLRes& x = gk.nails[j];
+      const CGangGuan& gg = m_pData->m_GangGuan[j];
+      r->InsertText("%s  %d)土钉%d\n", P.GetString(), j + 1, j + 1);
+      r->InsertText("%s  土钉长度：%.3f(m)\n", P.GetString(), design ? m_pData->m_Nailer[j].m_fCalLength : m_pData->m_Nailer[j].m_fLength);
+      r->InsertText("%s  土钉直径：%.0f(mm)\n", P.GetString(), gg.IsPipe() ? gg.m_fD : static_cast<float>(m_pData->m_Nailer[j].m_nHoleDia));
       r->InsertText("%s  ", P.GetString());
       r->InsertFormula("T`jk=1/(cos(greek(a)`j))*greek(z)*p*S`xj*S`yj");
-      if (x.p.ppo > 0) std::snprintf(buf, sizeof buf, "p = p`m + p`q + p`a = %.3f + %.3f + %.3f = %.3f", x.p.pm, x.p.pq, x.p.ppo, x.p.Sum());
-      else std::snprintf(buf, sizeof buf, "p = p`m + p`q = %.3f + %.3f = %.3f", x.p.pm, x.p.pq, x.p.Sum());
+      if (x.pa > 0) std::snprintf(buf, sizeof buf, "p = p`m + p`q + p`a = %.3f + %.3f + %.3f = %.3f", x.pm, x.pq, x.pa, x.p);
+      else std::snprintf(buf, sizeof buf, "p = p`m + p`q = %.3f + %.3f = %.3f", x.pm, x.pq, x.p);
       r->InsertText("%s   ", P.GetString());
       r->InsertFormula(buf);
       std::snprintf(buf, sizeof buf, "greek(z) = %.3f", x.zeta);
       r->InsertText("%s   ", P.GetString());
       r->InsertFormula(buf);
-      std::snprintf(buf, sizeof buf, "T`jk=1/(cos(%.3f))**%.3f**%.3f**%.3f**%.3f=%.3f", x.alpha * 180 / kPi, x.zeta, x.p.Sum(), x.row.sx, x.sz, x.Nk);
+      std::snprintf(buf, sizeof buf, "T`jk=1/(cos(%.3f))**%.3f**%.3f**%.3f**%.3f=%.3f", x.alpha * 180 / kPi, x.zeta, x.p, x.sx, x.sy, x.Tjk);
       r->InsertText("%s  ", P.GetString());
       r->InsertFormula(buf);
       r->InsertText("%s  土钉抗拔承载力：", P.GetString());
@@ -343,9 +424,9 @@ int CFuHeTDQResult::Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) c
       r->InsertText("\n%s  土层号 破裂面外土钉 粘结强度标准值 抗拔承载力  累计抗拔承载力\n", P.GetString());
       r->InsertText("%s            长度(m)      qsik(kPa)     (kN)          (kN)    \n", P.GetString());
       float sum = 0;
-      for (int l = x.bond.first; l < x.bond.first + x.bond.count && l < 50; ++l) {
-        sum += x.bond.force[l];
-        r->InsertText("%s  %4d %9.3f %14.3f %11.3f %14.3f\n", P.GetString(), l + 1, x.bond.length[l], x.bond.qsk[l], x.bond.force[l], sum);
+      for (int l = x.first; l < x.first + x.count && l < CFuHeJBKLRes::kLayers; ++l) {
+        sum += x.Ri[l];
+        r->InsertText("%s  %4d %9.3f %14.3f %11.3f %14.3f\n", P.GetString(), l + 1, x.lmi[l], x.qsk[l], x.Ri[l], sum);
       }
       r->InsertText("\n");
     }
@@ -365,24 +446,26 @@ int CFuHeTDQResult::Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) c
     r->InsertText("%s                                     标准值   标准值   设计值   设计值   满足\n", s);
     r->InsertText("%s        (m)    (度)            (m)    (kN)    R(kN)     (kN)    Rs(kN)       \n", s);
   }
-  for (int k = 1; k <= m_nGK && k <= static_cast<int>(m_GK.size()); ++k) {
-    const CFuHeGKRes& g = m_GK[k - 1];
+  const float g0 = m_pData->GetZYXXS_KangBa(), gf = m_pData->GetFXXS_KangBaHZ();
+  const int last = std::min({m_nGK, static_cast<int>(m_GK.size()), CFuHeGongKuangSet::kMax});
+  for (int k = 1; k <= last; ++k) {
+    const CFuHeGongKuangRes& g = m_GongKuang[k - 1];
     r->InsertText("%s%3d %7.3f %7.1f ", s, k, g.digDepth, GetPoLieJiao(*m_pData, g.digDepth));
     bool first = true;
-    for (const FuHeRowResult& x : g.rows) {
-      if (x.row.kind == 1) continue;
+    for (int j = 0; j < g.nailNum; ++j) {
+      const CFuHeJBKLRes& x = g.nails[j];
       if (!first) r->InsertText("%s                    ", s);
       first = false;
-      const CNailer& n = m_pData->m_Nailer[x.row.nail];
+      const float N = gf * g0 * x.Tjk;
       if (design) {
-        r->InsertText("%5d %8.3f %10.3f(%d) %10.3f %10.3f\n", x.row.nail + 1, x.L, n.m_fRes7, n.m_nRes4, x.Nk, 1.4f * x.Nk);
-      } else if (!(1.4f * x.Nk > x.R) && !(x.Nd > x.T)) {
-        r->InsertText("%5d %8.3f %8.3f %8.3f %8.3f %8.3f  \x01" "02满足~\n", x.row.nail + 1, x.L, x.Nk, x.R, x.Nd, x.T);
+        r->InsertText("%5d %8.3f %10.3f(%d) %10.3f %10.3f\n", j + 1, x.length, x.maxLength, x.worst, x.Tjk, x.R);
+      } else if (!(1.4f * x.Tjk > x.R) && !(N > x.Rs)) {
+        r->InsertText("%5d %8.3f %8.3f %8.3f %8.3f %8.3f  \x01" "02满足~\n", j + 1, x.length, x.Tjk, x.R, N, x.Rs);
       } else {
-        if (1.4f * x.Nk > x.R) r->InsertText("%5d %8.3f %8.3f \x01" "06%8.3f ", x.row.nail + 1, x.L, x.Nk, x.R);
-        else r->InsertText("%5d %8.3f %8.3f %8.3f ", x.row.nail + 1, x.L, x.Nk, x.R);
-        if (x.Nd > x.T) r->InsertText("%8.3f \x01" "06%8.3f 不满足~\n", x.Nd, x.T);
-        else r->InsertText("%8.3f %8.3f \x01" "06不满足~\n", x.Nd, x.T);
+        if (1.4f * x.Tjk > x.R) r->InsertText("%5d %8.3f %8.3f \x01" "06%8.3f ", j + 1, x.length, x.Tjk, x.R);
+        else r->InsertText("%5d %8.3f %8.3f %8.3f ", j + 1, x.length, x.Tjk, x.R);
+        if (N > x.Rs) r->InsertText("%8.3f \x01" "06%8.3f 不满足~\n", N, x.Rs);
+        else r->InsertText("%8.3f %8.3f \x01" "06不满足~\n", N, x.Rs);
       }
     }
     if (first) r->InsertText(design ? "\n" : "%5d\n", 0);
@@ -392,22 +475,21 @@ int CFuHeTDQResult::Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) c
     r->InsertText("%s工况 开挖深度 破裂角 锚杆号 锚杆长度 受拉荷载 抗拔承载力 受拉荷载 抗拉承载力 是否 \n", s);
     r->InsertText("%s                                      标准值    标准值    设计值    设计值   满足 \n", s);
     r->InsertText("%s        (m)    (度)           (m)     T`jk~(kN)    R(kN)     N(kN)     Rs(kN)        \n", s);
-    const float g0 = m_pData->m_fGama0, gf = m_pData->m_fLoadFactor;
-    for (int k = 1; k <= m_nGK && k <= static_cast<int>(m_GK.size()); ++k) {
-      const CFuHeGKRes& g = m_GK[k - 1];
+    for (int k = 1; k <= last; ++k) {
+      const CFuHeGongKuangRes& g = m_GongKuang[k - 1];
       r->InsertText("%s%3d %7.3f %7.1f ", s, k, g.digDepth, GetPoLieJiao(*m_pData, g.digDepth));
       bool first = true;
-      for (const FuHeRowResult& x : g.rows) {
-        if (x.row.kind != 1) continue;
-        const float N = x.Nk * g0 * gf;
-        const bool ok = !(1.4f * x.Nk - 0.0001f > x.R) && !(N - 0.0001f > x.T);
+      for (int j = 0; j < g.anchorNum; ++j) {
+        const CFuHeJBKLRes& x = g.anchors[j];
+        const float N = x.Tjk * g0 * gf;
+        const bool ok = !(1.4f * x.Tjk - 0.0001f > x.R) && !(N - 0.0001f > x.Rs);
         if (first) {
-          r->InsertText(ok ? "%5d %8.3f %8.3f %8.3f %8.3f %8.3f  \x01" "02满足~\n" : "%5d %8.3f %9.3f %9.3f %9.3f %9.3f  \x01" "06不满足~\n", x.row.anchor + 1,
-                        x.L, x.Nk, x.R, N, x.T);
+          r->InsertText(ok ? "%5d %8.3f %8.3f %8.3f %8.3f %8.3f  \x01" "02满足~\n" : "%5d %8.3f %9.3f %9.3f %9.3f %9.3f  \x01" "06不满足~\n", j + 1,
+                        x.length, x.Tjk, x.R, N, x.Rs);
         } else {
           r->InsertText(ok ? "%s                    %5d %8.3f %9.3f %9.3f %9.3f %9.3f  \x01" "02满足~\n"
                            : "%s                    %5d %8.3f %9.3f %9.3f %9.3f %9.3f  \x01" "06不满足~\n",
-                        s, x.row.anchor + 1, x.L, x.Nk, x.R, N, x.T);
+                        s, j + 1, x.length, x.Tjk, x.R, N, x.Rs);
         }
         first = false;
       }
@@ -418,30 +500,30 @@ int CFuHeTDQResult::Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) c
 }
 
 int CFuHeTDQResult::Out_Rtf_ZTWD_One(CRTF* r, int design, int k, const CString& prefix) const {
-  if (!r || k < 1 || k > static_cast<int>(m_GK.size()) || !m_pData) return 0;
-  const float* v = m_GK[k - 1].stab.rec.v;
+  if (!r || k < 1 || k > static_cast<int>(m_GK.size()) || k > CFuHeGongKuangSet::kMax || !m_pData) return 0;
+  const CFuHeZTWDRes& z = m_GongKuang[k - 1].stab;
   const char* s = prefix.GetString();
-  r->InsertText("%s%s滑动圆心：（%.3f, %.3f）m\n", s, s, v[1], v[2]);
-  r->InsertText("%s%s滑动半径：%.3f m\n", s, s, v[3]);
-  r->InsertText("%s%s土体下滑力：%.3f kN/m\n", s, s, v[10]);
-  r->InsertText("%s%s土体抗滑力：%.3f kN/m\n", s, s, v[11]);
-  r->InsertText("%s%s土钉抗滑力：%.3f kN/m\n", s, s, v[12]);
-  r->InsertText("%s%s锚杆抗滑力：%.3f kN/m\n", s, s, v[13]);
-  r->InsertText("%s%s截水帷幕抗滑力：%.3f kN/m\n", s, s, v[14]);
-  r->InsertText("%s%s微型桩抗滑力：%.3f kN/m\n", s, s, v[15]);
-  r->InsertText("%s%s整体稳定安全系数K1：%.3f\n", s, s, v[0]);
-  r->InsertText("%s%s整体稳定安全系数K2：%.3f\n", s, s, v[4]);
+  r->InsertText("%s%s滑动圆心：（%.3f, %.3f）m\n", s, s, z.cx, z.cy);
+  r->InsertText("%s%s滑动半径：%.3f m\n", s, s, z.r);
+  r->InsertText("%s%s土体下滑力：%.3f kN/m\n", s, s, z.Ptu);
+  r->InsertText("%s%s土体抗滑力：%.3f kN/m\n", s, s, z.Ttu);
+  r->InsertText("%s%s土钉抗滑力：%.3f kN/m\n", s, s, z.Ttd);
+  r->InsertText("%s%s锚杆抗滑力：%.3f kN/m\n", s, s, z.Tmg);
+  r->InsertText("%s%s截水帷幕抗滑力：%.3f kN/m\n", s, s, z.Twm);
+  r->InsertText("%s%s微型桩抗滑力：%.3f kN/m\n", s, s, z.Twz);
+  r->InsertText("%s%s整体稳定安全系数K1：%.3f\n", s, s, z.K1);
+  r->InsertText("%s%s整体稳定安全系数K2：%.3f\n", s, s, z.K2);
   const float Ks = m_pData->m_fKZhengTi;
   r->InsertText("%s%s要求安全系数Ks：%.3f\n", s, s, Ks);
   // Within a thousandth counts as reached: the factors are printed to three places.
-  const bool ok = (v[0] > Ks || std::fabs(v[0] - Ks) < 0.001f) && (v[4] > 1.0f || std::fabs(v[4] - 1.0f) < 0.001f);
+  const bool ok = (z.K1 > Ks || std::fabs(z.K1 - Ks) < 0.001f) && (z.K2 > 1.0f || std::fabs(z.K2 - 1.0f) < 0.001f);
   r->InsertText(ok ? "\x01" "02%s%s满足要求！\n" : "\x01" "06%s%s不满足要求！\n", s, s);
   r->InsertText("\n");
   if (design) {
-    const std::vector<float>& len = m_GK[k - 1].stab.lengths;
-    if (!len.empty()) {
+    const int n = std::min(static_cast<int>(z.nails), CFuHeZTWDRes::kNails);
+    if (n != 0) {
       r->InsertText("%s%s%s 土钉号 土钉设计长度(m)\n", s, s, s);
-      for (size_t i = 0; i < len.size(); ++i) r->InsertText("%s%s%s%5d %10.3f\n", s, s, s, static_cast<int>(i) + 1, len[i]);
+      for (int i = 0; i < n; ++i) r->InsertText("%s%s%s%5d %10.3f\n", s, s, s, i + 1, z.lengths[i]);
     }
     r->InsertText("\n\n");
   }
@@ -520,11 +602,11 @@ int CFuHeTDQResult::Out_Rtf_ZTWD(CRTF* r, int design, const CString& prefix) con
                 s, s, s);
   r->InsertText("%s工况 圆心坐标 圆心坐标 半 径    Ptu     Ttu     Ttd     Tmg     Twm     Twz\n", s);
   r->InsertText("%s       x(m)     y(m)    (m)                                               \n", s);
-  const int n = std::min(m_nGKStab, static_cast<int>(m_GK.size()));
+  const int n = std::min({m_nGKStab, static_cast<int>(m_GK.size()), CFuHeGongKuangSet::kMax});
   for (int k = 1; k <= n; ++k) {
-    const float* v = m_GK[k - 1].stab.rec.v;
-    r->InsertText("%s%3d %7.3f %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f\n", s, k, v[1], v[2], v[3], v[10], v[11], v[12], v[13], v[14],
-                  v[15]);
+    const CFuHeZTWDRes& z = m_GongKuang[k - 1].stab;
+    r->InsertText("%s%3d %7.3f %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f\n", s, k, z.cx, z.cy, z.r, z.Ptu, z.Ttu, z.Ttd, z.Tmg, z.Twm,
+                  z.Twz);
   }
   r->InsertText("%s-----------------------------------------------------:\n", s);
   r->InsertText("\n");
@@ -532,23 +614,23 @@ int CFuHeTDQResult::Out_Rtf_ZTWD(CRTF* r, int design, const CString& prefix) con
     r->InsertText("%s工况   K1     K2    圆心坐标 圆心坐标  半 径  土钉号 土钉长度\n", s);
     r->InsertText("%s                      x(m)     y(m)     (m)             (m)  \n", s);
     for (int k = 1; k <= n; ++k) {
-      const FuHeStability& st = m_GK[k - 1].stab;
-      const float* v = st.rec.v;
-      r->InsertText("%s%3d %6.3f %6.3f %8.3f %8.3f %8.3f", s, k, v[0], v[4], v[1], v[2], v[3]);
-      if (st.lengths.empty()) r->InsertText("\n");
-      for (size_t i = 0; i < st.lengths.size(); ++i) {
-        if (i == 0) r->InsertText("%5d %10.3f\n", 1, st.lengths[0]);
-        else r->InsertText("%s                                            %5d %10.3f\n", s, static_cast<int>(i) + 1, st.lengths[i]);
+      const CFuHeZTWDRes& z = m_GongKuang[k - 1].stab;
+      r->InsertText("%s%3d %6.3f %6.3f %8.3f %8.3f %8.3f", s, k, z.K1, z.K2, z.cx, z.cy, z.r);
+      const int nails = std::min(static_cast<int>(z.nails), CFuHeZTWDRes::kNails);
+      if (nails == 0) r->InsertText("\n");
+      for (int i = 0; i < nails; ++i) {
+        if (i == 0) r->InsertText("%5d %10.3f\n", 1, z.lengths[0]);
+        else r->InsertText("%s                                            %5d %10.3f\n", s, i + 1, z.lengths[i]);
       }
     }
   } else {
     r->InsertText("%s工况 圆心坐标 圆心坐标 半 径   Ks0    Ks1    Ks2    Ks3    Ks4     K1    K2    是否满足\n", s);
     r->InsertText("%s       x(m)     y(m)    (m)                                               \n", s);
     for (int k = 1; k <= n; ++k) {
-      const float* v = m_GK[k - 1].stab.rec.v;
-      r->InsertText("%s%3d %7.3f %8.3f %7.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f", s, k, v[1], v[2], v[3], v[5], v[6], v[7], v[8], v[9], v[0],
-                    v[4]);
-      r->InsertText(v[0] >= w.m_fKZhengTi && v[4] >= 1.0f ? "   \x01" "02满足~\n" : "   \x01" "06不满足~\n");
+      const CFuHeZTWDRes& z = m_GongKuang[k - 1].stab;
+      r->InsertText("%s%3d %7.3f %8.3f %7.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f", s, k, z.cx, z.cy, z.r, z.Ks[0], z.Ks[1], z.Ks[2], z.Ks[3],
+                    z.Ks[4], z.K1, z.K2);
+      r->InsertText(z.K1 >= w.m_fKZhengTi && z.K2 >= 1.0f ? "   \x01" "02满足~\n" : "   \x01" "06不满足~\n");
     }
   }
   return 1;

@@ -146,8 +146,13 @@ FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, fl
   return out;
 }
 
+float Get_K_535(const CFuHeTDQData& w, int k, float x0, float y0, float R, bool design) {
+  // The second factor counts the nails whole and the anchors by half, the curtain and the piles not.
+  const float eta[4] = {1.0f, 0.5f, 0.0f, 0.0f};
+  return FuHeCircleFactor(w, k, x0, y0, R, eta, design).K;
+}
+
 namespace {
-const float kEtaK2[4] = {1.0f, 0.5f, 0.0f, 0.0f};
 
 void FillRecord(const CFuHeTDQData& w, const FuHeCircle& c, FuHeStability& s) {
   float* v = s.rec.v;
@@ -179,7 +184,7 @@ FuHeStability OnCircle(const CFuHeTDQData& w, int k, float cx, float cy, float r
   const FuHeCircle c = FuHeCircleFactor(w, k, cx, cy, r, w.m_fEta, design);
   s.ok = 1;
   s.K1 = c.K, s.cx = cx, s.cy = cy, s.r = r;
-  s.K2 = FuHeCircleFactor(w, k, cx, cy, r, kEtaK2, design).K;
+  s.K2 = Get_K_535(w, k, cx, cy, r, design);
   FillRecord(w, c, s);
   s.reached = s.K1 >= w.m_fKZhengTi && s.K2 >= 1.0f;
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) {
@@ -220,6 +225,17 @@ FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design) {
   return OnCircle(w, k, cx, cy, r, design);
 }
 
+void KeepStabilityResult(CFuHeTDQData& w, int k, const FuHeStability& s, bool design) {
+  if (k < 1 || k > CTDQData::kMaxStageResults) return;
+  (design ? w.m_SheJiJieGuo : w.m_YanSuanJieGuo)[k - 1] = s.rec;
+  float* len = design ? w.m_fSheJiLength[k - 1] : w.m_fYanSuanLength[k - 1];
+  float* force = design ? w.m_fSheJiForce[k - 1] : w.m_fYanSuanForce[k - 1];
+  for (int i = 0; i < CTDQData::kMaxStageNails; ++i) {
+    len[i] = i < static_cast<int>(s.lengths.size()) ? s.lengths[static_cast<size_t>(i)] : 0;
+    force[i] = i < static_cast<int>(s.forces.size()) ? s.forces[static_cast<size_t>(i)] : 0;
+  }
+}
+
 FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
   if (w.m_fLengthStep < 0.01f) {
     tell_error(6, "土钉长度增加步长必须大于0.01！");
@@ -242,6 +258,7 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
     if (!IncrementNailerLen(w, m)) break;
     s = evaluate();
   }
+  if (s.ok) KeepStabilityResult(w, k, s, true);
   return s;
 }
 
@@ -300,7 +317,7 @@ int FuHeNeiBuSheJiYanSuan(const CFuHeTDQData& src, int k, FILE* fp) {
   float cx = 0, cy = 0, r = 0;
   const float K1 = e.SearchMinK(cx, cy, r);
   if (K1 >= 10000) return 0;
-  const float K2 = FuHeCircleFactor(w, k, cx, cy, r, kEtaK2, design).K;
+  const float K2 = Get_K_535(w, k, cx, cy, r, design);
   if (fp) std::fprintf(fp, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", k, K1, K2, cx, cy, r);
   return 1;
 }

@@ -1479,3 +1479,195 @@ TEST(CompositeDrawings, PicturesStandAtTheWallsDrawingScale) {
   ASSERT_NE(label, nullptr);
   EXPECT_NEAR(label->m_fHeight, 20 / s, 0.001f);
 }
+
+TEST(CompositeProcess, TheSlopeStepsOfAConditionAreThoseOfItsDugFace) {
+  // The 8 m cut on two segments: 4 m at 0.2 : 1 under 4 m at 0.5 : 1, dug in 2 m stages.
+  CFuHeTDQData w = Wall();
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 0.8f, w.m_PoXian[0].m_fDy = 4;
+  w.m_PoXian[1].m_fDx = 2.0f, w.m_PoXian[1].m_fDy = 4;
+  w.UpdateInvariants();
+  for (int design = 1; design >= 0; --design) {
+    w.m_bSheJi = design;
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+    ASSERT_EQ(run.JiSuan(), 1) << design;
+    struct Step {
+      float h, gama, fai;
+    };
+    struct Case {
+      int k;
+      std::vector<Step> steps;  // from the toe of the stage up
+    };
+    // Top 3 m γ 18 φ 15, then γ 19 φ 18; the means are by thickness.
+    const Case cases[] = {
+        {1, {{2, 18, 15}}},
+        {2, {{4, 18.25f, 15.75f}}},
+        {3, {{2, 19, 18}, {4, 18.25f, 15.75f}}},
+        {4, {{4, 19, 18}, {4, 18.25f, 15.75f}}},
+    };
+    for (const Case& c : cases) {
+      const std::vector<CPoXianTuYaLi>& s = r.m_GK[c.k - 1].slopes;
+      ASSERT_EQ(s.size(), c.steps.size()) << "stage " << c.k << " design " << design;
+      for (size_t i = 0; i < s.size(); ++i) {
+        const Step& e = c.steps[i];
+        EXPECT_NEAR(s[i].h, e.h, 1e-4) << c.k << "/" << i;
+        EXPECT_NEAR(s[i].gama, e.gama, 1e-3) << c.k << "/" << i;
+        const float t = std::tan(DEGToRAD(45.0f - e.fai / 2)), ka = t * t;
+        EXPECT_NEAR(s[i].pm, 0.5f * ka * e.gama * e.h * e.h * 8 / 7 / e.h, 1e-3) << c.k << "/" << i;
+      }
+    }
+  }
+}
+
+TEST(CompositeResultSet, ConditionRecordsStartAsTheCodeHasThemAndCopyWhole) {
+  // Held on the stack like the program holds it: the records themselves are too big for it.
+  CFuHeTDQResult a;
+  const CFuHeGongKuangRes& g = a.m_GongKuang[CFuHeGongKuangSet::kMax - 1];
+  EXPECT_EQ(g.slopeNum, 0);
+  EXPECT_EQ(g.nailNum, 0);
+  EXPECT_EQ(g.anchorNum, 0);
+  for (const CFuHeJBKLRes* e : {&g.nails[0], &g.nails[49], &g.anchors[49]}) {
+    EXPECT_EQ(e->worst, 1);
+    EXPECT_EQ(e->count, 2);
+    EXPECT_EQ(e->zeta, 1.0f);
+    EXPECT_EQ(e->R, 0.0f);
+    EXPECT_EQ(e->qsk[49], 0.0f);
+  }
+  EXPECT_EQ(g.stab.nails, 2.0f);
+  EXPECT_EQ(g.stab.K1, 0.0f);
+  EXPECT_STREQ(a.m_Area[0].bar.GetString(), "8E32");
+
+  a.m_GongKuang[99].nails[49].Ri[49] = 7.5f;
+  a.m_GongKuang[0].slopes[9].pm = 3;
+  CFuHeTDQResult b(a), c;
+  c = a;
+  a.m_GongKuang[99].nails[49].Ri[49] = 1;  // the copies hold their own records
+  for (const CFuHeTDQResult* x : {&b, &c}) {
+    EXPECT_EQ(x->m_GongKuang[99].nails[49].Ri[49], 7.5f);
+    EXPECT_EQ(x->m_GongKuang[0].slopes[9].pm, 3.0f);
+  }
+}
+
+TEST(CompositeResultSet, ARunFillsEachConditionsRecords) {
+  CFuHeTDQData w = Wall();
+  w.m_GangGuan[1] = {0, 48.0f, 3.5f, 1};  // the second nail is a Φ48 pipe in its 100 mm hole
+  for (int design = 1; design >= 0; --design) {
+    w.m_bSheJi = design;
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+    ASSERT_EQ(run.JiSuan(), 1) << design;
+    std::vector<float> longest(5, 0.0f);
+    for (int k = 1; k <= r.m_nGK; ++k) {
+      const CFuHeGongKuangRes& g = r.m_GongKuang[k - 1];
+      const CFuHeGKRes& own = r.m_GK[k - 1];
+      EXPECT_EQ(g.digDepth, w.GetGongKuangDigDepth(k)) << k;
+      EXPECT_EQ(g.gama, own.gama) << k;
+      ASSERT_EQ(g.slopeNum, static_cast<int>(own.slopes.size())) << k;
+      EXPECT_EQ(g.slopes[0].h, own.slopes[0].h) << k;
+      EXPECT_EQ(g.slopes[0].pm, own.slopes[0].pm) << k;
+      EXPECT_EQ(g.slopes[0].fai, own.slopes[0].fai) << k;
+      ASSERT_EQ(g.nailNum, w.GetGongKuangNailer(k)) << k;
+      EXPECT_EQ(g.anchorNum, 0) << "anchors only when the pull-out takes them";
+      for (const FuHeRowResult& x : own.rows) {
+        if (x.row.kind == 1) continue;
+        const int i = x.row.nail;
+        const CFuHeJBKLRes& e = g.nails[i];
+        EXPECT_EQ(e.length, x.L) << k << "/" << i;
+        EXPECT_EQ(e.Tjk, x.Nk) << k << "/" << i;
+        EXPECT_EQ(e.p, x.p.Sum()) << k << "/" << i;
+        EXPECT_EQ(e.first, x.bond.first) << k << "/" << i;
+        EXPECT_EQ(e.count, x.bond.count) << k << "/" << i;
+        EXPECT_EQ(e.Ri[e.first], x.bond.force[e.first]) << k << "/" << i;
+        EXPECT_EQ(e.diameter[e.first], i == 1 ? 48.0f : 100.0f) << k << "/" << i;
+        if (design) {
+          longest[static_cast<size_t>(i)] = std::max(longest[static_cast<size_t>(i)], x.L);
+          EXPECT_EQ(e.R, x.Nd) << "the resistance the nail must give, " << k << "/" << i;
+          EXPECT_EQ(e.maxLength, longest[static_cast<size_t>(i)]) << "longest so far, " << k << "/" << i;
+          EXPECT_EQ(e.Rs, 0.0f) << k << "/" << i;
+        } else {
+          EXPECT_EQ(e.R, x.R) << k << "/" << i;
+          EXPECT_EQ(e.Rs, x.T) << k << "/" << i;
+          EXPECT_EQ(e.Ra, x.Racc) << k << "/" << i;
+          EXPECT_EQ(e.maxLength, w.m_Nailer[i].m_fRes7) << "the design's longest, " << k << "/" << i;
+        }
+      }
+    }
+    for (int k = 1; k <= r.m_nGKStab; ++k) {
+      const CFuHeZTWDRes& z = r.m_GongKuang[k - 1].stab;
+      const FuHeStability& s = r.m_GK[k - 1].stab;
+      EXPECT_EQ(z.K1, s.rec.v[0]) << k;
+      EXPECT_EQ(z.K2, s.rec.v[4]) << k;
+      EXPECT_EQ(z.cx, s.cx) << k;
+      EXPECT_EQ(z.r, s.r) << k;
+      EXPECT_EQ(z.Ttd, s.rec.v[12]) << k;
+      EXPECT_EQ(z.nails, static_cast<float>(w.GetGongKuangNailer(k))) << k;
+      const int n = static_cast<int>(z.nails);
+      if (design) {
+        ASSERT_GE(static_cast<int>(s.lengths.size()), n) << k;
+        for (int j = 0; j < n; ++j) EXPECT_EQ(z.lengths[j], s.lengths[static_cast<size_t>(j)]) << k << "/" << j;
+      } else {
+        for (int j = 0; j < n; ++j) EXPECT_EQ(z.lengths[j], 0.0f) << "a check designs no length, " << k << "/" << j;
+      }
+    }
+  }
+}
+
+TEST(CompositeStability, TheWallKeepsEachConditionsDesignAndCheckResults) {
+  CFuHeTDQData w = Wall();
+  // The design of a condition keeps its record and the nails' lengths and forces in the wall.
+  const FuHeStability d = FuHeNeiBuSheJi(w, 2);
+  ASSERT_TRUE(d.ok);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(w.m_SheJiJieGuo[1].v[i], d.rec.v[i]) << i;
+  ASSERT_FALSE(d.lengths.empty());
+  for (size_t i = 0; i < d.lengths.size(); ++i) {
+    EXPECT_EQ(w.m_fSheJiLength[1][i], d.lengths[i]) << i;
+    EXPECT_EQ(w.m_fSheJiForce[1][i], d.forces[i]) << i;
+  }
+  EXPECT_EQ(w.m_fSheJiLength[1][d.lengths.size()], 0.0f) << "a nail not yet set has none";
+  EXPECT_EQ(w.m_SheJiJieGuo[0].v[0], 0.0f) << "only the condition designed";
+
+  // A whole run keeps both, and the result set copies the wall's records.
+  for (int design = 1; design >= 0; --design) {
+    CFuHeTDQData v = Wall();
+    v.m_bSheJi = design;
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&v, nullptr, &r);
+    ASSERT_EQ(run.JiSuan(), 1) << design;
+    for (int k = 1; k <= r.m_nGKStab; ++k) {
+      const SWDYSJieGuo& kept = (design ? v.m_SheJiJieGuo : v.m_YanSuanJieGuo)[k - 1];
+      const float* len = design ? v.m_fSheJiLength[k - 1] : v.m_fYanSuanLength[k - 1];
+      const FuHeStability& s = r.m_GK[k - 1].stab;
+      EXPECT_EQ(kept.v[0], s.K1) << design << "/" << k;
+      EXPECT_EQ(kept.v[4], s.K2) << design << "/" << k;
+      EXPECT_EQ(kept.v[12], s.rec.v[12]) << design << "/" << k;
+      for (size_t i = 0; i < s.lengths.size(); ++i) EXPECT_EQ(len[i], s.lengths[i]) << design << "/" << k << "/" << i;
+      EXPECT_EQ(r.m_GongKuang[k - 1].stab.K1, kept.v[0]) << design << "/" << k;
+    }
+    const SWDYSJieGuo& other = (design ? v.m_YanSuanJieGuo : v.m_SheJiJieGuo)[0];
+    EXPECT_EQ(other.v[0], 0.0f) << "a design keeps no check, a check no design";
+  }
+}
+
+TEST(CompositeStability, TheSecondFactorTakesItsOwnReductionFactors) {
+  // The 8 m cut with 9 m nails, a curtain and micro-piles, on one circle through the toe.
+  CFuHeTDQData w = Wall();
+  for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fLength = 9;
+  w.m_bJSWM = 1, w.m_fJSWMLength = 12, w.m_fJSWMB = 0.6f, w.m_fJSWMDist = 0.5f;
+  w.m_bWXZ = 1, w.m_fWXZLength = 11, w.m_fWXZDist = 1.5f;
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(0);
+  const float cx = 2, cy = 9, r = std::sqrt(85.0f);
+  const float own[4] = {1.0f, 0.5f, 0.0f, 0.0f};
+  const float K2 = FuHeCircleFactor(w, k, cx, cy, r, own, false).K;
+  ASSERT_LT(K2, 10000);
+  struct Case {
+    float eta[4];
+  } const cases[] = {{{1.0f, 0.5f, 0.3f, 0.1f}}, {{0.6f, 0.2f, 0.9f, 0.9f}}, {{0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    std::copy(std::begin(c.eta), std::end(c.eta), w.m_fEta);
+    EXPECT_FLOAT_EQ(Get_K_535(w, k, cx, cy, r, false), K2) << c.eta[0] << " " << c.eta[2];
+  }
+  // Curtain and piles add to K1 but not to K2.
+  EXPECT_GT(FuHeCircleFactor(w, k, cx, cy, r, cases[1].eta, false).curtain, 0);
+}

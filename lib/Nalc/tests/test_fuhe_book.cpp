@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <set>
@@ -56,6 +57,12 @@ struct TwoStages {
       r.m_GK[k].stabDone = true;
       for (int i = 0; i < 16; ++i) r.m_GK[k].stab.rec.v[i] = rec[k][i];
       r.m_GK[k].stab.lengths = {4.5f, 6.0f};
+      // The stage form reads the condition's own record.
+      CFuHeZTWDRes& z = r.m_GongKuang[k].stab;
+      z.K1 = rec[k][0], z.cx = rec[k][1], z.cy = rec[k][2], z.r = rec[k][3], z.K2 = rec[k][4];
+      for (int i = 0; i < 5; ++i) z.Ks[i] = rec[k][5 + i];
+      z.Ptu = rec[k][10], z.Ttu = rec[k][11], z.Ttd = rec[k][12], z.Tmg = rec[k][13], z.Twm = rec[k][14], z.Twz = rec[k][15];
+      z.nails = 2, z.lengths[0] = 4.5f, z.lengths[1] = 6.0f;
     }
   }
 };
@@ -155,6 +162,8 @@ TEST(CompositeLocalBook, TheProcessGivesTheNailsFinalLength) {
   FuHeRowResult row;
   row.row.nail = 0, row.L = 3.25f, row.Nk = 10;
   r.m_GK[0].rows.push_back(row);
+  r.m_GongKuang[0].nailNum = 1;
+  r.m_GongKuang[0].nails[0].length = 3.25f, r.m_GongKuang[0].nails[0].Tjk = 10;
   struct Case {
     int design;
     const char* length;
@@ -169,6 +178,32 @@ TEST(CompositeLocalBook, TheProcessGivesTheNailsFinalLength) {
   RecordingRtf p;
   r.Out_Rtf_CZL_GC(&p, 1, "");
   EXPECT_TRUE(p.Has("土钉直径：48(mm)\n")) << "a pipe's outer diameter";
+}
+
+// The process writes each condition from its own records: the nails installed at it, their
+// pressures and the layers their bond crosses beyond the rupture surface.
+TEST(CompositeLocalBook, TheProcessWritesEachConditionsNailRecords) {
+  CFuHeTDQData w;
+  w.m_nNailerNum = 2;
+  CFuHeTDQResult r;
+  r.m_pData = &w;
+  r.m_nGK = 1;
+  r.m_GK.resize(1);
+  CFuHeGongKuangRes& g = r.m_GongKuang[0];
+  g.nailNum = 2;
+  CFuHeJBKLRes& n = g.nails[1];
+  n.pm = 10, n.pq = 2, n.pa = 1, n.p = 13, n.zeta = 0.9f, n.alpha = DEGToRAD(10.0f), n.sx = 1.5f, n.sy = 1.2f, n.Tjk = 21.38f;
+  n.first = 1, n.count = 2;
+  n.lmi[1] = 2, n.qsk[1] = 40, n.Ri[1] = 25.133f;
+  n.lmi[2] = 3, n.qsk[2] = 60, n.Ri[2] = 56.549f;
+  RecordingRtf b;
+  ASSERT_EQ(r.Out_Rtf_CZL_GC(&b, 0, ""), 1);
+  EXPECT_TRUE(b.Has("  2)土钉2\n")) << b.text;
+  EXPECT_TRUE(b.Has("p = p`m + p`q + p`a = 10.000 + 2.000 + 1.000 = 13.000"));
+  EXPECT_TRUE(b.Has("T`jk=1/(cos(10.000))**0.900**13.000**1.500**1.200=21.380"));
+  EXPECT_TRUE(b.Has("     2     2.000         40.000      25.133         25.133\n"));
+  EXPECT_TRUE(b.Has("     3     3.000         60.000      56.549         81.682\n")) << "the running sum";
+  EXPECT_FALSE(b.Has("     4 ")) << "only the layers crossed";
 }
 
 TEST(CompositeDesign, AStabilityTargetOtherThanTheAutomaticSearchIsNotedBeforeTheDesign) {
@@ -348,29 +383,41 @@ TEST(CompositeLocalBook, TheCheckRowMarksWhatFailsAndTheTableEndsWithItsLastRow)
   r.m_pData = &w;
   r.m_nGK = 1;
   r.m_GK.resize(1);
-  r.m_GK[0].digDepth = 3;
-  r.m_GK[0].nails = 2;
+  CFuHeGongKuangRes& g = r.m_GongKuang[0];
+  g.digDepth = 3;
+  g.nailNum = 2;
+  // The design tension is the item's factors times the standard tension of 10 kN.
   struct Case {
-    float R, Nd, T;
+    float R, gf, T;
     const char* tail;  // what the row carries after the length and the tension
   } const cases[] = {
-      {15, 12, 20, "   15.000   12.000   20.000  \x01" "02满足~\n"},
-      {13, 12, 20, " \x01" "06  13.000   12.000   20.000 \x01" "06不满足~\n"},
-      {15, 21, 20, "   15.000   21.000 \x01" "06  20.000 不满足~\n"},
+      {15, 1.2f, 20, "   15.000   12.000   20.000  \x01" "02满足~\n"},
+      {13, 1.2f, 20, " \x01" "06  13.000   12.000   20.000 \x01" "06不满足~\n"},
+      {15, 2.1f, 20, "   15.000   21.000 \x01" "06  20.000 不满足~\n"},
   };
   for (const Case& c : cases) {
-    FuHeRowResult x;
-    x.row.kind = 0, x.row.nail = 1;
-    x.L = 6, x.Nk = 10, x.R = c.R, x.Nd = c.Nd, x.T = c.T;
-    r.m_GK[0].rows = {x};
+    w.m_fGama0 = 1, w.m_fLoadFactor = c.gf;
+    CFuHeJBKLRes& x = g.nails[1];
+    x.length = 6, x.Tjk = 10, x.R = c.R, x.Rs = c.T;
     RecordingRtf b;
     r.Out_Rtf_CZL_JG(&b, 0, "");
     const std::string row = std::string("    2    6.000   10.000") + c.tail;
     ASSERT_GE(b.text.size(), row.size());
-    EXPECT_EQ(b.text.substr(b.text.size() - row.size()), row) << "R " << c.R << " N " << c.Nd;
+    EXPECT_EQ(b.text.substr(b.text.size() - row.size()), row) << "R " << c.R << " γF " << c.gf;
+  }
+  // A design row gives the length the stage needed, the longest up to it with its stage,
+  // the tension and the resistance the nail must give.
+  {
+    CFuHeJBKLRes& x = g.nails[1];
+    x.length = 6, x.maxLength = 7.5f, x.worst = 1, x.Tjk = 10, x.R = 14;
+    RecordingRtf b;
+    r.Out_Rtf_CZL_JG(&b, 1, "");
+    const std::string row = "                        2    6.000      7.500(1)     10.000     14.000\n";
+    ASSERT_GE(b.text.size(), row.size());
+    EXPECT_EQ(b.text.substr(b.text.size() - row.size()), row);
   }
   // A stage without nails closes its group with the count 0, and nothing follows.
-  r.m_GK[0].rows.clear();
+  g.nailNum = 0;
   RecordingRtf none;
   r.Out_Rtf_CZL_JG(&none, 0, "");
   const std::string tail = "    0\n";
@@ -997,4 +1044,59 @@ TEST(CompositeDrawings, TheEarthPressureFrameHasItsQuartersAndCaptions) {
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(std::string(style->font.GetString()), "宋体");
   EXPECT_FLOAT_EQ(style->widthFactor, 0.75f);
+}
+
+// The pull-out picture labels each nail with its record: under factors whose product passes
+// 1.4, a design's nail must give the factored tension, not 1.4 times the standard one.
+TEST(CompositeDrawings, ThePullOutPictureLabelsEachNailWithItsRecord) {
+  CFuHeTDQData w = CompositeWall();
+  w.m_bSheJi = 1;
+  w.m_fGama0 = 1.1f, w.m_fLoadFactor = 1.35f;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  CBase_SGT d;
+  Draw_JBKL(d, r);
+  const std::vector<std::string> labels = nalc_test::TextsFrom(d, "L = ");
+  int nails = 0, anchors = 0;
+  for (int n = 1; n <= r.m_nGK; ++n) {
+    const CFuHeGongKuangRes& g = r.m_GongKuang[n - 1];
+    anchors += g.anchorNum;
+    for (int i = 0; i < g.nailNum; ++i, ++nails) {
+      const CFuHeJBKLRes& x = g.nails[i];
+      ASSERT_GT(x.Tjk, 0) << n << "/" << i;
+      EXPECT_NEAR(x.R, 1.1f * 1.35f * x.Tjk, 1e-3f * x.R) << n << "/" << i;
+      char tail[32];
+      std::snprintf(tail, sizeof tail, " R = %.1fkN", x.R);
+      EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const std::string& s) {
+        return s.size() >= std::strlen(tail) && s.compare(s.size() - std::strlen(tail), std::string::npos, tail) == 0;
+      })) << "stage " << n << " nail " << i + 1 << tail;
+    }
+  }
+  EXPECT_GE(nails, 5);
+  EXPECT_GE(anchors, 1);
+  EXPECT_EQ(static_cast<int>(labels.size()), nails + anchors) << "one label a nail, and the anchor in the stages it stands in";
+}
+
+// A stage's stability picture draws the circle its record holds.
+TEST(CompositeDrawings, TheStagePictureDrawsTheCircleOfItsRecord) {
+  CFuHeTDQData w = CompositeWall();
+  w.m_bSheJi = 0;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  const int n = r.m_nGKStab;
+  CFuHeZTWDRes& z = r.m_GongKuang[n - 1].stab;
+  z.cx = -1.25f, z.cy = 11.5f, z.r = 13.75f;
+  CBase_SGT d;
+  DrawFuHeStabilityStage(d, r, n);
+  const float k = w.m_fScale;
+  bool found = false;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_ARC) {
+      const auto* a = static_cast<DxfArc*>(e);
+      found = found || (std::fabs(a->m_fR - k * 13.75f) < 0.01f * k && std::fabs(a->m_fCX - k * -1.25f) < 0.01f * k &&
+                        std::fabs(a->m_fCY - k * 11.5f) < 0.01f * k);
+    }
+  EXPECT_TRUE(found);
 }

@@ -8,6 +8,7 @@
 
 #include "drawkit3d/messages.h"
 #include "nalc/fuhe.h"
+#include "nalc/fuhe_calc.h"
 
 using namespace nalc;
 namespace fs = std::filesystem;
@@ -153,5 +154,115 @@ TEST(CompositeFile, OlderPileRecordsAreBroughtToTheCurrentUnits) {
     EXPECT_NEAR(b.m_fWXZTau, c.tauRead, 1e-4f) << c.what;
     EXPECT_NEAR(b.m_fWXZArea, c.areaRead, 0.01f) << c.what;
     EXPECT_EQ(b.m_fWXZD, 150.0f) << c.what;
+  }
+}
+
+namespace {
+// UnusualComposite on an 8 m face of two segments (4 m at 0.2 : 1, then 4 m at 0.5 : 1)
+// dug in four 2 m stages, five nails of which the first and third are steel pipes.
+std::unique_ptr<CFuHeTDQData> StagedComposite() {
+  auto w = std::make_unique<CFuHeTDQData>(UnusualComposite());
+  w->m_fDigDepth = 8;
+  w->m_nPoXianNum = 2;
+  w->m_PoXian[0].m_fDx = 0.8f, w->m_PoXian[0].m_fDy = 4;
+  w->m_PoXian[1].m_fDx = 2.0f, w->m_PoXian[1].m_fDy = 4;
+  w->m_nNailerNum = 5;
+  for (int i = 0; i < 5; ++i) w->m_Nailer[i].m_fSpaceV = 1.5f, w->m_Nailer[i].m_fLength = 9, w->m_Nailer[i].m_nHoleDia = 100;
+  w->m_nStepNum = 4;
+  for (int i = 0; i < 4; ++i) w->m_fStep[i] = 2;
+  w->m_TuCengData.m_nNum = 1;
+  w->m_TuCengData.m_TuCeng[0].m_fHd = 20, w->m_TuCengData.m_TuCeng[0].m_fQsNail = 60;
+  w->UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+TEST(CompositeWorkCondition, TheCopyKeepsTheWallsInputsAndResetsTheBaseCheckInputs) {
+  const std::unique_ptr<CFuHeTDQData> w = StagedComposite();
+  const std::unique_ptr<CFuHeTDQData> c = CFuHeTDQData::NewMe(w.get());
+  ASSERT_TRUE(c);
+  EXPECT_STREQ(c->GetClassNameA(), "CFuHeTDQData");
+  // Taken from the source.
+  EXPECT_EQ(c->m_nZhiHuXingShi, 5);
+  EXPECT_EQ(c->m_nAnQuanDengJi, 2);
+  EXPECT_EQ(c->m_bJSWM, 1);
+  EXPECT_EQ(c->m_fJSWMLength, 12.5f);
+  EXPECT_EQ(c->m_fWXZTau, 1.5f);
+  EXPECT_EQ(c->m_fWXZArea, 17671.46f);
+  EXPECT_EQ(c->m_fEta[2], 0.25f);
+  EXPECT_EQ(c->m_fLd, 0.5f);
+  EXPECT_EQ(c->m_fKZhengTi, 1.35f);
+  EXPECT_EQ(c->m_fSpare28, 0.85f);
+  EXPECT_EQ(c->m_fJSWMDist, 0.3f);
+  EXPECT_EQ(c->m_fWXZTop, -0.2f);
+  EXPECT_EQ(c->m_nNailerNum, 5);
+  EXPECT_EQ(c->m_fDigDepth, 8);
+  // Set back to the defaults of a fresh wall, or to 0 where the copy has no value.
+  struct Reset {
+    const char* what;
+    float got, want;
+  };
+  const Reset resets[] = {
+      {"psi", c->m_fPsi, 1.0f},          {"Kb", c->m_fKb, 1.5f},
+      {"Kwl", c->m_fKwl, 1.35f},         {"Kw2", c->m_fKw2, 1.1f},
+      {"ds", c->m_fDs, 0},               {"e", c->m_fE0, 0},
+      {"stored 22", c->m_fSpare22, 0},   {"hc", c->m_fHc, 0},
+      {"Pw", c->m_fPw, 0},               {"stored 25", float(c->m_nSpare25), 0},
+      {"anchors in pull-out", float(c->m_bMaoGanKangLa), 0}, {"bearing detail", float(c->m_bDetailCZL), 0},
+      {"diagram count", float(c->m_nTYLNum), 4},
+  };
+  for (const Reset& r : resets) EXPECT_EQ(r.got, r.want) << r.what;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(c->m_bCheck[i], 0) << "check " << i;
+  // The pipe nails stay pipes.
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(c->m_GangGuan[i] == w->m_GangGuan[i]) << "pipe " << i;
+  // A classic wall gives a composite copy of its soil-nail part.
+  CTDQData classic = *w;
+  classic.m_strKindTag = "TD";
+  const std::unique_ptr<CFuHeTDQData> k = CFuHeTDQData::NewMe(&classic);
+  ASSERT_TRUE(k);
+  EXPECT_STREQ(k->m_strKindTag.GetString(), "FHTD");
+  EXPECT_EQ(k->m_nNailerNum, 5);
+  EXPECT_EQ(k->m_bJSWM, 0);
+}
+
+TEST(CompositeWorkCondition, ThePipeNailsOfAConditionBondOnThePipe) {
+  const std::unique_ptr<CFuHeTDQData> w = StagedComposite();
+  const int last = w->GetNumGongKuang(0);
+  const std::unique_ptr<CFuHeTDQData> c = w->CreateGongKuangTDQData(last);
+  ASSERT_TRUE(c);
+  // A Φ60 pipe in a 100 mm hole: bond on 0.06 m, not on the hole.
+  EXPECT_FLOAT_EQ(FuHeBondDiameter(*c, 0), 0.06f);
+  EXPECT_FLOAT_EQ(FuHeBondDiameter(*c, 1), 0.1f);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FLOAT_EQ(FuHeNailerChengZaiLi(*c, i + 1, last), FuHeNailerChengZaiLi(*w, i + 1, last)) << "nail " << i;
+    EXPECT_FLOAT_EQ(FuHeNailerKangLa(*c, i), FuHeNailerKangLa(*w, i)) << "nail " << i;
+  }
+}
+
+TEST(CompositeWorkCondition, CurtainAndPilesMoveWithTheFaceOfTheCondition) {
+  const std::unique_ptr<CFuHeTDQData> w = StagedComposite();
+  struct Case {
+    int k;
+    float dig, offset;  // the slope line's x at the stage's pit level
+  };
+  // Stage 1 digs 2 m (6 m up: 0.8 + 0.5·2), stage 3 digs 6 m (2 m up the lower segment), stage 4 is the wall.
+  const Case cases[] = {{1, 2, 1.8f}, {3, 6, 0.4f}, {4, 8, 0}};
+  for (const Case& t : cases) {
+    float ox = -1, oy = -1;
+    const std::unique_ptr<CFuHeTDQData> c = w->CreateGongKuangTDQData(t.k, &ox, &oy);
+    ASSERT_TRUE(c) << t.k;
+    EXPECT_NEAR(c->m_fDigDepth, t.dig, 1e-5) << t.k;
+    EXPECT_EQ(c->m_nNailerNum, w->GetGongKuangNailer(t.k)) << t.k;
+    EXPECT_NEAR(ox, t.offset, 1e-5) << t.k;
+    EXPECT_NEAR(c->m_fJSWMDist, 0.3f - t.offset, 1e-5) << t.k;
+    EXPECT_NEAR(c->m_fWXZDist, 0.6f - t.offset, 1e-5) << t.k;
+    // The curtain's line stands where it stood in the finished wall.
+    float x1, y1, x2, y2, X1, Y1, X2, Y2;
+    c->GetJSWMZuoBiao(x1, y1, x2, y2);
+    w->GetJSWMZuoBiao(X1, Y1, X2, Y2);
+    EXPECT_NEAR(x1 + ox, X1, 1e-5) << t.k;
+    EXPECT_NEAR(y2 + oy, Y2, 1e-4) << t.k;
+    EXPECT_EQ(c->m_fJSWMLength, w->m_fJSWMLength) << t.k;
+    EXPECT_EQ(c->m_fPsi, 1.0f) << t.k;
   }
 }

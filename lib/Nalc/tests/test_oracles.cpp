@@ -222,8 +222,8 @@ TEST(CompositeBook, StabilityVerdictWithinAThousandth) {
   CFuHeTDQResult r;
   r.m_pData = &w;
   r.m_GK.resize(1);
-  float* v = r.m_GK[0].stab.rec.v;
-  v[4] = 1.2f;
+  CFuHeZTWDRes& z = r.m_GongKuang[0].stab;
+  z.K2 = 1.2f;
   struct Rec : CRTF {
     std::string text;
     int InsertTextV(const char* fmt, va_list a) override {
@@ -234,7 +234,7 @@ TEST(CompositeBook, StabilityVerdictWithinAThousandth) {
     }
   };
   for (const auto& [k1, ok] : {std::pair{1.3f - 0.0005f, true}, std::pair{1.3f - 0.002f, false}}) {
-    v[0] = k1;
+    z.K1 = k1;
     Rec book;
     r.Out_Rtf_ZTWD_One(&book, 1, 1, "");
     EXPECT_EQ(book.text.find("不满足要求！") == std::string::npos, ok) << k1;

@@ -2,6 +2,8 @@
 // curtain, micro-piles and prestressed anchors; its data and file.
 #pragma once
 
+#include <memory>
+
 #include "nalc/wall.h"
 
 namespace nalc {
@@ -37,6 +39,17 @@ float GetGangCaiQiangDu(float t, int grade, int shear, int byGroup);
 class CFuHeTDQData : public CTDQData {
  public:
   CFuHeTDQData();
+  CFuHeTDQData(const CFuHeTDQData&) = default;
+  CFuHeTDQData& operator=(const CFuHeTDQData&) = default;
+  // The copy a work condition is calculated on: the whole soil-nail part and the curtain,
+  // pile and stability inputs; the base-check inputs and the working factor go back to
+  // their defaults, as nothing a work condition calculates reads them from the copy.
+  explicit CFuHeTDQData(const CFuHeTDQData* src);
+  // Null when memory runs out; a classic source gives the composite defaults.
+  static std::unique_ptr<CFuHeTDQData> NewMe(const CTDQData* src);
+  // The wall cut to work condition i (1-based), the curtain and piles moved with its face;
+  // offX, offY take the shift back to the finished wall. The last condition is the wall.
+  std::unique_ptr<CFuHeTDQData> CreateGongKuangTDQData(int i, float* offX = nullptr, float* offY = nullptr) const;
   int LoadData(char* path) override;
   int SaveData(char* path) override;
   // The classic soil-nail file of the same wall, without the composite records.

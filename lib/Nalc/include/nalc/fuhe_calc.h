@@ -30,6 +30,9 @@ FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow);
 FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow, float yEval);
 // Earth-pressure segment of the slope segment seg when the pit is at condition k.
 CPoXianTuYaLi FuHeSegmentPressure(const CFuHeTDQData& w, int k, int seg);
+// Height and mean unit weight and friction angle (degrees) of slope segment i of the wall
+// as it stands (a work condition's copy for one stage); always 1.
+int Get_TYLTiaoJian_OnePo(const CFuHeTDQData& w, int i, float& h, float& gama, float& fai);
 
 // A surcharge spread at 45° onto the slope below it at one level (no level-by-level
 // transfer), read at height y (kPa); xHit takes where its 45° line meets the slope.
@@ -101,11 +104,6 @@ struct FuHeCircle {
 // `design`: nails are not capped by their steel.
 FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, float r, const float eta[4], bool design);
 
-// One condition's stability record: K1, centre, radius, K2, the five resistance
-// ratios and the six forces (driving, soil, nails/η1, anchors/η2, curtain/η3, piles/η4).
-struct SWDYSJieGuo {
-  float v[16] = {};
-};
 struct FuHeStability {
   int ok = 0;
   float K1 = 0, K2 = 0, cx = 0, cy = 0, r = 0;
@@ -114,6 +112,12 @@ struct FuHeStability {
   std::vector<float> lengths;  // the installed nails' lengths at the end
   std::vector<float> forces;   // their bond beyond the circle, kN per nail
 };
+// The factor K2 of one circle: nails by 1.0, anchors by 0.5, curtain and micro-piles left out,
+// whatever reduction factors the wall has.
+float Get_K_535(const CFuHeTDQData& w, int k, float x0, float y0, float R, bool design);
+// Keeps a condition's stability result in the wall: its record and each installed nail's
+// length and force, among the design results or the check results.
+void KeepStabilityResult(CFuHeTDQData& w, int k, const FuHeStability& s, bool design);
 // Least K1 of the circles through the condition's toe (centres on the search grid).
 FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design);
 // Lengthens the installed nails by the step until K1 ≥ the wall's factor and K2 ≥ 1.

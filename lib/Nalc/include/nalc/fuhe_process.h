@@ -2,6 +2,7 @@
 // sections of its calculation book.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
@@ -21,6 +22,70 @@ struct CFuHeGKRes {
   FuHeStability stab;
 };
 
+// Earth pressure of one slope step, as its trapezoid has it: ka, Ea (kN/m), pm (kPa),
+// the step's height H (m), γ (kN/m3) and φ (rad). A step below 0.00001 m high is a berm.
+struct CFuHeTYLRes {
+  float ka = 0, ea = 0, pm = 0, h = 0, gama = 0, fai = 0;
+};
+// Pull-out of one nail or anchor in one work condition; the layer arrays are indexed by
+// the soil layer, from the first crossed beyond the rupture surface for count layers.
+struct CFuHeJBKLRes {
+  static constexpr int kLayers = 50;
+  float length = 0, maxLength = 0;
+  int worst = 1, first = 0, count = 2;
+  float qsk[kLayers] = {}, diameter[kLayers] = {}, lmi[kLayers] = {}, Ri[kLayers] = {};  // kPa, mm, m, kN
+  // R: the resistance (a design's: the resistance the nail must give); Rs the steel's;
+  // Ra the anchor's anchorage times ψ, or a checked nail's acceptance force; Tjk the tension.
+  float R = 0, Rs = 0, Ra = 0, Tjk = 0, alpha = 0;
+  float pm = 0, pq = 0, pa = 0, p = 0, sx = 0, sy = 0, zeta = 1.0f;
+};
+// Overall stability of one work condition: the circle, the resistance ratios Ks0..Ks4
+// (soil, nails, anchors, curtain, piles), the forces (kN/m), both factors, and the nails
+// with their designed lengths (the count kept as a float, as the record has it).
+struct CFuHeZTWDRes {
+  static constexpr int kNails = 50;
+  float cx = 0, cy = 0, r = 0;
+  float Ks[5] = {};
+  float Ptu = 0, Ttu = 0, Ttd = 0, Tmg = 0, Twm = 0, Twz = 0;
+  float K1 = 0, K2 = 0;
+  float nails = 2.0f;
+  float lengths[kNails] = {};
+};
+// Everything one work condition leaves: its depth and mean soil, its slope steps, the
+// pull-out of the nails and anchors installed at it and its overall stability.
+struct CFuHeGongKuangRes {
+  static constexpr int kSteps = 10, kNails = 50, kAnchors = 50;
+  // Handed the wall by the book section that writes this condition.
+  mutable const CFuHeTDQData* m_pData = nullptr;
+  float digDepth = 0, fai = 0, gama = 0;
+  int slopeNum = 0;
+  CFuHeTYLRes slopes[kSteps];
+  int nailNum = 0;
+  CFuHeJBKLRes nails[kNails];
+  int anchorNum = 0;
+  CFuHeJBKLRes anchors[kAnchors];
+  CFuHeZTWDRes stab;
+};
+
+// The records of every work condition, [n - 1]. Close to 9 MB: they live on the heap and
+// are copied record by record, never through a temporary of the whole.
+class CFuHeGongKuangSet {
+ public:
+  static constexpr int kMax = 100;
+  CFuHeGongKuangSet() : m_p(new CFuHeGongKuangRes[kMax]) {}
+  CFuHeGongKuangSet(const CFuHeGongKuangSet& o) : CFuHeGongKuangSet() { *this = o; }
+  CFuHeGongKuangSet& operator=(const CFuHeGongKuangSet& o) {
+    if (this != &o)
+      for (int i = 0; i < kMax; ++i) m_p[i] = o.m_p[i];
+    return *this;
+  }
+  CFuHeGongKuangRes& operator[](int i) { return m_p[i]; }
+  const CFuHeGongKuangRes& operator[](int i) const { return m_p[i]; }
+
+ private:
+  std::unique_ptr<CFuHeGongKuangRes[]> m_p;
+};
+
 class CFuHeTDQResult : public CJsResultBase {
  public:
   CFuHeTDQResult() = default;
@@ -28,6 +93,7 @@ class CFuHeTDQResult : public CJsResultBase {
   CFuHeTDQResult& operator=(const CFuHeTDQResult&) = default;
   ~CFuHeTDQResult() = default;
   static constexpr int kMaxNails = 50;
+  CFuHeGongKuangSet m_GongKuang;
   int m_nGK = 0, m_nGKStab = 0, m_nNailer = 0;
   std::vector<CFuHeGKRes> m_GK;  // [k - 1], as many as the larger count
   CFuHeAreaRes m_Area[kMaxNails];  // [nail - 1], the first m_nNailer in use
@@ -112,6 +178,8 @@ class CFuHeTDQ_JiSuan {
 
  private:
   void CopyLocal(const FuHeLocalResult& r);
+  // The stability record of condition k as the result set keeps it (a design also keeps the lengths).
+  void CopyStability(int k, const FuHeStability& s, bool design);
   CFuHeTDQData* m_pData;
   CRTF* m_pRtf;
   CFuHeTDQResult* m_pResult;

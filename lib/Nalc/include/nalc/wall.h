@@ -168,8 +168,16 @@ class CYXYData : public CBaseData {
   int m_bChanged = 1;
 };
 
+// One condition's stability record: K (the composite wall's K1), centre, radius, K2, the
+// five resistance ratios and the six forces (driving, soil, nails/η1, anchors/η2,
+// curtain/η3, piles/η4); the classic wall fills the first four.
+struct SWDYSJieGuo {
+  float v[16] = {};
+};
+
 class CTDQData : public CYXYData {
  public:
+  static constexpr int kMaxStageResults = 100, kMaxStageNails = 50;
   CTDQData();
   int LoadData(char* path) override;
   int SaveData(char* path) override;
@@ -220,6 +228,11 @@ class CTDQData : public CYXYData {
   // Anchors take part in the local pull-out (their rows and drawings) only with this
   // set; the classic wall never sets it and does not store it, the composite wall does.
   int m_bMaoGanKangLa = 0;
+  // The stability design and check of each work condition [n - 1], and per nail the
+  // length it had and its pull-out force on that condition's circle.
+  SWDYSJieGuo m_SheJiJieGuo[kMaxStageResults], m_YanSuanJieGuo[kMaxStageResults];
+  float m_fSheJiLength[kMaxStageResults][kMaxStageNails] = {}, m_fSheJiForce[kMaxStageResults][kMaxStageNails] = {};
+  float m_fYanSuanLength[kMaxStageResults][kMaxStageNails] = {}, m_fYanSuanForce[kMaxStageResults][kMaxStageNails] = {};
 };
 
 // Names of the calculation methods, code 0..6.
