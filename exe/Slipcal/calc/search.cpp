@@ -1018,19 +1018,31 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
   PlaneResult res;
   if (Refused(hstep <= 0.0f || astep <= 0.0f || amax < amin, kStepText, res)) return res;
   hmin = std::max(hmin, 0.0f);
-  // The heights divide their range evenly, as many as the step allows: both
-  // ends are always tried, a range shorter than the step is its lower end alone.
+  // The heights divide their range evenly, as many whole steps as it holds:
+  // both ends are always tried, a range shorter than the step is its lower end alone.
   const float span = std::max(hmax, hmin) - hmin;
-  const int nh = std::min(999, static_cast<int>(span / hstep + 1e-4f));
+  const int nh = std::min(999, static_cast<int>(span / hstep));
   std::vector<float> hs(1, hmin);
-  for (int i = 1; i <= nh; ++i) hs.push_back(hmin + span * static_cast<float>(i) / static_cast<float>(nh));
-  const std::vector<float> as = Range(amin, amax, astep);
+  for (int i = 1; i <= nh; ++i) hs.push_back(hmin + static_cast<float>(i) * span / static_cast<float>(nh));
+  // The angles start at the least one and go up by the step; the largest is
+  // tried only when the range is no whole number of steps (10 to 80 by 1 ends
+  // at 79, by 3 at 79 too), and no more than the curve's thousand.
+  const float arange = amax - amin;
+  int na = std::max(1, static_cast<int>(arange / astep));
+  if (static_cast<float>(na) * astep < arange) ++na;
+  na = std::min(na, 1000);
+  std::vector<float> as;
+  for (int i = 0; i < na; ++i) as.push_back(amin + static_cast<float>(i) * astep);
   long tried = 0;
   const long total = static_cast<long>(hs.size() * as.size());
   // The curve runs over the angles through one point, else over the heights (each its least factor).
   const bool overAngles = hs.size() == 1;
+  // A plane that slides nowhere (10001) is no candidate; among the others a
+  // later plane of an equal factor replaces the earlier one, at every height
+  // as over the angles of one height.
+  constexpr float kNoPlane = 10000.0f;
   for (float h : hs) {
-    float atHeight = kNoSliding;
+    float atHeight = 1e10f, angleAt = 0.0f;
     for (float a : as) {
       if (Stopped(stop)) {
         res.status = SearchStatus::Stopped;
@@ -1038,18 +1050,18 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
         return res;
       }
       const float F = PlaneFactor(engine, h, a, method);
-      if (F < kNoResult && F < res.F) {
-        res.F = F;
-        res.height = h;
-        res.angle = a;
-      }
-      if (F < kNoResult && overAngles) res.curveX.push_back(a), res.curveK.push_back(F);
-      if (F < kNoResult) atHeight = std::min(atHeight, F);
-      if (progress) progress(++tried, total, res.F);
+      if (F <= atHeight) atHeight = F, angleAt = a;
+      if (F <= kNoPlane && overAngles) res.curveX.push_back(a), res.curveK.push_back(F);
+      if (progress) progress(++tried, total, std::min(res.F, atHeight));
     }
-    if (!overAngles && atHeight < kNoResult) res.curveX.push_back(h), res.curveK.push_back(atHeight);
+    if (atHeight <= kNoPlane && atHeight <= res.F) {
+      res.F = atHeight;
+      res.height = h;
+      res.angle = angleAt;
+    }
+    if (!overAngles && atHeight <= kNoPlane) res.curveX.push_back(h), res.curveK.push_back(atHeight);
   }
-  res.status = res.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+  res.status = res.F <= kNoPlane ? SearchStatus::Found : SearchStatus::NoValidSurface;
   if (res.status == SearchStatus::NoValidSurface) res.message = kNoSurfaceText;
   return res;
 }

@@ -151,21 +151,33 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
   EXPECT_NEAR(PlaneFactor(es, 0, 26, 1), 1.1837f, 0.003f);
 }
 
-// The plane search's ranges hold their last value: heights 0 to 10 by 0.5 are
-// 21, angles 10 to 80 by 1 are 71 and by 3 end with 80 itself (25).
-TEST(PlaneSurface, SearchRangesIncludeTheirEnds) {
+// The plane search's heights hold both ends of their range: 0 to 10 by 0.5
+// are 21. Its angles go up by the step from the least one and stop short of
+// the largest when the range is a whole number of steps: 10 to 80 by 1 are 70
+// (10 to 79), by 3 are 24 (10, 13, ..., 79); 80 degrees by 0.05 stop at 1000.
+TEST(PlaneSurface, SearchAnglesStepUpFromTheLeastOne) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 2.0f;
+  // A face of 84 degrees: every plane tried through a point on it holds a wedge.
+  CSlipcalData_DengHou steep = Homogeneous(1, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou es(&steep);
   const struct {
-    float astep;
-    long planes;
-  } rows[] = {{1, 21 * 71}, {3, 21 * 25}};
+    float amax, astep;
+    long angles;
+    float last;
+  } rows[] = {{80, 1, 70, 79}, {80, 3, 24, 79}, {80, 7.5f, 10, 77.5f}, {90, 0.05f, 1000, 59.95f}};
   for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "10 to " << row.amax << " by " << row.astep);
     long total = 0, calls = 0;
-    SearchPlane(e, 10, 0.5f, 10, 80, row.astep, 1, nullptr, [&](long, long t, float) { total = t, ++calls; });
-    EXPECT_EQ(total, row.planes) << row.astep;
-    EXPECT_EQ(calls, row.planes) << row.astep;
+    SearchPlane(e, 10, 0.5f, 10, row.amax, row.astep, 1, nullptr, [&](long, long t, float) { total = t, ++calls; });
+    EXPECT_EQ(total, 21 * row.angles);
+    EXPECT_EQ(calls, 21 * row.angles);
+    // Through one point the curve is over the angles: its last is the last one tried.
+    const PlaneResult one = SearchPlane(es, 3, 3, 0.5f, 10, row.amax, row.astep, 1, nullptr, nullptr);
+    EXPECT_EQ(static_cast<long>(one.curveX.size()), row.angles);
+    ASSERT_FALSE(one.curveX.empty());
+    EXPECT_NEAR(one.curveX.back(), row.last, 1e-3f);
   }
 }
 
@@ -184,7 +196,7 @@ TEST(PlaneSurface, SearchHeightsDivideTheirRangeEvenly) {
     long total = 0;
     const PlaneResult res =
         SearchPlane(e, row.hmax, row.hstep, 20, 40, 10, 1, nullptr, [&](long, long t, float) { total = t; });
-    EXPECT_EQ(total, static_cast<long>(row.heights.size() * 3));
+    EXPECT_EQ(total, static_cast<long>(row.heights.size() * 2));  // angles 20 and 30
     if (row.heights.size() > 1) {
       // Each height's least factor, the crest's planes (into the air) none.
       ASSERT_GE(res.curveX.size(), row.heights.size() - 1);
