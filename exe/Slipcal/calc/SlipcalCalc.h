@@ -580,7 +580,8 @@ struct PlaneResult {
   std::vector<float> curveX, curveK;
 };
 // The plane from the face at height h rising at theta (degrees) into the slope, to
-// where it meets the ground (two points); 0 when it never does.
+// the farthest ground segment it meets (two points); 1 when it meets one, else
+// 0 with the plane ended at the far end of the ground.
 int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out);
 // Factor of a plane from the slope face at height h under angle theta (degrees).
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method);

@@ -482,7 +482,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   }
   if (d.m_nMuBiao != 1 && d.m_nHuaMian == 1) {
     CHuaMian line;
-    if (!PlaneLine(d, out.planeHeight, out.planeAngle, &line)) return;
+    PlaneLine(d, out.planeHeight, out.planeAngle, &line);
     // A given plane is the sketch's own, drawn there with its slices and bars.
     const bool given = d.m_nZhiXianMuBiao == 2 && out.planeHeight == d.m_fPoLieDianGao && out.planeAngle == d.m_fPoLieJiao;
     if (!given) {

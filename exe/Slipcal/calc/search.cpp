@@ -8,6 +8,7 @@
 #include "calc/SlipcalCalc.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalQingXie.h"
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/message_capture.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/parallel.h"
@@ -871,30 +872,35 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
 
 // ---- planes --------------------------------------------------------------------------
 int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out) {
-  const float x0 = h <= 0.0f ? 0.0f : d.Get_YsX(h, 0);
+  // The ground runs on level 1000 m beyond the last slope point; the plane
+  // starts at the inner end of a bench at its height.
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = d.GetPoMianPoints(px, py);
+  px[n - 1] = px[n - 2] + 1000.0f;
+  const float x0 = d.Get_YsX(h, 1), y0 = h;
   const float t = std::tan(theta / 57.2957763671875f);
-  auto g = [&](float x) { return d.Get_XsY(x, 1) - (h + (x - x0) * t); };
-  float a = x0 + 0.001f, fa = g(a);
-  if (fa <= 0.0f) return 0;
-  for (float b = a + 0.1f; b < x0 + 2000.0f; b += 0.1f) {
-    const float fb = g(b);
-    if (fb <= 0.0f) {
-      for (int i = 0; i < 40; ++i) {
-        const float m = 0.5f * (a + b);
-        (g(m) > 0.0f ? a : b) = m;
-      }
-      out->xs = {x0, b};
-      out->ys = {h, h + (b - x0) * t};
+  const float X = px[n - 1], Y = y0 + t * (X - x0);
+  out->xs = {x0, X};
+  out->ys = {y0, Y};
+  auto atStart = [&](float x, float y) { return std::fabs(x - x0) < 0.001f && std::fabs(y - y0) < 0.001f; };
+  // The farthest ground segment the plane meets closes the wedge: a plane that
+  // leaves the ground on a bench and enters it again under a higher face still
+  // carries the soil above it there.
+  for (int i = n - 2; i >= 1; --i) {
+    if (atStart(px[i], py[i]) || atStart(px[i + 1], py[i + 1])) continue;
+    float cx = 0, cy = 0;
+    if (JH_GetInterPoint_LineSection(x0, y0, X, Y, px[i], py[i], px[i + 1], py[i + 1], cx, cy, 0.00001f) == 1 &&
+        !atStart(cx, cy)) {
+      out->xs[1] = cx, out->ys[1] = cy;
       return 1;
     }
-    a = b;
   }
   return 0;
 }
 
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
   CHuaMian line;
-  if (!PlaneLine(*engine.m_pData, h, theta, &line)) return kNoSliding;
+  PlaneLine(*engine.m_pData, h, theta, &line);
   if (method != 1) return line.Solve(engine, method, 0).F;
   const float K = PlaneStripFactor(engine, line);
   // A search under anchor design designs every plane that falls short.

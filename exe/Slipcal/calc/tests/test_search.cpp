@@ -205,6 +205,39 @@ TEST(PlaneSurface, SearchHeightsDivideTheirRangeEvenly) {
   }
 }
 
+// A slope of two faces of 1:2 with a 4 m bench between them at 5 m: toe
+// (0, 0), bench (10, 5) to (14, 5), crest (24, 10).
+CSlipcalData_DengHou Benched() {
+  CSlipcalData_DengHou d = Homogeneous(10, 5, 20, 10, 20);
+  d.m_nPoXianShu = 4;
+  const float seg[4][2] = {{10, 5}, {4, 0}, {10, 5}, {100, 0}};
+  for (int i = 0; i < 4; ++i)
+    d.m_PoXian[i].m_fDx = seg[i][0], d.m_PoXian[i].m_fDy = seg[i][1], d.m_PoXian[i].m_nChaoZaiShu = 0;
+  d.Prepare();
+  return d;
+}
+
+// A plane at the bench's height starts where the upper face rises from it; a
+// plane that leaves the ground on the bench and enters it again under the
+// upper face is closed by the farthest ground it meets: from the toe at
+// tan 0.4 it leaves the bench at 12.5, enters the upper face at 20 and ends at
+// the crest level at 25. A plane that meets no ground ends at the ground's far end.
+TEST(PlaneSurface, BenchedSlopeWedgeIsClosedByTheFarthestGround) {
+  CSlipcalData_DengHou d = Benched();
+  CHuaMian plane;
+  ASSERT_EQ(PlaneLine(d, 5, 10, &plane), 1);
+  EXPECT_NEAR(plane.xs[0], 14.0f, 1e-4f);
+  const float theta = static_cast<float>(std::atan(0.4) * 57.29577951308232);
+  ASSERT_EQ(PlaneLine(d, 0, theta, &plane), 1);
+  EXPECT_NEAR(plane.xs[1], 25.0f, 1e-3f);
+  EXPECT_NEAR(plane.ys[1], 10.0f, 1e-3f);
+  // Steeper than the face it meets no ground: it ends 1000 m beyond the last
+  // slope point (124), at its own height there.
+  EXPECT_EQ(PlaneLine(d, 2, 80, &plane), 0);
+  EXPECT_NEAR(plane.xs[1], 1124.0f, 1e-2f);
+  EXPECT_NEAR(plane.ys[1], 2 + std::tan(80 / 57.29577951308232) * 1120, 1.0);
+}
+
 // Culmann's critical height H = 4 c sin b cos phi / (gamma (1 - cos(b - phi))):
 // a face of that height stands at a factor of 1 on its most dangerous plane,
 // which bisects the face and the friction angle.
