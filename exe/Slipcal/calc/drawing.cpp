@@ -488,7 +488,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     if (!given) {
       c->Push_ENV();
       c->SetCurColor("2");
-      const std::vector<Slice> strips = e->BuildSlices(line.xs, line.ys);
+      const std::vector<Slice> strips = PlaneStrips(*e, line);
       DrawSlices(c, 0, 0, strips);
       DrawBarsBeyondSlices(d, c, 0, 0, line, strips);
       c->Pop_ENV();
@@ -523,7 +523,7 @@ constexpr float kDummyX = -10000.0f, kDummyY = 10000.0f, kDummyR = 0.1f;
 // mass. A plane that is no plane (the search's sketch) leaves them whole.
 void StripsOnLine(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& line) {
   std::vector<Slice> strips;
-  if (line.xs.size() == 2 && line.xs[1] > line.xs[0]) strips = e.BuildSlices(line.xs, line.ys);
+  if (line.xs.size() == 2 && line.xs[1] > line.xs[0]) strips = PlaneStrips(e, line);
   c->Push_ENV();
   DrawBarsBeyondSlices(*e.m_pData, c, dx, dy, line, strips);
   c->Pop_ENV();
@@ -583,7 +583,7 @@ int DrawZhiXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
   // slices; false when the plane does not leave the ground.
   auto plane = [&](float angle, CHuaMian* line) {
     if (!PlaneLine(*d, d->m_fPoLieDianGao, angle, line)) return false;
-    DrawSlices(c, dx, dy, e->BuildSlices(line->xs, line->ys));
+    DrawSlices(c, dx, dy, PlaneStrips(*e, *line));
     return true;
   };
   auto strips = [&](const CHuaMian& line) {

@@ -898,6 +898,41 @@ int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out) {
   return 0;
 }
 
+std::vector<Slice> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line) {
+  // A wedge is one rigid body: its strips end only where the ground, a layer or
+  // a water line breaks, never at a slice width.
+  if (line.xs.size() != 2) return {};
+  // The soil above the plane ends where the plane meets the ground: those
+  // points cut the strips too, as vertices of the same plane.
+  const float x1 = line.xs[0], y1 = line.ys[0], x2 = line.xs[1], y2 = line.ys[1];
+  CHuaMian cut = line;
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = engine.m_pData->GetPoMianPoints(px, py);
+  std::vector<float> meets;
+  for (int i = 0; i + 1 < n; ++i) {
+    float cx = 0, cy = 0;
+    if (JH_GetInterPoint_LineSection(x1, y1, x2, y2, px[i], py[i], px[i + 1], py[i + 1], cx, cy, 0.001f) &&
+        cx > x1 + 0.001f && cx < x2 - 0.001f)
+      meets.push_back(cx);
+  }
+  std::sort(meets.begin(), meets.end());
+  for (float x : meets) {
+    cut.xs.insert(cut.xs.end() - 1, x);
+    cut.ys.insert(cut.ys.end() - 1, y1 + (y2 - y1) * (x - x1) / (x2 - x1));
+  }
+  const float width = engine.m_fTuTiaoKuan;
+  engine.m_fTuTiaoKuan = 1e9f;
+  std::vector<Slice> strips = engine.BuildSlices(cut.xs, cut.ys);
+  engine.m_fTuTiaoKuan = width;
+  // Where the plane runs above the ground there is no soil to slide.
+  strips.erase(std::remove_if(strips.begin(), strips.end(),
+                              [](const Slice& q) {
+                                return 0.5f * (q.yt1 + q.yt2) <= 0.5f * (q.y1 + q.y2) || q.Width() < 0.001f;
+                              }),
+               strips.end());
+  return strips;
+}
+
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
   CHuaMian line;
   PlaneLine(*engine.m_pData, h, theta, &line);
@@ -937,7 +972,7 @@ float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {
   engine.m_fZongXiaHuaLi = engine.m_fZongKangLi = 0.0f;
   if (line.xs.size() != 2) return kNoSliding;
   const float x1 = line.xs[0], y1 = line.ys[0], x2 = line.xs[1], y2 = line.ys[1];
-  const std::vector<Slice> strips = engine.BuildSlices(line.xs, line.ys);
+  const std::vector<Slice> strips = PlaneStrips(engine, line);
   const float a = std::atan2(y2 - y1, x2 - x1), sa = std::sin(a);
   float ca = std::cos(a);
   const int general = d.m_nGuiFan == 0 || d.m_nGuiFan == 5 || d.m_nGuiFan == 8;

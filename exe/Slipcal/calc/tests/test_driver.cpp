@@ -370,7 +370,7 @@ TEST(Book, PlaneWritesItsStripsAndReinforcementTables) {
       ++strips;
       T += v[8], R += v[9];
     }
-    EXPECT_GE(strips, 15);  // 30.8 m of plane in strips of 2 m at most
+    EXPECT_EQ(strips, 2);  // the wedge is cut at the crest only, whatever the slice width
     float slide = 0, resist = 0;
     ASSERT_EQ(std::sscanf(text.c_str() + text.find("土体部分下滑力"), "土体部分下滑力  = %f", &slide), 1);
     ASSERT_EQ(std::sscanf(text.c_str() + text.find("土体部分抗滑力"), "土体部分抗滑力  = %f", &resist), 1);

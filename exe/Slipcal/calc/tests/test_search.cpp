@@ -219,11 +219,14 @@ CSlipcalData_DengHou Benched() {
 
 // A plane at the bench's height starts where the upper face rises from it; a
 // plane that leaves the ground on the bench and enters it again under the
-// upper face is closed by the farthest ground it meets: from the toe at
-// tan 0.4 it leaves the bench at 12.5, enters the upper face at 20 and ends at
-// the crest level at 25. A plane that meets no ground ends at the ground's far end.
+// upper face is closed by the farthest ground it meets, and the soil above it
+// on both sides slides. From the toe at tan 0.4 it leaves the bench at 12.5,
+// enters the upper face at 20 and ends at the crest level at 25: 6.25 m2 of
+// soil below and 1 m2 above, 17.5 m of base under soil (hand calculation).
+// A plane that meets no ground ends at the ground's far end.
 TEST(PlaneSurface, BenchedSlopeWedgeIsClosedByTheFarthestGround) {
   CSlipcalData_DengHou d = Benched();
+  CTiaoFenFa_DengHou e(&d);
   CHuaMian plane;
   ASSERT_EQ(PlaneLine(d, 5, 10, &plane), 1);
   EXPECT_NEAR(plane.xs[0], 14.0f, 1e-4f);
@@ -236,6 +239,19 @@ TEST(PlaneSurface, BenchedSlopeWedgeIsClosedByTheFarthestGround) {
   EXPECT_EQ(PlaneLine(d, 2, 80, &plane), 0);
   EXPECT_NEAR(plane.xs[1], 1124.0f, 1e-2f);
   EXPECT_NEAR(plane.ys[1], 2 + std::tan(80 / 57.29577951308232) * 1120, 1.0);
+  const double ca = 1 / std::sqrt(1.16), sa = 0.4 / std::sqrt(1.16);
+  const double W = 7.25 * 20, R = 10 * 17.5 / ca + W * ca * std::tan(20 / 57.29577951308232), T = W * sa;
+  EXPECT_NEAR(PlaneFactor(e, 0, theta, 1), R / T, 0.002 * R / T);
+  EXPECT_NEAR(e.m_fTuXiaHuaLi, T, 0.002 * T);
+  // One strip between each two ground breaks under soil, none over the bench's air.
+  ASSERT_EQ(PlaneLine(d, 0, theta, &plane), 1);
+  const std::vector<Slice> strips = PlaneStrips(e, plane);
+  ASSERT_EQ(strips.size(), 4u);
+  const float ends[4][2] = {{0, 10}, {10, 12.5f}, {20, 24}, {24, 25}};
+  for (size_t i = 0; i < strips.size(); ++i) {
+    EXPECT_NEAR(strips[i].x1, ends[i][0], 1e-3f) << i;
+    EXPECT_NEAR(strips[i].x2, ends[i][1], 1e-3f) << i;
+  }
 }
 
 // Culmann's critical height H = 4 c sin b cos phi / (gamma (1 - cos(b - phi))):
@@ -658,13 +674,15 @@ TEST(PlaneSurface, DamCodesTakeThePlaneByPeriod) {
   const double W = 20 * 100 * (1 / std::tan(t) - 1 / std::tan(b)) / 2, L = 10 / sa;
   const double sub = 0.5 * (4 / std::tan(t)) * 4;  // between the plane and the 4 m level
   const double Wr = W - 10 * sub;
-  // Near the toe the soil above the plane is thinner than the water's column:
-  // there a strip's normal force would pull and is taken as 0. Per metre of x
-  // the soil weighs k x and the replaced weight is (k + 10 tan t) x - 40,
-  // negative up to x0; the total stress's W cos t - u L up to x1.
-  const double k = 20 * (0.5 - std::tan(t)), x0 = 40 / (k + 10 * std::tan(t));
+  // The wedge's strips end where the ground, the plane and the water line
+  // cross: the first runs from the toe to the water's edge on the face (x 8),
+  // where the soil above the plane is thinner than the water's column: its
+  // replaced weight is negative, its normal force is taken as 0 and its
+  // sliding force stays. The total stress's W cos t - u L is negative up to x1.
+  const double k = 20 * (0.5 - std::tan(t));
   const double x1 = 40 / (ca * ca * k + 10 * std::tan(t));
-  const double seepage = (10 * L + (Wr + 20 * x0) * ca * tf) / (Wr * sa);
+  const double WrToe = 20 * (0.5 - std::tan(t)) * 32 - 10 * 8 * (4 - 4 * std::tan(t));
+  const double seepage = (10 * L + (Wr - WrToe) * ca * tf) / (Wr * sa);
   const double drawdownTotal = (10 * L + (W * ca - 10 * sub / ca + 20 / ca * x1) * tf) / (W * sa);
   const double built = (10 * L + W * (ca - 0.2 / ca) * tf) / (W * sa);
   const double dry = (10 * L + W * ca * tf) / (W * sa);
