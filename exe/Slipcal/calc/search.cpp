@@ -1095,6 +1095,8 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
       if (F <= kNoPlane && overAngles) res.curveX.push_back(a), res.curveK.push_back(F);
       if (progress) progress(++tried, total, std::min(res.F, atHeight));
     }
+    // A height search says what each height gave, its best angle and factor.
+    if (!overAngles && engine.m_bSearchLog) tell_error1(0, "高%.3f---角%.3f K=%.3f", h, angleAt, atHeight);
     if (atHeight <= kNoPlane && atHeight <= res.F) {
       res.F = atHeight;
       res.height = h;

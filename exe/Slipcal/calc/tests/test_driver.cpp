@@ -329,6 +329,31 @@ TEST(Book, GivenCircleBlockAndTheSumsOfItsFactor) {
   EXPECT_NE(text.find("      筋带在滑弧法向产生的抗滑力\t= 0.000(kN)\n"), std::string::npos);
 }
 
+// A height search writes one line per height tried, with the best angle and
+// factor there (the toe's plane at 18 degrees, 2.092 by the wedge formula);
+// through a given point the search tries one height and writes none.
+TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
+  for (int target : {0, 1}) {
+    SCOPED_TRACE(target);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 0;
+    d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+    ClearMessageLog();
+    CalcOutcome out;
+    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+    std::vector<std::string> lines;
+    for (const JsMessage& m : MessageLog())
+      if (m.level == 0 && std::string(m.text.GetString()).rfind("高", 0) == 0) lines.push_back(m.text.GetString());
+    if (target == 1) {
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 5u);  // 0, 2.5, 5, 7.5 and the crest
+    EXPECT_EQ(lines[0], "高0.000---角18.000 K=2.092");
+    EXPECT_EQ(lines[4].rfind("高10.000---角", 0), 0u) << lines[4];
+  }
+}
+
 // The book of a plane holds its strip table, headed by the code's rules, one row
 // per strip whose sliding and resisting columns add up to the sums below it,
 // and the table of the strips with a row for each.
