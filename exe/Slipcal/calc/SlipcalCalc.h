@@ -591,6 +591,8 @@ float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method);
 // The wedge above a straight line (two points) by its strips' forces along and
 // across the line, with the reinforcement; the engine keeps the six sums.
 float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line);
+// How many angles a plane search tries from amin by astep towards amax.
+int PlaneAngleCount(float amin, float amax, float astep);
 // Planes from heights 0..hmax (step hstep) and angles amin..amax (step astep), both ends included.
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float amin, float amax, float astep,
                         int method, const std::atomic<bool>* stop, const ProgressHook& progress);

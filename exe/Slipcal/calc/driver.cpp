@@ -557,8 +557,11 @@ std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o) {
     if (d.GetArcEntryExit(c.x, c.y, c.r, &x1, &y1, &x2, &y2) &&
         (atEnd(x1, d.m_fChuKouX0, d.m_fChuKouX1) || atEnd(x2, d.m_fRuKouX0, d.m_fRuKouX1)))
       return "注意：最危险滑动面的出口或入口位于其搜索范围的端点上，更危险的滑动面可能在此范围之外，请扩大搜索范围后重新计算 !";
-  } else if (d.m_nHuaMian == 1 && d.m_nZhiXianMuBiao != 2 && d.m_fJiaoMax - d.m_fJiaoMin > 0.001f) {
-    if (atEnd(o.planeAngle, d.m_fJiaoMin, d.m_fJiaoMax))
+  } else if (d.m_nHuaMian == 1 && d.m_nZhiXianMuBiao != 2 && d.m_fJiaoMax - d.m_fJiaoMin > 0.001f &&
+             d.m_fJiaoBuChang > 0.0f) {
+    // The range ends at the last angle the search tried.
+    const int n = PlaneAngleCount(d.m_fJiaoMin, d.m_fJiaoMax, d.m_fJiaoBuChang);
+    if (atEnd(o.planeAngle, d.m_fJiaoMin, d.m_fJiaoMin + static_cast<float>(n - 1) * d.m_fJiaoBuChang))
       return "注意：最危险破裂面的仰角位于角度搜索范围的端点上，更危险的破裂面可能在此范围之外，请扩大搜索范围后重新计算 !";
   }
   return "";

@@ -1049,6 +1049,13 @@ float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {
   return k > kNoSliding ? kNoSliding : static_cast<float>(k);
 }
 
+int PlaneAngleCount(float amin, float amax, float astep) {
+  const float arange = amax - amin;
+  int na = std::max(1, static_cast<int>(arange / astep));
+  if (static_cast<float>(na) * astep < arange) ++na;
+  return std::min(na, 1000);
+}
+
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float amin, float amax, float astep,
                         int method, const std::atomic<bool>* stop, const ProgressHook& progress) {
   return SearchPlane(engine, 0.0f, hmax, hstep, amin, amax, astep, method, stop, progress);
@@ -1068,10 +1075,7 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
   // The angles start at the least one and go up by the step; the largest is
   // tried only when the range is no whole number of steps (10 to 80 by 1 ends
   // at 79, by 3 at 79 too), and no more than the curve's thousand.
-  const float arange = amax - amin;
-  int na = std::max(1, static_cast<int>(arange / astep));
-  if (static_cast<float>(na) * astep < arange) ++na;
-  na = std::min(na, 1000);
+  const int na = PlaneAngleCount(amin, amax, astep);
   std::vector<float> as;
   for (int i = 0; i < na; ++i) as.push_back(amin + static_cast<float>(i) * astep);
   long tried = 0;
