@@ -1086,8 +1086,10 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
   // later plane of an equal factor replaces the earlier one, at every height
   // as over the angles of one height.
   constexpr float kNoPlane = 10000.0f;
+  float kMin = kNoSliding, kMax = 0.0f;
   for (float h : hs) {
     float atHeight = 1e10f, angleAt = 0.0f;
+    res.angles.clear(), res.angleK.clear();
     for (float a : as) {
       if (Stopped(stop)) {
         res.status = SearchStatus::Stopped;
@@ -1096,11 +1098,14 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
       }
       const float F = PlaneFactor(engine, h, a, method);
       if (F <= atHeight) atHeight = F, angleAt = a;
+      res.angles.push_back(a), res.angleK.push_back(F);
       if (F <= kNoPlane && overAngles) res.curveX.push_back(a), res.curveK.push_back(F);
       if (progress) progress(++tried, total, std::min(res.F, atHeight));
     }
     // A height search says what each height gave, its best angle and factor.
     if (!overAngles && engine.m_bSearchLog) tell_error1(0, "高%.3f---角%.3f K=%.3f", h, angleAt, atHeight);
+    res.heights.push_back(h), res.heightK.push_back(atHeight);
+    if (atHeight <= kNoPlane) kMin = std::min(kMin, atHeight), kMax = std::max(kMax, atHeight);
     if (atHeight <= kNoPlane && atHeight <= res.F) {
       res.F = atHeight;
       res.height = h;
@@ -1108,6 +1113,7 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
     }
     if (!overAngles && atHeight <= kNoPlane) res.curveX.push_back(h), res.curveK.push_back(atHeight);
   }
+  if (!overAngles) res.kMin = kMin, res.kMax = kMax;
   res.status = res.F <= kNoPlane ? SearchStatus::Found : SearchStatus::NoValidSurface;
   if (res.status == SearchStatus::NoValidSurface) res.message = kNoSurfaceText;
   return res;

@@ -205,6 +205,24 @@ TEST(PlaneSurface, SearchHeightsDivideTheirRangeEvenly) {
   }
 }
 
+// A height search keeps every height it tried with its least factor, the
+// crest's (where no plane slides) 10001 among them, the least and largest of
+// the others, and the angles of its last height with their factors.
+TEST(PlaneSurface, HeightSearchKeepsWhatItTried) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  const PlaneResult r = SearchPlane(e, 10, 2.5f, 10, 30, 1, 1, nullptr, nullptr);
+  ASSERT_EQ(r.heights.size(), 5u);
+  ASSERT_EQ(r.heightK.size(), 5u);
+  EXPECT_FLOAT_EQ(r.heights[4], 10.0f);
+  EXPECT_FLOAT_EQ(r.heightK[4], 10001.0f);
+  EXPECT_FLOAT_EQ(r.kMin, r.F);
+  EXPECT_FLOAT_EQ(r.kMax, *std::max_element(r.heightK.begin(), r.heightK.begin() + 4));
+  EXPECT_GT(r.kMax, r.kMin);
+  EXPECT_EQ(r.angles.size(), 20u);  // 10 to 29 at the crest
+  EXPECT_FLOAT_EQ(r.angleK.back(), 10001.0f);
+}
+
 // A slope of two faces of 1:2 with a 4 m bench between them at 5 m: toe
 // (0, 0), bench (10, 5) to (14, 5), crest (24, 10).
 CSlipcalData_DengHou Benched() {
