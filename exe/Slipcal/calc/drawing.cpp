@@ -441,6 +441,8 @@ void FactorCaption(CBase_SGT* c, float x, float y, float k) {
 
 void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (!c) return;
+  // A straight-line target it does not know has calculated nothing to show.
+  if (d.m_nMuBiao == 0 && d.m_nHuaMian == 1 && (d.m_nZhiXianMuBiao < 0 || d.m_nZhiXianMuBiao > 2)) return;
   const int circle = d.m_nMuBiao != 1 && d.m_nHuaMian == 0;
   // The labels first, so that the sketch and the surface are drawn over them.
   if (circle && !out.labels.empty()) {

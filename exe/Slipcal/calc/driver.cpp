@@ -340,6 +340,8 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
   return 1;
 }
 
+bool KnownPlaneTarget(const CSlipcalData& d) { return d.m_nZhiXianMuBiao >= 0 && d.m_nZhiXianMuBiao <= 2; }
+
 PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
                         const ProgressHook& progress) {
   const int method = 1;  // force balance of the wedge
@@ -360,6 +362,8 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bo
 int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
           CalcOutcome* out) {
   if (d.m_nMuBiao == 2) return PlaneAnchorDesign(e, d, stop, progress, out);
+  // A target the straight line does not know calculates nothing and writes no result.
+  if (!KnownPlaneTarget(d)) return 1;
   const PlaneResult res = PlaneTarget(e, d, stop, progress);
   out->status = res.status;
   out->F = res.F;
@@ -611,6 +615,7 @@ void PolylineBlock(FILE* fp, const CSlipcalData& d, const CalcOutcome& o) {
 void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (!fp) return;
   if (o.status == SearchStatus::Stopped) fprintf(fp, "    注意：%s\n", o.message.c_str());
+  if (d.m_nHuaMian == 1 && d.m_nMuBiao == 0 && !KnownPlaneTarget(d)) return;
   if (o.code == 0 || (o.code >= 102 && o.code <= 107) || (o.F >= kNoResult && d.m_nMuBiao != 1)) {
     fprintf(fp, "    %s\n", o.message.empty() ? "计算失败 !" : o.message.c_str());
     return;

@@ -329,6 +329,25 @@ TEST(Book, GivenCircleBlockAndTheSumsOfItsFactor) {
   EXPECT_NE(text.find("      筋带在滑弧法向产生的抗滑力\t= 0.000(kN)\n"), std::string::npos);
 }
 
+// A straight-line target the program does not know (a file's 3) calculates
+// nothing: the calculation ends without a result section or a failure line,
+// and the result drawing stays empty.
+TEST(Driver, UnknownPlaneTargetCalculatesNothing) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 3;
+  CalcOutcome out;
+  int code = 0;
+  const std::string book = RunItem(d, &out, &code);
+  EXPECT_EQ(code, 1) << out.message;
+  EXPECT_EQ(book.find("破裂面:"), std::string::npos) << book;
+  EXPECT_EQ(book.find("定位高度"), std::string::npos) << book;
+  EXPECT_EQ(book.find("安全系数 ="), std::string::npos) << book;
+  EXPECT_EQ(book.find("计算失败"), std::string::npos) << book;
+  CBase_SGT c;
+  DrawCalcResult(d, out, &c);
+  EXPECT_EQ(c.GetEntityCount(), 0);
+}
+
 // A height search writes one line per height tried, with the best angle and
 // factor there (the toe's plane at 18 degrees, 2.092 by the wedge formula);
 // through a given point the search tries one height and writes none.
