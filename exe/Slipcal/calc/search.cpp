@@ -1080,8 +1080,9 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
   for (int i = 0; i < na; ++i) as.push_back(amin + static_cast<float>(i) * astep);
   long tried = 0;
   const long total = static_cast<long>(hs.size() * as.size());
-  // The curve runs over the angles through one point, else over the heights (each its least factor).
-  const bool overAngles = hs.size() == 1;
+  // The curve runs over the angles through one given point, else over the
+  // heights (each its least factor), even when the range holds one height only.
+  const bool overAngles = span <= 0.0f;
   // A plane that slides nowhere (10001) is no candidate; among the others a
   // later plane of an equal factor replaces the earlier one, at every height
   // as over the angles of one height.

@@ -197,6 +197,11 @@ TEST(PlaneSurface, SearchHeightsDivideTheirRangeEvenly) {
     const PlaneResult res =
         SearchPlane(e, row.hmax, row.hstep, 20, 40, 10, 1, nullptr, [&](long, long t, float) { total = t; });
     EXPECT_EQ(total, static_cast<long>(row.heights.size() * 2));  // angles 20 and 30
+    // A range shorter than its step is a height search all the same: its curve is over that one height.
+    if (row.heights.size() == 1) {
+      ASSERT_EQ(res.curveX.size(), 1u);
+      EXPECT_FLOAT_EQ(res.curveX[0], 0.0f);
+    }
     if (row.heights.size() > 1) {
       // Each height's least factor, the crest's planes (into the air) none.
       ASSERT_GE(res.curveX.size(), row.heights.size() - 1);
