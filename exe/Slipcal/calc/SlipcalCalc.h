@@ -29,6 +29,9 @@ namespace slipcal {
 // A factor at or above this marks "no result" (no sliding, a rejected surface).
 constexpr float kNoResult = 1000.0f;
 constexpr float kNoSliding = 10001.0f;
+// A plane's factor counts up to this: a tiny wedge under the crest held by its
+// cohesion stands at factors in the thousands and is still a plane.
+constexpr float kNoPlaneResult = 10000.0f;
 constexpr float kRejected = 1001.0f;
 
 // One slice of a slip surface with the loads the equilibrium methods need.
@@ -596,6 +599,8 @@ float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method);
 // The wedge above a straight line (two points) by its strips' forces along and
 // across the line, with the reinforcement; the engine keeps the six sums.
 float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line);
+// From which factor a result of the item's slip-surface shape is no result.
+inline float NoResultFor(const CSlipcalData& d) { return d.m_nHuaMian == 1 ? kNoPlaneResult : kNoResult; }
 // How many angles a plane search tries from amin by astep towards amax.
 int PlaneAngleCount(float amin, float amax, float astep);
 // Planes from heights 0..hmax (step hstep) and angles amin..amax (step astep), both ends included.

@@ -463,7 +463,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     ResidualThrust(*e, factor ? out.F : on.m_fShengYuK, on.m_nAnQuanFangFa, nullptr, c);
     return;
   }
-  if (out.F >= kNoResult) return;
+  if (out.F >= NoResultFor(d)) return;
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return;
   // Complex layers show each anchor's direction at its head.

@@ -334,7 +334,7 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
       out->message = again.message;
       return 101;
     }
-    if (again.F < kNoResult) out->F = again.F, out->planeHeight = again.height, out->planeAngle = again.angle;
+    if (again.F < kNoPlaneResult) out->F = again.F, out->planeHeight = again.height, out->planeAngle = again.angle;
     out->anchorFailed = out->F < d.m_fKo;
   }
   return 1;
@@ -349,7 +349,7 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bo
   if (d.m_nZhiXianMuBiao == 2) {
     res.F = PlaneFactor(e, d.m_fPoLieDianGao, d.m_fPoLieJiao, method);
     res.height = d.m_fPoLieDianGao, res.angle = d.m_fPoLieJiao;
-    res.status = res.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+    res.status = res.F < kNoPlaneResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
   } else {
     // Target 1 searches the angles through the given failure point only.
     const float h0 = d.m_nZhiXianMuBiao == 1 ? d.m_fPoLieDianGao : 0.0f;
@@ -371,7 +371,7 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
   out->planeHeight = res.height, out->planeAngle = res.angle;
   out->message = res.message;
   if (res.status == SearchStatus::Stopped) return 101;
-  if (res.F >= kNoResult) {
+  if (res.F >= kNoPlaneResult) {
     if (out->message.empty()) out->message = "没有找到有效的滑动面";
     return 0;
   }
@@ -546,7 +546,7 @@ void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
 }  // namespace
 
 std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o) {
-  if (o.F >= kNoResult || d.m_nMuBiao == 1) return "";
+  if (o.F >= NoResultFor(d) || d.m_nMuBiao == 1) return "";
   // On an end, or beyond it where a refinement stepped out of the range.
   auto atEnd = [](float v, float lo, float hi) { return v <= lo + 0.001f || v >= hi - 0.001f; };
   const YuanHuJiLu& c = o.circle;
@@ -616,7 +616,7 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (!fp) return;
   if (o.status == SearchStatus::Stopped) fprintf(fp, "    注意：%s\n", o.message.c_str());
   if (d.m_nHuaMian == 1 && d.m_nMuBiao == 0 && !KnownPlaneTarget(d)) return;
-  if (o.code == 0 || (o.code >= 102 && o.code <= 107) || (o.F >= kNoResult && d.m_nMuBiao != 1)) {
+  if (o.code == 0 || (o.code >= 102 && o.code <= 107) || (o.F >= NoResultFor(d) && d.m_nMuBiao != 1)) {
     fprintf(fp, "    %s\n", o.message.empty() ? "计算失败 !" : o.message.c_str());
     return;
   }

@@ -939,7 +939,7 @@ float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
   if (method != 1) return line.Solve(engine, method, 0).F;
   const float K = PlaneStripFactor(engine, line);
   // A search under anchor design designs every plane that falls short.
-  if (CMaoGanSheJi* sj = engine.m_pMaoGanSheJi; sj && K < kNoResult && sj->NeedsDesign(K)) {
+  if (CMaoGanSheJi* sj = engine.m_pMaoGanSheJi; sj && K < kNoPlaneResult && sj->NeedsDesign(K)) {
     sj->SetPlane(h, theta);
     if (const int res = sj->Design(K)) engine.m_nMaoGanSheJiJieGuo = res;
   }
@@ -1086,7 +1086,6 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
   // A plane that slides nowhere (10001) is no candidate; among the others a
   // later plane of an equal factor replaces the earlier one, at every height
   // as over the angles of one height.
-  constexpr float kNoPlane = 10000.0f;
   float kMin = kNoSliding, kMax = 0.0f;
   for (float h : hs) {
     float atHeight = 1e10f, angleAt = 0.0f;
@@ -1100,22 +1099,22 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
       const float F = PlaneFactor(engine, h, a, method);
       if (F <= atHeight) atHeight = F, angleAt = a;
       res.angles.push_back(a), res.angleK.push_back(F);
-      if (F <= kNoPlane && overAngles) res.curveX.push_back(a), res.curveK.push_back(F);
+      if (F <= kNoPlaneResult && overAngles) res.curveX.push_back(a), res.curveK.push_back(F);
       if (progress) progress(++tried, total, std::min(res.F, atHeight));
     }
     // A height search says what each height gave, its best angle and factor.
     if (!overAngles && engine.m_bSearchLog) tell_error1(0, "高%.3f---角%.3f K=%.3f", h, angleAt, atHeight);
     res.heights.push_back(h), res.heightK.push_back(atHeight);
-    if (atHeight <= kNoPlane) kMin = std::min(kMin, atHeight), kMax = std::max(kMax, atHeight);
-    if (atHeight <= kNoPlane && atHeight <= res.F) {
+    if (atHeight <= kNoPlaneResult) kMin = std::min(kMin, atHeight), kMax = std::max(kMax, atHeight);
+    if (atHeight <= kNoPlaneResult && atHeight <= res.F) {
       res.F = atHeight;
       res.height = h;
       res.angle = angleAt;
     }
-    if (!overAngles && atHeight <= kNoPlane) res.curveX.push_back(h), res.curveK.push_back(atHeight);
+    if (!overAngles && atHeight <= kNoPlaneResult) res.curveX.push_back(h), res.curveK.push_back(atHeight);
   }
   if (!overAngles) res.kMin = kMin, res.kMax = kMax;
-  res.status = res.F <= kNoPlane ? SearchStatus::Found : SearchStatus::NoValidSurface;
+  res.status = res.F <= kNoPlaneResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
   if (res.status == SearchStatus::NoValidSurface) res.message = kNoSurfaceText;
   return res;
 }

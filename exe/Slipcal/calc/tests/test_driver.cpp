@@ -348,6 +348,28 @@ TEST(Driver, UnknownPlaneTargetCalculatesNothing) {
   EXPECT_EQ(c.GetEntityCount(), 0);
 }
 
+// A given plane just under the crest cuts off a sliver that its cohesion holds
+// at a factor in the thousands: that is still the plane's factor, written and drawn.
+TEST(Driver, PlaneFactorInTheThousandsIsAResult) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 9.99f, d.m_fPoLieJiao = 5;
+  CTiaoFenFa_DengHou e(&d);
+  const float K = PlaneFactor(e, 9.99f, 5, 1);
+  ASSERT_GT(K, 1000.0f);
+  ASSERT_LT(K, 10000.0f);
+  CalcOutcome out;
+  int code = 0;
+  const std::string book = RunItem(d, &out, &code);
+  EXPECT_EQ(code, 1) << out.message;
+  char line[64];
+  std::snprintf(line, sizeof line, "安全系数 = %.3f", K);
+  EXPECT_NE(book.find(line), std::string::npos) << book;
+  CBase_SGT with, sketch;
+  DrawCalcResult(d, out, &with);
+  Draw_JianTu(&d, &sketch, 0, 0);
+  EXPECT_GT(with.GetEntityCount(), sketch.GetEntityCount());
+}
+
 // A height search writes one line per height tried, with the best angle and
 // factor there (the toe's plane at 18 degrees, 2.092 by the wedge formula);
 // through a given point the search tries one height and writes none.
