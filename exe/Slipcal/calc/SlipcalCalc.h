@@ -29,6 +29,9 @@ namespace slipcal {
 // A factor at or above this marks "no result" (no sliding, a rejected surface).
 constexpr float kNoResult = 1000.0f;
 constexpr float kNoSliding = 10001.0f;
+// A plane's factor counts up to this: a tiny wedge under the crest held by its
+// cohesion stands at factors in the thousands and is still a plane.
+constexpr float kNoPlaneResult = 10000.0f;
 constexpr float kRejected = 1001.0f;
 
 // One slice of a slip surface with the loads the equilibrium methods need.
@@ -607,15 +610,28 @@ struct PlaneResult {
   // A search's factor curve: over the angles through a given point, else the
   // least factor of each height.
   std::vector<float> curveX, curveK;
+  // Every height tried with its least factor (10001 where no plane slides),
+  // the angles of the last height with theirs, and the least and largest
+  // factor of a height search that marks a sliding plane.
+  std::vector<float> heights, heightK, angles, angleK;
+  float kMin = 0, kMax = 0;
 };
 // The plane from the face at height h rising at theta (degrees) into the slope, to
-// where it meets the ground (two points); 0 when it never does.
+// the farthest ground segment it meets (two points); 1 when it meets one, else
+// 0 with the plane ended at the far end of the ground.
 int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out);
+// The strips of the wedge above a plane: one between each two breaks of the
+// ground, the layers and the water lines, where the ground lies above the plane.
+std::vector<Slice> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line);
 // Factor of a plane from the slope face at height h under angle theta (degrees).
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method);
 // The wedge above a straight line (two points) by its strips' forces along and
 // across the line, with the reinforcement; the engine keeps the six sums.
 float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line);
+// From which factor a result of the item's slip-surface shape is no result.
+inline float NoResultFor(const CSlipcalData& d) { return d.m_nHuaMian == 1 ? kNoPlaneResult : kNoResult; }
+// How many angles a plane search tries from amin by astep towards amax.
+int PlaneAngleCount(float amin, float amax, float astep);
 // Planes from heights 0..hmax (step hstep) and angles amin..amax (step astep), both ends included.
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float amin, float amax, float astep,
                         int method, const std::atomic<bool>* stop, const ProgressHook& progress);

@@ -445,6 +445,8 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (!c) return;
   // Every result drawing has the label layer, labelled or not.
   if (!c->FindLayer(kLabelLayer)) c->Add_Layer(kLabelLayer, 7, "CONTINUOUS");
+  // A straight-line target it does not know has calculated nothing to show.
+  if (d.m_nMuBiao == 0 && d.m_nHuaMian == 1 && (d.m_nZhiXianMuBiao < 0 || d.m_nZhiXianMuBiao > 2)) return;
   const int circle = d.m_nMuBiao != 1 && d.m_nHuaMian == 0;
   // The labels first, so that the sketch and the surface are drawn over them.
   if (circle && !out.labels.empty()) {
@@ -465,7 +467,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     ResidualThrust(*e, factor ? out.F : on.m_fShengYuK, on.m_nAnQuanFangFa, nullptr, c);
     return;
   }
-  if (out.F >= kNoResult) return;
+  if (out.F >= NoResultFor(d)) return;
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return;
   // Complex layers show each anchor's direction at its head.
@@ -486,13 +488,13 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   }
   if (d.m_nMuBiao != 1 && d.m_nHuaMian == 1) {
     CHuaMian line;
-    if (!PlaneLine(d, out.planeHeight, out.planeAngle, &line)) return;
+    PlaneLine(d, out.planeHeight, out.planeAngle, &line);
     // A given plane is the sketch's own, drawn there with its slices and bars.
     const bool given = d.m_nZhiXianMuBiao == 2 && out.planeHeight == d.m_fPoLieDianGao && out.planeAngle == d.m_fPoLieJiao;
     if (!given) {
       c->Push_ENV();
       c->SetCurColor("2");
-      const std::vector<Slice> strips = e->BuildSlices(line.xs, line.ys);
+      const std::vector<Slice> strips = PlaneStrips(*e, line);
       DrawSlices(c, 0, 0, strips);
       DrawBarsBeyondSlices(d, c, 0, 0, line, strips);
       c->Pop_ENV();
@@ -528,7 +530,7 @@ constexpr float kDummyX = -10000.0f, kDummyY = 10000.0f, kDummyR = 0.1f;
 // mass. A plane that is no plane (the search's sketch) leaves them whole.
 void StripsOnLine(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& line) {
   std::vector<Slice> strips;
-  if (line.xs.size() == 2 && line.xs[1] > line.xs[0]) strips = e.BuildSlices(line.xs, line.ys);
+  if (line.xs.size() == 2 && line.xs[1] > line.xs[0]) strips = PlaneStrips(e, line);
   c->Push_ENV();
   DrawBarsBeyondSlices(*e.m_pData, c, dx, dy, line, strips);
   c->Pop_ENV();
@@ -588,7 +590,7 @@ int DrawZhiXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
   // slices; false when the plane does not leave the ground.
   auto plane = [&](float angle, CHuaMian* line) {
     if (!PlaneLine(*d, d->m_fPoLieDianGao, angle, line)) return false;
-    DrawSlices(c, dx, dy, e->BuildSlices(line->xs, line->ys));
+    DrawSlices(c, dx, dy, PlaneStrips(*e, *line));
     return true;
   };
   auto strips = [&](const CHuaMian& line) {

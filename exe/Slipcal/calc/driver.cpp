@@ -350,11 +350,13 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
       out->message = again.message;
       return 101;
     }
-    if (again.F < kNoResult) out->F = again.F, out->planeHeight = again.height, out->planeAngle = again.angle;
+    if (again.F < kNoPlaneResult) out->F = again.F, out->planeHeight = again.height, out->planeAngle = again.angle;
     out->anchorFailed = out->F < d.m_fKo;
   }
   return 1;
 }
+
+bool KnownPlaneTarget(const CSlipcalData& d) { return d.m_nZhiXianMuBiao >= 0 && d.m_nZhiXianMuBiao <= 2; }
 
 PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
                         const ProgressHook& progress) {
@@ -363,7 +365,7 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bo
   if (d.m_nZhiXianMuBiao == 2) {
     res.F = PlaneFactor(e, d.m_fPoLieDianGao, d.m_fPoLieJiao, method);
     res.height = d.m_fPoLieDianGao, res.angle = d.m_fPoLieJiao;
-    res.status = res.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+    res.status = res.F < kNoPlaneResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
   } else {
     // Target 1 searches the angles through the given failure point only.
     const float h0 = d.m_nZhiXianMuBiao == 1 ? d.m_fPoLieDianGao : 0.0f;
@@ -376,6 +378,8 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bo
 int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
           CalcOutcome* out) {
   if (d.m_nMuBiao == 2) return PlaneAnchorDesign(e, d, stop, progress, out);
+  // A target the straight line does not know calculates nothing and writes no result.
+  if (!KnownPlaneTarget(d)) return 1;
   const PlaneResult res = PlaneTarget(e, d, stop, progress);
   out->status = res.status;
   out->F = res.F;
@@ -383,7 +387,7 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
   out->planeHeight = res.height, out->planeAngle = res.angle;
   out->message = res.message;
   if (res.status == SearchStatus::Stopped) return 101;
-  if (res.F >= kNoResult) {
+  if (res.F >= kNoPlaneResult) {
     if (out->message.empty()) out->message = "没有找到有效的滑动面";
     return 0;
   }
@@ -558,7 +562,7 @@ void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
 }  // namespace
 
 std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o) {
-  if (o.F >= kNoResult || d.m_nMuBiao == 1) return "";
+  if (o.F >= NoResultFor(d) || d.m_nMuBiao == 1) return "";
   // On an end, or beyond it where a refinement stepped out of the range.
   auto atEnd = [](float v, float lo, float hi) { return v <= lo + 0.001f || v >= hi - 0.001f; };
   const YuanHuJiLu& c = o.circle;
@@ -573,8 +577,11 @@ std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o) {
     if (d.GetArcEntryExit(c.x, c.y, c.r, &x1, &y1, &x2, &y2) &&
         (atEnd(x1, d.m_fChuKouX0, d.m_fChuKouX1) || atEnd(x2, d.m_fRuKouX0, d.m_fRuKouX1)))
       return "注意：最危险滑动面的出口或入口位于其搜索范围的端点上，更危险的滑动面可能在此范围之外，请扩大搜索范围后重新计算 !";
-  } else if (d.m_nHuaMian == 1 && d.m_nZhiXianMuBiao != 2 && d.m_fJiaoMax - d.m_fJiaoMin > 0.001f) {
-    if (atEnd(o.planeAngle, d.m_fJiaoMin, d.m_fJiaoMax))
+  } else if (d.m_nHuaMian == 1 && d.m_nZhiXianMuBiao != 2 && d.m_fJiaoMax - d.m_fJiaoMin > 0.001f &&
+             d.m_fJiaoBuChang > 0.0f) {
+    // The range ends at the last angle the search tried.
+    const int n = PlaneAngleCount(d.m_fJiaoMin, d.m_fJiaoMax, d.m_fJiaoBuChang);
+    if (atEnd(o.planeAngle, d.m_fJiaoMin, d.m_fJiaoMin + static_cast<float>(n - 1) * d.m_fJiaoBuChang))
       return "注意：最危险破裂面的仰角位于角度搜索范围的端点上，更危险的破裂面可能在此范围之外，请扩大搜索范围后重新计算 !";
   }
   return "";
@@ -624,7 +631,8 @@ void PolylineBlock(FILE* fp, const CSlipcalData& d, const CalcOutcome& o) {
 void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (!fp) return;
   if (o.status == SearchStatus::Stopped) fprintf(fp, "    注意：%s\n", o.message.c_str());
-  if (o.code == 0 || (o.code >= 102 && o.code <= 107) || (o.F >= kNoResult && d.m_nMuBiao != 1)) {
+  if (d.m_nHuaMian == 1 && d.m_nMuBiao == 0 && !KnownPlaneTarget(d)) return;
+  if (o.code == 0 || (o.code >= 102 && o.code <= 107) || (o.F >= NoResultFor(d) && d.m_nMuBiao != 1)) {
     fprintf(fp, "    %s\n", o.message.empty() ? "计算失败 !" : o.message.c_str());
     return;
   }

@@ -8,6 +8,7 @@
 #include "calc/SlipcalCalc.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalQingXie.h"
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/message_capture.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/parallel.h"
@@ -875,34 +876,74 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
 
 // ---- planes --------------------------------------------------------------------------
 int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out) {
-  const float x0 = h <= 0.0f ? 0.0f : d.Get_YsX(h, 0);
+  // The ground runs on level 1000 m beyond the last slope point; the plane
+  // starts at the inner end of a bench at its height.
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = d.GetPoMianPoints(px, py);
+  px[n - 1] = px[n - 2] + 1000.0f;
+  const float x0 = d.Get_YsX(h, 1), y0 = h;
   const float t = std::tan(theta / 57.2957763671875f);
-  auto g = [&](float x) { return d.Get_XsY(x, 1) - (h + (x - x0) * t); };
-  float a = x0 + 0.001f, fa = g(a);
-  if (fa <= 0.0f) return 0;
-  for (float b = a + 0.1f; b < x0 + 2000.0f; b += 0.1f) {
-    const float fb = g(b);
-    if (fb <= 0.0f) {
-      for (int i = 0; i < 40; ++i) {
-        const float m = 0.5f * (a + b);
-        (g(m) > 0.0f ? a : b) = m;
-      }
-      out->xs = {x0, b};
-      out->ys = {h, h + (b - x0) * t};
+  const float X = px[n - 1], Y = y0 + t * (X - x0);
+  out->xs = {x0, X};
+  out->ys = {y0, Y};
+  auto atStart = [&](float x, float y) { return std::fabs(x - x0) < 0.001f && std::fabs(y - y0) < 0.001f; };
+  // The farthest ground segment the plane meets closes the wedge: a plane that
+  // leaves the ground on a bench and enters it again under a higher face still
+  // carries the soil above it there.
+  for (int i = n - 2; i >= 1; --i) {
+    if (atStart(px[i], py[i]) || atStart(px[i + 1], py[i + 1])) continue;
+    float cx = 0, cy = 0;
+    if (JH_GetInterPoint_LineSection(x0, y0, X, Y, px[i], py[i], px[i + 1], py[i + 1], cx, cy, 0.00001f) == 1 &&
+        !atStart(cx, cy)) {
+      out->xs[1] = cx, out->ys[1] = cy;
       return 1;
     }
-    a = b;
   }
   return 0;
 }
 
+std::vector<Slice> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line) {
+  // A wedge is one rigid body: its strips end only where the ground, a layer or
+  // a water line breaks, never at a slice width.
+  if (line.xs.size() != 2) return {};
+  // The soil above the plane ends where the plane meets the ground: those
+  // points cut the strips too, as vertices of the same plane.
+  const float x1 = line.xs[0], y1 = line.ys[0], x2 = line.xs[1], y2 = line.ys[1];
+  CHuaMian cut = line;
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = engine.m_pData->GetPoMianPoints(px, py);
+  std::vector<float> meets;
+  for (int i = 0; i + 1 < n; ++i) {
+    float cx = 0, cy = 0;
+    if (JH_GetInterPoint_LineSection(x1, y1, x2, y2, px[i], py[i], px[i + 1], py[i + 1], cx, cy, 0.001f) &&
+        cx > x1 + 0.001f && cx < x2 - 0.001f)
+      meets.push_back(cx);
+  }
+  std::sort(meets.begin(), meets.end());
+  for (float x : meets) {
+    cut.xs.insert(cut.xs.end() - 1, x);
+    cut.ys.insert(cut.ys.end() - 1, y1 + (y2 - y1) * (x - x1) / (x2 - x1));
+  }
+  const float width = engine.m_fTuTiaoKuan;
+  engine.m_fTuTiaoKuan = 1e9f;
+  std::vector<Slice> strips = engine.BuildSlices(cut.xs, cut.ys);
+  engine.m_fTuTiaoKuan = width;
+  // Where the plane runs above the ground there is no soil to slide.
+  strips.erase(std::remove_if(strips.begin(), strips.end(),
+                              [](const Slice& q) {
+                                return 0.5f * (q.yt1 + q.yt2) <= 0.5f * (q.y1 + q.y2) || q.Width() < 0.001f;
+                              }),
+               strips.end());
+  return strips;
+}
+
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
   CHuaMian line;
-  if (!PlaneLine(*engine.m_pData, h, theta, &line)) return kNoSliding;
+  PlaneLine(*engine.m_pData, h, theta, &line);
   if (method != 1) return line.Solve(engine, method, 0).F;
   const float K = PlaneStripFactor(engine, line);
   // A search under anchor design designs every plane that falls short.
-  if (CMaoGanSheJi* sj = engine.m_pMaoGanSheJi; sj && K < kNoResult && sj->NeedsDesign(K)) {
+  if (CMaoGanSheJi* sj = engine.m_pMaoGanSheJi; sj && K < kNoPlaneResult && sj->NeedsDesign(K)) {
     sj->SetPlane(h, theta);
     if (const int res = sj->Design(K)) engine.m_nMaoGanSheJiJieGuo = res;
   }
@@ -935,7 +976,7 @@ float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {
   engine.m_fZongXiaHuaLi = engine.m_fZongKangLi = 0.0f;
   if (line.xs.size() != 2) return kNoSliding;
   const float x1 = line.xs[0], y1 = line.ys[0], x2 = line.xs[1], y2 = line.ys[1];
-  const std::vector<Slice> strips = engine.BuildSlices(line.xs, line.ys);
+  const std::vector<Slice> strips = PlaneStrips(engine, line);
   const float a = std::atan2(y2 - y1, x2 - x1), sa = std::sin(a);
   float ca = std::cos(a);
   const int general = d.m_nGuiFan == 0 || d.m_nGuiFan == 5 || d.m_nGuiFan == 8;
@@ -1012,6 +1053,13 @@ float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {
   return k > kNoSliding ? kNoSliding : static_cast<float>(k);
 }
 
+int PlaneAngleCount(float amin, float amax, float astep) {
+  const float arange = amax - amin;
+  int na = std::max(1, static_cast<int>(arange / astep));
+  if (static_cast<float>(na) * astep < arange) ++na;
+  return std::min(na, 1000);
+}
+
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float amin, float amax, float astep,
                         int method, const std::atomic<bool>* stop, const ProgressHook& progress) {
   return SearchPlane(engine, 0.0f, hmax, hstep, amin, amax, astep, method, stop, progress);
@@ -1022,19 +1070,30 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
   PlaneResult res;
   if (Refused(hstep <= 0.0f || astep <= 0.0f || amax < amin, kStepText, res)) return res;
   hmin = std::max(hmin, 0.0f);
-  // The heights divide their range evenly, as many as the step allows: both
-  // ends are always tried, a range shorter than the step is its lower end alone.
+  // The heights divide their range evenly, as many whole steps as it holds:
+  // both ends are always tried, a range shorter than the step is its lower end alone.
   const float span = std::max(hmax, hmin) - hmin;
-  const int nh = std::min(999, static_cast<int>(span / hstep + 1e-4f));
+  const int nh = std::min(999, static_cast<int>(span / hstep));
   std::vector<float> hs(1, hmin);
-  for (int i = 1; i <= nh; ++i) hs.push_back(hmin + span * static_cast<float>(i) / static_cast<float>(nh));
-  const std::vector<float> as = Range(amin, amax, astep);
+  for (int i = 1; i <= nh; ++i) hs.push_back(hmin + static_cast<float>(i) * span / static_cast<float>(nh));
+  // The angles start at the least one and go up by the step; the largest is
+  // tried only when the range is no whole number of steps (10 to 80 by 1 ends
+  // at 79, by 3 at 79 too), and no more than the curve's thousand.
+  const int na = PlaneAngleCount(amin, amax, astep);
+  std::vector<float> as;
+  for (int i = 0; i < na; ++i) as.push_back(amin + static_cast<float>(i) * astep);
   long tried = 0;
   const long total = static_cast<long>(hs.size() * as.size());
-  // The curve runs over the angles through one point, else over the heights (each its least factor).
-  const bool overAngles = hs.size() == 1;
+  // The curve runs over the angles through one given point, else over the
+  // heights (each its least factor), even when the range holds one height only.
+  const bool overAngles = span <= 0.0f;
+  // A plane that slides nowhere (10001) is no candidate; among the others a
+  // later plane of an equal factor replaces the earlier one, at every height
+  // as over the angles of one height.
+  float kMin = kNoSliding, kMax = 0.0f;
   for (float h : hs) {
-    float atHeight = kNoSliding;
+    float atHeight = 1e10f, angleAt = 0.0f;
+    res.angles.clear(), res.angleK.clear();
     for (float a : as) {
       if (Stopped(stop)) {
         res.status = SearchStatus::Stopped;
@@ -1042,18 +1101,24 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
         return res;
       }
       const float F = PlaneFactor(engine, h, a, method);
-      if (F < kNoResult && F < res.F) {
-        res.F = F;
-        res.height = h;
-        res.angle = a;
-      }
-      if (F < kNoResult && overAngles) res.curveX.push_back(a), res.curveK.push_back(F);
-      if (F < kNoResult) atHeight = std::min(atHeight, F);
-      if (progress) progress(++tried, total, res.F);
+      if (F <= atHeight) atHeight = F, angleAt = a;
+      res.angles.push_back(a), res.angleK.push_back(F);
+      if (F <= kNoPlaneResult && overAngles) res.curveX.push_back(a), res.curveK.push_back(F);
+      if (progress) progress(++tried, total, std::min(res.F, atHeight));
     }
-    if (!overAngles && atHeight < kNoResult) res.curveX.push_back(h), res.curveK.push_back(atHeight);
+    // A height search says what each height gave, its best angle and factor.
+    if (!overAngles && engine.m_bSearchLog) tell_error1(0, "高%.3f---角%.3f K=%.3f", h, angleAt, atHeight);
+    res.heights.push_back(h), res.heightK.push_back(atHeight);
+    if (atHeight <= kNoPlaneResult) kMin = std::min(kMin, atHeight), kMax = std::max(kMax, atHeight);
+    if (atHeight <= kNoPlaneResult && atHeight <= res.F) {
+      res.F = atHeight;
+      res.height = h;
+      res.angle = angleAt;
+    }
+    if (!overAngles && atHeight <= kNoPlaneResult) res.curveX.push_back(h), res.curveK.push_back(atHeight);
   }
-  res.status = res.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+  if (!overAngles) res.kMin = kMin, res.kMax = kMax;
+  res.status = res.F <= kNoPlaneResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
   if (res.status == SearchStatus::NoValidSurface) res.message = kNoSurfaceText;
   return res;
 }

@@ -71,7 +71,7 @@ slipcal::CHuaMian PlaneChord(const CSlipcalData& d, float h, float angle) {
 
 void DrawSlopeResult(CSlipcalData& d, const slipcal::CalcOutcome& out, CBase_SGT* c) {
   DrawSlopeSketch(d, c);
-  if (out.F >= slipcal::kNoResult) return;
+  if (out.F >= slipcal::NoResultFor(d)) return;
   c->Push_ENV();
   c->SetCurColor(1);
   if (d.m_nMuBiao != 1 && d.m_nHuaMian == 0) {

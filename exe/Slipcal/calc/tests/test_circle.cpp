@@ -1329,7 +1329,9 @@ TEST(ResultDrawing, SketchOverlaysOfPlanesAndStrips) {
   CBase_SGT onPlane;
   DrawZhiXian(&d, &onPlane, 0, 0);
   CTiaoFenFa_DengHou e(&d);
-  EXPECT_EQ(lines(onPlane, 6).size(), 4 * e.BuildSlices({x1, x2}, {y1, y2}).size());
+  // Two strips, under the face and under the crest, four sides each.
+  EXPECT_EQ(lines(onPlane, 6).size(), 4 * PlaneStrips(e, plane).size());
+  EXPECT_EQ(PlaneStrips(e, plane).size(), 2u);
   ASSERT_EQ(lines(onPlane, 7).size(), 1u);  // the bar whole
   // The bar from (5, 5) at 15 degrees down crosses the plane once; its part beyond runs to its far end.
   const float ex = 10 + 15 * std::cos(15 / 57.29578f), ey = 5 - 15 * std::sin(15 / 57.29578f);

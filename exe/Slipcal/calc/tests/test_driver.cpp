@@ -341,6 +341,72 @@ TEST(Book, GivenCircleBlockAndTheSumsOfItsFactor) {
   EXPECT_NE(text.find("      筋带在滑弧法向产生的抗滑力\t= 0.000(kN)\n"), std::string::npos);
 }
 
+// A straight-line target the program does not know (a file's 3) calculates
+// nothing: the calculation ends without a result section or a failure line,
+// and the result drawing stays empty.
+TEST(Driver, UnknownPlaneTargetCalculatesNothing) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 3;
+  CalcOutcome out;
+  int code = 0;
+  const std::string book = RunItem(d, &out, &code);
+  EXPECT_EQ(code, 1) << out.message;
+  EXPECT_EQ(book.find("破裂面:"), std::string::npos) << book;
+  EXPECT_EQ(book.find("定位高度"), std::string::npos) << book;
+  EXPECT_EQ(book.find("安全系数 ="), std::string::npos) << book;
+  EXPECT_EQ(book.find("计算失败"), std::string::npos) << book;
+  CBase_SGT c;
+  DrawCalcResult(d, out, &c);
+  EXPECT_EQ(c.GetEntityCount(), 0);
+}
+
+// A given plane just under the crest cuts off a sliver that its cohesion holds
+// at a factor in the thousands: that is still the plane's factor, written and drawn.
+TEST(Driver, PlaneFactorInTheThousandsIsAResult) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 9.99f, d.m_fPoLieJiao = 5;
+  CTiaoFenFa_DengHou e(&d);
+  const float K = PlaneFactor(e, 9.99f, 5, 1);
+  ASSERT_GT(K, 1000.0f);
+  ASSERT_LT(K, 10000.0f);
+  CalcOutcome out;
+  int code = 0;
+  const std::string book = RunItem(d, &out, &code);
+  EXPECT_EQ(code, 1) << out.message;
+  char line[64];
+  std::snprintf(line, sizeof line, "安全系数 = %.3f", K);
+  EXPECT_NE(book.find(line), std::string::npos) << book;
+  CBase_SGT with, sketch;
+  DrawCalcResult(d, out, &with);
+  Draw_JianTu(&d, &sketch, 0, 0);
+  EXPECT_GT(with.GetEntityCount(), sketch.GetEntityCount());
+}
+
+// A height search writes one line per height tried, with the best angle and
+// factor there (the toe's plane at 18 degrees, 2.092 by the wedge formula);
+// through a given point the search tries one height and writes none.
+TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
+  for (int target : {0, 1}) {
+    SCOPED_TRACE(target);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 0;
+    d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+    ClearMessageLog();
+    CalcOutcome out;
+    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+    std::vector<std::string> lines;
+    for (const JsMessage& m : MessageLog())
+      if (m.level == 0 && std::string(m.text.GetString()).rfind("高", 0) == 0) lines.push_back(m.text.GetString());
+    if (target == 1) {
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 5u);  // 0, 2.5, 5, 7.5 and the crest
+    EXPECT_EQ(lines[0], "高0.000---角18.000 K=2.092");
+    EXPECT_EQ(lines[4].rfind("高10.000---角", 0), 0u) << lines[4];
+  }
+}
+
 // The book of a plane holds its strip table, headed by the code's rules, one row
 // per strip whose sliding and resisting columns add up to the sums below it,
 // and the table of the strips with a row for each.
@@ -382,7 +448,7 @@ TEST(Book, PlaneWritesItsStripsAndReinforcementTables) {
       ++strips;
       T += v[8], R += v[9];
     }
-    EXPECT_GE(strips, 15);  // 30.8 m of plane in strips of 2 m at most
+    EXPECT_EQ(strips, 2);  // the wedge is cut at the crest only, whatever the slice width
     float slide = 0, resist = 0;
     ASSERT_EQ(std::sscanf(text.c_str() + text.find("土体部分下滑力"), "土体部分下滑力  = %f", &slide), 1);
     ASSERT_EQ(std::sscanf(text.c_str() + text.find("土体部分抗滑力"), "土体部分抗滑力  = %f", &resist), 1);
@@ -921,6 +987,9 @@ TEST(Driver, ResultOnTheEdgeOfItsRangesIsToldInTheBookAndTheMessages) {
       {"plane angles about the critical one",
        [](CSlipcalData& d) { d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30; },
        nullptr},
+      {"plane angles below it, the last one tried short of the largest",
+       [](CSlipcalData& d) { d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0, d.m_fJiaoMin = 5, d.m_fJiaoMax = 18; },
+       "仰角位于角度搜索范围的端点上"},
       {"plane angles above it",
        [](CSlipcalData& d) { d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0, d.m_fJiaoMin = 25, d.m_fJiaoMax = 35; },
        "仰角位于角度搜索范围的端点上"},

@@ -151,21 +151,33 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
   EXPECT_NEAR(PlaneFactor(es, 0, 26, 1), 1.1837f, 0.003f);
 }
 
-// The plane search's ranges hold their last value: heights 0 to 10 by 0.5 are
-// 21, angles 10 to 80 by 1 are 71 and by 3 end with 80 itself (25).
-TEST(PlaneSurface, SearchRangesIncludeTheirEnds) {
+// The plane search's heights hold both ends of their range: 0 to 10 by 0.5
+// are 21. Its angles go up by the step from the least one and stop short of
+// the largest when the range is a whole number of steps: 10 to 80 by 1 are 70
+// (10 to 79), by 3 are 24 (10, 13, ..., 79); 80 degrees by 0.05 stop at 1000.
+TEST(PlaneSurface, SearchAnglesStepUpFromTheLeastOne) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 2.0f;
+  // A face of 84 degrees: every plane tried through a point on it holds a wedge.
+  CSlipcalData_DengHou steep = Homogeneous(1, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou es(&steep);
   const struct {
-    float astep;
-    long planes;
-  } rows[] = {{1, 21 * 71}, {3, 21 * 25}};
+    float amax, astep;
+    long angles;
+    float last;
+  } rows[] = {{80, 1, 70, 79}, {80, 3, 24, 79}, {80, 7.5f, 10, 77.5f}, {90, 0.05f, 1000, 59.95f}};
   for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "10 to " << row.amax << " by " << row.astep);
     long total = 0, calls = 0;
-    SearchPlane(e, 10, 0.5f, 10, 80, row.astep, 1, nullptr, [&](long, long t, float) { total = t, ++calls; });
-    EXPECT_EQ(total, row.planes) << row.astep;
-    EXPECT_EQ(calls, row.planes) << row.astep;
+    SearchPlane(e, 10, 0.5f, 10, row.amax, row.astep, 1, nullptr, [&](long, long t, float) { total = t, ++calls; });
+    EXPECT_EQ(total, 21 * row.angles);
+    EXPECT_EQ(calls, 21 * row.angles);
+    // Through one point the curve is over the angles: its last is the last one tried.
+    const PlaneResult one = SearchPlane(es, 3, 3, 0.5f, 10, row.amax, row.astep, 1, nullptr, nullptr);
+    EXPECT_EQ(static_cast<long>(one.curveX.size()), row.angles);
+    ASSERT_FALSE(one.curveX.empty());
+    EXPECT_NEAR(one.curveX.back(), row.last, 1e-3f);
   }
 }
 
@@ -184,12 +196,84 @@ TEST(PlaneSurface, SearchHeightsDivideTheirRangeEvenly) {
     long total = 0;
     const PlaneResult res =
         SearchPlane(e, row.hmax, row.hstep, 20, 40, 10, 1, nullptr, [&](long, long t, float) { total = t; });
-    EXPECT_EQ(total, static_cast<long>(row.heights.size() * 3));
+    EXPECT_EQ(total, static_cast<long>(row.heights.size() * 2));  // angles 20 and 30
+    // A range shorter than its step is a height search all the same: its curve is over that one height.
+    if (row.heights.size() == 1) {
+      ASSERT_EQ(res.curveX.size(), 1u);
+      EXPECT_FLOAT_EQ(res.curveX[0], 0.0f);
+    }
     if (row.heights.size() > 1) {
       // Each height's least factor, the crest's planes (into the air) none.
       ASSERT_GE(res.curveX.size(), row.heights.size() - 1);
       for (size_t i = 0; i < res.curveX.size(); ++i) EXPECT_NEAR(res.curveX[i], row.heights[i], 1e-4f);
     }
+  }
+}
+
+// A height search keeps every height it tried with its least factor, the
+// crest's (where no plane slides) 10001 among them, the least and largest of
+// the others, and the angles of its last height with their factors.
+TEST(PlaneSurface, HeightSearchKeepsWhatItTried) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  const PlaneResult r = SearchPlane(e, 10, 2.5f, 10, 30, 1, 1, nullptr, nullptr);
+  ASSERT_EQ(r.heights.size(), 5u);
+  ASSERT_EQ(r.heightK.size(), 5u);
+  EXPECT_FLOAT_EQ(r.heights[4], 10.0f);
+  EXPECT_FLOAT_EQ(r.heightK[4], 10001.0f);
+  EXPECT_FLOAT_EQ(r.kMin, r.F);
+  EXPECT_FLOAT_EQ(r.kMax, *std::max_element(r.heightK.begin(), r.heightK.begin() + 4));
+  EXPECT_GT(r.kMax, r.kMin);
+  EXPECT_EQ(r.angles.size(), 20u);  // 10 to 29 at the crest
+  EXPECT_FLOAT_EQ(r.angleK.back(), 10001.0f);
+}
+
+// A slope of two faces of 1:2 with a 4 m bench between them at 5 m: toe
+// (0, 0), bench (10, 5) to (14, 5), crest (24, 10).
+CSlipcalData_DengHou Benched() {
+  CSlipcalData_DengHou d = Homogeneous(10, 5, 20, 10, 20);
+  d.m_nPoXianShu = 4;
+  const float seg[4][2] = {{10, 5}, {4, 0}, {10, 5}, {100, 0}};
+  for (int i = 0; i < 4; ++i)
+    d.m_PoXian[i].m_fDx = seg[i][0], d.m_PoXian[i].m_fDy = seg[i][1], d.m_PoXian[i].m_nChaoZaiShu = 0;
+  d.Prepare();
+  return d;
+}
+
+// A plane at the bench's height starts where the upper face rises from it; a
+// plane that leaves the ground on the bench and enters it again under the
+// upper face is closed by the farthest ground it meets, and the soil above it
+// on both sides slides. From the toe at tan 0.4 it leaves the bench at 12.5,
+// enters the upper face at 20 and ends at the crest level at 25: 6.25 m2 of
+// soil below and 1 m2 above, 17.5 m of base under soil (hand calculation).
+// A plane that meets no ground ends at the ground's far end.
+TEST(PlaneSurface, BenchedSlopeWedgeIsClosedByTheFarthestGround) {
+  CSlipcalData_DengHou d = Benched();
+  CTiaoFenFa_DengHou e(&d);
+  CHuaMian plane;
+  ASSERT_EQ(PlaneLine(d, 5, 10, &plane), 1);
+  EXPECT_NEAR(plane.xs[0], 14.0f, 1e-4f);
+  const float theta = static_cast<float>(std::atan(0.4) * 57.29577951308232);
+  ASSERT_EQ(PlaneLine(d, 0, theta, &plane), 1);
+  EXPECT_NEAR(plane.xs[1], 25.0f, 1e-3f);
+  EXPECT_NEAR(plane.ys[1], 10.0f, 1e-3f);
+  // Steeper than the face it meets no ground: it ends 1000 m beyond the last
+  // slope point (124), at its own height there.
+  EXPECT_EQ(PlaneLine(d, 2, 80, &plane), 0);
+  EXPECT_NEAR(plane.xs[1], 1124.0f, 1e-2f);
+  EXPECT_NEAR(plane.ys[1], 2 + std::tan(80 / 57.29577951308232) * 1120, 1.0);
+  const double ca = 1 / std::sqrt(1.16), sa = 0.4 / std::sqrt(1.16);
+  const double W = 7.25 * 20, R = 10 * 17.5 / ca + W * ca * std::tan(20 / 57.29577951308232), T = W * sa;
+  EXPECT_NEAR(PlaneFactor(e, 0, theta, 1), R / T, 0.002 * R / T);
+  EXPECT_NEAR(e.m_fTuXiaHuaLi, T, 0.002 * T);
+  // One strip between each two ground breaks under soil, none over the bench's air.
+  ASSERT_EQ(PlaneLine(d, 0, theta, &plane), 1);
+  const std::vector<Slice> strips = PlaneStrips(e, plane);
+  ASSERT_EQ(strips.size(), 4u);
+  const float ends[4][2] = {{0, 10}, {10, 12.5f}, {20, 24}, {24, 25}};
+  for (size_t i = 0; i < strips.size(); ++i) {
+    EXPECT_NEAR(strips[i].x1, ends[i][0], 1e-3f) << i;
+    EXPECT_NEAR(strips[i].x2, ends[i][1], 1e-3f) << i;
   }
 }
 
@@ -782,13 +866,15 @@ TEST(PlaneSurface, DamCodesTakeThePlaneByPeriod) {
   const double W = 20 * 100 * (1 / std::tan(t) - 1 / std::tan(b)) / 2, L = 10 / sa;
   const double sub = 0.5 * (4 / std::tan(t)) * 4;  // between the plane and the 4 m level
   const double Wr = W - 10 * sub;
-  // Near the toe the soil above the plane is thinner than the water's column:
-  // there a strip's normal force would pull and is taken as 0. Per metre of x
-  // the soil weighs k x and the replaced weight is (k + 10 tan t) x - 40,
-  // negative up to x0; the total stress's W cos t - u L up to x1.
-  const double k = 20 * (0.5 - std::tan(t)), x0 = 40 / (k + 10 * std::tan(t));
+  // The wedge's strips end where the ground, the plane and the water line
+  // cross: the first runs from the toe to the water's edge on the face (x 8),
+  // where the soil above the plane is thinner than the water's column: its
+  // replaced weight is negative, its normal force is taken as 0 and its
+  // sliding force stays. The total stress's W cos t - u L is negative up to x1.
+  const double k = 20 * (0.5 - std::tan(t));
   const double x1 = 40 / (ca * ca * k + 10 * std::tan(t));
-  const double seepage = (10 * L + (Wr + 20 * x0) * ca * tf) / (Wr * sa);
+  const double WrToe = 20 * (0.5 - std::tan(t)) * 32 - 10 * 8 * (4 - 4 * std::tan(t));
+  const double seepage = (10 * L + (Wr - WrToe) * ca * tf) / (Wr * sa);
   const double drawdownTotal = (10 * L + (W * ca - 10 * sub / ca + 20 / ca * x1) * tf) / (W * sa);
   const double built = (10 * L + W * (ca - 0.2 / ca) * tf) / (W * sa);
   const double dry = (10 * L + W * ca * tf) / (W * sa);
