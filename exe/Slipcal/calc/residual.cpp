@@ -194,9 +194,9 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
       const float B = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
       const float beta = alpha - *thetaP;
       float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;
-      // The horizontal seismic force unloads the base by its normal part, as
-      // on a straight block.
-      N += -sa * Px - sa * Q - std::sin(beta) * *P;
+      // The horizontal seismic force only drives an arc's slice; the base
+      // reaction takes the extra force and the thrust alone.
+      N += -sa * Px - std::sin(beta) * *P;
       // Design code 5 turns the seepage force to its own direction; elsewhere
       // it drives along the base.
       if (code5) N += std::sin(thJ - alpha) * J;
