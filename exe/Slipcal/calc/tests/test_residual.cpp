@@ -568,6 +568,23 @@ TEST(ResidualArc, SeismicForceDrivesTheSliceButLeavesItsBaseReaction) {
   }
 }
 
+// A piece of an arc a hair wider than a whole number of slices takes one slice
+// more: the arc to (26.00015, 10) leaves 6.00015 m right of the ground point at
+// x 20, three slices of 3 m or less, where exactly 6 m takes two.
+TEST(ResidualArc, PieceJustWiderThanItsSlicesTakesOneMore) {
+  for (const auto& [x2, slices] : {std::pair{26.0, 2u}, std::pair{26.00015, 3u}}) {
+    ArcSlide f(x2, 10, 2, 2, 10);
+    CTiaoFenFa_DengHou e(&f.d);
+    e.m_fTuTiaoKuan = 3.0f;
+    ResidualResult r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.2f, 0, &r));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(book.size(), slices + 7) << x2;
+    for (size_t i = 0; i < slices; ++i) EXPECT_LE(book[i][1] - book[i][0], 3.0 + 1e-3) << x2 << " " << i;
+    EXPECT_NEAR(book[slices - 1][0], 20.0, 1e-3) << x2;
+  }
+}
+
 // A cohesive sliver under the face (0, 0)-(20, 10) leaves a negative thrust at
 // every slice. On a flat arc (sagitta 0.005, radius 12 500 m) neighbouring
 // slices differ in inclination by less than 0.001 and the pull passes along
