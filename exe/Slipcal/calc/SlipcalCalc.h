@@ -185,6 +185,7 @@ class CTiaoFenFaBase {
   void SliceBase(size_t i, float* a, float* l) const;
   // The Janbu iteration of one circle from the ordinary factor K0.
   float JanbuIteration(float xc, float yc, float r, float K0);
+  void TellUnsettled(int passes) const;
   // H on the right side of slice k less H on its left (0 outside the Janbu method).
   float JanbuShearDifference(size_t k) const;
   // The factor of a circle by the chosen method (iterated).

@@ -6,6 +6,7 @@
 
 #include "calc/SlipcalCalc.h"
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 
 namespace slipcal {
@@ -951,6 +952,11 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   return static_cast<int>(n);
 }
 
+// The engineer is told at once, while the calculation goes on with the last pass's factor.
+void CTiaoFenFaBase::TellUnsettled(int passes) const {
+  tell_error1(0, "注意：迭代%d次仍未达到1/100的精度 !", passes);
+}
+
 float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0) {
   // The interslice pass and the evaluation alternate; both the forces and the
   // factor are relaxed (golden section) so that the pair settles instead of swinging.
@@ -994,6 +1000,8 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0) {
     m_fK = 0.382f * m_fK + 0.618f * K;
   }
   m_fpOut = out;
+  // The coupled rule's factor is kept from below instead of being reported as unsettled.
+  if (!m_bConverged && m_pData->m_nJanbuTiaoJianLi != 2) TellUnsettled(passes);
   // A pass whose forces ran away leaves no factor: the ordinary one stands.
   if (!std::isfinite(K) || (!m_bConverged && K >= kNoResult)) {
     m_bConverged = 0;
@@ -1048,6 +1056,7 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
         break;
       }
     }
+    if (!m_bConverged) TellUnsettled(std::max(m_nMaxPasses, 1));
     return K;
   }
   if (method == 2) return JanbuIteration(xc, yc, r, K0);

@@ -2,6 +2,7 @@
 // slice arithmetic done here on the exact ground, convergence as slices thin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -541,6 +542,36 @@ TEST(JanbuCircle, RulesSettleWithTheFactor) {
   const float full = e.Get_K(xc, yc, r);
   EXPECT_NE(simplified, full);
   EXPECT_NEAR(simplified, full, 0.05f * full);
+}
+
+// An iteration that runs out of passes tells the engineer at once and goes on
+// with its last factor; the coupled Janbu rule, whose factor is kept from
+// below instead, says nothing.
+TEST(JanbuCircle, UnsettledIterationIsToldUnlessTheCoupledRuleHoldsIt) {
+  struct Case {
+    int method, rule, passes;
+    bool told;
+  } cases[] = {
+      {1, 0, 1, true}, {1, 0, 500, false}, {2, 0, 1, true}, {2, 1, 1, true}, {2, 2, 1, false}, {0, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nJanbuTiaoJianLi = c.rule;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_nMethod = c.method;
+    e.m_nMaxPasses = c.passes;
+    ClearMessageLog();
+    const float K = e.Get_K(5, 25, std::sqrt(650.0f));
+    EXPECT_LT(K, kNoResult);
+    if (c.method != 0) {
+      EXPECT_EQ(e.m_bConverged != 0, c.passes == 500) << c.method << " " << c.rule;
+    }
+    int n = 0;
+    for (const JsMessage& m : MessageLog())
+      n += m.level == 0 && m.text == CString(("注意：迭代" + std::to_string(c.passes) + "次仍未达到1/100的精度 !").c_str());
+    EXPECT_EQ(n, c.told ? 1 : 0) << c.method << " " << c.rule << " " << c.passes;
+  }
 }
 
 // Both balances of the example circle's slices: each solved by Newton's method
