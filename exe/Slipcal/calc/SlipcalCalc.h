@@ -183,8 +183,9 @@ class CTiaoFenFaBase {
   // Base inclination and length of slice i: along the arc of the circle its
   // slices stand on, along the chord for straight bases.
   void SliceBase(size_t i, float* a, float* l) const;
-  // The Janbu iteration of one circle from the ordinary factor K0.
-  float JanbuIteration(float xc, float yc, float r, float K0);
+  // The Janbu iteration of one circle from the ordinary factor K0; `out` is the
+  // report file detached for the iteration.
+  float JanbuIteration(float xc, float yc, float r, float K0, FILE* out);
   void TellUnsettled(int passes) const;
   // H on the right side of slice k less H on its left (0 outside the Janbu method).
   float JanbuShearDifference(size_t k) const;

@@ -957,7 +957,7 @@ void CTiaoFenFaBase::TellUnsettled(int passes) const {
   tell_error1(0, "注意：迭代%d次仍未达到1/100的精度 !", passes);
 }
 
-float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0) {
+float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE* out) {
   // The interslice pass and the evaluation alternate; both the forces and the
   // factor are relaxed (golden section) so that the pair settles instead of swinging.
   const size_t n = m_vecTuTiao.size();
@@ -965,8 +965,6 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0) {
   m_pJanbuE.assign(n + 1, 0.0f);
   m_pJanbuX.assign(n + 1, 0.0f);
   m_fK = K0;
-  FILE* out = m_fpOut;
-  m_fpOut = nullptr;  // the table is written once, at the factor reached
   float K = K0;
   m_bConverged = 0;
   const int passes = std::max(m_nMaxPasses, 1);
@@ -1000,6 +998,12 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0) {
     m_fK = 0.382f * m_fK + 0.618f * K;
   }
   m_fpOut = out;
+  if (out) {
+    // The factor the book states: the tables are written once, with the forces reached,
+    // and an unsettled coupled rule may not state less than the ordinary factor.
+    K = Cal_K(xc, yc, r);
+    if (!m_bConverged && m_pData->m_nJanbuTiaoJianLi == 2 && K < K0) K = K0;
+  }
   // The coupled rule's factor is kept from below instead of being reported as unsettled.
   if (!m_bConverged && m_pData->m_nJanbuTiaoJianLi != 2) TellUnsettled(passes);
   // A pass whose forces ran away leaves no factor: the ordinary one stands.
@@ -1007,8 +1011,6 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0) {
     m_bConverged = 0;
     return K0;
   }
-  // The coupled rule is allowed no factor below the ordinary one when it fails to settle.
-  if (!m_bConverged && m_pData->m_nJanbuTiaoJianLi == 2 && K < K0) K = K0;
   return K;
 }
 
@@ -1036,11 +1038,19 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   m_bConverged = 1;
   if (m_vecTuTiao.empty()) return kNoSliding;
   const int method = m_nMethod;
+  // An iterated method writes no tables while it iterates, only at the factor it reaches.
+  FILE* out = m_fpOut;
+  if (method != 0) m_fpOut = nullptr;
   m_nMethod = 0;
   if (method == 1) m_passTermState = PassTermState::Record;
   const float K0 = Cal_K(xc, yc, r);
   m_nMethod = method;
-  if (method == 0 || K0 >= kNoResult) return K0;
+  if (method == 0) return K0;
+  if (K0 >= kNoResult) {
+    m_fpOut = out;
+    if (out) Cal_K(xc, yc, r);
+    return K0;
+  }
   EndFirstPass();
   if (method == 1) {
     m_fK = K0;
@@ -1056,10 +1066,13 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
         break;
       }
     }
+    m_fpOut = out;
+    if (out) Cal_K(xc, yc, r);
     if (!m_bConverged) TellUnsettled(std::max(m_nMaxPasses, 1));
     return K;
   }
-  if (method == 2) return JanbuIteration(xc, yc, r, K0);
+  if (method == 2) return JanbuIteration(xc, yc, r, K0, out);
+  m_fpOut = out;
   const LEResult res = MorgensternPrice(m_vecTuTiao, HalfSine(), xc, yc, SolverSettings(!m_bSearch));
   m_bConverged = res.converged;
   return res.F;

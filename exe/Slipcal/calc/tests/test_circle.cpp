@@ -574,6 +574,54 @@ TEST(JanbuCircle, UnsettledIterationIsToldUnlessTheCoupledRuleHoldsIt) {
   }
 }
 
+// With a report file attached an iterated method writes its slice rows once, at
+// the factor it reached; and only then is an unsettled coupled Janbu rule kept
+// from falling below the ordinary factor: a search, without one, takes the
+// last pass's factor as it is.
+TEST(JanbuCircle, ReportFileTakesOneTableAndKeepsTheCoupledRuleFromBelow) {
+  const float r = std::sqrt(650.0f);
+  auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+  for (int method : {1, 2}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nJanbuTiaoJianLi = 2;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_nMethod = method;
+    e.m_nMaxPasses = 500;
+    const float plain = e.Get_K(5, 25, r);
+    ASSERT_TRUE(e.m_bConverged);
+    FILE* fp = std::tmpfile();
+    e.m_fpOut = fp;
+    const float reported = e.Get_K(5, 25, r);
+    e.m_fpOut = nullptr;
+    const std::string text = slipcal_calc_test::StreamText(fp);
+    EXPECT_EQ(lines(text), static_cast<long>(e.m_vecTuTiao.size())) << method << "\n" << text;
+    EXPECT_NEAR(reported, plain, 0.01f * plain) << method;
+  }
+  // A steep cohesive face under a strong earthquake, whose coupled rule swings
+  // below the ordinary factor and is cut off after ten passes.
+  CSlipcalData_DengHou d = Homogeneous(5, 10, 20, 40, 5);
+  d.m_nLieDu = 3;
+  d.Prepare();
+  d.m_nJanbuTiaoJianLi = 2;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 0;
+  const float rs = std::hypot(5.0f, 15.0f);
+  const float K0 = e.Get_K(5, 15, rs);
+  e.m_nMethod = 2;
+  e.m_nMaxPasses = 10;
+  const float plain = e.Get_K(5, 15, rs);
+  ASSERT_FALSE(e.m_bConverged);
+  ASSERT_LT(plain, K0 - 0.01f);
+  FILE* fp = std::tmpfile();
+  e.m_fpOut = fp;
+  const float reported = e.Get_K(5, 15, rs);
+  e.m_fpOut = nullptr;
+  std::fclose(fp);
+  EXPECT_EQ(reported, K0);
+}
+
 // Both balances of the example circle's slices: each solved by Newton's method
 // for a lambda, lambda stepped by 0.1 until the factors cross, the answer where
 // the chords of the two curves meet. The factors at that lambda, found again by
