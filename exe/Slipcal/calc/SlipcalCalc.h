@@ -544,12 +544,11 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
 // centre lies on (at most 50 moves), then the finer grids.
 CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
                                        const ProgressHook& progress, const RefineQuestion& ask = {});
-// The finer grids alone around a circle a grid search found (automatic: the
-// search over rectangles, else a given centre range), centres met before taken
+// The finer grids alone around a circle a grid search found, centres met before taken
 // from the engine's first candidate list; an engine whose anchors changed since
 // is cleared first (ClearObjects), or the old factors would be taken.
-CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, int automatic, float step,
-                                    float rstep, const std::atomic<bool>* stop, const ProgressHook& progress);
+CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, float step, float rstep,
+                                    const std::atomic<bool>* stop, const ProgressHook& progress);
 // The calculation's question: "refine around this circle?" in a Yes/No box.
 bool AskReduceStep(float step, const YuanHuJiLu& best);
 // What the drivers ask after the grid of targets 0 and 1: empty (the default)

@@ -135,9 +135,7 @@ int Keep(const CircleSearchResult& found, CalcOutcome* out) {
 // The finer grids around the kept circle. 0 when stopped.
 int ReduceStep(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
                CalcOutcome* out) {
-  return Keep(ReduceStepSearch(e, out->circle, d.m_nYuanHuMuBiao == 0, d.m_fYuanXinBuChang, d.m_fBanJingBuChang,
-                               stop, progress),
-              out);
+  return Keep(ReduceStepSearch(e, out->circle, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress), out);
 }
 
 // Searches again with the anchors designed so far (the designer detached, its

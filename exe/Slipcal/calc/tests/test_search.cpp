@@ -789,6 +789,46 @@ struct CountingDisplay : CSearchDisplay {
 };
 }  // namespace
 
+// The automatic search keeps its rectangles near the face (twice the height
+// beyond the toe), but every centre's radii start at the circle that reaches
+// the end of the rising ground, here the far end of a 100 m crest: a centre's
+// first range begins at its distance from (110, 0), never at the rectangles' reach.
+TEST(CircleSearch, AutomaticRadiiReachTheEndOfTheRisingGround) {
+  CSlipcalData_DengHou d = Homogeneous(10, 5, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_bShowDetail = 1;
+  struct Starts : CSearchDisplay {
+    CTiaoFenFaBase* e = nullptr;
+    std::vector<YuanHuJiLu> first;  // the first circle of each radius range
+    void UpdateSlipPreviewDxf() override {
+      if (e->m_vecHouXuan2.size() == 1) first.push_back(e->m_vecHouXuan2[0]);
+    }
+  } shown;
+  shown.e = &e;
+  e.m_pWnd = &shown;
+  const CircleSearchResult res =
+      SearchYuanHu_JuXing(e, 2.0f, 2.0f, nullptr, nullptr, [](float, const YuanHuJiLu&) { return false; });
+  e.m_pWnd = nullptr;
+  ASSERT_EQ(res.status, SearchStatus::Found);
+  ASSERT_FALSE(shown.first.empty());
+  std::vector<YuanHuJiLu> centres;
+  for (const YuanHuJiLu& c : shown.first) {
+    // Extensions of a range start at the last range's top, well beyond the centre's distance.
+    const float D = std::hypot(c.x - 110.0f, c.y);
+    const bool met = std::any_of(centres.begin(), centres.end(),
+                                 [&](const YuanHuJiLu& m) { return m.x == c.x && m.y == c.y; });
+    if (!met) {
+      EXPECT_NEAR(c.r, D, 1e-3f) << c.x << " " << c.y;
+      centres.push_back(c);
+    } else {
+      EXPECT_GT(c.r, D) << c.x << " " << c.y;
+    }
+  }
+  EXPECT_GE(centres.size(), 4u);
+}
+
 // The grid search shows one circle per centre (its best radius) and the
 // exit-and-entry search its running best after each pair, each followed by a
 // refresh; the details add every radius of the centre under way.
