@@ -255,7 +255,7 @@ class CTiaoFenFaBase {
   int IsShallowChord(float r, float x1, float y1, float x2, float y2) const;
 
   CSlipcalData* m_pData;
-  int m_nMethod = 1;           // 0 ordinary, 1 simplified Bishop, 2 Janbu, 3 Morgenstern-Price
+  int m_nMethod = 1;           // 0 ordinary, 1 simplified Bishop, 2 (or any other) Janbu
   float m_fTuTiaoKuan = 0.5f;  // slice width (m)
   int m_nFanXiang = 0;         // ordinary method: a slice driving against sliding counts as resistance (1)
   float m_fK = 1.0f;
@@ -824,7 +824,6 @@ struct CalcOutcome {
   float planeHeight = 0, planeAngle = 0;
   CHuaMian polyline;             // polyline and plane surfaces
   float F = kNoSliding;          // factor by the chosen method
-  float byMethod[4] = {kNoSliding, kNoSliding, kNoSliding, kNoSliding};  // ordinary, Bishop, Janbu, M-P
   float thrust = 0;              // residual sliding force
   // The residual targets that change the surface or a strength: the item's
   // copy that holds the result (the item itself keeps its input).

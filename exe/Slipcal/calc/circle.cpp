@@ -1037,7 +1037,14 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   m_nIterations = 0;
   m_bConverged = 1;
   if (m_vecTuTiao.empty()) return kNoSliding;
-  const int method = m_nMethod;
+  // A method the engine does not know is taken for Janbu's, as the iteration
+  // of the last choice; the engine's own value comes back at the end.
+  const int chosen = m_nMethod, method = chosen == 0 || chosen == 1 ? chosen : 2;
+  struct Restore {
+    int& m;
+    int v;
+    ~Restore() { m = v; }
+  } restore{m_nMethod, chosen};
   // An iterated method writes no tables while it iterates, only at the factor it reaches.
   FILE* out = m_fpOut;
   if (method != 0) m_fpOut = nullptr;
@@ -1071,11 +1078,7 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
     if (!m_bConverged) TellUnsettled(std::max(m_nMaxPasses, 1));
     return K;
   }
-  if (method == 2) return JanbuIteration(xc, yc, r, K0, out);
-  m_fpOut = out;
-  const LEResult res = MorgensternPrice(m_vecTuTiao, HalfSine(), xc, yc, SolverSettings(!m_bSearch));
-  m_bConverged = res.converged;
-  return res.F;
+  return JanbuIteration(xc, yc, r, K0, out);
 }
 
 }  // namespace slipcal

@@ -139,7 +139,7 @@ TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
 }
 
 struct WidthCase {
-  int method;
+  int method;  // 3: both balances solved together on the circle's slices
   const char* name;
   int janbuRule = 0;
   float tolScale = 1.0f;  // the thrust line's differences settle more slowly
@@ -150,17 +150,22 @@ TEST_P(SliceWidths, FactorConvergesAsSlicesThin) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nJanbuTiaoJianLi = GetParam().janbuRule;
   CTiaoFenFa_DengHou e(&d);
-  e.m_nMethod = GetParam().method;
+  const int both = GetParam().method == 3;
+  e.m_nMethod = both ? 0 : GetParam().method;
   const float r = std::sqrt(650.0f);
+  auto factor = [&] {
+    const float K = e.Get_K(5, 25, r);
+    return both ? MorgensternPrice(e.m_vecTuTiao, 0, 5, 25).F : K;
+  };
   e.m_fTuTiaoKuan = 0.05f;
-  const float fine = e.Get_K(5, 25, r);
+  const float fine = factor();
   ASSERT_LT(fine, kNoResult);
   const struct {
     float width, tol;
   } rows[] = {{2.0f, 0.03f}, {1.0f, 0.015f}, {0.5f, 0.008f}, {0.25f, 0.004f}, {0.1f, 0.002f}};
   for (const auto& row : rows) {
     e.m_fTuTiaoKuan = row.width;
-    EXPECT_NEAR(e.Get_K(5, 25, r), fine, GetParam().tolScale * row.tol * fine) << "width " << row.width;
+    EXPECT_NEAR(factor(), fine, GetParam().tolScale * row.tol * fine) << "width " << row.width;
   }
 }
 INSTANTIATE_TEST_SUITE_P(Methods, SliceWidths,
@@ -571,6 +576,25 @@ TEST(JanbuCircle, UnsettledIterationIsToldUnlessTheCoupledRuleHoldsIt) {
     for (const JsMessage& m : MessageLog())
       n += m.level == 0 && m.text == CString(("注意：迭代" + std::to_string(c.passes) + "次仍未达到1/100的精度 !").c_str());
     EXPECT_EQ(n, c.told ? 1 : 0) << c.method << " " << c.rule << " " << c.passes;
+  }
+}
+
+// A method value the engine does not know (a damaged or foreign file) runs the
+// Janbu iteration, and the engine keeps the value it was given.
+TEST(JanbuCircle, UnknownMethodRunsTheJanbuIteration) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  const float r = std::sqrt(650.0f);
+  e.m_nMethod = 2;
+  const float janbu = e.Get_K(5, 25, r);
+  e.m_nMethod = 1;
+  const float bishop = e.Get_K(5, 25, r);
+  ASSERT_GT(std::fabs(janbu - bishop), 0.005f);
+  for (int method : {3, -1, 7}) {
+    e.m_nMethod = method;
+    EXPECT_EQ(e.Get_K(5, 25, r), janbu) << method;
+    EXPECT_EQ(e.m_nMethod, method);
   }
 }
 
