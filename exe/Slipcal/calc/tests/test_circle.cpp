@@ -880,8 +880,9 @@ TEST(ResultDrawing, CircleOverTheSketch) {
   e.Draw_Result(&c, 0, 0, 5, 25, std::sqrt(650.0f), 1);
   // Cut where the arc rises through the layer boundary y = 0 (x = 10) and at the crest point (x = 20).
   EXPECT_EQ(count(c, DXF_ARC), 3);
-  // The four sides of the three pieces (a shared side once), the radius line, the two ground ends.
-  EXPECT_EQ(count(c, DXF_LINE), 4 + 1 + 2);
+  // Both sides of each of the three pieces (a shared side once for each piece), the
+  // radius line, the two ground ends.
+  EXPECT_EQ(count(c, DXF_LINE), 6 + 1 + 2);
   bool centre = false;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
     if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString("(5.000,25.000)")) centre = true;
