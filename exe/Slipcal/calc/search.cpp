@@ -783,13 +783,12 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     // The display follows the running best after each pair.
     engine.m_vecHouXuan1.push_back(res.best);
     engine.RefreshDisplay();
-    // The running best is labelled after each pair, as the search goes.
+    // The running best is labelled after each pair, as the search goes, also
+    // when the pair left it where it stood.
     if (res.best.k < kNoResult) {
       const YuanHuJiLu& best = res.best;
       if (engine.m_bSearchLog) tell_error1(0, "最小值: (%.3f,%.3f)---%.3f K=%.3f", best.x, best.y, best.r, best.k);
-      if (res.labels.empty() || res.labels.back().x != best.x || res.labels.back().y != best.y ||
-          res.labels.back().r != best.r)
-        res.labels.push_back({best.x, best.y, best.r, best.k, 0.2f * centreStep * 1000.0f});
+      res.labels.push_back({best.x, best.y, best.r, best.k, 0.2f * centreStep * 1000.0f});
     }
     // Each pair walks its own number of centres: the surfaces so far, and no total.
     if (progress) progress(res.tried, 0, res.best.k);

@@ -868,6 +868,18 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   EXPECT_EQ(e.m_vecHouXuan1.size(), 5u * 5u) << "one record per exit and entry pair";
   EXPECT_EQ(shown.refreshes, 25);
   EXPECT_FLOAT_EQ(e.m_vecHouXuan1.back().k, ends.best.k);
+  // Every pair after the first valid circle labels the running best, changed or not.
+  std::vector<YuanHuJiLu> valid;
+  for (const YuanHuJiLu& c : e.m_vecHouXuan1)
+    if (c.k < kNoResult) valid.push_back(c);
+  ASSERT_EQ(ends.labels.size(), valid.size());
+  for (size_t i = 0; i < valid.size(); ++i) {
+    EXPECT_EQ(ends.labels[i].x, valid[i].x) << i;
+    EXPECT_EQ(ends.labels[i].k, valid[i].k) << i;
+  }
+  int kept = 0;  // pairs that left the running best where it stood
+  for (size_t i = 1; i < valid.size(); ++i) kept += valid[i].x == valid[i - 1].x && valid[i].r == valid[i - 1].r;
+  EXPECT_GT(kept, 0);
 
   // Held still (an anchor design's own searches), the display is left alone.
   e.m_bShuaXin = 0;
