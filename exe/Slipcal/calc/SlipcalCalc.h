@@ -209,8 +209,10 @@ class CTiaoFenFaBase {
   // Base inclination and length of slice i: along the arc of the circle its
   // slices stand on, along the chord for straight bases.
   void SliceBase(size_t i, float* a, float* l) const;
-  // The Janbu iteration of one circle from the ordinary factor K0.
-  float JanbuIteration(float xc, float yc, float r, float K0);
+  // The Janbu iteration of one circle from the ordinary factor K0; `out` is the
+  // report file detached for the iteration.
+  float JanbuIteration(float xc, float yc, float r, float K0, FILE* out);
+  void TellUnsettled(int passes) const;
   // H on the right side of slice k less H on its left (0 outside the Janbu method).
   float JanbuShearDifference(size_t k) const;
   // The factor of a circle by the chosen method (iterated).
@@ -282,7 +284,7 @@ class CTiaoFenFaBase {
   int IsShallowChord(float r, float x1, float y1, float x2, float y2) const;
 
   CSlipcalData* m_pData;
-  int m_nMethod = 1;           // 0 ordinary, 1 simplified Bishop, 2 Janbu, 3 Morgenstern-Price
+  int m_nMethod = 1;           // 0 ordinary, 1 simplified Bishop, 2 (or any other) Janbu
   float m_fTuTiaoKuan = 0.5f;  // slice width (m)
   int m_nFanXiang = 0;         // ordinary method: a slice driving against sliding counts as resistance (1)
   float m_fK = 1.0f;
@@ -574,12 +576,11 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
 // centre lies on (at most 50 moves), then the finer grids.
 CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
                                        const ProgressHook& progress, const RefineQuestion& ask = {});
-// The finer grids alone around a circle a grid search found (automatic: the
-// search over rectangles, else a given centre range), centres met before taken
+// The finer grids alone around a circle a grid search found, centres met before taken
 // from the engine's first candidate list; an engine whose anchors changed since
 // is cleared first (ClearObjects), or the old factors would be taken.
-CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, int automatic, float step,
-                                    float rstep, const std::atomic<bool>* stop, const ProgressHook& progress);
+CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, float step, float rstep,
+                                    const std::atomic<bool>* stop, const ProgressHook& progress);
 // The calculation's question: "refine around this circle?" in a Yes/No box.
 bool AskReduceStep(float step, const YuanHuJiLu& best);
 // What the drivers ask after the grid of targets 0 and 1: empty (the default)
@@ -861,7 +862,6 @@ struct CalcOutcome {
   float planeHeight = 0, planeAngle = 0;
   CHuaMian polyline;             // polyline and plane surfaces
   float F = kNoSliding;          // factor by the chosen method
-  float byMethod[4] = {kNoSliding, kNoSliding, kNoSliding, kNoSliding};  // ordinary, Bishop, Janbu, M-P
   float thrust = 0;              // residual sliding force
   // The residual targets that change the surface or a strength: the item's
   // copy that holds the result (the item itself keeps its input).

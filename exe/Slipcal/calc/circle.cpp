@@ -6,6 +6,7 @@
 
 #include "calc/SlipcalCalc.h"
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 
 namespace slipcal {
@@ -1092,7 +1093,12 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   return static_cast<int>(n);
 }
 
-float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0) {
+// The engineer is told at once, while the calculation goes on with the last pass's factor.
+void CTiaoFenFaBase::TellUnsettled(int passes) const {
+  tell_error1(0, "注意：迭代%d次仍未达到1/100的精度 !", passes);
+}
+
+float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE* out) {
   // The interslice pass and the evaluation alternate; both the forces and the
   // factor are relaxed (golden section) so that the pair settles instead of swinging.
   const size_t n = m_vecTuTiao.size();
@@ -1100,8 +1106,6 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0) {
   m_pJanbuE.assign(n + 1, 0.0f);
   m_pJanbuX.assign(n + 1, 0.0f);
   m_fK = K0;
-  FILE* out = m_fpOut;
-  m_fpOut = nullptr;  // the table is written once, at the factor reached
   float K = K0;
   m_bConverged = 0;
   const int passes = std::max(m_nMaxPasses, 1);
@@ -1135,13 +1139,19 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0) {
     m_fK = 0.382f * m_fK + 0.618f * K;
   }
   m_fpOut = out;
+  if (out) {
+    // The factor the book states: the tables are written once, with the forces reached,
+    // and an unsettled coupled rule may not state less than the ordinary factor.
+    K = Cal_K(xc, yc, r);
+    if (!m_bConverged && m_pData->m_nJanbuTiaoJianLi == 2 && K < K0) K = K0;
+  }
+  // The coupled rule's factor is kept from below instead of being reported as unsettled.
+  if (!m_bConverged && m_pData->m_nJanbuTiaoJianLi != 2) TellUnsettled(passes);
   // A pass whose forces ran away leaves no factor: the ordinary one stands.
   if (!std::isfinite(K) || (!m_bConverged && K >= kNoResult)) {
     m_bConverged = 0;
     return K0;
   }
-  // The coupled rule is allowed no factor below the ordinary one when it fails to settle.
-  if (!m_bConverged && m_pData->m_nJanbuTiaoJianLi == 2 && K < K0) K = K0;
   return K;
 }
 
@@ -1168,12 +1178,27 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   m_nIterations = 0;
   m_bConverged = 1;
   if (m_vecTuTiao.empty()) return kNoSliding;
-  const int method = m_nMethod;
+  // A method the engine does not know is taken for Janbu's, as the iteration
+  // of the last choice; the engine's own value comes back at the end.
+  const int chosen = m_nMethod, method = chosen == 0 || chosen == 1 ? chosen : 2;
+  struct Restore {
+    int& m;
+    int v;
+    ~Restore() { m = v; }
+  } restore{m_nMethod, chosen};
+  // An iterated method writes no tables while it iterates, only at the factor it reaches.
+  FILE* out = m_fpOut;
+  if (method != 0) m_fpOut = nullptr;
   m_nMethod = 0;
   if (method == 1) m_passTermState = PassTermState::Record;
   const float K0 = Cal_K(xc, yc, r);
   m_nMethod = method;
-  if (method == 0 || K0 >= kNoResult) return K0;
+  if (method == 0) return K0;
+  if (K0 >= kNoResult) {
+    m_fpOut = out;
+    if (out) Cal_K(xc, yc, r);
+    return K0;
+  }
   EndFirstPass();
   if (method == 1) {
     m_fK = K0;
@@ -1189,12 +1214,12 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
         break;
       }
     }
+    m_fpOut = out;
+    if (out) Cal_K(xc, yc, r);
+    if (!m_bConverged) TellUnsettled(std::max(m_nMaxPasses, 1));
     return K;
   }
-  if (method == 2) return JanbuIteration(xc, yc, r, K0);
-  const LEResult res = MorgensternPrice(m_vecTuTiao, HalfSine(), xc, yc, SolverSettings(!m_bSearch));
-  m_bConverged = res.converged;
-  return res.F;
+  return JanbuIteration(xc, yc, r, K0, out);
 }
 
 }  // namespace slipcal

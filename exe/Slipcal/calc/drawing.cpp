@@ -50,8 +50,8 @@ void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, flo
     c->Push_ENV();
     c->SetCurColor(labels ? "2" : "3");
     if (labels) {
-      // Neighbouring pieces share a side: it is drawn once.
-      if (first || std::fabs(x1 - lastX) > 0.001f) c->Draw_Line(X(x1), Y(y1), X(x1), Y(d.Get_XsY(x1, 1)));
+      // Each piece closes its own sides, a side it shares with its neighbour included.
+      c->Draw_Line(X(x1), Y(y1), X(x1), Y(d.Get_XsY(x1, 1)));
       c->Draw_Line(X(x2), Y(y2), X(x2), Y(d.Get_XsY(x2, 0)));
     }
     c->Draw_Arc(X(xc), Y(yc), r * 1000.0f, a1, a2);

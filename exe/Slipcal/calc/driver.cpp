@@ -29,15 +29,6 @@ bool AskReduceStep(float step, const YuanHuJiLu& best) {
 }
 
 namespace {
-void FactorsOfCircle(CTiaoFenFaBase& e, CalcOutcome* out) {
-  const int method = e.m_nMethod;
-  for (int m = 0; m < 4; ++m) {
-    e.m_nMethod = m;
-    out->byMethod[m] = e.Get_K(out->circle.x, out->circle.y, out->circle.r);
-  }
-  e.m_nMethod = method;
-}
-
 CircleSearch RangeOf(const CSlipcalData& d) {
   CircleSearch p;
   p.step = d.m_fYuanXinBuChang;
@@ -106,9 +97,9 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
   // The chosen method once more on the surface it chose, for its convergence.
   e.Get_K(out->circle.x, out->circle.y, out->circle.r);
   // The coupled Janbu rule says nothing when it fails to settle; its factor is kept from below.
-  out->converged = e.m_bConverged || (e.m_nMethod == 2 && d.m_nJanbuTiaoJianLi == 2);
+  const int janbu = e.m_nMethod != 0 && e.m_nMethod != 1;
+  out->converged = e.m_bConverged || (janbu && d.m_nJanbuTiaoJianLi == 2);
   out->passes = e.m_nIterations;
-  FactorsOfCircle(e, out);
   return out->status == SearchStatus::Stopped ? 101 : 1;
 }
 
@@ -135,9 +126,7 @@ int Keep(const CircleSearchResult& found, CalcOutcome* out) {
 // The finer grids around the kept circle. 0 when stopped.
 int ReduceStep(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
                CalcOutcome* out) {
-  return Keep(ReduceStepSearch(e, out->circle, d.m_nYuanHuMuBiao == 0, d.m_fYuanXinBuChang, d.m_fBanJingBuChang,
-                               stop, progress),
-              out);
+  return Keep(ReduceStepSearch(e, out->circle, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress), out);
 }
 
 // Searches again with the anchors designed so far (the designer detached, its

@@ -157,7 +157,8 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
     if (canvas)
       canvas->Draw_Line(xa * 1000.0f, (yc - std::sqrt(std::max(r * r - (xa - xc) * (xa - xc), 0.0f))) * 1000.0f,
                         xa * 1000.0f, d.Get_XsY(xa, 1) * 1000.0f);
-    const int ns = std::max(1, static_cast<int>(std::ceil((xb - xa) / width - 0.0001f)));
+    // Any width beyond a whole number of slices takes one slice more.
+    const int ns = std::max(1, static_cast<int>(std::ceil((xb - xa) / width)));
     const float w = (xb - xa) / ns;
     for (int i = ns - 1; i >= 0; --i) {
       const float xl = xa + w * i, xr = i == ns - 1 ? xb : xa + w * (i + 1), xm = 0.5f * (xl + xr);
@@ -194,9 +195,9 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
       const float B = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
       const float beta = alpha - *thetaP;
       float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;
-      // The horizontal seismic force unloads the base by its normal part, as
-      // on a straight block.
-      N += -sa * Px - sa * Q - std::sin(beta) * *P;
+      // The horizontal seismic force only drives an arc's slice; the base
+      // reaction takes the extra force and the thrust alone.
+      N += -sa * Px - std::sin(beta) * *P;
       // Design code 5 turns the seepage force to its own direction; elsewhere
       // it drives along the base.
       if (code5) N += std::sin(thJ - alpha) * J;

@@ -268,11 +268,10 @@ bool GroundRange(const CSlipcalData& d, float* xmin, float* xmax, float* ymin, f
   return any;
 }
 
-// How far along the ground the circles of a grid search reach: the rising
-// ground, but no farther than twice its height beyond where it starts rising
-// (a long flat crest would otherwise make every centre try radii of a hundred
-// metres that never decide).
-float RadiusReach(float xmin, float xmax, float ymax) {
+// How far the rectangles of the automatic search spread: the rising ground,
+// but no farther than twice its height beyond where it starts rising. The
+// circles of every centre still reach the end of the rising ground.
+float RectangleReach(float xmin, float xmax, float ymax) {
   xmax = std::max(xmax, ymax);
   return xmax - xmin > 2 * ymax ? xmin + 2 * ymax : xmax;
 }
@@ -551,11 +550,11 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, res)) return res;
   float xmin, xmax, ymin, ymax;
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
-  xmax = RadiusReach(xmin, xmax, ymax);
+  const float xR = std::max(xmax, ymax);
+  xmax = RectangleReach(xmin, xmax, ymax);
   engine.m_bSearch = 1;
   engine.ClearObjects();
   RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, {}, 0};
-  const float xR = xmax;
   const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
   float x1 = xmin, x2 = xmin + dx, y1 = ymax, y2 = ymax + dy;
   int pfx = 0, pfy = 0;
@@ -581,14 +580,12 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   return Finish(res, engine, 0);
 }
 
-CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, int automatic, float step,
-                                    float rstep, const std::atomic<bool>* stop, const ProgressHook& progress) {
+CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, float step, float rstep, const std::atomic<bool>* stop, const ProgressHook& progress) {
   CircleSearchResult res;
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, res)) return res;
   float xmin, xmax, ymin, ymax;
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
-  // The circles reach as far as those of the search that found the circle.
-  const float xR = automatic ? RadiusReach(xmin, xmax, ymax) : std::max(xmax, ymax);
+  const float xR = std::max(xmax, ymax);
   engine.m_bSearch = 1;
   RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, engine.m_vecHouXuan1, {}, 0};
   // The circle's factor comes back from its centre on the grid: from the
@@ -791,13 +788,12 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     // The display follows the running best after each pair.
     engine.m_vecHouXuan1.push_back(res.best);
     engine.RefreshDisplay();
-    // The running best is labelled after each pair, as the search goes.
+    // The running best is labelled after each pair, as the search goes, also
+    // when the pair left it where it stood.
     if (res.best.k < kNoResult) {
       const YuanHuJiLu& best = res.best;
       if (engine.m_bSearchLog) tell_error1(0, "最小值: (%.3f,%.3f)---%.3f K=%.3f", best.x, best.y, best.r, best.k);
-      if (res.labels.empty() || res.labels.back().x != best.x || res.labels.back().y != best.y ||
-          res.labels.back().r != best.r)
-        res.labels.push_back({best.x, best.y, best.r, best.k, 0.2f * centreStep * 1000.0f});
+      res.labels.push_back({best.x, best.y, best.r, best.k, 0.2f * centreStep * 1000.0f});
     }
     // Each pair walks its own number of centres: the surfaces so far, and no total.
     if (progress) progress(res.tried, 0, res.best.k);

@@ -731,7 +731,7 @@ TEST(AnchorDesigner, RefinementAnsweredYesSearchesAroundTheFirstCircle) {
   CTiaoFenFa_DengHou eb(&bare);
   eb.m_nMethod = 1;
   const float kA = eb.Get_K(5, 25, rA);
-  const CircleSearchResult around = ReduceStepSearch(eb, {5, 25, rA, kA}, 0, 1.0f, 1.0f, nullptr, nullptr);
+  const CircleSearchResult around = ReduceStepSearch(eb, {5, 25, rA, kA}, 1.0f, 1.0f, nullptr, nullptr);
   ASSERT_EQ(around.status, SearchStatus::Found);
   ASSERT_LT(around.best.k, kA - 1e-3f);  // the grids find a lower circle than the first one
 

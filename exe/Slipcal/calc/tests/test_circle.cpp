@@ -2,6 +2,7 @@
 // slice arithmetic done here on the exact ground, convergence as slices thin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <cstdio>
@@ -181,7 +182,7 @@ TEST(CircleFactor, SliceBasesAreMeasuredAlongTheArc) {
 }
 
 struct WidthCase {
-  int method;
+  int method;  // 3: both balances solved together on the circle's slices
   const char* name;
   int janbuRule = 0;
   float tolScale = 1.0f;  // the thrust line's differences settle more slowly
@@ -192,17 +193,22 @@ TEST_P(SliceWidths, FactorConvergesAsSlicesThin) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nJanbuTiaoJianLi = GetParam().janbuRule;
   CTiaoFenFa_DengHou e(&d);
-  e.m_nMethod = GetParam().method;
+  const int both = GetParam().method == 3;
+  e.m_nMethod = both ? 0 : GetParam().method;
   const float r = std::sqrt(650.0f);
+  auto factor = [&] {
+    const float K = e.Get_K(5, 25, r);
+    return both ? MorgensternPrice(e.m_vecTuTiao, 0, 5, 25).F : K;
+  };
   e.m_fTuTiaoKuan = 0.05f;
-  const float fine = e.Get_K(5, 25, r);
+  const float fine = factor();
   ASSERT_LT(fine, kNoResult);
   const struct {
     float width, tol;
   } rows[] = {{2.0f, 0.03f}, {1.0f, 0.015f}, {0.5f, 0.008f}, {0.25f, 0.004f}, {0.1f, 0.002f}};
   for (const auto& row : rows) {
     e.m_fTuTiaoKuan = row.width;
-    EXPECT_NEAR(e.Get_K(5, 25, r), fine, GetParam().tolScale * row.tol * fine) << "width " << row.width;
+    EXPECT_NEAR(factor(), fine, GetParam().tolScale * row.tol * fine) << "width " << row.width;
   }
 }
 INSTANTIATE_TEST_SUITE_P(Methods, SliceWidths,
@@ -706,6 +712,103 @@ TEST(JanbuCircle, RulesSettleWithTheFactor) {
   EXPECT_NEAR(simplified, full, 0.05f * full);
 }
 
+// An iteration that runs out of passes tells the engineer at once and goes on
+// with its last factor; the coupled Janbu rule, whose factor is kept from
+// below instead, says nothing.
+TEST(JanbuCircle, UnsettledIterationIsToldUnlessTheCoupledRuleHoldsIt) {
+  struct Case {
+    int method, rule, passes;
+    bool told;
+  } cases[] = {
+      {1, 0, 1, true}, {1, 0, 500, false}, {2, 0, 1, true}, {2, 1, 1, true}, {2, 2, 1, false}, {0, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nJanbuTiaoJianLi = c.rule;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_nMethod = c.method;
+    e.m_nMaxPasses = c.passes;
+    ClearMessageLog();
+    const float K = e.Get_K(5, 25, std::sqrt(650.0f));
+    EXPECT_LT(K, kNoResult);
+    if (c.method != 0) {
+      EXPECT_EQ(e.m_bConverged != 0, c.passes == 500) << c.method << " " << c.rule;
+    }
+    int n = 0;
+    for (const JsMessage& m : MessageLog())
+      n += m.level == 0 && m.text == CString(("注意：迭代" + std::to_string(c.passes) + "次仍未达到1/100的精度 !").c_str());
+    EXPECT_EQ(n, c.told ? 1 : 0) << c.method << " " << c.rule << " " << c.passes;
+  }
+}
+
+// A method value the engine does not know (a damaged or foreign file) runs the
+// Janbu iteration, and the engine keeps the value it was given.
+TEST(JanbuCircle, UnknownMethodRunsTheJanbuIteration) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  const float r = std::sqrt(650.0f);
+  e.m_nMethod = 2;
+  const float janbu = e.Get_K(5, 25, r);
+  e.m_nMethod = 1;
+  const float bishop = e.Get_K(5, 25, r);
+  ASSERT_GT(std::fabs(janbu - bishop), 0.005f);
+  for (int method : {3, -1, 7}) {
+    e.m_nMethod = method;
+    EXPECT_EQ(e.Get_K(5, 25, r), janbu) << method;
+    EXPECT_EQ(e.m_nMethod, method);
+  }
+}
+
+// With a report file attached an iterated method writes its slice rows once, at
+// the factor it reached; and only then is an unsettled coupled Janbu rule kept
+// from falling below the ordinary factor: a search, without one, takes the
+// last pass's factor as it is.
+TEST(JanbuCircle, ReportFileTakesOneTableAndKeepsTheCoupledRuleFromBelow) {
+  const float r = std::sqrt(650.0f);
+  auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+  for (int method : {1, 2}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nJanbuTiaoJianLi = 2;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_nMethod = method;
+    e.m_nMaxPasses = 500;
+    const float plain = e.Get_K(5, 25, r);
+    ASSERT_TRUE(e.m_bConverged);
+    FILE* fp = std::tmpfile();
+    e.m_fpOut = fp;
+    const float reported = e.Get_K(5, 25, r);
+    e.m_fpOut = nullptr;
+    const std::string text = slipcal_calc_test::StreamText(fp);
+    EXPECT_EQ(lines(text), static_cast<long>(e.m_vecTuTiao.size())) << method << "\n" << text;
+    EXPECT_NEAR(reported, plain, 0.01f * plain) << method;
+  }
+  // A steep cohesive face under a strong earthquake, whose coupled rule swings
+  // below the ordinary factor and is cut off after ten passes.
+  CSlipcalData_DengHou d = Homogeneous(5, 10, 20, 40, 5);
+  d.m_nLieDu = 3;
+  d.Prepare();
+  d.m_nJanbuTiaoJianLi = 2;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 0;
+  const float rs = std::hypot(5.0f, 15.0f);
+  const float K0 = e.Get_K(5, 15, rs);
+  e.m_nMethod = 2;
+  e.m_nMaxPasses = 10;
+  const float plain = e.Get_K(5, 15, rs);
+  ASSERT_FALSE(e.m_bConverged);
+  ASSERT_LT(plain, K0 - 0.01f);
+  FILE* fp = std::tmpfile();
+  e.m_fpOut = fp;
+  const float reported = e.Get_K(5, 15, rs);
+  e.m_fpOut = nullptr;
+  std::fclose(fp);
+  EXPECT_EQ(reported, K0);
+}
+
 // Both balances of the example circle's slices: each solved by Newton's method
 // for a lambda, lambda stepped by 0.1 until the factors cross, the answer where
 // the chords of the two curves meet. The factors at that lambda, found again by
@@ -1131,8 +1234,9 @@ TEST(ResultDrawing, CircleOverTheSketch) {
   e.Draw_Result(&c, 0, 0, 5, 25, std::sqrt(650.0f), 1);
   // Cut where the arc rises through the layer boundary y = 0 (x = 10) and at the crest point (x = 20).
   EXPECT_EQ(count(c, DXF_ARC), 3);
-  // The four sides of the three pieces (a shared side once), the radius line, the two ground ends.
-  EXPECT_EQ(count(c, DXF_LINE), 4 + 1 + 2);
+  // Both sides of each of the three pieces (a shared side once for each piece), the
+  // radius line, the two ground ends.
+  EXPECT_EQ(count(c, DXF_LINE), 6 + 1 + 2);
   bool centre = false;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
     if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString("(5.000,25.000)")) centre = true;

@@ -34,9 +34,11 @@ TEST(Driver, GivenCircleByBishopWritesItsFactor) {
   const std::string text = RunItem(d, &out, &code);
   EXPECT_EQ(code, 1) << out.message;
   EXPECT_NE(text.find("滑动安全系数    = 1.41"), std::string::npos) << text;
-  // Every method on the surface: ordinary lowest, the rigorous one close to Bishop.
-  EXPECT_NEAR(out.byMethod[0], 1.348f, 0.004f);
-  EXPECT_NEAR(out.byMethod[3], out.byMethod[1], 0.01f * out.byMethod[1]);
+  // The ordinary method on the same surface stays below Bishop's.
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  EXPECT_NEAR(e.Get_K(out.circle.x, out.circle.y, out.circle.r), 1.348f, 0.004f);
+  EXPECT_LT(1.348f, out.F);
 }
 
 TEST(Driver, EveryShapeAndTargetGivesItsSurface) {

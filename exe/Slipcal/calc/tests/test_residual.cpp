@@ -533,6 +533,58 @@ TEST(ResidualArc, SmallArcAgreesWithTheHandTransferOfItsPieces) {
   }
 }
 
+// Under an earthquake the horizontal seismic force of an arc's slice drives it
+// (enlarged like every other driving term under KT) but is left out of the base
+// reaction: each slice's book lines must close on their own numbers.
+TEST(ResidualArc, SeismicForceDrivesTheSliceButLeavesItsBaseReaction) {
+  for (int model : {0, 1}) {
+    ArcSlide f(26, 10, 2, 2, 10);
+    f.d.m_nLieDu = 2;
+    f.d.m_bPrepared = 0;
+    f.d.Prepare();
+    CTiaoFenFa_DengHou e(&f.d);
+    e.m_fTuTiaoKuan = 3.0f;
+    const float K = 1.2f;
+    ResidualResult r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, K, model, &r));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(book.size(), 9u);
+    const double m = model == 1 ? 1 : K;
+    auto drive = [&](double v) { return v > 0 ? m * v : v; };
+    double seismic = 0;
+    for (const std::vector<double>& v : book) {
+      ASSERT_EQ(v.size(), 21u);
+      const double Pin = v[2], thIn = v[3] * kRad, W = v[6], Px = v[7], B = v[11], Q = v[12], a = v[20] * kRad;
+      const double t = std::tan(v[5] * kRad), cl = v[18];
+      seismic = std::max(seismic, Q);
+      const double R = (W - B) * std::cos(a) - std::sin(a) * Px - std::sin(a - thIn) * Pin;
+      EXPECT_NEAR(v[16], R, 0.02) << model << " slice at " << v[0];
+      const double S = drive(Q) + drive(std::cos(a) * Px) + drive(std::sin(a) * W) + std::cos(a - thIn) * Pin;
+      EXPECT_NEAR(v[15], S, 0.02) << model << " slice at " << v[0];
+      const double F = std::max(t * R, 0.0);
+      EXPECT_NEAR(v[19], S - (model == 1 ? (cl + F) / K : cl + F), 0.03) << model << " slice at " << v[0];
+    }
+    EXPECT_GT(seismic, 5.0);
+  }
+}
+
+// A piece of an arc a hair wider than a whole number of slices takes one slice
+// more: the arc to (26.00015, 10) leaves 6.00015 m right of the ground point at
+// x 20, three slices of 3 m or less, where exactly 6 m takes two.
+TEST(ResidualArc, PieceJustWiderThanItsSlicesTakesOneMore) {
+  for (const auto& [x2, slices] : {std::pair{26.0, 2u}, std::pair{26.00015, 3u}}) {
+    ArcSlide f(x2, 10, 2, 2, 10);
+    CTiaoFenFa_DengHou e(&f.d);
+    e.m_fTuTiaoKuan = 3.0f;
+    ResidualResult r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.2f, 0, &r));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(book.size(), slices + 7) << x2;
+    for (size_t i = 0; i < slices; ++i) EXPECT_LE(book[i][1] - book[i][0], 3.0 + 1e-3) << x2 << " " << i;
+    EXPECT_NEAR(book[slices - 1][0], 20.0, 1e-3) << x2;
+  }
+}
+
 // A cohesive sliver under the face (0, 0)-(20, 10) leaves a negative thrust at
 // every slice. On a flat arc (sagitta 0.005, radius 12 500 m) neighbouring
 // slices differ in inclination by less than 0.001 and the pull passes along

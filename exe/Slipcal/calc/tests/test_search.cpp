@@ -1044,6 +1044,46 @@ struct CountingDisplay : CSearchDisplay {
 };
 }  // namespace
 
+// The automatic search keeps its rectangles near the face (twice the height
+// beyond the toe), but every centre's radii start at the circle that reaches
+// the end of the rising ground, here the far end of a 100 m crest: a centre's
+// first range begins at its distance from (110, 0), never at the rectangles' reach.
+TEST(CircleSearch, AutomaticRadiiReachTheEndOfTheRisingGround) {
+  CSlipcalData_DengHou d = Homogeneous(10, 5, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_bShowDetail = 1;
+  struct Starts : CSearchDisplay {
+    CTiaoFenFaBase* e = nullptr;
+    std::vector<YuanHuJiLu> first;  // the first circle of each radius range
+    void UpdateSlipPreviewDxf() override {
+      if (e->m_vecHouXuan2.size() == 1) first.push_back(e->m_vecHouXuan2[0]);
+    }
+  } shown;
+  shown.e = &e;
+  e.m_pWnd = &shown;
+  const CircleSearchResult res =
+      SearchYuanHu_JuXing(e, 2.0f, 2.0f, nullptr, nullptr, [](float, const YuanHuJiLu&) { return false; });
+  e.m_pWnd = nullptr;
+  ASSERT_EQ(res.status, SearchStatus::Found);
+  ASSERT_FALSE(shown.first.empty());
+  std::vector<YuanHuJiLu> centres;
+  for (const YuanHuJiLu& c : shown.first) {
+    // Extensions of a range start at the last range's top, well beyond the centre's distance.
+    const float D = std::hypot(c.x - 110.0f, c.y);
+    const bool met = std::any_of(centres.begin(), centres.end(),
+                                 [&](const YuanHuJiLu& m) { return m.x == c.x && m.y == c.y; });
+    if (!met) {
+      EXPECT_NEAR(c.r, D, 1e-3f) << c.x << " " << c.y;
+      centres.push_back(c);
+    } else {
+      EXPECT_GT(c.r, D) << c.x << " " << c.y;
+    }
+  }
+  EXPECT_GE(centres.size(), 4u);
+}
+
 // The grid search shows one circle per centre (its best radius) and the
 // exit-and-entry search its running best after each pair, each followed by a
 // refresh; the details add every radius of the centre under way.
@@ -1083,6 +1123,18 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   EXPECT_EQ(e.m_vecHouXuan1.size(), 5u * 5u) << "one record per exit and entry pair";
   EXPECT_EQ(shown.refreshes, 25);
   EXPECT_FLOAT_EQ(e.m_vecHouXuan1.back().k, ends.best.k);
+  // Every pair after the first valid circle labels the running best, changed or not.
+  std::vector<YuanHuJiLu> valid;
+  for (const YuanHuJiLu& c : e.m_vecHouXuan1)
+    if (c.k < kNoResult) valid.push_back(c);
+  ASSERT_EQ(ends.labels.size(), valid.size());
+  for (size_t i = 0; i < valid.size(); ++i) {
+    EXPECT_EQ(ends.labels[i].x, valid[i].x) << i;
+    EXPECT_EQ(ends.labels[i].k, valid[i].k) << i;
+  }
+  int kept = 0;  // pairs that left the running best where it stood
+  for (size_t i = 1; i < valid.size(); ++i) kept += valid[i].x == valid[i - 1].x && valid[i].r == valid[i - 1].r;
+  EXPECT_GT(kept, 0);
 
   // Held still (an anchor design's own searches), the display is left alone.
   e.m_bShuaXin = 0;

@@ -34,28 +34,30 @@ void Flood(CSlipcalData_DengHou& d, float level) {
 
 // A slope standing wholly under still water weighs only its buoyant weight:
 // the water on the ground and the pore water on the base must cancel to that,
-// by every method that keeps moment balance.
+// by every method that keeps moment balance: Bishop's on the circle, and both
+// balances solved together on the circle's slices.
 TEST(OutsideWater, DrownedSlopeStandsAsItsBuoyantWeight) {
   struct Case {
-    int method;
+    int bothBalances;
     float tol;
-  } cases[] = {{1, 0.01f}, {3, 0.02f}};
+  } cases[] = {{0, 0.01f}, {1, 0.02f}};
   for (const Case& k : cases) {
+    auto factor = [&](CSlipcalData_DengHou& data) {
+      CTiaoFenFa_DengHou e(&data);
+      e.m_nMethod = k.bothBalances ? 0 : 1;
+      e.m_fTuTiaoKuan = 0.25f;
+      const float F = e.Get_K(5, 25, 27);
+      return k.bothBalances ? MorgensternPrice(e.m_vecTuTiao, 0, 5, 25).F : F;
+    };
     CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
     Flood(wet, 16.0f);
     wet.m_bWaiCeJingShuiYa = 1;
     CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
-    CTiaoFenFa_DengHou ew(&wet), eb(&buoyant);
-    ew.m_nMethod = eb.m_nMethod = k.method;
-    ew.m_fTuTiaoKuan = eb.m_fTuTiaoKuan = 0.25f;
-    const float Fw = ew.Get_K(5, 25, 27), Fb = eb.Get_K(5, 25, 27);
-    EXPECT_NEAR(Fw, Fb, k.tol * Fb) << "method " << k.method;
+    const float Fw = factor(wet), Fb = factor(buoyant);
+    EXPECT_NEAR(Fw, Fb, k.tol * Fb) << "both balances " << k.bothBalances;
     // Without the water on the ground the pore water alone lifts the slope off.
     wet.m_bWaiCeJingShuiYa = 0;
-    CTiaoFenFa_DengHou en(&wet);
-    en.m_nMethod = k.method;
-    en.m_fTuTiaoKuan = 0.25f;
-    EXPECT_LT(en.Get_K(5, 25, 27), 0.9f * Fb) << "method " << k.method;
+    EXPECT_LT(factor(wet), 0.9f * Fb) << "both balances " << k.bothBalances;
   }
 }
 
