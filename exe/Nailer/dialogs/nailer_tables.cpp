@@ -9,6 +9,7 @@
 
 #include "drawkit3d/globals.h"
 #include "nalc/fuhe.h"
+#include "nalc/gui/pictures.h"
 #include "nalc/options.h"
 
 using namespace nalc;
@@ -221,11 +222,13 @@ int CTabJiKengChaoZai::ReSetCellData() {
   CTDQData& w = *m_pData;
   if (m_look->titleHeight > 0) SetTitleHeight(m_look->titleHeight);
   IniEasyTable(0, 0, m_look->cols, m_look->titles);
+  nalc::InstallNailerPictures();
   for (int i = 0; i < w.m_nLoadNum; ++i) {
     CLoad& q = w.m_Load[i];
     const int r = i + 1;
     AddText(r, 1, "%d", r);
-    AddInt(r, 2, &q.m_nType, 4, G_strLoadType);
+    // The list shows each type as its picture; the cell keeps the type's name.
+    AddInt(r, 2, &q.m_nType, 4, G_strLoadType, nalc::kLoadTypePictures);
     Limited(AddFloat(r, 3, &q.m_fValue, m_look->valueFormat), 0.001f, 1e5f);
     if (q.m_nType == 0) {
       for (int c = 4; c <= 8; ++c) NotApplicable(r, c);
