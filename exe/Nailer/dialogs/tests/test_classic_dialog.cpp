@@ -1588,7 +1588,8 @@ struct MessageLog : CWnd {
   std::vector<std::tuple<UINT, WPARAM, LPARAM, std::string>> got;
   std::string name;
   LRESULT WindowProc(UINT m, WPARAM wp, LPARAM lp) override {
-    if (m == nailer_tables::kTableUpdate || m == nailer_tables::kSketchUpdate || m == nailer_tables::kTableNote)
+    if (m == nailer_tables::kTableUpdate || m == nailer_tables::kSketchUpdate || m == nailer_tables::kTableNote ||
+        m == nailer_tables::kLoadTypeChanged)
       got.emplace_back(m, wp, lp, name);
     return CWnd::WindowProc(m, wp, lp);
   }
@@ -1600,7 +1601,8 @@ TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
   struct Case {
     const char* what;
     // 0 layers, 1 nails, 2 anchors, 3 pipes inside, 4 pipes at the top, 5 search, 6 circle, 7 face, 8 factors,
-    // 9 gravity wall; the counts: 10 layers, 11 nails, 12 anchors, 13 pipes inside, 14 pipes at the top
+    // 9 gravity wall; the counts: 10 layers, 11 nails, 12 anchors, 13 pipes inside, 14 pipes at the top;
+    // the surcharges: 15 classic, 16 composite
     int grid;
     int row, col;
     const char* text;
@@ -1624,10 +1626,16 @@ TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
       {"face factor", 7, CTabMianCeng::kFactor, 2, "1.3", {{T, 0, 0, "page"}}},
       {"a factor", 8, 1, 2, "1.1", {{T, 0, 0, "page"}}},
       {"gravity-wall beta", 9, CTabWaiBu::kBeta, 2, "10", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+      {"surcharge type", 15, 1, 2, "局部均布",
+       {{nailer_tables::kLoadTypeChanged, 0, 0, "page"}, {T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+      {"surcharge value", 15, 1, 3, "25", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+      {"composite surcharge type", 16, 1, 2, "局部均布", {{K, 0, 0, "page"}, {T, 0, 0, "page"}}},
+      {"composite surcharge value", 16, 1, 3, "25", {{K, 0, 0, "page"}, {T, 0, 0, "page"}}},
   };
   for (const Case& c : cases) {
     nalc::CTDQData w;
     w.m_nMaoGanNum = 1, w.m_nNailerNum = 1, w.m_nHuaGuanInNum = 1, w.m_nHuaGuanTopNum = 1;
+    w.m_nLoadNum = 1, w.m_Load[0].m_nType = 0;
     MessageLog dialog, page;
     dialog.name = "dialog", page.name = "page";
     ASSERT_TRUE(dialog.Create(nullptr, "dialog", 0, CRect(0, 0, 900, 600), nullptr, 0));
@@ -1647,8 +1655,11 @@ TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
     CTabMaoGanShu anchorCount;
     CTabHuaGuanNeiShu insideCount;
     CTabHuaGuanWaiShu topCount;
-    CNailerTable* grids[] = {&layers, &nails,      &anchors,   &inside,      &top,         &search,      &circle,  &face,
-                             &factors, &gravity,   &layerCount, &nailCount,  &anchorCount, &insideCount, &topCount};
+    CTabJiKengChaoZai loads;
+    CTabHeZai_FHTD compositeLoads;
+    CNailerTable* grids[] = {&layers,  &nails,      &anchors,   &inside,      &top,         &search,      &circle,
+                             &face,    &factors,    &gravity,   &layerCount,  &nailCount,   &anchorCount, &insideCount,
+                             &topCount, &loads,     &compositeLoads};
     CNailerTable& g = *grids[c.grid];
     g.m_pData = &w;
     ASSERT_TRUE(g.Create(CRect(0, 0, 800, 400), &page, 100)) << c.what;
