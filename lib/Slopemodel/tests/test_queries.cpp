@@ -1116,6 +1116,26 @@ TEST(ComplexLayers, MirrorOfTheDefaultModel) {
   EXPECT_FLOAT_EQ(m.m_PoXian[1].m_fDy, -8.0f);
 }
 
+// A mirror made while its source is being calculated is not in a calculation: it
+// holds no region tree, and its regions are found where the mirror has them.
+TEST(ComplexLayers, AMirrorOfAPreparedSlopeFindsItsOwnRegions) {
+  CSlipcalData_FuZa d, expected, m;
+  d.Assign(&expected);  // mirrored before any calculation
+  d.Prepare();
+  d.Assign(&m);
+  EXPECT_EQ(m.m_pQuadTree, nullptr);
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> ux(-5.0f, 30.0f), uy(-10.0f, 8.0f);
+  int differ = 0;
+  for (int i = 0; i < 400; ++i) {
+    const float x = ux(rng), y = uy(rng);
+    differ += d.FindTuCengAt(x, y) != expected.FindTuCengAt(x, y);
+    ASSERT_EQ(m.FindTuCengAt(x, y), expected.FindTuCengAt(x, y)) << x << "," << y;
+  }
+  EXPECT_GT(differ, 0) << "the mirror's regions lie elsewhere than the source's";
+  d.FreeCalcStorage();
+}
+
 TEST(ComplexLayers, MirroringTwiceGivesTheOriginal) {
   suite_test::TempDir dir("slipcal_mirror");
   CSlipcalData_FuZa d;
