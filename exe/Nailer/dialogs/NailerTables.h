@@ -14,6 +14,8 @@ namespace nailer_tables {
 constexpr UINT kTableUpdate = 0x1601;
 // ... and after every stored edit: the sketch is drawn again.
 constexpr UINT kSketchUpdate = 0x1610;
+// ... and from the classic surcharge grid, before those two, when a load's type changed.
+constexpr UINT kLoadTypeChanged = 0x1611;
 // ... and from the anchor grid after any change, for the page's anchor calculator.
 constexpr UINT kTableNote = 0x1617;
 // The table update the anchor grid adds after a vertical spacing changed.
@@ -75,6 +77,9 @@ class CTabJiKengChaoZai : public CNailerTable {
     const char* formTip;
     const char* lengthTip;
     int titleHeight;              // pixels; 0: as many lines as the titles have
+    // The classic sheet sends an edit's notices itself, a type change announced first; the
+    // composite one leaves them to the grid library (the sketch, then the tables).
+    bool ownNotices;
   };
   static const Look kClassicLook;
   const Look* m_look = &kClassicLook;

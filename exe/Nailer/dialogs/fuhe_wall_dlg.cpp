@@ -328,7 +328,8 @@ int CTabTuCeng_FHTD::ReSetCellData() {
     AddText(r, 1, "%d", r);
     t.m_nType = std::clamp(t.m_nType, 0, 19);
     AddInt(r, 2, &t.m_nType, 20, G_strTuCengType);
-    AddFloat(r, 3, &t.m_fHd)->SetLimit(0.001f, 10000);
+    // A layer of no thickness is taken here; the calculation refuses it by name.
+    AddFloat(r, 3, &t.m_fHd)->SetLimit(0, 10000);
     AddFloat(r, 4, &t.m_fGama)->SetLimit(0, 100);
     // Only a layer that reaches down to the water has a saturated weight to give.
     if (bottom <= -w->m_fWaterDepthOut || bottom <= -w->m_fWaterDepthIn) {

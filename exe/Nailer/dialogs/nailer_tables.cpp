@@ -9,6 +9,7 @@
 
 #include "drawkit3d/globals.h"
 #include "nalc/fuhe.h"
+#include "nalc/gui/pictures.h"
 #include "nalc/options.h"
 
 using namespace nalc;
@@ -207,11 +208,11 @@ const char* const kFuHeLoadTitles[] = {"序号", "荷载类型", "超载值\n(kP
 
 const CTabJiKengChaoZai::Look CTabJiKengChaoZai::kClassicLook = {
     kClassicLoadCols, kClassicLoadTitles, "%.1f", "考虑基坑附近建筑物的影响，分别模拟条形基础和矩形基础。",
-    "为矩形基础的平行于基坑边的方向上长度。", 0};
+    "为矩形基础的平行于基坑边的方向上长度。", 0, true};
 
 CTabHeZai_FHTD::CTabHeZai_FHTD() {
   static const Look look = {kFuHeLoadCols, kFuHeLoadTitles, "%.3f", "考虑基坑附近建筑的影响，分别模拟条形基础和矩形基础。",
-                            "为矩形基础的平行于基坑边得方向上的长度。", 30};
+                            "为矩形基础的平行于基坑边得方向上的长度。", 30, false};
   m_look = &look;
 }
 
@@ -221,11 +222,17 @@ int CTabJiKengChaoZai::ReSetCellData() {
   CTDQData& w = *m_pData;
   if (m_look->titleHeight > 0) SetTitleHeight(m_look->titleHeight);
   IniEasyTable(0, 0, m_look->cols, m_look->titles);
+  if (!m_look->ownNotices) {
+    AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
+    AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
+  }
+  nalc::InstallNailerPictures();
   for (int i = 0; i < w.m_nLoadNum; ++i) {
     CLoad& q = w.m_Load[i];
     const int r = i + 1;
     AddText(r, 1, "%d", r);
-    AddInt(r, 2, &q.m_nType, 4, G_strLoadType);
+    // The list shows each type as its picture; the cell keeps the type's name.
+    AddInt(r, 2, &q.m_nType, 4, G_strLoadType, nalc::kLoadTypePictures);
     Limited(AddFloat(r, 3, &q.m_fValue, m_look->valueFormat), 0.001f, 1e5f);
     if (q.m_nType == 0) {
       for (int c = 4; c <= 8; ++c) NotApplicable(r, c);
@@ -251,7 +258,11 @@ int CTabJiKengChaoZai::ReSetCellData() {
   return 1;
 }
 
-void CTabJiKengChaoZai::AfterDataChange(int, int) { Notify(false); }
+void CTabJiKengChaoZai::AfterDataChange(int, int lie) {
+  if (!m_look->ownNotices) return;
+  if (lie == 2) Send(nailer_tables::kLoadTypeChanged);
+  Notify(true);
+}
 
 // ---- slope line ---------------------------------------------------------------------------------------
 

@@ -197,6 +197,8 @@ int CSlipcalData_FuZa::Assign(CSlipcalData_FuZa* target) const {
   target->m_nPointCacheStamp = 0;
   // Its strips run through the mirrored regions: their pieces are cut afresh.
   target->m_nJinDaiDuanShu = -1;
+  // The source's region tree and outlines stand where the source has its regions.
+  target->DropPreparedRegions();
   float X = 0.0f, Y = 0.0f;
   for (int i = 0; i < std::clamp(m_nPoXianShu, 0, kMaxSegments); ++i) {
     X += m_PoXian[i].m_fDx;

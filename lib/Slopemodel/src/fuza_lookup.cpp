@@ -17,7 +17,9 @@ namespace {
 constexpr float kTol = 0.00001f;
 constexpr float kRad = 3.14159265f / 180.0f;
 constexpr int kMaxEntries = 400;
-constexpr int kIndexCells = 32;  // cells of the region index per side
+// The region tree: divided five times (32 leaves a side), no leaf under 0.2 m.
+constexpr int kTreeLevels = 5;
+constexpr float kTreeLeastCell = 0.2f;
 
 float PointSegmentDistance(float px, float py, float x1, float y1, float x2, float y2) {
   return get_dist_point_segment_2d(x1, y1, x2, y2, px, py);
@@ -401,39 +403,40 @@ bool CSlipcalData_FuZa::OnBoundary(int region, float x, float y) const {
 
 void CSlipcalData_FuZa::BuildIndex() {
   const int n = std::clamp(m_nTuCengShu, 0, kMaxTuCeng);
-  m_cells.assign(kIndexCells * kIndexCells, {});
-  m_nCellX = m_nCellY = kIndexCells;
-  const float w = std::max(m_rcFanWei.Width(), kTol), h = std::max(m_rcFanWei.Height(), kTol);
-  auto cell = [&](float v, float lo, float size) {
-    return std::clamp(static_cast<int>((v - lo) / size * kIndexCells), 0, kIndexCells - 1);
-  };
+  auto tree = std::make_shared<CVrQuadTree>();
+  tree->Create(m_rcFanWei, kTreeLevels, kTreeLeastCell);
+  constexpr float e = 0.01f;  // the margin of a lookup around its point
   for (int r = 0; r < n; ++r) {
     const CFRect& b = m_TuCeng[r].m_rcWaiJie;
     if (b.right < b.left) continue;
-    const int i0 = cell(b.left - 0.01f, m_rcFanWei.left, w), i1 = cell(b.right + 0.01f, m_rcFanWei.left, w);
-    const int j0 = cell(b.top - 0.01f, m_rcFanWei.top, h), j1 = cell(b.bottom + 0.01f, m_rcFanWei.top, h);
-    const bool outlined = static_cast<size_t>(r) < m_outlines.size() && m_outlines[size_t(r)].xs.size() >= 3;
-    for (int j = j0; j <= j1; ++j)
-      for (int i = i0; i <= i1; ++i) {
-        // A cell that the region's outline neither crosses nor encloses can
-        // hold none of its points: its lookups need not try the region.
-        if (outlined) {
-          const Outline& o = m_outlines[size_t(r)];
-          const double cw = double(w) / kIndexCells, ch = double(h) / kIndexCells, e = 0.01;
-          const double left = m_rcFanWei.left + i * cw - e, right = m_rcFanWei.left + (i + 1) * cw + e;
-          const double bottom = m_rcFanWei.top + j * ch - e, top = m_rcFanWei.top + (j + 1) * ch + e;
-          const size_t m = o.xs.size();
-          bool meets = in_domain(static_cast<int>(m), o.xs.data(), o.ys.data(), float((left + right) / 2),
-                                 float((bottom + top) / 2)) != 0;
-          for (size_t a = 0; a < m && !meets; ++a) {
-            const size_t c = (a + 1) % m;
-            meets = SegmentMeetsBox(o.xs[a], o.ys[a], o.xs[c], o.ys[c], left, bottom, right, top);
-          }
-          if (!meets) continue;
-        }
-        m_cells[j * kIndexCells + i].push_back(r);
+    const CFRect box(b.left - e, b.top - e, b.right + e, b.bottom + e);
+    if (static_cast<size_t>(r) >= m_outlines.size() || m_outlines[size_t(r)].xs.size() < 3) {
+      tree->Insert(r, box);
+      continue;
+    }
+    // A leaf that the region's outline neither crosses nor encloses can hold
+    // none of its points: its lookups need not try the region.
+    const Outline& o = m_outlines[size_t(r)];
+    tree->Insert(r, box, [&o](const CFRect& leaf) {
+      const double left = double(leaf.left) - e, right = double(leaf.right) + e;
+      const double bottom = double(leaf.top) - e, top = double(leaf.bottom) + e;
+      const size_t m = o.xs.size();
+      bool meets = in_domain(static_cast<int>(m), o.xs.data(), o.ys.data(), float((left + right) / 2),
+                             float((bottom + top) / 2)) != 0;
+      for (size_t a = 0; a < m && !meets; ++a) {
+        const size_t c = (a + 1) % m;
+        meets = SegmentMeetsBox(o.xs[a], o.ys[a], o.xs[c], o.ys[c], left, bottom, right, top);
       }
+      return meets;
+    });
   }
+  tree->SetItemCount(n);
+  m_pQuadTree = std::move(tree);
+}
+
+void CSlipcalData_FuZa::DropPreparedRegions() {
+  m_pQuadTree.reset();
+  m_outlines.clear();
 }
 
 int CSlipcalData_FuZa::Prepare() {
@@ -471,9 +474,7 @@ int CSlipcalData_FuZa::Prepare() {
 }
 
 void CSlipcalData_FuZa::FreeCalcStorage() {
-  m_cells.clear();
-  m_outlines.clear();
-  m_nCellX = m_nCellY = 0;
+  DropPreparedRegions();
   // The pieces stay in the result lists; the next run cuts them afresh.
   m_nJinDaiDuanShu = -1;
   if (m_nPointCacheStamp) PointCache().Use(0);
@@ -491,12 +492,10 @@ int CSlipcalData_FuZa::FindTuCengAt(float x, float y, bool exhaustive) const {
   constexpr float kNear = 0.01f;
   const bool nearExtent = x >= m_rcFanWei.left - kNear && x <= m_rcFanWei.right + kNear &&
                           y >= m_rcFanWei.top - kNear && y <= m_rcFanWei.bottom + kNear;
-  if (!exhaustive && !m_cells.empty() && nearExtent) {
-    const float w = std::max(m_rcFanWei.Width(), kTol), h = std::max(m_rcFanWei.Height(), kTol);
-    const int i = std::clamp(static_cast<int>((x - m_rcFanWei.left) / w * kIndexCells), 0, kIndexCells - 1);
-    const int j = std::clamp(static_cast<int>((y - m_rcFanWei.top) / h * kIndexCells), 0, kIndexCells - 1);
-    candidates = &m_cells[j * kIndexCells + i];
-  } else if (!exhaustive && !m_cells.empty()) {
+  if (!exhaustive && m_pQuadTree && nearExtent) {
+    // The regions' boxes went in with the lookup's margin: the leaf of the point holds them.
+    candidates = &m_pQuadTree->ItemsAt(x, y);
+  } else if (!exhaustive && m_pQuadTree) {
     return -1;  // well outside the extent no region holds the point
   } else {
     for (int r = 0; r < n; ++r) all.push_back(r);

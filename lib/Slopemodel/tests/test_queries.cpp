@@ -11,6 +11,7 @@
 #include <vector>
 #include <memory>
 #include <random>
+#include <tuple>
 #include <string>
 
 #include "drawkit3d/chang.h"
@@ -879,6 +880,35 @@ TEST(ComplexLayers, IndexedRegionLookupEqualsExhaustiveSearchOnRandomPoints) {
   d.FreeCalcStorage();
 }
 
+// The region tree lives for one calculation: none before Prepare, one over the
+// extent holding every region after it (shared by a copy working for a search
+// thread, which finds the same regions), none after FreeCalcStorage.
+TEST(ComplexLayers, TheRegionTreeLivesFromPrepareToFreeCalcStorage) {
+  CSlipcalData_FuZa d;
+  EXPECT_EQ(d.m_pQuadTree, nullptr);
+  d.Prepare();
+  ASSERT_NE(d.m_pQuadTree, nullptr);
+  EXPECT_EQ(d.m_pQuadTree->GetItemCount(), d.m_nTuCengShu);
+  const CFRect& e = d.m_pQuadTree->GetExtent();
+  EXPECT_EQ(std::tie(e.left, e.top, e.right, e.bottom),
+            std::tie(d.m_rcFanWei.left, d.m_rcFanWei.top, d.m_rcFanWei.right, d.m_rcFanWei.bottom));
+  // Every region is listed by the leaves its outline reaches: near each vertex.
+  for (int r = 0; r < d.m_nTuCengShu; ++r)
+    for (int k = 0; k < d.m_TuCeng[r].m_nDingDianShu; ++k) {
+      float x = 0, y = 0;
+      d.GetPoXianPoint(d.m_TuCeng[r].m_nDingDian[k], &x, &y);
+      std::vector<int> near;
+      d.m_pQuadTree->Find(CFRect(x - 0.01f, y - 0.01f, x + 0.01f, y + 0.01f), near);
+      EXPECT_NE(std::find(near.begin(), near.end(), r), near.end()) << "region " << r + 1 << " vertex " << k + 1;
+    }
+  const CSlipcalData_FuZa worker(d);
+  EXPECT_EQ(worker.m_pQuadTree, d.m_pQuadTree);
+  EXPECT_EQ(worker.FindTuCengAt(12.0f, 1.0f), d.FindTuCengAt(12.0f, 1.0f, true));
+  d.FreeCalcStorage();
+  EXPECT_EQ(d.m_pQuadTree, nullptr);
+  EXPECT_EQ(d.FindTuCengAt(12.0f, 1.0f), worker.FindTuCengAt(12.0f, 1.0f)) << "without the tree every region is tried";
+}
+
 // Resolved points are remembered for one prepared state only: two slopes
 // prepared side by side, or a slope changed and prepared again, each get
 // their own regions.
@@ -1084,6 +1114,26 @@ TEST(ComplexLayers, MirrorOfTheDefaultModel) {
   EXPECT_EQ(m.m_TuCeng[2].m_nDingDian[2], -2);
   EXPECT_FLOAT_EQ(m.m_PoXian[0].m_fDy, 0.0f);
   EXPECT_FLOAT_EQ(m.m_PoXian[1].m_fDy, -8.0f);
+}
+
+// A mirror made while its source is being calculated is not in a calculation: it
+// holds no region tree, and its regions are found where the mirror has them.
+TEST(ComplexLayers, AMirrorOfAPreparedSlopeFindsItsOwnRegions) {
+  CSlipcalData_FuZa d, expected, m;
+  d.Assign(&expected);  // mirrored before any calculation
+  d.Prepare();
+  d.Assign(&m);
+  EXPECT_EQ(m.m_pQuadTree, nullptr);
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> ux(-5.0f, 30.0f), uy(-10.0f, 8.0f);
+  int differ = 0;
+  for (int i = 0; i < 400; ++i) {
+    const float x = ux(rng), y = uy(rng);
+    differ += d.FindTuCengAt(x, y) != expected.FindTuCengAt(x, y);
+    ASSERT_EQ(m.FindTuCengAt(x, y), expected.FindTuCengAt(x, y)) << x << "," << y;
+  }
+  EXPECT_GT(differ, 0) << "the mirror's regions lie elsewhere than the source's";
+  d.FreeCalcStorage();
 }
 
 TEST(ComplexLayers, MirroringTwiceGivesTheOriginal) {

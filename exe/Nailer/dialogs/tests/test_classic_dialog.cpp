@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <fstream>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +23,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <tuple>
 
 #include "dialogs/ClassicWallDlg.h"
@@ -30,6 +33,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalDengHou.h"
+#include "nalc/fuhe.h"
 #include "nalc/gui/pictures.h"
 #include "nalc/limits.h"
 #include "nalc/options.h"
@@ -1584,7 +1588,8 @@ struct MessageLog : CWnd {
   std::vector<std::tuple<UINT, WPARAM, LPARAM, std::string>> got;
   std::string name;
   LRESULT WindowProc(UINT m, WPARAM wp, LPARAM lp) override {
-    if (m == nailer_tables::kTableUpdate || m == nailer_tables::kSketchUpdate || m == nailer_tables::kTableNote)
+    if (m == nailer_tables::kTableUpdate || m == nailer_tables::kSketchUpdate || m == nailer_tables::kTableNote ||
+        m == nailer_tables::kLoadTypeChanged)
       got.emplace_back(m, wp, lp, name);
     return CWnd::WindowProc(m, wp, lp);
   }
@@ -1596,7 +1601,8 @@ TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
   struct Case {
     const char* what;
     // 0 layers, 1 nails, 2 anchors, 3 pipes inside, 4 pipes at the top, 5 search, 6 circle, 7 face, 8 factors,
-    // 9 gravity wall; the counts: 10 layers, 11 nails, 12 anchors, 13 pipes inside, 14 pipes at the top
+    // 9 gravity wall; the counts: 10 layers, 11 nails, 12 anchors, 13 pipes inside, 14 pipes at the top;
+    // the surcharges: 15 classic, 16 composite
     int grid;
     int row, col;
     const char* text;
@@ -1620,10 +1626,16 @@ TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
       {"face factor", 7, CTabMianCeng::kFactor, 2, "1.3", {{T, 0, 0, "page"}}},
       {"a factor", 8, 1, 2, "1.1", {{T, 0, 0, "page"}}},
       {"gravity-wall beta", 9, CTabWaiBu::kBeta, 2, "10", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+      {"surcharge type", 15, 1, 2, "局部均布",
+       {{nailer_tables::kLoadTypeChanged, 0, 0, "page"}, {T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+      {"surcharge value", 15, 1, 3, "25", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+      {"composite surcharge type", 16, 1, 2, "局部均布", {{K, 0, 0, "page"}, {T, 0, 0, "page"}}},
+      {"composite surcharge value", 16, 1, 3, "25", {{K, 0, 0, "page"}, {T, 0, 0, "page"}}},
   };
   for (const Case& c : cases) {
     nalc::CTDQData w;
     w.m_nMaoGanNum = 1, w.m_nNailerNum = 1, w.m_nHuaGuanInNum = 1, w.m_nHuaGuanTopNum = 1;
+    w.m_nLoadNum = 1, w.m_Load[0].m_nType = 0;
     MessageLog dialog, page;
     dialog.name = "dialog", page.name = "page";
     ASSERT_TRUE(dialog.Create(nullptr, "dialog", 0, CRect(0, 0, 900, 600), nullptr, 0));
@@ -1643,8 +1655,11 @@ TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
     CTabMaoGanShu anchorCount;
     CTabHuaGuanNeiShu insideCount;
     CTabHuaGuanWaiShu topCount;
-    CNailerTable* grids[] = {&layers, &nails,      &anchors,   &inside,      &top,         &search,      &circle,  &face,
-                             &factors, &gravity,   &layerCount, &nailCount,  &anchorCount, &insideCount, &topCount};
+    CTabJiKengChaoZai loads;
+    CTabHeZai_FHTD compositeLoads;
+    CNailerTable* grids[] = {&layers,  &nails,      &anchors,   &inside,      &top,         &search,      &circle,
+                             &face,    &factors,    &gravity,   &layerCount,  &nailCount,   &anchorCount, &insideCount,
+                             &topCount, &loads,     &compositeLoads};
     CNailerTable& g = *grids[c.grid];
     g.m_pData = &w;
     ASSERT_TRUE(g.Create(CRect(0, 0, 800, 400), &page, 100)) << c.what;
@@ -1899,4 +1914,70 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+namespace {
+
+// The picture of an entry of the drop-down, for telling the four types apart.
+QImage EntryPicture(QComboBox* box, int i) { return box->itemIcon(i).pixmap(box->iconSize()).toImage(); }
+
+}  // namespace
+
+// The surcharge type is chosen from a list of pictures, one per type, in both walls'
+// sheets; the cell goes on showing the type's name and the wall stores its number.
+TEST(SurchargeTypePictures, EachTypeIsPickedFromItsPictureInBothSheets) {
+  struct Sheet {
+    const char* name;
+    std::function<std::unique_ptr<CTabJiKengChaoZai>()> make;
+  };
+  const Sheet sheets[] = {{"classic", [] { return std::make_unique<CTabJiKengChaoZai>(); }},
+                          {"composite", [] { return std::make_unique<CTabHeZai_FHTD>(); }}};
+  for (const Sheet& sheet : sheets) {
+    SCOPED_TRACE(sheet.name);
+    nalc::CFuHeTDQData wall;
+    wall.m_nLoadNum = 1;
+    wall.m_Load[0].m_nType = 0;
+    CWnd page;
+    ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 760, 160), nullptr, 0));
+    std::unique_ptr<CTabJiKengChaoZai> grid = sheet.make();
+    grid->m_pData = &wall;
+    ASSERT_TRUE(grid->Create(CRect(5, 5, 750, 150), &page, 1000));
+    suite_test::ShowForInput(page.m_hWnd);
+    std::vector<QImage> seen;
+    // From the full load to each other type and back, each by a click on its picture.
+    for (int type : {2, 1, 3, 0}) {
+      const CRect rc = grid->GetHangLieRect(1, 2);
+      suite_test::ClickThroughWindow(grid->m_hWnd, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+      auto* box = qobject_cast<QComboBox*>(grid->GetEditWidget());
+      ASSERT_NE(box, nullptr) << "the type cell opened no drop-down";
+      ASSERT_EQ(box->count(), 4);
+      if (seen.empty()) {
+        for (int i = 0; i < 4; ++i) {
+          EXPECT_TRUE(box->itemText(i).isEmpty()) << "entry " << i << " is a picture, not the text "
+                                                  << box->itemText(i).toStdString();
+          seen.push_back(EntryPicture(box, i));
+          ASSERT_FALSE(seen.back().isNull()) << "entry " << i << " has no picture";
+          EXPECT_GT(box->iconSize().width(), 40) << "the pictures are shown at a size one can read";
+        }
+        for (int i = 0; i < 4; ++i)
+          for (int j = i + 1; j < 4; ++j) EXPECT_NE(seen[size_t(i)], seen[size_t(j)]) << i << " and " << j << " look alike";
+      }
+      // A click on the drop-down opens its list.
+      suite_test::ClickThroughWindow(box, box->rect().center());
+      QAbstractItemView* list = box->view();
+      ASSERT_TRUE(list->isVisible()) << "the list did not open";
+      // The list opens on the stored type; the arrow keys walk it to the picture wanted.
+      ASSERT_EQ(list->currentIndex().row(), wall.m_Load[0].m_nType);
+      for (int k = wall.m_Load[0].m_nType; k != type; k += type > k ? 1 : -1)
+        QTest::keyClick(list, type > k ? Qt::Key_Down : Qt::Key_Up);
+      ASSERT_EQ(list->currentIndex().row(), type);
+      QTest::keyClick(list, Qt::Key_Return);
+      suite_test::Pump();
+      EXPECT_EQ(wall.m_Load[0].m_nType, type);
+      EXPECT_EQ(S(grid->Text(1, 2)), S(nalc::G_strLoadType[type])) << "the cell shows the type's name";
+      EXPECT_EQ(S(grid->Text(1, 4)) == "---", type == 0) << "the sizes apply to every type but the full load";
+    }
+    grid->DestroyWindow();
+    page.DestroyWindow();
+  }
 }

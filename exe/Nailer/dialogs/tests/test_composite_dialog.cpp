@@ -525,6 +525,26 @@ TEST_F(CompositeDialog, APitShallowerThanItsNailsIsRefusedNamingTheNail) {
   EXPECT_FALSE(std::filesystem::exists(work.File("&TDQ_0002_TD_JT.RTF")));
 }
 
+// A layer's thickness takes 0 up to 10000 m as typed; a wall holding a layer of no
+// thickness is then refused by the calculation, which names the thickness.
+TEST_F(CompositeDialog, ALayerOfNoThicknessIsTakenButNotCalculated) {
+  nalc::CFuHeTDQData wall;
+  const float thickness = wall.m_TuCengData.m_TuCeng[0].m_fHd;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    d.m_tabTuCeng.DealChangeData(1, 3, "10001");
+    EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[0].m_fHd, thickness) << "beyond the range";
+    d.m_tabTuCeng.DealChangeData(1, 3, "0");
+    EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[0].m_fHd, 0.0f);
+    EXPECT_EQ(S(d.m_tabTuCeng.Text(1, 3)), "0.000");
+    boxes.clear();
+    d.ClickButton(IDOK);
+  });
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("第1层土厚度"), std::string::npos) << boxes[0];
+  EXPECT_EQ(wizard.asked, 0) << "nothing ran";
+}
+
 // A calculation writes results, never the item's inputs: the shipped wall, calculated, saves
 // to the bytes it saved to before (its external-stability switch among them).
 TEST_F(CompositeDialog, CalculatingKeepsTheInputsOfTheItem) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -56,6 +57,31 @@ void LongerBelow(CBase_SGT& d) {
   const float l[] = {60, 90, 120};
   NailedFace(d, l, 3);
 }
+
+// A surcharge on the ground behind the pit's edge, the pit to the left: its top runs
+// from height left at x0 to height right at x1, with arrows pressing on the ground.
+void Surcharge(CBase_SGT& d, float x0, float x1, float left, float right) {
+  d.SetCurColor("7");
+  d.Draw_Line(-20, -24, 0, -24, 2);
+  d.Draw_Line(0, -24, 0, 0, 2);
+  d.Draw_Line(0, 0, 120, 0, 2);
+  d.SetCurColor("2");
+  const float lift = 2;  // arrows end just above the ground line, which stays visible
+  d.Draw_Line(x0, left + lift, x1, right + lift);
+  if (left > 0) d.Draw_Line(x0, lift, x0, left + lift);
+  if (right > 0) d.Draw_Line(x1, lift, x1, right + lift);
+  const int n = std::max(2, static_cast<int>((x1 - x0) / 12));
+  for (int i = 0; i <= n; ++i) {
+    const float x = x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(n);
+    const float h = left + (right - left) * static_cast<float>(i) / static_cast<float>(n);
+    if (h > 5) d.DrawLineArrow(x, h + lift, x, lift);
+  }
+}
+
+void LoadOverTheGround(CBase_SGT& d) { Surcharge(d, 0, 120, 18, 18); }
+void LoadOnAStrip(CBase_SGT& d) { Surcharge(d, 40, 84, 18, 18); }
+void LoadFallingAway(CBase_SGT& d) { Surcharge(d, 0, 120, 26, 0); }
+void LoadRisingAway(CBase_SGT& d) { Surcharge(d, 0, 120, 0, 26); }
 
 // The pit over a confined aquifer: depth H, the tight layer of thickness h under the pit
 // bottom and the head pressure P pushing up against it.
@@ -165,6 +191,9 @@ CString PictureFile(int id) {
   if (id == kPicEqualLengths) draw = EqualLengths;
   if (id == kPicLongerBelow) draw = LongerBelow;
   if (id == kPicConfinedWater) draw = ConfinedWater, size = QSize(400, 260);
+  void (*const loads[])(CBase_SGT&) = {LoadOverTheGround, LoadOnAStrip, LoadFallingAway, LoadRisingAway};
+  for (int i = 0; i < 4; ++i)
+    if (id == kLoadTypePictures[i]) draw = loads[i], size = QSize(96, 36);
   if (!draw) return CString();
   CBase_SGT d;
   Start(d);

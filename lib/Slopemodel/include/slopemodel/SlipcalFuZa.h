@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "drawkit3d/quadtree.h"
 #include "slopemodel/SlipcalData.h"
 #include "slopemodel/SoilColumn.h"
 
@@ -245,6 +246,10 @@ class CSlipcalData_FuZa : public CSlipcalData {
   CFZTuCeng m_TuCeng[kMaxTuCeng];
   float m_fTuTiaoWuCha = 0.01f;
   CFRect m_rcFanWei;
+  // The search tree over the region boxes, built by Prepare and gone after the
+  // calculation (null outside one). A copy working for a search thread shares it:
+  // nothing changes it once it is built.
+  std::shared_ptr<const CVrQuadTree> m_pQuadTree;
   // Strips the pieces in m_JieGuoA and m_JieGuoB were cut for; -1 while they
   // stand for no prepared state.
   int m_nJinDaiDuanShu = -1;
@@ -290,13 +295,12 @@ class CSlipcalData_FuZa : public CSlipcalData {
   bool Contains(int region, float x, float y, float* area) const;
   bool OnBoundary(int region, float x, float y) const;
   void BuildIndex();
+  // Forgets the region tree and the outlines that Prepare made.
+  void DropPreparedRegions();
   // Crossings of the selected water line with the region edges inside the box (all when null).
   void WaterEdgeCrossings(std::vector<float>& list, const CFRect* box);
   template <class Edge>
   void ForEachEdge(Edge edge) const;
-  // Region index over a grid of cells: each cell lists the regions whose box meets it.
-  std::vector<std::vector<int>> m_cells;
-  int m_nCellX = 0, m_nCellY = 0;
   // Each region's outline and its box as they stood when the data was
   // prepared: lookups come by the thousand per surface, and a vertex given
   // by the ground line is a sum along it.

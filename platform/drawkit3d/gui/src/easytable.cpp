@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <cctype>
@@ -116,7 +118,7 @@ CETCell* CEasyTableWnd::AddInt(int hang, int lie, int* value, int count, ETTexts
   if (count > 0) {
     cell->m_nCount = count;
     cell->m_texts = texts.Take(count);
-    if (cell->m_texts.empty() && pictures) cell->m_pictures.assign(pictures, pictures + count);
+    if (pictures) cell->m_pictures.assign(pictures, pictures + count);
     cell->m_texts.resize(static_cast<size_t>(count));
     cell->m_valueTexts = valueTexts.Take(count);
     if (!cell->m_valueTexts.empty()) cell->m_valueTexts.resize(static_cast<size_t>(count));
@@ -359,11 +361,20 @@ CComboBox* CEasyTableWnd::GetComboPtr(int hang, int lie) {
   CETCell* c = GetCell(hang, lie);
   if (!c || !c->IsDropDown() || !m_pCombo || !m_pCombo->m_hWnd) return nullptr;
   m_pCombo->ResetContent();
+  // The one drop-down serves every cell: a list of texts after a list of pictures
+  // must not keep the pictures' room.
+  if (auto* box = qobject_cast<QComboBox*>(m_pCombo->m_hWnd)) {
+    const int side = box->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, box);
+    box->setIconSize(QSize(side, side));
+  }
   const auto& texts = c->GetEntryTexts();
   const auto& pictures = c->GetEntryPictures();
   for (int i = 0; i < c->GetEntryCount(); ++i) {
-    if (i < static_cast<int>(pictures.size())) m_pCombo->AddPicture(pictures[static_cast<size_t>(i)], "");
-    else m_pCombo->AddString(texts[static_cast<size_t>(i)]);
+    const CString& text = texts[static_cast<size_t>(i)];
+    const bool picture = i < static_cast<int>(pictures.size()) &&
+                         (text.IsEmpty() || !TableBitmapFile(pictures[static_cast<size_t>(i)]).IsEmpty());
+    if (picture) m_pCombo->AddPicture(pictures[static_cast<size_t>(i)], "");
+    else m_pCombo->AddString(text);
   }
   return m_pCombo;
 }
@@ -387,7 +398,7 @@ void CEasyTableWnd::DrawACell(CDC* pDC, int hang, int lie) {
   CTableWnd::DrawACell(pDC, hang, lie);
   CETCell* c = GetCell(hang, lie);
   QPainter* p = pDC->GetPainter();
-  if (!c || !c->IsDropDown() || c->GetEntryPictures().empty() || !p) return;
+  if (!c || !c->ShowsPicture() || !p) return;
   int k = c->GetEntryIndex();
   if (k < 0 || k >= static_cast<int>(c->GetEntryPictures().size())) return;
   CString file = TableBitmapFile(c->GetEntryPictures()[static_cast<size_t>(k)]);

@@ -174,8 +174,13 @@ void CETCell::SetPictureCaptions(ETTexts captions) {
   m_pictureCaptions.resize(static_cast<size_t>(std::max(m_nCount, 0)));
 }
 
+bool CETCell::ShowsPicture() const {
+  return IsDropDown() && !m_pictures.empty() &&
+         std::all_of(m_texts.begin(), m_texts.end(), [](const CString& s) { return s.IsEmpty(); });
+}
+
 CString CETCell::GetPrintedText() const {
-  if (IsDropDown() && !m_pictures.empty() && m_pValue) {
+  if (ShowsPicture() && m_pValue) {
     const int k = GetEntryIndex();
     return k >= 0 && k < static_cast<int>(m_pictureCaptions.size()) ? m_pictureCaptions[static_cast<size_t>(k)] : CString();
   }

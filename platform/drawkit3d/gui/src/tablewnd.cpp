@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStringList>
@@ -125,8 +126,11 @@ class TableEditFilter : public QObject {
       if (f->reason() != Qt::PopupFocusReason && m_table->IsEditing()) {
         auto* w = qobject_cast<QWidget*>(watched);
         QWidget* now = QApplication::focusWidget();
-        // Focus moving inside the combo box (its popup) is no end.
-        if (!(w && now && w->isAncestorOf(now))) m_table->EndEdit(TRUE);
+        // Focus moving inside the combo box is no end, into its list either: the
+        // list is a window of its own, so the parents are followed past windows.
+        bool inside = false;
+        for (QWidget* p = now; w && p && !inside; p = p->parentWidget()) inside = p == w;
+        if (!inside) m_table->EndEdit(TRUE);
       }
     }
     return QObject::eventFilter(watched, e);
@@ -175,7 +179,16 @@ int CTabCombo::AddPicture(int bitmapId, const char* text) {
   QSignalBlocker b(c);
   CString file = TableBitmapFile(bitmapId);
   QIcon icon;
-  if (!file.IsEmpty()) icon = QIcon(Q(file));
+  if (!file.IsEmpty()) {
+    const QImage img(Q(file));
+    if (!img.isNull()) {
+      icon = QIcon(QPixmap::fromImage(img));
+      // The list shows the pictures at their own size (within a row the screen
+      // can hold), not as small icons no one could tell apart.
+      const QSize want = img.size().boundedTo(QSize(240, 80)).expandedTo(c->iconSize());
+      if (want != c->iconSize()) c->setIconSize(want);
+    }
+  }
   QString label = Q(text);
   if (icon.isNull() && label.isEmpty()) label = QString::number(c->count());
   c->addItem(icon, label);

@@ -1,5 +1,5 @@
-// The pictures the soil-nail parameter grids show in their cells and hints: the two
-// nail-lengthening modes and the section of a pit over confined water.
+// The pictures the soil-nail grids show in their cells, lists and hints: the two
+// nail-lengthening modes, the surcharge types and the section of a pit over confined water.
 #pragma once
 
 class CBase_SGT;
@@ -9,6 +9,9 @@ class QSize;
 namespace nalc {
 
 enum : int { kPicEqualLengths = 32508, kPicLongerBelow = 32509, kPicConfinedWater = 3006 };
+// The four surcharge types, in the order of their names: uniform over the whole
+// ground, uniform on a strip, falling away from the pit, rising away from it.
+inline constexpr int kLoadTypePictures[4] = {292, 293, 294, 295};
 
 // Lets the grids find the pictures (drawn once per process into image files); the
 // lookup installed before keeps answering for every other picture. Idempotent.

@@ -116,6 +116,8 @@ class CEasyTableWnd : public CTableWnd {
   CETCell* AddText(int hang, int lie, const char* fmt, ...) __attribute__((format(printf, 4, 5)));
   // count 0: a plain integer; count n > 0: a drop-down of n texts, or of n
   // pictures (bitmap ids) when texts is null; valueTexts: the numbers stored.
+  // Given both, the list offers the pictures while the cell shows, and a choice
+  // stores, the entry's text (a picture whose file cannot be found is listed by its text).
   CETCell* AddInt(int hang, int lie, int* value, int count = 0, ETTexts texts = nullptr, const int* pictures = nullptr,
                   ETTexts valueTexts = nullptr, int reserved = 0);
   CETCell* AddFloat(int hang, int lie, float* value, const char* fmt = "%.3f", int reserved1 = 0,

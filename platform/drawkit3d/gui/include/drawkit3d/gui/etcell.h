@@ -140,6 +140,8 @@ class CETCell {
   int GetEntryCount() const { return m_nCount; }
   const std::vector<CString>& GetEntryTexts() const { return m_texts; }
   const std::vector<int>& GetEntryPictures() const { return m_pictures; }
+  // A drop-down of pictures alone: the cell shows the chosen picture, not a text.
+  bool ShowsPicture() const;
   // The entry the bound value selects (drop-downs and check cells), clamped into the list.
   int GetEntryIndex() const;
   int GetCheckValue() const;
