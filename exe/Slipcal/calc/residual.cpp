@@ -257,7 +257,6 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
   for (int seg = n - 1; seg >= 0; --seg) {
     const CWDHuaMianXianDuan& hs = d.m_HuaMianXian[seg];
     const float ax = px[seg], ay = py[seg], bx = px[seg + 1], by = py[seg + 1];
-    if (bx - ax <= 0.00001f) continue;  // a vertical step carries no base
     const float chord = std::atan2(by - ay, bx - ax);
     // A segment with a sagitta is an arc sagging below its chord: the centre
     // lies on the chord's perpendicular bisector above it.
@@ -273,6 +272,11 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
     if (book) {
       const char* stars = "*********************************************\n";
       fprintf(book, "%s*    第 %d 块滑体(%s滑动面)\n%s", stars, n - seg, arc ? "圆弧" : "直线", stars);
+    }
+    if (bx - ax <= 0.00001f) {  // a vertical step carries no base: the thrust passes it as it is
+      blk.E = P;
+      res.blocks.push_back(blk);
+      continue;
     }
     if (arc) {
       ArcBlockThrust(engine, hs, gx, ng, xc, yc, r, ax, bx, K, model, &P, &thetaP, &blk, book, canvas);

@@ -836,3 +836,25 @@ TEST(ResidualThrust, StripsEndWhereTheBlockLineLeavesTheGround) {
     EXPECT_NEAR(book[i][14], (ends[i][1] - ends[i][0]) * std::hypot(1.0, k), 0.002) << i;
   }
 }
+
+// A vertical step of the given surface is a block of its own in the book, with
+// no strip under it, and the thrust passes it unchanged.
+TEST(ResidualThrust, VerticalStepIsABlockWithoutStrips) {
+  ThreeBlocks f;
+  const float seg[3][2] = {{10, 1}, {0, 2}, {20, 7}};
+  for (int i = 0; i < 3; ++i) f.d.m_HuaMianXian[i].m_fDx = seg[i][0], f.d.m_HuaMianXian[i].m_fDy = seg[i][1];
+  CTiaoFenFa_DengHou e(&f.d);
+  FILE* fp = std::tmpfile();
+  ASSERT_TRUE(fp);
+  const ResidualResult stepped = ResidualThrust(e, 1.0f, 0, fp);
+  ASSERT_TRUE(stepped.ok);
+  const std::string text = StreamText(fp);
+  const std::string stars = "*********************************************\n";
+  const std::string two = stars + "*    第 2 块滑体(直线滑动面)\n" + stars;
+  const size_t at = text.find(two);
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string three = stars + "*    第 3 块滑体(直线滑动面)\n";
+  EXPECT_EQ(text.compare(at + two.size(), three.size(), three), 0) << text.substr(at);
+  ASSERT_EQ(stepped.blocks.size(), 3u);
+  EXPECT_EQ(stepped.blocks[1].E, stepped.blocks[0].E);
+}
