@@ -629,13 +629,11 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
           fprintf(fp, "     %d  %10.3f  %10.3f      ----      ----  \n", i + 1, q.m_fDx, q.m_fDy);
       }
       ResidualThrustOf(*o.residualData, fp);
-      fprintf(fp, "    剩余下滑力 = %.3f(kN)\n", o.thrust);
     } else if (d.m_nShengYuMuBiao == 3) {
       fprintf(fp, "\n剩余下滑力为0时的安全系数为：K = %.5f\n\n", o.F);
       if (e) BlockTransferThrust(*e, o.F, d.m_nAnQuanFangFa, fp);
     } else {
       if (e) ResidualThrust(*e, d.m_fShengYuK, d.m_nAnQuanFangFa, fp);
-      fprintf(fp, "    剩余下滑力 = %.3f(kN)\n", o.thrust);
     }
     return;
   }

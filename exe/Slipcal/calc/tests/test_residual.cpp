@@ -247,16 +247,27 @@ TEST(ResidualThrust, BookLinesOfEachBlock) {
   EXPECT_NE(text.find(second), std::string::npos) << text;
   EXPECT_NE(text.find("*    第 3 块滑体(直线滑动面)\n"), std::string::npos);
 
-  // The driver writes the blocks into the book ahead of the thrust they leave.
+  // The driver writes the blocks into the book after its result head, and the
+  // last block's residual, its own last line, is the thrust of the slope: the
+  // book states it once.
   f.d.m_nMuBiao = 1, f.d.m_nShengYuMuBiao = 0, f.d.m_fShengYuK = 1.0f, f.d.m_nAnQuanFangFa = 0;
   CalcOutcome out;
   FILE* book = std::tmpfile();
   ASSERT_EQ(JiSuan(&f.d, book, nullptr, nullptr, &out), 1) << out.message;
   const std::string all = StreamText(book);
-  const size_t blocks = all.find("*    第 3 块滑体(直线滑动面)"), thrust = all.find("    剩余下滑力 = ");
+  const size_t head = all.find("计算结果:\n"), blocks = all.find("*    第 3 块滑体(直线滑动面)");
+  ASSERT_NE(head, std::string::npos) << all;
   ASSERT_NE(blocks, std::string::npos) << all;
-  ASSERT_NE(thrust, std::string::npos) << all;
-  EXPECT_LT(blocks, thrust);
+  EXPECT_LT(head, blocks);
+  char last[128];
+  std::snprintf(last, sizeof last, "        本块剩余下滑力 = %.3f(kN)\n", out.thrust);
+  const std::string tail = std::string(last) + "        本块下滑力角度   = ";
+  const size_t at = all.rfind(tail);
+  ASSERT_NE(at, std::string::npos) << all;
+  const size_t angleEnd = all.find('\n', at + tail.size());
+  ASSERT_NE(angleEnd, std::string::npos);
+  EXPECT_EQ(all.substr(angleEnd + 1), "_____________________________________________\n") << all.substr(at);
+  EXPECT_EQ(all.find("    剩余下滑力 = "), std::string::npos) << all;
 }
 
 // The strength of one segment that leaves no thrust at the item's factor,
