@@ -84,6 +84,11 @@ slope_position::CFPoint PaneWorldPoint(const CDxfWnd& pane);
 // entities, in order (a line gives its two ends); other entities are skipped.
 std::vector<slope_position::PointList> PolylinesOf(const DXF& drawing, size_t most);
 
+// The commands of the tools' file menu.
+enum : UINT { kToolImport = 4, kToolSave = 5, kToolOpen = 6, kToolSaveAs = 7, kToolNew = 8 };
+class CDialog;
+void SetToolMenu(CDialog& dlg);
+
 // The codes of the grids' pick buttons.
 enum : int { kPickLine = 89757, kPickX = 89758, kPickY = 89759, kPickLine2 = 89760, kPickLine1 = 89761 };
 
@@ -101,9 +106,10 @@ class CPointPolylineDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 163, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = 8, IDC_OPEN = 6, IDC_SAVE = 5, IDC_SAVE_AS = 7,
+    IDD = 163, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = kToolNew, IDC_OPEN = kToolOpen, IDC_SAVE = kToolSave,
+    IDC_SAVE_AS = kToolSaveAs,
     IDC_POINT = 1182, IDC_COUNT = 1181, IDC_LINE = 1183, IDC_SETTINGS = 1185, IDC_DRAWING = 1128,
-    IDC_LOCATE = 1184, IDC_IMPORT = 4
+    IDC_LOCATE = 1184, IDC_IMPORT = kToolImport
   };
   enum PickTarget { kPickPoint = 0, kPickLinePoint = 1 };
   explicit CPointPolylineDlg(CWnd* parent = nullptr);
@@ -163,9 +169,10 @@ class CPolylinePairDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 167, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = 8, IDC_OPEN = 6, IDC_SAVE = 5, IDC_SAVE_AS = 7,
+    IDD = 167, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = kToolNew, IDC_OPEN = kToolOpen, IDC_SAVE = kToolSave,
+    IDC_SAVE_AS = kToolSaveAs,
     IDC_COUNT2 = 1191, IDC_LINE2 = 1190, IDC_COUNT1 = 1192, IDC_LINE1 = 1189, IDC_SETTINGS = 1185, IDC_DRAWING = 1128,
-    IDC_IMPORT = 4, IDC_TESTPOINTS = 1186
+    IDC_IMPORT = kToolImport, IDC_TESTPOINTS = 1186
   };
   explicit CPolylinePairDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;

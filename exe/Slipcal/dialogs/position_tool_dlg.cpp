@@ -198,14 +198,33 @@ int CPointPolylineTable::ReSetCellData() {
   return 1;
 }
 
+// The tools' file menu; both tools share its commands and their numbers.
+void SetToolMenu(CDialog& dlg) {
+  CMenu menu;
+  menu.LoadMenu({{"新建(&N)", kToolNew},
+                 {"打开(&O)", kToolOpen},
+                 {"保存(&S)", kToolSave},
+                 {"另存为", kToolSaveAs},
+                 {"导入DXF", kToolImport}});
+  dlg.SetMenu(&menu);
+}
+
+namespace {
+// Esc and the window's close box reach the dialog through this small button,
+// which is never shown.
+void PlaceHiddenCancel(CDialogLayout& l) {
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(0, 0, 6, 6));
+}
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CPointPolylineDlg, CDialog)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_CALC, OnCalculate)
-ON_BN_CLICKED(CPointPolylineDlg::IDC_NEW, OnNew)
-ON_BN_CLICKED(CPointPolylineDlg::IDC_OPEN, OnOpen)
-ON_BN_CLICKED(CPointPolylineDlg::IDC_SAVE, OnSave)
-ON_BN_CLICKED(CPointPolylineDlg::IDC_SAVE_AS, OnSaveAs)
+ON_COMMAND(CPointPolylineDlg::IDC_NEW, OnNew)
+ON_COMMAND(CPointPolylineDlg::IDC_OPEN, OnOpen)
+ON_COMMAND(CPointPolylineDlg::IDC_SAVE, OnSave)
+ON_COMMAND(CPointPolylineDlg::IDC_SAVE_AS, OnSaveAs)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_LOCATE, OnLocate)
-ON_BN_CLICKED(CPointPolylineDlg::IDC_IMPORT, OnImportDxf)
+ON_COMMAND(CPointPolylineDlg::IDC_IMPORT, OnImportDxf)
 ON_MESSAGE(kMsgTableUpdate, OnInputChanged)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
@@ -228,23 +247,21 @@ void CPointPolylineDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(900, 460);
   l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(520, 12, 888, 400));
   l.Place(CtlKind::Button, IDC_LOCATE, "定位", CRect(240, 218, 330, 246));
-  l.Place(CtlKind::Button, IDC_IMPORT, "导入DXF", CRect(336, 218, 426, 246));
   l.Place(CtlKind::Edit, IDC_PATH, "", CRect(12, 12, 508, 38), ES_READONLY);
   l.Place(CtlKind::Frame, IDC_POINT, "", CRect(12, 46, 232, 76));
   l.Place(CtlKind::Frame, IDC_COUNT, "", CRect(240, 46, 390, 76));
   l.Place(CtlKind::Static, IDC_STATIC, "多段线信息", CRect(12, 84, 232, 106));
   l.Place(CtlKind::Frame, IDC_LINE, "", CRect(12, 110, 232, 400));
   l.Place(CtlKind::Frame, IDC_SETTINGS, "", CRect(240, 110, 460, 140));
-  l.Place(CtlKind::Button, IDC_NEW, "新建", CRect(240, 150, 330, 178));
-  l.Place(CtlKind::Button, IDC_OPEN, "打开", CRect(336, 150, 426, 178));
-  l.Place(CtlKind::Button, IDC_SAVE, "保存", CRect(240, 184, 330, 212));
-  l.Place(CtlKind::Button, IDC_SAVE_AS, "另存为", CRect(336, 184, 426, 212));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(680, 420, 780, 450));
   l.Place(CtlKind::Button, IDOK, "关闭", CRect(788, 420, 888, 450));
+  PlaceHiddenCancel(l);
 }
 
 BOOL CPointPolylineDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  SetToolMenu(*this);
+  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
   const std::string config = PositionToolConfigPath();
   if (paths::FileExists(config.c_str())) {
     m_strPath = PositionToolDataPath();
@@ -525,14 +542,14 @@ int CPolylinePairTable::ReSetCellData() {
 }
 
 BEGIN_MESSAGE_MAP(CPolylinePairDlg, CDialog)
-ON_BN_CLICKED(CPolylinePairDlg::IDC_IMPORT, OnImportDxf)
+ON_COMMAND(CPolylinePairDlg::IDC_IMPORT, OnImportDxf)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_CALC, OnCalculate)
-ON_BN_CLICKED(CPolylinePairDlg::IDC_NEW, OnNew)
-ON_BN_CLICKED(CPolylinePairDlg::IDC_OPEN, OnOpen)
-ON_BN_CLICKED(CPolylinePairDlg::IDC_SAVE, OnSave)
-ON_BN_CLICKED(CPolylinePairDlg::IDC_SAVE_AS, OnSaveAs)
+ON_COMMAND(CPolylinePairDlg::IDC_NEW, OnNew)
+ON_COMMAND(CPolylinePairDlg::IDC_OPEN, OnOpen)
+ON_COMMAND(CPolylinePairDlg::IDC_SAVE, OnSave)
+ON_COMMAND(CPolylinePairDlg::IDC_SAVE_AS, OnSaveAs)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_TESTPOINTS, OnTestPoints)
 ON_MESSAGE(kMsgTableUpdate, OnInputChanged)
 END_MESSAGE_MAP()
@@ -550,18 +567,16 @@ void CPolylinePairDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_COUNT2, "", CRect(240, 72, 390, 100));
   l.Place(CtlKind::Frame, IDC_LINE2, "", CRect(240, 106, 460, 400));
   l.Place(CtlKind::Frame, IDC_SETTINGS, "", CRect(468, 72, 688, 100));
-  l.Place(CtlKind::Button, IDC_NEW, "新建", CRect(468, 110, 558, 138));
-  l.Place(CtlKind::Button, IDC_OPEN, "打开", CRect(564, 110, 654, 138));
-  l.Place(CtlKind::Button, IDC_SAVE, "保存", CRect(468, 144, 558, 172));
-  l.Place(CtlKind::Button, IDC_SAVE_AS, "另存为", CRect(564, 144, 654, 172));
-  l.Place(CtlKind::Button, IDC_IMPORT, "导入DXF", CRect(468, 178, 558, 206));
   l.Place(CtlKind::Button, IDC_TESTPOINTS, "", CRect(12, 436, 28, 452));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(840, 430, 940, 460));
   l.Place(CtlKind::Button, IDOK, "关闭", CRect(948, 430, 1048, 460));
+  PlaceHiddenCancel(l);
 }
 
 BOOL CPolylinePairDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  SetToolMenu(*this);
+  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
   const std::string work = G_strWorkPath.GetString();
   if (paths::FileExists((work + kPairConfig).c_str())) {
     m_strPath = ToolDataPath(kPairConfig, kPairDefault, ".tpl");

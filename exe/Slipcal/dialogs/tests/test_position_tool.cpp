@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QImage>
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +28,13 @@ using suite_test::WriteFile;
 namespace fs = std::filesystem;
 
 std::string S(const CString& s) { return s.GetString(); }
+
+// A file command, chosen from the tool's menu bar.
+void Choose(CDialog& d, UINT id) {
+  QAction* entry = d.FindMenuAction(id);
+  ASSERT_NE(entry, nullptr) << id;
+  entry->trigger();
+}
 
 class PositionTool : public ::testing::Test {
  protected:
@@ -141,11 +150,11 @@ TEST_F(PositionTool, OpeningAFileMakesItCurrent) {
     }
     auto* dlg = dynamic_cast<CPointPolylineDlg*>(&d);
     if (!dlg) return static_cast<int>(IDCANCEL);
-    dlg->ClickButton(CPointPolylineDlg::IDC_OPEN);
+    Choose(*dlg, CPointPolylineDlg::IDC_OPEN);
     points = dlg->m_data.line.size();
     shownCount = std::string(dlg->m_Count.GetHangLieString(1, 2));
     chosen = foreign;
-    dlg->ClickButton(CPointPolylineDlg::IDC_OPEN);
+    Choose(*dlg, CPointPolylineDlg::IDC_OPEN);
     afterForeign = dlg->m_data.line.size();
     dlg->ClickButton(IDOK);
     return dlg->GetModalResult();
@@ -183,7 +192,7 @@ TEST_F(PositionTool, EditsKeepAFilesPolylineOfAnyCount) {
       }
       auto* dlg = dynamic_cast<CPointPolylineDlg*>(&d);
       if (!dlg) return static_cast<int>(IDCANCEL);
-      dlg->ClickButton(CPointPolylineDlg::IDC_OPEN);
+      Choose(*dlg, CPointPolylineDlg::IDC_OPEN);
       dlg->OnInputChanged(0, 0);  // as after an edit of any cell
       after = dlg->m_data.line.size();
       dlg->ClickButton(CPointPolylineDlg::IDC_CALC);
@@ -283,7 +292,7 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
       file->SetPathName(dxf.c_str());
       return static_cast<int>(IDOK);
     });
-    d.ClickButton(CPointPolylineDlg::IDC_IMPORT);
+    Choose(d, CPointPolylineDlg::IDC_IMPORT);
     imported = d.m_data.line;
     EXPECT_EQ(d.m_Count.m_nCount, 3);
     d.ClickButton(IDOK);
@@ -373,7 +382,7 @@ TEST_F(PositionTool, PairToolPicksPointsOntoTheNearerPolyline) {
       file->SetPathName(dxf.c_str());
       return static_cast<int>(IDOK);
     });
-    d->ClickButton(CPolylinePairDlg::IDC_IMPORT);
+    Choose(*d, CPolylinePairDlg::IDC_IMPORT);
     SetModalHook(outer);
     imported2 = d->m_data.line2, imported1 = d->m_data.line1;
     d->ClickButton(IDOK);
@@ -410,7 +419,7 @@ TEST_F(PositionTool, PairToolWithOneImportedLineFailsTheCheck) {
     }
     auto* dlg = dynamic_cast<CPolylinePairDlg*>(&d);
     if (!dlg) return static_cast<int>(IDCANCEL);
-    dlg->ClickButton(CPolylinePairDlg::IDC_IMPORT);
+    Choose(*dlg, CPolylinePairDlg::IDC_IMPORT);
     line1 = dlg->m_data.line1.size();
     dlg->ClickButton(CPolylinePairDlg::IDC_CALC);
     dlg->ClickButton(IDOK);
@@ -492,7 +501,7 @@ TEST_F(PositionTool, PairToolShowsItsTestPointsAndWhereAClickSnaps) {
     label = S(d->m_Pane.m_strLabel);
     d->SendMessage(WM_DXFWND_MOUSE, DXFWND_RBUTTONDOWN, 0);
     // One imported line leaves polyline 1 without a segment: a click is taken as made.
-    d->ClickButton(CPolylinePairDlg::IDC_IMPORT);
+    Choose(*d, CPolylinePairDlg::IDC_IMPORT);
     d->SendMessage(WM_TABLE_BUTTON, 1 * 65536 + 3, kPickLine2);
     d->m_Pane.m_ptMouse = d->m_Pane.m_Coor.FPtoDP(5, -0.6f);
     d->SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
@@ -532,4 +541,39 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Both tools keep their file commands on one menu bar, not among the buttons,
+// and Esc reaches a cancel button that is never shown.
+TEST_F(PositionTool, FileCommandsAreOnTheMenuBar) {
+  const std::vector<std::pair<std::string, UINT>> entries = {
+      {"新建(&N)", 8}, {"打开(&O)", 6}, {"保存(&S)", 5}, {"另存为", 7}, {"导入DXF", 4}};
+  auto check = [&](CDialog& d, const char* name) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr) << name;
+    const QList<QAction*> actions = bar->actions();
+    ASSERT_EQ(actions.size(), static_cast<int>(entries.size())) << name;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      EXPECT_EQ(actions[int(i)]->text().toStdString(), entries[i].first) << name;
+      EXPECT_EQ(actions[int(i)]->data().toUInt(), entries[i].second) << name;
+      EXPECT_EQ(d.GetDlgItem(static_cast<int>(entries[i].second)), nullptr) << name << " " << entries[i].first;
+    }
+    CWnd* cancel = d.GetDlgItem(IDCANCEL);
+    ASSERT_NE(cancel, nullptr) << name;
+    EXPECT_FALSE(cancel->IsWindowVisible()) << name;
+    // "保存(&S)" writes the current file.
+    std::remove(work.File(std::string("default.") + (std::string(name) == "point" ? "papp" : "tpl")).c_str());
+    Choose(d, 5);
+    EXPECT_TRUE(fs::exists(work.File(std::string("default.") + (std::string(name) == "point" ? "papp" : "tpl"))))
+        << name;
+    d.ClickButton(IDOK);
+  };
+  Run([&](CPointPolylineDlg& d) { check(d, "point"); });
+  SetModalHook([&](CDialog& d) {
+    if (auto* pair = dynamic_cast<CPolylinePairDlg*>(&d)) check(*pair, "pair");
+    return d.IsEnded() ? d.GetModalResult() : -1;
+  });
+  CPolylinePairDlg pair;
+  EXPECT_EQ(static_cast<int>(pair.DoModal()), IDOK);
+  SetModalHook(nullptr);
 }
