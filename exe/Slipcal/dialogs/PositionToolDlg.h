@@ -189,6 +189,7 @@ class CPolylinePairDlg : public CDialog {
   void OnImportDxf();
   // Picks point `index` of polyline 2 (line 2) or 1 (line 1) in the drawing.
   void StartPick(int line, int index);
+  void EndPick();
   // Button 1186: the points the check tests (polyline 2 against 1), shown or hidden in turn.
   void OnTestPoints();
   LRESULT OnPaneMouse(WPARAM event, LPARAM);

@@ -520,10 +520,15 @@ void CPointPolylineDlg::OnSave() {
 
 void CPointPolylineDlg::OnOK() {
   m_data.Save(m_strPath.c_str());
+  if (m_bPicking) EndPick();
   EndDialog(IDOK);
 }
 
-void CPointPolylineDlg::OnCancel() { m_data.Save(m_strPath.c_str()); }
+// Esc abandons a pick in progress as well as saving; the tool stays open.
+void CPointPolylineDlg::OnCancel() {
+  m_data.Save(m_strPath.c_str());
+  if (m_bPicking) EndPick();
+}
 
 // ---- the pair tool -------------------------------------------------------------------------
 
@@ -616,7 +621,18 @@ void CPolylinePairDlg::RebuildPreview(bool zoom) {
 void CPolylinePairDlg::StartPick(int line, int index) {
   m_bPicking = 1, m_nPickLine = line, m_nPickIndex = index;
   m_Pane.m_bMouseMsg = 1;
+  // The grids take no edit while the drawing is being picked in.
+  for (CPolylinePairTable* t : {&m_Count2, &m_Line2, &m_Count1, &m_Line1, &m_Settings}) t->SetTableState(2);
   if (m_Pane.m_hWnd) m_Pane.SetFocus();
+}
+
+void CPolylinePairDlg::EndPick() {
+  m_bPicking = 0;
+  m_Pane.m_bMouseMsg = 0;
+  m_Pane.ClearMarks();
+  for (CPolylinePairTable* t : {&m_Count2, &m_Line2, &m_Count1, &m_Line1, &m_Settings}) t->SetTableState(1);
+  Resize();
+  RebuildPreview(false);
 }
 
 // The drawing's first line or polyline becomes polyline 2, the second polyline 1.
@@ -670,10 +686,7 @@ LRESULT CPolylinePairDlg::OnPaneMouse(WPARAM event, LPARAM) {
   m_Pane.ClearMarks();
   if (event == DXFWND_LBUTTONDOWN && m_nPickIndex >= 0 && m_nPickIndex < static_cast<int>(target.size()))
     target[size_t(m_nPickIndex)] = snaps ? snapped : at;
-  m_bPicking = 0;
-  m_Pane.m_bMouseMsg = 0;
-  RebuildGrids();
-  RebuildPreview(false);
+  EndPick();
   return 0;
 }
 
@@ -711,10 +724,14 @@ void CPolylinePairDlg::OnCalculate() {
 
 void CPolylinePairDlg::OnOK() {
   m_data.Save(m_strPath.c_str());
+  if (m_bPicking) EndPick();
   EndDialog(IDOK);
 }
 
-void CPolylinePairDlg::OnCancel() { m_data.Save(m_strPath.c_str()); }
+void CPolylinePairDlg::OnCancel() {
+  m_data.Save(m_strPath.c_str());
+  if (m_bPicking) EndPick();
+}
 
 // ---- the tools' file commands -------------------------------------------------------------
 

@@ -577,3 +577,42 @@ TEST_F(PositionTool, FileCommandsAreOnTheMenuBar) {
   EXPECT_EQ(static_cast<int>(pair.DoModal()), IDOK);
   SetModalHook(nullptr);
 }
+
+// Esc during a pick ends the pick, unlocks the grids and leaves the tool open;
+// a later click in the drawing then moves nothing.
+TEST_F(PositionTool, CancelEndsAPickAndKeepsTheToolOpen) {
+  auto click = [](CDxfWnd& pane, float x, float y) {
+    pane.m_ptMouse = pane.m_Coor.FPtoDP(x, y);
+    pane.GetParent()->SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+  };
+  Run([&](CPointPolylineDlg& d) {
+    d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
+    d.ClickButton(CPointPolylineDlg::IDC_LOCATE);
+    ASSERT_EQ(d.m_Line.GetTableState(), 2);
+    d.OnCancel();
+    EXPECT_EQ(d.m_bPicking, 0);
+    EXPECT_FALSE(d.IsEnded());
+    EXPECT_EQ(d.m_Line.GetTableState(), 1);
+    click(d.m_Pane, 3, 4);
+    EXPECT_FLOAT_EQ(d.m_data.point.x, 5.0f) << "the point stays where it was";
+    d.ClickButton(IDOK);
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    d->m_Pane.m_Coor = CDtCoor(0, 10, 10);
+    d->SendMessage(WM_TABLE_BUTTON, 2 * 65536 + 3, kPickLine2);
+    EXPECT_EQ(d->m_Line2.GetTableState(), 2);
+    d->OnCancel();
+    EXPECT_EQ(d->m_bPicking, 0);
+    EXPECT_FALSE(d->IsEnded());
+    EXPECT_EQ(d->m_Line2.GetTableState(), 1);
+    click(d->m_Pane, 3, 4);
+    EXPECT_FLOAT_EQ(d->m_data.line2[1].x, 10.0f);
+    d->ClickButton(IDOK);
+    return d->IsEnded() ? d->GetModalResult() : -1;
+  });
+  CPolylinePairDlg pair;
+  EXPECT_EQ(static_cast<int>(pair.DoModal()), IDOK);
+  SetModalHook(nullptr);
+}
