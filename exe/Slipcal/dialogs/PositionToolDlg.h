@@ -109,9 +109,11 @@ class CPointPolylineDlg : public CDialog {
     IDD = 163, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = kToolNew, IDC_OPEN = kToolOpen, IDC_SAVE = kToolSave,
     IDC_SAVE_AS = kToolSaveAs,
     IDC_POINT = 1182, IDC_COUNT = 1181, IDC_LINE = 1183, IDC_SETTINGS = 1185, IDC_DRAWING = 1128,
-    IDC_LOCATE = 1184, IDC_IMPORT = kToolImport
+    IDC_LOCATE = 1184, IDC_IMPORT = kToolImport, IDC_MARKERS = 1186
   };
   enum PickTarget { kPickPoint = 0, kPickLinePoint = 1 };
+  // The point that shows button 1186: a place no section is drawn at.
+  static constexpr float kUnlockX = -87.654f, kUnlockY = 23.456f;
   explicit CPointPolylineDlg(CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
@@ -128,6 +130,11 @@ class CPointPolylineDlg : public CDialog {
   void SetCurrentPath(const std::string& path);
   // "定位": the point is picked in the drawing (both coordinates).
   void OnLocate() { StartPick(kPickPoint, 0, 0); }
+  // Button 1186, there only while the point stands at the unlock point: green
+  // crosses at the polyline's turning points.
+  void OnMarkers();
+  // Shows button 1186, and the markers with it, exactly while the point is the unlock point.
+  void UnlockTest();
   // A pick of the point (selector 0 both, 1 x only, 2 y only) or of polyline point `index`.
   void StartPick(int target, int index, int selector);
   void EndPick();

@@ -224,6 +224,7 @@ ON_COMMAND(CPointPolylineDlg::IDC_OPEN, OnOpen)
 ON_COMMAND(CPointPolylineDlg::IDC_SAVE, OnSave)
 ON_COMMAND(CPointPolylineDlg::IDC_SAVE_AS, OnSaveAs)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_LOCATE, OnLocate)
+ON_BN_CLICKED(CPointPolylineDlg::IDC_MARKERS, OnMarkers)
 ON_COMMAND(CPointPolylineDlg::IDC_IMPORT, OnImportDxf)
 ON_MESSAGE(kMsgTableUpdate, OnInputChanged)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
@@ -255,6 +256,7 @@ void CPointPolylineDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_SETTINGS, "", CRect(240, 110, 460, 140));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(680, 420, 780, 450));
   l.Place(CtlKind::Button, IDOK, "关闭", CRect(788, 420, 888, 450));
+  l.Place(CtlKind::Button, IDC_MARKERS, "", CRect(12, 426, 28, 442));
   PlaceHiddenCancel(l);
 }
 
@@ -263,13 +265,14 @@ BOOL CPointPolylineDlg::OnInitDialog() {
   SetToolMenu(*this);
   if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
   const std::string config = PositionToolConfigPath();
+  // The path box is filled only when this opening creates the configuration;
+  // a remembered file is named again by the next save.
   if (paths::FileExists(config.c_str())) {
     m_strPath = PositionToolDataPath();
     m_data.Load(m_strPath.c_str());
   } else {
     SetCurrentPath(std::string(G_strWorkPath.GetString()) + kDefaultName);
   }
-  SetDlgItemText(IDC_PATH, m_strPath.c_str());
   for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->m_pData = &m_data;
   CreateEasyTable(this, &m_Point, IDC_POINT, 5);
   CreateEasyTable(this, &m_Count, IDC_COUNT, 5);
@@ -278,7 +281,22 @@ BOOL CPointPolylineDlg::OnInitDialog() {
   m_Pane.m_crBackground = 0x000000;
   CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
   RebuildPreview(true);
+  UnlockTest();
   return TRUE;
+}
+
+void CPointPolylineDlg::UnlockTest() {
+  const slope_position::CFPoint& p = m_data.point;
+  const int open = std::fabs(p.x - kUnlockX) <= 0.001f && std::fabs(p.y - kUnlockY) <= 0.001f && std::fabs(p.z) <= 0.001f;
+  if (CWnd* b = GetDlgItem(IDC_MARKERS)) b->ShowWindow(open ? SW_SHOW : SW_HIDE);
+  m_Pane.m_bMarkers = open;
+}
+
+void CPointPolylineDlg::OnMarkers() {
+  m_Pane.m_aMarkers.clear();
+  slope_position::PolylineTurningPoints(m_data.line, m_Pane.m_aMarkers, m_data.tolerance);
+  m_Pane.m_bMarkers = 1;
+  if (m_Pane.m_hWnd) m_Pane.Invalidate();
 }
 
 void CPointPolylineDlg::SetCurrentPath(const std::string& path) {
@@ -311,11 +329,7 @@ void CPointPolylineDlg::RebuildPreview(bool zoom) {
   std::vector<float> xs, ys;
   for (const slope_position::CFPoint& p : m_data.line) xs.push_back(p.x), ys.push_back(p.y);
   m_Preview.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0, 0);
-  // The point is no part of the drawing: it stands as a small cross over it.
-  const float r = 0.01f * std::max(1.0f, std::fabs(xs.empty() ? 1.0f : xs.back() - xs.front()));
-  m_Preview.SetCurColor(1);
-  m_Preview.Draw_Line(m_data.point.x - r, m_data.point.y, m_data.point.x + r, m_data.point.y);
-  m_Preview.Draw_Line(m_data.point.x, m_data.point.y - r, m_data.point.x, m_data.point.y + r);
+  // The point is no part of the drawing: the pane marks it with a white cross.
   m_Pane.SetDxf(&m_Preview);
   if (!m_Pane.m_hWnd) return;
   if (zoom) m_Pane.All();
@@ -341,6 +355,7 @@ void CPointPolylineDlg::StartPick(int target, int index, int selector) {
   m_Pane.m_bMouseMsg = 1;
   for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->SetTableState(2);
   if (CWnd* locate = GetDlgItem(IDC_LOCATE)) locate->EnableWindow(FALSE);
+  UnlockTest();
   if (m_Pane.m_hWnd) m_Pane.SetFocus();
 }
 
@@ -350,6 +365,7 @@ void CPointPolylineDlg::EndPick() {
   for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->SetTableState(1);
   if (CWnd* locate = GetDlgItem(IDC_LOCATE)) locate->EnableWindow(TRUE);
   RebuildGrids();
+  UnlockTest();
   RebuildPreview(false);
 }
 
@@ -377,12 +393,17 @@ void CPointPolylineDlg::TrackPointer() {
 }
 
 LRESULT CPointPolylineDlg::OnPaneMouse(WPARAM event, LPARAM) {
+  struct MarkPoint {  // after whatever the message did, where the point now is
+    CPointPolylineDlg& d;
+    ~MarkPoint() {
+      d.m_Pane.m_bMark = 1;
+      d.m_Pane.m_ptMark = d.m_Pane.m_Coor.FPtoDP(d.m_data.point.x, d.m_data.point.y);
+      if (d.m_Pane.m_hWnd) d.m_Pane.Invalidate();
+    }
+  } mark{*this};
   if (!m_bPicking) return 0;
   if (event == DXFWND_MOUSEMOVE) {
     TrackPointer();
-    m_Pane.m_bMark = 1;
-    m_Pane.m_ptMark = m_Pane.m_Coor.FPtoDP(m_data.point.x, m_data.point.y);
-    if (m_Pane.m_hWnd) m_Pane.Invalidate();
     return 0;
   }
   m_Pane.ClearMarks();

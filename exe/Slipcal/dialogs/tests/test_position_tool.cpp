@@ -560,7 +560,7 @@ TEST_F(PositionTool, FileCommandsAreOnTheMenuBar) {
     }
     CWnd* cancel = d.GetDlgItem(IDCANCEL);
     ASSERT_NE(cancel, nullptr) << name;
-    EXPECT_FALSE(cancel->IsWindowVisible()) << name;
+    EXPECT_TRUE(cancel->m_hWnd->isHidden()) << name;
     // "保存(&S)" writes the current file.
     std::remove(work.File(std::string("default.") + (std::string(name) == "point" ? "papp" : "tpl")).c_str());
     Choose(d, 5);
@@ -615,4 +615,76 @@ TEST_F(PositionTool, CancelEndsAPickAndKeepsTheToolOpen) {
   CPolylinePairDlg pair;
   EXPECT_EQ(static_cast<int>(pair.DoModal()), IDOK);
   SetModalHook(nullptr);
+}
+
+// Button 1186 of the point tool is there exactly while the point stands at the
+// unlock point (within 0.001 in x, y and z); pressed, it marks the polyline's
+// turning points with green crosses.
+TEST_F(PositionTool, TurningPointButtonOnlyAtTheUnlockPoint) {
+  const float ux = CPointPolylineDlg::kUnlockX, uy = CPointPolylineDlg::kUnlockY;
+  const struct {
+    float x, y, z;
+    bool shown;
+  } rows[] = {{ux, uy, 0, true},          {ux + 0.0009f, uy - 0.0009f, 0, true}, {ux + 0.002f, uy, 0, false},
+              {ux, uy - 0.002f, 0, false}, {ux, uy, 0.002f, false},               {5, 2, 0, false}};
+  for (const auto& row : rows) {
+    CPointPolylineData data;
+    data.point = {row.x, row.y, 0};
+    // A polyline that turns back in x at its second point.
+    data.line = {{0, 0, 0}, {6, 1, 0}, {4, 2, 0}, {10, 3, 0}};
+    ASSERT_EQ(data.Save(work.File("default.papp").c_str()), 1);
+    WriteFile(work.File("pappconfig.ini"), work.File("default.papp"));
+    bool visible = false, markersBefore = true;
+    slope_position::PointList markers;
+    Run([&](CPointPolylineDlg& d) {
+      d.m_data.point = {row.x, row.y, row.z};
+      d.UnlockTest();
+      CWnd* b = d.GetDlgItem(CPointPolylineDlg::IDC_MARKERS);
+      ASSERT_NE(b, nullptr);
+      visible = !b->m_hWnd->isHidden();
+      markersBefore = d.m_Pane.m_bMarkers;
+      if (visible) {
+        d.ClickButton(CPointPolylineDlg::IDC_MARKERS);
+        if (d.m_Pane.m_bMarkers) markers = d.m_Pane.m_aMarkers;
+      }
+      d.ClickButton(IDOK);
+    });
+    EXPECT_EQ(visible, row.shown) << row.x << ", " << row.y << ", " << row.z;
+    EXPECT_EQ(markersBefore, row.shown) << "the markers follow the button";
+    if (row.shown) {
+      ASSERT_FALSE(markers.empty());
+      EXPECT_FLOAT_EQ(markers[0].x, 6.0f);
+    }
+  }
+}
+
+// The point is no part of the drawing: the pane marks it with a white cross
+// after each of its messages, pick or not; and a remembered data file is not
+// named in the path box at opening.
+TEST_F(PositionTool, PointIsMarkedOverTheDrawingAndARememberedPathIsNotShown) {
+  CPointPolylineData data;
+  ASSERT_EQ(data.Save(work.File("mine.papp").c_str()), 1);
+  WriteFile(work.File("pappconfig.ini"), work.File("mine.papp"));
+  int entities = -1, marked = 0;
+  CPoint at;
+  std::string path = "?";
+  Run([&](CPointPolylineDlg& d) {
+    CString text;
+    d.GetDlgItemText(CPointPolylineDlg::IDC_PATH, text);
+    path = S(text);
+    entities = 0;
+    for (const DxfEntity* e = d.m_Preview.m_pHead; e; e = e->m_pNext) ++entities;
+    d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
+    d.m_Pane.m_ptMouse = CPoint(1, 1);
+    d.SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);  // no pick pending
+    marked = d.m_Pane.m_bMark;
+    at = d.m_Pane.m_ptMark;
+    d.ClickButton(IDOK);
+  });
+  EXPECT_EQ(path, "");
+  EXPECT_EQ(entities, 1) << "only the polyline is drawn";
+  EXPECT_EQ(marked, 1);
+  const CDtCoor c(0, 10, 10);
+  EXPECT_EQ(at.x, c.FPtoDP(5, 2).x);
+  EXPECT_EQ(at.y, c.FPtoDP(5, 2).y);
 }
