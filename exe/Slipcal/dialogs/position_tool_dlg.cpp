@@ -813,11 +813,15 @@ void CPointPolylineDlg::OnNew() {
     d.point = fresh.point;
     d.line = fresh.line;
   };
-  if (ToolNew<CPointPolylineData>(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath, reset)) RebuildGrids();
+  if (!ToolNew<CPointPolylineData>(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath, reset)) return;
+  RebuildGrids();
+  RebuildPreview(true);
 }
 
 void CPointPolylineDlg::OnOpen() {
-  if (ToolOpen(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath)) RebuildGrids();
+  if (!ToolOpen(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath)) return;
+  RebuildGrids();
+  RebuildPreview(true);
 }
 
 void CPolylinePairDlg::OnSaveAs() { ToolSaveAs(this, kPairFilter, m_data); }
@@ -828,9 +832,13 @@ void CPolylinePairDlg::OnNew() {
     d.line2 = fresh.line2;
     d.line1 = fresh.line1;
   };
-  if (ToolNew<CPolylinePairData>(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath, reset)) RebuildGrids();
+  if (!ToolNew<CPolylinePairData>(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath, reset)) return;
+  RebuildGrids();
+  RebuildPreview(true);
 }
 
 void CPolylinePairDlg::OnOpen() {
-  if (ToolOpen(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath)) RebuildGrids();
+  if (!ToolOpen(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath)) return;
+  RebuildGrids();
+  RebuildPreview(true);
 }

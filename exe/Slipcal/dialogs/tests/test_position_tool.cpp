@@ -688,3 +688,73 @@ TEST_F(PositionTool, PointIsMarkedOverTheDrawingAndARememberedPathIsNotShown) {
   EXPECT_EQ(at.x, c.FPtoDP(5, 2).x);
   EXPECT_EQ(at.y, c.FPtoDP(5, 2).y);
 }
+
+namespace {
+// The vertices of the first polyline of a drawing.
+std::vector<float> DrawnXs(const DXF& drawing) {
+  std::vector<float> xs;
+  for (const DxfEntity* e = drawing.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE) {
+      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) xs.push_back(v.x);
+      break;
+    }
+  return xs;
+}
+}  // namespace
+
+// Opening a file or starting a new one shows its polyline in the drawing at
+// once, in both tools.
+TEST_F(PositionTool, OpenAndNewRedrawThePolyline) {
+  CPointPolylineData point;
+  point.line = {{0, 0, 0}, {20, 5, 0}, {30, 5, 0}};
+  ASSERT_EQ(point.Save(work.File("other.papp").c_str()), 1);
+  CPolylinePairData pair;
+  pair.line2 = {{0, -1, 0}, {20, 4, 0}, {30, 4, 0}};
+  ASSERT_EQ(pair.Save(work.File("other.tpl").c_str()), 1);
+  std::string chosen;
+  auto withFiles = [&](CDialog& f) {
+    if (auto* file = dynamic_cast<CFileDialog*>(&f)) {
+      file->SetPathName(chosen.c_str());
+      return static_cast<int>(IDOK);
+    }
+    return -2;
+  };
+  std::vector<float> opened, renewed, openedPair, renewedPair;
+  SetModalHook([&](CDialog& f) {
+    const int r = withFiles(f);
+    if (r != -2) return r;
+    auto* d = dynamic_cast<CPointPolylineDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    chosen = work.File("other.papp");
+    Choose(*d, CPointPolylineDlg::IDC_OPEN);
+    opened = DrawnXs(d->m_Preview);
+    chosen = work.File("fresh.papp");
+    Choose(*d, CPointPolylineDlg::IDC_NEW);
+    renewed = DrawnXs(d->m_Preview);
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPointPolylineDlg dlg;
+  dlg.DoModal();
+  SetModalHook([&](CDialog& f) {
+    const int r = withFiles(f);
+    if (r != -2) return r;
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    chosen = work.File("other.tpl");
+    Choose(*d, CPolylinePairDlg::IDC_OPEN);
+    openedPair = DrawnXs(d->m_Preview);
+    chosen = work.File("fresh.tpl");
+    Choose(*d, CPolylinePairDlg::IDC_NEW);
+    renewedPair = DrawnXs(d->m_Preview);
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg pairDlg;
+  pairDlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(opened, (std::vector<float>{0, 20, 30}));
+  EXPECT_EQ(renewed, (std::vector<float>{0, 10}));
+  EXPECT_EQ(openedPair, (std::vector<float>{0, 20, 30}));
+  EXPECT_EQ(renewedPair, (std::vector<float>{0, 10}));
+}
