@@ -429,14 +429,17 @@ void CPointPolylineDlg::OnImportDxf() {
   CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "AutoCAD R12/LT2 DXF (*.dxf)|*.dxf|All Files (*.*)|*.*||", this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
-  DXF drawing;
-  drawing.Read_FileDxf_To_Mem(dlg.GetPathName());
-  const std::vector<slope_position::PointList> lines = PolylinesOf(drawing, 1);
+  // The imported drawing itself is what the pane shows until the next edit
+  // redraws the polyline alone.
+  m_Preview.New_MemDxf();
+  m_Preview.Read_FileDxf_To_Mem(dlg.GetPathName());
+  const std::vector<slope_position::PointList> lines = PolylinesOf(m_Preview, 1);
   m_data.line = lines.empty() ? slope_position::PointList{} : lines[0];
   if (static_cast<int>(m_data.line.size()) > CPointPolylineData::kMaxPoints) m_data.line.resize(CPointPolylineData::kMaxPoints);
   m_Count.m_nCount = static_cast<int>(m_data.line.size());
   RebuildGrids();
-  RebuildPreview(true);
+  m_Pane.SetDxf(&m_Preview);
+  if (m_Pane.m_hWnd) m_Pane.All();
 }
 
 void CPositionPane::ShowBand(const slope_position::PointList& line, int index) {

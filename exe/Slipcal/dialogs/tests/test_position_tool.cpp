@@ -295,6 +295,12 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
     Choose(d, CPointPolylineDlg::IDC_IMPORT);
     imported = d.m_data.line;
     EXPECT_EQ(d.m_Count.m_nCount, 3);
+    // The pane goes on showing the imported drawing, its text and circle too.
+    int texts = 0, circles = 0;
+    for (const DxfEntity* e = d.m_Preview.m_pHead; e; e = e->m_pNext)
+      texts += e->m_nType == DXF_TEXT, circles += e->m_nType == DXF_CIRCLE;
+    EXPECT_EQ(texts, 1);
+    EXPECT_EQ(circles, 1);
     d.ClickButton(IDOK);
   });
   ASSERT_EQ(picked.size(), 4u);
