@@ -269,7 +269,7 @@ BOOL CPointPolylineDlg::OnInitDialog() {
   // a remembered file is named again by the next save.
   if (paths::FileExists(config.c_str())) {
     m_strPath = PositionToolDataPath();
-    m_data.Load(m_strPath.c_str());
+    if (!m_data.Load(m_strPath.c_str())) MessageBox("读取数据失败！", "提示", MB_OK);
   } else {
     SetCurrentPath(std::string(G_strWorkPath.GetString()) + kDefaultName);
   }
@@ -609,7 +609,7 @@ BOOL CPolylinePairDlg::OnInitDialog() {
   const std::string work = G_strWorkPath.GetString();
   if (paths::FileExists((work + kPairConfig).c_str())) {
     m_strPath = ToolDataPath(kPairConfig, kPairDefault, ".tpl");
-    m_data.Load(m_strPath.c_str());
+    if (!m_data.Load(m_strPath.c_str())) MessageBox("读取数据失败！", "提示", MB_OK);
   } else {
     m_strPath = work + kPairDefault;
     WriteToolConfig(kPairConfig, m_strPath);

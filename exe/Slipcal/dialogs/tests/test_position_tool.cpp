@@ -340,9 +340,11 @@ TEST_F(PositionTool, PairToolTellsWhetherTheSecondLineStaysBelow) {
   CPolylinePairDlg dlg;
   EXPECT_EQ(dlg.DoModal(), IDOK);
   SetModalHook(nullptr);
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0], "多段线2通过数据检查！");
-  EXPECT_EQ(boxes[1], "多段线2未通过数据检查！");
+  // The file elsewhere is not read: the tool says so and starts from its defaults.
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0], "读取数据失败！");
+  EXPECT_EQ(boxes[1], "多段线2通过数据检查！");
+  EXPECT_EQ(boxes[2], "多段线2未通过数据检查！");
   EXPECT_EQ(ReadFile(victim), "keep me\n");
   EXPECT_EQ(ReadFile(work.File("default.tpl")),
             "2, 2, 0.0000100, 0\n0.000, -1.000\n10.000, 2.000\n0.000, 0.000\n10.000, 1.000\n");
@@ -763,4 +765,33 @@ TEST_F(PositionTool, OpenAndNewRedrawThePolyline) {
   EXPECT_EQ(renewed, (std::vector<float>{0, 10}));
   EXPECT_EQ(openedPair, (std::vector<float>{0, 20, 30}));
   EXPECT_EQ(renewedPair, (std::vector<float>{0, 10}));
+}
+
+// A remembered data file that is gone is told at opening; the tool starts
+// from its defaults.
+TEST_F(PositionTool, RememberedFileThatIsGoneIsToldAtOpening) {
+  WriteFile(work.File("pappconfig.ini"), work.File("gone.papp"));
+  WriteFile(work.File("tplconfig.ini"), work.File("gone.tpl"));
+  float x = 0;
+  Run([&](CPointPolylineDlg& d) {
+    x = d.m_data.point.x;
+    d.ClickButton(IDOK);
+  });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "读取数据失败！");
+  EXPECT_FLOAT_EQ(x, 5.0f);
+  size_t points = 0;
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    points = d->m_data.line2.size();
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg pair;
+  pair.DoModal();
+  SetModalHook(nullptr);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], "读取数据失败！");
+  EXPECT_EQ(points, 2u);
 }
