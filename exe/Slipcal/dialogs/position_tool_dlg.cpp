@@ -378,6 +378,8 @@ void CPointPolylineDlg::TrackPointer() {
     slope_position::CFPoint snapped;
     if (m_data.snap && SnapToPolyline(m_data.line, at, 10 / pane.m_Coor.m_fScale, &snapped)) {
       shown = snapped;
+      // The pointer jumps to the snap, so that the label stands where a click would place.
+      pane.m_ptMouse = pane.m_Coor.FPtoDP(snapped.x, snapped.y);
     } else {
       // One coordinate alone: the other stays the point's own.
       if (m_nPickSelector == 2) shown.x = m_data.point.x;
@@ -692,13 +694,14 @@ LRESULT CPolylinePairDlg::OnPaneMouse(WPARAM event, LPARAM) {
   slope_position::CFPoint at = PaneWorldPoint(m_Pane), snapped;
   const int snaps = m_data.snap && SnapToNearerPolyline(m_data.line2, m_data.line1, at, tol, &snapped);
   if (event == DXFWND_MOUSEMOVE) {
-    // The place a click would take: the snap's cross and coordinates; the
-    // rubber band keeps to the pointer.
+    // The place a click would take: the snap's cross and coordinates.
     m_Pane.ClearMarks();
     if (snaps) {
       at = snapped;
       m_Pane.m_bCross = 1;
       m_Pane.m_ptCross = m_Pane.m_Coor.FPtoDP(at.x, at.y);
+      // The pointer jumps to the snap; the label and the rubber band follow it.
+      m_Pane.m_ptMouse = m_Pane.m_ptCross;
     }
     m_Pane.ShowBand(target, m_nPickIndex);
     m_Pane.m_strLabel.Format("%.3f, %.3f", at.x, at.y);

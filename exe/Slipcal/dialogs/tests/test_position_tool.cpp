@@ -245,7 +245,7 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
   slope_position::PointList imported;
   std::vector<CPoint> band;
   std::string label;
-  bool crossOnLine = false, trackedAfterClick = true, bandDrawn = false;
+  bool crossOnLine = false, trackedAfterClick = true, bandDrawn = false, labelOnCross = false;
   Run([&](CPointPolylineDlg& d) {
     // 1 pixel = 0.1 m; pixel (0, 0) is the world point (0, 10).
     d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
@@ -264,6 +264,7 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
     d.m_Pane.m_ptMouse = d.m_Pane.m_Coor.FPtoDP(5, 0.9f);
     d.SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
     crossOnLine = d.m_Pane.m_bCross && std::abs(d.m_Pane.m_ptCross.y - d.m_Pane.m_Coor.FPtoDP(5, 0.5f).y) <= 1;
+    labelOnCross = d.m_Pane.m_ptLabel == d.m_Pane.m_ptCross;
     label = S(d.m_Pane.m_strLabel);
     click(5, 0.9f);
     trackedAfterClick = d.m_Pane.m_bCross;
@@ -313,6 +314,7 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
   EXPECT_NEAR(picked[3].x, 10, 0.1f);
   EXPECT_NEAR(picked[3].y, 2, 0.1f);
   EXPECT_TRUE(crossOnLine) << "the cross stands on the line";
+  EXPECT_TRUE(labelOnCross) << "the pointer and its label jump to the snap";
   EXPECT_EQ(label, "5.040, 0.504") << "the coordinates of the foot on the line";
   EXPECT_FALSE(trackedAfterClick) << "the marks go with the pick";
   ASSERT_EQ(band.size(), 2u);
@@ -454,7 +456,7 @@ TEST_F(PositionTool, PairToolShowsItsTestPointsAndWhereAClickSnaps) {
   };
   std::vector<std::string> cellFaults;
   std::vector<slope_position::CFPoint> markers;
-  bool greenAtMarker = false, hiddenAgain = false, crossOnLine1 = false, plainAfterImport = false;
+  bool greenAtMarker = false, hiddenAgain = false, crossOnLine1 = false, plainAfterImport = false, pointerOnCross = false;
   std::string label;
   slope_position::CFPoint placed;
   CBase_SGT one;
@@ -507,6 +509,8 @@ TEST_F(PositionTool, PairToolShowsItsTestPointsAndWhereAClickSnaps) {
     crossOnLine1 = d->m_Pane.m_bCross &&
                    std::abs(d->m_Pane.m_ptCross.y - d->m_Pane.m_Coor.FPtoDP(8, 0.8f).y) <= 2;
     label = S(d->m_Pane.m_strLabel);
+    pointerOnCross = d->m_Pane.m_ptMouse == d->m_Pane.m_ptCross && d->m_Pane.m_ptLabel == d->m_Pane.m_ptCross &&
+                     d->m_Pane.m_aBand.size() == 2 && d->m_Pane.m_aBand[0] == d->m_Pane.m_ptCross;
     d->SendMessage(WM_DXFWND_MOUSE, DXFWND_RBUTTONDOWN, 0);
     // One imported line leaves polyline 1 without a segment: a click is taken as made.
     Choose(*d, CPolylinePairDlg::IDC_IMPORT);
@@ -529,6 +533,7 @@ TEST_F(PositionTool, PairToolShowsItsTestPointsAndWhereAClickSnaps) {
   EXPECT_TRUE(greenAtMarker);
   EXPECT_TRUE(hiddenAgain);
   EXPECT_TRUE(crossOnLine1) << "the cross stands on polyline 1";
+  EXPECT_TRUE(pointerOnCross) << "the pointer, its label and the band's point jump to the snap";
   float lx = 0, ly = 0;
   ASSERT_EQ(std::sscanf(label.c_str(), "%f, %f", &lx, &ly), 2) << label;
   EXPECT_NEAR(ly, lx / 10, 1e-3f) << "the coordinates of the snap on polyline 1: " << label;
