@@ -60,7 +60,11 @@ class CPositionPane : public CDxfWnd {
   void ShowBand(const slope_position::PointList& line, int index);
   std::vector<CPoint> m_aBand;          // the polyline with the picked point at the pointer (pixels)
   int m_bCross = 0, m_bMark = 0;
-  CPoint m_ptCross, m_ptMark;           // red: the pointer or its snap; white: the point
+  CPoint m_ptCross;                     // red: the pointer or its snap
+  // White: the point, in world coordinates. Its pixel is found at each paint:
+  // the pane reports no mouse events outside a pick, so the mark cannot wait
+  // for one to follow the view.
+  slope_position::CFPoint m_markAt;
   CString m_strLabel;                   // the coordinates at the pointer
   CPoint m_ptLabel;
   // Green crosses at these world points while m_bMarkers is set; they stay

@@ -330,6 +330,8 @@ void CPointPolylineDlg::RebuildPreview(bool zoom) {
   for (const slope_position::CFPoint& p : m_data.line) xs.push_back(p.x), ys.push_back(p.y);
   m_Preview.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0, 0);
   // The point is no part of the drawing: the pane marks it with a white cross.
+  m_Pane.m_bMark = 1;
+  m_Pane.m_markAt = m_data.point;
   m_Pane.SetDxf(&m_Preview);
   if (!m_Pane.m_hWnd) return;
   if (zoom) m_Pane.All();
@@ -399,7 +401,7 @@ LRESULT CPointPolylineDlg::OnPaneMouse(WPARAM event, LPARAM) {
     CPointPolylineDlg& d;
     ~MarkPoint() {
       d.m_Pane.m_bMark = 1;
-      d.m_Pane.m_ptMark = d.m_Pane.m_Coor.FPtoDP(d.m_data.point.x, d.m_data.point.y);
+      d.m_Pane.m_markAt = d.m_data.point;
       if (d.m_Pane.m_hWnd) d.m_Pane.Invalidate();
     }
   } mark{*this};
@@ -474,7 +476,7 @@ void CPositionPane::OnDraw(CDC* dc) {
     dc->SelectObject(old);
   }
   if (m_bCross) cross(m_ptCross, 0x0000FF);
-  if (m_bMark) cross(m_ptMark, 0xFFFFFF);
+  if (m_bMark) cross(m_Coor.FPtoDP(m_markAt.x, m_markAt.y), 0xFFFFFF);
   if (m_bMarkers)
     for (const slope_position::CFPoint& p : m_aMarkers) cross(m_Coor.FPtoDP(p.x, p.y), 0x00FF00);
   DrawNoteBox(dc, m_strLabel, m_ptLabel, Client());

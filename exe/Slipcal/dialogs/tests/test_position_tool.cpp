@@ -679,6 +679,7 @@ TEST_F(PositionTool, PointIsMarkedOverTheDrawingAndARememberedPathIsNotShown) {
   ASSERT_EQ(data.Save(work.File("mine.papp").c_str()), 1);
   WriteFile(work.File("pappconfig.ini"), work.File("mine.papp"));
   int entities = -1, marked = 0;
+  bool white = false;
   CPoint at;
   std::string path = "?";
   Run([&](CPointPolylineDlg& d) {
@@ -687,19 +688,21 @@ TEST_F(PositionTool, PointIsMarkedOverTheDrawingAndARememberedPathIsNotShown) {
     path = S(text);
     entities = 0;
     for (const DxfEntity* e = d.m_Preview.m_pHead; e; e = e->m_pNext) ++entities;
+    marked = d.m_Pane.m_bMark;  // from the opening on, no pointer needed
     d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
-    d.m_Pane.m_ptMouse = CPoint(1, 1);
-    d.SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);  // no pick pending
-    marked = d.m_Pane.m_bMark;
-    at = d.m_Pane.m_ptMark;
+    QImage image(200, 150, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    CDC dc(&image);
+    d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
+    d.m_Pane.OnDraw(&dc);
+    at = d.m_Pane.m_Coor.FPtoDP(5, 2);
+    white = image.pixelColor(at.x + 2, at.y + 2) == QColor(255, 255, 255);
     d.ClickButton(IDOK);
   });
   EXPECT_EQ(path, "");
   EXPECT_EQ(entities, 1) << "only the polyline is drawn";
   EXPECT_EQ(marked, 1);
-  const CDtCoor c(0, 10, 10);
-  EXPECT_EQ(at.x, c.FPtoDP(5, 2).x);
-  EXPECT_EQ(at.y, c.FPtoDP(5, 2).y);
+  EXPECT_TRUE(white) << "a white cross at the point (" << at.x << ", " << at.y << ")";
 }
 
 namespace {
