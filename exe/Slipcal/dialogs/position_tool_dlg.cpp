@@ -155,6 +155,7 @@ void PointRows(CEasyTableWnd& t, slope_position::PointList& line, int pickCode =
   static const char* const titles[] = {"编号", "X坐标", "Y坐标"};
   const int n = static_cast<int>(line.size());
   t.IniEasyTable(n, 1, pos, titles);
+  t.SetTitleHeight(35);
   for (int i = 0; i < n; ++i) {
     CETCell* cells[] = {t.AddText(i + 1, 1, "%d", i + 1), t.AddFloat(i + 1, 2, &line[i].x, "%.3f"),
                         t.AddFloat(i + 1, 3, &line[i].y, "%.3f")};

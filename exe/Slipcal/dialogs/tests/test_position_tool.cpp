@@ -581,9 +581,17 @@ TEST_F(PositionTool, FileCommandsAreOnTheMenuBar) {
         << name;
     d.ClickButton(IDOK);
   };
-  Run([&](CPointPolylineDlg& d) { check(d, "point"); });
+  // The point grids' title row is two lines high.
+  Run([&](CPointPolylineDlg& d) {
+    EXPECT_EQ(d.m_Line.m_nTitleHeight, 35);
+    check(d, "point");
+  });
   SetModalHook([&](CDialog& d) {
-    if (auto* pair = dynamic_cast<CPolylinePairDlg*>(&d)) check(*pair, "pair");
+    if (auto* pair = dynamic_cast<CPolylinePairDlg*>(&d)) {
+      EXPECT_EQ(pair->m_Line2.m_nTitleHeight, 35);
+      EXPECT_EQ(pair->m_Line1.m_nTitleHeight, 35);
+      check(*pair, "pair");
+    }
     return d.IsEnded() ? d.GetModalResult() : -1;
   });
   CPolylinePairDlg pair;
