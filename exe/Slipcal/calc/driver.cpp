@@ -614,6 +614,9 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   }
   if (d.m_nMuBiao == 1) {
     std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+    // The blocks are written by the same evaluation that gave the result: arcs
+    // in the residual calculation's own slice width.
+    if (e) e->m_fTuTiaoKuan = std::max(d.m_fHuTuTiaoKuan, 0.01f);
     if (o.residualData) {
       const CSlipcalData& c = *o.residualData;
       fputs("  最不利的滑面数据：\n", fp);

@@ -869,3 +869,33 @@ TEST(ResidualThrust, VerticalStepIsABlockWithoutStrips) {
   ASSERT_EQ(stepped.blocks.size(), 3u);
   EXPECT_EQ(stepped.blocks[1].E, stepped.blocks[0].E);
 }
+
+// The book's blocks are the evaluation that gave the result: on a circular
+// block they take the arc slice width, not the circle calculation's, so the
+// last block's residual is the thrust reported (target 0) or 0 at the factor
+// found (target 3).
+TEST(ResidualThrust, BookOfACircularBlockIsTheEvaluationOfTheResult) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 2, 10);
+  const double xc = 5, yc = 25, R = std::sqrt(650.0), xb = xc + std::sqrt(R * R - 15 * 15);
+  const double chord = std::hypot(xb, 10.0), h = R - std::sqrt(R * R - chord * chord / 4);
+  d.m_nHuaMianXianShu = 1;
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+  CWDHuaMianXianDuan& seg = d.m_HuaMianXian[0];
+  seg.m_fDx = static_cast<float>(xb), seg.m_fDy = 10, seg.m_fShiGao = static_cast<float>(h), seg.m_bQiangDu = 0;
+  d.m_fTuTiaoKuan = 3.0f, d.m_fHuTuTiaoKuan = 0.1f;
+  d.m_nMuBiao = 1, d.m_fShengYuK = 1.2f, d.m_nAnQuanFangFa = 0;
+  auto lastResidual = [](const std::string& book) {
+    const std::string key = "        本块剩余下滑力 = ";
+    const size_t at = book.rfind(key);
+    return at == std::string::npos ? std::nan("") : std::atof(book.c_str() + at + key.size());
+  };
+  for (int target : {0, 3}) {
+    d.m_nShengYuMuBiao = target;
+    CalcOutcome out;
+    FILE* book = std::tmpfile();
+    ASSERT_EQ(JiSuan(&d, book, nullptr, nullptr, &out), 1) << out.message;
+    const double last = lastResidual(StreamText(book));
+    if (target == 0) EXPECT_NEAR(last, out.thrust, 0.0015) << target;
+    else EXPECT_NEAR(last, 0.0, 0.5) << "at K = " << out.F;  // K itself is settled to 0.001
+  }
+}
