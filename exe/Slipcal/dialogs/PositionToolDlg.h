@@ -129,6 +129,11 @@ class CPointPolylineDlg : public CDialog {
   void OnSave();
   void OnSaveAs();
   LRESULT OnInputChanged(WPARAM, LPARAM);
+  // Another row of a grid became current: the drawing is built again from the data.
+  LRESULT OnTableRow(WPARAM, LPARAM) {
+    RebuildPreview(false);
+    return 0;
+  }
   // The polyline takes the count typed into its grid.
   void Resize();
   void SetCurrentPath(const std::string& path);
@@ -196,6 +201,11 @@ class CPolylinePairDlg : public CDialog {
   void OnSave() { m_data.Save(m_strPath.c_str()); }
   void OnSaveAs();
   LRESULT OnInputChanged(WPARAM, LPARAM);
+  // Another row of a grid became current: the drawing is built again from the data.
+  LRESULT OnTableRow(WPARAM, LPARAM) {
+    RebuildPreview(false);
+    return 0;
+  }
   void Resize();
   void OnImportDxf();
   // Picks point `index` of polyline 2 (line 2) or 1 (line 1) in the drawing.

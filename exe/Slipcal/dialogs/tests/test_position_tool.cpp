@@ -811,3 +811,29 @@ TEST_F(PositionTool, RememberedFileThatIsGoneIsToldAtOpening) {
   EXPECT_EQ(boxes[1], "读取数据失败！");
   EXPECT_EQ(points, 2u);
 }
+
+// Moving to another row of a grid draws the polylines again from the data, in
+// both tools.
+TEST_F(PositionTool, ARowChangeRedrawsFromTheData) {
+  std::vector<float> point, pair;
+  Run([&](CPointPolylineDlg& d) {
+    d.m_data.line[1].x = 7;
+    d.SendMessage(WM_TABLE_CURROW, 2, reinterpret_cast<LPARAM>(&d.m_Line));
+    point = DrawnXs(d.m_Preview);
+    d.ClickButton(IDOK);
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    d->m_data.line2[1].x = 8;
+    d->SendMessage(WM_TABLE_CURROW, 2, reinterpret_cast<LPARAM>(&d->m_Line2));
+    pair = DrawnXs(d->m_Preview);
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(point, (std::vector<float>{0, 7}));
+  EXPECT_EQ(pair, (std::vector<float>{0, 8})) << "polyline 2 is drawn first";
+}
