@@ -776,7 +776,12 @@ struct ResidualResult {
 // draws its left side from the surface up to the ground.
 ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book = nullptr,
                               CBase_SGT* canvas = nullptr);
-// The factor at which the residual thrust vanishes (bounded bisection).
+// The same evaluation at any trial factor, 0 and below included, as the
+// search for the factor of zero thrust tries them.
+ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book = nullptr,
+                                   CBase_SGT* canvas = nullptr);
+// The factor at which the residual thrust vanishes, by Newton steps from 1 on
+// a central difference; kNoSliding when the thrust does not depend on it.
 float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged);
 // The residual thrust of a data object on an engine of its own kind, at its
 // factor m_fShengYuK by its model m_nAnQuanFangFa (0 without an engine).

@@ -464,7 +464,8 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&on);
     if (!e) return;
     e->m_fTuTiaoKuan = std::max(on.m_fHuTuTiaoKuan, 0.01f);
-    ResidualThrust(*e, factor ? out.F : on.m_fShengYuK, on.m_nAnQuanFangFa, nullptr, c);
+    if (factor) BlockTransferThrust(*e, out.F, on.m_nAnQuanFangFa, nullptr, c);
+    else ResidualThrust(*e, on.m_fShengYuK, on.m_nAnQuanFangFa, nullptr, c);
     return;
   }
   if (out.F >= NoResultFor(d)) return;

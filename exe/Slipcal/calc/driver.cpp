@@ -627,6 +627,9 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   }
   if (d.m_nMuBiao == 1) {
     std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+    // The blocks are written by the same evaluation that gave the result: arcs
+    // in the residual calculation's own slice width.
+    if (e) e->m_fTuTiaoKuan = std::max(d.m_fHuTuTiaoKuan, 0.01f);
     if (o.residualData) {
       const CSlipcalData& c = *o.residualData;
       fputs("  最不利的滑面数据：\n", fp);
@@ -642,13 +645,11 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
           fprintf(fp, "     %d  %10.3f  %10.3f      ----      ----  \n", i + 1, q.m_fDx, q.m_fDy);
       }
       ResidualThrustOf(*o.residualData, fp);
-      fprintf(fp, "    剩余下滑力 = %.3f(kN)\n", o.thrust);
     } else if (d.m_nShengYuMuBiao == 3) {
       fprintf(fp, "\n剩余下滑力为0时的安全系数为：K = %.5f\n\n", o.F);
-      if (e) ResidualThrust(*e, o.F, d.m_nAnQuanFangFa, fp);
+      if (e) BlockTransferThrust(*e, o.F, d.m_nAnQuanFangFa, fp);
     } else {
       if (e) ResidualThrust(*e, d.m_fShengYuK, d.m_nAnQuanFangFa, fp);
-      fprintf(fp, "    剩余下滑力 = %.3f(kN)\n", o.thrust);
     }
     return;
   }

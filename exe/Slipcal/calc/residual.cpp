@@ -226,15 +226,20 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
 }  // namespace
 
 ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book, CBase_SGT* canvas) {
+  if (K <= 0.00001f) {
+    ResidualResult res;
+    res.message = "安全系数必须大于0";
+    return res;
+  }
+  return BlockTransferThrust(engine, K, model, book, canvas);
+}
+
+ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book, CBase_SGT* canvas) {
   ResidualResult res;
   CSlipcalData& d = *engine.m_pData;
   const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments);
   if (n == 0) {
     res.message = "没有给定滑动面";
-    return res;
-  }
-  if (K <= 0.00001f) {
-    res.message = "安全系数必须大于0";
     return res;
   }
   std::vector<float> px(n + 1), py(n + 1);
@@ -253,7 +258,6 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
   for (int seg = n - 1; seg >= 0; --seg) {
     const CWDHuaMianXianDuan& hs = d.m_HuaMianXian[seg];
     const float ax = px[seg], ay = py[seg], bx = px[seg + 1], by = py[seg + 1];
-    if (bx - ax <= 0.00001f) continue;  // a vertical step carries no base
     const float chord = std::atan2(by - ay, bx - ax);
     // A segment with a sagitta is an arc sagging below its chord: the centre
     // lies on the chord's perpendicular bisector above it.
@@ -269,6 +273,11 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
     if (book) {
       const char* stars = "*********************************************\n";
       fprintf(book, "%s*    第 %d 块滑体(%s滑动面)\n%s", stars, n - seg, arc ? "圆弧" : "直线", stars);
+    }
+    if (bx - ax <= 0.00001f) {  // a vertical step carries no base: the thrust passes it as it is
+      blk.E = P;
+      res.blocks.push_back(blk);
+      continue;
     }
     if (arc) {
       ArcBlockThrust(engine, hs, gx, ng, xc, yc, r, ax, bx, K, model, &P, &thetaP, &blk, book, canvas);
@@ -328,7 +337,9 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
       const float T = (buoyant ? std::cos(thJ - alpha) : 1.0f) * (J > 0.0f ? J * KT : J) + drive(Eh) +
                       drive(PxOut * ca) + drive(Wd * sa) + drive(Py * sa) + drive(Ev * sa) +
                       P * std::cos(alpha - thetaP);
-      const float R = model == 1 ? (c * L + Ffr) / K : c * L + Ffr;
+      // Strength divided by a factor of 0 or less means nothing: such a trial
+      // factor leaves the strip no residual of its own.
+      const float R = model != 1 ? c * L + Ffr : K > 0.00001f ? (c * L + Ffr) / K : T;
       const float E = T - R - std::max(Pt, 0.0f);
       const float psi = std::cos(thetaP - alpha) - std::sin(thetaP - alpha) * (model == 1 ? t / K : t);
       if (firstStrip) psiFirst = psi, firstStrip = 0;
@@ -353,23 +364,46 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
 
 float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged) {
   *converged = 0;
-  // E falls as K falls; widen the bracket a bounded number of times, then bisect.
-  float lo = 0.05f, hi = 2.0f;
-  auto E = [&](float K) { return ResidualThrust(engine, K, model).E; };
-  for (int i = 0; i < 50 && E(hi) < 0.0f; ++i) hi *= 2.0f;
-  for (int i = 0; i < 50 && E(lo) > 0.0f && lo > 1e-4f; ++i) lo *= 0.5f;
-  if (E(hi) < 0.0f || E(lo) > 0.0f) return kNoSliding;
-  for (int i = 0; i < 100; ++i) {
-    const float m = 0.5f * (lo + hi);
-    const float e = E(m);
-    if (std::fabs(e) < 0.001f || hi - lo < 1e-6f) {
-      *converged = 1;
-      return m;
+  // Complex-layer ground is seldom smooth enough for a plain Newton step: there
+  // a step that jumps across zero is held back, and the derivative step stays
+  // wide once it had to be widened.
+  const bool complex = dynamic_cast<const CSlipcalData_FuZa*>(engine.m_pData) != nullptr;
+  auto E = [&](float K) { return BlockTransferThrust(engine, K, model).E; };
+  float K = 1.0f, f = 0.1f;
+  int widened = 0;
+  // Two successive factors within 0.001 end the iteration; a slope that never
+  // settles is given up after this many steps rather than run for ever.
+  constexpr int kMaxSteps = 500;
+  for (int step = 0; step < kMaxSteps;) {
+    const float h = std::max(f * K, 0.001f);
+    const float D = (E(K + h) - E(K - h)) / (2.0f * h);
+    if (std::fabs(D) < 0.00001f) {
+      // A thrust that does not move with the factor has no factor of its own.
+      if (widened > 50) return kNoSliding;
+      f *= 2.0f;
+      ++widened;
+      continue;
     }
-    (e > 0.0f ? hi : lo) = m;
+    if (!complex || widened == 0) f = 0.01f;
+    float next = K - E(K) / D;
+    if (std::fabs(next - K) <= 0.001f) {
+      *converged = 1;
+      return next;
+    }
+    if (complex) {
+      if (K > 0.00001f && next < -0.00001f) {
+        next = K / 2.0f;
+        if (next > 0.00001f) next /= 2.0f;
+        f = std::max(f / 2.0f, 0.001f);
+      } else if (K < -0.00001f && next > 0.00001f) {
+        next /= 2.0f;
+        f = std::max(f / 2.0f, 0.001f);
+      }
+    }
+    K = next;
+    ++step;
   }
-  *converged = 1;
-  return 0.5f * (lo + hi);
+  return kNoSliding;
 }
 
 float ResidualThrustOf(CSlipcalData& d, FILE* book) {

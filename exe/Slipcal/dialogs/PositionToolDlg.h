@@ -60,7 +60,11 @@ class CPositionPane : public CDxfWnd {
   void ShowBand(const slope_position::PointList& line, int index);
   std::vector<CPoint> m_aBand;          // the polyline with the picked point at the pointer (pixels)
   int m_bCross = 0, m_bMark = 0;
-  CPoint m_ptCross, m_ptMark;           // red: the pointer or its snap; white: the point
+  CPoint m_ptCross;                     // red: the pointer or its snap
+  // White: the point, in world coordinates. Its pixel is found at each paint:
+  // the pane reports no mouse events outside a pick, so the mark cannot wait
+  // for one to follow the view.
+  slope_position::CFPoint m_markAt;
   CString m_strLabel;                   // the coordinates at the pointer
   CPoint m_ptLabel;
   // Green crosses at these world points while m_bMarkers is set; they stay
@@ -84,6 +88,11 @@ slope_position::CFPoint PaneWorldPoint(const CDxfWnd& pane);
 // entities, in order (a line gives its two ends); other entities are skipped.
 std::vector<slope_position::PointList> PolylinesOf(const DXF& drawing, size_t most);
 
+// The commands of the tools' file menu.
+enum : UINT { kToolImport = 4, kToolSave = 5, kToolOpen = 6, kToolSaveAs = 7, kToolNew = 8 };
+class CDialog;
+void SetToolMenu(CDialog& dlg);
+
 // The codes of the grids' pick buttons.
 enum : int { kPickLine = 89757, kPickX = 89758, kPickY = 89759, kPickLine2 = 89760, kPickLine1 = 89761 };
 
@@ -101,11 +110,14 @@ class CPointPolylineDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 163, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = 8, IDC_OPEN = 6, IDC_SAVE = 5, IDC_SAVE_AS = 7,
+    IDD = 163, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = kToolNew, IDC_OPEN = kToolOpen, IDC_SAVE = kToolSave,
+    IDC_SAVE_AS = kToolSaveAs,
     IDC_POINT = 1182, IDC_COUNT = 1181, IDC_LINE = 1183, IDC_SETTINGS = 1185, IDC_DRAWING = 1128,
-    IDC_LOCATE = 1184, IDC_IMPORT = 4
+    IDC_LOCATE = 1184, IDC_IMPORT = kToolImport, IDC_MARKERS = 1186
   };
   enum PickTarget { kPickPoint = 0, kPickLinePoint = 1 };
+  // The point that shows button 1186: a place no section is drawn at.
+  static constexpr float kUnlockX = -87.654f, kUnlockY = 23.456f;
   explicit CPointPolylineDlg(CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
@@ -117,11 +129,21 @@ class CPointPolylineDlg : public CDialog {
   void OnSave();
   void OnSaveAs();
   LRESULT OnInputChanged(WPARAM, LPARAM);
+  // Another row of a grid became current: the drawing is built again from the data.
+  LRESULT OnTableRow(WPARAM, LPARAM) {
+    RebuildPreview(false);
+    return 0;
+  }
   // The polyline takes the count typed into its grid.
   void Resize();
   void SetCurrentPath(const std::string& path);
   // "定位": the point is picked in the drawing (both coordinates).
   void OnLocate() { StartPick(kPickPoint, 0, 0); }
+  // Button 1186, there only while the point stands at the unlock point: green
+  // crosses at the polyline's turning points.
+  void OnMarkers();
+  // Shows button 1186, and the markers with it, exactly while the point is the unlock point.
+  void UnlockTest();
   // A pick of the point (selector 0 both, 1 x only, 2 y only) or of polyline point `index`.
   void StartPick(int target, int index, int selector);
   void EndPick();
@@ -163,9 +185,10 @@ class CPolylinePairDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 167, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = 8, IDC_OPEN = 6, IDC_SAVE = 5, IDC_SAVE_AS = 7,
+    IDD = 167, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = kToolNew, IDC_OPEN = kToolOpen, IDC_SAVE = kToolSave,
+    IDC_SAVE_AS = kToolSaveAs,
     IDC_COUNT2 = 1191, IDC_LINE2 = 1190, IDC_COUNT1 = 1192, IDC_LINE1 = 1189, IDC_SETTINGS = 1185, IDC_DRAWING = 1128,
-    IDC_IMPORT = 4, IDC_TESTPOINTS = 1186
+    IDC_IMPORT = kToolImport, IDC_TESTPOINTS = 1186
   };
   explicit CPolylinePairDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
@@ -178,10 +201,16 @@ class CPolylinePairDlg : public CDialog {
   void OnSave() { m_data.Save(m_strPath.c_str()); }
   void OnSaveAs();
   LRESULT OnInputChanged(WPARAM, LPARAM);
+  // Another row of a grid became current: the drawing is built again from the data.
+  LRESULT OnTableRow(WPARAM, LPARAM) {
+    RebuildPreview(false);
+    return 0;
+  }
   void Resize();
   void OnImportDxf();
   // Picks point `index` of polyline 2 (line 2) or 1 (line 1) in the drawing.
   void StartPick(int line, int index);
+  void EndPick();
   // Button 1186: the points the check tests (polyline 2 against 1), shown or hidden in turn.
   void OnTestPoints();
   LRESULT OnPaneMouse(WPARAM event, LPARAM);

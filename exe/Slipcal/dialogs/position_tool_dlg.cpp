@@ -155,6 +155,7 @@ void PointRows(CEasyTableWnd& t, slope_position::PointList& line, int pickCode =
   static const char* const titles[] = {"编号", "X坐标", "Y坐标"};
   const int n = static_cast<int>(line.size());
   t.IniEasyTable(n, 1, pos, titles);
+  t.SetTitleHeight(35);
   for (int i = 0; i < n; ++i) {
     CETCell* cells[] = {t.AddText(i + 1, 1, "%d", i + 1), t.AddFloat(i + 1, 2, &line[i].x, "%.3f"),
                         t.AddFloat(i + 1, 3, &line[i].y, "%.3f")};
@@ -198,15 +199,36 @@ int CPointPolylineTable::ReSetCellData() {
   return 1;
 }
 
+// The tools' file menu; both tools share its commands and their numbers.
+void SetToolMenu(CDialog& dlg) {
+  CMenu menu;
+  menu.LoadMenu({{"新建(&N)", kToolNew},
+                 {"打开(&O)", kToolOpen},
+                 {"保存(&S)", kToolSave},
+                 {"另存为", kToolSaveAs},
+                 {"导入DXF", kToolImport}});
+  dlg.SetMenu(&menu);
+}
+
+namespace {
+// Esc and the window's close box reach the dialog through this small button,
+// which is never shown.
+void PlaceHiddenCancel(CDialogLayout& l) {
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(0, 0, 6, 6));
+}
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CPointPolylineDlg, CDialog)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_CALC, OnCalculate)
-ON_BN_CLICKED(CPointPolylineDlg::IDC_NEW, OnNew)
-ON_BN_CLICKED(CPointPolylineDlg::IDC_OPEN, OnOpen)
-ON_BN_CLICKED(CPointPolylineDlg::IDC_SAVE, OnSave)
-ON_BN_CLICKED(CPointPolylineDlg::IDC_SAVE_AS, OnSaveAs)
+ON_COMMAND(CPointPolylineDlg::IDC_NEW, OnNew)
+ON_COMMAND(CPointPolylineDlg::IDC_OPEN, OnOpen)
+ON_COMMAND(CPointPolylineDlg::IDC_SAVE, OnSave)
+ON_COMMAND(CPointPolylineDlg::IDC_SAVE_AS, OnSaveAs)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_LOCATE, OnLocate)
-ON_BN_CLICKED(CPointPolylineDlg::IDC_IMPORT, OnImportDxf)
+ON_BN_CLICKED(CPointPolylineDlg::IDC_MARKERS, OnMarkers)
+ON_COMMAND(CPointPolylineDlg::IDC_IMPORT, OnImportDxf)
 ON_MESSAGE(kMsgTableUpdate, OnInputChanged)
+ON_MESSAGE(WM_TABLE_CURROW, OnTableRow)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
 END_MESSAGE_MAP()
@@ -228,31 +250,31 @@ void CPointPolylineDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(900, 460);
   l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(520, 12, 888, 400));
   l.Place(CtlKind::Button, IDC_LOCATE, "定位", CRect(240, 218, 330, 246));
-  l.Place(CtlKind::Button, IDC_IMPORT, "导入DXF", CRect(336, 218, 426, 246));
   l.Place(CtlKind::Edit, IDC_PATH, "", CRect(12, 12, 508, 38), ES_READONLY);
   l.Place(CtlKind::Frame, IDC_POINT, "", CRect(12, 46, 232, 76));
   l.Place(CtlKind::Frame, IDC_COUNT, "", CRect(240, 46, 390, 76));
   l.Place(CtlKind::Static, IDC_STATIC, "多段线信息", CRect(12, 84, 232, 106));
   l.Place(CtlKind::Frame, IDC_LINE, "", CRect(12, 110, 232, 400));
   l.Place(CtlKind::Frame, IDC_SETTINGS, "", CRect(240, 110, 460, 140));
-  l.Place(CtlKind::Button, IDC_NEW, "新建", CRect(240, 150, 330, 178));
-  l.Place(CtlKind::Button, IDC_OPEN, "打开", CRect(336, 150, 426, 178));
-  l.Place(CtlKind::Button, IDC_SAVE, "保存", CRect(240, 184, 330, 212));
-  l.Place(CtlKind::Button, IDC_SAVE_AS, "另存为", CRect(336, 184, 426, 212));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(680, 420, 780, 450));
   l.Place(CtlKind::Button, IDOK, "关闭", CRect(788, 420, 888, 450));
+  l.Place(CtlKind::Button, IDC_MARKERS, "", CRect(12, 426, 28, 442));
+  PlaceHiddenCancel(l);
 }
 
 BOOL CPointPolylineDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  SetToolMenu(*this);
+  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
   const std::string config = PositionToolConfigPath();
+  // The path box is filled only when this opening creates the configuration;
+  // a remembered file is named again by the next save.
   if (paths::FileExists(config.c_str())) {
     m_strPath = PositionToolDataPath();
-    m_data.Load(m_strPath.c_str());
+    if (!m_data.Load(m_strPath.c_str())) MessageBox("读取数据失败！", "提示", MB_OK);
   } else {
     SetCurrentPath(std::string(G_strWorkPath.GetString()) + kDefaultName);
   }
-  SetDlgItemText(IDC_PATH, m_strPath.c_str());
   for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->m_pData = &m_data;
   CreateEasyTable(this, &m_Point, IDC_POINT, 5);
   CreateEasyTable(this, &m_Count, IDC_COUNT, 5);
@@ -261,7 +283,22 @@ BOOL CPointPolylineDlg::OnInitDialog() {
   m_Pane.m_crBackground = 0x000000;
   CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
   RebuildPreview(true);
+  UnlockTest();
   return TRUE;
+}
+
+void CPointPolylineDlg::UnlockTest() {
+  const slope_position::CFPoint& p = m_data.point;
+  const int open = std::fabs(p.x - kUnlockX) <= 0.001f && std::fabs(p.y - kUnlockY) <= 0.001f && std::fabs(p.z) <= 0.001f;
+  if (CWnd* b = GetDlgItem(IDC_MARKERS)) b->ShowWindow(open ? SW_SHOW : SW_HIDE);
+  m_Pane.m_bMarkers = open;
+}
+
+void CPointPolylineDlg::OnMarkers() {
+  m_Pane.m_aMarkers.clear();
+  slope_position::PolylineTurningPoints(m_data.line, m_Pane.m_aMarkers, m_data.tolerance);
+  m_Pane.m_bMarkers = 1;
+  if (m_Pane.m_hWnd) m_Pane.Invalidate();
 }
 
 void CPointPolylineDlg::SetCurrentPath(const std::string& path) {
@@ -294,11 +331,9 @@ void CPointPolylineDlg::RebuildPreview(bool zoom) {
   std::vector<float> xs, ys;
   for (const slope_position::CFPoint& p : m_data.line) xs.push_back(p.x), ys.push_back(p.y);
   m_Preview.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0, 0);
-  // The point is no part of the drawing: it stands as a small cross over it.
-  const float r = 0.01f * std::max(1.0f, std::fabs(xs.empty() ? 1.0f : xs.back() - xs.front()));
-  m_Preview.SetCurColor(1);
-  m_Preview.Draw_Line(m_data.point.x - r, m_data.point.y, m_data.point.x + r, m_data.point.y);
-  m_Preview.Draw_Line(m_data.point.x, m_data.point.y - r, m_data.point.x, m_data.point.y + r);
+  // The point is no part of the drawing: the pane marks it with a white cross.
+  m_Pane.m_bMark = 1;
+  m_Pane.m_markAt = m_data.point;
   m_Pane.SetDxf(&m_Preview);
   if (!m_Pane.m_hWnd) return;
   if (zoom) m_Pane.All();
@@ -324,6 +359,7 @@ void CPointPolylineDlg::StartPick(int target, int index, int selector) {
   m_Pane.m_bMouseMsg = 1;
   for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->SetTableState(2);
   if (CWnd* locate = GetDlgItem(IDC_LOCATE)) locate->EnableWindow(FALSE);
+  UnlockTest();
   if (m_Pane.m_hWnd) m_Pane.SetFocus();
 }
 
@@ -333,6 +369,7 @@ void CPointPolylineDlg::EndPick() {
   for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->SetTableState(1);
   if (CWnd* locate = GetDlgItem(IDC_LOCATE)) locate->EnableWindow(TRUE);
   RebuildGrids();
+  UnlockTest();
   RebuildPreview(false);
 }
 
@@ -345,6 +382,8 @@ void CPointPolylineDlg::TrackPointer() {
     slope_position::CFPoint snapped;
     if (m_data.snap && SnapToPolyline(m_data.line, at, 10 / pane.m_Coor.m_fScale, &snapped)) {
       shown = snapped;
+      // The pointer jumps to the snap, so that the label stands where a click would place.
+      pane.m_ptMouse = pane.m_Coor.FPtoDP(snapped.x, snapped.y);
     } else {
       // One coordinate alone: the other stays the point's own.
       if (m_nPickSelector == 2) shown.x = m_data.point.x;
@@ -360,12 +399,17 @@ void CPointPolylineDlg::TrackPointer() {
 }
 
 LRESULT CPointPolylineDlg::OnPaneMouse(WPARAM event, LPARAM) {
+  struct MarkPoint {  // after whatever the message did, where the point now is
+    CPointPolylineDlg& d;
+    ~MarkPoint() {
+      d.m_Pane.m_bMark = 1;
+      d.m_Pane.m_markAt = d.m_data.point;
+      if (d.m_Pane.m_hWnd) d.m_Pane.Invalidate();
+    }
+  } mark{*this};
   if (!m_bPicking) return 0;
   if (event == DXFWND_MOUSEMOVE) {
     TrackPointer();
-    m_Pane.m_bMark = 1;
-    m_Pane.m_ptMark = m_Pane.m_Coor.FPtoDP(m_data.point.x, m_data.point.y);
-    if (m_Pane.m_hWnd) m_Pane.Invalidate();
     return 0;
   }
   m_Pane.ClearMarks();
@@ -391,14 +435,17 @@ void CPointPolylineDlg::OnImportDxf() {
   CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "AutoCAD R12/LT2 DXF (*.dxf)|*.dxf|All Files (*.*)|*.*||", this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
-  DXF drawing;
-  drawing.Read_FileDxf_To_Mem(dlg.GetPathName());
-  const std::vector<slope_position::PointList> lines = PolylinesOf(drawing, 1);
+  // The imported drawing itself is what the pane shows until the next edit
+  // redraws the polyline alone.
+  m_Preview.New_MemDxf();
+  m_Preview.Read_FileDxf_To_Mem(dlg.GetPathName());
+  const std::vector<slope_position::PointList> lines = PolylinesOf(m_Preview, 1);
   m_data.line = lines.empty() ? slope_position::PointList{} : lines[0];
   if (static_cast<int>(m_data.line.size()) > CPointPolylineData::kMaxPoints) m_data.line.resize(CPointPolylineData::kMaxPoints);
   m_Count.m_nCount = static_cast<int>(m_data.line.size());
   RebuildGrids();
-  RebuildPreview(true);
+  m_Pane.SetDxf(&m_Preview);
+  if (m_Pane.m_hWnd) m_Pane.All();
 }
 
 void CPositionPane::ShowBand(const slope_position::PointList& line, int index) {
@@ -431,7 +478,7 @@ void CPositionPane::OnDraw(CDC* dc) {
     dc->SelectObject(old);
   }
   if (m_bCross) cross(m_ptCross, 0x0000FF);
-  if (m_bMark) cross(m_ptMark, 0xFFFFFF);
+  if (m_bMark) cross(m_Coor.FPtoDP(m_markAt.x, m_markAt.y), 0xFFFFFF);
   if (m_bMarkers)
     for (const slope_position::CFPoint& p : m_aMarkers) cross(m_Coor.FPtoDP(p.x, p.y), 0x00FF00);
   DrawNoteBox(dc, m_strLabel, m_ptLabel, Client());
@@ -503,10 +550,15 @@ void CPointPolylineDlg::OnSave() {
 
 void CPointPolylineDlg::OnOK() {
   m_data.Save(m_strPath.c_str());
+  if (m_bPicking) EndPick();
   EndDialog(IDOK);
 }
 
-void CPointPolylineDlg::OnCancel() { m_data.Save(m_strPath.c_str()); }
+// Esc abandons a pick in progress as well as saving; the tool stays open.
+void CPointPolylineDlg::OnCancel() {
+  m_data.Save(m_strPath.c_str());
+  if (m_bPicking) EndPick();
+}
 
 // ---- the pair tool -------------------------------------------------------------------------
 
@@ -525,16 +577,17 @@ int CPolylinePairTable::ReSetCellData() {
 }
 
 BEGIN_MESSAGE_MAP(CPolylinePairDlg, CDialog)
-ON_BN_CLICKED(CPolylinePairDlg::IDC_IMPORT, OnImportDxf)
+ON_COMMAND(CPolylinePairDlg::IDC_IMPORT, OnImportDxf)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_CALC, OnCalculate)
-ON_BN_CLICKED(CPolylinePairDlg::IDC_NEW, OnNew)
-ON_BN_CLICKED(CPolylinePairDlg::IDC_OPEN, OnOpen)
-ON_BN_CLICKED(CPolylinePairDlg::IDC_SAVE, OnSave)
-ON_BN_CLICKED(CPolylinePairDlg::IDC_SAVE_AS, OnSaveAs)
+ON_COMMAND(CPolylinePairDlg::IDC_NEW, OnNew)
+ON_COMMAND(CPolylinePairDlg::IDC_OPEN, OnOpen)
+ON_COMMAND(CPolylinePairDlg::IDC_SAVE, OnSave)
+ON_COMMAND(CPolylinePairDlg::IDC_SAVE_AS, OnSaveAs)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_TESTPOINTS, OnTestPoints)
 ON_MESSAGE(kMsgTableUpdate, OnInputChanged)
+ON_MESSAGE(WM_TABLE_CURROW, OnTableRow)
 END_MESSAGE_MAP()
 
 void CPolylinePairDlg::BuildLayout(CDialogLayout& l) {
@@ -550,22 +603,20 @@ void CPolylinePairDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_COUNT2, "", CRect(240, 72, 390, 100));
   l.Place(CtlKind::Frame, IDC_LINE2, "", CRect(240, 106, 460, 400));
   l.Place(CtlKind::Frame, IDC_SETTINGS, "", CRect(468, 72, 688, 100));
-  l.Place(CtlKind::Button, IDC_NEW, "新建", CRect(468, 110, 558, 138));
-  l.Place(CtlKind::Button, IDC_OPEN, "打开", CRect(564, 110, 654, 138));
-  l.Place(CtlKind::Button, IDC_SAVE, "保存", CRect(468, 144, 558, 172));
-  l.Place(CtlKind::Button, IDC_SAVE_AS, "另存为", CRect(564, 144, 654, 172));
-  l.Place(CtlKind::Button, IDC_IMPORT, "导入DXF", CRect(468, 178, 558, 206));
   l.Place(CtlKind::Button, IDC_TESTPOINTS, "", CRect(12, 436, 28, 452));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(840, 430, 940, 460));
   l.Place(CtlKind::Button, IDOK, "关闭", CRect(948, 430, 1048, 460));
+  PlaceHiddenCancel(l);
 }
 
 BOOL CPolylinePairDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  SetToolMenu(*this);
+  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
   const std::string work = G_strWorkPath.GetString();
   if (paths::FileExists((work + kPairConfig).c_str())) {
     m_strPath = ToolDataPath(kPairConfig, kPairDefault, ".tpl");
-    m_data.Load(m_strPath.c_str());
+    if (!m_data.Load(m_strPath.c_str())) MessageBox("读取数据失败！", "提示", MB_OK);
   } else {
     m_strPath = work + kPairDefault;
     WriteToolConfig(kPairConfig, m_strPath);
@@ -601,7 +652,18 @@ void CPolylinePairDlg::RebuildPreview(bool zoom) {
 void CPolylinePairDlg::StartPick(int line, int index) {
   m_bPicking = 1, m_nPickLine = line, m_nPickIndex = index;
   m_Pane.m_bMouseMsg = 1;
+  // The grids take no edit while the drawing is being picked in.
+  for (CPolylinePairTable* t : {&m_Count2, &m_Line2, &m_Count1, &m_Line1, &m_Settings}) t->SetTableState(2);
   if (m_Pane.m_hWnd) m_Pane.SetFocus();
+}
+
+void CPolylinePairDlg::EndPick() {
+  m_bPicking = 0;
+  m_Pane.m_bMouseMsg = 0;
+  m_Pane.ClearMarks();
+  for (CPolylinePairTable* t : {&m_Count2, &m_Line2, &m_Count1, &m_Line1, &m_Settings}) t->SetTableState(1);
+  Resize();
+  RebuildPreview(false);
 }
 
 // The drawing's first line or polyline becomes polyline 2, the second polyline 1.
@@ -637,13 +699,14 @@ LRESULT CPolylinePairDlg::OnPaneMouse(WPARAM event, LPARAM) {
   slope_position::CFPoint at = PaneWorldPoint(m_Pane), snapped;
   const int snaps = m_data.snap && SnapToNearerPolyline(m_data.line2, m_data.line1, at, tol, &snapped);
   if (event == DXFWND_MOUSEMOVE) {
-    // The place a click would take: the snap's cross and coordinates; the
-    // rubber band keeps to the pointer.
+    // The place a click would take: the snap's cross and coordinates.
     m_Pane.ClearMarks();
     if (snaps) {
       at = snapped;
       m_Pane.m_bCross = 1;
       m_Pane.m_ptCross = m_Pane.m_Coor.FPtoDP(at.x, at.y);
+      // The pointer jumps to the snap; the label and the rubber band follow it.
+      m_Pane.m_ptMouse = m_Pane.m_ptCross;
     }
     m_Pane.ShowBand(target, m_nPickIndex);
     m_Pane.m_strLabel.Format("%.3f, %.3f", at.x, at.y);
@@ -655,10 +718,7 @@ LRESULT CPolylinePairDlg::OnPaneMouse(WPARAM event, LPARAM) {
   m_Pane.ClearMarks();
   if (event == DXFWND_LBUTTONDOWN && m_nPickIndex >= 0 && m_nPickIndex < static_cast<int>(target.size()))
     target[size_t(m_nPickIndex)] = snaps ? snapped : at;
-  m_bPicking = 0;
-  m_Pane.m_bMouseMsg = 0;
-  RebuildGrids();
-  RebuildPreview(false);
+  EndPick();
   return 0;
 }
 
@@ -696,10 +756,14 @@ void CPolylinePairDlg::OnCalculate() {
 
 void CPolylinePairDlg::OnOK() {
   m_data.Save(m_strPath.c_str());
+  if (m_bPicking) EndPick();
   EndDialog(IDOK);
 }
 
-void CPolylinePairDlg::OnCancel() { m_data.Save(m_strPath.c_str()); }
+void CPolylinePairDlg::OnCancel() {
+  m_data.Save(m_strPath.c_str());
+  if (m_bPicking) EndPick();
+}
 
 // ---- the tools' file commands -------------------------------------------------------------
 
@@ -760,11 +824,15 @@ void CPointPolylineDlg::OnNew() {
     d.point = fresh.point;
     d.line = fresh.line;
   };
-  if (ToolNew<CPointPolylineData>(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath, reset)) RebuildGrids();
+  if (!ToolNew<CPointPolylineData>(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath, reset)) return;
+  RebuildGrids();
+  RebuildPreview(true);
 }
 
 void CPointPolylineDlg::OnOpen() {
-  if (ToolOpen(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath)) RebuildGrids();
+  if (!ToolOpen(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath)) return;
+  RebuildGrids();
+  RebuildPreview(true);
 }
 
 void CPolylinePairDlg::OnSaveAs() { ToolSaveAs(this, kPairFilter, m_data); }
@@ -775,9 +843,13 @@ void CPolylinePairDlg::OnNew() {
     d.line2 = fresh.line2;
     d.line1 = fresh.line1;
   };
-  if (ToolNew<CPolylinePairData>(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath, reset)) RebuildGrids();
+  if (!ToolNew<CPolylinePairData>(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath, reset)) return;
+  RebuildGrids();
+  RebuildPreview(true);
 }
 
 void CPolylinePairDlg::OnOpen() {
-  if (ToolOpen(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath)) RebuildGrids();
+  if (!ToolOpen(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath)) return;
+  RebuildGrids();
+  RebuildPreview(true);
 }

@@ -1035,3 +1035,28 @@ TEST(Book, CircleClosedAtItsSideStatesTheColumnOnThatSide) {
   d.m_fYuanXinX = 0, d.m_fYuanXinY = 14.7f, d.m_fBanJing = 14.7f;
   EXPECT_EQ(RunItem(d, &out, &code).find("土体竖向抗滑力"), std::string::npos);
 }
+
+// The factor at which the residual thrust vanishes is found only where the
+// thrust depends on the factor; a surface with nothing sliding over it (one
+// in the air above the crest) has no such factor, whatever a bracket says.
+TEST(Driver, ResidualFactorOfASurfaceWithoutThrustIsNotFound) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 1, d.m_nShengYuMuBiao = 3, d.m_nAnQuanFangFa = 0, d.m_fShengYuK = 1.25f;
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 15, d.m_nHuaMianXianShu = 1;
+  d.m_HuaMianXian[0].m_fDx = 30, d.m_HuaMianXian[0].m_fDy = 0;
+  d.m_HuaMianXian[0].m_bQiangDu = 0, d.m_HuaMianXian[0].m_fShiGao = 0;
+  for (int model : {0, 1}) {
+    d.m_nAnQuanFangFa = model;
+    ClearMessageLog();
+    CalcOutcome out;
+    int code = 0;
+    const std::string book = RunItem(d, &out, &code);
+    EXPECT_EQ(code, 0) << model;
+    EXPECT_EQ(book.find("剩余下滑力为0时的安全系数为"), std::string::npos) << model << book;
+    int told = 0;
+    for (const JsMessage& m : MessageLog())
+      told += m.level == 102 && m.text == "无法求出安全系数，一般情况下认为此坡安全!";
+    EXPECT_EQ(told, 1) << model;
+    EXPECT_EQ(d.m_fShengYuK, 1.25f);
+  }
+}

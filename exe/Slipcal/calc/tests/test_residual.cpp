@@ -247,16 +247,27 @@ TEST(ResidualThrust, BookLinesOfEachBlock) {
   EXPECT_NE(text.find(second), std::string::npos) << text;
   EXPECT_NE(text.find("*    第 3 块滑体(直线滑动面)\n"), std::string::npos);
 
-  // The driver writes the blocks into the book ahead of the thrust they leave.
+  // The driver writes the blocks into the book after its result head, and the
+  // last block's residual, its own last line, is the thrust of the slope: the
+  // book states it once.
   f.d.m_nMuBiao = 1, f.d.m_nShengYuMuBiao = 0, f.d.m_fShengYuK = 1.0f, f.d.m_nAnQuanFangFa = 0;
   CalcOutcome out;
   FILE* book = std::tmpfile();
   ASSERT_EQ(JiSuan(&f.d, book, nullptr, nullptr, &out), 1) << out.message;
   const std::string all = StreamText(book);
-  const size_t blocks = all.find("*    第 3 块滑体(直线滑动面)"), thrust = all.find("    剩余下滑力 = ");
+  const size_t head = all.find("计算结果:\n"), blocks = all.find("*    第 3 块滑体(直线滑动面)");
+  ASSERT_NE(head, std::string::npos) << all;
   ASSERT_NE(blocks, std::string::npos) << all;
-  ASSERT_NE(thrust, std::string::npos) << all;
-  EXPECT_LT(blocks, thrust);
+  EXPECT_LT(head, blocks);
+  char last[128];
+  std::snprintf(last, sizeof last, "        本块剩余下滑力 = %.3f(kN)\n", out.thrust);
+  const std::string tail = std::string(last) + "        本块下滑力角度   = ";
+  const size_t at = all.rfind(tail);
+  ASSERT_NE(at, std::string::npos) << all;
+  const size_t angleEnd = all.find('\n', at + tail.size());
+  ASSERT_NE(angleEnd, std::string::npos);
+  EXPECT_EQ(all.substr(angleEnd + 1), "_____________________________________________\n") << all.substr(at);
+  EXPECT_EQ(all.find("    剩余下滑力 = "), std::string::npos) << all;
 }
 
 // The strength of one segment that leaves no thrust at the item's factor,
@@ -886,5 +897,57 @@ TEST(ResidualThrust, StripsEndWhereTheBlockLineLeavesTheGround) {
     EXPECT_NEAR(book[i][0], ends[i][0], 0.001) << i;
     EXPECT_NEAR(book[i][1], ends[i][1], 0.001) << i;
     EXPECT_NEAR(book[i][14], (ends[i][1] - ends[i][0]) * std::hypot(1.0, k), 0.002) << i;
+  }
+}
+
+// A vertical step of the given surface is a block of its own in the book, with
+// no strip under it, and the thrust passes it unchanged.
+TEST(ResidualThrust, VerticalStepIsABlockWithoutStrips) {
+  ThreeBlocks f;
+  const float seg[3][2] = {{10, 1}, {0, 2}, {20, 7}};
+  for (int i = 0; i < 3; ++i) f.d.m_HuaMianXian[i].m_fDx = seg[i][0], f.d.m_HuaMianXian[i].m_fDy = seg[i][1];
+  CTiaoFenFa_DengHou e(&f.d);
+  FILE* fp = std::tmpfile();
+  ASSERT_TRUE(fp);
+  const ResidualResult stepped = ResidualThrust(e, 1.0f, 0, fp);
+  ASSERT_TRUE(stepped.ok);
+  const std::string text = StreamText(fp);
+  const std::string stars = "*********************************************\n";
+  const std::string two = stars + "*    第 2 块滑体(直线滑动面)\n" + stars;
+  const size_t at = text.find(two);
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string three = stars + "*    第 3 块滑体(直线滑动面)\n";
+  EXPECT_EQ(text.compare(at + two.size(), three.size(), three), 0) << text.substr(at);
+  ASSERT_EQ(stepped.blocks.size(), 3u);
+  EXPECT_EQ(stepped.blocks[1].E, stepped.blocks[0].E);
+}
+
+// The book's blocks are the evaluation that gave the result: on a circular
+// block they take the arc slice width, not the circle calculation's, so the
+// last block's residual is the thrust reported (target 0) or 0 at the factor
+// found (target 3).
+TEST(ResidualThrust, BookOfACircularBlockIsTheEvaluationOfTheResult) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 2, 10);
+  const double xc = 5, yc = 25, R = std::sqrt(650.0), xb = xc + std::sqrt(R * R - 15 * 15);
+  const double chord = std::hypot(xb, 10.0), h = R - std::sqrt(R * R - chord * chord / 4);
+  d.m_nHuaMianXianShu = 1;
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+  CWDHuaMianXianDuan& seg = d.m_HuaMianXian[0];
+  seg.m_fDx = static_cast<float>(xb), seg.m_fDy = 10, seg.m_fShiGao = static_cast<float>(h), seg.m_bQiangDu = 0;
+  d.m_fTuTiaoKuan = 3.0f, d.m_fHuTuTiaoKuan = 0.1f;
+  d.m_nMuBiao = 1, d.m_fShengYuK = 1.2f, d.m_nAnQuanFangFa = 0;
+  auto lastResidual = [](const std::string& book) {
+    const std::string key = "        本块剩余下滑力 = ";
+    const size_t at = book.rfind(key);
+    return at == std::string::npos ? std::nan("") : std::atof(book.c_str() + at + key.size());
+  };
+  for (int target : {0, 3}) {
+    d.m_nShengYuMuBiao = target;
+    CalcOutcome out;
+    FILE* book = std::tmpfile();
+    ASSERT_EQ(JiSuan(&d, book, nullptr, nullptr, &out), 1) << out.message;
+    const double last = lastResidual(StreamText(book));
+    if (target == 0) EXPECT_NEAR(last, out.thrust, 0.0015) << target;
+    else EXPECT_NEAR(last, 0.0, 0.5) << "at K = " << out.F;  // K itself is settled to 0.001
   }
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QImage>
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +28,13 @@ using suite_test::WriteFile;
 namespace fs = std::filesystem;
 
 std::string S(const CString& s) { return s.GetString(); }
+
+// A file command, chosen from the tool's menu bar.
+void Choose(CDialog& d, UINT id) {
+  QAction* entry = d.FindMenuAction(id);
+  ASSERT_NE(entry, nullptr) << id;
+  entry->trigger();
+}
 
 class PositionTool : public ::testing::Test {
  protected:
@@ -141,11 +150,11 @@ TEST_F(PositionTool, OpeningAFileMakesItCurrent) {
     }
     auto* dlg = dynamic_cast<CPointPolylineDlg*>(&d);
     if (!dlg) return static_cast<int>(IDCANCEL);
-    dlg->ClickButton(CPointPolylineDlg::IDC_OPEN);
+    Choose(*dlg, CPointPolylineDlg::IDC_OPEN);
     points = dlg->m_data.line.size();
     shownCount = std::string(dlg->m_Count.GetHangLieString(1, 2));
     chosen = foreign;
-    dlg->ClickButton(CPointPolylineDlg::IDC_OPEN);
+    Choose(*dlg, CPointPolylineDlg::IDC_OPEN);
     afterForeign = dlg->m_data.line.size();
     dlg->ClickButton(IDOK);
     return dlg->GetModalResult();
@@ -183,7 +192,7 @@ TEST_F(PositionTool, EditsKeepAFilesPolylineOfAnyCount) {
       }
       auto* dlg = dynamic_cast<CPointPolylineDlg*>(&d);
       if (!dlg) return static_cast<int>(IDCANCEL);
-      dlg->ClickButton(CPointPolylineDlg::IDC_OPEN);
+      Choose(*dlg, CPointPolylineDlg::IDC_OPEN);
       dlg->OnInputChanged(0, 0);  // as after an edit of any cell
       after = dlg->m_data.line.size();
       dlg->ClickButton(CPointPolylineDlg::IDC_CALC);
@@ -236,7 +245,7 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
   slope_position::PointList imported;
   std::vector<CPoint> band;
   std::string label;
-  bool crossOnLine = false, trackedAfterClick = true, bandDrawn = false;
+  bool crossOnLine = false, trackedAfterClick = true, bandDrawn = false, labelOnCross = false;
   Run([&](CPointPolylineDlg& d) {
     // 1 pixel = 0.1 m; pixel (0, 0) is the world point (0, 10).
     d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
@@ -255,6 +264,7 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
     d.m_Pane.m_ptMouse = d.m_Pane.m_Coor.FPtoDP(5, 0.9f);
     d.SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
     crossOnLine = d.m_Pane.m_bCross && std::abs(d.m_Pane.m_ptCross.y - d.m_Pane.m_Coor.FPtoDP(5, 0.5f).y) <= 1;
+    labelOnCross = d.m_Pane.m_ptLabel == d.m_Pane.m_ptCross;
     label = S(d.m_Pane.m_strLabel);
     click(5, 0.9f);
     trackedAfterClick = d.m_Pane.m_bCross;
@@ -283,9 +293,15 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
       file->SetPathName(dxf.c_str());
       return static_cast<int>(IDOK);
     });
-    d.ClickButton(CPointPolylineDlg::IDC_IMPORT);
+    Choose(d, CPointPolylineDlg::IDC_IMPORT);
     imported = d.m_data.line;
     EXPECT_EQ(d.m_Count.m_nCount, 3);
+    // The pane goes on showing the imported drawing, its text and circle too.
+    int texts = 0, circles = 0;
+    for (const DxfEntity* e = d.m_Preview.m_pHead; e; e = e->m_pNext)
+      texts += e->m_nType == DXF_TEXT, circles += e->m_nType == DXF_CIRCLE;
+    EXPECT_EQ(texts, 1);
+    EXPECT_EQ(circles, 1);
     d.ClickButton(IDOK);
   });
   ASSERT_EQ(picked.size(), 4u);
@@ -298,6 +314,7 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
   EXPECT_NEAR(picked[3].x, 10, 0.1f);
   EXPECT_NEAR(picked[3].y, 2, 0.1f);
   EXPECT_TRUE(crossOnLine) << "the cross stands on the line";
+  EXPECT_TRUE(labelOnCross) << "the pointer and its label jump to the snap";
   EXPECT_EQ(label, "5.040, 0.504") << "the coordinates of the foot on the line";
   EXPECT_FALSE(trackedAfterClick) << "the marks go with the pick";
   ASSERT_EQ(band.size(), 2u);
@@ -325,9 +342,11 @@ TEST_F(PositionTool, PairToolTellsWhetherTheSecondLineStaysBelow) {
   CPolylinePairDlg dlg;
   EXPECT_EQ(dlg.DoModal(), IDOK);
   SetModalHook(nullptr);
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0], "多段线2通过数据检查！");
-  EXPECT_EQ(boxes[1], "多段线2未通过数据检查！");
+  // The file elsewhere is not read: the tool says so and starts from its defaults.
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0], "读取数据失败！");
+  EXPECT_EQ(boxes[1], "多段线2通过数据检查！");
+  EXPECT_EQ(boxes[2], "多段线2未通过数据检查！");
   EXPECT_EQ(ReadFile(victim), "keep me\n");
   EXPECT_EQ(ReadFile(work.File("default.tpl")),
             "2, 2, 0.0000100, 0\n0.000, -1.000\n10.000, 2.000\n0.000, 0.000\n10.000, 1.000\n");
@@ -373,7 +392,7 @@ TEST_F(PositionTool, PairToolPicksPointsOntoTheNearerPolyline) {
       file->SetPathName(dxf.c_str());
       return static_cast<int>(IDOK);
     });
-    d->ClickButton(CPolylinePairDlg::IDC_IMPORT);
+    Choose(*d, CPolylinePairDlg::IDC_IMPORT);
     SetModalHook(outer);
     imported2 = d->m_data.line2, imported1 = d->m_data.line1;
     d->ClickButton(IDOK);
@@ -410,7 +429,7 @@ TEST_F(PositionTool, PairToolWithOneImportedLineFailsTheCheck) {
     }
     auto* dlg = dynamic_cast<CPolylinePairDlg*>(&d);
     if (!dlg) return static_cast<int>(IDCANCEL);
-    dlg->ClickButton(CPolylinePairDlg::IDC_IMPORT);
+    Choose(*dlg, CPolylinePairDlg::IDC_IMPORT);
     line1 = dlg->m_data.line1.size();
     dlg->ClickButton(CPolylinePairDlg::IDC_CALC);
     dlg->ClickButton(IDOK);
@@ -437,7 +456,7 @@ TEST_F(PositionTool, PairToolShowsItsTestPointsAndWhereAClickSnaps) {
   };
   std::vector<std::string> cellFaults;
   std::vector<slope_position::CFPoint> markers;
-  bool greenAtMarker = false, hiddenAgain = false, crossOnLine1 = false, plainAfterImport = false;
+  bool greenAtMarker = false, hiddenAgain = false, crossOnLine1 = false, plainAfterImport = false, pointerOnCross = false;
   std::string label;
   slope_position::CFPoint placed;
   CBase_SGT one;
@@ -490,9 +509,11 @@ TEST_F(PositionTool, PairToolShowsItsTestPointsAndWhereAClickSnaps) {
     crossOnLine1 = d->m_Pane.m_bCross &&
                    std::abs(d->m_Pane.m_ptCross.y - d->m_Pane.m_Coor.FPtoDP(8, 0.8f).y) <= 2;
     label = S(d->m_Pane.m_strLabel);
+    pointerOnCross = d->m_Pane.m_ptMouse == d->m_Pane.m_ptCross && d->m_Pane.m_ptLabel == d->m_Pane.m_ptCross &&
+                     d->m_Pane.m_aBand.size() == 2 && d->m_Pane.m_aBand[0] == d->m_Pane.m_ptCross;
     d->SendMessage(WM_DXFWND_MOUSE, DXFWND_RBUTTONDOWN, 0);
     // One imported line leaves polyline 1 without a segment: a click is taken as made.
-    d->ClickButton(CPolylinePairDlg::IDC_IMPORT);
+    Choose(*d, CPolylinePairDlg::IDC_IMPORT);
     d->SendMessage(WM_TABLE_BUTTON, 1 * 65536 + 3, kPickLine2);
     d->m_Pane.m_ptMouse = d->m_Pane.m_Coor.FPtoDP(5, -0.6f);
     d->SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
@@ -512,6 +533,7 @@ TEST_F(PositionTool, PairToolShowsItsTestPointsAndWhereAClickSnaps) {
   EXPECT_TRUE(greenAtMarker);
   EXPECT_TRUE(hiddenAgain);
   EXPECT_TRUE(crossOnLine1) << "the cross stands on polyline 1";
+  EXPECT_TRUE(pointerOnCross) << "the pointer, its label and the band's point jump to the snap";
   float lx = 0, ly = 0;
   ASSERT_EQ(std::sscanf(label.c_str(), "%f, %f", &lx, &ly), 2) << label;
   EXPECT_NEAR(ly, lx / 10, 1e-3f) << "the coordinates of the snap on polyline 1: " << label;
@@ -532,4 +554,286 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Both tools keep their file commands on one menu bar, not among the buttons,
+// and Esc reaches a cancel button that is never shown.
+TEST_F(PositionTool, FileCommandsAreOnTheMenuBar) {
+  const std::vector<std::pair<std::string, UINT>> entries = {
+      {"新建(&N)", 8}, {"打开(&O)", 6}, {"保存(&S)", 5}, {"另存为", 7}, {"导入DXF", 4}};
+  auto check = [&](CDialog& d, const char* name) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr) << name;
+    const QList<QAction*> actions = bar->actions();
+    ASSERT_EQ(actions.size(), static_cast<int>(entries.size())) << name;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      EXPECT_EQ(actions[int(i)]->text().toStdString(), entries[i].first) << name;
+      EXPECT_EQ(actions[int(i)]->data().toUInt(), entries[i].second) << name;
+      EXPECT_EQ(d.GetDlgItem(static_cast<int>(entries[i].second)), nullptr) << name << " " << entries[i].first;
+    }
+    CWnd* cancel = d.GetDlgItem(IDCANCEL);
+    ASSERT_NE(cancel, nullptr) << name;
+    EXPECT_TRUE(cancel->m_hWnd->isHidden()) << name;
+    // "保存(&S)" writes the current file.
+    std::remove(work.File(std::string("default.") + (std::string(name) == "point" ? "papp" : "tpl")).c_str());
+    Choose(d, 5);
+    EXPECT_TRUE(fs::exists(work.File(std::string("default.") + (std::string(name) == "point" ? "papp" : "tpl"))))
+        << name;
+    d.ClickButton(IDOK);
+  };
+  // The point grids' title row is two lines high.
+  Run([&](CPointPolylineDlg& d) {
+    EXPECT_EQ(d.m_Line.m_nTitleHeight, 35);
+    check(d, "point");
+  });
+  SetModalHook([&](CDialog& d) {
+    if (auto* pair = dynamic_cast<CPolylinePairDlg*>(&d)) {
+      EXPECT_EQ(pair->m_Line2.m_nTitleHeight, 35);
+      EXPECT_EQ(pair->m_Line1.m_nTitleHeight, 35);
+      check(*pair, "pair");
+    }
+    return d.IsEnded() ? d.GetModalResult() : -1;
+  });
+  CPolylinePairDlg pair;
+  EXPECT_EQ(static_cast<int>(pair.DoModal()), IDOK);
+  SetModalHook(nullptr);
+}
+
+// Esc during a pick ends the pick, unlocks the grids and leaves the tool open;
+// a later click in the drawing then moves nothing.
+TEST_F(PositionTool, CancelEndsAPickAndKeepsTheToolOpen) {
+  auto click = [](CDxfWnd& pane, float x, float y) {
+    pane.m_ptMouse = pane.m_Coor.FPtoDP(x, y);
+    pane.GetParent()->SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+  };
+  Run([&](CPointPolylineDlg& d) {
+    d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
+    d.ClickButton(CPointPolylineDlg::IDC_LOCATE);
+    ASSERT_EQ(d.m_Line.GetTableState(), 2);
+    d.OnCancel();
+    EXPECT_EQ(d.m_bPicking, 0);
+    EXPECT_FALSE(d.IsEnded());
+    EXPECT_EQ(d.m_Line.GetTableState(), 1);
+    click(d.m_Pane, 3, 4);
+    EXPECT_FLOAT_EQ(d.m_data.point.x, 5.0f) << "the point stays where it was";
+    d.ClickButton(IDOK);
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    d->m_Pane.m_Coor = CDtCoor(0, 10, 10);
+    d->SendMessage(WM_TABLE_BUTTON, 2 * 65536 + 3, kPickLine2);
+    EXPECT_EQ(d->m_Line2.GetTableState(), 2);
+    d->OnCancel();
+    EXPECT_EQ(d->m_bPicking, 0);
+    EXPECT_FALSE(d->IsEnded());
+    EXPECT_EQ(d->m_Line2.GetTableState(), 1);
+    click(d->m_Pane, 3, 4);
+    EXPECT_FLOAT_EQ(d->m_data.line2[1].x, 10.0f);
+    d->ClickButton(IDOK);
+    return d->IsEnded() ? d->GetModalResult() : -1;
+  });
+  CPolylinePairDlg pair;
+  EXPECT_EQ(static_cast<int>(pair.DoModal()), IDOK);
+  SetModalHook(nullptr);
+}
+
+// Button 1186 of the point tool is there exactly while the point stands at the
+// unlock point (within 0.001 in x, y and z); pressed, it marks the polyline's
+// turning points with green crosses.
+TEST_F(PositionTool, TurningPointButtonOnlyAtTheUnlockPoint) {
+  const float ux = CPointPolylineDlg::kUnlockX, uy = CPointPolylineDlg::kUnlockY;
+  const struct {
+    float x, y, z;
+    bool shown;
+  } rows[] = {{ux, uy, 0, true},          {ux + 0.0009f, uy - 0.0009f, 0, true}, {ux + 0.002f, uy, 0, false},
+              {ux, uy - 0.002f, 0, false}, {ux, uy, 0.002f, false},               {5, 2, 0, false}};
+  for (const auto& row : rows) {
+    CPointPolylineData data;
+    data.point = {row.x, row.y, 0};
+    // A polyline that turns back in x at its second point.
+    data.line = {{0, 0, 0}, {6, 1, 0}, {4, 2, 0}, {10, 3, 0}};
+    ASSERT_EQ(data.Save(work.File("default.papp").c_str()), 1);
+    WriteFile(work.File("pappconfig.ini"), work.File("default.papp"));
+    bool visible = false, markersBefore = true;
+    slope_position::PointList markers;
+    Run([&](CPointPolylineDlg& d) {
+      d.m_data.point = {row.x, row.y, row.z};
+      d.UnlockTest();
+      CWnd* b = d.GetDlgItem(CPointPolylineDlg::IDC_MARKERS);
+      ASSERT_NE(b, nullptr);
+      visible = !b->m_hWnd->isHidden();
+      markersBefore = d.m_Pane.m_bMarkers;
+      if (visible) {
+        d.ClickButton(CPointPolylineDlg::IDC_MARKERS);
+        if (d.m_Pane.m_bMarkers) markers = d.m_Pane.m_aMarkers;
+      }
+      d.ClickButton(IDOK);
+    });
+    EXPECT_EQ(visible, row.shown) << row.x << ", " << row.y << ", " << row.z;
+    EXPECT_EQ(markersBefore, row.shown) << "the markers follow the button";
+    if (row.shown) {
+      ASSERT_FALSE(markers.empty());
+      EXPECT_FLOAT_EQ(markers[0].x, 6.0f);
+    }
+  }
+}
+
+// The point is no part of the drawing: the pane marks it with a white cross
+// after each of its messages, pick or not; and a remembered data file is not
+// named in the path box at opening.
+TEST_F(PositionTool, PointIsMarkedOverTheDrawingAndARememberedPathIsNotShown) {
+  CPointPolylineData data;
+  ASSERT_EQ(data.Save(work.File("mine.papp").c_str()), 1);
+  WriteFile(work.File("pappconfig.ini"), work.File("mine.papp"));
+  int entities = -1, marked = 0;
+  bool white = false;
+  CPoint at;
+  std::string path = "?";
+  Run([&](CPointPolylineDlg& d) {
+    CString text;
+    d.GetDlgItemText(CPointPolylineDlg::IDC_PATH, text);
+    path = S(text);
+    entities = 0;
+    for (const DxfEntity* e = d.m_Preview.m_pHead; e; e = e->m_pNext) ++entities;
+    marked = d.m_Pane.m_bMark;  // from the opening on, no pointer needed
+    d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
+    QImage image(200, 150, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    CDC dc(&image);
+    d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
+    d.m_Pane.OnDraw(&dc);
+    at = d.m_Pane.m_Coor.FPtoDP(5, 2);
+    white = image.pixelColor(at.x + 2, at.y + 2) == QColor(255, 255, 255);
+    d.ClickButton(IDOK);
+  });
+  EXPECT_EQ(path, "");
+  EXPECT_EQ(entities, 1) << "only the polyline is drawn";
+  EXPECT_EQ(marked, 1);
+  EXPECT_TRUE(white) << "a white cross at the point (" << at.x << ", " << at.y << ")";
+}
+
+namespace {
+// The vertices of the first polyline of a drawing.
+std::vector<float> DrawnXs(const DXF& drawing) {
+  std::vector<float> xs;
+  for (const DxfEntity* e = drawing.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE) {
+      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) xs.push_back(v.x);
+      break;
+    }
+  return xs;
+}
+}  // namespace
+
+// Opening a file or starting a new one shows its polyline in the drawing at
+// once, in both tools.
+TEST_F(PositionTool, OpenAndNewRedrawThePolyline) {
+  CPointPolylineData point;
+  point.line = {{0, 0, 0}, {20, 5, 0}, {30, 5, 0}};
+  ASSERT_EQ(point.Save(work.File("other.papp").c_str()), 1);
+  CPolylinePairData pair;
+  pair.line2 = {{0, -1, 0}, {20, 4, 0}, {30, 4, 0}};
+  ASSERT_EQ(pair.Save(work.File("other.tpl").c_str()), 1);
+  std::string chosen;
+  auto withFiles = [&](CDialog& f) {
+    if (auto* file = dynamic_cast<CFileDialog*>(&f)) {
+      file->SetPathName(chosen.c_str());
+      return static_cast<int>(IDOK);
+    }
+    return -2;
+  };
+  std::vector<float> opened, renewed, openedPair, renewedPair;
+  SetModalHook([&](CDialog& f) {
+    const int r = withFiles(f);
+    if (r != -2) return r;
+    auto* d = dynamic_cast<CPointPolylineDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    chosen = work.File("other.papp");
+    Choose(*d, CPointPolylineDlg::IDC_OPEN);
+    opened = DrawnXs(d->m_Preview);
+    chosen = work.File("fresh.papp");
+    Choose(*d, CPointPolylineDlg::IDC_NEW);
+    renewed = DrawnXs(d->m_Preview);
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPointPolylineDlg dlg;
+  dlg.DoModal();
+  SetModalHook([&](CDialog& f) {
+    const int r = withFiles(f);
+    if (r != -2) return r;
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    chosen = work.File("other.tpl");
+    Choose(*d, CPolylinePairDlg::IDC_OPEN);
+    openedPair = DrawnXs(d->m_Preview);
+    chosen = work.File("fresh.tpl");
+    Choose(*d, CPolylinePairDlg::IDC_NEW);
+    renewedPair = DrawnXs(d->m_Preview);
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg pairDlg;
+  pairDlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(opened, (std::vector<float>{0, 20, 30}));
+  EXPECT_EQ(renewed, (std::vector<float>{0, 10}));
+  EXPECT_EQ(openedPair, (std::vector<float>{0, 20, 30}));
+  EXPECT_EQ(renewedPair, (std::vector<float>{0, 10}));
+}
+
+// A remembered data file that is gone is told at opening; the tool starts
+// from its defaults.
+TEST_F(PositionTool, RememberedFileThatIsGoneIsToldAtOpening) {
+  WriteFile(work.File("pappconfig.ini"), work.File("gone.papp"));
+  WriteFile(work.File("tplconfig.ini"), work.File("gone.tpl"));
+  float x = 0;
+  Run([&](CPointPolylineDlg& d) {
+    x = d.m_data.point.x;
+    d.ClickButton(IDOK);
+  });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "读取数据失败！");
+  EXPECT_FLOAT_EQ(x, 5.0f);
+  size_t points = 0;
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    points = d->m_data.line2.size();
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg pair;
+  pair.DoModal();
+  SetModalHook(nullptr);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], "读取数据失败！");
+  EXPECT_EQ(points, 2u);
+}
+
+// Moving to another row of a grid draws the polylines again from the data, in
+// both tools.
+TEST_F(PositionTool, ARowChangeRedrawsFromTheData) {
+  std::vector<float> point, pair;
+  Run([&](CPointPolylineDlg& d) {
+    d.m_data.line[1].x = 7;
+    d.SendMessage(WM_TABLE_CURROW, 2, reinterpret_cast<LPARAM>(&d.m_Line));
+    point = DrawnXs(d.m_Preview);
+    d.ClickButton(IDOK);
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    d->m_data.line2[1].x = 8;
+    d->SendMessage(WM_TABLE_CURROW, 2, reinterpret_cast<LPARAM>(&d->m_Line2));
+    pair = DrawnXs(d->m_Preview);
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(point, (std::vector<float>{0, 7}));
+  EXPECT_EQ(pair, (std::vector<float>{0, 8})) << "polyline 2 is drawn first";
 }
