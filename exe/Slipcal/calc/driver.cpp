@@ -796,7 +796,9 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     e->m_pWnd = nullptr;
   } else if (d->m_nHuaMian == 1) {
     code = Plane(*e, *d, stop, progress, out);
-  } else if (d->m_nHuaMian == 2) {
+  } else if (d->m_nHuaMian == 2 && fuza) {
+    // Polylines are solved on complex layers only; for the layered kinds the
+    // shape has no routine and the run fails.
     code = Polyline(*e, *d, stop, progress, out);
   }
   out->code = code;

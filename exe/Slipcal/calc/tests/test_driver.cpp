@@ -14,6 +14,7 @@
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::HomogeneousComplex;
 using slipcal_calc_test::StreamText;
 
 namespace {
@@ -44,6 +45,7 @@ TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
     const char* name;
     void (*set)(CSlipcalData&);
     float F, tol;
+    bool complex = false;  // a shape only complex layers calculate
   } rows[] = {
       {"CircleInRange",
        [](CSlipcalData& d) {
@@ -80,7 +82,7 @@ TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
          d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 1;
          d.m_HuaMianXian[0].m_fDx = 10.0f / std::tan(18.0f * 3.14159265f / 180.0f), d.m_HuaMianXian[0].m_fDy = 10;
        },
-       2.092f, 0.006f},
+       2.092f, 0.006f, true},
       {"ResidualFactor",
        [](CSlipcalData& d) {
          d.m_nMuBiao = 1, d.m_nShengYuMuBiao = 3, d.m_nAnQuanFangFa = 0;
@@ -91,7 +93,9 @@ TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
        2.092f, 0.006f},
   };
   for (const auto& row : rows) {
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    CSlipcalData_DengHou layered = Homogeneous(20, 10, 20, 10, 20);
+    CSlipcalData_FuZa complex = HomogeneousComplex(20, 10, 20, 10, 20);
+    CSlipcalData& d = row.complex ? static_cast<CSlipcalData&>(complex) : layered;
     d.m_nMuBiao = 0;
     row.set(d);
     CalcOutcome out;
@@ -172,14 +176,14 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
 // dangerous surface the moves reached, below the given one's factor; without
 // a pass to make the calculation says so and stops.
 TEST(Driver, GivenPolylineSearchedLocallyReportsTheMostDangerousSurface) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
   CHuaMian given;
   ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &given));
   d.m_fHuaMianX0 = given.xs[0], d.m_fHuaMianY0 = given.ys[0], d.m_nHuaMianXianShu = 5;
   for (int i = 0; i < 5; ++i)
     d.m_HuaMianXian[i].m_fDx = given.xs[i + 1] - given.xs[i], d.m_HuaMianXian[i].m_fDy = given.ys[i + 1] - given.ys[i];
-  CSlipcalData_DengHou plain = d;
+  CSlipcalData_FuZa plain = d;
   plain.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
   CalcOutcome out, fixed;
   int code = 0;
@@ -209,6 +213,45 @@ TEST(Driver, GivenPolylineSearchedLocallyReportsTheMostDangerousSurface) {
   SetMessageBoxHandler(old);
   EXPECT_EQ(code, 101);
   EXPECT_EQ(shown, "局部搜索迭代次数不足！");
+}
+
+// A polyline is a complex-layer surface: the layered kinds have no routine
+// for it and say the run failed, once, with nothing calculated; the same
+// surface on complex layers is solved.
+TEST(Driver, OnlyComplexLayersSolveAPolyline) {
+  CSlipcalData_DengHou a;
+  CSlipcalData_QingXie b;
+  CSlipcalData_FuZa c;
+  for (CSlipcalData* d : {static_cast<CSlipcalData*>(&a), static_cast<CSlipcalData*>(&b), static_cast<CSlipcalData*>(&c)}) {
+    d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 2, d->m_nGuiFan = 0;
+    float x = d->m_fYuanXinX, y = d->m_fYuanXinY, r = d->m_fBanJing;
+    CHuaMian given;
+    ASSERT_TRUE(CHuaMian::FromArc(*d, x, y, r, 4, &given)) << d->m_nDataKind;
+    d->m_nHuaMian = 2, d->m_nZheXianMuBiao = 0, d->m_nZheXianFangFa = 1, d->m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+    d->m_fHuaMianX0 = given.xs[0], d->m_fHuaMianY0 = given.ys[0], d->m_nHuaMianXianShu = 4;
+    for (int i = 0; i < 4; ++i)
+      d->m_HuaMianXian[i].m_fDx = given.xs[i + 1] - given.xs[i], d->m_HuaMianXian[i].m_fDy = given.ys[i + 1] - given.ys[i];
+    ClearMessageLog();
+    CalcOutcome out;
+    int code = -1;
+    const std::string text = RunItem(*d, &out, &code);
+    int failed = 0, done = 0;
+    for (const JsMessage& m : MessageLog())
+      failed += m.level == 201 && m.text == "计算失败 !", done += m.level == 201 && m.text == "计算成功 !";
+    if (d == &c) {
+      EXPECT_EQ(code, 1) << out.message;
+      EXPECT_LT(out.F, kNoResult);
+      EXPECT_EQ(done, 1);
+      EXPECT_EQ(failed, 0);
+    } else {
+      EXPECT_EQ(code, 0) << d->m_nDataKind;
+      EXPECT_EQ(failed, 1) << d->m_nDataKind;
+      EXPECT_EQ(done, 0) << d->m_nDataKind;
+      EXPECT_EQ(out.F, kNoSliding) << d->m_nDataKind;
+      EXPECT_TRUE(out.polyline.xs.empty()) << d->m_nDataKind;
+      EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
+    }
+  }
 }
 
 TEST(Driver, EveryLayerKindCalculatesItsDefaultItem) {
@@ -496,7 +539,7 @@ TEST(Book, PolylineSolutionWithoutAFactorEndsWithItsCode) {
       {"NoStrength", 10.0f, 0, 0, 107, "安全系数为0，计算终止!"},
   };
   for (const Row& row : rows) {
-    CSlipcalData_DengHou d = Homogeneous(20, row.dy, 20, row.c, row.fai);
+    CSlipcalData_FuZa d = HomogeneousComplex(20, row.dy, 20, row.c, row.fai);
     d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 0, d.m_fTuTiaoKuan = 0.5f;
     // A trough from one ground point to another; under flat ground a symmetric one.
     const float yEnd = row.dy > 0 ? 10.0f : 0.0f, yIn = row.dy > 0 ? -2.0f : -3.0f;
@@ -834,7 +877,7 @@ TEST(Book, ComplexLayersPlaneHeadingByTarget) {
 // is the result and the book's; going back abandons the run. A given surface
 // with local moves hands the window that surface, solved.
 TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
   d.m_nProcessDisplay = 1;
   CHuaMian chosen;
