@@ -557,7 +557,7 @@ void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
 }  // namespace
 
 std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o) {
-  if (o.F >= kNoResult || d.m_nMuBiao == 1) return "";
+  if (o.F >= kNoResult || RunsResidual(d)) return "";
   // On an end, or beyond it where a refinement stepped out of the range.
   auto atEnd = [](float v, float lo, float hi) { return v <= lo + 0.001f || v >= hi - 0.001f; };
   const YuanHuJiLu& c = o.circle;
@@ -623,11 +623,11 @@ void PolylineBlock(FILE* fp, const CSlipcalData& d, const CalcOutcome& o) {
 void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (!fp) return;
   if (o.status == SearchStatus::Stopped) fprintf(fp, "    注意：%s\n", o.message.c_str());
-  if (o.code == 0 || (o.code >= 102 && o.code <= 107) || (o.F >= kNoResult && d.m_nMuBiao != 1)) {
+  if (o.code == 0 || (o.code >= 102 && o.code <= 107) || (o.F >= kNoResult && !RunsResidual(d))) {
     fprintf(fp, "    %s\n", o.message.empty() ? "计算失败 !" : o.message.c_str());
     return;
   }
-  if (d.m_nMuBiao == 1) {
+  if (RunsResidual(d)) {
     std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
     if (o.residualData) {
       const CSlipcalData& c = *o.residualData;
@@ -708,6 +708,10 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
 }
 }  // namespace
 
+bool RunsResidual(const CSlipcalData& d) {
+  return d.m_nMuBiao == 1 || (d.m_nMuBiao != 0 && !dynamic_cast<const CSlipcalData_FuZa*>(&d));
+}
+
 bool SearchesCircles(const CSlipcalData& d) {
   return (d.m_nMuBiao == 0 || d.m_nMuBiao == 2) && d.m_nHuaMian == 0 &&
          (d.m_nYuanHuMuBiao == 0 || d.m_nYuanHuMuBiao == 1 || d.m_nYuanHuMuBiao == 4);
@@ -716,6 +720,16 @@ bool SearchesCircles(const CSlipcalData& d) {
 int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
            int maxPasses) {
   *out = CalcOutcome();
+  // A layered item's target other than the factor is its residual force for
+  // the whole run, checks, book and slice loads alike: a target of anchor
+  // design read as it stands would let its bars carry what their anchorage
+  // develops beyond their tensile resistance. The item keeps what it stores.
+  struct TargetForTheRun {
+    CSlipcalData* d;
+    int stored;
+    ~TargetForTheRun() { d->m_nMuBiao = stored; }
+  } target{d, d->m_nMuBiao};
+  if (RunsResidual(*d)) d->m_nMuBiao = 1;
   const std::string refused = CheckCalcInput(*d);
   if (!refused.empty()) {
     out->message = refused;
@@ -783,7 +797,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   int code = 0;
   if (!e) {
     out->message = "计算失败 !";
-  } else if (d->m_nMuBiao == 1) {
+  } else if (RunsResidual(*d)) {
     e->m_fTuTiaoKuan = std::max(d->m_fHuTuTiaoKuan, 0.01f);
     code = Residual(*e, *d, out);
   } else if (d->m_nHuaMian == 0) {
@@ -818,7 +832,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
       "安全系数无穷大，计算终止!", "安全系数为0，计算终止!"};
   if (code == 1) {
     // An anchor design's book tells whether the design reached its target.
-    if (d->m_nMuBiao != 2) tell_error(201, "计算成功 !");
+    if (d->m_nMuBiao != 2 || !fuza) tell_error(201, "计算成功 !");
   } else if (code >= 102 && code <= 107) {
     tell_error(201, kSolveFailure[code - 102]);
     tell_error(-9999, " ");

@@ -74,7 +74,7 @@ void DrawSlopeResult(CSlipcalData& d, const slipcal::CalcOutcome& out, CBase_SGT
   if (out.F >= slipcal::kNoResult) return;
   c->Push_ENV();
   c->SetCurColor(1);
-  if (d.m_nMuBiao != 1 && d.m_nHuaMian == 0) {
+  if (!slipcal::RunsResidual(d) && d.m_nHuaMian == 0) {
     const slipcal::YuanHuJiLu& k = out.circle;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (slipcal::ArcMassEnds(d, k.x, k.y, k.r, &x1, &y1, &x2, &y2)) {

@@ -787,7 +787,7 @@ TEST(Driver, CircleProgressDisplayLivesWhileTheCircleCalculationRuns) {
 // that falls short, follows on the display; the search again with the designed
 // anchors runs without repainting it per centre.
 TEST(Driver, AnchorDesignSearchesAgainWithoutRepainting) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
   d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 4, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
   d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 1, d.m_fChuKouBuChang = 1, d.m_fRuKouX0 = 20, d.m_fRuKouX1 = 28;
   d.m_fRuKouBuChang = 2, d.m_fYuanXinBuChang = 1.0f;
@@ -801,7 +801,7 @@ TEST(Driver, AnchorDesignSearchesAgainWithoutRepainting) {
     a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
   }
   d.m_fMaoGuBuChang = 0.5f, d.m_fMaoGanMaxChang = 30.0f, d.m_fGouZaoChang = 4.0f, d.m_fZiYouChaoChu = 1.0f;
-  CSlipcalData_DengHou bare = d;
+  CSlipcalData_FuZa bare = d;
   bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0, bare.m_nProcessDisplay = 0;
   CalcOutcome plain;
   int code = 0;
@@ -838,7 +838,7 @@ TEST(Driver, AnchorDesignSearchesAgainWithoutRepainting) {
 // anchor design does not: its book says whether the design reached the target.
 TEST(Driver, AnchorDesignIsNotAnnouncedAsASuccess) {
   for (const int target : {0, 2}) {
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
     d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
     d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
     d.m_nMuBiao = target;
@@ -851,6 +851,50 @@ TEST(Driver, AnchorDesignIsNotAnnouncedAsASuccess) {
     int told = 0;
     for (const JsMessage& m : MessageLog()) told += m.level == 201 && m.text == "计算成功 !";
     EXPECT_EQ(told, target == 2 ? 0 : 1) << target;
+  }
+}
+
+// The layered kinds offer no anchor design: a stored target of 2 computes the
+// residual sliding force, with its book and its success line, and designs
+// nothing, on a circle or a plane alike.
+TEST(Driver, LayeredKindsTakeAnyTargetButTheFactorAsTheResidualForce) {
+  for (const int shape : {0, 1}) {
+    SCOPED_TRACE(shape);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 2, d.m_nHuaMian = shape, d.m_nYuanHuMuBiao = 2, d.m_nZhiXianMuBiao = 2;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+    d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18, d.m_fKo = 5.0f;
+    d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+    d.m_JinDai[0].m_fGaoDu = 3, d.m_JinDai[0].m_fZongChang = 12, d.m_JinDai[0].m_fQingJiao = 15;
+    d.m_nShengYuMuBiao = 3, d.m_nAnQuanFangFa = 0;
+    d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 1;
+    d.m_HuaMianXian[0].m_fDx = 10.0f / std::tan(18.0f * 3.14159265f / 180.0f), d.m_HuaMianXian[0].m_fDy = 10;
+    d.m_HuaMianXian[0].m_bQiangDu = 0, d.m_HuaMianXian[0].m_fShiGao = 0;
+    const float length = d.m_JinDai[0].m_fZongChang;
+    CSlipcalData_DengHou residual = d;
+    residual.m_nMuBiao = 1;
+    CalcOutcome byResidual;
+    int residualCode = 0;
+    RunItem(residual, &byResidual, &residualCode);
+    ASSERT_EQ(residualCode, 1) << byResidual.message;
+    ClearMessageLog();
+    CalcOutcome out;
+    int code = 0;
+    const std::string text = RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    // The given wedge's factor at no residual force, its bar holding no more
+    // than its tensile resistance, as under the residual target itself.
+    EXPECT_FLOAT_EQ(out.F, byResidual.F);
+    EXPECT_GT(out.F, 2.1f);
+    EXPECT_EQ(d.m_nMuBiao, 2) << "the item keeps its stored target";
+    EXPECT_NE(text.find("剩余下滑力计算"), std::string::npos) << text;
+    EXPECT_NE(text.find("剩余下滑力为0时的安全系数"), std::string::npos) << text;
+    EXPECT_EQ(text.find("设计前安全系数"), std::string::npos) << text;
+    EXPECT_EQ(out.designer, nullptr);
+    EXPECT_FLOAT_EQ(d.m_JinDai[0].m_fZongChang, length);
+    int told = 0;
+    for (const JsMessage& m : MessageLog()) told += m.level == 201 && m.text == "计算成功 !";
+    EXPECT_EQ(told, 1);
   }
 }
 
