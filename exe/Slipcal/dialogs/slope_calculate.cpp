@@ -138,7 +138,7 @@ int CSlopeCalcDlg::RunCalculation(FILE* book, slipcal::CalcOutcome& out) {
   return slipcal::JiSuan(&m_data, book, &G_bStopSearch, progress, &out);
 }
 
-// With the graphic display the engineer looks at the slices of the surface found
+// Whatever the display, the engineer looks at the slices of the surface found
 // before its results replace the previous ones; 返回 there abandons the run.
 int CSlopeCalcDlg::ShowSlicesBeforeResults(const slipcal::CalcOutcome& out) {
   SliceQuerySet set;
@@ -229,7 +229,7 @@ void CSlopeCalcDlg::OnCalculate() {
     // A polyline search's window had its own slice query; its 结束 goes straight to the results.
     const bool searchWindow = m_data.m_nHuaMian == 2 && m_data.m_nMuBiao == 0 &&
                               (m_data.m_nZheXianMuBiao != 0 || m_data.m_ZheXianSouSuo.m_bJuBuSouSuo);
-    if (code == 1 && m_data.m_nProcessDisplay == 1 && !searchWindow && !ShowSlicesBeforeResults(out)) code = 101;
+    if (code == 1 && !searchWindow && !ShowSlicesBeforeResults(out)) code = 101;
     m_bCalculating = false;
     if (button) button->EnableWindow(TRUE);
     if (stop) stop->EnableWindow(FALSE);
