@@ -776,7 +776,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   // Asked once the book has its head: a run declined here leaves the head
   // alone, and the window throws away a book of a run that did not end well.
   if (d->m_nGuiFan != 0 && d->m_nGuiFan != 5 && d->m_nGuiFan != 8 &&
-      !(d->m_nMuBiao == 0 && d->m_nHuaMian == 2)) {
+      !(fuza && d->m_nMuBiao == 0 && d->m_nHuaMian == 2)) {
     CString text;
     text.Format("注意：\n    如果采用“堤防工程设计规范”或“碾压土\n石坝设计规范”计算，计算原理为替换容重法，\n"
                 "需要输入坝坡外水位，此水位对计算结果影响很\n大，您当前输入的坝坡外水位为：\n      %.3f(m)\n"

@@ -251,6 +251,18 @@ TEST(Driver, OnlyComplexLayersSolveAPolyline) {
       EXPECT_TRUE(out.polyline.xs.empty()) << d->m_nDataKind;
       EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
     }
+    // Under a dam code only the complex layers' polyline factor goes without
+    // the outer water level's question; the layered kinds ask it, then fail.
+    d->m_nGuiFan = 1;
+    int asked = 0;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      asked += std::string(t.GetString()).find("坝坡外水位") != std::string::npos;
+      return IDYES;
+    });
+    RunItem(*d, &out, &code);
+    SetMessageBoxHandler(old);
+    EXPECT_EQ(asked, d == &c ? 0 : 1) << d->m_nDataKind;
+    EXPECT_EQ(code, d == &c ? 1 : 0) << d->m_nDataKind << ": " << out.message;
   }
 }
 
