@@ -917,6 +917,9 @@ extern PolylineSearchWindow g_PolylineSearchWindow;
 // Whether the item's calculation searches circles over centres or ground
 // points: the runs whose complex layers may reuse a near soil column.
 bool SearchesCircles(const CSlipcalData& d);
+// The run computes the residual sliding force: its target, and for the layered
+// kinds, which offer no anchor design, any target but the safety factor.
+bool RunsResidual(const CSlipcalData& d);
 int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
            int maxPasses = 0);
 int JiSuan_DengHou(CSlipcalData_DengHou* d, FILE* fp, CalcOutcome* out);

@@ -765,11 +765,8 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     E = s.Er;
     s.Jr /= K;
   }
-  // The columns on a closing side hold the mass with the end slices.
-  if (!m_vecTuTiao.empty()) {
-    m_vecTuTiao.front().T += m_fDuanLi1 / K;
-    m_vecTuTiao.back().T += m_fDuanLi2 / K;
-  }
+  // A closing side's column stays the engine's end force: each record's T is
+  // its own base's shear, as the slice query shows it.
   return 1;
 }
 

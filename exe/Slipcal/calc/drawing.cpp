@@ -447,7 +447,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (!c->FindLayer(kLabelLayer)) c->Add_Layer(kLabelLayer, 7, "CONTINUOUS");
   // A straight-line target it does not know has calculated nothing to show.
   if (d.m_nMuBiao == 0 && d.m_nHuaMian == 1 && (d.m_nZhiXianMuBiao < 0 || d.m_nZhiXianMuBiao > 2)) return;
-  const int circle = d.m_nMuBiao != 1 && d.m_nHuaMian == 0;
+  const int circle = !RunsResidual(d) && d.m_nHuaMian == 0;
   // The labels first, so that the sketch and the surface are drawn over them.
   if (circle && !out.labels.empty()) {
     WriteSearchLabels(c, out.labels);
@@ -455,7 +455,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     ColourSearchLabels(c, out.labelMinK, out.labelMaxK);
   }
   Draw_JianTu(&d, c, 0, 0);
-  if (d.m_nMuBiao == 1) {
+  if (RunsResidual(d)) {
     // The given surface's strips as the thrust was last passed down them: on
     // the surface a search or back-analysis kept, at the factor that was found.
     const int factor = d.m_nShengYuMuBiao == 3;
@@ -487,7 +487,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     if (d.m_nYuanHuMuBiao == 3) DrawCurveUnder(d, c, out, "半径(m)");
     return;
   }
-  if (d.m_nMuBiao != 1 && d.m_nHuaMian == 1) {
+  if (!RunsResidual(d) && d.m_nHuaMian == 1) {
     CHuaMian line;
     PlaneLine(d, out.planeHeight, out.planeAngle, &line);
     // A given plane is the sketch's own, drawn there with its slices and bars.

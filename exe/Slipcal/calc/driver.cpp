@@ -551,7 +551,7 @@ void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
 }  // namespace
 
 std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o) {
-  if (o.F >= NoResultFor(d) || d.m_nMuBiao == 1) return "";
+  if (o.F >= NoResultFor(d) || RunsResidual(d)) return "";
   // On an end, or beyond it where a refinement stepped out of the range.
   auto atEnd = [](float v, float lo, float hi) { return v <= lo + 0.001f || v >= hi - 0.001f; };
   const YuanHuJiLu& c = o.circle;
@@ -621,11 +621,11 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (!fp) return;
   if (o.status == SearchStatus::Stopped) fprintf(fp, "    注意：%s\n", o.message.c_str());
   if (d.m_nHuaMian == 1 && d.m_nMuBiao == 0 && !KnownPlaneTarget(d)) return;
-  if (o.code == 0 || (o.code >= 102 && o.code <= 107) || (o.F >= NoResultFor(d) && d.m_nMuBiao != 1)) {
+  if (o.code == 0 || (o.code >= 102 && o.code <= 107) || (o.F >= NoResultFor(d) && !RunsResidual(d))) {
     fprintf(fp, "    %s\n", o.message.empty() ? "计算失败 !" : o.message.c_str());
     return;
   }
-  if (d.m_nMuBiao == 1) {
+  if (RunsResidual(d)) {
     std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
     // The blocks are written by the same evaluation that gave the result: arcs
     // in the residual calculation's own slice width.
@@ -707,6 +707,10 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
 }
 }  // namespace
 
+bool RunsResidual(const CSlipcalData& d) {
+  return d.m_nMuBiao == 1 || (d.m_nMuBiao != 0 && !dynamic_cast<const CSlipcalData_FuZa*>(&d));
+}
+
 bool SearchesCircles(const CSlipcalData& d) {
   return (d.m_nMuBiao == 0 || d.m_nMuBiao == 2) && d.m_nHuaMian == 0 &&
          (d.m_nYuanHuMuBiao == 0 || d.m_nYuanHuMuBiao == 1 || d.m_nYuanHuMuBiao == 4);
@@ -715,6 +719,16 @@ bool SearchesCircles(const CSlipcalData& d) {
 int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
            int maxPasses) {
   *out = CalcOutcome();
+  // A layered item's target other than the factor is its residual force for
+  // the whole run, checks, book and slice loads alike: a target of anchor
+  // design read as it stands would let its bars carry what their anchorage
+  // develops beyond their tensile resistance. The item keeps what it stores.
+  struct TargetForTheRun {
+    CSlipcalData* d;
+    int stored;
+    ~TargetForTheRun() { d->m_nMuBiao = stored; }
+  } target{d, d->m_nMuBiao};
+  if (RunsResidual(*d)) d->m_nMuBiao = 1;
   const std::string refused = CheckCalcInput(*d);
   if (!refused.empty()) {
     out->message = refused;
@@ -761,7 +775,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   // Asked once the book has its head: a run declined here leaves the head
   // alone, and the window throws away a book of a run that did not end well.
   if (d->m_nGuiFan != 0 && d->m_nGuiFan != 5 && d->m_nGuiFan != 8 &&
-      !(d->m_nMuBiao == 0 && d->m_nHuaMian == 2)) {
+      !(fuza && d->m_nMuBiao == 0 && d->m_nHuaMian == 2)) {
     CString text;
     text.Format("注意：\n    如果采用“堤防工程设计规范”或“碾压土\n石坝设计规范”计算，计算原理为替换容重法，\n"
                 "需要输入坝坡外水位，此水位对计算结果影响很\n大，您当前输入的坝坡外水位为：\n      %.3f(m)\n"
@@ -782,7 +796,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   int code = 0;
   if (!e) {
     out->message = "计算失败 !";
-  } else if (d->m_nMuBiao == 1) {
+  } else if (RunsResidual(*d)) {
     e->m_fTuTiaoKuan = std::max(d->m_fHuTuTiaoKuan, 0.01f);
     code = Residual(*e, *d, out);
   } else if (d->m_nHuaMian == 0) {
@@ -795,7 +809,9 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     e->m_pWnd = nullptr;
   } else if (d->m_nHuaMian == 1) {
     code = Plane(*e, *d, stop, progress, out);
-  } else if (d->m_nHuaMian == 2) {
+  } else if (d->m_nHuaMian == 2 && fuza) {
+    // Polylines are solved on complex layers only; for the layered kinds the
+    // shape has no routine and the run fails.
     code = Polyline(*e, *d, stop, progress, out);
   }
   out->code = code;
@@ -815,7 +831,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
       "安全系数无穷大，计算终止!", "安全系数为0，计算终止!"};
   if (code == 1) {
     // An anchor design's book tells whether the design reached its target.
-    if (d->m_nMuBiao != 2) tell_error(201, "计算成功 !");
+    if (d->m_nMuBiao != 2 || !fuza) tell_error(201, "计算成功 !");
   } else if (code >= 102 && code <= 107) {
     tell_error(201, kSolveFailure[code - 102]);
     tell_error(-9999, " ");

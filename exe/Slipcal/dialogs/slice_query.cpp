@@ -41,7 +41,7 @@ std::string Heading(const char* title) { return std::string(" \x01" "02[") + tit
 
 int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuerySet* q) {
   // A residual force has no factor to look at; a design shows the factor it reached.
-  if ((d.m_nMuBiao != 0 && d.m_nMuBiao != 2) || out.F >= slipcal::NoResultFor(d)) return 0;
+  if (slipcal::RunsResidual(d) || (d.m_nMuBiao != 0 && d.m_nMuBiao != 2) || out.F >= slipcal::NoResultFor(d)) return 0;
   std::unique_ptr<slipcal::CTiaoFenFaBase> e = slipcal::MakeEngine(&d);
   if (!e) return 0;
   SliceQuerySet s;

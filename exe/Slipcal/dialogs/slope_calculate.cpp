@@ -74,7 +74,7 @@ void DrawSlopeResult(CSlipcalData& d, const slipcal::CalcOutcome& out, CBase_SGT
   if (out.F >= slipcal::NoResultFor(d)) return;
   c->Push_ENV();
   c->SetCurColor(1);
-  if (d.m_nMuBiao != 1 && d.m_nHuaMian == 0) {
+  if (!slipcal::RunsResidual(d) && d.m_nHuaMian == 0) {
     const slipcal::YuanHuJiLu& k = out.circle;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (slipcal::ArcMassEnds(d, k.x, k.y, k.r, &x1, &y1, &x2, &y2)) {
@@ -138,7 +138,7 @@ int CSlopeCalcDlg::RunCalculation(FILE* book, slipcal::CalcOutcome& out) {
   return slipcal::JiSuan(&m_data, book, &G_bStopSearch, progress, &out);
 }
 
-// With the graphic display the engineer looks at the slices of the surface found
+// Whatever the display, the engineer looks at the slices of the surface found
 // before its results replace the previous ones; 返回 there abandons the run.
 int CSlopeCalcDlg::ShowSlicesBeforeResults(const slipcal::CalcOutcome& out) {
   SliceQuerySet set;
@@ -229,7 +229,7 @@ void CSlopeCalcDlg::OnCalculate() {
     // A polyline search's window had its own slice query; its 结束 goes straight to the results.
     const bool searchWindow = m_data.m_nHuaMian == 2 && m_data.m_nMuBiao == 0 &&
                               (m_data.m_nZheXianMuBiao != 0 || m_data.m_ZheXianSouSuo.m_bJuBuSouSuo);
-    if (code == 1 && m_data.m_nProcessDisplay == 1 && !searchWindow && !ShowSlicesBeforeResults(out)) code = 101;
+    if (code == 1 && !searchWindow && !ShowSlicesBeforeResults(out)) code = 101;
     m_bCalculating = false;
     if (button) button->EnableWindow(TRUE);
     if (stop) stop->EnableWindow(FALSE);

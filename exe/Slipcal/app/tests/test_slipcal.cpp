@@ -25,6 +25,7 @@
 #include <regex>
 
 #include "../slipcal_module.h"
+#include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeTools.h"
 #include "drawkit3d/dxf.h"
@@ -233,6 +234,8 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   std::function<void(CSlopeCalcDlg&)> edit;
   int toleranceAsked = 0;
   SetModalHook([&](CDialog& d) {
+    // Every calculation shows its slices before the results: looked at, finished.
+    if (dynamic_cast<CTuTiaoChaXunDlg*>(&d)) return static_cast<int>(IDOK);
     opened.push_back(d.GetTemplateId());
     if (auto* tolerance = dynamic_cast<CTuZhuWuChaDlg*>(&d)) {
       ++toleranceAsked;
@@ -471,6 +474,7 @@ int CalculateInItsWindow(CSlipcalData& d) {
       tolerance->ClickButton(IDOK);  // as it stands
       return tolerance->GetModalResult();
     }
+    if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) return static_cast<int>(IDOK);  // the slices, looked at
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
     w->ClickButton(CSlopeCalcDlg::IDC_CALC);

@@ -45,5 +45,27 @@ inline CSlipcalData_DengHou Homogeneous(float dx, float dy, float gamma, float c
   d.Prepare();
   return d;
 }
+// The same slope as complex layers: one region under the whole profile, the
+// slope's own points on its top and a box far below and behind.
+inline CSlipcalData_FuZa HomogeneousComplex(float dx, float dy, float gamma, float c, float fai) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = dx, d.m_PoXian[0].m_fDy = dy, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100.0f, d.m_PoXian[1].m_fDy = 0.0f, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0;
+  const float nodes[][2] = {{dx + 100.0f, dy}, {dx + 100.0f, -200.0f}, {-100.0f, -200.0f}, {-100.0f, 0.0f}};
+  d.m_nJieDianShu = 4;
+  for (int i = 0; i < 4; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  // 0 and the negatives are the slope's own points, the positives the nodes.
+  const int region[] = {0, -1, -2, 1, 2, 3, 4};
+  d.m_nTuCengShu = 1;
+  d.m_TuCeng[0].m_nDingDianShu = 7;
+  for (int i = 0; i < 7; ++i) d.m_TuCeng[0].m_nDingDian[i] = region[i];
+  CFZTuCeng& t = d.m_TuCeng[0];
+  t.m_fZhongDu = t.m_fBaoHeZhongDu = gamma, t.m_fC = t.m_fC_Shui = c, t.m_fFai = t.m_fFai_Shui = fai;
+  t.m_nQiangDuLeiXing = 0, t.m_nZuHeQiangDu = 0;
+  d.Prepare();
+  return d;
+}
 
 }  // namespace slipcal_calc_test

@@ -13,6 +13,7 @@
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::HomogeneousComplex;
 using slipcal_calc_test::StreamText;
 
 namespace {
@@ -219,11 +220,14 @@ TEST(AnchorDesign, LengthensToTheTargetOrSaysItCannot) {
 }
 
 namespace {
-// Two bar anchors on the example slope, 3 m and 6 m up the face, for the design.
-CSlipcalData_DengHou TwoAnchors() {
-  CSlipcalData_DengHou d = Anchored(300.0f);
+// Two bar anchors on the example slope, 3 m and 6 m up the face, for the
+// design, which only complex layers offer: the slope as one region.
+CSlipcalData_FuZa TwoAnchors() {
+  const CSlipcalData_DengHou one = Anchored(300.0f);
+  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
+  d.m_nJinDaiLeiXing = one.m_nJinDaiLeiXing;
   d.m_nJinDaiShu = 2;
-  d.m_JinDai[1] = d.m_JinDai[0];
+  d.m_JinDai[0] = d.m_JinDai[1] = one.m_JinDai[0];
   d.m_JinDai[1].m_fGaoDu = 6;
   d.m_nMuBiao = 2, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
   d.m_fMaoGuBuChang = 0.5f, d.m_fMaoGanMaxChang = 30.0f, d.m_fGouZaoChang = 4.0f, d.m_fZiYouChaoChu = 1.0f;
@@ -249,11 +253,11 @@ float HeadToCircle(const CSlipcalData& d, int i, float xc, float yc, float r) {
 // until the target; one step less on the last grown one would not do.
 TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   const float r = std::sqrt(650.0f);
-  CSlipcalData_DengHou bare = TwoAnchors();
+  CSlipcalData_FuZa bare = TwoAnchors();
   bare.m_nJinDaiShu = 0;
-  CTiaoFenFa_DengHou eb(&bare);
+  CTiaoFenFa_FuZa eb(&bare);
   const float K0 = eb.Cal_AQXS(5, 25, r);
-  CSlipcalData_DengHou d = TwoAnchors();
+  CSlipcalData_FuZa d = TwoAnchors();
   d.m_fKo = K0 + 1.1f;  // beyond what the least lengths give
   d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r;
   CalcOutcome out;
@@ -275,12 +279,12 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   }
   ASSERT_GT(grown, 0.0f);
   // The longer anchor one step shorter falls short of the target.
-  CSlipcalData_DengHou less = d;
+  CSlipcalData_FuZa less = d;
   less.m_nMuBiao = 0;
   const int longer = d.m_JinDai[1].m_fZongChang >= d.m_JinDai[0].m_fZongChang ? 1 : 0;
   less.m_JinDai[longer].m_fZongChang -= 0.5f, less.m_JinDai[longer].m_fMaoGuChang -= 0.5f;
   less.m_bPrepared = 0;
-  CTiaoFenFa_DengHou el(&less);
+  CTiaoFenFa_FuZa el(&less);
   EXPECT_LT(el.Cal_AQXS(5, 25, r), less.m_fKo);
   const std::string text = StreamText(fp);
   char line[160];
@@ -301,7 +305,7 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   EXPECT_EQ(drawn, 2);
 
   // Out of reach: the designer says so and the calculation stops.
-  CSlipcalData_DengHou far = TwoAnchors();
+  CSlipcalData_FuZa far = TwoAnchors();
   far.m_fKo = 50.0f;
   far.m_nYuanHuMuBiao = 2, far.m_fYuanXinX = 5, far.m_fYuanXinY = 25, far.m_fBanJing = r;
   CalcOutcome no;
@@ -315,11 +319,11 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
 // as a safety factor with its designed anchors gives that factor.
 TEST(AnchorDesigner, DesignedAnchorTakesTheForceItsAnchorageDevelops) {
   const float r = std::sqrt(650.0f);
-  CSlipcalData_DengHou d = TwoAnchors();
+  CSlipcalData_FuZa d = TwoAnchors();
   d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
-  CSlipcalData_DengHou bare = d;
+  CSlipcalData_FuZa bare = d;
   bare.m_nJinDaiShu = 0;
-  CTiaoFenFa_DengHou eb(&bare);
+  CTiaoFenFa_FuZa eb(&bare);
   d.m_fKo = eb.Cal_AQXS(5, 25, r) + 0.3f;
   d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r;
   CalcOutcome out;
@@ -327,11 +331,11 @@ TEST(AnchorDesigner, DesignedAnchorTakesTheForceItsAnchorageDevelops) {
   ASSERT_GE(out.F, d.m_fKo);
   // The designed lengths with the tensile force as given: what each anchorage
   // develops on the circle when the design may raise that force.
-  CSlipcalData_DengHou given = d;
+  CSlipcalData_FuZa given = d;
   given.m_JinDai[0].m_fKangLaLi = given.m_JinDai[1].m_fKangLaLi = 20.0f;
   given.m_fJinDaiZuiDaLi[0] = given.m_fJinDaiZuiDaLi[1] = 0.0f;
   given.m_bPrepared = 0;
-  CTiaoFenFa_DengHou eg(&given);
+  CTiaoFenFa_FuZa eg(&given);
   EXPECT_NEAR(eg.Cal_AQXS(5, 25, r), out.F, 1e-4f);
   int raised = 0;
   for (int i = 0; i < 2; ++i) {
@@ -342,23 +346,23 @@ TEST(AnchorDesigner, DesignedAnchorTakesTheForceItsAnchorageDevelops) {
     EXPECT_LT(d.m_JinDai[i].m_fKangLaLi, developed + 0.5f) << i;
   }
   ASSERT_GT(raised, 0);
-  CSlipcalData_DengHou again = d;
+  CSlipcalData_FuZa again = d;
   again.m_nMuBiao = 0, again.m_bPrepared = 0;
-  CTiaoFenFa_DengHou ea(&again);
+  CTiaoFenFa_FuZa ea(&again);
   EXPECT_NEAR(ea.Cal_AQXS(5, 25, r), out.F, 1e-4f);
   // Held to the force as given, the same anchors fall short.
   given.m_nMuBiao = 0, given.m_bPrepared = 0;
-  CTiaoFenFa_DengHou capped(&given);
+  CTiaoFenFa_FuZa capped(&given);
   EXPECT_LT(capped.Cal_AQXS(5, 25, r), d.m_fKo);
 }
 
 // A search designs each circle that falls short and searches again with the
 // anchors it designed: the circle that decides then reaches the target.
 TEST(AnchorDesigner, SearchDesignsEveryShortCircleAndSearchesAgain) {
-  CSlipcalData_DengHou d = TwoAnchors();
+  CSlipcalData_FuZa d = TwoAnchors();
   d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 22, d.m_fBanJingMax = 28;
   d.m_fBanJingBuChang = 1.0f;
-  CSlipcalData_DengHou bare = TwoAnchors();
+  CSlipcalData_FuZa bare = TwoAnchors();
   bare.m_nJinDaiShu = 0;
   bare.m_nMuBiao = 0;
   bare.m_nYuanHuMuBiao = 3, bare.m_fYuanXinX = 5, bare.m_fYuanXinY = 25, bare.m_fBanJingMin = 22, bare.m_fBanJingMax = 28;
@@ -373,9 +377,9 @@ TEST(AnchorDesigner, SearchDesignsEveryShortCircleAndSearchesAgain) {
   EXPECT_FALSE(out.anchorFailed);
   EXPECT_GT(d.m_JinDai[0].m_fZongChang, 0.0f);
   // Every radius of the search now stands at the target with the designed anchors.
-  CSlipcalData_DengHou check = d;
+  CSlipcalData_FuZa check = d;
   check.m_nMuBiao = 0;
-  CTiaoFenFa_DengHou ec(&check);
+  CTiaoFenFa_FuZa ec(&check);
   for (float r = 22; r <= 28.001f; r += 1.0f) {
     const float k = ec.Get_K(5, 25, r);
     if (k < kNoResult) {
@@ -389,7 +393,7 @@ TEST(AnchorDesigner, SearchDesignsEveryShortCircleAndSearchesAgain) {
 // designed anchors finds its least circle at the target.
 TEST(AnchorDesigner, ExitEntrySearchDesignsAndSearchesAgain) {
   auto slope = [](int target) {
-    CSlipcalData_DengHou d = TwoAnchors();
+    CSlipcalData_FuZa d = TwoAnchors();
     d.m_nMuBiao = target;
     d.m_nYuanHuMuBiao = 4;
     d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 2, d.m_fChuKouBuChang = 1;
@@ -397,11 +401,11 @@ TEST(AnchorDesigner, ExitEntrySearchDesignsAndSearchesAgain) {
     d.m_fYuanXinBuChang = 1, d.m_fHuDiXia = -20, d.m_fHuDiShang = 5;
     return d;
   };
-  CSlipcalData_DengHou bare = slope(0);
+  CSlipcalData_FuZa bare = slope(0);
   bare.m_nJinDaiShu = 0;
   CalcOutcome plain;
   ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
-  CSlipcalData_DengHou d = slope(2);
+  CSlipcalData_FuZa d = slope(2);
   d.m_fKo = plain.F + 0.1f;
   CalcOutcome out;
   ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
@@ -410,7 +414,7 @@ TEST(AnchorDesigner, ExitEntrySearchDesignsAndSearchesAgain) {
   EXPECT_FALSE(out.anchorFailed);
   EXPECT_GT(d.m_JinDai[0].m_fZongChang + d.m_JinDai[1].m_fZongChang, 0.0f);
   // The item searched again as a safety factor with its designed anchors.
-  CSlipcalData_DengHou check = d;
+  CSlipcalData_FuZa check = d;
   check.m_nMuBiao = 0, check.m_bPrepared = 0;
   CalcOutcome again;
   ASSERT_EQ(JiSuan(&check, nullptr, nullptr, nullptr, &again), 1) << again.message;
@@ -424,18 +428,18 @@ TEST(AnchorDesigner, ExitEntrySearchDesignsAndSearchesAgain) {
 // circle's under the design, where each anchor carries what its anchorage holds.
 TEST(AnchorDesigner, SearchWithTheDesignedAnchorsCapsThemByTheirTensileForce) {
   auto slope = [](int target) {
-    CSlipcalData_DengHou d = TwoAnchors();
+    CSlipcalData_FuZa d = TwoAnchors();
     d.m_nMuBiao = target;
     d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
     d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 12, d.m_fBanJingMax = 35;
     d.m_fBanJingBuChang = 1.0f, d.m_fZiYouChaoChu = 0.0f;
     return d;
   };
-  CSlipcalData_DengHou bare = slope(0);
+  CSlipcalData_FuZa bare = slope(0);
   bare.m_nJinDaiShu = 0;
   CalcOutcome plain;
   ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
-  CSlipcalData_DengHou d = slope(2);
+  CSlipcalData_FuZa d = slope(2);
   d.m_fKo = plain.F + 0.3f;
   CalcOutcome out;
   FILE* fp = std::tmpfile();
@@ -449,10 +453,10 @@ TEST(AnchorDesigner, SearchWithTheDesignedAnchorsCapsThemByTheirTensileForce) {
   ASSERT_GT(d.m_JinDai[1].m_fZongChang, 0.0f);
 
   auto factor = [&](int target, float r) {
-    CSlipcalData_DengHou c = d;
+    CSlipcalData_FuZa c = d;
     c.m_JinDai[1].m_fKangLaLi = 20.0f;  // as the search with the designed anchors had it
     c.m_nMuBiao = target, c.m_bPrepared = 0;
-    CTiaoFenFa_DengHou e(&c);
+    CTiaoFenFa_FuZa e(&c);
     return e.Cal_AQXS(5, 25, r);
   };
   ASSERT_GT(factor(2, 27), factor(0, 27) + 0.1f);  // the cap binds on the circles near the toe
@@ -464,9 +468,9 @@ TEST(AnchorDesigner, SearchWithTheDesignedAnchorsCapsThemByTheirTensileForce) {
   for (float r : radii) EXPECT_GE(factor(0, r), capped - 1e-4f) << r;
   EXPECT_GE(capped, d.m_fKo);
   EXPECT_NEAR(out.F, held, 1e-4f);
-  CSlipcalData_DengHou again = d;
+  CSlipcalData_FuZa again = d;
   again.m_nMuBiao = 0, again.m_bPrepared = 0;
-  CTiaoFenFa_DengHou ea(&again);
+  CTiaoFenFa_FuZa ea(&again);
   EXPECT_NEAR(ea.Cal_AQXS(5, 25, out.circle.r), out.F, 1e-4f);
   EXPECT_FALSE(out.anchorFailed);
   char line[96];
@@ -478,11 +482,11 @@ TEST(AnchorDesigner, SearchWithTheDesignedAnchorsCapsThemByTheirTensileForce) {
 // free length measured to the plane; a searched design holds for every plane
 // of the search.
 TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
-  CSlipcalData_DengHou bare = TwoAnchors();
+  CSlipcalData_FuZa bare = TwoAnchors();
   bare.m_nJinDaiShu = 0;
-  CTiaoFenFa_DengHou eb(&bare);
+  CTiaoFenFa_FuZa eb(&bare);
   const float K0 = PlaneFactor(eb, 0, 18, 1);
-  CSlipcalData_DengHou d = TwoAnchors();
+  CSlipcalData_FuZa d = TwoAnchors();
   d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
   d.m_fKo = K0 + 0.5f;
   CalcOutcome out;
@@ -499,7 +503,7 @@ TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
     EXPECT_NEAR(steps, std::round(steps), 0.01) << i;
   }
 
-  CSlipcalData_DengHou s = TwoAnchors();
+  CSlipcalData_FuZa s = TwoAnchors();
   s.m_nHuaMian = 1, s.m_nZhiXianMuBiao = 1, s.m_fPoLieDianGao = 0;
   s.m_fJiaoMin = 14, s.m_fJiaoMax = 22, s.m_fJiaoBuChang = 1;
   s.m_fKo = K0 + 0.3f;
@@ -507,9 +511,9 @@ TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
   ASSERT_EQ(JiSuan(&s, nullptr, nullptr, nullptr, &so), 1) << so.message;
   EXPECT_FALSE(so.anchorFailed);
   EXPECT_GE(so.F, s.m_fKo);
-  CSlipcalData_DengHou check = s;
+  CSlipcalData_FuZa check = s;
   check.m_nMuBiao = 0;
-  CTiaoFenFa_DengHou ec(&check);
+  CTiaoFenFa_FuZa ec(&check);
   for (float a = 14; a <= 22.001f; a += 1.0f) EXPECT_GE(PlaneFactor(ec, 0, a, 1), s.m_fKo - 1e-4f) << a;
 }
 
@@ -518,13 +522,13 @@ TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
 // and the least anchorage.
 TEST(AnchorDesigner, AnchorsComeInOneAtATimeAndAMissedOneKeepsItsStart) {
   const float r = std::sqrt(650.0f);
-  CSlipcalData_DengHou d = TwoAnchors();
+  CSlipcalData_FuZa d = TwoAnchors();
   const float L0 = HeadToCircle(d, 0, 5, 25, r) + 1.0f + 4.0f, L1 = HeadToCircle(d, 1, 5, 25, r) + 1.0f + 4.0f;
   auto factor = [&](float a, float b) {
-    CSlipcalData_DengHou c = TwoAnchors();  // under the design target: the force the anchorage develops
+    CSlipcalData_FuZa c = TwoAnchors();  // under the design target: the force the anchorage develops
     c.m_JinDai[0].m_fZongChang = a, c.m_JinDai[0].m_fMaoGuChang = a > 0 ? a - (L0 - 4.0f) : 0;
     c.m_JinDai[1].m_fZongChang = b, c.m_JinDai[1].m_fMaoGuChang = b > 0 ? b - (L1 - 4.0f) : 0;
-    CTiaoFenFa_DengHou e(&c);
+    CTiaoFenFa_FuZa e(&c);
     return e.Cal_AQXS(5, 25, r);
   };
   const float one = factor(L0, 0), both = factor(L0, L1);
@@ -541,11 +545,11 @@ TEST(AnchorDesigner, AnchorsComeInOneAtATimeAndAMissedOneKeepsItsStart) {
 
   // A plane breaking out above the lower anchor's head: only the upper one
   // crosses it; the lower one gets 1 m free and 4 m anchorage all the same.
-  CSlipcalData_DengHou p = TwoAnchors();
+  CSlipcalData_FuZa p = TwoAnchors();
   p.m_nHuaMian = 1, p.m_nZhiXianMuBiao = 2, p.m_fPoLieDianGao = 4.5f, p.m_fPoLieJiao = 18;
-  CSlipcalData_DengHou bare = p;
+  CSlipcalData_FuZa bare = p;
   bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0;
-  CTiaoFenFa_DengHou eb(&bare);
+  CTiaoFenFa_FuZa eb(&bare);
   p.m_fKo = PlaneFactor(eb, 4.5f, 18, 1) + 0.05f;
   CalcOutcome po;
   ASSERT_EQ(JiSuan(&p, nullptr, nullptr, nullptr, &po), 1) << po.message;
@@ -582,7 +586,7 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
       {"FailedDuringTheFirstSearch", 2.5f, 17, {{B, A}, {B}, {B}}, 2, B, false, true, 1, 0},
   };
   for (const Case& c : cases) {
-    CSlipcalData_DengHou d = TwoAnchors();
+    CSlipcalData_FuZa d = TwoAnchors();
     d.m_nYuanHuMuBiao = 1, d.m_fKo = c.target, d.m_fMaoGanMaxChang = c.maxLength;
     size_t searched = 0;
     g_CircleTargetSearch = [&](CTiaoFenFaBase& e, const std::atomic<bool>*, const ProgressHook&) {
@@ -612,9 +616,9 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     EXPECT_EQ(out.designer->m_Failed.size(), c.failedCircles) << c.name;
     EXPECT_EQ(out.designer->m_bStartFromData, c.redesigned) << c.name;
     // The factor stated is the kept circle's with the anchors the book lists.
-    CSlipcalData_DengHou check = d;
+    CSlipcalData_FuZa check = d;
     check.m_nMuBiao = 0, check.m_bPrepared = 0;
-    CTiaoFenFa_DengHou ec(&check);
+    CTiaoFenFa_FuZa ec(&check);
     EXPECT_NEAR(ec.Cal_AQXS(out.circle.x, out.circle.y, out.circle.r), out.F, 0.02f * out.F) << c.name;
     // Falling short stands out; only a failed design lists its failed circles.
     EXPECT_EQ(book.find("TextStyle=        255") != std::string::npos, !c.reached) << c.name;
@@ -630,7 +634,7 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
 TEST(AnchorDesigner, OneCoreAndEightThreadsWriteTheSameBook) {
   auto run = [](const char* threads, float tensile) {
     setenv("SEARCH_THREADS", threads, 1);
-    CSlipcalData_DengHou d = TwoAnchors();
+    CSlipcalData_FuZa d = TwoAnchors();
     d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = tensile;
     d.m_nYuanHuMuBiao = 0;
     d.m_fKo = 1.6f;
@@ -673,14 +677,14 @@ TEST(AnchorDesigner, RefinementIsAskedOnceAfterAFirstSearchThatFallsShort) {
   };
   for (const Case& c : cases) {
     auto slope = [&] {
-      CSlipcalData_DengHou d = TwoAnchors();
+      CSlipcalData_FuZa d = TwoAnchors();
       d.m_nYuanHuMuBiao = c.circleTarget, d.m_fMaoGanMaxChang = c.maxLength;
       d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
       d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 22, d.m_fBanJingMax = 28;
       d.m_fYuanXinBuChang = 2.0f, d.m_fBanJingBuChang = 1.0f;
       return d;
     };
-    CSlipcalData_DengHou bare = slope();
+    CSlipcalData_FuZa bare = slope();
     bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0;
     CalcOutcome plain;
     ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << c.name << ": " << plain.message;
@@ -690,7 +694,7 @@ TEST(AnchorDesigner, RefinementIsAskedOnceAfterAFirstSearchThatFallsShort) {
       steps.push_back(step);
       return false;
     };
-    CSlipcalData_DengHou d = slope();
+    CSlipcalData_FuZa d = slope();
     d.m_fKo = plain.F + c.aboveBare;
     CalcOutcome no;
     FILE* fp = std::tmpfile();
@@ -702,7 +706,7 @@ TEST(AnchorDesigner, RefinementIsAskedOnceAfterAFirstSearchThatFallsShort) {
     for (float step : steps) EXPECT_FLOAT_EQ(step, 2.0f) << c.name;
     EXPECT_EQ(no.anchorFailed != 0, c.failed) << c.name;
 
-    CSlipcalData_DengHou u = slope();
+    CSlipcalData_FuZa u = slope();
     u.m_fKo = d.m_fKo;
     CalcOutcome unasked;
     fp = std::tmpfile();
@@ -721,14 +725,14 @@ TEST(AnchorDesigner, RefinementIsAskedOnceAfterAFirstSearchThatFallsShort) {
 TEST(AnchorDesigner, RefinementAnsweredYesSearchesAroundTheFirstCircle) {
   const float rA = std::sqrt(650.0f);
   auto slope = [] {
-    CSlipcalData_DengHou d = TwoAnchors();
+    CSlipcalData_FuZa d = TwoAnchors();
     d.m_nYuanHuMuBiao = 1, d.m_fYuanXinBuChang = 1.0f, d.m_fBanJingBuChang = 1.0f;
     return d;
   };
   // The finer grids on the slope without its anchors, as the designer attached sees it.
-  CSlipcalData_DengHou bare = slope();
+  CSlipcalData_FuZa bare = slope();
   bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0;
-  CTiaoFenFa_DengHou eb(&bare);
+  CTiaoFenFa_FuZa eb(&bare);
   eb.m_nMethod = 1;
   const float kA = eb.Get_K(5, 25, rA);
   const CircleSearchResult around = ReduceStepSearch(eb, {5, 25, rA, kA}, 1.0f, 1.0f, nullptr, nullptr);
@@ -741,7 +745,7 @@ TEST(AnchorDesigner, RefinementAnsweredYesSearchesAroundTheFirstCircle) {
     bool failed;
   } cases[] = {{"Designed", 30, false}, {"FailedInTheFinerGrids", 8, true}};
   for (const Case& c : cases) {
-    CSlipcalData_DengHou d = slope();
+    CSlipcalData_FuZa d = slope();
     d.m_fKo = kA + 0.1f, d.m_fMaoGanMaxChang = c.maxLength;
     size_t searched = 0;
     g_CircleTargetSearch = [&](CTiaoFenFaBase& e, const std::atomic<bool>*, const ProgressHook&) {
@@ -775,9 +779,9 @@ TEST(AnchorDesigner, RefinementAnsweredYesSearchesAroundTheFirstCircle) {
     EXPECT_LE(std::fabs(out.circle.x - 5), 2.4f) << c.name;
     EXPECT_LE(std::fabs(out.circle.y - 25), 2.4f) << c.name;
     // Its factor is that of the designed anchors, as a plain factor calculation.
-    CSlipcalData_DengHou check = d;
+    CSlipcalData_FuZa check = d;
     check.m_nMuBiao = 0, check.m_bPrepared = 0;
-    CTiaoFenFa_DengHou ec(&check);
+    CTiaoFenFa_FuZa ec(&check);
     ec.m_nMethod = 1;
     EXPECT_NEAR(ec.Get_K(out.circle.x, out.circle.y, out.circle.r), out.circle.k, 1e-4f) << c.name;
     EXPECT_GT(out.circle.k, out.kBefore + 0.05f) << c.name;

@@ -1258,12 +1258,13 @@ TEST(ResultDrawing, CircleOverTheSketch) {
 // centre, the centre's label (the factor once there is one), and a bar whole
 // and from its crossing with the surface to its far end.
 TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  // Polylines are a complex-layer calculation.
+  CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
   d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
   d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
   d.m_HuaMianXian[0].m_fDx = 12, d.m_HuaMianXian[0].m_fDy = 2;
   d.m_HuaMianXian[1].m_fDx = 12, d.m_HuaMianXian[1].m_fDy = 8;
-  CTiaoFenFa_DengHou e(&d);
+  CTiaoFenFa_FuZa e(&d);
   e.m_fTuTiaoKuan = 2.0f;
   const CHuaMian h = CHuaMian::Given(d);
   ASSERT_EQ(h.xs.size(), 3u);

@@ -14,6 +14,7 @@
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::HomogeneousComplex;
 using slipcal_calc_test::StreamText;
 
 namespace {
@@ -46,6 +47,7 @@ TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
     const char* name;
     void (*set)(CSlipcalData&);
     float F, tol;
+    bool complex = false;  // a shape only complex layers calculate
   } rows[] = {
       {"CircleInRange",
        [](CSlipcalData& d) {
@@ -82,7 +84,7 @@ TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
          d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 1;
          d.m_HuaMianXian[0].m_fDx = 10.0f / std::tan(18.0f * 3.14159265f / 180.0f), d.m_HuaMianXian[0].m_fDy = 10;
        },
-       2.092f, 0.006f},
+       2.092f, 0.006f, true},
       {"ResidualFactor",
        [](CSlipcalData& d) {
          d.m_nMuBiao = 1, d.m_nShengYuMuBiao = 3, d.m_nAnQuanFangFa = 0;
@@ -93,7 +95,9 @@ TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
        2.092f, 0.006f},
   };
   for (const auto& row : rows) {
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    CSlipcalData_DengHou layered = Homogeneous(20, 10, 20, 10, 20);
+    CSlipcalData_FuZa complex = HomogeneousComplex(20, 10, 20, 10, 20);
+    CSlipcalData& d = row.complex ? static_cast<CSlipcalData&>(complex) : layered;
     d.m_nMuBiao = 0;
     row.set(d);
     CalcOutcome out;
@@ -174,14 +178,14 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
 // dangerous surface the moves reached, below the given one's factor; without
 // a pass to make the calculation says so and stops.
 TEST(Driver, GivenPolylineSearchedLocallyReportsTheMostDangerousSurface) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
   CHuaMian given;
   ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &given));
   d.m_fHuaMianX0 = given.xs[0], d.m_fHuaMianY0 = given.ys[0], d.m_nHuaMianXianShu = 5;
   for (int i = 0; i < 5; ++i)
     d.m_HuaMianXian[i].m_fDx = given.xs[i + 1] - given.xs[i], d.m_HuaMianXian[i].m_fDy = given.ys[i + 1] - given.ys[i];
-  CSlipcalData_DengHou plain = d;
+  CSlipcalData_FuZa plain = d;
   plain.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
   CalcOutcome out, fixed;
   int code = 0;
@@ -211,6 +215,57 @@ TEST(Driver, GivenPolylineSearchedLocallyReportsTheMostDangerousSurface) {
   SetMessageBoxHandler(old);
   EXPECT_EQ(code, 101);
   EXPECT_EQ(shown, "局部搜索迭代次数不足！");
+}
+
+// A polyline is a complex-layer surface: the layered kinds have no routine
+// for it and say the run failed, once, with nothing calculated; the same
+// surface on complex layers is solved.
+TEST(Driver, OnlyComplexLayersSolveAPolyline) {
+  CSlipcalData_DengHou a;
+  CSlipcalData_QingXie b;
+  CSlipcalData_FuZa c;
+  for (CSlipcalData* d : {static_cast<CSlipcalData*>(&a), static_cast<CSlipcalData*>(&b), static_cast<CSlipcalData*>(&c)}) {
+    d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 2, d->m_nGuiFan = 0;
+    float x = d->m_fYuanXinX, y = d->m_fYuanXinY, r = d->m_fBanJing;
+    CHuaMian given;
+    ASSERT_TRUE(CHuaMian::FromArc(*d, x, y, r, 4, &given)) << d->m_nDataKind;
+    d->m_nHuaMian = 2, d->m_nZheXianMuBiao = 0, d->m_nZheXianFangFa = 1, d->m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+    d->m_fHuaMianX0 = given.xs[0], d->m_fHuaMianY0 = given.ys[0], d->m_nHuaMianXianShu = 4;
+    for (int i = 0; i < 4; ++i)
+      d->m_HuaMianXian[i].m_fDx = given.xs[i + 1] - given.xs[i], d->m_HuaMianXian[i].m_fDy = given.ys[i + 1] - given.ys[i];
+    ClearMessageLog();
+    CalcOutcome out;
+    int code = -1;
+    const std::string text = RunItem(*d, &out, &code);
+    int failed = 0, done = 0;
+    for (const JsMessage& m : MessageLog())
+      failed += m.level == 201 && m.text == "计算失败 !", done += m.level == 201 && m.text == "计算成功 !";
+    if (d == &c) {
+      EXPECT_EQ(code, 1) << out.message;
+      EXPECT_LT(out.F, kNoResult);
+      EXPECT_EQ(done, 1);
+      EXPECT_EQ(failed, 0);
+    } else {
+      EXPECT_EQ(code, 0) << d->m_nDataKind;
+      EXPECT_EQ(failed, 1) << d->m_nDataKind;
+      EXPECT_EQ(done, 0) << d->m_nDataKind;
+      EXPECT_EQ(out.F, kNoSliding) << d->m_nDataKind;
+      EXPECT_TRUE(out.polyline.xs.empty()) << d->m_nDataKind;
+      EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
+    }
+    // Under a dam code only the complex layers' polyline factor goes without
+    // the outer water level's question; the layered kinds ask it, then fail.
+    d->m_nGuiFan = 1;
+    int asked = 0;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      asked += std::string(t.GetString()).find("坝坡外水位") != std::string::npos;
+      return IDYES;
+    });
+    RunItem(*d, &out, &code);
+    SetMessageBoxHandler(old);
+    EXPECT_EQ(asked, d == &c ? 0 : 1) << d->m_nDataKind;
+    EXPECT_EQ(code, d == &c ? 1 : 0) << d->m_nDataKind << ": " << out.message;
+  }
 }
 
 TEST(Driver, EveryLayerKindCalculatesItsDefaultItem) {
@@ -564,7 +619,7 @@ TEST(Book, PolylineSolutionWithoutAFactorEndsWithItsCode) {
       {"NoStrength", 10.0f, 0, 0, 107, "安全系数为0，计算终止!"},
   };
   for (const Row& row : rows) {
-    CSlipcalData_DengHou d = Homogeneous(20, row.dy, 20, row.c, row.fai);
+    CSlipcalData_FuZa d = HomogeneousComplex(20, row.dy, 20, row.c, row.fai);
     d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 0, d.m_fTuTiaoKuan = 0.5f;
     // A trough from one ground point to another; under flat ground a symmetric one.
     const float yEnd = row.dy > 0 ? 10.0f : 0.0f, yIn = row.dy > 0 ? -2.0f : -3.0f;
@@ -812,7 +867,7 @@ TEST(Driver, CircleProgressDisplayLivesWhileTheCircleCalculationRuns) {
 // that falls short, follows on the display; the search again with the designed
 // anchors runs without repainting it per centre.
 TEST(Driver, AnchorDesignSearchesAgainWithoutRepainting) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
   d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 4, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
   d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 1, d.m_fChuKouBuChang = 1, d.m_fRuKouX0 = 20, d.m_fRuKouX1 = 28;
   d.m_fRuKouBuChang = 2, d.m_fYuanXinBuChang = 1.0f;
@@ -826,7 +881,7 @@ TEST(Driver, AnchorDesignSearchesAgainWithoutRepainting) {
     a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
   }
   d.m_fMaoGuBuChang = 0.5f, d.m_fMaoGanMaxChang = 30.0f, d.m_fGouZaoChang = 4.0f, d.m_fZiYouChaoChu = 1.0f;
-  CSlipcalData_DengHou bare = d;
+  CSlipcalData_FuZa bare = d;
   bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0, bare.m_nProcessDisplay = 0;
   CalcOutcome plain;
   int code = 0;
@@ -863,7 +918,7 @@ TEST(Driver, AnchorDesignSearchesAgainWithoutRepainting) {
 // anchor design does not: its book says whether the design reached the target.
 TEST(Driver, AnchorDesignIsNotAnnouncedAsASuccess) {
   for (const int target : {0, 2}) {
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
     d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
     d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
     d.m_nMuBiao = target;
@@ -876,6 +931,50 @@ TEST(Driver, AnchorDesignIsNotAnnouncedAsASuccess) {
     int told = 0;
     for (const JsMessage& m : MessageLog()) told += m.level == 201 && m.text == "计算成功 !";
     EXPECT_EQ(told, target == 2 ? 0 : 1) << target;
+  }
+}
+
+// The layered kinds offer no anchor design: a stored target of 2 computes the
+// residual sliding force, with its book and its success line, and designs
+// nothing, on a circle or a plane alike.
+TEST(Driver, LayeredKindsTakeAnyTargetButTheFactorAsTheResidualForce) {
+  for (const int shape : {0, 1}) {
+    SCOPED_TRACE(shape);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 2, d.m_nHuaMian = shape, d.m_nYuanHuMuBiao = 2, d.m_nZhiXianMuBiao = 2;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+    d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18, d.m_fKo = 5.0f;
+    d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+    d.m_JinDai[0].m_fGaoDu = 3, d.m_JinDai[0].m_fZongChang = 12, d.m_JinDai[0].m_fQingJiao = 15;
+    d.m_nShengYuMuBiao = 3, d.m_nAnQuanFangFa = 0;
+    d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 1;
+    d.m_HuaMianXian[0].m_fDx = 10.0f / std::tan(18.0f * 3.14159265f / 180.0f), d.m_HuaMianXian[0].m_fDy = 10;
+    d.m_HuaMianXian[0].m_bQiangDu = 0, d.m_HuaMianXian[0].m_fShiGao = 0;
+    const float length = d.m_JinDai[0].m_fZongChang;
+    CSlipcalData_DengHou residual = d;
+    residual.m_nMuBiao = 1;
+    CalcOutcome byResidual;
+    int residualCode = 0;
+    RunItem(residual, &byResidual, &residualCode);
+    ASSERT_EQ(residualCode, 1) << byResidual.message;
+    ClearMessageLog();
+    CalcOutcome out;
+    int code = 0;
+    const std::string text = RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    // The given wedge's factor at no residual force, its bar holding no more
+    // than its tensile resistance, as under the residual target itself.
+    EXPECT_FLOAT_EQ(out.F, byResidual.F);
+    EXPECT_GT(out.F, 2.1f);
+    EXPECT_EQ(d.m_nMuBiao, 2) << "the item keeps its stored target";
+    EXPECT_NE(text.find("剩余下滑力计算"), std::string::npos) << text;
+    EXPECT_NE(text.find("剩余下滑力为0时的安全系数"), std::string::npos) << text;
+    EXPECT_EQ(text.find("设计前安全系数"), std::string::npos) << text;
+    EXPECT_EQ(out.designer, nullptr);
+    EXPECT_FLOAT_EQ(d.m_JinDai[0].m_fZongChang, length);
+    int told = 0;
+    for (const JsMessage& m : MessageLog()) told += m.level == 201 && m.text == "计算成功 !";
+    EXPECT_EQ(told, 1);
   }
 }
 
@@ -902,7 +1001,7 @@ TEST(Book, ComplexLayersPlaneHeadingByTarget) {
 // is the result and the book's; going back abandons the run. A given surface
 // with local moves hands the window that surface, solved.
 TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
   d.m_nProcessDisplay = 1;
   CHuaMian chosen;

@@ -27,13 +27,16 @@ using suite_test::TempDir;
 std::string S(const CString& s) { return s.GetString(); }
 
 // The example slope searched with polylines from its toe to its crest.
-CSlipcalData_DengHou PolylineSlope(int target) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+void SearchPolylines(CSlipcalData& d, int target) {
   d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = target, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
   CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -2, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 18, s.m_fRuKouX1 = 28;
   // The fewest surfaces and local steps the grid takes.
   s.m_nYouXiaoShu = 10, s.m_bJuBuSouSuo = 1, s.m_nJuBuDieDai = 10;
+}
+CSlipcalData_DengHou PolylineSlope(int target) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  SearchPolylines(d, target);
   return d;
 }
 
@@ -338,7 +341,9 @@ TEST_F(SearchWindows, CircleSearchRunsUnderItsWindowAndItsCancelStopsIt) {
 // its most dangerous surface, with no slice query after it; 返回 leaves the
 // previous results.
 TEST_F(SearchWindows, CalculationWindowTakesTheSearchWindowsResult) {
-  CSlipcalData_DengHou d = PolylineSlope(1);
+  // Polylines are calculated on complex layers.
+  CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+  SearchPolylines(d, 1);
   d.SetFileName("&WD_0004");
   d.m_nProcessDisplay = 1;
   struct Run {
@@ -377,14 +382,14 @@ TEST_F(SearchWindows, CalculationWindowTakesTheSearchWindowsResult) {
     SetModalHook(nullptr);
     EXPECT_EQ(code, run.code) << run.button;
     EXPECT_EQ(queries, 0);
-    const std::string book = ReadFile(work.File("&WD_0004_WD_DH.RTF"));
+    const std::string book = ReadFile(work.File("&WD_0004_WD_FZ.RTF"));
     if (run.code == 1) {
       char line[64];
       std::snprintf(line, sizeof line, "%.3f", found);
       EXPECT_NE(book.find(line), std::string::npos) << "the book states the window's factor";
       firstBook = book;
       // The result drawing shows every surface the window showed, with its factor.
-      const std::string drawing = ReadFile(work.File("&WD_0004_WD_DH_AQXS.DXF"));
+      const std::string drawing = ReadFile(work.File("&WD_0004_WD_FZ_AQXS.DXF"));
       ASSERT_FALSE(labels.empty());
       for (const std::string& l : labels) EXPECT_NE(drawing.find("\n" + l + "\n"), std::string::npos) << l;
     } else {

@@ -308,10 +308,14 @@ class SliceQueryWindow : public ::testing::Test {
   MessageBoxHandler old;
 };
 
-TEST_F(SliceQueryWindow, GraphicDisplayShowsTheSlicesAndGoingBackKeepsThePreviousResults) {
+TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousResults) {
   int opened = 0;
-  EXPECT_EQ(Calculate([&](CTuTiaoChaXunDlg&) { ++opened; }), 1);
-  EXPECT_EQ(opened, 0) << "the text display goes straight to the results";
+  EXPECT_EQ(Calculate([&](CTuTiaoChaXunDlg& q) {
+              ++opened;
+              q.ClickButton(IDOK);
+            }),
+            1);
+  EXPECT_EQ(opened, 1) << "the text display shows the slices too";
   const std::string book = ReadFile(work.File("&WD_0003_WD_DH.RTF"));
   ASSERT_FALSE(book.empty());
 

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "calc/SlipcalCalc.h"
+#include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/WaterDialogs.h"
 #include "framework/querylist.h"
@@ -63,6 +64,8 @@ class SlopeCalcWindow : public ::testing::Test {
   // Runs the window on the data; `act` works in it while it is open.
   int Run(CSlipcalData& d, const std::function<void(CSlopeCalcDlg&)>& act) {
     SetModalHook([&](CDialog& dlg) {
+      // Every calculation shows its slices before the results: looked at, finished.
+      if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) return static_cast<int>(IDOK);
       auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
       if (!w) return static_cast<int>(IDCANCEL);
       act(*w);

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "calc/SlipcalCalc.h"
+#include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeTools.h"
 #include "drawkit3d/gui/easytable.h"
@@ -350,6 +351,7 @@ TEST_F(SlopeTools, ComplexSearchAsksTheSoilColumnTolerance) {
       t->ClickButton(typed[0] == 'x' ? IDCANCEL : IDOK);
       return t->GetModalResult();
     }
+    if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) return static_cast<int>(IDOK);  // the slices, looked at
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
     w->ClickButton(CSlopeCalcDlg::IDC_CALC);
