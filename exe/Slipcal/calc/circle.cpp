@@ -51,7 +51,10 @@ float LowerArcY(float xc, float yc, float r, float x) {
 
 // Cuts [xa, xb] at the given breaks into slices no wider than w. The breaks
 // are the caller's scratch (sorted here, the ends added); out is refilled.
-void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vector<float>& out, bool fixedWidth = false) {
+// slack: how far past a whole number of widths an interval may run before it
+// takes one slice more; a circle's pieces take none.
+void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vector<float>& out, bool fixedWidth = false,
+               float slack = 0.0001f) {
   breaks.push_back(xa);
   breaks.push_back(xb);
   std::sort(breaks.begin(), breaks.end());
@@ -64,7 +67,7 @@ void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vec
       for (float right = out.back() + w; right < x; right += w) out.push_back(right);
     } else if (!out.empty()) {
       const float from = out.back();
-      const int n = std::max(1, static_cast<int>(std::ceil((x - from) / w - 0.0001f)));
+      const int n = std::max(1, static_cast<int>(std::ceil((x - from) / w - slack)));
       for (int i = 1; i < n; ++i) out.push_back(from + (x - from) * i / n);
     }
     out.push_back(x);
@@ -490,7 +493,7 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, float xa, float
   AddFenJieDian(xc, yc, r);
   const float w = std::max(m_fTuTiaoKuan, 0.001f);
   std::vector<float>& cuts = m_arrCuts;
-  CutPoints(m_arrFenJieX, xa, xb, w, cuts);
+  CutPoints(m_arrFenJieX, xa, xb, w, cuts, false, 0.0f);
   out.reserve(cuts.size());
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     Slice s;

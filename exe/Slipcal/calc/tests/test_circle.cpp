@@ -2,6 +2,7 @@
 // slice arithmetic done here on the exact ground, convergence as slices thin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <cstdio>
@@ -1033,6 +1034,33 @@ TEST(CircleSlices, BreakWhereTheCircleCrossesALayerBoundary) {
   check(inclined, ei, "inclined");
   CTiaoFenFa_FuZa ec(&complex);
   check(complex, ec, "complex");
+}
+
+// A piece of the circle takes as many slices as its width needs at most the
+// slice width each, however little it runs past a whole number of widths. The
+// slope's face from the toe to the crest (0 to 20) lies wholly over the arc of
+// (5, 25) R 30, one piece between two ground points.
+TEST(CircleSlices, PieceTakesTheCeilingOfItsWidthsInSlices) {
+  const struct {
+    float width;
+    int slices;
+  } cases[] = {{5.0f, 4}, {5.0001f, 4}, {4.9999f, 5}, {4.0f, 5}, {30.0f, 1}};
+  for (const auto& c : cases) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = c.width;
+    ASSERT_LT(e.Get_K(5, 25, 30), kNoResult);
+    int n = 0;
+    float widest = 0;
+    for (const Slice& q : e.m_vecTuTiao) {
+      if (q.x1 < -0.001f || q.x2 > 20.001f) continue;
+      ++n;
+      widest = std::max(widest, q.x2 - q.x1);
+    }
+    EXPECT_EQ(n, c.slices) << "width " << c.width;
+    EXPECT_LE(widest, c.width + 1e-4f) << "width " << c.width;
+  }
 }
 
 TEST(SliceForces, WideSlicesTakeTheirBasesAlongTheArc) {
