@@ -840,7 +840,10 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   } else {
     float m = ca + sa * t / K;
     if (std::fabs(m) < kTol) m = kTol;
-    N = std::max(N + dH, 0.0f);
+    // Bishop's construction-period load under total stress is taken as it
+    // stands, even where the water under the base outweighs the slice.
+    const bool asItStands = method == 1 && period == 1 && total && !code4;
+    N = asItStands ? N : std::max(N + dH, 0.0f);
     if (method == 2) {
       // Janbu's force balance, as under the general rules.
       *R = (N * t + s.c * b - Fn * t) / (m * ca);

@@ -7,6 +7,7 @@
 #include <map>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -440,6 +441,54 @@ TEST(CircleFactor, OlderBuildingSlopeRulesDriveWithTheWeightLessTheBaseWater) {
     }
     ASSERT_GT(std::fabs(water), 1.0);
     EXPECT_NEAR(slide[1] - slide[0], c.buoyant ? water : 0.0, 0.002 * std::fabs(water));
+  }
+}
+
+// Under the earth-dam rules a slope built in still water and worked by total
+// stress loads each slice's base with its weight less the water under it,
+// which for a fill lighter than water is less than nothing. The simplified
+// Bishop method takes that vertical load as it is, so the slice's friction
+// takes back from its cohesion; the ordinary method's normal force stops at 0. Each row of the
+// slice table is worked again from its own printed values.
+TEST(CircleFactor, DamConstructionByTotalStressLetsBishopsBaseLoadGoBelowNought) {
+  for (int method : {1, 0}) {
+    SCOPED_TRACE(testing::Message() << "method " << method);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 8, 10, 20);  // a light fill, 8 kN/m3 saturated
+    d.m_nGuiFan = 3, d.m_nGongQi = 1, d.m_bZongYingLi = 1;
+    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 16;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_fPoWaiShuiWei = 16;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    e.m_fK = 1.2f;
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_fpOut = std::tmpfile();
+    e.Cal_K(5, 25, 27);
+    std::istringstream rows(slipcal_calc_test::StreamText(e.m_fpOut));
+    e.m_fpOut = nullptr;
+    int below = 0, n = 0;
+    for (std::string line; std::getline(rows, line);) {
+      float v[19];
+      if (std::sscanf(line.c_str(), "%f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2],
+                      &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &v[13], &v[14], &v[15],
+                      &v[16], &v[17], &v[18]) < 18)
+        continue;
+      ++n;
+      const double b = v[1] - v[0], a = v[2] / 57.295776, l = v[3], c = v[4], t = std::tan(v[5] / 57.295776);
+      const double N = v[6] + v[13] - v[7];  // W + Vy - (E - Ew)
+      double R;
+      if (method == 1) R = (N * t + c * b) / v[16];
+      else R = c * l + std::max(std::cos(a) * N, 0.0) * t;
+      R = std::max(R, 0.0);
+      if (N < 0 && R > 0.1) ++below;
+      EXPECT_NEAR(v[15], R, 0.03) << line;
+    }
+    EXPECT_GT(n, 10);
+    EXPECT_GT(below, 2) << "no slice whose base load is below nought and whose cohesion outweighs it";
   }
 }
 
