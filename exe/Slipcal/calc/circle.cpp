@@ -879,7 +879,7 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
   const int drawdown = d.NeedDrawdownWaterLine() && DamTableSplit();
   const float W = drawdown ? s.Wsb : s.Ws, Wt = drawdown ? s.Wb : s.W, E = drawdown ? s.Ub : s.Ur;
   const float Vy = drawdown ? s.Vyb : s.Vy, F = drawdown ? s.Qb : s.Q;
-  const float HmRow = drawdown ? ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx) + s.Ms) / r : Hm;
+  const float HmRow = drawdown ? ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx)) / r : Hm;
   fprintf(m_fpOut, "%7.3f %7.3f %7.3f %7.3f %6.3f %6.3f %6.2f ", s.x1, s.x2, a * deg, l, s.c, s.fai * deg,
           W);
   if (DamTableSplit()) fprintf(m_fpOut, "%6.2f %6.2f ", E - s.Ew, s.Ew + (Wt - Vy - E));

@@ -492,6 +492,57 @@ TEST(CircleFactor, DamConstructionByTotalStressLetsBishopsBaseLoadGoBelowNought)
   }
 }
 
+// A drawdown's slice table shows each slice under the water before it, and
+// the horizontal loads' moment of that state is the loads' own: the moment a
+// surcharge on a vertical face adds stays with the state after the drawdown,
+// in the second table.
+TEST(Book, DrawdownRowsKeepTheFaceSurchargeMomentToTheStateAfter) {
+  CSlipcalData_DengHou d = Homogeneous(0, 10, 20, 10, 20);
+  d.m_PoXian[0].m_nChaoZaiShu = 1;
+  d.m_PoXian[0].m_ChaoZai[0].m_fJiaoDu = 180.0f;  // pressing the face towards the toe
+  d.m_nGuiFan = 3, d.m_nGongQi = 2, d.m_bZongYingLi = 1;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_EQ(d.NeedDrawdownWaterLine(), 1);
+  const float xc = 5, yc = 25, r = 27;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fK = 1.2f;
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_fpOut = std::tmpfile();
+  e.Cal_K(xc, yc, r);
+  const std::string rows = slipcal_calc_test::StreamText(e.m_fpOut);
+  e.m_fpOut = nullptr;
+  const Slice* face = nullptr;
+  for (const Slice& q : e.m_vecTuTiao)
+    if (std::fabs(q.x1) < 0.001f) face = &q;
+  ASSERT_NE(face, nullptr);
+  ASSERT_GT(std::fabs(face->Ms / r), 1.0f);
+  const struct {
+    const char* state;
+    std::string text;
+    int column;
+    float expected;
+  } cases[] = {
+      {"before the drawdown", rows, 12, (yc - face->yHs) * face->Hsb / r},
+      {"after the drawdown", e.m_strText, 6, ((yc - face->yHs) * face->Hs + face->Ms) / r},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.text);
+    bool found = false;
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream row(line);
+      std::vector<float> v;
+      for (float x; row >> x;) v.push_back(x);
+      if (v.size() <= static_cast<size_t>(c.column) || std::fabs(v[0]) > 0.0005f) continue;
+      found = true;
+      EXPECT_NEAR(v[c.column], c.expected, 0.006f) << c.state << ": " << line;
+    }
+    EXPECT_TRUE(found) << c.state;
+  }
+}
+
 // A circle's Bishop factor reuses its ordinary pass's slice terms in the later
 // passes; every pass worked in full over the same slices must end on exactly
 // the same factor, with a seepage force, slices driving against the slide
