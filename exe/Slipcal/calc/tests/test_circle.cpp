@@ -1168,7 +1168,9 @@ TEST(SliceForces, WideSlicesTakeTheirBasesAlongTheArc) {
   const float r = std::sqrt(650.0f), tanPhi = std::tan(20.0f / 57.2957795f);
   for (int method : {0, 1, 2}) {
     CTiaoFenFa_DengHou e(&d);
-    e.m_fTuTiaoKuan = 10.0f;
+    // The mass begins a hair left of the toe, so slices of exactly 10 m would
+    // cut its first 10 m in two; a hair wider keeps one slice between ground points.
+    e.m_fTuTiaoKuan = 10.001f;
     e.m_nMethod = method;
     const float K = e.Get_K(5, 25, r);
     ASSERT_TRUE(e.Cal_TiaoJianLi(K));
