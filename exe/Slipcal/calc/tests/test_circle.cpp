@@ -1163,6 +1163,47 @@ TEST(CircleSlices, PieceTakesTheCeilingOfItsWidthsInSlices) {
   }
 }
 
+// A circle that leaves the ground over a ditch and comes back under it beyond:
+// both parts under the ground slide, and none of the ditch's air does. Ground
+// (0,0) (10,5) (11,1) (12,5), then level; circle (5, 25) R 22, c 10, phi 0, so
+// the resistance is the cohesion along the two arcs under the ground alone.
+TEST(CircleSlices, ArcBackUnderTheGroundBeyondADitchSlidesToo) {
+  CSlipcalData_DengHou d = Homogeneous(10, 5, 20, 10, 0);
+  d.m_nPoXianShu = 4;
+  d.m_PoXian[1].m_fDx = 1, d.m_PoXian[1].m_fDy = -4;
+  d.m_PoXian[2].m_fDx = 1, d.m_PoXian[2].m_fDy = 4;
+  d.m_PoXian[3].m_fDx = 100, d.m_PoXian[3].m_fDy = 0;
+  for (CWDPoXian& p : d.m_PoXian) p.m_nChaoZaiShu = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  const double xc = 5, yc = 25, r = 22;
+  // Where the line y = y0 + k (x - x0) meets the lower arc, on [lo, hi].
+  auto meet = [&](double x0, double y0, double k, double lo, double hi) {
+    for (double x = lo, step = (hi - lo) / 1000; x <= hi; x += step) {
+      auto f = [&](double t) { return y0 + k * (t - x0) - (yc - std::sqrt(r * r - (t - xc) * (t - xc))); };
+      if (f(x) * f(x + step) <= 0) {
+        double a = x, b = x + step;
+        for (int i = 0; i < 60; ++i) (f(a) * f(0.5 * (a + b)) <= 0 ? b : a) = 0.5 * (a + b);
+        return 0.5 * (a + b);
+      }
+    }
+    return static_cast<double>(NAN);
+  };
+  const double in1 = meet(0, 0, 0.5, 0, 10), out1 = meet(10, 5, -4, 10, 11), in2 = meet(11, 1, 4, 11, 12),
+               out2 = xc + std::sqrt(r * r - (yc - 5) * (yc - 5));
+  auto arc = [&](double a, double b) { return r * (std::asin((b - xc) / r) - std::asin((a - xc) / r)); };
+  const double cohesion = 10 * (arc(in1, out1) + arc(in2, out2));
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 0.25f;
+  ASSERT_LT(e.Get_K(xc, yc, r), kNoResult);
+  EXPECT_NEAR(e.m_fTuKangLi - e.m_fDuanLi1 - e.m_fDuanLi2, cohesion, 1e-3 * cohesion);
+  EXPECT_NEAR(e.m_vecTuTiao.front().x1, in1, 0.002);
+  EXPECT_NEAR(e.m_vecTuTiao.back().x2, out2, 0.002);
+  for (const Slice& q : e.m_vecTuTiao)
+    EXPECT_FALSE(q.x2 > out1 + 0.002 && q.x1 < in2 - 0.002) << "a slice over the ditch, " << q.x1 << " to " << q.x2;
+}
+
 TEST(SliceForces, WideSlicesTakeTheirBasesAlongTheArc) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   const float r = std::sqrt(650.0f), tanPhi = std::tan(20.0f / 57.2957795f);
