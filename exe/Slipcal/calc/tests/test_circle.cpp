@@ -1204,6 +1204,42 @@ TEST(CircleSlices, ArcBackUnderTheGroundBeyondADitchSlidesToo) {
     EXPECT_FALSE(q.x2 > out1 + 0.002 && q.x1 < in2 - 0.002) << "a slice over the ditch, " << q.x1 << " to " << q.x2;
 }
 
+// What a circle cuts of the level ground in front of the toe, leaving the toe
+// outside, is no slip of the slope: alone it gives no slice and no factor,
+// even where an earthquake would drive that ground sideways; beside a part
+// under the face it is left out and the face's part slides. A circle through
+// the toe keeps the ground in front of it.
+TEST(CircleSlices, GroundInFrontOfTheToeAloneIsNoSlip) {
+  enum Expect { kNone, kFaceOnly, kFromTheFront };
+  const struct {
+    const char* name;
+    float xc, yc, r;
+    Expect expect;
+  } cases[] = {
+      {"front ground only", -10, 5, 6, kNone},
+      {"front ground and the face beside the toe", -1, 5, 5.05f, kFaceOnly},
+      {"circle holding the toe", 5, 25, 27, kFromTheFront},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nLieDu = 2;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 0.25f;
+    const float K = e.Get_K(c.xc, c.yc, c.r);
+    if (c.expect == kNone) {
+      EXPECT_GE(K, kNoResult);
+      EXPECT_TRUE(e.m_vecTuTiao.empty());
+      continue;
+    }
+    EXPECT_LT(K, kNoResult);
+    ASSERT_FALSE(e.m_vecTuTiao.empty());
+    if (c.expect == kFaceOnly) EXPECT_GE(e.m_vecTuTiao.front().x1, 0.0f);
+    else EXPECT_LT(e.m_vecTuTiao.front().x1, 0.0f);
+  }
+}
+
 TEST(SliceForces, WideSlicesTakeTheirBasesAlongTheArc) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   const float r = std::sqrt(650.0f), tanPhi = std::tan(20.0f / 57.2957795f);
