@@ -52,7 +52,10 @@ float LowerArcY(float xc, float yc, float r, float x) {
 
 // Cuts [xa, xb] at the given breaks into slices no wider than w. The breaks
 // are the caller's scratch (sorted here, the ends added); out is refilled.
-void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vector<float>& out, bool fixedWidth = false) {
+// slack: how far past a whole number of widths an interval may run before it
+// takes one slice more; a circle's pieces take none.
+void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vector<float>& out, bool fixedWidth = false,
+               float slack = 0.0001f) {
   breaks.push_back(xa);
   breaks.push_back(xb);
   std::sort(breaks.begin(), breaks.end());
@@ -65,7 +68,7 @@ void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vec
       for (float right = out.back() + w; right < x; right += w) out.push_back(right);
     } else if (!out.empty()) {
       const float from = out.back();
-      const int n = std::max(1, static_cast<int>(std::ceil((x - from) / w - 0.0001f)));
+      const int n = std::max(1, static_cast<int>(std::ceil((x - from) / w - slack)));
       for (int i = 1; i < n; ++i) out.push_back(from + (x - from) * i / n);
     }
     out.push_back(x);
@@ -478,9 +481,47 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(float xc, float yc, float r) {
   return out;
 }
 
+namespace {
+// Beyond the mass's first exit x0 the arc may come back under the ground, past
+// a ditch or a cut; what lies over it there slides with the rest. Returns
+// where the last such part ends (x0 when there is none) and adds the arc's
+// crossings with the ground past x0 to the breaks.
+float LastArcPieceEnd(const CSlipcalData& d, float xc, float yc, float r, float x0, std::vector<float>& breaks) {
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = d.GetPoMianPoints(px, py);
+  std::vector<float> xs;
+  for (int i = 0; i < n; ++i) {
+    const float x1 = px[i], y1 = py[i];
+    const float x2 = i + 1 < n ? px[i + 1] : px[i] + 1000.0f, y2 = i + 1 < n ? py[i + 1] : py[i];
+    if (std::max(x1, x2) <= x0 + 0.001f || std::min(x1, x2) >= xc + r) continue;
+    float ax = 0, ay = 0, bx = 0, by = 0;
+    const int m = JH_GetInterPoint_Circle_LineSection(xc, yc, r, x1, y1, x2, y2, ax, ay, bx, by, 0.001f);
+    const float cx[2] = {ax, bx}, cy[2] = {ay, by};
+    for (int k = 0; k < m; ++k) {
+      if (cy[k] >= yc || cx[k] <= x0 + 0.001f || cx[k] < std::min(x1, x2) - 0.0001f ||
+          cx[k] > std::max(x1, x2) + 0.0001f)
+        continue;
+      xs.push_back(cx[k]);
+    }
+  }
+  std::sort(xs.begin(), xs.end());
+  float end = x0;
+  for (size_t k = 0; k < xs.size(); ++k) {
+    breaks.push_back(xs[k]);
+    const float next = k + 1 < xs.size() ? xs[k + 1] : xc + r, mid = 0.5f * (xs[k] + next);
+    if (next - xs[k] >= 0.001f && d.Get_XsY(mid, 1) > LowerArcY(xc, yc, r, mid)) end = next;
+  }
+  if (end > x0) breaks.push_back(x0);
+  return end;
+}
+}  // namespace
+
 void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, float xa, float xb, std::vector<Slice>& out) {
   out.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
+  std::vector<float> further;
+  const float firstExit = xb;
+  if (xb < xc + r - kTol) xb = LastArcPieceEnd(*m_pData, xc, yc, r, xb, further);
   // A vertical side closing the mass carries the column standing on it.
   if (xa <= xc - r + kTol) m_fDuanLi1 = ColumnWeight(*m_pData, xc - r + 0.0002f, yc);
   if (xb >= xc + r - kTol) m_fDuanLi2 = ColumnWeight(*m_pData, xc + r, yc);
@@ -489,9 +530,10 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, float xa, float
   const int n = m_pData->GetPoMianPoints(px, py);
   for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
   AddFenJieDian(xc, yc, r);
+  m_arrFenJieX.insert(m_arrFenJieX.end(), further.begin(), further.end());
   const float w = std::max(m_fTuTiaoKuan, 0.001f);
   std::vector<float>& cuts = m_arrCuts;
-  CutPoints(m_arrFenJieX, xa, xb, w, cuts);
+  CutPoints(m_arrFenJieX, xa, xb, w, cuts, false, 0.0f);
   out.reserve(cuts.size());
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     Slice s;
@@ -501,6 +543,12 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, float xa, float
     s.y2 = LowerArcY(xc, yc, r, s.x2);
     FillSlice(*this, s, AngleSlot(out.size()), false, xc, yc, r);
     if (s.W <= 0.0f && std::max(s.yt1 - s.y1, s.yt2 - s.y2) <= 0.0f) continue;  // base above ground
+    // Past the first exit a slice lies wholly over or under the ground, its
+    // crossings being breaks: one over the gap between two parts is none.
+    if (s.x1 >= firstExit - 0.0005f) {
+      const float xm = 0.5f * (s.x1 + s.x2);
+      if (m_pData->Get_XsY(xm, 1) <= LowerArcY(xc, yc, r, xm)) continue;
+    }
     out.push_back(s);
   }
 }
@@ -835,7 +883,10 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   } else {
     float m = ca + sa * t / K;
     if (std::fabs(m) < kTol) m = kTol;
-    N = std::max(N + dH, 0.0f);
+    // Bishop's construction-period load under total stress is taken as it
+    // stands, even where the water under the base outweighs the slice.
+    const bool asItStands = method == 1 && period == 1 && total && !code4;
+    N = asItStands ? N : std::max(N + dH, 0.0f);
     if (method == 2) {
       // Janbu's force balance, as under the general rules.
       *R = (N * t + s.c * b - Fn * t) / (m * ca);
@@ -871,7 +922,7 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
   const int drawdown = d.NeedDrawdownWaterLine() && DamTableSplit();
   const float W = drawdown ? s.Wsb : s.Ws, Wt = drawdown ? s.Wb : s.W, E = drawdown ? s.Ub : s.Ur;
   const float Vy = drawdown ? s.Vyb : s.Vy, F = drawdown ? s.Qb : s.Q;
-  const float HmRow = drawdown ? ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx) + s.Ms) / r : Hm;
+  const float HmRow = drawdown ? ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx)) / r : Hm;
   fprintf(m_fpOut, "%7.3f %7.3f %7.3f %7.3f %6.3f %6.3f %6.2f ", s.x1, s.x2, a * deg, l, s.c, s.fai * deg,
           W);
   if (DamTableSplit()) fprintf(m_fpOut, "%6.2f %6.2f ", E - s.Ew, s.Ew + (Wt - Vy - E));

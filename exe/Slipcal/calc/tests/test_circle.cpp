@@ -7,6 +7,7 @@
 #include <map>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -445,6 +446,105 @@ TEST(CircleFactor, OlderBuildingSlopeRulesDriveWithTheWeightLessTheBaseWater) {
     }
     ASSERT_GT(std::fabs(water), 1.0);
     EXPECT_NEAR(slide[1] - slide[0], c.buoyant ? water : 0.0, 0.002 * std::fabs(water));
+  }
+}
+
+// Under the earth-dam rules a slope built in still water and worked by total
+// stress loads each slice's base with its weight less the water under it,
+// which for a fill lighter than water is less than nothing. The simplified
+// Bishop method takes that vertical load as it is, so the slice's friction
+// takes back from its cohesion; the ordinary method's normal force stops at 0. Each row of the
+// slice table is worked again from its own printed values.
+TEST(CircleFactor, DamConstructionByTotalStressLetsBishopsBaseLoadGoBelowNought) {
+  for (int method : {1, 0}) {
+    SCOPED_TRACE(testing::Message() << "method " << method);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 8, 10, 20);  // a light fill, 8 kN/m3 saturated
+    d.m_nGuiFan = 3, d.m_nGongQi = 1, d.m_bZongYingLi = 1;
+    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 16;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_fPoWaiShuiWei = 16;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    e.m_fK = 1.2f;
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_fpOut = std::tmpfile();
+    e.Cal_K(5, 25, 27);
+    std::istringstream rows(slipcal_calc_test::StreamText(e.m_fpOut));
+    e.m_fpOut = nullptr;
+    int below = 0, n = 0;
+    for (std::string line; std::getline(rows, line);) {
+      float v[19];
+      if (std::sscanf(line.c_str(), "%f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2],
+                      &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &v[13], &v[14], &v[15],
+                      &v[16], &v[17], &v[18]) < 18)
+        continue;
+      ++n;
+      const double b = v[1] - v[0], a = v[2] / 57.295776, l = v[3], c = v[4], t = std::tan(v[5] / 57.295776);
+      const double N = v[6] + v[13] - v[7];  // W + Vy - (E - Ew)
+      double R;
+      if (method == 1) R = (N * t + c * b) / v[16];
+      else R = c * l + std::max(std::cos(a) * N, 0.0) * t;
+      R = std::max(R, 0.0);
+      if (N < 0 && R > 0.1) ++below;
+      EXPECT_NEAR(v[15], R, 0.03) << line;
+    }
+    EXPECT_GT(n, 10);
+    EXPECT_GT(below, 2) << "no slice whose base load is below nought and whose cohesion outweighs it";
+  }
+}
+
+// A drawdown's slice table shows each slice under the water before it, and
+// the horizontal loads' moment of that state is the loads' own: the moment a
+// surcharge on a vertical face adds stays with the state after the drawdown,
+// in the second table.
+TEST(Book, DrawdownRowsKeepTheFaceSurchargeMomentToTheStateAfter) {
+  CSlipcalData_DengHou d = Homogeneous(0, 10, 20, 10, 20);
+  d.m_PoXian[0].m_nChaoZaiShu = 1;
+  d.m_PoXian[0].m_ChaoZai[0].m_fJiaoDu = 180.0f;  // pressing the face towards the toe
+  d.m_nGuiFan = 3, d.m_nGongQi = 2, d.m_bZongYingLi = 1;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_EQ(d.NeedDrawdownWaterLine(), 1);
+  const float xc = 5, yc = 25, r = 27;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fK = 1.2f;
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_fpOut = std::tmpfile();
+  e.Cal_K(xc, yc, r);
+  const std::string rows = slipcal_calc_test::StreamText(e.m_fpOut);
+  e.m_fpOut = nullptr;
+  const Slice* face = nullptr;
+  for (const Slice& q : e.m_vecTuTiao)
+    if (std::fabs(q.x1) < 0.001f) face = &q;
+  ASSERT_NE(face, nullptr);
+  ASSERT_GT(std::fabs(face->Ms / r), 1.0f);
+  const struct {
+    const char* state;
+    std::string text;
+    int column;
+    float expected;
+  } cases[] = {
+      {"before the drawdown", rows, 12, (yc - face->yHs) * face->Hsb / r},
+      {"after the drawdown", e.m_strText, 6, ((yc - face->yHs) * face->Hs + face->Ms) / r},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.text);
+    bool found = false;
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream row(line);
+      std::vector<float> v;
+      for (float x; row >> x;) v.push_back(x);
+      if (v.size() <= static_cast<size_t>(c.column) || std::fabs(v[0]) > 0.0005f) continue;
+      found = true;
+      EXPECT_NEAR(v[c.column], c.expected, 0.006f) << c.state << ": " << line;
+    }
+    EXPECT_TRUE(found) << c.state;
   }
 }
 
@@ -1138,12 +1238,118 @@ TEST(CircleSlices, BreakWhereTheCircleCrossesALayerBoundary) {
   check(complex, ec, "complex");
 }
 
+// A piece of the circle takes as many slices as its width needs at most the
+// slice width each, however little it runs past a whole number of widths. The
+// slope's face from the toe to the crest (0 to 20) lies wholly over the arc of
+// (5, 25) R 30, one piece between two ground points.
+TEST(CircleSlices, PieceTakesTheCeilingOfItsWidthsInSlices) {
+  const struct {
+    float width;
+    int slices;
+  } cases[] = {{5.0f, 4}, {5.0001f, 4}, {4.9999f, 5}, {4.0f, 5}, {30.0f, 1}};
+  for (const auto& c : cases) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = c.width;
+    ASSERT_LT(e.Get_K(5, 25, 30), kNoResult);
+    int n = 0;
+    float widest = 0;
+    for (const Slice& q : e.m_vecTuTiao) {
+      if (q.x1 < -0.001f || q.x2 > 20.001f) continue;
+      ++n;
+      widest = std::max(widest, q.x2 - q.x1);
+    }
+    EXPECT_EQ(n, c.slices) << "width " << c.width;
+    EXPECT_LE(widest, c.width + 1e-4f) << "width " << c.width;
+  }
+}
+
+// A circle that leaves the ground over a ditch and comes back under it beyond:
+// both parts under the ground slide, and none of the ditch's air does. Ground
+// (0,0) (10,5) (11,1) (12,5), then level; circle (5, 25) R 22, c 10, phi 0, so
+// the resistance is the cohesion along the two arcs under the ground alone.
+TEST(CircleSlices, ArcBackUnderTheGroundBeyondADitchSlidesToo) {
+  CSlipcalData_DengHou d = Homogeneous(10, 5, 20, 10, 0);
+  d.m_nPoXianShu = 4;
+  d.m_PoXian[1].m_fDx = 1, d.m_PoXian[1].m_fDy = -4;
+  d.m_PoXian[2].m_fDx = 1, d.m_PoXian[2].m_fDy = 4;
+  d.m_PoXian[3].m_fDx = 100, d.m_PoXian[3].m_fDy = 0;
+  for (CWDPoXian& p : d.m_PoXian) p.m_nChaoZaiShu = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  const double xc = 5, yc = 25, r = 22;
+  // Where the line y = y0 + k (x - x0) meets the lower arc, on [lo, hi].
+  auto meet = [&](double x0, double y0, double k, double lo, double hi) {
+    for (double x = lo, step = (hi - lo) / 1000; x <= hi; x += step) {
+      auto f = [&](double t) { return y0 + k * (t - x0) - (yc - std::sqrt(r * r - (t - xc) * (t - xc))); };
+      if (f(x) * f(x + step) <= 0) {
+        double a = x, b = x + step;
+        for (int i = 0; i < 60; ++i) (f(a) * f(0.5 * (a + b)) <= 0 ? b : a) = 0.5 * (a + b);
+        return 0.5 * (a + b);
+      }
+    }
+    return static_cast<double>(NAN);
+  };
+  const double in1 = meet(0, 0, 0.5, 0, 10), out1 = meet(10, 5, -4, 10, 11), in2 = meet(11, 1, 4, 11, 12),
+               out2 = xc + std::sqrt(r * r - (yc - 5) * (yc - 5));
+  auto arc = [&](double a, double b) { return r * (std::asin((b - xc) / r) - std::asin((a - xc) / r)); };
+  const double cohesion = 10 * (arc(in1, out1) + arc(in2, out2));
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 0.25f;
+  ASSERT_LT(e.Get_K(xc, yc, r), kNoResult);
+  EXPECT_NEAR(e.m_fTuKangLi - e.m_fDuanLi1 - e.m_fDuanLi2, cohesion, 1e-3 * cohesion);
+  EXPECT_NEAR(e.m_vecTuTiao.front().x1, in1, 0.002);
+  EXPECT_NEAR(e.m_vecTuTiao.back().x2, out2, 0.002);
+  for (const Slice& q : e.m_vecTuTiao)
+    EXPECT_FALSE(q.x2 > out1 + 0.002 && q.x1 < in2 - 0.002) << "a slice over the ditch, " << q.x1 << " to " << q.x2;
+}
+
+// What a circle cuts of the level ground in front of the toe, leaving the toe
+// outside, is no slip of the slope: alone it gives no slice and no factor,
+// even where an earthquake would drive that ground sideways; beside a part
+// under the face it is left out and the face's part slides. A circle through
+// the toe keeps the ground in front of it.
+TEST(CircleSlices, GroundInFrontOfTheToeAloneIsNoSlip) {
+  enum Expect { kNone, kFaceOnly, kFromTheFront };
+  const struct {
+    const char* name;
+    float xc, yc, r;
+    Expect expect;
+  } cases[] = {
+      {"front ground only", -10, 5, 6, kNone},
+      {"front ground and the face beside the toe", -1, 5, 5.05f, kFaceOnly},
+      {"circle holding the toe", 5, 25, 27, kFromTheFront},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nLieDu = 2;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 0.25f;
+    const float K = e.Get_K(c.xc, c.yc, c.r);
+    if (c.expect == kNone) {
+      EXPECT_GE(K, kNoResult);
+      EXPECT_TRUE(e.m_vecTuTiao.empty());
+      continue;
+    }
+    EXPECT_LT(K, kNoResult);
+    ASSERT_FALSE(e.m_vecTuTiao.empty());
+    if (c.expect == kFaceOnly) EXPECT_GE(e.m_vecTuTiao.front().x1, 0.0f);
+    else EXPECT_LT(e.m_vecTuTiao.front().x1, 0.0f);
+  }
+}
+
 TEST(SliceForces, WideSlicesTakeTheirBasesAlongTheArc) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   const float r = std::sqrt(650.0f), tanPhi = std::tan(20.0f / 57.2957795f);
   for (int method : {0, 1, 2}) {
     CTiaoFenFa_DengHou e(&d);
-    e.m_fTuTiaoKuan = 10.0f;
+    // The mass begins a hair left of the toe, so slices of exactly 10 m would
+    // cut its first 10 m in two; a hair wider keeps one slice between ground points.
+    e.m_fTuTiaoKuan = 10.001f;
     e.m_nMethod = method;
     const float K = e.Get_K(5, 25, r);
     ASSERT_TRUE(e.Cal_TiaoJianLi(K));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +59,44 @@ TEST(OutsideWater, DrownedSlopeStandsAsItsBuoyantWeight) {
     // Without the water on the ground the pore water alone lifts the slope off.
     wet.m_bWaiCeJingShuiYa = 0;
     EXPECT_LT(factor(wet), 0.9f * Fb) << "both balances " << k.bothBalances;
+  }
+}
+
+// Water seeping straight down presses the soil below the water line as much as
+// a heavier soil would: a seepage force of the gradient times the submerged
+// area, pointing down, must give the factor of a slope whose saturated weight
+// is larger by that gradient, in the slices' vertical balance as in their
+// normal one.
+TEST(PoreField, DownwardSeepageWeighsLikeAHeavierSoil) {
+  const float g = 10.0f;  // kN/m3, downwards
+  const auto saved = g_KongXiChang;
+  struct Restore {
+    const std::function<float(int, float, float)>& was;
+    ~Restore() { g_KongXiChang = was; }
+  } restore{saved};
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "method " << method);
+    CSlipcalData_DengHou seeping = Homogeneous(20, 10, 20, 10, 25);
+    Flood(seeping, 0.0f);
+    seeping.m_bShenTouKongXiShuiYa = 1;
+    CSlipcalData_DengHou heavier = Homogeneous(20, 10, 20, 10, 25);
+    heavier.m_XiaCeng[0].m_fBaoHeZhongDu = heavier.m_ShangCeng[0].m_fBaoHeZhongDu = 20.0f + g;
+    Flood(heavier, 0.0f);
+    g_KongXiChang = [g](int selector, float, float) { return selector == 2 ? -g : 0.0f; };
+    CTiaoFenFa_DengHou es(&seeping);
+    es.m_nMethod = method;
+    es.m_fTuTiaoKuan = 0.25f;
+    const float Fs = es.Get_K(5, 25, 30);
+    double J = 0;
+    for (const Slice& q : es.m_vecTuTiao) J += q.J;
+    ASSERT_GT(J, 500.0);  // the seepage reaches a good part of the mass
+    g_KongXiChang = nullptr;
+    CTiaoFenFa_DengHou eh(&heavier);
+    eh.m_nMethod = method;
+    eh.m_fTuTiaoKuan = 0.25f;
+    const float Fh = eh.Get_K(5, 25, 30);
+    ASSERT_LT(Fh, kNoResult);
+    EXPECT_NEAR(Fs, Fh, 0.002f * Fh);
   }
 }
 
