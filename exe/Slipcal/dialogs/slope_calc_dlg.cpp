@@ -48,7 +48,14 @@ const CRect kSlotRects[CSlopeCalcDlg::kPages][CSlopeCalcDlg::kSlots] = {
 
 }  // namespace
 
-void DrawSlopeSketch(CSlipcalData& d, CBase_SGT* c) { slipcal::Draw_JianTu(&d, c, 0, 0); }
+// The object was prepared on whatever slope it held before (the item edited
+// earlier, or the input before the last edit): the sketch is drawn from the
+// slope it holds now.
+void DrawSlopeSketch(CSlipcalData& d, CBase_SGT* c) {
+  d.m_bPrepared = 0;
+  d.Prepare();
+  slipcal::Draw_JianTu(&d, c, 0, 0);
+}
 
 int SlopeKindOf(const CSlipcalData& data) {
   if (dynamic_cast<const CSlipcalData_QingXie*>(&data)) return CSlopeCalcDlg::kQingXie;
