@@ -73,6 +73,10 @@ CModuleSettings& SlipcalSettings() {
     m.productTitle = "";
     m.programTitle = "边坡稳定分析系统";
     m.version = "6.5";
+    m.aboutTitleId = 1170;
+    m.aboutVersionId = 1171;
+    m.aboutOkText = "确认";
+    m.calcItemId = 1004;
     m.helpFile = "Slipcal.chm";
     m.projectFile = "Slipcal.PRJ";
     m.backupFile = "Slipcal.BAK";

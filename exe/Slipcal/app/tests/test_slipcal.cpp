@@ -285,7 +285,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     auto* frame = static_cast<CSplitterFrame*>(docs[kind]->GetFrames().front());
     frame->SetFocus();
     Pump();
-    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
     Pump();
   };
   auto lastBase = [&](int kind) { return S(SlipcalSettings().ItemBaseName(g_project.Number(kind, g_project.Count(kind) - 1))); };
@@ -461,6 +461,27 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   Pump();
   theApp.m_pMainWnd = nullptr;
   AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
+}
+
+// The about box names the program and its version above its one button.
+TEST_F(Slipcal, AboutBoxNamesTheProgramAndItsVersion) {
+  CString caption, title, version, button;
+  int shown = 0;
+  SetModalHook([&](CDialog& d) {
+    ++shown;
+    caption = d.GetWindowText();
+    d.GetDlgItemText(1170, title);
+    d.GetDlgItemText(1171, version);
+    d.GetDlgItemText(IDOK, button);
+    return static_cast<int>(IDOK);
+  });
+  theApp.OnAppAbout();
+  SetModalHook(nullptr);
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(S(caption), "版本信息");
+  EXPECT_EQ(S(title), "边坡稳定分析系统");
+  EXPECT_EQ(S(version), "版本:6.5");
+  EXPECT_EQ(S(button), "确认");
 }
 
 // Runs an item's calculation window headless and presses "计算"; the driver's code.
