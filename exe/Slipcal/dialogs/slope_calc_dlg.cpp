@@ -48,14 +48,7 @@ const CRect kSlotRects[CSlopeCalcDlg::kPages][CSlopeCalcDlg::kSlots] = {
 
 }  // namespace
 
-// The object was prepared on whatever slope it held before (the item edited
-// earlier, or the input before the last edit): the sketch is drawn from the
-// slope it holds now.
-void DrawSlopeSketch(CSlipcalData& d, CBase_SGT* c) {
-  d.m_bPrepared = 0;
-  d.Prepare();
-  slipcal::Draw_JianTu(&d, c, 0, 0);
-}
+void DrawSlopeSketch(CSlipcalData& d, CBase_SGT* c) { slipcal::Draw_JianTu(&d, c, 0, 0); }
 
 int SlopeKindOf(const CSlipcalData& data) {
   if (dynamic_cast<const CSlipcalData_QingXie*>(&data)) return CSlopeCalcDlg::kQingXie;
@@ -294,6 +287,12 @@ LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM, LPARAM) {
 std::unique_ptr<CBase_SGT> CSlopeCalcDlg::DrawSketch() const {
   auto canvas = std::make_unique<CBase_SGT>();
   NewSlopeDrawing(*canvas);
+  // The object was prepared on whatever slope it held before (the item edited
+  // earlier, or the input before the last edit); the picture, which is also
+  // the stored sketch, follows the slope it holds now. Only here, with no
+  // calculation running: a search's own drawings keep its prepared state.
+  m_data.m_bPrepared = 0;
+  m_data.Prepare();
   DrawSlopeSketch(m_data, canvas.get());
   return canvas;
 }

@@ -85,18 +85,20 @@ class SlopeCalcWindow : public ::testing::Test {
   JsMessageSink oldSink;
 };
 
-// One data object serves every item of its kind: the sketch of the item read
-// into it last (the window's picture and the stored sketch) follows that
-// item's slope, not the slope the object was prepared on before.
+// One data object serves every item of its kind: the window's picture of the
+// item read into it last (also the stored sketch) follows that item's slope,
+// not the slope the object was prepared on before.
 TEST_F(SlopeCalcWindow, TheSketchFollowsTheSlopeNowInTheData) {
   const std::function<std::unique_ptr<CSlipcalData>()> kinds[] = {
       [] { return std::make_unique<CSlipcalData_DengHou>(); }, [] { return std::make_unique<CSlipcalData_QingXie>(); },
       [] { return std::make_unique<CSlipcalData_FuZa>(); }};
+  // The window's picture of the data, as it opens.
   auto sketchOf = [&](CSlipcalData& d, const std::string& name) {
-    CBase_SGT c;
-    DrawSlopeSketch(d, &c);
     const std::string path = work.File(name);
-    EXPECT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
+    Run(d, [&](CSlopeCalcDlg& w) {
+      ASSERT_NE(w.Preview(), nullptr);
+      EXPECT_EQ(w.Preview()->Write_MemDxf_To_File(path.c_str()), 1);
+    });
     return ReadFile(path);
   };
   // A given circle: its pieces are cut where it meets the ground.
