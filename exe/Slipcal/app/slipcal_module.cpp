@@ -93,6 +93,7 @@ CModuleSettings& SlipcalSettings() {
     m.templateFile = "Slipcal_%04d.DAT";
     m.defaultProjectName = "****工程稳定计算";
     m.defaultProjectNumber = "990001";
+    m.standardLabel = "选择行业：";
     // Hovering over a factor label draws its slip circle (centre in metres,
     // radius) from the stored item: the file kept beside the drawing when the
     // calculation left one, else the item's own file.

@@ -199,6 +199,8 @@ struct CModuleSettings {
   // The design standards (industries) of the project information, by their index
   // in "GCXX.BOX"; an index beyond the list counts as its last entry.
   std::vector<CString> standards = {"工民建标准", "铁路标准", "公路标准"};
+  // The label of that list in the work-path dialog (control 1103).
+  CString standardLabel = "稳定设计执行标准：";
   // Draws the query preview of a result-drawing mark (the item's slip circle)
   // into the canvas: item type, the stage copy file, mark x, y and value.
   std::function<int(CBase_SGT& canvas, int type, const char* file, float x, float y, float value)> drawItemQuery;

@@ -799,9 +799,11 @@ int main(int argc, char** argv) {
 TEST_F(Slipcal, WorkPathDialogShowsOnlyWhatItOffers) {
   std::vector<std::string> labels;
   bool inside = true;
+  CString hiddenLabel;
   SetModalHook([&](CDialog& d) {
     auto* w = dynamic_cast<CWorkPathDlg*>(&d);
     if (!w) return static_cast<int>(IDCANCEL);
+    w->GetDlgItemText(1103, hiddenLabel);
     QWidget* win = w->m_hWnd;
     win->show();
     suite_test::Pump(30);
@@ -818,4 +820,5 @@ TEST_F(Slipcal, WorkPathDialogShowsOnlyWhatItOffers) {
   SetModalHook(nullptr);
   EXPECT_TRUE(inside);
   EXPECT_EQ(labels, (std::vector<std::string>{"工作路径", "工程名称", "工程编号", "设计时间"}));
+  EXPECT_EQ(S(hiddenLabel), "选择行业：") << "the hidden list's own label";
 }
