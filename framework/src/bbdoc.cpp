@@ -142,6 +142,7 @@ void CBbDoc::FillItemCombo(int selectLast) {
     m_contentEntries.push_back(i);
   }
   // A list that had no selection keeps none; a shorter list keeps its last entry.
+  if (sel < 0 && m.resultListTakesFirst) sel = 0;
   content->SetCurSel(std::min(sel, content->GetCount() - 1));
 }
 
@@ -166,6 +167,11 @@ int CBbDoc::CalcCurrentItem(int newItem) {
   CComboBox* items = ItemCombo();
   int pos = items ? items->GetCurSel() : -1;
   if (pos < 0 || pos >= g_project.Count(m_nItemType) || (items && pos >= items->GetCount())) {
+    // Only from "算": the adding road chooses the entry it made before it gets here.
+    if (m.calcWithoutItemAdds && items && !newItem) {
+      OnAddItem();
+      return 0;
+    }
     AfxMessageBox(m.noItemMessage, MB_OK);
     return 0;
   }
@@ -178,7 +184,9 @@ int CBbDoc::CalcCurrentItem(int newItem) {
   frame->m_nItemCode = row->code;
   frame->m_bNewItem = newItem;
   // No template choice for a type that cannot be designed yet: the dispatch only says so.
-  if (newItem && CMainFrame::CanDispatch(m_nItemType)) frame->ApplyTemplate(m_nItemType);
+  if (newItem && CMainFrame::CanDispatch(m_nItemType) && !frame->ApplyTemplate(m_nItemType) &&
+      m.templateCancelAddsNothing)
+    return 0;
   frame->m_nLastDispatch = 0;
   frame->SendMessage(WM_COMMAND, row->command);
   return frame->m_nLastDispatch;
@@ -190,6 +198,7 @@ void CBbDoc::OnAddItem() {
   // The number is claimed in the folder: another program on it cannot give it
   // to an item of its own.
   CString failed;
+  const int wasModified = g_project.m_bModified;
   int number = g_project.ClaimNewItem(m_nItemType, &failed);
   if (!number) {
     if (!failed.IsEmpty()) AfxMessageBox(CString("项目文件不能写入 : ") + failed, MB_OK | MB_ICONWARNING);
@@ -201,6 +210,8 @@ void CBbDoc::OnAddItem() {
     // be written): take the number back rather than list an item without a file.
     int pos = g_project.Count(m_nItemType) - 1;
     if (pos >= 0 && g_project.Number(m_nItemType, pos) == number) g_project.RemoveItem(m_nItemType, pos);
+    // The record is as it was before the number was claimed.
+    g_project.m_bModified = wasModified;
     CProjectData::ReleaseClaim(number);
   } else if (CMainFrame* frame = GetMainFrame()) {
     // The item file is written; the project that names it follows at once, so
@@ -223,6 +234,7 @@ void CBbDoc::OnDeleteItem() {
   if (CCxView* d = DrawView()) d->ClearDrawing();
   if (CBbView* r = ReportView()) r->ClearReport();
   g_project.RemoveItem(m_nItemType, pos);
+  if (Module().deleteSelectsPrevious) items->SetCurSel(pos > 0 ? pos - 1 : 0);
   // Saved at once, as an addition is: another program on the folder then
   // knows the number is free, and this one may give it again.
   if (CMainFrame* frame = GetMainFrame()) frame->SaveProjectIfOpen();

@@ -422,7 +422,7 @@ void CWorkPathDlg::BuildLayout(CDialogLayout& l) {
   l.Add(CtlKind::Edit, IDC_NUMBER, "", 0, 2);
   l.NextRow().Static("设计时间");
   l.Add(CtlKind::Edit, IDC_TIME, "", 0, 2);
-  l.NextRow().Static("稳定设计执行标准：", IDC_STANDARD_LABEL);
+  l.NextRow().Static(Module().standardLabel.GetString(), IDC_STANDARD_LABEL);
   l.Add(CtlKind::ComboList, IDC_STANDARD, "", 0, 2).items = Module().standards;
   l.NextRow();
   l.OkCancel("确  认", "取  消");

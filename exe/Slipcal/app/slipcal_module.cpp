@@ -38,6 +38,11 @@ class CSlopeItemOps : public CItemTypeOps {
   // says: a copied item file must not show or overwrite another item's results.
   int SetResultFiles(const char* baseName) override { return Item().SetFileName(baseName ? baseName : ""); }
   void ResetToDefault() override { Item() = T(); }
+  // The description names the item before its file is read: an item whose
+  // file is gone must not open under the description of the item edited before.
+  void BeforeDispatch() override {
+    if (CMainFrame* frame = GetMainFrame()) Item().m_strTitle = frame->m_strItemTitle;
+  }
 
  private:
   std::unique_ptr<T> m_item;
@@ -49,12 +54,10 @@ std::shared_ptr<CSlopeItemOps<T>>& OpsOf() {
   return ops;
 }
 
-// The design dialog of a kind: a new item takes the frame's title as its description.
+// The design dialog of a kind.
 template <class T>
 int RunKind(CJsBaseData& d, CWnd* owner, int kind) {
-  auto& data = static_cast<T&>(d);
-  if (CMainFrame* frame = GetMainFrame(); frame && frame->m_bNewItem) data.m_strTitle = frame->m_strItemTitle;
-  return RunSlopeCalcDialog(data, kind, owner);
+  return RunSlopeCalcDialog(static_cast<T&>(d), kind, owner);
 }
 
 }  // namespace
@@ -73,6 +76,14 @@ CModuleSettings& SlipcalSettings() {
     m.productTitle = "";
     m.programTitle = "边坡稳定分析系统";
     m.version = "6.5";
+    m.aboutTitleId = 1170;
+    m.aboutVersionId = 1171;
+    m.aboutOkText = "确认";
+    m.calcItemId = 1004;
+    m.calcWithoutItemAdds = true;
+    m.templateCancelAddsNothing = true;
+    m.deleteSelectsPrevious = true;
+    m.resultListTakesFirst = true;
     m.helpFile = "Slipcal.chm";
     m.projectFile = "Slipcal.PRJ";
     m.backupFile = "Slipcal.BAK";
@@ -82,6 +93,7 @@ CModuleSettings& SlipcalSettings() {
     m.templateFile = "Slipcal_%04d.DAT";
     m.defaultProjectName = "****工程稳定计算";
     m.defaultProjectNumber = "990001";
+    m.standardLabel = "选择行业：";
     // Hovering over a factor label draws its slip circle (centre in metres,
     // radius) from the stored item: the file kept beside the drawing when the
     // calculation left one, else the item's own file.

@@ -287,6 +287,12 @@ LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM, LPARAM) {
 std::unique_ptr<CBase_SGT> CSlopeCalcDlg::DrawSketch() const {
   auto canvas = std::make_unique<CBase_SGT>();
   NewSlopeDrawing(*canvas);
+  // The object was prepared on whatever slope it held before (the item edited
+  // earlier, or the input before the last edit); the picture, which is also
+  // the stored sketch, follows the slope it holds now. Only here, with no
+  // calculation running: a search's own drawings keep its prepared state.
+  m_data.m_bPrepared = 0;
+  m_data.Prepare();
   DrawSlopeSketch(m_data, canvas.get());
   return canvas;
 }

@@ -147,6 +147,17 @@ struct CModuleSettings {
   std::function<QImage(int)> bitmapResource;
   // Said when 算 finds no item chosen.
   CString noItemMessage = "请先点“增”按钮增加一个项目，再点计算。";
+  // "算" with no item chosen adds one (its template choice shown) instead of
+  // saying so.
+  bool calcWithoutItemAdds = false;
+  // Cancelling a new item's template choice adds no item (otherwise the item
+  // starts from the data object as it stands).
+  bool templateCancelAddsNothing = false;
+  // After a deletion the entry before the deleted one is chosen (the first
+  // when the first went), not the one that moved into its place.
+  bool deleteSelectsPrevious = false;
+  // A refilled result list that had no entry chosen takes its first.
+  bool resultListTakesFirst = false;
   // The label over the item-type list of "工程计算内容" ("本工程计算项目选择");
   // none when empty.
   CString calcItemsLabel;
@@ -188,6 +199,8 @@ struct CModuleSettings {
   // The design standards (industries) of the project information, by their index
   // in "GCXX.BOX"; an index beyond the list counts as its last entry.
   std::vector<CString> standards = {"工民建标准", "铁路标准", "公路标准"};
+  // The label of that list in the work-path dialog (control 1103).
+  CString standardLabel = "稳定设计执行标准：";
   // Draws the query preview of a result-drawing mark (the item's slip circle)
   // into the canvas: item type, the stage copy file, mark x, y and value.
   std::function<int(CBase_SGT& canvas, int type, const char* file, float x, float y, float value)> drawItemQuery;

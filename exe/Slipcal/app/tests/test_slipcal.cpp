@@ -288,7 +288,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     auto* frame = static_cast<CSplitterFrame*>(docs[kind]->GetFrames().front());
     frame->SetFocus();
     Pump();
-    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
     Pump();
   };
   auto lastBase = [&](int kind) { return S(SlipcalSettings().ItemBaseName(g_project.Number(kind, g_project.Count(kind) - 1))); };
@@ -458,6 +458,138 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   EXPECT_TRUE(ReadFile(itemA) == damaged);
 
   edit = nullptr;
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
+}
+
+// The about box names the program and its version above its one button.
+TEST_F(Slipcal, AboutBoxNamesTheProgramAndItsVersion) {
+  CString caption, title, version, button;
+  int shown = 0;
+  SetModalHook([&](CDialog& d) {
+    ++shown;
+    caption = d.GetWindowText();
+    d.GetDlgItemText(1170, title);
+    d.GetDlgItemText(1171, version);
+    d.GetDlgItemText(IDOK, button);
+    return static_cast<int>(IDOK);
+  });
+  theApp.OnAppAbout();
+  SetModalHook(nullptr);
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(S(caption), "版本信息");
+  EXPECT_EQ(S(title), "边坡稳定分析系统");
+  EXPECT_EQ(S(version), "版本:6.5");
+  EXPECT_EQ(S(button), "确认");
+}
+
+// The item bar as the engineer works it: "算" on an empty list adds an item
+// through the template choice, and a cancelled choice adds none; an item whose
+// file is gone opens under its own description, not the one edited before; a
+// result list without a choice takes its first entry; a deletion chooses the
+// entry before the deleted one.
+TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
+  TempDir work("slipcal_bar"), cfg("slipcal_bar_cfg"), templates("slipcal_bar_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Slipcal.ini").c_str());
+  int templateAsked = 0;
+  bool chooseTemplate = false;
+  std::vector<std::string> descriptions;
+  SetModalHook([&](CDialog& d) {
+    if (d.GetTemplateId() == CCalcItemsDlg::IDD) {
+      auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      list->SetSel(-1, FALSE);
+      list->SetSel(0, TRUE);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      ++templateAsked;
+      if (!chooseTemplate) return static_cast<int>(IDCANCEL);
+      static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (dynamic_cast<CSlopeCalcDlg*>(&d)) {
+      CString text;
+      d.GetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, text);
+      descriptions.push_back(S(text));
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(S(t).rfind("是否真要删除", 0) == 0 ? IDYES : IDOK);
+  });
+  // A fresh process's record: the folder has no project file to read.
+  g_project.Reset();
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  // The documents of this start: an earlier test's start left its own closed ones.
+  std::vector<CBbDoc*> docs;
+  for (CDocTemplate* t : theApp.GetDocTemplates())
+    for (CDocument* d : t->GetDocuments())
+      if (auto* b = dynamic_cast<CBbDoc*>(d); b && !b->GetFrames().empty()) docs.push_back(b);
+  ASSERT_EQ(docs.size(), 1u);
+  CBbDoc& doc = *docs[0];
+  auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+  f->MDIActivate(frame);
+  frame->SetFocus();
+  Pump();
+  ASSERT_NE(frame->m_wndBar.GetDlgItem(1004), nullptr) << "算";
+  auto press = [&](int id) {
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(id))->Click();
+    Pump();
+  };
+  const std::string type = "等厚土层土坡稳定计算";
+
+  // The project is saved first, so the record's flag tells what the cancelled choice did.
+  ASSERT_EQ(f->SaveProjectIfOpen(), 1);
+  const std::string record = g_project.Serialize();
+  press(1004);
+  EXPECT_EQ(templateAsked, 1) << "算 on an empty list goes the adding road";
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  EXPECT_EQ(g_project.Count(0), 0) << "a cancelled template choice adds no item";
+  EXPECT_TRUE(g_project.Serialize() == record);
+  EXPECT_EQ(g_project.m_bModified, 0);
+  EXPECT_FALSE(fs::exists(work.File("&WD_0001.DAT")));
+
+  chooseTemplate = true;
+  press(1004);
+  ASSERT_EQ(g_project.Count(0), 1);
+  ASSERT_EQ(doc.ContentCombo()->GetCount(), 2);
+  EXPECT_EQ(doc.ContentCombo()->GetCurSel(), 0) << "the first result is chosen";
+  press(ID_ITEM_ADD);
+  press(ID_ITEM_ADD);
+  press(ID_ITEM_ADD);
+  ASSERT_EQ(g_project.Count(0), 4);
+  EXPECT_EQ(descriptions, (std::vector<std::string>{type + " 1", type + " 2", type + " 3", type + " 4"}));
+
+  fs::remove(work.File("&WD_0002.DAT"));
+  doc.ItemCombo()->SetCurSel(1);
+  press(1004);
+  ASSERT_EQ(descriptions.size(), 5u);
+  EXPECT_EQ(descriptions.back(), type + " 2");
+
+  const struct {
+    int chosen, thenChosen;
+    std::vector<int> left;
+  } deletions[] = {{1, 0, {1, 3, 4}}, {2, 1, {1, 3}}, {0, 0, {3}}};
+  for (const auto& c : deletions) {
+    doc.ItemCombo()->SetCurSel(c.chosen);
+    press(ID_ITEM_DELETE);
+    std::vector<int> left;
+    for (int i = 0; i < g_project.Count(0); ++i) left.push_back(g_project.Number(0, i));
+    EXPECT_EQ(left, c.left) << "deleting entry " << c.chosen;
+    EXPECT_EQ(doc.ItemCombo()->GetCurSel(), c.thenChosen) << "deleting entry " << c.chosen;
+  }
+
   SetModalHook(nullptr);
   SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
   f->SendMessage(WM_CLOSE);
@@ -671,9 +803,11 @@ int main(int argc, char** argv) {
 TEST_F(Slipcal, WorkPathDialogShowsOnlyWhatItOffers) {
   std::vector<std::string> labels;
   bool inside = true;
+  CString hiddenLabel;
   SetModalHook([&](CDialog& d) {
     auto* w = dynamic_cast<CWorkPathDlg*>(&d);
     if (!w) return static_cast<int>(IDCANCEL);
+    w->GetDlgItemText(1103, hiddenLabel);
     QWidget* win = w->m_hWnd;
     win->show();
     suite_test::Pump(30);
@@ -690,4 +824,5 @@ TEST_F(Slipcal, WorkPathDialogShowsOnlyWhatItOffers) {
   SetModalHook(nullptr);
   EXPECT_TRUE(inside);
   EXPECT_EQ(labels, (std::vector<std::string>{"工作路径", "工程名称", "工程编号", "设计时间"}));
+  EXPECT_EQ(S(hiddenLabel), "选择行业：") << "the hidden list's own label";
 }

@@ -15,12 +15,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include "calc/SlipcalCalc.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/WaterDialogs.h"
 #include "framework/querylist.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -85,6 +87,41 @@ class SlopeCalcWindow : public ::testing::Test {
   MessageBoxHandler oldBoxes;
   JsMessageSink oldSink;
 };
+
+// One data object serves every item of its kind: the window's picture of the
+// item read into it last (also the stored sketch) follows that item's slope,
+// not the slope the object was prepared on before.
+TEST_F(SlopeCalcWindow, TheSketchFollowsTheSlopeNowInTheData) {
+  const std::function<std::unique_ptr<CSlipcalData>()> kinds[] = {
+      [] { return std::make_unique<CSlipcalData_DengHou>(); }, [] { return std::make_unique<CSlipcalData_QingXie>(); },
+      [] { return std::make_unique<CSlipcalData_FuZa>(); }};
+  // The window's picture of the data, as it opens.
+  auto sketchOf = [&](CSlipcalData& d, const std::string& name) {
+    const std::string path = work.File(name);
+    Run(d, [&](CSlopeCalcDlg& w) {
+      ASSERT_NE(w.Preview(), nullptr);
+      EXPECT_EQ(w.Preview()->Write_MemDxf_To_File(path.c_str()), 1);
+    });
+    return ReadFile(path);
+  };
+  // A given circle: its pieces are cut where it meets the ground.
+  auto givenCircle = [](CSlipcalData& d) {
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 25.5f;
+  };
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    std::unique_ptr<CSlipcalData> reused = kinds[kind](), fresh = kinds[kind]();
+    givenCircle(*reused);
+    givenCircle(*fresh);
+    const std::string before = sketchOf(*reused, "before.dxf");
+    // What reading another item's file does to the face.
+    for (CSlipcalData* d : {reused.get(), fresh.get()}) d->m_PoXian[0].m_fDx += 4, d->m_PoXian[0].m_fDy += 2;
+    const std::string want = sketchOf(*fresh, "want.dxf"), got = sketchOf(*reused, "got.dxf");
+    EXPECT_FALSE(before == want);
+    EXPECT_TRUE(got == want);
+  }
+}
 
 TEST_F(SlopeCalcWindow, TabsFollowTheTargetAndTheSlipSurface) {
   const std::vector<std::string> five = {"基本", "坡面", "土层", "水面", "加筋"};
