@@ -57,37 +57,12 @@ int NameLine(FILE* fp, char* buf, CString& name) {
 }
 }  // namespace
 
-int ReadStoredItemName(const char* fileName, CString& name) {
-  name.Empty();
-  FILE* fp = OpenItem(fileName);
-  if (!fp) return 0;
-  char buf[kLineBytes + 8];
-  const int found = NameLine(fp, buf, name);
-  CloseItem(fp);
-  return found;
-}
-
 int ReadItemName(const char* fileName, CString& name) {
   name.Empty();
   FILE* fp = OpenItem(fileName);
   if (!fp) return 0;
   char buf[kLineBytes + 8];
   const int found = NameLine(fp, buf, name);
-  // An item that keeps its base name there ("&WD_0001" in "&WD_0001.DAT") is
-  // known to the engineer by the title it was given.
-  CString stem = paths::Normalize(fileName ? fileName : "");
-  stem = stem.Mid(stem.ReverseFind('/') + 1);
-  if (stem.ReverseFind('.') > 0) stem = stem.Left(stem.ReverseFind('.'));
-  if (found && !name.IsEmpty() && name.CompareNoCase(stem) == 0) {
-    while (fgets_skip_comment(buf, kLineBytes + 1, fp, nullptr)) {
-      CString line = WithoutLineBreak(buf);
-      const int at = line.Find("##Title");
-      if (at < 0) continue;
-      CString title = line.GetLength() > at + 8 ? line.Mid(at + 8) : CString();
-      if (!title.Trim().IsEmpty()) name = title;
-      break;
-    }
-  }
   CloseItem(fp);
   return found;
 }

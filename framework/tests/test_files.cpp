@@ -218,11 +218,12 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
   EXPECT_EQ(ReadItemName("&ZQ_0099.DAT", name), 0);
   EXPECT_EQ(name, "");
 
-  // An item that keeps its base name under "##Name" is listed by its title.
+  // The list shows what the name line holds, also when that is the item's
+  // own base name and a title follows.
   const struct {
     const char* lines;
     const char* shown;
-  } stems[] = {{"##Name &WD_0001\n##Title 均质土坡给定圆弧\n", "均质土坡给定圆弧"},
+  } stems[] = {{"##Name &WD_0001\n##Title 均质土坡给定圆弧\n", "&WD_0001"},
                {"##Name &wd_0001\r\n##Title  \r\n", "&wd_0001"},
                {"##Name &WD_0001\n", "&WD_0001"},
                {"##Name 土坡\n##Title 均质\n", "土坡"}};

@@ -26,13 +26,9 @@ struct CQueryEntries {
 };
 
 // The item's name: the text of the first "##Name" line from its eighth
-// character, without the line break; a name that only repeats the file's
-// stem (an item that keeps its base name there) gives way to the text of the
-// "##Title" line after it, when that has any. Empty when the file or the line
-// is missing. 1 when the line was found.
+// character, without the line break; empty when the file or the line is
+// missing. 1 when the line was found.
 int ReadItemName(const char* fileName, CString& name);
-// The text of the first "##Name" line as stored (no title in its place); 1 when found.
-int ReadStoredItemName(const char* fileName, CString& name);
 // Up to 50 "##ChaXun" lines in file order; titles keep at most 99 bytes and
 // names 59 (never splitting a character); a fourth name is the entry's field file. 0 when the file cannot be opened.
 int ReadQueryEntries(const char* fileName, CQueryEntries& out);
