@@ -311,6 +311,8 @@ void CSlopeCalcDlg::OnReturn() {
     return;
   }
   m_data.m_strTitle = m_strDescription;
+  m_data.m_nSanDianZhuangTai[0] = 0;
+  m_data.m_nSanDianZhuangTai[1] = 3;
   m_data.m_nSanDianZhuangTai[2] = 3;
   EndDialog(IDOK);
 }
@@ -332,6 +334,11 @@ int CSlopeCalcDlg::ReadDataFile(const CString& path) {
   if (!m_data.LoadData(p.data())) return 0;  // the reader has said why; the item is as it was
   // Reading a file does not rename the item: its results keep their names.
   m_data.SetFileName(base);
+  // Points half picked belong to the slope that was replaced: the picking
+  // ends, and "计算" comes back with it so the file read can be calculated.
+  if (m_bPicking) EndPicking();
+  m_data.m_nSanDianZhuangTai[0] = 0;
+  m_data.m_nSanDianZhuangTai[1] = 3;
   m_data.m_nSanDianZhuangTai[2] = 3;
   if (m_nKind == kFuZa) m_data.UpdateOptionFlags();
   m_strDescription = m_data.m_strTitle;

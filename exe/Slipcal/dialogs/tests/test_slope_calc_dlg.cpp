@@ -538,6 +538,50 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
   EXPECT_NEAR(d.m_fBanJing, r, 1e-4f);
 }
 
+// Reading a data file in the middle of picking ends the picking: the points
+// belonged to the slope replaced, and the window must not stay unable to
+// calculate. Leaving by "返回" leaves the three points counted as set.
+TEST_F(SlopeCalcWindow, ReadingAFileWhilePickingEndsThePicking) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0004");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 5;
+  const std::string other = work.Folder() + "other.WD1";
+  {
+    CSlipcalData_DengHou f;
+    f.m_nMuBiao = 0, f.m_nHuaMian = 0, f.m_nYuanHuMuBiao = 5;
+    std::string p = other;
+    ASSERT_TRUE(f.SaveData(p.data()));
+  }
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+    w.m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 40000.0f, 1.0f);
+    w.m_PreviewWnd.m_ptMouse = CPoint(10000, 30000);
+    w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+    ASSERT_TRUE(w.Picking());
+    ASSERT_EQ(w.m_data.m_nSanDianZhuangTai[1], 1);
+    ASSERT_EQ(w.ReadDataFile(other.c_str()), 1);
+    EXPECT_FALSE(w.Picking());
+    EXPECT_TRUE(w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled());
+    EXPECT_TRUE(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled());
+    for (int slot : {0, 1}) EXPECT_TRUE(w.Grid(0, slot)->IsWindowEnabled()) << slot;
+    CString status;
+    w.GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, status);
+    EXPECT_EQ(S(status), "");
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 3);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 3);
+    // A click on the preview now picks nothing.
+    w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 3);
+    w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+    w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+    ASSERT_EQ(w.m_data.m_nSanDianZhuangTai[1], 1);
+    w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+  });
+  EXPECT_EQ(d.m_nSanDianZhuangTai[0], 0);
+  EXPECT_EQ(d.m_nSanDianZhuangTai[1], 3);
+  EXPECT_EQ(d.m_nSanDianZhuangTai[2], 3);
+}
+
 // The water page: its field button follows the options and shows the item's
 // field; the drawdown line is edited in its own dialog and kept only on OK.
 TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
