@@ -125,6 +125,8 @@ class CSlopeCalcDlg : public CDialog {
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
 
+  // Whether "计算过程显示设置" is offered with the options as they stand.
+  bool OffersDisplaySettings() const;
   // The tab names shown now, in order (the "滑面" tab only when the options ask for it).
   std::vector<std::string> TabNames() const;
   // Shows the page of the tab at index (of TabNames).

@@ -214,6 +214,11 @@ bool CSlopeCalcDlg::NeedsSlipSurfaceTab() const {
   return m_nKind == kFuZa && m_data.m_nHuaMian == 2 && m_data.m_nZheXianMuBiao == 0;
 }
 
+bool CSlopeCalcDlg::OffersDisplaySettings() const {
+  // Only the complex layers' circle runs show their progress in pictures.
+  return m_nKind == kFuZa && (m_data.m_nMuBiao == 0 || m_data.m_nMuBiao == 2) && m_data.m_nHuaMian == 0;
+}
+
 std::vector<std::string> CSlopeCalcDlg::TabNames() const {
   std::vector<std::string> names;
   for (int page = 0; page < kPages; ++page)
@@ -252,6 +257,7 @@ void CSlopeCalcDlg::ShowTab(int index) {
   if (CWnd* field = GetDlgItem(IDC_PORE_FIELD)) field->ShowWindow(shown == 3 && ShowsPoreFieldButton() ? SW_SHOW : SW_HIDE);
   if (CWnd* before = GetDlgItem(IDC_DRAWDOWN_LINE))
     before->ShowWindow(shown == 3 && m_data.NeedDrawdownWaterLine() ? SW_SHOW : SW_HIDE);
+  if (CWnd* settings = GetDlgItem(IDC_DISPLAY_SETTINGS)) settings->ShowWindow(OffersDisplaySettings() ? SW_SHOW : SW_HIDE);
   if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS)) {
     pick->ShowWindow(shown == 0 && m_data.IsSanDianYuanHu() ? SW_SHOW : SW_HIDE);
     pick->EnableWindow(!m_bPicking);

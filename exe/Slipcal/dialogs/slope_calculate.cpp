@@ -147,7 +147,9 @@ int CSlopeCalcDlg::ShowSlicesBeforeResults(const slipcal::CalcOutcome& out) {
   return dlg.DoModal() == IDOK;
 }
 
-void CSlopeCalcDlg::OnDisplaySettings() { EditDisplaySettings(m_data, this); }
+void CSlopeCalcDlg::OnDisplaySettings() {
+  if (OffersDisplaySettings()) EditDisplaySettings(m_data, this);
+}
 
 void CSlopeCalcDlg::OnCalculate() {
   if (m_bCalculating || !UpdateData(TRUE)) return;

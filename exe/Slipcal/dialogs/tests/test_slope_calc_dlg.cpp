@@ -130,6 +130,61 @@ TEST_F(SlopeCalcWindow, TabsFollowTheTargetAndTheSlipSurface) {
   EXPECT_EQ(count, 5u);
 }
 
+// "计算过程显示设置" is offered only where a run shows its progress in pictures:
+// the complex layers' circles, for the safety factor or the anchor design; it
+// comes and goes with the options while the window is open.
+TEST_F(SlopeCalcWindow, DisplaySettingsFollowTheKindTargetAndShape) {
+  const struct {
+    int kind, target, shape;
+    bool offered;
+  } rows[] = {
+      {0, 0, 0, false}, {1, 0, 0, false}, {0, 2, 0, false}, {1, 2, 0, false},  // uniform and inclined: never
+      {2, 0, 0, true},  {2, 2, 0, true},                                      // complex circles
+      {2, 1, 0, false},                                                       // residual thrust
+      {2, 0, 1, false}, {2, 0, 2, false}, {2, 2, 1, false},                   // plane and polyline
+  };
+  for (const auto& row : rows) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
+    CSlipcalData_FuZa f;
+    CSlipcalData* d = row.kind == 0 ? static_cast<CSlipcalData*>(&u)
+                      : row.kind == 1 ? static_cast<CSlipcalData*>(&q)
+                                      : static_cast<CSlipcalData*>(&f);
+    d->m_nMuBiao = row.target, d->m_nHuaMian = row.shape;
+    bool shown = !row.offered, opened = false;
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) {
+        opened = true;
+        return static_cast<int>(IDCANCEL);
+      }
+      shown = !w->GetDlgItem(CSlopeCalcDlg::IDC_DISPLAY_SETTINGS)->m_hWnd->isHidden();
+      // The command itself does nothing where it is not offered.
+      w->OnDisplaySettings();
+      return static_cast<int>(IDCANCEL);
+    });
+    RunSlopeCalcDialog(*d, SlopeKindOf(*d), nullptr);
+    SetModalHook(nullptr);
+    EXPECT_EQ(shown, row.offered) << row.kind << " " << row.target << " " << row.shape;
+    EXPECT_EQ(opened, row.offered) << row.kind << " " << row.target << " " << row.shape;
+  }
+  CSlipcalData_FuZa f;
+  f.m_nMuBiao = 0, f.m_nHuaMian = 0;
+  std::vector<bool> shown;
+  Run(f, [&](CSlopeCalcDlg& w) {
+    auto now = [&] { shown.push_back(!w.GetDlgItem(CSlopeCalcDlg::IDC_DISPLAY_SETTINGS)->m_hWnd->isHidden()); };
+    now();
+    f.m_nHuaMian = 2;
+    w.SendMessage(kMsgSketchUpdate, 0, 0);
+    now();
+    f.m_nHuaMian = 0;
+    w.SendMessage(kMsgTableUpdate, 0, 0);
+    now();
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
+}
+
 // "返回" keeps the edits and the description; Esc puts the item back as it was.
 TEST_F(SlopeCalcWindow, ReturnKeepsTheEditsEscapePutsTheItemBack) {
   CSlipcalData_DengHou d;
