@@ -153,7 +153,7 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(974, 680, 1074, 710));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1080, 680, 1180, 710));
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(1186, 680, 1288, 710));
-  l.Place(CtlKind::Button, IDC_SEEPAGE, "读入渗流软件的坡线、地层、浸润线、孔隙水压力场", CRect(12, 716, 420, 746));
+  l.Place(CtlKind::Button, IDC_SEEPAGE, "读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场", CRect(12, 716, 420, 746));
   l.Place(CtlKind::Button, IDC_DISPLAY_SETTINGS, "计算过程显示设置", CRect(12, 752, 200, 782));
   if (m_nKind == kFuZa) {
     l.Place(CtlKind::Button, IDC_MIRROR, "镜像原始数据", CRect(426, 716, 570, 746));

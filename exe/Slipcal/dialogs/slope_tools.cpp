@@ -57,17 +57,17 @@ BOOL CDuRuXuanXiangDlg::OnInitDialog() {
   return TRUE;
 }
 
-int ImportSeepageInterface(CSlipcalData& data, int kind, const char* path, const int which[4]) {
-  const int took = data.ReadSeepageInterfaceFile(path, which);
-  if (kind == 2) {
-    CString note;
-    note.Format("注意：\n    如果采用“堤防工程设计规范”或“碾压土\n石坝设计规范”计算，计算原理为替换容重法，\n"
-                "需要输入坝坡外水位，此水位对计算结果影响很\n大，接口程序读出的坝坡外水位为：\n      %.3f(m)\n"
-                "    如果读入的值不正确，请到“水面”输入页\n手工修改此水位，然后再计算 !",
-                data.m_fPoWaiShuiWei);
-    AfxMessageBox(note, MB_OK);
-  }
-  return took;
+int ImportSeepageInterface(CSlipcalData& data, const char* path, const int which[4]) {
+  return data.ReadSeepageInterfaceFile(path, which);
+}
+
+void ShowSeepageWaterLevelNote(const CSlipcalData& data) {
+  CString note;
+  note.Format("注意：\n    如果采用“堤防工程设计规范”或“碾压土\n石坝设计规范”计算，计算原理为替换容重法，\n"
+              "需要输入坝坡外水位，此水位对计算结果影响很\n大，接口程序读出的坝坡外水位为：\n      %.3f(m)\n"
+              "    如果读入的值不正确，请到“水面”输入页\n手工修改此水位，然后再计算 !",
+              data.m_fPoWaiShuiWei);
+  AfxMessageBox(note, MB_OK);
 }
 
 // ---- mirror -------------------------------------------------------------------------
@@ -228,8 +228,10 @@ void CSlopeCalcDlg::OnSeepageImport() {
   if (file.DoModal() != IDOK) return;
   CDuRuXuanXiangDlg options(m_nKind, this);
   if (options.DoModal() != IDOK) return;
-  ImportSeepageInterface(m_data, m_nKind, file.GetPathName(), options.m_which);
+  ImportSeepageInterface(m_data, file.GetPathName(), options.m_which);
+  // The engineer checks the level read against the slope already drawn anew.
   RefreshAll();
+  if (m_nKind == kFuZa) ShowSeepageWaterLevelNote(m_data);
 }
 
 void CSlopeCalcDlg::OnMirror() {

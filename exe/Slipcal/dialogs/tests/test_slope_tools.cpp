@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QWidget>
 #include <QImage>
 #include <array>
 #include <cstdint>
@@ -231,6 +233,14 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
     CSlipcalData& d = kind == 0 ? static_cast<CSlipcalData&>(u) : static_cast<CSlipcalData&>(f);
     int soilChecked = -1, soilEnabled = -1;
     std::vector<int> taken;
+    CSlopeCalcDlg* win = nullptr;
+    const CBase_SGT* previewBefore = nullptr;
+    std::vector<const CBase_SGT*> previewAtNote;
+    SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      previewAtNote.push_back(win ? win->Preview() : nullptr);
+      return static_cast<int>(IDOK);
+    });
     SetModalHook([&](CDialog& dlg) {
       if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
         file->SetPathName(path.c_str());
@@ -245,6 +255,13 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
       }
       auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
       if (!w) return static_cast<int>(IDCANCEL);
+      win = w;
+      // The command under its own words, whole in its button.
+      QWidget* button = w->GetDlgItem(CSlopeCalcDlg::IDC_SEEPAGE)->m_hWnd;
+      const QString caption = QString::fromUtf8("读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场");
+      EXPECT_EQ(button->property("text").toString(), caption);
+      EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(caption) + 8, button->width());
+      previewBefore = w->Preview();
       w->ClickButton(CSlopeCalcDlg::IDC_SEEPAGE);
       w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
       return w->GetModalResult();
@@ -260,6 +277,9 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
     if (kind == 2) {
       ASSERT_EQ(boxes.size(), 1u);
       EXPECT_NE(boxes[0].find("接口程序读出的坝坡外水位为：\n      2.500(m)\n"), std::string::npos) << boxes[0];
+      // The note stands over the slope as read, not over the one replaced.
+      ASSERT_EQ(previewAtNote.size(), 1u);
+      EXPECT_NE(previewAtNote[0], previewBefore);
     } else {
       EXPECT_TRUE(boxes.empty());
     }
