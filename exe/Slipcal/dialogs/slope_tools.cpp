@@ -359,9 +359,9 @@ LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
   }
   DrawPickedPoints(count, false);
   if (count < 3) return 0;
+  SetStatus("");
   float cx = 0, cy = 0, r = 0;
   if (!m_data.GetArcFromThreePoints(&cx, &cy, &r)) return 0;
-  SetStatus("");
   if (AfxMessageBox("确认选择的三点滑弧是您想要？", MB_YESNO) != IDYES) {
     count = 0;
     SetStatus(kPickPrompt);

@@ -563,6 +563,9 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     for (float t : {0.0f, 4.0f, 8.0f}) click(t, t, DXFWND_LBUTTONDOWN);  // on one line
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 3);
     EXPECT_TRUE(boxes.empty()) << "no circle, no question";
+    CString status;
+    w.GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, status);
+    EXPECT_EQ(S(status), "") << "three points taken: the prompt goes, circle or not";
     click(0, 0, DXFWND_RBUTTONDOWN);
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2);
     click(25.616f, 10, DXFWND_LBUTTONDOWN);  // refused
