@@ -29,6 +29,8 @@
 #include "tables/SlopeCountTables.h"
 
 class CSlipcalData;
+class QPixmap;
+class QSize;
 
 namespace slipcal {
 struct CalcOutcome;
@@ -54,7 +56,7 @@ class CSlopeCalcDlg : public CDialog {
   enum Kind { kDengHou = 0, kQingXie = 1, kFuZa = 2 };
   enum {
     IDD_DENGHOU = 143, IDD_QINGXIE = 218, IDD_FUZA = 214,
-    IDC_PREVIEW = 1000, IDC_TAB = 1001, IDC_RETURN = 1023, IDC_CALC = 1024, IDC_SAVE_FILE = 1027,
+    IDC_PREVIEW = 1000, IDC_PICTURE = 1011, IDC_TAB = 1001, IDC_RETURN = 1023, IDC_CALC = 1024, IDC_SAVE_FILE = 1027,
     IDC_READ_FILE = 1028, IDC_DESCRIPTION = 1029, IDC_SHOW_DRAWING = 1030, IDC_SHOW_REPORT = 1031,
     IDC_STOP = 1032, IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
     IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120, IDC_GRAPHIC_MODEL = 1025,
@@ -129,8 +131,13 @@ class CSlopeCalcDlg : public CDialog {
   bool OffersDisplaySettings() const;
   // The tab names shown now, in order (the "滑面" tab only when the options ask for it).
   std::vector<std::string> TabNames() const;
-  // Shows the page of the tab at index (of TabNames).
-  void ShowTab(int index);
+  // Shows the page of the tab at index (of TabNames); the complex layers' basic
+  // picture follows the variant asked for (0 plain, 1 with the first segment's
+  // angle range, any other keeps the picture shown).
+  void ShowTab(int index, int variant = 0);
+  // The picture of the current tab: its number among the program's pictures.
+  int Picture() const { return m_nPicture; }
+  void RefreshPicture(int variant);
   int CurrentTab() const { return m_nTab; }
   // The page ("基本" = 0 ... "滑面" = 5) of the tab at index.
   int PageOfTab(int index) const;
@@ -169,6 +176,7 @@ class CSlopeCalcDlg : public CDialog {
   std::unique_ptr<CSlopeTable> m_grids[kPages][kSlots];
   std::vector<int> m_tabPages;  // page of each tab shown
   int m_nTab = 0;
+  int m_nPicture = 0;
   int m_nLastCalcResult = 0;
   bool m_bCalculating = false;
   int m_nCloseAfterCalc = -1;  // a close asked for while the calculation ran
@@ -183,6 +191,9 @@ class CSlopeCalcDlg : public CDialog {
   void DrawPickedPoints(int count, bool tentative);
   void EndPicking();
 };
+
+// The picture explaining a tab, drawn to the size given.
+QPixmap DrawTabPicture(int picture, QSize size);
 
 // Runs the window of the kind on the item (its result names already set).
 int RunSlopeCalcDialog(CSlipcalData& data, int kind, CWnd* owner);

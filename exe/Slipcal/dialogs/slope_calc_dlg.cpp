@@ -1,5 +1,7 @@
 // The calculation window: its pages of grids, the tab set that follows the
 // options, the preview, the file commands and the closing commands.
+#include <QAbstractButton>
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 
@@ -128,7 +130,8 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(1300, 792);
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 60, 38));
   l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", CRect(64, 12, 1288, 38));
-  l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(12, 46, 300, 640));
+  l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(12, 46, 300, 440));
+  l.Place(CtlKind::Button, IDC_PICTURE, "", CRect(12, 446, 300, 640));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(308, 46, 1112, 76));
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -230,7 +233,31 @@ int CSlopeCalcDlg::PageOfTab(int index) const {
   return index >= 0 && index < static_cast<int>(m_tabPages.size()) ? m_tabPages[index] : 0;
 }
 
-void CSlopeCalcDlg::ShowTab(int index) {
+void CSlopeCalcDlg::RefreshPicture(int variant) {
+  const int page = PageOfTab(m_nTab);
+  int picture = m_nPicture;
+  if (page == 0) {
+    if (m_data.m_nMuBiao != 0) picture = 192;
+    else if (m_data.m_nHuaMian == 0) picture = m_data.m_nYuanHuMuBiao == 5 ? 206 : 183;
+    else if (m_data.m_nHuaMian == 1) picture = 191;
+    else if (m_nKind != kFuZa || variant == 0) picture = 192;
+    else if (variant == 1) picture = 159;
+  } else {
+    static const int kOthers[kPages] = {0, 137, 0, 189, 188, 193};
+    static const int kSoil[3] = {136, 196, 197};
+    picture = page == 2 ? kSoil[m_nKind] : kOthers[page];
+  }
+  m_nPicture = picture;
+  CWnd* button = GetDlgItem(IDC_PICTURE);
+  auto* shown = button ? qobject_cast<QAbstractButton*>(button->m_hWnd) : nullptr;
+  if (!shown) return;
+  const QSize size = shown->size() - QSize(8, 8);
+  shown->setIconSize(size);
+  shown->setIcon(QIcon(DrawTabPicture(picture, size)));
+  shown->update();
+}
+
+void CSlopeCalcDlg::ShowTab(int index, int variant) {
   // The tab set follows the options; a tab that went away gives way to the first.
   const int wasPage = m_tabPages.empty() ? -1 : PageOfTab(m_nTab);
   m_tabPages.clear();
@@ -262,6 +289,7 @@ void CSlopeCalcDlg::ShowTab(int index) {
     pick->ShowWindow(shown == 0 && m_data.IsSanDianYuanHu() ? SW_SHOW : SW_HIDE);
     pick->EnableWindow(!m_bPicking);
   }
+  RefreshPicture(variant);
 }
 
 void CSlopeCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
@@ -284,8 +312,12 @@ LRESULT CSlopeCalcDlg::OnTableUpdate(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM, LPARAM) {
-  ShowTab(m_nTab);
+LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM what, LPARAM variant) {
+  // Only the complex layers' basic page asks for a picture by its variant;
+  // 111 changes the picture alone.
+  const int asked = m_nKind == kFuZa ? static_cast<int>(variant) : 0;
+  if (m_nKind == kFuZa && what == 111) RefreshPicture(asked);
+  else ShowTab(m_nTab, asked);
   RebuildPreview();
   return 0;
 }

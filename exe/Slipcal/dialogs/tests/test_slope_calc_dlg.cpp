@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -128,6 +129,66 @@ TEST_F(SlopeCalcWindow, TabsFollowTheTargetAndTheSlipSurface) {
   EXPECT_EQ(before, 5);
   EXPECT_EQ(after, 0);
   EXPECT_EQ(count, 5u);
+}
+
+// The picture under the preview explains the tab shown; on the basic tab it
+// follows the target and the slip surface, and the complex layers' basic page
+// may ask for the polyline picture with the first segment's angle range.
+TEST_F(SlopeCalcWindow, PictureFollowsTheTabAndTheOptions) {
+  const struct {
+    int kind, target, shape, circleTarget, tab, picture;
+  } rows[] = {
+      {0, 0, 0, 2, 0, 183}, {1, 0, 0, 0, 0, 183}, {2, 0, 0, 4, 0, 183},  // circles
+      {0, 0, 0, 5, 0, 206}, {2, 2, 0, 5, 0, 192},                        // three points; anchors are not a factor
+      {1, 0, 1, 2, 0, 191}, {2, 0, 2, 2, 0, 192}, {0, 1, 0, 2, 0, 192},  // plane, polyline, residual thrust
+      {0, 0, 0, 2, 1, 137}, {0, 0, 0, 2, 2, 136}, {1, 0, 0, 2, 2, 196}, {2, 0, 0, 2, 2, 197},
+      {2, 0, 0, 2, 3, 189}, {1, 0, 0, 2, 4, 188}, {0, 1, 0, 2, 5, 193},
+  };
+  for (const auto& row : rows) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
+    CSlipcalData_FuZa f;
+    CSlipcalData* d = row.kind == 0 ? static_cast<CSlipcalData*>(&u)
+                      : row.kind == 1 ? static_cast<CSlipcalData*>(&q)
+                                      : static_cast<CSlipcalData*>(&f);
+    d->m_nMuBiao = row.target, d->m_nHuaMian = row.shape, d->m_nYuanHuMuBiao = row.circleTarget;
+    d->m_nZheXianMuBiao = 1;
+    int picture = -1;
+    bool drawn = false;
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      w.ShowTab(row.tab);
+      picture = w.Picture();
+      auto* button = qobject_cast<QAbstractButton*>(w.GetDlgItem(CSlopeCalcDlg::IDC_PICTURE)->m_hWnd);
+      drawn = button && !button->icon().isNull();
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(picture, row.picture) << row.kind << " " << row.target << " " << row.shape << " tab " << row.tab;
+    EXPECT_TRUE(drawn);
+  }
+  // Every picture is a drawing of its own.
+  std::vector<QImage> seen;
+  for (int id : {136, 137, 159, 183, 188, 189, 191, 192, 193, 196, 197, 206}) {
+    const QImage image = DrawTabPicture(id, QSize(200, 140)).toImage();
+    for (const QImage& other : seen) EXPECT_NE(image, other) << id;
+    seen.push_back(image);
+  }
+  // The variants of the complex layers' basic page; the other windows have none.
+  for (int kind : {0, 2}) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_FuZa f;
+    CSlipcalData& d = kind == 0 ? static_cast<CSlipcalData&>(u) : static_cast<CSlipcalData&>(f);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1;
+    std::vector<int> pictures;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      for (const auto& [what, variant] : std::vector<std::pair<int, int>>{{111, 1}, {111, 7}, {0, 0}, {0, 1}}) {
+        w.SendMessage(kMsgSketchUpdate, what, variant);
+        pictures.push_back(w.Picture());
+      }
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(pictures, kind == 2 ? (std::vector<int>{159, 159, 192, 159}) : (std::vector<int>{192, 192, 192, 192}))
+        << kind;
+  }
 }
 
 // "计算过程显示设置" is offered only where a run shows its progress in pictures:
