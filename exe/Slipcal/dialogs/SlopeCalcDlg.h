@@ -143,9 +143,10 @@ class CSlopeCalcDlg : public CDialog {
   int PageOfTab(int index) const;
   // The grid of a page ("基本" = 0 ... "滑面" = 5) and slot, or null.
   CSlopeTable* Grid(int page, int slot) const;
-  // Rebuilds every grid from the data, the tab set and the preview.
-  void RefreshAll();
-  void RebuildPreview();
+  // Rebuilds every grid from the data, the tab set and the preview. The preview
+  // keeps the engineer's zoom unless it is to show the whole drawing anew.
+  void RefreshAll(bool showWhole = false);
+  void RebuildPreview(bool showWhole = false);
   // Reads a data file of the window's kind into the item (the item keeps its own name).
   int ReadDataFile(const CString& path);
   // Writes the item to a data file of the window's kind, with its pore-pressure companion.

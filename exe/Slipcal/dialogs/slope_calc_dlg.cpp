@@ -299,12 +299,12 @@ void CSlopeCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
   if (result) *result = 0;
 }
 
-void CSlopeCalcDlg::RefreshAll() {
+void CSlopeCalcDlg::RefreshAll(bool showWhole) {
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
       if (CSlopeTable* t = Grid(page, slot)) t->UpdateTable();
   ShowTab(m_nTab);
-  RebuildPreview();
+  RebuildPreview(showWhole);
 }
 
 LRESULT CSlopeCalcDlg::OnTableUpdate(WPARAM, LPARAM) {
@@ -329,12 +329,15 @@ std::unique_ptr<CBase_SGT> CSlopeCalcDlg::DrawSketch() const {
   return canvas;
 }
 
-void CSlopeCalcDlg::RebuildPreview() {
+void CSlopeCalcDlg::RebuildPreview(bool showWhole) {
   // The pane shows the new drawing before the old one goes.
   std::unique_ptr<CBase_SGT> next = DrawSketch();
   m_PreviewWnd.SetDxf(next.get());
   m_pPreview = std::move(next);
-  if (m_PreviewWnd.m_hWnd) m_PreviewWnd.All();
+  if (!m_PreviewWnd.m_hWnd) return;
+  // An edit keeps the part of the slope the engineer zoomed to.
+  if (showWhole) m_PreviewWnd.All();
+  else m_PreviewWnd.Invalidate();
 }
 
 void CSlopeCalcDlg::SetStatus(const CString& text) { SetDlgItemText(IDC_STATUS, text); }
@@ -394,7 +397,7 @@ int CSlopeCalcDlg::ReadDataFile(const CString& path) {
         tell_error1(200, "找不到孔隙水压力场文件: %s", companion.GetString());
     }
   }
-  RefreshAll();
+  RefreshAll(true);
   return 1;
 }
 

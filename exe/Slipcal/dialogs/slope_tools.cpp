@@ -230,7 +230,7 @@ void CSlopeCalcDlg::OnSeepageImport() {
   if (options.DoModal() != IDOK) return;
   ImportSeepageInterface(m_data, file.GetPathName(), options.m_which);
   // The engineer checks the level read against the slope already drawn anew.
-  RefreshAll();
+  RefreshAll(true);
   if (m_nKind == kFuZa) ShowSeepageWaterLevelNote(m_data);
 }
 

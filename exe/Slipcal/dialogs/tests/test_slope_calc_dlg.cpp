@@ -701,6 +701,43 @@ TEST_F(SlopeCalcWindow, ReadingAFileWhilePickingEndsThePicking) {
   EXPECT_EQ(d.m_nSanDianZhuangTai[2], 3);
 }
 
+// The preview keeps the part of the slope the engineer zoomed to while the
+// input is edited and the tabs are changed; a data file read shows the whole
+// drawing again.
+TEST_F(SlopeCalcWindow, EditsKeepThePreviewsZoomAFileReadShowsItWhole) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0006");
+  const std::string same = work.Folder() + "same.WD1";
+  {
+    std::string p = same;
+    ASSERT_TRUE(d.SaveData(p.data()));
+  }
+  std::vector<float> scales;
+  float fit = 0;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    CSlopePreviewWnd& pane = w.m_PreviewWnd;
+    pane.All();
+    fit = pane.m_Coor.m_fScale;
+    pane.ZoomAt(2.0, CPoint(20, 20));
+    scales.push_back(pane.m_Coor.m_fScale);
+    w.SendMessage(kMsgTableUpdate, 0, 0);
+    scales.push_back(pane.m_Coor.m_fScale);
+    w.SendMessage(kMsgSketchUpdate, 0, 0);
+    scales.push_back(pane.m_Coor.m_fScale);
+    w.m_Tab.UserSelect(1);
+    scales.push_back(pane.m_Coor.m_fScale);
+    EXPECT_EQ(w.CurrentTab(), 1);
+    ASSERT_EQ(w.ReadDataFile(same.c_str()), 1);
+    scales.push_back(pane.m_Coor.m_fScale);
+    w.ClickButton(IDCANCEL);
+  });
+  ASSERT_GT(fit, 0.0f);
+  const float zoomed = 2.0f * fit;
+  ASSERT_EQ(scales.size(), 5u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(scales[i], zoomed, 1e-4f * zoomed) << i;
+  EXPECT_NEAR(scales[4], fit, 1e-4f * fit);
+}
+
 // The water page: its field button follows the options and shows the item's
 // field; the drawdown line is edited in its own dialog and kept only on OK.
 TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
