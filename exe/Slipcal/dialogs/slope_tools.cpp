@@ -286,7 +286,9 @@ constexpr float kMetresPerUnit = 0.001f;  // the preview is drawn in millimetres
 
 void CSlopeCalcDlg::OnPickPoints() {
   if (!m_data.IsSanDianYuanHu()) return;
+  // The item's own record says a picking runs, as the window does.
   m_bPicking = true;
+  m_data.m_nSanDianZhuangTai[0] = 1;
   m_data.m_nSanDianZhuangTai[1] = 0;
   m_PreviewWnd.m_bMouseMsg = 1;
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(FALSE);
@@ -316,6 +318,7 @@ void CSlopeCalcDlg::DrawPickedPoints(int count, bool tentative) {
 
 void CSlopeCalcDlg::EndPicking() {
   m_bPicking = false;
+  m_data.m_nSanDianZhuangTai[0] = 0;
   m_data.m_nSanDianZhuangTai[1] = 0;
   m_PreviewWnd.m_bMouseMsg = m_nKind == kFuZa ? 1 : 0;
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(TRUE);

@@ -616,6 +616,7 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
               "在图形上依次捕捉三个点，确定出滑弧形状。");
     w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
     ASSERT_TRUE(w.Picking());
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[0], 1) << "the item says a picking runs";
     // A view of one pixel a millimetre, so that a click lands within a millimetre.
     w.m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 40000.0f, 1.0f);
     calcWhilePicking = w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled();
@@ -640,6 +641,7 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2);
     click(25.616f, 10, DXFWND_LBUTTONDOWN);
     EXPECT_FALSE(w.Picking());
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[0], 0);
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 3);
     w.ClickButton(CSlopeCalcDlg::IDC_CALC);
     code = w.LastCalcResult();
