@@ -13,8 +13,8 @@
 //   previous set only when the run is complete; a stopped or failed run leaves
 //   the previous results in place.
 // - Searches run on the window's thread; between surfaces the queued events
-//   are handled, so "停止", Esc and "返回" reach a running search through the
-//   stop flag the calculation polls.
+//   are handled, so Esc and "返回" reach a running search through the stop
+//   flag the calculation polls.
 #pragma once
 
 #include <atomic>
@@ -58,7 +58,7 @@ class CSlopeCalcDlg : public CDialog {
     IDD_DENGHOU = 143, IDD_QINGXIE = 218, IDD_FUZA = 214,
     IDC_PREVIEW = 1000, IDC_PICTURE = 1011, IDC_TAB = 1001, IDC_RETURN = 1023, IDC_CALC = 1024, IDC_SAVE_FILE = 1027,
     IDC_READ_FILE = 1028, IDC_DESCRIPTION = 1029, IDC_SHOW_DRAWING = 1030, IDC_SHOW_REPORT = 1031,
-    IDC_STOP = 1032, IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
+    IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
     IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120, IDC_GRAPHIC_MODEL = 1025,
     IDC_PORE_FIELD = 1130, IDC_DRAWDOWN_LINE = 1131, IDC_POSITION_TOOL = 32855, IDC_PAIR_TOOL = 32858,
     IDC_DISPLAY_SETTINGS = 32859, IDC_ARC_TO_POLYLINE = 1166, IDC_ROW_COPY = 1140,
@@ -79,7 +79,6 @@ class CSlopeCalcDlg : public CDialog {
   void OnReturn();
   void OnCalculate();
   void OnDisplaySettings();
-  void OnStop() { G_bStopSearch = true; }
   void OnReadFile();
   void OnSaveFile();
   void OnShowDrawing();

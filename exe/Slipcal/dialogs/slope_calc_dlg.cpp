@@ -62,7 +62,6 @@ BEGIN_MESSAGE_MAP(CSlopeCalcDlg, CDialog)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_DISPLAY_SETTINGS, OnDisplaySettings)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_RETURN, OnReturn)
-ON_BN_CLICKED(CSlopeCalcDlg::IDC_STOP, OnStop)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_READ_FILE, OnReadFile)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_SAVE_FILE, OnSaveFile)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_SHOW_DRAWING, OnShowDrawing)
@@ -152,7 +151,6 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_TEMPLATE, "将此例题加入模板库", CRect(270, 680, 420, 710));
   l.Place(CtlKind::Button, IDC_SHOW_DRAWING, "查看计算图形结果", CRect(426, 680, 570, 710));
   l.Place(CtlKind::Button, IDC_SHOW_REPORT, "查看计算报表结果", CRect(576, 680, 720, 710));
-  l.Place(CtlKind::Button, IDC_STOP, "停止", CRect(868, 680, 968, 710));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(974, 680, 1074, 710));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1080, 680, 1180, 710));
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(1186, 680, 1288, 710));
@@ -188,7 +186,6 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
         CreateEasyTable(this, t, GridId(page, slot), 5);
         t->ShowWindow(SW_HIDE);
       }
-  if (CWnd* stop = GetDlgItem(IDC_STOP)) stop->EnableWindow(FALSE);
   if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS); pick && pick->m_hWnd)
     pick->m_hWnd->setToolTip(QString::fromUtf8("在图形上依次捕捉三个点，确定出滑弧形状。"));
   if (CWnd* calculator = GetDlgItem(IDC_LOAD_CALCULATOR); calculator && calculator->m_hWnd)

@@ -121,7 +121,7 @@ void CSlopeCalcDlg::ShowResultEntryLater() {
 
 int CSlopeCalcDlg::RunCalculation(FILE* book, slipcal::CalcOutcome& out) {
   // Between surfaces of a search: the queued events at most every 30 ms, so the
-  // window repaints and "停止" / Esc / "返回" reach the search.
+  // window repaints and Esc / "返回" reach the search.
   QElapsedTimer last;
   auto progress = [&](long tried, long total, float best) {
     if (last.isValid() && last.elapsed() < 30) return;
@@ -223,9 +223,7 @@ void CSlopeCalcDlg::OnCalculate() {
 
     G_bStopSearch = false;
     CWnd* button = GetDlgItem(IDC_CALC);
-    CWnd* stop = GetDlgItem(IDC_STOP);
     if (button) button->EnableWindow(FALSE);
-    if (stop) stop->EnableWindow(TRUE);
     m_bCalculating = true;
     code = RunCalculation(fp, out);
     // A polyline search's window had its own slice query; its 结束 goes straight to the results.
@@ -234,7 +232,6 @@ void CSlopeCalcDlg::OnCalculate() {
     if (code == 1 && m_data.m_nProcessDisplay == 1 && !searchWindow && !ShowSlicesBeforeResults(out)) code = 101;
     m_bCalculating = false;
     if (button) button->EnableWindow(TRUE);
-    if (stop) stop->EnableWindow(FALSE);
     if (fuza) m_data.FreeCalcStorage();
     if (code != 1) {
       book.Discard();

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <cmath>
 #include <cstdlib>
@@ -188,6 +189,37 @@ TEST_F(SlopeCalcWindow, PictureFollowsTheTabAndTheOptions) {
     });
     EXPECT_EQ(pictures, kind == 2 ? (std::vector<int>{159, 159, 192, 159}) : (std::vector<int>{192, 192, 192, 192}))
         << kind;
+  }
+}
+
+// The commands each window offers, under their own words: the complex-layer
+// window adds its tools; no window offers a command it does not have.
+TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
+  const std::vector<std::string> shared = {"读入数据文件", "数据存盘到文件", "将此例题加入模板库", "查看计算图形结果",
+                                           "查看计算报表结果", "计算", "返回", "取消",
+                                           "读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场"};
+  std::vector<std::string> complex = shared;
+  for (const char* c : {"镜像原始数据", "读入DXF文件自动形成坡面、节点、土层数据", "图形建模(试用)", "点与多段线位置判断",
+                        "多段线与多段线位置判断", "计算过程显示设置"})
+    complex.push_back(c);
+  for (int kind = 0; kind < 3; ++kind) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
+    CSlipcalData_FuZa f;
+    CSlipcalData* d = kind == 0 ? static_cast<CSlipcalData*>(&u) : kind == 1 ? static_cast<CSlipcalData*>(&q)
+                                                                              : static_cast<CSlipcalData*>(&f);
+    d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 2;
+    std::vector<std::string> offered;
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      w.ShowTab(2);  // a page without buttons of its own
+      for (QAbstractButton* b : w.m_hWnd->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!b->isHidden() && !b->text().isEmpty() && !b->isCheckable()) offered.push_back(b->text().toStdString());
+      w.ClickButton(IDCANCEL);
+    });
+    std::vector<std::string> want = kind == 2 ? complex : shared;
+    std::sort(offered.begin(), offered.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(offered, want) << kind;
   }
 }
 
