@@ -29,6 +29,8 @@
 #include "tables/SlopeCountTables.h"
 
 class CSlipcalData;
+class QAction;
+class QMenu;
 class QPixmap;
 class QSize;
 
@@ -61,7 +63,7 @@ class CSlopeCalcDlg : public CDialog {
     IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
     IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120, IDC_GRAPHIC_MODEL = 1025,
     IDC_PORE_FIELD = 1130, IDC_DRAWDOWN_LINE = 1131, IDC_POSITION_TOOL = 32855, IDC_PAIR_TOOL = 32858,
-    IDC_DISPLAY_SETTINGS = 32859, IDC_ARC_TO_POLYLINE = 1166, IDC_ROW_COPY = 1140,
+    IDC_DISPLAY_SETTINGS = 32852, IDC_ARC_TO_POLYLINE = 1166, IDC_ROW_COPY = 1140,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
@@ -128,6 +130,10 @@ class CSlopeCalcDlg : public CDialog {
 
   // Whether "计算过程显示设置" is offered with the options as they stand.
   bool OffersDisplaySettings() const;
+  // The window's menu: the popup "辅助功能" with the commands, and "显示设置"
+  // where it is offered. The action of a command, or null.
+  QAction* MenuCommand(UINT id) const;
+  QMenu* MenuPopup(const char* title) const;
   // The tab names shown now, in order (the "滑面" tab only when the options ask for it).
   std::vector<std::string> TabNames() const;
   // Shows the page of the tab at index (of TabNames); the complex layers' basic

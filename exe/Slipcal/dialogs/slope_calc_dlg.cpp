@@ -1,6 +1,9 @@
 // The calculation window: its pages of grids, the tab set that follows the
 // options, the preview, the file commands and the closing commands.
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QIcon>
 #include <QString>
 #include <QWidget>
@@ -126,7 +129,7 @@ CSlopeTable* CSlopeCalcDlg::Grid(int page, int slot) const {
 void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.caption = kCaptions[m_nKind];
   l.absolute = true;
-  l.size = CSize(1300, 792);
+  l.size = CSize(1300, 720);
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 60, 38));
   l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", CRect(64, 12, 1288, 38));
   l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(12, 46, 300, 440));
@@ -146,6 +149,7 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_ARC_TO_POLYLINE, "圆弧转\n为折线", CRect(801, 80, 901, 140));
   l.Place(CtlKind::Check, IDC_ROW_COPY, "输入某道筋带数据时，后续筋带数据自动相等", CRect(308, 276, 1288, 300));
   l.Place(CtlKind::Static, IDC_STATUS, "", CRect(12, 648, 1288, 672));
+  // The commands below are the menu's; their buttons stay hidden placeholders.
   l.Place(CtlKind::Button, IDC_READ_FILE, "读入数据文件", CRect(12, 680, 130, 710));
   l.Place(CtlKind::Button, IDC_SAVE_FILE, "数据存盘到文件", CRect(136, 680, 264, 710));
   l.Place(CtlKind::Button, IDC_TEMPLATE, "将此例题加入模板库", CRect(270, 680, 420, 710));
@@ -175,6 +179,30 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
   m_pOpening = m_data.Clone();
   m_strDescription = m_data.m_strTitle;
   CDialog::OnInitDialog();
+  std::vector<CMenuItem> tools = {{"读入数据文件", IDC_READ_FILE},
+                                  {"数据存盘到文件", IDC_SAVE_FILE},
+                                  {"查看计算图形结果", IDC_SHOW_DRAWING},
+                                  {"查看计算报表结果", IDC_SHOW_REPORT},
+                                  {"计算", IDC_CALC},
+                                  {"将此例题加入模板库", IDC_TEMPLATE},
+                                  {"读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场", IDC_SEEPAGE},
+                                  {"返回", IDC_RETURN}};
+  if (m_nKind == kFuZa)
+    tools.insert(tools.end(), {{},
+                               {"镜像原始数据", IDC_MIRROR},
+                               {"读入DXF文件自动形成坡面、节点、土层数据", IDC_DXF_MODEL},
+                               {"图形建模(试用)", IDC_GRAPHIC_MODEL},
+                               {"点与多段线位置判断", IDC_POSITION_TOOL},
+                               {"多段线与多段线位置判断", IDC_PAIR_TOOL}});
+  CMenuItem toolsPopup;
+  toolsPopup.text = "辅助功能";
+  toolsPopup.items = tools;
+  CMenu menu;
+  menu.LoadMenu({toolsPopup, CMenuItem("显示设置", {{"计算过程显示设置", IDC_DISPLAY_SETTINGS}})});
+  SetMenu(&menu);
+  for (UINT id : {IDC_READ_FILE, IDC_SAVE_FILE, IDC_TEMPLATE, IDC_SHOW_DRAWING, IDC_SHOW_REPORT, IDC_SEEPAGE,
+                  IDC_DISPLAY_SETTINGS, IDC_MIRROR, IDC_DXF_MODEL, IDC_GRAPHIC_MODEL, IDC_POSITION_TOOL, IDC_PAIR_TOOL})
+    if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
   m_Tab.SetMinTabWidth(10);
   CreateDxfWnd(this, &m_PreviewWnd, IDC_PREVIEW, SW_SHOW);
   // The complex-layer preview is also an editor: its mouse comes to the window.
@@ -212,6 +240,22 @@ void CSlopeCalcDlg::OnRowCopy() {
 bool CSlopeCalcDlg::NeedsSlipSurfaceTab() const {
   if (m_data.m_nMuBiao == 1) return true;
   return m_nKind == kFuZa && m_data.m_nHuaMian == 2 && m_data.m_nZheXianMuBiao == 0;
+}
+
+QMenu* CSlopeCalcDlg::MenuPopup(const char* title) const {
+  QMenuBar* bar = GetMenuBar();
+  if (!bar) return nullptr;
+  for (QAction* a : bar->actions())
+    if (a->menu() && a->text() == QString::fromUtf8(title)) return a->menu();
+  return nullptr;
+}
+
+QAction* CSlopeCalcDlg::MenuCommand(UINT id) const {
+  QMenuBar* bar = GetMenuBar();
+  if (!bar) return nullptr;
+  for (QAction* a : bar->findChildren<QAction*>())
+    if (!a->menu() && !a->isSeparator() && a->data().toUInt() == id) return a;
+  return nullptr;
 }
 
 bool CSlopeCalcDlg::OffersDisplaySettings() const {
@@ -281,7 +325,7 @@ void CSlopeCalcDlg::ShowTab(int index, int variant) {
   if (CWnd* field = GetDlgItem(IDC_PORE_FIELD)) field->ShowWindow(shown == 3 && ShowsPoreFieldButton() ? SW_SHOW : SW_HIDE);
   if (CWnd* before = GetDlgItem(IDC_DRAWDOWN_LINE))
     before->ShowWindow(shown == 3 && m_data.NeedDrawdownWaterLine() ? SW_SHOW : SW_HIDE);
-  if (CWnd* settings = GetDlgItem(IDC_DISPLAY_SETTINGS)) settings->ShowWindow(OffersDisplaySettings() ? SW_SHOW : SW_HIDE);
+  if (QMenu* settings = MenuPopup("显示设置")) settings->menuAction()->setVisible(OffersDisplaySettings());
   if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS)) {
     pick->ShowWindow(shown == 0 && m_data.IsSanDianYuanHu() ? SW_SHOW : SW_HIDE);
     pick->EnableWindow(!m_bPicking);

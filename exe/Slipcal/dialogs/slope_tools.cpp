@@ -2,6 +2,7 @@
 // the calculation windows.
 #include "dialogs/SlopeTools.h"
 
+#include <QAction>
 #include <QEventLoop>
 #include <QProcess>
 #include <algorithm>
@@ -292,6 +293,7 @@ void CSlopeCalcDlg::OnPickPoints() {
   m_data.m_nSanDianZhuangTai[1] = 0;
   m_PreviewWnd.m_bMouseMsg = 1;
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(FALSE);
+  if (QAction* calc = MenuCommand(IDC_CALC)) calc->setEnabled(false);
   for (int slot : {0, 1})
     if (CSlopeTable* t = Grid(0, slot)) t->EnableWindow(FALSE);
   ShowTab(m_nTab);
@@ -322,6 +324,7 @@ void CSlopeCalcDlg::EndPicking() {
   m_data.m_nSanDianZhuangTai[1] = 0;
   m_PreviewWnd.m_bMouseMsg = m_nKind == kFuZa ? 1 : 0;
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(TRUE);
+  if (QAction* calc = MenuCommand(IDC_CALC)) calc->setEnabled(true);
   for (int slot : {0, 1})
     if (CSlopeTable* t = Grid(0, slot)) t->EnableWindow(TRUE);
 }

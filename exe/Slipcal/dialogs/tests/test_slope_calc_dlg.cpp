@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -192,15 +195,16 @@ TEST_F(SlopeCalcWindow, PictureFollowsTheTabAndTheOptions) {
   }
 }
 
-// The commands each window offers, under their own words: the complex-layer
-// window adds its tools; no window offers a command it does not have.
+// The commands each window offers, under their own words and in their order
+// in the menu "辅助功能" (计算 the fifth); besides the menu only 计算, 返回 and
+// 取消 are buttons. The complex-layer window adds its tools.
 TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
-  const std::vector<std::string> shared = {"读入数据文件", "数据存盘到文件", "将此例题加入模板库", "查看计算图形结果",
-                                           "查看计算报表结果", "计算", "返回", "取消",
-                                           "读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场"};
+  const std::vector<std::string> shared = {"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算",
+                                           "将此例题加入模板库",
+                                           "读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场", "返回"};
   std::vector<std::string> complex = shared;
   for (const char* c : {"镜像原始数据", "读入DXF文件自动形成坡面、节点、土层数据", "图形建模(试用)", "点与多段线位置判断",
-                        "多段线与多段线位置判断", "计算过程显示设置"})
+                        "多段线与多段线位置判断"})
     complex.push_back(c);
   for (int kind = 0; kind < 3; ++kind) {
     CSlipcalData_DengHou u;
@@ -209,18 +213,33 @@ TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
     CSlipcalData* d = kind == 0 ? static_cast<CSlipcalData*>(&u) : kind == 1 ? static_cast<CSlipcalData*>(&q)
                                                                               : static_cast<CSlipcalData*>(&f);
     d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 2;
-    std::vector<std::string> offered;
+    std::vector<std::string> buttons, tools, popups;
     Run(*d, [&](CSlopeCalcDlg& w) {
       w.ShowTab(2);  // a page without buttons of its own
       for (QAbstractButton* b : w.m_hWnd->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!b->isHidden() && !b->text().isEmpty() && !b->isCheckable()) offered.push_back(b->text().toStdString());
+        if (!b->isHidden() && !b->text().isEmpty() && !b->isCheckable()) buttons.push_back(b->text().toStdString());
+      QMenuBar* bar = w.GetMenuBar();
+      ASSERT_NE(bar, nullptr);
+      for (QAction* a : bar->actions())
+        if (a->isVisible()) popups.push_back(a->text().toStdString());
+      for (QAction* a : w.MenuPopup("辅助功能")->actions())
+        if (!a->isSeparator()) tools.push_back(a->text().toStdString());
       w.ClickButton(IDCANCEL);
     });
-    std::vector<std::string> want = kind == 2 ? complex : shared;
-    std::sort(offered.begin(), offered.end());
-    std::sort(want.begin(), want.end());
-    EXPECT_EQ(offered, want) << kind;
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"取消", "计算", "返回"})) << kind;
+    EXPECT_EQ(tools, kind == 2 ? complex : shared) << kind;
+    EXPECT_EQ(popups, kind == 2 ? (std::vector<std::string>{"辅助功能", "显示设置"}) : (std::vector<std::string>{"辅助功能"}))
+        << kind;
   }
+  // A command of the menu runs as its button would: 返回 ends the window.
+  CSlipcalData_DengHou d;
+  int result = -1;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.MenuCommand(CSlopeCalcDlg::IDC_RETURN)->trigger();
+    result = w.IsEnded() ? w.GetModalResult() : -1;
+  });
+  EXPECT_EQ(result, IDOK);
 }
 
 // "计算过程显示设置" is offered only where a run shows its progress in pictures:
@@ -251,7 +270,7 @@ TEST_F(SlopeCalcWindow, DisplaySettingsFollowTheKindTargetAndShape) {
         opened = true;
         return static_cast<int>(IDCANCEL);
       }
-      shown = !w->GetDlgItem(CSlopeCalcDlg::IDC_DISPLAY_SETTINGS)->m_hWnd->isHidden();
+      shown = w->MenuPopup("显示设置")->menuAction()->isVisible();
       // The command itself does nothing where it is not offered.
       w->OnDisplaySettings();
       return static_cast<int>(IDCANCEL);
@@ -265,7 +284,7 @@ TEST_F(SlopeCalcWindow, DisplaySettingsFollowTheKindTargetAndShape) {
   f.m_nMuBiao = 0, f.m_nHuaMian = 0;
   std::vector<bool> shown;
   Run(f, [&](CSlopeCalcDlg& w) {
-    auto now = [&] { shown.push_back(!w.GetDlgItem(CSlopeCalcDlg::IDC_DISPLAY_SETTINGS)->m_hWnd->isHidden()); };
+    auto now = [&] { shown.push_back(w.MenuPopup("显示设置")->menuAction()->isVisible()); };
     now();
     f.m_nHuaMian = 2;
     w.SendMessage(kMsgSketchUpdate, 0, 0);
@@ -651,7 +670,8 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[0], 1) << "the item says a picking runs";
     // A view of one pixel a millimetre, so that a click lands within a millimetre.
     w.m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 40000.0f, 1.0f);
-    calcWhilePicking = w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled();
+    calcWhilePicking = w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled() ||
+                       w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled();
     click(0, 0, DXFWND_RBUTTONDOWN);  // nothing to take back
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
     for (float t : {0.0f, 4.0f, 8.0f}) click(t, t, DXFWND_LBUTTONDOWN);  // on one line
@@ -673,6 +693,7 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2);
     click(25.616f, 10, DXFWND_LBUTTONDOWN);
     EXPECT_FALSE(w.Picking());
+    EXPECT_TRUE(w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled());
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[0], 0);
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 3);
     w.ClickButton(CSlopeCalcDlg::IDC_CALC);

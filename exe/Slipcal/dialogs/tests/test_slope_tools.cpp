@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QAction>
 #include <QWidget>
 #include <QImage>
 #include <array>
@@ -256,13 +256,15 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
       auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
       if (!w) return static_cast<int>(IDCANCEL);
       win = w;
-      // The command under its own words, whole in its button.
-      QWidget* button = w->GetDlgItem(CSlopeCalcDlg::IDC_SEEPAGE)->m_hWnd;
-      const QString caption = QString::fromUtf8("读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场");
-      EXPECT_EQ(button->property("text").toString(), caption);
-      EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(caption) + 8, button->width());
+      // The command under its own words, from the window's menu.
+      QAction* command = w->MenuCommand(CSlopeCalcDlg::IDC_SEEPAGE);
       previewBefore = w->Preview();
-      w->ClickButton(CSlopeCalcDlg::IDC_SEEPAGE);
+      if (command) {
+        EXPECT_EQ(command->text().toStdString(), "读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场");
+        command->trigger();
+      } else {
+        ADD_FAILURE() << "no seepage import in the menu";
+      }
       w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
       return w->GetModalResult();
     });
