@@ -169,6 +169,19 @@ void CSlopeCalcDlg::OnCalculate() {
     AfxMessageBox(why, MB_OK | MB_ICONWARNING);
     return;
   }
+  // The item's own check of its search ranges and reinforcement: what it says
+  // in the information window is shown to the engineer as well.
+  {
+    const size_t before = MessageLog().size();
+    if (!m_data.ValidateJinDai()) {
+      const std::vector<JsMessage> log = MessageLog();
+      CString why;
+      for (size_t i = before; i < log.size(); ++i)
+        if (log[i].level == 6) why += log[i].text + "\n";
+      AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+      return;
+    }
+  }
   // Refused input writes nothing.
   if (const std::string why = slipcal::CheckCalcInput(m_data); !why.empty()) {
     tell_error(6, why.c_str());

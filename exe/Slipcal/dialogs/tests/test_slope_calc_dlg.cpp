@@ -394,6 +394,46 @@ TEST_F(SlopeCalcWindow, DataFilesCarryTheirPorePressureFieldWithThem) {
   EXPECT_EQ(S(d.m_strBaseName), "&WD_0001");
 }
 
+// The item's own check of its search ranges and reinforcement refuses the run
+// before anything is written: each fault in the information window and in the
+// box, closed by the request to adjust the parameters.
+TEST_F(SlopeCalcWindow, TheItemsOwnCheckRefusesRangesAndReinforcement) {
+  const struct {
+    const char* what;
+    std::function<void(CSlipcalData&)> spoil;
+    const char* told;
+  } rows[] = {
+      {"exit start beyond its end", [](CSlipcalData& d) { d.m_fChuKouX0 = 1; }, "滑裂面入口或出口点的起点大于了终点;"},
+      {"depth limits crossed", [](CSlipcalData& d) { d.m_fHuDiShang = -5, d.m_fHuDiXia = 0; }, "滑裂面深度范围上限小于了下限;"},
+      {"exit range into the entry range", [](CSlipcalData& d) { d.m_fChuKouX1 = 12; },
+       "滑裂面入口点与出口点出现重合、交错或反位;"},
+      {"strip above the slope", [](CSlipcalData& d) { d.m_nJinDaiShu = 1, d.m_JinDai[0].m_fGaoDu = 500; },
+       "第1根筋带或锚杆超出了坡高；"},
+  };
+  for (const auto& row : rows) {
+    CSlipcalData_DengHou d;
+    d.SetFileName("&WD_0007");
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 4, d.m_nJinDaiShu = 0;
+    row.spoil(d);
+    boxes.clear(), told.clear();
+    int code = -1;
+    bool open = false;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w.LastCalcResult();
+      open = !w.IsEnded();
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(code, 0) << row.what;
+    EXPECT_TRUE(open) << row.what;
+    EXPECT_TRUE(Told(row.told)) << row.what;
+    EXPECT_TRUE(Told("请调整参数后重新计算!")) << row.what;
+    ASSERT_EQ(boxes.size(), 1u) << row.what;
+    EXPECT_NE(boxes[0].find(row.told), std::string::npos) << row.what << ": " << boxes[0];
+    EXPECT_FALSE(paths::FileExists(work.File("&WD_0007_WD_DH.RTF").c_str())) << row.what;
+  }
+}
+
 // Refused input writes nothing; a run that finds no surface replaces nothing
 // and keeps the window open.
 TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
