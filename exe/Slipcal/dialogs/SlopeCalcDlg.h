@@ -13,8 +13,8 @@
 //   previous set only when the run is complete; a stopped or failed run leaves
 //   the previous results in place.
 // - Searches run on the window's thread; between surfaces the queued events
-//   are handled, so "停止", Esc and "返回" reach a running search through the
-//   stop flag the calculation polls.
+//   are handled, so Esc and "返回" reach a running search through the stop
+//   flag the calculation polls.
 #pragma once
 
 #include <atomic>
@@ -29,6 +29,10 @@
 #include "tables/SlopeCountTables.h"
 
 class CSlipcalData;
+class QAction;
+class QMenu;
+class QPixmap;
+class QSize;
 
 namespace slipcal {
 struct CalcOutcome;
@@ -54,12 +58,12 @@ class CSlopeCalcDlg : public CDialog {
   enum Kind { kDengHou = 0, kQingXie = 1, kFuZa = 2 };
   enum {
     IDD_DENGHOU = 143, IDD_QINGXIE = 218, IDD_FUZA = 214,
-    IDC_PREVIEW = 1000, IDC_TAB = 1001, IDC_RETURN = 1023, IDC_CALC = 1024, IDC_SAVE_FILE = 1027,
+    IDC_PREVIEW = 1000, IDC_PICTURE = 1011, IDC_TAB = 1001, IDC_RETURN = 1023, IDC_CALC = 1024, IDC_SAVE_FILE = 1027,
     IDC_READ_FILE = 1028, IDC_DESCRIPTION = 1029, IDC_SHOW_DRAWING = 1030, IDC_SHOW_REPORT = 1031,
-    IDC_STOP = 1032, IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
+    IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
     IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120, IDC_GRAPHIC_MODEL = 1025,
     IDC_PORE_FIELD = 1130, IDC_DRAWDOWN_LINE = 1131, IDC_POSITION_TOOL = 32855, IDC_PAIR_TOOL = 32858,
-    IDC_DISPLAY_SETTINGS = 32859, IDC_ARC_TO_POLYLINE = 1166, IDC_ROW_COPY = 1140,
+    IDC_DISPLAY_SETTINGS = 32852, IDC_ARC_TO_POLYLINE = 1166, IDC_ROW_COPY = 1140,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
@@ -77,7 +81,6 @@ class CSlopeCalcDlg : public CDialog {
   void OnReturn();
   void OnCalculate();
   void OnDisplaySettings();
-  void OnStop() { G_bStopSearch = true; }
   void OnReadFile();
   void OnSaveFile();
   void OnShowDrawing();
@@ -125,18 +128,30 @@ class CSlopeCalcDlg : public CDialog {
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
 
+  // Whether "计算过程显示设置" is offered with the options as they stand.
+  bool OffersDisplaySettings() const;
+  // The window's menu: the popup "辅助功能" with the commands, and "显示设置"
+  // where it is offered. The action of a command, or null.
+  QAction* MenuCommand(UINT id) const;
+  QMenu* MenuPopup(const char* title) const;
   // The tab names shown now, in order (the "滑面" tab only when the options ask for it).
   std::vector<std::string> TabNames() const;
-  // Shows the page of the tab at index (of TabNames).
-  void ShowTab(int index);
+  // Shows the page of the tab at index (of TabNames); the complex layers' basic
+  // picture follows the variant asked for (0 plain, 1 with the first segment's
+  // angle range, any other keeps the picture shown).
+  void ShowTab(int index, int variant = 0);
+  // The picture of the current tab: its number among the program's pictures.
+  int Picture() const { return m_nPicture; }
+  void RefreshPicture(int variant);
   int CurrentTab() const { return m_nTab; }
   // The page ("基本" = 0 ... "滑面" = 5) of the tab at index.
   int PageOfTab(int index) const;
   // The grid of a page ("基本" = 0 ... "滑面" = 5) and slot, or null.
   CSlopeTable* Grid(int page, int slot) const;
-  // Rebuilds every grid from the data, the tab set and the preview.
-  void RefreshAll();
-  void RebuildPreview();
+  // Rebuilds every grid from the data, the tab set and the preview. The preview
+  // keeps the engineer's zoom unless it is to show the whole drawing anew.
+  void RefreshAll(bool showWhole = false);
+  void RebuildPreview(bool showWhole = false);
   // Reads a data file of the window's kind into the item (the item keeps its own name).
   int ReadDataFile(const CString& path);
   // Writes the item to a data file of the window's kind, with its pore-pressure companion.
@@ -167,6 +182,7 @@ class CSlopeCalcDlg : public CDialog {
   std::unique_ptr<CSlopeTable> m_grids[kPages][kSlots];
   std::vector<int> m_tabPages;  // page of each tab shown
   int m_nTab = 0;
+  int m_nPicture = 0;
   int m_nLastCalcResult = 0;
   bool m_bCalculating = false;
   int m_nCloseAfterCalc = -1;  // a close asked for while the calculation ran
@@ -181,6 +197,9 @@ class CSlopeCalcDlg : public CDialog {
   void DrawPickedPoints(int count, bool tentative);
   void EndPicking();
 };
+
+// The picture explaining a tab, drawn to the size given.
+QPixmap DrawTabPicture(int picture, QSize size);
 
 // Runs the window of the kind on the item (its result names already set).
 int RunSlopeCalcDialog(CSlipcalData& data, int kind, CWnd* owner);

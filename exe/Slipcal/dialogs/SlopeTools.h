@@ -33,9 +33,10 @@ class CDuRuXuanXiangDlg : public CDialog {
   int m_which[4] = {1, 1, 1, 1};
 };
 
-// Reads the chosen parts of an interface file into the data; the water-level
-// note follows for complex layers. 1 when the reader took the file.
-int ImportSeepageInterface(CSlipcalData& data, int kind, const char* path, const int which[4]);
+// Reads the chosen parts of an interface file into the data; 1 when the reader took the file.
+int ImportSeepageInterface(CSlipcalData& data, const char* path, const int which[4]);
+// The complex layers' note on the outside water level read from the file.
+void ShowSeepageWaterLevelNote(const CSlipcalData& data);
 
 // Writes the mirror image of the data to path (with the field's companion); 1 on success.
 int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description, const CString& path);

@@ -1,5 +1,10 @@
 // The calculation window: its pages of grids, the tab set that follows the
 // options, the preview, the file commands and the closing commands.
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 
@@ -60,7 +65,6 @@ BEGIN_MESSAGE_MAP(CSlopeCalcDlg, CDialog)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_DISPLAY_SETTINGS, OnDisplaySettings)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_RETURN, OnReturn)
-ON_BN_CLICKED(CSlopeCalcDlg::IDC_STOP, OnStop)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_READ_FILE, OnReadFile)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_SAVE_FILE, OnSaveFile)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_SHOW_DRAWING, OnShowDrawing)
@@ -125,10 +129,11 @@ CSlopeTable* CSlopeCalcDlg::Grid(int page, int slot) const {
 void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.caption = kCaptions[m_nKind];
   l.absolute = true;
-  l.size = CSize(1300, 792);
+  l.size = CSize(1300, 720);
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 60, 38));
   l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", CRect(64, 12, 1288, 38));
-  l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(12, 46, 300, 640));
+  l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(12, 46, 300, 440));
+  l.Place(CtlKind::Button, IDC_PICTURE, "", CRect(12, 446, 300, 640));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(308, 46, 1112, 76));
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -144,16 +149,16 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_ARC_TO_POLYLINE, "圆弧转\n为折线", CRect(801, 80, 901, 140));
   l.Place(CtlKind::Check, IDC_ROW_COPY, "输入某道筋带数据时，后续筋带数据自动相等", CRect(308, 276, 1288, 300));
   l.Place(CtlKind::Static, IDC_STATUS, "", CRect(12, 648, 1288, 672));
+  // The commands below are the menu's; their buttons stay hidden placeholders.
   l.Place(CtlKind::Button, IDC_READ_FILE, "读入数据文件", CRect(12, 680, 130, 710));
   l.Place(CtlKind::Button, IDC_SAVE_FILE, "数据存盘到文件", CRect(136, 680, 264, 710));
   l.Place(CtlKind::Button, IDC_TEMPLATE, "将此例题加入模板库", CRect(270, 680, 420, 710));
   l.Place(CtlKind::Button, IDC_SHOW_DRAWING, "查看计算图形结果", CRect(426, 680, 570, 710));
   l.Place(CtlKind::Button, IDC_SHOW_REPORT, "查看计算报表结果", CRect(576, 680, 720, 710));
-  l.Place(CtlKind::Button, IDC_STOP, "停止", CRect(868, 680, 968, 710));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(974, 680, 1074, 710));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1080, 680, 1180, 710));
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(1186, 680, 1288, 710));
-  l.Place(CtlKind::Button, IDC_SEEPAGE, "读入渗流软件的坡线、地层、浸润线、孔隙水压力场", CRect(12, 716, 420, 746));
+  l.Place(CtlKind::Button, IDC_SEEPAGE, "读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场", CRect(12, 716, 420, 746));
   l.Place(CtlKind::Button, IDC_DISPLAY_SETTINGS, "计算过程显示设置", CRect(12, 752, 200, 782));
   if (m_nKind == kFuZa) {
     l.Place(CtlKind::Button, IDC_MIRROR, "镜像原始数据", CRect(426, 716, 570, 746));
@@ -174,6 +179,30 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
   m_pOpening = m_data.Clone();
   m_strDescription = m_data.m_strTitle;
   CDialog::OnInitDialog();
+  std::vector<CMenuItem> tools = {{"读入数据文件", IDC_READ_FILE},
+                                  {"数据存盘到文件", IDC_SAVE_FILE},
+                                  {"查看计算图形结果", IDC_SHOW_DRAWING},
+                                  {"查看计算报表结果", IDC_SHOW_REPORT},
+                                  {"计算", IDC_CALC},
+                                  {"将此例题加入模板库", IDC_TEMPLATE},
+                                  {"读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场", IDC_SEEPAGE},
+                                  {"返回", IDC_RETURN}};
+  if (m_nKind == kFuZa)
+    tools.insert(tools.end(), {{},
+                               {"镜像原始数据", IDC_MIRROR},
+                               {"读入DXF文件自动形成坡面、节点、土层数据", IDC_DXF_MODEL},
+                               {"图形建模(试用)", IDC_GRAPHIC_MODEL},
+                               {"点与多段线位置判断", IDC_POSITION_TOOL},
+                               {"多段线与多段线位置判断", IDC_PAIR_TOOL}});
+  CMenuItem toolsPopup;
+  toolsPopup.text = "辅助功能";
+  toolsPopup.items = tools;
+  CMenu menu;
+  menu.LoadMenu({toolsPopup, CMenuItem("显示设置", {{"计算过程显示设置", IDC_DISPLAY_SETTINGS}})});
+  SetMenu(&menu);
+  for (UINT id : {IDC_READ_FILE, IDC_SAVE_FILE, IDC_TEMPLATE, IDC_SHOW_DRAWING, IDC_SHOW_REPORT, IDC_SEEPAGE,
+                  IDC_DISPLAY_SETTINGS, IDC_MIRROR, IDC_DXF_MODEL, IDC_GRAPHIC_MODEL, IDC_POSITION_TOOL, IDC_PAIR_TOOL})
+    if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
   m_Tab.SetMinTabWidth(10);
   CreateDxfWnd(this, &m_PreviewWnd, IDC_PREVIEW, SW_SHOW);
   // The complex-layer preview is also an editor: its mouse comes to the window.
@@ -185,7 +214,6 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
         CreateEasyTable(this, t, GridId(page, slot), 5);
         t->ShowWindow(SW_HIDE);
       }
-  if (CWnd* stop = GetDlgItem(IDC_STOP)) stop->EnableWindow(FALSE);
   if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS); pick && pick->m_hWnd)
     pick->m_hWnd->setToolTip(QString::fromUtf8("在图形上依次捕捉三个点，确定出滑弧形状。"));
   if (CWnd* calculator = GetDlgItem(IDC_LOAD_CALCULATOR); calculator && calculator->m_hWnd)
@@ -214,6 +242,27 @@ bool CSlopeCalcDlg::NeedsSlipSurfaceTab() const {
   return m_nKind == kFuZa && m_data.m_nHuaMian == 2 && m_data.m_nZheXianMuBiao == 0;
 }
 
+QMenu* CSlopeCalcDlg::MenuPopup(const char* title) const {
+  QMenuBar* bar = GetMenuBar();
+  if (!bar) return nullptr;
+  for (QAction* a : bar->actions())
+    if (a->menu() && a->text() == QString::fromUtf8(title)) return a->menu();
+  return nullptr;
+}
+
+QAction* CSlopeCalcDlg::MenuCommand(UINT id) const {
+  QMenuBar* bar = GetMenuBar();
+  if (!bar) return nullptr;
+  for (QAction* a : bar->findChildren<QAction*>())
+    if (!a->menu() && !a->isSeparator() && a->data().toUInt() == id) return a;
+  return nullptr;
+}
+
+bool CSlopeCalcDlg::OffersDisplaySettings() const {
+  // Only the complex layers' circle runs show their progress in pictures.
+  return m_nKind == kFuZa && (m_data.m_nMuBiao == 0 || m_data.m_nMuBiao == 2) && m_data.m_nHuaMian == 0;
+}
+
 std::vector<std::string> CSlopeCalcDlg::TabNames() const {
   std::vector<std::string> names;
   for (int page = 0; page < kPages; ++page)
@@ -225,7 +274,31 @@ int CSlopeCalcDlg::PageOfTab(int index) const {
   return index >= 0 && index < static_cast<int>(m_tabPages.size()) ? m_tabPages[index] : 0;
 }
 
-void CSlopeCalcDlg::ShowTab(int index) {
+void CSlopeCalcDlg::RefreshPicture(int variant) {
+  const int page = PageOfTab(m_nTab);
+  int picture = m_nPicture;
+  if (page == 0) {
+    if (m_data.m_nMuBiao != 0) picture = 192;
+    else if (m_data.m_nHuaMian == 0) picture = m_data.m_nYuanHuMuBiao == 5 ? 206 : 183;
+    else if (m_data.m_nHuaMian == 1) picture = 191;
+    else if (m_nKind != kFuZa || variant == 0) picture = 192;
+    else if (variant == 1) picture = 159;
+  } else {
+    static const int kOthers[kPages] = {0, 137, 0, 189, 188, 193};
+    static const int kSoil[3] = {136, 196, 197};
+    picture = page == 2 ? kSoil[m_nKind] : kOthers[page];
+  }
+  m_nPicture = picture;
+  CWnd* button = GetDlgItem(IDC_PICTURE);
+  auto* shown = button ? qobject_cast<QAbstractButton*>(button->m_hWnd) : nullptr;
+  if (!shown) return;
+  const QSize size = shown->size() - QSize(8, 8);
+  shown->setIconSize(size);
+  shown->setIcon(QIcon(DrawTabPicture(picture, size)));
+  shown->update();
+}
+
+void CSlopeCalcDlg::ShowTab(int index, int variant) {
   // The tab set follows the options; a tab that went away gives way to the first.
   const int wasPage = m_tabPages.empty() ? -1 : PageOfTab(m_nTab);
   m_tabPages.clear();
@@ -252,10 +325,12 @@ void CSlopeCalcDlg::ShowTab(int index) {
   if (CWnd* field = GetDlgItem(IDC_PORE_FIELD)) field->ShowWindow(shown == 3 && ShowsPoreFieldButton() ? SW_SHOW : SW_HIDE);
   if (CWnd* before = GetDlgItem(IDC_DRAWDOWN_LINE))
     before->ShowWindow(shown == 3 && m_data.NeedDrawdownWaterLine() ? SW_SHOW : SW_HIDE);
+  if (QMenu* settings = MenuPopup("显示设置")) settings->menuAction()->setVisible(OffersDisplaySettings());
   if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS)) {
     pick->ShowWindow(shown == 0 && m_data.IsSanDianYuanHu() ? SW_SHOW : SW_HIDE);
     pick->EnableWindow(!m_bPicking);
   }
+  RefreshPicture(variant);
 }
 
 void CSlopeCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
@@ -265,12 +340,12 @@ void CSlopeCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
   if (result) *result = 0;
 }
 
-void CSlopeCalcDlg::RefreshAll() {
+void CSlopeCalcDlg::RefreshAll(bool showWhole) {
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
       if (CSlopeTable* t = Grid(page, slot)) t->UpdateTable();
   ShowTab(m_nTab);
-  RebuildPreview();
+  RebuildPreview(showWhole);
 }
 
 LRESULT CSlopeCalcDlg::OnTableUpdate(WPARAM, LPARAM) {
@@ -278,8 +353,12 @@ LRESULT CSlopeCalcDlg::OnTableUpdate(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM, LPARAM) {
-  ShowTab(m_nTab);
+LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM what, LPARAM variant) {
+  // Only the complex layers' basic page asks for a picture by its variant;
+  // 111 changes the picture alone.
+  const int asked = m_nKind == kFuZa ? static_cast<int>(variant) : 0;
+  if (m_nKind == kFuZa && what == 111) RefreshPicture(asked);
+  else ShowTab(m_nTab, asked);
   RebuildPreview();
   return 0;
 }
@@ -297,12 +376,15 @@ std::unique_ptr<CBase_SGT> CSlopeCalcDlg::DrawSketch() const {
   return canvas;
 }
 
-void CSlopeCalcDlg::RebuildPreview() {
+void CSlopeCalcDlg::RebuildPreview(bool showWhole) {
   // The pane shows the new drawing before the old one goes.
   std::unique_ptr<CBase_SGT> next = DrawSketch();
   m_PreviewWnd.SetDxf(next.get());
   m_pPreview = std::move(next);
-  if (m_PreviewWnd.m_hWnd) m_PreviewWnd.All();
+  if (!m_PreviewWnd.m_hWnd) return;
+  // An edit keeps the part of the slope the engineer zoomed to.
+  if (showWhole) m_PreviewWnd.All();
+  else m_PreviewWnd.Invalidate();
 }
 
 void CSlopeCalcDlg::SetStatus(const CString& text) { SetDlgItemText(IDC_STATUS, text); }
@@ -317,6 +399,8 @@ void CSlopeCalcDlg::OnReturn() {
     return;
   }
   m_data.m_strTitle = m_strDescription;
+  m_data.m_nSanDianZhuangTai[0] = 0;
+  m_data.m_nSanDianZhuangTai[1] = 3;
   m_data.m_nSanDianZhuangTai[2] = 3;
   EndDialog(IDOK);
 }
@@ -338,6 +422,11 @@ int CSlopeCalcDlg::ReadDataFile(const CString& path) {
   if (!m_data.LoadData(p.data())) return 0;  // the reader has said why; the item is as it was
   // Reading a file does not rename the item: its results keep their names.
   m_data.SetFileName(base);
+  // Points half picked belong to the slope that was replaced: the picking
+  // ends, and "计算" comes back with it so the file read can be calculated.
+  if (m_bPicking) EndPicking();
+  m_data.m_nSanDianZhuangTai[0] = 0;
+  m_data.m_nSanDianZhuangTai[1] = 3;
   m_data.m_nSanDianZhuangTai[2] = 3;
   if (m_nKind == kFuZa) m_data.UpdateOptionFlags();
   m_strDescription = m_data.m_strTitle;
@@ -355,7 +444,7 @@ int CSlopeCalcDlg::ReadDataFile(const CString& path) {
         tell_error1(200, "找不到孔隙水压力场文件: %s", companion.GetString());
     }
   }
-  RefreshAll();
+  RefreshAll(true);
   return 1;
 }
 

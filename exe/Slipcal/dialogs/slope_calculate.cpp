@@ -121,7 +121,7 @@ void CSlopeCalcDlg::ShowResultEntryLater() {
 
 int CSlopeCalcDlg::RunCalculation(FILE* book, slipcal::CalcOutcome& out) {
   // Between surfaces of a search: the queued events at most every 30 ms, so the
-  // window repaints and "停止" / Esc / "返回" reach the search.
+  // window repaints and Esc / "返回" reach the search.
   QElapsedTimer last;
   auto progress = [&](long tried, long total, float best) {
     if (last.isValid() && last.elapsed() < 30) return;
@@ -147,7 +147,9 @@ int CSlopeCalcDlg::ShowSlicesBeforeResults(const slipcal::CalcOutcome& out) {
   return dlg.DoModal() == IDOK;
 }
 
-void CSlopeCalcDlg::OnDisplaySettings() { EditDisplaySettings(m_data, this); }
+void CSlopeCalcDlg::OnDisplaySettings() {
+  if (OffersDisplaySettings()) EditDisplaySettings(m_data, this);
+}
 
 void CSlopeCalcDlg::OnCalculate() {
   if (m_bCalculating || !UpdateData(TRUE)) return;
@@ -166,6 +168,19 @@ void CSlopeCalcDlg::OnCalculate() {
   if (const CString why = FirstImpossibleInput(slipcal::SlipcalLimits(m_data)); !why.IsEmpty()) {
     AfxMessageBox(why, MB_OK | MB_ICONWARNING);
     return;
+  }
+  // The item's own check of its search ranges and reinforcement: what it says
+  // in the information window is shown to the engineer as well.
+  {
+    const size_t before = MessageLog().size();
+    if (!m_data.ValidateJinDai()) {
+      const std::vector<JsMessage> log = MessageLog();
+      CString why;
+      for (size_t i = before; i < log.size(); ++i)
+        if (log[i].level == 6) why += log[i].text + "\n";
+      AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+      return;
+    }
   }
   // Refused input writes nothing.
   if (const std::string why = slipcal::CheckCalcInput(m_data); !why.empty()) {
@@ -221,9 +236,7 @@ void CSlopeCalcDlg::OnCalculate() {
 
     G_bStopSearch = false;
     CWnd* button = GetDlgItem(IDC_CALC);
-    CWnd* stop = GetDlgItem(IDC_STOP);
     if (button) button->EnableWindow(FALSE);
-    if (stop) stop->EnableWindow(TRUE);
     m_bCalculating = true;
     code = RunCalculation(fp, out);
     // A polyline search's window had its own slice query; its 结束 goes straight to the results.
@@ -232,7 +245,6 @@ void CSlopeCalcDlg::OnCalculate() {
     if (code == 1 && !searchWindow && !ShowSlicesBeforeResults(out)) code = 101;
     m_bCalculating = false;
     if (button) button->EnableWindow(TRUE);
-    if (stop) stop->EnableWindow(FALSE);
     if (fuza) m_data.FreeCalcStorage();
     if (code != 1) {
       book.Discard();

@@ -2,6 +2,7 @@
 // the calculation windows.
 #include "dialogs/SlopeTools.h"
 
+#include <QAction>
 #include <QEventLoop>
 #include <QProcess>
 #include <algorithm>
@@ -57,17 +58,17 @@ BOOL CDuRuXuanXiangDlg::OnInitDialog() {
   return TRUE;
 }
 
-int ImportSeepageInterface(CSlipcalData& data, int kind, const char* path, const int which[4]) {
-  const int took = data.ReadSeepageInterfaceFile(path, which);
-  if (kind == 2) {
-    CString note;
-    note.Format("注意：\n    如果采用“堤防工程设计规范”或“碾压土\n石坝设计规范”计算，计算原理为替换容重法，\n"
-                "需要输入坝坡外水位，此水位对计算结果影响很\n大，接口程序读出的坝坡外水位为：\n      %.3f(m)\n"
-                "    如果读入的值不正确，请到“水面”输入页\n手工修改此水位，然后再计算 !",
-                data.m_fPoWaiShuiWei);
-    AfxMessageBox(note, MB_OK);
-  }
-  return took;
+int ImportSeepageInterface(CSlipcalData& data, const char* path, const int which[4]) {
+  return data.ReadSeepageInterfaceFile(path, which);
+}
+
+void ShowSeepageWaterLevelNote(const CSlipcalData& data) {
+  CString note;
+  note.Format("注意：\n    如果采用“堤防工程设计规范”或“碾压土\n石坝设计规范”计算，计算原理为替换容重法，\n"
+              "需要输入坝坡外水位，此水位对计算结果影响很\n大，接口程序读出的坝坡外水位为：\n      %.3f(m)\n"
+              "    如果读入的值不正确，请到“水面”输入页\n手工修改此水位，然后再计算 !",
+              data.m_fPoWaiShuiWei);
+  AfxMessageBox(note, MB_OK);
 }
 
 // ---- mirror -------------------------------------------------------------------------
@@ -228,8 +229,10 @@ void CSlopeCalcDlg::OnSeepageImport() {
   if (file.DoModal() != IDOK) return;
   CDuRuXuanXiangDlg options(m_nKind, this);
   if (options.DoModal() != IDOK) return;
-  ImportSeepageInterface(m_data, m_nKind, file.GetPathName(), options.m_which);
-  RefreshAll();
+  ImportSeepageInterface(m_data, file.GetPathName(), options.m_which);
+  // The engineer checks the level read against the slope already drawn anew.
+  RefreshAll(true);
+  if (m_nKind == kFuZa) ShowSeepageWaterLevelNote(m_data);
 }
 
 void CSlopeCalcDlg::OnMirror() {
@@ -284,10 +287,13 @@ constexpr float kMetresPerUnit = 0.001f;  // the preview is drawn in millimetres
 
 void CSlopeCalcDlg::OnPickPoints() {
   if (!m_data.IsSanDianYuanHu()) return;
+  // The item's own record says a picking runs, as the window does.
   m_bPicking = true;
+  m_data.m_nSanDianZhuangTai[0] = 1;
   m_data.m_nSanDianZhuangTai[1] = 0;
   m_PreviewWnd.m_bMouseMsg = 1;
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(FALSE);
+  if (QAction* calc = MenuCommand(IDC_CALC)) calc->setEnabled(false);
   for (int slot : {0, 1})
     if (CSlopeTable* t = Grid(0, slot)) t->EnableWindow(FALSE);
   ShowTab(m_nTab);
@@ -314,9 +320,11 @@ void CSlopeCalcDlg::DrawPickedPoints(int count, bool tentative) {
 
 void CSlopeCalcDlg::EndPicking() {
   m_bPicking = false;
+  m_data.m_nSanDianZhuangTai[0] = 0;
   m_data.m_nSanDianZhuangTai[1] = 0;
   m_PreviewWnd.m_bMouseMsg = m_nKind == kFuZa ? 1 : 0;
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(TRUE);
+  if (QAction* calc = MenuCommand(IDC_CALC)) calc->setEnabled(true);
   for (int slot : {0, 1})
     if (CSlopeTable* t = Grid(0, slot)) t->EnableWindow(TRUE);
 }
@@ -357,9 +365,9 @@ LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
   }
   DrawPickedPoints(count, false);
   if (count < 3) return 0;
+  SetStatus("");
   float cx = 0, cy = 0, r = 0;
   if (!m_data.GetArcFromThreePoints(&cx, &cy, &r)) return 0;
-  SetStatus("");
   if (AfxMessageBox("确认选择的三点滑弧是您想要？", MB_YESNO) != IDYES) {
     count = 0;
     SetStatus(kPickPrompt);

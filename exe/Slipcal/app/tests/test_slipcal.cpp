@@ -376,23 +376,23 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   EXPECT_EQ(refineAsked, 1) << "the search asks before it refines around its best centre";
   EXPECT_FLOAT_EQ(SlipcalFuZa().m_fTuTiaoWuCha, 0.0f);
 
+  // "返回" while the search runs stops it and then closes the window.
   int stoppedCode = -1;
-  bool stayedOpen = false;
+  int closedWith = -1;
   edit = [&](CSlopeCalcDlg& d) {
     CircleSearchInRange(d.m_data, 0.05f);
     d.RefreshAll();
-    QTimer::singleShot(150, [&d] { d.ClickButton(CSlopeCalcDlg::IDC_STOP); });
+    QTimer::singleShot(150, [&d] { d.ClickButton(CSlopeCalcDlg::IDC_RETURN); });
     QElapsedTimer t;
     t.start();
     d.ClickButton(CSlopeCalcDlg::IDC_CALC);
     EXPECT_LT(t.elapsed(), 5000) << "the stop reached the running search";
     stoppedCode = d.LastCalcResult();
-    stayedOpen = !d.IsEnded();
-    d.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    closedWith = d.IsEnded() ? d.GetModalResult() : -1;
   };
   calcItem(2);
   EXPECT_EQ(stoppedCode, 101);
-  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(closedWith, IDOK);
   EXPECT_TRUE(ReadFile(rtfC) == firstBook) << "a stopped run leaves the previous book";
   checkResults(2, c);
 

@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <cmath>
 #include <cstdlib>
@@ -170,6 +175,168 @@ TEST_F(SlopeCalcWindow, TabsFollowTheTargetAndTheSlipSurface) {
   EXPECT_EQ(count, 5u);
 }
 
+// The picture under the preview explains the tab shown; on the basic tab it
+// follows the target and the slip surface, and the complex layers' basic page
+// may ask for the polyline picture with the first segment's angle range.
+TEST_F(SlopeCalcWindow, PictureFollowsTheTabAndTheOptions) {
+  const struct {
+    int kind, target, shape, circleTarget, tab, picture;
+  } rows[] = {
+      {0, 0, 0, 2, 0, 183}, {1, 0, 0, 0, 0, 183}, {2, 0, 0, 4, 0, 183},  // circles
+      {0, 0, 0, 5, 0, 206}, {2, 2, 0, 5, 0, 192},                        // three points; anchors are not a factor
+      {1, 0, 1, 2, 0, 191}, {2, 0, 2, 2, 0, 192}, {0, 1, 0, 2, 0, 192},  // plane, polyline, residual thrust
+      {0, 0, 0, 2, 1, 137}, {0, 0, 0, 2, 2, 136}, {1, 0, 0, 2, 2, 196}, {2, 0, 0, 2, 2, 197},
+      {2, 0, 0, 2, 3, 189}, {1, 0, 0, 2, 4, 188}, {0, 1, 0, 2, 5, 193},
+  };
+  for (const auto& row : rows) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
+    CSlipcalData_FuZa f;
+    CSlipcalData* d = row.kind == 0 ? static_cast<CSlipcalData*>(&u)
+                      : row.kind == 1 ? static_cast<CSlipcalData*>(&q)
+                                      : static_cast<CSlipcalData*>(&f);
+    d->m_nMuBiao = row.target, d->m_nHuaMian = row.shape, d->m_nYuanHuMuBiao = row.circleTarget;
+    d->m_nZheXianMuBiao = 1;
+    int picture = -1;
+    bool drawn = false;
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      w.ShowTab(row.tab);
+      picture = w.Picture();
+      auto* button = qobject_cast<QAbstractButton*>(w.GetDlgItem(CSlopeCalcDlg::IDC_PICTURE)->m_hWnd);
+      drawn = button && !button->icon().isNull();
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(picture, row.picture) << row.kind << " " << row.target << " " << row.shape << " tab " << row.tab;
+    EXPECT_TRUE(drawn);
+  }
+  // Every picture is a drawing of its own.
+  std::vector<QImage> seen;
+  for (int id : {136, 137, 159, 183, 188, 189, 191, 192, 193, 196, 197, 206}) {
+    const QImage image = DrawTabPicture(id, QSize(200, 140)).toImage();
+    for (const QImage& other : seen) EXPECT_NE(image, other) << id;
+    seen.push_back(image);
+  }
+  // The variants of the complex layers' basic page; the other windows have none.
+  for (int kind : {0, 2}) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_FuZa f;
+    CSlipcalData& d = kind == 0 ? static_cast<CSlipcalData&>(u) : static_cast<CSlipcalData&>(f);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1;
+    std::vector<int> pictures;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      for (const auto& [what, variant] : std::vector<std::pair<int, int>>{{111, 1}, {111, 7}, {0, 0}, {0, 1}}) {
+        w.SendMessage(kMsgSketchUpdate, what, variant);
+        pictures.push_back(w.Picture());
+      }
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(pictures, kind == 2 ? (std::vector<int>{159, 159, 192, 159}) : (std::vector<int>{192, 192, 192, 192}))
+        << kind;
+  }
+}
+
+// The commands each window offers, under their own words and in their order
+// in the menu "辅助功能" (计算 the fifth); besides the menu only 计算, 返回 and
+// 取消 are buttons. The complex-layer window adds its tools.
+TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
+  const std::vector<std::string> shared = {"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算",
+                                           "将此例题加入模板库",
+                                           "读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场", "返回"};
+  std::vector<std::string> complex = shared;
+  for (const char* c : {"镜像原始数据", "读入DXF文件自动形成坡面、节点、土层数据", "图形建模(试用)", "点与多段线位置判断",
+                        "多段线与多段线位置判断"})
+    complex.push_back(c);
+  for (int kind = 0; kind < 3; ++kind) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
+    CSlipcalData_FuZa f;
+    CSlipcalData* d = kind == 0 ? static_cast<CSlipcalData*>(&u) : kind == 1 ? static_cast<CSlipcalData*>(&q)
+                                                                              : static_cast<CSlipcalData*>(&f);
+    d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 2;
+    std::vector<std::string> buttons, tools, popups;
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      w.ShowTab(2);  // a page without buttons of its own
+      for (QAbstractButton* b : w.m_hWnd->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!b->isHidden() && !b->text().isEmpty() && !b->isCheckable()) buttons.push_back(b->text().toStdString());
+      QMenuBar* bar = w.GetMenuBar();
+      ASSERT_NE(bar, nullptr);
+      for (QAction* a : bar->actions())
+        if (a->isVisible()) popups.push_back(a->text().toStdString());
+      for (QAction* a : w.MenuPopup("辅助功能")->actions())
+        if (!a->isSeparator()) tools.push_back(a->text().toStdString());
+      w.ClickButton(IDCANCEL);
+    });
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"取消", "计算", "返回"})) << kind;
+    EXPECT_EQ(tools, kind == 2 ? complex : shared) << kind;
+    EXPECT_EQ(popups, kind == 2 ? (std::vector<std::string>{"辅助功能", "显示设置"}) : (std::vector<std::string>{"辅助功能"}))
+        << kind;
+  }
+  // A command of the menu runs as its button would: 返回 ends the window.
+  CSlipcalData_DengHou d;
+  int result = -1;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.MenuCommand(CSlopeCalcDlg::IDC_RETURN)->trigger();
+    result = w.IsEnded() ? w.GetModalResult() : -1;
+  });
+  EXPECT_EQ(result, IDOK);
+}
+
+// "计算过程显示设置" is offered only where a run shows its progress in pictures:
+// the complex layers' circles, for the safety factor or the anchor design; it
+// comes and goes with the options while the window is open.
+TEST_F(SlopeCalcWindow, DisplaySettingsFollowTheKindTargetAndShape) {
+  const struct {
+    int kind, target, shape;
+    bool offered;
+  } rows[] = {
+      {0, 0, 0, false}, {1, 0, 0, false}, {0, 2, 0, false}, {1, 2, 0, false},  // uniform and inclined: never
+      {2, 0, 0, true},  {2, 2, 0, true},                                      // complex circles
+      {2, 1, 0, false},                                                       // residual thrust
+      {2, 0, 1, false}, {2, 0, 2, false}, {2, 2, 1, false},                   // plane and polyline
+  };
+  for (const auto& row : rows) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
+    CSlipcalData_FuZa f;
+    CSlipcalData* d = row.kind == 0 ? static_cast<CSlipcalData*>(&u)
+                      : row.kind == 1 ? static_cast<CSlipcalData*>(&q)
+                                      : static_cast<CSlipcalData*>(&f);
+    d->m_nMuBiao = row.target, d->m_nHuaMian = row.shape;
+    bool shown = !row.offered, opened = false;
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) {
+        opened = true;
+        return static_cast<int>(IDCANCEL);
+      }
+      shown = w->MenuPopup("显示设置")->menuAction()->isVisible();
+      // The command itself does nothing where it is not offered.
+      w->OnDisplaySettings();
+      return static_cast<int>(IDCANCEL);
+    });
+    RunSlopeCalcDialog(*d, SlopeKindOf(*d), nullptr);
+    SetModalHook(nullptr);
+    EXPECT_EQ(shown, row.offered) << row.kind << " " << row.target << " " << row.shape;
+    EXPECT_EQ(opened, row.offered) << row.kind << " " << row.target << " " << row.shape;
+  }
+  CSlipcalData_FuZa f;
+  f.m_nMuBiao = 0, f.m_nHuaMian = 0;
+  std::vector<bool> shown;
+  Run(f, [&](CSlopeCalcDlg& w) {
+    auto now = [&] { shown.push_back(w.MenuPopup("显示设置")->menuAction()->isVisible()); };
+    now();
+    f.m_nHuaMian = 2;
+    w.SendMessage(kMsgSketchUpdate, 0, 0);
+    now();
+    f.m_nHuaMian = 0;
+    w.SendMessage(kMsgTableUpdate, 0, 0);
+    now();
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
+}
+
 // "返回" keeps the edits and the description; Esc puts the item back as it was.
 TEST_F(SlopeCalcWindow, ReturnKeepsTheEditsEscapePutsTheItemBack) {
   CSlipcalData_DengHou d;
@@ -265,6 +432,46 @@ TEST_F(SlopeCalcWindow, DataFilesCarryTheirPorePressureFieldWithThem) {
   });
   EXPECT_FLOAT_EQ(d.m_fBanJing, r);
   EXPECT_EQ(S(d.m_strBaseName), "&WD_0001");
+}
+
+// The item's own check of its search ranges and reinforcement refuses the run
+// before anything is written: each fault in the information window and in the
+// box, closed by the request to adjust the parameters.
+TEST_F(SlopeCalcWindow, TheItemsOwnCheckRefusesRangesAndReinforcement) {
+  const struct {
+    const char* what;
+    std::function<void(CSlipcalData&)> spoil;
+    const char* told;
+  } rows[] = {
+      {"exit start beyond its end", [](CSlipcalData& d) { d.m_fChuKouX0 = 1; }, "滑裂面入口或出口点的起点大于了终点;"},
+      {"depth limits crossed", [](CSlipcalData& d) { d.m_fHuDiShang = -5, d.m_fHuDiXia = 0; }, "滑裂面深度范围上限小于了下限;"},
+      {"exit range into the entry range", [](CSlipcalData& d) { d.m_fChuKouX1 = 12; },
+       "滑裂面入口点与出口点出现重合、交错或反位;"},
+      {"strip above the slope", [](CSlipcalData& d) { d.m_nJinDaiShu = 1, d.m_JinDai[0].m_fGaoDu = 500; },
+       "第1根筋带或锚杆超出了坡高；"},
+  };
+  for (const auto& row : rows) {
+    CSlipcalData_DengHou d;
+    d.SetFileName("&WD_0007");
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 4, d.m_nJinDaiShu = 0;
+    row.spoil(d);
+    boxes.clear(), told.clear();
+    int code = -1;
+    bool open = false;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w.LastCalcResult();
+      open = !w.IsEnded();
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(code, 0) << row.what;
+    EXPECT_TRUE(open) << row.what;
+    EXPECT_TRUE(Told(row.told)) << row.what;
+    EXPECT_TRUE(Told("请调整参数后重新计算!")) << row.what;
+    ASSERT_EQ(boxes.size(), 1u) << row.what;
+    EXPECT_NE(boxes[0].find(row.told), std::string::npos) << row.what << ": " << boxes[0];
+    EXPECT_FALSE(paths::FileExists(work.File("&WD_0007_WD_DH.RTF").c_str())) << row.what;
+  }
 }
 
 // Refused input writes nothing; a run that finds no surface replaces nothing
@@ -540,14 +747,19 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
               "在图形上依次捕捉三个点，确定出滑弧形状。");
     w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
     ASSERT_TRUE(w.Picking());
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[0], 1) << "the item says a picking runs";
     // A view of one pixel a millimetre, so that a click lands within a millimetre.
     w.m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 40000.0f, 1.0f);
-    calcWhilePicking = w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled();
+    calcWhilePicking = w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled() ||
+                       w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled();
     click(0, 0, DXFWND_RBUTTONDOWN);  // nothing to take back
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
     for (float t : {0.0f, 4.0f, 8.0f}) click(t, t, DXFWND_LBUTTONDOWN);  // on one line
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 3);
     EXPECT_TRUE(boxes.empty()) << "no circle, no question";
+    CString status;
+    w.GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, status);
+    EXPECT_EQ(S(status), "") << "three points taken: the prompt goes, circle or not";
     click(0, 0, DXFWND_RBUTTONDOWN);
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2);
     click(25.616f, 10, DXFWND_LBUTTONDOWN);  // refused
@@ -561,6 +773,8 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2);
     click(25.616f, 10, DXFWND_LBUTTONDOWN);
     EXPECT_FALSE(w.Picking());
+    EXPECT_TRUE(w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled());
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[0], 0);
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 3);
     w.ClickButton(CSlopeCalcDlg::IDC_CALC);
     code = w.LastCalcResult();
@@ -576,6 +790,87 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
   EXPECT_NEAR(d.m_fYuanXinX, cx, 1e-4f);
   EXPECT_NEAR(d.m_fYuanXinY, cy, 1e-4f);
   EXPECT_NEAR(d.m_fBanJing, r, 1e-4f);
+}
+
+// Reading a data file in the middle of picking ends the picking: the points
+// belonged to the slope replaced, and the window must not stay unable to
+// calculate. Leaving by "返回" leaves the three points counted as set.
+TEST_F(SlopeCalcWindow, ReadingAFileWhilePickingEndsThePicking) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0004");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 5;
+  const std::string other = work.Folder() + "other.WD1";
+  {
+    CSlipcalData_DengHou f;
+    f.m_nMuBiao = 0, f.m_nHuaMian = 0, f.m_nYuanHuMuBiao = 5;
+    std::string p = other;
+    ASSERT_TRUE(f.SaveData(p.data()));
+  }
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+    w.m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 40000.0f, 1.0f);
+    w.m_PreviewWnd.m_ptMouse = CPoint(10000, 30000);
+    w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+    ASSERT_TRUE(w.Picking());
+    ASSERT_EQ(w.m_data.m_nSanDianZhuangTai[1], 1);
+    ASSERT_EQ(w.ReadDataFile(other.c_str()), 1);
+    EXPECT_FALSE(w.Picking());
+    EXPECT_TRUE(w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled());
+    EXPECT_TRUE(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled());
+    for (int slot : {0, 1}) EXPECT_TRUE(w.Grid(0, slot)->IsWindowEnabled()) << slot;
+    CString status;
+    w.GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, status);
+    EXPECT_EQ(S(status), "");
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 3);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 3);
+    // A click on the preview now picks nothing.
+    w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 3);
+    w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+    w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+    ASSERT_EQ(w.m_data.m_nSanDianZhuangTai[1], 1);
+    w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+  });
+  EXPECT_EQ(d.m_nSanDianZhuangTai[0], 0);
+  EXPECT_EQ(d.m_nSanDianZhuangTai[1], 3);
+  EXPECT_EQ(d.m_nSanDianZhuangTai[2], 3);
+}
+
+// The preview keeps the part of the slope the engineer zoomed to while the
+// input is edited and the tabs are changed; a data file read shows the whole
+// drawing again.
+TEST_F(SlopeCalcWindow, EditsKeepThePreviewsZoomAFileReadShowsItWhole) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0006");
+  const std::string same = work.Folder() + "same.WD1";
+  {
+    std::string p = same;
+    ASSERT_TRUE(d.SaveData(p.data()));
+  }
+  std::vector<float> scales;
+  float fit = 0;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    CSlopePreviewWnd& pane = w.m_PreviewWnd;
+    pane.All();
+    fit = pane.m_Coor.m_fScale;
+    pane.ZoomAt(2.0, CPoint(20, 20));
+    scales.push_back(pane.m_Coor.m_fScale);
+    w.SendMessage(kMsgTableUpdate, 0, 0);
+    scales.push_back(pane.m_Coor.m_fScale);
+    w.SendMessage(kMsgSketchUpdate, 0, 0);
+    scales.push_back(pane.m_Coor.m_fScale);
+    w.m_Tab.UserSelect(1);
+    scales.push_back(pane.m_Coor.m_fScale);
+    EXPECT_EQ(w.CurrentTab(), 1);
+    ASSERT_EQ(w.ReadDataFile(same.c_str()), 1);
+    scales.push_back(pane.m_Coor.m_fScale);
+    w.ClickButton(IDCANCEL);
+  });
+  ASSERT_GT(fit, 0.0f);
+  const float zoomed = 2.0f * fit;
+  ASSERT_EQ(scales.size(), 5u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(scales[i], zoomed, 1e-4f * zoomed) << i;
+  EXPECT_NEAR(scales[4], fit, 1e-4f * fit);
 }
 
 // The water page: its field button follows the options and shows the item's

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QAction>
+#include <QWidget>
 #include <QImage>
 #include <array>
 #include <cstdint>
@@ -232,6 +234,14 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
     CSlipcalData& d = kind == 0 ? static_cast<CSlipcalData&>(u) : static_cast<CSlipcalData&>(f);
     int soilChecked = -1, soilEnabled = -1;
     std::vector<int> taken;
+    CSlopeCalcDlg* win = nullptr;
+    const CBase_SGT* previewBefore = nullptr;
+    std::vector<const CBase_SGT*> previewAtNote;
+    SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      previewAtNote.push_back(win ? win->Preview() : nullptr);
+      return static_cast<int>(IDOK);
+    });
     SetModalHook([&](CDialog& dlg) {
       if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
         file->SetPathName(path.c_str());
@@ -246,7 +256,16 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
       }
       auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
       if (!w) return static_cast<int>(IDCANCEL);
-      w->ClickButton(CSlopeCalcDlg::IDC_SEEPAGE);
+      win = w;
+      // The command under its own words, from the window's menu.
+      QAction* command = w->MenuCommand(CSlopeCalcDlg::IDC_SEEPAGE);
+      previewBefore = w->Preview();
+      if (command) {
+        EXPECT_EQ(command->text().toStdString(), "读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场");
+        command->trigger();
+      } else {
+        ADD_FAILURE() << "no seepage import in the menu";
+      }
       w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
       return w->GetModalResult();
     });
@@ -261,6 +280,9 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
     if (kind == 2) {
       ASSERT_EQ(boxes.size(), 1u);
       EXPECT_NE(boxes[0].find("接口程序读出的坝坡外水位为：\n      2.500(m)\n"), std::string::npos) << boxes[0];
+      // The note stands over the slope as read, not over the one replaced.
+      ASSERT_EQ(previewAtNote.size(), 1u);
+      EXPECT_NE(previewAtNote[0], previewBefore);
     } else {
       EXPECT_TRUE(boxes.empty());
     }
