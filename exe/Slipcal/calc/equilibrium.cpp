@@ -329,13 +329,20 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
           const double V = q.W + q.J * std::sin(q.thJ);
           const double kp = 1.0 / (Fc * ca * malpha(a, t, 1.0)), g = kp * t - ta;
           if (method == 1) {
-            El[i] = Ep;
-            const double Dd = 1.0 / (1.0 - g * (hl + 1.0) / w);
+            // The slices keep this rule's side forces negated (the shear of the
+            // generalised pass below reads them so), but the march itself runs
+            // on the forces as they push: the right face's thrust-line height
+            // and the shear at the left face as the slice's moments give it.
+            // Marching on the stored values instead made the side force change
+            // sign slice by slice and the factor of Fredlund and Krahn's slope
+            // (rigorous 2.08) came out anywhere from 0.96 to 2.50.
+            El[i] = i ? -Ep : 0.0;
+            const double Dd = 1.0 / (1.0 - g * hr / w);
             const double Z = Dd * (kp * ((V - Ub) * t + q.c * w) + Ep - q.Q - V * ta -
                                    g * ((hl / w - ta) * Ep - q.Q * hQ / w + Xrun));
             Er[i] = -Z;
-            Xrun = -((ta - hl / w) * Ep + hr * Z / w + q.Q * hQ / w);
-            Ep = -Z;
+            Xrun = (ta - hl / w) * Ep + hr * Z / w + q.Q * hQ / w;
+            Ep = Z;
             Xl[i] = Xr[i] = 0;
           } else {
             Xl[i] = Xrun;

@@ -2211,3 +2211,40 @@ TEST(PolylineBalance, GeneralisedJanbuByItsInterSliceRule) {
   d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 0;
   EXPECT_NEAR(h.Solve(e, 3).F, simple.F, 0.0005f * simple.F);
 }
+
+// Generalised Janbu whose shear comes from each slice's moments, marched slice
+// by slice: on slices wide beside their thrust line's height the side forces
+// grow steadily across the mass and the factor lands beside the rigorous one.
+TEST(PolylineBalance, GeneralisedJanbuMarchingTheSlicesMoments) {
+  const float ft = 0.3048f;
+  CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
+  CTiaoFenFa_DengHou e(&d);
+  CHuaMian h;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 20 * ft, 70 * ft, 80 * ft, 10, &h));
+  for (float width : {1.0f, 2.0f, 4.0f}) {
+    SCOPED_TRACE(width);
+    e.m_fTuTiaoKuan = width;
+    d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+    const LEResult simple = h.Solve(e, 1), mp = h.Solve(e, 0);
+    ASSERT_TRUE(simple.converged && mp.converged);
+    d.m_nJanbuTiaoJianLi = 2, d.m_bJanbuJianHua = 1;
+    const LEResult r = h.Solve(e, 3);
+    ASSERT_TRUE(r.converged) << r.error;
+    EXPECT_GT(r.F, simple.F);
+    EXPECT_GT(r.F, 0.96f * mp.F);
+    EXPECT_LT(r.F, 1.04f * mp.F);
+    // The side forces keep one sense from the toe to the crest, and the shear stays below them.
+    ASSERT_GT(r.slices.size(), 3u);
+    int turns = 0;
+    float emax = 0, xmax = 0;
+    for (size_t i = 0; i + 1 < r.slices.size(); ++i) {
+      emax = std::max(emax, std::fabs(r.slices[i].Er)), xmax = std::max(xmax, std::fabs(r.slices[i].Xr));
+      if (i > 0) turns += (r.slices[i].Er > 0) != (r.slices[i - 1].Er > 0);
+    }
+    EXPECT_LE(turns, 1);
+    // Nothing pushes on the toe's face: the slice query shows 0, not -0.
+    EXPECT_FALSE(std::signbit(r.slices.front().El));
+    EXPECT_GT(emax, 100.0f);
+    EXPECT_LT(xmax, emax);
+  }
+}
