@@ -95,7 +95,44 @@ int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description
 
 // ---- drawing import ---------------------------------------------------------------------
 
-int ReadDxfLines(const char* path, CRegionBuilder& builder) {
+namespace {
+constexpr float kStubLength = 0.001f;  // m: a line this short is no line of the section
+}  // namespace
+
+CArcRegionBuilder::CArcRegionBuilder() { m_fTolerance = 0.01f; }
+
+int CArcRegionBuilder::BuildRegions() {
+  CollapseShortLines();
+  Shift();
+  NumberPoints();
+  while (CutOnceAtPoint() || CutOnceAtCrossing()) {
+  }
+  RemoveDuplicates();
+  TraceLoops();
+  CleanLoops();
+  return 1;
+}
+
+void CArcRegionBuilder::CollapseShortLines() {
+  auto length = [](const RegionLineRec& l) { return get_dist(l.x1, l.y1, l.x2, l.y2); };
+  for (int i = 0; i < m_aLines.GetSize(); ++i) {
+    const RegionLineRec s = m_aLines[i];
+    if (length(s) >= kStubLength) continue;
+    auto near = [&](float x, float y) {
+      return get_dist(x, y, s.x1, s.y1) <= kStubLength || get_dist(x, y, s.x2, s.y2) <= kStubLength;
+    };
+    for (int j = 0; j < m_aLines.GetSize(); ++j) {
+      if (j == i) continue;
+      RegionLineRec& l = m_aLines[j];
+      if (near(l.x1, l.y1)) l.x1 = s.x2, l.y1 = s.y2;
+      if (near(l.x2, l.y2)) l.x2 = s.x2, l.y2 = s.y2;
+    }
+  }
+  for (int i = m_aLines.GetSize() - 1; i >= 0; --i)
+    if (length(m_aLines[i]) <= kStubLength) m_aLines.RemoveAt(i);
+}
+
+int ReadDxfLines(const char* path, CArcRegionBuilder& builder) {
   std::unique_ptr<CBase_SGT> dxf(NewMemDxf(nullptr));
   if (!dxf) return 0;
   dxf->Read_FileDxf_To_Mem(path);
@@ -106,8 +143,6 @@ int ReadDxfLines(const char* path, CRegionBuilder& builder) {
       builder.AddLine(l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2);
       ++n;
     }
-  // Hand-drawn sections in metres: ends within a centimetre are meant to meet.
-  builder.m_fTolerance = 0.01f;
   builder.BuildRegions();
   return n;
 }
@@ -253,7 +288,7 @@ void CSlopeCalcDlg::OnDxfModel() {
   if (AfxMessageBox(note, MB_YESNO) != IDYES) return;
   CFileDialog file(TRUE, "DXF", nullptr, OFN_HIDEREADONLY, "AutoCAD交换文件(*.DXF)|*.DXF||", this);
   if (file.DoModal() != IDOK) return;
-  CRegionBuilder builder;
+  CArcRegionBuilder builder;
   ReadDxfLines(file.GetPathName(), builder);
   CDxfModelDlg dlg(builder, this);
   if (dlg.DoModal() != IDOK) return;
