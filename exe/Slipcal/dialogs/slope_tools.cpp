@@ -2,7 +2,6 @@
 // the calculation windows.
 #include "dialogs/SlopeTools.h"
 
-#include <QEventLoop>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
@@ -441,10 +440,9 @@ void CSlopeCalcDlg::OnGraphicModel() {
     AfxMessageBox("不能运行文件 !", MB_OK);
     return;
   }
-  // The window keeps answering while the editor runs.
-  QEventLoop wait;
-  QObject::connect(editor, &QProcess::finished, &wait, &QEventLoop::quit);
-  if (editor->state() != QProcess::NotRunning) wait.exec();
+  // The window answers nothing while the editor runs: an edit made meanwhile,
+  // or the window closed under the command, would meet the model read afterwards.
+  if (editor->state() != QProcess::NotRunning && !editor->waitForFinished(-1)) return;
   if (!paths::FileExists(model)) return;
   if (::MessageBox("是否将建模数据应用到当前工程?\n提示：为避免工作成果丢失，最好请先保存数据!", "边坡图形建模",
                    MB_YESNO) != IDYES)

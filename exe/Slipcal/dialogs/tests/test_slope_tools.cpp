@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -891,6 +892,24 @@ TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
   EXPECT_FALSE(fs::exists(folder + "toslipcal.wd3"));
   EXPECT_TRUE(boxes.empty());
   EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 3);
+
+  // Nothing of the program is answered before the editor has ended: a timer
+  // due at once runs only after the command, when the editor's last act is done.
+  editor("sleep 1\ntouch \"$1done.txt\"\n");
+  bool answered = false, doneWhenAnswered = false;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    QTimer::singleShot(0, [&] { answered = true, doneWhenAnswered = fs::exists(folder + "done.txt"); });
+    w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(doneWhenAnswered);
 
   // No editor to start.
   fs::remove(program.File("Cuttingmend"));
