@@ -15,11 +15,26 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
+#include "framework/RegionBuilder.h"
 #include "mfc/gui/afxgui.h"
 
 class CSlipcalData;
 class CSlipcalData_FuZa;
-class CRegionBuilder;
+
+// The region builder of the drawing import. Sections are drawn by hand in
+// metres: ends within a centimetre are meant to meet, a stub under a
+// millimetre is a slip of the mouse and goes before anything is numbered
+// (its neighbours meet at its end), and after every cut the points are tried
+// against the lines again before the next crossing is looked for: the order
+// of the lines, and so the numbering of the regions, depends on it.
+class CArcRegionBuilder : public CRegionBuilder {
+ public:
+  CArcRegionBuilder();
+  int BuildRegions();
+
+ private:
+  void CollapseShortLines();
+};
 
 // "读入选项": which parts of the seepage interface file are taken.
 class CDuRuXuanXiangDlg : public CDialog {
@@ -100,4 +115,4 @@ CString SlopeObjectInfo(CSlipcalData_FuZa& data, float x, float y);
 int EditSlopeObjectAt(CSlipcalData_FuZa& data, float x, float y, bool* opened = nullptr);
 
 // Reads the LINE entities of a drawing into the builder and builds its regions; the number of lines.
-int ReadDxfLines(const char* path, CRegionBuilder& builder);
+int ReadDxfLines(const char* path, CArcRegionBuilder& builder);

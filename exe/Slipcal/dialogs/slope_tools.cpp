@@ -96,7 +96,44 @@ int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description
 
 // ---- drawing import ---------------------------------------------------------------------
 
-int ReadDxfLines(const char* path, CRegionBuilder& builder) {
+namespace {
+constexpr float kStubLength = 0.001f;  // m: a line this short is no line of the section
+}  // namespace
+
+CArcRegionBuilder::CArcRegionBuilder() { m_fTolerance = 0.01f; }
+
+int CArcRegionBuilder::BuildRegions() {
+  CollapseShortLines();
+  Shift();
+  NumberPoints();
+  while (CutOnceAtPoint() || CutOnceAtCrossing()) {
+  }
+  RemoveDuplicates();
+  TraceLoops();
+  CleanLoops();
+  return 1;
+}
+
+void CArcRegionBuilder::CollapseShortLines() {
+  auto length = [](const RegionLineRec& l) { return get_dist(l.x1, l.y1, l.x2, l.y2); };
+  for (int i = 0; i < m_aLines.GetSize(); ++i) {
+    const RegionLineRec s = m_aLines[i];
+    if (length(s) >= kStubLength) continue;
+    auto near = [&](float x, float y) {
+      return get_dist(x, y, s.x1, s.y1) <= kStubLength || get_dist(x, y, s.x2, s.y2) <= kStubLength;
+    };
+    for (int j = 0; j < m_aLines.GetSize(); ++j) {
+      if (j == i) continue;
+      RegionLineRec& l = m_aLines[j];
+      if (near(l.x1, l.y1)) l.x1 = s.x2, l.y1 = s.y2;
+      if (near(l.x2, l.y2)) l.x2 = s.x2, l.y2 = s.y2;
+    }
+  }
+  for (int i = m_aLines.GetSize() - 1; i >= 0; --i)
+    if (length(m_aLines[i]) <= kStubLength) m_aLines.RemoveAt(i);
+}
+
+int ReadDxfLines(const char* path, CArcRegionBuilder& builder) {
   std::unique_ptr<CBase_SGT> dxf(NewMemDxf(nullptr));
   if (!dxf) return 0;
   dxf->Read_FileDxf_To_Mem(path);
@@ -107,8 +144,6 @@ int ReadDxfLines(const char* path, CRegionBuilder& builder) {
       builder.AddLine(l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2);
       ++n;
     }
-  // Hand-drawn sections in metres: ends within a centimetre are meant to meet.
-  builder.m_fTolerance = 0.01f;
   builder.BuildRegions();
   return n;
 }
@@ -256,7 +291,7 @@ void CSlopeCalcDlg::OnDxfModel() {
   if (AfxMessageBox(note, MB_YESNO) != IDYES) return;
   CFileDialog file(TRUE, "DXF", nullptr, OFN_HIDEREADONLY, "AutoCAD交换文件(*.DXF)|*.DXF||", this);
   if (file.DoModal() != IDOK) return;
-  CRegionBuilder builder;
+  CArcRegionBuilder builder;
   ReadDxfLines(file.GetPathName(), builder);
   CDxfModelDlg dlg(builder, this);
   if (dlg.DoModal() != IDOK) return;
@@ -414,10 +449,9 @@ void CSlopeCalcDlg::OnGraphicModel() {
     AfxMessageBox("不能运行文件 !", MB_OK);
     return;
   }
-  // The window keeps answering while the editor runs.
-  QEventLoop wait;
-  QObject::connect(editor, &QProcess::finished, &wait, &QEventLoop::quit);
-  if (editor->state() != QProcess::NotRunning) wait.exec();
+  // The window answers nothing while the editor runs: an edit made meanwhile,
+  // or the window closed under the command, would meet the model read afterwards.
+  if (editor->state() != QProcess::NotRunning && !editor->waitForFinished(-1)) return;
   if (!paths::FileExists(model)) return;
   if (::MessageBox("是否将建模数据应用到当前工程?\n提示：为避免工作成果丢失，最好请先保存数据!", "边坡图形建模",
                    MB_YESNO) != IDYES)

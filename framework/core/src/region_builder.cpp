@@ -84,70 +84,72 @@ void CRegionBuilder::NumberPoints() {
 }
 
 void CRegionBuilder::CutAtPoints() {
-  const float tol = m_fTolerance;
-  bool cut = true;
-  while (cut) {
-    cut = false;
-    for (int k = 0; k < m_aPoints.GetSize() && !cut; ++k) {
-      const int num = k + 1;
-      const float px = m_aPoints[k].x, py = m_aPoints[k].y;
-      for (int i = 0; i < m_aLines.GetSize(); ++i) {
-        const RegionLineRec l = m_aLines[i];
-        if (l.p1 == num || l.p2 == num) continue;
-        if (Dist(px, py, l.x1, l.y1) <= tol || Dist(px, py, l.x2, l.y2) <= tol) continue;
-        if (!JH_TestPointIn_LineSection(px, py, l.x1, l.y1, l.x2, l.y2, tol / 2)) continue;
-        m_aLines.RemoveAt(i);
-        RegionLineRec a = l, b = l;
-        a.x2 = px;
-        a.y2 = py;
-        a.p2 = num;
-        b.x1 = px;
-        b.y1 = py;
-        b.p1 = num;
-        m_aLines.Add(a);
-        m_aLines.Add(b);
-        cut = true;
-        break;
-      }
-    }
+  while (CutOnceAtPoint()) {
   }
 }
 
-void CRegionBuilder::CutAtCrossings() {
+bool CRegionBuilder::CutOnceAtPoint() {
   const float tol = m_fTolerance;
-  bool cut = true;
-  while (cut) {
-    cut = false;
-    for (int i = 0; i < m_aLines.GetSize() && !cut; ++i) {
-      for (int j = 0; j < m_aLines.GetSize(); ++j) {
-        const RegionLineRec a = m_aLines[i];
-        const RegionLineRec& b = m_aLines[j];
-        if (i == j || SharePoint(a, b)) continue;
-        if (Dist(a.x1, a.y1, b.x1, b.y1) < tol || Dist(a.x1, a.y1, b.x2, b.y2) < tol ||
-            Dist(a.x2, a.y2, b.x1, b.y1) < tol || Dist(a.x2, a.y2, b.x2, b.y2) < tol)
-          continue;
-        float ix = 0, iy = 0;
-        if (!JH_GetInterPoint_LineSection_LineSection(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, ix, iy, tol))
-          continue;
-        // The crossing is a point even when it lies at an end of A: B is cut
-        // there in its own turn.
-        const int n = FindOrAddPoint(ix, iy);
-        if (Dist(ix, iy, a.x1, a.y1) <= tol || Dist(ix, iy, a.x2, a.y2) <= tol) continue;
-        RegionLineRec first = a, second = a;
-        first.x2 = ix;
-        first.y2 = iy;
-        first.p2 = n;
-        second.x1 = ix;
-        second.y1 = iy;
-        second.p1 = n;
-        m_aLines.Add(first);
-        m_aLines.Add(second);
-        m_aLines.RemoveAt(i);
-        cut = true;
-        break;
-      }
+  for (int k = 0; k < m_aPoints.GetSize(); ++k) {
+    const int num = k + 1;
+    const float px = m_aPoints[k].x, py = m_aPoints[k].y;
+    for (int i = 0; i < m_aLines.GetSize(); ++i) {
+      const RegionLineRec l = m_aLines[i];
+      if (l.p1 == num || l.p2 == num) continue;
+      if (Dist(px, py, l.x1, l.y1) <= tol || Dist(px, py, l.x2, l.y2) <= tol) continue;
+      if (!JH_TestPointIn_LineSection(px, py, l.x1, l.y1, l.x2, l.y2, tol / 2)) continue;
+      m_aLines.RemoveAt(i);
+      RegionLineRec a = l, b = l;
+      a.x2 = px;
+      a.y2 = py;
+      a.p2 = num;
+      b.x1 = px;
+      b.y1 = py;
+      b.p1 = num;
+      m_aLines.Add(a);
+      m_aLines.Add(b);
+      return true;
     }
   }
+  return false;
+}
+
+void CRegionBuilder::CutAtCrossings() {
+  while (CutOnceAtCrossing()) {
+  }
+}
+
+bool CRegionBuilder::CutOnceAtCrossing() {
+  const float tol = m_fTolerance;
+  for (int i = 0; i < m_aLines.GetSize(); ++i) {
+    for (int j = 0; j < m_aLines.GetSize(); ++j) {
+      const RegionLineRec a = m_aLines[i];
+      const RegionLineRec& b = m_aLines[j];
+      if (i == j || SharePoint(a, b)) continue;
+      if (Dist(a.x1, a.y1, b.x1, b.y1) < tol || Dist(a.x1, a.y1, b.x2, b.y2) < tol ||
+          Dist(a.x2, a.y2, b.x1, b.y1) < tol || Dist(a.x2, a.y2, b.x2, b.y2) < tol)
+        continue;
+      float ix = 0, iy = 0;
+      if (!JH_GetInterPoint_LineSection_LineSection(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, ix, iy, tol))
+        continue;
+      // The crossing is a point even when it lies at an end of A: B is cut
+      // there in its own turn.
+      const int n = FindOrAddPoint(ix, iy);
+      if (Dist(ix, iy, a.x1, a.y1) <= tol || Dist(ix, iy, a.x2, a.y2) <= tol) continue;
+      RegionLineRec first = a, second = a;
+      first.x2 = ix;
+      first.y2 = iy;
+      first.p2 = n;
+      second.x1 = ix;
+      second.y1 = iy;
+      second.p1 = n;
+      m_aLines.Add(first);
+      m_aLines.Add(second);
+      m_aLines.RemoveAt(i);
+      return true;
+    }
+  }
+  return false;
 }
 
 void CRegionBuilder::RemoveDuplicates() {

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QWidget>
 #include <QImage>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -97,7 +98,7 @@ class SlopeTools : public ::testing::Test {
 TEST_F(SlopeTools, DrawnSectionBecomesARegionModelThatCalculatesAsTheLayeredSlope) {
   const std::string dxf = work.File("section.dxf");
   WriteSectionDxf(dxf, false);
-  CRegionBuilder b;
+  CArcRegionBuilder b;
   ASSERT_EQ(ReadDxfLines(dxf.c_str(), b), 6);
   // The first line starts at the origin of the builder: the toe is at (20, 0).
   const int toe = PointAt(b, 20, 0);
@@ -137,7 +138,7 @@ TEST_F(SlopeTools, DrawnSectionBecomesARegionModelThatCalculatesAsTheLayeredSlop
   // A layer boundary makes two regions; every vertex names a slope point or a node.
   const std::string layered = work.File("layered.dxf");
   WriteSectionDxf(layered, true);
-  CRegionBuilder two;
+  CArcRegionBuilder two;
   ASSERT_EQ(ReadDxfLines(layered.c_str(), two), 9);
   CSlipcalData_FuZa e;
   ASSERT_EQ(ApplyDxfModel(two, PointAt(two, 20, 0), 2, e, why), 1);
@@ -150,7 +151,7 @@ TEST_F(SlopeTools, DrawnSectionBecomesARegionModelThatCalculatesAsTheLayeredSlop
     }
 
   // A start that is not on the outer boundary leaves the slope as it was.
-  CRegionBuilder again;
+  CArcRegionBuilder again;
   ReadDxfLines(dxf.c_str(), again);
   CSlipcalData_FuZa f;
   const int segments = f.m_nPoXianShu;
@@ -159,7 +160,7 @@ TEST_F(SlopeTools, DrawnSectionBecomesARegionModelThatCalculatesAsTheLayeredSlop
   EXPECT_EQ(f.m_nPoXianShu, segments);
   EXPECT_FLOAT_EQ(f.m_PoXian[0].m_fDx, dx);
   // Too many segments for the model are refused and change nothing.
-  CRegionBuilder third;
+  CArcRegionBuilder third;
   ReadDxfLines(dxf.c_str(), third);
   CSlipcalData_FuZa g;
   EXPECT_EQ(ApplyDxfModel(third, PointAt(third, 20, 0), CSlipcalData::kMaxSegments + 1, g, why), 0);
@@ -184,9 +185,56 @@ TEST_F(SlopeTools, DrawnEndsMergeWithinACentimetre) {
       d.Draw_Line(0, 10, 0, c.gap);
       ASSERT_TRUE(d.Write_MemDxf_To_File(dxf.c_str()));
     }
-    CRegionBuilder b;
+    CArcRegionBuilder b;
     ASSERT_EQ(ReadDxfLines(dxf.c_str(), b), 4);
     EXPECT_EQ(b.m_aPoints.GetSize(), c.points) << c.gap;
+  }
+}
+
+TEST_F(SlopeTools, AStubUnderAMillimetreGoesAndItsNeighboursMeetAtItsEnd) {
+  // A 10 m square with a stub drawn in; the first line starts the builder's origin.
+  struct Case {
+    const char* what;
+    std::vector<std::array<float, 4>> lines;
+    float x, y;  // where a corner must lie afterwards
+  } cases[] = {
+      {"stub at a corner",
+       {{0, 0, 10, 0}, {10, 0, 10.0008f, 0}, {10.0008f, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}},
+       10.0008f, 0},
+      // The stub drawn first is gone before the origin is taken from the first line.
+      {"stub drawn first",
+       {{5, 5, 5.0005f, 5}, {5.0005f, 5, 15, 5}, {15, 5, 15, 15}, {15, 15, 5.0005f, 15}, {5.0005f, 15, 5.0005f, 5}},
+       9.9995f, 0},
+  };
+  for (const Case& c : cases) {
+    CArcRegionBuilder b;
+    for (const auto& l : c.lines) b.AddLine(l[0], l[1], l[2], l[3]);
+    b.BuildRegions();
+    EXPECT_EQ(b.m_aLines.GetSize(), 4) << c.what;
+    EXPECT_EQ(b.m_aPoints.GetSize(), 4) << c.what;
+    bool found = false;
+    for (int i = 0; i < b.m_aPoints.GetSize(); ++i)
+      found |= std::fabs(b.m_aPoints[i].x - c.x) < 1e-5f && std::fabs(b.m_aPoints[i].y - c.y) < 1e-5f;
+    EXPECT_TRUE(found) << c.what;
+    EXPECT_EQ(b.m_aLoops.GetSize(), 2) << c.what;
+  }
+}
+
+TEST_F(SlopeTools, ACutLineIsTriedAgainstThePointsBeforeTheNextCrossing) {
+  // Two crosses side by side. Points 1..8 are the ends in drawing order, 9 and
+  // 10 the crossings. The line a crossing meets in its middle is cut at once,
+  // before the second cross is touched.
+  CArcRegionBuilder b;
+  b.AddLine(0, 0, 4, 0);
+  b.AddLine(10, 0, 14, 0);
+  b.AddLine(2, -2, 2, 2);
+  b.AddLine(12, -2, 12, 2);
+  b.BuildRegions();
+  const int expected[][2] = {{1, 9}, {9, 2}, {5, 9}, {9, 6}, {3, 10}, {10, 4}, {7, 10}, {10, 8}};
+  ASSERT_EQ(b.m_aLines.GetSize(), 8);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(b.m_aLines[i].p1, expected[i][0]) << i;
+    EXPECT_EQ(b.m_aLines[i].p2, expected[i][1]) << i;
   }
 }
 
@@ -868,6 +916,24 @@ TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
   EXPECT_FALSE(fs::exists(folder + "toslipcal.wd3"));
   EXPECT_TRUE(boxes.empty());
   EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 3);
+
+  // Nothing of the program is answered before the editor has ended: a timer
+  // due at once runs only after the command, when the editor's last act is done.
+  editor("sleep 1\ntouch \"$1done.txt\"\n");
+  bool answered = false, doneWhenAnswered = false;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    QTimer::singleShot(0, [&] { answered = true, doneWhenAnswered = fs::exists(folder + "done.txt"); });
+    w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(doneWhenAnswered);
 
   // No editor to start.
   fs::remove(program.File("Cuttingmend"));

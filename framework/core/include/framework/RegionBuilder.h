@@ -73,11 +73,16 @@ class CRegionBuilder {
   CArray<RegionPointRec> m_aPoints;
   CArray<RegionLoopRec> m_aLoops;
 
- private:
+ protected:
+  // The steps of BuildRegions, for a builder whose drawings need a step more
+  // or the cuts in another order.
   void Shift();
   void NumberPoints();
   void CutAtPoints();
   void CutAtCrossings();
+  // One cut of each kind, the first found in list order; whether one was made.
+  bool CutOnceAtPoint();
+  bool CutOnceAtCrossing();
   void RemoveDuplicates();
   void TraceLoops();
   void TraceLoop(int first, int forward);
