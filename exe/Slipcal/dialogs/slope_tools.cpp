@@ -3,7 +3,6 @@
 #include "dialogs/SlopeTools.h"
 
 #include <QAction>
-#include <QEventLoop>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
