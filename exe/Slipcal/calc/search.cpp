@@ -665,7 +665,7 @@ bool CutsGroundElsewhere(const CSlipcalData& d, float x1, float x2, float xc, fl
 namespace {
 // Candidate exit or entry points from x0 to x1: left of the toe every step in x
 // at the ground's height there, on the slope every step along each segment
-// (the spacing starting again at each vertex, on the segment holding x0 at x0),
+// (the spacing starting again at each vertex, on the segment holding x0 too),
 // the last segment running on 1000 m, a segment turning back ending the walk;
 // x1 itself is always the last point.
 std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x0, float x1, float step, int side) {
@@ -696,12 +696,12 @@ std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x
     const float bx = ax + dx, by = ay + dy, len = std::hypot(dx, dy);
     const float angle = std::atan2(dy, dx);
     if (std::fabs(angle) > 1.5707964f + 1e-6f) break;  // turning back towards -x
-    if (bx >= x0 - 0.00001f) {
-      // Where the walk starts on this segment: its start, or x0 on it.
-      float t0 = 0.0f;
-      if (ax < x0 && dx > 1e-6f) t0 = (x0 - ax) / dx * len;
+    if (bx > x0 + 0.00001f) {
+      // The spacing is the segment's own, from its start, also on the segment
+      // holding x0 (the one it starts at when x0 is a vertex): a few points
+      // below the range are tried as well.
       for (long i = 0;; ++i) {
-        const float t = t0 + step * static_cast<float>(i);
+        const float t = step * static_cast<float>(i);
         if (t > len + 0.00001f) break;
         const float x = ax + dx * t / len, y = ay + dy * t / len;
         if (x > x1 + 0.00001f) {

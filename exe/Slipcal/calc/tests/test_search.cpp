@@ -1160,8 +1160,9 @@ TEST(CircleSearch, GivenRangeReachesOverTheWholeRisingGround) {
 }
 
 // The exit and entry points of that search: left of the toe every step in x,
-// on the face every step along it from the toe or from the range's start, the
-// spacing starting again at a vertex, and the range's end always the last.
+// on the face every step along it from the segment's own start (the toe, also
+// where the range starts further up the face), the spacing starting again at a
+// vertex, and the range's end always the last.
 TEST(CircleSearch, ExitAndEntryPointsAreSpacedAlongTheGround) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // face 22.36 m long up to (20, 10)
   CTiaoFenFa_DengHou e(&d);
@@ -1169,13 +1170,20 @@ TEST(CircleSearch, ExitAndEntryPointsAreSpacedAlongTheGround) {
   e.m_fTuTiaoKuan = 2.0f;
   e.m_bSearchLog = 1;
   const float c = 2 / std::sqrt(5.0f);  // x per metre along the face
+  // Every step along the face from the toe, k = 0 .. last.
+  const auto face = [&](float step, int last, std::vector<float> tail) {
+    std::vector<float> xs;
+    for (int k = 0; k <= last; ++k) xs.push_back(k * step * c);
+    xs.insert(xs.end(), tail.begin(), tail.end());
+    return xs;
+  };
   const struct {
     float x0, x1, step;
     std::vector<float> xs;
   } rows[] = {
       {-2, 1, 1, {-2, -1, 0, c, 1}},
-      {4, 6, 1, {4, 4 + c, 4 + 2 * c, 6}},
-      {18, 22, 2, {18, 18 + 2 * c, 20, 22}},  // the crest's walk starts at its vertex
+      {4, 6, 1, face(1, 6, {6})},
+      {18, 22, 2, face(2, 11, {20, 22})},  // the crest's walk starts at its vertex
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "exits " << row.x0 << " to " << row.x1);
@@ -1184,7 +1192,9 @@ TEST(CircleSearch, ExitAndEntryPointsAreSpacedAlongTheGround) {
     std::vector<float> xs;
     for (const JsMessage& m : MessageLog()) {
       float ex, ey, ax, ay;
-      if (std::sscanf(m.text.GetString(), "圆弧入口点(%f,%f),出口点(%f,%f)", &ex, &ey, &ax, &ay) == 4) {
+      // The exits as met with the range's one entry at 40 (the crest's walk reaches it from its vertex).
+      if (std::sscanf(m.text.GetString(), "圆弧入口点(%f,%f),出口点(%f,%f)", &ex, &ey, &ax, &ay) == 4 &&
+          std::fabs(ex - 40) < 1e-3f) {
         xs.push_back(ax);
         EXPECT_NEAR(ay, d.Get_XsY(ax, 1), 0.002f);
       }
