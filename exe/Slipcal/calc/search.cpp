@@ -732,25 +732,34 @@ struct PairWalk {
 PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, float centreStep,
                   const std::atomic<bool>* stop) {
   PairWalk w;
-  if (!(xb > xa)) return w;
+  // An entry left of its exit has no circle; a vertical chord still has.
+  if (xb < xa) return w;
   const CSlipcalData& d = *e.m_pData;
   const float mx = 0.5f * (xa + xb), my = 0.5f * (ya + yb), half = 0.5f * std::hypot(xb - xa, yb - ya);
+  if (!(half >= 0.00001f)) return w;
   const float nx = -(yb - ya) / (2 * half), ny = (xb - xa) / (2 * half);
-  for (int i = 0; i <= 1000; ++i) {
+  // The half circle over the chord comes first, whatever its sagitta; the
+  // sagitta is tested as the centre moves out.
+  float xc = mx, yc = my, r = half;
+  for (int i = 0; i <= 1000 && r >= 0.00001f; ++i) {
+    if (i > 0) {
+      xc = mx + nx * centreStep * i, yc = my + ny * centreStep * i;
+      r = std::hypot(xa - xc, ya - yc);
+      if (r - std::hypot(xc - mx, yc - my) < e.m_fMinShiGao) break;  // the sagitta
+    }
     if (Stopped(stop)) {
       w.stopped = true;
       return w;
     }
-    const float xc = mx + nx * centreStep * i, yc = my + ny * centreStep * i;
-    const float r = std::hypot(xa - xc, ya - yc);
-    if (r - centreStep * i < e.m_fMinShiGao) break;  // the sagitta
     if (CutsGroundElsewhere(d, xa, xb, xc, yc, r)) break;
     const float bottom = yc - r;
     if (bottom < d.m_fHuDiXia || yc < std::min(d.Get_XsY(xc, 1), d.Get_XsY(xc, 0))) continue;
     if (bottom > d.m_fHuDiShang) break;
     const float k = e.Get_K(xc, yc, r);
     ++w.tried;
-    w.slices += e.m_nTuTiaoNum;
+    // A circle turned away as too shallow formed no slices; the count the
+    // engine still holds is another circle's.
+    if (k != kRejected) w.slices += e.m_nTuTiaoNum;
     if (e.m_bSearchLog) tell_error1(0, "      (%.3f,%.3f)---%.3f K=%.3f", xc, yc, r, k);
     w.circles.push_back({xc, yc, r, k});
     if (e.m_bShowDetail) {

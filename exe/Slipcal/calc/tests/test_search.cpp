@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -963,6 +964,41 @@ TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
   EXPECT_LE(res.best.k, scan * 1.002f);
   // A centre below the ground has no circle.
   EXPECT_EQ(SearchBanJing_GeiDingYuanXin(e, 5, 1, 2, 10, 1.0f, nullptr).status, SearchStatus::NoValidSurface);
+}
+
+// The walk between one exit and one entry point: the half circle over the
+// chord is tried first whatever its sagitta (the sagitta is tested as the
+// centre moves out), and a vertical chord is walked like any chord pointing
+// right; only an entry left of its exit has no circle.
+TEST(CircleSearch, PairWalkStartsAtTheHalfCircle) {
+  const auto walked = [](CSlipcalData_DengHou& d, float x0, float x1, float y0, float y1, float minSagitta) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_fMinShiGao = minSagitta;
+    e.m_bSearchLog = 1;
+    ClearMessageLog();
+    SearchChuRuKou(e, x0, x1, 10, y0, y1, 10, 0.5f, nullptr, nullptr);
+    std::vector<std::array<float, 3>> circles;
+    for (const JsMessage& m : MessageLog()) {
+      float x, y, r, k;
+      if (std::sscanf(m.text.GetString(), "      (%f,%f)---%f K=%f", &x, &y, &r, &k) == 4) circles.push_back({x, y, r});
+    }
+    return circles;
+  };
+  // A vertical wall 10 m high: exit at its foot, entry at its top, the chord straight up.
+  CSlipcalData_DengHou wall = Homogeneous(0, 10, 20, 10, 20);
+  EXPECT_FALSE(walked(wall, 0, 0, 0, 0, 0.1f).empty());
+  CSlipcalData_DengHou flat = Homogeneous(20, 10, 20, 10, 20);
+  // Exit -5 and entry -1 on the flat ground before the toe: the half circle of
+  // radius 2 about (-3, 0), shallower than the 3 m least sagitta.
+  const auto half = walked(flat, -5, -5, -1, -1, 3.0f);
+  ASSERT_EQ(half.size(), 1u);
+  EXPECT_NEAR(half[0][0], -3.0f, 1e-3f);
+  EXPECT_NEAR(half[0][1], 0.0f, 1e-3f);
+  EXPECT_NEAR(half[0][2], 2.0f, 1e-3f);
+  // Entry before the exit: nothing.
+  EXPECT_TRUE(walked(flat, -1, -1, -5, -5, 0.1f).empty());
 }
 
 // The automatic search moves its rectangle of centres over the slope towards the
