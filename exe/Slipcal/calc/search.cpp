@@ -323,7 +323,7 @@ struct RectangleSearch {
       e.m_vecHouXuan2.push_back({xc, yc, radius, k});
       e.RefreshDisplay();
     };
-    for (int i = 0; i < 1000 && R > 1.0f && R >= lower - 0.00001f; ++i, ++tried) {
+    for (int i = 0; i < 1000 && R > 1.0f && R >= lower; ++i, ++tried) {
       const float k = e.Get_K(xc, yc, R);
       ++o.tried;
       o.slices += e.m_nTuTiaoNum;
@@ -615,7 +615,7 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
   };
   const float toe = std::hypot(xc, yc);
   float r = rmax;
-  for (int i = 0; i < 1000 && r > 1.0f && r >= rmin - 0.00001f; ++i) {
+  for (int i = 0; i < 1000 && r > 1.0f && r >= rmin; ++i) {
     if (Stopped(stop)) {
       res.status = SearchStatus::Stopped;
       res.message = kStoppedText;

@@ -966,6 +966,27 @@ TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
   EXPECT_EQ(SearchBanJing_GeiDingYuanXin(e, 5, 1, 2, 10, 1.0f, nullptr).status, SearchStatus::NoValidSurface);
 }
 
+// The lower radius bounds a radius scan exactly: a radius a few millionths below
+// it is not tried, though the scan lands there.
+TEST(CircleSearch, LowerRadiusBoundsTheScanExactly) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 1.0f;
+  // The scan from 30 down by 1 passes through the toe circle, then steps on from it.
+  float landed = std::hypot(5.0f, 25.0f);
+  for (int i = 0; i < 3; ++i) landed = landed - 1.0f;
+  const float lower = landed + 5e-6f;
+  ASSERT_GT(lower, landed);
+  const CircleSearchResult res = SearchBanJing_GeiDingYuanXin(e, 5, 25, lower, 30, 1.0f, nullptr);
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  ASSERT_FALSE(res.curveR.empty());
+  EXPECT_GE(res.curveR.back(), lower);
+  // At the lower radius itself the circle is tried.
+  const CircleSearchResult at = SearchBanJing_GeiDingYuanXin(e, 5, 25, landed, 30, 1.0f, nullptr);
+  EXPECT_FLOAT_EQ(at.curveR.back(), landed);
+}
+
 // The walk between one exit and one entry point: the half circle over the
 // chord is tried first whatever its sagitta (the sagitta is tested as the
 // centre moves out), and a vertical chord is walked like any chord pointing
