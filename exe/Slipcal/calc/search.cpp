@@ -555,6 +555,8 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   engine.m_bSearch = 1;
   engine.ClearObjects();
   RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, {}, 0};
+  // Where no centre gives a valid circle, this one is what the search hands back.
+  res.best = {-5.0f, 10.0f, 20.0f, kNoSliding};
   const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
   float x1 = xmin, x2 = xmin + dx, y1 = ymax, y2 = ymax + dy;
   int pfx = 0, pfy = 0;
@@ -781,6 +783,8 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     return res;
   engine.m_bSearch = 1;
   engine.ClearObjects();
+  // No pair giving a valid circle hands back the empty circle at 10000.
+  res.best = {0.0f, 0.0f, 0.0f, 10000.0f};
   const auto exits = GroundPoints(d, exit0, exit1, exitStep, 1), entries = GroundPoints(d, entry0, entry1, entryStep, 0);
   const size_t pairs = exits.size() * entries.size();
   const auto pointsOf = [&](size_t p) { return std::pair{exits[p / entries.size()], entries[p % entries.size()]}; };

@@ -987,6 +987,27 @@ TEST(CircleSearch, LowerRadiusBoundsTheScanExactly) {
   EXPECT_FLOAT_EQ(at.curveR.back(), landed);
 }
 
+// What a search with no valid circle anywhere hands back: the rectangles their
+// default circle (-5, 10) of radius 20 at 10001, the exit-and-entry pairs the
+// empty circle at 10000.
+TEST(CircleSearch, NoValidCircleHandsBackTheDefaultCircle) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 2.0f;
+  e.m_fMinShiGao = 1000.0f;  // every circle of a search is too shallow
+  const CircleSearchResult rect = SearchYuanHu_JuXing(e, 5.0f, 5.0f, nullptr, nullptr);
+  EXPECT_EQ(rect.status, SearchStatus::NoValidSurface);
+  EXPECT_FLOAT_EQ(rect.best.x, -5.0f);
+  EXPECT_FLOAT_EQ(rect.best.y, 10.0f);
+  EXPECT_FLOAT_EQ(rect.best.r, 20.0f);
+  EXPECT_FLOAT_EQ(rect.best.k, 10001.0f);
+  const CircleSearchResult pairs = SearchChuRuKou(e, -2, 0, 1, 20, 22, 1, 1.0f, nullptr, nullptr);
+  EXPECT_EQ(pairs.status, SearchStatus::NoValidSurface);
+  EXPECT_FLOAT_EQ(pairs.best.r, 0.0f);
+  EXPECT_FLOAT_EQ(pairs.best.k, 10000.0f);
+}
+
 // The walk between one exit and one entry point: the half circle over the
 // chord is tried first whatever its sagitta (the sagitta is tested as the
 // centre moves out), and a vertical chord is walked like any chord pointing
