@@ -308,6 +308,8 @@ struct RectangleSearch {
     YuanHuJiLu c;
     long tried = 0, slices = 0;
     std::vector<CMessageCapture::Line> notes;
+    // The factor-radius curve of the centre's last radius scan.
+    std::vector<float> curveR, curveK;
   };
 
   float Radii(CTiaoFenFaBase& e, CentreOutcome& o, float xc, float yc, float lower, float upper, float* r,
@@ -317,6 +319,7 @@ struct RectangleSearch {
     *r = upper;
     *atTop = -1;
     int tried = 0;
+    o.curveR.clear(), o.curveK.clear();
     if (e.m_bShowDetail) e.m_vecHouXuan2.clear();
     auto shown = [&](float radius, float k) {
       if (!e.m_bShowDetail) return;
@@ -328,6 +331,7 @@ struct RectangleSearch {
       ++o.tried;
       o.slices += e.m_nTuTiaoNum;
       shown(R, k);
+      if (k < kNoResult) o.curveR.push_back(R), o.curveK.push_back(k);
       if (k < kNoResult && k < best) {
         *atTop = i == 0 ? 1 : -1;
         best = k, *r = R;
@@ -436,6 +440,7 @@ struct RectangleSearch {
             o = Centre(engine, x, y, xR);
           }
           c = o.c;
+          res.curveR = std::move(o.curveR), res.curveK = std::move(o.curveK);
           res.tried += o.tried;
           res.slices += o.slices;
           memory.push_back(c);

@@ -987,6 +987,24 @@ TEST(CircleSearch, LowerRadiusBoundsTheScanExactly) {
   EXPECT_FLOAT_EQ(at.curveR.back(), landed);
 }
 
+// A grid search keeps the factor-radius curve of its last radius scan: the
+// valid radii of the scan from the largest down, each with its circle's factor.
+TEST(CircleSearch, GridKeepsTheCurveOfItsLastRadiusScan) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 2.0f;
+  const CircleSearchResult res = SearchYuanHu_QuYu(e, 5, 25, 5, 25, 1, 2.0f, nullptr, nullptr, 0, 0,
+                                                   [](float, const YuanHuJiLu&) { return false; });
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  ASSERT_GE(res.curveR.size(), 3u);
+  ASSERT_EQ(res.curveR.size(), res.curveK.size());
+  EXPECT_TRUE(std::is_sorted(res.curveR.rbegin(), res.curveR.rend()));
+  e.m_bSearch = 1;
+  for (size_t i = 0; i < res.curveR.size(); ++i)
+    EXPECT_FLOAT_EQ(res.curveK[i], e.Get_K(5, 25, res.curveR[i])) << res.curveR[i];
+}
+
 // What a search with no valid circle anywhere hands back: the rectangles their
 // default circle (-5, 10) of radius 20 at 10001, the exit-and-entry pairs the
 // empty circle at 10000.
