@@ -557,7 +557,8 @@ struct CircleSearchResult {
   long tried = 0;
   long slices = 0;
   std::string message;
-  // The factor-radius curve of a given centre: every valid radius tried, largest first.
+  // The factor-radius curve of the last radius scan (a given centre's, or the
+  // last new centre's of a grid): every valid radius of the scan, largest first.
   std::vector<float> curveR, curveK;
   // The grid and exit-and-entry searches' labels, and the largest valid factor they met.
   std::vector<SearchLabel> labels;

@@ -39,11 +39,15 @@ void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, flo
   }
   float xa, xb, ya, yb;
   if (!ArcMassEnds(d, xc, yc, r, &xa, &ya, &xb, &yb)) return;
-  int first = 1;
-  float lastX = xa;
+  // The pieces first: the ground ends are drawn over the first and the last of them.
+  std::vector<std::pair<float, float>> pieces;
   for (size_t i = 0; i + 1 < m_arrFenJieX.size(); ++i) {
     const float x1 = std::max(m_arrFenJieX[i], xa), x2 = std::min(m_arrFenJieX[i + 1], xb);
-    if (x2 - x1 < 0.001f) continue;
+    if (x2 - x1 >= 0.001f) pieces.emplace_back(x1, x2);
+  }
+  int first = 1;
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    const float x1 = pieces[k].first, x2 = pieces[k].second;
     const float y1 = arcY(x1), y2 = arcY(x2);
     float a1 = std::atan2(y1 - yc, x1 - xc) * kDegPerRad, a2 = std::atan2(y2 - yc, x2 - xc) * kDegPerRad;
     if (a2 < a1) a2 += 360.0f;
@@ -69,14 +73,14 @@ void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, flo
     if (std::fabs(x2 - xc - r) < 0.001f && d.Get_XsY(x2, 0) > y2)
       c->Draw_Line(X(x2), Y(y2), X(x2), Y(d.Get_XsY(x2, 0)));
     c->Pop_ENV();
-    lastX = x2;
+    if (k == 0 || k + 1 == pieces.size()) {
+      c->Push_ENV();
+      c->SetCurColor("8");
+      if (k == 0) c->Draw_Line(X(xa - 2.0f), Y(d.Get_XsY(x1, 1)), X(x2), Y(d.Get_XsY(x1, 1)));
+      if (k + 1 == pieces.size()) c->Draw_Line(X(x1), Y(d.Get_XsY(x2, 0)), X(xb + 2.0f), Y(d.Get_XsY(x2, 0)));
+      c->Pop_ENV();
+    }
   }
-  if (first) return;  // nothing under the ground
-  c->Push_ENV();
-  c->SetCurColor("8");
-  c->Draw_Line(X(xa - 2.0f), Y(d.Get_XsY(xa, 1)), X(xa), Y(d.Get_XsY(xa, 1)));
-  c->Draw_Line(X(lastX), Y(d.Get_XsY(lastX, 0)), X(lastX + 2.0f), Y(d.Get_XsY(lastX, 0)));
-  c->Pop_ENV();
 }
 
 namespace {

@@ -308,6 +308,8 @@ struct RectangleSearch {
     YuanHuJiLu c;
     long tried = 0, slices = 0;
     std::vector<CMessageCapture::Line> notes;
+    // The factor-radius curve of the centre's last radius scan.
+    std::vector<float> curveR, curveK;
   };
 
   float Radii(CTiaoFenFaBase& e, CentreOutcome& o, float xc, float yc, float lower, float upper, float* r,
@@ -317,17 +319,19 @@ struct RectangleSearch {
     *r = upper;
     *atTop = -1;
     int tried = 0;
+    o.curveR.clear(), o.curveK.clear();
     if (e.m_bShowDetail) e.m_vecHouXuan2.clear();
     auto shown = [&](float radius, float k) {
       if (!e.m_bShowDetail) return;
       e.m_vecHouXuan2.push_back({xc, yc, radius, k});
       e.RefreshDisplay();
     };
-    for (int i = 0; i < 1000 && R > 1.0f && R >= lower - 0.00001f; ++i, ++tried) {
+    for (int i = 0; i < 1000 && R > 1.0f && R >= lower; ++i, ++tried) {
       const float k = e.Get_K(xc, yc, R);
       ++o.tried;
       o.slices += e.m_nTuTiaoNum;
       shown(R, k);
+      if (k < kNoResult) o.curveR.push_back(R), o.curveK.push_back(k);
       if (k < kNoResult && k < best) {
         *atTop = i == 0 ? 1 : -1;
         best = k, *r = R;
@@ -436,6 +440,7 @@ struct RectangleSearch {
             o = Centre(engine, x, y, xR);
           }
           c = o.c;
+          res.curveR = std::move(o.curveR), res.curveK = std::move(o.curveK);
           res.tried += o.tried;
           res.slices += o.slices;
           memory.push_back(c);
@@ -555,6 +560,8 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   engine.m_bSearch = 1;
   engine.ClearObjects();
   RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, {}, 0};
+  // Where no centre gives a valid circle, this one is what the search hands back.
+  res.best = {-5.0f, 10.0f, 20.0f, kNoSliding};
   const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
   float x1 = xmin, x2 = xmin + dx, y1 = ymax, y2 = ymax + dy;
   int pfx = 0, pfy = 0;
@@ -615,7 +622,7 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
   };
   const float toe = std::hypot(xc, yc);
   float r = rmax;
-  for (int i = 0; i < 1000 && r > 1.0f && r >= rmin - 0.00001f; ++i) {
+  for (int i = 0; i < 1000 && r > 1.0f && r >= rmin; ++i) {
     if (Stopped(stop)) {
       res.status = SearchStatus::Stopped;
       res.message = kStoppedText;
@@ -665,7 +672,7 @@ bool CutsGroundElsewhere(const CSlipcalData& d, float x1, float x2, float xc, fl
 namespace {
 // Candidate exit or entry points from x0 to x1: left of the toe every step in x
 // at the ground's height there, on the slope every step along each segment
-// (the spacing starting again at each vertex, on the segment holding x0 at x0),
+// (the spacing starting again at each vertex, on the segment holding x0 too),
 // the last segment running on 1000 m, a segment turning back ending the walk;
 // x1 itself is always the last point.
 std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x0, float x1, float step, int side) {
@@ -696,12 +703,12 @@ std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x
     const float bx = ax + dx, by = ay + dy, len = std::hypot(dx, dy);
     const float angle = std::atan2(dy, dx);
     if (std::fabs(angle) > 1.5707964f + 1e-6f) break;  // turning back towards -x
-    if (bx >= x0 - 0.00001f) {
-      // Where the walk starts on this segment: its start, or x0 on it.
-      float t0 = 0.0f;
-      if (ax < x0 && dx > 1e-6f) t0 = (x0 - ax) / dx * len;
+    if (bx > x0 + 0.00001f) {
+      // The spacing is the segment's own, from its start, also on the segment
+      // holding x0 (the one it starts at when x0 is a vertex): a few points
+      // below the range are tried as well.
       for (long i = 0;; ++i) {
-        const float t = t0 + step * static_cast<float>(i);
+        const float t = step * static_cast<float>(i);
         if (t > len + 0.00001f) break;
         const float x = ax + dx * t / len, y = ay + dy * t / len;
         if (x > x1 + 0.00001f) {
@@ -732,25 +739,34 @@ struct PairWalk {
 PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, float centreStep,
                   const std::atomic<bool>* stop) {
   PairWalk w;
-  if (!(xb > xa)) return w;
+  // An entry left of its exit has no circle; a vertical chord still has.
+  if (xb < xa) return w;
   const CSlipcalData& d = *e.m_pData;
   const float mx = 0.5f * (xa + xb), my = 0.5f * (ya + yb), half = 0.5f * std::hypot(xb - xa, yb - ya);
+  if (!(half >= 0.00001f)) return w;
   const float nx = -(yb - ya) / (2 * half), ny = (xb - xa) / (2 * half);
-  for (int i = 0; i <= 1000; ++i) {
+  // The half circle over the chord comes first, whatever its sagitta; the
+  // sagitta is tested as the centre moves out.
+  float xc = mx, yc = my, r = half;
+  for (int i = 0; i <= 1000 && r >= 0.00001f; ++i) {
+    if (i > 0) {
+      xc = mx + nx * centreStep * i, yc = my + ny * centreStep * i;
+      r = std::hypot(xa - xc, ya - yc);
+      if (r - std::hypot(xc - mx, yc - my) < e.m_fMinShiGao) break;  // the sagitta
+    }
     if (Stopped(stop)) {
       w.stopped = true;
       return w;
     }
-    const float xc = mx + nx * centreStep * i, yc = my + ny * centreStep * i;
-    const float r = std::hypot(xa - xc, ya - yc);
-    if (r - centreStep * i < e.m_fMinShiGao) break;  // the sagitta
     if (CutsGroundElsewhere(d, xa, xb, xc, yc, r)) break;
     const float bottom = yc - r;
     if (bottom < d.m_fHuDiXia || yc < std::min(d.Get_XsY(xc, 1), d.Get_XsY(xc, 0))) continue;
     if (bottom > d.m_fHuDiShang) break;
     const float k = e.Get_K(xc, yc, r);
     ++w.tried;
-    w.slices += e.m_nTuTiaoNum;
+    // A circle turned away as too shallow formed no slices; the count the
+    // engine still holds is another circle's.
+    if (k != kRejected) w.slices += e.m_nTuTiaoNum;
     if (e.m_bSearchLog) tell_error1(0, "      (%.3f,%.3f)---%.3f K=%.3f", xc, yc, r, k);
     w.circles.push_back({xc, yc, r, k});
     if (e.m_bShowDetail) {
@@ -772,6 +788,8 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     return res;
   engine.m_bSearch = 1;
   engine.ClearObjects();
+  // No pair giving a valid circle hands back the empty circle at 10000.
+  res.best = {0.0f, 0.0f, 0.0f, 10000.0f};
   const auto exits = GroundPoints(d, exit0, exit1, exitStep, 1), entries = GroundPoints(d, entry0, entry1, entryStep, 0);
   const size_t pairs = exits.size() * entries.size();
   const auto pointsOf = [&](size_t p) { return std::pair{exits[p / entries.size()], entries[p % entries.size()]}; };

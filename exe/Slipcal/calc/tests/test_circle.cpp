@@ -1460,6 +1460,32 @@ TEST(ResultDrawing, CircleOverTheSketch) {
   EXPECT_EQ(count(overlay, DXF_ARC), 3);
 }
 
+// The grey ground ends run over the arc's first and last pieces as well: at the
+// exit's height from 2 m before the exit to the first piece's far end, at the
+// entry's height from the last piece's near end to 2 m past the entry.
+TEST(ResultDrawing, GroundEndsRunOverTheEndPieces) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  const float r = std::sqrt(650.0f), entry = 5 + std::sqrt(650.0f - 225.0f);
+  for (int labels : {1, 0}) {
+    CBase_SGT c;
+    e.Draw_Result(&c, 0, 0, 5, 25, r, labels);
+    std::vector<const DxfLine*> grey;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_LINE && x->m_nColor == 8) grey.push_back(static_cast<const DxfLine*>(x));
+    ASSERT_EQ(grey.size(), 2u) << labels;
+    // Pieces [0, 10], [10, 20], [20, entry]: the exit at the toe, the entry on the crest.
+    EXPECT_NEAR(grey[0]->m_fX1, -2000, 1) << labels;
+    EXPECT_NEAR(grey[0]->m_fX2, 10000, 1) << labels;
+    EXPECT_NEAR(grey[0]->m_fY1, 0, 1) << labels;
+    EXPECT_NEAR(grey[0]->m_fY2, 0, 1) << labels;
+    EXPECT_NEAR(grey[1]->m_fX1, 20000, 1) << labels;
+    EXPECT_NEAR(grey[1]->m_fX2, 1000 * entry + 2000, 2) << labels;
+    EXPECT_NEAR(grey[1]->m_fY1, 10000, 1) << labels;
+    EXPECT_NEAR(grey[1]->m_fY2, 10000, 1) << labels;
+  }
+}
+
 // A polyline's drawing: four sides per slice, the two radii to the moment
 // centre, the centre's label (the factor once there is one), and a bar whole
 // and from its crossing with the surface to its far end.

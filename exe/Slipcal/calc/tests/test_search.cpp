@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -965,6 +966,101 @@ TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
   EXPECT_EQ(SearchBanJing_GeiDingYuanXin(e, 5, 1, 2, 10, 1.0f, nullptr).status, SearchStatus::NoValidSurface);
 }
 
+// The lower radius bounds a radius scan exactly: a radius a few millionths below
+// it is not tried, though the scan lands there.
+TEST(CircleSearch, LowerRadiusBoundsTheScanExactly) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 1.0f;
+  // The scan from 30 down by 1 passes through the toe circle, then steps on from it.
+  float landed = std::hypot(5.0f, 25.0f);
+  for (int i = 0; i < 3; ++i) landed = landed - 1.0f;
+  const float lower = landed + 5e-6f;
+  ASSERT_GT(lower, landed);
+  const CircleSearchResult res = SearchBanJing_GeiDingYuanXin(e, 5, 25, lower, 30, 1.0f, nullptr);
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  ASSERT_FALSE(res.curveR.empty());
+  EXPECT_GE(res.curveR.back(), lower);
+  // At the lower radius itself the circle is tried.
+  const CircleSearchResult at = SearchBanJing_GeiDingYuanXin(e, 5, 25, landed, 30, 1.0f, nullptr);
+  EXPECT_FLOAT_EQ(at.curveR.back(), landed);
+}
+
+// A grid search keeps the factor-radius curve of its last radius scan: the
+// valid radii of the scan from the largest down, each with its circle's factor.
+TEST(CircleSearch, GridKeepsTheCurveOfItsLastRadiusScan) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 2.0f;
+  const CircleSearchResult res = SearchYuanHu_QuYu(e, 5, 25, 5, 25, 1, 2.0f, nullptr, nullptr, 0, 0,
+                                                   [](float, const YuanHuJiLu&) { return false; });
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  ASSERT_GE(res.curveR.size(), 3u);
+  ASSERT_EQ(res.curveR.size(), res.curveK.size());
+  EXPECT_TRUE(std::is_sorted(res.curveR.rbegin(), res.curveR.rend()));
+  e.m_bSearch = 1;
+  for (size_t i = 0; i < res.curveR.size(); ++i)
+    EXPECT_FLOAT_EQ(res.curveK[i], e.Get_K(5, 25, res.curveR[i])) << res.curveR[i];
+}
+
+// What a search with no valid circle anywhere hands back: the rectangles their
+// default circle (-5, 10) of radius 20 at 10001, the exit-and-entry pairs the
+// empty circle at 10000.
+TEST(CircleSearch, NoValidCircleHandsBackTheDefaultCircle) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 2.0f;
+  e.m_fMinShiGao = 1000.0f;  // every circle of a search is too shallow
+  const CircleSearchResult rect = SearchYuanHu_JuXing(e, 5.0f, 5.0f, nullptr, nullptr);
+  EXPECT_EQ(rect.status, SearchStatus::NoValidSurface);
+  EXPECT_FLOAT_EQ(rect.best.x, -5.0f);
+  EXPECT_FLOAT_EQ(rect.best.y, 10.0f);
+  EXPECT_FLOAT_EQ(rect.best.r, 20.0f);
+  EXPECT_FLOAT_EQ(rect.best.k, 10001.0f);
+  const CircleSearchResult pairs = SearchChuRuKou(e, -2, 0, 1, 20, 22, 1, 1.0f, nullptr, nullptr);
+  EXPECT_EQ(pairs.status, SearchStatus::NoValidSurface);
+  EXPECT_FLOAT_EQ(pairs.best.r, 0.0f);
+  EXPECT_FLOAT_EQ(pairs.best.k, 10000.0f);
+}
+
+// The walk between one exit and one entry point: the half circle over the
+// chord is tried first whatever its sagitta (the sagitta is tested as the
+// centre moves out), and a vertical chord is walked like any chord pointing
+// right; only an entry left of its exit has no circle.
+TEST(CircleSearch, PairWalkStartsAtTheHalfCircle) {
+  const auto walked = [](CSlipcalData_DengHou& d, float x0, float x1, float y0, float y1, float minSagitta) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_fMinShiGao = minSagitta;
+    e.m_bSearchLog = 1;
+    ClearMessageLog();
+    SearchChuRuKou(e, x0, x1, 10, y0, y1, 10, 0.5f, nullptr, nullptr);
+    std::vector<std::array<float, 3>> circles;
+    for (const JsMessage& m : MessageLog()) {
+      float x, y, r, k;
+      if (std::sscanf(m.text.GetString(), "      (%f,%f)---%f K=%f", &x, &y, &r, &k) == 4) circles.push_back({x, y, r});
+    }
+    return circles;
+  };
+  // A vertical wall 10 m high: exit at its foot, entry at its top, the chord straight up.
+  CSlipcalData_DengHou wall = Homogeneous(0, 10, 20, 10, 20);
+  EXPECT_FALSE(walked(wall, 0, 0, 0, 0, 0.1f).empty());
+  CSlipcalData_DengHou flat = Homogeneous(20, 10, 20, 10, 20);
+  // Exit -5 and entry -1 on the flat ground before the toe: the half circle of
+  // radius 2 about (-3, 0), shallower than the 3 m least sagitta.
+  const auto half = walked(flat, -5, -5, -1, -1, 3.0f);
+  ASSERT_EQ(half.size(), 1u);
+  EXPECT_NEAR(half[0][0], -3.0f, 1e-3f);
+  EXPECT_NEAR(half[0][1], 0.0f, 1e-3f);
+  EXPECT_NEAR(half[0][2], 2.0f, 1e-3f);
+  // Entry before the exit: nothing.
+  EXPECT_TRUE(walked(flat, -1, -1, -5, -5, 0.1f).empty());
+}
+
 // The automatic search moves its rectangle of centres over the slope towards the
 // edge its best centre lies on; with the finer grids it reaches the critical
 // circle of the example slope (1.369 by Bishop) within 0.5 %.
@@ -1160,8 +1256,9 @@ TEST(CircleSearch, GivenRangeReachesOverTheWholeRisingGround) {
 }
 
 // The exit and entry points of that search: left of the toe every step in x,
-// on the face every step along it from the toe or from the range's start, the
-// spacing starting again at a vertex, and the range's end always the last.
+// on the face every step along it from the segment's own start (the toe, also
+// where the range starts further up the face), the spacing starting again at a
+// vertex, and the range's end always the last.
 TEST(CircleSearch, ExitAndEntryPointsAreSpacedAlongTheGround) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // face 22.36 m long up to (20, 10)
   CTiaoFenFa_DengHou e(&d);
@@ -1169,13 +1266,20 @@ TEST(CircleSearch, ExitAndEntryPointsAreSpacedAlongTheGround) {
   e.m_fTuTiaoKuan = 2.0f;
   e.m_bSearchLog = 1;
   const float c = 2 / std::sqrt(5.0f);  // x per metre along the face
+  // Every step along the face from the toe, k = 0 .. last.
+  const auto face = [&](float step, int last, std::vector<float> tail) {
+    std::vector<float> xs;
+    for (int k = 0; k <= last; ++k) xs.push_back(k * step * c);
+    xs.insert(xs.end(), tail.begin(), tail.end());
+    return xs;
+  };
   const struct {
     float x0, x1, step;
     std::vector<float> xs;
   } rows[] = {
       {-2, 1, 1, {-2, -1, 0, c, 1}},
-      {4, 6, 1, {4, 4 + c, 4 + 2 * c, 6}},
-      {18, 22, 2, {18, 18 + 2 * c, 20, 22}},  // the crest's walk starts at its vertex
+      {4, 6, 1, face(1, 6, {6})},
+      {18, 22, 2, face(2, 11, {20, 22})},  // the crest's walk starts at its vertex
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "exits " << row.x0 << " to " << row.x1);
@@ -1184,7 +1288,9 @@ TEST(CircleSearch, ExitAndEntryPointsAreSpacedAlongTheGround) {
     std::vector<float> xs;
     for (const JsMessage& m : MessageLog()) {
       float ex, ey, ax, ay;
-      if (std::sscanf(m.text.GetString(), "圆弧入口点(%f,%f),出口点(%f,%f)", &ex, &ey, &ax, &ay) == 4) {
+      // The exits as met with the range's one entry at 40 (the crest's walk reaches it from its vertex).
+      if (std::sscanf(m.text.GetString(), "圆弧入口点(%f,%f),出口点(%f,%f)", &ex, &ey, &ax, &ay) == 4 &&
+          std::fabs(ex - 40) < 1e-3f) {
         xs.push_back(ax);
         EXPECT_NEAR(ay, d.Get_XsY(ax, 1), 0.002f);
       }
