@@ -928,7 +928,7 @@ TEST(ResidualThrust, VerticalStepIsABlockWithoutStrips) {
 // found (target 3).
 TEST(ResidualThrust, BookOfACircularBlockIsTheEvaluationOfTheResult) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 2, 10);
-  const double xc = 5, yc = 25, R = std::sqrt(650.0), xb = xc + std::sqrt(R * R - 15 * 15);
+  const double xc = 5, R = std::sqrt(650.0), xb = xc + std::sqrt(R * R - 15 * 15);
   const double chord = std::hypot(xb, 10.0), h = R - std::sqrt(R * R - chord * chord / 4);
   d.m_nHuaMianXianShu = 1;
   d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
