@@ -210,12 +210,11 @@ void CCxView::OnEndPrintPreview(CDC*, CPrintInfo*, CPoint, CView*) {
 }
 
 void CCxView::OnSaveDxf() {
-  CFileDialog dlg(FALSE, "DXF", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "AutoCAD交换文件(*.DXF)|*.DXF||",
+  // The drawing goes under the name typed, as it is typed.
+  CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "AutoCAD交换文件(*.DXF)|*.DXF||",
                   this);
   if (dlg.DoModal() != IDOK) return;
-  // A name typed without an extension is still a drawing file others can open.
-  CString path = dlg.GetPathName();
-  ConfirmFileExt(path, "dxf");
+  const CString path = dlg.GetPathName();
   CBbDoc* doc = GetDoc();
   if (!doc || !doc->m_pDrawing) return;
   if (!doc->m_pDrawing->Write_MemDxf_To_File(path))
@@ -231,7 +230,7 @@ void CCxView::OnCharHeight() {
 }
 
 void CCxView::OnReadDxf() {
-  CFileDialog dlg(TRUE, "DXF", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "AutoCAD交换文件(*.DXF)|*.DXF||",
+  CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "AutoCAD交换文件(*.DXF)|*.DXF||",
                   this);
   if (dlg.DoModal() == IDOK) ShowDxfFile(dlg.GetPathName());
 }
@@ -511,7 +510,7 @@ void CBbView::OnGotoLine() {
 }
 
 void CBbView::OnSaveAsText() {
-  CFileDialog dlg(FALSE, "TXT", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+  CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                   "文本文件(*.TXT)|*.TXT|所有文件(*.*)|*.*||", this);
   if (dlg.DoModal() != IDOK) return;
   if (!SaveAsText(dlg.GetPathName()))
@@ -519,7 +518,7 @@ void CBbView::OnSaveAsText() {
 }
 
 void CBbView::OnReadRtf() {
-  CFileDialog dlg(TRUE, "RTF", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+  CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                   "RTF文件(*.RTF)|*.RTF|文本文件(*.TXT)|*.TXT|所有文件(*.*)|*.*||", this);
   if (dlg.DoModal() != IDOK) return;
   if (!OpenReportFile(dlg.GetPathName()))
@@ -538,7 +537,7 @@ void CBbView::OnSaveRtf() {
 }
 
 void CBbView::OnSaveRtfAs() {
-  CFileDialog dlg(FALSE, "RTF", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "RTF文件(*.RTF)|*.RTF||", this);
+  CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "RTF文件(*.RTF)|*.RTF||", this);
   if (dlg.DoModal() == IDOK) SaveReportFile(dlg.GetPathName());
 }
 

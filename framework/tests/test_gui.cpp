@@ -1353,8 +1353,8 @@ TEST_F(AppTest, DrawingViewShowsAFileAndPreviewsQueryMarks) {
   EXPECT_EQ(draw->CopyDrawingToClipboard(), 0);
 }
 
-// The shown drawing is saved under the name chosen, with the drawing
-// extension added when the name has none; without a drawing nothing is written.
+// The shown drawing is saved under the name chosen, as chosen (no extension
+// is put to it); without a drawing nothing is written.
 TEST_F(AppTest, DrawingViewSavesTheShownDrawingAsADxfFile) {
   CMainFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
@@ -1371,9 +1371,9 @@ TEST_F(AppTest, DrawingViewSavesTheShownDrawingAsADxfFile) {
   };
   const std::string dir = work.Folder();
   saveAs(dir + "bare");
-  EXPECT_FALSE(std::filesystem::exists(dir + "bare"));
-  ASSERT_TRUE(std::filesystem::exists(dir + "bare.dxf"));
-  EXPECT_NE(ReadFile(dir + "bare.dxf").find("EOF"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir + "bare.dxf"));
+  ASSERT_TRUE(std::filesystem::exists(dir + "bare"));
+  EXPECT_NE(ReadFile(dir + "bare").find("EOF"), std::string::npos);
   saveAs(dir + "named.DXF");
   EXPECT_TRUE(std::filesystem::exists(dir + "named.DXF"));
   EXPECT_FALSE(std::filesystem::exists(dir + "named.DXF.dxf"));
