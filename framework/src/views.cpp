@@ -7,6 +7,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QColor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -16,6 +18,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -365,6 +368,30 @@ int CBbView::OnCreate(LPCREATESTRUCT cs) {
 void CBbView::OnInitialUpdate() {
   CView::OnInitialUpdate();
   if (m_edit && GetDoc() && m_edit->document() != GetDoc()->Report()) m_edit->setDocument(GetDoc()->Report());
+}
+
+BOOL CBbView::OnCmdMsg(UINT id, int code, void* extra) {
+  const UINT red = Module().reportRedTextCommand;
+  if (red && id == red && code == CN_COMMAND) {
+    if (!extra) MarkSelectionRed();  // a handler probe only asks
+    return TRUE;
+  }
+  return CView::OnCmdMsg(id, code, extra);
+}
+
+void CBbView::MarkSelectionRed() {
+  if (!m_edit) return;
+  QTextCharFormat f;
+  f.setForeground(QColor(255, 0, 0));
+  f.setFontWeight(QFont::Normal);
+  f.setFontItalic(false);
+  f.setFontUnderline(false);
+  f.setFontStrikeOut(false);
+  QTextCursor c = m_edit->textCursor();
+  if (c.hasSelection())
+    c.mergeCharFormat(f);
+  else
+    m_edit->mergeCurrentCharFormat(f);  // what is typed next
 }
 
 int CBbView::OpenReportFile(const char* path) {

@@ -82,6 +82,8 @@ CModuleSettings& SlipcalSettings() {
     m.templateFile = "Slipcal_%04d.DAT";
     m.defaultProjectName = "****工程稳定计算";
     m.defaultProjectNumber = "990001";
+    // This program's books are marked red by hand from the report view.
+    m.reportRedTextCommand = 32844;
     // Hovering over a factor label draws its slip circle (centre in metres,
     // radius) from the stored item: the file kept beside the drawing when the
     // calculation left one, else the item's own file.

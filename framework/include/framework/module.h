@@ -162,6 +162,10 @@ struct CModuleSettings {
   UINT itemComboId = 32833, contentComboId = 32832, calcItemId = 1005;
   UINT cmdOpenProject = 32818, cmdSelectItems = 32826, cmdSaveData = 32843, cmdCalcInfo = 32831,
        cmdTableTips = 32845;
+  // The report view's command that turns the selected text red and plain, for
+  // a program whose books are marked up by hand that way; 0: none. Other
+  // programs use the same numbers for their own commands.
+  UINT reportRedTextCommand = 0;
   // Module commands of the main frame beyond the framework's (Fenbed's back-analysis).
   struct ExtraCommand {
     UINT id;

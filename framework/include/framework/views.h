@@ -113,6 +113,9 @@ class CBbView : public CView {
 
   int OnCreate(LPCREATESTRUCT cs) override;
   void OnInitialUpdate() override;
+  BOOL OnCmdMsg(UINT id, int code, void* extra) override;
+  // The selection becomes red with no bold, italics, underline or strike-through.
+  void MarkSelectionRed();
 
   void OnGotoLine();
   void OnSaveAsText();

@@ -14,7 +14,10 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QColor>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -32,6 +35,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "framework/project.h"
+#include "framework/views.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
@@ -426,6 +430,22 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   Pump();
   EXPECT_NE(docs[0]->Report()->toPlainText().toStdString().find("计算结果"), std::string::npos);
   EXPECT_NE(docs[0]->m_pDrawing, nullptr);
+  // A passage of the book is marked red, and plain, from the report view.
+  if (CBbView* report = CurrentReportView(); report && report->Editor()) {
+    QTextDocument* book = report->Editor()->document();
+    ASSERT_GT(book->characterCount(), 3);
+    QTextCursor c(book);
+    c.setPosition(0);
+    c.setPosition(2, QTextCursor::KeepAnchor);
+    report->Editor()->setTextCursor(c);
+    report->SendMessage(WM_COMMAND, 32844);
+    QTextCursor at(book);
+    at.setPosition(1);
+    at.setPosition(2, QTextCursor::KeepAnchor);
+    EXPECT_EQ(at.charFormat().foreground().color(), QColor(255, 0, 0));
+  } else {
+    ADD_FAILURE() << "no report view";
+  }
   Pump(150);
   QImage shot = f->m_hWnd->grab().toImage();
   ASSERT_FALSE(shot.isNull());
