@@ -429,7 +429,9 @@ int CMainFrame::AddToTemplateLibrary(int type) {
     AfxMessageBox("不能保存模板 !");
     return 0;
   }
-  const CString named = g_templateSavedNamesTitle ? m_strItemTitle : row->ops->Data()->m_strName;
+  const CString named = Module().templateSavedNamesDescription ? row->ops->Data()->m_strTitle
+                        : g_templateSavedNamesTitle                ? m_strItemTitle
+                                                                   : row->ops->Data()->m_strName;
   AfxMessageBox(CString("保存模板成功，此例题对应的模板名字为：") + Module().templateSavedGap + named);
   return 1;
 }

@@ -84,6 +84,8 @@ CModuleSettings& SlipcalSettings() {
     m.defaultProjectNumber = "990001";
     // This program's books are marked red by hand from the report view.
     m.reportRedTextCommand = 32844;
+    // A stored template is named to the engineer as its window describes it.
+    m.templateSavedNamesDescription = true;
     // Hovering over a factor label draws its slip circle (centre in metres,
     // radius) from the stored item: the file kept beside the drawing when the
     // calculation left one, else the item's own file.

@@ -141,6 +141,9 @@ struct CModuleSettings {
   bool curBlockPastesShownDrawing = false;
   // Between the saved-template message and the item's name.
   CString templateSavedGap = "\n     ";
+  // The saved-template message names the item by its description (the text
+  // the engineer typed for it) rather than its stored name.
+  bool templateSavedNamesDescription = false;
   // The program's own pictures, which a calculation book names by number in an
   // "InsertBmp=" block; a null image is a picture that cannot be loaded.
   // Without it such blocks stay as text.

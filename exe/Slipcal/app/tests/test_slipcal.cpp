@@ -418,6 +418,27 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     EXPECT_NE(text.find("         6\t ("), std::string::npos) << "six segments of the surface found";
   }
 
+  // Stored as a template from its window, the example is named to the engineer
+  // by the description typed there, not by its item's file name.
+  {
+    MessageBoxHandler fixture = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDYES);
+    });
+    boxes.clear();
+    edit = [&](CSlopeCalcDlg& d) {
+      d.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "存入模板的土坡");
+      d.ClickButton(CSlopeCalcDlg::IDC_TEMPLATE);
+      d.ClickButton(IDCANCEL);
+    };
+    docs[0]->ItemCombo()->SetCurSel(g_project.Count(0) - 1);
+    calcItem(0);
+    SetMessageBoxHandler(fixture);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), "保存模板成功，此例题对应的模板名字为：\n     存入模板的土坡");
+    EXPECT_TRUE(fs::exists(templates.Path() + "/Slipcal_0001.DAT"));
+  }
+
   // The calculated item shows its book and its result drawing; the picture of the window.
   auto* first = static_cast<CSplitterFrame*>(docs[0]->GetFrames().front());
   f->MDIActivate(first);
