@@ -240,14 +240,14 @@ void CCxView::OnReadDxf() {
 
 void CTextScaleDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "文字显示比例";
-  l.At(0, 0).Static("文字显示比例").Edit(IDC_RATIO);
+  l.At(0, 0).Static("文字显示比例").Edit(Module().textScaleEditId);
   l.NextRow();
   // One button; the close box cancels.
   l.Button(IDOK, "确认");
 }
 
 void CTextScaleDlg::DoDataExchange(CDataExchange* dx) {
-  DDX_Text(dx, IDC_RATIO, m_fRatio);
+  DDX_Text(dx, Module().textScaleEditId, m_fRatio);
   DDV_MinMaxFloat(dx, m_fRatio, 0.0001f, 100000.0f);
 }
 

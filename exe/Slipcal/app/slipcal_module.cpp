@@ -86,6 +86,7 @@ CModuleSettings& SlipcalSettings() {
     m.reportRedTextCommand = 32844;
     // A stored template is named to the engineer as its window describes it.
     m.templateSavedNamesDescription = true;
+    m.textScaleEditId = 1006;
     // Hovering over a factor label draws its slip circle (centre in metres,
     // radius) from the stored item: the file kept beside the drawing when the
     // calculation left one, else the item's own file.

@@ -169,6 +169,9 @@ struct CModuleSettings {
   // a program whose books are marked up by hand that way; 0: none. Other
   // programs use the same numbers for their own commands.
   UINT reportRedTextCommand = 0;
+  // The edit of the drawing view's text-scale dialog: the programs number it
+  // differently, and what drives the dialog finds it by that number.
+  UINT textScaleEditId = 1007;
   // Module commands of the main frame beyond the framework's (Fenbed's back-analysis).
   struct ExtraCommand {
     UINT id;

@@ -67,6 +67,8 @@ class CCxView : public CDtView {
 // "文字显示比例": the display scale of drawing texts.
 class CTextScaleDlg : public CDialog {
  public:
+  // IDC_RATIO is the edit's number unless the program numbers it otherwise
+  // (CModuleSettings::textScaleEditId).
   enum { IDD = 121, IDC_RATIO = 1007 };
   CTextScaleDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& layout) override;

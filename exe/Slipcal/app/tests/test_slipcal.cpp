@@ -236,8 +236,14 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   std::vector<UINT> opened;
   std::function<void(CSlopeCalcDlg&)> edit;
   int toleranceAsked = 0;
+  const char* textScale = "1";
   SetModalHook([&](CDialog& d) {
     opened.push_back(d.GetTemplateId());
+    if (d.GetTemplateId() == CTextScaleDlg::IDD) {
+      d.SetDlgItemText(1006, textScale);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
     if (auto* tolerance = dynamic_cast<CTuZhuWuChaDlg*>(&d)) {
       ++toleranceAsked;
       tolerance->SetDlgItemText(CTuZhuWuChaDlg::IDC_TOLERANCE, "0");
@@ -437,6 +443,16 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(), "保存模板成功，此例题对应的模板名字为：\n     存入模板的土坡");
     EXPECT_TRUE(fs::exists(templates.Path() + "/Slipcal_0001.DAT"));
+  }
+
+  // The drawing view's text scale is typed into edit 1006 of its dialog.
+  {
+    const float kept = G_RatioText;
+    textScale = "2.5";
+    ASSERT_NE(CurrentDrawView(), nullptr);
+    CurrentDrawView()->SendMessage(WM_COMMAND, ID_CHAR_HEIGHT);
+    EXPECT_FLOAT_EQ(G_RatioText, 2.5f);
+    G_RatioText = kept;
   }
 
   // The calculated item shows its book and its result drawing; the picture of the window.
