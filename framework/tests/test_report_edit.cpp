@@ -362,3 +362,34 @@ TEST_F(ReportEdit, RedTextCommandOnlyWhereTheProgramNamesIt) {
     EXPECT_EQ(head.charFormat().fontWeight(), QFont::Bold) << "and its bold";
   }
 }
+
+// The report's file dialogs offer their filters and put no extension to a
+// name typed without one: the book is written under the name as typed.
+TEST_F(ReportEdit, FileDialogsOfferTheirFiltersAndNoDefaultExtension) {
+  struct Case {
+    UINT command;
+    bool open;
+    const char* filter;
+  };
+  const Case cases[] = {
+      {ID_READ_RTF, true, "RTF文件(*.RTF)|*.RTF|文本文件(*.TXT)|*.TXT|所有文件(*.*)|*.*||"},
+      {ID_SAVE_RTF_AS, false, "RTF文件(*.RTF)|*.RTF||"},
+      {ID_SAVE_TEXT, false, "文本文件(*.TXT)|*.TXT|所有文件(*.*)|*.*||"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    ReportPane p;
+    int asked = 0;
+    DialogAnswers()[0] = [&](CDialog& d) {
+      auto& f = static_cast<CFileDialog&>(d);
+      ++asked;
+      EXPECT_EQ(f.IsOpenDialog() != FALSE, c.open);
+      EXPECT_EQ(std::string(f.GetFilter().GetString()), c.filter);
+      EXPECT_TRUE(f.GetDefExt().IsEmpty()) << f.GetDefExt().GetString();
+      return static_cast<int>(IDCANCEL);
+    };
+    p.Command(c.command);
+    DialogAnswers().erase(0);
+    EXPECT_EQ(asked, 1);
+  }
+}
