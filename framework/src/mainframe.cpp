@@ -418,16 +418,20 @@ int CMainFrame::AddToTemplateLibrary(int type) {
   const CItemTypeRow* row = Module().Row(type);
   if (AfxMessageBox("是否要将当前的数据存入模板库 ?", MB_YESNO) != IDYES) return 0;
   const CString companion = CompanionFileOf(type, nullptr);
+  // A deletion leaves the example's files and frees its number for the next
+  // template, which takes the files over.
   if (!row || !row->ops || !row->ops->Data() ||
       !g_templates.StoreExample(type, [&](const CString& file) {
         // The example's companion goes with it; an item without one leaves none (a failed copy is no error).
         if (!companion.IsEmpty()) CopyFileWhole(companion, file + ".SLC");
         return row->ops->SaveFile(file) != 0;
-      })) {
+      }, nullptr, true)) {
     AfxMessageBox("不能保存模板 !");
     return 0;
   }
-  const CString named = g_templateSavedNamesTitle ? m_strItemTitle : row->ops->Data()->m_strName;
+  const CString named = Module().templateSavedNamesDescription ? row->ops->Data()->m_strTitle
+                        : g_templateSavedNamesTitle                ? m_strItemTitle
+                                                                   : row->ops->Data()->m_strName;
   AfxMessageBox(CString("保存模板成功，此例题对应的模板名字为：") + Module().templateSavedGap + named);
   return 1;
 }

@@ -169,7 +169,8 @@ int CTemplateLibrary::Add(int type) {
   return n;
 }
 
-int CTemplateLibrary::StoreExample(int type, const std::function<bool(const CString&)>& save, bool* unreadableIndex) {
+int CTemplateLibrary::StoreExample(int type, const std::function<bool(const CString&)>& save, bool* unreadableIndex,
+                                   bool takeOverUnlisted) {
   if (unreadableIndex) *unreadableIndex = false;
   if (paths::FileExists(paths::FindNoCase(ReadFolder(), Module().templateIndex))) {
     if (Load() != 1) {
@@ -183,7 +184,8 @@ int CTemplateLibrary::StoreExample(int type, const std::function<bool(const CStr
   const int number = Add(type);
   if (!number) return 0;
   const CString folder = WriteFolder(), name = TemplateFileName(number);
-  if (paths::FileExists(paths::FindNoCase(folder, name)) || !save(folder + name) || !Save()) {
+  const CString path = paths::FindNoCase(folder, name);
+  if ((!takeOverUnlisted && paths::FileExists(path)) || !save(path) || !Save()) {
     *this = before;
     return 0;
   }

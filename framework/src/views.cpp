@@ -7,6 +7,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QColor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -16,6 +18,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -210,12 +213,11 @@ void CCxView::OnEndPrintPreview(CDC*, CPrintInfo*, CPoint, CView*) {
 }
 
 void CCxView::OnSaveDxf() {
-  CFileDialog dlg(FALSE, "DXF", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "AutoCAD交换文件(*.DXF)|*.DXF||",
+  // The drawing goes under the name typed, as it is typed.
+  CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "AutoCAD交换文件(*.DXF)|*.DXF||",
                   this);
   if (dlg.DoModal() != IDOK) return;
-  // A name typed without an extension is still a drawing file others can open.
-  CString path = dlg.GetPathName();
-  ConfirmFileExt(path, "dxf");
+  const CString path = dlg.GetPathName();
   CBbDoc* doc = GetDoc();
   if (!doc || !doc->m_pDrawing) return;
   if (!doc->m_pDrawing->Write_MemDxf_To_File(path))
@@ -231,21 +233,21 @@ void CCxView::OnCharHeight() {
 }
 
 void CCxView::OnReadDxf() {
-  CFileDialog dlg(TRUE, "DXF", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "AutoCAD交换文件(*.DXF)|*.DXF||",
+  CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "AutoCAD交换文件(*.DXF)|*.DXF||",
                   this);
   if (dlg.DoModal() == IDOK) ShowDxfFile(dlg.GetPathName());
 }
 
 void CTextScaleDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "文字显示比例";
-  l.At(0, 0).Static("文字显示比例").Edit(IDC_RATIO);
+  l.At(0, 0).Static("文字显示比例").Edit(Module().textScaleEditId);
   l.NextRow();
   // One button; the close box cancels.
   l.Button(IDOK, "确认");
 }
 
 void CTextScaleDlg::DoDataExchange(CDataExchange* dx) {
-  DDX_Text(dx, IDC_RATIO, m_fRatio);
+  DDX_Text(dx, Module().textScaleEditId, m_fRatio);
   DDV_MinMaxFloat(dx, m_fRatio, 0.0001f, 100000.0f);
 }
 
@@ -366,6 +368,30 @@ int CBbView::OnCreate(LPCREATESTRUCT cs) {
 void CBbView::OnInitialUpdate() {
   CView::OnInitialUpdate();
   if (m_edit && GetDoc() && m_edit->document() != GetDoc()->Report()) m_edit->setDocument(GetDoc()->Report());
+}
+
+BOOL CBbView::OnCmdMsg(UINT id, int code, void* extra) {
+  const UINT red = Module().reportRedTextCommand;
+  if (red && id == red && code == CN_COMMAND) {
+    if (!extra) MarkSelectionRed();  // a handler probe only asks
+    return TRUE;
+  }
+  return CView::OnCmdMsg(id, code, extra);
+}
+
+void CBbView::MarkSelectionRed() {
+  if (!m_edit) return;
+  QTextCharFormat f;
+  f.setForeground(QColor(255, 0, 0));
+  f.setFontWeight(QFont::Normal);
+  f.setFontItalic(false);
+  f.setFontUnderline(false);
+  f.setFontStrikeOut(false);
+  QTextCursor c = m_edit->textCursor();
+  if (c.hasSelection())
+    c.mergeCharFormat(f);
+  else
+    m_edit->mergeCurrentCharFormat(f);  // what is typed next
 }
 
 int CBbView::OpenReportFile(const char* path) {
@@ -511,7 +537,7 @@ void CBbView::OnGotoLine() {
 }
 
 void CBbView::OnSaveAsText() {
-  CFileDialog dlg(FALSE, "TXT", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+  CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                   "文本文件(*.TXT)|*.TXT|所有文件(*.*)|*.*||", this);
   if (dlg.DoModal() != IDOK) return;
   if (!SaveAsText(dlg.GetPathName()))
@@ -519,7 +545,7 @@ void CBbView::OnSaveAsText() {
 }
 
 void CBbView::OnReadRtf() {
-  CFileDialog dlg(TRUE, "RTF", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+  CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                   "RTF文件(*.RTF)|*.RTF|文本文件(*.TXT)|*.TXT|所有文件(*.*)|*.*||", this);
   if (dlg.DoModal() != IDOK) return;
   if (!OpenReportFile(dlg.GetPathName()))
@@ -538,7 +564,7 @@ void CBbView::OnSaveRtf() {
 }
 
 void CBbView::OnSaveRtfAs() {
-  CFileDialog dlg(FALSE, "RTF", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "RTF文件(*.RTF)|*.RTF||", this);
+  CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "RTF文件(*.RTF)|*.RTF||", this);
   if (dlg.DoModal() == IDOK) SaveReportFile(dlg.GetPathName());
 }
 

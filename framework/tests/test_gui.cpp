@@ -431,15 +431,18 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   EXPECT_EQ(lib.Count(0), 1) << "the deletion made in the dialog is stored";
   EXPECT_EQ(lib.Number(0, 0), 1);
 
-  // Number 2 is free again, but a file of that number (an example the index lost) is not
-  // overwritten; an index that cannot be read is not replaced by a new one.
+  // The deletion left example 2 on disk; number 2 is free again and the next
+  // template stored takes it over, file and all (once deleted, storing must not
+  // fail for good). An index that cannot be read is not replaced by a new one.
   const std::string user = prog.Folder() + "user/", index = user + TestSettings().templateIndex.GetString();
+  suite_test::WriteFile(user + "Testmod_0002.DAT", "left by the deletion");
+  ASSERT_EQ(f->AddToTemplateLibrary(0), 1);
+  EXPECT_EQ(boxes.back(), "保存模板成功，此例题对应的模板名字为：\n     第一类项目 2");
+  EXPECT_NE(suite_test::ReadFile(user + "Testmod_0002.DAT"), "left by the deletion");
+  ASSERT_EQ(lib.Load(), 1);
+  EXPECT_EQ(lib.Count(0), 2);
+  EXPECT_EQ(lib.Number(0, 1), 2);
   const std::string good = suite_test::ReadFile(index);
-  suite_test::WriteFile(user + "Testmod_0002.DAT", "kept");
-  ASSERT_EQ(f->AddToTemplateLibrary(0), 0);
-  EXPECT_EQ(boxes.back(), "不能保存模板 !");
-  EXPECT_EQ(suite_test::ReadFile(user + "Testmod_0002.DAT"), "kept");
-  EXPECT_EQ(suite_test::ReadFile(index), good);
   suite_test::WriteFile(index, "not an index");
   ASSERT_EQ(f->AddToTemplateLibrary(0), 0);
   EXPECT_EQ(boxes.back(), "不能保存模板 !");
@@ -1350,8 +1353,8 @@ TEST_F(AppTest, DrawingViewShowsAFileAndPreviewsQueryMarks) {
   EXPECT_EQ(draw->CopyDrawingToClipboard(), 0);
 }
 
-// The shown drawing is saved under the name chosen, with the drawing
-// extension added when the name has none; without a drawing nothing is written.
+// The shown drawing is saved under the name chosen, as chosen (no extension
+// is put to it); without a drawing nothing is written.
 TEST_F(AppTest, DrawingViewSavesTheShownDrawingAsADxfFile) {
   CMainFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
@@ -1368,9 +1371,9 @@ TEST_F(AppTest, DrawingViewSavesTheShownDrawingAsADxfFile) {
   };
   const std::string dir = work.Folder();
   saveAs(dir + "bare");
-  EXPECT_FALSE(std::filesystem::exists(dir + "bare"));
-  ASSERT_TRUE(std::filesystem::exists(dir + "bare.dxf"));
-  EXPECT_NE(ReadFile(dir + "bare.dxf").find("EOF"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir + "bare.dxf"));
+  ASSERT_TRUE(std::filesystem::exists(dir + "bare"));
+  EXPECT_NE(ReadFile(dir + "bare").find("EOF"), std::string::npos);
   saveAs(dir + "named.DXF");
   EXPECT_TRUE(std::filesystem::exists(dir + "named.DXF"));
   EXPECT_FALSE(std::filesystem::exists(dir + "named.DXF.dxf"));

@@ -2,12 +2,14 @@
 // the report (pasted, inserted, resized) that the saved report keeps, font
 // and colour, and the menu items and keys that reach them.
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QMimeData>
 #include <QShortcut>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
@@ -319,3 +321,75 @@ TEST(ReportEditMenu, TextEditingMenuAndKeys) {
 }
 
 }  // namespace
+
+// The red-text command belongs to the program that names it: there the
+// selection turns red and loses its bold, italics and underline; elsewhere the
+// same number is another command of the program and the view leaves it alone.
+TEST_F(ReportEdit, RedTextCommandOnlyWhereTheProgramNamesIt) {
+  struct Case {
+    UINT named;
+    bool handled;
+  };
+  const UINT kRed = 32844;
+  for (const Case& c : {Case{kRed, true}, Case{0, false}, Case{32850, false}}) {
+    SCOPED_TRACE(c.named);
+    const UINT before = Module().reportRedTextCommand;
+    Module().reportRedTextCommand = c.named;
+    ReportPane p;
+    p.SetText("安全系数 K=0.95 不满足");
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    bold.setFontUnderline(true);
+    bold.setFontItalic(true);
+    QTextCursor all(p.doc->Report());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(bold);
+    p.view->FindText("K=0.95", 1);
+    EXPECT_EQ(p.view->OnCmdMsg(kRed, CN_COMMAND, nullptr) != FALSE, c.handled);
+    Module().reportRedTextCommand = before;
+
+    QTextCursor in(p.doc->Report());
+    in.setPosition(7);
+    in.setPosition(8, QTextCursor::KeepAnchor);  // inside "K=0.95"
+    const QTextCharFormat f = in.charFormat();
+    EXPECT_EQ(f.foreground().color() == QColor(255, 0, 0), c.handled);
+    EXPECT_EQ(f.fontWeight() == QFont::Bold, !c.handled);
+    EXPECT_EQ(f.fontUnderline(), !c.handled);
+    EXPECT_EQ(f.fontItalic(), !c.handled);
+    QTextCursor head(p.doc->Report());
+    head.setPosition(1);
+    EXPECT_NE(head.charFormat().foreground().color(), QColor(255, 0, 0)) << "the rest keeps its colour";
+    EXPECT_EQ(head.charFormat().fontWeight(), QFont::Bold) << "and its bold";
+  }
+}
+
+// The report's file dialogs offer their filters and put no extension to a
+// name typed without one: the book is written under the name as typed.
+TEST_F(ReportEdit, FileDialogsOfferTheirFiltersAndNoDefaultExtension) {
+  struct Case {
+    UINT command;
+    bool open;
+    const char* filter;
+  };
+  const Case cases[] = {
+      {ID_READ_RTF, true, "RTF文件(*.RTF)|*.RTF|文本文件(*.TXT)|*.TXT|所有文件(*.*)|*.*||"},
+      {ID_SAVE_RTF_AS, false, "RTF文件(*.RTF)|*.RTF||"},
+      {ID_SAVE_TEXT, false, "文本文件(*.TXT)|*.TXT|所有文件(*.*)|*.*||"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    ReportPane p;
+    int asked = 0;
+    DialogAnswers()[0] = [&](CDialog& d) {
+      auto& f = static_cast<CFileDialog&>(d);
+      ++asked;
+      EXPECT_EQ(f.IsOpenDialog() != FALSE, c.open);
+      EXPECT_EQ(std::string(f.GetFilter().GetString()), c.filter);
+      EXPECT_TRUE(f.GetDefExt().IsEmpty()) << f.GetDefExt().GetString();
+      return static_cast<int>(IDCANCEL);
+    };
+    p.Command(c.command);
+    DialogAnswers().erase(0);
+    EXPECT_EQ(asked, 1);
+  }
+}

@@ -94,6 +94,11 @@ CModuleSettings& SlipcalSettings() {
     m.defaultProjectName = "****工程稳定计算";
     m.defaultProjectNumber = "990001";
     m.standardLabel = "选择行业：";
+    // This program's books are marked red by hand from the report view.
+    m.reportRedTextCommand = 32844;
+    // A stored template is named to the engineer as its window describes it.
+    m.templateSavedNamesDescription = true;
+    m.textScaleEditId = 1006;
     // Hovering over a factor label draws its slip circle (centre in metres,
     // radius) from the stored item: the file kept beside the drawing when the
     // calculation left one, else the item's own file.

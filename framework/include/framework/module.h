@@ -141,6 +141,9 @@ struct CModuleSettings {
   bool curBlockPastesShownDrawing = false;
   // Between the saved-template message and the item's name.
   CString templateSavedGap = "\n     ";
+  // The saved-template message names the item by its description (the text
+  // the engineer typed for it) rather than its stored name.
+  bool templateSavedNamesDescription = false;
   // The program's own pictures, which a calculation book names by number in an
   // "InsertBmp=" block; a null image is a picture that cannot be loaded.
   // Without it such blocks stay as text.
@@ -173,6 +176,13 @@ struct CModuleSettings {
   UINT itemComboId = 32833, contentComboId = 32832, calcItemId = 1005;
   UINT cmdOpenProject = 32818, cmdSelectItems = 32826, cmdSaveData = 32843, cmdCalcInfo = 32831,
        cmdTableTips = 32845;
+  // The report view's command that turns the selected text red and plain, for
+  // a program whose books are marked up by hand that way; 0: none. Other
+  // programs use the same numbers for their own commands.
+  UINT reportRedTextCommand = 0;
+  // The edit of the drawing view's text-scale dialog: the programs number it
+  // differently, and what drives the dialog finds it by that number.
+  UINT textScaleEditId = 1007;
   // Module commands of the main frame beyond the framework's (Fenbed's back-analysis).
   struct ExtraCommand {
     UINT id;

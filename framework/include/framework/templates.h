@@ -38,9 +38,11 @@ class CTemplateLibrary {
   int NewNumber() const;
   // Stores an item as a new example of a type: `save` writes it to the path given. Gives the
   // number taken, or 0 with the library as it was. An index that is there but cannot be read is
-  // never replaced by a new one (*unreadableIndex set), and a number whose file is already there
-  // (an example the index lost) is never overwritten.
-  int StoreExample(int type, const std::function<bool(const CString& path)>& save, bool* unreadableIndex = nullptr);
+  // never replaced by a new one (*unreadableIndex set). A number whose file is already there is
+  // taken over with `takeOverUnlisted` (the module programs' deletions leave their examples'
+  // files, and their numbers are given again), else never overwritten.
+  int StoreExample(int type, const std::function<bool(const CString& path)>& save, bool* unreadableIndex = nullptr,
+                   bool takeOverUnlisted = false);
   int Count(int type) const { return type >= 0 && type < kTypes ? m_count[type] : 0; }
   int Number(int type, int pos) const;
 

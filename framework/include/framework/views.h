@@ -67,6 +67,8 @@ class CCxView : public CDtView {
 // "文字显示比例": the display scale of drawing texts.
 class CTextScaleDlg : public CDialog {
  public:
+  // IDC_RATIO is the edit's number unless the program numbers it otherwise
+  // (CModuleSettings::textScaleEditId).
   enum { IDD = 121, IDC_RATIO = 1007 };
   CTextScaleDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& layout) override;
@@ -113,6 +115,9 @@ class CBbView : public CView {
 
   int OnCreate(LPCREATESTRUCT cs) override;
   void OnInitialUpdate() override;
+  BOOL OnCmdMsg(UINT id, int code, void* extra) override;
+  // The selection becomes red with no bold, italics, underline or strike-through.
+  void MarkSelectionRed();
 
   void OnGotoLine();
   void OnSaveAsText();

@@ -14,7 +14,10 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QColor>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -33,6 +36,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "framework/project.h"
+#include "framework/views.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
@@ -233,10 +237,16 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   std::vector<UINT> opened;
   std::function<void(CSlopeCalcDlg&)> edit;
   int toleranceAsked = 0;
+  const char* textScale = "1";
   SetModalHook([&](CDialog& d) {
     // Every calculation shows its slices before the results: looked at, finished.
     if (dynamic_cast<CTuTiaoChaXunDlg*>(&d)) return static_cast<int>(IDOK);
     opened.push_back(d.GetTemplateId());
+    if (d.GetTemplateId() == CTextScaleDlg::IDD) {
+      d.SetDlgItemText(1006, textScale);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
     if (auto* tolerance = dynamic_cast<CTuZhuWuChaDlg*>(&d)) {
       ++toleranceAsked;
       tolerance->SetDlgItemText(CTuZhuWuChaDlg::IDC_TOLERANCE, "0");
@@ -417,6 +427,37 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     EXPECT_NE(text.find("         6\t ("), std::string::npos) << "six segments of the surface found";
   }
 
+  // Stored as a template from its window, the example is named to the engineer
+  // by the description typed there, not by its item's file name.
+  {
+    MessageBoxHandler fixture = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDYES);
+    });
+    boxes.clear();
+    edit = [&](CSlopeCalcDlg& d) {
+      d.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "存入模板的土坡");
+      d.ClickButton(CSlopeCalcDlg::IDC_TEMPLATE);
+      d.ClickButton(IDCANCEL);
+    };
+    docs[0]->ItemCombo()->SetCurSel(g_project.Count(0) - 1);
+    calcItem(0);
+    SetMessageBoxHandler(fixture);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), "保存模板成功，此例题对应的模板名字为：\n     存入模板的土坡");
+    EXPECT_TRUE(fs::exists(templates.Path() + "/Slipcal_0001.DAT"));
+  }
+
+  // The drawing view's text scale is typed into edit 1006 of its dialog.
+  {
+    const float kept = G_RatioText;
+    textScale = "2.5";
+    ASSERT_NE(CurrentDrawView(), nullptr);
+    CurrentDrawView()->SendMessage(WM_COMMAND, ID_CHAR_HEIGHT);
+    EXPECT_FLOAT_EQ(G_RatioText, 2.5f);
+    G_RatioText = kept;
+  }
+
   // The calculated item shows its book and its result drawing; the picture of the window.
   auto* first = static_cast<CSplitterFrame*>(docs[0]->GetFrames().front());
   f->MDIActivate(first);
@@ -429,6 +470,22 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   Pump();
   EXPECT_NE(docs[0]->Report()->toPlainText().toStdString().find("计算结果"), std::string::npos);
   EXPECT_NE(docs[0]->m_pDrawing, nullptr);
+  // A passage of the book is marked red, and plain, from the report view.
+  if (CBbView* report = CurrentReportView(); report && report->Editor()) {
+    QTextDocument* book = report->Editor()->document();
+    ASSERT_GT(book->characterCount(), 3);
+    QTextCursor c(book);
+    c.setPosition(0);
+    c.setPosition(2, QTextCursor::KeepAnchor);
+    report->Editor()->setTextCursor(c);
+    report->SendMessage(WM_COMMAND, 32844);
+    QTextCursor at(book);
+    at.setPosition(1);
+    at.setPosition(2, QTextCursor::KeepAnchor);
+    EXPECT_EQ(at.charFormat().foreground().color(), QColor(255, 0, 0));
+  } else {
+    ADD_FAILURE() << "no report view";
+  }
   Pump(150);
   QImage shot = f->m_hWnd->grab().toImage();
   ASSERT_FALSE(shot.isNull());
