@@ -141,6 +141,12 @@ void CFuHeTDQ_JiSuan::CopyLocal(const FuHeLocalResult& lr) {
         const float dia = pipe.m_nFlag == 1 ? pipe.m_fD : static_cast<float>(n.m_nHoleDia);
         for (int l = e.first; l < e.first + e.count && l < CFuHeJBKLRes::kLayers; ++l)
           e.qsk[l] = x.bond.qsk[l], e.diameter[l] = dia, e.lmi[l] = x.bond.length[l], e.Ri[l] = x.bond.force[l];
+      } else {
+        // An anchor's pull-out is reckoned on its bonded part as a whole, so no layer is
+        // counted; its body is what it bonds on in each layer of the wall.
+        e.first = 0, e.count = 0;
+        const float dia = static_cast<float>(w.m_MaoGan[i].m_nHoleDia);
+        for (int l = 0; l < w.m_TuCengData.m_nNum && l < CFuHeJBKLRes::kLayers; ++l) e.diameter[l] = dia;
       }
       // A design's resistance is the one the nail must give; its steel and acceptance are the check's.
       if (nail && w.m_bSheJi) {

@@ -1671,3 +1671,34 @@ TEST(CompositeStability, TheSecondFactorTakesItsOwnReductionFactors) {
   // Curtain and piles add to K1 but not to K2.
   EXPECT_GT(FuHeCircleFactor(w, k, cx, cy, r, cases[1].eta, false).curtain, 0);
 }
+
+TEST(CompositeResultSet, AnAnchorsRecordBondsOnItsOwnBodyInEveryLayer) {
+  // The anchor's pull-out keeps no bond layer by layer, but its record names the diameter
+  // it bonds on for each layer of the wall, whatever the nail at its level bonds on.
+  CFuHeTDQData w = Wall();
+  ASSERT_GE(w.m_TuCengData.m_nNum, 2);
+  w.m_bMaoGanKangLa = 1;
+  w.m_nMaoGanNum = 2;
+  w.m_MaoGan[0].m_fSpaceV = 2.7f, w.m_MaoGan[0].m_nHoleDia = 150;  // at the second nail's level
+  w.m_MaoGan[1].m_fSpaceV = 2.5f, w.m_MaoGan[1].m_nHoleDia = 130;
+  w.m_GangGuan[1] = {0, 48.0f, 3.5f, 1};
+  for (int design = 1; design >= 0; --design) {
+    w.m_bSheJi = design;
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+    ASSERT_EQ(run.JiSuan(), 1) << design;
+    const CFuHeGongKuangRes& g = r.m_GongKuang[r.m_nGK - 1];
+    ASSERT_EQ(g.anchorNum, 2) << design;
+    for (int e = 0; e < 2; ++e) {
+      const CFuHeJBKLRes& a = g.anchors[e];
+      EXPECT_EQ(a.length, w.m_MaoGan[e].m_fLength) << design << "/" << e;
+      EXPECT_EQ(a.first, 0) << design << "/" << e;
+      EXPECT_EQ(a.count, 0) << "no layer's bond is reckoned, " << design << "/" << e;
+      for (int l = 0; l < w.m_TuCengData.m_nNum; ++l) {
+        EXPECT_EQ(a.diameter[l], static_cast<float>(w.m_MaoGan[e].m_nHoleDia)) << design << "/" << e << "/" << l;
+        EXPECT_EQ(a.Ri[l], 0.0f) << design << "/" << e << "/" << l;
+      }
+    }
+    EXPECT_EQ(g.nails[1].diameter[g.nails[1].first], 48.0f) << "the nail of the shared row keeps its pipe";
+  }
+}
