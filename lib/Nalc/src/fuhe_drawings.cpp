@@ -140,7 +140,7 @@ void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r) {
   const CFuHeTDQData& w = *r.m_pData;
   if (d.GetEntityCount() == 0) Start(d);
   const float s = ResultSheet(w).k;
-  const int N = std::min({r.m_nGK, static_cast<int>(r.m_GK.size()), CFuHeGongKuangSet::kMax});
+  const int N = std::min(r.m_nGK, CFuHeGongKuangSet::kMax);
   const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(N))));
   float width = w.m_fDigDepth;
   for (int i = 0; i < w.m_nPoXianNum; ++i) width += w.m_PoXian[i].m_fDx;

@@ -1322,13 +1322,13 @@ TEST(CompositeProcess, ConditionRecordsOfAWallOnPiles) {
   ASSERT_EQ(ran, 1) << log;
   const int n = res.m_nGK;
   ASSERT_GE(n, 2);
-  const CFuHeGKRes& last = res.m_GK[n - 1];
+  const CFuHeGongKuangRes& last = res.m_GongKuang[n - 1];
   EXPECT_FLOAT_EQ(last.digDepth, 8);
   EXPECT_NEAR(last.fai, (3 * 15 + 5 * 18) / 8.0, 1e-4) << "the 2 m of soil between the toe and the pit bottom count";
   EXPECT_NEAR(last.gama, (3 * 18 + 5 * 19) / 8.0, 1e-4);
-  EXPECT_NEAR(res.m_GK[0].fai, 15, 1e-4);
-  for (int k = 1; k <= static_cast<int>(res.m_GK.size()); ++k)
-    EXPECT_EQ(res.m_GK[k - 1].stabNails, k <= res.m_nGKStab ? w.GetGongKuangNailer(k) : 0) << k;
+  EXPECT_NEAR(res.m_GongKuang[0].fai, 15, 1e-4);
+  for (int k = 1; k <= std::max(res.m_nGK, res.m_nGKStab); ++k)
+    EXPECT_EQ(res.m_GongKuang[k - 1].stab.nails, k <= res.m_nGKStab ? static_cast<float>(w.GetGongKuangNailer(k)) : 2.0f) << k;
 }
 
 // The result file carries its identifier line only; reading it back knows its own kind
@@ -1507,9 +1507,10 @@ TEST(CompositeProcess, TheSlopeStepsOfAConditionAreThoseOfItsDugFace) {
         {4, {{4, 19, 18}, {4, 18.25f, 15.75f}}},
     };
     for (const Case& c : cases) {
-      const std::vector<CPoXianTuYaLi>& s = r.m_GK[c.k - 1].slopes;
-      ASSERT_EQ(s.size(), c.steps.size()) << "stage " << c.k << " design " << design;
-      for (size_t i = 0; i < s.size(); ++i) {
+      const CFuHeGongKuangRes& g = r.m_GongKuang[c.k - 1];
+      const CFuHeTYLRes* s = g.slopes;
+      ASSERT_EQ(static_cast<size_t>(g.slopeNum), c.steps.size()) << "stage " << c.k << " design " << design;
+      for (size_t i = 0; i < c.steps.size(); ++i) {
         const Step& e = c.steps[i];
         EXPECT_NEAR(s[i].h, e.h, 1e-4) << c.k << "/" << i;
         EXPECT_NEAR(s[i].gama, e.gama, 1e-3) << c.k << "/" << i;
@@ -1561,12 +1562,19 @@ TEST(CompositeResultSet, ARunFillsEachConditionsRecords) {
     for (int k = 1; k <= r.m_nGK; ++k) {
       const CFuHeGongKuangRes& g = r.m_GongKuang[k - 1];
       const CFuHeGKRes& own = r.m_GK[k - 1];
+      const float H = w.GetNailerQiangDepth();
       EXPECT_EQ(g.digDepth, w.GetGongKuangDigDepth(k)) << k;
-      EXPECT_EQ(g.gama, own.gama) << k;
-      ASSERT_EQ(g.slopeNum, static_cast<int>(own.slopes.size())) << k;
-      EXPECT_EQ(g.slopes[0].h, own.slopes[0].h) << k;
-      EXPECT_EQ(g.slopes[0].pm, own.slopes[0].pm) << k;
-      EXPECT_EQ(g.slopes[0].fai, own.slopes[0].fai) << k;
+      EXPECT_FLOAT_EQ(g.gama, w.m_TuCengData.Get_Even_Gama(H, H - g.digDepth, 1)) << k;
+      // The first step is the face's lowest segment as far as the condition has dug it.
+      const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(k);
+      ASSERT_TRUE(c) << k;
+      ASSERT_EQ(g.slopeNum, c->m_nPoXianNum) << k;
+      const CPoXian& low = c->m_PoXian[0];
+      EXPECT_FLOAT_EQ(g.slopes[0].h, low.m_fDy) << k;
+      EXPECT_FLOAT_EQ(g.slopes[0].gama, c->m_TuCengData.Get_Even_Gama(low.m_fY + low.m_fDy, low.m_fY, 1)) << k;
+      EXPECT_NEAR(g.slopes[0].fai, DEGToRAD(c->m_TuCengData.Get_Even_Fai(low.m_fY + low.m_fDy, low.m_fY)), 1e-6) << k;
+      const float t = std::tan(kPi / 4 - g.slopes[0].fai / 2);
+      EXPECT_NEAR(g.slopes[0].pm, 4.0 / 7 * t * t * g.slopes[0].gama * low.m_fDy, 1e-3) << k;
       ASSERT_EQ(g.nailNum, w.GetGongKuangNailer(k)) << k;
       EXPECT_EQ(g.anchorNum, 0) << "anchors only when the pull-out takes them";
       for (const FuHeRowResult& x : own.rows) {

@@ -158,7 +158,6 @@ TEST(CompositeLocalBook, TheProcessGivesTheNailsFinalLength) {
   r.m_pData = &w;
   r.m_nGK = 1;
   r.m_GK.resize(1);
-  r.m_GK[0].nails = 1;
   FuHeRowResult row;
   row.row.nail = 0, row.L = 3.25f, row.Nk = 10;
   r.m_GK[0].rows.push_back(row);

@@ -12,11 +12,9 @@
 
 namespace nalc {
 
-// What one work condition left in the result set.
+// The rows and the stability of one work condition as the run computed them, before
+// they go into the condition's records.
 struct CFuHeGKRes {
-  float digDepth = 0, fai = 0, gama = 0;
-  int nails = 0, anchors = 0, stabNails = 0;
-  std::vector<CPoXianTuYaLi> slopes;
   std::vector<FuHeRowResult> rows;
   bool stabDone = false;
   FuHeStability stab;
