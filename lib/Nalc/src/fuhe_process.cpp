@@ -88,7 +88,6 @@ int CFuHeTDQ_JiSuan::JiSuan() {
 
 void CFuHeTDQ_JiSuan::CopyLocal(const FuHeLocalResult& lr) {
   CFuHeTDQData& w = *m_pData;
-  for (size_t k = 0; k < lr.conditions.size() && k < m_pResult->m_GK.size(); ++k) m_pResult->m_GK[k].rows = lr.conditions[k];
   // The records of each condition, with each nail's longest length up to that condition.
   std::vector<float> longest(static_cast<size_t>(w.m_nNailerNum), 0.0f);
   std::vector<int> worst(static_cast<size_t>(w.m_nNailerNum), 0);
@@ -222,7 +221,6 @@ int CFuHeTDQ_JiSuan::SheJi() {
       stabilityRan = true;
       for (size_t i = 0; i < s.forces.size(); ++i) stabMax[i] = std::max(stabMax[i], s.forces[i]);
       CopyStability(k, s, true);
-      m_pResult->m_GK[k - 1].stab = std::move(s);
       m_pResult->m_GK[k - 1].stabDone = true;
       // The step bar trails by one condition, so it reaches 100 only when the step is done.
       if (m_pWizard) m_pWizard->Progress("整体稳定设计...", (k - 1) * 100 / std::max(w.m_nStepNum, 1), total ? done * 100 / total : 0);
@@ -300,7 +298,6 @@ int CFuHeTDQ_JiSuan::YanSuan() {
       FuHeStability s = FuHeNeiBuYanSuan(w, k);
       if (!s.ok) return 0;
       CopyStability(k, s, false);
-      m_pResult->m_GK[k - 1].stab = std::move(s);
       m_pResult->m_GK[k - 1].stabDone = true;
     }
     DrawStages(w, *m_pResult);

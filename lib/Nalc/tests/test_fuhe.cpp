@@ -1008,9 +1008,9 @@ TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
   ASSERT_EQ(run.JiSuan(), 1);
   ASSERT_EQ(res.m_nGKStab, w.GetNumGongKuang(0));
   for (int k = 1; k <= res.m_nGKStab; ++k) {
-    const float* v = res.m_GK[k - 1].stab.rec.v;
-    EXPECT_GE(v[0], w.m_fKZhengTi) << "K1, stage " << k;
-    EXPECT_GE(v[4], 1.0f) << "K2, stage " << k;
+    const CFuHeZTWDRes& z = res.m_GongKuang[k - 1].stab;
+    EXPECT_GE(z.K1, w.m_fKZhengTi) << "K1, stage " << k;
+    EXPECT_GE(z.K2, 1.0f) << "K2, stage " << k;
   }
   EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_JT.DXF"));
   EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_ZT.DXF"));
@@ -1031,11 +1031,14 @@ TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
   CFuHeTDQ_JiSuan check(&w, nullptr, &chk);
   ASSERT_EQ(check.JiSuan(), 1);
   for (int k = 1; k <= chk.m_nGKStab; ++k) {
-    EXPECT_GE(chk.m_GK[k - 1].stab.K1, w.m_fKZhengTi - 0.001f) << "stage " << k;
-    EXPECT_GE(chk.m_GK[k - 1].stab.K2, 1.0f - 0.001f) << "stage " << k;
+    EXPECT_GE(chk.m_GongKuang[k - 1].stab.K1, w.m_fKZhengTi - 0.001f) << "stage " << k;
+    EXPECT_GE(chk.m_GongKuang[k - 1].stab.K2, 1.0f - 0.001f) << "stage " << k;
   }
-  for (int k = 1; k <= chk.m_nGK; ++k)
-    for (const FuHeRowResult& r : chk.m_GK[k - 1].rows) EXPECT_GE(r.KR, 0.999f) << "stage " << k << " nail " << r.row.nail + 1;
+  for (int k = 1; k <= chk.m_nGK; ++k) {
+    const CFuHeGongKuangRes& g = chk.m_GongKuang[k - 1];
+    for (int j = 0; j < g.nailNum; ++j)
+      EXPECT_GE(g.nails[j].R, 0.999f * 1.4f * g.nails[j].Tjk) << "stage " << k << " nail " << j + 1;
+  }
 }
 
 TEST(CompositeProcess, WithoutAdoptingTheWallKeepsItsLengths) {
@@ -1056,10 +1059,10 @@ TEST(CompositeProcess, DesignLengthIsTheLongerOfPullOutAndStability) {
   CFuHeTDQResult r;
   CFuHeTDQ_JiSuan run(&w, nullptr, &r);
   ASSERT_EQ(run.JiSuan(), 1);
-  const FuHeStability& last = r.m_GK[r.m_nGKStab - 1].stab;
+  const CFuHeZTWDRes& last = r.m_GongKuang[r.m_nGKStab - 1].stab;
   for (int i = 0; i < 5; ++i) {
     EXPECT_GE(w.m_Nailer[i].m_fCalLength, w.m_Nailer[i].m_fRes7 - 1e-6f) << "nail " << i + 1;
-    if (i < static_cast<int>(last.lengths.size())) {
+    if (i < static_cast<int>(last.nails)) {
       EXPECT_GE(w.m_Nailer[i].m_fCalLength, last.lengths[i] - 1e-6f) << "nail " << i + 1;
     }
     EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, w.m_Nailer[i].m_fCalLength) << "adopted";
@@ -1275,9 +1278,10 @@ TEST(CompositeProcess, ADetailedDesignStartsFromTheInitialLengthsAndKeepsTheStep
   EXPECT_EQ(chosen.asked, 1);
   ASSERT_EQ(res.m_nGKStab, w.GetNumGongKuang(0));
   for (int k = 1; k <= res.m_nGKStab; ++k) {
-    const FuHeStability& s = res.m_GK[k - 1].stab;
+    const CFuHeZTWDRes& z = res.m_GongKuang[k - 1].stab;
     ASSERT_TRUE(res.m_GK[k - 1].stabDone) << k;
-    for (float L : s.lengths) EXPECT_FLOAT_EQ(L, 11) << "condition " << k;
+    ASSERT_EQ(z.nails, static_cast<float>(w.GetGongKuangNailer(k))) << k;
+    for (int j = 0; j < static_cast<int>(z.nails); ++j) EXPECT_FLOAT_EQ(z.lengths[j], 11) << "condition " << k;
   }
   for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, 11) << "nail " << i + 1 << " adopts its design length";
   // Leaving the initial-length step skips the stability design.
@@ -1292,14 +1296,15 @@ TEST(CompositeProcess, ADetailedDesignStartsFromTheInitialLengthsAndKeepsTheStep
   for (int k = 1; k <= w.GetNumGongKuang(0); ++k) {
     FuHeStability s;
     s.ok = 1, s.K1 = 1.5f + 0.01f * k, s.K2 = 1.2f, s.reached = true;
+    s.rec.v[0] = s.K1, s.rec.v[4] = s.K2;
     s.lengths.assign(static_cast<size_t>(w.GetGongKuangNailer(k)), 7.0f);
     s.forces.assign(s.lengths.size(), 10.0f * k);
     kept.stepped.push_back(s);
   }
   ASSERT_EQ(run(kept, w, res), 1);
   for (int k = 1; k <= res.m_nGKStab; ++k) {
-    EXPECT_FLOAT_EQ(res.m_GK[k - 1].stab.K1, 1.5f + 0.01f * k) << k;
-    EXPECT_EQ(res.m_GK[k - 1].stab.forces, kept.stepped[k - 1].forces) << k;
+    EXPECT_FLOAT_EQ(res.m_GongKuang[k - 1].stab.K1, 1.5f + 0.01f * k) << k;
+    for (int j = 0; j < w.GetGongKuangNailer(k); ++j) EXPECT_FLOAT_EQ(w.m_fSheJiForce[k - 1][j], 10.0f * k) << k << "/" << j;
   }
   for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, 7) << "nail " << i + 1;
 }
@@ -1555,13 +1560,17 @@ TEST(CompositeResultSet, ARunFillsEachConditionsRecords) {
   w.m_GangGuan[1] = {0, 48.0f, 3.5f, 1};  // the second nail is a Φ48 pipe in its 100 mm hole
   for (int design = 1; design >= 0; --design) {
     w.m_bSheJi = design;
+    // The same pull-out on the wall as it stood, reckoned apart from the run.
+    CFuHeTDQData before = w;
+    const FuHeLocalResult lr = design ? FuHeJuBuKangLaSheJi(before) : FuHeJuBuKangLaYanSuan(before);
+    ASSERT_EQ(lr.ok, 1) << design;
     CFuHeTDQResult r;
     CFuHeTDQ_JiSuan run(&w, nullptr, &r);
     ASSERT_EQ(run.JiSuan(), 1) << design;
+    ASSERT_EQ(static_cast<int>(lr.conditions.size()), r.m_nGK) << design;
     std::vector<float> longest(5, 0.0f);
     for (int k = 1; k <= r.m_nGK; ++k) {
       const CFuHeGongKuangRes& g = r.m_GongKuang[k - 1];
-      const CFuHeGKRes& own = r.m_GK[k - 1];
       const float H = w.GetNailerQiangDepth();
       EXPECT_EQ(g.digDepth, w.GetGongKuangDigDepth(k)) << k;
       EXPECT_FLOAT_EQ(g.gama, w.m_TuCengData.Get_Even_Gama(H, H - g.digDepth, 1)) << k;
@@ -1577,7 +1586,7 @@ TEST(CompositeResultSet, ARunFillsEachConditionsRecords) {
       EXPECT_NEAR(g.slopes[0].pm, 4.0 / 7 * t * t * g.slopes[0].gama * low.m_fDy, 1e-3) << k;
       ASSERT_EQ(g.nailNum, w.GetGongKuangNailer(k)) << k;
       EXPECT_EQ(g.anchorNum, 0) << "anchors only when the pull-out takes them";
-      for (const FuHeRowResult& x : own.rows) {
+      for (const FuHeRowResult& x : lr.conditions[static_cast<size_t>(k - 1)]) {
         if (x.row.kind == 1) continue;
         const int i = x.row.nail;
         const CFuHeJBKLRes& e = g.nails[i];
@@ -1603,17 +1612,20 @@ TEST(CompositeResultSet, ARunFillsEachConditionsRecords) {
     }
     for (int k = 1; k <= r.m_nGKStab; ++k) {
       const CFuHeZTWDRes& z = r.m_GongKuang[k - 1].stab;
-      const FuHeStability& s = r.m_GK[k - 1].stab;
-      EXPECT_EQ(z.K1, s.rec.v[0]) << k;
-      EXPECT_EQ(z.K2, s.rec.v[4]) << k;
-      EXPECT_EQ(z.cx, s.cx) << k;
-      EXPECT_EQ(z.r, s.r) << k;
-      EXPECT_EQ(z.Ttd, s.rec.v[12]) << k;
+      const float* s = (design ? w.m_SheJiJieGuo : w.m_YanSuanJieGuo)[k - 1].v;
+      EXPECT_GT(s[0], 0.0f) << k;
+      EXPECT_EQ(z.K1, s[0]) << k;
+      EXPECT_EQ(z.K2, s[4]) << k;
+      EXPECT_EQ(z.cx, s[1]) << k;
+      EXPECT_EQ(z.r, s[3]) << k;
+      EXPECT_EQ(z.Ttd, s[12]) << k;
       EXPECT_EQ(z.nails, static_cast<float>(w.GetGongKuangNailer(k))) << k;
       const int n = static_cast<int>(z.nails);
       if (design) {
-        ASSERT_GE(static_cast<int>(s.lengths.size()), n) << k;
-        for (int j = 0; j < n; ++j) EXPECT_EQ(z.lengths[j], s.lengths[static_cast<size_t>(j)]) << k << "/" << j;
+        for (int j = 0; j < n; ++j) {
+          EXPECT_GT(z.lengths[j], 0.0f) << k << "/" << j;
+          EXPECT_EQ(z.lengths[j], w.m_fSheJiLength[k - 1][j]) << k << "/" << j;
+        }
       } else {
         for (int j = 0; j < n; ++j) EXPECT_EQ(z.lengths[j], 0.0f) << "a check designs no length, " << k << "/" << j;
       }
@@ -1639,18 +1651,31 @@ TEST(CompositeStability, TheWallKeepsEachConditionsDesignAndCheckResults) {
   for (int design = 1; design >= 0; --design) {
     CFuHeTDQData v = Wall();
     v.m_bSheJi = design;
+    const CFuHeTDQData given = v;
     CFuHeTDQResult r;
     CFuHeTDQ_JiSuan run(&v, nullptr, &r);
     ASSERT_EQ(run.JiSuan(), 1) << design;
     for (int k = 1; k <= r.m_nGKStab; ++k) {
       const SWDYSJieGuo& kept = (design ? v.m_SheJiJieGuo : v.m_YanSuanJieGuo)[k - 1];
       const float* len = design ? v.m_fSheJiLength[k - 1] : v.m_fYanSuanLength[k - 1];
-      const FuHeStability& s = r.m_GK[k - 1].stab;
-      EXPECT_EQ(kept.v[0], s.K1) << design << "/" << k;
-      EXPECT_EQ(kept.v[4], s.K2) << design << "/" << k;
-      EXPECT_EQ(kept.v[12], s.rec.v[12]) << design << "/" << k;
-      for (size_t i = 0; i < s.lengths.size(); ++i) EXPECT_EQ(len[i], s.lengths[i]) << design << "/" << k << "/" << i;
-      EXPECT_EQ(r.m_GongKuang[k - 1].stab.K1, kept.v[0]) << design << "/" << k;
+      const CFuHeZTWDRes& z = r.m_GongKuang[k - 1].stab;
+      EXPECT_GT(kept.v[0], 0.0f) << design << "/" << k;
+      EXPECT_EQ(z.K1, kept.v[0]) << design << "/" << k;
+      EXPECT_EQ(z.K2, kept.v[4]) << design << "/" << k;
+      EXPECT_EQ(z.Ttd, kept.v[12]) << design << "/" << k;
+      const int n = v.GetGongKuangNailer(k);
+      if (design) {
+        for (int i = 0; i < n; ++i) EXPECT_EQ(z.lengths[i], len[i]) << design << "/" << k << "/" << i;
+      } else {
+        // The check changes no length: its conditions are those of the wall as given.
+        const FuHeStability s = FuHeNeiBuYanSuan(given, k);
+        ASSERT_TRUE(s.ok) << k;
+        EXPECT_EQ(kept.v[0], s.K1) << k;
+        EXPECT_EQ(kept.v[4], s.K2) << k;
+        EXPECT_EQ(kept.v[12], s.rec.v[12]) << k;
+        ASSERT_EQ(static_cast<int>(s.lengths.size()), n) << k;
+        for (int i = 0; i < n; ++i) EXPECT_EQ(len[i], s.lengths[static_cast<size_t>(i)]) << k << "/" << i;
+      }
     }
     const SWDYSJieGuo& other = (design ? v.m_YanSuanJieGuo : v.m_SheJiJieGuo)[0];
     EXPECT_EQ(other.v[0], 0.0f) << "a design keeps no check, a check no design";

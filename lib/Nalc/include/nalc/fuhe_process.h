@@ -12,12 +12,10 @@
 
 namespace nalc {
 
-// The rows and the stability of one work condition as the run computed them, before
-// they go into the condition's records.
+// Whether the run reached a work condition's overall stability: a detailed run may stop
+// before the last condition, and a condition it left has no result to draw or report.
 struct CFuHeGKRes {
-  std::vector<FuHeRowResult> rows;
   bool stabDone = false;
-  FuHeStability stab;
 };
 
 // Earth pressure of one slope step, as its trapezoid has it: ka, Ea (kN/m), pm (kPa),
