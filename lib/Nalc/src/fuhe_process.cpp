@@ -93,15 +93,12 @@ void CFuHeTDQ_JiSuan::CopyLocal(const FuHeLocalResult& lr) {
   std::vector<int> worst(static_cast<size_t>(w.m_nNailerNum), 0);
   for (size_t k = 0; k < lr.conditions.size() && k < CFuHeGongKuangSet::kMax; ++k) {
     CFuHeGongKuangRes& out = m_pResult->m_GongKuang[static_cast<int>(k)];
-    // The steps are those of the face dug so far, each under its own soil.
+    // The steps are those of the face dug so far, as the pull-out reckoned them.
     const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(static_cast<int>(k) + 1);
     out.slopeNum = c ? std::min(c->m_nPoXianNum, CFuHeGongKuangRes::kSteps) : 0;
-    for (int s = 0; s < out.slopeNum; ++s) {
-      float h, gama, fai;
-      Get_TYLTiaoJian_OnePo(*c, s, h, gama, fai);
-      CPoXianTuYaLi p;
-      p.Set(h, gama, fai);
-      out.slopes[s] = {p.ka, p.ea, p.pm, p.h, p.gama, p.fai};
+    for (int s = 0; s < out.slopeNum && k < CFuHeTDQData::kSlopeStepConditions; ++s) {
+      const float* v = w.m_fPoXianTYL[k][s];
+      out.slopes[s] = {v[0], v[1], v[3], v[4], v[5], v[2]};
     }
     out.anchorNum = w.m_bMaoGanKangLa ? std::min(w.GetGongKuangMaoGan(static_cast<int>(k) + 1), CFuHeGongKuangRes::kAnchors) : 0;
     for (const FuHeRowResult& x : lr.conditions[k]) {

@@ -1735,3 +1735,56 @@ TEST(CompositeResultSet, AnAnchorsRecordBondsOnItsOwnBodyInEveryLayer) {
     EXPECT_EQ(g.nails[1].diameter[g.nails[1].first], 48.0f) << "the nail of the shared row keeps its pipe";
   }
 }
+
+TEST(CompositeLocalPullOut, TheWallKeepsTheSlopeStepsOfEachConditionsDugFace) {
+  // The 8 m cut on two segments: 4 m at 0.2 : 1 under 4 m at 0.5 : 1, dug in 2 m stages;
+  // top 3 m γ 18 φ 15, then γ 19 φ 18.
+  auto twoSegments = [] {
+    CFuHeTDQData w = Wall();
+    w.m_nPoXianNum = 2;
+    w.m_PoXian[0].m_fDx = 0.8f, w.m_PoXian[0].m_fDy = 4;
+    w.m_PoXian[1].m_fDx = 2.0f, w.m_PoXian[1].m_fDy = 4;
+    w.UpdateInvariants();
+    return w;
+  };
+  struct Step {
+    int k, s;
+    float h, gama, fai;
+  };
+  // Stage 3 has dug 2 m of the lower segment; stage 2 has not reached it.
+  const Step steps[] = {{2, 0, 4, 18.25f, 15.75f}, {3, 0, 2, 19, 18}, {3, 1, 4, 18.25f, 15.75f}, {4, 0, 4, 19, 18}};
+  for (int design = 1; design >= 0; --design) {
+    CFuHeTDQData w = twoSegments();
+    w.m_bSheJi = design;
+    ASSERT_EQ((design ? FuHeJuBuKangLaSheJi(w) : FuHeJuBuKangLaYanSuan(w)).ok, 1) << design;
+    for (const Step& e : steps) {
+      const float* v = w.m_fPoXianTYL[e.k - 1][e.s];
+      const double fai = e.fai * kPi / 180, t = std::tan(kPi / 4 - fai / 2), ka = t * t, ea = 0.5 * ka * e.gama * e.h * e.h;
+      const std::string at = std::to_string(design) + ": stage " + std::to_string(e.k) + " step " + std::to_string(e.s);
+      EXPECT_NEAR(v[0], ka, 1e-5) << at;
+      EXPECT_NEAR(v[1], ea, 1e-3) << at;
+      EXPECT_NEAR(v[2], fai, 1e-5) << at;
+      EXPECT_NEAR(v[3], 8 * ea / (7 * e.h), 1e-3) << at;
+      EXPECT_NEAR(v[4], e.h, 1e-5) << at;
+      EXPECT_NEAR(v[5], e.gama, 1e-3) << at;
+    }
+    // The run's records take them in their own order: ka, Ea, pm, H, γ, φ.
+    CFuHeTDQData v = twoSegments();
+    v.m_bSheJi = design;
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&v, nullptr, &r);
+    ASSERT_EQ(run.JiSuan(), 1) << design;
+    const CFuHeGongKuangRes& g = r.m_GongKuang[2];
+    ASSERT_EQ(g.slopeNum, 2) << design;
+    for (int s = 0; s < 2; ++s) {
+      const float* t = v.m_fPoXianTYL[2][s];
+      const CFuHeTYLRes& x = g.slopes[s];
+      EXPECT_EQ(x.ka, t[0]) << design << "/" << s;
+      EXPECT_EQ(x.ea, t[1]) << design << "/" << s;
+      EXPECT_EQ(x.pm, t[3]) << design << "/" << s;
+      EXPECT_EQ(x.h, t[4]) << design << "/" << s;
+      EXPECT_EQ(x.gama, t[5]) << design << "/" << s;
+      EXPECT_EQ(x.fai, t[2]) << design << "/" << s;
+    }
+  }
+}

@@ -95,6 +95,10 @@ class CFuHeTDQData : public CTDQData {
   float m_fLd = 0, m_fKZhengTi = 1.3f, m_fSpare28 = 0.9f, m_fPsi = 1.0f;
   float m_fJSWMDist = 0, m_fWXZDist = 0, m_fJSWMTop = 0, m_fWXZTop = 0;
   int m_bDetailCZL = 0, m_nKLDrawOption = 1;
+  // What the pull-out reckoned of each slope step of each work condition's dug face:
+  // Ka, Ea (kN/m), φ (rad), pm (kPa), h (m), γ (kN/m3), for the result set to take.
+  static constexpr int kSlopeStepConditions = 100, kSlopeSteps = 10;
+  float m_fPoXianTYL[kSlopeStepConditions][kSlopeSteps][6] = {};
   // The simplified whole-wall pressure diagram: depths below the top, two columns nothing
   // reads, the values from above and from below.
   int m_nTYLNum = 4;

@@ -90,7 +90,8 @@ struct FuHeLocalResult {
 // Designs every nail's length for 1.4 N_k beyond each condition's rupture line;
 // the nail keeps the largest length (and takes it when lengths are adopted).
 FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w);
-FuHeLocalResult FuHeJuBuKangLaYanSuan(const CFuHeTDQData& w);
+// The check changes no nail of the wall; it keeps the slope steps it reckoned.
+FuHeLocalResult FuHeJuBuKangLaYanSuan(CFuHeTDQData& w);
 
 // Overall stability of one circle: K and the parts of the resistance (kN/m).
 struct FuHeCircle {
