@@ -2,6 +2,7 @@
 // make the wall composite, the local pull-out pictures of the stages and the
 // stability picture of each stage, at the wall's drawing scale.
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -151,17 +152,20 @@ void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r) {
   for (int n = 1; n <= N; ++n) {
     LocalStage(d, r, n, a, b);
     const CFuHeGongKuangRes& g = r.m_GongKuang[n - 1];
-    if (w.m_nKLDrawOption) {
+    // The stage's steps are the segments of its own dug face.
+    const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(n);
+    if (w.m_nKLDrawOption && c) {
+      const int steps = std::min(c->m_nPoXianNum, g.slopeNum);
       float pmax = 0;
       int count = 0;
-      for (int i = 0; i < g.slopeNum; ++i)
-        if (g.slopes[i].h >= 0.00001f) pmax = std::max(pmax, g.slopes[i].pm), ++count;
+      for (int i = 0; i < steps; ++i)
+        if (c->m_PoXian[i].m_fDy >= 0.00001f) pmax = std::max(pmax, g.slopes[i].pm), ++count;
       float depth = 0;
-      for (int i = g.slopeNum - 1, label = count; i >= 0; --i) {
-        const CFuHeTYLRes& p = g.slopes[i];
-        if (p.h < 0.00001f) continue;  // a berm has no diagram
-        depth += p.h;
-        PressureDiagram(d, p.pm, label--, pmax, a + W, b + (H - depth) * s, p.h, s);
+      for (int i = steps - 1, label = count; i >= 0; --i) {
+        const float h = c->m_PoXian[i].m_fDy;
+        if (h < 0.00001f) continue;  // a berm has no diagram
+        depth += h;
+        PressureDiagram(d, g.slopes[i].pm, label--, pmax, a + W, b + (H - depth) * s, h, s);
       }
     }
     char t[32];
