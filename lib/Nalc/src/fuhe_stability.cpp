@@ -157,12 +157,18 @@ namespace {
 void FillRecord(const CFuHeTDQData& w, const FuHeCircle& c, FuHeStability& s) {
   float* v = s.rec.v;
   v[0] = s.K1, v[1] = s.cx, v[2] = s.cy, v[3] = s.r, v[4] = s.K2;
-  v[10] = c.drive, v[11] = c.soil;
-  const float parts[4] = {c.nail, c.anchor, c.curtain, c.pile};
-  for (int i = 0; i < 4; ++i) v[12 + i] = w.m_fEta[i] > 1e-6f ? parts[i] / w.m_fEta[i] : 0;  // a factor of 0 removed the part
-  for (int i = 0; i < 5; ++i) v[5 + i] = c.drive > 1e-5f ? v[11 + i] / c.drive : 999.0f;
+  w.SetNeiBuSlipcalResult(&s.rec, c);
 }
 }  // namespace
+
+void CFuHeTDQData::SetNeiBuSlipcalResult(SWDYSJieGuo* rec, const FuHeCircle& c) const {
+  if (!rec) return;
+  float* v = rec->v;
+  v[10] = c.drive, v[11] = c.soil;
+  const float parts[4] = {c.nail, c.anchor, c.curtain, c.pile};
+  for (int i = 0; i < 4; ++i) v[12 + i] = m_fEta[i] > 1e-6f ? parts[i] / m_fEta[i] : 0;  // a factor of 0 removed the part
+  for (int i = 0; i < 5; ++i) v[5 + i] = c.drive > 1e-5f ? v[11 + i] / c.drive : 999.0f;
+}
 
 namespace {
 // A search that found no circle passes its factor (above 10000) on as the condition's

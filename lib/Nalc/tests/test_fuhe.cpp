@@ -1788,3 +1788,30 @@ TEST(CompositeLocalPullOut, TheWallKeepsTheSlopeStepsOfEachConditionsDugFace) {
     }
   }
 }
+
+TEST(CompositeStability, ACirclesRecordTakesEachKindsForceBeforeItsReduction) {
+  CFuHeTDQData w = Wall();
+  w.m_fEta[0] = 0.8f, w.m_fEta[1] = 0.5f, w.m_fEta[2] = 0.25f, w.m_fEta[3] = 0;
+  FuHeCircle c;
+  c.drive = 200, c.soil = 150, c.nail = 40, c.anchor = 10, c.curtain = 5, c.pile = 0;
+  SWDYSJieGuo rec;
+  for (int i = 0; i < 5; ++i) rec.v[i] = -1.0f - static_cast<float>(i);
+  w.SetNeiBuSlipcalResult(&rec, c);
+  struct Value {
+    int at;
+    float want;
+    const char* what;
+  };
+  const Value values[] = {
+      {10, 200, "driving soil"}, {11, 150, "resisting soil"},   {12, 50, "nails, 40 / 0.8"},
+      {13, 20, "anchors, 10 / 0.5"}, {14, 20, "curtain, 5 / 0.25"}, {15, 0, "piles left out by a factor 0"},
+      {5, 0.75f, "Ks0 = 150 / 200"},  {6, 0.25f, "Ks1 = 50 / 200"},  {7, 0.1f, "Ks2"},
+      {8, 0.1f, "Ks3"},              {9, 0, "Ks4"},
+  };
+  for (const Value& x : values) EXPECT_FLOAT_EQ(rec.v[x.at], x.want) << x.what;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(rec.v[i], -1.0f - static_cast<float>(i)) << "the caller's value " << i;
+  // A circle that drives nothing gives no ratio.
+  c.drive = 0;
+  w.SetNeiBuSlipcalResult(&rec, c);
+  for (int i = 5; i < 10; ++i) EXPECT_EQ(rec.v[i], 999.0f) << i;
+}
