@@ -240,6 +240,9 @@ void KeepStabilityResult(CFuHeTDQData& w, int k, const FuHeStability& s, bool de
     len[i] = i < static_cast<int>(s.lengths.size()) ? s.lengths[static_cast<size_t>(i)] : 0;
     force[i] = i < static_cast<int>(s.forces.size()) ? s.forces[static_cast<size_t>(i)] : 0;
   }
+  // Each nail remembers the most any condition's circle asked of it, design or check.
+  for (size_t i = 0; i < s.forces.size() && static_cast<int>(i) < w.m_nNailerNum; ++i)
+    w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, s.forces[i]);
 }
 
 FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {

@@ -1815,3 +1815,23 @@ TEST(CompositeStability, ACirclesRecordTakesEachKindsForceBeforeItsReduction) {
   w.SetNeiBuSlipcalResult(&rec, c);
   for (int i = 5; i < 10; ++i) EXPECT_EQ(rec.v[i], 999.0f) << i;
 }
+
+TEST(CompositeStability, ACheckRaisesEachNailsLargestPullOutForce) {
+  // Each nail keeps the largest force the checked circles ask of it over the conditions.
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 0, w.m_bKangLaYanSuan = 0, w.m_bZhengTiYanSuan = 1, w.m_bAreaCal = 0;
+  w.m_Nailer[4].m_fRes8 = 1000;  // already larger than any circle asks
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  float seen = 0;
+  for (int i = 0; i < 4; ++i) {
+    float largest = 0;
+    for (int k = 1; k <= r.m_nGKStab; ++k)
+      if (i < w.GetGongKuangNailer(k)) largest = std::max(largest, w.m_fYanSuanForce[k - 1][i]);
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fRes8, largest) << "nail " << i + 1;
+    seen = std::max(seen, largest);
+  }
+  EXPECT_GT(seen, 0.0f) << "some nail crosses a checked circle";
+  EXPECT_EQ(w.m_Nailer[4].m_fRes8, 1000.0f) << "never lowered";
+}
