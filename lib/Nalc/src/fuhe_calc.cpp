@@ -1,8 +1,8 @@
 #include "nalc/fuhe_calc.h"
 
 #include <algorithm>
-#include <memory>
 #include <cmath>
+#include <memory>
 
 #include "codebook/material.h"
 #include "drawkit3d/messages.h"

@@ -2,9 +2,9 @@
 // make the wall composite, the local pull-out pictures of the stages and the
 // stability picture of each stage, at the wall's drawing scale.
 #include <algorithm>
-#include <memory>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "drawkit3d/geometry.h"
