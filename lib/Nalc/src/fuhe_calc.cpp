@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "codebook/material.h"
 #include "drawkit3d/messages.h"
@@ -565,14 +566,26 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design) {
   const float g0 = w.m_fGama0, gf = w.m_fLoadFactor;
   for (int k = 1; k <= N; ++k) {
     std::vector<FuHeRowResult> out;
+    // The condition is reckoned on the wall cut to it, in its own heights above its pit.
+    const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(k);
+    if (!c) return {};
+    if (k <= CFuHeTDQData::kSlopeStepConditions)
+      for (int s = 0; s < c->m_nPoXianNum && s < CFuHeTDQData::kSlopeSteps; ++s) {
+        float h, gama, fai;
+        Get_TYLTiaoJian_OnePo(*c, s, h, gama, fai);
+        CPoXianTuYaLi p;
+        p.Set(h, gama, fai);
+        float* v = w.m_fPoXianTYL[k - 1][s];
+        v[0] = p.ka, v[1] = p.ea, v[2] = p.fai, v[3] = p.pm, v[4] = p.h, v[5] = p.gama;
+      }
     for (const FuHeJingTai& row : GetFuHeJinDaiAry(w, k)) {
       FuHeRowResult r;
       r.row = row;
       const float yRow = PitLevel(w, k) + row.y;
       r.zeta = Zeta(w, k, yRow);
       r.sz = std::fabs(row.top - row.bottom);
-      const float ye = std::max(row.kind == 2 ? w.m_MaoGan[row.anchor].m_fY : yRow, PitLevel(w, k));
-      r.p = FuHeRowPressure(w, k, yRow, ye);  // the row's own level picks its slope segment
+      const float ye = std::max(row.kind == 2 ? c->m_MaoGan[row.anchor].m_fY : row.y, 0.0f);
+      r.p = FuHeRowPressure(*c, k, row.y, ye);  // the row's own level picks its slope segment
       if (row.kind != 1) {
         const int i = row.nail;
         CNailer& n = w.m_Nailer[i];
@@ -636,10 +649,12 @@ FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w) {
   return r;
 }
 
-FuHeLocalResult FuHeJuBuKangLaYanSuan(const CFuHeTDQData& src) {
+FuHeLocalResult FuHeJuBuKangLaYanSuan(CFuHeTDQData& src) {
   CFuHeTDQData w = src;
   if (w.ValidateData() != 0) return {};
   w.UpdateInvariants();
-  return LocalPullOut(w, false);
+  FuHeLocalResult r = LocalPullOut(w, false);
+  std::copy_n(&w.m_fPoXianTYL[0][0][0], sizeof w.m_fPoXianTYL / sizeof(float), &src.m_fPoXianTYL[0][0][0]);
+  return r;
 }
 }  // namespace nalc

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "drawkit3d/geometry.h"
@@ -140,7 +141,7 @@ void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r) {
   const CFuHeTDQData& w = *r.m_pData;
   if (d.GetEntityCount() == 0) Start(d);
   const float s = ResultSheet(w).k;
-  const int N = std::min({r.m_nGK, static_cast<int>(r.m_GK.size()), CFuHeGongKuangSet::kMax});
+  const int N = std::min(r.m_nGK, CFuHeGongKuangSet::kMax);
   const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(N))));
   float width = w.m_fDigDepth;
   for (int i = 0; i < w.m_nPoXianNum; ++i) width += w.m_PoXian[i].m_fDx;
@@ -151,17 +152,20 @@ void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r) {
   for (int n = 1; n <= N; ++n) {
     LocalStage(d, r, n, a, b);
     const CFuHeGongKuangRes& g = r.m_GongKuang[n - 1];
-    if (w.m_nKLDrawOption) {
+    // The stage's steps are the segments of its own dug face.
+    const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(n);
+    if (w.m_nKLDrawOption && c) {
+      const int steps = std::min(c->m_nPoXianNum, g.slopeNum);
       float pmax = 0;
       int count = 0;
-      for (int i = 0; i < g.slopeNum; ++i)
-        if (g.slopes[i].h >= 0.00001f) pmax = std::max(pmax, g.slopes[i].pm), ++count;
+      for (int i = 0; i < steps; ++i)
+        if (c->m_PoXian[i].m_fDy >= 0.00001f) pmax = std::max(pmax, g.slopes[i].pm), ++count;
       float depth = 0;
-      for (int i = g.slopeNum - 1, label = count; i >= 0; --i) {
-        const CFuHeTYLRes& p = g.slopes[i];
-        if (p.h < 0.00001f) continue;  // a berm has no diagram
-        depth += p.h;
-        PressureDiagram(d, p.pm, label--, pmax, a + W, b + (H - depth) * s, p.h, s);
+      for (int i = steps - 1, label = count; i >= 0; --i) {
+        const float h = c->m_PoXian[i].m_fDy;
+        if (h < 0.00001f) continue;  // a berm has no diagram
+        depth += h;
+        PressureDiagram(d, g.slopes[i].pm, label--, pmax, a + W, b + (H - depth) * s, h, s);
       }
     }
     char t[32];

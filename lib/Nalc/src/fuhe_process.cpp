@@ -73,54 +73,34 @@ int CFuHeTDQ_JiSuan::JiSuan() {
   r.m_nGK = w.GetNumGongKuang(1), r.m_nGKStab = w.GetNumGongKuang(0), r.m_nNailer = w.m_nNailerNum;
   r.m_GK.resize(std::max(r.m_nGK, r.m_nGKStab));
   const float h = w.GetNailerQiangDepth();
-  for (int k = 1; k <= r.m_nGK; ++k) {
-    CFuHeGKRes& g = r.m_GK[k - 1];
-    g.digDepth = w.GetGongKuangDigDepth(k);
-    g.nails = w.GetGongKuangNailer(k), g.anchors = w.GetGongKuangMaoGan(k);
-    // Down to the dig level, which for a wall on piles lies below the face's toe at the end.
-    g.fai = w.m_TuCengData.Get_Even_Fai(h, h - g.digDepth), g.gama = w.m_TuCengData.Get_Even_Gama(h, h - g.digDepth, 1);
-  }
-  for (int k = 1; k <= r.m_nGKStab; ++k) r.m_GK[k - 1].stabNails = w.GetGongKuangNailer(k);
   for (int k = 1; k <= std::min(r.m_nGK, CFuHeGongKuangSet::kMax); ++k) {
     CFuHeGongKuangRes& g = r.m_GongKuang[k - 1];
-    const CFuHeGKRes& c = r.m_GK[k - 1];
-    g.digDepth = c.digDepth, g.fai = c.fai, g.gama = c.gama;
-    g.nailNum = std::min(c.nails, CFuHeGongKuangRes::kNails), g.anchorNum = std::min(c.anchors, CFuHeGongKuangRes::kAnchors);
+    g.digDepth = w.GetGongKuangDigDepth(k);
+    // Down to the dig level, which for a wall on piles lies below the face's toe at the end.
+    g.fai = w.m_TuCengData.Get_Even_Fai(h, h - g.digDepth), g.gama = w.m_TuCengData.Get_Even_Gama(h, h - g.digDepth, 1);
+    g.nailNum = std::min(w.GetGongKuangNailer(k), CFuHeGongKuangRes::kNails);
+    g.anchorNum = std::min(w.GetGongKuangMaoGan(k), CFuHeGongKuangRes::kAnchors);
   }
   for (int k = 1; k <= std::min(r.m_nGKStab, CFuHeGongKuangSet::kMax); ++k)
-    r.m_GongKuang[k - 1].stab.nails = static_cast<float>(r.m_GK[k - 1].stabNails);
+    r.m_GongKuang[k - 1].stab.nails = static_cast<float>(w.GetGongKuangNailer(k));
   return w.m_bSheJi ? SheJi() : YanSuan();
 }
 
 void CFuHeTDQ_JiSuan::CopyLocal(const FuHeLocalResult& lr) {
   CFuHeTDQData& w = *m_pData;
-  for (size_t k = 0; k < lr.conditions.size() && k < m_pResult->m_GK.size(); ++k) {
-    CFuHeGKRes& g = m_pResult->m_GK[k];
-    g.rows = lr.conditions[k];
-    g.slopes.clear();
-    // The steps are those of the face dug so far, each under its own soil.
-    const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(static_cast<int>(k) + 1);
-    if (!c) continue;
-    for (int s = 0; s < c->m_nPoXianNum; ++s) {
-      float h, gama, fai;
-      Get_TYLTiaoJian_OnePo(*c, s, h, gama, fai);
-      CPoXianTuYaLi p;
-      p.Set(h, gama, fai);
-      g.slopes.push_back(p);
-    }
-  }
   // The records of each condition, with each nail's longest length up to that condition.
   std::vector<float> longest(static_cast<size_t>(w.m_nNailerNum), 0.0f);
   std::vector<int> worst(static_cast<size_t>(w.m_nNailerNum), 0);
-  for (size_t k = 0; k < lr.conditions.size() && k < m_pResult->m_GK.size() && k < CFuHeGongKuangSet::kMax; ++k) {
-    const CFuHeGKRes& g = m_pResult->m_GK[k];
+  for (size_t k = 0; k < lr.conditions.size() && k < CFuHeGongKuangSet::kMax; ++k) {
     CFuHeGongKuangRes& out = m_pResult->m_GongKuang[static_cast<int>(k)];
-    out.slopeNum = std::min(static_cast<int>(g.slopes.size()), CFuHeGongKuangRes::kSteps);
-    for (int s = 0; s < out.slopeNum; ++s) {
-      const CPoXianTuYaLi& p = g.slopes[static_cast<size_t>(s)];
-      out.slopes[s] = {p.ka, p.ea, p.pm, p.h, p.gama, p.fai};
+    // The steps are those of the face dug so far, as the pull-out reckoned them.
+    const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(static_cast<int>(k) + 1);
+    out.slopeNum = c ? std::min(c->m_nPoXianNum, CFuHeGongKuangRes::kSteps) : 0;
+    for (int s = 0; s < out.slopeNum && k < CFuHeTDQData::kSlopeStepConditions; ++s) {
+      const float* v = w.m_fPoXianTYL[k][s];
+      out.slopes[s] = {v[0], v[1], v[3], v[4], v[5], v[2]};
     }
-    out.anchorNum = w.m_bMaoGanKangLa ? std::min(g.anchors, CFuHeGongKuangRes::kAnchors) : 0;
+    out.anchorNum = w.m_bMaoGanKangLa ? std::min(w.GetGongKuangMaoGan(static_cast<int>(k) + 1), CFuHeGongKuangRes::kAnchors) : 0;
     for (const FuHeRowResult& x : lr.conditions[k]) {
       const bool nail = x.row.kind != 1;
       const int i = nail ? x.row.nail : x.row.anchor;
@@ -141,6 +121,12 @@ void CFuHeTDQ_JiSuan::CopyLocal(const FuHeLocalResult& lr) {
         const float dia = pipe.m_nFlag == 1 ? pipe.m_fD : static_cast<float>(n.m_nHoleDia);
         for (int l = e.first; l < e.first + e.count && l < CFuHeJBKLRes::kLayers; ++l)
           e.qsk[l] = x.bond.qsk[l], e.diameter[l] = dia, e.lmi[l] = x.bond.length[l], e.Ri[l] = x.bond.force[l];
+      } else {
+        // An anchor's pull-out is reckoned on its bonded part as a whole, so no layer is
+        // counted; its body is what it bonds on in each layer of the wall.
+        e.first = 0, e.count = 0;
+        const float dia = static_cast<float>(w.m_MaoGan[i].m_nHoleDia);
+        for (int l = 0; l < w.m_TuCengData.m_nNum && l < CFuHeJBKLRes::kLayers; ++l) e.diameter[l] = dia;
       }
       // A design's resistance is the one the nail must give; its steel and acceptance are the check's.
       if (nail && w.m_bSheJi) {
@@ -232,7 +218,6 @@ int CFuHeTDQ_JiSuan::SheJi() {
       stabilityRan = true;
       for (size_t i = 0; i < s.forces.size(); ++i) stabMax[i] = std::max(stabMax[i], s.forces[i]);
       CopyStability(k, s, true);
-      m_pResult->m_GK[k - 1].stab = std::move(s);
       m_pResult->m_GK[k - 1].stabDone = true;
       // The step bar trails by one condition, so it reaches 100 only when the step is done.
       if (m_pWizard) m_pWizard->Progress("整体稳定设计...", (k - 1) * 100 / std::max(w.m_nStepNum, 1), total ? done * 100 / total : 0);
@@ -310,7 +295,6 @@ int CFuHeTDQ_JiSuan::YanSuan() {
       FuHeStability s = FuHeNeiBuYanSuan(w, k);
       if (!s.ok) return 0;
       CopyStability(k, s, false);
-      m_pResult->m_GK[k - 1].stab = std::move(s);
       m_pResult->m_GK[k - 1].stabDone = true;
     }
     DrawStages(w, *m_pResult);
@@ -373,13 +357,12 @@ int CFuHeTDQResult::Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) c
   if (!r || !m_pData) return 0;
   const CString P = prefix + "  ", Q = P + "    ";
   char buf[256];
-  for (int k = 1; k <= m_nGK && k <= static_cast<int>(m_GK.size()) && k <= CFuHeGongKuangSet::kMax; ++k) {
-    const CFuHeGKRes& g = m_GK[k - 1];
+  for (int k = 1; k <= m_nGK && k <= CFuHeGongKuangSet::kMax; ++k) {
+    const CFuHeGongKuangRes& gk = m_GongKuang[k - 1];
     r->InsertText("%s  [工况%d]--------------------------------------------------------\n", prefix.GetString(), k);
-    r->InsertText("%s开挖深度：%.3f(m)\n", P.GetString(), g.digDepth);
+    r->InsertText("%s开挖深度：%.3f(m)\n", P.GetString(), gk.digDepth);
     r->InsertText("\n");
     r->InsertText("%s(1) 土压力计算\n", P.GetString());
-    const CFuHeGongKuangRes& gk = m_GongKuang[k - 1];
     gk.m_pData = m_pData;
     int steps = 0;
     for (int i = 0; i < gk.slopeNum; ++i) steps += gk.slopes[i].h >= 0.00001f ? 1 : 0;
@@ -447,7 +430,7 @@ int CFuHeTDQResult::Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) c
     r->InsertText("%s        (m)    (度)            (m)    (kN)    R(kN)     (kN)    Rs(kN)       \n", s);
   }
   const float g0 = m_pData->GetZYXXS_KangBa(), gf = m_pData->GetFXXS_KangBaHZ();
-  const int last = std::min({m_nGK, static_cast<int>(m_GK.size()), CFuHeGongKuangSet::kMax});
+  const int last = std::min(m_nGK, CFuHeGongKuangSet::kMax);
   for (int k = 1; k <= last; ++k) {
     const CFuHeGongKuangRes& g = m_GongKuang[k - 1];
     r->InsertText("%s%3d %7.3f %7.1f ", s, k, g.digDepth, GetPoLieJiao(*m_pData, g.digDepth));
@@ -500,7 +483,7 @@ int CFuHeTDQResult::Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) c
 }
 
 int CFuHeTDQResult::Out_Rtf_ZTWD_One(CRTF* r, int design, int k, const CString& prefix) const {
-  if (!r || k < 1 || k > static_cast<int>(m_GK.size()) || k > CFuHeGongKuangSet::kMax || !m_pData) return 0;
+  if (!r || k < 1 || k > CFuHeGongKuangSet::kMax || !m_pData) return 0;
   const CFuHeZTWDRes& z = m_GongKuang[k - 1].stab;
   const char* s = prefix.GetString();
   r->InsertText("%s%s滑动圆心：（%.3f, %.3f）m\n", s, s, z.cx, z.cy);
@@ -602,7 +585,7 @@ int CFuHeTDQResult::Out_Rtf_ZTWD(CRTF* r, int design, const CString& prefix) con
                 s, s, s);
   r->InsertText("%s工况 圆心坐标 圆心坐标 半 径    Ptu     Ttu     Ttd     Tmg     Twm     Twz\n", s);
   r->InsertText("%s       x(m)     y(m)    (m)                                               \n", s);
-  const int n = std::min({m_nGKStab, static_cast<int>(m_GK.size()), CFuHeGongKuangSet::kMax});
+  const int n = std::min(m_nGKStab, CFuHeGongKuangSet::kMax);
   for (int k = 1; k <= n; ++k) {
     const CFuHeZTWDRes& z = m_GongKuang[k - 1].stab;
     r->InsertText("%s%3d %7.3f %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f\n", s, k, z.cx, z.cy, z.r, z.Ptu, z.Ttu, z.Ttd, z.Tmg, z.Twm,

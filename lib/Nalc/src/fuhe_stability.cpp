@@ -157,12 +157,18 @@ namespace {
 void FillRecord(const CFuHeTDQData& w, const FuHeCircle& c, FuHeStability& s) {
   float* v = s.rec.v;
   v[0] = s.K1, v[1] = s.cx, v[2] = s.cy, v[3] = s.r, v[4] = s.K2;
-  v[10] = c.drive, v[11] = c.soil;
-  const float parts[4] = {c.nail, c.anchor, c.curtain, c.pile};
-  for (int i = 0; i < 4; ++i) v[12 + i] = w.m_fEta[i] > 1e-6f ? parts[i] / w.m_fEta[i] : 0;  // a factor of 0 removed the part
-  for (int i = 0; i < 5; ++i) v[5 + i] = c.drive > 1e-5f ? v[11 + i] / c.drive : 999.0f;
+  w.SetNeiBuSlipcalResult(&s.rec, c);
 }
 }  // namespace
+
+void CFuHeTDQData::SetNeiBuSlipcalResult(SWDYSJieGuo* rec, const FuHeCircle& c) const {
+  if (!rec) return;
+  float* v = rec->v;
+  v[10] = c.drive, v[11] = c.soil;
+  const float parts[4] = {c.nail, c.anchor, c.curtain, c.pile};
+  for (int i = 0; i < 4; ++i) v[12 + i] = m_fEta[i] > 1e-6f ? parts[i] / m_fEta[i] : 0;  // a factor of 0 removed the part
+  for (int i = 0; i < 5; ++i) v[5 + i] = c.drive > 1e-5f ? v[11 + i] / c.drive : 999.0f;
+}
 
 namespace {
 // A search that found no circle passes its factor (above 10000) on as the condition's
@@ -234,6 +240,9 @@ void KeepStabilityResult(CFuHeTDQData& w, int k, const FuHeStability& s, bool de
     len[i] = i < static_cast<int>(s.lengths.size()) ? s.lengths[static_cast<size_t>(i)] : 0;
     force[i] = i < static_cast<int>(s.forces.size()) ? s.forces[static_cast<size_t>(i)] : 0;
   }
+  // Each nail remembers the most any condition's circle asked of it, design or check.
+  for (size_t i = 0; i < s.forces.size() && static_cast<int>(i) < w.m_nNailerNum; ++i)
+    w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, s.forces[i]);
 }
 
 FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {

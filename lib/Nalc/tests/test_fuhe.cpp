@@ -1008,9 +1008,9 @@ TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
   ASSERT_EQ(run.JiSuan(), 1);
   ASSERT_EQ(res.m_nGKStab, w.GetNumGongKuang(0));
   for (int k = 1; k <= res.m_nGKStab; ++k) {
-    const float* v = res.m_GK[k - 1].stab.rec.v;
-    EXPECT_GE(v[0], w.m_fKZhengTi) << "K1, stage " << k;
-    EXPECT_GE(v[4], 1.0f) << "K2, stage " << k;
+    const CFuHeZTWDRes& z = res.m_GongKuang[k - 1].stab;
+    EXPECT_GE(z.K1, w.m_fKZhengTi) << "K1, stage " << k;
+    EXPECT_GE(z.K2, 1.0f) << "K2, stage " << k;
   }
   EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_JT.DXF"));
   EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_ZT.DXF"));
@@ -1031,11 +1031,14 @@ TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
   CFuHeTDQ_JiSuan check(&w, nullptr, &chk);
   ASSERT_EQ(check.JiSuan(), 1);
   for (int k = 1; k <= chk.m_nGKStab; ++k) {
-    EXPECT_GE(chk.m_GK[k - 1].stab.K1, w.m_fKZhengTi - 0.001f) << "stage " << k;
-    EXPECT_GE(chk.m_GK[k - 1].stab.K2, 1.0f - 0.001f) << "stage " << k;
+    EXPECT_GE(chk.m_GongKuang[k - 1].stab.K1, w.m_fKZhengTi - 0.001f) << "stage " << k;
+    EXPECT_GE(chk.m_GongKuang[k - 1].stab.K2, 1.0f - 0.001f) << "stage " << k;
   }
-  for (int k = 1; k <= chk.m_nGK; ++k)
-    for (const FuHeRowResult& r : chk.m_GK[k - 1].rows) EXPECT_GE(r.KR, 0.999f) << "stage " << k << " nail " << r.row.nail + 1;
+  for (int k = 1; k <= chk.m_nGK; ++k) {
+    const CFuHeGongKuangRes& g = chk.m_GongKuang[k - 1];
+    for (int j = 0; j < g.nailNum; ++j)
+      EXPECT_GE(g.nails[j].R, 0.999f * 1.4f * g.nails[j].Tjk) << "stage " << k << " nail " << j + 1;
+  }
 }
 
 TEST(CompositeProcess, WithoutAdoptingTheWallKeepsItsLengths) {
@@ -1056,10 +1059,10 @@ TEST(CompositeProcess, DesignLengthIsTheLongerOfPullOutAndStability) {
   CFuHeTDQResult r;
   CFuHeTDQ_JiSuan run(&w, nullptr, &r);
   ASSERT_EQ(run.JiSuan(), 1);
-  const FuHeStability& last = r.m_GK[r.m_nGKStab - 1].stab;
+  const CFuHeZTWDRes& last = r.m_GongKuang[r.m_nGKStab - 1].stab;
   for (int i = 0; i < 5; ++i) {
     EXPECT_GE(w.m_Nailer[i].m_fCalLength, w.m_Nailer[i].m_fRes7 - 1e-6f) << "nail " << i + 1;
-    if (i < static_cast<int>(last.lengths.size())) {
+    if (i < static_cast<int>(last.nails)) {
       EXPECT_GE(w.m_Nailer[i].m_fCalLength, last.lengths[i] - 1e-6f) << "nail " << i + 1;
     }
     EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, w.m_Nailer[i].m_fCalLength) << "adopted";
@@ -1275,9 +1278,10 @@ TEST(CompositeProcess, ADetailedDesignStartsFromTheInitialLengthsAndKeepsTheStep
   EXPECT_EQ(chosen.asked, 1);
   ASSERT_EQ(res.m_nGKStab, w.GetNumGongKuang(0));
   for (int k = 1; k <= res.m_nGKStab; ++k) {
-    const FuHeStability& s = res.m_GK[k - 1].stab;
+    const CFuHeZTWDRes& z = res.m_GongKuang[k - 1].stab;
     ASSERT_TRUE(res.m_GK[k - 1].stabDone) << k;
-    for (float L : s.lengths) EXPECT_FLOAT_EQ(L, 11) << "condition " << k;
+    ASSERT_EQ(z.nails, static_cast<float>(w.GetGongKuangNailer(k))) << k;
+    for (int j = 0; j < static_cast<int>(z.nails); ++j) EXPECT_FLOAT_EQ(z.lengths[j], 11) << "condition " << k;
   }
   for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, 11) << "nail " << i + 1 << " adopts its design length";
   // Leaving the initial-length step skips the stability design.
@@ -1292,14 +1296,15 @@ TEST(CompositeProcess, ADetailedDesignStartsFromTheInitialLengthsAndKeepsTheStep
   for (int k = 1; k <= w.GetNumGongKuang(0); ++k) {
     FuHeStability s;
     s.ok = 1, s.K1 = 1.5f + 0.01f * k, s.K2 = 1.2f, s.reached = true;
+    s.rec.v[0] = s.K1, s.rec.v[4] = s.K2;
     s.lengths.assign(static_cast<size_t>(w.GetGongKuangNailer(k)), 7.0f);
     s.forces.assign(s.lengths.size(), 10.0f * k);
     kept.stepped.push_back(s);
   }
   ASSERT_EQ(run(kept, w, res), 1);
   for (int k = 1; k <= res.m_nGKStab; ++k) {
-    EXPECT_FLOAT_EQ(res.m_GK[k - 1].stab.K1, 1.5f + 0.01f * k) << k;
-    EXPECT_EQ(res.m_GK[k - 1].stab.forces, kept.stepped[k - 1].forces) << k;
+    EXPECT_FLOAT_EQ(res.m_GongKuang[k - 1].stab.K1, 1.5f + 0.01f * k) << k;
+    for (int j = 0; j < w.GetGongKuangNailer(k); ++j) EXPECT_FLOAT_EQ(w.m_fSheJiForce[k - 1][j], 10.0f * k) << k << "/" << j;
   }
   for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, 7) << "nail " << i + 1;
 }
@@ -1322,13 +1327,13 @@ TEST(CompositeProcess, ConditionRecordsOfAWallOnPiles) {
   ASSERT_EQ(ran, 1) << log;
   const int n = res.m_nGK;
   ASSERT_GE(n, 2);
-  const CFuHeGKRes& last = res.m_GK[n - 1];
+  const CFuHeGongKuangRes& last = res.m_GongKuang[n - 1];
   EXPECT_FLOAT_EQ(last.digDepth, 8);
   EXPECT_NEAR(last.fai, (3 * 15 + 5 * 18) / 8.0, 1e-4) << "the 2 m of soil between the toe and the pit bottom count";
   EXPECT_NEAR(last.gama, (3 * 18 + 5 * 19) / 8.0, 1e-4);
-  EXPECT_NEAR(res.m_GK[0].fai, 15, 1e-4);
-  for (int k = 1; k <= static_cast<int>(res.m_GK.size()); ++k)
-    EXPECT_EQ(res.m_GK[k - 1].stabNails, k <= res.m_nGKStab ? w.GetGongKuangNailer(k) : 0) << k;
+  EXPECT_NEAR(res.m_GongKuang[0].fai, 15, 1e-4);
+  for (int k = 1; k <= std::max(res.m_nGK, res.m_nGKStab); ++k)
+    EXPECT_EQ(res.m_GongKuang[k - 1].stab.nails, k <= res.m_nGKStab ? static_cast<float>(w.GetGongKuangNailer(k)) : 2.0f) << k;
 }
 
 // The result file carries its identifier line only; reading it back knows its own kind
@@ -1507,9 +1512,10 @@ TEST(CompositeProcess, TheSlopeStepsOfAConditionAreThoseOfItsDugFace) {
         {4, {{4, 19, 18}, {4, 18.25f, 15.75f}}},
     };
     for (const Case& c : cases) {
-      const std::vector<CPoXianTuYaLi>& s = r.m_GK[c.k - 1].slopes;
-      ASSERT_EQ(s.size(), c.steps.size()) << "stage " << c.k << " design " << design;
-      for (size_t i = 0; i < s.size(); ++i) {
+      const CFuHeGongKuangRes& g = r.m_GongKuang[c.k - 1];
+      const CFuHeTYLRes* s = g.slopes;
+      ASSERT_EQ(static_cast<size_t>(g.slopeNum), c.steps.size()) << "stage " << c.k << " design " << design;
+      for (size_t i = 0; i < c.steps.size(); ++i) {
         const Step& e = c.steps[i];
         EXPECT_NEAR(s[i].h, e.h, 1e-4) << c.k << "/" << i;
         EXPECT_NEAR(s[i].gama, e.gama, 1e-3) << c.k << "/" << i;
@@ -1554,22 +1560,33 @@ TEST(CompositeResultSet, ARunFillsEachConditionsRecords) {
   w.m_GangGuan[1] = {0, 48.0f, 3.5f, 1};  // the second nail is a Φ48 pipe in its 100 mm hole
   for (int design = 1; design >= 0; --design) {
     w.m_bSheJi = design;
+    // The same pull-out on the wall as it stood, reckoned apart from the run.
+    CFuHeTDQData before = w;
+    const FuHeLocalResult lr = design ? FuHeJuBuKangLaSheJi(before) : FuHeJuBuKangLaYanSuan(before);
+    ASSERT_EQ(lr.ok, 1) << design;
     CFuHeTDQResult r;
     CFuHeTDQ_JiSuan run(&w, nullptr, &r);
     ASSERT_EQ(run.JiSuan(), 1) << design;
+    ASSERT_EQ(static_cast<int>(lr.conditions.size()), r.m_nGK) << design;
     std::vector<float> longest(5, 0.0f);
     for (int k = 1; k <= r.m_nGK; ++k) {
       const CFuHeGongKuangRes& g = r.m_GongKuang[k - 1];
-      const CFuHeGKRes& own = r.m_GK[k - 1];
+      const float H = w.GetNailerQiangDepth();
       EXPECT_EQ(g.digDepth, w.GetGongKuangDigDepth(k)) << k;
-      EXPECT_EQ(g.gama, own.gama) << k;
-      ASSERT_EQ(g.slopeNum, static_cast<int>(own.slopes.size())) << k;
-      EXPECT_EQ(g.slopes[0].h, own.slopes[0].h) << k;
-      EXPECT_EQ(g.slopes[0].pm, own.slopes[0].pm) << k;
-      EXPECT_EQ(g.slopes[0].fai, own.slopes[0].fai) << k;
+      EXPECT_FLOAT_EQ(g.gama, w.m_TuCengData.Get_Even_Gama(H, H - g.digDepth, 1)) << k;
+      // The first step is the face's lowest segment as far as the condition has dug it.
+      const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(k);
+      ASSERT_TRUE(c) << k;
+      ASSERT_EQ(g.slopeNum, c->m_nPoXianNum) << k;
+      const CPoXian& low = c->m_PoXian[0];
+      EXPECT_FLOAT_EQ(g.slopes[0].h, low.m_fDy) << k;
+      EXPECT_FLOAT_EQ(g.slopes[0].gama, c->m_TuCengData.Get_Even_Gama(low.m_fY + low.m_fDy, low.m_fY, 1)) << k;
+      EXPECT_NEAR(g.slopes[0].fai, DEGToRAD(c->m_TuCengData.Get_Even_Fai(low.m_fY + low.m_fDy, low.m_fY)), 1e-6) << k;
+      const float t = std::tan(kPi / 4 - g.slopes[0].fai / 2);
+      EXPECT_NEAR(g.slopes[0].pm, 4.0 / 7 * t * t * g.slopes[0].gama * low.m_fDy, 1e-3) << k;
       ASSERT_EQ(g.nailNum, w.GetGongKuangNailer(k)) << k;
       EXPECT_EQ(g.anchorNum, 0) << "anchors only when the pull-out takes them";
-      for (const FuHeRowResult& x : own.rows) {
+      for (const FuHeRowResult& x : lr.conditions[static_cast<size_t>(k - 1)]) {
         if (x.row.kind == 1) continue;
         const int i = x.row.nail;
         const CFuHeJBKLRes& e = g.nails[i];
@@ -1595,17 +1612,20 @@ TEST(CompositeResultSet, ARunFillsEachConditionsRecords) {
     }
     for (int k = 1; k <= r.m_nGKStab; ++k) {
       const CFuHeZTWDRes& z = r.m_GongKuang[k - 1].stab;
-      const FuHeStability& s = r.m_GK[k - 1].stab;
-      EXPECT_EQ(z.K1, s.rec.v[0]) << k;
-      EXPECT_EQ(z.K2, s.rec.v[4]) << k;
-      EXPECT_EQ(z.cx, s.cx) << k;
-      EXPECT_EQ(z.r, s.r) << k;
-      EXPECT_EQ(z.Ttd, s.rec.v[12]) << k;
+      const float* s = (design ? w.m_SheJiJieGuo : w.m_YanSuanJieGuo)[k - 1].v;
+      EXPECT_GT(s[0], 0.0f) << k;
+      EXPECT_EQ(z.K1, s[0]) << k;
+      EXPECT_EQ(z.K2, s[4]) << k;
+      EXPECT_EQ(z.cx, s[1]) << k;
+      EXPECT_EQ(z.r, s[3]) << k;
+      EXPECT_EQ(z.Ttd, s[12]) << k;
       EXPECT_EQ(z.nails, static_cast<float>(w.GetGongKuangNailer(k))) << k;
       const int n = static_cast<int>(z.nails);
       if (design) {
-        ASSERT_GE(static_cast<int>(s.lengths.size()), n) << k;
-        for (int j = 0; j < n; ++j) EXPECT_EQ(z.lengths[j], s.lengths[static_cast<size_t>(j)]) << k << "/" << j;
+        for (int j = 0; j < n; ++j) {
+          EXPECT_GT(z.lengths[j], 0.0f) << k << "/" << j;
+          EXPECT_EQ(z.lengths[j], w.m_fSheJiLength[k - 1][j]) << k << "/" << j;
+        }
       } else {
         for (int j = 0; j < n; ++j) EXPECT_EQ(z.lengths[j], 0.0f) << "a check designs no length, " << k << "/" << j;
       }
@@ -1631,18 +1651,31 @@ TEST(CompositeStability, TheWallKeepsEachConditionsDesignAndCheckResults) {
   for (int design = 1; design >= 0; --design) {
     CFuHeTDQData v = Wall();
     v.m_bSheJi = design;
+    const CFuHeTDQData given = v;
     CFuHeTDQResult r;
     CFuHeTDQ_JiSuan run(&v, nullptr, &r);
     ASSERT_EQ(run.JiSuan(), 1) << design;
     for (int k = 1; k <= r.m_nGKStab; ++k) {
       const SWDYSJieGuo& kept = (design ? v.m_SheJiJieGuo : v.m_YanSuanJieGuo)[k - 1];
       const float* len = design ? v.m_fSheJiLength[k - 1] : v.m_fYanSuanLength[k - 1];
-      const FuHeStability& s = r.m_GK[k - 1].stab;
-      EXPECT_EQ(kept.v[0], s.K1) << design << "/" << k;
-      EXPECT_EQ(kept.v[4], s.K2) << design << "/" << k;
-      EXPECT_EQ(kept.v[12], s.rec.v[12]) << design << "/" << k;
-      for (size_t i = 0; i < s.lengths.size(); ++i) EXPECT_EQ(len[i], s.lengths[i]) << design << "/" << k << "/" << i;
-      EXPECT_EQ(r.m_GongKuang[k - 1].stab.K1, kept.v[0]) << design << "/" << k;
+      const CFuHeZTWDRes& z = r.m_GongKuang[k - 1].stab;
+      EXPECT_GT(kept.v[0], 0.0f) << design << "/" << k;
+      EXPECT_EQ(z.K1, kept.v[0]) << design << "/" << k;
+      EXPECT_EQ(z.K2, kept.v[4]) << design << "/" << k;
+      EXPECT_EQ(z.Ttd, kept.v[12]) << design << "/" << k;
+      const int n = v.GetGongKuangNailer(k);
+      if (design) {
+        for (int i = 0; i < n; ++i) EXPECT_EQ(z.lengths[i], len[i]) << design << "/" << k << "/" << i;
+      } else {
+        // The check changes no length: its conditions are those of the wall as given.
+        const FuHeStability s = FuHeNeiBuYanSuan(given, k);
+        ASSERT_TRUE(s.ok) << k;
+        EXPECT_EQ(kept.v[0], s.K1) << k;
+        EXPECT_EQ(kept.v[4], s.K2) << k;
+        EXPECT_EQ(kept.v[12], s.rec.v[12]) << k;
+        ASSERT_EQ(static_cast<int>(s.lengths.size()), n) << k;
+        for (int i = 0; i < n; ++i) EXPECT_EQ(len[i], s.lengths[static_cast<size_t>(i)]) << k << "/" << i;
+      }
     }
     const SWDYSJieGuo& other = (design ? v.m_YanSuanJieGuo : v.m_SheJiJieGuo)[0];
     EXPECT_EQ(other.v[0], 0.0f) << "a design keeps no check, a check no design";
@@ -1670,4 +1703,135 @@ TEST(CompositeStability, TheSecondFactorTakesItsOwnReductionFactors) {
   }
   // Curtain and piles add to K1 but not to K2.
   EXPECT_GT(FuHeCircleFactor(w, k, cx, cy, r, cases[1].eta, false).curtain, 0);
+}
+
+TEST(CompositeResultSet, AnAnchorsRecordBondsOnItsOwnBodyInEveryLayer) {
+  // The anchor's pull-out keeps no bond layer by layer, but its record names the diameter
+  // it bonds on for each layer of the wall, whatever the nail at its level bonds on.
+  CFuHeTDQData w = Wall();
+  ASSERT_GE(w.m_TuCengData.m_nNum, 2);
+  w.m_bMaoGanKangLa = 1;
+  w.m_nMaoGanNum = 2;
+  w.m_MaoGan[0].m_fSpaceV = 2.7f, w.m_MaoGan[0].m_nHoleDia = 150;  // at the second nail's level
+  w.m_MaoGan[1].m_fSpaceV = 2.5f, w.m_MaoGan[1].m_nHoleDia = 130;
+  w.m_GangGuan[1] = {0, 48.0f, 3.5f, 1};
+  for (int design = 1; design >= 0; --design) {
+    w.m_bSheJi = design;
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+    ASSERT_EQ(run.JiSuan(), 1) << design;
+    const CFuHeGongKuangRes& g = r.m_GongKuang[r.m_nGK - 1];
+    ASSERT_EQ(g.anchorNum, 2) << design;
+    for (int e = 0; e < 2; ++e) {
+      const CFuHeJBKLRes& a = g.anchors[e];
+      EXPECT_EQ(a.length, w.m_MaoGan[e].m_fLength) << design << "/" << e;
+      EXPECT_EQ(a.first, 0) << design << "/" << e;
+      EXPECT_EQ(a.count, 0) << "no layer's bond is reckoned, " << design << "/" << e;
+      for (int l = 0; l < w.m_TuCengData.m_nNum; ++l) {
+        EXPECT_EQ(a.diameter[l], static_cast<float>(w.m_MaoGan[e].m_nHoleDia)) << design << "/" << e << "/" << l;
+        EXPECT_EQ(a.Ri[l], 0.0f) << design << "/" << e << "/" << l;
+      }
+    }
+    EXPECT_EQ(g.nails[1].diameter[g.nails[1].first], 48.0f) << "the nail of the shared row keeps its pipe";
+  }
+}
+
+TEST(CompositeLocalPullOut, TheWallKeepsTheSlopeStepsOfEachConditionsDugFace) {
+  // The 8 m cut on two segments: 4 m at 0.2 : 1 under 4 m at 0.5 : 1, dug in 2 m stages;
+  // top 3 m γ 18 φ 15, then γ 19 φ 18.
+  auto twoSegments = [] {
+    CFuHeTDQData w = Wall();
+    w.m_nPoXianNum = 2;
+    w.m_PoXian[0].m_fDx = 0.8f, w.m_PoXian[0].m_fDy = 4;
+    w.m_PoXian[1].m_fDx = 2.0f, w.m_PoXian[1].m_fDy = 4;
+    w.UpdateInvariants();
+    return w;
+  };
+  struct Step {
+    int k, s;
+    float h, gama, fai;
+  };
+  // Stage 3 has dug 2 m of the lower segment; stage 2 has not reached it.
+  const Step steps[] = {{2, 0, 4, 18.25f, 15.75f}, {3, 0, 2, 19, 18}, {3, 1, 4, 18.25f, 15.75f}, {4, 0, 4, 19, 18}};
+  for (int design = 1; design >= 0; --design) {
+    CFuHeTDQData w = twoSegments();
+    w.m_bSheJi = design;
+    ASSERT_EQ((design ? FuHeJuBuKangLaSheJi(w) : FuHeJuBuKangLaYanSuan(w)).ok, 1) << design;
+    for (const Step& e : steps) {
+      const float* v = w.m_fPoXianTYL[e.k - 1][e.s];
+      const double fai = e.fai * kPi / 180, t = std::tan(kPi / 4 - fai / 2), ka = t * t, ea = 0.5 * ka * e.gama * e.h * e.h;
+      const std::string at = std::to_string(design) + ": stage " + std::to_string(e.k) + " step " + std::to_string(e.s);
+      EXPECT_NEAR(v[0], ka, 1e-5) << at;
+      EXPECT_NEAR(v[1], ea, 1e-3) << at;
+      EXPECT_NEAR(v[2], fai, 1e-5) << at;
+      EXPECT_NEAR(v[3], 8 * ea / (7 * e.h), 1e-3) << at;
+      EXPECT_NEAR(v[4], e.h, 1e-5) << at;
+      EXPECT_NEAR(v[5], e.gama, 1e-3) << at;
+    }
+    // The run's records take them in their own order: ka, Ea, pm, H, γ, φ.
+    CFuHeTDQData v = twoSegments();
+    v.m_bSheJi = design;
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&v, nullptr, &r);
+    ASSERT_EQ(run.JiSuan(), 1) << design;
+    const CFuHeGongKuangRes& g = r.m_GongKuang[2];
+    ASSERT_EQ(g.slopeNum, 2) << design;
+    for (int s = 0; s < 2; ++s) {
+      const float* t = v.m_fPoXianTYL[2][s];
+      const CFuHeTYLRes& x = g.slopes[s];
+      EXPECT_EQ(x.ka, t[0]) << design << "/" << s;
+      EXPECT_EQ(x.ea, t[1]) << design << "/" << s;
+      EXPECT_EQ(x.pm, t[3]) << design << "/" << s;
+      EXPECT_EQ(x.h, t[4]) << design << "/" << s;
+      EXPECT_EQ(x.gama, t[5]) << design << "/" << s;
+      EXPECT_EQ(x.fai, t[2]) << design << "/" << s;
+    }
+  }
+}
+
+TEST(CompositeStability, ACirclesRecordTakesEachKindsForceBeforeItsReduction) {
+  CFuHeTDQData w = Wall();
+  w.m_fEta[0] = 0.8f, w.m_fEta[1] = 0.5f, w.m_fEta[2] = 0.25f, w.m_fEta[3] = 0;
+  FuHeCircle c;
+  c.drive = 200, c.soil = 150, c.nail = 40, c.anchor = 10, c.curtain = 5, c.pile = 0;
+  SWDYSJieGuo rec;
+  for (int i = 0; i < 5; ++i) rec.v[i] = -1.0f - static_cast<float>(i);
+  w.SetNeiBuSlipcalResult(&rec, c);
+  struct Value {
+    int at;
+    float want;
+    const char* what;
+  };
+  const Value values[] = {
+      {10, 200, "driving soil"}, {11, 150, "resisting soil"},   {12, 50, "nails, 40 / 0.8"},
+      {13, 20, "anchors, 10 / 0.5"}, {14, 20, "curtain, 5 / 0.25"}, {15, 0, "piles left out by a factor 0"},
+      {5, 0.75f, "Ks0 = 150 / 200"},  {6, 0.25f, "Ks1 = 50 / 200"},  {7, 0.1f, "Ks2"},
+      {8, 0.1f, "Ks3"},              {9, 0, "Ks4"},
+  };
+  for (const Value& x : values) EXPECT_FLOAT_EQ(rec.v[x.at], x.want) << x.what;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(rec.v[i], -1.0f - static_cast<float>(i)) << "the caller's value " << i;
+  // A circle that drives nothing gives no ratio.
+  c.drive = 0;
+  w.SetNeiBuSlipcalResult(&rec, c);
+  for (int i = 5; i < 10; ++i) EXPECT_EQ(rec.v[i], 999.0f) << i;
+}
+
+TEST(CompositeStability, ACheckRaisesEachNailsLargestPullOutForce) {
+  // Each nail keeps the largest force the checked circles ask of it over the conditions.
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 0, w.m_bKangLaYanSuan = 0, w.m_bZhengTiYanSuan = 1, w.m_bAreaCal = 0;
+  w.m_Nailer[4].m_fRes8 = 1000;  // already larger than any circle asks
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  float seen = 0;
+  for (int i = 0; i < 4; ++i) {
+    float largest = 0;
+    for (int k = 1; k <= r.m_nGKStab; ++k)
+      if (i < w.GetGongKuangNailer(k)) largest = std::max(largest, w.m_fYanSuanForce[k - 1][i]);
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fRes8, largest) << "nail " << i + 1;
+    seen = std::max(seen, largest);
+  }
+  EXPECT_GT(seen, 0.0f) << "some nail crosses a checked circle";
+  EXPECT_EQ(w.m_Nailer[4].m_fRes8, 1000.0f) << "never lowered";
 }

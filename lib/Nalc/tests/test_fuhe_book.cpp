@@ -55,8 +55,6 @@ struct TwoStages {
                               {1.25f, -3, 13, 16, 0.95f, 0.7f, 0.5f, 0, 0.1f, 0, 200, 140, 100, 0, 20, 0}};
     for (int k = 0; k < 2; ++k) {
       r.m_GK[k].stabDone = true;
-      for (int i = 0; i < 16; ++i) r.m_GK[k].stab.rec.v[i] = rec[k][i];
-      r.m_GK[k].stab.lengths = {4.5f, 6.0f};
       // The stage form reads the condition's own record.
       CFuHeZTWDRes& z = r.m_GongKuang[k].stab;
       z.K1 = rec[k][0], z.cx = rec[k][1], z.cy = rec[k][2], z.r = rec[k][3], z.K2 = rec[k][4];
@@ -158,10 +156,6 @@ TEST(CompositeLocalBook, TheProcessGivesTheNailsFinalLength) {
   r.m_pData = &w;
   r.m_nGK = 1;
   r.m_GK.resize(1);
-  r.m_GK[0].nails = 1;
-  FuHeRowResult row;
-  row.row.nail = 0, row.L = 3.25f, row.Nk = 10;
-  r.m_GK[0].rows.push_back(row);
   r.m_GongKuang[0].nailNum = 1;
   r.m_GongKuang[0].nails[0].length = 3.25f, r.m_GongKuang[0].nails[0].Tjk = 10;
   struct Case {
@@ -355,9 +349,12 @@ TEST(CompositeLocalBook, AnchorsHaveTheirOwnTableWhenTheyCount) {
   // The anchor is set at 4 m: the stages before it have none.
   EXPECT_NE(anchors.find("  1   2.000"), std::string::npos);
   EXPECT_NE(anchors.find("    0\n"), std::string::npos);
+  // The check's rows reckoned apart from the run.
+  const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w);
+  ASSERT_EQ(lr.ok, 1);
   int rows = 0;
-  for (const CFuHeGKRes& g : r.m_GK)
-    for (const FuHeRowResult& x : g.rows)
+  for (const std::vector<FuHeRowResult>& g : lr.conditions)
+    for (const FuHeRowResult& x : g)
       if (x.row.kind == 1) {
         ++rows;
         const float N = x.Nk * w.m_fGama0 * w.m_fLoadFactor;
@@ -529,22 +526,24 @@ TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
   EXPECT_EQ(local.Texts(" pm = ").size(), static_cast<size_t>(r.m_nGK));
   // Every nail of every stage labelled with its length and resistance.
   size_t nails = 0, anchors = 0;
-  for (const CFuHeGKRes& g : r.m_GK)
-    for (const FuHeRowResult& x : g.rows) (x.row.kind == 1 ? anchors : nails) += 1;
+  for (int k = 1; k <= r.m_nGK; ++k) {
+    nails += static_cast<size_t>(w.GetGongKuangNailer(k));
+    anchors += w.m_bMaoGanKangLa ? static_cast<size_t>(w.GetGongKuangMaoGan(k)) : 0;
+  }
   EXPECT_EQ(local.Texts("L = ").size(), nails + anchors);
   // The first stage is dug before any nail is set.
-  ASSERT_TRUE(r.m_GK[0].rows.empty());
-  const FuHeRowResult& first = r.m_GK[1].rows[0];
+  ASSERT_EQ(r.m_GongKuang[0].nailNum, 0);
+  const CFuHeJBKLRes& first = r.m_GongKuang[1].nails[0];
   char label[64];
   // The length is cut to its whole millimetres, never rounded up.
-  std::snprintf(label, sizeof label, "L = %ld R = %.1fkN", static_cast<long>(std::trunc(double(first.L) * 1000.0)),
-                1.4f * first.Nk);
+  std::snprintf(label, sizeof label, "L = %ld R = %.1fkN", static_cast<long>(std::trunc(double(first.length) * 1000.0)),
+                1.4f * first.Tjk);
   EXPECT_EQ(local.Texts(label).size(), 1u) << label;
 
   int bonded = 0;
   for (int i = 0; i < r.m_nGKStab; ++i) {
     Drawing stage(dir + r.StageDrawingName(i).GetString());
-    const FuHeStability& s = r.m_GK[i].stab;
+    const CFuHeZTWDRes& s = r.m_GongKuang[i].stab;
     char centre[64], radius[32];
     std::snprintf(centre, sizeof centre, "(%.3f, %.3f)", s.cx, s.cy);
     std::snprintf(radius, sizeof radius, "r = %.3f", s.r);

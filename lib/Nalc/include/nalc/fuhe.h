@@ -36,6 +36,8 @@ int GetGangCaiHouDuZu(float t, int grade);
 // Design (or shear) strength of the thickness group, or the yield strength, N/mm2.
 float GetGangCaiQiangDu(float t, int grade, int shear, int byGroup);
 
+struct FuHeCircle;
+
 class CFuHeTDQData : public CTDQData {
  public:
   CFuHeTDQData();
@@ -78,6 +80,10 @@ class CFuHeTDQData : public CTDQData {
   // Confined-water uplift: W the soil column over the aquifer (kPa), K = W / P_w (K_w2 only
   // stands in the book).
   int YanSuan_ChengYaShui(float hc, float Pw, float Kw2, float& W, float& K) const;
+  // The forces of one circle's evaluation into its stability record: the soil's driving and
+  // resisting forces, each kind's resistance before its reduction factor, and their ratios
+  // to the driving force. K1, the circle and K2 are left to the caller.
+  void SetNeiBuSlipcalResult(SWDYSJieGuo* rec, const FuHeCircle& sums) const;
   // K1 = R / N and K2 = Rd / N / γ0 / γF; 999 for both when the action is below 0.01 kN.
   int CalAQXS_KangBaLa(float R, float Rd, float N, float& K1, float& K2) const;
 
@@ -95,6 +101,10 @@ class CFuHeTDQData : public CTDQData {
   float m_fLd = 0, m_fKZhengTi = 1.3f, m_fSpare28 = 0.9f, m_fPsi = 1.0f;
   float m_fJSWMDist = 0, m_fWXZDist = 0, m_fJSWMTop = 0, m_fWXZTop = 0;
   int m_bDetailCZL = 0, m_nKLDrawOption = 1;
+  // What the pull-out reckoned of each slope step of each work condition's dug face:
+  // Ka, Ea (kN/m), φ (rad), pm (kPa), h (m), γ (kN/m3), for the result set to take.
+  static constexpr int kSlopeStepConditions = 100, kSlopeSteps = 10;
+  float m_fPoXianTYL[kSlopeStepConditions][kSlopeSteps][6] = {};
   // The simplified whole-wall pressure diagram: depths below the top, two columns nothing
   // reads, the values from above and from below.
   int m_nTYLNum = 4;

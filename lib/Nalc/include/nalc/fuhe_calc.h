@@ -90,7 +90,8 @@ struct FuHeLocalResult {
 // Designs every nail's length for 1.4 N_k beyond each condition's rupture line;
 // the nail keeps the largest length (and takes it when lengths are adopted).
 FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w);
-FuHeLocalResult FuHeJuBuKangLaYanSuan(const CFuHeTDQData& w);
+// The check changes no nail of the wall; it keeps the slope steps it reckoned.
+FuHeLocalResult FuHeJuBuKangLaYanSuan(CFuHeTDQData& w);
 
 // Overall stability of one circle: K and the parts of the resistance (kN/m).
 struct FuHeCircle {
@@ -116,7 +117,8 @@ struct FuHeStability {
 // whatever reduction factors the wall has.
 float Get_K_535(const CFuHeTDQData& w, int k, float x0, float y0, float R, bool design);
 // Keeps a condition's stability result in the wall: its record and each installed nail's
-// length and force, among the design results or the check results.
+// length and force, among the design results or the check results; a nail's largest
+// pull-out force rises to its force here.
 void KeepStabilityResult(CFuHeTDQData& w, int k, const FuHeStability& s, bool design);
 // Least K1 of the circles through the condition's toe (centres on the search grid).
 FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design);

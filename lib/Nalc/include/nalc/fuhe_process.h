@@ -12,14 +12,10 @@
 
 namespace nalc {
 
-// What one work condition left in the result set.
+// Whether the run reached a work condition's overall stability: a detailed run may stop
+// before the last condition, and a condition it left has no result to draw or report.
 struct CFuHeGKRes {
-  float digDepth = 0, fai = 0, gama = 0;
-  int nails = 0, anchors = 0, stabNails = 0;
-  std::vector<CPoXianTuYaLi> slopes;
-  std::vector<FuHeRowResult> rows;
   bool stabDone = false;
-  FuHeStability stab;
 };
 
 // Earth pressure of one slope step, as its trapezoid has it: ka, Ea (kN/m), pm (kPa),
