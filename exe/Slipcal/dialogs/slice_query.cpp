@@ -335,24 +335,11 @@ void CTuTiaoChaXunDlg::Redraw() {
   m_SlopeWnd.SetDxf(&c);
   if (m_SlopeWnd.m_hWnd) m_SlopeWnd.All();
 
-  // The chosen slice alone, with its weight and base forces as arrows.
+  // The chosen slice alone with its force diagram, in metres.
   CBase_SGT& s = m_SliceDrawing;
   NewSlopeDrawing(s);
-  if (m_nSelected >= 0 && size_t(m_nSelected) < m_set.slices.size()) {
-    const Slice& t = m_set.slices[size_t(m_nSelected)];
-    const auto p = corners(t);
-    const float xs[4] = {p[0], p[2], p[4], p[6]}, ys[4] = {p[1], p[3], p[5], p[7]};
-    s.SetCurColor(7);
-    s.Draw_Pline(4, xs, ys, 0, 1);
-    const float mx = (t.x1 + t.x2) / 2, my = (t.y1 + t.y2) / 2, h = std::max(0.2f, t.Width());
-    const float a = t.Alpha();
-    s.SetCurColor(1);
-    s.DrawLineArrow(mx, (t.yt1 + t.yt2) / 2, mx, (t.yt1 + t.yt2) / 2 - h);  // W
-    s.SetCurColor(3);
-    s.DrawLineArrow(mx + h * std::sin(a), my - h * std::cos(a), mx, my);   // N, onto the base
-    s.SetCurColor(5);
-    s.DrawLineArrow(mx, my, mx - h * std::cos(a), my - h * std::sin(a));   // T, against the slide
-  }
+  if (m_nSelected >= 0 && size_t(m_nSelected) < m_set.slices.size())
+    DrawSliceForces(&s, m_set.slices[size_t(m_nSelected)], 0, 0, 1, 0, 0);
   m_SliceWnd.SetDxf(&s);
   if (m_SliceWnd.m_hWnd) m_SliceWnd.All();
   SetDlgItemText(IDC_REPORT, ReportText());

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "dialogs/SliceQuery.h"
@@ -348,7 +350,8 @@ TEST_F(SliceQueryWindow, GraphicDisplayShowsTheSlicesAndGoingBackKeepsThePreviou
   d.m_fBanJing += 1;  // another circle, so a new book would differ
   size_t slices = 0;
   int picked = -1, curves = 0;
-  std::string report;
+  std::string report, weight, normal;
+  std::vector<std::string> labels;
   const std::string table = work.File("土条.rtf");
   EXPECT_EQ(Calculate([&](CTuTiaoChaXunDlg& q) {
               slices = q.m_set.slices.size();
@@ -356,6 +359,13 @@ TEST_F(SliceQueryWindow, GraphicDisplayShowsTheSlicesAndGoingBackKeepsThePreviou
               const Slice& s = q.m_set.slices.at(2);
               q.PickAt((s.x1 + s.x2) / 2, (s.y1 + s.y2 + s.yt1 + s.yt2) / 4);
               picked = q.m_nSelected;
+              // The slice pane shows the slice's force diagram: its weight and base forces labelled.
+              for (const DxfEntity* x = q.m_SliceDrawing.m_pHead; x; x = x->m_pNext)
+                if (x->m_nType == DXF_TEXT) labels.push_back(static_cast<const DxfText*>(x)->m_strText.GetString());
+              char w[32], n[32];
+              std::snprintf(w, sizeof w, "%.3f", s.Ws);
+              std::snprintf(n, sizeof n, "%.3f", s.N);
+              weight = w, normal = n;
               CString text;
               q.GetDlgItemText(CTuTiaoChaXunDlg::IDC_REPORT, text);
               report = S(text);
@@ -373,6 +383,8 @@ TEST_F(SliceQueryWindow, GraphicDisplayShowsTheSlicesAndGoingBackKeepsThePreviou
             101);
   EXPECT_GT(slices, 5u);
   EXPECT_EQ(picked, 2);
+  EXPECT_NE(std::find(labels.begin(), labels.end(), weight), labels.end()) << weight;
+  EXPECT_NE(std::find(labels.begin(), labels.end(), normal), labels.end()) << normal;
   EXPECT_EQ(curves, 4) << "the ordinary method's four charts";
   EXPECT_FALSE(fs::exists(work.File("tutiaoquxian0"))) << "the charts' files go with the dialog";
   EXPECT_TRUE(Has(report, " 第3个土条: ")) << report;
