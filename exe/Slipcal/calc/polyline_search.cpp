@@ -57,6 +57,10 @@ int CHuaMianSouSuo_SuiJi::InitFromData(const CSlipcalData& d) {
     if (m_fProfileY[i] > H) H = m_fProfileY[i], xHigh = m_fProfileX[i];
     xMax = std::max(xMax, m_fProfileX[i]);
   }
+  // The walks meet the ground as the polyline's own copy has it: level for
+  // 1000 m beyond each end of the slope.
+  m_fProfileX[0] = -1000.0f;
+  m_fProfileX[m_nProfile - 1] = m_fProfileX[m_nProfile - 2] + 1000.0f;
   m_fPoXianMinJiao = s.m_bJiaoDuXian ? s.m_fJiaoDuShang : 5.0f;
   m_fShuiPingMaxJiao = s.m_bJiaoDuXian ? s.m_fJiaoDuXia : 45.0f;
   m_fDuanChangMin = s.m_bDuanChangXian ? s.m_fDuanChangMin : H / 3.0f;

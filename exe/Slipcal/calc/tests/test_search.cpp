@@ -752,6 +752,35 @@ TEST(PolylineSearch, AMovedVertexIsPutBackOnlyWhenItBendsTheSurfaceBack) {
   }
 }
 
+// A walk meets the ground on the slope and on the level ground a thousand
+// metres beyond either end of it, as the polyline's own copy has it; the slope
+// segment's inclination is found the same way.
+TEST(PolylineSearch, WalksMeetTheGroundAsThePolylinesProfileHasIt) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // the crest's profile point at x 120
+  CTiaoFenFa_DengHou e(&d);
+  const CHuaMianSouSuo_SuiJi search(e, 0, 1);
+  const struct {
+    const char* name;
+    float x1, y1, x2, y2;
+    int crosses;
+    float x, y;
+  } rows[] = {{"on the face", 9, 0, 11, 10, 1, 10, 5},
+              {"on the crest 335 m past the profile's end", 450, 5, 460, 15, 1, 455, 10},
+              {"on the level ground 495 m before the toe", -500, -5, -490, 5, 1, -495, 0},
+              {"under the crest", 500, 5, 520, 8, 0, 0, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    float x = 0, y = 0;
+    EXPECT_EQ(search.CrossSurface(row.x1, row.y1, row.x2, row.y2, &x, &y) != 0, row.crosses != 0);
+    if (!row.crosses) continue;
+    EXPECT_NEAR(x, row.x, 0.001f);
+    EXPECT_NEAR(y, row.y, 0.001f);
+  }
+  EXPECT_NEAR(search.GetSurfaceAngle(10, 1), std::atan(0.5f), 1e-6f);
+  EXPECT_FLOAT_EQ(search.GetSurfaceAngle(1100, 1), 0.0f);
+  EXPECT_FLOAT_EQ(search.GetSurfaceAngle(1200, 0), 0.0f);  // past the level ground: none
+}
+
 // The bends are held all along the surface: free of that, the generalised
 // Janbu search of a 2:1 slope, safe at 1.37 on its critical circle, ends on a
 // vertical scarp with a flat run at the crest behind it at a factor of 0.12.
