@@ -679,10 +679,10 @@ class CHuaMianSouSuo_SuiJi {
   float GetSurfaceAngle(float x, int strict) const;  // radians, 0 off the profile
   int CrossSurface(float x1, float y1, float x2, float y2, float* x, float* y) const;
   // Puts vertex O back to (oldX, oldY) and clears *valid when the move broke the
-  // surface's rules: inclinations rising from the exit to the entry, the start
-  // segment within its angle range, the ends within their ranges.
+  // surface's rules: the first segment no steeper than the slope at the exit,
+  // inclinations rising from the exit to the entry. The exit, entry and angle
+  // ranges only bound where the random surfaces start and end.
   void CheckVertex(int O, CHuaMian& p, float oldX, float oldY, int* valid) const;
-  int StartAngleAllowed(const CHuaMian& h) const;
 
   float m_fPoXianMinJiao = 5.0f, m_fShuiPingMaxJiao = 45.0f;  // degrees
   float m_fDuanChangMin = 1.0f, m_fDuanChangMax = 1.0f;

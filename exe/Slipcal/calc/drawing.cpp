@@ -242,7 +242,7 @@ void DrawSliceForces(CBase_SGT* c, const Slice& s, float x0, float y0, float sca
     c->SetCurColor(col);
     DrawForceArrow(c, X(x1), Y(y1), X(x2), Y(y2), angle, value, t);
   };
-  arrow(5, xm, yc, xm, yc - a, 270, s.W);
+  arrow(5, xm, yc, xm, yc - a, 270, s.Ws);  // the soil alone: the loads on the top have their own arrows
   // The seismic force at the height it acts at (the centroid or the base).
   if (s.Q > 0.00001f) arrow(1, xm, s.yQa, xm - std::min(a, b), s.yQa, 0, s.Q);
   // The base normal points into the mass: (-sin, cos); N ends a third of a outside the base.

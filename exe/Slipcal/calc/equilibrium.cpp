@@ -19,6 +19,14 @@ struct March {
   int ok = 1;
 };
 
+// The base pore force along the base, from the water given per unit width of
+// the slice. A polyline's pore pressure at the base middle is the whole head
+// of the water line, the outside water standing on the ground included: adding
+// that water's weight again would have a drowned slope float off.
+double BaseWater(const Slice& q, bool polyline, double l, double b) {
+  return (polyline ? static_cast<double>(q.U) : static_cast<double>(q.U) + q.Pwy) * l / b;
+}
+
 // Slice by slice from the left end (E = 0 there): each slice's base normal
 // force and right-hand interslice force from its two balances.
 // With given (boundary shear forces, one per slice boundary) the shear is taken
@@ -40,10 +48,9 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
   double E = 0, X = 0;
   for (const Slice& q : s) {
     const double a = q.Alpha(), l = q.Length(), t = std::tan(static_cast<double>(q.fai));
-    // The base pore force along the base: the pore water below the ground and the
-    // outside water standing on it, both given per unit width of the slice.
     const double b = std::max(static_cast<double>(q.Width()), 1e-9);
-    const double A = (q.c * l + q.Jr - (q.U + q.Pwy) * l / b * t) / F, B = t / F;
+    const double Ub = BaseWater(q, bounded, l, b);
+    const double A = (q.c * l + q.Jr - Ub * t) / F, B = t / F;
     const double fr = f(q.x2);
     const double ca = std::cos(a), sa = std::sin(a);
     // External loads: vertical (down) and the net push towards -x.
@@ -68,7 +75,6 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
       N = (Wv - X - A * sa + lambda * fr * (E + A * ca - Qx)) / den;
     }
     // A base pressed less than its water pushes it carries no friction, and no tension either.
-    const double Ub = (q.U + q.Pwy) * l / b;
     if (bounded && N < Ub) N = Ub;
     const double S = A + B * N;
     const double En = E + S * ca - N * sa - Qx;
@@ -155,7 +161,7 @@ void StartFactors(const std::vector<Slice>& s, double mx, double my, double* Ff,
   for (const Slice& q : s) {
     const double a = q.Alpha(), l = q.Length(), t = std::tan(static_cast<double>(q.fai));
     const double b = std::max(static_cast<double>(q.Width()), 1e-9), ca = std::cos(a), sa = std::sin(a);
-    const double Ub = (q.U + q.Pwy) * l / b;
+    const double Ub = BaseWater(q, st.polyline, l, b);
     const double Wv = q.W + q.J * std::sin(q.thJ), Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
     double m = ca + sa * t;
     if (std::fabs(m) < 1e-5) m = 1e-5;
@@ -279,7 +285,7 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
                         double* hr) {
       *a = q.Alpha(), *l = q.Length(), *t = std::tan(static_cast<double>(q.fai));
       *w = std::max(static_cast<double>(q.Width()), 1e-9);
-      *Ub = (q.U + q.Pwy) * *l / *w;
+      *Ub = BaseWater(q, st.polyline, *l, *w);
       *hl = (q.yt1 - q.y1) / 3.0, *hr = (q.yt2 - q.y2) / 3.0;
     };
     auto malpha = [&](double a, double t, double F) {

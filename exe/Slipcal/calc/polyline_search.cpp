@@ -57,6 +57,10 @@ int CHuaMianSouSuo_SuiJi::InitFromData(const CSlipcalData& d) {
     if (m_fProfileY[i] > H) H = m_fProfileY[i], xHigh = m_fProfileX[i];
     xMax = std::max(xMax, m_fProfileX[i]);
   }
+  // The walks meet the ground as the polyline's own copy has it: level for
+  // 1000 m beyond each end of the slope.
+  m_fProfileX[0] = -1000.0f;
+  m_fProfileX[m_nProfile - 1] = m_fProfileX[m_nProfile - 2] + 1000.0f;
   m_fPoXianMinJiao = s.m_bJiaoDuXian ? s.m_fJiaoDuShang : 5.0f;
   m_fShuiPingMaxJiao = s.m_bJiaoDuXian ? s.m_fJiaoDuXia : 45.0f;
   m_fDuanChangMin = s.m_bDuanChangXian ? s.m_fDuanChangMin : H / 3.0f;
@@ -92,14 +96,6 @@ int CHuaMianSouSuo_SuiJi::CrossSurface(float x1, float y1, float x2, float y2, f
   return 0;
 }
 
-int CHuaMianSouSuo_SuiJi::StartAngleAllowed(const CHuaMian& h) const {
-  // The start range the random surfaces are drawn from binds the moved ones
-  // too: a first segment plunging steeper than it lets the mass drop out of a
-  // shaft, which no slope does.
-  const float a = Inclination(h, 0) * kDeg, s = GetSurfaceAngle(h.xs[0], 1) * kDeg;
-  return a >= -m_fShuiPingMaxJiao - 0.001f && a <= s - m_fPoXianMinJiao + 0.001f;
-}
-
 void CHuaMianSouSuo_SuiJi::CheckVertex(int O, CHuaMian& p, float oldX, float oldY, int* valid) const {
   if (!*valid) return;
   const int last = static_cast<int>(p.xs.size()) - 1;
@@ -112,14 +108,12 @@ void CHuaMianSouSuo_SuiJi::CheckVertex(int O, CHuaMian& p, float oldX, float old
   } else if (O == 0) {
     bad = Inclination(p, 0) > GetSurfaceAngle(p.xs[0], 0);
   }
-  // A vertex moved up or down can bend the surface back anywhere: the
-  // inclinations keep rising from the exit to the entry all along, and the
-  // start segment stays in the range the random surfaces start in.
+  // An inner vertex moved on its own can bend the surface back down anywhere:
+  // under a vertical scarp topped by a flat run, the generalised Janbu solution
+  // of such a kink gives a 2:1 slope, safe at 1.37, a factor of 0.12. The
+  // inclinations around the moved vertex keep rising from the exit to the entry.
   for (int i = std::max(O - 2, 0); !bad && i + 1 < last && i <= O; ++i)
     bad = Inclination(p, i) > Inclination(p, i + 1) + 0.00001f;
-  if (!bad && O <= 1) bad = !StartAngleAllowed(p);
-  if (!bad && O == 0) bad = p.xs[0] < m_fChuKouX0 - 0.00001f || p.xs[0] > m_fChuKouX1 + 0.00001f;
-  if (!bad && O == last) bad = p.xs[O] < m_fRuKouX0 - 0.00001f || p.xs[O] > m_fRuKouX1 + 0.00001f;
   if (bad) {
     p.xs[O] = oldX, p.ys[O] = oldY;
     *valid = 0;

@@ -12,6 +12,12 @@
 using slipcal::Slice;
 
 namespace {
+// The vertical surcharge on a slice's top. A polyline's vertical top load
+// holds the outside water standing there, which the slice reports as its own
+// force; a circle's slice reports the load as the model gives it.
+double TopVertical(const SliceQuerySet& q, const slipcal::Slice& s) {
+  return q.mode == 0 ? double(s.Vy) - double(s.Sy) : double(s.Vy);
+}
 
 constexpr float kMm = 1000.0f;  // drawing units per metre
 constexpr double kDeg = 57.29577951308232;
@@ -137,17 +143,19 @@ std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
   const double armW = std::fabs(mx - q.cx);
   const double armN = q.mode == 1 ? 0.0 : LineDistance(q.cx, q.cy, mx, my, -ty, tx);
   const double armT = q.mode == 1 ? q.r : LineDistance(q.cx, q.cy, mx, my, tx, ty);
+  // The weight is the soil's alone: the surcharge and the outside water on the
+  // top have their own lines below.
   if (q.drawdown) {
-    line(" 土条自重: \tW  = (%skN, %sm)\n", f(s.Wb).c_str(), f(armW).c_str());
-    line("           \tW' = (%skN, %sm)\n", f(s.W).c_str(), f(armW).c_str());
+    line(" 土条自重: \tW  = (%skN, %sm)\n", f(s.Wsb).c_str(), f(armW).c_str());
+    line("           \tW' = (%skN, %sm)\n", f(s.Ws).c_str(), f(armW).c_str());
   } else {
-    line(" 土条自重: \tW = (%skN, %sm)\n", f(s.W).c_str(), f(armW).c_str());
+    line(" 土条自重: \tW = (%skN, %sm)\n", f(s.Ws).c_str(), f(armW).c_str());
   }
   line(" 土条底部: \t法向力 = (%skN, %sm), \n           \t切向力 = (%skN, %sm)\n", f(s.N).c_str(), f(armN).c_str(),
        f(s.T).c_str(), f(armT).c_str());
   line(" 土条左侧: \t法向力 = %skN, 切向力 = %skN\n", f(s.El).c_str(), f(s.Xl).c_str());
   line(" 土条右侧: \t法向力 = %skN, 切向力 = %skN\n", f(s.Er).c_str(), f(s.Xr).c_str());
-  const double px = s.Hs, py = s.Vy, p = std::hypot(px, py);
+  const double px = s.Hs, py = TopVertical(q, s), p = std::hypot(px, py);
   if (p > 0.00001) {
     const double armX = std::fabs(s.yHs - q.cy), armY = armW;
     line(" 顶部超载: \t大小 = %skN, 作用角度 = %s度, \n           \t力臂 = %sm\n", f(p).c_str(),
@@ -224,8 +232,8 @@ int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
     row.push_back(cell("%.2f", s.Alpha() * kDeg));
     row.push_back(cell("%.1f", s.c));
     row.push_back(cell("%.1f", s.fai * kDeg));
-    if (q.drawdown) row.push_back(cell("%.2f", s.Wb));
-    for (double v : {double(s.W), double(s.N), double(s.T), double(s.Er), double(s.Xr), double(s.Hs), double(s.Vy),
+    if (q.drawdown) row.push_back(cell("%.2f", s.Wsb));
+    for (double v : {double(s.Ws), double(s.N), double(s.T), double(s.Er), double(s.Xr), double(s.Hs), TopVertical(q, s),
                      double(s.Pwx), double(s.Pwy), double(s.U), double(s.Q), double(s.Jr), double(s.Fs), double(s.Fv)})
       row.push_back(cell("%.2f", v));
     table.rows.push_back(row);
@@ -327,24 +335,11 @@ void CTuTiaoChaXunDlg::Redraw() {
   m_SlopeWnd.SetDxf(&c);
   if (m_SlopeWnd.m_hWnd) m_SlopeWnd.All();
 
-  // The chosen slice alone, with its weight and base forces as arrows.
+  // The chosen slice alone with its force diagram, in metres.
   CBase_SGT& s = m_SliceDrawing;
   NewSlopeDrawing(s);
-  if (m_nSelected >= 0 && size_t(m_nSelected) < m_set.slices.size()) {
-    const Slice& t = m_set.slices[size_t(m_nSelected)];
-    const auto p = corners(t);
-    const float xs[4] = {p[0], p[2], p[4], p[6]}, ys[4] = {p[1], p[3], p[5], p[7]};
-    s.SetCurColor(7);
-    s.Draw_Pline(4, xs, ys, 0, 1);
-    const float mx = (t.x1 + t.x2) / 2, my = (t.y1 + t.y2) / 2, h = std::max(0.2f, t.Width());
-    const float a = t.Alpha();
-    s.SetCurColor(1);
-    s.DrawLineArrow(mx, (t.yt1 + t.yt2) / 2, mx, (t.yt1 + t.yt2) / 2 - h);  // W
-    s.SetCurColor(3);
-    s.DrawLineArrow(mx + h * std::sin(a), my - h * std::cos(a), mx, my);   // N, onto the base
-    s.SetCurColor(5);
-    s.DrawLineArrow(mx, my, mx - h * std::cos(a), my - h * std::sin(a));   // T, against the slide
-  }
+  if (m_nSelected >= 0 && size_t(m_nSelected) < m_set.slices.size())
+    DrawSliceForces(&s, m_set.slices[size_t(m_nSelected)], 0, 0, 1, 0, 0);
   m_SliceWnd.SetDxf(&s);
   if (m_SliceWnd.m_hWnd) m_SliceWnd.All();
   SetDlgItemText(IDC_REPORT, ReportText());

@@ -1742,7 +1742,7 @@ TEST(ResultDrawing, SlipArcBetweenItsGroundCrossings) {
 }
 
 // A slice of the slice query with its forces: each force labelled with its
-// value (the weight's label turned down, the base forces' along the base),
+// value (the soil's weight, its label turned down, the base forces' along the base),
 // no arrows for interslice forces that are nil, the outside water pushing out
 // of the slope at half length, the seismic force at the height it acts at,
 // the surcharge on the top without the outside water's weight (which has its
@@ -1750,7 +1750,8 @@ TEST(ResultDrawing, SlipArcBetweenItsGroundCrossings) {
 TEST(ResultDrawing, SliceWithItsLabelledForces) {
   Slice s;
   s.x1 = 2, s.y1 = 0, s.x2 = 4, s.y2 = 1, s.yt1 = 6, s.yt2 = 7;
-  s.W = 100, s.N = 80, s.T = 30, s.U = 20, s.J = 5, s.Q = 3, s.El = 10, s.Xl = 2, s.Pwx = -4, s.Sy = 6;
+  s.W = 116, s.N = 80, s.T = 30, s.U = 20, s.J = 5, s.Q = 3, s.El = 10, s.Xl = 2, s.Pwx = -4, s.Sy = 6;
+  s.Ws = 100;  // the soil alone; W is the vertical load with the top's
   s.Vy = 16;   // 10 kN of surcharge and the 6 kN of water standing on the top
   s.Pwy = 0;   // total stress: the water's weight is borne by the base
   s.Xr = -1.5f;  // shear on the right side without a normal force there

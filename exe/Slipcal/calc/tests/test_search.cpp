@@ -319,11 +319,10 @@ TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
   EXPECT_EQ(SearchPolyline(e, 0, 7, nullptr, nullptr, {20, 100}).status, SearchStatus::InputRefused);
 }
 
-// Every surface the search keeps, random or moved, obeys the search's own
-// limits: the ends on the ground in their ranges, the start segment between
-// the steepest dip and the slope less the least angle, inclinations rising to
-// the entry, inner points under the ground. A search free of them found a
-// near-vertical exit segment far below the critical circle.
+// Every surface the search keeps, random or moved, has its ends on the ground,
+// its inner points under it and its inclinations rising to the entry; the
+// random ones also start and end in their ranges, their first segment between
+// the steepest dip and the slope less the least angle.
 TEST(PolylineSearch, EverySurfaceKeepsToTheSearchLimits) {
   struct Case {
     const char* name;
@@ -364,19 +363,23 @@ TEST(PolylineSearch, EverySurfaceKeepsToTheSearchLimits) {
       if (n == 0) search.m_fStep *= 0.5f;
       R = before;
     }
-    for (const HuaMianJiLu& r : search.m_List) {
+    for (size_t k = 0; k < search.m_List.size(); ++k) {
+      const HuaMianJiLu& r = search.m_List[k];
       const CHuaMian& h = r.surface;
       const size_t last = h.xs.size() - 1;
       EXPECT_NEAR(h.ys[0], d.Get_XsY(h.xs[0], 1), 0.01f);
       EXPECT_NEAR(h.ys[last], d.Get_XsY(h.xs[last], 1), 0.01f);
-      EXPECT_GE(h.xs[0], x0 - 0.001f);
-      EXPECT_LE(h.xs[0], x1 + 0.001f);
-      EXPECT_GE(h.xs[last], e0 - 0.001f);
-      EXPECT_LE(h.xs[last], e1 + 0.001f);
       const float slope = h.xs[0] > 0.0f && h.xs[0] < 20.0f ? 26.565f : 0.0f;
       const float start = std::atan2(h.ys[1] - h.ys[0], h.xs[1] - h.xs[0]) * 57.29578f;
-      EXPECT_GE(start, -c.maxDip - 0.01f);
-      EXPECT_LE(start, slope - c.minAngle + 0.01f);
+      EXPECT_LE(start, slope + 0.01f);
+      if (k < static_cast<size_t>(search.m_nSuccess)) {  // a random surface
+        EXPECT_GE(h.xs[0], x0 - 0.001f);
+        EXPECT_LE(h.xs[0], x1 + 0.001f);
+        EXPECT_GE(h.xs[last], e0 - 0.001f);
+        EXPECT_LE(h.xs[last], e1 + 0.001f);
+        EXPECT_GE(start, -c.maxDip - 0.01f);
+        EXPECT_LE(start, slope - c.minAngle + 0.01f);
+      }
       for (size_t i = 1; i < last; ++i) {
         EXPECT_LT(h.ys[i], d.Get_XsY(h.xs[i], 1));
         EXPECT_LT(h.xs[i - 1], h.xs[i]);
@@ -761,12 +764,12 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
   CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 1.0f;
   {
-    // A step of 30 m: every step forward runs into the next vertex or out of the
-    // entry range, and the heights cannot rise by it: nothing but the pass's own
-    // closing solution is solved.
+    // A step of 30 m: every step forward runs into the next vertex or, for the
+    // entry, bends the last segment back below the one before it, and the
+    // heights cannot rise by it: nothing but the pass's own closing solution is solved.
     CHuaMianSouSuo_SuiJi search(e, 0, 1);
     HuaMianJiLu C;
-    C.surface.xs = {-2, 8, 22}, C.surface.ys = {0, -6, 10};
+    C.surface.xs = {-2, 2, 12, 22}, C.surface.ys = {0, -2, 3, 10};
     C.K = C.surface.Solve(e, 0, 0).F;
     ASSERT_LT(C.K, 10.0f);
     const HuaMianJiLu R = C;
@@ -797,9 +800,92 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
   }
 }
 
-// A trial that never meets the ground inside the entry range is no surface, and
-// the local moves never leave the ranges: with the entry range shut to a point
-// past the crest's reach no surface is found at all.
+// A moved vertex is judged by the first segment against the slope at the exit
+// and by the bends next to it, never by the ranges the random surfaces were
+// drawn from: an exit or entry moved past its range or a first segment dipping
+// past the steepest start stays, a bend back down is put back.
+TEST(PolylineSearch, AMovedVertexIsPutBackOnlyWhenItBendsTheSurfaceBack) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -1, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 15, s.m_fRuKouX1 = 21;
+  CTiaoFenFa_DengHou e(&d);
+  const CHuaMianSouSuo_SuiJi search(e, 0, 1);
+  const struct {
+    const char* name;
+    int O;
+    std::vector<float> xs, ys;
+    int valid;
+  } rows[] = {
+      {"exit left of its range", 0, {-2, 2, 10, 22}, {0, -2, 0, 10}, 1},
+      {"entry right of its range", 3, {-2, 2, 10, 22}, {0, -2, 0, 10}, 1},
+      {"first segment dipping 60 degrees", 0, {-2, 0, 10, 22}, {0, -3.4641f, 0, 10}, 1},
+      {"second vertex of a surface rising to the entry", 1, {-2, 2, 10, 22}, {0, -2, 0, 10}, 1},
+      {"first segment rising from flat ground", 1, {-2, 3, 10, 22}, {0, 0.88f, 3, 10}, 0},
+      {"last segment flatter than the one before", 3, {-2, 2, 10, 22}, {0, -2, 8, 10}, 0},
+      {"inner vertex bending the surface back down", 2, {-2, 2, 10, 14, 22}, {0, -2, 6, 7, 10}, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CHuaMian p;
+    p.xs = row.xs, p.ys = row.ys;
+    int valid = 1;
+    search.CheckVertex(row.O, p, 100, 200, &valid);
+    EXPECT_EQ(valid, row.valid);
+    // A refused vertex goes back to where it was.
+    EXPECT_FLOAT_EQ(p.xs[row.O], row.valid ? row.xs[row.O] : 100);
+    EXPECT_FLOAT_EQ(p.ys[row.O], row.valid ? row.ys[row.O] : 200);
+  }
+}
+
+// A walk meets the ground on the slope and on the level ground a thousand
+// metres beyond either end of it, as the polyline's own copy has it; the slope
+// segment's inclination is found the same way.
+TEST(PolylineSearch, WalksMeetTheGroundAsThePolylinesProfileHasIt) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // the crest's profile point at x 120
+  CTiaoFenFa_DengHou e(&d);
+  const CHuaMianSouSuo_SuiJi search(e, 0, 1);
+  const struct {
+    const char* name;
+    float x1, y1, x2, y2;
+    int crosses;
+    float x, y;
+  } rows[] = {{"on the face", 9, 0, 11, 10, 1, 10, 5},
+              {"on the crest 335 m past the profile's end", 450, 5, 460, 15, 1, 455, 10},
+              {"on the level ground 495 m before the toe", -500, -5, -490, 5, 1, -495, 0},
+              {"under the crest", 500, 5, 520, 8, 0, 0, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    float x = 0, y = 0;
+    EXPECT_EQ(search.CrossSurface(row.x1, row.y1, row.x2, row.y2, &x, &y) != 0, row.crosses != 0);
+    if (!row.crosses) continue;
+    EXPECT_NEAR(x, row.x, 0.001f);
+    EXPECT_NEAR(y, row.y, 0.001f);
+  }
+  EXPECT_NEAR(search.GetSurfaceAngle(10, 1), std::atan(0.5f), 1e-6f);
+  EXPECT_FLOAT_EQ(search.GetSurfaceAngle(1100, 1), 0.0f);
+  EXPECT_FLOAT_EQ(search.GetSurfaceAngle(1200, 0), 0.0f);  // past the level ground: none
+}
+
+// The bends are held all along the surface: free of that, the generalised
+// Janbu search of a 2:1 slope, safe at 1.37 on its critical circle, ends on a
+// vertical scarp with a flat run at the crest behind it at a factor of 0.12.
+TEST(PolylineSearch, LocalMovesKeepTheBendsRisingToTheEntry) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 1;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  const PolylineSearchResult r = SearchPolyline(e, 3, 2, nullptr, nullptr, {20, 100});
+  ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
+  EXPECT_GT(r.F, 1.369f * 0.95f);
+  const CHuaMian& h = r.best;
+  for (size_t i = 1; i + 1 < h.xs.size(); ++i)
+    EXPECT_LE(std::atan2(h.ys[i] - h.ys[i - 1], h.xs[i] - h.xs[i - 1]),
+              std::atan2(h.ys[i + 1] - h.ys[i], h.xs[i + 1] - h.xs[i]) + 0.0001f) << i;
+}
+
+// A trial that never meets the ground inside the entry range is no surface:
+// with the entry range shut to a point past the crest's reach no surface is
+// found at all, so there is nothing for the local moves to start from.
 TEST(PolylineSearch, RangesThatAdmitNoSurfaceSaySo) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;

@@ -100,6 +100,27 @@ TEST(PoreField, DownwardSeepageWeighsLikeAHeavierSoil) {
   }
 }
 
+// A polyline under still water too: the pore pressure at each base middle is
+// the whole head of the water, so the water's weight on the ground must not be
+// taken off the base a second time. Counted twice, simplified Janbu gave 0.88
+// and simplified Bishop 2.90 where the buoyant twin stands at 1.76 and 1.87.
+TEST(OutsideWater, DrownedSlopeOnAPolylineStandsAsItsBuoyantWeight) {
+  CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 20, 10);
+  Flood(wet, 16.0f);
+  wet.m_bWaiCeJingShuiYa = 1;
+  CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 20, 10);
+  CTiaoFenFa_DengHou ew(&wet), eb(&buoyant);
+  ew.m_fTuTiaoKuan = eb.m_fTuTiaoKuan = 0.25f;
+  CHuaMian h;
+  h.xs = {-2, 3, 10, 17, 23}, h.ys = {0, -3, -2, 3, 10};
+  for (int method : {1, 2}) {
+    SCOPED_TRACE(method);
+    const LEResult w = h.Solve(ew, method, 0), b = h.Solve(eb, method, 0);
+    ASSERT_LT(b.F, 10.0f);
+    EXPECT_NEAR(w.F, b.F, 0.005f * b.F);
+  }
+}
+
 // A field with a uniform horizontal gradient pushes every submerged slice
 // towards the toe with the gradient times its submerged area; the driver reads
 // the field from the item's file and answers the simplified Bishop sum with it.

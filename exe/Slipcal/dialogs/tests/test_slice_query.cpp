@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "dialogs/SliceQuery.h"
@@ -30,7 +32,7 @@ std::string S(const CString& s) { return s.GetString(); }
 Slice MakeSlice(float x1, float x2, float y1, float y2, float top) {
   Slice s;
   s.x1 = x1, s.x2 = x2, s.y1 = y1, s.y2 = y2, s.yt1 = s.yt2 = top;
-  s.W = 100, s.N = 80, s.T = 30, s.El = 10, s.Er = 12, s.c = 10, s.fai = float(20 / 57.29577951308232);
+  s.W = s.Ws = 100, s.N = 80, s.T = 30, s.El = 10, s.Er = 12, s.c = 10, s.fai = float(20 / 57.29577951308232);
   return s;
 }
 
@@ -92,7 +94,7 @@ TEST(SliceReport, ADrawdownReportsAndTablesTheWeightBeforeAndAfter) {
   SliceQuerySet q;
   q.mode = 1, q.F = 1.2f, q.cx = 5, q.cy = 25, q.r = 25.495f;
   q.slices = {MakeSlice(2, 4, -0.2f, -0.5f, 1)};
-  q.slices[0].Wb = 140;  // heavier with the water still standing
+  q.slices[0].Wb = q.slices[0].Wsb = 140;  // heavier with the water still standing
   // Columns of the table's header row: the cell bounds between its row start and the next.
   auto headerColumns = [](const std::string& rtf) {
     const size_t a = rtf.find("\\trowd"), b = rtf.find("\\trowd", a + 1);
@@ -123,6 +125,35 @@ TEST(SliceReport, ADrawdownReportsAndTablesTheWeightBeforeAndAfter) {
     EXPECT_EQ(headerColumns(rtf), c.columns) << c.drawdown;
     // The weights in their columns: before, then after.
     EXPECT_EQ(Has(text, "140.00100.00"), bool(c.drawdown)) << text;
+  }
+}
+
+// The weight reported and tabled is the soil's alone, not the vertical load the
+// balance takes (soil, surcharge and outside water); a polyline's vertical
+// surcharge leaves out the water standing on the top, which has its own line.
+TEST(SliceReport, TheWeightIsTheSoilsAndThePolylinesSurchargeLeavesOutTheWater) {
+  TempDir dir{"slipcal_weight"};
+  const struct {
+    int mode;
+    const char *surcharge, *cells;
+  } rows[] = {{0, " 顶部超载竖向分力: \t大小 = 18.000kN", "0.0018.000.0012.00"},
+              {1, " 顶部超载竖向分力: \t大小 = 30.000kN", "0.0030.000.0012.00"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.mode);
+    SliceQuerySet q;
+    q.mode = row.mode, q.F = 1.2f, q.cx = 5, q.cy = 25, q.r = 25.495f;
+    Slice s = MakeSlice(2, 4, -0.2f, -0.5f, 1);
+    // 18 kN of surcharge and 12 kN of outside water on the top.
+    s.W = 130, s.Vy = 30, s.Sy = s.Pwy = 12;
+    q.slices = {s};
+    const std::string r = SliceReport(q, 0, 3);
+    EXPECT_TRUE(Has(r, " 土条自重: \tW = (100.000kN, 2.000m)\n")) << r;
+    EXPECT_TRUE(Has(r, row.surcharge)) << r;
+    const std::string path = dir.File("weight" + std::to_string(row.mode) + ".rtf");
+    ASSERT_TRUE(SaveSliceTable(q, 3, path.c_str()));
+    const std::string text = suite_test::RtfBookText(ReadFile(path));
+    EXPECT_TRUE(Has(text, "100.0080.00")) << text;  // W, then N
+    EXPECT_TRUE(Has(text, row.cells)) << text;      // Px, Py, Sx, Sy
   }
 }
 
@@ -323,7 +354,8 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
   d.m_fBanJing += 1;  // another circle, so a new book would differ
   size_t slices = 0;
   int picked = -1, curves = 0;
-  std::string report;
+  std::string report, weight, normal;
+  std::vector<std::string> labels;
   const std::string table = work.File("土条.rtf");
   EXPECT_EQ(Calculate([&](CTuTiaoChaXunDlg& q) {
               slices = q.m_set.slices.size();
@@ -331,6 +363,13 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
               const Slice& s = q.m_set.slices.at(2);
               q.PickAt((s.x1 + s.x2) / 2, (s.y1 + s.y2 + s.yt1 + s.yt2) / 4);
               picked = q.m_nSelected;
+              // The slice pane shows the slice's force diagram: its weight and base forces labelled.
+              for (const DxfEntity* x = q.m_SliceDrawing.m_pHead; x; x = x->m_pNext)
+                if (x->m_nType == DXF_TEXT) labels.push_back(static_cast<const DxfText*>(x)->m_strText.GetString());
+              char w[32], n[32];
+              std::snprintf(w, sizeof w, "%.3f", s.Ws);
+              std::snprintf(n, sizeof n, "%.3f", s.N);
+              weight = w, normal = n;
               CString text;
               q.GetDlgItemText(CTuTiaoChaXunDlg::IDC_REPORT, text);
               report = S(text);
@@ -348,6 +387,8 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
             101);
   EXPECT_GT(slices, 5u);
   EXPECT_EQ(picked, 2);
+  EXPECT_NE(std::find(labels.begin(), labels.end(), weight), labels.end()) << weight;
+  EXPECT_NE(std::find(labels.begin(), labels.end(), normal), labels.end()) << normal;
   EXPECT_EQ(curves, 4) << "the ordinary method's four charts";
   EXPECT_FALSE(fs::exists(work.File("tutiaoquxian0"))) << "the charts' files go with the dialog";
   EXPECT_TRUE(Has(report, " 第3个土条: ")) << report;
