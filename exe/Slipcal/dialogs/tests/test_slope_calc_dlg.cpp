@@ -539,7 +539,8 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
 }
 
 // The water page: its field button follows the options and shows the item's
-// field; the drawdown line is edited in its own dialog and kept only on OK.
+// field; the drawdown line's grids write into the item, and only OK has the
+// window redraw its sketch.
 TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   CSlipcalData_DengHou d;
   d.SetFileName("&WD_0005");
@@ -547,7 +548,8 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   bool hiddenWithoutOption = false, shownWithOption = false;
   int fieldMode = -1;
   size_t fieldEntities = 0;
-  float firstX = 0, afterCancel = -1;
+  float firstX = 0, afterCancel = -1, afterOk = -1;
+  bool redrawnOnCancel = true, redrawnOnOk = false;
   int confirmations = 0, calcCode = -1;
   SetModalHook([&](CDialog& dlg) {
     if (auto* field = dynamic_cast<CPoreFieldDlg*>(&dlg)) {
@@ -575,11 +577,16 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
     w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);  // no field yet: told
     WriteFile(S(w->m_data.PorePressureFieldPath()), kField);
     w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);
-    firstX = 3;  // cancelled: the line stays
+    firstX = 3;  // cancelled: the edit stays, the sketch is not redrawn
+    const CBase_SGT* sketch = w->Preview();
     w->OnDrawdownLine();
     afterCancel = w->m_data.m_fShuiXianQianX0;
+    redrawnOnCancel = w->Preview() != sketch;
     firstX = 7;
+    sketch = w->Preview();
     w->OnDrawdownLine();
+    afterOk = w->m_data.m_fShuiXianQianX0;
+    redrawnOnOk = w->Preview() != sketch;
     w->ClickButton(CSlopeCalcDlg::IDC_CALC);
     calcCode = w->LastCalcResult();
     w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
@@ -596,8 +603,11 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   EXPECT_GT(fieldEntities, 2u) << "the sketch and the field's bands";
   EXPECT_NE(before, 7.0f);
   EXPECT_NE(before, 3.0f);
-  EXPECT_FLOAT_EQ(afterCancel, before) << "cancel puts the line back";
-  EXPECT_FLOAT_EQ(d.m_fShuiXianQianX0, 7.0f) << "kept on OK only";
+  EXPECT_FLOAT_EQ(afterCancel, 3.0f) << "cancel keeps what the grids wrote";
+  EXPECT_FALSE(redrawnOnCancel) << "cancel does not tell the window";
+  EXPECT_FLOAT_EQ(afterOk, 7.0f);
+  EXPECT_TRUE(redrawnOnOk) << "OK has the sketch redrawn";
+  EXPECT_FLOAT_EQ(d.m_fShuiXianQianX0, 7.0f) << "the window's return keeps it";
   EXPECT_EQ(confirmations, 1) << "the field is confirmed before a calculation";
   EXPECT_EQ(calcCode, 0);
   EXPECT_FALSE(fs::exists(work.File("&WD_0005_WD_DH.RTF"))) << "refused: nothing written";
