@@ -608,6 +608,102 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
   EXPECT_EQ(region, (std::vector<int>{0, -1, -2, 2})) << "the same node twice in a row counts once";
 }
 
+// While a mode runs the preview marks where the node goes (a red cross at the
+// pointer, which a snapped node moves onto the slope line) or the region's
+// chain so far with the nearest node; the marks go with the mode.
+TEST_F(SlopeTools, PreviewMarksTheNodeOrTheChainBeingPicked) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
+  d.m_nJieDianShu = 2;
+  d.m_JieDian[0].m_fX = -10, d.m_JieDian[0].m_fY = -10;
+  d.m_JieDian[1].m_fX = 40, d.m_JieDian[1].m_fY = -10;
+  d.m_nTuCengShu = 1;
+  d.m_bPoMianXiFu = 1;
+  d.m_bKaoLvShui = 0;
+  const QColor red(255, 0, 0);
+  struct Shot {
+    CPoint pointer;
+    QImage image;
+  };
+  std::vector<Shot> shots;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ShowTab(2);
+    // Ten pixels a metre: (x, y) m is the pixel (100 + 10x, 150 - 10y).
+    auto view = [&] { w->m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 15000.0f, 0.01f); };
+    auto at = [&](float x, float y, int event) {
+      view();
+      const CDtCoor& c = w->m_PreviewWnd.m_Coor;
+      w->m_PreviewWnd.m_ptMouse = CPoint(int(std::lround((x * 1000 - c.m_fOriginX) * c.m_fScale)),
+                                         int(std::lround((c.m_fOriginY - y * 1000) * c.m_fScale)));
+      w->SendMessage(WM_DXFWND_MOUSE, event, 0);
+      view();
+      QImage image(600, 300, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      {
+        CDC dc(&image);
+        w->m_PreviewWnd.OnDraw(&dc);
+      }
+      shots.push_back({w->m_PreviewWnd.m_ptMouse, image});
+    };
+    at(0, 0, DXFWND_MOUSEMOVE);  // the sketch alone, to tell the marks from it
+    w->SendMessage(WM_TABLE_BUTTON, (4u << 16) | 3u, kPickPointButton);
+    at(20, 10.5f, DXFWND_MOUSEMOVE);  // 0: half a metre above the crest: onto it
+    at(20, 13, DXFWND_MOUSEMOVE);     // 1: 3 m above: stays
+    at(0, 0, DXFWND_RBUTTONDOWN);     // 2: the mode ends
+    w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
+    at(0.1f, 0.1f, DXFWND_LBUTTONDOWN);  // 3: the toe
+    at(20, 10, DXFWND_LBUTTONDOWN);      // 4: the crest
+    at(39, -9, DXFWND_MOUSEMOVE);        // 5: nearest is node 2 at (40, -10)
+    at(0, 0, DXFWND_RBUTTONDOWN);        // 6
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  ASSERT_EQ(shots.size(), 8u);
+  const QImage sketch = shots.front().image;
+  shots.erase(shots.begin());
+  // Red the marks added to the sketch, in the rectangle from (x0, y0) to (x1, y1).
+  auto marked = [&](const QImage& image, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = std::max(0, y0); y <= std::min(image.height() - 1, y1); ++y)
+      for (int x = std::max(0, x0); x <= std::min(image.width() - 1, x1); ++x)
+        n += image.pixelColor(x, y) == red && sketch.pixelColor(x, y) != red;
+    return n;
+  };
+  auto px = [](float x, float y) { return CPoint(int(std::lround(100 + 10 * x)), int(std::lround(150 - 10 * y))); };
+  EXPECT_EQ(shots[0].pointer, px(20, 10)) << "the pointer goes where the node will";
+  EXPECT_EQ(shots[1].pointer, px(20, 13));
+  for (int k : {0, 1}) {
+    const CPoint p = shots[k].pointer;
+    EXPECT_GE(marked(shots[k].image, p.x - 6, p.y - 6, p.x + 6, p.y + 6), 16) << k << ": a cross of 6 pixels";
+    EXPECT_EQ(marked(shots[k].image, p.x - 12, p.y - 12, p.x + 12, p.y + 12),
+              marked(shots[k].image, p.x - 7, p.y - 7, p.x + 7, p.y + 7)) << k << ": nothing further out";
+  }
+  EXPECT_EQ(shots[2].image, sketch) << "no mark after the mode";
+  // The chain's squares (4 pixels) at the toe and the crest, the nearest node's (6 pixels) at (40, -10).
+  const CPoint toe = px(0, 0), crest = px(20, 10), node = px(40, -10);
+  const QImage& chain = shots[5].image;
+  for (CPoint c : {toe, crest}) {
+    EXPECT_GE(marked(chain, c.x - 4, c.y - 4, c.x + 4, c.y - 4), 2) << c.x << ": the square's top";
+    EXPECT_EQ(marked(chain, c.x - 3, c.y - 6, c.x + 3, c.y - 6), 0) << c.x << ": a small square";
+  }
+  EXPECT_GE(marked(chain, node.x - 6, node.y - 6, node.x + 6, node.y - 6), 2) << "the nearest node's larger square";
+  // A line toe to crest, and on from the crest to the nearest node.
+  for (auto [from, to] : {std::pair{toe, crest}, std::pair{crest, node}}) {
+    int on = 0;
+    for (int t = 2; t <= 8; ++t) {
+      const int x = from.x + (to.x - from.x) * t / 10, y = from.y + (to.y - from.y) * t / 10;
+      on += marked(chain, x - 2, y - 2, x + 2, y + 2) > 0;
+    }
+    EXPECT_GE(on, 6) << from.x << " to " << to.x;
+  }
+  EXPECT_EQ(shots[6].image, sketch) << "the marks go with the mode";
+}
+
 // Without a mode the preview's box and its click edits wait for a double
 // click; an edit hides the box again. A mode shows its own text.
 TEST_F(SlopeTools, PreviewEditsOnlyWhileItsBoxIsShown) {
