@@ -538,6 +538,7 @@ LRESULT CSlopeCalcDlg::OnTableButton(WPARAM cell, LPARAM code) {
   m_bHoverShown = true;
   m_PreviewWnd.m_bMouseMsg = 1;
   m_PreviewWnd.SetFocus();
+  SendMessage(kMsgSketchUpdate, 0, 0);
   return 1;
 }
 

@@ -627,6 +627,7 @@ TEST_F(SlopeTools, PreviewMarksTheNodeOrTheChainBeingPicked) {
     QImage image;
   };
   std::vector<Shot> shots;
+  bool redrawnOnStart = false;
   SetModalHook([&](CDialog& dlg) {
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
@@ -649,7 +650,9 @@ TEST_F(SlopeTools, PreviewMarksTheNodeOrTheChainBeingPicked) {
       shots.push_back({w->m_PreviewWnd.m_ptMouse, image});
     };
     at(0, 0, DXFWND_MOUSEMOVE);  // the sketch alone, to tell the marks from it
+    const CBase_SGT* before = w->Preview();
     w->SendMessage(WM_TABLE_BUTTON, (4u << 16) | 3u, kPickPointButton);
+    redrawnOnStart = w->Preview() != before;
     at(20, 10.5f, DXFWND_MOUSEMOVE);  // 0: half a metre above the crest: onto it
     at(20, 13, DXFWND_MOUSEMOVE);     // 1: 3 m above: stays
     at(0, 0, DXFWND_RBUTTONDOWN);     // 2: the mode ends
@@ -663,6 +666,7 @@ TEST_F(SlopeTools, PreviewMarksTheNodeOrTheChainBeingPicked) {
   });
   RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
   SetModalHook(nullptr);
+  EXPECT_TRUE(redrawnOnStart) << "a mode starts on a fresh sketch";
   ASSERT_EQ(shots.size(), 8u);
   const QImage sketch = shots.front().image;
   shots.erase(shots.begin());
@@ -730,6 +734,7 @@ TEST_F(SlopeTools, PreviewEditsOnlyWhileItsBoxIsShown) {
     w->ShowTab(2);
     w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);
     auto at = [&](float x, float y, int event) {
+      w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);  // a mode's start fits the view
       const CDtCoor& c = w->m_PreviewWnd.m_Coor;
       w->m_PreviewWnd.m_ptMouse = CPoint(int(std::lround((x * 1000 - c.m_fOriginX) * c.m_fScale)),
                                          int(std::lround((c.m_fOriginY - y * 1000) * c.m_fScale)));
