@@ -552,31 +552,44 @@ void CSlopeCalcDlg::EndEditMode() {
 }
 
 namespace {
-constexpr float kHitDistance = 0.3f;  // m from a line's foot of the perpendicular
+constexpr float kHitDistance = 0.3f;     // m from a line's foot of the perpendicular
+constexpr float kLineExtension = 100.0f;  // m of level line told beyond each end
 }  // namespace
 
 // The object under (x, y): kind 0 none, 1 soil region, 2 slope segment, 3 water
 // line segment, 4 strip; index the region, segment (-1, n: the extensions) or strip.
 int SlopeObjectAt(CSlipcalData_FuZa& d, float x, float y, int* index) {
   *index = -1;
+  // A line is under the pointer only where a perpendicular from it falls on the
+  // line: beyond an end, or outside a corner, nothing is.
+  auto onLine = [&](float x1, float y1, float x2, float y2) {
+    float fx = 0, fy = 0;
+    return JH_GetCuiZu_PointToLineSection(x, y, x1, y1, x2, y2, fx, fy, 0.00001f) &&
+           std::hypot(x - fx, y - fy) < kHitDistance;
+  };
   // Strips start on the slope at their height and run into it, inclined below the horizontal.
   for (int i = 0; i < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++i) {
     const CWDMaoGan& m = d.m_JinDai[i];
     const float x0 = d.Get_YsX(m.m_fGaoDu, 0), a = m.m_fQingJiao / 57.29578f;
     const float x1 = x0 + m.m_fZongChang * std::cos(a), y1 = m.m_fGaoDu - m.m_fZongChang * std::sin(a);
-    if (JH_GetMinDist_PointToLineSection(x, y, x0, m.m_fGaoDu, x1, y1) < kHitDistance) return *index = i, 4;
+    if (onLine(x0, m.m_fGaoDu, x1, y1)) return *index = i, 4;
   }
+  // The water and slope lines are told 100 m beyond their ends, level.
   float xs[CSlipcalData::kMaxSegments + 3], ys[CSlipcalData::kMaxSegments + 3];
+  auto extend = [&](int n) {
+    xs[0] = xs[1] - kLineExtension;
+    xs[n - 1] = xs[n - 2] + kLineExtension;
+  };
   if (d.m_bKaoLvShui) {
     const int n = d.GetShuiXianPoints(xs, ys);
+    extend(n);
     for (int i = 0; i + 1 < n; ++i)
-      if (JH_GetMinDist_PointToLineSection(x, y, xs[i], ys[i], xs[i + 1], ys[i + 1]) < kHitDistance)
-        return *index = i - 1, 3;  // -1: the extension before the line's start
+      if (onLine(xs[i], ys[i], xs[i + 1], ys[i + 1])) return *index = i - 1, 3;  // -1: the extension before the line's start
   }
   const int n = d.GetPoMianPoints(xs, ys);
+  extend(n);
   for (int i = 0; i + 1 < n; ++i)
-    if (JH_GetMinDist_PointToLineSection(x, y, xs[i], ys[i], xs[i + 1], ys[i + 1]) < kHitDistance)
-      return *index = i - 1, 2;  // the list starts with the level extension before the toe
+    if (onLine(xs[i], ys[i], xs[i + 1], ys[i + 1])) return *index = i - 1, 2;  // the list starts with the level extension before the toe
   if (!d.m_bPrepared) d.Prepare();
   *index = d.FindTuCengAt(x, y);
   return *index >= 0 ? 1 : 0;

@@ -802,6 +802,12 @@ TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
       {-30, 0.1f, "坡面标高：0.000m"},  // the level ground in front of the toe
       {30, 0, "土层1\nγ= 20.000kN/m3\nc = 10.000kPa\nφ= 20.000度\n"},
       {-30, 20, ""},
+      // The level ground is told for 100 m before the toe, no further.
+      {-150, 0.1f, ""},
+      // Just beyond the strip's outer end no perpendicular falls on it: the soil there.
+      {10 + 12.2f * std::cos(a), 5 - 12.2f * std::sin(a), "土层1\n"},
+      // Outside the crest's corner, near it but off both faces.
+      {19.9f, 10.25f, ""},
   };
   for (const auto& r : rows) {
     const std::string text = S(SlopeObjectInfo(d, r.x, r.y));
