@@ -825,9 +825,7 @@ void CSlopeCalcDlg::OnModelEditMouse(int event) {
     float x = 0, y = 0;
     PointerInMetres(&x, &y);
     if (event == DXFWND_MOUSEMOVE) {
-      const CString info = SlopeObjectInfo(*d, x, y);
-      SetStatus(info);
-      m_PreviewWnd.ShowInfo(m_bHoverShown ? info : CString(), m_PreviewWnd.m_ptMouse);
+      m_PreviewWnd.ShowInfo(m_bHoverShown ? SlopeObjectInfo(*d, x, y) : CString(), m_PreviewWnd.m_ptMouse);
     }
     if (event == DXFWND_LBUTTONDOWN && m_bHoverShown) {
       bool opened = false;

@@ -723,6 +723,7 @@ TEST_F(SlopeTools, PreviewEditsOnlyWhileItsBoxIsShown) {
   int boxes = 0;
   std::vector<std::string> shown;
   std::vector<bool> hover;
+  std::vector<std::string> status;
   SetModalHook([&](CDialog& dlg) {
     if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
       ++boxes;
@@ -742,6 +743,9 @@ TEST_F(SlopeTools, PreviewEditsOnlyWhileItsBoxIsShown) {
       w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);
       shown.push_back(S(w->m_PreviewWnd.m_strInfo));
       hover.push_back(w->HoverShown());
+      CString line;
+      w->GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, line);
+      status.push_back(S(line));
     };
     at(10, 5.1f, DXFWND_MOUSEMOVE);     // 0: on the face, box hidden
     at(10, 5.1f, DXFWND_LBUTTONDOWN);   // 1: no edit
@@ -771,6 +775,8 @@ TEST_F(SlopeTools, PreviewEditsOnlyWhileItsBoxIsShown) {
   EXPECT_FALSE(hover[6]);
   EXPECT_EQ(shown[6], "");
   EXPECT_EQ(shown[7], "请选取围成土层的点\n");
+  // What lies under the pointer is told in the box alone; the status line keeps to the arc picking's prompts.
+  EXPECT_EQ(status, std::vector<std::string>(status.size(), ""));
 }
 
 // What the complex-layer preview tells under the pointer, in the order strip,
