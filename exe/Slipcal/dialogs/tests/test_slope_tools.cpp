@@ -561,7 +561,8 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
   d.m_bPoMianXiFu = 1;
   std::vector<std::array<float, 2>> nodes;
   std::vector<int> region;
-  int modeAfterTwo = -1;
+  int modeAfterTwo = -1, modeOnEarlyReturn = -1;
+  std::vector<int> chainOnEarlyReturn;
   SetModalHook([&](CDialog& dlg) {
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
@@ -589,6 +590,14 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
     at(20.3f, 9.8f, DXFWND_LBUTTONDOWN);
     at(0, 0, DXFWND_RBUTTONDOWN);
     modeAfterTwo = w->EditMode();
+    // Back on the first node after only one other: no region of two nodes, the pick goes on.
+    w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
+    at(0.2f, 0.1f, DXFWND_LBUTTONDOWN);
+    at(20.3f, 9.8f, DXFWND_LBUTTONDOWN);
+    at(0.1f, 0.2f, DXFWND_LBUTTONDOWN);
+    modeOnEarlyReturn = w->EditMode();
+    chainOnEarlyReturn = w->PickChain();
+    at(0, 0, DXFWND_RBUTTONDOWN);
     w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
     for (auto p : std::vector<std::array<float, 2>>{{0.3f, 0.2f}, {20, 10}, {20, 10}, {40, 10}, {40, -10}, {0, 0}})
       at(p[0], p[1], DXFWND_LBUTTONDOWN);
@@ -605,6 +614,8 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
   EXPECT_NEAR(nodes[1][0], 10, 0.01f);
   EXPECT_NEAR(nodes[1][1], 5 + 1.2f / 0.894427f, 0.01f);
   EXPECT_EQ(modeAfterTwo, 0);
+  EXPECT_EQ(modeOnEarlyReturn, 2);
+  EXPECT_EQ(chainOnEarlyReturn, (std::vector<int>{0, -1, 0}));
   EXPECT_EQ(region, (std::vector<int>{0, -1, -2, 2})) << "the same node twice in a row counts once";
 }
 
