@@ -856,6 +856,14 @@ TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
   const float w = d.Get_ShuiWeiXian_Y(60, 1);
   EXPECT_EQ(S(SlopeObjectInfo(d, 60, w + 0.1f)).rfind("水面标高：", 0), 0u);
   EXPECT_EQ(S(SlopeObjectInfo(d, 60, w - 5)), "土层1\nγ= 21.000kN/m3\nc = 8.000kPa\nφ= 20.000度\n");
+  // Where the strip crosses the water line the strip is told.
+  d.m_fShuiXianX0 = -10, d.m_fShuiXianY0 = 3, d.m_nShuiXianShu = 1;
+  d.m_ShuiXian[0].m_fDx = 200, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_bPrepared = 0;
+  const float across = (5 - 3) / std::tan(a);  // the strip reaches y = 3 that far from its start
+  ASSERT_LT(across, 12 * std::cos(a));
+  EXPECT_EQ(S(SlopeObjectInfo(d, 10 + across, 3)).rfind("锚杆1\n", 0), 0u);
+  EXPECT_EQ(S(SlopeObjectInfo(d, 60, 3.1f)).rfind("水面标高：3.000m", 0), 0u);
 
   // A click edits what it is on: the box's rows are the object's values.
   std::string title;
