@@ -575,6 +575,8 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
     w->SendMessage(kMsgSketchUpdate, 0, 0);
     shownWithOption = !button->isHidden();
     w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);  // no field yet: told
+    WriteFile(S(w->m_data.PorePressureFieldPath()), "3,1\n0,0,1\n");  // cut short: refused alike
+    w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);
     WriteFile(S(w->m_data.PorePressureFieldPath()), kField);
     w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);
     firstX = 3;  // cancelled: the edit stays, the sketch is not redrawn
@@ -597,8 +599,9 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   SetModalHook(nullptr);
   EXPECT_TRUE(hiddenWithoutOption);
   EXPECT_TRUE(shownWithOption);
-  ASSERT_GE(boxes.size(), 1u);
+  ASSERT_GE(boxes.size(), 2u);
   EXPECT_NE(boxes[0].find("找不到孔隙水压力场的数据"), std::string::npos);
+  EXPECT_EQ(boxes[1], boxes[0]) << "a damaged field is not shown";
   EXPECT_EQ(fieldMode, 0) << "opened to look at";
   EXPECT_GT(fieldEntities, 2u) << "the sketch and the field's bands";
   EXPECT_NE(before, 7.0f);
