@@ -48,8 +48,14 @@ class CSlopePreviewWnd : public CDxfWnd {
   void OnDraw(CDC* dc) override;
   // The box's text (empty: no box) and the pointer it stands at (client pixels).
   void ShowInfo(const CString& text, CPoint at);
+  // What a running mode marks on the pane (client pixels): 1 a cross where the
+  // node goes, 2 the chain picked so far and the node nearest the pointer; 0 none.
+  void ShowMarks(int mode, std::vector<CPoint> chain, CPoint at);
   CString m_strInfo;
   CPoint m_ptInfo;
+  int m_nMarkMode = 0;
+  std::vector<CPoint> m_markChain;
+  CPoint m_ptMark;
 };
 
 class CSlopeCalcDlg : public CDialog {
@@ -124,6 +130,7 @@ class CSlopeCalcDlg : public CDialog {
   const std::vector<int>& PickChain() const { return m_pickChain; }
   // The point the preview's pointer stands for, in metres.
   void PointerInMetres(float* x, float* y) const;
+  CPoint PixelOfMetres(float x, float y) const;
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);

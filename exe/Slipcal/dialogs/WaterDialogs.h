@@ -2,10 +2,8 @@
 // (to look at, or to confirm before a calculation) and the water line before
 // drawdown.
 //
-// Choices:
-// - The drawdown dialog edits the item in place and keeps a copy from its
-//   opening: "取消", Esc and the close box put it back, so only "确定" keeps
-//   what its grids changed.
+// The drawdown dialog's grids write into the item as they are edited, so
+// "取消" keeps those edits too; only "确定" has the window redraw its sketch.
 #pragma once
 
 #include <memory>
@@ -41,13 +39,9 @@ class CDrawdownLineDlg : public CDialog {
   ~CDrawdownLineDlg() override;
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
-  void OnCancel() override;
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM) { return 0; }  // the window is told once, on OK
   CSlipcalData& m_data;
   CTabShuiCanShu m_Options;
   CTabShuiMianXian m_Segments;
-
- private:
-  std::unique_ptr<CSlipcalData> m_pOpening;
 };

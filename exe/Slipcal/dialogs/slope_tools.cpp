@@ -3,6 +3,7 @@
 #include "dialogs/SlopeTools.h"
 
 #include <QAction>
+#include <QPainter>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
@@ -370,6 +371,13 @@ void CSlopeCalcDlg::PointerInMetres(float* x, float* y) const {
   *y = (c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale) * kMetresPerUnit;
 }
 
+CPoint CSlopeCalcDlg::PixelOfMetres(float x, float y) const {
+  const CDtCoor& c = m_PreviewWnd.m_Coor;
+  const float ux = x / kMetresPerUnit, uy = y / kMetresPerUnit;
+  const float py = c.m_bReverseY ? (c.m_fOriginY - uy) * c.m_fScale : (uy - c.m_fOriginY) * c.m_fScale;
+  return CPoint(int(std::lround((ux - c.m_fOriginX) * c.m_fScale)), int(std::lround(py)));
+}
+
 LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
   if (!m_bPicking) {
     OnModelEditMouse(static_cast<int>(event));
@@ -538,6 +546,7 @@ LRESULT CSlopeCalcDlg::OnTableButton(WPARAM cell, LPARAM code) {
   m_bHoverShown = true;
   m_PreviewWnd.m_bMouseMsg = 1;
   m_PreviewWnd.SetFocus();
+  SendMessage(kMsgSketchUpdate, 0, 0);
   return 1;
 }
 
@@ -546,35 +555,49 @@ void CSlopeCalcDlg::EndEditMode() {
   m_nEditMode = 0;
   m_pickChain.clear();
   m_bHoverShown = false;
+  m_PreviewWnd.ShowMarks(0, {}, CPoint());
   m_PreviewWnd.ShowInfo(CString(), m_PreviewWnd.m_ptMouse);
 }
 
 namespace {
-constexpr float kHitDistance = 0.3f;  // m from a line's foot of the perpendicular
+constexpr float kHitDistance = 0.3f;     // m from a line's foot of the perpendicular
+constexpr float kLineExtension = 100.0f;  // m of level line told beyond each end
 }  // namespace
 
 // The object under (x, y): kind 0 none, 1 soil region, 2 slope segment, 3 water
 // line segment, 4 strip; index the region, segment (-1, n: the extensions) or strip.
 int SlopeObjectAt(CSlipcalData_FuZa& d, float x, float y, int* index) {
   *index = -1;
+  // A line is under the pointer only where a perpendicular from it falls on the
+  // line: beyond an end, or outside a corner, nothing is.
+  auto onLine = [&](float x1, float y1, float x2, float y2) {
+    float fx = 0, fy = 0;
+    return JH_GetCuiZu_PointToLineSection(x, y, x1, y1, x2, y2, fx, fy, 0.00001f) &&
+           std::hypot(x - fx, y - fy) < kHitDistance;
+  };
   // Strips start on the slope at their height and run into it, inclined below the horizontal.
   for (int i = 0; i < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++i) {
     const CWDMaoGan& m = d.m_JinDai[i];
     const float x0 = d.Get_YsX(m.m_fGaoDu, 0), a = m.m_fQingJiao / 57.29578f;
     const float x1 = x0 + m.m_fZongChang * std::cos(a), y1 = m.m_fGaoDu - m.m_fZongChang * std::sin(a);
-    if (JH_GetMinDist_PointToLineSection(x, y, x0, m.m_fGaoDu, x1, y1) < kHitDistance) return *index = i, 4;
+    if (onLine(x0, m.m_fGaoDu, x1, y1)) return *index = i, 4;
   }
+  // The water and slope lines are told 100 m beyond their ends, level.
   float xs[CSlipcalData::kMaxSegments + 3], ys[CSlipcalData::kMaxSegments + 3];
+  auto extend = [&](int n) {
+    xs[0] = xs[1] - kLineExtension;
+    xs[n - 1] = xs[n - 2] + kLineExtension;
+  };
   if (d.m_bKaoLvShui) {
     const int n = d.GetShuiXianPoints(xs, ys);
+    extend(n);
     for (int i = 0; i + 1 < n; ++i)
-      if (JH_GetMinDist_PointToLineSection(x, y, xs[i], ys[i], xs[i + 1], ys[i + 1]) < kHitDistance)
-        return *index = i - 1, 3;  // -1: the extension before the line's start
+      if (onLine(xs[i], ys[i], xs[i + 1], ys[i + 1])) return *index = i - 1, 3;  // -1: the extension before the line's start
   }
   const int n = d.GetPoMianPoints(xs, ys);
+  extend(n);
   for (int i = 0; i + 1 < n; ++i)
-    if (JH_GetMinDist_PointToLineSection(x, y, xs[i], ys[i], xs[i + 1], ys[i + 1]) < kHitDistance)
-      return *index = i - 1, 2;  // the list starts with the level extension before the toe
+    if (onLine(xs[i], ys[i], xs[i + 1], ys[i + 1])) return *index = i - 1, 2;  // the list starts with the level extension before the toe
   if (!d.m_bPrepared) d.Prepare();
   *index = d.FindTuCengAt(x, y);
   return *index >= 0 ? 1 : 0;
@@ -763,8 +786,35 @@ void CSlopePreviewWnd::ShowInfo(const CString& text, CPoint at) {
   if (m_hWnd) Invalidate();
 }
 
+void CSlopePreviewWnd::ShowMarks(int mode, std::vector<CPoint> chain, CPoint at) {
+  m_nMarkMode = mode;
+  m_markChain = std::move(chain);
+  m_ptMark = at;
+  if (m_hWnd) Invalidate();
+}
+
 void CSlopePreviewWnd::OnDraw(CDC* dc) {
   CDxfWnd::OnDraw(dc);
+  if (QPainter* p = dc ? dc->GetPainter() : nullptr; p && m_nMarkMode) {
+    p->save();
+    p->setBrush(Qt::NoBrush);
+    const QColor red(255, 0, 0);
+    auto square = [&](CPoint c, int half) { p->drawRect(QRect(c.x - half, c.y - half, 2 * half, 2 * half)); };
+    if (m_nMarkMode == 1) {
+      p->setPen(QPen(red, 2));
+      p->drawLine(m_ptMark.x - 6, m_ptMark.y - 6, m_ptMark.x + 6, m_ptMark.y + 6);
+      p->drawLine(m_ptMark.x - 6, m_ptMark.y + 6, m_ptMark.x + 6, m_ptMark.y - 6);
+    } else {
+      p->setPen(QPen(red, 1, Qt::DotLine));
+      for (size_t i = 0; i < m_markChain.size(); ++i) {
+        square(m_markChain[i], 4);
+        if (i > 0) p->drawLine(m_markChain[i - 1].x, m_markChain[i - 1].y, m_markChain[i].x, m_markChain[i].y);
+      }
+      if (!m_markChain.empty()) p->drawLine(m_markChain.back().x, m_markChain.back().y, m_ptMark.x, m_ptMark.y);
+      square(m_ptMark, 6);
+    }
+    p->restore();
+  }
   DrawNoteBox(dc, m_strInfo, m_ptInfo, Client());
 }
 
@@ -783,9 +833,7 @@ void CSlopeCalcDlg::OnModelEditMouse(int event) {
     float x = 0, y = 0;
     PointerInMetres(&x, &y);
     if (event == DXFWND_MOUSEMOVE) {
-      const CString info = SlopeObjectInfo(*d, x, y);
-      SetStatus(info);
-      m_PreviewWnd.ShowInfo(m_bHoverShown ? info : CString(), m_PreviewWnd.m_ptMouse);
+      m_PreviewWnd.ShowInfo(m_bHoverShown ? SlopeObjectInfo(*d, x, y) : CString(), m_PreviewWnd.m_ptMouse);
     }
     if (event == DXFWND_LBUTTONDOWN && m_bHoverShown) {
       bool opened = false;
@@ -827,23 +875,35 @@ void CSlopeCalcDlg::OnModelEditMouse(int event) {
     if (best <= kSnapDistance) {
       x = std::fabs(bx) < 0.001f ? 0.0f : bx;
       y = std::fabs(by) < 0.001f ? 0.0f : by;
+      // The pointer follows, so that the cross and the box stand where the node will.
+      m_PreviewWnd.m_ptMouse = PixelOfMetres(x, y);
     }
   }
   // Mode 2: the node nearest the pointer (additional nodes 1, 2, ...; slope points 0, -1, ...).
   int nearest = 0;
+  float nearX = x, nearY = y;
   if (m_nEditMode == 2) {
     float best = 1e30f;
     for (int k = -segments; k <= std::clamp(d->m_nJieDianShu, 0, CSlipcalData_FuZa::kMaxJieDian); ++k) {
       float nx = 0, ny = 0;
       d->GetPoXianPoint(k, &nx, &ny);
       const float dist = std::hypot(nx - x, ny - y);
-      if (dist < best) best = dist, nearest = k;
+      if (dist < best) best = dist, nearest = k, nearX = nx, nearY = ny;
     }
   }
   if (event == DXFWND_MOUSEMOVE) {
     CString info;
     if (m_nEditMode == 1) info.Format("指定%d号附加点位置\n(%.3f, %.3f)\n", m_nEditTarget, x, y);
     else info = "请选取围成土层的点\n";
+    std::vector<CPoint> chain;
+    for (int k : m_pickChain) {
+      float nx = 0, ny = 0;
+      d->GetPoXianPoint(k, &nx, &ny);
+      chain.push_back(PixelOfMetres(nx, ny));
+    }
+    if (!m_bHoverShown) m_PreviewWnd.ShowMarks(0, {}, CPoint());
+    else if (m_nEditMode == 1) m_PreviewWnd.ShowMarks(1, {}, m_PreviewWnd.m_ptMouse);
+    else m_PreviewWnd.ShowMarks(2, std::move(chain), PixelOfMetres(nearX, nearY));
     m_PreviewWnd.ShowInfo(m_bHoverShown ? info : CString(), m_PreviewWnd.m_ptMouse);
     return;
   }

@@ -53,7 +53,6 @@ void CDrawdownLineDlg::BuildLayout(CDialogLayout& l) {
 }
 
 BOOL CDrawdownLineDlg::OnInitDialog() {
-  m_pOpening = m_data.Clone();
   CDialog::OnInitDialog();
   m_Options.m_pData = m_Segments.m_pData = &m_data;
   CreateEasyTable(this, &m_Options, IDC_OPTIONS, 5);
@@ -65,11 +64,6 @@ LRESULT CDrawdownLineDlg::OnTableUpdate(WPARAM, LPARAM) {
   m_Options.UpdateTable();
   m_Segments.UpdateTable();
   return 0;
-}
-
-void CDrawdownLineDlg::OnCancel() {
-  if (m_pOpening) m_data.TakeOver(*m_pOpening);
-  CDialog::OnCancel();
 }
 
 // ---- the water page's commands ----------------------------------------------------------

@@ -874,7 +874,8 @@ TEST_F(SlopeCalcWindow, EditsKeepThePreviewsZoomAFileReadShowsItWhole) {
 }
 
 // The water page: its field button follows the options and shows the item's
-// field; the drawdown line is edited in its own dialog and kept only on OK.
+// field; the drawdown line's grids write into the item, and only OK has the
+// window redraw its sketch.
 TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   CSlipcalData_DengHou d;
   d.SetFileName("&WD_0005");
@@ -882,7 +883,8 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   bool hiddenWithoutOption = false, shownWithOption = false;
   int fieldMode = -1;
   size_t fieldEntities = 0;
-  float firstX = 0, afterCancel = -1;
+  float firstX = 0, afterCancel = -1, afterOk = -1;
+  bool redrawnOnCancel = true, redrawnOnOk = false;
   int confirmations = 0, calcCode = -1;
   SetModalHook([&](CDialog& dlg) {
     if (auto* field = dynamic_cast<CPoreFieldDlg*>(&dlg)) {
@@ -908,13 +910,20 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
     w->SendMessage(kMsgSketchUpdate, 0, 0);
     shownWithOption = !button->isHidden();
     w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);  // no field yet: told
+    WriteFile(S(w->m_data.PorePressureFieldPath()), "3,1\n0,0,1\n");  // cut short: refused alike
+    w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);
     WriteFile(S(w->m_data.PorePressureFieldPath()), kField);
     w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);
-    firstX = 3;  // cancelled: the line stays
+    firstX = 3;  // cancelled: the edit stays, the sketch is not redrawn
+    const CBase_SGT* sketch = w->Preview();
     w->OnDrawdownLine();
     afterCancel = w->m_data.m_fShuiXianQianX0;
+    redrawnOnCancel = w->Preview() != sketch;
     firstX = 7;
+    sketch = w->Preview();
     w->OnDrawdownLine();
+    afterOk = w->m_data.m_fShuiXianQianX0;
+    redrawnOnOk = w->Preview() != sketch;
     w->ClickButton(CSlopeCalcDlg::IDC_CALC);
     calcCode = w->LastCalcResult();
     w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
@@ -925,14 +934,18 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   SetModalHook(nullptr);
   EXPECT_TRUE(hiddenWithoutOption);
   EXPECT_TRUE(shownWithOption);
-  ASSERT_GE(boxes.size(), 1u);
+  ASSERT_GE(boxes.size(), 2u);
   EXPECT_NE(boxes[0].find("找不到孔隙水压力场的数据"), std::string::npos);
+  EXPECT_EQ(boxes[1], boxes[0]) << "a damaged field is not shown";
   EXPECT_EQ(fieldMode, 0) << "opened to look at";
   EXPECT_GT(fieldEntities, 2u) << "the sketch and the field's bands";
   EXPECT_NE(before, 7.0f);
   EXPECT_NE(before, 3.0f);
-  EXPECT_FLOAT_EQ(afterCancel, before) << "cancel puts the line back";
-  EXPECT_FLOAT_EQ(d.m_fShuiXianQianX0, 7.0f) << "kept on OK only";
+  EXPECT_FLOAT_EQ(afterCancel, 3.0f) << "cancel keeps what the grids wrote";
+  EXPECT_FALSE(redrawnOnCancel) << "cancel does not tell the window";
+  EXPECT_FLOAT_EQ(afterOk, 7.0f);
+  EXPECT_TRUE(redrawnOnOk) << "OK has the sketch redrawn";
+  EXPECT_FLOAT_EQ(d.m_fShuiXianQianX0, 7.0f) << "the window's return keeps it";
   EXPECT_EQ(confirmations, 1) << "the field is confirmed before a calculation";
   EXPECT_EQ(calcCode, 0);
   EXPECT_FALSE(fs::exists(work.File("&WD_0005_WD_DH.RTF"))) << "refused: nothing written";

@@ -585,7 +585,8 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
   d.m_bPoMianXiFu = 1;
   std::vector<std::array<float, 2>> nodes;
   std::vector<int> region;
-  int modeAfterTwo = -1;
+  int modeAfterTwo = -1, modeOnEarlyReturn = -1;
+  std::vector<int> chainOnEarlyReturn;
   SetModalHook([&](CDialog& dlg) {
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
@@ -613,6 +614,14 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
     at(20.3f, 9.8f, DXFWND_LBUTTONDOWN);
     at(0, 0, DXFWND_RBUTTONDOWN);
     modeAfterTwo = w->EditMode();
+    // Back on the first node after only one other: no region of two nodes, the pick goes on.
+    w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
+    at(0.2f, 0.1f, DXFWND_LBUTTONDOWN);
+    at(20.3f, 9.8f, DXFWND_LBUTTONDOWN);
+    at(0.1f, 0.2f, DXFWND_LBUTTONDOWN);
+    modeOnEarlyReturn = w->EditMode();
+    chainOnEarlyReturn = w->PickChain();
+    at(0, 0, DXFWND_RBUTTONDOWN);
     w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
     for (auto p : std::vector<std::array<float, 2>>{{0.3f, 0.2f}, {20, 10}, {20, 10}, {40, 10}, {40, -10}, {0, 0}})
       at(p[0], p[1], DXFWND_LBUTTONDOWN);
@@ -629,7 +638,109 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
   EXPECT_NEAR(nodes[1][0], 10, 0.01f);
   EXPECT_NEAR(nodes[1][1], 5 + 1.2f / 0.894427f, 0.01f);
   EXPECT_EQ(modeAfterTwo, 0);
+  EXPECT_EQ(modeOnEarlyReturn, 2);
+  EXPECT_EQ(chainOnEarlyReturn, (std::vector<int>{0, -1, 0}));
   EXPECT_EQ(region, (std::vector<int>{0, -1, -2, 2})) << "the same node twice in a row counts once";
+}
+
+// While a mode runs the preview marks where the node goes (a red cross at the
+// pointer, which a snapped node moves onto the slope line) or the region's
+// chain so far with the nearest node; the marks go with the mode.
+TEST_F(SlopeTools, PreviewMarksTheNodeOrTheChainBeingPicked) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
+  d.m_nJieDianShu = 2;
+  d.m_JieDian[0].m_fX = -10, d.m_JieDian[0].m_fY = -10;
+  d.m_JieDian[1].m_fX = 40, d.m_JieDian[1].m_fY = -10;
+  d.m_nTuCengShu = 1;
+  d.m_bPoMianXiFu = 1;
+  d.m_bKaoLvShui = 0;
+  const QColor red(255, 0, 0);
+  struct Shot {
+    CPoint pointer;
+    QImage image;
+  };
+  std::vector<Shot> shots;
+  bool redrawnOnStart = false;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ShowTab(2);
+    // Ten pixels a metre: (x, y) m is the pixel (100 + 10x, 150 - 10y).
+    auto view = [&] { w->m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 15000.0f, 0.01f); };
+    auto at = [&](float x, float y, int event) {
+      view();
+      const CDtCoor& c = w->m_PreviewWnd.m_Coor;
+      w->m_PreviewWnd.m_ptMouse = CPoint(int(std::lround((x * 1000 - c.m_fOriginX) * c.m_fScale)),
+                                         int(std::lround((c.m_fOriginY - y * 1000) * c.m_fScale)));
+      w->SendMessage(WM_DXFWND_MOUSE, event, 0);
+      view();
+      QImage image(600, 300, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      {
+        CDC dc(&image);
+        w->m_PreviewWnd.OnDraw(&dc);
+      }
+      shots.push_back({w->m_PreviewWnd.m_ptMouse, image});
+    };
+    at(0, 0, DXFWND_MOUSEMOVE);  // the sketch alone, to tell the marks from it
+    const CBase_SGT* before = w->Preview();
+    w->SendMessage(WM_TABLE_BUTTON, (4u << 16) | 3u, kPickPointButton);
+    redrawnOnStart = w->Preview() != before;
+    at(20, 10.5f, DXFWND_MOUSEMOVE);  // 0: half a metre above the crest: onto it
+    at(20, 13, DXFWND_MOUSEMOVE);     // 1: 3 m above: stays
+    at(0, 0, DXFWND_RBUTTONDOWN);     // 2: the mode ends
+    w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
+    at(0.1f, 0.1f, DXFWND_LBUTTONDOWN);  // 3: the toe
+    at(20, 10, DXFWND_LBUTTONDOWN);      // 4: the crest
+    at(39, -9, DXFWND_MOUSEMOVE);        // 5: nearest is node 2 at (40, -10)
+    at(0, 0, DXFWND_RBUTTONDOWN);        // 6
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_TRUE(redrawnOnStart) << "a mode starts on a fresh sketch";
+  ASSERT_EQ(shots.size(), 8u);
+  const QImage sketch = shots.front().image;
+  shots.erase(shots.begin());
+  // Red the marks added to the sketch, in the rectangle from (x0, y0) to (x1, y1).
+  auto marked = [&](const QImage& image, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = std::max(0, y0); y <= std::min(image.height() - 1, y1); ++y)
+      for (int x = std::max(0, x0); x <= std::min(image.width() - 1, x1); ++x)
+        n += image.pixelColor(x, y) == red && sketch.pixelColor(x, y) != red;
+    return n;
+  };
+  auto px = [](float x, float y) { return CPoint(int(std::lround(100 + 10 * x)), int(std::lround(150 - 10 * y))); };
+  EXPECT_EQ(shots[0].pointer, px(20, 10)) << "the pointer goes where the node will";
+  EXPECT_EQ(shots[1].pointer, px(20, 13));
+  for (int k : {0, 1}) {
+    const CPoint p = shots[k].pointer;
+    EXPECT_GE(marked(shots[k].image, p.x - 6, p.y - 6, p.x + 6, p.y + 6), 16) << k << ": a cross of 6 pixels";
+    EXPECT_EQ(marked(shots[k].image, p.x - 12, p.y - 12, p.x + 12, p.y + 12),
+              marked(shots[k].image, p.x - 7, p.y - 7, p.x + 7, p.y + 7)) << k << ": nothing further out";
+  }
+  EXPECT_EQ(shots[2].image, sketch) << "no mark after the mode";
+  // The chain's squares (4 pixels) at the toe and the crest, the nearest node's (6 pixels) at (40, -10).
+  const CPoint toe = px(0, 0), crest = px(20, 10), node = px(40, -10);
+  const QImage& chain = shots[5].image;
+  for (CPoint c : {toe, crest}) {
+    EXPECT_GE(marked(chain, c.x - 4, c.y - 4, c.x + 4, c.y - 4), 2) << c.x << ": the square's top";
+    EXPECT_EQ(marked(chain, c.x - 3, c.y - 6, c.x + 3, c.y - 6), 0) << c.x << ": a small square";
+  }
+  EXPECT_GE(marked(chain, node.x - 6, node.y - 6, node.x + 6, node.y - 6), 2) << "the nearest node's larger square";
+  // A line toe to crest, and on from the crest to the nearest node.
+  for (auto [from, to] : {std::pair{toe, crest}, std::pair{crest, node}}) {
+    int on = 0;
+    for (int t = 2; t <= 8; ++t) {
+      const int x = from.x + (to.x - from.x) * t / 10, y = from.y + (to.y - from.y) * t / 10;
+      on += marked(chain, x - 2, y - 2, x + 2, y + 2) > 0;
+    }
+    EXPECT_GE(on, 6) << from.x << " to " << to.x;
+  }
+  EXPECT_EQ(shots[6].image, sketch) << "the marks go with the mode";
 }
 
 // Without a mode the preview's box and its click edits wait for a double
@@ -647,6 +758,7 @@ TEST_F(SlopeTools, PreviewEditsOnlyWhileItsBoxIsShown) {
   int boxes = 0;
   std::vector<std::string> shown;
   std::vector<bool> hover;
+  std::vector<std::string> status;
   SetModalHook([&](CDialog& dlg) {
     if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
       ++boxes;
@@ -658,6 +770,7 @@ TEST_F(SlopeTools, PreviewEditsOnlyWhileItsBoxIsShown) {
     w->ShowTab(2);
     w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);
     auto at = [&](float x, float y, int event) {
+      w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);  // a mode's start fits the view
       const CDtCoor& c = w->m_PreviewWnd.m_Coor;
       w->m_PreviewWnd.m_ptMouse = CPoint(int(std::lround((x * 1000 - c.m_fOriginX) * c.m_fScale)),
                                          int(std::lround((c.m_fOriginY - y * 1000) * c.m_fScale)));
@@ -665,6 +778,9 @@ TEST_F(SlopeTools, PreviewEditsOnlyWhileItsBoxIsShown) {
       w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);
       shown.push_back(S(w->m_PreviewWnd.m_strInfo));
       hover.push_back(w->HoverShown());
+      CString line;
+      w->GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, line);
+      status.push_back(S(line));
     };
     at(10, 5.1f, DXFWND_MOUSEMOVE);     // 0: on the face, box hidden
     at(10, 5.1f, DXFWND_LBUTTONDOWN);   // 1: no edit
@@ -694,6 +810,8 @@ TEST_F(SlopeTools, PreviewEditsOnlyWhileItsBoxIsShown) {
   EXPECT_FALSE(hover[6]);
   EXPECT_EQ(shown[6], "");
   EXPECT_EQ(shown[7], "请选取围成土层的点\n");
+  // What lies under the pointer is told in the box alone; the status line keeps to the arc picking's prompts.
+  EXPECT_EQ(status, std::vector<std::string>(status.size(), ""));
 }
 
 // What the complex-layer preview tells under the pointer, in the order strip,
@@ -725,6 +843,12 @@ TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
       {-30, 0.1f, "坡面标高：0.000m"},  // the level ground in front of the toe
       {30, 0, "土层1\nγ= 20.000kN/m3\nc = 10.000kPa\nφ= 20.000度\n"},
       {-30, 20, ""},
+      // The level ground is told for 100 m before the toe, no further.
+      {-150, 0.1f, ""},
+      // Just beyond the strip's outer end no perpendicular falls on it: the soil there.
+      {10 + 12.2f * std::cos(a), 5 - 12.2f * std::sin(a), "土层1\n"},
+      // Outside the crest's corner, near it but off both faces.
+      {19.9f, 10.25f, ""},
   };
   for (const auto& r : rows) {
     const std::string text = S(SlopeObjectInfo(d, r.x, r.y));
@@ -756,6 +880,14 @@ TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
   const float w = d.Get_ShuiWeiXian_Y(60, 1);
   EXPECT_EQ(S(SlopeObjectInfo(d, 60, w + 0.1f)).rfind("水面标高：", 0), 0u);
   EXPECT_EQ(S(SlopeObjectInfo(d, 60, w - 5)), "土层1\nγ= 21.000kN/m3\nc = 8.000kPa\nφ= 20.000度\n");
+  // Where the strip crosses the water line the strip is told.
+  d.m_fShuiXianX0 = -10, d.m_fShuiXianY0 = 3, d.m_nShuiXianShu = 1;
+  d.m_ShuiXian[0].m_fDx = 200, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_bPrepared = 0;
+  const float across = (5 - 3) / std::tan(a);  // the strip reaches y = 3 that far from its start
+  ASSERT_LT(across, 12 * std::cos(a));
+  EXPECT_EQ(S(SlopeObjectInfo(d, 10 + across, 3)).rfind("锚杆1\n", 0), 0u);
+  EXPECT_EQ(S(SlopeObjectInfo(d, 60, 3.1f)).rfind("水面标高：3.000m", 0), 0u);
 
   // A click edits what it is on: the box's rows are the object's values.
   std::string title;
