@@ -127,6 +127,9 @@ class CSlopeCalcDlg : public CDialog {
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
+  // The basic page's parameter grid moved to another row: the sketch shows the
+  // first segment's angle range while one of its three rows is current.
+  LRESULT OnTableRow(WPARAM row, LPARAM grid);
 
   // Whether "计算过程显示设置" is offered with the options as they stand.
   bool OffersDisplaySettings() const;

@@ -77,6 +77,7 @@ ON_BN_CLICKED(CSlopeCalcDlg::IDC_LOAD_CALCULATOR, OnLoadCalculator)
 ON_NOTIFY(TCN_SELCHANGE, CSlopeCalcDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(kMsgTableUpdate, OnTableUpdate)
 ON_MESSAGE(kMsgSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_TABLE_CURROW, OnTableRow)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPreviewMouse)
 ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PICK_POINTS, OnPickPoints)
@@ -360,6 +361,16 @@ LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM what, LPARAM variant) {
   if (m_nKind == kFuZa && what == 111) RefreshPicture(asked);
   else ShowTab(m_nTab, asked);
   RebuildPreview();
+  return 0;
+}
+
+LRESULT CSlopeCalcDlg::OnTableRow(WPARAM row, LPARAM grid) {
+  // Only the calculation parameters speak of the angle range; the seismic grid's rows say nothing.
+  CSlopeTable* params = Grid(0, 1);
+  if (!params || reinterpret_cast<CSlopeTable*>(grid) != params) return 0;
+  const CString title = params->GetHangLieString(static_cast<int>(row), 1);
+  const bool angleRow = title == "交互滑面起始段夹角范围" || title == "与坡线的最小夹角(度)" || title == "与水平线最大夹角(度)";
+  SendMessage(kMsgSketchUpdate, 111, angleRow ? 1 : 0);
   return 0;
 }
 
