@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QTabBar>
 #include <QWidget>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -147,6 +149,44 @@ TEST_F(LoadCalculator, DialogWritesTheSurchargeAndKnowsItAgain) {
   EXPECT_EQ(grade, 2);  // 汽车-20级
   EXPECT_EQ(choice, 1);
   EXPECT_FLOAT_EQ(road.m_fJuLi, before.m_fJuLi) << "cancel changes nothing";
+}
+
+// Each page keeps its own three values: what the engineer typed on the railway
+// page stays there while the highway page is looked at, the highway page shows
+// its own grade and a shoulder of 0.5 m, and OK takes the values of the page on top.
+TEST_F(LoadCalculator, EachPageKeepsTheValuesTypedOnIt) {
+  CWDChaoZai rec;
+  std::vector<std::string> shown;
+  auto text = [](CLoadCalculatorDlg& d, UINT id) {
+    CString t;
+    d.GetDlgItemText(id, t);
+    return std::string(t.GetString());
+  };
+  auto look = [&](CLoadCalculatorDlg& d) {
+    shown.push_back(text(d, CLoadCalculatorDlg::IDC_STRENGTH) + " " + text(d, CLoadCalculatorDlg::IDC_WIDTH) + " " +
+                    text(d, CLoadCalculatorDlg::IDC_SHOULDER));
+  };
+  EXPECT_EQ(RunCalculator(rec,
+                          [&](CLoadCalculatorDlg& d) {
+                            auto* bar = qobject_cast<QTabBar*>(d.m_Tab.m_hWnd);
+                            ASSERT_NE(bar, nullptr);
+                            suite_test::ShowForInput(d.m_hWnd);
+                            d.SetDlgItemText(CLoadCalculatorDlg::IDC_STRENGTH, "60");
+                            d.SetDlgItemText(CLoadCalculatorDlg::IDC_SHOULDER, "1.25");
+                            suite_test::ChooseTab(bar, 1);
+                            look(d);
+                            suite_test::ChooseTab(bar, 0);
+                            look(d);
+                            suite_test::ChooseTab(bar, 1);
+                            d.ClickButton(IDOK);
+                          }),
+            IDOK);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], "15.528 2.3 0.5") << "the highway page's first grade, single column";
+  EXPECT_EQ(shown[1], "60 3.6 1.25") << "the railway page as typed";
+  EXPECT_NEAR(rec.m_fQ1, 15.528f, 1e-4f);
+  EXPECT_NEAR(rec.m_fKuanDu, 2.3f, 1e-5f);
+  EXPECT_FLOAT_EQ(rec.m_fJuLi, 0.5f) << "the shoulder of the page on top";
 }
 
 // From the slope page: the surcharge of the grid's current row.
