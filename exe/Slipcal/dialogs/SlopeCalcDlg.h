@@ -179,6 +179,7 @@ class CSlopeCalcDlg : public CDialog {
   // 0 when the engineer went back from the slices instead of taking the results.
   int ShowSlicesBeforeResults(const slipcal::CalcOutcome& out);
   void ShowResultEntryLater();
+  void PlaceLoadCalculator();
 
   std::unique_ptr<CSlipcalData> m_pOpening;  // the item as the window found it
   std::unique_ptr<CBase_SGT> m_pPreview;

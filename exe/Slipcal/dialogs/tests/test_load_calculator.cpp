@@ -224,6 +224,48 @@ TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
   EXPECT_FLOAT_EQ(d.m_PoXian[1].m_ChaoZai[0].m_fQ1, CWDChaoZai().m_fQ1);
 }
 
+// The calculator's button stands beside the surcharge grid's current row,
+// clicked in the window, also after the rows were scrolled.
+TEST_F(LoadCalculator, ItsButtonFollowsTheCurrentSurchargeRow) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 3;
+  for (int j = 0; j < 3; ++j) d.m_PoXian[j].m_nChaoZaiShu = 10;
+  std::vector<std::string> faults;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ShowTab(1);
+    suite_test::ShowForInput(w->m_hWnd);
+    CSlopeTable* grid = w->Grid(1, 2);
+    QWidget* button = w->GetDlgItem(CSlopeCalcDlg::IDC_LOAD_CALCULATOR)->m_hWnd;
+    const QRect first = button->geometry();
+    for (int hang : {3, 1, 7}) {
+      const CRect rc = grid->GetHangLieRect(hang, 1);
+      suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+      const QRect now = button->geometry();
+      const int rowTop = grid->m_hWnd->mapTo(button->parentWidget(), QPoint(0, grid->GetHangLieRect(hang, 1).top)).y();
+      if (grid->GetCurHang() != hang) faults.push_back("row " + std::to_string(hang) + " not current");
+      if (now.top() != rowTop) faults.push_back("row " + std::to_string(hang) + ": top " + std::to_string(now.top()) +
+                                                " for " + std::to_string(rowTop));
+      if (now.left() != first.left() || now.size() != first.size()) faults.push_back("moved sideways or resized");
+    }
+    grid->SetTopHang(5);
+    const CRect rc = grid->GetHangLieRect(8, 1);
+    suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+    // Under the title row, three rows below the first row shown.
+    const int title = grid->GetHangLieRect(0, 1).Height(), height = rc.Height();
+    const int rowTop = grid->m_hWnd->mapTo(button->parentWidget(), QPoint(0, title + (8 - 5) * height)).y();
+    if (grid->GetTopHang() != 5 || grid->GetCurHang() != 8) faults.push_back("rows not scrolled to 5 or row 8 not current");
+    if (button->geometry().top() != rowTop)
+      faults.push_back("scrolled: top " + std::to_string(button->geometry().top()) + " for " + std::to_string(rowTop));
+    w->ClickButton(IDCANCEL);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
