@@ -444,7 +444,7 @@ void CCalcItemsDlg::BuildLayout(CDialogLayout& l) {
   if (!label.IsEmpty()) l.At(0, 0).Add(CtlKind::Static, IDC_LABEL, label.GetString(), 0, 2);
   l.At(label.IsEmpty() ? 0 : 1, 0).Add(CtlKind::ListBox, IDC_LIST, "", LBS_MULTIPLESEL, 2).minWidth = 320;
   l.NextRow();
-  l.OkCancel();
+  l.OkCancel("确   认", "取   消");
 }
 
 BOOL CCalcItemsDlg::OnInitDialog() {
@@ -461,6 +461,8 @@ BOOL CCalcItemsDlg::OnInitDialog() {
 
 void CCalcItemsDlg::OnOK() {
   auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
-  for (int i = 0; i < 50; ++i) m_flags[i] = (list && i < list->GetCount() && list->GetSel(i) > 0) ? 1 : 0;
+  // Only the types the list shows are chosen here; the others keep what the project holds.
+  const int lines = list ? list->GetCount() : 0;
+  for (int i = 0; i < std::min(lines, 50); ++i) m_flags[i] = list->GetSel(i) > 0 ? 1 : 0;
   EndDialog(IDOK);
 }

@@ -240,6 +240,25 @@ TEST_F(AppTest, TheProgramsStepRunsAfterAConfirmedItemSelectionOnly) {
   TestSettings().afterItemSelection = nullptr;
 }
 
+// The item-type choice sets the flag of every type it lists, to 0 with every
+// line cleared, and leaves the flags of types beyond its list as they were.
+TEST_F(AppTest, ItemTypeChoiceSetsTheListedTypesOnly) {
+  CCalcItemsDlg dlg;
+  dlg.m_flags[0] = dlg.m_flags[1] = 1;
+  dlg.m_flags[40] = 1;
+  int lines = 0;
+  DialogAnswers()[CCalcItemsDlg::IDD] = OkAfter([&lines](CDialog& d) {
+    auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+    lines = list->GetCount();
+    for (int i = 0; i < lines; ++i) list->SetSel(i, FALSE);
+  });
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  ASSERT_GE(lines, 2);
+  ASSERT_LT(lines, 40);
+  for (int i = 0; i < lines; ++i) EXPECT_EQ(dlg.m_flags[i], 0) << i;
+  EXPECT_EQ(dlg.m_flags[40], 1) << "a type beyond the list keeps its flag";
+}
+
 // A module command a type asks for stands on that type's item bar only and runs as the menu's command does.
 TEST_F(AppTest, AModuleCommandStandsOnItsOwnTypesItemBar) {
   constexpr UINT kCommand = 32900;

@@ -61,7 +61,10 @@ class CLoadCalculatorDlg : public CDialog {
   int m_nGrade[2] = {0, 0};
   int m_nChoice[2] = {0, 0};
   int m_nSleeper = 0;
-  float m_fStrength = 0, m_fWidth = 0, m_fShoulder = 0.5f;
+  // Each page shows its own strength (kPa), width and shoulder width (m); what the
+  // engineer typed on a page stays there when the other page is looked at.
+  enum { kStrength = 0, kWidth = 1, kShoulder = 2 };
+  float m_fValue[2][3] = {{0, 0, 0.5f}, {0, 0, 0.5f}};
   CTabCtrl m_Tab;
 
  private:

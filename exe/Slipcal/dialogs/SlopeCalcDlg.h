@@ -134,6 +134,9 @@ class CSlopeCalcDlg : public CDialog {
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
+  // The basic page's parameter grid moved to another row: the sketch shows the
+  // first segment's angle range while one of its three rows is current.
+  LRESULT OnTableRow(WPARAM row, LPARAM grid);
 
   // Whether "计算过程显示设置" is offered with the options as they stand.
   bool OffersDisplaySettings() const;
@@ -183,6 +186,7 @@ class CSlopeCalcDlg : public CDialog {
   // 0 when the engineer went back from the slices instead of taking the results.
   int ShowSlicesBeforeResults(const slipcal::CalcOutcome& out);
   void ShowResultEntryLater();
+  void PlaceLoadCalculator();
 
   std::unique_ptr<CSlipcalData> m_pOpening;  // the item as the window found it
   std::unique_ptr<CBase_SGT> m_pPreview;

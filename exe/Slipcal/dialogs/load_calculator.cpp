@@ -133,9 +133,9 @@ void CLoadCalculatorDlg::BuildLayout(CDialogLayout& l) {
 
 void CLoadCalculatorDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_TAB, m_Tab);
-  DDX_Text(dx, IDC_STRENGTH, m_fStrength);
-  DDX_Text(dx, IDC_WIDTH, m_fWidth);
-  DDX_Text(dx, IDC_SHOULDER, m_fShoulder);
+  DDX_Text(dx, IDC_STRENGTH, m_fValue[m_nPage][kStrength]);
+  DDX_Text(dx, IDC_WIDTH, m_fValue[m_nPage][kWidth]);
+  DDX_Text(dx, IDC_SHOULDER, m_fValue[m_nPage][kShoulder]);
 }
 
 BOOL CLoadCalculatorDlg::OnInitDialog() {
@@ -151,6 +151,8 @@ BOOL CLoadCalculatorDlg::OnInitDialog() {
   } else if (m_tables[1].Find(m_rec.m_fQ1, m_rec.m_fKuanDu, &grade, &choice, &sleeper)) {
     m_nGrade[1] = grade, m_nChoice[1] = choice, page = 1;
   }
+  for (int k = 0; k < 2; ++k)
+    m_tables[k].Values(m_nGrade[k], m_nChoice[k], k ? 0 : m_nSleeper, &m_fValue[k][kStrength], &m_fValue[k][kWidth]);
   ShowPage(page);
   return TRUE;
 }
@@ -172,11 +174,12 @@ void CLoadCalculatorDlg::ShowPage(int page) {
   for (UINT id : {IDC_CONCRETE, IDC_WOOD}) GetDlgItem(id)->ShowWindow(m_nPage ? SW_HIDE : SW_SHOW);
   CheckRadioButton(IDC_CHOICE_A, IDC_CHOICE_B, m_nChoice[m_nPage] ? IDC_CHOICE_B : IDC_CHOICE_A);
   CheckRadioButton(IDC_CONCRETE, IDC_WOOD, m_nSleeper ? IDC_WOOD : IDC_CONCRETE);
-  Recompute();
+  UpdateData(FALSE);
 }
 
 void CLoadCalculatorDlg::Recompute() {
-  m_tables[m_nPage].Values(m_nGrade[m_nPage], m_nChoice[m_nPage], m_nPage ? 0 : m_nSleeper, &m_fStrength, &m_fWidth);
+  float* v = m_fValue[m_nPage];
+  m_tables[m_nPage].Values(m_nGrade[m_nPage], m_nChoice[m_nPage], m_nPage ? 0 : m_nSleeper, &v[kStrength], &v[kWidth]);
   UpdateData(FALSE);
 }
 
@@ -191,16 +194,17 @@ void CLoadCalculatorDlg::OnChoice() {
 }
 
 void CLoadCalculatorDlg::OnTabChange(NMHDR*, LRESULT* result) {
-  UpdateData(TRUE);
+  UpdateData(TRUE);  // into the page left, which keeps it
   ShowPage(m_Tab.GetCurSel());
   if (result) *result = 0;
 }
 
 void CLoadCalculatorDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
-  m_rec.m_fJuLi = m_fShoulder;
-  m_rec.m_fKuanDu = m_fWidth;
-  m_rec.m_fQ1 = m_rec.m_fQ2 = m_fStrength;
+  const float* v = m_fValue[m_nPage];
+  m_rec.m_fJuLi = v[kShoulder];
+  m_rec.m_fKuanDu = v[kWidth];
+  m_rec.m_fQ1 = m_rec.m_fQ2 = v[kStrength];
   m_rec.m_fJiaoDu = 270.0f;
   EndDialog(IDOK);
 }

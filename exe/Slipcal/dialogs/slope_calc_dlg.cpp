@@ -45,7 +45,7 @@ const char* const kExtensions[3] = {"WD1", "WD2", "WD3"};
 // that the soil grids' columns and the option grids' longest texts are in sight.
 const CRect kSlotRects[CSlopeCalcDlg::kPages][CSlopeCalcDlg::kSlots] = {
     {CRect(308, 80, 795, 640), CRect(801, 80, 1288, 640), CRect()},
-    {CRect(308, 80, 795, 132), CRect(308, 138, 795, 640), CRect(801, 80, 1288, 640)},
+    {CRect(308, 80, 795, 132), CRect(308, 138, 795, 640), CRect(801, 80, 1246, 640)},
     {CRect(308, 80, 795, 132), CRect(308, 138, 1288, 386), CRect(308, 392, 1288, 640)},
     {CRect(308, 80, 795, 640), CRect(801, 80, 1288, 640), CRect()},
     {CRect(308, 80, 1288, 270), CRect(308, 306, 1288, 640), CRect()},
@@ -77,6 +77,7 @@ ON_BN_CLICKED(CSlopeCalcDlg::IDC_LOAD_CALCULATOR, OnLoadCalculator)
 ON_NOTIFY(TCN_SELCHANGE, CSlopeCalcDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(kMsgTableUpdate, OnTableUpdate)
 ON_MESSAGE(kMsgSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_TABLE_CURROW, OnTableRow)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPreviewMouse)
 ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PICK_POINTS, OnPickPoints)
@@ -145,7 +146,8 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_PICK_POINTS, "点取坐标", CRect(1118, 46, 1288, 76));
   l.Place(CtlKind::Button, IDC_PORE_FIELD, "孔隙水压力场", CRect(1118, 46, 1200, 76));
   l.Place(CtlKind::Button, IDC_DRAWDOWN_LINE, "降落前水位", CRect(1206, 46, 1288, 76));
-  l.Place(CtlKind::Button, IDC_LOAD_CALCULATOR, "铁路公路荷载计算 =》", CRect(1118, 46, 1288, 76));
+  // Right of the surcharge grid, level with its first row; it follows the grid's current row.
+  l.Place(CtlKind::Button, IDC_LOAD_CALCULATOR, " =》", CRect(1252, 115, 1288, 135));
   l.Place(CtlKind::Button, IDC_ARC_TO_POLYLINE, "圆弧转\n为折线", CRect(801, 80, 901, 140));
   l.Place(CtlKind::Check, IDC_ROW_COPY, "输入某道筋带数据时，后续筋带数据自动相等", CRect(308, 276, 1288, 300));
   l.Place(CtlKind::Static, IDC_STATUS, "", CRect(12, 648, 1288, 672));
@@ -361,6 +363,35 @@ LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM what, LPARAM variant) {
   else ShowTab(m_nTab, asked);
   RebuildPreview();
   return 0;
+}
+
+LRESULT CSlopeCalcDlg::OnTableRow(WPARAM row, LPARAM grid) {
+  if (CSlopeTable* surcharges = Grid(1, 2); surcharges && reinterpret_cast<CSlopeTable*>(grid) == surcharges) {
+    PlaceLoadCalculator();
+    return 0;
+  }
+  // Only the calculation parameters speak of the angle range; the seismic grid's rows say nothing.
+  CSlopeTable* params = Grid(0, 1);
+  if (!params || reinterpret_cast<CSlopeTable*>(grid) != params) return 0;
+  const CString title = params->GetHangLieString(static_cast<int>(row), 1);
+  const bool angleRow = title == "交互滑面起始段夹角范围" || title == "与坡线的最小夹角(度)" || title == "与水平线最大夹角(度)";
+  SendMessage(kMsgSketchUpdate, 111, angleRow ? 1 : 0);
+  return 0;
+}
+
+void CSlopeCalcDlg::PlaceLoadCalculator() {
+  // The calculator is for the surcharge of the current row, so it stands beside that row.
+  CSlopeTable* surcharges = Grid(1, 2);
+  CWnd* button = GetDlgItem(IDC_LOAD_CALCULATOR);
+  if (!surcharges || !button || !surcharges->m_hWnd) return;
+  CRect grid, at;
+  surcharges->GetWindowRect(&grid);
+  ScreenToClient(&grid);
+  button->GetWindowRect(&at);
+  ScreenToClient(&at);
+  const int top = grid.top + surcharges->GetHangLieRect(surcharges->GetCurHang(), 1).top;
+  button->MoveWindow(at.left, top, at.Width(), at.Height());
+  button->UpdateWindow();
 }
 
 std::unique_ptr<CBase_SGT> CSlopeCalcDlg::DrawSketch() const {

@@ -257,6 +257,11 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
       auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
       EXPECT_NE(list, nullptr);
       if (list) list->SetSel(-1, TRUE);
+      CString ok, cancel;
+      d.GetDlgItem(IDOK)->GetWindowText(ok);
+      d.GetDlgItem(IDCANCEL)->GetWindowText(cancel);
+      EXPECT_EQ(S(ok), "确   认");
+      EXPECT_EQ(S(cancel), "取   消");
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QTabBar>
 #include <QWidget>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -149,6 +151,44 @@ TEST_F(LoadCalculator, DialogWritesTheSurchargeAndKnowsItAgain) {
   EXPECT_FLOAT_EQ(road.m_fJuLi, before.m_fJuLi) << "cancel changes nothing";
 }
 
+// Each page keeps its own three values: what the engineer typed on the railway
+// page stays there while the highway page is looked at, the highway page shows
+// its own grade and a shoulder of 0.5 m, and OK takes the values of the page on top.
+TEST_F(LoadCalculator, EachPageKeepsTheValuesTypedOnIt) {
+  CWDChaoZai rec;
+  std::vector<std::string> shown;
+  auto text = [](CLoadCalculatorDlg& d, UINT id) {
+    CString t;
+    d.GetDlgItemText(id, t);
+    return std::string(t.GetString());
+  };
+  auto look = [&](CLoadCalculatorDlg& d) {
+    shown.push_back(text(d, CLoadCalculatorDlg::IDC_STRENGTH) + " " + text(d, CLoadCalculatorDlg::IDC_WIDTH) + " " +
+                    text(d, CLoadCalculatorDlg::IDC_SHOULDER));
+  };
+  EXPECT_EQ(RunCalculator(rec,
+                          [&](CLoadCalculatorDlg& d) {
+                            auto* bar = qobject_cast<QTabBar*>(d.m_Tab.m_hWnd);
+                            ASSERT_NE(bar, nullptr);
+                            suite_test::ShowForInput(d.m_hWnd);
+                            d.SetDlgItemText(CLoadCalculatorDlg::IDC_STRENGTH, "60");
+                            d.SetDlgItemText(CLoadCalculatorDlg::IDC_SHOULDER, "1.25");
+                            suite_test::ChooseTab(bar, 1);
+                            look(d);
+                            suite_test::ChooseTab(bar, 0);
+                            look(d);
+                            suite_test::ChooseTab(bar, 1);
+                            d.ClickButton(IDOK);
+                          }),
+            IDOK);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], "15.528 2.3 0.5") << "the highway page's first grade, single column";
+  EXPECT_EQ(shown[1], "60 3.6 1.25") << "the railway page as typed";
+  EXPECT_NEAR(rec.m_fQ1, 15.528f, 1e-4f);
+  EXPECT_NEAR(rec.m_fKuanDu, 2.3f, 1e-5f);
+  EXPECT_FLOAT_EQ(rec.m_fJuLi, 0.5f) << "the shoulder of the page on top";
+}
+
 // From the slope page: the surcharge of the grid's current row.
 TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
   CSlipcalData_DengHou d;
@@ -182,6 +222,48 @@ TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
   EXPECT_EQ(tip, "铁路公路行业荷载自动计算");
   EXPECT_FLOAT_EQ(d.m_PoXian[1].m_ChaoZai[1].m_fQ1, 57.5f) << "row 2 is the second surcharge of segment 2";
   EXPECT_FLOAT_EQ(d.m_PoXian[1].m_ChaoZai[0].m_fQ1, CWDChaoZai().m_fQ1);
+}
+
+// The calculator's button stands beside the surcharge grid's current row,
+// clicked in the window, also after the rows were scrolled.
+TEST_F(LoadCalculator, ItsButtonFollowsTheCurrentSurchargeRow) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 3;
+  for (int j = 0; j < 3; ++j) d.m_PoXian[j].m_nChaoZaiShu = 10;
+  std::vector<std::string> faults;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ShowTab(1);
+    suite_test::ShowForInput(w->m_hWnd);
+    CSlopeTable* grid = w->Grid(1, 2);
+    QWidget* button = w->GetDlgItem(CSlopeCalcDlg::IDC_LOAD_CALCULATOR)->m_hWnd;
+    const QRect first = button->geometry();
+    for (int hang : {3, 1, 7}) {
+      const CRect rc = grid->GetHangLieRect(hang, 1);
+      suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+      const QRect now = button->geometry();
+      const int rowTop = grid->m_hWnd->mapTo(button->parentWidget(), QPoint(0, grid->GetHangLieRect(hang, 1).top)).y();
+      if (grid->GetCurHang() != hang) faults.push_back("row " + std::to_string(hang) + " not current");
+      if (now.top() != rowTop) faults.push_back("row " + std::to_string(hang) + ": top " + std::to_string(now.top()) +
+                                                " for " + std::to_string(rowTop));
+      if (now.left() != first.left() || now.size() != first.size()) faults.push_back("moved sideways or resized");
+    }
+    grid->SetTopHang(5);
+    const CRect rc = grid->GetHangLieRect(8, 1);
+    suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+    // Under the title row, three rows below the first row shown.
+    const int title = grid->GetHangLieRect(0, 1).Height(), height = rc.Height();
+    const int rowTop = grid->m_hWnd->mapTo(button->parentWidget(), QPoint(0, title + (8 - 5) * height)).y();
+    if (grid->GetTopHang() != 5 || grid->GetCurHang() != 8) faults.push_back("rows not scrolled to 5 or row 8 not current");
+    if (button->geometry().top() != rowTop)
+      faults.push_back("scrolled: top " + std::to_string(button->geometry().top()) + " for " + std::to_string(rowTop));
+    w->ClickButton(IDCANCEL);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 }  // namespace

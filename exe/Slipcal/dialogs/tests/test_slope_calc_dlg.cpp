@@ -36,6 +36,7 @@
 #include "slopemodel/SlipcalFuZa.h"
 #include "slopemodel/SlipcalQingXie.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -233,6 +234,35 @@ TEST_F(SlopeCalcWindow, PictureFollowsTheTabAndTheOptions) {
     EXPECT_EQ(pictures, kind == 2 ? (std::vector<int>{159, 159, 192, 159}) : (std::vector<int>{192, 192, 192, 192}))
         << kind;
   }
+}
+
+// Moving through the polyline search's parameters: while one of the three rows
+// of the first segment's angle range is current the picture shows that range;
+// any other parameter row takes it away, and the seismic grid's rows leave it.
+TEST_F(SlopeCalcWindow, AngleRowsOfTheParametersShowTheAngleRange) {
+  CSlipcalData_FuZa d;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1;
+  std::vector<std::string> seen;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ShowTab(0);
+    suite_test::ShowForInput(w.m_hWnd);
+    auto click = [&](CSlopeTable* grid, int hang) {
+      const CRect rc = grid->GetHangLieRect(hang, 1);
+      suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+      seen.push_back(S(grid->GetHangLieString(hang, 1)) + " " + std::to_string(w.Picture()));
+    };
+    CSlopeTable* params = w.Grid(0, 1);
+    for (int hang : {11, 12, 9, 13, 1}) click(params, hang);
+    click(params, 12);
+    click(w.Grid(0, 0), 2);
+    w.ClickButton(IDCANCEL);
+  });
+  ASSERT_EQ(seen.size(), 7u);
+  const std::vector<std::string> expected = {
+      "交互滑面起始段夹角范围 159", "与坡线的最小夹角(度) 159", seen[2].substr(0, seen[2].rfind(' ')) + " 192",
+      "与水平线最大夹角(度) 159", seen[4].substr(0, seen[4].rfind(' ')) + " 192", "与坡线的最小夹角(度) 159",
+      seen[6].substr(0, seen[6].rfind(' ')) + " 159"};
+  EXPECT_EQ(seen, expected);
 }
 
 // The commands each window offers, under their own words and in their order
