@@ -48,9 +48,9 @@ int NameLine(FILE* fp, char* buf, CString& name) {
   while (fgets_skip_comment(buf, kLineBytes + 1, fp, nullptr)) {
     if (!strstr(buf, "##Name")) continue;
     CString line = WithoutLineBreak(buf);
-    // "##Name" and one separator come before the name.
-    int at = line.Find("##Name");
-    name = line.GetLength() > at + 7 ? line.Mid(at + 7) : CString();
+    // The name starts at the line's eighth character, where a name line
+    // written by any program ("##Name" and one separator) puts it.
+    name = line.GetLength() > 7 ? line.Mid(7) : CString();
     return 1;
   }
   return 0;

@@ -226,7 +226,10 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
   } stems[] = {{"##Name &WD_0001\n##Title 均质土坡给定圆弧\n", "&WD_0001"},
                {"##Name &wd_0001\r\n##Title  \r\n", "&wd_0001"},
                {"##Name &WD_0001\n", "&WD_0001"},
-               {"##Name 土坡\n##Title 均质\n", "土坡"}};
+               {"##Name 土坡\n##Title 均质\n", "土坡"},
+               // The name is taken from the line's eighth character wherever
+               // the marker stands.
+               {"  ##Name 土坡\n", "me 土坡"}};
   for (const auto& c : stems) {
     SCOPED_TRACE(c.lines);
     WriteFile(dir.File("&WD_0001.DAT"), enc::Utf8ToGbk(std::string("Slipcal_DH_V562\n0\n##JsBaseData,1,2\n") + c.lines));
