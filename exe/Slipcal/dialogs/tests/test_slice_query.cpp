@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 
 #include "dialogs/SliceQuery.h"
+#include "dialogs/SlopeDrawing.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
@@ -390,6 +392,78 @@ TEST_F(SliceQueryWindow, AsAViewerItsOneWayOutReadsReturn) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(S(ok), "返回");
   EXPECT_FALSE(backShown);
+}
+
+// What the panes show: the slope as the item's sketch draws it but without the
+// item's own given polyline (it is not the surface looked at), every slice's
+// outline in the surface's colour with the chosen one filled by two triangles;
+// the circle with its centre and radius labelled once asked for; and the
+// chosen slice alone with each of its forces labelled with its value.
+TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
+  d.m_nJinDaiShu = 0;
+  d.m_nHuaMianXianShu = 2;  // a given polyline of the item, which the panes leave out
+  SliceQuerySet q;
+  q.mode = 1, q.F = 1.2f, q.cx = 5, q.cy = 15, q.r = 16;
+  q.slices = {MakeSlice(0, 2, -1, -0.8f, 1), MakeSlice(2, 4, -0.8f, -0.4f, 2), MakeSlice(4, 6, -0.4f, 0.2f, 3)};
+  CBase_SGT sketch;
+  NewSlopeDrawing(sketch);
+  d.m_nHuaMianXianShu = 0;
+  DrawSlopeSketch(d, &sketch);
+  d.m_nHuaMianXianShu = 2;
+  auto count = [](const CBase_SGT& c, int type, int colour) {
+    int n = 0;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      n += (type < 0 || x->m_nType == type) && (colour < 0 || x->m_nColor == colour);
+    return n;
+  };
+  auto texts = [](const CBase_SGT& c) {
+    std::vector<std::string> t;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_TEXT) t.push_back(std::string(static_cast<const DxfText*>(x)->m_strText));
+    return t;
+  };
+  auto holds = [](const std::vector<std::string>& t, const std::string& s) {
+    return std::find(t.begin(), t.end(), s) != t.end();
+  };
+  CTuTiaoChaXunDlg dlg(d, q);
+  int withSketch = 0, withoutSketch = 0, outlines = 0, fills = 0;
+  std::vector<std::vector<float>> triangles;
+  std::vector<std::string> centre, forces;
+  SetModalHook([&](CDialog&) {
+    withSketch = count(dlg.m_SlopeDrawing, -1, -1);
+    dlg.ClickButton(CTuTiaoChaXunDlg::IDC_SHOW_SKETCH);
+    withoutSketch = count(dlg.m_SlopeDrawing, -1, -1);
+    outlines = count(dlg.m_SlopeDrawing, DXF_LINE, 2);
+    fills = count(dlg.m_SlopeDrawing, DXF_SOLID, 34);
+    for (const DxfEntity* x = dlg.m_SlopeDrawing.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_SOLID) {
+        const auto* t = static_cast<const DxfSolid*>(x);
+        std::vector<std::pair<float, float>> p;
+        for (int i = 0; i < 4; ++i) p.push_back({t->m_fX[i], t->m_fY[i]});
+        std::sort(p.begin(), p.end());
+        p.erase(std::unique(p.begin(), p.end()), p.end());
+        std::vector<float> flat;
+        for (auto [x0, y0] : p) flat.push_back(x0), flat.push_back(y0);
+        triangles.push_back(flat);
+      }
+    dlg.ClickButton(CTuTiaoChaXunDlg::IDC_SHOW_CENTRE);
+    centre = texts(dlg.m_SlopeDrawing);
+    forces = texts(dlg.m_SliceDrawing);
+    dlg.ClickButton(IDOK);
+    return dlg.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(d.m_nHuaMianXianShu, 2) << "the item's given polyline is kept";
+  EXPECT_EQ(withSketch - withoutSketch, count(sketch, -1, -1)) << "the sketch of the item's kind";
+  EXPECT_EQ(outlines, 12) << "four sides of each of the three slices";
+  EXPECT_EQ(fills, 2);
+  // The first slice, chosen at opening: upper left, lower left, lower right; and upper
+  // left, lower right, upper right (each triangle's corners by x, then y).
+  const std::vector<std::vector<float>> want = {{0, -1000, 0, 1000, 2000, -800}, {0, 1000, 2000, -800, 2000, 1000}};
+  EXPECT_EQ(triangles, want);
+  EXPECT_TRUE(holds(centre, "(5.000,15.000)")) << "the centre labelled";
+  EXPECT_TRUE(holds(centre, "16.000")) << "the radius labelled";
+  for (const char* value : {"100.000", "80.000", "30.000", "10.000"}) EXPECT_TRUE(holds(forces, value)) << value;
 }
 
 TEST_F(SliceQueryWindow, DisplaySettingsAreEditedOnCopiesAndTheDetailsNeedTheGraphicDisplay) {
