@@ -410,7 +410,7 @@ void CTuTiaoChaXunDlg::OnShowCentre() {
 
 void CTuTiaoChaXunDlg::OnSave() {
   const CString name = m_data.m_strBaseName + "-土条信息.rtf";
-  CFileDialog dlg(FALSE, "rtf", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "RTF文件(*.rtf)|*.rtf||", this);
+  CFileDialog dlg(FALSE, "rtf", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "RTF文件|*.rtf||", this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   if (!SaveSliceTable(m_set, m_nDecimals, dlg.GetPathName())) {

@@ -325,7 +325,7 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
   d.m_fBanJing += 1;  // another circle, so a new book would differ
   size_t slices = 0;
   int picked = -1, curves = 0;
-  std::string report;
+  std::string report, filter, offered;
   const std::string table = work.File("土条.rtf");
   EXPECT_EQ(Calculate([&](CTuTiaoChaXunDlg& q) {
               slices = q.m_set.slices.size();
@@ -339,6 +339,7 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
               SetModalHook([&](CDialog& f) {
                 auto* file = dynamic_cast<CFileDialog*>(&f);
                 if (!file) return static_cast<int>(IDCANCEL);
+                filter = S(file->GetFilter()), offered = S(file->GetFileName());
                 file->SetPathName(table.c_str());
                 return static_cast<int>(IDOK);
               });
@@ -358,6 +359,8 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
   const std::string saved = ReadFile(table);
   EXPECT_EQ(saved.rfind("{\\rtf", 0), 0u);
   EXPECT_TRUE(Has(saved, "Qv"));
+  EXPECT_EQ(filter, "RTF文件|*.rtf||") << "one filter, titled by its kind alone";
+  EXPECT_EQ(offered, "&WD_0003-土条信息.rtf");
 }
 
 TEST_F(SliceQueryWindow, FinishingTakesTheResultsOfTheSurfaceShown) {
