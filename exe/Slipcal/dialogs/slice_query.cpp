@@ -179,6 +179,7 @@ std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
 int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
   CRTF book;
   if (!book.Open(path)) return 0;
+  book.SetCurTextStyle(0, 18, 1, 0, 0, 0);
   auto f = [decimals](double v) { return Fmt(decimals, v); };
   book.InsertText("滑动安全系数: %s\n", f(q.F).GetString());
   if (q.mode == 0) book.InsertText("待定常数λ: %s\n", f(q.lambda).GetString());
@@ -232,6 +233,8 @@ int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
       row.push_back(cell("%.2f", v));
     table.rows.push_back(row);
   }
+  // The table a size smaller than the text, so that its twenty columns fit the page.
+  book.SetCurTextStyle(0, 16, 1, 0, 0, 0);
   book.InsertTable(table, 2, 200, 1, 1, 1);
   return book.Close();
 }

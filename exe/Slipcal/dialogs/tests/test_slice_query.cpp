@@ -125,6 +125,11 @@ TEST(SliceReport, ADrawdownReportsAndTablesTheWeightBeforeAndAfter) {
     EXPECT_EQ(headerColumns(rtf), c.columns) << c.drawdown;
     // The weights in their columns: before, then after.
     EXPECT_EQ(Has(text, "140.00100.00"), bool(c.drawdown)) << text;
+    // The head in the report's size 18, the table a size smaller.
+    const size_t table = rtf.find("\\trowd");
+    const std::string head = rtf.substr(0, table), rows = rtf.substr(table);
+    EXPECT_TRUE(Has(head, "\\fs18") && Has(head, "\\cf1") && !Has(head, "\\fs21")) << head;
+    EXPECT_TRUE(Has(rows, "\\intbl\\f0\\fs16 ") && !Has(rows, "\\fs21")) << rows.substr(0, 400);
   }
 }
 
