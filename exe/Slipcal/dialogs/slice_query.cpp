@@ -285,6 +285,7 @@ BOOL CTuTiaoChaXunDlg::OnInitDialog() {
   CheckDlgButton(IDC_SHOW_CENTRE, m_bCentre);
   m_pEngine = slipcal::MakeEngine(&m_data);
   Redraw();
+  CenterWindow();
   return TRUE;
 }
 

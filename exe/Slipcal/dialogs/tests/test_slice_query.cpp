@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -391,7 +393,9 @@ TEST_F(SliceQueryWindow, AsAViewerItsOneWayOutReadsReturn) {
   dlg.m_bFinish = 0;
   CString ok;
   bool backShown = true;
+  QPoint centre;
   SetModalHook([&](CDialog&) {
+    centre = dlg.m_hWnd->frameGeometry().center();
     dlg.GetDlgItemText(IDOK, ok);
     backShown = dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_BACK)->IsWindowVisible();
     dlg.ClickButton(IDOK);
@@ -400,6 +404,7 @@ TEST_F(SliceQueryWindow, AsAViewerItsOneWayOutReadsReturn) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(S(ok), "返回");
   EXPECT_FALSE(backShown);
+  EXPECT_EQ(centre, QGuiApplication::primaryScreen()->availableGeometry().center()) << "it opens centred on the screen";
 }
 
 // What the panes show: the slope as the item's sketch draws it but without the
