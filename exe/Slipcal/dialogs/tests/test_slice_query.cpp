@@ -200,12 +200,16 @@ TEST(SliceCurves, ChartsAreAsWideAsHighAndNormalForcesStartAtZero) {
   } cases[] = {{0, 0, 45, "(4,40.000)"}, {2, -7, 6, "(4,1.000)"}};
   for (const Case& c : cases) {
     CBase_SGT drawing;
-    drawing.New_MemDxf();
+    NewSlopeDrawing(drawing);  // as the curves window draws them
     ASSERT_EQ(DrawSliceCurve(q, c.kind, &drawing), 1);
     DxfText* last = drawing.FindText(c.last);
     ASSERT_NE(last, nullptr) << c.kind;
     EXPECT_NEAR(last->m_fX, 4 * (c.ymax - c.ymin) / 4, 1e-3) << "the fourth slice stands at the chart's width";
-    EXPECT_NE(drawing.FindText(SliceCurveTitle(c.kind)), nullptr);
+    const DxfText* title = drawing.FindText(SliceCurveTitle(c.kind));
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->m_fX + drawing.TextWidth(SliceCurveTitle(c.kind), title->m_fHeight) / 2, (c.ymax - c.ymin) / 2,
+                1e-3)
+        << "the title centred on the chart";
     CString low;
     low.Format("%.0f", c.ymin);
     bool axisStart = false;  // the lowest value label stands on the chart's bottom line
