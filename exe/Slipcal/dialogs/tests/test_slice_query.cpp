@@ -481,6 +481,32 @@ TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
   EXPECT_TRUE(holds(centre, "(5.000,15.000)")) << "the centre labelled";
   EXPECT_TRUE(holds(centre, "16.000")) << "the radius labelled";
   for (const char* value : {"100.000", "80.000", "30.000", "10.000"}) EXPECT_TRUE(holds(forces, value)) << value;
+
+  // A polyline shows its moment centre instead, with the radii to both ends.
+  SliceQuerySet p = q;
+  p.mode = 0;
+  p.polyline.xs = {0, 3, 6}, p.polyline.ys = {-1, -0.6f, 0.2f};
+  float mx, my;
+  p.polyline.MomentCentre(&mx, &my);
+  CTuTiaoChaXunDlg poly(d, p);
+  std::vector<std::string> moment;
+  int radii = 0;
+  SetModalHook([&](CDialog&) {
+    poly.ClickButton(CTuTiaoChaXunDlg::IDC_SHOW_CENTRE);
+    moment = texts(poly.m_SlopeDrawing);
+    for (const DxfEntity* x = poly.m_SlopeDrawing.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(x);
+        radii += std::fabs(l->m_fX2 - mx * 1000) < 1 && std::fabs(l->m_fY2 - my * 1000) < 1;
+      }
+    poly.ClickButton(IDOK);
+    return poly.GetModalResult();
+  });
+  EXPECT_EQ(poly.DoModal(), IDOK);
+  CString label;
+  label.Format("(%.3f,%.3f)", mx, my);
+  EXPECT_TRUE(holds(moment, S(label))) << S(label);
+  EXPECT_EQ(radii, 2);
 }
 
 TEST_F(SliceQueryWindow, DisplaySettingsAreEditedOnCopiesAndTheDetailsNeedTheGraphicDisplay) {
