@@ -449,6 +449,11 @@ float PolylineYAt(const std::vector<float>& xs, const std::vector<float>& ys, fl
 // K when there is one, else with the centre) and the bars with their parts beyond it.
 void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h,
                         float K = kNoSliding);
+// The moment centre alone: its radii to both ends of the polyline and its label
+// (K once there is one, else a ring and the centre's coordinates).
+void DrawMomentCentre(CBase_SGT* c, float dx, float dy, float scale, const CHuaMian& h, float K = kNoSliding);
+// Each bar whole, then its part beyond the polyline, which holds the mass.
+void DrawPolylineBars(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h);
 
 // One slice and, unless outlineOnly, its forces as labelled arrows (the slice
 // query): weight, seismic force, base normal and pore force, mobilised shear

@@ -160,13 +160,21 @@ void CTiaoFenFaBase::Draw_SlipArc(CBase_SGT* c, float dx, float dy, float xc, fl
 void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h, float K) {
   if (!c || h.xs.size() < 2) return;
   const CSlipcalData& d = *e.m_pData;
-  auto X = [&](float x) { return x * 1000.0f + dx; };
-  auto Y = [&](float y) { return y * 1000.0f + dy; };
   c->Push_ENV();
   c->SetCurColor("2");
   const std::vector<Slice> slices = h.Slices(e);
   DrawSlices(c, dx, dy, slices);
-  // The moment centre with its radii to both ends; its label is the factor once there is one.
+  DrawMomentCentre(c, dx, dy, 1000.0f, h, K);
+  DrawBarsBeyondSlices(d, c, dx, dy, h, slices);
+  c->Pop_ENV();
+}
+
+void DrawMomentCentre(CBase_SGT* c, float dx, float dy, float scale, const CHuaMian& h, float K) {
+  if (!c || h.xs.size() < 2) return;
+  auto X = [&](float x) { return x * scale + dx; };
+  auto Y = [&](float y) { return y * scale + dy; };
+  c->Push_ENV();
+  c->SetCurColor("2");
   float cx, cy;
   h.MomentCentre(&cx, &cy);
   c->Draw_Line(X(h.xs.front()), Y(h.ys.front()), X(cx), Y(cy));
@@ -176,13 +184,17 @@ void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, con
   if (K < kNoResult) {
     std::snprintf(text, sizeof text, "%.3f", K);
   } else {
-    c->Draw_Circle(X(cx), Y(cy), 1000.0f * r);
+    c->Draw_Circle(X(cx), Y(cy), scale * r);
     std::snprintf(text, sizeof text, "(%.3f,%.3f)", cx, cy);
   }
   c->SetCurColor("0");
-  c->Draw_Text(X(cx + r), Y(cy), 1000.0f * r, 0, text);
-  DrawBarsBeyondSlices(d, c, dx, dy, h, slices);
+  c->Draw_Text(X(cx + r), Y(cy), scale * r, 0, text);
   c->Pop_ENV();
+}
+
+void DrawPolylineBars(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h) {
+  if (!c || h.xs.size() < 2) return;
+  DrawBarsBeyondSlices(*e.m_pData, c, dx, dy, h, h.Slices(e));
 }
 
 void CTiaoFenFaBase::Draw_JinDai(CBase_SGT* c, float dx, float dy, float xc, float yc, float r) {

@@ -13,7 +13,7 @@
 
 // Window 154 "圆弧滑裂面搜索中。。。": the engine redraws it after each centre.
 // Esc, its cancel and a double click in the drawing raise the stop flag; the
-// calculation closes it.
+// calculation destroys it when it ends.
 class CYuanHuSouSuoDlg : public CDialog, public slipcal::CSearchDisplay {
   DECLARE_MESSAGE_MAP()
  public:
@@ -28,7 +28,8 @@ class CYuanHuSouSuoDlg : public CDialog, public slipcal::CSearchDisplay {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnCancel() override;
-  void OnClose() override { OnCancel(); }
+  // Closing only takes the window away; the search runs on without it.
+  void OnClose() override { DestroyWindow(); }
   LRESULT OnPaneMouse(WPARAM event, LPARAM);
   void UpdateSlipPreviewDxf() override;
 

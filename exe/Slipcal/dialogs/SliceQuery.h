@@ -33,6 +33,7 @@ struct SliceQuerySet {
   float kBefore = 0, kTarget = 0, kAfter = 0;
   std::vector<std::pair<float, float>> anchors;
   std::vector<slipcal::Slice> slices;
+  slipcal::CHuaMian polyline;  // the polyline surface itself (mode 0)
   // Morgenstern-Price: the lambdas tried and both balances' factors at each.
   std::vector<float> lambdas, forceF, momentF;
 };
@@ -119,6 +120,8 @@ class CTuTiaoChaXunDlg : public CDialog {
   CDxfWnd m_SlopeWnd, m_SliceWnd;
   CBase_SGT m_SlopeDrawing, m_SliceDrawing;
   std::unique_ptr<CQuXianDlg> m_pCurves;  // made on first use, kept while the dialog lives
+  // Draws the circle and the bars it cuts on the slope (made at initialisation).
+  std::unique_ptr<slipcal::CTiaoFenFaBase> m_pEngine;
 };
 
 // Dialog 156 "计算过程显示设置": text or graphic display and the search details,

@@ -74,7 +74,7 @@ int DrawSliceCurve(const SliceQuerySet& q, int kind, CBase_SGT* c) {
   }
   c->Draw_Text(float(lastX + h), float(ymin), float(h), 0, "土条编号");
   const CString title = kKinds[kind].title;
-  const double titleWidth = 1.5 * h * title.GetLength() / 3.0;  // three bytes a character, each about its height wide
+  const double titleWidth = c->TextWidth(title, float(1.5 * h));
   c->Draw_Text(float(n * sx / 2 - titleWidth / 2), float(ymin - 4 * h), float(1.5 * h), 0, title);
   for (double y = ymin; y < ymax + 0.5; y += ystep) {
     c->Draw_Line(0, float(y), float(n * sx), float(y));

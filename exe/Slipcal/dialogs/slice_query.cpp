@@ -4,6 +4,7 @@
 
 #include "dialogs/SlopeDrawing.h"
 #include "dialogs/SliceQuery.h"
+#include "dialogs/SlopeCalcDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "slopemodel/SlipcalData.h"
@@ -77,6 +78,7 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
     s.interslice = method == 0;
     s.method = method;
     s.halfSine = e->HalfSine();
+    s.polyline = out.polyline;
     out.polyline.MomentCentre(&s.cx, &s.cy);
   }
   if (s.slices.empty()) return 0;
@@ -185,6 +187,7 @@ std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
 int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
   CRTF book;
   if (!book.Open(path)) return 0;
+  book.SetCurTextStyle(0, 18, 1, 0, 0, 0);
   auto f = [decimals](double v) { return Fmt(decimals, v); };
   book.InsertText("滑动安全系数: %s\n", f(q.F).GetString());
   if (q.mode == 0) book.InsertText("待定常数λ: %s\n", f(q.lambda).GetString());
@@ -238,6 +241,8 @@ int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
       row.push_back(cell("%.2f", v));
     table.rows.push_back(row);
   }
+  // The table a size smaller than the text, so that its twenty columns fit the page.
+  book.SetCurTextStyle(0, 16, 1, 0, 0, 0);
   book.InsertTable(table, 2, 200, 1, 1, 1);
   return book.Close();
 }
@@ -286,7 +291,9 @@ BOOL CTuTiaoChaXunDlg::OnInitDialog() {
   }
   CheckDlgButton(IDC_SHOW_SKETCH, m_bSketch);
   CheckDlgButton(IDC_SHOW_CENTRE, m_bCentre);
+  m_pEngine = slipcal::MakeEngine(&m_data);
   Redraw();
+  CenterWindow();
   return TRUE;
 }
 
@@ -305,32 +312,30 @@ CString CTuTiaoChaXunDlg::ReportText() const {
 }
 
 void CTuTiaoChaXunDlg::Redraw() {
-  const auto corners = [](const Slice& s) {
-    return std::array<float, 8>{s.x1, s.yt1, s.x1, s.y1, s.x2, s.y2, s.x2, s.yt2};
-  };
   CBase_SGT& c = m_SlopeDrawing;
   NewSlopeDrawing(c);
   if (m_bSketch) {
-    DrawPoMian(&m_data, &c, 0, 0);
-    DrawShuiXian(&m_data, &c, 0, 0);
+    // The item's given polyline is not the surface looked at: it stays out.
+    const int given = m_data.m_nHuaMianXianShu;
+    m_data.m_nHuaMianXianShu = 0;
+    DrawSlopeSketch(m_data, &c);
+    m_data.m_nHuaMianXianShu = given;
+    // The bars with the part of each beyond the surface, which holds the mass.
+    if (m_pEngine && m_set.mode == 1) m_pEngine->Draw_JinDai(&c, 0, 0, m_set.cx, m_set.cy, m_set.r);
+    else if (m_pEngine) slipcal::DrawPolylineBars(*m_pEngine, &c, 0, 0, m_set.polyline);
   }
   if (m_bCentre) {
-    c.SetCurColor(2);
-    c.Draw_Circle(m_set.cx * kMm, m_set.cy * kMm, 200.0f);
-    if (m_set.mode == 1 && !m_set.slices.empty()) {
-      c.Draw_Line(m_set.cx * kMm, m_set.cy * kMm, m_set.slices.front().x1 * kMm, m_set.slices.front().y1 * kMm);
-      c.Draw_Line(m_set.cx * kMm, m_set.cy * kMm, m_set.slices.back().x2 * kMm, m_set.slices.back().y2 * kMm);
-    }
+    if (m_pEngine && m_set.mode == 1) m_pEngine->Draw_SlipArc(&c, 0, 0, m_set.cx, m_set.cy, m_set.r, 1, 2);
+    else if (m_set.mode == 0) slipcal::DrawMomentCentre(&c, 0, 0, kMm, m_set.polyline);
   }
-  for (size_t i = 0; i < m_set.slices.size(); ++i) {
-    const auto p = corners(m_set.slices[i]);
-    const float xs[4] = {p[0] * kMm, p[2] * kMm, p[4] * kMm, p[6] * kMm}, ys[4] = {p[1] * kMm, p[3] * kMm, p[5] * kMm, p[7] * kMm};
-    c.SetCurColor(int(i) == m_nSelected ? 1 : 7);
-    c.Draw_Pline(4, xs, ys, 0, 1);
-    if (int(i) == m_nSelected) {
-      c.SetCurColor(34);
-      c.Draw_Hatch(4, xs, ys, nullptr, "", "SOLID", 0, 1);
-    }
+  for (const Slice& s : m_set.slices) slipcal::DrawSliceForces(&c, s, 0, 0, kMm, 2, 1);
+  if (m_nSelected >= 0 && size_t(m_nSelected) < m_set.slices.size()) {
+    const Slice& s = m_set.slices[size_t(m_nSelected)];
+    c.SetCurColor(34);
+    const float xa[3] = {s.x1 * kMm, s.x1 * kMm, s.x2 * kMm}, ya[3] = {s.yt1 * kMm, s.y1 * kMm, s.y2 * kMm};
+    const float xb[3] = {s.x1 * kMm, s.x2 * kMm, s.x2 * kMm}, yb[3] = {s.yt1 * kMm, s.y2 * kMm, s.yt2 * kMm};
+    c.Draw_Hatch(3, xa, ya, nullptr, "", "SOLID", 0, 1);
+    c.Draw_Hatch(3, xb, yb, nullptr, "", "SOLID", 0, 1);
   }
   m_SlopeWnd.SetDxf(&c);
   if (m_SlopeWnd.m_hWnd) m_SlopeWnd.All();
@@ -417,7 +422,7 @@ void CTuTiaoChaXunDlg::OnShowCentre() {
 
 void CTuTiaoChaXunDlg::OnSave() {
   const CString name = m_data.m_strBaseName + "-土条信息.rtf";
-  CFileDialog dlg(FALSE, "rtf", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "RTF文件(*.rtf)|*.rtf||", this);
+  CFileDialog dlg(FALSE, "rtf", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "RTF文件|*.rtf||", this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   if (!SaveSliceTable(m_set, m_nDecimals, dlg.GetPathName())) {

@@ -297,6 +297,12 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
     w.OnPaneMouse(DXFWND_LBUTTONDBLCLK, 0);
     EXPECT_TRUE(G_bStopSearch);
     G_bStopSearch = false;
+    w.OnClose();
+    EXPECT_FALSE(G_bStopSearch) << "closing asks nothing of the search";
+    EXPECT_EQ(w.m_hWnd, nullptr) << "closing destroys the window";
+    e->m_vecHouXuan1.push_back({8, 25, 26, 1.1f});
+    w.UpdateSlipPreviewDxf();  // the search goes on refreshing a window that is gone
+    EXPECT_FLOAT_EQ(w.m_fMinK, 1.1f);
     w.DestroyWindow();
   }
   EXPECT_EQ(e->m_pWnd, nullptr);

@@ -5,14 +5,17 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
-#include <cmath>
-#include <filesystem>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include "dialogs/SliceQuery.h"
+#include "dialogs/SlopeDrawing.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
@@ -125,6 +128,11 @@ TEST(SliceReport, ADrawdownReportsAndTablesTheWeightBeforeAndAfter) {
     EXPECT_EQ(headerColumns(rtf), c.columns) << c.drawdown;
     // The weights in their columns: before, then after.
     EXPECT_EQ(Has(text, "140.00100.00"), bool(c.drawdown)) << text;
+    // The head in the report's size 18, the table a size smaller.
+    const size_t table = rtf.find("\\trowd");
+    const std::string head = rtf.substr(0, table), rows = rtf.substr(table);
+    EXPECT_TRUE(Has(head, "\\fs18") && Has(head, "\\cf1") && !Has(head, "\\fs21")) << head;
+    EXPECT_TRUE(Has(rows, "\\intbl\\f0\\fs16 ") && !Has(rows, "\\fs21")) << rows.substr(0, 400);
   }
 }
 
@@ -222,12 +230,16 @@ TEST(SliceCurves, ChartsAreAsWideAsHighAndNormalForcesStartAtZero) {
   } cases[] = {{0, 0, 45, "(4,40.000)"}, {2, -7, 6, "(4,1.000)"}};
   for (const Case& c : cases) {
     CBase_SGT drawing;
-    drawing.New_MemDxf();
+    NewSlopeDrawing(drawing);  // as the curves window draws them
     ASSERT_EQ(DrawSliceCurve(q, c.kind, &drawing), 1);
     DxfText* last = drawing.FindText(c.last);
     ASSERT_NE(last, nullptr) << c.kind;
     EXPECT_NEAR(last->m_fX, 4 * (c.ymax - c.ymin) / 4, 1e-3) << "the fourth slice stands at the chart's width";
-    EXPECT_NE(drawing.FindText(SliceCurveTitle(c.kind)), nullptr);
+    const DxfText* title = drawing.FindText(SliceCurveTitle(c.kind));
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->m_fX + drawing.TextWidth(SliceCurveTitle(c.kind), title->m_fHeight) / 2, (c.ymax - c.ymin) / 2,
+                1e-3)
+        << "the title centred on the chart";
     CString low;
     low.Format("%.0f", c.ymin);
     bool axisStart = false;  // the lowest value label stands on the chart's bottom line
@@ -354,7 +366,7 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
   d.m_fBanJing += 1;  // another circle, so a new book would differ
   size_t slices = 0;
   int picked = -1, curves = 0;
-  std::string report, weight, normal;
+  std::string report, weight, normal, filter, offered;
   std::vector<std::string> labels;
   const std::string table = work.File("土条.rtf");
   EXPECT_EQ(Calculate([&](CTuTiaoChaXunDlg& q) {
@@ -376,6 +388,7 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
               SetModalHook([&](CDialog& f) {
                 auto* file = dynamic_cast<CFileDialog*>(&f);
                 if (!file) return static_cast<int>(IDCANCEL);
+                filter = S(file->GetFilter()), offered = S(file->GetFileName());
                 file->SetPathName(table.c_str());
                 return static_cast<int>(IDOK);
               });
@@ -397,6 +410,8 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
   const std::string saved = ReadFile(table);
   EXPECT_EQ(saved.rfind("{\\rtf", 0), 0u);
   EXPECT_TRUE(Has(saved, "Qv"));
+  EXPECT_EQ(filter, "RTF文件|*.rtf||") << "one filter, titled by its kind alone";
+  EXPECT_EQ(offered, "&WD_0003-土条信息.rtf");
 }
 
 TEST_F(SliceQueryWindow, FinishingTakesTheResultsOfTheSurfaceShown) {
@@ -422,7 +437,9 @@ TEST_F(SliceQueryWindow, AsAViewerItsOneWayOutReadsReturn) {
   dlg.m_bFinish = 0;
   CString ok;
   bool backShown = true;
+  QPoint centre;
   SetModalHook([&](CDialog&) {
+    centre = dlg.m_hWnd->frameGeometry().center();
     dlg.GetDlgItemText(IDOK, ok);
     backShown = dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_BACK)->IsWindowVisible();
     dlg.ClickButton(IDOK);
@@ -431,6 +448,105 @@ TEST_F(SliceQueryWindow, AsAViewerItsOneWayOutReadsReturn) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(S(ok), "返回");
   EXPECT_FALSE(backShown);
+  EXPECT_EQ(centre, QGuiApplication::primaryScreen()->availableGeometry().center()) << "it opens centred on the screen";
+}
+
+// What the panes show: the slope as the item's sketch draws it but without the
+// item's own given polyline (it is not the surface looked at), every slice's
+// outline in the surface's colour with the chosen one filled by two triangles;
+// the circle with its centre and radius labelled once asked for; and the
+// chosen slice alone with each of its forces labelled with its value.
+TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
+  d.m_nJinDaiShu = 0;
+  d.m_nHuaMianXianShu = 2;  // a given polyline of the item, which the panes leave out
+  SliceQuerySet q;
+  q.mode = 1, q.F = 1.2f, q.cx = 5, q.cy = 15, q.r = 16;
+  q.slices = {MakeSlice(0, 2, -1, -0.8f, 1), MakeSlice(2, 4, -0.8f, -0.4f, 2), MakeSlice(4, 6, -0.4f, 0.2f, 3)};
+  CBase_SGT sketch;
+  NewSlopeDrawing(sketch);
+  d.m_nHuaMianXianShu = 0;
+  DrawSlopeSketch(d, &sketch);
+  d.m_nHuaMianXianShu = 2;
+  auto count = [](const CBase_SGT& c, int type, int colour) {
+    int n = 0;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      n += (type < 0 || x->m_nType == type) && (colour < 0 || x->m_nColor == colour);
+    return n;
+  };
+  auto texts = [](const CBase_SGT& c) {
+    std::vector<std::string> t;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_TEXT) t.push_back(std::string(static_cast<const DxfText*>(x)->m_strText));
+    return t;
+  };
+  auto holds = [](const std::vector<std::string>& t, const std::string& s) {
+    return std::find(t.begin(), t.end(), s) != t.end();
+  };
+  CTuTiaoChaXunDlg dlg(d, q);
+  int withSketch = 0, withoutSketch = 0, outlines = 0, fills = 0;
+  std::vector<std::vector<float>> triangles;
+  std::vector<std::string> centre, forces;
+  SetModalHook([&](CDialog&) {
+    withSketch = count(dlg.m_SlopeDrawing, -1, -1);
+    dlg.ClickButton(CTuTiaoChaXunDlg::IDC_SHOW_SKETCH);
+    withoutSketch = count(dlg.m_SlopeDrawing, -1, -1);
+    outlines = count(dlg.m_SlopeDrawing, DXF_LINE, 2);
+    fills = count(dlg.m_SlopeDrawing, DXF_SOLID, 34);
+    for (const DxfEntity* x = dlg.m_SlopeDrawing.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_SOLID) {
+        const auto* t = static_cast<const DxfSolid*>(x);
+        std::vector<std::pair<float, float>> p;
+        for (int i = 0; i < 4; ++i) p.push_back({t->m_fX[i], t->m_fY[i]});
+        std::sort(p.begin(), p.end());
+        p.erase(std::unique(p.begin(), p.end()), p.end());
+        std::vector<float> flat;
+        for (auto [x0, y0] : p) flat.push_back(x0), flat.push_back(y0);
+        triangles.push_back(flat);
+      }
+    dlg.ClickButton(CTuTiaoChaXunDlg::IDC_SHOW_CENTRE);
+    centre = texts(dlg.m_SlopeDrawing);
+    forces = texts(dlg.m_SliceDrawing);
+    dlg.ClickButton(IDOK);
+    return dlg.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(d.m_nHuaMianXianShu, 2) << "the item's given polyline is kept";
+  EXPECT_EQ(withSketch - withoutSketch, count(sketch, -1, -1)) << "the sketch of the item's kind";
+  EXPECT_EQ(outlines, 12) << "four sides of each of the three slices";
+  EXPECT_EQ(fills, 2);
+  // The first slice, chosen at opening: upper left, lower left, lower right; and upper
+  // left, lower right, upper right (each triangle's corners by x, then y).
+  const std::vector<std::vector<float>> want = {{0, -1000, 0, 1000, 2000, -800}, {0, 1000, 2000, -800, 2000, 1000}};
+  EXPECT_EQ(triangles, want);
+  EXPECT_TRUE(holds(centre, "(5.000,15.000)")) << "the centre labelled";
+  EXPECT_TRUE(holds(centre, "16.000")) << "the radius labelled";
+  for (const char* value : {"100.000", "80.000", "30.000", "10.000"}) EXPECT_TRUE(holds(forces, value)) << value;
+
+  // A polyline shows its moment centre instead, with the radii to both ends.
+  SliceQuerySet p = q;
+  p.mode = 0;
+  p.polyline.xs = {0, 3, 6}, p.polyline.ys = {-1, -0.6f, 0.2f};
+  float mx, my;
+  p.polyline.MomentCentre(&mx, &my);
+  CTuTiaoChaXunDlg poly(d, p);
+  std::vector<std::string> moment;
+  int radii = 0;
+  SetModalHook([&](CDialog&) {
+    poly.ClickButton(CTuTiaoChaXunDlg::IDC_SHOW_CENTRE);
+    moment = texts(poly.m_SlopeDrawing);
+    for (const DxfEntity* x = poly.m_SlopeDrawing.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(x);
+        radii += std::fabs(l->m_fX2 - mx * 1000) < 1 && std::fabs(l->m_fY2 - my * 1000) < 1;
+      }
+    poly.ClickButton(IDOK);
+    return poly.GetModalResult();
+  });
+  EXPECT_EQ(poly.DoModal(), IDOK);
+  CString label;
+  label.Format("(%.3f,%.3f)", mx, my);
+  EXPECT_TRUE(holds(moment, S(label))) << S(label);
+  EXPECT_EQ(radii, 2);
 }
 
 TEST_F(SliceQueryWindow, DisplaySettingsAreEditedOnCopiesAndTheDetailsNeedTheGraphicDisplay) {
