@@ -154,7 +154,8 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
 // The plane search's heights hold both ends of their range: 0 to 10 by 0.5
 // are 21. Its angles go up by the step from the least one and stop short of
 // the largest when the range is a whole number of steps: 10 to 80 by 1 are 70
-// (10 to 79), by 3 are 24 (10, 13, ..., 79); 80 degrees by 0.05 stop at 1000.
+// (10 to 79), by 3 are 24 (10, 13, ..., 79); 80 degrees by 0.05 stop at 1000;
+// a largest angle under the least one leaves the least one alone.
 TEST(PlaneSurface, SearchAnglesStepUpFromTheLeastOne) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
@@ -166,7 +167,7 @@ TEST(PlaneSurface, SearchAnglesStepUpFromTheLeastOne) {
     float amax, astep;
     long angles;
     float last;
-  } rows[] = {{80, 1, 70, 79}, {80, 3, 24, 79}, {80, 7.5f, 10, 77.5f}, {90, 0.05f, 1000, 59.95f}};
+  } rows[] = {{80, 1, 70, 79}, {80, 3, 24, 79}, {80, 7.5f, 10, 77.5f}, {90, 0.05f, 1000, 59.95f}, {5, 1, 1, 10}};
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "10 to " << row.amax << " by " << row.astep);
     long total = 0, calls = 0;
