@@ -838,6 +838,15 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   EXPECT_NEAR(e.m_fJinDaiQieXiang, Pt, 0.05);
   EXPECT_NEAR(e.m_fJinDaiFaXiang, Pn, 0.05);
   EXPECT_NEAR(e.m_fZongKangLi, e.m_fTuKangLi + Pt + Pn, 0.05);
+  // A plane from the bar's own head leaves the whole bar under it: the bar
+  // meets the plane only where the plane begins and holds nothing of the wedge,
+  // while a plane from just below the head crosses it.
+  PlaneFactor(e, 3, 18, 1);
+  EXPECT_FLOAT_EQ(e.m_fJinDaiQieXiang, 0.0f);
+  EXPECT_FLOAT_EQ(e.m_fJinDaiFaXiang, 0.0f);
+  EXPECT_FLOAT_EQ(e.m_fZongKangLi, e.m_fTuKangLi);
+  PlaneFactor(e, 2.9f, 18, 1);
+  EXPECT_GT(e.m_fJinDaiQieXiang, 1.0f);
 
   // The share across the plane takes the friction of the soil the bar crosses
   // (at y = 2.5, the lowest 4 m), not that of the plane's middle (y = 5).
