@@ -439,6 +439,36 @@ TEST(Driver, PlaneFactorInTheThousandsIsAResult) {
   EXPECT_GT(with.GetEntityCount(), sketch.GetEntityCount());
 }
 
+// Through the crest no plane slides: a search there answers 10001 on the
+// toe's level (height 0, angle 0), a given plane there its own 10001, and the
+// book writes either as the plane's factor; nothing says the run failed.
+TEST(Driver, PlaneThatSlidesNowhereIsWrittenAsTenThousandAndOne) {
+  const struct {
+    int target;
+    const char *height, *angle;
+  } rows[] = {{1, "定位高度: 0.000(m)", "破裂面仰角: 0.000(度)"}, {2, "定位高度: 10.000(m)", "破裂面仰角: 20.000(度)"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.target);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = row.target, d.m_fPoLieDianGao = 10, d.m_fPoLieJiao = 20;
+    d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+    ClearMessageLog();
+    CalcOutcome out;
+    int code = 0;
+    const std::string book = RunItem(d, &out, &code);
+    EXPECT_EQ(code, 1) << out.message;
+    EXPECT_FLOAT_EQ(out.F, 10001.0f);
+    EXPECT_NE(book.find(row.height), std::string::npos) << book;
+    EXPECT_NE(book.find(row.angle), std::string::npos) << book;
+    EXPECT_NE(book.find("安全系数 = 10001.000\n"), std::string::npos) << book;
+    EXPECT_EQ(book.find("没有找到有效的滑动面"), std::string::npos) << book;
+    EXPECT_EQ(book.find("注意"), std::string::npos) << book;
+    int succeeded = 0;
+    for (const JsMessage& m : MessageLog()) succeeded += m.level == 201 && m.text == "计算成功 !";
+    EXPECT_EQ(succeeded, 1);
+  }
+}
+
 // A height search writes one line per height tried, with the best angle and
 // factor there (the toe's plane at 18 degrees, 2.092 by the wedge formula);
 // through a given point the search tries one height and writes none.
