@@ -635,8 +635,14 @@ float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method);
 // The wedge above a straight line (two points) by its strips' forces along and
 // across the line, with the reinforcement; the engine keeps the six sums.
 float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line);
-// From which factor a result of the item's slip-surface shape is no result.
-inline float NoResultFor(const CSlipcalData& d) { return d.m_nHuaMian == 1 ? kNoPlaneResult : kNoResult; }
+bool RunsResidual(const CSlipcalData& d);
+// From which factor a result of the item's slip-surface shape is no result. A
+// plane's factor is always one: 10001 says that no plane slides, at the toe
+// level when a search found none, and the book, drawing and query show it so.
+inline float NoResultFor(const CSlipcalData& d) {
+  if (d.m_nHuaMian != 1) return kNoResult;
+  return RunsResidual(d) ? kNoPlaneResult : 2.0f * kNoSliding;
+}
 // How many angles a plane search tries from amin by astep towards amax.
 int PlaneAngleCount(float amin, float amax, float astep);
 // Planes from heights 0..hmax (step hstep) and angles amin..amax (step astep), both ends included.

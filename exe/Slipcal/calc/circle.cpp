@@ -285,6 +285,9 @@ int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, fl
     const float t = ((x1 - hx) * by - (y1 - hy) * bx) / den, u = ((x1 - hx) * sy - (y1 - hy) * sx) / den;
     if (t < 0.0f || t > 1.0f || u < 0.0f || u > 1.0f) continue;
     const float px = hx + t * sx, py = hy + t * sy;
+    // A bar that meets the line only where the line begins lies outside the
+    // mass above it.
+    if (std::hypot(px - x1, py - y1) <= 0.00001f) continue;
     // Anchored in the end that lies below the base, outside the sliding mass.
     const bool endBelow = bx * (ey - y1) - by * (ex - x1) < 0.0f;
     const float ox = endBelow ? ex : hx, oy = endBelow ? ey : hy;

@@ -457,6 +457,40 @@ void FactorCaption(CBase_SGT* c, float x, float y, float k) {
 }
 }  // namespace
 
+namespace {
+// A plane's result: under each strip the plane and the strip's two sides up
+// to the ground (the sketch already has the ground); every bar whole, and the
+// part past the plane that holds the wedge. Each piece keeps the canvas's state.
+void DrawPlaneResult(CTiaoFenFaBase& e, CBase_SGT* c, const CHuaMian& line) {
+  const CSlipcalData& d = *e.m_pData;
+  auto M = [](float v) { return v * 1000.0f; };
+  for (const Slice& q : PlaneStrips(e, line)) {
+    c->Push_ENV();
+    c->SetCurColor("2");
+    c->Draw_Line(M(q.x1), M(q.y1), M(q.x2), M(q.y2));
+    c->Draw_Line(M(q.x1), M(q.y1), M(q.x1), M(q.yt1));
+    c->Draw_Line(M(q.x2), M(q.y2), M(q.x2), M(q.yt2));
+    c->Pop_ENV();
+  }
+  if (line.xs.size() != 2) return;
+  for (int k = 0; k < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++k) {
+    const CWDMaoGan& a = d.m_JinDai[k];
+    const float hy = a.m_fGaoDu, hx = d.Get_YsX(hy, 1), t = a.m_fQingJiao / kDegPerRad;
+    const float ex = hx + a.m_fZongChang * std::cos(t), ey = hy - a.m_fZongChang * std::sin(t);
+    c->Push_ENV();
+    c->SetCurColor("7");
+    c->Draw_Line(M(hx), M(hy), M(ex), M(ey));
+    float px = 0, py = 0;
+    if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, line.xs[0], line.ys[0], line.xs[1], line.ys[1], px,
+                                                 py, 0.00001f)) {
+      c->SetCurColor("2");
+      c->Draw_Line(M(px), M(py), M(ex), M(ey));
+    }
+    c->Pop_ENV();
+  }
+}
+}  // namespace
+
 void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (!c) return;
   // Every result drawing has the label layer, labelled or not.
@@ -506,19 +540,9 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (!RunsResidual(d) && d.m_nHuaMian == 1) {
     CHuaMian line;
     PlaneLine(d, out.planeHeight, out.planeAngle, &line);
-    // A given plane is the sketch's own, drawn there with its slices and bars.
-    const bool given = d.m_nZhiXianMuBiao == 2 && out.planeHeight == d.m_fPoLieDianGao && out.planeAngle == d.m_fPoLieJiao;
-    if (!given) {
-      c->Push_ENV();
-      c->SetCurColor("2");
-      const std::vector<Slice> strips = PlaneStrips(*e, line);
-      DrawSlices(c, 0, 0, strips);
-      DrawBarsBeyondSlices(d, c, 0, 0, line, strips);
-      c->Pop_ENV();
-    }
-    // Above the middle of the plane, clear of the ground it cuts.
-    const size_t m = line.xs.size() / 2;
-    FactorCaption(c, 500.0f * (line.xs[m - 1] + line.xs[m]), 500.0f * (line.ys[m - 1] + line.ys[m]) + 1000.0f, out.F);
+    DrawPlaneResult(*e, c, line);
+    // The plane's factor is read in its book and on the factor curve; the
+    // drawing itself carries no caption for it.
     DrawCurveUnder(d, c, out, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
     return;
   }

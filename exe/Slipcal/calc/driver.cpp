@@ -354,12 +354,18 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bo
   if (d.m_nZhiXianMuBiao == 2) {
     res.F = PlaneFactor(e, d.m_fPoLieDianGao, d.m_fPoLieJiao, method);
     res.height = d.m_fPoLieDianGao, res.angle = d.m_fPoLieJiao;
-    res.status = res.F < kNoPlaneResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+    res.status = SearchStatus::Found;
   } else {
     // Target 1 searches the angles through the given failure point only.
     const float h0 = d.m_nZhiXianMuBiao == 1 ? d.m_fPoLieDianGao : 0.0f;
     const float h1 = d.m_nZhiXianMuBiao == 1 ? d.m_fPoLieDianGao : d.GetMaxSurfaceY();
     res = SearchPlane(e, h0, h1, d.m_fYBuChang, d.m_fJiaoMin, d.m_fJiaoMax, d.m_fJiaoBuChang, method, stop, progress);
+    // A search where no plane slides answers 10001 on the level of the toe.
+    if (res.status == SearchStatus::NoValidSurface) {
+      res.status = SearchStatus::Found;
+      res.F = kNoSliding, res.height = 0.0f, res.angle = 0.0f;
+      res.message.clear();
+    }
   }
   return res;
 }
@@ -376,10 +382,7 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
   out->planeHeight = res.height, out->planeAngle = res.angle;
   out->message = res.message;
   if (res.status == SearchStatus::Stopped) return 101;
-  if (res.F >= kNoPlaneResult) {
-    if (out->message.empty()) out->message = "没有找到有效的滑动面";
-    return 0;
-  }
+  if (res.status != SearchStatus::Found) return 0;
   return 1;
 }
 
@@ -551,7 +554,8 @@ void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
 }  // namespace
 
 std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o) {
-  if (o.F >= NoResultFor(d) || RunsResidual(d)) return "";
+  // A plane that slides nowhere lies on no edge of a range.
+  if (o.F >= NoResultFor(d) || RunsResidual(d) || (d.m_nHuaMian == 1 && o.F >= kNoPlaneResult)) return "";
   // On an end, or beyond it where a refinement stepped out of the range.
   auto atEnd = [](float v, float lo, float hi) { return v <= lo + 0.001f || v >= hi - 0.001f; };
   const YuanHuJiLu& c = o.circle;

@@ -1082,7 +1082,9 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float a
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hstep, float amin, float amax,
                         float astep, int method, const std::atomic<bool>* stop, const ProgressHook& progress) {
   PlaneResult res;
-  if (Refused(hstep <= 0.0f || astep <= 0.0f || amax < amin, kStepText, res)) return res;
+  // A step of nothing divides no range; a largest angle under the least one
+  // still leaves the least one to try.
+  if (Refused(hstep <= 0.0f || astep <= 0.0f, kStepText, res)) return res;
   hmin = std::max(hmin, 0.0f);
   // The heights divide their range evenly, as many whole steps as it holds:
   // both ends are always tried, a range shorter than the step is its lower end alone.

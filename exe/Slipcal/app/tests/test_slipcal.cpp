@@ -791,18 +791,20 @@ TEST_F(Slipcal, ShippedExamplesRecalculateToWhatIsShipped) {
     if (b.rfind("特别提醒", 0) != 0) ADD_FAILURE() << b;
 }
 
-// The shipped result drawings against their books: each names the factor its
-// book gives, draws nothing twice over itself (the given circle, its centre
-// and radius texts once), and its search labels stand clear of each other
-// with the least of them the book's factor.
+// The shipped result drawings against their books: a circle's names the
+// factor its book gives (a plane's names none: its factor is in the book and
+// on its curve), each draws nothing twice over itself (the given circle, its
+// centre and radius texts once), and its search labels stand clear of each
+// other with the least of them the book's factor.
 TEST_F(Slipcal, ShippedResultDrawingsAgreeWithTheirBooks) {
   const struct {
     const char* base;
     const char* factorLabel;
     bool searched;
-  } rows[] = {{"&WD_0001_WD_DH", "滑动安全系数", false},
-              {"&WD_0002_WD_QX", "安全系数 =", false},
-              {"&WD_0003_WD_FZ", "滑动安全系数", true}};
+    int captions;
+  } rows[] = {{"&WD_0001_WD_DH", "滑动安全系数", false, 1},
+              {"&WD_0002_WD_QX", "安全系数 =", false, 0},
+              {"&WD_0003_WD_FZ", "滑动安全系数", true, 1}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.base);
     const std::string folder = Examples();
@@ -820,7 +822,7 @@ TEST_F(Slipcal, ShippedResultDrawingsAgreeWithTheirBooks) {
       }
     int captions = 0;
     for (const DxfText* t : texts) captions += std::string(t->m_strText) == caption;
-    EXPECT_EQ(captions, 1) << caption;
+    EXPECT_EQ(captions, row.captions) << caption;
     for (size_t i = 0; i < texts.size(); ++i)
       for (size_t j = i + 1; j < texts.size(); ++j)
         EXPECT_FALSE(std::string(texts[i]->m_strText) == std::string(texts[j]->m_strText) &&

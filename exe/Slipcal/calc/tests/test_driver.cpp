@@ -439,6 +439,73 @@ TEST(Driver, PlaneFactorInTheThousandsIsAResult) {
   EXPECT_GT(with.GetEntityCount(), sketch.GetEntityCount());
 }
 
+// Through the crest no plane slides: a search there answers 10001 on the
+// toe's level (height 0, angle 0), a given plane there its own 10001, and the
+// book writes either as the plane's factor; nothing says the run failed.
+TEST(Driver, PlaneThatSlidesNowhereIsWrittenAsTenThousandAndOne) {
+  const struct {
+    int target;
+    const char *height, *angle;
+  } rows[] = {{1, "定位高度: 0.000(m)", "破裂面仰角: 0.000(度)"}, {2, "定位高度: 10.000(m)", "破裂面仰角: 20.000(度)"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.target);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = row.target, d.m_fPoLieDianGao = 10, d.m_fPoLieJiao = 20;
+    d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+    ClearMessageLog();
+    CalcOutcome out;
+    int code = 0;
+    const std::string book = RunItem(d, &out, &code);
+    EXPECT_EQ(code, 1) << out.message;
+    EXPECT_FLOAT_EQ(out.F, 10001.0f);
+    EXPECT_NE(book.find(row.height), std::string::npos) << book;
+    EXPECT_NE(book.find(row.angle), std::string::npos) << book;
+    EXPECT_NE(book.find("安全系数 = 10001.000\n"), std::string::npos) << book;
+    EXPECT_EQ(book.find("没有找到有效的滑动面"), std::string::npos) << book;
+    EXPECT_EQ(book.find("注意"), std::string::npos) << book;
+    int succeeded = 0;
+    for (const JsMessage& m : MessageLog()) succeeded += m.level == 201 && m.text == "计算成功 !";
+    EXPECT_EQ(succeeded, 1);
+  }
+}
+
+// A given plane's result drawing, over its sketch: under each strip the plane
+// and the strip's two sides (the ground above them is the sketch's), the bar
+// whole, and its part from the plane to its far end, which holds the wedge.
+TEST(ResultDrawing, PlaneShowsItsStripsAndTheHoldingPartOfItsBar) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 3, d.m_JinDai[0].m_fZongChang = 12, d.m_JinDai[0].m_fQingJiao = 15;
+  CalcOutcome out;
+  int code = 0;
+  RunItem(d, &out, &code);
+  ASSERT_EQ(code, 1) << out.message;
+  CBase_SGT result, sketch;
+  DrawCalcResult(d, out, &result);
+  Draw_JianTu(&d, &sketch, 0, 0);
+  auto lines = [](const CBase_SGT& c, int colour) {
+    std::vector<const DxfLine*> v;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_LINE && x->m_nColor == colour) v.push_back(static_cast<const DxfLine*>(x));
+    return v;
+  };
+  CHuaMian plane;
+  PlaneLine(d, 0, 18, &plane);
+  CTiaoFenFa_DengHou e(&d);
+  const size_t strips = PlaneStrips(e, plane).size();
+  ASSERT_GE(strips, 2u);
+  const std::vector<const DxfLine*> red = lines(result, 2);
+  ASSERT_EQ(red.size(), lines(sketch, 2).size() + 3 * strips + 1);
+  const float ex = 6 + 12 * std::cos(15 / 57.29578f), ey = 3 - 12 * std::sin(15 / 57.29578f);
+  const DxfLine& held = *red.back();
+  EXPECT_NEAR(held.m_fY1 / 1000, held.m_fX1 / 1000 * std::tan(18 / 57.29578f), 0.01f);  // on the plane
+  EXPECT_NEAR(held.m_fX2 / 1000, ex, 0.01f);
+  EXPECT_NEAR(held.m_fY2 / 1000, ey, 0.01f);
+  const std::vector<const DxfLine*> whole = lines(result, 7);
+  EXPECT_EQ(whole.size(), lines(sketch, 7).size() + 1);
+}
+
 // A height search writes one line per height tried, with the best angle and
 // factor there (the toe's plane at 18 degrees, 2.092 by the wedge formula);
 // through a given point the search tries one height and writes none.

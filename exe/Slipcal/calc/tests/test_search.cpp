@@ -155,7 +155,8 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
 // The plane search's heights hold both ends of their range: 0 to 10 by 0.5
 // are 21. Its angles go up by the step from the least one and stop short of
 // the largest when the range is a whole number of steps: 10 to 80 by 1 are 70
-// (10 to 79), by 3 are 24 (10, 13, ..., 79); 80 degrees by 0.05 stop at 1000.
+// (10 to 79), by 3 are 24 (10, 13, ..., 79); 80 degrees by 0.05 stop at 1000;
+// a largest angle under the least one leaves the least one alone.
 TEST(PlaneSurface, SearchAnglesStepUpFromTheLeastOne) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
@@ -167,7 +168,7 @@ TEST(PlaneSurface, SearchAnglesStepUpFromTheLeastOne) {
     float amax, astep;
     long angles;
     float last;
-  } rows[] = {{80, 1, 70, 79}, {80, 3, 24, 79}, {80, 7.5f, 10, 77.5f}, {90, 0.05f, 1000, 59.95f}};
+  } rows[] = {{80, 1, 70, 79}, {80, 3, 24, 79}, {80, 7.5f, 10, 77.5f}, {90, 0.05f, 1000, 59.95f}, {5, 1, 1, 10}};
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "10 to " << row.amax << " by " << row.astep);
     long total = 0, calls = 0;
@@ -924,6 +925,15 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   EXPECT_NEAR(e.m_fJinDaiQieXiang, Pt, 0.05);
   EXPECT_NEAR(e.m_fJinDaiFaXiang, Pn, 0.05);
   EXPECT_NEAR(e.m_fZongKangLi, e.m_fTuKangLi + Pt + Pn, 0.05);
+  // A plane from the bar's own head leaves the whole bar under it: the bar
+  // meets the plane only where the plane begins and holds nothing of the wedge,
+  // while a plane from just below the head crosses it.
+  PlaneFactor(e, 3, 18, 1);
+  EXPECT_FLOAT_EQ(e.m_fJinDaiQieXiang, 0.0f);
+  EXPECT_FLOAT_EQ(e.m_fJinDaiFaXiang, 0.0f);
+  EXPECT_FLOAT_EQ(e.m_fZongKangLi, e.m_fTuKangLi);
+  PlaneFactor(e, 2.9f, 18, 1);
+  EXPECT_GT(e.m_fJinDaiQieXiang, 1.0f);
 
   // The share across the plane takes the friction of the soil the bar crosses
   // (at y = 2.5, the lowest 4 m), not that of the plane's middle (y = 5).
