@@ -123,13 +123,8 @@ int CSlopeCalcDlg::RunCalculation(FILE* book, slipcal::CalcOutcome& out) {
   // Between surfaces of a search: the queued events at most every 30 ms, so the
   // window repaints and Esc / "返回" reach the search.
   QElapsedTimer last;
-  auto progress = [&](long tried, long total, float best) {
+  auto progress = [&](long, long, float) {
     if (last.isValid() && last.elapsed() < 30) return;
-    CString text;
-    if (total > 0) text.Format("已计算 %ld / %ld 个滑动面", tried, total);
-    else text.Format("已计算 %ld 个滑动面", tried);
-    if (best < slipcal::kNoResult) text.AppendFormat(", 当前最小安全系数 %.3f", best);
-    SetStatus(text);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     last.start();
   };

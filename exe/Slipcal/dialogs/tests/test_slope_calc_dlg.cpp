@@ -952,9 +952,10 @@ int main(int argc, char** argv) {
   return RUN_ALL_TESTS();
 }
 
-// While a search runs the window tells how many surfaces it has tried, and a
-// total only where one is known beforehand.
-TEST_F(SlopeCalcWindow, SearchProgressCountsTheSurfacesTried) {
+// While a search runs the window keeps answering (a pending timer comes
+// through again and again) and its status line, kept for the picking prompts,
+// stays empty: no count of surfaces goes there.
+TEST_F(SlopeCalcWindow, SearchKeepsTheWindowAnsweringWithAnEmptyStatusLine) {
   const struct {
     const char* name;
     int target;
@@ -964,12 +965,13 @@ TEST_F(SlopeCalcWindow, SearchProgressCountsTheSurfacesTried) {
     d.SetFileName("&WD_0003");
     d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = s.target, d.m_nProcessDisplay = 0;
     std::vector<std::string> shown;
-    int code = -1;
+    int code = -1, ticks = 0;
     Run(d, [&](CSlopeCalcDlg& w) {
       QTimer watch;
       QObject::connect(&watch, &QTimer::timeout, [&] {
         CString text;
         w.GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, text);
+        if (w.Calculating()) ++ticks;
         const std::string now = S(text);
         if (!now.empty() && (shown.empty() || shown.back() != now)) shown.push_back(now);
       });
@@ -978,17 +980,8 @@ TEST_F(SlopeCalcWindow, SearchProgressCountsTheSurfacesTried) {
       code = w.LastCalcResult();
     });
     EXPECT_EQ(code, 1) << s.name;
-    long last = 0;
-    int counts = 0;
-    for (const std::string& t : shown) {
-      if (t.rfind("已计算 ", 0) != 0) continue;
-      EXPECT_EQ(t.find(" / "), std::string::npos) << s.name << ": " << t;
-      const long n = std::atol(t.c_str() + std::strlen("已计算 "));
-      EXPECT_GE(n, last) << s.name << ": " << t;
-      last = n, ++counts;
-    }
-    EXPECT_GT(counts, 0) << s.name;
-    EXPECT_GT(last, 1) << s.name;
+    EXPECT_GT(ticks, 0) << s.name;
+    EXPECT_EQ(shown, std::vector<std::string>{}) << s.name;
   }
 }
 
