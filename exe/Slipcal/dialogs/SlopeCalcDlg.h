@@ -126,6 +126,10 @@ class CSlopeCalcDlg : public CDialog {
   void PointerInMetres(float* x, float* y) const;
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
+  // A grid's current row changed: the calculation parameters' angle rows ask
+  // for the basic picture with the first segment's angle range, and the
+  // complex layers' soil grids hand the focus to the window.
+  LRESULT OnTableRow(WPARAM row, LPARAM table);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
 
   // Whether "计算过程显示设置" is offered with the options as they stand.

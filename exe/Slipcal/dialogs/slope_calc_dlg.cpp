@@ -77,6 +77,7 @@ ON_BN_CLICKED(CSlopeCalcDlg::IDC_LOAD_CALCULATOR, OnLoadCalculator)
 ON_NOTIFY(TCN_SELCHANGE, CSlopeCalcDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(kMsgTableUpdate, OnTableUpdate)
 ON_MESSAGE(kMsgSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_TABLE_CURROW, OnTableRow)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPreviewMouse)
 ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PICK_POINTS, OnPickPoints)
@@ -336,6 +337,8 @@ void CSlopeCalcDlg::ShowTab(int index, int variant) {
 void CSlopeCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
   EndEditMode();
   ShowTab(m_Tab.GetCurSel());
+  // The page chosen is the one typed into next.
+  if (CSlopeTable* first = Grid(PageOfTab(m_nTab), 0); first && first->m_hWnd) first->SetFocus();
   RebuildPreview();
   if (result) *result = 0;
 }
@@ -360,6 +363,21 @@ LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM what, LPARAM variant) {
   if (m_nKind == kFuZa && what == 111) RefreshPicture(asked);
   else ShowTab(m_nTab, asked);
   RebuildPreview();
+  return 0;
+}
+
+LRESULT CSlopeCalcDlg::OnTableRow(WPARAM row, LPARAM table) {
+  auto* from = reinterpret_cast<CSlopeTable*>(table);
+  if (!from) return 0;
+  if (from == Grid(0, 1)) {
+    const std::string title = from->GetHangLieString(static_cast<int>(row), 1).GetString();
+    const bool angle = title == "交互滑面起始段夹角范围" || title == "与坡线的最小夹角(度)" || title == "与水平线最大夹角(度)";
+    return OnSketchUpdate(111, angle ? 1 : 0);
+  }
+  if (m_nKind == kFuZa && (from == Grid(2, 0) || from == Grid(2, 1) || from == Grid(2, 2))) {
+    SetFocus();
+    return 1;
+  }
   return 0;
 }
 

@@ -235,6 +235,81 @@ TEST_F(SlopeCalcWindow, PictureFollowsTheTabAndTheOptions) {
   }
 }
 
+// Going to a row of the first segment's angle range in the calculation
+// parameters shows the polyline picture with that range, leaving it for any
+// other row takes it away; the windows without picture variants keep theirs.
+TEST_F(SlopeCalcWindow, AngleRangeRowsShowTheirPicture) {
+  for (int kind : {0, 2}) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_FuZa f;
+    CSlipcalData& d = kind == 0 ? static_cast<CSlipcalData&>(u) : static_cast<CSlipcalData&>(f);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1;
+    std::vector<std::pair<std::string, int>> seen;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      CSlopeTable* params = w.Grid(0, 1);
+      ASSERT_NE(params, nullptr);
+      auto rowOf = [&](const char* title) {
+        for (int r = 1; r <= params->GetHangNum(); ++r)
+          if (S(params->GetHangLieString(r, 1)) == title) return r;
+        return 0;
+      };
+      for (const char* title : {"交互滑面起始段夹角范围", "土条宽度(m)", "与坡线的最小夹角(度)",
+                                "与水平线最大夹角(度)", "非线性方程求解容许误差"}) {
+        const int r = rowOf(title);
+        ASSERT_GT(r, 0) << title;
+        params->MoveEdit(r, 1);
+        seen.emplace_back(title, w.Picture());
+      }
+      w.ClickButton(IDCANCEL);
+    });
+    const int on = kind == 2 ? 159 : 192;
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"交互滑面起始段夹角范围", on},
+                                                                {"土条宽度(m)", 192},
+                                                                {"与坡线的最小夹角(度)", on},
+                                                                {"与水平线最大夹角(度)", on},
+                                                                {"非线性方程求解容许误差", 192}}))
+        << kind;
+  }
+}
+
+// A tab chosen gives its page the focus, so typing goes to the page shown;
+// in the complex-layer window a soil grid whose row changes hands the focus
+// to the window (the other windows' grids keep it).
+TEST_F(SlopeCalcWindow, FocusFollowsTheTabAndTheComplexSoilRows) {
+  for (int kind : {0, 2}) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_FuZa f;
+    CSlipcalData& d = kind == 0 ? static_cast<CSlipcalData&>(u) : static_cast<CSlipcalData&>(f);
+    QWidget* afterTab = nullptr;
+    QWidget* firstGrid = nullptr;
+    QWidget* afterRow = nullptr;
+    QWidget* window = nullptr;
+    QWidget* rowGrid = nullptr;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      window = w.m_hWnd;
+      // The hook runs the window unshown: shown and active, it can hold the focus.
+      w.m_hWnd->show();
+      w.m_hWnd->activateWindow();
+      QApplication::processEvents();
+      w.m_Tab.UserSelect(2);
+      QApplication::processEvents();
+      afterTab = QApplication::focusWidget();
+      firstGrid = w.Grid(2, 0)->m_hWnd;
+      CSlopeTable* rows = w.Grid(2, 1);
+      rowGrid = rows->m_hWnd;
+      rows->SetFocus();
+      w.SendMessage(WM_TABLE_CURROW, 2, reinterpret_cast<LPARAM>(rows));
+      QApplication::processEvents();
+      afterRow = QApplication::focusWidget();
+      w.ClickButton(IDCANCEL);
+    });
+    ASSERT_NE(firstGrid, nullptr);
+    ASSERT_NE(afterTab, nullptr) << kind;
+    EXPECT_TRUE(afterTab == firstGrid || firstGrid->isAncestorOf(afterTab)) << kind;
+    EXPECT_EQ(afterRow, kind == 2 ? window : rowGrid) << kind;
+  }
+}
+
 // The commands each window offers, under their own words and in their order
 // in the menu "辅助功能" (计算 the fifth); besides the menu only 计算, 返回 and
 // 取消 are buttons. The complex-layer window adds its tools.
