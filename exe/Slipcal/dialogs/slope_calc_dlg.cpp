@@ -158,7 +158,6 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_SHOW_REPORT, "查看计算报表结果", CRect(576, 680, 720, 710));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(974, 680, 1074, 710));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1080, 680, 1180, 710));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(1186, 680, 1288, 710));
   l.Place(CtlKind::Button, IDC_SEEPAGE, "读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场", CRect(12, 716, 420, 746));
   l.Place(CtlKind::Button, IDC_DISPLAY_SETTINGS, "计算过程显示设置", CRect(12, 752, 200, 782));
   if (m_nKind == kFuZa) {
@@ -177,7 +176,6 @@ void CSlopeCalcDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSlopeCalcDlg::OnInitDialog() {
   if (m_nKind == kFuZa) m_data.m_bZheXianKeYong = 1;
-  m_pOpening = m_data.Clone();
   m_strDescription = m_data.m_strTitle;
   CDialog::OnInitDialog();
   std::vector<CMenuItem> tools = {{"读入数据文件", IDC_READ_FILE},
@@ -407,7 +405,7 @@ void CSlopeCalcDlg::RebuildPreview(bool showWhole) {
 
 void CSlopeCalcDlg::SetStatus(const CString& text) { SetDlgItemText(IDC_STATUS, text); }
 
-void CSlopeCalcDlg::OnOK() { OnReturn(); }
+void CSlopeCalcDlg::OnOK() { CloseByKey(); }
 
 void CSlopeCalcDlg::OnReturn() {
   G_bStopSearch = true;
@@ -423,15 +421,17 @@ void CSlopeCalcDlg::OnReturn() {
   EndDialog(IDOK);
 }
 
-void CSlopeCalcDlg::OnCancel() {
+void CSlopeCalcDlg::OnCancel() { CloseByKey(); }
+
+void CSlopeCalcDlg::CloseByKey() {
   G_bStopSearch = true;
   if (m_bCalculating) {
     if (m_nCloseAfterCalc < 0) m_nCloseAfterCalc = IDCANCEL;
     return;
   }
-  // Whatever the grids changed goes back with the opening copy.
-  if (m_pOpening) m_data.TakeOver(*m_pOpening);
-  EndDialog(IDCANCEL);
+  // The grids wrote the item as they went; only the description waits for "返回".
+  UpdateData(TRUE);
+  EndDialog(IDOK);
 }
 
 int CSlopeCalcDlg::ReadDataFile(const CString& path) {

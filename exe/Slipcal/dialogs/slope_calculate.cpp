@@ -281,7 +281,7 @@ void CSlopeCalcDlg::OnCalculate() {
     const int how = m_nCloseAfterCalc;
     m_nCloseAfterCalc = -1;
     if (how == IDOK) OnReturn();
-    else OnCancel();
+    else CloseByKey();
     return;
   }
   if (done) EndDialog(0);

@@ -434,16 +434,26 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   ASSERT_FALSE(shot.isNull());
   EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "slipcal_main_frame.png").GetString())));
 
-  // Esc after edits puts the item back: the file keeps its bytes.
+  // Esc without an edit leaves the item file's bytes; after an edit typed in a
+  // grid the window closes all the same and the item is saved with the edit.
   const std::string itemA = work.File(a + ".DAT");
   docs[0]->ItemCombo()->SetCurSel(g_project.Count(0) - 1);
-  const std::string before = ReadFile(itemA);
+  const std::string unedited = ReadFile(itemA);
+  edit = [&](CSlopeCalcDlg& d) { d.ClickButton(IDCANCEL); };
+  calcItem(0);
+  EXPECT_TRUE(ReadFile(itemA) == unedited);
   edit = [&](CSlopeCalcDlg& d) {
     Type(*d.Grid(0, 1), "半径(m)", "30");
     d.ClickButton(IDCANCEL);
   };
   calcItem(0);
-  EXPECT_TRUE(ReadFile(itemA) == before);
+  {
+    CSlipcalData_DengHou saved;
+    std::string path = itemA;
+    ASSERT_EQ(saved.LoadData(path.data()), 1);
+    EXPECT_FLOAT_EQ(saved.m_fBanJing, 30);
+  }
+  const std::string before = ReadFile(itemA);
 
   // A damaged item file is told and never overwritten, and no window opens.
   std::string damaged = before.substr(0, before.size() / 2);

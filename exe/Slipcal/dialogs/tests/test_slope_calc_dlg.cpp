@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTimer>
@@ -312,7 +313,7 @@ TEST_F(SlopeCalcWindow, FocusFollowsTheTabAndTheComplexSoilRows) {
 
 // The commands each window offers, under their own words and in their order
 // in the menu "辅助功能" (计算 the fifth); besides the menu only 计算, 返回 and
-// 取消 are buttons. The complex-layer window adds its tools.
+// 返回 are buttons. The complex-layer window adds its tools.
 TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
   const std::vector<std::string> shared = {"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算",
                                            "将此例题加入模板库",
@@ -342,7 +343,7 @@ TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
       w.ClickButton(IDCANCEL);
     });
     std::sort(buttons.begin(), buttons.end());
-    EXPECT_EQ(buttons, (std::vector<std::string>{"取消", "计算", "返回"})) << kind;
+    EXPECT_EQ(buttons, (std::vector<std::string>{"计算", "返回"})) << kind;
     EXPECT_EQ(tools, kind == 2 ? complex : shared) << kind;
     EXPECT_EQ(popups, kind == 2 ? (std::vector<std::string>{"辅助功能", "显示设置"}) : (std::vector<std::string>{"辅助功能"}))
         << kind;
@@ -412,31 +413,55 @@ TEST_F(SlopeCalcWindow, DisplaySettingsFollowTheKindTargetAndShape) {
   EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
 }
 
-// "返回" keeps the edits and the description; Esc puts the item back as it was.
-TEST_F(SlopeCalcWindow, ReturnKeepsTheEditsEscapePutsTheItemBack) {
-  CSlipcalData_DengHou d;
-  d.SetFileName("&WD_0001");
-  d.m_strTitle = "原说明";
-  const float radius = d.m_fBanJing;
-  EXPECT_EQ(Run(d,
-                [](CSlopeCalcDlg& w) {
-                  w.m_data.m_fBanJing = 31;
-                  w.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "新说明");
-                  w.ClickButton(IDCANCEL);
-                }),
-            IDCANCEL);
-  EXPECT_FLOAT_EQ(d.m_fBanJing, radius);
-  EXPECT_EQ(S(d.m_strTitle), "原说明");
-  EXPECT_EQ(Run(d,
-                [](CSlopeCalcDlg& w) {
-                  w.m_data.m_fBanJing = 31;
-                  w.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "新说明");
-                  w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
-                }),
-            IDOK);
-  EXPECT_FLOAT_EQ(d.m_fBanJing, 31);
-  EXPECT_EQ(S(d.m_strTitle), "新说明");
-  EXPECT_TRUE(G_bStopSearch) << "every close raises the stop flag";
+// Every close ends the window with IDOK and keeps the grids' edits. "返回"
+// also takes the description and resets the picking; Enter, Esc and the close
+// box drop the description typed and leave the picking as it was, and a
+// window left so without an edit saves the item's bytes unchanged.
+TEST_F(SlopeCalcWindow, EveryCloseKeepsTheEditsOnlyReturnTakesTheDescription) {
+  const struct {
+    const char* how;
+    std::function<void(CSlopeCalcDlg&)> close;
+    bool takesDescription;
+  } closes[] = {
+      {"返回", [](CSlopeCalcDlg& w) { w.ClickButton(CSlopeCalcDlg::IDC_RETURN); }, true},
+      {"Esc", [](CSlopeCalcDlg& w) { w.ClickButton(IDCANCEL); }, false},
+      {"Enter", [](CSlopeCalcDlg& w) { w.ClickButton(IDOK); }, false},
+      // The close box reaches the dialog as the window's reject.
+      {"close box", [](CSlopeCalcDlg& w) { qobject_cast<QDialog*>(w.m_hWnd)->reject(); }, false},
+  };
+  for (const auto& c : closes) {
+    CSlipcalData_DengHou d;
+    d.SetFileName("&WD_0001");
+    d.m_strTitle = "原说明";
+    G_bStopSearch = false;
+    EXPECT_EQ(Run(d,
+                  [&](CSlopeCalcDlg& w) {
+                    w.m_data.m_fBanJing = 31;
+                    w.m_data.m_nSanDianZhuangTai[0] = 1, w.m_data.m_nSanDianZhuangTai[1] = 1;
+                    w.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "新说明");
+                    c.close(w);
+                  }),
+              IDOK)
+        << c.how;
+    EXPECT_FLOAT_EQ(d.m_fBanJing, 31) << c.how;
+    EXPECT_EQ(S(d.m_strTitle), c.takesDescription ? "新说明" : "原说明") << c.how;
+    EXPECT_EQ(d.m_nSanDianZhuangTai[0], c.takesDescription ? 0 : 1) << c.how;
+    EXPECT_EQ(d.m_nSanDianZhuangTai[1], c.takesDescription ? 3 : 1) << c.how;
+    EXPECT_TRUE(G_bStopSearch) << c.how << ": every close raises the stop flag";
+  }
+  // Left by a key without an edit, each kind's item writes the bytes it was read from.
+  const std::function<std::unique_ptr<CSlipcalData>()> kinds[] = {
+      [] { return std::make_unique<CSlipcalData_DengHou>(); }, [] { return std::make_unique<CSlipcalData_QingXie>(); },
+      [] { return std::make_unique<CSlipcalData_FuZa>(); }};
+  for (int kind = 0; kind < 3; ++kind) {
+    std::unique_ptr<CSlipcalData> d = kinds[kind]();
+    d->SetFileName("&WD_0002");
+    std::string before = work.File("before.dat"), after = work.File("after.dat");
+    ASSERT_EQ(d->SaveData(before.data()), 1);
+    EXPECT_EQ(Run(*d, [](CSlopeCalcDlg& w) { w.ClickButton(IDCANCEL); }), IDOK) << kind;
+    ASSERT_EQ(d->SaveData(after.data()), 1);
+    EXPECT_TRUE(ReadFile(before) == ReadFile(after)) << kind;
+  }
 }
 
 // A data file read into the item keeps the item's names, and the item's field
