@@ -106,7 +106,8 @@ void DrawSlopeResult(CSlipcalData& d, const slipcal::CalcOutcome& out, CBase_SGT
 }
 
 // The item's list of results is filled again once the window has closed; the
-// result drawing is then chosen in it, after the document has had its turn.
+// result drawing's entry is then selected in it, after the document has had
+// its turn. Selecting does not show it: the views keep what the run left.
 void CSlopeCalcDlg::ShowResultEntryLater() {
   CBbView* view = CurrentReportView();
   if (!view || !view->m_hWnd) return;
@@ -115,7 +116,6 @@ void CSlopeCalcDlg::ShowResultEntryLater() {
     CComboBox* results = doc ? doc->ContentCombo() : nullptr;
     if (!results || results->GetCount() < 2) return;
     results->SetCurSel(1);
-    doc->OnSelChangeContent();
   });
 }
 
@@ -270,7 +270,10 @@ void CSlopeCalcDlg::OnCalculate() {
   } else {
     SetStatus("");
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(1));
+    // The uniform layers' drawing view shows the sketch; the others keep theirs
+    // until the engineer chooses an entry of the results.
+    if (m_nKind == kDengHou)
+      if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
     ShowResultEntryLater();
     // A best surface on the edge of its search range may not be the least: the
     // engineer is told here, not only in the book.
