@@ -4,10 +4,11 @@
 // calculation sketch, the file commands and the calculate command.
 //
 // Choices:
-// - The window edits the item in place and keeps a copy from its opening:
-//   Esc, the close box and "取消" put that copy back, so a window left without
-//   an edit leaves the item (and its file) as it was. "返回" keeps the edits
-//   and takes the description.
+// - The window edits the item in place. Every close ends it with IDOK and the
+//   caller saves the item; "返回" also takes the description and resets the
+//   picking, while Enter, Esc and the close box only read the controls, so a
+//   description typed is dropped and a window left without an edit leaves the
+//   item's file as it was.
 // - "计算" refuses contradictory input before anything is written. The book and
 //   the drawings of a run are written in a staging folder and replace the
 //   previous set only when the run is complete; a stopped or failed run leaves
@@ -82,8 +83,8 @@ class CSlopeCalcDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  void OnOK() override;      // Enter: as "返回"
-  void OnCancel() override;  // Esc and the close box: the opening copy comes back
+  void OnOK() override;      // Enter: as Esc
+  void OnCancel() override;  // Esc and the close box: the edits stay, the description typed does not
   void OnReturn();
   void OnCalculate();
   void OnDisplaySettings();
@@ -133,6 +134,10 @@ class CSlopeCalcDlg : public CDialog {
   CPoint PixelOfMetres(float x, float y) const;
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
+  // A grid's current row changed: the calculation parameters' angle rows ask
+  // for the basic picture with the first segment's angle range, and the
+  // complex layers' soil grids hand the focus to the window.
+  LRESULT OnTableRow(WPARAM row, LPARAM table);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
   // The basic page's parameter grid moved to another row: the sketch shows the
   // first segment's angle range while one of its three rows is current.
@@ -188,7 +193,6 @@ class CSlopeCalcDlg : public CDialog {
   void ShowResultEntryLater();
   void PlaceLoadCalculator();
 
-  std::unique_ptr<CSlipcalData> m_pOpening;  // the item as the window found it
   std::unique_ptr<CBase_SGT> m_pPreview;
   std::unique_ptr<CSlopeTable> m_grids[kPages][kSlots];
   std::vector<int> m_tabPages;  // page of each tab shown
@@ -196,7 +200,8 @@ class CSlopeCalcDlg : public CDialog {
   int m_nPicture = 0;
   int m_nLastCalcResult = 0;
   bool m_bCalculating = false;
-  int m_nCloseAfterCalc = -1;  // a close asked for while the calculation ran
+  int m_nCloseAfterCalc = -1;  // a close asked for while the calculation ran: IDOK "返回", IDCANCEL a key
+  void CloseByKey();
   bool m_bPicking = false;     // the three arc points are being clicked
   int m_nEditMode = 0;         // 0 none, 1 place an additional node, 2 pick a region's nodes
   int m_nEditTarget = 0;       // the node or region (from 1)

@@ -159,7 +159,6 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_SHOW_REPORT, "查看计算报表结果", CRect(576, 680, 720, 710));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(974, 680, 1074, 710));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1080, 680, 1180, 710));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(1186, 680, 1288, 710));
   l.Place(CtlKind::Button, IDC_SEEPAGE, "读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场", CRect(12, 716, 420, 746));
   l.Place(CtlKind::Button, IDC_DISPLAY_SETTINGS, "计算过程显示设置", CRect(12, 752, 200, 782));
   if (m_nKind == kFuZa) {
@@ -178,7 +177,6 @@ void CSlopeCalcDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSlopeCalcDlg::OnInitDialog() {
   if (m_nKind == kFuZa) m_data.m_bZheXianKeYong = 1;
-  m_pOpening = m_data.Clone();
   m_strDescription = m_data.m_strTitle;
   CDialog::OnInitDialog();
   std::vector<CMenuItem> tools = {{"读入数据文件", IDC_READ_FILE},
@@ -338,6 +336,8 @@ void CSlopeCalcDlg::ShowTab(int index, int variant) {
 void CSlopeCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
   EndEditMode();
   ShowTab(m_Tab.GetCurSel());
+  // The page chosen is the one typed into next.
+  if (CSlopeTable* first = Grid(PageOfTab(m_nTab), 0); first && first->m_hWnd) first->SetFocus();
   RebuildPreview();
   if (result) *result = 0;
 }
@@ -369,6 +369,14 @@ LRESULT CSlopeCalcDlg::OnTableRow(WPARAM row, LPARAM grid) {
   if (CSlopeTable* surcharges = Grid(1, 2); surcharges && reinterpret_cast<CSlopeTable*>(grid) == surcharges) {
     PlaceLoadCalculator();
     return 0;
+  }
+  // The soil grids of the complex window hand the focus to the window.
+  if (m_nKind == kFuZa) {
+    auto* from = reinterpret_cast<CSlopeTable*>(grid);
+    if (from && (from == Grid(2, 0) || from == Grid(2, 1) || from == Grid(2, 2))) {
+      SetFocus();
+      return 1;
+    }
   }
   // Only the calculation parameters speak of the angle range; the seismic grid's rows say nothing.
   CSlopeTable* params = Grid(0, 1);
@@ -420,7 +428,7 @@ void CSlopeCalcDlg::RebuildPreview(bool showWhole) {
 
 void CSlopeCalcDlg::SetStatus(const CString& text) { SetDlgItemText(IDC_STATUS, text); }
 
-void CSlopeCalcDlg::OnOK() { OnReturn(); }
+void CSlopeCalcDlg::OnOK() { CloseByKey(); }
 
 void CSlopeCalcDlg::OnReturn() {
   G_bStopSearch = true;
@@ -436,15 +444,17 @@ void CSlopeCalcDlg::OnReturn() {
   EndDialog(IDOK);
 }
 
-void CSlopeCalcDlg::OnCancel() {
+void CSlopeCalcDlg::OnCancel() { CloseByKey(); }
+
+void CSlopeCalcDlg::CloseByKey() {
   G_bStopSearch = true;
   if (m_bCalculating) {
     if (m_nCloseAfterCalc < 0) m_nCloseAfterCalc = IDCANCEL;
     return;
   }
-  // Whatever the grids changed goes back with the opening copy.
-  if (m_pOpening) m_data.TakeOver(*m_pOpening);
-  EndDialog(IDCANCEL);
+  // The grids wrote the item as they went; only the description waits for "返回".
+  UpdateData(TRUE);
+  EndDialog(IDOK);
 }
 
 int CSlopeCalcDlg::ReadDataFile(const CString& path) {

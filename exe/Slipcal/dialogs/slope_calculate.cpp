@@ -106,7 +106,8 @@ void DrawSlopeResult(CSlipcalData& d, const slipcal::CalcOutcome& out, CBase_SGT
 }
 
 // The item's list of results is filled again once the window has closed; the
-// result drawing is then chosen in it, after the document has had its turn.
+// result drawing's entry is then selected in it, after the document has had
+// its turn. Selecting does not show it: the views keep what the run left.
 void CSlopeCalcDlg::ShowResultEntryLater() {
   CBbView* view = CurrentReportView();
   if (!view || !view->m_hWnd) return;
@@ -115,7 +116,6 @@ void CSlopeCalcDlg::ShowResultEntryLater() {
     CComboBox* results = doc ? doc->ContentCombo() : nullptr;
     if (!results || results->GetCount() < 2) return;
     results->SetCurSel(1);
-    doc->OnSelChangeContent();
   });
 }
 
@@ -123,13 +123,8 @@ int CSlopeCalcDlg::RunCalculation(FILE* book, slipcal::CalcOutcome& out) {
   // Between surfaces of a search: the queued events at most every 30 ms, so the
   // window repaints and Esc / "返回" reach the search.
   QElapsedTimer last;
-  auto progress = [&](long tried, long total, float best) {
+  auto progress = [&](long, long, float) {
     if (last.isValid() && last.elapsed() < 30) return;
-    CString text;
-    if (total > 0) text.Format("已计算 %ld / %ld 个滑动面", tried, total);
-    else text.Format("已计算 %ld 个滑动面", tried);
-    if (best < slipcal::kNoResult) text.AppendFormat(", 当前最小安全系数 %.3f", best);
-    SetStatus(text);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     last.start();
   };
@@ -275,7 +270,10 @@ void CSlopeCalcDlg::OnCalculate() {
   } else {
     SetStatus("");
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(1));
+    // The uniform layers' drawing view shows the sketch; the others keep theirs
+    // until the engineer chooses an entry of the results.
+    if (m_nKind == kDengHou)
+      if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
     ShowResultEntryLater();
     // A best surface on the edge of its search range may not be the least: the
     // engineer is told here, not only in the book.
@@ -286,7 +284,7 @@ void CSlopeCalcDlg::OnCalculate() {
     const int how = m_nCloseAfterCalc;
     m_nCloseAfterCalc = -1;
     if (how == IDOK) OnReturn();
-    else OnCancel();
+    else CloseByKey();
     return;
   }
   if (done) EndDialog(0);

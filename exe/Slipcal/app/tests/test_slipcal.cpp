@@ -31,6 +31,7 @@
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeTools.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
@@ -345,6 +346,18 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   EXPECT_NEAR(FactorIn(BookText(work.File(a + "_WD_DH.RTF")), "滑动安全系数"), 1.417f, 0.003f);
   ASSERT_NE(docs[0]->ContentCombo(), nullptr);
   EXPECT_EQ(docs[0]->ContentCombo()->GetCurSel(), 1) << "the result drawing is chosen";
+  // Chosen, not shown: the uniform layers' drawing view holds the sketch.
+  auto written = [&](CBase_SGT* drawing, const std::string& name) {
+    const std::string path = work.File(name);
+    return drawing && drawing->Write_MemDxf_To_File(path.c_str()) ? ReadFile(path) : std::string();
+  };
+  {
+    CBase_SGT sketch;
+    ASSERT_EQ(sketch.Read_FileDxf_To_Mem(work.File(a + "_WD_DH_JT.DXF").c_str()), 1);
+    const std::string shown = written(docs[0]->m_pDrawing, "shown.dxf");
+    EXPECT_FALSE(shown.empty());
+    EXPECT_TRUE(shown == written(&sketch, "sketch.dxf")) << "the view shows the sketch";
+  }
   {
     CSlipcalData_DengHou again;
     std::string p = work.File(a + ".DAT");
@@ -371,6 +384,8 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   const std::string b = lastBase(1);
   checkResults(1, b);
   EXPECT_NEAR(FactorIn(BookText(work.File(b + "_WD_QX.RTF")), "安全系数 ="), 2.092f, 0.006f);
+  EXPECT_EQ(docs[1]->ContentCombo()->GetCurSel(), 1);
+  EXPECT_EQ(docs[1]->m_pDrawing, nullptr) << "the inclined layers' view is left as it was";
 
   // (c) Complex layers as one region: the circle search, then a finer search stopped while it runs.
   edit = [&](CSlopeCalcDlg& d) {
@@ -496,16 +511,26 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   ASSERT_FALSE(shot.isNull());
   EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "slipcal_main_frame.png").GetString())));
 
-  // Esc after edits puts the item back: the file keeps its bytes.
+  // Esc without an edit leaves the item file's bytes; after an edit typed in a
+  // grid the window closes all the same and the item is saved with the edit.
   const std::string itemA = work.File(a + ".DAT");
   docs[0]->ItemCombo()->SetCurSel(g_project.Count(0) - 1);
-  const std::string before = ReadFile(itemA);
+  const std::string unedited = ReadFile(itemA);
+  edit = [&](CSlopeCalcDlg& d) { d.ClickButton(IDCANCEL); };
+  calcItem(0);
+  EXPECT_TRUE(ReadFile(itemA) == unedited);
   edit = [&](CSlopeCalcDlg& d) {
     Type(*d.Grid(0, 1), "半径(m)", "30");
     d.ClickButton(IDCANCEL);
   };
   calcItem(0);
-  EXPECT_TRUE(ReadFile(itemA) == before);
+  {
+    CSlipcalData_DengHou saved;
+    std::string path = itemA;
+    ASSERT_EQ(saved.LoadData(path.data()), 1);
+    EXPECT_FLOAT_EQ(saved.m_fBanJing, 30);
+  }
+  const std::string before = ReadFile(itemA);
 
   // A damaged item file is told and never overwritten, and no window opens.
   std::string damaged = before.substr(0, before.size() / 2);

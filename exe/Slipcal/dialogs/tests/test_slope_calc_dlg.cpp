@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTimer>
@@ -265,9 +266,84 @@ TEST_F(SlopeCalcWindow, AngleRowsOfTheParametersShowTheAngleRange) {
   EXPECT_EQ(seen, expected);
 }
 
+// Going to a row of the first segment's angle range in the calculation
+// parameters shows the polyline picture with that range, leaving it for any
+// other row takes it away; the windows without picture variants keep theirs.
+TEST_F(SlopeCalcWindow, AngleRangeRowsShowTheirPicture) {
+  for (int kind : {0, 2}) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_FuZa f;
+    CSlipcalData& d = kind == 0 ? static_cast<CSlipcalData&>(u) : static_cast<CSlipcalData&>(f);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1;
+    std::vector<std::pair<std::string, int>> seen;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      CSlopeTable* params = w.Grid(0, 1);
+      ASSERT_NE(params, nullptr);
+      auto rowOf = [&](const char* title) {
+        for (int r = 1; r <= params->GetHangNum(); ++r)
+          if (S(params->GetHangLieString(r, 1)) == title) return r;
+        return 0;
+      };
+      for (const char* title : {"交互滑面起始段夹角范围", "土条宽度(m)", "与坡线的最小夹角(度)",
+                                "与水平线最大夹角(度)", "非线性方程求解容许误差"}) {
+        const int r = rowOf(title);
+        ASSERT_GT(r, 0) << title;
+        params->MoveEdit(r, 1);
+        seen.emplace_back(title, w.Picture());
+      }
+      w.ClickButton(IDCANCEL);
+    });
+    const int on = kind == 2 ? 159 : 192;
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"交互滑面起始段夹角范围", on},
+                                                                {"土条宽度(m)", 192},
+                                                                {"与坡线的最小夹角(度)", on},
+                                                                {"与水平线最大夹角(度)", on},
+                                                                {"非线性方程求解容许误差", 192}}))
+        << kind;
+  }
+}
+
+// A tab chosen gives its page the focus, so typing goes to the page shown;
+// in the complex-layer window a soil grid whose row changes hands the focus
+// to the window (the other windows' grids keep it).
+TEST_F(SlopeCalcWindow, FocusFollowsTheTabAndTheComplexSoilRows) {
+  for (int kind : {0, 2}) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_FuZa f;
+    CSlipcalData& d = kind == 0 ? static_cast<CSlipcalData&>(u) : static_cast<CSlipcalData&>(f);
+    QWidget* afterTab = nullptr;
+    QWidget* firstGrid = nullptr;
+    QWidget* afterRow = nullptr;
+    QWidget* window = nullptr;
+    QWidget* rowGrid = nullptr;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      window = w.m_hWnd;
+      // The hook runs the window unshown: shown and active, it can hold the focus.
+      w.m_hWnd->show();
+      w.m_hWnd->activateWindow();
+      QApplication::processEvents();
+      w.m_Tab.UserSelect(2);
+      QApplication::processEvents();
+      afterTab = QApplication::focusWidget();
+      firstGrid = w.Grid(2, 0)->m_hWnd;
+      CSlopeTable* rows = w.Grid(2, 1);
+      rowGrid = rows->m_hWnd;
+      rows->SetFocus();
+      w.SendMessage(WM_TABLE_CURROW, 2, reinterpret_cast<LPARAM>(rows));
+      QApplication::processEvents();
+      afterRow = QApplication::focusWidget();
+      w.ClickButton(IDCANCEL);
+    });
+    ASSERT_NE(firstGrid, nullptr);
+    ASSERT_NE(afterTab, nullptr) << kind;
+    EXPECT_TRUE(afterTab == firstGrid || firstGrid->isAncestorOf(afterTab)) << kind;
+    EXPECT_EQ(afterRow, kind == 2 ? window : rowGrid) << kind;
+  }
+}
+
 // The commands each window offers, under their own words and in their order
 // in the menu "辅助功能" (计算 the fifth); besides the menu only 计算, 返回 and
-// 取消 are buttons. The complex-layer window adds its tools.
+// 返回 are buttons. The complex-layer window adds its tools.
 TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
   const std::vector<std::string> shared = {"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算",
                                            "将此例题加入模板库",
@@ -297,7 +373,7 @@ TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
       w.ClickButton(IDCANCEL);
     });
     std::sort(buttons.begin(), buttons.end());
-    EXPECT_EQ(buttons, (std::vector<std::string>{"取消", "计算", "返回"})) << kind;
+    EXPECT_EQ(buttons, (std::vector<std::string>{"计算", "返回"})) << kind;
     EXPECT_EQ(tools, kind == 2 ? complex : shared) << kind;
     EXPECT_EQ(popups, kind == 2 ? (std::vector<std::string>{"辅助功能", "显示设置"}) : (std::vector<std::string>{"辅助功能"}))
         << kind;
@@ -367,31 +443,55 @@ TEST_F(SlopeCalcWindow, DisplaySettingsFollowTheKindTargetAndShape) {
   EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
 }
 
-// "返回" keeps the edits and the description; Esc puts the item back as it was.
-TEST_F(SlopeCalcWindow, ReturnKeepsTheEditsEscapePutsTheItemBack) {
-  CSlipcalData_DengHou d;
-  d.SetFileName("&WD_0001");
-  d.m_strTitle = "原说明";
-  const float radius = d.m_fBanJing;
-  EXPECT_EQ(Run(d,
-                [](CSlopeCalcDlg& w) {
-                  w.m_data.m_fBanJing = 31;
-                  w.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "新说明");
-                  w.ClickButton(IDCANCEL);
-                }),
-            IDCANCEL);
-  EXPECT_FLOAT_EQ(d.m_fBanJing, radius);
-  EXPECT_EQ(S(d.m_strTitle), "原说明");
-  EXPECT_EQ(Run(d,
-                [](CSlopeCalcDlg& w) {
-                  w.m_data.m_fBanJing = 31;
-                  w.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "新说明");
-                  w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
-                }),
-            IDOK);
-  EXPECT_FLOAT_EQ(d.m_fBanJing, 31);
-  EXPECT_EQ(S(d.m_strTitle), "新说明");
-  EXPECT_TRUE(G_bStopSearch) << "every close raises the stop flag";
+// Every close ends the window with IDOK and keeps the grids' edits. "返回"
+// also takes the description and resets the picking; Enter, Esc and the close
+// box drop the description typed and leave the picking as it was, and a
+// window left so without an edit saves the item's bytes unchanged.
+TEST_F(SlopeCalcWindow, EveryCloseKeepsTheEditsOnlyReturnTakesTheDescription) {
+  const struct {
+    const char* how;
+    std::function<void(CSlopeCalcDlg&)> close;
+    bool takesDescription;
+  } closes[] = {
+      {"返回", [](CSlopeCalcDlg& w) { w.ClickButton(CSlopeCalcDlg::IDC_RETURN); }, true},
+      {"Esc", [](CSlopeCalcDlg& w) { w.ClickButton(IDCANCEL); }, false},
+      {"Enter", [](CSlopeCalcDlg& w) { w.ClickButton(IDOK); }, false},
+      // The close box reaches the dialog as the window's reject.
+      {"close box", [](CSlopeCalcDlg& w) { qobject_cast<QDialog*>(w.m_hWnd)->reject(); }, false},
+  };
+  for (const auto& c : closes) {
+    CSlipcalData_DengHou d;
+    d.SetFileName("&WD_0001");
+    d.m_strTitle = "原说明";
+    G_bStopSearch = false;
+    EXPECT_EQ(Run(d,
+                  [&](CSlopeCalcDlg& w) {
+                    w.m_data.m_fBanJing = 31;
+                    w.m_data.m_nSanDianZhuangTai[0] = 1, w.m_data.m_nSanDianZhuangTai[1] = 1;
+                    w.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "新说明");
+                    c.close(w);
+                  }),
+              IDOK)
+        << c.how;
+    EXPECT_FLOAT_EQ(d.m_fBanJing, 31) << c.how;
+    EXPECT_EQ(S(d.m_strTitle), c.takesDescription ? "新说明" : "原说明") << c.how;
+    EXPECT_EQ(d.m_nSanDianZhuangTai[0], c.takesDescription ? 0 : 1) << c.how;
+    EXPECT_EQ(d.m_nSanDianZhuangTai[1], c.takesDescription ? 3 : 1) << c.how;
+    EXPECT_TRUE(G_bStopSearch) << c.how << ": every close raises the stop flag";
+  }
+  // Left by a key without an edit, each kind's item writes the bytes it was read from.
+  const std::function<std::unique_ptr<CSlipcalData>()> kinds[] = {
+      [] { return std::make_unique<CSlipcalData_DengHou>(); }, [] { return std::make_unique<CSlipcalData_QingXie>(); },
+      [] { return std::make_unique<CSlipcalData_FuZa>(); }};
+  for (int kind = 0; kind < 3; ++kind) {
+    std::unique_ptr<CSlipcalData> d = kinds[kind]();
+    d->SetFileName("&WD_0002");
+    std::string before = work.File("before.dat"), after = work.File("after.dat");
+    ASSERT_EQ(d->SaveData(before.data()), 1);
+    EXPECT_EQ(Run(*d, [](CSlopeCalcDlg& w) { w.ClickButton(IDCANCEL); }), IDOK) << kind;
+    ASSERT_EQ(d->SaveData(after.data()), 1);
+    EXPECT_TRUE(ReadFile(before) == ReadFile(after)) << kind;
+  }
 }
 
 // A data file read into the item keeps the item's names, and the item's field
@@ -995,9 +1095,10 @@ int main(int argc, char** argv) {
   return RUN_ALL_TESTS();
 }
 
-// While a search runs the window tells how many surfaces it has tried, and a
-// total only where one is known beforehand.
-TEST_F(SlopeCalcWindow, SearchProgressCountsTheSurfacesTried) {
+// While a search runs the window keeps answering (a pending timer comes
+// through again and again) and its status line, kept for the picking prompts,
+// stays empty: no count of surfaces goes there.
+TEST_F(SlopeCalcWindow, SearchKeepsTheWindowAnsweringWithAnEmptyStatusLine) {
   const struct {
     const char* name;
     int target;
@@ -1007,12 +1108,13 @@ TEST_F(SlopeCalcWindow, SearchProgressCountsTheSurfacesTried) {
     d.SetFileName("&WD_0003");
     d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = s.target, d.m_nProcessDisplay = 0;
     std::vector<std::string> shown;
-    int code = -1;
+    int code = -1, ticks = 0;
     Run(d, [&](CSlopeCalcDlg& w) {
       QTimer watch;
       QObject::connect(&watch, &QTimer::timeout, [&] {
         CString text;
         w.GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, text);
+        if (w.Calculating()) ++ticks;
         const std::string now = S(text);
         if (!now.empty() && (shown.empty() || shown.back() != now)) shown.push_back(now);
       });
@@ -1021,17 +1123,8 @@ TEST_F(SlopeCalcWindow, SearchProgressCountsTheSurfacesTried) {
       code = w.LastCalcResult();
     });
     EXPECT_EQ(code, 1) << s.name;
-    long last = 0;
-    int counts = 0;
-    for (const std::string& t : shown) {
-      if (t.rfind("已计算 ", 0) != 0) continue;
-      EXPECT_EQ(t.find(" / "), std::string::npos) << s.name << ": " << t;
-      const long n = std::atol(t.c_str() + std::strlen("已计算 "));
-      EXPECT_GE(n, last) << s.name << ": " << t;
-      last = n, ++counts;
-    }
-    EXPECT_GT(counts, 0) << s.name;
-    EXPECT_GT(last, 1) << s.name;
+    EXPECT_GT(ticks, 0) << s.name;
+    EXPECT_EQ(shown, std::vector<std::string>{}) << s.name;
   }
 }
 
