@@ -134,14 +134,12 @@ class CSlopeCalcDlg : public CDialog {
   CPoint PixelOfMetres(float x, float y) const;
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
-  // A grid's current row changed: the calculation parameters' angle rows ask
-  // for the basic picture with the first segment's angle range, and the
-  // complex layers' soil grids hand the focus to the window.
+  // A grid's current row changed: the surcharge grid's calculator follows its
+  // row, the calculation parameters' angle rows ask for the basic picture with
+  // the first segment's angle range, and the complex layers' soil grids hand
+  // the focus to the window.
   LRESULT OnTableRow(WPARAM row, LPARAM table);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
-  // The basic page's parameter grid moved to another row: the sketch shows the
-  // first segment's angle range while one of its three rows is current.
-  LRESULT OnTableRow(WPARAM row, LPARAM grid);
 
   // Whether "计算过程显示设置" is offered with the options as they stand.
   bool OffersDisplaySettings() const;
