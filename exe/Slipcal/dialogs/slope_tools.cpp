@@ -149,7 +149,9 @@ int ReadDxfLines(const char* path, CArcRegionBuilder& builder) {
 }
 
 int ApplyDxfModel(CRegionBuilder& b, int start, int segments, CSlipcalData_FuZa& data, CString& why) {
-  if (segments < 1 || segments > CSlipcalData::kMaxSegments) {
+  // Fewer than one segment takes fewer than two slope points, and the old slope
+  // stays; more than the model holds would overrun its segment table.
+  if (segments > CSlipcalData::kMaxSegments) {
     why.Format("坡面线段数应在1~%d之间 !", CSlipcalData::kMaxSegments);
     return 0;
   }
@@ -170,8 +172,8 @@ int ApplyDxfModel(CRegionBuilder& b, int start, int segments, CSlipcalData_FuZa&
   auto point = [&](int p) -> const RegionPointRec& { return b.m_aPoints[p - 1]; };
   // Everything is placed relative to the first slope point, the toe of the model.
   float x0 = 0, y0 = 0;
+  if (slope.GetSize() >= 1) x0 = point(slope[0]).x, y0 = point(slope[0]).y;
   if (slope.GetSize() >= 2) {
-    x0 = point(slope[0]).x, y0 = point(slope[0]).y;
     data.m_nPoXianShu = slope.GetSize() - 1;
     for (int i = 0; i + 1 < slope.GetSize(); ++i) {
       const RegionPointRec &a = point(slope[i]), &c = point(slope[i + 1]);

@@ -159,6 +159,48 @@ TEST_F(SlopeTools, DrawnSectionBecomesARegionModelThatCalculatesAsTheLayeredSlop
   ApplyDxfModel(again, 9999, 2, f, why);
   EXPECT_EQ(f.m_nPoXianShu, segments);
   EXPECT_FLOAT_EQ(f.m_PoXian[0].m_fDx, dx);
+  // Fewer than one segment gives fewer than two slope points: the slope stays,
+  // and the nodes and regions are still taken, placed from the start point.
+  struct Short {
+    int segments;
+    int slopePoints;
+  } shorts[] = {{0, 1}, {-1, 0}};
+  for (const Short& c : shorts) {
+    CArcRegionBuilder b2;
+    ReadDxfLines(dxf.c_str(), b2);
+    CSlipcalData_FuZa h;
+    const int oldSegments = h.m_nPoXianShu;
+    const float oldDx = h.m_PoXian[0].m_fDx;
+    CString w;
+    ASSERT_EQ(ApplyDxfModel(b2, PointAt(b2, 20, 0), c.segments, h, w), 1) << c.segments << " " << w.GetString();
+    EXPECT_TRUE(w.IsEmpty()) << c.segments;
+    EXPECT_EQ(h.m_nPoXianShu, oldSegments) << c.segments;
+    EXPECT_FLOAT_EQ(h.m_PoXian[0].m_fDx, oldDx) << c.segments;
+    ASSERT_EQ(h.m_nTuCengShu, 1) << c.segments;
+    ASSERT_EQ(h.m_TuCeng[0].m_nDingDianShu, 6) << c.segments;
+    EXPECT_EQ(h.m_nJieDianShu, 6 - c.slopePoints) << c.segments;
+    int onSlope = 0;
+    for (int k = 0; k < 6; ++k) {
+      const int v = h.m_TuCeng[0].m_nDingDian[k];
+      onSlope += v <= 0;
+      EXPECT_TRUE(v >= 1 - c.slopePoints && v <= h.m_nJieDianShu) << c.segments << " " << v;
+    }
+    EXPECT_EQ(onSlope, c.slopePoints) << c.segments;
+  }
+  {
+    // With the toe as the one slope point the nodes stand where they lie from it.
+    CArcRegionBuilder b2;
+    ReadDxfLines(dxf.c_str(), b2);
+    CSlipcalData_FuZa h;
+    ASSERT_EQ(ApplyDxfModel(b2, PointAt(b2, 20, 0), 0, h, why), 1);
+    const float from[5][2] = {{-20, 0}, {20, 10}, {40, 10}, {40, -20}, {-20, -20}};
+    for (const auto& c : from) {
+      bool found = false;
+      for (int i = 0; i < h.m_nJieDianShu; ++i)
+        found |= std::fabs(h.m_JieDian[i].m_fX - c[0]) < 1e-4f && std::fabs(h.m_JieDian[i].m_fY - c[1]) < 1e-4f;
+      EXPECT_TRUE(found) << c[0] << "," << c[1];
+    }
+  }
   // Too many segments for the model are refused and change nothing.
   CArcRegionBuilder third;
   ReadDxfLines(dxf.c_str(), third);
