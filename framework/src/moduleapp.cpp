@@ -107,7 +107,9 @@ BOOL CModuleApp::InitInstance() {
 
   auto* frame = new CMainFrame;
   frame->SetMenuTable(MainFrameMenu());
-  // The menus show Ctrl+F, F3, Ctrl+H and Alt+Enter, so those keys act too.
+  // The frame's keys. Ctrl+F, F3, Ctrl+H and Alt+Enter beside the edit menu's
+  // entries are hints the frame has never bound: those entries are reached
+  // through the menu, and the keys stay the text editor's own.
   frame->SetAccelerators({{"Ctrl+N", ID_FILE_NEW},
                           {"Ctrl+O", ID_FILE_OPEN},
                           {"Ctrl+S", ID_FILE_SAVE},
@@ -115,10 +117,6 @@ BOOL CModuleApp::InitInstance() {
                           {"Shift+Del", ID_EDIT_CUT},
                           {"Ctrl+Ins", ID_EDIT_COPY},
                           {"Shift+Ins", ID_EDIT_PASTE},
-                          {"Ctrl+F", ID_EDIT_FIND},
-                          {"F3", ID_EDIT_REPEAT},
-                          {"Ctrl+H", ID_EDIT_REPLACE},
-                          {"Alt+Return", ID_OLE_EDIT_PROPERTIES},
                           {"Ctrl+P", ID_FILE_PRINT},
                           {"Ctrl+Z", ID_EDIT_UNDO},
                           {"Ctrl+X", ID_EDIT_CUT},

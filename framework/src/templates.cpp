@@ -54,6 +54,8 @@ CString TemplateFileName(int number) {
 void CTemplateLibrary::SetFolders(const char* programFolder, const char* userFolder) {
   g_programFolder = programFolder && *programFolder ? paths::AsFolder(programFolder) : CString();
   g_userFolder = userFolder && *userFolder ? paths::AsFolder(userFolder) : CString();
+  // The table held was another library's.
+  g_templates.Reset();
 }
 
 CString CTemplateLibrary::ReadFolder() {
@@ -172,13 +174,12 @@ int CTemplateLibrary::Add(int type) {
 int CTemplateLibrary::StoreExample(int type, const std::function<bool(const CString&)>& save, bool* unreadableIndex,
                                    bool takeOverUnlisted) {
   if (unreadableIndex) *unreadableIndex = false;
-  if (paths::FileExists(paths::FindNoCase(ReadFolder(), Module().templateIndex))) {
-    if (Load() != 1) {
-      if (unreadableIndex) *unreadableIndex = true;
-      return 0;
-    }
-  } else {
-    Reset();
+  // An index gone since the table was read leaves the table as held: written
+  // back with the new template, it keeps the templates stored before, whose
+  // numbers a fresh count would give again and whose files it would take over.
+  if (paths::FileExists(paths::FindNoCase(ReadFolder(), Module().templateIndex)) && Load() != 1) {
+    if (unreadableIndex) *unreadableIndex = true;
+    return 0;
   }
   const CTemplateLibrary before = *this;
   const int number = Add(type);

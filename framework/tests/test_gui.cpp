@@ -498,6 +498,31 @@ TEST_F(AppTest, ATemplateWhoseIndexCannotBeWrittenIsToldNotStored) {
   EXPECT_EQ(lib.Load(), 0);
 }
 
+// An index removed while the program runs: the next template stored is added
+// to the templates the program holds and takes a number of its own; the
+// examples stored before keep their files and are listed again.
+TEST_F(AppTest, ATemplateStoredAfterItsIndexWentKeepsTheOnesBefore) {
+  UseDesignDialog(0);
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  ClickBar(Docs().at(0), ID_ITEM_ADD);
+  ASSERT_EQ(f->AddToTemplateLibrary(0), 1);
+  ASSERT_EQ(f->AddToTemplateLibrary(0), 1);
+  const std::string user = prog.Folder() + "user/";
+  const std::string first = suite_test::ReadFile(user + "Testmod_0001.DAT");
+  std::filesystem::remove(user + TestSettings().templateIndex.GetString());
+  PlainOps(0)->Object().m_nValue = 7;
+  ASSERT_EQ(f->AddToTemplateLibrary(0), 1);
+  EXPECT_EQ(suite_test::ReadFile(user + "Testmod_0001.DAT"), first) << "the first example is not written over";
+  EXPECT_TRUE(paths::FileExists((user + "Testmod_0003.DAT").c_str()));
+  CTemplateLibrary lib;
+  ASSERT_EQ(lib.Load(), 1);
+  ASSERT_EQ(lib.Count(0), 3);
+  EXPECT_EQ(lib.Number(0, 0), 1);
+  EXPECT_EQ(lib.Number(0, 1), 2);
+  EXPECT_EQ(lib.Number(0, 2), 3);
+}
+
 // A program's companion file of an item goes with its data: into the template
 // stored from it, and from there or from the item edited before into a new item.
 TEST_F(AppTest, TemplatesCarryTheItemsCompanionFile) {

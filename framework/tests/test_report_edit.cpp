@@ -297,7 +297,9 @@ TEST(ReportEditMenu, TextEditingMenuAndKeys) {
       {"保存RTF文件", 32827},   {"更名保存RTF文件", 32828},  {"保存文件为文本文件", 32821}};
   EXPECT_EQ(items, want);
 
-  // The main frame binds the keys to their commands.
+  // The main frame binds its own keys to their commands; the hints the edit
+  // menu writes beside find, find next, replace and object properties are not
+  // among them.
   TempDir work("report_keys_work"), cfg("report_keys_cfg"), prog("report_keys_prog");
   theApp.SetProfilePath((cfg.Folder() + "Testmod.ini").c_str());
   CTemplateLibrary::SetFolders((prog.Folder() + "Template/").c_str(), (prog.Folder() + "user/").c_str());
@@ -305,12 +307,12 @@ TEST(ReportEditMenu, TextEditingMenuAndKeys) {
   const std::string cmd = work.Path();
   theApp.m_lpCmdLine = cmd.c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  std::set<std::string> keys;
-  for (QShortcut* s : GetMainFrame()->m_hWnd->findChildren<QShortcut*>())
-    keys.insert(s->key().toString(QKeySequence::PortableText).toStdString());
-  for (const char* k : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Z", "Alt+Backspace", "Ctrl+X", "Shift+Del",
-                        "Ctrl+C", "Ctrl+Ins", "Ctrl+V", "Shift+Ins", "F6", "Shift+F6"})
-    EXPECT_EQ(keys.count(k), 1u) << k;
+  std::multiset<std::string> bound;
+  for (QShortcut* s : GetMainFrame()->m_hWnd->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
+    bound.insert(s->key().toString(QKeySequence::PortableText).toStdString());
+  const std::multiset<std::string> wantKeys = {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Z", "Alt+Backspace", "Ctrl+X",
+                                          "Shift+Del", "Ctrl+C", "Ctrl+Ins", "Ctrl+V", "Shift+Ins", "F6", "Shift+F6"};
+  EXPECT_EQ(bound, wantKeys);
   for (CDocTemplate* t : theApp.GetDocTemplates()) t->CloseAllDocuments(FALSE);
   theApp.m_pMainWnd->DestroyWindow();
   theApp.m_pMainWnd = nullptr;
