@@ -166,12 +166,14 @@ void StartFactors(const std::vector<Slice>& s, double mx, double my, double* Ff,
     double m = ca + sa * t;
     if (std::fabs(m) < 1e-5) m = 1e-5;
     if (st.polyline && m < st.minMAlpha) m = st.minMAlpha;
-    // The polyline solution starts from the pore force taken with the strength
-    // and the outside water with the push, as its estimate always has.
-    const double N0 = st.polyline ? (Wv - (Ub * t + q.c * l + q.Jr) * sa) / m : (Wv - (q.c * l + q.Jr - Ub * t) * sa) / m;
+    // The pore force and the outside water enter with the signs of the balances
+    // being started: taken the other way, a drowned slope's estimate of its
+    // driving moment turned negative and a slope standing at 2 was called
+    // infinitely safe before any iteration.
+    const double N0 = (Wv - (q.c * l + q.Jr - Ub * t) * sa) / m;
     const double S0 = q.c * l + q.Jr + std::max(N0 - Ub, 0.0) * t;
     Rf += S0 * ca;
-    Df += N0 * sa + (st.polyline ? Qx + 2.0 * q.Pwx : Qx);
+    Df += N0 * sa + Qx;
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     // Moments taken positive in the sense the mass turns as it slides (towards -x).
     Rm += S0 * ((xm - mx) * sa - (ym - my) * ca);

@@ -121,6 +121,34 @@ TEST(OutsideWater, DrownedSlopeOnAPolylineStandsAsItsBuoyantWeight) {
   }
 }
 
+// The drowned polyline by every method and a stronger soil too: each must
+// start and end at a finite factor near its buoyant twin's. With the pore water
+// and the outside water taken against the balances' own signs in the starting
+// estimates, a friction angle of 25 degrees had all four methods call the slope
+// infinitely safe before a single iteration.
+TEST(OutsideWater, DrownedPolylineSolvesByEveryMethodAsItsBuoyantTwin) {
+  struct Case {
+    float fai;
+    int method;
+    float tol;
+  } cases[] = {{10, 0, 0.04f}, {10, 1, 0.005f}, {10, 2, 0.005f}, {25, 0, 0.04f}, {25, 1, 0.005f}, {25, 2, 0.005f}};
+  CHuaMian h;
+  h.xs = {-2, 3, 10, 17, 23}, h.ys = {0, -3, -2, 3, 10};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "phi " << k.fai << " method " << k.method);
+    CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 20, k.fai);
+    Flood(wet, 16.0f);
+    wet.m_bWaiCeJingShuiYa = 1;
+    CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 20, k.fai);
+    CTiaoFenFa_DengHou ew(&wet), eb(&buoyant);
+    ew.m_fTuTiaoKuan = eb.m_fTuTiaoKuan = 0.25f;
+    const LEResult w = h.Solve(ew, k.method, 0), b = h.Solve(eb, k.method, 0);
+    ASSERT_EQ(b.converged, 1);
+    EXPECT_EQ(w.converged, 1) << "code " << w.error << " " << w.message;
+    EXPECT_NEAR(w.F, b.F, k.tol * b.F);
+  }
+}
+
 // A field with a uniform horizontal gradient pushes every submerged slice
 // towards the toe with the gradient times its submerged area; the driver reads
 // the field from the item's file and answers the simplified Bishop sum with it.
