@@ -290,6 +290,23 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
       *Ub = BaseWater(q, st.polyline, *l, *w);
       *hl = (q.yt1 - q.y1) / 3.0, *hr = (q.yt2 - q.y2) / 3.0;
     };
+    // The water in the pores presses on each slice face from the base up as far
+    // as its head reaches, and it carries no shear: the thrust line's shear is
+    // the soil's, from the interslice force less that water. Taken from the whole
+    // force, a drowned slope solved by a polyline item's own rule came out at
+    // 70.7 where its buoyant twin stands at 2.09.
+    std::vector<double> Pw(n + 1, 0.0);
+    {
+      constexpr double gw = 10.0;
+      auto head = [&](const Slice& q) {
+        return q.u > 0 ? 0.5 * (q.y1 + q.y2) + q.u / gw : -1e30;
+      };
+      for (size_t k = 1; k < n; ++k) {
+        const double hd = 0.5 * (head(s[k - 1]) + head(s[k])), yb = s[k].y1, yg = s[k].yt1;
+        const double below = std::max(hd - yb, 0.0), above = std::max(hd - yg, 0.0);
+        if (hd > -1e29) Pw[k] = 0.5 * gw * (below * below - above * above);
+      }
+    }
     auto malpha = [&](double a, double t, double F) {
       if (F < 0.00001) F = 0.00001;
       double m = std::cos(a) + t / F * std::sin(a);
@@ -382,7 +399,8 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
       for (size_t i = 0; i < n; ++i) {
         double a, l, t, Ub, w, hl, hr;
         geometry(s[i], &a, &l, &t, &Ub, &w, &hl, &hr);
-        Xl[i] = (El[i] * (hr - hl) + (Er[i] - El[i]) * hl) / w + El[i] * std::tan(a);
+        const double El0 = El[i] - Pw[i], Er0 = Er[i] - Pw[i + 1];
+        Xl[i] = (El0 * (hr - hl) + (Er0 - El0) * hl) / w + El0 * std::tan(a);
         if (i > 0) Xr[i - 1] = Xl[i];
       }
       Xr[n - 1] = 0;

@@ -125,13 +125,16 @@ TEST(OutsideWater, DrownedSlopeOnAPolylineStandsAsItsBuoyantWeight) {
 // start and end at a finite factor near its buoyant twin's. With the pore water
 // and the outside water taken against the balances' own signs in the starting
 // estimates, a friction angle of 25 degrees had all four methods call the slope
-// infinitely safe before a single iteration.
+// infinitely safe before a single iteration; with the thrust line's shear taken
+// from the whole interslice force, the pore water on the faces included,
+// generalised Janbu stood at 70.7 and 87.9 instead of 2.09 and 3.07.
 TEST(OutsideWater, DrownedPolylineSolvesByEveryMethodAsItsBuoyantTwin) {
   struct Case {
     float fai;
     int method;
     float tol;
-  } cases[] = {{10, 0, 0.04f}, {10, 1, 0.005f}, {10, 2, 0.005f}, {25, 0, 0.04f}, {25, 1, 0.005f}, {25, 2, 0.005f}};
+  } cases[] = {{10, 0, 0.04f}, {10, 1, 0.005f}, {10, 2, 0.005f}, {10, 3, 0.005f},
+               {25, 0, 0.04f}, {25, 1, 0.005f}, {25, 2, 0.005f}, {25, 3, 0.005f}};
   CHuaMian h;
   h.xs = {-2, 3, 10, 17, 23}, h.ys = {0, -3, -2, 3, 10};
   for (const Case& k : cases) {
@@ -140,6 +143,9 @@ TEST(OutsideWater, DrownedPolylineSolvesByEveryMethodAsItsBuoyantTwin) {
     Flood(wet, 16.0f);
     wet.m_bWaiCeJingShuiYa = 1;
     CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 20, k.fai);
+    // Generalised Janbu as a polyline item holds it: the shear from the
+    // simplified method's interslice forces.
+    for (CSlipcalData_DengHou* d : {&wet, &buoyant}) d->m_nJanbuTiaoJianLi = 1, d->m_bJanbuJianHua = 1;
     CTiaoFenFa_DengHou ew(&wet), eb(&buoyant);
     ew.m_fTuTiaoKuan = eb.m_fTuTiaoKuan = 0.25f;
     const LEResult w = h.Solve(ew, k.method, 0), b = h.Solve(eb, k.method, 0);
