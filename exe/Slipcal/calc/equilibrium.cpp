@@ -332,10 +332,15 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
           const Slice& q = s[i];
           double a, l, t, Ub, w, hl, hr;
           geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
-          const double V = q.W + q.J * std::sin(q.thJ), ca = std::cos(a);
-          const double k = 1.0 / (Fc * ca * (ca + std::sin(a) * t / Fc));
-          const double dE = k * ((V - Ub) * t + q.c * l * ca) - V * std::tan(a);
-          const double X = i == 0 ? 0.0 : dE * hl / w + Ep * (hr - hl) / w + Ep * std::tan(a);
+          // The side force grows by what the slice's own two balances leave at
+          // this trial factor, the outside water's push included and the divisor
+          // bounded as everywhere else: a closed form without either had a drowned
+          // slope at 1.13 (buoyant twin 1.95) and a back scarp at a factor of 0.
+          const double ca = std::cos(a);
+          const double N0 = normal(i, 1, Fc), S0 = q.c * l + std::max(N0 - Ub, 0.0) * t;
+          const double dE = S0 * ca / Fc - N0 * std::sin(a) + q.Pwx;
+          const double El0 = Ep - Pw[i], dE0 = dE - (Pw[i + 1] - Pw[i]);
+          const double X = i == 0 ? 0.0 : dE0 * hl / w + El0 * (hr - hl) / w + El0 * std::tan(a);
           Xl[i] = X, El[i] = Ep, Er[i] = Ep + dE, Xr[i] = 0;
           if (i > 0) Xr[i - 1] = X;
           Ep = Er[i];
