@@ -166,12 +166,14 @@ void StartFactors(const std::vector<Slice>& s, double mx, double my, double* Ff,
     double m = ca + sa * t;
     if (std::fabs(m) < 1e-5) m = 1e-5;
     if (st.polyline && m < st.minMAlpha) m = st.minMAlpha;
-    // The polyline solution starts from the pore force taken with the strength
-    // and the outside water with the push, as its estimate always has.
-    const double N0 = st.polyline ? (Wv - (Ub * t + q.c * l + q.Jr) * sa) / m : (Wv - (q.c * l + q.Jr - Ub * t) * sa) / m;
+    // The pore force and the outside water enter with the signs of the balances
+    // being started: taken the other way, a drowned slope's estimate of its
+    // driving moment turned negative and a slope standing at 2 was called
+    // infinitely safe before any iteration.
+    const double N0 = (Wv - (q.c * l + q.Jr - Ub * t) * sa) / m;
     const double S0 = q.c * l + q.Jr + std::max(N0 - Ub, 0.0) * t;
     Rf += S0 * ca;
-    Df += N0 * sa + (st.polyline ? Qx + 2.0 * q.Pwx : Qx);
+    Df += N0 * sa + Qx;
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     // Moments taken positive in the sense the mass turns as it slides (towards -x).
     Rm += S0 * ((xm - mx) * sa - (ym - my) * ca);
@@ -288,6 +290,23 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
       *Ub = BaseWater(q, st.polyline, *l, *w);
       *hl = (q.yt1 - q.y1) / 3.0, *hr = (q.yt2 - q.y2) / 3.0;
     };
+    // The water in the pores presses on each slice face from the base up as far
+    // as its head reaches, and it carries no shear: the thrust line's shear is
+    // the soil's, from the interslice force less that water. Taken from the whole
+    // force, a drowned slope solved by a polyline item's own rule came out at
+    // 70.7 where its buoyant twin stands at 2.09.
+    std::vector<double> Pw(n + 1, 0.0);
+    {
+      constexpr double gw = 10.0;
+      auto head = [&](const Slice& q) {
+        return q.u > 0 ? 0.5 * (q.y1 + q.y2) + q.u / gw : -1e30;
+      };
+      for (size_t k = 1; k < n; ++k) {
+        const double hd = 0.5 * (head(s[k - 1]) + head(s[k])), yb = s[k].y1, yg = s[k].yt1;
+        const double below = std::max(hd - yb, 0.0), above = std::max(hd - yg, 0.0);
+        if (hd > -1e29) Pw[k] = 0.5 * gw * (below * below - above * above);
+      }
+    }
     auto malpha = [&](double a, double t, double F) {
       if (F < 0.00001) F = 0.00001;
       double m = std::cos(a) + t / F * std::sin(a);
@@ -313,10 +332,15 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
           const Slice& q = s[i];
           double a, l, t, Ub, w, hl, hr;
           geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
-          const double V = q.W + q.J * std::sin(q.thJ), ca = std::cos(a);
-          const double k = 1.0 / (Fc * ca * (ca + std::sin(a) * t / Fc));
-          const double dE = k * ((V - Ub) * t + q.c * l * ca) - V * std::tan(a);
-          const double X = i == 0 ? 0.0 : dE * hl / w + Ep * (hr - hl) / w + Ep * std::tan(a);
+          // The side force grows by what the slice's own two balances leave at
+          // this trial factor, the outside water's push included and the divisor
+          // bounded as everywhere else: a closed form without either had a drowned
+          // slope at 1.13 (buoyant twin 1.95) and a back scarp at a factor of 0.
+          const double ca = std::cos(a);
+          const double N0 = normal(i, 1, Fc), S0 = q.c * l + std::max(N0 - Ub, 0.0) * t;
+          const double dE = S0 * ca / Fc - N0 * std::sin(a) + q.Pwx;
+          const double El0 = Ep - Pw[i], dE0 = dE - (Pw[i + 1] - Pw[i]);
+          const double X = i == 0 ? 0.0 : dE0 * hl / w + El0 * (hr - hl) / w + El0 * std::tan(a);
           Xl[i] = X, El[i] = Ep, Er[i] = Ep + dE, Xr[i] = 0;
           if (i > 0) Xr[i - 1] = X;
           Ep = Er[i];
@@ -380,7 +404,8 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
       for (size_t i = 0; i < n; ++i) {
         double a, l, t, Ub, w, hl, hr;
         geometry(s[i], &a, &l, &t, &Ub, &w, &hl, &hr);
-        Xl[i] = (El[i] * (hr - hl) + (Er[i] - El[i]) * hl) / w + El[i] * std::tan(a);
+        const double El0 = El[i] - Pw[i], Er0 = Er[i] - Pw[i + 1];
+        Xl[i] = (El0 * (hr - hl) + (Er0 - El0) * hl) / w + El0 * std::tan(a);
         if (i > 0) Xr[i - 1] = Xl[i];
       }
       Xr[n - 1] = 0;

@@ -121,6 +121,44 @@ TEST(OutsideWater, DrownedSlopeOnAPolylineStandsAsItsBuoyantWeight) {
   }
 }
 
+// The drowned polyline by every method and a stronger soil too: each must
+// start and end at a finite factor near its buoyant twin's. With the pore water
+// and the outside water taken against the balances' own signs in the starting
+// estimates, a friction angle of 25 degrees had all four methods call the slope
+// infinitely safe before a single iteration; with the thrust line's shear taken
+// from the whole interslice force, the pore water on the faces included,
+// generalised Janbu stood at 70.7 and 87.9 instead of 2.09 and 3.07, and with
+// a thrust line whose side forces left out the outside water, at 1.13 and 1.69
+// instead of 1.95 and 2.84.
+TEST(OutsideWater, DrownedPolylineSolvesByEveryMethodAsItsBuoyantTwin) {
+  struct Case {
+    float fai;
+    int method;
+    float tol;
+    int janbuRule = 1;
+  } cases[] = {{10, 0, 0.04f}, {10, 1, 0.005f}, {10, 2, 0.005f}, {10, 3, 0.005f}, {10, 3, 0.005f, 0},
+               {25, 0, 0.04f}, {25, 1, 0.005f}, {25, 2, 0.005f}, {25, 3, 0.005f}, {25, 3, 0.005f, 0}};
+  CHuaMian h;
+  h.xs = {-2, 3, 10, 17, 23}, h.ys = {0, -3, -2, 3, 10};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "phi " << k.fai << " method " << k.method << " rule " << k.janbuRule);
+    CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 20, k.fai);
+    Flood(wet, 16.0f);
+    wet.m_bWaiCeJingShuiYa = 1;
+    CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 20, k.fai);
+    // Generalised Janbu as a polyline item holds it (the shear from the
+    // simplified method's interslice forces) and by the thrust line rebuilt at
+    // every trial factor.
+    for (CSlipcalData_DengHou* d : {&wet, &buoyant}) d->m_nJanbuTiaoJianLi = k.janbuRule, d->m_bJanbuJianHua = k.janbuRule;
+    CTiaoFenFa_DengHou ew(&wet), eb(&buoyant);
+    ew.m_fTuTiaoKuan = eb.m_fTuTiaoKuan = 0.25f;
+    const LEResult w = h.Solve(ew, k.method, 0), b = h.Solve(eb, k.method, 0);
+    ASSERT_EQ(b.converged, 1);
+    EXPECT_EQ(w.converged, 1) << "code " << w.error << " " << w.message;
+    EXPECT_NEAR(w.F, b.F, k.tol * b.F);
+  }
+}
+
 // A field with a uniform horizontal gradient pushes every submerged slice
 // towards the toe with the gradient times its submerged area; the driver reads
 // the field from the item's file and answers the simplified Bishop sum with it.
@@ -514,4 +552,22 @@ TEST(PoreField, SeepageForceOfTheFieldIsTheBoundaryWaterLessTheBuoyancy) {
     }
     UsePorePressureField(nullptr);
   }
+}
+
+// A surface that climbs the back of the mass almost vertically is still a
+// surface the search hands over: generalised Janbu must find a factor near the
+// other methods' there, where the side forces' closed form, unbounded as the
+// base turns vertical, drove it to 0.
+TEST(PolylineBalance, GeneralisedJanbuStandsOnABackScarp) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.25f;
+  CHuaMian h;
+  h.xs = {-1, 6, 14, 20.43f, 20.73f, 20.9f}, h.ys = {0, -2.5f, -1, 2.16f, 9.77f, 10};
+  const LEResult mp = h.Solve(e, 0, 0), bishop = h.Solve(e, 2, 0), janbu = h.Solve(e, 3, 0);
+  ASSERT_EQ(mp.converged, 1);
+  ASSERT_EQ(janbu.converged, 1) << "code " << janbu.error;
+  EXPECT_GT(janbu.F, 0.85f * std::min(mp.F, bishop.F));
+  EXPECT_LT(janbu.F, 1.05f * std::max(mp.F, bishop.F));
 }
