@@ -327,9 +327,9 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
       // pressure; only the surcharge adds to the normal force.
       const float Q = Py - rec.v[12];
       float N = totalPressure ? (Ev + W + Q) * ca - Ub : (Ev + W + Q - U) * ca;
-      // The horizontal seismic force pushes out of the slope: its normal part
-      // unloads the base as that of any other horizontal load does.
-      N += -PxOut * sa - Eh * sa - P * std::sin(alpha - thetaP) + std::max(Pn, 0.0f);
+      // The seismic force is taken whole as a sliding force along the base, as
+      // on an arc's slice, so it has no part across the base.
+      N += -PxOut * sa - P * std::sin(alpha - thetaP) + std::max(Pn, 0.0f);
       if (buoyant) N += J * std::sin(thJ - alpha);
       const float Ffr = std::max(N * t, 0.0f);
       auto drive = [&](float x) { return x > 0.0f ? x * KT : x; };

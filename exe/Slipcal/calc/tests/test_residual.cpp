@@ -579,6 +579,37 @@ TEST(ResidualArc, SeismicForceDrivesTheSliceButLeavesItsBaseReaction) {
   }
 }
 
+// A straight block takes the seismic force the way an arc's slice does: whole,
+// as a sliding force along its base, so it neither loads nor unloads the base.
+// Taking its normal part out of the base reaction as well would count a force
+// larger than the one applied (100 kN along a 30 degree base with tan 0.5 made
+// the resistance 25 kN smaller while the sliding force kept the full 100 kN).
+TEST(ResidualThrust, SeismicForceOnAStraightBlockDrivesAlongItsBase) {
+  for (int model : {0, 1}) {
+    ThreeBlocks f;
+    f.d.m_nLieDu = 2;
+    f.d.m_bPrepared = 0;
+    f.d.Prepare();
+    CTiaoFenFa_DengHou e(&f.d);
+    const float K = 1.2f;
+    ResidualResult r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, K, model, &r));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(book.size(), 3u);
+    const double m = model == 1 ? 1 : K;
+    auto drive = [&](double v) { return v > 0 ? m * v : v; };
+    for (const std::vector<double>& v : book) {
+      ASSERT_EQ(v.size(), 21u);
+      const double Pin = v[2], thIn = v[3] * kRad, W = v[6], U = v[11], Eh = v[12], a = v[20] * kRad;
+      ASSERT_GT(Eh, 5.0) << v[0];
+      const double N = (W - U) * std::cos(a) - std::sin(a - thIn) * Pin;
+      EXPECT_NEAR(v[16], N, 0.02) << model << " strip at " << v[0];
+      const double S = drive(Eh) + drive(std::sin(a) * W) + std::cos(a - thIn) * Pin;
+      EXPECT_NEAR(v[15], S, 0.02) << model << " strip at " << v[0];
+    }
+  }
+}
+
 // A piece of an arc a hair wider than a whole number of slices takes one slice
 // more: the arc to (26.00015, 10) leaves 6.00015 m right of the ground point at
 // x 20, three slices of 3 m or less, where exactly 6 m takes two.
