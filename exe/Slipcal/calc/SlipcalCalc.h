@@ -762,6 +762,8 @@ struct BlockThrust {
   float psi;              // transfer coefficient of the incoming thrust
   float E;                // residual thrust passed on
 };
+// Refusals that name the fields the engineer is to change.
+inline constexpr const char* kResidualFactorText = "剩余下滑力计算安全系数必须大于0";
 struct ResidualResult {
   float E = 0;          // residual sliding force of the lowest block (kN/m)
   float angle = 0;      // its direction (radians)

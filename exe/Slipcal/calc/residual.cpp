@@ -226,9 +226,9 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
 }  // namespace
 
 ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book, CBase_SGT* canvas) {
-  if (K <= 0.00001f) {
+  if (K <= 0.0f) {
     ResidualResult res;
-    res.message = "安全系数必须大于0";
+    res.message = kResidualFactorText;
     return res;
   }
   return BlockTransferThrust(engine, K, model, book, canvas);
@@ -238,8 +238,9 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
   ResidualResult res;
   CSlipcalData& d = *engine.m_pData;
   const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments);
+  // No segment carries no block: nothing is left to push.
   if (n == 0) {
-    res.message = "没有给定滑动面";
+    res.ok = 1;
     return res;
   }
   std::vector<float> px(n + 1), py(n + 1);

@@ -160,14 +160,50 @@ TEST(ResidualThrust, SafetyFactorMakesTheThrustVanish) {
   EXPECT_NEAR(ResidualSafetyFactor(ew, 1, &converged), 2.0919f, 0.006f);
 }
 
-TEST(ResidualThrust, NoSurfaceOrNoFactorIsRefused) {
+// A factor of 0 or less is refused naming its field, any factor above 0 is
+// calculated (under R/K a factor too small to divide by spends each strip's
+// strength); a surface without segments carries no block and leaves no thrust.
+TEST(ResidualThrust, NoSurfaceLeavesNoThrustAndNoFactorIsRefused) {
   ThreeBlocks f;
   CTiaoFenFa_DengHou e(&f.d);
-  EXPECT_FALSE(ResidualThrust(e, 0.0f, 1).ok);
+  for (float K : {0.0f, -1.0f}) {
+    const ResidualResult r = ResidualThrust(e, K, 1);
+    EXPECT_FALSE(r.ok) << K;
+    EXPECT_EQ(r.message, kResidualFactorText);
+  }
+  EXPECT_TRUE(ResidualThrust(e, 0.000005f, 1).ok);
+  EXPECT_TRUE(ResidualThrust(e, 0.000005f, 0).ok);
   f.d.m_nHuaMianXianShu = 0;
   const ResidualResult none = ResidualThrust(e, 1.0f, 0);
-  EXPECT_FALSE(none.ok);
-  EXPECT_NE(none.message, "");
+  EXPECT_TRUE(none.ok);
+  EXPECT_EQ(none.E, 0.0f);
+  EXPECT_TRUE(none.blocks.empty());
+
+  ThreeBlocks item;
+  item.d.m_nMuBiao = 1, item.d.m_nShengYuMuBiao = 0, item.d.m_nHuaMianXianShu = 0;
+  CalcOutcome out;
+  EXPECT_EQ(JiSuan(&item.d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  EXPECT_EQ(out.thrust, 0.0f);
+}
+
+// Every target that runs at the item's factor refuses a factor of 0 or less
+// before anything is calculated; the factor's own target does not read it.
+TEST(ResidualThrust, TargetsAtTheItemsFactorRefuseAFactorOfZero) {
+  const struct {
+    int target;
+    int code;
+  } cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}};
+  for (const auto& k : cases) {
+    ThreeBlocks item;
+    item.d.m_nMuBiao = 1, item.d.m_nShengYuMuBiao = k.target, item.d.m_fShengYuK = 0.0f;
+    item.d.m_nKeDongBian = 2, item.d.m_nKeDongDianShu = 1, item.d.m_fShengYuBuChang = 1.0f;
+    item.d.m_HuaMianXian[1].m_bQiangDu = 1, item.d.m_fCMax = 100.0f;
+    CalcOutcome out;
+    EXPECT_EQ(JiSuan(&item.d, nullptr, nullptr, nullptr, &out), k.code) << k.target << " " << out.message;
+    if (k.code == 0) {
+      EXPECT_EQ(out.message, kResidualFactorText) << k.target;
+    }
+  }
 }
 
 TEST(BackAnalysis, CohesionOfAKnownFactorIsFoundAgain) {
