@@ -395,6 +395,27 @@ TEST(ResidualBackAnalysis, MovableSegmentKeepsTheLargestThrust) {
   EXPECT_EQ(msg, "可动边搜索的组合数过多，请加大搜索步长 !");
 }
 
+// The residual calculation lifts its own small values instead of refusing
+// them: a search step under 0.1 m searches in steps of 0.1 m, a slice width
+// under 0.01 m cuts the arcs in slices of 0.01 m.
+TEST(ResidualBackAnalysis, SmallStepAndSliceWidthAreLiftedToTheirLeast) {
+  auto run = [](float step, float width, CalcOutcome* out) {
+    ThreeBlocks item;
+    item.d.m_nMuBiao = 1, item.d.m_nShengYuMuBiao = 1, item.d.m_fShengYuK = 2.0f;
+    item.d.m_nKeDongBian = 2, item.d.m_nKeDongDianShu = 1, item.d.m_fShengYuBuChang = step;
+    item.d.m_fHuTuTiaoKuan = width;
+    return JiSuan(&item.d, nullptr, nullptr, nullptr, out);
+  };
+  CalcOutcome least;
+  ASSERT_EQ(run(0.1f, 0.01f, &least), 1) << least.message;
+  for (float v : {0.0f, -1.0f}) {
+    CalcOutcome out;
+    ASSERT_EQ(run(v, v, &out), 1) << v << " " << out.message;
+    EXPECT_EQ(out.thrust, least.thrust) << v;
+    EXPECT_EQ(out.polyline.ys, least.polyline.ys) << v;
+  }
+}
+
 // A segment with a sagitta is a circular block: the example slope's circle
 // (5, 25), R sqrt(650), from the toe to the crest, given by its chord and
 // sagitta. Its slices pass the thrust down the arc; the hand transfer over
