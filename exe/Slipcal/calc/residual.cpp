@@ -450,7 +450,7 @@ int SearchKeDongBian(CSlipcalData& d, std::string* message) {
   // Every combination is a whole residual-thrust evaluation: a step that would
   // ask for more than 100 000 of them is refused rather than run for hours.
   if (std::pow(static_cast<double>(m), g) > 100000.0) {
-    *message = "可动边搜索的组合数过多，请加大搜索步长 !";
+    *message = kMovableSearchTooLargeText;
     tell_error(201, message->c_str());
     return 0;
   }

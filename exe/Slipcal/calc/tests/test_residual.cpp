@@ -392,7 +392,9 @@ TEST(ResidualBackAnalysis, MovableSegmentKeepsTheLargestThrust) {
   item.d.m_HuaMianXian[1].m_fShiGao = 0;
   item.d.m_HuaMianXian[1].m_fDy = 30, item.d.m_nKeDongDianShu = 3, item.d.m_fShengYuBuChang = 0.1f;
   EXPECT_FALSE(SearchKeDongBian(item.d, &msg));
-  EXPECT_EQ(msg, "可动边搜索的组合数过多，请加大搜索步长 !");
+  EXPECT_EQ(msg, kMovableSearchTooLargeText);
+  EXPECT_NE(msg.find("自动搜索时采用步长(m)"), std::string::npos);
+  EXPECT_NE(msg.find("自动搜索可动边上点数(<=3)"), std::string::npos);
 }
 
 // The residual calculation lifts its own small values instead of refusing
