@@ -15,6 +15,7 @@
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::HomogeneousComplex;
 using slipcal_calc_test::StreamText;
 
 namespace {
@@ -1039,5 +1040,40 @@ TEST(ResidualThrust, BookOfACircularBlockIsTheEvaluationOfTheResult) {
     const double last = lastResidual(StreamText(book));
     if (target == 0) EXPECT_NEAR(last, out.thrust, 0.0015) << target;
     else EXPECT_NEAR(last, 0.0, 0.5) << "at K = " << out.F;  // K itself is settled to 0.001
+  }
+}
+
+// A wedge far below its factor of 1 (c 0, phi 10 on a 40 degree plane through
+// the toe of a 10 m face: tan 10 / tan 40 = 0.21) under R/K: the first Newton
+// step from 1 jumps to a negative factor, where the strength can no longer be
+// divided by the factor and the thrust stops changing. The step is held back
+// to a quarter of the factor, and the wedge's factor is reached.
+TEST(ResidualThrust, StepAcrossZeroIsHeldBack) {
+  const float th = 40.0f * static_cast<float>(kRad), xt = 10.0f / std::tan(th);
+  auto wedge = [&](CSlipcalData& d) {
+    d.m_nHuaMianXianShu = 1;
+    d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+    CWDHuaMianXianDuan& s = d.m_HuaMianXian[0];
+    s.m_fDx = xt, s.m_fDy = 10, s.m_fShiGao = 0, s.m_bQiangDu = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+  };
+  const double F = std::tan(10 * kRad) / std::tan(40 * kRad);
+  CSlipcalData_FuZa complex = HomogeneousComplex(10, 10, 20, 0, 10);
+  wedge(complex);
+  CTiaoFenFa_FuZa ec(&complex);
+  CSlipcalData_DengHou layered = Homogeneous(10, 10, 20, 0, 10);
+  wedge(layered);
+  CTiaoFenFa_DengHou el(&layered);
+  for (CTiaoFenFaBase* e : {static_cast<CTiaoFenFaBase*>(&ec)}) {
+    // The slope is as unsafe as the step needs: E(1) beyond half the sliding force.
+    const float E1 = BlockTransferThrust(*e, 1.0f, 1).E;
+    ASSERT_GT(E1, 0.5f * BlockTransferThrust(*e, 1e6f, 1).E);
+    EXPECT_NEAR(BlockTransferThrust(el, 1.0f, 1).E, E1, 0.01f * E1);
+    int converged = 0;
+    const float K = ResidualSafetyFactor(*e, 1, &converged);
+    EXPECT_TRUE(converged);
+    EXPECT_NEAR(K, F, 0.002);
+    EXPECT_NEAR(BlockTransferThrust(*e, K, 1).E, 0.0f, 0.5f);
   }
 }
