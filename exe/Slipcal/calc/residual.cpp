@@ -366,8 +366,10 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
 float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged) {
   *converged = 0;
   // Complex-layer ground is seldom smooth enough for a plain Newton step: there
-  // a step that jumps across zero is held back, and the derivative step stays
-  // wide once it had to be widened.
+  // the derivative step stays wide once it had to be widened. A step that
+  // jumps across zero is held back on every kind: below 0 the strength can no
+  // longer be divided by the factor, the thrust stops changing and a slope far
+  // below a factor of 1 would be told it has none, as if it were safe.
   const bool complex = dynamic_cast<const CSlipcalData_FuZa*>(engine.m_pData) != nullptr;
   auto E = [&](float K) { return BlockTransferThrust(engine, K, model).E; };
   float K = 1.0f, f = 0.1f;
@@ -391,15 +393,13 @@ float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged) {
       *converged = 1;
       return next;
     }
-    if (complex) {
-      if (K > 0.00001f && next < -0.00001f) {
-        next = K / 2.0f;
-        if (next > 0.00001f) next /= 2.0f;
-        f = std::max(f / 2.0f, 0.001f);
-      } else if (K < -0.00001f && next > 0.00001f) {
-        next /= 2.0f;
-        f = std::max(f / 2.0f, 0.001f);
-      }
+    if (K > 0.00001f && next < -0.00001f) {
+      next = K / 2.0f;
+      if (next > 0.00001f) next /= 2.0f;
+      f = std::max(f / 2.0f, 0.001f);
+    } else if (K < -0.00001f && next > 0.00001f) {
+      next /= 2.0f;
+      f = std::max(f / 2.0f, 0.001f);
     }
     K = next;
     ++step;

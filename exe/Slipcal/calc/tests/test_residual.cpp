@@ -1047,7 +1047,9 @@ TEST(ResidualThrust, BookOfACircularBlockIsTheEvaluationOfTheResult) {
 // the toe of a 10 m face: tan 10 / tan 40 = 0.21) under R/K: the first Newton
 // step from 1 jumps to a negative factor, where the strength can no longer be
 // divided by the factor and the thrust stops changing. The step is held back
-// to a quarter of the factor, and the wedge's factor is reached.
+// to a quarter of the factor, and the wedge's factor is reached, on complex and
+// on layered ground alike (taken as it came, it told the layered slope it had
+// no factor and was safe).
 TEST(ResidualThrust, StepAcrossZeroIsHeldBack) {
   const float th = 40.0f * static_cast<float>(kRad), xt = 10.0f / std::tan(th);
   auto wedge = [&](CSlipcalData& d) {
@@ -1065,7 +1067,7 @@ TEST(ResidualThrust, StepAcrossZeroIsHeldBack) {
   CSlipcalData_DengHou layered = Homogeneous(10, 10, 20, 0, 10);
   wedge(layered);
   CTiaoFenFa_DengHou el(&layered);
-  for (CTiaoFenFaBase* e : {static_cast<CTiaoFenFaBase*>(&ec)}) {
+  for (CTiaoFenFaBase* e : {static_cast<CTiaoFenFaBase*>(&ec), static_cast<CTiaoFenFaBase*>(&el)}) {
     // The slope is as unsafe as the step needs: E(1) beyond half the sliding force.
     const float E1 = BlockTransferThrust(*e, 1.0f, 1).E;
     ASSERT_GT(E1, 0.5f * BlockTransferThrust(*e, 1e6f, 1).E);
