@@ -6,8 +6,9 @@
 //   taken only when it is a plain ".papp" name inside the work folder; anything
 //   else (a folder part, another extension) falls back to "default.papp", so a
 //   received project can never make the tool write elsewhere.
-// - A data file may announce any count; at most kMaxPoints points are read, and
-//   a file that ends before its points is refused whole ("读取数据失败！").
+// - A data file may hold any count and keeps all its points; a file that ends
+//   before its points is refused whole ("读取数据失败！"). A drawing's polyline
+//   is imported up to kMaxPoints points.
 // - Files are written whole to a temporary name and renamed.
 #pragma once
 

@@ -127,6 +127,25 @@ TEST_F(PositionTool, DataFilesOfAnyCountAreReadOrRefusedWhole) {
   EXPECT_EQ(d.snap, 1);
   ASSERT_EQ(d.Save(work.File("b.papp").c_str()), 1);
   EXPECT_EQ(ReadFile(work.File("b.papp")), text) << "saved as read";
+  // However many points a file holds, all are kept and saved again: a long
+  // line cut on reading would lose its far end at the next save.
+  std::string longText = "1.000, 2.000, 10001, 0.0010000, 1\n";
+  for (int i = 0; i < 10001; ++i) longText += std::to_string(i) + ".000, 0.000\n";
+  WriteFile(path, longText);
+  ASSERT_EQ(d.Load(path.c_str()), 1);
+  EXPECT_EQ(d.line.size(), 10001u);
+  ASSERT_EQ(d.Save(work.File("b.papp").c_str()), 1);
+  EXPECT_EQ(ReadFile(work.File("b.papp")), longText) << "saved as read";
+  CPolylinePairData pair;
+  std::string pairText = "10001, 2, 0.0010000, 0\n";
+  for (int i = 0; i < 10001; ++i) pairText += std::to_string(i) + ".000, -1.000\n";
+  pairText += "0.000, 0.000\n10.000, 1.000\n";
+  WriteFile(work.File("a.tpl"), pairText);
+  ASSERT_EQ(pair.Load(work.File("a.tpl").c_str()), 1);
+  EXPECT_EQ(pair.line2.size(), 10001u);
+  EXPECT_EQ(pair.line1.size(), 2u);
+  WriteFile(path, text);
+  ASSERT_EQ(d.Load(path.c_str()), 1);
   // A count the file does not hold is refused; the data stay.
   WriteFile(path, "1.000, 2.000, 2000000000, 0.0010000, 1\n0.000, 0.000\n");
   EXPECT_EQ(d.Load(path.c_str()), 0);
@@ -177,7 +196,7 @@ TEST_F(PositionTool, EditsKeepAFilesPolylineOfAnyCount) {
   struct Case {
     int count;
     const char* told;
-  } cases[] = {{1, "数检失败！"}, {150, "点在线下(1.000)"}};
+  } cases[] = {{1, "数检失败！"}, {150, "点在线下(1.000)"}, {10001, "点在线下(1.000)"}};
   for (const Case& c : cases) {
     const std::string path = work.File("many.papp");
     std::string text = "0.000, -1.000, " + std::to_string(c.count) + ", 0.0010000, 0\n";
