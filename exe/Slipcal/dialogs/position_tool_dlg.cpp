@@ -443,7 +443,6 @@ void CPointPolylineDlg::OnImportDxf() {
   m_Preview.Read_FileDxf_To_Mem(dlg.GetPathName());
   const std::vector<slope_position::PointList> lines = PolylinesOf(m_Preview, 1);
   m_data.line = lines.empty() ? slope_position::PointList{} : lines[0];
-  if (static_cast<int>(m_data.line.size()) > CPointPolylineData::kMaxPoints) m_data.line.resize(CPointPolylineData::kMaxPoints);
   m_Count.m_nCount = static_cast<int>(m_data.line.size());
   RebuildGrids();
   m_Pane.SetDxf(&m_Preview);
@@ -677,8 +676,6 @@ void CPolylinePairDlg::OnImportDxf() {
   drawing.Read_FileDxf_To_Mem(dlg.GetPathName());
   std::vector<slope_position::PointList> lines = PolylinesOf(drawing, 2);
   lines.resize(2);
-  for (slope_position::PointList& l : lines)
-    if (static_cast<int>(l.size()) > CPolylinePairData::kMaxPoints) l.resize(CPolylinePairData::kMaxPoints);
   m_data.line2 = lines[0], m_data.line1 = lines[1];
   m_Count2.m_nCount = static_cast<int>(m_data.line2.size());
   m_Count1.m_nCount = static_cast<int>(m_data.line1.size());

@@ -227,6 +227,35 @@ TEST_F(PositionTool, EditsKeepAFilesPolylineOfAnyCount) {
   }
 }
 
+// A drawing's polyline comes in with every point, however long it is: a line
+// cut short would be tested where it no longer runs.
+TEST_F(PositionTool, ALongPolylineOfADxfComesInWhole) {
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Write_Tables();
+  std::vector<float> xs(10001), ys(10001, 0.0f);
+  for (size_t i = 0; i < xs.size(); ++i) xs[i] = static_cast<float>(i);
+  c.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0, 0);
+  const std::string dxf = work.File("long.dxf");
+  ASSERT_TRUE(c.Write_MemDxf_To_File(dxf.c_str()));
+  size_t count = 0;
+  float last = 0;
+  Run([&](CPointPolylineDlg& d) {
+    SetModalHook([&](CDialog& f) {
+      auto* file = dynamic_cast<CFileDialog*>(&f);
+      if (!file) return static_cast<int>(IDCANCEL);
+      file->SetPathName(dxf.c_str());
+      return static_cast<int>(IDOK);
+    });
+    Choose(d, CPointPolylineDlg::IDC_IMPORT);
+    count = d.m_data.line.size();
+    if (count) last = d.m_data.line.back().x;
+    d.ClickButton(IDOK);
+  });
+  EXPECT_EQ(count, 10001u);
+  EXPECT_FLOAT_EQ(last, 10000.0f);
+}
+
 // The pair tool: polyline 2 (stored first) against polyline 1, its messages
 // and its ".tpl" file; its configuration is held to the work folder too.
 TEST(PositionSnap, PickedPointsSnapToTheFootOrTheNearerEnd) {
