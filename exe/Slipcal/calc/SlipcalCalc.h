@@ -773,6 +773,10 @@ struct BlockThrust {
   float psi;              // transfer coefficient of the incoming thrust
   float E;                // residual thrust passed on
 };
+// Refusals that name the fields the engineer is to change.
+inline constexpr const char* kResidualFactorText = "剩余下滑力计算安全系数必须大于0";
+inline constexpr const char* kMovableSearchTooLargeText =
+    "可动边搜索的组合数过多（超过100000），请加大\"自动搜索时采用步长(m)\"或减少\"自动搜索可动边上点数(<=3)\" !";
 struct ResidualResult {
   float E = 0;          // residual sliding force of the lowest block (kN/m)
   float angle = 0;      // its direction (radians)

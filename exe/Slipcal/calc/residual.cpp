@@ -226,9 +226,9 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
 }  // namespace
 
 ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book, CBase_SGT* canvas) {
-  if (K <= 0.00001f) {
+  if (K <= 0.0f) {
     ResidualResult res;
-    res.message = "安全系数必须大于0";
+    res.message = kResidualFactorText;
     return res;
   }
   return BlockTransferThrust(engine, K, model, book, canvas);
@@ -238,8 +238,9 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
   ResidualResult res;
   CSlipcalData& d = *engine.m_pData;
   const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments);
+  // No segment carries no block: nothing is left to push.
   if (n == 0) {
-    res.message = "没有给定滑动面";
+    res.ok = 1;
     return res;
   }
   std::vector<float> px(n + 1), py(n + 1);
@@ -327,9 +328,9 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
       // pressure; only the surcharge adds to the normal force.
       const float Q = Py - rec.v[12];
       float N = totalPressure ? (Ev + W + Q) * ca - Ub : (Ev + W + Q - U) * ca;
-      // The horizontal seismic force pushes out of the slope: its normal part
-      // unloads the base as that of any other horizontal load does.
-      N += -PxOut * sa - Eh * sa - P * std::sin(alpha - thetaP) + std::max(Pn, 0.0f);
+      // The seismic force is taken whole as a sliding force along the base, as
+      // on an arc's slice, so it has no part across the base.
+      N += -PxOut * sa - P * std::sin(alpha - thetaP) + std::max(Pn, 0.0f);
       if (buoyant) N += J * std::sin(thJ - alpha);
       const float Ffr = std::max(N * t, 0.0f);
       auto drive = [&](float x) { return x > 0.0f ? x * KT : x; };
@@ -365,8 +366,10 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
 float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged) {
   *converged = 0;
   // Complex-layer ground is seldom smooth enough for a plain Newton step: there
-  // a step that jumps across zero is held back, and the derivative step stays
-  // wide once it had to be widened.
+  // the derivative step stays wide once it had to be widened. A step that
+  // jumps across zero is held back on every kind: below 0 the strength can no
+  // longer be divided by the factor, the thrust stops changing and a slope far
+  // below a factor of 1 would be told it has none, as if it were safe.
   const bool complex = dynamic_cast<const CSlipcalData_FuZa*>(engine.m_pData) != nullptr;
   auto E = [&](float K) { return BlockTransferThrust(engine, K, model).E; };
   float K = 1.0f, f = 0.1f;
@@ -390,15 +393,13 @@ float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged) {
       *converged = 1;
       return next;
     }
-    if (complex) {
-      if (K > 0.00001f && next < -0.00001f) {
-        next = K / 2.0f;
-        if (next > 0.00001f) next /= 2.0f;
-        f = std::max(f / 2.0f, 0.001f);
-      } else if (K < -0.00001f && next > 0.00001f) {
-        next /= 2.0f;
-        f = std::max(f / 2.0f, 0.001f);
-      }
+    if (K > 0.00001f && next < -0.00001f) {
+      next = K / 2.0f;
+      if (next > 0.00001f) next /= 2.0f;
+      f = std::max(f / 2.0f, 0.001f);
+    } else if (K < -0.00001f && next > 0.00001f) {
+      next /= 2.0f;
+      f = std::max(f / 2.0f, 0.001f);
     }
     K = next;
     ++step;
@@ -449,7 +450,7 @@ int SearchKeDongBian(CSlipcalData& d, std::string* message) {
   // Every combination is a whole residual-thrust evaluation: a step that would
   // ask for more than 100 000 of them is refused rather than run for hours.
   if (std::pow(static_cast<double>(m), g) > 100000.0) {
-    *message = "可动边搜索的组合数过多，请加大搜索步长 !";
+    *message = kMovableSearchTooLargeText;
     tell_error(201, message->c_str());
     return 0;
   }

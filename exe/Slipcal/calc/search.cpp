@@ -106,7 +106,8 @@ std::string CheckCalcInput(const CSlipcalData& d) {
   if (d.m_fYuanXinBuChang <= 0.0f || d.m_fBanJingBuChang <= 0.0f) return "圆心和半径搜索步长必须大于0";
   if (d.m_fChuKouBuChang <= 0.0f || d.m_fRuKouBuChang <= 0.0f) return "出口和入口搜索步长必须大于0";
   if (d.m_fYBuChang <= 0.0f || d.m_fJiaoBuChang <= 0.0f) return "高度和角度搜索步长必须大于0";
-  if (d.m_fHuTuTiaoKuan <= 0.0f || d.m_fShengYuBuChang <= 0.0f) return "剩余下滑力计算的土条宽度和步长必须大于0";
+  // Every residual target but the factor's own runs at the item's factor.
+  if (RunsResidual(d) && d.m_nShengYuMuBiao != 3 && d.m_fShengYuK <= 0.0f) return kResidualFactorText;
   if (d.m_fSouXMin > d.m_fSouXMax || d.m_fSouYMin > d.m_fSouYMax) return "圆心搜索范围的下限大于上限";
   if (d.m_fJiaoMin > d.m_fJiaoMax) return "角度搜索范围的下限大于上限";
   return "";

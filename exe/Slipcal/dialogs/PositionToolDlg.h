@@ -6,8 +6,9 @@
 //   taken only when it is a plain ".papp" name inside the work folder; anything
 //   else (a folder part, another extension) falls back to "default.papp", so a
 //   received project can never make the tool write elsewhere.
-// - A data file may announce any count; at most kMaxPoints points are read, and
-//   a file that ends before its points is refused whole ("读取数据失败！").
+// - A data file may hold any count and keeps all its points; a file that ends
+//   before its points is refused whole ("读取数据失败！"). A drawing's polyline
+//   is imported with all its points too.
 // - Files are written whole to a temporary name and renamed.
 #pragma once
 
@@ -21,7 +22,6 @@
 #include "position/PolylinePosition.h"
 
 struct CPointPolylineData {
-  static constexpr int kMaxPoints = 10000;
   slope_position::CFPoint point{5, 2, 0};
   slope_position::PointList line{{0, 0, 0}, {10, 1, 0}};
   float tolerance = 0.00001f;
@@ -33,7 +33,6 @@ struct CPointPolylineData {
 
 // Two polylines: whether polyline 2 lies nowhere above polyline 1.
 struct CPolylinePairData {
-  static constexpr int kMaxPoints = CPointPolylineData::kMaxPoints;
   slope_position::PointList line2{{0, -1, 0}, {10, 0, 0}};
   slope_position::PointList line1{{0, 0, 0}, {10, 1, 0}};
   float tolerance = 0.00001f;

@@ -40,14 +40,16 @@ const char kPairDefault[] = "default.tpl";
 const char kPointFilter[] = "*.papp|*.papp|";
 const char kPairFilter[] = "*.tpl|*.tpl|";
 
-// Up to kMaxPoints of count point lines into line; 0 when the file ends first.
-int ReadPoints(FILE* fp, int count, int cap, slope_position::PointList& line) {
+// count point lines into line, every one of them: a point dropped here would
+// be missing from the file at the next save. 0 when the file ends first, so
+// an announced count costs nothing beyond the lines that are there.
+int ReadPoints(FILE* fp, int count, slope_position::PointList& line) {
   char text[kLineChars + 2];
   line.clear();
   for (int i = 0; i < count; ++i) {
     slope_position::CFPoint p;
     if (!fgets_skip_comment(text, kLineChars, fp) || vsscanf(text, "%f, %f", &p.x, &p.y) != 2) return 0;
-    if (i < cap) line.push_back(p);
+    line.push_back(p);
   }
   return 1;
 }
@@ -63,7 +65,7 @@ int CPointPolylineData::Load(const char* path) {
       vsscanf(line, "%f, %f, %d, %f, %d", &read.point.x, &read.point.y, &count, &read.tolerance, &read.snap) == 5 &&
       count >= 0) {
     read.point.z = 0;
-    ok = ReadPoints(fp, count, kMaxPoints, read.line);
+    ok = ReadPoints(fp, count, read.line);
   }
   std::fclose(fp);
   if (!ok) return 0;
@@ -118,7 +120,7 @@ int CPolylinePairData::Load(const char* path) {
   int n2 = 0, n1 = 0;
   const int ok = fgets_skip_comment(line, kLineChars, fp) &&
                  vsscanf(line, "%d, %d, %f, %d", &n2, &n1, &read.tolerance, &read.snap) == 4 && n2 >= 0 && n1 >= 0 &&
-                 ReadPoints(fp, n2, kMaxPoints, read.line2) && ReadPoints(fp, n1, kMaxPoints, read.line1);
+                 ReadPoints(fp, n2, read.line2) && ReadPoints(fp, n1, read.line1);
   std::fclose(fp);
   if (!ok) return 0;
   read.snap = read.snap ? 1 : 0;
@@ -313,7 +315,7 @@ void CPointPolylineDlg::RebuildGrids() {
 
 // The count cell refuses what cannot be typed; a file's own count, larger or
 // smaller, stays with its points.
-static int CountToKeep(int count) { return std::clamp(count, 0, CPointPolylineData::kMaxPoints); }
+static int CountToKeep(int count) { return std::max(count, 0); }
 
 void CPointPolylineDlg::Resize() {
   m_data.line.resize(static_cast<size_t>(CountToKeep(m_Count.m_nCount)));
@@ -441,7 +443,6 @@ void CPointPolylineDlg::OnImportDxf() {
   m_Preview.Read_FileDxf_To_Mem(dlg.GetPathName());
   const std::vector<slope_position::PointList> lines = PolylinesOf(m_Preview, 1);
   m_data.line = lines.empty() ? slope_position::PointList{} : lines[0];
-  if (static_cast<int>(m_data.line.size()) > CPointPolylineData::kMaxPoints) m_data.line.resize(CPointPolylineData::kMaxPoints);
   m_Count.m_nCount = static_cast<int>(m_data.line.size());
   RebuildGrids();
   m_Pane.SetDxf(&m_Preview);
@@ -675,8 +676,6 @@ void CPolylinePairDlg::OnImportDxf() {
   drawing.Read_FileDxf_To_Mem(dlg.GetPathName());
   std::vector<slope_position::PointList> lines = PolylinesOf(drawing, 2);
   lines.resize(2);
-  for (slope_position::PointList& l : lines)
-    if (static_cast<int>(l.size()) > CPolylinePairData::kMaxPoints) l.resize(CPolylinePairData::kMaxPoints);
   m_data.line2 = lines[0], m_data.line1 = lines[1];
   m_Count2.m_nCount = static_cast<int>(m_data.line2.size());
   m_Count1.m_nCount = static_cast<int>(m_data.line1.size());

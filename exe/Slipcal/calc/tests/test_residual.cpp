@@ -15,6 +15,7 @@
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::HomogeneousComplex;
 using slipcal_calc_test::StreamText;
 
 namespace {
@@ -160,14 +161,50 @@ TEST(ResidualThrust, SafetyFactorMakesTheThrustVanish) {
   EXPECT_NEAR(ResidualSafetyFactor(ew, 1, &converged), 2.0919f, 0.006f);
 }
 
-TEST(ResidualThrust, NoSurfaceOrNoFactorIsRefused) {
+// A factor of 0 or less is refused naming its field, any factor above 0 is
+// calculated (under R/K a factor too small to divide by spends each strip's
+// strength); a surface without segments carries no block and leaves no thrust.
+TEST(ResidualThrust, NoSurfaceLeavesNoThrustAndNoFactorIsRefused) {
   ThreeBlocks f;
   CTiaoFenFa_DengHou e(&f.d);
-  EXPECT_FALSE(ResidualThrust(e, 0.0f, 1).ok);
+  for (float K : {0.0f, -1.0f}) {
+    const ResidualResult r = ResidualThrust(e, K, 1);
+    EXPECT_FALSE(r.ok) << K;
+    EXPECT_EQ(r.message, kResidualFactorText);
+  }
+  EXPECT_TRUE(ResidualThrust(e, 0.000005f, 1).ok);
+  EXPECT_TRUE(ResidualThrust(e, 0.000005f, 0).ok);
   f.d.m_nHuaMianXianShu = 0;
   const ResidualResult none = ResidualThrust(e, 1.0f, 0);
-  EXPECT_FALSE(none.ok);
-  EXPECT_NE(none.message, "");
+  EXPECT_TRUE(none.ok);
+  EXPECT_EQ(none.E, 0.0f);
+  EXPECT_TRUE(none.blocks.empty());
+
+  ThreeBlocks item;
+  item.d.m_nMuBiao = 1, item.d.m_nShengYuMuBiao = 0, item.d.m_nHuaMianXianShu = 0;
+  CalcOutcome out;
+  EXPECT_EQ(JiSuan(&item.d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  EXPECT_EQ(out.thrust, 0.0f);
+}
+
+// Every target that runs at the item's factor refuses a factor of 0 or less
+// before anything is calculated; the factor's own target does not read it.
+TEST(ResidualThrust, TargetsAtTheItemsFactorRefuseAFactorOfZero) {
+  const struct {
+    int target;
+    int code;
+  } cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}};
+  for (const auto& k : cases) {
+    ThreeBlocks item;
+    item.d.m_nMuBiao = 1, item.d.m_nShengYuMuBiao = k.target, item.d.m_fShengYuK = 0.0f;
+    item.d.m_nKeDongBian = 2, item.d.m_nKeDongDianShu = 1, item.d.m_fShengYuBuChang = 1.0f;
+    item.d.m_HuaMianXian[1].m_bQiangDu = 1, item.d.m_fCMax = 100.0f;
+    CalcOutcome out;
+    EXPECT_EQ(JiSuan(&item.d, nullptr, nullptr, nullptr, &out), k.code) << k.target << " " << out.message;
+    if (k.code == 0) {
+      EXPECT_EQ(out.message, kResidualFactorText) << k.target;
+    }
+  }
 }
 
 TEST(BackAnalysis, CohesionOfAKnownFactorIsFoundAgain) {
@@ -356,7 +393,30 @@ TEST(ResidualBackAnalysis, MovableSegmentKeepsTheLargestThrust) {
   item.d.m_HuaMianXian[1].m_fShiGao = 0;
   item.d.m_HuaMianXian[1].m_fDy = 30, item.d.m_nKeDongDianShu = 3, item.d.m_fShengYuBuChang = 0.1f;
   EXPECT_FALSE(SearchKeDongBian(item.d, &msg));
-  EXPECT_EQ(msg, "可动边搜索的组合数过多，请加大搜索步长 !");
+  EXPECT_EQ(msg, kMovableSearchTooLargeText);
+  EXPECT_NE(msg.find("自动搜索时采用步长(m)"), std::string::npos);
+  EXPECT_NE(msg.find("自动搜索可动边上点数(<=3)"), std::string::npos);
+}
+
+// The residual calculation lifts its own small values instead of refusing
+// them: a search step under 0.1 m searches in steps of 0.1 m, a slice width
+// under 0.01 m cuts the arcs in slices of 0.01 m.
+TEST(ResidualBackAnalysis, SmallStepAndSliceWidthAreLiftedToTheirLeast) {
+  auto run = [](float step, float width, CalcOutcome* out) {
+    ThreeBlocks item;
+    item.d.m_nMuBiao = 1, item.d.m_nShengYuMuBiao = 1, item.d.m_fShengYuK = 2.0f;
+    item.d.m_nKeDongBian = 2, item.d.m_nKeDongDianShu = 1, item.d.m_fShengYuBuChang = step;
+    item.d.m_fHuTuTiaoKuan = width;
+    return JiSuan(&item.d, nullptr, nullptr, nullptr, out);
+  };
+  CalcOutcome least;
+  ASSERT_EQ(run(0.1f, 0.01f, &least), 1) << least.message;
+  for (float v : {0.0f, -1.0f}) {
+    CalcOutcome out;
+    ASSERT_EQ(run(v, v, &out), 1) << v << " " << out.message;
+    EXPECT_EQ(out.thrust, least.thrust) << v;
+    EXPECT_EQ(out.polyline.ys, least.polyline.ys) << v;
+  }
 }
 
 // A segment with a sagitta is a circular block: the example slope's circle
@@ -576,6 +636,37 @@ TEST(ResidualArc, SeismicForceDrivesTheSliceButLeavesItsBaseReaction) {
       EXPECT_NEAR(v[19], S - (model == 1 ? (cl + F) / K : cl + F), 0.03) << model << " slice at " << v[0];
     }
     EXPECT_GT(seismic, 5.0);
+  }
+}
+
+// A straight block takes the seismic force the way an arc's slice does: whole,
+// as a sliding force along its base, so it neither loads nor unloads the base.
+// Taking its normal part out of the base reaction as well would count a force
+// larger than the one applied (100 kN along a 30 degree base with tan 0.5 made
+// the resistance 25 kN smaller while the sliding force kept the full 100 kN).
+TEST(ResidualThrust, SeismicForceOnAStraightBlockDrivesAlongItsBase) {
+  for (int model : {0, 1}) {
+    ThreeBlocks f;
+    f.d.m_nLieDu = 2;
+    f.d.m_bPrepared = 0;
+    f.d.Prepare();
+    CTiaoFenFa_DengHou e(&f.d);
+    const float K = 1.2f;
+    ResidualResult r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, K, model, &r));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(book.size(), 3u);
+    const double m = model == 1 ? 1 : K;
+    auto drive = [&](double v) { return v > 0 ? m * v : v; };
+    for (const std::vector<double>& v : book) {
+      ASSERT_EQ(v.size(), 21u);
+      const double Pin = v[2], thIn = v[3] * kRad, W = v[6], U = v[11], Eh = v[12], a = v[20] * kRad;
+      ASSERT_GT(Eh, 5.0) << v[0];
+      const double N = (W - U) * std::cos(a) - std::sin(a - thIn) * Pin;
+      EXPECT_NEAR(v[16], N, 0.02) << model << " strip at " << v[0];
+      const double S = drive(Eh) + drive(std::sin(a) * W) + std::cos(a - thIn) * Pin;
+      EXPECT_NEAR(v[15], S, 0.02) << model << " strip at " << v[0];
+    }
   }
 }
 
@@ -949,5 +1040,42 @@ TEST(ResidualThrust, BookOfACircularBlockIsTheEvaluationOfTheResult) {
     const double last = lastResidual(StreamText(book));
     if (target == 0) EXPECT_NEAR(last, out.thrust, 0.0015) << target;
     else EXPECT_NEAR(last, 0.0, 0.5) << "at K = " << out.F;  // K itself is settled to 0.001
+  }
+}
+
+// A wedge far below its factor of 1 (c 0, phi 10 on a 40 degree plane through
+// the toe of a 10 m face: tan 10 / tan 40 = 0.21) under R/K: the first Newton
+// step from 1 jumps to a negative factor, where the strength can no longer be
+// divided by the factor and the thrust stops changing. The step is held back
+// to a quarter of the factor, and the wedge's factor is reached, on complex and
+// on layered ground alike (taken as it came, it told the layered slope it had
+// no factor and was safe).
+TEST(ResidualThrust, StepAcrossZeroIsHeldBack) {
+  const float th = 40.0f * static_cast<float>(kRad), xt = 10.0f / std::tan(th);
+  auto wedge = [&](CSlipcalData& d) {
+    d.m_nHuaMianXianShu = 1;
+    d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+    CWDHuaMianXianDuan& s = d.m_HuaMianXian[0];
+    s.m_fDx = xt, s.m_fDy = 10, s.m_fShiGao = 0, s.m_bQiangDu = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+  };
+  const double F = std::tan(10 * kRad) / std::tan(40 * kRad);
+  CSlipcalData_FuZa complex = HomogeneousComplex(10, 10, 20, 0, 10);
+  wedge(complex);
+  CTiaoFenFa_FuZa ec(&complex);
+  CSlipcalData_DengHou layered = Homogeneous(10, 10, 20, 0, 10);
+  wedge(layered);
+  CTiaoFenFa_DengHou el(&layered);
+  for (CTiaoFenFaBase* e : {static_cast<CTiaoFenFaBase*>(&ec), static_cast<CTiaoFenFaBase*>(&el)}) {
+    // The slope is as unsafe as the step needs: E(1) beyond half the sliding force.
+    const float E1 = BlockTransferThrust(*e, 1.0f, 1).E;
+    ASSERT_GT(E1, 0.5f * BlockTransferThrust(*e, 1e6f, 1).E);
+    EXPECT_NEAR(BlockTransferThrust(el, 1.0f, 1).E, E1, 0.01f * E1);
+    int converged = 0;
+    const float K = ResidualSafetyFactor(*e, 1, &converged);
+    EXPECT_TRUE(converged);
+    EXPECT_NEAR(K, F, 0.002);
+    EXPECT_NEAR(BlockTransferThrust(*e, K, 1).E, 0.0f, 0.5f);
   }
 }

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"ExitStep", [](CSlipcalData& d) { d.m_fChuKouBuChang = 0; }},
                       InputCase{"AngleStep", [](CSlipcalData& d) { d.m_fJiaoBuChang = 0; }},
                       InputCase{"HeightStep", [](CSlipcalData& d) { d.m_fYBuChang = 0; }},
-                      InputCase{"ResidualStep", [](CSlipcalData& d) { d.m_fShengYuBuChang = 0; }},
+                      InputCase{"ResidualFactor", [](CSlipcalData& d) { d.m_nMuBiao = 1, d.m_fShengYuK = 0; }},
                       InputCase{"CentreRange", [](CSlipcalData& d) { d.m_fSouXMin = d.m_fSouXMax + 1; }}),
     [](const auto& info) { return std::string(info.param.name); });
 

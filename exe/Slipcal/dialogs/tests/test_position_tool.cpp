@@ -127,6 +127,25 @@ TEST_F(PositionTool, DataFilesOfAnyCountAreReadOrRefusedWhole) {
   EXPECT_EQ(d.snap, 1);
   ASSERT_EQ(d.Save(work.File("b.papp").c_str()), 1);
   EXPECT_EQ(ReadFile(work.File("b.papp")), text) << "saved as read";
+  // However many points a file holds, all are kept and saved again: a long
+  // line cut on reading would lose its far end at the next save.
+  std::string longText = "1.000, 2.000, 10001, 0.0010000, 1\n";
+  for (int i = 0; i < 10001; ++i) longText += std::to_string(i) + ".000, 0.000\n";
+  WriteFile(path, longText);
+  ASSERT_EQ(d.Load(path.c_str()), 1);
+  EXPECT_EQ(d.line.size(), 10001u);
+  ASSERT_EQ(d.Save(work.File("b.papp").c_str()), 1);
+  EXPECT_EQ(ReadFile(work.File("b.papp")), longText) << "saved as read";
+  CPolylinePairData pair;
+  std::string pairText = "10001, 2, 0.0010000, 0\n";
+  for (int i = 0; i < 10001; ++i) pairText += std::to_string(i) + ".000, -1.000\n";
+  pairText += "0.000, 0.000\n10.000, 1.000\n";
+  WriteFile(work.File("a.tpl"), pairText);
+  ASSERT_EQ(pair.Load(work.File("a.tpl").c_str()), 1);
+  EXPECT_EQ(pair.line2.size(), 10001u);
+  EXPECT_EQ(pair.line1.size(), 2u);
+  WriteFile(path, text);
+  ASSERT_EQ(d.Load(path.c_str()), 1);
   // A count the file does not hold is refused; the data stay.
   WriteFile(path, "1.000, 2.000, 2000000000, 0.0010000, 1\n0.000, 0.000\n");
   EXPECT_EQ(d.Load(path.c_str()), 0);
@@ -177,7 +196,7 @@ TEST_F(PositionTool, EditsKeepAFilesPolylineOfAnyCount) {
   struct Case {
     int count;
     const char* told;
-  } cases[] = {{1, "数检失败！"}, {150, "点在线下(1.000)"}};
+  } cases[] = {{1, "数检失败！"}, {150, "点在线下(1.000)"}, {10001, "点在线下(1.000)"}};
   for (const Case& c : cases) {
     const std::string path = work.File("many.papp");
     std::string text = "0.000, -1.000, " + std::to_string(c.count) + ", 0.0010000, 0\n";
@@ -206,6 +225,35 @@ TEST_F(PositionTool, EditsKeepAFilesPolylineOfAnyCount) {
     ASSERT_FALSE(boxes.empty()) << c.count;
     EXPECT_EQ(boxes.back(), c.told) << c.count;
   }
+}
+
+// A drawing's polyline comes in with every point, however long it is: a line
+// cut short would be tested where it no longer runs.
+TEST_F(PositionTool, ALongPolylineOfADxfComesInWhole) {
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Write_Tables();
+  std::vector<float> xs(10001), ys(10001, 0.0f);
+  for (size_t i = 0; i < xs.size(); ++i) xs[i] = static_cast<float>(i);
+  c.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0, 0);
+  const std::string dxf = work.File("long.dxf");
+  ASSERT_TRUE(c.Write_MemDxf_To_File(dxf.c_str()));
+  size_t count = 0;
+  float last = 0;
+  Run([&](CPointPolylineDlg& d) {
+    SetModalHook([&](CDialog& f) {
+      auto* file = dynamic_cast<CFileDialog*>(&f);
+      if (!file) return static_cast<int>(IDCANCEL);
+      file->SetPathName(dxf.c_str());
+      return static_cast<int>(IDOK);
+    });
+    Choose(d, CPointPolylineDlg::IDC_IMPORT);
+    count = d.m_data.line.size();
+    if (count) last = d.m_data.line.back().x;
+    d.ClickButton(IDOK);
+  });
+  EXPECT_EQ(count, 10001u);
+  EXPECT_FLOAT_EQ(last, 10000.0f);
 }
 
 // The pair tool: polyline 2 (stored first) against polyline 1, its messages
