@@ -626,6 +626,8 @@ int LayOutStrips(CSlipcalData& d) {
   } else {
     first.m_fJianJu = 1.0f, first.m_fZongChang = 12.0f, first.m_fQingJiao = 15.0f;
     first.m_fMaoGuChang = 6.0f, first.m_fMaoGuZhiJing = 0.4f;
+    first.m_fKangLaLi = 100.0f, first.m_fBaoLiu4 = 2100.0f;
+    first.m_fNianJieQiangDu = 0.0f, first.m_fKangBaZuiXiao = 0.0f;
   }
   CWDMaoGan entered = first;
   CEasyInput box(120, 100);
@@ -652,10 +654,19 @@ int LayOutStrips(CSlipcalData& d) {
   if (!box.DoInput("筋带布置", 1, 1, 0)) return 0;
   count = std::clamp(count, 0, CSlipcalData::kMaxJinDai);
   d.m_nJinDaiShu = count;
+  // A row keeps what the box does not ask for (its normal-force factor among
+  // them); only the values a strip of this kind shares with the first are
+  // carried over.
   for (int i = 0; i < count; ++i) {
     CWDMaoGan& m = d.m_JinDai[i];
-    m = entered;
     m.m_fGaoDu = first.m_fGaoDu + i * vertical;
+    m.m_fJianJu = entered.m_fJianJu, m.m_fZongChang = entered.m_fZongChang, m.m_fQingJiao = entered.m_fQingJiao;
+    m.m_fMaoGuChang = entered.m_fMaoGuChang, m.m_fMaoGuZhiJing = entered.m_fMaoGuZhiJing;
+    m.m_fKangLaLi = first.m_fKangLaLi, m.m_fBaoLiu4 = first.m_fBaoLiu4;
+    if (!anchors) m.m_fNianJieQiangDu = first.m_fNianJieQiangDu, m.m_fKangBaZuiXiao = first.m_fKangBaZuiXiao;
+    // The strip force is scaled by the factor the parameters show, also on a
+    // row that did not exist when it was last entered.
+    m.m_fLiTiaoZheng = d.m_fJinDaiLiTiaoZheng;
   }
   d.m_bPrepared = 0;
   return 1;

@@ -555,11 +555,67 @@ TEST_F(SlopeTools, StripLayoutAndRowCopyOnTheStripPage) {
   EXPECT_EQ(copyAfter, 0);
   EXPECT_EQ(gridCopy, 0);
   EXPECT_EQ(g_bJinDaiZiDongXiangDeng, 1);
-  // Each laid-out strip keeps the first one's other values.
+  // Each laid-out anchor takes the first one's tensile force; the bond
+  // strength belongs to geotextile and stays each row's own.
   for (int k = 0; k < 4; ++k) {
     EXPECT_FLOAT_EQ(d.m_JinDai[k].m_fJianJu, 1.5f) << k;
     EXPECT_FLOAT_EQ(d.m_JinDai[k].m_fKangLaLi, 150) << k;
-    EXPECT_FLOAT_EQ(d.m_JinDai[k].m_fNianJieQiangDu, 60) << k;
+    EXPECT_FLOAT_EQ(d.m_JinDai[k].m_fNianJieQiangDu, k == 0 ? 60 : 40) << k;
+  }
+}
+
+// The layout rewrites only what its box asks for and what a strip of the kind
+// must share with the first one; the rest of a row stays the row's own, and
+// every laid-out row takes the force factor the parameters show.
+TEST_F(SlopeTools, StripLayoutRewritesOnlyTheSharedValues) {
+  struct Case {
+    const char* name;
+    int kind, rows;
+    float tensile, reserve, bond, leastPullOut;  // expected in every laid-out row
+  };
+  const Case cases[] = {
+      {"geotextile after a first row", 0, 1, 150, 1800, 60, 5},
+      {"geotextile without a row", 0, 0, 100, 2100, 0, 0},
+      {"anchors after a first row", 1, 1, 150, 1800, -1, -1},  // -1: the row's own
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou d;
+    d.m_nJinDaiLeiXing = c.kind, d.m_nJinDaiShu = c.rows, d.m_fJinDaiLiTiaoZheng = 0.8f;
+    CWDMaoGan& f = d.m_JinDai[0];
+    f.m_fGaoDu = c.rows ? 2.0f : 3.0f, f.m_fKangLaLi = 150, f.m_fBaoLiu4 = 1800, f.m_fNianJieQiangDu = 60, f.m_fKangBaZuiXiao = 5;
+    f.m_fFaXiangXiShu = 0.3f, f.m_fLiTiaoZheng = c.rows ? 0.8f : 1.0f;
+    CWDMaoGan& own = d.m_JinDai[1];  // left from an earlier, longer layout
+    own.m_fFaXiangXiShu = 0.7f, own.m_fBaoLiu1 = 9, own.m_fNianJieQiangDu = 33, own.m_fKangBaZuiXiao = 7;
+    SetModalHook([](CDialog& dlg) {
+      auto* box = dynamic_cast<CEasyInputDlg*>(&dlg);
+      if (!box) return static_cast<int>(IDCANCEL);
+      box->GetTable()->DealChangeData(1, 2, "3");
+      box->ClickButton(IDOK);
+      return box->GetModalResult();
+    });
+    ASSERT_EQ(LayOutStrips(d), 1);
+    SetModalHook(nullptr);
+    ASSERT_EQ(d.m_nJinDaiShu, 3);
+    for (int k = 0; k < 3; ++k) {
+      const CWDMaoGan& m = d.m_JinDai[k];
+      SCOPED_TRACE(k);
+      EXPECT_FLOAT_EQ(m.m_fGaoDu, (c.rows ? 2.0f : 3.0f) + 3.0f * k);
+      EXPECT_FLOAT_EQ(m.m_fKangLaLi, c.tensile);
+      EXPECT_FLOAT_EQ(m.m_fBaoLiu4, c.reserve);
+      EXPECT_FLOAT_EQ(m.m_fLiTiaoZheng, 0.8f);
+      if (c.bond >= 0) {
+        EXPECT_FLOAT_EQ(m.m_fNianJieQiangDu, c.bond);
+        EXPECT_FLOAT_EQ(m.m_fKangBaZuiXiao, c.leastPullOut);
+      }
+    }
+    EXPECT_FLOAT_EQ(d.m_JinDai[0].m_fFaXiangXiShu, 0.3f);
+    EXPECT_FLOAT_EQ(d.m_JinDai[1].m_fFaXiangXiShu, 0.7f);
+    EXPECT_FLOAT_EQ(d.m_JinDai[1].m_fBaoLiu1, 9);
+    if (c.bond < 0) {
+      EXPECT_FLOAT_EQ(d.m_JinDai[1].m_fNianJieQiangDu, 33);
+      EXPECT_FLOAT_EQ(d.m_JinDai[1].m_fKangBaZuiXiao, 7);
+    }
   }
 }
 
