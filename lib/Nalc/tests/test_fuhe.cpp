@@ -1206,6 +1206,37 @@ TEST(CompositeProcess, AreaRecordsHoldTheSectionAsCalculated) {
   }
 }
 
+// A check raises the nails' largest pull-out forces; a design run after it in the same
+// session sizes the steel by its own circles only, as on a freshly opened wall.
+TEST(CompositeProcess, ACheckBeforeADesignLeavesTheDesignsSteel) {
+  auto design = [](CFuHeTDQData& w, CFuHeTDQResult& res) {
+    w.m_bSheJi = 1, w.m_bKangLaSheJi = w.m_bZhengTiSheJi = w.m_bAreaCal = 1, w.m_bDetailSheJi = 0;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &res);
+    return run.JiSuan();
+  };
+  CFuHeTDQData fresh = Wall(), after = Wall();
+  // The engineer checks long nails first, then designs from the wall's own lengths.
+  std::vector<float> given;
+  for (int i = 0; i < after.m_nNailerNum; ++i) given.push_back(after.m_Nailer[i].m_fLength), after.m_Nailer[i].m_fLength = 20, after.m_Nailer[i].m_GangJin.Set(4, 2, 32);
+  after.m_bSheJi = 0, after.m_bKangLaYanSuan = after.m_bZhengTiYanSuan = 1, after.m_bAreaCal = 0;
+  CFuHeTDQResult chk;
+  CFuHeTDQ_JiSuan check(&after, nullptr, &chk);
+  ASSERT_EQ(check.JiSuan(), 1);
+  std::vector<float> checked;
+  for (int i = 0; i < after.m_nNailerNum; ++i) checked.push_back(after.m_Nailer[i].m_fRes8), after.m_Nailer[i].m_fLength = given[static_cast<size_t>(i)];
+  CFuHeTDQResult ra, rb;
+  ASSERT_EQ(design(fresh, ra), 1);
+  ASSERT_EQ(design(after, rb), 1);
+  bool checkPulledHarder = false;
+  for (int i = 0; i < ra.m_nNailer; ++i) {
+    checkPulledHarder = checkPulledHarder || checked[static_cast<size_t>(i)] > fresh.m_Nailer[i].m_fRes8 + 0.01f;
+    EXPECT_FLOAT_EQ(after.m_Nailer[i].m_fRes8, fresh.m_Nailer[i].m_fRes8) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(rb.m_Area[i].Areq, ra.m_Area[i].Areq) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(after.m_Nailer[i].m_fRes5, fresh.m_Nailer[i].m_fRes5) << "nail " << i + 1;
+  }
+  EXPECT_TRUE(checkPulledHarder) << "the check should ask more of some nail than the design does";
+}
+
 TEST(CompositeProcess, DetailedDesignAreaRecordsDifferOnlyByTheTension) {
   auto design = [](int detailed, CFuHeTDQData& w, CFuHeTDQResult& res) {
     w = Wall();
