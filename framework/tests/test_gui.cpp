@@ -1397,6 +1397,71 @@ TEST_F(AppTest, DrawingViewShowsAFileAndPreviewsQueryMarks) {
   EXPECT_EQ(draw->CopyDrawingToClipboard(), 0);
 }
 
+// Only a factor label answers the hover: a text whose layer holds "XS",
+// reached within 4 pixels of its box; the first such text in the drawing's
+// order gives the circle, its insertion read as thousandths of a metre with
+// the radius in z. Any other text under the pointer previews nothing.
+TEST_F(AppTest, DrawingViewHoverAnswersOnlyFactorLabels) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CCxView* draw = CurrentDrawView();
+  ASSERT_NE(draw, nullptr);
+  g_project.AddItem(0);
+  Docs()[0]->FillItemCombo(TRUE);
+  float got[3] = {0, 0, 0};
+  int asked = 0;
+  TestSettings().drawItemQuery = [&](CBase_SGT& canvas, int, const char*, float x, float y, float v) {
+    ++asked;
+    got[0] = x, got[1] = y, got[2] = v;
+    canvas.Write_Text(x * 1000, y * 1000, 0, 500, 0, "R");
+    return 1;
+  };
+  f->MoveWindow(0, 0, 1200, 800);
+  f->MDIGetActive()->MDIMaximize();
+  Pump(50);
+
+  struct Label {
+    const char* layer;
+    float radius;
+  };
+  const struct {
+    const char* name;
+    std::vector<Label> labels;  // all at one place, in drawing order
+    int leftPixels;             // pointer this far left of the labels' left edge
+    float radius;               // 0: no preview
+  } cases[] = {
+      {"label", {{"XS", 12.5f}}, 0, 12.5f},
+      {"a layer holding XS", {{"TXSB", 7.0f}}, 0, 7.0f},
+      {"within 4 pixels", {{"XS", 12.5f}}, 3, 12.5f},
+      {"beyond 4 pixels", {{"XS", 12.5f}}, 6, 0},
+      {"a text of another layer", {{"BZ", 12.5f}}, 0, 0},
+      {"the label under another text", {{"BZ", 3.0f}, {"XS", 9.0f}}, 0, 9.0f},
+      {"the first of two labels", {{"XS", 4.0f}, {"XS", 9.0f}}, 0, 4.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* drawing = new CBase_SGT;
+    drawing->Draw_Line(0, 0, 100000, 50000);
+    for (const Label& l : c.labels) drawing->Write_Text(40250, 20500, l.radius, 1000, 0, "1.234", "STANDARD", l.layer);
+    draw->ShowDrawing(drawing);
+    draw->OnMouseMove(0, CPoint(2, 2));
+    asked = 0;
+    const CPoint edge = draw->m_Coor.FPtoDP(40250, 21000);
+    draw->OnMouseMove(0, CPoint(edge.x - c.leftPixels, edge.y));
+    if (c.radius == 0) {
+      EXPECT_EQ(asked, 0);
+      EXPECT_EQ(draw->m_pOverlay, nullptr);
+      continue;
+    }
+    EXPECT_EQ(asked, 1);
+    EXPECT_NE(draw->m_pOverlay, nullptr);
+    EXPECT_FLOAT_EQ(got[0], 40.25f);
+    EXPECT_FLOAT_EQ(got[1], 20.5f);
+    EXPECT_FLOAT_EQ(got[2], c.radius);
+  }
+  TestSettings().drawItemQuery = nullptr;
+}
+
 // The shown drawing is saved under the name chosen, as chosen (no extension
 // is put to it); without a drawing nothing is written.
 TEST_F(AppTest, DrawingViewSavesTheShownDrawingAsADxfFile) {
