@@ -1977,6 +1977,29 @@ TEST(SurchargeTypePictures, EachTypeIsPickedFromItsPictureInBothSheets) {
       EXPECT_EQ(S(grid->Text(1, 2)), S(nalc::G_strLoadType[type])) << "the cell shows the type's name";
       EXPECT_EQ(S(grid->Text(1, 4)) == "---", type == 0) << "the sizes apply to every type but the full load";
     }
+    // A click on a picture picks its type as the keys do. The list lets pass a
+    // release that comes at once after it opened (the press that opened it may end
+    // over an entry), so the click comes as a person's would, a moment later.
+    for (int type : {3, 1}) {
+      const CRect rc = grid->GetHangLieRect(1, 2);
+      suite_test::ClickThroughWindow(grid->m_hWnd, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+      auto* box = qobject_cast<QComboBox*>(grid->GetEditWidget());
+      ASSERT_NE(box, nullptr) << "the type cell opened no drop-down";
+      suite_test::ClickThroughWindow(box, box->rect().center());
+      QAbstractItemView* list = box->view();
+      ASSERT_TRUE(list->isVisible()) << "the list did not open";
+      QTest::qWait(QApplication::doubleClickInterval() + 100);
+      const QRect entry = list->visualRect(list->model()->index(type, 0));
+      // The pointer comes over the picture before the click, as a hand moves it,
+      // and within the list: an entry's row may reach past the list's right edge.
+      const QPoint at(std::min(entry.center().x(), list->viewport()->width() / 2), entry.center().y());
+      QTest::mouseMove(list->viewport(), at);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+      suite_test::Pump();
+      EXPECT_FALSE(list->isVisible()) << "the list stays open after the pick";
+      EXPECT_EQ(wall.m_Load[0].m_nType, type);
+      EXPECT_EQ(S(grid->Text(1, 2)), S(nalc::G_strLoadType[type]));
+    }
     grid->DestroyWindow();
     page.DestroyWindow();
   }
