@@ -502,11 +502,6 @@ struct LEResult {
   // and of the moment balance at each (the chart of both balances).
   std::vector<float> lambdas, forceF, momentF;
 };
-// Interslice normal forces at the n + 1 slice boundaries for the factor F with the
-// interslice shear given at each boundary (n + 1 values, the first taken as 0): each
-// slice's base normal force from its vertical balance, E from its horizontal one.
-// The last value is what is left over at the right end.
-std::vector<double> InterSliceNormal(const std::vector<Slice>& s, float F, const std::vector<double>& shear);
 // Each slice's base normal and mobilised shear and its interslice forces for the
 // factor F and lambda (the march that both balances run).
 std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine,

@@ -29,10 +29,7 @@ double BaseWater(const Slice& q, bool polyline, double l, double b) {
 
 // Slice by slice from the left end (E = 0 there): each slice's base normal
 // force and right-hand interslice force from its two balances.
-// With given (boundary shear forces, one per slice boundary) the shear is taken
-// from it instead of lambda f E; the normal forces E are written back to Eout.
 March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, double mx, double my,
-          const std::vector<double>* given = nullptr, std::vector<double>* Eout = nullptr,
           std::vector<Slice>* forces = nullptr, const SolveSettings* st = nullptr) {
   const bool bounded = st && st->polyline;
   // The polyline solution's divisor of N: never near 0, never below the item's least value.
@@ -41,7 +38,6 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
     return m < st->minMAlpha ? static_cast<double>(st->minMAlpha) : m;
   };
   March m;
-  if (Eout) Eout->assign(1, 0.0);
   if (forces) *forces = s;
   const double xa = s.front().x1, span = std::max(1e-6, static_cast<double>(s.back().x2 - xa));
   auto f = [&](double x) { return halfSine ? std::sin(kPi * (x - xa) / span) : 1.0; };
@@ -63,17 +59,7 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
       den = den < 0 ? -1e-9 : 1e-9;
     }
     const size_t k = static_cast<size_t>(&q - s.data()) + 1;
-    double N;
-    if (given) {
-      // The shear at the right boundary is known: only the vertical balance decides N.
-      const double Xr = (*given)[k];
-      double dv = ca + B * sa;
-      if (bounded) dv = bound(dv);
-      if (std::fabs(dv) < 1e-9) dv = 1e-9;
-      N = (Wv - X + Xr - A * sa) / dv;
-    } else {
-      N = (Wv - X - A * sa + lambda * fr * (E + A * ca - Qx)) / den;
-    }
+    double N = (Wv - X - A * sa + lambda * fr * (E + A * ca - Qx)) / den;
     // A base pressed less than its water pushes it carries no friction, and no tension either.
     if (bounded && N < Ub) N = Ub;
     const double S = A + B * N;
@@ -82,7 +68,7 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
     const double fx = S * ca - N * sa, fy = S * sa + N * ca;
     m.moment += (xm - mx) * (-Wv) + (q.yQa - my) * q.Q + (ym - my) * q.J * std::cos(q.thJ) - (q.yHs - my) * q.Hs -
                 (q.yPw - my) * q.Pwx - q.Ms + (xm - mx) * fy - (ym - my) * fx;
-    const double Xr = given ? (*given)[k] : lambda * fr * En;
+    const double Xr = lambda * fr * En;
     if (forces) {
       Slice& o = (*forces)[k - 1];
       o.N = static_cast<float>(N), o.T = static_cast<float>(S);
@@ -96,7 +82,6 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
     }
     E = En;
     X = Xr;
-    if (Eout) Eout->push_back(En);
   }
   m.En = E;
   return m;
@@ -126,19 +111,10 @@ float SolveF(G g, float F0) {
 }
 }  // namespace
 
-std::vector<double> InterSliceNormal(const std::vector<Slice>& s, float F, const std::vector<double>& shear) {
-  std::vector<double> E(1, 0.0);
-  if (s.empty()) return E;
-  std::vector<double> given(shear);
-  given.resize(s.size() + 1, 0.0);
-  Run(s, std::max(F, 0.00001f), 0, 0, 0, 0, &given, &E);
-  return E;
-}
-
 std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine,
                                const SolveSettings* st) {
   std::vector<Slice> out;
-  if (!s.empty() && F > 0.00001f && F < kNoResult) Run(s, F, lambda, halfSine, 0, 0, nullptr, nullptr, &out, st);
+  if (!s.empty() && F > 0.00001f && F < kNoResult) Run(s, F, lambda, halfSine, 0, 0, &out, st);
   return out;
 }
 
@@ -201,10 +177,10 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   // Residuals scaled by the trial factor, so that the strength terms (which go
   // with 1/F) make them nearly linear in F.
   auto force = [&](double lam, double F) {
-    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, 0, 0, nullptr, nullptr, nullptr, &st).En;
+    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, 0, 0, nullptr, &st).En;
   };
   auto moment = [&](double lam, double F) {
-    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, mx, my, nullptr, nullptr, nullptr, &st).moment;
+    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, mx, my, nullptr, &st).moment;
   };
   int messages = st.messages;
   // Newton on one balance, with two restarts from beside the start when it wanders.

@@ -224,7 +224,3 @@ int SlopeKindOf(const CSlipcalData& data);
 // The calculation sketch of the item's kind.
 void DrawSlopeSketch(CSlipcalData& data, CBase_SGT* canvas);
 
-// The result drawing of a calculation: the sketch with the surface found and
-// its factor on layer "XS" ("%.3f", drawn at 1000x, 1000y with the radius as
-// its height for a circle).
-void DrawSlopeResult(CSlipcalData& data, const slipcal::CalcOutcome& out, CBase_SGT* canvas);

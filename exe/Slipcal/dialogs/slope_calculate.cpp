@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr float kDrawingScale = 1000.0f;  // drawing units (mm) per metre of the slope
-
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
   ~WaitCursor() { QApplication::restoreOverrideCursor(); }
@@ -40,70 +38,7 @@ struct WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// The factor label of a surface; its insertion z carries the circle's radius
-// so that the drawing's hover query can draw the circle again.
-void FactorLabel(CBase_SGT* c, float x, float y, float r, float k) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", k);
-  c->Push_ENV();
-  c->SetCurLayer("XS");
-  c->SetCurStyle("STANDARD");
-  if (DxfText* t = c->Draw_Text(x * kDrawingScale, y * kDrawingScale, 400.0f, 0.0f, text)) t->m_fZ = r;
-  c->Pop_ENV();
-}
-
-// The plane from the face at height h (m) under angle (degrees) to where it
-// comes out of the ground behind the face.
-slipcal::CHuaMian PlaneChord(const CSlipcalData& d, float h, float angle) {
-  slipcal::CHuaMian chord;
-  const float x0 = d.Get_YsX(h, 0);
-  const float t = std::tan(angle / 57.29578f);
-  auto below = [&](float x) { return h + (x - x0) * t < d.Get_XsY(x, 1); };
-  float lo = x0 + 0.001f, hi = x0 + 1000.0f;
-  if (!below(lo) || below(hi)) return chord;
-  for (int i = 0; i < 60; ++i) (below(0.5f * (lo + hi)) ? lo : hi) = 0.5f * (lo + hi);
-  chord.xs = {x0, hi};
-  chord.ys = {h, h + (hi - x0) * t};
-  return chord;
-}
-
 }  // namespace
-
-void DrawSlopeResult(CSlipcalData& d, const slipcal::CalcOutcome& out, CBase_SGT* c) {
-  DrawSlopeSketch(d, c);
-  if (out.F >= slipcal::NoResultFor(d)) return;
-  c->Push_ENV();
-  c->SetCurColor(1);
-  if (!slipcal::RunsResidual(d) && d.m_nHuaMian == 0) {
-    const slipcal::YuanHuJiLu& k = out.circle;
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (slipcal::ArcMassEnds(d, k.x, k.y, k.r, &x1, &y1, &x2, &y2)) {
-      const float a1 = std::atan2(y1 - k.y, x1 - k.x) * 57.29578f;
-      float a2 = std::atan2(y2 - k.y, x2 - k.x) * 57.29578f;
-      if (a2 < a1) a2 += 360.0f;
-      c->Draw_Arc(k.x * kDrawingScale, k.y * kDrawingScale, k.r * kDrawingScale, a1, a2);
-      c->Draw_Line(k.x * kDrawingScale, k.y * kDrawingScale, x1 * kDrawingScale, y1 * kDrawingScale);
-      c->Draw_Line(k.x * kDrawingScale, k.y * kDrawingScale, x2 * kDrawingScale, y2 * kDrawingScale);
-      // A mass closed by its vertical sides shows them up to the ground.
-      for (const float x : {x1, x2})
-        if (std::fabs(std::fabs(x - k.x) - k.r) < 0.001f && d.Get_XsY(x, x < k.x) > k.y)
-          c->Draw_Line(x * kDrawingScale, k.y * kDrawingScale, x * kDrawingScale, d.Get_XsY(x, x < k.x) * kDrawingScale);
-    }
-    c->Pop_ENV();
-    FactorLabel(c, k.x, k.y, k.r, out.F);
-    return;
-  }
-  slipcal::CHuaMian h = out.polyline;
-  if (h.xs.size() < 2 && d.m_nHuaMian == 1) h = PlaneChord(d, out.planeHeight, out.planeAngle);
-  for (size_t i = 0; i + 1 < h.xs.size(); ++i)
-    c->Draw_Line(h.xs[i] * kDrawingScale, h.ys[i] * kDrawingScale, h.xs[i + 1] * kDrawingScale,
-                 h.ys[i + 1] * kDrawingScale);
-  c->Pop_ENV();
-  if (!h.xs.empty()) {
-    const size_t m = h.xs.size() / 2;
-    FactorLabel(c, h.xs[m], h.ys[m] + 1.0f, 0.0f, out.F);
-  }
-}
 
 // The item's list of results is filled again once the window has closed; the
 // result drawing's entry is then selected in it, after the document has had
