@@ -18,33 +18,6 @@ struct LayerLayout {
   bool inclination;        // the definitions' line inclination before the pore-pressure column
 };
 
-// The field a value column edits in a layer record, and whether it applies.
-template <class Soil>
-float* LayerField(Soil& s, SoilColumn c) {
-  switch (c) {
-    case SoilColumn::kZhongDu: return &s.m_fZhongDu;
-    case SoilColumn::kBaoHeZhongDu: return &s.m_fBaoHeZhongDu;
-    case SoilColumn::kNianJie: return &s.m_fNianJieQiangDu;
-    case SoilColumn::kC: return &s.m_fC;
-    case SoilColumn::kFai: return &s.m_fFai;
-    case SoilColumn::kCShui: return &s.m_fC_Shui;
-    case SoilColumn::kFaiShui: return &s.m_fFai_Shui;
-    case SoilColumn::kC1: return &s.m_fC1;
-    case SoilColumn::kFai1: return &s.m_fFai1;
-    case SoilColumn::kC1Shui: return &s.m_fC1_Shui;
-    case SoilColumn::kFai1Shui: return &s.m_fFai1_Shui;
-    case SoilColumn::kTao: return &s.m_fTao;
-    case SoilColumn::kZengZhang: return &s.m_fZengZhang;
-    case SoilColumn::kTaoShui: return &s.m_fTao_Shui;
-    case SoilColumn::kZengZhangShui: return &s.m_fZengZhang_Shui;
-    case SoilColumn::kKongYa: return &s.m_fKongYaXiShu;
-    case SoilColumn::kQingJiao:
-      if constexpr (requires { s.m_fQingJiao; }) return &s.m_fQingJiao;
-      return nullptr;
-    default: return nullptr;
-  }
-}
-
 // Fills one row a record; first(r) is the record's thickness or position. The
 // columns' contents go to cols, from which every cell takes its tip.
 template <class Soil, class First, class Table>
@@ -127,7 +100,7 @@ void FillLayers(Table& t, Soil* rows, int n, const LayerLayout& layout, First fi
         default:
           applies = SoilValueApplies(c, W, K0, K1, Z, R);
           if (applies) {
-            cell = t.AddFloat(row, col, LayerField(s, c), "%.3f");
+            cell = t.AddFloat(row, col, SoilField(s, c), "%.3f");
             if (c == C::kZhongDu || c == C::kBaoHeZhongDu) cell->SetLimit(kUnitWeightLow, kUnitWeightHigh);
             if (c == C::kNianJie) cell->SetLimit(0.001f, 10000.0f);
           }

@@ -59,28 +59,6 @@ CSlipcalData_FuZa* CTabQuYu::FuZa() const { return static_cast<CSlipcalData_FuZa
 
 namespace {
 
-float* RegionField(CFZTuCeng& r, SoilColumn c) {
-  switch (c) {
-    case SoilColumn::kZhongDu: return &r.m_fZhongDu;
-    case SoilColumn::kBaoHeZhongDu: return &r.m_fBaoHeZhongDu;
-    case SoilColumn::kNianJie: return &r.m_fNianJieQiangDu;
-    case SoilColumn::kC: return &r.m_fC;
-    case SoilColumn::kFai: return &r.m_fFai;
-    case SoilColumn::kCShui: return &r.m_fC_Shui;
-    case SoilColumn::kFaiShui: return &r.m_fFai_Shui;
-    case SoilColumn::kC1: return &r.m_fC1;
-    case SoilColumn::kFai1: return &r.m_fFai1;
-    case SoilColumn::kC1Shui: return &r.m_fC1_Shui;
-    case SoilColumn::kFai1Shui: return &r.m_fFai1_Shui;
-    case SoilColumn::kTao: return &r.m_fTao;
-    case SoilColumn::kZengZhang: return &r.m_fZengZhang;
-    case SoilColumn::kTaoShui: return &r.m_fTao_Shui;
-    case SoilColumn::kZengZhangShui: return &r.m_fZengZhang_Shui;
-    case SoilColumn::kKongYa: return &r.m_fKongYaXiShu;
-    default: return nullptr;
-  }
-}
-
 // The vertex numbers of a region, each followed by a comma.
 CString ListText(const CFZTuCeng& r) {
   CString list;
@@ -171,7 +149,7 @@ int CTabQuYu::Fill(bool zuHe) {
         default:
           applies = SoilValueApplies(c, W, K0, K1, Z, R);
           if (applies) {
-            cell = AddFloat(row, col, RegionField(r, c), "%.3f");
+            cell = AddFloat(row, col, SoilField(r, c), "%.3f");
             if (c == C::kZhongDu || c == C::kBaoHeZhongDu) cell->SetLimit(kUnitWeightLow, kUnitWeightHigh);
             if (c == C::kNianJie) cell->SetLimit(0.001f, 10000.0f);
           }

@@ -19,6 +19,34 @@ enum class SoilColumn {
   kDingDian,  // a region's vertex list
 };
 
+// The field a value column edits in a layer or region record; none where the
+// record has no such value.
+template <class Soil>
+float* SoilField(Soil& s, SoilColumn c) {
+  switch (c) {
+    case SoilColumn::kZhongDu: return &s.m_fZhongDu;
+    case SoilColumn::kBaoHeZhongDu: return &s.m_fBaoHeZhongDu;
+    case SoilColumn::kNianJie: return &s.m_fNianJieQiangDu;
+    case SoilColumn::kC: return &s.m_fC;
+    case SoilColumn::kFai: return &s.m_fFai;
+    case SoilColumn::kCShui: return &s.m_fC_Shui;
+    case SoilColumn::kFaiShui: return &s.m_fFai_Shui;
+    case SoilColumn::kC1: return &s.m_fC1;
+    case SoilColumn::kFai1: return &s.m_fFai1;
+    case SoilColumn::kC1Shui: return &s.m_fC1_Shui;
+    case SoilColumn::kFai1Shui: return &s.m_fFai1_Shui;
+    case SoilColumn::kTao: return &s.m_fTao;
+    case SoilColumn::kZengZhang: return &s.m_fZengZhang;
+    case SoilColumn::kTaoShui: return &s.m_fTao_Shui;
+    case SoilColumn::kZengZhangShui: return &s.m_fZengZhang_Shui;
+    case SoilColumn::kKongYa: return &s.m_fKongYaXiShu;
+    case SoilColumn::kQingJiao:
+      if constexpr (requires { s.m_fQingJiao; }) return &s.m_fQingJiao;
+      return nullptr;
+    default: return nullptr;
+  }
+}
+
 // The tip of a column whose text does not depend on the row or the code; the
 // bond column's and the second envelope's are chosen by their grid.
 inline const char* SoilColumnTip(SoilColumn c) {
