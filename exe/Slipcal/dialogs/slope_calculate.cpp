@@ -41,8 +41,7 @@ struct WaitCursor {
 }  // namespace
 
 // The item's list of results is filled again once the window has closed; the
-// result drawing's entry is then selected in it, after the document has had
-// its turn. Selecting does not show it: the views keep what the run left.
+// result drawing is then chosen in it, after the document has had its turn.
 void CSlopeCalcDlg::ShowResultEntryLater() {
   CBbView* view = CurrentReportView();
   if (!view || !view->m_hWnd) return;
@@ -51,6 +50,7 @@ void CSlopeCalcDlg::ShowResultEntryLater() {
     CComboBox* results = doc ? doc->ContentCombo() : nullptr;
     if (!results || results->GetCount() < 2) return;
     results->SetCurSel(1);
+    doc->OnSelChangeContent();
   });
 }
 
@@ -205,10 +205,7 @@ void CSlopeCalcDlg::OnCalculate() {
   } else {
     SetStatus("");
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-    // The uniform layers' drawing view shows the sketch; the others keep theirs
-    // until the engineer chooses an entry of the results.
-    if (m_nKind == kDengHou)
-      if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
+    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(1));
     ShowResultEntryLater();
     // A best surface on the edge of its search range may not be the least: the
     // engineer is told here, not only in the book.

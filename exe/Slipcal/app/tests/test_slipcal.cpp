@@ -346,18 +346,18 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   EXPECT_NEAR(FactorIn(BookText(work.File(a + "_WD_DH.RTF")), "滑动安全系数"), 1.417f, 0.003f);
   ASSERT_NE(docs[0]->ContentCombo(), nullptr);
   EXPECT_EQ(docs[0]->ContentCombo()->GetCurSel(), 1) << "the result drawing is chosen";
-  // Chosen, not shown: the uniform layers' drawing view holds the sketch.
+  // What the list names is what the views show: the result drawing, for every kind.
   auto written = [&](CBase_SGT* drawing, const std::string& name) {
     const std::string path = work.File(name);
     return drawing && drawing->Write_MemDxf_To_File(path.c_str()) ? ReadFile(path) : std::string();
   };
-  {
-    CBase_SGT sketch;
-    ASSERT_EQ(sketch.Read_FileDxf_To_Mem(work.File(a + "_WD_DH_JT.DXF").c_str()), 1);
-    const std::string shown = written(docs[0]->m_pDrawing, "shown.dxf");
-    EXPECT_FALSE(shown.empty());
-    EXPECT_TRUE(shown == written(&sketch, "sketch.dxf")) << "the view shows the sketch";
-  }
+  auto showsResult = [&](CBbDoc* doc, const std::string& dxf) {
+    CBase_SGT result;
+    if (result.Read_FileDxf_To_Mem(work.File(dxf).c_str()) != 1) return false;
+    const std::string shown = written(doc->m_pDrawing, "shown.dxf");
+    return !shown.empty() && shown == written(&result, "result.dxf");
+  };
+  EXPECT_TRUE(showsResult(docs[0], a + "_WD_DH_AQXS.DXF")) << "the uniform layers' view shows the result drawing";
   {
     CSlipcalData_DengHou again;
     std::string p = work.File(a + ".DAT");
@@ -385,7 +385,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   checkResults(1, b);
   EXPECT_NEAR(FactorIn(BookText(work.File(b + "_WD_QX.RTF")), "安全系数 ="), 2.092f, 0.006f);
   EXPECT_EQ(docs[1]->ContentCombo()->GetCurSel(), 1);
-  EXPECT_EQ(docs[1]->m_pDrawing, nullptr) << "the inclined layers' view is left as it was";
+  EXPECT_TRUE(showsResult(docs[1], b + "_WD_QX_AQXS.DXF")) << "the inclined layers' view shows the result drawing";
 
   // (c) Complex layers as one region: the circle search, then a finer search stopped while it runs.
   edit = [&](CSlopeCalcDlg& d) {
