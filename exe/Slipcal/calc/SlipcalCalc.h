@@ -26,13 +26,17 @@
 
 namespace slipcal {
 
-// A factor at or above this marks "no result" (no sliding, a rejected surface).
-constexpr float kNoResult = 1000.0f;
+// A factor at or above this marks "no result": no valid surface was found.
+constexpr float kNoResult = 10000.0f;
 constexpr float kNoSliding = 10001.0f;
 // A plane's factor counts up to this: a tiny wedge under the crest held by its
 // cohesion stands at factors in the thousands and is still a plane.
 constexpr float kNoPlaneResult = 10000.0f;
 constexpr float kRejected = 1001.0f;
+// A factor a surface stands at: neither a no-result mark nor the mark of a
+// circle a search rejected as too shallow (a given circle is never marked, so
+// a factor in the thousands is still its own).
+inline bool IsResult(float k) { return k < kNoResult && k != kRejected; }
 
 // One slice of a slip surface with the loads the equilibrium methods need.
 struct Slice {

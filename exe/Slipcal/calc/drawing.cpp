@@ -181,7 +181,7 @@ void DrawMomentCentre(CBase_SGT* c, float dx, float dy, float scale, const CHuaM
   c->Draw_Line(X(h.xs.back()), Y(h.ys.back()), X(cx), Y(cy));
   const float r = std::hypot(h.xs.back() - h.xs.front(), h.ys.back() - h.ys.front()) * 0.016666668f;
   char text[64];
-  if (K < kNoResult) {
+  if (IsResult(K)) {
     std::snprintf(text, sizeof text, "%.3f", K);
   } else {
     c->Draw_Circle(X(cx), Y(cy), scale * r);
@@ -509,7 +509,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     // The given surface's strips as the thrust was last passed down them: on
     // the surface a search or back-analysis kept, at the factor that was found.
     const int factor = d.m_nShengYuMuBiao == 3;
-    if (factor && out.F >= kNoResult) return;
+    if (factor && !IsResult(out.F)) return;
     CSlipcalData& on = out.residualData ? *out.residualData : d;
     std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&on);
     if (!e) return;

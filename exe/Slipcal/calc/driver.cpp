@@ -79,7 +79,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
       return 0;
     }
     out->circle = {x, y, r, e.Get_K(x, y, r)};
-    out->status = out->circle.k < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+    out->status = IsResult(out->circle.k) ? SearchStatus::Found : SearchStatus::NoValidSurface;
   } else {
     const CircleSearchResult res = SearchOfTarget(e, d, stop, progress, g_AskReduceStep);
     out->status = res.status;
@@ -89,7 +89,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
     out->labels = res.labels, out->labelMinK = res.best.k, out->labelMaxK = res.maxK;
     if (res.status == SearchStatus::InputRefused) return 0;
   }
-  if (out->circle.k >= kNoResult) {
+  if (!IsResult(out->circle.k)) {
     if (out->message.empty()) out->message = "没有找到有效的滑动面";
     return out->status == SearchStatus::Stopped ? 101 : 0;
   }
@@ -115,7 +115,7 @@ int Keep(const CircleSearchResult& found, CalcOutcome* out) {
     out->message = found.message;
     return 0;
   }
-  if (found.best.k < kNoResult) {
+  if (IsResult(found.best.k)) {
     out->circle = found.best;
     out->labels = found.labels, out->labelMinK = found.best.k, out->labelMaxK = found.maxK;
   }
@@ -247,7 +247,7 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
     const float K = e.Cal_AQXS(x, y, r);
     out->circle = {x, y, r, K};
     out->kBefore = K;
-    if (K >= kNoResult) {
+    if (!IsResult(K)) {
       sj->End();
       out->message = "没有找到有效的滑动面";
       return 0;
@@ -273,7 +273,7 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   out->message = first.message;
   out->kBefore = first.best.k;
   out->labels = first.labels, out->labelMinK = first.best.k, out->labelMaxK = first.maxK;
-  if (first.status == SearchStatus::InputRefused || first.best.k >= kNoResult) {
+  if (first.status == SearchStatus::InputRefused || !IsResult(first.best.k)) {
     sj->End();
     if (out->message.empty()) out->message = "没有找到有效的滑动面";
     return first.status == SearchStatus::Stopped ? 101 : 0;
@@ -404,11 +404,11 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     out->polyline = h;
     out->F = r.F;
     out->message = r.message;
-    out->converged = r.converged || r.F >= kNoResult;
-    out->status = r.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+    out->converged = r.converged || !IsResult(r.F);
+    out->status = IsResult(r.F) ? SearchStatus::Found : SearchStatus::NoValidSurface;
     // A failed solution is no factor: its reason goes out as its own code.
     if (r.error) return 101 + r.error;
-    if (!(r.F < kNoResult)) return 0;
+    if (!IsResult(r.F)) return 0;
     if (!d.m_ZheXianSouSuo.m_bJuBuSouSuo) return 1;
     // Asked for, the local moves start from the given surface and the most
     // dangerous surface they reach is the result.
@@ -456,7 +456,7 @@ int Residual(CTiaoFenFaBase& e, CSlipcalData& d, CalcOutcome* out) {
   if (d.m_nShengYuMuBiao == 3) {
     int converged = 0;
     out->F = ResidualSafetyFactor(e, d.m_nAnQuanFangFa, &converged);
-    if (out->F >= kNoResult) {
+    if (!IsResult(out->F)) {
       // No factor makes the thrust vanish: nothing pushes the blocks out.
       out->message = "无法求出安全系数，一般情况下认为此坡安全!";
       tell_error(102, out->message.c_str());

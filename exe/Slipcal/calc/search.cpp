@@ -199,7 +199,7 @@ CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, c
     const float k = engine.Get_K(x, y, r);
     ++res.tried;
     res.slices += engine.m_nTuTiaoNum;
-    if (k < kNoResult && k < res.best.k) res.best = {x, y, r, k};
+    if (IsResult(k) && k < res.best.k) res.best = {x, y, r, k};
   };
   for (float x : xs) {
     for (float y : ys) {
@@ -217,7 +217,7 @@ CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, c
     }
   }
   // Pattern moves around the best grid circle, halving the step.
-  if (p.refine && res.best.k < kNoResult) {
+  if (p.refine && IsResult(res.best.k)) {
     float d = p.step * 0.5f, dr = p.rstep * 0.5f;
     for (int pass = 0; pass < 200 && d > 0.001f; ++pass) {
       const YuanHuJiLu b = res.best;
@@ -240,7 +240,7 @@ CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, c
     }
   }
   engine.m_bSearch = 0;
-  if (res.best.k < kNoResult) {
+  if (IsResult(res.best.k)) {
     res.status = SearchStatus::Found;
   } else {
     res.status = SearchStatus::NoValidSurface;
@@ -332,8 +332,8 @@ struct RectangleSearch {
       ++o.tried;
       o.slices += e.m_nTuTiaoNum;
       shown(R, k);
-      if (k < kNoResult) o.curveR.push_back(R), o.curveK.push_back(k);
-      if (k < kNoResult && k < best) {
+      if (IsResult(k)) o.curveR.push_back(R), o.curveK.push_back(k);
+      if (IsResult(k) && k < best) {
         *atTop = i == 0 ? 1 : -1;
         best = k, *r = R;
       }
@@ -342,7 +342,7 @@ struct RectangleSearch {
       R = next;
     }
     if (tried <= 1) *atTop = -1;
-    if (best >= kNoResult) return 1e10f;
+    if (!IsResult(best)) return 1e10f;
     if (*atTop == -1)
       for (float o2 : {rstep, rstep / 10}) {
         const float c = *r;
@@ -351,7 +351,7 @@ struct RectangleSearch {
           ++o.tried;
           o.slices += e.m_nTuTiaoNum;
           shown(Rk, K);
-          if (K < kNoResult && K < best) best = K, *r = Rk;
+          if (IsResult(K) && K < best) best = K, *r = Rk;
         }
       }
     return best;
@@ -450,12 +450,12 @@ struct RectangleSearch {
           // The rectangles move, so the surfaces still to come are not known: none are told.
           if (progress) progress(res.tried, 0, std::min(res.best.k, c.k));
           if (engine.m_bSearchLog) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", x, y, c.r, c.k);
-          if (c.k < kNoResult) {
+          if (IsResult(c.k)) {
             res.labels.push_back({x, y, c.r, c.k, 0.2f * stepHere * 1000.0f});
             res.maxK = std::max(res.maxK, c.k);
           }
         }
-        if (c.k < kNoResult && c.k <= best->k) {
+        if (IsResult(c.k) && c.k <= best->k) {
           *best = c;
           bi = ix, bj = iy;
         }
@@ -521,7 +521,7 @@ CircleSearchResult Finish(CircleSearchResult& res, CTiaoFenFaBase& engine, int s
   if (stopped) {
     res.status = SearchStatus::Stopped;
     res.message = kStoppedText;
-  } else if (res.best.k < kNoResult) {
+  } else if (IsResult(res.best.k)) {
     res.status = SearchStatus::Found;
   } else {
     res.status = SearchStatus::NoValidSurface;
@@ -545,7 +545,7 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   const float xR = std::max(xmax, ymax);
   int fx, fy;
   if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
-  if (res.best.k < kNoResult && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
+  if (IsResult(res.best.k) && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
     return Finish(res, engine, 1);
   return Finish(res, engine, 0);
 }
@@ -583,7 +583,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
     }
     pfx = fx, pfy = fy;
   }
-  if (res.best.k < kNoResult && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
+  if (IsResult(res.best.k) && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
     return Finish(res, engine, 1);
   return Finish(res, engine, 0);
 }
@@ -617,7 +617,7 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
     const float k = engine.Get_K(xc, yc, r);
     ++res.tried;
     res.slices += engine.m_nTuTiaoNum;
-    if (k >= kNoResult) return;
+    if (!IsResult(k)) return;
     if (curve) res.curveR.push_back(r), res.curveK.push_back(k);
     if (k < res.best.k) res.best = {xc, yc, r, k};
   };
@@ -636,14 +636,14 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
     r = next;
   }
   // Two finer passes around the best radius when it lies inside the range.
-  if (res.best.k < kNoResult && res.best.r < rmax - 0.00001f) {
+  if (IsResult(res.best.k) && res.best.r < rmax - 0.00001f) {
     for (float o : {rstep, rstep / 10}) {
       const float centre = res.best.r;
       for (int k = 1; k <= 11; ++k) tryRadius(centre - o / 2 + k * o / 10, false);
     }
   }
   engine.m_bSearch = 0;
-  res.status = res.best.k < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+  res.status = IsResult(res.best.k) ? SearchStatus::Found : SearchStatus::NoValidSurface;
   if (res.status == SearchStatus::NoValidSurface) res.message = kNoSurfaceText;
   return res;
 }
@@ -798,8 +798,8 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
   // search stops there.
   const auto take = [&](PairWalk& w) {
     for (const YuanHuJiLu& c : w.circles) {
-      if (c.k < kNoResult && c.k < res.best.k) res.best = c;
-      if (c.k < kNoResult) res.maxK = std::max(res.maxK, c.k);
+      if (IsResult(c.k) && c.k < res.best.k) res.best = c;
+      if (IsResult(c.k)) res.maxK = std::max(res.maxK, c.k);
     }
     res.tried += w.tried;
     res.slices += w.slices;
@@ -809,7 +809,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     engine.RefreshDisplay();
     // The running best is labelled after each pair, as the search goes, also
     // when the pair left it where it stood.
-    if (res.best.k < kNoResult) {
+    if (IsResult(res.best.k)) {
       const YuanHuJiLu& best = res.best;
       if (engine.m_bSearchLog) tell_error1(0, "最小值: (%.3f,%.3f)---%.3f K=%.3f", best.x, best.y, best.r, best.k);
       res.labels.push_back({best.x, best.y, best.r, best.k, 0.2f * centreStep * 1000.0f});
@@ -880,7 +880,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     res.message = kStoppedText;
     return res;
   }
-  if (res.best.k < kNoResult) {
+  if (IsResult(res.best.k)) {
     res.status = SearchStatus::Found;
   } else {
     res.status = SearchStatus::NoValidSurface;

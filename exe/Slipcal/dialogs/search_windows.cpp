@@ -473,10 +473,10 @@ slipcal::PolylineSearchResult CHuaMianSouSuoDlg::Result() const {
   // The most dangerous surface, whatever the user selected.
   for (const slipcal::HuaMianJiLu& s : m_Search.m_List)
     if (s.K < r.F) r.F = s.K, r.lambda = s.lambda, r.best = s.surface;
-  if (r.F >= slipcal::kNoResult && m_bHasStart) r.F = m_Current.K, r.lambda = m_Current.lambda, r.best = m_Current.surface;
+  if (!slipcal::IsResult(r.F) && m_bHasStart) r.F = m_Current.K, r.lambda = m_Current.lambda, r.best = m_Current.surface;
   r.randomF = r.F;
   r.surfaces = m_Search.m_List;
-  r.status = r.F < slipcal::kNoResult ? slipcal::SearchStatus::Found : slipcal::SearchStatus::NoValidSurface;
+  r.status = slipcal::IsResult(r.F) ? slipcal::SearchStatus::Found : slipcal::SearchStatus::NoValidSurface;
   if (r.status == slipcal::SearchStatus::NoValidSurface) r.message = "没有找到有效的滑动面";
   return r;
 }

@@ -64,7 +64,7 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
     s.mode = 1;
     s.cx = out.circle.x, s.cy = out.circle.y, s.r = out.circle.r;
     const float K = e->Get_K(s.cx, s.cy, s.r);
-    if (K >= slipcal::kNoResult) return 0;
+    if (!slipcal::IsResult(K)) return 0;
     e->Cal_TiaoJianLi(K);
     s.slices = e->m_vecTuTiao;
     s.method = d.m_nYuanHuFangFa;

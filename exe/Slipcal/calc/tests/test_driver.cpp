@@ -42,6 +42,28 @@ TEST(Driver, GivenCircleByBishopWritesItsFactor) {
   EXPECT_LT(1.348f, out.F);
 }
 
+// A given circle is never rejected as too shallow, so a flat arc that its
+// cohesion holds at a factor in the thousands is still the item's result.
+TEST(Driver, GivenCircleFactorInTheThousandsIsAResult) {
+  for (const int method : {0, 1}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    // Through (4, 2) and (8, 4) on the face with a sagitta of 1 mm.
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = method;
+    d.m_fYuanXinX = -1112.034f, d.m_fYuanXinY = 2239.067f, d.m_fBanJing = 2500.0f, d.m_fTuTiaoKuan = 0.5f;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    const float K = e.Get_K(d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJing);
+    ASSERT_GT(K, 1000.0f) << method;
+    ASSERT_LT(K, 10000.0f) << method;
+    CalcOutcome out;
+    int code = 0;
+    const std::string book = RunItem(d, &out, &code);
+    EXPECT_EQ(code, 1) << method << " " << out.message;
+    EXPECT_FLOAT_EQ(out.F, K) << method;
+    EXPECT_EQ(book.find("没有找到有效的滑动面"), std::string::npos) << method;
+  }
+}
+
 TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
   const struct {
     const char* name;
