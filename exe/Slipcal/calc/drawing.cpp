@@ -1,7 +1,6 @@
 // The circle engine's result drawing over the calculation sketch.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -306,37 +305,7 @@ void DrawAnchorMarks(const CSlipcalData& d, CBase_SGT* c, float dx, float dy) {
 void WriteSearchLabels(CBase_SGT* c, const std::vector<SearchLabel>& labels) {
   if (!c) return;
   char text[32];
-  // Labels of a finer grid about the least stand inside the coarser ones':
-  // taken from the least factor up, a label that would overlap one already
-  // kept is left out, so the least and every label kept can be read.
-  struct Box {
-    float x0, y0, x1, y1;
-  };
-  auto boxOf = [&](const SearchLabel& l) {
-    std::snprintf(text, sizeof text, "%.3f", l.k);
-    const float w = l.height * static_cast<float>(std::strlen(text)), x = l.x * 1000.0f, y = l.y * 1000.0f;
-    return Box{x, y, x + w, y + l.height};
-  };
-  std::vector<size_t> order(labels.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return labels[a].k < labels[b].k; });
-  std::vector<Box> kept;
-  std::vector<char> shown(labels.size(), 0);
-  for (const size_t i : order) {
-    const Box b = boxOf(labels[i]);
-    bool clear = true;
-    for (const Box& o : kept)
-      if (b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) {
-        clear = false;
-        break;
-      }
-    if (!clear) continue;
-    kept.push_back(b);
-    shown[i] = 1;
-  }
-  for (size_t i = 0; i < labels.size(); ++i) {
-    if (!shown[i]) continue;
-    const SearchLabel& l = labels[i];
+  for (const SearchLabel& l : labels) {
     std::snprintf(text, sizeof text, "%.3f", l.k);
     // The radius rides in the insertion point's z: the drawing's hover draws the circle from it.
     c->Write_Text(l.x * 1000.0f, l.y * 1000.0f, l.r, l.height, 0, text, "STANDARD", kLabelLayer, "BYLAYER",

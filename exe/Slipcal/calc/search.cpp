@@ -449,11 +449,13 @@ struct RectangleSearch {
           engine.RefreshDisplay();
           // The rectangles move, so the surfaces still to come are not known: none are told.
           if (progress) progress(res.tried, 0, std::min(res.best.k, c.k));
-          if (engine.m_bSearchLog) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", x, y, c.r, c.k);
-          if (IsResult(c.k)) {
-            res.labels.push_back({x, y, c.r, c.k, 0.2f * stepHere * 1000.0f});
-            res.maxK = std::max(res.maxK, c.k);
-          }
+        }
+        // A centre met before in an overlapping rectangle is told and labelled
+        // again where this rectangle has it.
+        if (engine.m_bSearchLog) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", x, y, c.r, c.k);
+        if (IsResult(c.k)) {
+          res.labels.push_back({x, y, c.r, c.k, 0.2f * stepHere * 1000.0f});
+          res.maxK = std::max(res.maxK, c.k);
         }
         if (IsResult(c.k) && c.k <= best->k) {
           *best = c;

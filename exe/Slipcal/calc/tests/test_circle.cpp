@@ -1885,27 +1885,16 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   CBase_SGT c;
   DrawCalcResult(d, out, &c);
   const std::vector<const DxfText*> texts = TextsOn(c, "XS");
-  // No two labels overlap (a label's box: its height by one height per
-  // character); a centre whose label is left out lies under a kept label of
-  // a factor no greater than its own.
-  auto overlap = [](float ax, float ay, float ah, float bx, float by, float bh) {
-    return ax < bx + 5 * bh && bx < ax + 5 * ah && ay < by + bh && by < ay + ah;
-  };
-  ASSERT_LE(texts.size(), out.labels.size());
-  ASSERT_GE(texts.size(), 25u) << "the coarse grid's labels do not overlap";
-  for (size_t i = 0; i < texts.size(); ++i)
-    for (size_t j = i + 1; j < texts.size(); ++j)
-      EXPECT_FALSE(overlap(texts[i]->m_fX, texts[i]->m_fY, texts[i]->m_fHeight, texts[j]->m_fX, texts[j]->m_fY,
-                           texts[j]->m_fHeight))
-          << texts[i]->m_strText << " and " << texts[j]->m_strText;
-  for (const SearchLabel& l : out.labels) {
-    bool covered = false;
-    for (const DxfText* t : texts) {
-      float k = 0;
-      t->GetNumber(k);
-      covered = covered || (overlap(l.x * 1000, l.y * 1000, l.height, t->m_fX, t->m_fY, t->m_fHeight) && k <= l.k + 0.0005f);
-    }
-    EXPECT_TRUE(covered) << l.x << " " << l.y << " " << l.k;
+  // Every centre told is labelled where it lies, in the order the search met
+  // it, with its own factor and the radius of its best circle.
+  ASSERT_EQ(texts.size(), out.labels.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    char want[32];
+    std::snprintf(want, sizeof want, "%.3f", out.labels[i].k);
+    EXPECT_EQ(std::string(texts[i]->m_strText), want) << i;
+    EXPECT_FLOAT_EQ(texts[i]->m_fX, out.labels[i].x * 1000) << i;
+    EXPECT_FLOAT_EQ(texts[i]->m_fY, out.labels[i].y * 1000) << i;
+    EXPECT_FLOAT_EQ(texts[i]->m_fZ, out.labels[i].r) << i;
   }
   const DxfText* least = nullptr;
   for (const DxfText* t : texts) {
