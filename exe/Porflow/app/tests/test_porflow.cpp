@@ -492,10 +492,13 @@ TEST_F(Porflow, AnUnsteadyItemsResultsAreQueriedStepByStepFromItsWindow) {
     frame->MDIMaximize();
     Pump(150);
     if (CWnd* f = AfxGetMainWnd()) suite_test::SaveShot(f->m_hWnd, "porflow_unsteady_step");
-    // The sketch entry is shown from its file, without a question and without the field.
+    EXPECT_EQ(G_strStepContour, "jq_temp.cst");
+    // The sketch entry is shown from its file, without a question and without the field;
+    // the step's contour file is no longer the one on screen.
     ChooseRow(content, 0);
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(HasField(*view));
+    EXPECT_EQ(G_strStepContour, "");
     // A content without colours shows no field, though the last one is still on disk.
     pick = Pick{2, 0};
     ChooseRow(content, 1);
