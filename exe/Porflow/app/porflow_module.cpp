@@ -115,6 +115,7 @@ CModuleSettings& PorflowSettings() {
     m.defaultProjectName = "****工程渗流计算";
     m.defaultProjectNumber = "990001";
     m.calcItemsLabel = "本工程渗流计算项目选择";
+    m.standardLabel = "渗流设计执行标准：";
     m.typeCount = 2;
     auto fem = std::make_shared<FemOps>();
     auto levee = std::make_shared<LeveeOps>();
