@@ -60,6 +60,8 @@ class CPorflowItemOps : public CItemTypeOps {
 // The result list of an unsteady finite-element item is its sketch, its
 // results and its flow net; the results are queried step by step.
 int ShowPorflowQueryEntry(CBbDoc& doc, int itemNumber, int entry) {
+  // Whatever entry comes next, the last step's contour file is no longer on screen.
+  G_strStepContour.clear();
   if (doc.m_nItemType != 0 || doc.m_query.count != 3 || entry != 1 || itemNumber <= 0) return 0;
   CCxView* view = doc.DrawView() ? doc.DrawView() : CurrentDrawView();
   if (!view) return 0;
@@ -113,6 +115,7 @@ CModuleSettings& PorflowSettings() {
     m.defaultProjectName = "****工程渗流计算";
     m.defaultProjectNumber = "990001";
     m.calcItemsLabel = "本工程渗流计算项目选择";
+    m.standardLabel = "渗流设计执行标准：";
     m.typeCount = 2;
     auto fem = std::make_shared<FemOps>();
     auto levee = std::make_shared<LeveeOps>();

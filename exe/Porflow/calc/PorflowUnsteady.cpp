@@ -95,6 +95,20 @@ int CPorflowFem::SeekResultStep(const std::string& path, int step, float time) {
   for (const CPorflowElement& e : ele)
     for (int k = 0; k < 3; ++k)
       if (e.m_nNode[k] < 1 || e.m_nNode[k] > N) return 0;
+  // The model of step 0 is loaded first; a later step that cannot be read
+  // leaves it in place.
+  Free_Mem();
+  m_aNode.swap(nodes);
+  m_aEle.swap(ele);
+  auto settle = [this] {
+    m_dH.resize(m_aNode.size());
+    m_dP.resize(m_aNode.size());
+    for (size_t i = 0; i < m_aNode.size(); ++i) {
+      m_dH[i] = m_aNode[i].m_fH;
+      m_dP[i] = m_aNode[i].m_fH - m_aNode[i].m_fy;
+    }
+  };
+  settle();
   if (step > 0) {
     at = slot(step);
     if (at == 0) return 0;
@@ -109,22 +123,14 @@ int CPorflowFem::SeekResultStep(const std::string& path, int step, float time) {
       return 0;
     }
     if (b.size() - at < static_cast<size_t>(N) * 32 + static_cast<size_t>(E) * 16) return 0;
-    for (CPorflowNode& n : nodes) {
+    for (CPorflowNode& n : m_aNode) {
       for (float* v : {&n.m_fH, &n.m_fVx, &n.m_fVy, &n.m_fGx, &n.m_fGy, &n.m_fValue}) Get(b, at, *v);
       Get(b, at, n.m_nSeep);
       Get(b, at, n.m_nFixed);
     }
-    for (CPorflowElement& e : ele)
+    for (CPorflowElement& e : m_aEle)
       for (float* v : {&e.m_fVx, &e.m_fVy, &e.m_fGx, &e.m_fGy}) Get(b, at, *v);
-  }
-  Free_Mem();
-  m_aNode.swap(nodes);
-  m_aEle.swap(ele);
-  m_dH.resize(m_aNode.size());
-  m_dP.resize(m_aNode.size());
-  for (size_t i = 0; i < m_aNode.size(); ++i) {
-    m_dH[i] = m_aNode[i].m_fH;
-    m_dP[i] = m_aNode[i].m_fH - m_aNode[i].m_fy;
+    settle();
   }
   return 1;
 }

@@ -392,10 +392,13 @@ int CPorflowData_YXY::GetRightWaterPoint(float& x, float& y, int second) const {
   for (int r = 0; r < m_nRegion; ++r) {
     const CYXYTuCeng& g = m_Region[r];
     for (int k = 0; k < g.m_nCorner; ++k) {
-      // An edge ending at a water-surface point is placed by this very
-      // search: it cannot take part in it.
+      // An edge ending at a right water-surface point is placed by this very
+      // search (or by its twin for the other right level, which would come
+      // back here): it cannot take part in it. The left points stand on the
+      // slope alone, so their edges count like any other.
       const int a = g.m_nNode[k], b = g.m_nNode[(k + 1) % g.m_nCorner];
-      if (a < -m_nSegment || b < -m_nSegment) continue;
+      auto placedHere = [&](int v) { return v == -(m_nSegment + 2) || v == -(m_nSegment + 4); };
+      if (placedHere(a) || placedHere(b)) continue;
       float ax, ay, bx, by;
       GetPoXianPoint(a, ax, ay);
       GetPoXianPoint(b, bx, by);

@@ -88,6 +88,25 @@ TEST_F(Porflow, SettingsNameTheProgramAndItsTwoItemTypes) {
   EXPECT_EQ(S(m.defaultProjectNumber), "990001");
 }
 
+// The work-path dialog keeps the seepage program's own standard label, hidden
+// and disabled like the list it names.
+TEST_F(Porflow, WorkPathDialogHidesTheSeepageStandard) {
+  CString label;
+  bool shown = true, enabled = true;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    auto* w = dynamic_cast<CWorkPathDlg*>(&d);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->GetDlgItemText(1103, label);
+    if (CWnd* c = w->GetDlgItem(1103)) shown = c->IsWindowVisible(), enabled = c->IsWindowEnabled();
+    return static_cast<int>(IDCANCEL);
+  });
+  CProjectInfo info;
+  ChooseWorkPath(nullptr, info);
+  EXPECT_EQ(S(label), "渗流设计执行标准：");
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(enabled);
+}
+
 TEST_F(Porflow, SecondStartWithTheLockHeldEndsAtOnce) {
   const suite_test::SecondStart r =
       suite_test::RunSecondStart("Porflow", "VR_QK40_Porflow_MAINWND1", "Porflow.PRJ");
@@ -492,10 +511,13 @@ TEST_F(Porflow, AnUnsteadyItemsResultsAreQueriedStepByStepFromItsWindow) {
     frame->MDIMaximize();
     Pump(150);
     if (CWnd* f = AfxGetMainWnd()) suite_test::SaveShot(f->m_hWnd, "porflow_unsteady_step");
-    // The sketch entry is shown from its file, without a question and without the field.
+    EXPECT_EQ(G_strStepContour, "jq_temp.cst");
+    // The sketch entry is shown from its file, without a question and without the field;
+    // the step's contour file is no longer the one on screen.
     ChooseRow(content, 0);
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(HasField(*view));
+    EXPECT_EQ(G_strStepContour, "");
     // A content without colours shows no field, though the last one is still on disk.
     pick = Pick{2, 0};
     ChooseRow(content, 1);

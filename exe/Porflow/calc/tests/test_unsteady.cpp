@@ -131,6 +131,42 @@ TEST(Unsteady, ManySmallStepsStillFindTheirStoredState) {
   EXPECT_EQ(back.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 0);
 }
 
+// A later step that cannot be read leaves the model of step 0 loaded, with
+// its heads, whatever step the object held before.
+TEST(Unsteady, RefusedStepLeavesTheStoredModel) {
+  suite_test::TempDir dir("porflow_refused");
+  auto d = UnsteadyBlock(0);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  const std::string path = dir.File("r_JQ_BWD.OUT");
+  ASSERT_EQ(file.Write(path), 1);
+  CPorflowFem model, later;
+  ASSERT_EQ(model.SeekResultStep(path, 0, 0.0f), 1);
+  ASSERT_EQ(later.SeekResultStep(path, 2, d->GetLeiJiShiJian(1)), 1);
+  size_t differs = 0;
+  for (size_t i = 0; i < model.m_aNode.size(); ++i)
+    differs += std::fabs(model.m_aNode[i].m_fH - later.m_aNode[i].m_fH) > 1e-3f;
+  ASSERT_GT(differs, 0u) << "the fixture must change the heads";
+  struct Case {
+    const char* what;
+    int step;
+    float time;
+  };
+  const Case cases[] = {{"another time", 1, 36.6f}, {"missing step", 3, 40.0f}};
+  for (const Case& c : cases) {
+    CPorflowFem back;
+    ASSERT_EQ(back.SeekResultStep(path, 2, d->GetLeiJiShiJian(1)), 1);
+    EXPECT_EQ(back.SeekResultStep(path, c.step, c.time), 0) << c.what;
+    ASSERT_EQ(back.m_aNode.size(), model.m_aNode.size()) << c.what;
+    for (size_t i = 0; i < model.m_aNode.size(); ++i) {
+      EXPECT_FLOAT_EQ(back.m_aNode[i].m_fH, model.m_aNode[i].m_fH) << c.what << " node " << i;
+      EXPECT_DOUBLE_EQ(back.m_dH[i], model.m_dH[i]) << c.what << " node " << i;
+    }
+  }
+}
+
 // A step table of a damaged file may hold offsets of -1 to -4: they name no
 // step (nothing is read before the file's bytes), and the good file still
 // reads. No read leaves a file counted as open.

@@ -65,6 +65,32 @@ TEST(ItemGeometry, WaterPointsOnFlatSegmentsAndTheRightBoundary) {
   g.m_nNode[4] = 9, g.m_nNode[3] = -2, g.m_nNode[2] = -5, g.m_nCorner = 5;
   ASSERT_EQ(d->GetRightWaterPoint(x, y, 0), 1);
   EXPECT_FLOAT_EQ(x, 35.0f);
+  // An edge from a left water point is a region edge like any other: when it
+  // crosses the level furthest right, the point lies on it.
+  struct Case {
+    const char* what;
+    int corner;        // the edge runs from this corner to node 11 at (60, -6)
+    float leftLevel2;  // puts the second left point on the slope
+    float x;
+  };
+  const Case cases[] = {
+      {"left point", -4, -1000.0f, 7.5f + 52.5f * 0.75f},
+      {"second left point", -6, 7.0f, 8.75f + 51.25f * (10.0f / 13.0f)},
+  };
+  for (const Case& c : cases) {
+    auto e = std::make_unique<CPorflowData_YXY>();
+    e->m_fRightLevel = -3.0f;
+    e->m_fLeftLevel2 = c.leftLevel2;
+    e->m_nNode = 12;
+    e->m_Node[10] = {11, 60.0f, -6.0f};
+    e->m_Node[11] = {12, 8.0f, -6.0f};
+    CYXYTuCeng& extra = e->m_Region[e->m_nRegion++];
+    extra.m_nCorner = 3;
+    extra.m_nNode[0] = c.corner, extra.m_nNode[1] = 11, extra.m_nNode[2] = 12;
+    ASSERT_EQ(e->GetRightWaterPoint(x, y, 0), 1) << c.what;
+    EXPECT_NEAR(x, c.x, 1e-4f) << c.what;
+    EXPECT_FLOAT_EQ(y, -3.0f) << c.what;
+  }
 }
 
 TEST(ItemGeometry, RefinedBoundaryInsertsUsedNodesInOrder) {
