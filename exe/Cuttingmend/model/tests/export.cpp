@@ -153,20 +153,38 @@ TEST(Export, LoadsWaterAndAnchorsTakeTheirRecords) {
   EXPECT_EQ(lines[n - 5], "10.000000,-1.000000");
   EXPECT_EQ(lines[n - 4], "10.000000,-1.000000");
   EXPECT_EQ(lines[n - 3], "1,1.000000,0.000000");
-  EXPECT_EQ(lines[n - 2], "0.000000,1.000000,10.000000,30.000000,100.000000,6.000000,0.400000,40.000000,1");
+  EXPECT_EQ(lines[n - 2], "0.000000,1.000000,10.000000,29.999999,100.000000,6.000000,0.400000,40.000000,1");
   EXPECT_EQ(lines[n - 1], "1.000000,0.000000,0.000000");
 }
 
 TEST(Export, AnchorHeightLengthAndInclination) {
-  CJMData d;
-  DrawBlock(d);
-  CJMEdit e(d);
-  e.AddAnchor({0, 0}, {8660.254f, -5000});      // below the top: height 0
-  e.AddAnchor({20000, 12000}, {28660.254f, 7000});  // 2 m above the top
-  const auto lines = Lines(Export(d));
-  const size_t n = lines.size();
-  EXPECT_EQ(lines[n - 4], "0.000000,1.000000,10.000000,30.000000,100.000000,6.000000,0.400000,40.000000,1");
-  EXPECT_EQ(lines[n - 2], "2.000000,1.000000,10.000000,30.000000,100.000000,6.000000,0.400000,40.000000,1");
+  // The inclination is measured downwards from the horizontal and turned into
+  // degrees by 57.295776, so a 30-degree anchor reads 29.999999.
+  struct Case {
+    const char* what;
+    std::array<float, 2> start, end;
+    const char* line;
+  } cases[] = {
+      {"30 degrees down from below the top: height 0", {0, 0}, {8660.254f, -5000},
+       "0.000000,1.000000,10.000000,29.999999,100.000000,6.000000,0.400000,40.000000,1"},
+      {"30 degrees down from 2 m above the top", {20000, 12000}, {28660.254f, 7000},
+       "2.000000,1.000000,10.000000,29.999999,100.000000,6.000000,0.400000,40.000000,1"},
+      {"level", {0, 15000}, {10000, 15000},
+       "5.000000,1.000000,10.000000,0.000000,100.000000,6.000000,0.400000,40.000000,1"},
+      {"straight down", {5000, 10000}, {5000, 0},
+       "0.000000,1.000000,10.000000,89.999994,100.000000,6.000000,0.400000,40.000000,1"},
+      {"30 degrees up", {0, 11000}, {8660.254f, 16000},
+       "1.000000,1.000000,10.000000,329.999979,100.000000,6.000000,0.400000,40.000000,1"},
+  };
+  for (const Case& k : cases) {
+    CJMData d;
+    DrawBlock(d);
+    CJMEdit(d).AddAnchor(k.start, k.end);
+    const auto lines = Lines(Export(d));
+    const size_t n = lines.size();
+    EXPECT_EQ(lines[n - 2], k.line) << k.what;
+    EXPECT_EQ(lines[n - 1], "1.000000,0.000000,0.000000") << k.what;
+  }
 }
 
 TEST(Export, ReinforcementCodesAreTheSlopeProgramsOwn) {
