@@ -104,6 +104,14 @@ class CJMData {
   int Undo();
   int Redo();
   void UpdateOutlineFlag() { m_bHasOutline = GetOutline() ? 1 : 0; }
+  // Where a component's number is keyed: a node's point, a line's midpoint;
+  // other kinds leave x and y as they are.
+  void GetLabelPoint(int kind, const CGouJian& c, float& x, float& y) const;
+  // Numbers the components of each kind for display: nodes from left to right
+  // and, at one x, from the bottom up; lines by their midpoints; the other
+  // kinds in the order they were made.
+  void NumberAll();
+  void NumberKind(int kind);
 
   // ---- file ----
   // The stored image of the model.
