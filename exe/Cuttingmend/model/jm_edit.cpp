@@ -226,7 +226,7 @@ CJMJinRunXian* CJMEdit::AddPhreaticLine(const std::vector<Point>& pts) {
   auto p = std::make_unique<CJMJinRunXian>();
   std::vector<CJMJieDian*> nodes;
   for (const Point& q : pts)
-    if (CJMJieDian* n = m.FindNode(q[0], q[1]); n && (nodes.empty() || nodes.back() != n)) nodes.push_back(n);
+    if (CJMJieDian* n = m.FindNode(q[0], q[1])) nodes.push_back(n);
   p->SetNodes(nodes);
   p->SetID(m.GetContainer().GetNextID(kJMPhreatic));
   CJMJinRunXian* line = p.get();

@@ -205,13 +205,43 @@ TEST(Export, ReinforcementCodesAreTheSlopeProgramsOwn) {
   }
 }
 
-TEST(Export, OnePointWaterTableIsNoWaterTable) {
-  CJMData d;
-  DrawBlock(d);
-  CJMEdit(d).AddPhreaticLine({{0, 6000}, {0.05f, 6000}});
-  ASSERT_EQ(d.GetPhreaticNodes().size(), 1u);
-  const auto lines = Lines(Export(d));
-  EXPECT_EQ(lines[lines.size() - 2], "-1");
+// A water table of one point has no segment to hand over; two clicks on one
+// spot hand over a segment of no length, which the slope program reads.
+TEST(Export, WaterTablesOfOnePointAndOfARepeatedPoint) {
+  struct Case {
+    const char* what;
+    bool onePoint;  // a water table of one point, as a file may hold it
+    std::vector<std::string> tail;  // the lines before the anchor header
+    int segmentsRead;
+  } cases[] = {
+      {"one point", true, {"-1"}, 0},
+      {"the last click given twice", false, {"2", "0.000000,-4.000000", "10.000000,-1.000000", "0.000000,0.000000"}, 2},
+  };
+  for (const Case& k : cases) {
+    CJMData d;
+    DrawBlock(d);
+    CJMEdit e(d);
+    if (k.onePoint) {
+      e.AddNode({0, 6000}, true);
+      auto w = std::make_unique<CJMJinRunXian>();
+      w->SetNodes({d.FindNode(0, 6000)});
+      w->SetID(d.GetContainer().GetNextID(kJMPhreatic));
+      d.GetContainer().AddGoujian(std::move(w));
+    } else {
+      e.AddPhreaticLine({{0, 6000}, {10000, 5000}, {10000.05f, 5000}});
+      ASSERT_EQ(d.GetPhreaticNodes().size(), 3u) << k.what;
+    }
+    const std::string text = Export(d);
+    const auto lines = Lines(text);
+    const size_t at = lines.size() - 1 - k.tail.size();
+    for (size_t i = 0; i < k.tail.size(); ++i) EXPECT_EQ(lines[at + i], k.tail[i]) << k.what;
+    const auto file = std::filesystem::temp_directory_path() / ("cuttingmend water " + std::to_string(getpid()) + ".wd3");
+    std::ofstream(file, std::ios::binary) << text;
+    auto slope = std::make_unique<CSlipcalData_FuZa>();
+    ASSERT_EQ(slope->ReadModelerFile(file.string().c_str()), 1) << k.what;
+    std::filesystem::remove(file);
+    EXPECT_EQ(std::max(slope->m_nShuiXianShu, 0), k.segmentsRead) << k.what;
+  }
 }
 
 TEST(Export, ModelsBeyondTheReadersTablesAreRefused) {
