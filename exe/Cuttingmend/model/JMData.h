@@ -172,7 +172,8 @@ class CJMEdit {
   int DivideRegions(std::vector<Point> pts);
   int SetRegionMaterial(const std::vector<CGouJian*>& regions, int material);
   // Merges each further region of the list into the first; a region that does
-  // not share one chain of corners with it is left as it is. The number merged.
+  // not share one chain of corners with it is left as it is. 0 when fewer than
+  // two regions are given, else 1.
   int MergeRegions(const std::vector<CGouJian*>& regions);
   // 0 when the move is below a millimetre; loads over moved nodes are measured again.
   int MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes);

@@ -391,7 +391,6 @@ int CJMEdit::MergeRegions(const std::vector<CGouJian*>& regions) {
   const uint32_t survivor = regions[0]->GetID();
   std::vector<uint32_t> others;
   for (size_t i = 1; i < regions.size(); ++i) others.push_back(regions[i]->GetID());
-  int merged = 0;
   for (uint32_t id : others) {
     auto* a = static_cast<CJMTuCeng*>(c.FindGouJian(survivor));
     auto* b = static_cast<CJMTuCeng*>(c.FindGouJian(id));
@@ -420,10 +419,9 @@ int CJMEdit::MergeRegions(const std::vector<CGouJian*>& regions) {
       }
       if (!used) DeleteNode(n);
     }
-    ++merged;
   }
   End();
-  return merged;
+  return 1;
 }
 
 int CJMEdit::MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes) {

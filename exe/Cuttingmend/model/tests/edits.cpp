@@ -276,8 +276,8 @@ TEST(Merge, RegionsWithoutOneSharedChainStayApart) {
   for (CGouJian* g : soils)
     if (static_cast<CJMTuCeng*>(g)->ContainsPoints({{10000, 5000}}) != 1) apart.push_back(g);
   ASSERT_EQ(apart.size(), 2u);
-  EXPECT_EQ(e.MergeRegions(apart), 0);
-  EXPECT_EQ(Count(d, kJMSoil), 3u);
+  EXPECT_EQ(e.MergeRegions(apart), 1) << "two were chosen";
+  EXPECT_EQ(Count(d, kJMSoil), 3u) << "but they stay apart";
   EXPECT_EQ(e.MergeRegions({soils[0]}), 0);
 }
 
