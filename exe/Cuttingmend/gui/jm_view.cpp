@@ -122,6 +122,7 @@ int CJMView::StatusOf(const CGouJian& g) const {
 }
 
 void CJMView::OnDraw(CDC* dc) {
+  m_pModel->NumberAll();
   CJMDrawing drawing(*m_pModel, m_Coor, [this](const CGouJian& g) { return StatusOf(g); });
   drawing.Draw(dc);
   drawing.DrawRuler(dc, ClientRect());

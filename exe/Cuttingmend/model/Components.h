@@ -87,6 +87,8 @@ class CGouJian {
   static int GetNextGouJianType(const ByteReader& r) { return static_cast<int>(r.PeekU32() >> 24); }
 
   std::string m_strLayer = "0";
+  // The number shown beside the component; given afresh before every repaint.
+  int m_nNumber = 0;
 
  private:
   uint32_t m_dwGouJianID = 0;

@@ -104,6 +104,14 @@ class CJMData {
   int Undo();
   int Redo();
   void UpdateOutlineFlag() { m_bHasOutline = GetOutline() ? 1 : 0; }
+  // Where a component's number is keyed: a node's point, a line's midpoint;
+  // other kinds leave x and y as they are.
+  void GetLabelPoint(int kind, const CGouJian& c, float& x, float& y) const;
+  // Numbers the components of each kind for display: nodes from left to right
+  // and, at one x, from the bottom up; lines by their midpoints; the other
+  // kinds in the order they were made.
+  void NumberAll();
+  void NumberKind(int kind);
 
   // ---- file ----
   // The stored image of the model.
@@ -164,7 +172,8 @@ class CJMEdit {
   int DivideRegions(std::vector<Point> pts);
   int SetRegionMaterial(const std::vector<CGouJian*>& regions, int material);
   // Merges each further region of the list into the first; a region that does
-  // not share one chain of corners with it is left as it is. The number merged.
+  // not share one chain of corners with it is left as it is. 0 when fewer than
+  // two regions are given, else 1.
   int MergeRegions(const std::vector<CGouJian*>& regions);
   // 0 when the move is below a millimetre; loads over moved nodes are measured again.
   int MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes);

@@ -414,3 +414,63 @@ int CJMData::LoadctmdFile(const char* path) {
   const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return LoadImage(stored);
 }
+
+void CJMData::GetLabelPoint(int kind, const CGouJian& c, float& x, float& y) const {
+  if (kind == kJMNode) {
+    const auto& n = static_cast<const CJMJieDian&>(c);
+    x = n.m_fX;
+    y = n.m_fY;
+  } else if (kind == kJMLine) {
+    const auto& l = static_cast<const CJMLianXian&>(c);
+    if (!l.m_pNode1 || !l.m_pNode2) return;
+    const float t = 0.5f;
+    x = l.m_pNode1->m_fX + (l.m_pNode2->m_fX - l.m_pNode1->m_fX) * t;
+    y = l.m_pNode1->m_fY + t * (l.m_pNode2->m_fY - l.m_pNode1->m_fY);
+  }
+}
+
+namespace {
+struct NumberKey {
+  CGouJian* c;
+  float x, y, z;
+};
+
+// Whether b, standing after a, is put before it. Keys within 0.0001 count as
+// equal only when b's value is not the smaller, so the result depends on the
+// order the sort meets the records in.
+bool PutBefore(const NumberKey& b, const NumberKey& a) {
+  if (b.x < a.x) return true;
+  if (!(b.x - a.x < 0.0001f)) return false;
+  if (b.y < a.y) return true;
+  if (!(b.y - a.y < 0.0001f)) return false;
+  return b.z < a.z;
+}
+
+void MergeSort(std::vector<NumberKey>& v, std::vector<NumberKey>& tmp, int a, int b) {
+  if (a >= b) return;
+  const int mid = (a + b) / 2;
+  MergeSort(v, tmp, a, mid);
+  MergeSort(v, tmp, mid + 1, b);
+  int i = a, j = mid + 1, k = a;
+  while (i <= mid && j <= b) tmp[k++] = PutBefore(v[j], v[i]) ? v[j++] : v[i++];
+  while (i <= mid) tmp[k++] = v[i++];
+  while (j <= b) tmp[k++] = v[j++];
+  for (k = a; k <= b; ++k) v[k] = tmp[k];
+}
+}  // namespace
+
+void CJMData::NumberKind(int kind) {
+  std::vector<NumberKey> keys;
+  for (CGouJian* g : CollectKind(kind)) {
+    NumberKey k{g, 0, 0, 0};
+    GetLabelPoint(kind, *g, k.x, k.y);
+    keys.push_back(k);
+  }
+  std::vector<NumberKey> tmp(keys.size());
+  MergeSort(keys, tmp, 0, static_cast<int>(keys.size()) - 1);
+  for (size_t i = 0; i < keys.size(); ++i) keys[i].c->m_nNumber = static_cast<int>(i) + 1;
+}
+
+void CJMData::NumberAll() {
+  for (int kind : {1, 2, 3, 5, 4, 6, 7, 8, 9}) NumberKind(kind);
+}

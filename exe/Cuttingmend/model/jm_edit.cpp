@@ -226,7 +226,7 @@ CJMJinRunXian* CJMEdit::AddPhreaticLine(const std::vector<Point>& pts) {
   auto p = std::make_unique<CJMJinRunXian>();
   std::vector<CJMJieDian*> nodes;
   for (const Point& q : pts)
-    if (CJMJieDian* n = m.FindNode(q[0], q[1]); n && (nodes.empty() || nodes.back() != n)) nodes.push_back(n);
+    if (CJMJieDian* n = m.FindNode(q[0], q[1])) nodes.push_back(n);
   p->SetNodes(nodes);
   p->SetID(m.GetContainer().GetNextID(kJMPhreatic));
   CJMJinRunXian* line = p.get();
@@ -391,7 +391,6 @@ int CJMEdit::MergeRegions(const std::vector<CGouJian*>& regions) {
   const uint32_t survivor = regions[0]->GetID();
   std::vector<uint32_t> others;
   for (size_t i = 1; i < regions.size(); ++i) others.push_back(regions[i]->GetID());
-  int merged = 0;
   for (uint32_t id : others) {
     auto* a = static_cast<CJMTuCeng*>(c.FindGouJian(survivor));
     auto* b = static_cast<CJMTuCeng*>(c.FindGouJian(id));
@@ -420,16 +419,35 @@ int CJMEdit::MergeRegions(const std::vector<CGouJian*>& regions) {
       }
       if (!used) DeleteNode(n);
     }
-    ++merged;
   }
   End();
-  return merged;
+  return 1;
 }
 
 int CJMEdit::MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes) {
   if (std::fabs(dx) < 1 && std::fabs(dy) < 1) return 0;
   Begin();
   CObjectUndoContain& c = m.GetContainer();
+  // The lines at the moved nodes, and any line lying on one of them.
+  std::vector<uint32_t> lines;
+  auto take = [&](uint32_t id) {
+    if (std::find(lines.begin(), lines.end(), id) == lines.end()) lines.push_back(id);
+  };
+  for (CJMJieDian* n : nodes)
+    for (CGouJian* g : m.CollectKind(kJMLine)) {
+      auto* l = static_cast<CJMLianXian*>(g);
+      if (l->m_dwNode1 != n->GetID() && l->m_dwNode2 != n->GetID()) continue;
+      take(l->GetID());
+      if (!l->m_pNode1 || !l->m_pNode2) continue;
+      for (CGouJian* h : m.CollectKind(kJMLine)) {
+        auto* t = static_cast<CJMLianXian*>(h);
+        if (!t->m_pNode1 || !t->m_pNode2) continue;
+        auto near = [](const CJMJieDian* a, const CJMJieDian* b) { return Dist(a, b) < 0.001; };
+        if ((near(t->m_pNode1, l->m_pNode1) && near(t->m_pNode2, l->m_pNode2)) ||
+            (near(t->m_pNode1, l->m_pNode2) && near(t->m_pNode2, l->m_pNode1)))
+          take(t->GetID());
+      }
+    }
   std::set<uint32_t> moved;
   for (CJMJieDian* n : nodes) {
     CJMJieDian* copy = c.ModifyAs(n);
@@ -439,6 +457,16 @@ int CJMEdit::MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes
     moved.insert(copy->GetID());
   }
   c.Relink();
+  // Each line at a moved node is put back afresh: one that now lies on
+  // another line, or has become shorter than half a millimetre, goes.
+  std::vector<std::unique_ptr<CGouJian>> clones;
+  for (uint32_t id : lines)
+    if (CGouJian* l = c.FindGouJian(id)) {
+      l->set_m_byteStatus(0);
+      clones.push_back(l->Clone());
+      c.DeleteGouJian(l);
+    }
+  for (auto& l : clones) AddComponent(std::move(l));
   // A load keeps its lengths along its nodes; stale lengths would misplace its pieces.
   for (CGouJian* g : m.CollectKind(kJMLoad)) {
     auto* l = static_cast<CJMFenBuHeZai*>(g);

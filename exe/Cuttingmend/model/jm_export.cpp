@@ -218,11 +218,11 @@ std::string CJMData::ExportText(std::string* why) const {
     float height = (a->m_fY1 - oy) * 0.001f;
     if (height < 0.00001f) height = 0;
     const float length = static_cast<float>(std::hypot(a->m_fX2 - a->m_fX1, a->m_fY2 - a->m_fY1) * 0.001);
-    // In double: the angle is printed to six decimals and float rounding shows there.
+    // In double, so that float rounding of the points does not reach the sixth decimal.
     double theta = get_line_angle(static_cast<double>(a->m_fX1), static_cast<double>(a->m_fY1),
                                   static_cast<double>(a->m_fX2), static_cast<double>(a->m_fY2));
     if (std::fabs(theta) > 0.00001) theta = 2 * M_PI - theta;
-    Line(out, "%f,%f,%f,%f,%f,%f,%f,%f,1", height, d.m_fJianJu, length, theta * 57.29577951308232, d.m_fKangLaLi,
+    Line(out, "%f,%f,%f,%f,%f,%f,%f,%f,1", height, d.m_fJianJu, length, theta * 57.295776, d.m_fKangLaLi,
          d.m_fMaoGuChang, d.m_fZhouChang, d.m_fNianJie);
     Line(out, "%f,%f,%f", 1.0, 0.0, 0.0);
   }

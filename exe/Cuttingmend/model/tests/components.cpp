@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "section_fixture.h"
 
 namespace {
@@ -287,4 +289,53 @@ TEST(Tables, MaterialsComeBackWhenAddedAndAUsedOneIsNotDropped) {
   EXPECT_EQ(d.AddMaterial(), 0);
   EXPECT_EQ(boxes.texts.back(), "土层数超出限制!");
   EXPECT_EQ(d.m_nCaiLiao, 100);
+}
+
+// Display numbers: nodes from left to right, then upwards; lines by their
+// midpoints; regions in the order they were made. Two x values within 0.0001
+// count as one only when the later node's x is not the smaller.
+TEST(Numbers, NodesByPositionLinesByMidpointRegionsByAge) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<float, 2>> nodes;  // in the order they are made
+    std::vector<int> numbers;                 // each node's number
+  } cases[] = {
+      {"Q made before P", {{10, 5}, {10.00005f, 3}}, {2, 1}},
+      {"P made before Q", {{10.00005f, 3}, {10, 5}}, {2, 1}},
+      {"P made before Q, Q farther right", {{10.00005f, 3}, {10.0002f, 5}}, {1, 2}},
+      {"columns from the bottom up", {{3000, 0}, {1000, 5000}, {1000, 2000}, {2000, 0}}, {4, 2, 1, 3}},
+  };
+  for (const Case& k : cases) {
+    CJMData d;
+    std::vector<CJMJieDian*> made;
+    for (const auto& p : k.nodes) made.push_back(AddNode(d.GetContainer(), p[0], p[1]));
+    d.NumberAll();
+    for (size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i]->m_nNumber, k.numbers[i]) << k.what << ", node " << i;
+  }
+
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit(d).DivideRegions({{10000, 12000}, {10000, -2000}});
+  d.NumberAll();
+  struct Mid {
+    float x, y;
+    int number;
+  } mids[] = {{0, 5000, 1}, {5000, 0, 2}, {5000, 10000, 3}, {10000, 5000, 4},
+              {15000, 0, 5}, {15000, 10000, 6}, {20000, 5000, 7}};
+  const auto lines = d.CollectKind(kJMLine);
+  ASSERT_EQ(lines.size(), std::size(mids));
+  for (const Mid& m : mids) {
+    int found = 0;
+    for (CGouJian* g : lines) {
+      float x = -1, y = -1;
+      d.GetLabelPoint(kJMLine, *g, x, y);
+      if (std::fabs(x - m.x) < 1 && std::fabs(y - m.y) < 1) found = g->m_nNumber;
+    }
+    EXPECT_EQ(found, m.number) << "line through (" << m.x << ", " << m.y << ")";
+  }
+  const auto soils = d.CollectKind(kJMSoil);
+  ASSERT_EQ(soils.size(), 2u);
+  EXPECT_EQ(soils[0]->m_nNumber, 1);
+  EXPECT_EQ(soils[1]->m_nNumber, 2);
+  EXPECT_EQ(d.GetOutline()->m_nNumber, 1);
 }

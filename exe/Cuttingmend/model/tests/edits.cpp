@@ -276,8 +276,8 @@ TEST(Merge, RegionsWithoutOneSharedChainStayApart) {
   for (CGouJian* g : soils)
     if (static_cast<CJMTuCeng*>(g)->ContainsPoints({{10000, 5000}}) != 1) apart.push_back(g);
   ASSERT_EQ(apart.size(), 2u);
-  EXPECT_EQ(e.MergeRegions(apart), 0);
-  EXPECT_EQ(Count(d, kJMSoil), 3u);
+  EXPECT_EQ(e.MergeRegions(apart), 1) << "two were chosen";
+  EXPECT_EQ(Count(d, kJMSoil), 3u) << "but they stay apart";
   EXPECT_EQ(e.MergeRegions({soils[0]}), 0);
 }
 
@@ -297,4 +297,41 @@ TEST(Move, NodesMoveAndTheLoadsOverThemAreMeasuredAgain) {
   EXPECT_EQ(d.GetOutline()->m_links[2], d.FindNode(20000, 15000)) << "the outline follows its node";
   d.Undo();
   EXPECT_NEAR(static_cast<CJMFenBuHeZai*>(Kind(d, kJMLoad)[0])->m_fLengths.back(), 20000, 0.5);
+}
+
+// Every line at a moved node is put back afresh: a line that has shrunk below
+// half a millimetre, or now lies on another line, is gone after the move.
+TEST(Move, LinesThatCollapseOrLandOnAnotherGo) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::array<float, 2>>> chains;  // drawn first
+    std::vector<std::array<float, 2>> moved;                // nodes moved
+    float dx, dy;
+    size_t lines;                                            // lines afterwards
+  } cases[] = {
+      {"a plain move keeps every line", {{{0, 0}, {1000, 0}, {1000, 1000}}}, {{1000, 1000}}, 1, 0, 2},
+      {"an end moved onto the other end", {{{0, 0}, {1000, 0}, {1000, 1000}}}, {{1000, 1000}}, 0, -1000, 1},
+      {"an end moved to 0.3 mm from the other", {{{0, 0}, {1000, 0}}}, {{1000, 0}}, -999.7f, 0, 0},
+      {"a line moved onto another", {{{0, 0}, {1000, 0}}, {{0, 1000}, {1000, 1000}}}, {{0, 1000}, {1000, 1000}}, 0,
+       -1000, 1},
+  };
+  for (const Case& k : cases) {
+    CJMData d;
+    CJMEdit e(d);
+    for (const auto& chain : k.chains) e.AddPolyline(chain);
+    std::vector<CJMJieDian*> nodes;
+    for (const auto& p : k.moved) nodes.push_back(d.FindNode(p[0], p[1]));
+    const size_t before = Count(d, kJMNode);
+    ASSERT_EQ(e.MoveNodes(k.dx, k.dy, nodes), 1) << k.what;
+    EXPECT_EQ(Count(d, kJMLine), k.lines) << k.what;
+    EXPECT_EQ(Count(d, kJMNode), before) << k.what << ": nodes are never merged";
+    for (CGouJian* g : Kind(d, kJMLine)) {
+      auto* l = static_cast<CJMLianXian*>(g);
+      ASSERT_TRUE(l->m_pNode1 && l->m_pNode2) << k.what;
+      EXPECT_GE(std::hypot(l->m_pNode2->m_fX - l->m_pNode1->m_fX, l->m_pNode2->m_fY - l->m_pNode1->m_fY), 0.5)
+          << k.what;
+    }
+    d.Undo();
+    EXPECT_EQ(Count(d, kJMLine), k.chains.size() == 2 ? 2u : k.chains[0].size() - 1) << k.what << ": undone";
+  }
 }

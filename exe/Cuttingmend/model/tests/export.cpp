@@ -153,20 +153,38 @@ TEST(Export, LoadsWaterAndAnchorsTakeTheirRecords) {
   EXPECT_EQ(lines[n - 5], "10.000000,-1.000000");
   EXPECT_EQ(lines[n - 4], "10.000000,-1.000000");
   EXPECT_EQ(lines[n - 3], "1,1.000000,0.000000");
-  EXPECT_EQ(lines[n - 2], "0.000000,1.000000,10.000000,30.000000,100.000000,6.000000,0.400000,40.000000,1");
+  EXPECT_EQ(lines[n - 2], "0.000000,1.000000,10.000000,29.999999,100.000000,6.000000,0.400000,40.000000,1");
   EXPECT_EQ(lines[n - 1], "1.000000,0.000000,0.000000");
 }
 
 TEST(Export, AnchorHeightLengthAndInclination) {
-  CJMData d;
-  DrawBlock(d);
-  CJMEdit e(d);
-  e.AddAnchor({0, 0}, {8660.254f, -5000});      // below the top: height 0
-  e.AddAnchor({20000, 12000}, {28660.254f, 7000});  // 2 m above the top
-  const auto lines = Lines(Export(d));
-  const size_t n = lines.size();
-  EXPECT_EQ(lines[n - 4], "0.000000,1.000000,10.000000,30.000000,100.000000,6.000000,0.400000,40.000000,1");
-  EXPECT_EQ(lines[n - 2], "2.000000,1.000000,10.000000,30.000000,100.000000,6.000000,0.400000,40.000000,1");
+  // The inclination is measured downwards from the horizontal and turned into
+  // degrees by 57.295776, so a 30-degree anchor reads 29.999999.
+  struct Case {
+    const char* what;
+    std::array<float, 2> start, end;
+    const char* line;
+  } cases[] = {
+      {"30 degrees down from below the top: height 0", {0, 0}, {8660.254f, -5000},
+       "0.000000,1.000000,10.000000,29.999999,100.000000,6.000000,0.400000,40.000000,1"},
+      {"30 degrees down from 2 m above the top", {20000, 12000}, {28660.254f, 7000},
+       "2.000000,1.000000,10.000000,29.999999,100.000000,6.000000,0.400000,40.000000,1"},
+      {"level", {0, 15000}, {10000, 15000},
+       "5.000000,1.000000,10.000000,0.000000,100.000000,6.000000,0.400000,40.000000,1"},
+      {"straight down", {5000, 10000}, {5000, 0},
+       "0.000000,1.000000,10.000000,89.999994,100.000000,6.000000,0.400000,40.000000,1"},
+      {"30 degrees up", {0, 11000}, {8660.254f, 16000},
+       "1.000000,1.000000,10.000000,329.999979,100.000000,6.000000,0.400000,40.000000,1"},
+  };
+  for (const Case& k : cases) {
+    CJMData d;
+    DrawBlock(d);
+    CJMEdit(d).AddAnchor(k.start, k.end);
+    const auto lines = Lines(Export(d));
+    const size_t n = lines.size();
+    EXPECT_EQ(lines[n - 2], k.line) << k.what;
+    EXPECT_EQ(lines[n - 1], "1.000000,0.000000,0.000000") << k.what;
+  }
 }
 
 TEST(Export, ReinforcementCodesAreTheSlopeProgramsOwn) {
@@ -187,13 +205,43 @@ TEST(Export, ReinforcementCodesAreTheSlopeProgramsOwn) {
   }
 }
 
-TEST(Export, OnePointWaterTableIsNoWaterTable) {
-  CJMData d;
-  DrawBlock(d);
-  CJMEdit(d).AddPhreaticLine({{0, 6000}, {0.05f, 6000}});
-  ASSERT_EQ(d.GetPhreaticNodes().size(), 1u);
-  const auto lines = Lines(Export(d));
-  EXPECT_EQ(lines[lines.size() - 2], "-1");
+// A water table of one point has no segment to hand over; two clicks on one
+// spot hand over a segment of no length, which the slope program reads.
+TEST(Export, WaterTablesOfOnePointAndOfARepeatedPoint) {
+  struct Case {
+    const char* what;
+    bool onePoint;  // a water table of one point, as a file may hold it
+    std::vector<std::string> tail;  // the lines before the anchor header
+    int segmentsRead;
+  } cases[] = {
+      {"one point", true, {"-1"}, 0},
+      {"the last click given twice", false, {"2", "0.000000,-4.000000", "10.000000,-1.000000", "0.000000,0.000000"}, 2},
+  };
+  for (const Case& k : cases) {
+    CJMData d;
+    DrawBlock(d);
+    CJMEdit e(d);
+    if (k.onePoint) {
+      e.AddNode({0, 6000}, true);
+      auto w = std::make_unique<CJMJinRunXian>();
+      w->SetNodes({d.FindNode(0, 6000)});
+      w->SetID(d.GetContainer().GetNextID(kJMPhreatic));
+      d.GetContainer().AddGoujian(std::move(w));
+    } else {
+      e.AddPhreaticLine({{0, 6000}, {10000, 5000}, {10000.05f, 5000}});
+      ASSERT_EQ(d.GetPhreaticNodes().size(), 3u) << k.what;
+    }
+    const std::string text = Export(d);
+    const auto lines = Lines(text);
+    const size_t at = lines.size() - 1 - k.tail.size();
+    for (size_t i = 0; i < k.tail.size(); ++i) EXPECT_EQ(lines[at + i], k.tail[i]) << k.what;
+    const auto file = std::filesystem::temp_directory_path() / ("cuttingmend water " + std::to_string(getpid()) + ".wd3");
+    std::ofstream(file, std::ios::binary) << text;
+    auto slope = std::make_unique<CSlipcalData_FuZa>();
+    ASSERT_EQ(slope->ReadModelerFile(file.string().c_str()), 1) << k.what;
+    std::filesystem::remove(file);
+    EXPECT_EQ(std::max(slope->m_nShuiXianShu, 0), k.segmentsRead) << k.what;
+  }
 }
 
 TEST(Export, ModelsBeyondTheReadersTablesAreRefused) {
