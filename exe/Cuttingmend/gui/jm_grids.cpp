@@ -27,15 +27,41 @@ int CTabFenBuHeZai::ReSetCellData() {
   return 1;
 }
 
+void CDlgFenBuHeZai::BuildLayout(CDialogLayout& layout) {
+  layout.caption = "添加分布荷载";
+  layout.absolute = true;
+  // The grid's two columns and the angle row that the modes at an angle add stay in sight.
+  CRect grid = CDialogLayout::Dlu(0, 1, 106, 60);
+  grid.right = std::max(grid.right, grid.left + m_grid.GetNeedWidth() + 4);
+  grid.bottom = std::max(grid.bottom, grid.top + 4 * std::max(m_grid.m_nHangHeight, 20) + 4);
+  const CRect all = CDialogLayout::Dlu(0, 0, 106, 84);
+  layout.size = CSize(std::max(all.Width(), grid.right), std::max(all.Height(), grid.bottom + 40));
+  layout.Place(CtlKind::Frame, IDC_GRID, "", grid);
+  const int bw = 75, bh = 24;
+  layout.Place(CtlKind::Button, IDOK, "确定",
+               CRect((layout.size.cx - bw) / 2, grid.bottom + 8, (layout.size.cx + bw) / 2, grid.bottom + 8 + bh));
+}
+
+BOOL CDlgFenBuHeZai::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateEasyTable(this, &m_grid, IDC_GRID, 5);
+  return TRUE;
+}
+
+BOOL CDlgFenBuHeZai::DestroyWindow() {
+  if (m_grid.m_hWnd) {
+    m_grid.EndEdit(TRUE);
+    m_grid.DestroyWindow();
+  }
+  return CDialog::DestroyWindow();
+}
+
 int EditNewLoad(CJMData& model, CJMFenBuHeZai* load) {
   if (!load) return 0;
   CJMFenBuHeZai copy = *load;
-  CTabFenBuHeZai grid(&copy);
-  // The box is sized for its rows when it opens: room for the angle row that
-  // the modes at an angle add.
-  grid.ReSetCellData();
-  grid.SetHangNum(4);
-  if (!grid.DoInput("添加分布荷载", 1, 1, 0)) return 0;
+  CDlgFenBuHeZai dlg(&copy);
+  dlg.m_grid.ReSetCellData();
+  dlg.DoModal();
   CJMEdit(model).Change(
       load,
       [&](CJMFenBuHeZai& l) {

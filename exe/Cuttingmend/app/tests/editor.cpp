@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QWidget>
@@ -149,9 +150,9 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   // The load's values are typed into its dialog as it is drawn.
   int cellsWithAngle = 0, cellsWithout = 0;
   ModalHook previous = SetModalHook([&](CDialog& dlg) {
-    auto* input = dynamic_cast<CEasyInputDlg*>(&dlg);
+    auto* input = dynamic_cast<CDlgFenBuHeZai*>(&dlg);
     if (!input) return IDCANCEL;
-    CEasyTableWnd* g = input->GetTable();
+    CEasyTableWnd* g = &input->m_grid;
     g->DealChangeData(1, 2, "与水平成角度");
     cellsWithAngle = g->GetCellCount();
     g->DealChangeData(2, 2, "60");
@@ -429,12 +430,12 @@ TEST(Editor, GridDialogsFitTheirDefaultSizeAndArePhotographed) {
   // The load dialog, over the load just drawn on the top.
   int shown = 0;
   ModalHook previous = SetModalHook([&](CDialog& d) {
-    auto* input = dynamic_cast<CEasyInputDlg*>(&d);
+    auto* input = dynamic_cast<CDlgFenBuHeZai*>(&d);
     if (!input) return static_cast<int>(IDCANCEL);
     input->m_hWnd->show();
-    check(*input, *input->GetTable(), "cuttingmend_load.png");
+    check(*input, input->m_grid, "cuttingmend_load.png");
     // Each caption stands beside its value.
-    CEasyTableWnd& g = *input->GetTable();
+    CEasyTableWnd& g = input->m_grid;
     EXPECT_EQ(std::string(g.GetHangLieString(1, 1)), "荷载类型");
     EXPECT_EQ(std::string(g.GetHangLieString(2, 1)), "Q1(kN)");
     EXPECT_EQ(std::string(g.GetHangLieString(2, 2)), "50.000");
@@ -555,6 +556,50 @@ TEST(Editor, SelectingToolsMergeMoveAndDeleteWhatIsPicked) {
 // While a load is entered every click is caught on the outline, however far
 // from it: clicks above the block's top and beside its right side give a load
 // along the top and down the side, and no node is left off the outline.
+// The load dialog has 确定 alone; 确定 and Esc both close it and keep what was
+// typed, a value still in its editor included.
+TEST(Editor, TheLoadDialogKeepsWhatWasTypedHoweverItIsClosed) {
+  struct Case {
+    const char* how;
+    bool leaveEditOpen;
+    UINT button;
+  } cases[] = {{"确定", false, IDOK}, {"Esc", false, IDCANCEL}, {"Esc with the edit open", true, IDCANCEL}};
+  for (const Case& c : cases) {
+    Editor e;
+    DrawBlock(e.model);
+    int buttons = 0;
+    ModalHook previous = SetModalHook([&](CDialog& dlg) {
+      auto* input = dynamic_cast<CDlgFenBuHeZai*>(&dlg);
+      if (!input) return static_cast<int>(IDCANCEL);
+      EXPECT_EQ(std::string(input->m_hWnd->windowTitle().toUtf8().constData()), "添加分布荷载");
+      for (QPushButton* b : input->m_hWnd->findChildren<QPushButton*>()) {
+        ++buttons;
+        EXPECT_EQ(b->text().toStdString(), "确定");
+      }
+      input->m_grid.DealChangeData(2, 2, "20");
+      if (c.leaveEditOpen) {
+        input->m_grid.MoveEdit(3, 2);
+        auto* edit = qobject_cast<QLineEdit*>(input->m_grid.GetEditWidget());
+        EXPECT_NE(edit, nullptr) << c.how;
+        if (edit) edit->setText("35");
+      } else {
+        input->m_grid.DealChangeData(3, 2, "35");
+      }
+      input->ClickButton(c.button);
+      return static_cast<int>(IDOK);
+    });
+    e.Command(ID_JM_ADD_LOAD);
+    e.Click(0, 10);
+    e.Click(20, 10);
+    SetModalHook(previous);
+    EXPECT_EQ(buttons, 1) << c.how;
+    ASSERT_EQ(Count(e.model, kJMLoad), 1u) << c.how;
+    auto* load = static_cast<CJMFenBuHeZai*>(Kind(e.model, kJMLoad)[0]);
+    EXPECT_EQ(load->m_fQ1, 20) << c.how;
+    EXPECT_EQ(load->m_fQ2, 35) << c.how;
+  }
+}
+
 TEST(Editor, LoadPointsAreCaughtOnTheOutline) {
   Editor e;
   DrawBlock(e.model);
