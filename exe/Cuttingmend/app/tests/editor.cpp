@@ -453,6 +453,23 @@ TEST(Editor, GridDialogsFitTheirDefaultSizeAndArePhotographed) {
 
 // Every toolbar button stands in sight in a 1000 px window: the editing commands
 // on a row of their own, none behind the bar's overflow arrow.
+// Each reinforcement type's drop-downs name the stored value: type 0 an anchor,
+// force direction 0 along the support and 1 along the slip surface.
+TEST(Editor, ReinforcementGridNamesEachStoredValue) {
+  struct Case {
+    int type, direction;
+    const char *typeText, *directionText;
+  } cases[] = {{0, 0, "锚杆", "平行于支护方向"}, {1, 1, "预应力锚索", "与滑面相切"}, {5, 0, "挡土墙", "平行于支护方向"}};
+  CJMData d;
+  for (int i = 0; i < 3; ++i) d.m_JinDai[i].m_nType = cases[i].type, d.m_JinDai[i].m_nFangXiang = cases[i].direction;
+  CTabJinDai grid(&d);
+  grid.ReSetCellData();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(std::string(grid.GetHangLieString(i + 1, 3)), cases[i].typeText) << i;
+    EXPECT_EQ(std::string(grid.GetHangLieString(i + 1, 9)), cases[i].directionText) << i;
+  }
+}
+
 TEST(Editor, EveryToolbarButtonIsInSightAtAThousandPixels) {
   Editor e;
   QWidget* top = e.frame->m_hWnd;
