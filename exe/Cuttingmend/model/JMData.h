@@ -80,7 +80,7 @@ class CJMData {
   void SetDefaultMaterials();
   // One more row of the material table (the record standing there comes back); 0 at 100, told.
   int AddMaterial();
-  // Drops the last material; 0, told, while a soil region still uses it.
+  // Drops the last row (0 when there is none); regions using it keep their index.
   int RemoveLastMaterial();
 
   // ---- queries ----

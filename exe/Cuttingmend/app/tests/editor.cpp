@@ -292,10 +292,13 @@ TEST(Editor, MaterialTableIsEditedInItsDialog) {
   dlg.ClickButton(IDOK);
   EXPECT_EQ(e.model.m_nCaiLiao, 10);
   EXPECT_TRUE(dlg.IsWindowVisible()) << "删除材料 leaves the dialog open";
+  // A material still used by a region goes from the table; the region keeps its index.
   CJMEdit(e.model).SetRegionMaterial(Kind(e.model, kJMSoil), 9);
   dlg.ClickButton(IDOK);
-  EXPECT_EQ(e.model.m_nCaiLiao, 10);
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"材料10正被土层使用，不能删除 !"});
+  EXPECT_EQ(e.model.m_nCaiLiao, 9);
+  EXPECT_EQ(dlg.m_grid.GetCellCount(), 9 * 7);
+  EXPECT_TRUE(boxes.texts.empty());
+  for (CGouJian* g : Kind(e.model, kJMSoil)) EXPECT_EQ(static_cast<CJMTuCeng*>(g)->m_nCaiLiao, 9);
   dlg.ClickButton(IDCANCEL);
   EXPECT_FALSE(dlg.IsWindowVisible());
 }
