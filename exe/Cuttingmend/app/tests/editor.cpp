@@ -19,6 +19,7 @@
 #include "drawkit3d/gui/easytable.h"
 #include "mfc/gui/dialog.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalFuZa.h"
 #include "section_fixture.h"
@@ -185,10 +186,18 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   e.Click(9, 0);
   EXPECT_EQ(Count(e.model, kJMAnchor), 1u);
 
+  // The measurement is told in the message window, the model untouched.
+  const size_t components = e.model.GetContainer().Items().size();
+  ClearMessageLog();
   e.Command(ID_JM_MEASURE);
   e.Click(1, 2);
   e.Click(4, 6);
-  EXPECT_STREQ(e.view->m_strMeasure, "两点间距离 = 5.000 m   Δx = 3.000 m   Δy = 4.000 m");
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_EQ(MessageLog()[0].level, 6);
+  EXPECT_STREQ(MessageLog()[0].text,
+               "测量结果：\n点1:  (1.000, 2.000)\n点2:  (4.000, 6.000)\n距离  =  \t5.000 (m)\nΔx  =  \t3.000 (m)\nΔy  =  \t4.000 (m)");
+  EXPECT_STREQ(e.view->GetPromptText(), "") << "the prompt tells nothing of the measurement";
+  EXPECT_EQ(e.model.GetContainer().Items().size(), components);
 
   // Esc gives up a tool half way.
   e.Command(ID_JM_ADD_PHREATIC);
