@@ -716,7 +716,7 @@ void CJMView::OnFileOpen() {
   dlg.m_ofn.lpstrInitialDir = m_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   Cancel();
-  if (m_pModel->LoadctmdFile(dlg.GetPathName())) OnShowAll();
+  m_pModel->LoadctmdFile(dlg.GetPathName());
   Invalidate();
 }
 

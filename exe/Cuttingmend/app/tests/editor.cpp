@@ -403,6 +403,26 @@ TEST(Editor, ModelFileDialogsOpenInTheWorkFolder) {
   EXPECT_EQ(folders, (std::vector<std::string>{e.work, e.work}));
 }
 
+// Opening a section replaces the model and repaints; the view keeps the part of
+// the drawing it showed.
+TEST(Editor, OpeningASectionKeepsTheViewWhereItWas) {
+  Editor e;
+  CJMData other;
+  DrawBlock(other);
+  const std::string path = e.work + "block.ctmd";
+  ASSERT_EQ(other.SavectmdFile(path.c_str()), 1);
+  e.view->m_Coor = CDtCoor(-50000, 40000, 0.002f);
+  const CDtCoor before = e.view->m_Coor;
+  ModalHook previous = SetModalHook([&](CDialog& d) {
+    if (auto* f = dynamic_cast<CFileDialog*>(&d)) f->SetPathName(path.c_str());
+    return static_cast<int>(IDOK);
+  });
+  e.Command(ID_JM_OPEN);
+  SetModalHook(previous);
+  EXPECT_EQ(Count(e.model, kJMSoil), 1u) << "the section was read";
+  EXPECT_TRUE(e.view->m_Coor == before);
+}
+
 // Each of the editor's three grid dialogs at its default size: every control
 // inside the dialog, every column of the grid inside its window, a picture
 // beside the test program.
