@@ -19,6 +19,8 @@
 #include "drawkit3d/gui/easytable.h"
 #include "mfc/gui/dialog.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/shx.h"
+#include "codebook/material.h"
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalFuZa.h"
@@ -72,6 +74,26 @@ struct Editor {
 };
 
 }  // namespace
+
+// The start names the program folder and its shape fonts there, and sets the
+// text height the editor draws with.
+TEST(Editor, StartSetsTheProgramFolderItsFontsAndTextHeight) {
+  const CString oldWork = G_strWorkPath, oldExe = G_strExePath;
+  G_strExePath = "";
+  G_HightText = 1.0f;
+  CJMApp app;
+  const auto profile = std::filesystem::temp_directory_path() / ("cuttingmend_start_test_" + std::to_string(getpid()) + ".ini");
+  app.SetProfilePath(profile.string().c_str());
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_STREQ(G_strExePath, paths::ExeFolder());
+  EXPECT_STREQ(G_ShapeFont.TxtFontPath(), G_strExePath + "TXT.SHX");
+  EXPECT_STREQ(G_ShapeFont.HzFontPath(), G_strExePath + "HZTXT.SHX");
+  EXPECT_FLOAT_EQ(G_HightText, 300.0f);
+  app.m_pFrame->DestroyWindow();
+  std::filesystem::remove(profile);
+  G_strWorkPath = oldWork;
+  G_strExePath = oldExe;
+}
 
 // The work folder is the first argument, blanks and all; the profile is read
 // only when there is no argument at all.
