@@ -653,14 +653,12 @@ void CJMView::OnEditorCommand(UINT id) {
       Cancel();
       CJMEdit(d).DeletePhreaticLine();
       break;
+    // A running tool goes on after an undo or a redo; an undo gives up what it had selected.
     case ID_JM_UNDO:
-      Cancel();
+      m_aSelected.clear();
       d.Undo();
       break;
-    case ID_JM_REDO:
-      Cancel();
-      d.Redo();
-      break;
+    case ID_JM_REDO: d.Redo(); break;
     case ID_JM_MATERIALS:
       if (!m_pMaterialDlg) {
         m_pMaterialDlg = std::make_unique<CDlgCaiLiao>(&d);

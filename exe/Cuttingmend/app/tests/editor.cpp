@@ -592,6 +592,16 @@ TEST(Editor, SelectingToolsMergeMoveAndDeleteWhatIsPicked) {
   EXPECT_TRUE(e.view->Selection().empty());
   e.Command(ID_JM_UNDO);
   EXPECT_EQ(Count(e.model, kJMSoil), 2u);
+  // Undo and redo leave the tool running; undo gives up its selection, redo keeps it.
+  EXPECT_EQ(e.view->m_nTool, CJMView::kMergeTool);
+  e.Click(5, 5);
+  e.Command(ID_JM_REDO);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kMergeTool);
+  EXPECT_EQ(e.view->m_aSelected.size(), 1u);
+  e.Command(ID_JM_UNDO);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kMergeTool);
+  EXPECT_TRUE(e.view->m_aSelected.empty());
+  EXPECT_EQ(Count(e.model, kJMSoil), 2u);
 
   // Nodes are picked, confirmed, then moved by the vector of two clicks.
   e.Command(ID_JM_MOVE_NODES);
