@@ -8,6 +8,8 @@
 
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/shx.h"
+#include "mfc/paths.h"
 
 CString CJMApp::WorkPathFrom(const std::vector<CString>& arguments) {
   CString path;
@@ -25,6 +27,9 @@ BOOL CJMApp::InitInstance() {
   const QStringList given = QCoreApplication::arguments();
   for (qsizetype i = 1; i < given.size(); ++i) arguments.emplace_back(given[i].toUtf8().constData());
   G_strWorkPath = WorkPathFrom(arguments);
+  G_strExePath = paths::ExeFolder();
+  G_ShapeFont.SetTxtFont(G_strExePath, "TXT.SHX");
+  G_ShapeFont.SetHzFont(G_strExePath, "HZTXT.SHX");
   G_HightText = 300;
   m_pFrame = new CJMMainFrame(m_pModel.get(), G_strWorkPath);
   if (!m_pFrame->LoadFrame(128)) return FALSE;

@@ -5,6 +5,7 @@
 
 #include "JMApp.h"
 #include "drawkit3d/gui/easytable.h"
+#include "gui/JMGrids.h"
 #include "mfc/gui/dialog.h"
 #include "mfc/msgbox.h"
 
@@ -28,8 +29,8 @@ int Answer(Answers& a, CDialog& dlg) {
     a.files.pop_front();
     return IDOK;
   }
-  if (auto* input = dynamic_cast<CEasyInputDlg*>(&dlg)) {
-    for (const PendingValue& v : a.values) input->GetTable()->DealChangeData(v.row, v.column, v.text.c_str());
+  if (auto* input = dynamic_cast<CDlgFenBuHeZai*>(&dlg)) {
+    for (const PendingValue& v : a.values) input->m_grid.DealChangeData(v.row, v.column, v.text.c_str());
     a.values.clear();
     input->ClickButton(IDOK);
     return IDOK;

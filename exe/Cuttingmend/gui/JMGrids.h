@@ -18,8 +18,21 @@ class CTabFenBuHeZai : public CEasyInput {
   CJMFenBuHeZai* m_pLoad;
 };
 
-// Dialog 136 "添加分布荷载" on a fresh load: the edited copy takes the load's
-// place in the same undo step as its creation; 1 kept, 0 cancelled.
+// Dialog 136 "添加分布荷载": the load's grid and 确定. Esc closes it as 确定
+// does, and both keep what was typed, an edit still open included.
+class CDlgFenBuHeZai : public CDialog {
+ public:
+  enum : UINT { IDD = 136, IDC_GRID = 1014 };
+  explicit CDlgFenBuHeZai(CJMFenBuHeZai* load) : CDialog(IDD), m_grid(load) {}
+  void BuildLayout(CDialogLayout& layout) override;
+  BOOL OnInitDialog() override;
+  void OnCancel() override { EndDialog(IDOK); }
+  BOOL DestroyWindow() override;
+  CTabFenBuHeZai m_grid;
+};
+
+// Runs the load dialog on a fresh load: the edited copy takes the load's place
+// in the same undo step as its creation. 0 when there is no load.
 int EditNewLoad(CJMData& model, CJMFenBuHeZai* load);
 
 // The material table: name, colour, unit weights, cohesion and friction angle

@@ -144,7 +144,6 @@ class CJMView : public CDtView {
   int m_bOffset = 0;
   bool m_bPointerIn = false;  // the pointer has been over the view: the mark has a place
   unsigned m_nCatchFlags = kCatchNodes | kCatchGrid;  // the 捕捉 switches of the settings menu
-  CString m_strMeasure;       // the last measured distance
   CString m_strLocation;      // the pointer's place, " (x, y) m"
   std::function<void()> m_onReturn;  // closes the editor after the hand-back
   std::function<void(const CString&)> m_onLocation;  // shows the pointer's place on the frame

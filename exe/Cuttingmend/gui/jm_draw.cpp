@@ -244,10 +244,12 @@ void CJMDrawing::DrawLoad(CDC* dc, const CJMFenBuHeZai& l, int status) const {
   const COLORREF oldText = dc->SetTextColor(colour);
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   const size_t n = l.m_links.size();
-  const double qmax = std::max(std::fabs(l.m_fQ1), std::fabs(l.m_fQ2));
+  // The larger of the two end intensities, sign and all: a negative intensity
+  // beside a positive one turns its arrows round, onto the other side.
+  const double qmax = l.m_fQ2 >= l.m_fQ1 ? l.m_fQ2 : l.m_fQ1;
   auto valid = [&](size_t i) { return i < n && l.m_links[i]; };
-  // Nothing to show of a load without intensity: its arrows would have no length.
-  for (size_t i = 0; qmax > 1e-6 && i + 1 < n; ++i) {
+  // A largest intensity of nought would make every arrow length a division by nought.
+  for (size_t i = 0; std::fabs(qmax) > 1e-6 && i + 1 < n; ++i) {
     if (!valid(i) || !valid(i + 1)) continue;
     const CJMJieDian &p0 = *l.m_links[i], &p1 = *l.m_links[i + 1];
     auto straight = [&](size_t k) {
@@ -256,8 +258,9 @@ void CJMDrawing::DrawLoad(CDC* dc, const CJMFenBuHeZai& l, int status) const {
     };
     const bool s0 = straight(i), s1 = straight(i + 1);
     const double h = l.GetDirectionAngle(int(i)) + 180 - 90;  // the tails lie opposite the force
-    const double q0 = l.GetIntensity(int(i)), q1 = l.GetIntensity(int(i + 1));
-    const double len0 = lmax * std::fabs(q0) / qmax, len1 = lmax * std::fabs(q1) / qmax;
+    const double len0 = lmax * l.GetIntensity(int(i)) / qmax, len1 = lmax * l.GetIntensity(int(i + 1)) / qmax;
+    // The value written is the one the arrow shows.
+    const double q0 = qmax * len0 / lmax, q1 = qmax * len1 / lmax;
     auto at = [&](const CJMJieDian& p, double x, double y) {
       const auto v = Turn(h, x, y);
       return Dp(p.m_fX + v[0], p.m_fY + v[1]);
@@ -271,8 +274,8 @@ void CJMDrawing::DrawLoad(CDC* dc, const CJMFenBuHeZai& l, int status) const {
       dc->LineTo(d0);
     }
     CString text;
-    if (std::fabs(q0) > 0.00001 && !s0) TextBottomCentre(dc, t0, (text.Format("%.2fkN/m", q0), text));
-    if (std::fabs(q1) > 0.00001 && !s1) TextBottomCentre(dc, t1, (text.Format("%.2fkN/m", q1), text));
+    if (q0 > 0.00001 && !s0) TextBottomCentre(dc, t0, (text.Format("%.2fkN/m", q0), text));
+    if (q1 > 0.00001 && !s1) TextBottomCentre(dc, t1, (text.Format("%.2fkN/m", q1), text));
     auto head = [&](const CJMJieDian& p, CPoint d, double len) {
       for (double side : {-1.0, 1.0}) {
         dc->MoveTo(d);

@@ -27,15 +27,41 @@ int CTabFenBuHeZai::ReSetCellData() {
   return 1;
 }
 
+void CDlgFenBuHeZai::BuildLayout(CDialogLayout& layout) {
+  layout.caption = "添加分布荷载";
+  layout.absolute = true;
+  // The grid's two columns and the angle row that the modes at an angle add stay in sight.
+  CRect grid = CDialogLayout::Dlu(0, 1, 106, 60);
+  grid.right = std::max(grid.right, grid.left + m_grid.GetNeedWidth() + 4);
+  grid.bottom = std::max(grid.bottom, grid.top + 4 * std::max(m_grid.m_nHangHeight, 20) + 4);
+  const CRect all = CDialogLayout::Dlu(0, 0, 106, 84);
+  layout.size = CSize(std::max(all.Width(), grid.right), std::max(all.Height(), grid.bottom + 40));
+  layout.Place(CtlKind::Frame, IDC_GRID, "", grid);
+  const int bw = 75, bh = 24;
+  layout.Place(CtlKind::Button, IDOK, "确定",
+               CRect((layout.size.cx - bw) / 2, grid.bottom + 8, (layout.size.cx + bw) / 2, grid.bottom + 8 + bh));
+}
+
+BOOL CDlgFenBuHeZai::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateEasyTable(this, &m_grid, IDC_GRID, 5);
+  return TRUE;
+}
+
+BOOL CDlgFenBuHeZai::DestroyWindow() {
+  if (m_grid.m_hWnd) {
+    m_grid.EndEdit(TRUE);
+    m_grid.DestroyWindow();
+  }
+  return CDialog::DestroyWindow();
+}
+
 int EditNewLoad(CJMData& model, CJMFenBuHeZai* load) {
   if (!load) return 0;
   CJMFenBuHeZai copy = *load;
-  CTabFenBuHeZai grid(&copy);
-  // The box is sized for its rows when it opens: room for the angle row that
-  // the modes at an angle add.
-  grid.ReSetCellData();
-  grid.SetHangNum(4);
-  if (!grid.DoInput("添加分布荷载", 1, 1, 0)) return 0;
+  CDlgFenBuHeZai dlg(&copy);
+  dlg.m_grid.ReSetCellData();
+  dlg.DoModal();
   CJMEdit(model).Change(
       load,
       [&](CJMFenBuHeZai& l) {
@@ -215,8 +241,7 @@ int CTabJinDai::ReSetCellData() {
                                        "锚固段\n长度(m)", "锚固段\n周长(m)", "粘结强\n度(kPa)", "抗拉力\n(kN)",
                                        "力作用\n方向"};
   static const char* const types[] = {"锚杆", "预应力锚索", "土工布", "土钉", "花管", "挡土墙"};
-  // Listed by the stored value: the export and the slope program read 0 as tangent.
-  static const char* const directions[] = {"与滑面相切", "平行于支护方向"};
+  static const char* const directions[] = {"平行于支护方向", "与滑面相切"};
   const int n = std::clamp(m_pData->m_nJinDai, 0, CJMData::kMaxJinDai);
   IniEasyTable(n, 0, positions, titles);
   SetTitleHeight(35);

@@ -544,7 +544,6 @@ void CJMView::Finish() {
       if (pts.size() < 2) return;
       const double x1 = pts[0][0] * 0.001, y1 = pts[0][1] * 0.001, x2 = pts[1][0] * 0.001, y2 = pts[1][1] * 0.001;
       const double dx = x2 - x1, dy = y2 - y1;
-      m_strMeasure.Format("两点间距离 = %.3f m   Δx = %.3f m   Δy = %.3f m", std::hypot(dx, dy), dx, dy);
       tell_error1(6, "测量结果：\n点1:  (%.3f, %.3f)\n点2:  (%.3f, %.3f)\n距离  =  \t%.3f (m)\nΔx  =  \t%.3f (m)\nΔy  =  \t%.3f (m)\n",
                   x1, y1, x2, y2, std::hypot(dx, dy), dx, dy);
       break;
@@ -564,9 +563,7 @@ void CJMView::Finish() {
     }
     default: break;
   }
-  const Tool done = m_nTool;
   Cancel();
-  if (done == kMeasureTool) SetPromptText(m_strMeasure);
 }
 
 CString CJMView::WorkFile(const char* name) const {
@@ -657,14 +654,12 @@ void CJMView::OnEditorCommand(UINT id) {
       Cancel();
       CJMEdit(d).DeletePhreaticLine();
       break;
+    // A running tool goes on after an undo or a redo; an undo gives up what it had selected.
     case ID_JM_UNDO:
-      Cancel();
+      m_aSelected.clear();
       d.Undo();
       break;
-    case ID_JM_REDO:
-      Cancel();
-      d.Redo();
-      break;
+    case ID_JM_REDO: d.Redo(); break;
     case ID_JM_MATERIALS:
       if (!m_pMaterialDlg) {
         m_pMaterialDlg = std::make_unique<CDlgCaiLiao>(&d);
@@ -720,7 +715,7 @@ void CJMView::OnFileOpen() {
   dlg.m_ofn.lpstrInitialDir = m_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   Cancel();
-  if (m_pModel->LoadctmdFile(dlg.GetPathName())) OnShowAll();
+  m_pModel->LoadctmdFile(dlg.GetPathName());
   Invalidate();
 }
 

@@ -134,14 +134,6 @@ int CJMData::AddMaterial() {
 
 int CJMData::RemoveLastMaterial() {
   if (m_nCaiLiao <= 0) return 0;
-  // A region left pointing past the table would be exported with a stale record.
-  for (CGouJian* g : CollectKind(kJMSoil))
-    if (static_cast<CJMTuCeng*>(g)->m_nCaiLiao == m_nCaiLiao - 1) {
-      CString msg;
-      msg.Format("材料%d正被土层使用，不能删除 !", m_nCaiLiao);
-      AfxMessageBox(msg, MB_OK | MB_ICONWARNING);
-      return 0;
-    }
   --m_nCaiLiao;
   return 1;
 }

@@ -105,6 +105,9 @@ CModuleSettings& PorflowSettings() {
     m.productTitle = "Varnoth岩土工程系列软件--";
     m.programTitle = "渗流分析软件";
     m.version = "6.0";
+    m.aboutTitleId = 1126;
+    m.aboutVersionId = 1127;
+    m.calcItemId = 1004;
     m.helpFile = "Porflow.chm";
     m.projectFile = "Porflow.PRJ";
     m.backupFile = "Porflow.BAK";

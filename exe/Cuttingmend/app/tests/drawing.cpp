@@ -168,6 +168,26 @@ TEST(Loads, ArrowsGrowWithTheIntensityAndAZeroLoadDrawsNothing) {
   EXPECT_EQ(At(none, 20, 11.5).rgb(), kWhite);
 }
 
+// The arrows scale by the larger end intensity with its sign: a negative end
+// beside a positive one has its tail below the ground, so the line through the
+// tails crosses the ground, and no value is written for it.
+TEST(Loads, ANegativeEndTurnsItsArrowsRound) {
+  struct Case {
+    float q1, q2;
+    double x, below, above;  // where the line through the tails is, and where it would be turned the wrong way
+  } cases[] = {{-20, 40, 4, 9.6, 11.2}, {40, -20, 16, 9.6, 11.2}};
+  for (const Case& c : cases) {
+    CJMData d;
+    DrawBlock(d);
+    CJMFenBuHeZai* load = CJMEdit(d).AddDistributedLoad({0, 10000}, {20000, 10000});
+    ASSERT_NE(load, nullptr);
+    CJMEdit(d).Change(load, [&](CJMFenBuHeZai& l) { l.m_fQ1 = c.q1, l.m_fQ2 = c.q2; });
+    const QImage image = Render(d, nullptr, false);
+    EXPECT_EQ(At(image, c.x, c.below), QColor(255, 0, 0)) << c.q1 << " " << c.q2;
+    EXPECT_EQ(At(image, c.x, c.above).rgb(), kWhite) << c.q1 << " " << c.q2;
+  }
+}
+
 TEST(Anchors, TheBondedEndIsThickAndAShortAnchorIsBondedWhole) {
   struct Case {
     float length;  // m, along y = 5 from x = 2

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QWidget>
@@ -18,6 +19,9 @@
 #include "drawkit3d/gui/easytable.h"
 #include "mfc/gui/dialog.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/shx.h"
+#include "codebook/material.h"
+#include "drawkit3d/messages.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalFuZa.h"
 #include "section_fixture.h"
@@ -70,6 +74,26 @@ struct Editor {
 };
 
 }  // namespace
+
+// The start names the program folder and its shape fonts there, and sets the
+// text height the editor draws with.
+TEST(Editor, StartSetsTheProgramFolderItsFontsAndTextHeight) {
+  const CString oldWork = G_strWorkPath, oldExe = G_strExePath;
+  G_strExePath = "";
+  G_HightText = 1.0f;
+  CJMApp app;
+  const auto profile = std::filesystem::temp_directory_path() / ("cuttingmend_start_test_" + std::to_string(getpid()) + ".ini");
+  app.SetProfilePath(profile.string().c_str());
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_STREQ(G_strExePath, paths::ExeFolder());
+  EXPECT_STREQ(G_ShapeFont.TxtFontPath(), G_strExePath + "TXT.SHX");
+  EXPECT_STREQ(G_ShapeFont.HzFontPath(), G_strExePath + "HZTXT.SHX");
+  EXPECT_FLOAT_EQ(G_HightText, 300.0f);
+  app.m_pFrame->DestroyWindow();
+  std::filesystem::remove(profile);
+  G_strWorkPath = oldWork;
+  G_strExePath = oldExe;
+}
 
 // The work folder is the first argument, blanks and all; the profile is read
 // only when there is no argument at all.
@@ -149,9 +173,9 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   // The load's values are typed into its dialog as it is drawn.
   int cellsWithAngle = 0, cellsWithout = 0;
   ModalHook previous = SetModalHook([&](CDialog& dlg) {
-    auto* input = dynamic_cast<CEasyInputDlg*>(&dlg);
+    auto* input = dynamic_cast<CDlgFenBuHeZai*>(&dlg);
     if (!input) return IDCANCEL;
-    CEasyTableWnd* g = input->GetTable();
+    CEasyTableWnd* g = &input->m_grid;
     g->DealChangeData(1, 2, "与水平成角度");
     cellsWithAngle = g->GetCellCount();
     g->DealChangeData(2, 2, "60");
@@ -184,10 +208,18 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   e.Click(9, 0);
   EXPECT_EQ(Count(e.model, kJMAnchor), 1u);
 
+  // The measurement is told in the message window, the model untouched.
+  const size_t components = e.model.GetContainer().Items().size();
+  ClearMessageLog();
   e.Command(ID_JM_MEASURE);
   e.Click(1, 2);
   e.Click(4, 6);
-  EXPECT_STREQ(e.view->m_strMeasure, "两点间距离 = 5.000 m   Δx = 3.000 m   Δy = 4.000 m");
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_EQ(MessageLog()[0].level, 6);
+  EXPECT_STREQ(MessageLog()[0].text,
+               "测量结果：\n点1:  (1.000, 2.000)\n点2:  (4.000, 6.000)\n距离  =  \t5.000 (m)\nΔx  =  \t3.000 (m)\nΔy  =  \t4.000 (m)");
+  EXPECT_STREQ(e.view->GetPromptText(), "") << "the prompt tells nothing of the measurement";
+  EXPECT_EQ(e.model.GetContainer().Items().size(), components);
 
   // Esc gives up a tool half way.
   e.Command(ID_JM_ADD_PHREATIC);
@@ -291,10 +323,13 @@ TEST(Editor, MaterialTableIsEditedInItsDialog) {
   dlg.ClickButton(IDOK);
   EXPECT_EQ(e.model.m_nCaiLiao, 10);
   EXPECT_TRUE(dlg.IsWindowVisible()) << "删除材料 leaves the dialog open";
+  // A material still used by a region goes from the table; the region keeps its index.
   CJMEdit(e.model).SetRegionMaterial(Kind(e.model, kJMSoil), 9);
   dlg.ClickButton(IDOK);
-  EXPECT_EQ(e.model.m_nCaiLiao, 10);
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"材料10正被土层使用，不能删除 !"});
+  EXPECT_EQ(e.model.m_nCaiLiao, 9);
+  EXPECT_EQ(dlg.m_grid.GetCellCount(), 9 * 7);
+  EXPECT_TRUE(boxes.texts.empty());
+  for (CGouJian* g : Kind(e.model, kJMSoil)) EXPECT_EQ(static_cast<CJMTuCeng*>(g)->m_nCaiLiao, 9);
   dlg.ClickButton(IDCANCEL);
   EXPECT_FALSE(dlg.IsWindowVisible());
 }
@@ -390,6 +425,26 @@ TEST(Editor, ModelFileDialogsOpenInTheWorkFolder) {
   EXPECT_EQ(folders, (std::vector<std::string>{e.work, e.work}));
 }
 
+// Opening a section replaces the model and repaints; the view keeps the part of
+// the drawing it showed.
+TEST(Editor, OpeningASectionKeepsTheViewWhereItWas) {
+  Editor e;
+  CJMData other;
+  DrawBlock(other);
+  const std::string path = e.work + "block.ctmd";
+  ASSERT_EQ(other.SavectmdFile(path.c_str()), 1);
+  e.view->m_Coor = CDtCoor(-50000, 40000, 0.002f);
+  const CDtCoor before = e.view->m_Coor;
+  ModalHook previous = SetModalHook([&](CDialog& d) {
+    if (auto* f = dynamic_cast<CFileDialog*>(&d)) f->SetPathName(path.c_str());
+    return static_cast<int>(IDOK);
+  });
+  e.Command(ID_JM_OPEN);
+  SetModalHook(previous);
+  EXPECT_EQ(Count(e.model, kJMSoil), 1u) << "the section was read";
+  EXPECT_TRUE(e.view->m_Coor == before);
+}
+
 // Each of the editor's three grid dialogs at its default size: every control
 // inside the dialog, every column of the grid inside its window, a picture
 // beside the test program.
@@ -429,12 +484,12 @@ TEST(Editor, GridDialogsFitTheirDefaultSizeAndArePhotographed) {
   // The load dialog, over the load just drawn on the top.
   int shown = 0;
   ModalHook previous = SetModalHook([&](CDialog& d) {
-    auto* input = dynamic_cast<CEasyInputDlg*>(&d);
+    auto* input = dynamic_cast<CDlgFenBuHeZai*>(&d);
     if (!input) return static_cast<int>(IDCANCEL);
     input->m_hWnd->show();
-    check(*input, *input->GetTable(), "cuttingmend_load.png");
+    check(*input, input->m_grid, "cuttingmend_load.png");
     // Each caption stands beside its value.
-    CEasyTableWnd& g = *input->GetTable();
+    CEasyTableWnd& g = input->m_grid;
     EXPECT_EQ(std::string(g.GetHangLieString(1, 1)), "荷载类型");
     EXPECT_EQ(std::string(g.GetHangLieString(2, 1)), "Q1(kN)");
     EXPECT_EQ(std::string(g.GetHangLieString(2, 2)), "50.000");
@@ -452,6 +507,23 @@ TEST(Editor, GridDialogsFitTheirDefaultSizeAndArePhotographed) {
 
 // Every toolbar button stands in sight in a 1000 px window: the editing commands
 // on a row of their own, none behind the bar's overflow arrow.
+// Each reinforcement type's drop-downs name the stored value: type 0 an anchor,
+// force direction 0 along the support and 1 along the slip surface.
+TEST(Editor, ReinforcementGridNamesEachStoredValue) {
+  struct Case {
+    int type, direction;
+    const char *typeText, *directionText;
+  } cases[] = {{0, 0, "锚杆", "平行于支护方向"}, {1, 1, "预应力锚索", "与滑面相切"}, {5, 0, "挡土墙", "平行于支护方向"}};
+  CJMData d;
+  for (int i = 0; i < 3; ++i) d.m_JinDai[i].m_nType = cases[i].type, d.m_JinDai[i].m_nFangXiang = cases[i].direction;
+  CTabJinDai grid(&d);
+  grid.ReSetCellData();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(std::string(grid.GetHangLieString(i + 1, 3)), cases[i].typeText) << i;
+    EXPECT_EQ(std::string(grid.GetHangLieString(i + 1, 9)), cases[i].directionText) << i;
+  }
+}
+
 TEST(Editor, EveryToolbarButtonIsInSightAtAThousandPixels) {
   Editor e;
   QWidget* top = e.frame->m_hWnd;
@@ -520,6 +592,16 @@ TEST(Editor, SelectingToolsMergeMoveAndDeleteWhatIsPicked) {
   EXPECT_TRUE(e.view->Selection().empty());
   e.Command(ID_JM_UNDO);
   EXPECT_EQ(Count(e.model, kJMSoil), 2u);
+  // Undo and redo leave the tool running; undo gives up its selection, redo keeps it.
+  EXPECT_EQ(e.view->m_nTool, CJMView::kMergeTool);
+  e.Click(5, 5);
+  e.Command(ID_JM_REDO);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kMergeTool);
+  EXPECT_EQ(e.view->m_aSelected.size(), 1u);
+  e.Command(ID_JM_UNDO);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kMergeTool);
+  EXPECT_TRUE(e.view->m_aSelected.empty());
+  EXPECT_EQ(Count(e.model, kJMSoil), 2u);
 
   // Nodes are picked, confirmed, then moved by the vector of two clicks.
   e.Command(ID_JM_MOVE_NODES);
@@ -555,6 +637,50 @@ TEST(Editor, SelectingToolsMergeMoveAndDeleteWhatIsPicked) {
 // While a load is entered every click is caught on the outline, however far
 // from it: clicks above the block's top and beside its right side give a load
 // along the top and down the side, and no node is left off the outline.
+// The load dialog has 确定 alone; 确定 and Esc both close it and keep what was
+// typed, a value still in its editor included.
+TEST(Editor, TheLoadDialogKeepsWhatWasTypedHoweverItIsClosed) {
+  struct Case {
+    const char* how;
+    bool leaveEditOpen;
+    UINT button;
+  } cases[] = {{"确定", false, IDOK}, {"Esc", false, IDCANCEL}, {"Esc with the edit open", true, IDCANCEL}};
+  for (const Case& c : cases) {
+    Editor e;
+    DrawBlock(e.model);
+    int buttons = 0;
+    ModalHook previous = SetModalHook([&](CDialog& dlg) {
+      auto* input = dynamic_cast<CDlgFenBuHeZai*>(&dlg);
+      if (!input) return static_cast<int>(IDCANCEL);
+      EXPECT_EQ(std::string(input->m_hWnd->windowTitle().toUtf8().constData()), "添加分布荷载");
+      for (QPushButton* b : input->m_hWnd->findChildren<QPushButton*>()) {
+        ++buttons;
+        EXPECT_EQ(b->text().toStdString(), "确定");
+      }
+      input->m_grid.DealChangeData(2, 2, "20");
+      if (c.leaveEditOpen) {
+        input->m_grid.MoveEdit(3, 2);
+        auto* edit = qobject_cast<QLineEdit*>(input->m_grid.GetEditWidget());
+        EXPECT_NE(edit, nullptr) << c.how;
+        if (edit) edit->setText("35");
+      } else {
+        input->m_grid.DealChangeData(3, 2, "35");
+      }
+      input->ClickButton(c.button);
+      return static_cast<int>(IDOK);
+    });
+    e.Command(ID_JM_ADD_LOAD);
+    e.Click(0, 10);
+    e.Click(20, 10);
+    SetModalHook(previous);
+    EXPECT_EQ(buttons, 1) << c.how;
+    ASSERT_EQ(Count(e.model, kJMLoad), 1u) << c.how;
+    auto* load = static_cast<CJMFenBuHeZai*>(Kind(e.model, kJMLoad)[0]);
+    EXPECT_EQ(load->m_fQ1, 20) << c.how;
+    EXPECT_EQ(load->m_fQ2, 35) << c.how;
+  }
+}
+
 TEST(Editor, LoadPointsAreCaughtOnTheOutline) {
   Editor e;
   DrawBlock(e.model);

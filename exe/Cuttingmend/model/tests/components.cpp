@@ -273,18 +273,27 @@ TEST(Container, ChangesBetweenStepsUndoAndRedoTogether) {
   for (const auto& g : c.Items()) EXPECT_NE(g->GetID(), next);
 }
 
-TEST(Tables, MaterialsComeBackWhenAddedAndAUsedOneIsNotDropped) {
+// Dropping the last material leaves the regions that use it as they are: they
+// keep their index, and the record stays in the table for an add to show again.
+TEST(Tables, MaterialsComeBackWhenAddedAndRegionsKeepTheirIndex) {
   CJMData d;
   DrawBlock(d);
   CJMEdit(d).SetRegionMaterial(Kind(d, kJMSoil), 9);
+  const std::string name = d.m_CaiLiao[9].m_strName;
   BoxRecorder boxes;
-  EXPECT_EQ(d.RemoveLastMaterial(), 0);
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"材料10正被土层使用，不能删除 !"});
-  CJMEdit(d).SetRegionMaterial(Kind(d, kJMSoil), 0);
+  EXPECT_EQ(d.RemoveLastMaterial(), 1);
+  EXPECT_EQ(d.m_nCaiLiao, 9);
+  EXPECT_TRUE(boxes.texts.empty());
+  for (CGouJian* g : Kind(d, kJMSoil)) EXPECT_EQ(static_cast<CJMTuCeng*>(g)->m_nCaiLiao, 9);
+  ASSERT_EQ(d.AddMaterial(), 1);
+  EXPECT_EQ(d.m_CaiLiao[9].m_strName, name) << "the region's record is back in its row";
   for (int i = 0; i < 6; ++i) EXPECT_EQ(d.RemoveLastMaterial(), 1);
   EXPECT_EQ(d.m_nCaiLiao, 4);
   ASSERT_EQ(d.AddMaterial(), 1);
   EXPECT_EQ(d.m_CaiLiao[4].m_strName, "淤泥质粘土") << "the record stays in the table";
+  d.m_nCaiLiao = 0;
+  EXPECT_EQ(d.RemoveLastMaterial(), 0);
+  EXPECT_EQ(d.m_nCaiLiao, 0);
   d.m_nCaiLiao = 100;
   EXPECT_EQ(d.AddMaterial(), 0);
   EXPECT_EQ(boxes.texts.back(), "土层数超出限制!");

@@ -27,6 +27,7 @@
 #include "drawkit3d/globals.h"
 #include "framework/views.h"
 #include "framework/project.h"
+#include "framework/moduleapp.h"
 #include "mfc/paths.h"
 #include "suite/program_items.h"
 #include "suite/second_start.h"
@@ -105,6 +106,38 @@ TEST_F(Porflow, WorkPathDialogHidesTheSeepageStandard) {
   EXPECT_EQ(S(label), "渗流设计执行标准：");
   EXPECT_FALSE(shown);
   EXPECT_FALSE(enabled);
+}
+
+// The item menu's three project commands and the about box's two lines carry
+// the program's own numbers.
+TEST_F(Porflow, ItemMenuAndAboutBoxCarryTheProgramsNumbers) {
+  const struct Entry {
+    const char* text;
+    UINT id;
+  } expected[] = {{"增加项目", 1002}, {"删除当前项目", 1003}, {"当前项目计算", 1004}};
+  const CMenuTable menu = ItemDocumentMenu();
+  const auto project = std::find_if(menu.begin(), menu.end(), [](const CMenuItem& m) { return S(m.text) == "工程操作[&E]"; });
+  ASSERT_NE(project, menu.end());
+  ASSERT_GE(project->items.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(S(project->items[i].text), expected[i].text) << i;
+    EXPECT_EQ(project->items[i].id, expected[i].id) << expected[i].text;
+  }
+  CString caption, title, version;
+  int shown = 0;
+  SetModalHook([&](CDialog& d) {
+    ++shown;
+    caption = d.GetWindowText();
+    d.GetDlgItemText(1126, title);
+    d.GetDlgItemText(1127, version);
+    return static_cast<int>(IDOK);
+  });
+  theApp.OnAppAbout();
+  SetModalHook(nullptr);
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(S(caption), "版本信息");
+  EXPECT_EQ(S(title), S(PorflowSettings().productTitle) + "渗流分析软件");
+  EXPECT_EQ(S(version), "版本:6.0");
 }
 
 TEST_F(Porflow, SecondStartWithTheLockHeldEndsAtOnce) {
@@ -201,7 +234,7 @@ TEST_F(Porflow, TheShippedProjectOpensAndEachItemCalculatesFromItsWindow) {
       result = d.IsEnded() ? d.GetModalResult() : -1;
       return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
     });
-    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(PorflowSettings().calcItemId))->Click();
     Pump();
     EXPECT_EQ(result, 0) << "the calculation ran and closed its window";
     calculated += result == 0;
@@ -227,7 +260,7 @@ TEST_F(Porflow, TheShippedProjectOpensAndEachItemCalculatesFromItsWindow) {
       boxes.push_back(t.GetString());
       return static_cast<int>(IDYES);
     });
-    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(PorflowSettings().calcItemId))->Click();
     Pump();
     SetMessageBoxHandler(answer);
     // The stored template is named by the item's type and list position, as its window title.
@@ -369,7 +402,7 @@ TEST_F(Porflow, AFiniteElementCalculationComesBackOnTheSketch) {
       result = d.IsEnded() ? d.GetModalResult() : -1;
       return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
     });
-    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(PorflowSettings().calcItemId))->Click();
     Pump();
     ASSERT_EQ(result, 0) << "the calculation ran and closed its window";
     EXPECT_EQ(content->GetCurSel(), 0);
