@@ -605,6 +605,8 @@ int CPorflowFem::Sort_NodeEle() {
       const auto it = byId.find(m_aEle[e].m_nNodeId[k]);
       if (it == byId.end()) {
         tell_error(0, "网格数据生成错误，找不到单元所对应的节点 !");
+        MessageBeep(static_cast<UINT>(-1));
+        MessageBeep(static_cast<UINT>(-1));
         m_aEle[e].m_nNode[k] = 1;
       } else {
         m_aEle[e].m_nNode[k] = it->second;
