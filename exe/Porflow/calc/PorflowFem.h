@@ -179,6 +179,9 @@ class CPorflowFem {
   // The seepage-to-stability interface file.
   int WriteInterfaceFile(const std::string& path) const;
   void WritePhreaticLine(FILE* fp) const;
+  // The points of one traced phreatic piece that the interface file keeps:
+  // near-duplicates, flat runs and nearly collinear points go.
+  static Polyline ThinPhreaticPiece(const Polyline& line);
   void WriteInterfaceField(FILE* fp) const;
 
   // Building steps, public for the tests.
