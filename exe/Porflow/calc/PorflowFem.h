@@ -223,9 +223,11 @@ class CPorflowFem {
   void LayoutStore();
   int Calc_Velocity();
   int NodeIndexById(int id) const;
+  // The first node of the list closer than 0.001 to (x, y), or -1.
+  int NodeIndexAt(float x, float y) const;
   int m_nCurId = 1000;
   struct Grid;
-  std::unique_ptr<Grid> m_pGrid;  // coordinate lookup while building
+  std::unique_ptr<Grid> m_pGrid;  // the node tree while building
   struct Store;
   std::unique_ptr<Store> m_pStore;  // the skyline of the running analysis
 };
