@@ -88,8 +88,6 @@ CPorflowFem::Polyline CPorflowFem::ThinPhreaticPiece(const Polyline& P) {
     if (s + 1 < n - 1) keep[s + 1] = 0;
     ref = s;
   }
-  keep[first] = 1;
-  keep[last] = 1;
   float delta = 0.01f;
   const float dx = P[last].first - P[first].first;
   if (std::fabs(dx) > 1e-5f) {

@@ -246,6 +246,32 @@ TEST(PhreaticThinning, PassesCountFromTheTracedPointsLessTheirNearDuplicates) {
   EXPECT_EQ(kept.back(), line.back());
 }
 
+// Flat runs are thinned, but the water line keeps its reach: a level start
+// still begins where the traced line begins, a level end still ends where it
+// ends, and of two points 0.0005 m apart the later one stays.
+TEST(PhreaticThinning, FlatRunsKeepTheLinesReach) {
+  using Line = CPorflowFem::Polyline;
+  struct Case {
+    const char* name;
+    Line line;
+    std::pair<float, float> front, back;
+    size_t most;
+  } cases[] = {
+      {"level throughout", {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}}, {0, 3}, {4, 3}, 3},
+      {"level start", {{0, 6}, {1, 6}, {2, 6}, {3, 5}, {4, 3}}, {0, 6}, {4, 3}, 4},
+      {"level end", {{0, 6}, {1, 4}, {2, 1}, {3, 1}, {4, 1}}, {0, 6}, {4, 1}, 4},
+      {"two points 0.0005 apart", {{0, 6}, {0.0005f, 6}}, {0.0005f, 6}, {0.0005f, 6}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Line kept = CPorflowFem::ThinPhreaticPiece(c.line);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.front(), c.front);
+    EXPECT_EQ(kept.back(), c.back);
+    EXPECT_LE(kept.size(), c.most);
+  }
+}
+
 TEST_F(ItemRun, WaterPointLinesHoldThePointsThatExist) {
   // No left level on the slope: the one line that follows the nodes is the
   // right point, not (0, 0) in place of the missing left one.
