@@ -116,9 +116,9 @@ double CPorflowElement::RelPermeability(double s, double k) {
   if (k <= 0.0010368) {
     n = 3.0, c = 0.0001;
   } else if (k <= 0.5184) {
-    // Every class's coefficient starts where the previous one ends; this one
-    // rises to the next class's 0.005.
-    n = 2.8, c = 0.0001 + 0.0049 * (k - 0.0010368) / 0.5173632;
+    // This class's coefficient ends at 0.0491, above the next class's 0.005:
+    // the law steps at this bound as its exponent steps at every bound.
+    n = 2.8, c = 0.0001 + 0.049 * (k - 0.0010368) / 0.5173632;
   } else if (k <= 1.0368) {
     n = 2.6, c = 0.005 + 0.005 * (k - 0.5184) / 0.5184;
   } else if (k <= 5.184) {

@@ -11,6 +11,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
+#include "drawkit3d/quadtree.h"
 #include "drawkit3d/textfile.h"
 #include "meshx/fem_fun.h"
 #include "meshx/sparse_cholesky.h"
@@ -56,22 +57,20 @@ void CPorflowNode::SaveBoundary(int backup) {
 // ---- lookup of nodes by coordinates while building ------------------------------
 
 struct CPorflowFem::Grid {
-  static constexpr double kCell = 0.01;
-  std::unordered_map<long long, std::vector<int>> cells;
-  static long long Key(long long i, long long j) { return (i << 32) ^ (j & 0xffffffffLL); }
-  static long long Cell(double v) { return static_cast<long long>(std::floor(v / kCell)); }
-  void Insert(float x, float y, int index) { cells[Key(Cell(x), Cell(y))].push_back(index); }
+  CVrQuadTree tree;
+  // The search box of a point: 0.001 about it, bounds in double.
+  static CFRect Box(float x, float y) {
+    return CFRect(static_cast<float>(double(x) - 0.001), static_cast<float>(double(y) - 0.001),
+                  static_cast<float>(double(x) + 0.001), static_cast<float>(double(y) + 0.001));
+  }
+  void Insert(float x, float y, int index) { tree.Insert(index, Box(x, y)); }
+  // The first node closer than 0.001, leaf after leaf of the box; -1 none.
   int Find(const std::vector<CPorflowNode>& nodes, float x, float y) const {
-    const long long ci = Cell(x), cj = Cell(y);
-    int best = -1;
-    for (long long i = ci - 1; i <= ci + 1; ++i)
-      for (long long j = cj - 1; j <= cj + 1; ++j) {
-        const auto it = cells.find(Key(i, j));
-        if (it == cells.end()) continue;
-        for (int k : it->second)
-          if (get_dist(x, y, nodes[k].m_fx, nodes[k].m_fy) < 0.001f && (best < 0 || k < best)) best = k;
-      }
-    return best;
+    std::vector<int> near;
+    tree.Find(Box(x, y), near);
+    for (int k : near)
+      if (get_dist(x, y, nodes[k].m_fx, nodes[k].m_fy) < 0.001f) return k;
+    return -1;
   }
 };
 
@@ -328,8 +327,7 @@ void CPorflowFem::Free_Mem() {
 }
 
 int CPorflowFem::Add_a_Point(float x, float y, int itemPoint, int itemId) {
-  if (!m_pGrid) m_pGrid = std::make_unique<Grid>();
-  const int found = m_pGrid->Find(m_aNode, x, y);
+  const int found = m_pGrid ? m_pGrid->Find(m_aNode, x, y) : NodeIndexAt(x, y);
   if (found >= 0) return found;
   CPorflowNode n;
   n.m_fx = x, n.m_fy = y;
@@ -338,7 +336,7 @@ int CPorflowFem::Add_a_Point(float x, float y, int itemPoint, int itemId) {
   n.m_nItemId = itemId;
   m_aNode.push_back(n);
   const int index = static_cast<int>(m_aNode.size()) - 1;
-  m_pGrid->Insert(x, y, index);
+  if (m_pGrid) m_pGrid->Insert(x, y, index);
   return index;
 }
 
@@ -358,7 +356,22 @@ int CPorflowFem::Mesh_Layers() {
   const CPorflowData_YXY& d = *m_pItem;
   std::vector<int> used;
   d.CollectUsedNodes(used);
-  m_pGrid = std::make_unique<Grid>();
+  // Nodes are found by their coordinates through a tree over the model
+  // points' extent, so that meshing many regions stays fast.
+  m_pGrid.reset();
+  double xmin = 1e20, ymin = 1e20, xmax = -1e20, ymax = -1e20;
+  for (int id : used) {
+    float x, y;
+    d.GetPoXianPoint(id, x, y);
+    xmin = std::min<double>(xmin, x), xmax = std::max<double>(xmax, x);
+    ymin = std::min<double>(ymin, y), ymax = std::max<double>(ymax, y);
+  }
+  if (!used.empty()) {
+    m_pGrid = std::make_unique<Grid>();
+    m_pGrid->tree.Create(CFRect(static_cast<float>(xmin), static_cast<float>(ymin), static_cast<float>(xmax),
+                                static_cast<float>(ymax)),
+                         5, 0.02f);
+  }
   for (int id : used) {
     float x, y;
     d.GetPoXianPoint(id, x, y);
@@ -412,6 +425,12 @@ int CPorflowFem::Mesh_Layers() {
     }
   }
   return 1;
+}
+
+int CPorflowFem::NodeIndexAt(float x, float y) const {
+  for (size_t i = 0; i < m_aNode.size(); ++i)
+    if (get_dist(x, y, m_aNode[i].m_fx, m_aNode[i].m_fy) < 0.001f) return static_cast<int>(i);
+  return -1;
 }
 
 int CPorflowFem::NodeIndexById(int id) const {
@@ -537,7 +556,7 @@ int CPorflowFem::Set_Boundary() {
     for (int id : ids) {
       float x, y;
       if (!d.GetPoXianPoint(id, x, y)) continue;
-      const int i = m_pGrid ? m_pGrid->Find(m_aNode, x, y) : -1;
+      const int i = NodeIndexAt(x, y);
       if (i < 0) continue;
       CPorflowNode& n = m_aNode[i];
       const bool may = !(item.m_nKind == kBoundSeepage && (n.m_nKind == kBoundHead || n.m_nKind == kBoundFlux));
@@ -562,9 +581,14 @@ int CPorflowFem::Sort_NodeEle() {
   tell_error1(0, "    正在节点排序 ... ");
   const size_t N = m_aNode.size();
   double xmin = 1e10, xmax = -1e10, ymin = 1e10, ymax = -1e10;
-  for (const CPorflowNode& n : m_aNode) {
-    xmin = std::min<double>(xmin, n.m_fx), xmax = std::max<double>(xmax, n.m_fx);
-    ymin = std::min<double>(ymin, n.m_fy), ymax = std::max<double>(ymax, n.m_fy);
+  if (m_pGrid) {
+    const CFRect& box = m_pGrid->tree.GetExtent();
+    xmin = box.left, xmax = box.right, ymin = box.top, ymax = box.bottom;
+  } else {
+    for (const CPorflowNode& n : m_aNode) {
+      xmin = std::min<double>(xmin, n.m_fx), xmax = std::max<double>(xmax, n.m_fx);
+      ymin = std::min<double>(ymin, n.m_fy), ymax = std::max<double>(ymax, n.m_fy);
+    }
   }
   const bool byX = xmax - xmin > ymax - ymin;
   auto along = [&](const CPorflowNode& n) { return byX ? n.m_fx : n.m_fy; };
@@ -605,15 +629,17 @@ int CPorflowFem::Sort_NodeEle() {
       const auto it = byId.find(m_aEle[e].m_nNodeId[k]);
       if (it == byId.end()) {
         tell_error(0, "网格数据生成错误，找不到单元所对应的节点 !");
+        MessageBeep(static_cast<UINT>(-1));
+        MessageBeep(static_cast<UINT>(-1));
         m_aEle[e].m_nNode[k] = 1;
       } else {
         m_aEle[e].m_nNode[k] = it->second;
       }
     }
   }
+  // The tree named the nodes by their places before the unused ones went: it
+  // serves no lookup after the numbering.
   m_pGrid.reset();
-  m_pGrid = std::make_unique<Grid>();
-  for (size_t k = 0; k < m_aNode.size(); ++k) m_pGrid->Insert(m_aNode[k].m_fx, m_aNode[k].m_fy, static_cast<int>(k));
   return 1;
 }
 

@@ -179,6 +179,9 @@ class CPorflowFem {
   // The seepage-to-stability interface file.
   int WriteInterfaceFile(const std::string& path) const;
   void WritePhreaticLine(FILE* fp) const;
+  // The points of one traced phreatic piece that the interface file keeps:
+  // near-duplicates, flat runs and nearly collinear points go.
+  static Polyline ThinPhreaticPiece(const Polyline& line);
   void WriteInterfaceField(FILE* fp) const;
 
   // Building steps, public for the tests.
@@ -220,9 +223,11 @@ class CPorflowFem {
   void LayoutStore();
   int Calc_Velocity();
   int NodeIndexById(int id) const;
+  // The first node of the list closer than 0.001 to (x, y), or -1.
+  int NodeIndexAt(float x, float y) const;
   int m_nCurId = 1000;
   struct Grid;
-  std::unique_ptr<Grid> m_pGrid;  // coordinate lookup while building
+  std::unique_ptr<Grid> m_pGrid;  // the node tree while building
   struct Store;
   std::unique_ptr<Store> m_pStore;  // the skyline of the running analysis
 };

@@ -53,70 +53,78 @@ void CPorflowFem::WritePhreaticLine(FILE* fp) const {
   auto lines = TracePhreatic();
   fprintf(fp, "%d\n", static_cast<int>(lines.size()));
   std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a[0].first < b[0].first; });
-  for (auto& P : lines) {
-    const int n = static_cast<int>(P.size());
-    std::vector<char> keep(n, 1);
-    auto dist = [&](int a, int b) { return get_dist(P[a].first, P[a].second, P[b].first, P[b].second); };
-    // Near-duplicates.
-    for (int s = 1, ref = 0; s < n; ++s) {
-      if (dist(ref, s) < 0.001f)
-        keep[s == n - 1 ? s - 1 : s] = 0;
-      else
-        ref = s;
-    }
-    // A flat start or end is thinned to its two ends: the line keeps its
-    // horizontal extent (a line that is flat throughout keeps both ends).
-    int first = 0, last = n - 1;
-    for (int s = 1, ref = 0; s <= n - 2; ++s) {
-      if (!keep[s]) continue;
-      if (std::fabs(P[s].second - P[ref].second) >= 0.001f) break;
-      if (s - 1 > 0) keep[s - 1] = 0;
+  for (const Polyline& line : lines) {
+    const Polyline kept = ThinPhreaticPiece(line);
+    fprintf(fp, "%d\n", static_cast<int>(kept.size()));
+    for (const auto& p : kept) fprintf(fp, "%f,%f\n", p.first, p.second);
+  }
+}
+
+CPorflowFem::Polyline CPorflowFem::ThinPhreaticPiece(const Polyline& P) {
+  const int n = static_cast<int>(P.size());
+  std::vector<char> keep(n, 1);
+  auto dist = [&](int a, int b) { return get_dist(P[a].first, P[a].second, P[b].first, P[b].second); };
+  // Near-duplicates.
+  for (int s = 1, ref = 0; s < n; ++s) {
+    if (dist(ref, s) < 0.001f)
+      keep[s == n - 1 ? s - 1 : s] = 0;
+    else
       ref = s;
-    }
-    for (int s = n - 2, ref = n - 1; s >= 0; --s) {
-      if (!keep[s]) continue;
-      if (std::fabs(P[s].second - P[ref].second) >= 1e-5f) break;
-      if (s + 1 < n - 1) keep[s + 1] = 0;
-      ref = s;
-    }
-    keep[first] = 1;
-    keep[last] = 1;
-    float delta = 0.01f;
-    const float dx = P[last].first - P[first].first;
-    if (std::fabs(dx) > 1e-5f) {
-      delta = 0.02f * std::fabs(std::atan((P[last].second - P[first].second) / dx)) * 180.0f / 3.1415927f;
-      if (delta < 0.01f) delta = 0.01f;
-    }
-    auto direction = [&](int a, int b) {
-      return get_line_angle(P[a].first, P[a].second, P[b].first, P[b].second) * 180.0f / 3.1415927f;
-    };
-    auto count = [&] { return static_cast<int>(std::count(keep.begin(), keep.end(), 1)); };
-    bool removed = false;
-    for (int k = 0; (!removed || count() > 100) && k < 5; ++k) {
-      removed = false;
-      int A = first, B = first + 1;
-      while (B < last && !keep[B]) ++B;
-      if (B >= last) break;
-      float ref = direction(A, B);
-      for (int C = B + 1; C <= last; ++C) {
-        if (!keep[C] && C != last) continue;
-        const float th = direction(B, C);
-        if (C == first || C == last) {
-          B = C;
-          keep[C] = 1;
-        } else if (std::fabs(ref - th) <= k * delta + 0.01f) {
-          keep[C] = 0;
-          removed = true;
-        } else {
-          B = C;
-          ref = th;
-        }
+  }
+  // The points left now are what the passes below count down from.
+  int left = static_cast<int>(std::count(keep.begin(), keep.end(), 1));
+  // A flat start or end is thinned to its two ends: the line keeps its
+  // horizontal extent (a line that is flat throughout keeps both ends).
+  int first = 0, last = n - 1;
+  for (int s = 1, ref = 0; s <= n - 2; ++s) {
+    if (!keep[s]) continue;
+    if (std::fabs(P[s].second - P[ref].second) >= 0.001f) break;
+    if (s - 1 > 0) keep[s - 1] = 0;
+    ref = s;
+  }
+  for (int s = n - 2, ref = n - 1; s >= 0; --s) {
+    if (!keep[s]) continue;
+    if (std::fabs(P[s].second - P[ref].second) >= 1e-5f) break;
+    if (s + 1 < n - 1) keep[s + 1] = 0;
+    ref = s;
+  }
+  float delta = 0.01f;
+  const float dx = P[last].first - P[first].first;
+  if (std::fabs(dx) > 1e-5f) {
+    delta = 0.02f * std::fabs(std::atan((P[last].second - P[first].second) / dx)) * 180.0f / 3.1415927f;
+    if (delta < 0.01f) delta = 0.01f;
+  }
+  auto direction = [&](int a, int b) {
+    return get_line_angle(P[a].first, P[a].second, P[b].first, P[b].second) * 180.0f / 3.1415927f;
+  };
+  // Collinear thinning with a widening tolerance, until a pass has removed a
+  // point and no more than 100 are left.
+  bool removed = false;
+  for (int k = 0; (!removed || left > 100) && k < 5; ++k) {
+    int A = first, B = first + 1;
+    while (B < last && !keep[B]) ++B;
+    if (B >= last) break;
+    float ref = direction(A, B);
+    for (int C = B + 1; C <= last; ++C) {
+      if (!keep[C] && C != last) continue;
+      const float th = direction(B, C);
+      if (C == first || C == last) {
+        B = C;
+        keep[C] = 1;
+      } else if (std::fabs(ref - th) <= k * delta + 0.01f) {
+        keep[C] = 0;
+        --left;
+        removed = true;
+      } else {
+        B = C;
+        ref = th;
       }
     }
-    fprintf(fp, "%d\n", count());
-    for (int s = 0; s < n; ++s)
-      if (keep[s]) fprintf(fp, "%f,%f\n", P[s].first, P[s].second);
   }
+  Polyline kept;
+  for (int s = 0; s < n; ++s)
+    if (keep[s]) kept.push_back(P[s]);
+  return kept;
 }
 
 int CPorflowFem::WriteInterfaceFile(const std::string& path) const {

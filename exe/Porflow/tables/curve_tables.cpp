@@ -24,12 +24,15 @@ CString Fmt(const char* f, double v) {
 int PasteFaceCurve(CYXYMianBianJie& face, const std::string& text, int& columns) {
   columns = face.m_nKind == 1 ? 3 : 2;
   // Rows of fields; a row ends at CR, LF or CRLF, so text from any system reads the same.
+  // An ended row holds the field in hand even when it is empty, so a blank
+  // line is a row of one field; text left after the last line end is a row
+  // only when it holds something.
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> row;
   std::string field;
   bool any = false;
-  auto endRow = [&] {
-    if (any) {
+  auto endRow = [&](bool ended) {
+    if (ended || any) {
       row.push_back(field);
       rows.push_back(row);
     }
@@ -40,7 +43,7 @@ int PasteFaceCurve(CYXYMianBianJie& face, const std::string& text, int& columns)
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '\r' || c == '\n') {
-      endRow();
+      endRow(true);
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     } else if (c == '\t') {
       row.push_back(field);
@@ -51,7 +54,7 @@ int PasteFaceCurve(CYXYMianBianJie& face, const std::string& text, int& columns)
       any = true;
     }
   }
-  endRow();
+  endRow(false);
   if (rows.size() > static_cast<size_t>(kPorflowMaxCurve)) rows.resize(kPorflowMaxCurve);
   for (const auto& r : rows)
     if (static_cast<int>(r.size()) != columns) return 0;

@@ -88,18 +88,24 @@ TEST(SoilWaterLaw, PermeabilityUnderSuction) {
       {1.0, 8.0, 8.0 / (1.0 + (0.05 + 0.05 * (8.0 - 5.184) / 15.552))},
       {2.0, 8.0, 8.0 / (1.0 + (0.05 + 0.05 * (8.0 - 5.184) / 15.552) * std::pow(2.0, 2.2))},
       {2.0, 0.001, 0.001 / (1.0 + 0.0001 * 8.0)},
-      {1.0, 0.5184, 0.5184 / (1.0 + 0.005)},
+      {1.0, 0.5184, 0.5184 / (1.0 + 0.0491)},
       {1.0, 100.0, 100.0 / 2.0},
   };
   for (const Case& c : cases) EXPECT_NEAR(CPorflowElement::RelPermeability(c.s, c.k), c.expect, 1e-12) << c.k;
   EXPECT_NEAR(CPorflowElement::RelPermeability(1.0, 8.0), 7.554, 5e-4);
   EXPECT_NEAR(CPorflowElement::RelPermeability(2.0, 8.0), 6.293, 5e-4);
-  // At one centimetre of suction the law is continuous in k across every
-  // class bound (the coefficient of one class ends where the next begins).
-  for (double bound : {0.0010368, 0.5184, 1.0368, 5.184, 20.736, 51.84}) {
-    const double below = CPorflowElement::RelPermeability(1.0, bound);
-    const double above = CPorflowElement::RelPermeability(1.0, bound * (1.0 + 1e-9));
-    EXPECT_NEAR(above / below, 1.0, 1e-6) << bound;
+  // At a suction of 1 the law gives k / (1 + c): the coefficient of a class
+  // bound's own class, and of the class just above it. Only the second bound
+  // steps down (0.0491 -> 0.005); the others join.
+  struct Bound {
+    double k, at, above;
+  };
+  const Bound bounds[] = {{0.0010368, 0.0001, 0.0001}, {0.5184, 0.0491, 0.005}, {1.0368, 0.01, 0.01},
+                          {5.184, 0.05, 0.05},         {20.736, 0.1, 0.1},      {51.84, 0.5, 0.5}};
+  for (const Bound& b : bounds) {
+    const double above = b.k * (1.0 + 1e-9);
+    EXPECT_NEAR(b.k / CPorflowElement::RelPermeability(1.0, b.k) - 1.0, b.at, 1e-7) << b.k;
+    EXPECT_NEAR(above / CPorflowElement::RelPermeability(1.0, above) - 1.0, b.above, 1e-7) << b.k;
   }
   CPorflowElement e;
   e.m_fKx = e.m_fKy = 8.0f;

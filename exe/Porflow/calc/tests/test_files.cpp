@@ -7,6 +7,8 @@
 #include <string>
 
 #include "calc/PorflowCalculate.h"
+#include "drawkit3d/messages.h"
+#include "mfc/msgbox.h"
 #include "porflow_fixtures.h"
 #include "suite/test_support.h"
 
@@ -33,6 +35,40 @@ TEST(MeshLayout, EdgesAreDividedAtTheMeshLengthOfAtLeastTenCentimetres) {
     EXPECT_EQ(fem.m_aNode[i].m_nNo, static_cast<int>(i) + 1);
     EXPECT_EQ(used[i + 1], 1);
   }
+}
+
+// An element whose corner names no node is a fault of the mesh building: the
+// engineer hears it and reads it, and the model is still numbered through.
+TEST(MeshLayout, ACornerWithoutItsNodeIsReportedAndNumberedOne) {
+  auto d = Block(10.0f, 5.0f, 1.0f, 2.5f);
+  AddFace(*d, kBoundHead, 0, -1, 3.0f, 3.0f);
+  CPorflowFem fem;
+  fem.m_pItem = d.get();
+  fem.Mesh_Layers();
+  ASSERT_GT(fem.m_aEle.size(), 2u);
+  fem.m_aEle[1].m_nNodeId[2] = 999999;
+  std::vector<UINT> beeps;
+  const BeepHandler saved = SetBeepHandler([&](UINT type) { beeps.push_back(type); });
+  ClearMessageLog();
+  fem.Link_NodeEle();
+  fem.Sort_NodeEle();
+  SetBeepHandler(saved);
+  EXPECT_EQ(beeps, std::vector<UINT>(2, static_cast<UINT>(-1)));
+  bool told = false;
+  for (const JsMessage& m : MessageLog())
+    told = told || std::string(m.text.GetString()).find("网格数据生成错误，找不到单元所对应的节点 !") != std::string::npos;
+  EXPECT_TRUE(told);
+  EXPECT_EQ(fem.m_aEle[1].m_nNode[2], 1);
+  EXPECT_EQ(fem.m_aEle[1].m_nNo, 2);
+  for (size_t e = 0; e < fem.m_aEle.size(); ++e)
+    for (int k = 0; k < 3; ++k) {
+      const int no = fem.m_aEle[e].m_nNode[k];
+      ASSERT_GE(no, 1);
+      ASSERT_LE(no, static_cast<int>(fem.m_aNode.size()));
+      if (e != 1 || k != 2) {
+        EXPECT_EQ(fem.m_aNode[no - 1].m_nId, fem.m_aEle[e].m_nNodeId[k]);
+      }
+    }
 }
 
 TEST(MeshLayout, ColumnHeightsReachBackToTheLowestEquation) {

@@ -223,6 +223,55 @@ TEST_F(ItemRun, FlatPhreaticLineKeepsBothEnds) {
   EXPECT_NEAR(std::stof(text.substr(last + 1)), 10.0f, 1e-3f) << text;
 }
 
+// The thinning passes widen their tolerance while more than 100 points are
+// left, counted from the traced points less their near-duplicates: the points
+// a flat start gives up do not end the passes early. This piece of 102 points
+// (a flat start of three, then a bend of 0.5 degrees a step with one straight
+// step) has 100 left after its first pass, by that count 101, so the second
+// pass takes out the points of the gentle bend too; its ends stay.
+TEST(PhreaticThinning, PassesCountFromTheTracedPointsLessTheirNearDuplicates) {
+  CPorflowFem::Polyline line = {{0.0f, 5.0f}, {1.0f, 5.0f}, {2.0f, 5.0f}};
+  double x = 2.0, y = 5.0, dir = -10.0;
+  for (int j = 0; j < 99; ++j) {
+    x += 0.1 * std::cos(dir * 3.14159265358979 / 180.0);
+    y += 0.1 * std::sin(dir * 3.14159265358979 / 180.0);
+    line.push_back({static_cast<float>(x), static_cast<float>(y)});
+    if (j != 10) dir -= 0.5;
+  }
+  ASSERT_EQ(line.size(), 102u);
+  const CPorflowFem::Polyline kept = CPorflowFem::ThinPhreaticPiece(line);
+  EXPECT_LT(kept.size(), 90u);
+  EXPECT_GE(kept.size(), 3u);
+  EXPECT_EQ(kept.front(), line.front());
+  EXPECT_EQ(kept.back(), line.back());
+}
+
+// Flat runs are thinned, but the water line keeps its reach: a level start
+// still begins where the traced line begins, a level end still ends where it
+// ends, and of two points 0.0005 m apart the later one stays.
+TEST(PhreaticThinning, FlatRunsKeepTheLinesReach) {
+  using Line = CPorflowFem::Polyline;
+  struct Case {
+    const char* name;
+    Line line;
+    std::pair<float, float> front, back;
+    size_t most;
+  } cases[] = {
+      {"level throughout", {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}}, {0, 3}, {4, 3}, 3},
+      {"level start", {{0, 6}, {1, 6}, {2, 6}, {3, 5}, {4, 3}}, {0, 6}, {4, 3}, 4},
+      {"level end", {{0, 6}, {1, 4}, {2, 1}, {3, 1}, {4, 1}}, {0, 6}, {4, 1}, 4},
+      {"two points 0.0005 apart", {{0, 6}, {0.0005f, 6}}, {0.0005f, 6}, {0.0005f, 6}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Line kept = CPorflowFem::ThinPhreaticPiece(c.line);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.front(), c.front);
+    EXPECT_EQ(kept.back(), c.back);
+    EXPECT_LE(kept.size(), c.most);
+  }
+}
+
 TEST_F(ItemRun, WaterPointLinesHoldThePointsThatExist) {
   // No left level on the slope: the one line that follows the nodes is the
   // right point, not (0, 0) in place of the missing left one.

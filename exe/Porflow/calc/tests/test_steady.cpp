@@ -285,3 +285,32 @@ TEST(SteadySolvers, TheLastSystemWithItsRightHandSideGivesBackTheHeads) {
       ASSERT_NEAR(rhs[i], fem.m_dH[i], 1e-7) << "node " << i + 1 << (skylineOnly ? ", skyline" : ", sparse");
   }
 }
+
+// A section whose second solve already agrees with its first (saturated
+// throughout, water at the top of a block 5 m high, an open face on the other
+// side) has settled before any seepage point was looked at: settled heads that
+// still press out through the open face are no solution. The face opens and
+// the block carries Dupuit's k·h1²/2L = 1.25 m³/d·m out of it, not 0 under 5 m
+// of pressure at the face's foot.
+TEST(SteadyDam, ASectionSettledAtOnceStillOpensItsSeepageFace) {
+  auto d = Block(10.0f, 5.0f, 1.0f, 0.25f);
+  d->m_fTolerance = 0.01f;
+  AddFace(*d, kBoundHead, 0, -1, 5.0f, 5.0f);
+  AddFace(*d, kBoundSeepage, -2, -3, 0.0f, 0.0f);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+  int fixed = 0;
+  for (size_t i = 0; i < fem.m_aNode.size(); ++i) {
+    const CPorflowNode& n = fem.m_aNode[i];
+    fixed += n.m_nFixed;
+    if (n.m_nSeep && !n.m_nFixed) {
+      EXPECT_LE(fem.m_dP[i], 1e-3) << "node at y = " << n.m_fy;
+    }
+  }
+  EXPECT_GE(fixed, 1);
+  for (float x : {2.0f, 5.0f, 8.0f}) {
+    const float xs[2] = {x, x}, ys[2] = {-0.5f, 5.5f};
+    EXPECT_NEAR(fem.Calc_Flux(2, xs, ys), 1.25, 0.05 * 1.25) << "x = " << x;
+  }
+}

@@ -444,3 +444,48 @@ TEST(Unsteady, ColourFillLinesComeAfterTheSketch) {
   }
   G_strWorkPath = saved;
 }
+
+// A column closed on every side, wet below 2 m and at -1 m of pressure head
+// above, drains down under gravity within a step: the water that leaves the
+// upper part is the water the lower part gains, so the column's water volume
+// (the water content of each element at its mean pressure head, over its
+// area) is the same after the step as before.
+TEST(Unsteady, AClosedColumnKeepsItsWaterWhileItDrains) {
+  auto d = Block(2.0f, 5.0f, 1.0f, 0.25f);
+  d->m_Region[0].m_fStorage = 50.0f;
+  d->m_nType = 1;
+  d->m_nInitMethod = 0;
+  d->m_fInitX = 0, d->m_fInitY = 2;
+  d->m_nInitSegment = 1;
+  d->m_InitSegment[0] = {2, 0};
+  d->m_nTimeSegment = 1;
+  d->m_Time[0] = {0.5f, 1, 1};
+  d->m_fTolerance = 0.0001f;
+  d->m_nMaxIter = 200;
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  auto volume = [&](const std::vector<double>& p) {
+    double v = 0;
+    for (const CPorflowElement& e : fem.m_aEle) {
+      double x[3], y[3], m = 0;
+      for (int k = 0; k < 3; ++k) {
+        const CPorflowNode& n = fem.m_aNode[e.m_nNode[k] - 1];
+        x[k] = n.m_fx, y[k] = n.m_fy, m += p[e.m_nNode[k] - 1] / 3;
+      }
+      const double A = 0.5 * ((x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]));
+      const double ts = e.m_fThetaS, tr = ts * e.m_fResidual, a = e.m_fSlope, hr = -(ts - tr) / a;
+      v += A * (m > 0 ? ts : (m < hr ? tr : ts + a * m));
+    }
+    return v;
+  };
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Form_InitialState(), 1);
+  const std::vector<double> start = fem.m_dP;
+  const double v0 = volume(start);
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  EXPECT_NEAR(volume(fem.m_dP), v0, 1e-6 * v0);
+  // Water has moved: the top dried, the wet part below gained.
+  double moved = 0;
+  for (size_t i = 0; i < start.size(); ++i) moved = std::max(moved, std::fabs(fem.m_dP[i] - start[i]));
+  EXPECT_GT(moved, 0.05);
+}

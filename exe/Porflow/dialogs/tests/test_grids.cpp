@@ -377,7 +377,8 @@ TEST(TimeCurves, CountsAreCutAndTheLastEntryContinuesTheOneBeforeIt) {
   EXPECT_EQ(faceCurve.GetLieNum(), 4);
 }
 
-// Rows end at CR, LF or CRLF alike; a row with the wrong number of fields changes nothing.
+// Rows end at CR, LF or CRLF alike; a row with the wrong number of fields, a
+// blank line among them too, changes nothing.
 TEST(TimeCurves, PastedRowsFillTheFaceCurve) {
   struct Case {
     const char* name;
@@ -392,6 +393,8 @@ TEST(TimeCurves, PastedRowsFillTheFaceCurve) {
       {"no last line end", 0, "0\t1.5\n2\t1.0\n5\t0.0", 1, 2, 3, 5.0f, 0.0f},
       {"flux face wants three", 1, "0\t1.5\r\n2\t1.0\r\n5\t0.0\r\n", 0, 3, 5, 0.0f, 0.0f},
       {"one short row", 0, "0\t1.5\n2\n5\t0.0\n", 0, 2, 5, 0.0f, 0.0f},
+      {"a blank line between rows", 0, "0\t1.5\r\n\r\n5\t0.0\r\n", 0, 2, 5, 0.0f, 0.0f},
+      {"an empty last cell", 0, "0\t1.5\r\n2\t\r\n5\t0.0\r\n", 1, 2, 3, 5.0f, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
