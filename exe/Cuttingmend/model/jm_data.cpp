@@ -54,7 +54,9 @@ namespace {
 // Field numbers in the order they are stored.
 constexpr std::array<int, 28> kMaterialFileOrder = {19, 9,  13, 11, 22, 3,  18, 4,  10, 14, 5, 6,  7,  20,
                                                     16, 24, 23, 8,  12, 25, 21, 17, 15, 1,  27, 26, 2, 28};
-bool IsIntegerField(int n) { return n == 1 || n >= 26; }
+// Only the weights, strength values and the fractional values are floats; the
+// remaining fields are whole numbers, stored as integers.
+bool IsIntegerField(int n) { return !(n == 6 || n == 7 || n == 8 || n == 9 || n == 10 || n == 12 || n == 22); }
 
 uint32_t Bits(float v) {
   uint32_t b;
