@@ -347,6 +347,11 @@ int CJMData::LoadImage(const std::string& stored) {
   fresh.m_Setting = m_Setting;
   fresh.m_nJinDai = m_nJinDai;
   fresh.m_JinDai = m_JinDai;
+  // The file brings its own first materials only; the rows past its count
+  // stay as the engineer left them, to come back when a material is added.
+  fresh.m_CaiLiao = m_CaiLiao;
+  fresh.m_bPointEntry = m_bPointEntry;
+  fresh.m_nReserved = m_nReserved;
   seek(table[0]);
   fresh.m_BeiJing.LoadData(r);
   seek(table[6]);

@@ -242,6 +242,28 @@ TEST(CtmdFile, MaterialCountIsHeldToTheTable) {
   EXPECT_EQ(again.m_CaiLiao[4].m_strName, "淤泥质粘土");
 }
 
+TEST(CtmdFile, ReadingKeepsTheMaterialEntriesBeyondTheFilesCount) {
+  CJMData source;
+  source.m_nCaiLiao = 3;
+  source.m_CaiLiao[1].m_strName = "回填土";
+  const std::string stored = source.SaveImage();
+
+  CJMData d;
+  d.m_nCaiLiao = 12;
+  d.m_CaiLiao[1].m_strName = "旧名";
+  d.m_CaiLiao[11].m_strName = "强风化岩";
+  d.m_CaiLiao[11].SetF(9, 80);
+  d.m_CaiLiao[4].SetF(10, 28);
+  ASSERT_EQ(d.LoadImage(stored), 1);
+  EXPECT_EQ(d.m_nCaiLiao, 3);
+  EXPECT_EQ(d.m_CaiLiao[1].m_strName, "回填土") << "entries the file holds are read";
+  // The entries past the file's count stay as they were, so a material added
+  // again brings back the record standing there.
+  EXPECT_EQ(d.m_CaiLiao[11].m_strName, "强风化岩");
+  EXPECT_FLOAT_EQ(d.m_CaiLiao[11].C(), 80);
+  EXPECT_FLOAT_EQ(d.m_CaiLiao[4].Phi(), 28);
+}
+
 TEST(CtmdFile, FilesAreWrittenWholeAndReadByPath) {
   const auto dir = std::filesystem::temp_directory_path() / "cuttingmend_ctmd_test";
   std::filesystem::create_directories(dir);
