@@ -35,6 +35,8 @@ struct CJMSetting {
   int bLoads = 1, nUnused28 = 1, nUnused29 = 2;
   float fMaxArrow = 2000, fUnused31 = 500;
   int bAnchors = 1;
+  // A region outside the container: never drawn and never stored.
+  CJMQuYu m_Scratch;
 };
 
 // A material: a name and 28 four-byte fields, kept as stored so that the

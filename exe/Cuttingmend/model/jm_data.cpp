@@ -54,7 +54,9 @@ namespace {
 // Field numbers in the order they are stored.
 constexpr std::array<int, 28> kMaterialFileOrder = {19, 9,  13, 11, 22, 3,  18, 4,  10, 14, 5, 6,  7,  20,
                                                     16, 24, 23, 8,  12, 25, 21, 17, 15, 1,  27, 26, 2, 28};
-bool IsIntegerField(int n) { return n == 1 || n >= 26; }
+// Only the weights, strength values and the fractional values are floats; the
+// remaining fields are whole numbers, stored as integers.
+bool IsIntegerField(int n) { return !(n == 6 || n == 7 || n == 8 || n == 9 || n == 10 || n == 12 || n == 22); }
 
 uint32_t Bits(float v) {
   uint32_t b;
@@ -337,6 +339,11 @@ int CJMData::LoadImage(const std::string& stored) {
   fresh.m_Setting = m_Setting;
   fresh.m_nJinDai = m_nJinDai;
   fresh.m_JinDai = m_JinDai;
+  // The file brings its own first materials only; the rows past its count
+  // stay as the engineer left them, to come back when a material is added.
+  fresh.m_CaiLiao = m_CaiLiao;
+  fresh.m_bPointEntry = m_bPointEntry;
+  fresh.m_nReserved = m_nReserved;
   seek(table[0]);
   fresh.m_BeiJing.LoadData(r);
   seek(table[6]);

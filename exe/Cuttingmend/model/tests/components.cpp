@@ -226,7 +226,7 @@ TEST(Tables, NewModelHasTheDefaultMaterialsAndReinforcements) {
     EXPECT_EQ(m.Pattern(), 0);
   }
   EXPECT_FLOAT_EQ(d.m_CaiLiao[0].F(22), 0.9f) << "fields nobody shows keep their values";
-  EXPECT_FLOAT_EQ(d.m_CaiLiao[0].F(3), 7000);
+  EXPECT_EQ(d.m_CaiLiao[0].m_f[3], 7000u);
   ASSERT_EQ(d.m_nJinDai, 10);
   for (int i = 0; i < 10; ++i) {
     const CJMJinDai& j = d.m_JinDai[i];

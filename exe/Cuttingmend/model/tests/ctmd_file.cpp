@@ -69,9 +69,34 @@ TEST(CtmdFile, DefaultMaterialsCountTheirLineFeedsTwice) {
   const std::string stored = d.SaveImage();
   const uint32_t materials = U32At(stored, 128), end = U32At(stored, 132);
   // Four bytes of count, ten records of 116 bytes and GBK names of 6,4,8,4,10,6,6,6,6,6 bytes;
-  // the count 10 and the name length 10 are line feeds, each stored as two bytes.
+  // the count 10, the two whole-number fields of 10 in each record and the name
+  // length 10 are line feeds, each stored as two bytes.
   EXPECT_EQ(Logical(stored.substr(materials, end - materials)).size(), 1226u);
-  EXPECT_EQ(end - materials, 1228u);
+  EXPECT_EQ(end - materials, 1248u);
+}
+
+TEST(CtmdFile, MaterialRecordHoldsItsFieldsInStoredOrderAndType) {
+  ByteWriter w;
+  CJMCaiLiao().SaveData(w);
+  const std::string rec = w.Bytes();
+  ASSERT_EQ(rec.size(), 116u + 6u);
+  auto bitsOf = [](float f) {
+    uint32_t b;
+    std::memcpy(&b, &f, 4);
+    return b;
+  };
+  // Position in the record and the four bytes there: whole numbers as
+  // integers, weights, strengths and fractions as floats.
+  const struct {
+    size_t at;
+    uint32_t value;
+  } cases[] = {{0, 100u},          {4, bitsOf(10)},   {8, 10u},          {12, 2000u},      {16, bitsOf(0.9f)},
+               {20, 7000u},        {24, 0u},          {28, 10000u},      {32, bitsOf(15)}, {36, 10u},
+               {40, 3000u},        {44, bitsOf(18)},  {48, bitsOf(20)},  {52, 0u},         {56, 0u},
+               {60, 0u},           {64, 0u},          {68, bitsOf(0.25f)}, {72, bitsOf(0.3f)}, {76, 0u},
+               {80, 100u},         {84, 0u},          {88, 100u},        {92, 1u},         {96, 3u},
+               {100, 0u},          {104, 0u},         {108, 0x0000FFFFu}, {112, 6u}};
+  for (const auto& c : cases) EXPECT_EQ(U32At(rec, c.at), c.value) << "at " << c.at;
 }
 
 TEST(CtmdFile, SavedAndReadAgainGivesTheSameBytes) {
@@ -144,7 +169,8 @@ TEST(CtmdFile, ForeignOrDamagedFilesAreRefusedAndTheModelKept) {
   // The stored count 10 is a line feed: 0x0D 0x0A 0 0 0.
   materialsOver.replace(U32At(good, 128), 5, std::string("\x78\0\0\0", 4));
   std::string longName = good;
-  const size_t nameLength = U32At(good, 128) + 5 + 112;
+  // The first record's two whole-number fields of 10 are line feeds too.
+  const size_t nameLength = U32At(good, 128) + 5 + 112 + 2;
   longName[nameLength + 1] = 0x04;  // 1030 bytes
   struct Case {
     const char* what;
@@ -214,6 +240,28 @@ TEST(CtmdFile, MaterialCountIsHeldToTheTable) {
   EXPECT_EQ(again.m_nCaiLiao, 100);
   EXPECT_EQ(again.m_CaiLiao[3].m_strName, "") << "an empty name is stored with length 0";
   EXPECT_EQ(again.m_CaiLiao[4].m_strName, "淤泥质粘土");
+}
+
+TEST(CtmdFile, ReadingKeepsTheMaterialEntriesBeyondTheFilesCount) {
+  CJMData source;
+  source.m_nCaiLiao = 3;
+  source.m_CaiLiao[1].m_strName = "回填土";
+  const std::string stored = source.SaveImage();
+
+  CJMData d;
+  d.m_nCaiLiao = 12;
+  d.m_CaiLiao[1].m_strName = "旧名";
+  d.m_CaiLiao[11].m_strName = "强风化岩";
+  d.m_CaiLiao[11].SetF(9, 80);
+  d.m_CaiLiao[4].SetF(10, 28);
+  ASSERT_EQ(d.LoadImage(stored), 1);
+  EXPECT_EQ(d.m_nCaiLiao, 3);
+  EXPECT_EQ(d.m_CaiLiao[1].m_strName, "回填土") << "entries the file holds are read";
+  // The entries past the file's count stay as they were, so a material added
+  // again brings back the record standing there.
+  EXPECT_EQ(d.m_CaiLiao[11].m_strName, "强风化岩");
+  EXPECT_FLOAT_EQ(d.m_CaiLiao[11].C(), 80);
+  EXPECT_FLOAT_EQ(d.m_CaiLiao[4].Phi(), 28);
 }
 
 TEST(CtmdFile, FilesAreWrittenWholeAndReadByPath) {
