@@ -553,8 +553,10 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
   written = written && results.Write(resultPath);
   written = written && fem->WriteNodeList(stage + stem + "_JQ_OutPutNodeEle.temp");
   if (!unsteady) written = written && fem->WriteResultText(stage + stem + "_JQ_WDtemp.temp");
-  bool flux = item.m_nFlux && item.m_nFluxPoint >= 2;
-  if (flux && !(FluxSectionLength(item) > 1e-5)) {
+  // The book gives the flow through the stored section whether or not the
+  // section is shown on the input picture.
+  bool flux = true;
+  if (!(FluxSectionLength(item) > 1e-5)) {
     // A section whose points all coincide crosses no water: its seepage flow
     // would be printed as 0 whatever the soil carries.
     flux = false;
