@@ -268,7 +268,8 @@ void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColo
   char text[32];
   for (size_t s = 0; s < levels.size(); ++s) {
     dxf.SetCurColor(oneColour ? 0 : (s + 1 == 8 ? 7 : static_cast<int>(s) + 1));
-    for (const CPorflowFem::Polyline& line : fem.TraceLevel(v, static_cast<float>(levels[s]))) {
+    // One set of values for all levels, as one tracer holds them.
+    for (const CPorflowFem::Polyline& line : fem.TraceLevelKeepingShifts(v, static_cast<float>(levels[s]))) {
       for (size_t k = 0; k + 1 < line.size(); ++k)
         dxf.Draw_Line(line[k].first * kDrawScale, line[k].second * kDrawScale, line[k + 1].first * kDrawScale,
                       line[k + 1].second * kDrawScale);

@@ -120,3 +120,36 @@ TEST(ContourTracing, LinesFollowTheTrianglesInTheirOrder) {
   const auto flat = fem.TraceLevel(field([](float x, float) { return 0.0002f * x; }), 0.0003f);
   EXPECT_TRUE(flat.empty()) << "values within 0.001 across every triangle";
 }
+
+// The fifteen levels of one contour map are traced on one set of values: a
+// corner lifted beside one level (by the factor 1.00001) stays lifted for the
+// next, so a corner within a millimetre of two levels is lifted twice and the
+// second level's crossing moves by that. A corner of value 0 never moves.
+TEST(ContourTracing, ALiftedCornerStaysLiftedForTheLaterLevels) {
+  CPorflowFem fem;
+  fem.m_aNode.resize(3);
+  const float xy[3][2] = {{0, 0}, {10, 0}, {0, 10}};
+  for (int i = 0; i < 3; ++i) fem.m_aNode[i].m_fx = xy[i][0], fem.m_aNode[i].m_fy = xy[i][1];
+  fem.m_aEle.resize(1);
+  for (int k = 0; k < 3; ++k) fem.m_aEle[0].m_nNode[k] = k + 1;
+  // Corner 1 lies 0.0005 from both levels 0.001 and 0.002.
+  std::vector<float> v = {0.0015f, 0.015f, 0.0f};
+  ASSERT_EQ(fem.TraceLevelKeepingShifts(v, 0.001f).size(), 1u);
+  EXPECT_EQ(v[0], 0.0015f * 1.00001f);
+  const auto lines = fem.TraceLevelKeepingShifts(v, 0.002f);
+  const float twice = 0.0015f * 1.00001f * 1.00001f;
+  EXPECT_EQ(v[0], twice);
+  EXPECT_EQ(v[2], 0.0f);
+  ASSERT_EQ(lines.size(), 1u);
+  // The line runs from edge 1-2 to edge 2-3; on edge 1-2 (y = 0) it crosses
+  // where the twice lifted corner puts the level.
+  const auto& line = lines.front();
+  const auto onBase = line.front().second == 0.0f ? line.front() : line.back();
+  EXPECT_FLOAT_EQ(onBase.first, 10.0f * (0.002f - twice) / (0.015f - twice));
+  const float once = 0.0015f * 1.00001f;
+  EXPECT_GT(std::fabs(onBase.first - 10.0f * (0.002f - once) / (0.015f - once)), 4e-6f) << "not the once-lifted corner";
+  // The copying trace leaves the caller's values alone.
+  std::vector<float> kept = {0.0015f, 0.015f, 0.0f};
+  fem.TraceLevel(kept, 0.001f);
+  EXPECT_EQ(kept[0], 0.0015f);
+}
