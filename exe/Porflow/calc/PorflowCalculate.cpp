@@ -363,8 +363,7 @@ void DrawContentParts(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData
   if (k.contours >= 0) DrawContours(dxf, fem, k.contours);
   if (k.fill >= 0) DrawContours(dxf, fem, k.fill, true);
   if (k.arrows) DrawVelocityArrows(dxf, fem, item.m_fMeshLength);
-  // An empty drawing still names its content.
-  if (k.section && !DrawSectionCurves(dxf, fem, item)) dxf.Draw_Text(0, 0, 400, 0, "给定截面数值曲线");
+  if (k.section) DrawSectionCurves(dxf, fem, item);
 }
 
 void ReportPhreaticLine(FILE* book, const CPorflowFem& fem) {

@@ -112,3 +112,28 @@ TEST_F(Sheets, ANodesValueStandsAtTheNode) {
 }
 
 }  // namespace
+
+// With the value-curve section switched off the section content is an empty
+// drawing: no diagram and no text in its place; switched on it holds the
+// seven diagrams with their titles.
+TEST(SectionSheet, HoldsTheDiagramsOnlyWhenTheSectionIsSwitchedOn) {
+  suite_test::TempDir dir{"porflow_section_sheet"};
+  const CString held = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  for (int on : {0, 1}) {
+    CPorflowData_YXY item;
+    item.m_nCurve = on;
+    const std::string stem = "C" + std::to_string(on);
+    ASSERT_EQ(CalculateYXYItem(item, stem), 1);
+    DXF d;
+    ASSERT_EQ(d.Read_FileDxf_To_Mem(dir.File(stem + "_JQ_JG15.DXF").c_str()), 1);
+    int entities = 0, titles = 0;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      ++entities;
+      if (e->m_nType == DXF_TEXT && std::string(static_cast<DxfText*>(e)->m_strText.GetString()) == "距离(m)") ++titles;
+    }
+    if (on) EXPECT_EQ(titles, 7);
+    else EXPECT_EQ(entities, 0);
+  }
+  G_strWorkPath = held;
+}
