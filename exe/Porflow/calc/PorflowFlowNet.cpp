@@ -65,7 +65,7 @@ int DrawEquipotential(CBase_SGT& dxf, const std::vector<EquipotentialPiece>& lin
   return drawn;
 }
 
-FlowNetPolyline TraceFlowPath(const CPorflowFem& fem, float x, float y, float step) {
+FlowNetPolyline TraceFlowPath(const CPorflowFem& fem, float x, float y, float step, size_t* click) {
   if (fem.FindElement(x, y) < 0 || step <= 0) return {};
   if (fem.Get_PointValue(x, y, 1) - y <= 0) return {};
   auto half = [&](float sign) {
@@ -84,6 +84,7 @@ FlowNetPolyline TraceFlowPath(const CPorflowFem& fem, float x, float y, float st
   };
   const FlowNetPolyline back = half(-1.0f), forward = half(1.0f);
   FlowNetPolyline path(back.rbegin(), back.rend());
+  if (click) *click = path.size();
   path.emplace_back(x, y);
   path.insert(path.end(), forward.begin(), forward.end());
   return path;

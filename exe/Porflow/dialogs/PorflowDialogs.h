@@ -405,7 +405,13 @@ class CFlowNetDlg : public CDialog {
   CPorflowFem m_fem;
   bool m_bLoaded = false;
   std::vector<Line> m_lines;
-  std::vector<FlowNetPolyline> m_paths;
+  struct Path {
+    FlowNetPolyline points;
+    size_t click = 0;  // the clicked point among them
+  };
+  std::vector<Path> m_paths;
+  // Every phreatic line drawn so far: each adding of equipotential lines
+  // draws the phreatic line once more.
   std::vector<FlowNetPolyline> m_phreatic;
   float m_fTextHeight = 400;
   std::unique_ptr<CBase_SGT> m_pShown;

@@ -260,7 +260,6 @@ void CFlowNetDlg::AddLines(float start, float end, int n, float textHeight) {
   m_fTextHeight = textHeight;
   for (const FlowNetLevel& level : EquipotentialLevels(start, end, n))
     m_lines.push_back({EquipotentialLine(m_fem, level.value), level});
-  m_phreatic.clear();
   for (const auto& line : m_fem.TracePhreatic()) m_phreatic.push_back(line);
   Rebuild();
 }
@@ -291,7 +290,8 @@ void CFlowNetDlg::ClickAt(float x, float y) {
         if (SegmentDistance(x, y, s.x1, s.y1, s.x2, s.y2) <= reach) return true;
     return false;
   };
-  auto nearPath = [&](const FlowNetPolyline& path) {
+  auto nearPath = [&](const Path& p) {
+    const FlowNetPolyline& path = p.points;
     for (size_t i = 0; i + 1 < path.size(); ++i)
       if (SegmentDistance(x, y, path[i].first, path[i].second, path[i + 1].first, path[i + 1].second) <= reach)
         return true;
@@ -302,8 +302,9 @@ void CFlowNetDlg::ClickAt(float x, float y) {
       if (auto it = std::find_if(m_lines.begin(), m_lines.end(), nearLine); it != m_lines.end()) m_lines.erase(it);
       break;
     case 2: {
-      FlowNetPolyline path = TraceFlowPath(m_fem, x, y, m_item.m_fMeshLength / 10);
-      if (!path.empty()) m_paths.push_back(std::move(path));
+      Path path;
+      path.points = TraceFlowPath(m_fem, x, y, m_item.m_fMeshLength / 10, &path.click);
+      if (!path.points.empty()) m_paths.push_back(std::move(path));
       break;
     }
     case 3:
@@ -317,19 +318,29 @@ void CFlowNetDlg::ClickAt(float x, float y) {
 void CFlowNetDlg::Compose(CBase_SGT& dxf) const {
   StartDialogCanvas(dxf);
   DrawPorflowSketch(dxf, m_item, 0);
+  // The phreatic lines belong to the sketch drawing; the equipotential lines
+  // and then the flow paths come over it as drawings of their own.
+  auto line = [&](const std::pair<float, float>& a, const std::pair<float, float>& b) {
+    dxf.Draw_Line(a.first * kScale, a.second * kScale, b.first * kScale, b.second * kScale);
+  };
+  dxf.Push_ENV();
+  dxf.SetCurColor(1);
+  for (const FlowNetPolyline& p : m_phreatic)
+    for (size_t i = 0; i + 1 < p.size(); ++i) line(p[i], p[i + 1]);
+  dxf.Pop_ENV();
   dxf.Push_ENV();
   for (const Line& l : m_lines) {
     dxf.SetCurColor(l.level.colour);
     DrawEquipotential(dxf, l.pieces, l.level.label.c_str(), m_fTextHeight);
   }
-  dxf.SetCurColor(1);
-  for (const FlowNetPolyline& p : m_phreatic)
-    for (size_t i = 0; i + 1 < p.size(); ++i)
-      dxf.Draw_Line(p[i].first * kScale, p[i].second * kScale, p[i + 1].first * kScale, p[i + 1].second * kScale);
+  // A path is drawn as it was traced: from the clicked point downstream, then
+  // from the clicked point upstream.
   dxf.SetCurColor(2);
-  for (const FlowNetPolyline& p : m_paths)
-    for (size_t i = 0; i + 1 < p.size(); ++i)
-      dxf.Draw_Line(p[i].first * kScale, p[i].second * kScale, p[i + 1].first * kScale, p[i + 1].second * kScale);
+  for (const Path& p : m_paths) {
+    const FlowNetPolyline& q = p.points;
+    for (size_t i = p.click; i + 1 < q.size(); ++i) line(q[i], q[i + 1]);
+    for (size_t i = p.click; i > 0 && i < q.size(); --i) line(q[i], q[i - 1]);
+  }
   dxf.Pop_ENV();
 }
 
