@@ -586,7 +586,13 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
       fprintf_stored(book, "  时间增量步 %d, 时间 %.3f(天) :\n", k + 1, timeOf(k));
       ReportPhreaticLine(book, *fem);
     }
-    const int out = std::clamp(item.m_nInterfaceStep, 0, item.m_nTimeSegment);
+    // Only the state asked for is handed on; a step the run has no state of
+    // gives no interface file, and the engineer is told so.
+    const int out = item.m_nInterfaceStep;
+    if (interfaceWanted && (out < 0 || out > item.m_nTimeSegment)) {
+      tell_error1(201, "输出接口文件的时间增量步 %d 不在 0 ~ %d 之间，未写接口文件 !", out, item.m_nTimeSegment);
+      interfaceWanted = false;
+    }
     if (interfaceWanted && !fem->SeekResultStep(resultPath, out, timeOf(out))) interfaceWanted = false;
   }
 

@@ -408,3 +408,29 @@ TEST(Unsteady, ColourFillLinesComeAfterTheSketch) {
   }
   G_strWorkPath = saved;
 }
+
+// The interface file carries the state of the step asked for: 0 the initial
+// state, k the end of segment k. A step the run holds no state of writes no
+// interface file (never the state of another step) and says so.
+TEST(Unsteady, TheInterfaceFileIsWrittenOnlyForAStepTheRunHolds) {
+  suite_test::TempDir dir("porflow_ustep");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  const struct {
+    int step;
+    bool written;
+  } cases[] = {{0, true}, {2, true}, {3, false}, {-1, false}};
+  for (const auto& c : cases) {
+    auto d = UnsteadyBlock(1);
+    const std::string name = "s" + std::to_string(c.step + 1);
+    std::strcpy(d->m_szInterface, name.c_str());
+    d->m_nInterfaceStep = c.step;
+    ClearMessageLog();
+    ASSERT_EQ(CalculateYXYItem(*d, "U" + name), 1) << c.step;
+    EXPECT_EQ(std::filesystem::exists(dir.File(name + ".vrjq")), c.written) << c.step;
+    bool told = false;
+    for (const JsMessage& m : MessageLog()) told = told || std::string(m.text.GetString()).find("输出接口文件的时间增量步") != std::string::npos;
+    EXPECT_EQ(told, !c.written) << c.step;
+  }
+  G_strWorkPath = saved;
+}
