@@ -277,7 +277,8 @@ void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColo
       // a line of two points has none.
       const size_t m = line.size() / 2;
       if (m + 1 < line.size()) {
-        std::snprintf(text, sizeof text, "%.1f", levels[s]);
+        // The level as the tracer holds it, a float: 9.65 reads "9.6".
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(static_cast<float>(levels[s])));
         dxf.Draw_Text((line[m].first + line[m + 1].first) / 2 * kDrawScale,
                       (line[m].second + line[m + 1].second) / 2 * kDrawScale, height, 0.0f, text);
       }
