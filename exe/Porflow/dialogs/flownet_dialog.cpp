@@ -15,11 +15,22 @@ namespace {
 
 constexpr float kScale = 1000.0f;
 
-float SegmentDistance(float px, float py, float ax, float ay, float bx, float by) {
-  const float dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
-  float t = l2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / l2 : 0.0f;
-  t = std::clamp(t, 0.0f, 1.0f);
-  return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+// Whether the segment A-B passes through the square of half side h around P.
+bool SegmentHitsSquare(float px, float py, float h, float ax, float ay, float bx, float by) {
+  float t0 = 0.0f, t1 = 1.0f;
+  const float d[2] = {bx - ax, by - ay};
+  const float lo[2] = {px - h - ax, py - h - ay}, hi[2] = {px + h - ax, py + h - ay};
+  for (int k = 0; k < 2; ++k) {
+    if (d[k] == 0.0f) {
+      if (lo[k] > 0.0f || hi[k] < 0.0f) return false;
+      continue;
+    }
+    float a = lo[k] / d[k], b = hi[k] / d[k];
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a), t1 = std::min(t1, b);
+    if (t0 > t1) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -281,19 +292,18 @@ void CFlowNetDlg::OnAddLines() {
 
 void CFlowNetDlg::ClickAt(float x, float y) {
   if (!m_bLoaded) return;
-  // Ten pixels around the click, in metres.
-  const float tol = std::max(m_pane.m_Coor.FPtoDP(1.0) > 0 ? 10.0f / m_pane.m_Coor.FPtoDP(1.0) : 0.0f, 0.0f) / kScale;
-  const float reach = std::max(tol, 0.05f);
+  // A square of ten pixels either side of the click, in metres.
+  const float half = m_pane.m_Coor.GetScale() > 0 ? static_cast<float>(m_pane.m_Coor.DPtoFP(10)) / kScale : 0.0f;
   auto nearLine = [&](const Line& l) {
     for (const EquipotentialPiece& p : l.pieces)
       for (const FlowNetSegment& s : p)
-        if (SegmentDistance(x, y, s.x1, s.y1, s.x2, s.y2) <= reach) return true;
+        if (SegmentHitsSquare(x, y, half, s.x1, s.y1, s.x2, s.y2)) return true;
     return false;
   };
   auto nearPath = [&](const Path& p) {
     const FlowNetPolyline& path = p.points;
     for (size_t i = 0; i + 1 < path.size(); ++i)
-      if (SegmentDistance(x, y, path[i].first, path[i].second, path[i + 1].first, path[i + 1].second) <= reach)
+      if (SegmentHitsSquare(x, y, half, path[i].first, path[i].second, path[i + 1].first, path[i + 1].second))
         return true;
     return false;
   };

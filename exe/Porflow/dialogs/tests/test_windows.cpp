@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -247,7 +248,7 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   TempDir work("porflow_fem_calc");
   CPorflowData_YXY item;
   bool ended = false;
-  int result = -1, lines = 0, paths = 0, phreaticSegments = 0;
+  int result = -1, lines = 0, paths = 0, phreaticSegments = 0, missKept = 0, hitKept = 0;
   std::string shot, netShot;
   std::multiset<std::string> shown;
   bool waiting = false;
@@ -274,6 +275,20 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
         net->SetMode(2);
         net->ClickAt(10.0f, -2.0f);
         paths = static_cast<int>(net->m_paths.size());
+        // Deleting takes the line that passes within ten pixels of the click
+        // (a square either side), whatever the zoom.
+        {
+          const FlowNetSegment& seg = net->m_lines[2].pieces.front().front();
+          const float half = static_cast<float>(net->m_pane.m_Coor.DPtoFP(10)) / 1000.0f;
+          const float len = std::hypot(seg.x2 - seg.x1, seg.y2 - seg.y1);
+          const float nx = -(seg.y2 - seg.y1) / len, ny = (seg.x2 - seg.x1) / len;
+          const float mx = (seg.x1 + seg.x2) / 2, my = (seg.y1 + seg.y2) / 2;
+          net->SetMode(1);
+          net->ClickAt(mx + 1.6f * half * nx, my + 1.6f * half * ny);
+          missKept = static_cast<int>(net->m_lines.size());
+          net->ClickAt(mx + 0.8f * half * nx, my + 0.8f * half * ny);
+          hitKept = static_cast<int>(net->m_lines.size());
+        }
         // A second adding draws the phreatic line once more.
         net->AddLines(2.0f, 5.0f, 1, 300);
         for (const auto& l : net->m_fem.TracePhreatic()) phreaticSegments += static_cast<int>(l.size()) - 1;
@@ -286,6 +301,8 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "and not after it";
   EXPECT_EQ(lines, 5);
   EXPECT_EQ(paths, 1);
+  EXPECT_EQ(missKept, 5) << "a click sixteen pixels off the line keeps it";
+  EXPECT_EQ(hitKept, 4) << "one eight pixels off deletes it";
   EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JG18.DXF"))) << "the flow net is stored";
   {
     // The stored net: the sketch with the phreatic lines (colour 1, once for
