@@ -385,6 +385,7 @@ class CFlowNetDlg : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
+  void OnSize(UINT type, int cx, int cy) override;
   void OnAddLines();
   void OnDeleteLine() { SetMode(1); }
   void OnAddPath() { SetMode(2); }

@@ -378,6 +378,16 @@ void CFlowNetDlg::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
+// The pane keeps the button row above it and follows the window's size.
+void CFlowNetDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  if (!m_pane.m_hWnd || !m_pane.IsWindowVisible()) return;
+  CRect r;
+  GetClientRect(&r);
+  m_pane.MoveWindow(0, 30, r.Width(), r.Height() - 20);
+  if (type != SIZE_MINIMIZED) m_pane.All();
+}
+
 void RunFlowNetCommand(CPorflowData_YXY& item, CWnd* owner) {
   int time = 0;
   if (item.m_nType == 1) {

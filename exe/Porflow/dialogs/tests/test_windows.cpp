@@ -249,6 +249,7 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   CPorflowData_YXY item;
   bool ended = false;
   int result = -1, lines = 0, paths = 0, phreaticSegments = 0, missKept = 0, hitKept = 0;
+  bool paneFollows = false;
   std::string shot, netShot;
   std::multiset<std::string> shown;
   bool waiting = false;
@@ -289,6 +290,16 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
           net->ClickAt(mx + 0.8f * half * nx, my + 0.8f * half * ny);
           hitKept = static_cast<int>(net->m_lines.size());
         }
+        // The pane follows the window's size below the button row.
+        nested.m_hWnd->resize(900, 700);
+        QApplication::processEvents();
+        {
+          CRect client;
+          nested.GetClientRect(&client);
+          const QRect pane = net->m_pane.m_hWnd->geometry();
+          paneFollows = pane.x() == 0 && pane.y() == 30 && pane.width() == client.Width() &&
+                        pane.height() == client.Height() - 20 && client.Width() >= 890;
+        }
         // A second adding draws the phreatic line once more.
         net->AddLines(2.0f, 5.0f, 1, 300);
         for (const auto& l : net->m_fem.TracePhreatic()) phreaticSegments += static_cast<int>(l.size()) - 1;
@@ -303,6 +314,7 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   EXPECT_EQ(paths, 1);
   EXPECT_EQ(missKept, 5) << "a click sixteen pixels off the line keeps it";
   EXPECT_EQ(hitKept, 4) << "one eight pixels off deletes it";
+  EXPECT_TRUE(paneFollows) << "the flow-net pane at (0, 30), the client's width and its height less 20";
   EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JG18.DXF"))) << "the flow net is stored";
   {
     // The stored net: the sketch with the phreatic lines (colour 1, once for
