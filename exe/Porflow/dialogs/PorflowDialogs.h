@@ -372,6 +372,8 @@ class CChangWnd : public CDxfWnd {
   CPorflowFem* m_pModel = nullptr;
   std::function<void(float x, float y)> onClick;  // model metres
   void OnLButtonDown(UINT flags, CPoint p) override;
+  // A sunken frame along the client edge, then the net.
+  void OnDraw(CDC* dc) override;
 };
 
 class CFlowNetDlg : public CDialog {

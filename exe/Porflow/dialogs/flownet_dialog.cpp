@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -199,6 +200,24 @@ void CAddEquipotentialDlg::OnOK() {
 }
 
 // ---- the flow net -------------------------------------------------------------------------
+
+void CChangWnd::OnDraw(CDC* dc) {
+  if (QPainter* p = dc ? dc->GetPainter() : nullptr) {
+    const CRect r = Client();
+    const int l = r.left, t = r.top, rt = r.right - 1, b = r.bottom - 1;
+    auto edge = [&](int inset, QColor upperLeft, QColor lowerRight) {
+      p->setPen(upperLeft);
+      p->drawLine(l + inset, b - inset, l + inset, t + inset);
+      p->drawLine(l + inset, t + inset, rt - inset, t + inset);
+      p->setPen(lowerRight);
+      p->drawLine(rt - inset, t + inset, rt - inset, b - inset);
+      p->drawLine(rt - inset, b - inset, l + inset, b - inset);
+    };
+    edge(0, QColor(128, 128, 128), QColor(255, 255, 255));
+    edge(1, QColor(0, 0, 0), QColor(192, 192, 192));
+  }
+  CDxfWnd::OnDraw(dc);
+}
 
 void CChangWnd::OnLButtonDown(UINT flags, CPoint p) {
   if (m_nEditMode >= 1 && m_nEditMode <= 3 && onClick) {

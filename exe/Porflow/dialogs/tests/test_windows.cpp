@@ -249,7 +249,7 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   CPorflowData_YXY item;
   bool ended = false;
   int result = -1, lines = 0, paths = 0, phreaticSegments = 0, missKept = 0, hitKept = 0;
-  bool paneFollows = false;
+  bool paneFollows = false, frame = false;
   std::string shot, netShot;
   std::multiset<std::string> shown;
   bool waiting = false;
@@ -290,6 +290,15 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
           net->ClickAt(mx + 0.8f * half * nx, my + 0.8f * half * ny);
           hitKept = static_cast<int>(net->m_lines.size());
         }
+        // The pane is framed as a sunken well: grey and black above and to
+        // the left, white and light grey below and to the right.
+        {
+          const QImage img = net->m_pane.m_hWnd->grab().toImage();
+          const int w = img.width() - 1, h = img.height() - 1;
+          frame = img.pixelColor(0, h / 2) == QColor(128, 128, 128) && img.pixelColor(w / 2, 1) == QColor(0, 0, 0) &&
+                  img.pixelColor(w, h / 2) == QColor(255, 255, 255) &&
+                  img.pixelColor(w / 2, h - 1) == QColor(192, 192, 192);
+        }
         // The pane follows the window's size below the button row.
         nested.m_hWnd->resize(900, 700);
         QApplication::processEvents();
@@ -314,6 +323,7 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   EXPECT_EQ(paths, 1);
   EXPECT_EQ(missKept, 5) << "a click sixteen pixels off the line keeps it";
   EXPECT_EQ(hitKept, 4) << "one eight pixels off deletes it";
+  EXPECT_TRUE(frame) << "a sunken frame along the pane's edge";
   EXPECT_TRUE(paneFollows) << "the flow-net pane at (0, 30), the client's width and its height less 20";
   EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JG18.DXF"))) << "the flow net is stored";
   {
