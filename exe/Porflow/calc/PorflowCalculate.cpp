@@ -290,7 +290,7 @@ void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColo
 void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
   float vmax = 0.0001f;
   for (const CPorflowElement& e : fem.m_aEle) vmax = std::max({vmax, std::fabs(e.m_fVx), std::fabs(e.m_fVy)});
-  const float F = 1.2f * h / vmax * kDrawScale;
+  const float F = 1.2f * h / vmax;  // m per m/d
   dxf.Push_ENV();
   dxf.SetCurColor(2);
   for (const CPorflowElement& e : fem.m_aEle) {
@@ -298,18 +298,20 @@ void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
     if (std::fabs(e.m_fVx) <= 1e-7f && std::fabs(e.m_fVy) <= 1e-7f) continue;
     float cx = 0, cy = 0;
     for (int k = 0; k < 3; ++k) cx += fem.m_aNode[e.m_nNode[k] - 1].m_fx / 3, cy += fem.m_aNode[e.m_nNode[k] - 1].m_fy / 3;
+    // From C to C + F·v in metres, then into drawing units.
     const float x0 = cx * kDrawScale, y0 = cy * kDrawScale;
+    const float x1 = (cx + F * e.m_fVx) * kDrawScale, y1 = (cy + F * e.m_fVy) * kDrawScale;
     // A short arrow's head takes at most its front half.
-    const float len = std::hypot(F * e.m_fVx, F * e.m_fVy);
+    const float len = std::hypot(x1 - x0, y1 - y0);
     if (dxf.m_fArrowLen > len / 2) {
       dxf.Push_ENV();
       dxf.m_fArrowLen = len / 2;
       dxf.m_fArrowWidth = dxf.m_fArrowLen * 0.8f / 2.5f;
-      dxf.DrawLineArrow(x0, y0, x0 + F * e.m_fVx, y0 + F * e.m_fVy);
+      dxf.DrawLineArrow(x0, y0, x1, y1);
       dxf.Pop_ENV();
       continue;
     }
-    dxf.DrawLineArrow(x0, y0, x0 + F * e.m_fVx, y0 + F * e.m_fVy);
+    dxf.DrawLineArrow(x0, y0, x1, y1);
   }
   dxf.Pop_ENV();
 }

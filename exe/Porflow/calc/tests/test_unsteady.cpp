@@ -434,3 +434,39 @@ TEST(Unsteady, TheInterfaceFileIsWrittenOnlyForAStepTheRunHolds) {
   }
   G_strWorkPath = saved;
 }
+
+// An arrow runs from an element's centroid C to C + F·(vx, vy) with
+// F = 1.2·h/vmax, worked in metres and then drawn at 1000 units a metre: its
+// tip is that point exactly, as any other point of the model is drawn.
+TEST(Unsteady, AnArrowsTipIsTheModelPointItPointsTo) {
+  suite_test::TempDir dir("porflow_arrow_tips");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  auto d = UnsteadyBlock(1);
+  d->m_fMeshLength = 0.7f;
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  const std::string path = dir.File("t_JQ_BWD.OUT");
+  ASSERT_EQ(file.Write(path), 1);
+  ASSERT_EQ(fem.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 1);
+  CBase_SGT dxf;
+  ASSERT_EQ(DrawYXYStepResult(1, 6, dxf, *d, path), 1);
+  float vmax = 0.0001f;
+  for (const CPorflowElement& e : fem.m_aEle) vmax = std::max({vmax, std::fabs(e.m_fVx), std::fabs(e.m_fVy)});
+  const float F = 1.2f * d->m_fMeshLength / vmax;
+  std::vector<std::pair<float, float>> tips;
+  for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_SOLID) tips.push_back({static_cast<const DxfSolid*>(e)->m_fX[0], static_cast<const DxfSolid*>(e)->m_fY[0]});
+  size_t matched = 0;
+  for (const CPorflowElement& e : fem.m_aEle) {
+    float cx = 0, cy = 0;
+    for (int k = 0; k < 3; ++k) cx += fem.m_aNode[e.m_nNode[k] - 1].m_fx / 3, cy += fem.m_aNode[e.m_nNode[k] - 1].m_fy / 3;
+    const float tx = (cx + F * e.m_fVx) * 1000.0f, ty = (cy + F * e.m_fVy) * 1000.0f;
+    for (const auto& t : tips) matched += t.first == tx && t.second == ty;
+  }
+  EXPECT_EQ(matched, tips.size());
+  EXPECT_GT(tips.size(), 10u);
+  G_strWorkPath = saved;
+}
