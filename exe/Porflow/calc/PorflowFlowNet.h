@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/PorflowFem.h"
+#include "drawkit3d/chang.h"
 
 class CBase_SGT;
 
@@ -44,6 +45,10 @@ int DrawEquipotential(CBase_SGT& dxf, const std::vector<EquipotentialPiece>& lin
 // points run from the upstream end to the downstream end; `click`, when
 // given, receives the index of (x, y) among them.
 FlowNetPolyline TraceFlowPath(const CPorflowFem& fem, float x, float y, float step, size_t* click = nullptr);
+// The same on the flow-net field: per node the total head, vx and vy (value
+// slots 0, 1, 2), per element its triangle.
+FlowNetPolyline TraceFlowPath(const CChang& field, float x, float y, float step, size_t* click = nullptr);
+CChang FlowNetField(const CPorflowFem& fem);
 
 // The analysis of the item's stored results: step `timeIndex` of an unsteady
 // item, the steady state otherwise. 0 when the results cannot be read.

@@ -370,6 +370,9 @@ class CChangWnd : public CDxfWnd {
   int m_nEditMode = -1;  // 0 none, 1 delete a line, 2 add a path, 3 delete a path
   CPorflowData_YXY* m_pItem = nullptr;
   CPorflowFem* m_pModel = nullptr;
+  // The loaded results as a field: total head, vx and vy at every node.
+  CChang m_field;
+  void BuildField() { m_field = m_pModel ? FlowNetField(*m_pModel) : CChang(); }
   std::function<void(float x, float y)> onClick;  // model metres
   void OnLButtonDown(UINT flags, CPoint p) override;
   // A sunken frame along the client edge, then the net.

@@ -153,3 +153,29 @@ TEST(ContourTracing, ALiftedCornerStaysLiftedForTheLaterLevels) {
   fem.TraceLevel(kept, 0.001f);
   EXPECT_EQ(kept[0], 0.0015f);
 }
+
+// A flow path is traced on the flow-net field (total head, vx, vy a node):
+// in a uniform flow along x over the unit square it runs in steps of 0.1 from
+// the clicked point to the mesh's edge downstream and upstream; above the
+// phreatic surface (head below the point) there is none.
+TEST(FlowPathField, RunsBothWaysToTheEdgeOfTheField) {
+  CChang field;
+  const float xy[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  field.m_aNode.resize(4);
+  for (int i = 0; i < 4; ++i) {
+    CChangNode& n = field.m_aNode[i];
+    n.id = i + 1, n.x = xy[i][0], n.y = xy[i][1];
+    n.v[0] = 10.0f, n.v[1] = 1.0f, n.v[2] = 0.0f;
+  }
+  field.m_aTri = {CChangTri{{1, 2, 3}}, CChangTri{{1, 3, 4}}};
+  size_t click = 99;
+  const FlowNetPolyline path = TraceFlowPath(field, 0.5f, 0.5f, 0.1f, &click);
+  ASSERT_EQ(path.size(), 11u);
+  EXPECT_EQ(click, 5u);
+  EXPECT_NEAR(path.front().first, 0.0f, 1e-4f);
+  EXPECT_NEAR(path.back().first, 1.0f, 1e-4f);
+  for (const auto& p : path) EXPECT_FLOAT_EQ(p.second, 0.5f);
+  for (CChangNode& n : field.m_aNode) n.v[0] = 0.2f;
+  EXPECT_TRUE(TraceFlowPath(field, 0.5f, 0.5f, 0.1f).empty()) << "above the phreatic surface";
+  EXPECT_TRUE(TraceFlowPath(field, 1.5f, 0.5f, 0.1f).empty()) << "outside the field";
+}
