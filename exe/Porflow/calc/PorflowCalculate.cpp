@@ -268,7 +268,8 @@ void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColo
   char text[32];
   for (size_t s = 0; s < levels.size(); ++s) {
     dxf.SetCurColor(oneColour ? 0 : (s + 1 == 8 ? 7 : static_cast<int>(s) + 1));
-    for (const CPorflowFem::Polyline& line : fem.TraceLevel(v, static_cast<float>(levels[s]))) {
+    // One set of values for all levels, as one tracer holds them.
+    for (const CPorflowFem::Polyline& line : fem.TraceLevelKeepingShifts(v, static_cast<float>(levels[s]))) {
       for (size_t k = 0; k + 1 < line.size(); ++k)
         dxf.Draw_Line(line[k].first * kDrawScale, line[k].second * kDrawScale, line[k + 1].first * kDrawScale,
                       line[k + 1].second * kDrawScale);
@@ -276,7 +277,8 @@ void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColo
       // a line of two points has none.
       const size_t m = line.size() / 2;
       if (m + 1 < line.size()) {
-        std::snprintf(text, sizeof text, "%.1f", levels[s]);
+        // The level as the tracer holds it, a float: 9.65 reads "9.6".
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(static_cast<float>(levels[s])));
         dxf.Draw_Text((line[m].first + line[m + 1].first) / 2 * kDrawScale,
                       (line[m].second + line[m + 1].second) / 2 * kDrawScale, height, 0.0f, text);
       }
@@ -288,7 +290,7 @@ void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColo
 void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
   float vmax = 0.0001f;
   for (const CPorflowElement& e : fem.m_aEle) vmax = std::max({vmax, std::fabs(e.m_fVx), std::fabs(e.m_fVy)});
-  const float F = 1.2f * h / vmax * kDrawScale;
+  const float F = 1.2f * h / vmax;  // m per m/d
   dxf.Push_ENV();
   dxf.SetCurColor(2);
   for (const CPorflowElement& e : fem.m_aEle) {
@@ -296,18 +298,20 @@ void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
     if (std::fabs(e.m_fVx) <= 1e-7f && std::fabs(e.m_fVy) <= 1e-7f) continue;
     float cx = 0, cy = 0;
     for (int k = 0; k < 3; ++k) cx += fem.m_aNode[e.m_nNode[k] - 1].m_fx / 3, cy += fem.m_aNode[e.m_nNode[k] - 1].m_fy / 3;
+    // From C to C + F·v in metres, then into drawing units.
     const float x0 = cx * kDrawScale, y0 = cy * kDrawScale;
+    const float x1 = (cx + F * e.m_fVx) * kDrawScale, y1 = (cy + F * e.m_fVy) * kDrawScale;
     // A short arrow's head takes at most its front half.
-    const float len = std::hypot(F * e.m_fVx, F * e.m_fVy);
+    const float len = std::hypot(x1 - x0, y1 - y0);
     if (dxf.m_fArrowLen > len / 2) {
       dxf.Push_ENV();
       dxf.m_fArrowLen = len / 2;
       dxf.m_fArrowWidth = dxf.m_fArrowLen * 0.8f / 2.5f;
-      dxf.DrawLineArrow(x0, y0, x0 + F * e.m_fVx, y0 + F * e.m_fVy);
+      dxf.DrawLineArrow(x0, y0, x1, y1);
       dxf.Pop_ENV();
       continue;
     }
-    dxf.DrawLineArrow(x0, y0, x0 + F * e.m_fVx, y0 + F * e.m_fVy);
+    dxf.DrawLineArrow(x0, y0, x1, y1);
   }
   dxf.Pop_ENV();
 }
@@ -362,8 +366,7 @@ void DrawContentParts(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData
   if (k.contours >= 0) DrawContours(dxf, fem, k.contours);
   if (k.fill >= 0) DrawContours(dxf, fem, k.fill, true);
   if (k.arrows) DrawVelocityArrows(dxf, fem, item.m_fMeshLength);
-  // An empty drawing still names its content.
-  if (k.section && !DrawSectionCurves(dxf, fem, item)) dxf.Draw_Text(0, 0, 400, 0, "给定截面数值曲线");
+  if (k.section) DrawSectionCurves(dxf, fem, item);
 }
 
 void ReportPhreaticLine(FILE* book, const CPorflowFem& fem) {
@@ -553,8 +556,10 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
   written = written && results.Write(resultPath);
   written = written && fem->WriteNodeList(stage + stem + "_JQ_OutPutNodeEle.temp");
   if (!unsteady) written = written && fem->WriteResultText(stage + stem + "_JQ_WDtemp.temp");
-  bool flux = item.m_nFlux && item.m_nFluxPoint >= 2;
-  if (flux && !(FluxSectionLength(item) > 1e-5)) {
+  // The book gives the flow through the stored section whether or not the
+  // section is shown on the input picture.
+  bool flux = true;
+  if (!(FluxSectionLength(item) > 1e-5)) {
     // A section whose points all coincide crosses no water: its seepage flow
     // would be printed as 0 whatever the soil carries.
     flux = false;
@@ -584,7 +589,13 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
       fprintf_stored(book, "  时间增量步 %d, 时间 %.3f(天) :\n", k + 1, timeOf(k));
       ReportPhreaticLine(book, *fem);
     }
-    const int out = std::clamp(item.m_nInterfaceStep, 0, item.m_nTimeSegment);
+    // Only the state asked for is handed on; a step the run has no state of
+    // gives no interface file, and the engineer is told so.
+    const int out = item.m_nInterfaceStep;
+    if (interfaceWanted && (out < 0 || out > item.m_nTimeSegment)) {
+      tell_error1(201, "输出接口文件的时间增量步 %d 不在 0 ~ %d 之间，未写接口文件 !", out, item.m_nTimeSegment);
+      interfaceWanted = false;
+    }
     if (interfaceWanted && !fem->SeekResultStep(resultPath, out, timeOf(out))) interfaceWanted = false;
   }
 

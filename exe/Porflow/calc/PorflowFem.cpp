@@ -1004,9 +1004,13 @@ std::vector<CPorflowFem::Polyline> CPorflowFem::TracePhreatic() const {
 }
 
 std::vector<CPorflowFem::Polyline> CPorflowFem::TraceLevel(const std::vector<float>& values, float z) const {
+  std::vector<float> val = values;
+  return TraceLevelKeepingShifts(val, z);
+}
+
+std::vector<CPorflowFem::Polyline> CPorflowFem::TraceLevelKeepingShifts(std::vector<float>& val, float z) const {
   const float tol = 0.001f;
   const int E = static_cast<int>(m_aEle.size());
-  std::vector<float> val = values;
   // Per triangle its two crossed edges, each as its two node numbers in the
   // triangle's edge order, and its state: 0 out, 1 a line starts at its
   // boundary edge, 2 an inner crossing.

@@ -157,6 +157,9 @@ class CPorflowFem {
   std::vector<Polyline> TracePhreatic() const;
   // The contour of level z of one value per node (list order).
   std::vector<Polyline> TraceLevel(const std::vector<float>& values, float z) const;
+  // The same on values that stay with the caller: a value lifted beside this
+  // level stays lifted for the levels traced after it on the same values.
+  std::vector<Polyline> TraceLevelKeepingShifts(std::vector<float>& values, float z) const;
   std::vector<float> NodeValues(int kind) const;
 
   // Column heights of the skyline (entry 0 unused): for each corner the

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 
 namespace {
@@ -65,18 +66,40 @@ int DrawEquipotential(CBase_SGT& dxf, const std::vector<EquipotentialPiece>& lin
   return drawn;
 }
 
-FlowNetPolyline TraceFlowPath(const CPorflowFem& fem, float x, float y, float step) {
-  if (fem.FindElement(x, y) < 0 || step <= 0) return {};
-  if (fem.Get_PointValue(x, y, 1) - y <= 0) return {};
+CChang FlowNetField(const CPorflowFem& fem) {
+  CChang field;
+  field.m_aNode.resize(fem.m_aNode.size());
+  for (size_t i = 0; i < fem.m_aNode.size(); ++i) {
+    const CPorflowNode& n = fem.m_aNode[i];
+    CChangNode& f = field.m_aNode[i];
+    f.id = static_cast<int>(i + 1);
+    f.x = n.m_fx, f.y = n.m_fy;
+    f.v[0] = n.GetValue(1), f.v[1] = n.GetValue(2), f.v[2] = n.GetValue(3);
+    f.value = f.v[0];
+  }
+  field.m_aTri.resize(fem.m_aEle.size());
+  for (size_t e = 0; e < fem.m_aEle.size(); ++e)
+    for (int k = 0; k < 3; ++k) field.m_aTri[e].n[k] = fem.m_aEle[e].m_nNode[k];
+  return field;
+}
+
+FlowNetPolyline TraceFlowPath(const CChang& given, float x, float y, float step, size_t* click) {
+  CChang field = given;
+  auto value = [&](int sel, float px, float py) {
+    field.m_nValueIndex = sel;
+    return field.Get_Value(px, py);
+  };
+  if (!field.PointInChang(x, y) || step <= 0) return {};
+  if (value(0, x, y) - y <= 0) return {};
   auto half = [&](float sign) {
     FlowNetPolyline out;
     float px = x, py = y;
     for (int k = 0; k < 20000; ++k) {
-      const float vx = sign * fem.Get_PointValue(px, py, 2), vy = sign * fem.Get_PointValue(px, py, 3);
+      const float vx = sign * value(1, px, py), vy = sign * value(2, px, py);
       const float len = std::sqrt(vx * vx + vy * vy);
       if (len <= 0) break;  // no direction where the water stands still
       const float nx = px + step * vx / len, ny = py + step * vy / len;
-      if (fem.FindElement(nx, ny) < 0) break;
+      if (!field.PointInChang(nx, ny)) break;
       out.emplace_back(nx, ny);
       px = nx, py = ny;
     }
@@ -84,9 +107,14 @@ FlowNetPolyline TraceFlowPath(const CPorflowFem& fem, float x, float y, float st
   };
   const FlowNetPolyline back = half(-1.0f), forward = half(1.0f);
   FlowNetPolyline path(back.rbegin(), back.rend());
+  if (click) *click = path.size();
   path.emplace_back(x, y);
   path.insert(path.end(), forward.begin(), forward.end());
   return path;
+}
+
+FlowNetPolyline TraceFlowPath(const CPorflowFem& fem, float x, float y, float step, size_t* click) {
+  return TraceFlowPath(FlowNetField(fem), x, y, step, click);
 }
 
 int LoadFlowNetResults(CPorflowFem& fem, const CPorflowData_YXY& item, int timeIndex) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/PorflowFem.h"
+#include "drawkit3d/chang.h"
 
 class CBase_SGT;
 
@@ -40,8 +41,14 @@ int DrawEquipotential(CBase_SGT& dxf, const std::vector<EquipotentialPiece>& lin
 
 // The flow path through (x, y) in metres, both ways along the velocity, in
 // steps of `step` until the mesh ends (at most 20000 each way); empty when
-// the point is outside the mesh or not below the phreatic surface.
-FlowNetPolyline TraceFlowPath(const CPorflowFem& fem, float x, float y, float step);
+// the point is outside the mesh or not below the phreatic surface. The
+// points run from the upstream end to the downstream end; `click`, when
+// given, receives the index of (x, y) among them.
+FlowNetPolyline TraceFlowPath(const CPorflowFem& fem, float x, float y, float step, size_t* click = nullptr);
+// The same on the flow-net field: per node the total head, vx and vy (value
+// slots 0, 1, 2), per element its triangle.
+FlowNetPolyline TraceFlowPath(const CChang& field, float x, float y, float step, size_t* click = nullptr);
+CChang FlowNetField(const CPorflowFem& fem);
 
 // The analysis of the item's stored results: step `timeIndex` of an unsteady
 // item, the steady state otherwise. 0 when the results cannot be read.

@@ -370,8 +370,13 @@ class CChangWnd : public CDxfWnd {
   int m_nEditMode = -1;  // 0 none, 1 delete a line, 2 add a path, 3 delete a path
   CPorflowData_YXY* m_pItem = nullptr;
   CPorflowFem* m_pModel = nullptr;
+  // The loaded results as a field: total head, vx and vy at every node.
+  CChang m_field;
+  void BuildField() { m_field = m_pModel ? FlowNetField(*m_pModel) : CChang(); }
   std::function<void(float x, float y)> onClick;  // model metres
   void OnLButtonDown(UINT flags, CPoint p) override;
+  // A sunken frame along the client edge, then the net.
+  void OnDraw(CDC* dc) override;
 };
 
 class CFlowNetDlg : public CDialog {
@@ -385,6 +390,7 @@ class CFlowNetDlg : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
+  void OnSize(UINT type, int cx, int cy) override;
   void OnAddLines();
   void OnDeleteLine() { SetMode(1); }
   void OnAddPath() { SetMode(2); }
@@ -405,7 +411,13 @@ class CFlowNetDlg : public CDialog {
   CPorflowFem m_fem;
   bool m_bLoaded = false;
   std::vector<Line> m_lines;
-  std::vector<FlowNetPolyline> m_paths;
+  struct Path {
+    FlowNetPolyline points;
+    size_t click = 0;  // the clicked point among them
+  };
+  std::vector<Path> m_paths;
+  // Every phreatic line drawn so far: each adding of equipotential lines
+  // draws the phreatic line once more.
   std::vector<FlowNetPolyline> m_phreatic;
   float m_fTextHeight = 400;
   std::unique_ptr<CBase_SGT> m_pShown;

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,11 +16,22 @@ namespace {
 
 constexpr float kScale = 1000.0f;
 
-float SegmentDistance(float px, float py, float ax, float ay, float bx, float by) {
-  const float dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
-  float t = l2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / l2 : 0.0f;
-  t = std::clamp(t, 0.0f, 1.0f);
-  return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+// Whether the segment A-B passes through the square of half side h around P.
+bool SegmentHitsSquare(float px, float py, float h, float ax, float ay, float bx, float by) {
+  float t0 = 0.0f, t1 = 1.0f;
+  const float d[2] = {bx - ax, by - ay};
+  const float lo[2] = {px - h - ax, py - h - ay}, hi[2] = {px + h - ax, py + h - ay};
+  for (int k = 0; k < 2; ++k) {
+    if (d[k] == 0.0f) {
+      if (lo[k] > 0.0f || hi[k] < 0.0f) return false;
+      continue;
+    }
+    float a = lo[k] / d[k], b = hi[k] / d[k];
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a), t1 = std::min(t1, b);
+    if (t0 > t1) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -189,6 +201,24 @@ void CAddEquipotentialDlg::OnOK() {
 
 // ---- the flow net -------------------------------------------------------------------------
 
+void CChangWnd::OnDraw(CDC* dc) {
+  if (QPainter* p = dc ? dc->GetPainter() : nullptr) {
+    const CRect r = Client();
+    const int l = r.left, t = r.top, rt = r.right - 1, b = r.bottom - 1;
+    auto edge = [&](int inset, QColor upperLeft, QColor lowerRight) {
+      p->setPen(upperLeft);
+      p->drawLine(l + inset, b - inset, l + inset, t + inset);
+      p->drawLine(l + inset, t + inset, rt - inset, t + inset);
+      p->setPen(lowerRight);
+      p->drawLine(rt - inset, t + inset, rt - inset, b - inset);
+      p->drawLine(rt - inset, b - inset, l + inset, b - inset);
+    };
+    edge(0, QColor(128, 128, 128), QColor(255, 255, 255));
+    edge(1, QColor(0, 0, 0), QColor(192, 192, 192));
+  }
+  CDxfWnd::OnDraw(dc);
+}
+
 void CChangWnd::OnLButtonDown(UINT flags, CPoint p) {
   if (m_nEditMode >= 1 && m_nEditMode <= 3 && onClick) {
     float x, y;
@@ -230,6 +260,7 @@ BOOL CFlowNetDlg::OnInitDialog() {
   m_bLoaded = LoadFlowNetResults(m_fem, m_item, m_nTime) != 0;
   m_pane.m_pItem = &m_item;
   m_pane.m_pModel = &m_fem;
+  m_pane.BuildField();
   m_pane.onClick = [this](float x, float y) { ClickAt(x, y); };
   CreateDxfWnd(this, &m_pane, IDC_PANE, SW_SHOW);
   const struct {
@@ -260,7 +291,6 @@ void CFlowNetDlg::AddLines(float start, float end, int n, float textHeight) {
   m_fTextHeight = textHeight;
   for (const FlowNetLevel& level : EquipotentialLevels(start, end, n))
     m_lines.push_back({EquipotentialLine(m_fem, level.value), level});
-  m_phreatic.clear();
   for (const auto& line : m_fem.TracePhreatic()) m_phreatic.push_back(line);
   Rebuild();
 }
@@ -282,18 +312,18 @@ void CFlowNetDlg::OnAddLines() {
 
 void CFlowNetDlg::ClickAt(float x, float y) {
   if (!m_bLoaded) return;
-  // Ten pixels around the click, in metres.
-  const float tol = std::max(m_pane.m_Coor.FPtoDP(1.0) > 0 ? 10.0f / m_pane.m_Coor.FPtoDP(1.0) : 0.0f, 0.0f) / kScale;
-  const float reach = std::max(tol, 0.05f);
+  // A square of ten pixels either side of the click, in metres.
+  const float half = m_pane.m_Coor.GetScale() > 0 ? static_cast<float>(m_pane.m_Coor.DPtoFP(10)) / kScale : 0.0f;
   auto nearLine = [&](const Line& l) {
     for (const EquipotentialPiece& p : l.pieces)
       for (const FlowNetSegment& s : p)
-        if (SegmentDistance(x, y, s.x1, s.y1, s.x2, s.y2) <= reach) return true;
+        if (SegmentHitsSquare(x, y, half, s.x1, s.y1, s.x2, s.y2)) return true;
     return false;
   };
-  auto nearPath = [&](const FlowNetPolyline& path) {
+  auto nearPath = [&](const Path& p) {
+    const FlowNetPolyline& path = p.points;
     for (size_t i = 0; i + 1 < path.size(); ++i)
-      if (SegmentDistance(x, y, path[i].first, path[i].second, path[i + 1].first, path[i + 1].second) <= reach)
+      if (SegmentHitsSquare(x, y, half, path[i].first, path[i].second, path[i + 1].first, path[i + 1].second))
         return true;
     return false;
   };
@@ -302,8 +332,9 @@ void CFlowNetDlg::ClickAt(float x, float y) {
       if (auto it = std::find_if(m_lines.begin(), m_lines.end(), nearLine); it != m_lines.end()) m_lines.erase(it);
       break;
     case 2: {
-      FlowNetPolyline path = TraceFlowPath(m_fem, x, y, m_item.m_fMeshLength / 10);
-      if (!path.empty()) m_paths.push_back(std::move(path));
+      Path path;
+      path.points = TraceFlowPath(m_pane.m_field, x, y, m_item.m_fMeshLength / 10, &path.click);
+      if (!path.points.empty()) m_paths.push_back(std::move(path));
       break;
     }
     case 3:
@@ -317,19 +348,29 @@ void CFlowNetDlg::ClickAt(float x, float y) {
 void CFlowNetDlg::Compose(CBase_SGT& dxf) const {
   StartDialogCanvas(dxf);
   DrawPorflowSketch(dxf, m_item, 0);
+  // The phreatic lines belong to the sketch drawing; the equipotential lines
+  // and then the flow paths come over it as drawings of their own.
+  auto line = [&](const std::pair<float, float>& a, const std::pair<float, float>& b) {
+    dxf.Draw_Line(a.first * kScale, a.second * kScale, b.first * kScale, b.second * kScale);
+  };
+  dxf.Push_ENV();
+  dxf.SetCurColor(1);
+  for (const FlowNetPolyline& p : m_phreatic)
+    for (size_t i = 0; i + 1 < p.size(); ++i) line(p[i], p[i + 1]);
+  dxf.Pop_ENV();
   dxf.Push_ENV();
   for (const Line& l : m_lines) {
     dxf.SetCurColor(l.level.colour);
     DrawEquipotential(dxf, l.pieces, l.level.label.c_str(), m_fTextHeight);
   }
-  dxf.SetCurColor(1);
-  for (const FlowNetPolyline& p : m_phreatic)
-    for (size_t i = 0; i + 1 < p.size(); ++i)
-      dxf.Draw_Line(p[i].first * kScale, p[i].second * kScale, p[i + 1].first * kScale, p[i + 1].second * kScale);
+  // A path is drawn as it was traced: from the clicked point downstream, then
+  // from the clicked point upstream.
   dxf.SetCurColor(2);
-  for (const FlowNetPolyline& p : m_paths)
-    for (size_t i = 0; i + 1 < p.size(); ++i)
-      dxf.Draw_Line(p[i].first * kScale, p[i].second * kScale, p[i + 1].first * kScale, p[i + 1].second * kScale);
+  for (const Path& p : m_paths) {
+    const FlowNetPolyline& q = p.points;
+    for (size_t i = p.click; i + 1 < q.size(); ++i) line(q[i], q[i + 1]);
+    for (size_t i = p.click; i > 0 && i < q.size(); --i) line(q[i], q[i - 1]);
+  }
   dxf.Pop_ENV();
 }
 
@@ -355,6 +396,16 @@ void CFlowNetDlg::OnOK() {
 void CFlowNetDlg::OnCancel() {
   if (AfxMessageBox("准流网图未存盘，是否真的退出?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   EndDialog(IDCANCEL);
+}
+
+// The pane keeps the button row above it and follows the window's size.
+void CFlowNetDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  if (!m_pane.m_hWnd || !m_pane.IsWindowVisible()) return;
+  CRect r;
+  GetClientRect(&r);
+  m_pane.MoveWindow(0, 30, r.Width(), r.Height() - 20);
+  if (type != SIZE_MINIMIZED) m_pane.All();
 }
 
 void RunFlowNetCommand(CPorflowData_YXY& item, CWnd* owner) {

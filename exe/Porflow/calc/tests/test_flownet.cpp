@@ -120,3 +120,62 @@ TEST(ContourTracing, LinesFollowTheTrianglesInTheirOrder) {
   const auto flat = fem.TraceLevel(field([](float x, float) { return 0.0002f * x; }), 0.0003f);
   EXPECT_TRUE(flat.empty()) << "values within 0.001 across every triangle";
 }
+
+// The fifteen levels of one contour map are traced on one set of values: a
+// corner lifted beside one level (by the factor 1.00001) stays lifted for the
+// next, so a corner within a millimetre of two levels is lifted twice and the
+// second level's crossing moves by that. A corner of value 0 never moves.
+TEST(ContourTracing, ALiftedCornerStaysLiftedForTheLaterLevels) {
+  CPorflowFem fem;
+  fem.m_aNode.resize(3);
+  const float xy[3][2] = {{0, 0}, {10, 0}, {0, 10}};
+  for (int i = 0; i < 3; ++i) fem.m_aNode[i].m_fx = xy[i][0], fem.m_aNode[i].m_fy = xy[i][1];
+  fem.m_aEle.resize(1);
+  for (int k = 0; k < 3; ++k) fem.m_aEle[0].m_nNode[k] = k + 1;
+  // Corner 1 lies 0.0005 from both levels 0.001 and 0.002.
+  std::vector<float> v = {0.0015f, 0.015f, 0.0f};
+  ASSERT_EQ(fem.TraceLevelKeepingShifts(v, 0.001f).size(), 1u);
+  EXPECT_EQ(v[0], 0.0015f * 1.00001f);
+  const auto lines = fem.TraceLevelKeepingShifts(v, 0.002f);
+  const float twice = 0.0015f * 1.00001f * 1.00001f;
+  EXPECT_EQ(v[0], twice);
+  EXPECT_EQ(v[2], 0.0f);
+  ASSERT_EQ(lines.size(), 1u);
+  // The line runs from edge 1-2 to edge 2-3; on edge 1-2 (y = 0) it crosses
+  // where the twice lifted corner puts the level.
+  const auto& line = lines.front();
+  const auto onBase = line.front().second == 0.0f ? line.front() : line.back();
+  EXPECT_FLOAT_EQ(onBase.first, 10.0f * (0.002f - twice) / (0.015f - twice));
+  const float once = 0.0015f * 1.00001f;
+  EXPECT_GT(std::fabs(onBase.first - 10.0f * (0.002f - once) / (0.015f - once)), 4e-6f) << "not the once-lifted corner";
+  // The copying trace leaves the caller's values alone.
+  std::vector<float> kept = {0.0015f, 0.015f, 0.0f};
+  fem.TraceLevel(kept, 0.001f);
+  EXPECT_EQ(kept[0], 0.0015f);
+}
+
+// A flow path is traced on the flow-net field (total head, vx, vy a node):
+// in a uniform flow along x over the unit square it runs in steps of 0.1 from
+// the clicked point to the mesh's edge downstream and upstream; above the
+// phreatic surface (head below the point) there is none.
+TEST(FlowPathField, RunsBothWaysToTheEdgeOfTheField) {
+  CChang field;
+  const float xy[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  field.m_aNode.resize(4);
+  for (int i = 0; i < 4; ++i) {
+    CChangNode& n = field.m_aNode[i];
+    n.id = i + 1, n.x = xy[i][0], n.y = xy[i][1];
+    n.v[0] = 10.0f, n.v[1] = 1.0f, n.v[2] = 0.0f;
+  }
+  field.m_aTri = {CChangTri{{1, 2, 3}}, CChangTri{{1, 3, 4}}};
+  size_t click = 99;
+  const FlowNetPolyline path = TraceFlowPath(field, 0.5f, 0.5f, 0.1f, &click);
+  ASSERT_EQ(path.size(), 11u);
+  EXPECT_EQ(click, 5u);
+  EXPECT_NEAR(path.front().first, 0.0f, 1e-4f);
+  EXPECT_NEAR(path.back().first, 1.0f, 1e-4f);
+  for (const auto& p : path) EXPECT_FLOAT_EQ(p.second, 0.5f);
+  for (CChangNode& n : field.m_aNode) n.v[0] = 0.2f;
+  EXPECT_TRUE(TraceFlowPath(field, 0.5f, 0.5f, 0.1f).empty()) << "above the phreatic surface";
+  EXPECT_TRUE(TraceFlowPath(field, 1.5f, 0.5f, 0.1f).empty()) << "outside the field";
+}

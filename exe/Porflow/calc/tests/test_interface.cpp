@@ -17,6 +17,7 @@
 #include "porflow_fixtures.h"
 #include "slopemodel/SlipcalData.h"
 #include "slopemodel/SlipcalFuZa.h"
+#include "suite/book_text.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
@@ -303,4 +304,36 @@ TEST_F(ItemRun, AStoredFieldStartsAnUnsteadyRunFromItsHeads) {
   ASSERT_EQ(fem.Form_InitialState(), 1);
   ASSERT_EQ(fem.m_aNode.size(), steady.m_aNode.size());
   for (size_t i = 0; i < fem.m_aNode.size(); ++i) EXPECT_NEAR(fem.m_dH[i], steady.m_aNode[i].m_fH, 1e-4) << i;
+}
+
+// A saturated block 10 m long and 5 m high of k = 1 m/d between heads of 10 m
+// and 8 m carries k·Δh/L·H = 1 m3/d per metre through any upright section: the
+// book gives it whether the section's switch is on or off, steady or unsteady.
+TEST_F(ItemRun, TheBookGivesTheFlowThroughTheSectionWhateverItsSwitch) {
+  struct Case {
+    int type, flux;
+    const char* line;  // the book line that carries the flow
+  } const cases[] = {{0, 0, "渗流量  = "}, {0, 1, "渗流量  = "}, {1, 0, "时间增量步 03"}, {1, 1, "时间增量步 03"}};
+  for (const Case& c : cases) {
+    auto d = porflow_test::Block(10.0f, 5.0f, 1.0f, 1.0f);
+    porflow_test::AddFace(*d, kBoundHead, 0, -1, 10.0f, 10.0f);
+    porflow_test::AddFace(*d, kBoundHead, -3, -2, 8.0f, 8.0f);
+    d->m_nType = c.type;
+    d->m_nInitMethod = 1;
+    d->m_nTimeSegment = 2;
+    d->m_Time[0] = {1.0f, 1, 3};
+    d->m_Time[1] = {2.0f, 1, 2};
+    d->m_nFlux = c.flux;
+    d->m_nFluxPoint = 2;
+    d->m_fFluxX[0] = 5, d->m_fFluxY[0] = -1;
+    d->m_fFluxX[1] = 5, d->m_fFluxY[1] = 6;
+    const std::string stem = "F" + std::to_string(c.type) + std::to_string(c.flux);
+    ASSERT_EQ(CalculateYXYItem(*d, stem), 1) << stem;
+    const std::string book = suite_test::RtfBookText(suite_test::ReadFile(File(stem + "_JQ.RTF")));
+    const size_t at = book.find(c.line);
+    ASSERT_NE(at, std::string::npos) << stem << "\n" << book;
+    const std::string line = book.substr(at, book.find('\n', at) - at);
+    const size_t value = c.type == 0 ? line.find('=') + 1 : line.rfind(':') + 1;
+    EXPECT_NEAR(std::stod(line.substr(value)), 1.0, 1e-3) << stem << ": " << line;
+  }
 }

@@ -14,6 +14,7 @@
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "model/PorflowItem.h"
+#include "porflow_fixtures.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -112,3 +113,56 @@ TEST_F(Sheets, ANodesValueStandsAtTheNode) {
 }
 
 }  // namespace
+
+// With the value-curve section switched off the section content is an empty
+// drawing: no diagram and no text in its place; switched on it holds the
+// seven diagrams with their titles.
+TEST(SectionSheet, HoldsTheDiagramsOnlyWhenTheSectionIsSwitchedOn) {
+  suite_test::TempDir dir{"porflow_section_sheet"};
+  const CString held = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  for (int on : {0, 1}) {
+    CPorflowData_YXY item;
+    item.m_nCurve = on;
+    const std::string stem = "C" + std::to_string(on);
+    ASSERT_EQ(CalculateYXYItem(item, stem), 1);
+    DXF d;
+    ASSERT_EQ(d.Read_FileDxf_To_Mem(dir.File(stem + "_JQ_JG15.DXF").c_str()), 1);
+    int entities = 0, titles = 0;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      ++entities;
+      if (e->m_nType == DXF_TEXT && std::string(static_cast<DxfText*>(e)->m_strText.GetString()) == "距离(m)") ++titles;
+    }
+    if (on) EXPECT_EQ(titles, 7);
+    else EXPECT_EQ(entities, 0);
+  }
+  G_strWorkPath = held;
+}
+
+// A contour's label is the level the line was traced at (a float) given to
+// one decimal: in a block whose total head falls evenly from 10.25 m to 9.5 m
+// over 10 m the levels run in steps of 0.05 and stand upright; the line
+// traced at 9.64999962 reads "9.6", not "9.7", 9.95 reads "9.9" and 10.15
+// reads "10.1", while 9.85 (9.85000038) reads "9.9".
+TEST(ContourSheet, ALabelGivesTheFloatLevelToOneDecimal) {
+  suite_test::TempDir dir{"porflow_contour_labels"};
+  const CString held = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  auto d = porflow_test::Block(10.0f, 5.0f, 1.0f, 1.0f);
+  porflow_test::AddFace(*d, kBoundHead, 0, -1, 10.25f, 10.25f);
+  porflow_test::AddFace(*d, kBoundHead, -3, -2, 9.5f, 9.5f);
+  ASSERT_EQ(CalculateYXYItem(*d, "L"), 1);
+  const Sheet s = Read(dir.File("L_JQ_JG5.DXF"));
+  const struct {
+    float head;
+    const char* label;
+  } cases[] = {{9.65f, "9.6"}, {9.85f, "9.9"}, {9.95f, "9.9"}, {10.15f, "10.1"}};
+  for (const auto& c : cases) {
+    const float x = 10.0f * (10.25f - c.head) / 0.75f * 1000.0f;
+    std::string found;
+    for (const DxfText& t : s.texts)
+      if (std::fabs(t.m_fX - x) < 50.0f) found = t.m_strText.GetString();
+    EXPECT_EQ(found, c.label) << c.head;
+  }
+  G_strWorkPath = held;
+}

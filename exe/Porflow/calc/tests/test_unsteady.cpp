@@ -489,3 +489,65 @@ TEST(Unsteady, AClosedColumnKeepsItsWaterWhileItDrains) {
   for (size_t i = 0; i < start.size(); ++i) moved = std::max(moved, std::fabs(fem.m_dP[i] - start[i]));
   EXPECT_GT(moved, 0.05);
 }
+
+// The interface file carries the state of the step asked for: 0 the initial
+// state, k the end of segment k. A step the run holds no state of writes no
+// interface file (never the state of another step) and says so.
+TEST(Unsteady, TheInterfaceFileIsWrittenOnlyForAStepTheRunHolds) {
+  suite_test::TempDir dir("porflow_ustep");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  const struct {
+    int step;
+    bool written;
+  } cases[] = {{0, true}, {2, true}, {3, false}, {-1, false}};
+  for (const auto& c : cases) {
+    auto d = UnsteadyBlock(1);
+    const std::string name = "s" + std::to_string(c.step + 1);
+    std::strcpy(d->m_szInterface, name.c_str());
+    d->m_nInterfaceStep = c.step;
+    ClearMessageLog();
+    ASSERT_EQ(CalculateYXYItem(*d, "U" + name), 1) << c.step;
+    EXPECT_EQ(std::filesystem::exists(dir.File(name + ".vrjq")), c.written) << c.step;
+    bool told = false;
+    for (const JsMessage& m : MessageLog()) told = told || std::string(m.text.GetString()).find("输出接口文件的时间增量步") != std::string::npos;
+    EXPECT_EQ(told, !c.written) << c.step;
+  }
+  G_strWorkPath = saved;
+}
+
+// An arrow runs from an element's centroid C to C + F·(vx, vy) with
+// F = 1.2·h/vmax, worked in metres and then drawn at 1000 units a metre: its
+// tip is that point exactly, as any other point of the model is drawn.
+TEST(Unsteady, AnArrowsTipIsTheModelPointItPointsTo) {
+  suite_test::TempDir dir("porflow_arrow_tips");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  auto d = UnsteadyBlock(1);
+  d->m_fMeshLength = 0.7f;
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  const std::string path = dir.File("t_JQ_BWD.OUT");
+  ASSERT_EQ(file.Write(path), 1);
+  ASSERT_EQ(fem.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 1);
+  CBase_SGT dxf;
+  ASSERT_EQ(DrawYXYStepResult(1, 6, dxf, *d, path), 1);
+  float vmax = 0.0001f;
+  for (const CPorflowElement& e : fem.m_aEle) vmax = std::max({vmax, std::fabs(e.m_fVx), std::fabs(e.m_fVy)});
+  const float F = 1.2f * d->m_fMeshLength / vmax;
+  std::vector<std::pair<float, float>> tips;
+  for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_SOLID) tips.push_back({static_cast<const DxfSolid*>(e)->m_fX[0], static_cast<const DxfSolid*>(e)->m_fY[0]});
+  size_t matched = 0;
+  for (const CPorflowElement& e : fem.m_aEle) {
+    float cx = 0, cy = 0;
+    for (int k = 0; k < 3; ++k) cx += fem.m_aNode[e.m_nNode[k] - 1].m_fx / 3, cy += fem.m_aNode[e.m_nNode[k] - 1].m_fy / 3;
+    const float tx = (cx + F * e.m_fVx) * 1000.0f, ty = (cy + F * e.m_fVy) * 1000.0f;
+    for (const auto& t : tips) matched += t.first == tx && t.second == ty;
+  }
+  EXPECT_EQ(matched, tips.size());
+  EXPECT_GT(tips.size(), 10u);
+  G_strWorkPath = saved;
+}

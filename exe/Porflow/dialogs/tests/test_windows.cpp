@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -247,7 +248,8 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   TempDir work("porflow_fem_calc");
   CPorflowData_YXY item;
   bool ended = false;
-  int result = -1, lines = 0, paths = 0;
+  int result = -1, lines = 0, paths = 0, phreaticSegments = 0, missKept = 0, hitKept = 0;
+  bool paneFollows = false, frame = false;
   std::string shot, netShot;
   std::multiset<std::string> shown;
   bool waiting = false;
@@ -274,6 +276,42 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
         net->SetMode(2);
         net->ClickAt(10.0f, -2.0f);
         paths = static_cast<int>(net->m_paths.size());
+        // Deleting takes the line that passes within ten pixels of the click
+        // (a square either side), whatever the zoom.
+        {
+          const FlowNetSegment& seg = net->m_lines[2].pieces.front().front();
+          const float half = static_cast<float>(net->m_pane.m_Coor.DPtoFP(10)) / 1000.0f;
+          const float len = std::hypot(seg.x2 - seg.x1, seg.y2 - seg.y1);
+          const float nx = -(seg.y2 - seg.y1) / len, ny = (seg.x2 - seg.x1) / len;
+          const float mx = (seg.x1 + seg.x2) / 2, my = (seg.y1 + seg.y2) / 2;
+          net->SetMode(1);
+          net->ClickAt(mx + 1.6f * half * nx, my + 1.6f * half * ny);
+          missKept = static_cast<int>(net->m_lines.size());
+          net->ClickAt(mx + 0.8f * half * nx, my + 0.8f * half * ny);
+          hitKept = static_cast<int>(net->m_lines.size());
+        }
+        // The pane is framed as a sunken well: grey and black above and to
+        // the left, white and light grey below and to the right.
+        {
+          const QImage img = net->m_pane.m_hWnd->grab().toImage();
+          const int w = img.width() - 1, h = img.height() - 1;
+          frame = img.pixelColor(0, h / 2) == QColor(128, 128, 128) && img.pixelColor(w / 2, 1) == QColor(0, 0, 0) &&
+                  img.pixelColor(w, h / 2) == QColor(255, 255, 255) &&
+                  img.pixelColor(w / 2, h - 1) == QColor(192, 192, 192);
+        }
+        // The pane follows the window's size below the button row.
+        nested.m_hWnd->resize(900, 700);
+        QApplication::processEvents();
+        {
+          CRect client;
+          nested.GetClientRect(&client);
+          const QRect pane = net->m_pane.m_hWnd->geometry();
+          paneFollows = pane.x() == 0 && pane.y() == 30 && pane.width() == client.Width() &&
+                        pane.height() == client.Height() - 20 && client.Width() >= 890;
+        }
+        // A second adding draws the phreatic line once more.
+        net->AddLines(2.0f, 5.0f, 1, 300);
+        for (const auto& l : net->m_fem.TracePhreatic()) phreaticSegments += static_cast<int>(l.size()) - 1;
         netShot = suite_test::SaveShot(nested.m_hWnd, "porflow_flow_net");
         ClickButton(nested, IDOK);
       });
@@ -283,7 +321,44 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "and not after it";
   EXPECT_EQ(lines, 5);
   EXPECT_EQ(paths, 1);
+  EXPECT_EQ(missKept, 5) << "a click sixteen pixels off the line keeps it";
+  EXPECT_EQ(hitKept, 4) << "one eight pixels off deletes it";
+  EXPECT_TRUE(frame) << "a sunken frame along the pane's edge";
+  EXPECT_TRUE(paneFollows) << "the flow-net pane at (0, 30), the client's width and its height less 20";
   EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JG18.DXF"))) << "the flow net is stored";
+  {
+    // The stored net: the sketch with the phreatic lines (colour 1, once for
+    // every adding), then the equipotential lines with their labels, then the
+    // flow path drawn from the clicked point downstream and then upstream.
+    CBase_SGT net;
+    net.Open_MemDxf();
+    ASSERT_TRUE(net.Read_FileDxf_To_Mem(work.File("&JQ_0001_JQ_JG18.DXF").c_str()));
+    int order = 0, lastPhreatic = -1, firstLabel = -1, lastLabel = -1, phreatic = 0;
+    std::vector<const DxfLine*> after;
+    for (const DxfEntity* e = net.m_pHead; e; e = e->m_pNext, ++order) {
+      if (e->m_nType == DXF_TEXT && std::string(static_cast<const DxfText*>(e)->m_strText.GetString()).back() == '%') {
+        if (firstLabel < 0) firstLabel = order;
+        lastLabel = order, after.clear();
+      }
+      if (e->m_nType != DXF_LINE) continue;
+      if (e->m_nColor == 1) lastPhreatic = order, ++phreatic;
+      if (lastLabel >= 0) after.push_back(static_cast<const DxfLine*>(e));
+    }
+    EXPECT_EQ(phreatic, 2 * phreaticSegments);
+    ASSERT_GE(firstLabel, 0);
+    EXPECT_LT(lastPhreatic, firstLabel);
+    ASSERT_FALSE(after.empty());
+    EXPECT_NEAR(after.front()->m_fX1, 10000.0f, 1e-2f) << "the path starts at the click";
+    EXPECT_NEAR(after.front()->m_fY1, -2000.0f, 1e-2f);
+    size_t turn = 1;
+    while (turn < after.size() && after[turn]->m_fX1 == after[turn - 1]->m_fX2 && after[turn]->m_fY1 == after[turn - 1]->m_fY2) ++turn;
+    ASSERT_LT(turn, after.size()) << "an upstream half";
+    EXPECT_NEAR(after[turn]->m_fX1, 10000.0f, 1e-2f) << "which starts at the click too";
+    const DxfLine& down = *after.front();
+    const DxfLine& up = *after[turn];
+    EXPECT_LT((down.m_fX2 - down.m_fX1) * (up.m_fX2 - up.m_fX1) + (down.m_fY2 - down.m_fY1) * (up.m_fY2 - up.m_fY1), 0)
+        << "the other way";
+  }
   EXPECT_TRUE(ended);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(std::string(item.m_strName.GetString()), "一号坝");

@@ -40,6 +40,8 @@ class CChang {
   // through the corners of the first triangle holding the point (edges
   // within 0.001), else 0.
   float Get_Value(float x, float y) const;
+  // 1 when a triangle of the field holds (x, y) (edges within 0.001), else 0.
+  int PointInChang(float x, float y) const;
 
   int GetMinMax(double& lo, double& hi) const;
   // Contour lines every `interval` (levels lo + k·interval), drawn at

@@ -158,31 +158,54 @@ int CChang::SaveData(FILE* fp) const {
   return std::ferror(fp) ? 0 : 1;
 }
 
+namespace {
+
+// The weights of (x, y) in triangle t when it holds the point (edges within
+// 0.001); false otherwise.
+bool HoldingWeights(const CChang& f, const CChangTri& t, float x, float y, double& wa, double& wb, double& wc) {
+  constexpr double kTol = 0.001;
+  if (!ValidTri(t, f.m_aNode.size())) return false;
+  const CChangNode& a = f.m_aNode[t.n[0] - 1];
+  const CChangNode& b = f.m_aNode[t.n[1] - 1];
+  const CChangNode& c = f.m_aNode[t.n[2] - 1];
+  if (x < std::min({a.x, b.x, c.x}) - kTol || x > std::max({a.x, b.x, c.x}) + kTol ||
+      y < std::min({a.y, b.y, c.y}) - kTol || y > std::max({a.y, b.y, c.y}) + kTol)
+    return false;
+  const double d = (double(b.x) - a.x) * (double(c.y) - a.y) - (double(c.x) - a.x) * (double(b.y) - a.y);
+  if (std::fabs(d) < 1e-12) return false;
+  // Barycentric weights; an edge tolerance in length is turned into one in
+  // weight by the height of the triangle over that edge.
+  wb = ((x - a.x) * (double(c.y) - a.y) - (double(c.x) - a.x) * (y - a.y)) / d;
+  wc = ((double(b.x) - a.x) * (y - a.y) - (x - a.x) * (double(b.y) - a.y)) / d;
+  wa = 1.0 - wb - wc;
+  auto len = [](const CChangNode& p, const CChangNode& q) { return std::hypot(double(p.x) - q.x, double(p.y) - q.y); };
+  const double area2 = std::fabs(d);
+  const double ta = kTol * len(b, c) / area2, tb = kTol * len(a, c) / area2, tc = kTol * len(a, b) / area2;
+  return !(wa < -ta || wb < -tb || wc < -tc);
+}
+
+}  // namespace
+
 float CChang::Get_Value(float x, float y) const {
   constexpr double kTol = 0.001;
   const int sel = std::clamp(m_nValueIndex, 0, 9);
   for (const CChangNode& n : m_aNode)
     if (std::fabs(n.x - x) <= kTol && std::fabs(n.y - y) <= kTol) return n.v[sel];
   for (const CChangTri& t : m_aTri) {
-    if (!ValidTri(t, m_aNode.size())) continue;
+    double wa, wb, wc;
+    if (!HoldingWeights(*this, t, x, y, wa, wb, wc)) continue;
     const CChangNode& a = m_aNode[t.n[0] - 1];
     const CChangNode& b = m_aNode[t.n[1] - 1];
     const CChangNode& c = m_aNode[t.n[2] - 1];
-    if (x < std::min({a.x, b.x, c.x}) - kTol || x > std::max({a.x, b.x, c.x}) + kTol ||
-        y < std::min({a.y, b.y, c.y}) - kTol || y > std::max({a.y, b.y, c.y}) + kTol)
-      continue;
-    const double d = (double(b.x) - a.x) * (double(c.y) - a.y) - (double(c.x) - a.x) * (double(b.y) - a.y);
-    if (std::fabs(d) < 1e-12) continue;
-    // Barycentric weights; an edge tolerance in length is turned into one in
-    // weight by the height of the triangle over that edge.
-    const double wb = ((x - a.x) * (double(c.y) - a.y) - (double(c.x) - a.x) * (y - a.y)) / d;
-    const double wc = ((double(b.x) - a.x) * (y - a.y) - (x - a.x) * (double(b.y) - a.y)) / d;
-    const double wa = 1.0 - wb - wc;
-    auto len = [](const CChangNode& p, const CChangNode& q) { return std::hypot(double(p.x) - q.x, double(p.y) - q.y); };
-    const double area2 = std::fabs(d);
-    const double ta = kTol * len(b, c) / area2, tb = kTol * len(a, c) / area2, tc = kTol * len(a, b) / area2;
-    if (wa < -ta || wb < -tb || wc < -tc) continue;
     return static_cast<float>(wa * a.v[sel] + wb * b.v[sel] + wc * c.v[sel]);
   }
   return 0.0f;
+}
+
+int CChang::PointInChang(float x, float y) const {
+  for (const CChangTri& t : m_aTri) {
+    double wa, wb, wc;
+    if (HoldingWeights(*this, t, x, y, wa, wb, wc)) return 1;
+  }
+  return 0;
 }

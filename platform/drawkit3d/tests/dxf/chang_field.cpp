@@ -67,6 +67,19 @@ TEST(ChangField, ValueIsThePlaneOfTheTriangleHoldingThePoint) {
   }
 }
 
+// A point lies in the field when a triangle holds it, its edges taken
+// within 0.001: the same rule by which the value is read.
+TEST(ChangField, APointIsInTheFieldWhereATriangleHoldsIt) {
+  CChang c = Square();
+  const struct {
+    float x, y;
+    int in;
+  } cases[] = {{0.25f, 0.5f, 1}, {0.5f, 0.5f, 1}, {0.0f, 0.0f, 1}, {1.0005f, 0.5f, 1},
+               {1.002f, 0.5f, 0}, {0.5f, -0.002f, 0}, {2.0f, 0.5f, 0}};
+  for (const auto& k : cases) EXPECT_EQ(c.PointInChang(k.x, k.y), k.in) << k.x << "," << k.y;
+  EXPECT_EQ(CChang().PointInChang(0.0f, 0.0f), 0) << "an empty field holds nothing";
+}
+
 TEST(ChangField, SavedFormReadsBackToTheSameText) {
   const CChang c = Square();
   const std::string once = Saved(c);
