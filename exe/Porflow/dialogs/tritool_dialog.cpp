@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 
 #include "dialogs/PorflowDialogs.h"
 #include "drawkit3d/dxf_entity.h"
@@ -103,7 +104,10 @@ void CTriToolDlg::OnCalculate() {
   if (m_model.m_nAlgorithm == 0) {
     m_mesher.Clear();
     m_model.DivideBoundary(m_mesher);
+    const auto started = std::chrono::steady_clock::now();
     m_mesher.MeshWithTriangle(1.0f);
+    m_mesher.m_nElapsed = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
     m_strSummary.Format("%d : %d", m_mesher.m_nElapsed, static_cast<int>(m_mesher.m_triangles.size()));
     tell_error(0, m_strSummary);
     DrawTriangles(m_mesher, 0, static_cast<int>(m_mesher.m_triangles.size()) - 1);

@@ -357,6 +357,26 @@ TEST(TriToolWindow, EachTriangleOfARunIsOneFace) {
   EXPECT_EQ(otherInColour7, 0);
 }
 
+// Algorithm 0 times the quality mesher: the summary gives the milliseconds
+// the run took and its triangles, as the mesher keeps them.
+TEST(TriToolWindow, TheQualityMeshRunIsTimed) {
+  CTriangleModel model;
+  model.m_nAlgorithm = 0;
+  model.m_fDivision = 0.01f;  // about 2700 boundary points: a run of some milliseconds
+  TempDir work("porflow_tri_timed");
+  int elapsed = -1, triangles = 0;
+  std::string summary;
+  WithWindow<CTriToolDlg>(work.Folder(), [&] { CTriToolDlg(model).DoModal(); }, [&](CTriToolDlg& tool) {
+    ClickButton(tool, CTriToolDlg::IDC_CALC);
+    elapsed = tool.m_mesher.m_nElapsed;
+    triangles = static_cast<int>(tool.m_mesher.m_triangles.size());
+    summary = tool.m_strSummary.GetString();
+  });
+  ASSERT_GT(triangles, 0);
+  EXPECT_GT(elapsed, 0);
+  EXPECT_EQ(summary, std::to_string(elapsed) + " : " + std::to_string(triangles));
+}
+
 // An extra node clicked near the slope line or its 100 m extensions is put
 // on the nearest of them; farther than 1 m it stays where it was clicked.
 TEST(FemWindow, AnExtraNodeSnapsToTheNearestPieceOfTheSlopeLine) {
