@@ -482,6 +482,7 @@ class CDxfSlopeDlg : public CDialog {
   BOOL OnInitDialog() override;
   int m_nStart = 1;
   int m_nSegments = 1;
+  int m_nPoints = 0;  // the points the drawing numbers
   CBase_SGT* m_pDrawing;
   CDxfWnd m_pane;
 };
