@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <new>
 #include <unordered_map>
 
 #include "drawkit3d/geometry.h"
@@ -122,7 +123,6 @@ struct CPorflowFem::Store {
     top.assign(n + 1, 0);
     for (int c = 1; c <= n; ++c) top[c] = c + d[c - 1] - d[c] + 1;
     blocks = {0, n};
-    K.assign(static_cast<size_t>(d[n]), 0.0);
   }
   void Clear() { std::fill(K.begin(), K.end(), 0.0); }
   void Add(const double* ke, const int* eq) {
@@ -227,11 +227,26 @@ int CPorflowFem::Solve_Skyline(const double* K, int stride, const int* blocks, c
 }
 
 CPorflowFem::CPorflowFem() = default;
-void CPorflowFem::LayoutStore() {
+int CPorflowFem::LayoutStore() {
+  if (JS_ERROR_CODE) return 0;
   m_pStore = std::make_unique<Store>();
   const int n = static_cast<int>(m_aNode.size());
-  m_pStore->Layout(m_aEle, n);
+  try {
+    m_pStore->Layout(m_aEle, n);
+  } catch (const std::bad_alloc&) {
+    m_pStore.reset();
+    tell_error(301, "内存不够");
+    return 0;
+  }
   tell_error1(0, "    刚度矩阵尺寸 = %ld", StoreSize());
+  try {
+    m_pStore->K.assign(static_cast<size_t>(m_pStore->d[n]), 0.0);
+  } catch (const std::bad_alloc&) {
+    m_pStore.reset();
+    tell_error(301, "内存不够，计算不能继续 !");
+    return 0;
+  }
+  return 1;
 }
 
 long CPorflowFem::StoreSize() const { return m_pStore ? static_cast<long>(m_pStore->d[m_pStore->n]) : 0; }
@@ -542,7 +557,7 @@ int CPorflowFem::Sort_NodeEle() {
 
 int CPorflowFem::Iterate_Steady() {
   const int n = static_cast<int>(m_aNode.size());
-  LayoutStore();
+  if (!LayoutStore()) return 0;
   m_dH.assign(n, 0.0);
   m_dP.assign(n, 0.1);
   return Iterate(false, 0.0f, 0.0f);

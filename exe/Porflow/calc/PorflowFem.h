@@ -226,8 +226,9 @@ class CPorflowFem {
   // The Picard iteration of a steady solution or of one time step t0 -> t1.
   int Iterate(bool step, float t0, float t1);
   int Adjust_SeepPoint();
-  // Lays the skyline out for the current mesh and logs its size.
-  void LayoutStore();
+  // Lays the skyline out for the current mesh and logs its size; 0 when the
+  // memory is not there (said under 301).
+  int LayoutStore();
   int Calc_Velocity();
   int NodeIndexById(int id) const;
   int m_nCurId = 1000;

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -142,6 +145,49 @@ TEST(SteadyFailure, NoKnownHeadIsASingularSystem) {
   EXPECT_EQ(fem.Calculate_Steady(), 0);
   EXPECT_TRUE(LogHas("方程组奇异"));
   JS_ERROR_CODE = 0;
+}
+
+// A store the memory cannot hold stops either analysis with its message,
+// under 301, instead of ending the program. The child process is given
+// half a gigabyte more than it reserves; the skyline of a fan of 60000 nodes
+// around node 1 needs 14 GB. 0 when the analysis stopped so.
+int AnalyseInTightMemory(bool unsteady) {
+  long pages = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+    std::fclose(f);
+  }
+  const rlim_t held = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+  const rlimit limit{held + (rlim_t{512} << 20), held + (rlim_t{512} << 20)};
+  if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+  alarm(60);  // a store that was laid out after all would take hours to factorise
+  auto d = Block(10.0f, 5.0f, 1.0f, 1.0f);
+  CPorflowFem fem;
+  fem.m_pItem = d.get();
+  const int n = 60000;
+  fem.m_aNode.resize(n);
+  for (int k = 0; k < n; ++k) fem.m_aNode[k].m_fx = static_cast<float>(k);
+  for (int k = 2; k < n; ++k) {
+    CPorflowElement e;
+    e.m_nNode[0] = 1, e.m_nNode[1] = k, e.m_nNode[2] = k + 1;
+    fem.m_aEle.push_back(e);
+  }
+  ClearMessageLog();
+  CPorflowResultFile file;
+  const int result = unsteady ? fem.Calculate_Unsteady(file) : fem.Calculate_Steady();
+  const auto log = MessageLog();
+  const bool said = !log.empty() && log.back().level == 301 &&
+                    std::string(log.back().text.GetString()) == "内存不够，计算不能继续 !";
+  return result == 0 && said && JS_ERROR_CODE ? 0 : 1;
+}
+
+// The child leaves at once: the process's own clean-up is no part of it.
+TEST(SteadyFailure, AStoreBeyondTheMemoryStopsTheAnalysisWithItsMessage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const bool unsteady : {false, true}) {
+    SCOPED_TRACE(unsteady);
+    EXPECT_EXIT(std::_Exit(AnalyseInTightMemory(unsteady)), ::testing::ExitedWithCode(0), "");
+  }
 }
 
 TEST(SteadyFailure, UnsettledIterationFailsWithItsMessage) {
