@@ -127,13 +127,13 @@ int CTriToolModel::Run(int algorithm) {
 }
 
 float CTriToolModel::PolygonArea(const std::vector<int>& p) const {
-  double a = 0;
+  float a = 0;
   for (size_t k = 0; k < p.size(); ++k) {
     const auto& u = m_points[p[k]];
     const auto& v = m_points[p[(k + 1) % p.size()]];
-    a += static_cast<double>(u[0]) * v[1] - static_cast<double>(v[0]) * u[1];
+    a += u[0] * v[1] - v[0] * u[1];
   }
-  return static_cast<float>(a / 2);
+  return a / 2;
 }
 
 float CTriToolModel::AngleRange(const std::vector<int>& p) const {
