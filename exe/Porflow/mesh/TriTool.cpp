@@ -219,12 +219,13 @@ void CTriToolModel::AddRankedCandidate(float balance, float angles, int i, int j
   place(m_byBalance, [](const Candidate& c) { return c.balance; });
 }
 
-int CTriToolModel::BestRankedCandidate() const {
+int CTriToolModel::BestRankedCandidate() {
+  for (int k = 0; k < static_cast<int>(m_byAngles.size()); ++k) m_candidates[m_byAngles[k]].angleRank = k;
+  for (int k = 0; k < static_cast<int>(m_byBalance.size()); ++k) m_candidates[m_byBalance[k]].balanceRank = k;
   int best = -1, bestSum = 0;
   for (int id = 0; id < static_cast<int>(m_candidates.size()); ++id) {
-    const int ra = static_cast<int>(std::find(m_byAngles.begin(), m_byAngles.end(), id) - m_byAngles.begin());
-    const int rb = static_cast<int>(std::find(m_byBalance.begin(), m_byBalance.end(), id) - m_byBalance.begin());
-    if (ra + rb > bestSum) bestSum = ra + rb, best = id;
+    const Candidate& c = m_candidates[id];
+    if (c.angleRank + c.balanceRank > bestSum) bestSum = c.angleRank + c.balanceRank, best = id;
   }
   return best;
 }

@@ -132,6 +132,11 @@ TEST(TriangleTool, CandidateListsKeepTheBestAndALoneCandidateIsNeverTaken) {
   tool.AddRankedCandidate(2, 2, 1, 3);
   // Descending orders: angles 2, 1, 0.5; balances 3, 2, 1. Rank sums 1+2, 2+0, 0+1.
   EXPECT_EQ(tool.BestRankedCandidate(), 0);
+  const int ranks[3][2] = {{1, 2}, {2, 0}, {0, 1}};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(tool.m_candidates[k].angleRank, ranks[k][0]) << k;
+    EXPECT_EQ(tool.m_candidates[k].balanceRank, ranks[k][1]) << k;
+  }
 }
 
 // Smoothing moves the free points to their neighbours' mean and keeps the fixed ones.
