@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <new>
 #include <unordered_map>
 
 #include "drawkit3d/geometry.h"
@@ -13,8 +14,6 @@
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/quadtree.h"
 #include "drawkit3d/textfile.h"
-#include "meshx/fem_fun.h"
-#include "meshx/sparse_cholesky.h"
 #include "mfc/msgbox.h"
 #include "mesh/TriMesher.h"
 
@@ -74,24 +73,12 @@ struct CPorflowFem::Grid {
   }
 };
 
-// The store of one analysis: laid out once, refilled every iteration. Where
-// the build has the sparse solver the systems go to it (its ordering and
-// analysis are formed once for the mesh); else to the skyline. The skyline's
-// heights are laid out either way: their size is what the log reports.
+// The store of one analysis: the skyline, laid out once and refilled on
+// every iteration.
 struct CPorflowFem::Store {
   int n = 0;
-  std::vector<int> d, top, ends;
-  std::vector<double> K, pivots;
-  CFemFun fun;
-  std::unique_ptr<CSparseCholesky> sparse;
-  // Per element the value places of its entries (a, b) whose node a's
-  // equation is not after node b's (placeStart[e] .. placeStart[e + 1] - 1),
-  // each with its entry a * 3 + b.
-  struct Place {
-    int at, entry;
-  };
-  std::vector<int> placeStart;
-  std::vector<Place> places;
+  std::vector<int> d, top, blocks;
+  std::vector<double> K;
   // Per element its shape and its last conductivity matrix with the
   // conductivity it was formed for: the mesh stays while the iterations
   // change the conductivities, and a saturated element keeps its
@@ -100,7 +87,6 @@ struct CPorflowFem::Store {
     double angle = NAN, kx = NAN, ky = NAN;
     TriShape shape;
     double ke[9];
-    unsigned entries = 0x1ffu;  // the entries the assembly reads
   };
   std::vector<ElementMatrix> matrices;
   const double* Conductivity(size_t element, const CPorflowElement& e, const std::vector<CPorflowNode>& nodes,
@@ -118,7 +104,7 @@ struct CPorflowFem::Store {
       m.kx = m.ky = NAN;
     }
     if (m.kx != kx || m.ky != ky) {
-      TriElementConductivity(m.ke, m.shape, kx, ky, m.entries);
+      TriElementConductivity(m.ke, m.shape, kx, ky);
       m.kx = kx, m.ky = ky;
     }
     return m.ke;
@@ -128,189 +114,138 @@ struct CPorflowFem::Store {
     return element < matrices.size() && matrices[element].angle == angle ? &matrices[element].shape : nullptr;
   }
 
-  void Layout(const std::vector<CPorflowElement>& ele, int count, bool useSparse) {
+  void Layout(const std::vector<CPorflowElement>& ele, int count) {
     n = count;
     matrices.assign(ele.size(), ElementMatrix{});
     d = CPorflowFem::ColumnHeights(ele, n);
     for (int c = 1; c <= n; ++c) d[c] += d[c - 1];
     top.assign(n + 1, 0);
     for (int c = 1; c <= n; ++c) top[c] = c + d[c - 1] - d[c] + 1;
-    ends = {0, n};
-    pivots.assign(n + 1, 0.0);
-    fun.m_dTolerance = 1e-7;
-    if (useSparse && n > 0) {
-      sparse = std::make_unique<CSparseCholesky>();
-      std::vector<int> starts, rows;
-      Pattern(ele, starts, rows);
-      if (sparse->SetPattern(n, starts, rows)) {
-        placeStart.assign(ele.size() + 1, 0);
-        places.clear();
-        places.reserve(ele.size() * 6);
-        for (size_t i = 0; i < ele.size(); ++i) {
-          for (int a = 0; a < 3; ++a)
-            for (int b = 0; b < 3; ++b) {
-              const int r = ele[i].m_nNode[a] - 1, c = ele[i].m_nNode[b] - 1;
-              if (r > c) continue;
-              const int* at = std::lower_bound(rows.data() + starts[c], rows.data() + starts[c + 1], r);
-              places.push_back({static_cast<int>(at - rows.data()), a * 3 + b});
-            }
-          placeStart[i + 1] = static_cast<int>(places.size());
-          // The sparse system holds the upper triangle only: the element's
-          // other entries are never read.
-          matrices[i].entries = 0;
-          for (int t = placeStart[i]; t < placeStart[i + 1]; ++t) matrices[i].entries |= 1u << places[t].entry;
-        }
-        LayoutRows();
-        return;
-      }
-      sparse.reset();
-    }
-    K.assign(static_cast<size_t>(d[n]), 0.0);
+    blocks = {0, n};
   }
-
-  // The upper triangle's pattern of the mesh, column by column, rows
-  // ascending: every pair of one element's nodes and every diagonal.
-  void Pattern(const std::vector<CPorflowElement>& ele, std::vector<int>& starts, std::vector<int>& rows) const {
-    starts.assign(n + 1, 0);
-    for (int c = 0; c < n; ++c) starts[c + 1] = 1;
-    for (const CPorflowElement& e : ele)
-      for (int a = 0; a < 3; ++a)
-        for (int b = 0; b < 3; ++b)
-          if (e.m_nNode[a] < e.m_nNode[b]) ++starts[e.m_nNode[b]];
-    for (int c = 0; c < n; ++c) starts[c + 1] += starts[c];
-    rows.assign(static_cast<size_t>(starts[n]), 0);
-    std::vector<int> fill(starts.begin(), starts.end() - 1);
-    for (int c = 0; c < n; ++c) rows[fill[c]++] = c;
-    for (const CPorflowElement& e : ele)
-      for (int a = 0; a < 3; ++a)
-        for (int b = 0; b < 3; ++b)
-          if (e.m_nNode[a] < e.m_nNode[b]) rows[fill[e.m_nNode[b] - 1]++] = e.m_nNode[a] - 1;
-    // Sorted and without the repeats of the pairs that several elements share.
-    int kept = 0;
-    for (int c = 0; c < n; ++c) {
-      int* b = rows.data() + starts[c];
-      int* e = rows.data() + starts[c + 1];
-      std::sort(b, e);
-      e = std::unique(b, e);
-      const int begin = kept;
-      for (int* r = b; r < e; ++r) rows[kept++] = *r;
-      starts[c] = begin;
-    }
-    starts[n] = kept;
-    rows.resize(static_cast<size_t>(kept));
+  void Clear() { std::fill(K.begin(), K.end(), 0.0); }
+  void Add(const double* ke, const int* eq) {
+    CPorflowFem::AssembleElementSkyline(1, ke, 3, eq, K.data(), blocks.data(), d.data(), top.data());
   }
-
-  // Per value place its column, and per node the places in its row: a known
-  // head touches only its own column and row.
-  std::vector<int> columnOf, rowStart, rowPlaces;
-  void LayoutRows() {
-    const int* cp = sparse->ColumnStarts();
-    const int* ri = sparse->RowIndices();
-    const int nnz = cp[n];
-    columnOf.assign(nnz, 0);
-    rowStart.assign(n + 1, 0);
-    rowPlaces.assign(nnz, 0);
-    for (int c = 0; c < n; ++c)
-      for (int t = cp[c]; t < cp[c + 1]; ++t) columnOf[t] = c, ++rowStart[ri[t] + 1];
-    for (int r = 0; r < n; ++r) rowStart[r + 1] += rowStart[r];
-    std::vector<int> fill(rowStart.begin(), rowStart.end() - 1);
-    for (int t = 0; t < nnz; ++t) rowPlaces[fill[ri[t]]++] = t;
+  void Fix(int q, double value, double* rhs) {
+    CPorflowFem::ImposeKnownValue(q, value, K.data(), n, d.data(), top.data(), rhs);
   }
-
-  double* values = nullptr;  // the sparse system's values, while an assembly runs
-  void Clear() {
-    if (sparse) {
-      values = sparse->Values();
-      std::fill(values, values + sparse->ColumnStarts()[n], 0.0);
-    } else {
-      std::fill(K.begin(), K.end(), 0.0);
-    }
-  }
-  void Add(size_t element, const double* ke, int* eq) {
-    if (!sparse) {
-      fun.sum_symmetri(1, ke, 3, eq, K.data(), ends.data(), d.data(), top.data());
-      return;
-    }
-    const Place* p = places.data() + placeStart[element];
-    const Place* end = places.data() + placeStart[element + 1];
-    if (end - p == 6) {
-      // A triangle's six: its diagonal and one of each pair off it.
-      values[p[0].at] += ke[p[0].entry], values[p[1].at] += ke[p[1].entry], values[p[2].at] += ke[p[2].entry];
-      values[p[3].at] += ke[p[3].entry], values[p[4].at] += ke[p[4].entry], values[p[5].at] += ke[p[5].entry];
-      return;
-    }
-    for (; p < end; ++p) values[p->at] += ke[p->entry];
-  }
-  // Known heads (value per node, fixed flags) leave the system for the right-hand side.
-  std::vector<int> touched;
-  std::vector<char> touchedFor;  // the fixed flags the places were gathered for
-  void FixSparse(const std::vector<char>& fixed, const std::vector<double>& value, double* rhs) {
-    const int* p = sparse->ColumnStarts();
-    const int* r = sparse->RowIndices();
-    double* v = sparse->Values();
-    // The places in a known head's column or row, worked in the order of the
-    // places as a walk over every column would meet them. The known heads
-    // change only when a seepage point is fixed: most iterations reuse them.
-    if (touchedFor != fixed) {
-      touched.clear();
-      for (int j = 0; j < n; ++j) {
-        if (!fixed[j]) continue;
-        for (int t = p[j]; t < p[j + 1]; ++t) touched.push_back(t);
-        for (int q = rowStart[j]; q < rowStart[j + 1]; ++q) touched.push_back(rowPlaces[q]);
-      }
-      std::sort(touched.begin(), touched.end());
-      touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-      touchedFor = fixed;
-    }
-    for (const int t : touched) {
-      const int i = r[t], j = columnOf[t];
-      if (i == j) {
-        if (fixed[j]) v[t] = 1;
-        continue;
-      }
-      if (!fixed[i] && !fixed[j]) continue;
-      if (fixed[j] && !fixed[i]) rhs[i] -= v[t] * value[j];
-      if (fixed[i] && !fixed[j]) rhs[j] -= v[t] * value[i];
-      v[t] = 0;
-    }
-    for (int j = 0; j < n; ++j)
-      if (fixed[j]) rhs[j] = value[j];
-  }
-  // Factorises and solves into rhs; 0 with the singular equation (1-based) when singular.
+  // Factorises and solves into rhs; 0 with the equation whose pivot
+  // vanished against its diagonal (1-based), the system being singular.
   int FactorSolve(double* rhs, int& singular) {
-    singular = 0;
-    if (sparse) {
-      if (sparse->Factorize(fun.m_dTolerance, fun.m_dRelTolerance)) return sparse->Solve(rhs, 1);
-      singular = sparse->Failed() ? 1 : sparse->SingularEquation();
-      return 0;
-    }
-    fun.tri_symmetri_one_block(K.data(), n, ends.data(), d.data(), top.data(), pivots.data());
-    if (fun.GetSolveStatus() == FEM_SOLVE_SINGULAR) {
-      singular = fun.GetSingularEquation();
-      return 0;
-    }
-    fun.back_symmetri_one_block(K.data(), n, ends.data(), d.data(), top.data(), pivots.data(), 1, rhs);
-    return 1;
+    CPorflowFem::Factor_Skyline(K.data(), n, blocks.data(), d.data(), top.data(), &singular);
+    if (singular) return 0;
+    return CPorflowFem::Solve_Skyline(K.data(), n, blocks.data(), d.data(), top.data(), 1, rhs);
   }
 };
 
 std::vector<int> CPorflowFem::ColumnHeights(const std::vector<CPorflowElement>& ele, int n) {
   std::vector<int> d(n + 1, 0);
   for (const CPorflowElement& e : ele)
-    for (int k = 0; k < 3; ++k) {
-      int h = 1;
-      for (int i = 0; i < 3; ++i) h = std::max(h, e.m_nNode[k] - e.m_nNode[i] + 1);
-      d[e.m_nNode[k]] = std::max(d[e.m_nNode[k]], h);
-    }
+    for (int k = 0; k < 3; ++k) d[e.m_nNode[k]] = std::max(d[e.m_nNode[k]], find_half_band(3, e.m_nNode, k));
   return d;
 }
 
+int CPorflowFem::find_half_band(int count, const int* eqs, int k) {
+  if (JS_ERROR_CODE) return 0;
+  int h = 1;
+  for (int i = 0; i < count; ++i)
+    if (i != k && eqs[i] != -1) h = std::max(h, eqs[k] - eqs[i] + 1);
+  return h;
+}
+
+void CPorflowFem::AssembleElementSkyline(int block, const double* Ke, int m, const int* eqs, double* K,
+                                         const int* blocks, const int* diag, const int* top) {
+  const int s = blocks[block - 1], e = blocks[block], base = diag[s];
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < m; ++j) {
+      const int r = eqs[i], c = eqs[j];
+      if (r <= 0 || c <= 0 || r > c || c <= s || c > e || r < top[c]) continue;
+      K[diag[c] - (c - r) - base - 1] += Ke[i * m + j];
+    }
+}
+
+void CPorflowFem::ImposeKnownValue(int q, double c, double* K, int n, const int* diag, const int* top, double* B) {
+  auto at = [&](int r, int col) -> double& { return K[diag[col] - (col - r) - 1]; };
+  for (int r = top[q]; r < q; ++r) {
+    B[r - 1] -= c * at(r, q);
+    at(r, q) = 0;
+  }
+  for (int j = q + 1; j <= n; ++j) {
+    if (top[j] > q) continue;
+    B[j - 1] -= c * at(q, j);
+    at(q, j) = 0;
+  }
+  at(q, q) = 1;
+  B[q - 1] = c;
+}
+
+int CPorflowFem::Factor_Skyline(double* K, int n, const int* blocks, const int* diag, const int* top, int* lost) {
+  (void)blocks;
+  auto at = [&](int r, int c) -> double& { return K[diag[c] - (c - r) - 1]; };
+  for (int c = 1; c <= n; ++c)
+    if (std::fabs(at(c, c)) < 1e-7) at(c, c) = 1e-7;
+  // A pivot that reduction leaves at nothing against its own diagonal marks
+  // a part of the mesh that no known head holds: its heads are not defined.
+  if (lost) *lost = 0;
+  for (int c = 2; c <= n; ++c) {
+    const int f = top[c];
+    const double original = at(c, c);
+    for (int r = f; r < c; ++r) {
+      double sum = 0;
+      for (int l = std::max(f, top[r]); l < r; ++l) sum += at(l, r) * at(l, c);
+      at(r, c) -= sum;
+    }
+    for (int r = f; r < c; ++r) {
+      const double t = at(r, c) / at(r, r);
+      at(c, c) -= at(r, c) * t;
+      at(r, c) = t;
+    }
+    if (lost && !*lost && std::fabs(at(c, c)) <= 1e-10 * std::fabs(original)) *lost = c;
+    if (std::fabs(at(c, c)) < 1e-7) at(c, c) = 1e-7;
+  }
+  return 1;
+}
+
+int CPorflowFem::Solve_Skyline(const double* K, int stride, const int* blocks, const int* diag, const int* top,
+                               int count, double* B) {
+  const int n = blocks[1];
+  auto at = [&](int r, int c) { return K[diag[c] - (c - r) - 1]; };
+  for (int k = 0; k < count; ++k) {
+    double* b = B + static_cast<size_t>(k) * stride - 1;  // 1-based
+    for (int c = 2; c <= n; ++c) {
+      double sum = 0;
+      for (int r = top[c]; r < c; ++r) sum += at(r, c) * b[r];
+      b[c] -= sum;
+    }
+    for (int c = 1; c <= n; ++c) b[c] /= at(c, c);
+    for (int c = n; c >= 2; --c)
+      for (int r = top[c]; r < c; ++r) b[r] -= at(r, c) * b[c];
+  }
+  return 1;
+}
+
 CPorflowFem::CPorflowFem() = default;
-void CPorflowFem::LayoutStore() {
+int CPorflowFem::LayoutStore() {
+  if (JS_ERROR_CODE) return 0;
   m_pStore = std::make_unique<Store>();
   const int n = static_cast<int>(m_aNode.size());
-  m_pStore->Layout(m_aEle, n, !m_bSkylineOnly && n >= m_nSparseMinNodes && CSparseCholesky::Available());
+  try {
+    m_pStore->Layout(m_aEle, n);
+  } catch (const std::bad_alloc&) {
+    m_pStore.reset();
+    tell_error(301, "内存不够");
+    return 0;
+  }
   tell_error1(0, "    刚度矩阵尺寸 = %ld", StoreSize());
+  try {
+    m_pStore->K.assign(static_cast<size_t>(m_pStore->d[n]), 0.0);
+  } catch (const std::bad_alloc&) {
+    m_pStore.reset();
+    tell_error(301, "内存不够，计算不能继续 !");
+    return 0;
+  }
+  return 1;
 }
 
 long CPorflowFem::StoreSize() const { return m_pStore ? static_cast<long>(m_pStore->d[m_pStore->n]) : 0; }
@@ -648,7 +583,7 @@ int CPorflowFem::Sort_NodeEle() {
 
 int CPorflowFem::Iterate_Steady() {
   const int n = static_cast<int>(m_aNode.size());
-  LayoutStore();
+  if (!LayoutStore()) return 0;
   m_dH.assign(n, 0.0);
   m_dP.assign(n, 0.1);
   return Iterate(false, 0.0f, 0.0f);
@@ -699,32 +634,16 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
         for (int a = 0; a < 3; ++a)
           for (int b = 0; b < 3; ++b) m_dH[eq[a] - 1] += me[a * 3 + b] * (y[b] + m_dPStep[eq[b] - 1]);
       }
-      s.Add(ei, k, eq);
+      s.Add(k, eq);
     }
     for (int i = 0; i < n; ++i)
       if (m_aNode[i].m_nKind == kBoundFlux) m_dH[i] += step ? m_aNode[i].GetHead(t1) * dt : m_aNode[i].m_fValue;
-    if (s.sparse) {
-      fixed.assign(n, 0);
-      for (int i = 0; i < n; ++i) {
-        CPorflowNode& nd = m_aNode[i];
-        // Asked before the kind: a head fallen below the node has just made
-        // it a possible seepage point, free unless it is fixed.
-        const double v = step ? nd.GetHead(t1) : nd.m_fValue;
-        if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
-        fixed[i] = 1;
-        fixedValue[i] = nd.m_nFixed ? nd.m_fy : v;
-      }
-      s.FixSparse(fixed, fixedValue, m_dH.data());
-    } else {
-      for (int i = 0; i < n; ++i) {
-        CPorflowNode& nd = m_aNode[i];
-        // A head fallen below the node turns it into a possible seepage point.
-        const double v = step ? nd.GetHead(t1) : nd.m_fValue;
-        if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
-        const double value = nd.m_nFixed ? nd.m_fy : v;
-        s.fun.gived_disp_symmetri(1, i + 1, value, s.K.data(), n, s.ends.data(), s.d.data(), s.top.data(), 1,
-                                  m_dH.data());
-      }
+    for (int i = 0; i < n; ++i) {
+      CPorflowNode& nd = m_aNode[i];
+      // A head fallen below the node turns it into a possible seepage point.
+      const double v = step ? nd.GetHead(t1) : nd.m_fValue;
+      if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
+      s.Fix(i + 1, nd.m_nFixed ? nd.m_fy : v, m_dH.data());
     }
     int singular = 0;
     if (!s.FactorSolve(m_dH.data(), singular)) {

@@ -166,6 +166,22 @@ class CPorflowFem {
   // reach back to the element's lowest equation.
   static std::vector<int> ColumnHeights(const std::vector<CPorflowElement>& ele, int n);
 
+  // The skyline solver. Equations and rows count from 1; column c holds rows
+  // top[c] .. c at K[diag[c] - (c - r) - 1]; blocks are (start, end] bounds.
+  // The height of corner k of an element: its reach back to the lowest
+  // equation among the others that are not -1, at least 1.
+  static int find_half_band(int count, const int* eqs, int k);
+  static void AssembleElementSkyline(int block, const double* Ke, int m, const int* eqs, double* K,
+                                     const int* blocks, const int* diag, const int* top);
+  // Equation q takes the value c: its row and column go to the right-hand side.
+  static void ImposeKnownValue(int q, double c, double* K, int n, const int* diag, const int* top, double* B);
+  // L·D·Lᵀ in place, pivots below 1e-7 raised to it; 1. lost receives the
+  // first equation whose pivot reduction left at nothing (0 when none).
+  static int Factor_Skyline(double* K, int n, const int* blocks, const int* diag, const int* top,
+                            int* lost = nullptr);
+  static int Solve_Skyline(const double* K, int stride, const int* blocks, const int* diag, const int* top,
+                           int count, double* B);
+
   // The upper triangle (0-based row <= column) of the last steady system
   // solved (the current pressure heads before any), known heads eliminated,
   // and where asked its right-hand side, for comparisons with other solvers.
@@ -203,12 +219,6 @@ class CPorflowFem {
   double m_dTolerance = 0.1;  // percent
   float m_fH = 1.0f;
   int m_nIterations = 0;     // solves of the last analysis
-  // Meshes of at least this many nodes go to the sparse solver where the
-  // build has it; below it the skyline is as fast or faster.
-  int m_nSparseMinNodes = 3000;
-  // The skyline solves the systems even where the sparse solver is built in
-  // (the two are compared in the tests and the benchmark).
-  bool m_bSkylineOnly = false;
   long StoreSize() const;    // entries of the skyline
   int m_nOscillation = 0;    // 1 when the last analysis was accepted in oscillation
   double m_dLastChange = 0;  // |CHG| of the last iteration, percent
@@ -222,8 +232,9 @@ class CPorflowFem {
   // The Picard iteration of a steady solution or of one time step t0 -> t1.
   int Iterate(bool step, float t0, float t1);
   int Adjust_SeepPoint();
-  // Lays the skyline out for the current mesh and logs its size.
-  void LayoutStore();
+  // Lays the skyline out for the current mesh and logs its size; 0 when the
+  // memory is not there (said under 301).
+  int LayoutStore();
   int Calc_Velocity();
   int NodeIndexById(int id) const;
   // The first node of the list closer than 0.001 to (x, y), or -1.

@@ -230,7 +230,7 @@ int CPorflowFem::Calculate_Unsteady(CPorflowResultFile& file) {
     return 0;
   }
   for (CPorflowNode& nd : m_aNode) nd.SaveBoundary(1);
-  LayoutStore();
+  if (!LayoutStore()) return 0;
   if (!Form_InitialState()) return 0;
   for (CPorflowNode& nd : m_aNode) nd.SaveBoundary(0);
   file.Append(*this, 0, 0.0f);

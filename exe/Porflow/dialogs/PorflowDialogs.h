@@ -437,7 +437,8 @@ class CTriToolDlg : public CDialog {
  public:
   enum {
     IDD = 143, IDC_PANE = 1000, IDC_PARAMS = 1103, IDC_POINTS = 1104, IDC_CALC = 1024, IDC_STEP = 1026,
-    IDC_RETURN = 1023, IDC_READ = 1028, IDC_SAVE = 1027
+    IDC_RETURN = 1023, IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031,
+    IDC_TEMPLATE = 32846
   };
   CTriToolDlg(CTriangleModel& model, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
@@ -493,6 +494,7 @@ class CDxfSlopeDlg : public CDialog {
   BOOL OnInitDialog() override;
   int m_nStart = 1;
   int m_nSegments = 1;
+  int m_nPoints = 0;  // the points the drawing numbers
   CBase_SGT* m_pDrawing;
   CDxfWnd m_pane;
 };

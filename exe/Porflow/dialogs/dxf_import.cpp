@@ -122,14 +122,18 @@ int ApplyDxfGeometry(CPorflowData_YXY& item, CRegionBuilder& builder, int start,
 void CDxfSlopeDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "读入DXF文件形成坡线、节点、土层数据(鼠标右键放大操作)";
   l.absolute = true;
-  l.size = CSize(560, 460);
-  l.Place(CtlKind::Frame, IDC_PANE, "", CRect(0, 0, 560, 400));
-  l.Place(CtlKind::Static, IDC_STATIC, "坡面线起始点号：", CRect(8, 414, 136, 436));
-  l.Place(CtlKind::Edit, IDC_START, "", CRect(138, 410, 198, 436));
-  l.Place(CtlKind::Static, IDC_STATIC, "坡面线段数：", CRect(210, 414, 310, 436));
-  l.Place(CtlKind::Edit, IDC_SEGMENTS, "", CRect(312, 410, 372, 436));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(392, 410, 470, 438));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(476, 410, 554, 438));
+  const CRect area = CDialogLayout::Dlu(0, 0, 290, 234);
+  l.size = CSize(area.Width(), area.Height());
+  const CRect pane = CDialogLayout::Dlu(0, 0, 290, 207);
+  l.Place(CtlKind::Frame, IDC_PANE, "", pane);
+  // One row under the drawing: the two edits with their captions, then the buttons.
+  const int top = pane.bottom + 8, bottom = area.bottom - 8;
+  l.Place(CtlKind::Static, IDC_STATIC, "坡面线起始点号：", CRect(6, top + 4, 130, bottom));
+  l.Place(CtlKind::Edit, IDC_START, "", CRect(130, top, 180, bottom));
+  l.Place(CtlKind::Static, IDC_STATIC, "坡面线段数：", CRect(188, top + 4, 284, bottom));
+  l.Place(CtlKind::Edit, IDC_SEGMENTS, "", CRect(284, top, 334, bottom));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(area.right - 156, top, area.right - 82, bottom));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(area.right - 76, top, area.right - 4, bottom));
 }
 
 void CDxfSlopeDlg::DoDataExchange(CDataExchange* dx) {
@@ -162,6 +166,7 @@ int ImportDxfSection(CPorflowData_YXY& item, CWnd* owner) {
   StartDialogCanvas(*shown);
   DrawDxfRegions(builder, *shown);
   CDxfSlopeDlg dlg(shown.get(), owner);
+  dlg.m_nPoints = static_cast<int>(builder.m_aPoints.GetSize());
   if (dlg.DoModal() != IDOK) return 0;
   CString why;
   if (!ApplyDxfGeometry(item, builder, dlg.m_nStart, dlg.m_nSegments, why)) {

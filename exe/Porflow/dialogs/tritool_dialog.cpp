@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "dialogs/PorflowDialogs.h"
 #include "drawkit3d/dxf_entity.h"
@@ -8,6 +10,14 @@
 namespace porflow_gui {
 
 int CTriToolDlg::s_nStep = 0;
+
+namespace {
+const std::pair<UINT, const char*> kHiddenCommands[] = {{CTriToolDlg::IDC_READ, "读数据"},
+                                                        {CTriToolDlg::IDC_SAVE, "存数据"},
+                                                        {CTriToolDlg::IDC_VIEW_DRAWING, "查简图"},
+                                                        {CTriToolDlg::IDC_VIEW_REPORT, "查报表"},
+                                                        {CTriToolDlg::IDC_TEMPLATE, "存模板"}};
+}  // namespace
 
 CTriangleModel& G_TriangleModel() {
   static CTriangleModel model;
@@ -32,19 +42,27 @@ CTriToolDlg::CTriToolDlg(CTriangleModel& model, CWnd* parent) : CDialog(IDD, par
 void CTriToolDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "三角形剖分";
   l.absolute = true;
-  l.size = CSize(720, 470);
-  l.Place(CtlKind::Frame, IDC_PANE, "", CRect(2, 2, 440, 466));
-  l.Place(CtlKind::Frame, IDC_PARAMS, "", CRect(448, 4, 714, 130));
-  l.Place(CtlKind::Frame, IDC_POINTS, "", CRect(448, 136, 714, 396));
-  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(448, 402, 526, 428));
-  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(532, 402, 610, 428));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(448, 436, 526, 464));
-  l.Place(CtlKind::Button, IDC_STEP, "分步", CRect(532, 436, 610, 464));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(636, 436, 714, 464));
+  const CRect area = CDialogLayout::Dlu(0, 0, 347, 247);
+  l.size = CSize(area.Width(), area.Height());
+  l.Place(CtlKind::Frame, IDC_PANE, "", CDialogLayout::Dlu(1, 0, 209, 246));
+  l.Place(CtlKind::Frame, IDC_PARAMS, "", CDialogLayout::Dlu(213, 2, 133, 75));
+  l.Place(CtlKind::Frame, IDC_POINTS, "", CDialogLayout::Dlu(214, 82, 133, 147));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CDialogLayout::Dlu(215, 231, 38, 16));
+  l.Place(CtlKind::Button, IDC_STEP, "分步", CDialogLayout::Dlu(262, 231, 38, 16));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CDialogLayout::Dlu(307, 231, 38, 16));
+  // The file and report commands every input window has; here the menu
+  // reaches the file ones, the buttons stay hidden.
+  for (const auto& [id, text] : kHiddenCommands) l.Place(CtlKind::Button, id, text, CDialogLayout::Dlu(215, 231, 38, 16));
 }
 
 BOOL CTriToolDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  for (const auto& hidden : kHiddenCommands)
+    if (CWnd* button = GetDlgItem(hidden.first)) button->ShowWindow(SW_HIDE);
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", IDC_READ}, {"数据存盘到文件", IDC_SAVE}, {"计算", IDC_CALC}, {"返回", IDC_RETURN}}}});
+  SetMenu(&menu);
   CreateDxfWnd(this, &m_pane, IDC_PANE, SW_SHOW);
   CreateEasyTable(this, &m_params, IDC_PARAMS, 5);
   CreateEasyTable(this, &m_points, IDC_POINTS, 5);
@@ -103,7 +121,10 @@ void CTriToolDlg::OnCalculate() {
   if (m_model.m_nAlgorithm == 0) {
     m_mesher.Clear();
     m_model.DivideBoundary(m_mesher);
+    const auto started = std::chrono::steady_clock::now();
     m_mesher.MeshWithTriangle(1.0f);
+    m_mesher.m_nElapsed = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
     m_strSummary.Format("%d : %d", m_mesher.m_nElapsed, static_cast<int>(m_mesher.m_triangles.size()));
     tell_error(0, m_strSummary);
     DrawTriangles(m_mesher, 0, static_cast<int>(m_mesher.m_triangles.size()) - 1);

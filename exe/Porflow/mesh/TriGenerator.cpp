@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
@@ -49,6 +50,13 @@ int NoCrossing(const std::vector<CTriPoint>& pts, const std::vector<CTriSegment>
       }
     }
   return 1;
+}
+
+// A limit as the switch string carries it ("%.5f").
+double Printed(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.5f", v);
+  return std::strtod(buf, nullptr);
 }
 
 }  // namespace
@@ -278,9 +286,11 @@ int CTriGenerator::Generator() {
   opt.regional_area = opt.regional_attributes = true;
   opt.splitting = m_nDivSegment == 1 ? trimesh::SegmentSplitting::ForbidOnBoundary : trimesh::SegmentSplitting::Allow;
   if (m_nSteiner == 1) opt.max_steiner = m_nNumberOfSteiners;
-  if (m_nArea == 1) opt.max_area = m_fAreaConstraint;
+  // The generator reads its limits from the switch string, so they hold
+  // with the five decimals it prints.
+  if (m_nArea == 1) opt.max_area = Printed(m_fAreaConstraint);
   opt.refine = m_nArea == 1 || m_nAngle == 1 || !in.regions.empty();
-  opt.min_angle_deg = m_nAngle == 1 ? m_fAngleConstraint : 0.0;
+  opt.min_angle_deg = m_nAngle == 1 ? Printed(m_fAngleConstraint) : 0.0;
   const trimesh::Result res = trimesh::triangulate(in, opt);
   Init();
   m_segments.clear(), m_points.clear(), m_polygons.clear(), m_inner.clear(), m_nRegions = 0;

@@ -274,7 +274,7 @@ void CTriMesher::SmoothByCentroid() {
 int CTriMesher::Refine() {
   if (!MeshWithTriangle(1.0f)) return 0;
   Smooth();
-  std::vector<std::array<int, 3>> scratch;
+  m_scratch.clear();
   for (const auto& t : m_triangles) {
     CTriMesher one;
     const float xs[3] = {m_points[t[0]][0], m_points[t[1]][0], m_points[t[2]][0]};
@@ -284,9 +284,10 @@ int CTriMesher::Refine() {
     for (const auto& u : one.m_triangles) {
       std::array<int, 3> mapped;
       for (int k = 0; k < 3; ++k) mapped[k] = AddPointUnique(one.m_points[u[k]][0], one.m_points[u[k]][1]);
-      scratch.push_back(mapped);
+      m_scratch.push_back(mapped);
     }
   }
-  m_triangles = std::move(scratch);
+  m_triangles = m_scratch;
+  m_scratch.clear();
   return 1;
 }

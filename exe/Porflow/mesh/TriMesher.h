@@ -32,6 +32,8 @@ class CTriMesher {
   int Refine();
 
   int m_nElapsed = 0;
+  // The triangles Refine gathers before they replace the list.
+  std::vector<std::array<int, 3>> m_scratch;
   std::vector<std::array<int, 3>> m_triangles;
   int m_nFixed = 0;
   float m_fElementSize = 1.0f;

@@ -127,13 +127,13 @@ int CTriToolModel::Run(int algorithm) {
 }
 
 float CTriToolModel::PolygonArea(const std::vector<int>& p) const {
-  double a = 0;
+  float a = 0;
   for (size_t k = 0; k < p.size(); ++k) {
     const auto& u = m_points[p[k]];
     const auto& v = m_points[p[(k + 1) % p.size()]];
-    a += static_cast<double>(u[0]) * v[1] - static_cast<double>(v[0]) * u[1];
+    a += u[0] * v[1] - v[0] * u[1];
   }
-  return static_cast<float>(a / 2);
+  return a / 2;
 }
 
 float CTriToolModel::AngleRange(const std::vector<int>& p) const {
@@ -219,12 +219,13 @@ void CTriToolModel::AddRankedCandidate(float balance, float angles, int i, int j
   place(m_byBalance, [](const Candidate& c) { return c.balance; });
 }
 
-int CTriToolModel::BestRankedCandidate() const {
+int CTriToolModel::BestRankedCandidate() {
+  for (int k = 0; k < static_cast<int>(m_byAngles.size()); ++k) m_candidates[m_byAngles[k]].angleRank = k;
+  for (int k = 0; k < static_cast<int>(m_byBalance.size()); ++k) m_candidates[m_byBalance[k]].balanceRank = k;
   int best = -1, bestSum = 0;
   for (int id = 0; id < static_cast<int>(m_candidates.size()); ++id) {
-    const int ra = static_cast<int>(std::find(m_byAngles.begin(), m_byAngles.end(), id) - m_byAngles.begin());
-    const int rb = static_cast<int>(std::find(m_byBalance.begin(), m_byBalance.end(), id) - m_byBalance.begin());
-    if (ra + rb > bestSum) bestSum = ra + rb, best = id;
+    const Candidate& c = m_candidates[id];
+    if (c.angleRank + c.balanceRank > bestSum) bestSum = c.angleRank + c.balanceRank, best = id;
   }
   return best;
 }

@@ -53,6 +53,7 @@ class CTriToolModel : public CTriMesher {
   struct Candidate {
     float balance = 0, angles = 0;
     int i = 0, j = 0;
+    int angleRank = 0, balanceRank = 0;  // strategy 3: positions in the two orders
   };
   // Strategy 2: while it fills, in the order found; once full, kept by balance.
   void AddBestListCandidate(float balance, float angles, int i, int j);
@@ -60,7 +61,7 @@ class CTriToolModel : public CTriMesher {
   // Strategy 3: the candidates and their two descending orders.
   void AddRankedCandidate(float balance, float angles, int i, int j);
   // The candidate whose two ranks add up to most (above 0); -1 when none.
-  int BestRankedCandidate() const;
+  int BestRankedCandidate();
   std::vector<Candidate> m_candidates;
   std::vector<int> m_byAngles, m_byBalance;  // indices into m_candidates
 

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -144,6 +147,49 @@ TEST(SteadyFailure, NoKnownHeadIsASingularSystem) {
   JS_ERROR_CODE = 0;
 }
 
+// A store the memory cannot hold stops either analysis with its message,
+// under 301, instead of ending the program. The child process is given
+// half a gigabyte more than it reserves; the skyline of a fan of 60000 nodes
+// around node 1 needs 14 GB. 0 when the analysis stopped so.
+int AnalyseInTightMemory(bool unsteady) {
+  long pages = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+    std::fclose(f);
+  }
+  const rlim_t held = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+  const rlimit limit{held + (rlim_t{512} << 20), held + (rlim_t{512} << 20)};
+  if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+  alarm(60);  // a store that was laid out after all would take hours to factorise
+  auto d = Block(10.0f, 5.0f, 1.0f, 1.0f);
+  CPorflowFem fem;
+  fem.m_pItem = d.get();
+  const int n = 60000;
+  fem.m_aNode.resize(n);
+  for (int k = 0; k < n; ++k) fem.m_aNode[k].m_fx = static_cast<float>(k);
+  for (int k = 2; k < n; ++k) {
+    CPorflowElement e;
+    e.m_nNode[0] = 1, e.m_nNode[1] = k, e.m_nNode[2] = k + 1;
+    fem.m_aEle.push_back(e);
+  }
+  ClearMessageLog();
+  CPorflowResultFile file;
+  const int result = unsteady ? fem.Calculate_Unsteady(file) : fem.Calculate_Steady();
+  const auto log = MessageLog();
+  const bool said = !log.empty() && log.back().level == 301 &&
+                    std::string(log.back().text.GetString()) == "内存不够，计算不能继续 !";
+  return result == 0 && said && JS_ERROR_CODE ? 0 : 1;
+}
+
+// The child leaves at once: the process's own clean-up is no part of it.
+TEST(SteadyFailure, AStoreBeyondTheMemoryStopsTheAnalysisWithItsMessage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const bool unsteady : {false, true}) {
+    SCOPED_TRACE(unsteady);
+    EXPECT_EXIT(std::_Exit(AnalyseInTightMemory(unsteady)), ::testing::ExitedWithCode(0), "");
+  }
+}
+
 TEST(SteadyFailure, UnsettledIterationFailsWithItsMessage) {
   BoxCatcher box;
   auto d = Dam(0.5f);
@@ -207,83 +253,123 @@ TEST(SteadyDam, TheDischargeFollowsDupuitWhateverTheDryHeight) {
   EXPECT_NEAR(0.864 * 96.0 / 100.0 / 86400.0, 9.60e-6, 1e-9);
 }
 
-// Where the sparse solver is built in it takes the systems; the skyline stays
-// the route without it. Both reach the same free surface by the same iterations.
-TEST(SteadySolvers, SparseAndSkylineGiveTheSameFreeSurface) {
-  if (!CSparseCholesky::Available()) GTEST_SKIP() << "built without the sparse solver";
+// The skyline's layout, its known values, its pivot floor and its solution
+// on systems small enough to check by hand.
+TEST(SkylineSolver, HeightsKnownValuesPivotFloorAndSolution) {
+  // Column heights: an element with equations 5, 9 and 7 reaches back 1, 5
+  // and 3 rows; a second element's larger height wins.
+  const int eqs[3] = {5, 9, 7};
+  const int heights[3] = {1, 5, 3};
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(CPorflowFem::find_half_band(3, eqs, k), heights[k]) << k;
+  const int withNone[3] = {-1, 9, 7};
+  EXPECT_EQ(CPorflowFem::find_half_band(3, withNone, 1), 3) << "-1 is no equation";
+  std::vector<CPorflowElement> ele(2);
+  ele[0].m_nNode[0] = 5, ele[0].m_nNode[1] = 9, ele[0].m_nNode[2] = 7;
+  ele[1].m_nNode[0] = 2, ele[1].m_nNode[1] = 7, ele[1].m_nNode[2] = 8;
+  const std::vector<int> h = CPorflowFem::ColumnHeights(ele, 9);
+  EXPECT_EQ(h[5], 1);
+  EXPECT_EQ(h[9], 5);
+  EXPECT_EQ(h[7], 6) << "7 - 2 + 1 of the second element";
+  EXPECT_EQ(h[8], 7);
+
+  // A 3 x 3 system [4 2 0; 2 5 1; 0 1 3] as one element over equations
+  // 1, 2, 3: heights 1, 2, 3, so diag = 0, 1, 3, 6.
+  const int diag[4] = {0, 1, 3, 6}, top[4] = {0, 1, 1, 1}, blocks[2] = {0, 3};
+  const double ke[9] = {4, 2, 0, 2, 5, 1, 0, 1, 3};
+  const int e3[3] = {1, 2, 3};
+  std::vector<double> K(6, 0.0);
+  CPorflowFem::AssembleElementSkyline(1, ke, 3, e3, K.data(), blocks, diag, top);
+  EXPECT_EQ(K, (std::vector<double>{4, 2, 5, 0, 1, 3})) << "the upper triangle, column by column";
+  // Known value 2 on equation 2, loads 1, 1, 1: its row and column go to
+  // the right-hand side, its diagonal is 1.
+  std::vector<double> B = {1, 1, 1};
+  CPorflowFem::ImposeKnownValue(2, 2.0, K.data(), 3, diag, top, B.data());
+  EXPECT_EQ(K, (std::vector<double>{4, 0, 1, 0, 0, 3}));
+  EXPECT_EQ(B, (std::vector<double>{1 - 2 * 2, 2, 1 - 2 * 1}));
+  int lost = -1;
+  EXPECT_EQ(CPorflowFem::Factor_Skyline(K.data(), 3, blocks, diag, top, &lost), 1);
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(CPorflowFem::Solve_Skyline(K.data(), 3, blocks, diag, top, 1, B.data()), 1);
+  EXPECT_DOUBLE_EQ(B[0], -3.0 / 4.0);
+  EXPECT_EQ(B[1], 2.0) << "the known value comes back exactly";
+  EXPECT_DOUBLE_EQ(B[2], -1.0 / 3.0);
+
+  // [4 2; 2 5] without known values: x = (1, 1) for b = (6, 7); and a zero
+  // diagonal is raised to 1e-7 and factorized, not refused.
+  const int d2[3] = {0, 1, 3}, t2[3] = {0, 1, 1}, b2[2] = {0, 2};
+  std::vector<double> K2 = {4, 2, 5}, x = {6, 7};
+  CPorflowFem::Factor_Skyline(K2.data(), 2, b2, d2, t2);
+  EXPECT_DOUBLE_EQ(K2[0], 4.0);
+  EXPECT_DOUBLE_EQ(K2[1], 0.5) << "L(2, 1) above the diagonal";
+  EXPECT_DOUBLE_EQ(K2[2], 4.0) << "5 - 2 * 0.5";
+  CPorflowFem::Solve_Skyline(K2.data(), 2, b2, d2, t2, 1, x.data());
+  EXPECT_DOUBLE_EQ(x[0], 1.0);
+  EXPECT_DOUBLE_EQ(x[1], 1.0);
+  std::vector<double> Z = {1, 0, 0};
+  lost = -1;
+  EXPECT_EQ(CPorflowFem::Factor_Skyline(Z.data(), 2, b2, d2, t2, &lost), 1);
+  EXPECT_EQ(Z[2], 1e-7);
+  EXPECT_EQ(lost, 0) << "a floored pivot is no lost one";
+  // [1 1; 1 1] is singular: the second pivot vanishes against its diagonal.
+  std::vector<double> S = {1, 1, 1};
+  EXPECT_EQ(CPorflowFem::Factor_Skyline(S.data(), 2, b2, d2, t2, &lost), 1);
+  EXPECT_EQ(lost, 2);
+}
+
+// The free surface of a finer dam: the last system the skyline solved gives
+// the program's heads when a direct solver solves it afresh.
+TEST(SteadySolvers, TheSkylineSolvesAFineDamAsADirectSolverDoes) {
+  if (!CSparseCholesky::Available()) GTEST_SKIP() << "built without the reference solver";
   auto d = Dam(0.25f);
-  CPorflowFem sparse, skyline;
-  sparse.m_nSparseMinNodes = 1;
-  skyline.m_bSkylineOnly = true;
-  sparse.Form_Model(d.get());
-  skyline.Form_Model(d.get());
-  ASSERT_EQ(sparse.Calculate_Steady(), 1);
-  ASSERT_EQ(skyline.Calculate_Steady(), 1);
-  EXPECT_EQ(sparse.StoreSize(), skyline.StoreSize());
-  EXPECT_EQ(sparse.m_nIterations, skyline.m_nIterations);
-  ASSERT_EQ(sparse.m_aNode.size(), skyline.m_aNode.size());
-  int fixedSparse = 0, fixedSkyline = 0;
-  for (size_t i = 0; i < sparse.m_aNode.size(); ++i) {
-    EXPECT_NEAR(sparse.m_dH[i], skyline.m_dH[i], 1e-7) << "node " << i + 1;
-    fixedSparse += sparse.m_aNode[i].m_nFixed, fixedSkyline += skyline.m_aNode[i].m_nFixed;
-  }
-  EXPECT_EQ(fixedSparse, fixedSkyline);
-}
-
-TEST(SteadySolvers, TheSparseSolverFindsAFloatingMeshToo) {
-  if (!CSparseCholesky::Available()) GTEST_SKIP() << "built without the sparse solver";
-  ClearMessageLog();
-  auto floating = Block(10.0f, 5.0f, 1.0f, 1.0f);
-  AddFace(*floating, kBoundFlux, 0, -1, 1.0f, 1.0f);
   CPorflowFem fem;
-  fem.m_nSparseMinNodes = 1;
-  fem.Form_Model(floating.get());
-  EXPECT_EQ(fem.Calculate_Steady(), 0);
-  EXPECT_TRUE(LogHas("方程组奇异"));
-  JS_ERROR_CODE = 0;
-}
-
-TEST(SteadySolvers, TheSkylineAloneStillSolvesAndFindsAFloatingMesh) {
-  auto d = Dam(0.5f);
-  CPorflowFem fem;
-  fem.m_bSkylineOnly = true;
   fem.Form_Model(d.get());
   ASSERT_EQ(fem.Calculate_Steady(), 1);
-  ClearMessageLog();
-  auto floating = Block(10.0f, 5.0f, 1.0f, 1.0f);
-  AddFace(*floating, kBoundFlux, 0, -1, 1.0f, 1.0f);
-  CPorflowFem alone;
-  alone.m_bSkylineOnly = true;
-  alone.Form_Model(floating.get());
-  EXPECT_EQ(alone.Calculate_Steady(), 0);
-  EXPECT_TRUE(LogHas("方程组奇异"));
-  JS_ERROR_CODE = 0;
+  ASSERT_GT(fem.m_nIterations, 1);
+  std::vector<int> rows, cols;
+  std::vector<double> vals, rhs;
+  fem.SystemTriplets(rows, cols, vals, &rhs);
+  const int n = static_cast<int>(fem.m_aNode.size());
+  EXPECT_GT(n, 1000);
+  CSparseCholesky solver;
+  ASSERT_EQ(solver.SetTriplets(n, rows, cols, vals), 1);
+  ASSERT_EQ(solver.Factorize(1e-7, 0.0), 1);
+  ASSERT_EQ(solver.Solve(rhs.data(), 1), 1);
+  for (int i = 0; i < n; ++i) ASSERT_NEAR(rhs[i], fem.m_dH[i], 1e-7) << "node " << i + 1;
+}
+
+// A mesh part that no known head holds is refused, however fine its mesh.
+TEST(SteadySolvers, AFloatingMeshIsRefusedFineOrCoarse) {
+  for (const float mesh : {1.0f, 0.2f}) {
+    SCOPED_TRACE(mesh);
+    ClearMessageLog();
+    auto floating = Block(10.0f, 5.0f, 1.0f, mesh);
+    AddFace(*floating, kBoundFlux, 0, -1, 1.0f, 1.0f);
+    CPorflowFem fem;
+    fem.Form_Model(floating.get());
+    EXPECT_EQ(fem.Calculate_Steady(), 0);
+    EXPECT_TRUE(LogHas("方程组奇异"));
+    JS_ERROR_CODE = 0;
+  }
 }
 
 // The system handed out for comparisons is the one the last iteration solved:
-// solved afresh with its right-hand side it gives back the program's heads,
-// whichever solver took the iterations.
+// solved afresh with its right-hand side it gives back the program's heads.
 TEST(SteadySolvers, TheLastSystemWithItsRightHandSideGivesBackTheHeads) {
-  if (!CSparseCholesky::Available()) GTEST_SKIP() << "built without the sparse solver";
+  if (!CSparseCholesky::Available()) GTEST_SKIP() << "built without the reference solver";
   auto d = Dam(0.5f);
-  for (const bool skylineOnly : {false, true}) {
-    CPorflowFem fem;
-    fem.m_nSparseMinNodes = 1;
-    fem.m_bSkylineOnly = skylineOnly;
-    fem.Form_Model(d.get());
-    ASSERT_EQ(fem.Calculate_Steady(), 1);
-    ASSERT_GT(fem.m_nIterations, 1);
-    std::vector<int> rows, cols;
-    std::vector<double> vals, rhs;
-    fem.SystemTriplets(rows, cols, vals, &rhs);
-    const int n = static_cast<int>(fem.m_aNode.size());
-    CSparseCholesky solver;
-    ASSERT_EQ(solver.SetTriplets(n, rows, cols, vals), 1);
-    ASSERT_EQ(solver.Factorize(1e-7, 0.0), 1);
-    ASSERT_EQ(solver.Solve(rhs.data(), 1), 1);
-    for (int i = 0; i < n; ++i)
-      ASSERT_NEAR(rhs[i], fem.m_dH[i], 1e-7) << "node " << i + 1 << (skylineOnly ? ", skyline" : ", sparse");
-  }
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+  ASSERT_GT(fem.m_nIterations, 1);
+  std::vector<int> rows, cols;
+  std::vector<double> vals, rhs;
+  fem.SystemTriplets(rows, cols, vals, &rhs);
+  const int n = static_cast<int>(fem.m_aNode.size());
+  CSparseCholesky solver;
+  ASSERT_EQ(solver.SetTriplets(n, rows, cols, vals), 1);
+  ASSERT_EQ(solver.Factorize(1e-7, 0.0), 1);
+  ASSERT_EQ(solver.Solve(rhs.data(), 1), 1);
+  for (int i = 0; i < n; ++i) ASSERT_NEAR(rhs[i], fem.m_dH[i], 1e-7) << "node " << i + 1;
 }
 
 // A section whose second solve already agrees with its first (saturated

@@ -9,6 +9,8 @@
 #include "drawkit3d/geometry.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
+#include "suite/box_recorder.h"
+#include "suite/window_test.h"
 
 using namespace porflow_gui;
 
@@ -82,6 +84,47 @@ TEST(DxfImport, AStartOffTheOutlineOrTooManySegmentsIsRefusedAndTheItemKept) {
   EXPECT_EQ(ApplyDxfGeometry(item, builder, 999, 3, why), 0);
   EXPECT_EQ(std::string(why.GetString()), "坡面线起始点号不在外边界上 !");
   EXPECT_EQ(ApplyDxfGeometry(item, builder, PointAt(builder, 0, 0), 40, why), 0);
+  EXPECT_EQ(item.m_nSegment, before.m_nSegment);
+  EXPECT_EQ(item.m_nNode, before.m_nNode);
+  EXPECT_EQ(item.m_nRegion, before.m_nRegion);
+}
+
+// The import asks, takes the chosen drawing and shows its regions in the
+// slope dialog at the dialog's own size, with the drawing's point count; a
+// slope dialog left with Cancel leaves the item as it was.
+TEST(DxfImport, TheSlopeDialogShowsTheDrawingAtItsSizeAndCancelKeepsTheItem) {
+  suite_test::TempDir dir("porflow_dxf_dialog");
+  const std::string path = WriteSection(dir);
+  CPorflowData_YXY item;
+  const CPorflowData_YXY before = item;
+  suite_test::BoxRecorder boxes(IDYES);
+  int points = -1, start = 0, segments = 0, shown = 0;
+  QRect pane;
+  QSize size;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    if (auto* file = dynamic_cast<CFileDialog*>(&d)) {
+      file->SetPathName(path.c_str());
+      return static_cast<int>(IDOK);
+    }
+    if (auto* slope = dynamic_cast<CDxfSlopeDlg*>(&d)) {
+      suite_test::ShowForInput(d.m_hWnd);
+      points = slope->m_nPoints, start = slope->m_nStart, segments = slope->m_nSegments;
+      shown = slope->m_pDrawing && slope->m_pDrawing->m_pHead;
+      pane = slope->m_pane.m_hWnd ? slope->m_pane.m_hWnd->geometry() : QRect();
+      size = d.m_hWnd->size();
+    }
+    if (!d.IsEnded()) d.ClickButton(IDCANCEL);
+    return d.GetModalResult();
+  });
+  EXPECT_EQ(ImportDxfSection(item, nullptr), 0);
+  ASSERT_EQ(boxes.texts.size(), 1u) << "the question only";
+  EXPECT_EQ(points, 8) << "eight corners and meeting points";
+  EXPECT_EQ(start, 1);
+  EXPECT_EQ(segments, 1);
+  EXPECT_TRUE(shown);
+  const CRect area = CDialogLayout::Dlu(0, 0, 290, 234), drawing = CDialogLayout::Dlu(0, 0, 290, 207);
+  EXPECT_EQ(size, QSize(area.Width(), area.Height()));
+  EXPECT_EQ(pane, QRect(drawing.left, drawing.top, drawing.Width(), drawing.Height()));
   EXPECT_EQ(item.m_nSegment, before.m_nSegment);
   EXPECT_EQ(item.m_nNode, before.m_nNode);
   EXPECT_EQ(item.m_nRegion, before.m_nRegion);

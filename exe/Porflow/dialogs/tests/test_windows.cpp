@@ -432,6 +432,81 @@ TEST(TriToolWindow, EachTriangleOfARunIsOneFace) {
   EXPECT_EQ(otherInColour7, 0);
 }
 
+// The tool window as its resource lays it out: the drawing on the left, the
+// two grids and the three buttons on the right, the file commands in its
+// menu with their buttons hidden.
+TEST(TriToolWindow, KeepsItsLayoutAndReachesTheFileCommandsThroughItsMenu) {
+  CTriangleModel model;
+  TempDir work("porflow_tri_layout");
+  std::vector<std::string> entries;
+  std::string title;
+  int boxes = 0;
+  bool ended = false;
+  WithWindow<CTriToolDlg>(
+      work.Folder(), [&] { CTriToolDlg(model).DoModal(); },
+      [&](CTriToolDlg& tool) {
+        const struct {
+          UINT id;
+          int x, y, cx, cy;
+        } places[] = {{CTriToolDlg::IDC_PANE, 1, 0, 209, 246},     {CTriToolDlg::IDC_PARAMS, 213, 2, 133, 75},
+                      {CTriToolDlg::IDC_POINTS, 214, 82, 133, 147}, {CTriToolDlg::IDC_CALC, 215, 231, 38, 16},
+                      {CTriToolDlg::IDC_STEP, 262, 231, 38, 16},    {CTriToolDlg::IDC_RETURN, 307, 231, 38, 16}};
+        QMenuBar* bar = tool.GetMenuBar();
+        ASSERT_NE(bar, nullptr);
+        // The client area starts under the menu bar.
+        const int client = bar->geometry().bottom() + 1;
+        for (const auto& p : places) {
+          const CRect r = CDialogLayout::Dlu(p.x, p.y, p.cx, p.cy);
+          CWnd* w = tool.GetDlgItem(p.id);
+          ASSERT_TRUE(w && w->m_hWnd) << p.id;
+          EXPECT_EQ(w->m_hWnd->geometry(), QRect(r.left, r.top + client, r.Width(), r.Height())) << p.id;
+          EXPECT_TRUE(w->m_hWnd->isVisible()) << p.id;
+        }
+        for (UINT id : {CTriToolDlg::IDC_READ, CTriToolDlg::IDC_SAVE, CTriToolDlg::IDC_VIEW_DRAWING,
+                        CTriToolDlg::IDC_VIEW_REPORT, CTriToolDlg::IDC_TEMPLATE}) {
+          CWnd* w = tool.GetDlgItem(id);
+          ASSERT_TRUE(w && w->m_hWnd) << id;
+          EXPECT_FALSE(w->m_hWnd->isVisible()) << id;
+        }
+        ASSERT_EQ(bar->actions().size(), 1);
+        title = bar->actions().front()->text().toStdString();
+        ASSERT_NE(bar->actions().front()->menu(), nullptr);
+        for (QAction* a : bar->actions().front()->menu()->actions())
+          if (!a->isSeparator()) entries.push_back(a->text().toStdString());
+        tool.FindMenuAction(CTriToolDlg::IDC_READ)->trigger();
+        Pump();
+        tool.FindMenuAction(CTriToolDlg::IDC_SAVE)->trigger();
+        Pump();
+        tool.FindMenuAction(CTriToolDlg::IDC_RETURN)->trigger();
+        ended = tool.IsEnded() && tool.GetModalResult() == IDOK;
+      },
+      [&](CDialog& nested) { boxes += dynamic_cast<CFileDialog*>(&nested) != nullptr; });
+  EXPECT_EQ(title, "辅助功能");
+  EXPECT_EQ(entries, (std::vector<std::string>{"读入数据文件", "数据存盘到文件", "计算", "返回"}));
+  EXPECT_EQ(boxes, 2) << "the menu's file entries open their boxes";
+  EXPECT_TRUE(ended);
+}
+
+// Algorithm 0 times the quality mesher: the summary gives the milliseconds
+// the run took and its triangles, as the mesher keeps them.
+TEST(TriToolWindow, TheQualityMeshRunIsTimed) {
+  CTriangleModel model;
+  model.m_nAlgorithm = 0;
+  model.m_fDivision = 0.01f;  // about 2700 boundary points: a run of some milliseconds
+  TempDir work("porflow_tri_timed");
+  int elapsed = -1, triangles = 0;
+  std::string summary;
+  WithWindow<CTriToolDlg>(work.Folder(), [&] { CTriToolDlg(model).DoModal(); }, [&](CTriToolDlg& tool) {
+    ClickButton(tool, CTriToolDlg::IDC_CALC);
+    elapsed = tool.m_mesher.m_nElapsed;
+    triangles = static_cast<int>(tool.m_mesher.m_triangles.size());
+    summary = tool.m_strSummary.GetString();
+  });
+  ASSERT_GT(triangles, 0);
+  EXPECT_GT(elapsed, 0);
+  EXPECT_EQ(summary, std::to_string(elapsed) + " : " + std::to_string(triangles));
+}
+
 // An extra node clicked near the slope line or its 100 m extensions is put
 // on the nearest of them; farther than 1 m it stays where it was clicked.
 TEST(FemWindow, AnExtraNodeSnapsToTheNearestPieceOfTheSlopeLine) {

@@ -37,6 +37,30 @@ TEST(TriGenerator, SwitchesFromTheSettings) {
   EXPECT_EQ(g.ArgumentStr(), "pazAYS50a0.25000q30.00000");
 }
 
+// The limits hold as the switch string prints them: the square's two halves
+// of 0.5 are kept under a limit that prints as 0.50000 and split under one
+// that prints as 0.49999.
+TEST(TriGenerator, LimitsHoldAsTheSwitchStringPrintsThem) {
+  const struct {
+    double area;
+    const char* switches;
+    bool split;
+  } cases[] = {
+      {0.4999999, "pazAYa0.50000q30.00000", false},
+      {0.5000004, "pazAYa0.50000q30.00000", false},
+      {0.499994, "pazAYa0.49999q30.00000", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.area);
+    CTriGenerator g;
+    Square(g);
+    g.m_fAreaConstraint = c.area;
+    EXPECT_EQ(g.ArgumentStr(), c.switches);
+    ASSERT_EQ(g.Generator(), 1);
+    EXPECT_EQ(g.TriangleCount() > 2, c.split) << g.TriangleCount() << " triangles";
+  }
+}
+
 TEST(TriGenerator, RangeChecksReportEveryFaultInOrder) {
   struct Case {
     void (*edit)(CTriGenerator&);

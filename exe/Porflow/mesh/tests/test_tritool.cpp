@@ -2,6 +2,8 @@
 // limit, and both ways of meshing covering the polygon with proper triangles.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -84,8 +86,12 @@ TEST(TriangleModel, ACountBeyondTheCornerLinesIsRefused) {
   EXPECT_EQ(JS_OpenFileNum, open);
 }
 
+// The default model's triangles by algorithm. Its cuts are chosen on
+// measures of 32-bit float sums, so where mirror cuts tie they fall as
+// those sums give them, and the counts the summary shows follow.
 TEST(TriangleTool, EveryAlgorithmCoversThePolygonWithProperTriangles) {
   auto box = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+  const std::map<int, size_t> counts = {{1, 456}, {2, 476}, {3, 462}};
   for (int algorithm : {1, 2, 3, 4}) {
     SCOPED_TRACE(algorithm);
     CTriangleModel model;
@@ -99,6 +105,7 @@ TEST(TriangleTool, EveryAlgorithmCoversThePolygonWithProperTriangles) {
     EXPECT_GT(tool.m_triangles.size(), 50u);
     EXPECT_EQ(tool.AllTrianglesValid(), 1);
     EXPECT_NEAR(TriangleArea(tool), 45.0f, 0.05f) << "the quadrilateral's area";
+    if (counts.count(algorithm)) EXPECT_EQ(tool.m_triangles.size(), counts.at(algorithm));
   }
   // The quality mesher on the same outline.
   CTriangleModel model;
@@ -125,6 +132,11 @@ TEST(TriangleTool, CandidateListsKeepTheBestAndALoneCandidateIsNeverTaken) {
   tool.AddRankedCandidate(2, 2, 1, 3);
   // Descending orders: angles 2, 1, 0.5; balances 3, 2, 1. Rank sums 1+2, 2+0, 0+1.
   EXPECT_EQ(tool.BestRankedCandidate(), 0);
+  const int ranks[3][2] = {{1, 2}, {2, 0}, {0, 1}};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(tool.m_candidates[k].angleRank, ranks[k][0]) << k;
+    EXPECT_EQ(tool.m_candidates[k].balanceRank, ranks[k][1]) << k;
+  }
 }
 
 // Smoothing moves the free points to their neighbours' mean and keeps the fixed ones.
