@@ -714,24 +714,33 @@ void CPorflowYXYDlg::OnCalculate() {
     AfxMessageBox("没有工作目录，不能计算 !", MB_OK | MB_ICONWARNING);
     return;
   }
-  {
-    // A run from a stored field starts only once the engineer has seen it.
-    CChang field;
-    if (!ReadInitialHeadField(m_item, field,
-                              [this](const CPorflowData_YXY& item, CChang& f) { return ConfirmInitialField(item, f, this); }))
-      return;
-  }
   CWnd* button = GetDlgItem(IDC_CALC);
   if (button) button->EnableWindow(FALSE);
+  bool declined = false;
   CItemCalculation calc;
   calc.baseName = m_strBase.c_str();
   calc.dialog = this;
   calc.book = m_item.GetRtfFileName(0);
   calc.limits = [this] { return PorflowFemLimits(m_item); };
+  calc.stoppedByPerson = [&declined] { return declined; };
   const CString work = G_strWorkPath;
-  const bool done = CalculateItemResults(calc, [this, &work] {
+  const bool done = CalculateItemResults(calc, [this, &work, &declined] {
     // Its refusals go to the calculation log, which the route tells in a box.
     if (!m_item.ValidateData()) return false;
+    {
+      // A run from a stored field starts only once the engineer has seen it,
+      // read from the work folder whose name the engineer knows.
+      const CString staging = G_strWorkPath;
+      G_strWorkPath = work;
+      CChang field;
+      const int ok = ReadInitialHeadField(m_item, field, [this, &declined](const CPorflowData_YXY& item, CChang& f) {
+        const int answer = ConfirmInitialField(item, f, this);
+        declined = answer != 1;
+        return answer;
+      });
+      G_strWorkPath = staging;
+      if (!ok) return false;
+    }
     // A stored initial field is read beside the results being made.
     if (m_item.m_nType == 1 && m_item.m_nInitMethod == 2 && m_item.m_szInitField[0] && IsBareStem(m_item.m_szInitField)) {
       const CString name = CString(m_item.m_szInitField) + ".vrjq";

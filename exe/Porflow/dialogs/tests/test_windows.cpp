@@ -846,6 +846,54 @@ TEST(FemWindow, AStoredInitialFieldIsShownForConfirmationAndOnlyConfirmedStartsT
   EXPECT_EQ(ReadFile(work.File("&JQ_0001_JQ.RTF")).substr(0, 5), "{\\rtf");
 }
 
+// An item from a stored field is checked before its field is shown: a faulty
+// input is refused in a box without the field ever being offered, an empty
+// field name is told in a box, and a field the engineer declines ends the
+// command without a box. Each time the window stays and no result is written.
+TEST(FemWindow, TheInputIsCheckedBeforeTheStoredFieldIsOffered) {
+  struct Case {
+    const char* name;
+    std::function<void(CPorflowData_YXY&)> change;
+    int answer;
+    int confirmations;
+    const char* said;  // null: no box
+  } cases[] = {
+      {"two corners", [](CPorflowData_YXY& d) { d.m_Region[0].m_nCorner = 2; }, IDOK, 0, "第1个地层边数少于3"},
+      {"no field name", [](CPorflowData_YXY& d) { d.m_szInitField[0] = 0; }, IDOK, 0, "初始压力水头场数据文件名为空 !"},
+      {"declined", [](CPorflowData_YXY&) {}, IDCANCEL, 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir work("porflow_check_first");
+    auto item = ItemFromStoredField(work.Folder());
+    ASSERT_NE(item, nullptr);
+    c.change(*item);
+    int confirmations = 0;
+    bool stayed = false;
+    suite_test::BoxRecorder boxes;
+    WithFemWindow(
+        *item, work.Folder(),
+        [&](CPorflowYXYDlg& d) {
+          ClickButton(d, CPorflowYXYDlg::IDC_CALC);
+          stayed = !d.IsEnded();
+        },
+        [&](CDialog& nested) {
+          if (!dynamic_cast<CConfirmPressureDlg*>(&nested)) return;
+          ++confirmations;
+          ClickButton(nested, static_cast<UINT>(c.answer));
+        });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(confirmations, c.confirmations);
+    if (c.said) {
+      ASSERT_EQ(boxes.texts.size(), 1u);
+      EXPECT_NE(boxes.texts[0].find(c.said), std::string::npos) << boxes.texts[0];
+    } else {
+      EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+    }
+    EXPECT_FALSE(fs::exists(work.File("&JQ_0001_JQ.RTF")));
+  }
+}
+
 TEST(ResultWindows, TheFieldWindowOnlyShownReadsConfirmAndCancel) {
   CPorflowData_YXY item;
   CChang field;
