@@ -155,7 +155,7 @@ ON_BN_CLICKED(CPorflowYXYDlg::IDC_VIEW_REPORT, OnViewReport)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_FLOWNET, OnFlowNet)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_READ_DXF, OnReadDxf)
-ON_BN_CLICKED(CPorflowYXYDlg::IDC_TRI_TOOL, OnTriTool)
+ON_BN_DOUBLECLICKED(CPorflowYXYDlg::IDC_TRI_TOOL, OnTriTool)
 ON_NOTIFY(TCN_SELCHANGE, CPorflowYXYDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(kGridReload, OnReload)
 ON_MESSAGE(kGridRedraw, OnRedraw)
@@ -171,27 +171,18 @@ CPorflowYXYDlg::~CPorflowYXYDlg() = default;
 void CPorflowYXYDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "渗流问题有限元分析";
   l.absolute = true;
-  const CRect area = CDialogLayout::Dlu(0, 0, 387, 316);
+  const CRect area = CDialogLayout::Dlu(0, 0, 387, 310);
   l.size = CSize(area.Width(), area.Height());
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CDialogLayout::Dlu(4, 0, 379, 142));
   l.Place(CtlKind::Tab, IDC_TAB, "", kTabBar);
+  // The other commands are the menu's.
   const int y = kPageOrigin.y + kPageSize.cy + 8;
-  l.Place(CtlKind::Button, IDC_TRI_TOOL, "剖分", CRect(420, y, 470, y + 28));
-  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(8, y + 4, 44, y + 26));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(46, y, 412, y + 26));
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(22, y + 4, 58, y + 26));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(60, y, 412, y + 26));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(496, y, 576, y + 28));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(586, y, 666, y + 28));
-  struct Tool {
-    UINT id;
-    const char* text;
-  } tools[] = {{IDC_READ, "读数据"},     {IDC_SAVE, "存数据"},       {IDC_READ_WD3, "读边坡数据"},
-               {IDC_READ_DXF, "读DXF"},   {IDC_TEMPLATE, "存模板"},   {IDC_FLOWNET, "准流网图"},
-               {IDC_VIEW_REPORT, "查报表"}, {IDC_VIEW_DRAWING, "查图形"}};
-  int x = 8;
-  for (const Tool& t : tools) {
-    l.Place(CtlKind::Button, t.id, t.text, CRect(x, y + 34, x + 78, y + 62));
-    x += 83;
-  }
+  // A double click on this small mark meshes the current zone.
+  l.Place(CtlKind::Button, IDC_TRI_TOOL, "剖分", CDialogLayout::Dlu(4, 291, 6, 6), BS_OWNERDRAW);
 }
 
 void CPorflowYXYDlg::DoDataExchange(CDataExchange* dx) {

@@ -66,6 +66,16 @@ void ClickButton(CWnd& dlg, UINT id) {
   ClickThroughWindow(b->m_hWnd, b->m_hWnd->rect().center());
 }
 
+void DoubleClickButton(CWnd& dlg, UINT id) {
+  CWnd* b = dlg.GetDlgItem(id);
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(b->m_hWnd->isVisible()) << id;
+  QWidget* top = b->m_hWnd->window();
+  QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                     b->m_hWnd->mapTo(top, b->m_hWnd->rect().center()));
+  Pump();
+}
+
 void Choose(CDialog& d, CEnTabCtrl& tab, int page) {
   suite_test::ChooseTab(qobject_cast<QTabBar*>(tab.m_hWnd), page);
   Pump();
@@ -297,10 +307,12 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   EXPECT_EQ(shown.count("TEXT -1"), 1u) << "the slope line's first end is numbered";
 }
 
+// The tool opens on a double click of the small mark at the window's lower
+// left; a single click opens nothing.
 TEST(FemWindow, TheToolMeshesTheCurrentZoneAndStepsThroughItsTriangles) {
   TempDir work("porflow_fem_tool");
   CPorflowData_YXY item;
-  int corners = 0, triangles = 0, steps = 0;
+  int corners = 0, triangles = 0, steps = 0, opened = 0, afterClick = -1;
   std::string summary;
   WithFemWindow(
       item, work.Folder(),
@@ -309,10 +321,13 @@ TEST(FemWindow, TheToolMeshesTheCurrentZoneAndStepsThroughItsTriangles) {
         ClickCell(d.m_zones, 2, 1);
         ASSERT_EQ(d.m_zones.GetCurHang(), 2);
         ClickButton(d, CPorflowYXYDlg::IDC_TRI_TOOL);
+        afterClick = opened;
+        DoubleClickButton(d, CPorflowYXYDlg::IDC_TRI_TOOL);
       },
       [&](CDialog& nested) {
         auto* tool = dynamic_cast<CTriToolDlg*>(&nested);
         ASSERT_NE(tool, nullptr);
+        ++opened;
         corners = tool->m_model.m_nCorner;
         tool->m_model.m_nAlgorithm = 1;
         ClickButton(nested, CTriToolDlg::IDC_CALC);
@@ -323,6 +338,8 @@ TEST(FemWindow, TheToolMeshesTheCurrentZoneAndStepsThroughItsTriangles) {
         steps = CTriToolDlg::s_nStep;
         ClickButton(nested, CTriToolDlg::IDC_RETURN);
       });
+  EXPECT_EQ(afterClick, 0) << "a single click";
+  EXPECT_EQ(opened, 1);
   EXPECT_EQ(corners, item.m_Region[1].m_nCorner);
   EXPECT_GT(triangles, 10);
   EXPECT_NE(summary.find(" : " + std::to_string(triangles)), std::string::npos) << summary;
@@ -388,10 +405,13 @@ TEST(FemWindow, AnExtraNodeSnapsToTheNearestPieceOfTheSlopeLine) {
 
 // Picks in the sketch: a zone's corners node by node, closed on its first
 // node; a point item's node; a face's slope segment; an extra node snapped.
-// Every command of the window is an entry of its menu "辅助功能", in order.
+// Every command of the window is an entry of its menu "辅助功能", in order;
+// besides the pages' own, the only buttons in sight are "计算", "返回" and the
+// small mark of the meshing tool.
 TEST(FemWindow, TheMenuHoldsEveryCommandOfTheWindow) {
   TempDir work("porflow_fem_menu");
   CPorflowData_YXY item;
+  std::set<std::string> buttons;
   std::vector<std::string> entries, wanted = {"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算",
                                               "读入Varnoth“边坡稳定”数据文件", "读入DXF文件自动形成坡面、节点、土层数据",
                                               "生成准流网图", "将此例题加入模板库", "返回"};
@@ -406,12 +426,18 @@ TEST(FemWindow, TheMenuHoldsEveryCommandOfTheWindow) {
     ASSERT_NE(popup->menu(), nullptr);
     for (QAction* a : popup->menu()->actions())
       if (!a->isSeparator()) entries.push_back(a->text().toStdString());
+    for (QAbstractButton* b : d.m_hWnd->findChildren<QAbstractButton*>()) {
+      if (!b->isVisible() || dynamic_cast<CPorflowPage*>(CWnd::FromHandle(b->parentWidget()))) continue;
+      if (qobject_cast<QTabBar*>(b->parentWidget())) continue;
+      buttons.insert(b->text().isEmpty() ? b->accessibleName().toStdString() : b->text().toStdString());
+    }
     d.SetDlgItemText(CPorflowYXYDlg::IDC_NAME, "二号坝");
     d.FindMenuAction(CPorflowYXYDlg::IDC_RETURN)->trigger();
     returned = d.IsEnded() && d.GetModalResult() == IDOK;
   });
   EXPECT_EQ(title, "辅助功能");
   EXPECT_EQ(entries, wanted);
+  EXPECT_EQ(buttons, (std::set<std::string>{"计算", "返回", "剖分"}));
   EXPECT_TRUE(returned);
   EXPECT_EQ(std::string(item.m_strName.GetString()), "二号坝") << "返回 takes the description";
 }
