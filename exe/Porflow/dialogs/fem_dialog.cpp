@@ -155,7 +155,7 @@ ON_BN_CLICKED(CPorflowYXYDlg::IDC_VIEW_REPORT, OnViewReport)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_FLOWNET, OnFlowNet)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_READ_DXF, OnReadDxf)
-ON_BN_CLICKED(CPorflowYXYDlg::IDC_TRI_TOOL, OnTriTool)
+ON_BN_DOUBLECLICKED(CPorflowYXYDlg::IDC_TRI_TOOL, OnTriTool)
 ON_NOTIFY(TCN_SELCHANGE, CPorflowYXYDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(kGridReload, OnReload)
 ON_MESSAGE(kGridRedraw, OnRedraw)
@@ -171,27 +171,18 @@ CPorflowYXYDlg::~CPorflowYXYDlg() = default;
 void CPorflowYXYDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "渗流问题有限元分析";
   l.absolute = true;
-  const CRect area = CDialogLayout::Dlu(0, 0, 387, 316);
+  const CRect area = CDialogLayout::Dlu(0, 0, 387, 310);
   l.size = CSize(area.Width(), area.Height());
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CDialogLayout::Dlu(4, 0, 379, 142));
   l.Place(CtlKind::Tab, IDC_TAB, "", kTabBar);
+  // The other commands are the menu's.
   const int y = kPageOrigin.y + kPageSize.cy + 8;
-  l.Place(CtlKind::Button, IDC_TRI_TOOL, "剖分", CRect(420, y, 470, y + 28));
-  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(8, y + 4, 44, y + 26));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(46, y, 412, y + 26));
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(22, y + 4, 58, y + 26));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(60, y, 412, y + 26));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(496, y, 576, y + 28));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(586, y, 666, y + 28));
-  struct Tool {
-    UINT id;
-    const char* text;
-  } tools[] = {{IDC_READ, "读数据"},     {IDC_SAVE, "存数据"},       {IDC_READ_WD3, "读边坡数据"},
-               {IDC_READ_DXF, "读DXF"},   {IDC_TEMPLATE, "存模板"},   {IDC_FLOWNET, "准流网图"},
-               {IDC_VIEW_REPORT, "查报表"}, {IDC_VIEW_DRAWING, "查图形"}};
-  int x = 8;
-  for (const Tool& t : tools) {
-    l.Place(CtlKind::Button, t.id, t.text, CRect(x, y + 34, x + 78, y + 62));
-    x += 83;
-  }
+  // A double click on this small mark meshes the current zone.
+  l.Place(CtlKind::Button, IDC_TRI_TOOL, "剖分", CDialogLayout::Dlu(4, 291, 6, 6), BS_OWNERDRAW);
 }
 
 void CPorflowYXYDlg::DoDataExchange(CDataExchange* dx) {
@@ -714,24 +705,33 @@ void CPorflowYXYDlg::OnCalculate() {
     AfxMessageBox("没有工作目录，不能计算 !", MB_OK | MB_ICONWARNING);
     return;
   }
-  {
-    // A run from a stored field starts only once the engineer has seen it.
-    CChang field;
-    if (!ReadInitialHeadField(m_item, field,
-                              [this](const CPorflowData_YXY& item, CChang& f) { return ConfirmInitialField(item, f, this); }))
-      return;
-  }
   CWnd* button = GetDlgItem(IDC_CALC);
   if (button) button->EnableWindow(FALSE);
+  bool declined = false;
   CItemCalculation calc;
   calc.baseName = m_strBase.c_str();
   calc.dialog = this;
   calc.book = m_item.GetRtfFileName(0);
   calc.limits = [this] { return PorflowFemLimits(m_item); };
+  calc.stoppedByPerson = [&declined] { return declined; };
   const CString work = G_strWorkPath;
-  const bool done = CalculateItemResults(calc, [this, &work] {
+  const bool done = CalculateItemResults(calc, [this, &work, &declined] {
     // Its refusals go to the calculation log, which the route tells in a box.
     if (!m_item.ValidateData()) return false;
+    {
+      // A run from a stored field starts only once the engineer has seen it,
+      // read from the work folder whose name the engineer knows.
+      const CString staging = G_strWorkPath;
+      G_strWorkPath = work;
+      CChang field;
+      const int ok = ReadInitialHeadField(m_item, field, [this, &declined](const CPorflowData_YXY& item, CChang& f) {
+        const int answer = ConfirmInitialField(item, f, this);
+        declined = answer != 1;
+        return answer;
+      });
+      G_strWorkPath = staging;
+      if (!ok) return false;
+    }
     // A stored initial field is read beside the results being made.
     if (m_item.m_nType == 1 && m_item.m_nInitMethod == 2 && m_item.m_szInitField[0] && IsBareStem(m_item.m_szInitField)) {
       const CString name = CString(m_item.m_szInitField) + ".vrjq";

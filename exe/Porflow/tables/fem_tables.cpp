@@ -115,6 +115,7 @@ int CTabPoMianXian_YXY::ReSetCellData() {
                                        "坡面线仰角\n(度)"};
   const std::vector<int> pos = Positions({40, 80, 80, 80, 80});
   IniEasyTable(n, 0, pos.data(), titles);
+  m_nTitleHeight = 50;
   ReactOnEveryChange();
   for (int i = 1; i <= n; ++i) {
     CYXYPoXian& s = d.m_Segment[i - 1];
@@ -160,6 +161,7 @@ int CTabJieDian_YXY::ReSetCellData() {
   static const char* const titles[] = {"节点\n序号", "节点\n编号", "坐标X(m)", "坐标Y(m)", "注释"};
   const std::vector<int> pos = Positions({40, 40, 60, 60, 180});
   IniEasyTable(s + m, 0, pos.data(), titles);
+  m_nTitleHeight = 50;
   ReactOnEveryChange();
   const int n = d.m_nSegment;
   for (int r = 1; r <= s + m; ++r) {
@@ -247,6 +249,7 @@ int CTabTuCeng_YXY::ReSetCellData() {
       unsteady ? Positions({30, 40, 50, 50, 40, 120, 40, 40, 60}) : Positions({30, 40, 60, 60, 60, 170});
   if (unsteady) IniEasyTable(n, 0, pos.data(), unsteadyTitles);
   else IniEasyTable(n, 0, pos.data(), steadyTitles);
+  m_nTitleHeight = 30;
   ReactOnEveryChange();
   for (int i = 1; i <= n; ++i) {
     CYXYTuCeng& z = d.m_Region[i - 1];
@@ -348,6 +351,7 @@ int CTabDianBianJie::ReSetCellData() {
   static const char* const titles[] = {"序号", "节点编号", "类型", "随时间变化", "取值"};
   const std::vector<int> pos = Positions({50, 200, 90, 90, 90});
   IniEasyTable(n, 0, pos.data(), titles);
+  m_nTitleHeight = 30;
   ReactOnEveryChange();
   for (int i = 1; i <= n; ++i) {
     CYXYDianBianJie& p = d.m_Point[i - 1];
@@ -388,6 +392,7 @@ int CTabMianBianJie::ReSetCellData() {
                                        "末端取值"};
   const std::vector<int> pos = Positions({50, 60, 60, 90, 90, 90, 90});
   IniEasyTable(n, 0, pos.data(), titles);
+  m_nTitleHeight = 30;
   ReactOnEveryChange();
   for (int i = 1; i <= n; ++i) {
     CYXYMianBianJie& f = d.m_Face[i - 1];
@@ -609,6 +614,7 @@ int CTabLiuLiangJieMian::ReSetCellData() {
   static const char* const titles[] = {"流量截\n面点号", "X坐标\n(m)", "Y坐标\n(m)"};
   const std::vector<int> pos = Positions({50, 78, 78});
   IniEasyTable(n, 0, pos.data(), titles);
+  m_nTitleHeight = 40;
   ReactOnEveryChange();
   const char* tip =
       "注意：\n    输入点的顺序决定了流量的方向。在计算\n简图中用箭头表示，请注意放大查看。如果计\n"

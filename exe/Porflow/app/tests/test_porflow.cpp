@@ -2,6 +2,8 @@
 // and both items kept through their files (a refused file left as it is,
 // result names from the item's own base name).
 #include <gtest/gtest.h>
+
+#include <QAction>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -250,7 +252,7 @@ TEST_F(Porflow, TheShippedProjectOpensAndEachItemCalculatesFromItsWindow) {
     SetModalHook([&](CDialog& d) {
       if (auto* fem = dynamic_cast<porflow_gui::CPorflowYXYDlg*>(&d)) {
         fem->m_params.DealChangeData(1, 2, "2.5");
-        fem->ClickButton(porflow_gui::CPorflowYXYDlg::IDC_TEMPLATE);
+        if (QAction* entry = fem->FindMenuAction(porflow_gui::CPorflowYXYDlg::IDC_TEMPLATE)) entry->trigger();
         fem->ClickButton(porflow_gui::CPorflowYXYDlg::IDC_RETURN);
       }
       return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);

@@ -252,6 +252,50 @@ TEST(SlopeGrids, ProjectionsTakeTheirLimitsAndTheNodeRowsFollowTheSegments) {
   EXPECT_EQ(slope.GetHangNum(), 0);
 }
 
+// Every list grid of the seven pages: its columns, their captions and the
+// height of its title row (which the stand-in's font may only raise, where a
+// caption needs more room than the grid asks for).
+TEST(GridLayout, ListGridsShowTheirColumnsAndTitleRows) {
+  CPorflowData_YXY item;
+  item.m_nFlux = 1;
+  CTabPoMianXian_YXY slope;
+  CTabJieDian_YXY nodes;
+  CTabTuCeng_YXY zones;
+  CTabDianBianJie points;
+  CTabMianBianJie faces;
+  CTabLiuLiangJieMian flux;
+  struct Case {
+    const char* name;
+    CEasyTableWnd* grid;
+    std::vector<int> widths;
+    std::vector<std::string> titles;
+    int titleHeight;
+  } cases[] = {
+      {"slope", &slope, {40, 80, 80, 80, 80},
+       {"折线\n序号", "水平投影长\n(m)", "竖向投影长\n(m)", "坡面线长\n(m)", "坡面线仰角\n(度)"}, 50},
+      {"nodes", &nodes, {40, 40, 60, 60, 180}, {"节点\n序号", "节点\n编号", "坐标X(m)", "坐标Y(m)", "注释"}, 50},
+      // Two caption lines of the stand-in's font need 36 pixels.
+      {"zones", &zones, {30, 40, 60, 60, 60, 170},
+       {"区\n号", "土名", "Kx\n(m/d)", "Ky\n(m/d)", "α\n(°)", "本区域边界节点编号\n(请按逆时针顺序输入)"}, 36},
+      {"points", &points, {50, 200, 90, 90, 90}, {"序号", "节点编号", "类型", "随时间变化", "取值"}, 30},
+      {"faces", &faces, {50, 60, 60, 90, 90, 90, 90},
+       {"序号", "始节点\n编号", "末节点\n编号", "类型", "随时间变化", "始端取值", "末端取值"}, 36},
+      {"flux", &flux, {50, 78, 78}, {"流量截\n面点号", "X坐标\n(m)", "Y坐标\n(m)"}, 40},
+  };
+  slope.m_pItem = nodes.m_pItem = zones.m_pItem = points.m_pItem = faces.m_pItem = flux.m_pItem = &item;
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.grid->InitialAllData();
+    EXPECT_EQ(c.grid->m_LieWidth, c.widths);
+    ASSERT_EQ(c.grid->GetLieNum(), static_cast<int>(c.titles.size()));
+    for (int lie = 1; lie <= c.grid->GetLieNum(); ++lie) EXPECT_EQ(S(c.grid->GetTitle(lie)), c.titles[lie - 1]) << lie;
+    EXPECT_EQ(c.grid->m_nTitleHeight, c.titleHeight);
+    // A rebuild after an edit keeps the row as high.
+    c.grid->UpdateTable();
+    EXPECT_EQ(c.grid->m_nTitleHeight, c.titleHeight) << "after a rebuild";
+  }
+}
+
 // A porosity or a least saturation is a fraction: the zone grid refuses one
 // above 1 in the cell, naming it, and keeps the value the zone had.
 TEST(ZoneGrid, PorosityAndSaturationAreFractions) {

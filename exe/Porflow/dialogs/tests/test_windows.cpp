@@ -67,6 +67,16 @@ void ClickButton(CWnd& dlg, UINT id) {
   ClickThroughWindow(b->m_hWnd, b->m_hWnd->rect().center());
 }
 
+void DoubleClickButton(CWnd& dlg, UINT id) {
+  CWnd* b = dlg.GetDlgItem(id);
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(b->m_hWnd->isVisible()) << id;
+  QWidget* top = b->m_hWnd->window();
+  QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                     b->m_hWnd->mapTo(top, b->m_hWnd->rect().center()));
+  Pump();
+}
+
 void Choose(CDialog& d, CEnTabCtrl& tab, int page) {
   suite_test::ChooseTab(qobject_cast<QTabBar*>(tab.m_hWnd), page);
   Pump();
@@ -372,10 +382,12 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   EXPECT_EQ(shown.count("TEXT -1"), 1u) << "the slope line's first end is numbered";
 }
 
+// The tool opens on a double click of the small mark at the window's lower
+// left; a single click opens nothing.
 TEST(FemWindow, TheToolMeshesTheCurrentZoneAndStepsThroughItsTriangles) {
   TempDir work("porflow_fem_tool");
   CPorflowData_YXY item;
-  int corners = 0, triangles = 0, steps = 0;
+  int corners = 0, triangles = 0, steps = 0, opened = 0, afterClick = -1;
   std::string summary;
   WithFemWindow(
       item, work.Folder(),
@@ -384,10 +396,13 @@ TEST(FemWindow, TheToolMeshesTheCurrentZoneAndStepsThroughItsTriangles) {
         ClickCell(d.m_zones, 2, 1);
         ASSERT_EQ(d.m_zones.GetCurHang(), 2);
         ClickButton(d, CPorflowYXYDlg::IDC_TRI_TOOL);
+        afterClick = opened;
+        DoubleClickButton(d, CPorflowYXYDlg::IDC_TRI_TOOL);
       },
       [&](CDialog& nested) {
         auto* tool = dynamic_cast<CTriToolDlg*>(&nested);
         ASSERT_NE(tool, nullptr);
+        ++opened;
         corners = tool->m_model.m_nCorner;
         tool->m_model.m_nAlgorithm = 1;
         ClickButton(nested, CTriToolDlg::IDC_CALC);
@@ -398,6 +413,8 @@ TEST(FemWindow, TheToolMeshesTheCurrentZoneAndStepsThroughItsTriangles) {
         steps = CTriToolDlg::s_nStep;
         ClickButton(nested, CTriToolDlg::IDC_RETURN);
       });
+  EXPECT_EQ(afterClick, 0) << "a single click";
+  EXPECT_EQ(opened, 1);
   EXPECT_EQ(corners, item.m_Region[1].m_nCorner);
   EXPECT_GT(triangles, 10);
   EXPECT_NE(summary.find(" : " + std::to_string(triangles)), std::string::npos) << summary;
@@ -538,10 +555,13 @@ TEST(FemWindow, AnExtraNodeSnapsToTheNearestPieceOfTheSlopeLine) {
 
 // Picks in the sketch: a zone's corners node by node, closed on its first
 // node; a point item's node; a face's slope segment; an extra node snapped.
-// Every command of the window is an entry of its menu "辅助功能", in order.
+// Every command of the window is an entry of its menu "辅助功能", in order;
+// besides the pages' own, the only buttons in sight are "计算", "返回" and the
+// small mark of the meshing tool.
 TEST(FemWindow, TheMenuHoldsEveryCommandOfTheWindow) {
   TempDir work("porflow_fem_menu");
   CPorflowData_YXY item;
+  std::set<std::string> buttons;
   std::vector<std::string> entries, wanted = {"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算",
                                               "读入Varnoth“边坡稳定”数据文件", "读入DXF文件自动形成坡面、节点、土层数据",
                                               "生成准流网图", "将此例题加入模板库", "返回"};
@@ -556,12 +576,18 @@ TEST(FemWindow, TheMenuHoldsEveryCommandOfTheWindow) {
     ASSERT_NE(popup->menu(), nullptr);
     for (QAction* a : popup->menu()->actions())
       if (!a->isSeparator()) entries.push_back(a->text().toStdString());
+    for (QAbstractButton* b : d.m_hWnd->findChildren<QAbstractButton*>()) {
+      if (!b->isVisible() || dynamic_cast<CPorflowPage*>(CWnd::FromHandle(b->parentWidget()))) continue;
+      if (qobject_cast<QTabBar*>(b->parentWidget())) continue;
+      buttons.insert(b->text().isEmpty() ? b->accessibleName().toStdString() : b->text().toStdString());
+    }
     d.SetDlgItemText(CPorflowYXYDlg::IDC_NAME, "二号坝");
     d.FindMenuAction(CPorflowYXYDlg::IDC_RETURN)->trigger();
     returned = d.IsEnded() && d.GetModalResult() == IDOK;
   });
   EXPECT_EQ(title, "辅助功能");
   EXPECT_EQ(entries, wanted);
+  EXPECT_EQ(buttons, (std::set<std::string>{"计算", "返回", "剖分"}));
   EXPECT_TRUE(returned);
   EXPECT_EQ(std::string(item.m_strName.GetString()), "二号坝") << "返回 takes the description";
 }
@@ -994,6 +1020,54 @@ TEST(FemWindow, AStoredInitialFieldIsShownForConfirmationAndOnlyConfirmedStartsT
   EXPECT_TRUE(stayed) << "a refused field starts nothing and the window stays";
   EXPECT_TRUE(ended);
   EXPECT_EQ(ReadFile(work.File("&JQ_0001_JQ.RTF")).substr(0, 5), "{\\rtf");
+}
+
+// An item from a stored field is checked before its field is shown: a faulty
+// input is refused in a box without the field ever being offered, an empty
+// field name is told in a box, and a field the engineer declines ends the
+// command without a box. Each time the window stays and no result is written.
+TEST(FemWindow, TheInputIsCheckedBeforeTheStoredFieldIsOffered) {
+  struct Case {
+    const char* name;
+    std::function<void(CPorflowData_YXY&)> change;
+    int answer;
+    int confirmations;
+    const char* said;  // null: no box
+  } cases[] = {
+      {"two corners", [](CPorflowData_YXY& d) { d.m_Region[0].m_nCorner = 2; }, IDOK, 0, "第1个地层边数少于3"},
+      {"no field name", [](CPorflowData_YXY& d) { d.m_szInitField[0] = 0; }, IDOK, 0, "初始压力水头场数据文件名为空 !"},
+      {"declined", [](CPorflowData_YXY&) {}, IDCANCEL, 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir work("porflow_check_first");
+    auto item = ItemFromStoredField(work.Folder());
+    ASSERT_NE(item, nullptr);
+    c.change(*item);
+    int confirmations = 0;
+    bool stayed = false;
+    suite_test::BoxRecorder boxes;
+    WithFemWindow(
+        *item, work.Folder(),
+        [&](CPorflowYXYDlg& d) {
+          ClickButton(d, CPorflowYXYDlg::IDC_CALC);
+          stayed = !d.IsEnded();
+        },
+        [&](CDialog& nested) {
+          if (!dynamic_cast<CConfirmPressureDlg*>(&nested)) return;
+          ++confirmations;
+          ClickButton(nested, static_cast<UINT>(c.answer));
+        });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(confirmations, c.confirmations);
+    if (c.said) {
+      ASSERT_EQ(boxes.texts.size(), 1u);
+      EXPECT_NE(boxes.texts[0].find(c.said), std::string::npos) << boxes.texts[0];
+    } else {
+      EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+    }
+    EXPECT_FALSE(fs::exists(work.File("&JQ_0001_JQ.RTF")));
+  }
 }
 
 TEST(ResultWindows, TheFieldWindowOnlyShownReadsConfirmAndCancel) {

@@ -52,6 +52,17 @@ void Notify(QWidget* w, int code) {
   }
 }
 
+// Tells a button's parent of a double click, as buttons that notify do.
+class DoubleClickNotifier : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonDblClick)
+      if (auto* w = qobject_cast<QWidget*>(o)) Notify(w, BN_DOUBLECLICKED);
+    return false;
+  }
+};
+
 class DialogHost : public Host<QDialog> {
  public:
   using Host<QDialog>::Host;
@@ -143,6 +154,14 @@ std::unique_ptr<CWnd> MakeControl(const CControlDesc& d, CWnd* owner, QWidget* h
         auto* p = new QPushButton(text, host);
         p->setAutoDefault(false);
         if (d.id == IDOK) p->setDefault(true);
+        const bool ownerDrawn = (d.style & 0x000F) == BS_OWNERDRAW;
+        if (ownerDrawn) {
+          // Its owner draws it; nothing draws the caption here.
+          p->setFlat(true);
+          p->setAccessibleName(text);
+          p->setText(QString());
+        }
+        if (ownerDrawn || (d.style & BS_NOTIFY)) p->installEventFilter(new DoubleClickNotifier(p));
         b = p;
       } else if (d.kind == CtlKind::Check) {
         b = new QCheckBox(text, host);

@@ -1,7 +1,9 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <vector>
 
 #include "gui_test_main.h"
@@ -310,6 +312,71 @@ TEST(Dialog, TabControlBoundByDdxNotifiesSelectionChanges) {
   EXPECT_EQ(dlg.m_tab.GetItemText(1), "路堤");
   dlg.DestroyWindow();
   EXPECT_EQ(dlg.m_tab.m_hWnd, nullptr);
+}
+
+
+// A button that notifies (owner-drawn or BS_NOTIFY) tells its parent of a
+// double click after the click; a plain one only of clicks.
+class CMarkHost : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  std::vector<std::pair<int, int>> heard;  // (id, 1 click / 2 double click)
+  void BuildLayout(CDialogLayout& l) override {
+    l.absolute = true;
+    l.size = CSize(200, 100);
+    l.Place(CtlKind::Button, 3001, "画", CRect(10, 10, 30, 30), BS_OWNERDRAW);
+    l.Place(CtlKind::Button, 3002, "通", CRect(40, 10, 90, 30), BS_NOTIFY);
+    l.Place(CtlKind::Button, 3003, "平", CRect(100, 10, 150, 30));
+  }
+  void OnClick1() { heard.push_back({3001, 1}); }
+  void OnDouble1() { heard.push_back({3001, 2}); }
+  void OnClick2() { heard.push_back({3002, 1}); }
+  void OnDouble2() { heard.push_back({3002, 2}); }
+  void OnClick3() { heard.push_back({3003, 1}); }
+  void OnDouble3() { heard.push_back({3003, 2}); }
+};
+
+BEGIN_MESSAGE_MAP(CMarkHost, CDialog)
+  ON_BN_CLICKED(3001, OnClick1)
+  ON_BN_DOUBLECLICKED(3001, OnDouble1)
+  ON_BN_CLICKED(3002, OnClick2)
+  ON_BN_DOUBLECLICKED(3002, OnDouble2)
+  ON_BN_CLICKED(3003, OnClick3)
+  ON_BN_DOUBLECLICKED(3003, OnDouble3)
+END_MESSAGE_MAP()
+
+TEST(Dialog, NotifyingButtonsTellADoubleClickAndPlainOnesOnlyClicks) {
+  const struct {
+    UINT id;
+    std::vector<int> single, twice;  // what one click and one double click send
+  } cases[] = {{3001, {1}, {1, 2, 1}}, {3002, {1}, {1, 2, 1}}, {3003, {1}, {1, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    CMarkHost dlg;
+    ASSERT_TRUE(dlg.Create(0u, nullptr));
+    dlg.m_hWnd->show();
+    QWidget* b = dlg.GetDlgItem(c.id)->m_hWnd;
+    QWindow* win = dlg.m_hWnd->windowHandle();
+    ASSERT_NE(win, nullptr);
+    const QPoint at = b->mapTo(dlg.m_hWnd, b->rect().center());
+    auto codes = [&] {
+      std::vector<int> out;
+      for (const auto& h : dlg.heard) {
+        EXPECT_EQ(h.first, static_cast<int>(c.id));
+        out.push_back(h.second);
+      }
+      dlg.heard.clear();
+      return out;
+    };
+    QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(codes(), c.single);
+    QTest::qWait(800);  // the next press starts a new click, not a double one
+    QTest::mouseDClick(win, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(codes(), c.twice);
+    dlg.DestroyWindow();
+  }
 }
 
 }  // namespace

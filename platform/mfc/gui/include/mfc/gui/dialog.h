@@ -15,7 +15,9 @@
 // - Notifications as the class library sends them: CBN_SELCHANGE, LBN_SELCHANGE and
 //   TCN_SELCHANGE only for the user's changes (SetCurSel is silent; UserSelect acts
 //   as the user), EN_CHANGE for every change of an edit's text, BN_CLICKED for
-//   clicks (ClickButton clicks as the user).
+//   clicks (ClickButton clicks as the user); an owner-drawn button (BS_OWNERDRAW,
+//   drawn flat without its text) or one with BS_NOTIFY also sends BN_DOUBLECLICKED
+//   for a double click, after the click.
 // - Data exchange: a refused value (not a number, out of its DDV range, too long)
 //   shows a message and fails the exchange; UpdateData(TRUE) then puts back every
 //   member the exchange had already changed, so a failed exchange changes nothing,
@@ -39,6 +41,7 @@ enum : DWORD {
   ES_AUTOHSCROLL = 0x0080, ES_READONLY = 0x0800, ES_NUMBER = 0x2000,
   CBS_SORT = 0x0100, LBS_SORT = 0x0002, LBS_MULTIPLESEL = 0x0008, LBS_EXTENDEDSEL = 0x0800,
   SS_LEFT = 0x0000, SS_CENTER = 0x0001, SS_RIGHT = 0x0002,
+  BS_OWNERDRAW = 0x000B, BS_NOTIFY = 0x4000,
 };
 
 enum class CtlKind {
