@@ -582,7 +582,8 @@ int CPorflowData_YXY::ValidateData() const {
     }
   for (int i = 0; i < m_nPoint; ++i) {
     std::vector<int> ids;
-    bool ok = ParseNodeList(m_Point[i].m_szNodes, ids) && !ids.empty();
+    // Letters are refused; an empty list sets nothing and may stand.
+    bool ok = ParseNodeList(m_Point[i].m_szNodes, ids) != 0;
     for (int id : ids) ok = ok && IsDefinedNode(id);
     if (!ok) {
       tell_error1(200, "第%d个点边界节点号不正确 !", i + 1);

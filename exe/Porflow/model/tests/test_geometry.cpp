@@ -191,7 +191,7 @@ TEST(ItemChecks, EachFaultIsReportedWithItsMessage) {
 // A positive number above the node count is read as the last node, by the
 // checks as by the lookup: a corner, a face end or a point-item node written
 // so passes, and the item meshes and calculates as if the last node's own
-// number stood there.
+// number stood there. An empty point item passes too.
 TEST(ItemChecks, NumbersAboveTheNodeCountStandForTheLastNode) {
   struct Case {
     const char* what;
@@ -205,6 +205,9 @@ TEST(ItemChecks, NumbersAboveTheNodeCountStandForTheLastNode) {
        [](CPorflowData_YXY& d) { d.m_Face[3].m_nEnd = 50; }, [](CPorflowData_YXY& d) { d.m_Face[3].m_nEnd = 10; }},
       {"point-item node", [](CPorflowData_YXY& d) { d.m_Point[0].SetNodes("-5,12~13"); },
        [](CPorflowData_YXY& d) { d.m_Point[0].SetNodes("-5,10"); }},
+      // A point item that lists no node sets no boundary: as if it were not there.
+      {"empty point item", [](CPorflowData_YXY& d) { d.m_Point[0].SetNodes(""); },
+       [](CPorflowData_YXY& d) { d.m_nPoint = 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
