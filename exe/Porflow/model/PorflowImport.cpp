@@ -10,6 +10,8 @@
 #include "mfc/msgbox.h"
 #include "slopemodel/SlipcalFuZa.h"
 
+static_assert(CFZTuCeng::kMaxDingDian == kPorflowMaxCorners, "corner slots are copied whole");
+
 int CPorflowData_YXY::ReadWD3File(const char* path) {
   FILE* fp = open_file_no_comment(path, "r");
   if (!fp) return 0;
@@ -23,34 +25,35 @@ int CPorflowData_YXY::ReadWD3File(const char* path) {
     AfxMessageBox("未知数据格式，不能读取！", MB_OK);
     return 0;
   }
-  // The slope program's own reader takes the file apart.
+  // The slope program's own reader takes the file apart. Its corner slots
+  // start as the item's own, so the slots a layout does not write (beyond the
+  // thirtieth or hundredth corner in older files) keep what the item held.
   auto slope = std::make_unique<CSlipcalData_FuZa>();
+  for (int r = 0; r < kPorflowMaxRegions; ++r)
+    std::copy(m_Region[r].m_nNode, m_Region[r].m_nNode + kPorflowMaxCorners, slope->m_TuCeng[r].m_nDingDian);
   if (!slope->LoadData(const_cast<char*>(path))) return 0;
-  const int segments = std::clamp(slope->m_nPoXianShu, 0, kPorflowMaxSegments);
-  const int nodes = std::clamp(slope->m_nJieDianShu, 0, kPorflowMaxNodes);
-  const int regions = std::clamp(slope->m_nTuCengShu, 0, kPorflowMaxRegions);
-  // A corner naming a node the item cannot hold would become another point.
-  for (int r = 0; r < regions; ++r) {
+  auto taken = std::make_unique<CPorflowData_YXY>(*this);
+  CPorflowData_YXY& t = *taken;
+  t.m_nSegment = std::clamp(slope->m_nPoXianShu, 0, kPorflowMaxSegments);
+  for (int i = 0; i < t.m_nSegment; ++i) t.m_Segment[i] = {slope->m_PoXian[i].m_fDx, slope->m_PoXian[i].m_fDy};
+  t.m_nNode = std::clamp(slope->m_nJieDianShu, 0, kPorflowMaxNodes);
+  for (int i = 0; i < t.m_nNode; ++i)
+    t.m_Node[i] = {slope->m_JieDian[i].m_nBianHao, slope->m_JieDian[i].m_fX, slope->m_JieDian[i].m_fY};
+  t.m_nRegion = std::clamp(slope->m_nTuCengShu, 0, kPorflowMaxRegions);
+  for (int r = 0; r < t.m_nRegion; ++r) {
     const CFZTuCeng& g = slope->m_TuCeng[r];
-    for (int k = 0; k < std::min(g.m_nDingDianShu, kPorflowMaxCorners); ++k)
-      if (g.m_nDingDian[k] > nodes || g.m_nDingDian[k] < -segments) {
+    CYXYTuCeng& mine = t.m_Region[r];
+    mine.m_nCorner = std::clamp(g.m_nDingDianShu, 0, kPorflowMaxCorners);
+    std::copy(g.m_nDingDian, g.m_nDingDian + kPorflowMaxCorners, mine.m_nNode);
+    mine.m_nSoilType = std::clamp(mine.m_nSoilType, 0, 8);
+  }
+  // A corner that names no point at all would be calculated at (0, 0).
+  for (int r = 0; r < t.m_nRegion; ++r)
+    for (int k = 0; k < t.m_Region[r].m_nCorner; ++k)
+      if (!t.IsDefinedNode(t.m_Region[r].m_nNode[k])) {
         tell_error1(200, "第%d个地层节点号不正确 !", r + 1);
         return 0;
       }
-  }
-  m_nSegment = segments;
-  for (int i = 0; i < segments; ++i) m_Segment[i] = {slope->m_PoXian[i].m_fDx, slope->m_PoXian[i].m_fDy};
-  m_nNode = nodes;
-  for (int i = 0; i < nodes; ++i)
-    m_Node[i] = {slope->m_JieDian[i].m_nBianHao, slope->m_JieDian[i].m_fX, slope->m_JieDian[i].m_fY};
-  m_nRegion = regions;
-  for (int r = 0; r < regions; ++r) {
-    const CFZTuCeng& g = slope->m_TuCeng[r];
-    CYXYTuCeng& mine = m_Region[r];
-    mine.m_nCorner = std::clamp(g.m_nDingDianShu, 0, kPorflowMaxCorners);
-    std::fill(mine.m_nNode, mine.m_nNode + kPorflowMaxCorners, 0);
-    std::copy(g.m_nDingDian, g.m_nDingDian + mine.m_nCorner, mine.m_nNode);
-    mine.m_nSoilType = std::clamp(mine.m_nSoilType, 0, 8);
-  }
+  *this = t;
   return 1;
 }

@@ -354,7 +354,8 @@ int CPorflowData_YXY::GetPoXianPoint(int k, float& x, float& y) const {
 }
 
 int CPorflowData_YXY::IsDefinedNode(int k) const {
-  if (k > 0) return k <= m_nNode;
+  // A positive number above the count is the last node, as the lookup reads it.
+  if (k > 0) return m_nNode > 0;
   if (k >= -m_nSegment) return 1;
   float x, y;
   return k >= -(m_nSegment + 4) ? GetPoXianPoint(k, x, y) : 0;
@@ -567,7 +568,7 @@ int CPorflowData_YXY::ValidateData() const {
           tell_error1(200, "第%d个地层节点号不正确 !", r + 1);
           return 0;
         }
-    // A number the item does not define would be taken as some other point.
+    // A number that names no point at all would be calculated at (0, 0).
     for (int i = 0; i < g.m_nCorner; ++i)
       if (!IsDefinedNode(g.m_nNode[i])) {
         tell_error1(200, "第%d个地层节点号不正确 !", r + 1);
@@ -581,7 +582,8 @@ int CPorflowData_YXY::ValidateData() const {
     }
   for (int i = 0; i < m_nPoint; ++i) {
     std::vector<int> ids;
-    bool ok = ParseNodeList(m_Point[i].m_szNodes, ids) && !ids.empty();
+    // Letters are refused; an empty list sets nothing and may stand.
+    bool ok = ParseNodeList(m_Point[i].m_szNodes, ids) != 0;
     for (int id : ids) ok = ok && IsDefinedNode(id);
     if (!ok) {
       tell_error1(200, "第%d个点边界节点号不正确 !", i + 1);

@@ -129,7 +129,8 @@ class CPorflowData_YXY : public CJsBaseData {
   int CollectUsedNodes(std::vector<int>& list) const;
   int GetRefinedBoundary(int region, std::vector<int>& list) const;
   float GetInitialWaterLineY(float x, int atStep) const;
-  // Whether a number names a point the item defines.
+  // Whether the lookup turns a number into a point (a positive number above
+  // the node count is the last node).
   int IsDefinedNode(int k) const;
 
   // ---- checks ---------------------------------------------------------------

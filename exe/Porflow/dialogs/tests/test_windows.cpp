@@ -930,7 +930,7 @@ TEST(FemWindow, ALevelOverTheCrestAndAnUndefinedNodeAreRefusedInABox) {
     std::vector<const char*> said;
   } cases[] = {
       {"level over the crest", [](CPorflowData_YXY& d) { d.m_fLeftLevel = 20; }, {"左侧水位", "20.000", "坡顶高程 8.000"}},
-      {"undefined node", [](CPorflowData_YXY& d) { d.m_Face[0].m_nEnd = 99; }, {"第1个面边界节点号不正确"}},
+      {"undefined node", [](CPorflowData_YXY& d) { d.m_Face[0].m_nEnd = -9; }, {"第1个面边界节点号不正确"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

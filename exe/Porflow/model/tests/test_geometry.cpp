@@ -8,6 +8,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "calc/PorflowFem.h"
 #include "model/PorflowItem.h"
 
 namespace {
@@ -158,11 +159,22 @@ TEST(ItemChecks, EachFaultIsReportedWithItsMessage) {
        "第 2 号区域中节点号 2用了不止一次 !"},
       {"no regions", [](CPorflowData_YXY& d) { d.m_nRegion = 0; }, "有效地层分界线等于0!"},
       {"crossing edges", [](CPorflowData_YXY& d) { d.m_Node[7] = {8, 16, 8}; }, "线段3 ~ 8与线段5 ~ 9相交!"},
-      // Numbers the item does not define used to be taken as the last node or (0, 0).
-      {"corner beyond the nodes", [](CPorflowData_YXY& d) { d.m_Region[5].m_nNode[1] = 11; },
+      // Numbers the coordinate lookup turns into no point at all would be
+      // calculated at (0, 0), the slope's start.
+      {"corner below the slope's numbers", [](CPorflowData_YXY& d) { d.m_Region[5].m_nNode[1] = -9; },
        "第6个地层节点号不正确 !"},
       {"missing water point", [](CPorflowData_YXY& d) { d.m_Region[0].m_nNode[1] = -7; }, "第1个地层节点号不正确 !"},
-      {"face end beyond the nodes", [](CPorflowData_YXY& d) { d.m_Face[3].m_nEnd = 50; }, "第4个面边界节点号不正确 !"},
+      {"node of an item without nodes",
+       [](CPorflowData_YXY& d) {
+         d.m_nNode = 0;
+         d.m_nRegion = 1;
+         d.m_Region[0].m_nCorner = 4;
+         const int corners[4] = {0, -3, -2, 1};
+         std::copy(corners, corners + 4, d.m_Region[0].m_nNode);
+       },
+       "第1个地层节点号不正确 !"},
+      {"face end below the slope's numbers", [](CPorflowData_YXY& d) { d.m_Face[3].m_nEnd = -8; },
+       "第4个面边界节点号不正确 !"},
       {"point item of no node", [](CPorflowData_YXY& d) { d.m_Point[0].SetNodes("-9"); }, "第1个点边界节点号不正确 !"},
       {"unreadable point item", [](CPorflowData_YXY& d) { d.m_Point[0].SetNodes("a,b"); }, "第1个点边界节点号不正确 !"},
   };
@@ -174,6 +186,52 @@ TEST(ItemChecks, EachFaultIsReportedWithItsMessage) {
     EXPECT_NE(LastMessage().find(c.message), std::string::npos) << c.what << ": " << LastMessage();
     EXPECT_EQ(MessageLog().empty() ? 0 : MessageLog().back().level, 200) << c.what;
   }
+}
+
+// A positive number above the node count is read as the last node, by the
+// checks as by the lookup: a corner, a face end or a point-item node written
+// so passes, and the item meshes and calculates as if the last node's own
+// number stood there. An empty point item passes too.
+TEST(ItemChecks, NumbersAboveTheNodeCountStandForTheLastNode) {
+  struct Case {
+    const char* what;
+    void (*above)(CPorflowData_YXY&);  // writes a number above the count
+    void (*same)(CPorflowData_YXY&);   // the same item with the last node's number
+  };
+  const Case cases[] = {
+      {"region corner", [](CPorflowData_YXY& d) { d.m_Region[5].m_nNode[1] = 11; },
+       [](CPorflowData_YXY&) {}},
+      {"face end",
+       [](CPorflowData_YXY& d) { d.m_Face[3].m_nEnd = 50; }, [](CPorflowData_YXY& d) { d.m_Face[3].m_nEnd = 10; }},
+      {"point-item node", [](CPorflowData_YXY& d) { d.m_Point[0].SetNodes("-5,12~13"); },
+       [](CPorflowData_YXY& d) { d.m_Point[0].SetNodes("-5,10"); }},
+      // A point item that lists no node sets no boundary: as if it were not there.
+      {"empty point item", [](CPorflowData_YXY& d) { d.m_Point[0].SetNodes(""); },
+       [](CPorflowData_YXY& d) { d.m_nPoint = 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto a = std::make_unique<CPorflowData_YXY>();
+    auto b = std::make_unique<CPorflowData_YXY>();
+    a->m_fMeshLength = b->m_fMeshLength = 2.0f;
+    c.above(*a);
+    c.same(*b);
+    ClearMessageLog();
+    EXPECT_EQ(a->ValidateData(), 1) << LastMessage();
+    CPorflowFem fa, fb;
+    ASSERT_EQ(fa.Form_Model(a.get()), 1);
+    ASSERT_EQ(fb.Form_Model(b.get()), 1);
+    ASSERT_EQ(fa.Calculate_Steady(), 1);
+    ASSERT_EQ(fb.Calculate_Steady(), 1);
+    const std::vector<float> ha = fa.NodeValues(1), hb = fb.NodeValues(1);
+    ASSERT_FALSE(ha.empty());
+    EXPECT_EQ(ha, hb);
+  }
+  float x, y;
+  auto d = std::make_unique<CPorflowData_YXY>();
+  EXPECT_EQ(d->GetPoXianPoint(11, x, y), 1);
+  EXPECT_FLOAT_EQ(x, 35.0f);
+  EXPECT_FLOAT_EQ(y, -6.0f);
 }
 
 TEST(ItemChecks, SharedEdgesAndCrossingsAtNodes) {

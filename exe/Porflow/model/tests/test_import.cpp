@@ -93,10 +93,66 @@ TEST(ItemImport, OtherKindsAndMissingPointsAreRefused) {
     EXPECT_EQ(box.text, "未知数据格式，不能读取！");
   }
   EXPECT_EQ(d->m_nSegment, 3);
-  // A corner beyond the nodes of the file.
+  // A corner below every number the item can give a point: 0 to -2 are the
+  // slope points, -3 to -6 water points.
   ClearMessageLog();
-  EXPECT_EQ(d->ReadWD3File(SlopeFile(dir, 9).c_str()), 0);
+  EXPECT_EQ(d->ReadWD3File(SlopeFile(dir, -9).c_str()), 0);
   EXPECT_EQ(d->m_nSegment, 3);
   EXPECT_EQ(d->m_nNode, 10);
   EXPECT_EQ(d->ReadWD3File(dir.File("missing.wd3").c_str()), 0);
+}
+
+// A corner above the file's node count stands for its last node, as every
+// node number of the item does: it is taken over as written.
+TEST(ItemImport, ACornerAboveTheNodeCountIsTakenOver) {
+  suite_test::TempDir dir("porflow_wd3above");
+  auto d = std::make_unique<CPorflowData_YXY>();
+  ASSERT_EQ(d->ReadWD3File(SlopeFile(dir, 9).c_str()), 1);
+  EXPECT_EQ(d->m_nNode, 3);
+  EXPECT_EQ(d->m_Region[1].m_nNode[3], 9);
+  float x, y;
+  ASSERT_EQ(d->GetPoXianPoint(9, x, y), 1);
+  EXPECT_FLOAT_EQ(y, -5.0f);
+}
+
+// The corner slots beyond a region's corner count come from the file as far
+// as its layout holds them; the oldest layout (corners 1 to 30 only) leaves
+// the item's own slots beyond the thirtieth.
+TEST(ItemImport, CornerSlotsBeyondTheCountFollowTheFileLayout) {
+  struct Case {
+    const char* what;
+    bool oldest;
+    int slot5, slot150;  // region 2's slots 6 and 151 after the import
+  };
+  const Case cases[] = {{"every slot", false, 55, 66}, {"corners 1 to 30", true, 55, 42}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    suite_test::TempDir dir("porflow_wd3slots");
+    auto s = std::make_unique<CSlipcalData_FuZa>();
+    const std::string path = SlopeFile(dir, 3);
+    ASSERT_EQ(s->LoadData(const_cast<char*>(path.c_str())), 1);
+    s->m_TuCeng[1].m_nDingDian[5] = 55;
+    s->m_TuCeng[1].m_nDingDian[150] = 66;
+    ASSERT_EQ(s->SaveData(const_cast<char*>(path.c_str())), 1);
+    if (c.oldest) {
+      // Each region's fourth corner line loses its markers and the 27 lines after it.
+      std::string text = suite_test::ReadFile(path), out;
+      size_t at = 0;
+      for (size_t hit; (hit = text.find(",1,2,22\n", at)) != std::string::npos;) {
+        out += text.substr(at, hit - at) + ",0,0,22\n";
+        at = hit + 8;
+        for (int k = 0; k < 27; ++k) at = text.find('\n', at) + 1;
+      }
+      out += text.substr(at);
+      suite_test::WriteFile(path, out);
+    }
+    auto d = std::make_unique<CPorflowData_YXY>();
+    d->m_Region[1].m_nNode[5] = 41;
+    d->m_Region[1].m_nNode[150] = 42;
+    ASSERT_EQ(d->ReadWD3File(path.c_str()), 1);
+    EXPECT_EQ(d->m_Region[1].m_nCorner, 4);
+    EXPECT_EQ(d->m_Region[1].m_nNode[3], 3);
+    EXPECT_EQ(d->m_Region[1].m_nNode[5], c.slot5);
+    EXPECT_EQ(d->m_Region[1].m_nNode[150], c.slot150);
+  }
 }
