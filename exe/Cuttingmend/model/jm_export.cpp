@@ -17,9 +17,6 @@ constexpr int kMaxNodes = 200;
 constexpr int kMaxRegions = 100;
 constexpr int kMaxRefs = 300;
 constexpr int kMaxAnchors = 100;
-// A last surface segment falling at least this steeply (run per unit drop,
-// about 84 degrees) is the section's right side.
-constexpr float kSideRun = 0.1f;
 
 void Line(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 void Line(std::string& out, const char* fmt, ...) {
@@ -65,16 +62,6 @@ int CJMData::GetGroundSurface(std::vector<CJMJieDian*>& surface, std::vector<CJM
     surface.push_back(v[i]);
   }
   for (int i = (L + down) % n; i != R; i = (i + down) % n) bottom.push_back(v[i]);
-  // A right side clicked a little off the vertical still leaves its lower
-  // corner right-most; it is the section's boundary, not ground: slopes are
-  // analysed sliding to the left, and ground beyond the last point runs on level.
-  while (surface.size() > 2) {
-    CJMJieDian *a = surface[surface.size() - 2], *b = surface.back();
-    const float drop = a->m_fY - b->m_fY, run = b->m_fX - a->m_fX;
-    if (drop <= 0.0f || run > kSideRun * drop) break;
-    bottom.push_back(b);
-    surface.pop_back();
-  }
   return static_cast<int>(surface.size());
 }
 

@@ -94,24 +94,24 @@ TEST(Export, SurfaceRunsOverTheTopWhereverTheOutlineWasStarted) {
   EXPECT_EQ(Lines(Export(d))[3], "20.000000,0.000000,0");
 }
 
-// The right end of a section is its boundary: a side clicked a little off the
-// vertical stays one and is not handed over as ground falling away; ground that
-// really falls away at the end keeps its segment.
-TEST(Export, RightSideClickedOffTheVerticalStaysTheSectionsBoundary) {
+// The ground runs from the left-most corner to the right-most one over the
+// top, on either side alike: a lower right corner standing right of the upper
+// one ends the ground, and the side above it is handed over as its last segment.
+TEST(Export, SurfaceEndsAtTheRightMostCorner) {
   struct Case {
     const char* what;
     std::vector<std::array<float, 2>> clicks;
     std::vector<std::string> segments;  // the surface lines handed over
     size_t bottomNodes;
   } cases[] = {
-      {"a side 159 mm off the vertical",
+      {"a lower right corner 159 mm right of the upper one",
        {{0, 0}, {60159, 0}, {60000, 20000}, {0, 20000}, {0, 0}},
-       {"60.000000,0.000000,0"},
-       2},
+       {"60.000000,0.000000,0", "0.159000,-20.000000,0"},
+       1},
       {"the same drawn clockwise",
        {{0, 0}, {0, 20000}, {60000, 20000}, {60159, 0}, {0, 0}},
-       {"60.000000,0.000000,0"},
-       2},
+       {"60.000000,0.000000,0", "0.159000,-20.000000,0"},
+       1},
       {"a vertical side",
        {{0, 0}, {60000, 0}, {60000, 20000}, {0, 20000}, {0, 0}},
        {"60.000000,0.000000,0"},
@@ -120,6 +120,10 @@ TEST(Export, RightSideClickedOffTheVerticalStaysTheSectionsBoundary) {
        {{0, 0}, {60000, 0}, {60000, 10000}, {50000, 20000}, {0, 20000}, {0, 0}},
        {"50.000000,0.000000,0", "10.000000,-10.000000,0"},
        2},
+      {"a lower left corner 159 mm left of the upper one",
+       {{-159, 0}, {60000, 0}, {60000, 20000}, {0, 20000}, {-159, 0}},
+       {"0.159000,20.000000,0", "60.000000,0.000000,0"},
+       1},
   };
   for (const Case& k : cases) {
     CJMData d;
