@@ -215,8 +215,7 @@ int CTabJinDai::ReSetCellData() {
                                        "锚固段\n长度(m)", "锚固段\n周长(m)", "粘结强\n度(kPa)", "抗拉力\n(kN)",
                                        "力作用\n方向"};
   static const char* const types[] = {"锚杆", "预应力锚索", "土工布", "土钉", "花管", "挡土墙"};
-  // Listed by the stored value: the export and the slope program read 0 as tangent.
-  static const char* const directions[] = {"与滑面相切", "平行于支护方向"};
+  static const char* const directions[] = {"平行于支护方向", "与滑面相切"};
   const int n = std::clamp(m_pData->m_nJinDai, 0, CJMData::kMaxJinDai);
   IniEasyTable(n, 0, positions, titles);
   SetTitleHeight(35);

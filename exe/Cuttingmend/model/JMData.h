@@ -66,7 +66,7 @@ struct CJMJinDai {
   float m_fJianJu = 1.0f;
   float m_fKangLaLi = 100.0f;
   float m_fNianJie = 40.0f;
-  int m_nFangXiang = 0;  // 0 与滑面相切, 1 平行于支护方向
+  int m_nFangXiang = 0;  // 0 平行于支护方向, 1 与滑面相切
   uint32_t m_nColour = 0xFF00FF;
 };
 

@@ -191,12 +191,13 @@ std::string CJMData::ExportText(std::string* why) const {
   }
 
   // The slope program's codes: material 0 geotextile, 1 anchor, 2 anchor cable;
-  // force 0 along the slip surface's tangent, 1 along the reinforcement.
+  // force 0 along the slip surface's tangent, 1 along the reinforcement, which
+  // is the other way round from the editor's own list.
   float kind = 1, direction = 0;
   if (!anchors.empty()) {
     const CJMJinDai& d = m_JinDai[std::clamp(static_cast<CJMMaoGan*>(anchors[0])->m_nJinDai, 0, kMaxJinDai - 1)];
     kind = d.m_nType == 1 ? 2.0f : d.m_nType == 2 ? 0.0f : 1.0f;
-    direction = d.m_nFangXiang ? 1.0f : 0.0f;
+    direction = d.m_nFangXiang == 1 ? 0.0f : 1.0f;
   }
   Line(out, "%d,%f,%f", static_cast<int>(anchors.size()), kind, direction);
   for (CGouJian* g : anchors) {

@@ -156,7 +156,7 @@ TEST(Export, LoadsWaterAndAnchorsTakeTheirRecords) {
   EXPECT_EQ(lines[n - 6], "0.000000,-4.000000");
   EXPECT_EQ(lines[n - 5], "10.000000,-1.000000");
   EXPECT_EQ(lines[n - 4], "10.000000,-1.000000");
-  EXPECT_EQ(lines[n - 3], "1,1.000000,0.000000");
+  EXPECT_EQ(lines[n - 3], "1,1.000000,1.000000");
   EXPECT_EQ(lines[n - 2], "0.000000,1.000000,10.000000,29.999999,100.000000,6.000000,0.400000,40.000000,1");
   EXPECT_EQ(lines[n - 1], "1.000000,0.000000,0.000000");
 }
@@ -195,8 +195,8 @@ TEST(Export, ReinforcementCodesAreTheSlopeProgramsOwn) {
   struct Case {
     int type, direction;
     const char* header;
-  } cases[] = {{0, 0, "1,1.000000,0.000000"}, {1, 1, "1,2.000000,1.000000"}, {2, 0, "1,0.000000,0.000000"},
-               {3, 1, "1,1.000000,1.000000"}};
+  } cases[] = {{0, 0, "1,1.000000,1.000000"}, {1, 1, "1,2.000000,0.000000"}, {2, 0, "1,0.000000,1.000000"},
+               {3, 1, "1,1.000000,0.000000"}};
   for (const Case& k : cases) {
     CJMData d;
     DrawBlock(d);
