@@ -159,15 +159,17 @@ std::string CJMData::ExportText(std::string* why) const {
         refs.push_back(-static_cast<int>(s - surface.begin()));
       else if (k != nodes.end())
         refs.push_back(static_cast<int>(k - nodes.begin()) + 1);
-      else
+      else if (!surface.empty())
         return refuse("土层%d的顶点%d不在坡面上也不是节点 !", static_cast<int>(r) + 1, static_cast<int>(i) + 1);
+      // Without an outline there is neither ground nor a node list to refer to.
     }
     if (static_cast<int>(refs.size()) > kMaxRefs)
       return refuse("土层%d的顶点数超过%d !", static_cast<int>(r) + 1, kMaxRefs);
+    const int used = static_cast<int>(refs.size());
     refs.resize(kMaxRefs, 0);
     const int mat = std::clamp(t->m_nCaiLiao, 0, kMaxCaiLiao - 1);
     const CJMCaiLiao& c = m_CaiLiao[mat];
-    Line(out, "%d,%f,%f,%f,%f,%f,1", static_cast<int>(t->m_links.size()), c.Gamma(), c.GammaSat(), c.C(), c.Phi(),
+    Line(out, "%d,%f,%f,%f,%f,%f,1", used, c.Gamma(), c.GammaSat(), c.C(), c.Phi(),
          0.1);
     Line(out, "%d,%f,%f,%f,%f,%f,%f", 0, c.C(), c.Phi(), 35.0, 0.0, 35.0, 0.0);
     for (int row = 0; row < 30; ++row) {

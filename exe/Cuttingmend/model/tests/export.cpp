@@ -276,6 +276,34 @@ TEST(Export, ModelsBeyondTheReadersTablesAreRefused) {
   std::filesystem::remove_all(dir);
 }
 
+// A model without an outline (as a file may hold it) is written with what it
+// has: no ground, no nodes, its regions without corners, the water table and
+// the anchors measured from the world's origin.
+TEST(Export, WithoutAnOutlineRegionsGoWithoutCornersAndTheRestFromTheOrigin) {
+  CJMData d;
+  CJMEdit e(d);
+  e.AddPolyline({{0, 0}, {2000, 0}, {2000, 1000}, {0, 0}});
+  auto t = std::make_unique<CJMTuCeng>();
+  t->SetNodes({d.FindNode(0, 0), d.FindNode(2000, 0), d.FindNode(2000, 1000)});
+  t->SetID(d.GetContainer().GetNextID(kJMSoil));
+  d.GetContainer().AddGoujian(std::move(t));
+  e.AddPhreaticLine({{0, 3000}, {4000, 2000}});
+  e.AddAnchor({1000, 2000}, {0, 1000});
+  ASSERT_EQ(d.GetOutline(), nullptr);
+  const auto lines = Lines(Export(d));
+  ASSERT_EQ(lines.size(), 2u + 3u + 32u + 3u + 3u);
+  EXPECT_EQ(lines[2], "-1");
+  EXPECT_EQ(lines[3], "0") << "no nodes";
+  EXPECT_EQ(lines[4], "1");
+  EXPECT_EQ(lines[5], "0,18.000000,20.000000,10.000000,15.000000,0.100000,1");
+  for (int row = 0; row < 30; ++row)
+    EXPECT_EQ(lines[7 + row], row == 2 ? "0,0,0,0,0,0,0,0,0,0,1,2" : "0,0,0,0,0,0,0,0,0,0") << row;
+  EXPECT_EQ(lines[37], "1");
+  EXPECT_EQ(lines[38], "0.000000,3.000000");
+  EXPECT_EQ(lines[39], "4.000000,-1.000000");
+  EXPECT_EQ(lines[41].substr(0, 18), "2.000000,1.000000,") << "the anchor's height from y = 0";
+}
+
 TEST(Export, SlopeProgramReadsTheSectionBack) {
   CJMData d;
   DrawFullSection(d);
