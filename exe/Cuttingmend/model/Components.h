@@ -120,6 +120,10 @@ class CJMLianXian : public CJMYuanSu {
   CJMJieDian* m_pNode1 = nullptr;
   CJMJieDian* m_pNode2 = nullptr;
   uint32_t m_dwNode1 = 0, m_dwNode2 = 0;
+  // A move turns the links to run from left to right again while the stored
+  // IDs keep their order; the links then run from the second ID to the first.
+  // Not stored: a line read from a file links its IDs in their order.
+  bool m_bLinksTurned = false;
 };
 
 // A chain of nodes: closed for regions and the outline, open for the phreatic line.

@@ -142,6 +142,7 @@ void CJMLianXian::SetNodes(CJMJieDian* a, CJMJieDian* b) {
   m_pNode2 = b;
   m_dwNode1 = a ? a->GetID() : 0;
   m_dwNode2 = b ? b->GetID() : 0;
+  m_bLinksTurned = false;
 }
 
 namespace {
@@ -152,8 +153,8 @@ CJMJieDian* NodeOf(const CObjectUndoContain& c, uint32_t id) {
 }  // namespace
 
 int CJMLianXian::LinkGouJian(const CObjectUndoContain& c) {
-  m_pNode1 = NodeOf(c, m_dwNode1);
-  m_pNode2 = NodeOf(c, m_dwNode2);
+  m_pNode1 = NodeOf(c, m_bLinksTurned ? m_dwNode2 : m_dwNode1);
+  m_pNode2 = NodeOf(c, m_bLinksTurned ? m_dwNode1 : m_dwNode2);
   return m_pNode1 && m_pNode2 ? 1 : 0;
 }
 

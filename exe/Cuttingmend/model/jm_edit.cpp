@@ -457,6 +457,20 @@ int CJMEdit::MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes
     moved.insert(copy->GetID());
   }
   c.Relink();
+  // The lines at a moved node run from left to right (then upwards) again;
+  // only their links turn, their stored IDs keep their order.
+  for (uint32_t id : lines) {
+    auto* l = static_cast<CJMLianXian*>(c.FindGouJian(id));
+    if (!l || !l->m_pNode1 || !l->m_pNode2) continue;
+    if (!moved.count(l->m_dwNode1) && !moved.count(l->m_dwNode2)) continue;
+    const CJMJieDian *a = l->m_pNode1, *b = l->m_pNode2;
+    const float ex = a->m_fX - b->m_fX, ey = a->m_fY - b->m_fY;
+    const int order = ex < -1e-6f ? 0 : ex > 1e-6f ? 1 : ey < -1e-6f ? 0 : ey > 1e-6f ? 1 : -1;
+    if (order != 1) continue;
+    CJMLianXian* copy = c.ModifyAs(l);
+    copy->m_bLinksTurned = !copy->m_bLinksTurned;
+    std::swap(copy->m_pNode1, copy->m_pNode2);
+  }
   // Each line at a moved node is put back afresh: one that now lies on
   // another line, or has become shorter than half a millimetre, goes.
   std::vector<std::unique_ptr<CGouJian>> clones;

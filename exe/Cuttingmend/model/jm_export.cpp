@@ -17,9 +17,6 @@ constexpr int kMaxNodes = 200;
 constexpr int kMaxRegions = 100;
 constexpr int kMaxRefs = 300;
 constexpr int kMaxAnchors = 100;
-// A last surface segment falling at least this steeply (run per unit drop,
-// about 84 degrees) is the section's right side.
-constexpr float kSideRun = 0.1f;
 
 void Line(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 void Line(std::string& out, const char* fmt, ...) {
@@ -65,16 +62,6 @@ int CJMData::GetGroundSurface(std::vector<CJMJieDian*>& surface, std::vector<CJM
     surface.push_back(v[i]);
   }
   for (int i = (L + down) % n; i != R; i = (i + down) % n) bottom.push_back(v[i]);
-  // A right side clicked a little off the vertical still leaves its lower
-  // corner right-most; it is the section's boundary, not ground: slopes are
-  // analysed sliding to the left, and ground beyond the last point runs on level.
-  while (surface.size() > 2) {
-    CJMJieDian *a = surface[surface.size() - 2], *b = surface.back();
-    const float drop = a->m_fY - b->m_fY, run = b->m_fX - a->m_fX;
-    if (drop <= 0.0f || run > kSideRun * drop) break;
-    bottom.push_back(b);
-    surface.pop_back();
-  }
   return static_cast<int>(surface.size());
 }
 
@@ -172,15 +159,17 @@ std::string CJMData::ExportText(std::string* why) const {
         refs.push_back(-static_cast<int>(s - surface.begin()));
       else if (k != nodes.end())
         refs.push_back(static_cast<int>(k - nodes.begin()) + 1);
-      else
+      else if (!surface.empty())
         return refuse("土层%d的顶点%d不在坡面上也不是节点 !", static_cast<int>(r) + 1, static_cast<int>(i) + 1);
+      // Without an outline there is neither ground nor a node list to refer to.
     }
     if (static_cast<int>(refs.size()) > kMaxRefs)
       return refuse("土层%d的顶点数超过%d !", static_cast<int>(r) + 1, kMaxRefs);
+    const int used = static_cast<int>(refs.size());
     refs.resize(kMaxRefs, 0);
     const int mat = std::clamp(t->m_nCaiLiao, 0, kMaxCaiLiao - 1);
     const CJMCaiLiao& c = m_CaiLiao[mat];
-    Line(out, "%d,%f,%f,%f,%f,%f,1", static_cast<int>(t->m_links.size()), c.Gamma(), c.GammaSat(), c.C(), c.Phi(),
+    Line(out, "%d,%f,%f,%f,%f,%f,1", used, c.Gamma(), c.GammaSat(), c.C(), c.Phi(),
          0.1);
     Line(out, "%d,%f,%f,%f,%f,%f,%f", 0, c.C(), c.Phi(), 35.0, 0.0, 35.0, 0.0);
     for (int row = 0; row < 30; ++row) {
@@ -204,12 +193,13 @@ std::string CJMData::ExportText(std::string* why) const {
   }
 
   // The slope program's codes: material 0 geotextile, 1 anchor, 2 anchor cable;
-  // force 0 along the slip surface's tangent, 1 along the reinforcement.
+  // force 0 along the slip surface's tangent, 1 along the reinforcement, which
+  // is the other way round from the editor's own list.
   float kind = 1, direction = 0;
   if (!anchors.empty()) {
     const CJMJinDai& d = m_JinDai[std::clamp(static_cast<CJMMaoGan*>(anchors[0])->m_nJinDai, 0, kMaxJinDai - 1)];
     kind = d.m_nType == 1 ? 2.0f : d.m_nType == 2 ? 0.0f : 1.0f;
-    direction = d.m_nFangXiang ? 1.0f : 0.0f;
+    direction = d.m_nFangXiang == 1 ? 0.0f : 1.0f;
   }
   Line(out, "%d,%f,%f", static_cast<int>(anchors.size()), kind, direction);
   for (CGouJian* g : anchors) {

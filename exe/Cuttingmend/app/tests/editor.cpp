@@ -303,6 +303,44 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 }
 
+// The force direction chosen in the reinforcement grid reaches the slope
+// program meaning what the engineer chose.
+TEST(Editor, ForceDirectionChosenInTheGridIsTheOneTheSlopeProgramReads) {
+  Editor e;
+  BoxRecorder boxes;
+  DrawBlock(e.model);
+  CJMEdit(e.model).AddAnchor({20000, 5000}, {12000, 0});
+  CDlgJinDai types(&e.model);
+  ASSERT_TRUE(types.Create(CDlgJinDai::IDD, e.view));
+  CTabJinDai& grid = types.m_grid;
+  int lie = 0;
+  for (int l = 1; l <= grid.GetLieNum(); ++l)
+    if (grid.GetHangLieString(0, l) == "力作用\n方向") lie = l;
+  ASSERT_GT(lie, 0);
+  CETCell* cell = grid.GetCell(1, lie);
+  ASSERT_NE(cell, nullptr);
+  std::vector<std::string> entries;
+  for (const CString& t : cell->GetEntryTexts()) entries.emplace_back(t.GetString());
+  EXPECT_EQ(entries, (std::vector<std::string>{"平行于支护方向", "与滑面相切"}));
+  EXPECT_EQ(std::string(grid.GetHangLieString(1, lie)), "平行于支护方向") << "a fresh type acts along the support";
+  const struct {
+    const char* choice;
+    int stored;
+    int read;  // the slope program's switch: 1 along the reinforcement, 0 along the slip surface's tangent
+  } cases[] = {{"与滑面相切", 1, 0}, {"平行于支护方向", 0, 1}};
+  for (const auto& k : cases) {
+    grid.DealChangeData(1, lie, k.choice);
+    EXPECT_EQ(e.model.m_JinDai[0].m_nFangXiang, k.stored) << k.choice;
+    e.Command(ID_JM_EXPORT);
+    auto slope = std::make_unique<CSlipcalData_FuZa>();
+    ASSERT_EQ(slope->ReadModelerFile((e.work + "cnzwd.wd3").c_str()), 1) << k.choice;
+    EXPECT_EQ(slope->m_nJinDaiShu, 1) << k.choice;
+    EXPECT_EQ(slope->m_bJinDaiFangXiang, k.read) << k.choice;
+  }
+  types.DestroyWindow();
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
 TEST(Editor, MaterialTableIsEditedInItsDialog) {
   Editor e;
   BoxRecorder boxes;

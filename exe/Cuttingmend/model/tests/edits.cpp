@@ -335,3 +335,47 @@ TEST(Move, LinesThatCollapseOrLandOnAnotherGo) {
     EXPECT_EQ(Count(d, kJMLine), k.chains.size() == 2 ? 2u : k.chains[0].size() - 1) << k.what << ": undone";
   }
 }
+
+// After a move a line runs from its left (then lower) node again; only its
+// links turn, the node IDs it stores keep their order, and an edge test that
+// follows the links sees the turned line.
+TEST(Move, MovedLinesRunFromLeftToRightWhileTheirIDsKeepTheirOrder) {
+  struct Case {
+    const char* what;
+    std::array<float, 2> from, to;  // the line, drawn from `from`
+    float dx, dy;                   // `to` moved by this
+    std::array<float, 2> first;     // where the first link lies afterwards
+  } cases[] = {
+      {"an end moved past the other to the left", {0, 0}, {1000, 0}, -2000, 0, {-1000, 0}},
+      {"an end moved below the other on one vertical", {0, 0}, {0, 1000}, 0, -2000, {0, -1000}},
+      {"a move that keeps the order", {0, 0}, {1000, 0}, 0, 500, {0, 0}},
+  };
+  for (const Case& k : cases) {
+    CJMData d;
+    CJMEdit e(d);
+    e.AddPolyline({k.from, k.to});
+    CJMJieDian *a = d.FindNode(k.from[0], k.from[1]), *b = d.FindNode(k.to[0], k.to[1]);
+    const uint32_t ida = a->GetID(), idb = b->GetID();
+    CJMJinRunXian water;
+    water.SetNodes({a, b});
+    ASSERT_EQ(water.HasEdge(*static_cast<CJMLianXian*>(Kind(d, kJMLine)[0])), 1) << k.what;
+    ASSERT_EQ(e.MoveNodes(k.dx, k.dy, {b}), 1) << k.what;
+    ASSERT_EQ(Count(d, kJMLine), 1u) << k.what;
+    const auto* l = static_cast<CJMLianXian*>(Kind(d, kJMLine)[0]);
+    EXPECT_EQ(l->m_dwNode1, ida) << k.what;
+    EXPECT_EQ(l->m_dwNode2, idb) << k.what;
+    ASSERT_TRUE(l->m_pNode1 && l->m_pNode2) << k.what;
+    EXPECT_EQ(l->m_pNode1->m_fX, k.first[0]) << k.what;
+    EXPECT_EQ(l->m_pNode1->m_fY, k.first[1]) << k.what;
+    const bool turned = l->m_pNode1->GetID() != ida;
+    water.SetNodes({d.FindNode(k.from[0], k.from[1]), d.FindNode(k.to[0] + k.dx, k.to[1] + k.dy)});
+    EXPECT_EQ(water.HasEdge(*l), turned ? 0 : 1) << k.what;
+    // The links stay turned when the model is linked again, and the move undoes whole.
+    d.GetContainer().Relink();
+    EXPECT_EQ(l->m_pNode1->m_fX, k.first[0]) << k.what;
+    d.Undo();
+    l = static_cast<CJMLianXian*>(Kind(d, kJMLine)[0]);
+    EXPECT_EQ(l->m_pNode1->GetID(), ida) << k.what;
+    EXPECT_EQ(l->m_pNode2->m_fX, k.to[0]) << k.what;
+  }
+}

@@ -94,24 +94,24 @@ TEST(Export, SurfaceRunsOverTheTopWhereverTheOutlineWasStarted) {
   EXPECT_EQ(Lines(Export(d))[3], "20.000000,0.000000,0");
 }
 
-// The right end of a section is its boundary: a side clicked a little off the
-// vertical stays one and is not handed over as ground falling away; ground that
-// really falls away at the end keeps its segment.
-TEST(Export, RightSideClickedOffTheVerticalStaysTheSectionsBoundary) {
+// The ground runs from the left-most corner to the right-most one over the
+// top, on either side alike: a lower right corner standing right of the upper
+// one ends the ground, and the side above it is handed over as its last segment.
+TEST(Export, SurfaceEndsAtTheRightMostCorner) {
   struct Case {
     const char* what;
     std::vector<std::array<float, 2>> clicks;
     std::vector<std::string> segments;  // the surface lines handed over
     size_t bottomNodes;
   } cases[] = {
-      {"a side 159 mm off the vertical",
+      {"a lower right corner 159 mm right of the upper one",
        {{0, 0}, {60159, 0}, {60000, 20000}, {0, 20000}, {0, 0}},
-       {"60.000000,0.000000,0"},
-       2},
+       {"60.000000,0.000000,0", "0.159000,-20.000000,0"},
+       1},
       {"the same drawn clockwise",
        {{0, 0}, {0, 20000}, {60000, 20000}, {60159, 0}, {0, 0}},
-       {"60.000000,0.000000,0"},
-       2},
+       {"60.000000,0.000000,0", "0.159000,-20.000000,0"},
+       1},
       {"a vertical side",
        {{0, 0}, {60000, 0}, {60000, 20000}, {0, 20000}, {0, 0}},
        {"60.000000,0.000000,0"},
@@ -120,6 +120,10 @@ TEST(Export, RightSideClickedOffTheVerticalStaysTheSectionsBoundary) {
        {{0, 0}, {60000, 0}, {60000, 10000}, {50000, 20000}, {0, 20000}, {0, 0}},
        {"50.000000,0.000000,0", "10.000000,-10.000000,0"},
        2},
+      {"a lower left corner 159 mm left of the upper one",
+       {{-159, 0}, {60000, 0}, {60000, 20000}, {0, 20000}, {-159, 0}},
+       {"0.159000,20.000000,0", "60.000000,0.000000,0"},
+       1},
   };
   for (const Case& k : cases) {
     CJMData d;
@@ -152,7 +156,7 @@ TEST(Export, LoadsWaterAndAnchorsTakeTheirRecords) {
   EXPECT_EQ(lines[n - 6], "0.000000,-4.000000");
   EXPECT_EQ(lines[n - 5], "10.000000,-1.000000");
   EXPECT_EQ(lines[n - 4], "10.000000,-1.000000");
-  EXPECT_EQ(lines[n - 3], "1,1.000000,0.000000");
+  EXPECT_EQ(lines[n - 3], "1,1.000000,1.000000");
   EXPECT_EQ(lines[n - 2], "0.000000,1.000000,10.000000,29.999999,100.000000,6.000000,0.400000,40.000000,1");
   EXPECT_EQ(lines[n - 1], "1.000000,0.000000,0.000000");
 }
@@ -191,8 +195,8 @@ TEST(Export, ReinforcementCodesAreTheSlopeProgramsOwn) {
   struct Case {
     int type, direction;
     const char* header;
-  } cases[] = {{0, 0, "1,1.000000,0.000000"}, {1, 1, "1,2.000000,1.000000"}, {2, 0, "1,0.000000,0.000000"},
-               {3, 1, "1,1.000000,1.000000"}};
+  } cases[] = {{0, 0, "1,1.000000,1.000000"}, {1, 1, "1,2.000000,0.000000"}, {2, 0, "1,0.000000,1.000000"},
+               {3, 1, "1,1.000000,0.000000"}};
   for (const Case& k : cases) {
     CJMData d;
     DrawBlock(d);
@@ -270,6 +274,34 @@ TEST(Export, ModelsBeyondTheReadersTablesAreRefused) {
   in >> kept;
   EXPECT_EQ(kept, "old");
   std::filesystem::remove_all(dir);
+}
+
+// A model without an outline (as a file may hold it) is written with what it
+// has: no ground, no nodes, its regions without corners, the water table and
+// the anchors measured from the world's origin.
+TEST(Export, WithoutAnOutlineRegionsGoWithoutCornersAndTheRestFromTheOrigin) {
+  CJMData d;
+  CJMEdit e(d);
+  e.AddPolyline({{0, 0}, {2000, 0}, {2000, 1000}, {0, 0}});
+  auto t = std::make_unique<CJMTuCeng>();
+  t->SetNodes({d.FindNode(0, 0), d.FindNode(2000, 0), d.FindNode(2000, 1000)});
+  t->SetID(d.GetContainer().GetNextID(kJMSoil));
+  d.GetContainer().AddGoujian(std::move(t));
+  e.AddPhreaticLine({{0, 3000}, {4000, 2000}});
+  e.AddAnchor({1000, 2000}, {0, 1000});
+  ASSERT_EQ(d.GetOutline(), nullptr);
+  const auto lines = Lines(Export(d));
+  ASSERT_EQ(lines.size(), 2u + 3u + 32u + 3u + 3u);
+  EXPECT_EQ(lines[2], "-1");
+  EXPECT_EQ(lines[3], "0") << "no nodes";
+  EXPECT_EQ(lines[4], "1");
+  EXPECT_EQ(lines[5], "0,18.000000,20.000000,10.000000,15.000000,0.100000,1");
+  for (int row = 0; row < 30; ++row)
+    EXPECT_EQ(lines[7 + row], row == 2 ? "0,0,0,0,0,0,0,0,0,0,1,2" : "0,0,0,0,0,0,0,0,0,0") << row;
+  EXPECT_EQ(lines[37], "1");
+  EXPECT_EQ(lines[38], "0.000000,3.000000");
+  EXPECT_EQ(lines[39], "4.000000,-1.000000");
+  EXPECT_EQ(lines[41].substr(0, 18), "2.000000,1.000000,") << "the anchor's height from y = 0";
 }
 
 TEST(Export, SlopeProgramReadsTheSectionBack) {
