@@ -105,7 +105,9 @@ TEST(TriangleTool, EveryAlgorithmCoversThePolygonWithProperTriangles) {
     EXPECT_GT(tool.m_triangles.size(), 50u);
     EXPECT_EQ(tool.AllTrianglesValid(), 1);
     EXPECT_NEAR(TriangleArea(tool), 45.0f, 0.05f) << "the quadrilateral's area";
-    if (counts.count(algorithm)) EXPECT_EQ(tool.m_triangles.size(), counts.at(algorithm));
+    if (counts.count(algorithm)) {
+      EXPECT_EQ(tool.m_triangles.size(), counts.at(algorithm));
+    }
   }
   // The quality mesher on the same outline.
   CTriangleModel model;

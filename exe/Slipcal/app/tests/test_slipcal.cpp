@@ -867,7 +867,9 @@ TEST_F(Slipcal, ShippedResultDrawingsAgreeWithTheirBooks) {
       least = std::min(least, v);
       // A centre that overlapping rectangles meet twice is labelled twice, alike.
       const auto [it, fresh] = at.emplace(std::make_pair(std::lround(l->m_fX), std::lround(l->m_fY)), l->m_strText);
-      if (!fresh) EXPECT_EQ(it->second, std::string(l->m_strText));
+      if (!fresh) {
+        EXPECT_EQ(it->second, std::string(l->m_strText));
+      }
     }
     EXPECT_GT(labels.size(), at.size()) << "no centre met again";
     EXPECT_NEAR(least, k, 0.0005f);
