@@ -531,8 +531,7 @@ void CJMView::Finish() {
       break;
     case kLoadTool:
       if (pts.size() < 2) return;
-      // The tool is done before the dialog runs, so its points are not drawn under it.
-      m_nTool = kNoTool;
+      // The points go before the dialog runs, so they are not drawn under it.
       m_aPicked.clear();
       EditNewLoad(*m_pModel, e.AddDistributedLoad(pts[0], pts[1]));
       break;
@@ -561,9 +560,10 @@ void CJMView::Finish() {
       SetPromptText(SettingOf(kMoveNodeTool)->prompt);
       return;
     }
-    default: break;
+    default: return;
   }
-  Cancel();
+  // A point tool stays for the next drawing until Esc or another command ends it.
+  m_aPicked.clear();
 }
 
 CString CJMView::WorkFile(const char* name) const {

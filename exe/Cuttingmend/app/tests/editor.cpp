@@ -201,7 +201,8 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   EXPECT_EQ(load->m_nFangXiang, 0);
   EXPECT_EQ(load->m_fJiaoDu, 60);
   EXPECT_EQ(e.model.CanUndo(), steps + 1) << "drawing the load and typing its values are one step";
-  EXPECT_EQ(e.model.m_bPointEntry, 0);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kLoadTool) << "the load tool waits for the next load";
+  EXPECT_EQ(e.model.m_bPointEntry, 1);
 
   e.Command(ID_JM_ADD_ANCHOR);
   e.Click(0, 5);
@@ -218,7 +219,8 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   EXPECT_EQ(MessageLog()[0].level, 6);
   EXPECT_STREQ(MessageLog()[0].text,
                "测量结果：\n点1:  (1.000, 2.000)\n点2:  (4.000, 6.000)\n距离  =  \t5.000 (m)\nΔx  =  \t3.000 (m)\nΔy  =  \t4.000 (m)");
-  EXPECT_STREQ(e.view->GetPromptText(), "") << "the prompt tells nothing of the measurement";
+  EXPECT_STREQ(e.view->GetPromptText(), "请指定要计算距离的两个点。")
+      << "the prompt tells nothing of the measurement and asks for the next two points";
   EXPECT_EQ(e.model.GetContainer().Items().size(), components);
 
   // Esc gives up a tool half way.
@@ -301,6 +303,64 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   EXPECT_TRUE(e.closed);
   EXPECT_FALSE(std::filesystem::exists(e.work + "toslipcal.wd3"));
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+// A point tool is not used up by one drawing: it takes the next points at once
+// and lives until Esc or the next command.
+TEST(Editor, PointToolsStayUntilEscOrTheNextCommand) {
+  Editor e;
+  e.Command(ID_JM_CREATE_OUTLINE);
+  for (auto [x, y] : {std::pair{0.f, 0.f}, {20.f, 0.f}, {20.f, 10.f}, {0.f, 10.f}, {0.f, 0.f}}) e.Click(x, y);
+  e.Confirm();
+  ASSERT_NE(e.model.GetOutline(), nullptr);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kOutlineTool);
+  EXPECT_TRUE(e.view->m_aPicked.empty());
+  ModalHook previous = SetModalHook([](CDialog& dlg) { return dynamic_cast<CDlgFenBuHeZai*>(&dlg) ? IDOK : IDCANCEL; });
+  struct Case {
+    UINT command;
+    CJMView::Tool tool;
+    std::vector<std::pair<float, float>> first, second;  // each drawing's clicks
+    bool confirm;                                        // with the right button after them
+    std::function<size_t()> made;                        // what the two drawings leave
+    size_t twice;
+  } cases[] = {
+      {ID_JM_DIVIDE, CJMView::kDivideTool, {{7, 12}, {7, -2}}, {{14, 12}, {14, -2}}, true,
+       [&] { return Count(e.model, kJMSoil); }, 3},
+      {ID_JM_ADD_LOAD, CJMView::kLoadTool, {{1, 10}, {5, 10}}, {{8, 10}, {12, 10}}, false,
+       [&] { return Count(e.model, kJMLoad); }, 2},
+      {ID_JM_ADD_ANCHOR, CJMView::kAnchorTool, {{0, 5}, {6, 3}}, {{0, 8}, {6, 6}}, false,
+       [&] { return Count(e.model, kJMAnchor); }, 2},
+      {ID_JM_MEASURE, CJMView::kMeasureTool, {{1, 2}, {4, 6}}, {{0, 0}, {3, 4}}, false,
+       [&] { return MessageLog().size(); }, 2},
+  };
+  for (const Case& c : cases) {
+    ClearMessageLog();
+    e.Command(c.command);
+    const std::string prompt = e.view->GetPromptText().GetString();
+    for (const auto* clicks : {&c.first, &c.second}) {
+      for (auto [x, y] : *clicks) e.Click(x, y);
+      if (c.confirm) e.Confirm();
+      EXPECT_EQ(e.view->m_nTool, c.tool) << c.command;
+      EXPECT_EQ(e.view->GetPromptText().GetString(), prompt) << c.command;
+    }
+    EXPECT_EQ(c.made(), c.twice) << c.command;
+  }
+  SetModalHook(previous);
+  // The phreatic tool is ended by Esc, the measuring tool by the next command.
+  e.Command(ID_JM_ADD_PHREATIC);
+  e.Click(0, 6);
+  e.Click(20, 4);
+  e.Confirm();
+  ASSERT_NE(e.model.GetPhreaticLine(), nullptr);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kPhreaticTool);
+  e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kNoTool);
+  EXPECT_STREQ(e.view->GetPromptText(), "");
+  e.Command(ID_JM_MEASURE);
+  e.Click(1, 1);
+  e.Command(ID_JM_DELETE_LOAD);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kDeleteLoadTool);
+  EXPECT_TRUE(e.view->m_aPicked.empty()) << "the measuring tool's half entry is gone with it";
 }
 
 TEST(Editor, MaterialTableIsEditedInItsDialog) {
