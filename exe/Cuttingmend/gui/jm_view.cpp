@@ -20,6 +20,8 @@ ON_COMMAND_RANGE(ID_JM_CREATE_OUTLINE, ID_JM_RETURN, OnEditorCommand)
 ON_COMMAND_RANGE(ID_JM_UNDO, ID_JM_REDO, OnEditorCommand)
 ON_COMMAND(ID_JM_OPEN, OnFileOpen)
 ON_COMMAND(ID_JM_SAVE, OnFileSave)
+// The document holds nothing of its own; a save under another name is the model's save.
+ON_COMMAND(ID_FILE_SAVE_AS, OnFileSave)
 ON_UPDATE_COMMAND_UI_RANGE(ID_JM_CREATE_OUTLINE, ID_JM_RETURN, OnUpdateEditorCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_JM_UNDO, ID_JM_REDO, OnUpdateEditorCommand)
 END_MESSAGE_MAP()
@@ -764,7 +766,9 @@ void CJMMainFrame::OnAbout() {
 CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(model), m_strWorkPath(workPath) {
   SetTitle("Cuttingmend");
   SetMenuTable({
-      {"文件", {{"新建\tCtrl+N", ID_FILE_NEW}, {"打开\tCtrl+O", ID_JM_OPEN}, {"保存\tCtrl+S", ID_JM_SAVE}}},
+      {"文件", {{"新建\tCtrl+N", ID_FILE_NEW}, {"打开\tCtrl+O", ID_JM_OPEN}, {"保存\tCtrl+S", ID_JM_SAVE},
+                {"另存为...", ID_FILE_SAVE_AS}, {}, {"打印...\tCtrl+P", ID_FILE_PRINT},
+                {"打印预览", ID_FILE_PRINT_PREVIEW}, {"打印设置...", ID_FILE_PRINT_SETUP}, {}, {"退出", ID_APP_EXIT}}},
       {"边界", {{"创建边坡断面", ID_JM_CREATE_OUTLINE}, {"删除边坡断面", ID_JM_DELETE_OUTLINE},
                 {"划分材料边界", ID_JM_DIVIDE}, {"合并材料边界", ID_JM_MERGE}}},
       {"编辑", {{"移动节点", ID_JM_MOVE_NODES}, {"测量两点间距离\tCtrl+M", ID_JM_MEASURE},
@@ -779,7 +783,7 @@ CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(m
       {"分析", {{"导出稳定数据", ID_JM_EXPORT}, {"返回稳定分析界面", ID_JM_RETURN}}},
       {"帮助", {{"关于 Cuttingmend...", ID_APP_ABOUT}}},
   });
-  SetAccelerators({{"Ctrl+N", ID_FILE_NEW}, {"Ctrl+O", ID_JM_OPEN}, {"Ctrl+S", ID_JM_SAVE}, {"Ctrl+Z", ID_JM_UNDO}, {"Ctrl+Y", ID_JM_REDO}, {"Ctrl+M", ID_JM_MEASURE}});
+  SetAccelerators({{"Ctrl+N", ID_FILE_NEW}, {"Ctrl+O", ID_JM_OPEN}, {"Ctrl+S", ID_JM_SAVE}, {"Ctrl+P", ID_FILE_PRINT}, {"Ctrl+Z", ID_JM_UNDO}, {"Ctrl+Y", ID_JM_REDO}, {"Ctrl+M", ID_JM_MEASURE}});
 }
 
 int CJMMainFrame::OnCreate(LPCREATESTRUCT cs) {

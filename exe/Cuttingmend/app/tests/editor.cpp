@@ -363,6 +363,46 @@ TEST(Editor, PointToolsStayUntilEscOrTheNextCommand) {
   EXPECT_TRUE(e.view->m_aPicked.empty()) << "the measuring tool's half entry is gone with it";
 }
 
+// The file menu carries the class library's entries after the model's own, and
+// each of them is served: save as writes the model, exit closes the editor.
+TEST(Editor, FileMenuOffersSaveAsPrintingAndExit) {
+  Editor e;
+  std::vector<UINT> file;
+  for (const CMenuItem& item : e.frame->GetMenuTable().front().items)
+    if (item.id) file.push_back(item.id);
+  EXPECT_EQ(file, (std::vector<UINT>{ID_FILE_NEW, ID_JM_OPEN, ID_JM_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT,
+                                     ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_APP_EXIT}));
+  CJMApp app;
+  for (UINT id : file) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(e.frame, TRUE);
+    EXPECT_TRUE(ui.m_enabled) << id << " has no handler";
+  }
+  CJMEdit(e.model).CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+  const std::string path = e.work + "另存.ctmd";
+  ModalHook previous = SetModalHook([path](CDialog& dlg) {
+    auto* f = dynamic_cast<CFileDialog*>(&dlg);
+    if (!f) return IDCANCEL;
+    f->SetPathName(path.c_str());
+    return IDOK;
+  });
+  e.Command(ID_FILE_SAVE_AS);
+  SetModalHook(previous);
+  CJMData back;
+  ASSERT_TRUE(std::filesystem::exists(path));
+  back.LoadctmdFile(path.c_str());
+  EXPECT_EQ(Count(back, kJMSoil), 1u) << "the section, not an empty file";
+  // Exit closes the main window, as its close box does.
+  CJMMainFrame* other = e.frame->OnFileNew();
+  ASSERT_NE(other, nullptr);
+  app.m_pMainWnd = other;
+  other->SendMessage(WM_COMMAND, ID_APP_EXIT, 0);
+  Pump();
+  EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 1u);
+  app.m_pMainWnd = nullptr;
+}
+
 TEST(Editor, MaterialTableIsEditedInItsDialog) {
   Editor e;
   BoxRecorder boxes;
