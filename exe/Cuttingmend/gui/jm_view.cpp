@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMainWindow>
+#include <QPainter>
 #include <QToolBar>
 #include <QScreen>
 #include <QWidget>
@@ -61,6 +62,7 @@ std::vector<CJMView*>& Views() {
 CJMView::CJMView(CJMData* model, const CString& workPath) : m_pModel(model), m_strWorkPath(workPath) {
   m_crBackground = 0xFFFFFF;
   Views().push_back(this);
+  m_tip.CreateTip();
 }
 
 CJMView::~CJMView() { std::erase(Views(), this); }
@@ -396,13 +398,26 @@ CString CJMView::TipDistances(float x, float y) const {
 // and out of the task bar.
 BOOL CJMTipWnd::CreateTip() {
   if (m_hWnd) return TRUE;
+  m_bitmap = EditorBitmap(m_nBitmap);
+  if (m_bitmap.isNull()) return FALSE;
   if (!Create(nullptr, nullptr, 0, CRect(0, 0, m_nWidth, m_nHeight), nullptr, 0)) return FALSE;
   m_hWnd->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   m_hWnd->setAttribute(Qt::WA_ShowWithoutActivating);
   m_hWnd->setFocusPolicy(Qt::NoFocus);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     m_hWnd->move(screen->geometry().center() - QPoint(m_nWidth / 2, m_nHeight / 2));
+  ShowWindow(SW_SHOW);
+  SetTimer(1, m_nTimer);
   return TRUE;
+}
+
+QImage EditorBitmap(UINT id) {
+  if (id != 155) return QImage();
+  // The tip's ground: pale yellow, lighter at the top, a little darker at the bottom.
+  QImage picture(100, 20, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(255, 255, 235 - y));
+  return picture;
 }
 
 void CJMTipWnd::SetTexts(const CString& first, const CString& second) {
@@ -440,8 +455,7 @@ void CJMTipWnd::ShowAt(CPoint at) {
 
 void CJMTipWnd::OnPaint() {
   CPaintDC dc(this);
-  // The tip's background picture is not among this program's resources; a pale tint stands in for it.
-  dc.FillSolidRect(CRect(0, 0, m_nWidth, m_nHeight), 0xE1FFFF);
+  if (QPainter* p = dc.GetPainter()) p->drawImage(QRect(0, 0, m_nWidth, m_nHeight), m_bitmap);
   CFont font;
   font.CreateFont(15, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
   CFont* old = dc.SelectObject(&font);

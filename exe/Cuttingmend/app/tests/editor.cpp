@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QGuiApplication>
 #include <QToolBar>
 #include <QWidget>
 #include <filesystem>
@@ -1010,8 +1012,23 @@ TEST(Editor, CoordinateTipFollowsThePointerWhileSwitchedOn) {
     Pump();
     return e.view->m_hWnd->mapToGlobal(QPoint(at.x, at.y));
   };
+  // Made with the view: shown in the middle of the screen, "初始" on its picture.
+  ASSERT_NE(e.view->m_tip.m_hWnd, nullptr);
+  EXPECT_TRUE(e.view->m_tip.IsWindowVisible());
+  const QWidget* made = e.view->m_tip.m_hWnd;
+  EXPECT_EQ(made->size(), QSize(100, 20));
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    EXPECT_EQ(made->pos(), screen->geometry().center() - QPoint(50, 10)) << "centred";
+  EXPECT_STREQ(e.view->m_tip.m_strFirst, "初始");
+  const QImage start = e.view->m_tip.m_hWnd->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage picture = EditorBitmap(155);
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(start.pixel(50, 1), picture.pixel(50, 1)) << "the picture is the ground";
+  EXPECT_EQ(start.pixel(50, 18), picture.pixel(50, 18));
+  // With the switch off the pointer moves nothing.
   moveTo(3000, 5000);
-  EXPECT_FALSE(e.view->m_tip.m_hWnd && e.view->m_tip.IsWindowVisible()) << "off at the start";
+  EXPECT_EQ(made->pos(), QGuiApplication::primaryScreen()->geometry().center() - QPoint(50, 10));
+  EXPECT_STREQ(e.view->m_tip.m_strFirst, "初始");
   e.Command(ID_JM_MOVING_COORDINATES);
   const QPoint screen = moveTo(4000, 6000);
   ASSERT_TRUE(e.view->m_tip.IsWindowVisible());
