@@ -80,36 +80,8 @@ std::vector<CJMView*> CJMView::ViewsOf(const CJMData* model) {
 }
 
 int CJMView::GetDrawExtent(float& xmin, float& ymin, float& xmax, float& ymax) {
-  bool any = false;
-  auto grow = [&](float x, float y) {
-    if (!any) xmin = xmax = x, ymin = ymax = y;
-    xmin = std::min(xmin, x), xmax = std::max(xmax, x);
-    ymin = std::min(ymin, y), ymax = std::max(ymax, y);
-    any = true;
-  };
-  for (const auto& c : m_pModel->GetContainer().Items()) {
-    if (c->get_Gjlx() == kJMNode) grow(static_cast<CJMJieDian*>(c.get())->m_fX, static_cast<CJMJieDian*>(c.get())->m_fY);
-    if (c->get_Gjlx() == kJMAnchor) {
-      auto* a = static_cast<CJMMaoGan*>(c.get());
-      grow(a->m_fX1, a->m_fY1);
-      grow(a->m_fX2, a->m_fY2);
-    }
-    // A load's arrows stand off its nodes by at most the longest arrow.
-    if (c->get_Gjlx() == kJMLoad && m_pModel->m_Setting.bLoads) {
-      const float reach = m_pModel->m_Setting.fMaxArrow;
-      for (const CJMJieDian* n : static_cast<CJMFenBuHeZai*>(c.get())->m_links)
-        if (n) grow(n->m_fX - reach, n->m_fY - reach), grow(n->m_fX + reach, n->m_fY + reach);
-    }
-  }
-  if (!any) {
-    // An empty model shows its background grid.
-    const CBeiJing& b = m_pModel->m_BeiJing;
-    float w = 0, h = 0;
-    for (float s : b.GetJianJu(0)) w += s;
-    for (float s : b.GetJianJu(1)) h += s;
-    grow(b.m_fX0, b.m_fY0);
-    grow(b.m_fX0 + w * 1000, b.m_fY0 + h * 1000);
-  }
+  const CFRect extent = m_pModel->GetExtent();
+  xmin = extent.left, ymin = extent.top, xmax = extent.right, ymax = extent.bottom;
   return 1;
 }
 

@@ -988,6 +988,8 @@ TEST(Editor, NewOpensAnotherViewOfTheSameModel) {
   EXPECT_FALSE(e.Enabled(ID_JM_CREATE_OUTLINE)) << "the first window sees the section";
   float x0, y0, x1, y1;
   EXPECT_EQ(e.view->GetDrawExtent(x0, y0, x1, y1), other->GetDrawExtent(x0, y0, x1, y1));
+  // Both zoom to the block within the whole 60 x 40 m background grid.
+  EXPECT_EQ(std::vector<float>({x0, y0, x1, y1}), std::vector<float>({0, 0, 60000, 40000}));
   // The menu offers it.
   bool offered = false;
   for (const CMenuItem& popup : e.frame->GetMenuTable())
