@@ -309,6 +309,10 @@ void CJMView::OnLButtonDown(UINT flags, CPoint point) {
     return;
   }
   m_aPicked.push_back(PickAt(point));
+  if (m_nTool == kAnchorTool && m_aPicked.size() == 1) {
+    m_bOffset = 0;
+    SwitchCursor();
+  }
   // The two-point tools finish on their second point.
   if ((m_nTool == kLoadTool || m_nTool == kAnchorTool || m_nTool == kMeasureTool || m_bVectorStage) &&
       m_aPicked.size() == 2)
@@ -526,6 +530,9 @@ void CJMView::Finish() {
     case kAnchorTool:
       if (pts.size() < 2) return;
       e.AddAnchor(pts[0], pts[1]);
+      m_aPicked.clear();
+      // The drawing kit takes F9 after an anchor as after any two-point entry.
+      OnKeyDown(0x78, 1, 0);
       break;
     case kMeasureTool: {
       if (pts.size() < 2) return;
@@ -627,7 +634,13 @@ void CJMView::OnEditorCommand(UINT id) {
       break;
     }
     case ID_JM_DELETE_LOAD: StartTool(kDeleteLoadTool, nullptr); break;
-    case ID_JM_ADD_ANCHOR: tool(kAnchorTool); break;
+    case ID_JM_ADD_ANCHOR: {
+      // The mark as for a load, but no catching on the outline alone: the far end lies in the soil.
+      const bool stepping = m_nTool != kNoTool && !m_aPicked.empty();
+      tool(kAnchorTool);
+      if (!stepping) PrepareLoadEntry();
+      break;
+    }
     case ID_JM_DELETE_ANCHOR:
       m_bOffset = 0;
       SwitchCursor();

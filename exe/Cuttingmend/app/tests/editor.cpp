@@ -405,6 +405,29 @@ TEST(Editor, FileMenuOffersSaveAsPrintingAndExit) {
   app.m_pMainWnd = nullptr;
 }
 
+// The anchor tool shows the mark until its first point is given; its far end
+// stays where it is clicked in the soil, as no load's catching on the outline holds it.
+TEST(Editor, AnchorEndsLieWhereTheyAreClicked) {
+  Editor e;
+  CJMEdit(e.model).CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+  e.model.UpdateOutlineFlag();
+  EXPECT_EQ(e.view->m_bOffset, 0);
+  e.Command(ID_JM_ADD_ANCHOR);
+  EXPECT_EQ(e.view->m_bOffset, 1) << "the mark follows the pointer";
+  EXPECT_EQ(e.model.m_bPointEntry, 0);
+  e.Click(0, 5);
+  EXPECT_EQ(e.view->m_bOffset, 0) << "the first end given, the mark goes";
+  e.Click(6, 3);
+  const std::vector<CGouJian*> anchors = Kind(e.model, kJMAnchor);
+  ASSERT_EQ(anchors.size(), 1u);
+  const auto* a = static_cast<CJMMaoGan*>(anchors[0]);
+  const float pixel = e.view->m_Coor.DPtoFP(1);
+  EXPECT_NEAR(a->m_fX1, 0, pixel);
+  EXPECT_NEAR(a->m_fY1, 5000, pixel);
+  EXPECT_NEAR(a->m_fX2, 6000, pixel) << "inside the block, not on its edge";
+  EXPECT_NEAR(a->m_fY2, 3000, pixel);
+}
+
 TEST(Editor, MaterialTableIsEditedInItsDialog) {
   Editor e;
   BoxRecorder boxes;
