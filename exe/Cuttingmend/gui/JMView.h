@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include <QImage>
+
 #include "drawkit3d/gui/dtview.h"
 #include "mfc/gui/dialog.h"
 #include "model/JMData.h"
@@ -49,7 +51,8 @@ class CDlgJinDai;
 // being drawn how far the pointer is from the last point.
 class CJMTipWnd : public CWnd {
  public:
-  // A window of its own above every other, hidden until the pointer first moves with it on.
+  // A window of its own above every other, made once with the view: centred on
+  // the screen and shown, with its background picture; none without the picture.
   BOOL CreateTip();
   void SetTexts(const CString& first, const CString& second);
   // Shows the tip with its top-left corner at the screen point.
@@ -61,7 +64,13 @@ class CJMTipWnd : public CWnd {
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
   CString m_strFirst = "初始", m_strSecond;
   int m_nWidth = 100, m_nHeight = 20;
+  UINT m_nBitmap = 155;  // the background picture, stretched over the tip
+  QImage m_bitmap;
+  UINT m_nTimer = 1000;  // ms; the ticks do nothing
 };
+
+// The editor's pictures by their numbers; a null image for a number it has none of.
+QImage EditorBitmap(UINT id);
 
 class CJMView : public CDtView {
   DECLARE_MESSAGE_MAP()

@@ -333,7 +333,6 @@ int CJMDrawing::DrawRuler(CDC* dc, const CRect& rc) const {
   static const char* const formats[] = {"%.0f", "%.1f", "%.2f", "%.3f"};
   CString text;
   auto label = [&](double v, int decimals, bool first) {
-    if (std::fabs(v) < 1e-9) v = 0;  // no "-0" at the origin
     text.Format(formats[std::clamp(decimals, 0, 3)], v);
     if (first) text += "m";
     return text;

@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMainWindow>
+#include <QPainter>
 #include <QToolBar>
 #include <QScreen>
 #include <QWidget>
@@ -20,6 +21,8 @@ ON_COMMAND_RANGE(ID_JM_CREATE_OUTLINE, ID_JM_RETURN, OnEditorCommand)
 ON_COMMAND_RANGE(ID_JM_UNDO, ID_JM_REDO, OnEditorCommand)
 ON_COMMAND(ID_JM_OPEN, OnFileOpen)
 ON_COMMAND(ID_JM_SAVE, OnFileSave)
+// The document holds nothing of its own; a save under another name is the model's save.
+ON_COMMAND(ID_FILE_SAVE_AS, OnFileSave)
 ON_UPDATE_COMMAND_UI_RANGE(ID_JM_CREATE_OUTLINE, ID_JM_RETURN, OnUpdateEditorCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_JM_UNDO, ID_JM_REDO, OnUpdateEditorCommand)
 END_MESSAGE_MAP()
@@ -59,6 +62,7 @@ std::vector<CJMView*>& Views() {
 CJMView::CJMView(CJMData* model, const CString& workPath) : m_pModel(model), m_strWorkPath(workPath) {
   m_crBackground = 0xFFFFFF;
   Views().push_back(this);
+  m_tip.CreateTip();
 }
 
 CJMView::~CJMView() { std::erase(Views(), this); }
@@ -76,36 +80,8 @@ std::vector<CJMView*> CJMView::ViewsOf(const CJMData* model) {
 }
 
 int CJMView::GetDrawExtent(float& xmin, float& ymin, float& xmax, float& ymax) {
-  bool any = false;
-  auto grow = [&](float x, float y) {
-    if (!any) xmin = xmax = x, ymin = ymax = y;
-    xmin = std::min(xmin, x), xmax = std::max(xmax, x);
-    ymin = std::min(ymin, y), ymax = std::max(ymax, y);
-    any = true;
-  };
-  for (const auto& c : m_pModel->GetContainer().Items()) {
-    if (c->get_Gjlx() == kJMNode) grow(static_cast<CJMJieDian*>(c.get())->m_fX, static_cast<CJMJieDian*>(c.get())->m_fY);
-    if (c->get_Gjlx() == kJMAnchor) {
-      auto* a = static_cast<CJMMaoGan*>(c.get());
-      grow(a->m_fX1, a->m_fY1);
-      grow(a->m_fX2, a->m_fY2);
-    }
-    // A load's arrows stand off its nodes by at most the longest arrow.
-    if (c->get_Gjlx() == kJMLoad && m_pModel->m_Setting.bLoads) {
-      const float reach = m_pModel->m_Setting.fMaxArrow;
-      for (const CJMJieDian* n : static_cast<CJMFenBuHeZai*>(c.get())->m_links)
-        if (n) grow(n->m_fX - reach, n->m_fY - reach), grow(n->m_fX + reach, n->m_fY + reach);
-    }
-  }
-  if (!any) {
-    // An empty model shows its background grid.
-    const CBeiJing& b = m_pModel->m_BeiJing;
-    float w = 0, h = 0;
-    for (float s : b.GetJianJu(0)) w += s;
-    for (float s : b.GetJianJu(1)) h += s;
-    grow(b.m_fX0, b.m_fY0);
-    grow(b.m_fX0 + w * 1000, b.m_fY0 + h * 1000);
-  }
+  const CFRect extent = m_pModel->GetExtent();
+  xmin = extent.left, ymin = extent.top, xmax = extent.right, ymax = extent.bottom;
   return 1;
 }
 
@@ -333,6 +309,10 @@ void CJMView::OnLButtonDown(UINT flags, CPoint point) {
     return;
   }
   m_aPicked.push_back(PickAt(point));
+  if (m_nTool == kAnchorTool && m_aPicked.size() == 1) {
+    m_bOffset = 0;
+    SwitchCursor();
+  }
   // The two-point tools finish on their second point.
   if ((m_nTool == kLoadTool || m_nTool == kAnchorTool || m_nTool == kMeasureTool || m_bVectorStage) &&
       m_aPicked.size() == 2)
@@ -394,13 +374,26 @@ CString CJMView::TipDistances(float x, float y) const {
 // and out of the task bar.
 BOOL CJMTipWnd::CreateTip() {
   if (m_hWnd) return TRUE;
+  m_bitmap = EditorBitmap(m_nBitmap);
+  if (m_bitmap.isNull()) return FALSE;
   if (!Create(nullptr, nullptr, 0, CRect(0, 0, m_nWidth, m_nHeight), nullptr, 0)) return FALSE;
   m_hWnd->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   m_hWnd->setAttribute(Qt::WA_ShowWithoutActivating);
   m_hWnd->setFocusPolicy(Qt::NoFocus);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     m_hWnd->move(screen->geometry().center() - QPoint(m_nWidth / 2, m_nHeight / 2));
+  ShowWindow(SW_SHOW);
+  SetTimer(1, m_nTimer);
   return TRUE;
+}
+
+QImage EditorBitmap(UINT id) {
+  if (id != 155) return QImage();
+  // The tip's ground: pale yellow, lighter at the top, a little darker at the bottom.
+  QImage picture(100, 20, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(255, 255, 235 - y));
+  return picture;
 }
 
 void CJMTipWnd::SetTexts(const CString& first, const CString& second) {
@@ -438,8 +431,7 @@ void CJMTipWnd::ShowAt(CPoint at) {
 
 void CJMTipWnd::OnPaint() {
   CPaintDC dc(this);
-  // The tip's background picture is not among this program's resources; a pale tint stands in for it.
-  dc.FillSolidRect(CRect(0, 0, m_nWidth, m_nHeight), 0xE1FFFF);
+  if (QPainter* p = dc.GetPainter()) p->drawImage(QRect(0, 0, m_nWidth, m_nHeight), m_bitmap);
   CFont font;
   font.CreateFont(15, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
   CFont* old = dc.SelectObject(&font);
@@ -531,14 +523,16 @@ void CJMView::Finish() {
       break;
     case kLoadTool:
       if (pts.size() < 2) return;
-      // The tool is done before the dialog runs, so its points are not drawn under it.
-      m_nTool = kNoTool;
+      // The points go before the dialog runs, so they are not drawn under it.
       m_aPicked.clear();
       EditNewLoad(*m_pModel, e.AddDistributedLoad(pts[0], pts[1]));
       break;
     case kAnchorTool:
       if (pts.size() < 2) return;
       e.AddAnchor(pts[0], pts[1]);
+      m_aPicked.clear();
+      // The drawing kit takes F9 after an anchor as after any two-point entry.
+      OnKeyDown(0x78, 1, 0);
       break;
     case kMeasureTool: {
       if (pts.size() < 2) return;
@@ -561,9 +555,10 @@ void CJMView::Finish() {
       SetPromptText(SettingOf(kMoveNodeTool)->prompt);
       return;
     }
-    default: break;
+    default: return;
   }
-  Cancel();
+  // A point tool stays for the next drawing until Esc or another command ends it.
+  m_aPicked.clear();
 }
 
 CString CJMView::WorkFile(const char* name) const {
@@ -639,7 +634,13 @@ void CJMView::OnEditorCommand(UINT id) {
       break;
     }
     case ID_JM_DELETE_LOAD: StartTool(kDeleteLoadTool, nullptr); break;
-    case ID_JM_ADD_ANCHOR: tool(kAnchorTool); break;
+    case ID_JM_ADD_ANCHOR: {
+      // The mark as for a load, but no catching on the outline alone: the far end lies in the soil.
+      const bool stepping = m_nTool != kNoTool && !m_aPicked.empty();
+      tool(kAnchorTool);
+      if (!stepping) PrepareLoadEntry();
+      break;
+    }
     case ID_JM_DELETE_ANCHOR:
       m_bOffset = 0;
       SwitchCursor();
@@ -764,7 +765,9 @@ void CJMMainFrame::OnAbout() {
 CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(model), m_strWorkPath(workPath) {
   SetTitle("Cuttingmend");
   SetMenuTable({
-      {"文件", {{"新建\tCtrl+N", ID_FILE_NEW}, {"打开\tCtrl+O", ID_JM_OPEN}, {"保存\tCtrl+S", ID_JM_SAVE}}},
+      {"文件", {{"新建\tCtrl+N", ID_FILE_NEW}, {"打开\tCtrl+O", ID_JM_OPEN}, {"保存\tCtrl+S", ID_JM_SAVE},
+                {"另存为...", ID_FILE_SAVE_AS}, {}, {"打印...\tCtrl+P", ID_FILE_PRINT},
+                {"打印预览", ID_FILE_PRINT_PREVIEW}, {"打印设置...", ID_FILE_PRINT_SETUP}, {}, {"退出", ID_APP_EXIT}}},
       {"边界", {{"创建边坡断面", ID_JM_CREATE_OUTLINE}, {"删除边坡断面", ID_JM_DELETE_OUTLINE},
                 {"划分材料边界", ID_JM_DIVIDE}, {"合并材料边界", ID_JM_MERGE}}},
       {"编辑", {{"移动节点", ID_JM_MOVE_NODES}, {"测量两点间距离\tCtrl+M", ID_JM_MEASURE},
@@ -779,7 +782,7 @@ CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(m
       {"分析", {{"导出稳定数据", ID_JM_EXPORT}, {"返回稳定分析界面", ID_JM_RETURN}}},
       {"帮助", {{"关于 Cuttingmend...", ID_APP_ABOUT}}},
   });
-  SetAccelerators({{"Ctrl+N", ID_FILE_NEW}, {"Ctrl+O", ID_JM_OPEN}, {"Ctrl+S", ID_JM_SAVE}, {"Ctrl+Z", ID_JM_UNDO}, {"Ctrl+Y", ID_JM_REDO}, {"Ctrl+M", ID_JM_MEASURE}});
+  SetAccelerators({{"Ctrl+N", ID_FILE_NEW}, {"Ctrl+O", ID_JM_OPEN}, {"Ctrl+S", ID_JM_SAVE}, {"Ctrl+P", ID_FILE_PRINT}, {"Ctrl+Z", ID_JM_UNDO}, {"Ctrl+Y", ID_JM_REDO}, {"Ctrl+M", ID_JM_MEASURE}});
 }
 
 int CJMMainFrame::OnCreate(LPCREATESTRUCT cs) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawkit3d/frect.h"
 #include "model/Components.h"
 
 class CDXF_3D;
@@ -19,6 +20,8 @@ struct CBeiJing {
   void LoadData(ByteReader& r);
   // The spacings of an axis (0, 1 or 2).
   std::vector<float> GetJianJu(int axis) const;
+  // The grid's world rectangle (mm): from its origin over every spacing of x and y.
+  CFRect GetFrect() const;
 };
 
 struct CJMSetting {
@@ -91,6 +94,8 @@ class CJMData {
   CJMJieDian* FindNode(float x, float y) const;
   CJMLianXian* FindLine(float px, float py, float qx, float qy) const;
   std::vector<CGouJian*> CollectKind(int kind) const;
+  // What a zoom to everything shows (world mm): the components and the background grid.
+  CFRect GetExtent() const;
   CJMLunKuo* GetOutline() const;
   CJMJinRunXian* GetPhreaticLine() const;
   std::vector<CJMJieDian*> GetPhreaticNodes() const;

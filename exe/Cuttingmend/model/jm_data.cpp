@@ -48,6 +48,15 @@ std::vector<float> CBeiJing::GetJianJu(int axis) const {
   return out;
 }
 
+CFRect CBeiJing::GetFrect() const {
+  float w = 0, h = 0;
+  for (float step : GetJianJu(0)) w += step * 1000;
+  for (float step : GetJianJu(1)) h += step * 1000;
+  CFRect r(m_fX0, m_fY0, m_fX0, m_fY0);
+  r.AddPoint(m_fX0 + w, m_fY0 + h);
+  return r;
+}
+
 // ---- materials --------------------------------------------------------------------
 
 namespace {
@@ -472,4 +481,18 @@ void CJMData::NumberKind(int kind) {
 
 void CJMData::NumberAll() {
   for (int kind : {1, 2, 3, 5, 4, 6, 7, 8, 9}) NumberKind(kind);
+}
+
+CFRect CJMData::GetExtent() const {
+  // Every component stands on nodes, but for the anchors, which hold their own ends.
+  CFRect extent = m_BeiJing.GetFrect();
+  for (const auto& c : m_Contain.Items()) {
+    if (c->get_Gjlx() == kJMNode) extent.AddPoint(static_cast<CJMJieDian*>(c.get())->m_fX, static_cast<CJMJieDian*>(c.get())->m_fY);
+    if (c->get_Gjlx() == kJMAnchor) {
+      const auto* a = static_cast<const CJMMaoGan*>(c.get());
+      extent.AddPoint(a->m_fX1, a->m_fY1);
+      extent.AddPoint(a->m_fX2, a->m_fY2);
+    }
+  }
+  return extent;
 }

@@ -104,6 +104,33 @@ TEST(Rulers, StepsRoundUpToReadableValues) {
   }
 }
 
+// The first mark of a range starting left of the origin is ⌈a / step⌉ × step, a negative
+// zero, and its label is what "%.0f" makes of it.
+TEST(Rulers, MarkLabelsArePrintedAsTheirValuesFall) {
+  CJMData d;
+  // 1 m = 25 px from x = -1 m at the band: range -1 .. 22 m, step 2, first mark at -0.
+  const QImage drawn = Render(d);
+  struct Case {
+    const char* text;
+    int x;  // the mark's column less 5
+  } cases[] = {{"-0m", 45}, {"2", 95}, {"4", 145}};
+  for (const Case& c : cases) {
+    QImage want = Blank();
+    CDC dc(&want);
+    dc.FillSolidRect(CRect(0, 400 - 25, 600, 400), 0x00DCFFFF);
+    CFont font;
+    font.CreateFont(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    CFont* old = dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(c.x, 400 - 15, c.text);
+    dc.SelectObject(old);
+    int differing = 0;
+    for (int y = 400 - 14; y < 400; ++y)
+      for (int x = c.x; x < c.x + 45; ++x) differing += drawn.pixel(x, y) != want.pixel(x, y);
+    EXPECT_EQ(differing, 0) << c.text;
+  }
+}
+
 TEST(Rulers, BandsAndLegendRowsAreWhereTheSettingsPutThem) {
   CJMData d;
   DrawBlock(d);

@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QGuiApplication>
 #include <QToolBar>
 #include <QWidget>
 #include <filesystem>
@@ -201,7 +203,8 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   EXPECT_EQ(load->m_nFangXiang, 0);
   EXPECT_EQ(load->m_fJiaoDu, 60);
   EXPECT_EQ(e.model.CanUndo(), steps + 1) << "drawing the load and typing its values are one step";
-  EXPECT_EQ(e.model.m_bPointEntry, 0);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kLoadTool) << "the load tool waits for the next load";
+  EXPECT_EQ(e.model.m_bPointEntry, 1);
 
   e.Command(ID_JM_ADD_ANCHOR);
   e.Click(0, 5);
@@ -218,7 +221,8 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   EXPECT_EQ(MessageLog()[0].level, 6);
   EXPECT_STREQ(MessageLog()[0].text,
                "测量结果：\n点1:  (1.000, 2.000)\n点2:  (4.000, 6.000)\n距离  =  \t5.000 (m)\nΔx  =  \t3.000 (m)\nΔy  =  \t4.000 (m)");
-  EXPECT_STREQ(e.view->GetPromptText(), "") << "the prompt tells nothing of the measurement";
+  EXPECT_STREQ(e.view->GetPromptText(), "请指定要计算距离的两个点。")
+      << "the prompt tells nothing of the measurement and asks for the next two points";
   EXPECT_EQ(e.model.GetContainer().Items().size(), components);
 
   // Esc gives up a tool half way.
@@ -339,6 +343,127 @@ TEST(Editor, ForceDirectionChosenInTheGridIsTheOneTheSlopeProgramReads) {
   }
   types.DestroyWindow();
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+// A point tool is not used up by one drawing: it takes the next points at once
+// and lives until Esc or the next command.
+TEST(Editor, PointToolsStayUntilEscOrTheNextCommand) {
+  Editor e;
+  e.Command(ID_JM_CREATE_OUTLINE);
+  for (auto [x, y] : {std::pair{0.f, 0.f}, {20.f, 0.f}, {20.f, 10.f}, {0.f, 10.f}, {0.f, 0.f}}) e.Click(x, y);
+  e.Confirm();
+  ASSERT_NE(e.model.GetOutline(), nullptr);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kOutlineTool);
+  EXPECT_TRUE(e.view->m_aPicked.empty());
+  ModalHook previous = SetModalHook([](CDialog& dlg) { return dynamic_cast<CDlgFenBuHeZai*>(&dlg) ? IDOK : IDCANCEL; });
+  struct Case {
+    UINT command;
+    CJMView::Tool tool;
+    std::vector<std::pair<float, float>> first, second;  // each drawing's clicks
+    bool confirm;                                        // with the right button after them
+    std::function<size_t()> made;                        // what the two drawings leave
+    size_t twice;
+  } cases[] = {
+      {ID_JM_DIVIDE, CJMView::kDivideTool, {{7, 12}, {7, -2}}, {{14, 12}, {14, -2}}, true,
+       [&] { return Count(e.model, kJMSoil); }, 3},
+      {ID_JM_ADD_LOAD, CJMView::kLoadTool, {{1, 10}, {5, 10}}, {{8, 10}, {12, 10}}, false,
+       [&] { return Count(e.model, kJMLoad); }, 2},
+      {ID_JM_ADD_ANCHOR, CJMView::kAnchorTool, {{0, 5}, {6, 3}}, {{0, 8}, {6, 6}}, false,
+       [&] { return Count(e.model, kJMAnchor); }, 2},
+      {ID_JM_MEASURE, CJMView::kMeasureTool, {{1, 2}, {4, 6}}, {{0, 0}, {3, 4}}, false,
+       [&] { return MessageLog().size(); }, 2},
+  };
+  for (const Case& c : cases) {
+    ClearMessageLog();
+    e.Command(c.command);
+    const std::string prompt = e.view->GetPromptText().GetString();
+    for (const auto* clicks : {&c.first, &c.second}) {
+      for (auto [x, y] : *clicks) e.Click(x, y);
+      if (c.confirm) e.Confirm();
+      EXPECT_EQ(e.view->m_nTool, c.tool) << c.command;
+      EXPECT_EQ(e.view->GetPromptText().GetString(), prompt) << c.command;
+    }
+    EXPECT_EQ(c.made(), c.twice) << c.command;
+  }
+  SetModalHook(previous);
+  // The phreatic tool is ended by Esc, the measuring tool by the next command.
+  e.Command(ID_JM_ADD_PHREATIC);
+  e.Click(0, 6);
+  e.Click(20, 4);
+  e.Confirm();
+  ASSERT_NE(e.model.GetPhreaticLine(), nullptr);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kPhreaticTool);
+  e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kNoTool);
+  EXPECT_STREQ(e.view->GetPromptText(), "");
+  e.Command(ID_JM_MEASURE);
+  e.Click(1, 1);
+  e.Command(ID_JM_DELETE_LOAD);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kDeleteLoadTool);
+  EXPECT_TRUE(e.view->m_aPicked.empty()) << "the measuring tool's half entry is gone with it";
+}
+
+// The file menu carries the class library's entries after the model's own, and
+// each of them is served: save as writes the model, exit closes the editor.
+TEST(Editor, FileMenuOffersSaveAsPrintingAndExit) {
+  Editor e;
+  std::vector<UINT> file;
+  for (const CMenuItem& item : e.frame->GetMenuTable().front().items)
+    if (item.id) file.push_back(item.id);
+  EXPECT_EQ(file, (std::vector<UINT>{ID_FILE_NEW, ID_JM_OPEN, ID_JM_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT,
+                                     ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_APP_EXIT}));
+  CJMApp app;
+  for (UINT id : file) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(e.frame, TRUE);
+    EXPECT_TRUE(ui.m_enabled) << id << " has no handler";
+  }
+  CJMEdit(e.model).CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+  const std::string path = e.work + "另存.ctmd";
+  ModalHook previous = SetModalHook([path](CDialog& dlg) {
+    auto* f = dynamic_cast<CFileDialog*>(&dlg);
+    if (!f) return IDCANCEL;
+    f->SetPathName(path.c_str());
+    return IDOK;
+  });
+  e.Command(ID_FILE_SAVE_AS);
+  SetModalHook(previous);
+  CJMData back;
+  ASSERT_TRUE(std::filesystem::exists(path));
+  back.LoadctmdFile(path.c_str());
+  EXPECT_EQ(Count(back, kJMSoil), 1u) << "the section, not an empty file";
+  // Exit closes the main window, as its close box does.
+  CJMMainFrame* other = e.frame->OnFileNew();
+  ASSERT_NE(other, nullptr);
+  app.m_pMainWnd = other;
+  other->SendMessage(WM_COMMAND, ID_APP_EXIT, 0);
+  Pump();
+  EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 1u);
+  app.m_pMainWnd = nullptr;
+}
+
+// The anchor tool shows the mark until its first point is given; its far end
+// stays where it is clicked in the soil, as no load's catching on the outline holds it.
+TEST(Editor, AnchorEndsLieWhereTheyAreClicked) {
+  Editor e;
+  CJMEdit(e.model).CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+  e.model.UpdateOutlineFlag();
+  EXPECT_EQ(e.view->m_bOffset, 0);
+  e.Command(ID_JM_ADD_ANCHOR);
+  EXPECT_EQ(e.view->m_bOffset, 1) << "the mark follows the pointer";
+  EXPECT_EQ(e.model.m_bPointEntry, 0);
+  e.Click(0, 5);
+  EXPECT_EQ(e.view->m_bOffset, 0) << "the first end given, the mark goes";
+  e.Click(6, 3);
+  const std::vector<CGouJian*> anchors = Kind(e.model, kJMAnchor);
+  ASSERT_EQ(anchors.size(), 1u);
+  const auto* a = static_cast<CJMMaoGan*>(anchors[0]);
+  const float pixel = e.view->m_Coor.DPtoFP(1);
+  EXPECT_NEAR(a->m_fX1, 0, pixel);
+  EXPECT_NEAR(a->m_fY1, 5000, pixel);
+  EXPECT_NEAR(a->m_fX2, 6000, pixel) << "inside the block, not on its edge";
+  EXPECT_NEAR(a->m_fY2, 3000, pixel);
 }
 
 TEST(Editor, MaterialTableIsEditedInItsDialog) {
@@ -924,6 +1049,8 @@ TEST(Editor, NewOpensAnotherViewOfTheSameModel) {
   EXPECT_FALSE(e.Enabled(ID_JM_CREATE_OUTLINE)) << "the first window sees the section";
   float x0, y0, x1, y1;
   EXPECT_EQ(e.view->GetDrawExtent(x0, y0, x1, y1), other->GetDrawExtent(x0, y0, x1, y1));
+  // Both zoom to the block within the whole 60 x 40 m background grid.
+  EXPECT_EQ(std::vector<float>({x0, y0, x1, y1}), std::vector<float>({0, 0, 60000, 40000}));
   // The menu offers it.
   bool offered = false;
   for (const CMenuItem& popup : e.frame->GetMenuTable())
@@ -948,8 +1075,23 @@ TEST(Editor, CoordinateTipFollowsThePointerWhileSwitchedOn) {
     Pump();
     return e.view->m_hWnd->mapToGlobal(QPoint(at.x, at.y));
   };
+  // Made with the view: shown in the middle of the screen, "初始" on its picture.
+  ASSERT_NE(e.view->m_tip.m_hWnd, nullptr);
+  EXPECT_TRUE(e.view->m_tip.IsWindowVisible());
+  const QWidget* made = e.view->m_tip.m_hWnd;
+  EXPECT_EQ(made->size(), QSize(100, 20));
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    EXPECT_EQ(made->pos(), screen->geometry().center() - QPoint(50, 10)) << "centred";
+  EXPECT_STREQ(e.view->m_tip.m_strFirst, "初始");
+  const QImage start = e.view->m_tip.m_hWnd->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage picture = EditorBitmap(155);
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(start.pixel(50, 1), picture.pixel(50, 1)) << "the picture is the ground";
+  EXPECT_EQ(start.pixel(50, 18), picture.pixel(50, 18));
+  // With the switch off the pointer moves nothing.
   moveTo(3000, 5000);
-  EXPECT_FALSE(e.view->m_tip.m_hWnd && e.view->m_tip.IsWindowVisible()) << "off at the start";
+  EXPECT_EQ(made->pos(), QGuiApplication::primaryScreen()->geometry().center() - QPoint(50, 10));
+  EXPECT_STREQ(e.view->m_tip.m_strFirst, "初始");
   e.Command(ID_JM_MOVING_COORDINATES);
   const QPoint screen = moveTo(4000, 6000);
   ASSERT_TRUE(e.view->m_tip.IsWindowVisible());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "section_fixture.h"
 
@@ -347,4 +348,43 @@ TEST(Numbers, NodesByPositionLinesByMidpointRegionsByAge) {
   EXPECT_EQ(soils[0]->m_nNumber, 1);
   EXPECT_EQ(soils[1]->m_nNumber, 2);
   EXPECT_EQ(d.GetOutline()->m_nNumber, 1);
+}
+
+// What a zoom to everything shows: the background grid always, and every
+// component that reaches beyond it.
+TEST(Extent, TheBackgroundGridAndEveryComponent) {
+  struct Case {
+    const char* name;
+    std::function<void(CJMData&)> build;
+    CFRect want;
+  } cases[] = {
+      {"empty: the default 60 x 40 m grid", [](CJMData&) {}, {0, 0, 60000, 40000}},
+      {"a block inside the grid", [](CJMData& d) { DrawBlock(d); }, {0, 0, 60000, 40000}},
+      {"a section beyond the grid",
+       [](CJMData& d) { CJMEdit(d).CreateOutline({{-5000, -2000}, {80000, -2000}, {80000, 10000}, {-5000, 0}, {-5000, -2000}}); },
+       {-5000, -2000, 80000, 40000}},
+      {"an anchor reaching below it",
+       [](CJMData& d) {
+         DrawBlock(d);
+         CJMEdit(d).AddAnchor({0, 5000}, {12000, -7000});
+       },
+       {0, -7000, 60000, 40000}},
+      {"a moved grid of uneven spacings",
+       [](CJMData& d) {
+         d.m_BeiJing.m_fX0 = 10000;
+         d.m_BeiJing.m_fY0 = 20000;
+         d.m_BeiJing.m_strJianJu = {"2.0*5,0.5*2", "1.0*3", ""};
+         DrawBlock(d);
+       },
+       {0, 0, 21000, 23000}},
+  };
+  for (const Case& c : cases) {
+    CJMData d;
+    c.build(d);
+    const CFRect r = d.GetExtent();
+    EXPECT_EQ(r.left, c.want.left) << c.name;
+    EXPECT_EQ(r.top, c.want.top) << c.name;
+    EXPECT_EQ(r.right, c.want.right) << c.name;
+    EXPECT_EQ(r.bottom, c.want.bottom) << c.name;
+  }
 }
