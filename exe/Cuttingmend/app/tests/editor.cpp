@@ -1080,8 +1080,9 @@ TEST(Editor, CoordinateTipFollowsThePointerWhileSwitchedOn) {
   EXPECT_TRUE(e.view->m_tip.IsWindowVisible());
   const QWidget* made = e.view->m_tip.m_hWnd;
   EXPECT_EQ(made->size(), QSize(100, 20));
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     EXPECT_EQ(made->pos(), screen->geometry().center() - QPoint(50, 10)) << "centred";
+  }
   EXPECT_STREQ(e.view->m_tip.m_strFirst, "初始");
   const QImage start = e.view->m_tip.m_hWnd->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage picture = EditorBitmap(155);
