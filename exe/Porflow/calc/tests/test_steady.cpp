@@ -149,7 +149,8 @@ TEST(SteadyFailure, NoKnownHeadIsASingularSystem) {
 
 // A store the memory cannot hold stops either analysis with its message,
 // under 301, instead of ending the program. The child process is given
-// half a gigabyte more than it reserves; the skyline of a fan of 60000 nodes
+// four gigabytes more than it reserves (room for the threads' stacks and
+// allocation arenas, which count as address space); the skyline of a fan of 60000 nodes
 // around node 1 needs 14 GB. 0 when the analysis stopped so.
 int AnalyseInTightMemory(bool unsteady) {
   long pages = 0;
@@ -158,7 +159,7 @@ int AnalyseInTightMemory(bool unsteady) {
     std::fclose(f);
   }
   const rlim_t held = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
-  const rlimit limit{held + (rlim_t{512} << 20), held + (rlim_t{512} << 20)};
+  const rlimit limit{held + (rlim_t{4} << 30), held + (rlim_t{4} << 30)};
   if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
   alarm(60);  // a store that was laid out after all would take hours to factorise
   auto d = Block(10.0f, 5.0f, 1.0f, 1.0f);
