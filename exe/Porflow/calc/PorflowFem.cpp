@@ -76,8 +76,8 @@ struct CPorflowFem::Grid {
 // The store of one analysis: the skyline, laid out once and refilled on
 // every iteration.
 struct CPorflowFem::Store {
-  int n = 0;
-  std::vector<int> d, top, blocks;
+  explicit Store(const CPorflowFem& owner) : fem(owner) {}
+  const CPorflowFem& fem;
   std::vector<double> K;
   // Per element its shape and its last conductivity matrix with the
   // conductivity it was formed for: the mesh stays while the iterations
@@ -114,36 +114,70 @@ struct CPorflowFem::Store {
     return element < matrices.size() && matrices[element].angle == angle ? &matrices[element].shape : nullptr;
   }
 
-  void Layout(const std::vector<CPorflowElement>& ele, int count) {
-    n = count;
-    matrices.assign(ele.size(), ElementMatrix{});
-    d = CPorflowFem::ColumnHeights(ele, n);
-    for (int c = 1; c <= n; ++c) d[c] += d[c - 1];
-    top.assign(n + 1, 0);
-    for (int c = 1; c <= n; ++c) top[c] = c + d[c - 1] - d[c] + 1;
-    blocks = {0, n};
-  }
   void Clear() { std::fill(K.begin(), K.end(), 0.0); }
   void Add(const double* ke, const int* eq) {
-    CPorflowFem::AssembleElementSkyline(1, ke, 3, eq, K.data(), blocks.data(), d.data(), top.data());
+    CPorflowFem::AssembleElementSkyline(1, ke, 3, eq, K.data(), fem.m_aBlock.data(), fem.m_aDiag.data(),
+                                        fem.m_aTop.data());
   }
   void Fix(int q, double value, double* rhs) {
-    CPorflowFem::ImposeKnownValue(q, value, K.data(), n, d.data(), top.data(), rhs);
+    CPorflowFem::ImposeKnownValue(q, value, K.data(), fem.m_aBlock[1], fem.m_aDiag.data(), fem.m_aTop.data(), rhs);
   }
   // Factorises and solves into rhs; 0 with the equation whose pivot
   // vanished against its diagonal (1-based), the system being singular.
   int FactorSolve(double* rhs, int& singular) {
-    CPorflowFem::Factor_Skyline(K.data(), n, blocks.data(), d.data(), top.data(), &singular);
+    const int n = fem.m_aBlock[1];
+    const int *diag = fem.m_aDiag.data(), *top = fem.m_aTop.data(), *blocks = fem.m_aBlock.data();
+    CPorflowFem::Factor_Skyline(K.data(), n, blocks, diag, top, &singular);
     if (singular) return 0;
-    return CPorflowFem::Solve_Skyline(K.data(), n, blocks.data(), d.data(), top.data(), 1, rhs);
+    return CPorflowFem::Solve_Skyline(K.data(), n, blocks, diag, top, 1, rhs);
   }
 };
 
-std::vector<int> CPorflowFem::ColumnHeights(const std::vector<CPorflowElement>& ele, int n) {
-  std::vector<int> d(n + 1, 0);
-  for (const CPorflowElement& e : ele)
-    for (int k = 0; k < 3; ++k) d[e.m_nNode[k]] = std::max(d[e.m_nNode[k]], find_half_band(3, e.m_nNode, k));
-  return d;
+int CPorflowFem::Form_id() {
+  if (JS_ERROR_CODE) return 0;
+  const int n = static_cast<int>(m_aNode.size());
+  try {
+    m_aEquation.assign(n, 0);
+  } catch (const std::bad_alloc&) {
+    tell_error(301, "内存不够");
+  }
+  if (JS_ERROR_CODE) return 0;
+  for (int i = 0; i < n; ++i) m_aEquation[i] = i + 1;
+  return 1;
+}
+
+int CPorflowFem::Form_m() {
+  if (JS_ERROR_CODE) return 0;
+  const int n = static_cast<int>(m_aEquation.size());
+  try {
+    m_aDiag.assign(n + 1, 0);
+  } catch (const std::bad_alloc&) {
+    tell_error(301, "内存不够");
+  }
+  if (JS_ERROR_CODE) return 0;
+  for (const CPorflowElement& e : m_aEle) {
+    int eqs[3];
+    for (int k = 0; k < 3; ++k) eqs[k] = m_aEquation[e.m_nNode[k] - 1];
+    for (int k = 0; k < 3; ++k) m_aDiag[eqs[k]] = std::max(m_aDiag[eqs[k]], find_half_band(3, eqs, k));
+  }
+  for (int c = 1; c <= n; ++c) m_aDiag[c] += m_aDiag[c - 1];
+  try {
+    m_aTop.assign(n + 1, 0);
+  } catch (const std::bad_alloc&) {
+    tell_error(301, "内存不够");
+  }
+  if (JS_ERROR_CODE) return 0;
+  for (int c = 1; c <= n; ++c) m_aTop[c] = c + m_aDiag[c - 1] - m_aDiag[c] + 1;
+  return 1;
+}
+
+int CPorflowFem::Form_col() {
+  if (JS_ERROR_CODE) return 0;
+  const int n = static_cast<int>(m_aEquation.size());
+  m_nBlocks = 1;
+  m_aBlock = {0, n};
+  m_nSkyline = m_aDiag[n];
+  return 1;
 }
 
 int CPorflowFem::find_half_band(int count, const int* eqs, int k) {
@@ -228,27 +262,28 @@ int CPorflowFem::Solve_Skyline(const double* K, int stride, const int* blocks, c
 CPorflowFem::CPorflowFem() = default;
 int CPorflowFem::LayoutStore() {
   if (JS_ERROR_CODE) return 0;
-  m_pStore = std::make_unique<Store>();
+  m_pStore.reset();
   const int n = static_cast<int>(m_aNode.size());
+  Form_id();
+  Form_m();
+  Form_col();
+  if (JS_ERROR_CODE) return 0;
+  tell_error1(0, "    刚度矩阵尺寸 = %ld", m_nSkyline);
   try {
-    m_pStore->Layout(m_aEle, n);
+    auto store = std::make_unique<Store>(*this);
+    store->matrices.assign(m_aEle.size(), Store::ElementMatrix{});
+    store->K.assign(static_cast<size_t>(m_nSkyline), 0.0);
+    m_dH.assign(n, 0.0);
+    m_dP.assign(n, 0.0);
+    m_pStore = std::move(store);
   } catch (const std::bad_alloc&) {
-    m_pStore.reset();
-    tell_error(301, "内存不够");
-    return 0;
-  }
-  tell_error1(0, "    刚度矩阵尺寸 = %ld", StoreSize());
-  try {
-    m_pStore->K.assign(static_cast<size_t>(m_pStore->d[n]), 0.0);
-  } catch (const std::bad_alloc&) {
-    m_pStore.reset();
     tell_error(301, "内存不够，计算不能继续 !");
     return 0;
   }
   return 1;
 }
 
-long CPorflowFem::StoreSize() const { return m_pStore ? static_cast<long>(m_pStore->d[m_pStore->n]) : 0; }
+long CPorflowFem::StoreSize() const { return m_pStore ? m_nSkyline : 0; }
 CPorflowFem::~CPorflowFem() { Free_Mem(); }
 
 void CPorflowFem::Free_Mem() {
@@ -259,6 +294,8 @@ void CPorflowFem::Free_Mem() {
   m_dH.clear();
   m_dP.clear();
   m_dPFormed.clear();
+  m_aEquation.clear(), m_aDiag.clear(), m_aTop.clear(), m_aBlock.clear();
+  m_nBlocks = 0, m_nSkyline = 0;
 }
 
 int CPorflowFem::Add_a_Point(float x, float y, int itemPoint, int itemId) {
@@ -634,7 +671,8 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
         for (int a = 0; a < 3; ++a)
           for (int b = 0; b < 3; ++b) m_dH[eq[a] - 1] += me[a * 3 + b] * (y[b] + m_dPStep[eq[b] - 1]);
       }
-      s.Add(k, eq);
+      const int eqs[3] = {m_aEquation[eq[0] - 1], m_aEquation[eq[1] - 1], m_aEquation[eq[2] - 1]};
+      s.Add(k, eqs);
     }
     for (int i = 0; i < n; ++i)
       if (m_aNode[i].m_nKind == kBoundFlux) m_dH[i] += step ? m_aNode[i].GetHead(t1) * dt : m_aNode[i].m_fValue;
@@ -643,7 +681,7 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
       // A head fallen below the node turns it into a possible seepage point.
       const double v = step ? nd.GetHead(t1) : nd.m_fValue;
       if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
-      s.Fix(i + 1, nd.m_nFixed ? nd.m_fy : v, m_dH.data());
+      s.Fix(m_aEquation[i], nd.m_nFixed ? nd.m_fy : v, m_dH.data());
     }
     int singular = 0;
     if (!s.FactorSolve(m_dH.data(), singular)) {

@@ -162,9 +162,13 @@ class CPorflowFem {
   std::vector<Polyline> TraceLevelKeepingShifts(std::vector<float>& values, float z) const;
   std::vector<float> NodeValues(int kind) const;
 
-  // Column heights of the skyline (entry 0 unused): for each corner the
-  // reach back to the element's lowest equation.
-  static std::vector<int> ColumnHeights(const std::vector<CPorflowElement>& ele, int n);
+  // The skyline's layout for the current mesh, in this order; each step does
+  // nothing once JS_ERROR_CODE is set and says "内存不够" under 301 when the
+  // memory is not there. Form_id numbers the equations, Form_m lays out the
+  // diagonal addresses and column tops, Form_col the one block and the size.
+  int Form_id();
+  int Form_m();
+  int Form_col();
 
   // The skyline solver. Equations and rows count from 1; column c holds rows
   // top[c] .. c at K[diag[c] - (c - r) - 1]; blocks are (start, end] bounds.
@@ -220,6 +224,14 @@ class CPorflowFem {
   float m_fH = 1.0f;
   int m_nIterations = 0;     // solves of the last analysis
   long StoreSize() const;    // entries of the skyline
+  // The skyline's layout; equations, rows and columns count from 1. Every
+  // node is one equation, numbered as the node in list order.
+  std::vector<int> m_aEquation;  // equation number of each node
+  std::vector<int> m_aDiag;      // n + 1 diagonal addresses, [0] = 0
+  std::vector<int> m_aTop;       // n + 1 first stored rows, [0] = 0
+  std::vector<int> m_aBlock;     // (start, end] equation bounds
+  int m_nBlocks = 0;
+  long m_nSkyline = 0;           // doubles in K: m_aDiag[n]
   int m_nOscillation = 0;    // 1 when the last analysis was accepted in oscillation
   double m_dLastChange = 0;  // |CHG| of the last iteration, percent
   std::vector<double> m_dH, m_dP;

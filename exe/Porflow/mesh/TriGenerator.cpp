@@ -7,6 +7,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "triangle.h"
 #include "trimesh.h"
 
 namespace {
@@ -52,12 +53,6 @@ int NoCrossing(const std::vector<CTriPoint>& pts, const std::vector<CTriSegment>
   return 1;
 }
 
-// A limit as the switch string carries it ("%.5f").
-double Printed(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.5f", v);
-  return std::strtod(buf, nullptr);
-}
 
 }  // namespace
 
@@ -282,32 +277,52 @@ int CTriGenerator::Generator() {
     int ordinal = 0;
     for (const Seed& r : m_regions) in.regions.push_back({seedOf(r), static_cast<double>(++ordinal), r.area});
   }
-  trimesh::MeshOptions opt;
-  opt.regional_area = opt.regional_attributes = true;
-  opt.splitting = m_nDivSegment == 1 ? trimesh::SegmentSplitting::ForbidOnBoundary : trimesh::SegmentSplitting::Allow;
-  if (m_nSteiner == 1) opt.max_steiner = m_nNumberOfSteiners;
-  // The generator reads its limits from the switch string, so they hold
+  // The generator reads the settings from the switch string, the limits
   // with the five decimals it prints.
-  if (m_nArea == 1) opt.max_area = Printed(m_fAreaConstraint);
-  opt.refine = m_nArea == 1 || m_nAngle == 1 || !in.regions.empty();
-  opt.min_angle_deg = m_nAngle == 1 ? Printed(m_fAngleConstraint) : 0.0;
-  const trimesh::Result res = trimesh::triangulate(in, opt);
+  std::string switches = ArgumentStr();
+  triangulateio tin{}, tout{}, vorout{};
+  std::vector<double> points, holes, regions;
+  std::vector<int> segments;
+  for (const auto& p : in.points) points.push_back(p.x), points.push_back(p.y);
+  for (const auto& s : in.segments) segments.push_back(s[0]), segments.push_back(s[1]);
+  for (const auto& h : in.holes) holes.push_back(h.x), holes.push_back(h.y);
+  for (const auto& r : in.regions)
+    regions.insert(regions.end(), {r.seed.x, r.seed.y, r.attribute, r.max_area});
+  tin.pointlist = points.data(), tin.numberofpoints = static_cast<int>(in.points.size());
+  tin.segmentlist = segments.data(), tin.numberofsegments = static_cast<int>(in.segments.size());
+  tin.holelist = holes.data(), tin.numberofholes = static_cast<int>(in.holes.size());
+  tin.regionlist = regions.data(), tin.numberofregions = static_cast<int>(in.regions.size());
+  triangulate(switches.data(), &tin, &tout, &vorout);
   Init();
   m_segments.clear(), m_points.clear(), m_polygons.clear(), m_inner.clear(), m_nRegions = 0;
-  if (!res.ok) {
-    tell_error(200, res.message.c_str());
+  struct Release {
+    triangulateio& out;
+    ~Release() {
+      for (void* a : {static_cast<void*>(out.pointlist), static_cast<void*>(out.pointattributelist),
+                      static_cast<void*>(out.pointmarkerlist), static_cast<void*>(out.trianglelist),
+                      static_cast<void*>(out.triangleattributelist), static_cast<void*>(out.neighborlist),
+                      static_cast<void*>(out.segmentlist), static_cast<void*>(out.segmentmarkerlist),
+                      static_cast<void*>(out.edgelist), static_cast<void*>(out.edgemarkerlist)})
+        trifree(a);
+    }
+  } release{tout};
+  if (!tristatus()) {
+    tell_error(200, trimessage());
     return 0;
   }
-  if (res.mesh.triangles.empty()) {
+  if (tout.numberoftriangles <= 0) {
     tell_error(200, "没有可剖分的区域!");
     return 0;
   }
-  for (const auto& p : res.mesh.points) m_outPoints.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
-  for (size_t i = 0; i < res.mesh.triangles.size(); ++i) {
+  for (int i = 0; i < tout.numberofpoints; ++i)
+    m_outPoints.push_back({static_cast<float>(tout.pointlist[2 * i]), static_cast<float>(tout.pointlist[2 * i + 1])});
+  const int corners = tout.numberofcorners > 0 ? tout.numberofcorners : 3;
+  for (int i = 0; i < tout.numberoftriangles; ++i) {
     CTriTri t;
-    for (int k = 0; k < 3; ++k) t.n[k] = res.mesh.triangles[i][k];
+    for (int k = 0; k < 3; ++k) t.n[k] = tout.trianglelist[i * corners + k];
     m_out.push_back(t);
-    m_outRegion.push_back(i < res.mesh.attributes.size() ? static_cast<int>(res.mesh.attributes[i]) : 0);
+    const bool attributed = tout.triangleattributelist && tout.numberoftriangleattributes > 0;
+    m_outRegion.push_back(attributed ? static_cast<int>(tout.triangleattributelist[i * tout.numberoftriangleattributes]) : 0);
   }
   m_nNumberOfPoints = static_cast<int>(m_outPoints.size());
   return 1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/PorflowCalculate.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 #include "porflow_fixtures.h"
@@ -71,14 +72,53 @@ TEST(MeshLayout, ACornerWithoutItsNodeIsReportedAndNumberedOne) {
     }
 }
 
-TEST(MeshLayout, ColumnHeightsReachBackToTheLowestEquation) {
-  CPorflowElement e;
-  e.m_nNode[0] = 5, e.m_nNode[1] = 9, e.m_nNode[2] = 7;
-  const std::vector<int> h = CPorflowFem::ColumnHeights({e}, 9);
-  EXPECT_EQ(h[5], 1);
-  EXPECT_EQ(h[9], 5);
-  EXPECT_EQ(h[7], 3);
-  EXPECT_EQ(h[1], 0);
+// The skyline's layout from the equation numbers: each corner reaches back
+// to the element's lowest equation, the largest reach of all elements wins,
+// the heights add up to the diagonal addresses, and one block spans them all.
+TEST(MeshLayout, TheSkylineIsLaidOutFromTheEquationNumbers) {
+  CPorflowFem fem;
+  fem.m_aNode.resize(9);
+  fem.m_aEle.resize(2);
+  const int corners[2][3] = {{5, 9, 7}, {2, 7, 8}};
+  for (int e = 0; e < 2; ++e)
+    for (int k = 0; k < 3; ++k) fem.m_aEle[e].m_nNode[k] = corners[e][k];
+  JS_ERROR_CODE = 0;
+  ASSERT_EQ(fem.Form_id(), 1);
+  ASSERT_EQ(fem.Form_m(), 1);
+  ASSERT_EQ(fem.Form_col(), 1);
+  EXPECT_EQ(fem.m_aEquation, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  // Heights 0 1 0 0 1 0 6 7 5: 7 reaches 5 back in the first element, 6
+  // (7 - 2 + 1) in the second.
+  EXPECT_EQ(fem.m_aDiag, (std::vector<int>{0, 0, 1, 1, 1, 2, 2, 8, 15, 20}));
+  EXPECT_EQ(fem.m_aTop, (std::vector<int>{0, 2, 2, 4, 5, 5, 7, 2, 2, 5}));
+  EXPECT_EQ(fem.m_nBlocks, 1);
+  EXPECT_EQ(fem.m_aBlock, (std::vector<int>{0, 9}));
+  EXPECT_EQ(fem.m_nSkyline, 20);
+
+  // Once an error is set no step touches the layout.
+  CPorflowFem other;
+  other.m_aNode.resize(3);
+  JS_ERROR_CODE = 1;
+  EXPECT_EQ(other.Form_id(), 0);
+  EXPECT_EQ(other.Form_m(), 0);
+  EXPECT_EQ(other.Form_col(), 0);
+  EXPECT_TRUE(other.m_aEquation.empty());
+  EXPECT_TRUE(other.m_aBlock.empty());
+  JS_ERROR_CODE = 0;
+
+  // The size the analysis logs is the last diagonal address of its mesh.
+  auto d = Block(10.0f, 5.0f, 1.0f, 2.5f);
+  AddFace(*d, kBoundHead, 0, -1, 3.0f, 3.0f);
+  CPorflowFem run;
+  run.Form_Model(d.get());
+  ClearMessageLog();
+  ASSERT_EQ(run.Calculate_Steady(), 1);
+  const int n = static_cast<int>(run.m_aNode.size());
+  ASSERT_EQ(static_cast<int>(run.m_aDiag.size()), n + 1);
+  const std::string line = "    刚度矩阵尺寸 = " + std::to_string(run.m_aDiag[n]);
+  int logged = 0;
+  for (const JsMessage& m : MessageLog()) logged += std::string(m.text.GetString()) == line;
+  EXPECT_EQ(logged, 1) << line;
 }
 
 TEST(ResultFiles, FieldTextAndListings) {

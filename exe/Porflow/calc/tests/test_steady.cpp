@@ -258,20 +258,12 @@ TEST(SteadyDam, TheDischargeFollowsDupuitWhateverTheDryHeight) {
 // on systems small enough to check by hand.
 TEST(SkylineSolver, HeightsKnownValuesPivotFloorAndSolution) {
   // Column heights: an element with equations 5, 9 and 7 reaches back 1, 5
-  // and 3 rows; a second element's larger height wins.
+  // and 3 rows.
   const int eqs[3] = {5, 9, 7};
   const int heights[3] = {1, 5, 3};
   for (int k = 0; k < 3; ++k) EXPECT_EQ(CPorflowFem::find_half_band(3, eqs, k), heights[k]) << k;
   const int withNone[3] = {-1, 9, 7};
   EXPECT_EQ(CPorflowFem::find_half_band(3, withNone, 1), 3) << "-1 is no equation";
-  std::vector<CPorflowElement> ele(2);
-  ele[0].m_nNode[0] = 5, ele[0].m_nNode[1] = 9, ele[0].m_nNode[2] = 7;
-  ele[1].m_nNode[0] = 2, ele[1].m_nNode[1] = 7, ele[1].m_nNode[2] = 8;
-  const std::vector<int> h = CPorflowFem::ColumnHeights(ele, 9);
-  EXPECT_EQ(h[5], 1);
-  EXPECT_EQ(h[9], 5);
-  EXPECT_EQ(h[7], 6) << "7 - 2 + 1 of the second element";
-  EXPECT_EQ(h[8], 7);
 
   // A 3 x 3 system [4 2 0; 2 5 1; 0 1 3] as one element over equations
   // 1, 2, 3: heights 1, 2, 3, so diag = 0, 1, 3, 6.

@@ -1,6 +1,7 @@
 // The quality mesher's wrapper and the mesher container.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -8,6 +9,7 @@
 #include "drawkit3d/messages.h"
 #include "mesh/TriGenerator.h"
 #include "mesh/TriMesher.h"
+#include "triangle.h"
 
 namespace {
 
@@ -58,6 +60,56 @@ TEST(TriGenerator, LimitsHoldAsTheSwitchStringPrintsThem) {
     EXPECT_EQ(g.ArgumentStr(), c.switches);
     ASSERT_EQ(g.Generator(), 1);
     EXPECT_EQ(g.TriangleCount() > 2, c.split) << g.TriangleCount() << " triangles";
+  }
+}
+
+// The generator meshes by the switch string alone, whichever settings are
+// off: a thin strip meshed by the wrapper comes out as the generator's own
+// run on the same points and segments with the wrapper's string.
+TEST(TriGenerator, EverySettingReachesTheGeneratorAsItsSwitchString) {
+  const struct {
+    int area, angle, divSegment;
+    double limit, degrees;
+  } cases[] = {
+      {1, 1, 1, 0.5, 30.0}, {1, 0, 1, 100.0, 30.0}, {0, 0, 1, 0.1, 30.0},
+      {0, 1, 0, 0.1, 25.0}, {1, 0, 0, 0.3, 30.0},
+  };
+  for (const auto& c : cases) {
+    CTriGenerator g;
+    g.m_points = {{0, 0}, {10, 0}, {10, 0.5f}, {0, 0.5f}};
+    g.m_nNumberOfPoints = 4;
+    g.m_nRegions = 1;
+    CTriPolygon p;
+    p.m_nflag = 2, p.points = {0, 1, 2, 3};
+    g.m_polygons = {p};
+    g.m_nArea = c.area, g.m_nAngle = c.angle, g.m_nDivSegment = c.divSegment;
+    g.m_fAreaConstraint = c.limit, g.m_fAngleConstraint = c.degrees;
+    std::string switches = g.ArgumentStr();
+    SCOPED_TRACE(switches);
+    ASSERT_EQ(g.Generator(), 1);
+
+    double xy[] = {0, 0, 10, 0, 10, 0.5f, 0, 0.5f};
+    int segs[] = {0, 1, 1, 2, 2, 3, 3, 0};
+    triangulateio in{}, out{}, vor{};
+    in.pointlist = xy, in.numberofpoints = 4;
+    in.segmentlist = segs, in.numberofsegments = 4;
+    triangulate(switches.data(), &in, &out, &vor);
+    ASSERT_EQ(tristatus(), 1) << trimessage();
+    EXPECT_EQ(g.TriangleCount(), out.numberoftriangles);
+    for (int t = 0; t < std::min(g.TriangleCount(), out.numberoftriangles); ++t) {
+      const CTriTri tri = g.gettriangle(t);
+      for (int k = 0; k < 3; ++k) {
+        float x, y;
+        g.getpoint(tri.n[k], x, y);
+        const int q = out.trianglelist[t * out.numberofcorners + k];
+        EXPECT_EQ(x, static_cast<float>(out.pointlist[2 * q])) << t;
+        EXPECT_EQ(y, static_cast<float>(out.pointlist[2 * q + 1])) << t;
+      }
+    }
+    for (void* a : {static_cast<void*>(out.pointlist), static_cast<void*>(out.pointmarkerlist),
+                    static_cast<void*>(out.trianglelist), static_cast<void*>(out.triangleattributelist),
+                    static_cast<void*>(out.segmentlist), static_cast<void*>(out.segmentmarkerlist)})
+      trifree(a);
   }
 }
 
