@@ -14,7 +14,6 @@
 #include "drawkit3d/quadtree.h"
 #include "drawkit3d/textfile.h"
 #include "meshx/fem_fun.h"
-#include "meshx/sparse_cholesky.h"
 #include "mfc/msgbox.h"
 #include "mesh/TriMesher.h"
 
@@ -74,24 +73,12 @@ struct CPorflowFem::Grid {
   }
 };
 
-// The store of one analysis: laid out once, refilled every iteration. Where
-// the build has the sparse solver the systems go to it (its ordering and
-// analysis are formed once for the mesh); else to the skyline. The skyline's
-// heights are laid out either way: their size is what the log reports.
+// The skyline store of one analysis: laid out once, refilled every iteration.
 struct CPorflowFem::Store {
   int n = 0;
   std::vector<int> d, top, ends;
   std::vector<double> K, pivots;
   CFemFun fun;
-  std::unique_ptr<CSparseCholesky> sparse;
-  // Per element the value places of its entries (a, b) whose node a's
-  // equation is not after node b's (placeStart[e] .. placeStart[e + 1] - 1),
-  // each with its entry a * 3 + b.
-  struct Place {
-    int at, entry;
-  };
-  std::vector<int> placeStart;
-  std::vector<Place> places;
   // Per element its shape and its last conductivity matrix with the
   // conductivity it was formed for: the mesh stays while the iterations
   // change the conductivities, and a saturated element keeps its
@@ -100,7 +87,6 @@ struct CPorflowFem::Store {
     double angle = NAN, kx = NAN, ky = NAN;
     TriShape shape;
     double ke[9];
-    unsigned entries = 0x1ffu;  // the entries the assembly reads
   };
   std::vector<ElementMatrix> matrices;
   const double* Conductivity(size_t element, const CPorflowElement& e, const std::vector<CPorflowNode>& nodes,
@@ -118,7 +104,7 @@ struct CPorflowFem::Store {
       m.kx = m.ky = NAN;
     }
     if (m.kx != kx || m.ky != ky) {
-      TriElementConductivity(m.ke, m.shape, kx, ky, m.entries);
+      TriElementConductivity(m.ke, m.shape, kx, ky);
       m.kx = kx, m.ky = ky;
     }
     return m.ke;
@@ -128,7 +114,7 @@ struct CPorflowFem::Store {
     return element < matrices.size() && matrices[element].angle == angle ? &matrices[element].shape : nullptr;
   }
 
-  void Layout(const std::vector<CPorflowElement>& ele, int count, bool useSparse) {
+  void Layout(const std::vector<CPorflowElement>& ele, int count) {
     n = count;
     matrices.assign(ele.size(), ElementMatrix{});
     d = CPorflowFem::ColumnHeights(ele, n);
@@ -138,152 +124,16 @@ struct CPorflowFem::Store {
     ends = {0, n};
     pivots.assign(n + 1, 0.0);
     fun.m_dTolerance = 1e-7;
-    if (useSparse && n > 0) {
-      sparse = std::make_unique<CSparseCholesky>();
-      std::vector<int> starts, rows;
-      Pattern(ele, starts, rows);
-      if (sparse->SetPattern(n, starts, rows)) {
-        placeStart.assign(ele.size() + 1, 0);
-        places.clear();
-        places.reserve(ele.size() * 6);
-        for (size_t i = 0; i < ele.size(); ++i) {
-          for (int a = 0; a < 3; ++a)
-            for (int b = 0; b < 3; ++b) {
-              const int r = ele[i].m_nNode[a] - 1, c = ele[i].m_nNode[b] - 1;
-              if (r > c) continue;
-              const int* at = std::lower_bound(rows.data() + starts[c], rows.data() + starts[c + 1], r);
-              places.push_back({static_cast<int>(at - rows.data()), a * 3 + b});
-            }
-          placeStart[i + 1] = static_cast<int>(places.size());
-          // The sparse system holds the upper triangle only: the element's
-          // other entries are never read.
-          matrices[i].entries = 0;
-          for (int t = placeStart[i]; t < placeStart[i + 1]; ++t) matrices[i].entries |= 1u << places[t].entry;
-        }
-        LayoutRows();
-        return;
-      }
-      sparse.reset();
-    }
     K.assign(static_cast<size_t>(d[n]), 0.0);
   }
 
-  // The upper triangle's pattern of the mesh, column by column, rows
-  // ascending: every pair of one element's nodes and every diagonal.
-  void Pattern(const std::vector<CPorflowElement>& ele, std::vector<int>& starts, std::vector<int>& rows) const {
-    starts.assign(n + 1, 0);
-    for (int c = 0; c < n; ++c) starts[c + 1] = 1;
-    for (const CPorflowElement& e : ele)
-      for (int a = 0; a < 3; ++a)
-        for (int b = 0; b < 3; ++b)
-          if (e.m_nNode[a] < e.m_nNode[b]) ++starts[e.m_nNode[b]];
-    for (int c = 0; c < n; ++c) starts[c + 1] += starts[c];
-    rows.assign(static_cast<size_t>(starts[n]), 0);
-    std::vector<int> fill(starts.begin(), starts.end() - 1);
-    for (int c = 0; c < n; ++c) rows[fill[c]++] = c;
-    for (const CPorflowElement& e : ele)
-      for (int a = 0; a < 3; ++a)
-        for (int b = 0; b < 3; ++b)
-          if (e.m_nNode[a] < e.m_nNode[b]) rows[fill[e.m_nNode[b] - 1]++] = e.m_nNode[a] - 1;
-    // Sorted and without the repeats of the pairs that several elements share.
-    int kept = 0;
-    for (int c = 0; c < n; ++c) {
-      int* b = rows.data() + starts[c];
-      int* e = rows.data() + starts[c + 1];
-      std::sort(b, e);
-      e = std::unique(b, e);
-      const int begin = kept;
-      for (int* r = b; r < e; ++r) rows[kept++] = *r;
-      starts[c] = begin;
-    }
-    starts[n] = kept;
-    rows.resize(static_cast<size_t>(kept));
-  }
-
-  // Per value place its column, and per node the places in its row: a known
-  // head touches only its own column and row.
-  std::vector<int> columnOf, rowStart, rowPlaces;
-  void LayoutRows() {
-    const int* cp = sparse->ColumnStarts();
-    const int* ri = sparse->RowIndices();
-    const int nnz = cp[n];
-    columnOf.assign(nnz, 0);
-    rowStart.assign(n + 1, 0);
-    rowPlaces.assign(nnz, 0);
-    for (int c = 0; c < n; ++c)
-      for (int t = cp[c]; t < cp[c + 1]; ++t) columnOf[t] = c, ++rowStart[ri[t] + 1];
-    for (int r = 0; r < n; ++r) rowStart[r + 1] += rowStart[r];
-    std::vector<int> fill(rowStart.begin(), rowStart.end() - 1);
-    for (int t = 0; t < nnz; ++t) rowPlaces[fill[ri[t]]++] = t;
-  }
-
-  double* values = nullptr;  // the sparse system's values, while an assembly runs
-  void Clear() {
-    if (sparse) {
-      values = sparse->Values();
-      std::fill(values, values + sparse->ColumnStarts()[n], 0.0);
-    } else {
-      std::fill(K.begin(), K.end(), 0.0);
-    }
-  }
-  void Add(size_t element, const double* ke, int* eq) {
-    if (!sparse) {
-      fun.sum_symmetri(1, ke, 3, eq, K.data(), ends.data(), d.data(), top.data());
-      return;
-    }
-    const Place* p = places.data() + placeStart[element];
-    const Place* end = places.data() + placeStart[element + 1];
-    if (end - p == 6) {
-      // A triangle's six: its diagonal and one of each pair off it.
-      values[p[0].at] += ke[p[0].entry], values[p[1].at] += ke[p[1].entry], values[p[2].at] += ke[p[2].entry];
-      values[p[3].at] += ke[p[3].entry], values[p[4].at] += ke[p[4].entry], values[p[5].at] += ke[p[5].entry];
-      return;
-    }
-    for (; p < end; ++p) values[p->at] += ke[p->entry];
-  }
-  // Known heads (value per node, fixed flags) leave the system for the right-hand side.
-  std::vector<int> touched;
-  std::vector<char> touchedFor;  // the fixed flags the places were gathered for
-  void FixSparse(const std::vector<char>& fixed, const std::vector<double>& value, double* rhs) {
-    const int* p = sparse->ColumnStarts();
-    const int* r = sparse->RowIndices();
-    double* v = sparse->Values();
-    // The places in a known head's column or row, worked in the order of the
-    // places as a walk over every column would meet them. The known heads
-    // change only when a seepage point is fixed: most iterations reuse them.
-    if (touchedFor != fixed) {
-      touched.clear();
-      for (int j = 0; j < n; ++j) {
-        if (!fixed[j]) continue;
-        for (int t = p[j]; t < p[j + 1]; ++t) touched.push_back(t);
-        for (int q = rowStart[j]; q < rowStart[j + 1]; ++q) touched.push_back(rowPlaces[q]);
-      }
-      std::sort(touched.begin(), touched.end());
-      touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-      touchedFor = fixed;
-    }
-    for (const int t : touched) {
-      const int i = r[t], j = columnOf[t];
-      if (i == j) {
-        if (fixed[j]) v[t] = 1;
-        continue;
-      }
-      if (!fixed[i] && !fixed[j]) continue;
-      if (fixed[j] && !fixed[i]) rhs[i] -= v[t] * value[j];
-      if (fixed[i] && !fixed[j]) rhs[j] -= v[t] * value[i];
-      v[t] = 0;
-    }
-    for (int j = 0; j < n; ++j)
-      if (fixed[j]) rhs[j] = value[j];
+  void Clear() { std::fill(K.begin(), K.end(), 0.0); }
+  void Add(const double* ke, int* eq) {
+    fun.sum_symmetri(1, ke, 3, eq, K.data(), ends.data(), d.data(), top.data());
   }
   // Factorises and solves into rhs; 0 with the singular equation (1-based) when singular.
   int FactorSolve(double* rhs, int& singular) {
     singular = 0;
-    if (sparse) {
-      if (sparse->Factorize(fun.m_dTolerance, fun.m_dRelTolerance)) return sparse->Solve(rhs, 1);
-      singular = sparse->Failed() ? 1 : sparse->SingularEquation();
-      return 0;
-    }
     fun.tri_symmetri_one_block(K.data(), n, ends.data(), d.data(), top.data(), pivots.data());
     if (fun.GetSolveStatus() == FEM_SOLVE_SINGULAR) {
       singular = fun.GetSingularEquation();
@@ -309,7 +159,7 @@ CPorflowFem::CPorflowFem() = default;
 void CPorflowFem::LayoutStore() {
   m_pStore = std::make_unique<Store>();
   const int n = static_cast<int>(m_aNode.size());
-  m_pStore->Layout(m_aEle, n, !m_bSkylineOnly && n >= m_nSparseMinNodes && CSparseCholesky::Available());
+  m_pStore->Layout(m_aEle, n);
   tell_error1(0, "    刚度矩阵尺寸 = %ld", StoreSize());
 }
 
@@ -661,8 +511,6 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
   std::vector<double>& pPrev = m_dPFormed;
   pPrev.assign(n, 0.0);
   std::vector<double> histChg, histNv;
-  std::vector<char> fixed;
-  std::vector<double> fixedValue(n, 0.0);
   int converged = 0, oscillating = 0;
   double chg = 0;
   m_nIterations = 0;
@@ -699,23 +547,11 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
         for (int a = 0; a < 3; ++a)
           for (int b = 0; b < 3; ++b) m_dH[eq[a] - 1] += me[a * 3 + b] * (y[b] + m_dPStep[eq[b] - 1]);
       }
-      s.Add(ei, k, eq);
+      s.Add(k, eq);
     }
     for (int i = 0; i < n; ++i)
       if (m_aNode[i].m_nKind == kBoundFlux) m_dH[i] += step ? m_aNode[i].GetHead(t1) * dt : m_aNode[i].m_fValue;
-    if (s.sparse) {
-      fixed.assign(n, 0);
-      for (int i = 0; i < n; ++i) {
-        CPorflowNode& nd = m_aNode[i];
-        // Asked before the kind: a head fallen below the node has just made
-        // it a possible seepage point, free unless it is fixed.
-        const double v = step ? nd.GetHead(t1) : nd.m_fValue;
-        if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
-        fixed[i] = 1;
-        fixedValue[i] = nd.m_nFixed ? nd.m_fy : v;
-      }
-      s.FixSparse(fixed, fixedValue, m_dH.data());
-    } else {
+    {
       for (int i = 0; i < n; ++i) {
         CPorflowNode& nd = m_aNode[i];
         // A head fallen below the node turns it into a possible seepage point.

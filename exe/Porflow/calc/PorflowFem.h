@@ -1,8 +1,7 @@
 // The finite-element analysis of one seepage item: the mesh of linear
 // triangles over the permeable soil regions, the boundary conditions on its
-// nodes, the steady free-surface iteration (the systems of large meshes solved
-// by the sparse Cholesky where the build has it, the others on the skyline), velocities,
-// gradients, the flux through a section and the phreatic line.
+// nodes, the steady free-surface iteration (every system on the skyline),
+// velocities, gradients, the flux through a section and the phreatic line.
 //
 // Node and element records are plain and of fixed size: the result file
 // stores them byte for byte.
@@ -200,12 +199,6 @@ class CPorflowFem {
   double m_dTolerance = 0.1;  // percent
   float m_fH = 1.0f;
   int m_nIterations = 0;     // solves of the last analysis
-  // Meshes of at least this many nodes go to the sparse solver where the
-  // build has it; below it the skyline is as fast or faster.
-  int m_nSparseMinNodes = 3000;
-  // The skyline solves the systems even where the sparse solver is built in
-  // (the two are compared in the tests and the benchmark).
-  bool m_bSkylineOnly = false;
   long StoreSize() const;    // entries of the skyline
   int m_nOscillation = 0;    // 1 when the last analysis was accepted in oscillation
   double m_dLastChange = 0;  // |CHG| of the last iteration, percent

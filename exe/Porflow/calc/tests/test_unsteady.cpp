@@ -14,7 +14,6 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
-#include "meshx/sparse_cholesky.h"
 #include "mfc/msgbox.h"
 #include "porflow_fixtures.h"
 #include "suite/test_support.h"
@@ -283,10 +282,8 @@ TEST(Unsteady, StepDrawingsShowOneContentOrEveryStepsPhreaticLine) {
 }
 
 // A reservoir drawn down below the upstream face leaves those face nodes free
-// for the step (they may seep, they are not held at their elevation): both
-// solvers must see the same system from the first iteration of the step on.
-TEST(Unsteady, DrawdownFreesTheFaceNodesWithEitherSolver) {
-  if (!CSparseCholesky::Available()) GTEST_SKIP() << "built without the sparse solver";
+// for the step (they may seep, they are not held at their elevation).
+TEST(Unsteady, DrawdownFreesTheFaceNodesForTheStep) {
   auto d = porflow_test::Dam(0.5f);
   d->m_nType = 1;
   d->m_nInitMethod = 1;
@@ -298,24 +295,18 @@ TEST(Unsteady, DrawdownFreesTheFaceNodesWithEitherSolver) {
   f.m_fTime[0] = 0, f.m_fValue1[0] = 0;
   f.m_fTime[1] = 1, f.m_fValue1[1] = -2.0f;
   d->m_fTolerance = 0.5f;
-  CPorflowFem sparse, skyline;
-  sparse.m_nSparseMinNodes = 1;
-  skyline.m_bSkylineOnly = true;
-  sparse.Form_Model(d.get());
-  skyline.Form_Model(d.get());
-  CPorflowResultFile a, b;
-  ASSERT_EQ(sparse.Calculate_Unsteady(a), 1);
-  ASSERT_EQ(skyline.Calculate_Unsteady(b), 1);
-  EXPECT_EQ(sparse.m_nIterations, skyline.m_nIterations);
-  ASSERT_EQ(sparse.m_aNode.size(), skyline.m_aNode.size());
-  int switched = 0;
-  for (size_t i = 0; i < sparse.m_aNode.size(); ++i) {
-    EXPECT_NEAR(sparse.m_dH[i], skyline.m_dH[i], 1e-7) << "node " << i + 1;
-    EXPECT_EQ(sparse.m_aNode[i].m_nKind, skyline.m_aNode[i].m_nKind) << "node " << i + 1;
-    switched += skyline.m_aNode[i].m_fx == 0.0f && skyline.m_aNode[i].m_fy > 4.001f &&
-                skyline.m_aNode[i].m_fy < 6.0f && skyline.m_aNode[i].m_nKind == kBoundSeepage;
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile a;
+  ASSERT_EQ(fem.Calculate_Unsteady(a), 1);
+  int switched = 0, held = 0;
+  for (const CPorflowNode& n : fem.m_aNode) {
+    if (n.m_fx != 0.0f || n.m_fy <= 4.001f || n.m_fy >= 6.0f) continue;
+    switched += n.m_nKind == kBoundSeepage;
+    held += n.m_nKind == kBoundHead;
   }
   EXPECT_GT(switched, 0) << "the face above the lowered water seeps";
+  EXPECT_EQ(held, 0) << "no face node above the lowered water keeps the head";
 }
 
 // Each contour's value label sits on segment n/2 of its n points, counted
