@@ -1,8 +1,8 @@
 // The steady free-surface solution of a seepage item (a dam 80 m long and
 // 16 m high, water 12 m and 2 m, a seepage face above the tailwater) on meshes
-// of about 5k, 20k and 80k nodes, built before the timing: by the program's
-// own route (its skyline), and by a plain CHOLMOD loop over the same number of
-// iterations on the final system. The plain loop does per iteration what any
+// of about 5k, 20k and 80k nodes, built before the timing: by the program
+// (every system on its skyline) and by a plain CHOLMOD loop over the same
+// number of iterations on the final system. The plain loop does per iteration what any
 // solution of the free surface has to: it forms the system from the element
 // matrices, converts it to compressed columns, factorises it (the analysis
 // kept from the first) and solves it; its factorisations and solutions alone
@@ -58,10 +58,10 @@ std::unique_ptr<CPorflowData_YXY> Dam(float mesh) {
   return d;
 }
 
-const char* const kModes[] = {"program", "cholmod", "", "factor+solve"};
-// Wall and processor seconds of every run by mode and size; mode 3 is the
+const char* const kModes[] = {"program", "cholmod", "factor+solve"};
+// Wall and processor seconds of every run by mode and size; mode 2 is the
 // plain loop's factorisations and solutions alone.
-std::map<int, std::vector<double>> g_wall[4], g_cpu[4];
+std::map<int, std::vector<double>> g_wall[3], g_cpu[3];
 std::map<int, int> g_nodes;
 
 double Median(std::vector<double> v) {
@@ -82,7 +82,7 @@ struct Report {
       for (const auto& [size, runs] : times[1]) {
         const double ref = Median(runs);
         std::printf("  %6d nodes (%zu runs):", g_nodes[size], runs.size());
-        for (int mode : {0, 3}) {
+        for (int mode : {0, 2}) {
           const auto it = times[mode].find(size);
           if (it == times[mode].end()) continue;
           const double t = Median(it->second);
@@ -107,7 +107,7 @@ struct Stopwatch {
   double Processor() const { return Cpu() - cpu; }
 };
 
-// Arg 0: size index; arg 1: 0 the program's route, 1 CHOLMOD.
+// Arg 0: size index; arg 1: 0 the program, 1 CHOLMOD.
 void BM_PorflowSteady(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0)), mode = static_cast<int>(state.range(1));
   for (auto _ : state) {
@@ -170,7 +170,7 @@ void BM_PorflowSteady(benchmark::State& state) {
       state.counters["max_dh"] = worst;
       state.SetIterationTime(t);
       g_wall[1][size].push_back(t), g_cpu[1][size].push_back(cpu);
-      g_wall[3][size].push_back(solverWall), g_cpu[3][size].push_back(solverCpu);
+      g_wall[2][size].push_back(solverWall), g_cpu[2][size].push_back(solverCpu);
 #else
       state.SkipWithError("built without CHOLMOD");
 #endif

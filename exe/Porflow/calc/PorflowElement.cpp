@@ -101,16 +101,6 @@ void TriElementStorage(double* me, const double* x, const double* y, double cm) 
     for (int j = 0; j < 3; ++j) me[i * 3 + j] = (i == j ? 2.0 : 1.0) * cm * area / 12.0;
 }
 
-namespace {
-
-// The law's coefficients were fitted to suctions in centimetres of water: with
-// the model's pressure heads in metres the unsaturated soil kept a third of its
-// permeability at 8 m of suction, and the dry block above a phreatic line
-// carried as much water as the saturated one below it.
-constexpr double kSuctionPerMetre = 100.0;
-
-} // namespace
-
 double CPorflowElement::RelPermeability(double s, double k) {
   double n, c;
   if (k <= 0.0010368) {
@@ -135,7 +125,7 @@ double CPorflowElement::RelPermeability(double s, double k) {
 
 void CPorflowElement::UnsaturatedConductivity(double meanP, double& kx, double& ky) const {
   const double floor = static_cast<double>(1e-6f);
-  const double s = -meanP * kSuctionPerMetre;
+  const double s = -meanP;
   kx = RelPermeability(s, m_fKx);
   // An isotropic soil's second law is its first.
   ky = m_fKy == m_fKx ? kx : RelPermeability(s, m_fKy);

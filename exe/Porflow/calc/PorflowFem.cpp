@@ -479,7 +479,6 @@ int CPorflowFem::Set_Boundary() {
     float ax, ay, bx, by;
     d.GetPoXianPoint(face.m_nStart, ax, ay);
     d.GetPoXianPoint(face.m_nEnd, bx, by);
-    const float L = get_dist(ax, ay, bx, by);
     for (size_t i = 0; i < m_aNode.size(); ++i) {
       CPorflowNode& n = m_aNode[i];
       if (!JH_TestPointIn_LineSection(n.m_fx, n.m_fy, ax, ay, bx, by, tau)) continue;
@@ -489,9 +488,10 @@ int CPorflowFem::Set_Boundary() {
         n.m_nKind = face.m_nKind;
         n.m_nTime = face.m_nTime;
         n.m_nSeep = 0;
-        // The head along a face follows its two end values.
-        const float s = L > 1e-6f ? std::min(1.0f, get_dist(ax, ay, n.m_fx, n.m_fy) / L) : 0.0f;
-        const float value = face.m_fStart + (face.m_fEnd - face.m_fStart) * s;
+        // A head face holds its smaller end value on every node; a curve
+        // starts from the start value when the two ends agree.
+        const float value = std::min(face.m_fStart, face.m_fEnd);
+        const float base = std::fabs(face.m_fStart - face.m_fEnd) < 0.001f ? face.m_fStart : value;
         const bool curve = unsteady && face.m_nTime;
         if (face.m_nKind == kBoundFlux) {
           const float q = Distribute_FaceFlux(face, static_cast<int>(i), -1);
@@ -512,7 +512,7 @@ int CPorflowFem::Set_Boundary() {
           n.m_nCurve = curve ? face.m_nCurve : 0;
           for (int r = 0; r < n.m_nCurve; ++r) {
             n.m_fCurveT[r] = face.m_fTime[r];
-            n.m_fCurveV[r] = value + face.m_fValue1[r];
+            n.m_fCurveV[r] = base + face.m_fValue1[r];
           }
           fluxFromFace[i] = 0;
         }

@@ -1,8 +1,7 @@
 // The finite-element analysis of one seepage item: the mesh of linear
 // triangles over the permeable soil regions, the boundary conditions on its
-// nodes, the steady free-surface iteration (the systems of large meshes solved
-// by the sparse Cholesky where the build has it, the others on the skyline), velocities,
-// gradients, the flux through a section and the phreatic line.
+// nodes, the steady free-surface iteration (every system on the skyline),
+// velocities, gradients, the flux through a section and the phreatic line.
 //
 // Node and element records are plain and of fixed size: the result file
 // stores them byte for byte.
@@ -197,6 +196,9 @@ class CPorflowFem {
   // The field text file of one result kind (pressure heads near zero lifted
   // to 0.0001), the steady listing and the node listing.
   int SaveTempData(int kind, const std::string& path) const;
+  // The pressure heads the phreatic line is traced on, left as jq_temp.dat in
+  // the work folder; 0 when the file could not be written.
+  int SavePhreaticField() const;
   int WriteResultText(const std::string& path) const;
   int WriteNodeList(const std::string& path) const;
   // The seepage-to-stability interface file.

@@ -6,6 +6,7 @@
 
 #include "PorflowFem.h"
 #include "drawkit3d/dataline.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -22,6 +23,12 @@ int CPorflowFem::SaveTempData(int kind, const std::string& path) const {
   }
   for (const CPorflowElement& e : m_aEle) fprintf(fp, "%d,%d,%d\n", e.m_nNode[0], e.m_nNode[1], e.m_nNode[2]);
   return close_file(fp) == 0 ? 1 : 0;
+}
+
+int CPorflowFem::SavePhreaticField() const {
+  std::string work = G_strWorkPath.GetString();
+  if (!work.empty() && work.back() != '/') work += '/';
+  return SaveTempData(0, work + "jq_temp.dat");
 }
 
 int CPorflowFem::WriteResultText(const std::string& path) const {
@@ -50,6 +57,7 @@ void CPorflowFem::WriteInterfaceField(FILE* fp) const {
 }
 
 void CPorflowFem::WritePhreaticLine(FILE* fp) const {
+  SavePhreaticField();
   auto lines = TracePhreatic();
   fprintf(fp, "%d\n", static_cast<int>(lines.size()));
   std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a[0].first < b[0].first; });

@@ -617,6 +617,9 @@ TEST_F(Porflow, ShippedExampleProjectReadsAndRecalculates) {
     unlink((folder + "Porflow.PRJ").c_str());
     ASSERT_EQ(p.Save(), 1);
     unlink((folder + "Porflow.BAK").c_str());
+    // The field the phreatic line was traced on is rewritten by every
+    // calculation: the example does not ship it.
+    unlink((folder + "jq_temp.dat").c_str());
   }
   ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
   const CString shippedFolder = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());

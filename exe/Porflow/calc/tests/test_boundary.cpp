@@ -53,25 +53,52 @@ TEST(Boundary, ANodeOfTwoFluxFacesCarriesBoth) {
   EXPECT_NEAR(total, 15.0f, 1e-4);
 }
 
-TEST(Boundary, HeadAlongAFaceFollowsItsEndValues) {
-  auto d = Block(10.0f, 4.0f, 1.0f, 1.0f);
-  AddFace(*d, kBoundHead, 0, -1, 12.0f, 10.0f);  // (0, 0) up to (0, 4)
-  AddFace(*d, kBoundSeepage, -1, -2, 0.0f, 0.0f);  // the top, sharing (0, 4)
-  CPorflowFem fem;
-  fem.Form_Model(d.get());
-  const float ys[3] = {0.0f, 2.0f, 4.0f}, hs[3] = {12.0f, 11.0f, 10.0f};
-  for (int i = 0; i < 3; ++i) {
-    const CPorflowNode* n = NodeAt(fem, 0, ys[i]);
-    ASSERT_NE(n, nullptr);
-    EXPECT_EQ(n->m_nKind, kBoundHead);
-    EXPECT_FLOAT_EQ(n->m_fValue, hs[i]) << ys[i];
+// A head face holds the smaller of its two end values on all its nodes; a
+// time-varying face of an unsteady item adds its curve to the start value when
+// the two ends agree within 1 mm, else to that smaller value.
+TEST(Boundary, AHeadFaceHoldsItsSmallerEndValueAndItsCurveStartsFromIt) {
+  struct Case {
+    int type, timed;
+    float start, end, value, base;
+  } const cases[] = {
+      {0, 0, 12.0f, 10.0f, 10.0f, 0.0f},      // steady: no curve
+      {0, 1, 10.0f, 12.0f, 10.0f, 0.0f},      // steady keeps no curve even when timed
+      {1, 1, 12.0f, 10.0f, 10.0f, 10.0f},
+      {1, 1, 10.0f, 12.0f, 10.0f, 10.0f},
+      {1, 1, 10.0005f, 10.0f, 10.0f, 10.0005f},  // ends agree: the start value
+      {1, 0, 12.0f, 10.0f, 10.0f, 0.0f},      // unsteady but constant: no curve
+  };
+  for (const Case& c : cases) {
+    auto d = Block(10.0f, 4.0f, 1.0f, 1.0f);
+    d->m_nType = c.type;
+    AddFace(*d, kBoundHead, 0, -1, c.start, c.end);  // (0, 0) up to (0, 4)
+    CYXYMianBianJie& f = d->m_Face[0];
+    f.m_nTime = c.timed;
+    f.m_nCurve = 2;
+    f.m_fTime[0] = 0.0f, f.m_fValue1[0] = 0.5f;
+    f.m_fTime[1] = 3.0f, f.m_fValue1[1] = -1.5f;
+    AddFace(*d, kBoundSeepage, -1, -2, 0.0f, 0.0f);  // the top, sharing (0, 4)
+    CPorflowFem fem;
+    fem.Form_Model(d.get());
+    const bool curve = c.type == 1 && c.timed;
+    for (float y : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f}) {
+      const CPorflowNode* n = NodeAt(fem, 0, y);
+      ASSERT_NE(n, nullptr) << y;
+      EXPECT_EQ(n->m_nKind, kBoundHead) << y;
+      EXPECT_EQ(n->m_fValue, c.value) << c.start << " to " << c.end << " at y " << y;
+      ASSERT_EQ(n->m_nCurve, curve ? 2 : 0) << c.start << " to " << c.end;
+      if (curve) {
+        EXPECT_EQ(n->m_fCurveT[1], 3.0f);
+        EXPECT_EQ(n->m_fCurveV[0], c.base + 0.5f) << c.start << " to " << c.end;
+        EXPECT_EQ(n->m_fCurveV[1], c.base - 1.5f) << c.start << " to " << c.end;
+      }
+    }
+    // The shared corner keeps its head and is marked as a possible seepage point.
+    EXPECT_EQ(NodeAt(fem, 0, 4)->m_nSeep, 1);
+    const CPorflowNode* crest = NodeAt(fem, 5, 4);
+    EXPECT_EQ(crest->m_nKind, kBoundSeepage);
+    EXPECT_EQ(crest->m_nSeep, 1);
   }
-  // The shared corner keeps its head and is marked as a possible seepage point.
-  const CPorflowNode* top = NodeAt(fem, 0, 4);
-  EXPECT_EQ(top->m_nSeep, 1);
-  const CPorflowNode* crest = NodeAt(fem, 5, 4);
-  EXPECT_EQ(crest->m_nKind, kBoundSeepage);
-  EXPECT_EQ(crest->m_nSeep, 1);
 }
 
 TEST(Boundary, AFallenHeadTurnsIntoASeepagePointForNow) {

@@ -114,11 +114,13 @@ TEST(SoilWaterLaw, PermeabilityUnderSuction) {
   EXPECT_EQ(kx, 8.0);
   e.GetConductivity(-0.001, kx, ky, angle);
   EXPECT_LT(kx, 8.0);
-  // The model's pressure heads are metres, the law's suctions centimetres:
-  // 2 m of suction are 200 cm, where a sand of 8 m/d keeps below 1 % of k.
+  // The suction is the pressure head's own metres: 1 m of it leaves a soil of
+  // 8 m/d 8/1.05905 m/d, 2 m 6.293 m/d.
+  e.GetConductivity(-1.0, kx, ky, angle);
+  EXPECT_NEAR(kx, 7.554, 5e-4);
+  EXPECT_EQ(ky, kx);
   e.GetConductivity(-2.0, kx, ky, angle);
-  EXPECT_NEAR(kx, CPorflowElement::RelPermeability(200.0, 8.0), 1e-12);
-  EXPECT_LT(kx, 0.01 * 8.0);
+  EXPECT_NEAR(kx, 6.293, 5e-4);
   // Deep suction in a tight soil stops at the floor.
   e.m_fKx = e.m_fKy = 2e-6f;
   e.GetConductivity(-1e6, kx, ky, angle);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -120,6 +121,45 @@ TEST_F(ItemRun, DefaultItemCalculatesEndToEnd) {
   for (const auto& [x, y] : {std::pair{0.0f, -3.0f}, {12.0f, 0.0f}, {20.0f, -4.0f}, {5.0f, 2.0f}})
     EXPECT_NEAR(g_KongXiChang(0, x, y), 10.0f * fem.Get_PointValue(x, y, 0), 1e-3f) << x << "," << y;
   UsePorePressureField(nullptr);
+
+  // The pressure heads the phreatic line was traced on stay in the work folder
+  // as jq_temp.dat: the interface file's nodes and elements, the pore pressure
+  // a tenth, near-zero heads lifted to 0.0001, nine zeros after each.
+  const std::string temp = suite_test::ReadFile(File("jq_temp.dat"));
+  // The pore-pressure field is the file's last section.
+  const size_t at = text.rfind("\n##");
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_FALSE(temp.empty());
+  FILE* fp = std::fopen(File("jq_temp.dat").c_str(), "r");
+  ASSERT_NE(fp, nullptr);
+  int tn = 0, te = 0, vn = 0, ve = 0;
+  ASSERT_EQ(std::fscanf(fp, "%d,%d", &tn, &te), 2);
+  ASSERT_EQ(std::sscanf(std::strchr(text.c_str() + at + 1, '\n') + 1, "%d,%d", &vn, &ve), 2);
+  EXPECT_EQ(tn, vn);
+  EXPECT_EQ(te, ve);
+  const char* line = std::strchr(std::strchr(text.c_str() + at + 1, '\n') + 1, '\n') + 1;
+  for (int i = 0; i < vn; ++i) {
+    float x, y, v, zeros[9], vx, vy, pore, gx, gy;
+    ASSERT_EQ(std::fscanf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &x, &y, &v, &zeros[0], &zeros[1], &zeros[2],
+                          &zeros[3], &zeros[4], &zeros[5], &zeros[6], &zeros[7], &zeros[8]),
+              12)
+        << i;
+    ASSERT_EQ(std::sscanf(line, "%f,%f,%f,%f,%f", &vx, &vy, &pore, &gx, &gy), 5) << i;
+    line = std::strchr(line, '\n') + 1;
+    EXPECT_EQ(x, vx) << i;
+    EXPECT_EQ(y, vy) << i;
+    const float p = pore / 10.0f;
+    EXPECT_NEAR(v, std::fabs(p) < 0.001f ? 0.0001f : p, 1e-5f) << i;
+    for (float z : zeros) EXPECT_EQ(z, 0.0f) << i;
+  }
+  for (int e = 0; e < ve; ++e) {
+    int a, b, c, va, vb, vc;
+    ASSERT_EQ(std::fscanf(fp, "%d,%d,%d", &a, &b, &c), 3) << e;
+    ASSERT_EQ(std::sscanf(line, "%d,%d,%d", &va, &vb, &vc), 3) << e;
+    line = std::strchr(line, '\n') + 1;
+    EXPECT_TRUE(a == va && b == vb && c == vc) << e;
+  }
+  std::fclose(fp);
 }
 
 TEST_F(ItemRun, FailuresWriteNothingAndKeepThePreviousSet) {
