@@ -14,6 +14,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "calcore/FRegion.h"
+#include "drawkit3d/frect.h"
+
 // Kinds, carried in the high byte of every ID.
 enum JMKind : int {
   kJMNode = 1,
@@ -69,6 +72,19 @@ class ByteReader {
 
 class CObjectUndoContain;
 class CJMJieDian;
+struct CJMSetting;
+
+// The display settings of the process's model, set when the model is made;
+// null before. The loads' hit tests and extents reach for the arrow length there.
+extern CJMSetting* G_pJMSetting;
+
+// The shape test every own hit test shares. A shape without vertices passes;
+// one whose vertices all lie in the query passes; otherwise a window test
+// (mode non-zero) fails and a crossing test (mode 0) passes when the query
+// meets the shape.
+int RegionInRegion(const CFRegion& query, const CFRegion& shape, int mode);
+// The strip 20 mm wide centred on the segment from A to B, ending at A and B.
+CFRegion EdgeBand(float ax, float ay, float bx, float by);
 
 class CGouJian {
  public:
@@ -86,6 +102,15 @@ class CGouJian {
   virtual int LinkGouJian(const CObjectUndoContain&) { return 1; }
   static int GetNextGouJianType(const ByteReader& r) { return static_cast<int>(r.PeekU32() >> 24); }
 
+  // Selection by a query in world mm: mode 0 crossing (touching is enough),
+  // non-zero window (the whole shape inside). 1 hit, 0 not. Without an own
+  // shape a component is judged by its extent; the rectangle test likewise.
+  virtual int HitTest(const CFRegion& query, int mode) const;
+  virtual int HitTest(const CFRect& query, int mode) const;
+  // The extent in world mm; HasExtent is 0 for a component with nothing to show.
+  virtual CFRect GetFrect() const { return {}; }
+  virtual int HasExtent() const { return 0; }
+
   std::string m_strLayer = "0";
   // The number shown beside the component; given afresh before every repaint.
   int m_nNumber = 0;
@@ -100,6 +125,8 @@ class CJMJieDian : public CGouJian {
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMJieDian>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  CFRect GetFrect() const override { return {m_fX, m_fY, m_fX, m_fY}; }
+  int HasExtent() const override { return 1; }
   float m_fX = 0, m_fY = 0;
 };
 
@@ -107,6 +134,8 @@ class CJMYuanSu : public CGouJian {
  public:
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  // The shape's outline in world mm.
+  virtual CFRegion GetRegion() const { return {}; }
   std::array<int32_t, 3> m_nYuanSu = {1, -1, 0};
 };
 
@@ -116,6 +145,10 @@ class CJMLianXian : public CJMYuanSu {
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
   int LinkGouJian(const CObjectUndoContain& c) override;
+  CFRect GetFrect() const override;
+  int HasExtent() const override { return m_pNode1 && m_pNode2; }
+  int HitTest(const CFRegion& query, int mode) const override;
+  using CGouJian::HitTest;
   void SetNodes(CJMJieDian* a, CJMJieDian* b);
   CJMJieDian* m_pNode1 = nullptr;
   CJMJieDian* m_pNode2 = nullptr;
@@ -126,6 +159,11 @@ class CJMLianXian : public CJMYuanSu {
 class CJMZheXian : public CJMYuanSu {
  public:
   int LinkGouJian(const CObjectUndoContain& c) override;
+  // The node points in order.
+  CFRegion GetRegion() const override;
+  // The bounding rectangle of the node points.
+  CFRect GetFrect() const override;
+  int HasExtent() const override;
   void SetNodes(const std::vector<CJMJieDian*>& nodes);
   void InsertNode(size_t at, CJMJieDian* node);
   int HasEdge(const CJMLianXian& line) const;
@@ -157,6 +195,9 @@ class CJMQuYu : public CJMZheXian {
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMQuYu>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  // A polygon is selected as a whole: the shape test of its vertices' region.
+  int HitTest(const CFRegion& query, int mode) const override;
+  int HitTest(const CFRect& query, int mode) const override { return HitTest(CFRegion(query), mode); }
   int IsSimple() const;
   // 1 when every point is a vertex, on an edge or inside; else -1.
   int ContainsPoints(const std::vector<std::array<float, 2>>& pts) const;
@@ -175,6 +216,10 @@ class CJMLunKuo : public CJMQuYu {
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMLunKuo>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  // The outline is selected by its edges, each a band 20 mm wide: a window
+  // must hold every band, a crossing query touch one.
+  int HitTest(const CFRegion& query, int mode) const override;
+  using CJMQuYu::HitTest;
   int m_nNiShiZhen = 1;  // 1 counter-clockwise vertex order, 0 clockwise
 };
 
@@ -183,6 +228,9 @@ class CJMJinRunXian : public CJMZheXian {
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMJinRunXian>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  // By the bands of the drawn segments only: the line does not close.
+  int HitTest(const CFRegion& query, int mode) const override;
+  using CGouJian::HitTest;
 };
 
 class CJMFenBuHeZai : public CJMZheXian {
@@ -190,8 +238,16 @@ class CJMFenBuHeZai : public CJMZheXian {
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMFenBuHeZai>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  // A load is hit where one of its segments' bands, on the side where
+  // mode-0 arrows stand and as deep as the longest arrow, passes the shape test.
+  int HitTest(const CFRegion& query, int mode) const override;
+  int HitTest(const CFRect& query, int mode) const override { return HitTest(CFRegion(query), mode); }
+  // Each node with a square of three arrow lengths on its arrow side.
+  CFRect GetFrect() const override;
   float GetIntensity(int i) const;
   float GetDirectionAngle(int i) const;
+  // The direction t (degrees) in which the tail of the arrow at segment i lies.
+  float TailAngle(int i) const;
   // Cumulative lengths from the linked nodes.
   void MeasureLengths();
 
@@ -207,6 +263,12 @@ class CJMMaoGan : public CJMYuanSu {
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMMaoGan>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  // The band 20 mm wide along the anchor.
+  CFRegion GetRegion() const override { return EdgeBand(m_fX1, m_fY1, m_fX2, m_fY2); }
+  int HitTest(const CFRegion& query, int mode) const override { return RegionInRegion(query, GetRegion(), mode); }
+  int HitTest(const CFRect& query, int mode) const override { return HitTest(CFRegion(query), mode); }
+  CFRect GetFrect() const override;
+  int HasExtent() const override { return 1; }
   float m_fX1 = 0, m_fY1 = 0, m_fX2 = 0, m_fY2 = 0;
   int m_nJinDai = 0;
 };
@@ -241,6 +303,9 @@ class CObjectUndoContain {
   }
   CGouJian* FindGouJian(uint32_t id) const;
   const std::vector<Item>& Items() const { return m_items; }
+  // The union of the extents of the components that have one; 0 (and an empty
+  // rectangle) when none has.
+  int GetMaxRect(CFRect& rect) const;
   // Drops every component and the history (a fresh model, a file read).
   void Reset();
   void ForgetHistory() {

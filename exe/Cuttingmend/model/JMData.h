@@ -79,6 +79,9 @@ class CJMData {
   static constexpr const char* kIdentifier = "Varnoth Cuttingmend DataFile Version 1.0";
 
   CJMData();
+  ~CJMData();
+  CJMData(const CJMData&) = default;
+  CJMData& operator=(const CJMData&) = default;
   void SetDefaultMaterials();
   // One more row of the material table (the record standing there comes back); 0 at 100, told.
   int AddMaterial();

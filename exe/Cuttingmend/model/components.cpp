@@ -414,24 +414,8 @@ float CJMFenBuHeZai::GetIntensity(int i) const {
 }
 
 float CJMFenBuHeZai::GetDirectionAngle(int i) const {
-  const int n = static_cast<int>(m_links.size());
-  float alpha = 0;
-  if (n >= 2) {
-    i = std::clamp(i, 0, n - 2);
-    const CJMJieDian *a = m_links[i], *b = m_links[i + 1];
-    if (m_bFanXiang) std::swap(a, b);
-    if (a && b) alpha = static_cast<float>(std::atan2(b->m_fY - a->m_fY, b->m_fX - a->m_fX) * 57.29577951308232);
-  }
-  float t;
-  switch (m_nFangXiang) {
-    case 0: t = alpha + 90; break;
-    case 1: t = 90; break;
-    case 2: t = 180; break;
-    case 3: t = alpha + m_fJiaoDu; break;
-    case 4: t = m_fJiaoDu; break;
-    default: return -90;
-  }
-  return t - 180;
+  if (m_nFangXiang < 0 || m_nFangXiang > 4) return -90;
+  return TailAngle(i) - 180;
 }
 
 void CJMFenBuHeZai::MeasureLengths() {

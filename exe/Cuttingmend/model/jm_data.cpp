@@ -94,10 +94,15 @@ void CJMCaiLiao::LoadData(ByteReader& r) {
 // ---- the model --------------------------------------------------------------------
 
 CJMData::CJMData() {
+  G_pJMSetting = &m_Setting;
   SetDefaultMaterials();
   m_nJinDai = 10;
   m_BeiJing.m_strJianJu[0] = "1.0*60";
   m_BeiJing.m_strJianJu[1] = "1.0*40";
+}
+
+CJMData::~CJMData() {
+  if (G_pJMSetting == &m_Setting) G_pJMSetting = nullptr;
 }
 
 void CJMData::SetDefaultMaterials() {
