@@ -72,6 +72,7 @@ class ByteReader {
 
 class CObjectUndoContain;
 class CJMJieDian;
+class CGouJianLayer;
 struct CJMSetting;
 
 // The display settings of the process's model, set when the model is made;
@@ -112,6 +113,8 @@ class CGouJian {
   virtual int HasExtent() const { return 0; }
 
   std::string m_strLayer = "0";
+  // The container's layer of that name, where a file's layer record asked for it.
+  CGouJianLayer* m_pLayer = nullptr;
   // The number shown beside the component; given afresh before every repaint.
   int m_nNumber = 0;
 
@@ -273,6 +276,22 @@ class CJMMaoGan : public CJMYuanSu {
   int m_nJinDai = 0;
 };
 
+// A layer: its name is the common part's; line type and three integers follow.
+class CGouJianLayer : public CGouJian {
+ public:
+  std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CGouJianLayer>(*this); }
+  void SaveData(ByteWriter& w) const override;
+  void LoadData(ByteReader& r) override;
+  std::string m_strLineType = "CONTINUOUS";
+  std::array<int32_t, 3> m_nLayer = {0, 0, 1};
+};
+
+// What a file's layer record reads into; never made by the editor's commands.
+class CJMGouJianLayer : public CGouJianLayer {
+ public:
+  std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMGouJianLayer>(*this); }
+};
+
 class CJMKongGouJian : public CGouJian {
  public:
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMKongGouJian>(*this); }
@@ -303,6 +322,11 @@ class CObjectUndoContain {
   }
   CGouJian* FindGouJian(uint32_t id) const;
   const std::vector<Item>& Items() const { return m_items; }
+  // The layers named by the files read: kept apart from the components, never
+  // undone and never written back.
+  CGouJianLayer* FindLayer(const std::string& name) const;
+  CGouJianLayer* NewLayer(const std::string& name);
+  const std::vector<std::shared_ptr<CGouJianLayer>>& Layers() const { return m_layers; }
   // The union of the extents of the components that have one; 0 (and an empty
   // rectangle) when none has.
   int GetMaxRect(CFRect& rect) const;
@@ -326,6 +350,7 @@ class CObjectUndoContain {
   void Touch();
   void Reindex();
   std::vector<Item> m_items;
+  std::vector<std::shared_ptr<CGouJianLayer>> m_layers;
   std::unordered_map<uint32_t, CGouJian*> m_index;
   std::vector<std::vector<Item>> m_undo, m_redo;
   bool m_stepOpen = false;

@@ -103,6 +103,32 @@ void CGouJian::LoadData(ByteReader& r) {
   m_strLayer = r.Text(kMaxLayerName);
 }
 
+void CGouJianLayer::SaveData(ByteWriter& w) const {
+  CGouJian::SaveData(w);
+  w.Text(m_strLineType);
+  for (int32_t v : m_nLayer) w.I32(v);
+}
+
+void CGouJianLayer::LoadData(ByteReader& r) {
+  CGouJian::LoadData(r);
+  m_strLineType = r.Text(kMaxLayerName);
+  for (int32_t& v : m_nLayer) v = r.I32();
+}
+
+CGouJianLayer* CObjectUndoContain::FindLayer(const std::string& name) const {
+  for (const auto& l : m_layers)
+    if (l->m_strLayer == name) return l.get();
+  return nullptr;
+}
+
+CGouJianLayer* CObjectUndoContain::NewLayer(const std::string& name) {
+  auto layer = std::make_shared<CGouJianLayer>();
+  layer->m_strLayer = name;
+  layer->SetID(GetNextID(kJMLayer));
+  m_layers.push_back(layer);
+  return layer.get();
+}
+
 void CJMJieDian::SaveData(ByteWriter& w) const {
   CGouJian::SaveData(w);
   w.F32(m_fX);
@@ -513,6 +539,7 @@ CGouJian* CObjectUndoContain::FindGouJian(uint32_t id) const {
 
 void CObjectUndoContain::Reset() {
   m_items.clear();
+  m_layers.clear();
   m_index.clear();
   m_undo.clear();
   m_redo.clear();

@@ -143,7 +143,8 @@ TEST(HitTest, LoadByTheBandOnItsArrowSide) {
   load.m_bFanXiang = 0;
   EXPECT_EQ(load.HitTest(At(5000, 1000), kCrossing), 1);
   EXPECT_EQ(load.HitTest(At(5000, -1000), kCrossing), 0);
-  // As deep as the longest arrow of the display settings.
+  // As deep as the longest arrow of the display settings, a file read or not.
+  ASSERT_EQ(s.data.LoadImage(s.data.SaveImage()), 1);
   s.data.m_Setting.fMaxArrow = 500;
   EXPECT_EQ(load.HitTest(At(5000, 1000), kCrossing), 0);
   EXPECT_EQ(load.HitTest(At(5000, 400), kCrossing), 1);
