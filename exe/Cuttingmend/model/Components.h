@@ -137,10 +137,28 @@ class CJMYuanSu : public CGouJian {
  public:
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
-  // The shape's outline in world mm.
-  virtual CFRegion GetRegion() const { return {}; }
   std::array<int32_t, 3> m_nYuanSu = {1, -1, 0};
 };
+
+// A shape: an element with an outline of its own.
+class CJMTuXing : public CJMYuanSu {
+ public:
+  // The shape's outline in world mm.
+  virtual CFRegion GetRegion() const = 0;
+};
+
+// The node lists that chains and loads keep: links rebuilt from stored IDs.
+namespace jm_nodes {
+using Links = std::vector<CJMJieDian*>;
+using Ids = std::vector<uint32_t>;
+int Link(const CObjectUndoContain& c, const Ids& ids, Links& links);
+void Set(const Links& nodes, Links& links, Ids& ids);
+int IndexOf(const Links& links, const CJMJieDian* node);
+void Save(ByteWriter& w, const Ids& ids);
+void Load(ByteReader& r, Ids& ids, Links& links);
+CFRegion Region(const Links& links);
+int AnyLinked(const Links& links);
+}  // namespace jm_nodes
 
 class CJMLianXian : public CJMYuanSu {
  public:
@@ -159,7 +177,7 @@ class CJMLianXian : public CJMYuanSu {
 };
 
 // A chain of nodes: closed for regions and the outline, open for the phreatic line.
-class CJMZheXian : public CJMYuanSu {
+class CJMZheXian : public CJMTuXing {
  public:
   int LinkGouJian(const CObjectUndoContain& c) override;
   // The node points in order.
@@ -236,17 +254,26 @@ class CJMJinRunXian : public CJMZheXian {
   using CGouJian::HitTest;
 };
 
-class CJMFenBuHeZai : public CJMZheXian {
+// A load along a chain of nodes, with the node lists of its own.
+class CJMFenBuHeZai : public CJMTuXing {
  public:
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMFenBuHeZai>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  int LinkGouJian(const CObjectUndoContain& c) override { return jm_nodes::Link(c, m_ids, m_links); }
   // A load is hit where one of its segments' bands, on the side where
   // mode-0 arrows stand and as deep as the longest arrow, passes the shape test.
   int HitTest(const CFRegion& query, int mode) const override;
   int HitTest(const CFRect& query, int mode) const override { return HitTest(CFRegion(query), mode); }
   // Each node with a square of three arrow lengths on its arrow side.
   CFRect GetFrect() const override;
+  int HasExtent() const override { return jm_nodes::AnyLinked(m_links); }
+  // The node points in order.
+  CFRegion GetRegion() const override { return jm_nodes::Region(m_links); }
+  void SetNodes(const std::vector<CJMJieDian*>& nodes) { jm_nodes::Set(nodes, m_links, m_ids); }
+  int HasNode(const CJMJieDian* node) const { return IndexOfNode(node) >= 0 ? 1 : 0; }
+  int IndexOfNode(const CJMJieDian* node) const { return jm_nodes::IndexOf(m_links, node); }
+  size_t Count() const { return m_ids.size(); }
   float GetIntensity(int i) const;
   float GetDirectionAngle(int i) const;
   // The direction t (degrees) in which the tail of the arrow at segment i lies.
@@ -258,10 +285,12 @@ class CJMFenBuHeZai : public CJMZheXian {
   int m_nFangXiang = 0;  // direction mode 0..4
   float m_fJiaoDu = 90;  // degrees
   int m_bFanXiang = 1;   // reverse flag
+  std::vector<CJMJieDian*> m_links;
+  std::vector<uint32_t> m_ids;
   std::vector<float> m_fLengths;
 };
 
-class CJMMaoGan : public CJMYuanSu {
+class CJMMaoGan : public CJMTuXing {
  public:
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMMaoGan>(*this); }
   void SaveData(ByteWriter& w) const override;

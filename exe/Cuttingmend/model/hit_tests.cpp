@@ -95,20 +95,18 @@ int CJMLianXian::HitTest(const CFRegion& query, int mode) const {
 
 // ---- chains of nodes -----------------------------------------------------------------
 
-CFRegion CJMZheXian::GetRegion() const {
+CFRegion jm_nodes::Region(const Links& links) {
   CFRegion r;
-  for (const CJMJieDian* n : m_links)
+  for (const CJMJieDian* n : links)
     if (n) r.Add(CFShoot(n->m_fX, n->m_fY, 0.0f));
   return r;
 }
 
+CFRegion CJMZheXian::GetRegion() const { return jm_nodes::Region(m_links); }
+
 CFRect CJMZheXian::GetFrect() const { return RectOf(GetRegion()); }
 
-int CJMZheXian::HasExtent() const {
-  for (const CJMJieDian* n : m_links)
-    if (n) return 1;
-  return 0;
-}
+int CJMZheXian::HasExtent() const { return jm_nodes::AnyLinked(m_links); }
 
 int CJMQuYu::HitTest(const CFRegion& query, int mode) const { return RegionInRegion(query, GetRegion(), mode); }
 
