@@ -72,6 +72,10 @@ struct CJMJinDai {
   uint32_t m_nColour = 0xFF00FF;
 };
 
+class CJMData;
+// The process's model: the first one made, until it goes.
+extern CJMData* G_pJMData;
+
 class CJMData {
  public:
   static constexpr int kMaxCaiLiao = 100;

@@ -93,9 +93,11 @@ void CJMCaiLiao::LoadData(ByteReader& r) {
 
 // ---- the model --------------------------------------------------------------------
 
+CJMData* G_pJMData = nullptr;
+
 CJMData::CJMData() {
   // The process's model is the first made; a copy read aside for a file does not take its place.
-  if (!G_pJMSetting) G_pJMSetting = &m_Setting;
+  if (!G_pJMData) G_pJMData = this, G_pJMSetting = &m_Setting;
   SetDefaultMaterials();
   m_nJinDai = 10;
   m_BeiJing.m_strJianJu[0] = "1.0*60";
@@ -103,7 +105,7 @@ CJMData::CJMData() {
 }
 
 CJMData::~CJMData() {
-  if (G_pJMSetting == &m_Setting) G_pJMSetting = nullptr;
+  if (G_pJMData == this) G_pJMData = nullptr, G_pJMSetting = nullptr;
 }
 
 void CJMData::SetDefaultMaterials() {

@@ -375,3 +375,23 @@ TEST(Classes, ShapesStandBesideTheNodeChains) {
   EXPECT_EQ(held->m_links, (std::vector<CJMJieDian*>{a, b}));
   EXPECT_EQ(held->GetRegion().GetSize(), 2);
 }
+
+// The process's model and its display settings are reached from anywhere; a
+// model read aside (as a file is) does not take their place.
+TEST(Classes, TheProcesssModelIsReachedGlobally) {
+  ASSERT_EQ(G_pJMData, nullptr);
+  {
+    CJMData model;
+    EXPECT_EQ(G_pJMData, &model);
+    EXPECT_EQ(G_pJMSetting, &model.m_Setting);
+    {
+      CJMData aside;
+      EXPECT_EQ(G_pJMData, &model);
+    }
+    EXPECT_EQ(model.LoadImage(model.SaveImage()), 1);
+    EXPECT_EQ(G_pJMData, &model);
+    EXPECT_EQ(G_pJMSetting, &model.m_Setting);
+  }
+  EXPECT_EQ(G_pJMData, nullptr);
+  EXPECT_EQ(G_pJMSetting, nullptr);
+}
