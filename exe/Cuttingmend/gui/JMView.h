@@ -98,6 +98,7 @@ class CJMView : public CDtView {
   int GetDrawExtent(float& xmin, float& ymin, float& xmax, float& ymax) override;
   void OnDraw(CDC* dc) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
   void OnRButtonDown(UINT flags, CPoint point) override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
 
@@ -120,8 +121,13 @@ class CJMView : public CDtView {
   // The world point a click at the device point picks: the caught point when it
   // lies within a few pixels, and while a load is entered always the outline's.
   Point PickAt(CPoint device) const;
-  // The component of the kinds in the filter (bit k-1 for kind k) under the device point, or null.
+  // The first component of the kinds in the filter (bit k-1 for kind k) that a
+  // crossing query a few pixels about the device point catches, or null.
   CGouJian* ComponentAt(CPoint device, unsigned filter) const;
+  // The components of the filter's kinds in the rectangle between two device
+  // points: drawn to the right it is a window (the whole shape inside), drawn
+  // to the left a crossing query (touching is enough).
+  std::vector<CGouJian*> ComponentsIn(CPoint from, CPoint to, unsigned filter) const;
   // Starts picking soil regions that are to take the material (an index of the table).
   void StartSetMaterial(int material);
   // Selected components (by ID: edits replace the objects); a selected component draws in status 1.
@@ -145,7 +151,12 @@ class CJMView : public CDtView {
   Tool m_nTool = kNoTool;
   std::vector<Point> m_aPicked;
   std::vector<uint32_t> m_aSelected;
-  bool m_bVectorStage = false;  // the move tool, its nodes chosen, waits for the vector
+  bool m_bVectorStage = false;
+  // A left press while a tool selects: where, and what its click gave or gave up
+  // (undone when the press becomes a rectangle).
+  bool m_bSelectPress = false;
+  CPoint m_ptPress;
+  uint32_t m_nPressToggled = 0;  // the move tool, its nodes chosen, waits for the vector
   int m_nMaterial = 0;          // what the region-picking tool assigns
   int m_bMovingCoordinates = 0;
   // The drawing tool's offset switch. The view takes no typed offsets, so the

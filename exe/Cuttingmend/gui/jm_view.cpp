@@ -29,26 +29,13 @@ END_MESSAGE_MAP()
 
 namespace {
 constexpr int kCatchPixels = 6;
+// A press that moves this far before it is let go draws a selection rectangle.
+constexpr int kDragPixels = 3;
 constexpr COLORREF kPicked = 0xFFFF00;  // cyan
 
 // Selection filters: bit k-1 stands for kind k.
 constexpr unsigned Bit(int kind) { return 1u << (kind - 1); }
 
-double SegmentDistance(double x, double y, double ax, double ay, double bx, double by) {
-  const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
-  const double t = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0) : 0.0;
-  return std::hypot(ax + t * dx - x, ay + t * dy - y);
-}
-
-double ChainDistance(const CJMZheXian& z, double x, double y, bool closed) {
-  double best = 1e30;
-  const size_t n = z.m_links.size();
-  for (size_t i = 0; i + (closed ? 0 : 1) < n; ++i) {
-    const CJMJieDian *a = z.m_links[i], *b = z.m_links[(i + 1) % n];
-    if (a && b) best = std::min(best, SegmentDistance(x, y, a->m_fX, a->m_fY, b->m_fX, b->m_fY));
-  }
-  return best;
-}
 }  // namespace
 
 namespace {
@@ -218,39 +205,32 @@ CJMView::Point CJMView::PickAt(CPoint device) const {
 CGouJian* CJMView::ComponentAt(CPoint device, unsigned filter) const {
   float x = 0, y = 0;
   m_Coor.DPtoFP(device, x, y);
-  double best = m_Coor.DPtoFP(kCatchPixels);
-  CGouJian* hit = nullptr;
+  const float r = static_cast<float>(m_Coor.DPtoFP(kCatchPixels));
+  const CFRegion query(CFRect(x - r, y - r, x + r, y + r));
   for (const auto& item : m_pModel->GetContainer().Items()) {
     CGouJian* g = item.get();
     const int kind = g->get_Gjlx();
     if (kind < 1 || kind > 32 || !(filter & Bit(kind)) || !m_pModel->IsVisible(g)) continue;
-    double d = 1e30;
-    switch (kind) {
-      case kJMNode: d = std::hypot(static_cast<CJMJieDian*>(g)->m_fX - x, static_cast<CJMJieDian*>(g)->m_fY - y); break;
-      case kJMLine: {
-        auto* l = static_cast<CJMLianXian*>(g);
-        if (l->m_pNode1 && l->m_pNode2)
-          d = SegmentDistance(x, y, l->m_pNode1->m_fX, l->m_pNode1->m_fY, l->m_pNode2->m_fX, l->m_pNode2->m_fY);
-        break;
-      }
-      case kJMRegion:
-      case kJMSoil:
-      case kJMOutline:
-        // A region is picked anywhere inside it.
-        d = static_cast<CJMQuYu*>(g)->ContainsPoints({{x, y}}) == 1 ? 0 : 1e30;
-        break;
-      case kJMPhreatic:
-      case kJMLoad: d = ChainDistance(*static_cast<CJMZheXian*>(g), x, y, false); break;
-      case kJMAnchor: {
-        auto* a = static_cast<CJMMaoGan*>(g);
-        d = SegmentDistance(x, y, a->m_fX1, a->m_fY1, a->m_fX2, a->m_fY2);
-        break;
-      }
-      default: break;
-    }
-    if (d < best) best = d, hit = g;
+    if (g->HitTest(query, 0)) return g;
   }
-  return hit;
+  return nullptr;
+}
+
+std::vector<CGouJian*> CJMView::ComponentsIn(CPoint from, CPoint to, unsigned filter) const {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  m_Coor.DPtoFP(from, x0, y0);
+  m_Coor.DPtoFP(to, x1, y1);
+  CFRect query(x0, y0, x1, y1);
+  query.Normalize();
+  const int mode = to.x > from.x ? 1 : 0;
+  std::vector<CGouJian*> hits;
+  for (const auto& item : m_pModel->GetContainer().Items()) {
+    CGouJian* g = item.get();
+    const int kind = g->get_Gjlx();
+    if (kind < 1 || kind > 32 || !(filter & Bit(kind)) || !m_pModel->IsVisible(g)) continue;
+    if (g->HitTest(query, mode)) hits.push_back(g);
+  }
+  return hits;
 }
 
 namespace {
@@ -300,10 +280,14 @@ void CJMView::OnLButtonDown(UINT flags, CPoint point) {
   const ToolSetting* setting = SettingOf(m_nTool);
   if (setting && setting->filter && !m_bVectorStage) {
     // A click picks the component under it, or gives it up when it was picked already.
+    m_bSelectPress = true;
+    m_ptPress = point;
+    m_nPressToggled = 0;
     if (CGouJian* g = ComponentAt(point, setting->filter)) {
       auto at = std::find(m_aSelected.begin(), m_aSelected.end(), g->GetID());
       if (at == m_aSelected.end()) m_aSelected.push_back(g->GetID());
       else m_aSelected.erase(at);
+      m_nPressToggled = g->GetID();
     }
     Invalidate();
     return;
@@ -317,6 +301,27 @@ void CJMView::OnLButtonDown(UINT flags, CPoint point) {
   if ((m_nTool == kLoadTool || m_nTool == kAnchorTool || m_nTool == kMeasureTool || m_bVectorStage) &&
       m_aPicked.size() == 2)
     Finish();
+  Invalidate();
+}
+
+void CJMView::OnLButtonUp(UINT flags, CPoint point) {
+  const bool pressed = m_bSelectPress;
+  m_bSelectPress = false;
+  const ToolSetting* setting = SettingOf(m_nTool);
+  if (!pressed || !setting || !setting->filter || m_bVectorStage ||
+      (std::abs(point.x - m_ptPress.x) < kDragPixels && std::abs(point.y - m_ptPress.y) < kDragPixels)) {
+    CDtView::OnLButtonUp(flags, point);
+    return;
+  }
+  // The press became a rectangle: its click counts for nothing.
+  if (m_nPressToggled) {
+    auto at = std::find(m_aSelected.begin(), m_aSelected.end(), m_nPressToggled);
+    if (at == m_aSelected.end()) m_aSelected.push_back(m_nPressToggled);
+    else m_aSelected.erase(at);
+  }
+  for (CGouJian* g : ComponentsIn(m_ptPress, point, setting->filter))
+    if (std::find(m_aSelected.begin(), m_aSelected.end(), g->GetID()) == m_aSelected.end())
+      m_aSelected.push_back(g->GetID());
   Invalidate();
 }
 

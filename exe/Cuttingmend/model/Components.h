@@ -14,6 +14,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "calcore/FCoor.h"
+#include "calcore/FRegion.h"
+#include "drawkit3d/frect.h"
+
 // Kinds, carried in the high byte of every ID.
 enum JMKind : int {
   kJMNode = 1,
@@ -69,6 +73,20 @@ class ByteReader {
 
 class CObjectUndoContain;
 class CJMJieDian;
+class CGouJianLayer;
+struct CJMSetting;
+
+// The display settings of the process's model, set when the model is made;
+// null before. The loads' hit tests and extents reach for the arrow length there.
+extern CJMSetting* G_pJMSetting;
+
+// The shape test every own hit test shares. A shape without vertices passes;
+// one whose vertices all lie in the query passes; otherwise a window test
+// (mode non-zero) fails and a crossing test (mode 0) passes when the query
+// meets the shape.
+int RegionInRegion(const CFRegion& query, const CFRegion& shape, int mode);
+// The strip 20 mm wide centred on the segment from A to B, ending at A and B.
+CFRegion EdgeBand(float ax, float ay, float bx, float by);
 
 class CGouJian {
  public:
@@ -86,7 +104,19 @@ class CGouJian {
   virtual int LinkGouJian(const CObjectUndoContain&) { return 1; }
   static int GetNextGouJianType(const ByteReader& r) { return static_cast<int>(r.PeekU32() >> 24); }
 
+  // Selection by a query in world mm: mode 0 crossing (touching is enough),
+  // non-zero window (the whole shape inside). 1 hit, 0 not. Without an own
+  // shape a component is judged by its extent; the rectangle test likewise.
+  // The bands are fixed in world mm, so the view's mapping is not read.
+  virtual int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const;
+  virtual int HitTest(const CFRect& query, int mode, const CFCoor* coor = nullptr) const;
+  // The extent in world mm; HasExtent is 0 for a component with nothing to show.
+  virtual CFRect GetFrect(const CFCoor* = nullptr) const { return {}; }
+  virtual int HasExtent() const { return 0; }
+
   std::string m_strLayer = "0";
+  // The container's layer of that name, where a file's layer record asked for it.
+  CGouJianLayer* m_pLayer = nullptr;
   // The number shown beside the component; given afresh before every repaint.
   int m_nNumber = 0;
 
@@ -100,6 +130,8 @@ class CJMJieDian : public CGouJian {
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMJieDian>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  CFRect GetFrect(const CFCoor* = nullptr) const override { return {m_fX, m_fY, m_fX, m_fY}; }
+  int HasExtent() const override { return 1; }
   float m_fX = 0, m_fY = 0;
 };
 
@@ -110,12 +142,36 @@ class CJMYuanSu : public CGouJian {
   std::array<int32_t, 3> m_nYuanSu = {1, -1, 0};
 };
 
+// A shape: an element with an outline of its own.
+class CJMTuXing : public CJMYuanSu {
+ public:
+  // The shape's outline in world mm.
+  virtual CFRegion GetRegion() const = 0;
+};
+
+// The node lists that chains and loads keep: links rebuilt from stored IDs.
+namespace jm_nodes {
+using Links = std::vector<CJMJieDian*>;
+using Ids = std::vector<uint32_t>;
+int Link(const CObjectUndoContain& c, const Ids& ids, Links& links);
+void Set(const Links& nodes, Links& links, Ids& ids);
+int IndexOf(const Links& links, const CJMJieDian* node);
+void Save(ByteWriter& w, const Ids& ids);
+void Load(ByteReader& r, Ids& ids, Links& links);
+CFRegion Region(const Links& links);
+int AnyLinked(const Links& links);
+}  // namespace jm_nodes
+
 class CJMLianXian : public CJMYuanSu {
  public:
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMLianXian>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
   int LinkGouJian(const CObjectUndoContain& c) override;
+  CFRect GetFrect(const CFCoor* coor = nullptr) const override;
+  int HasExtent() const override { return m_pNode1 && m_pNode2; }
+  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
+  using CGouJian::HitTest;
   void SetNodes(CJMJieDian* a, CJMJieDian* b);
   CJMJieDian* m_pNode1 = nullptr;
   CJMJieDian* m_pNode2 = nullptr;
@@ -127,9 +183,14 @@ class CJMLianXian : public CJMYuanSu {
 };
 
 // A chain of nodes: closed for regions and the outline, open for the phreatic line.
-class CJMZheXian : public CJMYuanSu {
+class CJMZheXian : public CJMTuXing {
  public:
   int LinkGouJian(const CObjectUndoContain& c) override;
+  // The node points in order.
+  CFRegion GetRegion() const override;
+  // The bounding rectangle of the node points.
+  CFRect GetFrect(const CFCoor* coor = nullptr) const override;
+  int HasExtent() const override;
   void SetNodes(const std::vector<CJMJieDian*>& nodes);
   void InsertNode(size_t at, CJMJieDian* node);
   int HasEdge(const CJMLianXian& line) const;
@@ -161,6 +222,9 @@ class CJMQuYu : public CJMZheXian {
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMQuYu>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  // A polygon is selected as a whole: the shape test of its vertices' region.
+  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
+  int HitTest(const CFRect& query, int mode, const CFCoor* coor = nullptr) const override { return HitTest(CFRegion(query), mode, coor); }
   int IsSimple() const;
   // 1 when every point is a vertex, on an edge or inside; else -1.
   int ContainsPoints(const std::vector<std::array<float, 2>>& pts) const;
@@ -179,6 +243,10 @@ class CJMLunKuo : public CJMQuYu {
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMLunKuo>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  // The outline is selected by its edges, each a band 20 mm wide: a window
+  // must hold every band, a crossing query touch one.
+  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
+  using CJMQuYu::HitTest;
   int m_nNiShiZhen = 1;  // 1 counter-clockwise vertex order, 0 clockwise
 };
 
@@ -187,15 +255,35 @@ class CJMJinRunXian : public CJMZheXian {
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMJinRunXian>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  // By the bands of the drawn segments only: the line does not close.
+  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
+  using CGouJian::HitTest;
 };
 
-class CJMFenBuHeZai : public CJMZheXian {
+// A load along a chain of nodes, with the node lists of its own.
+class CJMFenBuHeZai : public CJMTuXing {
  public:
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMFenBuHeZai>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  int LinkGouJian(const CObjectUndoContain& c) override { return jm_nodes::Link(c, m_ids, m_links); }
+  // A load is hit where one of its segments' bands, on the side where
+  // mode-0 arrows stand and as deep as the longest arrow, passes the shape test.
+  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
+  int HitTest(const CFRect& query, int mode, const CFCoor* coor = nullptr) const override { return HitTest(CFRegion(query), mode, coor); }
+  // Each node with a square of three arrow lengths on its arrow side.
+  CFRect GetFrect(const CFCoor* coor = nullptr) const override;
+  int HasExtent() const override { return jm_nodes::AnyLinked(m_links); }
+  // The node points in order.
+  CFRegion GetRegion() const override { return jm_nodes::Region(m_links); }
+  void SetNodes(const std::vector<CJMJieDian*>& nodes) { jm_nodes::Set(nodes, m_links, m_ids); }
+  int HasNode(const CJMJieDian* node) const { return IndexOfNode(node) >= 0 ? 1 : 0; }
+  int IndexOfNode(const CJMJieDian* node) const { return jm_nodes::IndexOf(m_links, node); }
+  size_t Count() const { return m_ids.size(); }
   float GetIntensity(int i) const;
   float GetDirectionAngle(int i) const;
+  // The direction t (degrees) in which the tail of the arrow at segment i lies.
+  float TailAngle(int i) const;
   // Cumulative lengths from the linked nodes.
   void MeasureLengths();
 
@@ -203,16 +291,40 @@ class CJMFenBuHeZai : public CJMZheXian {
   int m_nFangXiang = 0;  // direction mode 0..4
   float m_fJiaoDu = 90;  // degrees
   int m_bFanXiang = 1;   // reverse flag
+  std::vector<CJMJieDian*> m_links;
+  std::vector<uint32_t> m_ids;
   std::vector<float> m_fLengths;
 };
 
-class CJMMaoGan : public CJMYuanSu {
+class CJMMaoGan : public CJMTuXing {
  public:
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMMaoGan>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  // The band 20 mm wide along the anchor.
+  CFRegion GetRegion() const override { return EdgeBand(m_fX1, m_fY1, m_fX2, m_fY2); }
+  int HitTest(const CFRegion& query, int mode, const CFCoor* = nullptr) const override { return RegionInRegion(query, GetRegion(), mode); }
+  int HitTest(const CFRect& query, int mode, const CFCoor* coor = nullptr) const override { return HitTest(CFRegion(query), mode, coor); }
+  CFRect GetFrect(const CFCoor* coor = nullptr) const override;
+  int HasExtent() const override { return 1; }
   float m_fX1 = 0, m_fY1 = 0, m_fX2 = 0, m_fY2 = 0;
   int m_nJinDai = 0;
+};
+
+// A layer: its name is the common part's; line type and three integers follow.
+class CGouJianLayer : public CGouJian {
+ public:
+  std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CGouJianLayer>(*this); }
+  void SaveData(ByteWriter& w) const override;
+  void LoadData(ByteReader& r) override;
+  std::string m_strLineType = "CONTINUOUS";
+  std::array<int32_t, 3> m_nLayer = {0, 0, 1};
+};
+
+// What a file's layer record reads into; never made by the editor's commands.
+class CJMGouJianLayer : public CGouJianLayer {
+ public:
+  std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMGouJianLayer>(*this); }
 };
 
 class CJMKongGouJian : public CGouJian {
@@ -245,6 +357,14 @@ class CObjectUndoContain {
   }
   CGouJian* FindGouJian(uint32_t id) const;
   const std::vector<Item>& Items() const { return m_items; }
+  // The layers named by the files read: kept apart from the components, never
+  // undone and never written back.
+  CGouJianLayer* FindLayer(const std::string& name) const;
+  CGouJianLayer* NewLayer(const std::string& name);
+  const std::vector<std::shared_ptr<CGouJianLayer>>& Layers() const { return m_layers; }
+  // The union of the extents of the components that have one; 0 (and an empty
+  // rectangle) when none has.
+  int GetMaxRect(CFRect& rect) const;
   // Drops every component and the history (a fresh model, a file read).
   void Reset();
   void ForgetHistory() {
@@ -265,6 +385,7 @@ class CObjectUndoContain {
   void Touch();
   void Reindex();
   std::vector<Item> m_items;
+  std::vector<std::shared_ptr<CGouJianLayer>> m_layers;
   std::unordered_map<uint32_t, CGouJian*> m_index;
   std::vector<std::vector<Item>> m_undo, m_redo;
   bool m_stepOpen = false;

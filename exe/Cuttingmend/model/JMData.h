@@ -75,6 +75,10 @@ struct CJMJinDai {
   uint32_t m_nColour = 0xFF00FF;
 };
 
+class CJMData;
+// The process's model: the first one made, until it goes.
+extern CJMData* G_pJMData;
+
 class CJMData {
  public:
   static constexpr int kMaxCaiLiao = 100;
@@ -82,6 +86,9 @@ class CJMData {
   static constexpr const char* kIdentifier = "Varnoth Cuttingmend DataFile Version 1.0";
 
   CJMData();
+  ~CJMData();
+  CJMData(const CJMData&) = default;
+  CJMData& operator=(const CJMData&) = default;
   void SetDefaultMaterials();
   // One more row of the material table (the record standing there comes back); 0 at 100, told.
   int AddMaterial();

@@ -103,6 +103,32 @@ void CGouJian::LoadData(ByteReader& r) {
   m_strLayer = r.Text(kMaxLayerName);
 }
 
+void CGouJianLayer::SaveData(ByteWriter& w) const {
+  CGouJian::SaveData(w);
+  w.Text(m_strLineType);
+  for (int32_t v : m_nLayer) w.I32(v);
+}
+
+void CGouJianLayer::LoadData(ByteReader& r) {
+  CGouJian::LoadData(r);
+  m_strLineType = r.Text(kMaxLayerName);
+  for (int32_t& v : m_nLayer) v = r.I32();
+}
+
+CGouJianLayer* CObjectUndoContain::FindLayer(const std::string& name) const {
+  for (const auto& l : m_layers)
+    if (l->m_strLayer == name) return l.get();
+  return nullptr;
+}
+
+CGouJianLayer* CObjectUndoContain::NewLayer(const std::string& name) {
+  auto layer = std::make_shared<CGouJianLayer>();
+  layer->m_strLayer = name;
+  layer->SetID(GetNextID(kJMLayer));
+  m_layers.push_back(layer);
+  return layer.get();
+}
+
 void CJMJieDian::SaveData(ByteWriter& w) const {
   CGouJian::SaveData(w);
   w.F32(m_fX);
@@ -158,20 +184,36 @@ int CJMLianXian::LinkGouJian(const CObjectUndoContain& c) {
   return m_pNode1 && m_pNode2 ? 1 : 0;
 }
 
-int CJMZheXian::LinkGouJian(const CObjectUndoContain& c) {
-  m_links.assign(m_ids.size(), nullptr);
-  for (size_t i = 0; i < m_ids.size(); ++i) {
-    m_links[i] = NodeOf(c, m_ids[i]);
-    if (!m_links[i]) return 0;
+int jm_nodes::Link(const CObjectUndoContain& c, const Ids& ids, Links& links) {
+  links.assign(ids.size(), nullptr);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    links[i] = NodeOf(c, ids[i]);
+    if (!links[i]) return 0;
   }
   return 1;
 }
 
-void CJMZheXian::SetNodes(const std::vector<CJMJieDian*>& nodes) {
-  m_links = nodes;
-  m_ids.clear();
-  for (CJMJieDian* n : nodes) m_ids.push_back(n->GetID());
+void jm_nodes::Set(const Links& nodes, Links& links, Ids& ids) {
+  links = nodes;
+  ids.clear();
+  for (CJMJieDian* n : nodes) ids.push_back(n->GetID());
 }
+
+int jm_nodes::IndexOf(const Links& links, const CJMJieDian* node) {
+  for (size_t i = 0; i < links.size(); ++i)
+    if (links[i] == node) return static_cast<int>(i);
+  return -1;
+}
+
+int jm_nodes::AnyLinked(const Links& links) {
+  for (const CJMJieDian* n : links)
+    if (n) return 1;
+  return 0;
+}
+
+int CJMZheXian::LinkGouJian(const CObjectUndoContain& c) { return jm_nodes::Link(c, m_ids, m_links); }
+
+void CJMZheXian::SetNodes(const std::vector<CJMJieDian*>& nodes) { jm_nodes::Set(nodes, m_links, m_ids); }
 
 void CJMZheXian::InsertNode(size_t at, CJMJieDian* node) {
   at = std::min(at, m_ids.size());
@@ -185,9 +227,7 @@ int CJMZheXian::HasEdge(const CJMLianXian& line) const {
   return 0;
 }
 
-int CJMZheXian::HasNode(const CJMJieDian* node) const {
-  return std::find(m_links.begin(), m_links.end(), node) != m_links.end() ? 1 : 0;
-}
+int CJMZheXian::HasNode(const CJMJieDian* node) const { return IndexOfNode(node) >= 0 ? 1 : 0; }
 
 int CJMZheXian::HasVertexAt(float x, float y) const {
   for (const CJMJieDian* n : m_links)
@@ -195,11 +235,7 @@ int CJMZheXian::HasVertexAt(float x, float y) const {
   return 0;
 }
 
-int CJMZheXian::IndexOfNode(const CJMJieDian* node) const {
-  for (size_t i = 0; i < m_links.size(); ++i)
-    if (m_links[i] == node) return static_cast<int>(i);
-  return -1;
-}
+int CJMZheXian::IndexOfNode(const CJMJieDian* node) const { return jm_nodes::IndexOf(m_links, node); }
 
 int CJMZheXian::FindEdgeAt(float x, float y) const {
   const size_t n = m_links.size();
@@ -275,18 +311,22 @@ CJMJieDian* CJMZheXian::NextNode(const CJMJieDian* node) const {
   return e < 0 ? nullptr : m_links[(e + 1) % n];
 }
 
-void CJMZheXian::SaveNodes(ByteWriter& w) const {
-  w.I32(static_cast<int32_t>(m_ids.size()));
-  for (uint32_t id : m_ids) w.U32(id);
+void jm_nodes::Save(ByteWriter& w, const Ids& ids) {
+  w.I32(static_cast<int32_t>(ids.size()));
+  for (uint32_t id : ids) w.U32(id);
 }
 
-void CJMZheXian::LoadNodes(ByteReader& r) {
+void jm_nodes::Load(ByteReader& r, Ids& ids, Links& links) {
   const int32_t n = r.I32();
-  m_ids.clear();
-  m_links.clear();
+  ids.clear();
+  links.clear();
   if (!r.Ok() || !CountFits(r, n, 4)) return;
-  for (int32_t i = 0; i < n && r.Ok(); ++i) m_ids.push_back(r.U32());
+  for (int32_t i = 0; i < n && r.Ok(); ++i) ids.push_back(r.U32());
 }
+
+void CJMZheXian::SaveNodes(ByteWriter& w) const { jm_nodes::Save(w, m_ids); }
+
+void CJMZheXian::LoadNodes(ByteReader& r) { jm_nodes::Load(r, m_ids, m_links); }
 
 void CJMQuYu::SaveData(ByteWriter& w) const {
   CJMYuanSu::SaveData(w);
@@ -373,7 +413,7 @@ void CJMJinRunXian::LoadData(ByteReader& r) {
 
 void CJMFenBuHeZai::SaveData(ByteWriter& w) const {
   CJMYuanSu::SaveData(w);
-  SaveNodes(w);
+  jm_nodes::Save(w, m_ids);
   w.I32(static_cast<int32_t>(m_fLengths.size()));
   for (float s : m_fLengths) w.F32(s);
   w.F32(m_fQ1);
@@ -387,7 +427,7 @@ void CJMFenBuHeZai::SaveData(ByteWriter& w) const {
 
 void CJMFenBuHeZai::LoadData(ByteReader& r) {
   CJMYuanSu::LoadData(r);
-  LoadNodes(r);
+  jm_nodes::Load(r, m_ids, m_links);
   const int32_t m = r.I32();
   m_fLengths.clear();
   // The lengths belong to the nodes one to one; any other count is a damaged record.
@@ -415,24 +455,8 @@ float CJMFenBuHeZai::GetIntensity(int i) const {
 }
 
 float CJMFenBuHeZai::GetDirectionAngle(int i) const {
-  const int n = static_cast<int>(m_links.size());
-  float alpha = 0;
-  if (n >= 2) {
-    i = std::clamp(i, 0, n - 2);
-    const CJMJieDian *a = m_links[i], *b = m_links[i + 1];
-    if (m_bFanXiang) std::swap(a, b);
-    if (a && b) alpha = static_cast<float>(std::atan2(b->m_fY - a->m_fY, b->m_fX - a->m_fX) * 57.29577951308232);
-  }
-  float t;
-  switch (m_nFangXiang) {
-    case 0: t = alpha + 90; break;
-    case 1: t = 90; break;
-    case 2: t = 180; break;
-    case 3: t = alpha + m_fJiaoDu; break;
-    case 4: t = m_fJiaoDu; break;
-    default: return -90;
-  }
-  return t - 180;
+  if (m_nFangXiang < 0 || m_nFangXiang > 4) return -90;
+  return TailAngle(i) - 180;
 }
 
 void CJMFenBuHeZai::MeasureLengths() {
@@ -530,6 +554,7 @@ CGouJian* CObjectUndoContain::FindGouJian(uint32_t id) const {
 
 void CObjectUndoContain::Reset() {
   m_items.clear();
+  m_layers.clear();
   m_index.clear();
   m_undo.clear();
   m_redo.clear();

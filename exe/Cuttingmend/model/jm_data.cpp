@@ -102,11 +102,19 @@ void CJMCaiLiao::LoadData(ByteReader& r) {
 
 // ---- the model --------------------------------------------------------------------
 
+CJMData* G_pJMData = nullptr;
+
 CJMData::CJMData() {
+  // The process's model is the first made; a copy read aside for a file does not take its place.
+  if (!G_pJMData) G_pJMData = this, G_pJMSetting = &m_Setting;
   SetDefaultMaterials();
   m_nJinDai = 10;
   m_BeiJing.m_strJianJu[0] = "1.0*60";
   m_BeiJing.m_strJianJu[1] = "1.0*40";
+}
+
+CJMData::~CJMData() {
+  if (G_pJMData == this) G_pJMData = nullptr, G_pJMSetting = nullptr;
 }
 
 void CJMData::SetDefaultMaterials() {
@@ -364,9 +372,12 @@ int CJMData::LoadImage(const std::string& stored) {
   for (int32_t i = 0; i < n && r.Ok(); ++i) {
     const int kind = CGouJian::GetNextGouJianType(r);
     if (kind == kJMLayer) {
-      // Layers carry nothing the editor uses; the record is read past.
-      CJMKongGouJian layer;
-      layer.CGouJian::LoadData(r);
+      // The record only names a layer; the container keeps one of each name.
+      CJMGouJianLayer record;
+      record.LoadData(r);
+      if (!r.Ok()) return damaged();
+      CGouJianLayer* layer = fresh.m_Contain.FindLayer(record.m_strLayer);
+      record.m_pLayer = layer ? layer : fresh.m_Contain.NewLayer(record.m_strLayer);
       continue;
     }
     std::unique_ptr<CGouJian> c = NewComponentOfKind(kind);

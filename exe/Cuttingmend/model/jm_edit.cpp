@@ -256,7 +256,9 @@ int CJMEdit::DeletePhreaticLine() {
       if (k == kJMLine) {
         auto* l = static_cast<CJMLianXian*>(c.get());
         used = used || l->m_dwNode1 == n->GetID() || l->m_dwNode2 == n->GetID();
-      } else if ((k == kJMLoad || k == kJMPhreatic) && c->GetID() != pid) {
+      } else if (k == kJMLoad) {
+        used = used || static_cast<CJMFenBuHeZai*>(c.get())->HasNode(n);
+      } else if (k == kJMPhreatic && c->GetID() != pid) {
         used = used || static_cast<CJMZheXian*>(c.get())->HasNode(n);
       }
     }
@@ -413,7 +415,9 @@ int CJMEdit::MergeRegions(const std::vector<CGouJian*>& regions) {
         if (g->get_Gjlx() == kJMLine) {
           auto* l = static_cast<CJMLianXian*>(g.get());
           used = l->m_dwNode1 == n->GetID() || l->m_dwNode2 == n->GetID();
-        } else if (g->get_Gjlx() == kJMLoad || g->get_Gjlx() == kJMPhreatic) {
+        } else if (g->get_Gjlx() == kJMLoad) {
+          used = static_cast<CJMFenBuHeZai*>(g.get())->HasNode(n);
+        } else if (g->get_Gjlx() == kJMPhreatic) {
           used = static_cast<CJMZheXian*>(g.get())->HasNode(n);
         }
       }

@@ -284,3 +284,63 @@ TEST(CtmdFile, FilesAreWrittenWholeAndReadByPath) {
   EXPECT_EQ(boxes.texts.size(), 2u);
   std::filesystem::remove_all(dir);
 }
+
+// Layer records name layers: the container keeps one layer of each name, the
+// records themselves are no components, and the file written again has none.
+TEST(CtmdFile, LayerRecordsNameTheContainersLayers) {
+  CJMData d;
+  CJMEdit e(d);
+  e.AddPolyline({{0, 0}, {1000, 0}});
+  auto layer = [&](const char* name, const char* lineType) {
+    auto rec = std::make_unique<CJMGouJianLayer>();
+    rec->m_strLayer = name;
+    rec->m_strLineType = lineType;
+    rec->m_nLayer = {3, 4, 5};
+    rec->SetID(d.GetContainer().GetNextID(kJMLayer));
+    d.GetContainer().AddGoujian(std::move(rec));
+  };
+  layer("边坡", "DASHED");
+  layer("0", "CONTINUOUS");
+  layer("边坡", "CONTINUOUS");
+  const std::string stored = d.SaveImage();
+  const size_t components = d.GetContainer().Items().size() - 3;
+
+  CJMData again;
+  ClearMessageLog();
+  ASSERT_EQ(again.LoadImage(stored), 1);
+  EXPECT_TRUE(LogTexts(8).empty()) << "layer records are not counted among the components linked";
+  EXPECT_EQ(again.GetContainer().Items().size(), components);
+  ASSERT_EQ(again.GetContainer().Layers().size(), 2u);
+  EXPECT_EQ(again.GetContainer().Layers()[0]->m_strLayer, "边坡");
+  EXPECT_EQ(again.GetContainer().Layers()[1]->m_strLayer, "0");
+  EXPECT_EQ(again.GetContainer().FindLayer("边坡"), again.GetContainer().Layers()[0].get());
+  EXPECT_EQ(again.GetContainer().FindLayer("岩层"), nullptr);
+  EXPECT_EQ(Count(again, kJMLine), 1u);
+
+  CJMData plain;
+  CJMEdit(plain).AddPolyline({{0, 0}, {1000, 0}});
+  EXPECT_EQ(again.SaveImage(), plain.SaveImage());
+}
+
+TEST(CtmdFile, LayerRecordKeepsItsFields) {
+  CJMGouJianLayer fresh;
+  EXPECT_EQ(fresh.m_strLayer, "0");
+  EXPECT_EQ(fresh.m_strLineType, "CONTINUOUS");
+  EXPECT_EQ(fresh.m_nLayer, (std::array<int32_t, 3>{0, 0, 1}));
+  CJMGouJianLayer rec;
+  rec.SetID(0x99000007);
+  rec.m_strLayer = "锚杆";
+  rec.m_strLineType = "DASHED";
+  rec.m_nLayer = {7, -1, 2};
+  ByteWriter w;
+  rec.SaveData(w);
+  ByteReader r(w.Bytes());
+  CJMGouJianLayer back;
+  back.LoadData(r);
+  EXPECT_TRUE(r.Ok());
+  EXPECT_EQ(r.Remaining(), 0u);
+  EXPECT_EQ(back.GetID(), 0x99000007u);
+  EXPECT_EQ(back.m_strLayer, "锚杆");
+  EXPECT_EQ(back.m_strLineType, "DASHED");
+  EXPECT_EQ(back.m_nLayer, rec.m_nLayer);
+}

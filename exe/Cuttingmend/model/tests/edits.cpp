@@ -7,7 +7,9 @@
 
 namespace {
 
-std::vector<std::array<float, 2>> Corners(const CJMZheXian& z) {
+// A chain's or a load's nodes.
+template <class Chain>
+std::vector<std::array<float, 2>> Corners(const Chain& z) {
   std::vector<std::array<float, 2>> out;
   for (const CJMJieDian* n : z.m_links) out.push_back({n->m_fX, n->m_fY});
   return out;

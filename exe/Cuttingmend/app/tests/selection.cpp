@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <filesystem>
+
+#include "JMApp.h"
+#include "section_fixture.h"
+
+namespace {
+
+void Pump() {
+  for (int i = 0; i < 4; ++i) {
+    QApplication::processEvents();
+    usleep(30 * 1000);
+  }
+}
+
+struct Editor {
+  std::string work;
+  CJMData model;
+  CJMMainFrame* frame;
+  CJMView* view;
+  Editor() {
+    work = (std::filesystem::temp_directory_path() / ("cuttingmend selection " + std::to_string(getpid()))).string() + "/";
+    std::filesystem::create_directories(work);
+    frame = new CJMMainFrame(&model, work.c_str());
+    EXPECT_TRUE(frame->LoadFrame(128));
+    view = frame->GetView();
+    frame->MoveWindow(CRect(0, 0, 1000, 700));
+    frame->ShowWindow(SW_SHOW);
+    Pump();
+  }
+  ~Editor() {
+    frame->DestroyWindow();
+    std::filesystem::remove_all(work);
+  }
+  CPoint At(float x, float y) const { return view->m_Coor.FPtoDP(x * 1000, y * 1000); }
+  void Click(float x, float y) {
+    view->OnLButtonDown(MK_LBUTTON, At(x, y));
+    view->OnLButtonUp(0, At(x, y));
+  }
+  void Drag(float x0, float y0, float x1, float y1) {
+    view->OnLButtonDown(MK_LBUTTON, At(x0, y0));
+    view->OnLButtonUp(0, At(x1, y1));
+  }
+  std::vector<uint32_t> Selected() const {
+    std::vector<uint32_t> ids;
+    for (CGouJian* g : view->Selection()) ids.push_back(g->GetID());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
+};
+
+}  // namespace
+
+// A click takes what lies under it; a rectangle drawn to the right takes what
+// it holds whole, one drawn to the left what it touches.
+TEST(Selection, ClickWindowAndCrossing) {
+  Editor e;
+  CJMEdit edit(e.model);
+  ASSERT_TRUE(DrawBlock(e.model));
+  const uint32_t near = edit.AddAnchor({2000, 2000}, {6000, 2000})->GetID();
+  const uint32_t far = edit.AddAnchor({12000, 2000}, {16000, 2000})->GetID();
+  e.view->OnShowAll();
+  e.view->OnEditorCommand(ID_JM_DELETE_ANCHOR);
+  ASSERT_EQ(e.view->m_nTool, CJMView::kDeleteAnchorTool);
+
+  using Ids = std::vector<uint32_t>;
+  const struct Step {
+    const char* what;
+    float x0, y0, x1, y1;
+    Ids selected;
+  } steps[] = {
+      {"a click beside both", 4, 5, 4, 5, {}},
+      {"a click on the first", 4, 2, 4, 2, {near}},
+      {"a second click gives it up", 4, 2, 4, 2, {}},
+      {"a window over half the second", 10, 1, 14, 3, {}},
+      {"a window over the first", 1, 1, 10, 3, {near}},
+      {"a crossing over half the second", 14, 3, 10, 1, {near, far}},
+      {"a window started on a picked one keeps it", 4, 2, 17, 3, {near, far}},
+  };
+  for (const Step& s : steps) {
+    if (s.x0 == s.x1 && s.y0 == s.y1) e.Click(s.x0, s.y0);
+    else e.Drag(s.x0, s.y0, s.x1, s.y1);
+    EXPECT_EQ(e.Selected(), s.selected) << s.what;
+  }
+  e.view->OnRButtonDown(MK_RBUTTON, CPoint(5, 5));
+  EXPECT_EQ(Count(e.model, kJMAnchor), 0u);
+
+  // Soil regions are taken anywhere inside; the outline's edges do not stand for them.
+  e.view->StartSetMaterial(1);
+  e.Click(10, 5);
+  ASSERT_EQ(e.Selected().size(), 1u);
+  EXPECT_EQ(e.view->Selection()[0]->get_Gjlx(), kJMSoil);
+}
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
