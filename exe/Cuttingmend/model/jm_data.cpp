@@ -495,15 +495,9 @@ void CJMData::NumberAll() {
 }
 
 CFRect CJMData::GetExtent() const {
-  // Every component stands on nodes, but for the anchors, which hold their own ends.
-  CFRect extent = m_BeiJing.GetFrect();
-  for (const auto& c : m_Contain.Items()) {
-    if (c->get_Gjlx() == kJMNode) extent.AddPoint(static_cast<CJMJieDian*>(c.get())->m_fX, static_cast<CJMJieDian*>(c.get())->m_fY);
-    if (c->get_Gjlx() == kJMAnchor) {
-      const auto* a = static_cast<const CJMMaoGan*>(c.get());
-      extent.AddPoint(a->m_fX1, a->m_fY1);
-      extent.AddPoint(a->m_fX2, a->m_fY2);
-    }
-  }
+  // An empty container has no rectangle to join: the grid alone, not the grid
+  // stretched to the origin.
+  CFRect extent = m_BeiJing.GetFrect(), items;
+  if (m_Contain.GetMaxRect(items)) extent.UnionFRect(items);
   return extent;
 }

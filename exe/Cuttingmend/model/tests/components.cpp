@@ -363,12 +363,14 @@ TEST(Extent, TheBackgroundGridAndEveryComponent) {
       {"a section beyond the grid",
        [](CJMData& d) { CJMEdit(d).CreateOutline({{-5000, -2000}, {80000, -2000}, {80000, 10000}, {-5000, 0}, {-5000, -2000}}); },
        {-5000, -2000, 80000, 40000}},
+      // The anchor counts with its 20 mm band: 10 mm across a 45-degree bar
+      // reach 7.07 mm further in x and y.
       {"an anchor reaching below it",
        [](CJMData& d) {
          DrawBlock(d);
          CJMEdit(d).AddAnchor({0, 5000}, {12000, -7000});
        },
-       {0, -7000, 60000, 40000}},
+       {-7.07107f, -7007.07f, 60000, 40000}},
       {"a moved grid of uneven spacings",
        [](CJMData& d) {
          d.m_BeiJing.m_fX0 = 10000;
@@ -382,9 +384,9 @@ TEST(Extent, TheBackgroundGridAndEveryComponent) {
     CJMData d;
     c.build(d);
     const CFRect r = d.GetExtent();
-    EXPECT_EQ(r.left, c.want.left) << c.name;
-    EXPECT_EQ(r.top, c.want.top) << c.name;
-    EXPECT_EQ(r.right, c.want.right) << c.name;
-    EXPECT_EQ(r.bottom, c.want.bottom) << c.name;
+    EXPECT_NEAR(r.left, c.want.left, 0.01f) << c.name;
+    EXPECT_NEAR(r.top, c.want.top, 0.01f) << c.name;
+    EXPECT_NEAR(r.right, c.want.right, 0.01f) << c.name;
+    EXPECT_NEAR(r.bottom, c.want.bottom, 0.01f) << c.name;
   }
 }

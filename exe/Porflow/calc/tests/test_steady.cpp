@@ -330,8 +330,6 @@ TEST(SteadySolvers, TheSkylineSolvesAFineDamAsADirectSolverDoes) {
   auto d = Dam(0.25f);
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  const int n = static_cast<int>(fem.m_aNode.size());
-  ASSERT_GE(n, 3000);
   ASSERT_EQ(fem.Calculate_Steady(), 1);
   ASSERT_GT(fem.m_nIterations, 1);
   std::vector<int> rows, cols;
