@@ -498,6 +498,75 @@ double FluxSectionLength(const CPorflowData_YXY& item) {
 
 }  // namespace
 
+namespace {
+
+void WriteBookHead(FILE* book, CPorflowData_YXY& item, const std::string& stem) {
+  fprintf_stored(book, "%s计算项目： %s\n%s", kHyphens, item.m_strName.GetString(), kHyphens);
+  fprintf_stored(book, "[计算简图]\n");
+  VarnothScript(book, ("InsertDxf=" + stem + "_JQ_JT.DXF").c_str());
+  item.Out_ShuRuShuJu(book);
+  fprintf_stored(book, "\n%s计算结果:\n%s", kHyphens, kHyphens);
+}
+
+bool WriteSketch(const CPorflowData_YXY& item, const CBase_SGT* shown, const std::string& path) {
+  if (shown) return shown->Write_MemDxf_To_File(path.c_str());
+  CBase_SGT sketch;
+  DrawSketch(sketch, item);
+  return sketch.Write_MemDxf_To_File(path.c_str());
+}
+
+// The book is written as text and turned into the item's RTF book beside it.
+bool FinishBook(FILE* book, bool written, const std::string& textBook, const std::string& rtfBook) {
+  if (book) written = std::fclose(book) == 0 && written;
+  if (written) {
+    CRTF rtf;
+    written = rtf.Open(rtfBook.c_str()) && rtf.TransInTextFile(textBook.c_str()) && rtf.Close();
+  }
+  std::error_code ec;
+  std::filesystem::remove(textBook, ec);
+  return written;
+}
+
+// The new set replaces the old one whole.
+void CommitStage(CPorflowData_YXY& item, const std::string& stem, const std::string& work, const std::string& stage) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  item.SetFileName(stem.c_str());
+  for (int i = 0; i < item.GetResultNum(); ++i) fs::remove(work + item.GetDxfFileName(i).GetString(), ec);
+  for (const auto& entry : fs::directory_iterator(stage, ec)) fs::rename(entry.path(), fs::path(work) / entry.path().filename(), ec);
+  fs::remove_all(stage, ec);
+}
+
+// A section of impermeable soil only carries no water: the book says so in
+// place of results, and that is the item's whole result set.
+int WriteImpermeableResult(CPorflowData_YXY& item, const std::string& stem, const CBase_SGT* shown,
+                           const std::string& work) {
+  namespace fs = std::filesystem;
+  const std::string stage = work + stem + "_JQ_new/";
+  std::error_code ec;
+  fs::remove_all(stage, ec);
+  fs::create_directories(stage, ec);
+  bool written = !ec;
+  const std::string textBook = stage + stem + "_JQ.TXT";
+  FILE* book = written ? open_file_no_comment(textBook.c_str(), "wt") : nullptr;
+  written = book != nullptr;
+  if (book) {
+    --JS_OpenFileNum;
+    WriteBookHead(book, item, stem);
+    fprintf_stored(book, "\n%s计算结果:\n%s", kHyphens, kHyphens);
+    fprintf_stored(book, "注意：\n\t所有土层的渗透系数：Kx < 5.0e-7 且 Ky < 5.0e-7，\n\t程序视为不透水层，无法计算！");
+  }
+  written = written && WriteSketch(item, shown, stage + stem + "_JQ_JT.DXF");
+  if (!FinishBook(book, written, textBook, stage + stem + "_JQ.RTF")) {
+    fs::remove_all(stage, ec);
+    return 0;
+  }
+  CommitStage(item, stem, work, stage);
+  return 1;
+}
+
+}  // namespace
+
 int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBase_SGT* shown) {
   namespace fs = std::filesystem;
   const std::string work = WorkFolder();
@@ -517,6 +586,8 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
   }
   if (AllImpermeable(item)) {
     tell_error(201, "注意：\n   所有土层的渗透系数：Kx < 5.0e-7 且 Ky < 5.0e-7，\n程序视为不透水层，计算失败！");
+    if (WriteImpermeableResult(item, stem, shown, work)) return 1;
+    tell_error(301, "结果文件写入失败 !");
     return fail();
   }
   const bool unsteady = item.m_nType == 1;
@@ -543,11 +614,7 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
   written = book != nullptr;
   if (book) --JS_OpenFileNum;
   if (book) {
-    fprintf_stored(book, "%s计算项目： %s\n%s", kHyphens, item.m_strName.GetString(), kHyphens);
-    fprintf_stored(book, "[计算简图]\n");
-    VarnothScript(book, ("InsertDxf=" + stem + "_JQ_JT.DXF").c_str());
-    item.Out_ShuRuShuJu(book);
-    fprintf_stored(book, "\n%s计算结果:\n%s", kHyphens, kHyphens);
+    WriteBookHead(book, item, stem);
     if (fem->m_nOscillation)
       fprintf_stored(book, "注意：迭代进入振荡区间，迭代误差 %.3f%% 由于数值误差限制只能达到该精度，请根据经验判断结果。\n",
                      fem->m_dLastChange);
@@ -601,13 +668,7 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
 
   // The drawings: the sketch and the seventeen result contents.
   tell_error1(0, "    正在形成结果......");
-  if (shown) {
-    written = written && shown->Write_MemDxf_To_File((stage + stem + "_JQ_JT.DXF").c_str());
-  } else {
-    CBase_SGT sketch;
-    DrawSketch(sketch, item);
-    written = written && sketch.Write_MemDxf_To_File((stage + stem + "_JQ_JT.DXF").c_str());
-  }
+  written = written && WriteSketch(item, shown, stage + stem + "_JQ_JT.DXF");
   const ResultContent contents[17] = {
       {"    压力水头各点计算值......", true, true, 0, -1, -1, false, false},
       {"    压力水头等值线......", false, true, -1, 0, -1, false, false},
@@ -644,22 +705,12 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
     written = written && dxf.Write_MemDxf_To_File((stage + name).c_str());
   }
   if (interfaceWanted) written = written && fem->WriteInterfaceFile(stage + item.m_szInterface + ".vrjq");
-  if (book) written = std::fclose(book) == 0 && written;
-  if (written) {
-    CRTF rtf;
-    written = rtf.Open((stage + stem + "_JQ.RTF").c_str()) && rtf.TransInTextFile(textBook.c_str()) && rtf.Close();
-  }
-  fs::remove(textBook, ec);
-  if (!written) {
+  if (!FinishBook(book, written, textBook, stage + stem + "_JQ.RTF")) {
     fs::remove_all(stage, ec);
     tell_error(301, "结果文件写入失败 !");
     return fail();
   }
-  // The new set replaces the old one whole.
-  item.SetFileName(stem.c_str());
-  for (int i = 0; i < item.GetResultNum(); ++i) fs::remove(work + item.GetDxfFileName(i).GetString(), ec);
-  for (const auto& entry : fs::directory_iterator(stage, ec)) fs::rename(entry.path(), fs::path(work) / entry.path().filename(), ec);
-  fs::remove_all(stage, ec);
+  CommitStage(item, stem, work, stage);
   tell_error(201, "计算成功 !");
   JS_ERROR_CODE = 0;
   tell_error(0, " ");
