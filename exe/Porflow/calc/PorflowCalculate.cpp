@@ -486,20 +486,6 @@ int ReadContourFieldFile(const std::string& path, CChang& field, float* vmax, fl
 
 namespace {
 
-const char* const kEmptyFluxSection = "流量计算截面的长度为0，未计算渗流量，请检查流量计算截面各点的X坐标(m)和Y坐标(m) !";
-
-double FluxSectionLength(const CPorflowData_YXY& item) {
-  double length = 0;
-  const int n = std::clamp(item.m_nFluxPoint, 0, kPorflowMaxFluxPoints);
-  for (int i = 0; i + 1 < n; ++i)
-    length += std::hypot(double(item.m_fFluxX[i + 1]) - item.m_fFluxX[i], double(item.m_fFluxY[i + 1]) - item.m_fFluxY[i]);
-  return length;
-}
-
-}  // namespace
-
-namespace {
-
 void WriteBookHead(FILE* book, CPorflowData_YXY& item, const std::string& stem) {
   fprintf_stored(book, "%s计算项目： %s\n%s", kHyphens, item.m_strName.GetString(), kHyphens);
   fprintf_stored(book, "[计算简图]\n");
@@ -625,31 +611,20 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
   if (!unsteady) written = written && fem->WriteResultText(stage + stem + "_JQ_WDtemp.temp");
   // The book gives the flow through the stored section whether or not the
   // section is shown on the input picture.
-  bool flux = true;
-  if (!(FluxSectionLength(item) > 1e-5)) {
-    // A section whose points all coincide crosses no water: its seepage flow
-    // would be printed as 0 whatever the soil carries.
-    flux = false;
-    tell_error(0, kEmptyFluxSection);
-    if (book) fprintf_stored(book, "%s\n\n", kEmptyFluxSection);
-  }
   bool interfaceWanted = item.m_szInterface[0] != '\0';
   if (book && !unsteady) {
-    if (flux)
-      fprintf_stored(book, "渗流量  = %.5f m3/天\n\n", fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY));
+    fprintf_stored(book, "渗流量  = %.5f m3/天\n\n", fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY));
     ReportPhreaticLine(book, *fem);
   }
   if (book && unsteady && written) {
     // Each stored state is read back; a state that cannot be loaded is left
     // out rather than reported with the one before it.
     auto timeOf = [&](int k) { return k == 0 ? 0.0f : item.GetLeiJiShiJian(k - 1); };
-    if (flux) {
-      fprintf_stored(book, "\n渗流量\n");
-      for (int k = 0; k <= item.m_nTimeSegment; ++k)
-        if (fem->SeekResultStep(resultPath, k, timeOf(k)))
-          fprintf_stored(book, "  时间增量步 %02d, 时间 %12.4f(天) :    %.5f m3/天\n", k + 1, timeOf(k),
-                         fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY));
-    }
+    fprintf_stored(book, "\n渗流量\n");
+    for (int k = 0; k <= item.m_nTimeSegment; ++k)
+      if (fem->SeekResultStep(resultPath, k, timeOf(k)))
+        fprintf_stored(book, "  时间增量步 %02d, 时间 %12.4f(天) :    %.5f m3/天\n", k + 1, timeOf(k),
+                       fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY));
     fprintf_stored(book, "\n浸润线\n");
     for (int k = 0; k <= item.m_nTimeSegment; ++k) {
       if (!fem->SeekResultStep(resultPath, k, timeOf(k))) continue;

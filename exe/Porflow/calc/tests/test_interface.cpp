@@ -207,28 +207,28 @@ TEST_F(ItemRun, AnImpermeableSectionGivesABookWithTheNoteOnly) {
   }
 }
 
-// A flow section whose points coincide (a new item's (0,0)-(0,0)) crosses no
-// water: the book prints no seepage flow of 0 for it but says why, and the
-// rest of the calculation stands. A real section gets its flow.
-TEST_F(ItemRun, AFlowSectionWithoutLengthGetsNoFlow) {
+// The book gives the flow through the stored section, whatever its length:
+// a new item's section (0,0)-(0,0) crosses no water and its flow is 0, a
+// section across the flow gets that flow; the rest of the calculation stands.
+TEST_F(ItemRun, TheBookGivesTheFlowThroughTheStoredSection) {
   auto item = std::make_unique<CPorflowData_YXY>();
   ASSERT_EQ(item->m_nFlux, 1);
-  ClearMessageLog();
+  auto flowOf = [&]() {
+    const std::string book = suite_test::RtfBookText(suite_test::ReadFile(File("JQ1_JQ.RTF")));
+    const size_t at = book.find("渗流量  = ");
+    EXPECT_NE(at, std::string::npos) << book;
+    if (at == std::string::npos) return std::string();
+    return book.substr(at, book.find('\n', at) - at);
+  };
   ASSERT_EQ(CalculateYXYItem(*item, "JQ1"), 1);
-  EXPECT_TRUE(LogHas("流量计算截面的长度为0"));
-  std::string book = suite_test::ReadFile(File("JQ1_JQ.RTF"));
-  EXPECT_EQ(book.find(" m3/"), std::string::npos) << "no seepage flow printed";
+  EXPECT_EQ(flowOf(), "渗流量  = 0.00000 m3/天");
+  EXPECT_TRUE(fs::exists(File("JQ1_JQ_JG17.DXF")));
   item->m_fFluxX[0] = item->m_fFluxX[1] = 10.0f;
   item->m_fFluxY[0] = -30.0f, item->m_fFluxY[1] = 30.0f;
-  ClearMessageLog();
   ASSERT_EQ(CalculateYXYItem(*item, "JQ1"), 1);
-  EXPECT_FALSE(LogHas("流量计算截面的长度为0"));
-  book = suite_test::ReadFile(File("JQ1_JQ.RTF"));
-  const size_t at = book.find(" m3/");
-  ASSERT_NE(at, std::string::npos);
-  const size_t eq = book.rfind("= ", at);
-  ASSERT_NE(eq, std::string::npos);
-  EXPECT_GT(std::fabs(std::stod(book.substr(eq + 2, at - eq - 2))), 0.01);
+  const std::string line = flowOf();
+  ASSERT_GT(line.size(), 10u);
+  EXPECT_GT(std::fabs(std::stod(line.substr(std::string("渗流量  = ").size()))), 0.01) << line;
 }
 
 TEST(ContourLevels, RoundedLevelsFromTheRange) {
