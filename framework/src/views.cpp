@@ -147,16 +147,45 @@ int CCxView::GetDrawExtent(float& xmin, float& ymin, float& xmax, float& ymax) {
   return 1;
 }
 
+bool CCxView::s_bCentringMark = false;
+
+void CCxView::CentreOn(float x, float y) {
+  const CRect client = ClientRect();
+  float cx = 0, cy = 0;
+  m_Coor.DPtoFP(client.CenterPoint(), cx, cy);
+  m_Coor.SetOrigin(m_Coor.m_fOriginX + (x - cx), m_Coor.m_fOriginY + (y - cy));
+  s_bCentringMark = true;
+  Invalidate();
+}
+
 void CCxView::OnDraw(CDC* dc) {
   if (!dc) return;
-  dc->SetBkColor(0x000000);
+  dc->SetBkColor(Module().drawViewBackground);
   CBbDoc* doc = GetDoc();
   if (m_pField) DrawDxf(dc, m_pField);
   if (!m_strFieldFile.IsEmpty() && Module().paintField) {
     G_ConCoor = m_Coor;
     Module().paintField(dc, m_strFieldFile, ClientRect());
   }
-  if (doc && doc->m_pDrawing) DrawDxf(dc, doc->m_pDrawing);
+  if (doc && doc->m_pDrawing) {
+    DrawDxf(dc, doc->m_pDrawing);
+    if (s_bCentringMark) {
+      s_bCentringMark = false;
+      if (Module().drawViewCentringMark) {
+        const CPoint c = ClientRect().CenterPoint();
+        CPen pen(PS_SOLID, 3, 0);
+        CPen* old = dc->SelectObject(&pen);
+        const int rop = dc->SetROP2(R2_NOT);
+        dc->MoveTo(c.x - 30, c.y - 30);
+        dc->LineTo(c.x + 30, c.y - 30);
+        dc->LineTo(c.x + 30, c.y + 30);
+        dc->LineTo(c.x - 30, c.y + 30);
+        dc->LineTo(c.x - 30, c.y - 30);
+        dc->SetROP2(rop);
+        dc->SelectObject(old);
+      }
+    }
+  }
   if (m_pOverlay) {
     int old = dc->SetROP2(R2_XORPEN);
     DrawDxf(dc, m_pOverlay);

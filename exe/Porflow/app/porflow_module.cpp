@@ -140,6 +140,8 @@ CModuleSettings& PorflowSettings() {
       return porflow_gui::DrawContourFile(dc, path, client);
     };
     m.showQueryEntry = ShowPorflowQueryEntry;
+    m.drawViewBackground = RGB(0, 0, 1);
+    m.drawViewCentringMark = true;
     return m;
   }();
   return s;

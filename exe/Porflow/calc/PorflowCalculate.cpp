@@ -487,14 +487,69 @@ int ReadContourFieldFile(const std::string& path, CChang& field, float* vmax, fl
 
 namespace {
 
-const char* const kEmptyFluxSection = "流量计算截面的长度为0，未计算渗流量，请检查流量计算截面各点的X坐标(m)和Y坐标(m) !";
+void WriteBookHead(FILE* book, CPorflowData_YXY& item, const std::string& stem) {
+  fprintf_stored(book, "%s计算项目： %s\n%s", kHyphens, item.m_strName.GetString(), kHyphens);
+  fprintf_stored(book, "[计算简图]\n");
+  VarnothScript(book, ("InsertDxf=" + stem + "_JQ_JT.DXF").c_str());
+  item.Out_ShuRuShuJu(book);
+  fprintf_stored(book, "\n%s计算结果:\n%s", kHyphens, kHyphens);
+}
 
-double FluxSectionLength(const CPorflowData_YXY& item) {
-  double length = 0;
-  const int n = std::clamp(item.m_nFluxPoint, 0, kPorflowMaxFluxPoints);
-  for (int i = 0; i + 1 < n; ++i)
-    length += std::hypot(double(item.m_fFluxX[i + 1]) - item.m_fFluxX[i], double(item.m_fFluxY[i + 1]) - item.m_fFluxY[i]);
-  return length;
+bool WriteSketch(const CPorflowData_YXY& item, const CBase_SGT* shown, const std::string& path) {
+  if (shown) return shown->Write_MemDxf_To_File(path.c_str());
+  CBase_SGT sketch;
+  DrawSketch(sketch, item);
+  return sketch.Write_MemDxf_To_File(path.c_str());
+}
+
+// The book is written as text and turned into the item's RTF book beside it.
+bool FinishBook(FILE* book, bool written, const std::string& textBook, const std::string& rtfBook) {
+  if (book) written = std::fclose(book) == 0 && written;
+  if (written) {
+    CRTF rtf;
+    written = rtf.Open(rtfBook.c_str()) && rtf.TransInTextFile(textBook.c_str()) && rtf.Close();
+  }
+  std::error_code ec;
+  std::filesystem::remove(textBook, ec);
+  return written;
+}
+
+// The new set replaces the old one whole.
+void CommitStage(CPorflowData_YXY& item, const std::string& stem, const std::string& work, const std::string& stage) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  item.SetFileName(stem.c_str());
+  for (int i = 0; i < item.GetResultNum(); ++i) fs::remove(work + item.GetDxfFileName(i).GetString(), ec);
+  for (const auto& entry : fs::directory_iterator(stage, ec)) fs::rename(entry.path(), fs::path(work) / entry.path().filename(), ec);
+  fs::remove_all(stage, ec);
+}
+
+// A section of impermeable soil only carries no water: the book says so in
+// place of results, and that is the item's whole result set.
+int WriteImpermeableResult(CPorflowData_YXY& item, const std::string& stem, const CBase_SGT* shown,
+                           const std::string& work) {
+  namespace fs = std::filesystem;
+  const std::string stage = work + stem + "_JQ_new/";
+  std::error_code ec;
+  fs::remove_all(stage, ec);
+  fs::create_directories(stage, ec);
+  bool written = !ec;
+  const std::string textBook = stage + stem + "_JQ.TXT";
+  FILE* book = written ? open_file_no_comment(textBook.c_str(), "wt") : nullptr;
+  written = book != nullptr;
+  if (book) {
+    --JS_OpenFileNum;
+    WriteBookHead(book, item, stem);
+    fprintf_stored(book, "\n%s计算结果:\n%s", kHyphens, kHyphens);
+    fprintf_stored(book, "注意：\n\t所有土层的渗透系数：Kx < 5.0e-7 且 Ky < 5.0e-7，\n\t程序视为不透水层，无法计算！");
+  }
+  written = written && WriteSketch(item, shown, stage + stem + "_JQ_JT.DXF");
+  if (!FinishBook(book, written, textBook, stage + stem + "_JQ.RTF")) {
+    fs::remove_all(stage, ec);
+    return 0;
+  }
+  CommitStage(item, stem, work, stage);
+  return 1;
 }
 
 }  // namespace
@@ -518,6 +573,8 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
   }
   if (AllImpermeable(item)) {
     tell_error(201, "注意：\n   所有土层的渗透系数：Kx < 5.0e-7 且 Ky < 5.0e-7，\n程序视为不透水层，计算失败！");
+    if (WriteImpermeableResult(item, stem, shown, work)) return 1;
+    tell_error(301, "结果文件写入失败 !");
     return fail();
   }
   const bool unsteady = item.m_nType == 1;
@@ -544,11 +601,7 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
   written = book != nullptr;
   if (book) --JS_OpenFileNum;
   if (book) {
-    fprintf_stored(book, "%s计算项目： %s\n%s", kHyphens, item.m_strName.GetString(), kHyphens);
-    fprintf_stored(book, "[计算简图]\n");
-    VarnothScript(book, ("InsertDxf=" + stem + "_JQ_JT.DXF").c_str());
-    item.Out_ShuRuShuJu(book);
-    fprintf_stored(book, "\n%s计算结果:\n%s", kHyphens, kHyphens);
+    WriteBookHead(book, item, stem);
     if (fem->m_nOscillation)
       fprintf_stored(book, "注意：迭代进入振荡区间，迭代误差 %.3f%% 由于数值误差限制只能达到该精度，请根据经验判断结果。\n",
                      fem->m_dLastChange);
@@ -559,31 +612,20 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
   if (!unsteady) written = written && fem->WriteResultText(stage + stem + "_JQ_WDtemp.temp");
   // The book gives the flow through the stored section whether or not the
   // section is shown on the input picture.
-  bool flux = true;
-  if (!(FluxSectionLength(item) > 1e-5)) {
-    // A section whose points all coincide crosses no water: its seepage flow
-    // would be printed as 0 whatever the soil carries.
-    flux = false;
-    tell_error(0, kEmptyFluxSection);
-    if (book) fprintf_stored(book, "%s\n\n", kEmptyFluxSection);
-  }
   bool interfaceWanted = item.m_szInterface[0] != '\0';
   if (book && !unsteady) {
-    if (flux)
-      fprintf_stored(book, "渗流量  = %.5f m3/天\n\n", fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY));
+    fprintf_stored(book, "渗流量  = %.5f m3/天\n\n", fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY));
     ReportPhreaticLine(book, *fem);
   }
   if (book && unsteady && written) {
     // Each stored state is read back; a state that cannot be loaded is left
     // out rather than reported with the one before it.
     auto timeOf = [&](int k) { return k == 0 ? 0.0f : item.GetLeiJiShiJian(k - 1); };
-    if (flux) {
-      fprintf_stored(book, "\n渗流量\n");
-      for (int k = 0; k <= item.m_nTimeSegment; ++k)
-        if (fem->SeekResultStep(resultPath, k, timeOf(k)))
-          fprintf_stored(book, "  时间增量步 %02d, 时间 %12.4f(天) :    %.5f m3/天\n", k + 1, timeOf(k),
-                         fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY));
-    }
+    fprintf_stored(book, "\n渗流量\n");
+    for (int k = 0; k <= item.m_nTimeSegment; ++k)
+      if (fem->SeekResultStep(resultPath, k, timeOf(k)))
+        fprintf_stored(book, "  时间增量步 %02d, 时间 %12.4f(天) :    %.5f m3/天\n", k + 1, timeOf(k),
+                       fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY));
     fprintf_stored(book, "\n浸润线\n");
     for (int k = 0; k <= item.m_nTimeSegment; ++k) {
       if (!fem->SeekResultStep(resultPath, k, timeOf(k))) continue;
@@ -602,13 +644,7 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
 
   // The drawings: the sketch and the seventeen result contents.
   tell_error1(0, "    正在形成结果......");
-  if (shown) {
-    written = written && shown->Write_MemDxf_To_File((stage + stem + "_JQ_JT.DXF").c_str());
-  } else {
-    CBase_SGT sketch;
-    DrawSketch(sketch, item);
-    written = written && sketch.Write_MemDxf_To_File((stage + stem + "_JQ_JT.DXF").c_str());
-  }
+  written = written && WriteSketch(item, shown, stage + stem + "_JQ_JT.DXF");
   const ResultContent contents[17] = {
       {"    压力水头各点计算值......", true, true, 0, -1, -1, false, false},
       {"    压力水头等值线......", false, true, -1, 0, -1, false, false},
@@ -645,22 +681,12 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
     written = written && dxf.Write_MemDxf_To_File((stage + name).c_str());
   }
   if (interfaceWanted) written = written && fem->WriteInterfaceFile(stage + item.m_szInterface + ".vrjq");
-  if (book) written = std::fclose(book) == 0 && written;
-  if (written) {
-    CRTF rtf;
-    written = rtf.Open((stage + stem + "_JQ.RTF").c_str()) && rtf.TransInTextFile(textBook.c_str()) && rtf.Close();
-  }
-  fs::remove(textBook, ec);
-  if (!written) {
+  if (!FinishBook(book, written, textBook, stage + stem + "_JQ.RTF")) {
     fs::remove_all(stage, ec);
     tell_error(301, "结果文件写入失败 !");
     return fail();
   }
-  // The new set replaces the old one whole.
-  item.SetFileName(stem.c_str());
-  for (int i = 0; i < item.GetResultNum(); ++i) fs::remove(work + item.GetDxfFileName(i).GetString(), ec);
-  for (const auto& entry : fs::directory_iterator(stage, ec)) fs::rename(entry.path(), fs::path(work) / entry.path().filename(), ec);
-  fs::remove_all(stage, ec);
+  CommitStage(item, stem, work, stage);
   tell_error(201, "计算成功 !");
   JS_ERROR_CODE = 0;
   tell_error(0, " ");

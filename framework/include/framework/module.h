@@ -221,6 +221,11 @@ struct CModuleSettings {
   // under the drawing, at every paint (the view's mapping is in G_ConCoor); 1 when
   // painted. Unset, the field read as above is shown in colour bands.
   std::function<int(CDC* dc, const char* path, const CRect& client)> paintField;
+  // The background colour the drawing view paints with (it backs opaque texts).
+  COLORREF drawViewBackground = 0x000000;
+  // After the view was centred on a point, the next paint marks the centre
+  // with an inverted square of 30 pixels either side.
+  bool drawViewCentringMark = false;
   // Shows result entry `entry` of the document's current item (item number),
   // chosen in the item bar, in the program's own way and returns 1; 0 leaves
   // the entry to the framework.

@@ -35,6 +35,12 @@ class CCxView : public CDtView {
   // when fieldPath names one.
   void ShowDrawing(CBase_SGT* drawing, const char* fieldPath = nullptr);
   void ClearDrawing();
+  // Moves the view so that the world point (x, y) lies at the client centre,
+  // keeping the scale, and repaints (marking the centre where the program
+  // asks for it).
+  void CentreOn(float x, float y);
+  // Set by CentreOn, cleared by the next paint of a drawing: one mark per centring.
+  static bool s_bCentringMark;
   // The drawing as a picture on the clipboard (longer side 80 mm); 0 without a drawing.
   int CopyDrawingToClipboard();
 

@@ -382,6 +382,60 @@ TEST_F(Porflow, TheColourContentsOfASteadyItemPaintTheirFieldUnderTheDrawing) {
   EXPECT_EQ(docs, 2);
 }
 
+// The drawing view paints on the program's background colour, and after it was
+// centred on a point the next paint marks the centre once with an inverted
+// square 30 pixels either side of it.
+TEST_F(Porflow, TheDrawingViewMarksTheCentreOnceAfterCentring) {
+  TempDir work("porflow_centre"), cfg("porflow_centre_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  int checked = 0;
+  auto each = [&](CBbDoc& doc) {
+    if (doc.m_nItemType != 0) return;
+    CCxView* view = doc.DrawView();
+    ASSERT_NE(view, nullptr);
+    CComboBox* content = doc.ContentCombo();
+    ASSERT_NE(content, nullptr);
+    ChooseRow(content, RowTitled(content, "总水头等值线"));
+    ASSERT_NE(doc.m_pDrawing, nullptr);
+    QWidget* w = view->m_hWnd;
+    ASSERT_TRUE(w && w->width() > 100 && w->height() > 100);
+    auto paint = [&](COLORREF* background) {
+      QImage img(w->width(), w->height(), QImage::Format_RGB32);
+      img.fill(Qt::black);
+      CDC dc(&img);
+      view->OnDraw(&dc);
+      if (background) *background = dc.GetBkColor();
+      return img;
+    };
+    COLORREF background = 0xFFFFFF;
+    const QImage plain = paint(&background);
+    EXPECT_EQ(background, RGB(0, 0, 1));
+    view->CentreOn(12.5f, -3.0f);
+    const CPoint c = CRect(0, 0, w->width(), w->height()).CenterPoint();
+    const CPoint at = view->m_Coor.FPtoDP(12.5f, -3.0f);
+    EXPECT_LE(std::abs(at.x - c.x), 1);
+    EXPECT_LE(std::abs(at.y - c.y), 1);
+    const QImage marked = paint(nullptr), after = paint(nullptr);
+    EXPECT_NE(plain, after) << "the view moved";
+    // Edges of the square are inverted; its centre and the outside are not.
+    const struct {
+      int dx, dy;
+      bool inverted;
+    } pixels[] = {{-30, 0, true}, {30, 10, true}, {5, -30, true}, {-12, 30, true},
+                  {0, 0, false},  {-20, 0, false}, {45, 0, false}, {0, 40, false}};
+    for (const auto& p : pixels) {
+      const QRgb m = marked.pixel(c.x + p.dx, c.y + p.dy), a = after.pixel(c.x + p.dx, c.y + p.dy);
+      if (p.inverted)
+        EXPECT_EQ(m & 0xFFFFFF, ~a & 0xFFFFFF) << p.dx << "," << p.dy;
+      else
+        EXPECT_EQ(m, a) << p.dx << "," << p.dy;
+    }
+    ++checked;
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  EXPECT_EQ(checked, 1);
+}
+
 // A finite-element item calculated from its window while another result was
 // shown: the window comes back on its first entry, the calculation sketch.
 TEST_F(Porflow, AFiniteElementCalculationComesBackOnTheSketch) {

@@ -170,9 +170,6 @@ TEST_F(ItemRun, FailuresWriteNothingAndKeepThePreviousSet) {
     const char* message;
   };
   const Case cases[] = {
-      {"impermeable", [](CPorflowData_YXY& d) {
-         for (int r = 0; r < d.m_nRegion; ++r) d.m_Region[r].m_fKx = d.m_Region[r].m_fKy = 1e-7f;
-       }, "程序视为不透水层"},
       {"not settled", [](CPorflowData_YXY& d) {
          d.m_nMaxIter = 2;
          d.m_fTolerance = 1e-12f;
@@ -206,28 +203,72 @@ TEST_F(ItemRun, FailuresWriteNothingAndKeepThePreviousSet) {
   EXPECT_EQ(CalculateYXYItem(*item, "JQ1"), 0);
 }
 
-// A flow section whose points coincide (a new item's (0,0)-(0,0)) crosses no
-// water: the book prints no seepage flow of 0 for it but says why, and the
-// rest of the calculation stands. A real section gets its flow.
-TEST_F(ItemRun, AFlowSectionWithoutLengthGetsNoFlow) {
+// Soil that carries no water is a result, not a failure: the run succeeds with
+// a book that ends on the note, its sketch, and nothing of an earlier run of
+// the item left to be shown as this one's. A single region that still lets
+// water through is calculated.
+TEST_F(ItemRun, AnImpermeableSectionGivesABookWithTheNoteOnly) {
+  ASSERT_EQ(CalculateYXYItem(*std::make_unique<CPorflowData_YXY>(), "JQ1"), 1);
+  ASSERT_TRUE(fs::exists(File("JQ1_JQ_JG3.DXF")));
+  struct Case {
+    float kx, ky;
+    bool impermeable;
+  };
+  const Case cases[] = {{1e-7f, 1e-7f, true}, {0.0f, 4.9e-7f, true}, {0.0f, 5e-7f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ky);
+    auto item = std::make_unique<CPorflowData_YXY>();
+    item->m_strName = "黏土";
+    for (int r = 0; r < item->m_nRegion; ++r) item->m_Region[r].m_fKx = item->m_Region[r].m_fKy = c.kx;
+    item->m_Region[item->m_nRegion - 1].m_fKy = c.ky;
+    if (!c.impermeable) {
+      EXPECT_FALSE(item->m_Region[item->m_nRegion - 1].IsImpermeable());
+      continue;
+    }
+    ClearMessageLog();
+    ASSERT_EQ(CalculateYXYItem(*item, "JQ1"), 1);
+    EXPECT_TRUE(LogHas("程序视为不透水层，计算失败！"));
+    EXPECT_FALSE(LogHas("计算成功 !"));
+    const std::string rtf = suite_test::ReadFile(File("JQ1_JQ.RTF"));
+    // The note's lines are indented by a tab each.
+    EXPECT_NE(rtf.find("\\tab"), std::string::npos);
+    const std::string book = suite_test::RtfBookText(rtf);
+    EXPECT_NE(book.find("计算项目： 黏土"), std::string::npos) << book;
+    const std::string note = "注意：\n所有土层的渗透系数：Kx < 5.0e-7 且 Ky < 5.0e-7，\n程序视为不透水层，无法计算！";
+    const std::string results = std::string("计算结果:\n") + "------------------------------------------------------------------------\n";
+    EXPECT_NE(book.find(results + "\n------------------------------------------------------------------------\n" +
+                        results + note),
+              std::string::npos)
+        << book;
+    EXPECT_EQ(book.find("渗流量"), std::string::npos);
+    EXPECT_TRUE(fs::exists(File("JQ1_JQ_JT.DXF")));
+    for (int k = 1; k <= 17; ++k) EXPECT_FALSE(fs::exists(File("JQ1_JQ_JG" + std::to_string(k) + ".DXF"))) << k;
+    EXPECT_FALSE(fs::exists(File("JQ1_JQ_new")));
+  }
+}
+
+// The book gives the flow through the stored section, whatever its length:
+// a new item's section (0,0)-(0,0) crosses no water and its flow is 0, a
+// section across the flow gets that flow; the rest of the calculation stands.
+TEST_F(ItemRun, TheBookGivesTheFlowThroughTheStoredSection) {
   auto item = std::make_unique<CPorflowData_YXY>();
   ASSERT_EQ(item->m_nFlux, 1);
-  ClearMessageLog();
+  auto flowOf = [&]() {
+    const std::string book = suite_test::RtfBookText(suite_test::ReadFile(File("JQ1_JQ.RTF")));
+    const size_t at = book.find("渗流量  = ");
+    EXPECT_NE(at, std::string::npos) << book;
+    if (at == std::string::npos) return std::string();
+    return book.substr(at, book.find('\n', at) - at);
+  };
   ASSERT_EQ(CalculateYXYItem(*item, "JQ1"), 1);
-  EXPECT_TRUE(LogHas("流量计算截面的长度为0"));
-  std::string book = suite_test::ReadFile(File("JQ1_JQ.RTF"));
-  EXPECT_EQ(book.find(" m3/"), std::string::npos) << "no seepage flow printed";
+  EXPECT_EQ(flowOf(), "渗流量  = 0.00000 m3/天");
+  EXPECT_TRUE(fs::exists(File("JQ1_JQ_JG17.DXF")));
   item->m_fFluxX[0] = item->m_fFluxX[1] = 10.0f;
   item->m_fFluxY[0] = -30.0f, item->m_fFluxY[1] = 30.0f;
-  ClearMessageLog();
   ASSERT_EQ(CalculateYXYItem(*item, "JQ1"), 1);
-  EXPECT_FALSE(LogHas("流量计算截面的长度为0"));
-  book = suite_test::ReadFile(File("JQ1_JQ.RTF"));
-  const size_t at = book.find(" m3/");
-  ASSERT_NE(at, std::string::npos);
-  const size_t eq = book.rfind("= ", at);
-  ASSERT_NE(eq, std::string::npos);
-  EXPECT_GT(std::fabs(std::stod(book.substr(eq + 2, at - eq - 2))), 0.01);
+  const std::string line = flowOf();
+  ASSERT_GT(line.size(), 10u);
+  EXPECT_GT(std::fabs(std::stod(line.substr(std::string("渗流量  = ").size()))), 0.01) << line;
 }
 
 TEST(ContourLevels, RoundedLevelsFromTheRange) {

@@ -904,18 +904,33 @@ TEST(FemWindow, ThePickTipMovesToTheSideOfThePointerThatHasRoom) {
   }
 }
 
-TEST(FemWindow, AnImpermeableItemIsRefusedAndTheWindowStaysWithNothingWritten) {
-  TempDir work("porflow_fem_refused");
+// Soil that carries no water is the item's result: the window closes on a
+// book that says so, and the flow net it offers has no heads to show.
+TEST(FemWindow, AnImpermeableItemEndsOnTheBookThatSaysSo) {
+  TempDir work("porflow_fem_impermeable");
   CPorflowData_YXY item;
   for (int r = 0; r < item.m_nRegion; ++r) item.m_Region[r].m_fKx = item.m_Region[r].m_fKy = 0.0f;
   suite_test::BoxRecorder boxes;
-  bool stayed = false;
-  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
-    ClickButton(d, CPorflowYXYDlg::IDC_CALC);
-    stayed = !d.IsEnded();
-  });
-  EXPECT_TRUE(stayed);
-  EXPECT_TRUE(fs::is_empty(work.Path()));
+  bool ended = false, nets = false, loaded = true;
+  WithFemWindow(
+      item, work.Folder(),
+      [&](CPorflowYXYDlg& d) {
+        ClickButton(d, CPorflowYXYDlg::IDC_CALC);
+        ended = d.IsEnded();
+      },
+      [&](CDialog& nested) {
+        auto* net = dynamic_cast<CFlowNetDlg*>(&nested);
+        nets = net != nullptr;
+        if (net) loaded = net->m_bLoaded;
+        nested.EndDialog(IDOK);
+      });
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(nets);
+  EXPECT_FALSE(loaded);
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+  const std::string book = suite_test::RtfBookText(suite_test::ReadFile(work.Path() + "/&JQ_0001_JQ.RTF"));
+  EXPECT_NE(book.find("程序视为不透水层，无法计算！"), std::string::npos) << book;
+  EXPECT_FALSE(fs::exists(work.Path() + "/&JQ_0001_JQ_WD.OUT"));
 }
 
 // A water level over the crest meets the slope line nowhere, so the face

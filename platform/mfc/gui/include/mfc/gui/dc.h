@@ -117,6 +117,7 @@ class CDC {
   COLORREF SetTextColor(COLORREF c);
   COLORREF GetTextColor() const { return m_textColor; }
   COLORREF SetBkColor(COLORREF c);
+  COLORREF GetBkColor() const { return m_bkColor; }
   int SetBkMode(int mode);
   int SetROP2(int mode);
   int GetROP2() const { return m_rop; }
