@@ -287,6 +287,8 @@ void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColo
   dxf.Pop_ENV();
 }
 
+}  // namespace
+
 void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
   float vmax = 0.0001f;
   for (const CPorflowElement& e : fem.m_aEle) vmax = std::max({vmax, std::fabs(e.m_fVx), std::fabs(e.m_fVy)});
@@ -294,8 +296,8 @@ void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
   dxf.Push_ENV();
   dxf.SetCurColor(2);
   for (const CPorflowElement& e : fem.m_aEle) {
-    // Flow along an axis has an arrow too: one component is enough.
-    if (std::fabs(e.m_fVx) <= 1e-7f && std::fabs(e.m_fVy) <= 1e-7f) continue;
+    // Both components must show: flow along an axis draws no arrow.
+    if (!(std::fabs(e.m_fVx) > 1e-7f && std::fabs(e.m_fVy) > 1e-7f)) continue;
     float cx = 0, cy = 0;
     for (int k = 0; k < 3; ++k) cx += fem.m_aNode[e.m_nNode[k] - 1].m_fx / 3, cy += fem.m_aNode[e.m_nNode[k] - 1].m_fy / 3;
     // From C to C + F·v in metres, then into drawing units.
@@ -315,6 +317,8 @@ void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
   }
   dxf.Pop_ENV();
 }
+
+namespace {
 
 // The values of the kinds along the item's section line, one diagram each.
 int DrawSectionCurves(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& d) {

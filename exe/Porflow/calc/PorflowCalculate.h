@@ -39,6 +39,10 @@ void DrawPorflowSketch(CBase_SGT& dxf, const CPorflowData_YXY& item, int marks);
 // calculation page of an unsteady item started from its water line, that line.
 void DrawPorflowModelOverlay(CBase_SGT& dxf, const CPorflowData_YXY& item, int outputPage);
 
+// The velocity arrows of the analysis's elements, from each centroid, scaled
+// by the mesh length h to the largest component.
+void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h);
+
 // Runs the item whose result names start with `stem` in the work folder.
 // Everything is written to a side folder first and replaces the previous
 // set only when the analysis succeeded; a failed, refused or impermeable

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/PorflowCalculate.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
@@ -165,4 +166,29 @@ TEST(ContourSheet, ALabelGivesTheFloatLevelToOneDecimal) {
     EXPECT_EQ(found, c.label) << c.head;
   }
   G_strWorkPath = held;
+}
+
+// An arrow is drawn for an element whose velocity shows in both components;
+// flow along an axis, or a component of 1e-7 m/d or less, draws none.
+TEST(VelocityArrows, BothComponentsMustShow) {
+  CPorflowFem fem;
+  fem.m_aNode.resize(3);
+  fem.m_aNode[0].m_fx = 0, fem.m_aNode[0].m_fy = 0;
+  fem.m_aNode[1].m_fx = 1, fem.m_aNode[1].m_fy = 0;
+  fem.m_aNode[2].m_fx = 0, fem.m_aNode[2].m_fy = 1;
+  const struct {
+    float vx, vy;
+    bool arrow;
+  } cases[] = {{0.2f, -0.1f, true}, {0.0f, -0.5f, false}, {0.3f, 0.0f, false}, {1e-8f, 1.0f, false}, {-2e-7f, 2e-7f, true}};
+  for (const auto& c : cases) {
+    CPorflowElement e;
+    e.m_nNode[0] = 1, e.m_nNode[1] = 2, e.m_nNode[2] = 3;
+    e.m_fVx = c.vx, e.m_fVy = c.vy;
+    fem.m_aEle.assign(1, e);
+    CBase_SGT dxf;
+    DrawVelocityArrows(dxf, fem, 0.5f);
+    int drawn = 0;
+    for (const DxfEntity* x = dxf.m_pHead; x; x = x->m_pNext) drawn += x->m_nType == DXF_LINE || x->m_nType == DXF_SOLID;
+    EXPECT_EQ(drawn > 0, c.arrow) << c.vx << ", " << c.vy;
+  }
 }

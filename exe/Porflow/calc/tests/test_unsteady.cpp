@@ -44,6 +44,15 @@ std::unique_ptr<CPorflowData_YXY> UnsteadyBlock(int method) {
   return d;
 }
 
+// The block with its water below the top on both sides: the flow bends under
+// the phreatic line, so the elements' velocities have both components.
+std::unique_ptr<CPorflowData_YXY> UnsteadyLowWaterBlock() {
+  auto d = UnsteadyBlock(1);
+  d->m_Face[0].m_fStart = d->m_Face[0].m_fEnd = 4.5f;
+  d->m_Face[1].m_fStart = d->m_Face[1].m_fEnd = 2.0f;
+  return d;
+}
+
 }  // namespace
 
 TEST(Unsteady, InitialStateFromTheWaterLine) {
@@ -379,7 +388,7 @@ TEST(Unsteady, ShortVelocityArrowsKeepTheirHeadsInTheirFrontHalf) {
   suite_test::TempDir dir("porflow_arrows");
   const CString saved = G_strWorkPath;
   G_strWorkPath = CString((dir.Path() + "/").c_str());
-  auto d = UnsteadyBlock(1);
+  auto d = UnsteadyLowWaterBlock();
   d->m_fMeshLength = 0.25f;  // arrows of at most 300 drawing units, heads of 300
   CPorflowFem fem;
   fem.Form_Model(d.get());
@@ -514,7 +523,7 @@ TEST(Unsteady, AnArrowsTipIsTheModelPointItPointsTo) {
   suite_test::TempDir dir("porflow_arrow_tips");
   const CString saved = G_strWorkPath;
   G_strWorkPath = CString((dir.Path() + "/").c_str());
-  auto d = UnsteadyBlock(1);
+  auto d = UnsteadyLowWaterBlock();
   d->m_fMeshLength = 0.7f;
   CPorflowFem fem;
   fem.Form_Model(d.get());
