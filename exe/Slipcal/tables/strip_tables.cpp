@@ -89,7 +89,7 @@ int CTabJinDaiCanShu::ReSetCellData() { return m_pData->m_nMuBiao == 2 ? ReSetCe
 
 int CTabJinDaiCanShu::ReSetCellData_YanSuan() {
   CSlipcalData& d = *m_pData;
-  LabelValueColumns(165, 215, 5);
+  LabelValueColumns(165, 215, kSeveralRows);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
   AddText(1, 1, "材料类型");
@@ -128,7 +128,7 @@ int CTabJinDaiCanShu::ReSetCellData_SheJi() {
   if (d.m_nJinDaiLeiXing == 0) d.m_nJinDaiLeiXing = 1;
   ClearEasyTable();
   int pos[] = {0, 130, 190, 320, 380, -1};
-  IniEasyTable(6, 0, pos, nullptr);
+  IniEasyTable(kSeveralRows, 0, pos, nullptr);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
   const bool bar = d.m_nJinDaiLeiXing == 1;
@@ -205,7 +205,7 @@ int CTabJinDai::ReSetCellData_YanSuan() {
                                 geo ? "锚固周\n长(m)" : "锚固直\n径(m)", geo ? "粘结强\n度(kPa)" : "抗拔力最\n小值(kN)",
                                 geo ? "抗拔力最\n小值(kN)" : "法向力发\n挥系数", geo ? "法向力发\n挥系数" : ""};
   const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
-  IniEasyTable(n, 0, widths, titles);
+  IniEasyTable(kSeveralRows, 0, widths, titles);
   SetTitleHeight(35);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
@@ -249,7 +249,7 @@ int CTabJinDai::ReSetCellData_SheJi() {
   LieWid2LiePos(widths);
   const char* const titles[] = {"序号", "定位高\n度(m)", "水平间\n距(m)", "倾角\n(度)", "锚固直\n径(m)", "法向力发\n挥系数"};
   const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
-  IniEasyTable(n, 0, widths, titles);
+  IniEasyTable(kSeveralRows, 0, widths, titles);
   SetTitleHeight(35);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
