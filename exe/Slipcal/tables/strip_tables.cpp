@@ -76,7 +76,7 @@ const char* PullOutTip(const CSlipcalData& d) {
 
 bool UsesXi(const CSlipcalData& d) { return !d.m_nGuiFanBan[5] && (d.m_nGuiFan == 0 || d.m_nGuiFan == 5 || d.m_nGuiFan == 8); }
 
-CETCell* Real(CSlopeTable& t, int row, int col, float* f, float lo, float hi, const char* tip = nullptr) {
+CETCell* Real(CEasyTableWnd& t, int row, int col, float* f, float lo, float hi, const char* tip = nullptr) {
   CETCell* c = t.AddFloat(row, col, f, "%.3f");
   c->SetLimit(lo, hi);
   if (tip) c->SetTiShi(tip);
@@ -89,7 +89,7 @@ int CTabJinDaiCanShu::ReSetCellData() { return m_pData->m_nMuBiao == 2 ? ReSetCe
 
 int CTabJinDaiCanShu::ReSetCellData_YanSuan() {
   CSlipcalData& d = *m_pData;
-  LabelValueColumns(165, 215, kSeveralRows);
+  LabelValueColumns(*this, 165, 215, kSeveralRows);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
   AddText(1, 1, "材料类型");
@@ -307,4 +307,11 @@ void CTabJinDai::AfterDataChange(int hang, int lie) {
       default: break;
     }
   }
+}
+
+CSlipcalData** SlopeDataOf(CEasyTableWnd* grid) {
+  if (auto* g = dynamic_cast<CSlopeTable*>(grid)) return &g->m_pData;
+  if (auto* g = dynamic_cast<CTabJinDaiCanShu*>(grid)) return &g->m_pData;
+  if (auto* g = dynamic_cast<CTabJinDai*>(grid)) return &g->m_pData;
+  return nullptr;
 }
