@@ -14,8 +14,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs/NailerPage.h"
 #include "dialogs/NailerTables.h"
@@ -23,6 +25,25 @@
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
 #include "nalc/drivers.h"
+
+// A page of the classic wall. An edit on the basic page may change what every page
+// shows (the code, the counts), so its table update goes on to the dialog, which
+// rebuilds them all; on any other page it rebuilds that page's own grids only.
+class CTDQPage : public CNailerPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  // `order`: the page's grids in the order they are rebuilt.
+  CTDQPage(UINT id, const CRect& area, std::vector<CNailerTable*> order, bool passUpdate)
+      : CNailerPage(id, area), m_order(std::move(order)), m_bPassUpdate(passUpdate) {}
+  void UpdatePageGrids();
+  LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
+  // What else the page shows that follows its grids (the soil page's bond button).
+  std::function<void()> m_afterUpdate;
+
+ private:
+  std::vector<CNailerTable*> m_order;
+  bool m_bPassUpdate;
+};
 
 class CTDQDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
@@ -75,6 +96,8 @@ class CTDQDlg : public CDialog {
   // displacement, exchange files and return.
   void InstallMenu();
   void ShowPage(int page);
+  // The bond reference's caption follows the code; it stands with the soil page.
+  void UpdateBondButton();
   void UpdateAllPages();
   void RedrawSketch();
   CNailerTable* PageTable(int page, int slot);
@@ -85,7 +108,7 @@ class CTDQDlg : public CDialog {
   std::string m_strBase;
   CString m_strShuoMing;
   CEnTabCtrl m_tab;
-  std::array<std::unique_ptr<CNailerPage>, kPages> m_pages;
+  std::array<std::unique_ptr<CTDQPage>, kPages> m_pages;
   CTabJiBenCanShu m_tabJiBen;
   CTabJiKengChaoZai m_tabChaoZai;
   CTabPoXian m_tabPoXian;

@@ -225,6 +225,42 @@ class CFuHeTDQPage : public CNailerPage {
   bool m_bRebuildOnSketch;
 };
 
+// "工况信息": the wall's work conditions, a header strip over their list. The
+// conditions of a composite wall follow from its steps, so both sheets show their
+// heads only and "自动生成工况" has nothing to make.
+class CFuHeGongKuangDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 359, IDC_STRIP = 1104, IDC_LIST = 1019, IDC_AUTO = 1249 };
+  explicit CFuHeGongKuangDlg(nalc::CFuHeTDQData& data, CWnd* parent = nullptr) : CDialog(IDD, parent), m_data(data) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  // "确定": the value still being typed in the list is taken, then the dialog closes.
+  void OnOK() override;
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
+  // A sketch notice goes on to the wall dialog, the parent of the page that opened this one.
+  LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+  nalc::CFuHeTDQData& m_data;
+  CTabGongKuangXinXi_FHTD m_tabXinXi;
+  CTabGongKuang_FHTD m_tabGongKuang;
+};
+
+// The nails-and-anchors page also carries "花管" and "工况", neither shown nor enabled:
+// the composite wall has no grouted pipes, and its work conditions follow from its steps.
+class CFuHeTDQPageNailer : public CFuHeTDQPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDC_HUAGUAN = 1237, IDC_GONGKUANG = 1245 };
+  using CFuHeTDQPage::CFuHeTDQPage;
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  // "工况": the work-condition dialog on the wall.
+  void OnGongKuang();
+  nalc::CFuHeTDQData* m_pData = nullptr;
+  CButton m_btnGongKuang;
+};
+
 class CFuHeTDQDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:

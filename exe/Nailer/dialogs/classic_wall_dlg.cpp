@@ -172,7 +172,15 @@ BOOL CTDQDlg::OnInitDialog() {
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
   // Each tab is a child page over the page area; it hosts its grids.
   for (int page = 0; page < kPages; ++page) {
-    m_pages[page] = std::make_unique<CNailerPage>(kPageIds[page], kPageArea);
+    // The order in which each page rebuilds its grids.
+    const std::vector<CNailerTable*> order[kPages] = {{&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai},
+                                                      {&m_tabTuCengGeShu, &m_tabTuCeng, &m_tabJiaGu},
+                                                      {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGanShu, &m_tabMaoGan},
+                                                      {&m_tabQiTaCanShu, &m_tabNeiBu},
+                                                      {&m_tabWaiBu},
+                                                      {&m_tabAnQuan, &m_tabMianCeng}};
+    m_pages[page] = std::make_unique<CTDQPage>(kPageIds[page], kPageArea, order[page], page == 0);
+    if (page == 1) m_pages[page]->m_afterUpdate = [this] { UpdateBondButton(); };
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) {
         t->m_pData = &m_data;
@@ -208,20 +216,24 @@ void CTDQDlg::ShowPage(int page) {
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   }
-  // The bond reference belongs with the layers, and only a code that has a table.
-  const char* bond = CBondTableDlg::ButtonText(m_data.m_nMethod);
-  if (CWnd* b = GetDlgItem(IDC_BOND)) {
-    b->SetWindowText(bond);
-    b->ShowWindow(page == 1 && *bond ? SW_SHOW : SW_HIDE);
-    b->EnableWindow(*bond != 0);
-  }
+  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+  UpdateBondButton();
   if (CWnd* b = GetDlgItem(IDC_PIPES)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
   if (CWnd* picture = GetDlgItem(IDC_WAIBU_PICTURE)) picture->ShowWindow(page == 4 ? SW_SHOW : SW_HIDE);
   if (CWnd* b = GetDlgItem(IDC_JIAGU)) {
     b->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
     CheckDlgButton(IDC_JIAGU, m_data.m_bJiaGu ? BST_CHECKED : BST_UNCHECKED);
   }
-  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+}
+
+void CTDQDlg::UpdateBondButton() {
+  // The bond reference belongs with the layers, and only a code that has a table.
+  const char* bond = CBondTableDlg::ButtonText(m_data.m_nMethod);
+  if (CWnd* b = GetDlgItem(IDC_BOND)) {
+    b->SetWindowText(bond);
+    b->ShowWindow(m_tab.GetCurSel() == 1 && *bond ? SW_SHOW : SW_HIDE);
+    b->EnableWindow(*bond != 0);
+  }
 }
 
 // The box follows the wall's flag; the block's row opens or shows "---" with it.
@@ -251,6 +263,21 @@ void CTDQDlg::UpdateAllPages() {
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) t->UpdateTable();
   ShowPage(m_tab.GetCurSel());
+}
+
+BEGIN_MESSAGE_MAP(CTDQPage, CNailerPage)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
+END_MESSAGE_MAP()
+
+void CTDQPage::UpdatePageGrids() {
+  for (CNailerTable* t : m_order) t->UpdateTable();
+  if (m_afterUpdate) m_afterUpdate();
+}
+
+LRESULT CTDQPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
+  if (m_bPassUpdate) return Forward(wp, lp);
+  UpdatePageGrids();
+  return 0;
 }
 
 LRESULT CTDQDlg::OnTableUpdate(WPARAM, LPARAM) {

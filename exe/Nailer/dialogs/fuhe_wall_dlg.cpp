@@ -873,6 +873,71 @@ LRESULT CFuHeTDQPage::OnSketchUpdate(WPARAM wp, LPARAM lp) {
   return dialog ? dialog->SendMessage(nailer_tables::kSketchUpdate, wp, lp) : 0;
 }
 
+BEGIN_MESSAGE_MAP(CFuHeTDQPageNailer, CFuHeTDQPage)
+ON_BN_CLICKED(CFuHeTDQPageNailer::IDC_GONGKUANG, OnGongKuang)
+END_MESSAGE_MAP()
+
+void CFuHeTDQPageNailer::BuildLayout(CDialogLayout& l) {
+  CFuHeTDQPage::BuildLayout(l);
+  l.Place(CtlKind::Button, IDC_HUAGUAN, "花管", CRect(560, 4, 640, 28), WS_DISABLED);
+  l.Place(CtlKind::Button, IDC_GONGKUANG, "工况", CRect(648, 4, 728, 28), WS_DISABLED);
+}
+
+void CFuHeTDQPageNailer::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_GONGKUANG, m_btnGongKuang); }
+
+BOOL CFuHeTDQPageNailer::OnInitDialog() {
+  CFuHeTDQPage::OnInitDialog();
+  for (UINT id : {IDC_HUAGUAN, IDC_GONGKUANG})
+    if (CWnd* b = GetDlgItem(int(id))) b->ShowWindow(SW_HIDE);
+  return TRUE;
+}
+
+void CFuHeTDQPageNailer::OnGongKuang() {
+  if (!m_pData) return;
+  CFuHeGongKuangDlg dlg(*m_pData, this);
+  dlg.DoModal();
+}
+
+BEGIN_MESSAGE_MAP(CFuHeGongKuangDlg, CDialog)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
+END_MESSAGE_MAP()
+
+void CFuHeGongKuangDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "工况信息";
+  l.absolute = true;
+  l.size = CSize(420, 380);
+  l.Place(CtlKind::Frame, IDC_STRIP, "", CRect(10, 10, 410, 60));
+  l.Place(CtlKind::Frame, IDC_LIST, "", CRect(10, 66, 410, 330));
+  l.Place(CtlKind::Button, IDC_AUTO, "自动生成工况", CRect(10, 342, 130, 370));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(330, 342, 410, 370));
+}
+
+BOOL CFuHeGongKuangDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_tabXinXi.m_pData = m_tabGongKuang.m_pData = &m_data;
+  CreateEasyTable(this, &m_tabXinXi, IDC_STRIP, 5);
+  CreateEasyTable(this, &m_tabGongKuang, IDC_LIST, 5);
+  return TRUE;
+}
+
+void CFuHeGongKuangDlg::OnOK() {
+  m_tabGongKuang.EndEdit(TRUE);
+  CDialog::OnOK();
+}
+
+LRESULT CFuHeGongKuangDlg::OnTableUpdate(WPARAM, LPARAM) {
+  m_tabXinXi.UpdateTable();
+  m_tabGongKuang.UpdateTable();
+  return 0;
+}
+
+LRESULT CFuHeGongKuangDlg::OnSketchUpdate(WPARAM wp, LPARAM lp) {
+  CWnd* parent = GetParent() ? GetParent() : m_pParentWnd;
+  CWnd* grand = parent ? parent->GetParent() : nullptr;
+  return grand ? grand->SendMessage(nailer_tables::kSketchUpdate, wp, lp) : 0;
+}
+
 // ---- the dialog -----------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CFuHeTDQDlg, CDialog)
@@ -978,8 +1043,14 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
     // Heights kept by the slope lines, the surcharges, the layer count, the reinforced
     // soil, the two counts and the reduction factors; the others share the rest.
     const std::vector<int> heights[kPages] = {{0, 108, 106}, {74, 0, 82}, {26, 0, 26, 0}, {0, 180}};
-    m_pages[page] =
-        std::make_unique<CFuHeTDQPage>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], page == 0 || page == 3);
+    if (page == 2) {
+      auto nails = std::make_unique<CFuHeTDQPageNailer>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], false);
+      nails->m_pData = &m_data;
+      m_pages[page] = std::move(nails);
+    } else {
+      m_pages[page] =
+          std::make_unique<CFuHeTDQPage>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], page == 0 || page == 3);
+    }
     if (page == 0) m_pages[page]->m_pSlopeLines = &m_tabPoXian, m_pages[page]->m_pBasic = &m_tabJiBen;
     if (page == 3) m_pages[page]->m_pCircle = &m_tabYuanHu, m_pages[page]->m_pFactors = &m_tabZheJian;
     for (int slot = 0; slot < kSlots; ++slot)

@@ -160,7 +160,7 @@ class CSlopeCalcDlg : public CDialog {
   // The page ("基本" = 0 ... "滑面" = 5) of the tab at index.
   int PageOfTab(int index) const;
   // The grid of a page ("基本" = 0 ... "滑面" = 5) and slot, or null.
-  CSlopeTable* Grid(int page, int slot) const;
+  CEasyTableWnd* Grid(int page, int slot) const;
   // Rebuilds every grid from the data, the tab set and the preview. The preview
   // keeps the engineer's zoom unless it is to show the whole drawing anew.
   void RefreshAll(bool showWhole = false);
@@ -192,7 +192,7 @@ class CSlopeCalcDlg : public CDialog {
   void PlaceLoadCalculator();
 
   std::unique_ptr<CBase_SGT> m_pPreview;
-  std::unique_ptr<CSlopeTable> m_grids[kPages][kSlots];
+  std::unique_ptr<CEasyTableWnd> m_grids[kPages][kSlots];
   std::vector<int> m_tabPages;  // page of each tab shown
   int m_nTab = 0;
   int m_nPicture = 0;

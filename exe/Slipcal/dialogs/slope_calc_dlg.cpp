@@ -123,7 +123,7 @@ CSlopeCalcDlg::CSlopeCalcDlg(CSlipcalData& data, int kind, CWnd* parent)
 
 CSlopeCalcDlg::~CSlopeCalcDlg() = default;
 
-CSlopeTable* CSlopeCalcDlg::Grid(int page, int slot) const {
+CEasyTableWnd* CSlopeCalcDlg::Grid(int page, int slot) const {
   return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? m_grids[page][slot].get() : nullptr;
 }
 
@@ -209,8 +209,8 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
   if (m_nKind == kFuZa) m_PreviewWnd.m_bMouseMsg = 1;
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
-      if (CSlopeTable* t = Grid(page, slot)) {
-        t->m_pData = &m_data;
+      if (CEasyTableWnd* t = Grid(page, slot)) {
+        if (CSlipcalData** slope = SlopeDataOf(t)) *slope = &m_data;
         CreateEasyTable(this, t, GridId(page, slot), 5);
         t->ShowWindow(SW_HIDE);
       }
@@ -314,7 +314,7 @@ void CSlopeCalcDlg::ShowTab(int index, int variant) {
   const int shown = PageOfTab(index);
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
-      if (CSlopeTable* t = Grid(page, slot)) {
+      if (CEasyTableWnd* t = Grid(page, slot)) {
         if (page == shown) t->UpdateTable();
         t->ShowWindow(page == shown ? SW_SHOW : SW_HIDE);
       }
@@ -337,7 +337,7 @@ void CSlopeCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
   EndEditMode();
   ShowTab(m_Tab.GetCurSel());
   // The page chosen is the one typed into next.
-  if (CSlopeTable* first = Grid(PageOfTab(m_nTab), 0); first && first->m_hWnd) first->SetFocus();
+  if (CEasyTableWnd* first = Grid(PageOfTab(m_nTab), 0); first && first->m_hWnd) first->SetFocus();
   RebuildPreview();
   if (result) *result = 0;
 }
@@ -345,7 +345,7 @@ void CSlopeCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
 void CSlopeCalcDlg::RefreshAll(bool showWhole) {
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
-      if (CSlopeTable* t = Grid(page, slot)) t->UpdateTable();
+      if (CEasyTableWnd* t = Grid(page, slot)) t->UpdateTable();
   ShowTab(m_nTab);
   RebuildPreview(showWhole);
 }
@@ -366,21 +366,21 @@ LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM what, LPARAM variant) {
 }
 
 LRESULT CSlopeCalcDlg::OnTableRow(WPARAM row, LPARAM grid) {
-  if (CSlopeTable* surcharges = Grid(1, 2); surcharges && reinterpret_cast<CSlopeTable*>(grid) == surcharges) {
+  if (CEasyTableWnd* surcharges = Grid(1, 2); surcharges && reinterpret_cast<CEasyTableWnd*>(grid) == surcharges) {
     PlaceLoadCalculator();
     return 0;
   }
   // The soil grids of the complex window hand the focus to the window.
   if (m_nKind == kFuZa) {
-    auto* from = reinterpret_cast<CSlopeTable*>(grid);
+    auto* from = reinterpret_cast<CEasyTableWnd*>(grid);
     if (from && (from == Grid(2, 0) || from == Grid(2, 1) || from == Grid(2, 2))) {
       SetFocus();
       return 1;
     }
   }
   // Only the calculation parameters speak of the angle range; the seismic grid's rows say nothing.
-  CSlopeTable* params = Grid(0, 1);
-  if (!params || reinterpret_cast<CSlopeTable*>(grid) != params) return 0;
+  CEasyTableWnd* params = Grid(0, 1);
+  if (!params || reinterpret_cast<CEasyTableWnd*>(grid) != params) return 0;
   const CString title = params->GetHangLieString(static_cast<int>(row), 1);
   const bool angleRow = title == "交互滑面起始段夹角范围" || title == "与坡线的最小夹角(度)" || title == "与水平线最大夹角(度)";
   SendMessage(kMsgSketchUpdate, 111, angleRow ? 1 : 0);
@@ -389,7 +389,7 @@ LRESULT CSlopeCalcDlg::OnTableRow(WPARAM row, LPARAM grid) {
 
 void CSlopeCalcDlg::PlaceLoadCalculator() {
   // The calculator is for the surcharge of the current row, so it stands beside that row.
-  CSlopeTable* surcharges = Grid(1, 2);
+  CEasyTableWnd* surcharges = Grid(1, 2);
   CWnd* button = GetDlgItem(IDC_LOAD_CALCULATOR);
   if (!surcharges || !button || !surcharges->m_hWnd) return;
   CRect grid, at;

@@ -332,7 +332,7 @@ void CSlopeCalcDlg::OnPickPoints() {
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(FALSE);
   if (QAction* calc = MenuCommand(IDC_CALC)) calc->setEnabled(false);
   for (int slot : {0, 1})
-    if (CSlopeTable* t = Grid(0, slot)) t->EnableWindow(FALSE);
+    if (CEasyTableWnd* t = Grid(0, slot)) t->EnableWindow(FALSE);
   ShowTab(m_nTab);
   SetStatus(kPickPrompt);
   DrawPickedPoints(0, false);
@@ -363,7 +363,7 @@ void CSlopeCalcDlg::EndPicking() {
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(TRUE);
   if (QAction* calc = MenuCommand(IDC_CALC)) calc->setEnabled(true);
   for (int slot : {0, 1})
-    if (CSlopeTable* t = Grid(0, slot)) t->EnableWindow(TRUE);
+    if (CEasyTableWnd* t = Grid(0, slot)) t->EnableWindow(TRUE);
 }
 
 void CSlopeCalcDlg::PointerInMetres(float* x, float* y) const {

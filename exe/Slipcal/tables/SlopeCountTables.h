@@ -15,6 +15,14 @@ inline constexpr UINT kMsgSketchUpdate = 0x1610;  // redraw the sketch
 // 0 or less would only end the search without a surface, naming nothing.
 inline constexpr float kUnitWeightLow = 0.001f, kUnitWeightHigh = 100.0f;
 
+// The grid library's first argument when a slope grid sets its columns: 4 for a grid
+// of several rows, 1 for a count grid of one or two. Every filling then sets the
+// rows it used.
+inline constexpr int kSeveralRows = 4, kFewRows = 1;
+
+// Two-column label and value layout with the given column widths.
+void LabelValueColumns(CEasyTableWnd& t, int labelWidth, int valueWidth, int first);
+
 // Common part of the slope grids: the data edited.
 class CSlopeTable : public CEasyTableWnd {
  public:
@@ -22,7 +30,7 @@ class CSlopeTable : public CEasyTableWnd {
 
  protected:
   // Two-column label and value layout at the given column borders.
-  void LabelValueColumns(int labelWidth, int valueWidth, int rows);
+  void LabelValueColumns(int labelWidth, int valueWidth, int first) { ::LabelValueColumns(*this, labelWidth, valueWidth, first); }
   // A tip for column 2 of rows 1..n, "无定义" for other rows.
   CString RowTip(int hang, int lie, const char* const* tips, int n) const;
 };

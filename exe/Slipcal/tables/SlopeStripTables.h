@@ -2,12 +2,16 @@
 // one row a strip; each in a checking form and an anchor-design form.
 #pragma once
 
+#include "codebook/gui/guifantable.h"
 #include "tables/SlopeCountTables.h"
 
 inline constexpr int kLayOutStripsButton = 120;  // lay out many strips at once
 
-class CTabJinDaiCanShu : public CSlopeTable {
+// The material, the count and the factors of the strips. Its base offers the design
+// code's bar grades, which the anchor design asks for.
+class CTabJinDaiCanShu : public CGuiFanEasyTableWnd {
  public:
+  CSlipcalData* m_pData = nullptr;
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
   virtual int ReSetCellData_YanSuan();
@@ -17,11 +21,16 @@ class CTabJinDaiCanShu : public CSlopeTable {
   int m_nCountRow = 0, m_nFactorRow = 0;
 };
 
-class CTabJinDai : public CSlopeTable {
+// One row a strip.
+class CTabJinDai : public CEasyTableWnd {
  public:
+  int m_bZiDongXiangDeng = 1;  // a typed value follows into the rows below
+  CSlipcalData* m_pData = nullptr;
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
   virtual int ReSetCellData_YanSuan();
   virtual int ReSetCellData_SheJi();
-  int m_bZiDongXiangDeng = 1;  // a typed value follows into the rows below
 };
+
+// The slope a grid of the slope pages edits, whatever its base: null for another window.
+CSlipcalData** SlopeDataOf(CEasyTableWnd* grid);

@@ -31,7 +31,7 @@ constexpr int kOptionLabelWidth = 178, kOptionValueWidth = 178;
 
 int CTabDiZhen::ReSetCellData() {
   CSlipcalData& d = *m_pData;
-  LabelValueColumns(kOptionLabelWidth, kOptionValueWidth, 1);
+  LabelValueColumns(kOptionLabelWidth, kOptionValueWidth, kSeveralRows);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
   int row = 0;
@@ -181,7 +181,7 @@ CETCell* CTabJiSuanCanShu::IntRow(int row, const char* label, int* value, bool a
 }
 
 int CTabJiSuanCanShu::ReSetCellData() {
-  LabelValueColumns(kOptionLabelWidth, kOptionValueWidth, 1);
+  LabelValueColumns(kOptionLabelWidth, kOptionValueWidth, kSeveralRows);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
   switch (CurrentForm()) {

@@ -32,11 +32,11 @@ const char* const kQuYuTips[] = {
 
 }  // namespace
 
-void CSlopeTable::LabelValueColumns(int labelWidth, int valueWidth, int rows) {
-  ClearEasyTable();
+void LabelValueColumns(CEasyTableWnd& t, int labelWidth, int valueWidth, int first) {
+  t.ClearEasyTable();
   int pos[] = {0, labelWidth, valueWidth, -1};
-  LieWid2LiePos(pos);
-  IniEasyTable(rows, 0, pos, nullptr);
+  CEasyTableWnd::LieWid2LiePos(pos);
+  t.IniEasyTable(first, 0, pos, nullptr);
 }
 
 CString CSlopeTable::RowTip(int hang, int lie, const char* const* tips, int n) const {
@@ -47,7 +47,7 @@ CString CSlopeTable::RowTip(int hang, int lie, const char* const* tips, int n) c
 // ---- slope segments ------------------------------------------------------------
 
 int CTabPoMianXianShu::ReSetCellData() {
-  LabelValueColumns(101, 169, 1);
+  LabelValueColumns(101, 169, kFewRows);
   AddReact(5, kMsgSketchUpdate, 0);
   AddText(1, 1, "坡面线段数");
   CETCell* c = AddInt(1, 2, &m_pData->m_nPoXianShu);
@@ -65,7 +65,7 @@ int CTabPoMianXian::ReSetCellData() {
   int pos[] = {0, 32, 92, 152, 212, 272, 317, -1};
   const char* const titles[] = {"折线\n序号", "水平投影\n长(m)", "竖向投影\n长(m)", "坡线\n长(m)", "坡线仰角\n(度)", "超载\n个数"};
   const int n = std::clamp(m_pData->m_nPoXianShu, 0, CSlipcalData::kMaxSegments);
-  IniEasyTable(n, 0, pos, titles);
+  IniEasyTable(kSeveralRows, 0, pos, titles);
   SetTitleHeight(35);
   AddReact(5, kMsgSketchUpdate, 0);
   for (int i = 0; i < n; ++i) {
@@ -100,7 +100,7 @@ CString CTabPoMianXian::GetHangLieTiShi(int hang, int lie) {
 // ---- given slip surface ------------------------------------------------------
 
 int CTabHuaMianXiaHuaLi::ReSetCellData() {
-  LabelValueColumns(101, 169, 3);
+  LabelValueColumns(101, 169, kSeveralRows);
   AddReact(5, kMsgSketchUpdate, 0);
   AddReact(5, kMsgTableUpdate, 0);
   const int state = m_pData->m_nMuBiao == 1 || m_pData->m_nHuaMian == 2 ? 1 : 2;
@@ -155,7 +155,7 @@ void TwoCountRows(CSlopeTable& t, int* upper, int* lower, int max) {
 
 int CTabTuCengShu::ReSetCellData() {
   auto* d = static_cast<CSlipcalData_DengHou*>(m_pData);
-  LabelValueColumns(101, 169, 2);
+  LabelValueColumns(101, 169, kFewRows);
   TwoCountRows(*this, &d->m_nShangCengShu, &d->m_nXiaCengShu, CSlipcalData_DengHou::kMaxCeng);
   return 1;
 }
@@ -164,7 +164,7 @@ CString CTabTuCengShu::GetHangLieTiShi(int hang, int lie) { return RowTip(hang, 
 
 int CTabTuCengShu_QingXie::ReSetCellData() {
   auto* d = static_cast<CSlipcalData_QingXie*>(m_pData);
-  LabelValueColumns(101, 169, 2);
+  LabelValueColumns(101, 169, kFewRows);
   TwoCountRows(*this, &d->m_nShangQingXieShu, &d->m_nXiaQingXieShu, CSlipcalData_QingXie::kMaxDef);
   return 1;
 }
@@ -173,7 +173,7 @@ CString CTabTuCengShu_QingXie::GetHangLieTiShi(int hang, int lie) { return RowTi
 
 int CTabQuYuShu::ReSetCellData() {
   auto* d = static_cast<CSlipcalData_FuZa*>(m_pData);
-  LabelValueColumns(150, 150, 4);
+  LabelValueColumns(150, 150, kSeveralRows);
   AddReact(5, kMsgSketchUpdate, 0);
   AddText(1, 1, "除坡面上点外的节点数");
   CETCell* nodes = AddInt(1, 2, &d->m_nJieDianShu);

@@ -76,7 +76,7 @@ const char* PullOutTip(const CSlipcalData& d) {
 
 bool UsesXi(const CSlipcalData& d) { return !d.m_nGuiFanBan[5] && (d.m_nGuiFan == 0 || d.m_nGuiFan == 5 || d.m_nGuiFan == 8); }
 
-CETCell* Real(CSlopeTable& t, int row, int col, float* f, float lo, float hi, const char* tip = nullptr) {
+CETCell* Real(CEasyTableWnd& t, int row, int col, float* f, float lo, float hi, const char* tip = nullptr) {
   CETCell* c = t.AddFloat(row, col, f, "%.3f");
   c->SetLimit(lo, hi);
   if (tip) c->SetTiShi(tip);
@@ -89,7 +89,7 @@ int CTabJinDaiCanShu::ReSetCellData() { return m_pData->m_nMuBiao == 2 ? ReSetCe
 
 int CTabJinDaiCanShu::ReSetCellData_YanSuan() {
   CSlipcalData& d = *m_pData;
-  LabelValueColumns(165, 215, 5);
+  LabelValueColumns(*this, 165, 215, kSeveralRows);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
   AddText(1, 1, "材料类型");
@@ -128,7 +128,7 @@ int CTabJinDaiCanShu::ReSetCellData_SheJi() {
   if (d.m_nJinDaiLeiXing == 0) d.m_nJinDaiLeiXing = 1;
   ClearEasyTable();
   int pos[] = {0, 130, 190, 320, 380, -1};
-  IniEasyTable(6, 0, pos, nullptr);
+  IniEasyTable(kSeveralRows, 0, pos, nullptr);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
   const bool bar = d.m_nJinDaiLeiXing == 1;
@@ -205,7 +205,7 @@ int CTabJinDai::ReSetCellData_YanSuan() {
                                 geo ? "锚固周\n长(m)" : "锚固直\n径(m)", geo ? "粘结强\n度(kPa)" : "抗拔力最\n小值(kN)",
                                 geo ? "抗拔力最\n小值(kN)" : "法向力发\n挥系数", geo ? "法向力发\n挥系数" : ""};
   const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
-  IniEasyTable(n, 0, widths, titles);
+  IniEasyTable(kSeveralRows, 0, widths, titles);
   SetTitleHeight(35);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
@@ -249,7 +249,7 @@ int CTabJinDai::ReSetCellData_SheJi() {
   LieWid2LiePos(widths);
   const char* const titles[] = {"序号", "定位高\n度(m)", "水平间\n距(m)", "倾角\n(度)", "锚固直\n径(m)", "法向力发\n挥系数"};
   const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
-  IniEasyTable(n, 0, widths, titles);
+  IniEasyTable(kSeveralRows, 0, widths, titles);
   SetTitleHeight(35);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
@@ -307,4 +307,11 @@ void CTabJinDai::AfterDataChange(int hang, int lie) {
       default: break;
     }
   }
+}
+
+CSlipcalData** SlopeDataOf(CEasyTableWnd* grid) {
+  if (auto* g = dynamic_cast<CSlopeTable*>(grid)) return &g->m_pData;
+  if (auto* g = dynamic_cast<CTabJinDaiCanShu*>(grid)) return &g->m_pData;
+  if (auto* g = dynamic_cast<CTabJinDai*>(grid)) return &g->m_pData;
+  return nullptr;
 }

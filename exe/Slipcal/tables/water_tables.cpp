@@ -25,7 +25,7 @@ int CTabShuiCanShu::ReSetCellData() { return m_bQian ? FillBefore() : FillOption
 
 int CTabShuiCanShu::FillOptions() {
   CSlipcalData& d = *m_pData;
-  LabelValueColumns(110, 170, 9);
+  LabelValueColumns(110, 170, kSeveralRows);
   AddReact(5, kMsgSketchUpdate, 0);
   AddReact(5, kMsgTableUpdate, 1);
   const bool water = d.m_bKaoLvShui != 0;
@@ -111,7 +111,7 @@ int CTabShuiCanShu::FillOptions() {
 
 int CTabShuiCanShu::FillBefore() {
   CSlipcalData& d = *m_pData;
-  LabelValueColumns(110, 170, 3);
+  LabelValueColumns(110, 170, kSeveralRows);
   AddReact(5, kMsgSketchUpdate, 0);
   AddReact(5, kMsgTableUpdate, 1);
   AddText(1, 1, "水面线段数");
@@ -138,7 +138,7 @@ int CTabShuiMianXian::ReSetCellData() {
   const char* const titles[] = {"折线\n序号", "水平投影\n长(m)", "竖向投影\n长(m)", "坡线\n长(m)", "坡线仰角\n(度)"};
   const bool construction = IsConstructionCase(d);
   const int n = construction ? 0 : std::clamp(m_bQian ? d.m_nShuiXianQianShu : d.m_nShuiXianShu, 0, CSlipcalData::kMaxSegments);
-  IniEasyTable(n, 0, pos, titles);
+  IniEasyTable(kSeveralRows, 0, pos, titles);
   SetTitleHeight(35);
   AddReact(5, kMsgSketchUpdate, 0);
   const int state = d.m_bKaoLvShui && !construction ? 1 : 2;

@@ -153,6 +153,41 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// An edit on the basic page may change what any page shows, so its table update has
+// the dialog rebuild every page; on any other page the update rebuilds that page alone.
+TEST_F(ClassicDialog, ABasicEditRebuildsEveryPageAndAnyOtherOnlyItsOwn) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    // Cells show the wall's values as they stand; what a rebuild changes is a grid's rows.
+    struct Probe {
+      int page;
+      CNailerTable* grid;
+      std::function<void()> poke;
+    };
+    const Probe probes[] = {{0, &d.m_tabPoXian, [&] { ++wall.m_nPoXianNum; }},
+                            {1, &d.m_tabTuCeng, [&] { ++wall.m_TuCengData.m_nNum; }},
+                            {2, &d.m_tabNailer, [&] { ++wall.m_nNailerNum; }}};
+    for (const Probe& p : probes) {
+      SCOPED_TRACE(p.page);
+      for (const Probe& q : probes) q.poke();
+      std::vector<int> rows;
+      for (const Probe& q : probes) rows.push_back(q.grid->GetHangNum());
+      d.m_pages[size_t(p.page)]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      for (size_t i = 0; i < std::size(probes); ++i) {
+        const bool rebuilt = p.page == 0 || probes[i].page == p.page;
+        EXPECT_EQ(probes[i].grid->GetHangNum() != rows[i], rebuilt) << "grid of page " << probes[i].page;
+      }
+      // Bring every grid back to the wall before the next page's update.
+      d.m_pages[0]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+    }
+    // The soil page's update keeps the bond reference with the code.
+    d.m_tab.UserSelect(1);
+    wall.m_nMethod = 5;
+    d.m_pages[1]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+    EXPECT_TRUE(d.GetDlgItem(CTDQDlg::IDC_BOND)->m_hWnd->isHidden());
+  });
+}
+
 // The external-stability page shows, above its grid, the block as a gravity wall with
 // every quantity the grid asks for; the picture belongs to that page alone.
 // Choosing another tab gives its page the focus: a value still being typed on the

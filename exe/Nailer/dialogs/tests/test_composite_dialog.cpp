@@ -77,7 +77,7 @@ class CompositeDialog : public ::testing::Test {
         return static_cast<int>(IDOK);
       }
       auto* dlg = dynamic_cast<CFuHeTDQDlg*>(&d);
-      if (!dlg) return static_cast<int>(IDCANCEL);
+      if (!dlg) return otherDialog ? otherDialog(d) : static_cast<int>(IDCANCEL);
       dlg->m_pWizard = &wizard;
       act(*dlg);
       stillOpen = !dlg->IsEnded();
@@ -92,6 +92,7 @@ class CompositeDialog : public ::testing::Test {
   std::vector<std::string> boxes;
   std::string fileAnswer;
   StubWizard wizard;
+  std::function<int(CDialog&)> otherDialog;
   bool stillOpen = false;
   MessageBoxHandler oldBoxes;
 };
@@ -212,6 +213,64 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
       EXPECT_GT(d.m_nSketches, sketches) << message;
     }
   });
+}
+
+// The nail page carries "花管" and "工况" unseen and unusable; "工况" opens the work
+// conditions over the wall: their strip and their list, a notice of the list reaching
+// the wall's sketch, and "确定" taking the list and closing.
+TEST_F(CompositeDialog, TheNailPagesWorkConditionButtonOpensTheConditions) {
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    auto* page = dynamic_cast<CFuHeTDQPageNailer*>(d.m_pages[2].get());
+    ASSERT_NE(page, nullptr);
+    d.m_tab.UserSelect(2);
+    const std::pair<int, const char*> buttons[] = {{1237, "花管"}, {1245, "工况"}};
+    for (const auto& [id, caption] : buttons) {
+      CWnd* b = page->GetDlgItem(id);
+      ASSERT_NE(b, nullptr) << id;
+      EXPECT_EQ(S(b->GetWindowText()), caption);
+      EXPECT_TRUE(b->m_hWnd->isHidden()) << id;
+      EXPECT_FALSE(b->m_hWnd->isEnabled()) << id;
+    }
+    EXPECT_EQ(page->m_btnGongKuang.m_hWnd, page->GetDlgItem(1245)->m_hWnd) << "the page binds its work-condition button";
+    int opened = 0;
+    otherDialog = [&](CDialog& c) -> int {
+      auto* g = dynamic_cast<CFuHeGongKuangDlg*>(&c);
+      if (!g) return static_cast<int>(IDCANCEL);
+      ++opened;
+      EXPECT_EQ(S(g->GetWindowText()), "工况信息");
+      EXPECT_EQ(g->m_tabXinXi.m_pData, &wall);
+      EXPECT_EQ(g->m_tabGongKuang.m_pData, &wall);
+      // Each sheet stands over its placeholder, the list with its four headings.
+      const std::pair<CNailerTable*, int> sheets[] = {{&g->m_tabXinXi, 1104}, {&g->m_tabGongKuang, 1019}};
+      for (const auto& [sheet, id] : sheets) {
+        EXPECT_NE(sheet->m_hWnd, nullptr) << id;
+        if (!sheet->m_hWnd) continue;
+        EXPECT_EQ(sheet->GetDlgCtrlID(), id);
+        EXPECT_FALSE(sheet->m_hWnd->isHidden()) << id;
+      }
+      EXPECT_EQ(g->m_tabGongKuang.GetLieNum(), 4);
+      CWnd* ok = g->GetDlgItem(IDOK);
+      EXPECT_TRUE(ok && S(ok->GetWindowText()) == "确定");
+      CWnd* automatic = g->GetDlgItem(1249);
+      EXPECT_TRUE(automatic && S(automatic->GetWindowText()) == "自动生成工况");
+      g->ClickButton(1249);
+      EXPECT_FALSE(g->IsEnded()) << "making the conditions does nothing";
+      const int sketches = d.m_nSketches;
+      g->SendMessage(nailer_tables::kSketchUpdate, 0, 0);
+      EXPECT_EQ(d.m_nSketches, sketches + 1) << "the notice reaches the wall's sketch";
+      g->SendMessage(nailer_tables::kTableNote, (1 << 16) | 2, 20130423);
+      g->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      EXPECT_FALSE(g->IsEnded());
+      g->ClickButton(IDOK);
+      EXPECT_TRUE(g->IsEnded());
+      return g->GetModalResult();
+    };
+    page->OnGongKuang();
+    EXPECT_EQ(opened, 1);
+    otherDialog = nullptr;
+  });
+  EXPECT_TRUE(boxes.empty());
 }
 
 // The sketch and the name stand left of the bar, the tabs with their pages and the

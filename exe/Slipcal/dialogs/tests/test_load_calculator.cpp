@@ -236,7 +236,7 @@ TEST_F(LoadCalculator, ItsButtonFollowsTheCurrentSurchargeRow) {
     if (!w) return static_cast<int>(IDCANCEL);
     w->ShowTab(1);
     suite_test::ShowForInput(w->m_hWnd);
-    CSlopeTable* grid = w->Grid(1, 2);
+    CEasyTableWnd* grid = w->Grid(1, 2);
     QWidget* button = w->GetDlgItem(CSlopeCalcDlg::IDC_LOAD_CALCULATOR)->m_hWnd;
     const QRect first = button->geometry();
     for (int hang : {3, 1, 7}) {

@@ -247,12 +247,12 @@ TEST_F(SlopeCalcWindow, AngleRowsOfTheParametersShowTheAngleRange) {
   Run(d, [&](CSlopeCalcDlg& w) {
     w.ShowTab(0);
     suite_test::ShowForInput(w.m_hWnd);
-    auto click = [&](CSlopeTable* grid, int hang) {
+    auto click = [&](CEasyTableWnd* grid, int hang) {
       const CRect rc = grid->GetHangLieRect(hang, 1);
       suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
       seen.push_back(S(grid->GetHangLieString(hang, 1)) + " " + std::to_string(w.Picture()));
     };
-    CSlopeTable* params = w.Grid(0, 1);
+    CEasyTableWnd* params = w.Grid(0, 1);
     for (int hang : {11, 12, 9, 13, 1}) click(params, hang);
     click(params, 12);
     click(w.Grid(0, 0), 2);
@@ -277,7 +277,7 @@ TEST_F(SlopeCalcWindow, AngleRangeRowsShowTheirPicture) {
     d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1;
     std::vector<std::pair<std::string, int>> seen;
     Run(d, [&](CSlopeCalcDlg& w) {
-      CSlopeTable* params = w.Grid(0, 1);
+      CEasyTableWnd* params = w.Grid(0, 1);
       ASSERT_NE(params, nullptr);
       auto rowOf = [&](const char* title) {
         for (int r = 1; r <= params->GetHangNum(); ++r)
@@ -326,7 +326,7 @@ TEST_F(SlopeCalcWindow, FocusFollowsTheTabAndTheComplexSoilRows) {
       QApplication::processEvents();
       afterTab = QApplication::focusWidget();
       firstGrid = w.Grid(2, 0)->m_hWnd;
-      CSlopeTable* rows = w.Grid(2, 1);
+      CEasyTableWnd* rows = w.Grid(2, 1);
       rowGrid = rows->m_hWnd;
       rows->SetFocus();
       w.SendMessage(WM_TABLE_CURROW, 2, reinterpret_cast<LPARAM>(rows));
@@ -1135,7 +1135,7 @@ TEST_F(SlopeCalcWindow, SearchKeepsTheWindowAnsweringWithAnEmptyStatusLine) {
 TEST_F(SlopeCalcWindow, EveryPageFitsItsGridsAndIsPhotographed) {
   const char* const kinds[] = {"uniform", "inclined", "complex"};
   // The labels of a grid wider than their column, in the grid's own font.
-  auto clipped = [](CSlopeTable& g) {
+  auto clipped = [](CEasyTableWnd& g) {
     std::vector<std::string> out;
     const QFontMetrics fm(g.m_hWnd->font());
     for (int hang = 1; hang <= g.GetHangNum(); ++hang)
@@ -1163,7 +1163,7 @@ TEST_F(SlopeCalcWindow, EveryPageFitsItsGridsAndIsPhotographed) {
         const std::string name = std::string("slipcal_") + kinds[kind] + "_page" + std::to_string(t + 1) + ".png";
         EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + name.c_str()).GetString())));
         for (int slot = 0; slot < CSlopeCalcDlg::kSlots; ++slot) {
-          CSlopeTable* g = w.Grid(w.PageOfTab(t), slot);
+          CEasyTableWnd* g = w.Grid(w.PageOfTab(t), slot);
           if (!g || !g->m_hWnd || g->m_hWnd->isHidden()) continue;
           EXPECT_TRUE(win->rect().contains(g->m_hWnd->geometry())) << kinds[kind] << " " << tabs[t];
           // A grid of a few rows shows them all.
@@ -1187,7 +1187,7 @@ TEST_F(SlopeCalcWindow, EveryPageFitsItsGridsAndIsPhotographed) {
           d->m_nYuanHuMuBiao = target, d->m_nGuiFan = code;
           w.RefreshAll();
           for (int slot = 0; slot < 2; ++slot) {
-            CSlopeTable& g = *w.Grid(0, slot);
+            CEasyTableWnd& g = *w.Grid(0, slot);
             EXPECT_EQ(clipped(g), std::vector<std::string>{}) << kinds[kind] << " target " << target << " code " << code
                                                               << " slot " << slot;
             ASSERT_EQ(g.GetLieNum(), 2);
