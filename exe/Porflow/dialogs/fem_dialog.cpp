@@ -26,6 +26,7 @@ namespace {
 
 const char* const kPageNames[CPorflowYXYDlg::kPages] = {"坡面形状",   "节点坐标", "土层定义", "面边界条件",
                                                         "点边界条件", "计算参数", "输出结果"};
+const UINT kHiddenButtons[] = {1027, 1028, 1030, 1031, 1033, 32850};
 const UINT kPageIds[CPorflowYXYDlg::kPages] = {125, 221, 127, 228, 227, 231, 232};
 const CSize kPageSize(CDialogLayout::Dlu(0, 0, 370, 120).Width(), CDialogLayout::Dlu(0, 0, 370, 120).Height());
 // The tab control's area; the tabs themselves are a bar along its top, and the
@@ -186,6 +187,8 @@ void CPorflowYXYDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(586, y, 666, y + 28));
   // A double click on this small mark meshes the current zone.
   l.Place(CtlKind::Button, IDC_TRI_TOOL, "剖分", CDialogLayout::Dlu(4, 291, 6, 6), BS_OWNERDRAW);
+  // Small buttons without a function of their own; they stay hidden.
+  for (UINT id : kHiddenButtons) l.Place(CtlKind::Button, id, "", CDialogLayout::Dlu(4, 291, 6, 6));
 }
 
 void CPorflowYXYDlg::DoDataExchange(CDataExchange* dx) {
@@ -197,6 +200,8 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
   KeepResultNames();
   m_strShuoMing = m_item.m_strName;
   CDialog::OnInitDialog();
+  for (UINT id : kHiddenButtons)
+    if (CWnd* button = GetDlgItem(id)) button->ShowWindow(SW_HIDE);
   CMenu menu;
   menu.LoadMenu({{"辅助功能",
                   {{"读入数据文件", IDC_READ},

@@ -221,6 +221,13 @@ TEST(FemWindow, ThePagesHoldTheirControlsInTheirPlacesAndEveryGridShowsItsFirstR
         EXPECT_LE(g.table->GetHangLieRect(1, 1).bottom, g.table->m_hWnd->height() - bar) << p << " grid " << g.id;
       }
     }
+    // The window's small buttons without a function are there, hidden.
+    for (UINT id : {1027u, 1028u, 1030u, 1031u, 1033u, 32850u}) {
+      CWnd* b = d.GetDlgItem(id);
+      ASSERT_NE(b, nullptr) << id;
+      EXPECT_FALSE(b->m_hWnd->isVisibleTo(d.m_hWnd)) << id;
+      EXPECT_EQ(b->m_hWnd->size(), QSize(CDialogLayout::Dlu(0, 0, 6, 6).Width(), CDialogLayout::Dlu(0, 0, 6, 6).Height()));
+    }
   });
 }
 
