@@ -66,8 +66,6 @@ class CPorflowPage : public CDialog {
   CTableWnd* m_pCurveGrid = nullptr;
   bool m_bFaces = false;
   CRect m_curveRect;
-  // The record row the curve button works on (0: hidden).
-  int m_nCurveRow = 0;
   int m_nPicture = 0;
   CRect m_pictureRect;
   CDxfWnd m_pictureWnd;

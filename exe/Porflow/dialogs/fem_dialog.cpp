@@ -115,7 +115,6 @@ void CPorflowPage::UpdateCurveButton() {
   CWnd* button = m_pCurveGrid ? GetDlgItem(IDC_CURVE_BUTTON) : nullptr;
   if (!button) return;
   button->ShowWindow(SW_HIDE);
-  m_nCurveRow = 0;
   if (!m_pItem || m_pItem->m_nType != 1) return;
   const int r = m_pCurveGrid->GetCurHang();
   const int count = m_bFaces ? m_pItem->m_nFace : m_pItem->m_nPoint;
@@ -127,12 +126,13 @@ void CPorflowPage::UpdateCurveButton() {
   text.Format(kind == 0 ? "第%d项水头随时间变化曲线" : "第%d项流量随时间变化曲线", r);
   button->SetWindowText(text);
   button->ShowWindow(SW_SHOW);
-  m_nCurveRow = r;
 }
 
 void CPorflowPage::OnTimeCurveButton() {
-  const int r = m_nCurveRow;
-  if (!m_pItem || r < 1) return;
+  // The item grid's current row at the click.
+  const int r = m_pCurveGrid ? m_pCurveGrid->GetCurHang() : 0;
+  const int count = m_pItem ? (m_bFaces ? m_pItem->m_nFace : m_pItem->m_nPoint) : 0;
+  if (r < 1 || r > count) return;
   // The editor works on a copy; only OK puts it back.
   if (m_bFaces) {
     CYXYMianBianJie copy = m_pItem->m_Face[r - 1];
