@@ -67,7 +67,7 @@ void CPorflowPage::BuildLayout(CDialogLayout& l) {
   l.size = m_size;
   for (const Grid& g : m_grids) l.Place(CtlKind::Frame, g.id, "", g.rect);
   if (m_pCurveGrid)
-    l.Place(CtlKind::Button, IDC_CURVE_BUTTON, "第1项时间-水头曲线", m_curveRect);
+    l.Place(CtlKind::Button, IDC_CURVE_BUTTON, "第1项时间-水头曲线", m_curveRect, BS_MULTILINE);
   if (m_nPicture) l.Place(CtlKind::Frame, IDC_PAGE_PICTURE, "", m_pictureRect);
 }
 

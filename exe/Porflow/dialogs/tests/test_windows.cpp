@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMenu>
 #include <QAction>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -305,6 +306,23 @@ TEST(FemWindow, TheCurveButtonFollowsTheTimedItemAndOnlyOkKeepsTheCurve) {
         CString text;
         button->GetWindowText(text);
         EXPECT_EQ(std::string(text.GetString()), "第1项水头随时间变化曲线");
+        {
+          // The caption is wider than the button: it stands on two lines, whole.
+          QWidget* w = button->m_hWnd;
+          ASSERT_GT(QFontMetrics(w->font()).horizontalAdvance(QString::fromUtf8(text.GetString())), w->width());
+          const QImage with = w->grab().toImage();
+          button->SetWindowText("");
+          const QImage without = w->grab().toImage();
+          button->SetWindowText(text);
+          int rows = 0;
+          for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+              if (with.pixel(x, y) != without.pixel(x, y)) {
+                ++rows;
+                break;
+              }
+          EXPECT_GT(rows, QFontMetrics(w->font()).height());
+        }
         answer = false;
         ClickButton(page, CPorflowPage::IDC_CURVE_BUTTON);
         EXPECT_EQ(item.m_Point[0].m_nCurve, curve) << "cancelled";
