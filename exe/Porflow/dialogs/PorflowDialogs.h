@@ -38,7 +38,9 @@ class CPorflowPage : public CDialog {
   // The page's explanatory picture (its number, as DrawFemPagePicture knows it) over `rect`.
   void SetPicture(int picture, const CRect& rect) { m_nPicture = picture, m_pictureRect = rect; }
   // The boundary pages: the grid whose current row the time-curve button follows.
-  void SetCurveGrid(CTableWnd* grid, bool faces) { m_pCurveGrid = grid, m_bFaces = faces; }
+  void SetCurveGrid(CTableWnd* grid, bool faces, const CRect& button) {
+    m_pCurveGrid = grid, m_bFaces = faces, m_curveRect = button;
+  }
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
@@ -63,8 +65,7 @@ class CPorflowPage : public CDialog {
   CPorflowData_GongShi* m_pLevee = nullptr;
   CTableWnd* m_pCurveGrid = nullptr;
   bool m_bFaces = false;
-  // The record row the curve button works on (0: hidden).
-  int m_nCurveRow = 0;
+  CRect m_curveRect;
   int m_nPicture = 0;
   CRect m_pictureRect;
   CDxfWnd m_pictureWnd;

@@ -26,11 +26,15 @@ namespace {
 
 const char* const kPageNames[CPorflowYXYDlg::kPages] = {"坡面形状",   "节点坐标", "土层定义", "面边界条件",
                                                         "点边界条件", "计算参数", "输出结果"};
+const UINT kHiddenButtons[] = {1027, 1028, 1030, 1031, 1033, 32850};
 const UINT kPageIds[CPorflowYXYDlg::kPages] = {125, 221, 127, 228, 227, 231, 232};
 const CSize kPageSize(CDialogLayout::Dlu(0, 0, 370, 120).Width(), CDialogLayout::Dlu(0, 0, 370, 120).Height());
-// The pages stand under the tab bar, over the rest of the tab control's area.
+// The tab control's area; the tabs themselves are a bar along its top, and the
+// pages stand at (2, 30) inside the area, 4 by 34 pixels smaller than it.
+const CRect kTabArea = CDialogLayout::Dlu(4, 142, 379, 140);
 const CRect kTabBar = CDialogLayout::Dlu(4, 142, 379, 14);
-const CPoint kPageOrigin(kTabBar.left + 4, kTabBar.bottom + 2);
+const CPoint kPageOffset(2, 30);
+const CSize kPageArea(kTabArea.Width() - 4, kTabArea.Height() - 34);
 
 }  // namespace
 
@@ -63,7 +67,7 @@ void CPorflowPage::BuildLayout(CDialogLayout& l) {
   l.size = m_size;
   for (const Grid& g : m_grids) l.Place(CtlKind::Frame, g.id, "", g.rect);
   if (m_pCurveGrid)
-    l.Place(CtlKind::Button, IDC_CURVE_BUTTON, "第1项时间-水头曲线", CRect(504, 130, 643, 160));
+    l.Place(CtlKind::Button, IDC_CURVE_BUTTON, "第1项时间-水头曲线", m_curveRect, BS_MULTILINE);
   if (m_nPicture) l.Place(CtlKind::Frame, IDC_PAGE_PICTURE, "", m_pictureRect);
 }
 
@@ -111,7 +115,6 @@ void CPorflowPage::UpdateCurveButton() {
   CWnd* button = m_pCurveGrid ? GetDlgItem(IDC_CURVE_BUTTON) : nullptr;
   if (!button) return;
   button->ShowWindow(SW_HIDE);
-  m_nCurveRow = 0;
   if (!m_pItem || m_pItem->m_nType != 1) return;
   const int r = m_pCurveGrid->GetCurHang();
   const int count = m_bFaces ? m_pItem->m_nFace : m_pItem->m_nPoint;
@@ -123,12 +126,13 @@ void CPorflowPage::UpdateCurveButton() {
   text.Format(kind == 0 ? "第%d项水头随时间变化曲线" : "第%d项流量随时间变化曲线", r);
   button->SetWindowText(text);
   button->ShowWindow(SW_SHOW);
-  m_nCurveRow = r;
 }
 
 void CPorflowPage::OnTimeCurveButton() {
-  const int r = m_nCurveRow;
-  if (!m_pItem || r < 1) return;
+  // The item grid's current row at the click.
+  const int r = m_pCurveGrid ? m_pCurveGrid->GetCurHang() : 0;
+  const int count = m_pItem ? (m_bFaces ? m_pItem->m_nFace : m_pItem->m_nPoint) : 0;
+  if (r < 1 || r > count) return;
   // The editor works on a copy; only OK puts it back.
   if (m_bFaces) {
     CYXYMianBianJie copy = m_pItem->m_Face[r - 1];
@@ -176,13 +180,15 @@ void CPorflowYXYDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CDialogLayout::Dlu(4, 0, 379, 142));
   l.Place(CtlKind::Tab, IDC_TAB, "", kTabBar);
   // The other commands are the menu's.
-  const int y = kPageOrigin.y + kPageSize.cy + 8;
+  const int y = kTabArea.top + kPageOffset.y + kPageArea.cy + 8;
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(22, y + 4, 58, y + 26));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(60, y, 412, y + 26));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(496, y, 576, y + 28));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(586, y, 666, y + 28));
   // A double click on this small mark meshes the current zone.
   l.Place(CtlKind::Button, IDC_TRI_TOOL, "剖分", CDialogLayout::Dlu(4, 291, 6, 6), BS_OWNERDRAW);
+  // Small buttons without a function of their own; they stay hidden.
+  for (UINT id : kHiddenButtons) l.Place(CtlKind::Button, id, "", CDialogLayout::Dlu(4, 291, 6, 6));
 }
 
 void CPorflowYXYDlg::DoDataExchange(CDataExchange* dx) {
@@ -194,6 +200,8 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
   KeepResultNames();
   m_strShuoMing = m_item.m_strName;
   CDialog::OnInitDialog();
+  for (UINT id : kHiddenButtons)
+    if (CWnd* button = GetDlgItem(id)) button->ShowWindow(SW_HIDE);
   CMenu menu;
   menu.LoadMenu({{"辅助功能",
                   {{"读入数据文件", IDC_READ},
@@ -217,18 +225,25 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
     UINT id;
     CRect rect;
   };
-  // Each grid gets the room its columns and rows need where the page has it;
-  // wider lists scroll sideways under rows that stay in sight.
+  auto at = [](int x, int y, int cx, int cy) { return CDialogLayout::Dlu(x, y, cx, cy); };
+  // A count grid is one row under a one-pixel title; its two columns are wider
+  // than its place, and the bar that would scroll them would cover that row, so
+  // it is widened to its columns (290 pixels and the frame).
+  auto countRow = [&](int x, int y, int cy) {
+    CRect r = at(x, y, 149, cy);
+    r.right = std::max<LONG>(r.right, r.left + 160 + 130 + 2);
+    return r;
+  };
   const std::vector<Slot> placements[kPages] = {
-      {{&m_slopeParams, 1103, CRect(4, 4, 298, 140)}, {&m_slope, 1104, CRect(304, 4, 643, 221)}},
-      {{&m_nodeCount, 1103, CRect(4, 24, 306, 68)}, {&m_nodes, 1104, CRect(312, 4, 643, 221)}},
-      {{&m_zoneCount, 1103, CRect(4, 20, 306, 44)}, {&m_zones, 1104, CRect(312, 4, 643, 221)}},
-      {{&m_faceCount, 1103, CRect(4, 2, 300, 26)}, {&m_faces, 1104, CRect(4, 30, 500, 221)}},
-      {{&m_pointCount, 1103, CRect(4, 2, 300, 26)}, {&m_points, 1104, CRect(4, 30, 500, 221)}},
-      {{&m_params, 1103, CRect(4, 4, 278, 221)},
-       {&m_timeSteps, 1104, CRect(282, 4, 526, 221)},
-       {&m_initLine, 1019, CRect(530, 4, 643, 221)}},
-      {{&m_output, 1103, CRect(4, 4, 288, 221)}, {&m_fluxPoints, 1104, CRect(292, 4, 502, 221)}},
+      {{&m_slopeParams, 1103, at(12, 2, 145, 44)}, {&m_slope, 1104, at(177, 2, 180, 113)}},
+      {{&m_nodeCount, 1103, at(4, 13, 152, 24)}, {&m_nodes, 1104, at(166, 12, 190, 103)}},
+      {{&m_zoneCount, 1103, at(4, 10, 150, 22)}, {&m_zones, 1104, at(158, 10, 207, 93)}},
+      {{&m_faceCount, 1103, countRow(4, 0, 11)}, {&m_faces, 1104, at(4, 20, 271, 95)}},
+      {{&m_pointCount, 1103, countRow(4, 1, 11)}, {&m_points, 1104, at(4, 20, 264, 95)}},
+      {{&m_params, 1103, at(4, 9, 135, 106)},
+       {&m_timeSteps, 1104, at(143, 9, 120, 106)},
+       {&m_initLine, 1019, at(267, 9, 98, 106)}},
+      {{&m_output, 1103, at(4, 9, 140, 98)}, {&m_fluxPoints, 1104, at(150, 9, 103, 98)}},
   };
   CPorflowEasyTable* easy[] = {&m_slopeParams, &m_slope, &m_nodeCount, &m_nodes, &m_zoneCount, &m_zones,
                                &m_faces,       &m_points, &m_params,   &m_output, &m_fluxPoints};
@@ -239,21 +254,20 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
   CRect tabRect;
   m_tab.GetWindowRect(&tabRect);
   ScreenToClient(&tabRect);
-  const CPoint origin(tabRect.left + (kPageOrigin.x - kTabBar.left), tabRect.bottom + (kPageOrigin.y - kTabBar.bottom));
+  const CPoint origin(tabRect.left + kPageOffset.x, tabRect.top + kPageOffset.y);
   for (int p = 0; p < kPages; ++p) {
     m_tab.InsertItem(p, kPageNames[p]);
     auto page = std::make_unique<CPorflowPage>(kPageIds[p], kPageSize);
     page->m_pOwner = this;
     page->m_pItem = &m_item;
     for (const Slot& s : placements[p]) page->Host(s.grid, s.id, s.rect);
-    // The pictures take the room their page's grids leave.
-    static const CRect kPictureRects[] = {CRect(4, 146, 298, 221), CRect(4, 74, 306, 221), CRect(4, 50, 306, 221),
-                                          CRect(506, 40, 643, 122), CRect(506, 40, 643, 122)};
+    static const CRect kPictureRects[] = {at(12, 51, 145, 64), at(4, 41, 150, 72), at(4, 35, 150, 72),
+                                          at(291, 23, 56, 38), at(292, 23, 56, 36)};
     if (const int picture = FemPagePicture(p)) page->SetPicture(picture, kPictureRects[p]);
-    if (p == kFaces) page->SetCurveGrid(&m_faces, true);
-    if (p == kPoints) page->SetCurveGrid(&m_points, false);
+    if (p == kFaces) page->SetCurveGrid(&m_faces, true, at(292, 75, 62, 29));
+    if (p == kPoints) page->SetCurveGrid(&m_points, false, at(293, 73, 62, 29));
     page->Create(this);
-    page->MoveWindow(CRect(origin.x, origin.y, origin.x + kPageSize.cx, origin.y + kPageSize.cy));
+    page->MoveWindow(CRect(origin.x, origin.y, origin.x + kPageArea.cx, origin.y + kPageArea.cy));
     page->ShowWindow(SW_HIDE);
     m_pages[p] = std::move(page);
   }

@@ -9,8 +9,10 @@
 #include <QMenuBar>
 #include <QMenu>
 #include <QAction>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <cmath>
@@ -152,6 +154,84 @@ TEST(FemWindow, ATypedCountShowsItsRowsAtOnceAndRedrawsTheSketch) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
+// Every page holds its grids, picture and curve button in the page's own places
+// (dialog units); a count grid, one row under a one-pixel title, is only widened
+// to its two columns so that no bar hides its row. Each grid shows its first row.
+TEST(FemWindow, ThePagesHoldTheirControlsInTheirPlacesAndEveryGridShowsItsFirstRow) {
+  TempDir work("porflow_fem_places");
+  CPorflowData_YXY item;
+  item.m_nType = 1;
+  item.m_nPoint = item.m_nFace = 1;
+  const auto at = [](int x, int y, int cx, int cy) { return CDialogLayout::Dlu(x, y, cx, cy); };
+  const auto widened = [&](int x, int y, int cx, int cy) {
+    CRect r = at(x, y, cx, cy);
+    r.right = r.left + 292;
+    return r;
+  };
+  const struct {
+    int page;
+    UINT id;
+    CRect rect;
+  } places[] = {
+      {CPorflowYXYDlg::kSlope, 1103, at(12, 2, 145, 44)},     {CPorflowYXYDlg::kSlope, 1104, at(177, 2, 180, 113)},
+      {CPorflowYXYDlg::kSlope, CPorflowPage::IDC_PAGE_PICTURE, at(12, 51, 145, 64)},
+      {CPorflowYXYDlg::kNodes, 1103, at(4, 13, 152, 24)},     {CPorflowYXYDlg::kNodes, 1104, at(166, 12, 190, 103)},
+      {CPorflowYXYDlg::kNodes, CPorflowPage::IDC_PAGE_PICTURE, at(4, 41, 150, 72)},
+      {CPorflowYXYDlg::kZones, 1103, at(4, 10, 150, 22)},     {CPorflowYXYDlg::kZones, 1104, at(158, 10, 207, 93)},
+      {CPorflowYXYDlg::kZones, CPorflowPage::IDC_PAGE_PICTURE, at(4, 35, 150, 72)},
+      {CPorflowYXYDlg::kFaces, 1103, widened(4, 0, 149, 11)}, {CPorflowYXYDlg::kFaces, 1104, at(4, 20, 271, 95)},
+      {CPorflowYXYDlg::kFaces, CPorflowPage::IDC_CURVE_BUTTON, at(292, 75, 62, 29)},
+      {CPorflowYXYDlg::kFaces, CPorflowPage::IDC_PAGE_PICTURE, at(291, 23, 56, 38)},
+      {CPorflowYXYDlg::kPoints, 1103, widened(4, 1, 149, 11)}, {CPorflowYXYDlg::kPoints, 1104, at(4, 20, 264, 95)},
+      {CPorflowYXYDlg::kPoints, CPorflowPage::IDC_CURVE_BUTTON, at(293, 73, 62, 29)},
+      {CPorflowYXYDlg::kPoints, CPorflowPage::IDC_PAGE_PICTURE, at(292, 23, 56, 36)},
+      {CPorflowYXYDlg::kParams, 1103, at(4, 9, 135, 106)},    {CPorflowYXYDlg::kParams, 1104, at(143, 9, 120, 106)},
+      {CPorflowYXYDlg::kParams, 1019, at(267, 9, 98, 106)},   {CPorflowYXYDlg::kOutput, 1103, at(4, 9, 140, 98)},
+      {CPorflowYXYDlg::kOutput, 1104, at(150, 9, 103, 98)},
+  };
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    for (const auto& c : places) {
+      SCOPED_TRACE(std::to_string(c.page) + " control " + std::to_string(c.id));
+      Choose(d, d.m_tab, c.page);
+      CPorflowPage& page = *d.m_pages[static_cast<size_t>(c.page)];
+      const QWidget* w = nullptr;
+      for (const CPorflowPage::Grid& g : page.m_grids)
+        if (g.id == c.id) w = g.table->m_hWnd;
+      if (!w) w = c.id == CPorflowPage::IDC_PAGE_PICTURE ? page.m_pictureWnd.m_hWnd : page.GetDlgItem(c.id)->m_hWnd;
+      ASSERT_NE(w, nullptr);
+      const QPoint o = w->mapTo(page.m_hWnd, QPoint(0, 0));
+      const CRect r(o.x(), o.y(), o.x() + w->width(), o.y() + w->height());
+      EXPECT_TRUE(r == c.rect) << r.left << "," << r.top << " " << r.Width() << "x" << r.Height() << " against "
+                               << c.rect.left << "," << c.rect.top << " " << c.rect.Width() << "x" << c.rect.Height();
+    }
+    // The pages stand in the tab control's area at (2, 30), 4 by 34 pixels smaller.
+    const CRect area = CDialogLayout::Dlu(4, 142, 379, 140);
+    QWidget* tab = d.m_tab.m_hWnd;
+    for (const auto& page : d.m_pages) {
+      const QRect g = page->m_hWnd->geometry();
+      EXPECT_EQ(g.topLeft(), tab->geometry().topLeft() + QPoint(2, 30));
+      EXPECT_EQ(g.size(), QSize(area.Width() - 4, area.Height() - 34));
+    }
+    for (int p = 0; p < CPorflowYXYDlg::kPages; ++p) {
+      Choose(d, d.m_tab, p);
+      for (const CPorflowPage::Grid& g : d.m_pages[static_cast<size_t>(p)]->m_grids) {
+        if (g.table->GetHangNum() < 1) continue;
+        int bar = 0;
+        for (auto* s : g.table->m_hWnd->findChildren<QScrollBar*>())
+          if (s->orientation() == Qt::Horizontal && s->isVisible()) bar = s->height();
+        EXPECT_LE(g.table->GetHangLieRect(1, 1).bottom, g.table->m_hWnd->height() - bar) << p << " grid " << g.id;
+      }
+    }
+    // The window's small buttons without a function are there, hidden.
+    for (UINT id : {1027u, 1028u, 1030u, 1031u, 1033u, 32850u}) {
+      CWnd* b = d.GetDlgItem(id);
+      ASSERT_NE(b, nullptr) << id;
+      EXPECT_FALSE(b->m_hWnd->isVisibleTo(d.m_hWnd)) << id;
+      EXPECT_EQ(b->m_hWnd->size(), QSize(CDialogLayout::Dlu(0, 0, 6, 6).Width(), CDialogLayout::Dlu(0, 0, 6, 6).Height()));
+    }
+  });
+}
+
 // The first five pages explain their input with a picture beside the grids: the
 // slope line's segments from the origin, the numbering of nodes and regions, and
 // the colours of the boundary kinds; no picture lies over a grid.
@@ -226,6 +306,23 @@ TEST(FemWindow, TheCurveButtonFollowsTheTimedItemAndOnlyOkKeepsTheCurve) {
         CString text;
         button->GetWindowText(text);
         EXPECT_EQ(std::string(text.GetString()), "第1项水头随时间变化曲线");
+        {
+          // The caption is wider than the button: it stands on two lines, whole.
+          QWidget* w = button->m_hWnd;
+          ASSERT_GT(QFontMetrics(w->font()).horizontalAdvance(QString::fromUtf8(text.GetString())), w->width());
+          const QImage with = w->grab().toImage();
+          button->SetWindowText("");
+          const QImage without = w->grab().toImage();
+          button->SetWindowText(text);
+          int rows = 0;
+          for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+              if (with.pixel(x, y) != without.pixel(x, y)) {
+                ++rows;
+                break;
+              }
+          EXPECT_GT(rows, QFontMetrics(w->font()).height());
+        }
         answer = false;
         ClickButton(page, CPorflowPage::IDC_CURVE_BUTTON);
         EXPECT_EQ(item.m_Point[0].m_nCurve, curve) << "cancelled";

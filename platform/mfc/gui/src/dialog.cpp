@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
@@ -51,6 +53,23 @@ void Notify(QWidget* w, int code) {
     c->NotifyParent(code);
   }
 }
+
+// A push button whose caption breaks into as many centred lines as its width needs.
+class MultiLineButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    o.text.clear();
+    p.drawControl(QStyle::CE_PushButton, o);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &o, this);
+    p.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), text(), QPalette::ButtonText);
+  }
+};
 
 // Tells a button's parent of a double click, as buttons that notify do.
 class DoubleClickNotifier : public QObject {
@@ -151,7 +170,7 @@ std::unique_ptr<CWnd> MakeControl(const CControlDesc& d, CWnd* owner, QWidget* h
     case CtlKind::Radio: {
       QAbstractButton* b;
       if (d.kind == CtlKind::Button) {
-        auto* p = new QPushButton(text, host);
+        auto* p = (d.style & BS_MULTILINE) ? new MultiLineButton(text, host) : new QPushButton(text, host);
         p->setAutoDefault(false);
         if (d.id == IDOK) p->setDefault(true);
         const bool ownerDrawn = (d.style & 0x000F) == BS_OWNERDRAW;

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QImage>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -377,6 +378,53 @@ TEST(Dialog, NotifyingButtonsTellADoubleClickAndPlainOnesOnlyClicks) {
     EXPECT_EQ(codes(), c.twice);
     dlg.DestroyWindow();
   }
+}
+
+
+// A multi-line button shows a caption wider than itself on more lines, whole;
+// a plain one keeps one line. Its text reads back as it was set.
+class CCaptionHost : public CDialog {
+ public:
+  void BuildLayout(CDialogLayout& l) override {
+    l.absolute = true;
+    l.size = CSize(300, 100);
+    l.Place(CtlKind::Button, 3101, "", CRect(10, 10, 118, 64), BS_MULTILINE);
+    l.Place(CtlKind::Button, 3102, "", CRect(130, 10, 238, 64));
+  }
+};
+
+TEST(Dialog, AMultiLineButtonBreaksItsCaptionIntoLines) {
+  CCaptionHost dlg;
+  ASSERT_TRUE(dlg.Create(0u, nullptr));
+  dlg.m_hWnd->show();
+  const char* caption = "第1项水头随时间变化曲线";
+  // The rows of the button's face that carry ink of the caption.
+  auto inkRows = [&](UINT id) {
+    CWnd* b = dlg.GetDlgItem(id);
+    b->SetWindowText(caption);
+    CString back;
+    b->GetWindowText(back);
+    EXPECT_STREQ(back.GetString(), caption);
+    auto face = [&] { return b->m_hWnd->grab().toImage(); };
+    const QImage with = face();
+    b->SetWindowText("");
+    const QImage without = face();
+    b->SetWindowText(caption);
+    int rows = 0;
+    for (int y = 0; y < with.height(); ++y)
+      for (int x = 0; x < with.width(); ++x)
+        if (with.pixel(x, y) != without.pixel(x, y)) {
+          ++rows;
+          break;
+        }
+    return rows;
+  };
+  const int line = QFontMetrics(dlg.GetDlgItem(3102)->m_hWnd->font()).height();
+  const int multi = inkRows(3101), plain = inkRows(3102);
+  EXPECT_GT(plain, 0);
+  EXPECT_LE(plain, line);
+  EXPECT_GT(multi, line) << "the caption stands on two lines";
+  dlg.DestroyWindow();
 }
 
 }  // namespace
