@@ -1111,6 +1111,15 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   EXPECT_EQ(e.view->GetDrawExtent(x0, y0, x1, y1), other->GetDrawExtent(x0, y0, x1, y1));
   // Both zoom to the block within the whole 60 x 40 m background grid.
   EXPECT_EQ(std::vector<float>({x0, y0, x1, y1}), std::vector<float>({0, 0, 60000, 40000}));
+  // The pointer's place in the second child shows in the main window's third pane.
+  const CPoint at = other->m_Coor.FPtoDP(12000, 6000);
+  other->OnMouseMove(0, at);
+  float wx, wy;
+  other->m_Coor.DPtoFP(at, wx, wy);
+  CString place;
+  place.Format(" (%.3f, %.3f) m", wx * 0.001, wy * 0.001);
+  EXPECT_STREQ(e.frame->m_wndStatusBar.GetPaneText(2), place);
+  EXPECT_STREQ(e.frame->m_wndStatusBar.GetPaneText(2).Left(5), " (12.");
 
   // Closing a child leaves the main window and the other child.
   second->SendMessage(WM_CLOSE, 0, 0);
