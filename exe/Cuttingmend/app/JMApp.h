@@ -1,4 +1,4 @@
-// The editor program: one model for the whole run, edited in one main window.
+// The editor program: one model for the whole run, edited in the views of one main window.
 #pragma once
 
 #include <cstdio>
@@ -30,6 +30,6 @@ class CJMApp : public CWinApp {
   // script in CUTTINGMEND_SCRIPT; it is played once the window is up.
   void PlayScriptFromEnvironment();
 
-  std::unique_ptr<CJMData> m_pModel;
+  std::unique_ptr<CJMDataHolder> m_pHolder;  // made first, gone with the application
   CJMMainFrame* m_pFrame = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 #include <cstdlib>
 #include <fstream>
@@ -21,7 +22,7 @@ CString CJMApp::WorkPathFrom(const std::vector<CString>& arguments) {
 }
 
 BOOL CJMApp::InitInstance() {
-  m_pModel = std::make_unique<CJMData>();
+  m_pHolder = std::make_unique<CJMDataHolder>();
   // The arguments as they came: the joined command line would cut a folder at its blanks.
   std::vector<CString> arguments;
   const QStringList given = QCoreApplication::arguments();
@@ -31,11 +32,14 @@ BOOL CJMApp::InitInstance() {
   G_ShapeFont.SetTxtFont(G_strExePath, "TXT.SHX");
   G_ShapeFont.SetHzFont(G_strExePath, "HZTXT.SHX");
   G_HightText = 300;
-  m_pFrame = new CJMMainFrame(m_pModel.get(), G_strWorkPath);
+  AddEditorTemplate(*this);
+  m_pFrame = new CJMMainFrame;
   if (!m_pFrame->LoadFrame(128)) return FALSE;
   m_pMainWnd = m_pFrame;
+  OnFileNew();
+  if (!m_pFrame->GetView()) return FALSE;
   m_pFrame->ShowWindow(SW_SHOWMAXIMIZED);
-  m_pFrame->GetView()->OnShowAll();
+  m_pFrame->SendMessage(WM_COMMAND, ID_SHOW_ALL, 0);
   PlayScriptFromEnvironment();
   return TRUE;
 }
@@ -46,13 +50,17 @@ void CJMApp::PlayScriptFromEnvironment() {
   std::ifstream in(path, std::ios::binary);
   std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   CJMMainFrame* frame = m_pFrame;
-  // After the window has its size, so clicks land where the drawing is and catch as far as on screen.
+  // After the window has its size, so clicks land where the drawing is and catch as far as on screen:
+  // the child is maximised in the main window only once the main window is, so
+  // the drawing's size is taken once it has stayed the same for a while.
   QTimer::singleShot(0, [frame, script] {
-    CRect client;
-    for (int i = 0; i < 200; ++i) {
-      frame->GetView()->GetClientRect(&client);
-      if (client.Width() > 100 && client.Height() > 100) break;
+    CRect client, last;
+    for (int i = 0, same = 0; i < 300 && same < 10; ++i) {
+      if (CJMView* view = frame->GetView()) view->GetClientRect(&client);
+      same = client.Width() > 100 && client.Height() > 100 && client == last ? same + 1 : 0;
+      last = client;
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(10);
     }
     PlayEditorScript(*frame, script, stdout);
   });

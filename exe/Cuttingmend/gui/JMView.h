@@ -1,5 +1,5 @@
-// The editor's drawing of the cross-section, its mouse tools and commands, and
-// the main frame that holds it.
+// The editor's drawing of the cross-section, its mouse tools and commands, the
+// child window that holds it and the main window the children open in.
 #pragma once
 
 #include <array>
@@ -10,6 +10,8 @@
 #include <QImage>
 
 #include "drawkit3d/gui/dtview.h"
+#include "mfc/gui/app.h"
+#include "mfc/gui/doc.h"
 #include "mfc/gui/dialog.h"
 #include "model/JMData.h"
 
@@ -46,6 +48,21 @@ enum : UINT {
 
 class CDlgCaiLiao;
 class CDlgJinDai;
+
+// The one model of the run. The program makes the holder first thing; every view
+// made after it edits its model, and the model goes with the holder.
+class CJMDataHolder {
+ public:
+  CJMDataHolder();
+  ~CJMDataHolder();
+  CJMDataHolder(const CJMDataHolder&) = delete;
+  CJMDataHolder& operator=(const CJMDataHolder&) = delete;
+  CJMData* m_pData;
+
+ private:
+  CJMDataHolder* m_pPrevious;  // a holder made while another lives gives it back when it goes
+};
+extern CJMDataHolder* G_pJMDataHolder;
 
 // The coordinate tip that follows the pointer: its place, and while a line is
 // being drawn how far the pointer is from the last point.
@@ -92,7 +109,8 @@ class CJMView : public CDtView {
   };
   using Point = CJMEdit::Point;
 
-  CJMView(CJMData* model, const CString& workPath);
+  // On the holder's model and the work folder of the run.
+  CJMView();
   ~CJMView() override;
 
   int GetDrawExtent(float& xmin, float& ymin, float& xmax, float& ymax) override;
@@ -165,8 +183,6 @@ class CJMView : public CDtView {
   bool m_bPointerIn = false;  // the pointer has been over the view: the mark has a place
   unsigned m_nCatchFlags = kCatchNodes | kCatchGrid;  // the 捕捉 switches of the settings menu
   CString m_strLocation;      // the pointer's place, " (x, y) m"
-  std::function<void()> m_onReturn;  // closes the editor after the hand-back
-  std::function<void(const CString&)> m_onLocation;  // shows the pointer's place on the frame
   std::unique_ptr<CDlgCaiLiao> m_pMaterialDlg;  // made on first use, kept while the view lives
   std::unique_ptr<CDlgJinDai> m_pReinforcementDlg;
   CJMTipWnd m_tip;
@@ -187,24 +203,36 @@ class CJMAboutDlg : public CDialog {
   void BuildLayout(CDialogLayout& layout) override;
 };
 
-class CJMMainFrame : public CFrameWnd {
+// The document holds nothing: every view edits the one model, and the model's
+// own file commands keep it.
+class CJMDoc : public CDocument {};
+
+// A child window of the main window that holds one view and always fills the main window.
+class CJMFrame : public CMDIChildWnd {
+ public:
+  void OnSize(UINT type, int cx, int cy) override;
+};
+
+// Template 131: a document, a child window and a view for every 新建; its menu is
+// the editor's, shown while a child is open. The application owns it.
+CMultiDocTemplate* AddEditorTemplate(CWinApp& app);
+
+// The main window: its own menu while no child is open, the bars and the
+// status bar, and the hand-back to the slope program.
+class CJMMainFrame : public CMDIFrameWnd {
   DECLARE_MESSAGE_MAP()
  public:
-  CJMMainFrame(CJMData* model, const CString& workPath);
+  CJMMainFrame();
   int OnCreate(LPCREATESTRUCT cs) override;
-  BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
-  CJMView* GetView() const { return m_pView; }
+  // The view of the active child, or null with none open.
+  CJMView* GetView() const;
   void OnAbout();
-  // 新建: another window on the same model (null when it cannot be made).
-  CJMMainFrame* OnFileNew();
+  // Writes the section for the slope program into the work folder and closes the
+  // editor; a failed write keeps it open.
+  void OnReturn();
 
   // The editing commands stand on a row of their own under the file and setting
   // buttons: on one row the bars run past a 1000 px window.
   CToolBar m_wndFileBar, m_wndEditBar, m_wndToolsBar;
   CStatusBar m_wndStatusBar;
-
- private:
-  CJMData* m_pModel;
-  CString m_strWorkPath;
-  CJMView* m_pView = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "gui/JMDraw.h"
 #include "mfc/gui/dialog.h"
@@ -17,13 +18,13 @@
 #include "gui/JMView.h"
 
 BEGIN_MESSAGE_MAP(CJMView, CDtView)
-ON_COMMAND_RANGE(ID_JM_CREATE_OUTLINE, ID_JM_RETURN, OnEditorCommand)
+ON_COMMAND_RANGE(ID_JM_CREATE_OUTLINE, ID_JM_DELETE_ANCHOR, OnEditorCommand)
 ON_COMMAND_RANGE(ID_JM_UNDO, ID_JM_REDO, OnEditorCommand)
 ON_COMMAND(ID_JM_OPEN, OnFileOpen)
 ON_COMMAND(ID_JM_SAVE, OnFileSave)
 // The document holds nothing of its own; a save under another name is the model's save.
 ON_COMMAND(ID_FILE_SAVE_AS, OnFileSave)
-ON_UPDATE_COMMAND_UI_RANGE(ID_JM_CREATE_OUTLINE, ID_JM_RETURN, OnUpdateEditorCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_JM_CREATE_OUTLINE, ID_JM_DELETE_ANCHOR, OnUpdateEditorCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_JM_UNDO, ID_JM_REDO, OnUpdateEditorCommand)
 END_MESSAGE_MAP()
 
@@ -46,7 +47,16 @@ std::vector<CJMView*>& Views() {
 }
 }  // namespace
 
-CJMView::CJMView(CJMData* model, const CString& workPath) : m_pModel(model), m_strWorkPath(workPath) {
+CJMDataHolder* G_pJMDataHolder = nullptr;
+
+CJMDataHolder::CJMDataHolder() : m_pData(new CJMData), m_pPrevious(G_pJMDataHolder) { G_pJMDataHolder = this; }
+
+CJMDataHolder::~CJMDataHolder() {
+  if (G_pJMDataHolder == this) G_pJMDataHolder = m_pPrevious;
+  delete m_pData;
+}
+
+CJMView::CJMView() : m_pModel(G_pJMDataHolder->m_pData), m_strWorkPath(G_strWorkPath) {
   m_crBackground = 0xFFFFFF;
   Views().push_back(this);
   m_tip.CreateTip();
@@ -468,7 +478,9 @@ void CJMTipWnd::OnKeyDown(UINT, UINT, UINT) { ShowWindow(SW_HIDE); }
 void CJMView::OnShowCoordinate(float x, float y, const CString& text) {
   CDtView::OnShowCoordinate(x, y, text);
   m_strLocation.Format(" (%.3f, %.3f) m", x * 0.001, y * 0.001);
-  if (m_onLocation) m_onLocation(m_strLocation);
+  auto* child = dynamic_cast<CMDIChildWnd*>(GetParentFrame());
+  if (auto* frame = child ? dynamic_cast<CJMMainFrame*>(child->GetMDIFrame()) : nullptr)
+    frame->m_wndStatusBar.SetPaneText(2, m_strLocation);
 }
 
 void CJMView::Cancel() {
@@ -591,7 +603,6 @@ BOOL CJMView::IsCommandEnabled(UINT id) const {
     case ID_JM_REINFORCEMENTS: return FALSE;
     case ID_JM_EXPORT:
     case ID_JM_MATERIALS:
-    case ID_JM_RETURN:
     case ID_JM_MEASURE:
     case ID_JM_MOVE_NODES:
     case ID_JM_RULER:
@@ -696,15 +707,6 @@ void CJMView::OnEditorCommand(UINT id) {
       if (!m_bMovingCoordinates && m_tip.m_hWnd) m_tip.ShowWindow(SW_HIDE);
       break;
     case ID_JM_EXPORT: d.ExportSlipcalModel(WorkFile("cnzwd.wd3")); break;
-    case ID_JM_RETURN: {
-      // The slope program takes the file's presence as the sign of a hand-back,
-      // so an old copy goes first and a failed export keeps the editor open.
-      const CString path = WorkFile("toslipcal.wd3");
-      std::remove(path);
-      if (d.m_bHasOutline && !d.ExportSlipcalModel(path)) break;
-      if (m_onReturn) m_onReturn();
-      break;
-    }
     default: break;
   }
   Invalidate();
@@ -743,33 +745,21 @@ void CJMAboutDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDOK, "确定", CRect(210, 86, 300, 116));
 }
 
-BEGIN_MESSAGE_MAP(CJMMainFrame, CFrameWnd)
+BEGIN_MESSAGE_MAP(CJMMainFrame, CMDIFrameWnd)
 ON_COMMAND(ID_APP_ABOUT, OnAbout)
-ON_COMMAND(ID_FILE_NEW, OnFileNew)
+ON_COMMAND(ID_JM_RETURN, OnReturn)
 END_MESSAGE_MAP()
 
-// Another window on the same model, its own tools and view; closing it leaves
-// the others, and its hand-back ends the editor as the first window's does.
-CJMMainFrame* CJMMainFrame::OnFileNew() {
-  auto* frame = new CJMMainFrame(m_pModel, m_strWorkPath);
-  if (!frame->LoadFrame(128)) {
-    delete frame;
-    return nullptr;
-  }
-  if (m_pView && frame->m_pView) frame->m_pView->m_onReturn = m_pView->m_onReturn;
-  frame->ShowWindow(SW_SHOW);
-  if (frame->m_pView) frame->m_pView->OnShowAll();
-  return frame;
+void CJMFrame::OnSize(UINT type, int cx, int cy) {
+  CMDIChildWnd::OnSize(type, cx, cy);
+  // The drawing always fills the main window.
+  if (m_hWnd && !m_hWnd->isMaximized()) MDIMaximize();
 }
 
-void CJMMainFrame::OnAbout() {
-  CJMAboutDlg about;
-  about.DoModal();
-}
+namespace {
 
-CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(model), m_strWorkPath(workPath) {
-  SetTitle("Cuttingmend");
-  SetMenuTable({
+CMenuTable EditorMenu() {
+  return {
       {"文件", {{"新建\tCtrl+N", ID_FILE_NEW}, {"打开\tCtrl+O", ID_JM_OPEN}, {"保存\tCtrl+S", ID_JM_SAVE},
                 {"另存为...", ID_FILE_SAVE_AS}, {}, {"打印...\tCtrl+P", ID_FILE_PRINT},
                 {"打印预览", ID_FILE_PRINT_PREVIEW}, {"打印设置...", ID_FILE_PRINT_SETUP}, {}, {"退出", ID_APP_EXIT}}},
@@ -786,12 +776,55 @@ CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(m
                 {"显示移动坐标", ID_JM_MOVING_COORDINATES}}},
       {"分析", {{"导出稳定数据", ID_JM_EXPORT}, {"返回稳定分析界面", ID_JM_RETURN}}},
       {"帮助", {{"关于 Cuttingmend...", ID_APP_ABOUT}}},
+  };
+}
+
+}  // namespace
+
+CMultiDocTemplate* AddEditorTemplate(CWinApp& app) {
+  auto* tmpl = new CMultiDocTemplate(131, RUNTIME_CLASS(CJMDoc), RUNTIME_CLASS(CJMFrame), RUNTIME_CLASS(CJMView));
+  tmpl->SetMenuTable(EditorMenu());
+  app.AddDocTemplate(tmpl);
+  return tmpl;
+}
+
+CJMView* CJMMainFrame::GetView() const { return dynamic_cast<CJMView*>(GetActiveView()); }
+
+void CJMMainFrame::OnAbout() {
+  CJMAboutDlg about;
+  about.DoModal();
+}
+
+// The slope program takes the file's presence as the sign of a hand-back, so an
+// old copy goes first and a failed export keeps the editor open.
+void CJMMainFrame::OnReturn() {
+  CJMData& d = *G_pJMDataHolder->m_pData;
+  CString path = G_strWorkPath;
+  if (!path.IsEmpty() && path[path.GetLength() - 1] != '/') path += "/";
+  path += "toslipcal.wd3";
+  std::remove(path);
+  if (d.m_bHasOutline && !d.ExportSlipcalModel(path)) return;
+  PostMessage(WM_CLOSE, 0, 0);
+}
+
+// Menu 128, shown while no child is open: the class library's file, edit, view
+// and help entries and the export; what needs a view stays disabled there.
+CJMMainFrame::CJMMainFrame() {
+  SetTitle("Cuttingmend");
+  SetMenuTable({
+      {"文件", {{"新建\tCtrl+N", ID_FILE_NEW}, {"打开...\tCtrl+O", ID_FILE_OPEN}, {}, {"打印设置...", ID_FILE_PRINT_SETUP},
+                {}, {"退出", ID_APP_EXIT}}},
+      {"编辑", {{"撤消\tCtrl+Z", ID_EDIT_UNDO}, {}, {"剪切\tCtrl+X", ID_EDIT_CUT}, {"复制\tCtrl+C", ID_EDIT_COPY},
+                {"粘贴\tCtrl+V", ID_EDIT_PASTE}}},
+      {"查看", {{"工具栏", ID_VIEW_TOOLBAR}, {"状态栏", ID_VIEW_STATUS_BAR}}},
+      {"分析", {{"导出稳定数据", ID_JM_EXPORT}}},
+      {"帮助", {{"关于 Cuttingmend...", ID_APP_ABOUT}}},
   });
   SetAccelerators({{"Ctrl+N", ID_FILE_NEW}, {"Ctrl+O", ID_JM_OPEN}, {"Ctrl+S", ID_JM_SAVE}, {"Ctrl+P", ID_FILE_PRINT}, {"Ctrl+Z", ID_JM_UNDO}, {"Ctrl+Y", ID_JM_REDO}, {"Ctrl+M", ID_JM_MEASURE}});
 }
 
 int CJMMainFrame::OnCreate(LPCREATESTRUCT cs) {
-  if (CFrameWnd::OnCreate(cs) == -1) return -1;
+  if (CMDIFrameWnd::OnCreate(cs) == -1) return -1;
   struct Button {
     UINT id;
     const char* text;
@@ -817,7 +850,8 @@ int CJMMainFrame::OnCreate(LPCREATESTRUCT cs) {
     }
     return true;
   };
-  if (!build(m_wndFileBar, this, 128, fileButtons, 3) || !build(m_wndToolsBar, this, 145, toolButtons, 6) ||
+  // The file bar is the one the toolbar switch of the view menu shows and hides.
+  if (!build(m_wndFileBar, this, ID_VIEW_TOOLBAR, fileButtons, 3) || !build(m_wndToolsBar, this, 145, toolButtons, 6) ||
       !build(m_wndEditBar, this, 144, editButtons, 10))
     return -1;
   if (auto* frame = qobject_cast<QMainWindow*>(m_hWnd))
@@ -827,16 +861,5 @@ int CJMMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(panes, 3)) return -1;
   m_wndStatusBar.SetPaneInfo(1, 0, SBPS_NORMAL, 60);
   m_wndStatusBar.SetPaneInfo(2, 0, SBPS_NORMAL, 180);
-  if (m_pView)
-    m_pView->m_onLocation = [this](const CString& text) { m_wndStatusBar.SetPaneText(2, text); };
   return 0;
-}
-
-BOOL CJMMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {
-  m_pView = new CJMView(m_pModel, m_strWorkPath);
-  if (!m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(), this, AFX_IDW_PANE_FIRST)) return FALSE;
-  m_pView->m_onReturn = [this] { PostMessage(WM_CLOSE, 0, 0); };
-  SetClientWindow(m_pView);
-  SetActiveView(m_pView, FALSE);
-  return TRUE;
 }

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QToolBar>
 #include <algorithm>
+#include <memory>
 #include <regex>
+
+#include "drawkit3d/globals.h"
 
 #include "drawkit3d/gui/easytable.h"
 #include "gui/JMGrids.h"
@@ -18,18 +21,42 @@ namespace in_use {
 
 namespace {
 
-// The editor's main window on the folder and its model, shown as a person sees it.
+// The editor's main window on the folder and its model, shown as a person sees
+// it: the model's holder, the main window and the child the editor's template opens in it.
 struct Editor {
-  CJMData model;
+  CJMDataHolder holder;
+  CJMData& model = *holder.m_pData;
+  std::unique_ptr<CWinApp> ownApp;
+  CWinApp* app;
+  CWnd* previousMain;
+  CString previousWork = G_strWorkPath;
   CJMMainFrame* frame;
-  explicit Editor(const std::string& folder) : frame(new CJMMainFrame(&model, folder.c_str())) {
+  explicit Editor(const std::string& folder) {
+    G_strWorkPath = folder.c_str();
+    if (!AfxGetApp()) ownApp = std::make_unique<CWinApp>("Cuttingmend");
+    app = AfxGetApp();
+    CDocTemplate* editor = nullptr;
+    for (CDocTemplate* t : app->GetDocTemplates())
+      if (t->GetResourceId() == 131) editor = t;
+    if (!editor) editor = AddEditorTemplate(*app);
+    previousMain = app->m_pMainWnd;
+    frame = new CJMMainFrame;
     frame->LoadFrame(128);
+    app->m_pMainWnd = frame;
+    editor->OpenDocumentFile(nullptr);
     frame->MoveWindow(CRect(0, 0, 1000, 700));
     frame->ShowWindow(SW_SHOW);
     suite_test::Pump();
     frame->GetView()->OnShowAll();
   }
-  ~Editor() { frame->DestroyWindow(); }
+  ~Editor() {
+    for (CMDIChildWnd* child : frame->GetMDIChildren())
+      if (CDocument* doc = child->GetActiveDocument()) doc->OnCloseDocument();
+    frame->DestroyWindow();
+    suite_test::Pump();
+    app->m_pMainWnd = previousMain;
+    G_strWorkPath = previousWork;
+  }
   // The command as a person gives it: its toolbar button clicked through the
   // window, or else its menu entry chosen. False when the window offers neither.
   bool Command(UINT id) {

@@ -13,6 +13,11 @@
 #include <QGuiApplication>
 #include <QToolBar>
 #include <QWidget>
+#include <QPointer>
+#include <QMdiArea>
+#include <QMainWindow>
+#include <QAction>
+#include <QMdiSubWindow>
 #include <filesystem>
 #include <fstream>
 
@@ -45,28 +50,62 @@ void Pump(int ms = 30) {
   QApplication::processEvents();
 }
 
+// The editor as the program starts it: the model's holder, the application with
+// template 131, the main window and the child that 新建 opens in it. An editor
+// made while another lives stands for a second program: it has a model and a
+// work folder of its own and gives the first back both when it goes.
 struct Editor {
   std::string work;
-  CJMData model;
+  CJMDataHolder holder;
+  CJMData& model = *holder.m_pData;
+  std::unique_ptr<CWinApp> ownApp;
+  CWinApp* app;
+  CWnd* previousMain;
+  CString previousWork = G_strWorkPath;
   CJMMainFrame* frame;
   CJMView* view;
-  bool closed = false;
+  QPointer<QWidget> window;
   explicit Editor(const char* folder = "cuttingmend work 1") {
     // One folder per test process: ctest runs the tests of this program side by side.
     work = (std::filesystem::temp_directory_path() / (std::string(folder) + " " + std::to_string(getpid()))).string() + "/";
     std::filesystem::create_directories(work);
-    frame = new CJMMainFrame(&model, work.c_str());
+    G_strWorkPath = work.c_str();
+    if (!AfxGetApp()) {
+      ownApp = std::make_unique<CWinApp>("Cuttingmend");
+      AddEditorTemplate(*ownApp);
+    }
+    app = AfxGetApp();
+    previousMain = app->m_pMainWnd;
+    frame = new CJMMainFrame;
     EXPECT_TRUE(frame->LoadFrame(128));
+    window = frame->m_hWnd;
+    app->m_pMainWnd = frame;
+    app->OnFileNew();
     view = frame->GetView();
-    view->m_onReturn = [this] { closed = true; };
+    EXPECT_NE(view, nullptr);
     frame->MoveWindow(CRect(0, 0, 1000, 700));
     frame->ShowWindow(SW_SHOW);
     Pump();
     view->OnShowAll();
   }
   ~Editor() {
-    frame->DestroyWindow();
+    if (window && ownApp) {
+      frame->SendMessage(WM_CLOSE, 0, 0);
+    } else if (window) {
+      // The second program's own documents go with its window; the first's stay.
+      for (CMDIChildWnd* child : frame->GetMDIChildren())
+        if (CDocument* doc = child->GetActiveDocument()) doc->OnCloseDocument();
+      frame->DestroyWindow();
+    }
+    Pump();
+    app->m_pMainWnd = previousMain;
+    G_strWorkPath = previousWork;
     std::filesystem::remove_all(work);
+  }
+  // The main window is gone, as when the program ends.
+  bool Closed() {
+    Pump();
+    return !window;
   }
   void Command(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
   // Clicks at world metres through the view's mapping.
@@ -284,7 +323,7 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   // The hand-back replaces a stale file and closes the editor; the slope program reads it.
   { std::ofstream(e.work + "toslipcal.wd3") << "stale"; }
   e.Command(ID_JM_RETURN);
-  EXPECT_TRUE(e.closed);
+  EXPECT_TRUE(e.Closed()) << "the hand-back ends the editor";
   auto slope = std::make_unique<CSlipcalData_FuZa>();
   ASSERT_EQ(slope->ReadModelerFile((e.work + "toslipcal.wd3").c_str()), 1);
   EXPECT_EQ(slope->m_nPoXianShu, 1);
@@ -297,13 +336,16 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   EXPECT_EQ(slope->m_nShuiXianShu, 2);
   EXPECT_EQ(slope->m_nJinDaiShu, 1);
 
-  // Without an outline the hand-back leaves no file.
-  e.closed = false;
-  e.Command(ID_JM_DELETE_OUTLINE);
-  EXPECT_TRUE(e.model.GetContainer().Items().empty());
-  e.Command(ID_JM_RETURN);
-  EXPECT_TRUE(e.closed);
-  EXPECT_FALSE(std::filesystem::exists(e.work + "toslipcal.wd3"));
+  // Without an outline the hand-back leaves no file, not even the stale one, and still ends the editor.
+  Editor g("cuttingmend work 3");
+  CJMEdit(g.model).CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+  g.model.UpdateOutlineFlag();
+  g.Command(ID_JM_DELETE_OUTLINE);
+  EXPECT_TRUE(g.model.GetContainer().Items().empty());
+  { std::ofstream(g.work + "toslipcal.wd3") << "stale"; }
+  g.Command(ID_JM_RETURN);
+  EXPECT_TRUE(g.Closed());
+  EXPECT_FALSE(std::filesystem::exists(g.work + "toslipcal.wd3"));
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 }
 
@@ -407,13 +449,14 @@ TEST(Editor, PointToolsStayUntilEscOrTheNextCommand) {
 // each of them is served: save as writes the model, exit closes the editor.
 TEST(Editor, FileMenuOffersSaveAsPrintingAndExit) {
   Editor e;
+  // The editor menu is the one a child shows.
   std::vector<UINT> file;
-  for (const CMenuItem& item : e.frame->GetMenuTable().front().items)
+  for (const CMenuItem& item : e.app->GetDocTemplates().front()->GetMenuTable()->front().items)
     if (item.id) file.push_back(item.id);
   EXPECT_EQ(file, (std::vector<UINT>{ID_FILE_NEW, ID_JM_OPEN, ID_JM_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT,
                                      ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_APP_EXIT}));
-  CJMApp app;
   for (UINT id : file) {
+    EXPECT_NE(e.frame->FindMenuAction(id), nullptr) << id << " is not on the menu bar";
     CCmdUI ui;
     ui.m_nID = id;
     ui.DoUpdate(e.frame, TRUE);
@@ -433,14 +476,12 @@ TEST(Editor, FileMenuOffersSaveAsPrintingAndExit) {
   ASSERT_TRUE(std::filesystem::exists(path));
   back.LoadctmdFile(path.c_str());
   EXPECT_EQ(Count(back, kJMSoil), 1u) << "the section, not an empty file";
-  // Exit closes the main window, as its close box does.
-  CJMMainFrame* other = e.frame->OnFileNew();
-  ASSERT_NE(other, nullptr);
-  app.m_pMainWnd = other;
-  other->SendMessage(WM_COMMAND, ID_APP_EXIT, 0);
-  Pump();
-  EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 1u);
-  app.m_pMainWnd = nullptr;
+  // Exit closes the main window, as its close box does, and every view with it.
+  e.Command(ID_FILE_NEW);
+  EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 2u);
+  e.Command(ID_APP_EXIT);
+  EXPECT_TRUE(e.Closed());
+  EXPECT_TRUE(CJMView::ViewsOf(&e.model).empty());
 }
 
 // The anchor tool shows the mark until its first point is given; its far end
@@ -1025,42 +1066,104 @@ TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
-// 新建 opens another window on the same model: what is drawn in it is the
-// model's, the first window sees it, and closing it leaves the first.
-TEST(Editor, NewOpensAnotherViewOfTheSameModel) {
+// 新建 opens another child in the one main window, on the same model: what is
+// drawn in it is the model's and the first child sees it. A child fills the main
+// window; the editor menu is shown while one is open and the main window's own
+// while none is, from which 新建 opens one again.
+TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   Editor e;
   BoxRecorder boxes;
-  ASSERT_EQ(CJMView::ViewsOf(&e.model).size(), 1u);
-  CJMMainFrame* second = e.frame->OnFileNew();
-  ASSERT_NE(second, nullptr);
-  CJMView* other = second->GetView();
+  auto mainWindows = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<QMainWindow*>(w) && w->isVisible();
+    return n;
+  };
+  auto* area = qobject_cast<QMdiArea*>(e.frame->GetMDIArea());
+  ASSERT_NE(area, nullptr);
+  ASSERT_EQ(e.frame->GetMDIChildren().size(), 1u);
+  EXPECT_TRUE(e.frame->GetMDIChildren().front()->m_hWnd->isMaximized()) << "the drawing fills the main window";
+  EXPECT_NE(e.frame->FindMenuAction(ID_JM_CREATE_OUTLINE), nullptr) << "the editor menu while a child is open";
+
+  // 新建 chosen on the menu bar.
+  QAction* newEntry = e.frame->FindMenuAction(ID_FILE_NEW);
+  ASSERT_NE(newEntry, nullptr);
+  newEntry->trigger();
+  Pump();
+  EXPECT_EQ(mainWindows(), 1) << "no second top-level window";
+  ASSERT_EQ(e.frame->GetMDIChildren().size(), 2u);
+  CJMView* other = e.frame->GetView();
   ASSERT_NE(other, nullptr);
-  EXPECT_NE(other, e.view);
+  EXPECT_NE(other, e.view) << "the new child is the active one";
   EXPECT_EQ(other->m_pModel, &e.model);
   EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 2u);
-  second->MoveWindow(CRect(0, 0, 1000, 700));
-  Pump();
+  for (CMDIChildWnd* child : e.frame->GetMDIChildren()) EXPECT_EQ(child->GetMDIFrame(), e.frame);
+  CMDIChildWnd* second = e.frame->MDIGetActive();
+  EXPECT_TRUE(second->m_hWnd->isMaximized());
+  EXPECT_GE(other->m_hWnd->width(), area->viewport()->width() * 9 / 10) << "the drawing fills the main window";
   other->OnShowAll();
-  second->SendMessage(WM_COMMAND, ID_JM_CREATE_OUTLINE, 0);
+  e.Command(ID_JM_CREATE_OUTLINE);
   for (auto [x, y] : {std::pair{0.f, 0.f}, {20.f, 0.f}, {20.f, 10.f}, {0.f, 10.f}, {0.f, 0.f}})
     other->OnLButtonDown(MK_LBUTTON, other->m_Coor.FPtoDP(x * 1000, y * 1000));
   other->OnRButtonDown(MK_RBUTTON, CPoint(5, 5));
-  ASSERT_NE(e.model.GetOutline(), nullptr) << "drawn in the second window, held by the one model";
-  EXPECT_FALSE(e.Enabled(ID_JM_CREATE_OUTLINE)) << "the first window sees the section";
+  ASSERT_NE(e.model.GetOutline(), nullptr) << "drawn in the second child, held by the one model";
+  EXPECT_FALSE(e.Enabled(ID_JM_CREATE_OUTLINE)) << "the first child sees the section";
   float x0, y0, x1, y1;
   EXPECT_EQ(e.view->GetDrawExtent(x0, y0, x1, y1), other->GetDrawExtent(x0, y0, x1, y1));
   // Both zoom to the block within the whole 60 x 40 m background grid.
   EXPECT_EQ(std::vector<float>({x0, y0, x1, y1}), std::vector<float>({0, 0, 60000, 40000}));
-  // The menu offers it.
-  bool offered = false;
-  for (const CMenuItem& popup : e.frame->GetMenuTable())
-    for (const CMenuItem& item : popup.items) offered |= item.id == ID_FILE_NEW;
-  EXPECT_TRUE(offered);
+  // The pointer's place in the second child shows in the main window's third pane.
+  const CPoint at = other->m_Coor.FPtoDP(12000, 6000);
+  other->OnMouseMove(0, at);
+  float wx, wy;
+  other->m_Coor.DPtoFP(at, wx, wy);
+  CString place;
+  place.Format(" (%.3f, %.3f) m", wx * 0.001, wy * 0.001);
+  EXPECT_STREQ(e.frame->m_wndStatusBar.GetPaneText(2), place);
+  EXPECT_STREQ(e.frame->m_wndStatusBar.GetPaneText(2).Left(5), " (12.");
+
+  // Closing a child leaves the main window and the other child.
   second->SendMessage(WM_CLOSE, 0, 0);
   Pump();
   EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 1u);
-  EXPECT_NE(e.frame->m_hWnd, nullptr);
-  EXPECT_FALSE(e.closed);
+  EXPECT_FALSE(e.Closed());
+  EXPECT_NE(e.frame->FindMenuAction(ID_JM_CREATE_OUTLINE), nullptr);
+
+  // With no child the main window's own menu: new, open, print setup, exit, the bar switches and
+  // about are served; the editor's commands are not on it and the export is there but disabled.
+  e.frame->GetMDIChildren().front()->SendMessage(WM_CLOSE, 0, 0);
+  Pump();
+  EXPECT_TRUE(CJMView::ViewsOf(&e.model).empty());
+  EXPECT_FALSE(e.Closed());
+  EXPECT_EQ(e.frame->GetView(), nullptr);
+  EXPECT_EQ(e.frame->FindMenuAction(ID_JM_CREATE_OUTLINE), nullptr);
+  EXPECT_EQ(e.frame->FindMenuAction(ID_JM_SAVE), nullptr);
+  const struct {
+    UINT id;
+    bool served;
+  } entries[] = {{ID_FILE_NEW, true},       {ID_FILE_OPEN, true},       {ID_FILE_PRINT_SETUP, true},
+                 {ID_APP_EXIT, true},       {ID_VIEW_TOOLBAR, true},    {ID_VIEW_STATUS_BAR, true},
+                 {ID_APP_ABOUT, true},      {ID_EDIT_UNDO, false},      {ID_EDIT_CUT, false},
+                 {ID_EDIT_COPY, false},     {ID_EDIT_PASTE, false},     {ID_JM_EXPORT, false}};
+  for (const auto& k : entries) {
+    EXPECT_NE(e.frame->FindMenuAction(k.id), nullptr) << k.id;
+    CCmdUI ui;
+    ui.m_nID = k.id;
+    ui.DoUpdate(e.frame, TRUE);
+    EXPECT_EQ(ui.m_enabled, k.served) << k.id;
+  }
+  e.Command(ID_VIEW_TOOLBAR);
+  EXPECT_TRUE(e.frame->m_wndFileBar.GetSafeHwnd()->isHidden()) << "the toolbar switch";
+  e.Command(ID_VIEW_TOOLBAR);
+  EXPECT_FALSE(e.frame->m_wndFileBar.GetSafeHwnd()->isHidden());
+  newEntry = e.frame->FindMenuAction(ID_FILE_NEW);
+  ASSERT_NE(newEntry, nullptr);
+  newEntry->trigger();
+  Pump();
+  ASSERT_EQ(e.frame->GetMDIChildren().size(), 1u);
+  ASSERT_NE(e.frame->GetView(), nullptr);
+  EXPECT_EQ(e.frame->GetView()->m_pModel, &e.model) << "the section is still there";
+  EXPECT_NE(e.frame->FindMenuAction(ID_JM_CREATE_OUTLINE), nullptr);
+  EXPECT_EQ(mainWindows(), 1);
   EXPECT_TRUE(boxes.texts.empty());
 }
 

@@ -416,7 +416,9 @@ QWidget* CMDIFrameWnd::CreateFrameHost(CWnd*) {
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*) { return TRUE; }
 
 void CMDIFrameWnd::ChildActivated(CMDIChildWnd* child) {
-  if (child == m_lastActive) return;
+  // A closing child gives up its place before the area says that none is active,
+  // so with no child left the frame's own menu is put back all the same.
+  if (child == m_lastActive && (child || !GetMDIChildren().empty())) return;
   m_lastActive = child;
   const CMenuTable* menu = m_menuSet ? &m_menu : nullptr;
   if (child) {

@@ -216,6 +216,29 @@ TEST_F(FrameTest, CommandsRouteViewDocumentChildMainApplication) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"doc-add", "doc-item"}));
 }
 
+// The template's menu is shown while one of its children is open, and the main
+// window's own comes back when the last one closes.
+TEST_F(FrameTest, MenuFollowsWhetherAChildIsOpen) {
+  CMultiDocTemplate withMenu(115, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CDrawView));
+  withMenu.SetMenuTable({{"编辑", {{"子窗口命令", ID_C}}}});
+  EXPECT_NE(frame->FindMenuAction(ID_A), nullptr);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_NE(withMenu.OpenDocumentFile(nullptr), nullptr);
+    ASSERT_NE(withMenu.OpenDocumentFile(nullptr), nullptr);
+    Pump();
+    EXPECT_NE(frame->FindMenuAction(ID_C), nullptr) << round;
+    EXPECT_EQ(frame->FindMenuAction(ID_A), nullptr) << round;
+    frame->MDIGetActive()->SendMessage(WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_NE(frame->FindMenuAction(ID_C), nullptr) << "one child is still open";
+    frame->MDIGetActive()->SendMessage(WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_TRUE(frame->GetMDIChildren().empty());
+    EXPECT_NE(frame->FindMenuAction(ID_A), nullptr) << round;
+    EXPECT_EQ(frame->FindMenuAction(ID_C), nullptr) << round;
+  }
+}
+
 TEST_F(FrameTest, UpdateCommandUiReachesToolbarMenuAndDialogBar) {
   CCmdUI ui;
   ui.m_nID = ID_D;
