@@ -3,9 +3,13 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <QPointer>
+#include <QWidget>
 #include <filesystem>
+#include <memory>
 
 #include "JMApp.h"
+#include "drawkit3d/globals.h"
 #include "section_fixture.h"
 
 namespace {
@@ -19,21 +23,41 @@ void Pump() {
 
 struct Editor {
   std::string work;
-  CJMData model;
+  CJMDataHolder holder;
+  CJMData& model = *holder.m_pData;
+  std::unique_ptr<CWinApp> ownApp;
+  CWinApp* app;
+  CWnd* previousMain;
+  CString previousWork = G_strWorkPath;
   CJMMainFrame* frame;
   CJMView* view;
+  QPointer<QWidget> window;
   Editor() {
     work = (std::filesystem::temp_directory_path() / ("cuttingmend selection " + std::to_string(getpid()))).string() + "/";
     std::filesystem::create_directories(work);
-    frame = new CJMMainFrame(&model, work.c_str());
+    G_strWorkPath = work.c_str();
+    if (!AfxGetApp()) {
+      ownApp = std::make_unique<CWinApp>("Cuttingmend");
+      AddEditorTemplate(*ownApp);
+    }
+    app = AfxGetApp();
+    previousMain = app->m_pMainWnd;
+    frame = new CJMMainFrame;
     EXPECT_TRUE(frame->LoadFrame(128));
+    window = frame->m_hWnd;
+    app->m_pMainWnd = frame;
+    app->OnFileNew();
     view = frame->GetView();
+    EXPECT_NE(view, nullptr);
     frame->MoveWindow(CRect(0, 0, 1000, 700));
     frame->ShowWindow(SW_SHOW);
     Pump();
   }
   ~Editor() {
-    frame->DestroyWindow();
+    if (window) frame->SendMessage(WM_CLOSE, 0, 0);
+    Pump();
+    app->m_pMainWnd = previousMain;
+    G_strWorkPath = previousWork;
     std::filesystem::remove_all(work);
   }
   CPoint At(float x, float y) const { return view->m_Coor.FPtoDP(x * 1000, y * 1000); }
