@@ -528,21 +528,31 @@ void CommitStage(CPorflowData_YXY& item, const std::string& stem, const std::str
   fs::remove_all(stage, ec);
 }
 
+// A run's results are staged in a folder of their own, emptied first; the
+// book's text is opened there through the converting stream, as every book
+// text file is written. Null when the folder or the book cannot be made.
+FILE* OpenStagedBook(const std::string& work, const std::string& stem, std::string* stage, std::string* textBook) {
+  namespace fs = std::filesystem;
+  *stage = work + stem + "_JQ_new/";
+  *textBook = *stage + stem + "_JQ.TXT";
+  std::error_code ec;
+  fs::remove_all(*stage, ec);
+  fs::create_directories(*stage, ec);
+  FILE* book = ec ? nullptr : open_file_no_comment(textBook->c_str(), "wt");
+  if (book) --JS_OpenFileNum;
+  return book;
+}
+
 // A section of impermeable soil only carries no water: the book says so in
 // place of results, and that is the item's whole result set.
 int WriteImpermeableResult(CPorflowData_YXY& item, const std::string& stem, const CBase_SGT* shown,
                            const std::string& work) {
   namespace fs = std::filesystem;
-  const std::string stage = work + stem + "_JQ_new/";
+  std::string stage, textBook;
+  FILE* book = OpenStagedBook(work, stem, &stage, &textBook);
+  bool written = book != nullptr;
   std::error_code ec;
-  fs::remove_all(stage, ec);
-  fs::create_directories(stage, ec);
-  bool written = !ec;
-  const std::string textBook = stage + stem + "_JQ.TXT";
-  FILE* book = written ? open_file_no_comment(textBook.c_str(), "wt") : nullptr;
-  written = book != nullptr;
   if (book) {
-    --JS_OpenFileNum;
     WriteBookHead(book, item, stem);
     fprintf_stored(book, "\n%s计算结果:\n%s", kHyphens, kHyphens);
     fprintf_stored(book, "注意：\n\t所有土层的渗透系数：Kx < 5.0e-7 且 Ky < 5.0e-7，\n\t程序视为不透水层，无法计算！");
@@ -594,16 +604,10 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
   if (unsteady ? !fem->Calculate_Unsteady(results) : !fem->Calculate_Steady()) return fail();
   if (!unsteady) results.Append(*fem, 0, 0.0f);
 
-  const std::string stage = work + stem + "_JQ_new/";
+  std::string stage, textBook;
+  FILE* book = OpenStagedBook(work, stem, &stage, &textBook);
+  bool written = book != nullptr;
   std::error_code ec;
-  fs::remove_all(stage, ec);
-  fs::create_directories(stage, ec);
-  bool written = !ec;
-  const std::string textBook = stage + stem + "_JQ.TXT";
-  // Through the converting stream, as every book text file is written.
-  FILE* book = written ? open_file_no_comment(textBook.c_str(), "wt") : nullptr;
-  written = book != nullptr;
-  if (book) --JS_OpenFileNum;
   if (book) {
     WriteBookHead(book, item, stem);
     if (fem->m_nOscillation)

@@ -31,6 +31,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalFuZa.h"
+#include "editor_fixture.h"
 #include "section_fixture.h"
 #include "suite/window_test.h"
 
@@ -41,72 +42,8 @@ std::string ReadAll(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Posted layouts and repaints settle over a few rounds; a loaded machine needs more than one.
-void Pump(int ms = 30) {
-  for (int i = 0; i < 4; ++i) {
-    QApplication::processEvents();
-    usleep(ms * 1000);
-  }
-  QApplication::processEvents();
-}
-
-// The editor as the program starts it: the model's holder, the application with
-// template 131, the main window and the child that 新建 opens in it. An editor
-// made while another lives stands for a second program: it has a model and a
-// work folder of its own and gives the first back both when it goes.
-struct Editor {
-  std::string work;
-  CJMDataHolder holder;
-  CJMData& model = *holder.m_pData;
-  std::unique_ptr<CWinApp> ownApp;
-  CWinApp* app;
-  CWnd* previousMain;
-  CString previousWork = G_strWorkPath;
-  CJMMainFrame* frame;
-  CJMView* view;
-  QPointer<QWidget> window;
-  explicit Editor(const char* folder = "cuttingmend work 1") {
-    // One folder per test process: ctest runs the tests of this program side by side.
-    work = (std::filesystem::temp_directory_path() / (std::string(folder) + " " + std::to_string(getpid()))).string() + "/";
-    std::filesystem::create_directories(work);
-    G_strWorkPath = work.c_str();
-    if (!AfxGetApp()) {
-      ownApp = std::make_unique<CWinApp>("Cuttingmend");
-      AddEditorTemplate(*ownApp);
-    }
-    app = AfxGetApp();
-    previousMain = app->m_pMainWnd;
-    frame = new CJMMainFrame;
-    EXPECT_TRUE(frame->LoadFrame(128));
-    window = frame->m_hWnd;
-    app->m_pMainWnd = frame;
-    app->OnFileNew();
-    view = frame->GetView();
-    EXPECT_NE(view, nullptr);
-    frame->MoveWindow(CRect(0, 0, 1000, 700));
-    frame->ShowWindow(SW_SHOW);
-    Pump();
-    view->OnShowAll();
-  }
-  ~Editor() {
-    if (window && ownApp) {
-      frame->SendMessage(WM_CLOSE, 0, 0);
-    } else if (window) {
-      // The second program's own documents go with its window; the first's stay.
-      for (CMDIChildWnd* child : frame->GetMDIChildren())
-        if (CDocument* doc = child->GetActiveDocument()) doc->OnCloseDocument();
-      frame->DestroyWindow();
-    }
-    Pump();
-    app->m_pMainWnd = previousMain;
-    G_strWorkPath = previousWork;
-    std::filesystem::remove_all(work);
-  }
-  // The main window is gone, as when the program ends.
-  bool Closed() {
-    Pump();
-    return !window;
-  }
+struct Editor : EditorWindow {
+  using EditorWindow::EditorWindow;
   void Command(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
   // Clicks at world metres through the view's mapping.
   void Click(float x, float y) { view->OnLButtonDown(MK_LBUTTON, view->m_Coor.FPtoDP(x * 1000, y * 1000)); }

@@ -1,65 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <QApplication>
 #include <algorithm>
-#include <QPointer>
-#include <QWidget>
-#include <filesystem>
-#include <memory>
 
-#include "JMApp.h"
-#include "drawkit3d/globals.h"
+#include "editor_fixture.h"
 #include "section_fixture.h"
 
 namespace {
 
-void Pump() {
-  for (int i = 0; i < 4; ++i) {
-    QApplication::processEvents();
-    usleep(30 * 1000);
-  }
-}
-
-struct Editor {
-  std::string work;
-  CJMDataHolder holder;
-  CJMData& model = *holder.m_pData;
-  std::unique_ptr<CWinApp> ownApp;
-  CWinApp* app;
-  CWnd* previousMain;
-  CString previousWork = G_strWorkPath;
-  CJMMainFrame* frame;
-  CJMView* view;
-  QPointer<QWidget> window;
-  Editor() {
-    work = (std::filesystem::temp_directory_path() / ("cuttingmend selection " + std::to_string(getpid()))).string() + "/";
-    std::filesystem::create_directories(work);
-    G_strWorkPath = work.c_str();
-    if (!AfxGetApp()) {
-      ownApp = std::make_unique<CWinApp>("Cuttingmend");
-      AddEditorTemplate(*ownApp);
-    }
-    app = AfxGetApp();
-    previousMain = app->m_pMainWnd;
-    frame = new CJMMainFrame;
-    EXPECT_TRUE(frame->LoadFrame(128));
-    window = frame->m_hWnd;
-    app->m_pMainWnd = frame;
-    app->OnFileNew();
-    view = frame->GetView();
-    EXPECT_NE(view, nullptr);
-    frame->MoveWindow(CRect(0, 0, 1000, 700));
-    frame->ShowWindow(SW_SHOW);
-    Pump();
-  }
-  ~Editor() {
-    if (window) frame->SendMessage(WM_CLOSE, 0, 0);
-    Pump();
-    app->m_pMainWnd = previousMain;
-    G_strWorkPath = previousWork;
-    std::filesystem::remove_all(work);
-  }
+// The editor as the program starts it, with the view's pointer in world metres.
+struct Editor : EditorWindow {
+  Editor() : EditorWindow("cuttingmend selection") {}
   CPoint At(float x, float y) const { return view->m_Coor.FPtoDP(x * 1000, y * 1000); }
   void Click(float x, float y) {
     view->OnLButtonDown(MK_LBUTTON, At(x, y));

@@ -4,20 +4,6 @@
 
 #include "section_fixture.h"
 
-namespace {
-
-CJMJieDian* AddNode(CObjectUndoContain& c, float x, float y) {
-  auto n = std::make_unique<CJMJieDian>();
-  n->m_fX = x;
-  n->m_fY = y;
-  n->SetID(c.GetNextID(kJMNode));
-  CJMJieDian* p = n.get();
-  c.AddGoujian(std::move(n));
-  return p;
-}
-
-}  // namespace
-
 // The loads and anchors are shapes beside the node chains, not chains themselves:
 // what walks the chains (regions, the outline, the phreatic line) never takes a load.
 TEST(Classes, ShapesStandBesideTheNodeChains) {

@@ -7,16 +7,6 @@
 
 namespace {
 
-CJMJieDian* AddNode(CObjectUndoContain& c, float x, float y) {
-  auto n = std::make_unique<CJMJieDian>();
-  n->m_fX = x;
-  n->m_fY = y;
-  n->SetID(c.GetNextID(kJMNode));
-  CJMJieDian* p = n.get();
-  c.AddGoujian(std::move(n));
-  return p;
-}
-
 std::string Record(const CGouJian& g) {
   ByteWriter w;
   g.SaveData(w);

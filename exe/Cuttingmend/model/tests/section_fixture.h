@@ -1,6 +1,7 @@
 // Small sections drawn through the edits, as the mouse tools draw them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,17 @@
 inline CJMLunKuo* DrawBlock(CJMData& d) {
   CJMEdit e(d);
   return e.CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+}
+
+// A free node straight into the container, with the next node id.
+inline CJMJieDian* AddNode(CObjectUndoContain& c, float x, float y) {
+  auto n = std::make_unique<CJMJieDian>();
+  n->m_fX = x;
+  n->m_fY = y;
+  n->SetID(c.GetNextID(kJMNode));
+  CJMJieDian* p = n.get();
+  c.AddGoujian(std::move(n));
+  return p;
 }
 
 inline std::vector<CGouJian*> Kind(const CJMData& d, int kind) { return d.CollectKind(kind); }
