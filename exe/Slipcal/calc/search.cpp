@@ -739,8 +739,17 @@ struct PairWalk {
   std::vector<CMessageCapture::Line> notes;
 };
 
+// The first circle of the search's memory centred within 0.0001 of (x, y), or null.
+const YuanHuJiLu* Remembered(const std::vector<YuanHuJiLu>& memory, float x, float y) {
+  for (const YuanHuJiLu& m : memory)
+    if (std::fabs(m.x - x) < 0.0001f && std::fabs(m.y - y) < 0.0001f) return &m;
+  return nullptr;
+}
+
+// With a memory, a centre met before takes the radius and factor kept for it
+// instead of being evaluated again.
 PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, float centreStep,
-                  const std::atomic<bool>* stop) {
+                  const std::atomic<bool>* stop, const std::vector<YuanHuJiLu>* memory) {
   PairWalk w;
   // An entry left of its exit has no circle; a vertical chord still has.
   if (xb < xa) return w;
@@ -765,15 +774,21 @@ PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, flo
     const float bottom = yc - r;
     if (bottom < d.m_fHuDiXia || yc < std::min(d.Get_XsY(xc, 1), d.Get_XsY(xc, 0))) continue;
     if (bottom > d.m_fHuDiShang) break;
-    const float k = e.Get_K(xc, yc, r);
-    ++w.tried;
-    // A circle turned away as too shallow formed no slices; the count the
-    // engine still holds is another circle's.
-    if (k != kRejected) w.slices += e.m_nTuTiaoNum;
-    if (e.m_bSearchLog) tell_error1(0, "      (%.3f,%.3f)---%.3f K=%.3f", xc, yc, r, k);
-    w.circles.push_back({xc, yc, r, k});
+    // The walk itself goes on from the circle through the two points.
+    float rk = r, k;
+    if (const YuanHuJiLu* met = memory ? Remembered(*memory, xc, yc) : nullptr) {
+      rk = met->r, k = met->k;
+    } else {
+      k = e.Get_K(xc, yc, r);
+      ++w.tried;
+      // A circle turned away as too shallow formed no slices; the count the
+      // engine still holds is another circle's.
+      if (k != kRejected) w.slices += e.m_nTuTiaoNum;
+    }
+    if (e.m_bSearchLog) tell_error1(0, "      (%.3f,%.3f)---%.3f K=%.3f", xc, yc, rk, k);
+    w.circles.push_back({xc, yc, rk, k});
     if (e.m_bShowDetail) {
-      e.m_vecHouXuan1.push_back({xc, yc, r, k});
+      e.m_vecHouXuan1.push_back({xc, yc, rk, k});
       e.RefreshDisplay();
     }
   }
@@ -830,7 +845,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     for (size_t p = 0; p < pairs && !stopped; ++p) {
       const auto [a, b] = pointsOf(p);
       announce(a, b);
-      PairWalk w = WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop);
+      PairWalk w = WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, &engine.m_vecHouXuan1);
       stopped = !take(w);
     }
   } else {
@@ -856,6 +871,17 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
           stopped = true;
           return;
         }
+        // A pair that meets a centre the search remembers from the pairs
+        // before it is walked again here, where the memory is as one thread
+        // has it; the threads worked it without.
+        if (std::any_of(w.circles.begin(), w.circles.end(), [&](const YuanHuJiLu& c) {
+              return Remembered(engine.m_vecHouXuan1, c.x, c.y) != nullptr;
+            })) {
+          PairWalk again =
+              WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, &engine.m_vecHouXuan1);
+          stopped = !take(again);
+          continue;
+        }
         CMessageCapture::Replay(w.notes);
         stopped = !take(w);
       }
@@ -866,7 +892,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
           CTiaoFenFaBase& e = wk == 0 ? engine : *workers[size_t(wk) - 1].engine;
           const auto [a, b] = pointsOf(size_t(p));
           CMessageCapture capture;
-          ahead[size_t(p)] = WalkPair(e, a.first, a.second, b.first, b.second, centreStep, stop);
+          ahead[size_t(p)] = WalkPair(e, a.first, a.second, b.first, b.second, centreStep, stop, nullptr);
           ahead[size_t(p)].notes = capture.Take();
           done[size_t(p)].store(true, std::memory_order_release);
         },
