@@ -87,6 +87,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
     out->message = res.message;
     out->curveR = res.curveR, out->curveK = res.curveK;
     out->labels = res.labels, out->labelMinK = res.best.k, out->labelMaxK = res.maxK;
+    out->labelsMarked = res.marked;
     if (res.status == SearchStatus::InputRefused) return 0;
   }
   if (!IsResult(out->circle.k)) {
@@ -118,6 +119,7 @@ int Keep(const CircleSearchResult& found, CalcOutcome* out) {
   if (IsResult(found.best.k)) {
     out->circle = found.best;
     out->labels = found.labels, out->labelMinK = found.best.k, out->labelMaxK = found.maxK;
+    out->labelsMarked = found.labels.size();
   }
   out->F = out->circle.k;
   return 1;
@@ -273,6 +275,7 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   out->message = first.message;
   out->kBefore = first.best.k;
   out->labels = first.labels, out->labelMinK = first.best.k, out->labelMaxK = first.maxK;
+  out->labelsMarked = first.labels.size();
   if (first.status == SearchStatus::InputRefused || !IsResult(first.best.k)) {
     sj->End();
     if (out->message.empty()) out->message = "没有找到有效的滑动面";

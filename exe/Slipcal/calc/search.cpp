@@ -546,7 +546,9 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   // A range the user gave reaches over the whole rising ground.
   const float xR = std::max(xmax, ymax);
   int fx, fy;
-  if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
+  const int cut = rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy);
+  res.marked = res.labels.size();
+  if (cut < 0) return Finish(res, engine, 1);
   if (IsResult(res.best.k) && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
     return Finish(res, engine, 1);
   return Finish(res, engine, 0);
@@ -572,7 +574,10 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   // rectangle at a time, until the best lies inside or it swings back and forth.
   for (int k = 0; k < 50; ++k) {
     int fx, fy;
-    if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
+    if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) {
+      res.marked = res.labels.size();
+      return Finish(res, engine, 1);
+    }
     if (fx == 0 && fy == 0) break;
     if (k > 0 && fx == -pfx && fy == -pfy) break;
     if (fx == 1) x1 = x2, x2 = x2 + dx / 2;
@@ -585,6 +590,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
     }
     pfx = fx, pfy = fy;
   }
+  res.marked = res.labels.size();
   if (IsResult(res.best.k) && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
     return Finish(res, engine, 1);
   return Finish(res, engine, 0);
