@@ -631,6 +631,7 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
   };
   const float toe = std::hypot(xc, yc);
   float r = rmax;
+  int radii = 0;
   for (int i = 0; i < 1000 && r > 1.0f && r >= rmin; ++i) {
     if (Stopped(stop)) {
       res.status = SearchStatus::Stopped;
@@ -639,12 +640,14 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
       return res;
     }
     tryRadius(r, true);
+    ++radii;
     float next = r - rstep;
     if (r > toe && next < toe) next = toe;  // the circle through the toe is always tried
     r = next;
   }
-  // Two finer passes around the best radius when it lies inside the range.
-  if (IsResult(res.best.k) && res.best.r < rmax - 0.00001f) {
+  // Two finer passes around the best radius when it lies inside the range,
+  // or when the range held a single radius: its least may lie either side.
+  if (IsResult(res.best.k) && (res.best.r < rmax - 0.00001f || radii == 1)) {
     for (float o : {rstep, rstep / 10}) {
       const float centre = res.best.r;
       for (int k = 1; k <= 11; ++k) tryRadius(centre - o / 2 + k * o / 10, false);

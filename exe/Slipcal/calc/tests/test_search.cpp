@@ -1060,6 +1060,13 @@ TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
   EXPECT_LE(res.best.k, scan * 1.002f);
   // A centre below the ground has no circle.
   EXPECT_EQ(SearchBanJing_GeiDingYuanXin(e, 5, 1, 2, 10, 1.0f, nullptr).status, SearchStatus::NoValidSurface);
+  // A range of one radius is refined about it on both sides.
+  const CircleSearchResult one = SearchBanJing_GeiDingYuanXin(e, 5, 25, 25, 25, 1.0f, nullptr);
+  ASSERT_EQ(one.status, SearchStatus::Found) << one.message;
+  EXPECT_EQ(one.tried, 23);
+  e.m_bSearch = 1;
+  EXPECT_LT(one.best.k, e.Get_K(5, 25, 25));
+  EXPECT_EQ(one.curveR, std::vector<float>{25.0f});
 }
 
 // The lower radius bounds a radius scan exactly: a radius a few millionths below
