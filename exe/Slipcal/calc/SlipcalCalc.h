@@ -577,6 +577,8 @@ struct CircleSearchResult {
 // Whether to refine around the best circle found with the centre step: asked
 // after the grid; none means refine.
 using RefineQuestion = std::function<bool(float step, const YuanHuJiLu& best)>;
+// Puts the question to ask for the engine's search.
+bool AskRefine(const CTiaoFenFaBase& engine, const RefineQuestion& ask, float step, const YuanHuJiLu& best);
 CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
                                      float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
                                      float rmin = 0, float rmax = 0, const RefineQuestion& ask = {});

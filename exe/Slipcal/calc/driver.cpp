@@ -19,8 +19,6 @@ CircleTargetSearch g_CircleTargetSearch;
 PolylineSearchWindow g_PolylineSearchWindow;
 
 bool AskReduceStep(float step, const YuanHuJiLu& best) {
-  // No progress window here: the information line is ended first, as the program's searches do.
-  tell_error(-9999, " ");
   CString text;
   text.Format("注意：\n\n    圆心搜索步长取%.3f时，搜到最不利滑弧参数如下:\n\n圆心：(%.5f,%.5f)\n半径：%.5f\n安全系数：%.5f\n"
               "\n    是否在这一圆心附近缩小步长自动搜索，以进一步\n提高计算精度 ?",
@@ -177,7 +175,7 @@ int DesignKeptCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, int r
 // every path.
 int RefineDesign(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, const std::atomic<bool>* stop,
                  const ProgressHook& progress, CalcOutcome* out) {
-  if (!g_AskReduceStep || !g_AskReduceStep(d.m_fYuanXinBuChang, out->circle)) {
+  if (!g_AskReduceStep || !AskRefine(e, g_AskReduceStep, d.m_fYuanXinBuChang, out->circle)) {
     sj.End();
     return 1;
   }

@@ -533,6 +533,12 @@ CircleSearchResult Finish(CircleSearchResult& res, CTiaoFenFaBase& engine, int s
 }
 }  // namespace
 
+bool AskRefine(const CTiaoFenFaBase& engine, const RefineQuestion& ask, float step, const YuanHuJiLu& best) {
+  // Without a progress window the information line is ended before the box.
+  if (!engine.m_pWnd) tell_error(-9999, " ");
+  return ask(step, best);
+}
+
 CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
                                      float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
                                      float rmin, float rmax, const RefineQuestion& ask) {
@@ -549,7 +555,7 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   const int cut = rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy);
   res.marked = res.labels.size();
   if (cut < 0) return Finish(res, engine, 1);
-  if (IsResult(res.best.k) && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
+  if (IsResult(res.best.k) && (!ask || AskRefine(engine, ask, step, res.best)) && rs.Refine(&res.best, xR) < 0)
     return Finish(res, engine, 1);
   return Finish(res, engine, 0);
 }
@@ -591,7 +597,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
     pfx = fx, pfy = fy;
   }
   res.marked = res.labels.size();
-  if (IsResult(res.best.k) && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
+  if (IsResult(res.best.k) && (!ask || AskRefine(engine, ask, step, res.best)) && rs.Refine(&res.best, xR) < 0)
     return Finish(res, engine, 1);
   return Finish(res, engine, 0);
 }

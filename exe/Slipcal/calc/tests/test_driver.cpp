@@ -955,6 +955,47 @@ TEST(Driver, RefinementIsAskedAndNoKeepsTheGridCircle) {
   EXPECT_LT(yes.F, no.F);
 }
 
+// Before the question the calculation information's line is ended, unless the
+// progress window shows the search.
+TEST(Driver, RefinementQuestionEndsTheInformationLineWithoutAProgressWindow) {
+  for (const int display : {0, 1}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 1;
+    d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+    d.m_fYuanXinBuChang = 2, d.m_fBanJingBuChang = 0.5f;
+    d.m_nProcessDisplay = display;
+    struct Shown : CSearchDisplay {
+      explicit Shown(CTiaoFenFaBase& e) { e.m_pWnd = this; }
+      void UpdateSlipPreviewDxf() override {}
+    };
+    g_OpenCircleProgress = [](CTiaoFenFaBase& e, int) -> std::unique_ptr<CSearchDisplay> {
+      return std::make_unique<Shown>(e);
+    };
+    size_t before = 0, atQuestion = 0;
+    int separators = -1;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const CString&, const CString&, UINT) {
+      const std::vector<JsMessage> log = MessageLog();
+      atQuestion = log.size();
+      separators = 0;
+      for (size_t i = before; i < log.size(); ++i) separators += log[i].level == -9999;
+      return IDNO;
+    });
+    g_AskReduceStep = AskReduceStep;
+    ClearMessageLog();
+    before = MessageLog().size();
+    CalcOutcome out;
+    EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << display;
+    g_AskReduceStep = nullptr;
+    g_OpenCircleProgress = nullptr;
+    SetMessageBoxHandler(old);
+    ASSERT_GT(atQuestion, 0u) << display;
+    EXPECT_EQ(separators, display ? 0 : 1) << display;
+    if (!display) {
+      EXPECT_EQ(MessageLog()[atQuestion - 1].level, -9999);
+    }
+  }
+}
+
 // ---- the program's windows, with the graphic display ------------------------------------------
 
 namespace {
