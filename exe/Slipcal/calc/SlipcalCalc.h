@@ -567,6 +567,9 @@ struct CircleSearchResult {
   // The grid and exit-and-entry searches' labels, and the largest valid factor they met.
   std::vector<SearchLabel> labels;
   float maxK = 0;
+  // How many of the labels stood when the grid searches asked about refining:
+  // the local minima are ringed among those (none for the other searches).
+  size_t marked = 0;
 };
 // The centres of one rectangle on a grid of the step, each with its radii from the
 // ground's reach down to 1 m (or over rmin..rmax when rmax > 0), then two finer
@@ -574,6 +577,8 @@ struct CircleSearchResult {
 // Whether to refine around the best circle found with the centre step: asked
 // after the grid; none means refine.
 using RefineQuestion = std::function<bool(float step, const YuanHuJiLu& best)>;
+// Puts the question to ask for the engine's search.
+bool AskRefine(const CTiaoFenFaBase& engine, const RefineQuestion& ask, float step, const YuanHuJiLu& best);
 CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
                                      float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
                                      float rmin = 0, float rmax = 0, const RefineQuestion& ask = {});
@@ -892,6 +897,8 @@ struct CalcOutcome {
   // A circle search's factor labels with the least and largest factor among them.
   std::vector<SearchLabel> labels;
   float labelMinK = 0, labelMaxK = 0;
+  // The leading labels among which the local minima are ringed.
+  size_t labelsMarked = 0;
   // Anchor design: the factor before it and the designer with its failed circles.
   float kBefore = kNoSliding;
   int anchorFailed = 0;

@@ -469,8 +469,12 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   const int circle = !RunsResidual(d) && d.m_nHuaMian == 0;
   // The labels first, so that the sketch and the surface are drawn over them.
   if (circle && !out.labels.empty()) {
-    WriteSearchLabels(c, out.labels);
-    MarkJuBuZuiXiao(c);
+    // The local minima are ringed among the labels the refinement question
+    // was asked over; the finer grids' labels come after.
+    const size_t marked = std::min(out.labelsMarked, out.labels.size());
+    WriteSearchLabels(c, {out.labels.begin(), out.labels.begin() + static_cast<long>(marked)});
+    if (marked) MarkJuBuZuiXiao(c);
+    WriteSearchLabels(c, {out.labels.begin() + static_cast<long>(marked), out.labels.end()});
     ColourSearchLabels(c, out.labelMinK, out.labelMaxK);
   }
   Draw_JianTu(&d, c, 0, 0);

@@ -19,8 +19,6 @@ CircleTargetSearch g_CircleTargetSearch;
 PolylineSearchWindow g_PolylineSearchWindow;
 
 bool AskReduceStep(float step, const YuanHuJiLu& best) {
-  // No progress window here: the information line is ended first, as the program's searches do.
-  tell_error(-9999, " ");
   CString text;
   text.Format("注意：\n\n    圆心搜索步长取%.3f时，搜到最不利滑弧参数如下:\n\n圆心：(%.5f,%.5f)\n半径：%.5f\n安全系数：%.5f\n"
               "\n    是否在这一圆心附近缩小步长自动搜索，以进一步\n提高计算精度 ?",
@@ -87,6 +85,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
     out->message = res.message;
     out->curveR = res.curveR, out->curveK = res.curveK;
     out->labels = res.labels, out->labelMinK = res.best.k, out->labelMaxK = res.maxK;
+    out->labelsMarked = res.marked;
     if (res.status == SearchStatus::InputRefused) return 0;
   }
   if (!IsResult(out->circle.k)) {
@@ -118,6 +117,7 @@ int Keep(const CircleSearchResult& found, CalcOutcome* out) {
   if (IsResult(found.best.k)) {
     out->circle = found.best;
     out->labels = found.labels, out->labelMinK = found.best.k, out->labelMaxK = found.maxK;
+    out->labelsMarked = found.labels.size();
   }
   out->F = out->circle.k;
   return 1;
@@ -175,7 +175,7 @@ int DesignKeptCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, int r
 // every path.
 int RefineDesign(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, const std::atomic<bool>* stop,
                  const ProgressHook& progress, CalcOutcome* out) {
-  if (!g_AskReduceStep || !g_AskReduceStep(d.m_fYuanXinBuChang, out->circle)) {
+  if (!g_AskReduceStep || !AskRefine(e, g_AskReduceStep, d.m_fYuanXinBuChang, out->circle)) {
     sj.End();
     return 1;
   }
@@ -273,6 +273,7 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   out->message = first.message;
   out->kBefore = first.best.k;
   out->labels = first.labels, out->labelMinK = first.best.k, out->labelMaxK = first.maxK;
+  out->labelsMarked = first.labels.size();
   if (first.status == SearchStatus::InputRefused || !IsResult(first.best.k)) {
     sj->End();
     if (out->message.empty()) out->message = "没有找到有效的滑动面";

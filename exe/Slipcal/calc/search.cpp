@@ -533,6 +533,12 @@ CircleSearchResult Finish(CircleSearchResult& res, CTiaoFenFaBase& engine, int s
 }
 }  // namespace
 
+bool AskRefine(const CTiaoFenFaBase& engine, const RefineQuestion& ask, float step, const YuanHuJiLu& best) {
+  // Without a progress window the information line is ended before the box.
+  if (!engine.m_pWnd) tell_error(-9999, " ");
+  return ask(step, best);
+}
+
 CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
                                      float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
                                      float rmin, float rmax, const RefineQuestion& ask) {
@@ -546,8 +552,10 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   // A range the user gave reaches over the whole rising ground.
   const float xR = std::max(xmax, ymax);
   int fx, fy;
-  if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
-  if (IsResult(res.best.k) && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
+  const int cut = rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy);
+  res.marked = res.labels.size();
+  if (cut < 0) return Finish(res, engine, 1);
+  if (IsResult(res.best.k) && (!ask || AskRefine(engine, ask, step, res.best)) && rs.Refine(&res.best, xR) < 0)
     return Finish(res, engine, 1);
   return Finish(res, engine, 0);
 }
@@ -572,7 +580,10 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   // rectangle at a time, until the best lies inside or it swings back and forth.
   for (int k = 0; k < 50; ++k) {
     int fx, fy;
-    if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
+    if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) {
+      res.marked = res.labels.size();
+      return Finish(res, engine, 1);
+    }
     if (fx == 0 && fy == 0) break;
     if (k > 0 && fx == -pfx && fy == -pfy) break;
     if (fx == 1) x1 = x2, x2 = x2 + dx / 2;
@@ -585,7 +596,8 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
     }
     pfx = fx, pfy = fy;
   }
-  if (IsResult(res.best.k) && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
+  res.marked = res.labels.size();
+  if (IsResult(res.best.k) && (!ask || AskRefine(engine, ask, step, res.best)) && rs.Refine(&res.best, xR) < 0)
     return Finish(res, engine, 1);
   return Finish(res, engine, 0);
 }
@@ -625,6 +637,7 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
   };
   const float toe = std::hypot(xc, yc);
   float r = rmax;
+  int radii = 0;
   for (int i = 0; i < 1000 && r > 1.0f && r >= rmin; ++i) {
     if (Stopped(stop)) {
       res.status = SearchStatus::Stopped;
@@ -633,12 +646,14 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
       return res;
     }
     tryRadius(r, true);
+    ++radii;
     float next = r - rstep;
     if (r > toe && next < toe) next = toe;  // the circle through the toe is always tried
     r = next;
   }
-  // Two finer passes around the best radius when it lies inside the range.
-  if (IsResult(res.best.k) && res.best.r < rmax - 0.00001f) {
+  // Two finer passes around the best radius when it lies inside the range,
+  // or when the range held a single radius: its least may lie either side.
+  if (IsResult(res.best.k) && (res.best.r < rmax - 0.00001f || radii == 1)) {
     for (float o : {rstep, rstep / 10}) {
       const float centre = res.best.r;
       for (int k = 1; k <= 11; ++k) tryRadius(centre - o / 2 + k * o / 10, false);
@@ -739,8 +754,17 @@ struct PairWalk {
   std::vector<CMessageCapture::Line> notes;
 };
 
+// The first circle of the search's memory centred within 0.0001 of (x, y), or null.
+const YuanHuJiLu* Remembered(const std::vector<YuanHuJiLu>& memory, float x, float y) {
+  for (const YuanHuJiLu& m : memory)
+    if (std::fabs(m.x - x) < 0.0001f && std::fabs(m.y - y) < 0.0001f) return &m;
+  return nullptr;
+}
+
+// With a memory, a centre met before takes the radius and factor kept for it
+// instead of being evaluated again.
 PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, float centreStep,
-                  const std::atomic<bool>* stop) {
+                  const std::atomic<bool>* stop, const std::vector<YuanHuJiLu>* memory) {
   PairWalk w;
   // An entry left of its exit has no circle; a vertical chord still has.
   if (xb < xa) return w;
@@ -765,15 +789,21 @@ PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, flo
     const float bottom = yc - r;
     if (bottom < d.m_fHuDiXia || yc < std::min(d.Get_XsY(xc, 1), d.Get_XsY(xc, 0))) continue;
     if (bottom > d.m_fHuDiShang) break;
-    const float k = e.Get_K(xc, yc, r);
-    ++w.tried;
-    // A circle turned away as too shallow formed no slices; the count the
-    // engine still holds is another circle's.
-    if (k != kRejected) w.slices += e.m_nTuTiaoNum;
-    if (e.m_bSearchLog) tell_error1(0, "      (%.3f,%.3f)---%.3f K=%.3f", xc, yc, r, k);
-    w.circles.push_back({xc, yc, r, k});
+    // The walk itself goes on from the circle through the two points.
+    float rk = r, k;
+    if (const YuanHuJiLu* met = memory ? Remembered(*memory, xc, yc) : nullptr) {
+      rk = met->r, k = met->k;
+    } else {
+      k = e.Get_K(xc, yc, r);
+      ++w.tried;
+      // A circle turned away as too shallow formed no slices; the count the
+      // engine still holds is another circle's.
+      if (k != kRejected) w.slices += e.m_nTuTiaoNum;
+    }
+    if (e.m_bSearchLog) tell_error1(0, "      (%.3f,%.3f)---%.3f K=%.3f", xc, yc, rk, k);
+    w.circles.push_back({xc, yc, rk, k});
     if (e.m_bShowDetail) {
-      e.m_vecHouXuan1.push_back({xc, yc, r, k});
+      e.m_vecHouXuan1.push_back({xc, yc, rk, k});
       e.RefreshDisplay();
     }
   }
@@ -830,7 +860,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     for (size_t p = 0; p < pairs && !stopped; ++p) {
       const auto [a, b] = pointsOf(p);
       announce(a, b);
-      PairWalk w = WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop);
+      PairWalk w = WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, &engine.m_vecHouXuan1);
       stopped = !take(w);
     }
   } else {
@@ -856,6 +886,17 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
           stopped = true;
           return;
         }
+        // A pair that meets a centre the search remembers from the pairs
+        // before it is walked again here, where the memory is as one thread
+        // has it; the threads worked it without.
+        if (std::any_of(w.circles.begin(), w.circles.end(), [&](const YuanHuJiLu& c) {
+              return Remembered(engine.m_vecHouXuan1, c.x, c.y) != nullptr;
+            })) {
+          PairWalk again =
+              WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, &engine.m_vecHouXuan1);
+          stopped = !take(again);
+          continue;
+        }
         CMessageCapture::Replay(w.notes);
         stopped = !take(w);
       }
@@ -866,7 +907,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
           CTiaoFenFaBase& e = wk == 0 ? engine : *workers[size_t(wk) - 1].engine;
           const auto [a, b] = pointsOf(size_t(p));
           CMessageCapture capture;
-          ahead[size_t(p)] = WalkPair(e, a.first, a.second, b.first, b.second, centreStep, stop);
+          ahead[size_t(p)] = WalkPair(e, a.first, a.second, b.first, b.second, centreStep, stop, nullptr);
           ahead[size_t(p)].notes = capture.Take();
           done[size_t(p)].store(true, std::memory_order_release);
         },

@@ -1906,11 +1906,24 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   ASSERT_NE(least, nullptr);
   EXPECT_FLOAT_EQ(least->m_fZ, out.circle.r);
   EXPECT_EQ(least->m_nColor, 10);
+  // The local minima are ringed among the first grid's labels, over which
+  // the refinement was asked; the finer grids' labels are not weighed, so
+  // the first grid's least is ringed and no ring stands off its points.
+  ASSERT_EQ(out.labelsMarked, 25u);
+  ASSERT_GT(out.labels.size(), out.labelsMarked);
+  const SearchLabel* coarseLeast = &out.labels[0];
+  for (size_t i = 0; i < out.labelsMarked; ++i)
+    if (out.labels[i].k < coarseLeast->k) coarseLeast = &out.labels[i];
   bool ringedBest = false, arc = false, anchored = false;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
     if (x->m_nType == DXF_CIRCLE) {
       const auto* r = static_cast<const DxfCircle*>(x);
-      ringedBest = ringedBest || (std::fabs(r->m_fCX - least->m_fX) < 0.5f && std::fabs(r->m_fCY - least->m_fY) < 0.5f);
+      ringedBest = ringedBest ||
+                   (std::fabs(r->m_fCX - coarseLeast->x * 1000) < 0.5f && std::fabs(r->m_fCY - coarseLeast->y * 1000) < 0.5f);
+      EXPECT_FLOAT_EQ(r->m_fR, 2 * coarseLeast->height);
+      EXPECT_TRUE(std::any_of(out.labels.begin(), out.labels.begin() + 25, [&](const SearchLabel& l) {
+        return std::fabs(r->m_fCX - l.x * 1000) < 0.5f && std::fabs(r->m_fCY - l.y * 1000) < 0.5f;
+      })) << r->m_fCX << " " << r->m_fCY;
     }
     if (x->m_nType == DXF_ARC) arc = arc || std::fabs(static_cast<const DxfArc*>(x)->m_fR - out.circle.r * 1000) < 1;
     if (x->m_nType == DXF_LINE && x->m_nColor == 2) {
@@ -1938,6 +1951,16 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
     return false;
   };
   d.m_nJinDaiShu = 0;
+  // The exit-and-entry search labels its running best after each pair but
+  // rings no local minimum.
+  d.m_nYuanHuMuBiao = 4, d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 1, d.m_fChuKouBuChang = 1;
+  d.m_fRuKouX0 = 20, d.m_fRuKouX1 = 28, d.m_fRuKouBuChang = 2;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  CBase_SGT ends;
+  DrawCalcResult(d, out, &ends);
+  EXPECT_EQ(TextsOn(ends, "XS").size(), out.labels.size());
+  EXPECT_FALSE(out.labels.empty());
+  EXPECT_TRUE(Rings(ends).empty());
   d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 20, d.m_fBanJingMax = 30;
   ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1);
   CBase_SGT curve;

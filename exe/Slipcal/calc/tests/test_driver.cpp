@@ -64,6 +64,57 @@ TEST(Driver, GivenCircleFactorInTheThousandsIsAResult) {
   }
 }
 
+// A slope whose cohesion holds every circle at a factor in the thousands: each
+// search finds its critical circle there, labels it with that factor and
+// reports it; no circle it rejected as too shallow (1001) is its result.
+TEST(Driver, SearchesWhoseBestIsInTheThousandsReportIt) {
+  const struct {
+    const char* name;
+    void (*set)(CSlipcalData&);
+  } rows[] = {
+      {"automatic", [](CSlipcalData& d) { d.m_nYuanHuMuBiao = 0, d.m_fYuanXinBuChang = 2, d.m_fBanJingBuChang = 1; }},
+      {"range",
+       [](CSlipcalData& d) {
+         d.m_nYuanHuMuBiao = 1, d.m_fSouXMin = 0, d.m_fSouXMax = 8, d.m_fSouYMin = 18, d.m_fSouYMax = 28;
+         d.m_fYuanXinBuChang = 2, d.m_fBanJingBuChang = 1;
+       }},
+      {"given centre",
+       [](CSlipcalData& d) {
+         d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25;
+         d.m_fBanJingMin = 20, d.m_fBanJingMax = 30, d.m_fBanJingBuChang = 1;
+       }},
+      {"exit and entry",
+       [](CSlipcalData& d) {
+         d.m_nYuanHuMuBiao = 4, d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 1, d.m_fChuKouBuChang = 1;
+         d.m_fRuKouX0 = 20, d.m_fRuKouX1 = 28, d.m_fRuKouBuChang = 2, d.m_fYuanXinBuChang = 1;
+       }},
+  };
+  for (const auto& row : rows) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 60000, 0);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 1;
+    d.m_fZuiXiaoShiGao = 0.5f;
+    row.set(d);
+    g_AskReduceStep = [](float, const YuanHuJiLu&) { return false; };
+    CalcOutcome out;
+    int code = 0;
+    const std::string book = RunItem(d, &out, &code);
+    g_AskReduceStep = nullptr;
+    EXPECT_EQ(code, 1) << row.name << " " << out.message;
+    EXPECT_GT(out.F, 1001.5f) << row.name;
+    EXPECT_LT(out.F, 10000.0f) << row.name;
+    EXPECT_EQ(book.find("没有找到有效的滑动面"), std::string::npos) << row.name;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    EXPECT_NEAR(e.Get_K(out.circle.x, out.circle.y, out.circle.r), out.F, 0.001f * out.F) << row.name;
+    if (d.m_nYuanHuMuBiao == 3) continue;
+    ASSERT_FALSE(out.labels.empty()) << row.name;
+    for (const SearchLabel& l : out.labels) {
+      EXPECT_NE(l.k, kRejected) << row.name;
+      EXPECT_GE(l.k, out.F) << row.name;
+    }
+  }
+}
+
 TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
   const struct {
     const char* name;
@@ -902,6 +953,47 @@ TEST(Driver, RefinementIsAskedAndNoKeepsTheGridCircle) {
   EXPECT_NEAR(std::remainder(no.circle.x - 2, 2.0f), 0.0f, 1e-4f);
   EXPECT_NEAR(std::remainder(no.circle.y - 20, 2.0f), 0.0f, 1e-4f);
   EXPECT_LT(yes.F, no.F);
+}
+
+// Before the question the calculation information's line is ended, unless the
+// progress window shows the search.
+TEST(Driver, RefinementQuestionEndsTheInformationLineWithoutAProgressWindow) {
+  for (const int display : {0, 1}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 1;
+    d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+    d.m_fYuanXinBuChang = 2, d.m_fBanJingBuChang = 0.5f;
+    d.m_nProcessDisplay = display;
+    struct Shown : CSearchDisplay {
+      explicit Shown(CTiaoFenFaBase& e) { e.m_pWnd = this; }
+      void UpdateSlipPreviewDxf() override {}
+    };
+    g_OpenCircleProgress = [](CTiaoFenFaBase& e, int) -> std::unique_ptr<CSearchDisplay> {
+      return std::make_unique<Shown>(e);
+    };
+    size_t before = 0, atQuestion = 0;
+    int separators = -1;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const CString&, const CString&, UINT) {
+      const std::vector<JsMessage> log = MessageLog();
+      atQuestion = log.size();
+      separators = 0;
+      for (size_t i = before; i < log.size(); ++i) separators += log[i].level == -9999;
+      return IDNO;
+    });
+    g_AskReduceStep = AskReduceStep;
+    ClearMessageLog();
+    before = MessageLog().size();
+    CalcOutcome out;
+    EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << display;
+    g_AskReduceStep = nullptr;
+    g_OpenCircleProgress = nullptr;
+    SetMessageBoxHandler(old);
+    ASSERT_GT(atQuestion, 0u) << display;
+    EXPECT_EQ(separators, display ? 0 : 1) << display;
+    if (!display) {
+      EXPECT_EQ(MessageLog()[atQuestion - 1].level, -9999);
+    }
+  }
 }
 
 // ---- the program's windows, with the graphic display ------------------------------------------

@@ -1060,6 +1060,13 @@ TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
   EXPECT_LE(res.best.k, scan * 1.002f);
   // A centre below the ground has no circle.
   EXPECT_EQ(SearchBanJing_GeiDingYuanXin(e, 5, 1, 2, 10, 1.0f, nullptr).status, SearchStatus::NoValidSurface);
+  // A range of one radius is refined about it on both sides.
+  const CircleSearchResult one = SearchBanJing_GeiDingYuanXin(e, 5, 25, 25, 25, 1.0f, nullptr);
+  ASSERT_EQ(one.status, SearchStatus::Found) << one.message;
+  EXPECT_EQ(one.tried, 23);
+  e.m_bSearch = 1;
+  EXPECT_LT(one.best.k, e.Get_K(5, 25, 25));
+  EXPECT_EQ(one.curveR, std::vector<float>{25.0f});
 }
 
 // The lower radius bounds a radius scan exactly: a radius a few millionths below
@@ -1573,4 +1580,62 @@ TEST(ClosedCircle, GroundBeyondAFallingLastSegmentRunsLevel) {
   EXPECT_GT(x2, 25.0f);
   EXPECT_NEAR(y2, d.Get_XsY(x2, 0), 0.01f) << "leaves the ground where the ground is";
   EXPECT_NEAR(y2, 5.0f, 0.01f);
+}
+
+// Pairs whose chords share a midpoint on the face walk the same centres. A
+// centre the search remembers (every circle with the details shown, else the
+// running best after each pair) gives its kept radius and factor again, with
+// one thread or many; the walk goes on from the circle through its own points.
+TEST(CircleSearch, ExitAndEntryWalkTakesACentreMetBeforeFromMemory) {
+  struct Told {
+    float x, y, r, k;
+    bool best;
+  };
+  const auto run = [](int detail, int threads, CircleSearchResult* res) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_fMinShiGao = 0.2f;
+    e.m_bShowDetail = detail;
+    e.m_bSearchLog = 1;
+    e.m_nSearchThreads = threads;
+    ClearMessageLog();
+    *res = SearchChuRuKou(e, 0, 4, 2, 4, 9, 2, 0.5f, nullptr, nullptr);
+    std::vector<Told> told;
+    for (const JsMessage& m : MessageLog()) {
+      Told t{};
+      if (std::sscanf(m.text, " (%f,%f)---%f K=%f", &t.x, &t.y, &t.r, &t.k) == 4) told.push_back(t);
+      else if (std::sscanf(m.text, "最小值: (%f,%f)---%f K=%f", &t.x, &t.y, &t.r, &t.k) == 4) t.best = true, told.push_back(t);
+    }
+    ClearMessageLog();
+    return told;
+  };
+  for (const int detail : {1, 0}) {
+    CircleSearchResult one;
+    const std::vector<Told> told = run(detail, 1, &one);
+    ASSERT_EQ(one.status, SearchStatus::Found) << detail;
+    int again = 0;
+    for (size_t i = 0; i < told.size(); ++i) {
+      if (told[i].best) continue;
+      for (size_t j = 0; j < i; ++j)
+        if ((detail || told[j].best) && told[j].x == told[i].x && told[j].y == told[i].y) {
+          EXPECT_EQ(told[i].r, told[j].r) << detail << " (" << told[i].x << "," << told[i].y << ")";
+          EXPECT_EQ(told[i].k, told[j].k) << detail;
+          ++again;
+          break;
+        }
+    }
+    EXPECT_GT(again, 0) << detail << ": no centre met again";
+    if (detail) continue;
+    CircleSearchResult many;
+    const std::vector<Told> threaded = run(detail, 4, &many);
+    ASSERT_EQ(threaded.size(), told.size());
+    for (size_t i = 0; i < told.size(); ++i) {
+      EXPECT_EQ(threaded[i].r, told[i].r) << i;
+      EXPECT_EQ(threaded[i].k, told[i].k) << i;
+    }
+    EXPECT_EQ(many.tried, one.tried);
+    EXPECT_EQ(many.best.k, one.best.k);
+  }
 }
