@@ -33,7 +33,8 @@ class CTriGenerator {
   CTriTri gettriangle(int i) const;
   int GetTriRegion(int i) const;
   int TriangleCount() const { return static_cast<int>(m_out.size()); }
-  // The switch string of the settings (after a run, the one it used).
+  // The switch string of the settings as they stand (a run puts them back to
+  // their defaults afterwards).
   std::string ArgumentStr() const;
 
   int m_nNumberOfPoints = 0;

@@ -359,6 +359,67 @@ TEST(SteadySolvers, AFloatingMeshIsRefusedFineOrCoarse) {
   }
 }
 
+// A mesh of 3000 nodes and more goes to the skyline like any other: its heads
+// solve the last system the iteration formed (checked against an independent
+// sparse factorisation).
+TEST(SteadySolvers, ALargeMeshIsSolvedOnTheSkyline) {
+  if (!CSparseCholesky::Available()) GTEST_SKIP() << "built without the sparse solver to check against";
+  auto d = Dam(0.14f);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  const int n = static_cast<int>(fem.m_aNode.size());
+  ASSERT_GE(n, 3000);
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+  std::vector<int> rows, cols;
+  std::vector<double> vals, rhs;
+  fem.SystemTriplets(rows, cols, vals, &rhs);
+  CSparseCholesky solver;
+  ASSERT_EQ(solver.SetTriplets(n, rows, cols, vals), 1);
+  ASSERT_EQ(solver.Factorize(1e-7, 0.0), 1);
+  ASSERT_EQ(solver.Solve(rhs.data(), 1), 1);
+  int fixed = 0;
+  for (int i = 0; i < n; ++i) {
+    ASSERT_NEAR(rhs[i], fem.m_dH[i], 1e-6) << "node " << i + 1;
+    fixed += fem.m_aNode[i].m_nFixed;
+  }
+  EXPECT_GT(fixed, 0) << "the seepage face above the tailwater opens";
+}
+
+// A mesh part without a known head floats, small or large: the skyline finds
+// the singular equation and the analysis stops with the message.
+TEST(SteadySolvers, AFloatingMeshIsFoundSingularWhateverItsSize) {
+  for (const float mesh : {1.0f, 0.11f}) {
+    ClearMessageLog();
+    auto floating = Block(10.0f, 5.0f, 1.0f, mesh);
+    AddFace(*floating, kBoundFlux, 0, -1, 1.0f, 1.0f);
+    CPorflowFem fem;
+    fem.Form_Model(floating.get());
+    if (mesh < 1.0f) {
+      ASSERT_GE(fem.m_aNode.size(), 3000u);
+    }
+    EXPECT_EQ(fem.Calculate_Steady(), 0) << mesh;
+    // The skyline meets the zero pivot at the last equation.
+    const std::string text = "方程组奇异(第 " + std::to_string(fem.m_aNode.size()) + " 号节点)";
+    EXPECT_TRUE(LogHas(text.c_str())) << mesh;
+    JS_ERROR_CODE = 0;
+  }
+}
+
+TEST(SteadySolvers, TheSkylineStillSolvesAfterAFloatingMesh) {
+  ClearMessageLog();
+  auto floating = Block(10.0f, 5.0f, 1.0f, 1.0f);
+  AddFace(*floating, kBoundFlux, 0, -1, 1.0f, 1.0f);
+  CPorflowFem alone;
+  alone.Form_Model(floating.get());
+  EXPECT_EQ(alone.Calculate_Steady(), 0);
+  EXPECT_TRUE(LogHas("方程组奇异"));
+  JS_ERROR_CODE = 0;
+  auto d = Dam(0.5f);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+}
+
 // The system handed out for comparisons is the one the last iteration solved:
 // solved afresh with its right-hand side it gives back the program's heads.
 TEST(SteadySolvers, TheLastSystemWithItsRightHandSideGivesBackTheHeads) {
