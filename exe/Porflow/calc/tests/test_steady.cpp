@@ -209,6 +209,9 @@ int AnalyseInTightMemory(bool unsteady) {
 
 // The child leaves at once: the process's own clean-up is no part of it.
 TEST(SteadyFailure, AStoreBeyondTheMemoryStopsTheAnalysisWithItsMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator ends the process on a store it cannot meet";
+#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const bool unsteady : {false, true}) {
     SCOPED_TRACE(unsteady);
