@@ -12,7 +12,8 @@
 #include "drawkit3d/textfile.h"
 
 int CPorflowFem::SaveTempData(int kind, const std::string& path) const {
-  FILE* fp = open_file_no_comment(path.c_str(), "w");
+  // A field file that cannot be created is told to the engineer.
+  FILE* fp = open_file(path.c_str(), "w");
   if (!fp) return 0;
   fprintf(fp, "%d,%d\n", static_cast<int>(m_aNode.size()), static_cast<int>(m_aEle.size()));
   for (const CPorflowNode& n : m_aNode) {

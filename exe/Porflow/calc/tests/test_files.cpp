@@ -9,6 +9,7 @@
 #include "calc/PorflowCalculate.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
 #include "porflow_fixtures.h"
 #include "suite/test_support.h"
@@ -143,6 +144,18 @@ TEST(ResultFiles, FieldTextAndListings) {
   EXPECT_NE(suite_test::ReadFile(path).find(want), std::string::npos);
   ASSERT_EQ(fem.WriteNodeList(dir.File("n.temp")), 1);
   EXPECT_EQ(suite_test::ReadFile(dir.File("n.temp")).rfind("0 1 x=", 0), 0u);
+
+  // A field file that cannot be created is reported and marks the run's error.
+  ClearMessageLog();
+  JS_ERROR_CODE = 0;
+  const std::string lost = dir.File("no such folder/jq_temp.dat");
+  EXPECT_EQ(fem.SaveTempData(0, lost), 0);
+  EXPECT_EQ(JS_ERROR_CODE, JS_ERROR_OPEN_FILE);
+  const auto log = MessageLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(std::string(log.back().text.GetString()), "文件打不开: " + lost);
+  EXPECT_EQ(log.back().level, 200);
+  JS_ERROR_CODE = 0;
 }
 
 TEST(ScreenField, RampColours) {

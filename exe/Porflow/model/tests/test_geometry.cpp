@@ -246,3 +246,44 @@ TEST(ItemChecks, SharedEdgesAndCrossingsAtNodes) {
   EXPECT_EQ(d->IsNearNodeOrSlopePoint(0.0f, -3.0f, 0.001f), 1);
   EXPECT_EQ(d->IsNearNodeOrSlopePoint(0.0f, -3.002f, 0.001f), 0);
 }
+
+// The interface file's water levels: a head face through a water point gives
+// its smaller end head there, plus its curve's change at the output time (the
+// end of the step before the output step, 0 for step 0) when it follows one.
+TEST(ItemGeometry, InterfaceWaterLevelsFollowTheHeadFacesAtTheOutputTime) {
+  struct Case {
+    const char* what;
+    int timed, step;
+    float t0, t1, c0, c1;  // the face's two curve entries
+    float left, right;
+  } const cases[] = {
+      {"constant face", 0, 1, 0, 4, 0.5f, 1.5f, 6.0f, 1.0f},
+      {"step 0 takes the first entry", 1, 0, 0, 4, 0.5f, 1.5f, 6.5f, 1.0f},
+      {"between two entries", 1, 1, 0, 4, 0.5f, 1.5f, 7.0f, 1.0f},
+      {"past the last entry", 1, 2, 0, 3, 0.5f, 1.5f, 7.5f, 1.0f},
+      {"before the first entry", 1, 1, 3, 5, 0.5f, 1.5f, 6.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    auto d = std::make_unique<CPorflowData_YXY>();
+    d->m_nType = 1;
+    d->m_nTimeSegment = 2;
+    d->m_Time[0].m_fStep = 2.0f, d->m_Time[0].m_nRepeat = 1;
+    d->m_Time[1].m_fStep = 1.5f, d->m_Time[1].m_nRepeat = 2;
+    d->m_nInterfaceStep = c.step;
+    // The left slope face from its water point (7.5, 6) down to the toe.
+    CYXYMianBianJie& f = d->m_Face[0];
+    ASSERT_EQ(f.m_nKind, 0);
+    ASSERT_EQ(f.m_nStart, -4);
+    f.m_fStart = 6.3f, f.m_fEnd = 6.0f;
+    f.m_nTime = c.timed;
+    f.m_nCurve = 2;
+    f.m_fTime[0] = c.t0, f.m_fTime[1] = c.t1;
+    f.m_fValue1[0] = c.c0, f.m_fValue1[1] = c.c1;
+    // The right face keeps its head; a later seepage face on its point is passed over.
+    d->m_Face[2].m_fStart = 1.4f;
+    float left = -1, right = -1;
+    EXPECT_EQ(d->GetOutputWaterLevels(left, right), 1);
+    EXPECT_FLOAT_EQ(left, c.left) << c.what;
+    EXPECT_FLOAT_EQ(right, c.right) << c.what;
+  }
+}
