@@ -361,6 +361,23 @@ TEST(Extent, TheBackgroundGridAndEveryComponent) {
          CJMEdit(d).AddAnchor({0, 5000}, {12000, -7000});
        },
        {-7.07107f, -7007.07f, 60000, 40000}},
+      // A load's extent holds each node's square of three arrow lengths on its arrow side.
+      {"a load whose arrows stand above the grid",
+       [](CJMData& d) {
+         d.m_BeiJing.m_fX0 = 10000;
+         d.m_BeiJing.m_fY0 = -20000;
+         d.m_BeiJing.m_strJianJu = {"1.0*3", "1.0*3", ""};
+         DrawBlock(d);
+         ASSERT_TRUE(CJMEdit(d).AddDistributedLoad({5000, 10000}, {15000, 10000}));
+       },
+       {0, -20000, 20000, 13000}},
+      {"empty, a grid away from the origin",
+       [](CJMData& d) {
+         d.m_BeiJing.m_fX0 = 10000;
+         d.m_BeiJing.m_fY0 = -20000;
+         d.m_BeiJing.m_strJianJu = {"1.0*3", "1.0*3", ""};
+       },
+       {10000, -20000, 13000, -17000}},
       {"a moved grid of uneven spacings",
        [](CJMData& d) {
          d.m_BeiJing.m_fX0 = 10000;
