@@ -927,7 +927,7 @@ std::vector<std::pair<float, float>> CPorflowFem::SectionPoints(float ax, float 
   return pts;
 }
 
-double CPorflowFem::Calc_Flux(int n, const float* xs, const float* ys) const {
+float CPorflowFem::Calc_Flux(int n, const float* xs, const float* ys) const {
   tell_error1(0, "    正在计算渗流量......");
   double Q = 0;
   for (int s = 0; s + 1 < n; ++s) {
@@ -942,7 +942,7 @@ double CPorflowFem::Calc_Flux(int n, const float* xs, const float* ys) const {
       Q += (m_aEle[e].m_fVx * std::cos(theta) + m_aEle[e].m_fVy * std::sin(theta)) * l;
     }
   }
-  return Q;
+  return static_cast<float>(Q);
 }
 
 std::vector<float> CPorflowFem::NodeValues(int kind) const {

@@ -147,7 +147,7 @@ class CPorflowFem {
   // Queries on the solved mesh.
   float Get_PointValue(float x, float y, int kind) const;
   int FindElement(float x, float y) const;  // index or -1
-  double Calc_Flux(int n, const float* xs, const float* ys) const;
+  float Calc_Flux(int n, const float* xs, const float* ys) const;
   // The segment's ends, the nodes on it and its crossings with element
   // edges, ordered by distance from its start.
   std::vector<std::pair<float, float>> SectionPoints(float ax, float ay, float bx, float by) const;
