@@ -139,6 +139,9 @@ class CJMView : public CDtView {
   // The world point a click at the device point picks: the caught point when it
   // lies within a few pixels, and while a load is entered always the outline's.
   Point PickAt(CPoint device) const;
+  // Whether a click is caught on the outline's edges alone: while points are
+  // entered on the ground, except an anchor's far end, which lies in the soil.
+  bool CaughtOnOutline() const;
   // The first component of the kinds in the filter (bit k-1 for kind k) that a
   // crossing query a few pixels about the device point catches, or null.
   CGouJian* ComponentAt(CPoint device, unsigned filter) const;

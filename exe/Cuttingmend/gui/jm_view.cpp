@@ -172,7 +172,7 @@ void CatchPointsOf(const CGouJian& g, unsigned flags, std::vector<CJMView::Point
 int CJMView::GetCatchPointAll(unsigned flags, Point& point) const {
   double d = 1e10;
   const CJMLunKuo* outline = m_pModel->GetOutline();
-  if (m_pModel->m_bPointEntry && outline) return outline->SnapToEdge(point[0], point[1], d, true);
+  if (CaughtOnOutline()) return outline->SnapToEdge(point[0], point[1], d, true);
   const float x = point[0], y = point[1];
   Point at = point;
   int caught = 0;
@@ -200,6 +200,11 @@ int CJMView::GetCatchPointAll(unsigned flags, Point& point) const {
   return caught;
 }
 
+bool CJMView::CaughtOnOutline() const {
+  if (!m_pModel->m_bPointEntry || !m_pModel->GetOutline()) return false;
+  return !(m_nTool == kAnchorTool && m_aPicked.size() == 1);
+}
+
 CJMView::Point CJMView::PickAt(CPoint device) const {
   float x = 0, y = 0;
   m_Coor.DPtoFP(device, x, y);
@@ -207,8 +212,7 @@ CJMView::Point CJMView::PickAt(CPoint device) const {
   GetCatchPointAll(m_nCatchFlags, caught);
   // The catch looks however far; a click takes what it caught only from under
   // the pointer, except a load's points, which belong on the ground wherever clicked.
-  const bool forced = m_pModel->m_bPointEntry && m_pModel->GetOutline();
-  if (forced || std::hypot(caught[0] - x, caught[1] - y) <= m_Coor.DPtoFP(kCatchPixels)) return caught;
+  if (CaughtOnOutline() || std::hypot(caught[0] - x, caught[1] - y) <= m_Coor.DPtoFP(kCatchPixels)) return caught;
   return {x, y};
 }
 
@@ -651,10 +655,10 @@ void CJMView::OnEditorCommand(UINT id) {
     }
     case ID_JM_DELETE_LOAD: StartTool(kDeleteLoadTool, nullptr); break;
     case ID_JM_ADD_ANCHOR: {
-      // The mark as for a load, but no catching on the outline alone: the far end lies in the soil.
       const bool stepping = m_nTool != kNoTool && !m_aPicked.empty();
       tool(kAnchorTool);
       if (!stepping) PrepareLoadEntry();
+      d.m_bPointEntry = 1;
       break;
     }
     case ID_JM_DELETE_ANCHOR:

@@ -430,18 +430,30 @@ TEST(Editor, AnchorEndsLieWhereTheyAreClicked) {
   EXPECT_EQ(e.view->m_bOffset, 0);
   e.Command(ID_JM_ADD_ANCHOR);
   EXPECT_EQ(e.view->m_bOffset, 1) << "the mark follows the pointer";
-  EXPECT_EQ(e.model.m_bPointEntry, 0);
-  e.Click(0, 5);
-  EXPECT_EQ(e.view->m_bOffset, 0) << "the first end given, the mark goes";
-  e.Click(6, 3);
-  const std::vector<CGouJian*> anchors = Kind(e.model, kJMAnchor);
-  ASSERT_EQ(anchors.size(), 1u);
-  const auto* a = static_cast<CJMMaoGan*>(anchors[0]);
+  EXPECT_EQ(e.model.m_bPointEntry, 1) << "the head is caught on the outline, as a load's ends";
+  // Two anchors in the one tool: each head clicked a little inside the soil
+  // lands on the left side, each far end stays where it is clicked.
+  const struct {
+    float headX, headY, endX, endY;
+  } anchors[] = {{1.5f, 5, 6, 3}, {0.8f, 8, 9, 6}};
+  for (const auto& k : anchors) {
+    e.Click(k.headX, k.headY);
+    EXPECT_EQ(e.view->m_bOffset, 0) << "the first end given, the mark goes";
+    e.Click(k.endX, k.endY);
+  }
+  const std::vector<CGouJian*> made = Kind(e.model, kJMAnchor);
+  ASSERT_EQ(made.size(), 2u);
   const float pixel = e.view->m_Coor.DPtoFP(1);
-  EXPECT_NEAR(a->m_fX1, 0, pixel);
-  EXPECT_NEAR(a->m_fY1, 5000, pixel);
-  EXPECT_NEAR(a->m_fX2, 6000, pixel) << "inside the block, not on its edge";
-  EXPECT_NEAR(a->m_fY2, 3000, pixel);
+  for (size_t i = 0; i < made.size(); ++i) {
+    const auto* a = static_cast<CJMMaoGan*>(made[i]);
+    EXPECT_NEAR(a->m_fX1, 0, pixel) << i << ": the head is on the outline";
+    EXPECT_NEAR(a->m_fY1, anchors[i].headY * 1000, pixel) << i;
+    EXPECT_NEAR(a->m_fX2, anchors[i].endX * 1000, pixel) << i << ": inside the block, not on its edge";
+    EXPECT_NEAR(a->m_fY2, anchors[i].endY * 1000, pixel) << i;
+  }
+  EXPECT_EQ(e.model.m_bPointEntry, 1) << "the tool goes on";
+  e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  EXPECT_EQ(e.model.m_bPointEntry, 0) << "Esc ends it";
 }
 
 TEST(Editor, MaterialTableIsEditedInItsDialog) {
