@@ -210,8 +210,11 @@ class CFuHeTDQPage : public CNailerPage {
   void UpdatePageGrids();
   // The grids are stacked again over the page's width and rebuilt.
   void RelayoutPage();
+  // The page hands its grids the wall before they are made.
+  BOOL OnInitDialog() override;
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
+  nalc::CFuHeTDQData* m_pData = nullptr;  // the wall edited, the dialog's
   CTabFangPo_FHTD* m_pSlopeLines = nullptr;  // the basic page's, whose columns follow its width
   // The two-column sheets whose label column follows the page's width.
   CTabJiBen_FHTD* m_pBasic = nullptr;
@@ -257,7 +260,6 @@ class CFuHeTDQPageNailer : public CFuHeTDQPage {
   BOOL OnInitDialog() override;
   // "工况": the work-condition dialog on the wall.
   void OnGongKuang();
-  nalc::CFuHeTDQData* m_pData = nullptr;
   CButton m_btnGongKuang;
 };
 

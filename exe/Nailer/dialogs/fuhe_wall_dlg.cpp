@@ -862,6 +862,11 @@ void CFuHeTDQPage::UpdatePageGrids() {
   for (CNailerTable* t : m_grids) t->UpdateTable();
 }
 
+BOOL CFuHeTDQPage::OnInitDialog() {
+  for (CNailerTable* t : m_grids) t->m_pData = m_pData;
+  return CNailerPage::OnInitDialog();
+}
+
 LRESULT CFuHeTDQPage::OnTableUpdate(WPARAM, LPARAM) {
   UpdatePageGrids();
   return 0;
@@ -1043,21 +1048,16 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
     // Heights kept by the slope lines, the surcharges, the layer count, the reinforced
     // soil, the two counts and the reduction factors; the others share the rest.
     const std::vector<int> heights[kPages] = {{0, 108, 106}, {74, 0, 82}, {26, 0, 26, 0}, {0, 180}};
-    if (page == 2) {
-      auto nails = std::make_unique<CFuHeTDQPageNailer>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], false);
-      nails->m_pData = &m_data;
-      m_pages[page] = std::move(nails);
-    } else {
+    if (page == 2)
+      m_pages[page] = std::make_unique<CFuHeTDQPageNailer>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], false);
+    else
       m_pages[page] =
           std::make_unique<CFuHeTDQPage>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], page == 0 || page == 3);
-    }
+    m_pages[page]->m_pData = &m_data;
     if (page == 0) m_pages[page]->m_pSlopeLines = &m_tabPoXian, m_pages[page]->m_pBasic = &m_tabJiBen;
     if (page == 3) m_pages[page]->m_pCircle = &m_tabYuanHu, m_pages[page]->m_pFactors = &m_tabZheJian;
     for (int slot = 0; slot < kSlots; ++slot)
-      if (CNailerTable* t = PageTable(page, slot)) {
-        t->m_pData = &m_data;
-        m_pages[page]->Host(t, GridId(page, slot), kSlotRects[page][slot]);
-      }
+      if (CNailerTable* t = PageTable(page, slot)) m_pages[page]->Host(t, GridId(page, slot), kSlotRects[page][slot]);
     m_pages[page]->CreateOver(this);
     m_pages[page]->ShowWindow(SW_HIDE);
   }

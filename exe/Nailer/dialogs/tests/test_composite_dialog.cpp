@@ -185,6 +185,7 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
     for (const Probe& p : probes) {
       SCOPED_TRACE(p.page);
       CFuHeTDQPage& page = *d.m_pages[size_t(p.page)];
+      EXPECT_EQ(page.m_pData, &wall) << "each page holds the wall it hands its grids";
       std::string shown = p.seen();
       p.poke();
       const int sketches = d.m_nSketches;
