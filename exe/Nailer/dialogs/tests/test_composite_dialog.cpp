@@ -182,6 +182,12 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
         {2, rows(d.m_tabNailer), [&] { ++wall.m_nNailerNum; }, false},
         {3, [&] { return S(d.m_tabZheJian.Text(4, 2)); }, [&] { wall.m_bJSWM = !wall.m_bJSWM; }, true},
     };
+    // Each grid stands on its page's placeholder and carries its number.
+    const std::pair<CNailerTable*, int> placed[] = {
+        {&d.m_tabJiBen, 1231},     {&d.m_tabPoXian, 1232}, {&d.m_tabChaoZai, 1233}, {&d.m_tabTuCengShu, 1234},
+        {&d.m_tabTuCeng, 1235},    {&d.m_tabJiaGuTu, 1236}, {&d.m_tabNailerShu, 1103}, {&d.m_tabNailer, 1104},
+        {&d.m_tabMaoGanShu, 1238}, {&d.m_tabMaoGan, 1239}, {&d.m_tabYuanHu, 1240},  {&d.m_tabZheJian, 1241}};
+    for (const auto& [grid, id] : placed) EXPECT_EQ(grid->GetDlgCtrlID(), id);
     for (const Probe& p : probes) {
       SCOPED_TRACE(p.page);
       CFuHeTDQPage& page = *d.m_pages[size_t(p.page)];
