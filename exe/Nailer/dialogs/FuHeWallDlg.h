@@ -274,10 +274,11 @@ class CFuHeTDQDlg : public CDialog {
   static constexpr UINT kRelayout = 0x7E8;
   static constexpr int kPages = 4;
   static constexpr int kSlots = 4;
-  // The placeholder a page's grid stands on, and so the grid's own id on its page.
+  // The placeholder a page's grid stands on, and so the grid's own id on its page;
+  // a page makes its grids in this order.
   static UINT GridId(int page, int slot) {
     static const UINT ids[kPages][kSlots] = {
-        {1231, 1232, 1233, 0}, {1235, 1234, 1236, 0}, {1103, 1104, 1238, 1239}, {1240, 1241, 0, 0}};
+        {1231, 1232, 1233, 0}, {1234, 1235, 1236, 0}, {1103, 1104, 1238, 1239}, {1240, 1241, 0, 0}};
     return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? ids[page][slot] : 0;
   }
 

@@ -47,7 +47,7 @@ const UINT kPageIds[CFuHeTDQDlg::kPages] = {352, 353, 354, 355};
 const CRect kPageArea(452, 44, 1192, 564);
 const CRect kSlotRects[CFuHeTDQDlg::kPages][CFuHeTDQDlg::kSlots] = {
     {CRect(452, 48, 1188, 330), CRect(452, 338, 1188, 446), CRect(452, 454, 1188, 560), CRect()},
-    {CRect(452, 130, 1188, 470), CRect(452, 48, 1188, 122), CRect(452, 478, 1188, 560), CRect()},
+    {CRect(452, 48, 1188, 122), CRect(452, 130, 1188, 470), CRect(452, 478, 1188, 560), CRect()},
     {CRect(452, 48, 1188, 74), CRect(452, 78, 1188, 300), CRect(452, 304, 1188, 330), CRect(452, 334, 1188, 560)},
     {CRect(452, 48, 1188, 372), CRect(452, 380, 1188, 560), CRect(), CRect()}};
 // The reference picture of anchors' ultimate bond strengths by soil and grouting.
@@ -1022,7 +1022,7 @@ void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
 
 CNailerTable* CFuHeTDQDlg::PageTable(int page, int slot) {
   CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai, nullptr},
-                                               {&m_tabTuCeng, &m_tabTuCengShu, &m_tabJiaGuTu, nullptr},
+                                               {&m_tabTuCengShu, &m_tabTuCeng, &m_tabJiaGuTu, nullptr},
                                                {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGanShu, &m_tabMaoGan},
                                                {&m_tabYuanHu, &m_tabZheJian, nullptr, nullptr}};
   return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;

@@ -188,6 +188,15 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
         {&d.m_tabTuCeng, 1235},    {&d.m_tabJiaGuTu, 1236}, {&d.m_tabNailerShu, 1103}, {&d.m_tabNailer, 1104},
         {&d.m_tabMaoGanShu, 1238}, {&d.m_tabMaoGan, 1239}, {&d.m_tabYuanHu, 1240},  {&d.m_tabZheJian, 1241}};
     for (const auto& [grid, id] : placed) EXPECT_EQ(grid->GetDlgCtrlID(), id);
+    // A page makes its grids in the order of their numbers, which is the order the
+    // keyboard's focus takes through them.
+    for (const auto& page : d.m_pages) {
+      std::vector<int> made;
+      for (QWidget* w : page->m_hWnd->findChildren<QWidget*>())
+        for (const auto& [grid, id] : placed)
+          if (grid->m_hWnd == w) made.push_back(id);
+      EXPECT_TRUE(std::is_sorted(made.begin(), made.end())) << made.front();
+    }
     for (const Probe& p : probes) {
       SCOPED_TRACE(p.page);
       CFuHeTDQPage& page = *d.m_pages[size_t(p.page)];
