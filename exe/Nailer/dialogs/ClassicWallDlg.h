@@ -53,14 +53,18 @@ class CTDQDlg : public CDialog {
     IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32846,
     IDC_FEM = 32863, IDC_READ_DYD = 32864, IDC_WRITE_DYD = 32866, IDC_WRITE_WD1 = 32867, IDC_BOND = 1211,
     IDC_SPARE = 1011,
-    IDC_PIPES = 1176, IDC_JIAGU = 1160, IDC_WAIBU_PICTURE = 1175,
-    IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + kSlots * page + slot
+    IDC_PIPES = 1176, IDC_JIAGU = 1160, IDC_WAIBU_PICTURE = 1175
   };
   // The file dialogs' flag asking for a Help button: carried, though the Qt dialog shows none.
   static constexpr DWORD kShowHelp = 0x0010;
   static constexpr int kPages = 6;
   static constexpr int kSlots = 4;
-  static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
+  // The placeholder a page's grid stands on, and so the grid's own id on its page.
+  static UINT GridId(int page, int slot) {
+    static const UINT ids[kPages][kSlots] = {{1018, 1105, 1104, 0}, {1103, 1104, 1105, 0}, {1103, 1104, 1019, 1105},
+                                             {1019, 1104, 0, 0},     {1018, 0, 0, 0},       {1018, 1105, 0, 0}};
+    return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? ids[page][slot] : 0;
+  }
 
   // `baseName`: the item's base name ("&TDQ_0001"), from which its result names come.
   CTDQDlg(nalc::CTDQData& data, const std::string& baseName, CWnd* parent = nullptr);

@@ -210,8 +210,11 @@ class CFuHeTDQPage : public CNailerPage {
   void UpdatePageGrids();
   // The grids are stacked again over the page's width and rebuilt.
   void RelayoutPage();
+  // The page hands its grids the wall before they are made.
+  BOOL OnInitDialog() override;
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
+  nalc::CFuHeTDQData* m_pData = nullptr;  // the wall edited, the dialog's
   CTabFangPo_FHTD* m_pSlopeLines = nullptr;  // the basic page's, whose columns follow its width
   // The two-column sheets whose label column follows the page's width.
   CTabJiBen_FHTD* m_pBasic = nullptr;
@@ -257,7 +260,6 @@ class CFuHeTDQPageNailer : public CFuHeTDQPage {
   BOOL OnInitDialog() override;
   // "工况": the work-condition dialog on the wall.
   void OnGongKuang();
-  nalc::CFuHeTDQData* m_pData = nullptr;
   CButton m_btnGongKuang;
 };
 
@@ -266,14 +268,19 @@ class CFuHeTDQDlg : public CDialog {
  public:
   enum {
     IDD = 351, IDC_SKETCH = 1229, IDC_NAME = 1228, IDC_LABEL = 1230, IDC_TAB = 1007, IDC_SPLITTER = 1019, IDC_GROUP = 1020, IDC_READ = 32869, IDC_SAVE = 32868,
-    IDC_SAVE_TD = 32873, IDC_TEMPLATE = 32870, ID_CALCULATE = 32871, ID_RETURN = 32872,
-    IDC_GRID = 1300  // the grids' placeholders: IDC_GRID + 4 * page + slot
+    IDC_SAVE_TD = 32873, IDC_TEMPLATE = 32870, ID_CALCULATE = 32871, ID_RETURN = 32872
   };
   // A request from outside to lay the dialog out again.
   static constexpr UINT kRelayout = 0x7E8;
   static constexpr int kPages = 4;
   static constexpr int kSlots = 4;
-  static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
+  // The placeholder a page's grid stands on, and so the grid's own id on its page;
+  // a page makes its grids in this order.
+  static UINT GridId(int page, int slot) {
+    static const UINT ids[kPages][kSlots] = {
+        {1231, 1232, 1233, 0}, {1234, 1235, 1236, 0}, {1103, 1104, 1238, 1239}, {1240, 1241, 0, 0}};
+    return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? ids[page][slot] : 0;
+  }
 
   CFuHeTDQDlg(nalc::CFuHeTDQData& data, const std::string& baseName, CWnd* parent = nullptr);
   ~CFuHeTDQDlg() override;

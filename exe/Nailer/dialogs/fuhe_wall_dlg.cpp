@@ -47,7 +47,7 @@ const UINT kPageIds[CFuHeTDQDlg::kPages] = {352, 353, 354, 355};
 const CRect kPageArea(452, 44, 1192, 564);
 const CRect kSlotRects[CFuHeTDQDlg::kPages][CFuHeTDQDlg::kSlots] = {
     {CRect(452, 48, 1188, 330), CRect(452, 338, 1188, 446), CRect(452, 454, 1188, 560), CRect()},
-    {CRect(452, 130, 1188, 470), CRect(452, 48, 1188, 122), CRect(452, 478, 1188, 560), CRect()},
+    {CRect(452, 48, 1188, 122), CRect(452, 130, 1188, 470), CRect(452, 478, 1188, 560), CRect()},
     {CRect(452, 48, 1188, 74), CRect(452, 78, 1188, 300), CRect(452, 304, 1188, 330), CRect(452, 334, 1188, 560)},
     {CRect(452, 48, 1188, 372), CRect(452, 380, 1188, 560), CRect(), CRect()}};
 // The reference picture of anchors' ultimate bond strengths by soil and grouting.
@@ -862,6 +862,11 @@ void CFuHeTDQPage::UpdatePageGrids() {
   for (CNailerTable* t : m_grids) t->UpdateTable();
 }
 
+BOOL CFuHeTDQPage::OnInitDialog() {
+  for (CNailerTable* t : m_grids) t->m_pData = m_pData;
+  return CNailerPage::OnInitDialog();
+}
+
 LRESULT CFuHeTDQPage::OnTableUpdate(WPARAM, LPARAM) {
   UpdatePageGrids();
   return 0;
@@ -1017,7 +1022,7 @@ void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
 
 CNailerTable* CFuHeTDQDlg::PageTable(int page, int slot) {
   CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai, nullptr},
-                                               {&m_tabTuCeng, &m_tabTuCengShu, &m_tabJiaGuTu, nullptr},
+                                               {&m_tabTuCengShu, &m_tabTuCeng, &m_tabJiaGuTu, nullptr},
                                                {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGanShu, &m_tabMaoGan},
                                                {&m_tabYuanHu, &m_tabZheJian, nullptr, nullptr}};
   return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
@@ -1043,21 +1048,16 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
     // Heights kept by the slope lines, the surcharges, the layer count, the reinforced
     // soil, the two counts and the reduction factors; the others share the rest.
     const std::vector<int> heights[kPages] = {{0, 108, 106}, {74, 0, 82}, {26, 0, 26, 0}, {0, 180}};
-    if (page == 2) {
-      auto nails = std::make_unique<CFuHeTDQPageNailer>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], false);
-      nails->m_pData = &m_data;
-      m_pages[page] = std::move(nails);
-    } else {
+    if (page == 2)
+      m_pages[page] = std::make_unique<CFuHeTDQPageNailer>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], false);
+    else
       m_pages[page] =
           std::make_unique<CFuHeTDQPage>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], page == 0 || page == 3);
-    }
+    m_pages[page]->m_pData = &m_data;
     if (page == 0) m_pages[page]->m_pSlopeLines = &m_tabPoXian, m_pages[page]->m_pBasic = &m_tabJiBen;
     if (page == 3) m_pages[page]->m_pCircle = &m_tabYuanHu, m_pages[page]->m_pFactors = &m_tabZheJian;
     for (int slot = 0; slot < kSlots; ++slot)
-      if (CNailerTable* t = PageTable(page, slot)) {
-        t->m_pData = &m_data;
-        m_pages[page]->Host(t, GridId(page, slot), kSlotRects[page][slot]);
-      }
+      if (CNailerTable* t = PageTable(page, slot)) m_pages[page]->Host(t, GridId(page, slot), kSlotRects[page][slot]);
     m_pages[page]->CreateOver(this);
     m_pages[page]->ShowWindow(SW_HIDE);
   }

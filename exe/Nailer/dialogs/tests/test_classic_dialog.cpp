@@ -127,6 +127,13 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
     EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kTarget, 2)), "设计");
     EXPECT_FALSE(d.m_tabJiBen.m_hWnd->isHidden());
     EXPECT_TRUE(d.m_tabTuCeng.m_hWnd->isHidden());
+    // Each grid stands on its page's placeholder and carries its number.
+    const std::pair<CNailerTable*, int> placed[] = {
+        {&d.m_tabJiBen, 1018},     {&d.m_tabPoXian, 1104},  {&d.m_tabChaoZai, 1105},    {&d.m_tabTuCengGeShu, 1103},
+        {&d.m_tabTuCeng, 1104},    {&d.m_tabJiaGu, 1105},   {&d.m_tabNailerShu, 1103},  {&d.m_tabNailer, 1104},
+        {&d.m_tabMaoGanShu, 1019}, {&d.m_tabMaoGan, 1105},  {&d.m_tabQiTaCanShu, 1104}, {&d.m_tabNeiBu, 1019},
+        {&d.m_tabWaiBu, 1018},     {&d.m_tabAnQuan, 1018},  {&d.m_tabMianCeng, 1105}};
+    for (const auto& [grid, id] : placed) EXPECT_EQ(grid->GetDlgCtrlID(), id);
     const int before = d.m_nSketches;
     d.m_tab.UserSelect(1);
     EXPECT_TRUE(d.m_tabJiBen.m_hWnd->isHidden());

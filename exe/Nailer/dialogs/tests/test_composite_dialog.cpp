@@ -182,9 +182,25 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
         {2, rows(d.m_tabNailer), [&] { ++wall.m_nNailerNum; }, false},
         {3, [&] { return S(d.m_tabZheJian.Text(4, 2)); }, [&] { wall.m_bJSWM = !wall.m_bJSWM; }, true},
     };
+    // Each grid stands on its page's placeholder and carries its number.
+    const std::pair<CNailerTable*, int> placed[] = {
+        {&d.m_tabJiBen, 1231},     {&d.m_tabPoXian, 1232}, {&d.m_tabChaoZai, 1233}, {&d.m_tabTuCengShu, 1234},
+        {&d.m_tabTuCeng, 1235},    {&d.m_tabJiaGuTu, 1236}, {&d.m_tabNailerShu, 1103}, {&d.m_tabNailer, 1104},
+        {&d.m_tabMaoGanShu, 1238}, {&d.m_tabMaoGan, 1239}, {&d.m_tabYuanHu, 1240},  {&d.m_tabZheJian, 1241}};
+    for (const auto& [grid, id] : placed) EXPECT_EQ(grid->GetDlgCtrlID(), id);
+    // A page makes its grids in the order of their numbers, which is the order the
+    // keyboard's focus takes through them.
+    for (const auto& page : d.m_pages) {
+      std::vector<int> made;
+      for (QWidget* w : page->m_hWnd->findChildren<QWidget*>())
+        for (const auto& [grid, id] : placed)
+          if (grid->m_hWnd == w) made.push_back(id);
+      EXPECT_TRUE(std::is_sorted(made.begin(), made.end())) << made.front();
+    }
     for (const Probe& p : probes) {
       SCOPED_TRACE(p.page);
       CFuHeTDQPage& page = *d.m_pages[size_t(p.page)];
+      EXPECT_EQ(page.m_pData, &wall) << "each page holds the wall it hands its grids";
       std::string shown = p.seen();
       p.poke();
       const int sketches = d.m_nSketches;
