@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <QIcon>
 #include <QImage>
 
 #include "drawkit3d/gui/dtview.h"
@@ -222,6 +223,9 @@ CMultiDocTemplate* AddEditorTemplate(CWinApp& app);
 
 // The main window: its own menu while no child is open, the bars and the
 // status bar, and the hand-back to the slope program.
+// The picture of a toolbar button, by its command; an empty picture for any other command.
+QIcon EditorButtonPicture(UINT id);
+
 class CJMMainFrame : public CMDIFrameWnd {
   DECLARE_MESSAGE_MAP()
  public:
@@ -234,8 +238,7 @@ class CJMMainFrame : public CMDIFrameWnd {
   // editor; a failed write keeps it open.
   void OnReturn();
 
-  // The editing commands stand on a row of their own under the file and setting
-  // buttons: on one row the bars run past a 1000 px window.
-  CToolBar m_wndFileBar, m_wndEditBar, m_wndToolsBar;
+  // The file bar (open, save, about), then the editing bar beside it on the same row.
+  CToolBar m_wndFileBar, m_wndEditBar;
   CStatusBar m_wndStatusBar;
 };

@@ -1,6 +1,6 @@
+#include <QAction>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMainWindow>
 #include <QPainter>
 #include <QToolBar>
 #include <QScreen>
@@ -831,35 +831,36 @@ int CJMMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (CMDIFrameWnd::OnCreate(cs) == -1) return -1;
   struct Button {
     UINT id;
-    const char* text;
+    const char* tip;
   };
   static const Button fileButtons[] = {{ID_JM_OPEN, "打开"}, {ID_JM_SAVE, "保存"}, {ID_APP_ABOUT, "关于"}};
   static const Button editButtons[] = {
-      {ID_JM_CREATE_OUTLINE, "创建边坡断面"}, {ID_JM_DELETE_OUTLINE, "删除边坡断面"}, {ID_JM_DIVIDE, "划分材料边界"},
-      {ID_JM_MERGE, "合并材料边界"},          {ID_JM_ADD_PHREATIC, "添加浸润线"},      {ID_JM_DELETE_PHREATIC, "删除浸润线"},
-      {ID_JM_ADD_LOAD, "添加分布荷载"},       {ID_JM_DELETE_LOAD, "删除分布荷载"},     {ID_JM_ADD_ANCHOR, "添加锚杆"},
-      {ID_JM_DELETE_ANCHOR, "删除锚杆"}};
-  static const Button toolButtons[] = {
-      {ID_JM_MATERIALS, "岩土材料"}, {ID_JM_REINFORCEMENTS, "筋带材料"}, {ID_JM_RULER, "标尺"},
-      {ID_JM_BACKGROUND, "背景点"},  {ID_JM_MOVING_COORDINATES, "移动坐标"}, {ID_JM_RETURN, "返回稳定分析界面"}};
+      {ID_JM_CREATE_OUTLINE, "创建边坡断面"}, {ID_JM_DELETE_OUTLINE, "删除边坡断面"},
+      {ID_JM_DIVIDE, "划分材料边界"},         {ID_JM_MERGE, "合并材料边界"},
+      {ID_JM_ADD_PHREATIC, "添加浸润线"},     {ID_JM_DELETE_PHREATIC, "删除浸润线"},
+      {ID_JM_ADD_LOAD, "添加分布荷载"},       {ID_JM_DELETE_LOAD, "删除分布荷载"},
+      {ID_JM_ADD_ANCHOR, "添加锚杆"},         {ID_JM_DELETE_ANCHOR, "删除锚杆"},
+      {ID_JM_MATERIALS, "岩土材料"},          {ID_JM_REINFORCEMENTS, "筋带材料"},
+      {ID_JM_RULER, "标尺"},                  {ID_JM_BACKGROUND, "背景点"},
+      {ID_JM_MOVING_COORDINATES, "移动坐标"}, {ID_JM_RETURN, "返回稳定分析界面"}};
   auto build = [](CToolBar& bar, CWnd* parent, UINT barId, const Button* buttons, int n) {
     std::vector<UINT> ids;
     for (int i = 0; i < n; ++i) ids.push_back(buttons[i].id);
     if (!bar.CreateEx(parent, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), barId) ||
         !bar.SetButtons(ids.data(), n))
       return false;
+    bar.SetSizes(CSize(23, 22), CSize(16, 16));
     for (int i = 0; i < n; ++i) {
-      bar.SetButtonText(buttons[i].id, buttons[i].text);
-      bar.SetButtonTip(buttons[i].id, buttons[i].text);
+      // The words name the button to the tip and to screen readers; the bar shows the picture.
+      bar.SetButtonText(buttons[i].id, buttons[i].tip);
+      bar.SetButtonTip(buttons[i].id, buttons[i].tip);
+      if (QAction* a = bar.GetButtonAction(buttons[i].id)) a->setIcon(EditorButtonPicture(buttons[i].id));
     }
     return true;
   };
   // The file bar is the one the toolbar switch of the view menu shows and hides.
-  if (!build(m_wndFileBar, this, ID_VIEW_TOOLBAR, fileButtons, 3) || !build(m_wndToolsBar, this, 145, toolButtons, 6) ||
-      !build(m_wndEditBar, this, 144, editButtons, 10))
+  if (!build(m_wndFileBar, this, ID_VIEW_TOOLBAR, fileButtons, 3) || !build(m_wndEditBar, this, 144, editButtons, 16))
     return -1;
-  if (auto* frame = qobject_cast<QMainWindow*>(m_hWnd))
-    if (auto* edits = qobject_cast<QToolBar*>(m_wndEditBar.GetSafeHwnd())) frame->insertToolBarBreak(edits);
   // The message pane, then one of 60 pixels and the pointer's place.
   static const UINT panes[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
   if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(panes, 3)) return -1;

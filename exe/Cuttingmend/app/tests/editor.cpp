@@ -18,6 +18,8 @@
 #include <QMainWindow>
 #include <QAction>
 #include <QMdiSubWindow>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -658,8 +660,6 @@ TEST(Editor, GridDialogsFitTheirDefaultSizeAndArePhotographed) {
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 }
 
-// Every toolbar button stands in sight in a 1000 px window: the editing commands
-// on a row of their own, none behind the bar's overflow arrow.
 // Each reinforcement type's drop-downs name the stored value: type 0 an anchor,
 // force direction 0 along the support and 1 along the slip surface.
 TEST(Editor, ReinforcementGridNamesEachStoredValue) {
@@ -677,28 +677,61 @@ TEST(Editor, ReinforcementGridNamesEachStoredValue) {
   }
 }
 
-TEST(Editor, EveryToolbarButtonIsInSightAtAThousandPixels) {
+// The main window has two bars on one row: the file bar and the editing bar to
+// its right, each button with its own picture and its words as the tip, and
+// every one in sight in a 1000 px window, none behind a bar's overflow arrow.
+TEST(Editor, TheTwoToolbarsHoldTheirCommandsInOrderWithPicturesInSight) {
   Editor e;
   QWidget* top = e.frame->m_hWnd;
-  int buttons = 0;
-  for (CToolBar* bar : {&e.frame->m_wndFileBar, &e.frame->m_wndToolsBar, &e.frame->m_wndEditBar}) {
-    auto* tools = qobject_cast<QToolBar*>(bar->GetSafeHwnd());
+  struct Button {
+    UINT id;
+    const char* tip;
+  };
+  const struct Bar {
+    CToolBar* bar;
+    std::vector<Button> buttons;
+  } bars[] = {
+      {&e.frame->m_wndFileBar, {{ID_JM_OPEN, "打开"}, {ID_JM_SAVE, "保存"}, {ID_APP_ABOUT, "关于"}}},
+      {&e.frame->m_wndEditBar,
+       {{ID_JM_CREATE_OUTLINE, "创建边坡断面"}, {ID_JM_DELETE_OUTLINE, "删除边坡断面"}, {ID_JM_DIVIDE, "划分材料边界"},
+        {ID_JM_MERGE, "合并材料边界"},          {ID_JM_ADD_PHREATIC, "添加浸润线"},      {ID_JM_DELETE_PHREATIC, "删除浸润线"},
+        {ID_JM_ADD_LOAD, "添加分布荷载"},       {ID_JM_DELETE_LOAD, "删除分布荷载"},     {ID_JM_ADD_ANCHOR, "添加锚杆"},
+        {ID_JM_DELETE_ANCHOR, "删除锚杆"},      {ID_JM_MATERIALS, "岩土材料"},           {ID_JM_REINFORCEMENTS, "筋带材料"},
+        {ID_JM_RULER, "标尺"},                  {ID_JM_BACKGROUND, "背景点"},            {ID_JM_MOVING_COORDINATES, "移动坐标"},
+        {ID_JM_RETURN, "返回稳定分析界面"}}},
+  };
+  EXPECT_EQ(top->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly).size(), 2);
+  std::vector<QImage> pictures;
+  for (const Bar& b : bars) {
+    auto* tools = qobject_cast<QToolBar*>(b.bar->GetSafeHwnd());
     ASSERT_NE(tools, nullptr);
-    for (int i = 0; i < bar->GetCount(); ++i) {
-      QAction* a = bar->GetButtonAction(bar->GetItemID(i));
+    ASSERT_EQ(b.bar->GetCount(), static_cast<int>(b.buttons.size()));
+    for (int i = 0; i < b.bar->GetCount(); ++i) {
+      const Button& want = b.buttons[i];
+      EXPECT_EQ(b.bar->GetItemID(i), want.id) << "button " << i << " of the bar";
+      QAction* a = b.bar->GetButtonAction(b.bar->GetItemID(i));
       ASSERT_NE(a, nullptr);
+      EXPECT_EQ(a->toolTip().toStdString(), want.tip) << want.id;
       QWidget* button = tools->widgetForAction(a);
-      ASSERT_NE(button, nullptr) << a->text().toStdString();
-      EXPECT_TRUE(button->isVisible()) << a->text().toStdString() << " is behind the overflow arrow";
+      ASSERT_NE(button, nullptr) << want.tip;
+      EXPECT_TRUE(button->isVisible()) << want.tip << " is behind the overflow arrow";
       const QRect at(button->mapTo(top, QPoint(0, 0)), button->size());
-      EXPECT_TRUE(top->rect().contains(at)) << a->text().toStdString();
-      ++buttons;
+      EXPECT_TRUE(top->rect().contains(at)) << want.tip;
+      EXPECT_LE(button->width(), 32) << want.tip << " shows words, not its picture";
+      const QImage picture = a->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+      ASSERT_FALSE(picture.isNull()) << want.tip << " has no picture";
+      int inked = 0;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) inked += qAlpha(picture.pixel(x, y)) > 0;
+      EXPECT_GT(inked, 20) << want.tip << "'s picture is blank";
+      for (size_t k = 0; k < pictures.size(); ++k) EXPECT_NE(picture, pictures[k]) << want.tip << " looks like button " << k;
+      pictures.push_back(picture);
     }
   }
-  EXPECT_EQ(buttons, 3 + 16) << "every command the bars held before";
-  EXPECT_GT(qobject_cast<QToolBar*>(e.frame->m_wndEditBar.GetSafeHwnd())->y(),
-            qobject_cast<QToolBar*>(e.frame->m_wndFileBar.GetSafeHwnd())->y())
-      << "the editing row stands under the file row";
+  auto* files = qobject_cast<QToolBar*>(e.frame->m_wndFileBar.GetSafeHwnd());
+  auto* edits = qobject_cast<QToolBar*>(e.frame->m_wndEditBar.GetSafeHwnd());
+  EXPECT_EQ(edits->y(), files->y()) << "the editing bar stands on the file bar's row";
+  EXPECT_GE(edits->x(), files->x() + files->width()) << "to its right";
   EXPECT_TRUE(top->grab().save(QString::fromUtf8((paths::ExeFolder() + "cuttingmend_toolbars.png").GetString())));
 }
 
@@ -1068,7 +1101,12 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   CString place;
   place.Format(" (%.3f, %.3f) m", wx * 0.001, wy * 0.001);
   EXPECT_STREQ(e.frame->m_wndStatusBar.GetPaneText(2), place);
-  EXPECT_STREQ(e.frame->m_wndStatusBar.GetPaneText(2).Left(5), " (12.");
+  // The pointer stands on the pixel nearest 12 m, so the shown place is within one pixel of it.
+  float nextX, nextY;
+  other->m_Coor.DPtoFP(CPoint(at.x + 1, at.y), nextX, nextY);
+  double shownX = 0, shownY = 0;
+  ASSERT_EQ(std::sscanf(e.frame->m_wndStatusBar.GetPaneText(2), " (%lf, %lf) m", &shownX, &shownY), 2);
+  EXPECT_NEAR(shownX, 12.0, std::fabs(nextX - wx) * 0.001);
 
   // Closing a child leaves the main window and the other child.
   second->SendMessage(WM_CLOSE, 0, 0);
