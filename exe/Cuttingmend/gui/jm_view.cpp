@@ -531,8 +531,8 @@ void CJMView::Finish() {
   const std::vector<Point> pts = m_aPicked;
   switch (m_nTool) {
     case kOutlineTool:
-      // Fewer than three points keep the tool waiting for more.
-      if (!e.CreateOutline(pts) && !m_pModel->GetOutline()) return;
+      // Fewer than two corners keep the tool waiting for more.
+      if (!e.CreateOutline(m_aPicked) && !m_pModel->GetOutline()) return;
       break;
     case kDivideTool:
       if (pts.size() < 2) return;

@@ -180,8 +180,10 @@ class CJMEdit {
   int DeleteLine(CJMLianXian* line);
   int DeleteNode(CJMJieDian* node);
 
-  // The slope outline and the soil region filling it; null when fewer than three vertices remain.
-  CJMLunKuo* CreateOutline(std::vector<Point> pts);
+  // The slope outline and the soil region filling it, from the picked list in
+  // click order (a closing click on the first point is moved 5 mm right in it);
+  // null when fewer than two corners remain.
+  CJMLunKuo* CreateOutline(std::vector<Point>& pts);
   int DeleteAll();
   int DivideRegions(std::vector<Point> pts);
   int SetRegionMaterial(const std::vector<CGouJian*>& regions, int material);

@@ -103,18 +103,19 @@ int CJMEdit::DeleteNode(CJMJieDian* node) {
   return 1;
 }
 
-CJMLunKuo* CJMEdit::CreateOutline(std::vector<Point> pts) {
-  if (m.GetOutline()) return nullptr;
+CJMLunKuo* CJMEdit::CreateOutline(std::vector<Point>& pts) {
+  if (m.GetOutline() || pts.empty()) return nullptr;
   std::vector<Point> ring;
-  for (const Point& p : pts)
-    if (ring.empty() || Dist(ring.back()[0], ring.back()[1], p[0], p[1]) >= 0.1) ring.push_back(p);
-    else ring.back() = p;  // of two clicks on one spot the later one counts
-  // A click on the first point closes the ring; an unclosed last click is a vertex too.
-  if (ring.size() >= 2 && Dist(ring.front()[0], ring.front()[1], ring.back()[0], ring.back()[1]) < 0.1)
-    ring.pop_back();
-  if (ring.size() < 3) return nullptr;
+  // Of two clicks on one spot the later one counts.
+  for (size_t k = 0; k + 1 < pts.size(); ++k)
+    if (Dist(pts[k][0], pts[k][1], pts[k + 1][0], pts[k + 1][1]) >= 0.1) ring.push_back(pts[k]);
+  // The last click closes the ring and is no corner of it; fewer than two corners make no section.
+  if (ring.size() < 2) return nullptr;
+  // A click back on the first point is moved off it in the picked list, so it finds no node there.
+  if (Dist(pts.front()[0], pts.front()[1], pts.back()[0], pts.back()[1]) < 0.1) pts.back()[0] += 5;
+  ring.push_back(pts.back());
   Begin();
-  std::vector<Point> chain = ring;
+  std::vector<Point> chain(ring.begin(), ring.end() - 1);
   chain.push_back(ring.front());
   AddPolyline(chain);
   auto o = std::make_unique<CJMLunKuo>();

@@ -79,12 +79,15 @@ struct Editor {
   }
 };
 
+// The clicks as the outline tool hands them over.
+CJMLunKuo* DrawOutline(CJMData& d, std::vector<CJMEdit::Point> clicks) { return CJMEdit(d).CreateOutline(clicks); }
+
 }  // namespace
 
 // The 20 x 10 m block with its materials, as the editor saves it.
 std::string WriteSoundFile(const std::string& folder) {
   CJMData d;
-  CJMEdit(d).CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+  DrawOutline(d, {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
   d.SavectmdFile((folder + "section.ctmd").c_str());
   return "section.ctmd";
 }
@@ -93,7 +96,7 @@ DamagedOpen OpenThroughTheWindow(const std::string& folder, const std::string& n
   DamagedOpen out;
   Editor e(folder);
   // What the editor holds before: a drawn section the damaged file must not replace.
-  CJMEdit(e.model).CreateOutline({{0, 0}, {8000, 0}, {8000, 4000}, {0, 4000}, {0, 0}});
+  DrawOutline(e.model, {{0, 0}, {8000, 0}, {8000, 4000}, {0, 4000}, {0, 0}});
   const std::string held = e.model.SaveImage();
   {
     suite_test::BoxRecorder boxes;
@@ -117,7 +120,7 @@ std::vector<std::string> RefuseAContradiction(const std::string& folder, const s
   suite_test::BoxRecorder boxes;
   {
     Editor sound(folder);
-    CJMEdit(sound.model).CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+    DrawOutline(sound.model, {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
     if (!sound.Command(ID_JM_EXPORT)) return {"导出稳定数据 is not offered"};
     if (!boxes.texts.empty()) return boxes.texts;
   }

@@ -277,7 +277,7 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
 
   // Without an outline the hand-back leaves no file, not even the stale one, and still ends the editor.
   Editor g("cuttingmend work 3");
-  CJMEdit(g.model).CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+  DrawOutline(g.model, {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
   g.model.UpdateOutlineFlag();
   g.Command(ID_JM_DELETE_OUTLINE);
   EXPECT_TRUE(g.model.GetContainer().Items().empty());
@@ -324,6 +324,43 @@ TEST(Editor, ForceDirectionChosenInTheGridIsTheOneTheSlopeProgramReads) {
   }
   types.DestroyWindow();
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+// The outline tool hands its clicks over on the right button: the last click
+// closes the ring and is no corner; the section drawn is shown and exported.
+TEST(Editor, OutlineToolClosesTheRingOnTheLastClick) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<float, float>> clicks;  // m
+    std::vector<std::pair<float, float>> corners;  // m; empty: the tool keeps waiting
+  } cases[] = {
+      {"closed on the first click", {{0, 0}, {20, 0}, {20, 10}, {0, 10}, {0, 0}}, {{0, 0}, {20, 0}, {20, 10}, {0, 10}}},
+      {"left open", {{0, 0}, {20, 0}, {20, 10}, {0, 10}}, {{0, 0}, {20, 0}, {20, 10}}},
+      {"three clicks", {{0, 0}, {20, 0}, {20, 10}}, {{0, 0}, {20, 0}}},
+      {"two clicks", {{0, 0}, {20, 0}}, {}},
+  };
+  for (const Case& k : cases) {
+    Editor e;
+    BoxRecorder boxes;
+    e.Command(ID_JM_CREATE_OUTLINE);
+    for (auto [x, y] : k.clicks) e.Click(x, y);
+    e.Confirm();
+    if (k.corners.empty()) {
+      EXPECT_EQ(e.model.GetOutline(), nullptr) << k.what;
+      EXPECT_TRUE(e.model.GetContainer().Items().empty()) << k.what;
+      EXPECT_EQ(e.view->m_aPicked.size(), k.clicks.size()) << k.what << ": the clicks wait for more";
+      continue;
+    }
+    ASSERT_NE(e.model.GetOutline(), nullptr) << k.what;
+    std::vector<std::pair<float, float>> corners;
+    for (const CJMJieDian* n : e.model.GetOutline()->m_links) corners.push_back({n->m_fX / 1000, n->m_fY / 1000});
+    EXPECT_EQ(corners, k.corners) << k.what;
+    EXPECT_EQ(Count(e.model, kJMNode), k.corners.size()) << k.what;
+    EXPECT_TRUE(e.view->m_aPicked.empty()) << k.what;
+    EXPECT_FALSE(e.view->m_hWnd->grab().toImage().isNull()) << k.what;
+    e.Command(ID_JM_EXPORT);
+    EXPECT_FALSE(ReadAll(e.work + "cnzwd.wd3").empty()) << k.what;
+  }
 }
 
 // A point tool is not used up by one drawing: it takes the next points at once
@@ -401,7 +438,7 @@ TEST(Editor, FileMenuOffersSaveAsPrintingAndExit) {
     ui.DoUpdate(e.frame, TRUE);
     EXPECT_TRUE(ui.m_enabled) << id << " has no handler";
   }
-  CJMEdit(e.model).CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+  DrawOutline(e.model, {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
   const std::string path = e.work + "另存.ctmd";
   ModalHook previous = SetModalHook([path](CDialog& dlg) {
     auto* f = dynamic_cast<CFileDialog*>(&dlg);
@@ -427,7 +464,7 @@ TEST(Editor, FileMenuOffersSaveAsPrintingAndExit) {
 // stays where it is clicked in the soil, as no load's catching on the outline holds it.
 TEST(Editor, AnchorEndsLieWhereTheyAreClicked) {
   Editor e;
-  CJMEdit(e.model).CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+  DrawOutline(e.model, {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
   e.model.UpdateOutlineFlag();
   EXPECT_EQ(e.view->m_bOffset, 0);
   e.Command(ID_JM_ADD_ANCHOR);
@@ -896,7 +933,7 @@ TEST(Editor, LoadPointsAreCaughtOnTheOutline) {
 TEST(Editor, ClicksAreCaughtOnWhatTheCatchSwitchesOffer) {
   Editor e;
   // Off the grid's whole metres, so that no candidate is a grid point as well.
-  CJMEdit(e.model).CreateOutline({{0, 0}, {20500, 0}, {20500, 10300}, {0, 10300}, {0, 0}});
+  DrawOutline(e.model, {{0, 0}, {20500, 0}, {20500, 10300}, {0, 10300}, {0, 0}});
   CJMEdit(e.model).AddAnchor({5000, 5000}, {12400, 7300});  // its upper end stands free inside the block
   e.view->OnShowAll();
   constexpr float kClicked = 1e9f;  // the coordinate stays where the click fell

@@ -351,7 +351,7 @@ TEST(Extent, TheBackgroundGridAndEveryComponent) {
       {"empty: the default 60 x 40 m grid", [](CJMData&) {}, {0, 0, 60000, 40000}},
       {"a block inside the grid", [](CJMData& d) { DrawBlock(d); }, {0, 0, 60000, 40000}},
       {"a section beyond the grid",
-       [](CJMData& d) { CJMEdit(d).CreateOutline({{-5000, -2000}, {80000, -2000}, {80000, 10000}, {-5000, 0}, {-5000, -2000}}); },
+       [](CJMData& d) { DrawOutline(d, {{-5000, -2000}, {80000, -2000}, {80000, 10000}, {-5000, 0}, {-5000, -2000}}); },
        {-5000, -2000, 80000, 40000}},
       // The anchor counts with its 20 mm band: 10 mm across a 45-degree bar
       // reach 7.07 mm further in x and y.

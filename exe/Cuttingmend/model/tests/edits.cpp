@@ -22,27 +22,42 @@ using P = std::vector<std::array<float, 2>>;
 TEST(Outline, ClicksBecomeTheOutlineAndItsFirstRegion) {
   struct Case {
     const char* what;
+    P before;  // free nodes standing before the outline is drawn
     P clicks;
     P corners;  // empty: refused
+    size_t lines;
     int anticlockwise;
+    float moved;  // how far the last click is moved right in the picked list
   } cases[] = {
-      {"closed on its first point", {{0, 0}, {1000, 0}, {0, 1000}, {0, 0}}, {{0, 0}, {1000, 0}, {0, 1000}}, 1},
-      {"left open: the last click is a corner", {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}},
-       {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, 1},
-      {"a double click counts once", {{0, 0}, {1000, 0}, {1000.05f, 0}, {0, 1000}, {0, 0.05f}},
-       {{0, 0}, {1000.05f, 0}, {0, 1000}}, 1},
-      {"clockwise", {{0, 0}, {0, 1000}, {1000, 0}, {0, 0}}, {{0, 0}, {0, 1000}, {1000, 0}}, 0},
-      {"anticlockwise from the upper right", {{1000, 1000}, {0, 1000}, {0, 0}, {1000, 0}, {1000, 1000}},
-       {{1000, 1000}, {0, 1000}, {0, 0}, {1000, 0}}, 1},
-      {"two points", {{0, 0}, {1000, 0}, {0, 0}}, {}, 0},
+      {"closed on its first point", {}, {{0, 0}, {1000, 0}, {0, 1000}, {0, 0}}, {{0, 0}, {1000, 0}, {0, 1000}}, 3, 1, 5},
+      {"left open: the last click is no corner", {}, {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}},
+       {{0, 0}, {1000, 0}, {1000, 1000}}, 3, 1, 0},
+      // The node found there becomes the corner, but no line is drawn to it.
+      {"left open on a node already standing", {{0, 1000}}, {{0, 0}, {1000, 0}, {1000, 1000}, {0.05f, 1000}},
+       {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, 3, 1, 0},
+      {"a double click counts once", {}, {{0, 0}, {1000, 0}, {1000.05f, 0}, {0, 1000}, {0, 0.05f}},
+       {{0, 0}, {1000.05f, 0}, {0, 1000}}, 3, 1, 5},
+      {"clockwise", {}, {{0, 0}, {0, 1000}, {1000, 0}, {0, 0}}, {{0, 0}, {0, 1000}, {1000, 0}}, 3, 0, 5},
+      {"anticlockwise from the upper right", {}, {{1000, 1000}, {0, 1000}, {0, 0}, {1000, 0}, {1000, 1000}},
+       {{1000, 1000}, {0, 1000}, {0, 0}, {1000, 0}}, 4, 1, 5},
+      {"closed after two corners", {}, {{0, 0}, {1000, 0}, {0, 0}}, {{0, 0}, {1000, 0}}, 1, 1, 5},
+      {"three clicks left open", {}, {{0, 0}, {1000, 0}, {0, 1000}}, {{0, 0}, {1000, 0}}, 1, 1, 0},
+      {"two clicks", {}, {{0, 0}, {1000, 0}}, {}, 0, 0, 0},
+      {"every click on one spot", {}, {{0, 0}, {0.05f, 0}, {0, 0.05f}}, {}, 0, 0, 0},
   };
   for (const Case& k : cases) {
     CJMData d;
-    CJMLunKuo* o = CJMEdit(d).CreateOutline(k.clicks);
+    for (const auto& p : k.before) AddNode(d.GetContainer(), p[0], p[1]);
+    const size_t items = d.GetContainer().Items().size();
+    P picked = k.clicks;
+    CJMLunKuo* o = CJMEdit(d).CreateOutline(picked);
+    P after = k.clicks;
+    after.back()[0] += k.moved;
+    EXPECT_EQ(picked, after) << k.what << ": the picked list";
     if (k.corners.empty()) {
       EXPECT_EQ(o, nullptr) << k.what;
       EXPECT_EQ(d.m_bHasOutline, 0) << k.what;
-      EXPECT_TRUE(d.GetContainer().Items().empty()) << k.what;
+      EXPECT_EQ(d.GetContainer().Items().size(), items) << k.what;
       continue;
     }
     ASSERT_NE(o, nullptr) << k.what;
@@ -50,8 +65,8 @@ TEST(Outline, ClicksBecomeTheOutlineAndItsFirstRegion) {
     EXPECT_EQ(o->m_nNiShiZhen, k.anticlockwise) << k.what;
     ASSERT_EQ(Count(d, kJMSoil), 1u) << k.what;
     EXPECT_EQ(Corners(*static_cast<CJMTuCeng*>(Kind(d, kJMSoil)[0])), k.corners) << k.what;
-    EXPECT_EQ(Count(d, kJMNode), k.corners.size()) << k.what;
-    EXPECT_EQ(Count(d, kJMLine), k.corners.size()) << k.what;
+    EXPECT_EQ(Count(d, kJMNode), k.corners.size()) << k.what << ": no node at the last click";
+    EXPECT_EQ(Count(d, kJMLine), k.lines) << k.what;
     EXPECT_EQ(d.m_bHasOutline, 1) << k.what;
   }
 }
@@ -59,12 +74,12 @@ TEST(Outline, ClicksBecomeTheOutlineAndItsFirstRegion) {
 TEST(Outline, SelfCrossingOutlineIsToldAndKept) {
   CJMData d;
   ClearMessageLog();
-  CJMLunKuo* o = CJMEdit(d).CreateOutline({{0, 0}, {1000, 1000}, {1000, 0}, {0, 1000}, {0, 0}});
+  CJMLunKuo* o = DrawOutline(d, {{0, 0}, {1000, 1000}, {1000, 0}, {0, 1000}, {0, 0}});
   ASSERT_NE(o, nullptr);
   const auto told = LogTexts(15);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0], "新增区域为复杂区域（" + std::to_string(o->GetID()) + "）-- 自边相交");
-  EXPECT_EQ(CJMEdit(d).CreateOutline({{0, 0}, {5000, 0}, {0, 5000}}), nullptr) << "one outline a model";
+  EXPECT_EQ(DrawOutline(d, {{0, 0}, {5000, 0}, {5000, 5000}, {0, 0}}), nullptr) << "one outline a model";
 }
 
 TEST(Outline, DrawingIsOneStepThatUndoesAndRedoes) {

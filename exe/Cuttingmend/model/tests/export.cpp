@@ -71,11 +71,11 @@ TEST(Export, SurfaceRunsOverTheTopWhereverTheOutlineWasStarted) {
       {"anticlockwise from the lower left", {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}}},
       {"anticlockwise from the upper right", {{20000, 10000}, {0, 10000}, {0, 0}, {20000, 0}, {20000, 10000}}},
       {"clockwise from the lower left", {{0, 0}, {0, 10000}, {20000, 10000}, {20000, 0}, {0, 0}}},
-      {"clockwise from the upper left", {{0, 10000}, {20000, 10000}, {20000, 0}, {0, 0}}},
+      {"clockwise from the upper left", {{0, 10000}, {20000, 10000}, {20000, 0}, {0, 0}, {0, 10000}}},
   };
   for (const Case& k : cases) {
     CJMData d;
-    CJMEdit(d).CreateOutline(k.clicks);
+    DrawOutline(d, k.clicks);
     std::vector<CJMJieDian *> surface, bottom;
     ASSERT_EQ(d.GetGroundSurface(surface, bottom), 2) << k.what;
     EXPECT_EQ(surface[0]->m_fY, 10000) << k.what;
@@ -127,7 +127,7 @@ TEST(Export, SurfaceEndsAtTheRightMostCorner) {
   };
   for (const Case& k : cases) {
     CJMData d;
-    CJMEdit(d).CreateOutline(k.clicks);
+    DrawOutline(d, k.clicks);
     const auto lines = Lines(Export(d));
     ASSERT_GT(lines.size(), 3 + k.segments.size()) << k.what;
     EXPECT_EQ(lines[2], std::to_string(k.segments.size())) << k.what;

@@ -9,11 +9,11 @@
 #include "mfc/msgbox.h"
 #include "model/JMData.h"
 
+// The outline tool's hand-over: the clicks as picked, the closing click on the first point last.
+inline CJMLunKuo* DrawOutline(CJMData& d, std::vector<CJMEdit::Point> clicks) { return CJMEdit(d).CreateOutline(clicks); }
+
 // The 20 x 10 m block, clicked anticlockwise from its lower-left corner and closed on it.
-inline CJMLunKuo* DrawBlock(CJMData& d) {
-  CJMEdit e(d);
-  return e.CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
-}
+inline CJMLunKuo* DrawBlock(CJMData& d) { return DrawOutline(d, {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}}); }
 
 // A free node straight into the container, with the next node id.
 inline CJMJieDian* AddNode(CObjectUndoContain& c, float x, float y) {
