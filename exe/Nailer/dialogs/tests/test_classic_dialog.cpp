@@ -992,6 +992,18 @@ TEST_F(ClassicDialog, PipeDialogEditsThePipesInsideAndOutside) {
   EXPECT_EQ(wall.m_nHuaGuanInNum, 2);
   EXPECT_EQ(wall.m_nHuaGuanTopNum, 3);
   EXPECT_FLOAT_EQ(wall.m_HuaGuanIn[0].m_fLength, 7.5f);
+  // Closed at once: the sketch is drawn again all the same, and the pipes stay.
+  otherDialog = [](CDialog& d) {
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  };
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tab.UserSelect(2);
+    const int before = d.m_nSketches;
+    d.NailPage().ClickButton(CTDQPageNailer::IDC_PIPES);
+    EXPECT_EQ(d.m_nSketches, before + 1);
+  });
+  EXPECT_EQ(wall.m_nHuaGuanInNum, 2);
 }
 
 namespace {
