@@ -3,8 +3,9 @@
 // exchange files of the pit-support and slope stability programs).
 //
 // Choices:
-// - The pages are the grids themselves, shown and hidden by the tab; every
-//   grid edits the wall in place.
+// - Each tab is a child page that hosts its grids and its own controls (the soil
+//   page's box and bond reference, the nail page's pipes and anchor calculator,
+//   the external-stability picture); every grid edits the wall in place.
 // - A read or a save that fails is told in a box, and then nothing changes:
 //   neither the wall, nor the caption, nor the result names.
 // - Whatever file the wall was read from or saved to, it keeps the item's own
@@ -35,14 +36,65 @@ class CTDQPage : public CNailerPage {
   // `order`: the page's grids in the order they are rebuilt.
   CTDQPage(UINT id, const CRect& area, std::vector<CNailerTable*> order, bool passUpdate)
       : CNailerPage(id, area), m_order(std::move(order)), m_bPassUpdate(passUpdate) {}
-  void UpdatePageGrids();
+  virtual void UpdatePageGrids();
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
-  // What else the page shows that follows its grids (the soil page's bond button).
-  std::function<void()> m_afterUpdate;
+  // The wall the page's own controls edit, the dialog's.
+  nalc::CTDQData* m_pData = nullptr;
+
+ protected:
+  // A control of the page's own, placed like the grids in the dialog's coordinates.
+  void PlaceOwn(CDialogLayout& l, CtlKind kind, UINT id, const char* caption, const CRect& rect, DWORD style = 0);
 
  private:
   std::vector<CNailerTable*> m_order;
   bool m_bPassUpdate;
+};
+
+// "土层": the layers, the box for reinforced soil inside the pit and the bond reference.
+class CTDQPageTuCeng : public CTDQPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDC_JIAGU = 1160, IDC_BOND = 1211 };
+  using CTDQPage::CTDQPage;
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  // The rows, then the bond reference's caption, which follows the code.
+  void UpdatePageGrids() override;
+  void UpdateBondButton();
+  // The box turns the wall's flag; the block's row opens or shows "---" with it.
+  void OnRenGongJiaGu();
+  void OnMoZuLiTable();
+  // The box's state, the wall's flag as the dialog found it.
+  int m_bRenGongJiaGu = 0;
+  CButton m_btnMoZuLi;
+  CTabRenGongJiaGu* m_pJiaGu = nullptr;  // the reinforced-soil grid the box opens
+};
+
+// "土钉锚杆": the nails, the anchors and the grouted pipes' dialog.
+class CTDQPageNailer : public CTDQPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDC_PIPES = 1176 };
+  using CTDQPage::CTDQPage;
+  void BuildLayout(CDialogLayout& l) override;
+  // "花管": the pipe dialog; the sketch then shows the edited pipes.
+  void OnHuaGuan();
+  // An anchor's tension cell button: the bar calculator, then the page's grids show it.
+  LRESULT OnTableNote(WPARAM wp, LPARAM lp);
+  // The bar calculator of anchor `index` (from 0): 1 when confirmed.
+  int CalculateAnchorTension(int index);
+};
+
+// "外部稳定": the block as a gravity wall with the quantities its grid asks for.
+class CTDQPageWaiBu : public CTDQPage {
+ public:
+  enum { IDC_PICTURE = 1175 };
+  using CTDQPage::CTDQPage;
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  CButton m_btnPicture;  // takes no input
 };
 
 class CTDQDlg : public CDialog {
@@ -51,9 +103,8 @@ class CTDQDlg : public CDialog {
   enum {
     IDD = 221, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1222, IDC_RETURN = 1023,
     IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32846,
-    IDC_FEM = 32863, IDC_READ_DYD = 32864, IDC_WRITE_DYD = 32866, IDC_WRITE_WD1 = 32867, IDC_BOND = 1211,
-    IDC_SPARE = 1011,
-    IDC_PIPES = 1176, IDC_JIAGU = 1160, IDC_WAIBU_PICTURE = 1175
+    IDC_FEM = 32863, IDC_READ_DYD = 32864, IDC_WRITE_DYD = 32866, IDC_WRITE_WD1 = 32867,
+    IDC_SPARE = 1011
   };
   // The file dialogs' flag asking for a Help button: carried, though the Qt dialog shows none.
   static constexpr DWORD kShowHelp = 0x0010;
@@ -83,25 +134,19 @@ class CTDQDlg : public CDialog {
   void OnReadKova();
   void OnWriteKova();
   void OnWriteSlipcal();
-  void OnBondTable();
-  // "花管": the pipe dialog; the sketch then shows the edited pipes.
-  void OnHuaGuan();
-  void OnRenGongJiaGu();
   // "计算位移-有限元法": only a wall that passes its own check opens the dialog.
   void OnFemDisplacement();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
-  LRESULT OnTableButton(WPARAM, LPARAM);
-  // The bar calculator of anchor `index` (from 0): 1 when confirmed.
-  int CalculateAnchorTension(int index);
 
   // The menu "辅助功能" over the item's file, results, template library, calculation,
   // displacement, exchange files and return.
   void InstallMenu();
   void ShowPage(int page);
-  // The bond reference's caption follows the code; it stands with the soil page.
-  void UpdateBondButton();
+  CTDQPageTuCeng& SoilPage() { return static_cast<CTDQPageTuCeng&>(*m_pages[1]); }
+  CTDQPageNailer& NailPage() { return static_cast<CTDQPageNailer&>(*m_pages[2]); }
+  CTDQPageWaiBu& ExternalPage() { return static_cast<CTDQPageWaiBu&>(*m_pages[4]); }
   void UpdateAllPages();
   void RedrawSketch();
   CNailerTable* PageTable(int page, int slot);

@@ -261,6 +261,9 @@ class CFuHeTDQPageNailer : public CFuHeTDQPage {
   // "工况": the work-condition dialog on the wall.
   void OnGongKuang();
   CButton m_btnGongKuang;
+  // The upper count sheet, which the page turns to the nails before it is made (the
+  // lower one keeps its anchors).
+  CTabDaoShu_FHTD* m_pNailCount = nullptr;
 };
 
 class CFuHeTDQDlg : public CDialog {

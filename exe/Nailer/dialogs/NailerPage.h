@@ -24,6 +24,8 @@ class CNailerPage : public CDialog {
   LRESULT Forward(WPARAM wp, LPARAM lp);
   LRESULT ForwardButton(WPARAM wp, LPARAM lp);
   LRESULT ForwardSketch(WPARAM wp, LPARAM lp);
+  // The page's rectangle in the dialog's client coordinates.
+  const CRect& Area() const { return m_area; }
 
  private:
   struct Grid {

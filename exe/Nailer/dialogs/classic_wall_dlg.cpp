@@ -80,14 +80,10 @@ ON_BN_CLICKED(CTDQDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CTDQDlg::IDC_READ_DYD, OnReadKova)
 ON_BN_CLICKED(CTDQDlg::IDC_WRITE_DYD, OnWriteKova)
 ON_BN_CLICKED(CTDQDlg::IDC_WRITE_WD1, OnWriteSlipcal)
-ON_BN_CLICKED(CTDQDlg::IDC_BOND, OnBondTable)
 ON_BN_CLICKED(CTDQDlg::IDC_FEM, OnFemDisplacement)
-ON_BN_CLICKED(CTDQDlg::IDC_PIPES, OnHuaGuan)
-ON_BN_CLICKED(CTDQDlg::IDC_JIAGU, OnRenGongJiaGu)
 ON_NOTIFY(TCN_SELCHANGE, CTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
-ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
 END_MESSAGE_MAP()
 
 CTDQDlg::CTDQDlg(CTDQData& data, const std::string& baseName, CWnd* parent)
@@ -101,10 +97,6 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(1200, 640);
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 444, 560));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
-  // Below the layers, where the bond column's tip points the engineer.
-  l.Place(CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(1008, 446, 1188, 472));
-  l.Place(CtlKind::Check, IDC_JIAGU, "坑内侧采用人工加固", CRect(452, 448, 700, 472));
-  l.Place(CtlKind::Frame, IDC_WAIBU_PICTURE, "", kWaiBuPicture);
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 572, 52, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 570, 444, 596));
   // Tiny and hidden: the engineer reaches them through the menu "辅助功能".
@@ -115,7 +107,6 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(0, 0, 6, 6));
   // The dialog's spare button: there, hidden and disabled, and bound to nothing.
   l.Place(CtlKind::Button, IDC_SPARE, "Button1", CRect(0, 0, 6, 6), WS_DISABLED);
-  l.Place(CtlKind::Button, IDC_PIPES, "花管", CRect(836, 48, 948, 76));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(1018, 604, 1098, 632));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1108, 604, 1188, 632));
 }
@@ -179,8 +170,19 @@ BOOL CTDQDlg::OnInitDialog() {
                                                       {&m_tabQiTaCanShu, &m_tabNeiBu},
                                                       {&m_tabWaiBu},
                                                       {&m_tabAnQuan, &m_tabMianCeng}};
-    m_pages[page] = std::make_unique<CTDQPage>(kPageIds[page], kPageArea, order[page], page == 0);
-    if (page == 1) m_pages[page]->m_afterUpdate = [this] { UpdateBondButton(); };
+    if (page == 1) {
+      auto soil = std::make_unique<CTDQPageTuCeng>(kPageIds[page], kPageArea, order[page], false);
+      soil->m_bRenGongJiaGu = m_data.m_bJiaGu;
+      soil->m_pJiaGu = &m_tabJiaGu;
+      m_pages[page] = std::move(soil);
+    } else if (page == 2) {
+      m_pages[page] = std::make_unique<CTDQPageNailer>(kPageIds[page], kPageArea, order[page], false);
+    } else if (page == 4) {
+      m_pages[page] = std::make_unique<CTDQPageWaiBu>(kPageIds[page], kPageArea, order[page], false);
+    } else {
+      m_pages[page] = std::make_unique<CTDQPage>(kPageIds[page], kPageArea, order[page], page == 0);
+    }
+    m_pages[page]->m_pData = &m_data;
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) {
         t->m_pData = &m_data;
@@ -189,16 +191,7 @@ BOOL CTDQDlg::OnInitDialog() {
     m_pages[page]->CreateOver(this);
     m_pages[page]->ShowWindow(SW_HIDE);
   }
-  // The picture shows the quantities the external-stability grid asks for; it takes no input.
-  if (CWnd* frame = GetDlgItem(IDC_WAIBU_PICTURE); frame && frame->m_hWnd) {
-    auto* label = new QLabel(frame->m_hWnd);
-    label->setObjectName("waibu-picture");
-    label->setPixmap(QPixmap::fromImage(ExternalStabilityPicture(QSize(kWaiBuPicture.Width(), kWaiBuPicture.Height()))));
-    label->setGeometry(0, 0, kWaiBuPicture.Width(), kWaiBuPicture.Height());
-    label->show();
-    frame->EnableWindow(FALSE);
-  }
-  // The page's own buttons stand over the pages.
+  // The dialog's own controls stand over the pages.
   for (CWnd* c : GetChildren())
     if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CNailerPage*>(c)) c->m_hWnd->raise();
   // Last: the bar moves every control down, the pages with them.
@@ -217,31 +210,6 @@ void CTDQDlg::ShowPage(int page) {
       if (CNailerTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   }
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
-  UpdateBondButton();
-  if (CWnd* b = GetDlgItem(IDC_PIPES)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
-  if (CWnd* picture = GetDlgItem(IDC_WAIBU_PICTURE)) picture->ShowWindow(page == 4 ? SW_SHOW : SW_HIDE);
-  if (CWnd* b = GetDlgItem(IDC_JIAGU)) {
-    b->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
-    CheckDlgButton(IDC_JIAGU, m_data.m_bJiaGu ? BST_CHECKED : BST_UNCHECKED);
-  }
-}
-
-void CTDQDlg::UpdateBondButton() {
-  // The bond reference belongs with the layers, and only a code that has a table.
-  const char* bond = CBondTableDlg::ButtonText(m_data.m_nMethod);
-  if (CWnd* b = GetDlgItem(IDC_BOND)) {
-    b->SetWindowText(bond);
-    b->ShowWindow(m_tab.GetCurSel() == 1 && *bond ? SW_SHOW : SW_HIDE);
-    b->EnableWindow(*bond != 0);
-  }
-}
-
-// The box follows the wall's flag; the block's row opens or shows "---" with it.
-void CTDQDlg::OnRenGongJiaGu() {
-  m_data.m_bJiaGu = !m_data.m_bJiaGu;
-  CheckDlgButton(IDC_JIAGU, m_data.m_bJiaGu ? BST_CHECKED : BST_UNCHECKED);
-  m_tabJiaGu.UpdateTable();
-  SendMessage(nailer_tables::kSketchUpdate, 0, 0);
 }
 
 void CTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
@@ -250,18 +218,22 @@ void CTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   // search box, the external-stability page the nailed block.
   m_data.m_nJianTu = page;
   ShowPage(page);
-  if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->SetFocus();
-  for (int slot = 0; slot < kSlots; ++slot)
-    if (CNailerTable* t = PageTable(page, slot)) t->UpdateTable();
+  if (page >= 0 && page < kPages && m_pages[page]) {
+    m_pages[page]->SetFocus();
+    m_pages[page]->UpdatePageGrids();
+  }
   RedrawSketch();
   if (result) *result = 0;
 }
 
 void CTDQDlg::UpdateAllPages() {
+  // A wall read from a file brings its own flag: the box must not say otherwise, or its
+  // next click would turn the flag the opposite way to what the engineer saw.
+  CTDQPageTuCeng& soil = SoilPage();
+  soil.m_bRenGongJiaGu = m_data.m_bJiaGu;
+  soil.CheckDlgButton(CTDQPageTuCeng::IDC_JIAGU, m_data.m_bJiaGu ? BST_CHECKED : BST_UNCHECKED);
   // 基本, 土层, 土钉锚杆, 其它, then the two stability pages.
-  for (int page : {0, 1, 2, 5, 3, 4})
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (CNailerTable* t = PageTable(page, slot)) t->UpdateTable();
+  for (int page : {0, 1, 2, 5, 3, 4}) m_pages[page]->UpdatePageGrids();
   ShowPage(m_tab.GetCurSel());
 }
 
@@ -271,7 +243,101 @@ END_MESSAGE_MAP()
 
 void CTDQPage::UpdatePageGrids() {
   for (CNailerTable* t : m_order) t->UpdateTable();
-  if (m_afterUpdate) m_afterUpdate();
+}
+
+void CTDQPage::PlaceOwn(CDialogLayout& l, CtlKind kind, UINT id, const char* caption, const CRect& rect, DWORD style) {
+  const CRect& area = Area();
+  l.Place(kind, id, caption, CRect(rect.left - area.left, rect.top - area.top, rect.right - area.left, rect.bottom - area.top),
+          style);
+}
+
+BEGIN_MESSAGE_MAP(CTDQPageTuCeng, CTDQPage)
+ON_BN_CLICKED(CTDQPageTuCeng::IDC_JIAGU, OnRenGongJiaGu)
+ON_BN_CLICKED(CTDQPageTuCeng::IDC_BOND, OnMoZuLiTable)
+END_MESSAGE_MAP()
+
+void CTDQPageTuCeng::BuildLayout(CDialogLayout& l) {
+  CTDQPage::BuildLayout(l);
+  PlaceOwn(l, CtlKind::Check, IDC_JIAGU, "坑内侧采用人工加固", CRect(452, 448, 700, 472));
+  // Below the layers, where the bond column's tip points the engineer.
+  PlaceOwn(l, CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(1008, 446, 1188, 472));
+}
+
+void CTDQPageTuCeng::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_BOND, m_btnMoZuLi);
+  DDX_Check(dx, IDC_JIAGU, m_bRenGongJiaGu);
+}
+
+BOOL CTDQPageTuCeng::OnInitDialog() {
+  CTDQPage::OnInitDialog();
+  UpdateBondButton();
+  return TRUE;
+}
+
+void CTDQPageTuCeng::UpdatePageGrids() {
+  CTDQPage::UpdatePageGrids();
+  UpdateBondButton();
+}
+
+void CTDQPageTuCeng::UpdateBondButton() {
+  // Only a code that has a table offers it.
+  const char* bond = m_pData ? CBondTableDlg::ButtonText(m_pData->m_nMethod) : "";
+  if (!m_btnMoZuLi.m_hWnd) return;
+  m_btnMoZuLi.SetWindowText(bond);
+  m_btnMoZuLi.EnableWindow(*bond != 0);
+  m_btnMoZuLi.ShowWindow(*bond ? SW_SHOW : SW_HIDE);
+}
+
+void CTDQPageTuCeng::OnRenGongJiaGu() {
+  if (!m_pData) return;
+  m_pData->m_bJiaGu = !m_pData->m_bJiaGu;
+  if (m_pJiaGu) m_pJiaGu->UpdateTable();
+  ForwardSketch(0, 0);
+}
+
+void CTDQPageTuCeng::OnMoZuLiTable() {
+  if (!m_pData) return;
+  CBondTableDlg dlg(m_pData->m_nMethod, this);
+  dlg.DoModal();
+}
+
+BEGIN_MESSAGE_MAP(CTDQPageNailer, CTDQPage)
+ON_BN_CLICKED(CTDQPageNailer::IDC_PIPES, OnHuaGuan)
+ON_MESSAGE(WM_TABLE_BUTTON, OnTableNote)
+END_MESSAGE_MAP()
+
+void CTDQPageNailer::BuildLayout(CDialogLayout& l) {
+  CTDQPage::BuildLayout(l);
+  PlaceOwn(l, CtlKind::Button, IDC_PIPES, "花管", CRect(836, 48, 948, 76));
+}
+
+void CTDQPageNailer::OnHuaGuan() {
+  if (!m_pData) return;
+  CHuaGuanDlg dlg(*m_pData);
+  dlg.DoModal();
+  // Even when nothing was changed: the pipes are in the sketch.
+  SendMessage(nailer_tables::kSketchUpdate, 0, 0);
+}
+
+void CTDQPageWaiBu::BuildLayout(CDialogLayout& l) {
+  CTDQPage::BuildLayout(l);
+  PlaceOwn(l, CtlKind::Frame, IDC_PICTURE, "", kWaiBuPicture);
+}
+
+void CTDQPageWaiBu::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_PICTURE, m_btnPicture); }
+
+BOOL CTDQPageWaiBu::OnInitDialog() {
+  CTDQPage::OnInitDialog();
+  // The picture shows the quantities the external-stability grid asks for; it takes no input.
+  if (m_btnPicture.m_hWnd) {
+    auto* label = new QLabel(m_btnPicture.m_hWnd);
+    label->setObjectName("waibu-picture");
+    label->setPixmap(QPixmap::fromImage(ExternalStabilityPicture(QSize(kWaiBuPicture.Width(), kWaiBuPicture.Height()))));
+    label->setGeometry(0, 0, kWaiBuPicture.Width(), kWaiBuPicture.Height());
+    label->show();
+    m_btnPicture.EnableWindow(FALSE);
+  }
+  return TRUE;
 }
 
 LRESULT CTDQPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
@@ -435,11 +501,6 @@ void CTDQDlg::OnWriteSlipcal() {
   if (!Write_Slipcal(m_data, path)) Warn("边坡稳定数据文件写不进 : " + path);
 }
 
-void CTDQDlg::OnBondTable() {
-  CBondTableDlg dlg(m_data.m_nMethod, this);
-  dlg.DoModal();
-}
-
 void CTDQDlg::OnFemDisplacement() {
   // The check tells its reason in the calculation log, which may be out of
   // sight behind a modal dialog: the box repeats it.
@@ -454,12 +515,6 @@ void CTDQDlg::OnFemDisplacement() {
   // Its parameters are the wall's too; none of them is in the sketch, which keeps
   // the engineer's zoom.
   UpdateAllPages();
-}
-
-void CTDQDlg::OnHuaGuan() {
-  CHuaGuanDlg dlg(m_data, this);
-  dlg.DoModal();
-  RedrawSketch();
 }
 
 void CHuaGuanDlg::BuildLayout(CDialogLayout& l) {
@@ -496,14 +551,11 @@ LRESULT CHuaGuanDlg::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
   return CDialog::WindowProc(message, wp, lp);
 }
 
-LRESULT CTDQDlg::OnTableButton(WPARAM wp, LPARAM lp) {
+LRESULT CTDQPageNailer::OnTableNote(WPARAM wp, LPARAM lp) {
   if (lp != CTabMaoGan::kCalculatorButton) return 0;
   const int row = int(wp >> 16);
-  // The tension is not in the sketch: only the nail page's grids show the new value.
-  if (CalculateAnchorTension(row - 1)) {
-    m_tabNailer.UpdateTable();
-    m_tabMaoGan.UpdateTable();
-  }
+  // The tension is not in the sketch: only the page's grids show the new value.
+  if (CalculateAnchorTension(row - 1)) UpdatePageGrids();
   return 0;
 }
 
@@ -549,8 +601,8 @@ const char* const kBarStrengthTip =
     "└──────────────┴──────────┘\n";
 }  // namespace
 
-int CTDQDlg::CalculateAnchorTension(int index) {
-  if (index < 0 || index >= m_data.m_nMaoGanNum) return 0;
+int CTDQPageNailer::CalculateAnchorTension(int index) {
+  if (!m_pData || index < 0 || index >= m_pData->m_nMaoGanNum) return 0;
   BarResistance bar;
   CEasyInput form(170, 80);
   form.AddText(1, 1, "锚杆钢筋根数");
@@ -565,7 +617,7 @@ int CTDQDlg::CalculateAnchorTension(int index) {
   strength->SetSelectList("270,300,360,435");
   strength->SetTiShi(kBarStrengthTip);
   if (form.DoInput("锚杆抗拉力计算", 1, 1, 0) != 1) return 0;
-  CMaoGan& a = m_data.m_MaoGan[index];
+  CMaoGan& a = m_pData->m_MaoGan[index];
   // The steel cannot be more than the bond body it sits in.
   const float D = float(a.m_nHoleDia);
   const float area = std::min(bar.Area(), 3.1415927f * D * D / 4.0f);

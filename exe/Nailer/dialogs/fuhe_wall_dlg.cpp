@@ -891,6 +891,7 @@ void CFuHeTDQPageNailer::BuildLayout(CDialogLayout& l) {
 void CFuHeTDQPageNailer::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_GONGKUANG, m_btnGongKuang); }
 
 BOOL CFuHeTDQPageNailer::OnInitDialog() {
+  if (m_pNailCount) m_pNailCount->m_nMoShi = CTabDaoShu_FHTD::kNails;
   CFuHeTDQPage::OnInitDialog();
   for (UINT id : {IDC_HUAGUAN, IDC_GONGKUANG})
     if (CWnd* b = GetDlgItem(int(id))) b->ShowWindow(SW_HIDE);
@@ -1036,7 +1037,6 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
   // Each tab is a child page over the page area; it hosts its grids.
-  m_tabNailerShu.m_nMoShi = CTabDaoShu_FHTD::kNails;
   for (int page = 0; page < kPages; ++page) {
     // The order in which each page rebuilds its grids.
     const std::vector<CNailerTable*> order[kPages] = {{&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai},
@@ -1048,9 +1048,11 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
     // Heights kept by the slope lines, the surcharges, the layer count, the reinforced
     // soil, the two counts and the reduction factors; the others share the rest.
     const std::vector<int> heights[kPages] = {{0, 108, 106}, {74, 0, 82}, {26, 0, 26, 0}, {0, 180}};
-    if (page == 2)
-      m_pages[page] = std::make_unique<CFuHeTDQPageNailer>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], false);
-    else
+    if (page == 2) {
+      auto nailPage = std::make_unique<CFuHeTDQPageNailer>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], false);
+      nailPage->m_pNailCount = &m_tabNailerShu;
+      m_pages[page] = std::move(nailPage);
+    } else
       m_pages[page] =
           std::make_unique<CFuHeTDQPage>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], page == 0 || page == 3);
     m_pages[page]->m_pData = &m_data;

@@ -140,7 +140,7 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
     EXPECT_FALSE(d.m_tabTuCeng.m_hWnd->isHidden());
     EXPECT_GT(d.m_nSketches, before) << "a tab change redraws the sketch";
     // The bond reference follows the code: CECS has a table, the later methods none.
-    CWnd* bond = d.GetDlgItem(1211);
+    CWnd* bond = d.SoilPage().GetDlgItem(1211);
     ASSERT_NE(bond, nullptr) << "the soil page's button 1211";
     // The bond column's tip sends the engineer to the button below the layers.
     QWidget* layers = d.m_tabTuCeng.m_hWnd;
@@ -191,7 +191,7 @@ TEST_F(ClassicDialog, ABasicEditRebuildsEveryPageAndAnyOtherOnlyItsOwn) {
     d.m_tab.UserSelect(1);
     wall.m_nMethod = 5;
     d.m_pages[1]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
-    EXPECT_TRUE(d.GetDlgItem(CTDQDlg::IDC_BOND)->m_hWnd->isHidden());
+    EXPECT_TRUE(d.SoilPage().GetDlgItem(CTDQPageTuCeng::IDC_BOND)->m_hWnd->isHidden());
   });
 }
 
@@ -228,8 +228,10 @@ TEST_F(ClassicDialog, TheExternalStabilityPageShowsItsPicture) {
   for (const char* symbol : {"L", "Lq", "α", "β", "δ", "q", "Ea"}) EXPECT_EQ(texts.count(symbol), 1u) << symbol;
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
-    CWnd* frame = d.GetDlgItem(CTDQDlg::IDC_WAIBU_PICTURE);
+    EXPECT_EQ(d.GetDlgItem(CTDQPageWaiBu::IDC_PICTURE), nullptr) << "the picture is the page's";
+    CWnd* frame = d.ExternalPage().GetDlgItem(CTDQPageWaiBu::IDC_PICTURE);
     ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(d.ExternalPage().m_btnPicture.m_hWnd, frame->m_hWnd) << "the page binds its picture";
     auto* label = frame->m_hWnd->findChild<QLabel*>("waibu-picture");
     ASSERT_NE(label, nullptr);
     const QImage shown = label->pixmap().toImage();
@@ -239,7 +241,7 @@ TEST_F(ClassicDialog, TheExternalStabilityPageShowsItsPicture) {
     EXPECT_GT(drawn, 200) << "lines on white";
     for (int page = 0; page < CTDQDlg::kPages; ++page) {
       d.m_tab.UserSelect(page);
-      EXPECT_EQ(frame->m_hWnd->isHidden(), page != 4) << "page " << page;
+      EXPECT_EQ(frame->m_hWnd->isVisibleTo(d.m_hWnd), page == 4) << "page " << page;
     }
     auto inDialog = [&](QWidget* w) { return QRect(w->mapTo(d.m_hWnd, QPoint(0, 0)), w->size()); };
     const QRect grid = inDialog(d.m_tabWaiBu.m_hWnd), pic = inDialog(frame->m_hWnd);
@@ -264,7 +266,10 @@ TEST_F(ClassicDialog, TheLastPageHoldsTheFactorsAboveTheFace) {
     EXPECT_LT(factors.bottom(), face.top()) << "the factors stand above the face";
     EXPECT_EQ(factors.left(), face.left());
     d.m_tab.UserSelect(2);
-    EXPECT_FALSE(d.GetDlgItem(CTDQDlg::IDC_PIPES)->m_hWnd->isHidden());
+    CWnd* pipes = d.NailPage().GetDlgItem(CTDQPageNailer::IDC_PIPES);
+    ASSERT_NE(pipes, nullptr);
+    EXPECT_TRUE(pipes->m_hWnd->isVisibleTo(d.m_hWnd));
+    EXPECT_EQ(S(pipes->GetWindowText()), "花管");
     for (CWnd* c : d.GetChildren()) {
       if (!c->m_hWnd || !qobject_cast<QPushButton*>(c->m_hWnd)) continue;
       EXPECT_TRUE(S(c->GetWindowText()).find("土钉") == std::string::npos) << S(c->GetWindowText());
@@ -588,7 +593,7 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
     wall.m_MaoGan[0].m_nHoleDia = c.hole;
     Run(wall, [&](CTDQDlg& d) {
       const int sketches = d.m_nSketches;
-      d.SendMessage(WM_TABLE_BUTTON, WPARAM(1 << 16 | 9), CTabMaoGan::kCalculatorButton);
+      d.NailPage().SendMessage(WM_TABLE_BUTTON, WPARAM(1 << 16 | 9), CTabMaoGan::kCalculatorButton);
       EXPECT_NEAR(wall.m_MaoGan[0].m_fTy, c.kN, 0.01f) << c.count << "x" << c.diameter;
       EXPECT_NEAR(std::atof(S(d.m_tabMaoGan.Text(1, 9)).c_str()), c.kN, 0.01f) << "the grid shows it";
       EXPECT_EQ(d.m_nSketches, sketches) << "the sketch has no tension to show";
@@ -597,7 +602,7 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
   // A cancelled form changes nothing.
   otherDialog = [](CDialog&) { return static_cast<int>(IDCANCEL); };
   Run(wall, [&](CTDQDlg& d) {
-    d.SendMessage(WM_TABLE_BUTTON, WPARAM(1 << 16 | 9), CTabMaoGan::kCalculatorButton);
+    d.NailPage().SendMessage(WM_TABLE_BUTTON, WPARAM(1 << 16 | 9), CTabMaoGan::kCalculatorButton);
     EXPECT_NEAR(wall.m_MaoGan[0].m_fTy, cases[2].kN, 0.01f);
   });
 }
@@ -981,12 +986,24 @@ TEST_F(ClassicDialog, PipeDialogEditsThePipesInsideAndOutside) {
   Run(wall, [&](CTDQDlg& d) {
     d.m_tab.UserSelect(2);
     const int before = d.m_nSketches;
-    d.ClickButton(CTDQDlg::IDC_PIPES);
+    d.NailPage().ClickButton(CTDQPageNailer::IDC_PIPES);
     EXPECT_GT(d.m_nSketches, before) << "the sketch shows the edited pipes";
   });
   EXPECT_EQ(wall.m_nHuaGuanInNum, 2);
   EXPECT_EQ(wall.m_nHuaGuanTopNum, 3);
   EXPECT_FLOAT_EQ(wall.m_HuaGuanIn[0].m_fLength, 7.5f);
+  // Closed at once: the sketch is drawn again all the same, and the pipes stay.
+  otherDialog = [](CDialog& d) {
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  };
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tab.UserSelect(2);
+    const int before = d.m_nSketches;
+    d.NailPage().ClickButton(CTDQPageNailer::IDC_PIPES);
+    EXPECT_EQ(d.m_nSketches, before + 1);
+  });
+  EXPECT_EQ(wall.m_nHuaGuanInNum, 2);
 }
 
 namespace {
@@ -1427,16 +1444,83 @@ TEST_F(ClassicDialog, TheReinforcedSoilRowFollowsItsBox) {
     d.m_tab.UserSelect(1);
     EXPECT_EQ(S(d.m_tabJiaGu.Text(1, 1)), "---");
     EXPECT_FALSE(d.m_tabJiaGu.CanEdit(1, 1));
-    d.ClickButton(CTDQDlg::IDC_JIAGU);
+    CTDQPageTuCeng& soil = d.SoilPage();
+    soil.ClickButton(CTDQPageTuCeng::IDC_JIAGU);
     EXPECT_EQ(wall.m_bJiaGu, 1);
-    EXPECT_EQ(d.IsDlgButtonChecked(CTDQDlg::IDC_JIAGU), static_cast<UINT>(BST_CHECKED));
+    EXPECT_EQ(soil.IsDlgButtonChecked(CTDQPageTuCeng::IDC_JIAGU), static_cast<UINT>(BST_CHECKED));
     d.m_tabJiaGu.DealChangeData(1, 1, "4.5");
     EXPECT_FLOAT_EQ(wall.m_fJiaGuWidth, 4.5f);
     d.m_tabJiaGu.DealChangeData(1, 6, "95");
     EXPECT_FLOAT_EQ(wall.m_JiaGuTu.m_fFai, 35.0f) << "a friction angle of 95° is refused";
-    d.ClickButton(CTDQDlg::IDC_JIAGU);
+    soil.ClickButton(CTDQPageTuCeng::IDC_JIAGU);
     EXPECT_EQ(wall.m_bJiaGu, 0);
     EXPECT_EQ(S(d.m_tabJiaGu.Text(1, 1)), "---");
+  });
+}
+
+// The soil page's own controls: the box starts as the wall's flag stands and every click
+// turns the flag and redraws the sketch; the bond reference follows the code and opens
+// that code's table. Both live on the page, not on the dialog.
+TEST_F(ClassicDialog, TheSoilPageCarriesTheReinforcementBoxAndTheBondReference) {
+  for (int flag : {0, 1}) {
+    nalc::CTDQData wall;
+    wall.m_bJiaGu = flag;
+    Run(wall, [&](CTDQDlg& d) {
+      SCOPED_TRACE(flag);
+      CTDQPageTuCeng& soil = d.SoilPage();
+      for (UINT id : {CTDQPageTuCeng::IDC_JIAGU, CTDQPageTuCeng::IDC_BOND}) {
+        EXPECT_EQ(d.GetDlgItem(int(id)), nullptr) << id;
+        ASSERT_NE(soil.GetDlgItem(int(id)), nullptr) << id;
+      }
+      EXPECT_EQ(soil.m_btnMoZuLi.m_hWnd, soil.GetDlgItem(CTDQPageTuCeng::IDC_BOND)->m_hWnd);
+      EXPECT_EQ(S(soil.GetDlgItem(CTDQPageTuCeng::IDC_JIAGU)->GetWindowText()), "坑内侧采用人工加固");
+      d.m_tab.UserSelect(1);
+      EXPECT_EQ(soil.IsDlgButtonChecked(CTDQPageTuCeng::IDC_JIAGU), UINT(flag));
+      for (int click = 1; click <= 2; ++click) {
+        const int sketches = d.m_nSketches;
+        soil.ClickButton(CTDQPageTuCeng::IDC_JIAGU);
+        EXPECT_EQ(wall.m_bJiaGu, (flag + click) % 2) << click;
+        EXPECT_EQ(soil.IsDlgButtonChecked(CTDQPageTuCeng::IDC_JIAGU), UINT(wall.m_bJiaGu)) << click;
+        EXPECT_EQ(d.m_nSketches, sketches + 1) << "the block is in the sketch";
+      }
+      // A wall that comes with the other flag (a file read) brings the box with it, so
+      // the next click turns the flag the way the box shows.
+      wall.m_bJiaGu = !wall.m_bJiaGu;
+      d.SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      EXPECT_EQ(soil.IsDlgButtonChecked(CTDQPageTuCeng::IDC_JIAGU), UINT(wall.m_bJiaGu));
+      soil.ClickButton(CTDQPageTuCeng::IDC_JIAGU);
+      EXPECT_EQ(soil.IsDlgButtonChecked(CTDQPageTuCeng::IDC_JIAGU), UINT(wall.m_bJiaGu));
+    });
+  }
+  struct Code {
+    int method;
+    const char* caption;
+  } const codes[] = {{0, "表6.1.4(JGJ 120-99)"}, {1, "表5.1.5(CECS 96:97)"}, {2, "表12.2.7(YB 9258:97)"},
+                     {3, "表6.8.6.1(广州规范)"}, {4, ""},                     {6, ""},
+                     {2, "表12.2.7(YB 9258:97)"}};
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tab.UserSelect(1);
+    CTDQPageTuCeng& soil = d.SoilPage();
+    CWnd* bond = soil.GetDlgItem(CTDQPageTuCeng::IDC_BOND);
+    ASSERT_NE(bond, nullptr);
+    for (const Code& c : codes) {
+      SCOPED_TRACE(c.method);
+      // The grid offers the later methods; the older codes come with files read.
+      wall.m_nMethod = c.method;
+      d.m_pages[0]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      EXPECT_EQ(S(bond->GetWindowText()), c.caption);
+      EXPECT_EQ(bond->m_hWnd->isHidden(), !*c.caption);
+      EXPECT_EQ(bond->IsWindowEnabled(), BOOL(*c.caption != 0));
+      if (!*c.caption) continue;
+      int opened = -1;
+      otherDialog = [&](CDialog& b) {
+        if (auto* table = dynamic_cast<CBondTableDlg*>(&b)) opened = table->m_nTable;
+        return static_cast<int>(IDOK);
+      };
+      soil.ClickButton(CTDQPageTuCeng::IDC_BOND);
+      EXPECT_EQ(opened, c.method) << "the table of the wall's code";
+    }
   });
 }
 

@@ -386,6 +386,39 @@ TEST_F(CompositeDialog, TheNailPageStandsEachCountOverItsRows) {
   });
 }
 
+// The nail page itself turns its upper count sheet to the nails before the sheets are
+// made, whoever makes the page: the lower sheet keeps counting the anchors.
+TEST(CompositePages, TheNailPageCountsNailsAboveAndAnchorsBelow) {
+  nalc::CFuHeTDQData wall;
+  wall.m_nNailerNum = 2, wall.m_nMaoGanNum = 1, wall.m_nZhiHuXingShi = 2;
+  CTabDaoShu_FHTD nailCount, anchorCount;
+  CTabNailer_FHTD nails;
+  CTabMaoGan_FHTD anchors;
+  ASSERT_EQ(nailCount.m_nMoShi, CTabDaoShu_FHTD::kAnchors) << "a count sheet counts anchors unless told";
+  CFuHeTDQPageNailer page(354, CRect(0, 0, 740, 520), {&nailCount, &nails, &anchors, &anchorCount},
+                          {&nailCount, &nails, &anchorCount, &anchors}, {26, 0, 26, 0}, false);
+  page.m_pData = &wall;
+  page.m_pNailCount = &nailCount;
+  page.Host(&nailCount, 1103, CRect(0, 0, 370, 26));
+  page.Host(&nails, 1104, CRect(0, 30, 740, 250));
+  page.Host(&anchorCount, 1238, CRect(0, 254, 370, 280));
+  page.Host(&anchors, 1239, CRect(0, 284, 740, 520));
+  CDialog host(0);
+  bool made = false;
+  SetModalHook([&](CDialog& d) -> int {
+    made = page.CreateOver(&d);
+    return static_cast<int>(IDOK);
+  });
+  host.DoModal();
+  SetModalHook(nullptr);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(nailCount.m_nMoShi, CTabDaoShu_FHTD::kNails);
+  EXPECT_EQ(anchorCount.m_nMoShi, CTabDaoShu_FHTD::kAnchors);
+  EXPECT_EQ(S(nailCount.Text(1, 1)), "土钉道数");
+  EXPECT_EQ(S(anchorCount.Text(1, 1)), "支锚道数");
+  page.DestroyWindow();
+}
+
 // The basic and the stability sheets take their label column from the page: half its
 // width within 120..180, the value column to its whole width; a resize opens the factor
 // group again. A sheet no page has laid out (the book's) keeps its first edges.
