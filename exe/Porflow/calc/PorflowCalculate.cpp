@@ -375,7 +375,6 @@ void DrawContentParts(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData
 
 void ReportPhreaticLine(FILE* book, const CPorflowFem& fem) {
   tell_error1(0, "    正在寻找浸润线......");
-  fem.SavePhreaticField();
   const auto lines = fem.TracePhreatic();
   if (lines.empty()) return;
   fprintf_stored(book, "  浸润线共分为 %d 段\n", static_cast<int>(lines.size()));

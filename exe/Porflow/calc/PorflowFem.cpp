@@ -951,15 +951,6 @@ std::vector<float> CPorflowFem::NodeValues(int kind) const {
   return v;
 }
 
-std::vector<CPorflowFem::Polyline> CPorflowFem::TracePhreatic() const {
-  // Pressure heads as the field file holds them: near-zero values are lifted
-  // so that the zero contour does not run through nodes.
-  std::vector<float> p = NodeValues(0);
-  for (float& v : p)
-    if (std::fabs(v) < 0.001f) v = 0.0001f;
-  return TraceLevel(p, 0.0f);
-}
-
 std::vector<CPorflowFem::Polyline> CPorflowFem::TraceLevel(const std::vector<float>& values, float z) const {
   std::vector<float> val = values;
   return TraceLevelKeepingShifts(val, z);

@@ -152,7 +152,9 @@ class CPorflowFem {
   // edges, ordered by distance from its start.
   std::vector<std::pair<float, float>> SectionPoints(float ax, float ay, float bx, float by) const;
   using Polyline = std::vector<std::pair<float, float>>;
-  // The p = 0 contour as polylines, each a list of (x, y).
+  // The p = 0 contour as polylines, each a list of (x, y), traced on the
+  // pressure heads written to and read back from jq_temp.dat in the work
+  // folder; none when that file could not be written or read.
   std::vector<Polyline> TracePhreatic() const;
   // The contour of level z of one value per node (list order).
   std::vector<Polyline> TraceLevel(const std::vector<float>& values, float z) const;

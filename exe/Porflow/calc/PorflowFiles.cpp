@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "PorflowFem.h"
+#include "drawkit3d/chang.h"
 #include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/geometry.h"
@@ -26,10 +27,33 @@ int CPorflowFem::SaveTempData(int kind, const std::string& path) const {
   return close_file(fp) == 0 ? 1 : 0;
 }
 
-int CPorflowFem::SavePhreaticField() const {
+namespace {
+
+std::string PhreaticFieldPath() {
   std::string work = G_strWorkPath.GetString();
   if (!work.empty() && work.back() != '/') work += '/';
-  return SaveTempData(0, work + "jq_temp.dat");
+  return work + "jq_temp.dat";
+}
+
+}  // namespace
+
+int CPorflowFem::SavePhreaticField() const { return SaveTempData(0, PhreaticFieldPath()); }
+
+std::vector<CPorflowFem::Polyline> CPorflowFem::TracePhreatic() const {
+  // The line is traced on the field as the file holds it, six decimals and
+  // the lifted near-zero heads, the same field the drawings are made from;
+  // a field that could not be written gives no line rather than an old one.
+  if (!SavePhreaticField()) return {};
+  CChang field;
+  if (!field.LoadData(PhreaticFieldPath().c_str())) return {};
+  field.TraceOne(0.0);
+  std::vector<Polyline> lines;
+  for (const CChangLine& traced : field.m_aLine) {
+    Polyline line;
+    for (const CChangPoint& p : traced) line.push_back({p.x, p.y});
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 int CPorflowFem::WriteResultText(const std::string& path) const {
@@ -58,7 +82,6 @@ void CPorflowFem::WriteInterfaceField(FILE* fp) const {
 }
 
 void CPorflowFem::WritePhreaticLine(FILE* fp) const {
-  SavePhreaticField();
   auto lines = TracePhreatic();
   fprintf(fp, "%d\n", static_cast<int>(lines.size()));
   std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a[0].first < b[0].first; });

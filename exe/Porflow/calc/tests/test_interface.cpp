@@ -305,6 +305,53 @@ TEST_F(ItemRun, FlatPhreaticLineKeepsBothEnds) {
   EXPECT_NEAR(std::stof(text.substr(last + 1)), 10.0f, 1e-3f) << text;
 }
 
+// The phreatic line the slope programs get is the one traced on the pressure
+// heads as the field file holds them (six decimals), the file being left in
+// the work folder; a field file that cannot be written gives no line, not one
+// from a field no file holds. Over the unit square the heads fall from
+// 0.0012004 at x = 0 to -0.0010004 at x = 1: the file's 0.001200 and
+// -0.001000 put the line at x = 6/11 = 0.545455, the unrounded heads at
+// 0.545438.
+TEST_F(ItemRun, ThePhreaticLineIsTracedOnTheFieldFileAsWritten) {
+  CPorflowFem fem;
+  fem.m_aNode.resize(4);
+  const float xyp[4][3] = {{0, 0, 0.0012004f}, {1, 0, -0.0010004f}, {1, 1, -0.0010004f}, {0, 1, 0.0012004f}};
+  for (int i = 0; i < 4; ++i) {
+    CPorflowNode& n = fem.m_aNode[i];
+    n.m_fx = xyp[i][0], n.m_fy = xyp[i][1], n.m_fH = xyp[i][1] + xyp[i][2];
+  }
+  fem.m_aEle.resize(2);
+  const int tris[2][3] = {{1, 2, 3}, {1, 3, 4}};
+  for (int j = 0; j < 2; ++j)
+    for (int k = 0; k < 3; ++k) fem.m_aEle[j].m_nNode[k] = tris[j][k];
+  auto section = [&](const std::string& path) {
+    FILE* fp = std::fopen(path.c_str(), "w");
+    fem.WritePhreaticLine(fp);
+    std::fclose(fp);
+    return suite_test::ReadFile(path);
+  };
+  const std::string text = section(File("line.txt"));
+  int pieces = 0, points = 0;
+  float x0 = 0, y0 = 0;
+  ASSERT_EQ(std::sscanf(text.c_str(), "%d\n%d\n%f,%f", &pieces, &points, &x0, &y0), 4) << text;
+  EXPECT_EQ(pieces, 1);
+  EXPECT_NEAR(x0, 6.0 / 11.0, 2e-6) << text;
+  EXPECT_EQ(y0, 0.0f);
+  const std::string field = suite_test::ReadFile(File("jq_temp.dat"));
+  EXPECT_EQ(field.substr(0, field.find('\n')), "4,2");
+  EXPECT_NE(field.find("0.000000,0.000000,0.001200,"), std::string::npos) << field;
+
+  const CString work = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/missing/").c_str());
+  const int code = JS_ERROR_CODE;
+  JS_ERROR_CODE = 0;
+  EXPECT_EQ(section(File("lost.txt")), "0\n");
+  EXPECT_EQ(fem.TracePhreatic().size(), 0u);
+  EXPECT_NE(JS_ERROR_CODE, 0) << "the field file that could not be written stops the calculation";
+  JS_ERROR_CODE = code;
+  G_strWorkPath = work;
+}
+
 // The thinning passes widen their tolerance while more than 100 points are
 // left, counted from the traced points less their near-duplicates: the points
 // a flat start gives up do not end the passes early. This piece of 102 points

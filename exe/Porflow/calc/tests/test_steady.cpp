@@ -17,12 +17,22 @@
 #include "meshx/sparse_cholesky.h"
 #include "mfc/msgbox.h"
 #include "porflow_fixtures.h"
+#include "suite/test_support.h"
 
 using porflow_test::AddFace;
 using porflow_test::Block;
 using porflow_test::Dam;
 
 namespace {
+
+// The phreatic line is traced on the field file the analysis leaves in the
+// work folder: a test that traces it works in a folder of its own.
+struct WorkFolder {
+  suite_test::TempDir dir{"porflow_steady"};
+  CString saved = G_strWorkPath;
+  WorkFolder() { G_strWorkPath = CString(dir.Folder().c_str()); }
+  ~WorkFolder() { G_strWorkPath = saved; }
+};
 
 struct BoxCatcher {
   int count = 0;
@@ -118,6 +128,7 @@ double SectionFlux(const CPorflowFem& fem, float x) {
 }  // namespace
 
 TEST(SteadyDam, FreeSurfaceFollowsDupuit) {
+  WorkFolder work;
   auto d = Dam(0.25f);
   CPorflowFem fem;
   fem.Form_Model(d.get());
@@ -137,6 +148,7 @@ TEST(SteadyDam, FreeSurfaceFollowsDupuit) {
 }
 
 TEST(SteadyDam, NoWaterPressesOutThroughTheFreeSeepageFace) {
+  WorkFolder work;
   auto d = Dam(0.25f);
   CPorflowFem fem;
   fem.Form_Model(d.get());

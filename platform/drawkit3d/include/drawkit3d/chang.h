@@ -22,11 +22,17 @@ struct CChangTri {
   int n[3] = {0, 0, 0};  // 1-based node numbers
 };
 
+struct CChangPoint {
+  float x = 0, y = 0;
+};
+using CChangLine = std::vector<CChangPoint>;
+
 class CChang {
  public:
   std::vector<CChangNode> m_aNode;
   std::vector<CChangTri> m_aTri;
   int m_nValueIndex = 0;  // the slot of `v` that Get_Value answers (0..9)
+  std::vector<CChangLine> m_aLine;  // the lines the last TraceOne found
 
   void Clear();
   // Text form: "nodes,triangles", one line per node (x, y and up to ten
@@ -42,6 +48,14 @@ class CChang {
   float Get_Value(float x, float y) const;
   // 1 when a triangle of the field holds (x, y) (edges within 0.001), else 0.
   int PointInChang(float x, float y) const;
+
+  // The contour lines of one value, left in m_aLine: first the lines that
+  // start on the mesh boundary, then the closed ones, whose last point
+  // repeats their first. A node value within 0.001 of the level is moved
+  // by the factor 1.00001 and stays moved, so that no line runs through a
+  // node. Returns the number of lines; a triangle crossed three times or
+  // naming a node the field lacks makes a damaged field: told, no lines.
+  int TraceOne(double value);
 
   int GetMinMax(double& lo, double& hi) const;
   // Contour lines every `interval` (levels lo + k·interval), drawn at

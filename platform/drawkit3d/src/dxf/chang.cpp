@@ -2,10 +2,12 @@
 #include "drawkit3d/chang.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/messages.h"
 
 int CChang::GetMinMax(double& lo, double& hi) const {
   if (m_aNode.empty()) return 0;
@@ -87,6 +89,112 @@ int Show_DXF(CBase_SGT*, float, float) { return 1; }
 void CChang::Clear() {
   m_aNode.clear();
   m_aTri.clear();
+  m_aLine.clear();
+}
+
+int CChang::TraceOne(double value) {
+  m_aLine.clear();
+  const float z = static_cast<float>(value);
+  const float tol = 0.001f;
+  const int E = static_cast<int>(m_aTri.size());
+  for (const CChangTri& t : m_aTri)
+    if (!ValidTri(t, m_aNode.size())) {
+      tell_error1(301, "等值线数据文件有错 !");
+      return 0;
+    }
+  // The values as the tracing sees them, in single precision; the nudged
+  // ones are handed back to the field at the end.
+  std::vector<float> val(m_aNode.size());
+  for (size_t i = 0; i < m_aNode.size(); ++i) val[i] = static_cast<float>(m_aNode[i].value);
+  // Per triangle its two crossed edges, each as its two node numbers in the
+  // triangle's edge order, and its state: 0 out, 1 a line starts at its
+  // boundary edge, 2 an inner crossing.
+  std::vector<std::array<int, 4>> cross(E, {0, 0, 0, 0});
+  std::vector<int> state(E, 0);
+  bool damaged = false;
+  for (int j = 0; j < E && !damaged; ++j) {
+    const int* nd = m_aTri[j].n;
+    float& va = val[nd[0] - 1];
+    float& vb = val[nd[1] - 1];
+    float& vc = val[nd[2] - 1];
+    if (!(std::fabs(va - vb) >= tol || std::fabs(vb - vc) >= tol)) continue;
+    for (float* v : {&va, &vb, &vc})
+      if (std::fabs(*v - z) < tol) *v *= 1.00001f;
+    int found = 0;
+    for (int k = 0; k < 3 && found < 3; ++k) {
+      const int p = nd[k], q = nd[(k + 1) % 3];
+      if ((z - val[p - 1]) * (z - val[q - 1]) < 0) {
+        if (found < 2) cross[j][2 * found] = p, cross[j][2 * found + 1] = q;
+        ++found;
+      }
+    }
+    if (found > 2) damaged = true;
+    state[j] = found == 2 ? 2 : 0;
+  }
+  for (size_t i = 0; i < m_aNode.size(); ++i) m_aNode[i].value = val[i];
+  if (damaged) {
+    tell_error1(301, "等值线数据文件有错 !");
+    return 0;
+  }
+  // The triangles on each edge, lowest number first.
+  auto key = [](int p, int q) { return std::make_pair(std::min(p, q), std::max(p, q)); };
+  using EdgeOf = std::pair<std::pair<int, int>, int>;
+  std::vector<EdgeOf> edges;
+  edges.reserve(static_cast<size_t>(E) * 3);
+  for (int j = 0; j < E; ++j)
+    for (int k = 0; k < 3; ++k) edges.push_back({key(m_aTri[j].n[k], m_aTri[j].n[(k + 1) % 3]), j});
+  std::sort(edges.begin(), edges.end());
+  auto onEdge = [&](std::pair<int, int> k) {
+    auto lo = std::lower_bound(edges.begin(), edges.end(), EdgeOf{k, -1});
+    auto hi = lo;
+    while (hi != edges.end() && hi->first == k) ++hi;
+    return std::make_pair(lo, hi);
+  };
+  auto onBoundary = [&](int p, int q) {
+    int active = 0;
+    for (auto [it, end] = onEdge(key(p, q)); it != end; ++it) active += state[it->second] != 0;
+    return active == 1;
+  };
+  for (int j = 0; j < E; ++j) {
+    if (state[j] != 2) continue;
+    if (onBoundary(cross[j][0], cross[j][1])) {
+      state[j] = 1;
+    } else if (onBoundary(cross[j][2], cross[j][3])) {
+      std::swap(cross[j][0], cross[j][2]), std::swap(cross[j][1], cross[j][3]);
+      state[j] = 1;
+    }
+  }
+  auto at = [&](int p, int q) {
+    const CChangNode& a = m_aNode[p - 1];
+    const CChangNode& b = m_aNode[q - 1];
+    const float vp = val[p - 1], vq = val[q - 1];
+    return CChangPoint{a.x + (b.x - a.x) * (z - vp) / (vq - vp), a.y + (b.y - a.y) * (z - vp) / (vq - vp)};
+  };
+  // Open lines from the boundary first, then the closed ones; each walks
+  // from triangle to triangle over the shared crossed edge.
+  for (int pass = 1; pass <= 2; ++pass)
+    for (int j = 0; j < E; ++j) {
+      if (state[j] != pass) continue;
+      CChangLine line{at(cross[j][0], cross[j][1])};
+      int p = cross[j][0], q = cross[j][1];
+      while (true) {
+        int next = -1, side = 0;
+        for (auto [it, end] = onEdge(key(p, q)); it != end && next < 0; ++it) {
+          const int t = it->second;
+          if (state[t] == 0) continue;
+          if (key(cross[t][0], cross[t][1]) == key(p, q))
+            next = t, side = 0;
+          else if (key(cross[t][2], cross[t][3]) == key(p, q))
+            next = t, side = 1;
+        }
+        if (next < 0) break;
+        p = cross[next][side ? 0 : 2], q = cross[next][side ? 1 : 3];
+        line.push_back(at(p, q));
+        state[next] = 0;
+      }
+      if (line.size() >= 2) m_aLine.push_back(std::move(line));
+    }
+  return static_cast<int>(m_aLine.size());
 }
 
 namespace {
@@ -135,6 +243,7 @@ int CChang::LoadData(FILE* fp) {
   for (CChangNode& n : readNodes) n.value = n.v[sel];
   m_aNode.swap(readNodes);
   m_aTri.swap(readTris);
+  m_aLine.clear();
   return 1;
 }
 
