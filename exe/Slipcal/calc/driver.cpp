@@ -116,8 +116,10 @@ int Keep(const CircleSearchResult& found, CalcOutcome* out) {
   }
   if (IsResult(found.best.k)) {
     out->circle = found.best;
+    // Each search of a design draws over a wiped drawing and rings nothing:
+    // the minima weighed before the refinement went with the labels they ringed.
     out->labels = found.labels, out->labelMinK = found.best.k, out->labelMaxK = found.maxK;
-    out->labelsMarked = found.labels.size();
+    out->labelsMarked = 0;
   }
   out->F = out->circle.k;
   return 1;
@@ -272,8 +274,10 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   out->circle = first.best;
   out->message = first.message;
   out->kBefore = first.best.k;
+  // The design takes the place of the refinement question, so a first search
+  // that reaches the target at once has its labels weighed for no minimum.
   out->labels = first.labels, out->labelMinK = first.best.k, out->labelMaxK = first.maxK;
-  out->labelsMarked = first.labels.size();
+  out->labelsMarked = 0;
   if (first.status == SearchStatus::InputRefused || !IsResult(first.best.k)) {
     sj->End();
     if (out->message.empty()) out->message = "没有找到有效的滑动面";

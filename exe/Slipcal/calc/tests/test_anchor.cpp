@@ -1,6 +1,7 @@
 // Reinforcement on a slip circle and the anchor design to a target factor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -789,4 +790,76 @@ TEST(AnchorDesigner, RefinementAnsweredYesSearchesAroundTheFirstCircle) {
     ASSERT_NE(out.designer, nullptr);
     EXPECT_EQ(out.designer->m_Failed.empty(), !c.failed) << c.name;
   }
+}
+
+// The result drawing of a searched design shows the labels of the search that
+// settled it and rings no local minimum: the repeat search with the designed
+// anchors wipes the first search's labels, and a search that reaches the
+// target at once is never weighed for minima, as no refinement is asked.
+TEST(AnchorDesigner, SearchedDesignDrawsTheLastSearchsLabelsWithoutRings) {
+  setenv("SEARCH_THREADS", "1", 1);
+  struct Case {
+    const char* name;
+    int circleTarget;
+    float aboveBare;
+    float maxLength;
+    bool refine;     // the refinement question answered yes
+    bool designed;   // the labels are those of a search after the design
+  } cases[] = {
+      {"ReachesTheTarget", 1, -0.05f, 30, false, false},
+      {"RangeFallsShort", 1, 0.1f, 30, false, true},
+      {"RangeFallsShortRefined", 1, 0.1f, 30, true, true},
+      {"AutomaticFallsShort", 0, 0.1f, 30, false, true},
+      {"DesignFailedDuringTheSearch", 1, 0.5f, 8, false, true},
+  };
+  for (const Case& c : cases) {
+    auto slope = [&] {
+      CSlipcalData_FuZa d = TwoAnchors();
+      d.m_nYuanHuMuBiao = c.circleTarget, d.m_fMaoGanMaxChang = c.maxLength;
+      d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+      d.m_fYuanXinBuChang = 2.0f, d.m_fBanJingBuChang = 1.0f;
+      return d;
+    };
+    CSlipcalData_FuZa bare = slope();
+    bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0;
+    CalcOutcome plain;
+    ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << c.name << ": " << plain.message;
+    CSlipcalData_FuZa d = slope();
+    d.m_fKo = plain.F + c.aboveBare;
+    if (c.refine) g_AskReduceStep = [](float, const YuanHuJiLu&) { return true; };
+    CalcOutcome out;
+    const int code = JiSuan(&d, nullptr, nullptr, nullptr, &out);
+    g_AskReduceStep = nullptr;
+    ASSERT_EQ(code, 1) << c.name << ": " << out.message;
+    ASSERT_FALSE(out.labels.empty()) << c.name;
+    CBase_SGT drawn;
+    DrawCalcResult(d, out, &drawn);
+    std::vector<const DxfText*> labelled;
+    float least = kNoResult;
+    for (const DxfEntity* x = drawn.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_TEXT && x->m_strLayer == CString("XS")) {
+        labelled.push_back(static_cast<const DxfText*>(x));
+        least = std::min(least, static_cast<float>(std::atof(labelled.back()->m_strText.GetString())));
+      }
+    // A ring stands on a label's point (the sketch's own circles do not).
+    size_t rings = 0;
+    for (const DxfEntity* x = drawn.m_pHead; x; x = x->m_pNext) {
+      if (x->m_nType != DXF_CIRCLE) continue;
+      const auto* r = static_cast<const DxfCircle*>(x);
+      for (const DxfText* t : labelled)
+        if (std::fabs(r->m_fCX - t->m_fX) < 0.5f && std::fabs(r->m_fCY - t->m_fY) < 0.5f) {
+          ++rings;
+          break;
+        }
+    }
+    const size_t labels = labelled.size();
+    EXPECT_EQ(rings, 0u) << c.name;
+    EXPECT_EQ(labels, out.labels.size()) << c.name;
+    // The first search's least label is the factor before design.
+    if (c.designed)
+      EXPECT_GT(least, out.kBefore + 1e-3f) << c.name;
+    else
+      EXPECT_NEAR(least, out.kBefore, 1e-3f) << c.name;
+  }
+  unsetenv("SEARCH_THREADS");
 }
