@@ -8,6 +8,7 @@
 #include <new>
 #include <unordered_map>
 
+#include "drawkit3d/chang.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -957,99 +958,24 @@ std::vector<CPorflowFem::Polyline> CPorflowFem::TraceLevel(const std::vector<flo
 }
 
 std::vector<CPorflowFem::Polyline> CPorflowFem::TraceLevelKeepingShifts(std::vector<float>& val, float z) const {
-  const float tol = 0.001f;
-  const int E = static_cast<int>(m_aEle.size());
-  // Per triangle its two crossed edges, each as its two node numbers in the
-  // triangle's edge order, and its state: 0 out, 1 a line starts at its
-  // boundary edge, 2 an inner crossing.
-  std::vector<std::array<int, 4>> cross(E, {0, 0, 0, 0});
-  std::vector<int> state(E, 0);
-  for (int j = 0; j < E; ++j) {
-    const int* nd = m_aEle[j].m_nNode;
-    float& va = val[nd[0] - 1];
-    float& vb = val[nd[1] - 1];
-    float& vc = val[nd[2] - 1];
-    // A flat triangle carries no line.
-    if (!(std::fabs(va - vb) >= tol || std::fabs(vb - vc) >= tol)) continue;
-    // A level through a corner passes just beside it.
-    for (float* v : {&va, &vb, &vc})
-      if (std::fabs(*v - z) < tol) *v *= 1.00001f;
-    int found = 0;
-    for (int k = 0; k < 3 && found < 3; ++k) {
-      const int p = nd[k], q = nd[(k + 1) % 3];
-      if ((z - val[p - 1]) * (z - val[q - 1]) < 0) {
-        if (found < 2) cross[j][2 * found] = p, cross[j][2 * found + 1] = q;
-        ++found;
-      }
-    }
-    if (found > 2) {
-      tell_error1(301, "等值线数据文件有错 !");
-      return {};
-    }
-    state[j] = found == 2 ? 2 : 0;
+  // The mesh with these values as a contour field, traced by the field's own
+  // routine; the values it nudged off the level come back to the caller.
+  CChang field;
+  field.m_aNode.resize(m_aNode.size());
+  for (size_t i = 0; i < m_aNode.size(); ++i) {
+    CChangNode& n = field.m_aNode[i];
+    n.id = static_cast<int>(i) + 1, n.x = m_aNode[i].m_fx, n.y = m_aNode[i].m_fy, n.value = val[i];
   }
-  // The triangles on each edge, lowest number first: one sorted list of
-  // (edge, triangle) pairs, a level being traced many times over one mesh.
-  auto key = [](int p, int q) { return std::make_pair(std::min(p, q), std::max(p, q)); };
-  using EdgeOf = std::pair<std::pair<int, int>, int>;
-  std::vector<EdgeOf> edges;
-  edges.reserve(static_cast<size_t>(E) * 3);
-  for (int j = 0; j < E; ++j)
-    for (int k = 0; k < 3; ++k) edges.push_back({key(m_aEle[j].m_nNode[k], m_aEle[j].m_nNode[(k + 1) % 3]), j});
-  std::sort(edges.begin(), edges.end());
-  struct Tris {
-    const EdgeOf *b, *e;
-    const EdgeOf* begin() const { return b; }
-    const EdgeOf* end() const { return e; }
-  };
-  auto onEdge = [&](std::pair<int, int> k) {
-    auto lo = std::lower_bound(edges.begin(), edges.end(), EdgeOf{k, -1});
-    auto hi = lo;
-    while (hi != edges.end() && hi->first == k) ++hi;
-    return Tris{edges.data() + (lo - edges.begin()), edges.data() + (hi - edges.begin())};
-  };
-  auto onBoundary = [&](int j, int p, int q) {
-    (void)j;
-    int active = 0;
-    for (const EdgeOf& t : onEdge(key(p, q))) active += state[t.second] != 0;
-    return active == 1;
-  };
-  for (int j = 0; j < E; ++j) {
-    if (state[j] != 2) continue;
-    if (onBoundary(j, cross[j][0], cross[j][1])) {
-      state[j] = 1;
-    } else if (onBoundary(j, cross[j][2], cross[j][3])) {
-      std::swap(cross[j][0], cross[j][2]), std::swap(cross[j][1], cross[j][3]);
-      state[j] = 1;
-    }
-  }
-  auto at = [&](int p, int q) {
-    const CPorflowNode& a = m_aNode[p - 1];
-    const CPorflowNode& b = m_aNode[q - 1];
-    const float f = (z - val[p - 1]) / (val[q - 1] - val[p - 1]);
-    return std::make_pair(a.m_fx + (b.m_fx - a.m_fx) * f, a.m_fy + (b.m_fy - a.m_fy) * f);
-  };
+  field.m_aTri.resize(m_aEle.size());
+  for (size_t j = 0; j < m_aEle.size(); ++j)
+    for (int k = 0; k < 3; ++k) field.m_aTri[j].n[k] = m_aEle[j].m_nNode[k];
+  field.TraceOne(z);
+  for (size_t i = 0; i < m_aNode.size(); ++i) val[i] = static_cast<float>(field.m_aNode[i].value);
   std::vector<Polyline> lines;
-  for (int pass = 1; pass <= 2; ++pass)
-    for (int j = 0; j < E; ++j) {
-      if (state[j] != pass) continue;
-      Polyline line{at(cross[j][0], cross[j][1])};
-      int p = cross[j][0], q = cross[j][1];
-      while (true) {
-        int next = -1, side = 0;
-        for (const EdgeOf& te : onEdge(key(p, q))) {
-          const int t = te.second;
-          if (state[t] == 0) continue;
-          if (key(cross[t][0], cross[t][1]) == key(p, q)) next = t, side = 0;
-          else if (key(cross[t][2], cross[t][3]) == key(p, q)) next = t, side = 1;
-          if (next >= 0) break;
-        }
-        if (next < 0) break;
-        p = cross[next][side ? 0 : 2], q = cross[next][side ? 1 : 3];
-        line.push_back(at(p, q));
-        state[next] = 0;
-      }
-      if (line.size() >= 2) lines.push_back(line);
-    }
+  for (const CChangLine& l : field.m_aLine) {
+    Polyline line;
+    for (const CChangPoint& q : l) line.emplace_back(q.x, q.y);
+    lines.push_back(std::move(line));
+  }
   return lines;
 }
