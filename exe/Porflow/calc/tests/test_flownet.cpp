@@ -115,7 +115,10 @@ TEST(ContourTracing, LinesFollowTheTrianglesInTheirOrder) {
                                      -1.5f);
   ASSERT_EQ(closed.size(), 1u);
   ASSERT_GT(closed.front().size(), 3u);
-  EXPECT_EQ(closed.front().front(), closed.front().back());
+  // A closed line ends where it began: its last point is its first edge's
+  // crossing again, worked from that edge's other triangle, so to rounding.
+  EXPECT_NEAR(closed.front().front().first, closed.front().back().first, 1e-5f);
+  EXPECT_NEAR(closed.front().front().second, closed.front().back().second, 1e-5f);
 
   const auto flat = fem.TraceLevel(field([](float x, float) { return 0.0002f * x; }), 0.0003f);
   EXPECT_TRUE(flat.empty()) << "values within 0.001 across every triangle";
