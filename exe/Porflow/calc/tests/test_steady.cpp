@@ -54,6 +54,20 @@ bool LogHas(const char* part) {
   return false;
 }
 
+// The seepage nodes the iteration fixed at their elevation; every seepage node
+// it left free stands at no pressure above the air's.
+int FixedSeepageNodes(const CPorflowFem& fem) {
+  int fixed = 0;
+  for (size_t i = 0; i < fem.m_aNode.size(); ++i) {
+    const CPorflowNode& n = fem.m_aNode[i];
+    fixed += n.m_nFixed;
+    if (n.m_nSeep && !n.m_nFixed) {
+      EXPECT_LE(fem.m_dP[i], 1e-3) << "node at y = " << n.m_fy;
+    }
+  }
+  return fixed;
+}
+
 // The discharge that Darcy's law integrates between the two vertical faces
 // x = 0 and x = L of a rectangular section of one soil k, height h: with
 // F(p) = p where saturated and -∫k(s)/k ds over the suction where not,
@@ -153,14 +167,7 @@ TEST(SteadyDam, NoWaterPressesOutThroughTheFreeSeepageFace) {
   CPorflowFem fem;
   fem.Form_Model(d.get());
   ASSERT_EQ(fem.Calculate_Steady(), 1);
-  int fixed = 0;
-  for (size_t i = 0; i < fem.m_aNode.size(); ++i) {
-    const CPorflowNode& n = fem.m_aNode[i];
-    fixed += n.m_nFixed;
-    if (n.m_nSeep && !n.m_nFixed) {
-      EXPECT_LE(fem.m_dP[i], 1e-3) << "node at y = " << n.m_fy;
-    }
-  }
+  const int fixed = FixedSeepageNodes(fem);
   // The exit point lies above the tailwater (1 m), as on a real dam face, and
   // where a mesh of half the size puts it too.
   EXPECT_GE(fixed, 2);
@@ -470,14 +477,7 @@ TEST(SteadyDam, ASectionSettledAtOnceStillOpensItsSeepageFace) {
   CPorflowFem fem;
   fem.Form_Model(d.get());
   ASSERT_EQ(fem.Calculate_Steady(), 1);
-  int fixed = 0;
-  for (size_t i = 0; i < fem.m_aNode.size(); ++i) {
-    const CPorflowNode& n = fem.m_aNode[i];
-    fixed += n.m_nFixed;
-    if (n.m_nSeep && !n.m_nFixed) {
-      EXPECT_LE(fem.m_dP[i], 1e-3) << "node at y = " << n.m_fy;
-    }
-  }
+  const int fixed = FixedSeepageNodes(fem);
   EXPECT_GE(fixed, 1);
   const double darcy = DarcyDischarge(fem, 1.0f, 10.0f, 5.0f);
   EXPECT_GE(darcy, 0.99 * 1.25);
