@@ -28,13 +28,13 @@ bool IsModelerExport(FILE* fp) {
   return head.compare(0, 2, "##") == 0;
 }
 
-// Reads a count line; the count is clamped into 0..max and the surplus is
-// reported back so the caller can pass over its records.
-int ReadCount(FILE* fp, int& count, int max, int* surplus) {
+// Reads a count line; a negative count means none. The editor refuses to
+// export more than the slope's tables hold, so a larger count is a damaged or
+// foreign file: cutting it down would hand back a slope the engineer never drew.
+int ReadCount(FILE* fp, int& count, int max) {
   char line[kLineSize + 2];
-  if (!NextLine(fp, line) || vsscanf(line, "%d", &count) != 1) return 0;
-  *surplus = std::max(count - max, 0);
-  count = std::clamp(count, 0, max);
+  if (!NextLine(fp, line) || vsscanf(line, "%d", &count) != 1 || count > max) return 0;
+  count = std::max(count, 0);
   return 1;
 }
 
@@ -94,35 +94,26 @@ int CSlipcalData_FuZa::ReadModelerFile(const char* path) {
   auto read = std::make_unique<CSlipcalData_FuZa>(*this);
   auto body = [&]() -> int {
     char line[kLineSize + 2];
-    int surplus = 0;
     if (!IsModelerExport(fp)) return 0;
-    if (!ReadCount(fp, read->m_nPoXianShu, kMaxSegments, &surplus)) return 0;
-    CWDPoXian seg;
-    for (int i = 0; i < read->m_nPoXianShu + surplus; ++i)
-      if (!(i < kMaxSegments ? read->m_PoXian[i] : seg).LoadData(fp)) return 0;
-    if (!ReadCount(fp, read->m_nJieDianShu, kMaxJieDian, &surplus)) return 0;
-    for (int i = 0; i < read->m_nJieDianShu + surplus; ++i) {
+    if (!ReadCount(fp, read->m_nPoXianShu, kMaxSegments)) return 0;
+    for (int i = 0; i < read->m_nPoXianShu; ++i)
+      if (!read->m_PoXian[i].LoadData(fp)) return 0;
+    if (!ReadCount(fp, read->m_nJieDianShu, kMaxJieDian)) return 0;
+    for (int i = 0; i < read->m_nJieDianShu; ++i) {
       if (!NextLine(fp, line)) return 0;
-      CFZJieDian scratch;
-      CFZJieDian& n = i < kMaxJieDian ? read->m_JieDian[i] : scratch;
+      CFZJieDian& n = read->m_JieDian[i];
       if (vsscanf(line, "%f,%f,%d", &n.m_fX, &n.m_fY, &n.m_nBianHao) != 3) return 0;
     }
-    if (!ReadCount(fp, read->m_nTuCengShu, kMaxTuCeng, &surplus)) return 0;
-    CFZTuCeng* scratch = new CFZTuCeng;
-    int ok = 1;
-    for (int i = 0; ok && i < read->m_nTuCengShu + surplus; ++i)
-      ok = (i < kMaxTuCeng ? read->m_TuCeng[i] : *scratch).LoadData(fp, 0);
-    delete scratch;
-    if (!ok) return 0;
+    if (!ReadCount(fp, read->m_nTuCengShu, kMaxTuCeng)) return 0;
+    for (int i = 0; i < read->m_nTuCengShu; ++i)
+      if (!read->m_TuCeng[i].LoadData(fp, 0)) return 0;
     int water = 0;
     if (!NextLine(fp, line) || vsscanf(line, "%d", &water) != 1) return 0;
+    if (water > kMaxSegments) return 0;
     if (water > 0) {
-      const int stored = water;
-      water = std::min(water, kMaxSegments);
       if (!NextLine(fp, line) || vsscanf(line, "%f,%f", &read->m_fShuiXianX0, &read->m_fShuiXianY0) != 2) return 0;
-      CWDXianDuan seg2;
-      for (int i = 0; i < stored; ++i)
-        if (!(i < kMaxSegments ? read->m_ShuiXian[i] : seg2).LoadData(fp)) return 0;
+      for (int i = 0; i < water; ++i)
+        if (!read->m_ShuiXian[i].LoadData(fp)) return 0;
       read->m_nShuiXianShu = water;
       read->m_bKaoLvShui = 1;
       read->m_fPoWaiShuiWei = read->m_fShuiXianY0;
@@ -139,11 +130,10 @@ int CSlipcalData_FuZa::ReadModelerFile(const char* path) {
     // The editor stores the two switches as reals; they are whole numbers.
     read->m_nJinDaiLeiXing = std::clamp(static_cast<int>(kind + 0.5f), 0, 2);
     read->m_bJinDaiFangXiang = along >= 0.5f ? 1 : 0;
-    const int stored = strips;
-    read->m_nJinDaiShu = std::clamp(strips, 0, kMaxJinDai);
-    CWDMaoGan strip;
-    for (int i = 0; i < stored; ++i)
-      if (!(i < kMaxJinDai ? read->m_JinDai[i] : strip).LoadData(fp)) return 0;
+    if (strips > kMaxJinDai) return 0;
+    read->m_nJinDaiShu = std::max(strips, 0);
+    for (int i = 0; i < read->m_nJinDaiShu; ++i)
+      if (!read->m_JinDai[i].LoadData(fp)) return 0;
     return 1;
   };
   const int ok = body();

@@ -64,6 +64,77 @@ TEST(ModelerImport, DamagedOrForeignExportsAreRefused) {
   EXPECT_FLOAT_EQ(e.m_JieDian[0].m_fX, d.m_JieDian[0].m_fX);
 }
 
+namespace {
+
+// The fixture's lines cut into its sections, so a section can be given any
+// number of whole records.
+struct Sections {
+  std::string head, segments, nodes, regions, water, strips;
+};
+
+Sections Cut(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end - at + 1));
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  auto join = [&](size_t from, size_t to) {
+    std::string s;
+    for (size_t i = from; i < to && i < lines.size(); ++i) s += lines[i];
+    return s;
+  };
+  return {join(0, 2), join(2, 6), join(6, 10), join(10, 43), join(43, 47), join(47, 50)};
+}
+
+std::string Times(const std::string& record, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += record;
+  return s;
+}
+
+}  // namespace
+
+// The editor never exports more than the slope's tables hold (it refuses
+// instead), so a larger count marks a damaged file, even with every record
+// there: the slope is kept whole rather than cut down to a model nobody drew.
+TEST(ModelerImport, CountsBeyondTheTablesAreRefusedAndTheSlopeKept) {
+  suite_test::TempDir dir("slipcal_modeler");
+  const Sections f = Cut(Fixture());
+  ASSERT_EQ(f.water.substr(0, 2), "2\n");
+  ASSERT_EQ(f.strips.substr(0, 2), "1,");
+  const std::string segment = "1.000000,0.000000,0\n", node = "1.000000,1.000000,1\n", reach = "0.100000,0.000000\n";
+  const std::string region = f.regions.substr(f.regions.find('\n') + 1);
+  const std::string strip = f.strips.substr(f.strips.find('\n') + 1);
+  auto file = [&](int segments, int nodes, int regions, int reaches, int strips) {
+    return f.head + std::to_string(segments) + "\n" + Times(segment, segments) + std::to_string(nodes) + "\n" +
+           Times(node, nodes) + std::to_string(regions) + "\n" + Times(region, regions) + std::to_string(reaches) +
+           "\n-5.000000,1.000000\n" + Times(reach, reaches) + std::to_string(strips) + ",2.000000,0.000000\n" +
+           Times(strip, strips);
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"101 slope segments", file(101, 3, 1, 2, 1)}, {"201 nodes", file(2, 201, 1, 2, 1)},
+      {"101 regions", file(2, 3, 101, 2, 1)},        {"101 water-line segments", file(2, 3, 1, 101, 1)},
+      {"101 strips", file(2, 3, 1, 2, 101)},
+  };
+  for (const Case& c : cases) ExpectRefusedAndKept(dir, c.text, c.name);
+  // The tables' own sizes read whole.
+  const std::string path = dir.File("full.wd3");
+  suite_test::WriteFile(path, file(100, 200, 100, 100, 100));
+  CSlipcalData_FuZa d;
+  ASSERT_EQ(d.ReadModelerFile(path.c_str()), 1);
+  EXPECT_EQ(d.m_nPoXianShu, 100);
+  EXPECT_EQ(d.m_nJieDianShu, 200);
+  EXPECT_EQ(d.m_nTuCengShu, 100);
+  EXPECT_EQ(d.m_nShuiXianShu, 100);
+  EXPECT_EQ(d.m_nJinDaiShu, 100);
+  EXPECT_FLOAT_EQ(d.m_JinDai[99].m_fGaoDu, 3.0f);
+  EXPECT_FLOAT_EQ(d.m_ShuiXian[99].m_fDx, 0.1f);
+}
+
 TEST(ModelerImport, RandomAndIdentifierPlusRandomFilesAreRefused) {
   suite_test::TempDir dir("slipcal_modeler");
   const std::string head = "##Slipcal_FZ_TX_V10\n##Slipcal_FZ_TX_V10\n";
