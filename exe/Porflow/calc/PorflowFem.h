@@ -201,6 +201,8 @@ class CPorflowFem {
   // The pressure heads the phreatic line is traced on, left as jq_temp.dat in
   // the work folder; 0 when the file could not be written.
   int SavePhreaticField() const;
+  // The work folder's field file "jq_temp.dat" that lines are traced from.
+  static std::string TempFieldPath();
   int WriteResultText(const std::string& path) const;
   int WriteNodeList(const std::string& path) const;
   // The seepage-to-stability interface file.

@@ -27,17 +27,13 @@ int CPorflowFem::SaveTempData(int kind, const std::string& path) const {
   return close_file(fp) == 0 ? 1 : 0;
 }
 
-namespace {
-
-std::string PhreaticFieldPath() {
+std::string CPorflowFem::TempFieldPath() {
   std::string work = G_strWorkPath.GetString();
   if (!work.empty() && work.back() != '/') work += '/';
   return work + "jq_temp.dat";
 }
 
-}  // namespace
-
-int CPorflowFem::SavePhreaticField() const { return SaveTempData(0, PhreaticFieldPath()); }
+int CPorflowFem::SavePhreaticField() const { return SaveTempData(0, TempFieldPath()); }
 
 std::vector<CPorflowFem::Polyline> CPorflowFem::TracePhreatic() const {
   // The line is traced on the field as the file holds it, six decimals and
@@ -45,7 +41,7 @@ std::vector<CPorflowFem::Polyline> CPorflowFem::TracePhreatic() const {
   // a field that could not be written gives no line rather than an old one.
   if (!SavePhreaticField()) return {};
   CChang field;
-  if (!field.LoadData(PhreaticFieldPath().c_str())) return {};
+  if (!field.LoadData(TempFieldPath().c_str())) return {};
   field.TraceOne(0.0);
   std::vector<Polyline> lines;
   for (const CChangLine& traced : field.m_aLine) {

@@ -27,12 +27,17 @@ std::vector<FlowNetLevel> EquipotentialLevels(float start, float end, int n) {
   return levels;
 }
 
-std::vector<EquipotentialPiece> EquipotentialLine(const CPorflowFem& fem, float v) {
+int SaveEquipotentialField(const CPorflowFem& fem) { return fem.SaveTempData(1, CPorflowFem::TempFieldPath()); }
+
+std::vector<EquipotentialPiece> EquipotentialLine(float v) {
   std::vector<EquipotentialPiece> pieces;
-  for (const CPorflowFem::Polyline& line : fem.TraceLevel(fem.NodeValues(1), v)) {
+  CChang field;
+  if (!field.LoadData(CPorflowFem::TempFieldPath().c_str())) return pieces;
+  field.TraceOne(v);
+  for (const CChangLine& line : field.m_aLine) {
     EquipotentialPiece kept;
     for (size_t k = 0; k + 1 < line.size(); ++k) {
-      FlowNetSegment s{line[k].first, line[k].second, line[k + 1].first, line[k + 1].second};
+      FlowNetSegment s{line[k].x, line[k].y, line[k + 1].x, line[k + 1].y};
       const float g = v - s.y1, h = v - s.y2;
       if (g * h < 0) {
         // Cut at the level; the end above it is dry soil.

@@ -30,9 +30,13 @@ struct FlowNetSegment {
 // The kept segments of one traced piece of an equipotential line.
 using EquipotentialPiece = std::vector<FlowNetSegment>;
 
-// The equipotential line of head v in metres: each traced segment is cut at
-// the level y = v and kept below it (where the soil is saturated).
-std::vector<EquipotentialPiece> EquipotentialLine(const CPorflowFem& fem, float v);
+// The total heads of the loaded results as the work folder's field file, which
+// the equipotential lines are traced from; 0 when it could not be written.
+int SaveEquipotentialField(const CPorflowFem& fem);
+// The equipotential line of head v in metres, traced on the field file as it
+// stands: each traced segment is cut at the level y = v and kept below it
+// (where the soil is saturated). Empty when the file cannot be read.
+std::vector<EquipotentialPiece> EquipotentialLine(float v);
 
 // Draws the line (coordinates × 1000), each piece labelled at its middle
 // kept segment; the number of segments drawn.

@@ -289,8 +289,9 @@ void CFlowNetDlg::SetMode(int mode) {
 
 void CFlowNetDlg::AddLines(float start, float end, int n, float textHeight) {
   m_fTextHeight = textHeight;
+  SaveEquipotentialField(m_fem);
   for (const FlowNetLevel& level : EquipotentialLevels(start, end, n))
-    m_lines.push_back({EquipotentialLine(m_fem, level.value), level});
+    m_lines.push_back({EquipotentialLine(level.value), level});
   for (const auto& line : m_fem.TracePhreatic()) m_phreatic.push_back(line);
   Rebuild();
 }

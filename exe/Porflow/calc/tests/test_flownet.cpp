@@ -57,9 +57,10 @@ TEST_F(FlowNet, LinesStayInTheSaturatedZoneAndPathsFollowTheFlow) {
   ASSERT_EQ(CalculateYXYItem(*dam, "FN"), 1);
   ASSERT_EQ(LoadFlowNetResults(fem, *dam, 0), 1);
   EXPECT_EQ(std::string(FlowNetDrawingName(*dam).GetString()), "FN_JQ_JG18.DXF");
+  ASSERT_EQ(SaveEquipotentialField(fem), 1);
   for (float v : {2.0f, 3.5f, 5.0f}) {
     SCOPED_TRACE(v);
-    const std::vector<EquipotentialPiece> line = EquipotentialLine(fem, v);
+    const std::vector<EquipotentialPiece> line = EquipotentialLine(v);
     ASSERT_FALSE(line.empty());
     for (const EquipotentialPiece& piece : line)
       for (const FlowNetSegment& s : piece) {
@@ -76,6 +77,40 @@ TEST_F(FlowNet, LinesStayInTheSaturatedZoneAndPathsFollowTheFlow) {
   for (const auto& p : path) EXPECT_GE(fem.FindElement(p.first, p.second), 0);
   EXPECT_TRUE(TraceFlowPath(fem, 8.0f, 7.5f, 0.05f).empty()) << "above the phreatic surface";
   EXPECT_TRUE(TraceFlowPath(fem, -1.0f, 1.0f, 0.05f).empty()) << "outside the mesh";
+}
+
+// The lines are traced on the total heads the work folder's field file holds
+// (six decimals), so what was drawn can be traced again from the file.
+TEST_F(FlowNet, EquipotentialLinesAreTracedFromTheWorkFoldersFieldFile) {
+  auto dam = porflow_test::Dam(0.5f);
+  ASSERT_EQ(CalculateYXYItem(*dam, "FN"), 1);
+  CPorflowFem fem;
+  ASSERT_EQ(LoadFlowNetResults(fem, *dam, 0), 1);
+  ASSERT_EQ(SaveEquipotentialField(fem), 1);
+  CChang field;
+  ASSERT_EQ(field.LoadData((dir.Path() + "/jq_temp.dat").c_str()), 1);
+  ASSERT_EQ(field.m_aNode.size(), fem.m_aNode.size());
+  for (size_t i = 0; i < fem.m_aNode.size(); ++i)
+    ASSERT_NEAR(field.m_aNode[i].value, fem.m_aNode[i].m_fH, 1e-6) << "total heads, node " << i + 1;
+  ASSERT_FALSE(EquipotentialLine(3.5f).empty());
+  // A field file of another content gives that file's line: x = 3.5 here.
+  std::string other = std::to_string(fem.m_aNode.size()) + "," + std::to_string(fem.m_aEle.size()) + "\n";
+  char row[128];
+  for (const CPorflowNode& n : fem.m_aNode) {
+    std::snprintf(row, sizeof row, "%f,%f,%f\n", n.m_fx, n.m_fy, n.m_fx);
+    other += row;
+  }
+  for (const CPorflowElement& e : fem.m_aEle)
+    other += std::to_string(e.m_nNode[0]) + "," + std::to_string(e.m_nNode[1]) + "," + std::to_string(e.m_nNode[2]) + "\n";
+  suite_test::WriteFile(dir.Path() + "/jq_temp.dat", other);
+  const std::vector<EquipotentialPiece> line = EquipotentialLine(3.5f);
+  ASSERT_FALSE(line.empty());
+  for (const EquipotentialPiece& piece : line)
+    for (const FlowNetSegment& s : piece) {
+      // Nodes on the level are nudged off it by the tracer.
+      EXPECT_NEAR(s.x1, 3.5f, 1e-3f);
+      EXPECT_NEAR(s.x2, 3.5f, 1e-3f);
+    }
 }
 
 // Contour lines are followed from triangle to triangle in the mesh's order:
