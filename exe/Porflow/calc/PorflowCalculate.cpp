@@ -192,6 +192,14 @@ void DrawPorflowModelOverlay(CBase_SGT& dxf, const CPorflowData_YXY& d, int outp
 
 namespace {
 
+// The field of one result kind as the work folder's field file holds it
+// (six decimals, pressure heads near zero lifted): the contour maps and the
+// contour files are made from that file, as the phreatic line is.
+bool ReadKindField(const CPorflowFem& fem, int kind, CChang& field) {
+  const std::string path = CPorflowFem::TempFieldPath();
+  return fem.SaveTempData(kind, path) && field.LoadData(path.c_str());
+}
+
 void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) { DrawPorflowSketch(dxf, d, 0); }
 
 // A triangle as a 3-D face (its third corner repeated as the fourth) in the
@@ -255,32 +263,30 @@ void DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float h) {
 // the colour-fill contents show; the field itself is painted by the drawing view.
 void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColour = false) {
   const float height = 400.0f;
-  // The values the field file holds: a pressure head of about zero is lifted,
-  // so that the zero level does not run through nodes.
-  std::vector<float> v = fem.NodeValues(kind);
-  if (v.empty()) return;
-  if (kind == 0)
-    for (float& x : v)
-      if (std::fabs(x) < 0.001f) x = 0.0001f;
-  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
-  const std::vector<double> levels = MakeContourLevels(*lo, *hi);
+  CChang field;
+  if (!ReadKindField(fem, kind, field) || field.m_aNode.empty()) return;
+  double lo = field.m_aNode[0].value, hi = lo;
+  for (const CChangNode& n : field.m_aNode) lo = std::min(lo, n.value), hi = std::max(hi, n.value);
+  const std::vector<double> levels = MakeContourLevels(static_cast<float>(lo), static_cast<float>(hi));
   dxf.Push_ENV();
   char text[32];
   for (size_t s = 0; s < levels.size(); ++s) {
     dxf.SetCurColor(oneColour ? 0 : (s + 1 == 8 ? 7 : static_cast<int>(s) + 1));
-    // One set of values for all levels, as one tracer holds them.
-    for (const CPorflowFem::Polyline& line : fem.TraceLevelKeepingShifts(v, static_cast<float>(levels[s]))) {
+    // One field for all levels: a node the tracer nudged off a level stays
+    // nudged for the next.
+    field.TraceOne(static_cast<float>(levels[s]));
+    for (const CChangLine& line : field.m_aLine) {
       for (size_t k = 0; k + 1 < line.size(); ++k)
-        dxf.Draw_Line(line[k].first * kDrawScale, line[k].second * kDrawScale, line[k + 1].first * kDrawScale,
-                      line[k + 1].second * kDrawScale);
+        dxf.Draw_Line(line[k].x * kDrawScale, line[k].y * kDrawScale, line[k + 1].x * kDrawScale,
+                      line[k + 1].y * kDrawScale);
       // The label sits on the middle segment counted from the line's start;
       // a line of two points has none.
       const size_t m = line.size() / 2;
       if (m + 1 < line.size()) {
         // The level as the tracer holds it, a float: 9.65 reads "9.6".
         std::snprintf(text, sizeof text, "%.1f", static_cast<double>(static_cast<float>(levels[s])));
-        dxf.Draw_Text((line[m].first + line[m + 1].first) / 2 * kDrawScale,
-                      (line[m].second + line[m + 1].second) / 2 * kDrawScale, height, 0.0f, text);
+        dxf.Draw_Text((line[m].x + line[m + 1].x) / 2 * kDrawScale, (line[m].y + line[m + 1].y) / 2 * kDrawScale,
+                      height, 0.0f, text);
       }
     }
   }
@@ -432,24 +438,25 @@ std::vector<double> MakeContourLevels(double vmin, double vmax) {
 }
 
 int WriteContourFieldFile(const CPorflowFem& fem, int kind, const std::string& path) {
+  CChang field;
+  if (!ReadKindField(fem, kind, field)) return 0;
   FILE* fp = open_file_no_comment(path.c_str(), "wb");
   if (!fp) return 0;
   float vmax = -1e20f, vmin = 1e20f, xmax = -1e20f, ymax = -1e20f, xmin = 1e20f, ymin = 1e20f;
   std::vector<float> nodes;
-  for (const CPorflowNode& n : fem.m_aNode) {
-    float v = n.GetValue(kind);
-    if (kind == 0 && std::fabs(v) < 0.001f) v = 0.0001f;
+  for (const CChangNode& n : field.m_aNode) {
+    const float v = static_cast<float>(n.value);
     vmax = std::max(vmax, v), vmin = std::min(vmin, v);
-    xmax = std::max(xmax, n.m_fx), xmin = std::min(xmin, n.m_fx);
-    ymax = std::max(ymax, n.m_fy), ymin = std::min(ymin, n.m_fy);
-    nodes.insert(nodes.end(), {n.m_fx, n.m_fy, v});
+    xmax = std::max(xmax, n.x), xmin = std::min(xmin, n.x);
+    ymax = std::max(ymax, n.y), ymin = std::min(ymin, n.y);
+    nodes.insert(nodes.end(), {n.x, n.y, v});
   }
-  const int32_t lines = 0, N = static_cast<int32_t>(fem.m_aNode.size()), E = static_cast<int32_t>(fem.m_aEle.size());
+  const int32_t lines = 0, N = static_cast<int32_t>(field.m_aNode.size()), E = static_cast<int32_t>(field.m_aTri.size());
   const float head[6] = {vmax, vmin, xmax, ymax, xmin, ymin};
   bool ok = fwrite(&lines, 4, 1, fp) == 1 && fwrite(head, 4, 6, fp) == 6 && fwrite(&N, 4, 1, fp) == 1;
   if (ok && N) ok = fwrite(nodes.data(), 4, nodes.size(), fp) == nodes.size();
   ok = ok && fwrite(&E, 4, 1, fp) == 1;
-  for (const CPorflowElement& e : fem.m_aEle) ok = ok && fwrite(e.m_nNode, 4, 3, fp) == 3;
+  for (const CChangTri& t : field.m_aTri) ok = ok && fwrite(t.n, 4, 3, fp) == 3;
   return close_file(fp) == 0 && ok ? 1 : 0;
 }
 

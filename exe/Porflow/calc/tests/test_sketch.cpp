@@ -72,10 +72,13 @@ TEST(ItemSketch, TheOverlayShowsTheSectionsOrTheInitialWaterLine) {
 }
 
 // The screen shows the stored contour field files through the drawing view's
-// field: what is read back must be the written field, and a damaged file must
-// not replace the field on screen.
+// field: what is read back must be the written field, as the work folder's
+// field file held it (six decimals), and a damaged file must not replace the
+// field on screen.
 TEST(ScreenField, AContourFileReadsBackAsWrittenAndADamagedOneChangesNothing) {
   suite_test::TempDir dir("porflow_field");
+  const CString savedWork = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
   auto d = porflow_test::Dam(1.0f);
   CPorflowFem fem;
   fem.Form_Model(d.get());
@@ -89,12 +92,20 @@ TEST(ScreenField, AContourFileReadsBackAsWrittenAndADamagedOneChangesNothing) {
   ASSERT_EQ(field.m_aNode.size(), fem.m_aNode.size());
   ASSERT_EQ(field.m_aTri.size(), fem.m_aEle.size());
   for (size_t i = 0; i < fem.m_aNode.size(); ++i) {
-    EXPECT_EQ(field.m_aNode[i].x, fem.m_aNode[i].m_fx);
-    EXPECT_EQ(field.m_aNode[i].y, fem.m_aNode[i].m_fy);
-    EXPECT_FLOAT_EQ(static_cast<float>(field.m_aNode[i].value), fem.m_aNode[i].GetValue(1)) << i;
+    EXPECT_NEAR(field.m_aNode[i].x, fem.m_aNode[i].m_fx, 1e-6) << i;
+    EXPECT_NEAR(field.m_aNode[i].y, fem.m_aNode[i].m_fy, 1e-6) << i;
+    EXPECT_NEAR(field.m_aNode[i].value, fem.m_aNode[i].GetValue(1), 1e-6) << i;
   }
   for (size_t e = 0; e < fem.m_aEle.size(); ++e)
     for (int k = 0; k < 3; ++k) EXPECT_EQ(field.m_aTri[e].n[k], fem.m_aEle[e].m_nNode[k]);
+  // The contour file was made from the field file it leaves behind.
+  CChang text;
+  ASSERT_EQ(text.LoadData(dir.File("jq_temp.dat").c_str()), 1);
+  ASSERT_EQ(text.m_aNode.size(), field.m_aNode.size());
+  for (size_t i = 0; i < text.m_aNode.size(); ++i) {
+    EXPECT_EQ(text.m_aNode[i].x, field.m_aNode[i].x) << i;
+    EXPECT_EQ(static_cast<float>(text.m_aNode[i].value), static_cast<float>(field.m_aNode[i].value)) << i;
+  }
   // The total head inside the dam lies between the two water levels.
   double lo = 0, hi = 0;
   ASSERT_EQ(field.GetMinMax(lo, hi), 1);
@@ -123,4 +134,5 @@ TEST(ScreenField, AContourFileReadsBackAsWrittenAndADamagedOneChangesNothing) {
     EXPECT_EQ(JS_OpenFileNum, open);
   }
   EXPECT_EQ(ReadContourFieldFile(dir.File("none.cst"), field), 0);
+  G_strWorkPath = savedWork;
 }
