@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTextBlock>
+#include <QToolBar>
 #include <QTextFormat>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -826,6 +828,21 @@ TEST_F(AppTest, ViewMenuShowsAndHidesTheBars) {
       }
     }
   }
+}
+
+// The main toolbar is docked at the top and may be dragged to any side.
+TEST_F(AppTest, TheMainToolbarDocksOnEverySide) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  auto* main = qobject_cast<QMainWindow*>(f->m_hWnd);
+  auto* bar = qobject_cast<QToolBar*>(f->GetControlBar(ID_VIEW_TOOLBAR)->m_hWnd);
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(main->toolBarArea(bar), Qt::TopToolBarArea);
+  EXPECT_TRUE(bar->isMovable());
+  EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
+  main->addToolBar(Qt::LeftToolBarArea, bar);
+  EXPECT_EQ(main->toolBarArea(bar), Qt::LeftToolBarArea);
 }
 
 TEST_F(AppTest, DispatchRefusesWhatItCannotDo) {

@@ -861,6 +861,12 @@ int CJMMainFrame::OnCreate(LPCREATESTRUCT cs) {
   // The file bar is the one the toolbar switch of the view menu shows and hides.
   if (!build(m_wndFileBar, this, ID_VIEW_TOOLBAR, fileButtons, 3) || !build(m_wndEditBar, this, 144, editButtons, 16))
     return -1;
+  // Both dock on any side; at the top the edit bar stands to the right of the file bar.
+  m_wndFileBar.EnableDocking(CBRS_ALIGN_ANY);
+  m_wndEditBar.EnableDocking(CBRS_ALIGN_ANY);
+  EnableDocking(CBRS_ALIGN_ANY);
+  DockControlBar(&m_wndFileBar, AFX_IDW_DOCKBAR_TOP);
+  DockControlBar(&m_wndEditBar, AFX_IDW_DOCKBAR_TOP);
   // The message pane, then one of 60 pixels and the pointer's place.
   static const UINT panes[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
   if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(panes, 3)) return -1;

@@ -769,6 +769,13 @@ TEST(Editor, TheTwoToolbarsHoldTheirCommandsInOrderWithPicturesInSight) {
   auto* edits = qobject_cast<QToolBar*>(e.frame->m_wndEditBar.GetSafeHwnd());
   EXPECT_EQ(edits->y(), files->y()) << "the editing bar stands on the file bar's row";
   EXPECT_GE(edits->x(), files->x() + files->width()) << "to its right";
+  auto* main = qobject_cast<QMainWindow*>(top);
+  ASSERT_NE(main, nullptr);
+  for (QToolBar* bar : {files, edits}) {
+    EXPECT_EQ(main->toolBarArea(bar), Qt::TopToolBarArea);
+    EXPECT_TRUE(bar->isMovable()) << "the engineer may drag it to another side";
+    EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
+  }
   EXPECT_TRUE(top->grab().save(QString::fromUtf8((paths::ExeFolder() + "cuttingmend_toolbars.png").GetString())));
 }
 

@@ -699,6 +699,44 @@ void CSplitterWnd::OnSize(UINT, int cx, int cy) {
   }
 }
 
+// ---- docking -------------------------------------------------------------
+
+namespace {
+
+Qt::ToolBarAreas DockAreas(DWORD style) {
+  Qt::ToolBarAreas areas;
+  if (style & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
+  if (style & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
+  if (style & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
+  if (style & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
+  return areas;
+}
+
+}  // namespace
+
+void CControlBar::EnableDocking(DWORD style) {
+  m_dwDockStyle = style & CBRS_ALIGN_ANY;
+  if (auto* tb = qobject_cast<QToolBar*>(m_hWnd)) {
+    tb->setAllowedAreas(DockAreas(m_dwDockStyle));
+    tb->setMovable(m_dwDockStyle != 0);
+    tb->setFloatable(m_dwDockStyle != 0);
+  }
+}
+
+void CFrameWnd::DockControlBar(CControlBar* bar, UINT dockBarId, const CRect*) {
+  auto* mw = qobject_cast<QMainWindow*>(m_hWnd);
+  auto* tb = bar ? qobject_cast<QToolBar*>(bar->m_hWnd) : nullptr;
+  if (!mw || !tb) return;
+  // A bar goes only where both it and the frame allow.
+  tb->setAllowedAreas(DockAreas(bar->m_dwDockStyle & m_dwDockStyle));
+  tb->setMovable((bar->m_dwDockStyle & m_dwDockStyle) != 0);
+  const Qt::ToolBarArea area = dockBarId == AFX_IDW_DOCKBAR_LEFT     ? Qt::LeftToolBarArea
+                               : dockBarId == AFX_IDW_DOCKBAR_RIGHT  ? Qt::RightToolBarArea
+                               : dockBarId == AFX_IDW_DOCKBAR_BOTTOM ? Qt::BottomToolBarArea
+                                                                     : Qt::TopToolBarArea;
+  mw->addToolBar(area, tb);
+}
+
 // ---- CToolBar ------------------------------------------------------------
 
 BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT id) {

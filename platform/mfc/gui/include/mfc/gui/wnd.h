@@ -82,7 +82,9 @@ enum : DWORD {
   FWS_ADDTOTITLE = 0x00008000,
   CBRS_ALIGN_TOP = 0x1000,
   CBRS_TOP = 0x1000,
+  CBRS_ALIGN_LEFT = 0x2000,
   CBRS_ALIGN_BOTTOM = 0x4000,
+  CBRS_ALIGN_RIGHT = 0x8000,
   CBRS_BOTTOM = 0x4000,
   CBRS_ALIGN_ANY = 0xF000,
   CBRS_BORDER_BOTTOM = 0x0800,
@@ -317,6 +319,13 @@ class CMenu {
   std::vector<std::unique_ptr<CMenu>> m_subs;
 };
 
+enum : UINT {
+  AFX_IDW_DOCKBAR_TOP = 0xE81B,
+  AFX_IDW_DOCKBAR_LEFT = 0xE81C,
+  AFX_IDW_DOCKBAR_RIGHT = 0xE81D,
+  AFX_IDW_DOCKBAR_BOTTOM = 0xE81E,
+};
+
 // Accelerator: keys in Qt's portable text form ("Ctrl+N", "Shift+F6", "Alt+Backspace").
 struct CAccel {
   const char* keys;
@@ -327,8 +336,10 @@ class CControlBar : public CWnd {
  public:
   // Applies ON_UPDATE_COMMAND_UI answers of target to the bar's items.
   virtual void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) {}
-  void EnableDocking(DWORD) {}
+  // The sides (CBRS_ALIGN_*) the bar may be dragged to; 0 keeps it fixed.
+  void EnableDocking(DWORD style);
   DWORD m_dwBarStyle = 0;
+  DWORD m_dwDockStyle = 0;
 };
 
 class CToolBar : public CControlBar {
@@ -410,8 +421,11 @@ class CFrameWnd : public CWnd {
   const CString& GetTitle() const { return m_strTitle; }
   void SetMessageText(const char* text);
   void RecalcLayout(BOOL notify = TRUE) {}
-  void EnableDocking(DWORD) {}
-  void DockControlBar(CControlBar*, UINT = 0, const CRect* = nullptr) {}
+  // The sides of the frame that take docked bars.
+  void EnableDocking(DWORD style) { m_dwDockStyle = style; }
+  // Docks the bar on the frame's side (AFX_IDW_DOCKBAR_*, the top when 0),
+  // after the bars already docked there.
+  void DockControlBar(CControlBar* bar, UINT dockBarId = 0, const CRect* = nullptr);
   void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
   CControlBar* GetControlBar(UINT id) const;
 
@@ -450,6 +464,7 @@ class CFrameWnd : public CWnd {
   CCreateContext* m_pContext = nullptr;
   QWidget* m_body = nullptr;  // the client area's container
   std::vector<CControlBar*> m_bars;
+  DWORD m_dwDockStyle = 0;
   CMenuTable m_menu;
   std::vector<CAccel> m_accels;
   bool m_menuSet = false;
