@@ -642,12 +642,14 @@ static void DrawJianTu(CPorflowData_GongShi& d, CBase_SGT& c) {
     const bool limited = target == 1 && layers == 1;
     const float t = d.m_fRuoTouShui_t;
     const float up = limited ? H1 - t : H1;
+    // The marks stand S/60 metres left of the toe, on the water line.
+    const float markX = -S / 60.0f * s;
     L(xmin, up, up * m1, up);
-    DrawShuiWei(c, -S / 60.0f, up * s, S, H1);
+    DrawShuiWei(c, markX, up * s, S, H1);
     if (target == 3) {
       const float Hmin = d.m_fShangYou_Hmin;
       L(xmin, Hmin, Hmin * m1, Hmin);
-      DrawShuiWei(c, -S / 60.0f, Hmin * s, S, Hmin);
+      DrawShuiWei(c, markX, Hmin * s, S, Hmin);
     }
     if (limited) {
       const float L2 = d.m_fRuoTouShui_L2;

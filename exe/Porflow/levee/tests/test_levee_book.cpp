@@ -224,4 +224,47 @@ TEST_F(LeveeBook, TwoLayerSketchesShowTheAxesOfTheirHeadTables) {
   }
 }
 
+// The sketch as a viewer reads it back from its file.
+suite_test::DrawingTexts SketchTexts(CPorflowData_GongShi& d, const std::string& path) {
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas.Write_Tables();
+  EXPECT_EQ(d.DrawSketch(canvas), 1);
+  EXPECT_NE(canvas.Write_MemDxf_To_File(path.c_str()), 0);
+  return suite_test::ReadDrawingTexts(path);
+}
+
+const DxfText* FindText(const suite_test::DrawingTexts& drawn, const std::string& text) {
+  for (const DxfText& t : drawn.texts)
+    if (text == t.m_strText.GetString()) return &t;
+  return nullptr;
+}
+
+// The upstream level marks stand a fixed distance in metres left of the
+// water-side toe, so they move with the section's scale like the rest of it.
+TEST_F(LeveeBook, UpstreamLevelMarksStandInMetresLeftOfTheToe) {
+  struct Case {
+    int target;
+    float b;
+    std::vector<std::string> values;
+  };
+  const std::vector<Case> cases = {{0, 6.0f, {"18.000"}}, {3, 6.0f, {"18.000", "5.000"}}, {0, 40.0f, {"18.000"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.target << " b=" << c.b);
+    CPorflowData_GongShi d;
+    d.m_nJiSuanMuBiao = c.target;
+    d.m_fTuDi_b = c.b;
+    d.m_fShangYou_Hmin = 5.0f;
+    const suite_test::DrawingTexts drawn = SketchTexts(d, dir.File("marks.dxf"));
+    ASSERT_TRUE(drawn.read);
+    const float S = d.m_fTuSize, s = d.m_fTuBiLi;
+    for (const std::string& v : c.values) {
+      const DxfText* t = FindText(drawn, v);
+      ASSERT_NE(t, nullptr) << v;
+      EXPECT_NEAR(t->m_fX, -S / 60.0f * s - S / 75.0f, 0.01f) << v;
+    }
+  }
+}
+
 }  // namespace
