@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/messages.h"
 #include "levee/LeveeItem.h"
 #include "mfc/encoding.h"
 #include "suite/dxf_audit.h"
@@ -264,6 +265,39 @@ TEST_F(LeveeBook, UpstreamLevelMarksStandInMetresLeftOfTheToe) {
       ASSERT_NE(t, nullptr) << v;
       EXPECT_NEAR(t->m_fX, -S / 60.0f * s - S / 75.0f, 0.01f) << v;
     }
+  }
+}
+
+// A slope of 0 read from a file has no direction: the sketch says so and
+// labels and dimensions it as 1:1, leaving the stored slope as it was.
+TEST_F(LeveeBook, AFlatSlopeIsReportedAndLabelledAsOneToOne) {
+  struct Case {
+    float m1, m2;
+    std::vector<std::string> said;
+    std::string label;
+    float angle;
+  };
+  const std::vector<Case> cases = {
+      {0.0f, 2.0f, {"画简图时上下游坡率为零！"}, "1:1.0", 45.0f},
+      {3.0f, 0.0f, {"下游坡率为零！"}, "1:1.0", -45.0f},
+      {-2.0f, 2.0f, {}, "1:-2.0", -26.565f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.m1 << " " << c.m2);
+    CPorflowData_GongShi d;
+    d.m_fShangYou_m = c.m1;
+    d.m_fXiaYou_m = c.m2;
+    ClearMessageLog();
+    const suite_test::DrawingTexts drawn = SketchTexts(d, dir.File("flat.dxf"));
+    ASSERT_TRUE(drawn.read);
+    std::vector<std::string> said;
+    for (const JsMessage& m : MessageLog()) said.push_back(m.text.GetString());
+    EXPECT_EQ(said, c.said);
+    const DxfText* t = FindText(drawn, c.label);
+    ASSERT_NE(t, nullptr) << c.label;
+    EXPECT_NEAR(t->m_fAngle, c.angle, 0.01f);
+    EXPECT_EQ(d.m_fShangYou_m, c.m1);
+    EXPECT_EQ(d.m_fXiaYou_m, c.m2);
   }
 }
 
