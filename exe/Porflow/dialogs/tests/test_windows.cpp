@@ -1346,6 +1346,64 @@ TEST(LeveeWindow, ReturnKeepsTheDescriptionAndEnterDoesNot) {
   EXPECT_EQ(std::string(item.m_strName.GetString()), "新名");
 }
 
+// The levee window reaches its file, view and template commands through the
+// menu it shares with the finite-element window; the buttons that carry their
+// identifiers stay hidden, and the shared entries of the other window do
+// nothing here.
+TEST(LeveeWindow, ReachesItsCommandsThroughTheSharedMenu) {
+  TempDir work("porflow_levee_menu");
+  CPorflowData_GongShi item;
+  std::set<std::string> buttons;
+  std::vector<std::string> entries, wanted = {"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算",
+                                              "读入Varnoth“边坡稳定”数据文件", "读入DXF文件自动形成坡面、节点、土层数据",
+                                              "生成准流网图", "将此例题加入模板库", "返回"};
+  std::string title;
+  bool stayed = false, returned = false;
+  int boxes = 0;
+  WithWindow<CPorflowGongShiDlg>(
+      work.Folder(), [&] { RunGongShiDialog(item, "&JQ_0002", nullptr); },
+      [&](CPorflowGongShiDlg& d) {
+        QMenuBar* bar = d.GetMenuBar();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->actions().size(), 1);
+        QAction* popup = bar->actions().front();
+        title = popup->text().toStdString();
+        ASSERT_NE(popup->menu(), nullptr);
+        for (QAction* a : popup->menu()->actions())
+          if (!a->isSeparator()) entries.push_back(a->text().toStdString());
+        for (QAbstractButton* b : d.m_hWnd->findChildren<QAbstractButton*>()) {
+          if (!b->isVisible() || dynamic_cast<CPorflowPage*>(CWnd::FromHandle(b->parentWidget()))) continue;
+          if (qobject_cast<QTabBar*>(b->parentWidget())) continue;
+          buttons.insert(b->text().isEmpty() ? b->accessibleName().toStdString() : b->text().toStdString());
+        }
+        for (UINT id : {1028u, 1027u, 1030u, 1031u, 1033u}) {
+          CWnd* w = d.GetDlgItem(id);
+          ASSERT_TRUE(w && w->m_hWnd) << id;
+          EXPECT_FALSE(w->m_hWnd->isVisible()) << id;
+        }
+        for (UINT id : {32848u, 32849u, 32850u}) {
+          QAction* entry = d.FindMenuAction(id);
+          ASSERT_NE(entry, nullptr) << id;
+          entry->trigger();
+          Pump();
+        }
+        stayed = !d.IsEnded();
+        d.FindMenuAction(CPorflowGongShiDlg::IDC_READ)->trigger();
+        Pump();
+        d.SetDlgItemText(CPorflowGongShiDlg::IDC_NAME, "二号堤");
+        d.FindMenuAction(CPorflowGongShiDlg::IDC_RETURN)->trigger();
+        returned = d.IsEnded() && d.GetModalResult() == IDOK;
+      },
+      [&](CDialog& nested) { boxes += dynamic_cast<CFileDialog*>(&nested) != nullptr; });
+  EXPECT_EQ(title, "辅助功能");
+  EXPECT_EQ(entries, wanted);
+  EXPECT_EQ(buttons, (std::set<std::string>{"计算", "返回"}));
+  EXPECT_TRUE(stayed) << "the other window's entries do nothing here";
+  EXPECT_EQ(boxes, 1) << "读入数据文件 opens its box";
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "二号堤") << "返回 takes the description";
+}
+
 // The description typed in the window is what the calculation book names as
 // its calculation item, not the title the item carried before.
 TEST(LeveeWindow, TheBookNamesTheDescriptionTypedBeforeCalculating) {
