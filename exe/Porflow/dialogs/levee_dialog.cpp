@@ -6,6 +6,7 @@
 #include "model/PorflowLimits.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "framework/bbdoc.h"
 #include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
@@ -308,6 +309,12 @@ void CPorflowGongShiDlg::OnCalculate() {
   });
   if (button) button->EnableWindow(TRUE);
   if (!done) return;
+  // The item's window offers the result drawing next, the one just shown.
+  if (CBbView* view = CurrentReportView())
+    if (CBbDoc* doc = view->GetDoc()) {
+      if (CComboBox* content = doc->ContentCombo(); content && content->GetCount() > 1) content->SetCurSel(1);
+      doc->m_nContentPos = 1;
+    }
   const CString book = G_strWorkPath + m_item.GetRtfFileName(0);
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(1));
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(book);
