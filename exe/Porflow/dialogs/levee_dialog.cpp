@@ -173,6 +173,7 @@ void CPorflowGongShiDlg::ShowPage(int page) {
 void CPorflowGongShiDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   ShowPage(page);
+  if (page >= 0 && page < 2 && m_pages[page]) m_pages[page]->SetFocus();
   if (page == 0 && m_pages[0]) m_pages[0]->RefreshTables();
   RedrawSketch();
   ShowPicture();

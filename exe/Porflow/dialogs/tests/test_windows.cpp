@@ -1404,6 +1404,27 @@ TEST(LeveeWindow, ReachesItsCommandsThroughTheSharedMenu) {
   EXPECT_EQ(std::string(item.m_strName.GetString()), "二号堤") << "返回 takes the description";
 }
 
+// Choosing a tab shows its page alone and gives it the focus, so the keys go
+// to the grids of the page just chosen.
+TEST(LeveeWindow, AChosenTabShowsItsPageAndTakesTheFocus) {
+  TempDir work("porflow_levee_tabs");
+  CPorflowData_GongShi item;
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    for (int page : {1, 0}) {
+      SCOPED_TRACE(page);
+      d.m_tab.SetCurSel(page);
+      LRESULT r = -1;
+      d.OnSelchangeTab(nullptr, &r);
+      Pump();
+      EXPECT_EQ(r, 0);
+      for (int p = 0; p < 2; ++p) EXPECT_EQ(d.m_pages[p]->m_hWnd->isVisible(), p == page) << p;
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      EXPECT_TRUE(focus == d.m_pages[page]->m_hWnd || d.m_pages[page]->m_hWnd->isAncestorOf(focus));
+    }
+  });
+}
+
 // The description typed in the window is what the calculation book names as
 // its calculation item, not the title the item carried before.
 TEST(LeveeWindow, TheBookNamesTheDescriptionTypedBeforeCalculating) {
