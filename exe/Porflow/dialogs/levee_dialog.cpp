@@ -11,6 +11,7 @@
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
 #include "framework/views.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/msgbox.h"
 
 namespace porflow_gui {
@@ -284,6 +285,8 @@ void CPorflowGongShiDlg::OnAddTemplate() {
 
 void CPorflowGongShiDlg::OnCalculate() {
   TakeControls();
+  // Until the command ends, whichever way it ends.
+  CWaitCursor wait;
   KeepResultNames();
   // Equal levels drive no seepage: nothing is calculated and the previous results stay.
   if (std::fabs(static_cast<double>(m_item.m_fShangYou_H) - static_cast<double>(m_item.m_fXiaYou_H)) < 0.001) {

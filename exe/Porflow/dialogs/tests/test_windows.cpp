@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
+#include "mfc/msgbox.h"
 #include <QTest>
 #include <cmath>
 #include <cstring>
@@ -1269,15 +1270,24 @@ TEST(LeveeWindow, EqualLevelsAreRefusedAndTheWindowStays) {
   CPorflowData_GongShi item;
   item.m_fShangYou_H = 18.0f;
   item.m_fXiaYou_H = 17.9995f;
-  suite_test::BoxRecorder boxes;
+  std::vector<std::string> texts;
+  bool waiting = false;
+  const MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    texts.push_back(t.GetString());
+    waiting = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    return static_cast<int>(IDOK);
+  });
   bool stayed = false;
   WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
     ClickButton(d, CPorflowGongShiDlg::IDC_CALC);
     stayed = !d.IsEnded();
   });
+  SetMessageBoxHandler(old);
   EXPECT_TRUE(stayed);
-  ASSERT_FALSE(boxes.texts.empty());
-  EXPECT_EQ(boxes.texts.back(), "上下游水位相等，计算没有意义！");
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(), "上下游水位相等，计算没有意义！");
+  EXPECT_TRUE(waiting) << "the hourglass while the command runs";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "and not after it";
   EXPECT_TRUE(fs::is_empty(work.Path()));
 }
 
