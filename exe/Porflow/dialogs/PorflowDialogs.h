@@ -368,12 +368,12 @@ class CAddEquipotentialDlg : public CDialog {
 // a click deletes a line or a path, or traces a path, by the pick mode.
 class CChangWnd : public CDxfWnd {
  public:
-  int m_nEditMode = -1;  // 0 none, 1 delete a line, 2 add a path, 3 delete a path
-  CPorflowData_YXY* m_pItem = nullptr;
-  CPorflowFem* m_pModel = nullptr;
+  int m_nEditMode = -1;  // -1 until a command is picked; 1 delete a line, 2 add a path, 3 delete a path
+  CPorflowFem* m_pModel = nullptr;  // not owned
   // The loaded results as a field: total head, vx and vy at every node.
-  CChang m_field;
-  void BuildField() { m_field = m_pModel ? FlowNetField(*m_pModel) : CChang(); }
+  CChang m_Chang;
+  int m_nFlag = 0;
+  void BuildField() { m_Chang = m_pModel ? FlowNetField(*m_pModel) : CChang(); }
   std::function<void(float x, float y)> onClick;  // model metres
   void OnLButtonDown(UINT flags, CPoint p) override;
   // A sunken frame along the client edge, then the net.

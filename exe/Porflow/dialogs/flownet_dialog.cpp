@@ -258,7 +258,6 @@ void CFlowNetDlg::BuildLayout(CDialogLayout& l) {
 BOOL CFlowNetDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_bLoaded = LoadFlowNetResults(m_fem, m_item, m_nTime) != 0;
-  m_pane.m_pItem = &m_item;
   m_pane.m_pModel = &m_fem;
   m_pane.BuildField();
   m_pane.onClick = [this](float x, float y) { ClickAt(x, y); };
@@ -334,7 +333,7 @@ void CFlowNetDlg::ClickAt(float x, float y) {
       break;
     case 2: {
       Path path;
-      path.points = TraceFlowPath(m_pane.m_field, x, y, m_item.m_fMeshLength / 10, &path.click);
+      path.points = TraceFlowPath(m_pane.m_Chang, x, y, m_item.m_fMeshLength / 10, &path.click);
       if (!path.points.empty()) m_paths.push_back(std::move(path));
       break;
     }

@@ -6,10 +6,12 @@
 #include "model/PorflowLimits.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "framework/bbdoc.h"
 #include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
 #include "framework/views.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/msgbox.h"
 
 namespace porflow_gui {
@@ -20,6 +22,12 @@ const char kFilter[] = "渗流公式计算数据文件(*.GJQ)|*.GJQ||";
 const CRect kTabBar = CDialogLayout::Dlu(205, 0, 188, 14);
 const CSize kPageSize(CDialogLayout::Dlu(0, 0, 186, 238).Width(), CDialogLayout::Dlu(0, 0, 186, 238).Height());
 const CPoint kPageOrigin(kTabBar.left + 2, kTabBar.bottom + 2);
+struct HiddenButton {
+  UINT id;
+  const char* text;
+};
+const HiddenButton kHiddenButtons[] = {
+    {1028, "读数据"}, {1027, "存数据"}, {1030, "查简图"}, {1031, "查报表"}, {1033, "读数据"}};
 
 }  // namespace
 
@@ -87,23 +95,14 @@ void CPorflowGongShiDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_PICTURE, "", CDialogLayout::Dlu(2, 156, 200, 96));
   l.Place(CtlKind::Tab, IDC_TAB, "", kTabBar);
   const int y = CDialogLayout::Dlu(0, 256, 1, 1).top;
+  l.size.cy = y + 36;
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(6, y + 4, 42, y + 26));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(46, y, 340, y + 26));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(440, y, 520, y + 28));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(560, y, 640, y + 28));
-  struct Tool {
-    UINT id;
-    const char* text;
-  } tools[] = {{IDC_READ, "读入数据文件"},
-               {IDC_SAVE, "数据存盘到文件"},
-               {IDC_TEMPLATE, "加入模板库"},
-               {IDC_VIEW_REPORT, "查看计算报表"},
-               {IDC_VIEW_DRAWING, "查看计算图形"}};
-  int x = 6;
-  for (const Tool& t : tools) {
-    l.Place(CtlKind::Button, t.id, t.text, CRect(x, y + 34, x + 118, y + 62));
-    x += 126;
-  }
+  // The other commands are the menu's; these small buttons only carry their
+  // identifiers and stay hidden.
+  for (const HiddenButton& b : kHiddenButtons) l.Place(CtlKind::Button, b.id, b.text, CDialogLayout::Dlu(0, 0, 6, 6));
 }
 
 void CPorflowGongShiDlg::DoDataExchange(CDataExchange* dx) {
@@ -115,6 +114,23 @@ BOOL CPorflowGongShiDlg::OnInitDialog() {
   KeepResultNames();
   m_strShuoMing = m_item.m_strName;
   CDialog::OnInitDialog();
+  for (const HiddenButton& b : kHiddenButtons)
+    if (CWnd* button = GetDlgItem(b.id)) button->ShowWindow(SW_HIDE);
+  // The menu is the one the finite-element window has; its entries for the
+  // slope file, the DXF import and the flow net do nothing here.
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", IDC_READ},
+                   {"数据存盘到文件", IDC_SAVE},
+                   {"查看计算图形结果", IDC_VIEW_DRAWING},
+                   {"查看计算报表结果", IDC_VIEW_REPORT},
+                   {"计算", IDC_CALC},
+                   {"读入Varnoth“边坡稳定”数据文件", 32848},
+                   {"读入DXF文件自动形成坡面、节点、土层数据", 32849},
+                   {"生成准流网图", 32850},
+                   {"将此例题加入模板库", IDC_TEMPLATE},
+                   {"返回", IDC_RETURN}}}});
+  SetMenu(&menu);
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   auto at = [](int x, int y, int cx, int cy) { return CDialogLayout::Dlu(x, y, cx, cy); };
@@ -158,6 +174,7 @@ void CPorflowGongShiDlg::ShowPage(int page) {
 void CPorflowGongShiDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   ShowPage(page);
+  if (page >= 0 && page < 2 && m_pages[page]) m_pages[page]->SetFocus();
   if (page == 0 && m_pages[0]) m_pages[0]->RefreshTables();
   RedrawSketch();
   ShowPicture();
@@ -268,6 +285,8 @@ void CPorflowGongShiDlg::OnAddTemplate() {
 
 void CPorflowGongShiDlg::OnCalculate() {
   TakeControls();
+  // Until the command ends, whichever way it ends.
+  CWaitCursor wait;
   KeepResultNames();
   // Equal levels drive no seepage: nothing is calculated and the previous results stay.
   if (std::fabs(static_cast<double>(m_item.m_fShangYou_H) - static_cast<double>(m_item.m_fXiaYou_H)) < 0.001) {
@@ -294,6 +313,12 @@ void CPorflowGongShiDlg::OnCalculate() {
   });
   if (button) button->EnableWindow(TRUE);
   if (!done) return;
+  // The item's window offers the result drawing next, the one just shown.
+  if (CBbView* view = CurrentReportView())
+    if (CBbDoc* doc = view->GetDoc()) {
+      if (CComboBox* content = doc->ContentCombo(); content && content->GetCount() > 1) content->SetCurSel(1);
+      doc->m_nContentPos = 1;
+    }
   const CString book = G_strWorkPath + m_item.GetRtfFileName(0);
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(1));
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(book);

@@ -539,7 +539,8 @@ static void DrawJianTu(CPorflowData_GongShi& d, CBase_SGT& c) {
   d.m_fTuXMin = xmin, d.m_fTuXMax = xmax;
   Env env(c);
   c.SetCurStyle("HZ");
-  const float h = d.m_fTuDi_h, m1 = d.m_fShangYou_m, m2 = d.m_fXiaYou_m, b = d.m_fTuDi_b;
+  const float h = d.m_fTuDi_h, b = d.m_fTuDi_b;
+  float m1 = d.m_fShangYou_m, m2 = d.m_fXiaYou_m;
   const float H1 = d.m_fShangYou_H, H2 = d.m_fXiaYou_H, p = d.m_fLengTi_h, m3 = d.m_fLengTi_m;
   auto L = [&](float x1, float y1, float x2, float y2) { c.Draw_Line(x1 * s, y1 * s, x2 * s, y2 * s); };
   auto Dim = [&](float x1, float y1, float x2, float y2, const std::string& t) {
@@ -642,12 +643,14 @@ static void DrawJianTu(CPorflowData_GongShi& d, CBase_SGT& c) {
     const bool limited = target == 1 && layers == 1;
     const float t = d.m_fRuoTouShui_t;
     const float up = limited ? H1 - t : H1;
+    // The marks stand S/60 metres left of the toe, on the water line.
+    const float markX = -S / 60.0f * s;
     L(xmin, up, up * m1, up);
-    DrawShuiWei(c, -S / 60.0f, up * s, S, H1);
+    DrawShuiWei(c, markX, up * s, S, H1);
     if (target == 3) {
       const float Hmin = d.m_fShangYou_Hmin;
       L(xmin, Hmin, Hmin * m1, Hmin);
-      DrawShuiWei(c, -S / 60.0f, Hmin * s, S, Hmin);
+      DrawShuiWei(c, markX, Hmin * s, S, Hmin);
     }
     if (limited) {
       const float L2 = d.m_fRuoTouShui_L2;
@@ -662,15 +665,25 @@ static void DrawJianTu(CPorflowData_GongShi& d, CBase_SGT& c) {
   if (std::fabs(s) < 1e-7f) {
     tell_error(10, "画简图时绘图比例为零！");
     s = 1.0f;
+    d.m_fTuBiLi = s;
+  }
+  // A slope read as 0 is dimensioned and labelled as 1:1. The stored slope
+  // stays as typed: drawing the sketch is no edit of the item.
+  if (std::fabs(m1) < 1e-7f) {
+    tell_error(10, "画简图时上下游坡率为零！");
+    m1 = 1.0f;
+  }
+  if (std::fabs(m2) < 1e-7f) {
+    tell_error(10, "下游坡率为零！");
+    m2 = 1.0f;
   }
   Dim(1.25f * B, 0, 1.25f * B, h, Fmt("%.2f", h));
   Dim(m1 * h + b, h + S / (30.0f * s), m1 * h, h + S / (30.0f * s), Fmt("%.2f", b));
   {
     Env lab(c);
     c.SetCurColor("2");
-    // A flat slope has no direction to write its label along.
-    const double a1 = m1 > 1e-7f ? std::atan(1.0 / m1) * 180.0 / 3.14159265358979 : 90.0;
-    const double a2 = m2 > 1e-7f ? std::atan(1.0 / m2) * 180.0 / 3.14159265358979 : 90.0;
+    const double a1 = std::atan(1.0 / m1) * 180.0 / 3.14159265358979;
+    const double a2 = std::atan(1.0 / m2) * 180.0 / 3.14159265358979;
     c.Draw_Text(m1 * h / 2.0f * s, h / 2.0f * s + S / 100.0f, S / 80.0f, static_cast<float>(a1),
                 Fmt("1:%.1f", m1).c_str());
     c.Draw_Text((B - m2 * h / 2.0f) * s, h / 2.0f * s + S / 100.0f, S / 80.0f, static_cast<float>(-a2),

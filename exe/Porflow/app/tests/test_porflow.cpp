@@ -470,6 +470,41 @@ TEST_F(Porflow, AFiniteElementCalculationComesBackOnTheSketch) {
   EXPECT_EQ(checked, 1);
 }
 
+// A levee item calculated from its window comes back on its second entry, the
+// result drawing, whichever entry was shown before.
+TEST_F(Porflow, ALeveeCalculationComesBackOnTheResultDrawing) {
+  TempDir work("porflow_levee_on_result"), cfg("porflow_levee_on_result_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  int checked = 0;
+  auto each = [&](CBbDoc& doc) {
+    if (doc.m_nItemType != 1) return;
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    frame->MDIActivate();
+    Pump();
+    CComboBox* content = doc.ContentCombo();
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->GetCount(), 2);
+    ChooseRow(content, 0);
+    ASSERT_EQ(doc.m_nContentPos, 0);
+    int result = -1;
+    SetModalHook([&](CDialog& d) {
+      if (auto* levee = dynamic_cast<porflow_gui::CPorflowGongShiDlg*>(&d))
+        levee->ClickButton(porflow_gui::CPorflowGongShiDlg::IDC_CALC);
+      result = d.IsEnded() ? d.GetModalResult() : -1;
+      return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(PorflowSettings().calcItemId))->Click();
+    Pump();
+    ASSERT_EQ(result, 0) << "the calculation ran and closed its window";
+    EXPECT_EQ(content->GetCurSel(), 1);
+    EXPECT_EQ(doc.m_nContentPos, 1);
+    EXPECT_EQ(S(content->GetLBText(content->GetCurSel())), "计算结果");
+    ++checked;
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  EXPECT_EQ(checked, 1);
+}
+
 // The triangulation tool has no menu entry and no button: Ctrl+Alt+F1 opens it.
 TEST_F(Porflow, TheTriangulationToolOpensOnlyOnItsHiddenKey) {
   TempDir work("porflow_hidden_tool"), cfg("porflow_hidden_tool_cfg");

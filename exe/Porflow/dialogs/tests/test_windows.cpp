@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
+#include "mfc/msgbox.h"
 #include <QTest>
 #include <cmath>
 #include <cstring>
@@ -1269,15 +1270,24 @@ TEST(LeveeWindow, EqualLevelsAreRefusedAndTheWindowStays) {
   CPorflowData_GongShi item;
   item.m_fShangYou_H = 18.0f;
   item.m_fXiaYou_H = 17.9995f;
-  suite_test::BoxRecorder boxes;
+  std::vector<std::string> texts;
+  bool waiting = false;
+  const MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    texts.push_back(t.GetString());
+    waiting = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    return static_cast<int>(IDOK);
+  });
   bool stayed = false;
   WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
     ClickButton(d, CPorflowGongShiDlg::IDC_CALC);
     stayed = !d.IsEnded();
   });
+  SetMessageBoxHandler(old);
   EXPECT_TRUE(stayed);
-  ASSERT_FALSE(boxes.texts.empty());
-  EXPECT_EQ(boxes.texts.back(), "上下游水位相等，计算没有意义！");
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(), "上下游水位相等，计算没有意义！");
+  EXPECT_TRUE(waiting) << "the hourglass while the command runs";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "and not after it";
   EXPECT_TRUE(fs::is_empty(work.Path()));
 }
 
@@ -1344,6 +1354,85 @@ TEST(LeveeWindow, ReturnKeepsTheDescriptionAndEnterDoesNot) {
     ClickButton(d, CPorflowGongShiDlg::IDC_RETURN);
   });
   EXPECT_EQ(std::string(item.m_strName.GetString()), "新名");
+}
+
+// The levee window reaches its file, view and template commands through the
+// menu it shares with the finite-element window; the buttons that carry their
+// identifiers stay hidden, and the shared entries of the other window do
+// nothing here.
+TEST(LeveeWindow, ReachesItsCommandsThroughTheSharedMenu) {
+  TempDir work("porflow_levee_menu");
+  CPorflowData_GongShi item;
+  std::set<std::string> buttons;
+  std::vector<std::string> entries, wanted = {"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算",
+                                              "读入Varnoth“边坡稳定”数据文件", "读入DXF文件自动形成坡面、节点、土层数据",
+                                              "生成准流网图", "将此例题加入模板库", "返回"};
+  std::string title;
+  bool stayed = false, returned = false;
+  int boxes = 0;
+  WithWindow<CPorflowGongShiDlg>(
+      work.Folder(), [&] { RunGongShiDialog(item, "&JQ_0002", nullptr); },
+      [&](CPorflowGongShiDlg& d) {
+        QMenuBar* bar = d.GetMenuBar();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->actions().size(), 1);
+        QAction* popup = bar->actions().front();
+        title = popup->text().toStdString();
+        ASSERT_NE(popup->menu(), nullptr);
+        for (QAction* a : popup->menu()->actions())
+          if (!a->isSeparator()) entries.push_back(a->text().toStdString());
+        for (QAbstractButton* b : d.m_hWnd->findChildren<QAbstractButton*>()) {
+          if (!b->isVisible() || dynamic_cast<CPorflowPage*>(CWnd::FromHandle(b->parentWidget()))) continue;
+          if (qobject_cast<QTabBar*>(b->parentWidget())) continue;
+          buttons.insert(b->text().isEmpty() ? b->accessibleName().toStdString() : b->text().toStdString());
+        }
+        for (UINT id : {1028u, 1027u, 1030u, 1031u, 1033u}) {
+          CWnd* w = d.GetDlgItem(id);
+          ASSERT_TRUE(w && w->m_hWnd) << id;
+          EXPECT_FALSE(w->m_hWnd->isVisible()) << id;
+        }
+        for (UINT id : {32848u, 32849u, 32850u}) {
+          QAction* entry = d.FindMenuAction(id);
+          ASSERT_NE(entry, nullptr) << id;
+          entry->trigger();
+          Pump();
+        }
+        stayed = !d.IsEnded();
+        d.FindMenuAction(CPorflowGongShiDlg::IDC_READ)->trigger();
+        Pump();
+        d.SetDlgItemText(CPorflowGongShiDlg::IDC_NAME, "二号堤");
+        d.FindMenuAction(CPorflowGongShiDlg::IDC_RETURN)->trigger();
+        returned = d.IsEnded() && d.GetModalResult() == IDOK;
+      },
+      [&](CDialog& nested) { boxes += dynamic_cast<CFileDialog*>(&nested) != nullptr; });
+  EXPECT_EQ(title, "辅助功能");
+  EXPECT_EQ(entries, wanted);
+  EXPECT_EQ(buttons, (std::set<std::string>{"计算", "返回"}));
+  EXPECT_TRUE(stayed) << "the other window's entries do nothing here";
+  EXPECT_EQ(boxes, 1) << "读入数据文件 opens its box";
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "二号堤") << "返回 takes the description";
+}
+
+// Choosing a tab shows its page alone and gives it the focus, so the keys go
+// to the grids of the page just chosen.
+TEST(LeveeWindow, AChosenTabShowsItsPageAndTakesTheFocus) {
+  TempDir work("porflow_levee_tabs");
+  CPorflowData_GongShi item;
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    for (int page : {1, 0}) {
+      SCOPED_TRACE(page);
+      d.m_tab.SetCurSel(page);
+      LRESULT r = -1;
+      d.OnSelchangeTab(nullptr, &r);
+      Pump();
+      EXPECT_EQ(r, 0);
+      for (int p = 0; p < 2; ++p) EXPECT_EQ(d.m_pages[p]->m_hWnd->isVisible(), p == page) << p;
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      EXPECT_TRUE(focus == d.m_pages[page]->m_hWnd || d.m_pages[page]->m_hWnd->isAncestorOf(focus));
+    }
+  });
 }
 
 // The description typed in the window is what the calculation book names as

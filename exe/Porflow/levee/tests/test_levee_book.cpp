@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/messages.h"
 #include "levee/LeveeItem.h"
 #include "mfc/encoding.h"
 #include "suite/dxf_audit.h"
@@ -221,6 +222,82 @@ TEST_F(LeveeBook, TwoLayerSketchesShowTheAxesOfTheirHeadTables) {
       if (t.GetBox().bottom < 0.0f && t.m_strText.GetLength() <= 2) under.push_back(t.m_strText.GetString());
     EXPECT_EQ(under, c.labels);
     EXPECT_EQ(suite_test::OverlappingTexts(drawn.texts), std::vector<std::string>{});
+  }
+}
+
+// The sketch as a viewer reads it back from its file.
+suite_test::DrawingTexts SketchTexts(CPorflowData_GongShi& d, const std::string& path) {
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas.Write_Tables();
+  EXPECT_EQ(d.DrawSketch(canvas), 1);
+  EXPECT_NE(canvas.Write_MemDxf_To_File(path.c_str()), 0);
+  return suite_test::ReadDrawingTexts(path);
+}
+
+const DxfText* FindText(const suite_test::DrawingTexts& drawn, const std::string& text) {
+  for (const DxfText& t : drawn.texts)
+    if (text == t.m_strText.GetString()) return &t;
+  return nullptr;
+}
+
+// The upstream level marks stand a fixed distance in metres left of the
+// water-side toe, so they move with the section's scale like the rest of it.
+TEST_F(LeveeBook, UpstreamLevelMarksStandInMetresLeftOfTheToe) {
+  struct Case {
+    int target;
+    float b;
+    std::vector<std::string> values;
+  };
+  const std::vector<Case> cases = {{0, 6.0f, {"18.000"}}, {3, 6.0f, {"18.000", "5.000"}}, {0, 40.0f, {"18.000"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.target << " b=" << c.b);
+    CPorflowData_GongShi d;
+    d.m_nJiSuanMuBiao = c.target;
+    d.m_fTuDi_b = c.b;
+    d.m_fShangYou_Hmin = 5.0f;
+    const suite_test::DrawingTexts drawn = SketchTexts(d, dir.File("marks.dxf"));
+    ASSERT_TRUE(drawn.read);
+    const float S = d.m_fTuSize, s = d.m_fTuBiLi;
+    for (const std::string& v : c.values) {
+      const DxfText* t = FindText(drawn, v);
+      ASSERT_NE(t, nullptr) << v;
+      EXPECT_NEAR(t->m_fX, -S / 60.0f * s - S / 75.0f, 0.01f) << v;
+    }
+  }
+}
+
+// A slope of 0 read from a file has no direction: the sketch says so and
+// labels and dimensions it as 1:1, leaving the stored slope as it was.
+TEST_F(LeveeBook, AFlatSlopeIsReportedAndLabelledAsOneToOne) {
+  struct Case {
+    float m1, m2;
+    std::vector<std::string> said;
+    std::string label;
+    float angle;
+  };
+  const std::vector<Case> cases = {
+      {0.0f, 2.0f, {"画简图时上下游坡率为零！"}, "1:1.0", 45.0f},
+      {3.0f, 0.0f, {"下游坡率为零！"}, "1:1.0", -45.0f},
+      {-2.0f, 2.0f, {}, "1:-2.0", -26.565f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.m1 << " " << c.m2);
+    CPorflowData_GongShi d;
+    d.m_fShangYou_m = c.m1;
+    d.m_fXiaYou_m = c.m2;
+    ClearMessageLog();
+    const suite_test::DrawingTexts drawn = SketchTexts(d, dir.File("flat.dxf"));
+    ASSERT_TRUE(drawn.read);
+    std::vector<std::string> said;
+    for (const JsMessage& m : MessageLog()) said.push_back(m.text.GetString());
+    EXPECT_EQ(said, c.said);
+    const DxfText* t = FindText(drawn, c.label);
+    ASSERT_NE(t, nullptr) << c.label;
+    EXPECT_NEAR(t->m_fAngle, c.angle, 0.01f);
+    EXPECT_EQ(d.m_fShangYou_m, c.m1);
+    EXPECT_EQ(d.m_fXiaYou_m, c.m2);
   }
 }
 
