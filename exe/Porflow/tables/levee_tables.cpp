@@ -171,11 +171,13 @@ CString CGongShiTuDiTable::Caption(int hang) {
 
 CString CGongShiTuDiTable::Value(int hang) {
   CPorflowData_GongShi& d = *m_pItem;
-  // Indices from a file are cut into their lists before they are shown.
-  d.m_nJiSuanMuBiao = std::clamp(d.m_nJiSuanMuBiao, 0, 3);
-  d.m_nTuDiType = std::clamp(d.m_nTuDiType, 0, 2);
-  d.m_nDiJiType = std::clamp(d.m_nDiJiType, 0, 1);
-  d.m_nPaiShui = std::clamp(d.m_nPaiShui, 0, 2);
+  // Indices from a file are cut into their lists before a choice row shows one.
+  if (hang >= 1 && hang <= 4) {
+    d.m_nJiSuanMuBiao = std::clamp(d.m_nJiSuanMuBiao, 0, 3);
+    d.m_nTuDiType = std::clamp(d.m_nTuDiType, 0, 2);
+    d.m_nDiJiType = std::clamp(d.m_nDiJiType, 0, 1);
+    d.m_nPaiShui = std::clamp(d.m_nPaiShui, 0, 2);
+  }
   const bool general = d.m_nJiSuanMuBiao == 0;
   switch (hang) {
     case 1: return kTargets[d.m_nJiSuanMuBiao];
