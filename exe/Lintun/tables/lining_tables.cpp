@@ -558,6 +558,7 @@ int CLiningCodeTable::ReSetCellData() {
     AddText(2, 1, "承载力安全系数K");
     CETCell* c = Limited(AddFloat(2, 2, &code.m_fGama0, "%.2f"), 0, 1000);
     c->SetTiShi("承载力安全系数K取值，参考《水工混凝土结构设计规范》(SL 191-2008) p.12页：\n");
+    c->SetTiShi_BMP(lining_tables::kSafetyFactorPicture);
     c->SetSelectList("1.00,1.15,1.20,1.35");
   }
   SetHangNum(2);

@@ -330,6 +330,18 @@ TEST_F(LiningTables, ChangingTheCodeClampsTheGrades) {
   }
 }
 
+// The hydraulic code's K is looked up in its table: the cell shows it as a hint picture.
+TEST_F(LiningTables, TheSafetyFactorKCarriesItsTableAsHintPicture) {
+  CLiningItem item;
+  CLiningCodeTable t;
+  Build(t, item);
+  ASSERT_NE(t.GetCell(2, 2), nullptr);
+  EXPECT_EQ(t.GetCell(2, 2)->GetTiShiBmp(), 2022);
+  t.DealChangeData(1, 2, "砼规范GB50010-2010");
+  Build(t, item);
+  EXPECT_EQ(t.GetCell(2, 2)->GetTiShiBmp(), 0) << "γ0 of the building code has none";
+}
+
 TEST_F(LiningTables, TheLoadListHasTheSeismicRowOnlyWithEarthquakes) {
   CLiningItem item;
   CLiningLoadTable t;
