@@ -70,28 +70,24 @@ class CLiningSectionTable : public CLiningTable {
 class CLiningRockTable : public CLiningTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
 // "规范标准" and the code's factor.
 class CLiningCodeTable : public CLiningTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
 // The inner and outer water heads.
 class CLiningWaterHeadTable : public CLiningTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
 // The combination's loads: included or not, and their partial factors.
 class CLiningLoadTable : public CLiningTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
 // Bars, ties and cracks.
