@@ -17,6 +17,10 @@ QImage DrawFormula(const char* formula);
 // The id under which the grids find the formula's picture; the picture is
 // drawn once and kept as an image file in the temp folder while the program runs.
 int FormulaPicture(const char* formula);
+// The table of the hydraulic code's safety factor K, the hint picture of the
+// code grid's K cell; registered under its id once the lining dialog opens.
+QImage DrawSafetyFactorTable();
+void RegisterSafetyFactorPicture();
 
 struct FirmnessRow {
   const char* grade;

@@ -1,5 +1,6 @@
 // The lining input dialog and its calculate command.
 #include "dialogs/LiningDesignDlg.h"
+#include "dialogs/LiningPictures.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -108,6 +109,7 @@ CLiningTable* CLiningDesignDlg::PageTable(int page, int slot) {
 }
 
 BOOL CLiningDesignDlg::OnInitDialog() {
+  lining_pictures::RegisterSafetyFactorPicture();
   m_pOpening = std::make_unique<CLiningItem>();
   m_pOpening->CopyFrom(m_item);
   m_strName = m_item.m_strName;

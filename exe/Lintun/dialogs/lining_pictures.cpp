@@ -11,6 +11,7 @@
 #include <string>
 
 #include "drawkit3d/gui/tablewnd.h"
+#include "tables/LiningTables.h"
 
 namespace lining_pictures {
 
@@ -115,6 +116,53 @@ int FormulaPicture(const char* formula) {
   f.ids[key] = id;
   f.files[id] = file;
   return id;
+}
+
+QImage DrawSafetyFactorTable() {
+  // Rows of the hydraulic code's table of K: the building grade heads the
+  // columns, each grade split into the basic and the accidental combination.
+  const char* const rows[][7] = {
+      {"水工建筑物级别", "1", "", "2、3", "", "4、5", ""},
+      {"荷载效应组合", "基本组合", "偶然组合", "基本组合", "偶然组合", "基本组合", "偶然组合"},
+      {"钢筋混凝土、预应力混凝土", "1.35", "1.15", "1.20", "1.00", "1.15", "1.00"},
+      {"素混凝土：按受压承载力计算的受压构件、局部承压", "1.45", "1.25", "1.30", "1.10", "1.25", "1.05"},
+      {"素混凝土：按受拉承载力计算的受压、受弯构件", "2.20", "1.90", "2.00", "1.70", "1.90", "1.60"},
+  };
+  const int nRows = int(sizeof rows / sizeof rows[0]);
+  const int first = 330, other = 72, row = 30, title = 30;
+  const int width = first + 6 * other + 1, height = title + row * nRows + 1;
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setPen(Qt::black);
+  QFont font;
+  font.setPixelSize(13);
+  p.setFont(font);
+  p.drawText(QRect(0, 0, width, title), Qt::AlignCenter, QString::fromUtf8("混凝土结构构件的承载力安全系数K"));
+  for (int r = 0; r < nRows; ++r) {
+    const int y = title + r * row;
+    p.drawRect(0, y, first, row);
+    p.drawText(QRect(6, y, first - 12, row), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(rows[r][0]));
+    for (int c = 1; c < 7; ++c) {
+      // The grade row spans each grade's two combination columns.
+      if (r == 0 && c % 2 == 0) continue;
+      const int x = first + (c - 1) * other, w = r == 0 ? 2 * other : other;
+      p.drawRect(x, y, w, row);
+      p.drawText(QRect(x, y, w, row), Qt::AlignCenter, QString::fromUtf8(rows[r][c]));
+    }
+  }
+  return image;
+}
+
+void RegisterSafetyFactorPicture() {
+  PictureFiles& f = Files();
+  if (f.files.count(lining_tables::kSafetyFactorPicture)) return;
+  if (f.folder.isEmpty()) {
+    f.folder = QDir::temp().filePath(QString("lintun-pictures-%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(f.folder);
+  }
+  const QString file = QDir(f.folder).filePath(QString("%1.png").arg(lining_tables::kSafetyFactorPicture));
+  if (DrawSafetyFactorTable().save(file, "PNG")) f.files[lining_tables::kSafetyFactorPicture] = file;
 }
 
 const FirmnessRow kFirmness[kFirmnessRows] = {

@@ -286,14 +286,16 @@ LRESULT CRockPressureDlg::OnTableButton(WPARAM, LPARAM code) {
 void CRockPressureDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "围岩压力";
   l.absolute = true;
-  l.size = CSize(880, 470);
-  l.Place(CtlKind::GroupBox, IDC_INPUT_GROUP, "计算公式及参数", CRect(6, 4, 442, 424));
-  l.Place(CtlKind::Frame, IDC_INPUT, "", CRect(14, 26, 434, 416));
-  l.Place(CtlKind::GroupBox, IDC_RESULT_GROUP, "计算结果", CRect(446, 4, 874, 424));
-  l.Place(CtlKind::Frame, IDC_RESULT, "", CRect(454, 26, 866, 416));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(548, 430, 648, 460));
-  l.Place(CtlKind::Button, IDOK, "应用", CRect(658, 430, 758, 460));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(768, 430, 868, 460));
+  const CRect area = CDialogLayout::Dlu(0, 0, 267, 343);
+  l.size = CSize(area.Width(), area.Height());
+  // The inputs above, the results below them, the commands under both.
+  l.Place(CtlKind::GroupBox, IDC_INPUT_GROUP, "计算公式及参数", CDialogLayout::Dlu(7, 5, 253, 204));
+  l.Place(CtlKind::Frame, IDC_INPUT, "围岩压力计算参数", CDialogLayout::Dlu(13, 17, 240, 187));
+  l.Place(CtlKind::GroupBox, IDC_RESULT_GROUP, "计算结果", CDialogLayout::Dlu(7, 213, 253, 104));
+  l.Place(CtlKind::Frame, IDC_RESULT, "围岩压力计算结果", CDialogLayout::Dlu(13, 225, 240, 88));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CDialogLayout::Dlu(97, 323, 50, 14));
+  l.Place(CtlKind::Button, IDOK, "应用", CDialogLayout::Dlu(153, 323, 50, 14));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CDialogLayout::Dlu(209, 323, 50, 14));
 }
 
 BOOL CRockPressureDlg::OnInitDialog() {

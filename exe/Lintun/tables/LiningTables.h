@@ -22,6 +22,8 @@ bool OutlineSize(const CLiningItem& item, float& B, float& H, float& Hr);
 constexpr UINT kSketchChanged = 0x1610;
 // ... and after an edit that changes which rows the other grids show.
 constexpr UINT kRowsChanged = 0x1601;
+// The hint picture of the hydraulic code's safety factor K, by structure grade and load combination.
+constexpr int kSafetyFactorPicture = 2022;
 }  // namespace lining_tables
 
 // Shared by the grids: the item, and a rebuild that keeps the grid's window
@@ -68,28 +70,24 @@ class CLiningSectionTable : public CLiningTable {
 class CLiningRockTable : public CLiningTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
 // "规范标准" and the code's factor.
 class CLiningCodeTable : public CLiningTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
 // The inner and outer water heads.
 class CLiningWaterHeadTable : public CLiningTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
 // The combination's loads: included or not, and their partial factors.
 class CLiningLoadTable : public CLiningTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
 // Bars, ties and cracks.

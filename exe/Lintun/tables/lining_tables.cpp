@@ -476,6 +476,9 @@ int CLiningRockTable::ReSetCellData() {
   CLiningLoads& l = m_pItem->m_Loads;
   lining::CLiningSection* sec = m_pItem->CurrentSection();
   const bool open = sec && sec->IsOpenSection();
+  // Any rock value moves the sketch's loads, and the load symmetry moves rows.
+  AddReact(ETCELL_REACT_MESSAGE, lining_tables::kSketchChanged);
+  AddReact(ETCELL_REACT_MESSAGE, lining_tables::kRowsChanged);
   int row = 0;
   auto value = [&](const char* caption, float* v, const char* tip = nullptr) {
     AddText(++row, 1, "%s", caption);
@@ -492,7 +495,7 @@ int CLiningRockTable::ReSetCellData() {
     value("底部围岩压力(中)(kN/m)", &l.m_fBottomMid);
   } else if (l.m_bSymmetric) {
     AddText(++row, 1, "荷载对称");
-    AddInt(row, 2, &l.m_bSymmetric, 2, kNoYes)->AddReact(ETCELL_REACT_RESETCELL);
+    AddInt(row, 2, &l.m_bSymmetric, 2, kNoYes)->AddReact(ETCELL_REACT_MESSAGE, lining_tables::kRowsChanged);
     const char* tip = sec->IsShapeSymmetric() ? nullptr : "结构不对称荷载对称时，输入为左侧\n围岩压力，右侧按左侧插值得到。";
     value("顶部围岩压力(侧)(kN/m)", &l.m_fTopSide, tip);
     value("顶部围岩压力(中)(kN/m)", &l.m_fTopMid, tip);
@@ -500,7 +503,7 @@ int CLiningRockTable::ReSetCellData() {
     value("侧向围岩压力(下)(kN/m)", &l.m_fSideLower, tip);
   } else {
     AddText(++row, 1, "荷载对称");
-    AddInt(row, 2, &l.m_bSymmetric, 2, kNoYes)->AddReact(ETCELL_REACT_RESETCELL);
+    AddInt(row, 2, &l.m_bSymmetric, 2, kNoYes);
     value("顶部围岩压力(左)(kN/m)", &l.m_fTopSide);
     value("顶部围岩压力(中)(kN/m)", &l.m_fTopMid);
     value("顶部围岩压力(右)(kN/m)", &l.m_fTopRight);
@@ -533,11 +536,6 @@ int CLiningRockTable::ReSetCellData() {
   return 1;
 }
 
-void CLiningRockTable::AfterDataChange(int hang, int) {
-  lining::CLiningSection* sec = m_pItem ? m_pItem->CurrentSection() : nullptr;
-  Notify(sec && sec->IsOpenSection() && hang == 1);
-}
-
 // ---- code, water heads, loads ---------------------------------------------------------------
 
 int CLiningCodeTable::ReSetCellData() {
@@ -546,7 +544,8 @@ int CLiningCodeTable::ReSetCellData() {
   IniEasyTable(0, 0, kCodeForm, nullptr);
   CLiningDesignCode& code = m_pItem->m_Code;
   AddText(1, 1, "规范标准");
-  AddInt(1, 2, &code.m_nCode, 2, kCodeNames)->AddReact(ETCELL_REACT_RESETCELL);
+  // The edition changes the rows of this grid and of the reinforcement grid.
+  AddInt(1, 2, &code.m_nCode, 2, kCodeNames)->AddReact(ETCELL_REACT_MESSAGE, lining_tables::kRowsChanged);
   // The bar and crack checks read the code edition from here.
   G_guifan = code.m_nCode == 1 ? 2010 : 2008;
   if (code.m_nCode == 1) {
@@ -558,30 +557,18 @@ int CLiningCodeTable::ReSetCellData() {
     AddText(2, 1, "承载力安全系数K");
     CETCell* c = Limited(AddFloat(2, 2, &code.m_fGama0, "%.2f"), 0, 1000);
     c->SetTiShi("承载力安全系数K取值，参考《水工混凝土结构设计规范》(SL 191-2008) p.12页：\n");
+    c->SetTiShi_BMP(lining_tables::kSafetyFactorPicture);
     c->SetSelectList("1.00,1.15,1.20,1.35");
   }
   SetHangNum(2);
   return 1;
 }
 
-void CLiningCodeTable::AfterDataChange(int hang, int) {
-  if (hang == 1 && m_pItem) {
-    // The concrete class and the bar grades are brought into the new code's range.
-    CLiningReinforcement& r = m_pItem->m_Reinforcement;
-    const int code = m_pItem->m_Code.m_nCode;
-    int low = 0, high = 0;
-    CLiningReinforcementTable::ConcreteRange(code, low, high);
-    r.m_nConcrete = std::clamp(r.m_nConcrete, low, high);
-    r.m_nBarGrade = std::clamp(r.m_nBarGrade, 1, CLiningReinforcementTable::BarGradeCount(code));
-    r.m_nTieGrade = std::clamp(r.m_nTieGrade, 1, CLiningReinforcementTable::BarGradeCount(code));
-  }
-  Notify(hang == 1);
-}
-
 int CLiningWaterHeadTable::ReSetCellData() {
   ClearEasyTable();
   if (!m_pItem) return 1;
   IniEasyTable(0, 0, kCodeForm, nullptr);
+  AddReact(ETCELL_REACT_MESSAGE, lining_tables::kSketchChanged);
   AddText(1, 1, "内水压力水头(m)");
   AddFloat(1, 2, &m_pItem->m_Loads.m_fInnerHead, "%.3f");
   AddText(2, 1, "外水压力水头(m)");
@@ -589,8 +576,6 @@ int CLiningWaterHeadTable::ReSetCellData() {
   SetHangNum(2);
   return 1;
 }
-
-void CLiningWaterHeadTable::AfterDataChange(int, int) { Notify(false); }
 
 int CLiningLoadTable::ReSetCellData() {
   ClearEasyTable();
@@ -610,8 +595,6 @@ int CLiningLoadTable::ReSetCellData() {
   SetHangNum(rows);
   return 1;
 }
-
-void CLiningLoadTable::AfterDataChange(int, int) { Notify(false); }
 
 // ---- reinforcement ------------------------------------------------------------------------
 

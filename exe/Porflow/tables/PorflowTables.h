@@ -315,8 +315,8 @@ class CTabTriCanShu : public CTableWnd {
 // ---- the levee formula item ----------------------------------------------------------
 
 // A grid on the levee item: captions in column 1, values in column 2; a value
-// outside its range is dropped without a word and the cell shows the stored
-// value again.
+// outside its range is refused with the range it must lie in, and the cell
+// shows the stored value again.
 class CGongShiTable : public CTableWnd {
  public:
   CPorflowData_GongShi* m_pItem = nullptr;
@@ -336,6 +336,8 @@ class CGongShiTable : public CTableWnd {
   virtual void Store(int hang, const CString& text) = 0;
   // The choice list of a drop-down cell (null: a typed cell).
   virtual const std::vector<CString>* Choices(int hang) { (void)hang; return nullptr; }
+  // Whether the row's value cell is its drop-down now.
+  virtual int IsDropDown(int hang) { return Choices(hang) != nullptr; }
   virtual int Columns() const { return 2; }
   std::vector<CTabCombo*> m_combos;  // one per row, null for typed rows
 
@@ -365,6 +367,7 @@ class CGongShiCanShuTable : public CGongShiTable {
   CString Value(int hang) override;
   void Store(int hang, const CString& text) override;
   const std::vector<CString>* Choices(int hang) override;
+  int IsDropDown(int hang) override;
 };
 
 // The weak-layer segment count of one side.

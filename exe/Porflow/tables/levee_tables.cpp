@@ -118,19 +118,21 @@ CString CGongShiTable::GetHangLieString(int hang, int lie) {
   return lie == 1 ? Caption(hang) : Value(hang);
 }
 
-// A row is a drop-down while it shows one of its list's entries ("---" and numbers are not).
+// A drop-down cell stays one while it shows "---": the grid never opens a cell
+// it cannot edit, so the choice is not offered there anyway.
 int CGongShiTable::UseCombo(int hang, int lie) {
   if (lie != 2 || !m_pItem || hang < 1 || hang > m_nHangNum || !ComboOf(hang)) return 0;
-  const std::vector<CString>* list = Choices(hang);
-  return list && IndexOf(*list, Value(hang)) >= 0;
+  return IsDropDown(hang);
 }
 
 CComboBox* CGongShiTable::GetComboPtr(int hang, int lie) { return UseCombo(hang, lie) ? ComboOf(hang) : nullptr; }
 
+// What the drop-down shows now is the choice; the grid's index is not asked.
 CString CGongShiTable::GetComboText(int hang, int lie, int index) {
+  (void)index;
   CComboBox* c = GetComboPtr(hang, lie);
   if (!c) return "";
-  const int shown = c->GetCurSel() >= 0 ? c->GetCurSel() : index;
+  const int shown = c->GetCurSel();
   return shown >= 0 && shown < c->GetCount() ? c->GetLBText(shown) : CString();
 }
 
@@ -169,11 +171,13 @@ CString CGongShiTuDiTable::Caption(int hang) {
 
 CString CGongShiTuDiTable::Value(int hang) {
   CPorflowData_GongShi& d = *m_pItem;
-  // Indices from a file are cut into their lists before they are shown.
-  d.m_nJiSuanMuBiao = std::clamp(d.m_nJiSuanMuBiao, 0, 3);
-  d.m_nTuDiType = std::clamp(d.m_nTuDiType, 0, 2);
-  d.m_nDiJiType = std::clamp(d.m_nDiJiType, 0, 1);
-  d.m_nPaiShui = std::clamp(d.m_nPaiShui, 0, 2);
+  // Indices from a file are cut into their lists before a choice row shows one.
+  if (hang >= 1 && hang <= 4) {
+    d.m_nJiSuanMuBiao = std::clamp(d.m_nJiSuanMuBiao, 0, 3);
+    d.m_nTuDiType = std::clamp(d.m_nTuDiType, 0, 2);
+    d.m_nDiJiType = std::clamp(d.m_nDiJiType, 0, 1);
+    d.m_nPaiShui = std::clamp(d.m_nPaiShui, 0, 2);
+  }
   const bool general = d.m_nJiSuanMuBiao == 0;
   switch (hang) {
     case 1: return kTargets[d.m_nJiSuanMuBiao];
@@ -385,6 +389,8 @@ void CGongShiCanShuTable::InitialAllData() {
 const std::vector<CString>* CGongShiCanShuTable::Choices(int hang) {
   return hang == 1 ? &kTwoLayerCases : nullptr;
 }
+
+int CGongShiCanShuTable::IsDropDown(int hang) { return hang == 1 && m_pItem->m_nJiSuanMuBiao == 1; }
 
 CString CGongShiCanShuTable::Caption(int hang) {
   const std::vector<ParamRow> rows = ParamRows(*m_pItem);

@@ -176,6 +176,52 @@ TEST_F(LiningDialog, ATypeChangeRebuildsTheOtherGrids) {
   EXPECT_EQ(item.m_nSectionType, 2);
 }
 
+// What an edit in each load grid tells the dialog: a redraw of the sketch, a
+// rebuild of every page's grids, both or neither. A grid rebuilt shows a
+// seismic switch set behind its back.
+TEST_F(LiningDialog, EachLoadGridAsksForTheRedrawAndRebuildItsEditNeeds) {
+  struct Case {
+    const char* name;
+    int type;
+    int grid;  // 0 rock, 1 water heads, 2 load list, 3 code
+    const char* caption;  // the row edited, by its caption (null: row 1, column 4)
+    const char* typed;
+    bool redrawn, rebuilt;
+  } const cases[] = {
+      {"rock value", 3, 0, "衬砌容重(kN/m3)", "26", true, true},
+      {"load symmetry", 2, 0, "荷载对称", "否", true, true},
+      {"water head", 3, 1, "内水压力水头(m)", "12", true, false},
+      {"partial factor", 3, 2, nullptr, "1.1", false, false},
+      {"safety factor", 3, 3, "承载力安全系数K", "1.2", false, false},
+      {"code", 3, 3, "规范标准", "砼规范GB50010-2010", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    Run(item, [&](CLiningDesignDlg& d) {
+      CLiningTable* grids[] = {&d.m_RockTable, &d.m_WaterHeadTable, &d.m_LoadTable, &d.m_CodeTable};
+      CLiningTable& g = *grids[c.grid];
+      int row = 1, column = 4;
+      if (c.caption) {
+        column = 2;
+        row = 0;
+        for (int h = 1; h <= g.Rows() && !row; ++h)
+          if (S(g.Text(h, 1)) == c.caption) row = h;
+        ASSERT_GT(row, 0);
+      }
+      ASSERT_EQ(d.m_SeismicTable.Rows(), 1);
+      d.m_item.m_Seismic.m_bSeismic = 1;
+      const CBase_SGT* sketch = d.m_pSketch.get();
+      g.DealChangeData(row, column, c.typed);
+      EXPECT_EQ(d.m_pSketch.get() != sketch, c.redrawn);
+      EXPECT_EQ(d.m_SeismicTable.Rows() > 1, c.rebuilt);
+      d.m_item.m_Seismic.m_bSeismic = 0;
+      d.ClickButton(IDOK);
+    });
+  }
+}
+
 class CalculateEveryType : public LiningDialog, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CalculateEveryType, WritesTheBookAndTheDrawingsAndCloses) {

@@ -282,6 +282,15 @@ TEST_F(RockEstimate, TheFirmnessButtonShowsTheTable) {
           EXPECT_EQ(std::string(group->GetWindowText().GetString()), title);
         }
       }
+      // The result grid stands under the input grid, on their own placeholders.
+      CWnd* input = rock->GetDlgItem(1018);
+      CWnd* result = rock->GetDlgItem(2014);
+      EXPECT_TRUE(input && result);
+      if (input && result) {
+        EXPECT_GE(result->m_hWnd->geometry().top(), input->m_hWnd->geometry().bottom());
+        EXPECT_EQ(result->m_hWnd->geometry().left(), input->m_hWnd->geometry().left());
+      }
+      EXPECT_EQ(rock->m_hWnd->width(), CDialogLayout::Dlu(0, 0, 267, 343).Width());
       before = rock->m_estimate.m_fF;
       rock->m_hWnd->grab().save(QString::fromUtf8((paths::ExeFolder() + "lintun_rock_pressure.png").GetString()));
       rock->SendMessage(WM_TABLE_BUTTON, WPARAM(row) * 65536 + 2, CFirmnessTableDlg::IDC_PICTURE);

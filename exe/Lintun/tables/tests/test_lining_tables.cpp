@@ -302,21 +302,27 @@ TEST_F(LiningTables, TheCodeChoosesItsFactorAndEdition) {
   EXPECT_EQ(S(t.Text(2, 1)), "承载力安全系数K");
   EXPECT_EQ(S(t.Text(2, 2)), "1.00");
   EXPECT_EQ(G_guifan, 2008);
+  // The choice asks the dialog to rebuild every grid; here the test rebuilds it.
   t.DealChangeData(1, 2, "砼规范GB50010-2010");
   EXPECT_EQ(item.m_Code.m_nCode, 1);
+  Build(t, item);
   EXPECT_EQ(S(t.Text(2, 1)), "结构重要性系数γ0");
   EXPECT_EQ(G_guifan, 2010);
   t.DealChangeData(1, 2, "水工砼规范SL191-2008");
+  Build(t, item);
   EXPECT_EQ(G_guifan, 2008);
 }
 
-// Code → concrete class and bar grades: a change of code brings them into the new code's range.
-TEST_F(LiningTables, ChangingTheCodeClampsTheGrades) {
+// Code → concrete class and bar grades: a change of code leaves them as stored;
+// the reinforcement grid shows a grade the new code lacks as it is, and the
+// calculate command refuses it naming the field.
+TEST_F(LiningTables, ChangingTheCodeKeepsTheGradesAsStored) {
   struct Case {
     int fromCode, concrete, bar;
-    int concreteAfter, barAfter;
-  } const cases[] = {{1, 70, 6, 60, 4}, {1, 10, 1, 10, 1}, {0, 10, 2, 15, 2}, {0, 60, 4, 60, 4}};
+    const char* concreteShown;
+  } const cases[] = {{1, 70, 6, "C70"}, {1, 10, 1, "C10"}, {0, 10, 2, "C10"}, {0, 60, 4, "C60"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.concreteShown);
     CLiningItem item;
     item.m_Code.m_nCode = c.fromCode;
     item.m_Reinforcement.m_nConcrete = c.concrete;
@@ -325,9 +331,24 @@ TEST_F(LiningTables, ChangingTheCodeClampsTheGrades) {
     Build(t, item);
     t.DealChangeData(1, 2, c.fromCode ? "水工砼规范SL191-2008" : "砼规范GB50010-2010");
     EXPECT_EQ(item.m_Code.m_nCode, 1 - c.fromCode);
-    EXPECT_EQ(item.m_Reinforcement.m_nConcrete, c.concreteAfter) << c.concrete;
-    EXPECT_EQ(item.m_Reinforcement.m_nBarGrade, c.barAfter);
+    EXPECT_EQ(item.m_Reinforcement.m_nConcrete, c.concrete);
+    EXPECT_EQ(item.m_Reinforcement.m_nBarGrade, c.bar);
+    CLiningReinforcementTable r;
+    Build(r, item);
+    EXPECT_EQ(S(r.Text(RowOf(r, "混凝土等级"), 2)), c.concreteShown);
   }
+}
+
+// The hydraulic code's K is looked up in its table: the cell shows it as a hint picture.
+TEST_F(LiningTables, TheSafetyFactorKCarriesItsTableAsHintPicture) {
+  CLiningItem item;
+  CLiningCodeTable t;
+  Build(t, item);
+  ASSERT_NE(t.GetCell(2, 2), nullptr);
+  EXPECT_EQ(t.GetCell(2, 2)->GetTiShiBmp(), 2022);
+  t.DealChangeData(1, 2, "砼规范GB50010-2010");
+  Build(t, item);
+  EXPECT_EQ(t.GetCell(2, 2)->GetTiShiBmp(), 0) << "γ0 of the building code has none";
 }
 
 TEST_F(LiningTables, TheLoadListHasTheSeismicRowOnlyWithEarthquakes) {

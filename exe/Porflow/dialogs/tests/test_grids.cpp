@@ -537,6 +537,25 @@ TEST(LeveeGrids, ChoosingATargetResetsTheLeveeChoicesAndTheRows) {
   EXPECT_EQ(Text(params, 2, 1), "土堤土的饱和度Sw(%)");
 }
 
+// A choice index read from a file is cut into its list when a choice row shows
+// it, not when a value row is painted first.
+TEST(LeveeGrids, ChoiceIndicesAreCutWhenTheirRowsShowThem) {
+  CPorflowData_GongShi item;
+  item.m_nJiSuanMuBiao = -1, item.m_nTuDiType = 7, item.m_nDiJiType = -2, item.m_nPaiShui = 1;
+  item.m_fXiaYou_H = 2.5f;
+  CGongShiTuDiTable levee;
+  levee.m_pItem = &item;
+  levee.InitialAllData();
+  EXPECT_EQ(Text(levee, 11, 2), "2.500") << "no target 0 with a pad yet";
+  EXPECT_EQ(item.m_nJiSuanMuBiao, -1);
+  EXPECT_EQ(item.m_nTuDiType, 7);
+  EXPECT_EQ(Text(levee, 1, 2), "一般稳定渗流计算");
+  EXPECT_EQ(item.m_nJiSuanMuBiao, 0);
+  EXPECT_EQ(item.m_nTuDiType, 2);
+  EXPECT_EQ(item.m_nDiJiType, 0);
+  EXPECT_EQ(Text(levee, 11, 2), "---");
+}
+
 TEST(LeveeGrids, TypedValuesOutsideTheirRangeAreRefusedWithTheRangeSaid) {
   struct Case {
     const char* name;

@@ -1338,6 +1338,41 @@ TEST(LeveeWindow, ATargetChosenInTheGridChangesThePictureAndTheRows) {
   });
 }
 
+// The choice rows keep their drop-downs whatever they show; the two-layer case
+// is one only under its own target. A drop-down with nothing chosen offers no text.
+TEST(LeveeWindow, TheChoiceRowsAreDropDownsAndOfferWhatTheyShow) {
+  TempDir work("porflow_levee_combos");
+  CPorflowData_GongShi item;
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    struct Case {
+      int target;
+      bool params;
+      int row;
+      bool dropDown;
+    } cases[] = {
+        {0, false, 1, true},  {0, false, 4, true},  {2, false, 2, true},  {2, false, 4, true},
+        {0, false, 5, false}, {1, true, 1, true},   {0, true, 1, false},  {3, true, 1, false},
+        {1, true, 2, false},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.target << (c.params ? " parameter row " : " levee row ") << c.row);
+      d.m_item.m_nJiSuanMuBiao = c.target;
+      CGongShiTable& grid = c.params ? static_cast<CGongShiTable&>(d.m_params) : d.m_levee;
+      grid.InitialAllData();
+      EXPECT_EQ(grid.UseCombo(c.row, 2) != 0, c.dropDown);
+      EXPECT_EQ(grid.GetComboPtr(c.row, 2) != nullptr, c.dropDown);
+      EXPECT_FALSE(grid.UseCombo(c.row, 1));
+    }
+    d.m_item.m_nJiSuanMuBiao = 0;
+    CComboBox* drainage = d.m_levee.GetComboPtr(4, 2);
+    ASSERT_NE(drainage, nullptr);
+    drainage->SetCurSel(-1);
+    EXPECT_EQ(std::string(d.m_levee.GetComboText(4, 2, 2).GetString()), "");
+    drainage->SetCurSel(1);
+    EXPECT_EQ(std::string(d.m_levee.GetComboText(4, 2, 0).GetString()), "褥垫式排水");
+  });
+}
+
 TEST(LeveeWindow, ReturnKeepsTheDescriptionAndEnterDoesNot) {
   TempDir work("porflow_levee_return");
   CPorflowData_GongShi item;
