@@ -1101,8 +1101,7 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
   for (int i = 0; i <= n; ++i) {
     const double* y = r.Node(member, i);
     const float t = float(m.t0 + (double(m.t1) - m.t0) * i / n);
-    const int flag = r.flags.empty() ? 0 : r.flags[size_t(member * (n + 1) + i)];
-    const double resist = flag && y[kV] >= 0 ? 1000.0 * m.k * y[kV] : 0.0;
+    const double resist = y[kV] >= 0 ? 1000.0 * m.k * y[kV] : 0.0;
     double v[7] = {y[kN], y[kQ], y[kM], y[kU], y[kV], y[kW], y[kM]};
     // Zero counts as tension here, as the increments have no sign of their own.
     v[kN] += (v[kN] > -0.00001 ? 1 : -1) * t * sigma[0];
