@@ -265,6 +265,29 @@ TEST(LiningArchWalls, CrackCheckRaisesAreasWithinBounds) {
 
 // Bars that reach their strength at the kept area are reported so, even when a
 // generous limit lets the width pass; bars well within it are not.
+// A tension of a few newtons is still checked as eccentric tension, the width
+// running on continuously from larger tensions; only a section with next to
+// no axial force, or a slight compression the compression formula would pass
+// over, is taken as bending, so that it still gets a width.
+TEST(LiningArchWalls, CrackWidthNearZeroAxialForce) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+  s.m_nCalcKind = 1;
+  item.m_Reinforcement.m_fCrackLimit = 10;  // nothing raised
+  const double tension = s.CheckSectionCrack(0.6f, 0.002, 150, 1500, 20).w;
+  ASSERT_GT(tension, 0);
+  for (double N : {0.0005, 0.00002}) {
+    SCOPED_TRACE(N);
+    EXPECT_NEAR(s.CheckSectionCrack(0.6f, N, 150, 1500, 20).w, tension, 1e-3 * tension);
+  }
+  for (double N : {0.00001, 0.0, -0.0005}) {
+    SCOPED_TRACE(N);
+    const auto bending = s.CheckSectionCrack(0.6f, N, 150, 1500, 20);
+    EXPECT_FALSE(bending.notChecked);
+    EXPECT_GT(bending.w, 0);
+  }
+}
+
 TEST(LiningArchWalls, CrackCheckReportsOverStressedBars) {
   CLiningItem item;
   auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
