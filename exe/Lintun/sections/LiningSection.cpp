@@ -938,10 +938,11 @@ CLiningSection::CrackResult CLiningSection::CheckSectionCrack(float t, double N,
   s.l0 = s.h;
   s.a_s = s.a_s_c = r.m_fAs;
   // Tension positive: a section in tension is eccentric tension (2), one in
-  // compression eccentric compression (4); without axial force it is in
-  // flexure (3), which the compression formula would pass over unchecked.
+  // compression eccentric compression (4); a section that is not in tension
+  // and carries next to no axial force is in flexure (3), which the
+  // compression formula would pass over unchecked.
   const float Nn = float(N * 1000), Mn = float(std::fabs(M) * 1e6);
-  const int kind = std::fabs(Nn) < 1 ? 3 : N > 0 ? 2 : 4;
+  const int kind = N > 0.00001 ? 2 : std::fabs(Nn) < 1 ? 3 : 4;
   const double h0 = s.h - r.m_fAs;
   if (kind == 4 && std::fabs(Mn / Nn) / h0 <= 0.55) {
     res.notChecked = true;
@@ -1101,8 +1102,7 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
   for (int i = 0; i <= n; ++i) {
     const double* y = r.Node(member, i);
     const float t = float(m.t0 + (double(m.t1) - m.t0) * i / n);
-    const int flag = r.flags.empty() ? 0 : r.flags[size_t(member * (n + 1) + i)];
-    const double resist = flag && y[kV] >= 0 ? 1000.0 * m.k * y[kV] : 0.0;
+    const double resist = y[kV] >= 0 ? 1000.0 * m.k * y[kV] : 0.0;
     double v[7] = {y[kN], y[kQ], y[kM], y[kU], y[kV], y[kW], y[kM]};
     // Zero counts as tension here, as the increments have no sign of their own.
     v[kN] += (v[kN] > -0.00001 ? 1 : -1) * t * sigma[0];

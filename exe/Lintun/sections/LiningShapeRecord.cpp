@@ -358,7 +358,7 @@ float CLiningArchWall::CrownRadius() const { return V(0) / std::sin(V(6) * kDeg)
 
 void CLiningArchWall::GetExtent(CFRect& r) const {
   const float R = CrownRadius();
-  r.SetRect(-V(0), 0, V(0), V(3) + R - R * std::cos(V(6) * kDeg));
+  r.SetRect(-V(0), 0, V(0), V(3) + R * (1 - std::cos(V(6) * kDeg)));
 }
 
 std::string CLiningArchWall::CheckValues(const std::vector<double>& v) const {

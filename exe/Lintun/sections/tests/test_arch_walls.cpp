@@ -48,6 +48,25 @@ TEST(LiningArchWalls, DefaultGeometry) {
   EXPECT_NEAR(r.bottom, 7.9945173, 1e-5);
 }
 
+// The crown top is the wall height plus the arch's rise R·(1 − cos θ), in
+// single precision as the sketch, the loads and the book's sizes take it:
+// adding R and taking R·cos θ off rounds differently for these shapes.
+TEST(LiningArchWalls, CrownTopIsWallHeightPlusArchRise) {
+  const struct { float B, H, theta; } cases[] = {{1, 2, 10}, {1, 2, 17}, {1, 2, 52}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.theta);
+    CLiningArchWall w;
+    w.m_values[0] = c.B, w.m_values[3] = c.H, w.m_values[6] = c.theta;
+    const float deg = kPi / 180.0f;
+    const float R = c.B / std::sin(c.theta * deg);
+    CFRect r;
+    w.GetExtent(r);
+    EXPECT_EQ(r.bottom, c.H + R * (1 - std::cos(c.theta * deg)));
+    EXPECT_EQ(r.top, 0.0f);
+    EXPECT_EQ(r.left, -c.B);
+  }
+}
+
 // Default loads on the default arch wall: 70·3 rock, 20·3 grouting, self
 // weight 24·0.6·(3 + 6 + R·θ), inner water 10·6·3 on the floor. The rock takes
 // all of it, the chain ends being horizontal on the axis.
@@ -246,6 +265,29 @@ TEST(LiningArchWalls, CrackCheckRaisesAreasWithinBounds) {
 
 // Bars that reach their strength at the kept area are reported so, even when a
 // generous limit lets the width pass; bars well within it are not.
+// A tension of a few newtons is still checked as eccentric tension, the width
+// running on continuously from larger tensions; only a section with next to
+// no axial force, or a slight compression the compression formula would pass
+// over, is taken as bending, so that it still gets a width.
+TEST(LiningArchWalls, CrackWidthNearZeroAxialForce) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+  s.m_nCalcKind = 1;
+  item.m_Reinforcement.m_fCrackLimit = 10;  // nothing raised
+  const double tension = s.CheckSectionCrack(0.6f, 0.002, 150, 1500, 20).w;
+  ASSERT_GT(tension, 0);
+  for (double N : {0.0005, 0.00002}) {
+    SCOPED_TRACE(N);
+    EXPECT_NEAR(s.CheckSectionCrack(0.6f, N, 150, 1500, 20).w, tension, 1e-3 * tension);
+  }
+  for (double N : {0.00001, 0.0, -0.0005}) {
+    SCOPED_TRACE(N);
+    const auto bending = s.CheckSectionCrack(0.6f, N, 150, 1500, 20);
+    EXPECT_FALSE(bending.notChecked);
+    EXPECT_GT(bending.w, 0);
+  }
+}
+
 TEST(LiningArchWalls, CrackCheckReportsOverStressedBars) {
   CLiningItem item;
   auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));

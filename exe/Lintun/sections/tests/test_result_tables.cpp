@@ -84,6 +84,51 @@ TEST(LiningResultTables, RowsShowWhatTheirPassNeeds) {
   EXPECT_EQ(s.WriteResultRow(3, nullptr, 0.0, stdout), 0);
 }
 
+// The rock's resistance of a row is K·V (kPa from MN/m3 and m) wherever the
+// lining moves towards the rock, however small the move, and nothing where it
+// moves away.
+TEST(LiningResultTables, ResistanceIsKTimesTheMoveTowardsTheRock) {
+  CLiningItem item;
+  CLiningSection& s = *item.GetSection(3);
+  s.m_nCalcKind = 0;
+  LiningMember m;
+  m.kind = MemberKind::Floor;
+  m.length = 3;
+  m.t0 = m.t1 = 0.6f;
+  m.k = 20000;
+  m.heading = "\n底板(从中心向左等分%d段):\n\n";
+  const struct {
+    double V;
+    int flag;
+    double resistance;
+  } cases[] = {{5e-8, 0, 1.0}, {0.0, 0, 0.0}, {-0.002, 0, 0.0}, {0.0001, 1, 2000.0}};
+  LiningRunResult r;
+  r.members = 1;
+  r.segments = 3;
+  r.outcome = kRunNotAgreed;
+  for (const auto& c : cases) {
+    const double y[6] = {-300, 20, 50, 0, c.V, 0};
+    r.states.insert(r.states.end(), y, y + 6);
+    r.flags.push_back(c.flag);
+  }
+  BookFile book;
+  s.WriteMemberTable(book, m, r, 0);
+  std::istringstream lines(book.Text());
+  int row = 0;
+  for (std::string l; std::getline(lines, l);) {
+    int i;
+    double v[7];
+    if (std::sscanf(l.c_str(), "%d %lf %lf %lf %lf %lf %lf %lf", &i, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+                    &v[6]) != 8)
+      continue;
+    ASSERT_LT(row, 4);
+    EXPECT_EQ(i, row);
+    EXPECT_NEAR(v[6], cases[row].resistance, 1e-9) << l;
+    ++row;
+  }
+  EXPECT_EQ(row, 4);
+}
+
 TEST(LiningResultTables, NotesOnlyForWhatHappenedInTheCrackTables) {
   CLiningItem item;
   CLiningSection& s = *item.GetSection(3);
