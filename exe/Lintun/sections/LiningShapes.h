@@ -279,8 +279,9 @@ class CLiningTransition : public CLiningShapeRecord {
 };
 
 // Section type 2 "圆拱直墙形(无底板)": walls on two supports and a crown arch.
-// The whole section is computed for loads that are not symmetric; a section
-// whose two sides differ is stored but not calculated.
+// The whole section is computed from foot to foot for loads that are not
+// symmetric or for two sides of their own. A new one checks the rock at the
+// segment starts only, as the arch does.
 class CLiningOpenArchWall : public CLiningShapeRecord {
  public:
   CLiningOpenArchWall();
