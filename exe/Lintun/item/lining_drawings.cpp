@@ -2066,7 +2066,11 @@ std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, 
     return {left, on(1, half, 3, -chain[1].angle / 2 * kDeg, T)};
   }
   if (type == 2 && (chain.size() == 2 || chain.size() == 4) && chain[0].kind == MemberKind::Wall) {
-    const ValueAnchor wall = on(0, half, 1, 0, 30), arch = on(1, half, 2, chain[1].angle / 2 * kDeg, T);
+    // The left wall's values stand at half its height over the bottom of the
+    // section, wherever its foot stands; the right wall's at its middle.
+    ValueAnchor wall = on(0, half, 1, 0, 30);
+    wall.y -= chain[0].y0;
+    const ValueAnchor arch = on(1, half, 2, chain[1].angle / 2 * kDeg, T);
     if (mirrored)
       return {wall, arch, mirror(arch, 3, chain[1].angle / 2 * kDeg + 90), mirror(wall, 3, 0)};
     return {wall, arch, on(2, half, 3, chain[2].angle / 2 * kDeg + 90, T), on(3, half, 3, 0, 30)};
