@@ -2631,6 +2631,34 @@ TEST(LiningItemCalculate, AQuarterCalculatedFrameIsDrawnWhole) {
   }
 }
 
+// The arch on walls with fillets measures its seismic bands by the straight
+// floor's half width, not by the wall axis beyond the fillet: with one
+// thickness throughout, the floor's band stands the engineer's fraction of
+// the floor's half width under it.
+TEST(LiningSeismicDiagram, FilletedArchOnWallsMeasuresItsBandsByTheFloor) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 4;
+  ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+  CLiningSection& sec = *item.CurrentSection();
+  const double b = dynamic_cast<CLiningFilletWall&>(sec).V(0), s = 100, T = 40;
+  ASSERT_NEAR(sec.GetHalfWidth(1), b + 0.5, 1e-6);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    sec.m_fSeismicStress[k] = 100;
+    sec.m_fDiagScale[k] = 0.5f;
+    CBase_SGT d;
+    PrepareDrawing(d);
+    DrawSeismicDiagram(d, sec, 4, item.m_nSegments, k, float(s), float(T));
+    std::vector<double> floorLabels;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && std::fabs(static_cast<const DxfText*>(e)->m_fX) < 0.05)
+        floorLabels.push_back(static_cast<const DxfText*>(e)->m_fY);
+    ASSERT_FALSE(floorLabels.empty());
+    EXPECT_NEAR(*std::min_element(floorLabels.begin(), floorLabels.end()), -b * 0.5 * s - 2 * T, 0.05);
+  }
+}
+
 // The seismic diagrams stand the band of the thickest member at the
 // engineer's fraction of the half width, the others in proportion to their
 // force, and tell each slab on the centre line, each wall along its middle
