@@ -2066,7 +2066,11 @@ std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, 
     return {left, on(1, half, 3, -chain[1].angle / 2 * kDeg, T)};
   }
   if (type == 2 && (chain.size() == 2 || chain.size() == 4) && chain[0].kind == MemberKind::Wall) {
-    const ValueAnchor wall = on(0, half, 1, 0, 30), arch = on(1, half, 2, chain[1].angle / 2 * kDeg, T);
+    // The left wall's values stand at half its height over the bottom of the
+    // section, wherever its foot stands; the right wall's at its middle.
+    ValueAnchor wall = on(0, half, 1, 0, 30);
+    wall.y -= chain[0].y0;
+    const ValueAnchor arch = on(1, half, 2, chain[1].angle / 2 * kDeg, T);
     if (mirrored)
       return {wall, arch, mirror(arch, 3, chain[1].angle / 2 * kDeg + 90), mirror(wall, 3, 0)};
     return {wall, arch, on(2, half, 3, chain[2].angle / 2 * kDeg + 90, T), on(3, half, 3, 0, 30)};
@@ -2192,10 +2196,11 @@ void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n
   for (const LiningMember& m : chain)
     if (!(flatFloor && m.kind == MemberKind::Floor)) thickest = std::max({thickest, double(m.t0), double(m.t1)});
   // The band's reach is measured by the half width the shape names: the flat
-  // floor's half length, the open horseshoe's crown chord, the larger half
-  // span of an arch of two sides, else the section's left half width.
+  // floor's half length (the straight floor's, short of the fillets, on the
+  // arch on walls with fillets), the open horseshoe's crown chord, the larger
+  // half span of an arch of two sides, else the section's left half width.
   double b = a;
-  if (flatFloor) b = chain.front().length;
+  if (flatFloor || (type == 4 && chain.front().kind == MemberKind::Floor)) b = chain.front().length;
   else if (type == 10 && chain.size() >= 2 && chain[1].kind == MemberKind::Arch)
     b = double(chain[1].radius) * std::sin(double(chain[1].angle));
   else if (type == 1) b = std::max(a, double(sec.GetHalfWidth(0)));

@@ -2137,6 +2137,54 @@ TEST(LiningItemCalculate, OutlineFigureValuesStandByTheFaceTheirMemberLooksTo) {
   }
 }
 
+// The open arch on walls of two sides whose left wall is the shorter stands
+// its left foot raised; the outline figure writes the left wall's bar areas
+// at half the wall's height over the level of the right foot, and the right
+// wall's at the middle of the right wall.
+TEST(LiningItemCalculate, TwoSidedOpenArchWritesItsWallValuesByTheirHeights) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 2;
+  item.m_Reinforcement.m_bSymmetric = 0;
+  auto& w = dynamic_cast<lining::CLiningOpenArchWall&>(*item.CurrentSection());
+  w.m_values[0] = 0;  // two sides
+  w.m_values[2] = 4;  // the left wall 4 m, the right one 6 m, both arches 60°
+  ASSERT_NEAR(w.GetFootLevel(1), 2, 1e-5);
+  ASSERT_GE(item.Calculate(work.str(), "V"), 0);
+  const lining::CLiningSection& sec = *item.CurrentSection();
+  CBase_SGT outline;
+  lining::PrepareDrawing(outline);
+  lining::DrawOutlineFigure(item, sec, outline);
+  CFRect ext;
+  sec.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30, B = 3 * s;
+  const auto& as = sec.m_memberAs;
+  const struct {
+    const char* what;
+    float x, y;
+    double value;
+  } cases[] = {
+      {"left wall, inner", -B + 1.2f * h, 2 * s, as[0][0]},
+      {"left wall, outer", -B - 0.2f * h, 2 * s, as[0][1]},
+      {"right wall, inner", B - 0.2f * h, 3 * s, as[3][0]},
+      {"right wall, outer", B + 1.2f * h, 3 * s, as[3][1]},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    char want[32];
+    std::snprintf(want, sizeof want, "%.1f", c.value);
+    const DxfText* found = nullptr;
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(e);
+        if (std::hypot(t->m_fX - c.x, t->m_fY - c.y) < 0.5f) found = t;
+      }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->m_strText.str(), want);
+    EXPECT_FLOAT_EQ(found->m_fHeight, h);
+  }
+}
+
 // The three-centre arch on walls writes its side arcs' bar areas at the
 // wall's joints, the lower arc's at the wall foot and the upper arc's at the
 // wall top, each turned with its arc (mirrored on the right); the walls'
@@ -2580,6 +2628,34 @@ TEST(LiningItemCalculate, AQuarterCalculatedFrameIsDrawnWhole) {
     ASSERT_EQ(low.size(), 2u);
     ASSERT_EQ(high.size(), 2u);
     for (size_t k = 0; k < 2; ++k) EXPECT_NEAR(high[k], low[k], 0.051) << k;
+  }
+}
+
+// The arch on walls with fillets measures its seismic bands by the straight
+// floor's half width, not by the wall axis beyond the fillet: with one
+// thickness throughout, the floor's band stands the engineer's fraction of
+// the floor's half width under it.
+TEST(LiningSeismicDiagram, FilletedArchOnWallsMeasuresItsBandsByTheFloor) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 4;
+  ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+  CLiningSection& sec = *item.CurrentSection();
+  const double b = dynamic_cast<CLiningFilletWall&>(sec).V(0), s = 100, T = 40;
+  ASSERT_NEAR(sec.GetHalfWidth(1), b + 0.5, 1e-6);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    sec.m_fSeismicStress[k] = 100;
+    sec.m_fDiagScale[k] = 0.5f;
+    CBase_SGT d;
+    PrepareDrawing(d);
+    DrawSeismicDiagram(d, sec, 4, item.m_nSegments, k, float(s), float(T));
+    std::vector<double> floorLabels;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && std::fabs(static_cast<const DxfText*>(e)->m_fX) < 0.05)
+        floorLabels.push_back(static_cast<const DxfText*>(e)->m_fY);
+    ASSERT_FALSE(floorLabels.empty());
+    EXPECT_NEAR(*std::min_element(floorLabels.begin(), floorLabels.end()), -b * 0.5 * s - 2 * T, 0.05);
   }
 }
 

@@ -127,9 +127,10 @@ TEST_F(ItemFile, TheDefaultCommonLineIsTheStoredOne) {
     if (l == "0.500000,0.500000,0.500000,1.000000,200.000000,1.000000,23000.000000,10,1.000000,0,0.010000,1.000000\n")
       ++shallow;
   }
-  // Arch, open horseshoe and high-wall arch check segment starts only.
-  EXPECT_EQ(common, 11);
-  EXPECT_EQ(shallow, 3);
+  // Arch, open arch on walls, open horseshoe and high-wall arch check segment
+  // starts only.
+  EXPECT_EQ(common, 10);
+  EXPECT_EQ(shallow, 4);
 }
 
 // The flat-floor horseshoe keeps its floor's thickness before the floor's rock

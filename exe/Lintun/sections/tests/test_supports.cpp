@@ -210,6 +210,36 @@ void TwoSided(CLiningShapeRecord& s, float rightAngle) {
 
 }  // namespace
 
+// The default open arch on walls: its radius, crown and centre, and its block
+// in the data file, which checks the segment starts only as the arch does.
+TEST(LiningOpenArchWall, DefaultSectionAndItsBlock) {
+  CLiningOpenArchWall s;
+  CFRect r;
+  s.GetExtent(r);
+  EXPECT_NEAR(s.CrownRadius(), 3.4641016, 1e-6);
+  EXPECT_NEAR(r.left, -3, 1e-6);
+  EXPECT_NEAR(r.right, 3, 1e-6);
+  EXPECT_NEAR(r.bottom, 7.7320509, 1e-5);
+  const std::vector<LiningMember> chain = s.GeometryChain();
+  ASSERT_EQ(chain.size(), 2u);
+  double x, y, nx, ny;
+  s.MemberPoint(chain[1], 10, 0, x, y, nx, ny);
+  EXPECT_NEAR(y - s.CrownRadius() * ny, 4.2679491, 1e-5) << "centre of the crown arch";
+  FILE* fp = tmpfile();
+  s.WriteParams(fp);
+  std::rewind(fp);
+  char buf[300];
+  std::string text;
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  fclose(fp);
+  EXPECT_NE(text.find(",1.000000,0,0.010000"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n1\n3.000000,6.000000,0.600000,500.000000\n6.000000,0.600000,500.000000\n"
+                      "60.000000,0.600000,0.600000,500.000000\n60.000000,0.600000,500.000000\n"
+                      "0,0,500.000000,500.000000\n"),
+            std::string::npos)
+      << text;
+}
+
 // Two sides given the same values are the symmetric structure solved whole.
 TEST(LiningOpenArchWall, TwoSidedFormOfEqualSidesIsTheSymmetricWhole) {
   CLiningItem item;
