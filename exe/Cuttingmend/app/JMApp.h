@@ -16,7 +16,7 @@
 // which is then confirmed), "close" (the close box); "#" starts a comment.
 // Message boxes are written to `out` and take their default answer. 0 at the
 // first line that cannot be played (told on `out`).
-int PlayEditorScript(CJMMainFrame& frame, const std::string& script, std::FILE* out);
+int PlayEditorScript(CMainFrame& frame, const std::string& script, std::FILE* out);
 
 class CJMApp : public CWinApp {
  public:
@@ -31,5 +31,5 @@ class CJMApp : public CWinApp {
   void PlayScriptFromEnvironment();
 
   std::unique_ptr<CJMDataHolder> m_pHolder;  // made first, gone with the application
-  CJMMainFrame* m_pFrame = nullptr;
+  CMainFrame* m_pFrame = nullptr;
 };

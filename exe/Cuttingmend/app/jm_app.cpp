@@ -33,7 +33,7 @@ BOOL CJMApp::InitInstance() {
   G_ShapeFont.SetHzFont(G_strExePath, "HZTXT.SHX");
   G_HightText = 300;
   AddEditorTemplate(*this);
-  m_pFrame = new CJMMainFrame;
+  m_pFrame = new CMainFrame;
   if (!m_pFrame->LoadFrame(128)) return FALSE;
   m_pMainWnd = m_pFrame;
   OnFileNew();
@@ -49,7 +49,7 @@ void CJMApp::PlayScriptFromEnvironment() {
   if (!path || !*path) return;
   std::ifstream in(path, std::ios::binary);
   std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  CJMMainFrame* frame = m_pFrame;
+  CMainFrame* frame = m_pFrame;
   // After the window has its size, so clicks land where the drawing is and catch as far as on screen:
   // the child is maximised in the main window only once the main window is, so
   // the drawing's size is taken once it has stayed the same for a while.

@@ -40,7 +40,7 @@ int Answer(Answers& a, CDialog& dlg) {
 
 }  // namespace
 
-int PlayEditorScript(CJMMainFrame& frame, const std::string& script, std::FILE* out) {
+int PlayEditorScript(CMainFrame& frame, const std::string& script, std::FILE* out) {
   CJMView* view = frame.GetView();
   if (!view) return 0;
   auto answers = std::make_shared<Answers>();

@@ -221,15 +221,19 @@ class CJMFrame : public CMDIChildWnd {
 // the editor's, shown while a child is open. The application owns it.
 CMultiDocTemplate* AddEditorTemplate(CWinApp& app);
 
-// The main window: its own menu while no child is open, the bars and the
-// status bar, and the hand-back to the slope program.
 // The picture of a toolbar button, by its command; an empty picture for any other command.
 QIcon EditorButtonPicture(UINT id);
 
-class CJMMainFrame : public CMDIFrameWnd {
+// The editor is a program of its own; its main frame sits in a namespace of its
+// own, clear of the module framework's frame that a test program links beside it.
+namespace cuttingmend {
+
+// The main window: its own menu while no child is open, the bars and the
+// status bar, and the hand-back to the slope program.
+class CMainFrame : public CMDIFrameWnd {
   DECLARE_MESSAGE_MAP()
  public:
-  CJMMainFrame();
+  CMainFrame();
   int OnCreate(LPCREATESTRUCT cs) override;
   // The view of the active child, or null with none open.
   CJMView* GetView() const;
@@ -242,3 +246,7 @@ class CJMMainFrame : public CMDIFrameWnd {
   CToolBar m_wndFileBar, m_wndEditBar;
   CStatusBar m_wndStatusBar;
 };
+
+}  // namespace cuttingmend
+
+using cuttingmend::CMainFrame;

@@ -483,7 +483,7 @@ void CJMView::OnShowCoordinate(float x, float y, const CString& text) {
   CDtView::OnShowCoordinate(x, y, text);
   m_strLocation.Format(" (%.3f, %.3f) m", x * 0.001, y * 0.001);
   auto* child = dynamic_cast<CMDIChildWnd*>(GetParentFrame());
-  if (auto* frame = child ? dynamic_cast<CJMMainFrame*>(child->GetMDIFrame()) : nullptr)
+  if (auto* frame = child ? dynamic_cast<CMainFrame*>(child->GetMDIFrame()) : nullptr)
     frame->m_wndStatusBar.SetPaneText(2, m_strLocation);
 }
 
@@ -749,7 +749,7 @@ void CJMAboutDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDOK, "确定", CRect(210, 86, 300, 116));
 }
 
-BEGIN_MESSAGE_MAP(CJMMainFrame, CMDIFrameWnd)
+BEGIN_MESSAGE_MAP(cuttingmend::CMainFrame, CMDIFrameWnd)
 ON_COMMAND(ID_APP_ABOUT, OnAbout)
 ON_COMMAND(ID_JM_RETURN, OnReturn)
 END_MESSAGE_MAP()
@@ -792,16 +792,16 @@ CMultiDocTemplate* AddEditorTemplate(CWinApp& app) {
   return tmpl;
 }
 
-CJMView* CJMMainFrame::GetView() const { return dynamic_cast<CJMView*>(GetActiveView()); }
+CJMView* CMainFrame::GetView() const { return dynamic_cast<CJMView*>(GetActiveView()); }
 
-void CJMMainFrame::OnAbout() {
+void CMainFrame::OnAbout() {
   CJMAboutDlg about;
   about.DoModal();
 }
 
 // The slope program takes the file's presence as the sign of a hand-back, so an
 // old copy goes first and a failed export keeps the editor open.
-void CJMMainFrame::OnReturn() {
+void CMainFrame::OnReturn() {
   CJMData& d = *G_pJMDataHolder->m_pData;
   CString path = G_strWorkPath;
   if (!path.IsEmpty() && path[path.GetLength() - 1] != '/') path += "/";
@@ -813,7 +813,7 @@ void CJMMainFrame::OnReturn() {
 
 // Menu 128, shown while no child is open: the class library's file, edit, view
 // and help entries and the export; what needs a view stays disabled there.
-CJMMainFrame::CJMMainFrame() {
+CMainFrame::CMainFrame() {
   SetTitle("Cuttingmend");
   SetMenuTable({
       {"文件", {{"新建\tCtrl+N", ID_FILE_NEW}, {"打开...\tCtrl+O", ID_FILE_OPEN}, {}, {"打印设置...", ID_FILE_PRINT_SETUP},
@@ -827,7 +827,7 @@ CJMMainFrame::CJMMainFrame() {
   SetAccelerators({{"Ctrl+N", ID_FILE_NEW}, {"Ctrl+O", ID_JM_OPEN}, {"Ctrl+S", ID_JM_SAVE}, {"Ctrl+P", ID_FILE_PRINT}, {"Ctrl+Z", ID_JM_UNDO}, {"Ctrl+Y", ID_JM_REDO}, {"Ctrl+M", ID_JM_MEASURE}});
 }
 
-int CJMMainFrame::OnCreate(LPCREATESTRUCT cs) {
+int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (CMDIFrameWnd::OnCreate(cs) == -1) return -1;
   struct Button {
     UINT id;

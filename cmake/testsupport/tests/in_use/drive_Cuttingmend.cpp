@@ -30,7 +30,7 @@ struct Editor {
   CWinApp* app;
   CWnd* previousMain;
   CString previousWork = G_strWorkPath;
-  CJMMainFrame* frame;
+  CMainFrame* frame;
   explicit Editor(const std::string& folder) {
     G_strWorkPath = folder.c_str();
     if (!AfxGetApp()) ownApp = std::make_unique<CWinApp>("Cuttingmend");
@@ -40,7 +40,7 @@ struct Editor {
       if (t->GetResourceId() == 131) editor = t;
     if (!editor) editor = AddEditorTemplate(*app);
     previousMain = app->m_pMainWnd;
-    frame = new CJMMainFrame;
+    frame = new CMainFrame;
     frame->LoadFrame(128);
     app->m_pMainWnd = frame;
     editor->OpenDocumentFile(nullptr);

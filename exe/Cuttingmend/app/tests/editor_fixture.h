@@ -35,7 +35,7 @@ struct EditorWindow {
   CWinApp* app;
   CWnd* previousMain;
   CString previousWork = G_strWorkPath;
-  CJMMainFrame* frame;
+  CMainFrame* frame;
   CJMView* view;
   QPointer<QWidget> window;
   explicit EditorWindow(const char* folder = "cuttingmend work 1") {
@@ -49,7 +49,7 @@ struct EditorWindow {
     }
     app = AfxGetApp();
     previousMain = app->m_pMainWnd;
-    frame = new CJMMainFrame;
+    frame = new CMainFrame;
     EXPECT_TRUE(frame->LoadFrame(128));
     window = frame->m_hWnd;
     app->m_pMainWnd = frame;
