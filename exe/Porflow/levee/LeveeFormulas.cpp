@@ -27,10 +27,19 @@ float CPorflowData_GongShi::GetL() {
   float bd = m_fTuDi_b;
   if (m_nTuDiType == 1) {
     m_fXinQiang_d = (m_fXinQiang_B1 + m_fXinQiang_B2) / 2.0f;
+    // A tight core still passes a trickle: the calculation takes 0.001 m/d and says so.
+    if (std::fabs(m_fXinQiang_k) < 1e-7f) {
+      tell_error(10, "一般渗流计算中心墙的渗透系数为零！");
+      m_fXinQiang_k = 0.001f;
+    }
     bd = m_fTuDi_b - m_fXinQiang_d + m_fXinQiang_d * m_fTuDi_k / m_fXinQiang_k;
     m_fXinQiang_bd = bd;
   } else if (m_nTuDiType == 2) {
     m_fXieQiang_d = (m_fXieQiang_B1 + m_fXieQiang_B2) / 2.0f;
+    if (std::fabs(m_fXieQiang_k) < 1e-7f) {
+      tell_error(10, "一般渗流计算中斜墙的渗透系数为零！");
+      m_fXieQiang_k = 0.001f;
+    }
     bd = m_fTuDi_b - m_fXieQiang_d + m_fXieQiang_d * m_fTuDi_k / m_fXieQiang_k;
     m_fXieQiang_bd = bd;
   } else if (m_nTuDiType != 0) {

@@ -38,24 +38,9 @@ int CPorflowData_GongShi::CheckYiBan() const {
     if (!Within(m_fLengTi_h, 0.0f, h, false, true, "排水棱体高度(m)")) return 0;
     if (!Within(m_fXiaYou_H, 0.0f, std::min(H1, m_fLengTi_h), true, true, "下游水位(H2)(m)")) return 0;
   }
-  if (m_nTuDiType == 1 && std::fabs(m_fXinQiang_k) < 1e-7f) {
-    tell_error(10, "一般渗流计算中心墙的渗透系数为零！");
-    return 0;
-  }
-  if (m_nTuDiType == 2 && std::fabs(m_fXieQiang_k) < 1e-7f) {
-    tell_error(10, "一般渗流计算中斜墙的渗透系数为零！");
-    return 0;
-  }
   if (std::fabs(2.0f * m_fShangYou_m + 1.0f) < 1e-7f) {
     tell_error(10, "一般渗流计算中2.0f*m_fShangYou_m+1.0f为零！");
     return 0;
-  }
-  if (m_nDiJiType == 1) {
-    const float d = 0.88f * m_fDiJi_T + m_fShangYou_m * m_fShangYou_H + GetLq();
-    if (std::fabs(d) < 1e-7f) {
-      tell_error(10, "一般渗流计算中m_fmL + m_fShangYou_m*m_fShangYou_H + 0.88f*m_fDiJi_T为零！");
-      return 0;
-    }
   }
   return 1;
 }
@@ -77,6 +62,14 @@ void CPorflowData_GongShi::CopyResultsTo(CPorflowData_GongShi& d) const {
   d.m_fXinQiang_bd = m_fXinQiang_bd;
   d.m_fXieQiang_d = m_fXieQiang_d;
   d.m_fXieQiang_bd = m_fXieQiang_bd;
+}
+
+void CPorflowData_GongShi::TakeResultsOf(const CPorflowData_GongShi& w) {
+  w.CopyResultsTo(*this);
+  m_fLastGradient = w.m_fLastGradient;
+  m_fTuBiLi = w.m_fTuBiLi;
+  m_fTuXMin = w.m_fTuXMin;
+  m_fTuXMax = w.m_fTuXMax;
 }
 
 int CPorflowData_GongShi::JiSuan_YiBan() {
@@ -108,6 +101,11 @@ int CPorflowData_GongShi::JiSuan_YiBan() {
       return 0;
     }
   w.CopyResultsTo(*this);
+  // What the formulas put in place of an unusable input is what this object
+  // was calculated with; the item the engineer saves is kept by Calculate.
+  m_fXinQiang_k = w.m_fXinQiang_k;
+  m_fXieQiang_k = w.m_fXieQiang_k;
+  m_fXiaYou_H = w.m_fXiaYou_H;
   return 1;
 }
 
@@ -230,7 +228,11 @@ int CPorflowData_GongShi::Calc_E32_None() {
   if (!Calc_E21()) return 0;
   const float H1 = m_fShangYou_H, H2 = m_fXiaYou_H, m1 = m_fShangYou_m, m2 = m_fXiaYou_m, h = m_fTuDi_h;
   const float k = m_fTuDi_k, k0 = m_fDiJi_k, T0 = m_fDiJi_T;
-  const float d = 0.88f * T0 + m1 * H1 + GetLq();
+  float d = 0.88f * T0 + m1 * H1 + GetLq();
+  if (std::fabs(d) < 1e-7f) {
+    tell_error(10, "一般渗流计算中m_fmL + m_fShangYou_m*m_fShangYou_H + 0.88f*m_fDiJi_T为零！");
+    d = 0.001f;
+  }
   m_fQ = m_fQ + (H1 - H2) * k0 * T0 / d;
   bool found = false;
   if (k <= k0)
@@ -310,7 +312,7 @@ int CPorflowData_GongShi::Calc_E32_Prism() {
       if (r2 > H2 && r2 < H1) m_fXiaYou_h0 = static_cast<float>(r2);
     }
   } else {
-    // The formula takes a dry land side; the engineer's own tiny level stays in the item.
+    // The formula takes a dry land side.
     m_fXiaYou_H = 0.0f;
     if (!Calc_E23()) return 0;
     m_fQ = m_fQ + H1 * k0 * T0 / (0.88f * T0 + m1 * H1 + GetLq());

@@ -24,7 +24,13 @@ bool CheckTwoLayer(const CPorflowData_GongShi& d, bool cover) {
 
 }  // namespace
 
-int CPorflowData_GongShi::Calc_E71(LeveeTwoLayer& out) const {
+int CPorflowData_GongShi::Calc_E71(LeveeTwoLayer& out) {
+  // This case takes a strong layer of 0.2 m/d for one without permeability
+  // and says so; the others cannot.
+  if (m_fQiangTouShui_k < 0.00001f) {
+    tell_error(1, "计算双层地基中的越流系数A时强透水层渗透系数为零！");
+    m_fQiangTouShui_k = 0.2f;
+  }
   if (!CheckTwoLayer(*this, true)) return 0;
   out = {};
   out.A = std::sqrt(m_fRuoTouShui_k / (m_fQiangTouShui_T * m_fQiangTouShui_k * m_fRuoTouShui_t));

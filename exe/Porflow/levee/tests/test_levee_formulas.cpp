@@ -246,10 +246,6 @@ bool Logged(const char* text) {
 // exactly what was typed and its previous results.
 TEST(LeveeRefusals, UnusableInputsStopTheCalculationAndKeepTheItem) {
   const Refusal cases[] = {
-      {"core wall of zero permeability", [](auto& d) { d.m_nTuDiType = 1, d.m_fXinQiang_k = 0.0f; },
-       "心墙的渗透系数为零"},
-      {"sloping wall of zero permeability", [](auto& d) { d.m_nTuDiType = 2, d.m_fXieQiang_k = 0.0f; },
-       "斜墙的渗透系数为零"},
       {"upstream slope -0.5", [](auto& d) { d.m_fShangYou_m = -0.5f; }, "m_fShangYou_m+1.0f为零"},
       {"downstream level above upstream", [](auto& d) { d.m_fShangYou_H = 2.0f, d.m_fXiaYou_H = 5.0f; },
        "下游水位不低于上游水位"},
@@ -289,13 +285,70 @@ TEST(LeveeRefusals, UnusableInputsStopTheCalculationAndKeepTheItem) {
   }
 }
 
+// A wall without permeability is calculated as one of 0.001 m/d, with the
+// message, on every foundation and drainage; the object calculated holds the
+// stand-in (the saved item keeps what was typed: see the book tests).
+TEST(LeveeStandIns, AWallWithoutPermeabilityIsTakenAsOneThousandth) {
+  struct Case {
+    int wall, foundation, drainage;
+    float kc;
+    const char* message;
+  };
+  const Case cases[] = {
+      {1, 0, 0, 0.0f, "心墙的渗透系数为零"},        {1, 1, 1, 0.0f, "心墙的渗透系数为零"},
+      {1, 0, 2, 5e-8f, "心墙的渗透系数为零"},       {2, 0, 0, 0.0f, "斜墙的渗透系数为零"},
+      {2, 1, 2, -5e-8f, "斜墙的渗透系数为零"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.wall << "/" << c.foundation << "/" << c.drainage);
+    CPorflowData_GongShi d, ref;
+    for (CPorflowData_GongShi* x : {&d, &ref}) x->m_nTuDiType = c.wall, x->m_nDiJiType = c.foundation, x->m_nPaiShui = c.drainage;
+    (c.wall == 1 ? d.m_fXinQiang_k : d.m_fXieQiang_k) = c.kc;
+    (c.wall == 1 ? ref.m_fXinQiang_k : ref.m_fXieQiang_k) = 0.001f;
+    ClearMessageLog();
+    ASSERT_EQ(ref.JiSuan_YiBan(), 1);
+    EXPECT_FALSE(Logged(c.message));
+    ASSERT_EQ(d.JiSuan_YiBan(), 1);
+    EXPECT_TRUE(Logged(c.message));
+    EXPECT_FLOAT_EQ(c.wall == 1 ? d.m_fXinQiang_k : d.m_fXieQiang_k, 0.001f);
+    // b' = b − d + d·k/0.001 = 6 − 2.5 + 375 for the 2.5 m thick wall.
+    EXPECT_NEAR(c.wall == 1 ? d.m_fXinQiang_bd : d.m_fXieQiang_bd, 378.5f, 1e-3f);
+    EXPECT_EQ(d.m_fXiaYou_h0, ref.m_fXiaYou_h0);
+    EXPECT_EQ(d.m_fQ, ref.m_fQ);
+    EXPECT_EQ(d.m_fJinRun_A, ref.m_fJinRun_A);
+    EXPECT_EQ(d.m_fJinRun_B, ref.m_fJinRun_B);
+  }
+  ClearMessageLog();
+}
+
+// The unlimited land side takes a strong layer of 0.2 m/d for one below
+// 0.00001 m/d, with a message; the limited case still refuses it.
+TEST(LeveeStandIns, AStrongLayerWithoutPermeabilityUnderAnUnlimitedLandSide) {
+  for (float k : {0.0f, 0.000005f, -1.0f}) {
+    SCOPED_TRACE(k);
+    CPorflowData_GongShi d, ref;
+    d.m_fQiangTouShui_k = k, ref.m_fQiangTouShui_k = 0.2f;
+    LeveeTwoLayer r, rr;
+    ClearMessageLog();
+    ASSERT_EQ(d.Calc_E71(r), 1);
+    ASSERT_EQ(ref.Calc_E71(rr), 1);
+    EXPECT_TRUE(Logged("强透水层渗透系数为零"));
+    EXPECT_FLOAT_EQ(d.m_fQiangTouShui_k, 0.2f);
+    // A = √(0.01/(3·0.2·3)) = 0.0745
+    EXPECT_NEAR(r.A, 0.07454f, 1e-4f);
+    EXPECT_EQ(d.HeadE71_Under(r, 0.0f), ref.HeadE71_Under(rr, 0.0f));
+  }
+  ClearMessageLog();
+}
+
 // A prism on a permeable foundation takes a dry land side for a level of
-// 0.00001 m or less, but the level the engineer typed stays in the item.
-TEST(LeveeRefusals, ADryPrismKeepsTheTypedLevel) {
+// 0.00001 m or less; the object calculated holds the dry level (the saved item
+// keeps the level typed: see the book tests).
+TEST(LeveeRefusals, ADryPrismCalculatesWithADryLandSide) {
   CPorflowData_GongShi d;
   d.m_nDiJiType = 1, d.m_nPaiShui = 2, d.m_fXiaYou_H = 0.000005f;
   ASSERT_EQ(d.JiSuan_YiBan(), 1);
-  EXPECT_FLOAT_EQ(d.m_fXiaYou_H, 0.000005f);
+  EXPECT_FLOAT_EQ(d.m_fXiaYou_H, 0.0f);
   EXPECT_NEAR(d.m_fXiaYou_h0, 0.44f * d.m_fQ * 3.0f / (3.0f * 0.5f + 0.44f * 0.15f), 1e-5f);
   // The end is where the line reaches the dry base.
   const float T = 4.0f, k0 = 0.5f, k = 0.15f, h0 = d.m_fXiaYou_h0;
