@@ -101,6 +101,43 @@ TEST(LeveeSteady, CoreCrossingsLieOnTheWallFaces) {
   EXPECT_NEAR(y, (63.5f - landX) * 40.0f, 0.05f);  // the face rises 20 m over 0.5 m
 }
 
+// The formulas are evaluated in double precision and only their stored
+// values rounded to single precision: the discharge, the bottom width and the
+// rise time read back exactly as the double expression of the stored inputs,
+// on inputs where single-precision evaluation lands on another float.
+TEST(LeveeSteady, ExpressionsAreEvaluatedInDoublePrecision) {
+  struct Case {
+    float h, b, m1, m2, k, H1, H2;
+  };
+  const Case cases[] = {
+      {20.0f, 6.0f, 3.0f, 2.0f, 0.15f, 18.0f, 2.0f},
+      {13.7f, 5.3f, 2.7f, 2.3f, 0.137f, 11.9f, 1.3f},
+      {9.1f, 3.3f, 3.3f, 2.9f, 0.071f, 8.3f, 0.7f},
+  };
+  int singleDiffers = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.h);
+    CPorflowData_GongShi d;
+    d.m_fTuDi_h = c.h, d.m_fTuDi_b = c.b, d.m_fShangYou_m = c.m1, d.m_fXiaYou_m = c.m2, d.m_fTuDi_k = c.k;
+    d.m_fShangYou_H = c.H1, d.m_fXiaYou_H = c.H2;
+    ASSERT_EQ(d.JiSuan_YiBan(), 1);
+    const double k = c.k, H1 = c.H1, m2 = c.m2, h0 = d.m_fXiaYou_h0;
+    const float L1 = d.m_fL + d.m_fDeltaL;
+    EXPECT_EQ(d.m_fQ, static_cast<float>(k * (H1 * H1 - h0 * h0) / (2.0 * (L1 - m2 * h0))));
+    EXPECT_EQ(d.m_fTuDi_B, static_cast<float>((static_cast<double>(c.m1) + m2) * c.h + c.b));
+    const float hf = d.m_fXiaYou_h0;
+    if (c.k * (c.H1 * c.H1 - hf * hf) / (2.0f * (L1 - c.m2 * hf)) != d.m_fQ) ++singleDiffers;
+    if ((c.m1 + c.m2) * c.h + c.b != d.m_fTuDi_B) ++singleDiffers;
+    CPorflowData_GongShi::Rise r;
+    ASSERT_EQ(d.Calc_E4(r), 1);
+    const double w = static_cast<double>(c.m1) + m2 + static_cast<double>(r.bH) / H1;
+    EXPECT_EQ(r.t1, static_cast<float>(r.n0 * H1 * w * w / (4.0 * k)));
+    const float wf = c.m1 + c.m2 + r.bH / c.H1;
+    if (r.n0 * c.H1 * wf * wf / (4.0f * c.k) != r.t1) ++singleDiffers;
+  }
+  EXPECT_GT(singleDiffers, 0) << "the cases do not tell the two evaluations apart";
+}
+
 struct TableCase {
   float arg, value;
 };
