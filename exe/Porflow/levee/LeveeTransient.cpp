@@ -9,13 +9,20 @@
 namespace {
 
 // Every two-layer formula divides by the strong layer's transmissivity and
-// the cover's thickness: a zero there gives no heads at all.
-bool CheckTwoLayer(const CPorflowData_GongShi& d, bool cover) {
+// the cover's thickness: a zero there gives no heads at all. A tight cover
+// (no leakage) is a real state under an unlimited land side, where the head
+// then stays at the upstream level; the limited case divides by its factor.
+enum class Cover { kSegments, kTightAllowed, kLeaky };
+
+bool CheckTwoLayer(const CPorflowData_GongShi& d, Cover cover) {
   if (d.m_fQiangTouShui_k < 0.00001f) {
     tell_error(10, "计算双层地基中的越流系数A时强透水层渗透系数为零！");
     return false;
   }
-  if (d.m_fQiangTouShui_T <= 0.0f || (cover && (d.m_fRuoTouShui_t <= 0.0f || d.m_fRuoTouShui_k <= 0.0f))) {
+  const bool badCover = cover != Cover::kSegments &&
+                        (d.m_fRuoTouShui_t <= 0.0f || d.m_fRuoTouShui_k < 0.0f ||
+                         (cover == Cover::kLeaky && d.m_fRuoTouShui_k == 0.0f));
+  if (d.m_fQiangTouShui_T <= 0.0f || badCover) {
     tell_error(10, "双层地基的土层厚度和弱透水层渗透系数必须大于零！");
     return false;
   }
@@ -36,7 +43,7 @@ int CPorflowData_GongShi::Calc_E71(LeveeTwoLayer& out) {
     tell_error(1, "计算双层地基中的越流系数A时强透水层渗透系数为零！");
     m_fQiangTouShui_k = 0.2f;
   }
-  if (!CheckTwoLayer(*this, true)) return 0;
+  if (!CheckTwoLayer(*this, Cover::kTightAllowed)) return 0;
   out = {};
   out.A = LeakageFactor(m_fRuoTouShui_k, m_fQiangTouShui_T, m_fQiangTouShui_k, m_fRuoTouShui_t);
   return 1;
@@ -55,7 +62,7 @@ float CPorflowData_GongShi::HeadE71_Land(const LeveeTwoLayer& r, float x) const 
 }
 
 int CPorflowData_GongShi::Calc_E72(LeveeTwoLayer& out) const {
-  if (!CheckTwoLayer(*this, true)) return 0;
+  if (!CheckTwoLayer(*this, Cover::kLeaky)) return 0;
   out = {};
   const float T = m_fQiangTouShui_T;
   out.A = LeakageFactor(m_fRuoTouShui_k, T, m_fQiangTouShui_k, m_fRuoTouShui_t);
@@ -93,7 +100,7 @@ float CPorflowData_GongShi::HeadE72_BC(const LeveeTwoLayer& r, float xPrime) con
 }
 
 int CPorflowData_GongShi::Calc_E73(LeveeTwoLayer& out) const {
-  if (!CheckTwoLayer(*this, false)) return 0;
+  if (!CheckTwoLayer(*this, Cover::kSegments)) return 0;
   out = {};
   const float k = m_fQiangTouShui_k, T = m_fQiangTouShui_T;
   auto equivalent = [&](const CGongShiSeg* seg, int n, std::vector<LeveeTwoLayer::Step>& steps, float& S) {

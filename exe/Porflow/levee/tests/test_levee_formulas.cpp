@@ -173,6 +173,30 @@ TEST(LeveeTwoLayers, EqualThicknessLandSideUnlimited) {
   EXPECT_NEAR(d.HeadE71_Land(r, 106.0f), 0.360f, 2e-3f);
 }
 
+// A tight cover leaks nothing: under an unlimited land side the strong layer
+// then carries the upstream level everywhere (A = 0), while the limited case,
+// which divides by A, still refuses it.
+TEST(LeveeTwoLayers, ATightCoverKeepsTheUpstreamHead) {
+  CPorflowData_GongShi d;
+  d.m_fRuoTouShui_k = 0.0f;
+  LeveeTwoLayer r;
+  ASSERT_EQ(d.Calc_E71(r), 1);
+  EXPECT_EQ(r.A, 0.0f);
+  for (float x : {0.0f, 53.0f, 106.0f}) {
+    EXPECT_FLOAT_EQ(d.HeadE71_Under(r, x), 18.0f) << x;
+    EXPECT_FLOAT_EQ(d.HeadE71_Land(r, x), 18.0f) << x;
+  }
+  suite_test::TempDir dir{"levee_tight_cover"};
+  d.m_nJiSuanMuBiao = 1;
+  EXPECT_EQ(d.Calculate(dir.Folder().c_str(), "&GJQ_0001"), 1);
+  d.m_nShuangCengType = 1;
+  ClearMessageLog();
+  EXPECT_EQ(d.Calc_E72(r), 0);
+  d.m_fRuoTouShui_k = -0.01f, d.m_nShuangCengType = 0;
+  EXPECT_EQ(d.Calc_E71(r), 0);
+  ClearMessageLog();
+}
+
 TEST(LeveeTwoLayers, EqualThicknessLandSideLimited) {
   CPorflowData_GongShi d;
   d.m_nShuangCengType = 1;
