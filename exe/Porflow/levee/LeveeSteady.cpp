@@ -22,6 +22,17 @@ bool Within(float v, float lo, float hi, bool loIn, bool hiIn, const char* field
 }  // namespace
 
 int CPorflowData_GongShi::CheckYiBan() const {
+  // A choice outside its list has no case (and no seepage length) to run:
+  // named, not calculated with what an earlier item left.
+  const struct {
+    int value, last;
+    const char* field;
+  } choices[] = {{m_nTuDiType, 2, "土堤型式"}, {m_nDiJiType, 1, "堤基型式"}, {m_nPaiShui, 2, "下游排水条件"}};
+  for (const auto& c : choices)
+    if (c.value < 0 || c.value > c.last) {
+      tell_error1(10, "一般渗流计算中“%s”的值 %d 超出允许范围 [0, %d]，请检查输入数据！", c.field, c.value, c.last);
+      return 0;
+    }
   // Flow runs from the water side: a land-side level as high has no phreatic line.
   if (m_fXiaYou_H >= m_fShangYou_H) {
     tell_error(10, "一般渗流计算中下游水位不低于上游水位，计算没有意义！");

@@ -326,6 +326,10 @@ TEST(LeveeRefusals, UnusableInputsStopTheCalculationAndKeepTheItem) {
       {"prism above the crest", [](auto& d) { d.m_nDiJiType = 1, d.m_nPaiShui = 2, d.m_fLengTi_h = 21.0f; },
        "“排水棱体高度(m)”"},
       {"no levee body", [](auto& d) { d.m_nPaiShui = 2, d.m_fTuDi_k = 0.0f; }, "结果无效"},
+      // A choice outside its list (from a file) has no case to run.
+      {"levee type outside its list", [](auto& d) { d.m_nTuDiType = 3; }, "“土堤型式”的值 3 超出允许范围 [0, 2]"},
+      {"foundation outside its list", [](auto& d) { d.m_nDiJiType = 2; }, "“堤基型式”的值 2 超出允许范围 [0, 1]"},
+      {"drainage outside its list", [](auto& d) { d.m_nPaiShui = -1; }, "“下游排水条件”的值 -1"},
   };
   suite_test::TempDir dir{"levee_refuse"};
   for (const Refusal& c : cases) {
