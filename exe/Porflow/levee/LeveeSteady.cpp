@@ -220,8 +220,9 @@ int CPorflowData_GongShi::Calc_E23() {
   if (m_nTuDiType == 0) {
     m_fJinRun_A = m1 * H1 - x0;
     double end = atLevel;
-    // A vertical prism face (m3 0) is met at the origin's abscissa.
-    const double atFace = m3 > 0.0f ? m3 * m3 * (std::sqrt(h0 * h0 / (m3 * m3) + (q / k) * (q / k)) - q / k) : 0.0f;
+    // A vertical prism face (m3 0) is met at the origin's abscissa, the
+    // formula's own limit there.
+    const double atFace = m3 != 0.0 ? m3 * m3 * (std::sqrt(h0 * h0 / (m3 * m3) + (q / k) * (q / k)) - q / k) : 0.0;
     end = std::min(end, atFace);
     m_fJinRun_B = end;
   } else if (m_nTuDiType == 1) {

@@ -5,6 +5,7 @@
 // calculation refuses instead of repairing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -83,6 +84,17 @@ TEST(LeveeSteady, ThePrismEndsAtTheNearerOfLevelAndFace) {
   const float face = m3 * m3 * (std::sqrt(h0 * h0 / (m3 * m3) + (q / k) * (q / k)) - q / k);
   EXPECT_NEAR(face, 3.112f, 2e-3f);
   EXPECT_LT(d.m_fJinRun_B, face);
+  // Whatever the face's slope, the end is the nearer of the two: a face
+  // leaning back (m3 −0.5) is met by the same formula, a vertical one at 0.
+  for (float slope : {-0.5f, 0.0f, 0.25f}) {
+    SCOPED_TRACE(slope);
+    d.m_fLengTi_m = slope;
+    ASSERT_EQ(d.JiSuan_YiBan(), 1);
+    const double H = d.m_fXiaYou_h0, Q = d.m_fQ, s2 = static_cast<double>(slope) * slope;
+    const double atFace = slope != 0.0f ? s2 * (std::sqrt(H * H / s2 + (Q / k) * (Q / k)) - Q / k) : 0.0;
+    const double atLevel = (H * H - 4.0) * k / (2.0 * Q);
+    EXPECT_NEAR(d.m_fJinRun_B, std::min(atFace, atLevel), 1e-4);
+  }
 }
 
 TEST(LeveeSteady, CoreCrossingsLieOnTheWallFaces) {
