@@ -332,7 +332,7 @@ static int OutGeneral(FILE* fp, CPorflowData_GongShi& d, CBase_SGT& c) {
 
 // ---- two-layer foundation ---------------------------------------------------------------
 
-static int OutTwoLayer(FILE* fp, const CPorflowData_GongShi& d) {
+static int OutTwoLayer(FILE* fp, CPorflowData_GongShi& d) {
   LeveeTwoLayer r;
   const float B = d.m_fTuDi_B;
   fprintf_stored(fp, "\n[ 中间计算结果 ]\n");
@@ -785,7 +785,10 @@ int CPorflowData_GongShi::Calculate(const char* workFolder, const char* stem) {
   }
   CBase_SGT result;
   Prepare(result);
-  const int ok = WriteJiSuanShu(fp, result);
+  // The book is written from a settled copy: what the formulas put in place
+  // of an unusable input never reaches the item the engineer saves.
+  CPorflowData_GongShi calculated(*this);
+  const int ok = calculated.WriteJiSuanShu(fp, result);
   written = std::fclose(fp) == 0 && written;
   if (!ok) {
     fs::remove_all(stage, ec);
@@ -806,5 +809,6 @@ int CPorflowData_GongShi::Calculate(const char* workFolder, const char* stem) {
   for (const auto& entry : fs::directory_iterator(stage, ec))
     fs::rename(entry.path(), fs::path(work) / entry.path().filename(), ec);
   fs::remove_all(stage, ec);
+  TakeResultsOf(calculated);
   return 1;
 }

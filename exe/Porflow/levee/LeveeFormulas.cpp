@@ -17,40 +17,53 @@ constexpr int kMaxHalvings = 200;
 // ---- common lengths ------------------------------------------------------------
 
 float CPorflowData_GongShi::GetBottomWidth() {
-  m_fTuDi_B = (m_fShangYou_m + m_fXiaYou_m) * m_fTuDi_h + m_fTuDi_b;
+  m_fTuDi_B = static_cast<float>((static_cast<double>(m_fShangYou_m) + m_fXiaYou_m) * m_fTuDi_h + m_fTuDi_b);
   return m_fTuDi_B;
 }
 
 float CPorflowData_GongShi::GetL() {
   GetBottomWidth();
-  const float h = m_fTuDi_h, H1 = m_fShangYou_H, m1 = m_fShangYou_m, m2 = m_fXiaYou_m;
+  const double h = m_fTuDi_h, H1 = m_fShangYou_H, m1 = m_fShangYou_m, m2 = m_fXiaYou_m, k = m_fTuDi_k;
   float bd = m_fTuDi_b;
   if (m_nTuDiType == 1) {
-    m_fXinQiang_d = (m_fXinQiang_B1 + m_fXinQiang_B2) / 2.0f;
-    bd = m_fTuDi_b - m_fXinQiang_d + m_fXinQiang_d * m_fTuDi_k / m_fXinQiang_k;
+    m_fXinQiang_d = static_cast<float>((static_cast<double>(m_fXinQiang_B1) + m_fXinQiang_B2) / 2.0);
+    // A tight core still passes a trickle: the calculation takes 0.001 m/d and says so.
+    if (std::fabs(m_fXinQiang_k) < 1e-7f) {
+      tell_error(10, "一般渗流计算中心墙的渗透系数为零！");
+      m_fXinQiang_k = 0.001f;
+    }
+    const double dc = m_fXinQiang_d;
+    bd = static_cast<float>(m_fTuDi_b - dc + dc * k / m_fXinQiang_k);
     m_fXinQiang_bd = bd;
   } else if (m_nTuDiType == 2) {
-    m_fXieQiang_d = (m_fXieQiang_B1 + m_fXieQiang_B2) / 2.0f;
-    bd = m_fTuDi_b - m_fXieQiang_d + m_fXieQiang_d * m_fTuDi_k / m_fXieQiang_k;
+    m_fXieQiang_d = static_cast<float>((static_cast<double>(m_fXieQiang_B1) + m_fXieQiang_B2) / 2.0);
+    if (std::fabs(m_fXieQiang_k) < 1e-7f) {
+      tell_error(10, "一般渗流计算中斜墙的渗透系数为零！");
+      m_fXieQiang_k = 0.001f;
+    }
+    const double ds = m_fXieQiang_d;
+    bd = static_cast<float>(m_fTuDi_b - ds + ds * k / m_fXieQiang_k);
     m_fXieQiang_bd = bd;
   } else if (m_nTuDiType != 0) {
     return m_fL;
   }
+  const double p = m_fLengTi_h, m3 = m_fLengTi_m;
   switch (m_nPaiShui) {
-    case 1: m_fL = (h - H1) * m1 + bd + h * m2 - m_fRuDian_L0; break;
-    case 2: m_fL = (h - H1) * m1 + bd + (h - m_fLengTi_h) * m2 - m_fLengTi_h * m_fLengTi_m; break;
-    default: m_fL = h * m2 + bd + (h - H1) * m1; break;
+    case 1: m_fL = static_cast<float>((h - H1) * m1 + bd + h * m2 - m_fRuDian_L0); break;
+    case 2: m_fL = static_cast<float>((h - H1) * m1 + bd + (h - p) * m2 - p * m3); break;
+    default: m_fL = static_cast<float>(h * m2 + bd + (h - H1) * m1); break;
   }
   return m_fL;
 }
 
 float CPorflowData_GongShi::GetDeltaL() {
-  m_fDeltaL = m_fShangYou_m * m_fShangYou_H / (2.0f * m_fShangYou_m + 1.0f);
+  const double m1 = m_fShangYou_m;
+  m_fDeltaL = static_cast<float>(m1 * m_fShangYou_H / (2.0 * m1 + 1.0));
   return m_fDeltaL;
 }
 
 float CPorflowData_GongShi::GetTe() {
-  m_fDiJi_Te = (m_fShangYou_m * m_fShangYou_H + m_fL) * m_fDiJi_ke;
+  m_fDiJi_Te = static_cast<float>((static_cast<double>(m_fShangYou_m) * m_fShangYou_H + m_fL) * m_fDiJi_ke);
   return m_fDiJi_Te;
 }
 
@@ -60,11 +73,12 @@ float CPorflowData_GongShi::GetT() {
 }
 
 float CPorflowData_GongShi::GetLq() const {
-  const float h = m_fTuDi_h, H1 = m_fShangYou_H, m1 = m_fShangYou_m, m2 = m_fXiaYou_m, b = m_fTuDi_b;
+  const double h = m_fTuDi_h, H1 = m_fShangYou_H, m1 = m_fShangYou_m, m2 = m_fXiaYou_m, b = m_fTuDi_b;
+  const double p = m_fLengTi_h, m3 = m_fLengTi_m;
   switch (m_nPaiShui) {
-    case 1: return (h - H1) * m1 + b + h * m2 - m_fRuDian_L0;
-    case 2: return (h - H1) * m1 + b + (h - m_fLengTi_h) * m2 - m_fLengTi_h * m_fLengTi_m;
-    default: return (h - H1) * m1 + b + h * m2;
+    case 1: return static_cast<float>((h - H1) * m1 + b + h * m2 - m_fRuDian_L0);
+    case 2: return static_cast<float>((h - H1) * m1 + b + (h - p) * m2 - p * m3);
+    default: return static_cast<float>((h - H1) * m1 + b + h * m2);
   }
 }
 
@@ -76,7 +90,9 @@ float Interpolate(const float* xs, const float* ys, int n, float x) {
   if (x <= xs[0]) return ys[0];
   if (x >= xs[n - 1]) return ys[n - 1];
   for (int i = 0; i + 1 < n; ++i)
-    if (x > xs[i] && x <= xs[i + 1]) return ys[i] + (ys[i + 1] - ys[i]) * (x - xs[i]) / (xs[i + 1] - xs[i]);
+    if (x > xs[i] && x <= xs[i + 1])
+      return static_cast<float>(ys[i] + (static_cast<double>(ys[i + 1]) - ys[i]) * (static_cast<double>(x) - xs[i]) /
+                                            (static_cast<double>(xs[i + 1]) - xs[i]));
   return ys[n - 1];
 }
 
@@ -145,7 +161,7 @@ float CPorflowData_GongShi::BisectRoot_He(float a, float b, float dh, bool& foun
 
 double CPorflowData_GongShi::Fun_E21(double x) const {
   const double H1 = m_fShangYou_H, H2 = m_fXiaYou_H, m2 = m_fXiaYou_m;
-  const double L1 = static_cast<double>(m_fL) + m_fDeltaL;
+  const double L1 = static_cast<float>(m_fL + m_fDeltaL);
   const double w2 = (m2 + 0.5) * (m2 + 0.5);
   const double g = 2.0 * (x - H2) * w2 + m2 * H2;
   return (H1 * H1 - x * x) * (m2 + 0.5) * g - 2.0 * (L1 - m2 * x) * (x - H2) * (g + 2.0 * H2 * w2);
@@ -166,9 +182,13 @@ double CPorflowData_GongShi::Fun_E32_2(double x) {
 
 double CPorflowData_GongShi::Fun_E72(double x) const {
   const double k = m_fQiangTouShui_k, T = m_fQiangTouShui_T, t = m_fRuoTouShui_t, k1 = m_fRuoTouShui_k;
-  const double A = std::sqrt(k1 / (T * k * t));
-  const double g = 0.441 * A * T;
-  const double dp = 0.5 * std::log((1.0 + g) / (1.0 - g)) / A;
+  const float A = static_cast<float>(std::sqrt(k1 / (T * k * t)));
+  float g = static_cast<float>(0.441f * static_cast<double>(A) * T);
+  if (g > 1.0f) {
+    tell_error(20, "双层地基弱透水层等厚有限长渗流计算d'时被零除！");
+    g = 0.1f;
+  }
+  const float dp = static_cast<float>(0.5 * std::log((1.0 + g) / (1.0 - g)) / A);
   const double L1 = m_fRuoTouShui_L1, L2 = m_fRuoTouShui_L2, B = m_fTuDi_B;
   const double H1 = m_fShangYou_H, H2 = m_fXiaYou_H;
   return (H1 - t) / (std::tanh(A * (L2 - x)) / A + std::tanh(A * (dp + L1)) / A + B) / std::cosh(A * (L2 - x)) -

@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kTag = "PORFLOW_GONGSHI_V10";
 constexpr int kLine = 290;
 
-int ClampCount(int n) { return std::clamp(n, 0, kLeveeMaxSegments); }
+// Only a count above the arrays is cut; a count below zero stays as written
+// and simply reads no segment lines.
+int ClampCount(int n) { return std::min(n, kLeveeMaxSegments); }
 
 using LineReader = DataLineReader<kLine>;
 

@@ -106,7 +106,7 @@ class CPorflowData_GongShi : public CJsBaseData {
 
   // ---- two-layer foundation (target 1) ----
   // 1 when calculated; 0 when refused with a message.
-  int Calc_E71(LeveeTwoLayer& out) const;
+  int Calc_E71(LeveeTwoLayer& out);
   int Calc_E72(LeveeTwoLayer& out) const;
   int Calc_E73(LeveeTwoLayer& out) const;
   float HeadE71_Under(const LeveeTwoLayer& r, float xPrime) const;
@@ -243,4 +243,6 @@ class CPorflowData_GongShi : public CJsBaseData {
   // Seepage length of the foundation term, with the crest width b.
   float GetLq() const;
   void CopyResultsTo(CPorflowData_GongShi& d) const;
+  // Results, gradient and sketch frame of a calculated copy; no input.
+  void TakeResultsOf(const CPorflowData_GongShi& w);
 };

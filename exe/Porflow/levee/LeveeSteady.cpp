@@ -22,6 +22,17 @@ bool Within(float v, float lo, float hi, bool loIn, bool hiIn, const char* field
 }  // namespace
 
 int CPorflowData_GongShi::CheckYiBan() const {
+  // A choice outside its list has no case (and no seepage length) to run:
+  // named, not calculated with what an earlier item left.
+  const struct {
+    int value, last;
+    const char* field;
+  } choices[] = {{m_nTuDiType, 2, "土堤型式"}, {m_nDiJiType, 1, "堤基型式"}, {m_nPaiShui, 2, "下游排水条件"}};
+  for (const auto& c : choices)
+    if (c.value < 0 || c.value > c.last) {
+      tell_error1(10, "一般渗流计算中“%s”的值 %d 超出允许范围 [0, %d]，请检查输入数据！", c.field, c.value, c.last);
+      return 0;
+    }
   // Flow runs from the water side: a land-side level as high has no phreatic line.
   if (m_fXiaYou_H >= m_fShangYou_H) {
     tell_error(10, "一般渗流计算中下游水位不低于上游水位，计算没有意义！");
@@ -38,24 +49,9 @@ int CPorflowData_GongShi::CheckYiBan() const {
     if (!Within(m_fLengTi_h, 0.0f, h, false, true, "排水棱体高度(m)")) return 0;
     if (!Within(m_fXiaYou_H, 0.0f, std::min(H1, m_fLengTi_h), true, true, "下游水位(H2)(m)")) return 0;
   }
-  if (m_nTuDiType == 1 && std::fabs(m_fXinQiang_k) < 1e-7f) {
-    tell_error(10, "一般渗流计算中心墙的渗透系数为零！");
-    return 0;
-  }
-  if (m_nTuDiType == 2 && std::fabs(m_fXieQiang_k) < 1e-7f) {
-    tell_error(10, "一般渗流计算中斜墙的渗透系数为零！");
-    return 0;
-  }
   if (std::fabs(2.0f * m_fShangYou_m + 1.0f) < 1e-7f) {
     tell_error(10, "一般渗流计算中2.0f*m_fShangYou_m+1.0f为零！");
     return 0;
-  }
-  if (m_nDiJiType == 1) {
-    const float d = 0.88f * m_fDiJi_T + m_fShangYou_m * m_fShangYou_H + GetLq();
-    if (std::fabs(d) < 1e-7f) {
-      tell_error(10, "一般渗流计算中m_fmL + m_fShangYou_m*m_fShangYou_H + 0.88f*m_fDiJi_T为零！");
-      return 0;
-    }
   }
   return 1;
 }
@@ -77,6 +73,14 @@ void CPorflowData_GongShi::CopyResultsTo(CPorflowData_GongShi& d) const {
   d.m_fXinQiang_bd = m_fXinQiang_bd;
   d.m_fXieQiang_d = m_fXieQiang_d;
   d.m_fXieQiang_bd = m_fXieQiang_bd;
+}
+
+void CPorflowData_GongShi::TakeResultsOf(const CPorflowData_GongShi& w) {
+  w.CopyResultsTo(*this);
+  m_fLastGradient = w.m_fLastGradient;
+  m_fTuBiLi = w.m_fTuBiLi;
+  m_fTuXMin = w.m_fTuXMin;
+  m_fTuXMax = w.m_fTuXMax;
 }
 
 int CPorflowData_GongShi::JiSuan_YiBan() {
@@ -108,6 +112,11 @@ int CPorflowData_GongShi::JiSuan_YiBan() {
       return 0;
     }
   w.CopyResultsTo(*this);
+  // What the formulas put in place of an unusable input is what this object
+  // was calculated with; the item the engineer saves is kept by Calculate.
+  m_fXinQiang_k = w.m_fXinQiang_k;
+  m_fXieQiang_k = w.m_fXieQiang_k;
+  m_fXiaYou_H = w.m_fXiaYou_H;
   return 1;
 }
 
@@ -115,12 +124,12 @@ namespace {
 
 // Abscissas of the core wall's faces in world x.
 struct CoreFaces {
-  float waterBottom, waterTop, landTop, landBottom;
+  double waterBottom, waterTop, landTop, landBottom;
 };
 
 CoreFaces Core(const CPorflowData_GongShi& d) {
-  const float base = d.m_fShangYou_m * d.m_fTuDi_h + d.m_fXinQiang_B0;
-  const float spread = (d.m_fXinQiang_B2 - d.m_fXinQiang_B1) / 2.0f;
+  const double base = static_cast<double>(d.m_fShangYou_m) * d.m_fTuDi_h + d.m_fXinQiang_B0;
+  const double spread = (static_cast<double>(d.m_fXinQiang_B2) - d.m_fXinQiang_B1) / 2.0;
   return {base - spread, base, base + d.m_fXinQiang_B1, base + d.m_fXinQiang_B1 + spread};
 }
 
@@ -129,8 +138,8 @@ CoreFaces Core(const CPorflowData_GongShi& d) {
 int CPorflowData_GongShi::Calc_E21() {
   GetL();
   GetDeltaL();
-  const float H1 = m_fShangYou_H, H2 = m_fXiaYou_H, m1 = m_fShangYou_m, m2 = m_fXiaYou_m, h = m_fTuDi_h;
-  const float k = m_fTuDi_k;
+  const double H1 = m_fShangYou_H, H2 = m_fXiaYou_H, m1 = m_fShangYou_m, m2 = m_fXiaYou_m, h = m_fTuDi_h;
+  const double k = m_fTuDi_k;
   const float L1 = m_fL + m_fDeltaL;
   bool found = false;
   m_fXiaYou_h0 = BisectRoot(H2 + 0.00001f, H1, 0, found);
@@ -138,20 +147,20 @@ int CPorflowData_GongShi::Calc_E21() {
     tell_error(10, "一般渗流计算中求下游出逸点高度h0时区间内无解！");
     return 0;
   }
-  const float h0 = m_fXiaYou_h0;
+  const double h0 = m_fXiaYou_h0;
   if (std::fabs(L1 - m2 * h0) < 1e-7f) {
     tell_error(10, "L1-m_fXiaYou_m*m_fXiaYou_h0为零！");
     return 0;
   }
   m_fQ = k * (H1 * H1 - h0 * h0) / (2.0f * (L1 - m2 * h0));
-  const float q = m_fQ;
+  const double q = m_fQ;
   m_fJinRun_X0 = m_fTuDi_B - m2 * h0;
-  const float x0 = m_fJinRun_X0;
+  const double x0 = m_fJinRun_X0;
   m_fJinRun_A = 0.0f;
   if (m_nTuDiType == 0 || m_nTuDiType == 1) m_fJinRun_B = m2 * (h - h0) + m_fTuDi_b + (h - H1) * m1;
   if (m_nTuDiType == 1) {
     const CoreFaces c = Core(*this);
-    const float dc = m_fXinQiang_d;
+    const double dc = m_fXinQiang_d;
     m_fXinQiang_XA = CrossParabola(x0 - c.waterBottom, 0.0f, x0 - c.waterTop, h, 2.0f * q / k,
                                    h0 * h0 + 2.0f * (q / k) * (k / m_fXinQiang_k - 1.0f) * dc);
     m_fXinQiang_XB = CrossParabola(x0 - c.landTop, h, x0 - c.landBottom, 0.0f, 2.0f * q / k, h0 * h0);
@@ -162,10 +171,10 @@ int CPorflowData_GongShi::Calc_E21() {
 }
 
 // Core crossings of the drained cases, x towards the land side, on y² = f − e'·x.
-static void CoreCrossingsDrained(CPorflowData_GongShi& d, float e, float f) {
+static void CoreCrossingsDrained(CPorflowData_GongShi& d, double e, double f) {
   const CoreFaces c = Core(d);
-  const float x0 = d.m_fJinRun_X0, h = d.m_fTuDi_h, k = d.m_fTuDi_k;
-  const float shift = (k / d.m_fXinQiang_k - 1.0f) * d.m_fXinQiang_d;
+  const double x0 = d.m_fJinRun_X0, h = d.m_fTuDi_h, k = d.m_fTuDi_k;
+  const double shift = (k / d.m_fXinQiang_k - 1.0f) * d.m_fXinQiang_d;
   d.m_fXinQiang_XB = CPorflowData_GongShi::CrossParabola(c.waterBottom - x0, 0.0f, c.waterTop - x0, h, e,
                                                          f + (-e) * shift);
   d.m_fXinQiang_XA = CPorflowData_GongShi::CrossParabola(c.landBottom - x0, 0.0f, c.landTop - x0, h, e, f);
@@ -174,14 +183,14 @@ static void CoreCrossingsDrained(CPorflowData_GongShi& d, float e, float f) {
 int CPorflowData_GongShi::Calc_E22() {
   GetL();
   GetDeltaL();
-  const float H1 = m_fShangYou_H, m1 = m_fShangYou_m, h = m_fTuDi_h, k = m_fTuDi_k;
+  const double H1 = m_fShangYou_H, m1 = m_fShangYou_m, h = m_fTuDi_h, k = m_fTuDi_k;
   const float L1 = m_fL + m_fDeltaL;
   m_fXiaYou_h0 = std::sqrt(H1 * H1 + L1 * L1) - L1;
-  const float h0 = m_fXiaYou_h0;
+  const double h0 = m_fXiaYou_h0;
   m_fQ = k * h0;
-  const float q = m_fQ;
+  const double q = m_fQ;
   m_fJinRun_X0 = m_fTuDi_B - m_fRuDian_L0;
-  const float x0 = m_fJinRun_X0;
+  const double x0 = m_fJinRun_X0;
   if (m_nTuDiType == 0 || m_nTuDiType == 1) m_fJinRun_A = m1 * H1 - x0;
   if (m_nTuDiType == 1) CoreCrossingsDrained(*this, -2.0f * q / k, h0 * h0);
   if (m_nTuDiType == 2)
@@ -193,8 +202,8 @@ int CPorflowData_GongShi::Calc_E22() {
 int CPorflowData_GongShi::Calc_E23() {
   GetL();
   GetDeltaL();
-  const float H1 = m_fShangYou_H, H2 = m_fXiaYou_H, m1 = m_fShangYou_m, m2 = m_fXiaYou_m, h = m_fTuDi_h;
-  const float k = m_fTuDi_k, p = m_fLengTi_h, m3 = m_fLengTi_m;
+  const double H1 = m_fShangYou_H, H2 = m_fXiaYou_H, m1 = m_fShangYou_m, m2 = m_fXiaYou_m, h = m_fTuDi_h;
+  const double k = m_fTuDi_k, p = m_fLengTi_h, m3 = m_fLengTi_m;
   const float L1 = m_fL + m_fDeltaL;
   const float a0 = GetA0(m3);
   m_fXiaYou_h0 = std::sqrt((H1 - H2) * (H1 - H2) + L1 * L1 * a0 * a0) + H2 - L1 * a0;
@@ -202,17 +211,18 @@ int CPorflowData_GongShi::Calc_E23() {
     tell_error(10, "一般渗流计算中计算时L1=0");
     return 0;
   }
-  const float h0 = m_fXiaYou_h0;
+  const double h0 = m_fXiaYou_h0;
   m_fQ = k * (H1 * H1 - h0 * h0) / (2.0f * L1);
-  const float q = m_fQ;
+  const double q = m_fQ;
   m_fJinRun_X0 = (h - p) * m2 + h * m1 + m_fTuDi_b - m3 * p;
-  const float x0 = m_fJinRun_X0;
-  const float atLevel = (h0 * h0 - H2 * H2) * k / (2.0f * q);
+  const double x0 = m_fJinRun_X0;
+  const double atLevel = (h0 * h0 - H2 * H2) * k / (2.0f * q);
   if (m_nTuDiType == 0) {
     m_fJinRun_A = m1 * H1 - x0;
-    float end = atLevel;
-    // A vertical prism face (m3 0) is met at the origin's abscissa.
-    const float atFace = m3 > 0.0f ? m3 * m3 * (std::sqrt(h0 * h0 / (m3 * m3) + (q / k) * (q / k)) - q / k) : 0.0f;
+    double end = atLevel;
+    // A vertical prism face (m3 0) is met at the origin's abscissa, the
+    // formula's own limit there.
+    const double atFace = m3 != 0.0 ? m3 * m3 * (std::sqrt(h0 * h0 / (m3 * m3) + (q / k) * (q / k)) - q / k) : 0.0;
     end = std::min(end, atFace);
     m_fJinRun_B = end;
   } else if (m_nTuDiType == 1) {
@@ -228,9 +238,13 @@ int CPorflowData_GongShi::Calc_E23() {
 
 int CPorflowData_GongShi::Calc_E32_None() {
   if (!Calc_E21()) return 0;
-  const float H1 = m_fShangYou_H, H2 = m_fXiaYou_H, m1 = m_fShangYou_m, m2 = m_fXiaYou_m, h = m_fTuDi_h;
-  const float k = m_fTuDi_k, k0 = m_fDiJi_k, T0 = m_fDiJi_T;
-  const float d = 0.88f * T0 + m1 * H1 + GetLq();
+  const double H1 = m_fShangYou_H, H2 = m_fXiaYou_H, m1 = m_fShangYou_m, m2 = m_fXiaYou_m, h = m_fTuDi_h;
+  const double k = m_fTuDi_k, k0 = m_fDiJi_k, T0 = m_fDiJi_T;
+  float d = 0.88f * T0 + m1 * H1 + GetLq();
+  if (std::fabs(d) < 1e-7f) {
+    tell_error(10, "一般渗流计算中m_fmL + m_fShangYou_m*m_fShangYou_H + 0.88f*m_fDiJi_T为零！");
+    d = 0.001f;
+  }
   m_fQ = m_fQ + (H1 - H2) * k0 * T0 / d;
   bool found = false;
   if (k <= k0)
@@ -241,19 +255,19 @@ int CPorflowData_GongShi::Calc_E32_None() {
     tell_error(10, "一般渗流计算中求下游出逸点高度h0时区间内无解！");
     return 0;
   }
-  const float h0 = m_fXiaYou_h0;
+  const double h0 = m_fXiaYou_h0;
   const float T = GetT();
   m_fQ2 = (H1 - h0) * T * k0 / (m1 * H1 + m_fL - m2 * h0) +
           0.5f * k * (H1 * H1 - h0 * h0) / (m_fL + m_fDeltaL - m2 * h0);
-  const float q2 = m_fQ2;
+  const double q2 = m_fQ2;
   m_fJinRun_X0 = m_fTuDi_B - m2 * h0;
-  const float x0 = m_fJinRun_X0;
+  const double x0 = m_fJinRun_X0;
   m_fJinRun_A = 0.0f;
   if (m_nTuDiType == 0 || m_nTuDiType == 1) m_fJinRun_B = (h - H1) * m1 + (h - h0) * m2 + m_fTuDi_b;
   const float a = k / (2.0f * q2), b = k0 * T / q2, c = -(k * h0 * h0 + 2.0f * k0 * T * h0) / (2.0f * q2);
   if (m_nTuDiType == 1) {
     const CoreFaces f = Core(*this);
-    const float shift = (k / m_fXinQiang_k - 1.0f) * m_fXinQiang_d;
+    const double shift = (k / m_fXinQiang_k - 1.0f) * m_fXinQiang_d;
     m_fXinQiang_XA = CrossQuadratic(x0 - f.waterBottom, 0.0f, x0 - f.waterTop, h, a, b, c - shift);
     m_fXinQiang_XB = CrossQuadratic(x0 - f.landTop, h, x0 - f.landBottom, 0.0f, a, b, c);
   } else if (m_nTuDiType == 2) {
@@ -265,13 +279,13 @@ int CPorflowData_GongShi::Calc_E32_None() {
 // Core crossings and sloping-wall start of the drained permeable cases, on
 // x = a·y² + b·y + c towards the land side.
 static void DrainedPermeableWalls(CPorflowData_GongShi& d) {
-  const float k = d.m_fTuDi_k, k0 = d.m_fDiJi_k, h0 = d.m_fXiaYou_h0, q2 = d.m_fQ2, h = d.m_fTuDi_h;
-  const float x0 = d.m_fJinRun_X0, m1 = d.m_fShangYou_m;
+  const double k = d.m_fTuDi_k, k0 = d.m_fDiJi_k, h0 = d.m_fXiaYou_h0, q2 = d.m_fQ2, h = d.m_fTuDi_h;
+  const double x0 = d.m_fJinRun_X0, m1 = d.m_fShangYou_m;
   const float T = d.GetT();
   if (d.m_nTuDiType == 1) {
     const float a = -k / (2.0f * q2), b = -k0 * T / q2, c = (k * h0 * h0 + 2.0f * k0 * T * h0) / (2.0f * q2);
     const CoreFaces f = Core(d);
-    const float shift = (k / d.m_fXinQiang_k - 1.0f) * d.m_fXinQiang_d;
+    const double shift = (k / d.m_fXinQiang_k - 1.0f) * d.m_fXinQiang_d;
     d.m_fXinQiang_XB =
         CPorflowData_GongShi::CrossQuadratic(f.waterBottom - x0, 0.0f, f.waterTop - x0, h, a, b, c + shift);
     d.m_fXinQiang_XA = CPorflowData_GongShi::CrossQuadratic(f.landBottom - x0, 0.0f, f.landTop - x0, h, a, b, c);
@@ -284,11 +298,11 @@ static void DrainedPermeableWalls(CPorflowData_GongShi& d) {
 
 int CPorflowData_GongShi::Calc_E32_Pad() {
   if (!Calc_E22()) return 0;
-  const float H1 = m_fShangYou_H, m1 = m_fShangYou_m, m2 = m_fXiaYou_m, h = m_fTuDi_h;
-  const float k = m_fTuDi_k, k0 = m_fDiJi_k, T0 = m_fDiJi_T;
+  const double H1 = m_fShangYou_H, m1 = m_fShangYou_m, m2 = m_fXiaYou_m, h = m_fTuDi_h;
+  const double k = m_fTuDi_k, k0 = m_fDiJi_k, T0 = m_fDiJi_T;
   m_fQ = k0 * H1 * T0 / (0.88f * T0 + m1 * H1 + GetLq()) + m_fQ;
   m_fXiaYou_h0 = m_fQ / (k0 / 0.44f + k);
-  const float h0 = m_fXiaYou_h0;
+  const double h0 = m_fXiaYou_h0;
   const float T = GetT();
   m_fQ2 = (H1 - h0) * T * k0 / (m1 * H1 + m_fL) + 0.5f * k * (H1 * H1 - h0 * h0) / (m_fL + m_fDeltaL);
   m_fJinRun_B = (2.0f * k0 * T + k * h0) * h0 / (2.0f * m_fQ2);
@@ -298,11 +312,11 @@ int CPorflowData_GongShi::Calc_E32_Pad() {
 }
 
 int CPorflowData_GongShi::Calc_E32_Prism() {
-  const float H1 = m_fShangYou_H, m1 = m_fShangYou_m;
-  const float k = m_fTuDi_k, k0 = m_fDiJi_k, T0 = m_fDiJi_T, m3 = m_fLengTi_m;
+  const double H1 = m_fShangYou_H, m1 = m_fShangYou_m;
+  const double k = m_fTuDi_k, k0 = m_fDiJi_k, T0 = m_fDiJi_T, m3 = m_fLengTi_m;
   if (m_fXiaYou_H > 0.00001f) {
     if (!Calc_E23()) return 0;
-    const float H2 = m_fXiaYou_H;
+    const double H2 = m_fXiaYou_H;
     m_fQ = m_fQ + (H1 - H2) * k0 * T0 / (0.88f * T0 + m1 * H1 + GetLq());
     double r1 = 0.0, r2 = 0.0;
     if (!SolveQuadratic(k0 * m3 + 0.44 * k, -(k0 * m3 * H2 + 0.44 * m_fQ * m3), -0.44 * k * H2 * H2, r1, r2)) {
@@ -310,13 +324,13 @@ int CPorflowData_GongShi::Calc_E32_Prism() {
       if (r2 > H2 && r2 < H1) m_fXiaYou_h0 = static_cast<float>(r2);
     }
   } else {
-    // The formula takes a dry land side; the engineer's own tiny level stays in the item.
+    // The formula takes a dry land side.
     m_fXiaYou_H = 0.0f;
     if (!Calc_E23()) return 0;
     m_fQ = m_fQ + H1 * k0 * T0 / (0.88f * T0 + m1 * H1 + GetLq());
     m_fXiaYou_h0 = 0.44f * m_fQ * m3 / (m3 * k0 + 0.44f * k);
   }
-  const float H2 = m_fXiaYou_H, h0 = m_fXiaYou_h0;
+  const double H2 = m_fXiaYou_H, h0 = m_fXiaYou_h0;
   const float T = GetT();
   m_fQ2 = (H1 - h0) * T * k0 / (m1 * H1 + m_fL) + 0.5f * k * (H1 * H1 - h0 * h0) / (m_fL + m_fDeltaL);
   m_fJinRun_B = -(0.5f * k * (H2 * H2 - h0 * h0) / m_fQ2 + (H2 - h0) * T * k0 / m_fQ2);

@@ -9,25 +9,43 @@
 namespace {
 
 // Every two-layer formula divides by the strong layer's transmissivity and
-// the cover's thickness: a zero there gives no heads at all.
-bool CheckTwoLayer(const CPorflowData_GongShi& d, bool cover) {
+// the cover's thickness: a zero there gives no heads at all. A tight cover
+// (no leakage) is a real state under an unlimited land side, where the head
+// then stays at the upstream level; the limited case divides by its factor.
+enum class Cover { kSegments, kTightAllowed, kLeaky };
+
+bool CheckTwoLayer(const CPorflowData_GongShi& d, Cover cover) {
   if (d.m_fQiangTouShui_k < 0.00001f) {
     tell_error(10, "计算双层地基中的越流系数A时强透水层渗透系数为零！");
     return false;
   }
-  if (d.m_fQiangTouShui_T <= 0.0f || (cover && (d.m_fRuoTouShui_t <= 0.0f || d.m_fRuoTouShui_k <= 0.0f))) {
+  const bool badCover = cover != Cover::kSegments &&
+                        (d.m_fRuoTouShui_t <= 0.0f || d.m_fRuoTouShui_k < 0.0f ||
+                         (cover == Cover::kLeaky && d.m_fRuoTouShui_k == 0.0f));
+  if (d.m_fQiangTouShui_T <= 0.0f || badCover) {
     tell_error(10, "双层地基的土层厚度和弱透水层渗透系数必须大于零！");
     return false;
   }
   return true;
 }
 
+// √(k1/(k·T·t)) of a cover over the strong layer.
+float LeakageFactor(float k1, float a, float b, float c) {
+  return static_cast<float>(std::sqrt(k1 / (static_cast<double>(a) * b * c)));
+}
+
 }  // namespace
 
-int CPorflowData_GongShi::Calc_E71(LeveeTwoLayer& out) const {
-  if (!CheckTwoLayer(*this, true)) return 0;
+int CPorflowData_GongShi::Calc_E71(LeveeTwoLayer& out) {
+  // This case takes a strong layer of 0.2 m/d for one without permeability
+  // and says so; the others cannot.
+  if (m_fQiangTouShui_k < 0.00001f) {
+    tell_error(1, "计算双层地基中的越流系数A时强透水层渗透系数为零！");
+    m_fQiangTouShui_k = 0.2f;
+  }
+  if (!CheckTwoLayer(*this, Cover::kTightAllowed)) return 0;
   out = {};
-  out.A = std::sqrt(m_fRuoTouShui_k / (m_fQiangTouShui_T * m_fQiangTouShui_k * m_fRuoTouShui_t));
+  out.A = LeakageFactor(m_fRuoTouShui_k, m_fQiangTouShui_T, m_fQiangTouShui_k, m_fRuoTouShui_t);
   return 1;
 }
 
@@ -44,11 +62,11 @@ float CPorflowData_GongShi::HeadE71_Land(const LeveeTwoLayer& r, float x) const 
 }
 
 int CPorflowData_GongShi::Calc_E72(LeveeTwoLayer& out) const {
-  if (!CheckTwoLayer(*this, true)) return 0;
+  if (!CheckTwoLayer(*this, Cover::kLeaky)) return 0;
   out = {};
   const float T = m_fQiangTouShui_T;
-  out.A = std::sqrt(m_fRuoTouShui_k / (T * m_fQiangTouShui_k * m_fRuoTouShui_t));
-  out.g = 0.441f * out.A * T;
+  out.A = LeakageFactor(m_fRuoTouShui_k, T, m_fQiangTouShui_k, m_fRuoTouShui_t);
+  out.g = static_cast<float>(0.441f * static_cast<double>(out.A) * T);
   // At g = 1 the logarithm of d' is already infinite: the clause's limit is exclusive.
   if (out.g >= 1.0f) return -1;
   out.dPrime = static_cast<float>(0.5 * std::log((1.0 + out.g) / (1.0 - out.g)) / out.A);
@@ -60,7 +78,8 @@ int CPorflowData_GongShi::Calc_E72(LeveeTwoLayer& out) const {
     tell_error(10, "双层地基弱透水层等厚有限长渗流计算中求ζ时区间内无解！");
     return 0;
   }
-  out.delta0 = (m_fShangYou_H - m_fXiaYou_H) * 0.441f * T / (0.441f * T + out.zeta);
+  out.delta0 = static_cast<float>((static_cast<double>(m_fShangYou_H) - m_fXiaYou_H) * 0.441f * T /
+                                  (0.441f * static_cast<double>(T) + out.zeta));
   return 1;
 }
 
@@ -81,18 +100,18 @@ float CPorflowData_GongShi::HeadE72_BC(const LeveeTwoLayer& r, float xPrime) con
 }
 
 int CPorflowData_GongShi::Calc_E73(LeveeTwoLayer& out) const {
-  if (!CheckTwoLayer(*this, false)) return 0;
+  if (!CheckTwoLayer(*this, Cover::kSegments)) return 0;
   out = {};
   const float k = m_fQiangTouShui_k, T = m_fQiangTouShui_T;
   auto equivalent = [&](const CGongShiSeg* seg, int n, std::vector<LeveeTwoLayer::Step>& steps, float& S) {
     S = 0.441f * T;
     for (int i = 0; i < std::clamp(n, 0, kLeveeMaxSegments); ++i) {
       if (seg[i].m_fT <= 0.0f || seg[i].m_fK <= 0.0f) return false;
-      const float Ai = std::sqrt(seg[i].m_fK / (k * T * seg[i].m_fT));
-      const float beta = 2.0f * Ai * seg[i].m_fL;
-      const float den = 1.0f - S * Ai;
+      const float Ai = LeakageFactor(seg[i].m_fK, k, T, seg[i].m_fT);
+      const float beta = static_cast<float>(2.0f * static_cast<double>(Ai) * seg[i].m_fL);
+      const double den = 1.0f - static_cast<double>(S) * Ai;
       if (std::fabs(den) < 1e-7f) return false;
-      const float Di = (S * Ai + 1.0f) / den;
+      const float Di = static_cast<float>((static_cast<double>(S) * Ai + 1.0f) / den);
       const double e = std::exp(static_cast<double>(beta)) * Di;
       S = static_cast<float>((e - 1.0) / (e + 1.0) / Ai);
       steps.push_back({Ai, beta, Di, S});
@@ -116,35 +135,38 @@ int CPorflowData_GongShi::Calc_E73(LeveeTwoLayer& out) const {
 }
 
 float CPorflowData_GongShi::HeadE73(const LeveeTwoLayer& r, float x) const {
-  const float B = (m_fShangYou_m + m_fXiaYou_m) * m_fTuDi_h + m_fTuDi_b;
-  return (m_fShangYou_H - m_fXiaYou_H) * (r.Sl - x) / (r.Sl + B + r.Sw);
+  const double B = (static_cast<double>(m_fShangYou_m) + m_fXiaYou_m) * m_fTuDi_h + m_fTuDi_b;
+  return static_cast<float>((static_cast<double>(m_fShangYou_H) - m_fXiaYou_H) * (static_cast<double>(r.Sl) - x) /
+                            (r.Sl + B + r.Sw));
 }
 
 // ---- rising water -----------------------------------------------------------------------
 
 int CPorflowData_GongShi::Calc_E4(Rise& out) const {
   out = {};
-  out.n0 = (1.0f - m_fTuDi_Sw) * m_fTuDi_n;
-  out.bH = (m_fTuDi_h - m_fShangYou_H) * (m_fShangYou_m + m_fXiaYou_m) + m_fTuDi_b;
-  const float H1 = m_fShangYou_H, k = m_fTuDi_k;
+  out.n0 = static_cast<float>((1.0f - static_cast<double>(m_fTuDi_Sw)) * m_fTuDi_n);
+  out.bH = static_cast<float>((static_cast<double>(m_fTuDi_h) - m_fShangYou_H) *
+                                  (static_cast<double>(m_fShangYou_m) + m_fXiaYou_m) +
+                              m_fTuDi_b);
+  const double H1 = m_fShangYou_H, k = m_fTuDi_k;
   if (k <= 0.0f || out.n0 <= 0.0f || H1 <= 0.0f) {
     tell_error(10, "水位上升不稳定渗流计算中堤身渗透系数、有效孔隙率和上游水位必须大于零！");
     return 0;
   }
-  const float r = m_fShangYou_m + m_fXiaYou_m + out.bH / H1;
-  out.t1 = out.n0 * H1 * r * r / (4.0f * k);
+  const double r = static_cast<double>(m_fShangYou_m) + m_fXiaYou_m + out.bH / H1;
+  out.t1 = static_cast<float>(out.n0 * H1 * r * r / (4.0f * k));
   return 1;
 }
 
 float CPorflowData_GongShi::FrontE4(const Rise& r, float t) const {
-  return 2.0f * std::sqrt(m_fTuDi_k * m_fShangYou_H * t / r.n0);
+  return static_cast<float>(2.0f * std::sqrt(static_cast<double>(m_fTuDi_k) * m_fShangYou_H * t / r.n0));
 }
 
 // ---- falling water ----------------------------------------------------------------------
 
 int CPorflowData_GongShi::Calc_E6(Fall& out) const {
   out = {};
-  const float H1 = m_fShangYou_H, Hmin = m_fShangYou_Hmin, V = m_fShangYou_V;
+  const double H1 = m_fShangYou_H, Hmin = m_fShangYou_Hmin, V = m_fShangYou_V;
   if (m_fTuDi_u * V <= 0.0f) {
     tell_error(10, "水位降落不稳定渗流计算中给水度和水位下降速度必须大于零！");
     return 0;
@@ -155,18 +177,18 @@ int CPorflowData_GongShi::Calc_E6(Fall& out) const {
     tell_error(10, "水位降落不稳定渗流计算中下降到的最低水位不能低于堤底并须低于上游水位！");
     return 0;
   }
-  out.r = m_fTuDi_k / (m_fTuDi_u * V);
-  out.Td = (H1 - Hmin) / V;
+  out.r = static_cast<float>(m_fTuDi_k / (m_fTuDi_u * V));
+  out.Td = static_cast<float>((H1 - Hmin) / V);
   if (out.r <= 0.1f || out.r > 60.0f) return 1;
   out.lines = true;
-  const float r4 = static_cast<float>(std::pow(out.r, 0.25));
+  const double r4 = std::pow(static_cast<double>(out.r), 0.25);
   for (int i = 1; i <= 5; ++i) {
     LeveeFallLine& l = out.line[i - 1];
-    const float dh = (1.0f - r4 * 0.31f * i / 5.0f) * (H1 - Hmin);
-    l.t = i * out.Td / 5.0f;
-    l.top = Hmin + dh;
+    const float dh = static_cast<float>((1.0f - r4 * 0.31f * i / 5.0f) * (H1 - Hmin));
+    l.t = static_cast<float>(i * static_cast<double>(out.Td) / 5.0f);
+    l.top = static_cast<float>(Hmin + dh);
     bool found = false;
-    l.he = BisectRoot_He(Hmin + 0.00001f, Hmin + dh, dh, found);
+    l.he = BisectRoot_He(static_cast<float>(Hmin + 0.00001f), static_cast<float>(Hmin + dh), dh, found);
     if (!found) {
       tell_error(10, "水位降落不稳定渗流计算中求上游坡出渗点高度时区间内无解！");
       return 0;

@@ -100,7 +100,9 @@ CInputLimits PorflowLeveeLimits(const CPorflowData_GongShi& d) {
   }
   if (d.m_nJiSuanMuBiao == 1) {
     t.push_back(Above("强透水层的厚度(m)", d.m_fQiangTouShui_T, 0));
-    t.push_back(Above("强透水层的渗透系数(m/d)", d.m_fQiangTouShui_k, 0));
+    // The unlimited land side takes 0.2 m/d for a strong layer without
+    // permeability; the other two cases have no such stand-in.
+    if (d.m_nShuangCengType != 0) t.push_back(Above("强透水层的渗透系数(m/d)", d.m_fQiangTouShui_k, 0));
   }
   if (d.m_nJiSuanMuBiao >= 2) {
     t.push_back(Above("土堤土的孔隙率n", d.m_fTuDi_n, 0));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,7 +164,7 @@ TEST_F(LeveeBook, ACalculationReplacesItsFilesOnlyWhenItFinishes) {
 
   // A refused calculation leaves the previous set as it was.
   const std::string before = suite_test::ReadFile(dir.File("&GJQ_0001_GJQ_JG.DXF"));
-  d.m_nTuDiType = 1, d.m_fXinQiang_k = 0.0f;
+  d.m_fShangYou_H = 25.0f;  // over the 20 m crest
   EXPECT_EQ(d.Calculate(dir.Folder().c_str(), "&GJQ_0001"), 0);
   EXPECT_EQ(suite_test::ReadFile(dir.File("&GJQ_0001_GJQ_JG.DXF")), before);
   EXPECT_FALSE(fs::exists(dir.File("&GJQ_0001_GJQ_new")));
@@ -172,6 +173,40 @@ TEST_F(LeveeBook, ACalculationReplacesItsFilesOnlyWhenItFinishes) {
   CPorflowData_GongShi e;
   EXPECT_EQ(e.Calculate("", "&GJQ_0002"), 0);
   EXPECT_EQ(e.Calculate(nullptr, "&GJQ_0002"), 0);
+}
+
+// What the formulas put in place of an unusable input (a tight wall, a dry
+// prism level, a strong layer without permeability) is what the book and the
+// results show, while the item keeps every input byte the engineer saved.
+TEST_F(LeveeBook, StandInsReachTheResultsButNotTheSavedItem) {
+  struct Case {
+    const char* name;
+    std::function<void(CPorflowData_GongShi&)> typed, standIn;
+  };
+  const std::vector<Case> cases = {
+      {"tight core", [](auto& d) { d.m_nTuDiType = 1, d.m_fXinQiang_k = 0.0f; },
+       [](auto& d) { d.m_nTuDiType = 1, d.m_fXinQiang_k = 0.001f; }},
+      {"dry prism", [](auto& d) { d.m_nDiJiType = 1, d.m_nPaiShui = 2, d.m_fXiaYou_H = 0.000005f; },
+       [](auto& d) { d.m_nDiJiType = 1, d.m_nPaiShui = 2, d.m_fXiaYou_H = 0.0f; }},
+      {"strong layer without permeability", [](auto& d) { d.m_nJiSuanMuBiao = 1, d.m_fQiangTouShui_k = 0.0f; },
+       [](auto& d) { d.m_nJiSuanMuBiao = 1, d.m_fQiangTouShui_k = 0.2f; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPorflowData_GongShi d, ref;
+    c.typed(d), c.standIn(ref);
+    d.SetFileName("&GJQ_0005");
+    ASSERT_EQ(d.SaveData(dir.File("typed.dat")), 1);
+    const std::string typed = suite_test::ReadFile(dir.File("typed.dat"));
+    ASSERT_EQ(ref.Calculate(dir.Folder().c_str(), "&GJQ_0005"), 1);
+    ASSERT_EQ(d.Calculate(dir.Folder().c_str(), "&GJQ_0005"), 1);
+    ASSERT_EQ(d.SaveData(dir.File("typed.dat")), 1);
+    EXPECT_EQ(suite_test::ReadFile(dir.File("typed.dat")), typed);
+    EXPECT_EQ(d.m_fXiaYou_h0, ref.m_fXiaYou_h0);
+    EXPECT_EQ(d.m_fQ, ref.m_fQ);
+    EXPECT_EQ(d.m_fJinRun_B, ref.m_fJinRun_B);
+  }
+  ClearMessageLog();
 }
 
 // The labels under the levee base of the unsteady sketches sit at offsets in

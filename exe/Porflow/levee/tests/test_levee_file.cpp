@@ -90,6 +90,22 @@ TEST_F(LeveeFile, SegmentCountsStopAtOneHundredBothWays) {
   EXPECT_FLOAT_EQ(back.m_BeiShuiSeg[1].m_fT, 3.0f);
 }
 
+// A count below zero reads and writes no segment lines, and is saved again as
+// it was read: the next count still starts the land side.
+TEST_F(LeveeFile, ANegativeCountReadsNoSegmentsAndIsKept) {
+  CPorflowData_GongShi d;
+  std::string text = Save(d);
+  const std::string segments = "\n3\n2,3,0.01\n3,2,0.02\n3,3,0.015\n";
+  text.replace(text.find(segments), segments.size(), "\n-4\n");
+  suite_test::WriteFile(dir.File("neg.dat"), text);
+  CPorflowData_GongShi back;
+  ASSERT_EQ(back.LoadData(dir.File("neg.dat")), 1);
+  EXPECT_EQ(back.m_nLinShuiCount, -4);
+  EXPECT_EQ(back.m_nBeiShuiCount, 2);
+  EXPECT_FLOAT_EQ(back.m_BeiShuiSeg[1].m_fL, 2.0f);
+  EXPECT_EQ(Save(back, "again.dat"), text);
+}
+
 TEST_F(LeveeFile, ForeignMissingOrCutFilesLeaveTheItemAsItWas) {
   CPorflowData_GongShi d;
   d.m_fTuDi_h = 33.0f;

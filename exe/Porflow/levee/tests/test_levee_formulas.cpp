@@ -5,6 +5,7 @@
 // calculation refuses instead of repairing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -83,6 +84,17 @@ TEST(LeveeSteady, ThePrismEndsAtTheNearerOfLevelAndFace) {
   const float face = m3 * m3 * (std::sqrt(h0 * h0 / (m3 * m3) + (q / k) * (q / k)) - q / k);
   EXPECT_NEAR(face, 3.112f, 2e-3f);
   EXPECT_LT(d.m_fJinRun_B, face);
+  // Whatever the face's slope, the end is the nearer of the two: a face
+  // leaning back (m3 −0.5) is met by the same formula, a vertical one at 0.
+  for (float slope : {-0.5f, 0.0f, 0.25f}) {
+    SCOPED_TRACE(slope);
+    d.m_fLengTi_m = slope;
+    ASSERT_EQ(d.JiSuan_YiBan(), 1);
+    const double H = d.m_fXiaYou_h0, Q = d.m_fQ, s2 = static_cast<double>(slope) * slope;
+    const double atFace = slope != 0.0f ? s2 * (std::sqrt(H * H / s2 + (Q / k) * (Q / k)) - Q / k) : 0.0;
+    const double atLevel = (H * H - 4.0) * k / (2.0 * Q);
+    EXPECT_NEAR(d.m_fJinRun_B, std::min(atFace, atLevel), 1e-4);
+  }
 }
 
 TEST(LeveeSteady, CoreCrossingsLieOnTheWallFaces) {
@@ -99,6 +111,43 @@ TEST(LeveeSteady, CoreCrossingsLieOnTheWallFaces) {
   // Downstream of the core the line is the plain parabola through the exit point.
   const float y = std::sqrt(d.m_fXiaYou_h0 * d.m_fXiaYou_h0 + 2.0f * d.m_fQ / d.m_fTuDi_k * d.m_fXinQiang_XB);
   EXPECT_NEAR(y, (63.5f - landX) * 40.0f, 0.05f);  // the face rises 20 m over 0.5 m
+}
+
+// The formulas are evaluated in double precision and only their stored
+// values rounded to single precision: the discharge, the bottom width and the
+// rise time read back exactly as the double expression of the stored inputs,
+// on inputs where single-precision evaluation lands on another float.
+TEST(LeveeSteady, ExpressionsAreEvaluatedInDoublePrecision) {
+  struct Case {
+    float h, b, m1, m2, k, H1, H2;
+  };
+  const Case cases[] = {
+      {20.0f, 6.0f, 3.0f, 2.0f, 0.15f, 18.0f, 2.0f},
+      {13.7f, 5.3f, 2.7f, 2.3f, 0.137f, 11.9f, 1.3f},
+      {9.1f, 3.3f, 3.3f, 2.9f, 0.071f, 8.3f, 0.7f},
+  };
+  int singleDiffers = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.h);
+    CPorflowData_GongShi d;
+    d.m_fTuDi_h = c.h, d.m_fTuDi_b = c.b, d.m_fShangYou_m = c.m1, d.m_fXiaYou_m = c.m2, d.m_fTuDi_k = c.k;
+    d.m_fShangYou_H = c.H1, d.m_fXiaYou_H = c.H2;
+    ASSERT_EQ(d.JiSuan_YiBan(), 1);
+    const double k = c.k, H1 = c.H1, m2 = c.m2, h0 = d.m_fXiaYou_h0;
+    const float L1 = d.m_fL + d.m_fDeltaL;
+    EXPECT_EQ(d.m_fQ, static_cast<float>(k * (H1 * H1 - h0 * h0) / (2.0 * (L1 - m2 * h0))));
+    EXPECT_EQ(d.m_fTuDi_B, static_cast<float>((static_cast<double>(c.m1) + m2) * c.h + c.b));
+    const float hf = d.m_fXiaYou_h0;
+    if (c.k * (c.H1 * c.H1 - hf * hf) / (2.0f * (L1 - c.m2 * hf)) != d.m_fQ) ++singleDiffers;
+    if ((c.m1 + c.m2) * c.h + c.b != d.m_fTuDi_B) ++singleDiffers;
+    CPorflowData_GongShi::Rise r;
+    ASSERT_EQ(d.Calc_E4(r), 1);
+    const double w = static_cast<double>(c.m1) + m2 + static_cast<double>(r.bH) / H1;
+    EXPECT_EQ(r.t1, static_cast<float>(r.n0 * H1 * w * w / (4.0 * k)));
+    const float wf = c.m1 + c.m2 + r.bH / c.H1;
+    if (r.n0 * c.H1 * wf * wf / (4.0f * c.k) != r.t1) ++singleDiffers;
+  }
+  EXPECT_GT(singleDiffers, 0) << "the cases do not tell the two evaluations apart";
 }
 
 struct TableCase {
@@ -134,6 +183,30 @@ TEST(LeveeTwoLayers, EqualThicknessLandSideUnlimited) {
   EXPECT_NEAR(d.HeadE71_Under(r, 0.0f), 4.382f, 2e-3f);
   EXPECT_NEAR(d.HeadE71_Under(r, 106.0f), 15.332f, 2e-3f);
   EXPECT_NEAR(d.HeadE71_Land(r, 106.0f), 0.360f, 2e-3f);
+}
+
+// A tight cover leaks nothing: under an unlimited land side the strong layer
+// then carries the upstream level everywhere (A = 0), while the limited case,
+// which divides by A, still refuses it.
+TEST(LeveeTwoLayers, ATightCoverKeepsTheUpstreamHead) {
+  CPorflowData_GongShi d;
+  d.m_fRuoTouShui_k = 0.0f;
+  LeveeTwoLayer r;
+  ASSERT_EQ(d.Calc_E71(r), 1);
+  EXPECT_EQ(r.A, 0.0f);
+  for (float x : {0.0f, 53.0f, 106.0f}) {
+    EXPECT_FLOAT_EQ(d.HeadE71_Under(r, x), 18.0f) << x;
+    EXPECT_FLOAT_EQ(d.HeadE71_Land(r, x), 18.0f) << x;
+  }
+  suite_test::TempDir dir{"levee_tight_cover"};
+  d.m_nJiSuanMuBiao = 1;
+  EXPECT_EQ(d.Calculate(dir.Folder().c_str(), "&GJQ_0001"), 1);
+  d.m_nShuangCengType = 1;
+  ClearMessageLog();
+  EXPECT_EQ(d.Calc_E72(r), 0);
+  d.m_fRuoTouShui_k = -0.01f, d.m_nShuangCengType = 0;
+  EXPECT_EQ(d.Calc_E71(r), 0);
+  ClearMessageLog();
 }
 
 TEST(LeveeTwoLayers, EqualThicknessLandSideLimited) {
@@ -246,10 +319,6 @@ bool Logged(const char* text) {
 // exactly what was typed and its previous results.
 TEST(LeveeRefusals, UnusableInputsStopTheCalculationAndKeepTheItem) {
   const Refusal cases[] = {
-      {"core wall of zero permeability", [](auto& d) { d.m_nTuDiType = 1, d.m_fXinQiang_k = 0.0f; },
-       "心墙的渗透系数为零"},
-      {"sloping wall of zero permeability", [](auto& d) { d.m_nTuDiType = 2, d.m_fXieQiang_k = 0.0f; },
-       "斜墙的渗透系数为零"},
       {"upstream slope -0.5", [](auto& d) { d.m_fShangYou_m = -0.5f; }, "m_fShangYou_m+1.0f为零"},
       {"downstream level above upstream", [](auto& d) { d.m_fShangYou_H = 2.0f, d.m_fXiaYou_H = 5.0f; },
        "下游水位不低于上游水位"},
@@ -269,6 +338,10 @@ TEST(LeveeRefusals, UnusableInputsStopTheCalculationAndKeepTheItem) {
       {"prism above the crest", [](auto& d) { d.m_nDiJiType = 1, d.m_nPaiShui = 2, d.m_fLengTi_h = 21.0f; },
        "“排水棱体高度(m)”"},
       {"no levee body", [](auto& d) { d.m_nPaiShui = 2, d.m_fTuDi_k = 0.0f; }, "结果无效"},
+      // A choice outside its list (from a file) has no case to run.
+      {"levee type outside its list", [](auto& d) { d.m_nTuDiType = 3; }, "“土堤型式”的值 3 超出允许范围 [0, 2]"},
+      {"foundation outside its list", [](auto& d) { d.m_nDiJiType = 2; }, "“堤基型式”的值 2 超出允许范围 [0, 1]"},
+      {"drainage outside its list", [](auto& d) { d.m_nPaiShui = -1; }, "“下游排水条件”的值 -1"},
   };
   suite_test::TempDir dir{"levee_refuse"};
   for (const Refusal& c : cases) {
@@ -289,13 +362,70 @@ TEST(LeveeRefusals, UnusableInputsStopTheCalculationAndKeepTheItem) {
   }
 }
 
+// A wall without permeability is calculated as one of 0.001 m/d, with the
+// message, on every foundation and drainage; the object calculated holds the
+// stand-in (the saved item keeps what was typed: see the book tests).
+TEST(LeveeStandIns, AWallWithoutPermeabilityIsTakenAsOneThousandth) {
+  struct Case {
+    int wall, foundation, drainage;
+    float kc;
+    const char* message;
+  };
+  const Case cases[] = {
+      {1, 0, 0, 0.0f, "心墙的渗透系数为零"},        {1, 1, 1, 0.0f, "心墙的渗透系数为零"},
+      {1, 0, 2, 5e-8f, "心墙的渗透系数为零"},       {2, 0, 0, 0.0f, "斜墙的渗透系数为零"},
+      {2, 1, 2, -5e-8f, "斜墙的渗透系数为零"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.wall << "/" << c.foundation << "/" << c.drainage);
+    CPorflowData_GongShi d, ref;
+    for (CPorflowData_GongShi* x : {&d, &ref}) x->m_nTuDiType = c.wall, x->m_nDiJiType = c.foundation, x->m_nPaiShui = c.drainage;
+    (c.wall == 1 ? d.m_fXinQiang_k : d.m_fXieQiang_k) = c.kc;
+    (c.wall == 1 ? ref.m_fXinQiang_k : ref.m_fXieQiang_k) = 0.001f;
+    ClearMessageLog();
+    ASSERT_EQ(ref.JiSuan_YiBan(), 1);
+    EXPECT_FALSE(Logged(c.message));
+    ASSERT_EQ(d.JiSuan_YiBan(), 1);
+    EXPECT_TRUE(Logged(c.message));
+    EXPECT_FLOAT_EQ(c.wall == 1 ? d.m_fXinQiang_k : d.m_fXieQiang_k, 0.001f);
+    // b' = b − d + d·k/0.001 = 6 − 2.5 + 375 for the 2.5 m thick wall.
+    EXPECT_NEAR(c.wall == 1 ? d.m_fXinQiang_bd : d.m_fXieQiang_bd, 378.5f, 1e-3f);
+    EXPECT_EQ(d.m_fXiaYou_h0, ref.m_fXiaYou_h0);
+    EXPECT_EQ(d.m_fQ, ref.m_fQ);
+    EXPECT_EQ(d.m_fJinRun_A, ref.m_fJinRun_A);
+    EXPECT_EQ(d.m_fJinRun_B, ref.m_fJinRun_B);
+  }
+  ClearMessageLog();
+}
+
+// The unlimited land side takes a strong layer of 0.2 m/d for one below
+// 0.00001 m/d, with a message; the limited case still refuses it.
+TEST(LeveeStandIns, AStrongLayerWithoutPermeabilityUnderAnUnlimitedLandSide) {
+  for (float k : {0.0f, 0.000005f, -1.0f}) {
+    SCOPED_TRACE(k);
+    CPorflowData_GongShi d, ref;
+    d.m_fQiangTouShui_k = k, ref.m_fQiangTouShui_k = 0.2f;
+    LeveeTwoLayer r, rr;
+    ClearMessageLog();
+    ASSERT_EQ(d.Calc_E71(r), 1);
+    ASSERT_EQ(ref.Calc_E71(rr), 1);
+    EXPECT_TRUE(Logged("强透水层渗透系数为零"));
+    EXPECT_FLOAT_EQ(d.m_fQiangTouShui_k, 0.2f);
+    // A = √(0.01/(3·0.2·3)) = 0.0745
+    EXPECT_NEAR(r.A, 0.07454f, 1e-4f);
+    EXPECT_EQ(d.HeadE71_Under(r, 0.0f), ref.HeadE71_Under(rr, 0.0f));
+  }
+  ClearMessageLog();
+}
+
 // A prism on a permeable foundation takes a dry land side for a level of
-// 0.00001 m or less, but the level the engineer typed stays in the item.
-TEST(LeveeRefusals, ADryPrismKeepsTheTypedLevel) {
+// 0.00001 m or less; the object calculated holds the dry level (the saved item
+// keeps the level typed: see the book tests).
+TEST(LeveeRefusals, ADryPrismCalculatesWithADryLandSide) {
   CPorflowData_GongShi d;
   d.m_nDiJiType = 1, d.m_nPaiShui = 2, d.m_fXiaYou_H = 0.000005f;
   ASSERT_EQ(d.JiSuan_YiBan(), 1);
-  EXPECT_FLOAT_EQ(d.m_fXiaYou_H, 0.000005f);
+  EXPECT_FLOAT_EQ(d.m_fXiaYou_H, 0.0f);
   EXPECT_NEAR(d.m_fXiaYou_h0, 0.44f * d.m_fQ * 3.0f / (3.0f * 0.5f + 0.44f * 0.15f), 1e-5f);
   // The end is where the line reaches the dry base.
   const float T = 4.0f, k0 = 0.5f, k = 0.15f, h0 = d.m_fXiaYou_h0;

@@ -97,6 +97,13 @@ TEST(PorflowLimits, SoilsAndLeveesHoldWhatTheyCan) {
          d.m_fTuDi_u = 0.4f;
        },
        "土堤土的给水度u = 0.400 不合理，应不大于 土堤土的孔隙率n 0.300"},
+      {"a strong layer without permeability over a limited land side",
+       [](CPorflowData_GongShi& d) {
+         d.m_nJiSuanMuBiao = 1;
+         d.m_nShuangCengType = 1;
+         d.m_fQiangTouShui_k = 0;
+       },
+       "强透水层的渗透系数(m/d)"},
   };
   for (const LeveeCase& c : levee) {
     SCOPED_TRACE(c.name);
@@ -104,6 +111,11 @@ TEST(PorflowLimits, SoilsAndLeveesHoldWhatTheyCan) {
     c.change(d);
     EXPECT_NE(Refusal(PorflowLeveeLimits(d)).find(c.said), std::string::npos) << Refusal(PorflowLeveeLimits(d));
   }
+  // Under an unlimited land side the calculation itself takes 0.2 m/d for it.
+  CPorflowData_GongShi d;
+  d.m_nJiSuanMuBiao = 1;
+  d.m_fQiangTouShui_k = 0;
+  EXPECT_EQ(Refusal(PorflowLeveeLimits(d)), "");
 }
 
 }  // namespace
