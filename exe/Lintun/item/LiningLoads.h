@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "item/RockPressureEstimate.h"
+
 enum LiningLoadKind {
   kLoadSelfWeight = 0,   // 衬砌自重
   kLoadTopRock = 1,      // 顶岩压力
@@ -34,6 +36,9 @@ struct CLiningLoads {
   float m_fOtherGrout = 0, m_fCrownGrout = 20, m_fGroutAngle = 60, m_fRoofGroutStart = 0;
   int m_bSelfWeight = 1;
   float m_fUnitWeight = 24;
+  // What the engineer last gave the rock-pressure estimate, kept with the
+  // loads it feeds for as long as the item lives; never stored in the file.
+  CRockPressureEstimate m_RockEstimate;
 
   // Whether the loads are symmetric about both axes of a doubly symmetric
   // section; archedCrown 1 compares the crown grouting range with angle
