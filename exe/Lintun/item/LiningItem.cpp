@@ -32,6 +32,16 @@ void CLiningItem::CopyFrom(const CLiningItem& o) {
   }
 }
 
+int CLiningItem::UpdateOpenSection() {
+  const lining::CLiningSection* sec = GetSection(m_nSectionType);
+  if (!sec) return 1;
+  const int t = m_nSectionType;
+  const bool open = t == 1 || t == 2 || t == 10 || t == 11;
+  m_bOpenSection = open ? 1 : 0;
+  m_bStructSymmetric = open ? (sec->IsShapeSymmetric() ? 1 : 0) : 1;
+  return 1;
+}
+
 lining::CLiningSection* CLiningItem::GetSection(int type) const {
   return type >= 0 && type < kSectionTypes ? m_sections[size_t(type)].get() : nullptr;
 }

@@ -110,6 +110,11 @@ class CLiningItem : public CJsBaseData {
   // crack widths): captions into both streams, then the section's runs.
   int RunPasses(FILE* report, FILE* mid, lining::CLiningSection* section, int count, int pass);
   static const char* SectionTypeName(int type);
+  // The item works in concrete and steel.
+  int Is_HNT_GangJin() override { return 1; }
+  // Refreshes m_bOpenSection and m_bStructSymmetric from the chosen shape;
+  // a type outside the table leaves both as they are. Returns 1.
+  int UpdateOpenSection();
 
   int m_nSectionType = 3;
   int m_nSegments = 10;
@@ -120,6 +125,10 @@ class CLiningItem : public CJsBaseData {
   CLiningReinforcement m_Reinforcement;
   CLiningLoads m_Loads;
   CLiningCombination m_Comb;
+  // Whether the chosen type stands open on two supports with a choice of
+  // structure symmetry, and that choice (1 for the closed types).
+  int m_bOpenSection = 0;
+  int m_bStructSymmetric = 1;
 
  private:
   int ReadBody(FILE* fp);

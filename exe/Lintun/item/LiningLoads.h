@@ -72,6 +72,9 @@ struct CLiningLoads {
 };
 
 struct CLiningCombinationLoad {
+  // Copied with the item; neither stored nor shown (the table names a row by
+  // its kind).
+  std::string m_strName = "荷载";
   int m_nKind = 0;
   int m_bInclude = 1;
   float m_fGamma = 1.0f;
@@ -92,6 +95,6 @@ struct CLiningCombination {
   int WriteLines(FILE* fp) const;
   int ReadLines(FILE* fp);
   // The table of the combination's loads (the seismic row only with seismic
-  // action); −1 for a null stream.
+  // action): 1, or −1 for a null stream.
   int WriteLoadTable(FILE* fp, int seismic) const;
 };
