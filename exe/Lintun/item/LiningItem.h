@@ -120,6 +120,13 @@ class CLiningItem : public CJsBaseData {
   int m_nSegments = 10;
   int m_bIntermediate = 1;
   FILE* m_pMidFile = nullptr;  // the intermediate-results stream while calculating
+  // The drawings of one Calculate, null outside it: the result drawing, the
+  // enlarged outline with the bars (shown inside the result drawing, never on
+  // its own) and the diagrams of axial force, shear, moment, tangential and
+  // normal displacement, rotation, rock resistance and the deformed shape.
+  CBase_SGT* m_pResultDxf = nullptr;
+  CBase_SGT* m_pOutlineDxf = nullptr;
+  CBase_SGT* m_pDiagramDxf[8] = {};
   CLiningSeismic m_Seismic;
   CLiningDesignCode m_Code;
   CLiningReinforcement m_Reinforcement;

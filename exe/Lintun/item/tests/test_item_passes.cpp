@@ -85,8 +85,12 @@ TEST(LiningItemPasses, OutcomeNamesThePassesThatFailed) {
       else
         EXPECT_EQ(r, 0) << pass;
     }
-    // A failing pass still completes the book.
+    // A failing pass still completes the book, and no drawing of the run
+    // outlives it.
     EXPECT_TRUE(fs::exists(work.dir / "P_HTL_JT.RTF"));
+    EXPECT_EQ(item.m_pResultDxf, nullptr);
+    EXPECT_EQ(item.m_pOutlineDxf, nullptr);
+    for (CBase_SGT* d : item.m_pDiagramDxf) EXPECT_EQ(d, nullptr);
   }
 }
 
