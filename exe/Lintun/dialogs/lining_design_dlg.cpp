@@ -110,6 +110,7 @@ CLiningTable* CLiningDesignDlg::PageTable(int page, int slot) {
 BOOL CLiningDesignDlg::OnInitDialog() {
   m_pOpening = std::make_unique<CLiningItem>();
   m_pOpening->CopyFrom(m_item);
+  static_cast<CJsBaseData&>(*m_pOpening) = m_item;
   m_strName = m_item.m_strName;
   CDialog::OnInitDialog();
   CMenu menu;
@@ -217,7 +218,10 @@ void CLiningDesignDlg::OnOK() {
 
 void CLiningDesignDlg::OnCancel() {
   // Whatever the grids changed goes back with the opening copy.
-  if (m_pOpening) m_item.CopyFrom(*m_pOpening);
+  if (m_pOpening) {
+    m_item.CopyFrom(*m_pOpening);
+    static_cast<CJsBaseData&>(m_item) = *m_pOpening;
+  }
   EndDialog(IDCANCEL);
 }
 

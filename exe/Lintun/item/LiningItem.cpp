@@ -15,7 +15,6 @@ CLiningItem::~CLiningItem() = default;
 
 void CLiningItem::CopyFrom(const CLiningItem& o) {
   if (&o == this) return;
-  CJsBaseData::operator=(o);
   m_nSectionType = o.m_nSectionType;
   m_nSegments = o.m_nSegments;
   m_bIntermediate = o.m_bIntermediate;

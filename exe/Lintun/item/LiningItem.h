@@ -64,7 +64,8 @@ class CLiningItem : public CJsBaseData {
   ~CLiningItem() override;
   CLiningItem(const CLiningItem&) = delete;
   CLiningItem& operator=(const CLiningItem&) = delete;
-  // Takes every value of other, its sections' parameters included.
+  // Takes every input and result of other, its sections' parameters
+  // included; the item's own name, title and result list stay its own.
   void CopyFrom(const CLiningItem& other);
 
   static constexpr int kSectionTypes = 14;

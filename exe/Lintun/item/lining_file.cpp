@@ -140,6 +140,7 @@ int CLiningItem::LoadData(char* path) {
   const bool tagged = fgets_skip_comment(line, kLineSize, fp, nullptr) && IsMarker(line, kTag);
   CLiningItem read;
   read.CopyFrom(*this);
+  static_cast<CJsBaseData&>(read) = *this;
   const int ok = tagged ? read.ReadBody(fp) : 0;
   std::fclose(fp);
   --JS_OpenFileNum;
@@ -149,6 +150,8 @@ int CLiningItem::LoadData(char* path) {
     return 0;
   }
   CopyFrom(read);
+  // The name, title and result list are the file's block.
+  CJsBaseData::operator=(read);
   SetFileName_(path);
   return 1;
 }

@@ -286,6 +286,25 @@ TEST(LiningItemOpenSection, ANewItemAndItsCopy) {
   EXPECT_EQ(copy.m_Comb.m_Loads[6].m_strName, "拱顶回填灌浆");
 }
 
+// Starting an item from the defaults copies the inputs of a fresh item into
+// it; its own name, title and result files stay as the program gave them.
+TEST(LiningItemOpenSection, ACopyTakesTheInputsAndLeavesTheItemsOwnNames) {
+  CLiningItem item;
+  item.m_strName = "引水隧洞 K1+200";
+  item.m_strTitle = "衬砌";
+  item.SetFileName("&LQTN_0004");
+  item.m_nSectionType = 9;
+  item.m_Loads.m_fTopMid = 95;
+  CLiningItem fresh;
+  item.CopyFrom(fresh);
+  EXPECT_EQ(item.m_nSectionType, 3);
+  EXPECT_FLOAT_EQ(item.m_Loads.m_fTopMid, 70);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "引水隧洞 K1+200");
+  EXPECT_EQ(std::string(item.m_strTitle.GetString()), "衬砌");
+  EXPECT_EQ(item.m_nResultNum, 11);
+  EXPECT_EQ(std::string(item.m_strResultDxf[5].GetString()), "&LQTN_0004_HTL_M.DXF");
+}
+
 TEST(LiningBookEcho, ReinforcementEchoAndResults) {
   CLiningReinforcement r;
   {
