@@ -5,8 +5,7 @@
 CLiningItem::CLiningItem() {
   m_strKindTitle = "隧洞衬砌计算";
   m_sections = lining::MakeSectionShapes();
-  for (auto& s : m_sections)
-    if (s) s->m_pItem = this;
+  BindSections();
   // Loads of the design combination are taken at their characteristic values.
   for (int k = 0; k <= 7; ++k) m_Comb.m_Loads[k].m_fGamma = 1.0f;
 }
@@ -25,10 +24,13 @@ void CLiningItem::CopyFrom(const CLiningItem& o) {
   m_Loads = o.m_Loads;
   m_Loads.m_RockEstimate.m_pItem = estimateItem;
   m_Comb = o.m_Comb;
-  for (size_t i = 0; i < m_sections.size(); ++i) {
-    m_sections[i] = o.m_sections[i] ? o.m_sections[i]->Clone() : nullptr;
-    if (m_sections[i]) m_sections[i]->m_pItem = this;
-  }
+  for (size_t i = 0; i < m_sections.size(); ++i) m_sections[i] = o.m_sections[i] ? o.m_sections[i]->Clone() : nullptr;
+  BindSections();
+}
+
+void CLiningItem::BindSections() {
+  for (auto& s : m_sections)
+    if (s) s->m_pItem = this;
 }
 
 int CLiningItem::UpdateOpenSection() {

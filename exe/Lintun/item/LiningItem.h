@@ -116,6 +116,9 @@ class CLiningItem : public CJsBaseData {
   // Refreshes m_bOpenSection and m_bStructSymmetric from the chosen shape;
   // a type outside the table leaves both as they are. Returns 1.
   int UpdateOpenSection();
+  // Every section object reads the item's loads, code and bars through its
+  // back-pointer: all fourteen point at this item.
+  void BindSections();
 
   int m_nSectionType = 3;
   int m_nSegments = 10;

@@ -284,6 +284,10 @@ TEST(LiningItemOpenSection, ANewItemAndItsCopy) {
   CLiningItem copy;
   copy.CopyFrom(item);
   EXPECT_EQ(copy.m_Comb.m_Loads[6].m_strName, "拱顶回填灌浆");
+  for (int t = 0; t < CLiningItem::kSectionTypes; ++t) {
+    EXPECT_EQ(item.GetSection(t)->m_pItem, &item) << t;
+    EXPECT_EQ(copy.GetSection(t)->m_pItem, &copy) << "a copy's shapes read the copy: " << t;
+  }
 }
 
 // Starting an item from the defaults copies the inputs of a fresh item into
