@@ -37,9 +37,9 @@ CETCell* Ranged(CETCell* c, float low, float high) {
 
 RockEstimateLayout RockLayoutOf(CLiningItem& item) {
   RockEstimateLayout l;
-  const lining::CLiningSection* sec = item.CurrentSection();
-  l.openSection = sec && sec->IsOpenSection() ? 1 : 0;
-  l.structSymmetric = !l.openSection || sec->IsShapeSymmetric() ? 1 : 0;
+  item.UpdateOpenSection();
+  l.openSection = item.m_bOpenSection;
+  l.structSymmetric = item.m_bStructSymmetric;
   l.loadsSymmetric = item.m_Loads.m_bSymmetric ? 1 : 0;
   return l;
 }

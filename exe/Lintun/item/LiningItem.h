@@ -64,7 +64,8 @@ class CLiningItem : public CJsBaseData {
   ~CLiningItem() override;
   CLiningItem(const CLiningItem&) = delete;
   CLiningItem& operator=(const CLiningItem&) = delete;
-  // Takes every value of other, its sections' parameters included.
+  // Takes every input and result of other, its sections' parameters
+  // included; the item's own name, title and result list stay its own.
   void CopyFrom(const CLiningItem& other);
 
   static constexpr int kSectionTypes = 14;
@@ -110,16 +111,35 @@ class CLiningItem : public CJsBaseData {
   // crack widths): captions into both streams, then the section's runs.
   int RunPasses(FILE* report, FILE* mid, lining::CLiningSection* section, int count, int pass);
   static const char* SectionTypeName(int type);
+  // The item works in concrete and steel.
+  int Is_HNT_GangJin() override { return 1; }
+  // Refreshes m_bOpenSection and m_bStructSymmetric from the chosen shape;
+  // a type outside the table leaves both as they are. Returns 1.
+  int UpdateOpenSection();
+  // Every section object reads the item's loads, code and bars through its
+  // back-pointer: all fourteen point at this item.
+  void BindSections();
 
   int m_nSectionType = 3;
   int m_nSegments = 10;
   int m_bIntermediate = 1;
   FILE* m_pMidFile = nullptr;  // the intermediate-results stream while calculating
+  // The drawings of one Calculate, null outside it: the result drawing, the
+  // enlarged outline with the bars (shown inside the result drawing, never on
+  // its own) and the diagrams of axial force, shear, moment, tangential and
+  // normal displacement, rotation, rock resistance and the deformed shape.
+  CBase_SGT* m_pResultDxf = nullptr;
+  CBase_SGT* m_pOutlineDxf = nullptr;
+  CBase_SGT* m_pDiagramDxf[8] = {};
   CLiningSeismic m_Seismic;
   CLiningDesignCode m_Code;
   CLiningReinforcement m_Reinforcement;
   CLiningLoads m_Loads;
   CLiningCombination m_Comb;
+  // Whether the chosen type stands open on two supports with a choice of
+  // structure symmetry, and that choice (1 for the closed types).
+  int m_bOpenSection = 0;
+  int m_bStructSymmetric = 1;
 
  private:
   int ReadBody(FILE* fp);

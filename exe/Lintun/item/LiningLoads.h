@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "item/RockPressureEstimate.h"
+
 enum LiningLoadKind {
   kLoadSelfWeight = 0,   // 衬砌自重
   kLoadTopRock = 1,      // 顶岩压力
@@ -34,6 +36,9 @@ struct CLiningLoads {
   float m_fOtherGrout = 0, m_fCrownGrout = 20, m_fGroutAngle = 60, m_fRoofGroutStart = 0;
   int m_bSelfWeight = 1;
   float m_fUnitWeight = 24;
+  // What the engineer last gave the rock-pressure estimate, kept with the
+  // loads it feeds for as long as the item lives; never stored in the file.
+  CRockPressureEstimate m_RockEstimate;
 
   // Whether the loads are symmetric about both axes of a doubly symmetric
   // section; archedCrown 1 compares the crown grouting range with angle
@@ -67,6 +72,9 @@ struct CLiningLoads {
 };
 
 struct CLiningCombinationLoad {
+  // Copied with the item; neither stored nor shown (the table names a row by
+  // its kind).
+  std::string m_strName = "荷载";
   int m_nKind = 0;
   int m_bInclude = 1;
   float m_fGamma = 1.0f;
@@ -87,6 +95,6 @@ struct CLiningCombination {
   int WriteLines(FILE* fp) const;
   int ReadLines(FILE* fp);
   // The table of the combination's loads (the seismic row only with seismic
-  // action); −1 for a null stream.
+  // action): 1, or −1 for a null stream.
   int WriteLoadTable(FILE* fp, int seismic) const;
 };

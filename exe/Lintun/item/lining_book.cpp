@@ -173,7 +173,7 @@ int CLiningCombination::WriteLoadTable(FILE* fp, int seismic) const {
                    Cell(e.m_bInclude ? "√" : "〤", 5).c_str(), double(e.m_fGamma));
   }
   std::fprintf(fp, "\n");
-  return 0;
+  return 1;
 }
 
 int CLiningItem::WriteReportHeader(FILE* fp, const std::string& base) const {

@@ -102,11 +102,22 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   sec->m_memberAs.clear();
 
   auto drawings = std::make_unique<ResultDrawings>();
+  CBase_SGT outline;
+  PrepareDrawing(outline);
+  m_pResultDxf = &drawings->result;
+  m_pOutlineDxf = &outline;
+  for (int u = 0; u < ResultDrawings::kDiagrams; ++u) m_pDiagramDxf[u] = &drawings->diagram[u];
+  // Whichever way the run ends, no drawing outlives it.
+  struct Release {
+    CLiningItem& item;
+    ~Release() {
+      item.m_pResultDxf = item.m_pOutlineDxf = nullptr;
+      for (CBase_SGT*& d : item.m_pDiagramDxf) d = nullptr;
+    }
+  } release{*this};
   const int r1 = RunPasses(book, mid, sec, 1, 0);
   // Figures only from states that were computed.
   const bool results = r1 >= 0 && !sec->m_Chain.empty();
-  CBase_SGT outline;
-  PrepareDrawing(outline);
   if (results) {
     DrawRunFigures(*this, *sec, 0, *drawings);
     DrawOutlineFigure(*this, *sec, outline);

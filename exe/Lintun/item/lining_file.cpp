@@ -110,10 +110,12 @@ int CLiningItem::ReadBody(FILE* fp) {
     if (m_Comb.ReadLines(fp) != 1) return fail("荷载组合参数不完整");
     if (!NextLine(fp, buf) || !IsMarker(buf, kMarkSections)) return fail("缺少截面参数标识");
     if (GetSection(5)->ReadParams(fp) != 0) return fail("截面类型5的参数不完整或不合理");
-    if (!NextLine(fp, buf) || !IsMarker(buf, kMarkThreeCentre)) return fail("缺少三心圆弧截面标识");
+    // The two later markers only separate blocks: their line is passed over
+    // whatever it says, as files of every writer have been read.
+    if (!NextLine(fp, buf)) return fail("缺少三心圆弧截面标识");
     for (int t : {6, 7})
       if (GetSection(t)->ReadParams(fp) != 0) return fail("三心圆弧截面的参数不完整或不合理");
-    if (!NextLine(fp, buf) || !IsMarker(buf, kMarkOldData)) return fail("缺少截面参数标识");
+    if (!NextLine(fp, buf)) return fail("缺少截面参数标识");
   } else {
     tell_error(6, "读取老版本的数据");
     if (m_Loads.m_bSelfWeight == 0) m_Comb.m_Loads[kLoadSelfWeight].m_bInclude = 0;
@@ -138,6 +140,7 @@ int CLiningItem::LoadData(char* path) {
   const bool tagged = fgets_skip_comment(line, kLineSize, fp, nullptr) && IsMarker(line, kTag);
   CLiningItem read;
   read.CopyFrom(*this);
+  static_cast<CJsBaseData&>(read) = *this;
   const int ok = tagged ? read.ReadBody(fp) : 0;
   std::fclose(fp);
   --JS_OpenFileNum;
@@ -147,6 +150,8 @@ int CLiningItem::LoadData(char* path) {
     return 0;
   }
   CopyFrom(read);
+  // The name, title and result list are the file's block.
+  CJsBaseData::operator=(read);
   SetFileName_(path);
   return 1;
 }

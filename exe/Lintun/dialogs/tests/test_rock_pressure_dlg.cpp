@@ -336,3 +336,26 @@ TEST_F(RockEstimate, TheExcavationIsMeasuredFromTheLining) {
   EXPECT_NEAR(H, 8.332f, 0.0005f);
   EXPECT_NEAR(Hr, 8.332f, 0.0005f);
 }
+
+// What the engineer typed into the estimate stays with the item, even when the
+// estimate was left by "取消": the next input dialog on the item offers it
+// again, and a copy of the item carries it.
+TEST_F(RockEstimate, TheTypedEstimateStaysWithTheItem) {
+  CLiningItem item;
+  Run(item, [&](CRockPressureDlg& d) {
+    d.m_estimate.m_fGamma = 26.5f;
+    d.m_estimate.m_fPhi = 38;
+  });
+  ASSERT_TRUE(estimateOpened);
+  float gamma = 0, phi = 0;
+  Run(item, [&](CRockPressureDlg& d) {
+    gamma = d.m_estimate.m_fGamma;
+    phi = d.m_estimate.m_fPhi;
+  });
+  EXPECT_FLOAT_EQ(gamma, 26.5f);
+  EXPECT_FLOAT_EQ(phi, 38.0f);
+  CLiningItem copy;
+  copy.CopyFrom(item);
+  EXPECT_FLOAT_EQ(copy.m_Loads.m_RockEstimate.m_fGamma, 26.5f);
+  EXPECT_EQ(copy.m_Loads.m_RockEstimate.m_pItem, nullptr) << "the copy does not point into another item";
+}

@@ -12,6 +12,7 @@
 
 #include "drawkit3d/messages.h"
 #include "item/LiningItem.h"
+#include "mfc/encoding.h"
 #include "sections/LiningShapes.h"
 
 using namespace lining;
@@ -227,6 +228,43 @@ const DamagedCase kDamaged[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedItemFile, ::testing::ValuesIn(kDamaged));
+
+// The markers before the three-centre blocks and before the older shapes only
+// separate blocks: a file whose marker line says something else is read on,
+// and the shapes after it come back as stored.
+TEST_F(ItemFile, TheLaterMarkerLinesArePassedOverWhateverTheySay) {
+  for (const char* marker : {"TUNNEL_JMCS--三心圆弧1", "TUNNEL_JMCS--老版本的数据"}) {
+    CLiningItem a;
+    Customise(a);
+    auto lines = Lines(Save(a, path));
+    bool found = false;
+    for (auto& l : lines)
+      if (l == enc::Utf8ToGbk(marker) + "\n") {
+        l = "TUNNEL_JMCS--other\n";
+        found = true;
+      }
+    ASSERT_TRUE(found) << marker;
+    Spill(path, Join(lines));
+    CLiningItem b;
+    ASSERT_EQ(b.LoadData(path.data()), 1) << marker << ": " << b.LastFileError();
+    EXPECT_FLOAT_EQ(b.GetSection(6)->m_fE, 20600) << marker;
+    EXPECT_FLOAT_EQ(b.GetSection(12)->m_fE, 21200) << marker;
+    EXPECT_FLOAT_EQ(static_cast<CLiningRectangle*>(b.GetSection(13))->m_fWallHeight, 5.5f) << marker;
+  }
+  // The first marker still tells a file whose combination is cut short.
+  CLiningItem a;
+  auto lines = Lines(Save(a, path));
+  bool found = false;
+  for (auto& l : lines)
+    if (l == enc::Utf8ToGbk("TUNNEL_JMCS--截面参数") + "\n") {
+      l = "TUNNEL_JMCS--other\n";
+      found = true;
+    }
+  ASSERT_TRUE(found);
+  Spill(path, Join(lines));
+  CLiningItem b;
+  EXPECT_EQ(b.LoadData(path.data()), 0);
+}
 
 TEST_F(ItemFile, AVersionZeroFileMovesLaterTypesAndKeepsNewerRecords) {
   CLiningItem a;

@@ -85,8 +85,12 @@ TEST(LiningItemPasses, OutcomeNamesThePassesThatFailed) {
       else
         EXPECT_EQ(r, 0) << pass;
     }
-    // A failing pass still completes the book.
+    // A failing pass still completes the book, and no drawing of the run
+    // outlives it.
     EXPECT_TRUE(fs::exists(work.dir / "P_HTL_JT.RTF"));
+    EXPECT_EQ(item.m_pResultDxf, nullptr);
+    EXPECT_EQ(item.m_pOutlineDxf, nullptr);
+    for (CBase_SGT* d : item.m_pDiagramDxf) EXPECT_EQ(d, nullptr);
   }
 }
 
@@ -212,13 +216,97 @@ TEST(LiningBookEcho, LoadTableShowsTheSeismicRowOnlyWithSeismicAction) {
   item.m_Comb.m_Loads[kLoadInnerWater].m_bInclude = 0;
   for (int seismic : {0, 1}) {
     BookFile book;
-    item.m_Comb.WriteLoadTable(book, seismic);
+    EXPECT_EQ(item.m_Comb.WriteLoadTable(book, seismic), 1);
     const std::string text = book.Text();
     EXPECT_EQ(text.rfind("\t编号 \t荷载名称 \t是否计算 \t分项系数 \n\t  1 \t衬砌自重 \t   √ \t        1.00 \n", 0), 0u)
         << text;
     EXPECT_NE(text.find("\t  5 \t内水压力 \t   〤 \t        1.00 \n"), std::string::npos);
     EXPECT_EQ(text.find("\t  9 \t地震作用力 \t   √ \t        1.20 \n") != std::string::npos, seismic == 1);
   }
+  EXPECT_EQ(item.m_Comb.WriteLoadTable(nullptr, 0), -1);
+}
+
+// The open types offer the structure-symmetry choice; the item tells which
+// type the engineer chose and what the shape says of it, and leaves both as
+// they were for a type it has no shape of.
+TEST(LiningItemOpenSection, FollowsTheChosenShape) {
+  struct Case {
+    int type;
+    bool asymmetric;  // the shape's own symmetry choice cleared
+    int open, symmetric;
+  };
+  const Case cases[] = {{1, false, 1, 1}, {1, true, 1, 0}, {2, true, 1, 0}, {10, true, 1, 0}, {11, false, 1, 1},
+                        {11, true, 1, 0}, {0, false, 0, 1}, {3, false, 0, 1}, {12, false, 0, 1}, {13, false, 0, 1}};
+  for (const Case& c : cases) {
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    if (c.asymmetric) {
+      if (auto* arch = dynamic_cast<CLiningArch*>(item.CurrentSection())) arch->m_nSymmetric = 0;
+      else static_cast<CLiningShapeRecord*>(item.CurrentSection())->m_values[0] = 0;
+    }
+    item.m_bOpenSection = 7;
+    item.m_bStructSymmetric = 7;
+    EXPECT_EQ(item.UpdateOpenSection(), 1);
+    EXPECT_EQ(item.m_bOpenSection, c.open) << c.type;
+    EXPECT_EQ(item.m_bStructSymmetric, c.symmetric) << c.type << " " << c.asymmetric;
+  }
+  CLiningItem item;
+  item.m_nSectionType = 14;
+  item.m_bOpenSection = 7;
+  EXPECT_EQ(item.UpdateOpenSection(), 1);
+  EXPECT_EQ(item.m_bOpenSection, 7);
+  EXPECT_EQ(item.m_bStructSymmetric, 1);
+}
+
+// A new item: the arch on walls in ten segments with intermediate results, one
+// combination under the hydraulic code with K 1.0, C25, loads at partial
+// factor 1.0 and the seismic entry at 1.2; it works in concrete and steel, and
+// a copy carries every entry's name.
+TEST(LiningItemOpenSection, ANewItemAndItsCopy) {
+  CLiningItem item;
+  EXPECT_EQ(item.m_nSectionType, 3);
+  EXPECT_STREQ(CLiningItem::SectionTypeName(item.m_nSectionType), "圆拱直墙形");
+  EXPECT_EQ(item.m_nSegments, 10);
+  EXPECT_EQ(item.m_bIntermediate, 1);
+  EXPECT_EQ(item.m_Code.m_nCombinations, 1);
+  EXPECT_EQ(item.m_Code.m_nCode, 0);
+  EXPECT_FLOAT_EQ(item.m_Code.m_fGama0, 1.0f);
+  EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 25);
+  for (int k = 0; k <= 7; ++k) EXPECT_FLOAT_EQ(item.m_Comb.m_Loads[k].m_fGamma, 1.0f) << k;
+  EXPECT_FLOAT_EQ(item.m_Comb.m_Loads[kLoadSeismic].m_fGamma, 1.2f);
+  EXPECT_EQ(item.m_bOpenSection, 0);
+  EXPECT_EQ(item.m_bStructSymmetric, 1);
+  EXPECT_EQ(item.Is_HNT_GangJin(), 1);
+  CJsBaseData& base = item;
+  EXPECT_EQ(base.Is_HNT_GangJin(), 1);
+  for (int k = 0; k < kLoadKindCount; ++k) EXPECT_EQ(item.m_Comb.m_Loads[k].m_strName, "荷载") << k;
+  item.m_Comb.m_Loads[6].m_strName = "拱顶回填灌浆";
+  CLiningItem copy;
+  copy.CopyFrom(item);
+  EXPECT_EQ(copy.m_Comb.m_Loads[6].m_strName, "拱顶回填灌浆");
+  for (int t = 0; t < CLiningItem::kSectionTypes; ++t) {
+    EXPECT_EQ(item.GetSection(t)->m_pItem, &item) << t;
+    EXPECT_EQ(copy.GetSection(t)->m_pItem, &copy) << "a copy's shapes read the copy: " << t;
+  }
+}
+
+// Starting an item from the defaults copies the inputs of a fresh item into
+// it; its own name, title and result files stay as the program gave them.
+TEST(LiningItemOpenSection, ACopyTakesTheInputsAndLeavesTheItemsOwnNames) {
+  CLiningItem item;
+  item.m_strName = "引水隧洞 K1+200";
+  item.m_strTitle = "衬砌";
+  item.SetFileName("&LQTN_0004");
+  item.m_nSectionType = 9;
+  item.m_Loads.m_fTopMid = 95;
+  CLiningItem fresh;
+  item.CopyFrom(fresh);
+  EXPECT_EQ(item.m_nSectionType, 3);
+  EXPECT_FLOAT_EQ(item.m_Loads.m_fTopMid, 70);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "引水隧洞 K1+200");
+  EXPECT_EQ(std::string(item.m_strTitle.GetString()), "衬砌");
+  EXPECT_EQ(item.m_nResultNum, 11);
+  EXPECT_EQ(std::string(item.m_strResultDxf[5].GetString()), "&LQTN_0004_HTL_M.DXF");
 }
 
 TEST(LiningBookEcho, ReinforcementEchoAndResults) {
