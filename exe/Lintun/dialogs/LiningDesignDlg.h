@@ -90,7 +90,6 @@ class CLiningDesignDlg : public CDialog {
   CLiningReinforcementTable m_ReinforcementTable;
   CLiningControlTable m_ControlTable;
   // The estimate's inputs stay from one opening of its dialog to the next.
-  CRockPressureEstimate m_RockEstimate;
   std::unique_ptr<CBase_SGT> m_pSketch;  // the drawing the pane shows, outlives the pane
   CDxfWnd m_DxfWnd;
 

@@ -337,18 +337,19 @@ BOOL CDrawingScaleDlg::OnInitDialog() {
 }
 
 void CLiningDesignDlg::OnEstimateRockPressure() {
-  m_RockEstimate.m_pItem = &m_item;
+  CRockPressureEstimate& estimate = m_item.m_Loads.m_RockEstimate;
+  estimate.m_pItem = &m_item;
   // The excavation is measured from the lining as it now stands.
   float B = 0, H = 0, Hr = 0;
   if (lining_tables::OutlineSize(m_item, B, H, Hr)) {
-    m_RockEstimate.m_fB = B;
-    m_RockEstimate.m_fH = H;
-    m_RockEstimate.m_fHr = Hr;
+    estimate.m_fB = B;
+    estimate.m_fH = H;
+    estimate.m_fHr = Hr;
   }
   // Every opening starts from the hydraulic code, the program's home ground.
-  m_RockEstimate.m_nClassify = CRockPressureEstimate::kByIndustry;
-  m_RockEstimate.m_nIndustry = CRockPressureEstimate::kHydraulic;
-  CRockPressureDlg dlg(m_RockEstimate, m_item.m_Loads, RockLayoutOf(m_item), this);
+  estimate.m_nClassify = CRockPressureEstimate::kByIndustry;
+  estimate.m_nIndustry = CRockPressureEstimate::kHydraulic;
+  CRockPressureDlg dlg(estimate, m_item.m_Loads, RockLayoutOf(m_item), this);
   if (dlg.DoModal() != IDOK) return;
   SendMessage(lining_tables::kSketchChanged, 0, 0);
   SendMessage(lining_tables::kRowsChanged, 0, 0);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "item/RockPressureEstimate.h"
+
 enum LiningLoadKind {
   kLoadSelfWeight = 0,   // 衬砌自重
   kLoadTopRock = 1,      // 顶岩压力
@@ -30,6 +32,9 @@ struct CLiningLoads {
   float m_fBottomSide = 0, m_fBottomMid = 0, m_fBottomRight = 0;
   float m_fSideUpper = 0, m_fSideLower = 0, m_fRightUpper = 0, m_fRightLower = 0;
   float m_fTopSide = 70, m_fTopMid = 70, m_fTopRight = 70;
+  // The estimate's inputs and last results go with the loads they feed, but
+  // never into the item file: a read leaves them, a fresh item resets them.
+  CRockPressureEstimate m_RockEstimate;
   float m_fInnerHead = 6, m_fOuterHead = 0, m_fBeta = 0.4f;
   float m_fOtherGrout = 0, m_fCrownGrout = 20, m_fGroutAngle = 60, m_fRoofGroutStart = 0;
   int m_bSelfWeight = 1;

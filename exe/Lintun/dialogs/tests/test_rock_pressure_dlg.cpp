@@ -327,3 +327,41 @@ TEST_F(RockEstimate, TheExcavationIsMeasuredFromTheLining) {
   EXPECT_NEAR(H, 8.332f, 0.0005f);
   EXPECT_NEAR(Hr, 8.332f, 0.0005f);
 }
+
+// The estimate's inputs belong to the item, not to one opening of the input
+// dialog: a later opening, even after the item file was read again, finds γ
+// and φ as they were typed and B re-measured; a fresh item starts from the
+// estimate's own defaults.
+TEST_F(RockEstimate, TheInputsStayWithTheItemAcrossOpeningsAndReads) {
+  CLiningItem item;
+  Run(item, [](CRockPressureDlg& d) {
+    CRockEstimateInputTable& in = d.m_InputTable;
+    in.DealChangeData(in.RowOf("围岩容重γ(kN/m^3~)"), 2, "26.5");
+    in.DealChangeData(1, 2, "计算方法");
+    in.DealChangeData(2, 2, "太沙基理论");
+    in.DealChangeData(in.RowOf("围岩内摩擦角φ(度)"), 2, "38");
+    d.m_estimate.m_fB = 99;  // stale: the next opening measures again
+    d.ClickButton(IDCANCEL);
+  });
+  ASSERT_TRUE(estimateOpened);
+  const std::string path = work.File("again.lqt");
+  ASSERT_EQ(item.SaveData(const_cast<char*>(path.c_str())), 1);
+  ASSERT_EQ(item.LoadData(const_cast<char*>(path.c_str())), 1);
+  float gamma = 0, phi = 0, B = 0;
+  std::string classify, industry;
+  Run(item, [&](CRockPressureDlg& d) {
+    classify = d.m_InputTable.Text(1, 2).GetString();
+    industry = d.m_InputTable.Text(2, 2).GetString();
+    gamma = d.m_estimate.m_fGamma, phi = d.m_estimate.m_fPhi, B = d.m_estimate.m_fB;
+  });
+  EXPECT_EQ(classify, "行业");
+  EXPECT_EQ(industry, "水利");
+  EXPECT_FLOAT_EQ(gamma, 26.5f);
+  EXPECT_FLOAT_EQ(phi, 38.0f);
+  EXPECT_NEAR(B, 6.6f, 0.0005f);
+
+  const CLiningItem fresh;
+  item.CopyFrom(fresh);
+  EXPECT_FLOAT_EQ(item.m_Loads.m_RockEstimate.m_fGamma, 24.0f);
+  EXPECT_FLOAT_EQ(item.m_Loads.m_RockEstimate.m_fPhi, 45.0f);
+}
