@@ -241,8 +241,7 @@ int CRockEstimateResultTable::ReSetCellData() {
   int row = 0;
   auto value = [&](const char* text, float* v) {
     AddText(++row, 1, "%s", text);
-    if (m_bCalculated) AddFloat(row, 2, v, "%.3f")->SetState(ETCELL_STATE_READONLY);
-    else AddText(row, 2, "%s", "");
+    AddFloat(row, 2, v, "%.3f")->SetState(ETCELL_STATE_READONLY);
   };
   if (!m_layout.LeftRight()) {
     value("顶部围岩压力(侧)(kN/m)", &e.m_fTopSide);
@@ -307,12 +306,11 @@ BOOL CRockPressureDlg::OnInitDialog() {
 
 void CRockPressureDlg::OnCalculate() {
   m_estimate.Calculate(m_layout);
-  m_ResultTable.m_bCalculated = true;
   m_ResultTable.UpdateTable();
 }
 
 void CRockPressureDlg::OnOK() {
-  OnCalculate();
+  // What the result grid shows is what the item receives.
   m_estimate.ApplyToLoads(m_loads, m_layout);
   EndDialog(IDOK);
 }

@@ -66,23 +66,35 @@ class RockEstimate : public ::testing::Test {
   bool estimateOpened = false;
 };
 
-TEST_F(RockEstimate, ApplyCalculatesTheInputsOnScreenAndHandsThemToTheItem) {
+// "应用" hands over the results the result grid shows: those of the last
+// "计算", or the record's start values when none ran; an input changed after
+// the calculation does not reach the item until it is calculated.
+TEST_F(RockEstimate, ApplyHandsOverTheResultsAsTheGridShowsThem) {
   CLiningItem item;
-  Run(item, [](CRockPressureDlg& d) {
+  std::string shownMid;
+  Run(item, [&](CRockPressureDlg& d) {
     CRockEstimateInputTable& in = d.m_InputTable;
     EXPECT_EQ(in.Text(1, 2), "行业");
     EXPECT_EQ(in.Text(2, 2), "水利");
     const int width = in.RowOf("洞室开挖宽度B(m)");
     ASSERT_GT(width, 0);
     in.DealChangeData(width, 2, "10");
-    // "应用" without "计算": the pressures of B = 10, not the record's start values.
+    d.ClickButton(CRockPressureDlg::IDC_CALC);
+    in.DealChangeData(width, 2, "12");
+    shownMid = d.m_ResultTable.Text(2, 2).GetString();
     d.ClickButton(IDOK);
   });
   ASSERT_TRUE(estimateOpened);
+  EXPECT_EQ(shownMid, "60.000");
   const CLiningLoads& l = item.m_Loads;
-  EXPECT_FLOAT_EQ(l.m_fTopMid, 0.25f * 24 * 10);    // qv = kv·γ·B
+  EXPECT_FLOAT_EQ(l.m_fTopMid, 0.25f * 24 * 10);    // qv = kv·γ·B of the calculated B
   EXPECT_FLOAT_EQ(l.m_fTopSide, 0.25f * 24 * 10);   // side/middle ratio 1
   EXPECT_NEAR(l.m_fSideUpper, 0.075f * 24 * 8.332f, 1e-3f);  // qh = kh·γ·H, H measured from the lining
+
+  CLiningItem untouched;
+  Run(untouched, [](CRockPressureDlg& d) { d.ClickButton(IDOK); });
+  EXPECT_FLOAT_EQ(untouched.m_Loads.m_fTopMid, 100.0f);
+  EXPECT_FLOAT_EQ(untouched.m_Loads.m_fSideLower, 100.0f);
 }
 
 TEST_F(RockEstimate, CancelledOrEscapedTheItemKeepsItsBytes) {
@@ -132,8 +144,9 @@ TEST_F(RockEstimate, TheInputGridOffersWhatTheChosenWayNeeds) {
   }
 }
 
-// The result cells are blank until "计算": the record's start values (100) are no result.
-TEST_F(RockEstimate, ResultsAreBlankUntilCalculated) {
+// The result grid shows the record's results from the opening on: its start
+// values until "计算", then the pressures of the inputs on screen.
+TEST_F(RockEstimate, TheResultGridShowsTheRecordsResultsFromTheStart) {
   CLiningItem item;
   std::vector<std::string> before, after;
   Run(item, [&](CRockPressureDlg& d) {
@@ -146,10 +159,9 @@ TEST_F(RockEstimate, ResultsAreBlankUntilCalculated) {
     suite_test::SaveShot(d.m_hWnd, "lintun_rock_pressure_after_calc");
   });
   ASSERT_TRUE(estimateOpened);
-  EXPECT_EQ(before, std::vector<std::string>(4, ""));
-  ASSERT_EQ(after.size(), 4u);
-  for (const std::string& v : after) EXPECT_NE(v.find('.'), std::string::npos) << v;
-  EXPECT_NE(after, std::vector<std::string>(4, "100.000"));
+  EXPECT_EQ(before, std::vector<std::string>(4, "100.000"));
+  // 水利 on the default arch wall: qv = 0.25·24·6.6, qh = 0.075·24·8.332.
+  EXPECT_EQ(after, (std::vector<std::string>{"39.600", "39.600", "14.998", "14.998"}));
 }
 
 TEST_F(RockEstimate, TheResultGridShowsLeftAndRightOnlyForAnOpenSectionUnderAsymmetricLoads) {
