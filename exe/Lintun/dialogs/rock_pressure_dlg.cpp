@@ -157,7 +157,9 @@ int CRockEstimateInputTable::ReSetCellData() {
         }
         choice("围岩级别S", &e.m_nGrade, rail ? 6 : 3, rail ? kRailClasses : kRoadClasses);
         e.m_nS = e.ClassNumber();
-        widthAndHeights();
+        // The deep formulas take the height from the class; only the width
+        // factor ω reads B, which the single-track formula does without.
+        if (!rail || e.m_nFormula == 0) number("洞室开挖宽度B(m)", &e.m_fB, 0, 100, kOuterTip);
         number("围岩压力计算高度h(m)", &e.m_fArchHeight, 0, 1000, "按上面公式自动计算得到，用户可修改。");
         number("水平压力系数kh", &e.m_fKhRail, 0, 10, rail ? kKhRailTip : kKhRoadTip);
       } else {

@@ -144,6 +144,55 @@ TEST_F(RockEstimate, TheInputGridOffersWhatTheChosenWayNeeds) {
   }
 }
 
+// Each way lists its rows in its own order; the deep railway and highway
+// formulas take the height from the rock class alone, so they ask for no
+// excavation height, and the railway's single-track formula not for the width.
+TEST_F(RockEstimate, EachWayListsItsRowsInOrder) {
+  const char* const B = "洞室开挖宽度B(m)";
+  const char* const H = "洞室开挖高度H(m)";
+  const char* const g = "围岩容重γ(kN/m^3~)";
+  const char* const ratio = "垂直压力侧中比值";
+  const struct {
+    const char* name;
+    int classify, choice, deep, formula;
+    RockEstimateLayout layout;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"铁路 深埋 公式一", 0, 2, 1, 0, {},
+       {"分类", "行业", "规范", "洞室是否深埋", "计算公式", "围岩级别S", B, "围岩压力计算高度h(m)", "水平压力系数kh", g, ratio}},
+      {"铁路 深埋 单线", 0, 2, 1, 1, {},
+       {"分类", "行业", "规范", "洞室是否深埋", "计算公式", "围岩级别S", "围岩压力计算高度h(m)", "水平压力系数kh", g, ratio}},
+      {"公路 深埋", 0, 3, 1, 0, {},
+       {"分类", "行业", "规范", "洞室是否深埋", "计算公式", "围岩级别S", B, "围岩压力计算高度h(m)", "水平压力系数kh", g, ratio}},
+      {"铁路 浅埋", 0, 2, 0, 0, {},
+       {"分类", "行业", "规范", "洞室是否深埋", "计算公式", "围岩计算摩擦角φc(度)", "顶板土柱两侧摩擦角θ(度)", "侧压力系数λ", B, H,
+        "洞顶距地面高度h(m)", g, ratio}},
+      {"水利 两侧不同", 0, 0, 1, 0, {1, 0, 0},
+       {"分类", "行业", "规范", "计算公式", B, "洞室左侧开挖高度Hl(m)", "洞室右侧开挖高度Hr(m)", "垂直压力系数kv", "水平压力系数kh", g,
+        "垂直压力左中比值", "垂直压力右中比值"}},
+      {"普氏", 1, 0, 1, 0, {}, {"分类", "计算方法", "计算公式", B, H, "围岩坚固系数f", "围岩内摩擦角φ(度)", "坍落拱矢高h(m)", g, ratio}},
+      {"太沙基 左侧高度", 1, 1, 1, 0, {1, 0, 1},
+       {"分类", "计算方法", "计算公式", B, "洞室左侧开挖高度Hl(m)", "围岩粘聚力c(kN/m^2~)", "围岩内摩擦角φ(度)", "拱顶距地面高度h(m)",
+        "围岩侧压力系数K0", "地面附加荷载p(kN/m^2~)", g, ratio}},
+      {"松动岩柱", 1, 2, 1, 0, {},
+       {"分类", "计算方法", "计算公式", B, H, "围岩内摩擦角φ(度)", "高度限制b1/K(m)", "拱顶距地面高度h(m)", "垂直压力折减系数η", g, ratio}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRockPressureEstimate e;
+    e.m_nClassify = c.classify;
+    (c.classify ? e.m_nMethod : e.m_nIndustry) = c.choice;
+    e.m_bDeep = c.deep, e.m_nFormula = c.formula;
+    CRockEstimateInputTable t;
+    t.m_pEstimate = &e;
+    t.m_layout = c.layout;
+    t.ReSetCellData();
+    std::vector<std::string> rows;
+    for (int r = 1; r <= t.GetHangNum(); ++r) rows.push_back(t.Text(r, 1).GetString());
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
 // The result grid shows the record's results from the opening on: its start
 // values until "计算", then the pressures of the inputs on screen.
 TEST_F(RockEstimate, TheResultGridShowsTheRecordsResultsFromTheStart) {
