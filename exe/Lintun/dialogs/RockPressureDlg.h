@@ -22,6 +22,7 @@ class CRockEstimateInputTable : public CEasyTableWnd {
   RockEstimateLayout m_layout;
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  CPoint TiShiShift(int hang, int lie) override;
   CString Text(int hang, int lie);
   int RowOf(const char* caption);
 
@@ -44,8 +45,8 @@ class CRockPressureDlg : public CDialog {
  public:
   enum {
     IDD = 2010,
-    IDC_INPUT = 2011,
-    IDC_RESULT = 2012,
+    IDC_INPUT = 1018,
+    IDC_RESULT = 2014,
     IDC_CALC = 2015,
     IDC_INPUT_GROUP = 2017,
     IDC_RESULT_GROUP = 2018

@@ -10,8 +10,8 @@
 
 namespace {
 
-const int kEstimateForm[] = {0, 190, 420, -1};
-const int kResultForm[] = {0, 190, 420, -1};
+const int kEstimateForm[] = {0, 150, 420, -1};
+const int kResultForm[] = {0, 150, 420, -1};
 const char* const kClassify[] = {"行业", "计算方法"};
 const char* const kIndustries[] = {"水利", "电力", "铁路", "公路"};
 const char* const kMethods[] = {"普氏坍落拱理论", "太沙基理论", "浅埋松动岩柱法"};
@@ -223,6 +223,10 @@ int CRockEstimateInputTable::ReSetCellData() {
   SetHangNum(row);
   return 1;
 }
+
+// The hints are long: they open over the caption column so that they stay
+// beside the cell they explain.
+CPoint CRockEstimateInputTable::TiShiShift(int, int) { return CPoint(-150, 0); }
 
 void CRockEstimateInputTable::AfterDataChange(int hang, int) {
   if (!m_pEstimate || hang < 1 || hang >= static_cast<int>(m_rowField.size())) return;

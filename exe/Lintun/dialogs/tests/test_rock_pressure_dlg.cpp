@@ -193,6 +193,22 @@ TEST_F(RockEstimate, EachWayListsItsRowsInOrder) {
   }
 }
 
+// Both grids stand in their places of the dialog with a caption column of
+// 150 and a value column of 270 pixels, and the input grid's hints open
+// 150 pixels to the left of their cells, over the caption column.
+TEST_F(RockEstimate, TheGridsStandInTheirPlacesWithTheirColumns) {
+  CLiningItem item;
+  Run(item, [](CRockPressureDlg& d) {
+    EXPECT_EQ(d.m_InputTable.GetDlgCtrlID(), 1018u);
+    EXPECT_EQ(d.m_ResultTable.GetDlgCtrlID(), 2014u);
+    for (CEasyTableWnd* t : {static_cast<CEasyTableWnd*>(&d.m_InputTable), static_cast<CEasyTableWnd*>(&d.m_ResultTable)})
+      EXPECT_EQ(t->m_LieWidth, (std::vector<int>{150, 270}));
+    for (int hang : {1, 3})
+      for (int lie : {1, 2}) EXPECT_EQ(d.m_InputTable.TiShiShift(hang, lie), CPoint(-150, 0));
+  });
+  ASSERT_TRUE(estimateOpened);
+}
+
 // The result grid shows the record's results from the opening on: its start
 // values until "计算", then the pressures of the inputs on screen.
 TEST_F(RockEstimate, TheResultGridShowsTheRecordsResultsFromTheStart) {
