@@ -60,6 +60,8 @@ class CRockPressureDlg : public CDialog {
   void OnCalculate();
   // A cell's button: the firmness cell's shows the firmness table.
   LRESULT OnTableButton(WPARAM cell, LPARAM code);
+  // A choice or an input of an automatic value changed: both grids rebuild.
+  LRESULT OnRowsChanged(WPARAM, LPARAM);
 
   CRockPressureEstimate& m_estimate;
   CLiningLoads& m_loads;

@@ -24,6 +24,25 @@ namespace {
 using suite_test::ReadFile;
 using suite_test::TempDir;
 
+// A choice in a grid standing alone: the rebuild the dialog does when the
+// cell asks for it.
+void Choose(CRockEstimateInputTable& t, int row, const char* text) {
+  t.DealChangeData(row, 2, text);
+  t.ReSetCellData();
+}
+
+// The captions of the rows whose change asks the dialog to rebuild its grids.
+std::vector<std::string> RebuildRows(CRockEstimateInputTable& t) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= t.GetHangNum(); ++r) {
+    CETCell* c = t.GetCell(r, 2);
+    if (!c) continue;
+    for (const ETReact& react : c->GetReacts())
+      if (react.kind == ETCELL_REACT_MESSAGE && react.a == 0x1601) rows.push_back(t.Text(r, 1).GetString());
+  }
+  return rows;
+}
+
 class RockEstimate : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -135,8 +154,8 @@ TEST_F(RockEstimate, TheInputGridOffersWhatTheChosenWayNeeds) {
     CRockEstimateInputTable t;
     t.m_pEstimate = &e;
     t.ReSetCellData();
-    t.DealChangeData(1, 2, c.classify);
-    t.DealChangeData(2, 2, c.choice);
+    Choose(t, 1, c.classify);
+    Choose(t, 2, c.choice);
     EXPECT_EQ(t.Text(2, 2), c.choice);
     EXPECT_GT(t.RowOf(c.present), 0);
     EXPECT_EQ(t.RowOf(c.absent), 0);
@@ -209,6 +228,46 @@ TEST_F(RockEstimate, TheGridsStandInTheirPlacesWithTheirColumns) {
   ASSERT_TRUE(estimateOpened);
 }
 
+// Only choices and the inputs of automatic values ask for a rebuild; the
+// inputs that only feed the formula (γ, the ratios, the coefficients, the
+// Terzaghi rows) do not.
+TEST_F(RockEstimate, ChoicesAndInputsOfAutomaticValuesRebuildTheGrids) {
+  const char* const B = "洞室开挖宽度B(m)";
+  const char* const H = "洞室开挖高度H(m)";
+  const struct {
+    const char* name;
+    int classify, choice, deep;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"水利", 0, 0, 1, {"分类", "行业", B, H}},
+      {"铁路 深埋", 0, 2, 1, {"分类", "行业", "洞室是否深埋", "计算公式", "围岩级别S", B}},
+      {"公路 深埋", 0, 3, 1, {"分类", "行业", "洞室是否深埋", "围岩级别S", B}},
+      {"公路 浅埋", 0, 3, 0, {"分类", "行业", "洞室是否深埋", "围岩计算摩擦角φc(度)", "顶板土柱两侧摩擦角θ(度)", B, H}},
+      {"普氏", 1, 0, 1, {"分类", "计算方法", B, H, "围岩坚固系数f", "围岩内摩擦角φ(度)"}},
+      {"太沙基", 1, 1, 1, {"分类", "计算方法", B, H}},
+      {"松动岩柱", 1, 2, 1, {"分类", "计算方法", B, H, "围岩内摩擦角φ(度)", "拱顶距地面高度h(m)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRockPressureEstimate e;
+    e.m_nClassify = c.classify;
+    (c.classify ? e.m_nMethod : e.m_nIndustry) = c.choice;
+    e.m_bDeep = c.deep;
+    CRockEstimateInputTable t;
+    t.m_pEstimate = &e;
+    t.ReSetCellData();
+    EXPECT_EQ(RebuildRows(t), c.rows);
+  }
+  // In the dialog the rebuild shows a new way's rows at once.
+  CLiningItem item;
+  std::string second;
+  Run(item, [&](CRockPressureDlg& d) {
+    d.m_InputTable.DealChangeData(1, 2, "计算方法");
+    second = d.m_InputTable.Text(2, 1).GetString();
+  });
+  EXPECT_EQ(second, "计算方法");
+}
+
 // The result grid shows the record's results from the opening on: its start
 // values until "计算", then the pressures of the inputs on screen.
 TEST_F(RockEstimate, TheResultGridShowsTheRecordsResultsFromTheStart) {
@@ -259,8 +318,8 @@ TEST_F(RockEstimate, FormulaRowsShowTheirPictures) {
     CRockEstimateInputTable t;
     t.m_pEstimate = &e;
     t.ReSetCellData();
-    t.DealChangeData(1, 2, c.classify);
-    t.DealChangeData(2, 2, c.choice);
+    Choose(t, 1, c.classify);
+    Choose(t, 2, c.choice);
     const int row = t.RowOf("计算公式");
     ASSERT_GT(row, 0);
     CETCell* cell = t.GetCell(row, 2);
@@ -307,8 +366,8 @@ TEST_F(RockEstimate, RowsExplainTheirFormulasAndValues) {
     CRockEstimateInputTable t;
     t.m_pEstimate = &e;
     t.ReSetCellData();
-    t.DealChangeData(1, 2, c.classify);
-    t.DealChangeData(2, 2, c.choice);
+    Choose(t, 1, c.classify);
+    Choose(t, 2, c.choice);
     const int row = t.RowOf(c.row);
     ASSERT_GT(row, 0);
     const std::string tip(t.GetCell(row, 2)->GetTiShi());
@@ -319,8 +378,8 @@ TEST_F(RockEstimate, RowsExplainTheirFormulasAndValues) {
   CRockEstimateInputTable t;
   t.m_pEstimate = &e;
   t.ReSetCellData();
-  t.DealChangeData(1, 2, "行业");
-  t.DealChangeData(2, 2, "铁路");
+  Choose(t, 1, "行业");
+  Choose(t, 2, "铁路");
   e.m_bDeep = 1, e.m_nFormula = 1;
   t.ReSetCellData();
   EXPECT_EQ(std::string(t.GetCell(t.RowOf("计算公式"), 2)->GetTiShi()), "计算单线深埋隧道衬砌时可用此公式。");
