@@ -232,8 +232,9 @@ int CRockEstimateInputTable::ReSetCellData() {
 // beside the cell they explain.
 CPoint CRockEstimateInputTable::TiShiShift(int, int) { return CPoint(-150, 0); }
 
-void CRockEstimateInputTable::AfterDataChange(int hang, int) {
-  if (!m_pEstimate || hang < 1 || hang >= static_cast<int>(m_rowField.size())) return;
+void CRockEstimateInputTable::AfterDataChange(int hang, int lie) {
+  // Only a value drives automatic values, never a caption.
+  if (!m_pEstimate || lie != 2 || hang < 1 || hang >= static_cast<int>(m_rowField.size())) return;
   m_pEstimate->AfterInputChange(m_rowField[hang], m_layout);
 }
 
