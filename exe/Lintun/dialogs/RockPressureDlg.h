@@ -2,8 +2,8 @@
 // or method needs, a result grid, "计算" and "应用".
 //
 // Choices:
-// - "应用" calculates before it hands the pressures over, so what reaches the
-//   item always belongs to the inputs on screen, never to an earlier state.
+// - "应用" hands over the results the result grid shows, those of the last
+//   "计算" (or the record's start values); it does not calculate.
 // - "取消" (and Esc) leaves the item's loads alone; only the estimate's own
 //   inputs keep what was typed, for the next opening.
 #pragma once
@@ -22,6 +22,7 @@ class CRockEstimateInputTable : public CEasyTableWnd {
   RockEstimateLayout m_layout;
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  CPoint TiShiShift(int hang, int lie) override;
   CString Text(int hang, int lie);
   int RowOf(const char* caption);
 
@@ -30,13 +31,11 @@ class CRockEstimateInputTable : public CEasyTableWnd {
   int m_nPicture = 0;  // the one entry of a formula's picture cell
 };
 
-// The seven pressures of the last calculation, read-only; blank until "计算"
-// has run in this opening (the record's start values are no result).
+// The record's seven result pressures, read-only.
 class CRockEstimateResultTable : public CEasyTableWnd {
  public:
   CRockPressureEstimate* m_pEstimate = nullptr;
   RockEstimateLayout m_layout;
-  bool m_bCalculated = false;
   int ReSetCellData() override;
   CString Text(int hang, int lie);
 };
@@ -61,6 +60,8 @@ class CRockPressureDlg : public CDialog {
   void OnCalculate();
   // A cell's button: the firmness cell's shows the firmness table.
   LRESULT OnTableButton(WPARAM cell, LPARAM code);
+  // A choice or an input of an automatic value changed: both grids rebuild.
+  LRESULT OnRowsChanged(WPARAM, LPARAM);
 
   CRockPressureEstimate& m_estimate;
   CLiningLoads& m_loads;

@@ -10,8 +10,8 @@
 
 namespace {
 
-const int kEstimateForm[] = {0, 190, 420, -1};
-const int kResultForm[] = {0, 190, 420, -1};
+const int kEstimateForm[] = {0, 150, 420, -1};
+const int kResultForm[] = {0, 150, 420, -1};
 const char* const kClassify[] = {"行业", "计算方法"};
 const char* const kIndustries[] = {"水利", "电力", "铁路", "公路"};
 const char* const kMethods[] = {"普氏坍落拱理论", "太沙基理论", "浅埋松动岩柱法"};
@@ -94,19 +94,23 @@ int CRockEstimateInputTable::ReSetCellData() {
     AddText(++row, 1, "%s", text);
     m_rowField.push_back(field);
   };
-  auto number = [&](const char* text, float* v, float low, float high, const char* tip = nullptr) {
+  // A choice moves rows and an input of an automatic value changes other
+  // cells: such a cell asks the dialog to rebuild both grids.
+  auto rebuilds = [](CETCell* c) {
+    c->AddReact(ETCELL_REACT_MESSAGE, int(lining_tables::kRowsChanged));
+    return c;
+  };
+  auto number = [&](const char* text, float* v, float low, float high, const char* tip = nullptr,
+                    bool rebuild = false) {
     caption(text, v);
     CETCell* c = Ranged(AddFloat(row, 2, v, "%.3f"), low, high);
-    // Choices move rows and automatic values change other cells: a change shows both.
-    c->AddReact(ETCELL_REACT_RESETCELL);
+    if (rebuild) rebuilds(c);
     if (tip) c->SetTiShi(tip);
     return c;
   };
   auto choice = [&](const char* text, int* v, int count, const char* const* names) {
     caption(text, v);
-    CETCell* c = AddInt(row, 2, v, count, names);
-    c->AddReact(ETCELL_REACT_RESETCELL);
-    return c;
+    return rebuilds(AddInt(row, 2, v, count, names));
   };
   auto words = [&](const char* text, const char* value) {
     caption(text, nullptr);
@@ -121,12 +125,13 @@ int CRockEstimateInputTable::ReSetCellData() {
     c->SetTiShi(tip.c_str());
   };
   auto widthAndHeights = [&] {
-    number("洞室开挖宽度B(m)", &e.m_fB, 0, 100, kOuterTip);
+    number("洞室开挖宽度B(m)", &e.m_fB, 0, 100, kOuterTip, true);
     if (m_layout.TwoHeights()) {
-      number("洞室左侧开挖高度Hl(m)", &e.m_fH, 0, 100, kOuterTip);
-      number("洞室右侧开挖高度Hr(m)", &e.m_fHr, 0, 100, kOuterTip);
+      number("洞室左侧开挖高度Hl(m)", &e.m_fH, 0, 100, kOuterTip, true);
+      number("洞室右侧开挖高度Hr(m)", &e.m_fHr, 0, 100, kOuterTip, true);
     } else {
-      number(m_layout.LeftHeightOnly() ? "洞室左侧开挖高度Hl(m)" : "洞室开挖高度H(m)", &e.m_fH, 0, 100, kOuterTip);
+      number(m_layout.LeftHeightOnly() ? "洞室左侧开挖高度Hl(m)" : "洞室开挖高度H(m)", &e.m_fH, 0, 100, kOuterTip,
+             true);
     }
   };
 
@@ -142,28 +147,29 @@ int CRockEstimateInputTable::ReSetCellData() {
       number("水平压力系数kh", &e.m_fKh, 0, 10, "规范规定kh＝0.05～0.1。");
     } else {
       caption("洞室是否深埋", &e.m_bDeep);
-      AddCheck(row, 2, &e.m_bDeep)->AddReact(ETCELL_REACT_RESETCELL);
+      rebuilds(AddCheck(row, 2, &e.m_bDeep));
       const bool rail = industry == CRockPressureEstimate::kRailway;
       if (e.m_bDeep) {
         if (rail) {
           caption("计算公式", &e.m_nFormula);
           const int pictures[] = {lining_pictures::FormulaPicture(kRailFormulas[0]),
                                   lining_pictures::FormulaPicture(kRailFormulas[1])};
-          CETCell* c = AddInt(row, 2, &e.m_nFormula, 2, nullptr, pictures);
-          c->AddReact(ETCELL_REACT_RESETCELL);
+          CETCell* c = rebuilds(AddInt(row, 2, &e.m_nFormula, 2, nullptr, pictures));
           c->SetTiShi(e.m_nFormula == 1 ? "计算单线深埋隧道衬砌时可用此公式。" : kOmegaTip);
         } else {
           formula(kRailFormulas[0], kOmegaTip);
         }
         choice("围岩级别S", &e.m_nGrade, rail ? 6 : 3, rail ? kRailClasses : kRoadClasses);
         e.m_nS = e.ClassNumber();
-        widthAndHeights();
+        // The deep formulas take the height from the class; only the width
+        // factor ω reads B, which the single-track formula does without.
+        if (!rail || e.m_nFormula == 0) number("洞室开挖宽度B(m)", &e.m_fB, 0, 100, kOuterTip, true);
         number("围岩压力计算高度h(m)", &e.m_fArchHeight, 0, 1000, "按上面公式自动计算得到，用户可修改。");
         number("水平压力系数kh", &e.m_fKhRail, 0, 10, rail ? kKhRailTip : kKhRoadTip);
       } else {
         formula(kShallowFormula, "式中：\n    hi为衬砌结构高度范围内，任一点i距地面的高度。");
-        number("围岩计算摩擦角φc(度)", &e.m_fPhi, 1, 89, "φc必须 > θ；若φc<=θ，自动取θ=0.9φc。\n");
-        number("顶板土柱两侧摩擦角θ(度)", &e.m_fTheta, 0, 89, kThetaTip);
+        number("围岩计算摩擦角φc(度)", &e.m_fPhi, 1, 89, "φc必须 > θ；若φc<=θ，自动取θ=0.9φc。\n", true);
+        number("顶板土柱两侧摩擦角θ(度)", &e.m_fTheta, 0, 89, kThetaTip, true);
         number("侧压力系数λ", &e.m_fLambda, 0, 10,
                "按下面公式自动计算得到，用户可修改；\n"
                "    λ=(tanβ-tanφc)/(tanβ(1+tanβ(tanφc-tanθ)+tanφctanθ))\n"
@@ -188,10 +194,10 @@ int CRockEstimateInputTable::ReSetCellData() {
       case CRockPressureEstimate::kLoosenedColumn:
         formula(kLoosenedFormula, std::string(kKhTip) + "\n公式适用条件：φ<=30度且h<=b1/K；\n式中：\n    b1和K参见η中的解释。\n");
         widthAndHeights();
-        number("围岩内摩擦角φ(度)", &e.m_fPhi, 0, 30, "限制条件：φ<=30度。");
+        number("围岩内摩擦角φ(度)", &e.m_fPhi, 0, 30, "限制条件：φ<=30度。", true);
         number("高度限制b1/K(m)", &e.m_fHLimit, 0, 1e10f)->SetState(ETCELL_STATE_READONLY);
         number("拱顶距地面高度h(m)", &e.m_fDepth, 0, 1000,
-               "    限制条件：h<=b1/K；\n    若h>b1/K，自动取h=b1/K。\n式中：\n    b1和K参见η中的解释。\n");
+               "    限制条件：h<=b1/K；\n    若h>b1/K，自动取h=b1/K。\n式中：\n    b1和K参见η中的解释。\n", true);
         number("垂直压力折减系数η", &e.m_fEta, 0, 10,
                (std::string("η按下面公式自动计算得到，用户可修改。\nη=1-hK/2b1，式中：\n    K=tanφ(tan(45-0.5φ))^2~\n为系数。\n") +
                 kHalfWidthLine + "为洞室等效半宽。\n")
@@ -203,9 +209,9 @@ int CRockEstimateInputTable::ReSetCellData() {
         number("围岩坚固系数f", &e.m_fF, 0, 100,
                "    点击右侧按钮弹出坚固系数取值表，可按表中规定取值；\n"
                "    也可通过经验公式 f=Rc/10 计算得到，\n式中：\n    Rc为岩石单轴极限抗压强度(MPa)；\n"
-               "    在实际应用中，还得考虑岩体的完整性和地下水的影响。\n")
+               "    在实际应用中，还得考虑岩体的完整性和地下水的影响。\n", true)
             ->SetButton(1, CFirmnessTableDlg::IDC_PICTURE);
-        number("围岩内摩擦角φ(度)", &e.m_fPhi, 0, 360);
+        number("围岩内摩擦角φ(度)", &e.m_fPhi, 0, 360, nullptr, true);
         number("坍落拱矢高h(m)", &e.m_fArchHeight, 0, 1000,
                (std::string("h按下面公式自动计算得到，用户可修改。\nh=b1/f，式中：\n") + kHalfWidthLine + "为洞室等效半宽。\n").c_str());
         break;
@@ -222,8 +228,13 @@ int CRockEstimateInputTable::ReSetCellData() {
   return 1;
 }
 
-void CRockEstimateInputTable::AfterDataChange(int hang, int) {
-  if (!m_pEstimate || hang < 1 || hang >= static_cast<int>(m_rowField.size())) return;
+// The hints are long: they open over the caption column so that they stay
+// beside the cell they explain.
+CPoint CRockEstimateInputTable::TiShiShift(int, int) { return CPoint(-150, 0); }
+
+void CRockEstimateInputTable::AfterDataChange(int hang, int lie) {
+  // Only a value drives automatic values, never a caption.
+  if (!m_pEstimate || lie != 2 || hang < 1 || hang >= static_cast<int>(m_rowField.size())) return;
   m_pEstimate->AfterInputChange(m_rowField[hang], m_layout);
 }
 
@@ -241,8 +252,7 @@ int CRockEstimateResultTable::ReSetCellData() {
   int row = 0;
   auto value = [&](const char* text, float* v) {
     AddText(++row, 1, "%s", text);
-    if (m_bCalculated) AddFloat(row, 2, v, "%.3f")->SetState(ETCELL_STATE_READONLY);
-    else AddText(row, 2, "%s", "");
+    AddFloat(row, 2, v, "%.3f")->SetState(ETCELL_STATE_READONLY);
   };
   if (!m_layout.LeftRight()) {
     value("顶部围岩压力(侧)(kN/m)", &e.m_fTopSide);
@@ -268,6 +278,7 @@ int CRockEstimateResultTable::ReSetCellData() {
 BEGIN_MESSAGE_MAP(CRockPressureDlg, CDialog)
 ON_BN_CLICKED(CRockPressureDlg::IDC_CALC, OnCalculate)
 ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
+ON_MESSAGE(lining_tables::kRowsChanged, OnRowsChanged)
 END_MESSAGE_MAP()
 
 CRockPressureDlg::CRockPressureDlg(CRockPressureEstimate& estimate, CLiningLoads& loads,
@@ -280,6 +291,12 @@ LRESULT CRockPressureDlg::OnTableButton(WPARAM, LPARAM code) {
     CFirmnessTableDlg table(this);
     table.DoModal();
   }
+  return 0;
+}
+
+LRESULT CRockPressureDlg::OnRowsChanged(WPARAM, LPARAM) {
+  m_InputTable.UpdateTable();
+  m_ResultTable.UpdateTable();
   return 0;
 }
 
@@ -309,12 +326,11 @@ BOOL CRockPressureDlg::OnInitDialog() {
 
 void CRockPressureDlg::OnCalculate() {
   m_estimate.Calculate(m_layout);
-  m_ResultTable.m_bCalculated = true;
   m_ResultTable.UpdateTable();
 }
 
 void CRockPressureDlg::OnOK() {
-  OnCalculate();
+  // What the result grid shows is what the item receives.
   m_estimate.ApplyToLoads(m_loads, m_layout);
   EndDialog(IDOK);
 }

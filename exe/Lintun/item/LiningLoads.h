@@ -32,13 +32,13 @@ struct CLiningLoads {
   float m_fBottomSide = 0, m_fBottomMid = 0, m_fBottomRight = 0;
   float m_fSideUpper = 0, m_fSideLower = 0, m_fRightUpper = 0, m_fRightLower = 0;
   float m_fTopSide = 70, m_fTopMid = 70, m_fTopRight = 70;
+  // The estimate's inputs and last results go with the loads they feed, but
+  // never into the item file: a read leaves them, a fresh item resets them.
+  CRockPressureEstimate m_RockEstimate;
   float m_fInnerHead = 6, m_fOuterHead = 0, m_fBeta = 0.4f;
   float m_fOtherGrout = 0, m_fCrownGrout = 20, m_fGroutAngle = 60, m_fRoofGroutStart = 0;
   int m_bSelfWeight = 1;
   float m_fUnitWeight = 24;
-  // What the engineer last gave the rock-pressure estimate, kept with the
-  // loads it feeds for as long as the item lives; never stored in the file.
-  CRockPressureEstimate m_RockEstimate;
 
   // Whether the loads are symmetric about both axes of a doubly symmetric
   // section; archedCrown 1 compares the crown grouting range with angle

@@ -61,7 +61,9 @@ void CRockPressureEstimate::AfterInputChange(const void* f, const RockEstimateLa
       m_fKhRail = railway ? 0.25f : 0.4f;
       m_nFormula = 0;
     }
-    if (choice || (m_bDeep && Is(f, &m_nGrade))) {
+    // kh follows the class whenever the cell in the class's place changes:
+    // the class itself in a deep tunnel, φc in a shallow one.
+    if (choice || (m_bDeep ? Is(f, &m_nGrade) : Is(f, &m_fPhi))) {
       static const float kRail[6] = {0, 0, 0.1f, 0.25f, 0.4f, 0.75f};
       static const float kRoad[3] = {0.25f, 0.4f, 0.75f};
       if (railway) m_nGrade = std::clamp(m_nGrade, 0, 5), m_fKhRail = kRail[m_nGrade];

@@ -24,6 +24,25 @@ namespace {
 using suite_test::ReadFile;
 using suite_test::TempDir;
 
+// A choice in a grid standing alone: the rebuild the dialog does when the
+// cell asks for it.
+void Choose(CRockEstimateInputTable& t, int row, const char* text) {
+  t.DealChangeData(row, 2, text);
+  t.ReSetCellData();
+}
+
+// The captions of the rows whose change asks the dialog to rebuild its grids.
+std::vector<std::string> RebuildRows(CRockEstimateInputTable& t) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= t.GetHangNum(); ++r) {
+    CETCell* c = t.GetCell(r, 2);
+    if (!c) continue;
+    for (const ETReact& react : c->GetReacts())
+      if (react.kind == ETCELL_REACT_MESSAGE && react.a == 0x1601) rows.push_back(t.Text(r, 1).GetString());
+  }
+  return rows;
+}
+
 class RockEstimate : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,23 +85,35 @@ class RockEstimate : public ::testing::Test {
   bool estimateOpened = false;
 };
 
-TEST_F(RockEstimate, ApplyCalculatesTheInputsOnScreenAndHandsThemToTheItem) {
+// "应用" hands over the results the result grid shows: those of the last
+// "计算", or the record's start values when none ran; an input changed after
+// the calculation does not reach the item until it is calculated.
+TEST_F(RockEstimate, ApplyHandsOverTheResultsAsTheGridShowsThem) {
   CLiningItem item;
-  Run(item, [](CRockPressureDlg& d) {
+  std::string shownMid;
+  Run(item, [&](CRockPressureDlg& d) {
     CRockEstimateInputTable& in = d.m_InputTable;
     EXPECT_EQ(in.Text(1, 2), "行业");
     EXPECT_EQ(in.Text(2, 2), "水利");
     const int width = in.RowOf("洞室开挖宽度B(m)");
     ASSERT_GT(width, 0);
     in.DealChangeData(width, 2, "10");
-    // "应用" without "计算": the pressures of B = 10, not the record's start values.
+    d.ClickButton(CRockPressureDlg::IDC_CALC);
+    in.DealChangeData(width, 2, "12");
+    shownMid = d.m_ResultTable.Text(2, 2).GetString();
     d.ClickButton(IDOK);
   });
   ASSERT_TRUE(estimateOpened);
+  EXPECT_EQ(shownMid, "60.000");
   const CLiningLoads& l = item.m_Loads;
-  EXPECT_FLOAT_EQ(l.m_fTopMid, 0.25f * 24 * 10);    // qv = kv·γ·B
+  EXPECT_FLOAT_EQ(l.m_fTopMid, 0.25f * 24 * 10);    // qv = kv·γ·B of the calculated B
   EXPECT_FLOAT_EQ(l.m_fTopSide, 0.25f * 24 * 10);   // side/middle ratio 1
   EXPECT_NEAR(l.m_fSideUpper, 0.075f * 24 * 8.332f, 1e-3f);  // qh = kh·γ·H, H measured from the lining
+
+  CLiningItem untouched;
+  Run(untouched, [](CRockPressureDlg& d) { d.ClickButton(IDOK); });
+  EXPECT_FLOAT_EQ(untouched.m_Loads.m_fTopMid, 100.0f);
+  EXPECT_FLOAT_EQ(untouched.m_Loads.m_fSideLower, 100.0f);
 }
 
 TEST_F(RockEstimate, CancelledOrEscapedTheItemKeepsItsBytes) {
@@ -123,8 +154,8 @@ TEST_F(RockEstimate, TheInputGridOffersWhatTheChosenWayNeeds) {
     CRockEstimateInputTable t;
     t.m_pEstimate = &e;
     t.ReSetCellData();
-    t.DealChangeData(1, 2, c.classify);
-    t.DealChangeData(2, 2, c.choice);
+    Choose(t, 1, c.classify);
+    Choose(t, 2, c.choice);
     EXPECT_EQ(t.Text(2, 2), c.choice);
     EXPECT_GT(t.RowOf(c.present), 0);
     EXPECT_EQ(t.RowOf(c.absent), 0);
@@ -132,8 +163,114 @@ TEST_F(RockEstimate, TheInputGridOffersWhatTheChosenWayNeeds) {
   }
 }
 
-// The result cells are blank until "计算": the record's start values (100) are no result.
-TEST_F(RockEstimate, ResultsAreBlankUntilCalculated) {
+// Each way lists its rows in its own order; the deep railway and highway
+// formulas take the height from the rock class alone, so they ask for no
+// excavation height, and the railway's single-track formula not for the width.
+TEST_F(RockEstimate, EachWayListsItsRowsInOrder) {
+  const char* const B = "洞室开挖宽度B(m)";
+  const char* const H = "洞室开挖高度H(m)";
+  const char* const g = "围岩容重γ(kN/m^3~)";
+  const char* const ratio = "垂直压力侧中比值";
+  const struct {
+    const char* name;
+    int classify, choice, deep, formula;
+    RockEstimateLayout layout;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"铁路 深埋 公式一", 0, 2, 1, 0, {},
+       {"分类", "行业", "规范", "洞室是否深埋", "计算公式", "围岩级别S", B, "围岩压力计算高度h(m)", "水平压力系数kh", g, ratio}},
+      {"铁路 深埋 单线", 0, 2, 1, 1, {},
+       {"分类", "行业", "规范", "洞室是否深埋", "计算公式", "围岩级别S", "围岩压力计算高度h(m)", "水平压力系数kh", g, ratio}},
+      {"公路 深埋", 0, 3, 1, 0, {},
+       {"分类", "行业", "规范", "洞室是否深埋", "计算公式", "围岩级别S", B, "围岩压力计算高度h(m)", "水平压力系数kh", g, ratio}},
+      {"铁路 浅埋", 0, 2, 0, 0, {},
+       {"分类", "行业", "规范", "洞室是否深埋", "计算公式", "围岩计算摩擦角φc(度)", "顶板土柱两侧摩擦角θ(度)", "侧压力系数λ", B, H,
+        "洞顶距地面高度h(m)", g, ratio}},
+      {"水利 两侧不同", 0, 0, 1, 0, {1, 0, 0},
+       {"分类", "行业", "规范", "计算公式", B, "洞室左侧开挖高度Hl(m)", "洞室右侧开挖高度Hr(m)", "垂直压力系数kv", "水平压力系数kh", g,
+        "垂直压力左中比值", "垂直压力右中比值"}},
+      {"普氏", 1, 0, 1, 0, {}, {"分类", "计算方法", "计算公式", B, H, "围岩坚固系数f", "围岩内摩擦角φ(度)", "坍落拱矢高h(m)", g, ratio}},
+      {"太沙基 左侧高度", 1, 1, 1, 0, {1, 0, 1},
+       {"分类", "计算方法", "计算公式", B, "洞室左侧开挖高度Hl(m)", "围岩粘聚力c(kN/m^2~)", "围岩内摩擦角φ(度)", "拱顶距地面高度h(m)",
+        "围岩侧压力系数K0", "地面附加荷载p(kN/m^2~)", g, ratio}},
+      {"松动岩柱", 1, 2, 1, 0, {},
+       {"分类", "计算方法", "计算公式", B, H, "围岩内摩擦角φ(度)", "高度限制b1/K(m)", "拱顶距地面高度h(m)", "垂直压力折减系数η", g, ratio}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRockPressureEstimate e;
+    e.m_nClassify = c.classify;
+    (c.classify ? e.m_nMethod : e.m_nIndustry) = c.choice;
+    e.m_bDeep = c.deep, e.m_nFormula = c.formula;
+    CRockEstimateInputTable t;
+    t.m_pEstimate = &e;
+    t.m_layout = c.layout;
+    t.ReSetCellData();
+    std::vector<std::string> rows;
+    for (int r = 1; r <= t.GetHangNum(); ++r) rows.push_back(t.Text(r, 1).GetString());
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
+// Both grids stand in their places of the dialog with a caption column of
+// 150 and a value column of 270 pixels, and the input grid's hints open
+// 150 pixels to the left of their cells, over the caption column.
+TEST_F(RockEstimate, TheGridsStandInTheirPlacesWithTheirColumns) {
+  CLiningItem item;
+  Run(item, [](CRockPressureDlg& d) {
+    EXPECT_EQ(d.m_InputTable.GetDlgCtrlID(), 1018u);
+    EXPECT_EQ(d.m_ResultTable.GetDlgCtrlID(), 2014u);
+    for (CEasyTableWnd* t : {static_cast<CEasyTableWnd*>(&d.m_InputTable), static_cast<CEasyTableWnd*>(&d.m_ResultTable)})
+      EXPECT_EQ(t->m_LieWidth, (std::vector<int>{150, 270}));
+    for (int hang : {1, 3})
+      for (int lie : {1, 2}) EXPECT_EQ(d.m_InputTable.TiShiShift(hang, lie), CPoint(-150, 0));
+  });
+  ASSERT_TRUE(estimateOpened);
+}
+
+// Only choices and the inputs of automatic values ask for a rebuild; the
+// inputs that only feed the formula (γ, the ratios, the coefficients, the
+// Terzaghi rows) do not.
+TEST_F(RockEstimate, ChoicesAndInputsOfAutomaticValuesRebuildTheGrids) {
+  const char* const B = "洞室开挖宽度B(m)";
+  const char* const H = "洞室开挖高度H(m)";
+  const struct {
+    const char* name;
+    int classify, choice, deep;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"水利", 0, 0, 1, {"分类", "行业", B, H}},
+      {"铁路 深埋", 0, 2, 1, {"分类", "行业", "洞室是否深埋", "计算公式", "围岩级别S", B}},
+      {"公路 深埋", 0, 3, 1, {"分类", "行业", "洞室是否深埋", "围岩级别S", B}},
+      {"公路 浅埋", 0, 3, 0, {"分类", "行业", "洞室是否深埋", "围岩计算摩擦角φc(度)", "顶板土柱两侧摩擦角θ(度)", B, H}},
+      {"普氏", 1, 0, 1, {"分类", "计算方法", B, H, "围岩坚固系数f", "围岩内摩擦角φ(度)"}},
+      {"太沙基", 1, 1, 1, {"分类", "计算方法", B, H}},
+      {"松动岩柱", 1, 2, 1, {"分类", "计算方法", B, H, "围岩内摩擦角φ(度)", "拱顶距地面高度h(m)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRockPressureEstimate e;
+    e.m_nClassify = c.classify;
+    (c.classify ? e.m_nMethod : e.m_nIndustry) = c.choice;
+    e.m_bDeep = c.deep;
+    CRockEstimateInputTable t;
+    t.m_pEstimate = &e;
+    t.ReSetCellData();
+    EXPECT_EQ(RebuildRows(t), c.rows);
+  }
+  // In the dialog the rebuild shows a new way's rows at once.
+  CLiningItem item;
+  std::string second;
+  Run(item, [&](CRockPressureDlg& d) {
+    d.m_InputTable.DealChangeData(1, 2, "计算方法");
+    second = d.m_InputTable.Text(2, 1).GetString();
+  });
+  EXPECT_EQ(second, "计算方法");
+}
+
+// The result grid shows the record's results from the opening on: its start
+// values until "计算", then the pressures of the inputs on screen.
+TEST_F(RockEstimate, TheResultGridShowsTheRecordsResultsFromTheStart) {
   CLiningItem item;
   std::vector<std::string> before, after;
   Run(item, [&](CRockPressureDlg& d) {
@@ -146,10 +283,9 @@ TEST_F(RockEstimate, ResultsAreBlankUntilCalculated) {
     suite_test::SaveShot(d.m_hWnd, "lintun_rock_pressure_after_calc");
   });
   ASSERT_TRUE(estimateOpened);
-  EXPECT_EQ(before, std::vector<std::string>(4, ""));
-  ASSERT_EQ(after.size(), 4u);
-  for (const std::string& v : after) EXPECT_NE(v.find('.'), std::string::npos) << v;
-  EXPECT_NE(after, std::vector<std::string>(4, "100.000"));
+  EXPECT_EQ(before, std::vector<std::string>(4, "100.000"));
+  // 水利 on the default arch wall: qv = 0.25·24·6.6, qh = 0.075·24·8.332.
+  EXPECT_EQ(after, (std::vector<std::string>{"39.600", "39.600", "14.998", "14.998"}));
 }
 
 TEST_F(RockEstimate, TheResultGridShowsLeftAndRightOnlyForAnOpenSectionUnderAsymmetricLoads) {
@@ -182,8 +318,8 @@ TEST_F(RockEstimate, FormulaRowsShowTheirPictures) {
     CRockEstimateInputTable t;
     t.m_pEstimate = &e;
     t.ReSetCellData();
-    t.DealChangeData(1, 2, c.classify);
-    t.DealChangeData(2, 2, c.choice);
+    Choose(t, 1, c.classify);
+    Choose(t, 2, c.choice);
     const int row = t.RowOf("计算公式");
     ASSERT_GT(row, 0);
     CETCell* cell = t.GetCell(row, 2);
@@ -230,8 +366,8 @@ TEST_F(RockEstimate, RowsExplainTheirFormulasAndValues) {
     CRockEstimateInputTable t;
     t.m_pEstimate = &e;
     t.ReSetCellData();
-    t.DealChangeData(1, 2, c.classify);
-    t.DealChangeData(2, 2, c.choice);
+    Choose(t, 1, c.classify);
+    Choose(t, 2, c.choice);
     const int row = t.RowOf(c.row);
     ASSERT_GT(row, 0);
     const std::string tip(t.GetCell(row, 2)->GetTiShi());
@@ -242,8 +378,8 @@ TEST_F(RockEstimate, RowsExplainTheirFormulasAndValues) {
   CRockEstimateInputTable t;
   t.m_pEstimate = &e;
   t.ReSetCellData();
-  t.DealChangeData(1, 2, "行业");
-  t.DealChangeData(2, 2, "铁路");
+  Choose(t, 1, "行业");
+  Choose(t, 2, "铁路");
   e.m_bDeep = 1, e.m_nFormula = 1;
   t.ReSetCellData();
   EXPECT_EQ(std::string(t.GetCell(t.RowOf("计算公式"), 2)->GetTiShi()), "计算单线深埋隧道衬砌时可用此公式。");
@@ -358,4 +494,42 @@ TEST_F(RockEstimate, TheTypedEstimateStaysWithTheItem) {
   copy.CopyFrom(item);
   EXPECT_FLOAT_EQ(copy.m_Loads.m_RockEstimate.m_fGamma, 26.5f);
   EXPECT_EQ(copy.m_Loads.m_RockEstimate.m_pItem, nullptr) << "the copy does not point into another item";
+}
+
+// The estimate's inputs belong to the item, not to one opening of the input
+// dialog: a later opening, even after the item file was read again, finds γ
+// and φ as they were typed and B re-measured; a fresh item starts from the
+// estimate's own defaults.
+TEST_F(RockEstimate, TheInputsStayWithTheItemAcrossOpeningsAndReads) {
+  CLiningItem item;
+  Run(item, [](CRockPressureDlg& d) {
+    CRockEstimateInputTable& in = d.m_InputTable;
+    in.DealChangeData(in.RowOf("围岩容重γ(kN/m^3~)"), 2, "26.5");
+    in.DealChangeData(1, 2, "计算方法");
+    in.DealChangeData(2, 2, "太沙基理论");
+    in.DealChangeData(in.RowOf("围岩内摩擦角φ(度)"), 2, "38");
+    d.m_estimate.m_fB = 99;  // stale: the next opening measures again
+    d.ClickButton(IDCANCEL);
+  });
+  ASSERT_TRUE(estimateOpened);
+  const std::string path = work.File("again.lqt");
+  ASSERT_EQ(item.SaveData(const_cast<char*>(path.c_str())), 1);
+  ASSERT_EQ(item.LoadData(const_cast<char*>(path.c_str())), 1);
+  float gamma = 0, phi = 0, B = 0;
+  std::string classify, industry;
+  Run(item, [&](CRockPressureDlg& d) {
+    classify = d.m_InputTable.Text(1, 2).GetString();
+    industry = d.m_InputTable.Text(2, 2).GetString();
+    gamma = d.m_estimate.m_fGamma, phi = d.m_estimate.m_fPhi, B = d.m_estimate.m_fB;
+  });
+  EXPECT_EQ(classify, "行业");
+  EXPECT_EQ(industry, "水利");
+  EXPECT_FLOAT_EQ(gamma, 26.5f);
+  EXPECT_FLOAT_EQ(phi, 38.0f);
+  EXPECT_NEAR(B, 6.6f, 0.0005f);
+
+  const CLiningItem fresh;
+  item.CopyFrom(fresh);
+  EXPECT_FLOAT_EQ(item.m_Loads.m_RockEstimate.m_fGamma, 24.0f);
+  EXPECT_FLOAT_EQ(item.m_Loads.m_RockEstimate.m_fPhi, 45.0f);
 }

@@ -112,6 +112,27 @@ TEST(RockEstimateCodes, TheUsersValueStandsUntilOneOfItsInputsChanges) {
   EXPECT_NEAR(e.m_fArchHeight, 0.45 * 8 * 1.2, 1e-4);
 }
 
+// The coefficient kh follows the class whenever the cell in the class's place
+// changes; in a shallow tunnel that place holds φc, so a change of φc sets kh
+// back to the class's value while θ and the depth leave it.
+TEST(RockEstimateCodes, TheCellInTheClassesPlaceResetsTheRailCoefficient) {
+  const struct {
+    int industry;
+    float classValue;
+  } cases[] = {{E::kRailway, 0.25f}, {E::kHighway, 0.4f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.industry);
+    E e = ByIndustry(c.industry, 6, 0);
+    e.m_fKhRail = 0.33f;
+    e.AfterInputChange(&e.m_fTheta, kClosed);
+    e.AfterInputChange(&e.m_fDepth, kClosed);
+    EXPECT_FLOAT_EQ(e.m_fKhRail, 0.33f);
+    e.m_fPhi = 35;
+    e.AfterInputChange(&e.m_fPhi, kClosed);
+    EXPECT_FLOAT_EQ(e.m_fKhRail, c.classValue);
+  }
+}
+
 TEST(RockEstimateCodes, ShallowTunnelsCarryTheSoilColumnLessItsSideFriction) {
   struct Case {
     float phi, theta, thetaAfter;

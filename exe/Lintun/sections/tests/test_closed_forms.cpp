@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "book_file.h"
 #include "item/LiningItem.h"
@@ -42,6 +43,44 @@ TEST(LiningSegmentMatrix, StraightSegmentWithoutRockIsTheExactExponential) {
   for (const auto& c : cases) EXPECT_NEAR(T[c.r * 6 + c.c], c.v, 2e-4) << c.r << "," << c.c;
   EXPECT_EQ(s.StraightSegmentMatrix(0, 0, 0.3f, 0.6f, 0.6f, 0, 0, 0, 500, T), -1);
   EXPECT_EQ(s.StraightSegmentMatrix(2, 2, 0.3f, 0.6f, 0.6f, 0, 0, 0, 500, T), -1);
+}
+
+// A long straight member bedded on rock along its whole length, loaded by a
+// shear at its free end, is the semi-infinite beam on elastic ground:
+// end deflection 2Pβ/k, end rotation 2Pβ²/k and the largest moment
+// P·e^(−π/4)·sin(π/4)/β at βx = π/4, with β = (k/4EI)^¼.
+TEST(LiningSegmentMatrix, LongBeamOnRockBendsLikeTheSemiInfiniteWinklerBeam) {
+  CLiningCircle s;
+  const float E = s.m_fE, t = 0.5f, K = 500, L = 12;
+  const int n = 240;
+  const double EI = 1000.0 * E * t * t * t / 12, k = 1000.0 * K, P = 100;
+  const double beta = std::pow(k / (4 * EI), 0.25);
+  ASSERT_GT(beta * L, 10) << "long enough to be semi-infinite";
+  std::vector<double> T(size_t(n) * 36);
+  for (int i = 0; i < n; ++i) ASSERT_EQ(s.StraightSegmentMatrix(n, i, L, t, t, 1, 1, 1, K, &T[size_t(i) * 36]), 0);
+  // States from the free end for a unit V and a unit W, and for the end shear.
+  auto carry = [&](const double* y0, std::vector<double>& along) {
+    along.assign(size_t(n + 1) * 6, 0.0);
+    std::copy(y0, y0 + 6, along.begin());
+    for (int i = 0; i < n; ++i)
+      for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c) along[size_t(i + 1) * 6 + r] += T[size_t(i) * 36 + r * 6 + c] * along[size_t(i) * 6 + c];
+  };
+  const double yv[6] = {0, 0, 0, 0, 1, 0}, yw[6] = {0, 0, 0, 0, 0, 1}, yq[6] = {0, P, 0, 0, 0, 0};
+  std::vector<double> av, aw, aq;
+  carry(yv, av), carry(yw, aw), carry(yq, aq);
+  // The far end stays at rest: V = W = 0 there.
+  const size_t e = size_t(n) * 6;
+  const double a = av[e + kV], b = aw[e + kV], c = av[e + kW], d = aw[e + kW];
+  const double det = a * d - b * c;
+  const double v = (-aq[e + kV] * d + b * aq[e + kW]) / det, w = (-a * aq[e + kW] + c * aq[e + kV]) / det;
+  const double scale = 1000.0 * E;  // displacements are carried times 1000·E
+  EXPECT_NEAR(std::fabs(v / scale), 2 * P * beta / k, 1e-3 * 2 * P * beta / k);
+  EXPECT_NEAR(std::fabs(w / scale), 2 * P * beta * beta / k, 1e-3 * 2 * P * beta * beta / k);
+  double mMax = 0;
+  for (int i = 0; i <= n; ++i)
+    mMax = std::max(mMax, std::fabs(aq[size_t(i) * 6 + kM] + v * av[size_t(i) * 6 + kM] + w * aw[size_t(i) * 6 + kM]));
+  EXPECT_NEAR(mMax, P * std::exp(-M_PI / 4) * std::sin(M_PI / 4) / beta, 0.005 * P / beta);
 }
 
 TEST(LiningSegmentMatrix, RotationByARightAngleTurnsForcesAndDisplacementsAlike) {
