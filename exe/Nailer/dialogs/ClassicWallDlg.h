@@ -212,11 +212,11 @@ class CBondList : public CEasyTableWnd {
 };
 
 // The bond-strength reference: the ultimate bond of soil nails by soil kind and state.
-class CBondTableDlg : public CDialog {
+class CDingTuMoZuLiDlg : public CDialog {
  public:
   enum { IDD = 344, IDC_TABLE = 1025, IDC_CODE = 1217, IDC_TITLE = 1218 };
   static constexpr int kTables = 4;
-  explicit CBondTableDlg(int table, CWnd* parent = nullptr) : CDialog(IDD, parent), m_nTable(table) {}
+  explicit CDingTuMoZuLiDlg(int table, CWnd* parent = nullptr) : CDialog(IDD, parent), m_nTable(table) {}
   // The button caption of table i, "" for a code without a table.
   static const char* ButtonText(int table);
   int m_nTable;

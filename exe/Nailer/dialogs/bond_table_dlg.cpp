@@ -41,7 +41,7 @@ const BondRow kGz[] = {
     {"中砂", "中密", "56 ~ 78"},        {"中砂", "密实", "78 ~ 100"},      {"粗砂", "中密", "78 ~ 100"},
     {"粗砂", "密实", "100 ~ 122"},      {"砾砂", "中密、密实", "122 ~ 144"}};
 
-const BondTable kBondTables[CBondTableDlg::kTables] = {
+const BondTable kBondTables[CDingTuMoZuLiDlg::kTables] = {
     {"表6.1.4(JGJ 120-99)", "《建筑基坑支护技术规程》JGJ 120-99", "土钉锚固体与土体极限摩阻力标准值(表6.1.4)",
      {"土的名称", "土的状态", "qsik(kPa)"}, kJgj, int(std::size(kJgj))},
     {"表5.1.5(CECS 96:97)", "《基坑土钉支护技术规程》CECS96:97", "界面粘结强度标准值(表5.1.5)",
@@ -81,11 +81,11 @@ void CBondList::DrawACell(CDC* pDC, int hang, int lie) {
   pDC->DrawText(GetHangLieString(hang, lie), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
-const char* CBondTableDlg::ButtonText(int table) {
+const char* CDingTuMoZuLiDlg::ButtonText(int table) {
   return table >= 0 && table < kTables ? kBondTables[table].button : "";
 }
 
-void CBondTableDlg::BuildLayout(CDialogLayout& l) {
+void CDingTuMoZuLiDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "钉土摩阻力参数";
   l.absolute = true;
   l.size = CSize(480, 640);
@@ -95,7 +95,7 @@ void CBondTableDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDOK, "OK", CRect(368, 600, 468, 628));
 }
 
-BOOL CBondTableDlg::OnInitDialog() {
+BOOL CDingTuMoZuLiDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_table.ClearEasyTable();
   // A code without a table shows an empty list and no lines.

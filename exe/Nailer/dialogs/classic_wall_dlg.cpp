@@ -281,7 +281,7 @@ void CTDQPageTuCeng::UpdatePageGrids() {
 
 void CTDQPageTuCeng::UpdateBondButton() {
   // Only a code that has a table offers it.
-  const char* bond = m_pData ? CBondTableDlg::ButtonText(m_pData->m_nMethod) : "";
+  const char* bond = m_pData ? CDingTuMoZuLiDlg::ButtonText(m_pData->m_nMethod) : "";
   if (!m_btnMoZuLi.m_hWnd) return;
   m_btnMoZuLi.SetWindowText(bond);
   m_btnMoZuLi.EnableWindow(*bond != 0);
@@ -297,7 +297,7 @@ void CTDQPageTuCeng::OnRenGongJiaGu() {
 
 void CTDQPageTuCeng::OnMoZuLiTable() {
   if (!m_pData) return;
-  CBondTableDlg dlg(m_pData->m_nMethod, this);
+  CDingTuMoZuLiDlg dlg(m_pData->m_nMethod, this);
   dlg.DoModal();
 }
 

@@ -521,7 +521,7 @@ TEST_F(ClassicDialog, CountEditsChangeTheRowsAndDashedCellsRefuseInput) {
 TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
   for (auto [table, rows] : {std::pair{0, 22}, {1, 9}, {2, 10}, {3, 20}, {4, 0}}) {
     SetModalHook([&](CDialog& d) {
-      auto& b = dynamic_cast<CBondTableDlg&>(d);
+      auto& b = dynamic_cast<CDingTuMoZuLiDlg&>(d);
       EXPECT_EQ(b.m_table.GetHangNum(), rows) << table;
       // Every column's texts stand centred under their heads: the ink of a range starts
       // well inside its cell, not at its left edge.
@@ -541,7 +541,7 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
         }
       }
       // The code and the table's name stand centred over the list.
-      for (int line : {CBondTableDlg::IDC_CODE, CBondTableDlg::IDC_TITLE}) {
+      for (int line : {CDingTuMoZuLiDlg::IDC_CODE, CDingTuMoZuLiDlg::IDC_TITLE}) {
         auto* label = qobject_cast<QLabel*>(b.GetDlgItem(line)->m_hWnd);
         EXPECT_TRUE(label && (label->alignment() & Qt::AlignHCenter)) << line;
       }
@@ -563,7 +563,7 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
       }
       return static_cast<int>(IDOK);
     });
-    CBondTableDlg dlg(table);
+    CDingTuMoZuLiDlg dlg(table);
     dlg.DoModal();
   }
   SetModalHook(nullptr);
@@ -1515,7 +1515,7 @@ TEST_F(ClassicDialog, TheSoilPageCarriesTheReinforcementBoxAndTheBondReference) 
       if (!*c.caption) continue;
       int opened = -1;
       otherDialog = [&](CDialog& b) {
-        if (auto* table = dynamic_cast<CBondTableDlg*>(&b)) opened = table->m_nTable;
+        if (auto* table = dynamic_cast<CDingTuMoZuLiDlg*>(&b)) opened = table->m_nTable;
         return static_cast<int>(IDOK);
       };
       soil.ClickButton(CTDQPageTuCeng::IDC_BOND);
