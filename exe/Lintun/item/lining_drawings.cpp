@@ -67,21 +67,12 @@ double SeismicValue(const CLiningSection& sec, int kind, double t) {
   return kind == 2 ? t * t * sec.m_fSeismicStress[2] / 4 : t * sec.m_fSeismicStress[kind];
 }
 
-// Metres of ordinate per unit of a diagram's value: the engineer's scale of
-// the kind in hundredths for forces, moments and resistance, in twentieths
-// for rotations (degrees), whole for displacements (drawn per metre, valued
-// here in mm), so an ordinate tells its value whatever the section's size.
+// Metres of ordinate per unit of a diagram's value: the kind's own scale,
+// per mm where the value is told in mm (the displacements), so an ordinate
+// tells its value whatever the section's size.
 double OrdinatePerUnit(const CLiningSection& sec, int kind) {
-  const double scale = sec.m_fDiagScale[kind];
-  switch (kind) {
-    case kU:
-    case kV:
-      return scale / 1000;
-    case kW:
-      return scale / 20;
-    default:
-      return scale / 100;
-  }
+  const double scale = sec.GetMemberParams(kind).scale;
+  return kind == kU || kind == kV ? scale / 1000 : scale;
 }
 
 struct FacePoint {
@@ -490,6 +481,9 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   const int kind = component < 0 ? kV : component;
   const double k = r ? (component < 0 ? double(sec.m_fDiagScale[kV]) : OrdinatePerUnit(sec, kind)) : 0.0;
   const bool mirrored = sec.DrawMirrored() || (!r && sec.IsSymmetric());
+  // A diagram's positive ordinate points to the rock or to the inside as its
+  // kind's side flag says.
+  const double toward = r && component >= 0 && sec.GetMemberParams(kind).side == 0 ? -1.0 : 1.0;
   const auto faces = r ? decltype(ChainFaces(sec, chain, n)){} : ChainFaces(sec, chain, n);
   const std::vector<JointLabel> labels = r && component < 0 ? DeformedShapeLabels(type, chain) : std::vector<JointLabel>{};
   struct Told {
@@ -545,7 +539,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         ax.push_back(float(side * x * s));
         ay.push_back(Y(y));
         if (r && component >= 0) {
-          const double v = flip * value(m, j, i, component) * k;
+          const double v = toward * flip * value(m, j, i, component) * k;
           dx.push_back(float(side * (x + nx * v) * s));
           dy.push_back(Y(y + ny * v));
         } else if (r) {

@@ -74,6 +74,21 @@ void MatMul(double* c, const double* a, const double* b, int m, int k, int n) {
 
 CLiningSection::CLiningSection() { std::copy(std::begin(kUsualDiagScale), std::end(kUsualDiagScale), m_fDiagScale); }
 
+CLiningSection::MemberParams CLiningSection::GetMemberParams(int kind) const {
+  switch (kind) {
+    case 3:
+    case 4:
+      return {kind, m_fDiagScale[kind], m_nDiagSide[kind]};
+    case 5:
+      return {kind, m_fDiagScale[5] / 20.0, m_nDiagSide[5]};
+    case 6:
+      // The rock resistance is the normal displacement times K, on its side.
+      return {4, m_fDiagScale[6] / 100.0, m_nDiagSide[4]};
+    default:
+      return {kind, m_fDiagScale[kind] / 100.0, m_nDiagSide[kind]};
+  }
+}
+
 int CLiningSection::Segments() const { return m_pItem ? m_pItem->m_nSegments : 10; }
 
 const CLiningLoads& CLiningSection::GetLoads() const {

@@ -2905,3 +2905,86 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     }
   }
 }
+
+namespace {
+
+// The ordinates of a diagram's polylines (colour 3) in drawing units.
+std::vector<std::pair<double, double>> DiagramPoints(const CBase_SGT& g) {
+  std::vector<std::pair<double, double>> points;
+  for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE && e->m_nColor == 3)
+      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({v.x, v.y});
+  return points;
+}
+
+bool HasPoint(const std::vector<std::pair<double, double>>& points, double x, double y, double tol) {
+  return std::any_of(points.begin(), points.end(),
+                     [&](const auto& p) { return std::hypot(p.first - x, p.second - y) <= tol; });
+}
+
+}  // namespace
+
+// Each diagram lays its positive ordinates off on the side its kind's flag
+// gives: the forces, the moment and the tangential displacement towards the
+// inside of the section, the normal displacement and the rock resistance
+// towards the rock; a flag turned over turns its diagram over, and only its.
+TEST(LiningDiagramSide, PositiveOrdinatesStandOnTheirKindsSide) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+  lining::CLiningSection& sec = *item.CurrentSection();
+  CFRect ext;
+  sec.GetExtent(ext);
+  const double s = 1000.0 / std::max(ext.Width(), ext.Height());
+  const int n = item.m_nSegments;
+  const double a = sec.GetHalfWidth(1);
+  const struct {
+    const char* what;
+    int figure, flag, turned;
+    std::function<double(const LiningMember&, const double*)> metres;  // signed ordinate, m
+  } cases[] = {
+      {"axial force", 0, 0, 0, [&](const LiningMember&, const double* y) { return y[kN] * sec.m_fDiagScale[0] / 100; }},
+      {"moment", 2, 2, 0, [&](const LiningMember&, const double* y) { return y[kM] * sec.m_fDiagScale[2] / 100; }},
+      {"normal displacement", 4, 4, 0, [&](const LiningMember&, const double* y) { return y[kV] * sec.m_fDiagScale[4]; }},
+      {"moment turned over", 2, 2, 1, [&](const LiningMember&, const double* y) { return y[kM] * sec.m_fDiagScale[2] / 100; }},
+      {"normal displacement turned over", 4, 4, -1,
+       [&](const LiningMember&, const double* y) { return y[kV] * sec.m_fDiagScale[4]; }},
+      {"rock resistance turned over with the normal displacement", 6, 4, -1,
+       [&](const LiningMember& m, const double* y) { return std::max(0.0, 1000 * m.k * y[kV]) * sec.m_fDiagScale[6] / 100; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int flags[6] = {0, 0, 0, 0, 1, 0};
+    if (c.turned > 0) flags[c.flag] = 1;
+    if (c.turned < 0) flags[c.flag] = 0;
+    std::copy(flags, flags + 6, sec.m_nDiagSide);
+    const double toward = flags[c.flag] ? 1 : -1;
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    const auto points = DiagramPoints(d.diagram[c.figure]);
+    const CFRect axis = InColour(d.diagram[c.figure], 7).extent;
+    const double ox = axis.left + a * s, oy = axis.top;
+    int checked = 0;
+    for (size_t j = 0; j < sec.m_Chain.size(); ++j)
+      for (int i = 0; i <= n; ++i) {
+        double x, y, nx, ny;
+        sec.MemberPoint(sec.m_Chain[j], n, i, x, y, nx, ny);
+        const double v = c.metres(sec.m_Chain[j], sec.m_Result.Node(int(j), i)) * s;
+        if (std::fabs(v) < 2) continue;
+        const double X = ox + (x - a) * s, Y = oy + y * s;
+        EXPECT_TRUE(HasPoint(points, X + toward * v * nx, Y + toward * v * ny, 1e-3 * std::fabs(v) + 0.05))
+            << "member " << j << " node " << i << ": " << v;
+        ++checked;
+      }
+    EXPECT_GT(checked, 3);
+  }
+  sec.m_nDiagSide[0] = 1;
+  lining::ResultDrawings turned;
+  lining::DrawRunFigures(item, sec, 0, turned);
+  sec.m_nDiagSide[0] = 0;
+  lining::ResultDrawings usual;
+  lining::DrawRunFigures(item, sec, 0, usual);
+  EXPECT_EQ(DiagramPoints(turned.diagram[2]), DiagramPoints(usual.diagram[2]));
+  EXPECT_NE(DiagramPoints(turned.diagram[0]), DiagramPoints(usual.diagram[0]));
+}
