@@ -55,8 +55,9 @@ double FigureValue(const LiningMember& m, const LiningRunResult& r, int member, 
       return y[component] * 180 / kPi;
     case 6:
       // The rock only pushes: where the lining moves away from it there is
-      // no resistance to draw.
-      return r.flags[size_t(member * (r.segments + 1) + i)] ? std::max(0.0, 1000.0 * m.k * y[kV]) : 0.0;
+      // no resistance to draw; wherever it moves towards the rock, however
+      // little, the table's K·V is drawn.
+      return std::max(0.0, 1000.0 * m.k * y[kV]);
     default:
       return y[component];
   }

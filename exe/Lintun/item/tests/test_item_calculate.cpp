@@ -2988,3 +2988,43 @@ TEST(LiningDiagramSide, PositiveOrdinatesStandOnTheirKindsSide) {
   EXPECT_EQ(DiagramPoints(turned.diagram[2]), DiagramPoints(usual.diagram[2]));
   EXPECT_NE(DiagramPoints(turned.diagram[0]), DiagramPoints(usual.diagram[0]));
 }
+
+// The rock resistance is drawn wherever the lining moves towards the rock,
+// however little (a point that has not yet been taken into the resisting zone
+// as well), and never on the cavity's side where it moves away.
+TEST(LiningDiagramSide, ResistanceDiagramFollowsEveryMoveTowardsTheRock) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  lining::CLiningSection& sec = *item.CurrentSection();
+  sec.m_fDiagScale[6] = 100000;
+  const int n = item.m_nSegments;
+  LiningRunResult& r = sec.m_Result;
+  // The wall's middle hardly moves out and is not flagged; the point above
+  // it moves in.
+  const int wall = 1, small = n / 2, inward = n / 2 + 1;
+  ASSERT_EQ(sec.m_Chain[wall].kind, MemberKind::Wall);
+  r.states[size_t(wall * (n + 1) + small) * 6 + kV] = 5e-8;
+  r.flags[size_t(wall * (n + 1) + small)] = 0;
+  r.states[size_t(wall * (n + 1) + inward) * 6 + kV] = -0.002;
+  lining::ResultDrawings d;
+  lining::DrawRunFigures(item, sec, 0, d);
+  CFRect ext;
+  sec.GetExtent(ext);
+  const double s = 1000.0 / std::max(ext.Width(), ext.Height()), a = sec.GetHalfWidth(1);
+  const CFRect axis = InColour(d.diagram[6], 7).extent;
+  const double ox = axis.left + a * s, oy = axis.top;
+  const auto points = DiagramPoints(d.diagram[6]);
+  const LiningMember& m = sec.m_Chain[wall];
+  auto at = [&](int i, double metres) {
+    double x, y, nx, ny;
+    sec.MemberPoint(m, n, i, x, y, nx, ny);
+    return std::pair<double, double>{ox + (x - a) * s + metres * s * nx, oy + y * s + metres * s * ny};
+  };
+  // K 500 MN/m3 and 5e-8 m: 0.025 kPa, at 1000 m per 1 kPa drawn 25 m out.
+  const double out = 1000.0 * m.k * 5e-8 * 1000;
+  const auto p = at(small, out), q = at(inward, 0);
+  EXPECT_TRUE(HasPoint(points, p.first, p.second, 1e-3 * out * s + 0.05)) << out;
+  EXPECT_TRUE(HasPoint(points, q.first, q.second, 0.05));
+}
