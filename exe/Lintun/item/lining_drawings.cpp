@@ -2522,7 +2522,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   }
   if (title) {
     c.SetCurColor("0");
-    Centred(c, (ext.left + ext.right) / 2 * s, ext.top * s - 15 * T, 3 * T, "计算简图");
+    // Placed by the extent's own figures, in metres.
+    Centred(c, (ext.left + ext.right) / 2, std::min(ext.top, ext.bottom) - 15 * T, 3 * T, "计算简图");
   }
   c.Pop_ENV();
   return 0;

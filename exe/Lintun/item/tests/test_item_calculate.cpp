@@ -3028,3 +3028,38 @@ TEST(LiningDiagramSide, ResistanceDiagramFollowsEveryMoveTowardsTheRock) {
   EXPECT_TRUE(HasPoint(points, p.first, p.second, 1e-3 * out * s + 0.05)) << out;
   EXPECT_TRUE(HasPoint(points, q.first, q.second, 0.05));
 }
+
+// The sketch's title stands under the section on the middle of its extent as
+// the extent's figures give it, 15 text heights under its lower edge: for an
+// arch of two unequal sides that middle lies off the crown.
+TEST(LiningSketch, TitleStandsOnTheExtentsMiddle) {
+  const struct {
+    const char* what;
+    int type;
+    float right;  // right half angle of the arch, 0 symmetric
+  } cases[] = {{"arch on walls", 3, 0}, {"symmetric arch", 1, 0}, {"arch of two sides", 1, 45}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    if (c.right > 0) {
+      auto* arch = static_cast<CLiningArch*>(item.CurrentSection());
+      arch->m_nSymmetric = 0;
+      arch->m_fAngleRight = c.right;
+    }
+    CFRect ext;
+    item.CurrentSection()->GetExtent(ext);
+    CBase_SGT canvas;
+    lining::PrepareDrawing(canvas);
+    ASSERT_EQ(item.DrawSketch(canvas, 1), 0);
+    const DxfText* title = nullptr;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str() == "计算简图")
+        title = static_cast<const DxfText*>(e);
+    ASSERT_NE(title, nullptr);
+    const double middle = title->m_fX + canvas.GetTextWidth("计算简图", 120, 0.7f) / 2;
+    EXPECT_NEAR(middle, (ext.left + ext.right) / 2, 1e-3);
+    EXPECT_NEAR(title->m_fY, std::min(ext.top, ext.bottom) - 15 * 40, 1e-3);
+    EXPECT_NEAR(title->m_fHeight, 120, 1e-4);
+  }
+}
