@@ -2300,6 +2300,9 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
     PrepareDrawing(figures[u]);
     DrawChain(figures[u], sec, sec.m_Chain, n, &sec.m_Result, kKinds[u].component, s, T, "7", item.m_nSectionType);
+    // The layout is set by the sketch and the seven diagrams; the deformed
+    // shape takes its place in it.
+    if (kKinds[u].component < 0) continue;
     const CFRect r = Frame(figures[u]);
     yMin = std::min(yMin, r.top);
     e = std::max(e, r.Width());

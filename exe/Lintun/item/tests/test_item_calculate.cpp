@@ -3063,3 +3063,68 @@ TEST(LiningSketch, TitleStandsOnTheExtentsMiddle) {
     EXPECT_NEAR(title->m_fHeight, 120, 1e-4);
   }
 }
+
+// The run figure's rows and columns are spaced by the widest and tallest of
+// the sketch and the seven diagrams; the deformed shape takes the place left
+// for it, however far its scale carries it.
+TEST(LiningRunFigure, GridIsSetByTheSketchAndTheSevenDiagrams) {
+  Folder work;
+  const struct {
+    const char* what;
+    int type;
+    float scale;  // of the normal displacement, which the deformed shape takes
+  } cases[] = {{"arch on walls", 3, 200}, {"arch on walls, a far-drawn deformed shape", 3, 20000},
+               {"circle, a far-drawn deformed shape", 0, 20000}};
+  int deformedLargest = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    ASSERT_GE(item.Calculate(work.str(), "G"), 0);
+    CLiningSection& sec = *item.CurrentSection();
+    sec.m_fDiagScale[kV] = c.scale;
+    sec.m_nDiagSide[4] = 0;  // the normal displacement inside, so the deformed shape alone reaches out
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    // A figure's own reach, its title and unit left out.
+    auto reach = [](const CBase_SGT& g, const std::string& title) {
+      CFRect all(1e30f, 1e30f, -1e30f, -1e30f);
+      for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+        if (e->m_nType == DXF_TEXT) {
+          const std::string t = static_cast<const DxfText*>(e)->m_strText.str();
+          if (t.rfind(title, 0) == 0 || t.rfind("单位:", 0) == 0) continue;
+        }
+        e->AddExtent(all);
+      }
+      return all;
+    };
+    CBase_SGT sketch;
+    lining::PrepareDrawing(sketch);
+    item.DrawSketch(sketch, 0);
+    const CFRect own = sketch.GetFRect();
+    double e = own.Width(), h = own.Height();
+    const char* const titles[] = {"轴力图", "剪力图", "弯矩图", "切向位移图", "法向位移图", "转角位移图", "抗力分布图"};
+    for (int u = 0; u < 7; ++u) {
+      const CFRect r = reach(d.diagram[u], titles[u]);
+      e = std::max(e, double(r.Width())), h = std::max(h, double(r.Height()));
+    }
+    const CFRect deformed = reach(d.diagram[7], "变形图");
+    deformedLargest += deformed.Width() > e + 1 || deformed.Height() > h + 1;
+    // Where the run figure placed the kinds' titles: the resistance 2.4
+    // widths right of the axial force, the tangential displacement 1.2
+    // heights under it.
+    auto centre = [&](const std::string& text) {
+      for (const DxfEntity* p = d.result.m_pHead; p; p = p->m_pNext)
+        if (p->m_nType == DXF_TEXT && static_cast<const DxfText*>(p)->m_strText.str() == text) {
+          const auto* t = static_cast<const DxfText*>(p);
+          return std::pair<double, double>{t->m_fX + d.result.GetTextWidth(text.c_str(), t->m_fHeight, 0.7f) / 2, t->m_fY};
+        }
+      ADD_FAILURE() << text;
+      return std::pair<double, double>{0, 0};
+    };
+    const auto axial = centre("轴力图(设计值)"), resistance = centre("抗力分布图(设计值)"), tangential = centre("切向位移图(设计值)");
+    EXPECT_NEAR((resistance.first - axial.first) / 2.4, e, 0.5);
+    EXPECT_NEAR((axial.second - tangential.second) / 1.2, h, 0.5);
+  }
+  EXPECT_GT(deformedLargest, 0);
+}
