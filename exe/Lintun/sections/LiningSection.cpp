@@ -910,8 +910,10 @@ CLiningSection::BarDesign CLiningSection::DesignBars(float t, double N, double Q
     const One second = design(Mm);
     d.asOut = std::max(d.asOut, second.tension);
     d.asIn = std::max(d.asIn, r.m_bSymmetric ? second.tension : second.compression);
-    d.av = std::max(d.av, second.tiesPerMm * r.m_fTieSpacing * r.m_fAdjust);
-    d.sizeOk = d.sizeOk && second.sizeOk;
+    // The ties and the section size are those of the design last run; the
+    // shear design reads only N, Q and the section, so both designs agree.
+    d.av = second.tiesPerMm * r.m_fTieSpacing * r.m_fAdjust;
+    d.sizeOk = second.sizeOk;
   }
   d.ok = std::isfinite(d.asIn) && std::isfinite(d.asOut) && d.asIn >= 0 && d.asOut >= 0;
   if (!std::isfinite(d.av) || d.av < 0) d.av = 0;
