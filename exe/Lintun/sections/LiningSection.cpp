@@ -960,12 +960,6 @@ CLiningSection::CrackResult CLiningSection::CheckSectionCrack(float t, double N,
   // compression formula would pass over unchecked.
   const float Nn = float(N * 1000), Mn = float(std::fabs(M) * 1e6);
   const int kind = N > 0.00001 ? 2 : std::fabs(Nn) < 1 ? 3 : 4;
-  const double h0 = s.h - r.m_fAs;
-  if (kind == 4 && std::fabs(Mn / Nn) / h0 <= 0.55) {
-    res.notChecked = true;
-    G_guifan = saved;
-    return res;
-  }
   CJsLieFen crack;
   crack.set_value(r.m_nCrackOption == 1 ? 0 : 1);
   // The area is raised by tenths; an area of nothing cannot grow, and a width
@@ -981,6 +975,13 @@ CLiningSection::CrackResult CLiningSection::CheckSectionCrack(float t, double N,
     res.w = w < 0.00001 ? 0 : w;
     res.stress = crack.m_fStress < 0.00001f ? 0 : crack.m_fStress;
     res.overStress = crack.if_CJCX() != 0;
+    // A compressed member the code exempts from the check is told by the
+    // crack object itself.
+    const int exempt = std::atoi(crack.m_vs["LieFeng.bPianYa"].str().c_str());
+    if (exempt != 0) {
+      res.notChecked = exempt == 1;
+      break;
+    }
     if (w - r.m_fCrackLimit <= 0.00001) break;
     if (step == kMaxCrackRaises) {
       res.failed = true;
