@@ -55,8 +55,9 @@ double FigureValue(const LiningMember& m, const LiningRunResult& r, int member, 
       return y[component] * 180 / kPi;
     case 6:
       // The rock only pushes: where the lining moves away from it there is
-      // no resistance to draw.
-      return r.flags[size_t(member * (r.segments + 1) + i)] ? std::max(0.0, 1000.0 * m.k * y[kV]) : 0.0;
+      // no resistance to draw; wherever it moves towards the rock, however
+      // little, the table's K·V is drawn.
+      return std::max(0.0, 1000.0 * m.k * y[kV]);
     default:
       return y[component];
   }
@@ -67,21 +68,12 @@ double SeismicValue(const CLiningSection& sec, int kind, double t) {
   return kind == 2 ? t * t * sec.m_fSeismicStress[2] / 4 : t * sec.m_fSeismicStress[kind];
 }
 
-// Metres of ordinate per unit of a diagram's value: the engineer's scale of
-// the kind in hundredths for forces, moments and resistance, in twentieths
-// for rotations (degrees), whole for displacements (drawn per metre, valued
-// here in mm), so an ordinate tells its value whatever the section's size.
+// Metres of ordinate per unit of a diagram's value: the kind's own scale,
+// per mm where the value is told in mm (the displacements), so an ordinate
+// tells its value whatever the section's size.
 double OrdinatePerUnit(const CLiningSection& sec, int kind) {
-  const double scale = sec.m_fDiagScale[kind];
-  switch (kind) {
-    case kU:
-    case kV:
-      return scale / 1000;
-    case kW:
-      return scale / 20;
-    default:
-      return scale / 100;
-  }
+  const double scale = sec.GetMemberParams(kind).scale;
+  return kind == kU || kind == kV ? scale / 1000 : scale;
 }
 
 struct FacePoint {
@@ -490,6 +482,9 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   const int kind = component < 0 ? kV : component;
   const double k = r ? (component < 0 ? double(sec.m_fDiagScale[kV]) : OrdinatePerUnit(sec, kind)) : 0.0;
   const bool mirrored = sec.DrawMirrored() || (!r && sec.IsSymmetric());
+  // A diagram's positive ordinate points to the rock or to the inside as its
+  // kind's side flag says.
+  const double toward = r && component >= 0 && sec.GetMemberParams(kind).side == 0 ? -1.0 : 1.0;
   const auto faces = r ? decltype(ChainFaces(sec, chain, n)){} : ChainFaces(sec, chain, n);
   const std::vector<JointLabel> labels = r && component < 0 ? DeformedShapeLabels(type, chain) : std::vector<JointLabel>{};
   struct Told {
@@ -545,7 +540,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         ax.push_back(float(side * x * s));
         ay.push_back(Y(y));
         if (r && component >= 0) {
-          const double v = flip * value(m, j, i, component) * k;
+          const double v = toward * flip * value(m, j, i, component) * k;
           dx.push_back(float(side * (x + nx * v) * s));
           dy.push_back(Y(y + ny * v));
         } else if (r) {
@@ -2310,6 +2305,9 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
     PrepareDrawing(figures[u]);
     DrawChain(figures[u], sec, sec.m_Chain, n, &sec.m_Result, kKinds[u].component, s, T, "7", item.m_nSectionType);
+    // The layout is set by the sketch and the seven diagrams; the deformed
+    // shape takes its place in it.
+    if (kKinds[u].component < 0) continue;
     const CFRect r = Frame(figures[u]);
     yMin = std::min(yMin, r.top);
     e = std::max(e, r.Width());
@@ -2532,7 +2530,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   }
   if (title) {
     c.SetCurColor("0");
-    Centred(c, (ext.left + ext.right) / 2 * s, ext.top * s - 15 * T, 3 * T, "计算简图");
+    // Placed by the extent's own figures, in metres.
+    Centred(c, (ext.left + ext.right) / 2, std::min(ext.top, ext.bottom) - 15 * T, 3 * T, "计算简图");
   }
   c.Pop_ENV();
   return 0;

@@ -74,6 +74,21 @@ void MatMul(double* c, const double* a, const double* b, int m, int k, int n) {
 
 CLiningSection::CLiningSection() { std::copy(std::begin(kUsualDiagScale), std::end(kUsualDiagScale), m_fDiagScale); }
 
+CLiningSection::MemberParams CLiningSection::GetMemberParams(int kind) const {
+  switch (kind) {
+    case 3:
+    case 4:
+      return {kind, m_fDiagScale[kind], m_nDiagSide[kind]};
+    case 5:
+      return {kind, m_fDiagScale[5] / 20.0, m_nDiagSide[5]};
+    case 6:
+      // The rock resistance is the normal displacement times K, on its side.
+      return {4, m_fDiagScale[6] / 100.0, m_nDiagSide[4]};
+    default:
+      return {kind, m_fDiagScale[kind] / 100.0, m_nDiagSide[kind]};
+  }
+}
+
 int CLiningSection::Segments() const { return m_pItem ? m_pItem->m_nSegments : 10; }
 
 const CLiningLoads& CLiningSection::GetLoads() const {
@@ -895,8 +910,10 @@ CLiningSection::BarDesign CLiningSection::DesignBars(float t, double N, double Q
     const One second = design(Mm);
     d.asOut = std::max(d.asOut, second.tension);
     d.asIn = std::max(d.asIn, r.m_bSymmetric ? second.tension : second.compression);
-    d.av = std::max(d.av, second.tiesPerMm * r.m_fTieSpacing * r.m_fAdjust);
-    d.sizeOk = d.sizeOk && second.sizeOk;
+    // The ties and the section size are those of the design last run; the
+    // shear design reads only N, Q and the section, so both designs agree.
+    d.av = second.tiesPerMm * r.m_fTieSpacing * r.m_fAdjust;
+    d.sizeOk = second.sizeOk;
   }
   d.ok = std::isfinite(d.asIn) && std::isfinite(d.asOut) && d.asIn >= 0 && d.asOut >= 0;
   if (!std::isfinite(d.av) || d.av < 0) d.av = 0;
@@ -943,12 +960,6 @@ CLiningSection::CrackResult CLiningSection::CheckSectionCrack(float t, double N,
   // compression formula would pass over unchecked.
   const float Nn = float(N * 1000), Mn = float(std::fabs(M) * 1e6);
   const int kind = N > 0.00001 ? 2 : std::fabs(Nn) < 1 ? 3 : 4;
-  const double h0 = s.h - r.m_fAs;
-  if (kind == 4 && std::fabs(Mn / Nn) / h0 <= 0.55) {
-    res.notChecked = true;
-    G_guifan = saved;
-    return res;
-  }
   CJsLieFen crack;
   crack.set_value(r.m_nCrackOption == 1 ? 0 : 1);
   // The area is raised by tenths; an area of nothing cannot grow, and a width
@@ -964,6 +975,13 @@ CLiningSection::CrackResult CLiningSection::CheckSectionCrack(float t, double N,
     res.w = w < 0.00001 ? 0 : w;
     res.stress = crack.m_fStress < 0.00001f ? 0 : crack.m_fStress;
     res.overStress = crack.if_CJCX() != 0;
+    // A compressed member the code exempts from the check is told by the
+    // crack object itself.
+    const int exempt = std::atoi(crack.m_vs["LieFeng.bPianYa"].str().c_str());
+    if (exempt != 0) {
+      res.notChecked = exempt == 1;
+      break;
+    }
     if (w - r.m_fCrackLimit <= 0.00001) break;
     if (step == kMaxCrackRaises) {
       res.failed = true;

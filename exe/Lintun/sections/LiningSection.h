@@ -232,6 +232,20 @@ class CLiningSection {
   float m_fResistTol = 1e-7f;
   float m_fLoadScale = 1;
   float m_fDiagScale[7];  // the result diagrams' scales by kind, kUsualDiagScale to start with
+  // The side each diagram is laid off on (axial force, shear, moment,
+  // tangential displacement, normal displacement and rock resistance,
+  // rotation): 1 away from the section, towards the rock; 0 towards the
+  // inside. Not stored: every section starts with these.
+  int m_nDiagSide[6] = {0, 0, 0, 0, 1, 0};
+  // What a diagram kind (0..6) draws: its state component, its scale (per
+  // kN or kN·m, per metre of displacement, per degree, per unit of K·V) and
+  // its side flag.
+  struct MemberParams {
+    int component;
+    double scale;
+    int side;
+  };
+  MemberParams GetMemberParams(int kind) const;
   int m_nCrownGroutOnArcs = 0;
 
   // Segment count of the item (10 without an item).

@@ -2981,3 +2981,226 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     }
   }
 }
+
+namespace {
+
+// The ordinates of a diagram's polylines (colour 3) in drawing units.
+std::vector<std::pair<double, double>> DiagramPoints(const CBase_SGT& g) {
+  std::vector<std::pair<double, double>> points;
+  for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE && e->m_nColor == 3)
+      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({v.x, v.y});
+  return points;
+}
+
+bool HasPoint(const std::vector<std::pair<double, double>>& points, double x, double y, double tol) {
+  return std::any_of(points.begin(), points.end(),
+                     [&](const auto& p) { return std::hypot(p.first - x, p.second - y) <= tol; });
+}
+
+}  // namespace
+
+// Each diagram lays its positive ordinates off on the side its kind's flag
+// gives: the forces, the moment and the tangential displacement towards the
+// inside of the section, the normal displacement and the rock resistance
+// towards the rock; a flag turned over turns its diagram over, and only its.
+TEST(LiningDiagramSide, PositiveOrdinatesStandOnTheirKindsSide) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+  lining::CLiningSection& sec = *item.CurrentSection();
+  CFRect ext;
+  sec.GetExtent(ext);
+  const double s = 1000.0 / std::max(ext.Width(), ext.Height());
+  const int n = item.m_nSegments;
+  const double a = sec.GetHalfWidth(1);
+  const struct {
+    const char* what;
+    int figure, flag, turned;
+    std::function<double(const LiningMember&, const double*)> metres;  // signed ordinate, m
+  } cases[] = {
+      {"axial force", 0, 0, 0, [&](const LiningMember&, const double* y) { return y[kN] * sec.m_fDiagScale[0] / 100; }},
+      {"moment", 2, 2, 0, [&](const LiningMember&, const double* y) { return y[kM] * sec.m_fDiagScale[2] / 100; }},
+      {"normal displacement", 4, 4, 0, [&](const LiningMember&, const double* y) { return y[kV] * sec.m_fDiagScale[4]; }},
+      {"moment turned over", 2, 2, 1, [&](const LiningMember&, const double* y) { return y[kM] * sec.m_fDiagScale[2] / 100; }},
+      {"normal displacement turned over", 4, 4, -1,
+       [&](const LiningMember&, const double* y) { return y[kV] * sec.m_fDiagScale[4]; }},
+      {"rock resistance turned over with the normal displacement", 6, 4, -1,
+       [&](const LiningMember& m, const double* y) { return std::max(0.0, 1000 * m.k * y[kV]) * sec.m_fDiagScale[6] / 100; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int flags[6] = {0, 0, 0, 0, 1, 0};
+    if (c.turned > 0) flags[c.flag] = 1;
+    if (c.turned < 0) flags[c.flag] = 0;
+    std::copy(flags, flags + 6, sec.m_nDiagSide);
+    const double toward = flags[c.flag] ? 1 : -1;
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    const auto points = DiagramPoints(d.diagram[c.figure]);
+    const CFRect axis = InColour(d.diagram[c.figure], 7).extent;
+    const double ox = axis.left + a * s, oy = axis.top;
+    int checked = 0;
+    for (size_t j = 0; j < sec.m_Chain.size(); ++j)
+      for (int i = 0; i <= n; ++i) {
+        double x, y, nx, ny;
+        sec.MemberPoint(sec.m_Chain[j], n, i, x, y, nx, ny);
+        const double v = c.metres(sec.m_Chain[j], sec.m_Result.Node(int(j), i)) * s;
+        if (std::fabs(v) < 2) continue;
+        const double X = ox + (x - a) * s, Y = oy + y * s;
+        EXPECT_TRUE(HasPoint(points, X + toward * v * nx, Y + toward * v * ny, 1e-3 * std::fabs(v) + 0.05))
+            << "member " << j << " node " << i << ": " << v;
+        ++checked;
+      }
+    EXPECT_GT(checked, 3);
+  }
+  sec.m_nDiagSide[0] = 1;
+  lining::ResultDrawings turned;
+  lining::DrawRunFigures(item, sec, 0, turned);
+  sec.m_nDiagSide[0] = 0;
+  lining::ResultDrawings usual;
+  lining::DrawRunFigures(item, sec, 0, usual);
+  EXPECT_EQ(DiagramPoints(turned.diagram[2]), DiagramPoints(usual.diagram[2]));
+  EXPECT_NE(DiagramPoints(turned.diagram[0]), DiagramPoints(usual.diagram[0]));
+}
+
+// The rock resistance is drawn wherever the lining moves towards the rock,
+// however little (a point that has not yet been taken into the resisting zone
+// as well), and never on the cavity's side where it moves away.
+TEST(LiningDiagramSide, ResistanceDiagramFollowsEveryMoveTowardsTheRock) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  lining::CLiningSection& sec = *item.CurrentSection();
+  sec.m_fDiagScale[6] = 100000;
+  const int n = item.m_nSegments;
+  LiningRunResult& r = sec.m_Result;
+  // The wall's middle hardly moves out and is not flagged; the point above
+  // it moves in.
+  const int wall = 1, small = n / 2, inward = n / 2 + 1;
+  ASSERT_EQ(sec.m_Chain[wall].kind, MemberKind::Wall);
+  r.states[size_t(wall * (n + 1) + small) * 6 + kV] = 5e-8;
+  r.flags[size_t(wall * (n + 1) + small)] = 0;
+  r.states[size_t(wall * (n + 1) + inward) * 6 + kV] = -0.002;
+  lining::ResultDrawings d;
+  lining::DrawRunFigures(item, sec, 0, d);
+  CFRect ext;
+  sec.GetExtent(ext);
+  const double s = 1000.0 / std::max(ext.Width(), ext.Height()), a = sec.GetHalfWidth(1);
+  const CFRect axis = InColour(d.diagram[6], 7).extent;
+  const double ox = axis.left + a * s, oy = axis.top;
+  const auto points = DiagramPoints(d.diagram[6]);
+  const LiningMember& m = sec.m_Chain[wall];
+  auto at = [&](int i, double metres) {
+    double x, y, nx, ny;
+    sec.MemberPoint(m, n, i, x, y, nx, ny);
+    return std::pair<double, double>{ox + (x - a) * s + metres * s * nx, oy + y * s + metres * s * ny};
+  };
+  // K 500 MN/m3 and 5e-8 m: 0.025 kPa, at 1000 m per 1 kPa drawn 25 m out.
+  const double out = 1000.0 * m.k * 5e-8 * 1000;
+  const auto p = at(small, out), q = at(inward, 0);
+  EXPECT_TRUE(HasPoint(points, p.first, p.second, 1e-3 * out * s + 0.05)) << out;
+  EXPECT_TRUE(HasPoint(points, q.first, q.second, 0.05));
+}
+
+// The sketch's title stands under the section on the middle of its extent as
+// the extent's figures give it, 15 text heights under its lower edge: for an
+// arch of two unequal sides that middle lies off the crown.
+TEST(LiningSketch, TitleStandsOnTheExtentsMiddle) {
+  const struct {
+    const char* what;
+    int type;
+    float right;  // right half angle of the arch, 0 symmetric
+  } cases[] = {{"arch on walls", 3, 0}, {"symmetric arch", 1, 0}, {"arch of two sides", 1, 45}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    if (c.right > 0) {
+      auto* arch = static_cast<CLiningArch*>(item.CurrentSection());
+      arch->m_nSymmetric = 0;
+      arch->m_fAngleRight = c.right;
+    }
+    CFRect ext;
+    item.CurrentSection()->GetExtent(ext);
+    CBase_SGT canvas;
+    lining::PrepareDrawing(canvas);
+    ASSERT_EQ(item.DrawSketch(canvas, 1), 0);
+    const DxfText* title = nullptr;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str() == "计算简图")
+        title = static_cast<const DxfText*>(e);
+    ASSERT_NE(title, nullptr);
+    const double middle = title->m_fX + canvas.GetTextWidth("计算简图", 120, 0.7f) / 2;
+    EXPECT_NEAR(middle, (ext.left + ext.right) / 2, 1e-3);
+    EXPECT_NEAR(title->m_fY, std::min(ext.top, ext.bottom) - 15 * 40, 1e-3);
+    EXPECT_NEAR(title->m_fHeight, 120, 1e-4);
+  }
+}
+
+// The run figure's rows and columns are spaced by the widest and tallest of
+// the sketch and the seven diagrams; the deformed shape takes the place left
+// for it, however far its scale carries it.
+TEST(LiningRunFigure, GridIsSetByTheSketchAndTheSevenDiagrams) {
+  Folder work;
+  const struct {
+    const char* what;
+    int type;
+    float scale;  // of the normal displacement, which the deformed shape takes
+  } cases[] = {{"arch on walls", 3, 200}, {"arch on walls, a far-drawn deformed shape", 3, 20000},
+               {"circle, a far-drawn deformed shape", 0, 20000}};
+  int deformedLargest = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    ASSERT_GE(item.Calculate(work.str(), "G"), 0);
+    CLiningSection& sec = *item.CurrentSection();
+    sec.m_fDiagScale[kV] = c.scale;
+    sec.m_nDiagSide[4] = 0;  // the normal displacement inside, so the deformed shape alone reaches out
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    // A figure's own reach, its title and unit left out.
+    auto reach = [](const CBase_SGT& g, const std::string& title) {
+      CFRect all(1e30f, 1e30f, -1e30f, -1e30f);
+      for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+        if (e->m_nType == DXF_TEXT) {
+          const std::string t = static_cast<const DxfText*>(e)->m_strText.str();
+          if (t.rfind(title, 0) == 0 || t.rfind("单位:", 0) == 0) continue;
+        }
+        e->AddExtent(all);
+      }
+      return all;
+    };
+    CBase_SGT sketch;
+    lining::PrepareDrawing(sketch);
+    item.DrawSketch(sketch, 0);
+    const CFRect own = sketch.GetFRect();
+    double e = own.Width(), h = own.Height();
+    const char* const titles[] = {"轴力图", "剪力图", "弯矩图", "切向位移图", "法向位移图", "转角位移图", "抗力分布图"};
+    for (int u = 0; u < 7; ++u) {
+      const CFRect r = reach(d.diagram[u], titles[u]);
+      e = std::max(e, double(r.Width())), h = std::max(h, double(r.Height()));
+    }
+    const CFRect deformed = reach(d.diagram[7], "变形图");
+    deformedLargest += deformed.Width() > e + 1 || deformed.Height() > h + 1;
+    // Where the run figure placed the kinds' titles: the resistance 2.4
+    // widths right of the axial force, the tangential displacement 1.2
+    // heights under it.
+    auto centre = [&](const std::string& text) {
+      for (const DxfEntity* p = d.result.m_pHead; p; p = p->m_pNext)
+        if (p->m_nType == DXF_TEXT && static_cast<const DxfText*>(p)->m_strText.str() == text) {
+          const auto* t = static_cast<const DxfText*>(p);
+          return std::pair<double, double>{t->m_fX + d.result.GetTextWidth(text.c_str(), t->m_fHeight, 0.7f) / 2, t->m_fY};
+        }
+      ADD_FAILURE() << text;
+      return std::pair<double, double>{0, 0};
+    };
+    const auto axial = centre("轴力图(设计值)"), resistance = centre("抗力分布图(设计值)"), tangential = centre("切向位移图(设计值)");
+    EXPECT_NEAR((resistance.first - axial.first) / 2.4, e, 0.5);
+    EXPECT_NEAR((axial.second - tangential.second) / 1.2, h, 0.5);
+  }
+  EXPECT_GT(deformedLargest, 0);
+}

@@ -259,8 +259,14 @@ TEST(LiningArchWalls, CrackCheckRaisesAreasWithinBounds) {
   EXPECT_TRUE(never.failed);
   EXPECT_NEAR(never.area, 600 * std::pow(1.1, CLiningSection::kMaxCrackRaises), 1e-6 * never.area);
   item.m_Reinforcement.m_fCrackLimit = limit;
-  // Compression of small eccentricity: e0/h0 = (10/1000)/0.535 < 0.55.
-  EXPECT_TRUE(s.CheckSectionCrack(0.6f, -1000, 10, 600, 20).notChecked);
+  // Compression of small eccentricity, e0/h0 = (10/1000)/0.535 < 0.55: the
+  // crack object gives no width and no exemption mark, so the width shows 0
+  // and the bars are not raised.
+  const auto small = s.CheckSectionCrack(0.6f, -1000, 10, 600, 20);
+  EXPECT_FALSE(small.notChecked);
+  EXPECT_FALSE(small.failed);
+  EXPECT_FALSE(small.raised);
+  EXPECT_EQ(small.w, 0.0);
 }
 
 // Bars that reach their strength at the kept area are reported so, even when a
