@@ -12,11 +12,19 @@ namespace lining {
 namespace {
 constexpr int kLineSize = 290;
 
-// Splits a data line into exactly the fields of a layout; false when a value
-// is missing, unreadable, or an integer field holds a fraction.
-bool ParseLine(const char* line, const std::string& layout, double* out) {
+bool AtLineEnd(const char* p) {
+  while (*p == ' ' || *p == '\t' || *p == ',') ++p;
+  return *p == '\0' || *p == '\n' || *p == '\r';
+}
+
+// Splits a data line into the fields of a layout; false when a value is
+// missing, unreadable, or an integer field holds a fraction. With leading
+// set, a line may end after its first few fields: the fields it does not
+// supply are left as they are (at least one must be there).
+bool ParseLine(const char* line, const std::string& layout, double* out, bool leading = false) {
   const char* p = line;
   for (size_t k = 0; k < layout.size(); ++k) {
+    if (leading && k > 0 && AtLineEnd(p)) return true;
     while (*p == ' ' || *p == '\t') ++p;
     char* end = nullptr;
     errno = 0;
@@ -32,12 +40,12 @@ bool ParseLine(const char* line, const std::string& layout, double* out) {
     p = end;
     while (*p == ' ' || *p == '\t') ++p;
     if (k + 1 < layout.size()) {
+      if (leading && AtLineEnd(p)) return true;
       if (*p != ',') return false;
       ++p;
     }
   }
-  while (*p == ' ' || *p == '\t' || *p == ',') ++p;
-  return *p == '\0' || *p == '\n' || *p == '\r';
+  return AtLineEnd(p);
 }
 }  // namespace
 
@@ -58,11 +66,14 @@ int CLiningShapeRecord::HasCrownArch() const { return m_nType == 12 ? int(m_valu
 // The transition's roof is a slab except in the vertical-axis oval.
 
 int CLiningShapeRecord::ReadOwn(FILE* fp) {
-  std::vector<double> v(m_values.size());
+  // Fields a short line leaves out keep the values held now, in file order.
+  std::vector<double> v = m_values;
+  ReorderFileValues(v);
   size_t at = 0;
   char buf[kLineSize];
   for (const std::string& line : m_layout) {
-    if (!fgets_skip_comment(buf, kLineSize, fp) || !ParseLine(buf, line, &v[at])) return -1;
+    if (!fgets_skip_comment(buf, kLineSize, fp) || !ParseLine(buf, line, &v[at], KeepsUnsuppliedFields()))
+      return -1;
     at += line.size();
   }
   ReorderFileValues(v);

@@ -145,6 +145,8 @@ class CLiningShapeRecord : public CLiningSection {
   virtual std::string CheckValues(const std::vector<double>& v) const;
   // Turns values between file order and field order (the same swap both ways).
   virtual void ReorderFileValues(std::vector<double>& v) const { (void)v; }
+  // Whether a data line may stop after its first fields, the others kept.
+  virtual bool KeepsUnsuppliedFields() const { return false; }
 
  public:
   std::string CheckShape() const override { return CheckValues(m_values); }
@@ -313,6 +315,9 @@ class CLiningFilletWall : public CLiningShapeRecord {
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  // A line written by hand with only its first values (a fillet radius
+  // without its coefficient) changes those values only.
+  bool KeepsUnsuppliedFields() const override { return true; }
 };
 
 // Section type 5 "圆拱直墙形(底拱)": an invert arch, walls and a crown arch.

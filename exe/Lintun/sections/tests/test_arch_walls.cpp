@@ -259,3 +259,47 @@ TEST(LiningArchWalls, CrackCheckReportsOverStressedBars) {
   ASSERT_FALSE(ample.failed);
   EXPECT_FALSE(ample.overStress) << ample.stress;
 }
+
+// A fillet line written by hand with only its radius changes the radius and
+// keeps the fillet's rock; a line with more values than the fillet has, or no
+// number at all, is refused and the section keeps what it held.
+TEST(LiningArchWalls, FilletLineTakesTheValuesItSupplies) {
+  CLiningFilletWall source;
+  FILE* fp = tmpfile();
+  ASSERT_EQ(source.WriteParams(fp), 0);
+  std::rewind(fp);
+  std::string block;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) block += buf;
+  fclose(fp);
+  const std::string fillet = "\n0.500000,500.000000\n";
+  ASSERT_NE(block.find(fillet), std::string::npos) << block;
+  const struct {
+    const char* line;
+    int result;
+    float r, k;
+  } cases[] = {
+      {"2.5,0.4", 0, 2.5f, 0.4f},
+      {"2.5", 0, 2.5f, 333.0f},
+      {"2.5,", 0, 2.5f, 333.0f},
+      {"2.5,0.4,7", -1, 0.7f, 333.0f},
+      {"abc", -1, 0.7f, 333.0f},
+      {"2.5;0.4", -1, 0.7f, 333.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string text = block;
+    text.replace(text.find(fillet), fillet.size(), std::string("\n") + c.line + "\n");
+    FILE* in = tmpfile();
+    std::fputs(text.c_str(), in);
+    std::rewind(in);
+    CLiningFilletWall s;
+    s.m_values[3] = 0.7;
+    s.m_values[4] = 333;
+    EXPECT_EQ(s.ReadParams(in), c.result);
+    fclose(in);
+    EXPECT_FLOAT_EQ(s.V(3), c.r);
+    EXPECT_FLOAT_EQ(s.V(4), c.k);
+    EXPECT_FLOAT_EQ(s.V(5), 6.0f) << "the wall line after it is read in its place";
+  }
+}
