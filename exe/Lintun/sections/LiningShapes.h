@@ -333,6 +333,8 @@ class CLiningInvertWall : public CLiningShapeRecord {
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  // A line written by hand with only its first values changes those only.
+  bool KeepsUnsuppliedFields() const override { return true; }
 };
 
 }  // namespace lining

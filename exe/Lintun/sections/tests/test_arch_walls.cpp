@@ -303,3 +303,51 @@ TEST(LiningArchWalls, FilletLineTakesTheValuesItSupplies) {
     EXPECT_FLOAT_EQ(s.V(5), 6.0f) << "the wall line after it is read in its place";
   }
 }
+
+// A line of the arch on walls with an invert that stops after its first
+// values changes those and keeps the rest; a line with a value too many or no
+// number is refused with the section unchanged.
+TEST(LiningArchWalls, InvertArchWallLinesTakeTheValuesTheySupply) {
+  CLiningInvertWall source;
+  FILE* fp = tmpfile();
+  ASSERT_EQ(source.WriteParams(fp), 0);
+  std::rewind(fp);
+  std::string block;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) block += buf;
+  fclose(fp);
+  const std::string invert = "\n3.000000,10.000000,0.600000,500.000000\n";
+  const std::string crown = "\n60.000000,0.600000,0.600000,500.000000\n";
+  ASSERT_NE(block.find(invert), std::string::npos) << block;
+  ASSERT_NE(block.find(crown), std::string::npos) << block;
+  const struct {
+    const char* line;
+    bool crownLine;
+    int result;
+    std::vector<float> expect;  // b, β, t_i, K_i, H, α, t_s, t_c, K_c after reading
+  } cases[] = {
+      {"4,20", false, 0, {4, 20, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
+      {"4", false, 0, {4, 11, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
+      {"4,20,0.8,400", false, 0, {4, 20, 0.8f, 400, 6, 60, 0.6f, 0.6f, 500}},
+      {"4,20,0.8,400,9", false, -1, {3, 11, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
+      {"x", false, -1, {3, 11, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
+      {"45,0.7", true, 0, {3, 10, 0.6f, 500, 6, 45, 0.7f, 0.6f, 500}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string text = block;
+    const std::string& target = c.crownLine ? crown : invert;
+    text.replace(text.find(target), target.size(), std::string("\n") + c.line + "\n");
+    FILE* in = tmpfile();
+    std::fputs(text.c_str(), in);
+    std::rewind(in);
+    CLiningInvertWall s;
+    s.m_values[1] = 11;
+    s.m_values[2] = 0.7;
+    s.m_values[3] = 333;
+    EXPECT_EQ(s.ReadParams(in), c.result);
+    fclose(in);
+    const size_t idx[] = {0, 1, 2, 3, 4, 7, 8, 9, 10};
+    for (size_t k = 0; k < 9; ++k) EXPECT_FLOAT_EQ(s.V(idx[k]), c.expect[k]) << "value " << idx[k];
+  }
+}
