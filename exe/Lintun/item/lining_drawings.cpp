@@ -1424,8 +1424,10 @@ void DrawHalfWidthAndInvert(CBase_SGT& c, double B, double R, double alphaDeg, d
 // invert with its value under it and beside the walls).
 void DrawInvertWallDimensions(CBase_SGT& c, const CLiningInvertWall& w, float s, float T) {
   BeginSketchSizes(c, T);
-  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.InvertRadius(),
-               Rc = w.CrownRadius(), yf = w.InvertRise(), cy = yf + H - Rc * std::cos(alpha * kPi / 180.0),
+  float crownX = 0, crownY = 0;
+  w.GetArcCentre(&crownX, &crownY, 1);
+  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.GetArcRadius(0),
+               Rc = w.GetArcRadius(1), cy = crownY,
                off = 5.0 * T / s, A = (1 - std::cos(beta * kPi / 180.0)) * (Ri + ti / 2);
   CFRect ext;
   w.GetExtent(ext);
@@ -1444,8 +1446,10 @@ void DrawInvertWallDimensions(CBase_SGT& c, const CLiningInvertWall& w, float s,
 }
 
 void DrawInvertWallGrouting(CBase_SGT& c, const CLiningInvertWall& w, const CLiningLoads& L, float s, float T) {
-  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.InvertRadius(),
-               Rc = w.CrownRadius(), yf = w.InvertRise(), cy = yf + H - Rc * std::cos(alpha * kPi / 180.0),
+  float crownX = 0, crownY = 0;
+  w.GetArcCentre(&crownX, &crownY, 1);
+  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.GetArcRadius(0),
+               Rc = w.GetArcRadius(1), cy = crownY,
                g = w.m_fLoadScale / 100.0, A = (1 - std::cos(beta * kPi / 180.0)) * (Ri + ti / 2);
   c.Push_ENV();
   c.SetCurColor("3");

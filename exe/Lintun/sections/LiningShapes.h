@@ -327,9 +327,12 @@ class CLiningInvertWall : public CLiningShapeRecord {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningInvertWall>(*this); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
-  float InvertRadius() const;
-  float InvertRise() const;
-  float CrownRadius() const;
+  // Radius of the invert (0) or the crown arch (1): both span the chord 2b.
+  float GetArcRadius(int which) const;
+  // Centre of the invert (0) or the crown arch (1); nothing without both outputs.
+  void GetArcCentre(float* x, float* y, int which) const;
+  float GetCrownTop() const;
+  float InvertRise() const;  // level of the wall feet
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;

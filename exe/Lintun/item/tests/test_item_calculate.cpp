@@ -958,8 +958,8 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
     if (e->m_nColor == 3 && t->m_strText.str() == "50.0") values.push_back(t);
   }
   char ri[32], rc[32];
-  std::snprintf(ri, sizeof ri, "%.3f", double(w.InvertRadius()));
-  std::snprintf(rc, sizeof rc, "%.3f", double(w.CrownRadius()));
+  std::snprintf(ri, sizeof ri, "%.3f", double(w.GetArcRadius(0)));
+  std::snprintf(rc, sizeof rc, "%.3f", double(w.GetArcRadius(1)));
   for (const char* t : {"3.000", "6.000", "0.700", "0.500", "0.900", "0.400", static_cast<const char*>(ri),
                         static_cast<const char*>(rc)})
     EXPECT_EQ(sizes[t], 1) << t;
@@ -1992,7 +1992,7 @@ TEST(LiningSketch, TheInvertFacesAreEachOneArcFromWallToWall) {
   CFRect ext;
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height());
-  const float Ri = w.InvertRadius(), ti = w.V(2), b = w.V(0), tw = w.V(5);
+  const float Ri = w.GetArcRadius(0), ti = w.V(2), b = w.V(0), tw = w.V(5);
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();

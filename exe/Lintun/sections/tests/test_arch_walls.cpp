@@ -43,7 +43,7 @@ TEST(LiningArchWalls, DefaultGeometry) {
   EXPECT_NEAR(r.bottom, 7.7320509, 1e-5);
   CLiningInvertWall five;
   five.GetExtent(r);
-  EXPECT_NEAR(five.InvertRadius(), 17.27631, 1e-4);
+  EXPECT_NEAR(five.GetArcRadius(0), 17.27631, 1e-4);
   EXPECT_NEAR(five.InvertRise(), 0.2624664, 1e-6);
   EXPECT_NEAR(r.bottom, 7.9945173, 1e-5);
 }
@@ -302,6 +302,58 @@ TEST(LiningArchWalls, FilletLineTakesTheValuesItSupplies) {
     EXPECT_FLOAT_EQ(s.V(4), c.k);
     EXPECT_FLOAT_EQ(s.V(5), 6.0f) << "the wall line after it is read in its place";
   }
+}
+
+// The arch on walls with an invert: both arcs span the chord 2b, the crown
+// stands on the walls' tops and the section is as high as its crown top, the
+// sum of the two rises and the wall, added in that order. An arc with next to
+// no angle is a straight one of radius 1e20, not b over a vanishing sine.
+TEST(LiningArchWalls, InvertArchWallGeometry) {
+  const struct {
+    const char* what;
+    float b, beta, H, alpha;
+    float Ri, yf, Rc, crownY, top, wallJoint;
+  } cases[] = {
+      {"defaults", 3, 10, 6, 60, 17.27631f, 0.2624664f, 3.4641016f, 4.5304155f, 7.9945173f, 1.3962634f},
+      {"half-circle invert", 3, 90, 6, 60, 3, 3, 3.4641016f, 7.2679491f, 10.7320509f, 0},
+      {"crown of 45 degrees", 3, 10, 6, 45, 17.27631f, 0.2624664f, 4.2426405f, 3.2624664f, 7.5051074f, 1.3962634f},
+      {"flat invert", 3, 0.0001f, 6, 60, 1e20f, 0, 3.4641016f, 4.2679491f, 7.7320509f, 1.5707946f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningInvertWall w;
+    w.m_values[0] = c.b;
+    w.m_values[1] = c.beta;
+    w.m_values[4] = c.H;
+    w.m_values[7] = c.alpha;
+    EXPECT_FLOAT_EQ(w.GetArcRadius(0), c.Ri);
+    EXPECT_FLOAT_EQ(w.GetArcRadius(1), c.Rc);
+    EXPECT_NEAR(w.InvertRise(), c.yf, 1e-6);
+    float x = 1, y = 1;
+    w.GetArcCentre(&x, &y, 0);
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_FLOAT_EQ(y, c.Ri);
+    w.GetArcCentre(&x, &y, 1);
+    EXPECT_NEAR(y, c.crownY, 2e-6);
+    // To the last bit: the section height sets the side pressure's slope.
+    EXPECT_EQ(w.GetCrownTop(), c.top);
+    CFRect r;
+    w.GetExtent(r);
+    EXPECT_EQ(r.left, -c.b);
+    EXPECT_EQ(r.top, 0.0f);
+    EXPECT_EQ(r.right, c.b);
+    EXPECT_EQ(r.bottom, c.top);
+    const auto chain = w.Chain(false);
+    ASSERT_EQ(chain.size(), 3u);
+    EXPECT_EQ(chain[0].joint, 0.0);
+    EXPECT_NEAR(chain[1].joint, c.wallJoint, 1e-6);
+    EXPECT_FLOAT_EQ(chain[1].y0, w.InvertRise());
+    EXPECT_FLOAT_EQ(chain[2].y0, w.InvertRise() + c.H);
+  }
+  CLiningInvertWall w;
+  float y = 5;
+  w.GetArcCentre(nullptr, &y, 1);
+  EXPECT_EQ(y, 5.0f) << "no centre is given without both outputs";
 }
 
 // A line of the arch on walls with an invert that stops after its first
