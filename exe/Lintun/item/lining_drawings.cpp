@@ -499,9 +499,10 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   std::vector<Told> told;
   // Where a diagram returns to the axis: at the chain's own ends and at the
   // corners between members; where members run on smoothly the line runs on
-  // (the horseshoes, open or not, return at every joint, as their drawings do).
+  // (the horseshoes, open or not, and the arch on walls with an invert return
+  // at every joint, as their drawings do).
   std::vector<std::array<bool, 2>> closesAt(chain.size(), {true, true});
-  for (size_t j = 0; j + 1 < chain.size() && type != 8 && type != 9 && type != 10; ++j) {
+  for (size_t j = 0; j + 1 < chain.size() && type != 5 && type != 8 && type != 9 && type != 10; ++j) {
     double x0, y0, nx0, ny0, x1, y1, nx1, ny1;
     sec.MemberPoint(chain[j], n, n, x0, y0, nx0, ny0);
     sec.MemberPoint(chain[j + 1], n, 0, x1, y1, nx1, ny1);

@@ -2905,3 +2905,32 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     }
   }
 }
+
+// The arch on walls with an invert closes each member's diagram on the axis
+// at its joints, the invert back at its end, the wall from its foot to its
+// top, even where invert, wall and crown meet without a kink (half angles of
+// 90°): the joint's ordinate is drawn there as at any other angle.
+TEST(LiningResultFigures, TheArchOnWallsWithAnInvertClosesItsDiagramsAtEveryJoint) {
+  auto vertices = [](float beta, float alpha) {
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = 5;
+    auto& w = dynamic_cast<CLiningInvertWall&>(*item.CurrentSection());
+    w.m_values[1] = beta;
+    w.m_values[7] = alpha;
+    EXPECT_GE(item.Calculate(work.str(), "R"), 0);
+    ResultDrawings d;
+    DrawRunFigures(item, *item.CurrentSection(), 0, d);
+    size_t count = 0;
+    for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) count += static_cast<const DxfPolyline*>(e)->m_aVertex.size();
+    return count;
+  };
+  const size_t kinked = vertices(80, 60);
+  ASSERT_GT(kinked, 0u);
+  const struct {
+    const char* what;
+    float beta, alpha;
+  } cases[] = {{"half-circle invert", 90, 60}, {"half-circle crown", 80, 90}, {"both", 90, 90}};
+  for (const auto& c : cases) EXPECT_EQ(vertices(c.beta, c.alpha), kinked) << c.what;
+}
