@@ -2005,6 +2005,16 @@ std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, 
     const double B = std::fabs(xw), mid = y0 + (double(chain[0].t0) + chain[1].length) / 2;
     return {{0, 0, 0, y0, 0, 30}, {1, 1, -B, mid, 0, 30}, {2, 2, 0, yc, 0, 30}, {1, 3, B, mid, 0, 30}};
   }
+  if (type == 5 && chain.size() == 3 && chain[1].kind == MemberKind::Wall) {
+    // The invert at its lowest point, the walls at their mid-heights and the
+    // crown at its top, going round from the left wall.
+    double x0, y0, xw, yw, xc, yc;
+    point(0, 0, x0, y0);
+    point(1, 0, xw, yw);
+    point(2, n, xc, yc);
+    const double B = std::fabs(xw), mid = yw + chain[1].length / 2.0;
+    return {{0, 0, 0, y0, 0, 30}, {1, 1, -B, mid, 0, 30}, {2, 2, 0, yc, 0, 30}, {1, 3, B, mid, 0, 30}};
+  }
   if (type == 6 && chain.size() == 5 && chain[2].kind == MemberKind::Wall) {
     double x0, y0, xf, yf, xt, yt, xc, yc;
     point(0, 0, x0, y0);

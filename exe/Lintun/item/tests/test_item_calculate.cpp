@@ -2934,3 +2934,49 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertClosesItsDiagramsAtEveryJoin
   } cases[] = {{"half-circle invert", 90, 60}, {"half-circle crown", 80, 90}, {"both", 90, 90}};
   for (const auto& c : cases) EXPECT_EQ(vertices(c.beta, c.alpha), kinked) << c.what;
 }
+
+// The outline figure of the arch on walls with an invert writes its bar areas
+// round the section from the bottom: the invert's at its lowest point, the
+// left wall's at its mid-height, the crown's at its top, the right wall's
+// last, each once with symmetric bars, text height 30, level text on the
+// slabs and along the walls.
+TEST(LiningItemCalculate, TheArchOnWallsWithAnInvertLabelsItsMembersRoundTheSection) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 5;
+  item.m_Reinforcement.m_bSymmetric = 1;
+  ASSERT_GE(item.Calculate(work.str(), "I"), 0);
+  const auto& w = dynamic_cast<const CLiningInvertWall&>(*item.CurrentSection());
+  CBase_SGT outline;
+  lining::PrepareDrawing(outline);
+  lining::DrawOutlineFigure(item, w, outline);
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30, b = w.V(0) * s,
+              mid = (w.InvertRise() + w.V(4) / 2) * s, top = w.GetCrownTop() * s;
+  const struct {
+    const char* what;
+    float x, y, angle;
+    size_t pair;
+  } want[] = {{"invert", 0, 0.2f * h, 0, 0},
+              {"left wall", -b + 1.2f * h, mid, 90, 1},
+              {"crown", 0, top - 1.2f * h, 0, 2},
+              {"right wall", b - 0.2f * h, mid, 90, 1}};
+  std::vector<const DxfText*> labels;
+  for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) {
+    float v = 0;
+    if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == h &&
+        static_cast<const DxfText*>(e)->GetNumber(v))
+      labels.push_back(static_cast<const DxfText*>(e));
+  }
+  ASSERT_EQ(labels.size(), 4u);
+  for (size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(want[k].what);
+    char value[32];
+    std::snprintf(value, sizeof value, "%.1f", w.m_memberAs[want[k].pair][0]);
+    EXPECT_EQ(labels[k]->m_strText.str(), value);
+    EXPECT_NEAR(labels[k]->m_fX, want[k].x, 0.05f);
+    EXPECT_NEAR(labels[k]->m_fY, want[k].y, 0.05f);
+    EXPECT_FLOAT_EQ(labels[k]->m_fAngle, want[k].angle);
+  }
+}
