@@ -1423,7 +1423,7 @@ void DrawHalfWidthAndInvert(CBase_SGT& c, double B, double R, double alphaDeg, d
 // the wall height and thickness above the invert's outer face, the crown
 // arch's sizes) and its grouting (the crown's; the other parts' round the
 // invert with its value under it and beside the walls).
-void DrawInvertWallDimensions(CBase_SGT& c, const CLiningInvertWall& w, float s, float T) {
+void DrawInvertWallDimensions(CBase_SGT& c, const CLiningArchWallInvert& w, float s, float T) {
   BeginSketchSizes(c, T);
   float crownX = 0, crownY = 0;
   w.GetArcCentre(&crownX, &crownY, 1);
@@ -1446,7 +1446,7 @@ void DrawInvertWallDimensions(CBase_SGT& c, const CLiningInvertWall& w, float s,
   c.Pop_ENV();
 }
 
-void DrawInvertWallGrouting(CBase_SGT& c, const CLiningInvertWall& w, const CLiningLoads& L, float s, float T) {
+void DrawInvertWallGrouting(CBase_SGT& c, const CLiningArchWallInvert& w, const CLiningLoads& L, float s, float T) {
   float crownX = 0, crownY = 0;
   w.GetArcCentre(&crownX, &crownY, 1);
   const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.GetArcRadius(0),
@@ -2496,7 +2496,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     const auto* open = dynamic_cast<const CLiningOpenArchWall*>(sec);
     if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec)) DrawArchWallGrouting(c, *archWall, L, s, T);
     else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallGrouting(c, *fillets, L, s, T);
-    else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallGrouting(c, *inv, L, s, T);
+    else if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(sec)) DrawInvertWallGrouting(c, *inv, L, s, T);
     else if (const auto* three = dynamic_cast<const CLiningThreeCentreWall*>(sec))
       DrawThreeCentreWallGrouting(c, *three, L, s, T);
     else if (const auto* high = dynamic_cast<const CLiningSideArchShape*>(sec); high && m_nSectionType == 11)
@@ -2515,7 +2515,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
       DrawArchWallDimensions(c, *archWall, s, T);
     else if (open) DrawOpenArchWallDimensions(c, *open, s, T);
     else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallDimensions(c, *fillets, s, T);
-    else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallDimensions(c, *inv, s, T);
+    else if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(sec)) DrawInvertWallDimensions(c, *inv, s, T);
     else if (const auto* three = dynamic_cast<const CLiningThreeCentreWall*>(sec))
       DrawThreeCentreWallDimensions(c, *three, s, T);
     else if (const auto* high = dynamic_cast<const CLiningSideArchShape*>(sec); high && m_nSectionType == 11)

@@ -321,10 +321,10 @@ class CLiningFilletWall : public CLiningShapeRecord {
 };
 
 // Section type 5 "圆拱直墙形(底拱)": an invert arch, walls and a crown arch.
-class CLiningInvertWall : public CLiningShapeRecord {
+class CLiningArchWallInvert : public CLiningShapeRecord {
  public:
-  CLiningInvertWall();
-  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningInvertWall>(*this); }
+  CLiningArchWallInvert();
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallInvert>(*this); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   // Radius of the invert (0) or the crown arch (1): both span the chord 2b.

@@ -939,7 +939,7 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
 TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 5;
-  auto& w = dynamic_cast<CLiningInvertWall&>(*item.CurrentSection());
+  auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.CurrentSection());
   w.m_values[2] = 0.7, w.m_values[5] = 0.5, w.m_values[8] = 0.9, w.m_values[9] = 0.4;  // ti, tw, ts, tc
   CLiningLoads& L = item.m_Loads;
   L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
@@ -1988,7 +1988,7 @@ TEST(LiningSketch, AnArchOfOneThicknessIsDrawnWithTrueArcs) {
 TEST(LiningSketch, TheInvertFacesAreEachOneArcFromWallToWall) {
   CLiningItem item;
   item.m_nSectionType = 5;
-  auto& w = dynamic_cast<CLiningInvertWall&>(*item.CurrentSection());
+  auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.CurrentSection());
   CFRect ext;
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height());
@@ -2915,7 +2915,7 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertClosesItsDiagramsAtEveryJoin
     Folder work;
     CLiningItem item;
     item.m_nSectionType = 5;
-    auto& w = dynamic_cast<CLiningInvertWall&>(*item.CurrentSection());
+    auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.CurrentSection());
     w.m_values[1] = beta;
     w.m_values[7] = alpha;
     EXPECT_GE(item.Calculate(work.str(), "R"), 0);
@@ -2946,7 +2946,7 @@ TEST(LiningItemCalculate, TheArchOnWallsWithAnInvertLabelsItsMembersRoundTheSect
   item.m_nSectionType = 5;
   item.m_Reinforcement.m_bSymmetric = 1;
   ASSERT_GE(item.Calculate(work.str(), "I"), 0);
-  const auto& w = dynamic_cast<const CLiningInvertWall&>(*item.CurrentSection());
+  const auto& w = dynamic_cast<const CLiningArchWallInvert&>(*item.CurrentSection());
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
   lining::DrawOutlineFigure(item, w, outline);

@@ -41,7 +41,7 @@ TEST(LiningArchWalls, DefaultGeometry) {
   three.GetExtent(r);
   EXPECT_NEAR(three.CrownRadius(), 3.4641016, 1e-6);
   EXPECT_NEAR(r.bottom, 7.7320509, 1e-5);
-  CLiningInvertWall five;
+  CLiningArchWallInvert five;
   five.GetExtent(r);
   EXPECT_NEAR(five.GetArcRadius(0), 17.27631, 1e-4);
   EXPECT_NEAR(five.InvertRise(), 0.2624664, 1e-6);
@@ -70,7 +70,7 @@ TEST(LiningArchWalls, InvertArchWallIsCarriedByItsRock) {
   item.m_nSegments = 100;
   item.m_Loads.m_fInnerHead = 0;
   item.m_Loads.m_bSelfWeight = 0;
-  auto& s = *static_cast<CLiningInvertWall*>(item.GetSection(5));
+  auto& s = *static_cast<CLiningArchWallInvert*>(item.GetSection(5));
   BookFile book;
   ASSERT_EQ(s.Calculate(book), kRunAgreed);
   const double load = 70 * 3 + 20 * 3;
@@ -321,7 +321,7 @@ TEST(LiningArchWalls, InvertArchWallGeometry) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    CLiningInvertWall w;
+    CLiningArchWallInvert w;
     w.m_values[0] = c.b;
     w.m_values[1] = c.beta;
     w.m_values[4] = c.H;
@@ -350,7 +350,7 @@ TEST(LiningArchWalls, InvertArchWallGeometry) {
     EXPECT_FLOAT_EQ(chain[1].y0, w.InvertRise());
     EXPECT_FLOAT_EQ(chain[2].y0, w.InvertRise() + c.H);
   }
-  CLiningInvertWall w;
+  CLiningArchWallInvert w;
   float y = 5;
   w.GetArcCentre(nullptr, &y, 1);
   EXPECT_EQ(y, 5.0f) << "no centre is given without both outputs";
@@ -360,7 +360,7 @@ TEST(LiningArchWalls, InvertArchWallGeometry) {
 // values changes those and keeps the rest; a line with a value too many or no
 // number is refused with the section unchanged.
 TEST(LiningArchWalls, InvertArchWallLinesTakeTheValuesTheySupply) {
-  CLiningInvertWall source;
+  CLiningArchWallInvert source;
   FILE* fp = tmpfile();
   ASSERT_EQ(source.WriteParams(fp), 0);
   std::rewind(fp);
@@ -393,7 +393,7 @@ TEST(LiningArchWalls, InvertArchWallLinesTakeTheValuesTheySupply) {
     FILE* in = tmpfile();
     std::fputs(text.c_str(), in);
     std::rewind(in);
-    CLiningInvertWall s;
+    CLiningArchWallInvert s;
     s.m_values[1] = 11;
     s.m_values[2] = 0.7;
     s.m_values[3] = 333;
