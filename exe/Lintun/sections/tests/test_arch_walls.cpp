@@ -77,6 +77,25 @@ TEST(LiningArchWalls, InvertArchWallIsCarriedByItsRock) {
   EXPECT_NEAR(RockLift(s, s.m_Chain, s.m_Result) / load, 1.0, 0.005);
 }
 
+// Self weight alone on the arch on walls with an invert: the rock under the
+// half carries γ·(t_i·R_i·β + t_w·H + t_c·R_c·α), 24·0.6·(3.0153 + 6 + 3.6276)
+// = 182.06 kN for the defaults, whichever members it acts on.
+TEST(LiningArchWalls, InvertArchWallCarriesItsOwnWeight) {
+  CLiningItem item;
+  item.m_nSegments = 100;
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = L.m_fSideLower = 0;
+  L.m_fInnerHead = L.m_fOuterHead = -100;
+  L.m_fCrownGrout = L.m_fOtherGrout = 0;
+  auto& s = *static_cast<CLiningArchWallInvert*>(item.GetSection(5));
+  BookFile book;
+  ASSERT_EQ(s.Calculate(book), kRunAgreed);
+  const double weight = 24 * 0.6 * (17.27631 * 10 * kPi / 180 + 6 + 3.4641016 * kPi / 3);
+  EXPECT_NEAR(weight, 182.06, 0.01);
+  EXPECT_NEAR(RockLift(s, s.m_Chain, s.m_Result) / weight, 1.0, 0.005);
+}
+
 TEST(LiningArchWalls, AShapeThatCannotBeFormedWritesNoResults) {
   CLiningItem item;
   auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
