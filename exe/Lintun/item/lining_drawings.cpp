@@ -494,9 +494,10 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   std::vector<Told> told;
   // Where a diagram returns to the axis: at the chain's own ends and at the
   // corners between members; where members run on smoothly the line runs on
-  // (the horseshoes, open or not, return at every joint, as their drawings do).
+  // (the horseshoes, open or not, and the arch on walls with an invert return
+  // at every joint, as their drawings do).
   std::vector<std::array<bool, 2>> closesAt(chain.size(), {true, true});
-  for (size_t j = 0; j + 1 < chain.size() && type != 8 && type != 9 && type != 10; ++j) {
+  for (size_t j = 0; j + 1 < chain.size() && type != 5 && type != 8 && type != 9 && type != 10; ++j) {
     double x0, y0, nx0, ny0, x1, y1, nx1, ny1;
     sec.MemberPoint(chain[j], n, n, x0, y0, nx0, ny0);
     sec.MemberPoint(chain[j + 1], n, 0, x1, y1, nx1, ny1);
@@ -1417,10 +1418,12 @@ void DrawHalfWidthAndInvert(CBase_SGT& c, double B, double R, double alphaDeg, d
 // the wall height and thickness above the invert's outer face, the crown
 // arch's sizes) and its grouting (the crown's; the other parts' round the
 // invert with its value under it and beside the walls).
-void DrawInvertWallDimensions(CBase_SGT& c, const CLiningInvertWall& w, float s, float T) {
+void DrawInvertWallDimensions(CBase_SGT& c, const CLiningArchWallInvert& w, float s, float T) {
   BeginSketchSizes(c, T);
-  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.InvertRadius(),
-               Rc = w.CrownRadius(), yf = w.InvertRise(), cy = yf + H - Rc * std::cos(alpha * kPi / 180.0),
+  float crownX = 0, crownY = 0;
+  w.GetArcCentre(&crownX, &crownY, 1);
+  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.GetArcRadius(0),
+               Rc = w.GetArcRadius(1), cy = crownY,
                off = 5.0 * T / s, A = (1 - std::cos(beta * kPi / 180.0)) * (Ri + ti / 2);
   CFRect ext;
   w.GetExtent(ext);
@@ -1438,9 +1441,11 @@ void DrawInvertWallDimensions(CBase_SGT& c, const CLiningInvertWall& w, float s,
   c.Pop_ENV();
 }
 
-void DrawInvertWallGrouting(CBase_SGT& c, const CLiningInvertWall& w, const CLiningLoads& L, float s, float T) {
-  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.InvertRadius(),
-               Rc = w.CrownRadius(), yf = w.InvertRise(), cy = yf + H - Rc * std::cos(alpha * kPi / 180.0),
+void DrawInvertWallGrouting(CBase_SGT& c, const CLiningArchWallInvert& w, const CLiningLoads& L, float s, float T) {
+  float crownX = 0, crownY = 0;
+  w.GetArcCentre(&crownX, &crownY, 1);
+  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.GetArcRadius(0),
+               Rc = w.GetArcRadius(1), cy = crownY,
                g = w.m_fLoadScale / 100.0, A = (1 - std::cos(beta * kPi / 180.0)) * (Ri + ti / 2);
   c.Push_ENV();
   c.SetCurColor("3");
@@ -1995,6 +2000,16 @@ std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, 
     const double B = std::fabs(xw), mid = y0 + (double(chain[0].t0) + chain[1].length) / 2;
     return {{0, 0, 0, y0, 0, 30}, {1, 1, -B, mid, 0, 30}, {2, 2, 0, yc, 0, 30}, {1, 3, B, mid, 0, 30}};
   }
+  if (type == 5 && chain.size() == 3 && chain[1].kind == MemberKind::Wall) {
+    // The invert at its lowest point, the walls at their mid-heights and the
+    // crown at its top, going round from the left wall.
+    double x0, y0, xw, yw, xc, yc;
+    point(0, 0, x0, y0);
+    point(1, 0, xw, yw);
+    point(2, n, xc, yc);
+    const double B = std::fabs(xw), mid = yw + chain[1].length / 2.0;
+    return {{0, 0, 0, y0, 0, 30}, {1, 1, -B, mid, 0, 30}, {2, 2, 0, yc, 0, 30}, {1, 3, B, mid, 0, 30}};
+  }
   if (type == 6 && chain.size() == 5 && chain[2].kind == MemberKind::Wall) {
     double x0, y0, xf, yf, xt, yt, xc, yc;
     point(0, 0, x0, y0);
@@ -2484,7 +2499,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     const auto* open = dynamic_cast<const CLiningOpenArchWall*>(sec);
     if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec)) DrawArchWallGrouting(c, *archWall, L, s, T);
     else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallGrouting(c, *fillets, L, s, T);
-    else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallGrouting(c, *inv, L, s, T);
+    else if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(sec)) DrawInvertWallGrouting(c, *inv, L, s, T);
     else if (const auto* three = dynamic_cast<const CLiningThreeCentreWall*>(sec))
       DrawThreeCentreWallGrouting(c, *three, L, s, T);
     else if (const auto* high = dynamic_cast<const CLiningSideArchShape*>(sec); high && m_nSectionType == 11)
@@ -2503,7 +2518,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
       DrawArchWallDimensions(c, *archWall, s, T);
     else if (open) DrawOpenArchWallDimensions(c, *open, s, T);
     else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallDimensions(c, *fillets, s, T);
-    else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallDimensions(c, *inv, s, T);
+    else if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(sec)) DrawInvertWallDimensions(c, *inv, s, T);
     else if (const auto* three = dynamic_cast<const CLiningThreeCentreWall*>(sec))
       DrawThreeCentreWallDimensions(c, *three, s, T);
     else if (const auto* high = dynamic_cast<const CLiningSideArchShape*>(sec); high && m_nSectionType == 11)

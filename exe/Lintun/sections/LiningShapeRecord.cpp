@@ -923,34 +923,46 @@ std::vector<LiningMember> CLiningFilletWall::Chain(bool) const {
 
 // ---------------------------------------------------------------- type 5
 
-CLiningInvertWall::CLiningInvertWall()
+CLiningArchWallInvert::CLiningArchWallInvert()
     : CLiningShapeRecord(5, {"ffff", "fff", "ffff"}, {3, 10, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1,
                          {"底拱半宽|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧墙高度|m",
                           "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m",
                           "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}) {}
 
-float CLiningInvertWall::InvertRadius() const { return V(0) / std::sin(V(1) * kDeg); }
-float CLiningInvertWall::InvertRise() const { return InvertRadius() * (1 - std::cos(V(1) * kDeg)); }
-float CLiningInvertWall::CrownRadius() const { return V(0) / std::sin(V(7) * kDeg); }
-
-void CLiningInvertWall::GetExtent(CFRect& r) const {
-  const float R = CrownRadius();
-  r.SetRect(-V(0), 0, V(0), InvertRise() + V(4) + R - R * std::cos(V(7) * kDeg));
+float CLiningArchWallInvert::GetArcRadius(int which) const {
+  const float phi = (which ? V(7) : V(1)) * kDeg;
+  // An arc with next to no angle is taken as straight, not divided by a
+  // vanishing sine.
+  return phi >= 0.00001f ? V(0) / std::sin(phi) : 1e20f;
 }
 
-std::string CLiningInvertWall::CheckValues(const std::vector<double>& v) const {
+float CLiningArchWallInvert::InvertRise() const { return (1 - std::cos(V(1) * kDeg)) * GetArcRadius(0); }
+
+void CLiningArchWallInvert::GetArcCentre(float* x, float* y, int which) const {
+  if (!x || !y) return;
+  *x = 0;
+  *y = which ? InvertRise() + V(4) - GetArcRadius(1) * std::cos(V(7) * kDeg) : GetArcRadius(0);
+}
+
+float CLiningArchWallInvert::GetCrownTop() const {
+  return (1 - std::cos(V(1) * kDeg)) * GetArcRadius(0) + (1 - std::cos(V(7) * kDeg)) * GetArcRadius(1) + V(4);
+}
+
+void CLiningArchWallInvert::GetExtent(CFRect& r) const { r.SetRect(-V(0), 0, V(0), GetCrownTop()); }
+
+std::string CLiningArchWallInvert::CheckValues(const std::vector<double>& v) const {
   if (!Positive(v, {0, 2, 4, 5, 8, 9}) || !NotNegative(v, {3, 6, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
   if (!(v[1] > 0 && v[1] <= 90) || !(v[7] > 0 && v[7] <= 90)) return "底拱或顶拱半中心角超出范围(0~90度)！";
   return {};
 }
 
-std::vector<LiningMember> CLiningInvertWall::Chain(bool) const {
+std::vector<LiningMember> CLiningArchWallInvert::Chain(bool) const {
   const float beta = V(1) * kDeg, alpha = V(7) * kDeg;
-  LiningMember invert = Curved(MemberKind::Invert, InvertRadius(), beta, V(2), V(2), V(3), 0,
+  LiningMember invert = Curved(MemberKind::Invert, GetArcRadius(0), beta, V(2), V(2), V(3), 0,
                                "\n底拱(从中心向左等分%d段):\n\n");
   LiningMember wall = Straight(MemberKind::Wall, V(4), V(5), V(6), kHalfPi - beta, "\n侧墙(从底向上等分%d段):\n\n");
   wall.y0 = InvertRise();
-  LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), alpha, V(8), V(9), V(10), kHalfPi - alpha,
+  LiningMember arch = Curved(MemberKind::Arch, GetArcRadius(1), alpha, V(8), V(9), V(10), kHalfPi - alpha,
                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   arch.y0 = InvertRise() + V(4);
   return {invert, wall, arch};

@@ -34,7 +34,7 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
   s[2] = std::make_unique<CLiningOpenArchWall>();
   s[3] = std::make_unique<CLiningArchWall>();
   s[4] = std::make_unique<CLiningFilletWall>();
-  s[5] = std::make_unique<CLiningInvertWall>();
+  s[5] = std::make_unique<CLiningArchWallInvert>();
   s[6] = std::make_unique<CLiningThreeCentreWall>();
   s[7] = std::make_unique<CLiningThreeCentreMetro>();
   s[8] = std::make_unique<CLiningHorseshoeFlat>();

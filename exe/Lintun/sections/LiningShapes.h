@@ -322,18 +322,23 @@ class CLiningFilletWall : public CLiningShapeRecord {
 };
 
 // Section type 5 "圆拱直墙形(底拱)": an invert arch, walls and a crown arch.
-class CLiningInvertWall : public CLiningShapeRecord {
+class CLiningArchWallInvert : public CLiningShapeRecord {
  public:
-  CLiningInvertWall();
-  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningInvertWall>(*this); }
+  CLiningArchWallInvert();
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallInvert>(*this); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
-  float InvertRadius() const;
-  float InvertRise() const;
-  float CrownRadius() const;
+  // Radius of the invert (0) or the crown arch (1): both span the chord 2b.
+  float GetArcRadius(int which) const;
+  // Centre of the invert (0) or the crown arch (1); nothing without both outputs.
+  void GetArcCentre(float* x, float* y, int which) const;
+  float GetCrownTop() const;
+  float InvertRise() const;  // level of the wall feet
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  // A line written by hand with only its first values changes those only.
+  bool KeepsUnsuppliedFields() const override { return true; }
 };
 
 }  // namespace lining

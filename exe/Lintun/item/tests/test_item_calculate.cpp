@@ -939,7 +939,7 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
 TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 5;
-  auto& w = dynamic_cast<CLiningInvertWall&>(*item.CurrentSection());
+  auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.CurrentSection());
   w.m_values[2] = 0.7, w.m_values[5] = 0.5, w.m_values[8] = 0.9, w.m_values[9] = 0.4;  // ti, tw, ts, tc
   CLiningLoads& L = item.m_Loads;
   L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
@@ -958,8 +958,8 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
     if (e->m_nColor == 3 && t->m_strText.str() == "50.0") values.push_back(t);
   }
   char ri[32], rc[32];
-  std::snprintf(ri, sizeof ri, "%.3f", double(w.InvertRadius()));
-  std::snprintf(rc, sizeof rc, "%.3f", double(w.CrownRadius()));
+  std::snprintf(ri, sizeof ri, "%.3f", double(w.GetArcRadius(0)));
+  std::snprintf(rc, sizeof rc, "%.3f", double(w.GetArcRadius(1)));
   for (const char* t : {"3.000", "6.000", "0.700", "0.500", "0.900", "0.400", static_cast<const char*>(ri),
                         static_cast<const char*>(rc)})
     EXPECT_EQ(sizes[t], 1) << t;
@@ -1988,11 +1988,11 @@ TEST(LiningSketch, AnArchOfOneThicknessIsDrawnWithTrueArcs) {
 TEST(LiningSketch, TheInvertFacesAreEachOneArcFromWallToWall) {
   CLiningItem item;
   item.m_nSectionType = 5;
-  auto& w = dynamic_cast<CLiningInvertWall&>(*item.CurrentSection());
+  auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.CurrentSection());
   CFRect ext;
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height());
-  const float Ri = w.InvertRadius(), ti = w.V(2), b = w.V(0), tw = w.V(5);
+  const float Ri = w.GetArcRadius(0), ti = w.V(2), b = w.V(0), tw = w.V(5);
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
@@ -3203,4 +3203,78 @@ TEST(LiningRunFigure, GridIsSetByTheSketchAndTheSevenDiagrams) {
     EXPECT_NEAR((axial.second - tangential.second) / 1.2, h, 0.5);
   }
   EXPECT_GT(deformedLargest, 0);
+}
+// The arch on walls with an invert closes each member's diagram on the axis
+// at its joints, the invert back at its end, the wall from its foot to its
+// top, even where invert, wall and crown meet without a kink (half angles of
+// 90°): the joint's ordinate is drawn there as at any other angle.
+TEST(LiningResultFigures, TheArchOnWallsWithAnInvertClosesItsDiagramsAtEveryJoint) {
+  auto vertices = [](float beta, float alpha) {
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = 5;
+    auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.CurrentSection());
+    w.m_values[1] = beta;
+    w.m_values[7] = alpha;
+    EXPECT_GE(item.Calculate(work.str(), "R"), 0);
+    ResultDrawings d;
+    DrawRunFigures(item, *item.CurrentSection(), 0, d);
+    size_t count = 0;
+    for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) count += static_cast<const DxfPolyline*>(e)->m_aVertex.size();
+    return count;
+  };
+  const size_t kinked = vertices(80, 60);
+  ASSERT_GT(kinked, 0u);
+  const struct {
+    const char* what;
+    float beta, alpha;
+  } cases[] = {{"half-circle invert", 90, 60}, {"half-circle crown", 80, 90}, {"both", 90, 90}};
+  for (const auto& c : cases) EXPECT_EQ(vertices(c.beta, c.alpha), kinked) << c.what;
+}
+
+// The outline figure of the arch on walls with an invert writes its bar areas
+// round the section from the bottom: the invert's at its lowest point, the
+// left wall's at its mid-height, the crown's at its top, the right wall's
+// last, each once with symmetric bars, text height 30, level text on the
+// slabs and along the walls.
+TEST(LiningItemCalculate, TheArchOnWallsWithAnInvertLabelsItsMembersRoundTheSection) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 5;
+  item.m_Reinforcement.m_bSymmetric = 1;
+  ASSERT_GE(item.Calculate(work.str(), "I"), 0);
+  const auto& w = dynamic_cast<const CLiningArchWallInvert&>(*item.CurrentSection());
+  CBase_SGT outline;
+  lining::PrepareDrawing(outline);
+  lining::DrawOutlineFigure(item, w, outline);
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30, b = w.V(0) * s,
+              mid = (w.InvertRise() + w.V(4) / 2) * s, top = w.GetCrownTop() * s;
+  const struct {
+    const char* what;
+    float x, y, angle;
+    size_t pair;
+  } want[] = {{"invert", 0, 0.2f * h, 0, 0},
+              {"left wall", -b + 1.2f * h, mid, 90, 1},
+              {"crown", 0, top - 1.2f * h, 0, 2},
+              {"right wall", b - 0.2f * h, mid, 90, 1}};
+  std::vector<const DxfText*> labels;
+  for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) {
+    float v = 0;
+    if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == h &&
+        static_cast<const DxfText*>(e)->GetNumber(v))
+      labels.push_back(static_cast<const DxfText*>(e));
+  }
+  ASSERT_EQ(labels.size(), 4u);
+  for (size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(want[k].what);
+    char value[32];
+    std::snprintf(value, sizeof value, "%.1f", w.m_memberAs[want[k].pair][0]);
+    EXPECT_EQ(labels[k]->m_strText.str(), value);
+    EXPECT_NEAR(labels[k]->m_fX, want[k].x, 0.05f);
+    EXPECT_NEAR(labels[k]->m_fY, want[k].y, 0.05f);
+    EXPECT_FLOAT_EQ(labels[k]->m_fAngle, want[k].angle);
+  }
 }

@@ -41,9 +41,9 @@ TEST(LiningArchWalls, DefaultGeometry) {
   three.GetExtent(r);
   EXPECT_NEAR(three.CrownRadius(), 3.4641016, 1e-6);
   EXPECT_NEAR(r.bottom, 7.7320509, 1e-5);
-  CLiningInvertWall five;
+  CLiningArchWallInvert five;
   five.GetExtent(r);
-  EXPECT_NEAR(five.InvertRadius(), 17.27631, 1e-4);
+  EXPECT_NEAR(five.GetArcRadius(0), 17.27631, 1e-4);
   EXPECT_NEAR(five.InvertRise(), 0.2624664, 1e-6);
   EXPECT_NEAR(r.bottom, 7.9945173, 1e-5);
 }
@@ -89,11 +89,30 @@ TEST(LiningArchWalls, InvertArchWallIsCarriedByItsRock) {
   item.m_nSegments = 100;
   item.m_Loads.m_fInnerHead = 0;
   item.m_Loads.m_bSelfWeight = 0;
-  auto& s = *static_cast<CLiningInvertWall*>(item.GetSection(5));
+  auto& s = *static_cast<CLiningArchWallInvert*>(item.GetSection(5));
   BookFile book;
   ASSERT_EQ(s.Calculate(book), kRunAgreed);
   const double load = 70 * 3 + 20 * 3;
   EXPECT_NEAR(RockLift(s, s.m_Chain, s.m_Result) / load, 1.0, 0.005);
+}
+
+// Self weight alone on the arch on walls with an invert: the rock under the
+// half carries γ·(t_i·R_i·β + t_w·H + t_c·R_c·α), 24·0.6·(3.0153 + 6 + 3.6276)
+// = 182.06 kN for the defaults, whichever members it acts on.
+TEST(LiningArchWalls, InvertArchWallCarriesItsOwnWeight) {
+  CLiningItem item;
+  item.m_nSegments = 100;
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = L.m_fSideLower = 0;
+  L.m_fInnerHead = L.m_fOuterHead = -100;
+  L.m_fCrownGrout = L.m_fOtherGrout = 0;
+  auto& s = *static_cast<CLiningArchWallInvert*>(item.GetSection(5));
+  BookFile book;
+  ASSERT_EQ(s.Calculate(book), kRunAgreed);
+  const double weight = 24 * 0.6 * (17.27631 * 10 * kPi / 180 + 6 + 3.4641016 * kPi / 3);
+  EXPECT_NEAR(weight, 182.06, 0.01);
+  EXPECT_NEAR(RockLift(s, s.m_Chain, s.m_Result) / weight, 1.0, 0.005);
 }
 
 TEST(LiningArchWalls, AShapeThatCannotBeFormedWritesNoResults) {
@@ -349,5 +368,105 @@ TEST(LiningArchWalls, FilletLineTakesTheValuesItSupplies) {
     EXPECT_FLOAT_EQ(s.V(3), c.r);
     EXPECT_FLOAT_EQ(s.V(4), c.k);
     EXPECT_FLOAT_EQ(s.V(5), 6.0f) << "the wall line after it is read in its place";
+  }
+}
+
+// The arch on walls with an invert: both arcs span the chord 2b, the crown
+// stands on the walls' tops and the section is as high as its crown top, the
+// sum of the two rises and the wall, added in that order. An arc with next to
+// no angle is a straight one of radius 1e20, not b over a vanishing sine.
+TEST(LiningArchWalls, InvertArchWallGeometry) {
+  const struct {
+    const char* what;
+    float b, beta, H, alpha;
+    float Ri, yf, Rc, crownY, top, wallJoint;
+  } cases[] = {
+      {"defaults", 3, 10, 6, 60, 17.27631f, 0.2624664f, 3.4641016f, 4.5304155f, 7.9945173f, 1.3962634f},
+      {"half-circle invert", 3, 90, 6, 60, 3, 3, 3.4641016f, 7.2679491f, 10.7320509f, 0},
+      {"crown of 45 degrees", 3, 10, 6, 45, 17.27631f, 0.2624664f, 4.2426405f, 3.2624664f, 7.5051074f, 1.3962634f},
+      {"flat invert", 3, 0.0001f, 6, 60, 1e20f, 0, 3.4641016f, 4.2679491f, 7.7320509f, 1.5707946f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningArchWallInvert w;
+    w.m_values[0] = c.b;
+    w.m_values[1] = c.beta;
+    w.m_values[4] = c.H;
+    w.m_values[7] = c.alpha;
+    EXPECT_FLOAT_EQ(w.GetArcRadius(0), c.Ri);
+    EXPECT_FLOAT_EQ(w.GetArcRadius(1), c.Rc);
+    EXPECT_NEAR(w.InvertRise(), c.yf, 1e-6);
+    float x = 1, y = 1;
+    w.GetArcCentre(&x, &y, 0);
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_FLOAT_EQ(y, c.Ri);
+    w.GetArcCentre(&x, &y, 1);
+    EXPECT_NEAR(y, c.crownY, 2e-6);
+    // To the last bit: the section height sets the side pressure's slope.
+    EXPECT_EQ(w.GetCrownTop(), c.top);
+    CFRect r;
+    w.GetExtent(r);
+    EXPECT_EQ(r.left, -c.b);
+    EXPECT_EQ(r.top, 0.0f);
+    EXPECT_EQ(r.right, c.b);
+    EXPECT_EQ(r.bottom, c.top);
+    const auto chain = w.Chain(false);
+    ASSERT_EQ(chain.size(), 3u);
+    EXPECT_EQ(chain[0].joint, 0.0);
+    EXPECT_NEAR(chain[1].joint, c.wallJoint, 1e-6);
+    EXPECT_FLOAT_EQ(chain[1].y0, w.InvertRise());
+    EXPECT_FLOAT_EQ(chain[2].y0, w.InvertRise() + c.H);
+  }
+  CLiningArchWallInvert w;
+  float y = 5;
+  w.GetArcCentre(nullptr, &y, 1);
+  EXPECT_EQ(y, 5.0f) << "no centre is given without both outputs";
+}
+
+// A line of the arch on walls with an invert that stops after its first
+// values changes those and keeps the rest; a line with a value too many or no
+// number is refused with the section unchanged.
+TEST(LiningArchWalls, InvertArchWallLinesTakeTheValuesTheySupply) {
+  CLiningArchWallInvert source;
+  FILE* fp = tmpfile();
+  ASSERT_EQ(source.WriteParams(fp), 0);
+  std::rewind(fp);
+  std::string block;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) block += buf;
+  fclose(fp);
+  const std::string invert = "\n3.000000,10.000000,0.600000,500.000000\n";
+  const std::string crown = "\n60.000000,0.600000,0.600000,500.000000\n";
+  ASSERT_NE(block.find(invert), std::string::npos) << block;
+  ASSERT_NE(block.find(crown), std::string::npos) << block;
+  const struct {
+    const char* line;
+    bool crownLine;
+    int result;
+    std::vector<float> expect;  // b, β, t_i, K_i, H, α, t_s, t_c, K_c after reading
+  } cases[] = {
+      {"4,20", false, 0, {4, 20, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
+      {"4", false, 0, {4, 11, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
+      {"4,20,0.8,400", false, 0, {4, 20, 0.8f, 400, 6, 60, 0.6f, 0.6f, 500}},
+      {"4,20,0.8,400,9", false, -1, {3, 11, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
+      {"x", false, -1, {3, 11, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
+      {"45,0.7", true, 0, {3, 10, 0.6f, 500, 6, 45, 0.7f, 0.6f, 500}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string text = block;
+    const std::string& target = c.crownLine ? crown : invert;
+    text.replace(text.find(target), target.size(), std::string("\n") + c.line + "\n");
+    FILE* in = tmpfile();
+    std::fputs(text.c_str(), in);
+    std::rewind(in);
+    CLiningArchWallInvert s;
+    s.m_values[1] = 11;
+    s.m_values[2] = 0.7;
+    s.m_values[3] = 333;
+    EXPECT_EQ(s.ReadParams(in), c.result);
+    fclose(in);
+    const size_t idx[] = {0, 1, 2, 3, 4, 7, 8, 9, 10};
+    for (size_t k = 0; k < 9; ++k) EXPECT_FLOAT_EQ(s.V(idx[k]), c.expect[k]) << "value " << idx[k];
   }
 }
