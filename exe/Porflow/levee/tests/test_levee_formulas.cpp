@@ -419,17 +419,30 @@ TEST(LeveeStandIns, AStrongLayerWithoutPermeabilityUnderAnUnlimitedLandSide) {
 }
 
 // A prism on a permeable foundation takes a dry land side for a level of
-// 0.00001 m or less; the object calculated holds the dry level (the saved item
-// keeps the level typed: see the book tests).
+// 0.00001 m or less, one below the base included; the object calculated holds
+// the dry level (the saved item keeps the level typed: see the book tests).
 TEST(LeveeRefusals, ADryPrismCalculatesWithADryLandSide) {
-  CPorflowData_GongShi d;
-  d.m_nDiJiType = 1, d.m_nPaiShui = 2, d.m_fXiaYou_H = 0.000005f;
-  ASSERT_EQ(d.JiSuan_YiBan(), 1);
-  EXPECT_FLOAT_EQ(d.m_fXiaYou_H, 0.0f);
-  EXPECT_NEAR(d.m_fXiaYou_h0, 0.44f * d.m_fQ * 3.0f / (3.0f * 0.5f + 0.44f * 0.15f), 1e-5f);
-  // The end is where the line reaches the dry base.
-  const float T = 4.0f, k0 = 0.5f, k = 0.15f, h0 = d.m_fXiaYou_h0;
-  EXPECT_NEAR(d.m_fJinRun_B, -(0.5f * k * (0.0f - h0 * h0) / d.m_fQ2 + (0.0f - h0) * T * k0 / d.m_fQ2), 1e-4f);
+  CPorflowData_GongShi dry;
+  dry.m_nDiJiType = 1, dry.m_nPaiShui = 2, dry.m_fXiaYou_H = 0.0f;
+  ASSERT_EQ(dry.JiSuan_YiBan(), 1);
+  for (float H2 : {0.000005f, -1.5f}) {
+    SCOPED_TRACE(H2);
+    CPorflowData_GongShi d;
+    d.m_nDiJiType = 1, d.m_nPaiShui = 2, d.m_fXiaYou_H = H2;
+    ASSERT_EQ(d.JiSuan_YiBan(), 1);
+    EXPECT_FLOAT_EQ(d.m_fXiaYou_H, 0.0f);
+    EXPECT_NEAR(d.m_fXiaYou_h0, 0.44f * d.m_fQ * 3.0f / (3.0f * 0.5f + 0.44f * 0.15f), 1e-5f);
+    // The end is where the line reaches the dry base.
+    const float T = 4.0f, k0 = 0.5f, k = 0.15f, h0 = d.m_fXiaYou_h0;
+    EXPECT_NEAR(d.m_fJinRun_B, -(0.5f * k * (0.0f - h0 * h0) / d.m_fQ2 + (0.0f - h0) * T * k0 / d.m_fQ2), 1e-4f);
+    EXPECT_EQ(d.m_fXiaYou_h0, dry.m_fXiaYou_h0);
+    EXPECT_EQ(d.m_fQ, dry.m_fQ);
+    EXPECT_EQ(d.m_fJinRun_B, dry.m_fJinRun_B);
+  }
+  // Without the foundation's term the prism has no such reading of the level.
+  CPorflowData_GongShi tight;
+  tight.m_nPaiShui = 2, tight.m_fXiaYou_H = -1.5f;
+  EXPECT_EQ(tight.JiSuan_YiBan(), 0);
 }
 
 // Levels of a few thousand metres: single-precision bounds can no longer come
