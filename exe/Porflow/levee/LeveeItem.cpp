@@ -114,11 +114,9 @@ int CPorflowData_GongShi::LoadData(char* path) {
   d.CJsBaseData::LoadData(fp);
   close_file(fp);
   d.SetFileName_(path);
-  // What the file does not hold starts from its default, not from the item
-  // handled before.
-  const CPorflowData_GongShi fresh;
-  d.m_fDiJi_ke = fresh.m_fDiJi_ke;
-  d.m_fHongShui_T = fresh.m_fHongShui_T;
+  // What the file does not hold (effective-depth coefficient, flood duration,
+  // sketch size, results) stays as the engineer last set it in this run: the
+  // grids show it and the book prints it with the item it is used for.
   d.GetBottomWidth();
   *this = d;
   return 1;

@@ -69,8 +69,7 @@ class CPorflowData_GongShi : public CJsBaseData {
   using CJsBaseData::SaveData;
   // 1 when read; 0 for a file that cannot be opened, a foreign identifier or a
   // cut body, and the item is unchanged then. The members the file does not
-  // hold (effective-depth coefficient, flood duration) go back to their
-  // defaults, so an item never calculates with the previous item's values.
+  // hold (effective-depth coefficient, flood duration) keep their values.
   int LoadData(char* path) override;
   int LoadData(const std::string& path) { return LoadData(const_cast<char*>(path.c_str())); }
   int SaveData(char* path) override;

@@ -47,7 +47,10 @@ int CPorflowData_GongShi::CheckYiBan() const {
     if (!Within(m_fRuDian_L0, 0.0f, B - m_fShangYou_m * H1, false, false, "排水褥垫长度(L0)(m)")) return 0;
   } else if (m_nPaiShui == 2) {
     if (!Within(m_fLengTi_h, 0.0f, h, false, true, "排水棱体高度(m)")) return 0;
-    if (!Within(m_fXiaYou_H, 0.0f, std::min(H1, m_fLengTi_h), true, true, "下游水位(H2)(m)")) return 0;
+    // Over a permeable foundation the prism's formula takes a level at or
+    // below the base as a dry land side; only the impermeable one needs it.
+    const bool dry = m_nDiJiType == 1 && m_fXiaYou_H <= 0.00001f;
+    if (!dry && !Within(m_fXiaYou_H, 0.0f, std::min(H1, m_fLengTi_h), true, true, "下游水位(H2)(m)")) return 0;
   }
   if (std::fabs(2.0f * m_fShangYou_m + 1.0f) < 1e-7f) {
     tell_error(10, "一般渗流计算中2.0f*m_fShangYou_m+1.0f为零！");

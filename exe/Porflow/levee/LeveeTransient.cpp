@@ -67,8 +67,9 @@ int CPorflowData_GongShi::Calc_E72(LeveeTwoLayer& out) const {
   const float T = m_fQiangTouShui_T;
   out.A = LeakageFactor(m_fRuoTouShui_k, T, m_fQiangTouShui_k, m_fRuoTouShui_t);
   out.g = static_cast<float>(0.441f * static_cast<double>(out.A) * T);
-  // At g = 1 the logarithm of d' is already infinite: the clause's limit is exclusive.
-  if (out.g >= 1.0f) return -1;
+  // At g = 1 exactly d' is infinite, but only as far as its hyperbolic
+  // tangent goes, which is 1: the heads are still those of the limit.
+  if (out.g > 1.0f) return -1;
   out.dPrime = static_cast<float>(0.5 * std::log((1.0 + out.g) / (1.0 - out.g)) / out.A);
   bool found = false;
   CPorflowData_GongShi w(*this);

@@ -91,7 +91,10 @@ CInputLimits PorflowLeveeLimits(const CPorflowData_GongShi& d) {
   t.push_back(AtMost("上游水位(H1)(m)", d.m_fShangYou_H, d.m_fTuDi_h, "土堤顶部高度"));
   const bool general = d.m_nJiSuanMuBiao == 0;
   if (!((general && d.m_nPaiShui == 1) || d.m_nJiSuanMuBiao == 2)) {
-    t.push_back(AtLeast("下游水位(H2)(m)", d.m_fXiaYou_H, 0));
+    // A prism over a permeable foundation calculates a level below the base as
+    // a dry land side.
+    if (!(general && d.m_nDiJiType == 1 && d.m_nPaiShui == 2))
+      t.push_back(AtLeast("下游水位(H2)(m)", d.m_fXiaYou_H, 0));
     t.push_back(AtMost("下游水位(H2)(m)", d.m_fXiaYou_H, d.m_fShangYou_H, "上游水位"));
   }
   if (general && d.m_nDiJiType == 1) {

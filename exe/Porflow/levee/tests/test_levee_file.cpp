@@ -165,17 +165,24 @@ TEST_F(LeveeFile, ResultEntriesAreNamedAfterTheItem) {
   EXPECT_EQ(std::string(d.GetRtfFileName(1)), "&GJQ_0001_GJQ.RTF");
 }
 
-// The values the file does not hold start from their defaults on every load,
-// so one item's flood duration never carries into the next.
-TEST_F(LeveeFile, UnstoredInputsStartFromTheirDefaultsOnLoad) {
-  CPorflowData_GongShi d;
-  Save(d);
+// The values the file does not hold are those of the item handled before in
+// the same run (the defaults after start-up); everything the file holds is
+// read over them.
+TEST_F(LeveeFile, UnstoredInputsKeepThePreviousItemsValuesOnLoad) {
+  CPorflowData_GongShi saved;
+  saved.m_fTuDi_h = 12.5f;
+  Save(saved);
+  CPorflowData_GongShi fresh;
+  EXPECT_FLOAT_EQ(fresh.m_fHongShui_T, 10.0f);
+  EXPECT_FLOAT_EQ(fresh.m_fDiJi_ke, 1.0f);
   CPorflowData_GongShi item;
   item.m_fHongShui_T = 50.0f;
   item.m_fDiJi_ke = 0.5f;
+  item.m_fTuDi_h = 3.0f;
   ASSERT_EQ(item.LoadData(dir.File("a.dat")), 1);
-  EXPECT_FLOAT_EQ(item.m_fHongShui_T, 10.0f);
-  EXPECT_FLOAT_EQ(item.m_fDiJi_ke, 1.0f);
+  EXPECT_FLOAT_EQ(item.m_fHongShui_T, 50.0f);
+  EXPECT_FLOAT_EQ(item.m_fDiJi_ke, 0.5f);
+  EXPECT_FLOAT_EQ(item.m_fTuDi_h, 12.5f);
 }
 
 }  // namespace

@@ -225,6 +225,34 @@ TEST(LeveeTwoLayers, EqualThicknessLandSideLimited) {
   EXPECT_NEAR(d.HeadE72_AB(r, 50.0f - r.zeta), 3.0f, 1e-3f);
 }
 
+// Only a factor 0.441·A·T above 1 ends the limited case; at exactly 1 the
+// length d' is infinite and its hyperbolic tangent 1, the limit of the heads
+// of a factor just below it.
+TEST(LeveeTwoLayers, AFactorOfExactlyOneStillGivesHeads) {
+  auto item = [](float k1) {
+    CPorflowData_GongShi d;
+    d.m_nShuangCengType = 1;
+    d.m_fQiangTouShui_T = 1.0f, d.m_fQiangTouShui_k = 1.0f, d.m_fRuoTouShui_t = 1.0f;
+    d.m_fXiaYou_H = 0.5f;
+    d.m_fRuoTouShui_k = k1;
+    return d;
+  };
+  const float k1 = 5.14188957f;  // A = 2.2675736, 0.441·A rounds to 1 exactly
+  CPorflowData_GongShi d = item(k1), below = item(5.1f);
+  LeveeTwoLayer r, rb;
+  ASSERT_EQ(d.Calc_E72(r), 1);
+  ASSERT_EQ(r.g, 1.0f);
+  EXPECT_TRUE(std::isinf(r.dPrime));
+  ASSERT_EQ(below.Calc_E72(rb), 1);
+  ASSERT_LT(rb.g, 1.0f);
+  EXPECT_TRUE(std::isfinite(d.HeadE72_AB(r, 0.0f)));
+  EXPECT_NEAR(d.HeadE72_AB(r, 0.0f), below.HeadE72_AB(rb, 0.0f), 0.05f);
+  EXPECT_NEAR(r.zeta, rb.zeta, 0.05f);
+  // Just above 1 the case ends.
+  CPorflowData_GongShi above = item(5.2f);
+  EXPECT_EQ(above.Calc_E72(r), -1);
+}
+
 TEST(LeveeTwoLayers, UnequalThicknessSegments) {
   CPorflowData_GongShi d;
   d.m_nShuangCengType = 2;
@@ -419,17 +447,30 @@ TEST(LeveeStandIns, AStrongLayerWithoutPermeabilityUnderAnUnlimitedLandSide) {
 }
 
 // A prism on a permeable foundation takes a dry land side for a level of
-// 0.00001 m or less; the object calculated holds the dry level (the saved item
-// keeps the level typed: see the book tests).
+// 0.00001 m or less, one below the base included; the object calculated holds
+// the dry level (the saved item keeps the level typed: see the book tests).
 TEST(LeveeRefusals, ADryPrismCalculatesWithADryLandSide) {
-  CPorflowData_GongShi d;
-  d.m_nDiJiType = 1, d.m_nPaiShui = 2, d.m_fXiaYou_H = 0.000005f;
-  ASSERT_EQ(d.JiSuan_YiBan(), 1);
-  EXPECT_FLOAT_EQ(d.m_fXiaYou_H, 0.0f);
-  EXPECT_NEAR(d.m_fXiaYou_h0, 0.44f * d.m_fQ * 3.0f / (3.0f * 0.5f + 0.44f * 0.15f), 1e-5f);
-  // The end is where the line reaches the dry base.
-  const float T = 4.0f, k0 = 0.5f, k = 0.15f, h0 = d.m_fXiaYou_h0;
-  EXPECT_NEAR(d.m_fJinRun_B, -(0.5f * k * (0.0f - h0 * h0) / d.m_fQ2 + (0.0f - h0) * T * k0 / d.m_fQ2), 1e-4f);
+  CPorflowData_GongShi dry;
+  dry.m_nDiJiType = 1, dry.m_nPaiShui = 2, dry.m_fXiaYou_H = 0.0f;
+  ASSERT_EQ(dry.JiSuan_YiBan(), 1);
+  for (float H2 : {0.000005f, -1.5f}) {
+    SCOPED_TRACE(H2);
+    CPorflowData_GongShi d;
+    d.m_nDiJiType = 1, d.m_nPaiShui = 2, d.m_fXiaYou_H = H2;
+    ASSERT_EQ(d.JiSuan_YiBan(), 1);
+    EXPECT_FLOAT_EQ(d.m_fXiaYou_H, 0.0f);
+    EXPECT_NEAR(d.m_fXiaYou_h0, 0.44f * d.m_fQ * 3.0f / (3.0f * 0.5f + 0.44f * 0.15f), 1e-5f);
+    // The end is where the line reaches the dry base.
+    const float T = 4.0f, k0 = 0.5f, k = 0.15f, h0 = d.m_fXiaYou_h0;
+    EXPECT_NEAR(d.m_fJinRun_B, -(0.5f * k * (0.0f - h0 * h0) / d.m_fQ2 + (0.0f - h0) * T * k0 / d.m_fQ2), 1e-4f);
+    EXPECT_EQ(d.m_fXiaYou_h0, dry.m_fXiaYou_h0);
+    EXPECT_EQ(d.m_fQ, dry.m_fQ);
+    EXPECT_EQ(d.m_fJinRun_B, dry.m_fJinRun_B);
+  }
+  // Without the foundation's term the prism has no such reading of the level.
+  CPorflowData_GongShi tight;
+  tight.m_nPaiShui = 2, tight.m_fXiaYou_H = -1.5f;
+  EXPECT_EQ(tight.JiSuan_YiBan(), 0);
 }
 
 // Levels of a few thousand metres: single-precision bounds can no longer come
@@ -444,15 +485,20 @@ TEST(LeveeRefusals, DeepLevelsStillFinishTheBisection) {
 }
 
 TEST(LeveeRefusals, TwoLayerAndUnsteadyDivisors) {
-  {  // 0.441·A·T exactly 1: d' would be the logarithm of 2/0.
+  {  // 0.441·A·T at 1: d' is the logarithm of 2/0, whose tangent still gives finite heads.
     CPorflowData_GongShi d;
     d.m_nShuangCengType = 1;
     float k1 = 1.0f / (0.441f * 0.441f * 3.0f * 3.0f) * 3.0f * 2.0f * 3.0f;
     LeveeTwoLayer r;
     while (0.441f * std::sqrt(k1 / (3.0f * 2.0f * 3.0f)) * 3.0f < 1.0f) k1 = std::nextafter(k1, 100.0f);
     d.m_fRuoTouShui_k = k1;
-    EXPECT_EQ(d.Calc_E72(r), -1);
-    EXPECT_GE(r.g, 1.0f);
+    ASSERT_EQ(d.Calc_E72(r), 1);
+    EXPECT_EQ(r.g, 1.0f);
+    EXPECT_TRUE(std::isfinite(r.zeta));
+    EXPECT_TRUE(std::isfinite(d.HeadE72_AB(r, 0.0f)));
+    EXPECT_TRUE(std::isfinite(d.HeadE72_BC(r, 0.0f)));
+    d.m_fRuoTouShui_k = std::nextafter(std::nextafter(k1, 100.0f), 100.0f);
+    EXPECT_EQ(d.Calc_E72(r), -1);  // above 1 the case ends
     d.m_fRuoTouShui_k = 0.01f;
     d.m_fQiangTouShui_k = 0.0f;
     ClearMessageLog();

@@ -116,6 +116,13 @@ TEST(PorflowLimits, SoilsAndLeveesHoldWhatTheyCan) {
   d.m_nJiSuanMuBiao = 1;
   d.m_fQiangTouShui_k = 0;
   EXPECT_EQ(Refusal(PorflowLeveeLimits(d)), "");
+  // A prism over a permeable foundation calculates a level below the base as
+  // a dry land side; over an impermeable one the level is refused.
+  CPorflowData_GongShi prism;
+  prism.m_nDiJiType = 1, prism.m_nPaiShui = 2, prism.m_fXiaYou_H = -1;
+  EXPECT_EQ(Refusal(PorflowLeveeLimits(prism)), "");
+  prism.m_nDiJiType = 0;
+  EXPECT_NE(Refusal(PorflowLeveeLimits(prism)).find("下游水位(H2)(m)"), std::string::npos);
 }
 
 }  // namespace
