@@ -5,9 +5,10 @@
 // - The dialog edits the item in place and keeps a copy from its opening:
 //   "取消" puts that copy back, so a dialog left without an edit, or cancelled,
 //   leaves the item (and so its file) as it was.
-// - "计算" refuses contradictory input before anything is written, naming the
-//   field; the shape's own check stops the run with its text. The previous
-//   book and drawings stay until a run is complete.
+// - "计算" brings grades beyond the chosen code's range into it for the run
+//   only (the item keeps what was typed), asks before bars inside the cover
+//   are calculated, and stops on the shape's own check with its text. The
+//   previous book and drawings stay until a run is complete.
 #pragma once
 
 #include <memory>
@@ -66,7 +67,11 @@ class CLiningDesignDlg : public CDialog {
   // Shows page 0..3 (基本, 荷载, 荷载组合, 其它).
   void ShowPage(int page);
   int CurrentPage() const { return m_nPage; }
-  // The reason the input cannot be calculated, naming the field; "" when it can.
+  // Brings the grades into the code's range, tells the hints and asks about
+  // bars inside the cover; 0 lets the run go on. The shape checks itself last.
+  int CheckInput();
+  // What the shape's and the grades' checks leave: a reduction factor no water
+  // can have, naming the field; "" when none.
   std::string InputProblem() const;
   // Only the crack pass reads the cover; it runs without seismic action.
   bool CrackWidthsComputed() const;
@@ -96,6 +101,19 @@ class CLiningDesignDlg : public CDialog {
 
  private:
   CLiningTable* PageTable(int page, int slot);
+  // The values the input check brings into range, put back when the run is over.
+  class SettledInput {
+   public:
+    explicit SettledInput(CLiningItem& item);
+    ~SettledInput();
+    SettledInput(const SettledInput&) = delete;
+    SettledInput& operator=(const SettledInput&) = delete;
+
+   private:
+    CLiningItem& m_item;
+    int m_nType, m_nCode, m_nConcrete, m_nBarGrade, m_nTieGrade;
+    float m_fTieSpacing;
+  };
   static constexpr int kSlots = 3;
   std::unique_ptr<CLiningItem> m_pOpening;  // the item as the dialog found it
   int m_nPage = 0;

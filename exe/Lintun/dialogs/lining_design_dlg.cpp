@@ -1,6 +1,8 @@
 // The lining input dialog and its calculate command.
 #include "dialogs/LiningDesignDlg.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCursor>
 
@@ -189,24 +191,67 @@ bool CLiningDesignDlg::CrackWidthsComputed() const {
 }
 
 std::string CLiningDesignDlg::InputProblem() const {
-  const lining::CLiningSection* sec = m_item.CurrentSection();
-  if (!sec) return "截面类型超出范围!";
-  // The shape's own check, told in a box: the log window may not be in sight.
-  if (std::string why = sec->CheckShape(); !why.empty()) return why;
-  const CLiningReinforcement& r = m_item.m_Reinforcement;
-  int low = 0, high = 0;
-  CLiningReinforcementTable::ConcreteRange(m_item.m_Code.m_nCode, low, high);
-  if (r.m_nConcrete < low || r.m_nConcrete > high)
-    return "配筋参数: 混凝土等级C" + std::to_string(r.m_nConcrete) + "超出所选规范的范围(C" + std::to_string(low) +
-           "~C" + std::to_string(high) + ")，请修改!";
-  if (r.m_nBarGrade < 1 || r.m_nBarGrade > CLiningReinforcementTable::BarGradeCount(m_item.m_Code.m_nCode))
-    return "配筋参数: 纵筋级别超出所选规范的范围，请修改!";
-  // The cover counts only in the crack widths; without them its cell is not
-  // even shown, so a value kept from earlier must not stop the run.
-  if (CrackWidthsComputed() && r.m_fAs < r.m_fCover)
-    return "配筋参数: 钢筋合力点至边缘距离小于保护层厚度，请修改!";
   if (m_item.m_Loads.m_fBeta < 0 || m_item.m_Loads.m_fBeta > 1) return "外水压力折减系数β应在0~1之间!";
   return {};
+}
+
+CLiningDesignDlg::SettledInput::SettledInput(CLiningItem& item)
+    : m_item(item),
+      m_nType(item.m_nSectionType),
+      m_nCode(item.m_Code.m_nCode),
+      m_nConcrete(item.m_Reinforcement.m_nConcrete),
+      m_nBarGrade(item.m_Reinforcement.m_nBarGrade),
+      m_nTieGrade(item.m_Reinforcement.m_nTieGrade),
+      m_fTieSpacing(item.m_Reinforcement.m_fTieSpacing) {}
+
+CLiningDesignDlg::SettledInput::~SettledInput() {
+  // The run worked on the settled values; the item keeps what the engineer typed.
+  m_item.m_nSectionType = m_nType;
+  m_item.m_Code.m_nCode = m_nCode;
+  m_item.m_Reinforcement.m_nConcrete = m_nConcrete;
+  m_item.m_Reinforcement.m_nBarGrade = m_nBarGrade;
+  m_item.m_Reinforcement.m_nTieGrade = m_nTieGrade;
+  m_item.m_Reinforcement.m_fTieSpacing = m_fTieSpacing;
+}
+
+int CLiningDesignDlg::CheckInput() {
+  CLiningItem& it = m_item;
+  if (it.m_nSectionType < 0 || it.m_nSectionType >= CLiningItem::kSectionTypes) it.m_nSectionType = 0;
+  if (it.m_Code.m_nCode < 0 || it.m_Code.m_nCode > 1) it.m_Code.m_nCode = 0;
+  const int code = it.m_Code.m_nCode;
+  CLiningReinforcement& r = it.m_Reinforcement;
+  int low = 0, high = 0;
+  CLiningReinforcementTable::ConcreteRange(code, low, high);
+  r.m_nConcrete = std::clamp(r.m_nConcrete, low, high);
+  const int bars = CLiningReinforcementTable::BarGradeCount(code);
+  r.m_nBarGrade = std::clamp(r.m_nBarGrade, 1, bars);
+  if (r.m_bTieBars) {
+    r.m_nTieGrade = std::clamp(r.m_nTieGrade, 1, bars);
+    if (r.m_fTieSpacing < 0.00001f) {
+      tell_error(301, "提示：拉结筋间距 ≤ 0 !");
+      r.m_fTieSpacing = 0;
+    }
+  }
+  // A stop is told in a box as well: the log may be out of sight.
+  auto stop = [](const char* why) {
+    tell_error(301, why);
+    AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+    return -1;
+  };
+  if (r.m_fAs < 0.00001f) return stop("提示：配筋as ≤ 0 !");
+  if (CrackWidthsComputed()) {
+    if (r.m_fCover < 0.00001f) return stop("提示：砼保护层厚度c ≤ 0 !");
+    if (r.m_fAs - r.m_fCover < 0.00001f &&
+        AfxMessageBox("提示：配筋as ≤ 砼保护层厚度c。\n不合理，是否继续计算?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+      return -1;
+  }
+  const lining::CLiningSection* sec = it.CurrentSection();
+  if (!sec) return -1;
+  if (const std::string why = sec->CheckShape(); !why.empty()) {
+    AfxMessageBox(why.c_str(), MB_OK | MB_ICONWARNING);
+    return -1;
+  }
+  return 0;
 }
 
 void CLiningDesignDlg::OnOK() {
@@ -227,16 +272,13 @@ void CLiningDesignDlg::OnCalculate() {
   // Before anything is asked of the engineer: a value read from a file that
   // no cell would take is refused first.
   if (RefuseValuesBeyondLimits(this)) return;
+  m_item.m_strName = m_strName;
+  const SettledInput settled(m_item);
+  if (CheckInput() != 0) return;
   if (const std::string why = InputProblem(); !why.empty()) {
     AfxMessageBox(why.c_str(), MB_OK | MB_ICONWARNING);
     return;
   }
-  // The bars' centre at the cover itself leaves no room for the bar: the engineer decides.
-  const CLiningReinforcement& r = m_item.m_Reinforcement;
-  if (CrackWidthsComputed() && r.m_fAs == r.m_fCover &&
-      AfxMessageBox("钢筋合力点至边缘距离等于保护层厚度，是否继续计算?", MB_YESNO | MB_ICONQUESTION) != IDYES)
-    return;
-  m_item.m_strName = m_strName;
   CItemCalculation calc;
   calc.baseName = m_strBase.c_str();  // the grids were checked above
   calc.limits = [this] { return LiningLimits(m_item); };

@@ -244,42 +244,68 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
   }
 }
 
-TEST_F(LiningDialog, ContradictoryInputIsRefusedNamingTheField) {
-  struct Case {
-    std::function<void(CLiningItem&)> make;
-    const char* field;
-  } const cases[] = {
-      {[](CLiningItem& i) { i.m_Reinforcement.m_fAs = 40; }, "钢筋合力点至边缘距离"},  // inside the cover of 50
-      {[](CLiningItem& i) { i.m_Reinforcement.m_nConcrete = 70; }, "混凝土等级C70"},   // beyond SL191's C60
-      {[](CLiningItem& i) { i.m_Code.m_nCode = 1, i.m_Reinforcement.m_nConcrete = 10; }, "混凝土等级C10"},
-      {[](CLiningItem& i) { i.m_Reinforcement.m_nBarGrade = 6; }, "纵筋级别"},
+// Grades beyond the chosen code's range are brought into it without a word,
+// for the run only: the book is written with the settled grade and the item
+// keeps what was typed.
+TEST_F(LiningDialog, GradesBeyondTheCodeAreSettledForTheRunOnly) {
+  const struct {
+    const char* what;
+    int code, concrete, bar, tie;
+    const char* bookConcrete;  // as the book's input echo names it
+  } cases[] = {
+      {"SL191: C5 becomes C10", 0, 5, 2, 1, "C10"},
+      {"SL191: C70 becomes C60", 0, 70, 2, 1, "C60"},
+      {"GB50010: C10 becomes C15", 1, 10, 2, 1, "C15"},
+      {"GB50010: C90 becomes C80", 1, 90, 2, 1, "C80"},
+      {"SL191: bar grade 6 becomes 4", 0, 25, 6, 1, "C25"},
+      {"GB50010: bar grade 6 stays", 1, 25, 6, 1, "C25"},
+      {"SL191: tie grade 7 becomes 4", 0, 25, 2, 7, "C25"},
+      {"a code beyond both is taken as SL191", 5, 70, 6, 1, "C60"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.field);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(work.File("&LQTN_0001_HTL_JT.RTF"));
     CLiningItem item;
-    c.make(item);
+    item.m_Code.m_nCode = c.code;
+    item.m_Reinforcement.m_nConcrete = c.concrete;
+    item.m_Reinforcement.m_nBarGrade = c.bar;
+    item.m_Reinforcement.m_nTieGrade = c.tie;
     boxes.clear();
     Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find(c.field), std::string::npos) << boxes[0];
-    EXPECT_FALSE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
+    EXPECT_EQ(boxes[0].rfind("设计荷载组合计算成功!", 0), 0u) << boxes[0];
+    const std::string book = ReadFile(work.File("&LQTN_0001_HTL_JT.RTF"));
+    ASSERT_FALSE(book.empty()) << "the run went on";
+    EXPECT_NE(book.find(c.bookConcrete), std::string::npos);
+    const CLiningReinforcement& r = item.m_Reinforcement;
+    EXPECT_EQ(std::vector<int>({item.m_Code.m_nCode, r.m_nConcrete, r.m_nBarGrade, r.m_nTieGrade}),
+              std::vector<int>({c.code, c.concrete, c.bar, c.tie}))
+        << "the item keeps what was typed";
   }
 }
 
-// The bars' centre exactly at the cover is asked: No stops before anything is written, Yes calculates.
-TEST_F(LiningDialog, BarsAtTheCoverAreAsked) {
-  CLiningItem item;
-  item.m_Reinforcement.m_fAs = 50;
-  item.m_Reinforcement.m_fCover = 50;
-  answer = IDNO;
-  Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("保护层厚度"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
-  answer = IDYES;
-  boxes.clear();
-  Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
-  EXPECT_TRUE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
+// Bars whose centre lies at or inside the cover are asked about when crack
+// widths are computed: No stops before anything is written, Yes calculates.
+TEST_F(LiningDialog, BarsAtOrInsideTheCoverAreAsked) {
+  const struct {
+    float as;
+    bool asked;
+  } cases[] = {{50, true}, {40, true}, {51, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.as);
+    for (int yes : {0, 1}) {
+      std::filesystem::remove(work.File("&LQTN_0001_HTL_JT.RTF"));
+      CLiningItem item;
+      item.m_Reinforcement.m_fAs = c.as;
+      item.m_Reinforcement.m_fCover = 50;
+      answer = yes ? IDYES : IDNO;
+      boxes.clear();
+      Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+      const bool asked = !boxes.empty() && boxes[0] == "提示：配筋as ≤ 砼保护层厚度c。\n不合理，是否继续计算?";
+      EXPECT_EQ(asked, c.asked) << (boxes.empty() ? "" : boxes[0]);
+      EXPECT_EQ(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")), yes || !c.asked);
+    }
+  }
 }
 
 // The menu "辅助功能" carries the dialog's commands; "返回" keeps the edits
