@@ -463,8 +463,13 @@ void CLiningSectionTable::AfterDataChange(int hang, int) {
       if (m_rowOfValue[i] == hang && ValueChanged(*s, i, kinds[i]))
         s->m_values[i] = kinds[i] == 'd' ? m_nValues[i] : m_fValues[i];
   }
-  // The type changes the rows of the other grids too.
-  Notify(hang == 1);
+  // The type, the symmetry and the transition's variant change the rows of the
+  // other grids too (load symmetry, the roof's grouting rows, the control rows).
+  Notify(hang == 1 || IsLayoutRow(hang));
+}
+
+bool CLiningSectionTable::IsLayoutRow(int hang) {
+  return hang == 2 && (Text(2, 1) == "结构对称" || Text(2, 1) == "类型");
 }
 
 // ---- rock pressures ------------------------------------------------------------------

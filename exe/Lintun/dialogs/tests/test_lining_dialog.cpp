@@ -176,6 +176,28 @@ TEST_F(LiningDialog, ATypeChangeRebuildsTheOtherGrids) {
   EXPECT_EQ(item.m_nSectionType, 2);
 }
 
+// The symmetry and the transition's variant lay out the load page's rows as
+// well: grouting over a crown arch or a roof slab, one set of pressures or two sides.
+TEST_F(LiningDialog, ASymmetryOrVariantChangeRebuildsTheOtherGrids) {
+  CLiningItem item;
+  item.m_nSectionType = 12;
+  Run(item, [](CLiningDesignDlg& d) {
+    const int rows = d.m_RockTable.Rows();
+    EXPECT_EQ(S(d.m_RockTable.Text(rows - 1, 1)), "Pd作用起点距离Xp(m)") << "the standard transition has a roof slab";
+    d.m_SectionTable.DealChangeData(2, 2, "立轴长圆");
+    EXPECT_EQ(S(d.m_RockTable.Text(d.m_RockTable.Rows() - 1, 1)), "Pd作用范围角αp(度)") << "the vertical oval has a crown arch";
+    d.m_SectionTable.DealChangeData(1, 2, "马蹄形(开口)");
+    d.m_RockTable.m_pItem->m_Loads.m_bSymmetric = 1;
+    d.RefreshGrids();
+    ASSERT_NE(d.m_RockTable.GetCell(2, 2), nullptr);
+    EXPECT_EQ(d.m_RockTable.GetCell(2, 2)->GetTiShi().Find("结构不对称"), -1);
+    d.m_SectionTable.DealChangeData(2, 2, "否");
+    EXPECT_NE(d.m_RockTable.GetCell(2, 2)->GetTiShi().Find("结构不对称"), -1)
+        << "a two-sided structure under symmetric loads is told how the right side is found";
+    d.ClickButton(IDOK);
+  });
+}
+
 class CalculateEveryType : public LiningDialog, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CalculateEveryType, WritesTheBookAndTheDrawingsAndCloses) {
