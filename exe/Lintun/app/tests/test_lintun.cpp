@@ -141,6 +141,25 @@ TEST_F(Lintun, SettingsNameTheProgramsFiles) {
   EXPECT_EQ(m.cmdTableTips, 32846u);
 }
 
+// The industry in "GCXX.BOX" is one of four; a folder shared with the other
+// programs keeps the index they wrote.
+TEST_F(Lintun, TheProjectsIndustryIsOneOfFour) {
+  TempDir work("lintun_industry");
+  const struct {
+    const char* line;
+    int industry;
+  } cases[] = {{"7", 3}, {"3", 3}, {"", 0}, {"-2", 0}, {"1", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    suite_test::WriteFile(work.File("GCXX.BOX"), std::string("名称\n990001\n2026年1月1日 08:00:00\n") + c.line + "\n");
+    CProjectInfo info;
+    info.Read(work.Folder().c_str());
+    EXPECT_EQ(info.m_nStandard, c.industry);
+  }
+  EXPECT_EQ(S(LintunSettings().standards.front()), "其它行业");
+  EXPECT_EQ(S(LintunSettings().standards.back()), "水利行业");
+}
+
 TEST_F(Lintun, SecondStartWithTheLockHeldEndsAtOnce) {
   const suite_test::SecondStart r = suite_test::RunSecondStart("Lintun", "VR_QK40_Lintun_MAINWND", "Lintun.PRJ");
   ASSERT_TRUE(r.started) << "the program is built and its lock taken";
