@@ -26,12 +26,15 @@ class CLiningDesignDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002, IDC_TEMPLATE = 1003, IDC_ESTIMATE = 1004, IDC_SKETCH = 1005, IDC_READ = 1006, IDC_SAVE = 1007, IDC_SCALES = 1008,
+    IDD = 143, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 2000,
+    IDC_ESTIMATE = 2013, IDC_SCALES = 2007,
+    // Hidden buttons that carry the menu's commands of the same numbers.
+    IDC_SAVE = 3024, IDC_READ = 3025, IDC_VIEW_DRAWING = 3026, IDC_VIEW_REPORT = 3027, IDC_TEMPLATE = 32847,
     IDC_GRID = 1010  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   // The entries of the menu "辅助功能".
   enum { ID_MENU_SAVE = 3024, ID_MENU_READ = 3025, ID_MENU_VIEW_DRAWING = 3026, ID_MENU_VIEW_REPORT = 3027,
-         ID_MENU_CALC = 3028, ID_MENU_TEMPLATE = 32847, ID_MENU_RETURN = 1023 };
+         ID_MENU_CALC = 1024, ID_MENU_TEMPLATE = 32847, ID_MENU_RETURN = 1023 };
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + 3 * page + slot); }
   static constexpr int kPages = 4;
   CLiningDesignDlg(CLiningItem& item, const std::string& baseName, CWnd* parent = nullptr);
@@ -43,18 +46,19 @@ class CLiningDesignDlg : public CDialog {
   void OnOK() override;
   void OnCancel() override;
   void OnCalculate();
-  // "存为模板": the item as it stands goes into the user's template library.
+  // "将此例题加入模板库": the item as it stands goes into the user's template library.
   void OnAddTemplate();
-  // "读数据": the item takes a "*.LQT" data file whole, keeping its own name
+  // "读入数据文件": the item takes a "*.LQT" data file whole, keeping its own name
   // and result files; a file that cannot be read is told and changes nothing.
   void OnReadData();
-  // "存数据": the item as it stands into a "*.LQT" data file.
+  // "数据存盘到文件": the item as it stands into a "*.LQT" data file.
   void OnSaveData();
   // "查看计算报表结果": the item's book into the report view, then the dialog closes.
   void OnViewReport();
   // "查看计算图形结果": the dialog closes and the item's result drawings are shown.
   void OnViewDrawing();
-  // "返回": the edits stay with the item, as with "确定".
+  // "返回": the dialog ends with 0; the edits stay with the item, which the
+  // caller saves however the dialog ends.
   void OnReturn();
   // "绘 图 比 例": the drawing scales of the current section; "确定" redraws the sketch.
   void OnDrawingScale();

@@ -23,12 +23,13 @@ namespace {
 
 const char kDataFilter[] = "Varnoth隧道衬砌计算软件数据文件(*.LQT)|*.LQT||";
 const char* const kPageNames[CLiningDesignDlg::kPages] = {"基本", "荷载", "荷载组合", "其它"};
-// The grid rectangles of each page, side by side, each as wide as its grid's columns.
+// The grid rectangles of each page, side by side right of the sketch, each as
+// wide as its grid's columns.
 const CRect kSlotRects[CLiningDesignDlg::kPages][3] = {
-    {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect()},
-    {CRect(12, 78, 281, 560), CRect(), CRect()},
-    {CRect(12, 78, 316, 150), CRect(324, 78, 628, 150), CRect(12, 158, 316, 560)},
-    {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect()}};
+    {CRect(332, 44, 636, 560), CRect(644, 44, 948, 560), CRect()},
+    {CRect(332, 44, 601, 560), CRect(), CRect()},
+    {CRect(332, 44, 636, 116), CRect(644, 44, 948, 116), CRect(332, 124, 636, 560)},
+    {CRect(332, 44, 636, 560), CRect(644, 44, 948, 560), CRect()}};
 
 // The calculate command's lines for the outcome of the item's passes.
 std::string OutcomeText(const CLiningItem& item) {
@@ -51,18 +52,15 @@ struct WaitCursor {
 
 BEGIN_MESSAGE_MAP(CLiningDesignDlg, CDialog)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_ESTIMATE, OnEstimateRockPressure)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_READ, OnReadData)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_SCALES, OnDrawingScale)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_VIEW_DRAWING, OnViewDrawing)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_VIEW_REPORT, OnViewReport)
 ON_NOTIFY(TCN_SELCHANGE, CLiningDesignDlg::IDC_TAB, OnTabChange)
-ON_COMMAND(CLiningDesignDlg::ID_MENU_READ, OnReadData)
-ON_COMMAND(CLiningDesignDlg::ID_MENU_SAVE, OnSaveData)
-ON_COMMAND(CLiningDesignDlg::ID_MENU_VIEW_DRAWING, OnViewDrawing)
-ON_COMMAND(CLiningDesignDlg::ID_MENU_VIEW_REPORT, OnViewReport)
-ON_COMMAND(CLiningDesignDlg::ID_MENU_CALC, OnCalculate)
-ON_COMMAND(CLiningDesignDlg::ID_MENU_TEMPLATE, OnAddTemplate)
 ON_COMMAND(CLiningDesignDlg::ID_MENU_RETURN, OnReturn)
 ON_MESSAGE(lining_tables::kSketchChanged, OnSketchChanged)
 ON_MESSAGE(lining_tables::kRowsChanged, OnRowsChanged)
@@ -74,26 +72,29 @@ CLiningDesignDlg::CLiningDesignDlg(CLiningItem& item, const std::string& baseNam
 CLiningDesignDlg::~CLiningDesignDlg() = default;
 
 void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
-  l.caption = "隧洞衬砌计算";
+  l.caption = "Varnoth隧道衬砌计算软件";
   l.absolute = true;
   l.size = CSize(960, 610);
-  l.Place(CtlKind::Static, IDC_STATIC, "计算项目名称", CRect(12, 14, 110, 38));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(114, 12, 628, 38));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 46, 948, 76));
-  // The sketch stays in sight beside every page.
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(636, 78, 948, 560));
+  // The sketch stays in sight on the left beside every page.
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 324, 560));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(332, 12, 948, 42));
   // One placeholder per grid, so each grid has an id of its own.
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < 3; ++slot)
       if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
-  l.Place(CtlKind::Button, IDC_ESTIMATE, "估算围岩压力", CRect(292, 78, 432, 106));
-  l.Place(CtlKind::Button, IDC_SCALES, "绘 图 比 例", CRect(342, 570, 482, 600));
-  l.Place(CtlKind::Button, IDC_TEMPLATE, "存为模板", CRect(12, 570, 112, 600));
-  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(122, 570, 222, 600));
-  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(232, 570, 332, 600));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(628, 570, 728, 600));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(738, 570, 838, 600));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(848, 570, 948, 600));
+  l.Place(CtlKind::Button, IDC_ESTIMATE, "估算围岩压力", CRect(612, 44, 752, 72));
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 576, 52, 596));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 570, 560, 600));
+  l.Place(CtlKind::Button, IDC_SCALES, "绘 图 比 例", CRect(572, 570, 712, 600));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(738, 570, 838, 600));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(848, 570, 948, 600));
+  // The menu's commands, also as buttons out of sight.
+  const struct {
+    UINT id;
+    const char* text;
+  } hidden[] = {{IDC_READ, "读数据"}, {IDC_SAVE, "存数据"}, {IDC_VIEW_DRAWING, "查简图"}, {IDC_VIEW_REPORT, "查报表"},
+                {IDC_TEMPLATE, "存模板"}};
+  for (const auto& h : hidden) l.Place(CtlKind::Button, h.id, h.text, CRect(0, 0, 6, 6));
 }
 
 void CLiningDesignDlg::DoDataExchange(CDataExchange* dx) {
@@ -126,6 +127,8 @@ BOOL CLiningDesignDlg::OnInitDialog() {
                    {},
                    {"返回", ID_MENU_RETURN}}}});
   SetMenu(&menu);
+  for (UINT id : {UINT(IDC_READ), UINT(IDC_SAVE), UINT(IDC_VIEW_DRAWING), UINT(IDC_VIEW_REPORT), UINT(IDC_TEMPLATE)})
+    if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
   for (int i = 0; i < kPages; ++i) m_Tab.InsertItem(i, kPageNames[i]);
   // Each grid takes its slot's rectangle; the pages share the slots.
   for (int page = 0; page < kPages; ++page)
@@ -291,7 +294,11 @@ void CLiningDesignDlg::OnCalculate() {
     int outcome = lining::kRunNoStream;
     {
       WaitCursor wait;
+      // Not to be started again while the item calculates.
+      CWnd* button = GetDlgItem(IDC_CALC);
+      if (button) button->EnableWindow(FALSE);
       outcome = m_item.Calculate(std::string(G_strWorkPath.GetString()), m_strBase);
+      if (button) button->EnableWindow(TRUE);
     }
     if (outcome == lining::kRunBadInput) return false;
     // One line per load combination that ran; a run that never agreed is not a
@@ -304,11 +311,15 @@ void CLiningDesignDlg::OnCalculate() {
     return outcome >= 0;
   });
   m_nLastCalcResult = done && m_item.LastOutcome() == 0 ? 1 : 0;
+  if (m_nLastCalcResult == 1) tell_error(6, "正在生成计算书...");
   if (done) {
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
   }
-  if (m_nLastCalcResult == 1) EndDialog(0);
+  if (m_nLastCalcResult == 1) {
+    EndDialog(IDOK);
+    tell_error(6, "完成计算书");
+  }
 }
 
 void CLiningDesignDlg::OnAddTemplate() {
@@ -356,7 +367,12 @@ void CLiningDesignDlg::OnViewDrawing() {
   ShowItemDrawing(&m_item);
 }
 
-void CLiningDesignDlg::OnReturn() { OnOK(); }
+void CLiningDesignDlg::OnReturn() {
+  // A title typed before leaving stays with the item, as with Enter.
+  if (!UpdateData(TRUE)) return;
+  m_item.m_strName = m_strName;
+  EndDialog(0);
+}
 
 void CLiningDesignDlg::OnDrawingScale() {
   CDrawingScaleDlg dlg(m_item, this);

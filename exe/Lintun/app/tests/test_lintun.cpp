@@ -261,7 +261,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   };
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
   Pump();
-  EXPECT_EQ(result, 0) << "the calculation ran and closed its dialog";
+  EXPECT_EQ(result, IDOK) << "the calculation ran and closed its dialog";
   ASSERT_EQ(g_project.Count(0), 1);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("设计荷载组合计算成功!"), std::string::npos);

@@ -101,6 +101,34 @@ TEST_F(LiningDialog, OpensOnTheFirstPageWithTheDefaults) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// The dialog's frame: its caption, the title beside "说明", the two buttons
+// in sight and the menu's commands carried by hidden buttons of their numbers.
+TEST_F(LiningDialog, TheFrameCarriesItsCaptionButtonsAndCommands) {
+  CLiningItem item;
+  int result = -1;
+  result = Run(item, [](CLiningDesignDlg& d) {
+    EXPECT_EQ(S(d.GetWindowText()), "Varnoth隧道衬砌计算软件");
+    const struct {
+      UINT id;
+      const char* text;
+      bool shown;
+    } buttons[] = {{1024, "计算", true},     {2000, "返回", true},     {3025, "读数据", false}, {3024, "存数据", false},
+                   {3026, "查简图", false}, {3027, "查报表", false}, {32847, "存模板", false}};
+    for (const auto& b : buttons) {
+      SCOPED_TRACE(b.text);
+      CWnd* w = d.GetDlgItem(b.id);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(S(w->GetWindowText()), b.text);
+      EXPECT_EQ(!w->m_hWnd->isHidden(), b.shown);
+    }
+    ASSERT_NE(d.GetDlgItem(1029), nullptr) << "the title";
+    ASSERT_NE(d.GetDlgItem(1007), nullptr) << "the pages' tabs";
+    ASSERT_NE(d.FindMenuAction(1024), nullptr) << "计算 in the menu answers as the button does";
+    d.ClickButton(2000);
+  });
+  EXPECT_EQ(result, 0) << "返回 ends the dialog with 0";
+}
+
 // Each page at the default size: every control and grid lies inside the
 // dialog, and every grid's columns fit its window.
 TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
@@ -209,7 +237,7 @@ TEST_P(CalculateEveryType, WritesTheBookAndTheDrawingsAndCloses) {
     d.ClickButton(CLiningDesignDlg::IDC_CALC);
     result = d.IsEnded() ? d.GetModalResult() : -1;
   });
-  EXPECT_EQ(result, 0) << "the calculation ran and closed the dialog";
+  EXPECT_EQ(result, IDOK) << "the calculation ran and closed the dialog";
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes.back().find("计算成功"), std::string::npos) << boxes.back();
   EXPECT_EQ(S(item.m_strName), "衬砌端到端");
