@@ -159,6 +159,10 @@ void CLiningDesignDlg::ShowPage(int page) {
 
 void CLiningDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
   ShowPage(m_Tab.GetCurSel());
+  // The page shows its grids as the item now stands.
+  for (int slot = 0; slot < kSlots; ++slot)
+    if (CLiningTable* t = PageTable(m_nPage, slot)) t->UpdateTable();
+  if (CLiningTable* first = PageTable(m_nPage, 0)) first->SetFocus();
   RedrawSketch();
   if (result) *result = 0;
 }

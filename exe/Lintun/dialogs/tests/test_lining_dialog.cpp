@@ -129,6 +129,18 @@ TEST_F(LiningDialog, TheFrameCarriesItsCaptionButtonsAndCommands) {
   EXPECT_EQ(result, 0) << "返回 ends the dialog with 0";
 }
 
+// A page shows its grids as the item stands when its tab is chosen.
+TEST_F(LiningDialog, ATabShowsItsGridsAsTheItemNowStands) {
+  CLiningItem item;
+  Run(item, [](CLiningDesignDlg& d) {
+    EXPECT_EQ(S(d.m_RockTable.Text(1, 1)), "顶部围岩压力(侧)(kN/m)");
+    // Changed beside the grids (as the estimate or a file read does).
+    d.m_item.m_nSectionType = 2;
+    d.m_Tab.UserSelect(1);
+    EXPECT_EQ(S(d.m_RockTable.Text(1, 1)), "荷载对称") << "the open section's rows";
+  });
+}
+
 // Each page at the default size: every control and grid lies inside the
 // dialog, and every grid's columns fit its window.
 TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
