@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include <QLabel>
+
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
@@ -27,10 +29,10 @@ class CLiningDesignDlg : public CDialog {
  public:
   enum {
     IDD = 143, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 2000,
-    IDC_ESTIMATE = 2013, IDC_SCALES = 2007,
+    IDC_ESTIMATE = 2013, IDC_SCALES = 2007, IDC_GROUT_PICTURE = 1019,
     // Hidden buttons that carry the menu's commands of the same numbers.
     IDC_SAVE = 3024, IDC_READ = 3025, IDC_VIEW_DRAWING = 3026, IDC_VIEW_REPORT = 3027, IDC_TEMPLATE = 32847,
-    IDC_GRID = 1010  // the grids' placeholders: IDC_GRID + 3 * page + slot
+    IDC_GRID = 1030  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   // The entries of the menu "辅助功能".
   enum { ID_MENU_SAVE = 3024, ID_MENU_READ = 3025, ID_MENU_VIEW_DRAWING = 3026, ID_MENU_VIEW_REPORT = 3027,
@@ -81,6 +83,10 @@ class CLiningDesignDlg : public CDialog {
   bool CrackWidthsComputed() const;
   // Rebuilds every grid from the item (after a change that moves rows).
   void RefreshGrids();
+  // The loads page's picture of the grouting pressure, by the section's crown:
+  // 283 arch, 284 roof slab.
+  void ShowLoadPicture();
+  int LoadPicture() const { return m_nLoadPicture; }
   // Draws the current section's sketch afresh into the sketch pane; a shape
   // that cannot be formed shows an empty pane.
   void RedrawSketch();
@@ -121,6 +127,8 @@ class CLiningDesignDlg : public CDialog {
   static constexpr int kSlots = 3;
   std::unique_ptr<CLiningItem> m_pOpening;  // the item as the dialog found it
   int m_nPage = 0;
+  int m_nLoadPicture = 0;
+  QLabel* m_pLoadPicture = nullptr;  // owned by its frame
 };
 
 // "绘图比例": the current section's sketch and diagram scales, edited in place;

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPixmap>
 
+#include "dialogs/LiningPictures.h"
 #include "dialogs/RockPressureDlg.h"
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
@@ -83,6 +85,7 @@ void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
     for (int slot = 0; slot < 3; ++slot)
       if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
   l.Place(CtlKind::Button, IDC_ESTIMATE, "估算围岩压力", CRect(612, 44, 752, 72));
+  l.Place(CtlKind::Frame, IDC_GROUT_PICTURE, "", CRect(612, 80, 948, 330));
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 576, 52, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 570, 560, 600));
   l.Place(CtlKind::Button, IDC_SCALES, "绘 图 比 例", CRect(572, 570, 712, 600));
@@ -140,6 +143,7 @@ BOOL CLiningDesignDlg::OnInitDialog() {
       }
   CreateDxfWnd(this, &m_DxfWnd, IDC_SKETCH, SW_SHOW);
   m_Tab.SetCurSel(0);
+  ShowLoadPicture();
   ShowPage(0);
   RedrawSketch();
   return TRUE;
@@ -151,8 +155,9 @@ void CLiningDesignDlg::ShowPage(int page) {
   for (int p = 0; p < kPages; ++p)
     for (int slot = 0; slot < 3; ++slot)
       if (CLiningTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-  // The estimate belongs with the rock pressures it fills.
+  // The estimate and the grouting picture belong with the rock pressures.
   if (CWnd* estimate = GetDlgItem(IDC_ESTIMATE)) estimate->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
+  if (CWnd* picture = GetDlgItem(IDC_GROUT_PICTURE)) picture->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
   if (CWnd* scales = GetDlgItem(IDC_SCALES)) scales->ShowWindow(page == 3 ? SW_SHOW : SW_HIDE);
   if (m_Tab.GetCurSel() != page) m_Tab.SetCurSel(page);
 }
@@ -162,6 +167,7 @@ void CLiningDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
   // The page shows its grids as the item now stands.
   for (int slot = 0; slot < kSlots; ++slot)
     if (CLiningTable* t = PageTable(m_nPage, slot)) t->UpdateTable();
+  if (m_nPage == 1) ShowLoadPicture();
   if (CLiningTable* first = PageTable(m_nPage, 0)) first->SetFocus();
   RedrawSketch();
   if (result) *result = 0;
@@ -171,6 +177,19 @@ void CLiningDesignDlg::RefreshGrids() {
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < 3; ++slot)
       if (CLiningTable* t = PageTable(page, slot)) t->UpdateTable();
+  ShowLoadPicture();
+}
+
+void CLiningDesignDlg::ShowLoadPicture() {
+  const lining::CLiningSection* sec = m_item.CurrentSection();
+  m_nLoadPicture = sec && !sec->HasCrownArch() ? lining_pictures::kRoofGroutPicture : lining_pictures::kCrownGroutPicture;
+  CWnd* frame = GetDlgItem(IDC_GROUT_PICTURE);
+  if (!frame || !frame->m_hWnd) return;
+  if (!m_pLoadPicture) m_pLoadPicture = new QLabel(frame->m_hWnd);
+  const QSize size = frame->m_hWnd->size();
+  m_pLoadPicture->setPixmap(QPixmap::fromImage(lining_pictures::DrawGroutPicture(m_nLoadPicture, size.width(), size.height())));
+  m_pLoadPicture->setGeometry(0, 0, size.width(), size.height());
+  m_pLoadPicture->show();
 }
 
 LRESULT CLiningDesignDlg::OnSketchChanged(WPARAM, LPARAM) {

@@ -224,8 +224,10 @@ TEST_F(LiningDialog, ASymmetryOrVariantChangeRebuildsTheOtherGrids) {
   Run(item, [](CLiningDesignDlg& d) {
     const int rows = d.m_RockTable.Rows();
     EXPECT_EQ(S(d.m_RockTable.Text(rows - 1, 1)), "Pd作用起点距离Xp(m)") << "the standard transition has a roof slab";
+    EXPECT_EQ(d.LoadPicture(), 284) << "the grouting picture of a roof slab";
     d.m_SectionTable.DealChangeData(2, 2, "立轴长圆");
     EXPECT_EQ(S(d.m_RockTable.Text(d.m_RockTable.Rows() - 1, 1)), "Pd作用范围角αp(度)") << "the vertical oval has a crown arch";
+    EXPECT_EQ(d.LoadPicture(), 283) << "the grouting picture of a crown arch";
     d.m_SectionTable.DealChangeData(1, 2, "马蹄形(开口)");
     d.m_RockTable.m_pItem->m_Loads.m_bSymmetric = 1;
     d.RefreshGrids();
