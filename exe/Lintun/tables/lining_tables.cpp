@@ -710,10 +710,18 @@ int CLiningSeismicTable::ReSetCellData() {
     AddFloat(row, 2, &s.m_fR0, "%.3f");
     AddText(++row, 1, "地震水平向加速度系数ah(g)");
     Limited(AddFloat(row, 2, &s.m_fAh, "%.2f"), 0, 100000)
-        ->SetTiShi("基本烈度(度)   7          8        9\nah(g)        0.1(0.15)  0.2(0.3)  0.4");
+        ->SetTiShi(" ┌──────┬─────┬────┬──┐\n"
+                   " │基本烈度(度)│　　７　　│　 ８　 │ ９ │\n"
+                   " ├──────┼─────┼────┼──┤\n"
+                   " │ah(g)　　　 │0.1(0.15) │0.2(0.3)│0.4 │\n"
+                   " └──────┴─────┴────┴──┘");
     AddText(++row, 1, "场地特征周期Tg(s)");
     Limited(AddFloat(row, 2, &s.m_fTg, "%.2f"), 0, 100000)
-        ->SetTiShi("场地类别   Ⅰ     Ⅱ     Ⅲ     Ⅳ\nTg(s)    0.20  0.30  0.40  0.65");
+        ->SetTiShi(" ┌────┬───┬───┬───┬───┐\n"
+                   " │场地类别│　Ⅰ　│　Ⅱ　│　Ⅲ　│　Ⅳ　│\n"
+                   " ├────┼───┼───┼───┼───┤\n"
+                   " │Tg(s)　 │0.20　│0.30　│0.40　│0.65　│\n"
+                   " └────┴───┴───┴───┴───┘");
     AddText(++row, 1, "围岩压缩波速标准值vp(m/s)");
     Limited(AddFloat(row, 2, &s.m_fVp, "%.2f"), 0.01f, 100000);
     AddText(++row, 1, "围岩剪切波速标准值vs(m/s)");

@@ -434,6 +434,23 @@ TEST_F(LiningTables, SeismicRowsExistOnlyWhileTicked) {
   EXPECT_EQ(S(t.Text(3, 2)), "0.10");
   t.DealChangeData(5, 2, "0");
   EXPECT_FLOAT_EQ(item.m_Seismic.m_fVp, 500) << "vp stays above 0.01";
+  // The hints are small tables to read ah and Tg from: a header row over a value row, each value in its box.
+  const struct {
+    int row;
+    std::vector<const char*> cells;
+  } tips[] = {{3, {"基本烈度(度)", "７", "８", "９", "ah(g)", "0.1(0.15)", "0.2(0.3)", "0.4"}},
+              {4, {"场地类别", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Tg(s)", "0.20", "0.30", "0.40", "0.65"}}};
+  for (const auto& tip : tips) {
+    const std::string text = S(t.GetCell(tip.row, 2)->GetTiShi());
+    EXPECT_EQ(text.find(" ┌"), 0u) << text;
+    EXPECT_NE(text.find("┘"), std::string::npos) << text;
+    size_t at = 0;
+    for (const char* cell : tip.cells) {
+      at = text.find(std::string("│") + cell, at);
+      if (at == std::string::npos) at = text.find(cell, 0);
+      EXPECT_NE(at, std::string::npos) << cell;
+    }
+  }
 }
 
 TEST_F(LiningTables, ControlAndScaleRowsBindTheCurrentShape) {
