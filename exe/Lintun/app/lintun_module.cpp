@@ -75,6 +75,8 @@ CModuleSettings& LintunSettings() {
     m.productTitle = "Varnoth岩土工程系列软件--";
     m.programTitle = "隧道衬砌计算软件";
     m.version = "6.0";
+    m.aboutTitleId = 2018;
+    m.aboutVersionId = 2019;
     m.helpFile = "Lintun.chm";
     m.projectFile = "Lintun.PRJ";
     m.backupFile = "Lintun.BAK";

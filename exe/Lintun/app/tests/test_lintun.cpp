@@ -29,6 +29,7 @@
 #include "suite/program_items.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -139,6 +140,21 @@ TEST_F(Lintun, SettingsNameTheProgramsFiles) {
   EXPECT_EQ(m.types[0].command, 32845u);
   // The type's dispatch took 32845, so the grid-hint toggle must not answer it too.
   EXPECT_EQ(m.cmdTableTips, 32846u);
+}
+
+TEST_F(Lintun, AboutBoxNamesTheProgramAndItsVersion) {
+  CString caption, title, version;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    d.GetWindowText(caption);
+    d.GetDlgItemText(2018, title);
+    d.GetDlgItemText(2019, version);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  EXPECT_EQ(S(caption), "版本信息");
+  EXPECT_EQ(S(title), "Varnoth岩土工程系列软件--隧道衬砌计算软件");
+  EXPECT_EQ(S(version), "版本:6.0");
 }
 
 // The industry in "GCXX.BOX" is one of four; a folder shared with the other
