@@ -2,9 +2,9 @@
 // calculate command that writes the item's book and drawings.
 //
 // Choices:
-// - The dialog edits the item in place and keeps a copy from its opening:
-//   "取消" puts that copy back, so a dialog left without an edit, or cancelled,
-//   leaves the item (and so its file) as it was.
+// - The grids edit the item in place: there is no apply step, and the caller
+//   saves the item however the dialog ends. Opening the dialog changes
+//   nothing, so one left without an edit leaves the item's file as it was.
 // - "计算" brings grades beyond the chosen code's range into it for the run
 //   only (the item keeps what was typed), asks before bars inside the cover
 //   are calculated, and stops on the shape's own check with its text. The
@@ -125,7 +125,6 @@ class CLiningDesignDlg : public CDialog {
     float m_fTieSpacing;
   };
   static constexpr int kSlots = 3;
-  std::unique_ptr<CLiningItem> m_pOpening;  // the item as the dialog found it
   int m_nPage = 0;
   int m_nLoadPicture = 0;
   QLabel* m_pLoadPicture = nullptr;  // owned by its frame

@@ -114,8 +114,6 @@ CLiningTable* CLiningDesignDlg::PageTable(int page, int slot) {
 }
 
 BOOL CLiningDesignDlg::OnInitDialog() {
-  m_pOpening = std::make_unique<CLiningItem>();
-  m_pOpening->CopyFrom(m_item);
   m_strName = m_item.m_strName;
   CDialog::OnInitDialog();
   CMenu menu;
@@ -287,8 +285,7 @@ void CLiningDesignDlg::OnOK() {
 }
 
 void CLiningDesignDlg::OnCancel() {
-  // Whatever the grids changed goes back with the opening copy.
-  if (m_pOpening) m_item.CopyFrom(*m_pOpening);
+  // The grids edit the item itself; Esc only leaves, and the caller saves the item.
   EndDialog(IDCANCEL);
 }
 

@@ -178,7 +178,9 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
   });
 }
 
-TEST_F(LiningDialog, LeftWithoutAnEditOrCancelledTheItemKeepsItsBytes) {
+// Left without an edit, by Enter or Esc, the item keeps its bytes; the grids
+// edit the item itself, so what was typed stays however the dialog is left.
+TEST_F(LiningDialog, LeftWithoutAnEditTheItemKeepsItsBytesAndEditsStay) {
   CLiningItem item;
   item.m_nSectionType = 6;
   dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection())->m_values[0] = 12.3456789;
@@ -189,6 +191,12 @@ TEST_F(LiningDialog, LeftWithoutAnEditOrCancelledTheItemKeepsItsBytes) {
             }),
             IDOK);
   EXPECT_EQ(Saved(item, "ok.dat"), before);
+  EXPECT_EQ(Run(item, [](CLiningDesignDlg& d) {
+              for (int page = 0; page < 4; ++page) d.m_Tab.UserSelect(page);
+              d.ClickButton(IDCANCEL);
+            }),
+            IDCANCEL);
+  EXPECT_EQ(Saved(item, "esc.dat"), before);
   Run(item, [](CLiningDesignDlg& d) {
     d.m_SectionTable.DealChangeData(1, 2, "圆形");
     d.m_RockTable.DealChangeData(2, 2, "99");
@@ -196,7 +204,10 @@ TEST_F(LiningDialog, LeftWithoutAnEditOrCancelledTheItemKeepsItsBytes) {
     d.m_SeismicTable.DealChangeData(1, 2, "是");
     d.ClickButton(IDCANCEL);
   });
-  EXPECT_EQ(Saved(item, "cancel.dat"), before);
+  EXPECT_EQ(item.m_nSectionType, 0);
+  EXPECT_EQ(item.m_Loads.m_fTopMid, 99.0f);
+  EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 30);
+  EXPECT_EQ(item.m_Seismic.m_bSeismic, 1);
   EXPECT_TRUE(boxes.empty());
 }
 
