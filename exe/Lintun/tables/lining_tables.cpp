@@ -642,7 +642,14 @@ int CLiningReinforcementTable::ReSetCellData() {
   AddCheck(row, 2, &r.m_bSymmetric)->AddReact(ETCELL_REACT_RESETCELL);
   if (seismic) {
     AddText(++row, 1, code == 1 ? "抗震等级" : "抗震设防烈度");
-    Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
+    if (code == 1) {
+      // The grades of the building code by name; the column design reads the number (0 without grade).
+      static const char* const kSeismicGrades[] = {"非抗震", "一级", "二级", "三级", "四级"};
+      if (r.m_nSeismicGrade >= 0 && r.m_nSeismicGrade <= 4) AddInt(row, 2, &r.m_nSeismicGrade, 5, kSeismicGrades);
+      else Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
+    } else {
+      Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
+    }
   }
   // The grades are offered by name; one beyond the code's range is not
   // offered, and the calculate command refuses a stored one.

@@ -423,6 +423,23 @@ TEST_F(LiningTables, GradesShowByTheirNames) {
   }
 }
 
+// Under the building code the seismic grade is chosen by its name and stored as its number.
+TEST_F(LiningTables, TheSeismicGradeIsChosenByName) {
+  CLiningItem item;
+  item.m_Seismic.m_bSeismic = 1;
+  item.m_Code.m_nCode = 1;
+  item.m_Reinforcement.m_nSeismicGrade = 2;
+  CLiningReinforcementTable t;
+  Build(t, item);
+  const int row = RowOf(t, "抗震等级");
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(S(t.Text(row, 2)), "二级");
+  t.DealChangeData(row, 2, "四级");
+  EXPECT_EQ(item.m_Reinforcement.m_nSeismicGrade, 4);
+  t.DealChangeData(row, 2, "非抗震");
+  EXPECT_EQ(item.m_Reinforcement.m_nSeismicGrade, 0);
+}
+
 TEST_F(LiningTables, SeismicRowsExistOnlyWhileTicked) {
   CLiningItem item;
   CLiningSeismicTable t;
