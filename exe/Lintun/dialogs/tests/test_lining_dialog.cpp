@@ -449,23 +449,22 @@ int main(int argc, char** argv) {
   return RUN_ALL_TESTS();
 }
 
-// A ring the rock does not hold, under loads that do not balance, has no
-// result: the run is told, and the book and drawings of the last good run stay
-// on disk as they were.
+// A run without a result (a bottom arch 1.7 µm long cannot be cut into
+// segments) is told, and the book and drawings of the last good run stay on
+// disk as they were.
 TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
   CLiningItem item;
-  item.m_nSectionType = 0;
+  item.m_nSectionType = 7;
   Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
   std::map<std::string, std::string> before;
   for (const auto& e : std::filesystem::directory_iterator(work.Path()))
     if (e.path().filename().string().rfind("&LQTN_0001_", 0) == 0) before[e.path().filename().string()] = ReadFile(e.path().string());
   ASSERT_GT(before.size(), 2u);
-  static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 0;
-  item.m_Loads.m_bSelfWeight = 0;
-  item.m_Loads.m_fInnerHead = 0;
-  item.m_Loads.m_fCrownGrout = item.m_Loads.m_fOtherGrout = 0;
-  item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = 100;
-  item.m_Loads.m_fBottomSide = item.m_Loads.m_fBottomMid = 0;
+  auto* metro = dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection());
+  ASSERT_NE(metro, nullptr);
+  metro->m_values[0] = 0.001;  // bottom arch radius, the least its row takes
+  metro->m_values[1] = 0.1;    // and its half central angle
+  metro->m_values[4] = 0.001;  // its thickness
   boxes.clear();
   bool ended = true;
   Run(item, [&](CLiningDesignDlg& d) {
@@ -482,35 +481,35 @@ TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
 }
 
 // The calculate command tells one line per load combination that ran and
-// closes only after a complete success; a failed pass keeps the dialog open.
+// closes only after a complete success; a pass whose resistance zone did not
+// settle within the trials allowed is not a success and keeps the dialog open.
 TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
-  // A ring without rock stands only when its top and bottom loads balance;
-  // 48 × 1.25 = 60, so a top factor of 1.25 balances only the design pass.
+  // A ring under a high inner head: how many trials each pass needs depends on
+  // the factors, which only the design pass applies.
   const struct {
     const char* what;
-    float top, bottom, factor;
+    int trials;
+    float head, topFactor, innerFactor;
     int seismic;
     const char* told;
   } cases[] = {
-      {"both balance", 60, 60, 1.0f, 0, "设计荷载组合计算成功!\n标准荷载组合计算成功!\n"},
-      {"characteristic pass unbalanced", 48, 60, 1.25f, 0,
+      {"both settle", 10, 60, 1.0f, 2.0f, 0, "设计荷载组合计算成功!\n标准荷载组合计算成功!\n"},
+      {"characteristic pass unsettled", 2, 100, 0.3f, 0.3f, 0,
        "设计荷载组合计算成功!\n标准荷载组合计算不成功!详见计算书!\n"},
-      {"design pass unbalanced", 60, 60, 1.25f, 0, "设计荷载组合计算不成功!详见计算书!\n标准荷载组合计算成功!\n"},
-      {"both unbalanced", 100, 0, 1.0f, 0,
+      {"design pass unsettled", 2, 60, 1.0f, 2.0f, 0, "设计荷载组合计算不成功!详见计算书!\n标准荷载组合计算成功!\n"},
+      {"both unsettled", 1, 60, 1.0f, 2.0f, 0,
        "设计荷载组合计算不成功!详见计算书!\n标准荷载组合计算不成功!详见计算书!\n"},
-      {"seismic: the design combination only", 60, 60, 1.0f, 1, "设计荷载组合计算成功!\n"},
+      {"seismic: the design combination only", 10, 60, 1.0f, 2.0f, 1, "设计荷载组合计算成功!\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CLiningItem item;
     item.m_nSectionType = 0;
-    static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 0;
-    item.m_Loads.m_bSelfWeight = 0;
-    item.m_Loads.m_fInnerHead = 0;
-    item.m_Loads.m_fCrownGrout = item.m_Loads.m_fOtherGrout = 0;
-    item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = c.top;
-    item.m_Loads.m_fBottomSide = item.m_Loads.m_fBottomMid = c.bottom;
-    item.m_Comb.m_Loads[kLoadTopRock].m_fGamma = c.factor;
+    static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 100;
+    item.GetSection(0)->m_nIterMax = c.trials;
+    item.m_Loads.m_fInnerHead = c.head;
+    item.m_Comb.m_Loads[kLoadTopRock].m_fGamma = c.topFactor;
+    item.m_Comb.m_Loads[kLoadInnerWater].m_fGamma = c.innerFactor;
     item.m_Seismic.m_bSeismic = c.seismic;
     boxes.clear();
     bool ended = false;

@@ -185,9 +185,8 @@ TEST_F(LiningTables, SectionRangesByClass) {
       {9, "侧拱角度(度)", "89.9", true},       {9, "侧拱角度(度)", "90", false},
       {6, "底拱半中心角(度)", "0.1", true},    {6, "底拱半中心角(度)", "0.05", false},
       {5, "底拱半中心角(度)", "90", true},     {8, "底板厚度(m)", "0.005", false},
-      // Rock that gives no resistance is a lining the calculation takes (it tells
-      // when such a lining's loads do not balance); less than none is not.
-      {0, "围岩弹抗系数(MN/m3)", "0", true},   {0, "围岩弹抗系数(MN/m3)", "-0.5", false},
+      {0, "围岩弹抗系数(MN/m3)", "0.001", true}, {0, "围岩弹抗系数(MN/m3)", "0", false},
+      {0, "围岩弹抗系数(MN/m3)", "-0.5", false}, {3, "侧墙围岩弹抗系数(MN/m3)", "0", false},
       {0, "围岩弹抗系数(MN/m3)", "1e9", true},
       {0, "衬砌的弹性模量(MPa)", "0.05", false}, {0, "半径(m)", "abc", false},
   };
