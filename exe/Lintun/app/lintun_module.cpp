@@ -75,6 +75,8 @@ CModuleSettings& LintunSettings() {
     m.productTitle = "Varnoth岩土工程系列软件--";
     m.programTitle = "隧道衬砌计算软件";
     m.version = "6.0";
+    m.aboutTitleId = 2018;
+    m.aboutVersionId = 2019;
     m.helpFile = "Lintun.chm";
     m.projectFile = "Lintun.PRJ";
     m.backupFile = "Lintun.BAK";
@@ -84,6 +86,10 @@ CModuleSettings& LintunSettings() {
     m.templateFile = "Lintun_%04d.DAT";
     m.defaultProjectName = "****衬砌计算";
     m.defaultProjectNumber = "990001";
+    // The industries of the project information, by their index in "GCXX.BOX";
+    // the list is not offered, but an index another program wrote stays as it is.
+    m.standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};
+    m.standardLabel = "选择行业：";
     m.frameResource = 3005;
     m.docString = 3006;
     // The program's one picture, the faces of the inner and outer bars, is drawn.

@@ -2,16 +2,19 @@
 // calculate command that writes the item's book and drawings.
 //
 // Choices:
-// - The dialog edits the item in place and keeps a copy from its opening:
-//   "取消" puts that copy back, so a dialog left without an edit, or cancelled,
-//   leaves the item (and so its file) as it was.
-// - "计算" refuses contradictory input before anything is written, naming the
-//   field; the shape's own check stops the run with its text. The previous
-//   book and drawings stay until a run is complete.
+// - The grids edit the item in place: there is no apply step, and the caller
+//   saves the item however the dialog ends. Opening the dialog changes
+//   nothing, so one left without an edit leaves the item's file as it was.
+// - "计算" brings grades beyond the chosen code's range into it for the run
+//   only (the item keeps what was typed), asks before bars inside the cover
+//   are calculated, and stops on the shape's own check with its text. The
+//   previous book and drawings stay until a run is complete.
 #pragma once
 
 #include <memory>
 #include <string>
+
+#include <QLabel>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
@@ -25,12 +28,15 @@ class CLiningDesignDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002, IDC_TEMPLATE = 1003, IDC_ESTIMATE = 1004, IDC_SKETCH = 1005, IDC_READ = 1006, IDC_SAVE = 1007, IDC_SCALES = 1008,
-    IDC_GRID = 1010  // the grids' placeholders: IDC_GRID + 3 * page + slot
+    IDD = 143, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 2000,
+    IDC_ESTIMATE = 2013, IDC_SCALES = 2007, IDC_GROUT_PICTURE = 1019,
+    // Hidden buttons that carry the menu's commands of the same numbers.
+    IDC_SAVE = 3024, IDC_READ = 3025, IDC_VIEW_DRAWING = 3026, IDC_VIEW_REPORT = 3027, IDC_TEMPLATE = 32847,
+    IDC_GRID = 1030  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   // The entries of the menu "辅助功能".
   enum { ID_MENU_SAVE = 3024, ID_MENU_READ = 3025, ID_MENU_VIEW_DRAWING = 3026, ID_MENU_VIEW_REPORT = 3027,
-         ID_MENU_CALC = 3028, ID_MENU_TEMPLATE = 32847, ID_MENU_RETURN = 1023 };
+         ID_MENU_CALC = 1024, ID_MENU_TEMPLATE = 32847, ID_MENU_RETURN = 1023 };
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + 3 * page + slot); }
   static constexpr int kPages = 4;
   CLiningDesignDlg(CLiningItem& item, const std::string& baseName, CWnd* parent = nullptr);
@@ -42,18 +48,19 @@ class CLiningDesignDlg : public CDialog {
   void OnOK() override;
   void OnCancel() override;
   void OnCalculate();
-  // "存为模板": the item as it stands goes into the user's template library.
+  // "将此例题加入模板库": the item as it stands goes into the user's template library.
   void OnAddTemplate();
-  // "读数据": the item takes a "*.LQT" data file whole, keeping its own name
+  // "读入数据文件": the item takes a "*.LQT" data file whole, keeping its own name
   // and result files; a file that cannot be read is told and changes nothing.
   void OnReadData();
-  // "存数据": the item as it stands into a "*.LQT" data file.
+  // "数据存盘到文件": the item as it stands into a "*.LQT" data file.
   void OnSaveData();
   // "查看计算报表结果": the item's book into the report view, then the dialog closes.
   void OnViewReport();
   // "查看计算图形结果": the dialog closes and the item's result drawings are shown.
   void OnViewDrawing();
-  // "返回": the edits stay with the item, as with "确定".
+  // "返回": the dialog ends with 0; the edits stay with the item, which the
+  // caller saves however the dialog ends.
   void OnReturn();
   // "绘 图 比 例": the drawing scales of the current section; "确定" redraws the sketch.
   void OnDrawingScale();
@@ -66,12 +73,20 @@ class CLiningDesignDlg : public CDialog {
   // Shows page 0..3 (基本, 荷载, 荷载组合, 其它).
   void ShowPage(int page);
   int CurrentPage() const { return m_nPage; }
-  // The reason the input cannot be calculated, naming the field; "" when it can.
+  // Brings the grades into the code's range, tells the hints and asks about
+  // bars inside the cover; 0 lets the run go on. The shape checks itself last.
+  int CheckInput();
+  // What the shape's and the grades' checks leave: a reduction factor no water
+  // can have, naming the field; "" when none.
   std::string InputProblem() const;
   // Only the crack pass reads the cover; it runs without seismic action.
   bool CrackWidthsComputed() const;
   // Rebuilds every grid from the item (after a change that moves rows).
   void RefreshGrids();
+  // The loads page's picture of the grouting pressure, by the section's crown:
+  // 283 arch, 284 roof slab.
+  void ShowLoadPicture();
+  int LoadPicture() const { return m_nLoadPicture; }
   // Draws the current section's sketch afresh into the sketch pane; a shape
   // that cannot be formed shows an empty pane.
   void RedrawSketch();
@@ -95,9 +110,23 @@ class CLiningDesignDlg : public CDialog {
 
  private:
   CLiningTable* PageTable(int page, int slot);
+  // The values the input check brings into range, put back when the run is over.
+  class SettledInput {
+   public:
+    explicit SettledInput(CLiningItem& item);
+    ~SettledInput();
+    SettledInput(const SettledInput&) = delete;
+    SettledInput& operator=(const SettledInput&) = delete;
+
+   private:
+    CLiningItem& m_item;
+    int m_nType, m_nCode, m_nConcrete, m_nBarGrade, m_nTieGrade;
+    float m_fTieSpacing;
+  };
   static constexpr int kSlots = 3;
-  std::unique_ptr<CLiningItem> m_pOpening;  // the item as the dialog found it
   int m_nPage = 0;
+  int m_nLoadPicture = 0;
+  QLabel* m_pLoadPicture = nullptr;  // owned by its frame
 };
 
 // "绘图比例": the current section's sketch and diagram scales, edited in place;

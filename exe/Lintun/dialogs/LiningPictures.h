@@ -31,6 +31,12 @@ constexpr int kFirmnessRows = 15;
 extern const FirmnessRow kFirmness[kFirmnessRows];
 QImage DrawFirmnessTable();
 
+// The grouting pressure of the loads page: 283 over a crown arch (Pd on the
+// angle αp either side of the crown), 284 over a roof slab (Pd between the
+// distances Xp from both ends).
+enum { kCrownGroutPicture = 283, kRoofGroutPicture = 284 };
+QImage DrawGroutPicture(int picture, int width, int height);
+
 }  // namespace lining_pictures
 
 // "坚固系数取值表": the firmness coefficients after Protodyakonov, to look up

@@ -1,10 +1,13 @@
 // The lining input dialog and its calculate command.
 #include "dialogs/LiningDesignDlg.h"
-#include "dialogs/LiningPictures.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QCursor>
+#include <QPixmap>
 
+#include "dialogs/LiningPictures.h"
 #include "dialogs/RockPressureDlg.h"
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
@@ -22,12 +25,13 @@ namespace {
 
 const char kDataFilter[] = "Varnoth隧道衬砌计算软件数据文件(*.LQT)|*.LQT||";
 const char* const kPageNames[CLiningDesignDlg::kPages] = {"基本", "荷载", "荷载组合", "其它"};
-// The grid rectangles of each page, side by side, each as wide as its grid's columns.
+// The grid rectangles of each page, side by side right of the sketch, each as
+// wide as its grid's columns.
 const CRect kSlotRects[CLiningDesignDlg::kPages][3] = {
-    {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect()},
-    {CRect(12, 78, 281, 560), CRect(), CRect()},
-    {CRect(12, 78, 316, 150), CRect(324, 78, 628, 150), CRect(12, 158, 316, 560)},
-    {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect()}};
+    {CRect(332, 44, 636, 560), CRect(644, 44, 948, 560), CRect()},
+    {CRect(332, 44, 601, 560), CRect(), CRect()},
+    {CRect(332, 44, 636, 116), CRect(644, 44, 948, 116), CRect(332, 124, 636, 560)},
+    {CRect(332, 44, 636, 560), CRect(644, 44, 948, 560), CRect()}};
 
 // The calculate command's lines for the outcome of the item's passes.
 std::string OutcomeText(const CLiningItem& item) {
@@ -50,18 +54,15 @@ struct WaitCursor {
 
 BEGIN_MESSAGE_MAP(CLiningDesignDlg, CDialog)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_ESTIMATE, OnEstimateRockPressure)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_READ, OnReadData)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_SCALES, OnDrawingScale)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_VIEW_DRAWING, OnViewDrawing)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_VIEW_REPORT, OnViewReport)
 ON_NOTIFY(TCN_SELCHANGE, CLiningDesignDlg::IDC_TAB, OnTabChange)
-ON_COMMAND(CLiningDesignDlg::ID_MENU_READ, OnReadData)
-ON_COMMAND(CLiningDesignDlg::ID_MENU_SAVE, OnSaveData)
-ON_COMMAND(CLiningDesignDlg::ID_MENU_VIEW_DRAWING, OnViewDrawing)
-ON_COMMAND(CLiningDesignDlg::ID_MENU_VIEW_REPORT, OnViewReport)
-ON_COMMAND(CLiningDesignDlg::ID_MENU_CALC, OnCalculate)
-ON_COMMAND(CLiningDesignDlg::ID_MENU_TEMPLATE, OnAddTemplate)
 ON_COMMAND(CLiningDesignDlg::ID_MENU_RETURN, OnReturn)
 ON_MESSAGE(lining_tables::kSketchChanged, OnSketchChanged)
 ON_MESSAGE(lining_tables::kRowsChanged, OnRowsChanged)
@@ -73,26 +74,30 @@ CLiningDesignDlg::CLiningDesignDlg(CLiningItem& item, const std::string& baseNam
 CLiningDesignDlg::~CLiningDesignDlg() = default;
 
 void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
-  l.caption = "隧洞衬砌计算";
+  l.caption = "Varnoth隧道衬砌计算软件";
   l.absolute = true;
   l.size = CSize(960, 610);
-  l.Place(CtlKind::Static, IDC_STATIC, "计算项目名称", CRect(12, 14, 110, 38));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(114, 12, 628, 38));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 46, 948, 76));
-  // The sketch stays in sight beside every page.
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(636, 78, 948, 560));
+  // The sketch stays in sight on the left beside every page.
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 324, 560));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(332, 12, 948, 42));
   // One placeholder per grid, so each grid has an id of its own.
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < 3; ++slot)
       if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
-  l.Place(CtlKind::Button, IDC_ESTIMATE, "估算围岩压力", CRect(292, 78, 432, 106));
-  l.Place(CtlKind::Button, IDC_SCALES, "绘 图 比 例", CRect(342, 570, 482, 600));
-  l.Place(CtlKind::Button, IDC_TEMPLATE, "存为模板", CRect(12, 570, 112, 600));
-  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(122, 570, 222, 600));
-  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(232, 570, 332, 600));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(628, 570, 728, 600));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(738, 570, 838, 600));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(848, 570, 948, 600));
+  l.Place(CtlKind::Button, IDC_ESTIMATE, "估算围岩压力", CRect(612, 44, 752, 72));
+  l.Place(CtlKind::Frame, IDC_GROUT_PICTURE, "", CRect(612, 80, 948, 330));
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 576, 52, 596));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 570, 560, 600));
+  l.Place(CtlKind::Button, IDC_SCALES, "绘 图 比 例", CRect(572, 570, 712, 600));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(738, 570, 838, 600));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(848, 570, 948, 600));
+  // The menu's commands, also as buttons out of sight.
+  const struct {
+    UINT id;
+    const char* text;
+  } hidden[] = {{IDC_READ, "读数据"}, {IDC_SAVE, "存数据"}, {IDC_VIEW_DRAWING, "查简图"}, {IDC_VIEW_REPORT, "查报表"},
+                {IDC_TEMPLATE, "存模板"}};
+  for (const auto& h : hidden) l.Place(CtlKind::Button, h.id, h.text, CRect(0, 0, 6, 6));
 }
 
 void CLiningDesignDlg::DoDataExchange(CDataExchange* dx) {
@@ -110,9 +115,6 @@ CLiningTable* CLiningDesignDlg::PageTable(int page, int slot) {
 
 BOOL CLiningDesignDlg::OnInitDialog() {
   lining_pictures::RegisterSafetyFactorPicture();
-  m_pOpening = std::make_unique<CLiningItem>();
-  m_pOpening->CopyFrom(m_item);
-  static_cast<CJsBaseData&>(*m_pOpening) = m_item;
   m_strName = m_item.m_strName;
   CDialog::OnInitDialog();
   CMenu menu;
@@ -127,6 +129,8 @@ BOOL CLiningDesignDlg::OnInitDialog() {
                    {},
                    {"返回", ID_MENU_RETURN}}}});
   SetMenu(&menu);
+  for (UINT id : {UINT(IDC_READ), UINT(IDC_SAVE), UINT(IDC_VIEW_DRAWING), UINT(IDC_VIEW_REPORT), UINT(IDC_TEMPLATE)})
+    if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
   for (int i = 0; i < kPages; ++i) m_Tab.InsertItem(i, kPageNames[i]);
   // Each grid takes its slot's rectangle; the pages share the slots.
   for (int page = 0; page < kPages; ++page)
@@ -138,6 +142,7 @@ BOOL CLiningDesignDlg::OnInitDialog() {
       }
   CreateDxfWnd(this, &m_DxfWnd, IDC_SKETCH, SW_SHOW);
   m_Tab.SetCurSel(0);
+  ShowLoadPicture();
   ShowPage(0);
   RedrawSketch();
   return TRUE;
@@ -149,14 +154,20 @@ void CLiningDesignDlg::ShowPage(int page) {
   for (int p = 0; p < kPages; ++p)
     for (int slot = 0; slot < 3; ++slot)
       if (CLiningTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-  // The estimate belongs with the rock pressures it fills.
+  // The estimate and the grouting picture belong with the rock pressures.
   if (CWnd* estimate = GetDlgItem(IDC_ESTIMATE)) estimate->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
+  if (CWnd* picture = GetDlgItem(IDC_GROUT_PICTURE)) picture->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
   if (CWnd* scales = GetDlgItem(IDC_SCALES)) scales->ShowWindow(page == 3 ? SW_SHOW : SW_HIDE);
   if (m_Tab.GetCurSel() != page) m_Tab.SetCurSel(page);
 }
 
 void CLiningDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
   ShowPage(m_Tab.GetCurSel());
+  // The page shows its grids as the item now stands.
+  for (int slot = 0; slot < kSlots; ++slot)
+    if (CLiningTable* t = PageTable(m_nPage, slot)) t->UpdateTable();
+  if (m_nPage == 1) ShowLoadPicture();
+  if (CLiningTable* first = PageTable(m_nPage, 0)) first->SetFocus();
   RedrawSketch();
   if (result) *result = 0;
 }
@@ -165,6 +176,19 @@ void CLiningDesignDlg::RefreshGrids() {
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < 3; ++slot)
       if (CLiningTable* t = PageTable(page, slot)) t->UpdateTable();
+  ShowLoadPicture();
+}
+
+void CLiningDesignDlg::ShowLoadPicture() {
+  const lining::CLiningSection* sec = m_item.CurrentSection();
+  m_nLoadPicture = sec && !sec->HasCrownArch() ? lining_pictures::kRoofGroutPicture : lining_pictures::kCrownGroutPicture;
+  CWnd* frame = GetDlgItem(IDC_GROUT_PICTURE);
+  if (!frame || !frame->m_hWnd) return;
+  if (!m_pLoadPicture) m_pLoadPicture = new QLabel(frame->m_hWnd);
+  const QSize size = frame->m_hWnd->size();
+  m_pLoadPicture->setPixmap(QPixmap::fromImage(lining_pictures::DrawGroutPicture(m_nLoadPicture, size.width(), size.height())));
+  m_pLoadPicture->setGeometry(0, 0, size.width(), size.height());
+  m_pLoadPicture->show();
 }
 
 LRESULT CLiningDesignDlg::OnSketchChanged(WPARAM, LPARAM) {
@@ -192,24 +216,67 @@ bool CLiningDesignDlg::CrackWidthsComputed() const {
 }
 
 std::string CLiningDesignDlg::InputProblem() const {
-  const lining::CLiningSection* sec = m_item.CurrentSection();
-  if (!sec) return "截面类型超出范围!";
-  // The shape's own check, told in a box: the log window may not be in sight.
-  if (std::string why = sec->CheckShape(); !why.empty()) return why;
-  const CLiningReinforcement& r = m_item.m_Reinforcement;
-  int low = 0, high = 0;
-  CLiningReinforcementTable::ConcreteRange(m_item.m_Code.m_nCode, low, high);
-  if (r.m_nConcrete < low || r.m_nConcrete > high)
-    return "配筋参数: 混凝土等级C" + std::to_string(r.m_nConcrete) + "超出所选规范的范围(C" + std::to_string(low) +
-           "~C" + std::to_string(high) + ")，请修改!";
-  if (r.m_nBarGrade < 1 || r.m_nBarGrade > CLiningReinforcementTable::BarGradeCount(m_item.m_Code.m_nCode))
-    return "配筋参数: 纵筋级别超出所选规范的范围，请修改!";
-  // The cover counts only in the crack widths; without them its cell is not
-  // even shown, so a value kept from earlier must not stop the run.
-  if (CrackWidthsComputed() && r.m_fAs < r.m_fCover)
-    return "配筋参数: 钢筋合力点至边缘距离小于保护层厚度，请修改!";
   if (m_item.m_Loads.m_fBeta < 0 || m_item.m_Loads.m_fBeta > 1) return "外水压力折减系数β应在0~1之间!";
   return {};
+}
+
+CLiningDesignDlg::SettledInput::SettledInput(CLiningItem& item)
+    : m_item(item),
+      m_nType(item.m_nSectionType),
+      m_nCode(item.m_Code.m_nCode),
+      m_nConcrete(item.m_Reinforcement.m_nConcrete),
+      m_nBarGrade(item.m_Reinforcement.m_nBarGrade),
+      m_nTieGrade(item.m_Reinforcement.m_nTieGrade),
+      m_fTieSpacing(item.m_Reinforcement.m_fTieSpacing) {}
+
+CLiningDesignDlg::SettledInput::~SettledInput() {
+  // The run worked on the settled values; the item keeps what the engineer typed.
+  m_item.m_nSectionType = m_nType;
+  m_item.m_Code.m_nCode = m_nCode;
+  m_item.m_Reinforcement.m_nConcrete = m_nConcrete;
+  m_item.m_Reinforcement.m_nBarGrade = m_nBarGrade;
+  m_item.m_Reinforcement.m_nTieGrade = m_nTieGrade;
+  m_item.m_Reinforcement.m_fTieSpacing = m_fTieSpacing;
+}
+
+int CLiningDesignDlg::CheckInput() {
+  CLiningItem& it = m_item;
+  if (it.m_nSectionType < 0 || it.m_nSectionType >= CLiningItem::kSectionTypes) it.m_nSectionType = 0;
+  if (it.m_Code.m_nCode < 0 || it.m_Code.m_nCode > 1) it.m_Code.m_nCode = 0;
+  const int code = it.m_Code.m_nCode;
+  CLiningReinforcement& r = it.m_Reinforcement;
+  int low = 0, high = 0;
+  CLiningReinforcementTable::ConcreteRange(code, low, high);
+  r.m_nConcrete = std::clamp(r.m_nConcrete, low, high);
+  const int bars = CLiningReinforcementTable::BarGradeCount(code);
+  r.m_nBarGrade = std::clamp(r.m_nBarGrade, 1, bars);
+  if (r.m_bTieBars) {
+    r.m_nTieGrade = std::clamp(r.m_nTieGrade, 1, bars);
+    if (r.m_fTieSpacing < 0.00001f) {
+      tell_error(301, "提示：拉结筋间距 ≤ 0 !");
+      r.m_fTieSpacing = 0;
+    }
+  }
+  // A stop is told in a box as well: the log may be out of sight.
+  auto stop = [](const char* why) {
+    tell_error(301, why);
+    AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+    return -1;
+  };
+  if (r.m_fAs < 0.00001f) return stop("提示：配筋as ≤ 0 !");
+  if (CrackWidthsComputed()) {
+    if (r.m_fCover < 0.00001f) return stop("提示：砼保护层厚度c ≤ 0 !");
+    if (r.m_fAs - r.m_fCover < 0.00001f &&
+        AfxMessageBox("提示：配筋as ≤ 砼保护层厚度c。\n不合理，是否继续计算?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+      return -1;
+  }
+  const lining::CLiningSection* sec = it.CurrentSection();
+  if (!sec) return -1;
+  if (const std::string why = sec->CheckShape(); !why.empty()) {
+    AfxMessageBox(why.c_str(), MB_OK | MB_ICONWARNING);
+    return -1;
+  }
+  return 0;
 }
 
 void CLiningDesignDlg::OnOK() {
@@ -219,11 +286,7 @@ void CLiningDesignDlg::OnOK() {
 }
 
 void CLiningDesignDlg::OnCancel() {
-  // Whatever the grids changed goes back with the opening copy.
-  if (m_pOpening) {
-    m_item.CopyFrom(*m_pOpening);
-    static_cast<CJsBaseData&>(m_item) = *m_pOpening;
-  }
+  // The grids edit the item itself; Esc only leaves, and the caller saves the item.
   EndDialog(IDCANCEL);
 }
 
@@ -233,16 +296,13 @@ void CLiningDesignDlg::OnCalculate() {
   // Before anything is asked of the engineer: a value read from a file that
   // no cell would take is refused first.
   if (RefuseValuesBeyondLimits(this)) return;
+  m_item.m_strName = m_strName;
+  const SettledInput settled(m_item);
+  if (CheckInput() != 0) return;
   if (const std::string why = InputProblem(); !why.empty()) {
     AfxMessageBox(why.c_str(), MB_OK | MB_ICONWARNING);
     return;
   }
-  // The bars' centre at the cover itself leaves no room for the bar: the engineer decides.
-  const CLiningReinforcement& r = m_item.m_Reinforcement;
-  if (CrackWidthsComputed() && r.m_fAs == r.m_fCover &&
-      AfxMessageBox("钢筋合力点至边缘距离等于保护层厚度，是否继续计算?", MB_YESNO | MB_ICONQUESTION) != IDYES)
-    return;
-  m_item.m_strName = m_strName;
   CItemCalculation calc;
   calc.baseName = m_strBase.c_str();  // the grids were checked above
   calc.limits = [this] { return LiningLimits(m_item); };
@@ -255,7 +315,11 @@ void CLiningDesignDlg::OnCalculate() {
     int outcome = lining::kRunNoStream;
     {
       WaitCursor wait;
+      // Not to be started again while the item calculates.
+      CWnd* button = GetDlgItem(IDC_CALC);
+      if (button) button->EnableWindow(FALSE);
       outcome = m_item.Calculate(std::string(G_strWorkPath.GetString()), m_strBase);
+      if (button) button->EnableWindow(TRUE);
     }
     if (outcome == lining::kRunBadInput) return false;
     // One line per load combination that ran; a run that never agreed is not a
@@ -268,11 +332,15 @@ void CLiningDesignDlg::OnCalculate() {
     return outcome >= 0;
   });
   m_nLastCalcResult = done && m_item.LastOutcome() == 0 ? 1 : 0;
+  if (m_nLastCalcResult == 1) tell_error(6, "正在生成计算书...");
   if (done) {
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
   }
-  if (m_nLastCalcResult == 1) EndDialog(0);
+  if (m_nLastCalcResult == 1) {
+    EndDialog(IDOK);
+    tell_error(6, "完成计算书");
+  }
 }
 
 void CLiningDesignDlg::OnAddTemplate() {
@@ -320,7 +388,12 @@ void CLiningDesignDlg::OnViewDrawing() {
   ShowItemDrawing(&m_item);
 }
 
-void CLiningDesignDlg::OnReturn() { OnOK(); }
+void CLiningDesignDlg::OnReturn() {
+  // A title typed before leaving stays with the item, as with Enter.
+  if (!UpdateData(TRUE)) return;
+  m_item.m_strName = m_strName;
+  EndDialog(0);
+}
 
 void CLiningDesignDlg::OnDrawingScale() {
   CDrawingScaleDlg dlg(m_item, this);

@@ -1,6 +1,8 @@
 // The pictures the lining program draws for its grids and its firmness table.
 #include "dialogs/LiningPictures.h"
 
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
@@ -211,6 +213,73 @@ QImage DrawFirmnessTable() {
       x += columns[c];
     }
   }
+  return image;
+}
+
+QImage DrawGroutPicture(int picture, int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QFont font;
+  font.setPixelSize(13);
+  p.setFont(font);
+  const QPen structure(Qt::black, 2), load(QColor(0, 128, 0), 1), dimension(QColor(0, 0, 160), 1);
+  auto arrow = [&p](QPointF from, QPointF to) {
+    p.drawLine(from, to);
+    const QPointF d = (to - from) / std::max(1e-9, std::hypot(to.x() - from.x(), to.y() - from.y()));
+    const QPointF n(-d.y(), d.x());
+    p.drawLine(to, to - 6 * d + 3 * n);
+    p.drawLine(to, to - 6 * d - 3 * n);
+  };
+  const double cx = width / 2.0, caption = height - 22;
+  if (picture == kCrownGroutPicture) {
+    // The crown arch on its springings; Pd presses on it over αp each side of the crown.
+    const double r = std::min(width * 0.36, (caption - 40) * 0.8), cy = 30 + r + 20;
+    p.setPen(structure);
+    p.drawArc(QRectF(cx - r, cy - r, 2 * r, 2 * r), 10 * 16, 160 * 16);
+    const double alpha = 40 * M_PI / 180;
+    p.setPen(load);
+    for (int i = -4; i <= 4; ++i) {
+      const double a = M_PI / 2 + alpha * i / 4;
+      const QPointF on(cx + r * std::cos(a), cy - r * std::sin(a)), off(cx + (r + 24) * std::cos(a), cy - (r + 24) * std::sin(a));
+      arrow(off, on);
+    }
+    p.drawText(QPointF(cx + 8, cy - r - 28), "Pd");
+    p.setPen(dimension);
+    for (int side : {-1, 1}) {
+      const double a = M_PI / 2 + side * alpha;
+      p.drawLine(QPointF(cx, cy), QPointF(cx + (r - 4) * std::cos(a), cy - (r - 4) * std::sin(a)));
+    }
+    p.drawLine(QPointF(cx, cy), QPointF(cx, cy - r + 4));
+    p.drawText(QPointF(cx - 26, cy - r * 0.45), "αp");
+    p.drawText(QPointF(cx + 10, cy - r * 0.45), "αp");
+  } else {
+    // The roof slab between the walls; Pd presses on it between Xp from either end.
+    const double left = width * 0.12, right = width * 0.88, top = caption * 0.38, slab = 12;
+    p.setPen(structure);
+    p.drawRect(QRectF(left, top, right - left, slab));
+    p.drawLine(QPointF(left, top + slab), QPointF(left, caption - 20));
+    p.drawLine(QPointF(right, top + slab), QPointF(right, caption - 20));
+    const double xp = (right - left) * 0.2;
+    p.setPen(load);
+    for (int i = 0; i <= 8; ++i) {
+      const double x = left + xp + (right - left - 2 * xp) * i / 8;
+      arrow(QPointF(x, top - 28), QPointF(x, top));
+    }
+    p.drawLine(QPointF(left + xp, top - 28), QPointF(right - xp, top - 28));
+    p.drawText(QPointF(cx - 8, top - 34), "Pd");
+    p.setPen(dimension);
+    const double dy = top + slab + 22;
+    for (double x : {left, left + xp, right - xp, right}) p.drawLine(QPointF(x, dy - 6), QPointF(x, dy + 6));
+    p.drawLine(QPointF(left, dy), QPointF(left + xp, dy));
+    p.drawLine(QPointF(right - xp, dy), QPointF(right, dy));
+    p.drawText(QPointF(left + xp / 2 - 8, dy - 4), "Xp");
+    p.drawText(QPointF(right - xp / 2 - 8, dy - 4), "Xp");
+  }
+  p.setPen(Qt::black);
+  p.drawText(QRectF(0, caption, width, 20), Qt::AlignCenter,
+             picture == kCrownGroutPicture ? "顶拱灌浆压力分布图" : "顶板灌浆压力分布图");
   return image;
 }
 

@@ -57,6 +57,8 @@ class CLiningSectionTable : public CLiningTable {
 
  private:
   void AddRecordRows(lining::CLiningShapeRecord& s, int& row);
+  // The symmetry or variant choice, which lays out the other grids' rows too.
+  bool IsLayoutRow(int hang);
   bool ValueChanged(const lining::CLiningShapeRecord& s, size_t i, char kind) const;
   // Working copies of a record shape's values; written back only by an edit,
   // so an untouched grid leaves the stored values as they are.

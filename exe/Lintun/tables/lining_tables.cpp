@@ -36,17 +36,14 @@ const int kForm[] = {0, 180, 300, -1};
 const int kRockForm[] = {0, 160, 265, -1};
 const int kCodeForm[] = {0, 160, 300, -1};
 
-// The range classes of the section rows. The rock's resistance may be 0: a
-// lining the rock does not hold back (resistance left out, as in loose ground)
-// is a structure the calculation takes, and tells when its loads do not balance;
-// an elastic support of stiffness 0 would be no support, so K keeps its floor.
-enum Range { L, R, K, G, A, B, C, D };
+// The range classes of the section rows: lengths, radii, coefficients of
+// elastic resistance (of the rock and of the supports alike) and four angle ranges.
+enum Range { L, R, K, A, B, C, D };
 void RangeOf(Range r, float& low, float& high) {
   switch (r) {
     case L: low = 0.001f, high = 100000; break;
     case R: low = 0.01f, high = 1e6f; break;
     case K: low = 0.001f, high = 1e10f; break;
-    case G: low = 0, high = 1e10f; break;
     case A: low = 1, high = 90; break;
     case B: low = 1, high = 89.9f; break;
     case C: low = 0.1f, high = 89.9f; break;
@@ -116,50 +113,50 @@ RowList RecordRows(int type, bool twoSided) {
       if (!twoSided)
         return {{"结构对称", 0, L, 'Y'}, {"半跨宽(m)", 1, L}, {"侧墙高度(m)", 2, L}, {"侧墙厚度(m)", 3, L},
                 {"顶拱半中心角(度)", 8, A}, {"顶拱拱脚厚度(m)", 9, L}, {"顶拱拱顶厚度(m)", 10, L},
-                {"支座类型", 15, L, 'S'}, {"支座弹抗系数(MN/m3)", 17, K}, {"侧面围岩弹抗系数(MN/m3)", 4, G},
-                {"顶面围岩弹抗系数(MN/m3)", 11, G}};
+                {"支座类型", 15, L, 'S'}, {"支座弹抗系数(MN/m3)", 17, K}, {"侧面围岩弹抗系数(MN/m3)", 4, K},
+                {"顶面围岩弹抗系数(MN/m3)", 11, K}};
       return {{"结构对称", 0, L, 'Y'}, {"左半跨宽(m)", 1, L}, {"左侧墙高度(m)", 2, L}, {"左侧墙厚度(m)", 3, L},
               {"左顶拱中心角(度)", 8, A}, {"左顶拱拱脚厚度(m)", 9, L}, {"顶拱拱顶厚度(m)", 10, L},
               {"右顶拱中心角(度)", 12, A}, {"右侧墙高度(m)", 5, L}, {"右侧墙厚度(m)", 6, L},
               {"右顶拱拱脚厚度(m)", 13, L}, {"左支座类型", 15, L, 'S'}, {"左支座弹抗系数(MN/m3)", 17, K},
-              {"右支座类型", 16, L, 'S'}, {"右支座弹抗系数(MN/m3)", 18, K}, {"左侧墙围岩弹抗系数(MN/m3)", 4, G},
-              {"左顶拱围岩弹抗系数(MN/m3)", 11, G}, {"右侧墙围岩弹抗系数(MN/m3)", 7, G},
-              {"右顶拱围岩弹抗系数(MN/m3)", 14, G}};
+              {"右支座类型", 16, L, 'S'}, {"右支座弹抗系数(MN/m3)", 18, K}, {"左侧墙围岩弹抗系数(MN/m3)", 4, K},
+              {"左顶拱围岩弹抗系数(MN/m3)", 11, K}, {"右侧墙围岩弹抗系数(MN/m3)", 7, K},
+              {"右顶拱围岩弹抗系数(MN/m3)", 14, K}};
     case 3:
       return {{"底板半宽(m)", 0, L}, {"底板厚度(m)", 1, L}, {"侧墙高度(m)", 3, L}, {"侧墙厚度(m)", 4, L},
               {"顶拱半中心角(度)", 6, A}, {"顶拱拱脚厚度(m)", 7, L}, {"顶拱拱顶厚度(m)", 8, L},
-              {"底板围岩弹抗系数(MN/m3)", 2, G}, {"侧墙围岩弹抗系数(MN/m3)", 5, G}, {"顶拱围岩弹抗系数(MN/m3)", 9, G}};
+              {"底板围岩弹抗系数(MN/m3)", 2, K}, {"侧墙围岩弹抗系数(MN/m3)", 5, K}, {"顶拱围岩弹抗系数(MN/m3)", 9, K}};
     case 4:
       return {{"底板半宽(m)", 0, L}, {"底板厚度(m)", 1, L}, {"圆角半径(m)", 3, R}, {"侧墙高度(m)", 5, L},
               {"侧墙厚度(m)", 6, L}, {"顶拱半中心角(度)", 8, A}, {"顶拱拱脚厚度(m)", 9, L},
-              {"顶拱拱顶厚度(m)", 10, L}, {"底板围岩弹抗系数(MN/m3)", 2, G}, {"圆角围岩弹抗系数(MN/m3)", 4, G},
-              {"侧墙围岩弹抗系数(MN/m3)", 7, G}, {"顶拱围岩弹抗系数(MN/m3)", 11, G}};
+              {"顶拱拱顶厚度(m)", 10, L}, {"底板围岩弹抗系数(MN/m3)", 2, K}, {"圆角围岩弹抗系数(MN/m3)", 4, K},
+              {"侧墙围岩弹抗系数(MN/m3)", 7, K}, {"顶拱围岩弹抗系数(MN/m3)", 11, K}};
     case 5:
       return {{"底拱半宽(m)", 0, L}, {"底拱厚度(m)", 2, L}, {"底拱半中心角(度)", 1, D}, {"侧墙高度(m)", 4, L},
               {"侧墙厚度(m)", 5, L}, {"顶拱半中心角(度)", 7, A}, {"顶拱拱脚厚度(m)", 8, L},
-              {"顶拱拱顶厚度(m)", 9, L}, {"底拱围岩弹抗系数(MN/m3)", 3, G}, {"侧墙围岩弹抗系数(MN/m3)", 6, G},
-              {"顶拱围岩弹抗系数(MN/m3)", 10, G}};
+              {"顶拱拱顶厚度(m)", 9, L}, {"底拱围岩弹抗系数(MN/m3)", 3, K}, {"侧墙围岩弹抗系数(MN/m3)", 6, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 10, K}};
     case 6:
       return {{"底部半宽(m)", 3, L}, {"底部矢高(m)", 4, L}, {"底拱半径(m)", 0, L}, {"底拱半中心角(度)", 1, C},
               {"底拱厚度(m)", 6, L}, {"侧墙高度(m)", 9, L}, {"侧墙厚度(m)", 10, L}, {"顶部矢高(m)", 12, L},
               {"顶拱半径(m)", 14, L}, {"顶拱半中心角(度)", 15, C}, {"侧顶拱拱脚厚度(m)", 17, L},
-              {"顶拱厚度(m)", 18, L}, {"底拱围岩弹抗系数(MN/m3)", 2, G}, {"侧墙围岩弹抗系数(MN/m3)", 11, G},
-              {"顶拱围岩弹抗系数(MN/m3)", 16, G}};
+              {"顶拱厚度(m)", 18, L}, {"底拱围岩弹抗系数(MN/m3)", 2, K}, {"侧墙围岩弹抗系数(MN/m3)", 11, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 16, K}};
     case 7:
       return {{"底部半宽(m)", 3, L}, {"底拱半径(m)", 0, L}, {"底拱半中心角(度)", 1, C}, {"底拱厚度(m)", 4, L},
               {"侧墙高度(m)", 5, L}, {"侧墙厚度(m)", 6, L}, {"顶拱半径(m)", 8, L}, {"顶拱半中心角(度)", 9, C},
-              {"顶拱厚度(m)", 11, L}, {"底拱围岩弹抗系数(MN/m3)", 2, G}, {"侧墙围岩弹抗系数(MN/m3)", 7, G},
-              {"顶拱围岩弹抗系数(MN/m3)", 10, G}};
+              {"顶拱厚度(m)", 11, L}, {"底拱围岩弹抗系数(MN/m3)", 2, K}, {"侧墙围岩弹抗系数(MN/m3)", 7, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 10, K}};
     case 8:
       return {{"底板厚度(m)", 1, R}, {"侧拱半径(m)", 2, R}, {"侧拱角度(度)", 3, B}, {"顶拱半径(m)", 5, R},
               {"顶拱半中心角(度)", 6, B}, {"侧拱拱脚厚度(m)", 8, R}, {"顶拱拱脚厚度(m)", 9, R},
-              {"顶拱拱顶厚度(m)", 10, R}, {"底板围岩弹抗系数(MN/m3)", 0, G}, {"侧拱围岩弹抗系数(MN/m3)", 4, G},
-              {"顶拱围岩弹抗系数(MN/m3)", 7, G}};
+              {"顶拱拱顶厚度(m)", 10, R}, {"底板围岩弹抗系数(MN/m3)", 0, K}, {"侧拱围岩弹抗系数(MN/m3)", 4, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 7, K}};
     case 9:
       return {{"底拱半径(m)", 0, R}, {"底拱半中心角(度)", 1, B}, {"底拱厚度(m)", 2, R}, {"侧拱半径(m)", 4, R},
               {"侧拱角度(度)", 5, B}, {"侧拱厚度(m)", 6, R}, {"顶拱半中心角(度)", 8, B}, {"顶拱拱顶厚度(m)", 9, R},
-              {"底拱围岩弹抗系数(MN/m3)", 3, G}, {"侧拱围岩弹抗系数(MN/m3)", 7, G},
-              {"顶拱围岩弹抗系数(MN/m3)", 10, G}};
+              {"底拱围岩弹抗系数(MN/m3)", 3, K}, {"侧拱围岩弹抗系数(MN/m3)", 7, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 10, K}};
     case 10:
     case 11: {
       RowList rows = {{"结构对称", 0, L, 'Y'},      {"侧拱半径(m)", 5, R},       {"侧拱角度(度)", 6, B},
@@ -167,11 +164,11 @@ RowList RecordRows(int type, bool twoSided) {
                    {"顶拱拱脚厚度(m)", 14, R},   {"顶拱拱顶厚度(m)", 15, R}};
       const RowList tail = !twoSided
                             ? RowList{{"支座类型", 1, L, 'S'}, {"支座弹抗系数(MN/m3)", 3, K},
-                                   {"侧拱围岩弹抗系数(MN/m3)", 7, G}, {"顶拱围岩弹抗系数(MN/m3)", 11, G}}
+                                   {"侧拱围岩弹抗系数(MN/m3)", 7, K}, {"顶拱围岩弹抗系数(MN/m3)", 11, K}}
                             : RowList{{"左支座类型", 1, L, 'S'}, {"左支座弹抗系数(MN/m3)", 3, K},
                                    {"右支座类型", 2, L, 'S'}, {"右支座弹抗系数(MN/m3)", 4, K},
-                                   {"左侧拱围岩弹抗系数(MN/m3)", 7, G}, {"左顶拱围岩弹抗系数(MN/m3)", 11, G},
-                                   {"右侧拱围岩弹抗系数(MN/m3)", 8, G}, {"右顶拱围岩弹抗系数(MN/m3)", 12, G}};
+                                   {"左侧拱围岩弹抗系数(MN/m3)", 7, K}, {"左顶拱围岩弹抗系数(MN/m3)", 11, K},
+                                   {"右侧拱围岩弹抗系数(MN/m3)", 8, K}, {"右顶拱围岩弹抗系数(MN/m3)", 12, K}};
       rows.insert(rows.end(), tail.begin(), tail.end());
       return rows;
     }
@@ -183,11 +180,11 @@ RowList RecordRows(int type, bool twoSided) {
               {"侧墙高度(m)", 4, L, 'f', 1 << 2},
               {"侧墙厚度(m)", 5, L},
               {"顶板厚度(m)", 7, L},
-              {"底板围岩弹抗系数(MN/m3)", 3, G, 'f', 1 << 1},
-              {"圆角(下)围岩弹抗系数(MN/m3)", 11, G},
-              {"侧墙围岩弹抗系数(MN/m3)", 6, G, 'f', 1 << 2},
-              {"圆角(上)围岩弹抗系数(MN/m3)", 10, G},
-              {"顶板围岩弹抗系数(MN/m3)", 8, G, 'f', 1 << 1}};
+              {"底板围岩弹抗系数(MN/m3)", 3, K, 'f', 1 << 1},
+              {"圆角(下)围岩弹抗系数(MN/m3)", 11, K},
+              {"侧墙围岩弹抗系数(MN/m3)", 6, K, 'f', 1 << 2},
+              {"圆角(上)围岩弹抗系数(MN/m3)", 10, K},
+              {"顶板围岩弹抗系数(MN/m3)", 8, K, 'f', 1 << 1}};
     default:
       return {};
   }
@@ -368,16 +365,16 @@ int CLiningSectionTable::ReSetCellData() {
   if (auto* c = dynamic_cast<lining::CLiningCircle*>(sec)) {
     value("半径(m)", &c->m_fRadius, R);
     value("衬砌厚度(m)", &c->m_fThickness, L);
-    value("围岩弹抗系数(MN/m3)", &c->m_fResistK, G);
+    value("围岩弹抗系数(MN/m3)", &c->m_fResistK, K);
   } else if (auto* r = dynamic_cast<lining::CLiningRectangle*>(sec)) {
     value("底板半宽(m)", &r->m_fHalfWidth, L);
     value("底板厚度(m)", &r->m_fFloorThickness, L);
     value("侧墙高度(m)", &r->m_fWallHeight, L);
     value("侧墙厚度(m)", &r->m_fWallThickness, L);
     value("顶板厚度(m)", &r->m_fRoofThickness, L);
-    value("底板围岩弹抗系数(MN/m3)", &r->m_fFloorResistK, G);
-    value("侧墙围岩弹抗系数(MN/m3)", &r->m_fWallResistK, G);
-    value("顶板围岩弹抗系数(MN/m3)", &r->m_fRoofResistK, G);
+    value("底板围岩弹抗系数(MN/m3)", &r->m_fFloorResistK, K);
+    value("侧墙围岩弹抗系数(MN/m3)", &r->m_fWallResistK, K);
+    value("顶板围岩弹抗系数(MN/m3)", &r->m_fRoofResistK, K);
   } else if (auto* a = dynamic_cast<lining::CLiningArch*>(sec)) {
     AddText(++row, 1, "结构对称");
     AddInt(row, 2, &a->m_nSymmetric, 2, kNoYes)->AddReact(ETCELL_REACT_RESETCELL);
@@ -387,7 +384,7 @@ int CLiningSectionTable::ReSetCellData() {
       value("拱顶厚度(m)", &a->m_fCrownThickness, L);
       value("拱脚厚度(m)", &a->m_fLeftFootThickness, L);
       support("支座类型", &a->m_nLeftSupport, "支座弹抗系数(MN/m3)", &a->m_fLeftSupportK);
-      value("围岩弹抗系数(MN/m3)", &a->m_fLeftResistK, G);
+      value("围岩弹抗系数(MN/m3)", &a->m_fLeftResistK, K);
     } else {
       value("拱半径(m)", &a->m_fRadius, R);
       value("左侧拱角(度)", &a->m_fAngleLeft, A);
@@ -397,8 +394,8 @@ int CLiningSectionTable::ReSetCellData() {
       value("右侧拱脚厚度(m)", &a->m_fRightFootThickness, L);
       support("左侧支座类型", &a->m_nLeftSupport, "左支座弹抗系数k(MN/m3)", &a->m_fLeftSupportK);
       support("右侧支座类型", &a->m_nRightSupport, "右支座弹抗系数k(MN/m3)", &a->m_fRightSupportK);
-      value("左侧围岩弹抗系数k(MN/m3)", &a->m_fLeftResistK, G);
-      value("右侧围岩弹抗系数(MN/m3)", &a->m_fRightResistK, G);
+      value("左侧围岩弹抗系数k(MN/m3)", &a->m_fLeftResistK, K);
+      value("右侧围岩弹抗系数(MN/m3)", &a->m_fRightResistK, K);
     }
   } else if (auto* s = dynamic_cast<lining::CLiningShapeRecord*>(sec)) {
     AddRecordRows(*s, row);
@@ -463,8 +460,13 @@ void CLiningSectionTable::AfterDataChange(int hang, int) {
       if (m_rowOfValue[i] == hang && ValueChanged(*s, i, kinds[i]))
         s->m_values[i] = kinds[i] == 'd' ? m_nValues[i] : m_fValues[i];
   }
-  // The type changes the rows of the other grids too.
-  Notify(hang == 1);
+  // The type, the symmetry and the transition's variant change the rows of the
+  // other grids too (load symmetry, the roof's grouting rows, the control rows).
+  Notify(hang == 1 || IsLayoutRow(hang));
+}
+
+bool CLiningSectionTable::IsLayoutRow(int hang) {
+  return hang == 2 && (Text(2, 1) == "结构对称" || Text(2, 1) == "类型");
 }
 
 // ---- rock pressures ------------------------------------------------------------------
@@ -620,7 +622,14 @@ int CLiningReinforcementTable::ReSetCellData() {
   AddCheck(row, 2, &r.m_bSymmetric)->AddReact(ETCELL_REACT_RESETCELL);
   if (seismic) {
     AddText(++row, 1, code == 1 ? "抗震等级" : "抗震设防烈度");
-    Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
+    if (code == 1) {
+      // The grades of the building code by name; the column design reads the number (0 without grade).
+      static const char* const kSeismicGrades[] = {"非抗震", "一级", "二级", "三级", "四级"};
+      if (r.m_nSeismicGrade >= 0 && r.m_nSeismicGrade <= 4) AddInt(row, 2, &r.m_nSeismicGrade, 5, kSeismicGrades);
+      else Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
+    } else {
+      Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
+    }
   }
   // The grades are offered by name; one beyond the code's range is not
   // offered, and the calculate command refuses a stored one.
@@ -688,10 +697,18 @@ int CLiningSeismicTable::ReSetCellData() {
     AddFloat(row, 2, &s.m_fR0, "%.3f");
     AddText(++row, 1, "地震水平向加速度系数ah(g)");
     Limited(AddFloat(row, 2, &s.m_fAh, "%.2f"), 0, 100000)
-        ->SetTiShi("基本烈度(度)   7          8        9\nah(g)        0.1(0.15)  0.2(0.3)  0.4");
+        ->SetTiShi(" ┌──────┬─────┬────┬──┐\n"
+                   " │基本烈度(度)│　　７　　│　 ８　 │ ９ │\n"
+                   " ├──────┼─────┼────┼──┤\n"
+                   " │ah(g)　　　 │0.1(0.15) │0.2(0.3)│0.4 │\n"
+                   " └──────┴─────┴────┴──┘");
     AddText(++row, 1, "场地特征周期Tg(s)");
     Limited(AddFloat(row, 2, &s.m_fTg, "%.2f"), 0, 100000)
-        ->SetTiShi("场地类别   Ⅰ     Ⅱ     Ⅲ     Ⅳ\nTg(s)    0.20  0.30  0.40  0.65");
+        ->SetTiShi(" ┌────┬───┬───┬───┬───┐\n"
+                   " │场地类别│　Ⅰ　│　Ⅱ　│　Ⅲ　│　Ⅳ　│\n"
+                   " ├────┼───┼───┼───┼───┤\n"
+                   " │Tg(s)　 │0.20　│0.30　│0.40　│0.65　│\n"
+                   " └────┴───┴───┴───┴───┘");
     AddText(++row, 1, "围岩压缩波速标准值vp(m/s)");
     Limited(AddFloat(row, 2, &s.m_fVp, "%.2f"), 0.01f, 100000);
     AddText(++row, 1, "围岩剪切波速标准值vs(m/s)");

@@ -29,6 +29,7 @@
 #include "suite/program_items.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -141,6 +142,40 @@ TEST_F(Lintun, SettingsNameTheProgramsFiles) {
   EXPECT_EQ(m.cmdTableTips, 32846u);
 }
 
+TEST_F(Lintun, AboutBoxNamesTheProgramAndItsVersion) {
+  CString caption, title, version;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    d.GetWindowText(caption);
+    d.GetDlgItemText(2018, title);
+    d.GetDlgItemText(2019, version);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  EXPECT_EQ(S(caption), "版本信息");
+  EXPECT_EQ(S(title), "Varnoth岩土工程系列软件--隧道衬砌计算软件");
+  EXPECT_EQ(S(version), "版本:6.0");
+}
+
+// The industry in "GCXX.BOX" is one of four; a folder shared with the other
+// programs keeps the index they wrote.
+TEST_F(Lintun, TheProjectsIndustryIsOneOfFour) {
+  TempDir work("lintun_industry");
+  const struct {
+    const char* line;
+    int industry;
+  } cases[] = {{"7", 3}, {"3", 3}, {"", 0}, {"-2", 0}, {"1", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    suite_test::WriteFile(work.File("GCXX.BOX"), std::string("名称\n990001\n2026年1月1日 08:00:00\n") + c.line + "\n");
+    CProjectInfo info;
+    info.Read(work.Folder().c_str());
+    EXPECT_EQ(info.m_nStandard, c.industry);
+  }
+  EXPECT_EQ(S(LintunSettings().standards.front()), "其它行业");
+  EXPECT_EQ(S(LintunSettings().standards.back()), "水利行业");
+}
+
 TEST_F(Lintun, SecondStartWithTheLockHeldEndsAtOnce) {
   const suite_test::SecondStart r = suite_test::RunSecondStart("Lintun", "VR_QK40_Lintun_MAINWND", "Lintun.PRJ");
   ASSERT_TRUE(r.started) << "the program is built and its lock taken";
@@ -242,7 +277,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   };
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
   Pump();
-  EXPECT_EQ(result, 0) << "the calculation ran and closed its dialog";
+  EXPECT_EQ(result, IDOK) << "the calculation ran and closed its dialog";
   ASSERT_EQ(g_project.Count(0), 1);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("设计荷载组合计算成功!"), std::string::npos);

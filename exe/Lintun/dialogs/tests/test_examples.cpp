@@ -64,7 +64,7 @@ TEST(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
   CLiningItem item;
   std::string path = work.File(base + ".DAT");
   ASSERT_EQ(item.LoadData(path.data()), 1) << item.LastFileError();
-  EXPECT_EQ(RunLiningDesignDialog(item, base, nullptr), 0) << "the calculation ran to its end and closed the dialog";
+  EXPECT_EQ(RunLiningDesignDialog(item, base, nullptr), IDOK) << "the calculation ran to its end and closed the dialog";
   ASSERT_EQ(item.SaveData(path.data()), 1);
   SetModalHook(nullptr);
   SetMessageBoxHandler(old);

@@ -101,6 +101,46 @@ TEST_F(LiningDialog, OpensOnTheFirstPageWithTheDefaults) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// The dialog's frame: its caption, the title beside "说明", the two buttons
+// in sight and the menu's commands carried by hidden buttons of their numbers.
+TEST_F(LiningDialog, TheFrameCarriesItsCaptionButtonsAndCommands) {
+  CLiningItem item;
+  int result = -1;
+  result = Run(item, [](CLiningDesignDlg& d) {
+    EXPECT_EQ(S(d.GetWindowText()), "Varnoth隧道衬砌计算软件");
+    const struct {
+      UINT id;
+      const char* text;
+      bool shown;
+    } buttons[] = {{1024, "计算", true},     {2000, "返回", true},     {3025, "读数据", false}, {3024, "存数据", false},
+                   {3026, "查简图", false}, {3027, "查报表", false}, {32847, "存模板", false}};
+    for (const auto& b : buttons) {
+      SCOPED_TRACE(b.text);
+      CWnd* w = d.GetDlgItem(b.id);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(S(w->GetWindowText()), b.text);
+      EXPECT_EQ(!w->m_hWnd->isHidden(), b.shown);
+    }
+    ASSERT_NE(d.GetDlgItem(1029), nullptr) << "the title";
+    ASSERT_NE(d.GetDlgItem(1007), nullptr) << "the pages' tabs";
+    ASSERT_NE(d.FindMenuAction(1024), nullptr) << "计算 in the menu answers as the button does";
+    d.ClickButton(2000);
+  });
+  EXPECT_EQ(result, 0) << "返回 ends the dialog with 0";
+}
+
+// A page shows its grids as the item stands when its tab is chosen.
+TEST_F(LiningDialog, ATabShowsItsGridsAsTheItemNowStands) {
+  CLiningItem item;
+  Run(item, [](CLiningDesignDlg& d) {
+    EXPECT_EQ(S(d.m_RockTable.Text(1, 1)), "顶部围岩压力(侧)(kN/m)");
+    // Changed beside the grids (as the estimate or a file read does).
+    d.m_item.m_nSectionType = 2;
+    d.m_Tab.UserSelect(1);
+    EXPECT_EQ(S(d.m_RockTable.Text(1, 1)), "荷载对称") << "the open section's rows";
+  });
+}
+
 // Each page at the default size: every control and grid lies inside the
 // dialog, and every grid's columns fit its window.
 TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
@@ -138,7 +178,9 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
   });
 }
 
-TEST_F(LiningDialog, LeftWithoutAnEditOrCancelledTheItemKeepsItsBytes) {
+// Left without an edit, by Enter or Esc, the item keeps its bytes; the grids
+// edit the item itself, so what was typed stays however the dialog is left.
+TEST_F(LiningDialog, LeftWithoutAnEditTheItemKeepsItsBytesAndEditsStay) {
   CLiningItem item;
   item.m_nSectionType = 6;
   dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection())->m_values[0] = 12.3456789;
@@ -149,6 +191,12 @@ TEST_F(LiningDialog, LeftWithoutAnEditOrCancelledTheItemKeepsItsBytes) {
             }),
             IDOK);
   EXPECT_EQ(Saved(item, "ok.dat"), before);
+  EXPECT_EQ(Run(item, [](CLiningDesignDlg& d) {
+              for (int page = 0; page < 4; ++page) d.m_Tab.UserSelect(page);
+              d.ClickButton(IDCANCEL);
+            }),
+            IDCANCEL);
+  EXPECT_EQ(Saved(item, "esc.dat"), before);
   Run(item, [](CLiningDesignDlg& d) {
     d.m_SectionTable.DealChangeData(1, 2, "圆形");
     d.m_RockTable.DealChangeData(2, 2, "99");
@@ -156,7 +204,10 @@ TEST_F(LiningDialog, LeftWithoutAnEditOrCancelledTheItemKeepsItsBytes) {
     d.m_SeismicTable.DealChangeData(1, 2, "是");
     d.ClickButton(IDCANCEL);
   });
-  EXPECT_EQ(Saved(item, "cancel.dat"), before);
+  EXPECT_EQ(item.m_nSectionType, 0);
+  EXPECT_EQ(item.m_Loads.m_fTopMid, 99.0f);
+  EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 30);
+  EXPECT_EQ(item.m_Seismic.m_bSeismic, 1);
   EXPECT_TRUE(boxes.empty());
 }
 
@@ -222,6 +273,30 @@ TEST_F(LiningDialog, EachLoadGridAsksForTheRedrawAndRebuildItsEditNeeds) {
   }
 }
 
+// The symmetry and the transition's variant lay out the load page's rows as
+// well: grouting over a crown arch or a roof slab, one set of pressures or two sides.
+TEST_F(LiningDialog, ASymmetryOrVariantChangeRebuildsTheOtherGrids) {
+  CLiningItem item;
+  item.m_nSectionType = 12;
+  Run(item, [](CLiningDesignDlg& d) {
+    const int rows = d.m_RockTable.Rows();
+    EXPECT_EQ(S(d.m_RockTable.Text(rows - 1, 1)), "Pd作用起点距离Xp(m)") << "the standard transition has a roof slab";
+    EXPECT_EQ(d.LoadPicture(), 284) << "the grouting picture of a roof slab";
+    d.m_SectionTable.DealChangeData(2, 2, "立轴长圆");
+    EXPECT_EQ(S(d.m_RockTable.Text(d.m_RockTable.Rows() - 1, 1)), "Pd作用范围角αp(度)") << "the vertical oval has a crown arch";
+    EXPECT_EQ(d.LoadPicture(), 283) << "the grouting picture of a crown arch";
+    d.m_SectionTable.DealChangeData(1, 2, "马蹄形(开口)");
+    d.m_RockTable.m_pItem->m_Loads.m_bSymmetric = 1;
+    d.RefreshGrids();
+    ASSERT_NE(d.m_RockTable.GetCell(2, 2), nullptr);
+    EXPECT_EQ(d.m_RockTable.GetCell(2, 2)->GetTiShi().Find("结构不对称"), -1);
+    d.m_SectionTable.DealChangeData(2, 2, "否");
+    EXPECT_NE(d.m_RockTable.GetCell(2, 2)->GetTiShi().Find("结构不对称"), -1)
+        << "a two-sided structure under symmetric loads is told how the right side is found";
+    d.ClickButton(IDOK);
+  });
+}
+
 class CalculateEveryType : public LiningDialog, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CalculateEveryType, WritesTheBookAndTheDrawingsAndCloses) {
@@ -233,7 +308,7 @@ TEST_P(CalculateEveryType, WritesTheBookAndTheDrawingsAndCloses) {
     d.ClickButton(CLiningDesignDlg::IDC_CALC);
     result = d.IsEnded() ? d.GetModalResult() : -1;
   });
-  EXPECT_EQ(result, 0) << "the calculation ran and closed the dialog";
+  EXPECT_EQ(result, IDOK) << "the calculation ran and closed the dialog";
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes.back().find("计算成功"), std::string::npos) << boxes.back();
   EXPECT_EQ(S(item.m_strName), "衬砌端到端");
@@ -290,42 +365,68 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
   }
 }
 
-TEST_F(LiningDialog, ContradictoryInputIsRefusedNamingTheField) {
-  struct Case {
-    std::function<void(CLiningItem&)> make;
-    const char* field;
-  } const cases[] = {
-      {[](CLiningItem& i) { i.m_Reinforcement.m_fAs = 40; }, "钢筋合力点至边缘距离"},  // inside the cover of 50
-      {[](CLiningItem& i) { i.m_Reinforcement.m_nConcrete = 70; }, "混凝土等级C70"},   // beyond SL191's C60
-      {[](CLiningItem& i) { i.m_Code.m_nCode = 1, i.m_Reinforcement.m_nConcrete = 10; }, "混凝土等级C10"},
-      {[](CLiningItem& i) { i.m_Reinforcement.m_nBarGrade = 6; }, "纵筋级别"},
+// Grades beyond the chosen code's range are brought into it without a word,
+// for the run only: the book is written with the settled grade and the item
+// keeps what was typed.
+TEST_F(LiningDialog, GradesBeyondTheCodeAreSettledForTheRunOnly) {
+  const struct {
+    const char* what;
+    int code, concrete, bar, tie;
+    const char* bookConcrete;  // as the book's input echo names it
+  } cases[] = {
+      {"SL191: C5 becomes C10", 0, 5, 2, 1, "C10"},
+      {"SL191: C70 becomes C60", 0, 70, 2, 1, "C60"},
+      {"GB50010: C10 becomes C15", 1, 10, 2, 1, "C15"},
+      {"GB50010: C90 becomes C80", 1, 90, 2, 1, "C80"},
+      {"SL191: bar grade 6 becomes 4", 0, 25, 6, 1, "C25"},
+      {"GB50010: bar grade 6 stays", 1, 25, 6, 1, "C25"},
+      {"SL191: tie grade 7 becomes 4", 0, 25, 2, 7, "C25"},
+      {"a code beyond both is taken as SL191", 5, 70, 6, 1, "C60"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.field);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(work.File("&LQTN_0001_HTL_JT.RTF"));
     CLiningItem item;
-    c.make(item);
+    item.m_Code.m_nCode = c.code;
+    item.m_Reinforcement.m_nConcrete = c.concrete;
+    item.m_Reinforcement.m_nBarGrade = c.bar;
+    item.m_Reinforcement.m_nTieGrade = c.tie;
     boxes.clear();
     Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find(c.field), std::string::npos) << boxes[0];
-    EXPECT_FALSE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
+    EXPECT_EQ(boxes[0].rfind("设计荷载组合计算成功!", 0), 0u) << boxes[0];
+    const std::string book = ReadFile(work.File("&LQTN_0001_HTL_JT.RTF"));
+    ASSERT_FALSE(book.empty()) << "the run went on";
+    EXPECT_NE(book.find(c.bookConcrete), std::string::npos);
+    const CLiningReinforcement& r = item.m_Reinforcement;
+    EXPECT_EQ(std::vector<int>({item.m_Code.m_nCode, r.m_nConcrete, r.m_nBarGrade, r.m_nTieGrade}),
+              std::vector<int>({c.code, c.concrete, c.bar, c.tie}))
+        << "the item keeps what was typed";
   }
 }
 
-// The bars' centre exactly at the cover is asked: No stops before anything is written, Yes calculates.
-TEST_F(LiningDialog, BarsAtTheCoverAreAsked) {
-  CLiningItem item;
-  item.m_Reinforcement.m_fAs = 50;
-  item.m_Reinforcement.m_fCover = 50;
-  answer = IDNO;
-  Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("保护层厚度"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
-  answer = IDYES;
-  boxes.clear();
-  Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
-  EXPECT_TRUE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
+// Bars whose centre lies at or inside the cover are asked about when crack
+// widths are computed: No stops before anything is written, Yes calculates.
+TEST_F(LiningDialog, BarsAtOrInsideTheCoverAreAsked) {
+  const struct {
+    float as;
+    bool asked;
+  } cases[] = {{50, true}, {40, true}, {51, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.as);
+    for (int yes : {0, 1}) {
+      std::filesystem::remove(work.File("&LQTN_0001_HTL_JT.RTF"));
+      CLiningItem item;
+      item.m_Reinforcement.m_fAs = c.as;
+      item.m_Reinforcement.m_fCover = 50;
+      answer = yes ? IDYES : IDNO;
+      boxes.clear();
+      Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+      const bool asked = !boxes.empty() && boxes[0] == "提示：配筋as ≤ 砼保护层厚度c。\n不合理，是否继续计算?";
+      EXPECT_EQ(asked, c.asked) << (boxes.empty() ? "" : boxes[0]);
+      EXPECT_EQ(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")), yes || !c.asked);
+    }
+  }
 }
 
 // The menu "辅助功能" carries the dialog's commands; "返回" keeps the edits
@@ -394,23 +495,22 @@ int main(int argc, char** argv) {
   return RUN_ALL_TESTS();
 }
 
-// A ring the rock does not hold, under loads that do not balance, has no
-// result: the run is told, and the book and drawings of the last good run stay
-// on disk as they were.
+// A run without a result (a bottom arch 1.7 µm long cannot be cut into
+// segments) is told, and the book and drawings of the last good run stay on
+// disk as they were.
 TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
   CLiningItem item;
-  item.m_nSectionType = 0;
+  item.m_nSectionType = 7;
   Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
   std::map<std::string, std::string> before;
   for (const auto& e : std::filesystem::directory_iterator(work.Path()))
     if (e.path().filename().string().rfind("&LQTN_0001_", 0) == 0) before[e.path().filename().string()] = ReadFile(e.path().string());
   ASSERT_GT(before.size(), 2u);
-  static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 0;
-  item.m_Loads.m_bSelfWeight = 0;
-  item.m_Loads.m_fInnerHead = 0;
-  item.m_Loads.m_fCrownGrout = item.m_Loads.m_fOtherGrout = 0;
-  item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = 100;
-  item.m_Loads.m_fBottomSide = item.m_Loads.m_fBottomMid = 0;
+  auto* metro = dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection());
+  ASSERT_NE(metro, nullptr);
+  metro->m_values[0] = 0.001;  // bottom arch radius, the least its row takes
+  metro->m_values[1] = 0.1;    // and its half central angle
+  metro->m_values[4] = 0.001;  // its thickness
   boxes.clear();
   bool ended = true;
   Run(item, [&](CLiningDesignDlg& d) {
@@ -427,35 +527,35 @@ TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
 }
 
 // The calculate command tells one line per load combination that ran and
-// closes only after a complete success; a failed pass keeps the dialog open.
+// closes only after a complete success; a pass whose resistance zone did not
+// settle within the trials allowed is not a success and keeps the dialog open.
 TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
-  // A ring without rock stands only when its top and bottom loads balance;
-  // 48 × 1.25 = 60, so a top factor of 1.25 balances only the design pass.
+  // A ring under a high inner head: how many trials each pass needs depends on
+  // the factors, which only the design pass applies.
   const struct {
     const char* what;
-    float top, bottom, factor;
+    int trials;
+    float head, topFactor, innerFactor;
     int seismic;
     const char* told;
   } cases[] = {
-      {"both balance", 60, 60, 1.0f, 0, "设计荷载组合计算成功!\n标准荷载组合计算成功!\n"},
-      {"characteristic pass unbalanced", 48, 60, 1.25f, 0,
+      {"both settle", 10, 60, 1.0f, 2.0f, 0, "设计荷载组合计算成功!\n标准荷载组合计算成功!\n"},
+      {"characteristic pass unsettled", 2, 100, 0.3f, 0.3f, 0,
        "设计荷载组合计算成功!\n标准荷载组合计算不成功!详见计算书!\n"},
-      {"design pass unbalanced", 60, 60, 1.25f, 0, "设计荷载组合计算不成功!详见计算书!\n标准荷载组合计算成功!\n"},
-      {"both unbalanced", 100, 0, 1.0f, 0,
+      {"design pass unsettled", 2, 60, 1.0f, 2.0f, 0, "设计荷载组合计算不成功!详见计算书!\n标准荷载组合计算成功!\n"},
+      {"both unsettled", 1, 60, 1.0f, 2.0f, 0,
        "设计荷载组合计算不成功!详见计算书!\n标准荷载组合计算不成功!详见计算书!\n"},
-      {"seismic: the design combination only", 60, 60, 1.0f, 1, "设计荷载组合计算成功!\n"},
+      {"seismic: the design combination only", 10, 60, 1.0f, 2.0f, 1, "设计荷载组合计算成功!\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CLiningItem item;
     item.m_nSectionType = 0;
-    static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 0;
-    item.m_Loads.m_bSelfWeight = 0;
-    item.m_Loads.m_fInnerHead = 0;
-    item.m_Loads.m_fCrownGrout = item.m_Loads.m_fOtherGrout = 0;
-    item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = c.top;
-    item.m_Loads.m_fBottomSide = item.m_Loads.m_fBottomMid = c.bottom;
-    item.m_Comb.m_Loads[kLoadTopRock].m_fGamma = c.factor;
+    static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 100;
+    item.GetSection(0)->m_nIterMax = c.trials;
+    item.m_Loads.m_fInnerHead = c.head;
+    item.m_Comb.m_Loads[kLoadTopRock].m_fGamma = c.topFactor;
+    item.m_Comb.m_Loads[kLoadInnerWater].m_fGamma = c.innerFactor;
     item.m_Seismic.m_bSeismic = c.seismic;
     boxes.clear();
     bool ended = false;

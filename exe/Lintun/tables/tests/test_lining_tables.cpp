@@ -185,9 +185,8 @@ TEST_F(LiningTables, SectionRangesByClass) {
       {9, "侧拱角度(度)", "89.9", true},       {9, "侧拱角度(度)", "90", false},
       {6, "底拱半中心角(度)", "0.1", true},    {6, "底拱半中心角(度)", "0.05", false},
       {5, "底拱半中心角(度)", "90", true},     {8, "底板厚度(m)", "0.005", false},
-      // Rock that gives no resistance is a lining the calculation takes (it tells
-      // when such a lining's loads do not balance); less than none is not.
-      {0, "围岩弹抗系数(MN/m3)", "0", true},   {0, "围岩弹抗系数(MN/m3)", "-0.5", false},
+      {0, "围岩弹抗系数(MN/m3)", "0.001", true}, {0, "围岩弹抗系数(MN/m3)", "0", false},
+      {0, "围岩弹抗系数(MN/m3)", "-0.5", false}, {3, "侧墙围岩弹抗系数(MN/m3)", "0", false},
       {0, "围岩弹抗系数(MN/m3)", "1e9", true},
       {0, "衬砌的弹性模量(MPa)", "0.05", false}, {0, "半径(m)", "abc", false},
   };
@@ -444,6 +443,23 @@ TEST_F(LiningTables, GradesShowByTheirNames) {
   }
 }
 
+// Under the building code the seismic grade is chosen by its name and stored as its number.
+TEST_F(LiningTables, TheSeismicGradeIsChosenByName) {
+  CLiningItem item;
+  item.m_Seismic.m_bSeismic = 1;
+  item.m_Code.m_nCode = 1;
+  item.m_Reinforcement.m_nSeismicGrade = 2;
+  CLiningReinforcementTable t;
+  Build(t, item);
+  const int row = RowOf(t, "抗震等级");
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(S(t.Text(row, 2)), "二级");
+  t.DealChangeData(row, 2, "四级");
+  EXPECT_EQ(item.m_Reinforcement.m_nSeismicGrade, 4);
+  t.DealChangeData(row, 2, "非抗震");
+  EXPECT_EQ(item.m_Reinforcement.m_nSeismicGrade, 0);
+}
+
 TEST_F(LiningTables, SeismicRowsExistOnlyWhileTicked) {
   CLiningItem item;
   CLiningSeismicTable t;
@@ -455,6 +471,23 @@ TEST_F(LiningTables, SeismicRowsExistOnlyWhileTicked) {
   EXPECT_EQ(S(t.Text(3, 2)), "0.10");
   t.DealChangeData(5, 2, "0");
   EXPECT_FLOAT_EQ(item.m_Seismic.m_fVp, 500) << "vp stays above 0.01";
+  // The hints are small tables to read ah and Tg from: a header row over a value row, each value in its box.
+  const struct {
+    int row;
+    std::vector<const char*> cells;
+  } tips[] = {{3, {"基本烈度(度)", "７", "８", "９", "ah(g)", "0.1(0.15)", "0.2(0.3)", "0.4"}},
+              {4, {"场地类别", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Tg(s)", "0.20", "0.30", "0.40", "0.65"}}};
+  for (const auto& tip : tips) {
+    const std::string text = S(t.GetCell(tip.row, 2)->GetTiShi());
+    EXPECT_EQ(text.find(" ┌"), 0u) << text;
+    EXPECT_NE(text.find("┘"), std::string::npos) << text;
+    size_t at = 0;
+    for (const char* cell : tip.cells) {
+      at = text.find(std::string("│") + cell, at);
+      if (at == std::string::npos) at = text.find(cell, 0);
+      EXPECT_NE(at, std::string::npos) << cell;
+    }
+  }
 }
 
 TEST_F(LiningTables, ControlAndScaleRowsBindTheCurrentShape) {
