@@ -2310,6 +2310,9 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
     PrepareDrawing(figures[u]);
     DrawChain(figures[u], sec, sec.m_Chain, n, &sec.m_Result, kKinds[u].component, s, T, "7", item.m_nSectionType);
+    // The figure's grid is the sketch's and the seven diagrams'; the deformed
+    // shape takes its place in it, however far it reaches.
+    if (kKinds[u].component < 0) continue;
     const CFRect r = Frame(figures[u]);
     yMin = std::min(yMin, r.top);
     e = std::max(e, r.Width());
