@@ -263,8 +263,6 @@ TEST(LiningArchWalls, CrackCheckRaisesAreasWithinBounds) {
   EXPECT_TRUE(s.CheckSectionCrack(0.6f, -1000, 10, 600, 20).notChecked);
 }
 
-// Bars that reach their strength at the kept area are reported so, even when a
-// generous limit lets the width pass; bars well within it are not.
 // A tension of a few newtons is still checked as eccentric tension, the width
 // running on continuously from larger tensions; only a section with next to
 // no axial force, or a slight compression the compression formula would pass
@@ -288,6 +286,8 @@ TEST(LiningArchWalls, CrackWidthNearZeroAxialForce) {
   }
 }
 
+// Bars that reach their strength at the kept area are reported so, even when a
+// generous limit lets the width pass; bars well within it are not.
 TEST(LiningArchWalls, CrackCheckReportsOverStressedBars) {
   CLiningItem item;
   auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
