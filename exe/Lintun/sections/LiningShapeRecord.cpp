@@ -897,7 +897,7 @@ float CLiningFilletWall::CrownRadius() const { return (V(0) + V(3)) / std::sin(V
 
 void CLiningFilletWall::GetExtent(CFRect& r) const {
   const float R = CrownRadius(), half = V(0) + V(3);
-  r.SetRect(-half, 0, half, V(3) + V(5) + R - R * std::cos(V(8) * kDeg));
+  r.SetRect(-half, 0, half, (1 - std::cos(V(8) * kDeg)) * R + V(5) + V(3));
 }
 
 std::string CLiningFilletWall::CheckValues(const std::vector<double>& v) const {

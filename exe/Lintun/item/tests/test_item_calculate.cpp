@@ -1413,6 +1413,56 @@ TEST(LiningSketch, OverallSizesAreNotRepeatedByTheirMembers) {
   }
 }
 
+// The run figure spaces its diagrams by the widest and tallest of the sketch
+// and the seven diagrams: a deformed shape that reaches further, drawn by the
+// normal displacement's scale, does not spread them.
+TEST(LiningItemCalculate, RunFigureIsSpacedByTheSketchAndDiagramsNotTheDeformedShape) {
+  Folder work;
+  CLiningItem item;
+  ASSERT_GE(item.Calculate(work.str(), "E"), 0);
+  lining::CLiningSection& sec = *item.CurrentSection();
+  // A large tangential move, shown small in its own diagram, stretches the
+  // deformed shape alone.
+  sec.m_fDiagScale[kU] = 1e-6f;
+  const int n = item.m_nSegments;
+  for (int member = 0; member < sec.m_Result.members; ++member)
+    for (int i = 0; i <= n; ++i)
+      sec.m_Result.states[size_t(member * (n + 1) + i) * 6 + kU] = (member == 0 ? 0.2 : -0.2) * (i + 1);
+  lining::ResultDrawings d;
+  lining::DrawRunFigures(item, sec, 0, d);
+  CBase_SGT sketch;
+  lining::PrepareDrawing(sketch);
+  ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+  auto frame = [](const CBase_SGT& c) {
+    CFRect r;
+    c.GetFRect(r);
+    return r;
+  };
+  // Each diagram drawing holds its diagram with its titles, which the
+  // figure's own reach bounds from outside.
+  float e = frame(sketch).Width(), h = frame(sketch).Height();
+  for (int u = 0; u < 7; ++u) {
+    const CFRect r = frame(d.diagram[u]);
+    e = std::max(e, r.Width());
+    h = std::max(h, r.Height());
+  }
+  const CFRect deformed = InColour(d.diagram[7], 3).extent;
+  ASSERT_GT(deformed.Width(), 1.5f * e);
+  ASSERT_GT(deformed.Height(), 1.5f * h);
+  auto title = [&](const CBase_SGT& c, const std::string& text) {
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText.str() == text)
+        return static_cast<const DxfText*>(x);
+    return static_cast<const DxfText*>(nullptr);
+  };
+  const DxfText *shear = title(d.diagram[1], "剪力图(设计值)"), *shearInRun = title(d.result, "剪力图(设计值)");
+  const DxfText *tangential = title(d.diagram[3], "切向位移图(设计值)"),
+                *tangentialInRun = title(d.result, "切向位移图(设计值)");
+  ASSERT_TRUE(shear && shearInRun && tangential && tangentialInRun);
+  EXPECT_LE(shearInRun->m_fX - shear->m_fX, 1.2f * e + 0.5f);
+  EXPECT_LE(tangential->m_fY - tangentialInRun->m_fY, 1.2f * h + 0.5f);
+}
+
 // A diagram's scale magnifies that diagram and no other.
 TEST(LiningItemCalculate, TheEngineersScaleMagnifiesItsDiagramOnly) {
   Folder work;

@@ -67,6 +67,28 @@ TEST(LiningArchWalls, CrownTopIsWallHeightPlusArchRise) {
   }
 }
 
+// On fillets the crown top is the arch's rise (1 − cos α)·R, then the wall
+// height and the fillet radius added, in that order and single precision.
+TEST(LiningArchWalls, FilletCrownTopAddsArchRiseWallAndFillet) {
+  const struct { float b, r, H, alpha; } cases[] = {
+      {1, 0.3f, 2, 10}, {1, 0.3f, 2, 17}, {1, 0.7f, 2.3f, 52}, {2.9f, 0.45f, 5.1f, 33}, {0.8f, 0.15f, 1.7f, 71}};
+  int differs = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alpha);
+    CLiningFilletWall w;
+    w.m_values[0] = c.b, w.m_values[3] = c.r, w.m_values[5] = c.H, w.m_values[8] = c.alpha;
+    const float deg = kPi / 180.0f;
+    const float R = (c.b + c.r) / std::sin(c.alpha * deg);
+    const float top = (1 - std::cos(c.alpha * deg)) * R + c.H + c.r;
+    if (top != c.r + c.H + R - R * std::cos(c.alpha * deg)) ++differs;
+    CFRect e;
+    w.GetExtent(e);
+    EXPECT_EQ(e.bottom, top);
+    EXPECT_EQ(e.left, -(c.b + c.r));
+  }
+  EXPECT_GT(differs, 0);  // the cases tell the orders apart
+}
+
 // Default loads on the default arch wall: 70·3 rock, 20·3 grouting, self
 // weight 24·0.6·(3 + 6 + R·θ), inner water 10·6·3 on the floor. The rock takes
 // all of it, the chain ends being horizontal on the axis.
@@ -288,8 +310,6 @@ TEST(LiningArchWalls, CrackCheckRaisesAreasWithinBounds) {
   EXPECT_EQ(small.w, 0.0);
 }
 
-// Bars that reach their strength at the kept area are reported so, even when a
-// generous limit lets the width pass; bars well within it are not.
 // A tension of a few newtons is still checked as eccentric tension, the width
 // running on continuously from larger tensions; only a section with next to
 // no axial force, or a slight compression the compression formula would pass
@@ -313,6 +333,8 @@ TEST(LiningArchWalls, CrackWidthNearZeroAxialForce) {
   }
 }
 
+// Bars that reach their strength at the kept area are reported so, even when a
+// generous limit lets the width pass; bars well within it are not.
 TEST(LiningArchWalls, CrackCheckReportsOverStressedBars) {
   CLiningItem item;
   auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
