@@ -192,7 +192,7 @@ bool CLiningDesignDlg::CrackWidthsComputed() const {
 }
 
 std::string CLiningDesignDlg::InputProblem() const {
-  const lining::CLiningSection* sec = m_item.CurrentSection();
+  const lining::CLiningSection* sec = m_item.GetSection();
   if (!sec) return "截面类型超出范围!";
   // The shape's own check, told in a box: the log window may not be in sight.
   if (std::string why = sec->CheckShape(); !why.empty()) return why;

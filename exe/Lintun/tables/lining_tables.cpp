@@ -196,7 +196,7 @@ RowList RecordRows(int type, bool twoSided) {
 }  // namespace
 
 bool lining_tables::OutlineSize(const CLiningItem& item, float& B, float& H, float& Hr) {
-  const lining::CLiningSection* sec = item.CurrentSection();
+  const lining::CLiningSection* sec = item.GetSection();
   if (!sec) return false;
   const float deg = lining::kPi / 180;
   auto S = [&](float a) { return std::sin(a * deg); };
@@ -350,7 +350,7 @@ int CLiningSectionTable::ReSetCellData() {
   if (it.m_nSectionType == 2) type->SetTiShi("又称为开口城门洞形");
   if (it.m_nSectionType == 3) type->SetTiShi("又称为城门洞形");
   if (it.m_nSectionType == 4) type->SetTiShi("又称为圆角城门洞形");
-  lining::CLiningSection* sec = it.CurrentSection();
+  lining::CLiningSection* sec = it.GetSection();
   auto value = [&](const char* caption, float* v, Range r, const char* fmt = "%.3f") {
     AddText(++row, 1, "%s", caption);
     float low = 0, high = 0;
@@ -455,7 +455,7 @@ bool CLiningSectionTable::ValueChanged(const lining::CLiningShapeRecord& s, size
 }
 
 void CLiningSectionTable::AfterDataChange(int hang, int) {
-  if (auto* s = dynamic_cast<lining::CLiningShapeRecord*>(m_pItem ? m_pItem->CurrentSection() : nullptr)) {
+  if (auto* s = dynamic_cast<lining::CLiningShapeRecord*>(m_pItem ? m_pItem->GetSection() : nullptr)) {
     std::string kinds;
     for (const std::string& line : s->m_layout) kinds += line;
     kinds.resize(s->m_values.size(), 'f');
@@ -474,7 +474,7 @@ int CLiningRockTable::ReSetCellData() {
   if (!m_pItem) return 1;
   IniEasyTable(0, 0, kRockForm, nullptr);
   CLiningLoads& l = m_pItem->m_Loads;
-  lining::CLiningSection* sec = m_pItem->CurrentSection();
+  lining::CLiningSection* sec = m_pItem->GetSection();
   const bool open = sec && sec->IsOpenSection();
   // Any rock value moves the sketch's loads, and the load symmetry moves rows.
   AddReact(ETCELL_REACT_MESSAGE, lining_tables::kSketchChanged);
@@ -716,7 +716,7 @@ int CLiningControlTable::ReSetCellData() {
       ->SetTiShi("计算时划分的单元数量，该参数影响计算的精度。一般先取\n10~20之间的一个数计算,查看计算结果的合理性，结果不满\n"
                  "意可考虑增加该值重新计算。");
   int row = 1;
-  if (lining::CLiningSection* sec = it.CurrentSection()) {
+  if (lining::CLiningSection* sec = it.GetSection()) {
     AddText(++row, 1, "计算迭代次数");
     Limited(AddInt(row, 2, &sec->m_nIterMax), 1, 1e6f)
         ->SetTiShi("指程序计算时迭代次数的上限值，一般情况下,\n只需迭代5-10次即可满足计算要求");
@@ -736,7 +736,7 @@ void CLiningControlTable::AfterDataChange(int, int) { Notify(false); }
 
 int CLiningScaleTable::ReSetCellData() {
   ClearEasyTable();
-  lining::CLiningSection* sec = m_pItem ? m_pItem->CurrentSection() : nullptr;
+  lining::CLiningSection* sec = m_pItem ? m_pItem->GetSection() : nullptr;
   if (!sec) return 1;
   IniEasyTable(0, 0, kForm, nullptr);
   struct Row {

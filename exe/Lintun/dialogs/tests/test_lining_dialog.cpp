@@ -141,7 +141,7 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
 TEST_F(LiningDialog, LeftWithoutAnEditOrCancelledTheItemKeepsItsBytes) {
   CLiningItem item;
   item.m_nSectionType = 6;
-  dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection())->m_values[0] = 12.3456789;
+  dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection())->m_values[0] = 12.3456789;
   const std::string before = Saved(item, "before.dat");
   EXPECT_EQ(Run(item, [](CLiningDesignDlg& d) {
               for (int page = 0; page < 4; ++page) d.m_Tab.UserSelect(page);
@@ -267,7 +267,7 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
                      {8, 3, 95, "“侧拱角度(度)”的值 95.000 超出允许范围 1 ~ 89.9"}};
   // The dialog gives the item back fresh sections (cancel restores the opening
   // copy), so a section is looked up again after every run.
-  auto shape = [&item] { return dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection()); };
+  auto shape = [&item] { return dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection()); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     item.m_nSectionType = c.type;
@@ -613,7 +613,7 @@ TEST_F(LiningDialog, TheDrawingScalesAreEditedInTheirOwnDialog) {
       d.ClickButton(IDOK);
     });
     EXPECT_EQ(S(caption), "绘图比例");
-    EXPECT_FLOAT_EQ(item.CurrentSection()->m_fLoadScale, 3.0f) << "the scale stays either way";
+    EXPECT_FLOAT_EQ(item.GetSection()->m_fLoadScale, 3.0f) << "the scale stays either way";
     if (confirm)
       EXPECT_GT(after, before) << "the rock pressure stands three times as tall";
     else
