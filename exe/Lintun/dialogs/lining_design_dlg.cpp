@@ -330,9 +330,10 @@ void CLiningDesignDlg::OnDrawingScale() {
 void CDrawingScaleDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "绘图比例";
   l.absolute = true;
-  l.size = CSize(324, 262);
-  l.Place(CtlKind::Frame, IDC_TABLE, "绘图比例", CRect(12, 12, 312, 206));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(212, 220, 312, 250));
+  const CRect area = CDialogLayout::Dlu(0, 0, 185, 157);
+  l.size = CSize(area.Width(), area.Height());
+  l.Place(CtlKind::Frame, IDC_TABLE, "绘图比例", CDialogLayout::Dlu(7, 7, 172, 123));
+  l.Place(CtlKind::Button, IDOK, "确定", CDialogLayout::Dlu(128, 136, 50, 14));
 }
 
 BOOL CDrawingScaleDlg::OnInitDialog() {

@@ -603,6 +603,12 @@ TEST_F(LiningDialog, TheDrawingScalesAreEditedInTheirOwnDialog) {
       otherDialog = [&](CDialog& sd) {
         auto& scales = dynamic_cast<CDrawingScaleDlg&>(sd);
         caption = scales.GetWindowText();
+        const CRect area = CDialogLayout::Dlu(0, 0, 185, 157), table = CDialogLayout::Dlu(7, 7, 172, 123);
+        EXPECT_EQ(scales.m_hWnd->size(), QSize(area.Width(), area.Height()));
+        EXPECT_EQ(scales.m_ScaleTable.GetDlgCtrlID(), 2007u);
+        CWnd* place = scales.GetDlgItem(CDrawingScaleDlg::IDC_TABLE);
+        EXPECT_NE(place, nullptr);
+        if (place) EXPECT_EQ(place->m_hWnd->size(), QSize(table.Width(), table.Height()));
         EXPECT_EQ(S(scales.m_ScaleTable.Text(1, 1)), "山岩压力绘图比例");
         scales.m_ScaleTable.DealChangeData(1, 2, "3");
         scales.ClickButton(confirm ? IDOK : IDCANCEL);
