@@ -356,7 +356,7 @@ void CLiningDesignDlg::OnEstimateRockPressure() {
   // Every opening starts from the hydraulic code, the program's home ground.
   estimate.m_nClassify = CRockPressureEstimate::kByIndustry;
   estimate.m_nIndustry = CRockPressureEstimate::kHydraulic;
-  CRockPressureDlg dlg(estimate, m_item.m_Loads, RockLayoutOf(m_item), this);
+  CRockPressureDlg dlg(&m_item, this);
   if (dlg.DoModal() != IDOK) return;
   SendMessage(lining_tables::kSketchChanged, 0, 0);
   SendMessage(lining_tables::kRowsChanged, 0, 0);
