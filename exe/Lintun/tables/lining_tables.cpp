@@ -615,9 +615,15 @@ int CLiningReinforcementTable::ReSetCellData() {
   int low = 0, high = 0;
   ConcreteRange(code, low, high);
   const int bars = BarGradeCount(code);
+  // The choices that move rows here or in the other grids ask the dialog to
+  // rebuild them all; the other values are read only by the calculation.
+  auto rebuilds = [](CETCell* c) {
+    c->AddReact(ETCELL_REACT_MESSAGE, lining_tables::kRowsChanged);
+    return c;
+  };
   int row = 0;
   AddText(++row, 1, "对称配筋");
-  AddCheck(row, 2, &r.m_bSymmetric)->AddReact(ETCELL_REACT_RESETCELL);
+  rebuilds(AddCheck(row, 2, &r.m_bSymmetric));
   if (seismic) {
     AddText(++row, 1, code == 1 ? "抗震等级" : "抗震设防烈度");
     Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
@@ -626,12 +632,11 @@ int CLiningReinforcementTable::ReSetCellData() {
   // offered, and the calculate command refuses a stored one.
   const int edition = EditionOf(code);
   AddText(++row, 1, "混凝土等级");
-  GradeList(*this, row, &r.m_nConcrete, ConcreteClasses(edition, low, high), ConcreteName, edition)
-      ->AddReact(ETCELL_REACT_RESETCELL);
+  rebuilds(GradeList(*this, row, &r.m_nConcrete, ConcreteClasses(edition, low, high), ConcreteName, edition));
   AddText(++row, 1, "纵筋级别");
-  GradeList(*this, row, &r.m_nBarGrade, BarGrades(edition, bars), BarName, edition);
+  rebuilds(GradeList(*this, row, &r.m_nBarGrade, BarGrades(edition, bars), BarName, edition));
   AddText(++row, 1, "拉结筋计算");
-  AddCheck(row, 2, &r.m_bTieBars)->AddReact(ETCELL_REACT_RESETCELL);
+  rebuilds(AddCheck(row, 2, &r.m_bTieBars));
   AddText(++row, 1, " ├拉结筋级别");
   if (r.m_bTieBars) GradeList(*this, row, &r.m_nTieGrade, BarGrades(edition, bars), BarName, edition);
   else NotApplicable(row, 2);
@@ -651,19 +656,22 @@ int CLiningReinforcementTable::ReSetCellData() {
   if (!seismic) {
     const bool crack = r.m_bCrack != 0;
     AddText(++row, 1, "裂缝计算");
-    AddCheck(row, 2, &r.m_bCrack)->AddReact(ETCELL_REACT_RESETCELL);
+    rebuilds(AddCheck(row, 2, &r.m_bCrack));
     AddText(++row, 1, " ├最大裂缝宽度允许值(mm)");
-    if (crack) Limited(AddFloat(row, 2, &r.m_fCrackLimit, "%.2f"), 0.01f, 1000)->SetSelectList("  0.40,  0.30,  0.25,  0.15");
-    else NotApplicable(row, 2);
+    if (crack)
+      rebuilds(Limited(AddFloat(row, 2, &r.m_fCrackLimit, "%.2f"), 0.01f, 1000))
+          ->SetSelectList("  0.40,  0.30,  0.25,  0.15");
+    else
+      NotApplicable(row, 2);
     AddText(++row, 1, " ├砼保护层厚度c(mm)");
     if (crack) Limited(AddFloat(row, 2, &r.m_fCover, "%.f"), 5, 200);
     else NotApplicable(row, 2);
     AddText(++row, 1, r.m_bSymmetric ? " └单侧拟采用纵筋直径(mm)" : " ├内侧拟采用纵筋直径(mm)");
-    if (crack) Limited(AddInt(row, 2, &r.m_nInnerDia), 8, 50);
+    if (crack) rebuilds(Limited(AddInt(row, 2, &r.m_nInnerDia), 8, 50));
     else NotApplicable(row, 2);
     if (!r.m_bSymmetric) {
       AddText(++row, 1, " └外侧拟采用纵筋直径(mm)");
-      if (crack) Limited(AddInt(row, 2, &r.m_nOuterDia), 8, 50);
+      if (crack) rebuilds(Limited(AddInt(row, 2, &r.m_nOuterDia), 8, 50));
       else NotApplicable(row, 2);
     }
   }
@@ -671,7 +679,9 @@ int CLiningReinforcementTable::ReSetCellData() {
   return 1;
 }
 
-void CLiningReinforcementTable::AfterDataChange(int, int) { Notify(false); }
+// An edit here changes neither the sketch nor, by itself, other rows; the
+// cells that do ask through their own reactions.
+void CLiningReinforcementTable::AfterDataChange(int, int) {}
 
 // ---- seismic ---------------------------------------------------------------------------------
 

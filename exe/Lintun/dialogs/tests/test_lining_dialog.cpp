@@ -183,7 +183,7 @@ TEST_F(LiningDialog, EachLoadGridAsksForTheRedrawAndRebuildItsEditNeeds) {
   struct Case {
     const char* name;
     int type;
-    int grid;  // 0 rock, 1 water heads, 2 load list, 3 code
+    int grid;  // 0 rock, 1 water heads, 2 load list, 3 code, 4 reinforcement
     const char* caption;  // the row edited, by its caption (null: row 1, column 4)
     const char* typed;
     bool redrawn, rebuilt;
@@ -194,13 +194,21 @@ TEST_F(LiningDialog, EachLoadGridAsksForTheRedrawAndRebuildItsEditNeeds) {
       {"partial factor", 3, 2, nullptr, "1.1", false, false},
       {"safety factor", 3, 3, "承载力安全系数K", "1.2", false, false},
       {"code", 3, 3, "规范标准", "砼规范GB50010-2010", false, true},
+      {"symmetric bars", 3, 4, "对称配筋", "0", false, true},
+      {"concrete", 3, 4, "混凝土等级", "C30", false, true},
+      {"crack check", 3, 4, "裂缝计算", "0", false, true},
+      {"crack limit", 3, 4, " ├最大裂缝宽度允许值(mm)", "0.25", false, true},
+      {"bar centre", 3, 4, "as(mm)", "60", false, false},
+      {"adjustment", 3, 4, "配筋调整系数", "1.2", false, false},
+      {"cover", 3, 4, " ├砼保护层厚度c(mm)", "45", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CLiningItem item;
     item.m_nSectionType = c.type;
     Run(item, [&](CLiningDesignDlg& d) {
-      CLiningTable* grids[] = {&d.m_RockTable, &d.m_WaterHeadTable, &d.m_LoadTable, &d.m_CodeTable};
+      CLiningTable* grids[] = {&d.m_RockTable, &d.m_WaterHeadTable, &d.m_LoadTable, &d.m_CodeTable,
+                               &d.m_ReinforcementTable};
       CLiningTable& g = *grids[c.grid];
       int row = 1, column = 4;
       if (c.caption) {
