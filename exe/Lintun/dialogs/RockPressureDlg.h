@@ -51,8 +51,7 @@ class CRockPressureDlg : public CDialog {
     IDC_INPUT_GROUP = 2017,
     IDC_RESULT_GROUP = 2018
   };
-  CRockPressureDlg(CRockPressureEstimate& estimate, CLiningLoads& loads, const RockEstimateLayout& layout,
-                   CWnd* parent = nullptr);
+  explicit CRockPressureDlg(CLiningItem* item, CWnd* parent = nullptr);
 
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
@@ -63,9 +62,11 @@ class CRockPressureDlg : public CDialog {
   // A choice or an input of an automatic value changed: both grids rebuild.
   LRESULT OnRowsChanged(WPARAM, LPARAM);
 
-  CRockPressureEstimate& m_estimate;
-  CLiningLoads& m_loads;
-  RockEstimateLayout m_layout;
+  // The estimate record the grids edit, the item's own.
+  CRockPressureEstimate& Estimate() const;
+
+  CLiningItem* m_pItem;  // not owned
+  RockEstimateLayout m_layout;  // the item's section as the dialog opened on it
   CRockEstimateInputTable m_InputTable;
   CRockEstimateResultTable m_ResultTable;
 };

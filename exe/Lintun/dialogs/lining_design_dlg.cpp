@@ -180,7 +180,7 @@ void CLiningDesignDlg::RefreshGrids() {
 }
 
 void CLiningDesignDlg::ShowLoadPicture() {
-  const lining::CLiningSection* sec = m_item.CurrentSection();
+  const lining::CLiningSection* sec = m_item.GetSection();
   m_nLoadPicture = sec && !sec->HasCrownArch() ? lining_pictures::kRoofGroutPicture : lining_pictures::kCrownGroutPicture;
   CWnd* frame = GetDlgItem(IDC_GROUT_PICTURE);
   if (!frame || !frame->m_hWnd) return;
@@ -270,7 +270,7 @@ int CLiningDesignDlg::CheckInput() {
         AfxMessageBox("提示：配筋as ≤ 砼保护层厚度c。\n不合理，是否继续计算?", MB_YESNO | MB_ICONQUESTION) != IDYES)
       return -1;
   }
-  const lining::CLiningSection* sec = it.CurrentSection();
+  const lining::CLiningSection* sec = it.GetSection();
   if (!sec) return -1;
   if (const std::string why = sec->CheckShape(); !why.empty()) {
     AfxMessageBox(why.c_str(), MB_OK | MB_ICONWARNING);
@@ -403,9 +403,10 @@ void CLiningDesignDlg::OnDrawingScale() {
 void CDrawingScaleDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "绘图比例";
   l.absolute = true;
-  l.size = CSize(324, 262);
-  l.Place(CtlKind::Frame, IDC_TABLE, "绘图比例", CRect(12, 12, 312, 206));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(212, 220, 312, 250));
+  const CRect area = CDialogLayout::Dlu(0, 0, 185, 157);
+  l.size = CSize(area.Width(), area.Height());
+  l.Place(CtlKind::Frame, IDC_TABLE, "绘图比例", CDialogLayout::Dlu(7, 7, 172, 123));
+  l.Place(CtlKind::Button, IDOK, "确定", CDialogLayout::Dlu(128, 136, 50, 14));
 }
 
 BOOL CDrawingScaleDlg::OnInitDialog() {
@@ -428,7 +429,7 @@ void CLiningDesignDlg::OnEstimateRockPressure() {
   // Every opening starts from the hydraulic code, the program's home ground.
   estimate.m_nClassify = CRockPressureEstimate::kByIndustry;
   estimate.m_nIndustry = CRockPressureEstimate::kHydraulic;
-  CRockPressureDlg dlg(estimate, m_item.m_Loads, RockLayoutOf(m_item), this);
+  CRockPressureDlg dlg(&m_item, this);
   if (dlg.DoModal() != IDOK) return;
   SendMessage(lining_tables::kSketchChanged, 0, 0);
   SendMessage(lining_tables::kRowsChanged, 0, 0);

@@ -186,7 +186,9 @@ const FirmnessRow kFirmness[kFirmnessRows] = {
 };
 
 QImage DrawFirmnessTable() {
-  const int columns[3] = {64, 520, 70}, head = 28, row = 34;
+  // Sized to fill the dialog's picture button (313 x 298 dialog units); the
+  // longest kinds of rock take two lines.
+  const int columns[3] = {62, 414, 70}, head = 30, row = 35;
   const int width = columns[0] + columns[1] + columns[2] + 1, height = head + row * kFirmnessRows + 1;
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -288,20 +290,28 @@ QImage DrawGroutPicture(int picture, int width, int height) {
 void CFirmnessTableDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "坚固系数取值表";
   l.absolute = true;
-  const QImage table = lining_pictures::DrawFirmnessTable();
-  l.size = CSize(table.width() + 24, table.height() + 64);
-  l.Place(CtlKind::Frame, IDC_PICTURE, "岩石坚固系数取值表", CRect(12, 12, 12 + table.width(), 12 + table.height()));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(table.width() - 88, table.height() + 22, table.width() + 12,
-                                              table.height() + 52));
+  const CRect area = CDialogLayout::Dlu(0, 0, 327, 330);
+  l.size = CSize(area.Width(), area.Height());
+  l.Place(CtlKind::Button, IDC_PICTURE, "岩石坚固系数取值表", CDialogLayout::Dlu(7, 7, 313, 298),
+          static_cast<DWORD>(BS_OWNERDRAW) | static_cast<DWORD>(WS_DISABLED));
+  l.Place(CtlKind::Button, IDOK, "确定", CDialogLayout::Dlu(270, 310, 50, 14));
+  l.Place(CtlKind::Button, IDCANCEL, "Cancel", CDialogLayout::Dlu(7, 310, 50, 14));
 }
 
 BOOL CFirmnessTableDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
   m_picture = lining_pictures::DrawFirmnessTable();
-  if (CWnd* frame = GetDlgItem(IDC_PICTURE); frame && frame->m_hWnd) {
-    auto* label = new QLabel(frame->m_hWnd);
+  // The button is disabled so that the table cannot be pressed; a picture
+  // inside a disabled widget is greyed, so the table lies over the button.
+  if (CWnd* button = GetDlgItem(IDC_PICTURE); button && button->m_hWnd) {
+    QWidget* face = button->m_hWnd;
+    auto* label = new QLabel(face->parentWidget());
     label->setPixmap(QPixmap::fromImage(m_picture));
-    label->setGeometry(0, 0, m_picture.width(), m_picture.height());
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setGeometry(face->geometry());
+    label->raise();
     label->show();
   }
   return TRUE;

@@ -281,9 +281,9 @@ ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
 ON_MESSAGE(lining_tables::kRowsChanged, OnRowsChanged)
 END_MESSAGE_MAP()
 
-CRockPressureDlg::CRockPressureDlg(CRockPressureEstimate& estimate, CLiningLoads& loads,
-                                   const RockEstimateLayout& layout, CWnd* parent)
-    : CDialog(IDD, parent), m_estimate(estimate), m_loads(loads), m_layout(layout) {}
+CRockPressureDlg::CRockPressureDlg(CLiningItem* item, CWnd* parent) : CDialog(IDD, parent), m_pItem(item) {}
+
+CRockPressureEstimate& CRockPressureDlg::Estimate() const { return m_pItem->m_Loads.m_RockEstimate; }
 
 LRESULT CRockPressureDlg::OnTableButton(WPARAM, LPARAM code) {
   // The firmness table is to look at; nothing comes back from it.
@@ -317,7 +317,9 @@ void CRockPressureDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CRockPressureDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_InputTable.m_pEstimate = m_ResultTable.m_pEstimate = &m_estimate;
+  // The section may have changed since the item last looked at it.
+  m_layout = RockLayoutOf(*m_pItem);
+  m_InputTable.m_pEstimate = m_ResultTable.m_pEstimate = &Estimate();
   m_InputTable.m_layout = m_ResultTable.m_layout = m_layout;
   CreateEasyTable(this, &m_InputTable, IDC_INPUT, 5);
   CreateEasyTable(this, &m_ResultTable, IDC_RESULT, 5);
@@ -325,12 +327,12 @@ BOOL CRockPressureDlg::OnInitDialog() {
 }
 
 void CRockPressureDlg::OnCalculate() {
-  m_estimate.Calculate(m_layout);
+  Estimate().Calculate(m_layout);
   m_ResultTable.UpdateTable();
 }
 
 void CRockPressureDlg::OnOK() {
   // What the result grid shows is what the item receives.
-  m_estimate.ApplyToLoads(m_loads, m_layout);
+  Estimate().ApplyToLoads(m_pItem->m_Loads, m_layout);
   EndDialog(IDOK);
 }

@@ -72,7 +72,7 @@ class CLiningItem : public CJsBaseData {
   static constexpr int kMaxSegments = 1000;
   // The section object of a type, or null for a type outside 0..13.
   lining::CLiningSection* GetSection(int type) const;
-  lining::CLiningSection* CurrentSection() const { return GetSection(m_nSectionType); }
+  lining::CLiningSection* GetSection() const { return GetSection(m_nSectionType); }
 
   // The data file ("*.LQT" and the item file). Loading reads into a copy and
   // takes it only when the whole file was understood: 1; otherwise 0 with the

@@ -178,7 +178,7 @@ int CLiningCombination::WriteLoadTable(FILE* fp, int seismic) const {
 
 int CLiningItem::WriteReportHeader(FILE* fp, const std::string& base) const {
   if (!fp) return 0;
-  const CLiningSection* sec = CurrentSection();
+  const CLiningSection* sec = GetSection();
   Rule(fp, '*', 70);
   fprintf_stored(fp, "计算项目：%s\n", m_strName.GetString());
   char when[40] = "";

@@ -53,7 +53,7 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   const bool crackPass = !m_Seismic.m_bSeismic && m_Reinforcement.m_bCrack;
   m_nPassResult[0] = m_nPassResult[1] = -1;
   m_nLastOutcome = crackPass ? -2 : -1;
-  CLiningSection* sec = CurrentSection();
+  CLiningSection* sec = GetSection();
   if (!sec) return kRunBadInput;
   // A shape that cannot be formed is refused before anything is written, so
   // the results of an earlier run stay as they were.

@@ -2469,7 +2469,7 @@ void DrawBarFacesPicture(CBase_SGT& c) {
 }  // namespace lining
 
 int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
-  const lining::CLiningSection* sec = CurrentSection();
+  const lining::CLiningSection* sec = GetSection();
   // A shape that cannot be formed has no sketch.
   if (!sec || !sec->CheckShape().empty()) return -1;
   using namespace lining;

@@ -82,7 +82,7 @@ void RecordLimits(const lining::CLiningShapeRecord& s, CInputLimits& out) {
 
 CInputLimits LiningLimits(const CLiningItem& item) {
   CInputLimits out;
-  const lining::CLiningSection* sec = item.CurrentSection();
+  const lining::CLiningSection* sec = item.GetSection();
   if (auto* c = dynamic_cast<const lining::CLiningCircle*>(sec)) {
     out.push_back(Above("半径(m)", c->m_fRadius, 0));
     out.push_back(Above("衬砌厚度(m)", c->m_fThickness, 0));

@@ -193,7 +193,7 @@ RowList RecordRows(int type, bool twoSided) {
 }  // namespace
 
 bool lining_tables::OutlineSize(const CLiningItem& item, float& B, float& H, float& Hr) {
-  const lining::CLiningSection* sec = item.CurrentSection();
+  const lining::CLiningSection* sec = item.GetSection();
   if (!sec) return false;
   const float deg = lining::kPi / 180;
   auto S = [&](float a) { return std::sin(a * deg); };
@@ -347,7 +347,7 @@ int CLiningSectionTable::ReSetCellData() {
   if (it.m_nSectionType == 2) type->SetTiShi("又称为开口城门洞形");
   if (it.m_nSectionType == 3) type->SetTiShi("又称为城门洞形");
   if (it.m_nSectionType == 4) type->SetTiShi("又称为圆角城门洞形");
-  lining::CLiningSection* sec = it.CurrentSection();
+  lining::CLiningSection* sec = it.GetSection();
   auto value = [&](const char* caption, float* v, Range r, const char* fmt = "%.3f") {
     AddText(++row, 1, "%s", caption);
     float low = 0, high = 0;
@@ -452,7 +452,7 @@ bool CLiningSectionTable::ValueChanged(const lining::CLiningShapeRecord& s, size
 }
 
 void CLiningSectionTable::AfterDataChange(int hang, int) {
-  if (auto* s = dynamic_cast<lining::CLiningShapeRecord*>(m_pItem ? m_pItem->CurrentSection() : nullptr)) {
+  if (auto* s = dynamic_cast<lining::CLiningShapeRecord*>(m_pItem ? m_pItem->GetSection() : nullptr)) {
     std::string kinds;
     for (const std::string& line : s->m_layout) kinds += line;
     kinds.resize(s->m_values.size(), 'f');
@@ -476,7 +476,7 @@ int CLiningRockTable::ReSetCellData() {
   if (!m_pItem) return 1;
   IniEasyTable(0, 0, kRockForm, nullptr);
   CLiningLoads& l = m_pItem->m_Loads;
-  lining::CLiningSection* sec = m_pItem->CurrentSection();
+  lining::CLiningSection* sec = m_pItem->GetSection();
   const bool open = sec && sec->IsOpenSection();
   // Any rock value moves the sketch's loads, and the load symmetry moves rows.
   AddReact(ETCELL_REACT_MESSAGE, lining_tables::kSketchChanged);
@@ -617,9 +617,15 @@ int CLiningReinforcementTable::ReSetCellData() {
   int low = 0, high = 0;
   ConcreteRange(code, low, high);
   const int bars = BarGradeCount(code);
+  // The choices that move rows here or in the other grids ask the dialog to
+  // rebuild them all; the other values are read only by the calculation.
+  auto rebuilds = [](CETCell* c) {
+    c->AddReact(ETCELL_REACT_MESSAGE, lining_tables::kRowsChanged);
+    return c;
+  };
   int row = 0;
   AddText(++row, 1, "对称配筋");
-  AddCheck(row, 2, &r.m_bSymmetric)->AddReact(ETCELL_REACT_RESETCELL);
+  rebuilds(AddCheck(row, 2, &r.m_bSymmetric));
   if (seismic) {
     AddText(++row, 1, code == 1 ? "抗震等级" : "抗震设防烈度");
     if (code == 1) {
@@ -635,12 +641,11 @@ int CLiningReinforcementTable::ReSetCellData() {
   // offered, and the calculate command refuses a stored one.
   const int edition = EditionOf(code);
   AddText(++row, 1, "混凝土等级");
-  GradeList(*this, row, &r.m_nConcrete, ConcreteClasses(edition, low, high), ConcreteName, edition)
-      ->AddReact(ETCELL_REACT_RESETCELL);
+  rebuilds(GradeList(*this, row, &r.m_nConcrete, ConcreteClasses(edition, low, high), ConcreteName, edition));
   AddText(++row, 1, "纵筋级别");
-  GradeList(*this, row, &r.m_nBarGrade, BarGrades(edition, bars), BarName, edition);
+  rebuilds(GradeList(*this, row, &r.m_nBarGrade, BarGrades(edition, bars), BarName, edition));
   AddText(++row, 1, "拉结筋计算");
-  AddCheck(row, 2, &r.m_bTieBars)->AddReact(ETCELL_REACT_RESETCELL);
+  rebuilds(AddCheck(row, 2, &r.m_bTieBars));
   AddText(++row, 1, " ├拉结筋级别");
   if (r.m_bTieBars) GradeList(*this, row, &r.m_nTieGrade, BarGrades(edition, bars), BarName, edition);
   else NotApplicable(row, 2);
@@ -660,19 +665,22 @@ int CLiningReinforcementTable::ReSetCellData() {
   if (!seismic) {
     const bool crack = r.m_bCrack != 0;
     AddText(++row, 1, "裂缝计算");
-    AddCheck(row, 2, &r.m_bCrack)->AddReact(ETCELL_REACT_RESETCELL);
+    rebuilds(AddCheck(row, 2, &r.m_bCrack));
     AddText(++row, 1, " ├最大裂缝宽度允许值(mm)");
-    if (crack) Limited(AddFloat(row, 2, &r.m_fCrackLimit, "%.2f"), 0.01f, 1000)->SetSelectList("  0.40,  0.30,  0.25,  0.15");
-    else NotApplicable(row, 2);
+    if (crack)
+      rebuilds(Limited(AddFloat(row, 2, &r.m_fCrackLimit, "%.2f"), 0.01f, 1000))
+          ->SetSelectList("  0.40,  0.30,  0.25,  0.15");
+    else
+      NotApplicable(row, 2);
     AddText(++row, 1, " ├砼保护层厚度c(mm)");
     if (crack) Limited(AddFloat(row, 2, &r.m_fCover, "%.f"), 5, 200);
     else NotApplicable(row, 2);
     AddText(++row, 1, r.m_bSymmetric ? " └单侧拟采用纵筋直径(mm)" : " ├内侧拟采用纵筋直径(mm)");
-    if (crack) Limited(AddInt(row, 2, &r.m_nInnerDia), 8, 50);
+    if (crack) rebuilds(Limited(AddInt(row, 2, &r.m_nInnerDia), 8, 50));
     else NotApplicable(row, 2);
     if (!r.m_bSymmetric) {
       AddText(++row, 1, " └外侧拟采用纵筋直径(mm)");
-      if (crack) Limited(AddInt(row, 2, &r.m_nOuterDia), 8, 50);
+      if (crack) rebuilds(Limited(AddInt(row, 2, &r.m_nOuterDia), 8, 50));
       else NotApplicable(row, 2);
     }
   }
@@ -680,7 +688,9 @@ int CLiningReinforcementTable::ReSetCellData() {
   return 1;
 }
 
-void CLiningReinforcementTable::AfterDataChange(int, int) { Notify(false); }
+// An edit here changes neither the sketch nor, by itself, other rows; the
+// cells that do ask through their own reactions.
+void CLiningReinforcementTable::AfterDataChange(int, int) {}
 
 // ---- seismic ---------------------------------------------------------------------------------
 
@@ -733,7 +743,7 @@ int CLiningControlTable::ReSetCellData() {
       ->SetTiShi("计算时划分的单元数量，该参数影响计算的精度。一般先取\n10~20之间的一个数计算,查看计算结果的合理性，结果不满\n"
                  "意可考虑增加该值重新计算。");
   int row = 1;
-  if (lining::CLiningSection* sec = it.CurrentSection()) {
+  if (lining::CLiningSection* sec = it.GetSection()) {
     AddText(++row, 1, "计算迭代次数");
     Limited(AddInt(row, 2, &sec->m_nIterMax), 1, 1e6f)
         ->SetTiShi("指程序计算时迭代次数的上限值，一般情况下,\n只需迭代5-10次即可满足计算要求");
@@ -753,7 +763,7 @@ void CLiningControlTable::AfterDataChange(int, int) { Notify(false); }
 
 int CLiningScaleTable::ReSetCellData() {
   ClearEasyTable();
-  lining::CLiningSection* sec = m_pItem ? m_pItem->CurrentSection() : nullptr;
+  lining::CLiningSection* sec = m_pItem ? m_pItem->GetSection() : nullptr;
   if (!sec) return 1;
   IniEasyTable(0, 0, kForm, nullptr);
   struct Row {

@@ -183,7 +183,7 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
 TEST_F(LiningDialog, LeftWithoutAnEditTheItemKeepsItsBytesAndEditsStay) {
   CLiningItem item;
   item.m_nSectionType = 6;
-  dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection())->m_values[0] = 12.3456789;
+  dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection())->m_values[0] = 12.3456789;
   const std::string before = Saved(item, "before.dat");
   EXPECT_EQ(Run(item, [](CLiningDesignDlg& d) {
               for (int page = 0; page < 4; ++page) d.m_Tab.UserSelect(page);
@@ -234,7 +234,7 @@ TEST_F(LiningDialog, EachLoadGridAsksForTheRedrawAndRebuildItsEditNeeds) {
   struct Case {
     const char* name;
     int type;
-    int grid;  // 0 rock, 1 water heads, 2 load list, 3 code
+    int grid;  // 0 rock, 1 water heads, 2 load list, 3 code, 4 reinforcement
     const char* caption;  // the row edited, by its caption (null: row 1, column 4)
     const char* typed;
     bool redrawn, rebuilt;
@@ -245,13 +245,21 @@ TEST_F(LiningDialog, EachLoadGridAsksForTheRedrawAndRebuildItsEditNeeds) {
       {"partial factor", 3, 2, nullptr, "1.1", false, false},
       {"safety factor", 3, 3, "承载力安全系数K", "1.2", false, false},
       {"code", 3, 3, "规范标准", "砼规范GB50010-2010", false, true},
+      {"symmetric bars", 3, 4, "对称配筋", "0", false, true},
+      {"concrete", 3, 4, "混凝土等级", "C30", false, true},
+      {"crack check", 3, 4, "裂缝计算", "0", false, true},
+      {"crack limit", 3, 4, " ├最大裂缝宽度允许值(mm)", "0.25", false, true},
+      {"bar centre", 3, 4, "as(mm)", "60", false, false},
+      {"adjustment", 3, 4, "配筋调整系数", "1.2", false, false},
+      {"cover", 3, 4, " ├砼保护层厚度c(mm)", "45", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CLiningItem item;
     item.m_nSectionType = c.type;
     Run(item, [&](CLiningDesignDlg& d) {
-      CLiningTable* grids[] = {&d.m_RockTable, &d.m_WaterHeadTable, &d.m_LoadTable, &d.m_CodeTable};
+      CLiningTable* grids[] = {&d.m_RockTable, &d.m_WaterHeadTable, &d.m_LoadTable, &d.m_CodeTable,
+                               &d.m_ReinforcementTable};
       CLiningTable& g = *grids[c.grid];
       int row = 1, column = 4;
       if (c.caption) {
@@ -342,7 +350,7 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
                      {8, 3, 95, "“侧拱角度(度)”的值 95.000 超出允许范围 1 ~ 89.9"}};
   // The dialog gives the item back fresh sections (cancel restores the opening
   // copy), so a section is looked up again after every run.
-  auto shape = [&item] { return dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection()); };
+  auto shape = [&item] { return dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection()); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     item.m_nSectionType = c.type;
@@ -506,7 +514,7 @@ TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
   for (const auto& e : std::filesystem::directory_iterator(work.Path()))
     if (e.path().filename().string().rfind("&LQTN_0001_", 0) == 0) before[e.path().filename().string()] = ReadFile(e.path().string());
   ASSERT_GT(before.size(), 2u);
-  auto* metro = dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection());
+  auto* metro = dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection());
   ASSERT_NE(metro, nullptr);
   metro->m_values[0] = 0.001;  // bottom arch radius, the least its row takes
   metro->m_values[1] = 0.1;    // and its half central angle
@@ -703,6 +711,14 @@ TEST_F(LiningDialog, TheDrawingScalesAreEditedInTheirOwnDialog) {
       otherDialog = [&](CDialog& sd) {
         auto& scales = dynamic_cast<CDrawingScaleDlg&>(sd);
         caption = scales.GetWindowText();
+        const CRect area = CDialogLayout::Dlu(0, 0, 185, 157), table = CDialogLayout::Dlu(7, 7, 172, 123);
+        EXPECT_EQ(scales.m_hWnd->size(), QSize(area.Width(), area.Height()));
+        EXPECT_EQ(scales.m_ScaleTable.GetDlgCtrlID(), 2007u);
+        CWnd* place = scales.GetDlgItem(CDrawingScaleDlg::IDC_TABLE);
+        EXPECT_NE(place, nullptr);
+        if (place) {
+          EXPECT_EQ(place->m_hWnd->size(), QSize(table.Width(), table.Height()));
+        }
         EXPECT_EQ(S(scales.m_ScaleTable.Text(1, 1)), "山岩压力绘图比例");
         scales.m_ScaleTable.DealChangeData(1, 2, "3");
         scales.ClickButton(confirm ? IDOK : IDCANCEL);
@@ -713,7 +729,7 @@ TEST_F(LiningDialog, TheDrawingScalesAreEditedInTheirOwnDialog) {
       d.ClickButton(IDOK);
     });
     EXPECT_EQ(S(caption), "绘图比例");
-    EXPECT_FLOAT_EQ(item.CurrentSection()->m_fLoadScale, 3.0f) << "the scale stays either way";
+    EXPECT_FLOAT_EQ(item.GetSection()->m_fLoadScale, 3.0f) << "the scale stays either way";
     if (confirm)
       EXPECT_GT(after, before) << "the rock pressure stands three times as tall";
     else

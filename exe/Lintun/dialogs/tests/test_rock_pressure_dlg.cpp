@@ -300,6 +300,33 @@ TEST_F(RockEstimate, TheResultGridShowsLeftAndRightOnlyForAnOpenSectionUnderAsym
   EXPECT_EQ(t.Text(3, 1), "顶部围岩压力(右)(kN/m)");
 }
 
+// The dialog works on the item it is given and looks at the item's section
+// when it opens: an item whose openness was last taken under another shape
+// (here the closed default, then switched to the open arch under asymmetric
+// loads) shows the left and right results of the open shape.
+TEST_F(RockEstimate, TheDialogReadsTheItemsSectionWhenItOpens) {
+  CLiningItem item;
+  item.UpdateOpenSection();
+  item.m_nSectionType = 1;
+  item.m_Loads.m_bSymmetric = 0;
+  ASSERT_EQ(item.m_bOpenSection, 0);
+  int rows = 0;
+  CLiningItem* bound = nullptr;
+  SetModalHook([&](CDialog& d) {
+    auto& rock = dynamic_cast<CRockPressureDlg&>(d);
+    bound = rock.m_pItem;
+    rows = rock.m_ResultTable.GetHangNum();
+    rock.ClickButton(IDCANCEL);
+    return rock.GetModalResult();
+  });
+  CRockPressureDlg dlg(&item);
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  SetModalHook(nullptr);
+  EXPECT_EQ(bound, &item);
+  EXPECT_EQ(item.m_bOpenSection, 1);
+  EXPECT_EQ(rows, 7);
+}
+
 // Each way's formula row shows the formula as a picture the engineer cannot
 // change; the railway code offers its two formulas as two pictures.
 TEST_F(RockEstimate, FormulaRowsShowTheirPictures) {
@@ -396,6 +423,21 @@ TEST_F(RockEstimate, TheFirmnessButtonShowsTheTable) {
     if (auto* table = dynamic_cast<CFirmnessTableDlg*>(&d)) {
       caption = table->GetWindowText();
       shown = table->Picture();
+      // The table is a picture on a button that cannot be pressed; the
+      // dialog's Cancel is there but not shown, so only "确定" leaves it.
+      const CRect area = CDialogLayout::Dlu(0, 0, 327, 330), face = CDialogLayout::Dlu(7, 7, 313, 298);
+      EXPECT_EQ(table->m_hWnd->size(), QSize(area.Width(), area.Height()));
+      CWnd* button = table->GetDlgItem(CFirmnessTableDlg::IDC_PICTURE);
+      CWnd* cancel = table->GetDlgItem(IDCANCEL);
+      EXPECT_TRUE(button && cancel);
+      if (button && cancel) {
+        EXPECT_FALSE(button->m_hWnd->isEnabled());
+        EXPECT_EQ(button->m_hWnd->size(), QSize(face.Width(), face.Height()));
+        EXPECT_LE(shown.width(), face.Width());
+        EXPECT_LE(shown.height(), face.Height());
+        EXPECT_TRUE(cancel->m_hWnd->isHidden());
+        EXPECT_EQ(std::string(cancel->GetWindowText().GetString()), "Cancel");
+      }
       table->m_hWnd->grab().save(
           QString::fromUtf8((paths::ExeFolder() + "lintun_firmness_table.png").GetString()));
       table->ClickButton(IDOK);
@@ -427,10 +469,10 @@ TEST_F(RockEstimate, TheFirmnessButtonShowsTheTable) {
         EXPECT_EQ(result->m_hWnd->geometry().left(), input->m_hWnd->geometry().left());
       }
       EXPECT_EQ(rock->m_hWnd->width(), CDialogLayout::Dlu(0, 0, 267, 343).Width());
-      before = rock->m_estimate.m_fF;
+      before = rock->Estimate().m_fF;
       rock->m_hWnd->grab().save(QString::fromUtf8((paths::ExeFolder() + "lintun_rock_pressure.png").GetString()));
       rock->SendMessage(WM_TABLE_BUTTON, WPARAM(row) * 65536 + 2, CFirmnessTableDlg::IDC_PICTURE);
-      after = rock->m_estimate.m_fF;
+      after = rock->Estimate().m_fF;
       rock->ClickButton(IDCANCEL);
       return rock->GetModalResult();
     }
@@ -463,9 +505,9 @@ TEST_F(RockEstimate, TheExcavationIsMeasuredFromTheLining) {
   CLiningItem item;
   float B = 0, H = 0, Hr = 0;
   Run(item, [&](CRockPressureDlg& d) {
-    B = d.m_estimate.m_fB;
-    H = d.m_estimate.m_fH;
-    Hr = d.m_estimate.m_fHr;
+    B = d.Estimate().m_fB;
+    H = d.Estimate().m_fH;
+    Hr = d.Estimate().m_fHr;
   });
   ASSERT_TRUE(estimateOpened);
   EXPECT_NEAR(B, 6.6f, 0.0005f);
@@ -479,14 +521,14 @@ TEST_F(RockEstimate, TheExcavationIsMeasuredFromTheLining) {
 TEST_F(RockEstimate, TheTypedEstimateStaysWithTheItem) {
   CLiningItem item;
   Run(item, [&](CRockPressureDlg& d) {
-    d.m_estimate.m_fGamma = 26.5f;
-    d.m_estimate.m_fPhi = 38;
+    d.Estimate().m_fGamma = 26.5f;
+    d.Estimate().m_fPhi = 38;
   });
   ASSERT_TRUE(estimateOpened);
   float gamma = 0, phi = 0;
   Run(item, [&](CRockPressureDlg& d) {
-    gamma = d.m_estimate.m_fGamma;
-    phi = d.m_estimate.m_fPhi;
+    gamma = d.Estimate().m_fGamma;
+    phi = d.Estimate().m_fPhi;
   });
   EXPECT_FLOAT_EQ(gamma, 26.5f);
   EXPECT_FLOAT_EQ(phi, 38.0f);
@@ -508,7 +550,7 @@ TEST_F(RockEstimate, TheInputsStayWithTheItemAcrossOpeningsAndReads) {
     in.DealChangeData(1, 2, "计算方法");
     in.DealChangeData(2, 2, "太沙基理论");
     in.DealChangeData(in.RowOf("围岩内摩擦角φ(度)"), 2, "38");
-    d.m_estimate.m_fB = 99;  // stale: the next opening measures again
+    d.Estimate().m_fB = 99;  // stale: the next opening measures again
     d.ClickButton(IDCANCEL);
   });
   ASSERT_TRUE(estimateOpened);
@@ -520,7 +562,7 @@ TEST_F(RockEstimate, TheInputsStayWithTheItemAcrossOpeningsAndReads) {
   Run(item, [&](CRockPressureDlg& d) {
     classify = d.m_InputTable.Text(1, 2).GetString();
     industry = d.m_InputTable.Text(2, 2).GetString();
-    gamma = d.m_estimate.m_fGamma, phi = d.m_estimate.m_fPhi, B = d.m_estimate.m_fB;
+    gamma = d.Estimate().m_fGamma, phi = d.Estimate().m_fPhi, B = d.Estimate().m_fB;
   });
   EXPECT_EQ(classify, "行业");
   EXPECT_EQ(industry, "水利");

@@ -211,8 +211,8 @@ TEST(LiningItemCalculate, SketchShowsFacesLoadsAndWaterLevels) {
     const auto kinds = DrawingKinds(work.dir / "K_HTL_JT.DXF");
     if (kinds.empty()) GTEST_SKIP() << "ezdxf is not installed";
     EXPECT_EQ(kinds.at("errors"), 0);
-    const int members = int(item.CurrentSection()->GeometryChain().size());
-    const int mirrored = item.CurrentSection()->IsSymmetric() ? 2 : 1;
+    const int members = int(item.GetSection()->GeometryChain().size());
+    const int mirrored = item.GetSection()->IsSymmetric() ? 2 : 1;
     // Two faces per member and side, in the outline's colour.
     EXPECT_EQ(kinds.at("POLYLINE/7") + (kinds.count("ARC/7") ? kinds.at("ARC/7") : 0), 2 * members * mirrored);
     // The top figure: trapezoids, arrows and values.
@@ -227,7 +227,7 @@ TEST(LiningItemCalculate, SketchShowsFacesLoadsAndWaterLevels) {
     EXPECT_NE(dxf.find("6.000"), std::string::npos);
     if (c.outerHead > 0) {
       CFRect e;
-      item.CurrentSection()->GetExtent(e);
+      item.GetSection()->GetExtent(e);
       char text[40];
       std::snprintf(text, sizeof text, "%.3f+%.3f", double(e.Height()), double(c.outerHead - e.Height()));
       EXPECT_NE(dxf.find(text), std::string::npos) << text;
@@ -491,7 +491,7 @@ TEST(LiningSketch, GroutingStandsOutsideTheFacesByItsPressure) {
     for (const auto& t : c.texts) EXPECT_TRUE(Has(g.texts, t)) << t;
     for (const auto& t : c.absent) EXPECT_FALSE(Has(g.texts, t)) << t;
     CFRect ext;
-    item.CurrentSection()->GetExtent(ext);
+    item.GetSection()->GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height());
     // The outer faces: the crown half its thickness above the axis, the floor half below.
     const float crownFace = ext.bottom + 0.3f, floorFace = ext.top - 0.3f;
@@ -521,7 +521,7 @@ TEST(LiningSketch, RockPressureFiguresStandAtTheLoadScale) {
       L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = 70;
       L.m_fCrownGrout = L.m_fOtherGrout = 0;
       L.m_fInnerHead = L.m_fOuterHead = -100;
-      item.CurrentSection()->m_fLoadScale = scale;
+      item.GetSection()->m_fLoadScale = scale;
       CBase_SGT canvas;
       canvas.New_MemDxf();
       canvas.Write_Tables();
@@ -530,7 +530,7 @@ TEST(LiningSketch, RockPressureFiguresStandAtTheLoadScale) {
       ASSERT_TRUE(g.any);
       EXPECT_TRUE(Has(g.texts, "70.0"));
       CFRect ext;
-      item.CurrentSection()->GetExtent(ext);
+      item.GetSection()->GetExtent(ext);
       const float s = 1000.0f / std::max(ext.Width(), ext.Height());
       EXPECT_NEAR(g.extent.Height() / s, 0.7f * scale, 0.005f);
     }
@@ -555,7 +555,7 @@ TEST(LiningSketch, CrownGroutingSpreadsByItsAngle) {
     canvas.Write_Tables();
     item.DrawSketch(canvas, 0);
     CFRect ext;
-    item.CurrentSection()->GetExtent(ext);
+    item.GetSection()->GetExtent(ext);
     return InColour(canvas, 3).extent.Width() / (1000.0f / std::max(ext.Width(), ext.Height()));
   };
   // The grout line stands 1 m outside the crown's outer face: radius 3 + 0.3 + 1.
@@ -595,7 +595,7 @@ TEST(LiningSketch, TheRingGroutsWithArcsAboutItsCentre) {
   item.m_Loads.m_fGroutAngle = 30;
   CBase_SGT canvas;
   ASSERT_TRUE(GroutedSketch(item, 100, 30, 50, canvas));
-  const auto& ring = dynamic_cast<const CLiningCircle&>(*item.CurrentSection());
+  const auto& ring = dynamic_cast<const CLiningCircle&>(*item.GetSection());
   const float R = ring.m_fRadius, face = R + ring.m_fThickness / 2, s = 1000.0f / (2 * R), T = 40;
   const struct {
     const char* what;
@@ -678,7 +678,7 @@ TEST(LiningSketch, TheRingDrawsItsOwnSizesAndTellsItsDiameterOnce) {
   EXPECT_LT(sizes[1]->m_fY, 5 * 100.0f);  // under the centre (scale 100 a metre)
 
   ASSERT_GE(item.Calculate(work.str(), "R"), 0);
-  CLiningSection& sec = *item.CurrentSection();
+  CLiningSection& sec = *item.GetSection();
   ResultDrawings d;
   DrawRunFigures(item, sec, 0, d);
   const CBase_SGT& g = d.diagram[0];
@@ -734,7 +734,7 @@ TEST(LiningSketch, TheRingDrawsItsOwnSizesAndTellsItsDiameterOnce) {
 TEST(LiningSketch, TheArchOnWallsDrawsItsOwnSizes) {
   CLiningItem item;
   item.m_nSectionType = 3;
-  auto& w = dynamic_cast<CLiningArchWall&>(*item.CurrentSection());
+  auto& w = dynamic_cast<CLiningArchWall&>(*item.GetSection());
   w.m_values[1] = 0.7, w.m_values[4] = 0.5, w.m_values[7] = 0.9, w.m_values[8] = 0.4;  // tf, tw, ts, tc
   CBase_SGT canvas;
   canvas.New_MemDxf();
@@ -761,7 +761,7 @@ TEST(LiningSketch, TheArchOnWallsDrawsItsOwnSizes) {
 TEST(LiningSketch, TheHorseshoeDrawsItsOwnSizes) {
   CLiningItem item;
   item.m_nSectionType = 9;
-  auto& h = dynamic_cast<CLiningHorseshoe&>(*item.CurrentSection());
+  auto& h = dynamic_cast<CLiningHorseshoe&>(*item.GetSection());
   h.m_values[2] = 0.7, h.m_values[6] = 0.5, h.m_values[9] = 0.4;  // t1, t2, t3
   CBase_SGT canvas;
   canvas.New_MemDxf();
@@ -805,7 +805,7 @@ TEST(LiningSketch, TheArchOnWallsGroutsItsCrownAndItsFloorAndWalls) {
     canvas.New_MemDxf();
     canvas.Write_Tables();
     ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
-    const auto& w = dynamic_cast<const CLiningArchWall&>(*item.CurrentSection());
+    const auto& w = dynamic_cast<const CLiningArchWall&>(*item.GetSection());
     CFRect ext;
     w.GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
@@ -850,7 +850,7 @@ TEST(LiningSketch, TheArchOnWallsGroutsItsCrownAndItsFloorAndWalls) {
 TEST(LiningSketch, TheOpenArchOnWallsDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 2;
-  auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.CurrentSection());
+  auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.GetSection());
   w.m_values[1] = 2.5, w.m_values[3] = 0.5, w.m_values[9] = 0.9, w.m_values[10] = 0.4;  // B, tw, ts, tc
   CLiningLoads& L = item.m_Loads;
   L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
@@ -896,7 +896,7 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
   canvas.New_MemDxf();
   canvas.Write_Tables();
   ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
-  const auto& w = dynamic_cast<const CLiningFilletWall&>(*item.CurrentSection());
+  const auto& w = dynamic_cast<const CLiningFilletWall&>(*item.GetSection());
   std::map<std::string, int> sizes;
   int arcs = 0;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
@@ -912,7 +912,7 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
   EXPECT_EQ(arcs, 2) << "the other grouting round both fillets";
 
   ASSERT_GE(item.Calculate(work.str(), "F"), 0);
-  CLiningSection& sec = *item.CurrentSection();
+  CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 4u);
   ResultDrawings d;
   DrawRunFigures(item, sec, 0, d);
@@ -939,7 +939,7 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
 TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 5;
-  auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.CurrentSection());
+  auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.GetSection());
   w.m_values[2] = 0.7, w.m_values[5] = 0.5, w.m_values[8] = 0.9, w.m_values[9] = 0.4;  // ti, tw, ts, tc
   CLiningLoads& L = item.m_Loads;
   L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
@@ -982,7 +982,7 @@ TEST(LiningSketch, TheThreeCentreArchOnWallsDrawsItsOwnSizesAndGrouting) {
   item.m_nSectionType = 6;
   CBase_SGT canvas;
   ASSERT_TRUE(GroutedSketch(item, 100, 40, 50, canvas));
-  const auto& w = dynamic_cast<const CLiningThreeCentreWall&>(*item.CurrentSection());
+  const auto& w = dynamic_cast<const CLiningThreeCentreWall&>(*item.GetSection());
   CFRect ext;
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height());
@@ -1048,7 +1048,7 @@ TEST(LiningSketch, TheHighWallArchDrawsItsOwnSizesAndGrouting) {
   CBase_SGT canvas;
   ASSERT_TRUE(GroutedSketch(item, 0, item.m_Loads.m_fGroutAngle, 50, canvas));
   CFRect ext;
-  item.CurrentSection()->GetExtent(ext);
+  item.GetSection()->GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
   std::map<std::string, int> sizes;
   std::vector<const DxfText*> values;
@@ -1088,7 +1088,7 @@ TEST(LiningSketch, TheThreeCentreMetroSectionDrawsItsOwnSizesAndGrouting) {
   item.m_nSectionType = 7;
   CBase_SGT canvas;
   ASSERT_TRUE(GroutedSketch(item, 100, 60, 50, canvas));
-  const auto& w = dynamic_cast<const CLiningThreeCentreMetro&>(*item.CurrentSection());
+  const auto& w = dynamic_cast<const CLiningThreeCentreMetro&>(*item.GetSection());
   CFRect ext;
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
@@ -1140,7 +1140,7 @@ TEST(LiningSketch, TheTransitionDrawsItsOwnSizesAndGroutingInEachForm) {
     SCOPED_TRACE(c.variant);
     CLiningItem item;
     item.m_nSectionType = 12;
-    auto& t = dynamic_cast<CLiningTransition&>(*item.CurrentSection());
+    auto& t = dynamic_cast<CLiningTransition&>(*item.GetSection());
     t.m_values[0] = c.variant;
     CBase_SGT canvas;
     ASSERT_TRUE(GroutedSketch(item, 100, 90, 50, canvas));
@@ -1164,7 +1164,7 @@ TEST(LiningSketch, TheTransitionDrawsItsOwnSizesAndGroutingInEachForm) {
 TEST(LiningSketch, TheTwoSidedOpenArchOnWallsMeasuresAndGroutsEachSide) {
   CLiningItem item;
   item.m_nSectionType = 2;
-  auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.CurrentSection());
+  auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.GetSection());
   w.m_values[0] = 0;                                   // two sides
   w.m_values[5] = 4, w.m_values[12] = 45;              // right wall height, right angle
   ASSERT_FALSE(w.IsShapeSymmetric());
@@ -1222,7 +1222,7 @@ TEST(LiningSketch, TheHorseshoesGroutTheirSideArchesAndTheFlatOneDrawsItsOwnSize
     CBase_SGT canvas;
     ASSERT_TRUE(GroutedSketch(item, 100, 30, 50, canvas));
     CFRect ext;
-    item.CurrentSection()->GetExtent(ext);
+    item.GetSection()->GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
     std::map<std::string, int> sizes;
     int arcs = 0, sides = 0;
@@ -1253,7 +1253,7 @@ TEST(LiningSketch, ThePlainArchDrawsItsOwnSizesAndValues) {
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 1;
-  auto& arch = dynamic_cast<CLiningArch&>(*item.CurrentSection());
+  auto& arch = dynamic_cast<CLiningArch&>(*item.GetSection());
   arch.m_fLeftFootThickness = 0.9f, arch.m_fCrownThickness = 0.6f;
   CBase_SGT canvas;
   canvas.New_MemDxf();
@@ -1273,7 +1273,7 @@ TEST(LiningSketch, ThePlainArchDrawsItsOwnSizesAndValues) {
   EXPECT_EQ(sizes.count("0.750"), 0u) << "no mean thickness";
 
   ASSERT_GE(item.Calculate(work.str(), "A"), 0);
-  CLiningSection& sec = *item.CurrentSection();
+  CLiningSection& sec = *item.GetSection();
   ResultDrawings d;
   DrawRunFigures(item, sec, 0, d);
   std::vector<std::pair<float, float>> points, labels;
@@ -1304,7 +1304,7 @@ TEST(LiningSketch, TheOpenHorseshoeDrawsItsOwnSizes) {
     SCOPED_TRACE(sym);
     CLiningItem item;
     item.m_nSectionType = 10;
-    auto& shape = dynamic_cast<CLiningSideArchShape&>(*item.CurrentSection());
+    auto& shape = dynamic_cast<CLiningSideArchShape&>(*item.GetSection());
     shape.m_values[0] = sym, shape.m_values[2] = sym ? 0 : 2;  // the right support elastic
     CLiningSection& sec = shape;
     const std::vector<LiningMember> chain = sec.GeometryChain();
@@ -1340,7 +1340,7 @@ TEST(LiningSketch, TheOpenHorseshoeDrawsItsOwnSizes) {
 TEST(LiningSketch, TheFrameDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 13;
-  auto& f = dynamic_cast<CLiningRectangle&>(*item.CurrentSection());
+  auto& f = dynamic_cast<CLiningRectangle&>(*item.GetSection());
   f.m_fFloorThickness = 0.8f, f.m_fWallThickness = 0.5f, f.m_fRoofThickness = 0.6f;
   CLiningLoads& L = item.m_Loads;
   L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
@@ -1420,7 +1420,7 @@ TEST(LiningItemCalculate, RunFigureIsSpacedByTheSketchAndDiagramsNotTheDeformedS
   Folder work;
   CLiningItem item;
   ASSERT_GE(item.Calculate(work.str(), "E"), 0);
-  lining::CLiningSection& sec = *item.CurrentSection();
+  lining::CLiningSection& sec = *item.GetSection();
   // A large tangential move, shown small in its own diagram, stretches the
   // deformed shape alone.
   sec.m_fDiagScale[kU] = 1e-6f;
@@ -1468,7 +1468,7 @@ TEST(LiningItemCalculate, TheEngineersScaleMagnifiesItsDiagramOnly) {
   Folder work;
   CLiningItem item;
   ASSERT_GE(item.Calculate(work.str(), "S"), 0);
-  lining::CLiningSection& sec = *item.CurrentSection();
+  lining::CLiningSection& sec = *item.GetSection();
   auto reach = [&](int kind) {
     lining::ResultDrawings d;
     lining::DrawRunFigures(item, sec, 0, d);
@@ -1492,7 +1492,7 @@ TEST(LiningItemCalculate, DiagramOrdinatesStandAtTheirKindsScale) {
   CLiningItem item;
   item.m_nSectionType = 3;
   ASSERT_GE(item.Calculate(work.str(), "O"), 0);
-  lining::CLiningSection& sec = *item.CurrentSection();
+  lining::CLiningSection& sec = *item.GetSection();
   sec.m_fDiagScale[kN] = 0.3f;
   sec.m_fDiagScale[kM] = 2.0f;
   sec.m_fDiagScale[kV] = 150.0f;
@@ -1577,7 +1577,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     CLiningItem item;
     item.m_nSectionType = 3;
     ASSERT_GE(item.Calculate(work.str(), "U"), 0);
-    lining::CLiningSection& sec = *item.CurrentSection();
+    lining::CLiningSection& sec = *item.GetSection();
     ASSERT_TRUE(sec.DrawMirrored());
     ASSERT_EQ(sec.m_Chain.size(), 3u);
     lining::ResultDrawings d;
@@ -1611,7 +1611,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     CLiningItem item;
     item.m_nSectionType = 13;
     ASSERT_GE(item.Calculate(work.str(), "U"), 0);
-    lining::CLiningSection& sec = *item.CurrentSection();
+    lining::CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.m_Chain.size(), 3u);
     lining::ResultDrawings d;
     lining::DrawRunFigures(item, sec, 0, d);
@@ -1631,7 +1631,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     CLiningItem item;
     item.m_nSectionType = type;
     ASSERT_GE(item.Calculate(work.str(), "V"), 0);
-    lining::CLiningSection& sec = *item.CurrentSection();
+    lining::CLiningSection& sec = *item.GetSection();
     lining::ResultDrawings d;
     lining::DrawRunFigures(item, sec, 0, d);
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
@@ -1676,14 +1676,14 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
   const auto none = [](CLiningItem&) {};
   const auto twoSided = [](CLiningItem& item) { item.m_Loads.m_bSymmetric = 0; };
   auto variant = [](double v) {
-    return [v](CLiningItem& item) { static_cast<CLiningShapeRecord*>(item.CurrentSection())->m_values[0] = v; };
+    return [v](CLiningItem& item) { static_cast<CLiningShapeRecord*>(item.GetSection())->m_values[0] = v; };
   };
   const std::vector<Case> cases = {
       {"circle", 0, none, {{0, 0, 'L', below}, {0, 1, 'L', below}, {1, 1, 'L', crown}, {0, 1, 'R', below}}},
       {"arch", 1, none, {{0, 0, 'L', bySide}, {0, 1, 'L', arch}, {0, 0, 'R', bySide}}},
       {"arch of two sides", 1,
        [](CLiningItem& item) {
-         auto* a = static_cast<CLiningArch*>(item.CurrentSection());
+         auto* a = static_cast<CLiningArch*>(item.GetSection());
          a->m_nSymmetric = 0;
          a->m_fAngleRight = 45;
        },
@@ -1736,7 +1736,7 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
     item.m_nSectionType = k.type;
     k.setUp(item);
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
-    lining::CLiningSection& sec = *item.CurrentSection();
+    lining::CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.DrawMirrored(), k.wants.front().half != 'W');
     lining::ResultDrawings d;
     lining::DrawRunFigures(item, sec, 0, d);
@@ -1799,7 +1799,7 @@ TEST(LiningItemCalculate, MirroredHalfOfADiagramTakesItsSign) {
   CLiningItem item;
   item.m_nSectionType = 3;  // floor, wall and arch: the floor's start and the crown on the centre line
   ASSERT_GE(item.Calculate(work.str(), "M"), 0);
-  lining::CLiningSection& sec = *item.CurrentSection();
+  lining::CLiningSection& sec = *item.GetSection();
   ASSERT_TRUE(sec.DrawMirrored());
   lining::ResultDrawings d;
   lining::DrawRunFigures(item, sec, 0, d);
@@ -1891,7 +1891,7 @@ TEST(LiningSketch, OnlyTheLowerArcsLongRadiiAreCut) {
   canvas.New_MemDxf();
   canvas.Write_Tables();
   ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
-  const lining::CLiningSection& sec = *item.CurrentSection();
+  const lining::CLiningSection& sec = *item.GetSection();
   CFRect ext;
   sec.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height());
@@ -1972,7 +1972,7 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
         met = k / 2 != i / 2 && std::hypot(ends[k].first - ends[i].first, ends[k].second - ends[i].second) < 1e-2f;
       loose += !met;
     }
-    const lining::CLiningSection& sec = *item.CurrentSection();
+    const lining::CLiningSection& sec = *item.GetSection();
     EXPECT_EQ(loose, sec.IsOpenSection() ? 4 : 0);
     if (lopsided && type == 2) {
       EXPECT_FALSE(sec.IsSymmetric());
@@ -2038,7 +2038,7 @@ TEST(LiningSketch, AnArchOfOneThicknessIsDrawnWithTrueArcs) {
 TEST(LiningSketch, TheInvertFacesAreEachOneArcFromWallToWall) {
   CLiningItem item;
   item.m_nSectionType = 5;
-  auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.CurrentSection());
+  auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.GetSection());
   CFRect ext;
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height());
@@ -2127,7 +2127,7 @@ TEST(LiningItemCalculate, TheOutlineFigureLabelsEveryMember) {
     ASSERT_GE(item.Calculate(work.str(), "O"), 0);
     CBase_SGT outline;
     lining::PrepareDrawing(outline);
-    lining::DrawOutlineFigure(item, *item.CurrentSection(), outline);
+    lining::DrawOutlineFigure(item, *item.GetSection(), outline);
     int labels = 0;
     for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) {
       float v = 0;
@@ -2150,7 +2150,7 @@ TEST(LiningItemCalculate, OutlineFigureValuesStandByTheFaceTheirMemberLooksTo) {
   item.m_nSectionType = 3;
   item.m_Reinforcement.m_bSymmetric = 0;
   ASSERT_GE(item.Calculate(work.str(), "V"), 0);
-  const lining::CLiningSection& sec = *item.CurrentSection();
+  const lining::CLiningSection& sec = *item.GetSection();
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
   lining::DrawOutlineFigure(item, sec, outline);
@@ -2196,12 +2196,12 @@ TEST(LiningItemCalculate, TwoSidedOpenArchWritesItsWallValuesByTheirHeights) {
   CLiningItem item;
   item.m_nSectionType = 2;
   item.m_Reinforcement.m_bSymmetric = 0;
-  auto& w = dynamic_cast<lining::CLiningOpenArchWall&>(*item.CurrentSection());
+  auto& w = dynamic_cast<lining::CLiningOpenArchWall&>(*item.GetSection());
   w.m_values[0] = 0;  // two sides
   w.m_values[2] = 4;  // the left wall 4 m, the right one 6 m, both arches 60°
   ASSERT_NEAR(w.GetFootLevel(1), 2, 1e-5);
   ASSERT_GE(item.Calculate(work.str(), "V"), 0);
-  const lining::CLiningSection& sec = *item.CurrentSection();
+  const lining::CLiningSection& sec = *item.GetSection();
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
   lining::DrawOutlineFigure(item, sec, outline);
@@ -2245,7 +2245,7 @@ TEST(LiningItemCalculate, ThreeCentreArchWritesItsSideArcsAtTheWallJoints) {
   item.m_nSectionType = 6;
   item.m_Reinforcement.m_bSymmetric = 0;
   ASSERT_GE(item.Calculate(work.str(), "W"), 0);
-  const lining::CLiningSection& sec = *item.CurrentSection();
+  const lining::CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 5u);
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
@@ -2329,7 +2329,7 @@ TEST(LiningItemCalculate, ShapesWriteTheirBarAreasAtPointsOfTheirOwn) {
     item.m_nSectionType = type;
     item.m_Reinforcement.m_bSymmetric = 1;
     ASSERT_GE(item.Calculate(work.str(), "S"), 0);
-    const lining::CLiningSection& sec = *item.CurrentSection();
+    const lining::CLiningSection& sec = *item.GetSection();
     ASSERT_TRUE(sec.DrawMirrored());
     const auto& ch = sec.m_Chain;
     const int n = item.m_nSegments;
@@ -2421,7 +2421,7 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
     std::function<std::vector<Want>(const CLiningItem&)> wants;
   };
   auto values = [](const CLiningItem& item) -> std::vector<double>& {
-    return static_cast<CLiningShapeRecord*>(item.CurrentSection())->m_values;
+    return static_cast<CLiningShapeRecord*>(item.GetSection())->m_values;
   };
   // A symmetric section's left labels and their mirror images.
   auto mirrored = [](std::vector<Want> left, std::vector<std::pair<int, double>> right) {
@@ -2443,7 +2443,7 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
        }},
       {"arch of two sides", 1,
        [](CLiningItem& item) {
-         auto* arch = static_cast<CLiningArch*>(item.CurrentSection());
+         auto* arch = static_cast<CLiningArch*>(item.GetSection());
          arch->m_nSymmetric = 0;
          arch->m_fAngleRight = 45;
        },
@@ -2552,7 +2552,7 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
     item.m_Reinforcement.m_bSymmetric = 0;
     k.setUp(item);
     ASSERT_GE(item.Calculate(work.str(), "P"), 0);
-    const lining::CLiningSection& sec = *item.CurrentSection();
+    const lining::CLiningSection& sec = *item.GetSection();
     ASSERT_FALSE(sec.m_Chain.empty());
     CBase_SGT outline;
     lining::PrepareDrawing(outline);
@@ -2598,7 +2598,7 @@ TEST(LiningItemCalculate, AQuarterCalculatedTransitionBoxIsDrawnWhole) {
   l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
   l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
   ASSERT_GE(item.Calculate(work.str(), "M"), 0);
-  lining::CLiningSection& sec = *item.CurrentSection();
+  lining::CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 3u) << "the quarter is calculated";
   lining::ResultDrawings d;
   lining::DrawRunFigures(item, sec, 0, d);
@@ -2634,7 +2634,7 @@ TEST(LiningItemCalculate, AQuarterCalculatedFrameIsDrawnWhole) {
   l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
   l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
   ASSERT_GE(item.Calculate(work.str(), "M"), 0);
-  lining::CLiningSection& sec = *item.CurrentSection();
+  lining::CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 2u) << "the quarter is calculated";
   lining::ResultDrawings d;
   lining::DrawRunFigures(item, sec, 0, d);
@@ -2690,7 +2690,7 @@ TEST(LiningSeismicDiagram, FilletedArchOnWallsMeasuresItsBandsByTheFloor) {
   CLiningItem item;
   item.m_nSectionType = 4;
   ASSERT_GE(item.Calculate(work.str(), "S"), 0);
-  CLiningSection& sec = *item.CurrentSection();
+  CLiningSection& sec = *item.GetSection();
   const double b = dynamic_cast<CLiningFilletWall&>(sec).V(0), s = 100, T = 40;
   ASSERT_NEAR(sec.GetHalfWidth(1), b + 0.5, 1e-6);
   for (int k = 0; k < 3; ++k) {
@@ -2747,12 +2747,12 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
       CLiningLoads& l = item.m_Loads;
       l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 70, l.m_fSideUpper = l.m_fSideLower = 20;
       l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0, l.m_fOtherGrout = l.m_fCrownGrout = 0;
-      auto* frame = dynamic_cast<CLiningRectangle*>(item.CurrentSection());
+      auto* frame = dynamic_cast<CLiningRectangle*>(item.GetSection());
       ASSERT_NE(frame, nullptr);
       frame->m_fFloorThickness = c.tf, frame->m_fWallThickness = c.tw, frame->m_fRoofThickness = c.tr;
     }
     ASSERT_GE(item.Calculate(work.str(), "S"), 0);
-    CLiningSection& sec = *item.CurrentSection();
+    CLiningSection& sec = *item.GetSection();
     if (c.type == 13) {
       ASSERT_EQ(sec.m_Chain.size(), c.quarter ? 2u : 3u);
     }
@@ -2840,7 +2840,7 @@ TEST(LiningItemCalculate, HorseshoeSideArchValuesStandBesideTheirOrdinates) {
     CLiningItem item;
     item.m_nSectionType = type;
     ASSERT_GE(item.Calculate(work.str(), "H"), 0);
-    CLiningSection& sec = *item.CurrentSection();
+    CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.m_Chain.size(), type == 10 ? 2u : 3u);
     ResultDrawings d;
     DrawRunFigures(item, sec, 0, d);
@@ -2993,7 +2993,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     Folder work;
     CLiningItem item;
     item.m_nSectionType = c.type;
-    lining::CLiningSection& sec = *item.CurrentSection();
+    lining::CLiningSection& sec = *item.GetSection();
     CFRect ext;
     sec.GetExtent(ext);
     const double s = 1000.0 / std::max(ext.Width(), ext.Height());
@@ -3018,7 +3018,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     // places the figure.
     ASSERT_GE(item.Calculate(work.str(), "C"), 0);
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, *item.CurrentSection(), 0, d);
+    lining::DrawRunFigures(item, *item.GetSection(), 0, d);
     int figureLines = 0;
     const std::vector<DrawnArc> figure = order(ArcsInColour(d.diagram[2], 7, 0.2f * 40, figureLines));
     EXPECT_EQ(figureLines, c.figureLines);
@@ -3059,7 +3059,7 @@ TEST(LiningDiagramSide, PositiveOrdinatesStandOnTheirKindsSide) {
   CLiningItem item;
   item.m_nSectionType = 3;
   ASSERT_GE(item.Calculate(work.str(), "D"), 0);
-  lining::CLiningSection& sec = *item.CurrentSection();
+  lining::CLiningSection& sec = *item.GetSection();
   CFRect ext;
   sec.GetExtent(ext);
   const double s = 1000.0 / std::max(ext.Width(), ext.Height());
@@ -3123,7 +3123,7 @@ TEST(LiningDiagramSide, ResistanceDiagramFollowsEveryMoveTowardsTheRock) {
   CLiningItem item;
   item.m_nSectionType = 3;
   ASSERT_GE(item.Calculate(work.str(), "R"), 0);
-  lining::CLiningSection& sec = *item.CurrentSection();
+  lining::CLiningSection& sec = *item.GetSection();
   sec.m_fDiagScale[6] = 100000;
   const int n = item.m_nSegments;
   LiningRunResult& r = sec.m_Result;
@@ -3169,12 +3169,12 @@ TEST(LiningSketch, TitleStandsOnTheExtentsMiddle) {
     CLiningItem item;
     item.m_nSectionType = c.type;
     if (c.right > 0) {
-      auto* arch = static_cast<CLiningArch*>(item.CurrentSection());
+      auto* arch = static_cast<CLiningArch*>(item.GetSection());
       arch->m_nSymmetric = 0;
       arch->m_fAngleRight = c.right;
     }
     CFRect ext;
-    item.CurrentSection()->GetExtent(ext);
+    item.GetSection()->GetExtent(ext);
     CBase_SGT canvas;
     lining::PrepareDrawing(canvas);
     ASSERT_EQ(item.DrawSketch(canvas, 1), 0);
@@ -3207,7 +3207,7 @@ TEST(LiningRunFigure, GridIsSetByTheSketchAndTheSevenDiagrams) {
     CLiningItem item;
     item.m_nSectionType = c.type;
     ASSERT_GE(item.Calculate(work.str(), "G"), 0);
-    CLiningSection& sec = *item.CurrentSection();
+    CLiningSection& sec = *item.GetSection();
     sec.m_fDiagScale[kV] = c.scale;
     sec.m_nDiagSide[4] = 0;  // the normal displacement inside, so the deformed shape alone reaches out
     lining::ResultDrawings d;
@@ -3263,12 +3263,12 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertClosesItsDiagramsAtEveryJoin
     Folder work;
     CLiningItem item;
     item.m_nSectionType = 5;
-    auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.CurrentSection());
+    auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.GetSection());
     w.m_values[1] = beta;
     w.m_values[7] = alpha;
     EXPECT_GE(item.Calculate(work.str(), "R"), 0);
     ResultDrawings d;
-    DrawRunFigures(item, *item.CurrentSection(), 0, d);
+    DrawRunFigures(item, *item.GetSection(), 0, d);
     size_t count = 0;
     for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext)
       if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) count += static_cast<const DxfPolyline*>(e)->m_aVertex.size();
@@ -3294,7 +3294,7 @@ TEST(LiningItemCalculate, TheArchOnWallsWithAnInvertLabelsItsMembersRoundTheSect
   item.m_nSectionType = 5;
   item.m_Reinforcement.m_bSymmetric = 1;
   ASSERT_GE(item.Calculate(work.str(), "I"), 0);
-  const auto& w = dynamic_cast<const CLiningArchWallInvert&>(*item.CurrentSection());
+  const auto& w = dynamic_cast<const CLiningArchWallInvert&>(*item.GetSection());
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
   lining::DrawOutlineFigure(item, w, outline);

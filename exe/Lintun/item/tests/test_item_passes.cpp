@@ -110,18 +110,18 @@ TEST(LiningItemPasses, EachPassIsHeadedByItsCaptionInBothStreams) {
     FreeRing(item, 60, 60, 1.0f);
     item.m_Seismic.m_bSeismic = c.seismic;
     BookFile book, mid;
-    EXPECT_EQ(item.RunPasses(book, mid, item.CurrentSection(), 1, c.pass), 0);
+    EXPECT_EQ(item.RunPasses(book, mid, item.GetSection(), 1, c.pass), 0);
     const std::string rule(70, '-');
     const std::string head = rule + "\n" + c.caption + "\n" + rule + "\n";
     const std::string text = book.Text(), trace = mid.Text();
     EXPECT_EQ(text.rfind(head, 0), 0u) << text.substr(0, 300);
     EXPECT_EQ(trace.rfind(head, 0), 0u);
-    EXPECT_EQ(item.CurrentSection()->m_nCalcKind, c.pass);
+    EXPECT_EQ(item.GetSection()->m_nCalcKind, c.pass);
   }
   CLiningItem item;
   BookFile book;
   EXPECT_EQ(item.RunPasses(book, nullptr, nullptr, 1, 0), kRunBadInput);
-  EXPECT_EQ(item.RunPasses(book, nullptr, item.CurrentSection(), 1, 3), kRunBadInput);
+  EXPECT_EQ(item.RunPasses(book, nullptr, item.GetSection(), 1, 3), kRunBadInput);
 }
 
 // From the second trial on, the trace lists each point's change of normal
@@ -131,7 +131,7 @@ TEST(LiningItemPasses, TraceListsEachPointsChangeSinceTheLastTrial) {
   item.m_bIntermediate = 1;
   BookFile book, mid;
   item.m_pMidFile = mid;
-  item.RunPasses(book, mid, item.CurrentSection(), 1, 0);
+  item.RunPasses(book, mid, item.GetSection(), 1, 0);
   item.m_pMidFile = nullptr;
   const std::string trace = mid.Text();
   const std::string head = "\n[ 法向位移验证 ]\n和上次结果的差别(mm): \t";
@@ -152,8 +152,8 @@ TEST(LiningItemPasses, EveryCombinationRunsAndTheFirstFailureIsKept) {
   CLiningItem item;
   FreeRing(item, 100, 0, 1.0f);
   BookFile book;
-  EXPECT_EQ(item.RunPasses(book, nullptr, item.CurrentSection(), 3, 0), kRunNoEquilibrium);
-  EXPECT_EQ(item.CurrentSection()->m_nComb, 2);
+  EXPECT_EQ(item.RunPasses(book, nullptr, item.GetSection(), 3, 0), kRunNoEquilibrium);
+  EXPECT_EQ(item.GetSection()->m_nComb, 2);
   const std::string text = book.Text();
   size_t count = 0;
   for (size_t at = text.find("[ 内力配筋计算 ]"); at != std::string::npos; at = text.find("[ 内力配筋计算 ]", at + 1))
@@ -241,8 +241,8 @@ TEST(LiningItemOpenSection, FollowsTheChosenShape) {
     CLiningItem item;
     item.m_nSectionType = c.type;
     if (c.asymmetric) {
-      if (auto* arch = dynamic_cast<CLiningArch*>(item.CurrentSection())) arch->m_nSymmetric = 0;
-      else static_cast<CLiningShapeRecord*>(item.CurrentSection())->m_values[0] = 0;
+      if (auto* arch = dynamic_cast<CLiningArch*>(item.GetSection())) arch->m_nSymmetric = 0;
+      else static_cast<CLiningShapeRecord*>(item.GetSection())->m_values[0] = 0;
     }
     item.m_bOpenSection = 7;
     item.m_bStructSymmetric = 7;
@@ -256,6 +256,23 @@ TEST(LiningItemOpenSection, FollowsTheChosenShape) {
   EXPECT_EQ(item.UpdateOpenSection(), 1);
   EXPECT_EQ(item.m_bOpenSection, 7);
   EXPECT_EQ(item.m_bStructSymmetric, 1);
+}
+
+// The tables and the calculate command reach the chosen shape through the
+// item; a type the item has no shape for gives none, so no caller edits or
+// runs another type's shape by mistake.
+TEST(LiningItemSection, IsTheShapeOfTheChosenType) {
+  CLiningItem item;
+  for (int t = 0; t < CLiningItem::kSectionTypes; ++t) {
+    item.m_nSectionType = t;
+    ASSERT_NE(item.GetSection(), nullptr) << t;
+    EXPECT_EQ(item.GetSection(), item.GetSection(t)) << t;
+    EXPECT_EQ(item.GetSection()->m_pItem, &item) << t;
+  }
+  for (int t : {-1, 14, 99}) {
+    item.m_nSectionType = t;
+    EXPECT_EQ(item.GetSection(), nullptr) << t;
+  }
 }
 
 // A new item: the arch on walls in ten segments with intermediate results, one

@@ -86,7 +86,7 @@ TEST(LiningLimits, ImpossibleSizesAreRefusedNamingTheField) {
          dynamic_cast<CLiningArch*>(i.GetSection(1))->m_fCrownThickness = 10;
        },
        "拱顶厚度(m) = 10.000", "两倍拱半径"},
-      {"lining without stiffness", [](CLiningItem& i) { i.CurrentSection()->m_fE = 0; }, "衬砌的弹性模量(MPa) = 0.000",
+      {"lining without stiffness", [](CLiningItem& i) { i.GetSection()->m_fE = 0; }, "衬砌的弹性模量(MPa) = 0.000",
        "大于 0"},
       {"lining weighing less than nothing", [](CLiningItem& i) { i.m_Loads.m_fUnitWeight = -24; },
        "衬砌容重(kN/m3) = -24.000", "不小于 0"},

@@ -32,7 +32,7 @@ int RowOf(CLiningTable& t, const char* caption) {
 }
 
 lining::CLiningShapeRecord* Record(CLiningItem& item) {
-  return dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection());
+  return dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection());
 }
 
 class LiningTables : public ::testing::Test {
@@ -69,7 +69,7 @@ TEST_P(SectionRows, FollowTheTypeAndItsSymmetry) {
   const SectionCase c = GetParam();
   CLiningItem item;
   item.m_nSectionType = c.type;
-  if (auto* a = dynamic_cast<lining::CLiningArch*>(item.CurrentSection())) a->m_nSymmetric = c.choice;
+  if (auto* a = dynamic_cast<lining::CLiningArch*>(item.GetSection())) a->m_nSymmetric = c.choice;
   if (auto* s = Record(item); s && (c.type == 2 || c.type >= 10) && c.type != 13) s->m_values[0] = c.choice;
   CLiningSectionTable t;
   Build(t, item);
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LiningTables, TheTwoSidedArchPutsTheRightFootOnRowEight) {
   CLiningItem item;
   item.m_nSectionType = 1;
-  auto* a = dynamic_cast<lining::CLiningArch*>(item.CurrentSection());
+  auto* a = dynamic_cast<lining::CLiningArch*>(item.GetSection());
   a->m_fRightFootThickness = 0.75f;
   CLiningSectionTable t;
   Build(t, item);
@@ -243,13 +243,13 @@ TEST_F(LiningTables, RockRowsFollowTheSectionAndTheLoadSymmetry) {
     CLiningItem item;
     item.m_nSectionType = c.type;
     item.m_Loads.m_bSymmetric = c.loadSymmetric;
-    if (auto* a = dynamic_cast<lining::CLiningArch*>(item.CurrentSection())) a->m_nSymmetric = c.shapeSymmetric;
+    if (auto* a = dynamic_cast<lining::CLiningArch*>(item.GetSection())) a->m_nSymmetric = c.shapeSymmetric;
     if (auto* s = Record(item); s && c.type != 3) s->m_values[0] = c.shapeSymmetric;
     CLiningRockTable t;
     Build(t, item);
     EXPECT_EQ(t.Rows(), c.rows);
     EXPECT_EQ(S(t.Text(1, 1)), c.first);
-    EXPECT_EQ(RowOf(t, "底部围岩压力(中)(kN/m)") > 0, item.CurrentSection()->IsOpenSection() == 0);
+    EXPECT_EQ(RowOf(t, "底部围岩压力(中)(kN/m)") > 0, item.GetSection()->IsOpenSection() == 0);
     EXPECT_EQ(!S(t.GetHangLieTiShi(2, 2)).empty(), c.tip);
   }
 }
@@ -502,9 +502,9 @@ TEST_F(LiningTables, ControlAndScaleRowsBindTheCurrentShape) {
   control.DealChangeData(2, 2, "25");
   scale.DealChangeData(8, 2, "2.5");
   scale.DealChangeData(1, 2, "0.0005");
-  EXPECT_EQ(item.CurrentSection()->m_nIterMax, 25);
-  EXPECT_FLOAT_EQ(item.CurrentSection()->m_fDiagScale[6], 2.5f);
-  EXPECT_FLOAT_EQ(item.CurrentSection()->m_fLoadScale, 1.0f);
+  EXPECT_EQ(item.GetSection()->m_nIterMax, 25);
+  EXPECT_FLOAT_EQ(item.GetSection()->m_fDiagScale[6], 2.5f);
+  EXPECT_FLOAT_EQ(item.GetSection()->m_fLoadScale, 1.0f);
   item.m_nSectionType = 0;
   control.ReSetCellData();
   EXPECT_EQ(S(control.Text(2, 2)), "10") << "the circle keeps its own limit";
