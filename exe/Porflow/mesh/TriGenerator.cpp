@@ -61,12 +61,15 @@ void CTriGenerator::Init() {
   m_nAngle = 1, m_fAngleConstraint = 30.0;
   m_nDiv = 0, m_nDivSegment = 1, m_nSteiner = 0;
   m_nNumberOfInnerSegments = 0, m_nNumberOfPoints = 0;
+  m_nNumberOfTriangles = 0;
+  m_nNumberOfHoles = 0, m_nNumberOfRegionSeeds = 0;
   m_holes.clear(), m_regions.clear();
 }
 
 void CTriGenerator::RecoverData() {
   Init();
   m_nRegions = 0;
+  m_nNumberOfSegments = 0;
   m_strError.clear();
   m_segments.clear(), m_points.clear(), m_polygons.clear(), m_inner.clear();
 }
@@ -232,11 +235,19 @@ int CTriGenerator::GenData() {
       if (m_nDiv == 1) list.push_back(g);
     }
     const std::vector<int>& seedList = m_nDiv == 1 ? list : poly;
-    const Seed seed{seedList[0], seedList[1], m_polygons[r].m_fAreaConstraint};
-    if (m_polygons[r].m_nflag == 1) m_regions.push_back(seed);
-    if (m_polygons[r].m_nflag == 0) m_holes.push_back(seed);
+    if (m_polygons[r].m_nflag == 1) m_regions.push_back({seedList[0], seedList[1], m_polygons[r].m_fAreaConstraint});
+    if (m_polygons[r].m_nflag == 0) m_holes.push_back({seedList[0], seedList[1]});
   }
   for (int s = 0; s < m_nNumberOfInnerSegments; ++s) m_segments.push_back(m_inner[s]);
+  m_nNumberOfSegments = static_cast<int>(m_segments.size());
+  m_nNumberOfHoles = static_cast<int>(m_holes.size());
+  m_nNumberOfRegionSeeds = static_cast<int>(m_regions.size());
+  // The engine keeps the seed edges in tables of 500: more holes or regions
+  // than that would be cut off, and the mesh would fill holes it was told of.
+  if (m_nNumberOfHoles > CTriangleEngine::kMaxSeeds || m_nNumberOfRegionSeeds > CTriangleEngine::kMaxSeeds) {
+    tell_error1(200, "洞和区域各不能超过%d个!", CTriangleEngine::kMaxSeeds);
+    return 0;
+  }
   return IsValidSegments();
 }
 
@@ -255,83 +266,125 @@ int CTriGenerator::Generator() {
     RecoverData();
     return 0;
   }
-  m_outPoints.clear(), m_out.clear(), m_outRegion.clear();
-  trimesh::Pslg in;
-  for (int i = 0; i < m_nNumberOfPoints; ++i) in.points.push_back({m_points[i].x, m_points[i].y});
-  for (const CTriSegment& s : m_segments) in.segments.push_back({s.a, s.b});
-  // Seeds lie in the triangle left of their seed edge, before holes are carved.
-  if (!m_holes.empty() || !m_regions.empty()) {
-    trimesh::MeshOptions plain;
-    const trimesh::Result first = trimesh::triangulate(in, plain);
-    auto seedOf = [&](const Seed& s) {
-      trimesh::Point2 p{0, 0};
-      for (const auto& t : first.mesh.triangles)
-        for (int k = 0; k < 3; ++k)
-          if (t[k] == s.a && t[(k + 1) % 3] == s.b) {
-            const auto &a = first.mesh.points[s.a], &b = first.mesh.points[s.b], &c = first.mesh.points[t[(k + 2) % 3]];
-            return trimesh::Point2{(a.x + b.x + 2 * c.x) / 4, (a.y + b.y + 2 * c.y) / 4};
-          }
-      return p;
-    };
-    for (const Seed& h : m_holes) in.holes.push_back(seedOf(h));
-    int ordinal = 0;
-    for (const Seed& r : m_regions) in.regions.push_back({seedOf(r), static_cast<double>(++ordinal), r.area});
-  }
+  m_engine.FreeOutput();
+  m_nNumberOfTriangles = 0;
   // The generator reads the settings from the switch string, the limits
   // with the five decimals it prints.
-  std::string switches = ArgumentStr();
-  triangulateio tin{}, tout{}, vorout{};
-  std::vector<double> points, holes, regions;
-  std::vector<int> segments;
-  for (const auto& p : in.points) points.push_back(p.x), points.push_back(p.y);
-  for (const auto& s : in.segments) segments.push_back(s[0]), segments.push_back(s[1]);
-  for (const auto& h : in.holes) holes.push_back(h.x), holes.push_back(h.y);
-  for (const auto& r : in.regions)
-    regions.insert(regions.end(), {r.seed.x, r.seed.y, r.attribute, r.max_area});
-  tin.pointlist = points.data(), tin.numberofpoints = static_cast<int>(in.points.size());
-  tin.segmentlist = segments.data(), tin.numberofsegments = static_cast<int>(in.segments.size());
-  tin.holelist = holes.data(), tin.numberofholes = static_cast<int>(in.holes.size());
-  tin.regionlist = regions.data(), tin.numberofregions = static_cast<int>(in.regions.size());
-  triangulate(switches.data(), &tin, &tout, &vorout);
-  Init();
-  m_segments.clear(), m_points.clear(), m_polygons.clear(), m_inner.clear(), m_nRegions = 0;
-  struct Release {
-    triangulateio& out;
-    ~Release() {
-      for (void* a : {static_cast<void*>(out.pointlist), static_cast<void*>(out.pointattributelist),
-                      static_cast<void*>(out.pointmarkerlist), static_cast<void*>(out.trianglelist),
-                      static_cast<void*>(out.triangleattributelist), static_cast<void*>(out.neighborlist),
-                      static_cast<void*>(out.segmentlist), static_cast<void*>(out.segmentmarkerlist),
-                      static_cast<void*>(out.edgelist), static_cast<void*>(out.edgemarkerlist)})
-        trifree(a);
+  m_engine.m_strSwitch = ArgumentStr();
+  InitTri();
+  if (!m_engine.Run()) return 0;
+  m_nNumberOfPoints = m_engine.m_kept.numberofpoints;
+  m_nNumberOfTriangles = m_engine.m_kept.numberoftriangles;
+  return 1;
+}
+
+void CTriGenerator::InitTri() {
+  CTriangleEngine& g = m_engine;
+  g.m_inPoints.clear(), g.m_inSegments.clear();
+  for (int i = 0; i < m_nNumberOfPoints; ++i) g.m_inPoints.insert(g.m_inPoints.end(), {m_points[i].x, m_points[i].y});
+  for (const CTriSegment& e : m_segments) g.m_inSegments.insert(g.m_inSegments.end(), {e.a, e.b});
+  // Room for every hole and region; the engine places their seeds.
+  g.m_inHoles.assign(2 * m_holes.size(), 0.0);
+  g.m_inRegions.assign(4 * m_regions.size(), 0.0);
+  for (size_t i = 0; i < m_regions.size(); ++i) g.m_inRegions[4 * i + 3] = m_regions[i].area;
+  for (size_t i = 0; i < m_holes.size(); ++i) g.m_HoleSeed[i][0] = m_holes[i].a, g.m_HoleSeed[i][1] = m_holes[i].b;
+  for (size_t i = 0; i < m_regions.size(); ++i)
+    g.m_RegionSeed[i][0] = m_regions[i].a, g.m_RegionSeed[i][1] = m_regions[i].b;
+  g.m_in = triangulateio{};
+  g.m_in.pointlist = g.m_inPoints.data(), g.m_in.numberofpoints = m_nNumberOfPoints;
+  g.m_in.segmentlist = g.m_inSegments.data(), g.m_in.numberofsegments = m_nNumberOfSegments;
+  g.m_in.holelist = g.m_inHoles.empty() ? nullptr : g.m_inHoles.data();
+  g.m_in.numberofholes = m_nNumberOfHoles;
+  g.m_in.regionlist = g.m_inRegions.empty() ? nullptr : g.m_inRegions.data();
+  g.m_in.numberofregions = m_nNumberOfRegionSeeds;
+  RecoverData();
+}
+
+// ---- the generator's working object ---------------------------------------------------------
+
+namespace {
+
+void FreeDescription(triangulateio& t) {
+  // Hole and region lists are the input's, shared by the output.
+  for (void* a : {static_cast<void*>(t.pointlist), static_cast<void*>(t.pointattributelist),
+                  static_cast<void*>(t.pointmarkerlist), static_cast<void*>(t.trianglelist),
+                  static_cast<void*>(t.triangleattributelist), static_cast<void*>(t.neighborlist),
+                  static_cast<void*>(t.segmentlist), static_cast<void*>(t.segmentmarkerlist),
+                  static_cast<void*>(t.edgelist), static_cast<void*>(t.edgemarkerlist)})
+    trifree(a);
+  t = triangulateio{};
+}
+
+}  // namespace
+
+CTriangleEngine::~CTriangleEngine() {
+  FreeOutput();
+  FreeDescription(m_out);
+  FreeDescription(m_vorout);
+}
+
+void CTriangleEngine::FreeOutput() { FreeDescription(m_kept); }
+
+int CTriangleEngine::Run() {
+  FreeDescription(m_out);
+  FreeDescription(m_vorout);
+  // Seeds lie in the triangle left of their seed edge in the triangulation
+  // before holes are carved, at (a + b + 2c)/4; a region's attribute is its
+  // ordinal.
+  if (m_in.numberofholes > 0 || m_in.numberofregions > 0) {
+    trimesh::Pslg plain;
+    for (int i = 0; i < m_in.numberofpoints; ++i) plain.points.push_back({m_in.pointlist[2 * i], m_in.pointlist[2 * i + 1]});
+    for (int i = 0; i < m_in.numberofsegments; ++i)
+      plain.segments.push_back({m_in.segmentlist[2 * i], m_in.segmentlist[2 * i + 1]});
+    const trimesh::Result first = trimesh::triangulate(plain, trimesh::MeshOptions{});
+    auto seedOf = [&](const int* edge, double* at) {
+      at[0] = at[1] = 0;
+      for (const auto& t : first.mesh.triangles)
+        for (int k = 0; k < 3; ++k)
+          if (t[k] == edge[0] && t[(k + 1) % 3] == edge[1]) {
+            const auto &a = first.mesh.points[edge[0]], &b = first.mesh.points[edge[1]],
+                       &c = first.mesh.points[t[(k + 2) % 3]];
+            at[0] = (a.x + b.x + 2 * c.x) / 4, at[1] = (a.y + b.y + 2 * c.y) / 4;
+            return;
+          }
+    };
+    for (int i = 0; i < m_in.numberofholes; ++i) seedOf(m_HoleSeed[i], m_in.holelist + 2 * i);
+    for (int i = 0; i < m_in.numberofregions; ++i) {
+      seedOf(m_RegionSeed[i], m_in.regionlist + 4 * i);
+      m_in.regionlist[4 * i + 2] = i + 1;
     }
-  } release{tout};
+  }
+  triangulate(m_strSwitch.data(), &m_in, &m_out, &m_vorout);
   if (!tristatus()) {
     tell_error(200, trimessage());
+    FreeDescription(m_out);
     return 0;
   }
-  if (tout.numberoftriangles <= 0) {
+  if (m_out.numberoftriangles <= 0) {
     tell_error(200, "没有可剖分的区域!");
+    FreeDescription(m_out);
     return 0;
   }
-  for (int i = 0; i < tout.numberofpoints; ++i)
-    m_outPoints.push_back({static_cast<float>(tout.pointlist[2 * i]), static_cast<float>(tout.pointlist[2 * i + 1])});
-  const int corners = tout.numberofcorners > 0 ? tout.numberofcorners : 3;
-  for (int i = 0; i < tout.numberoftriangles; ++i) {
-    CTriTri t;
-    for (int k = 0; k < 3; ++k) t.n[k] = tout.trianglelist[i * corners + k];
-    m_out.push_back(t);
-    const bool attributed = tout.triangleattributelist && tout.numberoftriangleattributes > 0;
-    m_outRegion.push_back(attributed ? static_cast<int>(tout.triangleattributelist[i * tout.numberoftriangleattributes]) : 0);
-  }
-  m_nNumberOfPoints = static_cast<int>(m_outPoints.size());
+  m_kept = m_out;
+  m_out = triangulateio{};
   return 1;
 }
 
 void CTriGenerator::getpoint(int i, float& x, float& y) const {
-  x = m_outPoints[i].x, y = m_outPoints[i].y;
+  const triangulateio& o = m_engine.m_kept;
+  x = static_cast<float>(o.pointlist[2 * i]), y = static_cast<float>(o.pointlist[2 * i + 1]);
 }
 
-CTriTri CTriGenerator::gettriangle(int i) const { return m_out[i]; }
+CTriTri CTriGenerator::gettriangle(int i) const {
+  const triangulateio& o = m_engine.m_kept;
+  const int corners = o.numberofcorners > 0 ? o.numberofcorners : 3;
+  CTriTri t;
+  for (int k = 0; k < 3; ++k) t.n[k] = o.trianglelist[i * corners + k];
+  return t;
+}
 
-int CTriGenerator::GetTriRegion(int i) const { return i >= 0 && i < static_cast<int>(m_outRegion.size()) ? m_outRegion[i] : 0; }
+int CTriGenerator::GetTriRegion(int i) const {
+  const triangulateio& o = m_engine.m_kept;
+  if (i < 0 || i >= o.numberoftriangles || !o.triangleattributelist || o.numberoftriangleattributes <= 0) return 0;
+  return static_cast<int>(o.triangleattributelist[i * o.numberoftriangleattributes]);
+}

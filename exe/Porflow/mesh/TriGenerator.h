@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "triangle.h"
+
 struct CTriPoint {
   float x = 0.0f, y = 0.0f;
 };
@@ -23,6 +25,42 @@ struct CTriPolygon {
   double m_fAreaConstraint = 1.0;
 };
 
+// A hole marked by its seed edge: the first two point numbers of its polygon.
+struct CTriHole {
+  int a = 0, b = 0;
+};
+// A region marked by its seed edge, with its largest triangle area.
+struct CTriRegion {
+  int a = 0, b = 0;
+  double area = 1.0;
+};
+
+// The mesh generator's working object: its input, output and Voronoi
+// descriptions, a second copy of the output (the one read afterwards), the
+// switch string and the seed edges of holes and regions, at most 500 of each.
+class CTriangleEngine {
+ public:
+  static constexpr int kMaxSeeds = 500;
+  CTriangleEngine() = default;
+  ~CTriangleEngine();
+  CTriangleEngine(const CTriangleEngine&) = delete;
+  CTriangleEngine& operator=(const CTriangleEngine&) = delete;
+  // Places the hole and region seeds, runs the generator with the switch
+  // string and keeps its output; 1 success, 0 with the message shown under
+  // category 200.
+  int Run();
+  // Frees the output the last run left.
+  void FreeOutput();
+
+  triangulateio m_in{}, m_out{}, m_kept{}, m_vorout{};
+  std::string m_strSwitch = "pz";
+  int m_HoleSeed[kMaxSeeds][2] = {};
+  int m_RegionSeed[kMaxSeeds][2] = {};
+  // The arrays the input description points into.
+  std::vector<double> m_inPoints, m_inHoles, m_inRegions;
+  std::vector<int> m_inSegments;
+};
+
 class CTriGenerator {
  public:
   CTriGenerator() { Init(); }
@@ -32,7 +70,7 @@ class CTriGenerator {
   void getpoint(int i, float& x, float& y) const;
   CTriTri gettriangle(int i) const;
   int GetTriRegion(int i) const;
-  int TriangleCount() const { return static_cast<int>(m_out.size()); }
+  int TriangleCount() const { return m_nNumberOfTriangles; }
   // The switch string of the settings as they stand (a run puts them back to
   // their defaults afterwards).
   std::string ArgumentStr() const;
@@ -52,6 +90,7 @@ class CTriGenerator {
   int m_nDivSegment = 1;
   int m_nSteiner = 0;
   int m_nNumberOfSteiners = 0;
+  int m_nNumberOfTriangles = 0;
   std::string m_strError;
 
  private:
@@ -60,15 +99,13 @@ class CTriGenerator {
   int IsValidEdge();
   int IsValidRegion();
   int IsValidSegments() const;
+  void InitTri();
   void RecoverData();
 
+  int m_nNumberOfSegments = 0;
   std::vector<CTriSegment> m_segments;
-  struct Seed {
-    int a, b;
-    double area;
-  };
-  std::vector<Seed> m_holes, m_regions;
-  std::vector<CTriPoint> m_outPoints;
-  std::vector<CTriTri> m_out;
-  std::vector<int> m_outRegion;
+  int m_nNumberOfHoles = 0, m_nNumberOfRegionSeeds = 0;
+  std::vector<CTriHole> m_holes;
+  std::vector<CTriRegion> m_regions;
+  CTriangleEngine m_engine;
 };

@@ -213,6 +213,46 @@ TEST(TriGenerator, HolesAndRegionsBySeedEdges) {
   EXPECT_NEAR(area, 12.0, 1e-5);
 }
 
+// The generator's working object holds the seed edges of 500 holes and 500
+// regions: 500 small holes are carved, a 501st is refused rather than meshed
+// over.
+TEST(TriGenerator, AtMostFiveHundredHolesArePassed) {
+  for (const int holes : {500, 501}) {
+    SCOPED_TRACE(holes);
+    CTriGenerator g;
+    g.m_points = {{0, 0}, {100, 0}, {100, 60}, {0, 60}};
+    CTriPolygon outline;
+    outline.m_nflag = 2, outline.points = {0, 1, 2, 3};
+    g.m_polygons = {outline};
+    for (int h = 0; h < holes; ++h) {
+      const float x = 1.0f + 4.0f * static_cast<float>(h % 24), y = 1.0f + 2.5f * static_cast<float>(h / 24);
+      const int first = static_cast<int>(g.m_points.size());
+      g.m_points.insert(g.m_points.end(), {{x, y}, {x + 1, y}, {x + 1, y + 1}});
+      CTriPolygon hole;
+      hole.m_nflag = 0, hole.points = {first, first + 1, first + 2};
+      g.m_polygons.push_back(hole);
+    }
+    g.m_nNumberOfPoints = static_cast<int>(g.m_points.size());
+    g.m_nRegions = static_cast<int>(g.m_polygons.size());
+    g.m_nAngle = 0, g.m_nArea = 0;
+    ClearMessageLog();
+    if (holes == 500) {
+      ASSERT_EQ(g.Generator(), 1) << LastMessage();
+      double area = 0;
+      for (int t = 0; t < g.TriangleCount(); ++t) {
+        const CTriTri tri = g.gettriangle(t);
+        float x[3], y[3];
+        for (int k = 0; k < 3; ++k) g.getpoint(tri.n[k], x[k], y[k]);
+        area += ((x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0])) / 2.0;
+      }
+      EXPECT_NEAR(area, 6000.0 - 500 * 0.5, 1e-2) << "every hole carved";
+    } else {
+      EXPECT_EQ(g.Generator(), 0);
+      EXPECT_NE(LastMessage().find("500"), std::string::npos) << LastMessage();
+    }
+  }
+}
+
 TEST(TriMesher, QualityMeshAreaLimitIsTheSizeSquared) {
   // No points go onto the boundary: the analysis divides it first.
   CTriMesher m;
