@@ -105,7 +105,6 @@ float CLiningSection::GetHalfWidth(int) const {
 
 std::string CLiningSection::CheckCommon() const {
   if (!(m_fE > 0)) return "衬砌弹性模量必须大于0!";
-  if (m_nIterMax < 1 || m_nIterMax > 1000000) return "最大迭代次数超出范围(1~1000000)!";
   if (m_nCheckLevel != 0 && m_nCheckLevel != 1) return "抗力验证要求只能为0或1!";
   return {};
 }
