@@ -34,6 +34,11 @@ const Kind kKinds[ResultDrawings::kDiagrams] = {{"轴力图", kN, "单位:kN"}, 
                                                 {"法向位移图", kV, "单位:mm"},   {"转角位移图", kW, "单位:度"},
                                                 {"抗力分布图", 6, "单位:kPa"},   {"变形图", -1, "单位:(mm)"}};
 
+// A member's largest bar area of one face (0 inner, 1 outer) in the last design pass.
+double MemberAs(const CLiningSection& sec, size_t member, int face) {
+  return member < size_t(CLiningSection::kMemberAsMembers) ? sec.m_fMemberAs[2 * member + size_t(face)] : 0.0;
+}
+
 float DrawScale(const CLiningSection& sec) {
   CFRect ext;
   sec.GetExtent(ext);
@@ -2390,7 +2395,7 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
 
 void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase_SGT& c) {
   const std::vector<LiningMember>& chain = sec.m_Chain;
-  if (chain.empty() || sec.m_memberAs.size() < chain.size()) return;
+  if (chain.empty()) return;
   const float s = DrawScale(sec), T = kTextHeight;
   const int n = item.m_nSegments;
   const double a = sec.GetHalfWidth(1);
@@ -2402,7 +2407,7 @@ void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase
   c.SetCurColor("7");
   const std::vector<ValueAnchor> anchors = ShapeValueAnchors(item.m_nSectionType, sec, chain, n, T, mirrored);
   for (const ValueAnchor& v : anchors)
-    DrawValuesAt(c, v.code, v.angle, v.x, v.y, sec.m_memberAs[v.member][0], sec.m_memberAs[v.member][1], oneFace, s,
+    DrawValuesAt(c, v.code, v.angle, v.x, v.y, MemberAs(sec, v.member, 0), MemberAs(sec, v.member, 1), oneFace, s,
                  v.height);
   for (size_t j = 0; j < chain.size() && anchors.empty(); ++j) {
     const LiningMember& m = chain[j];
@@ -2417,7 +2422,7 @@ void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase
     const float h = onAxis || !m.IsCurved() ? 30.0f : T;
     for (int side : {1, -1}) {
       if (side < 0 && (!mirrored || onAxis)) break;
-      DrawMemberValues(c, side * (x - a), y, side * nx, ny, sec.m_memberAs[j][0], sec.m_memberAs[j][1], oneFace, s,
+      DrawMemberValues(c, side * (x - a), y, side * nx, ny, MemberAs(sec, j, 0), MemberAs(sec, j, 1), oneFace, s,
                        h);
     }
   }

@@ -207,9 +207,11 @@ class CLiningSection {
   std::vector<double> m_keptAsIn, m_keptAsOut;
 
   // Largest inner and outer bar areas of the member last written (mm2), and
-  // of every member of the last design pass, in chain order.
-  double m_fMaxAsIn = 0, m_fMaxAsOut = 0;
-  std::vector<std::array<double, 2>> m_memberAs;
+  // of the first five members of the last design pass, in chain order: inner
+  // at 2j, outer at 2j + 1.
+  float m_fMaxAsIn = 0, m_fMaxAsOut = 0;
+  static constexpr int kMemberAsMembers = 5;
+  float m_fMemberAs[2 * kMemberAsMembers] = {};
 
   // Refuses a run that produced no states: one note, no tables.
   static void WriteFailure(FILE* fp, int outcome);

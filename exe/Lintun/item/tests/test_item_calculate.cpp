@@ -2109,16 +2109,16 @@ TEST(LiningItemCalculate, OutlineFigureValuesStandByTheFaceTheirMemberLooksTo) {
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30;
   // The wall's values stand at half the height over floor and wall.
   const float B = 3 * s, mid = (sec.m_Chain[0].t0 + sec.m_Chain[1].length) / 2 * s, top = 7.7320509f * s;
-  const auto& as = sec.m_memberAs;
+  const auto as = [&](size_t member, int face) { return double(sec.m_fMemberAs[2 * member + size_t(face)]); };
   const struct {
     const char* what;
     float x, y, angle;
     double value;
   } cases[] = {
-      {"floor, inner", 0, 0.2f * h, 0, as[0][0]},         {"floor, outer", 0, -1.2f * h, 0, as[0][1]},
-      {"left wall, inner", -B + 1.2f * h, mid, 90, as[1][0]}, {"left wall, outer", -B - 0.2f * h, mid, 90, as[1][1]},
-      {"right wall, inner", B - 0.2f * h, mid, 90, as[1][0]}, {"right wall, outer", B + 1.2f * h, mid, 90, as[1][1]},
-      {"crown, inner", 0, top - 1.2f * h, 0, as[2][0]},     {"crown, outer", 0, top + 0.2f * h, 0, as[2][1]},
+      {"floor, inner", 0, 0.2f * h, 0, as(0, 0)},         {"floor, outer", 0, -1.2f * h, 0, as(0, 1)},
+      {"left wall, inner", -B + 1.2f * h, mid, 90, as(1, 0)}, {"left wall, outer", -B - 0.2f * h, mid, 90, as(1, 1)},
+      {"right wall, inner", B - 0.2f * h, mid, 90, as(1, 0)}, {"right wall, outer", B + 1.2f * h, mid, 90, as(1, 1)},
+      {"crown, inner", 0, top - 1.2f * h, 0, as(2, 0)},     {"crown, outer", 0, top + 0.2f * h, 0, as(2, 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -2158,16 +2158,16 @@ TEST(LiningItemCalculate, TwoSidedOpenArchWritesItsWallValuesByTheirHeights) {
   CFRect ext;
   sec.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30, B = 3 * s;
-  const auto& as = sec.m_memberAs;
+  const auto as = [&](size_t member, int face) { return double(sec.m_fMemberAs[2 * member + size_t(face)]); };
   const struct {
     const char* what;
     float x, y;
     double value;
   } cases[] = {
-      {"left wall, inner", -B + 1.2f * h, 2 * s, as[0][0]},
-      {"left wall, outer", -B - 0.2f * h, 2 * s, as[0][1]},
-      {"right wall, inner", B - 0.2f * h, 3 * s, as[3][0]},
-      {"right wall, outer", B + 1.2f * h, 3 * s, as[3][1]},
+      {"left wall, inner", -B + 1.2f * h, 2 * s, as(0, 0)},
+      {"left wall, outer", -B - 0.2f * h, 2 * s, as(0, 1)},
+      {"right wall, inner", B - 0.2f * h, 3 * s, as(3, 0)},
+      {"right wall, outer", B + 1.2f * h, 3 * s, as(3, 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -2219,22 +2219,22 @@ TEST(LiningItemCalculate, ThreeCentreArchWritesItsSideArcsAtTheWallJoints) {
   const auto& ch = sec.m_Chain;
   const float phiB = float((ch[0].angle + ch[1].angle / 2) * 180 / kPi),
               phiT = float((ch[4].angle + ch[3].angle / 2) * 180 / kPi);
-  const auto& as = sec.m_memberAs;
+  const auto as = [&](size_t member, int face) { return double(sec.m_fMemberAs[2 * member + size_t(face)]); };
   const struct {
     const char* what;
     float x, y, angle, height;
     double value;
   } cases[] = {
-      {"invert, inner", 0, float(bottom) * s + 0.2f * h, 0, h, as[0][0]},
-      {"left lower side arc at the wall foot", -W, float(foot) * s + 0.2f * T, phiB, T, as[1][0]},
-      {"right lower side arc at the wall foot", W, float(foot) * s + 0.2f * T, -phiB, T, as[1][0]},
-      {"left wall, inner inside", -W + 1.2f * h, mid, 90, h, as[2][0]},
-      {"right wall, inner inside", W - 0.2f * h, mid, 90, h, as[2][0]},
-      {"right wall, outer outside", W + 1.2f * h, mid, 90, h, as[2][1]},
-      {"left upper side arc at the wall top", -W, float(top) * s - 1.2f * T, phiT, T, as[3][0]},
-      {"right upper side arc at the wall top", W, float(top) * s - 1.2f * T, -phiT, T, as[3][0]},
-      {"crown, inner below", 0, float(crown) * s - 1.2f * h, 0, h, as[4][0]},
-      {"crown, outer above", 0, float(crown) * s + 0.2f * h, 0, h, as[4][1]},
+      {"invert, inner", 0, float(bottom) * s + 0.2f * h, 0, h, as(0, 0)},
+      {"left lower side arc at the wall foot", -W, float(foot) * s + 0.2f * T, phiB, T, as(1, 0)},
+      {"right lower side arc at the wall foot", W, float(foot) * s + 0.2f * T, -phiB, T, as(1, 0)},
+      {"left wall, inner inside", -W + 1.2f * h, mid, 90, h, as(2, 0)},
+      {"right wall, inner inside", W - 0.2f * h, mid, 90, h, as(2, 0)},
+      {"right wall, outer outside", W + 1.2f * h, mid, 90, h, as(2, 1)},
+      {"left upper side arc at the wall top", -W, float(top) * s - 1.2f * T, phiT, T, as(3, 0)},
+      {"right upper side arc at the wall top", W, float(top) * s - 1.2f * T, -phiT, T, as(3, 0)},
+      {"crown, inner below", 0, float(crown) * s - 1.2f * h, 0, h, as(4, 0)},
+      {"crown, outer above", 0, float(crown) * s + 0.2f * h, 0, h, as(4, 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -2327,7 +2327,7 @@ TEST(LiningItemCalculate, ShapesWriteTheirBarAreasAtPointsOfTheirOwn) {
       SCOPED_TRACE(w.what);
       const float X = float(w.x) * s + off[w.code][0] * w.height, Y = float(w.y) * s + off[w.code][1] * w.height;
       char want[32];
-      std::snprintf(want, sizeof want, "%.1f", sec.m_memberAs[w.member][0]);
+      std::snprintf(want, sizeof want, "%.1f", double(sec.m_fMemberAs[2 * w.member]));
       const DxfText* found = nullptr;
       for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext)
         if (e->m_nType == DXF_TEXT) {
@@ -2518,11 +2518,11 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
     for (const Want& w : wants)
       for (int face = 0; face < 2; ++face) {
         SCOPED_TRACE(std::string(w.what) + (face ? ", outer" : ", inner"));
-        ASSERT_LT(w.member, sec.m_memberAs.size());
+        ASSERT_LT(w.member, size_t(CLiningSection::kMemberAsMembers));
         const float X = float(w.x) * s + off[face][w.code][0] * w.height,
                     Y = float(w.y) * s + off[face][w.code][1] * w.height;
         char want[32];
-        std::snprintf(want, sizeof want, "%.1f", sec.m_memberAs[w.member][size_t(face)]);
+        std::snprintf(want, sizeof want, "%.1f", double(sec.m_fMemberAs[2 * w.member + size_t(face)]));
         const DxfText* found = nullptr;
         for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext)
           if (e->m_nType == DXF_TEXT) {
