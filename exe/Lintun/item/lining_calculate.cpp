@@ -120,7 +120,7 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   const bool results = r1 >= 0 && !sec->m_Chain.empty();
   if (results) {
     DrawRunFigures(*this, *sec, 0, *drawings);
-    DrawOutlineFigure(*this, *sec, outline);
+    sec->DrawOutlineFigure(&outline);
   }
   int outcome = r1;
   std::fprintf(book, "\n");

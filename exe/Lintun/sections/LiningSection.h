@@ -18,6 +18,7 @@
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
 
+class CBase_SGT;
 class CLiningItem;
 struct CLiningLoads;
 
@@ -109,12 +110,30 @@ class CLiningSection {
   // The shape's own validity; an empty text when the geometry can be computed.
   virtual std::string CheckShape() const { return {}; }
 
+  // Drawings on a canvas in drawing units (0, −1 without a canvas); each
+  // keeps the canvas state as it found it. The sketch: a shape draws its
+  // outline and dimensions and calls the base part, which draws the loads and
+  // sets m_fDrawScale.
+  virtual int DrawSketch(CBase_SGT* c) const;
+  // The two bar areas of a member beside its line at (x, y) (m): side 0 a
+  // floor's, 1 a left wall's, 2 the crown's, 3 a right wall's; the text
+  // turned by angle (degrees).
+  virtual int DrawMemberValues(CBase_SGT* c, int side, float inner, float outer, double x, double y, float textHeight,
+                               double angle) const;
+  // The section outline of the reinforcement figure with each member's areas.
+  virtual int DrawOutline(CBase_SGT* c) const = 0;
+  virtual int DrawOutlineFigure(CBase_SGT* c) const;
+  // The sketch's loads that depend on the shape: its grouting pressures.
+  virtual int DrawShapeLoads(CBase_SGT* c) const = 0;
+
   virtual int IsOpenSection() const { return 0; }
+  virtual int IsSymmetric() const { return !IsOpenSection() || (IsShapeSymmetric() && IsLoadSymmetric()); }
   virtual int IsShapeSymmetric() const { return 1; }
-  int IsLoadSymmetric() const;
-  int IsSymmetric() const { return !IsOpenSection() || (IsShapeSymmetric() && IsLoadSymmetric()); }
+  virtual int IsLoadSymmetric() const;
   virtual int HasCrownArch() const { return 1; }
   virtual int HasNoOtherGrouting() const { return 0; }
+  // Whether shape and loads allow the calculation on a quarter.
+  virtual int IsQuarterSymmetric() const { return 0; }
   virtual void GetExtent(CFRect& r) const = 0;
   virtual float GetHeight(int side) const;
   virtual float GetHalfWidth(int side) const;
@@ -235,6 +254,13 @@ class CLiningSection {
   float m_fLoadScale = 1;
   float m_fDiagScale[7];  // the result diagrams' scales by kind, kUsualDiagScale to start with
   int m_nCrownGroutOnArcs = 0;
+  // Set by the outline figure, cleared by the sketch.
+  mutable int m_nOutlineDrawn = 0;
+  // The larger side of the section extent is drawn this many units long; the
+  // sketch sets the units per metre from it.
+  float m_fSketchSize = 1000;
+  mutable float m_fDrawScale = 1;
+  float m_fTextHeight = 40;
 
   // Segment count of the item (10 without an item).
   int Segments() const;

@@ -2077,7 +2077,7 @@ TEST(LiningItemCalculate, TheOutlineFigureLabelsEveryMember) {
     ASSERT_GE(item.Calculate(work.str(), "O"), 0);
     CBase_SGT outline;
     lining::PrepareDrawing(outline);
-    lining::DrawOutlineFigure(item, *item.CurrentSection(), outline);
+    item.CurrentSection()->DrawOutlineFigure(&outline);
     int labels = 0;
     for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) {
       float v = 0;
@@ -2103,7 +2103,7 @@ TEST(LiningItemCalculate, OutlineFigureValuesStandByTheFaceTheirMemberLooksTo) {
   const lining::CLiningSection& sec = *item.CurrentSection();
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
-  lining::DrawOutlineFigure(item, sec, outline);
+  sec.DrawOutlineFigure(&outline);
   CFRect ext;
   sec.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30;
@@ -2154,7 +2154,7 @@ TEST(LiningItemCalculate, TwoSidedOpenArchWritesItsWallValuesByTheirHeights) {
   const lining::CLiningSection& sec = *item.CurrentSection();
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
-  lining::DrawOutlineFigure(item, sec, outline);
+  sec.DrawOutlineFigure(&outline);
   CFRect ext;
   sec.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30, B = 3 * s;
@@ -2199,7 +2199,7 @@ TEST(LiningItemCalculate, ThreeCentreArchWritesItsSideArcsAtTheWallJoints) {
   ASSERT_EQ(sec.m_Chain.size(), 5u);
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
-  lining::DrawOutlineFigure(item, sec, outline);
+  sec.DrawOutlineFigure(&outline);
   CFRect ext;
   sec.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40, h = 30;
@@ -2318,7 +2318,7 @@ TEST(LiningItemCalculate, ShapesWriteTheirBarAreasAtPointsOfTheirOwn) {
     }
     CBase_SGT outline;
     lining::PrepareDrawing(outline);
-    lining::DrawOutlineFigure(item, sec, outline);
+    sec.DrawOutlineFigure(&outline);
     CFRect ext;
     sec.GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height());
@@ -2506,7 +2506,7 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
     ASSERT_FALSE(sec.m_Chain.empty());
     CBase_SGT outline;
     lining::PrepareDrawing(outline);
-    lining::DrawOutlineFigure(item, sec, outline);
+    sec.DrawOutlineFigure(&outline);
     CFRect ext;
     sec.GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height());
@@ -2980,4 +2980,51 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
       EXPECT_NEAR(figure[i].sweep, drawn[i].sweep, 0.01) << i;
     }
   }
+}
+
+// Every shape answers the sketch's operations itself: without a canvas it
+// refuses, with one it draws at its own sketch size, sets its drawing scale
+// and leaves the canvas as it found it; the outline figure marks itself drawn
+// and the next sketch clears the mark.
+TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
+  for (int type = 0; type < 14; ++type) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    CLiningSection& sec = *item.CurrentSection();
+    if (!sec.CheckShape().empty()) continue;
+    EXPECT_EQ(sec.DrawSketch(nullptr), -1);
+    EXPECT_EQ(sec.DrawShapeLoads(nullptr), -1);
+    EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
+    float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
+    for (int k = 0; k < 2; ++k) {
+      sec.m_fSketchSize = k ? 2000.0f : 1000.0f;
+      sec.m_nOutlineDrawn = 1;
+      CBase_SGT canvas;
+      lining::PrepareDrawing(canvas);
+      const int depth = canvas.GetEnvDepth();
+      ASSERT_EQ(sec.DrawSketch(&canvas), 0);
+      EXPECT_EQ(canvas.GetEnvDepth(), depth);
+      EXPECT_EQ(sec.m_nOutlineDrawn, 0);
+      CFRect ext;
+      sec.GetExtent(ext);
+      EXPECT_FLOAT_EQ(sec.m_fDrawScale, sec.m_fSketchSize / std::max(ext.Width(), ext.Height()));
+      width[k] = canvas.GetFRect().Width();
+      scale[k] = sec.m_fDrawScale;
+      extentWidth = ext.Width();
+    }
+    // Texts keep their size; the section itself doubles.
+    EXPECT_FLOAT_EQ(scale[1], 2 * scale[0]);
+    EXPECT_GT(width[1] - width[0], 0.9f * extentWidth * scale[0]);
+  }
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  CLiningSection& sec = *item.CurrentSection();
+  FILE* book = tmpfile();
+  ASSERT_GE(sec.Calculate(book), 0);
+  fclose(book);
+  CBase_SGT outline;
+  lining::PrepareDrawing(outline);
+  ASSERT_EQ(sec.DrawOutlineFigure(&outline), 0);
+  EXPECT_EQ(sec.m_nOutlineDrawn, 1);
 }
