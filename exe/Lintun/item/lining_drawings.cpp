@@ -2196,9 +2196,13 @@ SeismicLabels SeismicLabelsOf(int type, MemberKind kind) {
 // standing at the engineer's fraction of the half width whatever the forces'
 // size. The forces follow the thickness alone, so the band is drawn on the
 // shape's own members, whichever part of them was calculated.
-void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n, int kind, float s, float T) {
+// One half of a seismic diagram: the left one (half 1) or, for a symmetric
+// section, its mirror image (half 0), which leaves the points on the centre
+// line to the left half's labels.
+void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, int kind, int half, float s, float T) {
   const std::vector<LiningMember> chain = sec.GeometryChain();
   if (chain.empty() || n < 1) return;
+  if (!half && !sec.IsSymmetric()) return;
   const double a = sec.GetHalfWidth(1);
   // The flat-floor horseshoe measures its band by its floor's half length and
   // its arches' thicknesses.
@@ -2218,16 +2222,13 @@ void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n
   const double top = SeismicValue(sec, kind, thickest);
   // A force of nothing leaves the band on the axis, its labels reading 0.00.
   const double g = thickest > 0.0001 && std::fabs(top) > 0 ? b * sec.m_fDiagScale[kind] / top : 1.0;
-  const bool mirrored = sec.IsSymmetric();
+  const int side = half ? 1 : -1;
   std::vector<std::pair<float, float>> onAxisTold;
   c.Push_ENV();
   c.SetCurColor("7");
-  const std::vector<ChainCopy> halves =
-      mirrored ? std::vector<ChainCopy>{{1, false}, {-1, false}} : std::vector<ChainCopy>{{1, false}};
-  DrawCentreLine(c, sec, chain, n, halves, 0, s, true, 0.2f * T);
+  DrawCentreLine(c, sec, chain, n, {{side, false}}, 0, s, true, 0.2f * T);
   char text[32];
-  for (int side : {1, -1}) {
-    if (side < 0 && !mirrored) break;
+  {
     for (const LiningMember& m : chain) {
       std::vector<float> ax, ay, bx, by;
       std::vector<double> v;
@@ -2253,6 +2254,7 @@ void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n
       auto label = [&](size_t i, float x, float y, float angle) {
         if (onAxis(i)) {
           // A point on the centre line is told once, by the first half that reaches it.
+          if (side < 0) return;
           for (const auto& p : onAxisTold)
             if (std::fabs(p.first - x) < 1e-3f && std::fabs(p.second - y) < 1e-3f) return;
           onAxisTold.push_back({x, y});
@@ -2382,7 +2384,7 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   for (int k = 0; k < 3; ++k) {
     CBase_SGT g;
     PrepareDrawing(g);
-    DrawSeismicDiagram(g, sec, item.m_nSectionType, n, k, s, T);
+    for (int half : {1, 0}) sec.DrawSeismicDiagram(&g, k, n, half);
     const CFRect r = Frame(g);
     const float mid = (r.left + r.right) / 2;
     g.SetCurColor("0");
@@ -2459,6 +2461,27 @@ int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   Centred(*c, (ext.left + ext.right) / 2 * DrawScale(*this), Frame(*c).top - 3 * m_fTextHeight, 3 * m_fTextHeight,
           "纵筋面积图(单位:mm2)");
   m_nOutlineDrawn = 1;
+  return 0;
+}
+
+int CLiningCircle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+  if (!c) return -1;
+  DrawSeismicHalf(*c, *this, 0, n, kind, half, m_fDrawScale, m_fTextHeight);
+  return 0;
+}
+int CLiningArch::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+  if (!c) return -1;
+  DrawSeismicHalf(*c, *this, 1, n, kind, half, m_fDrawScale, m_fTextHeight);
+  return 0;
+}
+int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+  if (!c) return -1;
+  DrawSeismicHalf(*c, *this, 13, n, kind, half, m_fDrawScale, m_fTextHeight);
+  return 0;
+}
+int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+  if (!c) return -1;
+  DrawSeismicHalf(*c, *this, m_nType, n, kind, half, m_fDrawScale, m_fTextHeight);
   return 0;
 }
 

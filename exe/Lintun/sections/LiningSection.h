@@ -137,6 +137,13 @@ class CLiningSection {
   virtual void GetExtent(CFRect& r) const = 0;
   virtual float GetHeight(int side) const;
   virtual float GetHalfWidth(int side) const;
+  // One seismic diagram (kind 0 axial force, 1 shear, 2 moment): the band of
+  // the wave's force beside the axis, the left half (half 1) or its mirror
+  // (half 0); 1 for a shape that has none.
+  virtual int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+    (void)c, (void)kind, (void)n, (void)half;
+    return 1;
+  }
   // Level of a side's foot above the section bottom (side 1 left, 0 right):
   // the side's lateral pressure is measured from there.
   virtual float GetFootLevel(int) const { return 0; }

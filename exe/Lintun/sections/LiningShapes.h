@@ -22,6 +22,7 @@ class CLiningCircle : public CLiningSection {
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
   float m_fRadius = 5.0f;      // m
   float m_fThickness = 1.0f;   // m
   float m_fResistK = 500.0f;   // MN/m3
@@ -48,6 +49,7 @@ class CLiningRectangle : public CLiningSection {
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
   float m_fHalfWidth = 3.0f, m_fFloorThickness = 0.6f, m_fFloorResistK = 500.0f;
   float m_fWallHeight = 6.0f, m_fWallThickness = 0.6f, m_fWallResistK = 500.0f;
   float m_fRoofThickness = 0.6f, m_fRoofResistK = 500.0f;
@@ -75,6 +77,7 @@ class CLiningArch : public CLiningSection {
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
   int m_nSymmetric = 1;
   float m_fRadius = 5.0f, m_fAngleLeft = 60.0f, m_fAngleRight = 60.0f;  // m, degrees
   float m_fLeftFootThickness = 0.9f, m_fRightFootThickness = 0.9f, m_fCrownThickness = 0.6f;
@@ -123,6 +126,7 @@ class CLiningShapeRecord : public CLiningSection {
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   void GetExtent(CFRect& r) const override { r.SetRect(-1, 0, 1, 2); }

@@ -2649,7 +2649,8 @@ TEST(LiningSeismicDiagram, FilletedArchOnWallsMeasuresItsBandsByTheFloor) {
     sec.m_fDiagScale[k] = 0.5f;
     CBase_SGT d;
     PrepareDrawing(d);
-    DrawSeismicDiagram(d, sec, 4, item.m_nSegments, k, float(s), float(T));
+    sec.m_fDrawScale = float(s);
+    for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, k, item.m_nSegments, half), 0);
     std::vector<double> floorLabels;
     for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
       if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && std::fabs(static_cast<const DxfText*>(e)->m_fX) < 0.05)
@@ -2717,7 +2718,8 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
       const double s = 100, T = 40, g = B * fraction[k] / force(thickest);
       CBase_SGT d;
       PrepareDrawing(d);
-      DrawSeismicDiagram(d, sec, c.type, item.m_nSegments, k, float(s), float(T));
+      sec.m_fDrawScale = float(s);
+      for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, k, item.m_nSegments, half), 0);
       std::vector<Told> told;
       std::vector<std::pair<double, double>> band;
       for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
@@ -3027,4 +3029,49 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
   lining::PrepareDrawing(outline);
   ASSERT_EQ(sec.DrawOutlineFigure(&outline), 0);
   EXPECT_EQ(sec.m_nOutlineDrawn, 1);
+}
+
+// A seismic diagram is drawn by halves: the mirror half of a symmetric
+// section is the left half turned over the centre line, less the values on
+// the line, which the left half already tells; a section computed whole has
+// no mirror half.
+TEST(LiningSectionDrawing, SeismicDiagramHalvesMirrorEachOther) {
+  auto texts = [](const CBase_SGT& d) {
+    std::multiset<std::pair<long, long>> at;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(e);
+        at.insert({std::lround(t->m_fX * 10), std::lround(t->m_fY * 10)});
+      }
+    return at;
+  };
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  CLiningSection& sec = *item.CurrentSection();
+  sec.m_fSeismicStress[0] = 100;
+  sec.m_fDrawScale = 100;
+  CBase_SGT left, right;
+  PrepareDrawing(left);
+  PrepareDrawing(right);
+  ASSERT_EQ(sec.DrawSeismicDiagram(&left, 0, item.m_nSegments, 1), 0);
+  ASSERT_EQ(sec.DrawSeismicDiagram(&right, 0, item.m_nSegments, 0), 0);
+  const auto l = texts(left), r = texts(right);
+  ASSERT_FALSE(r.empty());
+  EXPECT_LT(r.size(), l.size()) << "the values on the centre line are told once";
+  // The bands reach as far either side of the centre line; the labels after
+  // their points read from left to right on both halves.
+  const CFRect lf = left.GetFRect(), rf = right.GetFRect();
+  EXPECT_LT(lf.left, -100.0f);
+  EXPECT_GT(rf.left, -1.0f) << "nothing of the mirror half stands left of the line";
+  EXPECT_NEAR(rf.right, -lf.left, 5 * sec.m_fTextHeight);
+  EXPECT_EQ(sec.DrawSeismicDiagram(nullptr, 0, item.m_nSegments, 1), -1);
+
+  item.m_nSectionType = 1;
+  CLiningArch& arch = static_cast<CLiningArch&>(*item.CurrentSection());
+  arch.m_nSymmetric = 0;
+  arch.m_fSeismicStress[0] = 100;
+  CBase_SGT none;
+  PrepareDrawing(none);
+  ASSERT_EQ(arch.DrawSeismicDiagram(&none, 0, item.m_nSegments, 0), 0);
+  EXPECT_EQ(none.m_pHead, nullptr);
 }
