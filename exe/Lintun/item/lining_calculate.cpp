@@ -99,7 +99,7 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   m_Reinforcement.ResetResults();
   m_Reinforcement.m_bShearOk = 1;
   sec->m_nAreaRaised = sec->m_nAreaRaisedHigh = sec->m_nNoCrackShown = 0;
-  sec->m_memberAs.clear();
+  std::fill(std::begin(sec->m_fMemberAs), std::end(sec->m_fMemberAs), 0.0f);
 
   auto drawings = std::make_unique<ResultDrawings>();
   CBase_SGT outline;
@@ -120,7 +120,7 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   const bool results = r1 >= 0 && !sec->m_Chain.empty();
   if (results) {
     DrawRunFigures(*this, *sec, 0, *drawings);
-    DrawOutlineFigure(*this, *sec, outline);
+    sec->DrawOutlineFigure(&outline);
   }
   int outcome = r1;
   std::fprintf(book, "\n");

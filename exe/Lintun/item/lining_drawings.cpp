@@ -20,7 +20,6 @@ namespace lining {
 
 namespace {
 
-constexpr float kSketchSize = 1000.0f;  // the larger side of the section, drawing units
 constexpr float kTextHeight = 40.0f;
 
 struct Kind {
@@ -34,10 +33,22 @@ const Kind kKinds[ResultDrawings::kDiagrams] = {{"轴力图", kN, "单位:kN"}, 
                                                 {"法向位移图", kV, "单位:mm"},   {"转角位移图", kW, "单位:度"},
                                                 {"抗力分布图", 6, "单位:kPa"},   {"变形图", -1, "单位:(mm)"}};
 
+// A member's largest bar area of one face (0 inner, 1 outer) in the last design pass.
+double MemberAs(const CLiningSection& sec, size_t member, int face) {
+  return member < size_t(CLiningSection::kMemberAsMembers) ? sec.m_fMemberAs[2 * member + size_t(face)] : 0.0;
+}
+
+// The canvas state of one drawing operation, restored on every return.
+struct CanvasState {
+  CBase_SGT& c;
+  explicit CanvasState(CBase_SGT& canvas) : c(canvas) { c.Push_ENV(); }
+  ~CanvasState() { c.Pop_ENV(); }
+};
+
 float DrawScale(const CLiningSection& sec) {
   CFRect ext;
   sec.GetExtent(ext);
-  return kSketchSize / std::max(0.001f, std::max(ext.Width(), ext.Height()));
+  return sec.m_fSketchSize / std::max(0.001f, std::max(ext.Width(), ext.Height()));
 }
 
 void Centred(CBase_SGT& c, float x, float y, float height, const std::string& text) {
@@ -508,8 +519,8 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   // quarter at the bottom and its mirror image about the mid-height at the top.
   const auto* frame = dynamic_cast<const CLiningRectangle*>(&sec);
   const auto* box = dynamic_cast<const CLiningTransition*>(&sec);
-  const bool quarter = r && ((frame && chain.size() == 2 && frame->UseQuarterStructure()) ||
-                             (box && chain.size() == 3 && box->UseQuarterStructure()));
+  const bool quarter = r && ((frame && chain.size() == 2 && frame->IsQuarterSymmetric()) ||
+                             (box && chain.size() == 3 && box->IsQuarterSymmetric()));
   const double H = frame ? frame->m_fWallHeight : box ? box->QuarterMirrorHeight() : 0.0;
   {
     std::vector<ChainCopy> copies;
@@ -1958,13 +1969,13 @@ void DrawValuesAt(CBase_SGT& c, int code, double angle, double x, double y, doub
 // each value stands and how its text turns — under a floor the inner value
 // above the axis and the outer below it, beside a wall the inner value inside
 // and the text along the wall, under the crown the inner value below.
-void DrawMemberValues(CBase_SGT& c, double x, double y, double nx, double ny, double inner, double outer,
-                      bool oneFace, float s, float h) {
+void DrawMemberValuesByNormal(CBase_SGT& c, const CLiningSection& sec, double x, double y, double nx, double ny,
+                              double inner, double outer, float h) {
   double psi = std::atan2(ny, nx) * 180.0 / kPi;
   if (psi < -45) psi += 360;
   const int code = psi >= 225 ? 0 : psi >= 135 ? 1 : psi >= 45 ? 2 : 3;
   const double turn[4] = {psi - 270, psi - 180, psi - 90, psi};
-  DrawValuesAt(c, code, turn[code], x, y, inner, outer, oneFace, s, h);
+  sec.DrawMemberValues(&c, code, float(inner), float(outer), x, y, h, turn[code]);
 }
 
 // Where a shape of its own puts a member's bar areas in the outline figure:
@@ -2195,9 +2206,13 @@ SeismicLabels SeismicLabelsOf(int type, MemberKind kind) {
 // standing at the engineer's fraction of the half width whatever the forces'
 // size. The forces follow the thickness alone, so the band is drawn on the
 // shape's own members, whichever part of them was calculated.
-void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n, int kind, float s, float T) {
+// One half of a seismic diagram: the left one (half 1) or, for a symmetric
+// section, its mirror image (half 0), which leaves the points on the centre
+// line to the left half's labels.
+void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, int kind, int half, float s, float T) {
   const std::vector<LiningMember> chain = sec.GeometryChain();
   if (chain.empty() || n < 1) return;
+  if (!half && !sec.IsSymmetric()) return;
   const double a = sec.GetHalfWidth(1);
   // The flat-floor horseshoe measures its band by its floor's half length and
   // its arches' thicknesses.
@@ -2217,16 +2232,13 @@ void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n
   const double top = SeismicValue(sec, kind, thickest);
   // A force of nothing leaves the band on the axis, its labels reading 0.00.
   const double g = thickest > 0.0001 && std::fabs(top) > 0 ? b * sec.m_fDiagScale[kind] / top : 1.0;
-  const bool mirrored = sec.IsSymmetric();
+  const int side = half ? 1 : -1;
   std::vector<std::pair<float, float>> onAxisTold;
   c.Push_ENV();
   c.SetCurColor("7");
-  const std::vector<ChainCopy> halves =
-      mirrored ? std::vector<ChainCopy>{{1, false}, {-1, false}} : std::vector<ChainCopy>{{1, false}};
-  DrawCentreLine(c, sec, chain, n, halves, 0, s, true, 0.2f * T);
+  DrawCentreLine(c, sec, chain, n, {{side, false}}, 0, s, true, 0.2f * T);
   char text[32];
-  for (int side : {1, -1}) {
-    if (side < 0 && !mirrored) break;
+  {
     for (const LiningMember& m : chain) {
       std::vector<float> ax, ay, bx, by;
       std::vector<double> v;
@@ -2252,6 +2264,7 @@ void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n
       auto label = [&](size_t i, float x, float y, float angle) {
         if (onAxis(i)) {
           // A point on the centre line is told once, by the first half that reaches it.
+          if (side < 0) return;
           for (const auto& p : onAxisTold)
             if (std::fabs(p.first - x) < 1e-3f && std::fabs(p.second - y) < 1e-3f) return;
           onAxisTold.push_back({x, y});
@@ -2310,7 +2323,7 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
                                         : (seismic ? "地震作用计算" : "标准荷载计算");
   const char* const valueCaption =
       pass == 0 ? (seismic ? "(设计值,不含地震作用)" : "(设计值)") : (seismic ? "(设计值)" : "(标准值)");
-  const float s = DrawScale(sec), T = kTextHeight, f = 3 * T;
+  const float s = DrawScale(sec), T = sec.m_fTextHeight, f = 3 * T;
   const int n = item.m_nSegments;
 
   CBase_SGT sketch, figures[ResultDrawings::kDiagrams];
@@ -2384,7 +2397,7 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   for (int k = 0; k < 3; ++k) {
     CBase_SGT g;
     PrepareDrawing(g);
-    DrawSeismicDiagram(g, sec, item.m_nSectionType, n, k, s, T);
+    for (int half : {1, 0}) sec.DrawSeismicDiagram(&g, k, n, half);
     const CFRect r = Frame(g);
     const float mid = (r.left + r.right) / 2;
     g.SetCurColor("0");
@@ -2401,22 +2414,24 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   out.result.InsertDxf(&o, res.right + ro2.left + 2 * e, res.bottom - ro2.bottom, 0, 1, 1);
 }
 
-void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase_SGT& c) {
+namespace {
+
+// The outline of the reinforcement figure of any shape: the lining's faces
+// with each member's largest inner and outer bar areas (mm2) beside it; a
+// member on the centre line is labelled once, the others on both sides.
+int DrawOutlineOf(CBase_SGT& c, const CLiningSection& sec, int type) {
   const std::vector<LiningMember>& chain = sec.m_Chain;
-  if (chain.empty() || sec.m_memberAs.size() < chain.size()) return;
-  const float s = DrawScale(sec), T = kTextHeight;
-  const int n = item.m_nSegments;
+  if (chain.empty()) return 0;
+  const float s = DrawScale(sec), T = sec.m_fTextHeight;
+  const int n = sec.Segments();
   const double a = sec.GetHalfWidth(1);
-  const bool mirrored = sec.DrawMirrored(), oneFace = item.m_Reinforcement.m_bSymmetric != 0;
-  c.Push_ENV();
-  c.SetCurStyle("HZ");
-  c.SetBiLiChi(10);
-  DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", item.m_nSectionType);
+  const bool mirrored = sec.DrawMirrored();
+  DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", type);
   c.SetCurColor("7");
-  const std::vector<ValueAnchor> anchors = ShapeValueAnchors(item.m_nSectionType, sec, chain, n, T, mirrored);
+  const std::vector<ValueAnchor> anchors = ShapeValueAnchors(type, sec, chain, n, T, mirrored);
   for (const ValueAnchor& v : anchors)
-    DrawValuesAt(c, v.code, v.angle, v.x, v.y, sec.m_memberAs[v.member][0], sec.m_memberAs[v.member][1], oneFace, s,
-                 v.height);
+    sec.DrawMemberValues(&c, v.code, float(MemberAs(sec, v.member, 0)), float(MemberAs(sec, v.member, 1)), v.x, v.y,
+                         v.height, v.angle);
   for (size_t j = 0; j < chain.size() && anchors.empty(); ++j) {
     const LiningMember& m = chain[j];
     double x0, y0, x1, y1, nx, ny;
@@ -2430,16 +2445,63 @@ void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase
     const float h = onAxis || !m.IsCurved() ? 30.0f : T;
     for (int side : {1, -1}) {
       if (side < 0 && (!mirrored || onAxis)) break;
-      DrawMemberValues(c, side * (x - a), y, side * nx, ny, sec.m_memberAs[j][0], sec.m_memberAs[j][1], oneFace, s,
-                       h);
+      DrawMemberValuesByNormal(c, sec, side * (x - a), y, side * nx, ny, MemberAs(sec, j, 0), MemberAs(sec, j, 1), h);
     }
   }
-  CFRect ext;
-  sec.GetExtent(ext);
-  c.SetCurColor("7");
-  Centred(c, (ext.left + ext.right) / 2 * s, Frame(c).top - 3 * T, 3 * T, "纵筋面积图(单位:mm2)");
-  c.Pop_ENV();
+  return 1;
 }
+
+}  // namespace
+
+int CLiningSection::DrawMemberValues(CBase_SGT* c, int side, float inner, float outer, double x, double y,
+                                     float textHeight, double angle) const {
+  if (!c || side < 0 || side > 3) return -1;
+  const bool oneFace = m_pItem && m_pItem->m_Reinforcement.m_bSymmetric != 0;
+  DrawValuesAt(*c, side, angle, x, y, inner, outer, oneFace, DrawScale(*this), textHeight);
+  return 0;
+}
+
+int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
+  if (!c) return -1;
+  if (m_Chain.empty()) return 0;
+  CanvasState state(*c);
+  c->SetCurStyle("HZ");
+  c->SetBiLiChi(10);
+  DrawOutline(c);
+  CFRect ext;
+  GetExtent(ext);
+  c->SetCurColor("7");
+  Centred(*c, (ext.left + ext.right) / 2 * DrawScale(*this), Frame(*c).top - 3 * m_fTextHeight, 3 * m_fTextHeight,
+          "纵筋面积图(单位:mm2)");
+  m_nOutlineDrawn = 1;
+  return 0;
+}
+
+int CLiningCircle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+  if (!c) return -1;
+  DrawSeismicHalf(*c, *this, 0, n, kind, half, m_fDrawScale, m_fTextHeight);
+  return 0;
+}
+int CLiningArch::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+  if (!c) return -1;
+  DrawSeismicHalf(*c, *this, 1, n, kind, half, m_fDrawScale, m_fTextHeight);
+  return 0;
+}
+int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+  if (!c) return -1;
+  DrawSeismicHalf(*c, *this, 13, n, kind, half, m_fDrawScale, m_fTextHeight);
+  return 0;
+}
+int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+  if (!c) return -1;
+  DrawSeismicHalf(*c, *this, m_nType, n, kind, half, m_fDrawScale, m_fTextHeight);
+  return 0;
+}
+
+int CLiningCircle::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 0) : -1; }
+int CLiningArch::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 1) : -1; }
+int CLiningRectangle::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 13) : -1; }
+int CLiningShapeRecord::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, m_nType) : -1; }
 
 void DrawBarFacesPicture(CBase_SGT& c) {
   c.Push_ENV();
@@ -2468,85 +2530,189 @@ void DrawBarFacesPicture(CBase_SGT& c) {
 
 }  // namespace lining
 
+namespace lining {
+
+namespace {
+
+// The shape's part of the sketch begins alike for every shape: the canvas
+// set up for the sketch, the scale taken from the extent, and the outline —
+// member faces and supports.
+struct SketchOutline : CanvasState {
+  float s, T;
+  int n;
+  std::vector<LiningMember> chain;
+  SketchOutline(CBase_SGT& canvas, const CLiningSection& sec, int type) : CanvasState(canvas) {
+    c.SetCurStyle("HZ");
+    // Arrow heads in proportion to the texts, so short load arrows keep their shafts.
+    c.m_fArrowLen = 0.5f * sec.m_fTextHeight;
+    c.m_fArrowWidth = 0.2f * sec.m_fTextHeight;
+    s = sec.m_fDrawScale = DrawScale(sec);
+    T = sec.m_fTextHeight;
+    n = sec.Segments();
+    chain = sec.GeometryChain();
+    DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", type);
+    DrawSupports(c, sec, chain, n, s, T, sec.IsSymmetric());
+  }
+};
+
+// The shape's dimensions, drawn in a state of their own so the loads after
+// them start from the outline's.
+template <typename F>
+int SketchWith(const CLiningSection& sec, CBase_SGT* c, int type, F dimensions) {
+  if (!c) return -1;
+  SketchOutline o(*c, sec, type);
+  {
+    CanvasState d(*c);
+    dimensions(o);
+  }
+  return sec.CLiningSection::DrawSketch(c);
+}
+
+}  // namespace
+
+// The base part: the rock and water pressures, at the shape's own load scale
+// (hundredths of a metre per kN/m), the same scale its grouting arrows take,
+// so the figures compare; then the shape's own loads.
+int CLiningSection::DrawSketch(CBase_SGT* c) const {
+  if (!c) return -1;
+  CanvasState state(*c);
+  m_nOutlineDrawn = 0;
+  m_fDrawScale = DrawScale(*this);
+  const float s = m_fDrawScale, T = m_fTextHeight;
+  CFRect ext;
+  GetExtent(ext);
+  const CLiningLoads& L = GetLoads();
+  const float k = m_fLoadScale / 100;
+  const float leftHeight = GetHeight(1), rightHeight = GetHeight(0);
+  L.DrawRockPressure(*c, ext, IsOpenSection(), leftHeight, rightHeight, s, T, k);
+  // Heads are measured from the foot of the taller side.
+  const float height = std::fabs(ext.Height());
+  L.DrawWaterPressure(*c, ext, std::min(height - leftHeight, height - rightHeight), s, T);
+  DrawShapeLoads(c);
+  return 0;
+}
+
+int CLiningShapeRecord::DrawSketch(CBase_SGT* c) const {
+  return SketchWith(*this, c, m_nType, [&](SketchOutline& o) { DrawDimensions(*c, *this, o.chain, o.n, o.s, o.T); });
+}
+int CLiningShapeRecord::DrawShapeLoads(CBase_SGT* c) const {
+  if (!c) return -1;
+  CanvasState state(*c);
+  DrawGrouting(*c, *this, GeometryChain(), Segments(), m_fDrawScale, m_fTextHeight, IsSymmetric());
+  return 1;
+}
+
+int CLiningRectangle::DrawSketch(CBase_SGT* c) const {
+  return SketchWith(*this, c, 13, [&](SketchOutline& o) { DrawFrameDimensions(*c, *this, o.s, o.T); });
+}
+int CLiningRectangle::DrawShapeLoads(CBase_SGT* c) const {
+  if (!c) return -1;
+  CanvasState state(*c);
+  DrawFrameGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
+  return 1;
+}
+
+int CLiningCircle::DrawSketch(CBase_SGT* c) const {
+  return SketchWith(*this, c, 0, [&](SketchOutline& o) { DrawRingDimensions(*c, *this, o.s, o.T); });
+}
+int CLiningCircle::DrawShapeLoads(CBase_SGT* c) const {
+  if (!c) return -1;
+  CanvasState state(*c);
+  DrawRingGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
+  return 1;
+}
+
+int CLiningArch::DrawSketch(CBase_SGT* c) const {
+  return SketchWith(*this, c, 1, [&](SketchOutline& o) { DrawArchDimensions(*c, *this, o.chain, o.n, o.s, o.T); });
+}
+int CLiningArch::DrawShapeLoads(CBase_SGT* c) const {
+  if (!c) return -1;
+  CanvasState state(*c);
+  DrawGrouting(*c, *this, GeometryChain(), Segments(), m_fDrawScale, m_fTextHeight, IsSymmetric());
+  return 1;
+}
+
+// The shapes held as data-file records, each with its own dimensions and
+// grouting arrows.
+#define LINING_RECORD_SKETCH(Shape, Dimensions, Grouting)                                        \
+  int Shape::DrawSketch(CBase_SGT* c) const {                                                    \
+    return SketchWith(*this, c, m_nType, [&](SketchOutline& o) { Dimensions(*c, *this, o.s, o.T); }); \
+  }                                                                                              \
+  int Shape::DrawShapeLoads(CBase_SGT* c) const {                                                \
+    if (!c) return -1;                                                                           \
+    CanvasState state(*c);                                                                       \
+    Grouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);                                \
+    return 1;                                                                                    \
+  }
+LINING_RECORD_SKETCH(CLiningArchWall, DrawArchWallDimensions, DrawArchWallGrouting)
+LINING_RECORD_SKETCH(CLiningFilletWall, DrawFilletWallDimensions, DrawFilletWallGrouting)
+LINING_RECORD_SKETCH(CLiningArchWallInvert, DrawInvertWallDimensions, DrawInvertWallGrouting)
+LINING_RECORD_SKETCH(CLiningThreeCentreWall, DrawThreeCentreWallDimensions, DrawThreeCentreWallGrouting)
+LINING_RECORD_SKETCH(CLiningThreeCentreMetro, DrawThreeCentreMetroDimensions, DrawThreeCentreMetroGrouting)
+LINING_RECORD_SKETCH(CLiningTransition, DrawTransitionDimensions, DrawTransitionGrouting)
+LINING_RECORD_SKETCH(CLiningHorseshoeFlat, DrawHorseshoeFlatDimensions, DrawHorseshoeFlatGrouting)
+LINING_RECORD_SKETCH(CLiningOpenArchWall, DrawOpenArchWallDimensions, DrawOpenArchWallGrouting)
+#undef LINING_RECORD_SKETCH
+
+// The horseshoe cuts its side arch's and crown's long radii and measures its
+// invert's lowest point, its springing and its crown.
+int CLiningHorseshoe::DrawSketch(CBase_SGT* c) const {
+  return SketchWith(*this, c, m_nType, [&](SketchOutline& o) {
+    if (o.chain.size() == 3)
+      DrawArcSectionDimensions(*c, *this, o.chain, o.n, o.s, o.T, {false, true, true}, false,
+                               {{0, 0, true}, {1, double(o.n), false}, {2, double(o.n), false}});
+    else
+      DrawDimensions(*c, *this, o.chain, o.n, o.s, o.T);
+  });
+}
+int CLiningHorseshoe::DrawShapeLoads(CBase_SGT* c) const {
+  if (!c) return -1;
+  CanvasState state(*c);
+  DrawHorseshoeGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
+  return 1;
+}
+
+// The high-wall arch has dimensions and grouting of its own. Whichever
+// supports the open horseshoe stands on, its halves are alike: it cuts its
+// left side arch's radius, dimensions that arch's angle at the cut and
+// measures its crown, its foot and its springing.
+int CLiningSideArchShape::DrawSketch(CBase_SGT* c) const {
+  return SketchWith(*this, c, m_nType, [&](SketchOutline& o) {
+    if (m_nType == 11)
+      DrawHighWallArchDimensions(*c, *this, o.s, o.T);
+    else if (o.chain.size() >= 2)
+      DrawArcSectionDimensions(*c, *this, {o.chain[0], o.chain[1]}, o.n, o.s, o.T, {true, false}, true,
+                               {{1, double(o.n), false}, {0, 0, false, true}, {1, 0, false}});
+    else
+      DrawDimensions(*c, *this, o.chain, o.n, o.s, o.T);
+  });
+}
+int CLiningSideArchShape::DrawShapeLoads(CBase_SGT* c) const {
+  if (!c) return -1;
+  CanvasState state(*c);
+  if (m_nType == 11)
+    DrawHighWallArchGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
+  else
+    DrawGrouting(*c, *this, GeometryChain(), Segments(), m_fDrawScale, m_fTextHeight, IsSymmetric());
+  return 1;
+}
+
+}  // namespace lining
+
 int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   const lining::CLiningSection* sec = GetSection();
   // A shape that cannot be formed has no sketch.
   if (!sec || !sec->CheckShape().empty()) return -1;
   using namespace lining;
   c.Push_ENV();
-  c.SetCurStyle("HZ");
-  // Arrow heads in proportion to the texts, so short load arrows keep their shafts.
-  c.m_fArrowLen = 0.5f * kTextHeight;
-  c.m_fArrowWidth = 0.2f * kTextHeight;
-  CFRect ext;
-  sec->GetExtent(ext);
-  const float s = DrawScale(*sec), T = kTextHeight;
-  DrawChain(c, *sec, sec->GeometryChain(), m_nSegments, nullptr, 0, s, T, "7", m_nSectionType);
-  DrawSupports(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
-  // Rock pressures at the shape's own load scale (hundredths of a metre per
-  // kN/m), the same scale its grouting arrows take, so the figures compare.
-  const CLiningLoads& L = m_Loads;
-  const float k = sec->m_fLoadScale / 100;
-  const float leftHeight = sec->GetHeight(1), rightHeight = sec->GetHeight(0);
-  m_Loads.DrawRockPressure(c, ext, sec->IsOpenSection(), leftHeight, rightHeight, s, T, k);
-  // Heads are measured from the foot of the taller side.
-  const float height = std::fabs(ext.Height());
-  m_Loads.DrawWaterPressure(c, ext, std::min(height - leftHeight, height - rightHeight), s, T);
-  if (const auto* frame = dynamic_cast<const CLiningRectangle*>(sec)) {
-    DrawFrameGrouting(c, *frame, L, s, T);
-    DrawFrameDimensions(c, *frame, s, T);
-  } else {
-    const auto* open = dynamic_cast<const CLiningOpenArchWall*>(sec);
-    if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec)) DrawArchWallGrouting(c, *archWall, L, s, T);
-    else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallGrouting(c, *fillets, L, s, T);
-    else if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(sec)) DrawInvertWallGrouting(c, *inv, L, s, T);
-    else if (const auto* three = dynamic_cast<const CLiningThreeCentreWall*>(sec))
-      DrawThreeCentreWallGrouting(c, *three, L, s, T);
-    else if (const auto* high = dynamic_cast<const CLiningSideArchShape*>(sec); high && m_nSectionType == 11)
-      DrawHighWallArchGrouting(c, *high, L, s, T);
-    else if (const auto* metro = dynamic_cast<const CLiningThreeCentreMetro*>(sec))
-      DrawThreeCentreMetroGrouting(c, *metro, L, s, T);
-    else if (const auto* tr = dynamic_cast<const CLiningTransition*>(sec)) DrawTransitionGrouting(c, *tr, L, s, T);
-    else if (const auto* hs = dynamic_cast<const CLiningHorseshoe*>(sec)) DrawHorseshoeGrouting(c, *hs, L, s, T);
-    else if (const auto* flat = dynamic_cast<const CLiningHorseshoeFlat*>(sec))
-      DrawHorseshoeFlatGrouting(c, *flat, L, s, T);
-    else if (open) DrawOpenArchWallGrouting(c, *open, L, s, T);
-    else if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingGrouting(c, *ring, L, s, T);
-    else DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
-    if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
-    else if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec))
-      DrawArchWallDimensions(c, *archWall, s, T);
-    else if (open) DrawOpenArchWallDimensions(c, *open, s, T);
-    else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallDimensions(c, *fillets, s, T);
-    else if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(sec)) DrawInvertWallDimensions(c, *inv, s, T);
-    else if (const auto* three = dynamic_cast<const CLiningThreeCentreWall*>(sec))
-      DrawThreeCentreWallDimensions(c, *three, s, T);
-    else if (const auto* high = dynamic_cast<const CLiningSideArchShape*>(sec); high && m_nSectionType == 11)
-      DrawHighWallArchDimensions(c, *high, s, T);
-    else if (const auto* metro = dynamic_cast<const CLiningThreeCentreMetro*>(sec))
-      DrawThreeCentreMetroDimensions(c, *metro, s, T);
-    else if (const auto* tr = dynamic_cast<const CLiningTransition*>(sec)) DrawTransitionDimensions(c, *tr, s, T);
-    else if (const auto* flat = dynamic_cast<const CLiningHorseshoeFlat*>(sec)) DrawHorseshoeFlatDimensions(c, *flat, s, T);
-    else if (const auto* plain = dynamic_cast<const CLiningArch*>(sec))
-      DrawArchDimensions(c, *plain, sec->GeometryChain(), m_nSegments, s, T);
-    // The horseshoe cuts its side arch's and crown's long radii and measures
-    // its invert's lowest point, its springing and its crown; the open
-    // horseshoe cuts its side arch's, dimensions that arch's
-    // angle at the cut and measures its crown, its foot and its springing.
-    else if (dynamic_cast<const CLiningHorseshoe*>(sec) && sec->GeometryChain().size() == 3)
-      DrawArcSectionDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T, {false, true, true}, false,
-                               {{0, 0, true}, {1, double(m_nSegments), false}, {2, double(m_nSegments), false}});
-    // Whichever supports the open horseshoe stands on, its halves are alike:
-    // the left side arch and crown half are measured.
-    else if (std::vector<LiningMember> open10 = sec->GeometryChain(); m_nSectionType == 10 && open10.size() >= 2)
-      DrawArcSectionDimensions(c, *sec, {open10[0], open10[1]}, m_nSegments, s, T, {true, false}, true,
-                               {{1, double(m_nSegments), false}, {0, 0, false, true}, {1, 0, false}});
-    else DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
-  }
+  sec->DrawSketch(&c);
   if (title) {
+    CFRect ext;
+    sec->GetExtent(ext);
     c.SetCurColor("0");
     // Placed by the extent's own figures, in metres.
-    Centred(c, (ext.left + ext.right) / 2, std::min(ext.top, ext.bottom) - 15 * T, 3 * T, "计算简图");
+    Centred(c, (ext.left + ext.right) / 2, std::min(ext.top, ext.bottom) - 15 * sec->m_fTextHeight,
+            3 * sec->m_fTextHeight, "计算简图");
   }
   c.Pop_ENV();
   return 0;

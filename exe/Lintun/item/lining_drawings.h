@@ -38,16 +38,6 @@ struct ResultDrawings {
 // seismic diagrams beside it.
 void DrawRunFigures(const CLiningItem& item, const CLiningSection& section, int pass, ResultDrawings& out);
 
-// One seismic diagram (kind 0 axial force, 1 shear, 2 moment) of a section
-// of the given type: the band of the wave's force beside the axis of the
-// whole section, with its values (scale s, text height T).
-void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n, int kind, float s, float T);
-
-// The outline figure of the last design pass: the lining's faces with each
-// member's largest inner and outer bar areas (mm2) beside it; a member on the
-// centre line is labelled once, the others on both sides.
-void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& section, CBase_SGT& c);
-
 // The picture of the book that tells which face is inner and which outer: a
 // lining wall between the rock and the cavity with its two layers of bars.
 void DrawBarFacesPicture(CBase_SGT& c);

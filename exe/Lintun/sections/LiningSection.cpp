@@ -120,7 +120,6 @@ float CLiningSection::GetHalfWidth(int) const {
 
 std::string CLiningSection::CheckCommon() const {
   if (!(m_fE > 0)) return "衬砌弹性模量必须大于0!";
-  if (m_nIterMax < 1 || m_nIterMax > 1000000) return "最大迭代次数超出范围(1~1000000)!";
   if (m_nCheckLevel != 0 && m_nCheckLevel != 1) return "抗力验证要求只能为0或1!";
   return {};
 }
@@ -1132,8 +1131,8 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
     const double h0 = (t * 1000.0 - as) * 1000.0;
     if (!crackPass) {
       const BarDesign d = DesignBars(t, v[kN], v[kQ], v[kM], v[6]);
-      self->m_fMaxAsIn = std::max(m_fMaxAsIn, d.asIn);
-      self->m_fMaxAsOut = std::max(m_fMaxAsOut, d.asOut);
+      self->m_fMaxAsIn = std::max(m_fMaxAsIn, float(d.asIn));
+      self->m_fMaxAsOut = std::max(m_fMaxAsOut, float(d.asOut));
       if (at < m_keptAsIn.size()) self->m_keptAsIn[at] = d.asIn, self->m_keptAsOut[at] = d.asOut;
       if (!d.ok) {
         fprintf(fp, " %10s\n", "---");
@@ -1201,7 +1200,7 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
       std::snprintf(stress, sizeof stress, "   %8.1f\n", c.stress);
       Coloured(fp, stress, c.overStress ? kRed : 0);
     }
-    self->m_fMaxAsIn = std::max(m_fMaxAsIn, c.area);
+    self->m_fMaxAsIn = std::max(m_fMaxAsIn, float(c.area));
     // The item keeps the largest area of each face that meets the crack limit.
     if (bars && !c.notChecked && !c.failed) {
       float& f = inner || bars->m_bSymmetric ? bars->m_fAsMax : bars->m_fAs1Max;
@@ -1210,8 +1209,11 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
   }
   // The design pass leaves each member its largest areas, for the outline figure.
   if (!crackPass) {
-    if (member == 0 || int(m_memberAs.size()) != r.members) self->m_memberAs.assign(size_t(r.members), {0.0, 0.0});
-    if (member < r.members) self->m_memberAs[size_t(member)] = {m_fMaxAsIn, m_fMaxAsOut};
+    if (member == 0) std::fill(std::begin(self->m_fMemberAs), std::end(self->m_fMemberAs), 0.0f);
+    if (member < kMemberAsMembers) {
+      self->m_fMemberAs[2 * member] = m_fMaxAsIn;
+      self->m_fMemberAs[2 * member + 1] = m_fMaxAsOut;
+    }
   }
 }
 

@@ -18,6 +18,7 @@
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
 
+class CBase_SGT;
 class CLiningItem;
 struct CLiningLoads;
 
@@ -109,15 +110,40 @@ class CLiningSection {
   // The shape's own validity; an empty text when the geometry can be computed.
   virtual std::string CheckShape() const { return {}; }
 
+  // Drawings on a canvas in drawing units (0, −1 without a canvas); each
+  // keeps the canvas state as it found it. The sketch: a shape draws its
+  // outline and dimensions and calls the base part, which draws the loads and
+  // sets m_fDrawScale.
+  virtual int DrawSketch(CBase_SGT* c) const;
+  // The two bar areas of a member beside its line at (x, y) (m): side 0 a
+  // floor's, 1 a left wall's, 2 the crown's, 3 a right wall's; the text
+  // turned by angle (degrees).
+  virtual int DrawMemberValues(CBase_SGT* c, int side, float inner, float outer, double x, double y, float textHeight,
+                               double angle) const;
+  // The section outline of the reinforcement figure with each member's areas.
+  virtual int DrawOutline(CBase_SGT* c) const = 0;
+  virtual int DrawOutlineFigure(CBase_SGT* c) const;
+  // The sketch's loads that depend on the shape: its grouting pressures.
+  virtual int DrawShapeLoads(CBase_SGT* c) const = 0;
+
   virtual int IsOpenSection() const { return 0; }
+  virtual int IsSymmetric() const { return !IsOpenSection() || (IsShapeSymmetric() && IsLoadSymmetric()); }
   virtual int IsShapeSymmetric() const { return 1; }
-  int IsLoadSymmetric() const;
-  int IsSymmetric() const { return !IsOpenSection() || (IsShapeSymmetric() && IsLoadSymmetric()); }
+  virtual int IsLoadSymmetric() const;
   virtual int HasCrownArch() const { return 1; }
   virtual int HasNoOtherGrouting() const { return 0; }
+  // Whether shape and loads allow the calculation on a quarter.
+  virtual int IsQuarterSymmetric() const { return 0; }
   virtual void GetExtent(CFRect& r) const = 0;
   virtual float GetHeight(int side) const;
   virtual float GetHalfWidth(int side) const;
+  // One seismic diagram (kind 0 axial force, 1 shear, 2 moment): the band of
+  // the wave's force beside the axis, the left half (half 1) or its mirror
+  // (half 0); 1 for a shape that has none.
+  virtual int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+    (void)c, (void)kind, (void)n, (void)half;
+    return 1;
+  }
   // Level of a side's foot above the section bottom (side 1 left, 0 right):
   // the side's lateral pressure is measured from there.
   virtual float GetFootLevel(int) const { return 0; }
@@ -207,9 +233,11 @@ class CLiningSection {
   std::vector<double> m_keptAsIn, m_keptAsOut;
 
   // Largest inner and outer bar areas of the member last written (mm2), and
-  // of every member of the last design pass, in chain order.
-  double m_fMaxAsIn = 0, m_fMaxAsOut = 0;
-  std::vector<std::array<double, 2>> m_memberAs;
+  // of the first five members of the last design pass, in chain order: inner
+  // at 2j, outer at 2j + 1.
+  float m_fMaxAsIn = 0, m_fMaxAsOut = 0;
+  static constexpr int kMemberAsMembers = 5;
+  float m_fMemberAs[2 * kMemberAsMembers] = {};
 
   // Refuses a run that produced no states: one note, no tables.
   static void WriteFailure(FILE* fp, int outcome);
@@ -247,6 +275,13 @@ class CLiningSection {
   };
   MemberParams GetMemberParams(int kind) const;
   int m_nCrownGroutOnArcs = 0;
+  // Set by the outline figure, cleared by the sketch.
+  mutable int m_nOutlineDrawn = 0;
+  // The larger side of the section extent is drawn this many units long; the
+  // sketch sets the units per metre from it.
+  float m_fSketchSize = 1000;
+  mutable float m_fDrawScale = 1;
+  float m_fTextHeight = 40;
 
   // Segment count of the item (10 without an item).
   int Segments() const;

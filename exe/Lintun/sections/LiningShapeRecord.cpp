@@ -714,7 +714,7 @@ std::string CLiningTransition::CheckValues(const std::vector<double>& v) const {
 }
 
 std::vector<LiningMember> CLiningTransition::Chain(bool) const {
-  if (!UseQuarterStructure()) return FullChain();
+  if (!IsQuarterSymmetric()) return FullChain();
   std::vector<LiningMember> chain = FullChain();
   chain.resize(3);
   LiningMember& half = chain[2];
@@ -754,7 +754,7 @@ std::vector<LiningMember> CLiningTransition::FullChain() const {
   return {floor, lower, wall, upper, roof};
 }
 
-int CLiningTransition::UseQuarterStructure() const {
+int CLiningTransition::IsQuarterSymmetric() const {
   // Only the floor's, the lower fillets' and the wall's rock enter the quarter,
   // so the roof's coefficients are not compared.
   constexpr float same = 0.00001f;
@@ -766,7 +766,7 @@ int CLiningTransition::UseQuarterStructure() const {
 
 int CLiningTransition::Calculate(FILE* report) {
   if (!report) return kRunNoStream;
-  if (UseQuarterStructure()) fprintf_stored(report, "%s", kQuarterHint);
+  if (IsQuarterSymmetric()) fprintf_stored(report, "%s", kQuarterHint);
   return CLiningShapeRecord::Calculate(report);
 }
 

@@ -81,7 +81,7 @@ int CLiningCircle::WriteParamsReport(FILE* fp) const {
   return 0;
 }
 
-int CLiningCircle::UseQuarterStructure() const { return GetLoads().IsSymmetric(1, 90.0f) ? 1 : 0; }
+int CLiningCircle::IsQuarterSymmetric() const { return GetLoads().IsSymmetric(1, 90.0f) ? 1 : 0; }
 
 std::vector<LiningMember> CLiningCircle::Chain(bool quarter) const {
   LiningMember inv;
@@ -104,7 +104,7 @@ std::vector<LiningMember> CLiningCircle::Chain(bool quarter) const {
 
 int CLiningCircle::Calculate(FILE* report) {
   if (!report) return kRunNoStream;
-  const bool quarter = UseQuarterStructure();
+  const bool quarter = IsQuarterSymmetric();
   if (quarter) fprintf_stored(report, "%s", kQuarterHint);
   if (Segments() < 1) return kRunNoStream;
   if (!CheckShape().empty()) {
@@ -197,7 +197,7 @@ int CLiningRectangle::WriteParamsReport(FILE* fp) const {
   return 0;
 }
 
-int CLiningRectangle::UseQuarterStructure() const {
+int CLiningRectangle::IsQuarterSymmetric() const {
   // The quarter holds only for a square of one thickness whose roof behaves
   // as its floor does: the same rock behind both.
   return GetLoads().IsSymmetric(0, 90.0f) && std::fabs(m_fWallHeight - 2 * m_fHalfWidth) <= kSameTol &&
@@ -237,7 +237,7 @@ std::vector<LiningMember> CLiningRectangle::Chain(bool quarter) const {
 
 int CLiningRectangle::Calculate(FILE* report) {
   if (!report) return kRunNoStream;
-  const bool quarter = UseQuarterStructure();
+  const bool quarter = IsQuarterSymmetric();
   if (quarter) fprintf_stored(report, "%s", kQuarterHint);
   if (Segments() < 1) return kRunNoStream;
   if (!CheckShape().empty()) {

@@ -19,6 +19,10 @@ inline constexpr const char* kQuarterHint = "\n提示:结构和荷载双轴对�
 class CLiningCircle : public CLiningSection {
  public:
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningCircle>(*this); }
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
   float m_fRadius = 5.0f;      // m
   float m_fThickness = 1.0f;   // m
   float m_fResistK = 500.0f;   // MN/m3
@@ -27,7 +31,7 @@ class CLiningCircle : public CLiningSection {
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
   void GetExtent(CFRect& r) const override { r.SetRect(-m_fRadius, 0, m_fRadius, 2 * m_fRadius); }
-  int UseQuarterStructure() const;
+  int IsQuarterSymmetric() const override;
   std::vector<LiningMember> Chain(bool quarter) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsShapeSymmetric()); }
 
@@ -42,6 +46,10 @@ class CLiningCircle : public CLiningSection {
 class CLiningRectangle : public CLiningSection {
  public:
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningRectangle>(*this); }
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
   float m_fHalfWidth = 3.0f, m_fFloorThickness = 0.6f, m_fFloorResistK = 500.0f;
   float m_fWallHeight = 6.0f, m_fWallThickness = 0.6f, m_fWallResistK = 500.0f;
   float m_fRoofThickness = 0.6f, m_fRoofResistK = 500.0f;
@@ -51,7 +59,7 @@ class CLiningRectangle : public CLiningSection {
   std::string CheckShape() const override;
   int HasCrownArch() const override { return 0; }
   void GetExtent(CFRect& r) const override { r.SetRect(-m_fHalfWidth, 0, m_fHalfWidth, m_fWallHeight); }
-  int UseQuarterStructure() const;
+  int IsQuarterSymmetric() const override;
   std::vector<LiningMember> Chain(bool quarter) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsShapeSymmetric()); }
 
@@ -66,6 +74,10 @@ class CLiningArch : public CLiningSection {
  public:
   CLiningArch() { m_nCheckLevel = 0; }
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArch>(*this); }
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
   int m_nSymmetric = 1;
   float m_fRadius = 5.0f, m_fAngleLeft = 60.0f, m_fAngleRight = 60.0f;  // m, degrees
   float m_fLeftFootThickness = 0.9f, m_fRightFootThickness = 0.9f, m_fCrownThickness = 0.6f;
@@ -111,6 +123,10 @@ class CLiningShapeRecord : public CLiningSection {
   CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults, int checkLevel = 1,
                      std::vector<std::string> labels = {});
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningShapeRecord>(*this); }
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   void GetExtent(CFRect& r) const override { r.SetRect(-1, 0, 1, 2); }
@@ -157,6 +173,8 @@ class CLiningArchWall : public CLiningShapeRecord {
  public:
   CLiningArchWall();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWall>(*this); }
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   float CrownRadius() const;
@@ -170,6 +188,8 @@ class CLiningHorseshoe : public CLiningShapeRecord {
  public:
   CLiningHorseshoe();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoe>(*this); }
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   float HalfChord() const;   // B
@@ -187,6 +207,8 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
  public:
   CLiningHorseshoeFlat();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeFlat>(*this); }
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   float SpringHeight() const;  // ys
@@ -205,6 +227,8 @@ class CLiningSideArchShape : public CLiningShapeRecord {
  public:
   explicit CLiningSideArchShape(int type);
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningSideArchShape>(*this); }
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
   int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(1) : I(2); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
@@ -225,6 +249,8 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
  public:
   CLiningThreeCentreWall();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreWall>(*this); }
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   struct Geometry {
@@ -244,6 +270,8 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
  public:
   CLiningThreeCentreMetro();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreMetro>(*this); }
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   float LowerFilletRadius() const;  // r2
@@ -263,6 +291,8 @@ class CLiningTransition : public CLiningShapeRecord {
  public:
   CLiningTransition();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningTransition>(*this); }
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   // The sketch and the seismic bands show the whole shape, even when its quarter is calculated.
@@ -272,7 +302,7 @@ class CLiningTransition : public CLiningShapeRecord {
   int Variant() const { return I(0); }
   // A standard box of one thickness under loads symmetric about both axes is
   // calculated as its lower left quarter, ending at the wall's mid-height.
-  int UseQuarterStructure() const;
+  int IsQuarterSymmetric() const override;
   // The level about which a quarter's results are mirrored onto the upper half.
   float QuarterMirrorHeight() const { return V(4) + 2 * V(9); }
 
@@ -288,6 +318,8 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
  public:
   CLiningOpenArchWall();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningOpenArchWall>(*this); }
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
   int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(15) : I(16); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
@@ -310,6 +342,8 @@ class CLiningFilletWall : public CLiningShapeRecord {
  public:
   CLiningFilletWall();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningFilletWall>(*this); }
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   float CrownRadius() const;
@@ -326,6 +360,8 @@ class CLiningArchWallInvert : public CLiningShapeRecord {
  public:
   CLiningArchWallInvert();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallInvert>(*this); }
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   // Radius of the invert (0) or the crown arch (1): both span the chord 2b.

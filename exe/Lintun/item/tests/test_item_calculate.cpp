@@ -2127,7 +2127,7 @@ TEST(LiningItemCalculate, TheOutlineFigureLabelsEveryMember) {
     ASSERT_GE(item.Calculate(work.str(), "O"), 0);
     CBase_SGT outline;
     lining::PrepareDrawing(outline);
-    lining::DrawOutlineFigure(item, *item.GetSection(), outline);
+    item.GetSection()->DrawOutlineFigure(&outline);
     int labels = 0;
     for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) {
       float v = 0;
@@ -2153,22 +2153,22 @@ TEST(LiningItemCalculate, OutlineFigureValuesStandByTheFaceTheirMemberLooksTo) {
   const lining::CLiningSection& sec = *item.GetSection();
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
-  lining::DrawOutlineFigure(item, sec, outline);
+  sec.DrawOutlineFigure(&outline);
   CFRect ext;
   sec.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30;
   // The wall's values stand at half the height over floor and wall.
   const float B = 3 * s, mid = (sec.m_Chain[0].t0 + sec.m_Chain[1].length) / 2 * s, top = 7.7320509f * s;
-  const auto& as = sec.m_memberAs;
+  const auto as = [&](size_t member, int face) { return double(sec.m_fMemberAs[2 * member + size_t(face)]); };
   const struct {
     const char* what;
     float x, y, angle;
     double value;
   } cases[] = {
-      {"floor, inner", 0, 0.2f * h, 0, as[0][0]},         {"floor, outer", 0, -1.2f * h, 0, as[0][1]},
-      {"left wall, inner", -B + 1.2f * h, mid, 90, as[1][0]}, {"left wall, outer", -B - 0.2f * h, mid, 90, as[1][1]},
-      {"right wall, inner", B - 0.2f * h, mid, 90, as[1][0]}, {"right wall, outer", B + 1.2f * h, mid, 90, as[1][1]},
-      {"crown, inner", 0, top - 1.2f * h, 0, as[2][0]},     {"crown, outer", 0, top + 0.2f * h, 0, as[2][1]},
+      {"floor, inner", 0, 0.2f * h, 0, as(0, 0)},         {"floor, outer", 0, -1.2f * h, 0, as(0, 1)},
+      {"left wall, inner", -B + 1.2f * h, mid, 90, as(1, 0)}, {"left wall, outer", -B - 0.2f * h, mid, 90, as(1, 1)},
+      {"right wall, inner", B - 0.2f * h, mid, 90, as(1, 0)}, {"right wall, outer", B + 1.2f * h, mid, 90, as(1, 1)},
+      {"crown, inner", 0, top - 1.2f * h, 0, as(2, 0)},     {"crown, outer", 0, top + 0.2f * h, 0, as(2, 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -2204,20 +2204,20 @@ TEST(LiningItemCalculate, TwoSidedOpenArchWritesItsWallValuesByTheirHeights) {
   const lining::CLiningSection& sec = *item.GetSection();
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
-  lining::DrawOutlineFigure(item, sec, outline);
+  sec.DrawOutlineFigure(&outline);
   CFRect ext;
   sec.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30, B = 3 * s;
-  const auto& as = sec.m_memberAs;
+  const auto as = [&](size_t member, int face) { return double(sec.m_fMemberAs[2 * member + size_t(face)]); };
   const struct {
     const char* what;
     float x, y;
     double value;
   } cases[] = {
-      {"left wall, inner", -B + 1.2f * h, 2 * s, as[0][0]},
-      {"left wall, outer", -B - 0.2f * h, 2 * s, as[0][1]},
-      {"right wall, inner", B - 0.2f * h, 3 * s, as[3][0]},
-      {"right wall, outer", B + 1.2f * h, 3 * s, as[3][1]},
+      {"left wall, inner", -B + 1.2f * h, 2 * s, as(0, 0)},
+      {"left wall, outer", -B - 0.2f * h, 2 * s, as(0, 1)},
+      {"right wall, inner", B - 0.2f * h, 3 * s, as(3, 0)},
+      {"right wall, outer", B + 1.2f * h, 3 * s, as(3, 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -2249,7 +2249,7 @@ TEST(LiningItemCalculate, ThreeCentreArchWritesItsSideArcsAtTheWallJoints) {
   ASSERT_EQ(sec.m_Chain.size(), 5u);
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
-  lining::DrawOutlineFigure(item, sec, outline);
+  sec.DrawOutlineFigure(&outline);
   CFRect ext;
   sec.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40, h = 30;
@@ -2269,22 +2269,22 @@ TEST(LiningItemCalculate, ThreeCentreArchWritesItsSideArcsAtTheWallJoints) {
   const auto& ch = sec.m_Chain;
   const float phiB = float((ch[0].angle + ch[1].angle / 2) * 180 / kPi),
               phiT = float((ch[4].angle + ch[3].angle / 2) * 180 / kPi);
-  const auto& as = sec.m_memberAs;
+  const auto as = [&](size_t member, int face) { return double(sec.m_fMemberAs[2 * member + size_t(face)]); };
   const struct {
     const char* what;
     float x, y, angle, height;
     double value;
   } cases[] = {
-      {"invert, inner", 0, float(bottom) * s + 0.2f * h, 0, h, as[0][0]},
-      {"left lower side arc at the wall foot", -W, float(foot) * s + 0.2f * T, phiB, T, as[1][0]},
-      {"right lower side arc at the wall foot", W, float(foot) * s + 0.2f * T, -phiB, T, as[1][0]},
-      {"left wall, inner inside", -W + 1.2f * h, mid, 90, h, as[2][0]},
-      {"right wall, inner inside", W - 0.2f * h, mid, 90, h, as[2][0]},
-      {"right wall, outer outside", W + 1.2f * h, mid, 90, h, as[2][1]},
-      {"left upper side arc at the wall top", -W, float(top) * s - 1.2f * T, phiT, T, as[3][0]},
-      {"right upper side arc at the wall top", W, float(top) * s - 1.2f * T, -phiT, T, as[3][0]},
-      {"crown, inner below", 0, float(crown) * s - 1.2f * h, 0, h, as[4][0]},
-      {"crown, outer above", 0, float(crown) * s + 0.2f * h, 0, h, as[4][1]},
+      {"invert, inner", 0, float(bottom) * s + 0.2f * h, 0, h, as(0, 0)},
+      {"left lower side arc at the wall foot", -W, float(foot) * s + 0.2f * T, phiB, T, as(1, 0)},
+      {"right lower side arc at the wall foot", W, float(foot) * s + 0.2f * T, -phiB, T, as(1, 0)},
+      {"left wall, inner inside", -W + 1.2f * h, mid, 90, h, as(2, 0)},
+      {"right wall, inner inside", W - 0.2f * h, mid, 90, h, as(2, 0)},
+      {"right wall, outer outside", W + 1.2f * h, mid, 90, h, as(2, 1)},
+      {"left upper side arc at the wall top", -W, float(top) * s - 1.2f * T, phiT, T, as(3, 0)},
+      {"right upper side arc at the wall top", W, float(top) * s - 1.2f * T, -phiT, T, as(3, 0)},
+      {"crown, inner below", 0, float(crown) * s - 1.2f * h, 0, h, as(4, 0)},
+      {"crown, outer above", 0, float(crown) * s + 0.2f * h, 0, h, as(4, 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -2368,7 +2368,7 @@ TEST(LiningItemCalculate, ShapesWriteTheirBarAreasAtPointsOfTheirOwn) {
     }
     CBase_SGT outline;
     lining::PrepareDrawing(outline);
-    lining::DrawOutlineFigure(item, sec, outline);
+    sec.DrawOutlineFigure(&outline);
     CFRect ext;
     sec.GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height());
@@ -2377,7 +2377,7 @@ TEST(LiningItemCalculate, ShapesWriteTheirBarAreasAtPointsOfTheirOwn) {
       SCOPED_TRACE(w.what);
       const float X = float(w.x) * s + off[w.code][0] * w.height, Y = float(w.y) * s + off[w.code][1] * w.height;
       char want[32];
-      std::snprintf(want, sizeof want, "%.1f", sec.m_memberAs[w.member][0]);
+      std::snprintf(want, sizeof want, "%.1f", double(sec.m_fMemberAs[2 * w.member]));
       const DxfText* found = nullptr;
       for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext)
         if (e->m_nType == DXF_TEXT) {
@@ -2556,7 +2556,7 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
     ASSERT_FALSE(sec.m_Chain.empty());
     CBase_SGT outline;
     lining::PrepareDrawing(outline);
-    lining::DrawOutlineFigure(item, sec, outline);
+    sec.DrawOutlineFigure(&outline);
     CFRect ext;
     sec.GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height());
@@ -2568,11 +2568,11 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
     for (const Want& w : wants)
       for (int face = 0; face < 2; ++face) {
         SCOPED_TRACE(std::string(w.what) + (face ? ", outer" : ", inner"));
-        ASSERT_LT(w.member, sec.m_memberAs.size());
+        ASSERT_LT(w.member, size_t(CLiningSection::kMemberAsMembers));
         const float X = float(w.x) * s + off[face][w.code][0] * w.height,
                     Y = float(w.y) * s + off[face][w.code][1] * w.height;
         char want[32];
-        std::snprintf(want, sizeof want, "%.1f", sec.m_memberAs[w.member][size_t(face)]);
+        std::snprintf(want, sizeof want, "%.1f", double(sec.m_fMemberAs[2 * w.member + size_t(face)]));
         const DxfText* found = nullptr;
         for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext)
           if (e->m_nType == DXF_TEXT) {
@@ -2699,7 +2699,8 @@ TEST(LiningSeismicDiagram, FilletedArchOnWallsMeasuresItsBandsByTheFloor) {
     sec.m_fDiagScale[k] = 0.5f;
     CBase_SGT d;
     PrepareDrawing(d);
-    DrawSeismicDiagram(d, sec, 4, item.m_nSegments, k, float(s), float(T));
+    sec.m_fDrawScale = float(s);
+    for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, k, item.m_nSegments, half), 0);
     std::vector<double> floorLabels;
     for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
       if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && std::fabs(static_cast<const DxfText*>(e)->m_fX) < 0.05)
@@ -2767,7 +2768,8 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
       const double s = 100, T = 40, g = B * fraction[k] / force(thickest);
       CBase_SGT d;
       PrepareDrawing(d);
-      DrawSeismicDiagram(d, sec, c.type, item.m_nSegments, k, float(s), float(T));
+      sec.m_fDrawScale = float(s);
+      for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, k, item.m_nSegments, half), 0);
       std::vector<Told> told;
       std::vector<std::pair<double, double>> band;
       for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
@@ -3297,7 +3299,7 @@ TEST(LiningItemCalculate, TheArchOnWallsWithAnInvertLabelsItsMembersRoundTheSect
   const auto& w = dynamic_cast<const CLiningArchWallInvert&>(*item.GetSection());
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
-  lining::DrawOutlineFigure(item, w, outline);
+  w.DrawOutlineFigure(&outline);
   CFRect ext;
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30, b = w.V(0) * s,
@@ -3321,10 +3323,102 @@ TEST(LiningItemCalculate, TheArchOnWallsWithAnInvertLabelsItsMembersRoundTheSect
   for (size_t k = 0; k < 4; ++k) {
     SCOPED_TRACE(want[k].what);
     char value[32];
-    std::snprintf(value, sizeof value, "%.1f", w.m_memberAs[want[k].pair][0]);
+    std::snprintf(value, sizeof value, "%.1f", w.m_fMemberAs[2 * want[k].pair]);
     EXPECT_EQ(labels[k]->m_strText.str(), value);
     EXPECT_NEAR(labels[k]->m_fX, want[k].x, 0.05f);
     EXPECT_NEAR(labels[k]->m_fY, want[k].y, 0.05f);
     EXPECT_FLOAT_EQ(labels[k]->m_fAngle, want[k].angle);
   }
+}
+
+// Every shape answers the sketch's operations itself: without a canvas it
+// refuses, with one it draws at its own sketch size, sets its drawing scale
+// and leaves the canvas as it found it; the outline figure marks itself drawn
+// and the next sketch clears the mark.
+TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
+  for (int type = 0; type < 14; ++type) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    CLiningSection& sec = *item.GetSection();
+    if (!sec.CheckShape().empty()) continue;
+    EXPECT_EQ(sec.DrawSketch(nullptr), -1);
+    EXPECT_EQ(sec.DrawShapeLoads(nullptr), -1);
+    EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
+    float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
+    for (int k = 0; k < 2; ++k) {
+      sec.m_fSketchSize = k ? 2000.0f : 1000.0f;
+      sec.m_nOutlineDrawn = 1;
+      CBase_SGT canvas;
+      lining::PrepareDrawing(canvas);
+      const int depth = canvas.GetEnvDepth();
+      ASSERT_EQ(sec.DrawSketch(&canvas), 0);
+      EXPECT_EQ(canvas.GetEnvDepth(), depth);
+      EXPECT_EQ(sec.m_nOutlineDrawn, 0);
+      CFRect ext;
+      sec.GetExtent(ext);
+      EXPECT_FLOAT_EQ(sec.m_fDrawScale, sec.m_fSketchSize / std::max(ext.Width(), ext.Height()));
+      width[k] = canvas.GetFRect().Width();
+      scale[k] = sec.m_fDrawScale;
+      extentWidth = ext.Width();
+    }
+    // Texts keep their size; the section itself doubles.
+    EXPECT_FLOAT_EQ(scale[1], 2 * scale[0]);
+    EXPECT_GT(width[1] - width[0], 0.9f * extentWidth * scale[0]);
+  }
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  CLiningSection& sec = *item.GetSection();
+  FILE* book = tmpfile();
+  ASSERT_GE(sec.Calculate(book), 0);
+  fclose(book);
+  CBase_SGT outline;
+  lining::PrepareDrawing(outline);
+  ASSERT_EQ(sec.DrawOutlineFigure(&outline), 0);
+  EXPECT_EQ(sec.m_nOutlineDrawn, 1);
+}
+
+// A seismic diagram is drawn by halves: the mirror half of a symmetric
+// section is the left half turned over the centre line, less the values on
+// the line, which the left half already tells; a section computed whole has
+// no mirror half.
+TEST(LiningSectionDrawing, SeismicDiagramHalvesMirrorEachOther) {
+  auto texts = [](const CBase_SGT& d) {
+    std::multiset<std::pair<long, long>> at;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(e);
+        at.insert({std::lround(t->m_fX * 10), std::lround(t->m_fY * 10)});
+      }
+    return at;
+  };
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  CLiningSection& sec = *item.GetSection();
+  sec.m_fSeismicStress[0] = 100;
+  sec.m_fDrawScale = 100;
+  CBase_SGT left, right;
+  PrepareDrawing(left);
+  PrepareDrawing(right);
+  ASSERT_EQ(sec.DrawSeismicDiagram(&left, 0, item.m_nSegments, 1), 0);
+  ASSERT_EQ(sec.DrawSeismicDiagram(&right, 0, item.m_nSegments, 0), 0);
+  const auto l = texts(left), r = texts(right);
+  ASSERT_FALSE(r.empty());
+  EXPECT_LT(r.size(), l.size()) << "the values on the centre line are told once";
+  // The bands reach as far either side of the centre line; the labels after
+  // their points read from left to right on both halves.
+  const CFRect lf = left.GetFRect(), rf = right.GetFRect();
+  EXPECT_LT(lf.left, -100.0f);
+  EXPECT_GT(rf.left, -1.0f) << "nothing of the mirror half stands left of the line";
+  EXPECT_NEAR(rf.right, -lf.left, 5 * sec.m_fTextHeight);
+  EXPECT_EQ(sec.DrawSeismicDiagram(nullptr, 0, item.m_nSegments, 1), -1);
+
+  item.m_nSectionType = 1;
+  CLiningArch& arch = static_cast<CLiningArch&>(*item.GetSection());
+  arch.m_nSymmetric = 0;
+  arch.m_fSeismicStress[0] = 100;
+  CBase_SGT none;
+  PrepareDrawing(none);
+  ASSERT_EQ(arch.DrawSeismicDiagram(&none, 0, item.m_nSegments, 0), 0);
+  EXPECT_EQ(none.m_pHead, nullptr);
 }

@@ -118,7 +118,7 @@ TEST_F(BareItem, RingUnderUniformPressureCarriesPRInCompressionWithoutMoment) {
   item.m_Loads.m_fOtherGrout = item.m_Loads.m_fCrownGrout = 100;
   item.m_Loads.m_fGroutAngle = 90;
   CLiningCircle& c = Circle();
-  ASSERT_TRUE(c.UseQuarterStructure());
+  ASSERT_TRUE(c.IsQuarterSymmetric());
   ASSERT_EQ(c.Calculate(book), kRunAgreed);
   // Bedded at first, the ring moves away from the rock everywhere; the second
   // trial, free, agrees.
@@ -146,7 +146,7 @@ TEST_F(BareItem, FreeRingUnderVerticalPressureMatchesTheClassicalMoments) {
   CLiningCircle& c = Circle();
   c.m_fResistK = 0;
   item.m_nSegments = 40;
-  ASSERT_TRUE(c.UseQuarterStructure());
+  ASSERT_TRUE(c.IsQuarterSymmetric());
   for (bool quarter : {true, false}) {
     double B[18];
     c.FormElasticSupportMatrix(0, B, 0, 1, 1, 1, 1);
@@ -175,7 +175,7 @@ TEST_F(BareItem, FreeRingUnderVerticalPressureMatchesTheClassicalMoments) {
 TEST_F(BareItem, SquareBoxUnderUniformPressureBendsLikeFixedEndBeams) {
   item.m_Loads.m_fOtherGrout = item.m_Loads.m_fCrownGrout = 100;
   CLiningRectangle& b = Box();
-  ASSERT_TRUE(b.UseQuarterStructure());
+  ASSERT_TRUE(b.IsQuarterSymmetric());
   ASSERT_EQ(b.Calculate(book), kRunAgreed);
   EXPECT_EQ(b.m_Result.trials, 2);
   const double EI = 23000.0 * 1000 * 0.6 * 0.6 * 0.6 / 12, EA = 23000.0 * 1000 * 0.6;
@@ -209,7 +209,7 @@ TEST_F(BareItem, QuarterRingMirroredOntoTheCrownIsTheHalfRing) {
   L.m_fGroutAngle = 90;
   item.m_nSegments = 40;
   CLiningCircle& c = Circle();
-  ASSERT_TRUE(c.UseQuarterStructure());
+  ASSERT_TRUE(c.IsQuarterSymmetric());
   ASSERT_GE(c.Calculate(book), 0);
   const LiningRunResult quarter = c.m_Result;
   double B[18];
@@ -239,7 +239,7 @@ TEST_F(BareItem, DoublySymmetricTransitionBoxIsCalculatedAsAQuarter) {
   L.m_fTopMid = L.m_fBottomMid = 90;
   L.m_fSideUpper = L.m_fSideLower = 20;
   auto& box = *static_cast<CLiningTransition*>(item.GetSection(12));
-  ASSERT_TRUE(box.UseQuarterStructure());
+  ASSERT_TRUE(box.IsQuarterSymmetric());
   ASSERT_GE(box.Calculate(book), 0);
   const std::string text = book.Text();
   EXPECT_NE(text.find("\n提示:结构和荷载双轴对称,取1/4结构计算!\n"), std::string::npos);
@@ -258,7 +258,7 @@ TEST_F(BareItem, DoublySymmetricTransitionBoxIsCalculatedAsAQuarter) {
 
   box.m_values[8] = 500;
   box.m_values[7] += 2e-5f;  // the roof a hair thicker
-  ASSERT_FALSE(box.UseQuarterStructure());
+  ASSERT_FALSE(box.IsQuarterSymmetric());
   BookFile whole;
   ASSERT_GE(box.Calculate(whole), 0);
   ASSERT_EQ(box.m_Chain.size(), 5u);
@@ -271,7 +271,7 @@ TEST_F(BareItem, DoublySymmetricTransitionBoxIsCalculatedAsAQuarter) {
             << "member " << j << " node " << i << " component " << e;
   box.m_values[7] -= 2e-5f;
   box.m_values[0] = 2;  // a horizontal oval has no wall to stop at
-  EXPECT_FALSE(box.UseQuarterStructure());
+  EXPECT_FALSE(box.IsQuarterSymmetric());
 }
 
 // Only a square box of one thickness is taken as a quarter: a hair off the
@@ -280,7 +280,7 @@ TEST_F(BareItem, DoublySymmetricTransitionBoxIsCalculatedAsAQuarter) {
 TEST_F(BareItem, OnlyASquareBoxOfOneThicknessIsCalculatedAsAQuarter) {
   item.m_Loads.m_fOtherGrout = item.m_Loads.m_fCrownGrout = 100;
   CLiningRectangle& b = Box();
-  ASSERT_TRUE(b.UseQuarterStructure());
+  ASSERT_TRUE(b.IsQuarterSymmetric());
   const struct {
     const char* what;
     float CLiningRectangle::*field;
@@ -292,7 +292,7 @@ TEST_F(BareItem, OnlyASquareBoxOfOneThicknessIsCalculatedAsAQuarter) {
     SCOPED_TRACE(c.what);
     const float kept = b.*c.field;
     b.*c.field = c.value;
-    EXPECT_FALSE(b.UseQuarterStructure());
+    EXPECT_FALSE(b.IsQuarterSymmetric());
     BookFile half;
     ASSERT_GE(b.Calculate(half), 0);
     EXPECT_EQ(b.m_Chain.size(), 3u);

@@ -71,7 +71,7 @@ TEST(LiningHorseshoes, HorseshoeOfOneRadiusIsTheCircle) {
   auto& h = *static_cast<CLiningHorseshoe*>(item.GetSection(9));
   h.m_values = {5, 30, 1, 500, 5, 60, 1, 500, 90, 1, 500};
   auto& c = *static_cast<CLiningCircle*>(item.GetSection(0));
-  ASSERT_FALSE(c.UseQuarterStructure());
+  ASSERT_FALSE(c.IsQuarterSymmetric());
   BookFile b1, b2;
   ASSERT_GE(h.Calculate(b1), 0);
   ASSERT_GE(c.Calculate(b2), 0);
