@@ -82,8 +82,10 @@ struct LiningRunResult {
   const double* Node(int member, int i) const { return &states[size_t(member * (segments + 1) + i) * 6]; }
 };
 
-// The joint system is solved by the drawing library's row-scaled Gauss–Jordan.
-using ::New_gaussj;
+// Gauss–Jordan with full pivoting on the largest absolute value: a (n×n,
+// row-major) becomes its inverse, b (n×m) the solutions. 0; −1 for a system
+// without a unique solution (nothing usable in a or b); −2 without memory.
+int New_gaussj(double* a, int n, double* b, int m);
 
 // C (m×n) = A (m×k) · B (k×n), row-major.
 void MatMul(double* c, const double* a, const double* b, int m, int k, int n);

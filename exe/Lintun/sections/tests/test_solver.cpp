@@ -151,3 +151,33 @@ TEST_F(Ring, StiffGroundEitherMatchesTheBeddedRingOrWarns) {
     EXPECT_TRUE(right || warned) << got << " against " << w;
   }
 }
+
+// The joint solve: a nearly dependent system is still solved to its digits,
+// a dependent one is refused, and the matrix comes back as its inverse.
+TEST(LiningJointSolve, NearlyDependentSystemsSolveAndDependentOnesAreRefused) {
+  const struct { double eps; bool solvable; } cases[] = {{1e-6, true}, {1e-9, true}, {0.0, false}};
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.eps);
+    // x = (1, 2, 3) of rows whose third is the sum of the others plus eps·z.
+    double a[9] = {2, 1, 0, 1, 3, 1, 3, 4, 1 + cs.eps};
+    double b[3] = {4, 10, 14 + 3 * cs.eps};
+    const double a0[9] = {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]};
+    const int rc = lining::New_gaussj(a, 3, b, 1);
+    if (!cs.solvable) {
+      EXPECT_EQ(rc, -1);
+      continue;
+    }
+    ASSERT_EQ(rc, 0);
+    // A dependence to eps costs about 1/eps of the digits.
+    const double tol = 1e-15 / cs.eps * 10;
+    EXPECT_NEAR(b[0], 1, tol);
+    EXPECT_NEAR(b[1], 2, tol);
+    EXPECT_NEAR(b[2], 3, tol);
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) {
+        double s = 0;
+        for (int k = 0; k < 3; ++k) s += a0[r * 3 + k] * a[k * 3 + c];
+        EXPECT_NEAR(s, r == c ? 1.0 : 0.0, tol) << r << c;
+      }
+  }
+}
