@@ -22,8 +22,6 @@ namespace {
 constexpr double kNode[4] = {0.0, 0.5, 0.5, 1.0};
 constexpr double kWeight[4] = {0.16666667f, 0.33333334f, 0.33333334f, 0.16666667f};
 constexpr double kPrev[4] = {0.0, 0.5, 0.5, 1.0};
-// Closing rows whose residual exceeds this share of their size lost too many digits.
-constexpr double kResidualTol = 1e-6;
 // Share of the chain's load that may stay unbalanced by integration alone.
 constexpr double kBalanceTol = 1e-4;
 constexpr double kWaterUnitWeight = 10.0;  // kN/m3
@@ -716,19 +714,6 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
         return r;
       }
     }
-    // Residual of the closing rows: a long chain on stiff ground loses digits.
-    double res = 0, size = 0;
-    for (int row = 0; row < 6; ++row) {
-      double s = -b0[row], mag = std::fabs(b0[row]);
-      for (int c = 0; c < 6; ++c) {
-        s += A0[row * 6 + c] * b[c];
-        mag += std::fabs(A0[row * 6 + c] * b[c]);
-      }
-      if (row == pinned) continue;
-      res = std::max(res, std::fabs(s));
-      size = std::max(size, mag);
-    }
-    r.residual = size > 0 ? res / size : 0.0;
     if (pinned >= 0) {
       double s = -b0[pinned], mag = std::fabs(b0[pinned]);
       for (int c = 0; c < 6; ++c) {
@@ -749,7 +734,6 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
         return r;
       }
     }
-    if (r.residual > kResidualTol) tell_error(101, "警告：边界条件方程的残差过大，计算结果精度不足!");
     // Node states along the chain.
     std::copy(b, b + 6, r.states.begin());
     for (int j = 0; j < m; ++j) {

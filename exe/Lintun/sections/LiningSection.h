@@ -75,7 +75,6 @@ struct LiningRunResult {
   int outcome = kRunNoStream;
   int trials = 0;
   double change = 0;  // largest change of V between the last two trials (m)
-  double residual = 0;  // relative residual of the closing rows
   std::vector<double> states;  // 6 per node, member after member (n + 1 nodes each)
   std::vector<int> flags;      // resistance flag per node
   int members = 0, segments = 0;

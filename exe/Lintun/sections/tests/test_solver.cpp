@@ -119,9 +119,8 @@ TEST(LiningSupportRows, RowsSelectTheirComponentsAndTheElasticFootCouples) {
 }
 
 // A ring bedded all round on stiff rock: one shot over the half ring grows
-// like e^(βL). Where the closing rows lose their digits the run refuses or
-// warns; where they keep them the membrane displacement w = p/(EA/R² + k)
-// comes out.
+// like e^(βL). Where the closing rows lose their digits the run refuses; where
+// they keep them the membrane displacement w = p/(EA/R² + k) comes out.
 TEST_F(Ring, StiffGroundEitherMatchesTheBeddedRingOrWarns) {
   item.m_Loads.m_fOtherGrout = item.m_Loads.m_fCrownGrout = 100;
   item.m_Loads.m_fGroutAngle = 90;
@@ -138,17 +137,13 @@ TEST_F(Ring, StiffGroundEitherMatchesTheBeddedRingOrWarns) {
     // Bedded everywhere: pressure outwards would be needed to lose the rock,
     // so hold the first assumption by pulling the ring outwards.
     item.m_Loads.m_fOtherGrout = item.m_Loads.m_fCrownGrout = -100;
-    ClearMessageLog();
     const LiningRunResult r = c.RunChain(c.Chain(false), B, B, 1, true);
     if (r.outcome == kRunSingular) continue;  // refused: no states to mislead
     ASSERT_GE(r.outcome, 0);
-    bool warned = false;
-    for (const auto& m : MessageLog()) warned |= m.level == 101;
     const double EA = 28000.0 * 1000 * 0.5;
     const double w = 100.0 / (EA / (cs.R * cs.R) + 1000.0 * cs.k);
     const double got = r.Node(0, r.segments / 2)[kV];
-    const bool right = std::fabs(got - w) <= 0.01 * w;
-    EXPECT_TRUE(right || warned) << got << " against " << w;
+    EXPECT_NEAR(got, w, 0.01 * w);
   }
 }
 
