@@ -176,3 +176,92 @@ TEST(LiningJointSolve, NearlyDependentSystemsSolveAndDependentOnesAreRefused) {
       }
   }
 }
+
+namespace {
+struct Drivers : Ring {
+  static constexpr int n = 4;
+  int flags[n + 1] = {1, 1, 1, 1, 1}, mid[n] = {1, 1, 1, 1};
+  double T[n * 36], P[n * 6];
+  double T2[n * 36], P2[n * 6];
+};
+}  // namespace
+
+// Each driver refuses a member too short to cut, before filling anything.
+TEST_F(Drivers, ShortMembersAreRefusedWithNothingFilled) {
+  std::fill(std::begin(P), std::end(P), 7.0);
+  EXPECT_EQ(c.TransferStraightMember(n, 0, 0.0009f, 0.5f, 100, flags, mid, T, P, 1), -1);
+  EXPECT_EQ(c.TransferCurvedMember(n, 0.5f, 0.5f, 0.5f, 0.00019f, 0, 0, 100, flags, mid, T, P, 1), -1);
+  EXPECT_EQ(c.TransferInvertArch(n, 0.5f, 0.5f, 0.5f, 0.00019f, 100, flags, mid, T, P), -1);
+  EXPECT_EQ(c.TransferCurvedMemberB(n, 0.5f, 0.5f, 0.5f, 0.00019f, 0, 100, flags, mid, T, P, 1, 1), -1);
+  EXPECT_EQ(c.TransferCurvedMemberC(n, 0.5f, 0.5f, 0.5f, 0.00019f, 0, 0, 100, flags, mid, T, P, 1, 1), -1);
+  EXPECT_EQ(c.TransferQuarterArc(n, 0.00006f, 0.5f, 0.5f, 100, flags, mid, T, P, 1, 0), -1);
+  for (double v : P) EXPECT_EQ(v, 7.0);
+  EXPECT_EQ(c.TransferStraightMember(n, 0, 0.001f, 0.5f, 100, flags, mid, T, P, 1), 0);
+  EXPECT_EQ(c.TransferQuarterArc(n, 0.0001f, 0.5f, 0.5f, 100, flags, mid, T, P, 1, 0), 0);
+}
+
+// The upper fillet runs from the wall top to the roof end under the top
+// pressure, as an upper side arc of a quarter turn ending at the vertical
+// does; the lower fillet takes the bottom pressure.
+TEST_F(Drivers, UpperFilletCarriesTheTopPressureLikeAQuarterUpperArc) {
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = 150, L.m_fTopMid = 90, L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = 40, L.m_fSideLower = 60;
+  L.m_fOuterHead = 8, L.m_bSelfWeight = 1;
+  const float R = 0.8f, y0 = 2.5f;
+  ASSERT_EQ(c.TransferQuarterArc(n, R, 0.4f, 0.6f, 300, flags, mid, T, P, 0, y0), 0);
+  ASSERT_EQ(c.TransferCurvedMemberC(n, R, 0.4f, 0.6f, float(kHalfPi), y0, 0, 300, flags, mid, T2, P2, 1,
+                                    float(kHalfPi)),
+            0);
+  for (int e = 0; e < n * 6; ++e) EXPECT_NEAR(P[e], P2[e], 1e-6 * (1 + std::fabs(P2[e]))) << e;  // single-precision π/2 apart
+  for (int e = 0; e < n * 36; ++e) EXPECT_NEAR(T[e], T2[e], 1e-12) << e;
+  // Without the top pressure the upper fillet's load changes, the lower one's does not.
+  double Pbottom[n * 6];
+  ASSERT_EQ(c.TransferQuarterArc(n, R, 0.4f, 0.6f, 300, flags, mid, T2, Pbottom, 1, 0), 0);
+  L.m_fTopSide = L.m_fTopMid = 0;
+  ASSERT_EQ(c.TransferQuarterArc(n, R, 0.4f, 0.6f, 300, flags, mid, T2, P2, 0, y0), 0);
+  EXPECT_GT(std::fabs(P2[kQ] - P[kQ]), 1.0);
+  ASSERT_EQ(c.TransferQuarterArc(n, R, 0.4f, 0.6f, 300, flags, mid, T2, P2, 1, 0), 0);
+  for (int e = 0; e < n * 6; ++e) EXPECT_EQ(P2[e], Pbottom[e]) << e;
+}
+
+// A trace stream receives every stage vector in its driver's own layout; the
+// walls and the invert write none.
+TEST_F(Drivers, TraceStreamsGetTheStageVectorsInEachDriversLayout) {
+  auto traced = [&](auto fill) {
+    BookFile f;
+    EXPECT_EQ(fill(static_cast<FILE*>(f)), 0);
+    return f.Text();
+  };
+  auto count = [](const std::string& s, const std::string& what) {
+    int k = 0;
+    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++k;
+    return k;
+  };
+  const std::string slab =
+      traced([&](FILE* fp) { return c.TransferFloor(n, 3, 0.5f, 100, flags, mid, T, P, 1, 0, 0, fp); });
+  EXPECT_EQ(count(slab, "Hj1=[\n"), n);
+  EXPECT_EQ(count(slab, "Hj4=[\n"), n);
+  EXPECT_EQ(count(slab, "];\n"), 4 * n);
+  EXPECT_NE(slab.find("Hj1=[\n  0.000000;"), std::string::npos) << slab.substr(0, 120);
+  const std::string arch =
+      traced([&](FILE* fp) { return c.TransferCurvedMember(n, 5, 0.5f, 0.5f, 1, 2, 0, 100, flags, mid, T, P, 1, fp); });
+  EXPECT_EQ(count(arch, "Hj2  "), n);
+  EXPECT_EQ(count(arch, "\n"), 4 * n);
+  EXPECT_EQ(count(arch, ";"), 0);
+  const std::string fillet =
+      traced([&](FILE* fp) { return c.TransferQuarterArc(n, 0.5f, 0.5f, 0.5f, 100, flags, mid, T, P, 1, 0, fp); });
+  EXPECT_EQ(count(fillet, "Hn3  "), n);
+  EXPECT_EQ(count(fillet, "Pj3=["), n);
+  const std::string upper = traced(
+      [&](FILE* fp) { return c.TransferCurvedMemberC(n, 5, 0.5f, 0.5f, 1, 2, 0, 100, flags, mid, T, P, 1, 1, fp); });
+  EXPECT_EQ(count(upper, "Pj4=["), n);
+  const std::string lower = traced(
+      [&](FILE* fp) { return c.TransferCurvedMemberB(n, 5, 0.5f, 0.5f, 1, 2, 100, flags, mid, T, P, 1, 1, fp); });
+  EXPECT_EQ(count(lower, "Hn1  "), n);
+  EXPECT_EQ(count(lower, "Pj"), 0);
+  EXPECT_EQ(traced([&](FILE* fp) { return c.TransferStraightMember(n, 0, 3, 0.5f, 100, flags, mid, T, P, 1, fp); }),
+            "");
+  EXPECT_EQ(traced([&](FILE* fp) { return c.TransferInvertArch(n, 5, 0.5f, 0.5f, 1, 100, flags, mid, T, P, fp); }),
+            "");
+}
