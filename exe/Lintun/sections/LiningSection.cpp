@@ -22,8 +22,6 @@ namespace {
 constexpr double kNode[4] = {0.0, 0.5, 0.5, 1.0};
 constexpr double kWeight[4] = {0.16666667f, 0.33333334f, 0.33333334f, 0.16666667f};
 constexpr double kPrev[4] = {0.0, 0.5, 0.5, 1.0};
-// Closing rows whose residual exceeds this share of their size lost too many digits.
-constexpr double kResidualTol = 1e-6;
 // Share of the chain's load that may stay unbalanced by integration alone.
 constexpr double kBalanceTol = 1e-4;
 constexpr double kWaterUnitWeight = 10.0;  // kN/m3
@@ -352,9 +350,15 @@ void CLiningSection::MemberPoint(const LiningMember& m, int n, double pos, doubl
     case MemberKind::Fillet: {
       const double psi = pos * double(m.angle) / n;
       const double s = std::sin(psi), c = std::cos(psi);
-      y = m.radius * (1 - c) + m.y0;
-      x = m.x0 + m.radius * (1 - s);
-      nx = -s, ny = -c;
+      if (m.bottom) {
+        y = m.radius * (1 - c) + m.y0;
+        x = m.x0 + m.radius * (1 - s);
+        nx = -s, ny = -c;
+      } else {
+        y = m.radius * s + m.y0;
+        x = m.x0 + m.radius * (1 - c);
+        nx = -c, ny = s;
+      }
       return;
     }
     case MemberKind::LowerArc: {
@@ -470,11 +474,16 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double psi = pos * double(m.angle) / n;
       s = std::sin(psi);
       c = std::cos(psi);
-      y = m.radius * (1 - c) + m.y0;
-      V = VerticalRockPressure(m.x0 + m.radius * (1 - s), 0);
+      if (m.bottom) {
+        y = m.radius * (1 - c) + m.y0;
+        V = VerticalRockPressure(m.x0 + m.radius * (1 - s), 0);
+        top = 0;  // bottom pressure and the grouting of the lower members take their own factors
+      } else {
+        y = m.radius * s + m.y0;
+        V = VerticalRockPressure(m.x0 + m.radius * (1 - c), 1);
+      }
       E = LateralRockPressure(y, 1);
       G = GroutingAt(m, n, pos, &crownGrout);
-      top = 0;  // bottom pressure and the grouting of the lower members take their own factors
       break;
     }
     case MemberKind::LowerArc: {
@@ -532,8 +541,15 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       qt = (m.direction ? 1 : -1) * (-c * (E * s) + s * (V * c + g));
       qn = s * (E * s) + c * (V * c + g) + G - win + wout;
       break;
-    case MemberKind::Invert:
     case MemberKind::Fillet:
+      if (!m.bottom) {
+        // s, c of ψ, which runs from the wall top towards the roof.
+        qt = -s * (E * c) + c * (V * s + g);
+        qn = c * (E * c) + s * (V * s + g) + G - win + wout;
+        break;
+      }
+      [[fallthrough]];
+    case MemberKind::Invert:
       qt = (E * s) * c - (V * c - g) * s;
       qn = (E * s) * s + (V * c - g) * c + G - win + wout;
       break;
@@ -548,7 +564,19 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
   }
 }
 
-void CLiningSection::SegmentLoad(const LiningMember& m, int n, int i, int f0, int fm, int f1, double* P) const {
+namespace {
+void TraceColumn(FILE* fp, const char* head, int stage, const double* v) {
+  fprintf(fp, head, stage);
+  fprintf(fp, "%10.6f; %10.6f; %10.6f; %10.6f; %10.6f; %10.6f];\n", v[0], v[1], v[2], v[3], v[4], v[5]);
+}
+void TraceRow(FILE* fp, const char* head, int stage, const double* v) {
+  fprintf(fp, head, stage);
+  fprintf(fp, "%10.6f %10.6f %10.6f %10.6f %10.6f %10.6f\n", v[0], v[1], v[2], v[3], v[4], v[5]);
+}
+}  // namespace
+
+void CLiningSection::SegmentLoad(const LiningMember& m, int n, int i, int f0, int fm, int f1, double* P,
+                                 FILE* trace) const {
   const double h = m.ArcLength() / n;
   const int flags[4] = {f0, fm, fm, f1};
   double prev[6] = {0}, k[6], A[36];
@@ -566,7 +594,164 @@ void CLiningSection::SegmentLoad(const LiningMember& m, int n, int i, int f0, in
     k[kQ] += qn;
     for (int e = 0; e < 6; ++e) P[e] += kWeight[j] * k[e];
     std::copy(k, k + 6, prev);
+    if (!trace) continue;
+    const double q[6] = {qt, qn, 0, 0, 0, 0};
+    switch (m.kind) {
+      case MemberKind::Floor:
+      case MemberKind::Roof:
+        TraceColumn(trace, "Hj%d=[\n", j + 1, k);
+        break;
+      case MemberKind::Arch:
+        TraceRow(trace, "Hj%d  ", j + 1, k);
+        break;
+      case MemberKind::Fillet:
+      case MemberKind::UpperArc:
+        TraceRow(trace, "Hn%d  ", j + 1, k);
+        TraceColumn(trace, "Pj%d=[", j + 1, q);
+        break;
+      case MemberKind::LowerArc:
+        TraceRow(trace, "Hn%d  ", j + 1, k);
+        break;
+      case MemberKind::Wall:
+      case MemberKind::Invert:
+        break;
+    }
   }
+}
+
+// ---------------------------------------------------------------- member drivers
+
+int CLiningSection::FillMember(const LiningMember& m, int n, const int* flags, const int* midFlags, double* T,
+                               double* P, FILE* trace) const {
+  if (n <= 0 || !flags || !midFlags || !T || !P) return -1;
+  for (int i = 0; i < n; ++i) {
+    const int f0 = flags[i], fm = midFlags[i], f1 = flags[i + 1];
+    double* Ti = T + size_t(i) * 36;
+    const int rc = m.IsCurved() ? CurvedSegmentMatrix(n, i, m.radius, m.angle, m.t0, m.t1, f0, fm, f1, m.k, Ti)
+                                : StraightSegmentMatrix(n, i, m.length, m.t0, m.t1, f0, fm, f1, m.k, Ti);
+    if (rc != 0) return rc;
+    SegmentLoad(m, n, i, f0, fm, f1, P + size_t(i) * 6, trace);
+  }
+  return 0;
+}
+
+namespace {
+LiningMember CurvedOf(MemberKind kind, float R, float t0, float t1, float theta, float K) {
+  LiningMember m;
+  m.kind = kind;
+  m.radius = R;
+  m.angle = theta;
+  m.t0 = t0;
+  m.t1 = t1;
+  m.k = K;
+  return m;
+}
+// A curved member shorter than this along its axis cannot be cut into segments.
+constexpr double kShortestArc = 0.0001;
+bool TooShort(const LiningMember& m) { return !(double(m.radius) * m.angle >= kShortestArc); }
+}  // namespace
+
+int CLiningSection::TransferFloor(int n, float L, float t, float K, const int* flags, const int* midFlags, double* T,
+                                  double* P, int floor, float y, float x0, FILE* trace) const {
+  LiningMember m;
+  m.kind = floor ? MemberKind::Floor : MemberKind::Roof;
+  m.length = L;
+  m.t0 = m.t1 = t;
+  m.k = K;
+  m.y0 = y;
+  m.x0 = x0;
+  return FillMember(m, n, flags, midFlags, T, P, trace);
+}
+
+int CLiningSection::TransferStraightMember(int n, float y0, float L, float t, float K, const int* flags,
+                                           const int* midFlags, double* T, double* P, int direction,
+                                           FILE* trace) const {
+  if (L < 0.001f) return -1;
+  LiningMember m;
+  m.kind = MemberKind::Wall;
+  m.length = L;
+  m.t0 = m.t1 = t;
+  m.k = K;
+  m.y0 = y0;
+  m.direction = direction;
+  return FillMember(m, n, flags, midFlags, T, P, trace);
+}
+
+int CLiningSection::TransferCurvedMember(int n, float R, float t0, float t1, float theta, float y0, float x0, float K,
+                                         const int* flags, const int* midFlags, double* T, double* P, int direction,
+                                         FILE* trace) const {
+  LiningMember m = CurvedOf(MemberKind::Arch, R, t0, t1, theta, K);
+  if (TooShort(m)) return -1;
+  m.y0 = y0;
+  m.x0 = x0;
+  m.direction = direction;
+  return FillMember(m, n, flags, midFlags, T, P, trace);
+}
+
+int CLiningSection::TransferInvertArch(int n, float R, float t0, float t1, float theta, float K, const int* flags,
+                                       const int* midFlags, double* T, double* P, FILE* trace) const {
+  const LiningMember m = CurvedOf(MemberKind::Invert, R, t0, t1, theta, K);
+  if (TooShort(m)) return -1;
+  return FillMember(m, n, flags, midFlags, T, P, trace);
+}
+
+int CLiningSection::TransferQuarterArc(int n, float R, float t0, float t1, float K, const int* flags,
+                                       const int* midFlags, double* T, double* P, int bottom, float y0,
+                                       FILE* trace) const {
+  LiningMember m = CurvedOf(MemberKind::Fillet, R, t0, t1, float(kHalfPi), K);
+  if (TooShort(m)) return -1;
+  m.bottom = bottom ? 1 : 0;
+  m.y0 = y0;
+  return FillMember(m, n, flags, midFlags, T, P, trace);
+}
+
+int CLiningSection::TransferCurvedMemberB(int n, float R, float t0, float t1, float theta, float y0, float K,
+                                          const int* flags, const int* midFlags, double* T, double* P, int direction,
+                                          float phiEnd, FILE* trace) const {
+  LiningMember m = CurvedOf(MemberKind::LowerArc, R, t0, t1, theta, K);
+  if (TooShort(m)) return -1;
+  m.y0 = y0;
+  m.direction = direction;
+  m.phiEnd = phiEnd;
+  return FillMember(m, n, flags, midFlags, T, P, trace);
+}
+
+int CLiningSection::TransferCurvedMemberC(int n, float R, float t0, float t1, float theta, float y0, float x0,
+                                          float K, const int* flags, const int* midFlags, double* T, double* P,
+                                          int direction, float phiEnd, FILE* trace) const {
+  LiningMember m = CurvedOf(MemberKind::UpperArc, R, t0, t1, theta, K);
+  if (TooShort(m)) return -1;
+  m.y0 = y0;
+  m.x0 = x0;
+  m.direction = direction;
+  m.phiEnd = phiEnd;
+  return FillMember(m, n, flags, midFlags, T, P, trace);
+}
+
+int CLiningSection::TransferMember(const LiningMember& m, int n, const int* flags, const int* midFlags, double* T,
+                                   double* P, FILE* trace) const {
+  switch (m.kind) {
+    case MemberKind::Floor:
+    case MemberKind::Roof:
+      return TransferFloor(n, m.length, m.t0, m.k, flags, midFlags, T, P, m.kind == MemberKind::Floor, m.y0, m.x0,
+                           trace);
+    case MemberKind::Wall:
+      return TransferStraightMember(n, m.y0, m.length, m.t0, m.k, flags, midFlags, T, P, m.direction, trace);
+    case MemberKind::Arch:
+      return TransferCurvedMember(n, m.radius, m.t0, m.t1, m.angle, m.y0, m.x0, m.k, flags, midFlags, T, P,
+                                  m.direction, trace);
+    case MemberKind::Invert:
+      return TransferInvertArch(n, m.radius, m.t0, m.t1, m.angle, m.k, flags, midFlags, T, P, trace);
+    case MemberKind::Fillet:
+      return TransferQuarterArc(n, m.radius, m.t0, m.t1, m.k, flags, midFlags, T, P, m.bottom, m.y0, trace);
+    case MemberKind::LowerArc:
+      return TransferCurvedMemberB(n, m.radius, m.t0, m.t1, m.angle, m.y0, m.k, flags, midFlags, T, P, m.direction,
+                                   m.phiEnd, trace);
+    case MemberKind::UpperArc:
+      return TransferCurvedMemberC(n, m.radius, m.t0, m.t1, m.angle, m.y0, m.x0, m.k, flags, midFlags, T, P,
+                                   m.direction, m.phiEnd, trace);
+  }
+  return -1;
 }
 
 // ---------------------------------------------------------------- trials
@@ -662,20 +847,12 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
   for (int trial = 0; trial < m_nIterMax; ++trial) {
     tell_error1(1, "第%d次迭代\n", trial + 1);
     if (trace) fprintf_stored(trace, "\n第%d次试算\n", trial + 1);
-    // Segment matrices and loads, member after member.
+    // Segment matrices and loads, member after member, by each member's driver.
     for (int j = 0; j < m; ++j) {
-      const LiningMember& mb = members[size_t(j)];
-      for (int i = 0; i < n; ++i) {
-        const int f0 = flags[size_t(j * (n + 1) + i)], f1 = flags[size_t(j * (n + 1) + i + 1)];
-        const int fm = mid[size_t(j * n + i)];
-        double* T = &w.T[size_t(j * n + i) * 36];
-        const int rc = mb.IsCurved() ? CurvedSegmentMatrix(n, i, mb.radius, mb.angle, mb.t0, mb.t1, f0, fm, f1, mb.k, T)
-                                     : StraightSegmentMatrix(n, i, mb.length, mb.t0, mb.t1, f0, fm, f1, mb.k, T);
-        if (rc != 0) {
-          r.outcome = kRunBadSegment;
-          return r;
-        }
-        SegmentLoad(mb, n, i, f0, fm, f1, &w.P[size_t(j * n + i) * 6]);
+      if (TransferMember(members[size_t(j)], n, &flags[size_t(j * (n + 1))], &mid[size_t(j * n)],
+                         &w.T[size_t(j * n) * 36], &w.P[size_t(j * n) * 6]) != 0) {
+        r.outcome = kRunBadSegment;
+        return r;
       }
     }
     // Chain product and chain load.
@@ -730,19 +907,6 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
         return r;
       }
     }
-    // Residual of the closing rows: a long chain on stiff ground loses digits.
-    double res = 0, size = 0;
-    for (int row = 0; row < 6; ++row) {
-      double s = -b0[row], mag = std::fabs(b0[row]);
-      for (int c = 0; c < 6; ++c) {
-        s += A0[row * 6 + c] * b[c];
-        mag += std::fabs(A0[row * 6 + c] * b[c]);
-      }
-      if (row == pinned) continue;
-      res = std::max(res, std::fabs(s));
-      size = std::max(size, mag);
-    }
-    r.residual = size > 0 ? res / size : 0.0;
     if (pinned >= 0) {
       double s = -b0[pinned], mag = std::fabs(b0[pinned]);
       for (int c = 0; c < 6; ++c) {
@@ -763,7 +927,6 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
         return r;
       }
     }
-    if (r.residual > kResidualTol) tell_error(101, "警告：边界条件方程的残差过大，计算结果精度不足!");
     // Node states along the chain.
     std::copy(b, b + 6, r.states.begin());
     for (int j = 0; j < m; ++j) {

@@ -66,6 +66,9 @@ struct LiningMember {
   float phiEnd = 0;   // lower side arcs: angle of the normal at the member's upper end from the downward vertical
   double joint = 0;   // rotation (rad) from the previous member's end frame into this one's
   std::string heading;  // result heading, with one %d for the segment count
+  // Fillets: 1 the lower corner (above), 0 the upper corner, running from the
+  // wall top (x0, y0) to the roof end (x0 + radius, y0 + radius).
+  int bottom = 1;
 
   bool IsCurved() const { return kind != MemberKind::Floor && kind != MemberKind::Roof && kind != MemberKind::Wall; }
   double ArcLength() const { return IsCurved() ? double(radius) * angle : length; }
@@ -76,15 +79,16 @@ struct LiningRunResult {
   int outcome = kRunNoStream;
   int trials = 0;
   double change = 0;  // largest change of V between the last two trials (m)
-  double residual = 0;  // relative residual of the closing rows
   std::vector<double> states;  // 6 per node, member after member (n + 1 nodes each)
   std::vector<int> flags;      // resistance flag per node
   int members = 0, segments = 0;
   const double* Node(int member, int i) const { return &states[size_t(member * (segments + 1) + i) * 6]; }
 };
 
-// The joint system is solved by the drawing library's row-scaled Gauss–Jordan.
-using ::New_gaussj;
+// Gauss–Jordan with full pivoting on the largest absolute value: a (n×n,
+// row-major) becomes its inverse, b (n×m) the solutions. 0; −1 for a system
+// without a unique solution (nothing usable in a or b); −2 without memory.
+int New_gaussj(double* a, int n, double* b, int m);
 
 // C (m×n) = A (m×k) · B (k×n), row-major.
 void MatMul(double* c, const double* a, const double* b, int m, int k, int n);
@@ -163,6 +167,31 @@ class CLiningSection {
   int FormElasticSupportMatrix(int kind, double* B, float K, float b, float b3, float E, int reverse) const;
   // Support kinds of the input: 0 hinged, 1 fixed, 2 elastic.
   int SupportBoundary(int kind, double* B, float K, float width, float E, int reverse) const;
+
+  // Member transfer drivers: each fills the n segment matrices T (6×6 each)
+  // and load vectors P (six values per unit length each) of one member from
+  // its point flags (n + 1) and midpoint flags (n), and returns 0 or the first
+  // failure (−1). A trace stream receives the load's stage vectors.
+  int TransferFloor(int n, float L, float t, float K, const int* flags, const int* midFlags, double* T, double* P,
+                    int floor, float y, float x0, FILE* trace = nullptr) const;
+  int TransferStraightMember(int n, float y0, float L, float t, float K, const int* flags, const int* midFlags,
+                             double* T, double* P, int direction, FILE* trace = nullptr) const;
+  int TransferCurvedMember(int n, float R, float t0, float t1, float theta, float y0, float x0, float K,
+                           const int* flags, const int* midFlags, double* T, double* P, int direction,
+                           FILE* trace = nullptr) const;
+  int TransferInvertArch(int n, float R, float t0, float t1, float theta, float K, const int* flags,
+                         const int* midFlags, double* T, double* P, FILE* trace = nullptr) const;
+  int TransferQuarterArc(int n, float R, float t0, float t1, float K, const int* flags, const int* midFlags, double* T,
+                         double* P, int bottom, float y0, FILE* trace = nullptr) const;
+  int TransferCurvedMemberB(int n, float R, float t0, float t1, float theta, float y0, float K, const int* flags,
+                            const int* midFlags, double* T, double* P, int direction, float phiEnd,
+                            FILE* trace = nullptr) const;
+  int TransferCurvedMemberC(int n, float R, float t0, float t1, float theta, float y0, float x0, float K,
+                            const int* flags, const int* midFlags, double* T, double* P, int direction, float phiEnd,
+                            FILE* trace = nullptr) const;
+  // The driver of a chain member's kind, with the member's own values.
+  int TransferMember(const LiningMember& m, int n, const int* flags, const int* midFlags, double* T, double* P,
+                     FILE* trace = nullptr) const;
 
   // The axis point of a member at local position pos (0..n segments) in
   // section coordinates (x from the left edge of the extent, y from its
@@ -291,7 +320,8 @@ class CLiningSection {
 
  protected:
   // The six-values load vector of segment i by one Runge–Kutta step.
-  void SegmentLoad(const LiningMember& m, int n, int i, int f0, int fm, int f1, double* P) const;
+  void SegmentLoad(const LiningMember& m, int n, int i, int f0, int fm, int f1, double* P,
+                   FILE* trace = nullptr) const;
   // (q_t, q_n) of a member at local position (i + node)/n with thickness t.
   void LoadTerm(const LiningMember& m, int n, double pos, double t, double& qt, double& qn) const;
   void SystemMatrix(const LiningMember& m, double s, double t, int flag, double* A) const;
@@ -302,6 +332,9 @@ class CLiningSection {
   virtual void WriteOwn(FILE* fp) const = 0;
 
  private:
+  // The segments of one member, in order, up to the first that cannot be formed.
+  int FillMember(const LiningMember& m, int n, const int* flags, const int* midFlags, double* T, double* P,
+                 FILE* trace) const;
   int CheckResistance(const LiningRunResult& r, std::vector<int>& flags, std::vector<int>& midFlags, FILE* trace) const;
 };
 

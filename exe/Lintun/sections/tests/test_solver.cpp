@@ -119,9 +119,8 @@ TEST(LiningSupportRows, RowsSelectTheirComponentsAndTheElasticFootCouples) {
 }
 
 // A ring bedded all round on stiff rock: one shot over the half ring grows
-// like e^(βL). Where the closing rows lose their digits the run refuses or
-// warns; where they keep them the membrane displacement w = p/(EA/R² + k)
-// comes out.
+// like e^(βL). Where the closing rows lose their digits the run refuses; where
+// they keep them the membrane displacement w = p/(EA/R² + k) comes out.
 TEST_F(Ring, StiffGroundEitherMatchesTheBeddedRingOrWarns) {
   item.m_Loads.m_fOtherGrout = item.m_Loads.m_fCrownGrout = 100;
   item.m_Loads.m_fGroutAngle = 90;
@@ -138,16 +137,131 @@ TEST_F(Ring, StiffGroundEitherMatchesTheBeddedRingOrWarns) {
     // Bedded everywhere: pressure outwards would be needed to lose the rock,
     // so hold the first assumption by pulling the ring outwards.
     item.m_Loads.m_fOtherGrout = item.m_Loads.m_fCrownGrout = -100;
-    ClearMessageLog();
     const LiningRunResult r = c.RunChain(c.Chain(false), B, B, 1, true);
     if (r.outcome == kRunSingular) continue;  // refused: no states to mislead
     ASSERT_GE(r.outcome, 0);
-    bool warned = false;
-    for (const auto& m : MessageLog()) warned |= m.level == 101;
     const double EA = 28000.0 * 1000 * 0.5;
     const double w = 100.0 / (EA / (cs.R * cs.R) + 1000.0 * cs.k);
     const double got = r.Node(0, r.segments / 2)[kV];
-    const bool right = std::fabs(got - w) <= 0.01 * w;
-    EXPECT_TRUE(right || warned) << got << " against " << w;
+    EXPECT_NEAR(got, w, 0.01 * w);
   }
+}
+
+// The joint solve: a nearly dependent system is still solved to its digits,
+// a dependent one is refused, and the matrix comes back as its inverse.
+TEST(LiningJointSolve, NearlyDependentSystemsSolveAndDependentOnesAreRefused) {
+  const struct { double eps; bool solvable; } cases[] = {{1e-6, true}, {1e-9, true}, {0.0, false}};
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.eps);
+    // x = (1, 2, 3) of rows whose third is the sum of the others plus eps·z.
+    double a[9] = {2, 1, 0, 1, 3, 1, 3, 4, 1 + cs.eps};
+    double b[3] = {4, 10, 14 + 3 * cs.eps};
+    const double a0[9] = {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]};
+    const int rc = lining::New_gaussj(a, 3, b, 1);
+    if (!cs.solvable) {
+      EXPECT_EQ(rc, -1);
+      continue;
+    }
+    ASSERT_EQ(rc, 0);
+    // A dependence to eps costs about 1/eps of the digits.
+    const double tol = 1e-15 / cs.eps * 10;
+    EXPECT_NEAR(b[0], 1, tol);
+    EXPECT_NEAR(b[1], 2, tol);
+    EXPECT_NEAR(b[2], 3, tol);
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) {
+        double s = 0;
+        for (int k = 0; k < 3; ++k) s += a0[r * 3 + k] * a[k * 3 + c];
+        EXPECT_NEAR(s, r == c ? 1.0 : 0.0, tol) << r << c;
+      }
+  }
+}
+
+namespace {
+struct Drivers : Ring {
+  static constexpr int n = 4;
+  int flags[n + 1] = {1, 1, 1, 1, 1}, mid[n] = {1, 1, 1, 1};
+  double T[n * 36], P[n * 6];
+  double T2[n * 36], P2[n * 6];
+};
+}  // namespace
+
+// Each driver refuses a member too short to cut, before filling anything.
+TEST_F(Drivers, ShortMembersAreRefusedWithNothingFilled) {
+  std::fill(std::begin(P), std::end(P), 7.0);
+  EXPECT_EQ(c.TransferStraightMember(n, 0, 0.0009f, 0.5f, 100, flags, mid, T, P, 1), -1);
+  EXPECT_EQ(c.TransferCurvedMember(n, 0.5f, 0.5f, 0.5f, 0.00019f, 0, 0, 100, flags, mid, T, P, 1), -1);
+  EXPECT_EQ(c.TransferInvertArch(n, 0.5f, 0.5f, 0.5f, 0.00019f, 100, flags, mid, T, P), -1);
+  EXPECT_EQ(c.TransferCurvedMemberB(n, 0.5f, 0.5f, 0.5f, 0.00019f, 0, 100, flags, mid, T, P, 1, 1), -1);
+  EXPECT_EQ(c.TransferCurvedMemberC(n, 0.5f, 0.5f, 0.5f, 0.00019f, 0, 0, 100, flags, mid, T, P, 1, 1), -1);
+  EXPECT_EQ(c.TransferQuarterArc(n, 0.00006f, 0.5f, 0.5f, 100, flags, mid, T, P, 1, 0), -1);
+  for (double v : P) EXPECT_EQ(v, 7.0);
+  EXPECT_EQ(c.TransferStraightMember(n, 0, 0.001f, 0.5f, 100, flags, mid, T, P, 1), 0);
+  EXPECT_EQ(c.TransferQuarterArc(n, 0.0001f, 0.5f, 0.5f, 100, flags, mid, T, P, 1, 0), 0);
+}
+
+// The upper fillet runs from the wall top to the roof end under the top
+// pressure, as an upper side arc of a quarter turn ending at the vertical
+// does; the lower fillet takes the bottom pressure.
+TEST_F(Drivers, UpperFilletCarriesTheTopPressureLikeAQuarterUpperArc) {
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = 150, L.m_fTopMid = 90, L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = 40, L.m_fSideLower = 60;
+  L.m_fOuterHead = 8, L.m_bSelfWeight = 1;
+  const float R = 0.8f, y0 = 2.5f;
+  ASSERT_EQ(c.TransferQuarterArc(n, R, 0.4f, 0.6f, 300, flags, mid, T, P, 0, y0), 0);
+  ASSERT_EQ(c.TransferCurvedMemberC(n, R, 0.4f, 0.6f, float(kHalfPi), y0, 0, 300, flags, mid, T2, P2, 1,
+                                    float(kHalfPi)),
+            0);
+  for (int e = 0; e < n * 6; ++e) EXPECT_NEAR(P[e], P2[e], 1e-6 * (1 + std::fabs(P2[e]))) << e;  // single-precision π/2 apart
+  for (int e = 0; e < n * 36; ++e) EXPECT_NEAR(T[e], T2[e], 1e-12) << e;
+  // Without the top pressure the upper fillet's load changes, the lower one's does not.
+  double Pbottom[n * 6];
+  ASSERT_EQ(c.TransferQuarterArc(n, R, 0.4f, 0.6f, 300, flags, mid, T2, Pbottom, 1, 0), 0);
+  L.m_fTopSide = L.m_fTopMid = 0;
+  ASSERT_EQ(c.TransferQuarterArc(n, R, 0.4f, 0.6f, 300, flags, mid, T2, P2, 0, y0), 0);
+  EXPECT_GT(std::fabs(P2[kQ] - P[kQ]), 1.0);
+  ASSERT_EQ(c.TransferQuarterArc(n, R, 0.4f, 0.6f, 300, flags, mid, T2, P2, 1, 0), 0);
+  for (int e = 0; e < n * 6; ++e) EXPECT_EQ(P2[e], Pbottom[e]) << e;
+}
+
+// A trace stream receives every stage vector in its driver's own layout; the
+// walls and the invert write none.
+TEST_F(Drivers, TraceStreamsGetTheStageVectorsInEachDriversLayout) {
+  auto traced = [&](auto fill) {
+    BookFile f;
+    EXPECT_EQ(fill(static_cast<FILE*>(f)), 0);
+    return f.Text();
+  };
+  auto count = [](const std::string& s, const std::string& what) {
+    int k = 0;
+    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++k;
+    return k;
+  };
+  const std::string slab =
+      traced([&](FILE* fp) { return c.TransferFloor(n, 3, 0.5f, 100, flags, mid, T, P, 1, 0, 0, fp); });
+  EXPECT_EQ(count(slab, "Hj1=[\n"), n);
+  EXPECT_EQ(count(slab, "Hj4=[\n"), n);
+  EXPECT_EQ(count(slab, "];\n"), 4 * n);
+  EXPECT_NE(slab.find("Hj1=[\n  0.000000;"), std::string::npos) << slab.substr(0, 120);
+  const std::string arch =
+      traced([&](FILE* fp) { return c.TransferCurvedMember(n, 5, 0.5f, 0.5f, 1, 2, 0, 100, flags, mid, T, P, 1, fp); });
+  EXPECT_EQ(count(arch, "Hj2  "), n);
+  EXPECT_EQ(count(arch, "\n"), 4 * n);
+  EXPECT_EQ(count(arch, ";"), 0);
+  const std::string fillet =
+      traced([&](FILE* fp) { return c.TransferQuarterArc(n, 0.5f, 0.5f, 0.5f, 100, flags, mid, T, P, 1, 0, fp); });
+  EXPECT_EQ(count(fillet, "Hn3  "), n);
+  EXPECT_EQ(count(fillet, "Pj3=["), n);
+  const std::string upper = traced(
+      [&](FILE* fp) { return c.TransferCurvedMemberC(n, 5, 0.5f, 0.5f, 1, 2, 0, 100, flags, mid, T, P, 1, 1, fp); });
+  EXPECT_EQ(count(upper, "Pj4=["), n);
+  const std::string lower = traced(
+      [&](FILE* fp) { return c.TransferCurvedMemberB(n, 5, 0.5f, 0.5f, 1, 2, 100, flags, mid, T, P, 1, 1, fp); });
+  EXPECT_EQ(count(lower, "Hn1  "), n);
+  EXPECT_EQ(count(lower, "Pj"), 0);
+  EXPECT_EQ(traced([&](FILE* fp) { return c.TransferStraightMember(n, 0, 3, 0.5f, 100, flags, mid, T, P, 1, fp); }),
+            "");
+  EXPECT_EQ(traced([&](FILE* fp) { return c.TransferInvertArch(n, 5, 0.5f, 0.5f, 1, 100, flags, mid, T, P, fp); }),
+            "");
 }
