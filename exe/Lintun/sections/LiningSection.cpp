@@ -1040,10 +1040,10 @@ CLiningSection::BarDesign CLiningSection::DesignBars(float t, double N, double Q
       col = std::make_unique<PJ_COLUMN>();
     else
       col = std::make_unique<PJ_COLUMN_FDC>();
-    col->Ini(r.m_nConcrete, r.m_nBarGrade, r.m_nTieGrade, seismic ? r.m_nSeismicGrade : 0, int(r.m_fAs), 1, 1, 0, 0,
-             0);
-    col->set_value(float(std::fabs(Md)), 0, 0, float(Q * f * 1000), float(N * f * 1000), 1000, h, h, COLUMN_RECT,
-                   seismic, 0);
+    const int grade = seismic ? r.m_nSeismicGrade : 0;
+    col->Ini(r.m_nConcrete, r.m_nBarGrade, r.m_nTieGrade, grade, int(r.m_fAs), 1, 1, 0, 0, 0);
+    // The moment goes with its sign; which face is in tension is settled after the design.
+    col->set_value(float(Md), 0, 0, float(Q * f * 1000), float(N * f * 1000), 1000, h, h, COLUMN_RECT, grade, 0);
     col->PianLaYa();
     One o;
     o.tension = double(col->As_x) * r.m_fAdjust;
@@ -1055,8 +1055,9 @@ CLiningSection::BarDesign CLiningSection::DesignBars(float t, double N, double Q
     return o;
   };
   double Md = Mplus * f * 1e6;
-  // A symmetric section under seismic action is designed for a moment of at least 10 N·mm.
-  if (seismic && r.m_bSymmetric && std::fabs(Md) < 10) Md = 10;
+  // A symmetric section under seismic action is designed for a moment of at
+  // least 10 N·mm; the reversed moment's design below covers the other face.
+  if (seismic && r.m_bSymmetric && Md < 10) Md = 10;
   const One first = design(Md);
   d.asIn = first.tension;
   d.asOut = first.compression;
