@@ -22,7 +22,6 @@ static void BM_LiningSection(benchmark::State& state) {
     trials = s->m_Result.trials;
   }
   state.counters["trials"] = trials;
-  state.counters["residual"] = s->m_Result.residual;
   std::fclose(book);
 }
 
