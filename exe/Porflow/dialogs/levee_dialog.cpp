@@ -19,9 +19,9 @@ namespace porflow_gui {
 namespace {
 
 const char kFilter[] = "渗流公式计算数据文件(*.GJQ)|*.GJQ||";
-const CRect kTabBar = CDialogLayout::Dlu(205, 0, 188, 14);
-const CSize kPageSize(CDialogLayout::Dlu(0, 0, 186, 238).Width(), CDialogLayout::Dlu(0, 0, 186, 238).Height());
-const CPoint kPageOrigin(kTabBar.left + 2, kTabBar.bottom + 2);
+// The tab control takes the whole right-hand column; the pages stand inside it
+// below its tabs, 2 pixels in and 30 down, 4 by 34 pixels smaller.
+const CRect kTab = CDialogLayout::Dlu(205, 0, 173, 254);
 struct HiddenButton {
   UINT id;
   const char* text;
@@ -89,17 +89,15 @@ CPorflowGongShiDlg::~CPorflowGongShiDlg() = default;
 void CPorflowGongShiDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "渗流问题公式计算";
   l.absolute = true;
-  const CRect area = CDialogLayout::Dlu(0, 0, 396, 292);
+  const CRect area = CDialogLayout::Dlu(0, 0, 380, 272);
   l.size = CSize(area.Width(), area.Height());
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CDialogLayout::Dlu(2, 2, 200, 150));
-  l.Place(CtlKind::Frame, IDC_PICTURE, "", CDialogLayout::Dlu(2, 156, 200, 96));
-  l.Place(CtlKind::Tab, IDC_TAB, "", kTabBar);
-  const int y = CDialogLayout::Dlu(0, 256, 1, 1).top;
-  l.size.cy = y + 36;
-  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(6, y + 4, 42, y + 26));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(46, y, 340, y + 26));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(440, y, 520, y + 28));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(560, y, 640, y + 28));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CDialogLayout::Dlu(0, 0, 204, 153));
+  l.Place(CtlKind::Frame, IDC_PICTURE, "", CDialogLayout::Dlu(0, 154, 205, 100));
+  l.Place(CtlKind::Tab, IDC_TAB, "", kTab);
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CDialogLayout::Dlu(3, 258, 21, 10));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CDialogLayout::Dlu(30, 256, 166, 13));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CDialogLayout::Dlu(236, 255, 39, 15));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CDialogLayout::Dlu(318, 255, 39, 15));
   // The other commands are the menu's; these small buttons only carry their
   // identifiers and stay hidden.
   for (const HiddenButton& b : kHiddenButtons) l.Place(CtlKind::Button, b.id, b.text, CDialogLayout::Dlu(0, 0, 6, 6));
@@ -137,22 +135,27 @@ BOOL CPorflowGongShiDlg::OnInitDialog() {
   CGongShiTable* grids[] = {&m_levee, &m_params, &m_landCount, &m_land, &m_waterCount, &m_water};
   for (CGongShiTable* g : grids) g->m_pItem = &m_item;
   const char* names[2] = {"基本参数", "双层地基参数"};
+  CRect tab;
+  m_tab.GetWindowRect(&tab);
+  ScreenToClient(&tab);
+  const CRect pageArea(tab.left + 2, tab.top + 30, tab.right - 2, tab.bottom - 4);
   for (int p = 0; p < 2; ++p) {
     m_tab.InsertItem(p, names[p]);
-    auto page = std::make_unique<CPorflowPage>(p == 0 ? 225 : 226, kPageSize);
+    const CRect own = p == 0 ? at(0, 0, 175, 238) : at(0, 0, 164, 238);
+    auto page = std::make_unique<CPorflowPage>(p == 0 ? 225 : 226, CSize(own.Width(), own.Height()));
     page->m_pOwner = this;
     page->m_pLevee = &m_item;
     if (p == 0) {
-      page->Host(&m_levee, 1103, at(2, 1, 180, 119));
-      page->Host(&m_params, 1104, at(2, 123, 180, 111));
+      page->Host(&m_levee, 1103, at(4, 1, 165, 119));
+      page->Host(&m_params, 1104, at(4, 123, 165, 97));
     } else {
-      page->Host(&m_landCount, 1103, at(2, 2, 180, 13));
-      page->Host(&m_land, 1104, at(2, 16, 180, 95));
-      page->Host(&m_waterCount, 1019, at(2, 113, 180, 13));
-      page->Host(&m_water, 1105, at(2, 127, 180, 95));
+      page->Host(&m_landCount, 1103, at(4, 2, 147, 13));
+      page->Host(&m_land, 1104, at(4, 16, 147, 95));
+      page->Host(&m_waterCount, 1019, at(4, 113, 147, 13));
+      page->Host(&m_water, 1105, at(4, 127, 147, 95));
     }
     page->Create(this);
-    page->MoveWindow(CRect(kPageOrigin.x, kPageOrigin.y, kPageOrigin.x + kPageSize.cx, kPageOrigin.y + kPageSize.cy));
+    page->MoveWindow(pageArea);
     page->ShowWindow(SW_HIDE);
     m_pages[p] = std::move(page);
   }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
@@ -1466,6 +1467,68 @@ TEST(LeveeWindow, AChosenTabShowsItsPageAndTakesTheFocus) {
       QWidget* focus = QApplication::focusWidget();
       ASSERT_NE(focus, nullptr);
       EXPECT_TRUE(focus == d.m_pages[page]->m_hWnd || d.m_pages[page]->m_hWnd->isAncestorOf(focus));
+    }
+  });
+}
+
+// The window keeps its template's places: the sketch and the picture on the
+// left, the tab control over the whole right-hand column with its pages inside
+// it under the tabs, the grids on their placeholders, the description and the
+// two buttons along the bottom.
+TEST(LeveeWindow, TheControlsPagesAndGridsStandInTheirPlaces) {
+  TempDir work("porflow_levee_places");
+  CPorflowData_GongShi item;
+  const auto at = [](int x, int y, int cx, int cy) {
+    const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
+    return QRect(r.left, r.top, r.Width(), r.Height());
+  };
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    const QPoint client(0, bar->geometry().bottom() + 1);
+    const auto inDialog = [&](const QWidget* w) {
+      return QRect(w->mapTo(d.m_hWnd, QPoint(0, 0)) - client, w->size());
+    };
+    const struct {
+      const char* what;
+      const QWidget* w;
+      QRect rect;
+    } controls[] = {
+        {"sketch", d.m_sketchWnd.m_hWnd, at(0, 0, 204, 153)},
+        {"picture", d.m_pictureWnd.m_hWnd, at(0, 154, 205, 100)},
+        {"tab", d.m_tab.m_hWnd, at(205, 0, 173, 254)},
+        {"description", d.GetDlgItem(CPorflowGongShiDlg::IDC_NAME)->m_hWnd, at(30, 256, 166, 13)},
+        {"计算", d.GetDlgItem(CPorflowGongShiDlg::IDC_CALC)->m_hWnd, at(236, 255, 39, 15)},
+        {"返回", d.GetDlgItem(CPorflowGongShiDlg::IDC_RETURN)->m_hWnd, at(318, 255, 39, 15)},
+    };
+    for (const auto& c : controls) {
+      ASSERT_NE(c.w, nullptr) << c.what;
+      EXPECT_EQ(inDialog(c.w), c.rect) << c.what;
+    }
+    const QLabel* label = nullptr;
+    for (const QLabel* l : d.m_hWnd->findChildren<QLabel*>())
+      if (l->text() == "说明") label = l;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(inDialog(label), at(3, 258, 21, 10));
+
+    const QRect tab = at(205, 0, 173, 254);
+    for (int p = 0; p < 2; ++p)
+      EXPECT_EQ(inDialog(d.m_pages[p]->m_hWnd), QRect(tab.x() + 2, tab.y() + 30, tab.width() - 4, tab.height() - 34))
+          << "page " << p;
+    const struct {
+      int page;
+      const CTableWnd* grid;
+      QRect rect;
+    } grids[] = {
+        {0, &d.m_levee, at(4, 1, 165, 119)},     {0, &d.m_params, at(4, 123, 165, 97)},
+        {1, &d.m_landCount, at(4, 2, 147, 13)},  {1, &d.m_land, at(4, 16, 147, 95)},
+        {1, &d.m_waterCount, at(4, 113, 147, 13)}, {1, &d.m_water, at(4, 127, 147, 95)},
+    };
+    for (const auto& g : grids) {
+      Choose(d, d.m_tab, g.page);
+      const QWidget* w = g.grid->m_hWnd;
+      ASSERT_NE(w, nullptr) << g.page;
+      EXPECT_EQ(QRect(w->mapTo(d.m_pages[g.page]->m_hWnd, QPoint(0, 0)), w->size()), g.rect) << "page " << g.page;
     }
   });
 }
