@@ -238,8 +238,10 @@ void CPorflowGongShiDlg::OnReturn() {
 }
 
 CString CPorflowGongShiDlg::AskFile(BOOL open) {
-  CFileDialog dlg(open, nullptr, "*.GJQ",
-                  open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter, this);
+  // Both boxes let any typed name through: a name that is not there is read as
+  // nothing. The help bit asks for a button this platform's box does not have.
+  constexpr DWORD kShowHelp = 0x0010;
+  CFileDialog dlg(open, nullptr, "*.GJQ", OFN_OVERWRITEPROMPT | kShowHelp, kFilter, this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return CString();
   return dlg.GetPathName();

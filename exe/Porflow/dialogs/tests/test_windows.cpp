@@ -1533,6 +1533,59 @@ TEST(LeveeWindow, TheControlsPagesAndGridsStandInTheirPlaces) {
   });
 }
 
+// The read box lets any typed name through, as the save box does: a name that
+// is not there is read as nothing, and the window and the item stay as they
+// were, without a message.
+TEST(LeveeWindow, ANameThatIsNotThereIsReadAsNothing) {
+  TempDir work("porflow_levee_missing");
+  CPorflowData_GongShi item;
+  item.m_strName = item.m_strTitle = "一号堤";
+  item.m_fShangYou_H = 18.5f;
+  const CPorflowData_GongShi before = item;
+  const CString oldPath = G_strWorkPath;
+  G_strWorkPath = work.Folder().c_str();
+  std::vector<std::pair<bool, DWORD>> boxes;
+  int messages = 0;
+  const MessageBoxHandler oldBox = SetMessageBoxHandler([&](const CString&, const CString&, UINT) {
+    ++messages;
+    return static_cast<int>(IDOK);
+  });
+  CString captionBefore, captionAfter, description;
+  {
+    ModalScope hook([&](CDialog& d) -> int {
+      if (auto* box = dynamic_cast<CFileDialog*>(&d)) {
+        boxes.emplace_back(box->IsOpenDialog() != 0, box->m_ofn.Flags);
+        if (!box->IsOpenDialog()) return static_cast<int>(IDCANCEL);
+        box->SetPathName(work.File("没有的.GJQ").c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* w = dynamic_cast<CPorflowGongShiDlg*>(&d);
+      if (!w) return static_cast<int>(IDCANCEL);
+      suite_test::ShowForInput(d.m_hWnd);
+      w->GetWindowText(captionBefore);
+      w->FindMenuAction(CPorflowGongShiDlg::IDC_SAVE)->trigger();
+      Pump();
+      w->FindMenuAction(CPorflowGongShiDlg::IDC_READ)->trigger();
+      Pump();
+      w->GetWindowText(captionAfter);
+      w->GetDlgItemText(CPorflowGongShiDlg::IDC_NAME, description);
+      w->OnOK();
+      return w->GetModalResult();
+    });
+    RunGongShiDialog(item, "&JQ_0002", nullptr);
+  }
+  SetMessageBoxHandler(oldBox);
+  G_strWorkPath = oldPath;
+  // Prompt before overwriting and the help button, for both boxes.
+  EXPECT_EQ(boxes, (std::vector<std::pair<bool, DWORD>>{{false, 0x12}, {true, 0x12}}));
+  EXPECT_EQ(messages, 0);
+  EXPECT_EQ(std::string(captionAfter.GetString()), std::string(captionBefore.GetString()));
+  EXPECT_EQ(std::string(description.GetString()), "一号堤");
+  EXPECT_EQ(item.m_fShangYou_H, before.m_fShangYou_H);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "一号堤");
+  EXPECT_TRUE(fs::is_empty(work.Path())) << "nothing written";
+}
+
 // The description typed in the window is what the calculation book names as
 // its calculation item, not the title the item carried before.
 TEST(LeveeWindow, TheBookNamesTheDescriptionTypedBeforeCalculating) {
