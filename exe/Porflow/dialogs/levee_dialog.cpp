@@ -1,5 +1,6 @@
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 
 #include "dialogs/PorflowDialogs.h"
@@ -81,8 +82,37 @@ ON_MESSAGE(kGridReload, OnInputChanged)
 ON_MESSAGE(kGridRedraw, OnInputChanged)
 END_MESSAGE_MAP()
 
-CPorflowGongShiDlg::CPorflowGongShiDlg(CPorflowData_GongShi& item, const std::string& baseName, CWnd* parent)
-    : CDialog(IDD, parent), m_item(item), m_strBase(baseName) {}
+namespace {
+CSize PageSize(int cx, int cy) {
+  const CRect r = CDialogLayout::Dlu(0, 0, cx, cy);
+  return CSize(r.Width(), r.Height());
+}
+}  // namespace
+
+CPorflowGongShiJiBenPage::CPorflowGongShiJiBenPage() : CPorflowPage(225, PageSize(175, 238)) {
+  Host(&m_levee, 1103, CDialogLayout::Dlu(4, 1, 165, 119));
+  Host(&m_params, 1104, CDialogLayout::Dlu(4, 123, 165, 97));
+}
+
+BOOL CPorflowGongShiJiBenPage::OnInitDialog() {
+  m_levee.m_pItem = m_params.m_pItem = m_pLevee;
+  return CPorflowPage::OnInitDialog();
+}
+
+CPorflowGongShiShuangCengPage::CPorflowGongShiShuangCengPage() : CPorflowPage(226, PageSize(164, 238)) {
+  Host(&m_landCount, 1103, CDialogLayout::Dlu(4, 2, 147, 13));
+  Host(&m_land, 1104, CDialogLayout::Dlu(4, 16, 147, 95));
+  Host(&m_waterCount, 1019, CDialogLayout::Dlu(4, 113, 147, 13));
+  Host(&m_water, 1105, CDialogLayout::Dlu(4, 127, 147, 95));
+}
+
+BOOL CPorflowGongShiShuangCengPage::OnInitDialog() {
+  m_landCount.m_pItem = m_land.m_pItem = m_waterCount.m_pItem = m_water.m_pItem = m_pLevee;
+  return CPorflowPage::OnInitDialog();
+}
+
+CPorflowGongShiDlg::CPorflowGongShiDlg(const std::string& baseName, CWnd* parent)
+    : CDialog(IDD, parent), m_strBase(baseName) {}
 
 CPorflowGongShiDlg::~CPorflowGongShiDlg() = default;
 
@@ -104,13 +134,13 @@ void CPorflowGongShiDlg::BuildLayout(CDialogLayout& l) {
 }
 
 void CPorflowGongShiDlg::DoDataExchange(CDataExchange* dx) {
-  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Control(dx, IDC_TAB, m_tabPages);
   DDX_Text(dx, IDC_NAME, m_strShuoMing);
 }
 
 BOOL CPorflowGongShiDlg::OnInitDialog() {
   KeepResultNames();
-  m_strShuoMing = m_item.m_strName;
+  m_strShuoMing = m_pItem->m_strName;
   CDialog::OnInitDialog();
   for (const HiddenButton& b : kHiddenButtons)
     if (CWnd* button = GetDlgItem(b.id)) button->ShowWindow(SW_HIDE);
@@ -129,56 +159,47 @@ BOOL CPorflowGongShiDlg::OnInitDialog() {
                    {"将此例题加入模板库", IDC_TEMPLATE},
                    {"返回", IDC_RETURN}}}});
   SetMenu(&menu);
-  CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
-  CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
-  auto at = [](int x, int y, int cx, int cy) { return CDialogLayout::Dlu(x, y, cx, cy); };
-  CGongShiTable* grids[] = {&m_levee, &m_params, &m_landCount, &m_land, &m_waterCount, &m_water};
-  for (CGongShiTable* g : grids) g->m_pItem = &m_item;
-  const char* names[2] = {"基本参数", "双层地基参数"};
+  CreateDxfWnd(this, &m_wndSketch, IDC_SKETCH, SW_SHOW);
+  CreateDxfWnd(this, &m_btnPicture, IDC_PICTURE, SW_SHOW);
+  m_pageJiBen.m_pOwner = m_pageShuangCeng.m_pOwner = this;
+  m_pageJiBen.m_pLevee = m_pItem;
+  m_pageJiBen.Create(this);
+  AddPage("基本参数", &m_pageJiBen);
+  m_pageShuangCeng.m_pLevee = m_pItem;
+  m_pageShuangCeng.Create(this);
+  AddPage("双层地基参数", &m_pageShuangCeng);
   CRect tab;
-  m_tab.GetWindowRect(&tab);
+  m_tabPages.GetWindowRect(&tab);
   ScreenToClient(&tab);
-  const CRect pageArea(tab.left + 2, tab.top + 30, tab.right - 2, tab.bottom - 4);
-  for (int p = 0; p < 2; ++p) {
-    m_tab.InsertItem(p, names[p]);
-    const CRect own = p == 0 ? at(0, 0, 175, 238) : at(0, 0, 164, 238);
-    auto page = std::make_unique<CPorflowPage>(p == 0 ? 225 : 226, CSize(own.Width(), own.Height()));
-    page->m_pOwner = this;
-    page->m_pLevee = &m_item;
-    if (p == 0) {
-      page->Host(&m_levee, 1103, at(4, 1, 165, 119));
-      page->Host(&m_params, 1104, at(4, 123, 165, 97));
-    } else {
-      page->Host(&m_landCount, 1103, at(4, 2, 147, 13));
-      page->Host(&m_land, 1104, at(4, 16, 147, 95));
-      page->Host(&m_waterCount, 1019, at(4, 113, 147, 13));
-      page->Host(&m_water, 1105, at(4, 127, 147, 95));
-    }
-    page->Create(this);
-    page->MoveWindow(pageArea);
-    page->ShowWindow(SW_HIDE);
-    m_pages[p] = std::move(page);
+  for (int p = 0; p < m_nPageCount; ++p) {
+    m_tabPages.InsertItem(p, m_szPageNames[p]);
+    m_pPages[p]->MoveWindow(CRect(tab.left + 2, tab.top + 30, tab.right - 2, tab.bottom - 4), FALSE);
+    m_pPages[p]->ShowWindow(SW_HIDE);
   }
   for (CWnd* c : GetChildren())
     if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CPorflowPage*>(c)) c->m_hWnd->raise();
-  m_tab.SetCurSel(0);
-  ShowPage(0);
+  m_tabPages.SetCurSel(0);
+  if (m_nPageCount > 0) m_pPages[0]->ShowWindow(SW_SHOWNORMAL);
   RedrawSketch();
   ShowPicture();
   return TRUE;
 }
 
-void CPorflowGongShiDlg::ShowPage(int page) {
-  for (int p = 0; p < 2; ++p)
-    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+BOOL CPorflowGongShiDlg::AddPage(const char* name, CWnd* page) {
+  if (m_nPageCount >= kMaxPages || !page) return FALSE;
+  std::snprintf(m_szPageNames[m_nPageCount], kPageNameSize, "%s", name ? name : "");
+  m_pPages[m_nPageCount++] = page;
+  return TRUE;
 }
 
 void CPorflowGongShiDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
-  const int page = m_tab.GetCurSel();
-  ShowPage(page);
-  if (page >= 0 && page < 2 && m_pages[page]) m_pages[page]->SetFocus();
-  if (page == 0 && m_pages[0]) m_pages[0]->RefreshTables();
+  const int page = m_tabPages.GetCurSel();
+  for (int p = 0; p < m_nPageCount; ++p) m_pPages[p]->ShowWindow(SW_HIDE);
+  if (page >= 0 && page < m_nPageCount) {
+    m_pPages[page]->ShowWindow(SW_SHOWNORMAL);
+    m_pPages[page]->SetFocus();
+  }
+  if (page == 0) m_pageJiBen.RefreshTables();
   RedrawSketch();
   ShowPicture();
   if (result) *result = 0;
@@ -193,37 +214,37 @@ LRESULT CPorflowGongShiDlg::OnInputChanged(WPARAM, LPARAM) {
 void CPorflowGongShiDlg::RedrawSketch() {
   auto sketch = std::make_unique<CBase_SGT>();
   StartDialogCanvas(*sketch);
-  m_item.DrawSketch(*sketch);
-  m_sketchWnd.SetDxf(sketch.get());
-  m_pSketch = std::move(sketch);
-  if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
+  m_pItem->DrawSketch(*sketch);
+  m_wndSketch.SetDxf(sketch.get());
+  m_pSketchDxf = std::move(sketch);
+  if (m_wndSketch.m_hWnd) m_wndSketch.All();
 }
 
 void CPorflowGongShiDlg::ShowPicture() {
   // Choices beyond the cases leave the picture as it was.
-  const int number = PictureOf(m_item);
+  const int number = PictureOf(*m_pItem);
   if (number == 0) return;
   m_nPicture = number;
   auto picture = std::make_unique<CBase_SGT>();
   StartDialogCanvas(*picture);
   DrawLeveePicture(*picture, number);
-  m_pictureWnd.SetDxf(picture.get());
+  m_btnPicture.SetDxf(picture.get());
   m_pPicture = std::move(picture);
-  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
+  if (m_btnPicture.m_hWnd) m_btnPicture.All();
 }
 
 void CPorflowGongShiDlg::TakeControls() {
   UpdateData(TRUE);
-  m_item.m_strName = m_strShuoMing;
+  m_pItem->m_strName = m_strShuoMing;
   // The book heads itself with the title: the description is that title too.
-  m_item.m_strTitle = m_strShuoMing;
+  m_pItem->m_strTitle = m_strShuoMing;
 }
 
 void CPorflowGongShiDlg::KeepResultNames() {
   if (m_strBase.empty()) return;
-  const CString name = m_item.m_strName;
-  m_item.SetFileName(m_strBase.c_str());
-  m_item.m_strName = name;
+  const CString name = m_pItem->m_strName;
+  m_pItem->SetFileName(m_strBase.c_str());
+  m_pItem->m_strName = name;
 }
 
 void CPorflowGongShiDlg::OnOK() {
@@ -251,12 +272,12 @@ void CPorflowGongShiDlg::OnReadData() {
   const CString path = AskFile(TRUE);
   if (path.IsEmpty()) return;
   std::string p = path.GetString();
-  if (!m_item.LoadData(p.data())) return;
+  if (!m_pItem->LoadData(p.data())) return;
   KeepResultNames();
-  m_strShuoMing = m_item.m_strName;
+  m_strShuoMing = m_pItem->m_strName;
   UpdateData(FALSE);
-  for (auto& page : m_pages)
-    if (page) page->RefreshTables();
+  m_pageJiBen.RefreshTables();
+  m_pageShuangCeng.RefreshTables();
   RedrawSketch();
   ShowPicture();
   SetWindowText(path);
@@ -267,7 +288,7 @@ void CPorflowGongShiDlg::OnSaveData() {
   if (path.IsEmpty()) return;
   TakeControls();
   std::string p = path.GetString();
-  const int saved = m_item.SaveData(p.data());
+  const int saved = m_pItem->SaveData(p.data());
   KeepResultNames();
   SetWindowText(path);
   if (!saved) AfxMessageBox("数据文件写不进 : " + path, MB_OK | MB_ICONWARNING);
@@ -276,11 +297,11 @@ void CPorflowGongShiDlg::OnSaveData() {
 void CPorflowGongShiDlg::OnViewDrawing() {
   UpdateData(TRUE);
   EndDialog(IDOK);
-  ShowItemDrawing(&m_item);
+  ShowItemDrawing(m_pItem);
 }
 
 void CPorflowGongShiDlg::OnViewReport() {
-  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pItem->GetRtfFileName(0));
 }
 
 void CPorflowGongShiDlg::OnAddTemplate() {
@@ -294,7 +315,7 @@ void CPorflowGongShiDlg::OnCalculate() {
   CWaitCursor wait;
   KeepResultNames();
   // Equal levels drive no seepage: nothing is calculated and the previous results stay.
-  if (std::fabs(static_cast<double>(m_item.m_fShangYou_H) - static_cast<double>(m_item.m_fXiaYou_H)) < 0.001) {
+  if (std::fabs(static_cast<double>(m_pItem->m_fShangYou_H) - static_cast<double>(m_pItem->m_fXiaYou_H)) < 0.001) {
     AfxMessageBox("上下游水位相等，计算没有意义！", MB_OK);
     return;
   }
@@ -307,11 +328,11 @@ void CPorflowGongShiDlg::OnCalculate() {
   CItemCalculation calc;
   calc.baseName = m_strBase.c_str();
   calc.dialog = this;
-  calc.book = m_item.GetRtfFileName(0);
-  calc.limits = [this] { return PorflowLeveeLimits(m_item); };
+  calc.book = m_pItem->GetRtfFileName(0);
+  calc.limits = [this] { return PorflowLeveeLimits(*m_pItem); };
   const bool done = CalculateItemResults(calc, [this] {
-    if (m_item.Calculate(G_strWorkPath.GetString(), m_strBase.c_str()) != 1) return false;
-    const CString staged = G_strWorkPath + m_item.GetRtfFileName(0);
+    if (m_pItem->Calculate(G_strWorkPath.GetString(), m_strBase.c_str()) != 1) return false;
+    const CString staged = G_strWorkPath + m_pItem->GetRtfFileName(0);
     if (ExpandBook(staged)) return true;
     tell_error1(201, "计算书文件写不出 : %s", staged.GetString());
     return false;
@@ -324,14 +345,15 @@ void CPorflowGongShiDlg::OnCalculate() {
       if (CComboBox* content = doc->ContentCombo(); content && content->GetCount() > 1) content->SetCurSel(1);
       doc->m_nContentPos = 1;
     }
-  const CString book = G_strWorkPath + m_item.GetRtfFileName(0);
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(1));
+  const CString book = G_strWorkPath + m_pItem->GetRtfFileName(0);
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_pItem->GetDxfFileName(1));
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(book);
   EndDialog(0);
 }
 
 int RunGongShiDialog(CPorflowData_GongShi& item, const std::string& baseName, CWnd* owner) {
-  CPorflowGongShiDlg dlg(item, baseName, owner);
+  CPorflowGongShiDlg dlg(baseName, owner);
+  dlg.m_pItem = &item;
   return static_cast<int>(dlg.DoModal());
 }
 

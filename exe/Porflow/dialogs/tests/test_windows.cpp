@@ -1315,8 +1315,8 @@ TEST(LeveeWindow, ATargetChosenInTheGridChangesThePictureAndTheRows) {
   CPorflowData_GongShi item;
   WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
     EXPECT_EQ(d.m_nPicture, 222);
-    const CBase_SGT* before = d.m_pSketch.get();
-    d.m_levee.DealChangeData(1, 2, "水位上升过程中不稳定渗流计算");
+    const CBase_SGT* before = d.m_pSketchDxf.get();
+    d.m_pageJiBen.m_levee.DealChangeData(1, 2, "水位上升过程中不稳定渗流计算");
     Pump();
     EXPECT_EQ(d.m_nPicture, 228);
     ASSERT_NE(d.m_pPicture, nullptr);
@@ -1326,15 +1326,15 @@ TEST(LeveeWindow, ATargetChosenInTheGridChangesThePictureAndTheRows) {
     EXPECT_TRUE(named) << "the pane shows the rising-water picture";
     // A choice beyond the cases keeps the picture shown.
     const CBase_SGT* shown = d.m_pPicture.get();
-    d.m_item.m_nJiSuanMuBiao = 1;
-    d.m_item.m_nShuangCengType = 5;
+    d.m_pItem->m_nJiSuanMuBiao = 1;
+    d.m_pItem->m_nShuangCengType = 5;
     d.ShowPicture();
     EXPECT_EQ(d.m_pPicture.get(), shown);
-    d.m_item.m_nJiSuanMuBiao = 2;
-    d.m_item.m_nShuangCengType = 0;
-    EXPECT_NE(d.m_pSketch.get(), before);
-    EXPECT_EQ(d.m_params.GetHangNum(), 3) << "the page rebuilt its grids";
-    TypeInto(d.m_params, 1, 2, "0.25");
+    d.m_pItem->m_nJiSuanMuBiao = 2;
+    d.m_pItem->m_nShuangCengType = 0;
+    EXPECT_NE(d.m_pSketchDxf.get(), before);
+    EXPECT_EQ(d.m_pageJiBen.m_params.GetHangNum(), 3) << "the page rebuilt its grids";
+    TypeInto(d.m_pageJiBen.m_params, 1, 2, "0.25");
     EXPECT_FLOAT_EQ(item.m_fTuDi_n, 0.25f);
   });
 }
@@ -1357,20 +1357,20 @@ TEST(LeveeWindow, TheChoiceRowsAreDropDownsAndOfferWhatTheyShow) {
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.target << (c.params ? " parameter row " : " levee row ") << c.row);
-      d.m_item.m_nJiSuanMuBiao = c.target;
-      CGongShiTable& grid = c.params ? static_cast<CGongShiTable&>(d.m_params) : d.m_levee;
+      d.m_pItem->m_nJiSuanMuBiao = c.target;
+      CGongShiTable& grid = c.params ? static_cast<CGongShiTable&>(d.m_pageJiBen.m_params) : d.m_pageJiBen.m_levee;
       grid.InitialAllData();
       EXPECT_EQ(grid.UseCombo(c.row, 2) != 0, c.dropDown);
       EXPECT_EQ(grid.GetComboPtr(c.row, 2) != nullptr, c.dropDown);
       EXPECT_FALSE(grid.UseCombo(c.row, 1));
     }
-    d.m_item.m_nJiSuanMuBiao = 0;
-    CComboBox* drainage = d.m_levee.GetComboPtr(4, 2);
+    d.m_pItem->m_nJiSuanMuBiao = 0;
+    CComboBox* drainage = d.m_pageJiBen.m_levee.GetComboPtr(4, 2);
     ASSERT_NE(drainage, nullptr);
     drainage->SetCurSel(-1);
-    EXPECT_EQ(std::string(d.m_levee.GetComboText(4, 2, 2).GetString()), "");
+    EXPECT_EQ(std::string(d.m_pageJiBen.m_levee.GetComboText(4, 2, 2).GetString()), "");
     drainage->SetCurSel(1);
-    EXPECT_EQ(std::string(d.m_levee.GetComboText(4, 2, 0).GetString()), "褥垫式排水");
+    EXPECT_EQ(std::string(d.m_pageJiBen.m_levee.GetComboText(4, 2, 0).GetString()), "褥垫式排水");
   });
 }
 
@@ -1458,15 +1458,15 @@ TEST(LeveeWindow, AChosenTabShowsItsPageAndTakesTheFocus) {
   WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
     for (int page : {1, 0}) {
       SCOPED_TRACE(page);
-      d.m_tab.SetCurSel(page);
+      d.m_tabPages.SetCurSel(page);
       LRESULT r = -1;
       d.OnSelchangeTab(nullptr, &r);
       Pump();
       EXPECT_EQ(r, 0);
-      for (int p = 0; p < 2; ++p) EXPECT_EQ(d.m_pages[p]->m_hWnd->isVisible(), p == page) << p;
+      for (int p = 0; p < 2; ++p) EXPECT_EQ(d.m_pPages[p]->m_hWnd->isVisible(), p == page) << p;
       QWidget* focus = QApplication::focusWidget();
       ASSERT_NE(focus, nullptr);
-      EXPECT_TRUE(focus == d.m_pages[page]->m_hWnd || d.m_pages[page]->m_hWnd->isAncestorOf(focus));
+      EXPECT_TRUE(focus == d.m_pPages[page]->m_hWnd || d.m_pPages[page]->m_hWnd->isAncestorOf(focus));
     }
   });
 }
@@ -1494,9 +1494,9 @@ TEST(LeveeWindow, TheControlsPagesAndGridsStandInTheirPlaces) {
       const QWidget* w;
       QRect rect;
     } controls[] = {
-        {"sketch", d.m_sketchWnd.m_hWnd, at(0, 0, 204, 153)},
-        {"picture", d.m_pictureWnd.m_hWnd, at(0, 154, 205, 100)},
-        {"tab", d.m_tab.m_hWnd, at(205, 0, 173, 254)},
+        {"sketch", d.m_wndSketch.m_hWnd, at(0, 0, 204, 153)},
+        {"picture", d.m_btnPicture.m_hWnd, at(0, 154, 205, 100)},
+        {"tab", d.m_tabPages.m_hWnd, at(205, 0, 173, 254)},
         {"description", d.GetDlgItem(CPorflowGongShiDlg::IDC_NAME)->m_hWnd, at(30, 256, 166, 13)},
         {"计算", d.GetDlgItem(CPorflowGongShiDlg::IDC_CALC)->m_hWnd, at(236, 255, 39, 15)},
         {"返回", d.GetDlgItem(CPorflowGongShiDlg::IDC_RETURN)->m_hWnd, at(318, 255, 39, 15)},
@@ -1511,24 +1511,27 @@ TEST(LeveeWindow, TheControlsPagesAndGridsStandInTheirPlaces) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(inDialog(label), at(3, 258, 21, 10));
 
+    ASSERT_EQ(d.m_tabPages.GetItemCount(), 2);
+    EXPECT_EQ(std::string(d.m_tabPages.GetItemText(0).GetString()), "基本参数");
+    EXPECT_EQ(std::string(d.m_tabPages.GetItemText(1).GetString()), "双层地基参数");
     const QRect tab = at(205, 0, 173, 254);
     for (int p = 0; p < 2; ++p)
-      EXPECT_EQ(inDialog(d.m_pages[p]->m_hWnd), QRect(tab.x() + 2, tab.y() + 30, tab.width() - 4, tab.height() - 34))
+      EXPECT_EQ(inDialog(d.m_pPages[p]->m_hWnd), QRect(tab.x() + 2, tab.y() + 30, tab.width() - 4, tab.height() - 34))
           << "page " << p;
     const struct {
       int page;
       const CTableWnd* grid;
       QRect rect;
     } grids[] = {
-        {0, &d.m_levee, at(4, 1, 165, 119)},     {0, &d.m_params, at(4, 123, 165, 97)},
-        {1, &d.m_landCount, at(4, 2, 147, 13)},  {1, &d.m_land, at(4, 16, 147, 95)},
-        {1, &d.m_waterCount, at(4, 113, 147, 13)}, {1, &d.m_water, at(4, 127, 147, 95)},
+        {0, &d.m_pageJiBen.m_levee, at(4, 1, 165, 119)},     {0, &d.m_pageJiBen.m_params, at(4, 123, 165, 97)},
+        {1, &d.m_pageShuangCeng.m_landCount, at(4, 2, 147, 13)},  {1, &d.m_pageShuangCeng.m_land, at(4, 16, 147, 95)},
+        {1, &d.m_pageShuangCeng.m_waterCount, at(4, 113, 147, 13)}, {1, &d.m_pageShuangCeng.m_water, at(4, 127, 147, 95)},
     };
     for (const auto& g : grids) {
-      Choose(d, d.m_tab, g.page);
+      Choose(d, d.m_tabPages, g.page);
       const QWidget* w = g.grid->m_hWnd;
       ASSERT_NE(w, nullptr) << g.page;
-      EXPECT_EQ(QRect(w->mapTo(d.m_pages[g.page]->m_hWnd, QPoint(0, 0)), w->size()), g.rect) << "page " << g.page;
+      EXPECT_EQ(QRect(w->mapTo(d.m_pPages[g.page]->m_hWnd, QPoint(0, 0)), w->size()), g.rect) << "page " << g.page;
     }
   });
 }
