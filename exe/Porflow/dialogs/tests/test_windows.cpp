@@ -1536,6 +1536,61 @@ TEST(LeveeWindow, TheControlsPagesAndGridsStandInTheirPlaces) {
   });
 }
 
+// Reading a data file takes all its inputs and its title, but the item keeps
+// its own name and result files; the caption shows the file and the grids of
+// both pages show what was read.
+TEST(LeveeWindow, ReadingAFileTakesItsInputsButKeepsTheItemsResultNames) {
+  TempDir work("porflow_levee_read");
+  CPorflowData_GongShi other;
+  other.SetFileName("别的");
+  other.m_strName = other.m_strTitle = "二号堤";
+  other.m_fShangYou_H = 16.5f;
+  other.m_nJiSuanMuBiao = 1;
+  other.m_nShuangCengType = 2;
+  other.m_nBeiShuiCount = 3;
+  const std::string file = work.File("二号.GJQ");
+  std::string path = file;
+  ASSERT_EQ(other.SaveData(path.data()), 1);
+  CPorflowData_GongShi item;
+  item.SetFileName("&JQ_0002");
+  const CString oldPath = G_strWorkPath;
+  G_strWorkPath = work.Folder().c_str();
+  CString caption, description, h1, segments;
+  {
+    ModalScope hook([&](CDialog& d) -> int {
+      if (auto* box = dynamic_cast<CFileDialog*>(&d)) {
+        box->SetPathName(file.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* w = dynamic_cast<CPorflowGongShiDlg*>(&d);
+      if (!w) return static_cast<int>(IDCANCEL);
+      suite_test::ShowForInput(d.m_hWnd);
+      w->FindMenuAction(CPorflowGongShiDlg::IDC_READ)->trigger();
+      Pump();
+      w->GetWindowText(caption);
+      w->GetDlgItemText(CPorflowGongShiDlg::IDC_NAME, description);
+      CGongShiTuDiTable& levee = w->m_pageJiBen.m_levee;
+      for (int r = 1; r <= levee.GetHangNum(); ++r)
+        if (std::string(levee.GetHangLieString(r, 1).GetString()).find("(H1)") != std::string::npos)
+          h1 = levee.GetHangLieString(r, 2);
+      segments = w->m_pageShuangCeng.m_landCount.GetHangLieString(1, 2);
+      w->OnOK();
+      return w->GetModalResult();
+    });
+    RunGongShiDialog(item, "&JQ_0002", nullptr);
+  }
+  G_strWorkPath = oldPath;
+  EXPECT_EQ(item.m_fShangYou_H, 16.5f);
+  EXPECT_EQ(item.m_nBeiShuiCount, 3);
+  EXPECT_EQ(std::string(item.GetDxfFileName(0).GetString()), "&JQ_0002_GJQ_JT.DXF");
+  EXPECT_EQ(std::string(item.GetDxfFileName(1).GetString()), "&JQ_0002_GJQ_JG.DXF");
+  EXPECT_EQ(std::string(item.GetRtfFileName(0).GetString()), "&JQ_0002_GJQ.RTF");
+  EXPECT_EQ(std::string(caption.GetString()), file);
+  EXPECT_EQ(std::string(description.GetString()), "二号堤");
+  EXPECT_EQ(std::string(h1.GetString()), "16.500");
+  EXPECT_EQ(std::string(segments.GetString()), "3");
+}
+
 // The read box lets any typed name through, as the save box does: a name that
 // is not there is read as nothing, and the window and the item stay as they
 // were, without a message.
