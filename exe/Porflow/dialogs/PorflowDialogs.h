@@ -258,6 +258,19 @@ class CPorflowGongShiShuangCengPage : public CPorflowPage {
   CLinShuiFenDuanTable m_water;
 };
 
+// The window of the levee case picture stands for a disabled control: the
+// mouse neither moves nor zooms the picture.
+class CLeveePictureWnd : public CDxfWnd {
+ public:
+  void OnLButtonDown(UINT, CPoint) override {}
+  void OnLButtonUp(UINT, CPoint) override {}
+  void OnLButtonDblClk(UINT, CPoint) override {}
+  void OnRButtonDown(UINT, CPoint) override {}
+  void OnRButtonUp(UINT, CPoint) override {}
+  void OnMouseMove(UINT, CPoint) override {}
+  BOOL OnMouseWheel(UINT, short, CPoint) override { return FALSE; }
+};
+
 // The levee formula item's window. The caller points m_pItem at the item
 // before it runs the window.
 class CPorflowGongShiDlg : public CDialog {
@@ -299,7 +312,7 @@ class CPorflowGongShiDlg : public CDialog {
   // The case picture is a drawing of its own; the window that shows it stands
   // where the picture button does.
   std::unique_ptr<CBase_SGT> m_pPicture;
-  CDxfWnd m_btnPicture;
+  CLeveePictureWnd m_btnPicture;
   CDxfWnd m_wndSketch;
   CPorflowData_GongShi* m_pItem = nullptr;  // not owned
   CPorflowGongShiJiBenPage m_pageJiBen;

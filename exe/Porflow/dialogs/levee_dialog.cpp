@@ -161,6 +161,8 @@ BOOL CPorflowGongShiDlg::OnInitDialog() {
   SetMenu(&menu);
   CreateDxfWnd(this, &m_wndSketch, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_btnPicture, IDC_PICTURE, SW_SHOW);
+  // The picture is a disabled control: it only shows the case.
+  m_btnPicture.EnableWindow(FALSE);
   m_pageJiBen.m_pOwner = m_pageShuangCeng.m_pOwner = this;
   m_pageJiBen.m_pLevee = m_pItem;
   m_pageJiBen.Create(this);

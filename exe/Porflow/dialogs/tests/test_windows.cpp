@@ -1536,6 +1536,32 @@ TEST(LeveeWindow, TheControlsPagesAndGridsStandInTheirPlaces) {
   });
 }
 
+// The case picture is a disabled control: dragging over it with either button
+// moves and zooms nothing, while the sketch beside it can be zoomed.
+TEST(LeveeWindow, ThePictureDoesNotFollowTheMouse) {
+  TempDir work("porflow_levee_still");
+  CPorflowData_GongShi item;
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    const auto drag = [](QWidget* w, Qt::MouseButton button) {
+      QWidget* top = w->window();
+      const QPoint from = w->mapTo(top, QPoint(w->width() / 4, w->height() / 4));
+      const QPoint to = w->mapTo(top, QPoint(w->width() / 2, w->height() / 2));
+      QTest::mousePress(top->windowHandle(), button, Qt::NoModifier, from);
+      QTest::mouseMove(top->windowHandle(), to);
+      QTest::mouseRelease(top->windowHandle(), button, Qt::NoModifier, to);
+      Pump();
+    };
+    Pump();
+    const CDtCoor picture = d.m_btnPicture.m_Coor, sketch = d.m_wndSketch.m_Coor;
+    drag(d.m_btnPicture.m_hWnd, Qt::RightButton);
+    drag(d.m_btnPicture.m_hWnd, Qt::LeftButton);
+    EXPECT_FALSE(d.m_btnPicture.m_hWnd->isEnabled());
+    EXPECT_TRUE(d.m_btnPicture.m_Coor == picture);
+    drag(d.m_wndSketch.m_hWnd, Qt::RightButton);
+    EXPECT_FALSE(d.m_wndSketch.m_Coor == sketch) << "the sketch zooms to the dragged rectangle";
+  });
+}
+
 // Reading a data file takes all its inputs and its title, but the item keeps
 // its own name and result files; the caption shows the file and the grids of
 // both pages show what was read.
