@@ -238,7 +238,41 @@ class CMianQuXianDlg : public CQuXianDlgBase {
   bool HasPaste() const override { return true; }
 };
 
-// The levee formula item's window.
+// The levee window's pages: each holds its own grids and hands them its item
+// just before it makes them over their placeholders.
+class CPorflowGongShiJiBenPage : public CPorflowPage {
+ public:
+  CPorflowGongShiJiBenPage();
+  BOOL OnInitDialog() override;
+  CGongShiTuDiTable m_levee;
+  CGongShiCanShuTable m_params;
+};
+
+class CPorflowGongShiShuangCengPage : public CPorflowPage {
+ public:
+  CPorflowGongShiShuangCengPage();
+  BOOL OnInitDialog() override;
+  CBeiShuiFenDuanShuTable m_landCount;
+  CBeiShuiFenDuanTable m_land;
+  CLinShuiFenDuanShuTable m_waterCount;
+  CLinShuiFenDuanTable m_water;
+};
+
+// The window of the levee case picture stands for a disabled control: the
+// mouse neither moves nor zooms the picture.
+class CLeveePictureWnd : public CDxfWnd {
+ public:
+  void OnLButtonDown(UINT, CPoint) override {}
+  void OnLButtonUp(UINT, CPoint) override {}
+  void OnLButtonDblClk(UINT, CPoint) override {}
+  void OnRButtonDown(UINT, CPoint) override {}
+  void OnRButtonUp(UINT, CPoint) override {}
+  void OnMouseMove(UINT, CPoint) override {}
+  BOOL OnMouseWheel(UINT, short, CPoint) override { return FALSE; }
+};
+
+// The levee formula item's window. The caller points m_pItem at the item
+// before it runs the window.
 class CPorflowGongShiDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
@@ -247,7 +281,8 @@ class CPorflowGongShiDlg : public CDialog {
     IDC_RETURN = 1023, IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031,
     IDC_TEMPLATE = 32846
   };
-  CPorflowGongShiDlg(CPorflowData_GongShi& item, const std::string& baseName, CWnd* parent = nullptr);
+  enum { kMaxPages = 30, kPageNameSize = 50 };
+  explicit CPorflowGongShiDlg(const std::string& baseName, CWnd* parent = nullptr);
   ~CPorflowGongShiDlg() override;
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
@@ -266,23 +301,26 @@ class CPorflowGongShiDlg : public CDialog {
   LRESULT OnInputChanged(WPARAM wp, LPARAM lp);
   void RedrawSketch();
   void ShowPicture();
-  void ShowPage(int page);
+  // Registers a page under its tab text (cut to 49 bytes); FALSE when every slot is taken.
+  BOOL AddPage(const char* name, CWnd* page);
   // The resource number of the case picture the item's choices show (0: none).
   static int PictureOf(const CPorflowData_GongShi& item);
 
-  CPorflowData_GongShi& m_item;
-  std::string m_strBase;
+  CEnTabCtrl m_tabPages;
   CString m_strShuoMing;
-  CEnTabCtrl m_tab;
-  std::array<std::unique_ptr<CPorflowPage>, 2> m_pages;
-  CGongShiTuDiTable m_levee;
-  CGongShiCanShuTable m_params;
-  CBeiShuiFenDuanShuTable m_landCount;
-  CBeiShuiFenDuanTable m_land;
-  CLinShuiFenDuanShuTable m_waterCount;
-  CLinShuiFenDuanTable m_water;
-  std::unique_ptr<CBase_SGT> m_pSketch, m_pPicture;  // the drawings the panes show outlive them
-  CDxfWnd m_sketchWnd, m_pictureWnd;
+  std::unique_ptr<CBase_SGT> m_pSketchDxf;  // null until the first drawing
+  // The case picture is a drawing of its own; the window that shows it stands
+  // where the picture button does.
+  std::unique_ptr<CBase_SGT> m_pPicture;
+  CLeveePictureWnd m_btnPicture;
+  CDxfWnd m_wndSketch;
+  CPorflowData_GongShi* m_pItem = nullptr;  // not owned
+  CPorflowGongShiJiBenPage m_pageJiBen;
+  CPorflowGongShiShuangCengPage m_pageShuangCeng;
+  CWnd* m_pPages[kMaxPages] = {};
+  int m_nPageCount = 0;
+  char m_szPageNames[kMaxPages][kPageNameSize] = {};
+  std::string m_strBase;
   int m_nPicture = 0;
 
  private:

@@ -1,5 +1,6 @@
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 
 #include "dialogs/PorflowDialogs.h"
@@ -19,9 +20,9 @@ namespace porflow_gui {
 namespace {
 
 const char kFilter[] = "渗流公式计算数据文件(*.GJQ)|*.GJQ||";
-const CRect kTabBar = CDialogLayout::Dlu(205, 0, 188, 14);
-const CSize kPageSize(CDialogLayout::Dlu(0, 0, 186, 238).Width(), CDialogLayout::Dlu(0, 0, 186, 238).Height());
-const CPoint kPageOrigin(kTabBar.left + 2, kTabBar.bottom + 2);
+// The tab control takes the whole right-hand column; the pages stand inside it
+// below its tabs, 2 pixels in and 30 down, 4 by 34 pixels smaller.
+const CRect kTab = CDialogLayout::Dlu(205, 0, 173, 254);
 struct HiddenButton {
   UINT id;
   const char* text;
@@ -81,38 +82,65 @@ ON_MESSAGE(kGridReload, OnInputChanged)
 ON_MESSAGE(kGridRedraw, OnInputChanged)
 END_MESSAGE_MAP()
 
-CPorflowGongShiDlg::CPorflowGongShiDlg(CPorflowData_GongShi& item, const std::string& baseName, CWnd* parent)
-    : CDialog(IDD, parent), m_item(item), m_strBase(baseName) {}
+namespace {
+CSize PageSize(int cx, int cy) {
+  const CRect r = CDialogLayout::Dlu(0, 0, cx, cy);
+  return CSize(r.Width(), r.Height());
+}
+}  // namespace
+
+CPorflowGongShiJiBenPage::CPorflowGongShiJiBenPage() : CPorflowPage(225, PageSize(175, 238)) {
+  Host(&m_levee, 1103, CDialogLayout::Dlu(4, 1, 165, 119));
+  Host(&m_params, 1104, CDialogLayout::Dlu(4, 123, 165, 97));
+}
+
+BOOL CPorflowGongShiJiBenPage::OnInitDialog() {
+  m_levee.m_pItem = m_params.m_pItem = m_pLevee;
+  return CPorflowPage::OnInitDialog();
+}
+
+CPorflowGongShiShuangCengPage::CPorflowGongShiShuangCengPage() : CPorflowPage(226, PageSize(164, 238)) {
+  Host(&m_landCount, 1103, CDialogLayout::Dlu(4, 2, 147, 13));
+  Host(&m_land, 1104, CDialogLayout::Dlu(4, 16, 147, 95));
+  Host(&m_waterCount, 1019, CDialogLayout::Dlu(4, 113, 147, 13));
+  Host(&m_water, 1105, CDialogLayout::Dlu(4, 127, 147, 95));
+}
+
+BOOL CPorflowGongShiShuangCengPage::OnInitDialog() {
+  m_landCount.m_pItem = m_land.m_pItem = m_waterCount.m_pItem = m_water.m_pItem = m_pLevee;
+  return CPorflowPage::OnInitDialog();
+}
+
+CPorflowGongShiDlg::CPorflowGongShiDlg(const std::string& baseName, CWnd* parent)
+    : CDialog(IDD, parent), m_strBase(baseName) {}
 
 CPorflowGongShiDlg::~CPorflowGongShiDlg() = default;
 
 void CPorflowGongShiDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "渗流问题公式计算";
   l.absolute = true;
-  const CRect area = CDialogLayout::Dlu(0, 0, 396, 292);
+  const CRect area = CDialogLayout::Dlu(0, 0, 380, 272);
   l.size = CSize(area.Width(), area.Height());
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CDialogLayout::Dlu(2, 2, 200, 150));
-  l.Place(CtlKind::Frame, IDC_PICTURE, "", CDialogLayout::Dlu(2, 156, 200, 96));
-  l.Place(CtlKind::Tab, IDC_TAB, "", kTabBar);
-  const int y = CDialogLayout::Dlu(0, 256, 1, 1).top;
-  l.size.cy = y + 36;
-  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(6, y + 4, 42, y + 26));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(46, y, 340, y + 26));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(440, y, 520, y + 28));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(560, y, 640, y + 28));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CDialogLayout::Dlu(0, 0, 204, 153));
+  l.Place(CtlKind::Frame, IDC_PICTURE, "", CDialogLayout::Dlu(0, 154, 205, 100));
+  l.Place(CtlKind::Tab, IDC_TAB, "", kTab);
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CDialogLayout::Dlu(3, 258, 21, 10));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CDialogLayout::Dlu(30, 256, 166, 13));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CDialogLayout::Dlu(236, 255, 39, 15));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CDialogLayout::Dlu(318, 255, 39, 15));
   // The other commands are the menu's; these small buttons only carry their
   // identifiers and stay hidden.
   for (const HiddenButton& b : kHiddenButtons) l.Place(CtlKind::Button, b.id, b.text, CDialogLayout::Dlu(0, 0, 6, 6));
 }
 
 void CPorflowGongShiDlg::DoDataExchange(CDataExchange* dx) {
-  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Control(dx, IDC_TAB, m_tabPages);
   DDX_Text(dx, IDC_NAME, m_strShuoMing);
 }
 
 BOOL CPorflowGongShiDlg::OnInitDialog() {
   KeepResultNames();
-  m_strShuoMing = m_item.m_strName;
+  m_strShuoMing = m_pItem->m_strName;
   CDialog::OnInitDialog();
   for (const HiddenButton& b : kHiddenButtons)
     if (CWnd* button = GetDlgItem(b.id)) button->ShowWindow(SW_HIDE);
@@ -131,51 +159,49 @@ BOOL CPorflowGongShiDlg::OnInitDialog() {
                    {"将此例题加入模板库", IDC_TEMPLATE},
                    {"返回", IDC_RETURN}}}});
   SetMenu(&menu);
-  CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
-  CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
-  auto at = [](int x, int y, int cx, int cy) { return CDialogLayout::Dlu(x, y, cx, cy); };
-  CGongShiTable* grids[] = {&m_levee, &m_params, &m_landCount, &m_land, &m_waterCount, &m_water};
-  for (CGongShiTable* g : grids) g->m_pItem = &m_item;
-  const char* names[2] = {"基本参数", "双层地基参数"};
-  for (int p = 0; p < 2; ++p) {
-    m_tab.InsertItem(p, names[p]);
-    auto page = std::make_unique<CPorflowPage>(p == 0 ? 225 : 226, kPageSize);
-    page->m_pOwner = this;
-    page->m_pLevee = &m_item;
-    if (p == 0) {
-      page->Host(&m_levee, 1103, at(2, 1, 180, 119));
-      page->Host(&m_params, 1104, at(2, 123, 180, 111));
-    } else {
-      page->Host(&m_landCount, 1103, at(2, 2, 180, 13));
-      page->Host(&m_land, 1104, at(2, 16, 180, 95));
-      page->Host(&m_waterCount, 1019, at(2, 113, 180, 13));
-      page->Host(&m_water, 1105, at(2, 127, 180, 95));
-    }
-    page->Create(this);
-    page->MoveWindow(CRect(kPageOrigin.x, kPageOrigin.y, kPageOrigin.x + kPageSize.cx, kPageOrigin.y + kPageSize.cy));
-    page->ShowWindow(SW_HIDE);
-    m_pages[p] = std::move(page);
+  CreateDxfWnd(this, &m_wndSketch, IDC_SKETCH, SW_SHOW);
+  CreateDxfWnd(this, &m_btnPicture, IDC_PICTURE, SW_SHOW);
+  // The picture is a disabled control: it only shows the case.
+  m_btnPicture.EnableWindow(FALSE);
+  m_pageJiBen.m_pOwner = m_pageShuangCeng.m_pOwner = this;
+  m_pageJiBen.m_pLevee = m_pItem;
+  m_pageJiBen.Create(this);
+  AddPage("基本参数", &m_pageJiBen);
+  m_pageShuangCeng.m_pLevee = m_pItem;
+  m_pageShuangCeng.Create(this);
+  AddPage("双层地基参数", &m_pageShuangCeng);
+  CRect tab;
+  m_tabPages.GetWindowRect(&tab);
+  ScreenToClient(&tab);
+  for (int p = 0; p < m_nPageCount; ++p) {
+    m_tabPages.InsertItem(p, m_szPageNames[p]);
+    m_pPages[p]->MoveWindow(CRect(tab.left + 2, tab.top + 30, tab.right - 2, tab.bottom - 4), FALSE);
+    m_pPages[p]->ShowWindow(SW_HIDE);
   }
   for (CWnd* c : GetChildren())
     if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CPorflowPage*>(c)) c->m_hWnd->raise();
-  m_tab.SetCurSel(0);
-  ShowPage(0);
+  m_tabPages.SetCurSel(0);
+  if (m_nPageCount > 0) m_pPages[0]->ShowWindow(SW_SHOWNORMAL);
   RedrawSketch();
   ShowPicture();
   return TRUE;
 }
 
-void CPorflowGongShiDlg::ShowPage(int page) {
-  for (int p = 0; p < 2; ++p)
-    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+BOOL CPorflowGongShiDlg::AddPage(const char* name, CWnd* page) {
+  if (m_nPageCount >= kMaxPages || !page) return FALSE;
+  std::snprintf(m_szPageNames[m_nPageCount], kPageNameSize, "%s", name ? name : "");
+  m_pPages[m_nPageCount++] = page;
+  return TRUE;
 }
 
 void CPorflowGongShiDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
-  const int page = m_tab.GetCurSel();
-  ShowPage(page);
-  if (page >= 0 && page < 2 && m_pages[page]) m_pages[page]->SetFocus();
-  if (page == 0 && m_pages[0]) m_pages[0]->RefreshTables();
+  const int page = m_tabPages.GetCurSel();
+  for (int p = 0; p < m_nPageCount; ++p) m_pPages[p]->ShowWindow(SW_HIDE);
+  if (page >= 0 && page < m_nPageCount) {
+    m_pPages[page]->ShowWindow(SW_SHOWNORMAL);
+    m_pPages[page]->SetFocus();
+  }
+  if (page == 0) m_pageJiBen.RefreshTables();
   RedrawSketch();
   ShowPicture();
   if (result) *result = 0;
@@ -190,37 +216,37 @@ LRESULT CPorflowGongShiDlg::OnInputChanged(WPARAM, LPARAM) {
 void CPorflowGongShiDlg::RedrawSketch() {
   auto sketch = std::make_unique<CBase_SGT>();
   StartDialogCanvas(*sketch);
-  m_item.DrawSketch(*sketch);
-  m_sketchWnd.SetDxf(sketch.get());
-  m_pSketch = std::move(sketch);
-  if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
+  m_pItem->DrawSketch(*sketch);
+  m_wndSketch.SetDxf(sketch.get());
+  m_pSketchDxf = std::move(sketch);
+  if (m_wndSketch.m_hWnd) m_wndSketch.All();
 }
 
 void CPorflowGongShiDlg::ShowPicture() {
   // Choices beyond the cases leave the picture as it was.
-  const int number = PictureOf(m_item);
+  const int number = PictureOf(*m_pItem);
   if (number == 0) return;
   m_nPicture = number;
   auto picture = std::make_unique<CBase_SGT>();
   StartDialogCanvas(*picture);
   DrawLeveePicture(*picture, number);
-  m_pictureWnd.SetDxf(picture.get());
+  m_btnPicture.SetDxf(picture.get());
   m_pPicture = std::move(picture);
-  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
+  if (m_btnPicture.m_hWnd) m_btnPicture.All();
 }
 
 void CPorflowGongShiDlg::TakeControls() {
   UpdateData(TRUE);
-  m_item.m_strName = m_strShuoMing;
+  m_pItem->m_strName = m_strShuoMing;
   // The book heads itself with the title: the description is that title too.
-  m_item.m_strTitle = m_strShuoMing;
+  m_pItem->m_strTitle = m_strShuoMing;
 }
 
 void CPorflowGongShiDlg::KeepResultNames() {
   if (m_strBase.empty()) return;
-  const CString name = m_item.m_strName;
-  m_item.SetFileName(m_strBase.c_str());
-  m_item.m_strName = name;
+  const CString name = m_pItem->m_strName;
+  m_pItem->SetFileName(m_strBase.c_str());
+  m_pItem->m_strName = name;
 }
 
 void CPorflowGongShiDlg::OnOK() {
@@ -235,8 +261,10 @@ void CPorflowGongShiDlg::OnReturn() {
 }
 
 CString CPorflowGongShiDlg::AskFile(BOOL open) {
-  CFileDialog dlg(open, nullptr, "*.GJQ",
-                  open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter, this);
+  // Both boxes let any typed name through: a name that is not there is read as
+  // nothing. The help bit asks for a button this platform's box does not have.
+  constexpr DWORD kShowHelp = 0x0010;
+  CFileDialog dlg(open, nullptr, "*.GJQ", OFN_OVERWRITEPROMPT | kShowHelp, kFilter, this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return CString();
   return dlg.GetPathName();
@@ -246,12 +274,12 @@ void CPorflowGongShiDlg::OnReadData() {
   const CString path = AskFile(TRUE);
   if (path.IsEmpty()) return;
   std::string p = path.GetString();
-  if (!m_item.LoadData(p.data())) return;
+  if (!m_pItem->LoadData(p.data())) return;
   KeepResultNames();
-  m_strShuoMing = m_item.m_strName;
+  m_strShuoMing = m_pItem->m_strName;
   UpdateData(FALSE);
-  for (auto& page : m_pages)
-    if (page) page->RefreshTables();
+  m_pageJiBen.RefreshTables();
+  m_pageShuangCeng.RefreshTables();
   RedrawSketch();
   ShowPicture();
   SetWindowText(path);
@@ -262,7 +290,7 @@ void CPorflowGongShiDlg::OnSaveData() {
   if (path.IsEmpty()) return;
   TakeControls();
   std::string p = path.GetString();
-  const int saved = m_item.SaveData(p.data());
+  const int saved = m_pItem->SaveData(p.data());
   KeepResultNames();
   SetWindowText(path);
   if (!saved) AfxMessageBox("数据文件写不进 : " + path, MB_OK | MB_ICONWARNING);
@@ -271,11 +299,11 @@ void CPorflowGongShiDlg::OnSaveData() {
 void CPorflowGongShiDlg::OnViewDrawing() {
   UpdateData(TRUE);
   EndDialog(IDOK);
-  ShowItemDrawing(&m_item);
+  ShowItemDrawing(m_pItem);
 }
 
 void CPorflowGongShiDlg::OnViewReport() {
-  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pItem->GetRtfFileName(0));
 }
 
 void CPorflowGongShiDlg::OnAddTemplate() {
@@ -289,7 +317,7 @@ void CPorflowGongShiDlg::OnCalculate() {
   CWaitCursor wait;
   KeepResultNames();
   // Equal levels drive no seepage: nothing is calculated and the previous results stay.
-  if (std::fabs(static_cast<double>(m_item.m_fShangYou_H) - static_cast<double>(m_item.m_fXiaYou_H)) < 0.001) {
+  if (std::fabs(static_cast<double>(m_pItem->m_fShangYou_H) - static_cast<double>(m_pItem->m_fXiaYou_H)) < 0.001) {
     AfxMessageBox("上下游水位相等，计算没有意义！", MB_OK);
     return;
   }
@@ -302,11 +330,11 @@ void CPorflowGongShiDlg::OnCalculate() {
   CItemCalculation calc;
   calc.baseName = m_strBase.c_str();
   calc.dialog = this;
-  calc.book = m_item.GetRtfFileName(0);
-  calc.limits = [this] { return PorflowLeveeLimits(m_item); };
+  calc.book = m_pItem->GetRtfFileName(0);
+  calc.limits = [this] { return PorflowLeveeLimits(*m_pItem); };
   const bool done = CalculateItemResults(calc, [this] {
-    if (m_item.Calculate(G_strWorkPath.GetString(), m_strBase.c_str()) != 1) return false;
-    const CString staged = G_strWorkPath + m_item.GetRtfFileName(0);
+    if (m_pItem->Calculate(G_strWorkPath.GetString(), m_strBase.c_str()) != 1) return false;
+    const CString staged = G_strWorkPath + m_pItem->GetRtfFileName(0);
     if (ExpandBook(staged)) return true;
     tell_error1(201, "计算书文件写不出 : %s", staged.GetString());
     return false;
@@ -319,14 +347,15 @@ void CPorflowGongShiDlg::OnCalculate() {
       if (CComboBox* content = doc->ContentCombo(); content && content->GetCount() > 1) content->SetCurSel(1);
       doc->m_nContentPos = 1;
     }
-  const CString book = G_strWorkPath + m_item.GetRtfFileName(0);
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(1));
+  const CString book = G_strWorkPath + m_pItem->GetRtfFileName(0);
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_pItem->GetDxfFileName(1));
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(book);
   EndDialog(0);
 }
 
 int RunGongShiDialog(CPorflowData_GongShi& item, const std::string& baseName, CWnd* owner) {
-  CPorflowGongShiDlg dlg(item, baseName, owner);
+  CPorflowGongShiDlg dlg(baseName, owner);
+  dlg.m_pItem = &item;
   return static_cast<int>(dlg.DoModal());
 }
 

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
@@ -1314,8 +1315,8 @@ TEST(LeveeWindow, ATargetChosenInTheGridChangesThePictureAndTheRows) {
   CPorflowData_GongShi item;
   WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
     EXPECT_EQ(d.m_nPicture, 222);
-    const CBase_SGT* before = d.m_pSketch.get();
-    d.m_levee.DealChangeData(1, 2, "水位上升过程中不稳定渗流计算");
+    const CBase_SGT* before = d.m_pSketchDxf.get();
+    d.m_pageJiBen.m_levee.DealChangeData(1, 2, "水位上升过程中不稳定渗流计算");
     Pump();
     EXPECT_EQ(d.m_nPicture, 228);
     ASSERT_NE(d.m_pPicture, nullptr);
@@ -1325,15 +1326,15 @@ TEST(LeveeWindow, ATargetChosenInTheGridChangesThePictureAndTheRows) {
     EXPECT_TRUE(named) << "the pane shows the rising-water picture";
     // A choice beyond the cases keeps the picture shown.
     const CBase_SGT* shown = d.m_pPicture.get();
-    d.m_item.m_nJiSuanMuBiao = 1;
-    d.m_item.m_nShuangCengType = 5;
+    d.m_pItem->m_nJiSuanMuBiao = 1;
+    d.m_pItem->m_nShuangCengType = 5;
     d.ShowPicture();
     EXPECT_EQ(d.m_pPicture.get(), shown);
-    d.m_item.m_nJiSuanMuBiao = 2;
-    d.m_item.m_nShuangCengType = 0;
-    EXPECT_NE(d.m_pSketch.get(), before);
-    EXPECT_EQ(d.m_params.GetHangNum(), 3) << "the page rebuilt its grids";
-    TypeInto(d.m_params, 1, 2, "0.25");
+    d.m_pItem->m_nJiSuanMuBiao = 2;
+    d.m_pItem->m_nShuangCengType = 0;
+    EXPECT_NE(d.m_pSketchDxf.get(), before);
+    EXPECT_EQ(d.m_pageJiBen.m_params.GetHangNum(), 3) << "the page rebuilt its grids";
+    TypeInto(d.m_pageJiBen.m_params, 1, 2, "0.25");
     EXPECT_FLOAT_EQ(item.m_fTuDi_n, 0.25f);
   });
 }
@@ -1356,20 +1357,20 @@ TEST(LeveeWindow, TheChoiceRowsAreDropDownsAndOfferWhatTheyShow) {
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.target << (c.params ? " parameter row " : " levee row ") << c.row);
-      d.m_item.m_nJiSuanMuBiao = c.target;
-      CGongShiTable& grid = c.params ? static_cast<CGongShiTable&>(d.m_params) : d.m_levee;
+      d.m_pItem->m_nJiSuanMuBiao = c.target;
+      CGongShiTable& grid = c.params ? static_cast<CGongShiTable&>(d.m_pageJiBen.m_params) : d.m_pageJiBen.m_levee;
       grid.InitialAllData();
       EXPECT_EQ(grid.UseCombo(c.row, 2) != 0, c.dropDown);
       EXPECT_EQ(grid.GetComboPtr(c.row, 2) != nullptr, c.dropDown);
       EXPECT_FALSE(grid.UseCombo(c.row, 1));
     }
-    d.m_item.m_nJiSuanMuBiao = 0;
-    CComboBox* drainage = d.m_levee.GetComboPtr(4, 2);
+    d.m_pItem->m_nJiSuanMuBiao = 0;
+    CComboBox* drainage = d.m_pageJiBen.m_levee.GetComboPtr(4, 2);
     ASSERT_NE(drainage, nullptr);
     drainage->SetCurSel(-1);
-    EXPECT_EQ(std::string(d.m_levee.GetComboText(4, 2, 2).GetString()), "");
+    EXPECT_EQ(std::string(d.m_pageJiBen.m_levee.GetComboText(4, 2, 2).GetString()), "");
     drainage->SetCurSel(1);
-    EXPECT_EQ(std::string(d.m_levee.GetComboText(4, 2, 0).GetString()), "褥垫式排水");
+    EXPECT_EQ(std::string(d.m_pageJiBen.m_levee.GetComboText(4, 2, 0).GetString()), "褥垫式排水");
   });
 }
 
@@ -1457,17 +1458,216 @@ TEST(LeveeWindow, AChosenTabShowsItsPageAndTakesTheFocus) {
   WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
     for (int page : {1, 0}) {
       SCOPED_TRACE(page);
-      d.m_tab.SetCurSel(page);
+      d.m_tabPages.SetCurSel(page);
       LRESULT r = -1;
       d.OnSelchangeTab(nullptr, &r);
       Pump();
       EXPECT_EQ(r, 0);
-      for (int p = 0; p < 2; ++p) EXPECT_EQ(d.m_pages[p]->m_hWnd->isVisible(), p == page) << p;
+      for (int p = 0; p < 2; ++p) EXPECT_EQ(d.m_pPages[p]->m_hWnd->isVisible(), p == page) << p;
       QWidget* focus = QApplication::focusWidget();
       ASSERT_NE(focus, nullptr);
-      EXPECT_TRUE(focus == d.m_pages[page]->m_hWnd || d.m_pages[page]->m_hWnd->isAncestorOf(focus));
+      EXPECT_TRUE(focus == d.m_pPages[page]->m_hWnd || d.m_pPages[page]->m_hWnd->isAncestorOf(focus));
     }
   });
+}
+
+// The window keeps its template's places: the sketch and the picture on the
+// left, the tab control over the whole right-hand column with its pages inside
+// it under the tabs, the grids on their placeholders, the description and the
+// two buttons along the bottom.
+TEST(LeveeWindow, TheControlsPagesAndGridsStandInTheirPlaces) {
+  TempDir work("porflow_levee_places");
+  CPorflowData_GongShi item;
+  const auto at = [](int x, int y, int cx, int cy) {
+    const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
+    return QRect(r.left, r.top, r.Width(), r.Height());
+  };
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    const QPoint client(0, bar->geometry().bottom() + 1);
+    const auto inDialog = [&](const QWidget* w) {
+      return QRect(w->mapTo(d.m_hWnd, QPoint(0, 0)) - client, w->size());
+    };
+    const struct {
+      const char* what;
+      const QWidget* w;
+      QRect rect;
+    } controls[] = {
+        {"sketch", d.m_wndSketch.m_hWnd, at(0, 0, 204, 153)},
+        {"picture", d.m_btnPicture.m_hWnd, at(0, 154, 205, 100)},
+        {"tab", d.m_tabPages.m_hWnd, at(205, 0, 173, 254)},
+        {"description", d.GetDlgItem(CPorflowGongShiDlg::IDC_NAME)->m_hWnd, at(30, 256, 166, 13)},
+        {"计算", d.GetDlgItem(CPorflowGongShiDlg::IDC_CALC)->m_hWnd, at(236, 255, 39, 15)},
+        {"返回", d.GetDlgItem(CPorflowGongShiDlg::IDC_RETURN)->m_hWnd, at(318, 255, 39, 15)},
+    };
+    for (const auto& c : controls) {
+      ASSERT_NE(c.w, nullptr) << c.what;
+      EXPECT_EQ(inDialog(c.w), c.rect) << c.what;
+    }
+    const QLabel* label = nullptr;
+    for (const QLabel* l : d.m_hWnd->findChildren<QLabel*>())
+      if (l->text() == "说明") label = l;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(inDialog(label), at(3, 258, 21, 10));
+
+    ASSERT_EQ(d.m_tabPages.GetItemCount(), 2);
+    EXPECT_EQ(std::string(d.m_tabPages.GetItemText(0).GetString()), "基本参数");
+    EXPECT_EQ(std::string(d.m_tabPages.GetItemText(1).GetString()), "双层地基参数");
+    const QRect tab = at(205, 0, 173, 254);
+    for (int p = 0; p < 2; ++p)
+      EXPECT_EQ(inDialog(d.m_pPages[p]->m_hWnd), QRect(tab.x() + 2, tab.y() + 30, tab.width() - 4, tab.height() - 34))
+          << "page " << p;
+    const struct {
+      int page;
+      const CTableWnd* grid;
+      QRect rect;
+    } grids[] = {
+        {0, &d.m_pageJiBen.m_levee, at(4, 1, 165, 119)},     {0, &d.m_pageJiBen.m_params, at(4, 123, 165, 97)},
+        {1, &d.m_pageShuangCeng.m_landCount, at(4, 2, 147, 13)},  {1, &d.m_pageShuangCeng.m_land, at(4, 16, 147, 95)},
+        {1, &d.m_pageShuangCeng.m_waterCount, at(4, 113, 147, 13)}, {1, &d.m_pageShuangCeng.m_water, at(4, 127, 147, 95)},
+    };
+    for (const auto& g : grids) {
+      Choose(d, d.m_tabPages, g.page);
+      const QWidget* w = g.grid->m_hWnd;
+      ASSERT_NE(w, nullptr) << g.page;
+      EXPECT_EQ(QRect(w->mapTo(d.m_pPages[g.page]->m_hWnd, QPoint(0, 0)), w->size()), g.rect) << "page " << g.page;
+    }
+  });
+}
+
+// The case picture is a disabled control: dragging over it with either button
+// moves and zooms nothing, while the sketch beside it can be zoomed.
+TEST(LeveeWindow, ThePictureDoesNotFollowTheMouse) {
+  TempDir work("porflow_levee_still");
+  CPorflowData_GongShi item;
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    const auto drag = [](QWidget* w, Qt::MouseButton button) {
+      QWidget* top = w->window();
+      const QPoint from = w->mapTo(top, QPoint(w->width() / 4, w->height() / 4));
+      const QPoint to = w->mapTo(top, QPoint(w->width() / 2, w->height() / 2));
+      QTest::mousePress(top->windowHandle(), button, Qt::NoModifier, from);
+      QTest::mouseMove(top->windowHandle(), to);
+      QTest::mouseRelease(top->windowHandle(), button, Qt::NoModifier, to);
+      Pump();
+    };
+    Pump();
+    const CDtCoor picture = d.m_btnPicture.m_Coor, sketch = d.m_wndSketch.m_Coor;
+    drag(d.m_btnPicture.m_hWnd, Qt::RightButton);
+    drag(d.m_btnPicture.m_hWnd, Qt::LeftButton);
+    EXPECT_FALSE(d.m_btnPicture.m_hWnd->isEnabled());
+    EXPECT_TRUE(d.m_btnPicture.m_Coor == picture);
+    drag(d.m_wndSketch.m_hWnd, Qt::RightButton);
+    EXPECT_FALSE(d.m_wndSketch.m_Coor == sketch) << "the sketch zooms to the dragged rectangle";
+  });
+}
+
+// Reading a data file takes all its inputs and its title, but the item keeps
+// its own name and result files; the caption shows the file and the grids of
+// both pages show what was read.
+TEST(LeveeWindow, ReadingAFileTakesItsInputsButKeepsTheItemsResultNames) {
+  TempDir work("porflow_levee_read");
+  CPorflowData_GongShi other;
+  other.SetFileName("别的");
+  other.m_strName = other.m_strTitle = "二号堤";
+  other.m_fShangYou_H = 16.5f;
+  other.m_nJiSuanMuBiao = 1;
+  other.m_nShuangCengType = 2;
+  other.m_nBeiShuiCount = 3;
+  const std::string file = work.File("二号.GJQ");
+  std::string path = file;
+  ASSERT_EQ(other.SaveData(path.data()), 1);
+  CPorflowData_GongShi item;
+  item.SetFileName("&JQ_0002");
+  const CString oldPath = G_strWorkPath;
+  G_strWorkPath = work.Folder().c_str();
+  CString caption, description, h1, segments;
+  {
+    ModalScope hook([&](CDialog& d) -> int {
+      if (auto* box = dynamic_cast<CFileDialog*>(&d)) {
+        box->SetPathName(file.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* w = dynamic_cast<CPorflowGongShiDlg*>(&d);
+      if (!w) return static_cast<int>(IDCANCEL);
+      suite_test::ShowForInput(d.m_hWnd);
+      w->FindMenuAction(CPorflowGongShiDlg::IDC_READ)->trigger();
+      Pump();
+      w->GetWindowText(caption);
+      w->GetDlgItemText(CPorflowGongShiDlg::IDC_NAME, description);
+      CGongShiTuDiTable& levee = w->m_pageJiBen.m_levee;
+      for (int r = 1; r <= levee.GetHangNum(); ++r)
+        if (std::string(levee.GetHangLieString(r, 1).GetString()).find("(H1)") != std::string::npos)
+          h1 = levee.GetHangLieString(r, 2);
+      segments = w->m_pageShuangCeng.m_landCount.GetHangLieString(1, 2);
+      w->OnOK();
+      return w->GetModalResult();
+    });
+    RunGongShiDialog(item, "&JQ_0002", nullptr);
+  }
+  G_strWorkPath = oldPath;
+  EXPECT_EQ(item.m_fShangYou_H, 16.5f);
+  EXPECT_EQ(item.m_nBeiShuiCount, 3);
+  EXPECT_EQ(std::string(item.GetDxfFileName(0).GetString()), "&JQ_0002_GJQ_JT.DXF");
+  EXPECT_EQ(std::string(item.GetDxfFileName(1).GetString()), "&JQ_0002_GJQ_JG.DXF");
+  EXPECT_EQ(std::string(item.GetRtfFileName(0).GetString()), "&JQ_0002_GJQ.RTF");
+  EXPECT_EQ(std::string(caption.GetString()), file);
+  EXPECT_EQ(std::string(description.GetString()), "二号堤");
+  EXPECT_EQ(std::string(h1.GetString()), "16.500");
+  EXPECT_EQ(std::string(segments.GetString()), "3");
+}
+
+// The read box lets any typed name through, as the save box does: a name that
+// is not there is read as nothing, and the window and the item stay as they
+// were, without a message.
+TEST(LeveeWindow, ANameThatIsNotThereIsReadAsNothing) {
+  TempDir work("porflow_levee_missing");
+  CPorflowData_GongShi item;
+  item.m_strName = item.m_strTitle = "一号堤";
+  item.m_fShangYou_H = 18.5f;
+  const CPorflowData_GongShi before = item;
+  const CString oldPath = G_strWorkPath;
+  G_strWorkPath = work.Folder().c_str();
+  std::vector<std::pair<bool, DWORD>> boxes;
+  int messages = 0;
+  const MessageBoxHandler oldBox = SetMessageBoxHandler([&](const CString&, const CString&, UINT) {
+    ++messages;
+    return static_cast<int>(IDOK);
+  });
+  CString captionBefore, captionAfter, description;
+  {
+    ModalScope hook([&](CDialog& d) -> int {
+      if (auto* box = dynamic_cast<CFileDialog*>(&d)) {
+        boxes.emplace_back(box->IsOpenDialog() != 0, box->m_ofn.Flags);
+        if (!box->IsOpenDialog()) return static_cast<int>(IDCANCEL);
+        box->SetPathName(work.File("没有的.GJQ").c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* w = dynamic_cast<CPorflowGongShiDlg*>(&d);
+      if (!w) return static_cast<int>(IDCANCEL);
+      suite_test::ShowForInput(d.m_hWnd);
+      w->GetWindowText(captionBefore);
+      w->FindMenuAction(CPorflowGongShiDlg::IDC_SAVE)->trigger();
+      Pump();
+      w->FindMenuAction(CPorflowGongShiDlg::IDC_READ)->trigger();
+      Pump();
+      w->GetWindowText(captionAfter);
+      w->GetDlgItemText(CPorflowGongShiDlg::IDC_NAME, description);
+      w->OnOK();
+      return w->GetModalResult();
+    });
+    RunGongShiDialog(item, "&JQ_0002", nullptr);
+  }
+  SetMessageBoxHandler(oldBox);
+  G_strWorkPath = oldPath;
+  // Prompt before overwriting and the help button, for both boxes.
+  EXPECT_EQ(boxes, (std::vector<std::pair<bool, DWORD>>{{false, 0x12}, {true, 0x12}}));
+  EXPECT_EQ(messages, 0);
+  EXPECT_EQ(std::string(captionAfter.GetString()), std::string(captionBefore.GetString()));
+  EXPECT_EQ(std::string(description.GetString()), "一号堤");
+  EXPECT_EQ(item.m_fShangYou_H, before.m_fShangYou_H);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "一号堤");
+  EXPECT_TRUE(fs::is_empty(work.Path())) << "nothing written";
 }
 
 // The description typed in the window is what the calculation book names as
