@@ -471,6 +471,23 @@ ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size
   return kind == MemberKind::Wall ? ResultLabel::Beside : ResultLabel::OverOrUnder;
 }
 
+// The centre lines of the arch on walls with an invert as polylines of the
+// given width: invert, left wall, right wall, crown.
+void DrawInvertWallCentreLine(CBase_SGT& c, const CLiningArchWallInvert& w, float s, float width) {
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  float cx = 0, ci = 0, cc = 0;
+  w.GetArcCentre(&cx, &ci, 0);
+  w.GetArcCentre(&cx, &cc, 1);
+  const float b = w.V(0), beta = w.V(1), H = w.V(4), alpha = w.V(7), Ri = w.GetArcRadius(0), Rc = w.GetArcRadius(1);
+  const float yf = w.InvertRise();
+  c.Draw_PArc(0, ci * s, Ri * s, 270 - beta, 270 + beta, width, width);
+  c.Draw_Pline(-b * s, yf * s, -b * s, (yf + H) * s, width, width);
+  c.Draw_Pline(b * s, yf * s, b * s, (yf + H) * s, width, width);
+  c.Draw_PArc(0, cc * s, Rc * s, 90 - alpha, 90 + alpha, width, width);
+  c.Pop_ENV();
+}
+
 // Draws the member axes (and, with a figure, the diagram on the outward
 // normal) in section coordinates scaled by s; mirrored copies for the right
 // half of a symmetric section.
@@ -522,7 +539,13 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
     // halves as two lines from the centre line.
     const bool joinLines = polylines || (type != 3 && type != 4);
     c.SetCurColor(r ? "7" : "8");
-    DrawCentreLine(c, sec, chain, n, copies, H, s, polylines, r ? 0.2f * textHeight : 0.0f, joinLines);
+    const auto* invertWall = dynamic_cast<const CLiningArchWallInvert*>(&sec);
+    if (r && invertWall) {
+      // Each half's diagram is drawn over the whole centre line.
+      for (size_t copy = 0; copy < copies.size(); ++copy) DrawInvertWallCentreLine(c, *invertWall, s, 0.2f * textHeight);
+    } else {
+      DrawCentreLine(c, sec, chain, n, copies, H, s, polylines, r ? 0.2f * textHeight : 0.0f, joinLines);
+    }
   }
   for (int piece = 0; piece < (quarter ? 4 : 2); ++piece) {
     const int side = piece % 2 ? -1 : 1, up = piece < 2 ? 1 : -1;
@@ -1441,6 +1464,61 @@ void DrawInvertWallDimensions(CBase_SGT& c, const CLiningArchWallInvert& w, floa
   c.Pop_ENV();
 }
 
+// The arch on walls with an invert draws its own section: the centre lines
+// (invert, left wall, right wall, crown) as polylines, then each face in turn,
+// outer before inner: the invert face as one arc between the walls' faces,
+// its ends where the left wall's face line cuts it, then the walls' and the
+// crown's faces of both halves.
+void DrawInvertWallOutline(CBase_SGT& c, const CLiningArchWallInvert& w, int n, float s) {
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  c.SetBiLiChi(10);
+  c.SetCurColor("8");
+  DrawInvertWallCentreLine(c, w, s, 0);
+  c.SetCurColor("7");
+  const std::vector<LiningMember> chain = w.GeometryChain();
+  const auto faces = ChainFaces(w, chain, n);
+  const double a = w.GetHalfWidth(1);
+  float cx = 0, ci = 0;
+  w.GetArcCentre(&cx, &ci, 0);
+  const float b = w.V(0), beta = w.V(1), ti = w.V(2), tw = w.V(5), Ri = w.GetArcRadius(0);
+  for (int outer : {1, 0}) {
+    const float face = outer ? 1.0f : -1.0f, xf = -b - face * tw / 2, rho = Ri + face * ti / 2;
+    float px = 0, py = 0, qx = 0, qy = 0;
+    float e;
+    if (JH_GetInterPoint_LineSection_Arc(xf, -20 * ti, xf, 2 * Ri, 0, ci, rho, 3.1415927f, 4.712389f, px, py, qx, qy,
+                                         0.00001f) > 0) {
+      e = JH_GetAngle(0, ci, px, py) * 57.2957763671875f;
+    } else {
+      // The wall's face misses the invert's quarter (an invert near a half
+      // circle with a thicker wall): the invert face ends on its own end
+      // radius and the wall's face stands on that end.
+      e = 270 - beta;
+      py = ci + rho * std::sin(e * float(kPi / 180));
+    }
+    c.Draw_Arc(0, ci * s, rho * s, e, 540 - e);
+    for (int side : {1, -1})
+      for (size_t j = 1; j < chain.size() && j < faces.size(); ++j) {
+        const auto& line = faces[j][size_t(outer)];
+        std::vector<float> fx, fy;
+        for (const auto& p : line) {
+          fx.push_back(float(side * (p[0] - a) * s));
+          fy.push_back(float(p[1] * s));
+        }
+        if (fx.size() < 2) continue;
+        if (chain[j].kind == MemberKind::Wall) {
+          // The wall's face rises from where it meets the invert's face (and
+          // steps to the crown's where the two run on without a kink).
+          fy.front() = py * s;
+          c.Draw_Lines(int(fx.size()), fx.data(), fy.data());
+        } else if (!DrawFaceArc(c, w, chain[j], n, side, a, s, fx, fy)) {
+          c.Draw_Lines(int(fx.size()), fx.data(), fy.data());
+        }
+      }
+  }
+  c.Pop_ENV();
+}
+
 void DrawInvertWallGrouting(CBase_SGT& c, const CLiningArchWallInvert& w, const CLiningLoads& L, float s, float T) {
   float crownX = 0, crownY = 0;
   w.GetArcCentre(&crownX, &crownY, 1);
@@ -2223,7 +2301,8 @@ void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n
   c.SetCurColor("7");
   const std::vector<ChainCopy> halves =
       mirrored ? std::vector<ChainCopy>{{1, false}, {-1, false}} : std::vector<ChainCopy>{{1, false}};
-  DrawCentreLine(c, sec, chain, n, halves, 0, s, true, 0.2f * T);
+  if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) DrawInvertWallCentreLine(c, *inv, s, 0.2f * T);
+  else DrawCentreLine(c, sec, chain, n, halves, 0, s, true, 0.2f * T);
   char text[32];
   for (int side : {1, -1}) {
     if (side < 0 && !mirrored) break;
@@ -2411,7 +2490,8 @@ void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase
   c.Push_ENV();
   c.SetCurStyle("HZ");
   c.SetBiLiChi(10);
-  DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", item.m_nSectionType);
+  if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) DrawInvertWallOutline(c, *inv, n, s);
+  else DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", item.m_nSectionType);
   c.SetCurColor("7");
   const std::vector<ValueAnchor> anchors = ShapeValueAnchors(item.m_nSectionType, sec, chain, n, T, mirrored);
   for (const ValueAnchor& v : anchors)
@@ -2481,7 +2561,9 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   CFRect ext;
   sec->GetExtent(ext);
   const float s = DrawScale(*sec), T = kTextHeight;
-  DrawChain(c, *sec, sec->GeometryChain(), m_nSegments, nullptr, 0, s, T, "7", m_nSectionType);
+  // The arch on walls with an invert draws its section over its loads.
+  const auto* invertWall = dynamic_cast<const CLiningArchWallInvert*>(sec);
+  if (!invertWall) DrawChain(c, *sec, sec->GeometryChain(), m_nSegments, nullptr, 0, s, T, "7", m_nSectionType);
   DrawSupports(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
   // Rock pressures at the shape's own load scale (hundredths of a metre per
   // kN/m), the same scale its grouting arrows take, so the figures compare.
@@ -2518,7 +2600,10 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
       DrawArchWallDimensions(c, *archWall, s, T);
     else if (open) DrawOpenArchWallDimensions(c, *open, s, T);
     else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallDimensions(c, *fillets, s, T);
-    else if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(sec)) DrawInvertWallDimensions(c, *inv, s, T);
+    else if (invertWall) {
+      DrawInvertWallOutline(c, *invertWall, m_nSegments, s);
+      DrawInvertWallDimensions(c, *invertWall, s, T);
+    }
     else if (const auto* three = dynamic_cast<const CLiningThreeCentreWall*>(sec))
       DrawThreeCentreWallDimensions(c, *three, s, T);
     else if (const auto* high = dynamic_cast<const CLiningSideArchShape*>(sec); high && m_nSectionType == 11)

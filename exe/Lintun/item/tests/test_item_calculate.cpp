@@ -2015,6 +2015,80 @@ TEST(LiningSketch, TheInvertFacesAreEachOneArcFromWallToWall) {
   }
 }
 
+// The arch on walls with an invert draws its section in its own order: the
+// centre lines invert, left wall, right wall, crown; then the outer faces
+// (invert from the left wall's face round to the right one's, left wall and
+// crown half, right wall and crown half) before the inner ones. The walls'
+// faces stand where the invert's faces meet them.
+TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsSectionInItsOwnOrder) {
+  CLiningItem item;
+  item.m_nSectionType = 5;
+  auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.CurrentSection());
+  w.m_values[2] = 0.7, w.m_values[5] = 0.5;  // ti, tw
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+  const float Ri = w.GetArcRadius(0), ti = w.V(2), b = w.V(0), tw = w.V(5), H = w.V(4), yf = w.InvertRise();
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  // The section from its first centre line on (the water's level marks come before it).
+  std::vector<const DxfEntity*> drawn;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if ((e->m_nColor == 8 || (!drawn.empty() && e->m_nColor == 7)) && e->m_nType != DXF_TEXT) drawn.push_back(e);
+  ASSERT_EQ(drawn.size(), 14u);
+  // Centre lines: where each polyline starts and ends, in metres.
+  const struct {
+    float x0, y0, x1, y1;
+  } axes[] = {{-b, yf, b, yf}, {-b, yf, -b, yf + H}, {b, yf, b, yf + H}, {b, yf + H, -b, yf + H}};
+  for (size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(drawn[i]->m_nType, DXF_POLYLINE) << i;
+    EXPECT_EQ(drawn[i]->m_nColor, 8);
+    const auto& v = static_cast<const DxfPolyline*>(drawn[i])->m_aVertex;
+    EXPECT_NEAR(v.front().x / s, axes[i].x0, 1e-4f) << i;
+    EXPECT_NEAR(v.front().y / s, axes[i].y0, 1e-4f) << i;
+    EXPECT_NEAR(v.back().x / s, axes[i].x1, 1e-4f) << i;
+    EXPECT_NEAR(v.back().y / s, axes[i].y1, 1e-4f) << i;
+  }
+  for (int outer : {1, 0}) {
+    const size_t at = outer ? 4 : 9;
+    const float face = outer ? 1.0f : -1.0f, rho = Ri + face * ti / 2, xf = b + face * tw / 2;
+    ASSERT_EQ(drawn[at]->m_nType, DXF_ARC);
+    const auto* invert = static_cast<const DxfArc*>(drawn[at]);
+    EXPECT_NEAR(invert->m_fR / s, rho, 1e-4f);
+    const double e = 360.0 - std::acos(-xf / rho) * 180.0 / 3.14159265358979;
+    EXPECT_NEAR(invert->m_fA1, e, 2e-3);
+    EXPECT_FLOAT_EQ(invert->m_fA2, 540.0f - invert->m_fA1);
+    const float foot = Ri - std::sqrt(rho * rho - xf * xf);
+    for (int side : {-1, 1}) {
+      const size_t wall = at + (side < 0 ? 1 : 3);
+      ASSERT_EQ(drawn[wall]->m_nType, DXF_POLYLINE) << wall;
+      const auto& v = static_cast<const DxfPolyline*>(drawn[wall])->m_aVertex;
+      EXPECT_NEAR(v.front().x / s, side * xf, 1e-4f) << wall;
+      EXPECT_NEAR(v.front().y / s, foot, 1e-4f) << wall;
+      EXPECT_NEAR(v.back().x / s, side * xf, 1e-4f) << wall;
+      EXPECT_EQ(drawn[wall + 1]->m_nType, DXF_ARC) << "the crown half's face follows its wall's";
+    }
+  }
+  // A half-circle invert under walls thicker than it: the outer wall face
+  // misses the invert's face, which then runs over its own half angle.
+  w.m_values[1] = 90, w.m_values[2] = 0.2, w.m_values[5] = 1;
+  CBase_SGT missed;
+  missed.New_MemDxf();
+  missed.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(missed, 0), 0);
+  const DxfArc* outerInvert = nullptr;
+  int centreLines = 0;
+  for (const DxfEntity* e = missed.m_pHead; e && !outerInvert; e = e->m_pNext) {
+    centreLines += e->m_nColor == 8;
+    if (centreLines == 4 && e->m_nColor == 7 && e->m_nType == DXF_ARC) outerInvert = static_cast<const DxfArc*>(e);
+  }
+  ASSERT_NE(outerInvert, nullptr);
+  EXPECT_FLOAT_EQ(outerInvert->m_fA1, 180);
+  EXPECT_FLOAT_EQ(outerInvert->m_fA2, 360);
+}
+
 // An open section stands on its supports in the sketch: a hinge is drawn with
 // its pin, a fixed foot with a hatched line, an elastic one on springs, at
 // both feet; a closed section has none.
@@ -2884,7 +2958,8 @@ std::vector<DrawnArc> ArcsInColour(const CBase_SGT& c, int colour, float width, 
 // two halves from the centre line); the sketch
 // in thin entities (the arches on walls with an invert and the metro section
 // as polylines of no width), the result figures as polylines of a fifth of
-// the text height. Centres in metres from the centre line and the section's
+// the text height (the arches on walls with an invert once under each
+// half's diagram). Centres in metres from the centre line and the section's
 // base, sweeps in degrees.
 TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
   const struct {
@@ -2892,13 +2967,14 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     const char* what;
     int lines, figureLines;  // the sketch's, a result figure's
     std::vector<DrawnArc> arcs;
+    int copies = 1;  // of the centre line in a result figure: one under each half's diagram
   } cases[] = {
       {0, "ring", 0, 0, {{0, 5, 5, 360}}},
       {1, "plain arch", 0, 0, {{0, -2.5, 5, 120}}},
       {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}},
       {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}},
       {4, "with fillets", 4, 3, {{-3, 0.5, 0.5, 90}, {3, 0.5, 0.5, 90}, {0, 4.4793, 4.0415, 120}}},
-      {5, "with an invert", 2, 2, {{0, 17.2763, 17.2763, 20}, {0, 4.5304, 3.4641, 120}}},
+      {5, "with an invert", 2, 2, {{0, 17.2763, 17.2763, 20}, {0, 4.5304, 3.4641, 120}}, 2},
       {6,
        "three-centre arch on walls",
        2,
@@ -2971,13 +3047,14 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     lining::DrawRunFigures(item, *item.CurrentSection(), 0, d);
     int figureLines = 0;
     const std::vector<DrawnArc> figure = order(ArcsInColour(d.diagram[2], 7, 0.2f * 40, figureLines));
-    EXPECT_EQ(figureLines, c.figureLines);
-    ASSERT_EQ(figure.size(), drawn.size());
+    EXPECT_EQ(figureLines, c.figureLines * c.copies);
+    ASSERT_EQ(figure.size(), drawn.size() * size_t(c.copies));
     for (size_t i = 0; i < figure.size(); ++i) {
-      EXPECT_NEAR(figure[i].cx - figure[0].cx, drawn[i].cx - drawn[0].cx, 0.05) << i;
-      EXPECT_NEAR(figure[i].cy - figure[0].cy, drawn[i].cy - drawn[0].cy, 0.05) << i;
-      EXPECT_NEAR(figure[i].r, drawn[i].r, 0.05) << i;
-      EXPECT_NEAR(figure[i].sweep, drawn[i].sweep, 0.01) << i;
+      const size_t k = i / size_t(c.copies);
+      EXPECT_NEAR(figure[i].cx - figure[0].cx, drawn[k].cx - drawn[0].cx, 0.05) << i;
+      EXPECT_NEAR(figure[i].cy - figure[0].cy, drawn[k].cy - drawn[0].cy, 0.05) << i;
+      EXPECT_NEAR(figure[i].r, drawn[k].r, 0.05) << i;
+      EXPECT_NEAR(figure[i].sweep, drawn[k].sweep, 0.01) << i;
     }
   }
 }
@@ -3231,6 +3308,48 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertClosesItsDiagramsAtEveryJoin
     float beta, alpha;
   } cases[] = {{"half-circle invert", 90, 60}, {"half-circle crown", 80, 90}, {"both", 90, 90}};
   for (const auto& c : cases) EXPECT_EQ(vertices(c.beta, c.alpha), kinked) << c.what;
+}
+
+// Each half's result diagram of the arch on walls with an invert stands on
+// the whole centre line, drawn wide in the order invert, left wall, right
+// wall, crown; the seismic figure draws it once, under the left half.
+TEST(LiningResultFigures, TheArchOnWallsWithAnInvertDrawsItsCentreLineUnderEachHalf) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 5;
+  item.m_Seismic.m_bSeismic = 1;
+  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  const auto& w = dynamic_cast<const CLiningArchWallInvert&>(*item.CurrentSection());
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
+  const float b = w.V(0), H = w.V(4);
+  // Each centre line's start, relative to the invert's start (−b, y_f).
+  const float starts[4][2] = {{0, 0}, {0, 0}, {2 * b, 0}, {2 * b, H}};
+  auto centreLines = [&](const CBase_SGT& c) {
+    std::vector<const DxfPolyline*> out;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) {
+        const auto* p = static_cast<const DxfPolyline*>(e);
+        if (std::fabs(p->m_aVertex.front().startWidth - 0.2f * T) < 1e-4f) out.push_back(p);
+      }
+    return out;
+  };
+  ResultDrawings d;
+  DrawRunFigures(item, w, 0, d);
+  const auto lines = centreLines(d.diagram[2]);
+  ASSERT_EQ(lines.size(), 8u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const DxfVertex &o = lines[i / 4 * 4]->m_aVertex.front(), &v = lines[i]->m_aVertex.front();
+    EXPECT_NEAR((v.x - o.x) / s, starts[i % 4][0], 1e-3f) << i;
+    EXPECT_NEAR((v.y - o.y) / s, starts[i % 4][1], 1e-3f) << i;
+    EXPECT_NEAR(lines[i]->m_aVertex.back().y - v.y, i % 4 == 1 || i % 4 == 2 ? H * s : 0, 0.01f) << i;
+  }
+  CBase_SGT seismic;
+  seismic.New_MemDxf();
+  seismic.Write_Tables();
+  DrawSeismicDiagram(seismic, w, 5, item.m_nSegments, 2, s, T);
+  EXPECT_EQ(centreLines(seismic).size(), 4u);
 }
 
 // The outline figure of the arch on walls with an invert writes its bar areas
