@@ -479,7 +479,8 @@ void DrawInvertWallCentreLine(CBase_SGT& c, const CLiningArchWallInvert& w, floa
   float cx = 0, ci = 0, cc = 0;
   w.GetArcCentre(&cx, &ci, 0);
   w.GetArcCentre(&cx, &cc, 1);
-  const float b = w.V(0), beta = w.V(1), H = w.V(4), alpha = w.V(7), Ri = w.GetArcRadius(0), Rc = w.GetArcRadius(1);
+  const float b = w.m_fInvertHalfWidth, beta = w.m_fInvertHalfAngle, H = w.m_fWallHeight, alpha = w.m_fCrownHalfAngle;
+  const float Ri = w.GetArcRadius(0), Rc = w.GetArcRadius(1);
   const float yf = w.InvertRise();
   c.Draw_PArc(0, ci * s, Ri * s, 270 - beta, 270 + beta, width, width);
   c.Draw_Pline(-b * s, yf * s, -b * s, (yf + H) * s, width, width);
@@ -1445,7 +1446,8 @@ void DrawInvertWallDimensions(CBase_SGT& c, const CLiningArchWallInvert& w, floa
   BeginSketchSizes(c, T);
   float crownX = 0, crownY = 0;
   w.GetArcCentre(&crownX, &crownY, 1);
-  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.GetArcRadius(0),
+  const double b = w.m_fInvertHalfWidth, beta = w.m_fInvertHalfAngle, ti = w.m_fInvertThick, H = w.m_fWallHeight,
+               tw = w.m_fWallThick, alpha = w.m_fCrownHalfAngle, Ri = w.GetArcRadius(0),
                Rc = w.GetArcRadius(1), cy = crownY,
                off = 5.0 * T / s, A = (1 - std::cos(beta * kPi / 180.0)) * (Ri + ti / 2);
   CFRect ext;
@@ -1460,7 +1462,7 @@ void DrawInvertWallDimensions(CBase_SGT& c, const CLiningArchWallInvert& w, floa
   std::snprintf(text, sizeof text, "%.3f", H);
   c.Draw_Dim_Points(S(-b - off), S(A + H), S(-b - off), S(A), text, 0, 1);
   DrawArrowDimension(c, S(-b - tw / 2), S(A + H / 2), S(-b + tw / 2), S(A + H / 2), tw, 2 * T, T, false);
-  DrawCrownArchSizes(c, Rc, cy, alpha, w.V(8), w.V(9), false, false, s, T);
+  DrawCrownArchSizes(c, Rc, cy, alpha, w.m_fSpringThick, w.m_fCrownThick, false, false, s, T);
   c.Pop_ENV();
 }
 
@@ -1481,7 +1483,8 @@ void DrawInvertWallOutline(CBase_SGT& c, const CLiningArchWallInvert& w, int n, 
   const double a = w.GetHalfWidth(1);
   float cx = 0, ci = 0;
   w.GetArcCentre(&cx, &ci, 0);
-  const float b = w.V(0), beta = w.V(1), ti = w.V(2), tw = w.V(5), Ri = w.GetArcRadius(0);
+  const float b = w.m_fInvertHalfWidth, beta = w.m_fInvertHalfAngle, ti = w.m_fInvertThick, tw = w.m_fWallThick;
+  const float Ri = w.GetArcRadius(0);
   for (int outer : {1, 0}) {
     const float face = outer ? 1.0f : -1.0f, xf = -b - face * tw / 2, rho = Ri + face * ti / 2;
     float px = 0, py = 0, qx = 0, qy = 0;
@@ -1522,12 +1525,13 @@ void DrawInvertWallOutline(CBase_SGT& c, const CLiningArchWallInvert& w, int n, 
 void DrawInvertWallGrouting(CBase_SGT& c, const CLiningArchWallInvert& w, const CLiningLoads& L, float s, float T) {
   float crownX = 0, crownY = 0;
   w.GetArcCentre(&crownX, &crownY, 1);
-  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.GetArcRadius(0),
+  const double b = w.m_fInvertHalfWidth, beta = w.m_fInvertHalfAngle, ti = w.m_fInvertThick, H = w.m_fWallHeight,
+               tw = w.m_fWallThick, alpha = w.m_fCrownHalfAngle, Ri = w.GetArcRadius(0),
                Rc = w.GetArcRadius(1), cy = crownY,
                g = w.m_fLoadScale / 100.0, A = (1 - std::cos(beta * kPi / 180.0)) * (Ri + ti / 2);
   c.Push_ENV();
   c.SetCurColor("3");
-  DrawCrownGroutingArc(c, L, Rc + w.V(9) / 2, cy, alpha, g, s, T);
+  DrawCrownGroutingArc(c, L, Rc + w.m_fCrownThick / 2, cy, alpha, g, s, T);
   const double q = L.m_fOtherGrout;
   if (q >= 0.001) {
     // Round the invert as the crown's round the crown: an arc over its whole

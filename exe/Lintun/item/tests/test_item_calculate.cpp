@@ -940,7 +940,7 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 5;
   auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.CurrentSection());
-  w.m_values[2] = 0.7, w.m_values[5] = 0.5, w.m_values[8] = 0.9, w.m_values[9] = 0.4;  // ti, tw, ts, tc
+  w.m_fInvertThick = 0.7f, w.m_fWallThick = 0.5f, w.m_fSpringThick = 0.9f, w.m_fCrownThick = 0.4f;
   CLiningLoads& L = item.m_Loads;
   L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
   L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
@@ -1992,7 +1992,7 @@ TEST(LiningSketch, TheInvertFacesAreEachOneArcFromWallToWall) {
   CFRect ext;
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height());
-  const float Ri = w.GetArcRadius(0), ti = w.V(2), b = w.V(0), tw = w.V(5);
+  const float Ri = w.GetArcRadius(0), ti = w.m_fInvertThick, b = w.m_fInvertHalfWidth, tw = w.m_fWallThick;
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
@@ -2024,11 +2024,12 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsSectionInItsOwnOrder) {
   CLiningItem item;
   item.m_nSectionType = 5;
   auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.CurrentSection());
-  w.m_values[2] = 0.7, w.m_values[5] = 0.5;  // ti, tw
+  w.m_fInvertThick = 0.7f, w.m_fWallThick = 0.5f;
   CFRect ext;
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height());
-  const float Ri = w.GetArcRadius(0), ti = w.V(2), b = w.V(0), tw = w.V(5), H = w.V(4), yf = w.InvertRise();
+  const float Ri = w.GetArcRadius(0), ti = w.m_fInvertThick, b = w.m_fInvertHalfWidth, tw = w.m_fWallThick,
+              H = w.m_fWallHeight, yf = w.InvertRise();
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
@@ -2073,7 +2074,7 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsSectionInItsOwnOrder) {
   }
   // A half-circle invert under walls thicker than it: the outer wall face
   // misses the invert's face, which then runs over its own half angle.
-  w.m_values[1] = 90, w.m_values[2] = 0.2, w.m_values[5] = 1;
+  w.m_fInvertHalfAngle = 90, w.m_fInvertThick = 0.2f, w.m_fWallThick = 1;
   CBase_SGT missed;
   missed.New_MemDxf();
   missed.Write_Tables();
@@ -3291,8 +3292,8 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertClosesItsDiagramsAtEveryJoin
     CLiningItem item;
     item.m_nSectionType = 5;
     auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.CurrentSection());
-    w.m_values[1] = beta;
-    w.m_values[7] = alpha;
+    w.m_fInvertHalfAngle = beta;
+    w.m_fCrownHalfAngle = alpha;
     EXPECT_GE(item.Calculate(work.str(), "R"), 0);
     ResultDrawings d;
     DrawRunFigures(item, *item.CurrentSection(), 0, d);
@@ -3323,7 +3324,7 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertDrawsItsCentreLineUnderEachH
   CFRect ext;
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
-  const float b = w.V(0), H = w.V(4);
+  const float b = w.m_fInvertHalfWidth, H = w.m_fWallHeight;
   // Each centre line's start, relative to the invert's start (−b, y_f).
   const float starts[4][2] = {{0, 0}, {0, 0}, {2 * b, 0}, {2 * b, H}};
   auto centreLines = [&](const CBase_SGT& c) {
@@ -3369,8 +3370,8 @@ TEST(LiningItemCalculate, TheArchOnWallsWithAnInvertLabelsItsMembersRoundTheSect
   lining::DrawOutlineFigure(item, w, outline);
   CFRect ext;
   w.GetExtent(ext);
-  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30, b = w.V(0) * s,
-              mid = (w.InvertRise() + w.V(4) / 2) * s, top = w.GetCrownTop() * s;
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30, b = w.m_fInvertHalfWidth * s,
+              mid = (w.InvertRise() + w.m_fWallHeight / 2) * s, top = w.GetCrownTop() * s;
   const struct {
     const char* what;
     float x, y, angle;
