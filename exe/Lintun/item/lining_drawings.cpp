@@ -555,6 +555,9 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
     // a mirrored half of a symmetric section they take the other sign.
     const double flip = (component == kQ || component == kW) ? double(side * up) : 1.0;
     auto Y = [&](double y) { return float((up > 0 ? y : H - y) * s); };
+    // The deformed invert of the arch on walls with an invert runs on up its
+    // wall as one line.
+    std::vector<float> carriedX, carriedY;
     for (int j = 0; j < int(chain.size()); ++j) {
       const LiningMember& m = chain[size_t(j)];
       std::vector<float> ax, ay, dx, dy;
@@ -611,7 +614,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         py.insert(py.end(), dy.begin(), dy.end());
         if (closes && !onAxis(size_t(n)) && !quarterTop && closesAt[size_t(j)][1])
           px.push_back(ax.back()), py.push_back(ay.back());
-        c.Draw_Lines(int(px.size()), px.data(), py.data());
+        px.insert(px.begin(), carriedX.begin(), carriedX.end());
+        py.insert(py.begin(), carriedY.begin(), carriedY.end());
+        carriedX.clear(), carriedY.clear();
+        if (!closes && type == 5 && m.kind == MemberKind::Invert) carriedX = px, carriedY = py;
+        else c.Draw_Lines(int(px.size()), px.data(), py.data());
         if (component >= 0) {
           // Each member end is labelled on both halves, except where the
           // mirrored half meets the left one on the centre line. A wall's

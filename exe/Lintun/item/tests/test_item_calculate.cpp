@@ -3353,6 +3353,23 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertDrawsItsCentreLineUnderEachH
   EXPECT_EQ(centreLines(seismic).size(), 4u);
 }
 
+// The deformed arch on walls with an invert is drawn on each half as two
+// lines: the invert running on up its wall, then the crown.
+TEST(LiningResultFigures, TheArchOnWallsWithAnInvertDeformsAsInvertAndWallThenCrown) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 5;
+  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  ResultDrawings d;
+  DrawRunFigures(item, *item.CurrentSection(), 0, d);
+  std::vector<size_t> lines;
+  for (const DxfEntity* e = d.diagram[ResultDrawings::kDiagrams - 1].m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+      lines.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex.size());
+  const size_t n1 = size_t(item.m_nSegments) + 1;
+  EXPECT_EQ(lines, (std::vector<size_t>{2 * n1, n1, 2 * n1, n1}));
+}
+
 // The outline figure of the arch on walls with an invert writes its bar areas
 // round the section from the bottom: the invert's at its lowest point, the
 // left wall's at its mid-height, the crown's at its top, the right wall's
