@@ -555,8 +555,8 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
     // a mirrored half of a symmetric section they take the other sign.
     const double flip = (component == kQ || component == kW) ? double(side * up) : 1.0;
     auto Y = [&](double y) { return float((up > 0 ? y : H - y) * s); };
-    // The deformed invert of the arch on walls with an invert runs on up its
-    // wall as one line.
+    // On the arch on walls with an invert the deformed invert runs on up its
+    // wall as one line, and a diagram's wall runs on over the crown.
     std::vector<float> carriedX, carriedY;
     for (int j = 0; j < int(chain.size()); ++j) {
       const LiningMember& m = chain[size_t(j)];
@@ -609,7 +609,9 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         const bool closes = component >= 0;
         auto onAxis = [&](size_t i) { return std::fabs(ax[i]) < 1e-3f; };
         const bool quarterTop = quarter && m.kind == MemberKind::Wall;
-        if (closes && !onAxis(0) && closesAt[size_t(j)][0]) px.push_back(ax.front()), py.push_back(ay.front());
+        // A line carried on from the member before already stands on this one's start.
+        if (closes && !onAxis(0) && closesAt[size_t(j)][0] && carriedX.empty())
+          px.push_back(ax.front()), py.push_back(ay.front());
         px.insert(px.end(), dx.begin(), dx.end());
         py.insert(py.end(), dy.begin(), dy.end());
         if (closes && !onAxis(size_t(n)) && !quarterTop && closesAt[size_t(j)][1])
@@ -617,7 +619,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         px.insert(px.begin(), carriedX.begin(), carriedX.end());
         py.insert(py.begin(), carriedY.begin(), carriedY.end());
         carriedX.clear(), carriedY.clear();
-        if (!closes && type == 5 && m.kind == MemberKind::Invert) carriedX = px, carriedY = py;
+        if (type == 5 && m.kind == (closes ? MemberKind::Wall : MemberKind::Invert)) carriedX = px, carriedY = py;
         else c.Draw_Lines(int(px.size()), px.data(), py.data());
         if (component >= 0) {
           // Each member end is labelled on both halves, except where the

@@ -3285,9 +3285,10 @@ TEST(LiningRunFigure, GridIsSetByTheSketchAndTheSevenDiagrams) {
 // The arch on walls with an invert closes each member's diagram on the axis
 // at its joints, the invert back at its end, the wall from its foot to its
 // top, even where invert, wall and crown meet without a kink (half angles of
-// 90°): the joint's ordinate is drawn there as at any other angle.
+// 90°): the joint's ordinate is drawn there as at any other angle. Each half
+// is two lines: the invert, then the wall running on over the crown.
 TEST(LiningResultFigures, TheArchOnWallsWithAnInvertClosesItsDiagramsAtEveryJoint) {
-  auto vertices = [](float beta, float alpha) {
+  auto lines = [](float beta, float alpha) {
     Folder work;
     CLiningItem item;
     item.m_nSectionType = 5;
@@ -3297,18 +3298,21 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertClosesItsDiagramsAtEveryJoin
     EXPECT_GE(item.Calculate(work.str(), "R"), 0);
     ResultDrawings d;
     DrawRunFigures(item, *item.CurrentSection(), 0, d);
-    size_t count = 0;
+    std::vector<size_t> sizes;
     for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext)
-      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) count += static_cast<const DxfPolyline*>(e)->m_aVertex.size();
-    return count;
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+        sizes.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex.size());
+    return sizes;
   };
-  const size_t kinked = vertices(80, 60);
-  ASSERT_GT(kinked, 0u);
+  // n = 10: the invert's 11 points and its end on the axis; the wall's foot
+  // and top on the axis round its 11, then the crown's 11, the last on the axis.
+  const std::vector<size_t> kinked = lines(80, 60);
+  EXPECT_EQ(kinked, (std::vector<size_t>{12, 24, 12, 24}));
   const struct {
     const char* what;
     float beta, alpha;
   } cases[] = {{"half-circle invert", 90, 60}, {"half-circle crown", 80, 90}, {"both", 90, 90}};
-  for (const auto& c : cases) EXPECT_EQ(vertices(c.beta, c.alpha), kinked) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(lines(c.beta, c.alpha), kinked) << c.what;
 }
 
 // Each half's result diagram of the arch on walls with an invert stands on
