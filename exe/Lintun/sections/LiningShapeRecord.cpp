@@ -981,7 +981,9 @@ void CLiningArchWallInvert::GetExtent(CFRect& r) const {
 
 std::string CLiningArchWallInvert::CheckValues(const std::vector<double>& v) const {
   if (!Positive(v, {0, 2, 4, 5, 8, 9}) || !NotNegative(v, {3, 6, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
-  if (!(v[1] > 0 && v[1] <= 90) || !(v[7] > 0 && v[7] <= 90)) return "底拱或顶拱半中心角超出范围(0~90度)！";
+  // An arc of a straight angle or more has no radius over its chord; one
+  // wider than a half circle is still an arch.
+  if (!(v[1] > 0 && v[1] < 180) || !(v[7] > 0 && v[7] < 180)) return "底拱或顶拱半中心角超出范围(0~180度)！";
   return {};
 }
 

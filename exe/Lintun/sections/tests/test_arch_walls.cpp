@@ -459,7 +459,8 @@ TEST(LiningArchWalls, InvertArchWallValuesLiveInTheirNamedFields) {
 
 // A line of the arch on walls with an invert that stops after its first
 // values changes those and keeps the rest; a line with a value too many or no
-// number is refused with the section unchanged.
+// number, or an angle that leaves an arc no radius, is refused with the
+// section unchanged.
 TEST(LiningArchWalls, InvertArchWallLinesTakeTheValuesTheySupply) {
   CLiningArchWallInvert source;
   FILE* fp = tmpfile();
@@ -485,6 +486,12 @@ TEST(LiningArchWalls, InvertArchWallLinesTakeTheValuesTheySupply) {
       {"4,20,0.8,400,9", false, -1, {3, 11, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
       {"x", false, -1, {3, 11, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
       {"45,0.7", true, 0, {3, 10, 0.6f, 500, 6, 45, 0.7f, 0.6f, 500}},
+      // Angles as they stand, a crown wider than a half circle too; only one
+      // that leaves the arch no radius is refused.
+      {"120", true, 0, {3, 10, 0.6f, 500, 6, 120, 0.6f, 0.6f, 500}},
+      {"4,135", false, 0, {4, 135, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
+      {"180", true, -1, {3, 11, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
+      {"0", true, -1, {3, 11, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
