@@ -482,6 +482,24 @@ ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size
   return kind == MemberKind::Wall ? ResultLabel::Beside : ResultLabel::OverOrUnder;
 }
 
+// The centre lines of the arch on walls with an invert as polylines of the
+// given width: invert, left wall, right wall, crown.
+void DrawInvertWallCentreLine(CBase_SGT& c, const CLiningArchWallInvert& w, float s, float width) {
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  float cx = 0, ci = 0, cc = 0;
+  w.GetArcCentre(&cx, &ci, 0);
+  w.GetArcCentre(&cx, &cc, 1);
+  const float b = w.m_fInvertHalfWidth, beta = w.m_fInvertHalfAngle, H = w.m_fWallHeight, alpha = w.m_fCrownHalfAngle;
+  const float Ri = w.GetArcRadius(0), Rc = w.GetArcRadius(1);
+  const float yf = w.InvertRise();
+  c.Draw_PArc(0, ci * s, Ri * s, 270 - beta, 270 + beta, width, width);
+  c.Draw_Pline(-b * s, yf * s, -b * s, (yf + H) * s, width, width);
+  c.Draw_Pline(b * s, yf * s, b * s, (yf + H) * s, width, width);
+  c.Draw_PArc(0, cc * s, Rc * s, 90 - alpha, 90 + alpha, width, width);
+  c.Pop_ENV();
+}
+
 // Draws the member axes (and, with a figure, the diagram on the outward
 // normal) in section coordinates scaled by s; mirrored copies for the right
 // half of a symmetric section.
@@ -533,7 +551,13 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
     // halves as two lines from the centre line.
     const bool joinLines = polylines || (type != 3 && type != 4);
     c.SetCurColor(r ? "7" : "8");
-    DrawCentreLine(c, sec, chain, n, copies, H, s, polylines, r ? 0.2f * textHeight : 0.0f, joinLines);
+    const auto* invertWall = dynamic_cast<const CLiningArchWallInvert*>(&sec);
+    if (r && invertWall) {
+      // Each half's diagram is drawn over the whole centre line.
+      for (size_t copy = 0; copy < copies.size(); ++copy) DrawInvertWallCentreLine(c, *invertWall, s, 0.2f * textHeight);
+    } else {
+      DrawCentreLine(c, sec, chain, n, copies, H, s, polylines, r ? 0.2f * textHeight : 0.0f, joinLines);
+    }
   }
   for (int piece = 0; piece < (quarter ? 4 : 2); ++piece) {
     const int side = piece % 2 ? -1 : 1, up = piece < 2 ? 1 : -1;
@@ -542,6 +566,9 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
     // a mirrored half of a symmetric section they take the other sign.
     const double flip = (component == kQ || component == kW) ? double(side * up) : 1.0;
     auto Y = [&](double y) { return float((up > 0 ? y : H - y) * s); };
+    // On the arch on walls with an invert the deformed invert runs on up its
+    // wall as one line, and a diagram's wall runs on over the crown.
+    std::vector<float> carriedX, carriedY;
     for (int j = 0; j < int(chain.size()); ++j) {
       const LiningMember& m = chain[size_t(j)];
       std::vector<float> ax, ay, dx, dy;
@@ -593,12 +620,18 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         const bool closes = component >= 0;
         auto onAxis = [&](size_t i) { return std::fabs(ax[i]) < 1e-3f; };
         const bool quarterTop = quarter && m.kind == MemberKind::Wall;
-        if (closes && !onAxis(0) && closesAt[size_t(j)][0]) px.push_back(ax.front()), py.push_back(ay.front());
+        // A line carried on from the member before already stands on this one's start.
+        if (closes && !onAxis(0) && closesAt[size_t(j)][0] && carriedX.empty())
+          px.push_back(ax.front()), py.push_back(ay.front());
         px.insert(px.end(), dx.begin(), dx.end());
         py.insert(py.end(), dy.begin(), dy.end());
         if (closes && !onAxis(size_t(n)) && !quarterTop && closesAt[size_t(j)][1])
           px.push_back(ax.back()), py.push_back(ay.back());
-        c.Draw_Lines(int(px.size()), px.data(), py.data());
+        px.insert(px.begin(), carriedX.begin(), carriedX.end());
+        py.insert(py.begin(), carriedY.begin(), carriedY.end());
+        carriedX.clear(), carriedY.clear();
+        if (type == 5 && m.kind == (closes ? MemberKind::Wall : MemberKind::Invert)) carriedX = px, carriedY = py;
+        else c.Draw_Lines(int(px.size()), px.data(), py.data());
         if (component >= 0) {
           // Each member end is labelled on both halves, except where the
           // mirrored half meets the left one on the centre line. A wall's
@@ -1433,7 +1466,8 @@ void DrawInvertWallDimensions(CBase_SGT& c, const CLiningArchWallInvert& w, floa
   BeginSketchSizes(c, T);
   float crownX = 0, crownY = 0;
   w.GetArcCentre(&crownX, &crownY, 1);
-  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.GetArcRadius(0),
+  const double b = w.m_fInvertHalfWidth, beta = w.m_fInvertHalfAngle, ti = w.m_fInvertThick, H = w.m_fWallHeight,
+               tw = w.m_fWallThick, alpha = w.m_fCrownHalfAngle, Ri = w.GetArcRadius(0),
                Rc = w.GetArcRadius(1), cy = crownY,
                off = 5.0 * T / s, A = (1 - std::cos(beta * kPi / 180.0)) * (Ri + ti / 2);
   CFRect ext;
@@ -1448,19 +1482,76 @@ void DrawInvertWallDimensions(CBase_SGT& c, const CLiningArchWallInvert& w, floa
   std::snprintf(text, sizeof text, "%.3f", H);
   c.Draw_Dim_Points(S(-b - off), S(A + H), S(-b - off), S(A), text, 0, 1);
   DrawArrowDimension(c, S(-b - tw / 2), S(A + H / 2), S(-b + tw / 2), S(A + H / 2), tw, 2 * T, T, false);
-  DrawCrownArchSizes(c, Rc, cy, alpha, w.V(8), w.V(9), false, false, s, T);
+  DrawCrownArchSizes(c, Rc, cy, alpha, w.m_fSpringThick, w.m_fCrownThick, false, false, s, T);
+  c.Pop_ENV();
+}
+
+// The arch on walls with an invert draws its own section: the centre lines
+// (invert, left wall, right wall, crown) as polylines, then each face in turn,
+// outer before inner: the invert face as one arc between the walls' faces,
+// its ends where the left wall's face line cuts it, then the walls' and the
+// crown's faces of both halves.
+void DrawInvertWallOutline(CBase_SGT& c, const CLiningArchWallInvert& w, int n, float s) {
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  c.SetBiLiChi(10);
+  c.SetCurColor("8");
+  DrawInvertWallCentreLine(c, w, s, 0);
+  c.SetCurColor("7");
+  const std::vector<LiningMember> chain = w.GeometryChain();
+  const auto faces = ChainFaces(w, chain, n);
+  const double a = w.GetHalfWidth(1);
+  float cx = 0, ci = 0;
+  w.GetArcCentre(&cx, &ci, 0);
+  const float b = w.m_fInvertHalfWidth, beta = w.m_fInvertHalfAngle, ti = w.m_fInvertThick, tw = w.m_fWallThick;
+  const float Ri = w.GetArcRadius(0);
+  for (int outer : {1, 0}) {
+    const float face = outer ? 1.0f : -1.0f, xf = -b - face * tw / 2, rho = Ri + face * ti / 2;
+    float px = 0, py = 0, qx = 0, qy = 0;
+    float e;
+    if (JH_GetInterPoint_LineSection_Arc(xf, -20 * ti, xf, 2 * Ri, 0, ci, rho, 3.1415927f, 4.712389f, px, py, qx, qy,
+                                         0.00001f) > 0) {
+      e = JH_GetAngle(0, ci, px, py) * 57.2957763671875f;
+    } else {
+      // The wall's face misses the invert's quarter (an invert near a half
+      // circle with a thicker wall): the invert face ends on its own end
+      // radius and the wall's face stands on that end.
+      e = 270 - beta;
+      py = ci + rho * std::sin(e * float(kPi / 180));
+    }
+    c.Draw_Arc(0, ci * s, rho * s, e, 540 - e);
+    for (int side : {1, -1})
+      for (size_t j = 1; j < chain.size() && j < faces.size(); ++j) {
+        const auto& line = faces[j][size_t(outer)];
+        std::vector<float> fx, fy;
+        for (const auto& p : line) {
+          fx.push_back(float(side * (p[0] - a) * s));
+          fy.push_back(float(p[1] * s));
+        }
+        if (fx.size() < 2) continue;
+        if (chain[j].kind == MemberKind::Wall) {
+          // The wall's face rises from where it meets the invert's face (and
+          // steps to the crown's where the two run on without a kink).
+          fy.front() = py * s;
+          c.Draw_Lines(int(fx.size()), fx.data(), fy.data());
+        } else if (!DrawFaceArc(c, w, chain[j], n, side, a, s, fx, fy)) {
+          c.Draw_Lines(int(fx.size()), fx.data(), fy.data());
+        }
+      }
+  }
   c.Pop_ENV();
 }
 
 void DrawInvertWallGrouting(CBase_SGT& c, const CLiningArchWallInvert& w, const CLiningLoads& L, float s, float T) {
   float crownX = 0, crownY = 0;
   w.GetArcCentre(&crownX, &crownY, 1);
-  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.GetArcRadius(0),
+  const double b = w.m_fInvertHalfWidth, beta = w.m_fInvertHalfAngle, ti = w.m_fInvertThick, H = w.m_fWallHeight,
+               tw = w.m_fWallThick, alpha = w.m_fCrownHalfAngle, Ri = w.GetArcRadius(0),
                Rc = w.GetArcRadius(1), cy = crownY,
                g = w.m_fLoadScale / 100.0, A = (1 - std::cos(beta * kPi / 180.0)) * (Ri + ti / 2);
   c.Push_ENV();
   c.SetCurColor("3");
-  DrawCrownGroutingArc(c, L, Rc + w.V(9) / 2, cy, alpha, g, s, T);
+  DrawCrownGroutingArc(c, L, Rc + w.m_fCrownThick / 2, cy, alpha, g, s, T);
   const double q = L.m_fOtherGrout;
   if (q >= 0.001) {
     // Round the invert as the crown's round the crown: an arc over its whole
@@ -2236,7 +2327,12 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
   std::vector<std::pair<float, float>> onAxisTold;
   c.Push_ENV();
   c.SetCurColor("7");
-  DrawCentreLine(c, sec, chain, n, {{side, false}}, 0, s, true, 0.2f * T);
+  if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) {
+    // The invert and its walls are one line of their own, drawn once.
+    if (side > 0) DrawInvertWallCentreLine(c, *inv, s, 0.2f * T);
+  } else {
+    DrawCentreLine(c, sec, chain, n, {{side, false}}, 0, s, true, 0.2f * T);
+  }
   char text[32];
   {
     for (const LiningMember& m : chain) {
@@ -2426,7 +2522,8 @@ int DrawOutlineOf(CBase_SGT& c, const CLiningSection& sec, int type) {
   const int n = sec.Segments();
   const double a = sec.GetHalfWidth(1);
   const bool mirrored = sec.DrawMirrored();
-  DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", type);
+  if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) DrawInvertWallOutline(c, *inv, n, s);
+  else DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", type);
   c.SetCurColor("7");
   const std::vector<ValueAnchor> anchors = ShapeValueAnchors(type, sec, chain, n, T, mirrored);
   for (const ValueAnchor& v : anchors)
@@ -2550,22 +2647,29 @@ struct SketchOutline : CanvasState {
     T = sec.m_fTextHeight;
     n = sec.Segments();
     chain = sec.GeometryChain();
-    DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", type);
+    if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) DrawInvertWallOutline(c, *inv, n, s);
+    else DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", type);
     DrawSupports(c, sec, chain, n, s, T, sec.IsSymmetric());
   }
 };
 
-// The shape's dimensions, drawn in a state of their own so the loads after
-// them start from the outline's.
+// Every shape's sketch: the base's loads, the outline, then the shape's own
+// dimensions in a state of their own.
 template <typename F>
 int SketchWith(const CLiningSection& sec, CBase_SGT* c, int type, F dimensions) {
   if (!c) return -1;
+  CanvasState sketch(*c);
+  c->SetCurStyle("HZ");
+  // Arrow heads in proportion to the texts, so short load arrows keep their shafts.
+  c->m_fArrowLen = 0.5f * sec.m_fTextHeight;
+  c->m_fArrowWidth = 0.2f * sec.m_fTextHeight;
+  // The base's part first — the loads, at the scale it takes from the
+  // extent — then the shape's outline and its dimensions over them.
+  sec.CLiningSection::DrawSketch(c);
   SketchOutline o(*c, sec, type);
-  {
-    CanvasState d(*c);
-    dimensions(o);
-  }
-  return sec.CLiningSection::DrawSketch(c);
+  CanvasState d(*c);
+  dimensions(o);
+  return 0;
 }
 
 }  // namespace

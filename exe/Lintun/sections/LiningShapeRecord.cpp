@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "item/LiningItem.h"
 #include "sections/LiningShapes.h"
@@ -59,15 +60,15 @@ int CLiningShapeRecord::IsOpenSection() const { return m_nType == 2 || m_nType =
 
 int CLiningShapeRecord::IsShapeSymmetric() const {
   // Types 2, 10 and 11 begin with their structure-symmetry flag.
-  return IsOpenSection() ? int(m_values[0]) : 1;
+  return IsOpenSection() ? I(0) : 1;
 }
 
-int CLiningShapeRecord::HasCrownArch() const { return m_nType == 12 ? int(m_values[0]) == 1 : 1; }
+int CLiningShapeRecord::HasCrownArch() const { return m_nType == 12 ? I(0) == 1 : 1; }
 // The transition's roof is a slab except in the vertical-axis oval.
 
 int CLiningShapeRecord::ReadOwn(FILE* fp) {
   // Fields a short line leaves out keep the values held now, in file order.
-  std::vector<double> v = m_values;
+  std::vector<double> v = Values();
   ReorderFileValues(v);
   size_t at = 0;
   char buf[kLineSize];
@@ -78,8 +79,18 @@ int CLiningShapeRecord::ReadOwn(FILE* fp) {
   }
   ReorderFileValues(v);
   if (!CheckValues(v).empty()) return -1;
-  m_values = v;
+  SetValues(v);
   return 0;
+}
+
+std::vector<double> CLiningShapeRecord::Values() const {
+  std::vector<double> v(ValueCount());
+  for (size_t i = 0; i < v.size(); ++i) v[i] = Value(i);
+  return v;
+}
+
+void CLiningShapeRecord::SetValues(const std::vector<double>& v) {
+  for (size_t i = 0; i < v.size() && i < ValueCount(); ++i) SetValue(i, v[i]);
 }
 
 std::string CLiningShapeRecord::CheckValues(const std::vector<double>& v) const {
@@ -101,7 +112,7 @@ std::string CLiningShapeRecord::CheckValues(const std::vector<double>& v) const 
 }
 
 void CLiningShapeRecord::WriteOwn(FILE* fp) const {
-  std::vector<double> values = m_values;
+  std::vector<double> values = Values();
   ReorderFileValues(values);
   size_t at = 0;
   for (const std::string& line : m_layout) {
@@ -244,11 +255,11 @@ int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
   fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
   const std::vector<ReportLine> lines = ReportLines(m_nType);
   if (!lines.empty()) {
-    const bool symmetric = !m_values.empty() && m_values[0] != 0;
+    const bool symmetric = ValueCount() > 0 && Value(0) != 0;
     const int variant = m_nType == 12 ? std::clamp(I(0), 0, 2) : 0;
     int support = 0;
     for (const ReportLine& l : lines) {
-      if (size_t(l.index) >= m_values.size() || (l.variantsWithout & (1 << variant))) continue;
+      if (size_t(l.index) >= ValueCount() || (l.variantsWithout & (1 << variant))) continue;
       if ((l.layout == 1 && !symmetric) || (l.layout == 2 && symmetric)) continue;
       switch (l.kind) {
         case 'S':
@@ -266,12 +277,12 @@ int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
       }
     }
   } else {
-    for (size_t i = 0; i < m_labels.size() && i < m_values.size(); ++i) {
+    for (size_t i = 0; i < m_labels.size() && i < ValueCount(); ++i) {
       if (m_labels[i].empty()) continue;
       // A label is "名称|unit"; the value is written in the unit's place.
       const size_t bar = m_labels[i].find('|');
       const std::string name = m_labels[i].substr(0, bar), unit = bar == std::string::npos ? "" : m_labels[i].substr(bar + 1);
-      fprintf_stored(fp, "    %s：\t\t%10.3f(%s)\n", name.c_str(), m_values[i], unit.c_str());
+      fprintf_stored(fp, "    %s：\t\t%10.3f(%s)\n", name.c_str(), Value(i), unit.c_str());
     }
   }
   fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
@@ -924,47 +935,68 @@ std::vector<LiningMember> CLiningFilletWall::Chain(bool) const {
 // ---------------------------------------------------------------- type 5
 
 CLiningArchWallInvert::CLiningArchWallInvert()
-    : CLiningShapeRecord(5, {"ffff", "fff", "ffff"}, {3, 10, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1,
+    : CLiningShapeRecord(5, {"ffff", "fff", "ffff"}, {}, 1,
                          {"底拱半宽|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧墙高度|m",
                           "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m",
                           "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}) {}
 
+namespace {
+// The fields in the order of the data file's lines.
+constexpr float CLiningArchWallInvert::* kInvertWallFields[] = {
+    &CLiningArchWallInvert::m_fInvertHalfWidth, &CLiningArchWallInvert::m_fInvertHalfAngle,
+    &CLiningArchWallInvert::m_fInvertThick,     &CLiningArchWallInvert::m_fInvertK,
+    &CLiningArchWallInvert::m_fWallHeight,      &CLiningArchWallInvert::m_fWallThick,
+    &CLiningArchWallInvert::m_fWallK,           &CLiningArchWallInvert::m_fCrownHalfAngle,
+    &CLiningArchWallInvert::m_fSpringThick,     &CLiningArchWallInvert::m_fCrownThick,
+    &CLiningArchWallInvert::m_fCrownK};
+}  // namespace
+
+size_t CLiningArchWallInvert::ValueCount() const { return std::size(kInvertWallFields); }
+double CLiningArchWallInvert::Value(size_t i) const { return this->*kInvertWallFields[i]; }
+void CLiningArchWallInvert::SetValue(size_t i, double v) { this->*kInvertWallFields[i] = float(v); }
+
 float CLiningArchWallInvert::GetArcRadius(int which) const {
-  const float phi = (which ? V(7) : V(1)) * kDeg;
+  const float phi = (which ? m_fCrownHalfAngle : m_fInvertHalfAngle) * kDeg;
   // An arc with next to no angle is taken as straight, not divided by a
   // vanishing sine.
-  return phi >= 0.00001f ? V(0) / std::sin(phi) : 1e20f;
+  return phi >= 0.00001f ? m_fInvertHalfWidth / std::sin(phi) : 1e20f;
 }
 
-float CLiningArchWallInvert::InvertRise() const { return (1 - std::cos(V(1) * kDeg)) * GetArcRadius(0); }
+float CLiningArchWallInvert::InvertRise() const { return (1 - std::cos(m_fInvertHalfAngle * kDeg)) * GetArcRadius(0); }
 
 void CLiningArchWallInvert::GetArcCentre(float* x, float* y, int which) const {
   if (!x || !y) return;
   *x = 0;
-  *y = which ? InvertRise() + V(4) - GetArcRadius(1) * std::cos(V(7) * kDeg) : GetArcRadius(0);
+  *y = which ? InvertRise() + m_fWallHeight - GetArcRadius(1) * std::cos(m_fCrownHalfAngle * kDeg) : GetArcRadius(0);
 }
 
 float CLiningArchWallInvert::GetCrownTop() const {
-  return (1 - std::cos(V(1) * kDeg)) * GetArcRadius(0) + (1 - std::cos(V(7) * kDeg)) * GetArcRadius(1) + V(4);
+  return (1 - std::cos(m_fInvertHalfAngle * kDeg)) * GetArcRadius(0) +
+         (1 - std::cos(m_fCrownHalfAngle * kDeg)) * GetArcRadius(1) + m_fWallHeight;
 }
 
-void CLiningArchWallInvert::GetExtent(CFRect& r) const { r.SetRect(-V(0), 0, V(0), GetCrownTop()); }
+void CLiningArchWallInvert::GetExtent(CFRect& r) const {
+  r.SetRect(-m_fInvertHalfWidth, 0, m_fInvertHalfWidth, GetCrownTop());
+}
 
 std::string CLiningArchWallInvert::CheckValues(const std::vector<double>& v) const {
   if (!Positive(v, {0, 2, 4, 5, 8, 9}) || !NotNegative(v, {3, 6, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
-  if (!(v[1] > 0 && v[1] <= 90) || !(v[7] > 0 && v[7] <= 90)) return "底拱或顶拱半中心角超出范围(0~90度)！";
+  // An arc of a straight angle or more has no radius over its chord; one
+  // wider than a half circle is still an arch.
+  if (!(v[1] > 0 && v[1] < 180) || !(v[7] > 0 && v[7] < 180)) return "底拱或顶拱半中心角超出范围(0~180度)！";
   return {};
 }
 
 std::vector<LiningMember> CLiningArchWallInvert::Chain(bool) const {
-  const float beta = V(1) * kDeg, alpha = V(7) * kDeg;
-  LiningMember invert = Curved(MemberKind::Invert, GetArcRadius(0), beta, V(2), V(2), V(3), 0,
+  const float beta = m_fInvertHalfAngle * kDeg, alpha = m_fCrownHalfAngle * kDeg;
+  LiningMember invert = Curved(MemberKind::Invert, GetArcRadius(0), beta, m_fInvertThick, m_fInvertThick, m_fInvertK, 0,
                                "\n底拱(从中心向左等分%d段):\n\n");
-  LiningMember wall = Straight(MemberKind::Wall, V(4), V(5), V(6), kHalfPi - beta, "\n侧墙(从底向上等分%d段):\n\n");
+  LiningMember wall = Straight(MemberKind::Wall, m_fWallHeight, m_fWallThick, m_fWallK, kHalfPi - beta,
+                               "\n侧墙(从底向上等分%d段):\n\n");
   wall.y0 = InvertRise();
-  LiningMember arch = Curved(MemberKind::Arch, GetArcRadius(1), alpha, V(8), V(9), V(10), kHalfPi - alpha,
-                             "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
-  arch.y0 = InvertRise() + V(4);
+  LiningMember arch = Curved(MemberKind::Arch, GetArcRadius(1), alpha, m_fSpringThick, m_fCrownThick, m_fCrownK,
+                             kHalfPi - alpha, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  arch.y0 = InvertRise() + m_fWallHeight;
   return {invert, wall, arch};
 }
 

@@ -146,8 +146,15 @@ class CLiningShapeRecord : public CLiningSection {
     return FormElasticSupportMatrix(0, B, 50000.0f, 1, 1, 1, 1);
   }
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
-  float V(size_t i) const { return float(m_values[i]); }
-  int I(size_t i) const { return int(m_values[i]); }
+  // The values in file order. A shape that holds its values in fields of its
+  // own answers for them here; the others keep them in m_values.
+  virtual size_t ValueCount() const { return m_values.size(); }
+  virtual double Value(size_t i) const { return m_values[i]; }
+  virtual void SetValue(size_t i, double v) { m_values[i] = v; }
+  std::vector<double> Values() const;
+  void SetValues(const std::vector<double>& v);
+  float V(size_t i) const { return float(Value(i)); }
+  int I(size_t i) const { return int(Value(i)); }
 
   int m_nType;
   std::vector<std::string> m_layout;
@@ -165,7 +172,7 @@ class CLiningShapeRecord : public CLiningSection {
   virtual bool KeepsUnsuppliedFields() const { return false; }
 
  public:
-  std::string CheckShape() const override { return CheckValues(m_values); }
+  std::string CheckShape() const override { return CheckValues(Values()); }
 };
 
 // Section type 3 "圆拱直墙形": floor slab, walls and a circular crown arch.
@@ -359,9 +366,27 @@ class CLiningFilletWall : public CLiningShapeRecord {
 class CLiningArchWallInvert : public CLiningShapeRecord {
  public:
   CLiningArchWallInvert();
+  // The item destroys its embedded shape itself; it owns nothing to release.
+  virtual ~CLiningArchWallInvert() = default;
+  CLiningArchWallInvert(const CLiningArchWallInvert&) = default;
+  CLiningArchWallInvert& operator=(const CLiningArchWallInvert&) = default;
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallInvert>(*this); }
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  float m_fInvertHalfWidth = 3.0f;  // b, half chord of the invert between the wall axes, m
+  float m_fInvertHalfAngle = 10.0f; // beta, degrees
+  float m_fInvertThick = 0.6f;      // m
+  float m_fInvertK = 500.0f;        // MN/m3
+  float m_fWallHeight = 6.0f;       // from the invert's springing to the crown's, m
+  float m_fWallThick = 0.6f;        // m
+  float m_fWallK = 500.0f;          // MN/m3
+  float m_fCrownHalfAngle = 60.0f;  // alpha, degrees
+  float m_fSpringThick = 0.6f;      // crown arch at its springing, m
+  float m_fCrownThick = 0.6f;       // crown arch at its top, m
+  float m_fCrownK = 500.0f;         // MN/m3
+  size_t ValueCount() const override;
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   // Radius of the invert (0) or the crown arch (1): both span the chord 2b.

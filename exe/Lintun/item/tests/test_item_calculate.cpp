@@ -940,7 +940,7 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 5;
   auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.GetSection());
-  w.m_values[2] = 0.7, w.m_values[5] = 0.5, w.m_values[8] = 0.9, w.m_values[9] = 0.4;  // ti, tw, ts, tc
+  w.m_fInvertThick = 0.7f, w.m_fWallThick = 0.5f, w.m_fSpringThick = 0.9f, w.m_fCrownThick = 0.4f;
   CLiningLoads& L = item.m_Loads;
   L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
   L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
@@ -2042,7 +2042,7 @@ TEST(LiningSketch, TheInvertFacesAreEachOneArcFromWallToWall) {
   CFRect ext;
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height());
-  const float Ri = w.GetArcRadius(0), ti = w.V(2), b = w.V(0), tw = w.V(5);
+  const float Ri = w.GetArcRadius(0), ti = w.m_fInvertThick, b = w.m_fInvertHalfWidth, tw = w.m_fWallThick;
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
@@ -2063,6 +2063,81 @@ TEST(LiningSketch, TheInvertFacesAreEachOneArcFromWallToWall) {
     EXPECT_NEAR(std::fmod(a->m_fA1 + 360.0f, 360.0f), e0, 0.05f);
     EXPECT_NEAR(std::fmod(a->m_fA2 + 360.0f, 360.0f), 540.0f - e0, 0.05f);
   }
+}
+
+// The arch on walls with an invert draws its section in its own order: the
+// centre lines invert, left wall, right wall, crown; then the outer faces
+// (invert from the left wall's face round to the right one's, left wall and
+// crown half, right wall and crown half) before the inner ones. The walls'
+// faces stand where the invert's faces meet them.
+TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsSectionInItsOwnOrder) {
+  CLiningItem item;
+  item.m_nSectionType = 5;
+  auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.GetSection());
+  w.m_fInvertThick = 0.7f, w.m_fWallThick = 0.5f;
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+  const float Ri = w.GetArcRadius(0), ti = w.m_fInvertThick, b = w.m_fInvertHalfWidth, tw = w.m_fWallThick,
+              H = w.m_fWallHeight, yf = w.InvertRise();
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  // The section from its first centre line on (the water's level marks come before it).
+  std::vector<const DxfEntity*> drawn;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if ((e->m_nColor == 8 || (!drawn.empty() && e->m_nColor == 7)) && e->m_nType != DXF_TEXT) drawn.push_back(e);
+  ASSERT_EQ(drawn.size(), 14u);
+  // Centre lines: where each polyline starts and ends, in metres.
+  const struct {
+    float x0, y0, x1, y1;
+  } axes[] = {{-b, yf, b, yf}, {-b, yf, -b, yf + H}, {b, yf, b, yf + H}, {b, yf + H, -b, yf + H}};
+  for (size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(drawn[i]->m_nType, DXF_POLYLINE) << i;
+    EXPECT_EQ(drawn[i]->m_nColor, 8);
+    const auto& v = static_cast<const DxfPolyline*>(drawn[i])->m_aVertex;
+    EXPECT_NEAR(v.front().x / s, axes[i].x0, 1e-4f) << i;
+    EXPECT_NEAR(v.front().y / s, axes[i].y0, 1e-4f) << i;
+    EXPECT_NEAR(v.back().x / s, axes[i].x1, 1e-4f) << i;
+    EXPECT_NEAR(v.back().y / s, axes[i].y1, 1e-4f) << i;
+  }
+  for (int outer : {1, 0}) {
+    const size_t at = outer ? 4 : 9;
+    const float face = outer ? 1.0f : -1.0f, rho = Ri + face * ti / 2, xf = b + face * tw / 2;
+    ASSERT_EQ(drawn[at]->m_nType, DXF_ARC);
+    const auto* invert = static_cast<const DxfArc*>(drawn[at]);
+    EXPECT_NEAR(invert->m_fR / s, rho, 1e-4f);
+    const double e = 360.0 - std::acos(-xf / rho) * 180.0 / 3.14159265358979;
+    EXPECT_NEAR(invert->m_fA1, e, 2e-3);
+    EXPECT_FLOAT_EQ(invert->m_fA2, 540.0f - invert->m_fA1);
+    const float foot = Ri - std::sqrt(rho * rho - xf * xf);
+    for (int side : {-1, 1}) {
+      const size_t wall = at + (side < 0 ? 1 : 3);
+      ASSERT_EQ(drawn[wall]->m_nType, DXF_POLYLINE) << wall;
+      const auto& v = static_cast<const DxfPolyline*>(drawn[wall])->m_aVertex;
+      EXPECT_NEAR(v.front().x / s, side * xf, 1e-4f) << wall;
+      EXPECT_NEAR(v.front().y / s, foot, 1e-4f) << wall;
+      EXPECT_NEAR(v.back().x / s, side * xf, 1e-4f) << wall;
+      EXPECT_EQ(drawn[wall + 1]->m_nType, DXF_ARC) << "the crown half's face follows its wall's";
+    }
+  }
+  // A half-circle invert under walls thicker than it: the outer wall face
+  // misses the invert's face, which then runs over its own half angle.
+  w.m_fInvertHalfAngle = 90, w.m_fInvertThick = 0.2f, w.m_fWallThick = 1;
+  CBase_SGT missed;
+  missed.New_MemDxf();
+  missed.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(missed, 0), 0);
+  const DxfArc* outerInvert = nullptr;
+  int centreLines = 0;
+  for (const DxfEntity* e = missed.m_pHead; e && !outerInvert; e = e->m_pNext) {
+    centreLines += e->m_nColor == 8;
+    if (centreLines == 4 && e->m_nColor == 7 && e->m_nType == DXF_ARC) outerInvert = static_cast<const DxfArc*>(e);
+  }
+  ASSERT_NE(outerInvert, nullptr);
+  EXPECT_FLOAT_EQ(outerInvert->m_fA1, 180);
+  EXPECT_FLOAT_EQ(outerInvert->m_fA2, 360);
 }
 
 // An open section stands on its supports in the sketch: a hinge is drawn with
@@ -2936,7 +3011,8 @@ std::vector<DrawnArc> ArcsInColour(const CBase_SGT& c, int colour, float width, 
 // two halves from the centre line); the sketch
 // in thin entities (the arches on walls with an invert and the metro section
 // as polylines of no width), the result figures as polylines of a fifth of
-// the text height. Centres in metres from the centre line and the section's
+// the text height (the arches on walls with an invert once under each
+// half's diagram). Centres in metres from the centre line and the section's
 // base, sweeps in degrees.
 TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
   const struct {
@@ -2944,13 +3020,14 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     const char* what;
     int lines, figureLines;  // the sketch's, a result figure's
     std::vector<DrawnArc> arcs;
+    int copies = 1;  // of the centre line in a result figure: one under each half's diagram
   } cases[] = {
       {0, "ring", 0, 0, {{0, 5, 5, 360}}},
       {1, "plain arch", 0, 0, {{0, -2.5, 5, 120}}},
       {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}},
       {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}},
       {4, "with fillets", 4, 3, {{-3, 0.5, 0.5, 90}, {3, 0.5, 0.5, 90}, {0, 4.4793, 4.0415, 120}}},
-      {5, "with an invert", 2, 2, {{0, 17.2763, 17.2763, 20}, {0, 4.5304, 3.4641, 120}}},
+      {5, "with an invert", 2, 2, {{0, 17.2763, 17.2763, 20}, {0, 4.5304, 3.4641, 120}}, 2},
       {6,
        "three-centre arch on walls",
        2,
@@ -3023,13 +3100,14 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     lining::DrawRunFigures(item, *item.GetSection(), 0, d);
     int figureLines = 0;
     const std::vector<DrawnArc> figure = order(ArcsInColour(d.diagram[2], 7, 0.2f * 40, figureLines));
-    EXPECT_EQ(figureLines, c.figureLines);
-    ASSERT_EQ(figure.size(), drawn.size());
+    EXPECT_EQ(figureLines, c.figureLines * c.copies);
+    ASSERT_EQ(figure.size(), drawn.size() * size_t(c.copies));
     for (size_t i = 0; i < figure.size(); ++i) {
-      EXPECT_NEAR(figure[i].cx - figure[0].cx, drawn[i].cx - drawn[0].cx, 0.05) << i;
-      EXPECT_NEAR(figure[i].cy - figure[0].cy, drawn[i].cy - drawn[0].cy, 0.05) << i;
-      EXPECT_NEAR(figure[i].r, drawn[i].r, 0.05) << i;
-      EXPECT_NEAR(figure[i].sweep, drawn[i].sweep, 0.01) << i;
+      const size_t k = i / size_t(c.copies);
+      EXPECT_NEAR(figure[i].cx - figure[0].cx, drawn[k].cx - drawn[0].cx, 0.05) << i;
+      EXPECT_NEAR(figure[i].cy - figure[0].cy, drawn[k].cy - drawn[0].cy, 0.05) << i;
+      EXPECT_NEAR(figure[i].r, drawn[k].r, 0.05) << i;
+      EXPECT_NEAR(figure[i].sweep, drawn[k].sweep, 0.01) << i;
     }
   }
 }
@@ -3259,30 +3337,93 @@ TEST(LiningRunFigure, GridIsSetByTheSketchAndTheSevenDiagrams) {
 // The arch on walls with an invert closes each member's diagram on the axis
 // at its joints, the invert back at its end, the wall from its foot to its
 // top, even where invert, wall and crown meet without a kink (half angles of
-// 90°): the joint's ordinate is drawn there as at any other angle.
+// 90°): the joint's ordinate is drawn there as at any other angle. Each half
+// is two lines: the invert, then the wall running on over the crown.
 TEST(LiningResultFigures, TheArchOnWallsWithAnInvertClosesItsDiagramsAtEveryJoint) {
-  auto vertices = [](float beta, float alpha) {
+  auto lines = [](float beta, float alpha) {
     Folder work;
     CLiningItem item;
     item.m_nSectionType = 5;
     auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.GetSection());
-    w.m_values[1] = beta;
-    w.m_values[7] = alpha;
+    w.m_fInvertHalfAngle = beta;
+    w.m_fCrownHalfAngle = alpha;
     EXPECT_GE(item.Calculate(work.str(), "R"), 0);
     ResultDrawings d;
     DrawRunFigures(item, *item.GetSection(), 0, d);
-    size_t count = 0;
+    std::vector<size_t> sizes;
     for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext)
-      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) count += static_cast<const DxfPolyline*>(e)->m_aVertex.size();
-    return count;
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+        sizes.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex.size());
+    return sizes;
   };
-  const size_t kinked = vertices(80, 60);
-  ASSERT_GT(kinked, 0u);
+  // n = 10: the invert's 11 points and its end on the axis; the wall's foot
+  // and top on the axis round its 11, then the crown's 11, the last on the axis.
+  const std::vector<size_t> kinked = lines(80, 60);
+  EXPECT_EQ(kinked, (std::vector<size_t>{12, 24, 12, 24}));
   const struct {
     const char* what;
     float beta, alpha;
   } cases[] = {{"half-circle invert", 90, 60}, {"half-circle crown", 80, 90}, {"both", 90, 90}};
-  for (const auto& c : cases) EXPECT_EQ(vertices(c.beta, c.alpha), kinked) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(lines(c.beta, c.alpha), kinked) << c.what;
+}
+
+// Each half's result diagram of the arch on walls with an invert stands on
+// the whole centre line, drawn wide in the order invert, left wall, right
+// wall, crown; the seismic figure draws it once, under the left half.
+TEST(LiningResultFigures, TheArchOnWallsWithAnInvertDrawsItsCentreLineUnderEachHalf) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 5;
+  item.m_Seismic.m_bSeismic = 1;
+  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  const auto& w = dynamic_cast<const CLiningArchWallInvert&>(*item.GetSection());
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
+  const float b = w.m_fInvertHalfWidth, H = w.m_fWallHeight;
+  // Each centre line's start, relative to the invert's start (−b, y_f).
+  const float starts[4][2] = {{0, 0}, {0, 0}, {2 * b, 0}, {2 * b, H}};
+  auto centreLines = [&](const CBase_SGT& c) {
+    std::vector<const DxfPolyline*> out;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) {
+        const auto* p = static_cast<const DxfPolyline*>(e);
+        if (std::fabs(p->m_aVertex.front().startWidth - 0.2f * T) < 1e-4f) out.push_back(p);
+      }
+    return out;
+  };
+  ResultDrawings d;
+  DrawRunFigures(item, w, 0, d);
+  const auto lines = centreLines(d.diagram[2]);
+  ASSERT_EQ(lines.size(), 8u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const DxfVertex &o = lines[i / 4 * 4]->m_aVertex.front(), &v = lines[i]->m_aVertex.front();
+    EXPECT_NEAR((v.x - o.x) / s, starts[i % 4][0], 1e-3f) << i;
+    EXPECT_NEAR((v.y - o.y) / s, starts[i % 4][1], 1e-3f) << i;
+    EXPECT_NEAR(lines[i]->m_aVertex.back().y - v.y, i % 4 == 1 || i % 4 == 2 ? H * s : 0, 0.01f) << i;
+  }
+  CBase_SGT seismic;
+  seismic.New_MemDxf();
+  seismic.Write_Tables();
+  for (int half : {1, 0}) w.DrawSeismicDiagram(&seismic, 2, item.m_nSegments, half);
+  EXPECT_EQ(centreLines(seismic).size(), 4u);
+}
+
+// The deformed arch on walls with an invert is drawn on each half as two
+// lines: the invert running on up its wall, then the crown.
+TEST(LiningResultFigures, TheArchOnWallsWithAnInvertDeformsAsInvertAndWallThenCrown) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 5;
+  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  ResultDrawings d;
+  DrawRunFigures(item, *item.GetSection(), 0, d);
+  std::vector<size_t> lines;
+  for (const DxfEntity* e = d.diagram[ResultDrawings::kDiagrams - 1].m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+      lines.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex.size());
+  const size_t n1 = size_t(item.m_nSegments) + 1;
+  EXPECT_EQ(lines, (std::vector<size_t>{2 * n1, n1, 2 * n1, n1}));
 }
 
 // The outline figure of the arch on walls with an invert writes its bar areas
@@ -3302,8 +3443,8 @@ TEST(LiningItemCalculate, TheArchOnWallsWithAnInvertLabelsItsMembersRoundTheSect
   w.DrawOutlineFigure(&outline);
   CFRect ext;
   w.GetExtent(ext);
-  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30, b = w.V(0) * s,
-              mid = (w.InvertRise() + w.V(4) / 2) * s, top = w.GetCrownTop() * s;
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30, b = w.m_fInvertHalfWidth * s,
+              mid = (w.InvertRise() + w.m_fWallHeight / 2) * s, top = w.GetCrownTop() * s;
   const struct {
     const char* what;
     float x, y, angle;

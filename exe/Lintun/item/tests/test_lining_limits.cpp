@@ -24,8 +24,8 @@ void SetRecord(CLiningItem& item, int type, size_t index, double value) {
   item.m_nSectionType = type;
   auto* rec = dynamic_cast<CLiningShapeRecord*>(item.GetSection(type));
   ASSERT_NE(rec, nullptr);
-  ASSERT_LT(index, rec->m_values.size());
-  rec->m_values[index] = value;
+  ASSERT_LT(index, rec->ValueCount());
+  rec->SetValue(index, value);
 }
 
 }  // namespace

@@ -411,10 +411,10 @@ TEST(LiningArchWalls, InvertArchWallGeometry) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CLiningArchWallInvert w;
-    w.m_values[0] = c.b;
-    w.m_values[1] = c.beta;
-    w.m_values[4] = c.H;
-    w.m_values[7] = c.alpha;
+    w.m_fInvertHalfWidth = c.b;
+    w.m_fInvertHalfAngle = c.beta;
+    w.m_fWallHeight = c.H;
+    w.m_fCrownHalfAngle = c.alpha;
     EXPECT_FLOAT_EQ(w.GetArcRadius(0), c.Ri);
     EXPECT_FLOAT_EQ(w.GetArcRadius(1), c.Rc);
     EXPECT_NEAR(w.InvertRise(), c.yf, 1e-6);
@@ -445,9 +445,44 @@ TEST(LiningArchWalls, InvertArchWallGeometry) {
   EXPECT_EQ(y, 5.0f) << "no centre is given without both outputs";
 }
 
+// The arch on walls with an invert keeps its eleven values in fields of their
+// own names: what is set there is what its data lines and its book write, and
+// what a data file brings lands there.
+TEST(LiningArchWalls, InvertArchWallValuesLiveInTheirNamedFields) {
+  CLiningArchWallInvert w;
+  w.m_fInvertHalfWidth = 3.5f, w.m_fInvertHalfAngle = 12, w.m_fInvertThick = 0.65f, w.m_fInvertK = 410;
+  w.m_fWallHeight = 5.5f, w.m_fWallThick = 0.55f, w.m_fWallK = 420;
+  w.m_fCrownHalfAngle = 50, w.m_fSpringThick = 0.7f, w.m_fCrownThick = 0.5f, w.m_fCrownK = 430;
+  FILE* fp = tmpfile();
+  ASSERT_EQ(w.WriteParams(fp), 0);
+  std::rewind(fp);
+  std::string block;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) block += buf;
+  EXPECT_NE(block.find("\n3.500000,12.000000,0.650000,410.000000\n5.500000,0.550000,420.000000\n"
+                       "50.000000,0.700000,0.500000,430.000000\n"),
+            std::string::npos)
+      << block;
+  std::rewind(fp);
+  CLiningArchWallInvert back;
+  ASSERT_EQ(back.ReadParams(fp), 0);
+  fclose(fp);
+  const float got[] = {back.m_fInvertHalfWidth, back.m_fInvertHalfAngle, back.m_fInvertThick, back.m_fInvertK,
+                       back.m_fWallHeight,      back.m_fWallThick,       back.m_fWallK,        back.m_fCrownHalfAngle,
+                       back.m_fSpringThick,     back.m_fCrownThick,      back.m_fCrownK};
+  const float want[] = {3.5f, 12, 0.65f, 410, 5.5f, 0.55f, 420, 50, 0.7f, 0.5f, 430};
+  for (size_t k = 0; k < 11; ++k) EXPECT_EQ(got[k], want[k]) << k;
+  BookFile book;
+  ASSERT_EQ(back.WriteParamsReport(book), 0);
+  const std::string report = book.Text();
+  EXPECT_NE(report.find("    侧墙围岩弹抗系数：  \t\t   420.000(MN/m3)\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("    顶拱拱脚厚度：      \t\t     0.700(m)\n"), std::string::npos) << report;
+}
+
 // A line of the arch on walls with an invert that stops after its first
 // values changes those and keeps the rest; a line with a value too many or no
-// number is refused with the section unchanged.
+// number, or an angle that leaves an arc no radius, is refused with the
+// section unchanged.
 TEST(LiningArchWalls, InvertArchWallLinesTakeTheValuesTheySupply) {
   CLiningArchWallInvert source;
   FILE* fp = tmpfile();
@@ -473,6 +508,12 @@ TEST(LiningArchWalls, InvertArchWallLinesTakeTheValuesTheySupply) {
       {"4,20,0.8,400,9", false, -1, {3, 11, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
       {"x", false, -1, {3, 11, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
       {"45,0.7", true, 0, {3, 10, 0.6f, 500, 6, 45, 0.7f, 0.6f, 500}},
+      // Angles as they stand, a crown wider than a half circle too; only one
+      // that leaves the arch no radius is refused.
+      {"120", true, 0, {3, 10, 0.6f, 500, 6, 120, 0.6f, 0.6f, 500}},
+      {"4,135", false, 0, {4, 135, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
+      {"180", true, -1, {3, 11, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
+      {"0", true, -1, {3, 11, 0.7f, 333, 6, 60, 0.6f, 0.6f, 500}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -483,12 +524,13 @@ TEST(LiningArchWalls, InvertArchWallLinesTakeTheValuesTheySupply) {
     std::fputs(text.c_str(), in);
     std::rewind(in);
     CLiningArchWallInvert s;
-    s.m_values[1] = 11;
-    s.m_values[2] = 0.7;
-    s.m_values[3] = 333;
+    s.m_fInvertHalfAngle = 11;
+    s.m_fInvertThick = 0.7f;
+    s.m_fInvertK = 333;
     EXPECT_EQ(s.ReadParams(in), c.result);
     fclose(in);
-    const size_t idx[] = {0, 1, 2, 3, 4, 7, 8, 9, 10};
-    for (size_t k = 0; k < 9; ++k) EXPECT_FLOAT_EQ(s.V(idx[k]), c.expect[k]) << "value " << idx[k];
+    const float got[] = {s.m_fInvertHalfWidth, s.m_fInvertHalfAngle, s.m_fInvertThick, s.m_fInvertK, s.m_fWallHeight,
+                         s.m_fCrownHalfAngle,  s.m_fSpringThick,     s.m_fCrownThick,  s.m_fCrownK};
+    for (size_t k = 0; k < 9; ++k) EXPECT_FLOAT_EQ(got[k], c.expect[k]) << "value " << k;
   }
 }
