@@ -510,6 +510,38 @@ TEST(LiningSketch, GroutingStandsOutsideTheFacesByItsPressure) {
 // a metre per kN/m as its grouting does: 70 kN/m on the crown at scale 1
 // reach 0.7 m above their base line, at scale 2 twice that, whatever the
 // section's size.
+// Every shape's sketch is the base's part first — the rock and water
+// pressures and the shape's own loads — then the shape's outline and its
+// dimensions over them.
+TEST(LiningSketch, TheBasesLoadsComeFirstThenTheShapesOutline) {
+  auto entities = [](const CBase_SGT& g) {
+    std::vector<std::tuple<int, int, float, float>> out;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      CFRect r(1e30f, 1e30f, -1e30f, -1e30f);
+      e->AddExtent(r);
+      out.emplace_back(e->m_nType, e->m_nColor, r.left, r.top);
+    }
+    return out;
+  };
+  for (int type = 0; type < 14; ++type) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    CBase_SGT sketch, loads;
+    for (CBase_SGT* g : {&sketch, &loads}) g->New_MemDxf(), g->Write_Tables();
+    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    const lining::CLiningSection& sec = *item.GetSection();
+    // The sketch's arrow heads, in proportion to its texts.
+    loads.m_fArrowLen = 0.5f * sec.m_fTextHeight;
+    loads.m_fArrowWidth = 0.2f * sec.m_fTextHeight;
+    sec.CLiningSection::DrawSketch(&loads);
+    const auto all = entities(sketch), first = entities(loads);
+    ASSERT_FALSE(first.empty());
+    ASSERT_GT(all.size(), first.size()) << "the outline and the dimensions follow";
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(all[i], first[i]) << "entity " << i;
+  }
+}
+
 TEST(LiningSketch, RockPressureFiguresStandAtTheLoadScale) {
   for (const float scale : {1.0f, 2.0f}) {
     for (const int type : {3, 1}) {
