@@ -46,6 +46,8 @@ struct CJMSetting {
 // fields the editor does not show travel through files unchanged.
 struct CJMCaiLiao {
   static constexpr size_t kMaxName = 999;
+  // The name cut, at a whole character, to the bytes a stored record holds.
+  static std::string FittedName(const std::string& utf8);
   CJMCaiLiao();
   std::string m_strName = "素填土";
   std::array<uint32_t, 29> m_f{};  // by declaration number 1..28; [0] unused

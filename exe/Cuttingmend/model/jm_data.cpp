@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
 #include "mfc/file.h"
 #include "mfc/msgbox.h"
 #include "model/JMData.h"
@@ -89,9 +90,15 @@ float CJMCaiLiao::F(int n) const {
 
 void CJMCaiLiao::SetF(int n, float v) { m_f[n] = Bits(v); }
 
+std::string CJMCaiLiao::FittedName(const std::string& utf8) {
+  const std::string gbk = enc::Utf8ToGbk(utf8);
+  if (gbk.size() <= kMaxName) return utf8;
+  return enc::GbkToUtf8(std::string(enc::GbkPrefix(gbk, kMaxName)));
+}
+
 void CJMCaiLiao::SaveData(ByteWriter& w) const {
   for (int n : kMaterialFileOrder) w.U32(n == 1 ? (m_f[1] & 0xFFFF) : m_f[n]);
-  w.Text(m_strName);
+  w.Text(FittedName(m_strName));
 }
 
 void CJMCaiLiao::LoadData(ByteReader& r) {
