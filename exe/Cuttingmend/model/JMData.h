@@ -60,8 +60,9 @@ struct CJMCaiLiao {
   float Phi() const { return F(10); }
   int Pattern() const { return static_cast<int>(m_f[26]); }
   uint32_t Colour() const { return m_f[28]; }
-  void SaveData(ByteWriter& w) const;
-  void LoadData(ByteReader& r);
+  // 0 when written; 1 when read, 0 for a record the reader found damaged.
+  int SaveData(ByteWriter& w) const;
+  int LoadData(ByteReader& r);
 };
 
 struct CJMJinDai {

@@ -96,15 +96,17 @@ std::string CJMCaiLiao::FittedName(const std::string& utf8) {
   return enc::GbkToUtf8(std::string(enc::GbkPrefix(gbk, kMaxName)));
 }
 
-void CJMCaiLiao::SaveData(ByteWriter& w) const {
+int CJMCaiLiao::SaveData(ByteWriter& w) const {
   for (int n : kMaterialFileOrder) w.U32(n == 1 ? (m_f[1] & 0xFFFF) : m_f[n]);
   w.Text(FittedName(m_strName));
+  return 0;
 }
 
-void CJMCaiLiao::LoadData(ByteReader& r) {
+int CJMCaiLiao::LoadData(ByteReader& r) {
   for (int n : kMaterialFileOrder) m_f[n] = r.U32();
   m_f[1] &= 0xFFFF;
   m_strName = r.Text(kMaxName);
+  return r.Ok() ? 1 : 0;
 }
 
 // ---- the model --------------------------------------------------------------------

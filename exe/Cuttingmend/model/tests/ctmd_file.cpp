@@ -77,9 +77,17 @@ TEST(CtmdFile, DefaultMaterialsCountTheirLineFeedsTwice) {
 
 TEST(CtmdFile, MaterialRecordHoldsItsFieldsInStoredOrderAndType) {
   ByteWriter w;
-  CJMCaiLiao().SaveData(w);
+  EXPECT_EQ(CJMCaiLiao().SaveData(w), 0);
   const std::string rec = w.Bytes();
   ASSERT_EQ(rec.size(), 116u + 6u);
+  CJMCaiLiao back;
+  back.m_strName.clear();
+  ByteReader r(rec);
+  EXPECT_EQ(back.LoadData(r), 1);
+  EXPECT_EQ(back.m_strName, "素填土");
+  std::string cut = rec.substr(0, rec.size() - 1);
+  ByteReader shortReader(cut);
+  EXPECT_EQ(CJMCaiLiao().LoadData(shortReader), 0) << "a record cut short";
   auto bitsOf = [](float f) {
     uint32_t b;
     std::memcpy(&b, &f, 4);
