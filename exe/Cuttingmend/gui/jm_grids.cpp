@@ -119,7 +119,7 @@ void CTabCaiLiao::AfterDataChange(int hang, int) {
   const int i = hang - 1;
   if (i < 0 || i >= std::min(m_pData->m_nCaiLiao, CJMData::kMaxCaiLiao)) return;
   CJMCaiLiao& m = m_pData->m_CaiLiao[i];
-  m.m_strName = m_names[i].GetString();
+  m.m_strName = CJMCaiLiao::FittedName(m_names[i].GetString());
   for (int k = 0; k < 4; ++k) m.SetF(kMaterialColumns[k].field, m_values[i][k]);
 }
 

@@ -46,6 +46,8 @@ struct CJMSetting {
 // fields the editor does not show travel through files unchanged.
 struct CJMCaiLiao {
   static constexpr size_t kMaxName = 999;
+  // The name cut, at a whole character, to the bytes a stored record holds.
+  static std::string FittedName(const std::string& utf8);
   CJMCaiLiao();
   std::string m_strName = "素填土";
   std::array<uint32_t, 29> m_f{};  // by declaration number 1..28; [0] unused
@@ -58,8 +60,9 @@ struct CJMCaiLiao {
   float Phi() const { return F(10); }
   int Pattern() const { return static_cast<int>(m_f[26]); }
   uint32_t Colour() const { return m_f[28]; }
-  void SaveData(ByteWriter& w) const;
-  void LoadData(ByteReader& r);
+  // 0 when written; 1 when read, 0 for a record the reader found damaged.
+  int SaveData(ByteWriter& w) const;
+  int LoadData(ByteReader& r);
 };
 
 struct CJMJinDai {
@@ -155,6 +158,11 @@ class CJMData {
 
   CBeiJing m_BeiJing;
   CJMSetting m_Setting;
+
+ private:
+  CObjectUndoContain m_Contain;
+
+ public:
   int m_nCaiLiao = 10;
   std::array<CJMCaiLiao, kMaxCaiLiao> m_CaiLiao;
   int m_nJinDai = 10;
@@ -162,9 +170,6 @@ class CJMData {
   int m_bHasOutline = 0;
   int m_bPointEntry = 0;
   int m_nReserved = 0;
-
- private:
-  CObjectUndoContain m_Contain;
 };
 
 // The elementary edits and compound commands of the mouse tools. Each public

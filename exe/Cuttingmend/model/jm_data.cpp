@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
 #include "mfc/file.h"
 #include "mfc/msgbox.h"
 #include "model/JMData.h"
@@ -89,15 +90,23 @@ float CJMCaiLiao::F(int n) const {
 
 void CJMCaiLiao::SetF(int n, float v) { m_f[n] = Bits(v); }
 
-void CJMCaiLiao::SaveData(ByteWriter& w) const {
-  for (int n : kMaterialFileOrder) w.U32(n == 1 ? (m_f[1] & 0xFFFF) : m_f[n]);
-  w.Text(m_strName);
+std::string CJMCaiLiao::FittedName(const std::string& utf8) {
+  const std::string gbk = enc::Utf8ToGbk(utf8);
+  if (gbk.size() <= kMaxName) return utf8;
+  return enc::GbkToUtf8(std::string(enc::GbkPrefix(gbk, kMaxName)));
 }
 
-void CJMCaiLiao::LoadData(ByteReader& r) {
+int CJMCaiLiao::SaveData(ByteWriter& w) const {
+  for (int n : kMaterialFileOrder) w.U32(n == 1 ? (m_f[1] & 0xFFFF) : m_f[n]);
+  w.Text(FittedName(m_strName));
+  return 0;
+}
+
+int CJMCaiLiao::LoadData(ByteReader& r) {
   for (int n : kMaterialFileOrder) m_f[n] = r.U32();
   m_f[1] &= 0xFFFF;
   m_strName = r.Text(kMaxName);
+  return r.Ok() ? 1 : 0;
 }
 
 // ---- the model --------------------------------------------------------------------

@@ -4,16 +4,58 @@
 
 namespace {
 
+// Both kinds of boundary record name their kind alike; a kind beyond the three writes no line.
 void KindLine(FILE* fp, int number, int kind) {
   static const char* const kKinds[3] = {"已知水头", "已知流量", "可能的浸出点"};
   if (kind >= 0 && kind <= 2) fprintf_stored(fp, "    编号%d,  边界类型: %s\n", number, kKinds[kind]);
 }
 
-void SegmentLine(FILE* fp, int number, const CYXYPoXian& s) {
-  fprintf_stored(fp, "   %8d  %10.3f  %10.3f\n", number, s.m_fDx, s.m_fDy);
+}  // namespace
+
+void CYXYPoXian::Report(int number, FILE* fp) const {
+  fprintf_stored(fp, "   %8d  %10.3f  %10.3f\n", number, m_fDx, m_fDy);
 }
 
-}  // namespace
+void CYXYTuCeng::Report(int number, FILE* fp, int unsteady) const {
+  if (unsteady)
+    fprintf_stored(fp, "   %5d     %4s %10.5f %10.5f %8.3f %8.3f %8.3f %8.3f (", number, PorflowSoilName(m_nSoilType),
+                   m_fKx, m_fKy, m_fAngle, m_fPorosity, m_fMinSaturation, m_fStorage);
+  else
+    fprintf_stored(fp, "   %5d     %4s %10.5f %10.5f %8.3f (", number, PorflowSoilName(m_nSoilType), m_fKx, m_fKy,
+                   m_fAngle);
+  for (int k = 0; k < m_nCorner; ++k) fprintf_stored(fp, "%d,", m_nNode[k]);
+  fprintf_stored(fp, ")\n");
+}
+
+void CYXYMianBianJie::Report(int number, FILE* fp, int unsteady) const {
+  KindLine(fp, number, m_nKind);
+  fprintf_stored(fp, "            节点号: %d --- %d\n", m_nStart, m_nEnd);
+  if (!m_nTime || !unsteady) {
+    if (m_nKind == 0) fprintf_stored(fp, "            节点水头高度 %.3f --- %.3f (m)\n", m_fStart, m_fEnd);
+    if (m_nKind == 1) fprintf_stored(fp, "            节点已知流量 %.3f --- %.3f (m3/天)\n", m_fStart, m_fEnd);
+  } else if (m_nKind == 1) {
+    fprintf_stored(fp, "            时间   \t节点已知流量(m3/天)  节点已知流量(m3/天)\n");
+    for (int k = 0; k < m_nCurve; ++k)
+      fprintf_stored(fp, "       %10.3f    %12.3f    %12.3f\n", m_fTime[k], m_fValue1[k], m_fValue2[k]);
+  } else if (m_nKind == 0) {
+    fprintf_stored(fp, "            时间   \t节点水位升降值(m)\n");
+    fprintf_stored(fp, "            初始节点水头高度 %.3f --- %.3f (m)\n", m_fStart, m_fEnd);
+    for (int k = 0; k < m_nCurve; ++k) fprintf_stored(fp, "       %10.3f    %12.3f\n", m_fTime[k], m_fValue1[k]);
+  }
+}
+
+void CYXYDianBianJie::Report(int number, FILE* fp, int unsteady) const {
+  KindLine(fp, number, m_nKind);
+  fprintf_stored(fp, "        节点编号描述: %s\n", m_szNodes);
+  if (m_nTime && unsteady) {
+    if (m_nKind == 0) fprintf_stored(fp, "        时间   \t节点水头高度(m)\n");
+    if (m_nKind == 1) fprintf_stored(fp, "        时间   \t节点已知流量(m3/天)\n");
+    for (int k = 0; k < m_nCurve; ++k) fprintf_stored(fp, "         %10.3f  %10.3f\n", m_fTime[k], m_fValues[k]);
+  } else {
+    if (m_nKind == 0) fprintf_stored(fp, "        节点水头高度 %.3f(m)\n", m_fValue);
+    if (m_nKind == 1) fprintf_stored(fp, "        节点已知流量 %.3f(m3/天)\n", m_fValue);
+  }
+}
 
 int CPorflowData_YXY::Out_ShuRuShuJu(FILE* fp) const {
   if (!fp) return 0;
@@ -26,7 +68,7 @@ int CPorflowData_YXY::Out_ShuRuShuJu(FILE* fp) const {
   fprintf_stored(fp, "    右侧水位高2:  %.3f(m)\n", m_fRightLevel2);
   fprintf_stored(fp, "    坡面线段数 %d\n", m_nSegment);
   fprintf_stored(fp, "      坡面线号  水平投影(m)  竖直投影(m)\n");
-  for (int i = 0; i < m_nSegment; ++i) SegmentLine(fp, i + 1, m_Segment[i]);
+  for (int i = 0; i < m_nSegment; ++i) m_Segment[i].Report(i + 1, fp);
   fprintf_stored(fp, "\n");
   fprintf_stored(fp, "\n[土层信息]\n");
   const int m = GetNodeCountWithExtra();
@@ -50,54 +92,16 @@ int CPorflowData_YXY::Out_ShuRuShuJu(FILE* fp) const {
     fprintf_stored(fp, "     区号  土类型       Kx        Ky        Alfa     节点编号\n");
     fprintf_stored(fp, "                      (m/d)     (m/d)      (度)\n");
   }
-  for (int r = 0; r < m_nRegion; ++r) {
-    const CYXYTuCeng& g = m_Region[r];
-    if (unsteady)
-      fprintf_stored(fp, "   %5d     %4s %10.5f %10.5f %8.3f %8.3f %8.3f %8.3f (", r + 1, PorflowSoilName(g.m_nSoilType),
-                     g.m_fKx, g.m_fKy, g.m_fAngle, g.m_fPorosity, g.m_fMinSaturation, g.m_fStorage);
-    else
-      fprintf_stored(fp, "   %5d     %4s %10.5f %10.5f %8.3f (", r + 1, PorflowSoilName(g.m_nSoilType), g.m_fKx, g.m_fKy,
-                     g.m_fAngle);
-    for (int k = 0; k < g.m_nCorner; ++k) fprintf_stored(fp, "%d,", g.m_nNode[k]);
-    fprintf_stored(fp, ")\n");
-  }
+  for (int r = 0; r < m_nRegion; ++r) m_Region[r].Report(r + 1, fp, unsteady);
   if (m_nFace > 0) {
     fprintf_stored(fp, "\n[面边界数据]\n");
     fprintf_stored(fp, "    面边界数 = %d\n", m_nFace);
-    for (int i = 0; i < m_nFace; ++i) {
-      const CYXYMianBianJie& f = m_Face[i];
-      KindLine(fp, i + 1, f.m_nKind);
-      fprintf_stored(fp, "            节点号: %d --- %d\n", f.m_nStart, f.m_nEnd);
-      if (!f.m_nTime || !unsteady) {
-        if (f.m_nKind == 0) fprintf_stored(fp, "            节点水头高度 %.3f --- %.3f (m)\n", f.m_fStart, f.m_fEnd);
-        if (f.m_nKind == 1) fprintf_stored(fp, "            节点已知流量 %.3f --- %.3f (m3/天)\n", f.m_fStart, f.m_fEnd);
-      } else if (f.m_nKind == 1) {
-        fprintf_stored(fp, "            时间   \t节点已知流量(m3/天)  节点已知流量(m3/天)\n");
-        for (int k = 0; k < f.m_nCurve; ++k)
-          fprintf_stored(fp, "       %10.3f    %12.3f    %12.3f\n", f.m_fTime[k], f.m_fValue1[k], f.m_fValue2[k]);
-      } else if (f.m_nKind == 0) {
-        fprintf_stored(fp, "            时间   \t节点水位升降值(m)\n");
-        fprintf_stored(fp, "            初始节点水头高度 %.3f --- %.3f (m)\n", f.m_fStart, f.m_fEnd);
-        for (int k = 0; k < f.m_nCurve; ++k) fprintf_stored(fp, "       %10.3f    %12.3f\n", f.m_fTime[k], f.m_fValue1[k]);
-      }
-    }
+    for (int i = 0; i < m_nFace; ++i) m_Face[i].Report(i + 1, fp, unsteady);
   }
   if (m_nPoint > 0) {
     fprintf_stored(fp, "\n[点边界数据]\n");
     fprintf_stored(fp, "    点边界数 = %d\n", m_nPoint);
-    for (int i = 0; i < m_nPoint; ++i) {
-      const CYXYDianBianJie& p = m_Point[i];
-      KindLine(fp, i + 1, p.m_nKind);
-      fprintf_stored(fp, "        节点编号描述: %s\n", p.m_szNodes);
-      if (p.m_nTime && unsteady) {
-        if (p.m_nKind == 0) fprintf_stored(fp, "        时间   \t节点水头高度(m)\n");
-        if (p.m_nKind == 1) fprintf_stored(fp, "        时间   \t节点已知流量(m3/天)\n");
-        for (int k = 0; k < p.m_nCurve; ++k) fprintf_stored(fp, "         %10.3f  %10.3f\n", p.m_fTime[k], p.m_fValues[k]);
-      } else {
-        if (p.m_nKind == 0) fprintf_stored(fp, "        节点水头高度 %.3f(m)\n", p.m_fValue);
-        if (p.m_nKind == 1) fprintf_stored(fp, "        节点已知流量 %.3f(m3/天)\n", p.m_fValue);
-      }
-    }
+    for (int i = 0; i < m_nPoint; ++i) m_Point[i].Report(i + 1, fp, unsteady);
   }
   fprintf_stored(fp, "\n[计算参数]\n");
   fprintf_stored(fp, "    剖分长度 = %.3f(m)\n", m_fMeshLength);
@@ -115,7 +119,7 @@ int CPorflowData_YXY::Out_ShuRuShuJu(FILE* fp) const {
       fprintf_stored(fp, "    初始水面线起始坐标X = %.3f(m)\n", m_fInitX);
       fprintf_stored(fp, "    初始水面线起始坐标Y = %.3f(m)\n", m_fInitY);
       fprintf_stored(fp, "      水面线号  水平投影(m)  竖直投影(m)\n");
-      for (int i = 0; i < m_nInitSegment; ++i) SegmentLine(fp, i + 1, m_InitSegment[i]);
+      for (int i = 0; i < m_nInitSegment; ++i) m_InitSegment[i].Report(i + 1, fp);
     } else if (m_nInitMethod == 1) {
       fprintf_stored(fp, "    初始压力水头：取稳定渗流的结果\n");
     } else if (m_nInitMethod == 2) {

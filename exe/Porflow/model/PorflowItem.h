@@ -37,6 +37,9 @@ enum PorflowBoundaryKind { kBoundNone = -1, kBoundHead = 0, kBoundFlux = 1, kBou
 struct CYXYPoXian {
   float m_fDx = 10.0f;
   float m_fDy = 5.0f;
+
+  // Its line of the calculation book's input echo.
+  void Report(int number, FILE* fp) const;
 };
 
 struct CYXYJieDian {
@@ -60,6 +63,8 @@ struct CYXYTuCeng {
 
   int IsImpermeable() const { return m_fKx < 5e-7f && m_fKy < 5e-7f; }
   int SaveData(FILE* fp) const;
+  // Its line of the book's input echo; an unsteady item adds the storage columns.
+  void Report(int number, FILE* fp, int unsteady) const;
 };
 
 struct CYXYMianBianJie {
@@ -76,6 +81,8 @@ struct CYXYMianBianJie {
 
   CYXYMianBianJie();
   void ExtendTimeCurve();
+  // Its block of the book's input echo: the curve only in an unsteady item.
+  void Report(int number, FILE* fp, int unsteady) const;
 };
 
 struct CYXYDianBianJie {
@@ -93,6 +100,8 @@ struct CYXYDianBianJie {
   int GetNodeList(std::vector<int>& list) const;
   void SetNodes(const char* text);
   void ExtendTimeCurve();
+  // Its block of the book's input echo: the curve only in an unsteady item.
+  void Report(int number, FILE* fp, int unsteady) const;
 };
 
 struct CYXYShiJianDuan {

@@ -107,13 +107,15 @@ void CTabDianQuXian::InitialAllData() {
 int CTabDianQuXian::CanEdit(int hang, int lie) { return hang >= 1 && hang < m_nHangNum && (lie == 2 || lie == 3); }
 
 CString CTabDianQuXian::GetHangLieString(int hang, int lie) {
+  if (hang < 0 || hang > m_nHangNum) return "";
+  if (lie < 1 || lie > 3) return "无定义";
   if (hang == 0) {
     const bool head = m_pRecord && m_pRecord->m_nKind == 0;
     static const char* const titles[] = {"序号", "时间(天)"};
     if (lie <= 2) return titles[std::max(lie, 1) - 1];
     return head ? "总水头(m)" : "流量(m3/天)";
   }
-  if (!m_pRecord || hang < 1 || hang > m_nHangNum || lie < 1 || lie > 3) return "";
+  if (!m_pRecord) return "";
   if (lie == 1) return Fmt("%.0f", hang);
   return lie == 2 ? Fmt("%.4f", m_pRecord->m_fTime[hang - 1]) : Fmt("%.3f", m_pRecord->m_fValues[hang - 1]);
 }
@@ -162,13 +164,14 @@ int CTabMianQuXian::CanEdit(int hang, int lie) {
 
 CString CTabMianQuXian::GetHangLieString(int hang, int lie) {
   const bool head = m_pRecord && m_pRecord->m_nKind == 0;
+  if (hang < 0 || hang > m_nHangNum) return "";
+  if (lie < 1 || lie > GetLieNum()) return "无定义";
   if (hang == 0) {
     static const char* const headTitles[] = {"序号", "时间(天)", "水位升降量(m)\n(升高为正 降低为负)"};
     static const char* const fluxTitles[] = {"序号", "时间(天)", "始端流量(m3/天)", "末端流量(m3/天)"};
-    if (lie < 1 || lie > GetLieNum()) return "";
     return head ? headTitles[lie - 1] : fluxTitles[lie - 1];
   }
-  if (!m_pRecord || hang < 1 || hang > m_nHangNum || lie < 1 || lie > GetLieNum()) return "";
+  if (!m_pRecord) return "";
   if (lie == 1) return Fmt("%.0f", hang);
   if (lie == 2) return Fmt("%.4f", m_pRecord->m_fTime[hang - 1]);
   return Fmt("%.3f", lie == 3 ? m_pRecord->m_fValue1[hang - 1] : m_pRecord->m_fValue2[hang - 1]);

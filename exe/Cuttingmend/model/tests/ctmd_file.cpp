@@ -77,9 +77,17 @@ TEST(CtmdFile, DefaultMaterialsCountTheirLineFeedsTwice) {
 
 TEST(CtmdFile, MaterialRecordHoldsItsFieldsInStoredOrderAndType) {
   ByteWriter w;
-  CJMCaiLiao().SaveData(w);
+  EXPECT_EQ(CJMCaiLiao().SaveData(w), 0);
   const std::string rec = w.Bytes();
   ASSERT_EQ(rec.size(), 116u + 6u);
+  CJMCaiLiao back;
+  back.m_strName.clear();
+  ByteReader r(rec);
+  EXPECT_EQ(back.LoadData(r), 1);
+  EXPECT_EQ(back.m_strName, "素填土");
+  std::string cut = rec.substr(0, rec.size() - 1);
+  ByteReader shortReader(cut);
+  EXPECT_EQ(CJMCaiLiao().LoadData(shortReader), 0) << "a record cut short";
   auto bitsOf = [](float f) {
     uint32_t b;
     std::memcpy(&b, &f, 4);
@@ -240,6 +248,30 @@ TEST(CtmdFile, MaterialCountIsHeldToTheTable) {
   EXPECT_EQ(again.m_nCaiLiao, 100);
   EXPECT_EQ(again.m_CaiLiao[3].m_strName, "") << "an empty name is stored with length 0";
   EXPECT_EQ(again.m_CaiLiao[4].m_strName, "淤泥质粘土");
+}
+
+TEST(CtmdFile, AMaterialNameIsStoredInTheRoomTheReaderHasForIt) {
+  // The reader holds a name in 999 bytes and refuses the whole file beyond
+  // them, so a longer typed name must not make the saved section unreadable.
+  std::string han;
+  for (int i = 0; i < 600; ++i) han += "土";  // 1200 bytes as stored
+  struct Case {
+    const char* what;
+    std::string typed, stored;
+  } cases[] = {
+      {"999 bytes", std::string(999, 'a'), std::string(999, 'a')},
+      {"1000 bytes", std::string(1000, 'a'), std::string(999, 'a')},
+      {"two-byte characters cut whole", han, han.substr(0, 499 * 3)},
+      {"a short name", "粘土", "粘土"},
+  };
+  for (const Case& k : cases) {
+    CJMData d;
+    d.m_CaiLiao[2].m_strName = k.typed;
+    CJMData again;
+    ASSERT_EQ(again.LoadImage(d.SaveImage()), 1) << k.what;
+    EXPECT_EQ(again.m_CaiLiao[2].m_strName, k.stored) << k.what;
+    EXPECT_EQ(again.m_CaiLiao[3].m_strName, "砂土") << k.what << ": the records after it read on";
+  }
 }
 
 TEST(CtmdFile, ReadingKeepsTheMaterialEntriesBeyondTheFilesCount) {

@@ -10,6 +10,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 #include "porflow_fixtures.h"
 #include "suite/test_support.h"
@@ -199,4 +200,67 @@ TEST(InputEcho, DefaultItem) {
   EXPECT_NE(text.find("    8.00000    8.00000    0.000 (0,7,1,2,3,)\n"), std::string::npos);
   EXPECT_NE(text.find("(4,10,6,-3,5,)\n"), std::string::npos);
   EXPECT_EQ(text.find("-6   "), std::string::npos);
+}
+
+TEST(InputEcho, BoundaryBlocksFollowTheAnalysisAndTheTimeSwitch) {
+  suite_test::TempDir dir("porflow_echo_bounds");
+  struct Case {
+    const char* what;
+    int type;
+    bool face;
+    int kind;
+    const char* present[3];
+    const char* absent;
+  } cases[] = {
+      {"steady timed head face gives its two heads", 0, true, 0,
+       {"            节点水头高度 12.000 --- 10.000 (m)\n"}, "时间   \t"},
+      {"unsteady timed head face gives its rise after the initial heads", 1, true, 0,
+       {"            时间   \t节点水位升降值(m)\n            初始节点水头高度 12.000 --- 10.000 (m)\n",
+        "            2.000           0.500\n"},
+       "            节点水头高度"},
+      {"unsteady timed flux face gives both fluxes of each entry", 1, true, 1,
+       {"            时间   \t节点已知流量(m3/天)  节点已知流量(m3/天)\n", "            2.000           0.500          -0.250\n"},
+       "节点已知流量 12"},
+      {"unsteady timed seepage point gives its entries without a header", 1, false, 2,
+       {"        节点编号描述: -1,3\n              0.000       0.000\n              2.000       0.500\n"}, "时间   \t"},
+      {"steady timed flux point gives its value", 0, false, 1, {"        节点已知流量 3.000(m3/天)\n"}, "时间   \t"},
+  };
+  for (const Case& k : cases) {
+    auto d = std::make_unique<CPorflowData_YXY>();
+    d->m_nType = k.type;
+    d->m_nFace = k.face ? 1 : 0;
+    d->m_nPoint = k.face ? 0 : 1;
+    if (k.face) {
+      CYXYMianBianJie& f = d->m_Face[0];
+      f.m_nKind = k.kind;
+      f.m_nTime = 1;
+      f.m_fStart = 12.0f;
+      f.m_fEnd = 10.0f;
+      f.m_nCurve = 2;
+      f.m_fTime[0] = f.m_fValue1[0] = f.m_fValue2[0] = 0.0f;
+      f.m_fTime[1] = 2.0f;
+      f.m_fValue1[1] = 0.5f;
+      f.m_fValue2[1] = -0.25f;
+    } else {
+      CYXYDianBianJie& p = d->m_Point[0];
+      p.m_nKind = k.kind;
+      p.m_nTime = 1;
+      p.SetNodes("-1,3");
+      p.m_fValue = 3.0f;
+      p.m_nCurve = 2;
+      p.m_fTime[0] = p.m_fValues[0] = 0.0f;
+      p.m_fTime[1] = 2.0f;
+      p.m_fValues[1] = 0.5f;
+    }
+    const std::string path = dir.File("echo.txt");
+    FILE* fp = std::fopen(path.c_str(), "wb");
+    ASSERT_EQ(d->Out_ShuRuShuJu(fp), 1);
+    std::fclose(fp);
+    const std::string text = enc::GbkToUtf8(suite_test::ReadFile(path));
+    for (const char* s : k.present)
+      if (s) EXPECT_NE(text.find(s), std::string::npos) << k.what << ": " << s;
+    const size_t block = text.find(k.face ? "[面边界数据]" : "[点边界数据]");
+    ASSERT_NE(block, std::string::npos) << k.what;
+    EXPECT_EQ(text.find(k.absent, block), std::string::npos) << k.what;
+  }
 }

@@ -421,6 +421,40 @@ TEST(TimeCurves, CountsAreCutAndTheLastEntryContinuesTheOneBeforeIt) {
   EXPECT_EQ(faceCurve.GetLieNum(), 4);
 }
 
+TEST(TimeCurves, CellsBeyondTheGridAnswerEmptyOrUndefined) {
+  CYXYDianBianJie point;
+  point.m_nCurve = 3;
+  CTabDianQuXian pointCurve;
+  pointCurve.m_pRecord = &point;
+  pointCurve.InitialAllData();
+  CYXYMianBianJie face;
+  face.m_nCurve = 3;
+  CTabMianQuXian headCurve;
+  headCurve.m_pRecord = &face;
+  headCurve.InitialAllData();
+  CYXYMianBianJie fluxFace;
+  fluxFace.m_nKind = 1;
+  fluxFace.m_nCurve = 3;
+  CTabMianQuXian fluxCurve;
+  fluxCurve.m_pRecord = &fluxFace;
+  fluxCurve.InitialAllData();
+  struct Case {
+    const char* what;
+    CTableWnd* grid;
+    int hang, lie;
+    const char* text;
+  } cases[] = {
+      {"point curve, a row past the entries", &pointCurve, 4, 2, ""},
+      {"point curve, a fourth column", &pointCurve, 1, 4, "无定义"},
+      {"point curve, the title of a fourth column", &pointCurve, 0, 4, "无定义"},
+      {"head face curve, a fourth column", &headCurve, 2, 4, "无定义"},
+      {"flux face curve, its fourth column", &fluxCurve, 2, 4, "0.500"},
+      {"flux face curve, a fifth column", &fluxCurve, 0, 5, "无定义"},
+      {"flux face curve, a row past the entries", &fluxCurve, 4, 5, ""},
+  };
+  for (const Case& k : cases) EXPECT_EQ(Text(*k.grid, k.hang, k.lie), k.text) << k.what;
+}
+
 // Rows end at CR, LF or CRLF alike; a row with the wrong number of fields, a
 // blank line among them too, changes nothing.
 TEST(TimeCurves, PastedRowsFillTheFaceCurve) {
