@@ -17,6 +17,7 @@
 #include "calcore/FCoor.h"
 #include "calcore/FRegion.h"
 #include "drawkit3d/frect.h"
+#include "mfc/cstring.h"
 
 // Kinds, carried in the high byte of every ID.
 enum JMKind : int {
@@ -74,6 +75,8 @@ class ByteReader {
 class CObjectUndoContain;
 class CJMJieDian;
 class CGouJianLayer;
+class CDC;
+class CDXF_3D;
 struct CJMSetting;
 
 // The display settings of the process's model, set when the model is made;
@@ -88,21 +91,17 @@ int RegionInRegion(const CFRegion& query, const CFRegion& shape, int mode);
 // The strip 20 mm wide centred on the segment from A to B, ending at A and B.
 CFRegion EdgeBand(float ax, float ay, float bx, float by);
 
+// The virtual operations are declared in the order of the library's table:
+// the editor's classes override them in place and add theirs after them.
 class CGouJian {
  public:
-  virtual ~CGouJian() = default;
-  uint32_t GetID() const { return m_dwGouJianID; }
-  int get_Gjlx() const { return static_cast<int>(m_dwGouJianID >> 24); }
-  void SetID(uint32_t id) { m_dwGouJianID = id; }
   int get_m_byteStatus() const { return m_byteStatus; }
-  virtual void set_m_byteStatus(int s) { m_byteStatus = static_cast<uint8_t>(s); }
-
-  virtual std::unique_ptr<CGouJian> Clone() const = 0;
-  // The common part: ID and layer name.
-  virtual void SaveData(ByteWriter& w) const;
-  virtual void LoadData(ByteReader& r);
-  virtual int LinkGouJian(const CObjectUndoContain&) { return 1; }
-  static int GetNextGouJianType(const ByteReader& r) { return static_cast<int>(r.PeekU32() >> 24); }
+  // 0 normal, 1 selected, 2 drawn by the base drawing alone.
+  virtual void set_m_byteStatus(uint8_t s) { m_byteStatus = s; }
+  // Hands the colour of a normal component over to its layer.
+  virtual int UseLayerColor(CDXF_3D& pen) const;
+  // The base drawing: a node's ring and a line's stroke; own drawings call it last.
+  virtual int Draw(CDC* dc, const CFCoor& coor) const;
 
   // Selection by a query in world mm: mode 0 crossing (touching is enough),
   // non-zero window (the whole shape inside). 1 hit, 0 not. Without an own
@@ -112,13 +111,36 @@ class CGouJian {
   virtual int HitTest(const CFRect& query, int mode, const CFCoor* coor = nullptr) const;
   // The extent in world mm; HasExtent is 0 for a component with nothing to show.
   virtual CFRect GetFrect(const CFCoor* = nullptr) const { return {}; }
+  // The editor keeps no derived geometry to rebuild, nor handles to drag:
+  // these keep the base behaviour in every kind.
+  virtual int ReGen() { return 1; }
+  virtual int HitTestJiaDian(CPoint& /*device*/, const CFCoor& /*coor*/) const { return 0; }
+  virtual int GetCatchPoint(unsigned int /*kinds*/, std::vector<CFPoint>& /*points*/) const { return 0; }
+  virtual ~CGouJian() = default;
+  virtual int DrawDXF(CDXF_3D& pen) const = 0;
+  virtual std::unique_ptr<CGouJian> Clone() const = 0;
+  virtual int GetJiaDian(std::vector<CFPoint>& /*handles*/) const { return 0; }
+  virtual int OnDragJiaDian(int /*handle*/, CFPoint /*to*/, CString /*text*/) { return 0; }
+  virtual int OnLButtonDown(CFPoint /*at*/) { return 0; }
+  // The common part: ID and layer name.
+  virtual void LoadData(ByteReader& r);
+  virtual void SaveData(ByteWriter& w) const;
   virtual int HasExtent() const { return 0; }
+
+  uint32_t GetID() const { return m_dwGouJianID; }
+  int get_Gjlx() const { return static_cast<int>(m_dwGouJianID >> 24); }
+  void SetID(uint32_t id) { m_dwGouJianID = id; }
+  static int GetNextGouJianType(const ByteReader& r) { return static_cast<int>(r.PeekU32() >> 24); }
 
   std::string m_strLayer = "0";
   // The container's layer of that name, where a file's layer record asked for it.
   CGouJianLayer* m_pLayer = nullptr;
   // The number shown beside the component; given afresh before every repaint.
   int m_nNumber = 0;
+
+ protected:
+  // Opens a component's DXF drawing: the pen state saved and its layer taken.
+  void BeginDXF(CDXF_3D& pen) const;
 
  private:
   uint32_t m_dwGouJianID = 0;
@@ -127,6 +149,7 @@ class CGouJian {
 
 class CJMJieDian : public CGouJian {
  public:
+  int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMJieDian>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
@@ -139,6 +162,8 @@ class CJMYuanSu : public CGouJian {
  public:
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  // Rebuilds the node links from the stored IDs: 1 linked, 0 a target is missing.
+  virtual int LinkGouJian(const CObjectUndoContain& c) = 0;
   std::array<int32_t, 3> m_nYuanSu = {1, -1, 0};
 };
 
@@ -164,6 +189,7 @@ int AnyLinked(const Links& links);
 
 class CJMLianXian : public CJMYuanSu {
  public:
+  int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMLianXian>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
@@ -219,6 +245,9 @@ class CJMZheXian : public CJMTuXing {
 
 class CJMQuYu : public CJMZheXian {
  public:
+  // The hatch fill of its material; a region draws no outline of its own.
+  int Draw(CDC* dc, const CFCoor& coor) const override;
+  int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMQuYu>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
@@ -240,6 +269,8 @@ class CJMTuCeng : public CJMQuYu {
 
 class CJMLunKuo : public CJMQuYu {
  public:
+  int Draw(CDC* dc, const CFCoor& coor) const override;
+  int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMLunKuo>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
@@ -252,6 +283,8 @@ class CJMLunKuo : public CJMQuYu {
 
 class CJMJinRunXian : public CJMZheXian {
  public:
+  int Draw(CDC* dc, const CFCoor& coor) const override;
+  int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMJinRunXian>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
@@ -263,6 +296,9 @@ class CJMJinRunXian : public CJMZheXian {
 // A load along a chain of nodes, with the node lists of its own.
 class CJMFenBuHeZai : public CJMTuXing {
  public:
+  int Draw(CDC* dc, const CFCoor& coor) const override;
+  // A load has no DXF drawing.
+  int DrawDXF(CDXF_3D&) const override { return 1; }
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMFenBuHeZai>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
@@ -298,9 +334,14 @@ class CJMFenBuHeZai : public CJMTuXing {
 
 class CJMMaoGan : public CJMTuXing {
  public:
+  int Draw(CDC* dc, const CFCoor& coor) const override;
+  // An anchor has no DXF drawing.
+  int DrawDXF(CDXF_3D&) const override { return 1; }
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMMaoGan>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
+  // An anchor holds its points itself: nothing to link.
+  int LinkGouJian(const CObjectUndoContain&) override { return 1; }
   // The band 20 mm wide along the anchor.
   CFRegion GetRegion() const override { return EdgeBand(m_fX1, m_fY1, m_fX2, m_fY2); }
   int HitTest(const CFRegion& query, int mode, const CFCoor* = nullptr) const override { return RegionInRegion(query, GetRegion(), mode); }
@@ -314,6 +355,8 @@ class CJMMaoGan : public CJMTuXing {
 // A layer: its name is the common part's; line type and three integers follow.
 class CGouJianLayer : public CGouJian {
  public:
+  // A layer names a layer and draws nothing.
+  int DrawDXF(CDXF_3D&) const override { return 1; }
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CGouJianLayer>(*this); }
   void SaveData(ByteWriter& w) const override;
   void LoadData(ByteReader& r) override;
@@ -329,6 +372,9 @@ class CJMGouJianLayer : public CGouJianLayer {
 
 class CJMKongGouJian : public CGouJian {
  public:
+  // A placeholder is never drawn, not even by the base drawing.
+  int Draw(CDC*, const CFCoor&) const override { return 1; }
+  int DrawDXF(CDXF_3D&) const override { return 1; }
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMKongGouJian>(*this); }
 };
 

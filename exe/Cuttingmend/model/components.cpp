@@ -587,7 +587,7 @@ int CObjectUndoContain::Redo() {
 int CObjectUndoContain::Relink() {
   int missing = 0;
   for (const Item& c : m_items)
-    if (!c->LinkGouJian(*this)) ++missing;
+    if (auto* e = dynamic_cast<CJMYuanSu*>(c.get()); e && !e->LinkGouJian(*this)) ++missing;
   return missing;
 }
 
