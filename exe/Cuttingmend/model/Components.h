@@ -122,9 +122,10 @@ class CGouJian {
   virtual int GetJiaDian(std::vector<CFPoint>& /*handles*/) const { return 0; }
   virtual int OnDragJiaDian(int /*handle*/, CFPoint /*to*/, CString /*text*/) { return 0; }
   virtual int OnLButtonDown(CFPoint /*at*/) { return 0; }
-  // The common part: ID and layer name.
-  virtual void LoadData(ByteReader& r);
-  virtual void SaveData(ByteWriter& w) const;
+  // The common part: ID and layer name. Both give 1; a damaged record is
+  // told by the reader's state, once the whole file has been read.
+  virtual int LoadData(ByteReader& r);
+  virtual int SaveData(ByteWriter& w) const;
   virtual int HasExtent() const { return 0; }
 
   uint32_t GetID() const { return m_dwGouJianID; }
@@ -151,8 +152,8 @@ class CJMJieDian : public CGouJian {
  public:
   int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMJieDian>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   CFRect GetFrect(const CFCoor* = nullptr) const override { return {m_fX, m_fY, m_fX, m_fY}; }
   int HasExtent() const override { return 1; }
   float m_fX = 0, m_fY = 0;
@@ -160,8 +161,8 @@ class CJMJieDian : public CGouJian {
 
 class CJMYuanSu : public CGouJian {
  public:
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   // Rebuilds the node links from the stored IDs: 1 linked, 0 a target is missing.
   virtual int LinkGouJian(const CObjectUndoContain& c) = 0;
   std::array<int32_t, 3> m_nYuanSu = {1, -1, 0};
@@ -191,8 +192,8 @@ class CJMLianXian : public CJMYuanSu {
  public:
   int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMLianXian>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   int LinkGouJian(const CObjectUndoContain& c) override;
   CFRect GetFrect(const CFCoor* coor = nullptr) const override;
   int HasExtent() const override { return m_pNode1 && m_pNode2; }
@@ -249,8 +250,8 @@ class CJMQuYu : public CJMZheXian {
   int Draw(CDC* dc, const CFCoor& coor) const override;
   int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMQuYu>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   // A polygon is selected as a whole: the shape test of its vertices' region.
   int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
   int HitTest(const CFRect& query, int mode, const CFCoor* coor = nullptr) const override { return HitTest(CFRegion(query), mode, coor); }
@@ -272,8 +273,8 @@ class CJMLunKuo : public CJMQuYu {
   int Draw(CDC* dc, const CFCoor& coor) const override;
   int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMLunKuo>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   // The outline is selected by its edges, each a band 20 mm wide: a window
   // must hold every band, a crossing query touch one.
   int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
@@ -286,8 +287,8 @@ class CJMJinRunXian : public CJMZheXian {
   int Draw(CDC* dc, const CFCoor& coor) const override;
   int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMJinRunXian>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   // By the bands of the drawn segments only: the line does not close.
   int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
   using CGouJian::HitTest;
@@ -300,8 +301,8 @@ class CJMFenBuHeZai : public CJMTuXing {
   // A load has no DXF drawing.
   int DrawDXF(CDXF_3D&) const override { return 1; }
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMFenBuHeZai>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   int LinkGouJian(const CObjectUndoContain& c) override { return jm_nodes::Link(c, m_ids, m_links); }
   // A load is hit where one of its segments' bands, on the side where
   // mode-0 arrows stand and as deep as the longest arrow, passes the shape test.
@@ -338,8 +339,8 @@ class CJMMaoGan : public CJMTuXing {
   // An anchor has no DXF drawing.
   int DrawDXF(CDXF_3D&) const override { return 1; }
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMMaoGan>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   // An anchor holds its points itself: nothing to link.
   int LinkGouJian(const CObjectUndoContain&) override { return 1; }
   // The band 20 mm wide along the anchor.
@@ -358,8 +359,8 @@ class CGouJianLayer : public CGouJian {
   // A layer names a layer and draws nothing.
   int DrawDXF(CDXF_3D&) const override { return 1; }
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CGouJianLayer>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   std::string m_strLineType = "CONTINUOUS";
   std::array<int32_t, 3> m_nLayer = {0, 0, 1};
 };
