@@ -155,6 +155,11 @@ class CJMData {
 
   CBeiJing m_BeiJing;
   CJMSetting m_Setting;
+
+ private:
+  CObjectUndoContain m_Contain;
+
+ public:
   int m_nCaiLiao = 10;
   std::array<CJMCaiLiao, kMaxCaiLiao> m_CaiLiao;
   int m_nJinDai = 10;
@@ -162,9 +167,6 @@ class CJMData {
   int m_bHasOutline = 0;
   int m_bPointEntry = 0;
   int m_nReserved = 0;
-
- private:
-  CObjectUndoContain m_Contain;
 };
 
 // The elementary edits and compound commands of the mouse tools. Each public
