@@ -107,10 +107,10 @@ class CGouJian {
   // non-zero window (the whole shape inside). 1 hit, 0 not. Without an own
   // shape a component is judged by its extent; the rectangle test likewise.
   // The bands are fixed in world mm, so the view's mapping is not read.
-  virtual int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const;
-  virtual int HitTest(const CFRect& query, int mode, const CFCoor* coor = nullptr) const;
+  virtual int HitTest(const CFRegion& query, int mode, const CFCoor& coor = CFCoor()) const;
+  virtual int HitTest(const CFRect& query, int mode, const CFCoor& coor = CFCoor()) const;
   // The extent in world mm; HasExtent is 0 for a component with nothing to show.
-  virtual CFRect GetFrect(const CFCoor* = nullptr) const { return {}; }
+  virtual CFRect GetFrect(const CFCoor& = CFCoor()) const { return {}; }
   // The editor keeps no derived geometry to rebuild, nor handles to drag:
   // these keep the base behaviour in every kind.
   virtual int ReGen() { return 1; }
@@ -154,7 +154,7 @@ class CJMJieDian : public CGouJian {
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMJieDian>(*this); }
   int SaveData(ByteWriter& w) const override;
   int LoadData(ByteReader& r) override;
-  CFRect GetFrect(const CFCoor* = nullptr) const override { return {m_fX, m_fY, m_fX, m_fY}; }
+  CFRect GetFrect(const CFCoor& = CFCoor()) const override { return {m_fX, m_fY, m_fX, m_fY}; }
   int HasExtent() const override { return 1; }
   float m_fX = 0, m_fY = 0;
 };
@@ -195,9 +195,9 @@ class CJMLianXian : public CJMYuanSu {
   int SaveData(ByteWriter& w) const override;
   int LoadData(ByteReader& r) override;
   int LinkGouJian(const CObjectUndoContain& c) override;
-  CFRect GetFrect(const CFCoor* coor = nullptr) const override;
+  CFRect GetFrect(const CFCoor& coor = CFCoor()) const override;
   int HasExtent() const override { return m_pNode1 && m_pNode2; }
-  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
+  int HitTest(const CFRegion& query, int mode, const CFCoor& coor = CFCoor()) const override;
   using CGouJian::HitTest;
   void SetNodes(CJMJieDian* a, CJMJieDian* b);
   CJMJieDian* m_pNode1 = nullptr;
@@ -216,7 +216,7 @@ class CJMZheXian : public CJMTuXing {
   // The node points in order.
   CFRegion GetRegion() const override;
   // The bounding rectangle of the node points.
-  CFRect GetFrect(const CFCoor* coor = nullptr) const override;
+  CFRect GetFrect(const CFCoor& coor = CFCoor()) const override;
   int HasExtent() const override;
   void SetNodes(const std::vector<CJMJieDian*>& nodes);
   void InsertNode(size_t at, CJMJieDian* node);
@@ -253,8 +253,8 @@ class CJMQuYu : public CJMZheXian {
   int SaveData(ByteWriter& w) const override;
   int LoadData(ByteReader& r) override;
   // A polygon is selected as a whole: the shape test of its vertices' region.
-  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
-  int HitTest(const CFRect& query, int mode, const CFCoor* coor = nullptr) const override { return HitTest(CFRegion(query), mode, coor); }
+  int HitTest(const CFRegion& query, int mode, const CFCoor& coor = CFCoor()) const override;
+  int HitTest(const CFRect& query, int mode, const CFCoor& coor = CFCoor()) const override { return HitTest(CFRegion(query), mode, coor); }
   int IsSimple() const;
   // 1 when every point is a vertex, on an edge or inside; else -1.
   int ContainsPoints(const std::vector<std::array<float, 2>>& pts) const;
@@ -277,7 +277,7 @@ class CJMLunKuo : public CJMQuYu {
   int LoadData(ByteReader& r) override;
   // The outline is selected by its edges, each a band 20 mm wide: a window
   // must hold every band, a crossing query touch one.
-  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
+  int HitTest(const CFRegion& query, int mode, const CFCoor& coor = CFCoor()) const override;
   using CJMQuYu::HitTest;
   int m_nNiShiZhen = 1;  // 1 counter-clockwise vertex order, 0 clockwise
 };
@@ -290,7 +290,7 @@ class CJMJinRunXian : public CJMZheXian {
   int SaveData(ByteWriter& w) const override;
   int LoadData(ByteReader& r) override;
   // By the bands of the drawn segments only: the line does not close.
-  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
+  int HitTest(const CFRegion& query, int mode, const CFCoor& coor = CFCoor()) const override;
   using CGouJian::HitTest;
 };
 
@@ -306,10 +306,10 @@ class CJMFenBuHeZai : public CJMTuXing {
   int LinkGouJian(const CObjectUndoContain& c) override { return jm_nodes::Link(c, m_ids, m_links); }
   // A load is hit where one of its segments' bands, on the side where
   // mode-0 arrows stand and as deep as the longest arrow, passes the shape test.
-  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
-  int HitTest(const CFRect& query, int mode, const CFCoor* coor = nullptr) const override { return HitTest(CFRegion(query), mode, coor); }
+  int HitTest(const CFRegion& query, int mode, const CFCoor& coor = CFCoor()) const override;
+  int HitTest(const CFRect& query, int mode, const CFCoor& coor = CFCoor()) const override { return HitTest(CFRegion(query), mode, coor); }
   // Each node with a square of three arrow lengths on its arrow side.
-  CFRect GetFrect(const CFCoor* coor = nullptr) const override;
+  CFRect GetFrect(const CFCoor& coor = CFCoor()) const override;
   int HasExtent() const override { return jm_nodes::AnyLinked(m_links); }
   // The node points in order.
   CFRegion GetRegion() const override { return jm_nodes::Region(m_links); }
@@ -345,9 +345,9 @@ class CJMMaoGan : public CJMTuXing {
   int LinkGouJian(const CObjectUndoContain&) override { return 1; }
   // The band 20 mm wide along the anchor.
   CFRegion GetRegion() const override { return EdgeBand(m_fX1, m_fY1, m_fX2, m_fY2); }
-  int HitTest(const CFRegion& query, int mode, const CFCoor* = nullptr) const override { return RegionInRegion(query, GetRegion(), mode); }
-  int HitTest(const CFRect& query, int mode, const CFCoor* coor = nullptr) const override { return HitTest(CFRegion(query), mode, coor); }
-  CFRect GetFrect(const CFCoor* coor = nullptr) const override;
+  int HitTest(const CFRegion& query, int mode, const CFCoor& = CFCoor()) const override { return RegionInRegion(query, GetRegion(), mode); }
+  int HitTest(const CFRect& query, int mode, const CFCoor& coor = CFCoor()) const override { return HitTest(CFRegion(query), mode, coor); }
+  CFRect GetFrect(const CFCoor& coor = CFCoor()) const override;
   int HasExtent() const override { return 1; }
   float m_fX1 = 0, m_fY1 = 0, m_fX2 = 0, m_fY2 = 0;
   int m_nJinDai = 0;
