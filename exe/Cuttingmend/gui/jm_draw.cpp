@@ -9,40 +9,6 @@
 
 namespace {
 
-constexpr double kDeg = M_PI / 180.0;
-
-// Eight rows a pattern; the low byte holds the pixels, the leftmost in the highest bit.
-constexpr uint16_t kPatterns[13][8] = {
-    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},
-    {0x20, 0x20, 0x20, 0xFF, 0x02, 0x02, 0x02, 0xFF}, {0x00, 0x00, 0x01, 0x01, 0x01, 0x01, 0x3F, 0x00},
-    {0x02, 0x7C, 0x80, 0x00, 0x02, 0x7C, 0x80, 0x00}, {0x11, 0x22, 0x44, 0x88, 0x88, 0x44, 0x22, 0x11},
-    {0x00, 0x00, 0x3C, 0x3C, 0x3C, 0x3C, 0x3C, 0x00}, {0x00, 0x18, 0x24, 0x42, 0x42, 0x24, 0x18, 0x00},
-    {0x00, 0x00, 0x7C, 0x44, 0x44, 0x44, 0x7C, 0x00}, {0x10, 0x10, 0x28, 0x44, 0x83, 0x44, 0x28, 0x10},
-    {0x22, 0x20, 0xF8, 0x20, 0x22, 0x02, 0x8F, 0x02}, {0x88, 0x54, 0x22, 0x45, 0x88, 0x15, 0x22, 0x51},
-    {0xF8, 0x74, 0x22, 0x47, 0x8F, 0x17, 0x22, 0x71}};
-
-QColor Colour(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// The picture that stands for every pattern beyond the table: grey stripes.
-QImage StripedTile() {
-  QImage tile(50, 26, QImage::Format_RGB32);
-  for (int y = 0; y < tile.height(); ++y)
-    for (int x = 0; x < tile.width(); ++x) tile.setPixel(x, y, ((x + y) / 3) % 3 == 0 ? 0xFF909090 : 0xFFFFFFFF);
-  return tile;
-}
-
-QImage PatternTile(int pattern, COLORREF colour, uint16_t mask) {
-  if (pattern >= 13 || pattern < 0) return StripedTile();
-  QImage tile(8, 8, QImage::Format_RGB32);
-  const QRgb ink = Colour(colour).rgb();
-  for (int y = 0; y < 8; ++y) {
-    const uint16_t row = kPatterns[pattern][y] ^ mask;
-    // A clear bit takes the context's text colour (the fill colour), a set bit its white background.
-    for (int x = 0; x < 8; ++x) tile.setPixel(x, y, (row >> (7 - x)) & 1 ? 0xFFFFFFFF : ink);
-  }
-  return tile;
-}
-
 struct Selected {
   CDC* dc;
   CPen* pen;
@@ -50,58 +16,7 @@ struct Selected {
   ~Selected() { dc->SelectObject(pen); }
 };
 
-void PolylineOn(CDC* dc, const std::vector<CPoint>& pts, bool closed) {
-  if (pts.empty()) return;
-  dc->MoveTo(pts[0]);
-  for (size_t i = 1; i < pts.size(); ++i) dc->LineTo(pts[i]);
-  if (closed) dc->LineTo(pts[0]);
-}
-
-// A vector (x, y) turned by a degrees.
-std::array<double, 2> Turn(double a, double x, double y) {
-  const double cs = std::cos(a * kDeg), sn = std::sin(a * kDeg);
-  return {x * cs - y * sn, x * sn + y * cs};
-}
-
-double DistanceToSegment(const CJMJieDian& p, const CJMJieDian& a, const CJMJieDian& b) {
-  const double dx = b.m_fX - a.m_fX, dy = b.m_fY - a.m_fY, len2 = dx * dx + dy * dy;
-  double t = len2 > 0 ? ((p.m_fX - a.m_fX) * dx + (p.m_fY - a.m_fY) * dy) / len2 : 0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(a.m_fX + t * dx - p.m_fX, a.m_fY + t * dy - p.m_fY);
-}
-
-// Text placed by its bottom centre, as the load values sit on their arrows' tails.
-void TextBottomCentre(CDC* dc, CPoint at, const CString& text) {
-  const CSize size = dc->GetTextExtent(text);
-  dc->TextOut(at.x - size.cx / 2, at.y - size.cy, text);
-}
-
 }  // namespace
-
-int FillPolygonPattern(CDC* dc, const CPoint* pts, int count, int pattern, COLORREF colour, uint16_t mask) {
-  QPainter* p = dc ? dc->GetPainter() : nullptr;
-  if (!p || !p->device() || count < 3) return 0;
-  QPolygon polygon;
-  for (int i = 0; i < count; ++i) polygon << QPoint(pts[i].x, pts[i].y);
-  const QRect box = polygon.boundingRect().intersected(QRect(0, 0, p->device()->width(), p->device()->height()));
-  if (box.isEmpty()) return 0;
-  QImage layer(box.size(), QImage::Format_RGB32);
-  layer.fill(Qt::white);
-  {
-    QPainter lp(&layer);
-    // The pattern keeps to the device's pixel grid, so neighbouring regions' hatches line up.
-    lp.translate(-box.topLeft());
-    lp.setPen(Qt::NoPen);
-    lp.setBrush(QBrush(PatternTile(pattern, colour, mask)));
-    lp.drawPolygon(polygon, Qt::OddEvenFill);
-  }
-  p->save();
-  const bool raster = p->paintEngine() && p->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
-  p->setCompositionMode(raster ? QPainter::RasterOp_SourceAndDestination : QPainter::CompositionMode_Multiply);
-  p->drawImage(box.topLeft(), layer);
-  p->restore();
-  return 0;
-}
 
 int RoundRulerStep(float& v) {
   struct Band {
@@ -120,13 +35,6 @@ int RoundRulerStep(float& v) {
 }
 
 // ---- components ----------------------------------------------------------------------------------
-
-std::vector<CPoint> CJMDrawing::Device(const CJMZheXian& z) const {
-  std::vector<CPoint> pts;
-  for (const CJMJieDian* n : z.m_links)
-    if (n) pts.push_back(Dp(n->m_fX, n->m_fY));
-  return pts;
-}
 
 void CJMDrawing::Draw(CDC* dc) const {
   DrawBeiJing(dc);
@@ -150,163 +58,27 @@ void CJMDrawing::DrawBeiJing(CDC* dc) const {
   }
 }
 
-void CJMDrawing::DrawGouJian(CDC* dc, const CGouJian& g) const {
-  const int status = m_status ? m_status(g) : g.get_m_byteStatus();
+void CJMDrawing::DrawGouJian(CDC* dc, CGouJian& g) const {
   switch (g.get_Gjlx()) {
-    case kJMRegion:
-    case kJMSoil:
-      if (status != 2) DrawRegion(dc, static_cast<const CJMQuYu&>(g), status);
-      break;
-    case kJMOutline:
-      if (status != 2) DrawOutline(dc, static_cast<const CJMLunKuo&>(g), status);
-      break;
-    case kJMPhreatic:
-      if (status != 2) DrawPhreatic(dc, static_cast<const CJMJinRunXian&>(g), status);
-      break;
-    case kJMLoad:
-      if (status != 2) DrawLoad(dc, static_cast<const CJMFenBuHeZai&>(g), status);
-      break;
-    case kJMAnchor:
-      if (status != 2) DrawAnchor(dc, static_cast<const CJMMaoGan&>(g), status);
-      break;
     case kJMNode:
-    case kJMLine: break;
+    case kJMLine:
+    case kJMRegion:
+    case kJMOutline:
+    case kJMSoil:
+    case kJMPhreatic:
+    case kJMLoad:
+    case kJMAnchor: break;
     default: return;
   }
-  DrawBase(dc, g);
-}
-
-// Nodes as small rings and lines as thin grey strokes; a selected node is drawn larger.
-void CJMDrawing::DrawBase(CDC* dc, const CGouJian& g) const {
-  const int status = m_status ? m_status(g) : g.get_m_byteStatus();
-  if (g.get_Gjlx() == kJMNode && m.m_Setting.bNodes) {
-    const auto& n = static_cast<const CJMJieDian&>(g);
-    CPen pen(PS_SOLID, status == 1 ? 2 : 1, status == 1 ? 0x00FFFF : 0x0000FF);
-    Selected s(dc, &pen);
-    const int r = status == 1 ? 4 : 2;
-    const CPoint p = Dp(n.m_fX, n.m_fY);
-    dc->SelectObject(CBrush::Null());
-    dc->Ellipse(p.x - r, p.y - r, p.x + r, p.y + r);
-  } else if (g.get_Gjlx() == kJMLine && m.m_Setting.bLines) {
-    const auto& l = static_cast<const CJMLianXian&>(g);
-    if (!l.m_pNode1 || !l.m_pNode2) return;
-    CPen pen(PS_SOLID, 1, 0x404040);
-    Selected s(dc, &pen);
-    dc->MoveTo(Dp(l.m_pNode1->m_fX, l.m_pNode1->m_fY));
-    dc->LineTo(Dp(l.m_pNode2->m_fX, l.m_pNode2->m_fY));
-  }
-}
-
-void CJMDrawing::DrawRegion(CDC* dc, const CJMQuYu& r, int status) const {
-  if (!m.m_Setting.bFill) return;
-  const std::vector<CPoint> pts = Device(r);
-  const CJMCaiLiao& mat = m.m_CaiLiao[std::clamp(r.m_nCaiLiao, 0, CJMData::kMaxCaiLiao - 1)];
-  FillPolygonPattern(dc, pts.data(), int(pts.size()), mat.Pattern(), mat.Colour(), status == 0 ? 0xFFFF : 0);
-}
-
-void CJMDrawing::DrawOutline(CDC* dc, const CJMLunKuo& o, int status) const {
-  CPen pen(PS_SOLID, status == 1 ? 4 : 2, status == 1 ? 0x0000FFFF : 0x00C0C0C0);
-  Selected s(dc, &pen);
-  PolylineOn(dc, Device(o), true);
-}
-
-void CJMDrawing::DrawPhreatic(CDC* dc, const CJMJinRunXian& w, int status) const {
-  CPen pen(PS_SOLID, status == 1 ? 4 : 2, status == 1 ? 0x0000FFFF : 0x00FF0000);
-  Selected s(dc, &pen);
-  const double u = 3 * m.m_Setting.fPhreaticWidth;
-  for (size_t i = 0; i + 1 < w.m_links.size(); ++i) {
-    const CJMJieDian *a = w.m_links[i], *b = w.m_links[i + 1];
-    if (!a || !b) continue;
-    dc->MoveTo(Dp(a->m_fX, a->m_fY));
-    dc->LineTo(Dp(b->m_fX, b->m_fY));
-    // The water-level sign: three bars below the segment's middle, shorter as they go down.
-    const double mx = (a->m_fX + b->m_fX) / 2, my = (a->m_fY + b->m_fY) / 2;
-    const double alpha = std::atan2(b->m_fY - a->m_fY, b->m_fX - a->m_fX) / kDeg;
-    for (int k = 1; k <= 3; ++k) {
-      const auto p = Turn(alpha, -u / k, -k * u / 2), q = Turn(alpha, u / k, -k * u / 2);
-      dc->MoveTo(Dp(mx + p[0], my + p[1]));
-      dc->LineTo(Dp(mx + q[0], my + q[1]));
-    }
-  }
-}
-
-void CJMDrawing::DrawLoad(CDC* dc, const CJMFenBuHeZai& l, int status) const {
-  const COLORREF colour = status == 1 ? 0x00C0C0FF : 0x000000FF;
-  CPen pen(status == 1 ? PS_DASH : PS_SOLID, status == 1 ? 2 : 1, colour);
-  Selected s(dc, &pen);
-  // A selected load is masked onto the drawing, so what lies under it shows through.
-  const int oldRop = dc->SetROP2(status == 1 ? R2_MASKPEN : dc->GetROP2());
-  const double lmax = m.m_Setting.fMaxArrow;
-  CFont font;
-  font.CreateFont(std::max(1, int(lmax * 0.5 * c.GetScale())), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
-                  "Arial");
-  CFont* oldFont = dc->SelectObject(&font);
-  const COLORREF oldText = dc->SetTextColor(colour);
-  const int oldMode = dc->SetBkMode(TRANSPARENT);
-  const size_t n = l.m_links.size();
-  // The larger of the two end intensities, sign and all: a negative intensity
-  // beside a positive one turns its arrows round, onto the other side.
-  const double qmax = l.m_fQ2 >= l.m_fQ1 ? l.m_fQ2 : l.m_fQ1;
-  auto valid = [&](size_t i) { return i < n && l.m_links[i]; };
-  // A largest intensity of nought would make every arrow length a division by nought.
-  for (size_t i = 0; std::fabs(qmax) > 1e-6 && i + 1 < n; ++i) {
-    if (!valid(i) || !valid(i + 1)) continue;
-    const CJMJieDian &p0 = *l.m_links[i], &p1 = *l.m_links[i + 1];
-    auto straight = [&](size_t k) {
-      return k > 0 && k + 1 < n && valid(k - 1) && valid(k + 1) &&
-             DistanceToSegment(*l.m_links[k], *l.m_links[k - 1], *l.m_links[k + 1]) < 0.1;
-    };
-    const bool s0 = straight(i), s1 = straight(i + 1);
-    const double h = l.GetDirectionAngle(int(i)) + 180 - 90;  // the tails lie opposite the force
-    const double len0 = lmax * l.GetIntensity(int(i)) / qmax, len1 = lmax * l.GetIntensity(int(i + 1)) / qmax;
-    // The value written is the one the arrow shows.
-    const double q0 = qmax * len0 / lmax, q1 = qmax * len1 / lmax;
-    auto at = [&](const CJMJieDian& p, double x, double y) {
-      const auto v = Turn(h, x, y);
-      return Dp(p.m_fX + v[0], p.m_fY + v[1]);
-    };
-    const CPoint t0 = at(p0, 0, len0), t1 = at(p1, 0, len1), d0 = Dp(p0.m_fX, p0.m_fY), d1 = Dp(p1.m_fX, p1.m_fY);
-    dc->MoveTo(t0);
-    dc->LineTo(t1);
-    if (!s1) dc->LineTo(d1);
-    if (!s0) {
-      dc->MoveTo(t0);
-      dc->LineTo(d0);
-    }
-    CString text;
-    if (q0 > 0.00001 && !s0) TextBottomCentre(dc, t0, (text.Format("%.2fkN/m", q0), text));
-    if (q1 > 0.00001 && !s1) TextBottomCentre(dc, t1, (text.Format("%.2fkN/m", q1), text));
-    auto head = [&](const CJMJieDian& p, CPoint d, double len) {
-      for (double side : {-1.0, 1.0}) {
-        dc->MoveTo(d);
-        dc->LineTo(at(p, side * len / 6, len / 3));
-      }
-    };
-    if (!s0) head(p0, d0, len0);
-    if (!s1) head(p1, d1, len1);
-  }
-  dc->SetBkMode(oldMode);
-  dc->SetTextColor(oldText);
-  dc->SelectObject(oldFont);
-  dc->SetROP2(oldRop);
-}
-
-void CJMDrawing::DrawAnchor(CDC* dc, const CJMMaoGan& a, int status) const {
-  const CJMJinDai& type = m.m_JinDai[std::clamp(a.m_nJinDai, 0, CJMData::kMaxJinDai - 1)];
-  const double bonded = type.m_fMaoGuChang * 1000.0;
-  const double dx = a.m_fX2 - a.m_fX1, dy = a.m_fY2 - a.m_fY1;
-  const double len = std::max(std::hypot(dx, dy), bonded);
-  // The bonded part is the anchor's far end; an anchor shorter than it is bonded whole.
-  const double bx = a.m_fX2 - (len > 0 ? bonded * dx / len : 0), by = a.m_fY2 - (len > 0 ? bonded * dy / len : 0);
-  const int style = status == 1 ? PS_DASH : PS_SOLID;
-  CPen thin(style, 2, type.m_nColour), thick(style, 5, type.m_nColour);
-  Selected s(dc, &thin);
-  const int oldRop = dc->SetROP2(status == 1 ? R2_MASKPEN : dc->GetROP2());
-  dc->MoveTo(Dp(a.m_fX1, a.m_fY1));
-  dc->LineTo(Dp(bx, by));
-  dc->SelectObject(&thick);
-  dc->LineTo(Dp(a.m_fX2, a.m_fY2));
-  dc->SetROP2(oldRop);
+  // Each view keeps a selection of its own, so two views of one model can
+  // select apart; the component is drawn by its status byte, which holds the
+  // view's status for the drawing and then its own again.
+  const int own = g.get_m_byteStatus();
+  const int status = m_status ? m_status(g) : own;
+  if (status != own) g.set_m_byteStatus(static_cast<uint8_t>(status));
+  CFCoor coor;
+  g.Draw(dc, DtCoorToFCoor(c, coor));
+  if (status != own) g.set_m_byteStatus(static_cast<uint8_t>(own));
 }
 
 // ---- rulers and legend -----------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "calcore/FCoor.h"
 #include "calcore/FRegion.h"
 #include "drawkit3d/frect.h"
+#include "mfc/cstring.h"
 
 // Kinds, carried in the high byte of every ID.
 enum JMKind : int {
@@ -74,6 +75,8 @@ class ByteReader {
 class CObjectUndoContain;
 class CJMJieDian;
 class CGouJianLayer;
+class CDC;
+class CDXF_3D;
 struct CJMSetting;
 
 // The display settings of the process's model, set when the model is made;
@@ -88,37 +91,57 @@ int RegionInRegion(const CFRegion& query, const CFRegion& shape, int mode);
 // The strip 20 mm wide centred on the segment from A to B, ending at A and B.
 CFRegion EdgeBand(float ax, float ay, float bx, float by);
 
+// The virtual operations are declared in the order of the library's table:
+// the editor's classes override them in place and add theirs after them.
 class CGouJian {
  public:
-  virtual ~CGouJian() = default;
-  uint32_t GetID() const { return m_dwGouJianID; }
-  int get_Gjlx() const { return static_cast<int>(m_dwGouJianID >> 24); }
-  void SetID(uint32_t id) { m_dwGouJianID = id; }
   int get_m_byteStatus() const { return m_byteStatus; }
-  virtual void set_m_byteStatus(int s) { m_byteStatus = static_cast<uint8_t>(s); }
-
-  virtual std::unique_ptr<CGouJian> Clone() const = 0;
-  // The common part: ID and layer name.
-  virtual void SaveData(ByteWriter& w) const;
-  virtual void LoadData(ByteReader& r);
-  virtual int LinkGouJian(const CObjectUndoContain&) { return 1; }
-  static int GetNextGouJianType(const ByteReader& r) { return static_cast<int>(r.PeekU32() >> 24); }
+  // 0 normal, 1 selected, 2 drawn by the base drawing alone.
+  virtual void set_m_byteStatus(uint8_t s) { m_byteStatus = s; }
+  // Hands the colour of a normal component over to its layer.
+  virtual int UseLayerColor(CDXF_3D& pen) const;
+  // The base drawing: a node's ring and a line's stroke; own drawings call it last.
+  virtual int Draw(CDC* dc, const CFCoor& coor) const;
 
   // Selection by a query in world mm: mode 0 crossing (touching is enough),
   // non-zero window (the whole shape inside). 1 hit, 0 not. Without an own
   // shape a component is judged by its extent; the rectangle test likewise.
   // The bands are fixed in world mm, so the view's mapping is not read.
-  virtual int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const;
-  virtual int HitTest(const CFRect& query, int mode, const CFCoor* coor = nullptr) const;
+  virtual int HitTest(const CFRegion& query, int mode, const CFCoor& coor = CFCoor()) const;
+  virtual int HitTest(const CFRect& query, int mode, const CFCoor& coor = CFCoor()) const;
   // The extent in world mm; HasExtent is 0 for a component with nothing to show.
-  virtual CFRect GetFrect(const CFCoor* = nullptr) const { return {}; }
+  virtual CFRect GetFrect(const CFCoor& = CFCoor()) const { return {}; }
+  // The editor keeps no derived geometry to rebuild, nor handles to drag:
+  // these keep the base behaviour in every kind.
+  virtual int ReGen() { return 1; }
+  virtual int HitTestJiaDian(CPoint& /*device*/, const CFCoor& /*coor*/) const { return 0; }
+  virtual int GetCatchPoint(unsigned int /*kinds*/, std::vector<CFPoint>& /*points*/) const { return 0; }
+  virtual ~CGouJian() = default;
+  virtual int DrawDXF(CDXF_3D& pen) const = 0;
+  virtual std::unique_ptr<CGouJian> Clone() const = 0;
+  virtual int GetJiaDian(std::vector<CFPoint>& /*handles*/) const { return 0; }
+  virtual int OnDragJiaDian(int /*handle*/, CFPoint /*to*/, CString /*text*/) { return 0; }
+  virtual int OnLButtonDown(CFPoint /*at*/) { return 0; }
+  // The common part: ID and layer name. Both give 1; a damaged record is
+  // told by the reader's state, once the whole file has been read.
+  virtual int LoadData(ByteReader& r);
+  virtual int SaveData(ByteWriter& w) const;
   virtual int HasExtent() const { return 0; }
+
+  uint32_t GetID() const { return m_dwGouJianID; }
+  int get_Gjlx() const { return static_cast<int>(m_dwGouJianID >> 24); }
+  void SetID(uint32_t id) { m_dwGouJianID = id; }
+  static int GetNextGouJianType(const ByteReader& r) { return static_cast<int>(r.PeekU32() >> 24); }
 
   std::string m_strLayer = "0";
   // The container's layer of that name, where a file's layer record asked for it.
   CGouJianLayer* m_pLayer = nullptr;
   // The number shown beside the component; given afresh before every repaint.
   int m_nNumber = 0;
+
+ protected:
+  // Opens a component's DXF drawing: the pen state saved and its layer taken.
+  void BeginDXF(CDXF_3D& pen) const;
 
  private:
   uint32_t m_dwGouJianID = 0;
@@ -127,18 +150,21 @@ class CGouJian {
 
 class CJMJieDian : public CGouJian {
  public:
+  int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMJieDian>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
-  CFRect GetFrect(const CFCoor* = nullptr) const override { return {m_fX, m_fY, m_fX, m_fY}; }
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
+  CFRect GetFrect(const CFCoor& = CFCoor()) const override { return {m_fX, m_fY, m_fX, m_fY}; }
   int HasExtent() const override { return 1; }
   float m_fX = 0, m_fY = 0;
 };
 
 class CJMYuanSu : public CGouJian {
  public:
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
+  // Rebuilds the node links from the stored IDs: 1 linked, 0 a target is missing.
+  virtual int LinkGouJian(const CObjectUndoContain& c) = 0;
   std::array<int32_t, 3> m_nYuanSu = {1, -1, 0};
 };
 
@@ -164,13 +190,14 @@ int AnyLinked(const Links& links);
 
 class CJMLianXian : public CJMYuanSu {
  public:
+  int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMLianXian>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   int LinkGouJian(const CObjectUndoContain& c) override;
-  CFRect GetFrect(const CFCoor* coor = nullptr) const override;
+  CFRect GetFrect(const CFCoor& coor = CFCoor()) const override;
   int HasExtent() const override { return m_pNode1 && m_pNode2; }
-  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
+  int HitTest(const CFRegion& query, int mode, const CFCoor& coor = CFCoor()) const override;
   using CGouJian::HitTest;
   void SetNodes(CJMJieDian* a, CJMJieDian* b);
   CJMJieDian* m_pNode1 = nullptr;
@@ -189,7 +216,7 @@ class CJMZheXian : public CJMTuXing {
   // The node points in order.
   CFRegion GetRegion() const override;
   // The bounding rectangle of the node points.
-  CFRect GetFrect(const CFCoor* coor = nullptr) const override;
+  CFRect GetFrect(const CFCoor& coor = CFCoor()) const override;
   int HasExtent() const override;
   void SetNodes(const std::vector<CJMJieDian*>& nodes);
   void InsertNode(size_t at, CJMJieDian* node);
@@ -219,12 +246,15 @@ class CJMZheXian : public CJMTuXing {
 
 class CJMQuYu : public CJMZheXian {
  public:
+  // The hatch fill of its material; a region draws no outline of its own.
+  int Draw(CDC* dc, const CFCoor& coor) const override;
+  int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMQuYu>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   // A polygon is selected as a whole: the shape test of its vertices' region.
-  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
-  int HitTest(const CFRect& query, int mode, const CFCoor* coor = nullptr) const override { return HitTest(CFRegion(query), mode, coor); }
+  int HitTest(const CFRegion& query, int mode, const CFCoor& coor = CFCoor()) const override;
+  int HitTest(const CFRect& query, int mode, const CFCoor& coor = CFCoor()) const override { return HitTest(CFRegion(query), mode, coor); }
   int IsSimple() const;
   // 1 when every point is a vertex, on an edge or inside; else -1.
   int ContainsPoints(const std::vector<std::array<float, 2>>& pts) const;
@@ -240,39 +270,46 @@ class CJMTuCeng : public CJMQuYu {
 
 class CJMLunKuo : public CJMQuYu {
  public:
+  int Draw(CDC* dc, const CFCoor& coor) const override;
+  int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMLunKuo>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   // The outline is selected by its edges, each a band 20 mm wide: a window
   // must hold every band, a crossing query touch one.
-  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
+  int HitTest(const CFRegion& query, int mode, const CFCoor& coor = CFCoor()) const override;
   using CJMQuYu::HitTest;
   int m_nNiShiZhen = 1;  // 1 counter-clockwise vertex order, 0 clockwise
 };
 
 class CJMJinRunXian : public CJMZheXian {
  public:
+  int Draw(CDC* dc, const CFCoor& coor) const override;
+  int DrawDXF(CDXF_3D& pen) const override;
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMJinRunXian>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   // By the bands of the drawn segments only: the line does not close.
-  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
+  int HitTest(const CFRegion& query, int mode, const CFCoor& coor = CFCoor()) const override;
   using CGouJian::HitTest;
 };
 
 // A load along a chain of nodes, with the node lists of its own.
 class CJMFenBuHeZai : public CJMTuXing {
  public:
+  int Draw(CDC* dc, const CFCoor& coor) const override;
+  // A load has no DXF drawing.
+  int DrawDXF(CDXF_3D&) const override { return 1; }
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMFenBuHeZai>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   int LinkGouJian(const CObjectUndoContain& c) override { return jm_nodes::Link(c, m_ids, m_links); }
   // A load is hit where one of its segments' bands, on the side where
   // mode-0 arrows stand and as deep as the longest arrow, passes the shape test.
-  int HitTest(const CFRegion& query, int mode, const CFCoor* coor = nullptr) const override;
-  int HitTest(const CFRect& query, int mode, const CFCoor* coor = nullptr) const override { return HitTest(CFRegion(query), mode, coor); }
+  int HitTest(const CFRegion& query, int mode, const CFCoor& coor = CFCoor()) const override;
+  int HitTest(const CFRect& query, int mode, const CFCoor& coor = CFCoor()) const override { return HitTest(CFRegion(query), mode, coor); }
   // Each node with a square of three arrow lengths on its arrow side.
-  CFRect GetFrect(const CFCoor* coor = nullptr) const override;
+  CFRect GetFrect(const CFCoor& coor = CFCoor()) const override;
   int HasExtent() const override { return jm_nodes::AnyLinked(m_links); }
   // The node points in order.
   CFRegion GetRegion() const override { return jm_nodes::Region(m_links); }
@@ -298,14 +335,19 @@ class CJMFenBuHeZai : public CJMTuXing {
 
 class CJMMaoGan : public CJMTuXing {
  public:
+  int Draw(CDC* dc, const CFCoor& coor) const override;
+  // An anchor has no DXF drawing.
+  int DrawDXF(CDXF_3D&) const override { return 1; }
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMMaoGan>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
+  // An anchor holds its points itself: nothing to link.
+  int LinkGouJian(const CObjectUndoContain&) override { return 1; }
   // The band 20 mm wide along the anchor.
   CFRegion GetRegion() const override { return EdgeBand(m_fX1, m_fY1, m_fX2, m_fY2); }
-  int HitTest(const CFRegion& query, int mode, const CFCoor* = nullptr) const override { return RegionInRegion(query, GetRegion(), mode); }
-  int HitTest(const CFRect& query, int mode, const CFCoor* coor = nullptr) const override { return HitTest(CFRegion(query), mode, coor); }
-  CFRect GetFrect(const CFCoor* coor = nullptr) const override;
+  int HitTest(const CFRegion& query, int mode, const CFCoor& = CFCoor()) const override { return RegionInRegion(query, GetRegion(), mode); }
+  int HitTest(const CFRect& query, int mode, const CFCoor& coor = CFCoor()) const override { return HitTest(CFRegion(query), mode, coor); }
+  CFRect GetFrect(const CFCoor& coor = CFCoor()) const override;
   int HasExtent() const override { return 1; }
   float m_fX1 = 0, m_fY1 = 0, m_fX2 = 0, m_fY2 = 0;
   int m_nJinDai = 0;
@@ -314,9 +356,11 @@ class CJMMaoGan : public CJMTuXing {
 // A layer: its name is the common part's; line type and three integers follow.
 class CGouJianLayer : public CGouJian {
  public:
+  // A layer names a layer and draws nothing.
+  int DrawDXF(CDXF_3D&) const override { return 1; }
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CGouJianLayer>(*this); }
-  void SaveData(ByteWriter& w) const override;
-  void LoadData(ByteReader& r) override;
+  int SaveData(ByteWriter& w) const override;
+  int LoadData(ByteReader& r) override;
   std::string m_strLineType = "CONTINUOUS";
   std::array<int32_t, 3> m_nLayer = {0, 0, 1};
 };
@@ -329,6 +373,9 @@ class CJMGouJianLayer : public CGouJianLayer {
 
 class CJMKongGouJian : public CGouJian {
  public:
+  // A placeholder is never drawn, not even by the base drawing.
+  int Draw(CDC*, const CFCoor&) const override { return 1; }
+  int DrawDXF(CDXF_3D&) const override { return 1; }
   std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMKongGouJian>(*this); }
 };
 

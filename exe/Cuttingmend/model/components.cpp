@@ -93,26 +93,30 @@ bool CountFits(ByteReader& r, int32_t n, size_t bytesEach) {
 }
 }  // namespace
 
-void CGouJian::SaveData(ByteWriter& w) const {
+int CGouJian::SaveData(ByteWriter& w) const {
   w.U32(m_dwGouJianID);
   w.Text(m_strLayer);
+  return 1;
 }
 
-void CGouJian::LoadData(ByteReader& r) {
+int CGouJian::LoadData(ByteReader& r) {
   m_dwGouJianID = r.U32();
   m_strLayer = r.Text(kMaxLayerName);
+  return 1;
 }
 
-void CGouJianLayer::SaveData(ByteWriter& w) const {
+int CGouJianLayer::SaveData(ByteWriter& w) const {
   CGouJian::SaveData(w);
   w.Text(m_strLineType);
   for (int32_t v : m_nLayer) w.I32(v);
+  return 1;
 }
 
-void CGouJianLayer::LoadData(ByteReader& r) {
+int CGouJianLayer::LoadData(ByteReader& r) {
   CGouJian::LoadData(r);
   m_strLineType = r.Text(kMaxLayerName);
   for (int32_t& v : m_nLayer) v = r.I32();
+  return 1;
 }
 
 CGouJianLayer* CObjectUndoContain::FindLayer(const std::string& name) const {
@@ -129,38 +133,44 @@ CGouJianLayer* CObjectUndoContain::NewLayer(const std::string& name) {
   return layer.get();
 }
 
-void CJMJieDian::SaveData(ByteWriter& w) const {
+int CJMJieDian::SaveData(ByteWriter& w) const {
   CGouJian::SaveData(w);
   w.F32(m_fX);
   w.F32(m_fY);
+  return 1;
 }
 
-void CJMJieDian::LoadData(ByteReader& r) {
+int CJMJieDian::LoadData(ByteReader& r) {
   CGouJian::LoadData(r);
   m_fX = r.F32();
   m_fY = r.F32();
+  return 1;
 }
 
-void CJMYuanSu::SaveData(ByteWriter& w) const {
+int CJMYuanSu::SaveData(ByteWriter& w) const {
   CGouJian::SaveData(w);
   for (int32_t v : m_nYuanSu) w.I32(v);
+  return 1;
 }
 
-void CJMYuanSu::LoadData(ByteReader& r) {
+int CJMYuanSu::LoadData(ByteReader& r) {
   CGouJian::LoadData(r);
   for (int32_t& v : m_nYuanSu) v = r.I32();
+  return 1;
 }
 
-void CJMLianXian::SaveData(ByteWriter& w) const {
+int CJMLianXian::SaveData(ByteWriter& w) const {
   CJMYuanSu::SaveData(w);
   w.U32(m_dwNode1);
   w.U32(m_dwNode2);
+  return 1;
 }
 
-void CJMLianXian::LoadData(ByteReader& r) {
+int CJMLianXian::LoadData(ByteReader& r) {
   CJMYuanSu::LoadData(r);
   m_dwNode1 = r.U32();
   m_dwNode2 = r.U32();
+  return 1;
 }
 
 void CJMLianXian::SetNodes(CJMJieDian* a, CJMJieDian* b) {
@@ -328,20 +338,22 @@ void CJMZheXian::SaveNodes(ByteWriter& w) const { jm_nodes::Save(w, m_ids); }
 
 void CJMZheXian::LoadNodes(ByteReader& r) { jm_nodes::Load(r, m_ids, m_links); }
 
-void CJMQuYu::SaveData(ByteWriter& w) const {
+int CJMQuYu::SaveData(ByteWriter& w) const {
   CJMYuanSu::SaveData(w);
   SaveNodes(w);
   w.I32(m_nCaiLiao);
   w.I32(m_nQuYu2);
   w.I32(0);
+  return 1;
 }
 
-void CJMQuYu::LoadData(ByteReader& r) {
+int CJMQuYu::LoadData(ByteReader& r) {
   CJMYuanSu::LoadData(r);
   LoadNodes(r);
   m_nCaiLiao = r.I32();
   m_nQuYu2 = r.I32();
   r.I32();
+  return 1;
 }
 
 double CJMQuYu::SignedArea() const {
@@ -385,33 +397,37 @@ int CJMQuYu::ContainsPoints(const std::vector<std::array<float, 2>>& pts) const 
   return 1;
 }
 
-void CJMLunKuo::SaveData(ByteWriter& w) const {
+int CJMLunKuo::SaveData(ByteWriter& w) const {
   CJMQuYu::SaveData(w);
   w.I32(m_nNiShiZhen);
   w.I32(0);
+  return 1;
 }
 
-void CJMLunKuo::LoadData(ByteReader& r) {
+int CJMLunKuo::LoadData(ByteReader& r) {
   CJMQuYu::LoadData(r);
   m_nNiShiZhen = r.I32();
   r.I32();
+  return 1;
 }
 
-void CJMJinRunXian::SaveData(ByteWriter& w) const {
+int CJMJinRunXian::SaveData(ByteWriter& w) const {
   CJMYuanSu::SaveData(w);
   SaveNodes(w);
   w.I32(1);
   w.F32(1.0f);
+  return 1;
 }
 
-void CJMJinRunXian::LoadData(ByteReader& r) {
+int CJMJinRunXian::LoadData(ByteReader& r) {
   CJMYuanSu::LoadData(r);
   LoadNodes(r);
   r.I32();
   r.F32();
+  return 1;
 }
 
-void CJMFenBuHeZai::SaveData(ByteWriter& w) const {
+int CJMFenBuHeZai::SaveData(ByteWriter& w) const {
   CJMYuanSu::SaveData(w);
   jm_nodes::Save(w, m_ids);
   w.I32(static_cast<int32_t>(m_fLengths.size()));
@@ -423,9 +439,10 @@ void CJMFenBuHeZai::SaveData(ByteWriter& w) const {
   w.I32(m_bFanXiang);
   w.I32(1);
   w.F32(1.0f);
+  return 1;
 }
 
-void CJMFenBuHeZai::LoadData(ByteReader& r) {
+int CJMFenBuHeZai::LoadData(ByteReader& r) {
   CJMYuanSu::LoadData(r);
   jm_nodes::Load(r, m_ids, m_links);
   const int32_t m = r.I32();
@@ -433,7 +450,7 @@ void CJMFenBuHeZai::LoadData(ByteReader& r) {
   // The lengths belong to the nodes one to one; any other count is a damaged record.
   if (m != static_cast<int32_t>(m_ids.size()) || !CountFits(r, m, 4)) {
     r.Fail();
-    return;
+    return 1;
   }
   for (int32_t i = 0; i < m && r.Ok(); ++i) m_fLengths.push_back(r.F32());
   m_fQ1 = r.F32();
@@ -443,6 +460,7 @@ void CJMFenBuHeZai::LoadData(ByteReader& r) {
   m_bFanXiang = r.I32();
   r.I32();
   r.F32();
+  return 1;
 }
 
 float CJMFenBuHeZai::GetIntensity(int i) const {
@@ -466,7 +484,7 @@ void CJMFenBuHeZai::MeasureLengths() {
                                                                     m_links[i]->m_fX, m_links[i]->m_fY));
 }
 
-void CJMMaoGan::SaveData(ByteWriter& w) const {
+int CJMMaoGan::SaveData(ByteWriter& w) const {
   CJMYuanSu::SaveData(w);
   w.F32(m_fX1);
   w.F32(m_fY1);
@@ -475,9 +493,10 @@ void CJMMaoGan::SaveData(ByteWriter& w) const {
   w.I32(m_nJinDai);
   w.I32(1);
   w.F32(1.0f);
+  return 1;
 }
 
-void CJMMaoGan::LoadData(ByteReader& r) {
+int CJMMaoGan::LoadData(ByteReader& r) {
   CJMYuanSu::LoadData(r);
   m_fX1 = r.F32();
   m_fY1 = r.F32();
@@ -486,6 +505,7 @@ void CJMMaoGan::LoadData(ByteReader& r) {
   m_nJinDai = r.I32();
   r.I32();
   r.F32();
+  return 1;
 }
 
 std::unique_ptr<CGouJian> NewComponentOfKind(int kind) {
@@ -587,7 +607,7 @@ int CObjectUndoContain::Redo() {
 int CObjectUndoContain::Relink() {
   int missing = 0;
   for (const Item& c : m_items)
-    if (!c->LinkGouJian(*this)) ++missing;
+    if (auto* e = dynamic_cast<CJMYuanSu*>(c.get()); e && !e->LinkGouJian(*this)) ++missing;
   return missing;
 }
 

@@ -66,12 +66,12 @@ CFRegion EdgeBand(float ax, float ay, float bx, float by) {
 
 // ---- the library's tests, by the extent ----------------------------------------------
 
-int CGouJian::HitTest(const CFRegion& query, int mode, const CFCoor*) const {
+int CGouJian::HitTest(const CFRegion& query, int mode, const CFCoor&) const {
   if (!HasExtent()) return 0;
   return RegionInRegion(query, CFRegion(GetFrect()), mode);
 }
 
-int CGouJian::HitTest(const CFRect& query, int mode, const CFCoor*) const {
+int CGouJian::HitTest(const CFRect& query, int mode, const CFCoor&) const {
   if (!HasExtent()) return 0;
   CFRect q = query;
   q.Normalize();
@@ -80,7 +80,7 @@ int CGouJian::HitTest(const CFRect& query, int mode, const CFCoor*) const {
   return r.left <= q.right && r.right >= q.left && r.top <= q.bottom && r.bottom >= q.top;
 }
 
-CFRect CJMLianXian::GetFrect(const CFCoor*) const {
+CFRect CJMLianXian::GetFrect(const CFCoor&) const {
   CFRect r;
   if (!m_pNode1 || !m_pNode2) return r;
   r.SetRect(m_pNode1->m_fX, m_pNode1->m_fY, m_pNode1->m_fX, m_pNode1->m_fY);
@@ -88,7 +88,7 @@ CFRect CJMLianXian::GetFrect(const CFCoor*) const {
   return r;
 }
 
-int CJMLianXian::HitTest(const CFRegion& query, int mode, const CFCoor*) const {
+int CJMLianXian::HitTest(const CFRegion& query, int mode, const CFCoor&) const {
   if (!HasExtent()) return 0;
   return RegionInRegion(query, RegionOf({{m_pNode1->m_fX, m_pNode1->m_fY}, {m_pNode2->m_fX, m_pNode2->m_fY}}), mode);
 }
@@ -104,13 +104,13 @@ CFRegion jm_nodes::Region(const Links& links) {
 
 CFRegion CJMZheXian::GetRegion() const { return jm_nodes::Region(m_links); }
 
-CFRect CJMZheXian::GetFrect(const CFCoor*) const { return RectOf(GetRegion()); }
+CFRect CJMZheXian::GetFrect(const CFCoor&) const { return RectOf(GetRegion()); }
 
 int CJMZheXian::HasExtent() const { return jm_nodes::AnyLinked(m_links); }
 
-int CJMQuYu::HitTest(const CFRegion& query, int mode, const CFCoor*) const { return RegionInRegion(query, GetRegion(), mode); }
+int CJMQuYu::HitTest(const CFRegion& query, int mode, const CFCoor&) const { return RegionInRegion(query, GetRegion(), mode); }
 
-int CJMLunKuo::HitTest(const CFRegion& query, int mode, const CFCoor*) const {
+int CJMLunKuo::HitTest(const CFRegion& query, int mode, const CFCoor&) const {
   const size_t n = m_links.size();
   return BandsHit(
       n,
@@ -121,7 +121,7 @@ int CJMLunKuo::HitTest(const CFRegion& query, int mode, const CFCoor*) const {
       query, mode);
 }
 
-int CJMJinRunXian::HitTest(const CFRegion& query, int mode, const CFCoor*) const {
+int CJMJinRunXian::HitTest(const CFRegion& query, int mode, const CFCoor&) const {
   const size_t n = m_links.size();
   return BandsHit(
       n < 2 ? 0 : n - 1,
@@ -153,7 +153,7 @@ float CJMFenBuHeZai::TailAngle(int i) const {
   }
 }
 
-int CJMFenBuHeZai::HitTest(const CFRegion& query, int mode, const CFCoor*) const {
+int CJMFenBuHeZai::HitTest(const CFRegion& query, int mode, const CFCoor&) const {
   const size_t n = m_links.size();
   if (n < 2) return 0;
   const double lmax = MaxArrow();
@@ -172,7 +172,7 @@ int CJMFenBuHeZai::HitTest(const CFRegion& query, int mode, const CFCoor*) const
   return 0;
 }
 
-CFRect CJMFenBuHeZai::GetFrect(const CFCoor*) const {
+CFRect CJMFenBuHeZai::GetFrect(const CFCoor&) const {
   const int n = static_cast<int>(m_links.size());
   const double l = 1.5 * MaxArrow();
   std::vector<std::array<float, 2>> pts;
@@ -190,7 +190,7 @@ CFRect CJMFenBuHeZai::GetFrect(const CFCoor*) const {
 
 // ---- anchors and the container ------------------------------------------------------
 
-CFRect CJMMaoGan::GetFrect(const CFCoor*) const { return RectOf(GetRegion()); }
+CFRect CJMMaoGan::GetFrect(const CFCoor&) const { return RectOf(GetRegion()); }
 
 int CObjectUndoContain::GetMaxRect(CFRect& rect) const {
   rect = CFRect();

@@ -405,8 +405,8 @@ int CJMData::LoadImage(const std::string& stored) {
   if (!r.Ok() || r.Pos() != bytes.size()) return damaged();
 
   for (size_t i = 0; i < order.size(); ++i) {
-    const int k = order[i]->get_Gjlx();
-    if (k != kJMNode && k != kJMEmpty && !order[i]->LinkGouJian(fresh.m_Contain))
+    auto* e = dynamic_cast<CJMYuanSu*>(order[i]);
+    if (e && !e->LinkGouJian(fresh.m_Contain))
       tell_error1(8, "内部错误：无法找到构件所指目标%d", static_cast<int>(i));
   }
   // The reading is no edit: the model starts with nothing to undo.

@@ -253,6 +253,56 @@ TEST(Anchors, ASelectedAnchorIsMaskedOntoTheFill) {
   EXPECT_EQ(plainPixels, 0);
 }
 
+// Each component draws itself through its own virtual drawing, by its status
+// byte: in status 2 only the base drawing runs, which has nothing of a
+// region's, outline's, water table's, load's or anchor's own. A placeholder
+// draws nothing at all. The status a view gives for its selection is the
+// component's only while it is drawn.
+TEST(Components, EachDrawsItselfByItsStatusByte) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit(d).AddPhreaticLine({{0, 6000}, {20000, 4000}});
+  CJMEdit(d).AddAnchor({2000, 5000}, {14000, 5000});
+  CJMEdit(d).AddDistributedLoad({0, 10000}, {20000, 10000});
+  CFCoor coor;
+  DtCoorToFCoor(kCoor, coor);
+  struct Case {
+    CGouJian* g;
+    double xm, ym;  // a point of its own drawing
+    QColor colour;
+  } cases[] = {
+      {Kind(d, kJMSoil)[0], 5, 5, Rgb(d.m_CaiLiao[0].Colour())},
+      {d.GetOutline(), 5, 0, QColor(0xC0, 0xC0, 0xC0)},
+      {d.GetPhreaticLine(), 10, 5, QColor(0, 0, 255)},
+      {Kind(d, kJMLoad)[0], 10, 12, QColor(255, 0, 0)},
+      {Kind(d, kJMAnchor)[0], 13, 5, Rgb(d.m_JinDai[0].m_nColour)},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.g, nullptr);
+    for (int status : {0, 2}) {
+      QImage image = Blank();
+      CDC dc(&image);
+      c.g->set_m_byteStatus(status);
+      EXPECT_EQ(c.g->Draw(&dc, coor), 0) << "kind " << c.g->get_Gjlx();
+      if (status == 0)
+        EXPECT_EQ(At(image, c.xm, c.ym), c.colour) << "kind " << c.g->get_Gjlx();
+      else
+        EXPECT_EQ(image, Blank()) << "kind " << c.g->get_Gjlx() << " in status 2";
+      c.g->set_m_byteStatus(0);
+    }
+  }
+
+  CJMKongGouJian empty;
+  QImage image = Blank();
+  CDC dc(&image);
+  EXPECT_EQ(empty.Draw(&dc, coor), 1);
+  EXPECT_EQ(image, Blank());
+
+  const QImage selected = Render(d, [](const CGouJian&) { return 1; }, false);
+  EXPECT_EQ(At(selected, 16, 4.4), QColor(255, 255, 0)) << "the water table drawn selected";
+  for (const auto& g : d.GetContainer().Items()) EXPECT_EQ(g->get_m_byteStatus(), 0) << "kind " << g->get_Gjlx();
+}
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

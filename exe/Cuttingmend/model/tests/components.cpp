@@ -9,7 +9,7 @@ namespace {
 
 std::string Record(const CGouJian& g) {
   ByteWriter w;
-  g.SaveData(w);
+  EXPECT_EQ(g.SaveData(w), 1);
   return w.Bytes();
 }
 

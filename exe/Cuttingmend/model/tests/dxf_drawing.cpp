@@ -6,6 +6,7 @@
 #include <map>
 
 #include "drawkit3d/dxf.h"
+#include "drawkit3d/dxf_3d.h"
 #include "drawkit3d/dxf_entity.h"
 #include "section_fixture.h"
 #include "suite/dxf_audit.h"
@@ -56,4 +57,38 @@ TEST(DxfDrawing, ComponentsAreDrawnInTheirStatusColoursAndTheFileReadsBack) {
   // A drawing that cannot be written says so and leaves no file.
   EXPECT_EQ(d.SaveDxf(dir.File("missing folder/断面.dxf").c_str()), 0);
   EXPECT_FALSE(std::filesystem::exists(dir.File("missing folder")));
+}
+
+// Every component writes its own DXF drawing: what each kind adds, and what it
+// answers, when drawn on its own through the component's virtual operation.
+TEST(DxfDrawing, EachKindWritesItsOwnEntities) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit(d).AddPhreaticLine({{0, 6000}, {20000, 4000}});
+  CJMEdit(d).AddAnchor({0, 5000}, {9000, 0});
+  CJMEdit(d).AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMLianXian loose;  // a line whose nodes are not linked
+  CJMKongGouJian empty;
+  CJMGouJianLayer layer;
+  struct Case {
+    const CGouJian* g;
+    int result, entities, type;
+  } cases[] = {
+      {Kind(d, kJMNode)[0], 1, 1, DXF_CIRCLE},      {Kind(d, kJMLine)[0], 1, 1, DXF_LINE},
+      {Kind(d, kJMSoil)[0], 1, 1, DXF_POLYLINE},    {d.GetOutline(), 1, 1, DXF_POLYLINE},
+      {d.GetPhreaticLine(), 1, 1, DXF_POLYLINE},    {Kind(d, kJMLoad)[0], 1, 0, 0},
+      {Kind(d, kJMAnchor)[0], 1, 0, 0},             {&empty, 1, 0, 0},
+      {&layer, 1, 0, 0},                            {&loose, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.g, nullptr);
+    CDXF_3D dxf;
+    dxf.New_MemDxf();
+    dxf.SetCurColor(3);
+    dxf.SetCurLayer("外");
+    EXPECT_EQ(c.g->DrawDXF(dxf), c.result) << "kind " << c.g->get_Gjlx();
+    EXPECT_EQ(std::string(dxf.GetCurColorText()), "3") << "the pen is given back, kind " << c.g->get_Gjlx();
+    EXPECT_EQ(dxf.GetEntityCount(), c.entities) << "kind " << c.g->get_Gjlx();
+    if (c.entities) EXPECT_EQ(dxf.m_pHead->m_nType, c.type) << "kind " << c.g->get_Gjlx();
+  }
 }
