@@ -18,6 +18,9 @@
 #include <QMainWindow>
 #include <QAction>
 #include <QMdiSubWindow>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QUrl>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -73,6 +76,52 @@ TEST(Editor, StartSetsTheProgramFolderItsFontsAndTextHeight) {
   std::filesystem::remove(profile);
   G_strWorkPath = oldWork;
   G_strExePath = oldExe;
+}
+
+// A file dropped on the started editor opens as the open command of the class
+// library would: another child on the one model, named after the file; the
+// model is not read from it. A drag of anything but local files is refused.
+TEST(Editor, DroppedFileOpensAnotherChildOnTheSameModel) {
+  const CString oldWork = G_strWorkPath;
+  CJMApp app;
+  const auto folder = std::filesystem::temp_directory_path() / ("cuttingmend drop " + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  app.SetProfilePath((folder / "profile.ini").string().c_str());
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* frame = app.m_pFrame;
+  Pump();
+  ASSERT_TRUE(frame->m_hWnd->acceptDrops()) << "the start lets the main window take dropped files";
+  CJMData& model = *app.m_pHolder->m_pData;
+  DrawOutline(model, {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+  model.UpdateOutlineFlag();
+  const size_t components = model.GetContainer().Items().size();
+  const std::string dropped = (folder / "other section.ctmd").string();
+  std::ofstream(dropped, std::ios::binary) << "not a section at all";
+
+  auto drop = [&](const QList<QUrl>& urls) {
+    QMimeData mime;
+    mime.setUrls(urls);
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame->m_hWnd, &enter);
+    QDropEvent release(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame->m_hWnd, &release);
+    Pump();
+    return enter.isAccepted() && release.isAccepted();
+  };
+  EXPECT_FALSE(drop({QUrl("https://example.org/section.ctmd")})) << "no local file";
+  EXPECT_EQ(frame->GetMDIChildren().size(), 1u);
+  EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(dropped))}));
+  ASSERT_EQ(frame->GetMDIChildren().size(), 2u);
+  CJMView* other = frame->GetView();
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->m_pModel, &model) << "every view edits the one model";
+  EXPECT_STREQ(frame->MDIGetActive()->GetActiveDocument()->GetTitle(), "other section.ctmd");
+  EXPECT_EQ(model.GetContainer().Items().size(), components) << "the file does not replace the model";
+  EXPECT_TRUE(model.m_bHasOutline);
+  frame->DestroyWindow();
+  Pump();
+  std::filesystem::remove_all(folder);
+  G_strWorkPath = oldWork;
 }
 
 // The work folder is the first argument, blanks and all; the profile is read
