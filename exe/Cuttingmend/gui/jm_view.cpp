@@ -56,13 +56,22 @@ CJMDataHolder::~CJMDataHolder() {
   delete m_pData;
 }
 
+CJMView* G_pJMView = nullptr;
+CDtCoor* G_pJMCoor = nullptr;
+
 CJMView::CJMView() : m_pModel(G_pJMDataHolder->m_pData), m_strWorkPath(G_strWorkPath) {
   m_crBackground = 0xFFFFFF;
   Views().push_back(this);
+  G_pJMView = this, G_pJMCoor = &m_Coor;
   m_tip.CreateTip();
 }
 
-CJMView::~CJMView() { std::erase(Views(), this); }
+CJMView::~CJMView() {
+  std::erase(Views(), this);
+  if (G_pJMView != this) return;
+  G_pJMView = Views().empty() ? nullptr : Views().back();
+  G_pJMCoor = G_pJMView ? &G_pJMView->m_Coor : nullptr;
+}
 
 void CJMView::Invalidate(BOOL erase) {
   for (CJMView* v : Views())
@@ -370,7 +379,7 @@ void CJMView::OnMouseMove(UINT flags, CPoint point) {
   m_tip.SetTexts(first, TipDistances(m_fCurX, m_fCurY));
   CPoint screen = point;
   ClientToScreen(&screen);
-  m_tip.ShowAt(CPoint(screen.x + 16, screen.y + 16));
+  m_tip.ShowAt(screen);
 }
 
 CString CJMView::TipDistances(float x, float y) const {
@@ -442,8 +451,9 @@ void CJMTipWnd::SetTexts(const CString& first, const CString& second) {
   }
 }
 
-void CJMTipWnd::ShowAt(CPoint at) {
-  MoveWindow(at.x, at.y, m_nWidth, m_nHeight);
+void CJMTipWnd::ShowAt(CPoint anchor) {
+  m_nX = anchor.x, m_nY = anchor.y;
+  MoveWindow(m_nX + 16, m_nY + 16, m_nWidth, m_nHeight);
   if (!IsWindowVisible()) ShowWindow(SW_SHOW);
   Invalidate();
 }

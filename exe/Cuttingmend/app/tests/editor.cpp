@@ -1170,6 +1170,8 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   ASSERT_NE(other, nullptr);
   EXPECT_NE(other, e.view) << "the new child is the active one";
   EXPECT_EQ(other->m_pModel, &e.model);
+  EXPECT_EQ(G_pJMView, other) << "the view made last is the current one";
+  EXPECT_EQ(G_pJMCoor, &other->m_Coor);
   EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 2u);
   for (CMDIChildWnd* child : e.frame->GetMDIChildren()) EXPECT_EQ(child->GetMDIFrame(), e.frame);
   CMDIChildWnd* second = e.frame->MDIGetActive();
@@ -1205,6 +1207,8 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   second->SendMessage(WM_CLOSE, 0, 0);
   Pump();
   EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 1u);
+  EXPECT_EQ(G_pJMView, e.view) << "the current view passes to the one left, never to a closed one";
+  EXPECT_EQ(G_pJMCoor, &e.view->m_Coor);
   EXPECT_FALSE(e.Closed());
   EXPECT_NE(e.frame->FindMenuAction(ID_JM_CREATE_OUTLINE), nullptr);
 
@@ -1215,6 +1219,8 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   EXPECT_TRUE(CJMView::ViewsOf(&e.model).empty());
   EXPECT_FALSE(e.Closed());
   EXPECT_EQ(e.frame->GetView(), nullptr);
+  EXPECT_EQ(G_pJMView, nullptr);
+  EXPECT_EQ(G_pJMCoor, nullptr);
   EXPECT_EQ(e.frame->FindMenuAction(ID_JM_CREATE_OUTLINE), nullptr);
   EXPECT_EQ(e.frame->FindMenuAction(ID_JM_SAVE), nullptr);
   const struct {
@@ -1283,6 +1289,7 @@ TEST(Editor, CoordinateTipFollowsThePointerWhileSwitchedOn) {
   EXPECT_TRUE(tip->isWindow());
   EXPECT_TRUE(tip->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(tip->geometry().topLeft(), screen + QPoint(16, 16));
+  EXPECT_EQ(QPoint(e.view->m_tip.m_nX, e.view->m_tip.m_nY), screen) << "anchored at the pointer";
   EXPECT_EQ(tip->size(), QSize(e.view->m_tip.m_nWidth, e.view->m_tip.m_nHeight));
   CString place;
   place.Format("%.3f, %.3f", e.view->m_fCurX * 0.001, e.view->m_fCurY * 0.001);
