@@ -206,10 +206,13 @@ class CJMView : public CDtView {
   CString WorkFile(const char* name) const;
 };
 
+// The program's picture (number 128): on the main window and in the about box.
+QImage EditorIconPicture();
+
 // Dialog 100 "关于 Cuttingmend".
 class CJMAboutDlg : public CDialog {
  public:
-  enum : UINT { IDD = 100 };
+  enum : UINT { IDD = 100, kIconControl = 1001 };
   CJMAboutDlg() : CDialog(IDD) {}
   void BuildLayout(CDialogLayout& layout) override;
 };

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QPainter>
 #include <QToolBar>
 #include <QScreen>
@@ -416,6 +418,7 @@ BOOL CJMTipWnd::CreateTip() {
 }
 
 QImage EditorBitmap(UINT id) {
+  if (id == 128) return EditorIconPicture();
   if (id != 155) return QImage();
   // The tip's ground: pale yellow, lighter at the top, a little darker at the bottom.
   QImage picture(100, 20, QImage::Format_RGB32);
@@ -754,8 +757,16 @@ void CJMAboutDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "关于 Cuttingmend";
   l.absolute = true;
   l.size = CSize(320, 130);
-  l.Place(CtlKind::Static, IDC_STATIC, "Cuttingmend 1.0 版", CRect(20, 16, 300, 40));
-  l.Place(CtlKind::Static, IDC_STATIC, "边坡断面图形编辑", CRect(20, 44, 300, 68));
+  l.Place(CtlKind::Custom, kIconControl, "", CRect(16, 16, 48, 48)).factory = [](CWnd*, QWidget* host) -> CWnd* {
+    auto* label = new QLabel(host);
+    label->setPixmap(QPixmap::fromImage(EditorBitmap(128)));
+    auto* wnd = new CWnd;
+    wnd->Attach(label, false);
+    QObject::connect(label, &QObject::destroyed, [wnd] { delete wnd; });
+    return wnd;
+  };
+  l.Place(CtlKind::Static, IDC_STATIC, "Cuttingmend 1.0 版", CRect(60, 16, 300, 40));
+  l.Place(CtlKind::Static, IDC_STATIC, "边坡断面图形编辑", CRect(60, 44, 300, 68));
   l.Place(CtlKind::Button, IDOK, "确定", CRect(210, 86, 300, 116));
 }
 
@@ -839,6 +850,7 @@ CMainFrame::CMainFrame() {
 
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (CMDIFrameWnd::OnCreate(cs) == -1) return -1;
+  m_hWnd->setWindowIcon(QIcon(QPixmap::fromImage(EditorBitmap(128))));
   struct Button {
     UINT id;
     const char* tip;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -1335,9 +1336,15 @@ TEST(Editor, AboutBoxNamesTheProgramAndItsVersion) {
   Editor e;
   std::string caption;
   UINT id = 0;
+  QImage shown;
+  std::vector<std::string> lines;
   ModalHook previous = SetModalHook([&](CDialog& d) {
     id = d.GetTemplateId();
     caption = std::string(d.GetWindowText());
+    for (QLabel* label : d.m_hWnd->findChildren<QLabel*>()) {
+      if (!label->pixmap().isNull()) shown = label->pixmap().toImage();
+      if (!label->text().isEmpty()) lines.push_back(label->text().toStdString());
+    }
     d.ClickButton(IDOK);
     return d.GetModalResult();
   });
@@ -1345,6 +1352,13 @@ TEST(Editor, AboutBoxNamesTheProgramAndItsVersion) {
   SetModalHook(previous);
   EXPECT_EQ(id, 100u);
   EXPECT_EQ(caption, "关于 Cuttingmend");
+  // The program's picture beside the version line, as on the main window.
+  const QImage picture = EditorBitmap(128).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), picture);
+  EXPECT_EQ(e.frame->m_hWnd->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), picture);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Cuttingmend 1.0 版");
 }
 
 TEST(Editor, ScriptStopsAtALineItCannotPlay) {
