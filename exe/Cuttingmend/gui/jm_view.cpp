@@ -785,7 +785,8 @@ namespace {
 
 CMenuTable EditorMenu() {
   return {
-      {"文件", {{"新建\tCtrl+N", ID_FILE_NEW}, {"打开\tCtrl+O", ID_JM_OPEN}, {"保存\tCtrl+S", ID_JM_SAVE},
+      // Another view comes from the main window's Ctrl+N, or from its own menu once no child is open.
+      {"文件", {{"打开\tCtrl+O", ID_JM_OPEN}, {"保存\tCtrl+S", ID_JM_SAVE},
                 {"另存为...", ID_FILE_SAVE_AS}, {}, {"打印...\tCtrl+P", ID_FILE_PRINT},
                 {"打印预览", ID_FILE_PRINT_PREVIEW}, {"打印设置...", ID_FILE_PRINT_SETUP}, {}, {"退出", ID_APP_EXIT}}},
       {"边界", {{"创建边坡断面", ID_JM_CREATE_OUTLINE}, {"删除边坡断面", ID_JM_DELETE_OUTLINE},

@@ -20,6 +20,8 @@
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QShortcut>
+#include <QKeySequence>
 #include <QDropEvent>
 #include <QUrl>
 #include <cmath>
@@ -479,8 +481,9 @@ TEST(Editor, FileMenuOffersSaveAsPrintingAndExit) {
   std::vector<UINT> file;
   for (const CMenuItem& item : e.app->GetDocTemplates().front()->GetMenuTable()->front().items)
     if (item.id) file.push_back(item.id);
-  EXPECT_EQ(file, (std::vector<UINT>{ID_FILE_NEW, ID_JM_OPEN, ID_JM_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT,
-                                     ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_APP_EXIT}));
+  // 新建 is the main window's own menu's and its Ctrl+N's, not the editor menu's.
+  EXPECT_EQ(file, (std::vector<UINT>{ID_JM_OPEN, ID_JM_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
+                                     ID_FILE_PRINT_SETUP, ID_APP_EXIT}));
   for (UINT id : file) {
     EXPECT_NE(e.frame->FindMenuAction(id), nullptr) << id << " is not on the menu bar";
     CCmdUI ui;
@@ -1160,10 +1163,13 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   EXPECT_TRUE(e.frame->GetMDIChildren().front()->m_hWnd->isMaximized()) << "the drawing fills the main window";
   EXPECT_NE(e.frame->FindMenuAction(ID_JM_CREATE_OUTLINE), nullptr) << "the editor menu while a child is open";
 
-  // 新建 chosen on the menu bar.
-  QAction* newEntry = e.frame->FindMenuAction(ID_FILE_NEW);
-  ASSERT_NE(newEntry, nullptr);
-  newEntry->trigger();
+  // While a child is open 新建 is the main window's Ctrl+N: the editor menu has no such entry.
+  EXPECT_EQ(e.frame->FindMenuAction(ID_FILE_NEW), nullptr);
+  QShortcut* ctrlN = nullptr;
+  for (QShortcut* s : e.frame->m_hWnd->findChildren<QShortcut*>())
+    if (s->key() == QKeySequence("Ctrl+N")) ctrlN = s;
+  ASSERT_NE(ctrlN, nullptr);
+  emit ctrlN->activated();
   Pump();
   EXPECT_EQ(mainWindows(), 1) << "no second top-level window";
   ASSERT_EQ(e.frame->GetMDIChildren().size(), 2u);
@@ -1242,7 +1248,7 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   EXPECT_TRUE(e.frame->m_wndFileBar.GetSafeHwnd()->isHidden()) << "the toolbar switch";
   e.Command(ID_VIEW_TOOLBAR);
   EXPECT_FALSE(e.frame->m_wndFileBar.GetSafeHwnd()->isHidden());
-  newEntry = e.frame->FindMenuAction(ID_FILE_NEW);
+  QAction* newEntry = e.frame->FindMenuAction(ID_FILE_NEW);
   ASSERT_NE(newEntry, nullptr);
   newEntry->trigger();
   Pump();
