@@ -205,7 +205,11 @@ int CJMView::GetCatchPointAll(unsigned flags, Point& point) const {
     for (float gx : lines(grid.m_fX0, grid.GetJianJu(0)))
       for (float gy : ys) offer(gx, gy);
   }
-  for (const Point& p : m_aPicked) offer(p[0], p[1]);
+  // A line drawn point by point may close on or come back to its own points; a
+  // two-point entry offers none, so that its second point never falls onto its first.
+  const bool polyline = m_nTool == kOutlineTool || m_nTool == kDivideTool || m_nTool == kPhreaticTool;
+  if (polyline)
+    for (const Point& p : m_aPicked) offer(p[0], p[1]);
   point = at;
   if (outline) return outline->SnapToEdge(point[0], point[1], d, false);
   return caught;

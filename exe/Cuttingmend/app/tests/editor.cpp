@@ -990,6 +990,35 @@ TEST(Editor, LoadPointsAreCaughtOnTheOutline) {
 // A click a few pixels off a candidate is taken onto it only when its catch
 // switch is on; with nothing switched on near the pointer, the outline's edge
 // under it catches. The measure tool's first point shows where a click landed.
+// The points already given catch the next click only while a line is drawn
+// point by point; a two-point entry (a measurement) takes its second point
+// where it is clicked, however near the first.
+TEST(Editor, EnteredPointsCatchOnlyWhileALineIsDrawnPointByPoint) {
+  const struct Case {
+    UINT command;
+    bool caught;
+  } cases[] = {{ID_JM_CREATE_OUTLINE, true}, {ID_JM_MEASURE, false}};
+  for (const Case& k : cases) {
+    Editor e;
+    e.view->m_nCatchFlags = 0;  // nothing of the model or the grid offers itself
+    e.Command(k.command);
+    const CPoint first = e.view->m_Coor.FPtoDP(4300, 2700);
+    e.view->OnLButtonDown(MK_LBUTTON, first);
+    ASSERT_EQ(e.view->m_aPicked.size(), 1u) << k.command;
+    const CJMView::Point given = e.view->m_aPicked[0];
+    const CPoint near(first.x + 3, first.y - 2);
+    float x = 0, y = 0;
+    e.view->m_Coor.DPtoFP(near, x, y);
+    const CJMView::Point picked = e.view->PickAt(near);
+    if (k.caught) {
+      EXPECT_EQ(picked, given) << k.command;
+    } else {
+      EXPECT_NEAR(picked[0], x, 0.01) << k.command;
+      EXPECT_NEAR(picked[1], y, 0.01) << k.command;
+    }
+  }
+}
+
 TEST(Editor, ClicksAreCaughtOnWhatTheCatchSwitchesOffer) {
   Editor e;
   // Off the grid's whole metres, so that no candidate is a grid point as well.
