@@ -40,6 +40,7 @@ BOOL CJMApp::InitInstance() {
   if (!m_pFrame->GetView()) return FALSE;
   m_pFrame->ShowWindow(SW_SHOWMAXIMIZED);
   m_pFrame->SendMessage(WM_COMMAND, ID_SHOW_ALL, 0);
+  m_pFrame->DragAcceptFiles();
   PlayScriptFromEnvironment();
   return TRUE;
 }

@@ -73,19 +73,26 @@ class CJMTipWnd : public CWnd {
   // the screen and shown, with its background picture; none without the picture.
   BOOL CreateTip();
   void SetTexts(const CString& first, const CString& second);
-  // Shows the tip with its top-left corner at the screen point.
-  void ShowAt(CPoint at);
+  // Takes the pointer's screen place as its anchor and shows itself just below and right of it.
+  void ShowAt(CPoint anchor);
   void OnPaint() override;
   // A press on the tip puts it away.
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnRButtonDown(UINT flags, CPoint point) override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
   CString m_strFirst = "初始", m_strSecond;
+  int m_nX = 0, m_nY = 0;  // the anchor: the pointer's place on the screen, pixels
   int m_nWidth = 100, m_nHeight = 20;
   UINT m_nBitmap = 155;  // the background picture, stretched over the tip
   QImage m_bitmap;
   UINT m_nTimer = 1000;  // ms; the ticks do nothing
 };
+
+class CJMView;
+// The view made last and its mapping, for drawing and dialog code that is handed
+// neither; when that view goes they pass to the newest one left, or to none.
+extern CJMView* G_pJMView;
+extern CDtCoor* G_pJMCoor;
 
 // The editor's pictures by their numbers; a null image for a number it has none of.
 QImage EditorBitmap(UINT id);
@@ -199,10 +206,13 @@ class CJMView : public CDtView {
   CString WorkFile(const char* name) const;
 };
 
+// The program's picture (number 128): on the main window and in the about box.
+QImage EditorIconPicture();
+
 // Dialog 100 "关于 Cuttingmend".
 class CJMAboutDlg : public CDialog {
  public:
-  enum : UINT { IDD = 100 };
+  enum : UINT { IDD = 100, kIconControl = 1001 };
   CJMAboutDlg() : CDialog(IDD) {}
   void BuildLayout(CDialogLayout& layout) override;
 };

@@ -224,3 +224,19 @@ QIcon EditorButtonPicture(UINT id) {
   }
   return QIcon(QPixmap::fromImage(image));
 }
+
+QImage EditorIconPicture() {
+  // The toolbar's slope at twice its size, with a phreatic line and an anchor in it.
+  QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(2, 2);
+  Slope(p, kGround);
+  p.setPen(QPen(kWater, 1.2));
+  p.drawLine(QPointF(1, 7), QPointF(8.5, 10.5));
+  p.drawLine(QPointF(8.5, 10.5), QPointF(15, 11.5));
+  p.setPen(QPen(kSteel, 1.2));
+  p.drawLine(QPointF(8.5, 6.5), QPointF(3, 10));
+  return image;
+}

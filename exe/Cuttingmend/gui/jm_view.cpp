@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QPainter>
 #include <QToolBar>
 #include <QScreen>
@@ -56,13 +58,22 @@ CJMDataHolder::~CJMDataHolder() {
   delete m_pData;
 }
 
+CJMView* G_pJMView = nullptr;
+CDtCoor* G_pJMCoor = nullptr;
+
 CJMView::CJMView() : m_pModel(G_pJMDataHolder->m_pData), m_strWorkPath(G_strWorkPath) {
   m_crBackground = 0xFFFFFF;
   Views().push_back(this);
+  G_pJMView = this, G_pJMCoor = &m_Coor;
   m_tip.CreateTip();
 }
 
-CJMView::~CJMView() { std::erase(Views(), this); }
+CJMView::~CJMView() {
+  std::erase(Views(), this);
+  if (G_pJMView != this) return;
+  G_pJMView = Views().empty() ? nullptr : Views().back();
+  G_pJMCoor = G_pJMView ? &G_pJMView->m_Coor : nullptr;
+}
 
 void CJMView::Invalidate(BOOL erase) {
   for (CJMView* v : Views())
@@ -194,7 +205,11 @@ int CJMView::GetCatchPointAll(unsigned flags, Point& point) const {
     for (float gx : lines(grid.m_fX0, grid.GetJianJu(0)))
       for (float gy : ys) offer(gx, gy);
   }
-  for (const Point& p : m_aPicked) offer(p[0], p[1]);
+  // A line drawn point by point may close on or come back to its own points; a
+  // two-point entry offers none, so that its second point never falls onto its first.
+  const bool polyline = m_nTool == kOutlineTool || m_nTool == kDivideTool || m_nTool == kPhreaticTool;
+  if (polyline)
+    for (const Point& p : m_aPicked) offer(p[0], p[1]);
   point = at;
   if (outline) return outline->SnapToEdge(point[0], point[1], d, false);
   return caught;
@@ -370,7 +385,7 @@ void CJMView::OnMouseMove(UINT flags, CPoint point) {
   m_tip.SetTexts(first, TipDistances(m_fCurX, m_fCurY));
   CPoint screen = point;
   ClientToScreen(&screen);
-  m_tip.ShowAt(CPoint(screen.x + 16, screen.y + 16));
+  m_tip.ShowAt(screen);
 }
 
 CString CJMView::TipDistances(float x, float y) const {
@@ -407,6 +422,7 @@ BOOL CJMTipWnd::CreateTip() {
 }
 
 QImage EditorBitmap(UINT id) {
+  if (id == 128) return EditorIconPicture();
   if (id != 155) return QImage();
   // The tip's ground: pale yellow, lighter at the top, a little darker at the bottom.
   QImage picture(100, 20, QImage::Format_RGB32);
@@ -442,8 +458,9 @@ void CJMTipWnd::SetTexts(const CString& first, const CString& second) {
   }
 }
 
-void CJMTipWnd::ShowAt(CPoint at) {
-  MoveWindow(at.x, at.y, m_nWidth, m_nHeight);
+void CJMTipWnd::ShowAt(CPoint anchor) {
+  m_nX = anchor.x, m_nY = anchor.y;
+  MoveWindow(m_nX + 16, m_nY + 16, m_nWidth, m_nHeight);
   if (!IsWindowVisible()) ShowWindow(SW_SHOW);
   Invalidate();
 }
@@ -744,8 +761,16 @@ void CJMAboutDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "关于 Cuttingmend";
   l.absolute = true;
   l.size = CSize(320, 130);
-  l.Place(CtlKind::Static, IDC_STATIC, "Cuttingmend 1.0 版", CRect(20, 16, 300, 40));
-  l.Place(CtlKind::Static, IDC_STATIC, "边坡断面图形编辑", CRect(20, 44, 300, 68));
+  l.Place(CtlKind::Custom, kIconControl, "", CRect(16, 16, 48, 48)).factory = [](CWnd*, QWidget* host) -> CWnd* {
+    auto* label = new QLabel(host);
+    label->setPixmap(QPixmap::fromImage(EditorBitmap(128)));
+    auto* wnd = new CWnd;
+    wnd->Attach(label, false);
+    QObject::connect(label, &QObject::destroyed, [wnd] { delete wnd; });
+    return wnd;
+  };
+  l.Place(CtlKind::Static, IDC_STATIC, "Cuttingmend 1.0 版", CRect(60, 16, 300, 40));
+  l.Place(CtlKind::Static, IDC_STATIC, "边坡断面图形编辑", CRect(60, 44, 300, 68));
   l.Place(CtlKind::Button, IDOK, "确定", CRect(210, 86, 300, 116));
 }
 
@@ -764,7 +789,8 @@ namespace {
 
 CMenuTable EditorMenu() {
   return {
-      {"文件", {{"新建\tCtrl+N", ID_FILE_NEW}, {"打开\tCtrl+O", ID_JM_OPEN}, {"保存\tCtrl+S", ID_JM_SAVE},
+      // Another view comes from the main window's Ctrl+N, or from its own menu once no child is open.
+      {"文件", {{"打开\tCtrl+O", ID_JM_OPEN}, {"保存\tCtrl+S", ID_JM_SAVE},
                 {"另存为...", ID_FILE_SAVE_AS}, {}, {"打印...\tCtrl+P", ID_FILE_PRINT},
                 {"打印预览", ID_FILE_PRINT_PREVIEW}, {"打印设置...", ID_FILE_PRINT_SETUP}, {}, {"退出", ID_APP_EXIT}}},
       {"边界", {{"创建边坡断面", ID_JM_CREATE_OUTLINE}, {"删除边坡断面", ID_JM_DELETE_OUTLINE},
@@ -829,6 +855,7 @@ CMainFrame::CMainFrame() {
 
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (CMDIFrameWnd::OnCreate(cs) == -1) return -1;
+  m_hWnd->setWindowIcon(QIcon(QPixmap::fromImage(EditorBitmap(128))));
   struct Button {
     UINT id;
     const char* tip;

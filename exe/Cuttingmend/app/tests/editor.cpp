@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +19,11 @@
 #include <QMainWindow>
 #include <QAction>
 #include <QMdiSubWindow>
+#include <QMimeData>
+#include <QShortcut>
+#include <QKeySequence>
+#include <QDropEvent>
+#include <QUrl>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -73,6 +79,52 @@ TEST(Editor, StartSetsTheProgramFolderItsFontsAndTextHeight) {
   std::filesystem::remove(profile);
   G_strWorkPath = oldWork;
   G_strExePath = oldExe;
+}
+
+// A file dropped on the started editor opens as the open command of the class
+// library would: another child on the one model, named after the file; the
+// model is not read from it. A drag of anything but local files is refused.
+TEST(Editor, DroppedFileOpensAnotherChildOnTheSameModel) {
+  const CString oldWork = G_strWorkPath;
+  CJMApp app;
+  const auto folder = std::filesystem::temp_directory_path() / ("cuttingmend drop " + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  app.SetProfilePath((folder / "profile.ini").string().c_str());
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* frame = app.m_pFrame;
+  Pump();
+  ASSERT_TRUE(frame->m_hWnd->acceptDrops()) << "the start lets the main window take dropped files";
+  CJMData& model = *app.m_pHolder->m_pData;
+  DrawOutline(model, {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+  model.UpdateOutlineFlag();
+  const size_t components = model.GetContainer().Items().size();
+  const std::string dropped = (folder / "other section.ctmd").string();
+  std::ofstream(dropped, std::ios::binary) << "not a section at all";
+
+  auto drop = [&](const QList<QUrl>& urls) {
+    QMimeData mime;
+    mime.setUrls(urls);
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame->m_hWnd, &enter);
+    QDropEvent release(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame->m_hWnd, &release);
+    Pump();
+    return enter.isAccepted() && release.isAccepted();
+  };
+  EXPECT_FALSE(drop({QUrl("https://example.org/section.ctmd")})) << "no local file";
+  EXPECT_EQ(frame->GetMDIChildren().size(), 1u);
+  EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(dropped))}));
+  ASSERT_EQ(frame->GetMDIChildren().size(), 2u);
+  CJMView* other = frame->GetView();
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->m_pModel, &model) << "every view edits the one model";
+  EXPECT_STREQ(frame->MDIGetActive()->GetActiveDocument()->GetTitle(), "other section.ctmd");
+  EXPECT_EQ(model.GetContainer().Items().size(), components) << "the file does not replace the model";
+  EXPECT_TRUE(model.m_bHasOutline);
+  frame->DestroyWindow();
+  Pump();
+  std::filesystem::remove_all(folder);
+  G_strWorkPath = oldWork;
 }
 
 // The work folder is the first argument, blanks and all; the profile is read
@@ -429,8 +481,9 @@ TEST(Editor, FileMenuOffersSaveAsPrintingAndExit) {
   std::vector<UINT> file;
   for (const CMenuItem& item : e.app->GetDocTemplates().front()->GetMenuTable()->front().items)
     if (item.id) file.push_back(item.id);
-  EXPECT_EQ(file, (std::vector<UINT>{ID_FILE_NEW, ID_JM_OPEN, ID_JM_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT,
-                                     ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_APP_EXIT}));
+  // 新建 is the main window's own menu's and its Ctrl+N's, not the editor menu's.
+  EXPECT_EQ(file, (std::vector<UINT>{ID_JM_OPEN, ID_JM_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
+                                     ID_FILE_PRINT_SETUP, ID_APP_EXIT}));
   for (UINT id : file) {
     EXPECT_NE(e.frame->FindMenuAction(id), nullptr) << id << " is not on the menu bar";
     CCmdUI ui;
@@ -937,6 +990,35 @@ TEST(Editor, LoadPointsAreCaughtOnTheOutline) {
 // A click a few pixels off a candidate is taken onto it only when its catch
 // switch is on; with nothing switched on near the pointer, the outline's edge
 // under it catches. The measure tool's first point shows where a click landed.
+// The points already given catch the next click only while a line is drawn
+// point by point; a two-point entry (a measurement) takes its second point
+// where it is clicked, however near the first.
+TEST(Editor, EnteredPointsCatchOnlyWhileALineIsDrawnPointByPoint) {
+  const struct Case {
+    UINT command;
+    bool caught;
+  } cases[] = {{ID_JM_CREATE_OUTLINE, true}, {ID_JM_MEASURE, false}};
+  for (const Case& k : cases) {
+    Editor e;
+    e.view->m_nCatchFlags = 0;  // nothing of the model or the grid offers itself
+    e.Command(k.command);
+    const CPoint first = e.view->m_Coor.FPtoDP(4300, 2700);
+    e.view->OnLButtonDown(MK_LBUTTON, first);
+    ASSERT_EQ(e.view->m_aPicked.size(), 1u) << k.command;
+    const CJMView::Point given = e.view->m_aPicked[0];
+    const CPoint near(first.x + 3, first.y - 2);
+    float x = 0, y = 0;
+    e.view->m_Coor.DPtoFP(near, x, y);
+    const CJMView::Point picked = e.view->PickAt(near);
+    if (k.caught) {
+      EXPECT_EQ(picked, given) << k.command;
+    } else {
+      EXPECT_NEAR(picked[0], x, 0.01) << k.command;
+      EXPECT_NEAR(picked[1], y, 0.01) << k.command;
+    }
+  }
+}
+
 TEST(Editor, ClicksAreCaughtOnWhatTheCatchSwitchesOffer) {
   Editor e;
   // Off the grid's whole metres, so that no candidate is a grid point as well.
@@ -1110,10 +1192,13 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   EXPECT_TRUE(e.frame->GetMDIChildren().front()->m_hWnd->isMaximized()) << "the drawing fills the main window";
   EXPECT_NE(e.frame->FindMenuAction(ID_JM_CREATE_OUTLINE), nullptr) << "the editor menu while a child is open";
 
-  // 新建 chosen on the menu bar.
-  QAction* newEntry = e.frame->FindMenuAction(ID_FILE_NEW);
-  ASSERT_NE(newEntry, nullptr);
-  newEntry->trigger();
+  // While a child is open 新建 is the main window's Ctrl+N: the editor menu has no such entry.
+  EXPECT_EQ(e.frame->FindMenuAction(ID_FILE_NEW), nullptr);
+  QShortcut* ctrlN = nullptr;
+  for (QShortcut* s : e.frame->m_hWnd->findChildren<QShortcut*>())
+    if (s->key() == QKeySequence("Ctrl+N")) ctrlN = s;
+  ASSERT_NE(ctrlN, nullptr);
+  emit ctrlN->activated();
   Pump();
   EXPECT_EQ(mainWindows(), 1) << "no second top-level window";
   ASSERT_EQ(e.frame->GetMDIChildren().size(), 2u);
@@ -1121,6 +1206,8 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   ASSERT_NE(other, nullptr);
   EXPECT_NE(other, e.view) << "the new child is the active one";
   EXPECT_EQ(other->m_pModel, &e.model);
+  EXPECT_EQ(G_pJMView, other) << "the view made last is the current one";
+  EXPECT_EQ(G_pJMCoor, &other->m_Coor);
   EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 2u);
   for (CMDIChildWnd* child : e.frame->GetMDIChildren()) EXPECT_EQ(child->GetMDIFrame(), e.frame);
   CMDIChildWnd* second = e.frame->MDIGetActive();
@@ -1156,6 +1243,8 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   second->SendMessage(WM_CLOSE, 0, 0);
   Pump();
   EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 1u);
+  EXPECT_EQ(G_pJMView, e.view) << "the current view passes to the one left, never to a closed one";
+  EXPECT_EQ(G_pJMCoor, &e.view->m_Coor);
   EXPECT_FALSE(e.Closed());
   EXPECT_NE(e.frame->FindMenuAction(ID_JM_CREATE_OUTLINE), nullptr);
 
@@ -1166,6 +1255,8 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   EXPECT_TRUE(CJMView::ViewsOf(&e.model).empty());
   EXPECT_FALSE(e.Closed());
   EXPECT_EQ(e.frame->GetView(), nullptr);
+  EXPECT_EQ(G_pJMView, nullptr);
+  EXPECT_EQ(G_pJMCoor, nullptr);
   EXPECT_EQ(e.frame->FindMenuAction(ID_JM_CREATE_OUTLINE), nullptr);
   EXPECT_EQ(e.frame->FindMenuAction(ID_JM_SAVE), nullptr);
   const struct {
@@ -1186,7 +1277,7 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   EXPECT_TRUE(e.frame->m_wndFileBar.GetSafeHwnd()->isHidden()) << "the toolbar switch";
   e.Command(ID_VIEW_TOOLBAR);
   EXPECT_FALSE(e.frame->m_wndFileBar.GetSafeHwnd()->isHidden());
-  newEntry = e.frame->FindMenuAction(ID_FILE_NEW);
+  QAction* newEntry = e.frame->FindMenuAction(ID_FILE_NEW);
   ASSERT_NE(newEntry, nullptr);
   newEntry->trigger();
   Pump();
@@ -1234,6 +1325,7 @@ TEST(Editor, CoordinateTipFollowsThePointerWhileSwitchedOn) {
   EXPECT_TRUE(tip->isWindow());
   EXPECT_TRUE(tip->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(tip->geometry().topLeft(), screen + QPoint(16, 16));
+  EXPECT_EQ(QPoint(e.view->m_tip.m_nX, e.view->m_tip.m_nY), screen) << "anchored at the pointer";
   EXPECT_EQ(tip->size(), QSize(e.view->m_tip.m_nWidth, e.view->m_tip.m_nHeight));
   CString place;
   place.Format("%.3f, %.3f", e.view->m_fCurX * 0.001, e.view->m_fCurY * 0.001);
@@ -1279,9 +1371,15 @@ TEST(Editor, AboutBoxNamesTheProgramAndItsVersion) {
   Editor e;
   std::string caption;
   UINT id = 0;
+  QImage shown;
+  std::vector<std::string> lines;
   ModalHook previous = SetModalHook([&](CDialog& d) {
     id = d.GetTemplateId();
     caption = std::string(d.GetWindowText());
+    for (QLabel* label : d.m_hWnd->findChildren<QLabel*>()) {
+      if (!label->pixmap().isNull()) shown = label->pixmap().toImage();
+      if (!label->text().isEmpty()) lines.push_back(label->text().toStdString());
+    }
     d.ClickButton(IDOK);
     return d.GetModalResult();
   });
@@ -1289,6 +1387,13 @@ TEST(Editor, AboutBoxNamesTheProgramAndItsVersion) {
   SetModalHook(previous);
   EXPECT_EQ(id, 100u);
   EXPECT_EQ(caption, "关于 Cuttingmend");
+  // The program's picture beside the version line, as on the main window.
+  const QImage picture = EditorBitmap(128).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), picture);
+  EXPECT_EQ(e.frame->m_hWnd->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), picture);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Cuttingmend 1.0 版");
 }
 
 TEST(Editor, ScriptStopsAtALineItCannotPlay) {

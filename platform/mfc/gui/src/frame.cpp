@@ -368,6 +368,13 @@ void CFrameWnd::RemoveControlBar(CControlBar* bar) {
   m_bars.erase(std::remove(m_bars.begin(), m_bars.end(), bar), m_bars.end());
 }
 
+void CFrameWnd::OnDropFiles(const std::vector<CString>& files) {
+  if (m_hWnd) m_hWnd->activateWindow();
+  CWinApp* app = AfxGetApp();
+  if (!app) return;
+  for (const CString& file : files) app->OpenDocumentFile(file);
+}
+
 void CFrameWnd::OnClose() {
   CWinApp* app = AfxGetApp();
   if (app && app->m_pMainWnd == this) {

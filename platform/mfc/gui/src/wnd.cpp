@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -113,8 +116,45 @@ CWndLink::~CWndLink() {
   if (m_owner) CWndAccess::Gone(m_owner);
 }
 
+namespace {
+// The local files a drag carries; empty when it carries anything else as well.
+std::vector<CString> DroppedFiles(const QMimeData* mime) {
+  std::vector<CString> files;
+  if (!mime || !mime->hasUrls()) return files;
+  for (const QUrl& url : mime->urls()) {
+    if (!url.isLocalFile()) return {};
+    files.push_back(CStr(url.toLocalFile()));
+  }
+  return files;
+}
+}  // namespace
+
+void CWnd::DragAcceptFiles(BOOL accept) {
+  if (m_hWnd) m_hWnd->setAcceptDrops(accept != FALSE);
+}
+
 bool CWndAccess::HandleEvent(CWnd* w, QWidget* widget, QEvent* e, int flags) {
   switch (e->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      if (!widget->acceptDrops()) return false;
+      auto* d = static_cast<QDropEvent*>(e);
+      if (DroppedFiles(d->mimeData()).empty()) d->ignore();
+      else d->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop: {
+      if (!widget->acceptDrops()) return false;
+      auto* d = static_cast<QDropEvent*>(e);
+      const std::vector<CString> files = DroppedFiles(d->mimeData());
+      if (files.empty()) {
+        d->ignore();
+        return true;
+      }
+      d->acceptProposedAction();
+      w->OnDropFiles(files);
+      return true;
+    }
     case QEvent::Paint:
       if (flags & kHostPaint) {
         w->OnPaint();

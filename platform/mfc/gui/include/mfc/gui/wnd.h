@@ -253,6 +253,11 @@ class CWnd : public CCmdTarget {
   virtual void OnKeyDown(UINT ch, UINT repeat, UINT flags) {}
   virtual void OnChar(UINT ch, UINT repeat, UINT flags) {}
   virtual void OnContextMenu(CWnd* wnd, CPoint screenPoint) {}
+  // Files dragged from the desktop and let go over the window (or over a child
+  // that takes none itself) come here, by their local paths, once the window
+  // accepts them; anything that is no local file is refused at the border.
+  void DragAcceptFiles(BOOL accept = TRUE);
+  virtual void OnDropFiles(const std::vector<CString>& files) {}
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs) { return TRUE; }
   virtual void PostNcDestroy() {}
 
@@ -441,6 +446,8 @@ class CFrameWnd : public CWnd {
 
   void OnClose() override;
   void PostNcDestroy() override;
+  // Each dropped file is opened as a document of the application, as its open command would.
+  void OnDropFiles(const std::vector<CString>& files) override;
 
   // The bars call these when they are made.
   void AddControlBar(CControlBar* bar, bool top);
