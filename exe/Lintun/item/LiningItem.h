@@ -134,8 +134,8 @@ class CLiningItem : public CJsBaseData {
   CLiningSeismic m_Seismic;
   CLiningDesignCode m_Code;
   CLiningReinforcement m_Reinforcement;
+  CLiningCombination m_Combination;
   CLiningLoads m_Loads;
-  CLiningCombination m_Comb;
   // Whether the chosen type stands open on two supports with a choice of
   // structure symmetry, and that choice (1 for the closed types).
   int m_bOpenSection = 0;

@@ -209,7 +209,7 @@ int CLiningItem::WriteReportHeader(FILE* fp, const std::string& base) const {
   fprintf_stored(fp, "\n[ 荷载参数 ]\n\n");
   if (sec) m_Loads.WriteReport(fp, sec->IsOpenSection(), sec->HasCrownArch(), sec->HasNoOtherGrouting());
   fprintf_stored(fp, "\n[ 荷载组合参数 ]\n\n");
-  m_Comb.WriteLoadTable(fp, m_Seismic.m_bSeismic);
+  m_Combination.WriteLoadTable(fp, m_Seismic.m_bSeismic);
   m_Reinforcement.WriteReport(fp, m_Code.m_nCode);
   return 0;
 }

@@ -96,7 +96,7 @@ const CLiningLoads& CLiningSection::GetLoads() const {
 
 double CLiningSection::Factor(int loadKind) const {
   static const CLiningCombination kDefault;
-  const CLiningCombination& c = m_pItem ? m_pItem->m_Comb : kDefault;
+  const CLiningCombination& c = m_pItem ? m_pItem->m_Combination : kDefault;
   return c.Factor(loadKind, m_nCalcKind);
 }
 
@@ -1267,7 +1267,7 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
   // Seismic increments of the forces, from the stresses of the seismic wave
   // in this lining, when the combination takes the seismic action.
   double sigma[3] = {0, 0, 0};
-  if (m_pItem && m_pItem->m_Seismic.m_bSeismic && m_pItem->m_Comb.m_Loads[kLoadSeismic].m_bInclude == 1) {
+  if (m_pItem && m_pItem->m_Seismic.m_bSeismic && m_pItem->m_Combination.m_Loads[kLoadSeismic].m_bInclude == 1) {
     Con_Prop concrete;
     get_rc_property(bars ? bars->m_nConcrete : 25, &concrete);
     const float G = m_fE / (2 * (1 + concrete.nu));

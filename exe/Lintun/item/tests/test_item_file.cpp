@@ -68,8 +68,8 @@ void Customise(CLiningItem& item) {
   item.m_Reinforcement.m_fCover = 40;
   item.m_Loads.m_fTopMid = 81.5f;
   item.m_Loads.m_fOuterHead = 12;
-  item.m_Comb.m_strName = "基本组合";
-  item.m_Comb.m_Loads[3].m_bInclude = 0;
+  item.m_Combination.m_strName = "基本组合";
+  item.m_Combination.m_Loads[3].m_bInclude = 0;
   for (int t = 0; t < CLiningItem::kSectionTypes; ++t) {
     CLiningSection* s = item.GetSection(t);
     s->m_fE = 20000 + 100 * t;
@@ -113,7 +113,7 @@ TEST_F(ItemFile, EveryBlockComesBackByteForByte) {
   EXPECT_EQ(d.m_nSectionType, 13);
   EXPECT_EQ(d.m_nSegments, 17);
   EXPECT_EQ(d.m_Reinforcement.m_szInnerBars, "10D22");
-  EXPECT_EQ(d.m_Comb.m_strName, "基本组合");
+  EXPECT_EQ(d.m_Combination.m_strName, "基本组合");
   EXPECT_FLOAT_EQ(static_cast<CLiningCircle*>(d.GetSection(0))->m_fRadius, 4.25f);
   EXPECT_FLOAT_EQ(d.GetSection(12)->m_fE, 21200);
 }
@@ -286,7 +286,7 @@ TEST_F(ItemFile, AVersionZeroFileMovesLaterTypesAndKeepsNewerRecords) {
   EXPECT_EQ(b.m_nSectionType, 10);
   EXPECT_EQ(b.m_nSegments, 12);
   EXPECT_FLOAT_EQ(b.m_Seismic.m_fAh, 0.3f);
-  EXPECT_EQ(b.m_Comb.m_Loads[kLoadSelfWeight].m_bInclude, 0);
+  EXPECT_EQ(b.m_Combination.m_Loads[kLoadSelfWeight].m_bInclude, 0);
   bool told = false;
   for (const auto& m : MessageLog()) told |= m.text == "读取老版本的数据";
   EXPECT_TRUE(told);
@@ -311,7 +311,7 @@ TEST_F(ItemFile, ReinforcementMarkerZeroTakesDiametersFromTheDesignations) {
 
 TEST(LiningCombination, FactorsFollowTheRunKind) {
   CLiningItem item;
-  CLiningCombination& c = item.m_Comb;
+  CLiningCombination& c = item.m_Combination;
   c.m_Loads[1].m_fGamma = 1.3f;
   c.m_Loads[1].m_fPsiC = 0.5f;
   c.m_Loads[2].m_bInclude = 0;

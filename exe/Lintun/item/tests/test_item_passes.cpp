@@ -43,7 +43,7 @@ void FreeRing(CLiningItem& item, float top, float bottom, float topFactor) {
   item.m_Loads.m_fCrownGrout = item.m_Loads.m_fOtherGrout = 0;
   item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = top;
   item.m_Loads.m_fBottomSide = item.m_Loads.m_fBottomMid = bottom;
-  item.m_Comb.m_Loads[kLoadTopRock].m_fGamma = topFactor;
+  item.m_Combination.m_Loads[kLoadTopRock].m_fGamma = topFactor;
 }
 
 }  // namespace
@@ -213,17 +213,17 @@ TEST(LiningBookEcho, LoadLinesFollowTheSectionKind) {
 
 TEST(LiningBookEcho, LoadTableShowsTheSeismicRowOnlyWithSeismicAction) {
   CLiningItem item;
-  item.m_Comb.m_Loads[kLoadInnerWater].m_bInclude = 0;
+  item.m_Combination.m_Loads[kLoadInnerWater].m_bInclude = 0;
   for (int seismic : {0, 1}) {
     BookFile book;
-    EXPECT_EQ(item.m_Comb.WriteLoadTable(book, seismic), 1);
+    EXPECT_EQ(item.m_Combination.WriteLoadTable(book, seismic), 1);
     const std::string text = book.Text();
     EXPECT_EQ(text.rfind("\t编号 \t荷载名称 \t是否计算 \t分项系数 \n\t  1 \t衬砌自重 \t   √ \t        1.00 \n", 0), 0u)
         << text;
     EXPECT_NE(text.find("\t  5 \t内水压力 \t   〤 \t        1.00 \n"), std::string::npos);
     EXPECT_EQ(text.find("\t  9 \t地震作用力 \t   √ \t        1.20 \n") != std::string::npos, seismic == 1);
   }
-  EXPECT_EQ(item.m_Comb.WriteLoadTable(nullptr, 0), -1);
+  EXPECT_EQ(item.m_Combination.WriteLoadTable(nullptr, 0), -1);
 }
 
 // The open types offer the structure-symmetry choice; the item tells which
@@ -289,18 +289,18 @@ TEST(LiningItemOpenSection, ANewItemAndItsCopy) {
   EXPECT_EQ(item.m_Code.m_nCode, 0);
   EXPECT_FLOAT_EQ(item.m_Code.m_fGama0, 1.0f);
   EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 25);
-  for (int k = 0; k <= 7; ++k) EXPECT_FLOAT_EQ(item.m_Comb.m_Loads[k].m_fGamma, 1.0f) << k;
-  EXPECT_FLOAT_EQ(item.m_Comb.m_Loads[kLoadSeismic].m_fGamma, 1.2f);
+  for (int k = 0; k <= 7; ++k) EXPECT_FLOAT_EQ(item.m_Combination.m_Loads[k].m_fGamma, 1.0f) << k;
+  EXPECT_FLOAT_EQ(item.m_Combination.m_Loads[kLoadSeismic].m_fGamma, 1.2f);
   EXPECT_EQ(item.m_bOpenSection, 0);
   EXPECT_EQ(item.m_bStructSymmetric, 1);
   EXPECT_EQ(item.Is_HNT_GangJin(), 1);
   CJsBaseData& base = item;
   EXPECT_EQ(base.Is_HNT_GangJin(), 1);
-  for (int k = 0; k < kLoadKindCount; ++k) EXPECT_EQ(item.m_Comb.m_Loads[k].m_strName, "荷载") << k;
-  item.m_Comb.m_Loads[6].m_strName = "拱顶回填灌浆";
+  for (int k = 0; k < kLoadKindCount; ++k) EXPECT_EQ(item.m_Combination.m_Loads[k].m_strName, "荷载") << k;
+  item.m_Combination.m_Loads[6].m_strName = "拱顶回填灌浆";
   CLiningItem copy;
   copy.CopyFrom(item);
-  EXPECT_EQ(copy.m_Comb.m_Loads[6].m_strName, "拱顶回填灌浆");
+  EXPECT_EQ(copy.m_Combination.m_Loads[6].m_strName, "拱顶回填灌浆");
   for (int t = 0; t < CLiningItem::kSectionTypes; ++t) {
     EXPECT_EQ(item.GetSection(t)->m_pItem, &item) << t;
     EXPECT_EQ(copy.GetSection(t)->m_pItem, &copy) << "a copy's shapes read the copy: " << t;
