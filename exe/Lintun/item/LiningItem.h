@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/jsbasedata.h"
 #include "item/LiningLoads.h"
@@ -136,6 +137,11 @@ class CLiningItem : public CJsBaseData {
   CLiningReinforcement m_Reinforcement;
   CLiningCombination m_Combination;
   CLiningLoads m_Loads;
+  // The bar areas (mm2) the design pass chose for the inner and outer face of
+  // each output section, in output order, and the crack pass's place in
+  // them: the crack pass checks and raises those same areas.
+  std::vector<int> m_arrInner, m_arrOuter;
+  int m_nOutputIndex = 0;
   // Whether the chosen type stands open on two supports with a choice of
   // structure symmetry, and that choice (1 for the closed types).
   int m_bOpenSection = 0;

@@ -400,3 +400,41 @@ TEST(LiningItemPasses, UnequalSidedArchOnWallsCalculatesWhole) {
   for (const char* f : {"_HTL_JT", "_HTL_M", "_HTL_UV"}) EXPECT_TRUE(fs::exists(work.dir / ("U" + std::string(f) + ".DXF")));
   EXPECT_EQ(s.m_Result.members, 4);
 }
+
+// The crack pass checks the areas the design pass chose, section by section in
+// output order: with a limit every width meets, it keeps them as they were;
+// with a tight one it only raises them. A second calculation starts afresh.
+TEST(LiningItemPasses, CrackPassWorksOnTheDesignPassesAreas) {
+  Folder work;
+  for (int symmetric : {1, 0}) {
+    SCOPED_TRACE(symmetric);
+    CLiningItem item;
+    item.m_Reinforcement.m_bSymmetric = symmetric;
+    item.m_Reinforcement.m_bCrack = 0;
+    item.Calculate(work.str(), "K");
+    const std::vector<int> designIn = item.m_arrInner, designOut = item.m_arrOuter;
+    const CLiningSection& sec = *item.GetSection();
+    const size_t outputs = size_t(sec.m_Result.members * (sec.m_Result.segments + 1));
+    ASSERT_EQ(designIn.size(), outputs);
+    EXPECT_EQ(designOut.size(), symmetric ? 0 : outputs);
+    EXPECT_GT(*std::max_element(designIn.begin(), designIn.end()), 0);
+    EXPECT_EQ(item.m_nOutputIndex, 0) << "the design pass only appends";
+
+    item.m_Reinforcement.m_bCrack = 1;
+    item.m_Reinforcement.m_fCrackLimit = 100;
+    item.Calculate(work.str(), "K");
+    EXPECT_EQ(item.m_arrInner, designIn);
+    EXPECT_EQ(item.m_arrOuter, designOut);
+    EXPECT_EQ(item.m_nOutputIndex, int(outputs));
+
+    item.m_Reinforcement.m_fCrackLimit = 0.01f;
+    item.Calculate(work.str(), "K");
+    ASSERT_EQ(item.m_arrInner.size(), outputs);
+    bool raised = false;
+    for (size_t k = 0; k < outputs; ++k) {
+      EXPECT_GE(item.m_arrInner[k], designIn[k]) << k;
+      raised |= item.m_arrInner[k] > designIn[k];
+    }
+    EXPECT_TRUE(raised);
+  }
+}
