@@ -111,6 +111,9 @@ class CLiningItem : public CJsBaseData {
   // Runs the section over count combinations for one pass (0 design, 1
   // crack widths): captions into both streams, then the section's runs.
   int RunPasses(FILE* report, FILE* mid, lining::CLiningSection* section, int count, int pass);
+  // The names of the section types, the two last without a shape of their
+  // own; "" past them.
+  static constexpr int kSectionTypeNames = 16;
   static const char* SectionTypeName(int type);
   // The item works in concrete and steel.
   int Is_HNT_GangJin() override { return 1; }

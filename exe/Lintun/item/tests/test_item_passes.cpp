@@ -275,6 +275,16 @@ TEST(LiningItemSection, IsTheShapeOfTheChosenType) {
   }
 }
 
+// The name table holds two types no shape belongs to, past the fourteen the
+// input offers.
+TEST(LiningItemSection, NameTableHoldsSixteenTypes) {
+  const struct {
+    int type;
+    const char* name;
+  } cases[] = {{0, "圆形"}, {13, "矩形"}, {14, "矩形开口"}, {15, "其他"}, {16, ""}, {-1, ""}};
+  for (const auto& c : cases) EXPECT_STREQ(CLiningItem::SectionTypeName(c.type), c.name) << c.type;
+}
+
 // A new item: the arch on walls in ten segments with intermediate results, one
 // combination under the hydraulic code with K 1.0, C25, loads at partial
 // factor 1.0 and the seismic entry at 1.2; it works in concrete and steel, and
