@@ -83,7 +83,8 @@ int CLiningItem::ReadBody(FILE* fp) {
                                       &c.m_fPsiPersistent, &c.m_fPsiTransient, &c.m_fPsiAccidental,
                                       &c.m_fGama0S) != 7)
       return fail("设计规范行不完整");
-    if (c.m_nCode != 0 && c.m_nCode != 1) return fail("设计规范超出范围");
+    // A code other than the two is kept as read; the calculation takes it as
+    // the hydraulic code.
     m_Code = c;
     CLiningReinforcement r = m_Reinforcement;
     if (!ReadDesignation(fp, r.m_szInnerBars) || !ReadDesignation(fp, r.m_szOuterBars)) return fail("钢筋行不完整");

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "../../sections/tests/book_file.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "item/LiningItem.h"
 #include "mfc/encoding.h"
@@ -228,6 +230,34 @@ const DamagedCase kDamaged[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedItemFile, ::testing::ValuesIn(kDamaged));
+
+// A design code beyond the two is read as it stands and calculated under the
+// hydraulic code, its K echoed as such.
+TEST_F(ItemFile, ADesignCodeBeyondTheTwoIsTakenAsTheHydraulicCode) {
+  CLiningItem a;
+  a.m_Code.m_nCode = 1;
+  a.m_Code.m_fGama0 = 1.35f;
+  auto lines = Lines(Save(a, path));
+  bool found = false;
+  for (auto& l : lines)
+    if (!found && l.rfind("1,1.350000,", 0) == 0) {
+      l.replace(0, 1, "2");
+      found = true;
+    }
+  ASSERT_TRUE(found);
+  Spill(path, Join(lines));
+  CLiningItem b;
+  ASSERT_EQ(b.LoadData(path.data()), 1) << b.LastFileError();
+  EXPECT_EQ(b.m_Code.m_nCode, 2);
+  EXPECT_FLOAT_EQ(b.m_Code.m_fGama0, 1.35f);
+  BookFile book;
+  G_guifan = 2010;
+  b.WriteReportHeader(book, "B");
+  EXPECT_EQ(G_guifan, 2008);
+  const std::string text = book.Text();
+  EXPECT_NE(text.find("规范标准：          \t\t\t水工砼规范SL191-2008"), std::string::npos);
+  EXPECT_NE(text.find("承载力安全系数K： \t\t\t1.35"), std::string::npos);
+}
 
 // The markers before the three-centre blocks and before the older shapes only
 // separate blocks: a file whose marker line says something else is read on,
