@@ -18,6 +18,9 @@ static void BM_LiningSection(benchmark::State& state) {
   int trials = 0;
   for (auto _ : state) {
     std::rewind(book);
+    // The item empties the kept bar areas before each of its calculations.
+    item.m_arrInner.clear();
+    item.m_arrOuter.clear();
     benchmark::DoNotOptimize(s->Calculate(book));
     trials = s->m_Result.trials;
   }

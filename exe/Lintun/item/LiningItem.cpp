@@ -7,7 +7,7 @@ CLiningItem::CLiningItem() {
   m_sections = lining::MakeSectionShapes();
   BindSections();
   // Loads of the design combination are taken at their characteristic values.
-  for (int k = 0; k <= 7; ++k) m_Comb.m_Loads[k].m_fGamma = 1.0f;
+  for (int k = 0; k <= 7; ++k) m_Combination.m_Loads[k].m_fGamma = 1.0f;
 }
 
 CLiningItem::~CLiningItem() = default;
@@ -23,7 +23,7 @@ void CLiningItem::CopyFrom(const CLiningItem& o) {
   void* const estimateItem = m_Loads.m_RockEstimate.m_pItem;
   m_Loads = o.m_Loads;
   m_Loads.m_RockEstimate.m_pItem = estimateItem;
-  m_Comb = o.m_Comb;
+  m_Combination = o.m_Combination;
   for (size_t i = 0; i < m_sections.size(); ++i) m_sections[i] = o.m_sections[i] ? o.m_sections[i]->Clone() : nullptr;
   BindSections();
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/jsbasedata.h"
 #include "item/LiningLoads.h"
@@ -110,6 +111,9 @@ class CLiningItem : public CJsBaseData {
   // Runs the section over count combinations for one pass (0 design, 1
   // crack widths): captions into both streams, then the section's runs.
   int RunPasses(FILE* report, FILE* mid, lining::CLiningSection* section, int count, int pass);
+  // The names of the section types, the two last without a shape of their
+  // own; "" past them.
+  static constexpr int kSectionTypeNames = 16;
   static const char* SectionTypeName(int type);
   // The item works in concrete and steel.
   int Is_HNT_GangJin() override { return 1; }
@@ -134,8 +138,13 @@ class CLiningItem : public CJsBaseData {
   CLiningSeismic m_Seismic;
   CLiningDesignCode m_Code;
   CLiningReinforcement m_Reinforcement;
+  CLiningCombination m_Combination;
   CLiningLoads m_Loads;
-  CLiningCombination m_Comb;
+  // The bar areas (mm2) the design pass chose for the inner and outer face of
+  // each output section, in output order, and the crack pass's place in
+  // them: the crack pass checks and raises those same areas.
+  std::vector<int> m_arrInner, m_arrOuter;
+  int m_nOutputIndex = 0;
   // Whether the chosen type stands open on two supports with a choice of
   // structure symmetry, and that choice (1 for the closed types).
   int m_bOpenSection = 0;

@@ -19,7 +19,7 @@ namespace {
 
 const char* const kTypeNames[] = {"圆形", "拱形", "圆拱直墙形(无底板)", "圆拱直墙形", "圆拱直墙形(底圆角)",
                                   "圆拱直墙形(底拱)", "直墙三心圆拱形", "三心圆拱形(地铁)", "马蹄形(平底)",
-                                  "马蹄形", "马蹄形(开口)", "高壁拱", "渐变段", "矩形"};
+                                  "马蹄形", "马蹄形(开口)", "高壁拱", "渐变段", "矩形", "矩形开口", "其他"};
 const char* const kCodeNames[] = {"水工砼规范SL191-2008", "砼规范GB50010-2010"};
 
 void Rule(FILE* fp, char c, int count) { std::fprintf(fp, "%s\n", std::string(size_t(count), c).c_str()); }
@@ -51,7 +51,7 @@ void WriteGrade(FILE* fp, int grade) {
 }  // namespace
 
 const char* CLiningItem::SectionTypeName(int type) {
-  return type >= 0 && type < kSectionTypes ? kTypeNames[type] : "";
+  return type >= 0 && type < kSectionTypeNames ? kTypeNames[type] : "";
 }
 
 int CLiningSeismic::GetSeismicStresses(float* out, float E, float G) {
@@ -209,7 +209,7 @@ int CLiningItem::WriteReportHeader(FILE* fp, const std::string& base) const {
   fprintf_stored(fp, "\n[ 荷载参数 ]\n\n");
   if (sec) m_Loads.WriteReport(fp, sec->IsOpenSection(), sec->HasCrownArch(), sec->HasNoOtherGrouting());
   fprintf_stored(fp, "\n[ 荷载组合参数 ]\n\n");
-  m_Comb.WriteLoadTable(fp, m_Seismic.m_bSeismic);
+  m_Combination.WriteLoadTable(fp, m_Seismic.m_bSeismic);
   m_Reinforcement.WriteReport(fp, m_Code.m_nCode);
   return 0;
 }

@@ -98,6 +98,9 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
     fprintf_stored(book, "  下面内力配筋结果的中内力（轴力、剪力、弯矩）未包含承载力安全系数K，配筋时乘以此系数。\n");
   m_Reinforcement.ResetResults();
   m_Reinforcement.m_bShearOk = 1;
+  m_arrInner.clear();
+  m_arrOuter.clear();
+  m_nOutputIndex = 0;
   sec->m_nAreaRaised = sec->m_nAreaRaisedHigh = sec->m_nNoCrackShown = 0;
   std::fill(std::begin(sec->m_fMemberAs), std::end(sec->m_fMemberAs), 0.0f);
 

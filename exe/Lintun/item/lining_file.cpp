@@ -83,7 +83,8 @@ int CLiningItem::ReadBody(FILE* fp) {
                                       &c.m_fPsiPersistent, &c.m_fPsiTransient, &c.m_fPsiAccidental,
                                       &c.m_fGama0S) != 7)
       return fail("设计规范行不完整");
-    if (c.m_nCode != 0 && c.m_nCode != 1) return fail("设计规范超出范围");
+    // A code other than the two is kept as read; the calculation takes it as
+    // the hydraulic code.
     m_Code = c;
     CLiningReinforcement r = m_Reinforcement;
     if (!ReadDesignation(fp, r.m_szInnerBars) || !ReadDesignation(fp, r.m_szOuterBars)) return fail("钢筋行不完整");
@@ -107,7 +108,7 @@ int CLiningItem::ReadBody(FILE* fp) {
     }
     if (!(r.m_fAdjust > 0) || !(r.m_fTieSpacing > 0)) return fail("配筋调整系数和拉结筋间距必须大于0");
     m_Reinforcement = r;
-    if (m_Comb.ReadLines(fp) != 1) return fail("荷载组合参数不完整");
+    if (m_Combination.ReadLines(fp) != 1) return fail("荷载组合参数不完整");
     if (!NextLine(fp, buf) || !IsMarker(buf, kMarkSections)) return fail("缺少截面参数标识");
     if (GetSection(5)->ReadParams(fp) != 0) return fail("截面类型5的参数不完整或不合理");
     // The two later markers only separate blocks: their line is passed over
@@ -118,7 +119,7 @@ int CLiningItem::ReadBody(FILE* fp) {
     if (!NextLine(fp, buf)) return fail("缺少截面参数标识");
   } else {
     tell_error(6, "读取老版本的数据");
-    if (m_Loads.m_bSelfWeight == 0) m_Comb.m_Loads[kLoadSelfWeight].m_bInclude = 0;
+    if (m_Loads.m_bSelfWeight == 0) m_Combination.m_Loads[kLoadSelfWeight].m_bInclude = 0;
   }
   for (int t : kLateOrder)
     if (GetSection(t)->ReadParams(fp) != 0) {
@@ -171,7 +172,7 @@ void CLiningItem::WriteBody(FILE* fp) const {
   fprintf(fp, "%d,%d,%d,%d,%d,%d, %f,%f,%f,%f,%f,%f,%d,%d,%d,%d,%d\n", r.m_bTieBars, r.m_bCrack, r.m_bSymmetric,
           r.m_nConcrete, r.m_nBarGrade, r.m_nTieGrade, r.m_fTieSpacing, r.m_fAdjust, r.m_fAs, r.m_fCrackLimit,
           r.m_fCover, r.m_fSpare, r.m_nCrackOption, r.m_nSeismicGrade, r.m_nInnerDia, r.m_nOuterDia, 1);
-  m_Comb.WriteLines(fp);
+  m_Combination.WriteLines(fp);
   fprintf_stored(fp, "%s\n", kMarkSections);
   GetSection(5)->WriteParams(fp);
   fprintf_stored(fp, "%s\n", kMarkThreeCentre);

@@ -96,7 +96,7 @@ const CLiningLoads& CLiningSection::GetLoads() const {
 
 double CLiningSection::Factor(int loadKind) const {
   static const CLiningCombination kDefault;
-  const CLiningCombination& c = m_pItem ? m_pItem->m_Comb : kDefault;
+  const CLiningCombination& c = m_pItem ? m_pItem->m_Combination : kDefault;
   return c.Factor(loadKind, m_nCalcKind);
 }
 
@@ -1257,17 +1257,19 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
   auto* self = const_cast<CLiningSection*>(this);  // the member maxima and kept areas are the table's by-product
   self->m_fMaxAsIn = self->m_fMaxAsOut = 0;
   const bool crackPass = m_nCalcKind != 0;
-  const size_t outputs = size_t(r.members * (n + 1));
-  if (!crackPass && member == 0) {
-    self->m_keptAsIn.assign(outputs, 0.0);
-    self->m_keptAsOut.assign(outputs, 0.0);
-  }
   CLiningReinforcement* bars = m_pItem ? &m_pItem->m_Reinforcement : nullptr;
+  // The areas of each output section, in output order, bind the design pass
+  // to the crack pass; the item holds them between the two.
+  std::vector<int>* keptIn = m_pItem ? &m_pItem->m_arrInner : nullptr;
+  std::vector<int>* keptOut = m_pItem ? &m_pItem->m_arrOuter : nullptr;
+  auto keptAt = [&](const std::vector<int>* list, int at) -> double {
+    return list && at >= 0 && size_t(at) < list->size() ? (*list)[size_t(at)] : 0.0;
+  };
   const float as = bars ? bars->m_fAs : 65.0f;
   // Seismic increments of the forces, from the stresses of the seismic wave
   // in this lining, when the combination takes the seismic action.
   double sigma[3] = {0, 0, 0};
-  if (m_pItem && m_pItem->m_Seismic.m_bSeismic && m_pItem->m_Comb.m_Loads[kLoadSeismic].m_bInclude == 1) {
+  if (m_pItem && m_pItem->m_Seismic.m_bSeismic && m_pItem->m_Combination.m_Loads[kLoadSeismic].m_bInclude == 1) {
     Con_Prop concrete;
     get_rc_property(bars ? bars->m_nConcrete : 25, &concrete);
     const float G = m_fE / (2 * (1 + concrete.nu));
@@ -1291,13 +1293,14 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
     v[kM] += double(t) * t * sigma[2] / 4;
     v[6] -= double(t) * t * sigma[2] / 4;
     WriteResultRow(i, v, resist, fp);
-    const size_t at = size_t(member * (n + 1) + i);
     const double h0 = (t * 1000.0 - as) * 1000.0;
     if (!crackPass) {
       const BarDesign d = DesignBars(t, v[kN], v[kQ], v[kM], v[6]);
       self->m_fMaxAsIn = std::max(m_fMaxAsIn, float(d.asIn));
       self->m_fMaxAsOut = std::max(m_fMaxAsOut, float(d.asOut));
-      if (at < m_keptAsIn.size()) self->m_keptAsIn[at] = d.asIn, self->m_keptAsOut[at] = d.asOut;
+      const bool symmetricBars = !bars || bars->m_bSymmetric;
+      if (keptIn) keptIn->push_back(int(symmetricBars ? std::max(d.asIn, d.asOut) : d.asIn));
+      if (keptOut && !symmetricBars) keptOut->push_back(int(d.asOut));
       if (!d.ok) {
         fprintf(fp, " %10s\n", "---");
         continue;
@@ -1325,8 +1328,8 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
     // The face in tension: the inner one under a positive moment.
     const bool inner = v[kM] >= -0.00001;
     const bool symmetric = !bars || bars->m_bSymmetric;
-    const std::vector<double>& kept = inner || symmetric ? m_keptAsIn : m_keptAsOut;
-    const double area = at < kept.size() ? kept[at] : 0.0;
+    const int at = m_pItem ? m_pItem->m_nOutputIndex : 0;
+    const double area = keptAt(inner || symmetric ? keptIn : keptOut, at);
     const int dia = bars ? (inner || symmetric ? bars->m_nInnerDia : bars->m_nOuterDia) : 20;
     const CrackResult c = CheckSectionCrack(t, v[kN], v[kM], area, dia);
     const double limit = bars ? bars->m_fCrackLimit : 0;
@@ -1338,19 +1341,20 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
     const COLORREF raisedColour = c.raised ? (ratio > 0.025 ? kMagenta : kBlue) : (ratio > 0.025 ? kRed : 0);
     if (symmetric) {
       AreaCell(fp, "  %8.1f(%5.2f%%)", c.area, ratio, raisedColour);
-      if (at < m_keptAsIn.size()) self->m_keptAsIn[at] = c.area;
+      if (keptIn && size_t(at) < keptIn->size()) (*keptIn)[size_t(at)] = int(c.area);
       std::fprintf(fp, "      %d ", bars ? bars->m_nInnerDia : 20);
     } else {
-      const double other = at < (inner ? m_keptAsOut : m_keptAsIn).size() ? (inner ? m_keptAsOut : m_keptAsIn)[at] : 0;
+      const double other = keptAt(inner ? keptOut : keptIn, at);
       const double otherRatio = other / h0;
       const COLORREF otherColour = otherRatio > 0.025 ? kRed : 0;
       const double aIn = inner ? c.area : other, aOut = inner ? other : c.area;
       AreaCell(fp, "  %8.1f(%5.2f%%)", aIn, aIn / h0, inner ? raisedColour : otherColour);
       AreaCell(fp, "  %8.1f(%5.2f%%)", aOut, aOut / h0, inner ? otherColour : raisedColour);
-      std::vector<double>& face = inner ? self->m_keptAsIn : self->m_keptAsOut;
-      if (at < face.size()) face[at] = c.area;
+      std::vector<int>* face = inner ? keptIn : keptOut;
+      if (face && size_t(at) < face->size()) (*face)[size_t(at)] = int(c.area);
       std::fprintf(fp, "      %d       %d ", bars->m_nInnerDia, bars->m_nOuterDia);
     }
+    if (m_pItem) ++m_pItem->m_nOutputIndex;
     if (c.notChecked) {
       self->m_nNoCrackShown = 1;
       fprintf(fp, "   %6s     %6s", "---", "---\n");

@@ -257,9 +257,6 @@ class CLiningSection {
   };
   static constexpr int kMaxCrackRaises = 100;
   CrackResult CheckSectionCrack(float t, double N, double M, double area, int diameter) const;
-  // Bar areas of the design pass per output section (member·(n + 1) + node),
-  // inner and outer face, kept for the crack pass.
-  std::vector<double> m_keptAsIn, m_keptAsOut;
 
   // Largest inner and outer bar areas of the member last written (mm2), and
   // of the first five members of the last design pass, in chain order: inner

@@ -585,7 +585,7 @@ int CLiningLoadTable::ReSetCellData() {
   static const int pos[] = {0, 40, 160, 220, 300, -1};
   static const char* const titles[] = {"编号", "荷载名称", "是否计算", "分项系数"};
   IniEasyTable(0, 0, pos, titles);
-  CLiningCombination& comb = m_pItem->m_Comb;
+  CLiningCombination& comb = m_pItem->m_Combination;
   const int rows = m_pItem->m_Seismic.m_bSeismic ? 9 : 8;
   for (int i = 0; i < rows; ++i) {
     CLiningCombinationLoad& load = comb.m_Loads[i];

@@ -562,8 +562,8 @@ TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
     static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 100;
     item.GetSection(0)->m_nIterMax = c.trials;
     item.m_Loads.m_fInnerHead = c.head;
-    item.m_Comb.m_Loads[kLoadTopRock].m_fGamma = c.topFactor;
-    item.m_Comb.m_Loads[kLoadInnerWater].m_fGamma = c.innerFactor;
+    item.m_Combination.m_Loads[kLoadTopRock].m_fGamma = c.topFactor;
+    item.m_Combination.m_Loads[kLoadInnerWater].m_fGamma = c.innerFactor;
     item.m_Seismic.m_bSeismic = c.seismic;
     boxes.clear();
     bool ended = false;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "../../sections/tests/book_file.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "item/LiningItem.h"
 #include "mfc/encoding.h"
@@ -68,8 +70,8 @@ void Customise(CLiningItem& item) {
   item.m_Reinforcement.m_fCover = 40;
   item.m_Loads.m_fTopMid = 81.5f;
   item.m_Loads.m_fOuterHead = 12;
-  item.m_Comb.m_strName = "基本组合";
-  item.m_Comb.m_Loads[3].m_bInclude = 0;
+  item.m_Combination.m_strName = "基本组合";
+  item.m_Combination.m_Loads[3].m_bInclude = 0;
   for (int t = 0; t < CLiningItem::kSectionTypes; ++t) {
     CLiningSection* s = item.GetSection(t);
     s->m_fE = 20000 + 100 * t;
@@ -116,7 +118,7 @@ TEST_F(ItemFile, EveryBlockComesBackByteForByte) {
   EXPECT_EQ(d.m_nSectionType, 13);
   EXPECT_EQ(d.m_nSegments, 17);
   EXPECT_EQ(d.m_Reinforcement.m_szInnerBars, "10D22");
-  EXPECT_EQ(d.m_Comb.m_strName, "基本组合");
+  EXPECT_EQ(d.m_Combination.m_strName, "基本组合");
   EXPECT_FLOAT_EQ(static_cast<CLiningCircle*>(d.GetSection(0))->m_fRadius, 4.25f);
   EXPECT_FLOAT_EQ(d.GetSection(12)->m_fE, 21200);
 }
@@ -232,6 +234,34 @@ const DamagedCase kDamaged[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedItemFile, ::testing::ValuesIn(kDamaged));
 
+// A design code beyond the two is read as it stands and calculated under the
+// hydraulic code, its K echoed as such.
+TEST_F(ItemFile, ADesignCodeBeyondTheTwoIsTakenAsTheHydraulicCode) {
+  CLiningItem a;
+  a.m_Code.m_nCode = 1;
+  a.m_Code.m_fGama0 = 1.35f;
+  auto lines = Lines(Save(a, path));
+  bool found = false;
+  for (auto& l : lines)
+    if (!found && l.rfind("1,1.350000,", 0) == 0) {
+      l.replace(0, 1, "2");
+      found = true;
+    }
+  ASSERT_TRUE(found);
+  Spill(path, Join(lines));
+  CLiningItem b;
+  ASSERT_EQ(b.LoadData(path.data()), 1) << b.LastFileError();
+  EXPECT_EQ(b.m_Code.m_nCode, 2);
+  EXPECT_FLOAT_EQ(b.m_Code.m_fGama0, 1.35f);
+  BookFile book;
+  G_guifan = 2010;
+  b.WriteReportHeader(book, "B");
+  EXPECT_EQ(G_guifan, 2008);
+  const std::string text = book.Text();
+  EXPECT_NE(text.find("规范标准：          \t\t\t水工砼规范SL191-2008"), std::string::npos);
+  EXPECT_NE(text.find("承载力安全系数K： \t\t\t1.35"), std::string::npos);
+}
+
 // The markers before the three-centre blocks and before the older shapes only
 // separate blocks: a file whose marker line says something else is read on,
 // and the shapes after it come back as stored.
@@ -289,7 +319,7 @@ TEST_F(ItemFile, AVersionZeroFileMovesLaterTypesAndKeepsNewerRecords) {
   EXPECT_EQ(b.m_nSectionType, 10);
   EXPECT_EQ(b.m_nSegments, 12);
   EXPECT_FLOAT_EQ(b.m_Seismic.m_fAh, 0.3f);
-  EXPECT_EQ(b.m_Comb.m_Loads[kLoadSelfWeight].m_bInclude, 0);
+  EXPECT_EQ(b.m_Combination.m_Loads[kLoadSelfWeight].m_bInclude, 0);
   bool told = false;
   for (const auto& m : MessageLog()) told |= m.text == "读取老版本的数据";
   EXPECT_TRUE(told);
@@ -314,7 +344,7 @@ TEST_F(ItemFile, ReinforcementMarkerZeroTakesDiametersFromTheDesignations) {
 
 TEST(LiningCombination, FactorsFollowTheRunKind) {
   CLiningItem item;
-  CLiningCombination& c = item.m_Comb;
+  CLiningCombination& c = item.m_Combination;
   c.m_Loads[1].m_fGamma = 1.3f;
   c.m_Loads[1].m_fPsiC = 0.5f;
   c.m_Loads[2].m_bInclude = 0;

@@ -43,7 +43,7 @@ void FreeRing(CLiningItem& item, float top, float bottom, float topFactor) {
   item.m_Loads.m_fCrownGrout = item.m_Loads.m_fOtherGrout = 0;
   item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = top;
   item.m_Loads.m_fBottomSide = item.m_Loads.m_fBottomMid = bottom;
-  item.m_Comb.m_Loads[kLoadTopRock].m_fGamma = topFactor;
+  item.m_Combination.m_Loads[kLoadTopRock].m_fGamma = topFactor;
 }
 
 }  // namespace
@@ -213,17 +213,17 @@ TEST(LiningBookEcho, LoadLinesFollowTheSectionKind) {
 
 TEST(LiningBookEcho, LoadTableShowsTheSeismicRowOnlyWithSeismicAction) {
   CLiningItem item;
-  item.m_Comb.m_Loads[kLoadInnerWater].m_bInclude = 0;
+  item.m_Combination.m_Loads[kLoadInnerWater].m_bInclude = 0;
   for (int seismic : {0, 1}) {
     BookFile book;
-    EXPECT_EQ(item.m_Comb.WriteLoadTable(book, seismic), 1);
+    EXPECT_EQ(item.m_Combination.WriteLoadTable(book, seismic), 1);
     const std::string text = book.Text();
     EXPECT_EQ(text.rfind("\t编号 \t荷载名称 \t是否计算 \t分项系数 \n\t  1 \t衬砌自重 \t   √ \t        1.00 \n", 0), 0u)
         << text;
     EXPECT_NE(text.find("\t  5 \t内水压力 \t   〤 \t        1.00 \n"), std::string::npos);
     EXPECT_EQ(text.find("\t  9 \t地震作用力 \t   √ \t        1.20 \n") != std::string::npos, seismic == 1);
   }
-  EXPECT_EQ(item.m_Comb.WriteLoadTable(nullptr, 0), -1);
+  EXPECT_EQ(item.m_Combination.WriteLoadTable(nullptr, 0), -1);
 }
 
 // The open types offer the structure-symmetry choice; the item tells which
@@ -275,6 +275,16 @@ TEST(LiningItemSection, IsTheShapeOfTheChosenType) {
   }
 }
 
+// The name table holds two types no shape belongs to, past the fourteen the
+// input offers.
+TEST(LiningItemSection, NameTableHoldsSixteenTypes) {
+  const struct {
+    int type;
+    const char* name;
+  } cases[] = {{0, "圆形"}, {13, "矩形"}, {14, "矩形开口"}, {15, "其他"}, {16, ""}, {-1, ""}};
+  for (const auto& c : cases) EXPECT_STREQ(CLiningItem::SectionTypeName(c.type), c.name) << c.type;
+}
+
 // A new item: the arch on walls in ten segments with intermediate results, one
 // combination under the hydraulic code with K 1.0, C25, loads at partial
 // factor 1.0 and the seismic entry at 1.2; it works in concrete and steel, and
@@ -289,18 +299,18 @@ TEST(LiningItemOpenSection, ANewItemAndItsCopy) {
   EXPECT_EQ(item.m_Code.m_nCode, 0);
   EXPECT_FLOAT_EQ(item.m_Code.m_fGama0, 1.0f);
   EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 25);
-  for (int k = 0; k <= 7; ++k) EXPECT_FLOAT_EQ(item.m_Comb.m_Loads[k].m_fGamma, 1.0f) << k;
-  EXPECT_FLOAT_EQ(item.m_Comb.m_Loads[kLoadSeismic].m_fGamma, 1.2f);
+  for (int k = 0; k <= 7; ++k) EXPECT_FLOAT_EQ(item.m_Combination.m_Loads[k].m_fGamma, 1.0f) << k;
+  EXPECT_FLOAT_EQ(item.m_Combination.m_Loads[kLoadSeismic].m_fGamma, 1.2f);
   EXPECT_EQ(item.m_bOpenSection, 0);
   EXPECT_EQ(item.m_bStructSymmetric, 1);
   EXPECT_EQ(item.Is_HNT_GangJin(), 1);
   CJsBaseData& base = item;
   EXPECT_EQ(base.Is_HNT_GangJin(), 1);
-  for (int k = 0; k < kLoadKindCount; ++k) EXPECT_EQ(item.m_Comb.m_Loads[k].m_strName, "荷载") << k;
-  item.m_Comb.m_Loads[6].m_strName = "拱顶回填灌浆";
+  for (int k = 0; k < kLoadKindCount; ++k) EXPECT_EQ(item.m_Combination.m_Loads[k].m_strName, "荷载") << k;
+  item.m_Combination.m_Loads[6].m_strName = "拱顶回填灌浆";
   CLiningItem copy;
   copy.CopyFrom(item);
-  EXPECT_EQ(copy.m_Comb.m_Loads[6].m_strName, "拱顶回填灌浆");
+  EXPECT_EQ(copy.m_Combination.m_Loads[6].m_strName, "拱顶回填灌浆");
   for (int t = 0; t < CLiningItem::kSectionTypes; ++t) {
     EXPECT_EQ(item.GetSection(t)->m_pItem, &item) << t;
     EXPECT_EQ(copy.GetSection(t)->m_pItem, &copy) << "a copy's shapes read the copy: " << t;
@@ -399,4 +409,42 @@ TEST(LiningItemPasses, UnequalSidedArchOnWallsCalculatesWhole) {
   EXPECT_EQ(item.GetResultNum(), 11);
   for (const char* f : {"_HTL_JT", "_HTL_M", "_HTL_UV"}) EXPECT_TRUE(fs::exists(work.dir / ("U" + std::string(f) + ".DXF")));
   EXPECT_EQ(s.m_Result.members, 4);
+}
+
+// The crack pass checks the areas the design pass chose, section by section in
+// output order: with a limit every width meets, it keeps them as they were;
+// with a tight one it only raises them. A second calculation starts afresh.
+TEST(LiningItemPasses, CrackPassWorksOnTheDesignPassesAreas) {
+  Folder work;
+  for (int symmetric : {1, 0}) {
+    SCOPED_TRACE(symmetric);
+    CLiningItem item;
+    item.m_Reinforcement.m_bSymmetric = symmetric;
+    item.m_Reinforcement.m_bCrack = 0;
+    item.Calculate(work.str(), "K");
+    const std::vector<int> designIn = item.m_arrInner, designOut = item.m_arrOuter;
+    const CLiningSection& sec = *item.GetSection();
+    const size_t outputs = size_t(sec.m_Result.members * (sec.m_Result.segments + 1));
+    ASSERT_EQ(designIn.size(), outputs);
+    EXPECT_EQ(designOut.size(), symmetric ? 0 : outputs);
+    EXPECT_GT(*std::max_element(designIn.begin(), designIn.end()), 0);
+    EXPECT_EQ(item.m_nOutputIndex, 0) << "the design pass only appends";
+
+    item.m_Reinforcement.m_bCrack = 1;
+    item.m_Reinforcement.m_fCrackLimit = 100;
+    item.Calculate(work.str(), "K");
+    EXPECT_EQ(item.m_arrInner, designIn);
+    EXPECT_EQ(item.m_arrOuter, designOut);
+    EXPECT_EQ(item.m_nOutputIndex, int(outputs));
+
+    item.m_Reinforcement.m_fCrackLimit = 0.01f;
+    item.Calculate(work.str(), "K");
+    ASSERT_EQ(item.m_arrInner.size(), outputs);
+    bool raised = false;
+    for (size_t k = 0; k < outputs; ++k) {
+      EXPECT_GE(item.m_arrInner[k], designIn[k]) << k;
+      raised |= item.m_arrInner[k] > designIn[k];
+    }
+    EXPECT_TRUE(raised);
+  }
 }

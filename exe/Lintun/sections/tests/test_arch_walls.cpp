@@ -187,7 +187,7 @@ TEST(LiningArchWalls, EachGroutingFollowsItsOwnCombinationRow) {
     L.m_bSelfWeight = 0;
     L.m_fCrownGrout = 0;
     L.m_fOtherGrout = 50;
-    if (excluded >= 0) item.m_Comb.m_Loads[excluded].m_bInclude = 0;
+    if (excluded >= 0) item.m_Combination.m_Loads[excluded].m_bInclude = 0;
     auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
     BookFile book;
     EXPECT_EQ(s.Calculate(book), kRunAgreed);

@@ -165,7 +165,7 @@ TEST(LiningResultTables, SeismicMomentsSpreadByTheWaveStress) {
     CLiningItem item;
     item.m_nSectionType = 0;
     item.m_Seismic.m_bSeismic = 1;
-    item.m_Comb.m_Loads[kLoadSeismic].m_bInclude = included;
+    item.m_Combination.m_Loads[kLoadSeismic].m_bInclude = included;
     auto& ring = *static_cast<CLiningCircle*>(item.GetSection(0));  // t = 1 m
     BookFile book;
     ASSERT_GE(ring.Calculate(book), 0);

@@ -52,24 +52,28 @@ TEST(LiningSectionBase, IterationLimitOfTheCommonLine) {
 
 // The design pass leaves each member's largest inner and outer areas, as
 // single-precision values, inner at 2j and outer at 2j + 1; the members past
-// the chain hold none.
+// the chain hold none. The item keeps every output section's areas, in output
+// order, as whole mm2.
 TEST(LiningSectionBase, DesignPassKeepsEachMembersLargestAreas) {
   CLiningItem item;
   item.m_nSectionType = 3;
+  item.m_Reinforcement.m_bSymmetric = 0;
   CLiningSection& sec = *item.GetSection(3);
   BookFile book;
   ASSERT_GE(sec.Calculate(book), 0);
   const int n = sec.m_Result.segments, members = sec.m_Result.members;
   ASSERT_EQ(members, 3);
+  ASSERT_EQ(item.m_arrInner.size(), size_t(members * (n + 1)));
+  ASSERT_EQ(item.m_arrOuter.size(), size_t(members * (n + 1)));
   for (int j = 0; j < CLiningSection::kMemberAsMembers; ++j) {
     SCOPED_TRACE(j);
-    double in = 0, out = 0;
+    int in = 0, out = 0;
     for (int i = 0; j < members && i <= n; ++i) {
-      in = std::max(in, sec.m_keptAsIn[size_t(j * (n + 1) + i)]);
-      out = std::max(out, sec.m_keptAsOut[size_t(j * (n + 1) + i)]);
+      in = std::max(in, item.m_arrInner[size_t(j * (n + 1) + i)]);
+      out = std::max(out, item.m_arrOuter[size_t(j * (n + 1) + i)]);
     }
-    EXPECT_EQ(sec.m_fMemberAs[2 * j], float(in));
-    EXPECT_EQ(sec.m_fMemberAs[2 * j + 1], float(out));
+    EXPECT_EQ(int(sec.m_fMemberAs[2 * j]), in);
+    EXPECT_EQ(int(sec.m_fMemberAs[2 * j + 1]), out);
   }
   EXPECT_GT(sec.m_fMemberAs[0] + sec.m_fMemberAs[1], 0);
   EXPECT_EQ(sec.m_fMaxAsIn, sec.m_fMemberAs[4]) << "the running maxima are the last member's";

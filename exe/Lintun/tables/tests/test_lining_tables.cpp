@@ -358,11 +358,11 @@ TEST_F(LiningTables, TheLoadListHasTheSeismicRowOnlyWithEarthquakes) {
   EXPECT_EQ(S(t.Text(1, 2)), "衬砌自重");
   EXPECT_EQ(S(t.Text(8, 2)), "其余灌浆压力");
   t.DealChangeData(2, 2, "底岩压力");
-  EXPECT_EQ(item.m_Comb.m_Loads[1].m_nKind, 1) << "the name column is not edited";
+  EXPECT_EQ(item.m_Combination.m_Loads[1].m_nKind, 1) << "the name column is not edited";
   t.DealChangeData(1, 4, "1.35");
-  EXPECT_FLOAT_EQ(item.m_Comb.m_Loads[0].m_fGamma, 1.35f);
+  EXPECT_FLOAT_EQ(item.m_Combination.m_Loads[0].m_fGamma, 1.35f);
   t.DealChangeData(1, 4, "1001");
-  EXPECT_FLOAT_EQ(item.m_Comb.m_Loads[0].m_fGamma, 1.35f);
+  EXPECT_FLOAT_EQ(item.m_Combination.m_Loads[0].m_fGamma, 1.35f);
   item.m_Seismic.m_bSeismic = 1;
   t.ReSetCellData();
   ASSERT_EQ(t.Rows(), 9);
