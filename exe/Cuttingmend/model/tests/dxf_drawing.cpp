@@ -89,6 +89,8 @@ TEST(DxfDrawing, EachKindWritesItsOwnEntities) {
     EXPECT_EQ(c.g->DrawDXF(dxf), c.result) << "kind " << c.g->get_Gjlx();
     EXPECT_EQ(std::string(dxf.GetCurColorText()), "3") << "the pen is given back, kind " << c.g->get_Gjlx();
     EXPECT_EQ(dxf.GetEntityCount(), c.entities) << "kind " << c.g->get_Gjlx();
-    if (c.entities) EXPECT_EQ(dxf.m_pHead->m_nType, c.type) << "kind " << c.g->get_Gjlx();
+    if (c.entities) {
+      EXPECT_EQ(dxf.m_pHead->m_nType, c.type) << "kind " << c.g->get_Gjlx();
+    }
   }
 }

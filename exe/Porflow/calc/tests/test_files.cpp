@@ -257,8 +257,11 @@ TEST(InputEcho, BoundaryBlocksFollowTheAnalysisAndTheTimeSwitch) {
     ASSERT_EQ(d->Out_ShuRuShuJu(fp), 1);
     std::fclose(fp);
     const std::string text = enc::GbkToUtf8(suite_test::ReadFile(path));
-    for (const char* s : k.present)
-      if (s) EXPECT_NE(text.find(s), std::string::npos) << k.what << ": " << s;
+    for (const char* s : k.present) {
+      if (s) {
+        EXPECT_NE(text.find(s), std::string::npos) << k.what << ": " << s;
+      }
+    }
     const size_t block = text.find(k.face ? "[面边界数据]" : "[点边界数据]");
     ASSERT_NE(block, std::string::npos) << k.what;
     EXPECT_EQ(text.find(k.absent, block), std::string::npos) << k.what;
