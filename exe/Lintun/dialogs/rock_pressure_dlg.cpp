@@ -235,7 +235,7 @@ CPoint CRockEstimateInputTable::TiShiShift(int, int) { return CPoint(-150, 0); }
 void CRockEstimateInputTable::AfterDataChange(int hang, int lie) {
   // Only a value drives automatic values, never a caption.
   if (!m_pEstimate || lie != 2 || hang < 1 || hang >= static_cast<int>(m_rowField.size())) return;
-  m_pEstimate->AfterInputChange(m_rowField[hang], m_layout);
+  m_pEstimate->AfterInputChange(m_rowField[hang]);
 }
 
 // ---- result grid -----------------------------------------------------------------------------
@@ -327,12 +327,12 @@ BOOL CRockPressureDlg::OnInitDialog() {
 }
 
 void CRockPressureDlg::OnCalculate() {
-  Estimate().Calculate(m_layout);
+  Estimate().Calculate();
   m_ResultTable.UpdateTable();
 }
 
 void CRockPressureDlg::OnOK() {
   // What the result grid shows is what the item receives.
-  Estimate().ApplyToLoads(m_pItem->m_Loads, m_layout);
+  Estimate().ApplyToLoads();
   EndDialog(IDOK);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "item/LiningLoads.h"
+#include "item/LiningItem.h"
 
 namespace {
 
@@ -27,14 +27,23 @@ bool Is(const void* field, const void* member) { return field == member; }
 
 int CRockPressureEstimate::ClassNumber() const { return m_nIndustry == kHighway ? m_nGrade + 4 : m_nGrade + 1; }
 
-float CRockPressureEstimate::DesignHeight(const RockEstimateLayout& layout) const {
-  return layout.TwoHeights() ? std::max(m_fH, m_fHr) : m_fH;
+RockEstimateLayout CRockPressureEstimate::Layout() const {
+  RockEstimateLayout l;
+  if (!m_pItem) return l;
+  l.openSection = m_pItem->m_bOpenSection;
+  l.structSymmetric = m_pItem->m_bStructSymmetric;
+  l.loadsSymmetric = m_pItem->m_Loads.m_bSymmetric ? 1 : 0;
+  return l;
 }
 
-float CRockPressureEstimate::EquivalentHalfWidth(const RockEstimateLayout& layout) const {
+float CRockPressureEstimate::DesignHeight() const {
+  return Layout().TwoHeights() ? std::max(m_fH, m_fHr) : m_fH;
+}
+
+float CRockPressureEstimate::EquivalentHalfWidth() const {
   // The taller side governs an asymmetric open structure even while its
   // loads are entered as symmetric: the wedge is as wide as its highest wall.
-  const float h = layout.LeftHeightOnly() ? std::max(m_fH, m_fHr) : m_fH;
+  const float h = Layout().LeftHeightOnly() ? std::max(m_fH, m_fHr) : m_fH;
   return 0.5f * m_fB + h * WedgeTan(m_fPhi);
 }
 
@@ -48,7 +57,8 @@ void CRockPressureEstimate::ShallowLambda() {
   m_fLambda = (tanBeta - a) / (tanBeta * (1.0f + tanBeta * (a - b) + a * b));
 }
 
-void CRockPressureEstimate::AfterInputChange(const void* f, const RockEstimateLayout& layout) {
+void CRockPressureEstimate::AfterInputChange(const void* f) {
+  const RockEstimateLayout layout = Layout();
   const bool choice = Is(f, &m_nClassify) || (m_nClassify == kByIndustry ? Is(f, &m_nIndustry) : Is(f, &m_nMethod));
   if (m_nClassify == kByIndustry) {
     if (m_nIndustry == kHydraulic || m_nIndustry == kPower) {
@@ -84,13 +94,13 @@ void CRockPressureEstimate::AfterInputChange(const void* f, const RockEstimateLa
   if (m_nMethod == kProtodyakonov) {
     // f = 0 would be an arch without end; the height then stays as typed.
     if ((geometry || Is(f, &m_fF) || Is(f, &m_fPhi)) && m_fF > 0)
-      m_fArchHeight = (0.5f * m_fB + DesignHeight(layout) * WedgeTan(m_fPhi)) / m_fF;
+      m_fArchHeight = (0.5f * m_fB + DesignHeight() * WedgeTan(m_fPhi)) / m_fF;
   } else if (m_nMethod == kLoosenedColumn) {
     // The method holds only for weak rock; a stronger φ is cut at its limit.
     if (m_fPhi > 30.0f) m_fPhi = 30.0f;
     if (geometry || Is(f, &m_fPhi) || Is(f, &m_fDepth)) {
       const float t = WedgeTan(m_fPhi);
-      const float b1 = 0.5f * m_fB + DesignHeight(layout) * t;
+      const float b1 = 0.5f * m_fB + DesignHeight() * t;
       const float K = t * t * std::tan(Radians(m_fPhi));
       if (K > 0 && b1 > 0) {
         m_fHLimit = b1 / K;
@@ -101,7 +111,7 @@ void CRockPressureEstimate::AfterInputChange(const void* f, const RockEstimateLa
   }
 }
 
-int CRockPressureEstimate::Calculate(const RockEstimateLayout& layout) {
+int CRockPressureEstimate::Calculate() {
   const float g = m_fGamma;
   if (m_nClassify == kByIndustry && (m_nIndustry == kHydraulic || m_nIndustry == kPower)) {
     m_fQv = m_fKv * g * m_fB;
@@ -120,7 +130,7 @@ int CRockPressureEstimate::Calculate(const RockEstimateLayout& layout) {
     if (m_nMethod == kProtodyakonov) {
       m_fQv = g * m_fArchHeight;
     } else if (m_nMethod == kTerzaghi) {
-      const float b1 = EquivalentHalfWidth(layout);
+      const float b1 = EquivalentHalfWidth();
       const float K = m_fK0 * std::tan(Radians(m_fPhi));
       const float E = std::exp(-K * m_fDepth / b1);
       // Without friction the arching vanishes: the column's weight less its
@@ -140,7 +150,10 @@ int CRockPressureEstimate::Calculate(const RockEstimateLayout& layout) {
   return 1;
 }
 
-int CRockPressureEstimate::ApplyToLoads(CLiningLoads& loads, const RockEstimateLayout& layout) const {
+int CRockPressureEstimate::ApplyToLoads() const {
+  if (!m_pItem) return 1;
+  CLiningLoads& loads = m_pItem->m_Loads;
+  const RockEstimateLayout layout = Layout();
   loads.m_fTopSide = m_fTopSide;
   loads.m_fTopMid = m_fQv;
   loads.m_fSideUpper = m_fSideUpper;
