@@ -27,12 +27,12 @@ bool Is(const void* field, const void* member) { return field == member; }
 
 int CRockPressureEstimate::ClassNumber() const { return m_nIndustry == kHighway ? m_nGrade + 4 : m_nGrade + 1; }
 
-RockEstimateLayout CRockPressureEstimate::Layout() const {
+RockEstimateLayout RockEstimateLayoutOf(const CLiningItem* item) {
   RockEstimateLayout l;
-  if (!m_pItem) return l;
-  l.openSection = m_pItem->m_bOpenSection;
-  l.structSymmetric = m_pItem->m_bStructSymmetric;
-  l.loadsSymmetric = m_pItem->m_Loads.m_bSymmetric ? 1 : 0;
+  if (!item) return l;
+  l.openSection = item->m_bOpenSection;
+  l.structSymmetric = item->m_bStructSymmetric;
+  l.loadsSymmetric = item->m_Loads.m_bSymmetric ? 1 : 0;
   return l;
 }
 

@@ -22,6 +22,10 @@ struct RockEstimateLayout {
   bool LeftHeightOnly() const { return openSection && !structSymmetric; }
 };
 
+// The flags of an item as they stand; without an item, a closed section under
+// symmetric loads.
+RockEstimateLayout RockEstimateLayoutOf(const CLiningItem* item);
+
 class CRockPressureEstimate {
  public:
   enum { kByIndustry = 0, kByMethod = 1 };
@@ -49,9 +53,7 @@ class CRockPressureEstimate {
   // I..VI, the highway list IV..VI.
   int ClassNumber() const;
 
-  // The item's open-section, structure and load symmetry flags as they stand;
-  // without an item, a closed section under symmetric loads.
-  RockEstimateLayout Layout() const;
+  RockEstimateLayout Layout() const { return RockEstimateLayoutOf(m_pItem); }
 
   // B, H and Hr measured from the outer faces of the item's current shape.
   // A shape it cannot measure leaves them as they were. Returns 1.
