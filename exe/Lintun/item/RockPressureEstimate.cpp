@@ -79,14 +79,15 @@ void CRockPressureEstimate::AfterInputChange(const void* f) {
       if (railway) m_nGrade = std::clamp(m_nGrade, 0, 5), m_fKhRail = kRail[m_nGrade];
       else m_nGrade = std::clamp(m_nGrade, 0, 2), m_fKhRail = kRoad[m_nGrade];
     }
-    m_nS = ClassNumber();
+    // m_nS is the class rows' to keep; the formulas take S from the class index.
+    const int S = ClassNumber();
     const bool common = choice || Is(f, &m_bDeep);
     if (!m_bDeep) {
       if (common || Is(f, &m_fPhi) || Is(f, &m_fTheta)) ShallowLambda();
     } else if (railway && m_nFormula == 1) {
-      if (common || Is(f, &m_nFormula) || Is(f, &m_nGrade)) m_fArchHeight = 0.41f * std::pow(1.79f, float(m_nS));
+      if (common || Is(f, &m_nFormula) || Is(f, &m_nGrade)) m_fArchHeight = 0.41f * std::pow(1.79f, float(S));
     } else if (common || Is(f, &m_nFormula) || Is(f, &m_nGrade) || Is(f, &m_fB)) {
-      m_fArchHeight = 0.45f * std::pow(2.0f, float(m_nS - 1)) * WidthFactor(m_fB);
+      m_fArchHeight = 0.45f * std::pow(2.0f, float(S - 1)) * WidthFactor(m_fB);
     }
     return;
   }

@@ -152,6 +152,8 @@ TEST(RockEstimateCodes, TheCellInTheClassesPlaceResetsTheRailCoefficient) {
     e.m_fPhi = 35;
     After(e, &e.m_fPhi, kClosed);
     EXPECT_FLOAT_EQ(e.m_fKhRail, c.classValue);
+    // No class row is built in a shallow tunnel: the stored class number stays.
+    EXPECT_EQ(e.m_nS, 3);
   }
 }
 
