@@ -130,6 +130,20 @@ class CLiningSection {
   // The sketch's loads that depend on the shape: its grouting pressures.
   virtual int DrawShapeLoads(CBase_SGT* c) const = 0;
 
+  // One result diagram (kind 0 axial force, 1 shear, 2 moment, 3 tangential
+  // and 4 normal displacement, 5 rotation, 6 rock resistance) along every
+  // member of the chain, from the states of its points (six per point, the
+  // chain's members one after another with n + 1 points each): the left half
+  // (half 1) or its mirror (half 0). 1 for a shape that draws none.
+  virtual int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
+    (void)c, (void)kind, (void)n, (void)states, (void)half;
+    return 1;
+  }
+  // The deformed section from the same states, by halves as above.
+  virtual int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
+    (void)c, (void)n, (void)states, (void)half;
+    return 1;
+  }
   virtual int IsOpenSection() const { return 0; }
   virtual int IsSymmetric() const { return !IsOpenSection() || (IsShapeSymmetric() && IsLoadSymmetric()); }
   virtual int IsShapeSymmetric() const { return 1; }

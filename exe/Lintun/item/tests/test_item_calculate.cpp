@@ -3422,3 +3422,86 @@ TEST(LiningSectionDrawing, SeismicDiagramHalvesMirrorEachOther) {
   ASSERT_EQ(arch.DrawSeismicDiagram(&none, 0, item.m_nSegments, 0), 0);
   EXPECT_EQ(none.m_pHead, nullptr);
 }
+
+// A result diagram and the deformed section are drawn by halves from the
+// run's point states: the left half draws the centre line under the figure
+// and the chain as calculated, the mirror half the chain turned over the
+// centre line, less the values on the line; a quarter's half keeps both its
+// pieces (the quarter and its image above the mid-height).
+TEST(LiningSectionDrawing, ResultDiagramsAndTheDeformedSectionAreDrawnByHalves) {
+  struct Half {
+    std::vector<std::pair<float, float>> diagram;  // vertices of the diagram lines
+    int axisEntities = 0, texts = 0;
+  };
+  auto read = [](const CBase_SGT& d) {
+    Half h;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor == 7) ++h.axisEntities;
+      if (e->m_nColor == 3 && e->m_nType == DXF_TEXT) ++h.texts;
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) h.diagram.push_back({v.x, v.y});
+    }
+    return h;
+  };
+  for (int type : {3, 13}) {
+    SCOPED_TRACE(type);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = type;
+    if (type == 13) {  // the same pressure all round: calculated as its quarter
+      CLiningLoads& l = item.m_Loads;
+      l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 70, l.m_fSideUpper = l.m_fSideLower = 20;
+      l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
+      l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
+    }
+    ASSERT_GE(item.Calculate(work.str(), "H"), 0);
+    CLiningSection& sec = *item.GetSection();
+    const int n = item.m_nSegments;
+    const double* states = sec.m_Result.states.data();
+    for (int kind = -1; kind <= 6; ++kind) {
+      SCOPED_TRACE(kind);
+      CBase_SGT left, right;
+      PrepareDrawing(left);
+      PrepareDrawing(right);
+      auto draw = [&](CBase_SGT* c, int half) {
+        return kind < 0 ? sec.DrawDeformation(c, n, states, half) : sec.DrawResultDiagram(c, kind, n, states, half);
+      };
+      ASSERT_EQ(draw(&left, 1), 0);
+      ASSERT_EQ(draw(&right, 0), 0);
+      const Half l = read(left), r = read(right);
+      EXPECT_GT(l.axisEntities, 0);
+      EXPECT_EQ(r.axisEntities, 0) << "one centre line under both halves";
+      ASSERT_FALSE(l.diagram.empty());
+      ASSERT_EQ(r.diagram.size(), l.diagram.size());
+      EXPECT_LE(r.texts, l.texts) << "a value on the centre line is told by the left half alone";
+      // Away from the centre line each half stays on its side. The moment is
+      // mirrored as it stands: every vertex of one half has its image in the other.
+      int leftOfAxis = 0, rightOfAxis = 0, unmatched = 0;
+      for (const auto& p : l.diagram) leftOfAxis += p.first < -1.0f;
+      for (const auto& p : r.diagram) {
+        rightOfAxis += p.first > 1.0f;
+        bool image = false;
+        for (const auto& q : l.diagram) image = image || std::hypot(q.first + p.first, q.second - p.second) < 0.01f;
+        unmatched += !image;
+      }
+      EXPECT_GT(leftOfAxis, int(l.diagram.size()) / 2);
+      EXPECT_GT(rightOfAxis, int(r.diagram.size()) / 2);
+      if (kind == 2) {
+        EXPECT_EQ(unmatched, 0);
+      }
+      if (type == 13) {
+        // The quarter's half reaches above the mid-height of the frame.
+        const CFRect axisLine = InColour(left, 7).extent;
+        const float mid = (axisLine.top + axisLine.bottom) / 2;
+        EXPECT_TRUE(std::any_of(l.diagram.begin(), l.diagram.end(), [&](const auto& p) { return p.second > mid + 1; }));
+        EXPECT_TRUE(std::any_of(l.diagram.begin(), l.diagram.end(), [&](const auto& p) { return p.second < mid - 1; }));
+      }
+    }
+    CBase_SGT any;
+    PrepareDrawing(any);
+    EXPECT_EQ(sec.DrawResultDiagram(nullptr, 2, n, states, 1), -1);
+    EXPECT_EQ(sec.DrawResultDiagram(&any, 2, n, nullptr, 1), -1);
+    EXPECT_EQ(sec.DrawDeformation(&any, 0, states, 1), -1);
+    EXPECT_EQ(any.m_pHead, nullptr);
+  }
+}
