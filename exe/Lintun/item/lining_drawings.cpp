@@ -2333,6 +2333,7 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   CBase_SGT sketch, figures[ResultDrawings::kDiagrams];
   PrepareDrawing(sketch);
   item.DrawSketch(sketch, 0);
+  sec.m_nSketchTitle = 1;
   float yMin = Frame(sketch).top, e = Frame(sketch).Width(), d = Frame(sketch).Height();
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
     PrepareDrawing(figures[u]);
@@ -2640,6 +2641,12 @@ int CLiningSection::DrawSketch(CBase_SGT* c) const {
   const float height = std::fabs(ext.Height());
   L.DrawWaterPressure(*c, ext, std::min(height - leftHeight, height - rightHeight), s, T);
   DrawShapeLoads(c);
+  if (m_nSketchTitle == 1) {
+    c->SetCurColor("0");
+    c->SetCurStyle("HZ");
+    // Placed by the extent's own figures, in metres.
+    Centred(*c, (ext.left + ext.right) / 2, std::min(ext.top, ext.bottom) - 15 * T, 3 * T, "计算简图");
+  }
   return 0;
 }
 
@@ -2756,15 +2763,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   if (!sec || !sec->CheckShape().empty()) return -1;
   using namespace lining;
   c.Push_ENV();
+  sec->m_nSketchTitle = title ? 1 : 0;
   sec->DrawSketch(&c);
-  if (title) {
-    CFRect ext;
-    sec->GetExtent(ext);
-    c.SetCurColor("0");
-    // Placed by the extent's own figures, in metres.
-    Centred(c, (ext.left + ext.right) / 2, std::min(ext.top, ext.bottom) - 15 * sec->m_fTextHeight,
-            3 * sec->m_fTextHeight, "计算简图");
-  }
   c.Pop_ENV();
   return 0;
 }

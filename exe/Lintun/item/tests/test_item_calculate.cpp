@@ -3190,6 +3190,23 @@ TEST(LiningSketch, TitleStandsOnTheExtentsMiddle) {
     EXPECT_NEAR(title->m_fY, std::min(ext.top, ext.bottom) - 15 * 40, 1e-3);
     EXPECT_NEAR(title->m_fHeight, 120, 1e-4);
   }
+  // The title is the section's own sketch's, by its title setting.
+  CLiningItem item;
+  CLiningSection& sec = *item.GetSection();
+  auto titles = [](const CBase_SGT& d) {
+    int count = 0;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      count += e->m_nType == DXF_TEXT && e->m_nColor == 0 && static_cast<const DxfText*>(e)->m_strText.str() == "计算简图";
+    return count;
+  };
+  EXPECT_EQ(sec.m_nSketchTitle, 0);
+  for (int title : {0, 1}) {
+    CBase_SGT canvas;
+    lining::PrepareDrawing(canvas);
+    sec.m_nSketchTitle = title;
+    ASSERT_EQ(sec.DrawSketch(&canvas), 0);
+    EXPECT_EQ(titles(canvas), title) << title;
+  }
 }
 
 // The run figure's rows and columns are spaced by the widest and tallest of
