@@ -2622,9 +2622,9 @@ int SketchWith(const CLiningSection& sec, CBase_SGT* c, int type, F dimensions) 
 
 }  // namespace
 
-// The base part: the rock and water pressures, at the shape's own load scale
-// (hundredths of a metre per kN/m), the same scale its grouting arrows take,
-// so the figures compare; then the shape's own loads.
+// The base part: the rock pressures at the shape's own load scale (hundredths
+// of a metre per kN/m), the same scale its grouting arrows take, so the
+// figures compare; the shape's own loads; then the water pressures.
 int CLiningSection::DrawSketch(CBase_SGT* c) const {
   if (!c) return -1;
   CanvasState state(*c);
@@ -2637,10 +2637,10 @@ int CLiningSection::DrawSketch(CBase_SGT* c) const {
   const float k = m_fLoadScale / 100;
   const float leftHeight = GetHeight(1), rightHeight = GetHeight(0);
   L.DrawRockPressure(*c, ext, IsOpenSection(), leftHeight, rightHeight, s, T, k);
+  DrawShapeLoads(c);
   // Heads are measured from the foot of the taller side.
   const float height = std::fabs(ext.Height());
   L.DrawWaterPressure(*c, ext, std::min(height - leftHeight, height - rightHeight), s, T);
-  DrawShapeLoads(c);
   if (m_nSketchTitle == 1) {
     c->SetCurColor("0");
     c->SetCurStyle("HZ");

@@ -240,6 +240,31 @@ TEST(LiningItemCalculate, SketchShowsFacesLoadsAndWaterLevels) {
   }
 }
 
+// The sketch's loads come in the order rock, the shape's own grouting, then
+// the water levels over them: nothing of the pressures' colour follows the
+// water marks.
+TEST(LiningSketch, WaterLevelsFollowTheRockAndGroutingPressures) {
+  for (int type : {3, 0, 13}) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    item.m_Loads.m_fInnerHead = 100;  // marked at the top with what stands above it
+    item.m_Loads.m_fOtherGrout = 30;
+    CBase_SGT canvas;
+    lining::PrepareDrawing(canvas);
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    int index = 0, water = -1, lastPressure = -1, pressures = 0;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext, ++index) {
+      if (e->m_nType == DXF_TEXT && water < 0 && static_cast<const DxfText*>(e)->m_strText.str().find('+') != std::string::npos)
+        water = index;
+      if (e->m_nColor == 3) lastPressure = index, ++pressures;
+    }
+    ASSERT_GE(water, 0);
+    ASSERT_GT(pressures, 10);
+    EXPECT_LT(lastPressure, water);
+  }
+}
+
 // The datum at the section bottom is marked at the water figure's scale, ten
 // times the plain one, so it reads beside the water levels instead of standing
 // as a speck at the origin.
