@@ -18,8 +18,7 @@
 // change of it passes that field on for the automatic values.
 class CRockEstimateInputTable : public CEasyTableWnd {
  public:
-  CRockPressureEstimate* m_pEstimate = nullptr;
-  RockEstimateLayout m_layout;
+  CLiningItem* m_pItem = nullptr;  // not owned; the grid edits its estimate record
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
   CPoint TiShiShift(int hang, int lie) override;
@@ -34,8 +33,7 @@ class CRockEstimateInputTable : public CEasyTableWnd {
 // The record's seven result pressures, read-only.
 class CRockEstimateResultTable : public CEasyTableWnd {
  public:
-  CRockPressureEstimate* m_pEstimate = nullptr;
-  RockEstimateLayout m_layout;
+  CLiningItem* m_pItem = nullptr;  // not owned
   int ReSetCellData() override;
   CString Text(int hang, int lie);
 };
@@ -66,10 +64,6 @@ class CRockPressureDlg : public CDialog {
   CRockPressureEstimate& Estimate() const;
 
   CLiningItem* m_pItem;  // not owned
-  RockEstimateLayout m_layout;  // the item's section as the dialog opened on it
   CRockEstimateInputTable m_InputTable;
   CRockEstimateResultTable m_ResultTable;
 };
-
-// The layout flags of the item's current section and loads.
-RockEstimateLayout RockLayoutOf(CLiningItem& item);

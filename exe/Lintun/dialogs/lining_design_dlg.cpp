@@ -420,12 +420,7 @@ void CLiningDesignDlg::OnEstimateRockPressure() {
   CRockPressureEstimate& estimate = m_item.m_Loads.m_RockEstimate;
   estimate.m_pItem = &m_item;
   // The excavation is measured from the lining as it now stands.
-  float B = 0, H = 0, Hr = 0;
-  if (lining_tables::OutlineSize(m_item, B, H, Hr)) {
-    estimate.m_fB = B;
-    estimate.m_fH = H;
-    estimate.m_fHr = Hr;
-  }
+  estimate.InitFromOutline();
   // Every opening starts from the hydraulic code, the program's home ground.
   estimate.m_nClassify = CRockPressureEstimate::kByIndustry;
   estimate.m_nIndustry = CRockPressureEstimate::kHydraulic;

@@ -35,15 +35,6 @@ CETCell* Ranged(CETCell* c, float low, float high) {
 
 }  // namespace
 
-RockEstimateLayout RockLayoutOf(CLiningItem& item) {
-  RockEstimateLayout l;
-  item.UpdateOpenSection();
-  l.openSection = item.m_bOpenSection;
-  l.structSymmetric = item.m_bStructSymmetric;
-  l.loadsSymmetric = item.m_Loads.m_bSymmetric ? 1 : 0;
-  return l;
-}
-
 // ---- input grid ------------------------------------------------------------------------------
 
 CString CRockEstimateInputTable::Text(int hang, int lie) {
@@ -86,9 +77,10 @@ const char kThetaTip[] =
 int CRockEstimateInputTable::ReSetCellData() {
   ClearEasyTable();
   m_rowField.assign(1, nullptr);
-  if (!m_pEstimate) return 1;
+  if (!m_pItem) return 1;
   IniEasyTable(0, 0, kEstimateForm, nullptr);
-  CRockPressureEstimate& e = *m_pEstimate;
+  CRockPressureEstimate& e = m_pItem->m_Loads.m_RockEstimate;
+  const RockEstimateLayout layout = RockEstimateLayoutOf(m_pItem);
   int row = 0;
   auto caption = [&](const char* text, const void* field) {
     AddText(++row, 1, "%s", text);
@@ -126,11 +118,11 @@ int CRockEstimateInputTable::ReSetCellData() {
   };
   auto widthAndHeights = [&] {
     number("洞室开挖宽度B(m)", &e.m_fB, 0, 100, kOuterTip, true);
-    if (m_layout.TwoHeights()) {
+    if (layout.TwoHeights()) {
       number("洞室左侧开挖高度Hl(m)", &e.m_fH, 0, 100, kOuterTip, true);
       number("洞室右侧开挖高度Hr(m)", &e.m_fHr, 0, 100, kOuterTip, true);
     } else {
-      number(m_layout.LeftHeightOnly() ? "洞室左侧开挖高度Hl(m)" : "洞室开挖高度H(m)", &e.m_fH, 0, 100, kOuterTip,
+      number(layout.LeftHeightOnly() ? "洞室左侧开挖高度Hl(m)" : "洞室开挖高度H(m)", &e.m_fH, 0, 100, kOuterTip,
              true);
     }
   };
@@ -218,7 +210,7 @@ int CRockEstimateInputTable::ReSetCellData() {
     }
   }
   number("围岩容重γ(kN/m^3~)", &e.m_fGamma, 0, 1000);
-  if (m_layout.LeftRight()) {
+  if (layout.LeftRight()) {
     number("垂直压力左中比值", &e.m_fRatioLeft, 0, 10, "从中间到左侧的垂直压力为线性分布。");
     number("垂直压力右中比值", &e.m_fRatioRight, 0, 10, "从中间到右侧的垂直压力为线性分布。");
   } else {
@@ -234,8 +226,8 @@ CPoint CRockEstimateInputTable::TiShiShift(int, int) { return CPoint(-150, 0); }
 
 void CRockEstimateInputTable::AfterDataChange(int hang, int lie) {
   // Only a value drives automatic values, never a caption.
-  if (!m_pEstimate || lie != 2 || hang < 1 || hang >= static_cast<int>(m_rowField.size())) return;
-  m_pEstimate->AfterInputChange(m_rowField[hang], m_layout);
+  if (!m_pItem || lie != 2 || hang < 1 || hang >= static_cast<int>(m_rowField.size())) return;
+  m_pItem->m_Loads.m_RockEstimate.AfterInputChange(m_rowField[hang]);
 }
 
 // ---- result grid -----------------------------------------------------------------------------
@@ -246,21 +238,22 @@ CString CRockEstimateResultTable::Text(int hang, int lie) {
 
 int CRockEstimateResultTable::ReSetCellData() {
   ClearEasyTable();
-  if (!m_pEstimate) return 1;
+  if (!m_pItem) return 1;
   IniEasyTable(0, 0, kResultForm, nullptr);
-  CRockPressureEstimate& e = *m_pEstimate;
+  CRockPressureEstimate& e = m_pItem->m_Loads.m_RockEstimate;
+  const RockEstimateLayout layout = RockEstimateLayoutOf(m_pItem);
   int row = 0;
   auto value = [&](const char* text, float* v) {
     AddText(++row, 1, "%s", text);
     AddFloat(row, 2, v, "%.3f")->SetState(ETCELL_STATE_READONLY);
   };
-  if (!m_layout.LeftRight()) {
+  if (!layout.LeftRight()) {
     value("顶部围岩压力(侧)(kN/m)", &e.m_fTopSide);
     value("顶部围岩压力(中)(kN/m)", &e.m_fQv);
     value("侧向围岩压力(上)(kN/m)", &e.m_fSideUpper);
     value("侧向围岩压力(下)(kN/m)", &e.m_fSideLower);
   } else {
-    const bool sym = m_layout.structSymmetric;
+    const bool sym = layout.structSymmetric;
     value("顶部围岩压力(左)(kN/m)", &e.m_fTopSide);
     value("顶部围岩压力(中)(kN/m)", &e.m_fQv);
     value("顶部围岩压力(右)(kN/m)", &e.m_fTopRight);
@@ -318,21 +311,20 @@ void CRockPressureDlg::BuildLayout(CDialogLayout& l) {
 BOOL CRockPressureDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   // The section may have changed since the item last looked at it.
-  m_layout = RockLayoutOf(*m_pItem);
-  m_InputTable.m_pEstimate = m_ResultTable.m_pEstimate = &Estimate();
-  m_InputTable.m_layout = m_ResultTable.m_layout = m_layout;
+  m_pItem->UpdateOpenSection();
+  m_InputTable.m_pItem = m_ResultTable.m_pItem = m_pItem;
   CreateEasyTable(this, &m_InputTable, IDC_INPUT, 5);
   CreateEasyTable(this, &m_ResultTable, IDC_RESULT, 5);
   return TRUE;
 }
 
 void CRockPressureDlg::OnCalculate() {
-  Estimate().Calculate(m_layout);
+  Estimate().Calculate();
   m_ResultTable.UpdateTable();
 }
 
 void CRockPressureDlg::OnOK() {
   // What the result grid shows is what the item receives.
-  Estimate().ApplyToLoads(m_pItem->m_Loads, m_layout);
+  Estimate().ApplyToLoads();
   EndDialog(IDOK);
 }

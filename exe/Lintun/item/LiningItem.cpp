@@ -20,7 +20,7 @@ void CLiningItem::CopyFrom(const CLiningItem& o) {
   m_Seismic = o.m_Seismic;
   m_Code = o.m_Code;
   m_Reinforcement = o.m_Reinforcement;
-  void* const estimateItem = m_Loads.m_RockEstimate.m_pItem;
+  CLiningItem* const estimateItem = m_Loads.m_RockEstimate.m_pItem;
   m_Loads = o.m_Loads;
   m_Loads.m_RockEstimate.m_pItem = estimateItem;
   m_Combination = o.m_Combination;

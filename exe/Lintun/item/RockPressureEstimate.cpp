@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "item/LiningLoads.h"
+#include "item/LiningItem.h"
 
 namespace {
 
@@ -27,14 +27,23 @@ bool Is(const void* field, const void* member) { return field == member; }
 
 int CRockPressureEstimate::ClassNumber() const { return m_nIndustry == kHighway ? m_nGrade + 4 : m_nGrade + 1; }
 
-float CRockPressureEstimate::DesignHeight(const RockEstimateLayout& layout) const {
-  return layout.TwoHeights() ? std::max(m_fH, m_fHr) : m_fH;
+RockEstimateLayout RockEstimateLayoutOf(const CLiningItem* item) {
+  RockEstimateLayout l;
+  if (!item) return l;
+  l.openSection = item->m_bOpenSection;
+  l.structSymmetric = item->m_bStructSymmetric;
+  l.loadsSymmetric = item->m_Loads.m_bSymmetric ? 1 : 0;
+  return l;
 }
 
-float CRockPressureEstimate::EquivalentHalfWidth(const RockEstimateLayout& layout) const {
+float CRockPressureEstimate::DesignHeight() const {
+  return Layout().TwoHeights() ? std::max(m_fH, m_fHr) : m_fH;
+}
+
+float CRockPressureEstimate::EquivalentHalfWidth() const {
   // The taller side governs an asymmetric open structure even while its
   // loads are entered as symmetric: the wedge is as wide as its highest wall.
-  const float h = layout.LeftHeightOnly() ? std::max(m_fH, m_fHr) : m_fH;
+  const float h = Layout().LeftHeightOnly() ? std::max(m_fH, m_fHr) : m_fH;
   return 0.5f * m_fB + h * WedgeTan(m_fPhi);
 }
 
@@ -48,7 +57,8 @@ void CRockPressureEstimate::ShallowLambda() {
   m_fLambda = (tanBeta - a) / (tanBeta * (1.0f + tanBeta * (a - b) + a * b));
 }
 
-void CRockPressureEstimate::AfterInputChange(const void* f, const RockEstimateLayout& layout) {
+void CRockPressureEstimate::AfterInputChange(const void* f) {
+  const RockEstimateLayout layout = Layout();
   const bool choice = Is(f, &m_nClassify) || (m_nClassify == kByIndustry ? Is(f, &m_nIndustry) : Is(f, &m_nMethod));
   if (m_nClassify == kByIndustry) {
     if (m_nIndustry == kHydraulic || m_nIndustry == kPower) {
@@ -69,14 +79,15 @@ void CRockPressureEstimate::AfterInputChange(const void* f, const RockEstimateLa
       if (railway) m_nGrade = std::clamp(m_nGrade, 0, 5), m_fKhRail = kRail[m_nGrade];
       else m_nGrade = std::clamp(m_nGrade, 0, 2), m_fKhRail = kRoad[m_nGrade];
     }
-    m_nS = ClassNumber();
+    // m_nS is the class rows' to keep; the formulas take S from the class index.
+    const int S = ClassNumber();
     const bool common = choice || Is(f, &m_bDeep);
     if (!m_bDeep) {
       if (common || Is(f, &m_fPhi) || Is(f, &m_fTheta)) ShallowLambda();
     } else if (railway && m_nFormula == 1) {
-      if (common || Is(f, &m_nFormula) || Is(f, &m_nGrade)) m_fArchHeight = 0.41f * std::pow(1.79f, float(m_nS));
+      if (common || Is(f, &m_nFormula) || Is(f, &m_nGrade)) m_fArchHeight = 0.41f * std::pow(1.79f, float(S));
     } else if (common || Is(f, &m_nFormula) || Is(f, &m_nGrade) || Is(f, &m_fB)) {
-      m_fArchHeight = 0.45f * std::pow(2.0f, float(m_nS - 1)) * WidthFactor(m_fB);
+      m_fArchHeight = 0.45f * std::pow(2.0f, float(S - 1)) * WidthFactor(m_fB);
     }
     return;
   }
@@ -84,13 +95,13 @@ void CRockPressureEstimate::AfterInputChange(const void* f, const RockEstimateLa
   if (m_nMethod == kProtodyakonov) {
     // f = 0 would be an arch without end; the height then stays as typed.
     if ((geometry || Is(f, &m_fF) || Is(f, &m_fPhi)) && m_fF > 0)
-      m_fArchHeight = (0.5f * m_fB + DesignHeight(layout) * WedgeTan(m_fPhi)) / m_fF;
+      m_fArchHeight = (0.5f * m_fB + DesignHeight() * WedgeTan(m_fPhi)) / m_fF;
   } else if (m_nMethod == kLoosenedColumn) {
     // The method holds only for weak rock; a stronger φ is cut at its limit.
     if (m_fPhi > 30.0f) m_fPhi = 30.0f;
     if (geometry || Is(f, &m_fPhi) || Is(f, &m_fDepth)) {
       const float t = WedgeTan(m_fPhi);
-      const float b1 = 0.5f * m_fB + DesignHeight(layout) * t;
+      const float b1 = 0.5f * m_fB + DesignHeight() * t;
       const float K = t * t * std::tan(Radians(m_fPhi));
       if (K > 0 && b1 > 0) {
         m_fHLimit = b1 / K;
@@ -101,7 +112,7 @@ void CRockPressureEstimate::AfterInputChange(const void* f, const RockEstimateLa
   }
 }
 
-int CRockPressureEstimate::Calculate(const RockEstimateLayout& layout) {
+int CRockPressureEstimate::Calculate() {
   const float g = m_fGamma;
   if (m_nClassify == kByIndustry && (m_nIndustry == kHydraulic || m_nIndustry == kPower)) {
     m_fQv = m_fKv * g * m_fB;
@@ -120,7 +131,7 @@ int CRockPressureEstimate::Calculate(const RockEstimateLayout& layout) {
     if (m_nMethod == kProtodyakonov) {
       m_fQv = g * m_fArchHeight;
     } else if (m_nMethod == kTerzaghi) {
-      const float b1 = EquivalentHalfWidth(layout);
+      const float b1 = EquivalentHalfWidth();
       const float K = m_fK0 * std::tan(Radians(m_fPhi));
       const float E = std::exp(-K * m_fDepth / b1);
       // Without friction the arching vanishes: the column's weight less its
@@ -140,7 +151,10 @@ int CRockPressureEstimate::Calculate(const RockEstimateLayout& layout) {
   return 1;
 }
 
-int CRockPressureEstimate::ApplyToLoads(CLiningLoads& loads, const RockEstimateLayout& layout) const {
+int CRockPressureEstimate::ApplyToLoads() const {
+  if (!m_pItem) return 1;
+  CLiningLoads& loads = m_pItem->m_Loads;
+  const RockEstimateLayout layout = Layout();
   loads.m_fTopSide = m_fTopSide;
   loads.m_fTopMid = m_fQv;
   loads.m_fSideUpper = m_fSideUpper;

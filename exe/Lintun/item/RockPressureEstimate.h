@@ -6,7 +6,7 @@
 // file, so its inputs live as long as the program's one item.
 #pragma once
 
-struct CLiningLoads;
+class CLiningItem;
 
 // Which pressure rows apply: an open section (standing on two supports) with
 // asymmetric loads has left and right values; else one side stands for both.
@@ -22,6 +22,10 @@ struct RockEstimateLayout {
   bool LeftHeightOnly() const { return openSection && !structSymmetric; }
 };
 
+// The flags of an item as they stand; without an item, a closed section under
+// symmetric loads.
+RockEstimateLayout RockEstimateLayoutOf(const CLiningItem* item);
+
 class CRockPressureEstimate {
  public:
   enum { kByIndustry = 0, kByMethod = 1 };
@@ -31,7 +35,7 @@ class CRockPressureEstimate {
   CRockPressureEstimate() = default;
   virtual ~CRockPressureEstimate() = default;
 
-  void* m_pItem = nullptr;
+  CLiningItem* m_pItem = nullptr;  // the owning item, set each time the dialog opens
   float m_fQv = 100, m_fTopSide = 100, m_fTopRight = 100;
   float m_fSideUpper = 100, m_fRightUpper = 100, m_fSideLower = 100, m_fRightLower = 100;
   float m_fRatioLeft = 1.0f, m_fRatioRight = 1.0f;
@@ -49,25 +53,31 @@ class CRockPressureEstimate {
   // I..VI, the highway list IV..VI.
   int ClassNumber() const;
 
+  RockEstimateLayout Layout() const { return RockEstimateLayoutOf(m_pItem); }
+
+  // B, H and Hr measured from the outer faces of the item's current shape.
+  // A shape it cannot measure leaves them as they were. Returns 1.
+  int InitFromOutline();
+
   // Automatic values after the input bound to `field` changed (a pointer to
   // one of this record's members). They overwrite what the user typed in the
   // cells they fill; the user may type over them afterwards. A change of the
   // classification or of the industry also resets that code's recommended
   // coefficients.
-  void AfterInputChange(const void* field, const RockEstimateLayout& layout);
+  void AfterInputChange(const void* field);
 
   // b1 of the arching formulas: half the width plus the height's share of the
   // shear wedge. The taller side counts for an open asymmetric structure.
-  float EquivalentHalfWidth(const RockEstimateLayout& layout) const;
+  float EquivalentHalfWidth() const;
 
   // The chosen formula into the seven result fields. Returns 1.
-  int Calculate(const RockEstimateLayout& layout);
+  int Calculate();
 
   // The results into the item's rock pressures; in the symmetric layout the
   // right-hand values and, always, the bottom pressures stay as they were.
-  int ApplyToLoads(CLiningLoads& loads, const RockEstimateLayout& layout) const;
+  int ApplyToLoads() const;
 
  private:
-  float DesignHeight(const RockEstimateLayout& layout) const;
+  float DesignHeight() const;
   void ShallowLambda();
 };

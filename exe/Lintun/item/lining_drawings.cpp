@@ -503,9 +503,12 @@ void DrawInvertWallCentreLine(CBase_SGT& c, const CLiningArchWallInvert& w, floa
 // Draws the member axes (and, with a figure, the diagram on the outward
 // normal) in section coordinates scaled by s; mirrored copies for the right
 // half of a symmetric section.
+// A result (r given) may be drawn by halves: half 1 the chain as calculated
+// with the centre line under the whole figure, half 0 only the mirrored
+// copies; −1 draws both at once.
 void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
                const LiningRunResult* r, int component, float s, float textHeight,
-               const char* faceColour = "7", int type = -1) {
+               const char* faceColour = "7", int type = -1, int half = -1) {
   const double a = sec.GetHalfWidth(1);
   auto value = [&](const LiningMember& m, int j, int i, int comp) { return FigureValue(m, *r, j, i, comp); };
   const int kind = component < 0 ? kV : component;
@@ -540,7 +543,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   const bool quarter = r && ((frame && chain.size() == 2 && frame->IsQuarterSymmetric()) ||
                              (box && chain.size() == 3 && box->IsQuarterSymmetric()));
   const double H = frame ? frame->m_fWallHeight : box ? box->QuarterMirrorHeight() : 0.0;
-  {
+  if (half != 0) {
     std::vector<ChainCopy> copies;
     for (int piece = 0; piece < (quarter ? 4 : 2); ++piece)
       if (piece % 2 == 0 || mirrored) copies.push_back({piece % 2 ? -1 : 1, piece >= 2});
@@ -562,6 +565,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   for (int piece = 0; piece < (quarter ? 4 : 2); ++piece) {
     const int side = piece % 2 ? -1 : 1, up = piece < 2 ? 1 : -1;
     if (side < 0 && !mirrored) continue;
+    if ((half == 1 && side < 0) || (half == 0 && side > 0)) continue;
     // Shear and rotation turn with the direction the chain runs in, so on
     // a mirrored half of a symmetric section they take the other sign.
     const double flip = (component == kQ || component == kW) ? double(side * up) : 1.0;
@@ -2425,10 +2429,15 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   CBase_SGT sketch, figures[ResultDrawings::kDiagrams];
   PrepareDrawing(sketch);
   item.DrawSketch(sketch, 0);
+  sec.m_nSketchTitle = 1;
   float yMin = Frame(sketch).top, e = Frame(sketch).Width(), d = Frame(sketch).Height();
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
     PrepareDrawing(figures[u]);
-    DrawChain(figures[u], sec, sec.m_Chain, n, &sec.m_Result, kKinds[u].component, s, T, "7", item.m_nSectionType);
+    const double* states = sec.m_Result.states.data();
+    for (int half : {1, 0}) {
+      if (kKinds[u].component < 0) sec.DrawDeformation(&figures[u], n, states, half);
+      else sec.DrawResultDiagram(&figures[u], kKinds[u].component, n, states, half);
+    }
     // The layout is set by the sketch and the seven diagrams; the deformed
     // shape takes its place in it.
     if (kKinds[u].component < 0) continue;
@@ -2595,6 +2604,49 @@ int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int ha
   return 0;
 }
 
+namespace {
+
+// One half of a result figure over the shape's chain: a diagram of a kind
+// (0..6) or, with kind −1, the deformed section.
+int DrawResultHalf(CBase_SGT* c, const CLiningSection& sec, int type, int kind, int n, const double* states,
+                   int half) {
+  if (!c || !states || n < 1) return -1;
+  CanvasState state(*c);
+  LiningRunResult r;
+  r.members = int(sec.m_Chain.size());
+  r.segments = n;
+  r.states.assign(states, states + size_t(r.members) * size_t(n + 1) * kStateSize);
+  DrawChain(*c, sec, sec.m_Chain, n, &r, kind, DrawScale(sec), sec.m_fTextHeight, "7", type, half);
+  return 0;
+}
+
+}  // namespace
+
+int CLiningCircle::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
+  return DrawResultHalf(c, *this, 0, kind, n, states, half);
+}
+int CLiningArch::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
+  return DrawResultHalf(c, *this, 1, kind, n, states, half);
+}
+int CLiningRectangle::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
+  return DrawResultHalf(c, *this, 13, kind, n, states, half);
+}
+int CLiningShapeRecord::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
+  return DrawResultHalf(c, *this, m_nType, kind, n, states, half);
+}
+int CLiningCircle::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
+  return DrawResultHalf(c, *this, 0, -1, n, states, half);
+}
+int CLiningArch::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
+  return DrawResultHalf(c, *this, 1, -1, n, states, half);
+}
+int CLiningRectangle::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
+  return DrawResultHalf(c, *this, 13, -1, n, states, half);
+}
+int CLiningShapeRecord::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
+  return DrawResultHalf(c, *this, m_nType, -1, n, states, half);
+}
+
 int CLiningCircle::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 0) : -1; }
 int CLiningArch::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 1) : -1; }
 int CLiningRectangle::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 13) : -1; }
@@ -2674,9 +2726,9 @@ int SketchWith(const CLiningSection& sec, CBase_SGT* c, int type, F dimensions) 
 
 }  // namespace
 
-// The base part: the rock and water pressures, at the shape's own load scale
-// (hundredths of a metre per kN/m), the same scale its grouting arrows take,
-// so the figures compare; then the shape's own loads.
+// The base part: the rock pressures at the shape's own load scale (hundredths
+// of a metre per kN/m), the same scale its grouting arrows take, so the
+// figures compare; the shape's own loads; then the water pressures.
 int CLiningSection::DrawSketch(CBase_SGT* c) const {
   if (!c) return -1;
   CanvasState state(*c);
@@ -2689,10 +2741,16 @@ int CLiningSection::DrawSketch(CBase_SGT* c) const {
   const float k = m_fLoadScale / 100;
   const float leftHeight = GetHeight(1), rightHeight = GetHeight(0);
   L.DrawRockPressure(*c, ext, IsOpenSection(), leftHeight, rightHeight, s, T, k);
+  DrawShapeLoads(c);
   // Heads are measured from the foot of the taller side.
   const float height = std::fabs(ext.Height());
   L.DrawWaterPressure(*c, ext, std::min(height - leftHeight, height - rightHeight), s, T);
-  DrawShapeLoads(c);
+  if (m_nSketchTitle == 1) {
+    c->SetCurColor("0");
+    c->SetCurStyle("HZ");
+    // Placed by the extent's own figures, in metres.
+    Centred(*c, (ext.left + ext.right) / 2, std::min(ext.top, ext.bottom) - 15 * T, 3 * T, "计算简图");
+  }
   return 0;
 }
 
@@ -2809,15 +2867,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   if (!sec || !sec->CheckShape().empty()) return -1;
   using namespace lining;
   c.Push_ENV();
+  sec->m_nSketchTitle = title ? 1 : 0;
   sec->DrawSketch(&c);
-  if (title) {
-    CFRect ext;
-    sec->GetExtent(ext);
-    c.SetCurColor("0");
-    // Placed by the extent's own figures, in metres.
-    Centred(c, (ext.left + ext.right) / 2, std::min(ext.top, ext.bottom) - 15 * sec->m_fTextHeight,
-            3 * sec->m_fTextHeight, "计算简图");
-  }
   c.Pop_ENV();
   return 0;
 }

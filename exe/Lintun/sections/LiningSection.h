@@ -96,9 +96,6 @@ void MatMul(double* c, const double* a, const double* b, int m, int k, int n);
 class CLiningSection {
  public:
   CLiningSection();
-  virtual ~CLiningSection() = default;
-  // A copy of this shape with all its parameters (the item pointer included).
-  virtual std::unique_ptr<CLiningSection> Clone() const = 0;
 
   // Data file: the common parameter line and the shape's own lines. Reading
   // fills a copy and takes it only when every line is complete and valid; −1
@@ -108,11 +105,6 @@ class CLiningSection {
   virtual int WriteParamsReport(FILE* fp) const = 0;
   // One calculation for the item's current combination and pass; a RunOutcome.
   virtual int Calculate(FILE* report) = 0;
-  // The members of the shape's left half (or of the whole open shape), for
-  // the sketch; empty for a shape that is stored but not calculated.
-  virtual std::vector<LiningMember> GeometryChain() const { return {}; }
-  // The shape's own validity; an empty text when the geometry can be computed.
-  virtual std::string CheckShape() const { return {}; }
 
   // Drawings on a canvas in drawing units (0, −1 without a canvas); each
   // keeps the canvas state as it found it. The sketch: a shape draws its
@@ -130,6 +122,20 @@ class CLiningSection {
   // The sketch's loads that depend on the shape: its grouting pressures.
   virtual int DrawShapeLoads(CBase_SGT* c) const = 0;
 
+  // One result diagram (kind 0 axial force, 1 shear, 2 moment, 3 tangential
+  // and 4 normal displacement, 5 rotation, 6 rock resistance) along every
+  // member of the chain, from the states of its points (six per point, the
+  // chain's members one after another with n + 1 points each): the left half
+  // (half 1) or its mirror (half 0). 1 for a shape that draws none.
+  virtual int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
+    (void)c, (void)kind, (void)n, (void)states, (void)half;
+    return 1;
+  }
+  // The deformed section from the same states, by halves as above.
+  virtual int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
+    (void)c, (void)n, (void)states, (void)half;
+    return 1;
+  }
   virtual int IsOpenSection() const { return 0; }
   virtual int IsSymmetric() const { return !IsOpenSection() || (IsShapeSymmetric() && IsLoadSymmetric()); }
   virtual int IsShapeSymmetric() const { return 1; }
@@ -148,12 +154,60 @@ class CLiningSection {
     (void)c, (void)kind, (void)n, (void)half;
     return 1;
   }
+  virtual ~CLiningSection() = default;
+
+  // What the shapes add for the item: copies, the sketch's chain, their own
+  // checks, the feet of an open section. A copy of this shape with all its parameters (the item pointer included).
+  virtual std::unique_ptr<CLiningSection> Clone() const = 0;
+  // The members of the shape's left half (or of the whole open shape), for
+  // the sketch; empty for a shape that is stored but not calculated.
+  virtual std::vector<LiningMember> GeometryChain() const { return {}; }
+  // The shape's own validity; an empty text when the geometry can be computed.
+  virtual std::string CheckShape() const { return {}; }
   // Level of a side's foot above the section bottom (side 1 left, 0 right):
   // the side's lateral pressure is measured from there.
   virtual float GetFootLevel(int) const { return 0; }
   // The support kind at the left (side 1) or right (side 0) foot of an open
   // section: 0 hinged, 1 fixed, 2 elastic; −1 for a closed section.
   virtual int SupportKind(int) const { return -1; }
+
+  // The shared parameters and run state.
+  // Set while the crack tables are written: a width was not checked, an area
+  // was raised, a raised area is above 2.5 per cent.
+  int m_nNoCrackShown = 0, m_nAreaRaised = 0, m_nAreaRaisedHigh = 0;
+  CLiningItem* m_pItem = nullptr;
+  float m_fE = 23000;
+  int m_nComb = 0;
+  int m_nCalcKind = 0;
+  // 1: the sketch's base part writes the title "计算简图" under the section.
+  mutable int m_nSketchTitle = 0;
+  // Axial, shear and bending stresses (kPa) of the seismic wave, factored.
+  float m_fSeismicStress[3] = {0, 0, 0};
+  int m_nCrownGroutOnArcs = 0;
+  // Set by the outline figure, cleared by the sketch.
+  mutable int m_nOutlineDrawn = 0;
+  // The larger side of the section extent is drawn this many units long; the
+  // sketch sets the units per metre from it.
+  float m_fSketchSize = 1000;
+  mutable float m_fDrawScale = 1;
+  float m_fTextHeight = 40;
+  // Largest inner and outer bar areas of the member last written (mm2), and
+  // of the first five members of the last design pass, in chain order: inner
+  // at 2j, outer at 2j + 1.
+  float m_fMaxAsIn = 0, m_fMaxAsOut = 0;
+  static constexpr int kMemberAsMembers = 5;
+  float m_fMemberAs[2 * kMemberAsMembers] = {};
+  int m_nIterMax = 10;
+  int m_nCheckLevel = 1;
+  float m_fDispTol = 0.01f;
+  float m_fResistTol = 1e-7f;
+  float m_fLoadScale = 1;
+  float m_fDiagScale[7];  // the result diagrams' scales by kind, kUsualDiagScale to start with
+  // The side each diagram is laid off on (axial force, shear, moment,
+  // tangential displacement, normal displacement and rock resistance,
+  // rotation): 1 away from the section, towards the rock; 0 towards the
+  // inside. Not stored: every section starts with these.
+  int m_nDiagSide[6] = {0, 0, 0, 0, 1, 0};
 
   // Segment transfer matrices by one classical Runge–Kutta step (0, or −1 for
   // a bad index or count). Flags say where the rock resists: segment start,
@@ -238,11 +292,6 @@ class CLiningSection {
   int WriteResultRow(int i, const double* values, double resistance, FILE* fp) const;
   // The notes under the crack tables of the run (1; 0 without a stream).
   int WriteResultNotes(FILE* fp) const;
-  // Set while the crack tables are written: a width was not checked, an area
-  // was raised, a raised area is above 2.5 per cent.
-  int m_nNoCrackShown = 0, m_nAreaRaised = 0, m_nAreaRaisedHigh = 0;
-  // Axial, shear and bending stresses (kPa) of the seismic wave, factored.
-  float m_fSeismicStress[3] = {0, 0, 0};
   // Crack width of one output section in the characteristic pass for the bar
   // area of its tension face (mm2; raised by tenths until the width is within
   // the item's limit, at most kMaxCrackRaises times).
@@ -258,12 +307,6 @@ class CLiningSection {
   static constexpr int kMaxCrackRaises = 100;
   CrackResult CheckSectionCrack(float t, double N, double M, double area, int diameter) const;
 
-  // Largest inner and outer bar areas of the member last written (mm2), and
-  // of the first five members of the last design pass, in chain order: inner
-  // at 2j, outer at 2j + 1.
-  float m_fMaxAsIn = 0, m_fMaxAsOut = 0;
-  static constexpr int kMemberAsMembers = 5;
-  float m_fMemberAs[2 * kMemberAsMembers] = {};
 
   // Refuses a run that produced no states: one note, no tables.
   static void WriteFailure(FILE* fp, int outcome);
@@ -276,21 +319,6 @@ class CLiningSection {
   // being the left half of the section).
   bool DrawMirrored() const { return m_Result.members > 0 && IsSymmetric(); }
 
-  CLiningItem* m_pItem = nullptr;
-  float m_fE = 23000;
-  int m_nComb = 0;
-  int m_nCalcKind = 0;
-  int m_nIterMax = 10;
-  int m_nCheckLevel = 1;
-  float m_fDispTol = 0.01f;
-  float m_fResistTol = 1e-7f;
-  float m_fLoadScale = 1;
-  float m_fDiagScale[7];  // the result diagrams' scales by kind, kUsualDiagScale to start with
-  // The side each diagram is laid off on (axial force, shear, moment,
-  // tangential displacement, normal displacement and rock resistance,
-  // rotation): 1 away from the section, towards the rock; 0 towards the
-  // inside. Not stored: every section starts with these.
-  int m_nDiagSide[6] = {0, 0, 0, 0, 1, 0};
   // What a diagram kind (0..6) draws: its state component, its scale (per
   // kN or kN·m, per metre of displacement, per degree, per unit of K·V) and
   // its side flag.
@@ -300,14 +328,6 @@ class CLiningSection {
     int side;
   };
   MemberParams GetMemberParams(int kind) const;
-  int m_nCrownGroutOnArcs = 0;
-  // Set by the outline figure, cleared by the sketch.
-  mutable int m_nOutlineDrawn = 0;
-  // The larger side of the section extent is drawn this many units long; the
-  // sketch sets the units per metre from it.
-  float m_fSketchSize = 1000;
-  mutable float m_fDrawScale = 1;
-  float m_fTextHeight = 40;
 
   // Segment count of the item (10 without an item).
   int Segments() const;

@@ -23,6 +23,8 @@ class CLiningCircle : public CLiningSection {
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
   int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
   float m_fRadius = 5.0f;      // m
   float m_fThickness = 1.0f;   // m
   float m_fResistK = 500.0f;   // MN/m3
@@ -50,6 +52,8 @@ class CLiningRectangle : public CLiningSection {
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
   int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
   float m_fHalfWidth = 3.0f, m_fFloorThickness = 0.6f, m_fFloorResistK = 500.0f;
   float m_fWallHeight = 6.0f, m_fWallThickness = 0.6f, m_fWallResistK = 500.0f;
   float m_fRoofThickness = 0.6f, m_fRoofResistK = 500.0f;
@@ -78,6 +82,8 @@ class CLiningArch : public CLiningSection {
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
   int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
   int m_nSymmetric = 1;
   float m_fRadius = 5.0f, m_fAngleLeft = 60.0f, m_fAngleRight = 60.0f;  // m, degrees
   float m_fLeftFootThickness = 0.9f, m_fRightFootThickness = 0.9f, m_fCrownThickness = 0.6f;
@@ -127,6 +133,8 @@ class CLiningShapeRecord : public CLiningSection {
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
   int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   void GetExtent(CFRect& r) const override { r.SetRect(-1, 0, 1, 2); }

@@ -315,6 +315,18 @@ bool lining_tables::OutlineSize(const CLiningItem& item, float& B, float& H, flo
   return true;
 }
 
+// The estimate lives with the item, but the shape parameters are found by
+// the captions the section table shows them under, so it is measured here.
+int CRockPressureEstimate::InitFromOutline() {
+  float B = 0, H = 0, Hr = 0;
+  if (m_pItem && lining_tables::OutlineSize(*m_pItem, B, H, Hr)) {
+    m_fB = B;
+    m_fH = H;
+    m_fHr = Hr;
+  }
+  return 1;
+}
+
 // ---- shared ---------------------------------------------------------------------
 
 CString CLiningTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }

@@ -31,6 +31,13 @@ void Choose(CRockEstimateInputTable& t, int row, const char* text) {
   t.ReSetCellData();
 }
 
+// The grids read the layout from the item's flags.
+void Lay(CLiningItem& item, const RockEstimateLayout& l) {
+  item.m_bOpenSection = l.openSection;
+  item.m_bStructSymmetric = l.structSymmetric;
+  item.m_Loads.m_bSymmetric = l.loadsSymmetric;
+}
+
 // The captions of the rows whose change asks the dialog to rebuild its grids.
 std::vector<std::string> RebuildRows(CRockEstimateInputTable& t) {
   std::vector<std::string> rows;
@@ -150,9 +157,9 @@ TEST_F(RockEstimate, TheInputGridOffersWhatTheChosenWayNeeds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);
-    CRockPressureEstimate e;
+    CLiningItem owner;
     CRockEstimateInputTable t;
-    t.m_pEstimate = &e;
+    t.m_pItem = &owner;
     t.ReSetCellData();
     Choose(t, 1, c.classify);
     Choose(t, 2, c.choice);
@@ -198,13 +205,14 @@ TEST_F(RockEstimate, EachWayListsItsRowsInOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CRockPressureEstimate e;
+    CLiningItem owner;
+    CRockPressureEstimate& e = owner.m_Loads.m_RockEstimate;
     e.m_nClassify = c.classify;
     (c.classify ? e.m_nMethod : e.m_nIndustry) = c.choice;
     e.m_bDeep = c.deep, e.m_nFormula = c.formula;
     CRockEstimateInputTable t;
-    t.m_pEstimate = &e;
-    t.m_layout = c.layout;
+    t.m_pItem = &owner;
+    Lay(owner, c.layout);
     t.ReSetCellData();
     std::vector<std::string> rows;
     for (int r = 1; r <= t.GetHangNum(); ++r) rows.push_back(t.Text(r, 1).GetString());
@@ -249,12 +257,13 @@ TEST_F(RockEstimate, ChoicesAndInputsOfAutomaticValuesRebuildTheGrids) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CRockPressureEstimate e;
+    CLiningItem owner;
+    CRockPressureEstimate& e = owner.m_Loads.m_RockEstimate;
     e.m_nClassify = c.classify;
     (c.classify ? e.m_nMethod : e.m_nIndustry) = c.choice;
     e.m_bDeep = c.deep;
     CRockEstimateInputTable t;
-    t.m_pEstimate = &e;
+    t.m_pItem = &owner;
     t.ReSetCellData();
     EXPECT_EQ(RebuildRows(t), c.rows);
   }
@@ -289,12 +298,12 @@ TEST_F(RockEstimate, TheResultGridShowsTheRecordsResultsFromTheStart) {
 }
 
 TEST_F(RockEstimate, TheResultGridShowsLeftAndRightOnlyForAnOpenSectionUnderAsymmetricLoads) {
-  CRockPressureEstimate e;
+  CLiningItem owner;
   CRockEstimateResultTable t;
-  t.m_pEstimate = &e;
+  t.m_pItem = &owner;
   t.ReSetCellData();
   EXPECT_EQ(t.GetHangNum(), 4);
-  t.m_layout = RockEstimateLayout{1, 1, 0};
+  Lay(owner, RockEstimateLayout{1, 1, 0});
   t.ReSetCellData();
   EXPECT_EQ(t.GetHangNum(), 7);
   EXPECT_EQ(t.Text(3, 1), "顶部围岩压力(右)(kN/m)");
@@ -315,6 +324,8 @@ TEST_F(RockEstimate, TheDialogReadsTheItemsSectionWhenItOpens) {
   SetModalHook([&](CDialog& d) {
     auto& rock = dynamic_cast<CRockPressureDlg&>(d);
     bound = rock.m_pItem;
+    EXPECT_EQ(rock.m_InputTable.m_pItem, &item) << "both grids are bound to the item";
+    EXPECT_EQ(rock.m_ResultTable.m_pItem, &item);
     rows = rock.m_ResultTable.GetHangNum();
     rock.ClickButton(IDCANCEL);
     return rock.GetModalResult();
@@ -341,9 +352,9 @@ TEST_F(RockEstimate, FormulaRowsShowTheirPictures) {
   std::set<int> seen;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.choice);
-    CRockPressureEstimate e;
+    CLiningItem owner;
     CRockEstimateInputTable t;
-    t.m_pEstimate = &e;
+    t.m_pItem = &owner;
     t.ReSetCellData();
     Choose(t, 1, c.classify);
     Choose(t, 2, c.choice);
@@ -388,10 +399,11 @@ TEST_F(RockEstimate, RowsExplainTheirFormulasAndValues) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.choice) + " " + c.row);
-    CRockPressureEstimate e;
+    CLiningItem owner;
+    CRockPressureEstimate& e = owner.m_Loads.m_RockEstimate;
     e.m_bDeep = c.deep;
     CRockEstimateInputTable t;
-    t.m_pEstimate = &e;
+    t.m_pItem = &owner;
     t.ReSetCellData();
     Choose(t, 1, c.classify);
     Choose(t, 2, c.choice);
@@ -400,10 +412,11 @@ TEST_F(RockEstimate, RowsExplainTheirFormulasAndValues) {
     const std::string tip(t.GetCell(row, 2)->GetTiShi());
     EXPECT_EQ(tip.rfind(c.starts, 0), 0u) << tip;
   }
-  CRockPressureEstimate e;
+  CLiningItem owner;
+  CRockPressureEstimate& e = owner.m_Loads.m_RockEstimate;
   e.m_bDeep = 1, e.m_nFormula = 1;
   CRockEstimateInputTable t;
-  t.m_pEstimate = &e;
+  t.m_pItem = &owner;
   t.ReSetCellData();
   Choose(t, 1, "行业");
   Choose(t, 2, "铁路");

@@ -240,6 +240,31 @@ TEST(LiningItemCalculate, SketchShowsFacesLoadsAndWaterLevels) {
   }
 }
 
+// The sketch's loads come in the order rock, the shape's own grouting, then
+// the water levels over them: nothing of the pressures' colour follows the
+// water marks.
+TEST(LiningSketch, WaterLevelsFollowTheRockAndGroutingPressures) {
+  for (int type : {3, 0, 13}) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    item.m_Loads.m_fInnerHead = 100;  // marked at the top with what stands above it
+    item.m_Loads.m_fOtherGrout = 30;
+    CBase_SGT canvas;
+    lining::PrepareDrawing(canvas);
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    int index = 0, water = -1, lastPressure = -1, pressures = 0;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext, ++index) {
+      if (e->m_nType == DXF_TEXT && water < 0 && static_cast<const DxfText*>(e)->m_strText.str().find('+') != std::string::npos)
+        water = index;
+      if (e->m_nColor == 3) lastPressure = index, ++pressures;
+    }
+    ASSERT_GE(water, 0);
+    ASSERT_GT(pressures, 10);
+    EXPECT_LT(lastPressure, water);
+  }
+}
+
 // The datum at the section bottom is marked at the water figure's scale, ten
 // times the plain one, so it reads beside the water levels instead of standing
 // as a speck at the origin.
@@ -3300,6 +3325,23 @@ TEST(LiningSketch, TitleStandsOnTheExtentsMiddle) {
     EXPECT_NEAR(title->m_fY, std::min(ext.top, ext.bottom) - 15 * 40, 1e-3);
     EXPECT_NEAR(title->m_fHeight, 120, 1e-4);
   }
+  // The title is the section's own sketch's, by its title setting.
+  CLiningItem item;
+  CLiningSection& sec = *item.GetSection();
+  auto titles = [](const CBase_SGT& d) {
+    int count = 0;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      count += e->m_nType == DXF_TEXT && e->m_nColor == 0 && static_cast<const DxfText*>(e)->m_strText.str() == "计算简图";
+    return count;
+  };
+  EXPECT_EQ(sec.m_nSketchTitle, 0);
+  for (int title : {0, 1}) {
+    CBase_SGT canvas;
+    lining::PrepareDrawing(canvas);
+    sec.m_nSketchTitle = title;
+    ASSERT_EQ(sec.DrawSketch(&canvas), 0);
+    EXPECT_EQ(titles(canvas), title) << title;
+  }
 }
 
 // The run figure's rows and columns are spaced by the widest and tallest of
@@ -3594,4 +3636,87 @@ TEST(LiningSectionDrawing, SeismicDiagramHalvesMirrorEachOther) {
   PrepareDrawing(none);
   ASSERT_EQ(arch.DrawSeismicDiagram(&none, 0, item.m_nSegments, 0), 0);
   EXPECT_EQ(none.m_pHead, nullptr);
+}
+
+// A result diagram and the deformed section are drawn by halves from the
+// run's point states: the left half draws the centre line under the figure
+// and the chain as calculated, the mirror half the chain turned over the
+// centre line, less the values on the line; a quarter's half keeps both its
+// pieces (the quarter and its image above the mid-height).
+TEST(LiningSectionDrawing, ResultDiagramsAndTheDeformedSectionAreDrawnByHalves) {
+  struct Half {
+    std::vector<std::pair<float, float>> diagram;  // vertices of the diagram lines
+    int axisEntities = 0, texts = 0;
+  };
+  auto read = [](const CBase_SGT& d) {
+    Half h;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor == 7) ++h.axisEntities;
+      if (e->m_nColor == 3 && e->m_nType == DXF_TEXT) ++h.texts;
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) h.diagram.push_back({v.x, v.y});
+    }
+    return h;
+  };
+  for (int type : {3, 13}) {
+    SCOPED_TRACE(type);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = type;
+    if (type == 13) {  // the same pressure all round: calculated as its quarter
+      CLiningLoads& l = item.m_Loads;
+      l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 70, l.m_fSideUpper = l.m_fSideLower = 20;
+      l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
+      l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
+    }
+    ASSERT_GE(item.Calculate(work.str(), "H"), 0);
+    CLiningSection& sec = *item.GetSection();
+    const int n = item.m_nSegments;
+    const double* states = sec.m_Result.states.data();
+    for (int kind = -1; kind <= 6; ++kind) {
+      SCOPED_TRACE(kind);
+      CBase_SGT left, right;
+      PrepareDrawing(left);
+      PrepareDrawing(right);
+      auto draw = [&](CBase_SGT* c, int half) {
+        return kind < 0 ? sec.DrawDeformation(c, n, states, half) : sec.DrawResultDiagram(c, kind, n, states, half);
+      };
+      ASSERT_EQ(draw(&left, 1), 0);
+      ASSERT_EQ(draw(&right, 0), 0);
+      const Half l = read(left), r = read(right);
+      EXPECT_GT(l.axisEntities, 0);
+      EXPECT_EQ(r.axisEntities, 0) << "one centre line under both halves";
+      ASSERT_FALSE(l.diagram.empty());
+      ASSERT_EQ(r.diagram.size(), l.diagram.size());
+      EXPECT_LE(r.texts, l.texts) << "a value on the centre line is told by the left half alone";
+      // Away from the centre line each half stays on its side. The moment is
+      // mirrored as it stands: every vertex of one half has its image in the other.
+      int leftOfAxis = 0, rightOfAxis = 0, unmatched = 0;
+      for (const auto& p : l.diagram) leftOfAxis += p.first < -1.0f;
+      for (const auto& p : r.diagram) {
+        rightOfAxis += p.first > 1.0f;
+        bool image = false;
+        for (const auto& q : l.diagram) image = image || std::hypot(q.first + p.first, q.second - p.second) < 0.01f;
+        unmatched += !image;
+      }
+      EXPECT_GT(leftOfAxis, int(l.diagram.size()) / 2);
+      EXPECT_GT(rightOfAxis, int(r.diagram.size()) / 2);
+      if (kind == 2) {
+        EXPECT_EQ(unmatched, 0);
+      }
+      if (type == 13) {
+        // The quarter's half reaches above the mid-height of the frame.
+        const CFRect axisLine = InColour(left, 7).extent;
+        const float mid = (axisLine.top + axisLine.bottom) / 2;
+        EXPECT_TRUE(std::any_of(l.diagram.begin(), l.diagram.end(), [&](const auto& p) { return p.second > mid + 1; }));
+        EXPECT_TRUE(std::any_of(l.diagram.begin(), l.diagram.end(), [&](const auto& p) { return p.second < mid - 1; }));
+      }
+    }
+    CBase_SGT any;
+    PrepareDrawing(any);
+    EXPECT_EQ(sec.DrawResultDiagram(nullptr, 2, n, states, 1), -1);
+    EXPECT_EQ(sec.DrawResultDiagram(&any, 2, n, nullptr, 1), -1);
+    EXPECT_EQ(sec.DrawDeformation(&any, 0, states, 1), -1);
+    EXPECT_EQ(any.m_pHead, nullptr);
+  }
 }

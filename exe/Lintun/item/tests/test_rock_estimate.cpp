@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "item/LiningLoads.h"
+#include "item/LiningItem.h"
 #include "item/RockPressureEstimate.h"
 
 namespace {
@@ -17,13 +17,35 @@ const RockEstimateLayout kOpenAsymLoads{1, 1, 0};      // left/right, symmetric 
 const RockEstimateLayout kOpenAsymBoth{1, 0, 0};       // left/right, walls differ
 const RockEstimateLayout kOpenAsymWallsSymLoads{1, 0, 1};
 
+// The record reads the layout from its item's flags: one item stands for the
+// layout a step runs under.
+CLiningItem& ItemWith(const RockEstimateLayout& l) {
+  static CLiningItem item;
+  item.m_bOpenSection = l.openSection;
+  item.m_bStructSymmetric = l.structSymmetric;
+  item.m_Loads.m_bSymmetric = l.loadsSymmetric;
+  return item;
+}
+void After(CRockPressureEstimate& e, const void* field, const RockEstimateLayout& l) {
+  e.m_pItem = &ItemWith(l);
+  e.AfterInputChange(field);
+}
+void Calc(CRockPressureEstimate& e, const RockEstimateLayout& l) {
+  e.m_pItem = &ItemWith(l);
+  e.Calculate();
+}
+float HalfWidth(CRockPressureEstimate& e, const RockEstimateLayout& l) {
+  e.m_pItem = &ItemWith(l);
+  return e.EquivalentHalfWidth();
+}
+
 // The dialog's path: choose the industry, let its automatic values fill in.
 E ByIndustry(int industry, float B, int deep = 1) {
   E e;
   e.m_fB = B;
   e.m_bDeep = deep;
   e.m_nIndustry = industry;
-  e.AfterInputChange(&e.m_nIndustry, kClosed);
+  After(e, &e.m_nIndustry, kClosed);
   return e;
 }
 
@@ -31,7 +53,7 @@ E ByMethod(int method, const RockEstimateLayout& layout = kClosed) {
   E e;
   e.m_nClassify = E::kByMethod;
   e.m_nMethod = method;
-  e.AfterInputChange(&e.m_nMethod, layout);
+  After(e, &e.m_nMethod, layout);
   return e;
 }
 
@@ -41,12 +63,12 @@ TEST(RockEstimateCodes, HydraulicCodesTakeAShareOfTheRockOverTheWidthAndHeight) 
   for (int industry : {E::kHydraulic, E::kPower}) {
     E e = ByIndustry(industry, 6);
     e.m_fKv = 0.1f, e.m_fKh = 0.2f;  // a new choice resets the recommended values
-    e.AfterInputChange(&e.m_nClassify, kClosed);
+    After(e, &e.m_nClassify, kClosed);
     EXPECT_FLOAT_EQ(e.m_fKv, 0.25f);
     EXPECT_FLOAT_EQ(e.m_fKh, 0.075f);
     e.m_fHr = 10;
     e.m_fRatioLeft = 0.8f;
-    e.Calculate(kOpenAsymBoth);
+    Calc(e, kOpenAsymBoth);
     EXPECT_NEAR(e.m_fQv, 0.25 * 24 * 6, 1e-4);  // 36
     EXPECT_NEAR(e.m_fTopSide, 36 * 0.8, 1e-4);
     EXPECT_NEAR(e.m_fSideUpper, 0.075 * 24 * 8, 1e-4);  // 14.4
@@ -81,19 +103,19 @@ TEST(RockEstimateCodes, DeepTunnelsFollowTheClassAndTheWidthFactor) {
     EXPECT_EQ(e.m_nGrade, c.industry == E::kRailway ? 3 : 1);
     EXPECT_EQ(e.m_nFormula, 0);
     e.m_nFormula = c.formula;
-    e.AfterInputChange(&e.m_nFormula, kClosed);
+    After(e, &e.m_nFormula, kClosed);
     e.m_nGrade = c.grade;
-    e.AfterInputChange(&e.m_nGrade, kClosed);
+    After(e, &e.m_nGrade, kClosed);
     EXPECT_FLOAT_EQ(e.m_fKhRail, c.kh);
     EXPECT_NEAR(e.m_fArchHeight, c.h, 1e-4);
-    e.Calculate(kOpenAsymBoth);
+    Calc(e, kOpenAsymBoth);
     EXPECT_NEAR(e.m_fQv, 24 * c.h, 1e-3);
     for (float lateral : {e.m_fSideUpper, e.m_fSideLower, e.m_fRightUpper, e.m_fRightLower})
       EXPECT_NEAR(lateral, c.kh * 24 * c.h, 1e-3);
   }
   // The worked railway case: 3.96 m, 95.04 kN/m, laterals 23.76.
   E e = ByIndustry(E::kRailway, 6);
-  e.Calculate(kClosed);
+  Calc(e, kClosed);
   EXPECT_NEAR(e.m_fArchHeight, 3.96, 1e-4);
   EXPECT_NEAR(e.m_fQv, 95.04, 1e-3);
   EXPECT_NEAR(e.m_fSideLower, 23.76, 1e-3);
@@ -104,10 +126,10 @@ TEST(RockEstimateCodes, TheUsersValueStandsUntilOneOfItsInputsChanges) {
   e.m_fKhRail = 0.33f;
   e.m_fArchHeight = 5;
   e.m_fGamma = 22;  // no automatic value depends on the unit weight
-  e.AfterInputChange(&e.m_fGamma, kClosed);
+  After(e, &e.m_fGamma, kClosed);
   EXPECT_FLOAT_EQ(e.m_fArchHeight, 5);
   e.m_fB = 7;  // the width redoes the height, not the coefficient
-  e.AfterInputChange(&e.m_fB, kClosed);
+  After(e, &e.m_fB, kClosed);
   EXPECT_FLOAT_EQ(e.m_fKhRail, 0.33f);
   EXPECT_NEAR(e.m_fArchHeight, 0.45 * 8 * 1.2, 1e-4);
 }
@@ -124,12 +146,14 @@ TEST(RockEstimateCodes, TheCellInTheClassesPlaceResetsTheRailCoefficient) {
     SCOPED_TRACE(c.industry);
     E e = ByIndustry(c.industry, 6, 0);
     e.m_fKhRail = 0.33f;
-    e.AfterInputChange(&e.m_fTheta, kClosed);
-    e.AfterInputChange(&e.m_fDepth, kClosed);
+    After(e, &e.m_fTheta, kClosed);
+    After(e, &e.m_fDepth, kClosed);
     EXPECT_FLOAT_EQ(e.m_fKhRail, 0.33f);
     e.m_fPhi = 35;
-    e.AfterInputChange(&e.m_fPhi, kClosed);
+    After(e, &e.m_fPhi, kClosed);
     EXPECT_FLOAT_EQ(e.m_fKhRail, c.classValue);
+    // No class row is built in a shallow tunnel: the stored class number stays.
+    EXPECT_EQ(e.m_nS, 3);
   }
 }
 
@@ -142,14 +166,14 @@ TEST(RockEstimateCodes, ShallowTunnelsCarryTheSoilColumnLessItsSideFriction) {
     for (int industry : {E::kRailway, E::kHighway}) {
       E e = ByIndustry(industry, 6, 0);
       e.m_fPhi = c.phi, e.m_fTheta = c.theta;
-      e.AfterInputChange(&e.m_fTheta, kClosed);
+      After(e, &e.m_fTheta, kClosed);
       EXPECT_NEAR(e.m_fTheta, c.thetaAfter, 1e-4);
       const double r = M_PI / 180, a = std::tan(c.phi * r), b = std::tan(c.thetaAfter * r);
       const double tb = a + std::sqrt((a * a + 1) * a / (a - b));
       const double lambda = (tb - a) / (tb * (1 + tb * (a - b) + a * b));
       EXPECT_NEAR(e.m_fLambda, lambda, 1e-5);
       e.m_fDepth = 10, e.m_fHr = 9;
-      e.Calculate(kOpenAsymBoth);
+      Calc(e, kOpenAsymBoth);
       EXPECT_NEAR(e.m_fQv, 24 * 10 * (1 - lambda * 10 * b / 6), 1e-3);
       EXPECT_NEAR(e.m_fSideUpper, 24 * lambda * 10, 1e-3);
       EXPECT_NEAR(e.m_fRightUpper, 24 * lambda * 10, 1e-3);
@@ -159,8 +183,8 @@ TEST(RockEstimateCodes, ShallowTunnelsCarryTheSoilColumnLessItsSideFriction) {
   }
   E e = ByIndustry(E::kHighway, 6, 0);
   e.m_fTheta = 20, e.m_fDepth = 10;
-  e.AfterInputChange(&e.m_fTheta, kClosed);
-  e.Calculate(kClosed);
+  After(e, &e.m_fTheta, kClosed);
+  Calc(e, kClosed);
   EXPECT_NEAR(e.m_fLambda, 0.20443, 1e-5);
   EXPECT_NEAR(e.m_fQv, 210.24, 0.01);
   EXPECT_NEAR(e.m_fSideLower, 88.31, 0.01);
@@ -170,17 +194,17 @@ TEST(RockEstimateMethods, CollapseArchFromTheEquivalentHalfWidthAndFirmness) {
   E e = ByMethod(E::kProtodyakonov);  // f 2, φ 45, B 6, H 8
   const double t = std::tan(M_PI / 8), Kh = t * t;
   EXPECT_NEAR(e.m_fArchHeight, (3 + 8 * t) / 2, 1e-5);  // 3.157
-  e.Calculate(kClosed);
+  Calc(e, kClosed);
   EXPECT_NEAR(e.m_fQv, 24 * (3 + 8 * t) / 2, 1e-3);  // 75.76
   EXPECT_NEAR(e.m_fSideUpper, Kh * e.m_fQv, 1e-3);   // 13.00
   EXPECT_NEAR(e.m_fSideLower, Kh * (e.m_fQv + 24 * 8), 1e-3);  // 45.94
   // The taller of two different walls sets the arch.
   e.m_fHr = 10;
-  e.AfterInputChange(&e.m_fHr, kOpenAsymBoth);
+  After(e, &e.m_fHr, kOpenAsymBoth);
   EXPECT_NEAR(e.m_fArchHeight, (3 + 10 * t) / 2, 1e-5);
   // Without firmness there is no arch: the height stays as it was.
   e.m_fF = 0;
-  e.AfterInputChange(&e.m_fF, kOpenAsymBoth);
+  After(e, &e.m_fF, kOpenAsymBoth);
   EXPECT_TRUE(std::isfinite(e.m_fArchHeight));
 }
 
@@ -193,21 +217,21 @@ TEST(RockEstimateMethods, TerzaghiArchingWithCohesionAndSurcharge) {
     const Case& k = cases[i];
     E e = ByMethod(E::kTerzaghi);
     e.m_fC = k.c, e.m_fPhi = k.phi, e.m_fDepth = k.depth, e.m_fP = k.p;
-    e.Calculate(kClosed);
+    Calc(e, kClosed);
     const double r = M_PI / 180, t = std::tan((45 - k.phi / 2) * r);
     const double b1 = 3 + 8 * t, K = std::tan(k.phi * r), x = std::exp(-K * k.depth / b1);
-    EXPECT_NEAR(e.EquivalentHalfWidth(kClosed), b1, 1e-4);
+    EXPECT_NEAR(HalfWidth(e, kClosed), b1, 1e-4);
     EXPECT_NEAR(e.m_fQv, (b1 * 24 - k.c) * (1 - x) / K + k.p * x, 1e-2);
     EXPECT_NEAR(e.m_fQv, expected[i], 0.01);
   }
   // An asymmetric open structure takes its taller wall even under symmetric loads.
   E e = ByMethod(E::kTerzaghi);
   e.m_fHr = 10;
-  EXPECT_NEAR(e.EquivalentHalfWidth(kOpenAsymWallsSymLoads), 3 + 10 * std::tan(M_PI / 8), 1e-4);
-  EXPECT_NEAR(e.EquivalentHalfWidth(kOpenAsymLoads), 3 + 8 * std::tan(M_PI / 8), 1e-4);
+  EXPECT_NEAR(HalfWidth(e, kOpenAsymWallsSymLoads), 3 + 10 * std::tan(M_PI / 8), 1e-4);
+  EXPECT_NEAR(HalfWidth(e, kOpenAsymLoads), 3 + 8 * std::tan(M_PI / 8), 1e-4);
   // No friction: the column's weight less its cohesion, not a division by zero.
   e.m_fPhi = 0, e.m_fC = 5, e.m_fDepth = 10;
-  e.Calculate(kClosed);
+  Calc(e, kClosed);
   EXPECT_NEAR(e.m_fQv, (11 * 24 - 5) * 10 / 11.0, 1e-2);  // b1 = 3 + 8·tan 45°
 }
 
@@ -217,10 +241,10 @@ TEST(RockEstimateMethods, LoosenedColumnIsLimitedToWeakRockAndItsHeight) {
   const double t = std::tan(M_PI / 6), b1 = 3 + 8 * t, K = t * t * std::tan(M_PI / 6);
   EXPECT_NEAR(e.m_fHLimit, b1 / K, 1e-3);  // 39.59
   EXPECT_NEAR(e.m_fEta, 1 - 0.5 * 10 * K / b1, 1e-5);  // 0.8737
-  e.Calculate(kClosed);
+  Calc(e, kClosed);
   EXPECT_NEAR(e.m_fQv, 209.69, 0.01);
   e.m_fDepth = 50;  // above the limit: lowered to it, η then 1/2
-  e.AfterInputChange(&e.m_fDepth, kClosed);
+  After(e, &e.m_fDepth, kClosed);
   EXPECT_NEAR(e.m_fDepth, b1 / K, 1e-3);
   EXPECT_NEAR(e.m_fEta, 0.5, 1e-5);
 }
@@ -239,10 +263,12 @@ TEST(RockEstimateApply, TheLayoutDecidesWhichPressuresTheItemReceives) {
       {kOpenAsymBoth, 3, 6, 7},
   };
   for (const Case& c : cases) {
-    CLiningLoads loads;
+    CLiningLoads& loads = ItemWith(c.layout).m_Loads;
+    loads.m_fTopSide = loads.m_fTopMid = loads.m_fSideUpper = loads.m_fSideLower = -3;
     loads.m_fTopRight = loads.m_fRightUpper = loads.m_fRightLower = -1;
     loads.m_fBottomSide = loads.m_fBottomMid = loads.m_fBottomRight = -2;
-    e.ApplyToLoads(loads, c.layout);
+    e.m_pItem = &ItemWith(c.layout);
+    EXPECT_EQ(e.ApplyToLoads(), 1);
     EXPECT_EQ(loads.m_fTopSide, 1);
     EXPECT_EQ(loads.m_fTopMid, 2);
     EXPECT_EQ(loads.m_fSideUpper, 4);

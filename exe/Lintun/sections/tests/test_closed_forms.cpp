@@ -45,6 +45,28 @@ TEST(LiningSegmentMatrix, StraightSegmentWithoutRockIsTheExactExponential) {
   EXPECT_EQ(s.StraightSegmentMatrix(2, 2, 0.3f, 0.6f, 0.6f, 0, 0, 0, 500, T), -1);
 }
 
+// The rock's coefficient enters each Runge–Kutta stage by that stage's flag:
+// the start flag at the first, the middle flag at the two middle stages and
+// the end flag at the last. In a short segment the shear's coupling to V is
+// then h·K/E weighted 1/6, 1/3, 1/3, 1/6 by the flags that are set.
+TEST(LiningSegmentMatrix, EachStageTakesTheRockByItsOwnFlag) {
+  CLiningCircle s;
+  const float h = 0.01f, K = 500;
+  const double full = h * K / double(s.m_fE);
+  const struct {
+    int f0, fm, f1;
+    double share;
+  } cases[] = {{0, 0, 0, 0}, {1, 0, 1, 1.0 / 3}, {0, 1, 0, 2.0 / 3}, {1, 0, 0, 1.0 / 6}, {1, 1, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.f0 << c.fm << c.f1);
+    double T[36];
+    ASSERT_EQ(s.StraightSegmentMatrix(1, 0, h, 0.6f, 0.6f, c.f0, c.fm, c.f1, K, T), 0);
+    EXPECT_NEAR(T[1 * 6 + 4], c.share * full, 1e-6 * full);
+    ASSERT_EQ(s.CurvedSegmentMatrix(1, 0, 3, h / 3, 0.6f, 0.6f, c.f0, c.fm, c.f1, K, T), 0);
+    EXPECT_NEAR(T[1 * 6 + 4], c.share * full, 1e-3 * full);
+  }
+}
+
 // A long straight member bedded on rock along its whole length, loaded by a
 // shear at its free end, is the semi-infinite beam on elastic ground:
 // end deflection 2Pβ/k, end rotation 2Pβ²/k and the largest moment

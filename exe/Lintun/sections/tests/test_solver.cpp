@@ -118,6 +118,24 @@ TEST(LiningSupportRows, RowsSelectTheirComponentsAndTheElasticFootCouples) {
   EXPECT_EQ(s.SupportBoundary(3, B, 500, 0.6f, 23000, 0), -1);
 }
 
+// An elastic foot with no modulus cannot couple its rows: the engineer is
+// warned once and the rows are built with the least modulus instead.
+TEST(LiningSupportRows, AnElasticFootWithoutModulusWarnsOnceAndTakesTheLeastModulus) {
+  CLiningCircle s;
+  double B[18];
+  ClearMessageLog();
+  ASSERT_EQ(s.FormElasticSupportMatrix(3, B, 500, 0.6f, 0.018f, 0, 1), 0);
+  int warnings = 0;
+  for (const JsMessage& m : MessageLog())
+    warnings += m.level == 101 && std::string(m.text.GetString()) == "警告：求弹性支座的边界矩阵中弹性模量E小于等于0!";
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(MessageLog().size(), 1u);
+  EXPECT_NEAR(B[0 * 6 + kU], -500 * 0.6 / double(0.00001f), 1e-6 * 500 * 0.6 / 0.00001);
+  EXPECT_NEAR(B[1 * 6 + kW], -500 * 0.018f / double(0.00001f), 1e-6 * 500 * 0.018 / 0.00001);
+  EXPECT_EQ(B[2 * 6 + kV], 1.0);
+  ClearMessageLog();
+}
+
 // A ring bedded all round on stiff rock: one shot over the half ring grows
 // like e^(βL). Where the closing rows lose their digits the run refuses; where
 // they keep them the membrane displacement w = p/(EA/R² + k) comes out.

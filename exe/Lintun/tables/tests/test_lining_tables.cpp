@@ -536,7 +536,8 @@ int main(int argc, char** argv) {
 }
 
 // The excavation the rock-pressure estimate starts from is the lining's outer
-// width and height, by the section's own parameters.
+// width and height, by the section's own parameters, measured by the estimate
+// record through its item.
 TEST(OutlineSize, OuterWidthAndHeightOfTheLining) {
   const struct {
     const char* what;
@@ -574,10 +575,16 @@ TEST(OutlineSize, OuterWidthAndHeightOfTheLining) {
     CLiningItem item;
     item.m_nSectionType = c.type;
     if (c.set) c.set(item);
-    float B = 0, H = 0, Hr = 0;
-    ASSERT_TRUE(lining_tables::OutlineSize(item, B, H, Hr));
-    EXPECT_NEAR(B, c.B, 0.0005f);
-    EXPECT_NEAR(H, c.H, 0.0005f);
-    EXPECT_NEAR(Hr, c.Hr, 0.0005f);
+    CRockPressureEstimate& e = item.m_Loads.m_RockEstimate;
+    e.m_pItem = &item;
+    EXPECT_EQ(e.InitFromOutline(), 1);
+    EXPECT_NEAR(e.m_fB, c.B, 0.0005f);
+    EXPECT_NEAR(e.m_fH, c.H, 0.0005f);
+    EXPECT_NEAR(e.m_fHr, c.Hr, 0.0005f);
   }
+  // Not yet bound to an item, the record keeps what it holds.
+  CRockPressureEstimate loose;
+  loose.m_fB = 1, loose.m_fH = 2, loose.m_fHr = 3;
+  EXPECT_EQ(loose.InitFromOutline(), 1);
+  EXPECT_EQ(loose.m_fB + loose.m_fH + loose.m_fHr, 6.0f);
 }
