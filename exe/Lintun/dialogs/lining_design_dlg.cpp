@@ -132,6 +132,8 @@ BOOL CLiningDesignDlg::OnInitDialog() {
   for (UINT id : {UINT(IDC_READ), UINT(IDC_SAVE), UINT(IDC_VIEW_DRAWING), UINT(IDC_VIEW_REPORT), UINT(IDC_TEMPLATE)})
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
   for (int i = 0; i < kPages; ++i) m_Tab.InsertItem(i, kPageNames[i]);
+  // Opened and left without an edit, the item keeps its bytes.
+  m_ReinforcementTable.m_bKeepStoredClass = true;
   // Each grid takes its slot's rectangle; the pages share the slots.
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < 3; ++slot)
@@ -192,6 +194,7 @@ void CLiningDesignDlg::ShowLoadPicture() {
 }
 
 LRESULT CLiningDesignDlg::OnSketchChanged(WPARAM, LPARAM) {
+  m_ReinforcementTable.m_bKeepStoredClass = false;
   RedrawSketch();
   return 0;
 }
@@ -207,6 +210,7 @@ void CLiningDesignDlg::RedrawSketch() {
 }
 
 LRESULT CLiningDesignDlg::OnRowsChanged(WPARAM, LPARAM) {
+  m_ReinforcementTable.m_bKeepStoredClass = false;
   RefreshGrids();
   return 0;
 }
@@ -363,6 +367,7 @@ void CLiningDesignDlg::OnReadData() {
   m_item.SetFileName(m_strBase.c_str());
   m_strName = m_item.m_strName;
   UpdateData(FALSE);
+  m_ReinforcementTable.m_bKeepStoredClass = false;
   RefreshGrids();
   RedrawSketch();
 }

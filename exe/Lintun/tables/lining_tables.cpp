@@ -607,6 +607,11 @@ void CLiningReinforcementTable::ConcreteRange(int code, int& low, int& high) {
 
 int CLiningReinforcementTable::BarGradeCount(int code) { return code == 0 ? 4 : 8; }
 
+int CLiningReinforcementTable::LiftedConcrete(int code, int concrete) {
+  if (code == 1) return concrete <= 15 ? 15 : concrete;
+  return concrete >= 60 ? 60 : concrete;
+}
+
 int CLiningReinforcementTable::ReSetCellData() {
   ClearEasyTable();
   if (!m_pItem) return 1;
@@ -618,8 +623,14 @@ int CLiningReinforcementTable::ReSetCellData() {
   ConcreteRange(code, low, high);
   const int bars = BarGradeCount(code);
   int row = 0;
+  // The switches and the values the crack check reads ask for every grid to
+  // be rebuilt; the others tell nobody.
+  auto rebuild = [](CETCell* c) {
+    c->AddReact(ETCELL_REACT_MESSAGE, lining_tables::kRowsChanged);
+    return c;
+  };
   AddText(++row, 1, "对称配筋");
-  AddCheck(row, 2, &r.m_bSymmetric)->AddReact(ETCELL_REACT_RESETCELL);
+  rebuild(AddCheck(row, 2, &r.m_bSymmetric));
   if (seismic) {
     AddText(++row, 1, code == 1 ? "抗震等级" : "抗震设防烈度");
     if (code == 1) {
@@ -631,16 +642,29 @@ int CLiningReinforcementTable::ReSetCellData() {
       Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
     }
   }
-  // The grades are offered by name; one beyond the code's range is not
-  // offered, and the calculate command refuses a stored one.
+  // The grades are offered by name. A class the code does not reach from
+  // below (building code) or above (hydraulic code) is brought to its end of
+  // the range; one beyond the other end is shown as stored, and the calculate
+  // command settles it for the run.
   const int edition = EditionOf(code);
   AddText(++row, 1, "混凝土等级");
-  GradeList(*this, row, &r.m_nConcrete, ConcreteClasses(edition, low, high), ConcreteName, edition)
-      ->AddReact(ETCELL_REACT_RESETCELL);
+  int* concrete = &r.m_nConcrete;
+  m_bConcreteShown = false;
+  m_nConcreteRow = row;
+  if (const int lifted = LiftedConcrete(code, r.m_nConcrete); lifted != r.m_nConcrete) {
+    if (m_bKeepStoredClass) {
+      m_nShownConcrete = lifted;
+      concrete = &m_nShownConcrete;
+      m_bConcreteShown = true;
+    } else {
+      r.m_nConcrete = lifted;
+    }
+  }
+  rebuild(GradeList(*this, row, concrete, ConcreteClasses(edition, low, high), ConcreteName, edition));
   AddText(++row, 1, "纵筋级别");
-  GradeList(*this, row, &r.m_nBarGrade, BarGrades(edition, bars), BarName, edition);
+  rebuild(GradeList(*this, row, &r.m_nBarGrade, BarGrades(edition, bars), BarName, edition));
   AddText(++row, 1, "拉结筋计算");
-  AddCheck(row, 2, &r.m_bTieBars)->AddReact(ETCELL_REACT_RESETCELL);
+  rebuild(AddCheck(row, 2, &r.m_bTieBars));
   AddText(++row, 1, " ├拉结筋级别");
   if (r.m_bTieBars) GradeList(*this, row, &r.m_nTieGrade, BarGrades(edition, bars), BarName, edition);
   else NotApplicable(row, 2);
@@ -660,19 +684,19 @@ int CLiningReinforcementTable::ReSetCellData() {
   if (!seismic) {
     const bool crack = r.m_bCrack != 0;
     AddText(++row, 1, "裂缝计算");
-    AddCheck(row, 2, &r.m_bCrack)->AddReact(ETCELL_REACT_RESETCELL);
+    rebuild(AddCheck(row, 2, &r.m_bCrack));
     AddText(++row, 1, " ├最大裂缝宽度允许值(mm)");
-    if (crack) Limited(AddFloat(row, 2, &r.m_fCrackLimit, "%.2f"), 0.01f, 1000)->SetSelectList("  0.40,  0.30,  0.25,  0.15");
+    if (crack) rebuild(Limited(AddFloat(row, 2, &r.m_fCrackLimit, "%.2f"), 0.01f, 1000))->SetSelectList("  0.40,  0.30,  0.25,  0.15");
     else NotApplicable(row, 2);
     AddText(++row, 1, " ├砼保护层厚度c(mm)");
     if (crack) Limited(AddFloat(row, 2, &r.m_fCover, "%.f"), 5, 200);
     else NotApplicable(row, 2);
     AddText(++row, 1, r.m_bSymmetric ? " └单侧拟采用纵筋直径(mm)" : " ├内侧拟采用纵筋直径(mm)");
-    if (crack) Limited(AddInt(row, 2, &r.m_nInnerDia), 8, 50);
+    if (crack) rebuild(Limited(AddInt(row, 2, &r.m_nInnerDia), 8, 50));
     else NotApplicable(row, 2);
     if (!r.m_bSymmetric) {
       AddText(++row, 1, " └外侧拟采用纵筋直径(mm)");
-      if (crack) Limited(AddInt(row, 2, &r.m_nOuterDia), 8, 50);
+      if (crack) rebuild(Limited(AddInt(row, 2, &r.m_nOuterDia), 8, 50));
       else NotApplicable(row, 2);
     }
   }
@@ -680,7 +704,13 @@ int CLiningReinforcementTable::ReSetCellData() {
   return 1;
 }
 
-void CLiningReinforcementTable::AfterDataChange(int, int) { Notify(false); }
+void CLiningReinforcementTable::AfterDataChange(int hang, int) {
+  // A class chosen where the moved one was shown is the engineer's edit.
+  if (m_pItem && m_bConcreteShown && hang == m_nConcreteRow) {
+    m_pItem->m_Reinforcement.m_nConcrete = m_nShownConcrete;
+    m_bConcreteShown = false;
+  }
+}
 
 // ---- seismic ---------------------------------------------------------------------------------
 

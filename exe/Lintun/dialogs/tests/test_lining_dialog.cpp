@@ -273,6 +273,80 @@ TEST_F(LiningDialog, EachLoadGridAsksForTheRedrawAndRebuildItsEditNeeds) {
   }
 }
 
+// What an edit in the reinforcement grid tells the dialog: the switches, the
+// grades and the values of the crack check ask for every grid to be rebuilt;
+// none redraws the sketch, which shows no bars.
+TEST_F(LiningDialog, EachReinforcementValueAsksForTheRebuildItNeeds) {
+  struct Case {
+    const char* caption;
+    const char* typed;
+    bool rebuilt;
+  } const cases[] = {
+      {"对称配筋", "否", true},
+      {"混凝土等级", "C30", true},
+      {"纵筋级别", "HPB235", true},
+      {"拉结筋计算", "否", true},
+      {" ├拉结筋级别", "HRB335", false},
+      {" └拉结筋间距(mm)", "150", false},
+      {"as(mm)", "70", false},
+      {"配筋调整系数", "1.2", false},
+      {"裂缝计算", "否", true},
+      {" ├最大裂缝宽度允许值(mm)", "0.30", true},
+      {" ├砼保护层厚度c(mm)", "40", false},
+      {" └单侧拟采用纵筋直径(mm)", "22", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    CLiningItem item;
+    Run(item, [&](CLiningDesignDlg& d) {
+      CLiningTable& g = d.m_ReinforcementTable;
+      int row = 0;
+      for (int h = 1; h <= g.Rows() && !row; ++h)
+        if (S(g.Text(h, 1)) == c.caption) row = h;
+      ASSERT_GT(row, 0);
+      ASSERT_EQ(d.m_SeismicTable.Rows(), 1);
+      d.m_item.m_Seismic.m_bSeismic = 1;
+      const CBase_SGT* sketch = d.m_pSketch.get();
+      const std::string before = S(g.Text(row, 2));
+      g.DealChangeData(row, 2, c.typed);
+      d.m_item.m_Seismic.m_bSeismic = 0;
+      EXPECT_NE(S(g.Text(row, 2)), before) << "the edit was taken";
+      EXPECT_EQ(d.m_pSketch.get(), sketch);
+      EXPECT_EQ(d.m_SeismicTable.Rows() > 1, c.rebuilt);
+      d.ClickButton(IDOK);
+    });
+  }
+}
+
+// A concrete class the hydraulic code does not reach from above is shown as C60
+// from the opening; left without an edit the item keeps C80, and the first edit
+// that rebuilds the grids stores C60.
+TEST_F(LiningDialog, AClassBeyondTheCodeIsShownMovedAndStoredOnTheFirstEdit) {
+  CLiningItem item;
+  item.m_Reinforcement.m_nConcrete = 80;
+  const std::string before = Saved(item, "before.dat");
+  auto concrete = [](CLiningDesignDlg& d) {
+    CLiningTable& g = d.m_ReinforcementTable;
+    for (int h = 1; h <= g.Rows(); ++h)
+      if (S(g.Text(h, 1)) == "混凝土等级") return S(g.Text(h, 2));
+    return std::string();
+  };
+  Run(item, [&](CLiningDesignDlg& d) {
+    EXPECT_EQ(concrete(d), "C60");
+    for (int page = 0; page < 4; ++page) d.m_Tab.UserSelect(page);
+    EXPECT_EQ(concrete(d), "C60");
+    d.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(Saved(item, "left.dat"), before);
+  Run(item, [&](CLiningDesignDlg& d) {
+    d.m_SeismicTable.DealChangeData(1, 2, "是");
+    d.m_Tab.UserSelect(3);
+    EXPECT_EQ(concrete(d), "C60");
+    d.ClickButton(IDOK);
+  });
+  EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 60);
+}
+
 // The symmetry and the transition's variant lay out the load page's rows as
 // well: grouting over a crown arch or a roof slab, one set of pressures or two sides.
 TEST_F(LiningDialog, ASymmetryOrVariantChangeRebuildsTheOtherGrids) {
