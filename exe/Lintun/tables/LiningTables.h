@@ -46,7 +46,6 @@ class CLiningTable : public CEasyTableWnd {
 class CLiningControlTable : public CLiningTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
 // The section type and the parameters of its shape.
@@ -117,12 +116,10 @@ class CLiningReinforcementTable : public CLiningTable {
 class CLiningSeismicTable : public CLiningTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
 // The scales of the sketch's rock pressure and of the result diagrams.
 class CLiningScaleTable : public CLiningTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };

@@ -719,6 +719,9 @@ int CLiningSeismicTable::ReSetCellData() {
   if (!m_pItem) return 1;
   IniEasyTable(0, 0, kForm, nullptr);
   CLiningSeismic& s = m_pItem->m_Seismic;
+  // The sketch follows every seismic value; the other pages show the switch
+  // when they are next shown.
+  AddReact(ETCELL_REACT_MESSAGE, lining_tables::kSketchChanged);
   AddText(1, 1, "是否考虑地震");
   AddCheck(1, 2, &s.m_bSeismic)->AddReact(ETCELL_REACT_RESETCELL);
   int row = 1;
@@ -748,9 +751,6 @@ int CLiningSeismicTable::ReSetCellData() {
   return 1;
 }
 
-// The switch moves the rows of the load list and the reinforcement table too.
-void CLiningSeismicTable::AfterDataChange(int hang, int) { Notify(hang == 1); }
-
 // ---- control -----------------------------------------------------------------------------------
 
 int CLiningControlTable::ReSetCellData() {
@@ -777,8 +777,6 @@ int CLiningControlTable::ReSetCellData() {
   return 1;
 }
 
-void CLiningControlTable::AfterDataChange(int, int) { Notify(false); }
-
 // ---- drawing scales ------------------------------------------------------------------------------
 
 int CLiningScaleTable::ReSetCellData() {
@@ -786,6 +784,7 @@ int CLiningScaleTable::ReSetCellData() {
   lining::CLiningSection* sec = m_pItem ? m_pItem->CurrentSection() : nullptr;
   if (!sec) return 1;
   IniEasyTable(0, 0, kForm, nullptr);
+  AddReact(ETCELL_REACT_MESSAGE, lining_tables::kSketchChanged);
   struct Row {
     const char* caption;
     float* value;
@@ -807,5 +806,3 @@ int CLiningScaleTable::ReSetCellData() {
   SetHangNum(row);
   return 1;
 }
-
-void CLiningScaleTable::AfterDataChange(int, int) { Notify(false); }

@@ -221,7 +221,9 @@ TEST_F(LiningDialog, ATypeChangeRebuildsTheOtherGrids) {
     EXPECT_EQ(S(d.m_RockTable.Text(1, 1)), "荷载对称");
     EXPECT_EQ(d.m_LoadTable.Rows(), 8);
     d.m_SeismicTable.DealChangeData(1, 2, "是");
-    EXPECT_EQ(d.m_LoadTable.Rows(), 9) << "the seismic switch reaches the load list on another page";
+    EXPECT_EQ(d.m_SeismicTable.Rows(), 6);
+    d.m_Tab.UserSelect(2);
+    EXPECT_EQ(d.m_LoadTable.Rows(), 9) << "the seismic switch reaches the load list on its page";
     d.ClickButton(IDOK);
   });
   EXPECT_EQ(item.m_nSectionType, 2);
@@ -313,6 +315,33 @@ TEST_F(LiningDialog, EachReinforcementValueAsksForTheRebuildItNeeds) {
       EXPECT_NE(S(g.Text(row, 2)), before) << "the edit was taken";
       EXPECT_EQ(d.m_pSketch.get(), sketch);
       EXPECT_EQ(d.m_SeismicTable.Rows() > 1, c.rebuilt);
+      d.ClickButton(IDOK);
+    });
+  }
+}
+
+// The seismic values redraw the sketch and rebuild no other grid (the pages
+// rebuild theirs when shown); the control values tell nobody.
+TEST_F(LiningDialog, SeismicAndControlValuesAskOnlyWhatTheirGridsSend) {
+  struct Case {
+    int grid;  // 0 seismic, 1 control
+    int row;
+    const char* typed;
+    bool redrawn;
+  } const cases[] = {{0, 1, "是", true}, {0, 3, "0.2", true}, {1, 1, "12", false}, {1, 4, "否", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.grid) + " " + std::to_string(c.row));
+    CLiningItem item;
+    item.m_Seismic.m_bSeismic = c.row == 1 ? 0 : 1;
+    Run(item, [&](CLiningDesignDlg& d) {
+      CLiningTable& g = c.grid == 0 ? static_cast<CLiningTable&>(d.m_SeismicTable) : d.m_ControlTable;
+      const int loads = d.m_LoadTable.Rows();
+      const CBase_SGT* sketch = d.m_pSketch.get();
+      const std::string before = S(g.Text(c.row, 2));
+      g.DealChangeData(c.row, 2, c.typed);
+      EXPECT_NE(S(g.Text(c.row, 2)), before) << "the edit was taken";
+      EXPECT_EQ(d.m_pSketch.get() != sketch, c.redrawn);
+      EXPECT_EQ(d.m_LoadTable.Rows(), loads) << "no other grid is rebuilt";
       d.ClickButton(IDOK);
     });
   }
