@@ -24,6 +24,9 @@
 namespace {
 
 const char kDataFilter[] = "Varnoth隧道衬砌计算软件数据文件(*.LQT)|*.LQT||";
+// Reading and saving a data file open the same dialog: a name that is not
+// there is the data reader's to refuse.
+constexpr DWORD kDataFileFlags = OFN_OVERWRITEPROMPT | OFN_SHOWHELP;
 const char* const kPageNames[CLiningDesignDlg::kPages] = {"基本", "荷载", "荷载组合", "其它"};
 // The grid rectangles of each page, side by side right of the sketch, each as
 // wide as its grid's columns.
@@ -355,7 +358,7 @@ void CLiningDesignDlg::OnAddTemplate() {
 }
 
 void CLiningDesignDlg::OnReadData() {
-  CFileDialog dlg(TRUE, nullptr, "*.LQT", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kDataFilter, this);
+  CFileDialog dlg(TRUE, nullptr, "*.LQT", kDataFileFlags, kDataFilter, this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   std::string path = dlg.GetPathName().GetString();
@@ -374,7 +377,7 @@ void CLiningDesignDlg::OnReadData() {
 
 void CLiningDesignDlg::OnSaveData() {
   if (!UpdateData(TRUE)) return;
-  CFileDialog dlg(FALSE, ".LQT", "*.LQT", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kDataFilter, this);
+  CFileDialog dlg(FALSE, ".LQT", "*.LQT", kDataFileFlags, kDataFilter, this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   m_item.m_strName = m_strName;

@@ -48,6 +48,8 @@ class LiningDialog : public ::testing::Test {
       // A file dialog answers with the file the test chose.
       if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
         fileDialogs.push_back(f->IsOpenDialog() ? "open" : "save");
+        fileFlags.push_back(f->m_ofn.Flags);
+        filePresets.push_back(S(f->GetPathName()));
         f->SetPathName(fileAnswer.c_str());
         return static_cast<int>(IDOK);
       }
@@ -71,6 +73,8 @@ class LiningDialog : public ::testing::Test {
   int answer = IDYES;
   std::string fileAnswer;
   std::vector<std::string> fileDialogs;
+  std::vector<DWORD> fileFlags;
+  std::vector<std::string> filePresets;
   std::function<int(CDialog&)> otherDialog;  // answers the dialogs the input dialog opens
   MessageBoxHandler oldBoxes;
 };
@@ -763,6 +767,8 @@ TEST_F(LiningDialog, ADataFileIsReadWholeOrNotAtAll) {
   boxes.clear();
   const std::string copy = work.File("copy.LQT");
   fileDialogs.clear();
+  fileFlags.clear();
+  filePresets.clear();
   Run(item, [&](CLiningDesignDlg& d) {
     fileAnswer = good;
     d.ClickButton(CLiningDesignDlg::IDC_READ);
@@ -776,6 +782,9 @@ TEST_F(LiningDialog, ADataFileIsReadWholeOrNotAtAll) {
   });
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(fileDialogs, (std::vector<std::string>{"open", "save"}));
+  // Both with an overwrite prompt and a help button, and no demand that the file exist.
+  EXPECT_EQ(fileFlags, (std::vector<DWORD>(2, OFN_OVERWRITEPROMPT | OFN_SHOWHELP)));
+  EXPECT_EQ(filePresets, (std::vector<std::string>(2, "*.LQT")));
   EXPECT_EQ(item.m_nSectionType, 0);
   EXPECT_EQ(S(item.GetDxfFileName(0)), "&LQTN_0001_HTL_JT.DXF") << "the item keeps its own result files";
   CLiningItem again;
