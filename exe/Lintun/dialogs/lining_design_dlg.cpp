@@ -12,7 +12,9 @@
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
 #include "framework/calculation.h"
+#include "framework/module.h"
 #include "framework/querylist.h"
+#include "framework/splitterframe.h"
 #include "framework/views.h"
 #include "item/LiningItem.h"
 #include "item/LiningLimits.h"
@@ -345,6 +347,11 @@ void CLiningDesignDlg::OnCalculate() {
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
   }
   if (m_nLastCalcResult == 1) {
+    // The item's window offers its book first again, whatever result was looked at before.
+    if (CMainFrame* frame = GetMainFrame())
+      if (auto* child = dynamic_cast<CSplitterFrame*>(frame->MDIGetActive()))
+        if (auto* results = dynamic_cast<CComboBox*>(child->m_wndBar.GetDlgItem(int(Module().contentComboId))))
+          results->SetCurSel(0);
     EndDialog(IDOK);
     tell_error(6, "完成计算书");
   }

@@ -312,6 +312,15 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   ASSERT_NE(content, nullptr);
   ASSERT_GT(content->GetCount(), 1);
   EXPECT_EQ(content->GetCurSel(), 0);
+  // Another result looked at, the item calculated again: the list is back on its first entry.
+  content->SetCurSel(3);
+  edit = [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); };
+  boxes.clear();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("设计荷载组合计算成功!"), std::string::npos);
+  EXPECT_EQ(content->GetCurSel(), 0);
   f->MDIGetActive()->MDIMaximize();
   Pump(150);
   QImage shot = f->m_hWnd->grab().toImage();
