@@ -633,14 +633,15 @@ int CLiningReinforcementTable::ReSetCellData() {
   rebuild(AddCheck(row, 2, &r.m_bSymmetric));
   if (seismic) {
     AddText(++row, 1, code == 1 ? "抗震等级" : "抗震设防烈度");
-    if (code == 1) {
-      // The grades of the building code by name; the column design reads the number (0 without grade).
-      static const char* const kSeismicGrades[] = {"非抗震", "一级", "二级", "三级", "四级"};
-      if (r.m_nSeismicGrade >= 0 && r.m_nSeismicGrade <= 4) AddInt(row, 2, &r.m_nSeismicGrade, 5, kSeismicGrades);
-      else Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
-    } else {
+    // The grades of the building code, or the intensities of the hydraulic
+    // code, by name; the column design reads the number (0 without seismic
+    // design). The intensities take the suite's numbers, 1 to 4 for 6 to 9 度.
+    static const char* const kSeismicGrades[] = {"非抗震", "一级", "二级", "三级", "四级"};
+    static const char* const kIntensities[] = {"非抗震", "6度", "7度", "8度", "9度"};
+    if (r.m_nSeismicGrade >= 0 && r.m_nSeismicGrade <= 4)
+      AddInt(row, 2, &r.m_nSeismicGrade, 5, code == 1 ? kSeismicGrades : kIntensities);
+    else
       Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
-    }
   }
   // The grades are offered by name. A class the code does not reach from
   // below (building code) or above (hydraulic code) is brought to its end of

@@ -465,21 +465,31 @@ TEST_F(LiningTables, GradesShowByTheirNames) {
   }
 }
 
-// Under the building code the seismic grade is chosen by its name and stored as its number.
+// Under the building code the seismic grade, under the hydraulic code the
+// fortification intensity, is chosen by name and stored as its number.
 TEST_F(LiningTables, TheSeismicGradeIsChosenByName) {
-  CLiningItem item;
-  item.m_Seismic.m_bSeismic = 1;
-  item.m_Code.m_nCode = 1;
-  item.m_Reinforcement.m_nSeismicGrade = 2;
-  CLiningReinforcementTable t;
-  Build(t, item);
-  const int row = RowOf(t, "抗震等级");
-  ASSERT_GT(row, 0);
-  EXPECT_EQ(S(t.Text(row, 2)), "二级");
-  t.DealChangeData(row, 2, "四级");
-  EXPECT_EQ(item.m_Reinforcement.m_nSeismicGrade, 4);
-  t.DealChangeData(row, 2, "非抗震");
-  EXPECT_EQ(item.m_Reinforcement.m_nSeismicGrade, 0);
+  struct Case {
+    int code;
+    const char* caption;
+    const char *shownFor2, *chosen;
+    int stored;
+  } const cases[] = {{1, "抗震等级", "二级", "四级", 4}, {1, "抗震等级", "二级", "非抗震", 0},
+                     {0, "抗震设防烈度", "7度", "9度", 4}, {0, "抗震设防烈度", "7度", "6度", 1},
+                     {0, "抗震设防烈度", "7度", "非抗震", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.caption) + " " + c.chosen);
+    CLiningItem item;
+    item.m_Seismic.m_bSeismic = 1;
+    item.m_Code.m_nCode = c.code;
+    item.m_Reinforcement.m_nSeismicGrade = 2;
+    CLiningReinforcementTable t;
+    Build(t, item);
+    const int row = RowOf(t, c.caption);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(S(t.Text(row, 2)), c.shownFor2);
+    t.DealChangeData(row, 2, c.chosen);
+    EXPECT_EQ(item.m_Reinforcement.m_nSeismicGrade, c.stored);
+  }
 }
 
 TEST_F(LiningTables, SeismicRowsExistOnlyWhileTicked) {
