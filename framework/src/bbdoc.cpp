@@ -34,8 +34,9 @@ namespace {
 // the framework's, and a framework id the program numbers otherwise means nothing.
 UINT MapBarId(UINT id) {
   const CModuleSettings& m = Module();
-  const std::pair<UINT, UINT> ids[] = {
-      {m.itemComboId, IDC_ITEM_COMBO}, {m.contentComboId, IDC_CONTENT_COMBO}, {m.calcItemId, ID_ITEM_CALC}};
+  const std::pair<UINT, UINT> ids[] = {{m.itemComboId, IDC_ITEM_COMBO}, {m.contentComboId, IDC_CONTENT_COMBO},
+                                       {m.calcItemId, ID_ITEM_CALC},     {m.addItemId, ID_ITEM_ADD},
+                                       {m.deleteItemId, ID_ITEM_DELETE}};
   for (const auto& [own, framework] : ids)
     if (id == own) return framework;
   for (const auto& [own, framework] : ids)

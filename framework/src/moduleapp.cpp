@@ -32,7 +32,7 @@ CMenuTable MainFrameMenu() {
 
 CMenuTable ItemDocumentMenu() {
   const CModuleSettings& m = Module();
-  CMenuItem project("工程操作[&E]", {{"增加项目", ID_ITEM_ADD}, {"删除当前项目", ID_ITEM_DELETE},
+  CMenuItem project("工程操作[&E]", {{"增加项目", m.addItemId}, {"删除当前项目", m.deleteItemId},
                                      {"当前项目计算", m.calcItemId}});
   for (const auto& c : m.extraCommands)
     if (c.inMenu) project.items.push_back(CMenuItem(c.menuText, c.id, c.prompt));

@@ -39,7 +39,7 @@ int CSplitterFrame::OnCreate(LPCREATESTRUCT cs) {
   CControlDesc& items = l.Add(CtlKind::ComboList, Module().itemComboId);
   items.stretch = true;
   items.minWidth = 260;
-  l.Button(ID_ITEM_ADD, "增").Button(ID_ITEM_DELETE, "删").Button(Module().calcItemId, "算");
+  l.Button(Module().addItemId, "增").Button(Module().deleteItemId, "删").Button(Module().calcItemId, "算");
   // The frame is made before its document knows its type: every type's buttons
   // are made here and hidden until the type is set.
   m_typeCommands.clear();

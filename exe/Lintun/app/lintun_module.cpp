@@ -91,6 +91,10 @@ CModuleSettings& LintunSettings() {
     m.standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};
     m.standardLabel = "选择行业：";
     m.frameResource = 3005;
+    // The item bar's "增", "删" and "算" and their menu entries carry the program's own numbers.
+    m.addItemId = 3016;
+    m.deleteItemId = 3017;
+    m.calcItemId = 3018;
     m.docString = 3006;
     // The program's one picture, the faces of the inner and outer bars, is drawn.
     m.bitmapResource = [](int number) {

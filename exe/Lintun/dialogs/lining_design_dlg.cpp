@@ -12,7 +12,9 @@
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
 #include "framework/calculation.h"
+#include "framework/module.h"
 #include "framework/querylist.h"
+#include "framework/splitterframe.h"
 #include "framework/views.h"
 #include "item/LiningItem.h"
 #include "item/LiningLimits.h"
@@ -24,6 +26,9 @@
 namespace {
 
 const char kDataFilter[] = "Varnoth隧道衬砌计算软件数据文件(*.LQT)|*.LQT||";
+// Reading and saving a data file open the same dialog: a name that is not
+// there is the data reader's to refuse.
+constexpr DWORD kDataFileFlags = OFN_OVERWRITEPROMPT | OFN_SHOWHELP;
 const char* const kPageNames[CLiningDesignDlg::kPages] = {"基本", "荷载", "荷载组合", "其它"};
 // The grid rectangles of each page, side by side right of the sketch, each as
 // wide as its grid's columns.
@@ -132,6 +137,8 @@ BOOL CLiningDesignDlg::OnInitDialog() {
   for (UINT id : {UINT(IDC_READ), UINT(IDC_SAVE), UINT(IDC_VIEW_DRAWING), UINT(IDC_VIEW_REPORT), UINT(IDC_TEMPLATE)})
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
   for (int i = 0; i < kPages; ++i) m_Tab.InsertItem(i, kPageNames[i]);
+  // Opened and left without an edit, the item keeps its bytes.
+  m_ReinforcementTable.m_bKeepStoredClass = true;
   // Each grid takes its slot's rectangle; the pages share the slots.
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < 3; ++slot)
@@ -192,6 +199,7 @@ void CLiningDesignDlg::ShowLoadPicture() {
 }
 
 LRESULT CLiningDesignDlg::OnSketchChanged(WPARAM, LPARAM) {
+  m_ReinforcementTable.m_bKeepStoredClass = false;
   RedrawSketch();
   return 0;
 }
@@ -207,6 +215,7 @@ void CLiningDesignDlg::RedrawSketch() {
 }
 
 LRESULT CLiningDesignDlg::OnRowsChanged(WPARAM, LPARAM) {
+  m_ReinforcementTable.m_bKeepStoredClass = false;
   RefreshGrids();
   return 0;
 }
@@ -338,6 +347,11 @@ void CLiningDesignDlg::OnCalculate() {
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
   }
   if (m_nLastCalcResult == 1) {
+    // The item's window offers its book first again, whatever result was looked at before.
+    if (CMainFrame* frame = GetMainFrame())
+      if (auto* child = dynamic_cast<CSplitterFrame*>(frame->MDIGetActive()))
+        if (auto* results = dynamic_cast<CComboBox*>(child->m_wndBar.GetDlgItem(int(Module().contentComboId))))
+          results->SetCurSel(0);
     EndDialog(IDOK);
     tell_error(6, "完成计算书");
   }
@@ -351,7 +365,7 @@ void CLiningDesignDlg::OnAddTemplate() {
 }
 
 void CLiningDesignDlg::OnReadData() {
-  CFileDialog dlg(TRUE, nullptr, "*.LQT", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kDataFilter, this);
+  CFileDialog dlg(TRUE, nullptr, "*.LQT", kDataFileFlags, kDataFilter, this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   std::string path = dlg.GetPathName().GetString();
@@ -363,13 +377,14 @@ void CLiningDesignDlg::OnReadData() {
   m_item.SetFileName(m_strBase.c_str());
   m_strName = m_item.m_strName;
   UpdateData(FALSE);
+  m_ReinforcementTable.m_bKeepStoredClass = false;
   RefreshGrids();
   RedrawSketch();
 }
 
 void CLiningDesignDlg::OnSaveData() {
   if (!UpdateData(TRUE)) return;
-  CFileDialog dlg(FALSE, ".LQT", "*.LQT", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kDataFilter, this);
+  CFileDialog dlg(FALSE, ".LQT", "*.LQT", kDataFileFlags, kDataFilter, this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   m_item.m_strName = m_strName;

@@ -46,7 +46,6 @@ class CLiningTable : public CEasyTableWnd {
 class CLiningControlTable : public CLiningTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
 // The section type and the parameters of its shape.
@@ -100,18 +99,27 @@ class CLiningReinforcementTable : public CLiningTable {
   // The concrete classes and bar grades a code offers.
   static void ConcreteRange(int code, int& low, int& high);
   static int BarGradeCount(int code);
+  // The class the grid brings a stored class to under a code: the building
+  // code takes nothing below C15, the hydraulic code nothing above C60.
+  static int LiftedConcrete(int code, int concrete);
+  // Set by the dialog until the engineer edits: a class the grid would move is
+  // shown moved, and the item keeps its stored class until an edit.
+  bool m_bKeepStoredClass = false;
+
+ private:
+  int m_nShownConcrete = 0;
+  int m_nConcreteRow = 0;
+  bool m_bConcreteShown = false;
 };
 
 // The seismic switch and its parameters.
 class CLiningSeismicTable : public CLiningTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
 // The scales of the sketch's rock pressure and of the result diagrams.
 class CLiningScaleTable : public CLiningTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };

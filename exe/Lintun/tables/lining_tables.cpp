@@ -619,6 +619,11 @@ void CLiningReinforcementTable::ConcreteRange(int code, int& low, int& high) {
 
 int CLiningReinforcementTable::BarGradeCount(int code) { return code == 0 ? 4 : 8; }
 
+int CLiningReinforcementTable::LiftedConcrete(int code, int concrete) {
+  if (code == 1) return concrete <= 15 ? 15 : concrete;
+  return concrete >= 60 ? 60 : concrete;
+}
+
 int CLiningReinforcementTable::ReSetCellData() {
   ClearEasyTable();
   if (!m_pItem) return 1;
@@ -629,35 +634,50 @@ int CLiningReinforcementTable::ReSetCellData() {
   int low = 0, high = 0;
   ConcreteRange(code, low, high);
   const int bars = BarGradeCount(code);
-  // The choices that move rows here or in the other grids ask the dialog to
-  // rebuild them all; the other values are read only by the calculation.
-  auto rebuilds = [](CETCell* c) {
+  int row = 0;
+  // The switches and the values the crack check reads ask for every grid to
+  // be rebuilt; the others tell nobody.
+  auto rebuild = [](CETCell* c) {
     c->AddReact(ETCELL_REACT_MESSAGE, lining_tables::kRowsChanged);
     return c;
   };
-  int row = 0;
   AddText(++row, 1, "对称配筋");
-  rebuilds(AddCheck(row, 2, &r.m_bSymmetric));
+  rebuild(AddCheck(row, 2, &r.m_bSymmetric));
   if (seismic) {
     AddText(++row, 1, code == 1 ? "抗震等级" : "抗震设防烈度");
-    if (code == 1) {
-      // The grades of the building code by name; the column design reads the number (0 without grade).
-      static const char* const kSeismicGrades[] = {"非抗震", "一级", "二级", "三级", "四级"};
-      if (r.m_nSeismicGrade >= 0 && r.m_nSeismicGrade <= 4) AddInt(row, 2, &r.m_nSeismicGrade, 5, kSeismicGrades);
-      else Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
-    } else {
+    // The grades of the building code, or the intensities of the hydraulic
+    // code, by name; the column design reads the number (0 without seismic
+    // design). The intensities take the suite's numbers, 1 to 4 for 6 to 9 度.
+    static const char* const kSeismicGrades[] = {"非抗震", "一级", "二级", "三级", "四级"};
+    static const char* const kIntensities[] = {"非抗震", "6度", "7度", "8度", "9度"};
+    if (r.m_nSeismicGrade >= 0 && r.m_nSeismicGrade <= 4)
+      AddInt(row, 2, &r.m_nSeismicGrade, 5, code == 1 ? kSeismicGrades : kIntensities);
+    else
       Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
-    }
   }
-  // The grades are offered by name; one beyond the code's range is not
-  // offered, and the calculate command refuses a stored one.
+  // The grades are offered by name. A class the code does not reach from
+  // below (building code) or above (hydraulic code) is brought to its end of
+  // the range; one beyond the other end is shown as stored, and the calculate
+  // command settles it for the run.
   const int edition = EditionOf(code);
   AddText(++row, 1, "混凝土等级");
-  rebuilds(GradeList(*this, row, &r.m_nConcrete, ConcreteClasses(edition, low, high), ConcreteName, edition));
+  int* concrete = &r.m_nConcrete;
+  m_bConcreteShown = false;
+  m_nConcreteRow = row;
+  if (const int lifted = LiftedConcrete(code, r.m_nConcrete); lifted != r.m_nConcrete) {
+    if (m_bKeepStoredClass) {
+      m_nShownConcrete = lifted;
+      concrete = &m_nShownConcrete;
+      m_bConcreteShown = true;
+    } else {
+      r.m_nConcrete = lifted;
+    }
+  }
+  rebuild(GradeList(*this, row, concrete, ConcreteClasses(edition, low, high), ConcreteName, edition));
   AddText(++row, 1, "纵筋级别");
-  rebuilds(GradeList(*this, row, &r.m_nBarGrade, BarGrades(edition, bars), BarName, edition));
+  rebuild(GradeList(*this, row, &r.m_nBarGrade, BarGrades(edition, bars), BarName, edition));
   AddText(++row, 1, "拉结筋计算");
-  rebuilds(AddCheck(row, 2, &r.m_bTieBars));
+  rebuild(AddCheck(row, 2, &r.m_bTieBars));
   AddText(++row, 1, " ├拉结筋级别");
   if (r.m_bTieBars) GradeList(*this, row, &r.m_nTieGrade, BarGrades(edition, bars), BarName, edition);
   else NotApplicable(row, 2);
@@ -677,22 +697,19 @@ int CLiningReinforcementTable::ReSetCellData() {
   if (!seismic) {
     const bool crack = r.m_bCrack != 0;
     AddText(++row, 1, "裂缝计算");
-    rebuilds(AddCheck(row, 2, &r.m_bCrack));
+    rebuild(AddCheck(row, 2, &r.m_bCrack));
     AddText(++row, 1, " ├最大裂缝宽度允许值(mm)");
-    if (crack)
-      rebuilds(Limited(AddFloat(row, 2, &r.m_fCrackLimit, "%.2f"), 0.01f, 1000))
-          ->SetSelectList("  0.40,  0.30,  0.25,  0.15");
-    else
-      NotApplicable(row, 2);
+    if (crack) rebuild(Limited(AddFloat(row, 2, &r.m_fCrackLimit, "%.2f"), 0.01f, 1000))->SetSelectList("  0.40,  0.30,  0.25,  0.15");
+    else NotApplicable(row, 2);
     AddText(++row, 1, " ├砼保护层厚度c(mm)");
     if (crack) Limited(AddFloat(row, 2, &r.m_fCover, "%.f"), 5, 200);
     else NotApplicable(row, 2);
     AddText(++row, 1, r.m_bSymmetric ? " └单侧拟采用纵筋直径(mm)" : " ├内侧拟采用纵筋直径(mm)");
-    if (crack) rebuilds(Limited(AddInt(row, 2, &r.m_nInnerDia), 8, 50));
+    if (crack) rebuild(Limited(AddInt(row, 2, &r.m_nInnerDia), 8, 50));
     else NotApplicable(row, 2);
     if (!r.m_bSymmetric) {
       AddText(++row, 1, " └外侧拟采用纵筋直径(mm)");
-      if (crack) rebuilds(Limited(AddInt(row, 2, &r.m_nOuterDia), 8, 50));
+      if (crack) rebuild(Limited(AddInt(row, 2, &r.m_nOuterDia), 8, 50));
       else NotApplicable(row, 2);
     }
   }
@@ -700,9 +717,13 @@ int CLiningReinforcementTable::ReSetCellData() {
   return 1;
 }
 
-// An edit here changes neither the sketch nor, by itself, other rows; the
-// cells that do ask through their own reactions.
-void CLiningReinforcementTable::AfterDataChange(int, int) {}
+void CLiningReinforcementTable::AfterDataChange(int hang, int) {
+  // A class chosen where the moved one was shown is the engineer's edit.
+  if (m_pItem && m_bConcreteShown && hang == m_nConcreteRow) {
+    m_pItem->m_Reinforcement.m_nConcrete = m_nShownConcrete;
+    m_bConcreteShown = false;
+  }
+}
 
 // ---- seismic ---------------------------------------------------------------------------------
 
@@ -711,6 +732,9 @@ int CLiningSeismicTable::ReSetCellData() {
   if (!m_pItem) return 1;
   IniEasyTable(0, 0, kForm, nullptr);
   CLiningSeismic& s = m_pItem->m_Seismic;
+  // The sketch follows every seismic value; the other pages show the switch
+  // when they are next shown.
+  AddReact(ETCELL_REACT_MESSAGE, lining_tables::kSketchChanged);
   AddText(1, 1, "是否考虑地震");
   AddCheck(1, 2, &s.m_bSeismic)->AddReact(ETCELL_REACT_RESETCELL);
   int row = 1;
@@ -740,9 +764,6 @@ int CLiningSeismicTable::ReSetCellData() {
   return 1;
 }
 
-// The switch moves the rows of the load list and the reinforcement table too.
-void CLiningSeismicTable::AfterDataChange(int hang, int) { Notify(hang == 1); }
-
 // ---- control -----------------------------------------------------------------------------------
 
 int CLiningControlTable::ReSetCellData() {
@@ -769,8 +790,6 @@ int CLiningControlTable::ReSetCellData() {
   return 1;
 }
 
-void CLiningControlTable::AfterDataChange(int, int) { Notify(false); }
-
 // ---- drawing scales ------------------------------------------------------------------------------
 
 int CLiningScaleTable::ReSetCellData() {
@@ -778,6 +797,7 @@ int CLiningScaleTable::ReSetCellData() {
   lining::CLiningSection* sec = m_pItem ? m_pItem->GetSection() : nullptr;
   if (!sec) return 1;
   IniEasyTable(0, 0, kForm, nullptr);
+  AddReact(ETCELL_REACT_MESSAGE, lining_tables::kSketchChanged);
   struct Row {
     const char* caption;
     float* value;
@@ -799,5 +819,3 @@ int CLiningScaleTable::ReSetCellData() {
   SetHangNum(row);
   return 1;
 }
-
-void CLiningScaleTable::AfterDataChange(int, int) { Notify(false); }

@@ -174,6 +174,8 @@ struct CModuleSettings {
   // The item bar's list of items, list of results and "算" (also the menu's
   // "当前项目计算"): a program whose own bar numbers them otherwise sets them.
   UINT itemComboId = 32833, contentComboId = 32832, calcItemId = 1005;
+  // The bar's "增" and "删" (also the menu's "增加项目", "删除当前项目"), likewise.
+  UINT addItemId = 1002, deleteItemId = 1003;
   UINT cmdOpenProject = 32818, cmdSelectItems = 32826, cmdSaveData = 32843, cmdCalcInfo = 32831,
        cmdTableTips = 32845;
   // The report view's command that turns the selected text red and plain, for

@@ -223,6 +223,9 @@ TEST_F(Lintun, ResultNamesFollowTheItemsOwnBase) {
 // The whole program on an empty work folder: a new item from the built-in
 // example, calculated in its dialog; the item then opens showing its book
 // and first drawing, and a damaged item file is refused and left untouched.
+// The item bar's 增, 删 and 算, as the program numbers them.
+constexpr int kAddItem = 3016, kDeleteItem = 3017, kCalcItem = 3018;
+
 TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   TempDir work("lintun_e2e"), cfg("lintun_e2e_cfg"), templates("lintun_e2e_tpl");
   CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
@@ -266,6 +269,21 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   auto* frame = static_cast<CSplitterFrame*>(doc->GetFrames().front());
   frame->SetFocus();
   Pump();
+  // The item bar and the project menu carry the program's own numbers for 增, 删 and 算.
+  const struct {
+    int id;
+    const char *button, *menu;
+  } own[] = {{kAddItem, "增", "增加项目"}, {kDeleteItem, "删", "删除当前项目"}, {kCalcItem, "算", "当前项目计算"}};
+  for (const auto& o : own) {
+    ASSERT_NE(frame->m_wndBar.GetDlgItem(o.id), nullptr) << o.button;
+    EXPECT_EQ(S(frame->m_wndBar.GetDlgItem(o.id)->GetWindowText()), o.button);
+    ASSERT_NE(f->FindMenuAction(o.id), nullptr) << o.menu;
+    EXPECT_EQ(f->FindMenuAction(o.id)->text().toStdString(), o.menu);
+  }
+  for (int framework : {1002, 1003, 1005}) {
+    EXPECT_EQ(frame->m_wndBar.GetDlgItem(framework), nullptr) << framework;
+    EXPECT_EQ(f->FindMenuAction(framework), nullptr) << framework;
+  }
 
   int result = -1;
   edit = [&](CLiningDesignDlg& d) {
@@ -275,7 +293,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
     d.ClickButton(CLiningDesignDlg::IDC_CALC);
     result = d.IsEnded() ? d.GetModalResult() : -1;
   };
-  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(kAddItem))->Click();
   Pump();
   EXPECT_EQ(result, IDOK) << "the calculation ran and closed its dialog";
   ASSERT_EQ(g_project.Count(0), 1);
@@ -312,6 +330,15 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   ASSERT_NE(content, nullptr);
   ASSERT_GT(content->GetCount(), 1);
   EXPECT_EQ(content->GetCurSel(), 0);
+  // Another result looked at, the item calculated again: the list is back on its first entry.
+  content->SetCurSel(3);
+  edit = [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); };
+  boxes.clear();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(kCalcItem))->Click();
+  Pump();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("设计荷载组合计算成功!"), std::string::npos);
+  EXPECT_EQ(content->GetCurSel(), 0);
   f->MDIGetActive()->MDIMaximize();
   Pump(150);
   QImage shot = f->m_hWnd->grab().toImage();
@@ -340,7 +367,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
   boxes.clear();
-  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(kAddItem))->Click();
   Pump();
   ASSERT_EQ(g_project.Count(0), 2);
   EXPECT_TRUE(std::filesystem::exists(templates.File("Lintun_0001.DAT")));
@@ -350,7 +377,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
     seeded = S(d.m_SectionTable.Text(2, 2));
     d.ClickButton(IDCANCEL);
   };
-  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(kAddItem))->Click();
   Pump();
   EXPECT_EQ(seeded, "3.700");
   SetMessageBoxHandler(oldBoxes);
@@ -364,7 +391,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   opened.clear();
   boxes.clear();
   edit = [](CLiningDesignDlg& d) { d.ClickButton(IDOK); };
-  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(kCalcItem))->Click();
   Pump();
   EXPECT_TRUE(opened.empty()) << "the dialog did not open";
   ASSERT_EQ(boxes.size(), 1u);

@@ -48,6 +48,8 @@ class LiningDialog : public ::testing::Test {
       // A file dialog answers with the file the test chose.
       if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
         fileDialogs.push_back(f->IsOpenDialog() ? "open" : "save");
+        fileFlags.push_back(f->m_ofn.Flags);
+        filePresets.push_back(S(f->GetPathName()));
         f->SetPathName(fileAnswer.c_str());
         return static_cast<int>(IDOK);
       }
@@ -71,6 +73,8 @@ class LiningDialog : public ::testing::Test {
   int answer = IDYES;
   std::string fileAnswer;
   std::vector<std::string> fileDialogs;
+  std::vector<DWORD> fileFlags;
+  std::vector<std::string> filePresets;
   std::function<int(CDialog&)> otherDialog;  // answers the dialogs the input dialog opens
   MessageBoxHandler oldBoxes;
 };
@@ -221,7 +225,9 @@ TEST_F(LiningDialog, ATypeChangeRebuildsTheOtherGrids) {
     EXPECT_EQ(S(d.m_RockTable.Text(1, 1)), "荷载对称");
     EXPECT_EQ(d.m_LoadTable.Rows(), 8);
     d.m_SeismicTable.DealChangeData(1, 2, "是");
-    EXPECT_EQ(d.m_LoadTable.Rows(), 9) << "the seismic switch reaches the load list on another page";
+    EXPECT_EQ(d.m_SeismicTable.Rows(), 6);
+    d.m_Tab.UserSelect(2);
+    EXPECT_EQ(d.m_LoadTable.Rows(), 9) << "the seismic switch reaches the load list on its page";
     d.ClickButton(IDOK);
   });
   EXPECT_EQ(item.m_nSectionType, 2);
@@ -279,6 +285,107 @@ TEST_F(LiningDialog, EachLoadGridAsksForTheRedrawAndRebuildItsEditNeeds) {
       d.ClickButton(IDOK);
     });
   }
+}
+
+// What an edit in the reinforcement grid tells the dialog: the switches, the
+// grades and the values of the crack check ask for every grid to be rebuilt;
+// none redraws the sketch, which shows no bars.
+TEST_F(LiningDialog, EachReinforcementValueAsksForTheRebuildItNeeds) {
+  struct Case {
+    const char* caption;
+    const char* typed;
+    bool rebuilt;
+  } const cases[] = {
+      {"对称配筋", "否", true},
+      {"混凝土等级", "C30", true},
+      {"纵筋级别", "HPB235", true},
+      {"拉结筋计算", "否", true},
+      {" ├拉结筋级别", "HRB335", false},
+      {" └拉结筋间距(mm)", "150", false},
+      {"as(mm)", "70", false},
+      {"配筋调整系数", "1.2", false},
+      {"裂缝计算", "否", true},
+      {" ├最大裂缝宽度允许值(mm)", "0.30", true},
+      {" ├砼保护层厚度c(mm)", "40", false},
+      {" └单侧拟采用纵筋直径(mm)", "22", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    CLiningItem item;
+    Run(item, [&](CLiningDesignDlg& d) {
+      CLiningTable& g = d.m_ReinforcementTable;
+      int row = 0;
+      for (int h = 1; h <= g.Rows() && !row; ++h)
+        if (S(g.Text(h, 1)) == c.caption) row = h;
+      ASSERT_GT(row, 0);
+      ASSERT_EQ(d.m_SeismicTable.Rows(), 1);
+      d.m_item.m_Seismic.m_bSeismic = 1;
+      const CBase_SGT* sketch = d.m_pSketch.get();
+      const std::string before = S(g.Text(row, 2));
+      g.DealChangeData(row, 2, c.typed);
+      d.m_item.m_Seismic.m_bSeismic = 0;
+      EXPECT_NE(S(g.Text(row, 2)), before) << "the edit was taken";
+      EXPECT_EQ(d.m_pSketch.get(), sketch);
+      EXPECT_EQ(d.m_SeismicTable.Rows() > 1, c.rebuilt);
+      d.ClickButton(IDOK);
+    });
+  }
+}
+
+// The seismic values redraw the sketch and rebuild no other grid (the pages
+// rebuild theirs when shown); the control values tell nobody.
+TEST_F(LiningDialog, SeismicAndControlValuesAskOnlyWhatTheirGridsSend) {
+  struct Case {
+    int grid;  // 0 seismic, 1 control
+    int row;
+    const char* typed;
+    bool redrawn;
+  } const cases[] = {{0, 1, "是", true}, {0, 3, "0.2", true}, {1, 1, "12", false}, {1, 4, "否", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.grid) + " " + std::to_string(c.row));
+    CLiningItem item;
+    item.m_Seismic.m_bSeismic = c.row == 1 ? 0 : 1;
+    Run(item, [&](CLiningDesignDlg& d) {
+      CLiningTable& g = c.grid == 0 ? static_cast<CLiningTable&>(d.m_SeismicTable) : d.m_ControlTable;
+      const int loads = d.m_LoadTable.Rows();
+      const CBase_SGT* sketch = d.m_pSketch.get();
+      const std::string before = S(g.Text(c.row, 2));
+      g.DealChangeData(c.row, 2, c.typed);
+      EXPECT_NE(S(g.Text(c.row, 2)), before) << "the edit was taken";
+      EXPECT_EQ(d.m_pSketch.get() != sketch, c.redrawn);
+      EXPECT_EQ(d.m_LoadTable.Rows(), loads) << "no other grid is rebuilt";
+      d.ClickButton(IDOK);
+    });
+  }
+}
+
+// A concrete class the hydraulic code does not reach from above is shown as C60
+// from the opening; left without an edit the item keeps C80, and the first edit
+// that rebuilds the grids stores C60.
+TEST_F(LiningDialog, AClassBeyondTheCodeIsShownMovedAndStoredOnTheFirstEdit) {
+  CLiningItem item;
+  item.m_Reinforcement.m_nConcrete = 80;
+  const std::string before = Saved(item, "before.dat");
+  auto concrete = [](CLiningDesignDlg& d) {
+    CLiningTable& g = d.m_ReinforcementTable;
+    for (int h = 1; h <= g.Rows(); ++h)
+      if (S(g.Text(h, 1)) == "混凝土等级") return S(g.Text(h, 2));
+    return std::string();
+  };
+  Run(item, [&](CLiningDesignDlg& d) {
+    EXPECT_EQ(concrete(d), "C60");
+    for (int page = 0; page < 4; ++page) d.m_Tab.UserSelect(page);
+    EXPECT_EQ(concrete(d), "C60");
+    d.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(Saved(item, "left.dat"), before);
+  Run(item, [&](CLiningDesignDlg& d) {
+    d.m_SeismicTable.DealChangeData(1, 2, "是");
+    d.m_Tab.UserSelect(3);
+    EXPECT_EQ(concrete(d), "C60");
+    d.ClickButton(IDOK);
+  });
+  EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 60);
 }
 
 // The symmetry and the transition's variant lay out the load page's rows as
@@ -668,6 +775,8 @@ TEST_F(LiningDialog, ADataFileIsReadWholeOrNotAtAll) {
   boxes.clear();
   const std::string copy = work.File("copy.LQT");
   fileDialogs.clear();
+  fileFlags.clear();
+  filePresets.clear();
   Run(item, [&](CLiningDesignDlg& d) {
     fileAnswer = good;
     d.ClickButton(CLiningDesignDlg::IDC_READ);
@@ -681,6 +790,9 @@ TEST_F(LiningDialog, ADataFileIsReadWholeOrNotAtAll) {
   });
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(fileDialogs, (std::vector<std::string>{"open", "save"}));
+  // Both with an overwrite prompt and a help button, and no demand that the file exist.
+  EXPECT_EQ(fileFlags, (std::vector<DWORD>(2, OFN_OVERWRITEPROMPT | OFN_SHOWHELP)));
+  EXPECT_EQ(filePresets, (std::vector<std::string>(2, "*.LQT")));
   EXPECT_EQ(item.m_nSectionType, 0);
   EXPECT_EQ(S(item.GetDxfFileName(0)), "&LQTN_0001_HTL_JT.DXF") << "the item keeps its own result files";
   CLiningItem again;

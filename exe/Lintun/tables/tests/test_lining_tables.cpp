@@ -312,16 +312,20 @@ TEST_F(LiningTables, TheCodeChoosesItsFactorAndEdition) {
   EXPECT_EQ(G_guifan, 2008);
 }
 
-// Code → concrete class and bar grades: a change of code leaves them as stored;
-// the reinforcement grid shows a grade the new code lacks as it is, and the
-// calculate command refuses it naming the field.
-TEST_F(LiningTables, ChangingTheCodeKeepsTheGradesAsStored) {
+// Code → concrete class and bar grades: the reinforcement grid, rebuilt after a
+// change of code, brings a class the building code does not reach from below
+// (C15 and less) to C15 and one the hydraulic code does not reach from above
+// (C60 and more) to C60; the bar grades stay as stored (the calculate command
+// settles them for the run).
+TEST_F(LiningTables, ARebuildBringsTheConcreteClassToItsCodesEnd) {
   struct Case {
     int fromCode, concrete, bar;
+    int stored;
     const char* concreteShown;
-  } const cases[] = {{1, 70, 6, "C70"}, {1, 10, 1, "C10"}, {0, 10, 2, "C10"}, {0, 60, 4, "C60"}};
+  } const cases[] = {{1, 70, 6, 60, "C60"}, {1, 80, 2, 60, "C60"}, {1, 10, 1, 10, "C10"},
+                     {0, 10, 2, 15, "C15"}, {0, 5, 4, 15, "C15"},  {0, 60, 4, 60, "C60"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.concreteShown);
+    SCOPED_TRACE(std::to_string(c.fromCode) + " C" + std::to_string(c.concrete));
     CLiningItem item;
     item.m_Code.m_nCode = c.fromCode;
     item.m_Reinforcement.m_nConcrete = c.concrete;
@@ -330,12 +334,30 @@ TEST_F(LiningTables, ChangingTheCodeKeepsTheGradesAsStored) {
     Build(t, item);
     t.DealChangeData(1, 2, c.fromCode ? "水工砼规范SL191-2008" : "砼规范GB50010-2010");
     EXPECT_EQ(item.m_Code.m_nCode, 1 - c.fromCode);
-    EXPECT_EQ(item.m_Reinforcement.m_nConcrete, c.concrete);
-    EXPECT_EQ(item.m_Reinforcement.m_nBarGrade, c.bar);
+    EXPECT_EQ(item.m_Reinforcement.m_nConcrete, c.concrete) << "the code grid moves no grade";
     CLiningReinforcementTable r;
     Build(r, item);
     EXPECT_EQ(S(r.Text(RowOf(r, "混凝土等级"), 2)), c.concreteShown);
+    EXPECT_EQ(item.m_Reinforcement.m_nConcrete, c.stored);
+    EXPECT_EQ(item.m_Reinforcement.m_nBarGrade, c.bar);
   }
+}
+
+// Set to keep the stored class (the dialog before an edit), the grid shows the
+// moved class and leaves the item alone; choosing a class stores it.
+TEST_F(LiningTables, AKeptClassIsShownMovedAndStoredOnlyWhenChosen) {
+  CLiningItem item;
+  item.m_Reinforcement.m_nConcrete = 80;
+  CLiningReinforcementTable r;
+  r.m_bKeepStoredClass = true;
+  Build(r, item);
+  const int row = RowOf(r, "混凝土等级");
+  EXPECT_EQ(S(r.Text(row, 2)), "C60");
+  EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 80);
+  r.DealChangeData(row, 2, "C40");
+  EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 40);
+  r.ReSetCellData();
+  EXPECT_EQ(S(r.Text(row, 2)), "C40");
 }
 
 // The hydraulic code's K is looked up in its table: the cell shows it as a hint picture.
@@ -443,21 +465,31 @@ TEST_F(LiningTables, GradesShowByTheirNames) {
   }
 }
 
-// Under the building code the seismic grade is chosen by its name and stored as its number.
+// Under the building code the seismic grade, under the hydraulic code the
+// fortification intensity, is chosen by name and stored as its number.
 TEST_F(LiningTables, TheSeismicGradeIsChosenByName) {
-  CLiningItem item;
-  item.m_Seismic.m_bSeismic = 1;
-  item.m_Code.m_nCode = 1;
-  item.m_Reinforcement.m_nSeismicGrade = 2;
-  CLiningReinforcementTable t;
-  Build(t, item);
-  const int row = RowOf(t, "抗震等级");
-  ASSERT_GT(row, 0);
-  EXPECT_EQ(S(t.Text(row, 2)), "二级");
-  t.DealChangeData(row, 2, "四级");
-  EXPECT_EQ(item.m_Reinforcement.m_nSeismicGrade, 4);
-  t.DealChangeData(row, 2, "非抗震");
-  EXPECT_EQ(item.m_Reinforcement.m_nSeismicGrade, 0);
+  struct Case {
+    int code;
+    const char* caption;
+    const char *shownFor2, *chosen;
+    int stored;
+  } const cases[] = {{1, "抗震等级", "二级", "四级", 4}, {1, "抗震等级", "二级", "非抗震", 0},
+                     {0, "抗震设防烈度", "7度", "9度", 4}, {0, "抗震设防烈度", "7度", "6度", 1},
+                     {0, "抗震设防烈度", "7度", "非抗震", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.caption) + " " + c.chosen);
+    CLiningItem item;
+    item.m_Seismic.m_bSeismic = 1;
+    item.m_Code.m_nCode = c.code;
+    item.m_Reinforcement.m_nSeismicGrade = 2;
+    CLiningReinforcementTable t;
+    Build(t, item);
+    const int row = RowOf(t, c.caption);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(S(t.Text(row, 2)), c.shownFor2);
+    t.DealChangeData(row, 2, c.chosen);
+    EXPECT_EQ(item.m_Reinforcement.m_nSeismicGrade, c.stored);
+  }
 }
 
 TEST_F(LiningTables, SeismicRowsExistOnlyWhileTicked) {
