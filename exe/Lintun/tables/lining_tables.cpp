@@ -678,16 +678,16 @@ int CLiningReinforcementTable::ReSetCellData() {
   rebuild(GradeList(*this, row, &r.m_nBarGrade, BarGrades(edition, bars), BarName, edition));
   AddText(++row, 1, "拉结筋计算");
   rebuild(AddCheck(row, 2, &r.m_bTieBars));
+  // Cells a switch leaves unused keep showing their values, greyed and fixed.
+  auto switchedOff = [](bool off, CETCell* c) {
+    if (off) c->SetState(ETCELL_STATE_DISABLE);
+    return c;
+  };
   AddText(++row, 1, " ├拉结筋级别");
-  if (r.m_bTieBars) GradeList(*this, row, &r.m_nTieGrade, BarGrades(edition, bars), BarName, edition);
-  else NotApplicable(row, 2);
+  switchedOff(!r.m_bTieBars, GradeList(*this, row, &r.m_nTieGrade, BarGrades(edition, bars), BarName, edition));
   AddText(++row, 1, " └拉结筋间距(mm)");
-  if (r.m_bTieBars) {
-    Limited(AddFloat(row, 2, &r.m_fTieSpacing, "%.f"), 5, 1e6f)
-        ->SetTiShi(" 拉结筋间距s值仅影响计算所得Av值，\n Av/s值不变。");
-  } else {
-    NotApplicable(row, 2);
-  }
+  switchedOff(!r.m_bTieBars, Limited(AddFloat(row, 2, &r.m_fTieSpacing, "%.f"), 5, 1e6f))
+      ->SetTiShi(" 拉结筋间距s值仅影响计算所得Av值，\n Av/s值不变。");
   AddText(++row, 1, "as(mm)");
   Limited(AddFloat(row, 2, &r.m_fAs, "%.f"), 5, 200)->SetTiShi("钢筋合力点至截面边缘的距离(mm)。");
   AddText(++row, 1, "配筋调整系数");
@@ -699,18 +699,15 @@ int CLiningReinforcementTable::ReSetCellData() {
     AddText(++row, 1, "裂缝计算");
     rebuild(AddCheck(row, 2, &r.m_bCrack));
     AddText(++row, 1, " ├最大裂缝宽度允许值(mm)");
-    if (crack) rebuild(Limited(AddFloat(row, 2, &r.m_fCrackLimit, "%.2f"), 0.01f, 1000))->SetSelectList("  0.40,  0.30,  0.25,  0.15");
-    else NotApplicable(row, 2);
+    switchedOff(!crack, rebuild(Limited(AddFloat(row, 2, &r.m_fCrackLimit, "%.2f"), 0.01f, 1000)))
+        ->SetSelectList("  0.40,  0.30,  0.25,  0.15");
     AddText(++row, 1, " ├砼保护层厚度c(mm)");
-    if (crack) Limited(AddFloat(row, 2, &r.m_fCover, "%.f"), 5, 200);
-    else NotApplicable(row, 2);
+    switchedOff(!crack, Limited(AddFloat(row, 2, &r.m_fCover, "%.f"), 5, 200));
     AddText(++row, 1, r.m_bSymmetric ? " └单侧拟采用纵筋直径(mm)" : " ├内侧拟采用纵筋直径(mm)");
-    if (crack) rebuild(Limited(AddInt(row, 2, &r.m_nInnerDia), 8, 50));
-    else NotApplicable(row, 2);
+    switchedOff(!crack, rebuild(Limited(AddInt(row, 2, &r.m_nInnerDia), 8, 50)));
     if (!r.m_bSymmetric) {
       AddText(++row, 1, " └外侧拟采用纵筋直径(mm)");
-      if (crack) rebuild(Limited(AddInt(row, 2, &r.m_nOuterDia), 8, 50));
-      else NotApplicable(row, 2);
+      switchedOff(!crack, rebuild(Limited(AddInt(row, 2, &r.m_nOuterDia), 8, 50)));
     }
   }
   SetHangNum(row);

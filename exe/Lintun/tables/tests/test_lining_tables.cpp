@@ -391,11 +391,12 @@ TEST_F(LiningTables, TheLoadListHasTheSeismicRowOnlyWithEarthquakes) {
   EXPECT_EQ(S(t.Text(9, 2)), "地震作用力");
 }
 
-// seismic × symmetric bars × tie bars × cracks → reinforcement rows and their "---".
+// seismic × symmetric bars × tie bars × cracks → reinforcement rows and the
+// cells a switch leaves unused, which keep showing their values greyed.
 TEST_F(LiningTables, ReinforcementRowsFollowTheSwitches) {
   struct Case {
     int seismic, symmetric, ties, crack, code;
-    int rows, dashes;
+    int rows, switchedOff;
     const char* second;
   } const cases[] = {
       {0, 1, 1, 1, 0, 12, 0, "混凝土等级"},   {0, 0, 1, 1, 0, 13, 0, "混凝土等级"},
@@ -412,7 +413,14 @@ TEST_F(LiningTables, ReinforcementRowsFollowTheSwitches) {
     CLiningReinforcementTable t;
     Build(t, item);
     EXPECT_EQ(t.Rows(), c.rows) << c.seismic << c.symmetric << c.ties << c.crack;
-    EXPECT_EQ(Dashes(t), c.dashes) << c.seismic << c.symmetric << c.ties << c.crack;
+    EXPECT_EQ(Dashes(t), 0) << c.seismic << c.symmetric << c.ties << c.crack;
+    int off = 0;
+    for (int h = 1; h <= t.Rows(); ++h)
+      if (const CETCell* cell = t.GetCell(h, 2); cell && cell->GetState() == ETCELL_STATE_DISABLE) {
+        ++off;
+        EXPECT_FALSE(S(t.Text(h, 2)).empty()) << S(t.Text(h, 1)) << " shows its value";
+      }
+    EXPECT_EQ(off, c.switchedOff) << c.seismic << c.symmetric << c.ties << c.crack;
     EXPECT_EQ(S(t.Text(2, 1)), c.second);
   }
 }
