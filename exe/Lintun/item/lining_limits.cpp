@@ -31,11 +31,11 @@ void RecordLimits(const lining::CLiningShapeRecord& s, CInputLimits& out) {
     double v;
   };
   std::vector<Value> values;
-  for (size_t i = 0; i < s.m_labels.size() && i < s.m_values.size(); ++i) {
+  for (size_t i = 0; i < s.m_labels.size() && i < s.ValueCount(); ++i) {
     const std::string& label = s.m_labels[i];
     const size_t bar = label.find('|');
     if (label.empty() || bar == std::string::npos) continue;
-    values.push_back({label.substr(0, bar), label.substr(bar + 1), s.m_values[i]});
+    values.push_back({label.substr(0, bar), label.substr(bar + 1), s.Value(i)});
   }
   auto find = [&](const std::string& name) -> const Value* {
     for (const Value& v : values)
@@ -52,7 +52,7 @@ void RecordLimits(const lining::CLiningShapeRecord& s, CInputLimits& out) {
       out.push_back(Open(field, v.v, 0, 180));
   }
   // The variant of the transition that leaves its floor width out has no span to keep.
-  const bool spanShown = !(s.m_nType == 12 && s.m_values.size() > 0 && s.m_values[0] == 1);
+  const bool spanShown = !(s.m_nType == 12 && s.ValueCount() > 0 && s.Value(0) == 1);
   const Value* span = nullptr;
   for (const char* name : {"底板半宽", "底拱半宽", "底部半宽", "半跨"})
     if (!span) span = find(name);

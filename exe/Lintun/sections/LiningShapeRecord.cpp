@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "item/LiningItem.h"
 #include "sections/LiningShapes.h"
@@ -59,15 +60,15 @@ int CLiningShapeRecord::IsOpenSection() const { return m_nType == 2 || m_nType =
 
 int CLiningShapeRecord::IsShapeSymmetric() const {
   // Types 2, 10 and 11 begin with their structure-symmetry flag.
-  return IsOpenSection() ? int(m_values[0]) : 1;
+  return IsOpenSection() ? I(0) : 1;
 }
 
-int CLiningShapeRecord::HasCrownArch() const { return m_nType == 12 ? int(m_values[0]) == 1 : 1; }
+int CLiningShapeRecord::HasCrownArch() const { return m_nType == 12 ? I(0) == 1 : 1; }
 // The transition's roof is a slab except in the vertical-axis oval.
 
 int CLiningShapeRecord::ReadOwn(FILE* fp) {
   // Fields a short line leaves out keep the values held now, in file order.
-  std::vector<double> v = m_values;
+  std::vector<double> v = Values();
   ReorderFileValues(v);
   size_t at = 0;
   char buf[kLineSize];
@@ -78,8 +79,18 @@ int CLiningShapeRecord::ReadOwn(FILE* fp) {
   }
   ReorderFileValues(v);
   if (!CheckValues(v).empty()) return -1;
-  m_values = v;
+  SetValues(v);
   return 0;
+}
+
+std::vector<double> CLiningShapeRecord::Values() const {
+  std::vector<double> v(ValueCount());
+  for (size_t i = 0; i < v.size(); ++i) v[i] = Value(i);
+  return v;
+}
+
+void CLiningShapeRecord::SetValues(const std::vector<double>& v) {
+  for (size_t i = 0; i < v.size() && i < ValueCount(); ++i) SetValue(i, v[i]);
 }
 
 std::string CLiningShapeRecord::CheckValues(const std::vector<double>& v) const {
@@ -101,7 +112,7 @@ std::string CLiningShapeRecord::CheckValues(const std::vector<double>& v) const 
 }
 
 void CLiningShapeRecord::WriteOwn(FILE* fp) const {
-  std::vector<double> values = m_values;
+  std::vector<double> values = Values();
   ReorderFileValues(values);
   size_t at = 0;
   for (const std::string& line : m_layout) {
@@ -244,11 +255,11 @@ int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
   fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
   const std::vector<ReportLine> lines = ReportLines(m_nType);
   if (!lines.empty()) {
-    const bool symmetric = !m_values.empty() && m_values[0] != 0;
+    const bool symmetric = ValueCount() > 0 && Value(0) != 0;
     const int variant = m_nType == 12 ? std::clamp(I(0), 0, 2) : 0;
     int support = 0;
     for (const ReportLine& l : lines) {
-      if (size_t(l.index) >= m_values.size() || (l.variantsWithout & (1 << variant))) continue;
+      if (size_t(l.index) >= ValueCount() || (l.variantsWithout & (1 << variant))) continue;
       if ((l.layout == 1 && !symmetric) || (l.layout == 2 && symmetric)) continue;
       switch (l.kind) {
         case 'S':
@@ -266,12 +277,12 @@ int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
       }
     }
   } else {
-    for (size_t i = 0; i < m_labels.size() && i < m_values.size(); ++i) {
+    for (size_t i = 0; i < m_labels.size() && i < ValueCount(); ++i) {
       if (m_labels[i].empty()) continue;
       // A label is "名称|unit"; the value is written in the unit's place.
       const size_t bar = m_labels[i].find('|');
       const std::string name = m_labels[i].substr(0, bar), unit = bar == std::string::npos ? "" : m_labels[i].substr(bar + 1);
-      fprintf_stored(fp, "    %s：\t\t%10.3f(%s)\n", name.c_str(), m_values[i], unit.c_str());
+      fprintf_stored(fp, "    %s：\t\t%10.3f(%s)\n", name.c_str(), Value(i), unit.c_str());
     }
   }
   fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
@@ -547,8 +558,7 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
 // ---------------------------------------------------------------- type 6
 
 CLiningThreeCentreWall::CLiningThreeCentreWall()
-    : CLiningShapeRecord(6, {"fffffffff", "fff", "ffffffff"},
-                         {3, 10, 500, 3, 0.8, 500, 0.6, 0.6, 0.6, 6, 0.6, 500, 1.5, 500, 3, 30, 500, 0.6, 0.6, 0.6}, 1,
+    : CLiningShapeRecord(6, {"fffffffff", "fff", "ffffffff"}, {}, 1,
                          {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底部矢高|m", "",
                           "底拱厚度|m", "", "", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶部矢高|m", "",
                           "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧顶拱拱脚厚度|m", "顶拱厚度|m",
@@ -557,17 +567,37 @@ CLiningThreeCentreWall::CLiningThreeCentreWall()
   m_nCrownGroutOnArcs = 1;
 }
 
+namespace {
+// The fields in the order of the data file's lines.
+constexpr float CLiningThreeCentreWall::* kThreeCentreWallFields[] = {
+    &CLiningThreeCentreWall::m_fInvertRadius,    &CLiningThreeCentreWall::m_fInvertHalfAngle,
+    &CLiningThreeCentreWall::m_fInvertResistK,   &CLiningThreeCentreWall::m_fHalfWidth,
+    &CLiningThreeCentreWall::m_fBottomRise,      &CLiningThreeCentreWall::m_fReserved1,
+    &CLiningThreeCentreWall::m_fInvertThickness, &CLiningThreeCentreWall::m_fReserved2,
+    &CLiningThreeCentreWall::m_fReserved3,       &CLiningThreeCentreWall::m_fWallHeight,
+    &CLiningThreeCentreWall::m_fWallThickness,   &CLiningThreeCentreWall::m_fWallResistK,
+    &CLiningThreeCentreWall::m_fTopRise,         &CLiningThreeCentreWall::m_fReserved4,
+    &CLiningThreeCentreWall::m_fCrownRadius,     &CLiningThreeCentreWall::m_fCrownHalfAngle,
+    &CLiningThreeCentreWall::m_fCrownResistK,    &CLiningThreeCentreWall::m_fSpringThickness,
+    &CLiningThreeCentreWall::m_fCrownThickness,  &CLiningThreeCentreWall::m_fReserved5};
+}  // namespace
+
+size_t CLiningThreeCentreWall::ValueCount() const { return std::size(kThreeCentreWallFields); }
+double CLiningThreeCentreWall::Value(size_t i) const { return this->*kThreeCentreWallFields[i]; }
+void CLiningThreeCentreWall::SetValue(size_t i, double v) { this->*kThreeCentreWallFields[i] = float(v); }
+
 CLiningThreeCentreWall::Geometry CLiningThreeCentreWall::ComputeGeometry() const {
   constexpr float eps = 1e-5f;
   Geometry g;
-  const float Rb = V(0), ab = V(1), W = V(3), Hb = V(4), Rt = V(14), at = V(15), Ht = V(12);
+  const float Rb = m_fInvertRadius, ab = m_fInvertHalfAngle, W = m_fHalfWidth, Hb = m_fBottomRise;
+  const float Rt = m_fCrownRadius, at = m_fCrownHalfAngle, Ht = m_fTopRise;
   g.B = std::sin(ab * kDeg) * Rb;
   g.w = (1 - std::cos(ab * kDeg)) * Rb;
   const float Db = std::max(W - g.B, eps), Ab = Hb - g.w;
   g.thetaB = std::atan(Ab / Db) * 180 / kPi;
   g.betaB = std::max(2 * (g.thetaB - ab), eps);
   g.rb = Ab / (std::cos(ab * kDeg) - std::cos((ab + g.betaB) * kDeg));
-  g.yw = Hb + V(9);
+  g.yw = Hb + m_fWallHeight;
   g.I = std::sin(at * kDeg) * Rt;
   g.G = Ht - (1 - std::cos(at * kDeg)) * Rt;
   const float Dt = std::max(W - g.I, eps);
@@ -575,10 +605,40 @@ CLiningThreeCentreWall::Geometry CLiningThreeCentreWall::ComputeGeometry() const
   g.betaT = std::max(2 * (g.thetaT - at), eps);
   g.rt = g.G / (std::cos(at * kDeg) - std::cos((at + g.betaT) * kDeg));
   g.ya = g.yw + Ht;
+  m_fSideInvertAngle = g.betaB;
+  m_fSideInvertRadius = g.rb;
+  m_fSideCrownAngle = g.betaT;
   return g;
 }
 
-void CLiningThreeCentreWall::GetExtent(CFRect& r) const { r.SetRect(-V(3), 0, V(3), ComputeGeometry().ya); }
+void CLiningThreeCentreWall::ComputeGeometry(float out[19]) const {
+  const Geometry g = ComputeGeometry();
+  const float ab = m_fInvertHalfAngle * kDeg, tt = (m_fCrownHalfAngle + g.betaT) * kDeg, W = m_fHalfWidth;
+  const float v[19] = {0,
+                       m_fInvertRadius,
+                       std::sin(ab) * g.rb - g.B,
+                       g.w + std::cos(ab) * g.rb,
+                       0,
+                       g.ya - m_fCrownRadius,
+                       std::sin(tt) * g.rt - W,
+                       g.yw - std::cos(tt) * g.rt,
+                       g.B,
+                       g.w,
+                       W,
+                       m_fBottomRise,
+                       W,
+                       g.yw,
+                       g.I,
+                       g.yw + g.G,
+                       0,
+                       g.ya,
+                       g.rt};
+  std::copy(v, v + 19, out);
+}
+
+void CLiningThreeCentreWall::GetExtent(CFRect& r) const {
+  r.SetRect(-m_fHalfWidth, 0, m_fHalfWidth, ComputeGeometry().ya);
+}
 
 std::string CLiningThreeCentreWall::CheckValues(const std::vector<double>& v) const {
   constexpr double eps = 1e-5;
@@ -599,26 +659,30 @@ std::string CLiningThreeCentreWall::CheckValues(const std::vector<double>& v) co
 
 std::vector<LiningMember> CLiningThreeCentreWall::Chain(bool) const {
   const Geometry g = ComputeGeometry();
-  const float ab = V(1) * kDeg, at = V(15) * kDeg, bb = g.betaB * kDeg, bt = g.betaT * kDeg;
-  LiningMember invert = Curved(MemberKind::Invert, V(0), ab, V(6), V(6), V(2), 0, "\n底拱(从中心向左等分%d段):\n\n");
-  LiningMember sideInvert = Curved(MemberKind::LowerArc, g.rb, bb, V(6), V(6), V(2), 0,
+  const float ab = m_fInvertHalfAngle, at = m_fCrownHalfAngle;
+  const float footTurn = (ab + g.betaB) * kDeg, topTurn = (at + g.betaT) * kDeg;
+  const float tb = m_fInvertThickness;
+  LiningMember invert = Curved(MemberKind::Invert, m_fInvertRadius, ab * kDeg, tb, tb, m_fInvertResistK, 0,
+                               "\n底拱(从中心向左等分%d段):\n\n");
+  LiningMember sideInvert = Curved(MemberKind::LowerArc, g.rb, g.betaB * kDeg, tb, tb, m_fInvertResistK, 0,
                                    "\n侧底拱(从右向左等分%d段):\n\n");
   sideInvert.y0 = g.w;
-  sideInvert.phiEnd = ab + bb;
-  LiningMember wall = Straight(MemberKind::Wall, V(9), V(10), V(11), kHalfPi - (ab + bb),
-                               "\n侧墙(从底向上等分%d段):\n\n");
-  wall.y0 = V(4);
-  LiningMember sideCrown = Curved(MemberKind::UpperArc, g.rt, bt, V(17), V(18), V(16), kHalfPi - (at + bt),
-                                  "\n侧顶拱(从侧拱脚向右等分%d段):\n\n");
+  sideInvert.phiEnd = footTurn;
+  // The joints turn by single-precision angles, as the geometry is formed.
+  LiningMember wall = Straight(MemberKind::Wall, m_fWallHeight, m_fWallThickness, m_fWallResistK,
+                               float(kHalfPi) - footTurn, "\n侧墙(从底向上等分%d段):\n\n");
+  wall.y0 = m_fBottomRise;
+  LiningMember sideCrown = Curved(MemberKind::UpperArc, g.rt, g.betaT * kDeg, m_fSpringThickness, m_fCrownThickness,
+                                  m_fCrownResistK, float(kHalfPi) - topTurn, "\n侧顶拱(从侧拱脚向右等分%d段):\n\n");
   sideCrown.y0 = g.yw;
-  sideCrown.x0 = V(3);
-  sideCrown.phiEnd = at + bt;
-  LiningMember crown = Curved(MemberKind::Arch, V(14), at, V(18), V(18), V(16), 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  sideCrown.x0 = m_fHalfWidth;
+  sideCrown.phiEnd = topTurn;
+  LiningMember crown = Curved(MemberKind::Arch, m_fCrownRadius, at * kDeg, m_fCrownThickness, m_fCrownThickness,
+                              m_fCrownResistK, 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   crown.y0 = g.yw + g.G;
-  crown.x0 = V(3) - g.I;
+  crown.x0 = m_fHalfWidth - g.I;
   return {invert, sideInvert, wall, sideCrown, crown};
 }
-
 
 // ---------------------------------------------------------------- type 7
 

@@ -224,14 +224,14 @@ bool lining_tables::OutlineSize(const CLiningItem& item, float& B, float& H, flo
   if (!rec) return false;
   // A value by the caption the section table shows it under, unit left off.
   const int type = rec->m_nType;
-  const bool twoSided = (type == 2 || type == 10 || type == 11) && !rec->m_values.empty() && rec->m_values[0] == 0;
+  const bool twoSided = (type == 2 || type == 10 || type == 11) && rec->ValueCount() > 0 && rec->Value(0) == 0;
   const RowList rows = RecordRows(type, twoSided);
   auto v = [&](const char* name) {
     const std::string want = name;
     for (const RecordRow& r : rows) {
       const std::string caption = r.caption;
-      if (caption.compare(0, caption.find('('), want) == 0 && size_t(r.index) < rec->m_values.size())
-        return float(rec->m_values[size_t(r.index)]);
+      if (caption.compare(0, caption.find('('), want) == 0 && size_t(r.index) < rec->ValueCount())
+        return rec->V(size_t(r.index));
     }
     return 0.0f;
   };
@@ -302,7 +302,7 @@ bool lining_tables::OutlineSize(const CLiningItem& item, float& B, float& H, flo
       break;
     }
     case 12: {
-      const int variant = int(std::lround(rec->m_values[0]));
+      const int variant = int(std::lround(rec->Value(0)));
       const float r = v("圆角半径"), b = variant == 1 ? 0 : v("底板半宽"), hw = variant == 2 ? 0 : v("侧墙高度");
       B = 2 * (r + b) + v("侧墙厚度");
       H = 2 * r + hw + (v("底板厚度") + v("顶板厚度")) / 2;
@@ -409,13 +409,13 @@ int CLiningSectionTable::ReSetCellData() {
 }
 
 void CLiningSectionTable::AddRecordRows(lining::CLiningShapeRecord& s, int& row) {
-  const size_t n = s.m_values.size();
+  const size_t n = s.ValueCount();
   m_fValues.resize(n);
   m_nValues.resize(n);
   m_rowOfValue.assign(n, 0);
   for (size_t i = 0; i < n; ++i) {
-    m_fValues[i] = float(s.m_values[i]);
-    m_nValues[i] = int(std::lround(s.m_values[i]));
+    m_fValues[i] = s.V(i);
+    m_nValues[i] = int(std::lround(s.Value(i)));
   }
   const RowList first = RecordRows(s.m_nType, false);
   const bool twoSided = !first.empty() && first[0].kind == 'Y' && m_nValues[0] == 0;
@@ -448,17 +448,17 @@ void CLiningSectionTable::AddRecordRows(lining::CLiningShapeRecord& s, int& row)
 
 // Only the edited value is written back.
 bool CLiningSectionTable::ValueChanged(const lining::CLiningShapeRecord& s, size_t i, char kind) const {
-  return kind == 'd' ? m_nValues[i] != int(std::lround(s.m_values[i])) : m_fValues[i] != float(s.m_values[i]);
+  return kind == 'd' ? m_nValues[i] != int(std::lround(s.Value(i))) : m_fValues[i] != s.V(i);
 }
 
 void CLiningSectionTable::AfterDataChange(int hang, int) {
   if (auto* s = dynamic_cast<lining::CLiningShapeRecord*>(m_pItem ? m_pItem->GetSection() : nullptr)) {
     std::string kinds;
     for (const std::string& line : s->m_layout) kinds += line;
-    kinds.resize(s->m_values.size(), 'f');
-    for (size_t i = 0; i < m_rowOfValue.size() && i < s->m_values.size(); ++i)
+    kinds.resize(s->ValueCount(), 'f');
+    for (size_t i = 0; i < m_rowOfValue.size() && i < s->ValueCount(); ++i)
       if (m_rowOfValue[i] == hang && ValueChanged(*s, i, kinds[i]))
-        s->m_values[i] = kinds[i] == 'd' ? m_nValues[i] : m_fValues[i];
+        s->SetValue(i, kinds[i] == 'd' ? m_nValues[i] : m_fValues[i]);
   }
   // The type, the symmetry and the transition's variant change the rows of the
   // other grids too (load symmetry, the roof's grouting rows, the control rows).

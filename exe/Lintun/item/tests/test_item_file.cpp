@@ -74,7 +74,10 @@ void Customise(CLiningItem& item) {
     CLiningSection* s = item.GetSection(t);
     s->m_fE = 20000 + 100 * t;
     s->m_nIterMax = 5 + t;
-    if (auto* r = dynamic_cast<CLiningShapeRecord*>(s)) r->m_values.back() += 0.25 + t;
+    if (auto* r = dynamic_cast<CLiningShapeRecord*>(s)) {
+      const size_t last = r->ValueCount() - 1;
+      r->SetValue(last, r->Value(last) + 0.25 + t);
+    }
   }
   static_cast<CLiningCircle*>(item.GetSection(0))->m_fRadius = 4.25f;
   static_cast<CLiningRectangle*>(item.GetSection(13))->m_fWallHeight = 5.5f;

@@ -173,11 +173,40 @@ TEST(LiningThreeCentreWall, DefaultGeometryChecksAndEquilibrium) {
       {4, g.w, "底部矢高太小，请修改数据再算！"},
       {9, 0.0005f, "侧墙高度太小，请修改数据再算！"}};
   for (const auto& b : bad) {
-    auto copy = s.m_values;
-    s.m_values[b.field] = b.value;
+    const auto copy = s.Values();
+    s.SetValue(b.field, b.value);
     EXPECT_EQ(s.CheckShape(), b.message) << b.field;
-    s.m_values = copy;
+    s.SetValues(copy);
   }
+}
+
+// The geometry keeps the side arcs in their fields and gives the centres and
+// ends of the left half; every arc passes through both of its ends.
+TEST(LiningThreeCentreWall, GeometryKeepsTheSideArcsAndGivesTheirCentres) {
+  CLiningThreeCentreWall s;
+  float o[19];
+  s.ComputeGeometry(o);
+  EXPECT_NEAR(s.m_fSideInvertRadius, 10.745, 1e-3);
+  EXPECT_NEAR(s.m_fSideInvertAngle, 13.852, 1e-3);
+  EXPECT_NEAR(s.m_fSideCrownAngle, 12.412, 1e-3);
+  const double want[19] = {0, 3, 1.3448, 10.6269, 0, 5.3, 2.7990, 0.4519, 0.5209, 0.0456,
+                           3, 0.8, 3, 6.8, 1.5, 7.8981, 0, 8.3, 8.598};
+  for (int i = 0; i < 19; ++i) EXPECT_NEAR(o[i], want[i], 2e-3) << i + 1;
+  auto dist = [](double x0, double y0, double x1, double y1) { return std::hypot(x1 - x0, y1 - y0); };
+  // Left side invert arc about (o[2], o[3]) from (−B, w) to (−W, H_b).
+  EXPECT_NEAR(dist(o[2], o[3], -o[8], o[9]), s.m_fSideInvertRadius, 1e-4);
+  EXPECT_NEAR(dist(o[2], o[3], -o[10], o[11]), s.m_fSideInvertRadius, 1e-4);
+  // Left side crown arc about (o[6], o[7]) from (−W, y_w) to (−I, y_w + G).
+  EXPECT_NEAR(dist(o[6], o[7], -o[12], o[13]), o[18], 1e-4);
+  EXPECT_NEAR(dist(o[6], o[7], -o[14], o[15]), o[18], 1e-4);
+  // The invert and the crown arcs meet their side arcs on one radius (tangent).
+  EXPECT_NEAR(std::atan2(o[1] - o[9], o[0] + o[8]), std::atan2(o[3] - o[9], o[2] + o[8]), 1e-5);
+  EXPECT_NEAR(std::atan2(o[5] - o[15], o[4] + o[14]), std::atan2(o[7] - o[15], o[6] + o[14]), 1e-5);
+  // A changed parameter moves the side arcs at the next query.
+  s.m_fBottomRise = 1.0f;
+  CFRect r;
+  s.GetExtent(r);
+  EXPECT_GT(s.m_fSideInvertAngle, 14);
 }
 
 // The book's member headings of the shapes, in chain order, each in its own
