@@ -641,19 +641,23 @@ void CLiningThreeCentreWall::GetExtent(CFRect& r) const {
 }
 
 std::string CLiningThreeCentreWall::CheckValues(const std::vector<double>& v) const {
-  constexpr double eps = 1e-5;
-  if (!Positive(v, {0, 3, 4, 6, 9, 10, 12, 14, 17, 18}) || !NotNegative(v, {2, 11, 16}))
+  // The shape's own conditions come first, in their order, in single precision.
+  constexpr float eps = 1e-5f;
+  const float Rb = float(v[0]), ab = float(v[1]) * kDeg, W = float(v[3]), Hb = float(v[4]);
+  const float Ht = float(v[12]), Rt = float(v[14]), at = float(v[15]) * kDeg;
+  const float B = Rb * std::sin(ab), w = Rb * (1 - std::cos(ab));
+  const float I = std::sin(at) * Rt, G = Ht - (1 - std::cos(at)) * Rt;
+  if (W - B < eps) return "底部半宽太小，请修改数据再算！";
+  if (Hb - w < eps) return "底部矢高太小，请修改数据再算！";
+  if ((Hb - w) * std::cos(ab) - (W - B) * std::sin(ab) < eps) return "底部参数不合理，请修改数据再算！";
+  if (W - Rt * std::sin(at) < eps || Ht - Rt * (1 - std::cos(at)) < eps) return "顶部参数不合理，请修改数据再算！";
+  if (G * std::cos(at) - (W - I) * std::sin(at) < eps) return "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！";
+  // An arc without a radius, a thickness or an angle of its own cannot be cut
+  // into segments; the calculation would run on matrices never formed.
+  if (!Positive(v, {0, 3, 6, 10, 14, 17, 18}) || !NotNegative(v, {2, 11, 16}))
     return "截面尺寸必须大于0，弹抗系数不能小于0！";
-  if (!(v[1] > 0 && v[1] < 90) || !(v[15] > 0 && v[15] < 90)) return "底部参数不合理，请修改数据再算！";
-  const double sb = std::sin(v[1] * kDeg), cb = std::cos(v[1] * kDeg);
-  const double st = std::sin(v[15] * kDeg), ct = std::cos(v[15] * kDeg);
-  const double B = v[0] * sb, w = v[0] * (1 - cb), I = v[14] * st, G = v[12] - v[14] * (1 - ct);
-  if (v[3] - B < eps) return "底部半宽太小，请修改数据再算！";
-  if (v[4] - w < eps) return "底部矢高太小，请修改数据再算！";
-  if ((v[4] - w) * cb - (v[3] - B) * sb < eps) return "底部参数不合理，请修改数据再算！";
-  if (v[3] - I < eps || G < eps) return "顶部参数不合理，请修改数据再算！";
-  if (G * ct - (v[3] - I) * st < eps) return "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！";
-  if (!(v[9] >= 0.001)) return "侧墙高度太小，请修改数据再算！";
+  if (!(v[1] > 0)) return "底部参数不合理，请修改数据再算！";
+  if (!(v[15] > 0)) return "顶部参数不合理，请修改数据再算！";
   return {};
 }
 

@@ -170,13 +170,48 @@ TEST(LiningThreeCentreWall, DefaultGeometryChecksAndEquilibrium) {
 
   const struct { size_t field; float value; const char* message; } bad[] = {
       {3, g.B, "底部半宽太小，请修改数据再算！"},
-      {4, g.w, "底部矢高太小，请修改数据再算！"},
-      {9, 0.0005f, "侧墙高度太小，请修改数据再算！"}};
+      {4, g.w, "底部矢高太小，请修改数据再算！"}};
   for (const auto& b : bad) {
     const auto copy = s.Values();
     s.SetValue(b.field, b.value);
     EXPECT_EQ(s.CheckShape(), b.message) << b.field;
     s.SetValues(copy);
+  }
+  // A wall too short to form passes the shape check; its transfer refuses it.
+  s.m_fWallHeight = 0.0005f;
+  EXPECT_EQ(s.CheckShape(), "");
+  BookFile shortWall;
+  EXPECT_LT(s.Calculate(shortWall), 0);
+  EXPECT_NE(shortWall.Text().find("计算失败"), std::string::npos);
+}
+
+// The shape check reports the first failing condition of the invert, then of
+// the top, each with its own message, whatever else is wrong.
+TEST(LiningThreeCentreWall, ShapeCheckReportsTheFirstFailingCondition) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<size_t, float>> set;  // file-order value index, value
+    const char* message;
+  } cases[] = {
+      {"defaults", {}, ""},
+      {"half width at the invert's end", {{3, 0.52094f}}, "底部半宽太小，请修改数据再算！"},
+      {"half width short, thickness 0 too", {{3, 0.5f}, {6, 0}}, "底部半宽太小，请修改数据再算！"},
+      {"bottom rise at the invert's end", {{4, 0.0455f}}, "底部矢高太小，请修改数据再算！"},
+      {"chord flatter than the invert's end", {{4, 0.1f}, {3, 5.5f}}, "底部参数不合理，请修改数据再算！"},
+      {"crown wider than the section", {{15, 90}}, "顶部参数不合理，请修改数据再算！"},
+      {"top rise below the crown's", {{12, 0.3f}}, "顶部参数不合理，请修改数据再算！"},
+      {"top chord flatter than the crown's end", {{12, 0.45f}, {15, 20}, {14, 2}},
+       "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！"},
+      {"crown half angle of 80°", {{15, 80}, {14, 1}, {12, 2}}, "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！"},
+      {"wall of 0.5 mm", {{9, 0.0005f}}, ""},
+      {"no wall", {{9, 0}}, ""},
+      {"invert thickness 0", {{6, 0}}, "截面尺寸必须大于0，弹抗系数不能小于0！"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningThreeCentreWall s;
+    for (const auto& [i, v] : c.set) s.SetValue(i, v);
+    EXPECT_EQ(s.CheckShape(), c.message);
   }
 }
 
