@@ -307,6 +307,8 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  // A line that stops after its first values changes those only.
+  bool KeepsUnsuppliedFields() const override { return true; }
 };
 
 // Section type 7 "三心圆拱形(地铁)": invert arch, lower fillets, walls, upper

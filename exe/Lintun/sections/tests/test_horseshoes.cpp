@@ -215,6 +215,46 @@ TEST(LiningThreeCentreWall, ShapeCheckReportsTheFirstFailingCondition) {
   }
 }
 
+// Values a shape line does not supply keep what the section held; the derived
+// side arcs are neither written nor read.
+TEST(LiningThreeCentreWall, DataLinesKeepWhatAShortLineLeavesOut) {
+  CLiningThreeCentreWall src;
+  src.m_fInvertRadius = 4;
+  src.m_fReserved1 = 11;
+  src.m_fReserved5 = 0.25f;
+  src.m_fTopRise = 1.7f;
+  FILE* out = tmpfile();
+  ASSERT_EQ(src.WriteParams(out), 0);
+  std::rewind(out);
+  char buf[400];
+  std::string text;
+  while (std::fgets(buf, sizeof buf, out)) text += buf;
+  fclose(out);
+  const size_t l2 = text.find('\n') + 1;
+  EXPECT_EQ(text.substr(l2), "4.000000,10.000000,500.000000,3.000000,0.800000,11.000000,0.600000,0.600000,0.600000\n"
+                             "6.000000,0.600000,500.000000\n"
+                             "1.700000,500.000000,3.000000,30.000000,500.000000,0.600000,0.600000,0.250000\n");
+  // The crown line stops after its third value.
+  std::string shortText = text.substr(0, text.rfind("1.700000")) + "1.9,400,3.5\n";
+  FILE* in = tmpfile();
+  std::fputs(shortText.c_str(), in);
+  std::rewind(in);
+  CLiningThreeCentreWall s;
+  s.m_fCrownHalfAngle = 25;
+  s.m_fCrownThickness = 0.7f;
+  s.m_fReserved5 = 0.3f;
+  EXPECT_EQ(s.ReadParams(in), 0);
+  fclose(in);
+  EXPECT_FLOAT_EQ(s.m_fInvertRadius, 4);
+  EXPECT_FLOAT_EQ(s.m_fReserved1, 11);
+  EXPECT_FLOAT_EQ(s.m_fTopRise, 1.9f);
+  EXPECT_FLOAT_EQ(s.m_fReserved4, 400);
+  EXPECT_FLOAT_EQ(s.m_fCrownRadius, 3.5f);
+  EXPECT_FLOAT_EQ(s.m_fCrownHalfAngle, 25);
+  EXPECT_FLOAT_EQ(s.m_fCrownThickness, 0.7f);
+  EXPECT_FLOAT_EQ(s.m_fReserved5, 0.3f);
+}
+
 // The geometry keeps the side arcs in their fields and gives the centres and
 // ends of the left half; every arc passes through both of its ends.
 TEST(LiningThreeCentreWall, GeometryKeepsTheSideArcsAndGivesTheirCentres) {
