@@ -562,9 +562,13 @@ CLiningThreeCentreWall::CLiningThreeCentreWall()
                          {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底部矢高|m", "",
                           "底拱厚度|m", "", "", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶部矢高|m", "",
                           "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧顶拱拱脚厚度|m", "顶拱厚度|m",
-                          ""}) {
+                          ""}) {}
+
+int CLiningThreeCentreWall::Calculate(FILE* report) {
+  if (!report || Segments() < 1) return kRunNoStream;
   // The crown grouting reaches down over the side crown arcs within its angle.
   m_nCrownGroutOnArcs = 1;
+  return CLiningShapeRecord::Calculate(report);
 }
 
 namespace {

@@ -292,6 +292,7 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
   int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
+  int Calculate(FILE* report) override;
   struct Geometry {
     float B, w, thetaB, betaB, rb;  // invert half span, its rise; side invert arc angles (degrees) and radius
     float I, G, thetaT, betaT, rt;  // crown half span, side crown rise; side crown arc angles and radius

@@ -255,6 +255,32 @@ TEST(LiningThreeCentreWall, DataLinesKeepWhatAShortLineLeavesOut) {
   EXPECT_FLOAT_EQ(s.m_fReserved5, 0.3f);
 }
 
+// Crown grouting wider than the crown arc acts on the side crown arcs in
+// every calculation, whatever the shape held before it.
+TEST(LiningThreeCentreWall, CrownGroutingReachesTheSideCrownArcsInEveryCalculation) {
+  auto run = [](int switchBefore) {
+    CLiningItem item;
+    item.m_nSectionType = 6;
+    item.m_Loads.m_fCrownGrout = 200;
+    item.m_Loads.m_fGroutAngle = 40;
+    item.m_Loads.m_fOtherGrout = 0;
+    auto& s = *static_cast<CLiningThreeCentreWall*>(item.GetSection(6));
+    EXPECT_EQ(s.m_nCrownGroutOnArcs, 0) << "a new shape has not yet been calculated";
+    s.m_nCrownGroutOnArcs = switchBefore;
+    BookFile book;
+    EXPECT_GE(s.Calculate(book), 0);
+    EXPECT_EQ(s.m_nCrownGroutOnArcs, 1);
+    return s.m_Result.states;
+  };
+  const std::vector<double> a = run(0), b = run(1);
+  ASSERT_EQ(a.size(), b.size());
+  EXPECT_EQ(a, b);
+  // Without a stream nothing is set.
+  CLiningThreeCentreWall s;
+  EXPECT_EQ(s.Calculate(nullptr), -1);
+  EXPECT_EQ(s.m_nCrownGroutOnArcs, 0);
+}
+
 // The geometry keeps the side arcs in their fields and gives the centres and
 // ends of the left half; every arc passes through both of its ends.
 TEST(LiningThreeCentreWall, GeometryKeepsTheSideArcsAndGivesTheirCentres) {
