@@ -867,7 +867,7 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
         Apply(R, w.load, tmp);
         std::copy(tmp, tmp + 6, w.load);
       }
-      const double h = mb.ArcLength() / n;
+      const double h = mb.SegmentLength(n);
       for (int i = 0; i < n; ++i) {
         const double* T = &w.T[size_t(j * n + i) * 36];
         MatMul(w.chain, T, w.chain, 6, 6, 6);
@@ -936,7 +936,7 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
         FormRotationMatrix(R, mb.joint);
         Apply(R, first - 6, first);
       }
-      const double h = mb.ArcLength() / n;
+      const double h = mb.SegmentLength(n);
       for (int i = 0; i < n; ++i) {
         Apply(&w.T[size_t(j * n + i) * 36], first + i * 6, first + (i + 1) * 6);
         for (int e = 0; e < 6; ++e) first[(i + 1) * 6 + e] += h * w.P[size_t(j * n + i) * 6 + e];

@@ -72,6 +72,8 @@ struct LiningMember {
 
   bool IsCurved() const { return kind != MemberKind::Floor && kind != MemberKind::Roof && kind != MemberKind::Wall; }
   double ArcLength() const { return IsCurved() ? double(radius) * angle : length; }
+  // The length of one of n segments, as the chain's loads and node states step it.
+  float SegmentLength(int n) const { return IsCurved() ? radius * angle / float(n) : length / float(n); }
 };
 
 // Solved states of one run.
