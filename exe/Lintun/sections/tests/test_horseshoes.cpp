@@ -181,7 +181,7 @@ TEST(LiningThreeCentreWall, DefaultGeometryChecksAndEquilibrium) {
   s.m_fWallHeight = 0.0005f;
   EXPECT_EQ(s.CheckShape(), "");
   BookFile shortWall;
-  EXPECT_LT(s.Calculate(shortWall), 0);
+  EXPECT_EQ(s.Calculate(shortWall), -1);
   EXPECT_NE(shortWall.Text().find("计算失败"), std::string::npos);
 }
 
