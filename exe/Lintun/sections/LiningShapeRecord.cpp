@@ -78,7 +78,7 @@ int CLiningShapeRecord::ReadOwn(FILE* fp) {
     at += line.size();
   }
   ReorderFileValues(v);
-  if (!CheckValues(v).empty()) return -1;
+  if (!CheckFileValues(v).empty()) return -1;
   SetValues(v);
   return 0;
 }

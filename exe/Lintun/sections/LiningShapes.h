@@ -166,6 +166,9 @@ class CLiningShapeRecord : public CLiningSection {
   void WriteOwn(FILE* fp) const override;
   // Range checks of the values a file brings, beyond their count.
   virtual std::string CheckValues(const std::vector<double>& v) const;
+  // What a data file's values must pass to be taken; a shape that checks its
+  // geometry only before a calculation takes what it wrote.
+  virtual std::string CheckFileValues(const std::vector<double>& v) const { return CheckValues(v); }
   // Turns values between file order and field order (the same swap both ways).
   virtual void ReorderFileValues(std::vector<double>& v) const { (void)v; }
   // Whether a data line may stop after its first fields, the others kept.
@@ -310,6 +313,8 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
   std::string CheckValues(const std::vector<double>& v) const override;
   // A line that stops after its first values changes those only.
   bool KeepsUnsuppliedFields() const override { return true; }
+  // The shape is checked when it is calculated; a file keeps what was saved.
+  std::string CheckFileValues(const std::vector<double>&) const override { return {}; }
 };
 
 // Section type 7 "三心圆拱形(地铁)": invert arch, lower fillets, walls, upper

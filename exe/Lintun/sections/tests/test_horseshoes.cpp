@@ -253,6 +253,21 @@ TEST(LiningThreeCentreWall, DataLinesKeepWhatAShortLineLeavesOut) {
   EXPECT_FLOAT_EQ(s.m_fCrownHalfAngle, 25);
   EXPECT_FLOAT_EQ(s.m_fCrownThickness, 0.7f);
   EXPECT_FLOAT_EQ(s.m_fReserved5, 0.3f);
+
+  // A section saved narrower than its invert reads back as saved; the check
+  // before a calculation names the fault.
+  CLiningThreeCentreWall narrow;
+  narrow.m_fHalfWidth = 0.5f;
+  narrow.m_fInvertThickness = 0;
+  FILE* io = tmpfile();
+  ASSERT_EQ(narrow.WriteParams(io), 0);
+  std::rewind(io);
+  CLiningThreeCentreWall back;
+  EXPECT_EQ(back.ReadParams(io), 0);
+  fclose(io);
+  EXPECT_FLOAT_EQ(back.m_fHalfWidth, 0.5f);
+  EXPECT_FLOAT_EQ(back.m_fInvertThickness, 0);
+  EXPECT_EQ(back.CheckShape(), "底部半宽太小，请修改数据再算！");
 }
 
 // Crown grouting wider than the crown arc acts on the side crown arcs in
