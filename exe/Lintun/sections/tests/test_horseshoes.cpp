@@ -185,6 +185,25 @@ TEST(LiningThreeCentreWall, DefaultGeometryChecksAndEquilibrium) {
   EXPECT_NE(shortWall.Text().find("计算失败"), std::string::npos);
 }
 
+// Self weight alone: the rock under the lining carries the weight of the
+// half section, 24 kN/m3 times the thickness along the axis.
+TEST(LiningThreeCentreWall, TheRockCarriesTheSelfWeight) {
+  CLiningItem item;
+  item.m_nSegments = 100;
+  item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = item.m_Loads.m_fTopRight = 0;
+  item.m_Loads.m_fInnerHead = 0;
+  item.m_Loads.m_fCrownGrout = 0;
+  auto& s = *static_cast<CLiningThreeCentreWall*>(item.GetSection(6));
+  s.m_fWallThickness = 0.8f;
+  s.m_fSpringThickness = 0.9f;
+  s.m_fCrownThickness = 0.5f;
+  BookFile book;
+  ASSERT_GE(s.Calculate(book), 0);
+  double weight = 0;
+  for (const LiningMember& m : s.m_Chain) weight += 24.0 * m.ArcLength() * (m.t0 + m.t1) / 2;
+  EXPECT_NEAR(RockLift(s, s.m_Result) / weight, 1.0, 0.005);
+}
+
 // The shape check reports the first failing condition of the invert, then of
 // the top, each with its own message, whatever else is wrong.
 TEST(LiningThreeCentreWall, ShapeCheckReportsTheFirstFailingCondition) {
