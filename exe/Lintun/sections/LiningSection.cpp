@@ -828,10 +828,14 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
     return r;
   }
   for (const LiningMember& mb : members) {
-    // A member too short to integrate, or with no thickness, cannot be formed.
+    // A member too short to integrate is refused as its transfer service
+    // refuses it; one with no thickness cannot be formed at all.
     const bool straight = !mb.IsCurved();
-    if ((straight && mb.length < 0.001f) || (!straight && !(double(mb.radius) * mb.angle >= 0.0001)) ||
-        !(mb.t0 > 0) || !(mb.t1 > 0) || !(mb.k >= 0)) {
+    if ((straight && mb.length < 0.001f) || (!straight && !(double(mb.radius) * mb.angle >= 0.0001))) {
+      r.outcome = kRunMemberRefused;
+      return r;
+    }
+    if (!(mb.t0 > 0) || !(mb.t1 > 0) || !(mb.k >= 0)) {
       r.outcome = kRunBadSegment;
       return r;
     }
@@ -849,9 +853,10 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
     if (trace) fprintf_stored(trace, "\n第%d次试算\n", trial + 1);
     // Segment matrices and loads, member after member, by each member's driver.
     for (int j = 0; j < m; ++j) {
-      if (TransferMember(members[size_t(j)], n, &flags[size_t(j * (n + 1))], &mid[size_t(j * n)],
-                         &w.T[size_t(j * n) * 36], &w.P[size_t(j * n) * 6]) != 0) {
-        r.outcome = kRunBadSegment;
+      if (const int rc = TransferMember(members[size_t(j)], n, &flags[size_t(j * (n + 1))], &mid[size_t(j * n)],
+                                        &w.T[size_t(j * n) * 36], &w.P[size_t(j * n) * 6]);
+          rc != 0) {
+        r.outcome = rc < 0 ? rc : kRunBadSegment;
         return r;
       }
     }
@@ -867,7 +872,7 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
         Apply(R, w.load, tmp);
         std::copy(tmp, tmp + 6, w.load);
       }
-      const double h = mb.ArcLength() / n;
+      const double h = mb.SegmentLength(n);
       for (int i = 0; i < n; ++i) {
         const double* T = &w.T[size_t(j * n + i) * 36];
         MatMul(w.chain, T, w.chain, 6, 6, 6);
@@ -936,7 +941,7 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
         FormRotationMatrix(R, mb.joint);
         Apply(R, first - 6, first);
       }
-      const double h = mb.ArcLength() / n;
+      const double h = mb.SegmentLength(n);
       for (int i = 0; i < n; ++i) {
         Apply(&w.T[size_t(j * n + i) * 36], first + i * 6, first + (i + 1) * 6);
         for (int e = 0; e < 6; ++e) first[(i + 1) * 6 + e] += h * w.P[size_t(j * n + i) * 6 + e];
@@ -988,7 +993,7 @@ void CLiningSection::WriteConclusion(FILE* fp, const LiningRunResult& r) const {
 
 void CLiningSection::WriteFailure(FILE* fp, int outcome) {
   if (!fp) return;
-  const char* why = outcome == kRunBadSegment     ? "构件长度或厚度不合理,无法形成传递矩阵"
+  const char* why = outcome == kRunBadSegment || outcome == kRunMemberRefused ? "构件长度或厚度不合理,无法形成传递矩阵"
                     : outcome == kRunSingular     ? "边界条件方程奇异,结构没有唯一解"
                     : outcome == kRunNoEquilibrium ? "结构无围岩约束且荷载不平衡"
                     : outcome == kRunBadInput     ? "截面参数不合理"

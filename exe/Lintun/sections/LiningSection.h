@@ -35,7 +35,8 @@ enum RunOutcome {
   kRunAgreed = 0,         // the resistance zone agreed with the displacements
   kRunNotAgreed = 1,      // the trial limit was reached; results are those of the last trial
   kRunNoStream = -1,      // no report stream or fewer than one segment
-  kRunBadSegment = -2,    // a segment could not be formed (too short, bad index)
+  kRunMemberRefused = -1,  // a transfer service refused a member (too short to form): the service's own result
+  kRunBadSegment = -2,    // a segment could not be formed (no thickness, negative rock coefficient, bad index)
   kRunSingular = -3,      // the joint system has no unique solution
   kRunBadInput = -4,      // the shape's data were refused before the calculation
   kRunNoEquilibrium = -5,  // a free body whose loads do not balance
@@ -72,6 +73,8 @@ struct LiningMember {
 
   bool IsCurved() const { return kind != MemberKind::Floor && kind != MemberKind::Roof && kind != MemberKind::Wall; }
   double ArcLength() const { return IsCurved() ? double(radius) * angle : length; }
+  // The length of one of n segments, as the chain's loads and node states step it.
+  float SegmentLength(int n) const { return IsCurved() ? radius * angle / float(n) : length / float(n); }
 };
 
 // Solved states of one run.

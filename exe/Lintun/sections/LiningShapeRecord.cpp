@@ -78,7 +78,7 @@ int CLiningShapeRecord::ReadOwn(FILE* fp) {
     at += line.size();
   }
   ReorderFileValues(v);
-  if (!CheckValues(v).empty()) return -1;
+  if (!CheckFileValues(v).empty()) return -1;
   SetValues(v);
   return 0;
 }
@@ -558,27 +558,50 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
 // ---------------------------------------------------------------- type 6
 
 CLiningThreeCentreWall::CLiningThreeCentreWall()
-    : CLiningShapeRecord(6, {"fffffffff", "fff", "ffffffff"},
-                         {3, 10, 500, 3, 0.8, 500, 0.6, 0.6, 0.6, 6, 0.6, 500, 1.5, 500, 3, 30, 500, 0.6, 0.6, 0.6}, 1,
+    : CLiningShapeRecord(6, {"fffffffff", "fff", "ffffffff"}, {}, 1,
                          {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底部矢高|m", "",
                           "底拱厚度|m", "", "", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶部矢高|m", "",
                           "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧顶拱拱脚厚度|m", "顶拱厚度|m",
-                          ""}) {
+                          ""}) {}
+
+int CLiningThreeCentreWall::Calculate(FILE* report) {
+  if (!report || Segments() < 1) return kRunNoStream;
   // The crown grouting reaches down over the side crown arcs within its angle.
   m_nCrownGroutOnArcs = 1;
+  return CLiningShapeRecord::Calculate(report);
 }
+
+namespace {
+// The fields in the order of the data file's lines.
+constexpr float CLiningThreeCentreWall::* kThreeCentreWallFields[] = {
+    &CLiningThreeCentreWall::m_fInvertRadius,    &CLiningThreeCentreWall::m_fInvertHalfAngle,
+    &CLiningThreeCentreWall::m_fInvertResistK,   &CLiningThreeCentreWall::m_fHalfWidth,
+    &CLiningThreeCentreWall::m_fBottomRise,      &CLiningThreeCentreWall::m_fReserved1,
+    &CLiningThreeCentreWall::m_fInvertThickness, &CLiningThreeCentreWall::m_fReserved2,
+    &CLiningThreeCentreWall::m_fReserved3,       &CLiningThreeCentreWall::m_fWallHeight,
+    &CLiningThreeCentreWall::m_fWallThickness,   &CLiningThreeCentreWall::m_fWallResistK,
+    &CLiningThreeCentreWall::m_fTopRise,         &CLiningThreeCentreWall::m_fReserved4,
+    &CLiningThreeCentreWall::m_fCrownRadius,     &CLiningThreeCentreWall::m_fCrownHalfAngle,
+    &CLiningThreeCentreWall::m_fCrownResistK,    &CLiningThreeCentreWall::m_fSpringThickness,
+    &CLiningThreeCentreWall::m_fCrownThickness,  &CLiningThreeCentreWall::m_fReserved5};
+}  // namespace
+
+size_t CLiningThreeCentreWall::ValueCount() const { return std::size(kThreeCentreWallFields); }
+double CLiningThreeCentreWall::Value(size_t i) const { return this->*kThreeCentreWallFields[i]; }
+void CLiningThreeCentreWall::SetValue(size_t i, double v) { this->*kThreeCentreWallFields[i] = float(v); }
 
 CLiningThreeCentreWall::Geometry CLiningThreeCentreWall::ComputeGeometry() const {
   constexpr float eps = 1e-5f;
   Geometry g;
-  const float Rb = V(0), ab = V(1), W = V(3), Hb = V(4), Rt = V(14), at = V(15), Ht = V(12);
+  const float Rb = m_fInvertRadius, ab = m_fInvertHalfAngle, W = m_fHalfWidth, Hb = m_fBottomRise;
+  const float Rt = m_fCrownRadius, at = m_fCrownHalfAngle, Ht = m_fTopRise;
   g.B = std::sin(ab * kDeg) * Rb;
   g.w = (1 - std::cos(ab * kDeg)) * Rb;
   const float Db = std::max(W - g.B, eps), Ab = Hb - g.w;
   g.thetaB = std::atan(Ab / Db) * 180 / kPi;
   g.betaB = std::max(2 * (g.thetaB - ab), eps);
   g.rb = Ab / (std::cos(ab * kDeg) - std::cos((ab + g.betaB) * kDeg));
-  g.yw = Hb + V(9);
+  g.yw = Hb + m_fWallHeight;
   g.I = std::sin(at * kDeg) * Rt;
   g.G = Ht - (1 - std::cos(at * kDeg)) * Rt;
   const float Dt = std::max(W - g.I, eps);
@@ -586,50 +609,88 @@ CLiningThreeCentreWall::Geometry CLiningThreeCentreWall::ComputeGeometry() const
   g.betaT = std::max(2 * (g.thetaT - at), eps);
   g.rt = g.G / (std::cos(at * kDeg) - std::cos((at + g.betaT) * kDeg));
   g.ya = g.yw + Ht;
+  m_fSideInvertAngle = g.betaB;
+  m_fSideInvertRadius = g.rb;
+  m_fSideCrownAngle = g.betaT;
   return g;
 }
 
-void CLiningThreeCentreWall::GetExtent(CFRect& r) const { r.SetRect(-V(3), 0, V(3), ComputeGeometry().ya); }
+void CLiningThreeCentreWall::ComputeGeometry(float out[19]) const {
+  const Geometry g = ComputeGeometry();
+  const float ab = m_fInvertHalfAngle * kDeg, tt = (m_fCrownHalfAngle + g.betaT) * kDeg, W = m_fHalfWidth;
+  const float v[19] = {0,
+                       m_fInvertRadius,
+                       std::sin(ab) * g.rb - g.B,
+                       g.w + std::cos(ab) * g.rb,
+                       0,
+                       g.ya - m_fCrownRadius,
+                       std::sin(tt) * g.rt - W,
+                       g.yw - std::cos(tt) * g.rt,
+                       g.B,
+                       g.w,
+                       W,
+                       m_fBottomRise,
+                       W,
+                       g.yw,
+                       g.I,
+                       g.yw + g.G,
+                       0,
+                       g.ya,
+                       g.rt};
+  std::copy(v, v + 19, out);
+}
+
+void CLiningThreeCentreWall::GetExtent(CFRect& r) const {
+  r.SetRect(-m_fHalfWidth, 0, m_fHalfWidth, ComputeGeometry().ya);
+}
 
 std::string CLiningThreeCentreWall::CheckValues(const std::vector<double>& v) const {
-  constexpr double eps = 1e-5;
-  if (!Positive(v, {0, 3, 4, 6, 9, 10, 12, 14, 17, 18}) || !NotNegative(v, {2, 11, 16}))
+  // The shape's own conditions come first, in their order, in single precision.
+  constexpr float eps = 1e-5f;
+  const float Rb = float(v[0]), ab = float(v[1]) * kDeg, W = float(v[3]), Hb = float(v[4]);
+  const float Ht = float(v[12]), Rt = float(v[14]), at = float(v[15]) * kDeg;
+  const float B = Rb * std::sin(ab), w = Rb * (1 - std::cos(ab));
+  const float I = std::sin(at) * Rt, G = Ht - (1 - std::cos(at)) * Rt;
+  if (W - B < eps) return "底部半宽太小，请修改数据再算！";
+  if (Hb - w < eps) return "底部矢高太小，请修改数据再算！";
+  if ((Hb - w) * std::cos(ab) - (W - B) * std::sin(ab) < eps) return "底部参数不合理，请修改数据再算！";
+  if (W - Rt * std::sin(at) < eps || Ht - Rt * (1 - std::cos(at)) < eps) return "顶部参数不合理，请修改数据再算！";
+  if (G * std::cos(at) - (W - I) * std::sin(at) < eps) return "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！";
+  // An arc without a radius, a thickness or an angle of its own cannot be cut
+  // into segments; the calculation would run on matrices never formed.
+  if (!Positive(v, {0, 3, 6, 10, 14, 17, 18}) || !NotNegative(v, {2, 11, 16}))
     return "截面尺寸必须大于0，弹抗系数不能小于0！";
-  if (!(v[1] > 0 && v[1] < 90) || !(v[15] > 0 && v[15] < 90)) return "底部参数不合理，请修改数据再算！";
-  const double sb = std::sin(v[1] * kDeg), cb = std::cos(v[1] * kDeg);
-  const double st = std::sin(v[15] * kDeg), ct = std::cos(v[15] * kDeg);
-  const double B = v[0] * sb, w = v[0] * (1 - cb), I = v[14] * st, G = v[12] - v[14] * (1 - ct);
-  if (v[3] - B < eps) return "底部半宽太小，请修改数据再算！";
-  if (v[4] - w < eps) return "底部矢高太小，请修改数据再算！";
-  if ((v[4] - w) * cb - (v[3] - B) * sb < eps) return "底部参数不合理，请修改数据再算！";
-  if (v[3] - I < eps || G < eps) return "顶部参数不合理，请修改数据再算！";
-  if (G * ct - (v[3] - I) * st < eps) return "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！";
-  if (!(v[9] >= 0.001)) return "侧墙高度太小，请修改数据再算！";
+  if (!(v[1] > 0)) return "底部参数不合理，请修改数据再算！";
+  if (!(v[15] > 0)) return "顶部参数不合理，请修改数据再算！";
   return {};
 }
 
 std::vector<LiningMember> CLiningThreeCentreWall::Chain(bool) const {
   const Geometry g = ComputeGeometry();
-  const float ab = V(1) * kDeg, at = V(15) * kDeg, bb = g.betaB * kDeg, bt = g.betaT * kDeg;
-  LiningMember invert = Curved(MemberKind::Invert, V(0), ab, V(6), V(6), V(2), 0, "\n底拱(从中心向左等分%d段):\n\n");
-  LiningMember sideInvert = Curved(MemberKind::LowerArc, g.rb, bb, V(6), V(6), V(2), 0,
+  const float ab = m_fInvertHalfAngle, at = m_fCrownHalfAngle;
+  const float footTurn = (ab + g.betaB) * kDeg, topTurn = (at + g.betaT) * kDeg;
+  const float tb = m_fInvertThickness;
+  LiningMember invert = Curved(MemberKind::Invert, m_fInvertRadius, ab * kDeg, tb, tb, m_fInvertResistK, 0,
+                               "\n底拱(从中心向左等分%d段):\n\n");
+  LiningMember sideInvert = Curved(MemberKind::LowerArc, g.rb, g.betaB * kDeg, tb, tb, m_fInvertResistK, 0,
                                    "\n侧底拱(从右向左等分%d段):\n\n");
   sideInvert.y0 = g.w;
-  sideInvert.phiEnd = ab + bb;
-  LiningMember wall = Straight(MemberKind::Wall, V(9), V(10), V(11), kHalfPi - (ab + bb),
-                               "\n侧墙(从底向上等分%d段):\n\n");
-  wall.y0 = V(4);
-  LiningMember sideCrown = Curved(MemberKind::UpperArc, g.rt, bt, V(17), V(18), V(16), kHalfPi - (at + bt),
-                                  "\n侧顶拱(从侧拱脚向右等分%d段):\n\n");
+  sideInvert.phiEnd = footTurn;
+  // The joints turn by single-precision angles, as the geometry is formed.
+  LiningMember wall = Straight(MemberKind::Wall, m_fWallHeight, m_fWallThickness, m_fWallResistK,
+                               float(kHalfPi) - footTurn, "\n侧墙(从底向上等分%d段):\n\n");
+  wall.y0 = m_fBottomRise;
+  LiningMember sideCrown = Curved(MemberKind::UpperArc, g.rt, g.betaT * kDeg, m_fSpringThickness, m_fCrownThickness,
+                                  m_fCrownResistK, float(kHalfPi) - topTurn, "\n侧顶拱(从侧拱脚向右等分%d段):\n\n");
   sideCrown.y0 = g.yw;
-  sideCrown.x0 = V(3);
-  sideCrown.phiEnd = at + bt;
-  LiningMember crown = Curved(MemberKind::Arch, V(14), at, V(18), V(18), V(16), 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  sideCrown.x0 = m_fHalfWidth;
+  sideCrown.phiEnd = topTurn;
+  LiningMember crown = Curved(MemberKind::Arch, m_fCrownRadius, at * kDeg, m_fCrownThickness, m_fCrownThickness,
+                              m_fCrownResistK, 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   crown.y0 = g.yw + g.G;
-  crown.x0 = V(3) - g.I;
+  crown.x0 = m_fHalfWidth - g.I;
   return {invert, sideInvert, wall, sideCrown, crown};
 }
-
 
 // ---------------------------------------------------------------- type 7
 

@@ -174,6 +174,9 @@ class CLiningShapeRecord : public CLiningSection {
   void WriteOwn(FILE* fp) const override;
   // Range checks of the values a file brings, beyond their count.
   virtual std::string CheckValues(const std::vector<double>& v) const;
+  // What a data file's values must pass to be taken; a shape that checks its
+  // geometry only before a calculation takes what it wrote.
+  virtual std::string CheckFileValues(const std::vector<double>& v) const { return CheckValues(v); }
   // Turns values between file order and field order (the same swap both ways).
   virtual void ReorderFileValues(std::vector<double>& v) const { (void)v; }
   // Whether a data line may stop after its first fields, the others kept.
@@ -263,20 +266,63 @@ class CLiningSideArchShape : public CLiningShapeRecord {
 class CLiningThreeCentreWall : public CLiningShapeRecord {
  public:
   CLiningThreeCentreWall();
+  // The item destroys its embedded shape itself; it owns nothing to release.
+  virtual ~CLiningThreeCentreWall() = default;
+  CLiningThreeCentreWall(const CLiningThreeCentreWall&) = default;
+  CLiningThreeCentreWall& operator=(const CLiningThreeCentreWall&) = default;
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreWall>(*this); }
+  // All sizes on the lining axis; angles in degrees.
+  float m_fInvertRadius = 3.0f;       // R_b, m
+  float m_fInvertHalfAngle = 10.0f;   // alpha_b
+  float m_fInvertResistK = 500.0f;    // invert and side invert arcs, MN/m3
+  float m_fHalfWidth = 3.0f;          // wall axis from the vertical axis, m
+  float m_fBottomRise = 0.8f;         // wall foot above the invert's lowest point, m
+  float m_fReserved1 = 500.0f;        // carried in the data file only
+  // The side arcs follow from the others; ComputeGeometry keeps them current.
+  mutable float m_fSideInvertRadius = 5.0f;  // r_b, m
+  mutable float m_fSideInvertAngle = 30.0f;  // beta_b
+  float m_fInvertThickness = 0.6f;    // invert and side invert arcs, m
+  float m_fReserved2 = 0.6f;
+  float m_fReserved3 = 0.6f;
+  float m_fWallHeight = 6.0f;         // m
+  float m_fWallThickness = 0.6f;      // m
+  float m_fWallResistK = 500.0f;      // MN/m3
+  float m_fTopRise = 1.5f;            // crown above the wall top, m
+  mutable float m_fSideCrownAngle = 30.0f;   // beta_t
+  float m_fReserved4 = 500.0f;
+  float m_fCrownRadius = 3.0f;        // R_t, m
+  float m_fCrownHalfAngle = 30.0f;    // alpha_t
+  float m_fCrownResistK = 500.0f;     // crown and side crown arcs, MN/m3
+  float m_fSpringThickness = 0.6f;    // side crown arcs at the wall top, m
+  float m_fCrownThickness = 0.6f;     // crown arc, and side crown arcs where they meet it, m
+  float m_fReserved5 = 0.6f;
+  size_t ValueCount() const override;
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
+  int Calculate(FILE* report) override;
   struct Geometry {
     float B, w, thetaB, betaB, rb;  // invert half span, its rise; side invert arc angles (degrees) and radius
     float I, G, thetaT, betaT, rt;  // crown half span, side crown rise; side crown arc angles and radius
     float yw, ya;                   // wall top, crown
   };
   Geometry ComputeGeometry() const;
+  // The centres and ends of the left half's arcs, in this order: invert
+  // centre (x, y), side invert centre (x, y), crown centre (x, y), side crown
+  // centre (x, y), invert end (x, y), wall foot (x, y), wall top (x, y),
+  // crown arc end (x, y), crown (x, y), and the side crown radius. The ends
+  // are given by their distance from the axis.
+  void ComputeGeometry(float out[19]) const;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  // A line that stops after its first values changes those only.
+  bool KeepsUnsuppliedFields() const override { return true; }
+  // The shape is checked when it is calculated; a file keeps what was saved.
+  std::string CheckFileValues(const std::vector<double>&) const override { return {}; }
 };
 
 // Section type 7 "三心圆拱形(地铁)": invert arch, lower fillets, walls, upper

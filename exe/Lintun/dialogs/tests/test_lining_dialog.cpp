@@ -187,7 +187,7 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
 TEST_F(LiningDialog, LeftWithoutAnEditTheItemKeepsItsBytesAndEditsStay) {
   CLiningItem item;
   item.m_nSectionType = 6;
-  dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection())->m_values[0] = 12.3456789;
+  dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection())->SetValue(0, 12.3456789);
   const std::string before = Saved(item, "before.dat");
   EXPECT_EQ(Run(item, [](CLiningDesignDlg& d) {
               for (int page = 0; page < 4; ++page) d.m_Tab.UserSelect(page);
@@ -462,8 +462,8 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
     SCOPED_TRACE(c.text);
     item.m_nSectionType = c.type;
     ASSERT_NE(shape(), nullptr);
-    const double keep = shape()->m_values[c.value];
-    shape()->m_values[c.value] = c.bad;
+    const double keep = shape()->Value(c.value);
+    shape()->SetValue(c.value, c.bad);
     boxes.clear();
     int ended = 0;
     Run(item, [&](CLiningDesignDlg& d) {
@@ -475,8 +475,8 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
     EXPECT_NE(boxes[0].find(c.text), std::string::npos) << boxes[0];
     EXPECT_TRUE(ReadFile(work.File("&LQTN_0001_HTL_JT.RTF")) == book) << "the earlier book was replaced";
     ASSERT_NE(shape(), nullptr);
-    EXPECT_EQ(shape()->m_values[c.value], c.bad) << "cancel gives back what the dialog opened with";
-    shape()->m_values[c.value] = keep;
+    EXPECT_EQ(shape()->Value(c.value), c.bad) << "cancel gives back what the dialog opened with";
+    shape()->SetValue(c.value, keep);
   }
 }
 
@@ -709,7 +709,7 @@ TEST_F(LiningDialog, TheSketchPaneFollowsTheSection) {
         << "a circle is not drawn as the arch on walls";
     d.m_SectionTable.DealChangeData(1, 2, "直墙三心圆拱形");
     EXPECT_GT(extent().Width(), 0);
-    static_cast<lining::CLiningShapeRecord*>(d.m_item.GetSection(6))->m_values[3] = 0.5f;
+    static_cast<lining::CLiningShapeRecord*>(d.m_item.GetSection(6))->SetValue(3, 0.5f);
     d.SendMessage(lining_tables::kSketchChanged, 0, 0);
     EXPECT_EQ(extent().Width(), 0) << "a shape that cannot be formed has no sketch";
     d.m_SectionTable.DealChangeData(1, 2, "圆形");

@@ -147,7 +147,7 @@ TEST(LiningItemCalculate, ABadShapeWritesNothingAndKeepsTheEarlierResults) {
   ASSERT_GE(item.Calculate(work.str(), "A"), 0);
   const std::string before = Slurp(work.dir / "A_HTL_M.DXF");
   auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(6));
-  s.m_values[3] = 0.5f;  // narrower than the invert arc's chord
+  s.SetValue(3, 0.5f);  // narrower than the invert arc's chord
   ClearMessageLog();
   EXPECT_EQ(item.Calculate(work.str(), "A"), kRunBadInput);
   bool told = false;

@@ -170,14 +170,178 @@ TEST(LiningThreeCentreWall, DefaultGeometryChecksAndEquilibrium) {
 
   const struct { size_t field; float value; const char* message; } bad[] = {
       {3, g.B, "底部半宽太小，请修改数据再算！"},
-      {4, g.w, "底部矢高太小，请修改数据再算！"},
-      {9, 0.0005f, "侧墙高度太小，请修改数据再算！"}};
+      {4, g.w, "底部矢高太小，请修改数据再算！"}};
   for (const auto& b : bad) {
-    auto copy = s.m_values;
-    s.m_values[b.field] = b.value;
+    const auto copy = s.Values();
+    s.SetValue(b.field, b.value);
     EXPECT_EQ(s.CheckShape(), b.message) << b.field;
-    s.m_values = copy;
+    s.SetValues(copy);
   }
+  // A wall too short to form passes the shape check; its transfer refuses it.
+  s.m_fWallHeight = 0.0005f;
+  EXPECT_EQ(s.CheckShape(), "");
+  BookFile shortWall;
+  EXPECT_EQ(s.Calculate(shortWall), -1);
+  EXPECT_NE(shortWall.Text().find("计算失败"), std::string::npos);
+}
+
+// Self weight alone: the rock under the lining carries the weight of the
+// half section, 24 kN/m3 times the thickness along the axis.
+TEST(LiningThreeCentreWall, TheRockCarriesTheSelfWeight) {
+  CLiningItem item;
+  item.m_nSegments = 100;
+  item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = item.m_Loads.m_fTopRight = 0;
+  item.m_Loads.m_fInnerHead = 0;
+  item.m_Loads.m_fCrownGrout = 0;
+  auto& s = *static_cast<CLiningThreeCentreWall*>(item.GetSection(6));
+  s.m_fWallThickness = 0.8f;
+  s.m_fSpringThickness = 0.9f;
+  s.m_fCrownThickness = 0.5f;
+  BookFile book;
+  ASSERT_GE(s.Calculate(book), 0);
+  double weight = 0;
+  for (const LiningMember& m : s.m_Chain) weight += 24.0 * m.ArcLength() * (m.t0 + m.t1) / 2;
+  EXPECT_NEAR(RockLift(s, s.m_Result) / weight, 1.0, 0.005);
+}
+
+// The shape check reports the first failing condition of the invert, then of
+// the top, each with its own message, whatever else is wrong.
+TEST(LiningThreeCentreWall, ShapeCheckReportsTheFirstFailingCondition) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<size_t, float>> set;  // file-order value index, value
+    const char* message;
+  } cases[] = {
+      {"defaults", {}, ""},
+      {"half width at the invert's end", {{3, 0.52094f}}, "底部半宽太小，请修改数据再算！"},
+      {"half width short, thickness 0 too", {{3, 0.5f}, {6, 0}}, "底部半宽太小，请修改数据再算！"},
+      {"bottom rise at the invert's end", {{4, 0.0455f}}, "底部矢高太小，请修改数据再算！"},
+      {"chord flatter than the invert's end", {{4, 0.1f}, {3, 5.5f}}, "底部参数不合理，请修改数据再算！"},
+      {"crown wider than the section", {{15, 90}}, "顶部参数不合理，请修改数据再算！"},
+      {"top rise below the crown's", {{12, 0.3f}}, "顶部参数不合理，请修改数据再算！"},
+      {"top chord flatter than the crown's end", {{12, 0.45f}, {15, 20}, {14, 2}},
+       "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！"},
+      {"crown half angle of 80°", {{15, 80}, {14, 1}, {12, 2}}, "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！"},
+      {"wall of 0.5 mm", {{9, 0.0005f}}, ""},
+      {"no wall", {{9, 0}}, ""},
+      {"invert thickness 0", {{6, 0}}, "截面尺寸必须大于0，弹抗系数不能小于0！"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningThreeCentreWall s;
+    for (const auto& [i, v] : c.set) s.SetValue(i, v);
+    EXPECT_EQ(s.CheckShape(), c.message);
+  }
+}
+
+// Values a shape line does not supply keep what the section held; the derived
+// side arcs are neither written nor read.
+TEST(LiningThreeCentreWall, DataLinesKeepWhatAShortLineLeavesOut) {
+  CLiningThreeCentreWall src;
+  src.m_fInvertRadius = 4;
+  src.m_fReserved1 = 11;
+  src.m_fReserved5 = 0.25f;
+  src.m_fTopRise = 1.7f;
+  FILE* out = tmpfile();
+  ASSERT_EQ(src.WriteParams(out), 0);
+  std::rewind(out);
+  char buf[400];
+  std::string text;
+  while (std::fgets(buf, sizeof buf, out)) text += buf;
+  fclose(out);
+  const size_t l2 = text.find('\n') + 1;
+  EXPECT_EQ(text.substr(l2), "4.000000,10.000000,500.000000,3.000000,0.800000,11.000000,0.600000,0.600000,0.600000\n"
+                             "6.000000,0.600000,500.000000\n"
+                             "1.700000,500.000000,3.000000,30.000000,500.000000,0.600000,0.600000,0.250000\n");
+  // The crown line stops after its third value.
+  std::string shortText = text.substr(0, text.rfind("1.700000")) + "1.9,400,3.5\n";
+  FILE* in = tmpfile();
+  std::fputs(shortText.c_str(), in);
+  std::rewind(in);
+  CLiningThreeCentreWall s;
+  s.m_fCrownHalfAngle = 25;
+  s.m_fCrownThickness = 0.7f;
+  s.m_fReserved5 = 0.3f;
+  EXPECT_EQ(s.ReadParams(in), 0);
+  fclose(in);
+  EXPECT_FLOAT_EQ(s.m_fInvertRadius, 4);
+  EXPECT_FLOAT_EQ(s.m_fReserved1, 11);
+  EXPECT_FLOAT_EQ(s.m_fTopRise, 1.9f);
+  EXPECT_FLOAT_EQ(s.m_fReserved4, 400);
+  EXPECT_FLOAT_EQ(s.m_fCrownRadius, 3.5f);
+  EXPECT_FLOAT_EQ(s.m_fCrownHalfAngle, 25);
+  EXPECT_FLOAT_EQ(s.m_fCrownThickness, 0.7f);
+  EXPECT_FLOAT_EQ(s.m_fReserved5, 0.3f);
+
+  // A section saved narrower than its invert reads back as saved; the check
+  // before a calculation names the fault.
+  CLiningThreeCentreWall narrow;
+  narrow.m_fHalfWidth = 0.5f;
+  narrow.m_fInvertThickness = 0;
+  FILE* io = tmpfile();
+  ASSERT_EQ(narrow.WriteParams(io), 0);
+  std::rewind(io);
+  CLiningThreeCentreWall back;
+  EXPECT_EQ(back.ReadParams(io), 0);
+  fclose(io);
+  EXPECT_FLOAT_EQ(back.m_fHalfWidth, 0.5f);
+  EXPECT_FLOAT_EQ(back.m_fInvertThickness, 0);
+  EXPECT_EQ(back.CheckShape(), "底部半宽太小，请修改数据再算！");
+}
+
+// Crown grouting wider than the crown arc acts on the side crown arcs in
+// every calculation, whatever the shape held before it.
+TEST(LiningThreeCentreWall, CrownGroutingReachesTheSideCrownArcsInEveryCalculation) {
+  auto run = [](int switchBefore) {
+    CLiningItem item;
+    item.m_nSectionType = 6;
+    item.m_Loads.m_fCrownGrout = 200;
+    item.m_Loads.m_fGroutAngle = 40;
+    item.m_Loads.m_fOtherGrout = 0;
+    auto& s = *static_cast<CLiningThreeCentreWall*>(item.GetSection(6));
+    EXPECT_EQ(s.m_nCrownGroutOnArcs, 0) << "a new shape has not yet been calculated";
+    s.m_nCrownGroutOnArcs = switchBefore;
+    BookFile book;
+    EXPECT_GE(s.Calculate(book), 0);
+    EXPECT_EQ(s.m_nCrownGroutOnArcs, 1);
+    return s.m_Result.states;
+  };
+  const std::vector<double> a = run(0), b = run(1);
+  ASSERT_EQ(a.size(), b.size());
+  EXPECT_EQ(a, b);
+  // Without a stream nothing is set.
+  CLiningThreeCentreWall s;
+  EXPECT_EQ(s.Calculate(nullptr), -1);
+  EXPECT_EQ(s.m_nCrownGroutOnArcs, 0);
+}
+
+// The geometry keeps the side arcs in their fields and gives the centres and
+// ends of the left half; every arc passes through both of its ends.
+TEST(LiningThreeCentreWall, GeometryKeepsTheSideArcsAndGivesTheirCentres) {
+  CLiningThreeCentreWall s;
+  float o[19];
+  s.ComputeGeometry(o);
+  EXPECT_NEAR(s.m_fSideInvertRadius, 10.745, 1e-3);
+  EXPECT_NEAR(s.m_fSideInvertAngle, 13.852, 1e-3);
+  EXPECT_NEAR(s.m_fSideCrownAngle, 12.412, 1e-3);
+  const double want[19] = {0, 3, 1.3448, 10.6269, 0, 5.3, 2.7990, 0.4519, 0.5209, 0.0456,
+                           3, 0.8, 3, 6.8, 1.5, 7.8981, 0, 8.3, 8.598};
+  for (int i = 0; i < 19; ++i) EXPECT_NEAR(o[i], want[i], 2e-3) << i + 1;
+  auto dist = [](double x0, double y0, double x1, double y1) { return std::hypot(x1 - x0, y1 - y0); };
+  // Left side invert arc about (o[2], o[3]) from (−B, w) to (−W, H_b).
+  EXPECT_NEAR(dist(o[2], o[3], -o[8], o[9]), s.m_fSideInvertRadius, 1e-4);
+  EXPECT_NEAR(dist(o[2], o[3], -o[10], o[11]), s.m_fSideInvertRadius, 1e-4);
+  // Left side crown arc about (o[6], o[7]) from (−W, y_w) to (−I, y_w + G).
+  EXPECT_NEAR(dist(o[6], o[7], -o[12], o[13]), o[18], 1e-4);
+  EXPECT_NEAR(dist(o[6], o[7], -o[14], o[15]), o[18], 1e-4);
+  // The invert and the crown arcs meet their side arcs on one radius (tangent).
+  EXPECT_NEAR(std::atan2(o[1] - o[9], o[0] + o[8]), std::atan2(o[3] - o[9], o[2] + o[8]), 1e-5);
+  EXPECT_NEAR(std::atan2(o[5] - o[15], o[4] + o[14]), std::atan2(o[7] - o[15], o[6] + o[14]), 1e-5);
+  // A changed parameter moves the side arcs at the next query.
+  s.m_fBottomRise = 1.0f;
+  CFRect r;
+  s.GetExtent(r);
+  EXPECT_GT(s.m_fSideInvertAngle, 14);
 }
 
 // The book's member headings of the shapes, in chain order, each in its own

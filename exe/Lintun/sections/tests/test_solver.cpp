@@ -96,8 +96,13 @@ TEST_F(Ring, ASegmentThatCannotBeFormedEndsTheRunBeforeAnyState) {
   box.FormElasticSupportMatrix(0, B, 0, 1, 1, 1, 1);
   auto chain = box.Chain(false);
   chain[1].length = 0.0005f;
-  const LiningRunResult r = box.RunChain(chain, B, B, 1, true);
-  EXPECT_EQ(r.outcome, kRunBadSegment);
+  LiningRunResult r = box.RunChain(chain, B, B, 1, true);
+  EXPECT_EQ(r.outcome, -1) << "the straight member's own refusal";
+  EXPECT_EQ(r.trials, 0);
+  chain[1].length = 6;
+  chain[1].t0 = chain[1].t1 = 0;
+  r = box.RunChain(chain, B, B, 1, true);
+  EXPECT_EQ(r.outcome, kRunBadSegment) << "a member without thickness";
   EXPECT_EQ(r.trials, 0);
 }
 

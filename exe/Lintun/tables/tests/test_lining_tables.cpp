@@ -555,15 +555,15 @@ TEST_F(LiningTables, AnEditChangesOnlyTheEditedValue) {
   CLiningItem item;
   item.m_nSectionType = 6;
   auto* s = Record(item);
-  s->m_values[0] = 12.3456789;  // more digits than the grid shows
-  const std::vector<double> before = s->m_values;
+  s->SetValue(0, 12.3456789);  // more digits than the grid shows
+  const std::vector<double> before = s->Values();
   CLiningSectionTable t;
   Build(t, item);
-  EXPECT_EQ(s->m_values, before) << "building the grid changes nothing";
+  EXPECT_EQ(s->Values(), before) << "building the grid changes nothing";
   t.DealChangeData(RowOf(t, "底拱半中心角(度)"), 2, "45");
   std::vector<double> expected = before;
   expected[1] = 45;
-  EXPECT_EQ(s->m_values, expected);
+  EXPECT_EQ(s->Values(), expected);
 }
 
 }  // namespace
