@@ -423,3 +423,34 @@ TEST(LiningSideArches, HighWallArchLinesTakeTheValuesTheySupply) {
     for (size_t k = 0; k < 10; ++k) EXPECT_FLOAT_EQ(s.V(idx[k]), c.expect[k]) << "value " << idx[k];
   }
 }
+
+// Side and crown arches whose angles add up to 90° meet without a kink: the
+// springing's state passes from the side arch into the crown unchanged, in
+// the half and in the whole chain.
+TEST(LiningSideArches, HighWallArchesAtRightAnglesJoinWithoutTurning) {
+  const struct {
+    float a1, a2;
+  } cases[] = {{60, 30}, {70, 20}, {80, 10}, {50, 40}, {75, 15}};
+  for (const auto& c : cases) {
+    for (int symmetricLoads : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << c.a1 << "+" << c.a2 << " symmetric loads " << symmetricLoads);
+      CLiningItem item;
+      item.m_Loads.m_bSymmetric = symmetricLoads;
+      auto& high = *static_cast<CLiningShapeRecord*>(item.GetSection(11));
+      high.m_values[6] = c.a1;
+      high.m_values[10] = c.a2;
+      const std::vector<LiningMember> chain = high.Chain(!symmetricLoads);
+      ASSERT_EQ(chain.size(), symmetricLoads ? 2u : 4u);
+      EXPECT_EQ(chain[1].joint, 0.0);
+      if (!symmetricLoads) EXPECT_EQ(chain[3].joint, 0.0);
+      BookFile book;
+      ASSERT_GE(high.Calculate(book), 0);
+      const int n = high.m_Result.segments;
+      for (int e : {kN, kQ, kU, kV}) {
+        EXPECT_EQ(high.m_Result.Node(1, 0)[e], high.m_Result.Node(0, n)[e]) << "left springing, component " << e;
+        if (!symmetricLoads)
+          EXPECT_EQ(high.m_Result.Node(3, 0)[e], high.m_Result.Node(2, n)[e]) << "right springing, component " << e;
+      }
+    }
+  }
+}
