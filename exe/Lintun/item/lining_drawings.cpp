@@ -2082,8 +2082,9 @@ struct ValueAnchor {
 // others, which label each member at its middle. The arch on walls, with
 // fillets or not, and the rectangle put the walls' values at half the height
 // over floor and wall; the three-centre arch on walls writes its side arcs'
-// values at the wall's joints, turned with the arcs, and its right wall's and
-// crown's values inside the lining like those of the arch on walls; the
+// values at the wall's joints, turned with the arcs, both walls' values read
+// the same way (the first to the right of the wall's axis) and its crown's
+// upright either side of the centre line; the
 // circle's four stand 45° from the vertical.
 std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, const std::vector<LiningMember>& chain,
                                            int n, float T, bool mirrored) {
@@ -2121,7 +2122,7 @@ std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, 
     const double W = std::fabs(xf), phiB = (chain[0].angle + chain[1].angle / 2) * kDeg,
                  phiT = (chain[4].angle + chain[3].angle / 2) * kDeg, mid = (yf + yt) / 2;
     return {{0, 0, 0, y0, 0, 30},        {1, 0, W, yf, -phiB, T},   {2, 1, -W, mid, 0, 30}, {3, 2, -W, yt, phiT, T},
-            {4, 2, 0, yc, 0, 30},        {3, 2, W, yt, -phiT, T},   {2, 3, W, mid, 0, 30},  {1, 0, -W, yf, phiB, T}};
+            {4, 3, 0, yc, 0, 30},        {3, 2, W, yt, -phiT, T},   {2, 1, W, mid, 0, 30},  {1, 0, -W, yf, phiB, T}};
   }
   if (type == 4 && chain.size() == 4 && chain[1].kind == MemberKind::Fillet && chain[2].kind == MemberKind::Wall) {
     // The fillet's values stand by the middle of its quarter turn, along it.

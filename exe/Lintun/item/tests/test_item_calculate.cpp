@@ -2344,8 +2344,9 @@ TEST(LiningItemCalculate, TwoSidedOpenArchWritesItsWallValuesByTheirHeights) {
 
 // The three-centre arch on walls writes its side arcs' bar areas at the
 // wall's joints, the lower arc's at the wall foot and the upper arc's at the
-// wall top, each turned with its arc (mirrored on the right); the walls'
-// inner values stand inside the lining on both halves, the crown's under it.
+// wall top, each turned with its arc (mirrored on the right); both walls'
+// values read the same way, the inner one right of the wall's axis, and the
+// crown's stand upright, the inner one left of the centre line.
 TEST(LiningItemCalculate, ThreeCentreArchWritesItsSideArcsAtTheWallJoints) {
   Folder work;
   CLiningItem item;
@@ -2386,12 +2387,12 @@ TEST(LiningItemCalculate, ThreeCentreArchWritesItsSideArcsAtTheWallJoints) {
       {"left lower side arc at the wall foot", -W, float(foot) * s + 0.2f * T, phiB, T, as(1, 0)},
       {"right lower side arc at the wall foot", W, float(foot) * s + 0.2f * T, -phiB, T, as(1, 0)},
       {"left wall, inner inside", -W + 1.2f * h, mid, 90, h, as(2, 0)},
-      {"right wall, inner inside", W - 0.2f * h, mid, 90, h, as(2, 0)},
-      {"right wall, outer outside", W + 1.2f * h, mid, 90, h, as(2, 1)},
+      {"right wall, inner right of its axis", W + 1.2f * h, mid, 90, h, as(2, 0)},
+      {"right wall, outer left of its axis", W - 0.2f * h, mid, 90, h, as(2, 1)},
       {"left upper side arc at the wall top", -W, float(top) * s - 1.2f * T, phiT, T, as(3, 0)},
       {"right upper side arc at the wall top", W, float(top) * s - 1.2f * T, -phiT, T, as(3, 0)},
-      {"crown, inner below", 0, float(crown) * s - 1.2f * h, 0, h, as(4, 0)},
-      {"crown, outer above", 0, float(crown) * s + 0.2f * h, 0, h, as(4, 1)},
+      {"crown, inner left of the centre line", -0.2f * h, float(crown) * s, 90, h, as(4, 0)},
+      {"crown, outer right of the centre line", 1.2f * h, float(crown) * s, 90, h, as(4, 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
