@@ -475,6 +475,13 @@ ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size
     if (kind == MemberKind::Fillet || (kind == MemberKind::Arch && !end)) return ResultLabel::None;
     if (kind == MemberKind::Wall) return ResultLabel::WallUnder;
   }
+  // The three-centre arch on walls tells its arcs' values only away from the
+  // smooth joints between invert and lower side arc and between upper side
+  // arc and crown: the invert at its lowest point, the lower side arc at the
+  // wall's foot, the upper one at the wall's top, the crown at its top.
+  if (type == 6 && chain.size() == 5 && kind != MemberKind::Wall) {
+    if ((member == 0 || member == 3) == end) return ResultLabel::None;
+  }
   if (((type == 8 || type == 9) && chain.size() == 3) || (type == 10 && chain.size() == 2)) {
     if (kind == MemberKind::LowerArc) return ResultLabel::BesideUnder;
     if (kind == MemberKind::Arch && !end) return ResultLabel::BesideOver;

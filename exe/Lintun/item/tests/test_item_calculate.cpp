@@ -1069,6 +1069,31 @@ TEST(LiningSketch, TheThreeCentreArchOnWallsDrawsItsOwnSizesAndGrouting) {
   EXPECT_EQ(wallLines, 2);
 }
 
+// The three-centre arch on walls' diagrams tell no value at the smooth joints
+// of its invert and crown with their side arcs: per half the invert's lowest
+// point, the lower side arc's end at the wall's foot, both wall ends, the
+// upper side arc's start at the wall's top and the crown's top, the two on the
+// centre line once.
+TEST(LiningItemCalculate, ThreeCentreArchDiagramsTellNoValueAtTheSmoothJoints) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+  CLiningSection& sec = *item.GetSection();
+  ASSERT_EQ(sec.m_Chain.size(), 5u);
+  ResultDrawings d;
+  DrawRunFigures(item, sec, 0, d);
+  for (int kind : {0, 2, 6}) {
+    SCOPED_TRACE(kind);
+    int labels = 0;
+    for (const DxfEntity* e = d.diagram[size_t(kind)].m_pHead; e; e = e->m_pNext) {
+      float v = 0;
+      labels += e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v);
+    }
+    EXPECT_EQ(labels, 6 + 4);
+  }
+}
+
 // The high-wall arch sketches its side arch's and crown's radii and angles
 // and three thicknesses (crown, left foot, left springing), no overall sizes;
 // the other parts' grout stands round both side arches at the foot's outer
