@@ -475,6 +475,13 @@ ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size
     if (kind == MemberKind::Fillet || (kind == MemberKind::Arch && !end)) return ResultLabel::None;
     if (kind == MemberKind::Wall) return ResultLabel::WallUnder;
   }
+  // The three-centre arch on walls tells its arcs' values only away from the
+  // smooth joints between invert and lower side arc and between upper side
+  // arc and crown: the invert at its lowest point, the lower side arc at the
+  // wall's foot, the upper one at the wall's top, the crown at its top.
+  if (type == 6 && chain.size() == 5 && kind != MemberKind::Wall) {
+    if ((member == 0 || member == 3) == end) return ResultLabel::None;
+  }
   if (((type == 8 || type == 9) && chain.size() == 3) || (type == 10 && chain.size() == 2)) {
     if (kind == MemberKind::LowerArc) return ResultLabel::BesideUnder;
     if (kind == MemberKind::Arch && !end) return ResultLabel::BesideOver;
@@ -2086,8 +2093,9 @@ struct ValueAnchor {
 // others, which label each member at its middle. The arch on walls, with
 // fillets or not, and the rectangle put the walls' values at half the height
 // over floor and wall; the three-centre arch on walls writes its side arcs'
-// values at the wall's joints, turned with the arcs, and its right wall's and
-// crown's values inside the lining like those of the arch on walls; the
+// values at the wall's joints, turned with the arcs, both walls' values read
+// the same way (the first to the right of the wall's axis) and its crown's
+// upright either side of the centre line; the
 // circle's four stand 45° from the vertical.
 std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, const std::vector<LiningMember>& chain,
                                            int n, float T, bool mirrored) {
@@ -2125,7 +2133,7 @@ std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, 
     const double W = std::fabs(xf), phiB = (chain[0].angle + chain[1].angle / 2) * kDeg,
                  phiT = (chain[4].angle + chain[3].angle / 2) * kDeg, mid = (yf + yt) / 2;
     return {{0, 0, 0, y0, 0, 30},        {1, 0, W, yf, -phiB, T},   {2, 1, -W, mid, 0, 30}, {3, 2, -W, yt, phiT, T},
-            {4, 2, 0, yc, 0, 30},        {3, 2, W, yt, -phiT, T},   {2, 3, W, mid, 0, 30},  {1, 0, -W, yf, phiB, T}};
+            {4, 3, 0, yc, 0, 30},        {3, 2, W, yt, -phiT, T},   {2, 1, W, mid, 0, 30},  {1, 0, -W, yf, phiB, T}};
   }
   if (type == 4 && chain.size() == 4 && chain[1].kind == MemberKind::Fillet && chain[2].kind == MemberKind::Wall) {
     // The fillet's values stand by the middle of its quarter turn, along it.

@@ -528,7 +528,9 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   // by its springing and crown, the high-wall arch by up and down.
   const bool open = m_nType == 10;
   side.heading = open ? "\n侧拱(从拱脚到拱顶等分%d段)\n" : "\n侧拱(从下向上等分%d段):\n\n";
-  const double joint = m_nType == 10 ? kHalfPi - a2 : kHalfPi - (a1 + a2);
+  // The high-wall arch's kink is taken from the angles in degrees, so that side
+  // and crown arches whose angles add up to 90° meet without any turn.
+  const double joint = m_nType == 10 ? kHalfPi - a2 : kPi / 2 - (V(6) + V(10)) * kPi / 180;
   LiningMember crown = Curved(MemberKind::Arch, V(9), a2, V(14), V(15), V(11), joint,
                               open ? "\n顶拱(从拱脚到拱顶等分%d段):\n\n" : "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   crown.y0 = SideRise();

@@ -258,6 +258,8 @@ class CLiningSideArchShape : public CLiningShapeRecord {
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  // A high-wall arch line may stop early: the fields it leaves out keep their values.
+  bool KeepsUnsuppliedFields() const override { return m_nType == 11; }
 };
 
 // Section type 6 "直墙三心圆拱形": a three-centred invert (invert arc and side

@@ -1094,6 +1094,31 @@ TEST(LiningSketch, TheThreeCentreArchOnWallsDrawsItsOwnSizesAndGrouting) {
   EXPECT_EQ(wallLines, 2);
 }
 
+// The three-centre arch on walls' diagrams tell no value at the smooth joints
+// of its invert and crown with their side arcs: per half the invert's lowest
+// point, the lower side arc's end at the wall's foot, both wall ends, the
+// upper side arc's start at the wall's top and the crown's top, the two on the
+// centre line once.
+TEST(LiningItemCalculate, ThreeCentreArchDiagramsTellNoValueAtTheSmoothJoints) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+  CLiningSection& sec = *item.GetSection();
+  ASSERT_EQ(sec.m_Chain.size(), 5u);
+  ResultDrawings d;
+  DrawRunFigures(item, sec, 0, d);
+  for (int kind : {0, 2, 6}) {
+    SCOPED_TRACE(kind);
+    int labels = 0;
+    for (const DxfEntity* e = d.diagram[size_t(kind)].m_pHead; e; e = e->m_pNext) {
+      float v = 0;
+      labels += e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v);
+    }
+    EXPECT_EQ(labels, 6 + 4);
+  }
+}
+
 // The high-wall arch sketches its side arch's and crown's radii and angles
 // and three thicknesses (crown, left foot, left springing), no overall sizes;
 // the other parts' grout stands round both side arches at the foot's outer
@@ -2369,8 +2394,9 @@ TEST(LiningItemCalculate, TwoSidedOpenArchWritesItsWallValuesByTheirHeights) {
 
 // The three-centre arch on walls writes its side arcs' bar areas at the
 // wall's joints, the lower arc's at the wall foot and the upper arc's at the
-// wall top, each turned with its arc (mirrored on the right); the walls'
-// inner values stand inside the lining on both halves, the crown's under it.
+// wall top, each turned with its arc (mirrored on the right); both walls'
+// values read the same way, the inner one right of the wall's axis, and the
+// crown's stand upright, the inner one left of the centre line.
 TEST(LiningItemCalculate, ThreeCentreArchWritesItsSideArcsAtTheWallJoints) {
   Folder work;
   CLiningItem item;
@@ -2411,12 +2437,12 @@ TEST(LiningItemCalculate, ThreeCentreArchWritesItsSideArcsAtTheWallJoints) {
       {"left lower side arc at the wall foot", -W, float(foot) * s + 0.2f * T, phiB, T, as(1, 0)},
       {"right lower side arc at the wall foot", W, float(foot) * s + 0.2f * T, -phiB, T, as(1, 0)},
       {"left wall, inner inside", -W + 1.2f * h, mid, 90, h, as(2, 0)},
-      {"right wall, inner inside", W - 0.2f * h, mid, 90, h, as(2, 0)},
-      {"right wall, outer outside", W + 1.2f * h, mid, 90, h, as(2, 1)},
+      {"right wall, inner right of its axis", W + 1.2f * h, mid, 90, h, as(2, 0)},
+      {"right wall, outer left of its axis", W - 0.2f * h, mid, 90, h, as(2, 1)},
       {"left upper side arc at the wall top", -W, float(top) * s - 1.2f * T, phiT, T, as(3, 0)},
       {"right upper side arc at the wall top", W, float(top) * s - 1.2f * T, -phiT, T, as(3, 0)},
-      {"crown, inner below", 0, float(crown) * s - 1.2f * h, 0, h, as(4, 0)},
-      {"crown, outer above", 0, float(crown) * s + 0.2f * h, 0, h, as(4, 1)},
+      {"crown, inner left of the centre line", -0.2f * h, float(crown) * s, 90, h, as(4, 0)},
+      {"crown, outer right of the centre line", 1.2f * h, float(crown) * s, 90, h, as(4, 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -374,3 +374,83 @@ TEST(LiningOpenArchWall, ParameterEchoFollowsTheForm) {
             std::string::npos);
   EXPECT_EQ(text.find("左支座弹抗系数"), std::string::npos);
 }
+
+// A high-wall arch line that stops after its first values changes those and
+// keeps the rest; a line with a value too many or no number is refused with
+// the section unchanged.
+TEST(LiningSideArches, HighWallArchLinesTakeTheValuesTheySupply) {
+  CLiningSideArchShape source(11);
+  FILE* fp = tmpfile();
+  ASSERT_EQ(source.WriteParams(fp), 0);
+  std::rewind(fp);
+  std::string block;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) block += buf;
+  fclose(fp);
+  const std::string supports = "\n1,0,0,500.000000,500.000000\n";
+  const std::string side = "\n5.000000,60.000000,500.000000,500.000000\n";
+  const std::string thick = "\n0.600000,0.600000,0.600000\n";
+  ASSERT_NE(block.find(supports), std::string::npos) << block;
+  ASSERT_NE(block.find(side), std::string::npos) << block;
+  ASSERT_NE(block.find(thick), std::string::npos) << block;
+  const struct {
+    const std::string* target;
+    const char* line;
+    int result;
+    std::vector<float> expect;  // symmetric, left kind, left k, R1, a1, side k, right side k, hF, hS, hC
+  } cases[] = {
+      {&supports, "0,2", 0, {0, 2, 333, 5, 60, 500, 500, 0.6f, 0.6f, 0.6f}},
+      {&side, "6", 0, {1, 0, 500, 6, 60, 500, 444, 0.6f, 0.6f, 0.6f}},
+      {&side, "6,50,400", 0, {1, 0, 500, 6, 50, 400, 444, 0.6f, 0.6f, 0.6f}},
+      {&thick, "0.8", 0, {1, 0, 500, 5, 60, 500, 500, 0.8f, 0.6f, 0.7f}},
+      {&side, "6,50,400,300,9", -1, {1, 0, 333, 5, 60, 500, 444, 0.6f, 0.6f, 0.7f}},
+      {&thick, "x", -1, {1, 0, 333, 5, 60, 500, 444, 0.6f, 0.6f, 0.7f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string text = block;
+    text.replace(text.find(*c.target), c.target->size(), std::string("\n") + c.line + "\n");
+    FILE* in = tmpfile();
+    std::fputs(text.c_str(), in);
+    std::rewind(in);
+    CLiningSideArchShape s(11);
+    s.m_values[3] = 333;
+    s.m_values[8] = 444;
+    s.m_values[15] = 0.7;
+    EXPECT_EQ(s.ReadParams(in), c.result);
+    fclose(in);
+    const size_t idx[] = {0, 1, 3, 5, 6, 7, 8, 13, 14, 15};
+    for (size_t k = 0; k < 10; ++k) EXPECT_FLOAT_EQ(s.V(idx[k]), c.expect[k]) << "value " << idx[k];
+  }
+}
+
+// Side and crown arches whose angles add up to 90° meet without a kink: the
+// springing's state passes from the side arch into the crown unchanged, in
+// the half and in the whole chain.
+TEST(LiningSideArches, HighWallArchesAtRightAnglesJoinWithoutTurning) {
+  const struct {
+    float a1, a2;
+  } cases[] = {{60, 30}, {70, 20}, {80, 10}, {50, 40}, {75, 15}};
+  for (const auto& c : cases) {
+    for (int symmetricLoads : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << c.a1 << "+" << c.a2 << " symmetric loads " << symmetricLoads);
+      CLiningItem item;
+      item.m_Loads.m_bSymmetric = symmetricLoads;
+      auto& high = *static_cast<CLiningShapeRecord*>(item.GetSection(11));
+      high.m_values[6] = c.a1;
+      high.m_values[10] = c.a2;
+      const std::vector<LiningMember> chain = high.Chain(!symmetricLoads);
+      ASSERT_EQ(chain.size(), symmetricLoads ? 2u : 4u);
+      EXPECT_EQ(chain[1].joint, 0.0);
+      if (!symmetricLoads) EXPECT_EQ(chain[3].joint, 0.0);
+      BookFile book;
+      ASSERT_GE(high.Calculate(book), 0);
+      const int n = high.m_Result.segments;
+      for (int e : {kN, kQ, kU, kV}) {
+        EXPECT_EQ(high.m_Result.Node(1, 0)[e], high.m_Result.Node(0, n)[e]) << "left springing, component " << e;
+        if (!symmetricLoads)
+          EXPECT_EQ(high.m_Result.Node(3, 0)[e], high.m_Result.Node(2, n)[e]) << "right springing, component " << e;
+      }
+    }
+  }
+}
