@@ -442,14 +442,17 @@ TEST(LiningSideArches, HighWallArchesAtRightAnglesJoinWithoutTurning) {
       const std::vector<LiningMember> chain = high.Chain(!symmetricLoads);
       ASSERT_EQ(chain.size(), symmetricLoads ? 2u : 4u);
       EXPECT_EQ(chain[1].joint, 0.0);
-      if (!symmetricLoads) EXPECT_EQ(chain[3].joint, 0.0);
+      if (!symmetricLoads) {
+        EXPECT_EQ(chain[3].joint, 0.0);
+      }
       BookFile book;
       ASSERT_GE(high.Calculate(book), 0);
       const int n = high.m_Result.segments;
       for (int e : {kN, kQ, kU, kV}) {
         EXPECT_EQ(high.m_Result.Node(1, 0)[e], high.m_Result.Node(0, n)[e]) << "left springing, component " << e;
-        if (!symmetricLoads)
+        if (!symmetricLoads) {
           EXPECT_EQ(high.m_Result.Node(3, 0)[e], high.m_Result.Node(2, n)[e]) << "right springing, component " << e;
+        }
       }
     }
   }
