@@ -583,9 +583,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           dx.push_back(float(side * (x + nx * v) * s));
           dy.push_back(Y(y + ny * v));
         } else if (r) {
-          // Deformed shape: u along the chain's tangent, v on the outward normal.
+          // Deformed shape: u along the member the way the chain runs, v on
+          // the outward normal. Every member's outward normal lies a quarter
+          // turn clockwise from its running direction.
           const double* st = r->Node(j, i);
-          const double tx = -ny, ty = nx;  // tangent turning from the normal
+          const double tx = ny, ty = -nx;
           const double u = st[kU] * k, w = st[kV] * k;
           dx.push_back(float(side * (x + nx * w + tx * u) * s));
           dy.push_back(Y(y + ny * w + ty * u));
