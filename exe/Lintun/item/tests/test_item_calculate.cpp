@@ -2562,7 +2562,9 @@ TEST(LiningItemCalculate, ShapesWriteTheirBarAreasAtPointsOfTheirOwn) {
 // The arches, horseshoes, the three-centre metro section and the transition
 // write their bar areas where their own outlines put them, found here from
 // the shapes' parameters; a section calculated whole writes its right half's
-// values from its own right members.
+// values from its own right members. The transition writes its roof's values either
+// side of the roof's middle and its right wall's as its left wall's, the inner
+// value to the right.
 TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints) {
   Folder work;
   struct Want {
@@ -2692,8 +2694,8 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
                           {"lower fillet", -b - c, r - c, 1, 45, T, 1},
                           {"wall", -b - r, r + H / 2, 1, 0, h, 2},
                           {"upper fillet", -b - c, r + H + c, 2, 45, T, 3},
-                          {"roof", 0, 2 * r + H, 2, 0, h, 4}},
-                         {{-1, 0}, {0, 45}, {3, 0}, {2, -45}, {-1, 0}});
+                          {"roof", 0, 2 * r + H, 3, 0, h, 4}},
+                         {{-1, 0}, {0, 45}, {1, 0}, {2, -45}, {-1, 0}});
        }},
       {"transition as an upright oval", 12, [&](CLiningItem& item) { values(item)[0] = 1; },
        [&](const CLiningItem&) {
@@ -2701,7 +2703,7 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
          return mirrored({{"lower arc", -c, r - c, 1, 45, T, 0},
                           {"wall", -r, r + H / 2, 1, 0, h, 1},
                           {"upper arc", -c, r + H + c, 2, 45, T, 2}},
-                         {{0, 45}, {3, 0}, {2, -45}});
+                         {{0, 45}, {1, 0}, {2, -45}});
        }},
   };
   const float off[2][4][2] = {{{0, 0.2f}, {1.2f, 0}, {0, -1.2f}, {-0.2f, 0}},
