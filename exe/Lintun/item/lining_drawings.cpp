@@ -594,9 +594,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           dx.push_back(float(side * (x + nx * v) * s));
           dy.push_back(Y(y + ny * v));
         } else if (r) {
-          // Deformed shape: u along the chain's tangent, v on the outward normal.
+          // Deformed shape: u along the member the way the chain runs, v on
+          // the outward normal. Every member's outward normal lies a quarter
+          // turn clockwise from its running direction.
           const double* st = r->Node(j, i);
-          const double tx = -ny, ty = nx;  // tangent turning from the normal
+          const double tx = ny, ty = -nx;
           const double u = st[kU] * k, w = st[kV] * k;
           dx.push_back(float(side * (x + nx * w + tx * u) * s));
           dy.push_back(Y(y + ny * w + ty * u));
@@ -2222,18 +2224,19 @@ std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, 
   if (type == 12 && chain.size() >= 3) {
     // The transition labels each member it has: the slabs at the centre
     // line, the walls at mid-height, the fillets at the middles of their
-    // quarter turns. Its roof's values stand under and over the roof and its
-    // right wall's inner value inside the lining, as on the rectangle.
+    // quarter turns. Its roof's values stand either side of the roof's middle,
+    // along it, and both walls write theirs the same way round, the inner
+    // value to the right.
     std::vector<ValueAnchor> out, right;
     for (size_t j = 0; j < chain.size(); ++j) {
       const LiningMember& m = chain[j];
       if (m.kind == MemberKind::Floor) {
         out.push_back(on(j, 0, 0, 0, 30));
       } else if (m.kind == MemberKind::Roof) {
-        out.push_back(on(j, n, 2, 0, 30));
+        out.push_back(on(j, n, 3, 0, 30));
       } else if (m.kind == MemberKind::Wall) {
         out.push_back(on(j, half, 1, 0, 30));
-        right.push_back(mirror(out.back(), 3, 0));
+        right.push_back(mirror(out.back(), 1, 0));
       } else if (m.kind == MemberKind::Fillet || m.kind == MemberKind::Invert) {
         out.push_back(on(j, half, 1, 45, T));
         right.push_back(mirror(out.back(), 0, 45));

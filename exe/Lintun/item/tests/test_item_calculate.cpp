@@ -1633,6 +1633,60 @@ TEST(LiningItemCalculate, DiagramOrdinatesStandAtTheirKindsScale) {
   }
 }
 
+// The deformed shape moves each point of the axis by its displacement along
+// the member in the direction the calculation runs (from the centre line of
+// the floor outwards, up the wall, along the roof back to the centre line)
+// and by the normal displacement outwards, both at the normal displacement's
+// scale: a wall that shortens under its load is drawn shorter, not longer.
+TEST(LiningItemCalculate, DeformedShapeMovesEachPointAlongItsMemberAsTheChainRuns) {
+  Folder work;
+  const struct {
+    const char* what;
+    int type;
+  } cases[] = {{"rectangle", 13}, {"transition", 12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    lining::CLiningSection& sec = *item.GetSection();
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    CFRect ext;
+    sec.GetExtent(ext);
+    const double s = 1000.0 / std::max(ext.Width(), ext.Height()), k = sec.m_fDiagScale[kV];
+    const int n = item.m_nSegments;
+    std::vector<std::pair<double, double>> points;
+    for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_POLYLINE && e->m_nColor == 3)
+        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({v.x, v.y});
+    ASSERT_FALSE(points.empty());
+    const double a = sec.GetHalfWidth(1);
+    const CFRect axis = InColour(d.diagram[7], 7).extent;
+    const double ox = axis.left + a * s, oy = axis.top;
+    double largestAlong = 0;
+    for (size_t j = 0; j < sec.m_Chain.size(); ++j)
+      for (int i : {0, n}) {
+        double x, y, nx, ny, xb, yb, xf, yf;
+        sec.MemberPoint(sec.m_Chain[j], n, i, x, y, nx, ny);
+        // The way the member runs, from its points just before and after.
+        sec.MemberPoint(sec.m_Chain[j], n, i - 0.01, xb, yb, nx, ny);
+        sec.MemberPoint(sec.m_Chain[j], n, i + 0.01, xf, yf, nx, ny);
+        const double len = std::hypot(xf - xb, yf - yb), tx = (xf - xb) / len, ty = (yf - yb) / len;
+        sec.MemberPoint(sec.m_Chain[j], n, i, x, y, nx, ny);
+        const double* st = sec.m_Result.Node(int(j), i);
+        largestAlong = std::max(largestAlong, std::fabs(st[kU]) * k * s);
+        const double X = ox + (x - a + (tx * st[kU] + nx * st[kV]) * k) * s,
+                     Y = oy + (y + (ty * st[kU] + ny * st[kV]) * k) * s;
+        const bool found = std::any_of(points.begin(), points.end(), [&](const auto& p) {
+          return std::hypot(p.first - X, p.second - Y) <= 0.05;
+        });
+        EXPECT_TRUE(found) << "member " << j << " end " << i << " at " << X << ", " << Y;
+      }
+    EXPECT_GT(largestAlong, 0.5) << "the displacements along the members show in the drawing";
+  }
+}
+
 // The deformed shape tells each joint's displacements along and across the
 // member in mm, "(u, v)", once on each half of a symmetric section: on the
 // floor, wall and arch the floor's ends, the arch's springing and the crown on
@@ -2559,7 +2613,9 @@ TEST(LiningItemCalculate, ShapesWriteTheirBarAreasAtPointsOfTheirOwn) {
 // The arches, horseshoes, the three-centre metro section and the transition
 // write their bar areas where their own outlines put them, found here from
 // the shapes' parameters; a section calculated whole writes its right half's
-// values from its own right members.
+// values from its own right members. The transition writes its roof's values either
+// side of the roof's middle and its right wall's as its left wall's, the inner
+// value to the right.
 TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints) {
   Folder work;
   struct Want {
@@ -2689,8 +2745,8 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
                           {"lower fillet", -b - c, r - c, 1, 45, T, 1},
                           {"wall", -b - r, r + H / 2, 1, 0, h, 2},
                           {"upper fillet", -b - c, r + H + c, 2, 45, T, 3},
-                          {"roof", 0, 2 * r + H, 2, 0, h, 4}},
-                         {{-1, 0}, {0, 45}, {3, 0}, {2, -45}, {-1, 0}});
+                          {"roof", 0, 2 * r + H, 3, 0, h, 4}},
+                         {{-1, 0}, {0, 45}, {1, 0}, {2, -45}, {-1, 0}});
        }},
       {"transition as an upright oval", 12, [&](CLiningItem& item) { values(item)[0] = 1; },
        [&](const CLiningItem&) {
@@ -2698,7 +2754,7 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
          return mirrored({{"lower arc", -c, r - c, 1, 45, T, 0},
                           {"wall", -r, r + H / 2, 1, 0, h, 1},
                           {"upper arc", -c, r + H + c, 2, 45, T, 2}},
-                         {{0, 45}, {3, 0}, {2, -45}});
+                         {{0, 45}, {1, 0}, {2, -45}});
        }},
   };
   const float off[2][4][2] = {{{0, 0.2f}, {1.2f, 0}, {0, -1.2f}, {-0.2f, 0}},
@@ -3380,7 +3436,8 @@ TEST(LiningRunFigure, GridIsSetByTheSketchAndTheSevenDiagrams) {
     int type;
     float scale;  // of the normal displacement, which the deformed shape takes
   } cases[] = {{"arch on walls", 3, 200}, {"arch on walls, a far-drawn deformed shape", 3, 20000},
-               {"circle, a far-drawn deformed shape", 0, 20000}};
+               {"circle, a far-drawn deformed shape", 0, 20000},
+               {"arch on walls without a floor, a far-drawn deformed shape", 2, 20000}};
   int deformedLargest = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
