@@ -374,3 +374,57 @@ TEST(LiningOpenArchWall, ParameterEchoFollowsTheForm) {
             std::string::npos);
   EXPECT_EQ(text.find("左支座弹抗系数"), std::string::npos);
 }
+
+// An arch of two unequal sides and its mirror image carry a load symmetric
+// about the crown's vertical alike: each foot of one holds what the other
+// foot of the mirror holds, so the load points of the two members, measured
+// from the left springing and from the lower springing's level, stand where
+// the arch does.
+TEST(LiningArch, UnequalSidesAndTheirMirrorImageAgree) {
+  struct Side {
+    float angle, foot, resist;
+    int support;
+  };
+  const Side a{40, 0.9f, 300, 1}, b{65, 0.7f, 600, 0};
+  auto run = [](const Side& left, const Side& right, LiningRunResult& out) {
+    CLiningItem item;
+    item.m_nSegments = 40;
+    item.m_Loads.m_bSymmetric = 0;
+    item.m_Loads.m_fInnerHead = 0;
+    item.m_Loads.m_fCrownGrout = 0;
+    item.m_Loads.m_fSideUpper = item.m_Loads.m_fRightUpper = 30;
+    item.m_Loads.m_fSideLower = item.m_Loads.m_fRightLower = 30;
+    auto& arch = *static_cast<CLiningArch*>(item.GetSection(1));
+    arch.m_nSymmetric = 0;
+    arch.m_fAngleLeft = left.angle;
+    arch.m_fLeftFootThickness = left.foot;
+    arch.m_fLeftResistK = left.resist;
+    arch.m_nLeftSupport = left.support;
+    arch.m_fAngleRight = right.angle;
+    arch.m_fRightFootThickness = right.foot;
+    arch.m_fRightResistK = right.resist;
+    arch.m_nRightSupport = right.support;
+    BookFile book;
+    ASSERT_GE(arch.Calculate(book), 0);
+    out = arch.m_Result;
+  };
+  LiningRunResult ab, ba;
+  run(a, b, ab);
+  run(b, a, ba);
+  ASSERT_EQ(ab.members, 2);
+  ASSERT_EQ(ba.members, 2);
+  const int n = ab.segments;
+  double size[6] = {};
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i <= n; ++i)
+      for (int e = 0; e < 6; ++e) size[e] = std::max(size[e], std::fabs(ab.Node(j, i)[e]));
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i <= n; ++i) {
+      const double* p = ab.Node(j, i);
+      const double* q = ba.Node(1 - j, n - i);
+      for (int e = 0; e < 6; ++e) {
+        const double mirror = (e == kQ || e == kU || e == kW) ? -1.0 : 1.0;
+        EXPECT_NEAR(q[e], mirror * p[e], 1e-3 * size[e]) << "member " << j << " node " << i << " component " << e;
+      }
+    }
+}
