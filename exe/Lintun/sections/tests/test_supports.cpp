@@ -428,3 +428,33 @@ TEST(LiningArch, UnequalSidesAndTheirMirrorImageAgree) {
       }
     }
 }
+
+// The centre stands R·cos of the larger angle under the lower springing's
+// level; a symmetric arch takes its left angle whatever the right field holds.
+TEST(LiningArch, CentreLiesUnderTheLowerSpringing) {
+  const struct {
+    int symmetric;
+    float left, right, y;
+  } cases[] = {
+      {1, 60, 30, -2.5f},         // the right field is not used
+      {0, 40, 60, -2.5f},         // the right side is the lower
+      {0, 60, 40, -2.5f},         // the left side is the lower
+      {0, 45, 45, -3.5355339f},   // equal sides
+      {1, 90, 90, 0.0f},          // a half circle stands on its centre
+  };
+  for (const auto& c : cases) {
+    CLiningArch a;
+    a.m_nSymmetric = c.symmetric;
+    a.m_fAngleLeft = c.left;
+    a.m_fAngleRight = c.right;
+    float x = 7, y = 7;
+    a.GetArchCentre(&x, &y);
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_NEAR(y, c.y, 1e-5) << c.symmetric << " " << c.left << " " << c.right;
+    float only = 7;
+    a.GetArchCentre(nullptr, &only);
+    EXPECT_EQ(only, y);
+    a.GetArchCentre(&x, nullptr);
+    EXPECT_EQ(x, 0.0f);
+  }
+}
