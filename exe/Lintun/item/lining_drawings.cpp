@@ -2524,6 +2524,8 @@ int DrawOutlineOf(CBase_SGT& c, const CLiningSection& sec, int type) {
   const bool mirrored = sec.DrawMirrored();
   if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) DrawInvertWallOutline(c, *inv, n, s);
   else DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", type);
+  // The high-wall arch's figure of bar areas stands on its supports, as its sketch does.
+  if (type == 11) DrawSupports(c, sec, chain, n, s, T, mirrored);
   c.SetCurColor("7");
   const std::vector<ValueAnchor> anchors = ShapeValueAnchors(type, sec, chain, n, T, mirrored);
   for (const ValueAnchor& v : anchors)

@@ -1110,6 +1110,47 @@ TEST(LiningSketch, TheHighWallArchDrawsItsOwnSizesAndGrouting) {
   EXPECT_NEAR(values[0]->m_fY, q * std::sin(30 * 3.14159265358979 / 180) * s, 0.05f);
 }
 
+// The high-wall arch's figure of bar areas stands on its two supports, each
+// under its foot below the supports' level: a hinge's small circle of half a
+// text height, a fixed or an elastic foot its ground line.
+TEST(LiningResultFigures, TheHighWallArchOutlineStandsOnItsSupports) {
+  const struct {
+    int kind;
+    size_t circles;
+  } cases[] = {{0, 2}, {1, 0}, {2, 0}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.kind);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = 11;
+    auto& w = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    w.m_values[1] = k.kind;
+    ASSERT_GE(item.Calculate(work.str(), "I"), 0);
+    CBase_SGT outline;
+    lining::PrepareDrawing(outline);
+    w.DrawOutlineFigure(&outline);
+    const float s = w.m_fDrawScale, T = w.m_fTextHeight;
+    // The feet stand on the axis 4 m off the centre line (x0 + w = 2.5 + 1.5).
+    const float foot = 4 * s;
+    size_t circles = 0;
+    int under[2] = {0, 0};
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_CIRCLE) {
+        const auto* c = static_cast<const DxfCircle*>(e);
+        EXPECT_FLOAT_EQ(c->m_fR, T / 2);
+        EXPECT_NEAR(std::fabs(c->m_fCX), foot, 0.01f);
+        ++circles;
+      }
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::min(l->m_fY1, l->m_fY2) < -1) ++under[l->m_fX1 + l->m_fX2 < 0 ? 0 : 1];
+    }
+    EXPECT_EQ(circles, k.circles);
+    EXPECT_GT(under[0], 0) << "left support";
+    EXPECT_GT(under[1], 0) << "right support";
+  }
+}
+
 // The three-centre metro section sketches the half width, the wall's height,
 // every arc's radius, the invert's and the crown's angles and three
 // thicknesses (the invert's, the wall's, the crown's); crown grout reaching
