@@ -2594,7 +2594,8 @@ int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half
 int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, m_nType, n, kind, half, m_fDrawScale, m_fTextHeight);
-  return 0;
+  // The high-wall arch reports each seismic half it draws with 1.
+  return m_nType == 11 ? 1 : 0;
 }
 
 int CLiningCircle::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 0) : -1; }

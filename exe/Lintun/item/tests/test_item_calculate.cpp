@@ -1151,6 +1151,46 @@ TEST(LiningResultFigures, TheHighWallArchOutlineStandsOnItsSupports) {
   }
 }
 
+// The high-wall arch's seismic band stands off the axis by the force at each
+// node, the thickest lining's band at the engineer's fraction of the half
+// width x0 + w: with every thickness 0.6 m the band runs 4 m × 0.5 = 2 m
+// outside the axis. Each half tells its foot and its springing a text height
+// over the band; the crown is told once, by the left half.
+TEST(LiningSeismicDiagram, TheHighWallArchBandStandsOffItsArches) {
+  CLiningItem item;
+  item.m_nSectionType = 11;
+  CLiningSection& sec = *item.GetSection();
+  const double s = 100, T = sec.m_fTextHeight;
+  // xs = R1·cos a1 − w = 1; the crown arch's centre yc = R1·sin a1 − R2·cos a2.
+  const double k = 3.14159265358979 / 180, xs = 1, q = 5 + 2.0, yc = 5 * std::sin(60 * k) - 3 * std::cos(30 * k);
+  const struct {
+    int kind;
+    const char* value;  // t·c for the forces, t²·c/4 for the moment
+  } kinds[] = {{0, "60.00"}, {1, "60.00"}, {2, "9.00"}};
+  for (const auto& c : kinds) {
+    SCOPED_TRACE(c.kind);
+    sec.m_fSeismicStress[c.kind] = 100;
+    sec.m_fDiagScale[c.kind] = 0.5f;
+    sec.m_fDrawScale = float(s);
+    CBase_SGT d;
+    PrepareDrawing(d);
+    for (int half : {1, 0}) EXPECT_EQ(sec.DrawSeismicDiagram(&d, c.kind, item.m_nSegments, half), 1);
+    std::set<std::pair<long, long>> told;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT || e->m_nColor != 3) continue;
+      const auto* t = static_cast<const DxfText*>(e);
+      EXPECT_EQ(t->m_strText.str(), c.value);
+      told.insert({std::lround(t->m_fX), std::lround(t->m_fY)});
+    }
+    const double footY = T, springX = (xs - q * std::sin(30 * k)) * s, springY = q * std::cos(30 * k) * s + T;
+    const std::set<std::pair<long, long>> want = {
+        {std::lround((xs - q) * s), std::lround(footY)},  {std::lround(-(xs - q) * s), std::lround(footY)},
+        {std::lround(springX), std::lround(springY)},     {std::lround(-springX), std::lround(springY)},
+        {0, std::lround((yc + 3 + 2) * s + T)}};
+    EXPECT_EQ(told, want);
+  }
+}
+
 // The three-centre metro section sketches the half width, the wall's height,
 // every arc's radius, the invert's and the crown's angles and three
 // thicknesses (the invert's, the wall's, the crown's); crown grout reaching
