@@ -1191,6 +1191,66 @@ TEST(LiningSeismicDiagram, TheHighWallArchBandStandsOffItsArches) {
   }
 }
 
+// The high-wall arch's result diagrams: each half's line leaves the axis at
+// the foot, comes back to it at the springing and runs on over the crown's
+// half as one line (drawn whole, the crown's right half and the right side
+// arch are lines of their own, each back on the axis at the springing). The
+// side arches' ends are told a height under their ordinates, the crown's
+// springings a height over them, beside the ordinate as it goes; the crown
+// two heights left, above or below, by the left half alone.
+TEST(LiningResultFigures, TheHighWallArchDiagramsReturnAtTheSpringingAndTellTheirEnds) {
+  const struct {
+    int whole;
+    std::vector<size_t> lines;  // vertices of each line
+    int under, over, crownLike;
+  } cases[] = {{0, {12, 12}, 4, 2, 1}, {1, {12, 6, 7}, 4, 1, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.whole);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = 11;
+    item.m_nSegments = 4;
+    if (c.whole) item.m_Loads.m_bSymmetric = 0;
+    ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+    CLiningSection& sec = *item.GetSection();
+    ResultDrawings d;
+    DrawRunFigures(item, sec, 0, d);
+    const float T = sec.m_fTextHeight;
+    std::vector<size_t> lines;
+    std::vector<std::pair<float, float>> points, axis, labels;
+    for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext) {
+      float v = 0;
+      if (e->m_nType == DXF_POLYLINE) {
+        const auto& vs = static_cast<const DxfPolyline*>(e)->m_aVertex;
+        if (e->m_nColor == 3) lines.push_back(vs.size());
+        for (const DxfVertex& p : vs) (e->m_nColor == 3 ? points : axis).push_back({p.x, p.y});
+      }
+      if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
+        labels.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
+    }
+    EXPECT_EQ(lines, c.lines);
+    // Every end of the centre line's arcs, the feet and the springings, is a
+    // point of the diagram's lines.
+    for (const auto& a : axis)
+      EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](auto& p) {
+        return std::fabs(p.first - a.first) < 0.01f && std::fabs(p.second - a.second) < 0.01f;
+      })) << a.first << "," << a.second;
+    auto count = [&](float dx1, float dx2, float dy) {
+      int k = 0;
+      for (const auto& l : labels)
+        k += std::any_of(points.begin(), points.end(), [&](auto& p) {
+          return std::fabs(l.second - (p.second + dy * T)) < 0.01f &&
+                 (std::fabs(l.first - (p.first + dx1 * T)) < 0.01f || std::fabs(l.first - (p.first + dx2 * T)) < 0.01f);
+        });
+      return k;
+    };
+    EXPECT_EQ(count(1, -5, -1), c.under) << "the side arches' ends";
+    EXPECT_EQ(count(1, -5, 1), c.over) << "the crown's springings";
+    EXPECT_EQ(count(-2, -2, 2) + count(-2, -2, -2), c.crownLike) << "the crown, and drawn whole the right springing";
+    EXPECT_EQ(labels.size(), size_t(c.under + c.over + c.crownLike));
+  }
+}
+
 // The three-centre metro section sketches the half width, the wall's height,
 // every arc's radius, the invert's and the crown's angles and three
 // thicknesses (the invert's, the wall's, the crown's); crown grout reaching
