@@ -594,7 +594,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         } else if (r) {
           // Deformed shape: u along the chain's tangent, v on the outward normal.
           const double* st = r->Node(j, i);
-          const double tx = -ny, ty = nx;  // tangent turning from the normal
+          // The high-wall arch's chain runs clockwise round the section, so u
+          // (along the chain) lies on the normal turned back a quarter: the
+          // side arch's and the crown's states then place their common
+          // springing at one displaced point.
+          const double tx = type == 11 ? ny : -ny, ty = type == 11 ? -nx : nx;
           const double u = st[kU] * k, w = st[kV] * k;
           dx.push_back(float(side * (x + nx * w + tx * u) * s));
           dy.push_back(Y(y + ny * w + ty * u));

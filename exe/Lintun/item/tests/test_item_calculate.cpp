@@ -1251,6 +1251,49 @@ TEST(LiningResultFigures, TheHighWallArchDiagramsReturnAtTheSpringingAndTellThei
   }
 }
 
+// The high-wall arch's deformed shape moves each node by u along the chain
+// and v on the outward normal. Where the side arch meets the crown at a kink
+// (a1 + a2 = 80°) the two members' states of the springing, each in its own
+// frame, are one displacement, so both place the springing at one point, on
+// the half drawn as calculated, on its mirror and along the whole chain.
+TEST(LiningResultFigures, TheHighWallArchDeformsItsSpringingAsOnePoint) {
+  for (int whole : {0, 1}) {
+    SCOPED_TRACE(whole);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = 11;
+    if (whole) item.m_Loads.m_bSymmetric = 0;
+    auto& w = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    w.m_values[6] = 50;
+    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    ASSERT_EQ(w.m_Chain.size(), whole ? 4u : 2u);
+    ResultDrawings d;
+    DrawRunFigures(item, w, 0, d);
+    std::vector<std::pair<float, float>> axis, moved;
+    for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_POLYLINE)
+        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex)
+          (e->m_nColor == 3 ? moved : axis).push_back({v.x, v.y});
+    // The springings are the centre line's ends that stand highest.
+    std::vector<std::pair<float, float>> springings;
+    const float top = std::max_element(axis.begin(), axis.end(), [](auto& a, auto& b) { return a.second < b.second; })->second;
+    for (const auto& p : axis)
+      if (std::fabs(p.second - top) < 0.01f &&
+          std::none_of(springings.begin(), springings.end(), [&](auto& q) { return std::fabs(q.first - p.first) < 0.01f; }))
+        springings.push_back(p);
+    ASSERT_EQ(springings.size(), 2u);
+    for (const auto& b : springings) {
+      std::vector<std::pair<float, float>> near;
+      for (const auto& p : moved)
+        if (std::hypot(p.first - b.first, p.second - b.second) < 20) near.push_back(p);
+      ASSERT_EQ(near.size(), 2u) << "the side arch's end and the crown's start";
+      EXPECT_GT(std::hypot(near[0].first - b.first, near[0].second - b.second), 1.0f) << "the springing moves";
+      EXPECT_NEAR(near[0].first, near[1].first, 0.05f);
+      EXPECT_NEAR(near[0].second, near[1].second, 0.05f);
+    }
+  }
+}
+
 // The three-centre metro section sketches the half width, the wall's height,
 // every arc's radius, the invert's and the crown's angles and three
 // thicknesses (the invert's, the wall's, the crown's); crown grout reaching
