@@ -482,6 +482,15 @@ ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size
   if (type == 6 && chain.size() == 5 && kind != MemberKind::Wall) {
     if ((member == 0 || member == 3) == end) return ResultLabel::None;
   }
+  // The high-wall arch tells both ends of each side arch a height under
+  // their ordinates and its crown's springings a height over them, beside
+  // the ordinate as it goes; the crown by the left half alone, two heights
+  // off. Drawn whole, the crown's right half tells its springing only.
+  if (type == 11 && (chain.size() == 2 || chain.size() == 4)) {
+    if (kind == MemberKind::UpperArc) return ResultLabel::BesideUnder;
+    if (member == 2) return end ? ResultLabel::OverOrUnder : ResultLabel::None;
+    return end ? ResultLabel::OverOrUnder : ResultLabel::BesideOver;
+  }
   if (((type == 8 || type == 9) && chain.size() == 3) || (type == 10 && chain.size() == 2)) {
     if (kind == MemberKind::LowerArc) return ResultLabel::BesideUnder;
     if (kind == MemberKind::Arch && !end) return ResultLabel::BesideOver;
@@ -533,10 +542,10 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   std::vector<Told> told;
   // Where a diagram returns to the axis: at the chain's own ends and at the
   // corners between members; where members run on smoothly the line runs on
-  // (the horseshoes, open or not, and the arch on walls with an invert return
+  // (the horseshoes, open or not, the high-wall arch and the arch on walls with an invert return
   // at every joint, as their drawings do).
   std::vector<std::array<bool, 2>> closesAt(chain.size(), {true, true});
-  for (size_t j = 0; j + 1 < chain.size() && type != 5 && type != 8 && type != 9 && type != 10; ++j) {
+  for (size_t j = 0; j + 1 < chain.size() && type != 5 && type != 8 && type != 9 && type != 10 && type != 11; ++j) {
     double x0, y0, nx0, ny0, x1, y1, nx1, ny1;
     sec.MemberPoint(chain[j], n, n, x0, y0, nx0, ny0);
     sec.MemberPoint(chain[j + 1], n, 0, x1, y1, nx1, ny1);
@@ -643,7 +652,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         px.insert(px.begin(), carriedX.begin(), carriedX.end());
         py.insert(py.begin(), carriedY.begin(), carriedY.end());
         carriedX.clear(), carriedY.clear();
-        if (type == 5 && m.kind == (closes ? MemberKind::Wall : MemberKind::Invert)) carriedX = px, carriedY = py;
+        // The high-wall arch's left side arch runs on into the crown's left
+        // half as one line, through the springing's axis point on a diagram.
+        const bool carries = (type == 5 && m.kind == (closes ? MemberKind::Wall : MemberKind::Invert)) ||
+                             (type == 11 && j == 0);
+        if (carries) carriedX = px, carriedY = py;
         else c.Draw_Lines(int(px.size()), px.data(), py.data());
         if (component >= 0) {
           // Each member end is labelled on both halves, except where the
@@ -662,7 +675,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
             const float px = dx[size_t(i)], py = dy[size_t(i)], T = textHeight;
             // Most shapes write a value that leaves its point on the axis above
             // it; the arches on walls and the frame write it below.
-            const bool atOrAbove = type == 0 || type == 4 || type == 8 || type == 9 || type == 10;
+            const bool atOrAbove = type == 0 || type == 4 || type == 8 || type == 9 || type == 10 || type == 11;
             const bool right = px >= ax[size_t(i)], above = atOrAbove ? py >= ay[size_t(i)] : py > ay[size_t(i)];
             switch (place) {
               case ResultLabel::None:
@@ -2544,6 +2557,8 @@ int DrawOutlineOf(CBase_SGT& c, const CLiningSection& sec, int type) {
   const bool mirrored = sec.DrawMirrored();
   if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) DrawInvertWallOutline(c, *inv, n, s);
   else DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", type);
+  // The high-wall arch's figure of bar areas stands on its supports, as its sketch does.
+  if (type == 11) DrawSupports(c, sec, chain, n, s, T, mirrored);
   c.SetCurColor("7");
   const std::vector<ValueAnchor> anchors = ShapeValueAnchors(type, sec, chain, n, T, mirrored);
   for (const ValueAnchor& v : anchors)
@@ -2612,7 +2627,8 @@ int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half
 int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, m_nType, n, kind, half, m_fDrawScale, m_fTextHeight);
-  return 0;
+  // The high-wall arch reports each seismic half it draws with 1.
+  return m_nType == 11 ? 1 : 0;
 }
 
 namespace {

@@ -74,6 +74,12 @@ float CLiningArch::GetHalfWidth(int side) const {
   return m_fRadius * std::sin((side ? m_fAngleLeft : m_fAngleRight) * kDeg);
 }
 
+void CLiningArch::GetArchCentre(float* x, float* y) const {
+  const float angle = m_nSymmetric || m_fAngleLeft > m_fAngleRight ? m_fAngleLeft : m_fAngleRight;
+  if (x) *x = 0;
+  if (y) *y = -m_fRadius * std::cos(angle * kDeg);
+}
+
 int CLiningArch::FormSupportRows(double* B, int side) const {
   return side ? SupportBoundary(m_nLeftSupport, B, m_fLeftSupportK, m_fLeftFootThickness, m_fE, 1)
               : SupportBoundary(RightSupport(), B, RightSupportK(), RightFoot(), m_fE, 0);

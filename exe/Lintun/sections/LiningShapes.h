@@ -108,6 +108,10 @@ class CLiningArch : public CLiningSection {
   int RightSupport() const { return m_nSymmetric ? m_nLeftSupport : m_nRightSupport; }
   int SupportKind(int side) const override { return side ? m_nLeftSupport : RightSupport(); }
   float RightSupportK() const { return m_nSymmetric ? m_fLeftSupportK : m_fRightSupportK; }
+  // The arch's centre below the crown; the origin is at the lower
+  // springing's level, so the centre lies R·cos of the larger angle under it.
+  // Either output may be absent.
+  void GetArchCentre(float* x, float* y) const;
   // Boundary rows of the left (side 1) or right (side 0) support.
   int FormSupportRows(double* B, int side) const;
   std::vector<LiningMember> Chain(bool whole) const;

@@ -1160,6 +1160,190 @@ TEST(LiningSketch, TheHighWallArchDrawsItsOwnSizesAndGrouting) {
   EXPECT_NEAR(values[0]->m_fY, q * std::sin(30 * 3.14159265358979 / 180) * s, 0.05f);
 }
 
+// The high-wall arch's figure of bar areas stands on its two supports, each
+// under its foot below the supports' level: a hinge's small circle of half a
+// text height, a fixed or an elastic foot its ground line.
+TEST(LiningResultFigures, TheHighWallArchOutlineStandsOnItsSupports) {
+  const struct {
+    int kind;
+    size_t circles;
+  } cases[] = {{0, 2}, {1, 0}, {2, 0}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.kind);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = 11;
+    auto& w = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    w.m_values[1] = k.kind;
+    ASSERT_GE(item.Calculate(work.str(), "I"), 0);
+    CBase_SGT outline;
+    lining::PrepareDrawing(outline);
+    w.DrawOutlineFigure(&outline);
+    const float s = w.m_fDrawScale, T = w.m_fTextHeight;
+    // The feet stand on the axis 4 m off the centre line (x0 + w = 2.5 + 1.5).
+    const float foot = 4 * s;
+    size_t circles = 0;
+    int under[2] = {0, 0};
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_CIRCLE) {
+        const auto* c = static_cast<const DxfCircle*>(e);
+        EXPECT_FLOAT_EQ(c->m_fR, T / 2);
+        EXPECT_NEAR(std::fabs(c->m_fCX), foot, 0.01f);
+        ++circles;
+      }
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::min(l->m_fY1, l->m_fY2) < -1) ++under[l->m_fX1 + l->m_fX2 < 0 ? 0 : 1];
+    }
+    EXPECT_EQ(circles, k.circles);
+    EXPECT_GT(under[0], 0) << "left support";
+    EXPECT_GT(under[1], 0) << "right support";
+  }
+}
+
+// The high-wall arch's seismic band stands off the axis by the force at each
+// node, the thickest lining's band at the engineer's fraction of the half
+// width x0 + w: with every thickness 0.6 m the band runs 4 m × 0.5 = 2 m
+// outside the axis. Each half tells its foot and its springing a text height
+// over the band; the crown is told once, by the left half.
+TEST(LiningSeismicDiagram, TheHighWallArchBandStandsOffItsArches) {
+  CLiningItem item;
+  item.m_nSectionType = 11;
+  CLiningSection& sec = *item.GetSection();
+  const double s = 100, T = sec.m_fTextHeight;
+  // xs = R1·cos a1 − w = 1; the crown arch's centre yc = R1·sin a1 − R2·cos a2.
+  const double k = 3.14159265358979 / 180, xs = 1, q = 5 + 2.0, yc = 5 * std::sin(60 * k) - 3 * std::cos(30 * k);
+  const struct {
+    int kind;
+    const char* value;  // t·c for the forces, t²·c/4 for the moment
+  } kinds[] = {{0, "60.00"}, {1, "60.00"}, {2, "9.00"}};
+  for (const auto& c : kinds) {
+    SCOPED_TRACE(c.kind);
+    sec.m_fSeismicStress[c.kind] = 100;
+    sec.m_fDiagScale[c.kind] = 0.5f;
+    sec.m_fDrawScale = float(s);
+    CBase_SGT d;
+    PrepareDrawing(d);
+    for (int half : {1, 0}) EXPECT_EQ(sec.DrawSeismicDiagram(&d, c.kind, item.m_nSegments, half), 1);
+    std::set<std::pair<long, long>> told;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT || e->m_nColor != 3) continue;
+      const auto* t = static_cast<const DxfText*>(e);
+      EXPECT_EQ(t->m_strText.str(), c.value);
+      told.insert({std::lround(t->m_fX), std::lround(t->m_fY)});
+    }
+    const double footY = T, springX = (xs - q * std::sin(30 * k)) * s, springY = q * std::cos(30 * k) * s + T;
+    const std::set<std::pair<long, long>> want = {
+        {std::lround((xs - q) * s), std::lround(footY)},  {std::lround(-(xs - q) * s), std::lround(footY)},
+        {std::lround(springX), std::lround(springY)},     {std::lround(-springX), std::lround(springY)},
+        {0, std::lround((yc + 3 + 2) * s + T)}};
+    EXPECT_EQ(told, want);
+  }
+}
+
+// The high-wall arch's result diagrams: each half's line leaves the axis at
+// the foot, comes back to it at the springing and runs on over the crown's
+// half as one line (drawn whole, the crown's right half and the right side
+// arch are lines of their own, each back on the axis at the springing). The
+// side arches' ends are told a height under their ordinates, the crown's
+// springings a height over them, beside the ordinate as it goes; the crown
+// two heights left, above or below, by the left half alone.
+TEST(LiningResultFigures, TheHighWallArchDiagramsReturnAtTheSpringingAndTellTheirEnds) {
+  const struct {
+    int whole;
+    std::vector<size_t> lines;  // vertices of each line
+    int under, over, crownLike;
+  } cases[] = {{0, {12, 12}, 4, 2, 1}, {1, {12, 6, 7}, 4, 1, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.whole);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = 11;
+    item.m_nSegments = 4;
+    if (c.whole) item.m_Loads.m_bSymmetric = 0;
+    ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+    CLiningSection& sec = *item.GetSection();
+    ResultDrawings d;
+    DrawRunFigures(item, sec, 0, d);
+    const float T = sec.m_fTextHeight;
+    std::vector<size_t> lines;
+    std::vector<std::pair<float, float>> points, axis, labels;
+    for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext) {
+      float v = 0;
+      if (e->m_nType == DXF_POLYLINE) {
+        const auto& vs = static_cast<const DxfPolyline*>(e)->m_aVertex;
+        if (e->m_nColor == 3) lines.push_back(vs.size());
+        for (const DxfVertex& p : vs) (e->m_nColor == 3 ? points : axis).push_back({p.x, p.y});
+      }
+      if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
+        labels.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
+    }
+    EXPECT_EQ(lines, c.lines);
+    // Every end of the centre line's arcs, the feet and the springings, is a
+    // point of the diagram's lines.
+    for (const auto& a : axis)
+      EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](auto& p) {
+        return std::fabs(p.first - a.first) < 0.01f && std::fabs(p.second - a.second) < 0.01f;
+      })) << a.first << "," << a.second;
+    auto count = [&](float dx1, float dx2, float dy) {
+      int k = 0;
+      for (const auto& l : labels)
+        k += std::any_of(points.begin(), points.end(), [&](auto& p) {
+          return std::fabs(l.second - (p.second + dy * T)) < 0.01f &&
+                 (std::fabs(l.first - (p.first + dx1 * T)) < 0.01f || std::fabs(l.first - (p.first + dx2 * T)) < 0.01f);
+        });
+      return k;
+    };
+    EXPECT_EQ(count(1, -5, -1), c.under) << "the side arches' ends";
+    EXPECT_EQ(count(1, -5, 1), c.over) << "the crown's springings";
+    EXPECT_EQ(count(-2, -2, 2) + count(-2, -2, -2), c.crownLike) << "the crown, and drawn whole the right springing";
+    EXPECT_EQ(labels.size(), size_t(c.under + c.over + c.crownLike));
+  }
+}
+
+// The high-wall arch's deformed shape moves each node by u along the chain
+// and v on the outward normal. Where the side arch meets the crown at a kink
+// (a1 + a2 = 80°) the two members' states of the springing, each in its own
+// frame, are one displacement, so both place the springing at one point, on
+// the half drawn as calculated, on its mirror and along the whole chain.
+TEST(LiningResultFigures, TheHighWallArchDeformsItsSpringingAsOnePoint) {
+  for (int whole : {0, 1}) {
+    SCOPED_TRACE(whole);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = 11;
+    if (whole) item.m_Loads.m_bSymmetric = 0;
+    auto& w = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    w.m_values[6] = 50;
+    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    ASSERT_EQ(w.m_Chain.size(), whole ? 4u : 2u);
+    ResultDrawings d;
+    DrawRunFigures(item, w, 0, d);
+    std::vector<std::pair<float, float>> axis, moved;
+    for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_POLYLINE)
+        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex)
+          (e->m_nColor == 3 ? moved : axis).push_back({v.x, v.y});
+    // The springings are the centre line's ends that stand highest.
+    std::vector<std::pair<float, float>> springings;
+    const float top = std::max_element(axis.begin(), axis.end(), [](auto& a, auto& b) { return a.second < b.second; })->second;
+    for (const auto& p : axis)
+      if (std::fabs(p.second - top) < 0.01f &&
+          std::none_of(springings.begin(), springings.end(), [&](auto& q) { return std::fabs(q.first - p.first) < 0.01f; }))
+        springings.push_back(p);
+    ASSERT_EQ(springings.size(), 2u);
+    for (const auto& b : springings) {
+      std::vector<std::pair<float, float>> near;
+      for (const auto& p : moved)
+        if (std::hypot(p.first - b.first, p.second - b.second) < 20) near.push_back(p);
+      ASSERT_EQ(near.size(), 2u) << "the side arch's end and the crown's start";
+      EXPECT_GT(std::hypot(near[0].first - b.first, near[0].second - b.second), 1.0f) << "the springing moves";
+      EXPECT_NEAR(near[0].first, near[1].first, 0.05f);
+      EXPECT_NEAR(near[0].second, near[1].second, 0.05f);
+    }
+  }
+}
+
 // The three-centre metro section sketches the half width, the wall's height,
 // every arc's radius, the invert's and the crown's angles and three
 // thicknesses (the invert's, the wall's, the crown's); crown grout reaching

@@ -457,3 +457,87 @@ TEST(LiningSideArches, HighWallArchesAtRightAnglesJoinWithoutTurning) {
     }
   }
 }
+
+// An arch of two unequal sides and its mirror image carry a load symmetric
+// about the crown's vertical alike: each foot of one holds what the other
+// foot of the mirror holds, so the load points of the two members, measured
+// from the left springing and from the lower springing's level, stand where
+// the arch does.
+TEST(LiningArch, UnequalSidesAndTheirMirrorImageAgree) {
+  struct Side {
+    float angle, foot, resist;
+    int support;
+  };
+  const Side a{40, 0.9f, 300, 1}, b{65, 0.7f, 600, 0};
+  auto run = [](const Side& left, const Side& right, LiningRunResult& out) {
+    CLiningItem item;
+    item.m_nSegments = 40;
+    item.m_Loads.m_bSymmetric = 0;
+    item.m_Loads.m_fInnerHead = 0;
+    item.m_Loads.m_fCrownGrout = 0;
+    item.m_Loads.m_fSideUpper = item.m_Loads.m_fRightUpper = 30;
+    item.m_Loads.m_fSideLower = item.m_Loads.m_fRightLower = 30;
+    auto& arch = *static_cast<CLiningArch*>(item.GetSection(1));
+    arch.m_nSymmetric = 0;
+    arch.m_fAngleLeft = left.angle;
+    arch.m_fLeftFootThickness = left.foot;
+    arch.m_fLeftResistK = left.resist;
+    arch.m_nLeftSupport = left.support;
+    arch.m_fAngleRight = right.angle;
+    arch.m_fRightFootThickness = right.foot;
+    arch.m_fRightResistK = right.resist;
+    arch.m_nRightSupport = right.support;
+    BookFile book;
+    ASSERT_GE(arch.Calculate(book), 0);
+    out = arch.m_Result;
+  };
+  LiningRunResult ab, ba;
+  run(a, b, ab);
+  run(b, a, ba);
+  ASSERT_EQ(ab.members, 2);
+  ASSERT_EQ(ba.members, 2);
+  const int n = ab.segments;
+  double size[6] = {};
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i <= n; ++i)
+      for (int e = 0; e < 6; ++e) size[e] = std::max(size[e], std::fabs(ab.Node(j, i)[e]));
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i <= n; ++i) {
+      const double* p = ab.Node(j, i);
+      const double* q = ba.Node(1 - j, n - i);
+      for (int e = 0; e < 6; ++e) {
+        const double mirror = (e == kQ || e == kU || e == kW) ? -1.0 : 1.0;
+        EXPECT_NEAR(q[e], mirror * p[e], 1e-3 * size[e]) << "member " << j << " node " << i << " component " << e;
+      }
+    }
+}
+
+// The centre stands R·cos of the larger angle under the lower springing's
+// level; a symmetric arch takes its left angle whatever the right field holds.
+TEST(LiningArch, CentreLiesUnderTheLowerSpringing) {
+  const struct {
+    int symmetric;
+    float left, right, y;
+  } cases[] = {
+      {1, 60, 30, -2.5f},         // the right field is not used
+      {0, 40, 60, -2.5f},         // the right side is the lower
+      {0, 60, 40, -2.5f},         // the left side is the lower
+      {0, 45, 45, -3.5355339f},   // equal sides
+      {1, 90, 90, 0.0f},          // a half circle stands on its centre
+  };
+  for (const auto& c : cases) {
+    CLiningArch a;
+    a.m_nSymmetric = c.symmetric;
+    a.m_fAngleLeft = c.left;
+    a.m_fAngleRight = c.right;
+    float x = 7, y = 7;
+    a.GetArchCentre(&x, &y);
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_NEAR(y, c.y, 1e-5) << c.symmetric << " " << c.left << " " << c.right;
+    float only = 7;
+    a.GetArchCentre(nullptr, &only);
+    EXPECT_EQ(only, y);
+    a.GetArchCentre(&x, nullptr);
+    EXPECT_EQ(x, 0.0f);
+  }
+}
