@@ -2400,6 +2400,163 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
   c.Pop_ENV();
 }
 
+namespace {
+
+// ---------------------------------------------------------------- the ring's own figures
+// The ring is one circle, so its figures are drawn about its centre (0, R)
+// directly rather than through the member chain: the diagrams run as one line
+// per half from the bottom to the crown, the angle of a node counted from the
+// bottom on the invert arc and from the crown on the crown arc.
+
+// The axis circle: one circle, or (under the diagrams) two half circles of a width.
+void DrawRingAxis(CBase_SGT& c, const CLiningCircle& ring, float s, bool polyline, float width) {
+  CanvasState state(c);
+  c.SetCurStyle("HZ");
+  const float R = ring.m_fRadius * s;
+  if (!polyline) {
+    c.Draw_Circle(0, R, R, 1.0f);
+  } else {
+    c.Draw_PArc(0, R, R, 0, 180, width, width);
+    c.Draw_PArc(0, R, R, 180, 360, width, width);
+  }
+}
+
+// The axis and the two faces, whole circles.
+void DrawRingFaces(CBase_SGT& c, const CLiningCircle& ring, float s) {
+  const float R = ring.m_fRadius, t = ring.m_fThickness;
+  c.SetCurColor("8");
+  c.Draw_Circle(0, R * s, R * s, 1.0f);
+  c.SetCurColor("7");
+  c.Draw_Circle(0, R * s, (R + t / 2) * s, 1.0f);
+  c.Draw_Circle(0, R * s, (R - t / 2) * s, 1.0f);
+}
+
+// A node of the left (half 1) or right half: its axis point and outward
+// normal; member 0 the invert arc (angle from the bottom), 1 the crown arc
+// (angle from the crown, π/2 at its first node).
+struct RingNode {
+  float ax, ay, nx, ny, angle;
+};
+RingNode RingNodeAt(const CLiningCircle& ring, int member, int i, int n, int half) {
+  const float R = ring.m_fRadius, sigma = half ? -1.0f : 1.0f;
+  const float step = kPi / (2 * n);
+  if (member == 0) {
+    const float phi = float(i) * step;
+    return {sigma * R * std::sin(phi), R - R * std::cos(phi), sigma * std::sin(phi), -std::cos(phi), phi};
+  }
+  const float psi = kPi / 2 - float(i) * step;
+  return {sigma * R * std::sin(psi), R + R * std::cos(psi), sigma * std::sin(psi), std::cos(psi), psi};
+}
+
+// One half of the diagram of a result component (kN, kQ, kM, kU, kV, kW, or
+// 6 the rock resistance).
+void DrawRingDiagram(CBase_SGT& c, const CLiningCircle& ring, int component, int n, const LiningRunResult& r,
+                     int half, float s, float T) {
+  c.SetCurColor("7");
+  DrawRingAxis(c, ring, s, true, 0.2f * T);
+  c.SetCurColor("3");
+  const double k = OrdinatePerUnit(ring, component);
+  const double toward = ring.GetMemberParams(component).side ? 1.0 : -1.0;
+  // Shear and rotation turn with the direction the chain runs in.
+  const double flip = !half && (component == kQ || component == kW) ? -1.0 : 1.0;
+  std::vector<float> ax, ay, px, py;
+  std::vector<double> value;
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i <= n; ++i) {
+      const RingNode p = RingNodeAt(ring, j, i, n, half);
+      value.push_back(flip * FigureValue(ring.m_Chain[size_t(j)], r, j, i, component));
+      const double d = toward * value.back() * k;
+      ax.push_back(p.ax * s), ay.push_back(p.ay * s);
+      px.push_back(float((p.ax + p.nx * d) * s)), py.push_back(float((p.ay + p.ny * d) * s));
+    }
+  c.Draw_Lines(int(px.size()), px.data(), py.data());
+  auto label = [&](size_t i, float x, float y) {
+    char text[40];
+    std::snprintf(text, sizeof text, component <= kM ? "%.1f" : "%.3f", value[i]);
+    c.Draw_Text(x, y, T, 0, text);
+  };
+  const size_t bottom = 0, end = size_t(n), crown = size_t(2 * n + 1);
+  if (half) label(bottom, px[bottom] - 2 * T, py[bottom] >= ay[bottom] ? py[bottom] + 2 * T : py[bottom] - 2 * T);
+  label(end, px[end] >= ax[end] ? px[end] + 2 * T : px[end] - 5 * T, py[end] - T);
+  if (half) label(crown, px[crown] - 2 * T, py[crown] >= ay[crown] ? py[crown] + 2 * T : py[crown] - 2 * T);
+}
+
+// One half of the deformed axis: u along the ring from the bottom towards the
+// crown, v outwards, both magnified by the normal displacement's scale.
+void DrawRingDeformed(CBase_SGT& c, const CLiningCircle& ring, int n, const LiningRunResult& r, int half, float s,
+                      float T) {
+  c.SetCurColor("7");
+  DrawRingAxis(c, ring, s, true, 0.2f * T);
+  c.SetCurColor("3");
+  const float m = ring.m_fDiagScale[kV];
+  std::vector<float> px, py;
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i <= n; ++i) {
+      const RingNode p = RingNodeAt(ring, j, i, n, half);
+      const double* st = r.Node(j, i);
+      const double u = st[kU] * m, v = st[kV] * m, sn = std::sin(p.angle), cs = std::cos(p.angle);
+      double dx, dy;
+      if (j == 0) {
+        dx = (half ? -1.0 : 1.0) * (u * cs + v * sn);
+        dy = u * sn - v * cs;
+      } else {
+        dx = (half ? 1.0 : -1.0) * (u * cs - v * sn);
+        dy = u * sn + v * cs;
+      }
+      px.push_back(float((p.ax + dx) * s)), py.push_back(float((p.ay + dy) * s));
+    }
+  c.Draw_Lines(int(px.size()), px.data(), py.data());
+  auto label = [&](int j, int i, float x, float y) {
+    char text[64];
+    const double* st = r.Node(j, i);
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
+    c.Draw_Text(x, y, T, 0, text);
+  };
+  label(0, 0, px[0] - 3 * T, py[0] - 2 * T);
+  label(0, n, px[size_t(n)] - 3 * T, py[size_t(n)] - 2 * T);
+  const size_t crown = size_t(2 * n + 1);
+  if (half) label(1, n, px[crown] - 5 * T, py[crown] - 2 * T);
+}
+
+// One half of a seismic diagram: the wave's force is the same all round a
+// ring of one thickness, so its diagram is a circle about the ring's centre,
+// the force laid off at the engineer's fraction of the radius.
+void DrawRingSeismic(CBase_SGT& c, const CLiningCircle& ring, int kind, int n, int half, float s, float T) {
+  if (n < 1) return;
+  const float R = ring.m_fRadius, t = ring.m_fThickness;
+  const float q = ring.m_fSeismicStress[kind];
+  const float x = kind == 2 ? t * (t / 4) * q : t * q;
+  // A force of nothing leaves the band on the axis.
+  float ks = 1;
+  if (t > 0.0001f && x != 0) ks = R * ring.m_fDiagScale[kind] / x;
+  const float rho = x * ks + R, sigma = half ? -1.0f : 1.0f, step = kPi / (2 * n);
+  CanvasState state(c);
+  if (half) {
+    c.SetCurColor("7");
+    DrawRingAxis(c, ring, s, true, 0.2f * T);
+  }
+  c.SetCurColor("3");
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", x);
+  for (int quarter = 0; quarter < 2; ++quarter) {
+    std::vector<float> px, py;
+    for (int i = 0; i <= n; ++i) {
+      const float a = quarter == 0 ? float(i) * step : kPi / 2 - float(i) * step;
+      px.push_back(sigma * rho * std::sin(a) * s);
+      py.push_back((quarter == 0 ? R - rho * std::cos(a) : R + rho * std::cos(a)) * s);
+    }
+    c.Draw_Lines(int(px.size()), px.data(), py.data());
+    if (quarter == 0) {
+      c.Draw_Text(px.front(), py.front() + T, T, 0, text);
+      c.Draw_Text(px.back(), py.back() + T, T, 0, text);
+    } else if (half) {
+      c.Draw_Text(px.back(), py.back() + T, T, 0, text);
+    }
+  }
+}
+
+}  // namespace
+
 void PrepareDrawing(CBase_SGT& c) {
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
@@ -2428,7 +2585,15 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   float yMin = Frame(sketch).top, e = Frame(sketch).Width(), d = Frame(sketch).Height();
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
     PrepareDrawing(figures[u]);
-    DrawChain(figures[u], sec, sec.m_Chain, n, &sec.m_Result, kKinds[u].component, s, T, "7", item.m_nSectionType);
+    if (const auto* ring = dynamic_cast<const CLiningCircle*>(&sec)) {
+      // Each half's call draws the axis under its own line.
+      for (int half : {1, 0}) {
+        if (kKinds[u].component < 0) DrawRingDeformed(figures[u], *ring, n, sec.m_Result, half, s, T);
+        else DrawRingDiagram(figures[u], *ring, kKinds[u].component, n, sec.m_Result, half, s, T);
+      }
+    } else {
+      DrawChain(figures[u], sec, sec.m_Chain, n, &sec.m_Result, kKinds[u].component, s, T, "7", item.m_nSectionType);
+    }
     // The layout is set by the sketch and the seven diagrams; the deformed
     // shape takes its place in it.
     if (kKinds[u].component < 0) continue;
@@ -2576,8 +2741,8 @@ int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
 
 int CLiningCircle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
-  DrawSeismicHalf(*c, *this, 0, n, kind, half, m_fDrawScale, m_fTextHeight);
-  return 0;
+  DrawRingSeismic(*c, *this, kind, n, half, m_fDrawScale, m_fTextHeight);
+  return 1;
 }
 int CLiningArch::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
@@ -2595,7 +2760,19 @@ int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int ha
   return 0;
 }
 
-int CLiningCircle::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 0) : -1; }
+int CLiningCircle::DrawOutline(CBase_SGT* c) const {
+  if (!c) return -1;
+  CanvasState state(*c);
+  c->SetCurStyle("HZ");
+  c->SetBiLiChi(10);
+  DrawRingFaces(*c, *this, DrawScale(*this));
+  if (m_Chain.empty()) return 0;
+  c->SetCurColor("7");
+  for (const ValueAnchor& v : ShapeValueAnchors(0, *this, m_Chain, Segments(), m_fTextHeight, DrawMirrored()))
+    DrawMemberValues(c, v.code, float(MemberAs(*this, v.member, 0)), float(MemberAs(*this, v.member, 1)), v.x, v.y,
+                     v.height, v.angle);
+  return 0;
+}
 int CLiningArch::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 1) : -1; }
 int CLiningRectangle::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 13) : -1; }
 int CLiningShapeRecord::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, m_nType) : -1; }
@@ -2648,6 +2825,7 @@ struct SketchOutline : CanvasState {
     n = sec.Segments();
     chain = sec.GeometryChain();
     if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) DrawInvertWallOutline(c, *inv, n, s);
+    else if (const auto* ring = dynamic_cast<const CLiningCircle*>(&sec)) DrawRingFaces(c, *ring, s);
     else DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", type);
     DrawSupports(c, sec, chain, n, s, T, sec.IsSymmetric());
   }

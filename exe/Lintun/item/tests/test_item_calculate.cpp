@@ -1668,9 +1668,17 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     lining::DrawRunFigures(item, sec, 0, d);
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
     EXPECT_GE(labels.size(), 2u);
+    // The ring tells its bottom with each half, both at one place.
+    std::string ringBottom;
+    if (type == 0) {
+      char buf[64];
+      const double* st = sec.m_Result.Node(0, 0);
+      std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
+      ringBottom = PrintedNumbers(buf);
+    }
     for (size_t i = 0; i < labels.size(); ++i)
       for (size_t k = i + 1; k < labels.size(); ++k)
-        EXPECT_FALSE(labels[i].text == labels[k].text &&
+        EXPECT_FALSE(labels[i].text != ringBottom && labels[i].text == labels[k].text &&
                      std::hypot(labels[i].x - labels[k].x, labels[i].y - labels[k].y) < 1.0f)
             << labels[i].text << " twice at " << labels[i].x << ", " << labels[i].y << " and " << labels[k].x << ", " << labels[k].y;
     const fs::path file = work.dir / ("V" + std::to_string(type) + ".DXF");
@@ -1711,7 +1719,8 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
     return [v](CLiningItem& item) { static_cast<CLiningShapeRecord*>(item.GetSection())->m_values[0] = v; };
   };
   const std::vector<Case> cases = {
-      {"circle", 0, none, {{0, 0, 'L', below}, {0, 1, 'L', below}, {1, 1, 'L', crown}, {0, 1, 'R', below}}},
+      {"circle", 0, none,
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {1, 1, 'L', crown}, {0, 0, 'R', below}, {0, 1, 'R', below}}},
       {"arch", 1, none, {{0, 0, 'L', bySide}, {0, 1, 'L', arch}, {0, 0, 'R', bySide}}},
       {"arch of two sides", 1,
        [](CLiningItem& item) {
@@ -1982,7 +1991,9 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     if (item.DrawSketch(canvas, 0) != 0) continue;
     std::vector<std::pair<float, float>> ends;
     std::vector<const DxfPolyline*> faces;
+    int circles = 0;  // whole faces, which have no ends
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      circles += e->m_nColor == 7 && e->m_nType == DXF_CIRCLE;
       if (e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) {
         const auto* p = static_cast<const DxfPolyline*>(e);
         faces.push_back(p);
@@ -1995,7 +2006,7 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
                           p->m_fCY + p->m_fR * std::sin(angle * 3.14159265f / 180)});
       }
     }
-    ASSERT_FALSE(ends.empty());
+    ASSERT_TRUE(!ends.empty() || (type == 0 && circles == 2));
     int loose = 0;
     for (size_t i = 0; i < ends.size(); ++i) {
       if (std::fabs(ends[i].first) < 1e-2f) continue;
@@ -3054,7 +3065,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     std::vector<DrawnArc> arcs;
     int copies = 1;  // of the centre line in a result figure: one under each half's diagram
   } cases[] = {
-      {0, "ring", 0, 0, {{0, 5, 5, 360}}},
+      {0, "ring", 0, 0, {{0, 5, 5, 360}}, 2},
       {1, "plain arch", 0, 0, {{0, -2.5, 5, 120}}},
       {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}},
       {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}},
@@ -3594,4 +3605,119 @@ TEST(LiningSectionDrawing, SeismicDiagramHalvesMirrorEachOther) {
   PrepareDrawing(none);
   ASSERT_EQ(arch.DrawSeismicDiagram(&none, 0, item.m_nSegments, 0), 0);
   EXPECT_EQ(none.m_pHead, nullptr);
+}
+
+// The ring's figures are drawn about its centre: its axis and faces are whole
+// circles; each half of a diagram or of the deformed shape is one line from
+// the bottom over the end of the horizontal diameter to the crown, over the
+// axis drawn again under it; the deformed ring moves u along itself towards
+// the crown and v outwards, so a ring that sinks shows the ends of its
+// diameter sinking too; and the seismic band is a circle at the engineer's
+// fraction of the radius outside the axis, told at the bottom and at the
+// diameter's ends on each half and once at the crown.
+TEST(LiningRingFigures, TheRingIsDrawnAboutItsCentre) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 0;
+  item.m_nSegments = 4;
+  item.m_Seismic.m_bSeismic = 1;
+  const int n = item.m_nSegments;
+  auto& ring = dynamic_cast<CLiningCircle&>(*item.GetSection());
+  const float R = ring.m_fRadius, t = ring.m_fThickness, s = 1000.0f / (2 * R), T = 40;
+  auto circlesOf = [](const CBase_SGT& g, int colour) {
+    std::vector<float> radii;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != colour) continue;
+      EXPECT_NE(e->m_nType, DXF_ARC) << "a face in pieces";
+      if (e->m_nType == DXF_CIRCLE) radii.push_back(static_cast<const DxfCircle*>(e)->m_fR);
+    }
+    std::sort(radii.begin(), radii.end());
+    return radii;
+  };
+  {
+    SCOPED_TRACE("sketch");
+    CBase_SGT sketch;
+    sketch.New_MemDxf();
+    sketch.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    EXPECT_EQ(circlesOf(sketch, 8), (std::vector<float>{R * s}));
+    const std::vector<float> faces = circlesOf(sketch, 7);
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_NEAR(faces[0], (R - t / 2) * s, 0.01f);
+    EXPECT_NEAR(faces[1], (R + t / 2) * s, 0.01f);
+  }
+  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  {
+    SCOPED_TRACE("outline");
+    CBase_SGT o;
+    PrepareDrawing(o);
+    ASSERT_EQ(ring.DrawOutlineFigure(&o), 0);
+    EXPECT_EQ(circlesOf(o, 8), (std::vector<float>{R * s}));
+    EXPECT_EQ(circlesOf(o, 7).size(), 2u);
+  }
+  ResultDrawings d;
+  DrawRunFigures(item, ring, 0, d);
+  // The lines of one figure, each half's in turn, and where its axis stands.
+  auto linesOf = [](const CBase_SGT& g) {
+    std::vector<std::vector<DxfVertex>> lines;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) lines.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex);
+    return lines;
+  };
+  for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
+    SCOPED_TRACE(u);
+    const auto lines = linesOf(d.diagram[u]);
+    ASSERT_EQ(lines.size(), 2u) << "one line a half";
+    for (const auto& l : lines) EXPECT_EQ(l.size(), size_t(2 * (n + 1)));
+    int axisHalves = 0;
+    for (const DxfEntity* e = d.diagram[u].m_pHead; e; e = e->m_pNext)
+      axisHalves += e->m_nColor == 7 && e->m_nType == DXF_POLYLINE;
+    EXPECT_EQ(axisHalves, 4) << "the axis under each half";
+  }
+  {
+    SCOPED_TRACE("deformed");
+    const auto lines = linesOf(d.diagram[7]);
+    ASSERT_EQ(lines.size(), 2u);
+    const float m = ring.m_fDiagScale[kV];
+    const double* end = ring.m_Result.Node(0, n);
+    const double* bottom = ring.m_Result.Node(0, 0);
+    const double* crown = ring.m_Result.Node(1, n);
+    // The bottom and the crown both sink: so do the diameter's ends.
+    ASSERT_GT(bottom[kV], 0);
+    ASSERT_LT(crown[kV], 0);
+    ASSERT_LT(end[kU], 0);
+    // The figure is moved by the layout: measure from the bottom's axis point.
+    const float x0 = lines[0][0].x, y0 = lines[0][0].y + float(bottom[kV] * m * s);
+    for (int half : {1, 0}) {
+      const DxfVertex& p = lines[size_t(1 - half)][size_t(n)];
+      const float side = half ? -1.0f : 1.0f;
+      EXPECT_NEAR(p.x - x0, side * (R + end[kV] * m) * s, 0.05f) << half;
+      EXPECT_NEAR(p.y - y0, (R + end[kU] * m) * s, 0.05f) << half;
+      EXPECT_LT(p.y - y0, R * s) << half;
+    }
+  }
+  {
+    SCOPED_TRACE("seismic");
+    CBase_SGT g;
+    PrepareDrawing(g);
+    for (int half : {1, 0}) EXPECT_EQ(ring.DrawSeismicDiagram(&g, 0, n, half), 1);
+    const float rho = R * (1 + ring.m_fDiagScale[0]) * s;
+    const auto lines = linesOf(g);
+    ASSERT_EQ(lines.size(), 4u) << "a lower and an upper quarter a half";
+    for (const auto& l : lines) {
+      EXPECT_EQ(l.size(), size_t(n + 1));
+      for (const DxfVertex& v : l) EXPECT_NEAR(std::hypot(v.x, v.y - R * s), rho, 0.05f) << "off the band";
+    }
+    int axisHalves = 0, labels = 0, atBottom = 0;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      axisHalves += e->m_nColor == 7 && e->m_nType == DXF_POLYLINE;
+      if (e->m_nColor != 3 || e->m_nType != DXF_TEXT) continue;
+      const auto* x = static_cast<const DxfText*>(e);
+      ++labels;
+      atBottom += std::fabs(x->m_fX) < 0.01f && std::fabs(x->m_fY - (R * s - rho + T)) < 0.01f;
+    }
+    EXPECT_EQ(axisHalves, 2) << "the axis once, with the left half";
+    EXPECT_EQ(labels, 5);
+    EXPECT_EQ(atBottom, 2);
+  }
 }
