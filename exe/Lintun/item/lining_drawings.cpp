@@ -1320,7 +1320,7 @@ void DrawRingGrouting(CBase_SGT& c, const CLiningCircle& ring, const CLiningLoad
   DrawCrownGroutingArc(c, L, face, R, 90, g, s, T);
   const double p = L.m_fOtherGrout;
   if (p >= 0.001)
-    DrawGroutArc(c, 0, R, face, p * g, 180, 360, s, [&](double r) {
+    DrawGroutArc(c, 0, R, face, p * g, -180, 0, s, [&](double r) {
       char text[32];
       std::snprintf(text, sizeof text, "%.1f", p);
       c.Draw_Text(-2 * T, float((R - r) * s) + 1.5f * T, T, 0, text);

@@ -653,6 +653,11 @@ TEST(LiningSketch, TheRingGroutsWithArcsAboutItsCentre) {
     EXPECT_NEAR((*it)->m_fCY, R * s, 0.05f);
     EXPECT_NEAR(std::fmod((*it)->m_fA1 + 360.0f, 360.0f), std::fmod(c.from, 360.0f), 0.01f);
     EXPECT_NEAR(std::fmod((*it)->m_fA2 + 360.0f, 360.0f), std::fmod(c.to, 360.0f), 0.01f);
+    // The other grout's line is the lower half circle, written from −180° to 0°.
+    if (c.from == 180) {
+      EXPECT_FLOAT_EQ((*it)->m_fA1, -180);
+      EXPECT_FLOAT_EQ((*it)->m_fA2, 0);
+    }
     ASSERT_TRUE(texts.count(c.text));
     EXPECT_NEAR(texts[c.text]->m_fX, -2 * T, 0.05f);
     EXPECT_NEAR(texts[c.text]->m_fY, c.textY, 0.05f);
