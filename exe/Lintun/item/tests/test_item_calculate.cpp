@@ -1673,9 +1673,9 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     lining::DrawRunFigures(item, sec, 0, d);
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
     EXPECT_GE(labels.size(), 2u);
-    // The ring tells its bottom with each half, both at one place.
+    // The ring and the metro section tell their bottom with each half, both at one place.
     std::string ringBottom;
-    if (type == 0) {
+    if (type == 0 || type == 7) {
       char buf[64];
       const double* st = sec.m_Result.Node(0, 0);
       std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
@@ -1748,7 +1748,8 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 1, 'R', below},
         {2, 0, 'R', below}}},
       {"three-centre arch on walls", 6, none, {{0, 0, 'L', below}, {3, 0, 'L', below}, {3, 0, 'R', below}}},
-      {"three-centre metro", 7, none, {{0, 0, 'L', below}, {3, 0, 'L', below}, {3, 0, 'R', below}}},
+      {"three-centre metro", 7, none,
+       {{0, 0, 'L', below}, {3, 0, 'L', below}, {0, 0, 'R', below}, {3, 0, 'R', below}}},
       {"horseshoe with a floor", 8, none,
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 1, 'R', below},
         {2, 0, 'R', outR}}},
@@ -2004,6 +2005,12 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
         faces.push_back(p);
         ends.push_back({p->m_aVertex.front().x, p->m_aVertex.front().y});
         ends.push_back({p->m_aVertex.back().x, p->m_aVertex.back().y});
+      } else if (e->m_nColor == 7 && e->m_nType == DXF_LINE && type == 7 &&
+                 static_cast<const DxfLine*>(e)->m_fX1 == static_cast<const DxfLine*>(e)->m_fX2) {
+        // The metro section's wall faces are upright lines.
+        const auto* l = static_cast<const DxfLine*>(e);
+        ends.push_back({l->m_fX1, l->m_fY1});
+        ends.push_back({l->m_fX2, l->m_fY2});
       } else if (e->m_nColor == 7 && e->m_nType == DXF_ARC) {
         const auto* p = static_cast<const DxfArc*>(e);
         for (float angle : {p->m_fA1, p->m_fA2})
@@ -3095,7 +3102,8 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
         {1.8915, 0.4573, 0.3085, 81},
         {-0.9657, 2.1073, 1.2343, 45},
         {0.9657, 2.1073, 1.2343, 45},
-        {0, 1.1416, 2.6, 90}}},
+        {0, 1.1416, 2.6, 90}},
+       2},
       {8, "flat-floor horseshoe", 1, 1, {{2.6193, 3, 6, 30}, {-2.6193, 3, 6, 30}, {0, 2.0941, 3.5, 150}}},
       {9,
        "horseshoe",
@@ -3724,5 +3732,114 @@ TEST(LiningRingFigures, TheRingIsDrawnAboutItsCentre) {
     EXPECT_EQ(axisHalves, 2) << "the axis once, with the left half";
     EXPECT_EQ(labels, 5);
     EXPECT_EQ(atBottom, 2);
+  }
+}
+
+// The metro section draws its centre line piece by piece (invert, lower
+// fillets, walls, crown, upper fillets), its wall faces as lines between the
+// fillets' faces, and each half of a diagram, of the deformed shape and of a
+// seismic diagram as one line from the bottom centre to the apex; the
+// diagrams tell the bottom centre, the walls' foot and top and the apex on
+// each half, over the centre line drawn again for each half, and the deformed
+// walls move u along themselves towards the apex.
+TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 7;
+  item.m_nSegments = 4;
+  item.m_Seismic.m_bSeismic = 1;
+  const int n = item.m_nSegments;
+  auto& w = dynamic_cast<CLiningThreeCentreMetro&>(*item.GetSection());
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40, B = w.V(3), yf = w.WallFoot(),
+              yt = yf + w.V(5), a1 = w.V(1), r2 = w.LowerFilletRadius();
+  auto polylines = [](const CBase_SGT& g, int colour) {
+    std::vector<std::vector<DxfVertex>> out;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == colour && e->m_nType == DXF_POLYLINE) out.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex);
+    return out;
+  };
+  {
+    SCOPED_TRACE("sketch");
+    CBase_SGT sketch;
+    sketch.New_MemDxf();
+    sketch.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    const auto axis = polylines(sketch, 8);
+    ASSERT_EQ(axis.size(), 8u);
+    // Where each piece starts, in drawing order.
+    const std::vector<std::pair<float, float>> starts = {
+        {axis[0][0].x, axis[0][0].y}, {axis[3][0].x, axis[3][0].y}, {axis[4][0].x, axis[4][0].y}};
+    EXPECT_LT(starts[0].first, 0) << "the invert from its left end";
+    EXPECT_NEAR(starts[1].first, -B * s, 0.05f) << "the left wall fourth";
+    EXPECT_NEAR(starts[1].second, yf * s, 0.05f);
+    EXPECT_NEAR(starts[2].first, B * s, 0.05f) << "the right wall fifth";
+    EXPECT_NEAR(axis[1][0].x, -B * s, 0.05f) << "the left lower fillet from the wall's foot";
+    EXPECT_GT(axis[2][0].x, 0) << "the right lower fillet third";
+    // The wall faces are lines from the lower fillet's face to the upper one's.
+    int walls = 0;
+    for (const DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 7 || e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::fabs(std::fabs(l->m_fX1) - B * s) > w.V(6) * s) continue;
+      ++walls;
+      EXPECT_NEAR(l->m_fX1, l->m_fX2, 0.01f);
+      EXPECT_NEAR(l->m_fY1, yf * s, 0.1f);
+      EXPECT_NEAR(l->m_fY2, yt * s, 0.2f);
+    }
+    EXPECT_EQ(walls, 4);
+    // The lower fillets' faces end on their own radius at the invert's springing.
+    int fillets = 0;
+    for (const DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 7 && e->m_nType == DXF_ARC) {
+        const auto* a = static_cast<const DxfArc*>(e);
+        if (std::fabs(a->m_fR - r2 * s) < w.V(4) * s) {
+          ++fillets;
+          EXPECT_TRUE(std::fabs(a->m_fA2 - (270 - a1)) < 0.01f || std::fabs(a->m_fA1 - (270 + a1)) < 0.01f);
+        }
+      }
+    EXPECT_EQ(fillets, 4);
+  }
+  ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+  ResultDrawings d;
+  DrawRunFigures(item, w, 0, d);
+  for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
+    SCOPED_TRACE(u);
+    const auto lines = polylines(d.diagram[u], 3);
+    ASSERT_EQ(lines.size(), 2u) << "one line a half";
+    for (const auto& l : lines) EXPECT_EQ(l.size(), size_t(5 * (n + 1)));
+    EXPECT_EQ(polylines(d.diagram[u], 7).size(), 16u) << "the centre line under each half";
+    int told = 0;
+    for (const DxfEntity* e = d.diagram[u].m_pHead; e; e = e->m_pNext)
+      told += e->m_nColor == 3 && e->m_nType == DXF_TEXT;
+    EXPECT_EQ(told, u < 7 ? 8 : 4);
+  }
+  {
+    SCOPED_TRACE("deformed wall");
+    const auto lines = polylines(d.diagram[7], 3);
+    ASSERT_EQ(lines.size(), 2u);
+    const auto axis = polylines(d.diagram[7], 7);
+    // The left wall's axis piece gives the figure's place in the drawing.
+    const DxfVertex foot = axis[3][0];
+    const double* top = w.m_Result.Node(3, 0);
+    const float m = w.m_fDiagScale[kV];
+    const DxfVertex& p = lines[0][size_t(3 * (n + 1))];
+    EXPECT_NEAR(p.y - foot.y, (w.V(5) + top[kU] * m) * s, 0.05f);
+    EXPECT_NEAR(p.x - foot.x, -top[kV] * m * s, 0.05f);
+  }
+  {
+    SCOPED_TRACE("seismic");
+    CBase_SGT g;
+    PrepareDrawing(g);
+    for (int half : {1, 0}) EXPECT_EQ(w.DrawSeismicDiagram(&g, 0, n, half), 1);
+    const auto lines = polylines(g, 3);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& l : lines) {
+      EXPECT_EQ(l.size(), size_t(4 * (n + 1)));
+      // One thickness all round: the line stands B·f outside the axis, off the walls by that much.
+      EXPECT_NEAR(std::fabs(l[size_t(2 * (n + 1))].x), (B + B * w.m_fDiagScale[0]) * s, 0.05f);
+    }
+    EXPECT_EQ(polylines(g, 7).size(), 8u) << "the centre line once, with the left half";
   }
 }
