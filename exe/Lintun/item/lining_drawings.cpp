@@ -1346,7 +1346,7 @@ void DrawRingGrouting(CBase_SGT& c, const CLiningCircle& ring, const CLiningLoad
   DrawCrownGroutingArc(c, L, face, R, 90, g, s, T);
   const double p = L.m_fOtherGrout;
   if (p >= 0.001)
-    DrawGroutArc(c, 0, R, face, p * g, 180, 360, s, [&](double r) {
+    DrawGroutArc(c, 0, R, face, p * g, -180, 0, s, [&](double r) {
       char text[32];
       std::snprintf(text, sizeof text, "%.1f", p);
       c.Draw_Text(-2 * T, float((R - r) * s) + 1.5f * T, T, 0, text);
@@ -2428,6 +2428,398 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
   c.Pop_ENV();
 }
 
+namespace {
+
+// ---------------------------------------------------------------- the ring's own figures
+// The ring is one circle, so its figures are drawn about its centre (0, R)
+// directly rather than through the member chain: the diagrams run as one line
+// per half from the bottom to the crown, the angle of a node counted from the
+// bottom on the invert arc and from the crown on the crown arc.
+
+// The axis circle: one circle, or (under the diagrams) two half circles of a width.
+void DrawRingAxis(CBase_SGT& c, const CLiningCircle& ring, float s, bool polyline, float width) {
+  CanvasState state(c);
+  c.SetCurStyle("HZ");
+  const float R = ring.m_fRadius * s;
+  if (!polyline) {
+    c.Draw_Circle(0, R, R, 1.0f);
+  } else {
+    c.Draw_PArc(0, R, R, 0, 180, width, width);
+    c.Draw_PArc(0, R, R, 180, 360, width, width);
+  }
+}
+
+// The axis and the two faces, whole circles.
+void DrawRingFaces(CBase_SGT& c, const CLiningCircle& ring, float s) {
+  const float R = ring.m_fRadius, t = ring.m_fThickness;
+  c.SetCurColor("8");
+  c.Draw_Circle(0, R * s, R * s, 1.0f);
+  c.SetCurColor("7");
+  c.Draw_Circle(0, R * s, (R + t / 2) * s, 1.0f);
+  c.Draw_Circle(0, R * s, (R - t / 2) * s, 1.0f);
+}
+
+// A node of the left (half 1) or right half: its axis point and outward
+// normal; member 0 the invert arc (angle from the bottom), 1 the crown arc
+// (angle from the crown, π/2 at its first node).
+struct RingNode {
+  float ax, ay, nx, ny, angle;
+};
+RingNode RingNodeAt(const CLiningCircle& ring, int member, int i, int n, int half) {
+  const float R = ring.m_fRadius, sigma = half ? -1.0f : 1.0f;
+  const float step = kPi / (2 * n);
+  if (member == 0) {
+    const float phi = float(i) * step;
+    return {sigma * R * std::sin(phi), R - R * std::cos(phi), sigma * std::sin(phi), -std::cos(phi), phi};
+  }
+  const float psi = kPi / 2 - float(i) * step;
+  return {sigma * R * std::sin(psi), R + R * std::cos(psi), sigma * std::sin(psi), std::cos(psi), psi};
+}
+
+// One half of the diagram of a result component (kN, kQ, kM, kU, kV, kW, or
+// 6 the rock resistance).
+void DrawRingDiagram(CBase_SGT& c, const CLiningCircle& ring, int component, int n, const LiningRunResult& r,
+                     int half, float s, float T) {
+  c.SetCurColor("7");
+  DrawRingAxis(c, ring, s, true, 0.2f * T);
+  c.SetCurColor("3");
+  const double k = OrdinatePerUnit(ring, component);
+  const double toward = ring.GetMemberParams(component).side ? 1.0 : -1.0;
+  // Shear and rotation turn with the direction the chain runs in.
+  const double flip = !half && (component == kQ || component == kW) ? -1.0 : 1.0;
+  std::vector<float> ax, ay, px, py;
+  std::vector<double> value;
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i <= n; ++i) {
+      const RingNode p = RingNodeAt(ring, j, i, n, half);
+      value.push_back(flip * FigureValue(ring.m_Chain[size_t(j)], r, j, i, component));
+      const double d = toward * value.back() * k;
+      ax.push_back(p.ax * s), ay.push_back(p.ay * s);
+      px.push_back(float((p.ax + p.nx * d) * s)), py.push_back(float((p.ay + p.ny * d) * s));
+    }
+  c.Draw_Lines(int(px.size()), px.data(), py.data());
+  auto label = [&](size_t i, float x, float y) {
+    char text[40];
+    std::snprintf(text, sizeof text, component <= kM ? "%.1f" : "%.3f", value[i]);
+    c.Draw_Text(x, y, T, 0, text);
+  };
+  const size_t bottom = 0, end = size_t(n), crown = size_t(2 * n + 1);
+  if (half) label(bottom, px[bottom] - 2 * T, py[bottom] >= ay[bottom] ? py[bottom] + 2 * T : py[bottom] - 2 * T);
+  label(end, px[end] >= ax[end] ? px[end] + 2 * T : px[end] - 5 * T, py[end] - T);
+  if (half) label(crown, px[crown] - 2 * T, py[crown] >= ay[crown] ? py[crown] + 2 * T : py[crown] - 2 * T);
+}
+
+// One half of the deformed axis: u along the ring from the bottom towards the
+// crown, v outwards, both magnified by the normal displacement's scale.
+void DrawRingDeformed(CBase_SGT& c, const CLiningCircle& ring, int n, const LiningRunResult& r, int half, float s,
+                      float T) {
+  c.SetCurColor("7");
+  DrawRingAxis(c, ring, s, true, 0.2f * T);
+  c.SetCurColor("3");
+  const float m = ring.m_fDiagScale[kV];
+  std::vector<float> px, py;
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i <= n; ++i) {
+      const RingNode p = RingNodeAt(ring, j, i, n, half);
+      const double* st = r.Node(j, i);
+      const double u = st[kU] * m, v = st[kV] * m, sn = std::sin(p.angle), cs = std::cos(p.angle);
+      double dx, dy;
+      if (j == 0) {
+        dx = (half ? -1.0 : 1.0) * (u * cs + v * sn);
+        dy = u * sn - v * cs;
+      } else {
+        dx = (half ? 1.0 : -1.0) * (u * cs - v * sn);
+        dy = u * sn + v * cs;
+      }
+      px.push_back(float((p.ax + dx) * s)), py.push_back(float((p.ay + dy) * s));
+    }
+  c.Draw_Lines(int(px.size()), px.data(), py.data());
+  auto label = [&](int j, int i, float x, float y) {
+    char text[64];
+    const double* st = r.Node(j, i);
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
+    c.Draw_Text(x, y, T, 0, text);
+  };
+  label(0, 0, px[0] - 3 * T, py[0] - 2 * T);
+  label(0, n, px[size_t(n)] - 3 * T, py[size_t(n)] - 2 * T);
+  const size_t crown = size_t(2 * n + 1);
+  if (half) label(1, n, px[crown] - 5 * T, py[crown] - 2 * T);
+}
+
+// One half of a seismic diagram: the wave's force is the same all round a
+// ring of one thickness, so its diagram is a circle about the ring's centre,
+// the force laid off at the engineer's fraction of the radius.
+void DrawRingSeismic(CBase_SGT& c, const CLiningCircle& ring, int kind, int n, int half, float s, float T) {
+  if (n < 1) return;
+  const float R = ring.m_fRadius, t = ring.m_fThickness;
+  const float q = ring.m_fSeismicStress[kind];
+  const float x = kind == 2 ? t * (t / 4) * q : t * q;
+  // A force of nothing leaves the band on the axis.
+  float ks = 1;
+  if (t > 0.0001f && x != 0) ks = R * ring.m_fDiagScale[kind] / x;
+  const float rho = x * ks + R, sigma = half ? -1.0f : 1.0f, step = kPi / (2 * n);
+  CanvasState state(c);
+  if (half) {
+    c.SetCurColor("7");
+    DrawRingAxis(c, ring, s, true, 0.2f * T);
+  }
+  c.SetCurColor("3");
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", x);
+  for (int quarter = 0; quarter < 2; ++quarter) {
+    std::vector<float> px, py;
+    for (int i = 0; i <= n; ++i) {
+      const float a = quarter == 0 ? float(i) * step : kPi / 2 - float(i) * step;
+      px.push_back(sigma * rho * std::sin(a) * s);
+      py.push_back((quarter == 0 ? R - rho * std::cos(a) : R + rho * std::cos(a)) * s);
+    }
+    c.Draw_Lines(int(px.size()), px.data(), py.data());
+    if (quarter == 0) {
+      c.Draw_Text(px.front(), py.front() + T, T, 0, text);
+      c.Draw_Text(px.back(), py.back() + T, T, 0, text);
+    } else if (half) {
+      c.Draw_Text(px.back(), py.back() + T, T, 0, text);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- the metro section's own figures
+// The three-centre metro section's figures follow its arcs and walls: its
+// centre line piece by piece, and each half of a diagram as one line from the
+// bottom centre over the fillets and the wall to the apex.
+
+struct MetroShape {
+  double R1, a1, B, t1, H, t2, R3, a3, t3, r2, r4, yf, yt, ya, c2x, c2y, c4x, c4y, c5y;
+};
+MetroShape MetroShapeOf(const CLiningThreeCentreMetro& w) {
+  const MetroCentres m = MetroCentresOf(w);
+  const double yf = w.WallFoot();
+  return {w.V(0), w.V(1),  w.V(3),   w.V(4),          w.V(5), w.V(6), w.V(8), w.V(9), w.V(11), w.LowerFilletRadius(),
+          w.UpperFilletRadius(), yf, yf + w.V(5), w.Apex(), m.c2x, m.c2y, m.c4x, yf + w.V(5), m.c5y};
+}
+
+// The centre line: invert, lower fillets, walls, crown, upper fillets; of no
+// width in the sketch and the outline.
+void DrawMetroCentreLine(CBase_SGT& c, const CLiningThreeCentreMetro& w, float s, int flag, float width) {
+  if (!flag) width = 0;
+  const MetroShape g = MetroShapeOf(w);
+  auto S = [&](double v) { return float(v * s); };
+  CanvasState state(c);
+  c.SetCurStyle("HZ");
+  const double lowFrom = 270 - g.a1, lowTo = 270 + g.a1, upFrom = 90 + g.a3, upTo = 90 - g.a3;
+  c.Draw_PArc(0, S(g.R1), S(g.R1), float(lowFrom), float(lowTo), width, width);
+  c.Draw_PArc(S(g.c2x), S(g.c2y), S(g.r2), float(lowFrom - (90 - g.a1)), float(lowFrom), width, width);
+  c.Draw_PArc(S(-g.c2x), S(g.c2y), S(g.r2), float(lowTo), float(lowTo + (90 - g.a1)), width, width);
+  c.Draw_Pline(S(-g.B), S(g.yf), S(-g.B), S(g.yt), width, width, 1.0f);
+  c.Draw_Pline(S(g.B), S(g.yf), S(g.B), S(g.yt), width, width, 1.0f);
+  c.Draw_PArc(0, S(g.c5y), S(g.R3), float(upTo), float(upFrom), width, width);
+  c.Draw_PArc(S(g.c4x), S(g.c4y), S(g.r4), float(upFrom), float(upFrom + (90 - g.a3)), width, width);
+  c.Draw_PArc(S(-g.c4x), S(g.c4y), S(g.r4), float(upTo - (90 - g.a3)), float(upTo), width, width);
+}
+
+// One half's line through the nodes of the whole chain, invert to crown:
+// each node moved from its axis point by the given offset along the outward
+// normal (dn) and along the chain towards the apex (dt), in section metres.
+struct MetroLine {
+  std::vector<float> ax, ay, px, py;
+};
+template <typename F>
+MetroLine MetroHalfLine(const CLiningSection& sec, const std::vector<LiningMember>& chain, int n, int half, float s,
+                        F offset) {
+  MetroLine l;
+  const double side = half ? 1.0 : -1.0, a = sec.GetHalfWidth(1);
+  for (int j = 0; j < int(chain.size()); ++j)
+    for (int i = 0; i <= n; ++i) {
+      double x, y, nx, ny;
+      sec.MemberPoint(chain[size_t(j)], n, i, x, y, nx, ny);
+      x -= a;
+      double dn = 0, dt = 0;
+      offset(j, i, dn, dt);
+      // Towards the apex along the left half's chain: the outward normal turned clockwise.
+      const double tx = ny, ty = -nx;
+      l.ax.push_back(float(side * x * s)), l.ay.push_back(float(y * s));
+      l.px.push_back(float(side * (x + nx * dn + tx * dt) * s)), l.py.push_back(float((y + ny * dn + ty * dt) * s));
+    }
+  return l;
+}
+
+// One half of the diagram of a result component: the bottom centre, the
+// walls' foot and top and the apex told.
+void DrawMetroDiagram(CBase_SGT& c, const CLiningThreeCentreMetro& w, int component, int n, const LiningRunResult& r,
+                      int half, float s, float T) {
+  c.SetCurColor("7");
+  DrawMetroCentreLine(c, w, s, 1, 0.2f * T);
+  c.SetCurColor("3");
+  const std::vector<LiningMember>& chain = w.m_Chain;
+  const double k = OrdinatePerUnit(w, component);
+  const double toward = w.GetMemberParams(component).side ? 1.0 : -1.0;
+  const double flip = !half && (component == kQ || component == kW) ? -1.0 : 1.0;
+  const MetroLine l = MetroHalfLine(w, chain, n, half, s, [&](int j, int i, double& dn, double&) {
+    dn = toward * flip * FigureValue(chain[size_t(j)], r, j, i, component) * k;
+  });
+  c.Draw_Lines(int(l.px.size()), l.px.data(), l.py.data());
+  const size_t per = size_t(n + 1);
+  // Member and node of each value told: the bottom centre, the wall's foot
+  // (the lower fillet's end), its top (the upper fillet's start), the apex.
+  const std::pair<int, int> told[] = {{0, 0}, {1, n}, {3, 0}, {4, n}};
+  for (const auto& [j, i] : told) {
+    const size_t p = size_t(j) * per + size_t(i);
+    char text[40];
+    std::snprintf(text, sizeof text, component <= kM ? "%.1f" : "%.3f",
+                  flip * FigureValue(chain[size_t(j)], r, j, i, component));
+    const bool above = l.py[p] > l.ay[p];
+    c.Draw_Text(l.px[p] - 2 * T, above ? l.py[p] + 2 * T : l.py[p] - 2 * T, T, 0, text);
+  }
+}
+
+// One half of the deformed axis, u along the chain towards the apex and v
+// outwards: the bottom centre and the wall's top told.
+void DrawMetroDeformed(CBase_SGT& c, const CLiningThreeCentreMetro& w, int n, const LiningRunResult& r, int half,
+                       float s, float T) {
+  c.SetCurColor("7");
+  DrawMetroCentreLine(c, w, s, 1, 0.2f * T);
+  c.SetCurColor("3");
+  const double m = w.GetMemberParams(kV).scale;
+  const MetroLine l = MetroHalfLine(w, w.m_Chain, n, half, s, [&](int j, int i, double& dn, double& dt) {
+    dn = r.Node(j, i)[kV] * m;
+    dt = r.Node(j, i)[kU] * m;
+  });
+  c.Draw_Lines(int(l.px.size()), l.px.data(), l.py.data());
+  const size_t per = size_t(n + 1);
+  for (const auto& [j, i] : {std::pair<int, int>{0, 0}, std::pair<int, int>{3, 0}}) {
+    const size_t p = size_t(j) * per + size_t(i);
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", r.Node(j, i)[kU] * 1000, r.Node(j, i)[kV] * 1000);
+    c.Draw_Text(l.px[p] - 3 * T, l.py[p] - 2 * T, T, 0, text);
+  }
+}
+
+// One half of a seismic diagram: one line at the wave's force (by each
+// node's thickness) outside the axis, the thickest lining's at the engineer's
+// fraction of the half width.
+void DrawMetroSeismic(CBase_SGT& c, const CLiningThreeCentreMetro& w, int kind, int n, int half, float s, float T) {
+  if (n < 1) return;
+  const MetroShape g = MetroShapeOf(w);
+  const float q = w.m_fSeismicStress[kind];
+  auto value = [&](float t) { return kind == 2 ? (t / 4) * t * q : t * q; };
+  const float tmax = float(std::max({g.t1, g.t2, g.t3}));
+  // A force of nothing leaves the line on the axis.
+  float f = 1;
+  if (tmax > 0.0001f && value(tmax) != 0) f = float(g.B) * w.m_fDiagScale[kind] / value(tmax);
+  const float sigma = half ? -1.0f : 1.0f, deg = kPi / 180;
+  CanvasState state(c);
+  if (half) {
+    c.SetCurColor("7");
+    DrawMetroCentreLine(c, w, s, 1, 0.2f * T);
+  }
+  c.SetCurColor("3");
+  std::vector<float> px, py;
+  char text[32];
+  auto put = [&](double x, double y) { px.push_back(float(x * s)), py.push_back(float(y * s)); };
+  const float t1 = float(g.t1), t2 = float(g.t2), t3 = float(g.t3), a1 = float(g.a1), a3 = float(g.a3);
+  for (int i = 0; i <= n; ++i) {
+    const float phi = float(i) * a1 / float(n) * deg, rho = float(g.R1) + f * value(t1);
+    put(sigma * rho * std::sin(phi), g.R1 - rho * std::cos(phi));
+  }
+  if (half) {
+    std::snprintf(text, sizeof text, "%.2f", value(t1));
+    c.Draw_Text(px.front(), py.front() + T, T, 0, text);
+  }
+  for (int i = 0; i <= n; ++i) {
+    const float phi = (a1 + float(i) * (90 - a1) / float(n)) * deg, t = t1 + float(i) * (t2 - t1) / float(n);
+    const float rho = float(g.r2) + f * value(t);
+    put(-sigma * g.c2x + sigma * rho * std::sin(phi), g.c2y - rho * std::cos(phi));
+  }
+  std::snprintf(text, sizeof text, "%.2f", value(t2));
+  c.Draw_Text(float(sigma * (g.B + f * value(t2)) * s) - T, float((g.yf + g.H / 2) * s), T, 90, text);
+  for (int i = 0; i <= n; ++i) {
+    const float phi = (90 - float(i) * (90 - a3) / float(n)) * deg, t = t2 + float(i) * (t3 - t2) / float(n);
+    const float rho = float(g.r4) + f * value(t);
+    put(-sigma * g.c4x + sigma * rho * std::sin(phi), g.c4y + rho * std::cos(phi));
+  }
+  for (int i = 0; i <= n; ++i) {
+    const float phi = (a3 - float(i) * a3 / float(n)) * deg, rho = float(g.R3) + f * value(t3);
+    put(sigma * rho * std::sin(phi), g.c5y + rho * std::cos(phi));
+  }
+  c.Draw_Lines(int(px.size()), px.data(), py.data());
+  if (half) {
+    std::snprintf(text, sizeof text, "%.2f", value(t3));
+    c.Draw_Text(px.back(), py.back() + T, T, 0, text);
+  }
+}
+
+// A face of a circular member whose thickness runs linearly with the angle
+// from t0 to t1 (angles in degrees, lengths in drawing units): steps pieces
+// at half the thickness inside (face 1) or outside (face 2) the axis radius,
+// or one true arc where the thickness hardly changes.
+void DrawTaperedFace(CBase_SGT& c, float cx, float cy, float r, float from, float to, float t0, float t1, int steps,
+                     int face) {
+  const float sign = face == 2 ? 1.0f : -1.0f;
+  if (steps < 1 || std::fabs(t0 - t1) < 0.01f) {
+    c.Draw_Arc(cx, cy, r + sign * (t0 + t1) / 4, from, to, 1.0f);
+    return;
+  }
+  std::vector<float> xs, ys;
+  for (int i = 0; i <= steps; ++i) {
+    const float a = (from + (to - from) * float(i) / float(steps)) * kPi / 180;
+    const float t = t0 + (t1 - t0) * float(i) / float(steps);
+    xs.push_back(cx + (r + sign * t / 2) * std::cos(a));
+    ys.push_back(cy + (r + sign * t / 2) * std::sin(a));
+  }
+  c.Draw_Lines(int(xs.size()), xs.data(), ys.data());
+}
+
+// One face (outer 1, inner 0) of one half (left 1, right 0): invert, lower
+// fillet tapering from the wall's thickness to the invert's, crown, upper
+// fillet tapering from the crown's to the wall's, and the wall's face between
+// the fillets' ends.
+void DrawMetroHalfFace(CBase_SGT& c, const CLiningThreeCentreMetro& w, float s, int left, int outer) {
+  const MetroShape g = MetroShapeOf(w);
+  const float sigma = outer ? 1.0f : -1.0f, lambda = left ? 1.0f : -1.0f;
+  const int face = outer ? 2 : 1;
+  auto S = [&](double v) { return float(v * s); };
+  const float a1 = float(g.a1), a3 = float(g.a3), t1 = float(g.t1), t2 = float(g.t2), t3 = float(g.t3);
+  c.Draw_Arc(0, S(g.R1), S(g.R1 + sigma * t1 / 2), left ? 270 - a1 : 270, left ? 270 : 270 + a1, 1.0f);
+  // Where the wall's face leaves the lower fillet's face: its tangent point
+  // in the exact geometry, which the search finds within its tolerance.
+  const float xw = -float(g.B + sigma * t2 / 2);
+  float p1x = xw, p1y = float(g.yf), qx = 0, qy = 0, phiW = 180;
+  if (JH_GetInterPoint_LineSection_Arc(xw, float(g.yf - 10 * t1), xw, float(g.yt), float(g.c2x), float(g.c2y),
+                                       float(g.r2 + sigma * t2 / 2), 3.1415927f, 4.712389f, p1x, p1y, qx, qy,
+                                       0.00001f) > 0)
+    phiW = JH_GetAngle(float(g.c2x), float(g.c2y), p1x, p1y) * 57.2957763671875f;
+  else
+    p1x = xw, p1y = float(g.yf);
+  if (left)
+    DrawTaperedFace(c, S(g.c2x), S(g.c2y), S(g.r2), phiW, 270 - a1, S(t2), S(t1), 10, face);
+  else
+    DrawTaperedFace(c, S(-g.c2x), S(g.c2y), S(g.r2), 270 + a1, 540 - phiW, S(t1), S(t2), 10, face);
+  c.Draw_Arc(0, S(g.c5y), S(g.R3 + sigma * t3 / 2), left ? 90 : 90 - a3, left ? 90 + a3 : 90, 1.0f);
+  float p2x = p1x, p2y = float(g.yt), phiW2 = 180;
+  if (JH_GetInterPoint_LineSection_Arc(p1x, p1y, p1x, float(g.yf + 10 * g.H), float(g.c4x), float(g.c4y),
+                                       float(g.r4 + sigma * t2 / 2), 1.5707964f, 3.1415927f, p2x, p2y, qx, qy,
+                                       0.00001f) > 0)
+    phiW2 = JH_GetAngle(float(g.c4x), float(g.c4y), p2x, p2y) * 57.2957763671875f;
+  else
+    p2x = p1x, p2y = float(g.yt);
+  if (left)
+    DrawTaperedFace(c, S(g.c4x), S(g.c4y), S(g.r4), 90 + a3, phiW2, S(t3), S(t2), 10, face);
+  else
+    DrawTaperedFace(c, S(-g.c4x), S(g.c4y), S(g.r4), 180 - phiW2, 90 - a3, S(t2), S(t3), 10, face);
+  c.Draw_Line(lambda * S(p1x), S(p1y), lambda * S(p2x), S(p2y), 1.0f);
+}
+
+// The centre line and the faces of both halves.
+void DrawMetroFaces(CBase_SGT& c, const CLiningThreeCentreMetro& w, float s) {
+  c.SetCurColor("8");
+  DrawMetroCentreLine(c, w, s, 0, 1.0f);
+  c.SetCurColor("7");
+  for (int left : {1, 0})
+    for (int outer : {1, 0}) DrawMetroHalfFace(c, w, s, left, outer);
+}
+
+}  // namespace
+
 void PrepareDrawing(CBase_SGT& c) {
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
@@ -2611,8 +3003,8 @@ int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
 
 int CLiningCircle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
-  DrawSeismicHalf(*c, *this, 0, n, kind, half, m_fDrawScale, m_fTextHeight);
-  return 0;
+  DrawRingSeismic(*c, *this, kind, n, half, m_fDrawScale, m_fTextHeight);
+  return 1;
 }
 int CLiningArch::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
@@ -2622,6 +3014,23 @@ int CLiningArch::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) con
 int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, 13, n, kind, half, m_fDrawScale, m_fTextHeight);
+  return 0;
+}
+int CLiningThreeCentreMetro::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+  if (!c) return -1;
+  DrawMetroSeismic(*c, *this, kind, n, half, m_fDrawScale, m_fTextHeight);
+  return 1;
+}
+int CLiningThreeCentreMetro::DrawOutline(CBase_SGT* c) const {
+  if (!c) return -1;
+  CanvasState state(*c);
+  c->SetCurStyle("HZ");
+  c->SetBiLiChi(10);
+  DrawMetroFaces(*c, *this, DrawScale(*this));
+  if (m_Chain.empty()) return 0;
+  for (const ValueAnchor& v : ShapeValueAnchors(7, *this, m_Chain, Segments(), m_fTextHeight, DrawMirrored()))
+    DrawMemberValues(c, v.code, float(MemberAs(*this, v.member, 0)), float(MemberAs(*this, v.member, 1)), v.x, v.y,
+                     v.height, v.angle);
   return 0;
 }
 int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
@@ -2643,7 +3052,17 @@ int DrawResultHalf(CBase_SGT* c, const CLiningSection& sec, int type, int kind, 
   r.members = int(sec.m_Chain.size());
   r.segments = n;
   r.states.assign(states, states + size_t(r.members) * size_t(n + 1) * kStateSize);
-  DrawChain(*c, sec, sec.m_Chain, n, &r, kind, DrawScale(sec), sec.m_fTextHeight, "7", type, half);
+  const float s = DrawScale(sec), T = sec.m_fTextHeight;
+  // The ring and the metro section draw their halves by their own arcs.
+  if (const auto* ring = dynamic_cast<const CLiningCircle*>(&sec)) {
+    if (kind < 0) DrawRingDeformed(*c, *ring, n, r, half, s, T);
+    else DrawRingDiagram(*c, *ring, kind, n, r, half, s, T);
+  } else if (const auto* metro = dynamic_cast<const CLiningThreeCentreMetro*>(&sec); metro && metro->m_Chain.size() == 5) {
+    if (kind < 0) DrawMetroDeformed(*c, *metro, n, r, half, s, T);
+    else DrawMetroDiagram(*c, *metro, kind, n, r, half, s, T);
+  } else {
+    DrawChain(*c, sec, sec.m_Chain, n, &r, kind, s, T, "7", type, half);
+  }
   return 0;
 }
 
@@ -2674,7 +3093,19 @@ int CLiningShapeRecord::DrawDeformation(CBase_SGT* c, int n, const double* state
   return DrawResultHalf(c, *this, m_nType, -1, n, states, half);
 }
 
-int CLiningCircle::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 0) : -1; }
+int CLiningCircle::DrawOutline(CBase_SGT* c) const {
+  if (!c) return -1;
+  CanvasState state(*c);
+  c->SetCurStyle("HZ");
+  c->SetBiLiChi(10);
+  DrawRingFaces(*c, *this, DrawScale(*this));
+  if (m_Chain.empty()) return 0;
+  c->SetCurColor("7");
+  for (const ValueAnchor& v : ShapeValueAnchors(0, *this, m_Chain, Segments(), m_fTextHeight, DrawMirrored()))
+    DrawMemberValues(c, v.code, float(MemberAs(*this, v.member, 0)), float(MemberAs(*this, v.member, 1)), v.x, v.y,
+                     v.height, v.angle);
+  return 0;
+}
 int CLiningArch::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 1) : -1; }
 int CLiningRectangle::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 13) : -1; }
 int CLiningShapeRecord::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, m_nType) : -1; }
@@ -2727,6 +3158,8 @@ struct SketchOutline : CanvasState {
     n = sec.Segments();
     chain = sec.GeometryChain();
     if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) DrawInvertWallOutline(c, *inv, n, s);
+    else if (const auto* ring = dynamic_cast<const CLiningCircle*>(&sec)) DrawRingFaces(c, *ring, s);
+    else if (const auto* metro = dynamic_cast<const CLiningThreeCentreMetro*>(&sec)) DrawMetroFaces(c, *metro, s);
     else DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", type);
     DrawSupports(c, sec, chain, n, s, T, sec.IsSymmetric());
   }

@@ -339,6 +339,8 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreMetro>(*this); }
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   float LowerFilletRadius() const;  // r2

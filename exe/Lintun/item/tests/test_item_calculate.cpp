@@ -678,6 +678,11 @@ TEST(LiningSketch, TheRingGroutsWithArcsAboutItsCentre) {
     EXPECT_NEAR((*it)->m_fCY, R * s, 0.05f);
     EXPECT_NEAR(std::fmod((*it)->m_fA1 + 360.0f, 360.0f), std::fmod(c.from, 360.0f), 0.01f);
     EXPECT_NEAR(std::fmod((*it)->m_fA2 + 360.0f, 360.0f), std::fmod(c.to, 360.0f), 0.01f);
+    // The other grout's line is the lower half circle, written from −180° to 0°.
+    if (c.from == 180) {
+      EXPECT_FLOAT_EQ((*it)->m_fA1, -180);
+      EXPECT_FLOAT_EQ((*it)->m_fA2, 0);
+    }
     ASSERT_TRUE(texts.count(c.text));
     EXPECT_NEAR(texts[c.text]->m_fX, -2 * T, 0.05f);
     EXPECT_NEAR(texts[c.text]->m_fY, c.textY, 0.05f);
@@ -1956,9 +1961,17 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     lining::DrawRunFigures(item, sec, 0, d);
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
     EXPECT_GE(labels.size(), 2u);
+    // The ring and the metro section tell their bottom with each half, both at one place.
+    std::string ringBottom;
+    if (type == 0 || type == 7) {
+      char buf[64];
+      const double* st = sec.m_Result.Node(0, 0);
+      std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
+      ringBottom = PrintedNumbers(buf);
+    }
     for (size_t i = 0; i < labels.size(); ++i)
       for (size_t k = i + 1; k < labels.size(); ++k)
-        EXPECT_FALSE(labels[i].text == labels[k].text &&
+        EXPECT_FALSE(labels[i].text != ringBottom && labels[i].text == labels[k].text &&
                      std::hypot(labels[i].x - labels[k].x, labels[i].y - labels[k].y) < 1.0f)
             << labels[i].text << " twice at " << labels[i].x << ", " << labels[i].y << " and " << labels[k].x << ", " << labels[k].y;
     const fs::path file = work.dir / ("V" + std::to_string(type) + ".DXF");
@@ -1999,7 +2012,8 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
     return [v](CLiningItem& item) { static_cast<CLiningShapeRecord*>(item.GetSection())->m_values[0] = v; };
   };
   const std::vector<Case> cases = {
-      {"circle", 0, none, {{0, 0, 'L', below}, {0, 1, 'L', below}, {1, 1, 'L', crown}, {0, 1, 'R', below}}},
+      {"circle", 0, none,
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {1, 1, 'L', crown}, {0, 0, 'R', below}, {0, 1, 'R', below}}},
       {"arch", 1, none, {{0, 0, 'L', bySide}, {0, 1, 'L', arch}, {0, 0, 'R', bySide}}},
       {"arch of two sides", 1,
        [](CLiningItem& item) {
@@ -2022,7 +2036,8 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 1, 'R', below},
         {2, 0, 'R', below}}},
       {"three-centre arch on walls", 6, none, {{0, 0, 'L', below}, {3, 0, 'L', below}, {3, 0, 'R', below}}},
-      {"three-centre metro", 7, none, {{0, 0, 'L', below}, {3, 0, 'L', below}, {3, 0, 'R', below}}},
+      {"three-centre metro", 7, none,
+       {{0, 0, 'L', below}, {3, 0, 'L', below}, {0, 0, 'R', below}, {3, 0, 'R', below}}},
       {"horseshoe with a floor", 8, none,
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 1, 'R', below},
         {2, 0, 'R', outR}}},
@@ -2270,12 +2285,20 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     if (item.DrawSketch(canvas, 0) != 0) continue;
     std::vector<std::pair<float, float>> ends;
     std::vector<const DxfPolyline*> faces;
+    int circles = 0;  // whole faces, which have no ends
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      circles += e->m_nColor == 7 && e->m_nType == DXF_CIRCLE;
       if (e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) {
         const auto* p = static_cast<const DxfPolyline*>(e);
         faces.push_back(p);
         ends.push_back({p->m_aVertex.front().x, p->m_aVertex.front().y});
         ends.push_back({p->m_aVertex.back().x, p->m_aVertex.back().y});
+      } else if (e->m_nColor == 7 && e->m_nType == DXF_LINE && type == 7 &&
+                 static_cast<const DxfLine*>(e)->m_fX1 == static_cast<const DxfLine*>(e)->m_fX2) {
+        // The metro section's wall faces are upright lines.
+        const auto* l = static_cast<const DxfLine*>(e);
+        ends.push_back({l->m_fX1, l->m_fY1});
+        ends.push_back({l->m_fX2, l->m_fY2});
       } else if (e->m_nColor == 7 && e->m_nType == DXF_ARC) {
         const auto* p = static_cast<const DxfArc*>(e);
         for (float angle : {p->m_fA1, p->m_fA2})
@@ -2283,7 +2306,7 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
                           p->m_fCY + p->m_fR * std::sin(angle * 3.14159265f / 180)});
       }
     }
-    ASSERT_FALSE(ends.empty());
+    ASSERT_TRUE(!ends.empty() || (type == 0 && circles == 2));
     int loose = 0;
     for (size_t i = 0; i < ends.size(); ++i) {
       if (std::fabs(ends[i].first) < 1e-2f) continue;
@@ -3345,7 +3368,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     std::vector<DrawnArc> arcs;
     int copies = 1;  // of the centre line in a result figure: one under each half's diagram
   } cases[] = {
-      {0, "ring", 0, 0, {{0, 5, 5, 360}}},
+      {0, "ring", 0, 0, {{0, 5, 5, 360}}, 2},
       {1, "plain arch", 0, 0, {{0, -2.5, 5, 120}}},
       {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}},
       {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}},
@@ -3370,7 +3393,8 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
         {1.8915, 0.4573, 0.3085, 81},
         {-0.9657, 2.1073, 1.2343, 45},
         {0.9657, 2.1073, 1.2343, 45},
-        {0, 1.1416, 2.6, 90}}},
+        {0, 1.1416, 2.6, 90}},
+       2},
       {8, "flat-floor horseshoe", 1, 1, {{2.6193, 3, 6, 30}, {-2.6193, 3, 6, 30}, {0, 2.0941, 3.5, 150}}},
       {9,
        "horseshoe",
@@ -3985,5 +4009,229 @@ TEST(LiningSectionDrawing, ResultDiagramsAndTheDeformedSectionAreDrawnByHalves) 
     EXPECT_EQ(sec.DrawResultDiagram(&any, 2, n, nullptr, 1), -1);
     EXPECT_EQ(sec.DrawDeformation(&any, 0, states, 1), -1);
     EXPECT_EQ(any.m_pHead, nullptr);
+  }
+}
+
+// The ring's figures are drawn about its centre: its axis and faces are whole
+// circles; each half of a diagram or of the deformed shape is one line from
+// the bottom over the end of the horizontal diameter to the crown, over the
+// axis drawn again under it; the deformed ring moves u along itself towards
+// the crown and v outwards, so a ring that sinks shows the ends of its
+// diameter sinking too; and the seismic band is a circle at the engineer's
+// fraction of the radius outside the axis, told at the bottom and at the
+// diameter's ends on each half and once at the crown.
+TEST(LiningRingFigures, TheRingIsDrawnAboutItsCentre) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 0;
+  item.m_nSegments = 4;
+  item.m_Seismic.m_bSeismic = 1;
+  const int n = item.m_nSegments;
+  auto& ring = dynamic_cast<CLiningCircle&>(*item.GetSection());
+  const float R = ring.m_fRadius, t = ring.m_fThickness, s = 1000.0f / (2 * R), T = 40;
+  auto circlesOf = [](const CBase_SGT& g, int colour) {
+    std::vector<float> radii;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != colour) continue;
+      EXPECT_NE(e->m_nType, DXF_ARC) << "a face in pieces";
+      if (e->m_nType == DXF_CIRCLE) radii.push_back(static_cast<const DxfCircle*>(e)->m_fR);
+    }
+    std::sort(radii.begin(), radii.end());
+    return radii;
+  };
+  {
+    SCOPED_TRACE("sketch");
+    CBase_SGT sketch;
+    sketch.New_MemDxf();
+    sketch.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    EXPECT_EQ(circlesOf(sketch, 8), (std::vector<float>{R * s}));
+    const std::vector<float> faces = circlesOf(sketch, 7);
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_NEAR(faces[0], (R - t / 2) * s, 0.01f);
+    EXPECT_NEAR(faces[1], (R + t / 2) * s, 0.01f);
+  }
+  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  {
+    SCOPED_TRACE("outline");
+    CBase_SGT o;
+    PrepareDrawing(o);
+    ASSERT_EQ(ring.DrawOutlineFigure(&o), 0);
+    EXPECT_EQ(circlesOf(o, 8), (std::vector<float>{R * s}));
+    EXPECT_EQ(circlesOf(o, 7).size(), 2u);
+  }
+  ResultDrawings d;
+  DrawRunFigures(item, ring, 0, d);
+  // The lines of one figure, each half's in turn, and where its axis stands.
+  auto linesOf = [](const CBase_SGT& g) {
+    std::vector<std::vector<DxfVertex>> lines;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) lines.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex);
+    return lines;
+  };
+  for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
+    SCOPED_TRACE(u);
+    const auto lines = linesOf(d.diagram[u]);
+    ASSERT_EQ(lines.size(), 2u) << "one line a half";
+    for (const auto& l : lines) EXPECT_EQ(l.size(), size_t(2 * (n + 1)));
+    int axisHalves = 0;
+    for (const DxfEntity* e = d.diagram[u].m_pHead; e; e = e->m_pNext)
+      axisHalves += e->m_nColor == 7 && e->m_nType == DXF_POLYLINE;
+    EXPECT_EQ(axisHalves, 4) << "the axis under each half";
+  }
+  {
+    SCOPED_TRACE("deformed");
+    const auto lines = linesOf(d.diagram[7]);
+    ASSERT_EQ(lines.size(), 2u);
+    const float m = ring.m_fDiagScale[kV];
+    const double* end = ring.m_Result.Node(0, n);
+    const double* bottom = ring.m_Result.Node(0, 0);
+    const double* crown = ring.m_Result.Node(1, n);
+    // The bottom and the crown both sink: so do the diameter's ends.
+    ASSERT_GT(bottom[kV], 0);
+    ASSERT_LT(crown[kV], 0);
+    ASSERT_LT(end[kU], 0);
+    // The figure is moved by the layout: measure from the bottom's axis point.
+    const float x0 = lines[0][0].x, y0 = lines[0][0].y + float(bottom[kV] * m * s);
+    for (int half : {1, 0}) {
+      const DxfVertex& p = lines[size_t(1 - half)][size_t(n)];
+      const float side = half ? -1.0f : 1.0f;
+      EXPECT_NEAR(p.x - x0, side * (R + end[kV] * m) * s, 0.05f) << half;
+      EXPECT_NEAR(p.y - y0, (R + end[kU] * m) * s, 0.05f) << half;
+      EXPECT_LT(p.y - y0, R * s) << half;
+    }
+  }
+  {
+    SCOPED_TRACE("seismic");
+    CBase_SGT g;
+    PrepareDrawing(g);
+    for (int half : {1, 0}) EXPECT_EQ(ring.DrawSeismicDiagram(&g, 0, n, half), 1);
+    const float rho = R * (1 + ring.m_fDiagScale[0]) * s;
+    const auto lines = linesOf(g);
+    ASSERT_EQ(lines.size(), 4u) << "a lower and an upper quarter a half";
+    for (const auto& l : lines) {
+      EXPECT_EQ(l.size(), size_t(n + 1));
+      for (const DxfVertex& v : l) EXPECT_NEAR(std::hypot(v.x, v.y - R * s), rho, 0.05f) << "off the band";
+    }
+    int axisHalves = 0, labels = 0, atBottom = 0;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      axisHalves += e->m_nColor == 7 && e->m_nType == DXF_POLYLINE;
+      if (e->m_nColor != 3 || e->m_nType != DXF_TEXT) continue;
+      const auto* x = static_cast<const DxfText*>(e);
+      ++labels;
+      atBottom += std::fabs(x->m_fX) < 0.01f && std::fabs(x->m_fY - (R * s - rho + T)) < 0.01f;
+    }
+    EXPECT_EQ(axisHalves, 2) << "the axis once, with the left half";
+    EXPECT_EQ(labels, 5);
+    EXPECT_EQ(atBottom, 2);
+  }
+}
+
+// The metro section draws its centre line piece by piece (invert, lower
+// fillets, walls, crown, upper fillets), its wall faces as lines between the
+// fillets' faces, and each half of a diagram, of the deformed shape and of a
+// seismic diagram as one line from the bottom centre to the apex; the
+// diagrams tell the bottom centre, the walls' foot and top and the apex on
+// each half, over the centre line drawn again for each half, and the deformed
+// walls move u along themselves towards the apex.
+TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 7;
+  item.m_nSegments = 4;
+  item.m_Seismic.m_bSeismic = 1;
+  const int n = item.m_nSegments;
+  auto& w = dynamic_cast<CLiningThreeCentreMetro&>(*item.GetSection());
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), B = w.V(3), yf = w.WallFoot(),
+              yt = yf + w.V(5), a1 = w.V(1), r2 = w.LowerFilletRadius();
+  auto polylines = [](const CBase_SGT& g, int colour) {
+    std::vector<std::vector<DxfVertex>> out;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == colour && e->m_nType == DXF_POLYLINE) out.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex);
+    return out;
+  };
+  {
+    SCOPED_TRACE("sketch");
+    CBase_SGT sketch;
+    sketch.New_MemDxf();
+    sketch.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    const auto axis = polylines(sketch, 8);
+    ASSERT_EQ(axis.size(), 8u);
+    // Where each piece starts, in drawing order.
+    const std::vector<std::pair<float, float>> starts = {
+        {axis[0][0].x, axis[0][0].y}, {axis[3][0].x, axis[3][0].y}, {axis[4][0].x, axis[4][0].y}};
+    EXPECT_LT(starts[0].first, 0) << "the invert from its left end";
+    EXPECT_NEAR(starts[1].first, -B * s, 0.05f) << "the left wall fourth";
+    EXPECT_NEAR(starts[1].second, yf * s, 0.05f);
+    EXPECT_NEAR(starts[2].first, B * s, 0.05f) << "the right wall fifth";
+    EXPECT_NEAR(axis[1][0].x, -B * s, 0.05f) << "the left lower fillet from the wall's foot";
+    EXPECT_GT(axis[2][0].x, 0) << "the right lower fillet third";
+    // The wall faces are lines from the lower fillet's face to the upper one's.
+    int walls = 0;
+    for (const DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 7 || e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::fabs(std::fabs(l->m_fX1) - B * s) > w.V(6) * s) continue;
+      ++walls;
+      EXPECT_NEAR(l->m_fX1, l->m_fX2, 0.01f);
+      EXPECT_NEAR(l->m_fY1, yf * s, 0.1f);
+      EXPECT_NEAR(l->m_fY2, yt * s, 0.2f);
+    }
+    EXPECT_EQ(walls, 4);
+    // The lower fillets' faces end on their own radius at the invert's springing.
+    int fillets = 0;
+    for (const DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 7 && e->m_nType == DXF_ARC) {
+        const auto* a = static_cast<const DxfArc*>(e);
+        if (std::fabs(a->m_fR - r2 * s) < w.V(4) * s) {
+          ++fillets;
+          EXPECT_TRUE(std::fabs(a->m_fA2 - (270 - a1)) < 0.01f || std::fabs(a->m_fA1 - (270 + a1)) < 0.01f);
+        }
+      }
+    EXPECT_EQ(fillets, 4);
+  }
+  ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+  ResultDrawings d;
+  DrawRunFigures(item, w, 0, d);
+  for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
+    SCOPED_TRACE(u);
+    const auto lines = polylines(d.diagram[u], 3);
+    ASSERT_EQ(lines.size(), 2u) << "one line a half";
+    for (const auto& l : lines) EXPECT_EQ(l.size(), size_t(5 * (n + 1)));
+    EXPECT_EQ(polylines(d.diagram[u], 7).size(), 16u) << "the centre line under each half";
+    int told = 0;
+    for (const DxfEntity* e = d.diagram[u].m_pHead; e; e = e->m_pNext)
+      told += e->m_nColor == 3 && e->m_nType == DXF_TEXT;
+    EXPECT_EQ(told, u < 7 ? 8 : 4);
+  }
+  {
+    SCOPED_TRACE("deformed wall");
+    const auto lines = polylines(d.diagram[7], 3);
+    ASSERT_EQ(lines.size(), 2u);
+    const auto axis = polylines(d.diagram[7], 7);
+    // The left wall's axis piece gives the figure's place in the drawing.
+    const DxfVertex foot = axis[3][0];
+    const double* top = w.m_Result.Node(3, 0);
+    const float m = w.m_fDiagScale[kV];
+    const DxfVertex& p = lines[0][size_t(3 * (n + 1))];
+    EXPECT_NEAR(p.y - foot.y, (w.V(5) + top[kU] * m) * s, 0.05f);
+    EXPECT_NEAR(p.x - foot.x, -top[kV] * m * s, 0.05f);
+  }
+  {
+    SCOPED_TRACE("seismic");
+    CBase_SGT g;
+    PrepareDrawing(g);
+    for (int half : {1, 0}) EXPECT_EQ(w.DrawSeismicDiagram(&g, 0, n, half), 1);
+    const auto lines = polylines(g, 3);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& l : lines) {
+      EXPECT_EQ(l.size(), size_t(4 * (n + 1)));
+      // One thickness all round: the line stands B·f outside the axis, off the walls by that much.
+      EXPECT_NEAR(std::fabs(l[size_t(2 * (n + 1))].x), (B + B * w.m_fDiagScale[0]) * s, 0.05f);
+    }
+    EXPECT_EQ(polylines(g, 7).size(), 8u) << "the centre line once, with the left half";
   }
 }
