@@ -126,7 +126,11 @@ void CJMView::OnDraw(CDC* dc) {
 
 void CJMView::DrawCursor(CDC* dc) const {
   if (!m_bOffset || !m_bPointerIn) return;
-  const CPoint c = m_Coor.FPtoDP(m_fCurX, m_fCurY);
+  // Through the model's mapping (plan angles), so that off the view's edge the mark
+  // rounds as the components it points at do.
+  CFCoor coor;
+  DtCoorToFCoor(m_Coor, coor);
+  const CPoint c = coor.FPtoDP(CFPoint(m_fCurX, m_fCurY, 0.0f));
   const int oldRop = dc->SetROP2(R2_XORPEN);
   CPen pen(PS_SOLID, 2, RGB(0, 255, 255));
   CPen* old = dc->SelectObject(&pen);

@@ -1425,3 +1425,46 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
+
+// The mark at a point off the view's left or top edge is rounded as the model's
+// own drawing rounds (toward the view: -4 px is -3, -2.3 px is -1), so its arms
+// meet the components' pixels where they enter the view.
+TEST(Editor, PointerMarkIsRoundedAsTheDrawingRoundsOffTheEdge) {
+  Editor e;
+  e.view->m_bOffset = 1, e.view->m_bPointerIn = true;
+  auto mark = [&](float deviceX, float deviceY) {
+    // The world point (0, 0) lies deviceX, deviceY pixels from the view's corner.
+    e.view->m_Coor = CDtCoor(-deviceX * 2, deviceY * 2, 0.5f);
+    e.view->m_fCurX = 0, e.view->m_fCurY = 0;
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CDC dc(&image);
+    e.view->DrawCursor(&dc);
+    return image;
+  };
+  const struct {
+    const char* what;
+    bool entry;
+    float x, y;
+    int centreX, centreY;
+  } cases[] = {
+      {"square, left of the edge", false, -4, 20, -3, 20},
+      {"square, above the edge", false, 20, -2.3f, 20, -1},
+      {"cross, left and above", true, -2.3f, -4, -1, -3},
+      {"square, inside: a half pixel rounds up", false, 10.5f, 7, 11, 7},
+  };
+  for (const auto& c : cases) {
+    e.model.m_bPointEntry = c.entry;
+    const QImage base = mark(15, 15), at = mark(c.x, c.y);
+    int marked = 0, wrong = 0;
+    for (int y = 0; y < at.height(); ++y)
+      for (int x = 0; x < at.width(); ++x) {
+        const int bx = x - c.centreX + 15, by = y - c.centreY + 15;
+        const QRgb want = base.rect().contains(bx, by) ? base.pixel(bx, by) : qRgb(255, 255, 255);
+        marked += at.pixel(x, y) != qRgb(255, 255, 255);
+        wrong += at.pixel(x, y) != want;
+      }
+    EXPECT_GT(marked, 0) << c.what << ": part of the mark is in the view";
+    EXPECT_EQ(wrong, 0) << c.what << ": the mark is centred at " << c.centreX << ", " << c.centreY;
+  }
+}
