@@ -276,11 +276,41 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
 class CLiningThreeCentreMetro : public CLiningShapeRecord {
  public:
   CLiningThreeCentreMetro();
+  // The item destroys its embedded shape itself; it owns nothing to release.
+  virtual ~CLiningThreeCentreMetro() = default;
+  CLiningThreeCentreMetro(const CLiningThreeCentreMetro&) = default;
+  CLiningThreeCentreMetro& operator=(const CLiningThreeCentreMetro&) = default;
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreMetro>(*this); }
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  float m_fInvertRadius = 12.4f;      // R1, m
+  float m_fInvertHalfAngle = 9.0f;    // alpha1, degrees
+  float m_fInvertResistK = 500.0f;    // k1, invert and lower fillets, MN/m3
+  float m_fHalfWidth = 2.2f;          // B, centre line to the wall axis, m
+  // r2, m: derived, rewritten by every ComputeGeometry; not an input.
+  mutable float m_fLowerFilletRadius = 0.3f;
+  float m_fInvertThickness = 0.3f;    // t1, m
+  float m_fWallHeight = 1.65f;        // H, m
+  float m_fWallThickness = 0.3f;      // t2, m
+  float m_fWallResistK = 500.0f;      // k2, MN/m3
+  float m_fCrownRadius = 2.6f;        // R3, m
+  float m_fCrownHalfAngle = 45.0f;    // alpha3, degrees
+  float m_fCrownResistK = 500.0f;     // k3, upper fillets and crown, MN/m3
+  float m_fCrownThickness = 0.3f;     // t3, m
+  size_t ValueCount() const override;
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
+  // The axis points, m: invert centre, left lower-fillet centre, crown centre,
+  // left upper-fillet centre (the centres of the left half), then the right
+  // invert springing, wall foot, wall top, crown springing and the apex, and
+  // the upper fillet's radius r4. Stores r2 in m_fLowerFilletRadius.
+  void ComputeGeometry(float* invertX, float* invertY, float* lowerX, float* lowerY, float* crownX, float* crownY,
+                       float* upperX, float* upperY, float* springX, float* springY, float* footX, float* footY,
+                       float* topX, float* topY, float* crownSpringX, float* crownSpringY, float* apexX,
+                       float* apexY, float* upperRadius) const;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
+  // Single values of ComputeGeometry, for the drawings.
   float LowerFilletRadius() const;  // r2
   float UpperFilletRadius() const;  // r4
   float WallFoot() const;           // y_f
@@ -289,6 +319,12 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+
+ private:
+  struct Geometry {
+    float x[19];
+  };
+  Geometry AllGeometry() const;
 };
 
 // Section type 12 "渐变段": floor, walls and roof joined by four fillets

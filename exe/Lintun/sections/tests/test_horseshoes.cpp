@@ -97,6 +97,26 @@ TEST(LiningMetro, DefaultGeometryAndEquilibrium) {
                                                                  {"springing", m.Springing(), 2.9801},
                                                                  {"apex", m.Apex(), 3.7416}};
   for (const auto& c : rows) EXPECT_NEAR(c.got, c.want, 1e-4) << c.what;
+  // Every fillet is tangent to both neighbours: its centre lies one fillet
+  // radius from the wall and its arc touches the big arc from inside.
+  float g[19];
+  m.ComputeGeometry(g, g + 1, g + 2, g + 3, g + 4, g + 5, g + 6, g + 7, g + 8, g + 9, g + 10, g + 11, g + 12, g + 13,
+                    g + 14, g + 15, g + 16, g + 17, g + 18);
+  const double r2 = m.m_fLowerFilletRadius, r4 = g[18];
+  EXPECT_NEAR(r2, 0.3085, 1e-4);
+  EXPECT_NEAR(std::hypot(g[2] - g[0], g[3] - g[1]), 12.4 - r2, 1e-4) << "lower fillet inside the invert";
+  EXPECT_NEAR(std::hypot(g[6] - g[4], g[7] - g[5]), 2.6 - r4, 1e-4) << "upper fillet inside the crown";
+  EXPECT_NEAR(g[2] + g[10], r2, 1e-5) << "lower fillet centre one radius inside the left wall";
+  EXPECT_NEAR(g[6] + g[12], r4, 1e-5) << "upper fillet centre one radius inside the left wall";
+  EXPECT_NEAR(g[11], g[3], 1e-5) << "wall foot level with the lower fillet's centre";
+  EXPECT_NEAR(g[13], g[7], 1e-5) << "wall top level with the upper fillet's centre";
+  EXPECT_NEAR(std::hypot(g[8] - g[0], g[9] - g[1]), 12.4, 1e-4) << "springing on the invert";
+  EXPECT_NEAR(std::hypot(g[14] - g[4], g[15] - g[5]), 2.6, 1e-4) << "crown springing on the crown arch";
+  EXPECT_NEAR(g[17] - g[5], 2.6, 1e-5);
+  CFRect ext;
+  m.GetExtent(ext);
+  EXPECT_FLOAT_EQ(ext.right, 2.2f);
+  EXPECT_NEAR(ext.bottom, 3.7416, 1e-4);
   item.m_nSegments = 100;
   item.m_Loads.m_fInnerHead = 0;
   item.m_Loads.m_bSelfWeight = 0;
@@ -110,10 +130,10 @@ TEST(LiningMetro, DefaultGeometryAndEquilibrium) {
 TEST(LiningMetro, FilletsThatCannotExistAreRefused) {
   CLiningItem item;
   auto& m = *static_cast<CLiningThreeCentreMetro*>(item.GetSection(7));
-  m.m_values[3] = 1.5;  // narrower than the invert's chord: no lower fillet
+  m.m_fHalfWidth = 1.5f;  // narrower than the invert's chord: no lower fillet
   EXPECT_EQ(m.CheckShape(), "底部半宽太小，请修改参数再计算！");
-  m.m_values[3] = 2.2;
-  m.m_values[9] = 90;  // 1 − sin 90° = 0
+  m.m_fHalfWidth = 2.2f;
+  m.m_fCrownHalfAngle = 90;  // 1 − sin 90° = 0
   EXPECT_EQ(m.CheckShape(), "顶拱参数不合理，请修改参数再计算！");
   BookFile book;
   EXPECT_EQ(m.Calculate(book), kRunBadInput);
