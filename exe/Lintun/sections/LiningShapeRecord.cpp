@@ -728,10 +728,11 @@ std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
   const float t1 = m_fInvertThickness, t2 = m_fWallThickness, t3 = m_fCrownThickness;
   const float k1 = m_fInvertResistK, k2 = m_fWallResistK, k3 = m_fCrownResistK;
   LiningMember invert = Curved(MemberKind::Invert, m_fInvertRadius, a1, t1, t1, k1, 0, "\n底拱(从中心向左等分%d段):\n\n");
-  // The lower fillet tapers from the invert's thickness to the wall's, as the
-  // section is drawn and its results are reported.
+  // The lower fillet is drawn and reported tapering from the invert's
+  // thickness to the wall's, but carries the invert's thickness throughout.
   LiningMember lower = Curved(MemberKind::LowerArc, r2, float(kHalfPi) - a1, t1, t2, k1, 0,
                               "\n侧底圆角(从右向左等分%d段):\n\n");
+  lower.transferT0 = lower.transferT1 = t1;
   lower.phiEnd = float(kHalfPi);
   lower.y0 = y1;
   LiningMember wall = Straight(MemberKind::Wall, m_fWallHeight, t2, k2, 0, "\n侧墙(从底向上等分%d段):\n\n");

@@ -237,3 +237,29 @@ TEST(LiningShapeRecord, MemberHeadingsInChainOrder) {
     EXPECT_EQ(got, c.headings);
   }
 }
+
+// The metro's lower fillet is transferred with the invert's thickness at both
+// ends, so the wall's thickness stiffens the wall and the upper fillet but not
+// the lower fillet; its result rows still taper from the invert's thickness to
+// the wall's.
+TEST(LiningMetro, WallThicknessLeavesTheLowerFilletsStiffness) {
+  CLiningItem item;
+  item.m_nSegments = 8;
+  auto& m = *static_cast<CLiningThreeCentreMetro*>(item.GetSection(7));
+  const int n = 8;
+  auto matrices = [&](size_t member) {
+    const std::vector<LiningMember> chain = m.Chain(false);
+    std::vector<int> flags(n + 1, 1), mid(n, 1);
+    std::vector<double> T(size_t(n) * 36), P(size_t(n) * 6);
+    EXPECT_EQ(m.TransferMember(chain[member], n, flags.data(), mid.data(), T.data(), P.data(), nullptr), 0);
+    return T;
+  };
+  const std::vector<double> lower = matrices(1), wall = matrices(2), upper = matrices(3);
+  m.m_fWallThickness = 0.6f;
+  EXPECT_EQ(matrices(1), lower) << "lower fillet";
+  EXPECT_NE(matrices(2), wall) << "wall";
+  EXPECT_NE(matrices(3), upper) << "upper fillet";
+  const LiningMember fillet = m.Chain(false)[1];
+  EXPECT_FLOAT_EQ(fillet.t0, 0.3f);
+  EXPECT_FLOAT_EQ(fillet.t1, 0.6f) << "the result rows end at the wall's thickness";
+}
