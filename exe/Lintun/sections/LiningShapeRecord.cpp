@@ -712,12 +712,15 @@ void CLiningThreeCentreMetro::GetExtent(CFRect& r) const { r.SetRect(-m_fHalfWid
 
 std::string CLiningThreeCentreMetro::CheckValues(const std::vector<double>& v) const {
   if (!Positive(v, {0, 3, 4, 5, 6, 8, 11}) || !NotNegative(v, {2, 7, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
-  // At 90° the fillet radii have no value (1 − sin α = 0).
-  if (!(v[9] > 0 && v[9] < 90)) return "顶拱参数不合理，请修改参数再计算！";
-  if (!(v[1] > 0 && v[1] < 90)) return "底部半宽太小，请修改参数再计算！";
-  const double s1 = std::sin(v[1] * kDeg), s3 = std::sin(v[9] * kDeg);
-  if (!((v[3] - v[0] * s1) / (1 - s1) > 0.001)) return "底部半宽太小，请修改参数再计算！";
-  if (!((v[3] - v[8] * s3) / (1 - s3) > 0.001)) return "顶拱参数不合理，请修改参数再计算！";
+  const char* const invertTooWide = "底部半宽太小，请修改参数再计算！";
+  const char* const crownTooWide = "顶拱参数不合理，请修改参数再计算！";
+  // From 90° on a fillet has no radius (1 − sin α = 0) or turns backwards.
+  if (!(v[1] > 0 && v[1] < 90)) return invertTooWide;
+  // Each fillet needs room between its arch's half chord and the wall.
+  const float B = float(v[3]);
+  if (B - float(v[0]) * std::sin(Radians(float(v[1]))) < 0.00001f) return invertTooWide;
+  if (!(v[9] > 0 && v[9] < 90)) return crownTooWide;
+  if (B - float(v[8]) * std::sin(Radians(float(v[9]))) < 0.00001f) return crownTooWide;
   return {};
 }
 

@@ -263,3 +263,33 @@ TEST(LiningMetro, WallThicknessLeavesTheLowerFilletsStiffness) {
   EXPECT_FLOAT_EQ(fillet.t0, 0.3f);
   EXPECT_FLOAT_EQ(fillet.t1, 0.6f) << "the result rows end at the wall's thickness";
 }
+
+// The metro is refused only where a fillet's room, half width minus the arch's
+// half chord, falls below 0.00001 m, the invert's case named first; a fillet
+// of a fraction of a millimetre is still calculated.
+TEST(LiningMetro, ShapeCheckNamesTheFirstArchWithoutRoomForItsFillet) {
+  const char* const invert = "底部半宽太小，请修改参数再计算！";
+  const char* const crown = "顶拱参数不合理，请修改参数再计算！";
+  const struct { float B, R3, a1, a3; const char* message; } cases[] = {
+      {2.2f, 2.6f, 9, 45, ""},
+      {1.9400f, 2.6f, 9, 45, ""},       // 0.2 mm of room below the wall
+      {1.93978f, 2.6f, 9, 45, invert},  // room under 0.00001 m
+      {2.2f, 3.1110f, 9, 45, ""},       // 0.2 mm of room above the wall
+      {2.2f, 3.1113f, 9, 45, crown},
+      {1.5f, 10.0f, 9, 45, invert},     // both: the invert's is named
+      {2.2f, 2.6f, 95, 95, invert},
+  };
+  for (const auto& c : cases) {
+    CLiningItem item;
+    auto& m = *static_cast<CLiningThreeCentreMetro*>(item.GetSection(7));
+    m.m_fHalfWidth = c.B;
+    m.m_fCrownRadius = c.R3;
+    m.m_fInvertHalfAngle = c.a1;
+    m.m_fCrownHalfAngle = c.a3;
+    SCOPED_TRACE(testing::Message() << c.B << " " << c.R3 << " " << c.a1 << " " << c.a3);
+    EXPECT_EQ(m.CheckShape(), c.message);
+    if (*c.message) continue;
+    BookFile book;
+    EXPECT_GE(m.Calculate(book), 0) << "a section that passes is calculated";
+  }
+}
