@@ -319,6 +319,8 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  // A line written by hand with only its first values changes those only.
+  bool KeepsUnsuppliedFields() const override { return true; }
 
  private:
   struct Geometry {

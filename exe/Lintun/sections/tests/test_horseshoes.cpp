@@ -293,3 +293,50 @@ TEST(LiningMetro, ShapeCheckNamesTheFirstArchWithoutRoomForItsFillet) {
     EXPECT_GE(m.Calculate(book), 0) << "a section that passes is calculated";
   }
 }
+
+// A metro line that stops after its first values changes those and keeps the
+// rest; a line with a value too many or without a number is refused with the
+// section unchanged. The fillet radius is never read: it follows from the rest.
+TEST(LiningMetro, LinesTakeTheValuesTheySupply) {
+  CLiningThreeCentreMetro source;
+  FILE* fp = tmpfile();
+  ASSERT_EQ(source.WriteParams(fp), 0);
+  std::rewind(fp);
+  std::string block;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) block += buf;
+  fclose(fp);
+  const std::string invert = "\n12.400000,9.000000,500.000000,2.200000,0.300000\n";
+  ASSERT_NE(block.find(invert), std::string::npos) << block;
+  const struct {
+    const char* line;
+    int result;
+    float R1, a1, k1, B, t1;
+  } cases[] = {
+      {"13,10", 0, 13, 10, 333, 2.3f, 0.35f},
+      {"13", 0, 13, 8, 333, 2.3f, 0.35f},
+      {"13,10,400,2.4,0.5", 0, 13, 10, 400, 2.4f, 0.5f},
+      {"13,10,400,2.4,0.5,9", -1, 12.4f, 8, 333, 2.3f, 0.35f},
+      {"x", -1, 12.4f, 8, 333, 2.3f, 0.35f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string text = block;
+    text.replace(text.find(invert), invert.size(), std::string("\n") + c.line + "\n");
+    FILE* in = tmpfile();
+    std::fputs(text.c_str(), in);
+    std::rewind(in);
+    CLiningThreeCentreMetro s;
+    s.m_fInvertHalfAngle = 8;
+    s.m_fInvertResistK = 333;
+    s.m_fHalfWidth = 2.3f;
+    s.m_fInvertThickness = 0.35f;
+    EXPECT_EQ(s.ReadParams(in), c.result);
+    fclose(in);
+    const float got[] = {s.m_fInvertRadius, s.m_fInvertHalfAngle, s.m_fInvertResistK, s.m_fHalfWidth,
+                         s.m_fInvertThickness};
+    const float want[] = {c.R1, c.a1, c.k1, c.B, c.t1};
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(got[i], want[i]) << i;
+    EXPECT_FLOAT_EQ(s.m_fWallHeight, 1.65f) << "the wall line after it is read in its place";
+  }
+}
