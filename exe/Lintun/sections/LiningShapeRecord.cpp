@@ -637,9 +637,13 @@ CLiningThreeCentreMetro::CLiningThreeCentreMetro()
     : CLiningShapeRecord(7, {"fffff", "fff", "ffff"}, {}, 1,
                          {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底拱厚度|m",
                           "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m", "顶拱半中心角|度",
-                          "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}) {
-  // The crown grouting reaches down over the upper fillets within its angle.
+                          "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}) {}
+
+int CLiningThreeCentreMetro::Calculate(FILE* report) {
+  // From its first calculation on, the crown grouting reaches down over the
+  // upper fillets within its angle.
   m_nCrownGroutOnArcs = 1;
+  return CLiningShapeRecord::Calculate(report);
 }
 
 namespace {

@@ -308,6 +308,7 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
                        float* upperX, float* upperY, float* springX, float* springY, float* footX, float* footY,
                        float* topX, float* topY, float* crownSpringX, float* crownSpringY, float* apexX,
                        float* apexY, float* upperRadius) const;
+  int Calculate(FILE* report) override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   // Single values of ComputeGeometry, for the drawings.

@@ -340,3 +340,14 @@ TEST(LiningMetro, LinesTakeTheValuesTheySupply) {
     EXPECT_FLOAT_EQ(s.m_fWallHeight, 1.65f) << "the wall line after it is read in its place";
   }
 }
+
+// The metro's crown grouting reaches over its upper fillets from its first
+// calculation on; a new section holds the base's switch as it is.
+TEST(LiningMetro, CrownGroutingOverTheFilletsIsSwitchedOnByACalculation) {
+  CLiningItem item;
+  auto& m = *static_cast<CLiningThreeCentreMetro*>(item.GetSection(7));
+  EXPECT_EQ(m.m_nCrownGroutOnArcs, 0);
+  BookFile book;
+  ASSERT_GE(m.Calculate(book), 0);
+  EXPECT_EQ(m.m_nCrownGroutOnArcs, 1);
+}
