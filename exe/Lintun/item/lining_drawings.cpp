@@ -1937,14 +1937,14 @@ void DrawHorseshoeGrouting(CBase_SGT& c, const CLiningHorseshoe& w, const CLinin
                         L, w.m_fLoadScale / 100.0, s, T);
 }
 
-// The flat-floor horseshoe's grout faces are each member's own: the Part's
-// floor thickness on the crown and the side arches would set the grout off the
-// faces of any lining whose thicknesses differ.
+// The flat-floor horseshoe's grout stands on each member's own outer face: the
+// floor's thickness on the crown and the side arches would set the arrows off
+// the faces of any lining whose thicknesses differ.
 void DrawHorseshoeFlatGrouting(CBase_SGT& c, const CLiningHorseshoeFlat& w, const CLiningLoads& L, float s, float T) {
-  const double R2 = w.V(2), R3 = w.V(5), ys = w.SpringHeight();
+  const double R2 = w.V(2), R3 = w.V(5), ys = w.GetSpringingHeight();
   DrawHorseshoeGrouting(c,
-                        {R3 + w.V(10) / 2, ys - R3 * std::cos(w.V(6) * kPi / 180), w.V(6), 0, 0, 0, w.FloorHalf(),
-                         w.V(1) / 2, -w.HalfWidth() + R2, ys, R2 + w.V(8) / 2, w.V(3)},
+                        {R3 + w.V(10) / 2, ys - R3 * std::cos(w.V(6) * kPi / 180), w.V(6), 0, 0, 0, w.GetFloorHalfWidth(),
+                         w.V(1) / 2, -w.GetHalfWidth(1) + R2, ys, R2 + w.V(8) / 2, w.V(3)},
                         L, w.m_fLoadScale / 100.0, s, T);
 }
 
@@ -1955,7 +1955,7 @@ void DrawHorseshoeFlatGrouting(CBase_SGT& c, const CLiningHorseshoeFlat& w, cons
 void DrawHorseshoeFlatDimensions(CBase_SGT& c, const CLiningHorseshoeFlat& w, float s, float T) {
   BeginSketchSizes(c, T);
   const double tf = w.V(1), R2 = w.V(2), a2 = w.V(3), R3 = w.V(5), a3 = w.V(6), ts = w.V(8), tc = w.V(9),
-               t3 = w.V(10), Lf = w.FloorHalf(), ys = w.SpringHeight(), xs = -w.HalfWidth() + R2,
+               t3 = w.V(10), Lf = w.GetFloorHalfWidth(), ys = w.GetSpringingHeight(), xs = -w.GetHalfWidth(1) + R2,
                cy = ys - R3 * std::cos(a3 * kPi / 180), H = cy + R3;
   CFRect ext;
   w.GetExtent(ext);

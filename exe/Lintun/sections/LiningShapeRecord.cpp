@@ -442,17 +442,49 @@ std::vector<LiningMember> CLiningHorseshoe::Chain(bool) const {
 // ---------------------------------------------------------------- type 8
 
 CLiningHorseshoeFlat::CLiningHorseshoeFlat()
-    : CLiningShapeRecord(8, {"ff", "fff", "fff", "fff"}, {500, 0.6, 6, 30, 500, 3.5, 75, 500, 0.6, 0.6, 0.6}, 1,
+    : CLiningShapeRecord(8, {"ff", "fff", "fff", "fff"}, {}, 1,
                          {"底板围岩弹抗系数|MN/m3", "底板厚度|m", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3",
                           "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧拱拱脚厚度|m",
                           "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}) {}
 
-float CLiningHorseshoeFlat::SpringHeight() const { return V(2) * std::sin(V(3) * kDeg); }
-float CLiningHorseshoeFlat::HalfWidth() const { return V(5) * std::sin(V(6) * kDeg); }
-float CLiningHorseshoeFlat::FloorHalf() const { return HalfWidth() - V(2) * (1 - std::cos(V(3) * kDeg)); }
+namespace {
+// The fields in their own order; the file swaps the first two.
+constexpr float CLiningHorseshoeFlat::* kFlatFields[] = {
+    &CLiningHorseshoeFlat::m_fFloorResistK,      &CLiningHorseshoeFlat::m_fFloorThickness,
+    &CLiningHorseshoeFlat::m_fSideRadius,        &CLiningHorseshoeFlat::m_fSideAngle,
+    &CLiningHorseshoeFlat::m_fSideResistK,       &CLiningHorseshoeFlat::m_fCrownRadius,
+    &CLiningHorseshoeFlat::m_fCrownHalfAngle,    &CLiningHorseshoeFlat::m_fCrownResistK,
+    &CLiningHorseshoeFlat::m_fSideFootThickness, &CLiningHorseshoeFlat::m_fCrownFootThickness,
+    &CLiningHorseshoeFlat::m_fCrownThickness};
+}  // namespace
+
+size_t CLiningHorseshoeFlat::ValueCount() const { return std::size(kFlatFields); }
+double CLiningHorseshoeFlat::Value(size_t i) const { return this->*kFlatFields[i]; }
+void CLiningHorseshoeFlat::SetValue(size_t i, double v) { this->*kFlatFields[i] = float(v); }
+
+float CLiningHorseshoeFlat::GetSpringingHeight() const { return m_fSideRadius * std::sin(m_fSideAngle * kDeg); }
+float CLiningHorseshoeFlat::GetFloorHalfWidth() const {
+  return m_fCrownRadius * std::sin(m_fCrownHalfAngle * kDeg) - m_fSideRadius * (1 - std::cos(m_fSideAngle * kDeg));
+}
+float CLiningHorseshoeFlat::GetTotalHeight() const {
+  return m_fSideRadius * std::sin(m_fSideAngle * kDeg) + m_fCrownRadius * (1 - std::cos(m_fCrownHalfAngle * kDeg));
+}
+
+void CLiningHorseshoeFlat::GetArcCentre(float* x, float* y, int side) const {
+  if (!x || !y) return;
+  if (side) {
+    *x = m_fSideRadius - m_fCrownRadius * std::sin(m_fCrownHalfAngle * kDeg);
+    *y = m_fSideRadius * std::sin(m_fSideAngle * kDeg);
+  } else {
+    *x = 0;
+    *y = m_fSideRadius * std::sin(m_fSideAngle * kDeg) + m_fCrownRadius * (1 - std::cos(m_fCrownHalfAngle * kDeg)) -
+         m_fCrownRadius;
+  }
+}
 
 void CLiningHorseshoeFlat::GetExtent(CFRect& r) const {
-  r.SetRect(-HalfWidth(), 0, HalfWidth(), SpringHeight() + V(5) * (1 - std::cos(V(6) * kDeg)));
+  const float W = m_fCrownRadius * std::sin(m_fCrownHalfAngle * kDeg);
+  r.SetRect(-W, 0, W, GetTotalHeight());
 }
 
 void CLiningHorseshoeFlat::ReorderFileValues(std::vector<double>& v) const {
@@ -469,15 +501,18 @@ std::string CLiningHorseshoeFlat::CheckValues(const std::vector<double>& v) cons
 }
 
 std::vector<LiningMember> CLiningHorseshoeFlat::Chain(bool) const {
-  const float a2 = V(3) * kDeg, a3 = V(6) * kDeg;
-  LiningMember floor = Straight(MemberKind::Floor, FloorHalf(), V(1), V(0), 0, "\n底板(从中心向左等分%d段):\n\n");
-  floor.x0 = V(2) * (1 - std::cos(a2));
-  LiningMember side = Curved(MemberKind::LowerArc, V(2), a2, V(8), V(9), V(4), kHalfPi - a2,
-                             "\n侧拱(从拱脚向拱顶等分%d段):\n\n");
+  const float a2 = m_fSideAngle * kDeg, a3 = m_fCrownHalfAngle * kDeg;
+  const float Lf = GetFloorHalfWidth(), W = GetHalfWidth(1);
+  LiningMember floor = Straight(MemberKind::Floor, Lf, m_fFloorThickness, m_fFloorResistK, 0,
+                                "\n底板(从中心向左等分%d段):\n\n");
+  // The floor's end stands the side arch's width in from the section's edge.
+  floor.x0 = W - Lf;
+  LiningMember side = Curved(MemberKind::LowerArc, m_fSideRadius, a2, m_fSideFootThickness, m_fCrownFootThickness,
+                             m_fSideResistK, kHalfPi - a2, "\n侧拱(从拱脚向拱顶等分%d段):\n\n");
   side.phiEnd = float(kHalfPi);
-  LiningMember crown = Curved(MemberKind::Arch, V(5), a3, V(9), V(10), V(7), kHalfPi - a3,
-                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
-  crown.y0 = SpringHeight();
+  LiningMember crown = Curved(MemberKind::Arch, m_fCrownRadius, a3, m_fCrownFootThickness, m_fCrownThickness,
+                              m_fCrownResistK, kHalfPi - a3, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  crown.y0 = GetSpringingHeight();
   return {floor, side, crown};
 }
 

@@ -216,11 +216,28 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeFlat>(*this); }
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  float m_fFloorResistK = 500.0f;       // kf, MN/m3
+  float m_fFloorThickness = 0.6f;       // tf, m
+  float m_fSideRadius = 6.0f;           // R2, m
+  float m_fSideAngle = 30.0f;           // alpha2, central angle of a side arch, degrees
+  float m_fSideResistK = 500.0f;        // k2, MN/m3
+  float m_fCrownRadius = 3.5f;          // R3, m
+  float m_fCrownHalfAngle = 75.0f;      // alpha3, degrees
+  float m_fCrownResistK = 500.0f;       // k3, MN/m3
+  float m_fSideFootThickness = 0.6f;    // ts, side arch on the floor, m
+  float m_fCrownFootThickness = 0.6f;   // tc, where side arch and crown meet, m
+  float m_fCrownThickness = 0.6f;       // t3, crown vertex, m
+  size_t ValueCount() const override;
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
-  float SpringHeight() const;  // ys
-  float HalfWidth() const;     // W
-  float FloorHalf() const;     // Lf
+  float GetSpringingHeight() const;  // ys = R2·sin α2, m
+  float GetFloorHalfWidth() const;   // Lf = R3·sin α3 − R2·(1 − cos α2), m
+  float GetTotalHeight() const;      // H = R2·sin α2 + R3·(1 − cos α3), m
+  // Centre of the left side arch (side set) or of the crown; nothing without
+  // both outputs.
+  void GetArcCentre(float* x, float* y, int side) const;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;

@@ -38,12 +38,52 @@ TEST(LiningHorseshoes, DefaultGeometry) {
       {"B", h.HalfChord(), 2.32937},     {"r", h.InvertRise(), 0.30667}, {"v", h.SideRise(), 4.5},
       {"D", h.HalfWidth(), 3.53514},     {"R3", h.CrownRadius(), 4.08203}, {"H", r.bottom, 6.84768}};
   for (const auto& c : rows) EXPECT_NEAR(c.got, c.want, 2e-5) << c.what;
-  CLiningHorseshoeFlat f;
-  f.GetExtent(r);
-  EXPECT_NEAR(f.SpringHeight(), 3.0, 1e-5);
-  EXPECT_NEAR(f.HalfWidth(), 3.38074, 2e-5);
-  EXPECT_NEAR(f.FloorHalf(), 2.57689, 2e-5);
-  EXPECT_NEAR(r.bottom, 5.59413, 2e-5);
+}
+
+// The flat-floor horseshoe's derived geometry and joints, for the defaults and
+// for side arches that meet the floor without a kink.
+TEST(LiningHorseshoes, FlatFloorGeometry) {
+  const struct {
+    float a2;
+    double ys, W, c, Lf, H, sideX, crownY, joint1, joint2;
+  } cases[] = {{30, 3.0, 3.38074, 0.80385, 2.57689, 5.59413, 2.61926, 2.09413, 60, 15},
+               {90, 6.0, 3.38074, 6.0, -2.61926, 8.59413, 2.61926, 5.09413, 0, 15}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a2);
+    CLiningHorseshoeFlat f;
+    f.m_fSideAngle = c.a2;
+    CFRect r;
+    f.GetExtent(r);
+    float sx = 0, sy = 0, cx = 1, cy = 0;
+    f.GetArcCentre(&sx, &sy, 1);
+    f.GetArcCentre(&cx, &cy, 0);
+    const struct { const char* what; double got, want; } rows[] = {
+        {"ys", f.GetSpringingHeight(), c.ys}, {"W", f.GetHalfWidth(1), c.W}, {"Lf", f.GetFloorHalfWidth(), c.Lf},
+        {"H", f.GetTotalHeight(), c.H}, {"extent left", r.left, -c.W}, {"extent right", r.right, c.W},
+        {"extent top", r.bottom, c.H}, {"side centre x", sx, c.sideX}, {"side centre y", sy, c.ys},
+        {"crown centre x", cx, 0}, {"crown centre y", cy, c.crownY}};
+    for (const auto& row : rows) EXPECT_NEAR(row.got, row.want, 3e-5) << row.what;
+    EXPECT_FLOAT_EQ(r.top, 0);
+    const std::vector<LiningMember> chain = f.Chain(false);
+    ASSERT_EQ(chain.size(), 3u);
+    EXPECT_NEAR(chain[0].x0, c.c, 3e-5) << "the floor's end lies the side arch's width in from the edge";
+    EXPECT_NEAR(chain[1].joint * 180 / kPi, c.joint1, 1e-4);
+    EXPECT_NEAR(chain[2].joint * 180 / kPi, c.joint2, 1e-4);
+    // The side arch's foot meets the floor's end, its top the crown's springing.
+    double x, y, nx, ny;
+    f.MemberPoint(chain[1], 10, 0, x, y, nx, ny);
+    EXPECT_NEAR(x, chain[0].x0, 3e-5);
+    EXPECT_NEAR(y, 0, 3e-5);
+    f.MemberPoint(chain[1], 10, 10, x, y, nx, ny);
+    EXPECT_NEAR(x, 0, 3e-5);
+    EXPECT_NEAR(y, c.ys, 3e-5);
+    f.MemberPoint(chain[2], 10, 0, x, y, nx, ny);
+    EXPECT_NEAR(x, 0, 3e-5);
+    EXPECT_NEAR(y, c.ys, 3e-5);
+  }
+  float keep = 7;
+  CLiningHorseshoeFlat().GetArcCentre(&keep, nullptr, 1);
+  EXPECT_EQ(keep, 7) << "one output missing: nothing written";
 }
 
 // Top pressure alone (70 kN/m on the horizontal projection of the crown):
