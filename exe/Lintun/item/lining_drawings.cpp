@@ -584,8 +584,10 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           dy.push_back(Y(y + ny * v));
         } else if (r) {
           // Deformed shape: u along the chain's tangent, v on the outward normal.
+          // The chain keeps the lining's inside on its right, so its direction
+          // is the outward normal turned clockwise.
           const double* st = r->Node(j, i);
-          const double tx = -ny, ty = nx;  // tangent turning from the normal
+          const double tx = ny, ty = -nx;
           const double u = st[kU] * k, w = st[kV] * k;
           dx.push_back(float(side * (x + nx * w + tx * u) * s));
           dy.push_back(Y(y + ny * w + ty * u));

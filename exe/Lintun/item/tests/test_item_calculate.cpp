@@ -3312,7 +3312,11 @@ TEST(LiningRunFigure, GridIsSetByTheSketchAndTheSevenDiagrams) {
     int type;
     float scale;  // of the normal displacement, which the deformed shape takes
   } cases[] = {{"arch on walls", 3, 200}, {"arch on walls, a far-drawn deformed shape", 3, 20000},
-               {"circle, a far-drawn deformed shape", 0, 20000}};
+               {"circle, a far-drawn deformed shape", 0, 20000},
+               // A ring's or an arch's far-drawn normal displacement turns through
+               // its centre and reaches further than its deformed shape; the
+               // horseshoe's widens beyond every diagram.
+               {"horseshoe, a far-drawn deformed shape", 9, 8000}};
   int deformedLargest = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -3594,4 +3598,35 @@ TEST(LiningSectionDrawing, SeismicDiagramHalvesMirrorEachOther) {
   PrepareDrawing(none);
   ASSERT_EQ(arch.DrawSeismicDiagram(&none, 0, item.m_nSegments, 0), 0);
   EXPECT_EQ(none.m_pHead, nullptr);
+}
+
+// A deformed shape is the displaced axis: where two members meet at an angle,
+// the end of the one and the start of the next move to the same point, since
+// u runs along the chain and v along the outward normal on both.
+TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
+  Folder work;
+  for (int type : {3, 8, 9, 13}) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    CLiningSection& sec = *item.GetSection();
+    ResultDrawings d;
+    DrawRunFigures(item, sec, 0, d);
+    std::vector<std::vector<std::pair<float, float>>> lines;
+    for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3 || e->m_nType != DXF_POLYLINE) continue;
+      lines.emplace_back();
+      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) lines.back().push_back({p.x, p.y});
+    }
+    const size_t m = sec.m_Chain.size();
+    ASSERT_EQ(lines.size(), 2 * m) << "each member on each half";
+    for (size_t half = 0; half < 2; ++half)
+      for (size_t j = 0; j + 1 < m; ++j) {
+        const auto& end = lines[half * m + j].back();
+        const auto& start = lines[half * m + j + 1].front();
+        EXPECT_LT(std::hypot(end.first - start.first, end.second - start.second), 0.05f)
+            << "joint " << j << " of half " << half;
+      }
+  }
 }
