@@ -1950,6 +1950,35 @@ void DrawHorseshoeFlatGrouting(CBase_SGT& c, const CLiningHorseshoeFlat& w, cons
                         L, w.m_fLoadScale / 100.0, s, T);
 }
 
+// The open horseshoe's grouting: the crown's by the crown arc about the
+// crown's centre within its half angle; the other parts' round the right and
+// the left side arch about their own centres, outside the face the side arch
+// has at the springing, eleven arrows each, its value by the middle of the
+// left side arch, three heights to the left.
+void DrawOpenHorseshoeGrouting(CBase_SGT& c, const CLiningSideArchShape& w, const CLiningLoads& L, float s, float T) {
+  const double R = w.V(5), a = w.V(6), r = w.CrownRadius(), phi = w.V(10), tc = w.V(14), t3 = w.V(15);
+  const double ys = w.SideRise(), csx = R - w.CrownHalfSpan(), ccy = ys - r * std::cos(phi * kPi / 180);
+  const double g = w.m_fLoadScale / 100.0;
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, r + t3 / 2, ccy, phi, g, s, T);
+  const double p = L.m_fOtherGrout;
+  if (p < 0.001) {
+    c.Pop_ENV();
+    return;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", p);
+  const double face = R + tc / 2, e = p * g;
+  DrawSideArchGrout(c, -csx, ys, face, e, 360 - a, 360, s);
+  DrawSideArchGrout(c, csx, ys, face, e, 180, 180 + a, s);
+  const double at = (180 + a / 2) * kPi / 180;
+  c.Draw_Text(float((csx + (face + e) * std::cos(at)) * s) - 3 * T, float((ys + (face + e) * std::sin(at)) * s), T, 0,
+              text);
+  c.Pop_ENV();
+}
+
 // The flat-floor horseshoe's own sketch sizes: the side arch's and the crown's
 // radii and angles, the floor's thickness half-way along it, the crown's on the
 // centre line, and the side arch's at its foot and at its springing between
@@ -2799,7 +2828,7 @@ int CLiningSideArchShape::DrawShapeLoads(CBase_SGT* c) const {
   if (m_nType == 11)
     DrawHighWallArchGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
   else
-    DrawGrouting(*c, *this, GeometryChain(), Segments(), m_fDrawScale, m_fTextHeight, IsSymmetric());
+    DrawOpenHorseshoeGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
   return 1;
 }
 

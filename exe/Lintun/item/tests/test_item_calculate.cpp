@@ -3630,3 +3630,51 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
       }
   }
 }
+
+// The open horseshoe grouts its crown by the base's crown arc about the
+// crown's centre and each side arch by an arc about its own centre outside the
+// face at the springing's thickness, eleven arrows each, the other parts'
+// value by the middle of the left side arch, three heights to its left.
+TEST(LiningSketch, TheOpenHorseshoeGroutsItsCrownAndSideArchesByTheirArcs) {
+  CLiningItem item;
+  item.m_nSectionType = 10;
+  auto& w = dynamic_cast<CLiningSideArchShape&>(*item.GetSection());
+  w.SetValue(13, 0.9);  // the foot thicker than the springing: the arc keeps the springing's face
+  CBase_SGT canvas;
+  ASSERT_TRUE(GroutedSketch(item, 50, 30, 100, canvas));
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
+  const double kDeg = 3.14159265358979 / 180;
+  const double R = w.V(5), a = w.V(6), r = w.V(9), phi = w.V(10), tc = w.V(14), t3 = w.V(15);
+  const double W = r * std::sin(phi * kDeg), ys = R * std::sin(a * kDeg), csx = R - W, ccy = ys - r * std::cos(phi * kDeg);
+  struct Want { double cx, cy, radius, a1, a2; } const want[] = {
+      {0, ccy, r + t3 / 2 + 0.5, 60, 120},         // crown: 50 kPa over 30° either side
+      {-csx, ys, R + tc / 2 + 1.0, 360 - a, 360},  // right side arch: 100 kPa
+      {csx, ys, R + tc / 2 + 1.0, 180, 180 + a}};  // left side arch
+  std::vector<const DxfArc*> arcs;
+  int arrows = 0;
+  const DxfText* other = nullptr;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != 3) continue;
+    if (e->m_nType == DXF_ARC) arcs.push_back(static_cast<const DxfArc*>(e));
+    arrows += e->m_nType == DXF_SOLID;
+    if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str() == "100.0")
+      other = static_cast<const DxfText*>(e);
+  }
+  ASSERT_EQ(arcs.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(arcs[i]->m_fCX, want[i].cx * s, 0.05);
+    EXPECT_NEAR(arcs[i]->m_fCY, want[i].cy * s, 0.05);
+    EXPECT_NEAR(arcs[i]->m_fR, want[i].radius * s, 0.05);
+    EXPECT_NEAR(std::remainder(arcs[i]->m_fA1 - want[i].a1, 360.0), 0, 1e-3);
+    EXPECT_NEAR(std::remainder(arcs[i]->m_fA2 - want[i].a2, 360.0), 0, 1e-3);
+  }
+  EXPECT_EQ(arrows, 5 + 22) << "the crown's every 18° from its start and at its end, eleven on each side";
+  ASSERT_NE(other, nullptr);
+  const double at = (180 + a / 2) * kDeg, reach = R + tc / 2 + 1.0;
+  EXPECT_NEAR(other->m_fX, (csx + reach * std::cos(at)) * s - 3 * T, 0.05);
+  EXPECT_NEAR(other->m_fY, (ys + reach * std::sin(at)) * s, 0.05);
+  EXPECT_FLOAT_EQ(other->m_fHeight, T);
+}
