@@ -242,6 +242,8 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
   void ReorderFileValues(std::vector<double>& v) const override;
+  // A line written by hand with only its first values changes those only.
+  bool KeepsUnsuppliedFields() const override { return true; }
 };
 
 // Section types 10 "马蹄形(开口)" and 11 "高壁拱": side arches on two supports

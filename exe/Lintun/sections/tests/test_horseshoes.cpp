@@ -391,3 +391,52 @@ TEST(LiningMetro, CrownGroutingOverTheFilletsIsSwitchedOnByACalculation) {
   ASSERT_GE(m.Calculate(book), 0);
   EXPECT_EQ(m.m_nCrownGroutOnArcs, 1);
 }
+
+// A flat-floor horseshoe line that stops after its first values changes those
+// and keeps the rest, the floor's thickness still read before its rock; a
+// line with a value too many is refused with the section unchanged.
+TEST(LiningHorseshoes, FlatFloorLinesTakeTheValuesTheySupply) {
+  CLiningHorseshoeFlat source;
+  FILE* fp = tmpfile();
+  ASSERT_EQ(source.WriteParams(fp), 0);
+  std::rewind(fp);
+  std::string block;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) block += buf;
+  fclose(fp);
+  const std::string floor = "\n0.600000,500.000000\n", side = "\n6.000000,30.000000,500.000000\n";
+  ASSERT_NE(block.find(floor), std::string::npos) << block;
+  ASSERT_NE(block.find(side), std::string::npos) << block;
+  const struct {
+    const char* line;
+    bool sideLine;
+    int result;
+    float tf, kf, R2, a2, k2;
+  } cases[] = {
+      {"0.8", false, 0, 0.8f, 333, 6, 30, 500},
+      {"0.8,400", false, 0, 0.8f, 400, 6, 30, 500},
+      {"0.8,400,1", false, -1, 0.7f, 333, 6, 30, 500},
+      {"7", true, 0, 0.6f, 500, 7, 30, 500},
+      {"7,35", true, 0, 0.6f, 500, 7, 35, 500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string text = block;
+    const std::string& target = c.sideLine ? side : floor;
+    text.replace(text.find(target), target.size(), std::string("\n") + c.line + "\n");
+    FILE* in = tmpfile();
+    std::fputs(text.c_str(), in);
+    std::rewind(in);
+    CLiningHorseshoeFlat s;
+    s.m_fFloorThickness = 0.7f;
+    s.m_fFloorResistK = 333;
+    EXPECT_EQ(s.ReadParams(in), c.result);
+    fclose(in);
+    EXPECT_FLOAT_EQ(s.m_fFloorThickness, c.tf);
+    EXPECT_FLOAT_EQ(s.m_fFloorResistK, c.kf);
+    EXPECT_FLOAT_EQ(s.m_fSideRadius, c.R2);
+    EXPECT_FLOAT_EQ(s.m_fSideAngle, c.a2);
+    EXPECT_FLOAT_EQ(s.m_fSideResistK, c.k2);
+    EXPECT_FLOAT_EQ(s.m_fCrownRadius, 3.5f) << "the crown line after them is read in its place";
+  }
+}
