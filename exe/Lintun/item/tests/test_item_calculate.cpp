@@ -3605,12 +3605,16 @@ TEST(LiningSectionDrawing, SeismicDiagramHalvesMirrorEachOther) {
 // u runs along the chain and v along the outward normal on both.
 TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
   Folder work;
-  for (int type : {3, 8, 9, 13}) {
+  // Closed sections drawn as a half and its mirror image, and open ones of two
+  // sides drawn whole from foot to foot.
+  for (int type : {3, 8, 9, 13, 10, 11}) {
     SCOPED_TRACE(type);
     CLiningItem item;
     item.m_nSectionType = type;
+    if (type == 10 || type == 11) dynamic_cast<CLiningShapeRecord&>(*item.GetSection()).SetValue(0, 0);
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     CLiningSection& sec = *item.GetSection();
+    const size_t halves = sec.DrawMirrored() ? 2 : 1;
     ResultDrawings d;
     DrawRunFigures(item, sec, 0, d);
     std::vector<std::vector<std::pair<float, float>>> lines;
@@ -3620,8 +3624,8 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
       for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) lines.back().push_back({p.x, p.y});
     }
     const size_t m = sec.m_Chain.size();
-    ASSERT_EQ(lines.size(), 2 * m) << "each member on each half";
-    for (size_t half = 0; half < 2; ++half)
+    ASSERT_EQ(lines.size(), halves * m) << "each member on each half";
+    for (size_t half = 0; half < halves; ++half)
       for (size_t j = 0; j + 1 < m; ++j) {
         const auto& end = lines[half * m + j].back();
         const auto& start = lines[half * m + j + 1].front();
