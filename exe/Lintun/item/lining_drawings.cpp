@@ -1963,15 +1963,44 @@ void DrawHorseshoeGrouting(CBase_SGT& c, const CLiningHorseshoe& w, const CLinin
                         L, w.m_fLoadScale / 100.0, s, T);
 }
 
-// The flat-floor horseshoe's grout faces are each member's own: the Part's
-// floor thickness on the crown and the side arches would set the grout off the
-// faces of any lining whose thicknesses differ.
+// The flat-floor horseshoe's grout stands on each member's own outer face: the
+// floor's thickness on the crown and the side arches would set the arrows off
+// the faces of any lining whose thicknesses differ.
 void DrawHorseshoeFlatGrouting(CBase_SGT& c, const CLiningHorseshoeFlat& w, const CLiningLoads& L, float s, float T) {
-  const double R2 = w.V(2), R3 = w.V(5), ys = w.SpringHeight();
+  const double R2 = w.V(2), R3 = w.V(5), ys = w.GetSpringingHeight();
   DrawHorseshoeGrouting(c,
-                        {R3 + w.V(10) / 2, ys - R3 * std::cos(w.V(6) * kPi / 180), w.V(6), 0, 0, 0, w.FloorHalf(),
-                         w.V(1) / 2, -w.HalfWidth() + R2, ys, R2 + w.V(8) / 2, w.V(3)},
+                        {R3 + w.V(10) / 2, ys - R3 * std::cos(w.V(6) * kPi / 180), w.V(6), 0, 0, 0, w.GetFloorHalfWidth(),
+                         w.V(1) / 2, -w.GetHalfWidth(1) + R2, ys, R2 + w.V(8) / 2, w.V(3)},
                         L, w.m_fLoadScale / 100.0, s, T);
+}
+
+// The open horseshoe's grouting: the crown's by the crown arc about the
+// crown's centre within its half angle; the other parts' round the right and
+// the left side arch about their own centres, outside the face the side arch
+// has at the springing, eleven arrows each, its value by the middle of the
+// left side arch, three heights to the left.
+void DrawOpenHorseshoeGrouting(CBase_SGT& c, const CLiningSideArchShape& w, const CLiningLoads& L, float s, float T) {
+  const double R = w.V(5), a = w.V(6), r = w.CrownRadius(), phi = w.V(10), tc = w.V(14), t3 = w.V(15);
+  const double ys = w.SideRise(), csx = R - w.CrownHalfSpan(), ccy = ys - r * std::cos(phi * kPi / 180);
+  const double g = w.m_fLoadScale / 100.0;
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, r + t3 / 2, ccy, phi, g, s, T);
+  const double p = L.m_fOtherGrout;
+  if (p < 0.001) {
+    c.Pop_ENV();
+    return;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", p);
+  const double face = R + tc / 2, e = p * g;
+  DrawSideArchGrout(c, -csx, ys, face, e, 360 - a, 360, s);
+  DrawSideArchGrout(c, csx, ys, face, e, 180, 180 + a, s);
+  const double at = (180 + a / 2) * kPi / 180;
+  c.Draw_Text(float((csx + (face + e) * std::cos(at)) * s) - 3 * T, float((ys + (face + e) * std::sin(at)) * s), T, 0,
+              text);
+  c.Pop_ENV();
 }
 
 // The flat-floor horseshoe's own sketch sizes: the side arch's and the crown's
@@ -1981,7 +2010,7 @@ void DrawHorseshoeFlatGrouting(CBase_SGT& c, const CLiningHorseshoeFlat& w, cons
 void DrawHorseshoeFlatDimensions(CBase_SGT& c, const CLiningHorseshoeFlat& w, float s, float T) {
   BeginSketchSizes(c, T);
   const double tf = w.V(1), R2 = w.V(2), a2 = w.V(3), R3 = w.V(5), a3 = w.V(6), ts = w.V(8), tc = w.V(9),
-               t3 = w.V(10), Lf = w.FloorHalf(), ys = w.SpringHeight(), xs = -w.HalfWidth() + R2,
+               t3 = w.V(10), Lf = w.GetFloorHalfWidth(), ys = w.GetSpringingHeight(), xs = -w.GetHalfWidth(1) + R2,
                cy = ys - R3 * std::cos(a3 * kPi / 180), H = cy + R3;
   CFRect ext;
   w.GetExtent(ext);
@@ -3315,7 +3344,7 @@ int CLiningSideArchShape::DrawShapeLoads(CBase_SGT* c) const {
   if (m_nType == 11)
     DrawHighWallArchGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
   else
-    DrawGrouting(*c, *this, GeometryChain(), Segments(), m_fDrawScale, m_fTextHeight, IsSymmetric());
+    DrawOpenHorseshoeGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
   return 1;
 }
 

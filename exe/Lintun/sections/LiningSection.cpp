@@ -728,8 +728,11 @@ int CLiningSection::TransferCurvedMemberC(int n, float R, float t0, float t1, fl
   return FillMember(m, n, flags, midFlags, T, P, trace);
 }
 
-int CLiningSection::TransferMember(const LiningMember& m, int n, const int* flags, const int* midFlags, double* T,
-                                   double* P, FILE* trace) const {
+int CLiningSection::TransferMember(const LiningMember& member, int n, const int* flags, const int* midFlags,
+                                   double* T, double* P, FILE* trace) const {
+  LiningMember m = member;
+  if (m.transferT0 >= 0) m.t0 = m.transferT0;
+  if (m.transferT1 >= 0) m.t1 = m.transferT1;
   switch (m.kind) {
     case MemberKind::Floor:
     case MemberKind::Roof:

@@ -70,6 +70,10 @@ struct LiningMember {
   // Fillets: 1 the lower corner (above), 0 the upper corner, running from the
   // wall top (x0, y0) to the roof end (x0 + radius, y0 + radius).
   int bottom = 1;
+  // Thickness the member is transferred with, start and end, where it is not
+  // the one its faces and result rows run over (negative: t0, t1). The metro's
+  // lower fillet is stiffened by the invert's thickness alone.
+  float transferT0 = -1, transferT1 = -1;
 
   bool IsCurved() const { return kind != MemberKind::Floor && kind != MemberKind::Roof && kind != MemberKind::Wall; }
   double ArcLength() const { return IsCurved() ? double(radius) * angle : length; }

@@ -442,17 +442,49 @@ std::vector<LiningMember> CLiningHorseshoe::Chain(bool) const {
 // ---------------------------------------------------------------- type 8
 
 CLiningHorseshoeFlat::CLiningHorseshoeFlat()
-    : CLiningShapeRecord(8, {"ff", "fff", "fff", "fff"}, {500, 0.6, 6, 30, 500, 3.5, 75, 500, 0.6, 0.6, 0.6}, 1,
+    : CLiningShapeRecord(8, {"ff", "fff", "fff", "fff"}, {}, 1,
                          {"底板围岩弹抗系数|MN/m3", "底板厚度|m", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3",
                           "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧拱拱脚厚度|m",
                           "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}) {}
 
-float CLiningHorseshoeFlat::SpringHeight() const { return V(2) * std::sin(V(3) * kDeg); }
-float CLiningHorseshoeFlat::HalfWidth() const { return V(5) * std::sin(V(6) * kDeg); }
-float CLiningHorseshoeFlat::FloorHalf() const { return HalfWidth() - V(2) * (1 - std::cos(V(3) * kDeg)); }
+namespace {
+// The fields in their own order; the file swaps the first two.
+constexpr float CLiningHorseshoeFlat::* kFlatFields[] = {
+    &CLiningHorseshoeFlat::m_fFloorResistK,      &CLiningHorseshoeFlat::m_fFloorThickness,
+    &CLiningHorseshoeFlat::m_fSideRadius,        &CLiningHorseshoeFlat::m_fSideAngle,
+    &CLiningHorseshoeFlat::m_fSideResistK,       &CLiningHorseshoeFlat::m_fCrownRadius,
+    &CLiningHorseshoeFlat::m_fCrownHalfAngle,    &CLiningHorseshoeFlat::m_fCrownResistK,
+    &CLiningHorseshoeFlat::m_fSideFootThickness, &CLiningHorseshoeFlat::m_fCrownFootThickness,
+    &CLiningHorseshoeFlat::m_fCrownThickness};
+}  // namespace
+
+size_t CLiningHorseshoeFlat::ValueCount() const { return std::size(kFlatFields); }
+double CLiningHorseshoeFlat::Value(size_t i) const { return this->*kFlatFields[i]; }
+void CLiningHorseshoeFlat::SetValue(size_t i, double v) { this->*kFlatFields[i] = float(v); }
+
+float CLiningHorseshoeFlat::GetSpringingHeight() const { return m_fSideRadius * std::sin(m_fSideAngle * kDeg); }
+float CLiningHorseshoeFlat::GetFloorHalfWidth() const {
+  return m_fCrownRadius * std::sin(m_fCrownHalfAngle * kDeg) - m_fSideRadius * (1 - std::cos(m_fSideAngle * kDeg));
+}
+float CLiningHorseshoeFlat::GetTotalHeight() const {
+  return m_fSideRadius * std::sin(m_fSideAngle * kDeg) + m_fCrownRadius * (1 - std::cos(m_fCrownHalfAngle * kDeg));
+}
+
+void CLiningHorseshoeFlat::GetArcCentre(float* x, float* y, int side) const {
+  if (!x || !y) return;
+  if (side) {
+    *x = m_fSideRadius - m_fCrownRadius * std::sin(m_fCrownHalfAngle * kDeg);
+    *y = m_fSideRadius * std::sin(m_fSideAngle * kDeg);
+  } else {
+    *x = 0;
+    *y = m_fSideRadius * std::sin(m_fSideAngle * kDeg) + m_fCrownRadius * (1 - std::cos(m_fCrownHalfAngle * kDeg)) -
+         m_fCrownRadius;
+  }
+}
 
 void CLiningHorseshoeFlat::GetExtent(CFRect& r) const {
-  r.SetRect(-HalfWidth(), 0, HalfWidth(), SpringHeight() + V(5) * (1 - std::cos(V(6) * kDeg)));
+  const float W = m_fCrownRadius * std::sin(m_fCrownHalfAngle * kDeg);
+  r.SetRect(-W, 0, W, GetTotalHeight());
 }
 
 void CLiningHorseshoeFlat::ReorderFileValues(std::vector<double>& v) const {
@@ -469,15 +501,18 @@ std::string CLiningHorseshoeFlat::CheckValues(const std::vector<double>& v) cons
 }
 
 std::vector<LiningMember> CLiningHorseshoeFlat::Chain(bool) const {
-  const float a2 = V(3) * kDeg, a3 = V(6) * kDeg;
-  LiningMember floor = Straight(MemberKind::Floor, FloorHalf(), V(1), V(0), 0, "\n底板(从中心向左等分%d段):\n\n");
-  floor.x0 = V(2) * (1 - std::cos(a2));
-  LiningMember side = Curved(MemberKind::LowerArc, V(2), a2, V(8), V(9), V(4), kHalfPi - a2,
-                             "\n侧拱(从拱脚向拱顶等分%d段):\n\n");
+  const float a2 = m_fSideAngle * kDeg, a3 = m_fCrownHalfAngle * kDeg;
+  const float Lf = GetFloorHalfWidth(), W = GetHalfWidth(1);
+  LiningMember floor = Straight(MemberKind::Floor, Lf, m_fFloorThickness, m_fFloorResistK, 0,
+                                "\n底板(从中心向左等分%d段):\n\n");
+  // The floor's end stands the side arch's width in from the section's edge.
+  floor.x0 = W - Lf;
+  LiningMember side = Curved(MemberKind::LowerArc, m_fSideRadius, a2, m_fSideFootThickness, m_fCrownFootThickness,
+                             m_fSideResistK, kHalfPi - a2, "\n侧拱(从拱脚向拱顶等分%d段):\n\n");
   side.phiEnd = float(kHalfPi);
-  LiningMember crown = Curved(MemberKind::Arch, V(5), a3, V(9), V(10), V(7), kHalfPi - a3,
-                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
-  crown.y0 = SpringHeight();
+  LiningMember crown = Curved(MemberKind::Arch, m_fCrownRadius, a3, m_fCrownFootThickness, m_fCrownThickness,
+                              m_fCrownResistK, kHalfPi - a3, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  crown.y0 = GetSpringingHeight();
   return {floor, side, crown};
 }
 
@@ -697,64 +732,126 @@ std::vector<LiningMember> CLiningThreeCentreWall::Chain(bool) const {
 // ---------------------------------------------------------------- type 7
 
 CLiningThreeCentreMetro::CLiningThreeCentreMetro()
-    : CLiningShapeRecord(7, {"fffff", "fff", "ffff"}, {12.4, 9, 500, 2.2, 0.3, 1.65, 0.3, 500, 2.6, 45, 500, 0.3}, 1,
+    : CLiningShapeRecord(7, {"fffff", "fff", "ffff"}, {}, 1,
                          {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底拱厚度|m",
                           "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m", "顶拱半中心角|度",
-                          "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}) {
-  // The crown grouting reaches down over the upper fillets within its angle.
+                          "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}) {}
+
+int CLiningThreeCentreMetro::Calculate(FILE* report) {
+  // From its first calculation on, the crown grouting reaches down over the
+  // upper fillets within its angle.
   m_nCrownGroutOnArcs = 1;
+  return CLiningShapeRecord::Calculate(report);
+}
+
+namespace {
+// The input fields in the order of the data file's lines (r2 is derived).
+constexpr float CLiningThreeCentreMetro::* kMetroFields[] = {
+    &CLiningThreeCentreMetro::m_fInvertRadius,   &CLiningThreeCentreMetro::m_fInvertHalfAngle,
+    &CLiningThreeCentreMetro::m_fInvertResistK,  &CLiningThreeCentreMetro::m_fHalfWidth,
+    &CLiningThreeCentreMetro::m_fInvertThickness, &CLiningThreeCentreMetro::m_fWallHeight,
+    &CLiningThreeCentreMetro::m_fWallThickness,  &CLiningThreeCentreMetro::m_fWallResistK,
+    &CLiningThreeCentreMetro::m_fCrownRadius,    &CLiningThreeCentreMetro::m_fCrownHalfAngle,
+    &CLiningThreeCentreMetro::m_fCrownResistK,   &CLiningThreeCentreMetro::m_fCrownThickness};
+
+// Degrees to radians as the shape converts them, in single precision.
+float Radians(float degrees) { return degrees * kPi / 180.0f; }
+}  // namespace
+
+size_t CLiningThreeCentreMetro::ValueCount() const { return std::size(kMetroFields); }
+double CLiningThreeCentreMetro::Value(size_t i) const { return this->*kMetroFields[i]; }
+void CLiningThreeCentreMetro::SetValue(size_t i, double v) { this->*kMetroFields[i] = float(v); }
+
+void CLiningThreeCentreMetro::ComputeGeometry(float* invertX, float* invertY, float* lowerX, float* lowerY,
+                                              float* crownX, float* crownY, float* upperX, float* upperY,
+                                              float* springX, float* springY, float* footX, float* footY, float* topX,
+                                              float* topY, float* crownSpringX, float* crownSpringY, float* apexX,
+                                              float* apexY, float* upperRadius) const {
+  const float B = m_fHalfWidth, R1 = m_fInvertRadius, R3 = m_fCrownRadius;
+  const float a1 = m_fInvertHalfAngle, a3 = m_fCrownHalfAngle;
+  const float s1 = std::sin(Radians(a1)), c1 = std::cos(Radians(a1));
+  const float x1 = R1 * s1, y1 = R1 * (1 - c1);
+  // A fillet that cannot exist keeps a radius just below zero; the shape's
+  // check refuses such a section before it is calculated.
+  float r2 = (B - x1) / (1 - s1);
+  if (r2 < -0.00001f) r2 = -0.00001f;
+  m_fLowerFilletRadius = r2;
+  // The fillets end where their angle meets 90°, evaluated as the angle
+  // they turn through plus the arch's, not taken as exact.
+  const float end1 = Radians((90.0f - a1) + a1), end3 = Radians((90.0f - a3) + a3);
+  const float yf = y1 + r2 * c1 - r2 * std::cos(end1), yt = yf + m_fWallHeight;
+  const float s3 = std::sin(Radians(a3)), c3 = std::cos(Radians(a3));
+  const float x3 = R3 * s3;
+  float r4 = (B - x3) / (std::sin(end3) - s3);
+  if (r4 < -0.00001f) r4 = -0.00001f;
+  const float ys = yt + r4 * c3 - r4 * std::cos(end3), ya = ys + R3 * (1 - c3);
+  const float out[19] = {0, R1, r2 * s1 - x1, y1 + r2 * c1, 0, ya - R3, r4 * std::sin(end3) - B,
+                         yt - r4 * std::cos(end3), x1, y1, B, yf, B, yt, x3, ys, 0, ya, r4};
+  float* const to[19] = {invertX, invertY, lowerX, lowerY, crownX, crownY, upperX, upperY, springX, springY,
+                         footX, footY, topX, topY, crownSpringX, crownSpringY, apexX, apexY, upperRadius};
+  for (int i = 0; i < 19; ++i)
+    if (to[i]) *to[i] = out[i];
+}
+
+CLiningThreeCentreMetro::Geometry CLiningThreeCentreMetro::AllGeometry() const {
+  Geometry g;
+  float* x = g.x;
+  ComputeGeometry(x, x + 1, x + 2, x + 3, x + 4, x + 5, x + 6, x + 7, x + 8, x + 9, x + 10, x + 11, x + 12, x + 13,
+                  x + 14, x + 15, x + 16, x + 17, x + 18);
+  return g;
 }
 
 float CLiningThreeCentreMetro::LowerFilletRadius() const {
-  const float s1 = std::sin(V(1) * kDeg);
-  return (V(3) - V(0) * s1) / (1 - s1);
+  AllGeometry();
+  return m_fLowerFilletRadius;
 }
-float CLiningThreeCentreMetro::UpperFilletRadius() const {
-  const float s3 = std::sin(V(9) * kDeg);
-  return (V(3) - V(8) * s3) / (1 - s3);
-}
-float CLiningThreeCentreMetro::WallFoot() const {
-  return V(0) * (1 - std::cos(V(1) * kDeg)) + LowerFilletRadius() * std::cos(V(1) * kDeg);
-}
-float CLiningThreeCentreMetro::Springing() const {
-  return WallFoot() + V(5) + UpperFilletRadius() * std::cos(V(9) * kDeg);
-}
-float CLiningThreeCentreMetro::Apex() const { return Springing() + V(8) * (1 - std::cos(V(9) * kDeg)); }
+float CLiningThreeCentreMetro::UpperFilletRadius() const { return AllGeometry().x[18]; }
+float CLiningThreeCentreMetro::WallFoot() const { return AllGeometry().x[11]; }
+float CLiningThreeCentreMetro::Springing() const { return AllGeometry().x[15]; }
+float CLiningThreeCentreMetro::Apex() const { return AllGeometry().x[17]; }
 
-void CLiningThreeCentreMetro::GetExtent(CFRect& r) const { r.SetRect(-V(3), 0, V(3), Apex()); }
+void CLiningThreeCentreMetro::GetExtent(CFRect& r) const { r.SetRect(-m_fHalfWidth, 0, m_fHalfWidth, Apex()); }
 
 std::string CLiningThreeCentreMetro::CheckValues(const std::vector<double>& v) const {
   if (!Positive(v, {0, 3, 4, 5, 6, 8, 11}) || !NotNegative(v, {2, 7, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
-  // At 90° the fillet radii have no value (1 − sin α = 0).
-  if (!(v[9] > 0 && v[9] < 90)) return "顶拱参数不合理，请修改参数再计算！";
-  if (!(v[1] > 0 && v[1] < 90)) return "底部半宽太小，请修改参数再计算！";
-  const double s1 = std::sin(v[1] * kDeg), s3 = std::sin(v[9] * kDeg);
-  if (!((v[3] - v[0] * s1) / (1 - s1) > 0.001)) return "底部半宽太小，请修改参数再计算！";
-  if (!((v[3] - v[8] * s3) / (1 - s3) > 0.001)) return "顶拱参数不合理，请修改参数再计算！";
+  const char* const invertTooWide = "底部半宽太小，请修改参数再计算！";
+  const char* const crownTooWide = "顶拱参数不合理，请修改参数再计算！";
+  // From 90° on a fillet has no radius (1 − sin α = 0) or turns backwards.
+  if (!(v[1] > 0 && v[1] < 90)) return invertTooWide;
+  // Each fillet needs room between its arch's half chord and the wall.
+  const float B = float(v[3]);
+  if (B - float(v[0]) * std::sin(Radians(float(v[1]))) < 0.00001f) return invertTooWide;
+  if (!(v[9] > 0 && v[9] < 90)) return crownTooWide;
+  if (B - float(v[8]) * std::sin(Radians(float(v[9]))) < 0.00001f) return crownTooWide;
   return {};
 }
 
 std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
-  const float a1 = V(1) * kDeg, a3 = V(9) * kDeg;
-  LiningMember invert = Curved(MemberKind::Invert, V(0), a1, V(4), V(4), V(2), 0, "\n底拱(从中心向左等分%d段):\n\n");
-  // The lower fillet tapers from the invert's thickness to the wall's, as the
-  // section is drawn and its results are reported.
-  LiningMember lower = Curved(MemberKind::LowerArc, LowerFilletRadius(), float(kHalfPi) - a1, V(4), V(6), V(2), 0,
+  const Geometry g = AllGeometry();
+  const float r2 = m_fLowerFilletRadius, r4 = g.x[18], y1 = g.x[9], yf = g.x[11], yt = g.x[13], ys = g.x[15];
+  const float a1 = Radians(m_fInvertHalfAngle), a3 = Radians(m_fCrownHalfAngle);
+  const float t1 = m_fInvertThickness, t2 = m_fWallThickness, t3 = m_fCrownThickness;
+  const float k1 = m_fInvertResistK, k2 = m_fWallResistK, k3 = m_fCrownResistK;
+  LiningMember invert = Curved(MemberKind::Invert, m_fInvertRadius, a1, t1, t1, k1, 0, "\n底拱(从中心向左等分%d段):\n\n");
+  // The lower fillet is drawn and reported tapering from the invert's
+  // thickness to the wall's, but carries the invert's thickness throughout.
+  LiningMember lower = Curved(MemberKind::LowerArc, r2, float(kHalfPi) - a1, t1, t2, k1, 0,
                               "\n侧底圆角(从右向左等分%d段):\n\n");
+  lower.transferT0 = lower.transferT1 = t1;
   lower.phiEnd = float(kHalfPi);
-  lower.y0 = V(0) * (1 - std::cos(a1));
-  LiningMember wall = Straight(MemberKind::Wall, V(5), V(6), V(7), 0, "\n侧墙(从底向上等分%d段):\n\n");
-  wall.y0 = WallFoot();
-  LiningMember upper = Curved(MemberKind::UpperArc, UpperFilletRadius(), float(kHalfPi) - a3, V(6), V(11), V(10), 0,
+  lower.y0 = y1;
+  LiningMember wall = Straight(MemberKind::Wall, m_fWallHeight, t2, k2, 0, "\n侧墙(从底向上等分%d段):\n\n");
+  wall.y0 = yf;
+  LiningMember upper = Curved(MemberKind::UpperArc, r4, float(kHalfPi) - a3, t2, t3, k3, 0,
                               "\n侧顶圆角(从侧拱脚向右等分%d段):\n\n");
   upper.phiEnd = float(kHalfPi);
-  upper.y0 = WallFoot() + V(5);
-  LiningMember crown = Curved(MemberKind::Arch, V(8), a3, V(11), V(11), V(10), 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
-  crown.y0 = Springing();
-  crown.x0 = UpperFilletRadius() * (1 - std::sin(a3));
+  upper.y0 = yt;
+  upper.x0 = m_fHalfWidth;
+  LiningMember crown = Curved(MemberKind::Arch, m_fCrownRadius, a3, t3, t3, k3, 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  crown.y0 = ys;
+  crown.x0 = m_fHalfWidth - m_fCrownRadius * std::sin(a3);
   return {invert, lower, wall, upper, crown};
 }
-
 
 // ---------------------------------------------------------------- type 12
 

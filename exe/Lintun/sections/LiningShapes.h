@@ -231,15 +231,34 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeFlat>(*this); }
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  float m_fFloorResistK = 500.0f;       // kf, MN/m3
+  float m_fFloorThickness = 0.6f;       // tf, m
+  float m_fSideRadius = 6.0f;           // R2, m
+  float m_fSideAngle = 30.0f;           // alpha2, central angle of a side arch, degrees
+  float m_fSideResistK = 500.0f;        // k2, MN/m3
+  float m_fCrownRadius = 3.5f;          // R3, m
+  float m_fCrownHalfAngle = 75.0f;      // alpha3, degrees
+  float m_fCrownResistK = 500.0f;       // k3, MN/m3
+  float m_fSideFootThickness = 0.6f;    // ts, side arch on the floor, m
+  float m_fCrownFootThickness = 0.6f;   // tc, where side arch and crown meet, m
+  float m_fCrownThickness = 0.6f;       // t3, crown vertex, m
+  size_t ValueCount() const override;
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
-  float SpringHeight() const;  // ys
-  float HalfWidth() const;     // W
-  float FloorHalf() const;     // Lf
+  float GetSpringingHeight() const;  // ys = R2·sin α2, m
+  float GetFloorHalfWidth() const;   // Lf = R3·sin α3 − R2·(1 − cos α2), m
+  float GetTotalHeight() const;      // H = R2·sin α2 + R3·(1 − cos α3), m
+  // Centre of the left side arch (side set) or of the crown; nothing without
+  // both outputs.
+  void GetArcCentre(float* x, float* y, int side) const;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
   void ReorderFileValues(std::vector<double>& v) const override;
+  // A line written by hand with only its first values changes those only.
+  bool KeepsUnsuppliedFields() const override { return true; }
 };
 
 // Section types 10 "马蹄形(开口)" and 11 "高壁拱": side arches on two supports
@@ -336,13 +355,44 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
 class CLiningThreeCentreMetro : public CLiningShapeRecord {
  public:
   CLiningThreeCentreMetro();
+  // The item destroys its embedded shape itself; it owns nothing to release.
+  virtual ~CLiningThreeCentreMetro() = default;
+  CLiningThreeCentreMetro(const CLiningThreeCentreMetro&) = default;
+  CLiningThreeCentreMetro& operator=(const CLiningThreeCentreMetro&) = default;
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreMetro>(*this); }
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
   int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  float m_fInvertRadius = 12.4f;      // R1, m
+  float m_fInvertHalfAngle = 9.0f;    // alpha1, degrees
+  float m_fInvertResistK = 500.0f;    // k1, invert and lower fillets, MN/m3
+  float m_fHalfWidth = 2.2f;          // B, centre line to the wall axis, m
+  // r2, m: derived, rewritten by every ComputeGeometry; not an input.
+  mutable float m_fLowerFilletRadius = 0.3f;
+  float m_fInvertThickness = 0.3f;    // t1, m
+  float m_fWallHeight = 1.65f;        // H, m
+  float m_fWallThickness = 0.3f;      // t2, m
+  float m_fWallResistK = 500.0f;      // k2, MN/m3
+  float m_fCrownRadius = 2.6f;        // R3, m
+  float m_fCrownHalfAngle = 45.0f;    // alpha3, degrees
+  float m_fCrownResistK = 500.0f;     // k3, upper fillets and crown, MN/m3
+  float m_fCrownThickness = 0.3f;     // t3, m
+  size_t ValueCount() const override;
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
+  // The axis points, m: invert centre, left lower-fillet centre, crown centre,
+  // left upper-fillet centre (the centres of the left half), then the right
+  // invert springing, wall foot, wall top, crown springing and the apex, and
+  // the upper fillet's radius r4. Stores r2 in m_fLowerFilletRadius.
+  void ComputeGeometry(float* invertX, float* invertY, float* lowerX, float* lowerY, float* crownX, float* crownY,
+                       float* upperX, float* upperY, float* springX, float* springY, float* footX, float* footY,
+                       float* topX, float* topY, float* crownSpringX, float* crownSpringY, float* apexX,
+                       float* apexY, float* upperRadius) const;
+  int Calculate(FILE* report) override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
+  // Single values of ComputeGeometry, for the drawings.
   float LowerFilletRadius() const;  // r2
   float UpperFilletRadius() const;  // r4
   float WallFoot() const;           // y_f
@@ -351,6 +401,14 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  // A line written by hand with only its first values changes those only.
+  bool KeepsUnsuppliedFields() const override { return true; }
+
+ private:
+  struct Geometry {
+    float x[19];
+  };
+  Geometry AllGeometry() const;
 };
 
 // Section type 12 "渐变段": floor, walls and roof joined by four fillets

@@ -623,9 +623,9 @@ TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
   ASSERT_GT(before.size(), 2u);
   auto* metro = dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection());
   ASSERT_NE(metro, nullptr);
-  metro->m_values[0] = 0.001;  // bottom arch radius, the least its row takes
-  metro->m_values[1] = 0.1;    // and its half central angle
-  metro->m_values[4] = 0.001;  // its thickness
+  metro->SetValue(0, 0.001);  // bottom arch radius, the least its row takes
+  metro->SetValue(1, 0.1);    // and its half central angle
+  metro->SetValue(4, 0.001);  // its thickness
   boxes.clear();
   bool ended = true;
   Run(item, [&](CLiningDesignDlg& d) {

@@ -3645,7 +3645,11 @@ TEST(LiningRunFigure, GridIsSetByTheSketchAndTheSevenDiagrams) {
     float scale;  // of the normal displacement, which the deformed shape takes
   } cases[] = {{"arch on walls", 3, 200}, {"arch on walls, a far-drawn deformed shape", 3, 20000},
                {"circle, a far-drawn deformed shape", 0, 20000},
-               {"arch on walls without a floor, a far-drawn deformed shape", 2, 20000}};
+               {"arch on walls without a floor, a far-drawn deformed shape", 2, 20000},
+               // A ring's or an arch's far-drawn normal displacement turns through
+               // its centre and reaches further than its deformed shape; the
+               // horseshoe's widens beyond every diagram.
+               {"horseshoe, a far-drawn deformed shape", 9, 8000}};
   int deformedLargest = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -4234,4 +4238,88 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
     }
     EXPECT_EQ(polylines(g, 7).size(), 8u) << "the centre line once, with the left half";
   }
+}
+
+// A deformed shape is the displaced axis: where two members meet at an angle,
+// the end of the one and the start of the next move to the same point, since
+// u runs along the chain and v along the outward normal on both.
+TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
+  Folder work;
+  // Closed sections drawn as a half and its mirror image, and open ones of two
+  // sides drawn whole from foot to foot. (The high-wall arch draws each half
+  // as one line through its springing; its own test holds its joint.)
+  for (int type : {3, 8, 9, 13, 10}) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    if (type == 10) dynamic_cast<CLiningShapeRecord&>(*item.GetSection()).SetValue(0, 0);
+    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    CLiningSection& sec = *item.GetSection();
+    const size_t halves = sec.DrawMirrored() ? 2 : 1;
+    ResultDrawings d;
+    DrawRunFigures(item, sec, 0, d);
+    std::vector<std::vector<std::pair<float, float>>> lines;
+    for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3 || e->m_nType != DXF_POLYLINE) continue;
+      lines.emplace_back();
+      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) lines.back().push_back({p.x, p.y});
+    }
+    const size_t m = sec.m_Chain.size();
+    ASSERT_EQ(lines.size(), halves * m) << "each member on each half";
+    for (size_t half = 0; half < halves; ++half)
+      for (size_t j = 0; j + 1 < m; ++j) {
+        const auto& end = lines[half * m + j].back();
+        const auto& start = lines[half * m + j + 1].front();
+        EXPECT_LT(std::hypot(end.first - start.first, end.second - start.second), 0.05f)
+            << "joint " << j << " of half " << half;
+      }
+  }
+}
+
+// The open horseshoe grouts its crown by the base's crown arc about the
+// crown's centre and each side arch by an arc about its own centre outside the
+// face at the springing's thickness, eleven arrows each, the other parts'
+// value by the middle of the left side arch, three heights to its left.
+TEST(LiningSketch, TheOpenHorseshoeGroutsItsCrownAndSideArchesByTheirArcs) {
+  CLiningItem item;
+  item.m_nSectionType = 10;
+  auto& w = dynamic_cast<CLiningSideArchShape&>(*item.GetSection());
+  w.SetValue(13, 0.9);  // the foot thicker than the springing: the arc keeps the springing's face
+  CBase_SGT canvas;
+  ASSERT_TRUE(GroutedSketch(item, 50, 30, 100, canvas));
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
+  const double kDeg = 3.14159265358979 / 180;
+  const double R = w.V(5), a = w.V(6), r = w.V(9), phi = w.V(10), tc = w.V(14), t3 = w.V(15);
+  const double W = r * std::sin(phi * kDeg), ys = R * std::sin(a * kDeg), csx = R - W, ccy = ys - r * std::cos(phi * kDeg);
+  struct Want { double cx, cy, radius, a1, a2; } const want[] = {
+      {0, ccy, r + t3 / 2 + 0.5, 60, 120},         // crown: 50 kPa over 30° either side
+      {-csx, ys, R + tc / 2 + 1.0, 360 - a, 360},  // right side arch: 100 kPa
+      {csx, ys, R + tc / 2 + 1.0, 180, 180 + a}};  // left side arch
+  std::vector<const DxfArc*> arcs;
+  int arrows = 0;
+  const DxfText* other = nullptr;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != 3) continue;
+    if (e->m_nType == DXF_ARC) arcs.push_back(static_cast<const DxfArc*>(e));
+    arrows += e->m_nType == DXF_SOLID;
+    if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str() == "100.0")
+      other = static_cast<const DxfText*>(e);
+  }
+  ASSERT_EQ(arcs.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(arcs[i]->m_fCX, want[i].cx * s, 0.05);
+    EXPECT_NEAR(arcs[i]->m_fCY, want[i].cy * s, 0.05);
+    EXPECT_NEAR(arcs[i]->m_fR, want[i].radius * s, 0.05);
+    EXPECT_NEAR(std::remainder(arcs[i]->m_fA1 - want[i].a1, 360.0), 0, 1e-3);
+    EXPECT_NEAR(std::remainder(arcs[i]->m_fA2 - want[i].a2, 360.0), 0, 1e-3);
+  }
+  EXPECT_EQ(arrows, 5 + 22) << "the crown's every 18° from its start and at its end, eleven on each side";
+  ASSERT_NE(other, nullptr);
+  const double at = (180 + a / 2) * kDeg, reach = R + tc / 2 + 1.0;
+  EXPECT_NEAR(other->m_fX, (csx + reach * std::cos(at)) * s - 3 * T, 0.05);
+  EXPECT_NEAR(other->m_fY, (ys + reach * std::sin(at)) * s, 0.05);
+  EXPECT_FLOAT_EQ(other->m_fHeight, T);
 }

@@ -144,9 +144,9 @@ TEST_F(ItemFile, TheDefaultCommonLineIsTheStoredOne) {
 // stored line back into the right fields.
 TEST_F(ItemFile, FlatFloorHorseshoeStoresTheFloorThicknessFirst) {
   CLiningItem a;
-  auto& flat = *static_cast<CLiningShapeRecord*>(a.GetSection(8));
-  flat.m_values[0] = 450;   // the floor's rock
-  flat.m_values[1] = 0.7;   // the floor's thickness
+  auto& flat = *static_cast<CLiningHorseshoeFlat*>(a.GetSection(8));
+  flat.m_fFloorResistK = 450;
+  flat.m_fFloorThickness = 0.7f;
   const std::string text = Save(a, path);
   ASSERT_NE(text.find("\n0.700000,450.000000\n"), std::string::npos);
   EXPECT_EQ(text.find("\n450.000000,0.700000\n"), std::string::npos);
@@ -156,9 +156,9 @@ TEST_F(ItemFile, FlatFloorHorseshoeStoresTheFloorThicknessFirst) {
   Spill(path, stored);
   CLiningItem b;
   ASSERT_EQ(b.LoadData(path.data()), 1) << b.LastFileError();
-  const auto& read = *static_cast<CLiningShapeRecord*>(b.GetSection(8));
-  EXPECT_FLOAT_EQ(read.V(1), 0.8f);
-  EXPECT_FLOAT_EQ(read.V(0), 300.0f);
+  const auto& read = *static_cast<CLiningHorseshoeFlat*>(b.GetSection(8));
+  EXPECT_FLOAT_EQ(read.m_fFloorThickness, 0.8f);
+  EXPECT_FLOAT_EQ(read.m_fFloorResistK, 300.0f);
 }
 
 // Every cut of the file, at every line, is refused and leaves the item alone.

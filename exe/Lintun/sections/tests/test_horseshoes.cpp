@@ -38,12 +38,52 @@ TEST(LiningHorseshoes, DefaultGeometry) {
       {"B", h.HalfChord(), 2.32937},     {"r", h.InvertRise(), 0.30667}, {"v", h.SideRise(), 4.5},
       {"D", h.HalfWidth(), 3.53514},     {"R3", h.CrownRadius(), 4.08203}, {"H", r.bottom, 6.84768}};
   for (const auto& c : rows) EXPECT_NEAR(c.got, c.want, 2e-5) << c.what;
-  CLiningHorseshoeFlat f;
-  f.GetExtent(r);
-  EXPECT_NEAR(f.SpringHeight(), 3.0, 1e-5);
-  EXPECT_NEAR(f.HalfWidth(), 3.38074, 2e-5);
-  EXPECT_NEAR(f.FloorHalf(), 2.57689, 2e-5);
-  EXPECT_NEAR(r.bottom, 5.59413, 2e-5);
+}
+
+// The flat-floor horseshoe's derived geometry and joints, for the defaults and
+// for side arches that meet the floor without a kink.
+TEST(LiningHorseshoes, FlatFloorGeometry) {
+  const struct {
+    float a2;
+    double ys, W, c, Lf, H, sideX, crownY, joint1, joint2;
+  } cases[] = {{30, 3.0, 3.38074, 0.80385, 2.57689, 5.59413, 2.61926, 2.09413, 60, 15},
+               {90, 6.0, 3.38074, 6.0, -2.61926, 8.59413, 2.61926, 5.09413, 0, 15}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a2);
+    CLiningHorseshoeFlat f;
+    f.m_fSideAngle = c.a2;
+    CFRect r;
+    f.GetExtent(r);
+    float sx = 0, sy = 0, cx = 1, cy = 0;
+    f.GetArcCentre(&sx, &sy, 1);
+    f.GetArcCentre(&cx, &cy, 0);
+    const struct { const char* what; double got, want; } rows[] = {
+        {"ys", f.GetSpringingHeight(), c.ys}, {"W", f.GetHalfWidth(1), c.W}, {"Lf", f.GetFloorHalfWidth(), c.Lf},
+        {"H", f.GetTotalHeight(), c.H}, {"extent left", r.left, -c.W}, {"extent right", r.right, c.W},
+        {"extent top", r.bottom, c.H}, {"side centre x", sx, c.sideX}, {"side centre y", sy, c.ys},
+        {"crown centre x", cx, 0}, {"crown centre y", cy, c.crownY}};
+    for (const auto& row : rows) EXPECT_NEAR(row.got, row.want, 3e-5) << row.what;
+    EXPECT_FLOAT_EQ(r.top, 0);
+    const std::vector<LiningMember> chain = f.Chain(false);
+    ASSERT_EQ(chain.size(), 3u);
+    EXPECT_NEAR(chain[0].x0, c.c, 3e-5) << "the floor's end lies the side arch's width in from the edge";
+    EXPECT_NEAR(chain[1].joint * 180 / kPi, c.joint1, 1e-4);
+    EXPECT_NEAR(chain[2].joint * 180 / kPi, c.joint2, 1e-4);
+    // The side arch's foot meets the floor's end, its top the crown's springing.
+    double x, y, nx, ny;
+    f.MemberPoint(chain[1], 10, 0, x, y, nx, ny);
+    EXPECT_NEAR(x, chain[0].x0, 3e-5);
+    EXPECT_NEAR(y, 0, 3e-5);
+    f.MemberPoint(chain[1], 10, 10, x, y, nx, ny);
+    EXPECT_NEAR(x, 0, 3e-5);
+    EXPECT_NEAR(y, c.ys, 3e-5);
+    f.MemberPoint(chain[2], 10, 0, x, y, nx, ny);
+    EXPECT_NEAR(x, 0, 3e-5);
+    EXPECT_NEAR(y, c.ys, 3e-5);
+  }
+  float keep = 7;
+  CLiningHorseshoeFlat().GetArcCentre(&keep, nullptr, 1);
+  EXPECT_EQ(keep, 7) << "one output missing: nothing written";
 }
 
 // Top pressure alone (70 kN/m on the horizontal projection of the crown):
@@ -97,6 +137,26 @@ TEST(LiningMetro, DefaultGeometryAndEquilibrium) {
                                                                  {"springing", m.Springing(), 2.9801},
                                                                  {"apex", m.Apex(), 3.7416}};
   for (const auto& c : rows) EXPECT_NEAR(c.got, c.want, 1e-4) << c.what;
+  // Every fillet is tangent to both neighbours: its centre lies one fillet
+  // radius from the wall and its arc touches the big arc from inside.
+  float g[19];
+  m.ComputeGeometry(g, g + 1, g + 2, g + 3, g + 4, g + 5, g + 6, g + 7, g + 8, g + 9, g + 10, g + 11, g + 12, g + 13,
+                    g + 14, g + 15, g + 16, g + 17, g + 18);
+  const double r2 = m.m_fLowerFilletRadius, r4 = g[18];
+  EXPECT_NEAR(r2, 0.3085, 1e-4);
+  EXPECT_NEAR(std::hypot(g[2] - g[0], g[3] - g[1]), 12.4 - r2, 1e-4) << "lower fillet inside the invert";
+  EXPECT_NEAR(std::hypot(g[6] - g[4], g[7] - g[5]), 2.6 - r4, 1e-4) << "upper fillet inside the crown";
+  EXPECT_NEAR(g[2] + g[10], r2, 1e-5) << "lower fillet centre one radius inside the left wall";
+  EXPECT_NEAR(g[6] + g[12], r4, 1e-5) << "upper fillet centre one radius inside the left wall";
+  EXPECT_NEAR(g[11], g[3], 1e-5) << "wall foot level with the lower fillet's centre";
+  EXPECT_NEAR(g[13], g[7], 1e-5) << "wall top level with the upper fillet's centre";
+  EXPECT_NEAR(std::hypot(g[8] - g[0], g[9] - g[1]), 12.4, 1e-4) << "springing on the invert";
+  EXPECT_NEAR(std::hypot(g[14] - g[4], g[15] - g[5]), 2.6, 1e-4) << "crown springing on the crown arch";
+  EXPECT_NEAR(g[17] - g[5], 2.6, 1e-5);
+  CFRect ext;
+  m.GetExtent(ext);
+  EXPECT_FLOAT_EQ(ext.right, 2.2f);
+  EXPECT_NEAR(ext.bottom, 3.7416, 1e-4);
   item.m_nSegments = 100;
   item.m_Loads.m_fInnerHead = 0;
   item.m_Loads.m_bSelfWeight = 0;
@@ -110,10 +170,10 @@ TEST(LiningMetro, DefaultGeometryAndEquilibrium) {
 TEST(LiningMetro, FilletsThatCannotExistAreRefused) {
   CLiningItem item;
   auto& m = *static_cast<CLiningThreeCentreMetro*>(item.GetSection(7));
-  m.m_values[3] = 1.5;  // narrower than the invert's chord: no lower fillet
+  m.m_fHalfWidth = 1.5f;  // narrower than the invert's chord: no lower fillet
   EXPECT_EQ(m.CheckShape(), "底部半宽太小，请修改参数再计算！");
-  m.m_values[3] = 2.2;
-  m.m_values[9] = 90;  // 1 − sin 90° = 0
+  m.m_fHalfWidth = 2.2f;
+  m.m_fCrownHalfAngle = 90;  // 1 − sin 90° = 0
   EXPECT_EQ(m.CheckShape(), "顶拱参数不合理，请修改参数再计算！");
   BookFile book;
   EXPECT_EQ(m.Calculate(book), kRunBadInput);
@@ -379,5 +439,168 @@ TEST(LiningShapeRecord, MemberHeadingsInChainOrder) {
     std::vector<std::string> got;
     for (const LiningMember& m : shape.Chain(c.whole)) got.push_back(m.heading);
     EXPECT_EQ(got, c.headings);
+  }
+}
+
+// The metro's lower fillet is transferred with the invert's thickness at both
+// ends, so the wall's thickness stiffens the wall and the upper fillet but not
+// the lower fillet; its result rows still taper from the invert's thickness to
+// the wall's.
+TEST(LiningMetro, WallThicknessLeavesTheLowerFilletsStiffness) {
+  CLiningItem item;
+  item.m_nSegments = 8;
+  auto& m = *static_cast<CLiningThreeCentreMetro*>(item.GetSection(7));
+  const int n = 8;
+  auto matrices = [&](size_t member) {
+    const std::vector<LiningMember> chain = m.Chain(false);
+    std::vector<int> flags(n + 1, 1), mid(n, 1);
+    std::vector<double> T(size_t(n) * 36), P(size_t(n) * 6);
+    EXPECT_EQ(m.TransferMember(chain[member], n, flags.data(), mid.data(), T.data(), P.data(), nullptr), 0);
+    return T;
+  };
+  const std::vector<double> lower = matrices(1), wall = matrices(2), upper = matrices(3);
+  m.m_fWallThickness = 0.6f;
+  EXPECT_EQ(matrices(1), lower) << "lower fillet";
+  EXPECT_NE(matrices(2), wall) << "wall";
+  EXPECT_NE(matrices(3), upper) << "upper fillet";
+  const LiningMember fillet = m.Chain(false)[1];
+  EXPECT_FLOAT_EQ(fillet.t0, 0.3f);
+  EXPECT_FLOAT_EQ(fillet.t1, 0.6f) << "the result rows end at the wall's thickness";
+}
+
+// The metro is refused only where a fillet's room, half width minus the arch's
+// half chord, falls below 0.00001 m, the invert's case named first; a fillet
+// of a fraction of a millimetre is still calculated.
+TEST(LiningMetro, ShapeCheckNamesTheFirstArchWithoutRoomForItsFillet) {
+  const char* const invert = "底部半宽太小，请修改参数再计算！";
+  const char* const crown = "顶拱参数不合理，请修改参数再计算！";
+  const struct { float B, R3, a1, a3; const char* message; } cases[] = {
+      {2.2f, 2.6f, 9, 45, ""},
+      {1.9400f, 2.6f, 9, 45, ""},       // 0.2 mm of room below the wall
+      {1.93978f, 2.6f, 9, 45, invert},  // room under 0.00001 m
+      {2.2f, 3.1110f, 9, 45, ""},       // 0.2 mm of room above the wall
+      {2.2f, 3.1113f, 9, 45, crown},
+      {1.5f, 10.0f, 9, 45, invert},     // both: the invert's is named
+      {2.2f, 2.6f, 95, 95, invert},
+  };
+  for (const auto& c : cases) {
+    CLiningItem item;
+    auto& m = *static_cast<CLiningThreeCentreMetro*>(item.GetSection(7));
+    m.m_fHalfWidth = c.B;
+    m.m_fCrownRadius = c.R3;
+    m.m_fInvertHalfAngle = c.a1;
+    m.m_fCrownHalfAngle = c.a3;
+    SCOPED_TRACE(testing::Message() << c.B << " " << c.R3 << " " << c.a1 << " " << c.a3);
+    EXPECT_EQ(m.CheckShape(), c.message);
+    if (*c.message) continue;
+    BookFile book;
+    EXPECT_GE(m.Calculate(book), 0) << "a section that passes is calculated";
+  }
+}
+
+// A metro line that stops after its first values changes those and keeps the
+// rest; a line with a value too many or without a number is refused with the
+// section unchanged. The fillet radius is never read: it follows from the rest.
+TEST(LiningMetro, LinesTakeTheValuesTheySupply) {
+  CLiningThreeCentreMetro source;
+  FILE* fp = tmpfile();
+  ASSERT_EQ(source.WriteParams(fp), 0);
+  std::rewind(fp);
+  std::string block;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) block += buf;
+  fclose(fp);
+  const std::string invert = "\n12.400000,9.000000,500.000000,2.200000,0.300000\n";
+  ASSERT_NE(block.find(invert), std::string::npos) << block;
+  const struct {
+    const char* line;
+    int result;
+    float R1, a1, k1, B, t1;
+  } cases[] = {
+      {"13,10", 0, 13, 10, 333, 2.3f, 0.35f},
+      {"13", 0, 13, 8, 333, 2.3f, 0.35f},
+      {"13,10,400,2.4,0.5", 0, 13, 10, 400, 2.4f, 0.5f},
+      {"13,10,400,2.4,0.5,9", -1, 12.4f, 8, 333, 2.3f, 0.35f},
+      {"x", -1, 12.4f, 8, 333, 2.3f, 0.35f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string text = block;
+    text.replace(text.find(invert), invert.size(), std::string("\n") + c.line + "\n");
+    FILE* in = tmpfile();
+    std::fputs(text.c_str(), in);
+    std::rewind(in);
+    CLiningThreeCentreMetro s;
+    s.m_fInvertHalfAngle = 8;
+    s.m_fInvertResistK = 333;
+    s.m_fHalfWidth = 2.3f;
+    s.m_fInvertThickness = 0.35f;
+    EXPECT_EQ(s.ReadParams(in), c.result);
+    fclose(in);
+    const float got[] = {s.m_fInvertRadius, s.m_fInvertHalfAngle, s.m_fInvertResistK, s.m_fHalfWidth,
+                         s.m_fInvertThickness};
+    const float want[] = {c.R1, c.a1, c.k1, c.B, c.t1};
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(got[i], want[i]) << i;
+    EXPECT_FLOAT_EQ(s.m_fWallHeight, 1.65f) << "the wall line after it is read in its place";
+  }
+}
+
+// The metro's crown grouting reaches over its upper fillets from its first
+// calculation on; a new section holds the base's switch as it is.
+TEST(LiningMetro, CrownGroutingOverTheFilletsIsSwitchedOnByACalculation) {
+  CLiningItem item;
+  auto& m = *static_cast<CLiningThreeCentreMetro*>(item.GetSection(7));
+  EXPECT_EQ(m.m_nCrownGroutOnArcs, 0);
+  BookFile book;
+  ASSERT_GE(m.Calculate(book), 0);
+  EXPECT_EQ(m.m_nCrownGroutOnArcs, 1);
+}
+
+// A flat-floor horseshoe line that stops after its first values changes those
+// and keeps the rest, the floor's thickness still read before its rock; a
+// line with a value too many is refused with the section unchanged.
+TEST(LiningHorseshoes, FlatFloorLinesTakeTheValuesTheySupply) {
+  CLiningHorseshoeFlat source;
+  FILE* fp = tmpfile();
+  ASSERT_EQ(source.WriteParams(fp), 0);
+  std::rewind(fp);
+  std::string block;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) block += buf;
+  fclose(fp);
+  const std::string floor = "\n0.600000,500.000000\n", side = "\n6.000000,30.000000,500.000000\n";
+  ASSERT_NE(block.find(floor), std::string::npos) << block;
+  ASSERT_NE(block.find(side), std::string::npos) << block;
+  const struct {
+    const char* line;
+    bool sideLine;
+    int result;
+    float tf, kf, R2, a2, k2;
+  } cases[] = {
+      {"0.8", false, 0, 0.8f, 333, 6, 30, 500},
+      {"0.8,400", false, 0, 0.8f, 400, 6, 30, 500},
+      {"0.8,400,1", false, -1, 0.7f, 333, 6, 30, 500},
+      {"7", true, 0, 0.6f, 500, 7, 30, 500},
+      {"7,35", true, 0, 0.6f, 500, 7, 35, 500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string text = block;
+    const std::string& target = c.sideLine ? side : floor;
+    text.replace(text.find(target), target.size(), std::string("\n") + c.line + "\n");
+    FILE* in = tmpfile();
+    std::fputs(text.c_str(), in);
+    std::rewind(in);
+    CLiningHorseshoeFlat s;
+    s.m_fFloorThickness = 0.7f;
+    s.m_fFloorResistK = 333;
+    EXPECT_EQ(s.ReadParams(in), c.result);
+    fclose(in);
+    EXPECT_FLOAT_EQ(s.m_fFloorThickness, c.tf);
+    EXPECT_FLOAT_EQ(s.m_fFloorResistK, c.kf);
+    EXPECT_FLOAT_EQ(s.m_fSideRadius, c.R2);
+    EXPECT_FLOAT_EQ(s.m_fSideAngle, c.a2);
+    EXPECT_FLOAT_EQ(s.m_fSideResistK, c.k2);
+    EXPECT_FLOAT_EQ(s.m_fCrownRadius, 3.5f) << "the crown line after them is read in its place";
   }
 }

@@ -258,3 +258,48 @@ TEST(LiningParamsReport, EachShapeWritesItsBlockAsItsBookPrintsIt) {
     EXPECT_NE(text.find("    衬砌的弹性模量：    \t\t 23000.000(MPa)\n"), std::string::npos) << text;
   }
 }
+
+// The whole parameter blocks of the flat-floor horseshoe and the metro, each
+// value told apart: the flat floor's thicknesses come after its angles and
+// before its rock, the metro's half width first and its crown angle nowhere.
+TEST(LiningParamsReport, FlatFloorAndMetroBlocksLineByLine) {
+  CLiningItem item;
+  auto& flat = *static_cast<CLiningHorseshoeFlat*>(item.GetSection(8));
+  for (size_t i = 0; i < flat.ValueCount(); ++i) flat.SetValue(i, 1.0 + double(i));  // kf 1 … t3 11
+  auto& metro = *static_cast<CLiningThreeCentreMetro*>(item.GetSection(7));
+  for (size_t i = 0; i < metro.ValueCount(); ++i) metro.SetValue(i, 1.0 + double(i));  // R1 1 … t3 12
+  const char* const flatBlock =
+      "\n[ 衬砌参数 ]\n\n"
+      "    底板厚度：          \t\t     2.000(m)\n"
+      "    侧拱半径：          \t\t     3.000(m)\n"
+      "    侧拱角度：          \t\t     4.000(度)\n"
+      "    顶拱半径：          \t\t     6.000(m)\n"
+      "    顶拱半中心角：      \t\t     7.000(度)\n"
+      "    侧拱拱脚厚度：      \t\t     9.000(m)\n"
+      "    顶拱拱脚厚度：      \t\t    10.000(m)\n"
+      "    顶拱拱顶厚度：      \t\t    11.000(m)\n"
+      "    底板围岩弹抗系数：  \t\t     1.000(MN/m3)\n"
+      "    侧拱围岩弹抗系数：  \t\t     5.000(MN/m3)\n"
+      "    顶拱围岩弹抗系数：  \t\t     8.000(MN/m3)\n"
+      "    衬砌的弹性模量：    \t\t 23000.000(MPa)\n";
+  const char* const metroBlock =
+      "\n[ 衬砌参数 ]\n\n"
+      "    底部半宽：          \t\t     4.000(m)\n"
+      "    底拱半径：          \t\t     1.000(m)\n"
+      "    底拱半中心角：      \t\t     2.000(度)\n"
+      "    底拱厚度：          \t\t     5.000(m)\n"
+      "    侧墙高度：          \t\t     6.000(m)\n"
+      "    侧墙厚度：          \t\t     7.000(m)\n"
+      "    顶拱半径：          \t\t     9.000(m)\n"
+      "    顶拱厚度：          \t\t    12.000(m)\n"
+      "    底拱围岩弹抗系数：  \t\t     3.000(MN/m3)\n"
+      "    侧墙围岩弹抗系数：  \t\t     8.000(MN/m3)\n"
+      "    顶拱围岩弹抗系数：  \t\t    11.000(MN/m3)\n"
+      "    衬砌的弹性模量：    \t\t 23000.000(MPa)\n";
+  const struct { const CLiningSection& s; const char* block; } cases[] = {{flat, flatBlock}, {metro, metroBlock}};
+  for (const auto& c : cases) {
+    BookFile book;
+    ASSERT_EQ(c.s.WriteParamsReport(book), 0);
+    EXPECT_EQ(book.Text(), c.block);
+  }
+}
