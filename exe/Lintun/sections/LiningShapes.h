@@ -199,14 +199,35 @@ class CLiningHorseshoe : public CLiningShapeRecord {
   int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
+  float m_fInvertRadius = 9.0f;       // R1, m
+  float m_fInvertHalfAngle = 15.0f;   // alpha1, degrees
+  float m_fInvertThickness = 0.6f;    // t1, m
+  float m_fInvertResistK = 500.0f;    // k1, MN/m3
+  float m_fSideRadius = 9.0f;         // R2, m
+  float m_fSideAngle = 30.0f;         // alpha2, degrees
+  float m_fSideThickness = 0.6f;      // t2, m; also the crown's at its springing
+  float m_fSideResistK = 500.0f;      // k2, MN/m3
+  float m_fCrownHalfAngle = 60.0f;    // alpha3, degrees
+  float m_fCrownThickness = 0.6f;     // t3 at the vertex, m
+  float m_fCrownResistK = 500.0f;     // k3, MN/m3
+  size_t ValueCount() const override;
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
+  // Centres of the invert, the left side arch and the crown, then B, r, C, v,
+  // D, hc and the crown radius R3, which no parameter holds.
+  void ComputeGeometry(float& xInvert, float& yInvert, float& xSide, float& ySide, float& xCrown, float& yCrown,
+                       float& B, float& r, float& C, float& v, float& D, float& hc, float& R3) const;
+  float GetCrownRadius() const;
   float HalfChord() const;   // B
   float InvertRise() const;  // r
   float SideRise() const;    // v
   float HalfWidth() const;   // D
-  float CrownRadius() const; // R3
+  float CrownRadius() const { return GetCrownRadius(); }
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  // A line written by hand with only its first values changes those only.
+  bool KeepsUnsuppliedFields() const override { return true; }
 };
 
 // Section type 8 "马蹄形(平底)": floor slab, side arches and a crown arch.
@@ -247,6 +268,9 @@ class CLiningSideArchShape : public CLiningShapeRecord {
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  // An open horseshoe's line written by hand with only its first values
+  // changes those only.
+  bool KeepsUnsuppliedFields() const override { return m_nType == 10; }
 };
 
 // Section type 6 "直墙三心圆拱形": a three-centred invert (invert arc and side

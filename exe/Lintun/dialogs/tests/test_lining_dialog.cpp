@@ -355,8 +355,8 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
     SCOPED_TRACE(c.text);
     item.m_nSectionType = c.type;
     ASSERT_NE(shape(), nullptr);
-    const double keep = shape()->m_values[c.value];
-    shape()->m_values[c.value] = c.bad;
+    const double keep = shape()->Value(c.value);
+    shape()->SetValue(c.value, c.bad);
     boxes.clear();
     int ended = 0;
     Run(item, [&](CLiningDesignDlg& d) {
@@ -368,8 +368,8 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
     EXPECT_NE(boxes[0].find(c.text), std::string::npos) << boxes[0];
     EXPECT_TRUE(ReadFile(work.File("&LQTN_0001_HTL_JT.RTF")) == book) << "the earlier book was replaced";
     ASSERT_NE(shape(), nullptr);
-    EXPECT_EQ(shape()->m_values[c.value], c.bad) << "cancel gives back what the dialog opened with";
-    shape()->m_values[c.value] = keep;
+    EXPECT_EQ(shape()->Value(c.value), c.bad) << "cancel gives back what the dialog opened with";
+    shape()->SetValue(c.value, keep);
   }
 }
 

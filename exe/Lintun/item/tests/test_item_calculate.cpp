@@ -794,7 +794,7 @@ TEST(LiningSketch, TheHorseshoeDrawsItsOwnSizes) {
   CLiningItem item;
   item.m_nSectionType = 9;
   auto& h = dynamic_cast<CLiningHorseshoe&>(*item.GetSection());
-  h.m_values[2] = 0.7, h.m_values[6] = 0.5, h.m_values[9] = 0.4;  // t1, t2, t3
+  h.m_fInvertThickness = 0.7f, h.m_fSideThickness = 0.5f, h.m_fCrownThickness = 0.4f;
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
