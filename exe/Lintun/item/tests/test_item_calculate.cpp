@@ -138,6 +138,33 @@ TEST(LiningItemCalculate, DefaultItemOfEveryTypeWritesItsBookAndDrawings) {
   }
 }
 
+// The horseshoe's book ends its members' results without the notes on the
+// crack and bar figures that every other shape writes, the flat-floor one too.
+TEST(LiningItemCalculate, TheHorseshoeWritesNoResultNotes) {
+  Folder work;
+  for (int type : {8, 9}) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    // A crack limit that raises bars everywhere, which the notes would tell.
+    item.m_Reinforcement.m_fCrackLimit = 0.01f;
+    const std::string base = "H" + std::to_string(type);
+    ASSERT_GE(item.Calculate(work.str(), base), 0);
+    const std::string rtf = Slurp(work.dir / (base + "_HTL_JT.RTF"));
+    ASSERT_FALSE(rtf.empty());
+    EXPECT_TRUE(item.GetSection()->m_nAreaRaised);
+    // "注:" as the book stores it, the colon a plain one unlike the header's.
+    const std::string note = enc::Utf8ToGbk("注:");
+    std::string escaped;
+    for (unsigned char ch : note) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, ch < 0x80 ? "%c" : "\\'%02x", ch);
+      escaped += hex;
+    }
+    EXPECT_EQ(rtf.find(escaped) != std::string::npos, type == 8) << escaped;
+  }
+}
+
 // A shape that cannot be formed stops the calculation with its own text and
 // leaves the results of the previous run as they were.
 TEST(LiningItemCalculate, ABadShapeWritesNothingAndKeepsTheEarlierResults) {
