@@ -843,6 +843,109 @@ TEST(LiningSketch, TheHorseshoeDrawsItsOwnSizes) {
   EXPECT_EQ(sizes.count("0.450"), 0u) << "no mean thickness of the crown";
 }
 
+// The horseshoe's faces end where they meet their neighbours' faces (the
+// corners worked by hand from the defaults: the invert's and the side arch's
+// faces cross at 255.821° and 254.237° about the invert's centre), the invert
+// one arc across the centre line; a crown thinner at its vertex than at its
+// springing is drawn in fifty pieces from the springing's corner to the vertex.
+TEST(LiningSketch, TheHorseshoeFacesMeetAtTheirCorners) {
+  const double s = 1272.93 / 9;  // the default sketch's units per metre
+  const double R1 = 9, R2 = 9, R3 = 4.08203, xs = 5.46486, ys = 4.80667, yc = 2.76565;
+  const struct {
+    double cx, cy, r, from, to;
+  } arcs[] = {
+      {0, R1, R1 - 0.3, 255.8208, 284.1792},   {xs, ys, R2 - 0.3, 180.5361, 209.1792},
+      {-xs, ys, R2 - 0.3, 330.8208, 359.4639}, {0, yc, R3 - 0.3, 31.2074, 90},
+      {0, yc, R3 - 0.3, 90, 148.7926},         {0, R1, R1 + 0.3, 254.2365, 285.7635},
+      {xs, ys, R2 + 0.3, 179.5104, 210.7635},  {-xs, ys, R2 + 0.3, 329.2365, 0.4896},
+      {0, yc, R3 + 0.3, 28.9408, 90},          {0, yc, R3 + 0.3, 90, 151.0592}};
+  auto degrees = [](double a) { return std::fmod(a + 720.0, 360.0); };
+  {
+    CLiningItem item;
+    item.m_nSectionType = 9;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_NEAR(item.GetSection()->m_fDrawScale, s, 0.01);
+    std::vector<const DxfArc*> faces;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 7 && e->m_nType == DXF_ARC) faces.push_back(static_cast<const DxfArc*>(e));
+    ASSERT_EQ(faces.size(), std::size(arcs));
+    for (const auto& a : arcs) {
+      int found = 0;
+      for (const DxfArc* f : faces)
+        if (std::hypot(f->m_fCX - a.cx * s, f->m_fCY - a.cy * s) < 0.05 && std::fabs(f->m_fR - a.r * s) < 0.05 &&
+            std::fabs(degrees(f->m_fA1) - a.from) < 0.002 && std::fabs(degrees(f->m_fA2) - degrees(a.to)) < 0.002)
+          ++found;
+      EXPECT_EQ(found, 1) << a.cx << " " << a.cy << " " << a.r << " " << a.from << ".." << a.to;
+    }
+  }
+  CLiningItem item;
+  item.m_nSectionType = 9;
+  dynamic_cast<CLiningHorseshoe&>(*item.GetSection()).m_fCrownThickness = 0.4f;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::vector<const DxfPolyline*> crown;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) crown.push_back(static_cast<const DxfPolyline*>(e));
+  ASSERT_EQ(crown.size(), 4u) << "two halves on each face";
+  // The left half of the inner face, from the vertex to the springing's corner.
+  const struct { double x, y; } ends[] = {{0, yc + R3 - 0.2}, {-3.23476, 4.72526}};
+  int left = 0;
+  for (const DxfPolyline* p : crown) {
+    EXPECT_EQ(p->m_aVertex.size(), 51u);
+    if (std::hypot(p->m_aVertex.front().x - ends[0].x * s, p->m_aVertex.front().y - ends[0].y * s) < 0.05 &&
+        std::hypot(p->m_aVertex.back().x - ends[1].x * s, p->m_aVertex.back().y - ends[1].y * s) < 0.05)
+      ++left;
+  }
+  EXPECT_EQ(left, 1);
+}
+
+// At a kinked springing the side arch's thickness is measured between the
+// points where its faces meet the crown's faces, not across the axis; with a
+// crown of a half circle the two coincide.
+TEST(LiningSketch, TheHorseshoeMeasuresItsSideArchWhereTheFacesMeet) {
+  for (float crown : {60.0f, 90.0f}) {
+    SCOPED_TRACE(crown);
+    CLiningItem item;
+    item.m_nSectionType = 9;
+    auto& h = dynamic_cast<CLiningHorseshoe&>(*item.GetSection());
+    h.m_fSideThickness = 0.5f;
+    h.m_fCrownHalfAngle = crown;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    const double s = h.m_fDrawScale;
+    // The faces' meeting points worked as two circles' crossing on the left.
+    const double a1 = 15 * kPi / 180, a2 = 30 * kPi / 180, a3 = crown * kPi / 180;
+    const double r = 9 * (1 - std::cos(a1)), v = 9 * std::sin(a2), D = 9 * std::sin(a1) + 9 * (1 - std::cos(a2));
+    const double R3 = D / std::sin(a3), xs = 9 - D, ys = r + v, yc = ys - R3 * std::cos(a3);
+    auto meet = [&](double off) {
+      const double r1 = 9 + off, r2 = R3 + off, dx = -xs, dy = yc - ys, d = std::hypot(dx, dy);
+      const double along = (r1 * r1 - r2 * r2 + d * d) / (2 * d), across = std::sqrt(r1 * r1 - along * along);
+      const double mx = xs + along * dx / d, my = ys + along * dy / d;
+      // Of the two crossings, the one up at the springing.
+      const double px = mx - across * dy / d, py = my + across * dx / d;
+      const double qx = mx + across * dy / d, qy = my - across * dx / d;
+      return py > qy ? std::array<double, 2>{px, py} : std::array<double, 2>{qx, qy};
+    };
+    for (double off : {-0.25, 0.25}) {
+      const auto p = meet(off);
+      int arrows = 0;
+      for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+        if (e->m_nColor == 4 && e->m_nType == DXF_LINE) {
+          const auto* l = static_cast<const DxfLine*>(e);
+          if (std::hypot(l->m_fX2 - p[0] * s, l->m_fY2 - p[1] * s) < 0.05) ++arrows;
+        }
+      EXPECT_EQ(arrows, 1) << "an arrow onto the face point " << p[0] << ", " << p[1];
+    }
+  }
+}
+
 // The arch on walls grouts its crown over the grouting angle, no further than
 // the arch goes, with an arrow every 18° and one at the end, its value 2T left
 // of the centre line under the top of its arc; the other parts' pressure runs
