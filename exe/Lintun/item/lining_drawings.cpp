@@ -585,7 +585,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         } else if (r) {
           // Deformed shape: u along the chain's tangent, v on the outward normal.
           const double* st = r->Node(j, i);
-          const double tx = -ny, ty = nx;  // tangent turning from the normal
+          double tx = -ny, ty = nx;  // tangent turning from the normal
+          // The horseshoe's u runs the way its chain runs, up the left half
+          // from the invert's middle, so that its members' displaced ends
+          // meet at their kinks.
+          if (type == 9) tx = ny, ty = -nx;
           const double u = st[kU] * k, w = st[kV] * k;
           dx.push_back(float(side * (x + nx * w + tx * u) * s));
           dy.push_back(Y(y + ny * w + ty * u));
@@ -630,7 +634,10 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         px.insert(px.begin(), carriedX.begin(), carriedX.end());
         py.insert(py.begin(), carriedY.begin(), carriedY.end());
         carriedX.clear(), carriedY.clear();
-        if (type == 5 && m.kind == (closes ? MemberKind::Wall : MemberKind::Invert)) carriedX = px, carriedY = py;
+        // The horseshoe's displaced axis is one line through all its nodes.
+        const bool carryOn = (type == 5 && m.kind == (closes ? MemberKind::Wall : MemberKind::Invert)) ||
+                             (type == 9 && !closes && size_t(j) + 1 < chain.size());
+        if (carryOn) carriedX = px, carriedY = py;
         else c.Draw_Lines(int(px.size()), px.data(), py.data());
         if (component >= 0) {
           // Each member end is labelled on both halves, except where the

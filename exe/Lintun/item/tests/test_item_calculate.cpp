@@ -3725,3 +3725,40 @@ TEST(LiningSectionDrawing, SeismicDiagramHalvesMirrorEachOther) {
   ASSERT_EQ(arch.DrawSeismicDiagram(&none, 0, item.m_nSegments, 0), 0);
   EXPECT_EQ(none.m_pHead, nullptr);
 }
+
+// The horseshoe's deformed axis is one line on each half through all its
+// nodes, its members' displaced ends meeting at the kinks, each node moved by
+// u along the chain's way (up the left half from the invert's middle) and v
+// outwards, as the displacement itself: the invert's end moves by
+// (−(u·cos α1 + v·sin α1), u·sin α1 − v·cos α1) on the left half.
+TEST(LiningItemCalculate, TheHorseshoesDeformedAxisIsOneUnbrokenLine) {
+  CLiningItem item;
+  item.m_nSectionType = 9;
+  const int n = item.m_nSegments = 6;
+  CLiningSection& sec = *item.GetSection();
+  FILE* book = tmpfile();
+  ASSERT_GE(sec.Calculate(book), 0);
+  std::fclose(book);
+  ResultDrawings d;
+  DrawRunFigures(item, sec, 0, d);
+  std::vector<const DxfPolyline*> lines;
+  for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) lines.push_back(static_cast<const DxfPolyline*>(e));
+  ASSERT_EQ(lines.size(), 2u) << "one line on each half";
+  const double s = sec.m_fDrawScale, f = sec.m_fDiagScale[4], a1 = 15 * kPi / 180;
+  for (const DxfPolyline* p : lines) {
+    ASSERT_EQ(p->m_aVertex.size(), size_t(3 * (n + 1)));
+    for (size_t joint : {size_t(n), size_t(2 * n + 1)}) {
+      EXPECT_NEAR(p->m_aVertex[joint].x, p->m_aVertex[joint + 1].x, 0.01) << joint;
+      EXPECT_NEAR(p->m_aVertex[joint].y, p->m_aVertex[joint + 1].y, 0.01) << joint;
+    }
+  }
+  const DxfPolyline* left = lines[0]->m_aVertex[n].x < lines[1]->m_aVertex[n].x ? lines[0] : lines[1];
+  const double* bottom = sec.m_Result.Node(0, 0);
+  const double* end = sec.m_Result.Node(0, n);
+  // The invert's middle moves straight down by v there.
+  const double x0 = left->m_aVertex[0].x, y0 = left->m_aVertex[0].y + bottom[kV] * f * s;
+  const double B = 9 * std::sin(a1), rise = 9 * (1 - std::cos(a1)), u = end[kU], v = end[kV];
+  EXPECT_NEAR(left->m_aVertex[n].x, x0 + (-B - (u * std::cos(a1) + v * std::sin(a1)) * f) * s, 0.05);
+  EXPECT_NEAR(left->m_aVertex[n].y, y0 + (rise + (u * std::sin(a1) - v * std::cos(a1)) * f) * s, 0.05);
+}
