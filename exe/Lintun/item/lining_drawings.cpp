@@ -2431,6 +2431,8 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
   else if (type == 10 && chain.size() >= 2 && chain[1].kind == MemberKind::Arch)
     b = double(chain[1].radius) * std::sin(double(chain[1].angle));
   else if (type == 1) b = std::max(a, double(sec.GetHalfWidth(0)));
+  // The horseshoe's by its invert's half chord.
+  else if (const auto* hs = dynamic_cast<const CLiningHorseshoe*>(&sec)) b = hs->HalfChord();
   const double top = SeismicValue(sec, kind, thickest);
   // A force of nothing leaves the band on the axis, its labels reading 0.00.
   const double g = thickest > 0.0001 && std::fabs(top) > 0 ? b * sec.m_fDiagScale[kind] / top : 1.0;

@@ -2975,6 +2975,9 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
       {"flat-floor horseshoe", 8, 0, 0, 0, false, 8, 0, 2},
       // Side arches at both ends, the crown's springings and top; the reach measured by the crown's chord.
       {"open horseshoe", 10, 0, 0, 0, false, 7, 0, 1},
+      // The invert's lowest point, each side arch's middle, the crown's springings and top; the reach
+      // measured by the invert's half chord.
+      {"horseshoe", 9, 0, 0, 0, false, 6, 0, 2},
   };
   const float stress[3] = {100, 50, 200}, fraction[3] = {0.5f, 0.3f, 0.8f};
   for (const auto& c : cases) {
@@ -3062,6 +3065,11 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
           sec.MemberPoint(crown, item.m_nSegments, item.m_nSegments, x, y, nx, ny);
           const double reach = crown.radius * std::sin(crown.angle) * fraction[k] / force(thickest);
           EXPECT_TRUE(reaches(0, y + force(crown.t1) * reach)) << "the crown's band at its top";
+        }
+        if (c.type == 9) {
+          // One thickness: the invert's band under its middle at the fraction of its half chord.
+          const double chord = dynamic_cast<CLiningHorseshoe&>(sec).HalfChord();
+          EXPECT_TRUE(reaches(0, -chord * fraction[k])) << "the invert's band at its middle";
         }
       }
     }
