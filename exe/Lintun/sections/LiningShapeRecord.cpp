@@ -601,6 +601,66 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   return {side, crown, rightCrown, rightSide};
 }
 
+// ---------------------------------------------------------------- type 10
+
+double CLiningHorseshoeOpen::Value(size_t i) const {
+  switch (i) {
+    case 0: return symmetric;
+    case 1: return leftSupportKind;
+    case 2: return rightSupportKind;
+    case 3: return leftSupportK;
+    case 4: return rightSupportK;
+    case 5: return sideRadius;
+    case 6: return sideAngle;
+    case 7: return sideK;
+    case 8: return sideKRight;
+    case 9: return crownRadius;
+    case 10: return crownHalfAngle;
+    case 11: return crownK;
+    case 12: return crownKRight;
+    case 13: return sideFootThickness;
+    case 14: return crownSpringThickness;
+    default: return crownTopThickness;
+  }
+}
+
+void CLiningHorseshoeOpen::SetValue(size_t i, double v) {
+  const float f = float(v);
+  switch (i) {
+    case 0: symmetric = int(v); break;
+    case 1: leftSupportKind = int(v); break;
+    case 2: rightSupportKind = int(v); break;
+    case 3: leftSupportK = f; break;
+    case 4: rightSupportK = f; break;
+    case 5: sideRadius = f; break;
+    case 6: sideAngle = f; break;
+    case 7: sideK = f; break;
+    case 8: sideKRight = f; break;
+    case 9: crownRadius = f; break;
+    case 10: crownHalfAngle = f; break;
+    case 11: crownK = f; break;
+    case 12: crownKRight = f; break;
+    case 13: sideFootThickness = f; break;
+    case 14: crownSpringThickness = f; break;
+    default: crownTopThickness = f;
+  }
+}
+
+float CLiningHorseshoeOpen::GetCrownHeight() const {
+  return SideRise() + crownRadius * (1 - std::cos(crownHalfAngle * kDeg));
+}
+
+void CLiningHorseshoeOpen::GetArcCentre(float* x, float* y, int which) const {
+  if (!x || !y) return;
+  if (which) {
+    *x = sideRadius - crownRadius * std::sin(crownHalfAngle * kDeg);
+    *y = SideRise();
+  } else {
+    *x = 0;
+    *y = SideRise() - crownRadius * std::cos(crownHalfAngle * kDeg);
+  }
+}
+
 // ---------------------------------------------------------------- type 6
 
 CLiningThreeCentreWall::CLiningThreeCentreWall()

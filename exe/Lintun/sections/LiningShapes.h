@@ -273,6 +273,41 @@ class CLiningSideArchShape : public CLiningShapeRecord {
   bool KeepsUnsuppliedFields() const override { return m_nType == 10; }
 };
 
+// Section type 10 "马蹄形(开口)" in fields of its own, in the data file's order.
+class CLiningHorseshoeOpen : public CLiningSideArchShape {
+ public:
+  CLiningHorseshoeOpen() : CLiningSideArchShape(10) { m_values.clear(); }
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeOpen>(*this); }
+  int symmetric = 1;                  // "结构对称": the right side takes the left's values
+  float sideRadius = 15.0f;           // R, m
+  float sideAngle = 15.0f;            // alpha, degrees
+  float sideK = 500.0f;               // MN/m3, the (left) side arch
+  float crownRadius = 3.0f;           // r, m
+  float crownHalfAngle = 60.0f;       // phi, degrees
+  float crownK = 500.0f;              // MN/m3, the (left half of the) crown arch
+  float sideKRight = 500.0f;          // MN/m3, two-sided only
+  float crownKRight = 500.0f;         // MN/m3, two-sided only
+  float sideFootThickness = 0.6f;     // m, at the support
+  float crownSpringThickness = 0.6f;  // m, where the side arch meets the crown
+  float crownTopThickness = 0.6f;     // m
+  int leftSupportKind = 0;            // 0 hinged, 1 fixed, 2 elastic; both supports while symmetric
+  float leftSupportK = 500.0f;        // MN/m3, an elastic support's
+  int rightSupportKind = 0;           // two-sided only
+  float rightSupportK = 500.0f;       // MN/m3, two-sided only
+  size_t ValueCount() const override { return 16; }
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
+  float GetSideArchRise() const { return SideRise(); }
+  // H: the side arch's rise and the crown's.
+  float GetCrownHeight() const;
+  // Centre of the left side arch (which ≠ 0) or of the crown arch; nothing
+  // without both outputs.
+  void GetArcCentre(float* x, float* y, int which) const;
+  // Boundary rows of the left support (at the chain's start, or both while
+  // symmetric) or of the right one.
+  int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart || symmetric ? 1 : 0); }
+};
+
 // Section type 6 "直墙三心圆拱形": a three-centred invert (invert arc and side
 // invert arcs), straight walls and a three-centred crown (side crown arcs and
 // crown arc); the side arcs follow from the other values.

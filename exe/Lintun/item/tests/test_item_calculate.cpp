@@ -1467,7 +1467,7 @@ TEST(LiningSketch, TheOpenHorseshoeDrawsItsOwnSizes) {
     CLiningItem item;
     item.m_nSectionType = 10;
     auto& shape = dynamic_cast<CLiningSideArchShape&>(*item.GetSection());
-    shape.m_values[0] = sym, shape.m_values[2] = sym ? 0 : 2;  // the right support elastic
+    shape.SetValue(0, sym), shape.SetValue(2, sym ? 0 : 2);  // the right support elastic
     CLiningSection& sec = shape;
     const std::vector<LiningMember> chain = sec.GeometryChain();
     ASSERT_EQ(chain.size(), sym ? 2u : 4u);

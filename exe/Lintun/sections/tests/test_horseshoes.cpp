@@ -327,3 +327,56 @@ TEST(LiningHorseshoes, GeometryGivesCentresSizesAndTheCrownRadius) {
   EXPECT_NEAR(g[12], g[10], 1e-5);
   EXPECT_NEAR(h.Chain(false)[2].joint, 0, 1e-7);
 }
+
+// The open horseshoe keeps its values in fields of its own, written in the
+// data file's order, with its geometry worked by hand from the defaults.
+TEST(LiningHorseshoes, TheOpenHorseshoesFieldsAndGeometry) {
+  CLiningHorseshoeOpen h;
+  EXPECT_EQ(h.m_nCheckLevel, 0) << "the rock is checked at the nodes only";
+  EXPECT_NEAR(h.GetSideArchRise(), 3.88229, 1e-4);
+  EXPECT_NEAR(h.GetCrownHeight(), 5.38229, 1e-4);
+  float x = -1, y = -1;
+  h.GetArcCentre(&x, &y, 1);
+  EXPECT_NEAR(x, 12.40192, 1e-4);
+  EXPECT_NEAR(y, 3.88229, 1e-4);
+  h.GetArcCentre(&x, &y, 0);
+  EXPECT_NEAR(x, 0, 1e-6);
+  EXPECT_NEAR(y, 2.38229, 1e-4);
+  h.GetArcCentre(&x, nullptr, 1);
+  EXPECT_NEAR(x, 0, 1e-6) << "nothing written without both outputs";
+
+  h.symmetric = 0, h.leftSupportKind = 1, h.rightSupportKind = 2, h.leftSupportK = 410, h.rightSupportK = 420;
+  h.sideRadius = 14, h.sideAngle = 16, h.sideK = 430, h.sideKRight = 440;
+  h.crownRadius = 3.5f, h.crownHalfAngle = 55, h.crownK = 450, h.crownKRight = 460;
+  h.sideFootThickness = 0.7f, h.crownSpringThickness = 0.65f, h.crownTopThickness = 0.5f;
+  const std::vector<std::string> lines = BlockLines(h);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1], "0,1,2,410.000000,420.000000\n");
+  EXPECT_EQ(lines[2], "14.000000,16.000000,430.000000,440.000000\n");
+  EXPECT_EQ(lines[3], "3.500000,55.000000,450.000000,460.000000\n");
+  EXPECT_EQ(lines[4], "0.700000,0.650000,0.500000\n");
+  FILE* in = tmpfile();
+  for (const std::string& l : lines) std::fputs(l.c_str(), in);
+  std::rewind(in);
+  CLiningHorseshoeOpen back;
+  ASSERT_EQ(back.ReadParams(in), 0);
+  fclose(in);
+  EXPECT_EQ(back.Values(), h.Values());
+
+  // Two-sided: the chain's start takes the left (fixed) support, its end the
+  // right (elastic) one; a symmetric structure takes the left one at both.
+  double B[18];
+  auto selects = [&](int row) {
+    std::vector<int> nonzero;
+    for (int c = 0; c < 6; ++c)
+      if (B[row * 6 + c] != 0) nonzero.push_back(c);
+    return nonzero;
+  };
+  h.FormSupportBoundary(B, 1);
+  EXPECT_EQ(selects(0), std::vector<int>{kU});
+  h.FormSupportBoundary(B, 0);
+  EXPECT_EQ(selects(0), (std::vector<int>{kN, kU})) << "elastic: N tied to u";
+  h.symmetric = 1;
+  h.FormSupportBoundary(B, 0);
+  EXPECT_EQ(selects(0), std::vector<int>{kU});
+}
