@@ -135,7 +135,8 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
     const std::vector<LiningMember> chain = sec->m_Chain;
     r2 = RunPasses(book, mid, sec, 1, 1);
     if (results && r2 >= 0) DrawRunFigures(*this, *sec, 1, *drawings);
-    sec->WriteResultNotes(book);
+    // The horseshoe's book ends its members' results without the notes.
+    if (m_nSectionType != 9) sec->WriteResultNotes(book);
     sec->m_nCalcKind = 0;
     sec->m_Result = design;
     sec->m_Chain = chain;

@@ -653,9 +653,10 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         py.insert(py.begin(), carriedY.begin(), carriedY.end());
         carriedX.clear(), carriedY.clear();
         // The high-wall arch's left side arch runs on into the crown's left
-        // half as one line, through the springing's axis point on a diagram.
+        // half as one line, through the springing's axis point on a diagram;
+        // the horseshoe's displaced axis is one line through all its nodes.
         const bool carries = (type == 5 && m.kind == (closes ? MemberKind::Wall : MemberKind::Invert)) ||
-                             (type == 11 && j == 0);
+                             (type == 11 && j == 0) || (type == 9 && !closes && size_t(j) + 1 < chain.size());
         if (carries) carriedX = px, carriedY = py;
         else c.Draw_Lines(int(px.size()), px.data(), py.data());
         if (component >= 0) {
@@ -2003,6 +2004,110 @@ void DrawOpenHorseshoeGrouting(CBase_SGT& c, const CLiningSideArchShape& w, cons
   c.Pop_ENV();
 }
 
+// A face of a circular member whose thickness runs linearly with the angle
+// from t0 at a0 to t1 at a1 (radians): fifty pieces at R ∓ t/2 (face 1 the
+// inner, 2 the outer), or a true arc of the mean thickness where it hardly
+// changes.
+void DrawTaperedFace(CBase_SGT& c, double cx, double cy, double R, double a0, double a1, double t0, double t1,
+                     int face, float s) {
+  const double side = face == 1 ? -1.0 : 1.0;
+  auto S = [&](double v) { return float(v * s); };
+  if (std::fabs(t0 - t1) < 0.01) {
+    c.Draw_Arc(S(cx), S(cy), S(R + side * (t0 + t1) / 4), float(a0 * 57.295776), float(a1 * 57.295776));
+    return;
+  }
+  constexpr int kSteps = 50;
+  float xs[kSteps + 1], ys[kSteps + 1];
+  for (int k = 0; k <= kSteps; ++k) {
+    const double u = a0 + k * (a1 - a0) / kSteps, t = t0 + k * (t1 - t0) / kSteps, r = R + side * t / 2;
+    xs[k] = S(cx + r * std::cos(u));
+    ys[k] = S(cy + r * std::sin(u));
+  }
+  c.Draw_Lines(kSteps + 1, xs, ys);
+}
+
+// The horseshoe's axis (colour 8) and faces (colour 7). Each face runs
+// between the points where it meets its neighbour's face, found on the faces
+// themselves; where they do not meet, the members' nominal ends stand in. The
+// invert is one arc across the centre line, the crown's thickness runs from
+// the side arches' at its springing to its own at the vertex.
+void DrawHorseshoeOutline(CBase_SGT& c, const CLiningHorseshoe& w, float s) {
+  float xi, yi, xs, ys, xc, yc, B, r, C, v, D, hc, R3;
+  w.ComputeGeometry(xi, yi, xs, ys, xc, yc, B, r, C, v, D, hc, R3);
+  const double R1 = w.m_fInvertRadius, a1 = w.m_fInvertHalfAngle, t1 = w.m_fInvertThickness, R2 = w.m_fSideRadius,
+               a2 = w.m_fSideAngle, t2 = w.m_fSideThickness, a3 = w.m_fCrownHalfAngle, t3 = w.m_fCrownThickness;
+  auto S = [&](double value) { return float(value * s); };
+  c.SetCurColor("8");
+  c.Draw_Arc(S(xi), S(yi), S(R1), float(270 - a1), float(270 + a1));
+  c.Draw_Arc(S(xs), S(ys), S(R2), 180, float(180 + a2));
+  c.Draw_Arc(S(-xs), S(ys), S(R2), float(-a2), 0);
+  c.Draw_Arc(S(xc), S(yc), S(R3), float(90 - a3), float(90 + a3));
+  c.SetCurColor("7");
+  for (int face : {1, 2}) {
+    const double k = face == 1 ? -0.5 : 0.5;
+    float p1x, p1y, p2x, p2y, qx, qy;
+    const bool meet =
+        JH_GetInterPoint_Arc_Arc(xi, yi, float(R1 + k * t1), 3.1415927f, 4.712389f, xs, ys, float(R2 + k * t2),
+                                 3.1415927f, 4.712389f, p1x, p1y, qx, qy, 0.00001f) > 0 &&
+        JH_GetInterPoint_Arc_Arc(xs, ys, float(R2 + k * t2), 2.8274333f, 4.712389f, xc, yc, float(R3 + k * t2),
+                                 1.5707964f, 3.7699115f, p2x, p2y, qx, qy, 0.001f) > 0;
+    double from = 270 - a1, to = 270 + a1, g = kPi + a2 * kPi / 180, h0 = kPi, l = kPi / 2 + a3 * kPi / 180;
+    if (meet) {
+      from = JH_GetAngle(xi, yi, p1x, p1y) * 57.295776;
+      to = 540 - from;
+      g = JH_GetAngle(xs, ys, p1x, p1y);
+      h0 = JH_GetAngle(xs, ys, p2x, p2y);
+      l = JH_GetAngle(xc, yc, p2x, p2y);
+    }
+    c.Draw_Arc(S(xi), S(yi), S(R1 + k * t1), float(from), float(to));
+    // The left side arch from the springing down to the invert, its mirror
+    // image, then the crown's right half and its left half.
+    DrawTaperedFace(c, xs, ys, R2, h0, g, t2, t2, face, s);
+    DrawTaperedFace(c, -xs, ys, R2, kPi - g, kPi - h0, t2, t2, face, s);
+    DrawTaperedFace(c, xc, yc, R3, kPi - l, kPi / 2, t2, t3, face, s);
+    DrawTaperedFace(c, xc, yc, R3, kPi / 2, l, t3, t2, face, s);
+  }
+}
+
+// The horseshoe's own sketch sizes: each arc's radius from its centre to the
+// middle of its left half (the side arch's and the crown's cut when longer
+// than the section is high), each arc's angle about its centre, the invert's
+// thickness at its lowest point, the crown's at its vertex, and the side
+// arch's between the points where its faces meet the crown's, found on the
+// faces themselves so that a kinked springing is measured where it stands.
+void DrawHorseshoeDimensions(CBase_SGT& c, const CLiningHorseshoe& w, float s, float T) {
+  BeginSketchSizes(c, T);
+  float xi, yi, xs, ys, xc, yc, B, r, C, v, D, hc, R3;
+  w.ComputeGeometry(xi, yi, xs, ys, xc, yc, B, r, C, v, D, hc, R3);
+  const double R1 = w.m_fInvertRadius, a1 = w.m_fInvertHalfAngle, t1 = w.m_fInvertThickness, R2 = w.m_fSideRadius,
+               a2 = w.m_fSideAngle, t2 = w.m_fSideThickness, a3 = w.m_fCrownHalfAngle, t3 = w.m_fCrownThickness,
+               H = double(r) + v + hc;
+  CFRect ext;
+  w.GetExtent(ext);
+  auto S = [&](double value) { return float(value * s); };
+  DrawRadiusArrow(c, xi, yi, R1, 270 - a1 / 2, ext.Height(), false, s, T);
+  DrawRadiusArrow(c, xs, ys, R2, 180 + a2 / 2, ext.Height(), true, s, T);
+  DrawRadiusArrow(c, xc, yc, R3, 90 + a3 / 2, ext.Height(), true, s, T);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", a1);
+  c.Draw_DimJiaoDu(S(xi), S(yi), float(270 - a1), 270, text, T / 2);
+  std::snprintf(text, sizeof text, "%.1f", a2);
+  c.Draw_DimJiaoDu(S(xs), S(ys), 180, float(180 + a2), text, T / 2);
+  std::snprintf(text, sizeof text, "%.1f", a3);
+  c.Draw_DimJiaoDu(S(xc), S(yc), 90, float(90 + a3), text, T / 2);
+  DrawArrowDimension(c, 0, S(t1 / 2), 0, S(-t1 / 2), t1, 2 * T, T, true);
+  DrawArrowDimension(c, 0, S(H - t3 / 2), 0, S(H + t3 / 2), t3, 2 * T, T, false);
+  auto onCrown = [&](double r2, double r3, float& x, float& y) {
+    float x2, y2;
+    return JH_GetInterPoint_Arc_Arc(xs, ys, float(r2), 2.8274333f, 4.712389f, xc, yc, float(r3), 1.5707964f,
+                                    3.7699115f, x, y, x2, y2, 0.001f) > 0;
+  };
+  float ix, iy, ox, oy;
+  if (onCrown(R2 - t2 / 2, R3 - t2 / 2, ix, iy) && onCrown(R2 + t2 / 2, R3 + t2 / 2, ox, oy))
+    DrawArrowDimension(c, S(ix), S(iy), S(ox), S(oy), t2, 2 * T, T, false);
+  c.Pop_ENV();
+}
+
 // The flat-floor horseshoe's own sketch sizes: the side arch's and the crown's
 // radii and angles, the floor's thickness half-way along it, the crown's on the
 // centre line, and the side arch's at its foot and at its springing between
@@ -2377,6 +2482,8 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
   else if (type == 10 && chain.size() >= 2 && chain[1].kind == MemberKind::Arch)
     b = double(chain[1].radius) * std::sin(double(chain[1].angle));
   else if (type == 1) b = std::max(a, double(sec.GetHalfWidth(0)));
+  // The horseshoe's by its invert's half chord.
+  else if (const auto* hs = dynamic_cast<const CLiningHorseshoe*>(&sec)) b = hs->HalfChord();
   const double top = SeismicValue(sec, kind, thickest);
   // A force of nothing leaves the band on the axis, its labels reading 0.00.
   const double g = thickest > 0.0001 && std::fabs(top) > 0 ? b * sec.m_fDiagScale[kind] / top : 1.0;
@@ -2977,6 +3084,7 @@ int DrawOutlineOf(CBase_SGT& c, const CLiningSection& sec, int type) {
   const double a = sec.GetHalfWidth(1);
   const bool mirrored = sec.DrawMirrored();
   if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) DrawInvertWallOutline(c, *inv, n, s);
+  else if (const auto* hs = dynamic_cast<const CLiningHorseshoe*>(&sec)) DrawHorseshoeOutline(c, *hs, s);
   else DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", type);
   // The high-wall arch's figure of bar areas stands on its supports, as its sketch does.
   if (type == 11) DrawSupports(c, sec, chain, n, s, T, mirrored);
@@ -3189,6 +3297,7 @@ struct SketchOutline : CanvasState {
     if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) DrawInvertWallOutline(c, *inv, n, s);
     else if (const auto* ring = dynamic_cast<const CLiningCircle*>(&sec)) DrawRingFaces(c, *ring, s);
     else if (const auto* metro = dynamic_cast<const CLiningThreeCentreMetro*>(&sec)) DrawMetroFaces(c, *metro, s);
+    else if (const auto* hs = dynamic_cast<const CLiningHorseshoe*>(&sec)) DrawHorseshoeOutline(c, *hs, s);
     else DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", type);
     DrawSupports(c, sec, chain, n, s, T, sec.IsSymmetric());
   }
@@ -3308,13 +3417,7 @@ LINING_RECORD_SKETCH(CLiningOpenArchWall, DrawOpenArchWallDimensions, DrawOpenAr
 // The horseshoe cuts its side arch's and crown's long radii and measures its
 // invert's lowest point, its springing and its crown.
 int CLiningHorseshoe::DrawSketch(CBase_SGT* c) const {
-  return SketchWith(*this, c, m_nType, [&](SketchOutline& o) {
-    if (o.chain.size() == 3)
-      DrawArcSectionDimensions(*c, *this, o.chain, o.n, o.s, o.T, {false, true, true}, false,
-                               {{0, 0, true}, {1, double(o.n), false}, {2, double(o.n), false}});
-    else
-      DrawDimensions(*c, *this, o.chain, o.n, o.s, o.T);
-  });
+  return SketchWith(*this, c, m_nType, [&](SketchOutline& o) { DrawHorseshoeDimensions(*c, *this, o.s, o.T); });
 }
 int CLiningHorseshoe::DrawShapeLoads(CBase_SGT* c) const {
   if (!c) return -1;

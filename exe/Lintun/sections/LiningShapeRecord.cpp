@@ -402,20 +402,63 @@ std::vector<LiningMember> CLiningArchWall::Chain(bool) const {
 // ---------------------------------------------------------------- type 9
 
 CLiningHorseshoe::CLiningHorseshoe()
-    : CLiningShapeRecord(9, {"ffff", "ffff", "fff"}, {9, 15, 0.6, 500, 9, 30, 0.6, 500, 60, 0.6, 500}, 1,
+    : CLiningShapeRecord(9, {"ffff", "ffff", "fff"}, {}, 1,
                          {"底拱半径|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧拱半径|m",
                           "侧拱角度|度", "侧拱厚度|m", "侧拱围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱顶厚度|m",
                           "顶拱围岩弹抗系数|MN/m3"}) {}
 
-float CLiningHorseshoe::HalfChord() const { return V(0) * std::sin(V(1) * kDeg); }
-float CLiningHorseshoe::InvertRise() const { return V(0) * (1 - std::cos(V(1) * kDeg)); }
-float CLiningHorseshoe::SideRise() const { return V(4) * std::sin(V(5) * kDeg); }
-float CLiningHorseshoe::HalfWidth() const { return HalfChord() + V(4) * (1 - std::cos(V(5) * kDeg)); }
-float CLiningHorseshoe::CrownRadius() const { return HalfWidth() / std::sin(V(8) * kDeg); }
+namespace {
+// The fields in the order of the data file's lines.
+constexpr float CLiningHorseshoe::* kHorseshoeFields[] = {
+    &CLiningHorseshoe::m_fInvertRadius,   &CLiningHorseshoe::m_fInvertHalfAngle, &CLiningHorseshoe::m_fInvertThickness,
+    &CLiningHorseshoe::m_fInvertResistK,  &CLiningHorseshoe::m_fSideRadius,      &CLiningHorseshoe::m_fSideAngle,
+    &CLiningHorseshoe::m_fSideThickness,  &CLiningHorseshoe::m_fSideResistK,     &CLiningHorseshoe::m_fCrownHalfAngle,
+    &CLiningHorseshoe::m_fCrownThickness, &CLiningHorseshoe::m_fCrownResistK};
+}  // namespace
 
-void CLiningHorseshoe::GetExtent(CFRect& r) const {
-  const float R3 = CrownRadius();
-  r.SetRect(-HalfWidth(), 0, HalfWidth(), InvertRise() + SideRise() + R3 * (1 - std::cos(V(8) * kDeg)));
+size_t CLiningHorseshoe::ValueCount() const { return std::size(kHorseshoeFields); }
+double CLiningHorseshoe::Value(size_t i) const { return this->*kHorseshoeFields[i]; }
+void CLiningHorseshoe::SetValue(size_t i, double v) { this->*kHorseshoeFields[i] = float(v); }
+
+void CLiningHorseshoe::ComputeGeometry(float& xInvert, float& yInvert, float& xSide, float& ySide, float& xCrown,
+                                       float& yCrown, float& B, float& r, float& C, float& v, float& D, float& hc,
+                                       float& R3) const {
+  const float a1 = m_fInvertHalfAngle * kPi / 180, a2 = m_fSideAngle * kPi / 180, a3 = m_fCrownHalfAngle * kPi / 180;
+  B = m_fInvertRadius * std::sin(a1);
+  r = m_fInvertRadius * (1 - std::cos(a1));
+  C = m_fSideRadius * (1 - std::cos(a2));
+  v = m_fSideRadius * std::sin(a2);
+  D = B + C;
+  R3 = D / std::sin(a3);
+  hc = R3 * (1 - std::cos(a3));
+  xInvert = 0;
+  yInvert = m_fInvertRadius;
+  xSide = m_fSideRadius - D;
+  ySide = r + v;
+  xCrown = 0;
+  yCrown = (r + v) - R3 * std::cos(a3);
+}
+
+namespace {
+struct HorseshoeGeometry {
+  float xi, yi, xs, ys, xc, yc, B, r, C, v, D, hc, R3;
+};
+HorseshoeGeometry GeometryOf(const CLiningHorseshoe& h) {
+  HorseshoeGeometry g;
+  h.ComputeGeometry(g.xi, g.yi, g.xs, g.ys, g.xc, g.yc, g.B, g.r, g.C, g.v, g.D, g.hc, g.R3);
+  return g;
+}
+}  // namespace
+
+float CLiningHorseshoe::GetCrownRadius() const { return GeometryOf(*this).R3; }
+float CLiningHorseshoe::HalfChord() const { return GeometryOf(*this).B; }
+float CLiningHorseshoe::InvertRise() const { return GeometryOf(*this).r; }
+float CLiningHorseshoe::SideRise() const { return GeometryOf(*this).v; }
+float CLiningHorseshoe::HalfWidth() const { return GeometryOf(*this).D; }
+
+void CLiningHorseshoe::GetExtent(CFRect& rect) const {
+  const HorseshoeGeometry g = GeometryOf(*this);
+  rect.SetRect(-g.D, 0, g.D, g.r + g.v + g.hc);
 }
 
 std::string CLiningHorseshoe::CheckValues(const std::vector<double>& v) const {
@@ -427,15 +470,18 @@ std::string CLiningHorseshoe::CheckValues(const std::vector<double>& v) const {
 }
 
 std::vector<LiningMember> CLiningHorseshoe::Chain(bool) const {
-  const float a1 = V(1) * kDeg, a2 = V(5) * kDeg, a3 = V(8) * kDeg;
-  LiningMember invert = Curved(MemberKind::Invert, V(0), a1, V(2), V(2), V(3), 0, "\n底拱(从中心向左等分%d段):\n\n");
-  LiningMember side = Curved(MemberKind::LowerArc, V(4), a2, V(6), V(6), V(7), kHalfPi - (a1 + a2),
+  const HorseshoeGeometry g = GeometryOf(*this);
+  const float a1 = m_fInvertHalfAngle * kPi / 180, a2 = m_fSideAngle * kPi / 180, a3 = m_fCrownHalfAngle * kPi / 180;
+  LiningMember invert = Curved(MemberKind::Invert, m_fInvertRadius, a1, m_fInvertThickness, m_fInvertThickness,
+                               m_fInvertResistK, 0, "\n底拱(从中心向左等分%d段):\n\n");
+  LiningMember side = Curved(MemberKind::LowerArc, m_fSideRadius, a2, m_fSideThickness, m_fSideThickness,
+                             m_fSideResistK, kHalfPi - (m_fInvertHalfAngle + m_fSideAngle) * kPi / 180,
                              "\n侧拱(从下向上等分%d段):\n\n");
-  side.y0 = InvertRise();
-  side.phiEnd = float(kHalfPi);
-  LiningMember crown = Curved(MemberKind::Arch, CrownRadius(), a3, V(6), V(9), V(10), kHalfPi - a3,
-                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
-  crown.y0 = InvertRise() + SideRise();
+  side.y0 = g.r;
+  side.phiEnd = 1.5707964f;
+  LiningMember crown = Curved(MemberKind::Arch, GetCrownRadius(), a3, m_fSideThickness, m_fCrownThickness,
+                              m_fCrownResistK, kHalfPi - a3, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  crown.y0 = g.r + g.v;
   return {invert, side, crown};
 }
 
@@ -590,6 +636,66 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   rightSide.joint = joint;
   rightSide.heading = open ? "\n侧拱(右)(从拱顶到拱脚等分%d段):\n\n" : "\n侧拱(右)(从上向下等分%d段):\n\n";
   return {side, crown, rightCrown, rightSide};
+}
+
+// ---------------------------------------------------------------- type 10
+
+double CLiningHorseshoeOpen::Value(size_t i) const {
+  switch (i) {
+    case 0: return symmetric;
+    case 1: return leftSupportKind;
+    case 2: return rightSupportKind;
+    case 3: return leftSupportK;
+    case 4: return rightSupportK;
+    case 5: return sideRadius;
+    case 6: return sideAngle;
+    case 7: return sideK;
+    case 8: return sideKRight;
+    case 9: return crownRadius;
+    case 10: return crownHalfAngle;
+    case 11: return crownK;
+    case 12: return crownKRight;
+    case 13: return sideFootThickness;
+    case 14: return crownSpringThickness;
+    default: return crownTopThickness;
+  }
+}
+
+void CLiningHorseshoeOpen::SetValue(size_t i, double v) {
+  const float f = float(v);
+  switch (i) {
+    case 0: symmetric = int(v); break;
+    case 1: leftSupportKind = int(v); break;
+    case 2: rightSupportKind = int(v); break;
+    case 3: leftSupportK = f; break;
+    case 4: rightSupportK = f; break;
+    case 5: sideRadius = f; break;
+    case 6: sideAngle = f; break;
+    case 7: sideK = f; break;
+    case 8: sideKRight = f; break;
+    case 9: crownRadius = f; break;
+    case 10: crownHalfAngle = f; break;
+    case 11: crownK = f; break;
+    case 12: crownKRight = f; break;
+    case 13: sideFootThickness = f; break;
+    case 14: crownSpringThickness = f; break;
+    default: crownTopThickness = f;
+  }
+}
+
+float CLiningHorseshoeOpen::GetCrownHeight() const {
+  return SideRise() + crownRadius * (1 - std::cos(crownHalfAngle * kDeg));
+}
+
+void CLiningHorseshoeOpen::GetArcCentre(float* x, float* y, int which) const {
+  if (!x || !y) return;
+  if (which) {
+    *x = sideRadius - crownRadius * std::sin(crownHalfAngle * kDeg);
+    *y = SideRise();
+  } else {
+    *x = 0;
+    *y = SideRise() - crownRadius * std::cos(crownHalfAngle * kDeg);
+  }
 }
 
 // ---------------------------------------------------------------- type 6

@@ -39,7 +39,7 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
   s[7] = std::make_unique<CLiningThreeCentreMetro>();
   s[8] = std::make_unique<CLiningHorseshoeFlat>();
   s[9] = std::make_unique<CLiningHorseshoe>();
-  s[10] = std::make_unique<CLiningSideArchShape>(10);
+  s[10] = std::make_unique<CLiningHorseshoeOpen>();
   s[11] = std::make_unique<CLiningSideArchShape>(11);
   s[12] = std::make_unique<CLiningTransition>();
   s[13] = std::make_unique<CLiningRectangle>();

@@ -214,14 +214,35 @@ class CLiningHorseshoe : public CLiningShapeRecord {
   int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
+  float m_fInvertRadius = 9.0f;       // R1, m
+  float m_fInvertHalfAngle = 15.0f;   // alpha1, degrees
+  float m_fInvertThickness = 0.6f;    // t1, m
+  float m_fInvertResistK = 500.0f;    // k1, MN/m3
+  float m_fSideRadius = 9.0f;         // R2, m
+  float m_fSideAngle = 30.0f;         // alpha2, degrees
+  float m_fSideThickness = 0.6f;      // t2, m; also the crown's at its springing
+  float m_fSideResistK = 500.0f;      // k2, MN/m3
+  float m_fCrownHalfAngle = 60.0f;    // alpha3, degrees
+  float m_fCrownThickness = 0.6f;     // t3 at the vertex, m
+  float m_fCrownResistK = 500.0f;     // k3, MN/m3
+  size_t ValueCount() const override;
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
+  // Centres of the invert, the left side arch and the crown, then B, r, C, v,
+  // D, hc and the crown radius R3, which no parameter holds.
+  void ComputeGeometry(float& xInvert, float& yInvert, float& xSide, float& ySide, float& xCrown, float& yCrown,
+                       float& B, float& r, float& C, float& v, float& D, float& hc, float& R3) const;
+  float GetCrownRadius() const;
   float HalfChord() const;   // B
   float InvertRise() const;  // r
   float SideRise() const;    // v
   float HalfWidth() const;   // D
-  float CrownRadius() const; // R3
+  float CrownRadius() const { return GetCrownRadius(); }
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  // A line written by hand with only its first values changes those only.
+  bool KeepsUnsuppliedFields() const override { return true; }
 };
 
 // Section type 8 "马蹄形(平底)": floor slab, side arches and a crown arch.
@@ -281,8 +302,44 @@ class CLiningSideArchShape : public CLiningShapeRecord {
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
-  // A high-wall arch line may stop early: the fields it leaves out keep their values.
-  bool KeepsUnsuppliedFields() const override { return m_nType == 11; }
+  // A high-wall arch or open horseshoe line may stop early: the fields it
+  // leaves out keep their values.
+  bool KeepsUnsuppliedFields() const override { return m_nType == 11 || m_nType == 10; }
+};
+
+// Section type 10 "马蹄形(开口)" in fields of its own, in the data file's order.
+class CLiningHorseshoeOpen : public CLiningSideArchShape {
+ public:
+  CLiningHorseshoeOpen() : CLiningSideArchShape(10) { m_values.clear(); }
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeOpen>(*this); }
+  int symmetric = 1;                  // "结构对称": the right side takes the left's values
+  float sideRadius = 15.0f;           // R, m
+  float sideAngle = 15.0f;            // alpha, degrees
+  float sideK = 500.0f;               // MN/m3, the (left) side arch
+  float crownRadius = 3.0f;           // r, m
+  float crownHalfAngle = 60.0f;       // phi, degrees
+  float crownK = 500.0f;              // MN/m3, the (left half of the) crown arch
+  float sideKRight = 500.0f;          // MN/m3, two-sided only
+  float crownKRight = 500.0f;         // MN/m3, two-sided only
+  float sideFootThickness = 0.6f;     // m, at the support
+  float crownSpringThickness = 0.6f;  // m, where the side arch meets the crown
+  float crownTopThickness = 0.6f;     // m
+  int leftSupportKind = 0;            // 0 hinged, 1 fixed, 2 elastic; both supports while symmetric
+  float leftSupportK = 500.0f;        // MN/m3, an elastic support's
+  int rightSupportKind = 0;           // two-sided only
+  float rightSupportK = 500.0f;       // MN/m3, two-sided only
+  size_t ValueCount() const override { return 16; }
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
+  float GetSideArchRise() const { return SideRise(); }
+  // H: the side arch's rise and the crown's.
+  float GetCrownHeight() const;
+  // Centre of the left side arch (which ≠ 0) or of the crown arch; nothing
+  // without both outputs.
+  void GetArcCentre(float* x, float* y, int which) const;
+  // Boundary rows of the left support (at the chain's start, or both while
+  // symmetric) or of the right one.
+  int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart || symmetric ? 1 : 0); }
 };
 
 // Section type 6 "直墙三心圆拱形": a three-centred invert (invert arc and side

@@ -138,6 +138,33 @@ TEST(LiningItemCalculate, DefaultItemOfEveryTypeWritesItsBookAndDrawings) {
   }
 }
 
+// The horseshoe's book ends its members' results without the notes on the
+// crack and bar figures that every other shape writes, the flat-floor one too.
+TEST(LiningItemCalculate, TheHorseshoeWritesNoResultNotes) {
+  Folder work;
+  for (int type : {8, 9}) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    // A crack limit that raises bars everywhere, which the notes would tell.
+    item.m_Reinforcement.m_fCrackLimit = 0.01f;
+    const std::string base = "H" + std::to_string(type);
+    ASSERT_GE(item.Calculate(work.str(), base), 0);
+    const std::string rtf = Slurp(work.dir / (base + "_HTL_JT.RTF"));
+    ASSERT_FALSE(rtf.empty());
+    EXPECT_TRUE(item.GetSection()->m_nAreaRaised);
+    // "注:" as the book stores it, the colon a plain one unlike the header's.
+    const std::string note = enc::Utf8ToGbk("注:");
+    std::string escaped;
+    for (unsigned char ch : note) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, ch < 0x80 ? "%c" : "\\'%02x", ch);
+      escaped += hex;
+    }
+    EXPECT_EQ(rtf.find(escaped) != std::string::npos, type == 8) << escaped;
+  }
+}
+
 // A shape that cannot be formed stops the calculation with its own text and
 // leaves the results of the previous run as they were.
 TEST(LiningItemCalculate, ABadShapeWritesNothingAndKeepsTheEarlierResults) {
@@ -824,7 +851,7 @@ TEST(LiningSketch, TheHorseshoeDrawsItsOwnSizes) {
   CLiningItem item;
   item.m_nSectionType = 9;
   auto& h = dynamic_cast<CLiningHorseshoe&>(*item.GetSection());
-  h.m_values[2] = 0.7, h.m_values[6] = 0.5, h.m_values[9] = 0.4;  // t1, t2, t3
+  h.m_fInvertThickness = 0.7f, h.m_fSideThickness = 0.5f, h.m_fCrownThickness = 0.4f;
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
@@ -844,6 +871,109 @@ TEST(LiningSketch, TheHorseshoeDrawsItsOwnSizes) {
   std::snprintf(text, sizeof text, "%.3f", double(h.GetHalfWidth(1)));
   EXPECT_EQ(sizes.count(text), 0u) << "no overall half width " << text;
   EXPECT_EQ(sizes.count("0.450"), 0u) << "no mean thickness of the crown";
+}
+
+// The horseshoe's faces end where they meet their neighbours' faces (the
+// corners worked by hand from the defaults: the invert's and the side arch's
+// faces cross at 255.821° and 254.237° about the invert's centre), the invert
+// one arc across the centre line; a crown thinner at its vertex than at its
+// springing is drawn in fifty pieces from the springing's corner to the vertex.
+TEST(LiningSketch, TheHorseshoeFacesMeetAtTheirCorners) {
+  const double s = 1272.93 / 9;  // the default sketch's units per metre
+  const double R1 = 9, R2 = 9, R3 = 4.08203, xs = 5.46486, ys = 4.80667, yc = 2.76565;
+  const struct {
+    double cx, cy, r, from, to;
+  } arcs[] = {
+      {0, R1, R1 - 0.3, 255.8208, 284.1792},   {xs, ys, R2 - 0.3, 180.5361, 209.1792},
+      {-xs, ys, R2 - 0.3, 330.8208, 359.4639}, {0, yc, R3 - 0.3, 31.2074, 90},
+      {0, yc, R3 - 0.3, 90, 148.7926},         {0, R1, R1 + 0.3, 254.2365, 285.7635},
+      {xs, ys, R2 + 0.3, 179.5104, 210.7635},  {-xs, ys, R2 + 0.3, 329.2365, 0.4896},
+      {0, yc, R3 + 0.3, 28.9408, 90},          {0, yc, R3 + 0.3, 90, 151.0592}};
+  auto degrees = [](double a) { return std::fmod(a + 720.0, 360.0); };
+  {
+    CLiningItem item;
+    item.m_nSectionType = 9;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_NEAR(item.GetSection()->m_fDrawScale, s, 0.01);
+    std::vector<const DxfArc*> faces;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 7 && e->m_nType == DXF_ARC) faces.push_back(static_cast<const DxfArc*>(e));
+    ASSERT_EQ(faces.size(), std::size(arcs));
+    for (const auto& a : arcs) {
+      int found = 0;
+      for (const DxfArc* f : faces)
+        if (std::hypot(f->m_fCX - a.cx * s, f->m_fCY - a.cy * s) < 0.05 && std::fabs(f->m_fR - a.r * s) < 0.05 &&
+            std::fabs(degrees(f->m_fA1) - a.from) < 0.002 && std::fabs(degrees(f->m_fA2) - degrees(a.to)) < 0.002)
+          ++found;
+      EXPECT_EQ(found, 1) << a.cx << " " << a.cy << " " << a.r << " " << a.from << ".." << a.to;
+    }
+  }
+  CLiningItem item;
+  item.m_nSectionType = 9;
+  dynamic_cast<CLiningHorseshoe&>(*item.GetSection()).m_fCrownThickness = 0.4f;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::vector<const DxfPolyline*> crown;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) crown.push_back(static_cast<const DxfPolyline*>(e));
+  ASSERT_EQ(crown.size(), 4u) << "two halves on each face";
+  // The left half of the inner face, from the vertex to the springing's corner.
+  const struct { double x, y; } ends[] = {{0, yc + R3 - 0.2}, {-3.23476, 4.72526}};
+  int left = 0;
+  for (const DxfPolyline* p : crown) {
+    EXPECT_EQ(p->m_aVertex.size(), 51u);
+    if (std::hypot(p->m_aVertex.front().x - ends[0].x * s, p->m_aVertex.front().y - ends[0].y * s) < 0.05 &&
+        std::hypot(p->m_aVertex.back().x - ends[1].x * s, p->m_aVertex.back().y - ends[1].y * s) < 0.05)
+      ++left;
+  }
+  EXPECT_EQ(left, 1);
+}
+
+// At a kinked springing the side arch's thickness is measured between the
+// points where its faces meet the crown's faces, not across the axis; with a
+// crown of a half circle the two coincide.
+TEST(LiningSketch, TheHorseshoeMeasuresItsSideArchWhereTheFacesMeet) {
+  for (float crown : {60.0f, 90.0f}) {
+    SCOPED_TRACE(crown);
+    CLiningItem item;
+    item.m_nSectionType = 9;
+    auto& h = dynamic_cast<CLiningHorseshoe&>(*item.GetSection());
+    h.m_fSideThickness = 0.5f;
+    h.m_fCrownHalfAngle = crown;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    const double s = h.m_fDrawScale;
+    // The faces' meeting points worked as two circles' crossing on the left.
+    const double a1 = 15 * kPi / 180, a2 = 30 * kPi / 180, a3 = crown * kPi / 180;
+    const double r = 9 * (1 - std::cos(a1)), v = 9 * std::sin(a2), D = 9 * std::sin(a1) + 9 * (1 - std::cos(a2));
+    const double R3 = D / std::sin(a3), xs = 9 - D, ys = r + v, yc = ys - R3 * std::cos(a3);
+    auto meet = [&](double off) {
+      const double r1 = 9 + off, r2 = R3 + off, dx = -xs, dy = yc - ys, d = std::hypot(dx, dy);
+      const double along = (r1 * r1 - r2 * r2 + d * d) / (2 * d), across = std::sqrt(r1 * r1 - along * along);
+      const double mx = xs + along * dx / d, my = ys + along * dy / d;
+      // Of the two crossings, the one up at the springing.
+      const double px = mx - across * dy / d, py = my + across * dx / d;
+      const double qx = mx + across * dy / d, qy = my - across * dx / d;
+      return py > qy ? std::array<double, 2>{px, py} : std::array<double, 2>{qx, qy};
+    };
+    for (double off : {-0.25, 0.25}) {
+      const auto p = meet(off);
+      int arrows = 0;
+      for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+        if (e->m_nColor == 4 && e->m_nType == DXF_LINE) {
+          const auto* l = static_cast<const DxfLine*>(e);
+          if (std::hypot(l->m_fX2 - p[0] * s, l->m_fY2 - p[1] * s) < 0.05) ++arrows;
+        }
+      EXPECT_EQ(arrows, 1) << "an arrow onto the face point " << p[0] << ", " << p[1];
+    }
+  }
 }
 
 // The arch on walls grouts its crown over the grouting angle, no further than
@@ -1576,7 +1706,7 @@ TEST(LiningSketch, TheOpenHorseshoeDrawsItsOwnSizes) {
     CLiningItem item;
     item.m_nSectionType = 10;
     auto& shape = dynamic_cast<CLiningSideArchShape&>(*item.GetSection());
-    shape.m_values[0] = sym, shape.m_values[2] = sym ? 0 : 2;  // the right support elastic
+    shape.SetValue(0, sym), shape.SetValue(2, sym ? 0 : 2);  // the right support elastic
     CLiningSection& sec = shape;
     const std::vector<LiningMember> chain = sec.GeometryChain();
     ASSERT_EQ(chain.size(), sym ? 2u : 4u);
@@ -3159,6 +3289,9 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
       {"flat-floor horseshoe", 8, 0, 0, 0, false, 8, 0, 2},
       // Side arches at both ends, the crown's springings and top; the reach measured by the crown's chord.
       {"open horseshoe", 10, 0, 0, 0, false, 7, 0, 1},
+      // The invert's lowest point, each side arch's middle, the crown's springings and top; the reach
+      // measured by the invert's half chord.
+      {"horseshoe", 9, 0, 0, 0, false, 6, 0, 2},
   };
   const float stress[3] = {100, 50, 200}, fraction[3] = {0.5f, 0.3f, 0.8f};
   for (const auto& c : cases) {
@@ -3246,6 +3379,11 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
           sec.MemberPoint(crown, item.m_nSegments, item.m_nSegments, x, y, nx, ny);
           const double reach = crown.radius * std::sin(crown.angle) * fraction[k] / force(thickest);
           EXPECT_TRUE(reaches(0, y + force(crown.t1) * reach)) << "the crown's band at its top";
+        }
+        if (c.type == 9) {
+          // One thickness: the invert's band under its middle at the fraction of its half chord.
+          const double chord = dynamic_cast<CLiningHorseshoe&>(sec).HalfChord();
+          EXPECT_TRUE(reaches(0, -chord * fraction[k])) << "the invert's band at its middle";
         }
       }
     }
@@ -4246,9 +4384,9 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
 TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
   Folder work;
   // Closed sections drawn as a half and its mirror image, and open ones of two
-  // sides drawn whole from foot to foot. (The high-wall arch draws each half
-  // as one line through its springing; its own test holds its joint.)
-  for (int type : {3, 8, 9, 13, 10}) {
+  // sides drawn whole from foot to foot. (The high-wall arch and the horseshoe
+  // draw each half as one line through their joints; their own tests hold them.)
+  for (int type : {3, 8, 13, 10}) {
     SCOPED_TRACE(type);
     CLiningItem item;
     item.m_nSectionType = type;
@@ -4322,4 +4460,41 @@ TEST(LiningSketch, TheOpenHorseshoeGroutsItsCrownAndSideArchesByTheirArcs) {
   EXPECT_NEAR(other->m_fX, (csx + reach * std::cos(at)) * s - 3 * T, 0.05);
   EXPECT_NEAR(other->m_fY, (ys + reach * std::sin(at)) * s, 0.05);
   EXPECT_FLOAT_EQ(other->m_fHeight, T);
+}
+
+// The horseshoe's deformed axis is one line on each half through all its
+// nodes, its members' displaced ends meeting at the kinks, each node moved by
+// u along the chain's way (up the left half from the invert's middle) and v
+// outwards, as the displacement itself: the invert's end moves by
+// (−(u·cos α1 + v·sin α1), u·sin α1 − v·cos α1) on the left half.
+TEST(LiningItemCalculate, TheHorseshoesDeformedAxisIsOneUnbrokenLine) {
+  CLiningItem item;
+  item.m_nSectionType = 9;
+  const int n = item.m_nSegments = 6;
+  CLiningSection& sec = *item.GetSection();
+  FILE* book = tmpfile();
+  ASSERT_GE(sec.Calculate(book), 0);
+  std::fclose(book);
+  ResultDrawings d;
+  DrawRunFigures(item, sec, 0, d);
+  std::vector<const DxfPolyline*> lines;
+  for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) lines.push_back(static_cast<const DxfPolyline*>(e));
+  ASSERT_EQ(lines.size(), 2u) << "one line on each half";
+  const double s = sec.m_fDrawScale, f = sec.m_fDiagScale[4], a1 = 15 * kPi / 180;
+  for (const DxfPolyline* p : lines) {
+    ASSERT_EQ(p->m_aVertex.size(), size_t(3 * (n + 1)));
+    for (size_t joint : {size_t(n), size_t(2 * n + 1)}) {
+      EXPECT_NEAR(p->m_aVertex[joint].x, p->m_aVertex[joint + 1].x, 0.01) << joint;
+      EXPECT_NEAR(p->m_aVertex[joint].y, p->m_aVertex[joint + 1].y, 0.01) << joint;
+    }
+  }
+  const DxfPolyline* left = lines[0]->m_aVertex[n].x < lines[1]->m_aVertex[n].x ? lines[0] : lines[1];
+  const double* bottom = sec.m_Result.Node(0, 0);
+  const double* end = sec.m_Result.Node(0, n);
+  // The invert's middle moves straight down by v there.
+  const double x0 = left->m_aVertex[0].x, y0 = left->m_aVertex[0].y + bottom[kV] * f * s;
+  const double B = 9 * std::sin(a1), rise = 9 * (1 - std::cos(a1)), u = end[kU], v = end[kV];
+  EXPECT_NEAR(left->m_aVertex[n].x, x0 + (-B - (u * std::cos(a1) + v * std::sin(a1)) * f) * s, 0.05);
+  EXPECT_NEAR(left->m_aVertex[n].y, y0 + (rise + (u * std::sin(a1) - v * std::cos(a1)) * f) * s, 0.05);
 }

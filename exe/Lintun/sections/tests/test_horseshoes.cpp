@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "book_file.h"
 #include "item/LiningItem.h"
@@ -109,7 +113,7 @@ TEST(LiningHorseshoes, HorseshoeOfOneRadiusIsTheCircle) {
   CLiningItem item;
   item.m_nSegments = 60;
   auto& h = *static_cast<CLiningHorseshoe*>(item.GetSection(9));
-  h.m_values = {5, 30, 1, 500, 5, 60, 1, 500, 90, 1, 500};
+  h.SetValues({5, 30, 1, 500, 5, 60, 1, 500, 90, 1, 500});
   auto& c = *static_cast<CLiningCircle*>(item.GetSection(0));
   ASSERT_FALSE(c.IsQuarterSymmetric());
   BookFile b1, b2;
@@ -603,4 +607,163 @@ TEST(LiningHorseshoes, FlatFloorLinesTakeTheValuesTheySupply) {
     EXPECT_FLOAT_EQ(s.m_fSideResistK, c.k2);
     EXPECT_FLOAT_EQ(s.m_fCrownRadius, 3.5f) << "the crown line after them is read in its place";
   }
+}
+
+namespace {
+
+// A shape's block as it writes it, one string per line.
+std::vector<std::string> BlockLines(const CLiningSection& s) {
+  FILE* fp = tmpfile();
+  s.WriteParams(fp);
+  std::rewind(fp);
+  std::vector<std::string> lines;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) lines.push_back(buf);
+  fclose(fp);
+  return lines;
+}
+
+}  // namespace
+
+// A shape line written by hand with fewer values than the line holds changes
+// only the values it gives; the others keep what the shape held, and the
+// lines after it are read in their places.
+TEST(LiningHorseshoes, AShortLineChangesOnlyTheValuesItGives) {
+  const struct {
+    int type;
+    size_t line;  // after the common line
+    const char* text;
+    std::vector<std::pair<size_t, float>> expect;  // value index, value after reading
+  } cases[] = {
+      {9, 1, "8.5", {{0, 8.5f}, {1, 15}, {2, 0.6f}, {3, 500}, {4, 9}}},
+      {9, 2, "7,25", {{4, 7}, {5, 25}, {6, 0.6f}, {7, 500}, {8, 60}}},
+      {9, 3, "50", {{8, 50}, {9, 0.6f}, {10, 500}}},
+      {10, 1, "0,1", {{0, 0}, {1, 1}, {2, 0}, {3, 500}, {5, 15}}},
+      {10, 2, "12", {{5, 12}, {6, 15}, {7, 500}, {8, 500}, {9, 3}}},
+      {10, 4, "0.8,0.7", {{13, 0.8f}, {14, 0.7f}, {15, 0.6f}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + c.text);
+    CLiningItem item;
+    auto& shape = *static_cast<CLiningShapeRecord*>(item.GetSection(c.type));
+    std::vector<std::string> lines = BlockLines(shape);
+    ASSERT_GT(lines.size(), c.line);
+    lines[c.line] = std::string(c.text) + "\n";
+    FILE* in = tmpfile();
+    for (const std::string& l : lines) std::fputs(l.c_str(), in);
+    std::rewind(in);
+    EXPECT_EQ(shape.ReadParams(in), 0);
+    fclose(in);
+    for (const auto& [at, want] : c.expect) EXPECT_FLOAT_EQ(shape.V(at), want) << "value " << at;
+  }
+}
+
+// The horseshoe's values stand in its own fields in the data file's order,
+// come back from the file to its six decimals and are reported in the book's
+// order, the crown's thickness at its vertex named as such.
+TEST(LiningHorseshoes, FieldsRoundTripAndReportInTheBooksOrder) {
+  CLiningHorseshoe h;
+  h.m_fInvertRadius = 8.25f, h.m_fInvertHalfAngle = 14, h.m_fInvertThickness = 0.65f, h.m_fInvertResistK = 410;
+  h.m_fSideRadius = 7.5f, h.m_fSideAngle = 32, h.m_fSideThickness = 0.55f, h.m_fSideResistK = 420;
+  h.m_fCrownHalfAngle = 58, h.m_fCrownThickness = 0.45f, h.m_fCrownResistK = 430;
+  const std::vector<std::string> lines = BlockLines(h);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "8.250000,14.000000,0.650000,410.000000\n");
+  EXPECT_EQ(lines[2], "7.500000,32.000000,0.550000,420.000000\n");
+  EXPECT_EQ(lines[3], "58.000000,0.450000,430.000000\n");
+  FILE* in = tmpfile();
+  for (const std::string& l : lines) std::fputs(l.c_str(), in);
+  std::rewind(in);
+  CLiningHorseshoe back;
+  ASSERT_EQ(back.ReadParams(in), 0);
+  fclose(in);
+  EXPECT_EQ(back.Values(), h.Values());
+  BookFile book;
+  ASSERT_EQ(back.WriteParamsReport(book), 0);
+  EXPECT_EQ(book.Text(),
+            "\n[ 衬砌参数 ]\n\n"
+            "    底拱半径：          \t\t     8.250(m)\n"
+            "    底拱半中心角：      \t\t    14.000(度)\n"
+            "    底拱厚度：          \t\t     0.650(m)\n"
+            "    侧拱半径：          \t\t     7.500(m)\n"
+            "    侧拱角度：          \t\t    32.000(度)\n"
+            "    侧拱厚度：          \t\t     0.550(m)\n"
+            "    顶拱半中心角：      \t\t    58.000(度)\n"
+            "    顶拱拱顶厚度：      \t\t     0.450(m)\n"
+            "    底拱围岩弹抗系数：  \t\t   410.000(MN/m3)\n"
+            "    侧拱围岩弹抗系数：  \t\t   420.000(MN/m3)\n"
+            "    顶拱围岩弹抗系数：  \t\t   430.000(MN/m3)\n"
+            "    衬砌的弹性模量：    \t\t 23000.000(MPa)\n");
+}
+
+// The thirteen values of the geometry in their order, checked against the
+// defaults worked by hand; a crown of 90° is the half circle of radius D.
+TEST(LiningHorseshoes, GeometryGivesCentresSizesAndTheCrownRadius) {
+  CLiningHorseshoe h;
+  float g[13];
+  h.ComputeGeometry(g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9], g[10], g[11], g[12]);
+  const double want[13] = {0, 9, 5.46486, 4.80667, 0, 2.76565, 2.32937, 0.30667, 1.20577, 4.5, 3.53514, 2.04102, 4.08203};
+  for (int k = 0; k < 13; ++k) EXPECT_NEAR(g[k], want[k], 2e-5) << k;
+  EXPECT_FLOAT_EQ(h.GetCrownRadius(), g[12]);
+  const std::vector<LiningMember> chain = h.Chain(false);
+  ASSERT_EQ(chain.size(), 3u);
+  EXPECT_NEAR(chain[1].joint * 180 / kPi, 45, 1e-4);
+  EXPECT_NEAR(chain[2].joint * 180 / kPi, 30, 1e-4);
+  h.m_fCrownHalfAngle = 90;
+  h.ComputeGeometry(g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9], g[10], g[11], g[12]);
+  EXPECT_NEAR(g[12], g[10], 1e-5);
+  EXPECT_NEAR(h.Chain(false)[2].joint, 0, 1e-7);
+}
+
+// The open horseshoe keeps its values in fields of its own, written in the
+// data file's order, with its geometry worked by hand from the defaults.
+TEST(LiningHorseshoes, TheOpenHorseshoesFieldsAndGeometry) {
+  CLiningHorseshoeOpen h;
+  EXPECT_EQ(h.m_nCheckLevel, 0) << "the rock is checked at the nodes only";
+  EXPECT_NEAR(h.GetSideArchRise(), 3.88229, 1e-4);
+  EXPECT_NEAR(h.GetCrownHeight(), 5.38229, 1e-4);
+  float x = -1, y = -1;
+  h.GetArcCentre(&x, &y, 1);
+  EXPECT_NEAR(x, 12.40192, 1e-4);
+  EXPECT_NEAR(y, 3.88229, 1e-4);
+  h.GetArcCentre(&x, &y, 0);
+  EXPECT_NEAR(x, 0, 1e-6);
+  EXPECT_NEAR(y, 2.38229, 1e-4);
+  h.GetArcCentre(&x, nullptr, 1);
+  EXPECT_NEAR(x, 0, 1e-6) << "nothing written without both outputs";
+
+  h.symmetric = 0, h.leftSupportKind = 1, h.rightSupportKind = 2, h.leftSupportK = 410, h.rightSupportK = 420;
+  h.sideRadius = 14, h.sideAngle = 16, h.sideK = 430, h.sideKRight = 440;
+  h.crownRadius = 3.5f, h.crownHalfAngle = 55, h.crownK = 450, h.crownKRight = 460;
+  h.sideFootThickness = 0.7f, h.crownSpringThickness = 0.65f, h.crownTopThickness = 0.5f;
+  const std::vector<std::string> lines = BlockLines(h);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1], "0,1,2,410.000000,420.000000\n");
+  EXPECT_EQ(lines[2], "14.000000,16.000000,430.000000,440.000000\n");
+  EXPECT_EQ(lines[3], "3.500000,55.000000,450.000000,460.000000\n");
+  EXPECT_EQ(lines[4], "0.700000,0.650000,0.500000\n");
+  FILE* in = tmpfile();
+  for (const std::string& l : lines) std::fputs(l.c_str(), in);
+  std::rewind(in);
+  CLiningHorseshoeOpen back;
+  ASSERT_EQ(back.ReadParams(in), 0);
+  fclose(in);
+  EXPECT_EQ(back.Values(), h.Values());
+
+  // Two-sided: the chain's start takes the left (fixed) support, its end the
+  // right (elastic) one; a symmetric structure takes the left one at both.
+  double B[18];
+  auto selects = [&](int row) {
+    std::vector<int> nonzero;
+    for (int c = 0; c < 6; ++c)
+      if (B[row * 6 + c] != 0) nonzero.push_back(c);
+    return nonzero;
+  };
+  h.FormSupportBoundary(B, 1);
+  EXPECT_EQ(selects(0), std::vector<int>{kU});
+  h.FormSupportBoundary(B, 0);
+  EXPECT_EQ(selects(0), (std::vector<int>{kN, kU})) << "elastic: N tied to u";
+  h.symmetric = 1;
+  h.FormSupportBoundary(B, 0);
+  EXPECT_EQ(selects(0), std::vector<int>{kU});
 }

@@ -234,9 +234,9 @@ TEST(LiningParamsReport, EachShapeWritesItsBlockAsItsBookPrintsIt) {
        {"支座围岩弹抗系数", "左支座"}},
       {"open horseshoe, two-sided with an elastic right foot", 10,
        [](CLiningShapeRecord& s) {
-         s.m_values[0] = 0;
-         s.m_values[2] = 2;
-         s.m_values[4] = 800;
+         s.SetValue(0, 0);
+         s.SetValue(2, 2);
+         s.SetValue(4, 800);
        },
        "    左支座类型：        \t\t铰支\n    右支座类型：        \t\t弹性支座\n"
        "    右支座围岩弹抗系数：\t\t   800.000(MN/m3)\n    左侧拱围岩弹抗系数：\t\t",

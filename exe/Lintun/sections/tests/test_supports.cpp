@@ -33,9 +33,9 @@ class OpenSections : public ::testing::TestWithParam<SupportCase> {
     auto& r = dynamic_cast<CLiningShapeRecord&>(sec);
     // Fields of the support kind, its coefficient and the foot thickness.
     const size_t kindAt = r.m_nType == 2 ? 15 : 1, kAt = r.m_nType == 2 ? 17 : 3, footAt = r.m_nType == 2 ? 3 : 13;
-    r.m_values[kindAt] = kind;
-    r.m_values[kAt] = k;
-    return r.m_values[footAt];
+    r.SetValue(kindAt, kind);
+    r.SetValue(kAt, k);
+    return r.V(footAt);
   }
 };
 

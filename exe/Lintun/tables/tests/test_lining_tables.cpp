@@ -70,7 +70,7 @@ TEST_P(SectionRows, FollowTheTypeAndItsSymmetry) {
   CLiningItem item;
   item.m_nSectionType = c.type;
   if (auto* a = dynamic_cast<lining::CLiningArch*>(item.GetSection())) a->m_nSymmetric = c.choice;
-  if (auto* s = Record(item); s && (c.type == 2 || c.type >= 10) && c.type != 13) s->m_values[0] = c.choice;
+  if (auto* s = Record(item); s && (c.type == 2 || c.type >= 10) && c.type != 13) s->SetValue(0, c.choice);
   CLiningSectionTable t;
   Build(t, item);
   ASSERT_EQ(t.Rows(), c.rows);
@@ -147,7 +147,7 @@ TEST_F(LiningTables, SupportCoefficientsFollowTheirSupports) {
     CLiningItem item;
     item.m_nSectionType = c.type;
     auto* s = Record(item);
-    s->m_values[0] = c.symmetric;
+    s->SetValue(0, c.symmetric);
     CLiningSectionTable t;
     Build(t, item);
     const int support = RowOf(t, c.support), k = RowOf(t, c.coefficient);
@@ -155,11 +155,11 @@ TEST_F(LiningTables, SupportCoefficientsFollowTheirSupports) {
     ASSERT_EQ(k, support + 1);
     EXPECT_EQ(S(t.Text(k, 2)), "---");
     t.DealChangeData(k, 2, "900");
-    EXPECT_EQ(s->m_values[c.coefficientIndex], 500) << "a switched-off cell takes nothing";
+    EXPECT_EQ(s->Value(c.coefficientIndex), 500) << "a switched-off cell takes nothing";
     t.DealChangeData(support, 2, "弹性支座");
-    EXPECT_EQ(s->m_values[c.kindIndex], 2);
+    EXPECT_EQ(s->Value(c.kindIndex), 2);
     t.DealChangeData(k, 2, "900");
-    EXPECT_EQ(s->m_values[c.coefficientIndex], 900);
+    EXPECT_EQ(s->Value(c.coefficientIndex), 900);
     t.DealChangeData(support, 2, "固定支座");
     EXPECT_EQ(S(t.Text(k, 2)), "---");
   }
@@ -244,7 +244,7 @@ TEST_F(LiningTables, RockRowsFollowTheSectionAndTheLoadSymmetry) {
     item.m_nSectionType = c.type;
     item.m_Loads.m_bSymmetric = c.loadSymmetric;
     if (auto* a = dynamic_cast<lining::CLiningArch*>(item.GetSection())) a->m_nSymmetric = c.shapeSymmetric;
-    if (auto* s = Record(item); s && c.type != 3) s->m_values[0] = c.shapeSymmetric;
+    if (auto* s = Record(item); s && c.type != 3) s->SetValue(0, c.shapeSymmetric);
     CLiningRockTable t;
     Build(t, item);
     EXPECT_EQ(t.Rows(), c.rows);
