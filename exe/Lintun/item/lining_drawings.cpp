@@ -427,13 +427,13 @@ std::vector<JointLabel> DeformedShapeLabels(int type, const std::vector<LiningMe
       return {{0, false, false, B::ByItsMove}, {1, false, false, B::Outside}, {1, true, true, B::CrownTop}};
     case 12: {
       using K = MemberKind;
-      if (kinds({K::Floor, K::Fillet, K::Wall, K::UpperArc, K::Roof}))
+      if (kinds({K::Floor, K::Fillet, K::Wall, K::Fillet, K::Roof}))
         return {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}, {2, false, false, B::Outside},
                 {2, true, false, B::Outside},    {4, false, false, B::BelowLeft}, {4, true, true, B::BelowLeft}};
-      if (kinds({K::Invert, K::Wall, K::Arch}))
+      if (kinds({K::Fillet, K::Wall, K::Arch}))
         return {{0, false, true, B::UnderArcEnd}, {0, true, false, B::Outside}, {1, false, false, B::Outside},
                 {1, true, false, B::Outside},     {2, false, false, B::Outside}, {2, true, true, B::OverArcEnd}};
-      if (kinds({K::Floor, K::Fillet, K::UpperArc, K::Roof}))
+      if (kinds({K::Floor, K::Fillet, K::Fillet, K::Roof}))
         return {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}, {1, true, false, B::Outside},
                 {3, false, false, B::BelowLeft}, {3, true, true, B::BelowLeft}};
       return floorOnly;
@@ -2222,7 +2222,7 @@ std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, 
       } else if (m.kind == MemberKind::Wall) {
         out.push_back(on(j, half, 1, 0, 30));
         right.push_back(mirror(out.back(), 3, 0));
-      } else if (m.kind == MemberKind::Fillet || m.kind == MemberKind::Invert) {
+      } else if (m.kind == MemberKind::Fillet && m.bottom) {
         out.push_back(on(j, half, 1, 45, T));
         right.push_back(mirror(out.back(), 0, 45));
       } else {
@@ -2267,8 +2267,7 @@ SeismicLabels SeismicLabelsOf(int type, MemberKind kind) {
     case MemberKind::Wall:
       return type == 12 ? L{L::Middle, 0} : L{L::Wall, 0};
     case MemberKind::Invert:
-      // The transition's oval keeps its lower corner's ends.
-      return type == 12 ? L{L::Ends, 1} : L{L::OnAxis, 1};
+      return {L::OnAxis, 1};
     case MemberKind::Fillet:
       return type == 12 ? L{L::Ends, 1} : L{L::None, 0};
     case MemberKind::LowerArc:

@@ -739,7 +739,7 @@ std::vector<LiningMember> CLiningTransition::FullChain() const {
   const float ku = V(10), kl = V(11);
   const float quarter = float(kHalfPi);
   if (Variant() == 1) {
-    LiningMember lower = Curved(MemberKind::Invert, r, quarter, tf, tw, kl, 0, "\n圆角(下)(从下向上等分%d段):\n\n");
+    LiningMember lower = Curved(MemberKind::Fillet, r, quarter, tf, tw, kl, 0, "\n圆角(下)(从下向上等分%d段):\n\n");
     LiningMember wall = Straight(MemberKind::Wall, h, tw, kw, 0, "\n侧墙(从下向上等分%d段):\n\n");
     wall.y0 = r;
     LiningMember upper = Curved(MemberKind::Arch, r, quarter, tw, tr, ku, 0, "\n圆角(上)从下向上等分%d段:\n\n");
@@ -749,8 +749,10 @@ std::vector<LiningMember> CLiningTransition::FullChain() const {
   LiningMember floor = Straight(MemberKind::Floor, b, tf, kf, 0, "\n底板(从中心向左等分%d段):\n\n");
   floor.x0 = r;
   LiningMember lower = Curved(MemberKind::Fillet, r, quarter, tf, tw, kl, 0, "\n圆角(下)(从下向上等分%d段):\n\n");
-  LiningMember upper = Curved(MemberKind::UpperArc, r, quarter, tw, tr, ku, 0, "\n圆角(上)从下向上等分%d段:\n\n");
-  upper.phiEnd = quarter;
+  // The upper corner turns from the wall top (or the lower corner's end) up
+  // to the roof end.
+  LiningMember upper = Curved(MemberKind::Fillet, r, quarter, tw, tr, ku, 0, "\n圆角(上)从下向上等分%d段:\n\n");
+  upper.bottom = 0;
   LiningMember roof = Straight(MemberKind::Roof, b, tr, kr, 0, "顶板(从左向中心等分%d段):\n\n");
   roof.x0 = r;
   if (Variant() == 2) {

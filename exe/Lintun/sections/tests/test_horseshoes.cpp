@@ -143,6 +143,49 @@ TEST(LiningTransition, VariantsStandOnTheirRock) {
   }
 }
 
+// Each member of the transition is filled by the quarter-arc driver of its
+// corner (the lower fillet from its start height 0, the upper one from the
+// wall top, or from r in the horizontal oval) and the vertical oval's crown by
+// the arch driver from the wall top: the same segment matrices and loads bit
+// for bit under uneven top, side and water loads.
+TEST(LiningTransition, CornersAreFilledByTheQuarterArcDriver) {
+  constexpr int n = 8;
+  const struct { int variant; size_t member; int driver; } cases[] = {
+      {0, 1, 1}, {0, 3, 0}, {2, 1, 1}, {2, 2, 0}, {1, 0, 1}, {1, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "variant " << c.variant << " member " << c.member);
+    CLiningItem item;
+    CLiningLoads& L = item.m_Loads;
+    L.m_fTopSide = 150, L.m_fTopMid = 90, L.m_fBottomSide = 30, L.m_fBottomMid = 20;
+    L.m_fSideUpper = 40, L.m_fSideLower = 60, L.m_fOuterHead = 8, L.m_bSelfWeight = 1;
+    auto& t = *static_cast<CLiningTransition*>(item.GetSection(12));
+    t.m_values = {double(c.variant), 2.5, 0.5, 300, 4.0, 0.7, 350, 0.9, 400, 1.5, 450, 250};
+    const float r = 1.5f, h = 4.0f, tf = 0.5f, tw = 0.7f, tr = 0.9f, ku = 450, kl = 250;
+    const std::vector<LiningMember> chain = t.Chain(false);
+    ASSERT_LT(c.member, chain.size());
+    int flags[n + 1], mid[n];
+    for (int i = 0; i <= n; ++i) flags[i] = i % 3 != 1;
+    for (int i = 0; i < n; ++i) mid[i] = i % 2;
+    double T[n * 36], P[n * 6], T2[n * 36], P2[n * 6];
+    ASSERT_EQ(t.TransferMember(chain[c.member], n, flags, mid, T, P), 0);
+    const float top = c.variant == 2 ? r : r + h;
+    switch (c.driver) {
+      case 1:
+        ASSERT_EQ(t.TransferQuarterArc(n, r, tf, tw, kl, flags, mid, T2, P2, 1, 0), 0);
+        break;
+      case 0:
+        ASSERT_EQ(t.TransferQuarterArc(n, r, tw, tr, ku, flags, mid, T2, P2, 0, top), 0);
+        break;
+      default:
+        ASSERT_EQ(t.TransferCurvedMember(n, r, tw, tr, float(kHalfPi), top, 0, ku, flags, mid, T2, P2, 1), 0);
+    }
+    int differ = 0;
+    for (int e = 0; e < n * 36; ++e) differ += T[e] != T2[e];
+    for (int e = 0; e < n * 6; ++e) differ += P[e] != P2[e];
+    EXPECT_EQ(differ, 0);
+  }
+}
+
 TEST(LiningThreeCentreWall, DefaultGeometryChecksAndEquilibrium) {
   CLiningItem item;
   auto& s = *static_cast<CLiningThreeCentreWall*>(item.GetSection(6));
