@@ -251,7 +251,6 @@ std::vector<ReportLine> ReportLines(int type) {
 int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
   static const char* const kSupports[] = {"铰支", "固定支座", "弹性支座"};
-  static const char* const kVariants[] = {"标准", "立轴长圆", "横轴长圆"};
   fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
   const std::vector<ReportLine> lines = ReportLines(m_nType);
   if (!lines.empty()) {
@@ -270,7 +269,7 @@ int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
           if (support == 2) fprintf_stored(fp, l.text, double(V(size_t(l.index))));
           break;
         case 'V':
-          fprintf_stored(fp, l.text, kVariants[variant]);
+          fprintf_stored(fp, l.text, TransitionVariantNames[variant]);
           break;
         default:
           fprintf_stored(fp, l.text, double(V(size_t(l.index))));
@@ -694,6 +693,8 @@ std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
 
 
 // ---------------------------------------------------------------- type 12
+
+const char* const TransitionVariantNames[3] = {"标准", "立轴长圆", "横轴长圆"};
 
 CLiningTransition::CLiningTransition()
     : CLiningShapeRecord(12, {"d", "fff", "fff", "ff", "fff"}, {0, 3, 0.6, 500, 6, 0.6, 500, 0.6, 500, 3, 500, 500}, 1,

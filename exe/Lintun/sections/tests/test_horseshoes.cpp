@@ -186,6 +186,54 @@ TEST(LiningTransition, CornersAreFilledByTheQuarterArcDriver) {
   }
 }
 
+// The transition's lines take the values they supply and keep the others: a
+// variant line "1" switches to the vertical oval with the floor's width and
+// coefficients kept; a value too many, a letter or a variant outside the three
+// refuses the block with the section unchanged.
+TEST(LiningTransition, DataLinesTakeTheValuesTheySupply) {
+  CLiningTransition source;
+  FILE* fp = tmpfile();
+  ASSERT_EQ(source.WriteParams(fp), 0);
+  std::rewind(fp);
+  std::string block;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) block += buf;
+  fclose(fp);
+  const std::string lines[] = {"\n0\n", "\n3.000000,0.600000,500.000000\n", "\n6.000000,0.600000,500.000000\n",
+                               "\n0.600000,500.000000\n", "\n3.000000,500.000000,500.000000\n"};
+  for (const std::string& l : lines) ASSERT_NE(block.find(l), std::string::npos) << l << block;
+  const std::vector<double> held = {0, 2.5, 0.7, 333, 5, 0.8, 444, 0.9, 555, 2, 666, 777};
+  const struct {
+    int line;
+    const char* text;
+    int result;
+    std::vector<double> expect;
+  } cases[] = {
+      {0, "1", 0, {1, 3, 0.6, 500, 6, 0.6, 500, 0.6, 500, 3, 500, 500}},
+      {1, "4", 0, {0, 4, 0.7, 333, 6, 0.6, 500, 0.6, 500, 3, 500, 500}},
+      {2, "7,0.9", 0, {0, 3, 0.6, 500, 7, 0.9, 444, 0.6, 500, 3, 500, 500}},
+      {3, "0.8", 0, {0, 3, 0.6, 500, 6, 0.6, 500, 0.8, 555, 3, 500, 500}},
+      {4, "2.5", 0, {0, 3, 0.6, 500, 6, 0.6, 500, 0.6, 500, 2.5, 666, 777}},
+      {3, "0.8,400,9", -1, held},
+      {1, "4,x", -1, held},
+      {0, "3", -1, held},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string text = block;
+    const std::string& target = lines[c.line];
+    text.replace(block.find(target), target.size(), std::string("\n") + c.text + "\n");
+    FILE* in = tmpfile();
+    std::fputs(text.c_str(), in);
+    std::rewind(in);
+    CLiningTransition t;
+    t.SetValues(held);
+    EXPECT_EQ(t.ReadParams(in), c.result);
+    fclose(in);
+    for (size_t k = 0; k < held.size(); ++k) EXPECT_FLOAT_EQ(float(t.Value(k)), float(c.expect[k])) << "value " << k;
+  }
+}
+
 TEST(LiningThreeCentreWall, DefaultGeometryChecksAndEquilibrium) {
   CLiningItem item;
   auto& s = *static_cast<CLiningThreeCentreWall*>(item.GetSection(6));
