@@ -1339,9 +1339,9 @@ void DrawInvertGrouting(CBase_SGT& c, double cy, double face, double q, double g
 
 // The plain arch's own sketch sizes: the springing's and the crown's
 // thicknesses across the lining, the radius along an arrow from the centre
-// half-way over the left arch (cut with a break mark when longer than the
-// section is high), the left angle and, for an arch of two sides, the right
-// angle and the right springing's thickness.
+// half-way over the left arch (whole, however far below the springing the
+// centre lies: it is the arch's only radius), the left angle and, for an arch
+// of two sides, the right angle and the right springing's thickness.
 void DrawArchDimensions(CBase_SGT& c, const CLiningArch& arch, const std::vector<LiningMember>& chain, int n, float s,
                         float T) {
   if (chain.empty()) return;
@@ -1365,7 +1365,7 @@ void DrawArchDimensions(CBase_SGT& c, const CLiningArch& arch, const std::vector
   };
   springing(aL, tL, -1);
   DrawArrowDimension(c, S(cx), S(cy + R - tc / 2), S(cx), S(cy + R + tc / 2), tc, 2 * T, T, false);
-  DrawRadiusArrow(c, cx, cy, R, 90 + aL / 2, ext.Height(), true, s, T);
+  DrawRadiusArrow(c, cx, cy, R, 90 + aL / 2, ext.Height(), false, s, T);
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", aL);
   c.Draw_DimJiaoDu(S(cx), S(cy), 90, float(90 + aL), text, T / 2);

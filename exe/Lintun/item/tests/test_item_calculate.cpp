@@ -1910,6 +1910,45 @@ TEST(LiningSketch, LongRadiusIsCutWithABreakMark) {
   };
   EXPECT_GE(marks(6), 1);  // the three-centre arch's invert radius of 10.745 m
   EXPECT_EQ(marks(0), 0);
+  EXPECT_EQ(marks(1), 0);  // the plain arch's 5 m radius over its 2.5 m rise
+}
+
+// The plain arch's radius runs whole from the arch's centre to its axis at
+// half the left angle, its value at the arrow's middle, however far the
+// centre lies below the springing.
+TEST(LiningSketch, ThePlainArchsRadiusRunsFromItsCentre) {
+  const struct { float R, alpha; } cases[] = {{5, 60}, {12, 20}, {2, 90}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.R);
+    CLiningItem item;
+    item.m_nSectionType = 1;
+    auto& arch = dynamic_cast<CLiningArch&>(*item.GetSection());
+    arch.m_fRadius = c.R, arch.m_fAngleLeft = arch.m_fAngleRight = c.alpha;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    const float s = arch.m_fDrawScale;
+    const double deg = 3.14159265358979 / 180, u = (90 + c.alpha / 2) * deg;
+    const double cy = -c.R * std::cos(c.alpha * deg);
+    const float x0 = 0, y0 = float(cy * s), x1 = float(c.R * std::cos(u) * s), y1 = float((cy + c.R * std::sin(u)) * s);
+    bool arrow = false, label = false;
+    char value[32];
+    std::snprintf(value, sizeof value, "%.3f", double(c.R));
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 4) continue;
+      if (e->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        arrow = arrow || (std::hypot(l->m_fX1 - x0, l->m_fY1 - y0) < 0.05f && std::hypot(l->m_fX2 - x1, l->m_fY2 - y1) < 0.05f);
+      }
+      if (e->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(e);
+        label = label || (t->m_strText.str() == value && std::hypot(t->m_fX - (x0 + x1) / 2, t->m_fY - (y0 + y1) / 2) < 0.05f);
+      }
+    }
+    EXPECT_TRUE(arrow);
+    EXPECT_TRUE(label);
+  }
 }
 
 // Only the radii of the lower arcs are cut: on the three-centre arch on
