@@ -356,6 +356,7 @@ enum class Beside {
   ByItsMove,    // T right when p lies right of its axis point or on it, else 5T left
   CrownTop,     // 5T left, 2T below
   ArchCrown,    // 5T left, T above when p rises above its axis point, else 2T below
+  WholeCrown,   // 5T left, T above when p stands at or above its axis point, else 2T below
   OverOrUnder,  // T right and T above when p rises, else T left and 2T below
   RightOf,      // T right
   UnderArcEnd,  // 3T left, 1.5T below
@@ -387,7 +388,7 @@ std::vector<JointLabel> DeformedShapeLabels(int type, const std::vector<LiningMe
       return {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}, {1, true, true, B::CrownTop}};
     case 1:
       if (chain.size() == 2)
-        return {{0, false, false, B::ByItsMove}, {0, true, false, B::ArchCrown}, {1, true, false, B::ByItsMove}};
+        return {{0, false, false, B::ByItsMove}, {0, true, false, B::WholeCrown}, {1, true, false, B::ByItsMove}};
       return {{0, false, false, B::ByItsMove}, {0, true, true, B::ArchCrown}};
     case 2:
       // The left wall's top is told in the wall's frame and in the arch's;
@@ -453,7 +454,7 @@ std::vector<JointLabel> DeformedShapeLabels(int type, const std::vector<LiningMe
 // with it; the horseshoes' side arches a height lower and their crowns'
 // springings a height higher; the ring's horizontal diameter two heights
 // right or five left, a height lower), or not at all.
-enum class ResultLabel { None, OverOrUnder, Beside, BesideUnder, BesideOver, DiameterEnd, WallUnder, ArchCrown };
+enum class ResultLabel { None, OverOrUnder, Beside, BesideUnder, BesideOver, DiameterEnd, WallUnder, ArchCrown, WholeCrown };
 
 ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size_t member, bool end) {
   const MemberKind kind = chain[member].kind;
@@ -464,10 +465,12 @@ ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size
   }
   // The plain arch tells its springings beside their ordinates and its crown
   // a height left of it (a height above, or two below); drawn whole, its
-  // right arch starts at the crown without a value of its own there.
+  // right arch starts at the crown without a value of its own there, and the
+  // left arch's crown value stands right of an ordinate at or above the axis.
   if (type == 1 && (chain.size() == 1 || chain.size() == 2)) {
     if (member == 1 && !end) return ResultLabel::None;
-    return (member == 0) == !end ? ResultLabel::Beside : ResultLabel::ArchCrown;
+    if ((member == 0) == !end) return ResultLabel::Beside;
+    return chain.size() == 2 ? ResultLabel::WholeCrown : ResultLabel::ArchCrown;
   }
   // The arch on walls with fillets tells neither its fillets nor its crown's
   // springing, and its walls' ends a height under their ordinates.
@@ -675,6 +678,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
               case ResultLabel::ArchCrown:
                 c.Draw_Text(px - T, py >= ay[size_t(i)] ? py + T : py - 2 * T, T, 0, text);
                 break;
+              case ResultLabel::WholeCrown: {
+                const bool up = py >= ay[size_t(i)];
+                c.Draw_Text(up ? px + T : px - T, up ? py + T : py - 2 * T, T, 0, text);
+                break;
+              }
             }
           }
         } else {
@@ -698,6 +706,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
               case Beside::ByItsMove: x = px >= ax[i] ? px + T : px - 5 * T, y = py; break;
               case Beside::CrownTop: x = px - 5 * T; break;
               case Beside::ArchCrown: x = px - 5 * T, y = py > ay[i] ? py + T : py - 2 * T; break;
+              case Beside::WholeCrown: x = px - 5 * T, y = py >= ay[i] ? py + T : py - 2 * T; break;
               case Beside::OverOrUnder: x = py > ay[i] ? px + T : px - T, y = py > ay[i] ? py + T : py - 2 * T; break;
               case Beside::RightOf: x = px + T, y = py; break;
               case Beside::UnderArcEnd: y = py - 1.5f * T; break;

@@ -1687,6 +1687,59 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
 // half, and where the text stands beside the displaced point. A label stands
 // at its displaced point (a vertex of the deformed line) moved by its offset
 // in text heights; offsets that depend on where the point moved list both.
+// An arch of two sides, drawn whole, tells the crown end of its left member
+// on the right of the ordinate when it stands at or above the axis (a height
+// left of it on the half arch), and the deformed shape's crown five heights
+// left, a height above when it stands at or above its axis point: so an
+// unloaded arch, which does not move, has its crown pair over the crown.
+TEST(LiningItemCalculate, TheWholeArchTellsItsCrownBesideItsOrdinate) {
+  Folder work;
+  const float T = 40;
+  const struct {
+    const char* what;
+    bool loaded;
+    int figure;
+    float dxAbove, dxBelow;
+  } cases[] = {{"axial force", true, 0, 1, -1}, {"deformed, loaded", true, 7, -5, -5}, {"deformed, unloaded", false, 7, -5, -5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = 1;
+    auto& arch = dynamic_cast<CLiningArch&>(*item.GetSection());
+    arch.m_nSymmetric = 0;  // both sides as the left one, calculated whole
+    if (!c.loaded) {
+      CLiningLoads& L = item.m_Loads;
+      L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+      L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+      L.m_fInnerHead = L.m_fOuterHead = -100;
+      L.m_bSelfWeight = 0, L.m_fCrownGrout = L.m_fOtherGrout = 0;
+    }
+    ASSERT_GE(item.Calculate(work.str(), "W"), 0);
+    CLiningSection& sec = *item.GetSection();
+    ASSERT_EQ(sec.m_Chain.size(), 2u);
+    ResultDrawings d;
+    DrawRunFigures(item, sec, 0, d);
+    const CBase_SGT& g = d.diagram[c.figure];
+    const DxfPolyline *axis = nullptr, *left = nullptr;
+    std::vector<const DxfText*> texts;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_POLYLINE && e->m_nColor == 7 && !axis) axis = static_cast<const DxfPolyline*>(e);
+      if (e->m_nType == DXF_POLYLINE && e->m_nColor == 3 && !left) left = static_cast<const DxfPolyline*>(e);
+      if (e->m_nType == DXF_TEXT && e->m_nColor == 3) texts.push_back(static_cast<const DxfText*>(e));
+    }
+    ASSERT_TRUE(axis && left);
+    ASSERT_EQ(axis->m_aVertex.size(), 3u);
+    const DxfVertex crownAxis = axis->m_aVertex[1], crown = left->m_aVertex.back();
+    ASSERT_NEAR(crown.x, crownAxis.x, 1.0f) << "the left member ends at the crown";
+    const bool above = c.loaded ? crown.y >= crownAxis.y : true;
+    if (c.loaded) ASSERT_GT(std::fabs(crown.y - crownAxis.y), 1.0f) << "clearly off its axis";
+    const float wx = crown.x + (above ? c.dxAbove : c.dxBelow) * T, wy = above ? crown.y + T : crown.y - 2 * T;
+    bool found = false;
+    for (const DxfText* t : texts) found = found || (std::fabs(t->m_fX - wx) < 0.01f && std::fabs(t->m_fY - wy) < 0.01f);
+    EXPECT_TRUE(found) << wx << " " << wy;
+  }
+}
+
 TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
   Folder work;
   using Offsets = std::vector<std::pair<float, float>>;
