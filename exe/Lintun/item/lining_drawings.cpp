@@ -1350,9 +1350,11 @@ void DrawInvertGrouting(CBase_SGT& c, double cy, double face, double q, double g
 // thicknesses across the lining, the radius along an arrow from the centre
 // half-way over the left arch (whole, however far below the springing the
 // centre lies: it is the arch's only radius), the left angle and, for an arch
-// of two sides, the right angle and the right springing's thickness.
+// of two sides, the right angle and the right springing's thickness. The two
+// thicknesses belong to the arch's outline, so the figure of the member
+// results shows them too (thicknessesOnly).
 void DrawArchDimensions(CBase_SGT& c, const CLiningArch& arch, const std::vector<LiningMember>& chain, int n, float s,
-                        float T) {
+                        float T, bool thicknessesOnly = false) {
   if (chain.empty()) return;
   c.Push_ENV();
   c.SetCurColor("4");
@@ -1374,6 +1376,10 @@ void DrawArchDimensions(CBase_SGT& c, const CLiningArch& arch, const std::vector
   };
   springing(aL, tL, -1);
   DrawArrowDimension(c, S(cx), S(cy + R - tc / 2), S(cx), S(cy + R + tc / 2), tc, 2 * T, T, false);
+  if (thicknessesOnly) {
+    c.Pop_ENV();
+    return;
+  }
   DrawRadiusArrow(c, cx, cy, R, 90 + aL / 2, ext.Height(), false, s, T);
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", aL);
@@ -2532,6 +2538,10 @@ int DrawOutlineOf(CBase_SGT& c, const CLiningSection& sec, int type) {
   const bool mirrored = sec.DrawMirrored();
   if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) DrawInvertWallOutline(c, *inv, n, s);
   else DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", type);
+  if (const auto* arch = dynamic_cast<const CLiningArch*>(&sec)) {
+    DrawArchDimensions(c, *arch, chain, n, s, T, true);
+    DrawSupports(c, sec, chain, n, s, T, mirrored);
+  }
   c.SetCurColor("7");
   const std::vector<ValueAnchor> anchors = ShapeValueAnchors(type, sec, chain, n, T, mirrored);
   for (const ValueAnchor& v : anchors)

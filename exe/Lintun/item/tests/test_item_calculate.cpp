@@ -2308,6 +2308,47 @@ TEST(LiningSketch, OpenSectionsStandOnTheirSupports) {
 // The outline figure labels every member with its largest bar areas: a member
 // on the centre line once, the others on both sides, one value per member
 // with symmetric bars and two with different faces; the result drawing shows it.
+// The plain arch's figure of the member results shows what its outline
+// shows in the sketch: the left springing's and the crown's thicknesses and
+// the supports, the right one mirrored with the left one's kind while the
+// arch is symmetric, of its own kind otherwise (a fixed foot has no hinge's
+// circle); the right springing's thickness stays the sketch's.
+TEST(LiningItemCalculate, ThePlainArchsOutlineFigureShowsItsThicknessesAndSupports) {
+  Folder work;
+  const struct {
+    const char* what;
+    bool symmetric;
+    int circles;
+  } cases[] = {{"symmetric, both hinged", true, 2}, {"two sides, the right foot fixed", false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = 1;
+    auto& arch = dynamic_cast<CLiningArch&>(*item.GetSection());
+    arch.m_fLeftFootThickness = 0.9f, arch.m_fCrownThickness = 0.6f;
+    if (!c.symmetric) arch.m_nSymmetric = 0, arch.m_fRightFootThickness = 0.8f, arch.m_nRightSupport = 1;
+    ASSERT_GE(item.Calculate(work.str(), "P"), 0);
+    CBase_SGT outline;
+    lining::PrepareDrawing(outline);
+    item.GetSection()->DrawOutlineFigure(&outline);
+    std::map<std::string, int> sizes;
+    int circles = 0;
+    float leftmost = 1e30f;
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor == 4 && e->m_nType == DXF_TEXT) ++sizes[static_cast<const DxfText*>(e)->m_strText.str()];
+      if (e->m_nColor == 7 && e->m_nType == DXF_CIRCLE) {
+        ++circles;
+        leftmost = std::min(leftmost, static_cast<const DxfCircle*>(e)->m_fCX);
+      }
+    }
+    EXPECT_EQ(sizes["0.900"], 1);
+    EXPECT_EQ(sizes["0.600"], 1);
+    EXPECT_EQ(sizes.count("0.800"), 0u);
+    EXPECT_EQ(circles, c.circles);
+    EXPECT_LT(leftmost, 0) << "the left foot's hinge";
+  }
+}
+
 TEST(LiningItemCalculate, TheOutlineFigureLabelsEveryMember) {
   Folder work;
   const struct {
@@ -2760,9 +2801,10 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
     sec.GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height());
     size_t texts = 0;
-    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) texts += e->m_nType == DXF_TEXT;
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) texts += e->m_nType == DXF_TEXT && e->m_nColor != 4;
     const std::vector<Want> wants = k.wants(item);
-    // Two values a label and the figure's title: nothing else is written.
+    // Two values a label and the figure's title: nothing else is written
+    // beside the sizes an outline shows in the dimensions' colour.
     EXPECT_EQ(texts, 2 * wants.size() + 1);
     for (const Want& w : wants)
       for (int face = 0; face < 2; ++face) {
