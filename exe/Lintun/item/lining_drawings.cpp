@@ -2747,10 +2747,15 @@ int CLiningCircle::DrawShapeLoads(CBase_SGT* c) const {
 int CLiningArch::DrawSketch(CBase_SGT* c) const {
   return SketchWith(*this, c, 1, [&](SketchOutline& o) { DrawArchDimensions(*c, *this, o.chain, o.n, o.s, o.T); });
 }
+// The plain arch grouts its crown alone, about its centre outside the
+// springing's outer face, each side as far as its own angle.
 int CLiningArch::DrawShapeLoads(CBase_SGT* c) const {
   if (!c) return -1;
   CanvasState state(*c);
-  DrawGrouting(*c, *this, GeometryChain(), Segments(), m_fDrawScale, m_fTextHeight, IsSymmetric());
+  c->SetCurColor("3");
+  const double cy = -double(m_fRadius) * std::cos(double(std::max(m_fAngleLeft, RightAngle())) * kPi / 180);
+  DrawCrownGroutingArc(*c, GetLoads(), m_fRadius + m_fLeftFootThickness / 2, cy, m_fAngleLeft, m_fLoadScale / 100.0,
+                       m_fDrawScale, m_fTextHeight, RightAngle());
   return 1;
 }
 

@@ -466,7 +466,9 @@ TEST(LiningSketch, GroutingStandsOutsideTheFacesByItsPressure) {
       {"crown grouting on the arch on walls", 3, 100, 0, {"100.0"}, {"0.0"}, 1.0f, 0.0f},
       {"other grouting round floor and walls", 3, 0, 50, {"50.0"}, {"100.0"}, 0.0f, 0.5f},
       {"both", 3, 100, 50, {"100.0", "50.0"}, {}, 1.0f, 0.5f},
-      {"a plain arch takes crown grouting only", 1, 100, 50, {"100.0"}, {"50.0"}, 1.0f, -1},
+      // The plain arch's grout is measured from its springing's outer face
+      // (0.45 m off the axis), 0.15 m beyond its crown's.
+      {"a plain arch takes crown grouting only", 1, 100, 50, {"100.0"}, {"50.0"}, 1.15f, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -594,6 +596,52 @@ TEST(LiningSketch, CrownGroutingSpreadsByItsAngle) {
   const float within = width(20), beyond = width(40), crownArc = 2 * 4.3f * std::sin(30 * 3.1415927f / 180);
   EXPECT_NEAR(within, 2 * 4.3f * std::sin(20 * 3.1415927f / 180), 0.1f);
   EXPECT_GT(beyond, crownArc + 0.3f);
+}
+
+// The plain arch's crown grout is one arc about the arch's centre, p·g/100
+// outside the springing's outer face (R + t_L/2), over the grouting angle on
+// each side as far as that side's angle goes, with its arrows every 18° from
+// its right end onto that face and one at its left end.
+TEST(LiningSketch, ThePlainArchGroutsItsCrownAboutItsCentre) {
+  const struct {
+    const char* what;
+    bool symmetric;
+    float groutAngle, right, left;  // degrees: the angle, the arc's reach right and left of the crown
+  } cases[] = {{"within the arch", true, 30, 30, 30},
+               {"beyond it", true, 90, 60, 60},
+               {"two sides, the right one shorter", false, 50, 45, 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = 1;
+    auto& arch = dynamic_cast<CLiningArch&>(*item.GetSection());
+    arch.m_fLeftFootThickness = 0.9f, arch.m_fCrownThickness = 0.6f;
+    if (!c.symmetric) arch.m_nSymmetric = 0, arch.m_fAngleRight = 45, arch.m_fRightFootThickness = 0.7f;
+    CBase_SGT canvas;
+    ASSERT_TRUE(GroutedSketch(item, 100, c.groutAngle, 0, canvas));
+    const float s = arch.m_fDrawScale;
+    const double R = 5, face = R + 0.45, cy = -R * std::cos(60 * 3.14159265358979 / 180);
+    std::vector<const DxfArc*> arcs;
+    std::vector<const DxfLine*> shafts;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3) continue;
+      if (e->m_nType == DXF_ARC) arcs.push_back(static_cast<const DxfArc*>(e));
+      if (e->m_nType == DXF_LINE) shafts.push_back(static_cast<const DxfLine*>(e));
+    }
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0]->m_fCX, 0, 1e-3);
+    EXPECT_NEAR(arcs[0]->m_fCY, cy * s, 1e-2);
+    EXPECT_NEAR(arcs[0]->m_fR, (face + 1) * s, 1e-2);
+    EXPECT_NEAR(arcs[0]->m_fA1, 90 - c.right, 1e-3);
+    EXPECT_NEAR(arcs[0]->m_fA2, 90 + c.left, 1e-3);
+    const int arrows = int(std::ceil((c.right + c.left) / 18.0 - 1e-6)) + 1;
+    int onFace = 0;
+    for (const DxfLine* l : shafts) {
+      const double r1 = std::hypot(l->m_fX1, l->m_fY1 - cy * s) / s, r2 = std::hypot(l->m_fX2, l->m_fY2 - cy * s) / s;
+      onFace += std::fabs(r1 - (face + 1)) < 1e-3 && std::fabs(r2 - face) < 1e-3;
+    }
+    EXPECT_EQ(onFace, arrows);
+  }
 }
 
 // The open horseshoe's other grouting of 100 kPa at scale 1 stands on its
