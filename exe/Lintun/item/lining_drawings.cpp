@@ -252,6 +252,8 @@ struct ChainCopy {
 void DrawCentreLine(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
                     const std::vector<ChainCopy>& copies, double h, float s, bool polylines, float width,
                     bool joinLines = true) {
+  // The plain arch's axis is its two halves' arcs, the right one first.
+  const bool halfArcs = dynamic_cast<const CLiningArch*>(&sec) != nullptr;
   struct Piece {
     bool arc;
     double cx, cy, r, a0, a1;  // an arc counter-clockwise from a0° to a1°
@@ -304,6 +306,7 @@ void DrawCentreLine(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
         Piece &P = pieces[i], &Q = pieces[k];
         if (P.arc != Q.arc || P.whole || Q.whole) continue;
         if (P.arc) {
+          if (halfArcs) continue;
           if (!near(P.cx, P.cy, Q.cx, Q.cy) || std::fabs(P.r - Q.r) > tol) continue;
           const double meet = 0.01;  // degrees
           if (std::min(ccw(P.a1, Q.a0), ccw(Q.a0, P.a1)) > meet) continue;
@@ -329,6 +332,7 @@ void DrawCentreLine(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
         joined = true;
       }
   }
+  if (halfArcs) std::reverse(pieces.begin(), pieces.end());
   for (const Piece& q : pieces) {
     if (q.arc && q.whole) {
       if (polylines) {
@@ -2344,6 +2348,13 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
   if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) {
     // The invert and its walls are one line of their own, drawn once.
     if (side > 0) DrawInvertWallCentreLine(c, *inv, s, 0.2f * T);
+  } else if (type == 1) {
+    // The plain arch draws its whole axis with its left half.
+    if (side > 0) {
+      std::vector<ChainCopy> both = {{1, false}};
+      if (sec.IsSymmetric()) both.push_back({-1, false});
+      DrawCentreLine(c, sec, chain, n, both, 0, s, true, 0.2f * T);
+    }
   } else {
     DrawCentreLine(c, sec, chain, n, {{side, false}}, 0, s, true, 0.2f * T);
   }

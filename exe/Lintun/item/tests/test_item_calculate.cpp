@@ -1768,16 +1768,19 @@ TEST(LiningItemCalculate, TheWholeArchTellsItsCrownBesideItsOrdinate) {
     ResultDrawings d;
     DrawRunFigures(item, sec, 0, d);
     const CBase_SGT& g = d.diagram[c.figure];
-    const DxfPolyline *axis = nullptr, *left = nullptr;
+    const DxfPolyline* left = nullptr;
+    DxfVertex crownAxis;  // the axis's highest point
+    crownAxis.y = -1e30f;
     std::vector<const DxfText*> texts;
     for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
-      if (e->m_nType == DXF_POLYLINE && e->m_nColor == 7 && !axis) axis = static_cast<const DxfPolyline*>(e);
+      if (e->m_nType == DXF_POLYLINE && e->m_nColor == 7)
+        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex)
+          if (v.y > crownAxis.y) crownAxis = v;
       if (e->m_nType == DXF_POLYLINE && e->m_nColor == 3 && !left) left = static_cast<const DxfPolyline*>(e);
       if (e->m_nType == DXF_TEXT && e->m_nColor == 3) texts.push_back(static_cast<const DxfText*>(e));
     }
-    ASSERT_TRUE(axis && left);
-    ASSERT_EQ(axis->m_aVertex.size(), 3u);
-    const DxfVertex crownAxis = axis->m_aVertex[1], crown = left->m_aVertex.back();
+    ASSERT_TRUE(left && crownAxis.y > -1e30f);
+    const DxfVertex crown = left->m_aVertex.back();
     ASSERT_NEAR(crown.x, crownAxis.x, 1.0f) << "the left member ends at the crown";
     const bool above = c.loaded ? crown.y >= crownAxis.y : true;
     if (c.loaded) ASSERT_GT(std::fabs(crown.y - crownAxis.y), 1.0f) << "clearly off its axis";
@@ -2394,6 +2397,61 @@ TEST(LiningItemCalculate, ThePlainArchsOutlineFigureShowsItsThicknessesAndSuppor
     EXPECT_EQ(sizes.count("0.800"), 0u);
     EXPECT_EQ(circles, c.circles);
     EXPECT_LT(leftmost, 0) << "the left foot's hinge";
+  }
+}
+
+// The plain arch's axis is two arcs about its centre, the right half's from
+// its springing to the crown first, then the left half's: in the outline,
+// in every result diagram (wide), and in each seismic diagram, whose left
+// half brings the whole axis.
+TEST(LiningItemCalculate, ThePlainArchsAxisIsItsTwoHalvesArcs) {
+  Folder work;
+  const struct {
+    const char* what;
+    bool symmetric;
+    float right;
+  } cases[] = {{"symmetric", true, 60}, {"two sides", false, 45}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = 1;
+    item.m_Seismic.m_bSeismic = 1;
+    auto& arch = dynamic_cast<CLiningArch&>(*item.GetSection());
+    if (!c.symmetric) arch.m_nSymmetric = 0, arch.m_fAngleRight = c.right;
+    ASSERT_GE(item.Calculate(work.str(), "X"), 0);
+    CLiningSection& sec = *item.GetSection();
+    CBase_SGT outline;
+    lining::PrepareDrawing(outline);
+    sec.DrawOutlineFigure(&outline);
+    std::vector<std::pair<float, float>> arcs;
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 8 && e->m_nType == DXF_ARC)
+        arcs.push_back({static_cast<const DxfArc*>(e)->m_fA1, static_cast<const DxfArc*>(e)->m_fA2});
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_NEAR(arcs[0].first, 90 - c.right, 1e-3);
+    EXPECT_NEAR(arcs[0].second, 90, 1e-3);
+    EXPECT_NEAR(arcs[1].first, 90, 1e-3);
+    EXPECT_NEAR(arcs[1].second, 150, 1e-3);
+    auto wideAxes = [](const CBase_SGT& g) {
+      int k = 0;
+      for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+        k += e->m_nColor == 7 && e->m_nType == DXF_POLYLINE &&
+             static_cast<const DxfPolyline*>(e)->m_aVertex.front().startWidth > 0;
+      return k;
+    };
+    ResultDrawings d;
+    DrawRunFigures(item, sec, 0, d);
+    for (int k = 0; k < ResultDrawings::kDiagrams; ++k) EXPECT_EQ(wideAxes(d.diagram[k]), 2) << k;
+    for (int kind = 0; kind < 3; ++kind) {
+      CBase_SGT g;
+      lining::PrepareDrawing(g);
+      EXPECT_EQ(sec.DrawSeismicDiagram(&g, kind, sec.Segments(), 1), 0);
+      EXPECT_EQ(wideAxes(g), 2) << kind;
+      CBase_SGT right;
+      lining::PrepareDrawing(right);
+      sec.DrawSeismicDiagram(&right, kind, sec.Segments(), 0);
+      EXPECT_EQ(wideAxes(right), 0) << kind;
+    }
   }
 }
 
@@ -3237,7 +3295,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     int copies = 1;  // of the centre line in a result figure: one under each half's diagram
   } cases[] = {
       {0, "ring", 0, 0, {{0, 5, 5, 360}}},
-      {1, "plain arch", 0, 0, {{0, -2.5, 5, 120}}},
+      {1, "plain arch, its two halves' arcs", 0, 0, {{0, -2.5, 5, 60}, {0, -2.5, 5, 60}}},
       {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}},
       {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}},
       {4, "with fillets", 4, 3, {{-3, 0.5, 0.5, 90}, {3, 0.5, 0.5, 90}, {0, 4.4793, 4.0415, 120}}},
