@@ -591,8 +591,12 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           dy.push_back(Y(y + ny * v));
         } else if (r) {
           // Deformed shape: u along the chain's tangent, v on the outward normal.
+          // The plain arch takes u the way its chain runs (the normal turned
+          // back a quarter), so a shortening arch draws its nodes nearer
+          // their springing.
           const double* st = r->Node(j, i);
-          const double tx = -ny, ty = nx;  // tangent turning from the normal
+          const bool alongChain = type == 1;
+          const double tx = alongChain ? ny : -ny, ty = alongChain ? -nx : nx;
           const double u = st[kU] * k, w = st[kV] * k;
           dx.push_back(float(side * (x + nx * w + tx * u) * s));
           dy.push_back(Y(y + ny * w + ty * u));

@@ -2455,6 +2455,41 @@ TEST(LiningItemCalculate, ThePlainArchsAxisIsItsTwoHalvesArcs) {
   }
 }
 
+// The plain arch's deformed shape moves each node by its tangential
+// displacement along the chain (from the springing to the crown) and by its
+// normal one outwards: under its load the compressed arch shortens, so its
+// nodes next to the hinged springing, whose u is negative, move towards it.
+TEST(LiningItemCalculate, ThePlainArchsDeformedShapeTakesUAlongTheChain) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 1;
+  item.m_nSegments = 4;
+  ASSERT_GE(item.Calculate(work.str(), "U"), 0);
+  CLiningSection& sec = *item.GetSection();
+  ASSERT_EQ(sec.m_Chain.size(), 1u);
+  ResultDrawings d;
+  DrawRunFigures(item, sec, 0, d);
+  const DxfPolyline* left = nullptr;
+  for (const DxfEntity* e = d.diagram[7].m_pHead; e && !left; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) left = static_cast<const DxfPolyline*>(e);
+  ASSERT_NE(left, nullptr);
+  ASSERT_EQ(left->m_aVertex.size(), 5u);
+  const double s = sec.m_fDrawScale, m = sec.m_fDiagScale[4], R = 5, deg = 3.14159265358979 / 180;
+  const double* springing = sec.m_Result.Node(0, 0);
+  ASSERT_NEAR(springing[3], 0, 1e-12);
+  ASSERT_NEAR(springing[4], 0, 1e-12);
+  EXPECT_LT(sec.m_Result.Node(0, 1)[3], 0) << "shortened";
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    const double phi = (60 - 15 * i) * deg, u = sec.m_Result.Node(0, i)[3], v = sec.m_Result.Node(0, i)[4];
+    const double ax = -R * std::sin(phi) + R * std::sin(60 * deg), ay = R * std::cos(phi) - R * std::cos(60 * deg);
+    const double wx = (ax + m * (u * std::cos(phi) - v * std::sin(phi))) * s,
+                 wy = (ay + m * (u * std::sin(phi) + v * std::cos(phi))) * s;
+    EXPECT_NEAR(left->m_aVertex[size_t(i)].x - left->m_aVertex[0].x, wx, 0.01);
+    EXPECT_NEAR(left->m_aVertex[size_t(i)].y - left->m_aVertex[0].y, wy, 0.01);
+  }
+}
+
 TEST(LiningItemCalculate, TheOutlineFigureLabelsEveryMember) {
   Folder work;
   const struct {
