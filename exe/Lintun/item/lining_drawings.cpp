@@ -35,7 +35,8 @@ const Kind kKinds[ResultDrawings::kDiagrams] = {{"轴力图", kN, "单位:kN"}, 
 
 // A member's largest bar area of one face (0 inner, 1 outer) in the last design pass.
 double MemberAs(const CLiningSection& sec, size_t member, int face) {
-  return member < size_t(CLiningSection::kMemberAsMembers) ? sec.m_fMemberAs[2 * member + size_t(face)] : 0.0;
+  const size_t pair = sec.ResultPairOf(member);
+  return pair < size_t(CLiningSection::kMemberAsMembers) ? sec.m_fMemberAs[2 * pair + size_t(face)] : 0.0;
 }
 
 // The canvas state of one drawing operation, restored on every return.

@@ -264,6 +264,9 @@ class CLiningSection {
   float m_fMaxAsIn = 0, m_fMaxAsOut = 0;
   static constexpr int kMemberAsMembers = 5;
   float m_fMemberAs[2 * kMemberAsMembers] = {};
+  // The pair of m_fMemberAs a chain member's areas go to: its place in the
+  // chain, unless the shape gives each of its members a pair of its own.
+  virtual size_t ResultPairOf(size_t member) const { return member; }
 
   // Refuses a run that produced no states: one note, no tables.
   static void WriteFailure(FILE* fp, int outcome);

@@ -768,6 +768,23 @@ std::vector<LiningMember> CLiningTransition::FullChain() const {
   return {floor, lower, wall, upper, roof};
 }
 
+size_t CLiningTransition::ResultPairOf(size_t member) const {
+  if (member >= m_Chain.size()) return member;
+  const LiningMember& m = m_Chain[member];
+  switch (m.kind) {
+    case MemberKind::Floor:
+      return 0;
+    case MemberKind::Fillet:
+      return m.bottom ? 1 : 3;
+    case MemberKind::Wall:
+      return 2;
+    case MemberKind::Roof:
+      return 4;
+    default:
+      return 3;  // the vertical oval's upper arc
+  }
+}
+
 int CLiningTransition::IsQuarterSymmetric() const {
   // Only the floor's, the lower fillets' and the wall's rock enter the quarter,
   // so the roof's coefficients are not compared.

@@ -312,6 +312,9 @@ class CLiningTransition : public CLiningShapeRecord {
   int IsQuarterSymmetric() const override;
   // The level about which a quarter's results are mirrored onto the upper half.
   float QuarterMirrorHeight() const { return V(4) + 2 * V(9); }
+  // Floor, lower fillet, wall, upper fillet and roof each keep their own
+  // pair, whichever of them the variant has.
+  size_t ResultPairOf(size_t member) const override;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;

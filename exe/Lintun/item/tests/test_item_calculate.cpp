@@ -2918,10 +2918,21 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
       {"transition as an upright oval", 12, [&](CLiningItem& item) { values(item)[0] = 1; },
        [&](const CLiningItem&) {
          const double H = 6, r = 3, c = r * std::cos(45 * d);
-         return mirrored({{"lower arc", -c, r - c, 1, 45, T, 0},
-                          {"wall", -r, r + H / 2, 1, 0, h, 1},
-                          {"upper arc", -c, r + H + c, 2, 45, T, 2}},
+         // Each member's areas in its own pair: lower fillet, wall, upper fillet.
+         return mirrored({{"lower arc", -c, r - c, 1, 45, T, 1},
+                          {"wall", -r, r + H / 2, 1, 0, h, 2},
+                          {"upper arc", -c, r + H + c, 2, 45, T, 3}},
                          {{0, 45}, {3, 0}, {2, -45}});
+       }},
+      {"transition as a flat oval", 12, [&](CLiningItem& item) { values(item)[0] = 2; },
+       [&](const CLiningItem&) {
+         const double b = 3, r = 3, c = r * std::cos(45 * d);
+         // No wall: the upper fillet and the roof keep their own pairs.
+         return mirrored({{"floor", 0, 0, 0, 0, h, 0},
+                          {"lower fillet", -b - c, r - c, 1, 45, T, 1},
+                          {"upper fillet", -b - c, r + c, 2, 45, T, 3},
+                          {"roof", 0, 2 * r, 2, 0, h, 4}},
+                         {{-1, 0}, {0, 45}, {2, -45}, {-1, 0}});
        }},
   };
   const float off[2][4][2] = {{{0, 0.2f}, {1.2f, 0}, {0, -1.2f}, {-0.2f, 0}},
