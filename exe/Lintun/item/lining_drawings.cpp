@@ -642,7 +642,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         px.insert(px.begin(), carriedX.begin(), carriedX.end());
         py.insert(py.begin(), carriedY.begin(), carriedY.end());
         carriedX.clear(), carriedY.clear();
-        if (type == 5 && m.kind == (closes ? MemberKind::Wall : MemberKind::Invert)) carriedX = px, carriedY = py;
+        // The plain arch drawn whole runs its diagram on from the left arch over
+        // the crown into the right one, as one line from foot to foot.
+        const bool archRunsOn = type == 1 && chain.size() == 2 && closes && j == 0;
+        if (archRunsOn || (type == 5 && m.kind == (closes ? MemberKind::Wall : MemberKind::Invert)))
+          carriedX = px, carriedY = py;
         else c.Draw_Lines(int(px.size()), px.data(), py.data());
         if (component >= 0) {
           // Each member end is labelled on both halves, except where the

@@ -1735,8 +1735,9 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
 // half, and where the text stands beside the displaced point. A label stands
 // at its displaced point (a vertex of the deformed line) moved by its offset
 // in text heights; offsets that depend on where the point moved list both.
-// An arch of two sides, drawn whole, tells the crown end of its left member
-// on the right of the ordinate when it stands at or above the axis (a height
+// An arch of two sides, drawn whole, runs each diagram as one line from foot
+// to foot and tells the crown end of its left member on the right of the
+// ordinate when it stands at or above the axis (a height
 // left of it on the half arch), and the deformed shape's crown five heights
 // left, a height above when it stands at or above its axis point: so an
 // unloaded arch, which does not move, has its crown pair over the crown.
@@ -1780,7 +1781,13 @@ TEST(LiningItemCalculate, TheWholeArchTellsItsCrownBesideItsOrdinate) {
       if (e->m_nType == DXF_TEXT && e->m_nColor == 3) texts.push_back(static_cast<const DxfText*>(e));
     }
     ASSERT_TRUE(left && crownAxis.y > -1e30f);
-    const DxfVertex crown = left->m_aVertex.back();
+    // A diagram is one line from foot to foot (the left foot's axis point,
+    // then the left arch's nodes); the deformed shape a line per arch.
+    const size_t n = size_t(item.m_nSegments);
+    if (c.figure != 7) {
+      ASSERT_EQ(left->m_aVertex.size(), 2 * n + 4) << "one line over both arches";
+    }
+    const DxfVertex crown = c.figure == 7 ? left->m_aVertex.back() : left->m_aVertex[n + 1];
     ASSERT_NEAR(crown.x, crownAxis.x, 1.0f) << "the left member ends at the crown";
     const bool above = c.loaded ? crown.y >= crownAxis.y : true;
     if (c.loaded) ASSERT_GT(std::fabs(crown.y - crownAxis.y), 1.0f) << "clearly off its axis";
