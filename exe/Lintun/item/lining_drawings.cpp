@@ -35,7 +35,8 @@ const Kind kKinds[ResultDrawings::kDiagrams] = {{"轴力图", kN, "单位:kN"}, 
 
 // A member's largest bar area of one face (0 inner, 1 outer) in the last design pass.
 double MemberAs(const CLiningSection& sec, size_t member, int face) {
-  return member < size_t(CLiningSection::kMemberAsMembers) ? sec.m_fMemberAs[2 * member + size_t(face)] : 0.0;
+  const size_t pair = sec.ResultPairOf(member);
+  return pair < size_t(CLiningSection::kMemberAsMembers) ? sec.m_fMemberAs[2 * pair + size_t(face)] : 0.0;
 }
 
 // The canvas state of one drawing operation, restored on every return.
@@ -252,6 +253,8 @@ struct ChainCopy {
 void DrawCentreLine(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
                     const std::vector<ChainCopy>& copies, double h, float s, bool polylines, float width,
                     bool joinLines = true) {
+  // The plain arch's axis is its two halves' arcs, the right one first.
+  const bool halfArcs = dynamic_cast<const CLiningArch*>(&sec) != nullptr;
   struct Piece {
     bool arc;
     double cx, cy, r, a0, a1;  // an arc counter-clockwise from a0° to a1°
@@ -304,6 +307,7 @@ void DrawCentreLine(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
         Piece &P = pieces[i], &Q = pieces[k];
         if (P.arc != Q.arc || P.whole || Q.whole) continue;
         if (P.arc) {
+          if (halfArcs) continue;
           if (!near(P.cx, P.cy, Q.cx, Q.cy) || std::fabs(P.r - Q.r) > tol) continue;
           const double meet = 0.01;  // degrees
           if (std::min(ccw(P.a1, Q.a0), ccw(Q.a0, P.a1)) > meet) continue;
@@ -329,6 +333,7 @@ void DrawCentreLine(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
         joined = true;
       }
   }
+  if (halfArcs) std::reverse(pieces.begin(), pieces.end());
   for (const Piece& q : pieces) {
     if (q.arc && q.whole) {
       if (polylines) {
@@ -356,6 +361,7 @@ enum class Beside {
   ByItsMove,    // T right when p lies right of its axis point or on it, else 5T left
   CrownTop,     // 5T left, 2T below
   ArchCrown,    // 5T left, T above when p rises above its axis point, else 2T below
+  WholeCrown,   // 5T left, T above when p stands at or above its axis point, else 2T below
   OverOrUnder,  // T right and T above when p rises, else T left and 2T below
   RightOf,      // T right
   UnderArcEnd,  // 3T left, 1.5T below
@@ -387,7 +393,7 @@ std::vector<JointLabel> DeformedShapeLabels(int type, const std::vector<LiningMe
       return {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}, {1, true, true, B::CrownTop}};
     case 1:
       if (chain.size() == 2)
-        return {{0, false, false, B::ByItsMove}, {0, true, false, B::ArchCrown}, {1, true, false, B::ByItsMove}};
+        return {{0, false, false, B::ByItsMove}, {0, true, false, B::WholeCrown}, {1, true, false, B::ByItsMove}};
       return {{0, false, false, B::ByItsMove}, {0, true, true, B::ArchCrown}};
     case 2:
       // The left wall's top is told in the wall's frame and in the arch's;
@@ -427,13 +433,13 @@ std::vector<JointLabel> DeformedShapeLabels(int type, const std::vector<LiningMe
       return {{0, false, false, B::ByItsMove}, {1, false, false, B::Outside}, {1, true, true, B::CrownTop}};
     case 12: {
       using K = MemberKind;
-      if (kinds({K::Floor, K::Fillet, K::Wall, K::UpperArc, K::Roof}))
+      if (kinds({K::Floor, K::Fillet, K::Wall, K::Fillet, K::Roof}))
         return {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}, {2, false, false, B::Outside},
                 {2, true, false, B::Outside},    {4, false, false, B::BelowLeft}, {4, true, true, B::BelowLeft}};
-      if (kinds({K::Invert, K::Wall, K::Arch}))
+      if (kinds({K::Fillet, K::Wall, K::Arch}))
         return {{0, false, true, B::UnderArcEnd}, {0, true, false, B::Outside}, {1, false, false, B::Outside},
                 {1, true, false, B::Outside},     {2, false, false, B::Outside}, {2, true, true, B::OverArcEnd}};
-      if (kinds({K::Floor, K::Fillet, K::UpperArc, K::Roof}))
+      if (kinds({K::Floor, K::Fillet, K::Fillet, K::Roof}))
         return {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}, {1, true, false, B::Outside},
                 {3, false, false, B::BelowLeft}, {3, true, true, B::BelowLeft}};
       return floorOnly;
@@ -453,7 +459,7 @@ std::vector<JointLabel> DeformedShapeLabels(int type, const std::vector<LiningMe
 // with it; the horseshoes' side arches a height lower and their crowns'
 // springings a height higher; the ring's horizontal diameter two heights
 // right or five left, a height lower), or not at all.
-enum class ResultLabel { None, OverOrUnder, Beside, BesideUnder, BesideOver, DiameterEnd, WallUnder, ArchCrown };
+enum class ResultLabel { None, OverOrUnder, Beside, BesideUnder, BesideOver, DiameterEnd, WallUnder, ArchCrown, WholeCrown };
 
 ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size_t member, bool end) {
   const MemberKind kind = chain[member].kind;
@@ -464,10 +470,12 @@ ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size
   }
   // The plain arch tells its springings beside their ordinates and its crown
   // a height left of it (a height above, or two below); drawn whole, its
-  // right arch starts at the crown without a value of its own there.
+  // right arch starts at the crown without a value of its own there, and the
+  // left arch's crown value stands right of an ordinate at or above the axis.
   if (type == 1 && (chain.size() == 1 || chain.size() == 2)) {
     if (member == 1 && !end) return ResultLabel::None;
-    return (member == 0) == !end ? ResultLabel::Beside : ResultLabel::ArchCrown;
+    if ((member == 0) == !end) return ResultLabel::Beside;
+    return chain.size() == 2 ? ResultLabel::WholeCrown : ResultLabel::ArchCrown;
   }
   // The arch on walls with fillets tells neither its fillets nor its crown's
   // springing, and its walls' ends a height under their ordinates.
@@ -654,9 +662,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         carriedX.clear(), carriedY.clear();
         // The high-wall arch's left side arch runs on into the crown's left
         // half as one line, through the springing's axis point on a diagram;
-        // the horseshoe's displaced axis is one line through all its nodes.
+        // the horseshoe's displaced axis is one line through all its nodes;
+        // the plain arch drawn whole runs on over the crown, foot to foot.
         const bool carries = (type == 5 && m.kind == (closes ? MemberKind::Wall : MemberKind::Invert)) ||
-                             (type == 11 && j == 0) || (type == 9 && !closes && size_t(j) + 1 < chain.size());
+                             (type == 11 && j == 0) || (type == 9 && !closes && size_t(j) + 1 < chain.size()) ||
+                             (type == 1 && chain.size() == 2 && closes && j == 0);
         if (carries) carriedX = px, carriedY = py;
         else c.Draw_Lines(int(px.size()), px.data(), py.data());
         if (component >= 0) {
@@ -702,6 +712,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
               case ResultLabel::ArchCrown:
                 c.Draw_Text(px - T, py >= ay[size_t(i)] ? py + T : py - 2 * T, T, 0, text);
                 break;
+              case ResultLabel::WholeCrown: {
+                const bool up = py >= ay[size_t(i)];
+                c.Draw_Text(up ? px + T : px - T, up ? py + T : py - 2 * T, T, 0, text);
+                break;
+              }
             }
           }
         } else {
@@ -725,6 +740,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
               case Beside::ByItsMove: x = px >= ax[i] ? px + T : px - 5 * T, y = py; break;
               case Beside::CrownTop: x = px - 5 * T; break;
               case Beside::ArchCrown: x = px - 5 * T, y = py > ay[i] ? py + T : py - 2 * T; break;
+              case Beside::WholeCrown: x = px - 5 * T, y = py >= ay[i] ? py + T : py - 2 * T; break;
               case Beside::OverOrUnder: x = py > ay[i] ? px + T : px - T, y = py > ay[i] ? py + T : py - 2 * T; break;
               case Beside::RightOf: x = px + T, y = py; break;
               case Beside::UnderArcEnd: y = py - 1.5f * T; break;
@@ -1366,11 +1382,13 @@ void DrawInvertGrouting(CBase_SGT& c, double cy, double face, double q, double g
 
 // The plain arch's own sketch sizes: the springing's and the crown's
 // thicknesses across the lining, the radius along an arrow from the centre
-// half-way over the left arch (cut with a break mark when longer than the
-// section is high), the left angle and, for an arch of two sides, the right
-// angle and the right springing's thickness.
+// half-way over the left arch (whole, however far below the springing the
+// centre lies: it is the arch's only radius), the left angle and, for an arch
+// of two sides, the right angle and the right springing's thickness. The two
+// thicknesses belong to the arch's outline, so the figure of the member
+// results shows them too (thicknessesOnly).
 void DrawArchDimensions(CBase_SGT& c, const CLiningArch& arch, const std::vector<LiningMember>& chain, int n, float s,
-                        float T) {
+                        float T, bool thicknessesOnly = false) {
   if (chain.empty()) return;
   c.Push_ENV();
   c.SetCurColor("4");
@@ -1392,7 +1410,11 @@ void DrawArchDimensions(CBase_SGT& c, const CLiningArch& arch, const std::vector
   };
   springing(aL, tL, -1);
   DrawArrowDimension(c, S(cx), S(cy + R - tc / 2), S(cx), S(cy + R + tc / 2), tc, 2 * T, T, false);
-  DrawRadiusArrow(c, cx, cy, R, 90 + aL / 2, ext.Height(), true, s, T);
+  if (thicknessesOnly) {
+    c.Pop_ENV();
+    return;
+  }
+  DrawRadiusArrow(c, cx, cy, R, 90 + aL / 2, ext.Height(), false, s, T);
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", aL);
   c.Draw_DimJiaoDu(S(cx), S(cy), 90, float(90 + aL), text, T / 2);
@@ -2384,7 +2406,7 @@ std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, 
       } else if (m.kind == MemberKind::Wall) {
         out.push_back(on(j, half, 1, 0, 30));
         right.push_back(mirror(out.back(), 1, 0));
-      } else if (m.kind == MemberKind::Fillet || m.kind == MemberKind::Invert) {
+      } else if (m.kind == MemberKind::Fillet && m.bottom) {
         out.push_back(on(j, half, 1, 45, T));
         right.push_back(mirror(out.back(), 0, 45));
       } else {
@@ -2429,8 +2451,7 @@ SeismicLabels SeismicLabelsOf(int type, MemberKind kind) {
     case MemberKind::Wall:
       return type == 12 ? L{L::Middle, 0} : L{L::Wall, 0};
     case MemberKind::Invert:
-      // The transition's oval keeps its lower corner's ends.
-      return type == 12 ? L{L::Ends, 1} : L{L::OnAxis, 1};
+      return {L::OnAxis, 1};
     case MemberKind::Fillet:
       return type == 12 ? L{L::Ends, 1} : L{L::None, 0};
     case MemberKind::LowerArc:
@@ -2494,6 +2515,13 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
   if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) {
     // The invert and its walls are one line of their own, drawn once.
     if (side > 0) DrawInvertWallCentreLine(c, *inv, s, 0.2f * T);
+  } else if (type == 1) {
+    // The plain arch draws its whole axis with its left half.
+    if (side > 0) {
+      std::vector<ChainCopy> both = {{1, false}};
+      if (sec.IsSymmetric()) both.push_back({-1, false});
+      DrawCentreLine(c, sec, chain, n, both, 0, s, true, 0.2f * T);
+    }
   } else {
     DrawCentreLine(c, sec, chain, n, {{side, false}}, 0, s, true, 0.2f * T);
   }
@@ -3088,6 +3116,10 @@ int DrawOutlineOf(CBase_SGT& c, const CLiningSection& sec, int type) {
   else DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", type);
   // The high-wall arch's figure of bar areas stands on its supports, as its sketch does.
   if (type == 11) DrawSupports(c, sec, chain, n, s, T, mirrored);
+  if (const auto* arch = dynamic_cast<const CLiningArch*>(&sec)) {
+    DrawArchDimensions(c, *arch, chain, n, s, T, true);
+    DrawSupports(c, sec, chain, n, s, T, mirrored);
+  }
   c.SetCurColor("7");
   const std::vector<ValueAnchor> anchors = ShapeValueAnchors(type, sec, chain, n, T, mirrored);
   for (const ValueAnchor& v : anchors)
@@ -3385,10 +3417,15 @@ int CLiningCircle::DrawShapeLoads(CBase_SGT* c) const {
 int CLiningArch::DrawSketch(CBase_SGT* c) const {
   return SketchWith(*this, c, 1, [&](SketchOutline& o) { DrawArchDimensions(*c, *this, o.chain, o.n, o.s, o.T); });
 }
+// The plain arch grouts its crown alone, about its centre outside the
+// springing's outer face, each side as far as its own angle.
 int CLiningArch::DrawShapeLoads(CBase_SGT* c) const {
   if (!c) return -1;
   CanvasState state(*c);
-  DrawGrouting(*c, *this, GeometryChain(), Segments(), m_fDrawScale, m_fTextHeight, IsSymmetric());
+  c->SetCurColor("3");
+  const double cy = -double(m_fRadius) * std::cos(double(std::max(m_fAngleLeft, RightAngle())) * kPi / 180);
+  DrawCrownGroutingArc(*c, GetLoads(), m_fRadius + m_fLeftFootThickness / 2, cy, m_fAngleLeft, m_fLoadScale / 100.0,
+                       m_fDrawScale, m_fTextHeight, RightAngle());
   return 1;
 }
 

@@ -1386,9 +1386,10 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
   // The design pass leaves each member its largest areas, for the outline figure.
   if (!crackPass) {
     if (member == 0) std::fill(std::begin(self->m_fMemberAs), std::end(self->m_fMemberAs), 0.0f);
-    if (member < kMemberAsMembers) {
-      self->m_fMemberAs[2 * member] = m_fMaxAsIn;
-      self->m_fMemberAs[2 * member + 1] = m_fMaxAsOut;
+    const size_t pair = ResultPairOf(size_t(member));
+    if (pair < size_t(kMemberAsMembers)) {
+      self->m_fMemberAs[2 * pair] = m_fMaxAsIn;
+      self->m_fMemberAs[2 * pair + 1] = m_fMaxAsOut;
     }
   }
 }

@@ -314,6 +314,9 @@ class CLiningSection {
   static constexpr int kMaxCrackRaises = 100;
   CrackResult CheckSectionCrack(float t, double N, double M, double area, int diameter) const;
 
+  // The pair of m_fMemberAs a chain member's areas go to: its place in the
+  // chain, unless the shape gives each of its members a pair of its own.
+  virtual size_t ResultPairOf(size_t member) const { return member; }
 
   // Refuses a run that produced no states: one note, no tables.
   static void WriteFailure(FILE* fp, int outcome);

@@ -251,7 +251,6 @@ std::vector<ReportLine> ReportLines(int type) {
 int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
   static const char* const kSupports[] = {"铰支", "固定支座", "弹性支座"};
-  static const char* const kVariants[] = {"标准", "立轴长圆", "横轴长圆"};
   fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
   const std::vector<ReportLine> lines = ReportLines(m_nType);
   if (!lines.empty()) {
@@ -270,7 +269,7 @@ int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
           if (support == 2) fprintf_stored(fp, l.text, double(V(size_t(l.index))));
           break;
         case 'V':
-          fprintf_stored(fp, l.text, kVariants[variant]);
+          fprintf_stored(fp, l.text, TransitionVariantNames[variant]);
           break;
         default:
           fprintf_stored(fp, l.text, double(V(size_t(l.index))));
@@ -961,6 +960,8 @@ std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
 
 // ---------------------------------------------------------------- type 12
 
+const char* const TransitionVariantNames[3] = {"标准", "立轴长圆", "横轴长圆"};
+
 CLiningTransition::CLiningTransition()
     : CLiningShapeRecord(12, {"d", "fff", "fff", "ff", "fff"}, {0, 3, 0.6, 500, 6, 0.6, 500, 0.6, 500, 3, 500, 500}, 1,
                          {"", "底板半宽|m", "底板(拱)厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙(拱)厚度|m",
@@ -1005,7 +1006,7 @@ std::vector<LiningMember> CLiningTransition::FullChain() const {
   const float ku = V(10), kl = V(11);
   const float quarter = float(kHalfPi);
   if (Variant() == 1) {
-    LiningMember lower = Curved(MemberKind::Invert, r, quarter, tf, tw, kl, 0, "\n圆角(下)(从下向上等分%d段):\n\n");
+    LiningMember lower = Curved(MemberKind::Fillet, r, quarter, tf, tw, kl, 0, "\n圆角(下)(从下向上等分%d段):\n\n");
     LiningMember wall = Straight(MemberKind::Wall, h, tw, kw, 0, "\n侧墙(从下向上等分%d段):\n\n");
     wall.y0 = r;
     LiningMember upper = Curved(MemberKind::Arch, r, quarter, tw, tr, ku, 0, "\n圆角(上)从下向上等分%d段:\n\n");
@@ -1015,8 +1016,10 @@ std::vector<LiningMember> CLiningTransition::FullChain() const {
   LiningMember floor = Straight(MemberKind::Floor, b, tf, kf, 0, "\n底板(从中心向左等分%d段):\n\n");
   floor.x0 = r;
   LiningMember lower = Curved(MemberKind::Fillet, r, quarter, tf, tw, kl, 0, "\n圆角(下)(从下向上等分%d段):\n\n");
-  LiningMember upper = Curved(MemberKind::UpperArc, r, quarter, tw, tr, ku, 0, "\n圆角(上)从下向上等分%d段:\n\n");
-  upper.phiEnd = quarter;
+  // The upper corner turns from the wall top (or the lower corner's end) up
+  // to the roof end.
+  LiningMember upper = Curved(MemberKind::Fillet, r, quarter, tw, tr, ku, 0, "\n圆角(上)从下向上等分%d段:\n\n");
+  upper.bottom = 0;
   LiningMember roof = Straight(MemberKind::Roof, b, tr, kr, 0, "顶板(从左向中心等分%d段):\n\n");
   roof.x0 = r;
   if (Variant() == 2) {
@@ -1029,6 +1032,23 @@ std::vector<LiningMember> CLiningTransition::FullChain() const {
   upper.y0 = r + h;
   roof.y0 = 2 * r + h;
   return {floor, lower, wall, upper, roof};
+}
+
+size_t CLiningTransition::ResultPairOf(size_t member) const {
+  if (member >= m_Chain.size()) return member;
+  const LiningMember& m = m_Chain[member];
+  switch (m.kind) {
+    case MemberKind::Floor:
+      return 0;
+    case MemberKind::Fillet:
+      return m.bottom ? 1 : 3;
+    case MemberKind::Wall:
+      return 2;
+    case MemberKind::Roof:
+      return 4;
+    default:
+      return 3;  // the vertical oval's upper arc
+  }
 }
 
 int CLiningTransition::IsQuarterSymmetric() const {

@@ -489,10 +489,19 @@ class CLiningTransition : public CLiningShapeRecord {
   int IsQuarterSymmetric() const override;
   // The level about which a quarter's results are mirrored onto the upper half.
   float QuarterMirrorHeight() const { return V(4) + 2 * V(9); }
+  // Floor, lower fillet, wall, upper fillet and roof each keep their own
+  // pair, whichever of them the variant has.
+  size_t ResultPairOf(size_t member) const override;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  // A line written by hand with only its first values changes those only.
+  bool KeepsUnsuppliedFields() const override { return true; }
 };
+
+// The names of the transition's variants, in index order, for its book and
+// its input page alike.
+extern const char* const TransitionVariantNames[3];
 
 // Section type 2 "圆拱直墙形(无底板)": walls on two supports and a crown arch.
 // The whole section is computed from foot to foot for loads that are not

@@ -30,7 +30,6 @@ const char* const kCodeNames[] = {"水工砼规范SL191-2008", "砼规范GB50010
 const char* const kLoadNames[] = {"衬砌自重", "顶岩压力", "底岩压力", "侧岩压力", "内水压力",
                                   "外水压力", "顶部灌浆压力", "其余灌浆压力", "地震作用力"};
 const char* const kLowHigh[] = {"低", "高"};
-const char* const kVariants[] = {"标准", "立轴长圆", "横轴长圆"};
 
 const int kForm[] = {0, 180, 300, -1};
 const int kRockForm[] = {0, 160, 265, -1};
@@ -442,7 +441,7 @@ void CLiningSectionTable::AddRecordRows(lining::CLiningShapeRecord& s, int& row)
     if (r.kind == 'Y') {
       AddInt(row, 2, &m_nValues[i], 2, kNoYes)->AddReact(ETCELL_REACT_RESETCELL);
     } else if (r.kind == 'V') {
-      AddInt(row, 2, &m_nValues[i], 3, kVariants)->AddReact(ETCELL_REACT_RESETCELL);
+      AddInt(row, 2, &m_nValues[i], 3, lining::TransitionVariantNames)->AddReact(ETCELL_REACT_RESETCELL);
     } else if (r.kind == 'S') {
       AddInt(row, 2, &m_nValues[i], 3, kSupportNames)->AddReact(ETCELL_REACT_RESETCELL);
       // The next row is the support's coefficient: editable only for an elastic support.

@@ -518,7 +518,9 @@ TEST(LiningSketch, GroutingStandsOutsideTheFacesByItsPressure) {
       {"crown grouting on the arch on walls", 3, 100, 0, {"100.0"}, {"0.0"}, 1.0f, 0.0f},
       {"other grouting round floor and walls", 3, 0, 50, {"50.0"}, {"100.0"}, 0.0f, 0.5f},
       {"both", 3, 100, 50, {"100.0", "50.0"}, {}, 1.0f, 0.5f},
-      {"a plain arch takes crown grouting only", 1, 100, 50, {"100.0"}, {"50.0"}, 1.0f, -1},
+      // The plain arch's grout is measured from its springing's outer face
+      // (0.45 m off the axis), 0.15 m beyond its crown's.
+      {"a plain arch takes crown grouting only", 1, 100, 50, {"100.0"}, {"50.0"}, 1.15f, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -646,6 +648,52 @@ TEST(LiningSketch, CrownGroutingSpreadsByItsAngle) {
   const float within = width(20), beyond = width(40), crownArc = 2 * 4.3f * std::sin(30 * 3.1415927f / 180);
   EXPECT_NEAR(within, 2 * 4.3f * std::sin(20 * 3.1415927f / 180), 0.1f);
   EXPECT_GT(beyond, crownArc + 0.3f);
+}
+
+// The plain arch's crown grout is one arc about the arch's centre, p·g/100
+// outside the springing's outer face (R + t_L/2), over the grouting angle on
+// each side as far as that side's angle goes, with its arrows every 18° from
+// its right end onto that face and one at its left end.
+TEST(LiningSketch, ThePlainArchGroutsItsCrownAboutItsCentre) {
+  const struct {
+    const char* what;
+    bool symmetric;
+    float groutAngle, right, left;  // degrees: the angle, the arc's reach right and left of the crown
+  } cases[] = {{"within the arch", true, 30, 30, 30},
+               {"beyond it", true, 90, 60, 60},
+               {"two sides, the right one shorter", false, 50, 45, 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = 1;
+    auto& arch = dynamic_cast<CLiningArch&>(*item.GetSection());
+    arch.m_fLeftFootThickness = 0.9f, arch.m_fCrownThickness = 0.6f;
+    if (!c.symmetric) arch.m_nSymmetric = 0, arch.m_fAngleRight = 45, arch.m_fRightFootThickness = 0.7f;
+    CBase_SGT canvas;
+    ASSERT_TRUE(GroutedSketch(item, 100, c.groutAngle, 0, canvas));
+    const float s = arch.m_fDrawScale;
+    const double R = 5, face = R + 0.45, cy = -R * std::cos(60 * 3.14159265358979 / 180);
+    std::vector<const DxfArc*> arcs;
+    std::vector<const DxfLine*> shafts;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3) continue;
+      if (e->m_nType == DXF_ARC) arcs.push_back(static_cast<const DxfArc*>(e));
+      if (e->m_nType == DXF_LINE) shafts.push_back(static_cast<const DxfLine*>(e));
+    }
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0]->m_fCX, 0, 1e-3);
+    EXPECT_NEAR(arcs[0]->m_fCY, cy * s, 1e-2);
+    EXPECT_NEAR(arcs[0]->m_fR, (face + 1) * s, 1e-2);
+    EXPECT_NEAR(arcs[0]->m_fA1, 90 - c.right, 1e-3);
+    EXPECT_NEAR(arcs[0]->m_fA2, 90 + c.left, 1e-3);
+    const int arrows = int(std::ceil((c.right + c.left) / 18.0 - 1e-6)) + 1;
+    int onFace = 0;
+    for (const DxfLine* l : shafts) {
+      const double r1 = std::hypot(l->m_fX1, l->m_fY1 - cy * s) / s, r2 = std::hypot(l->m_fX2, l->m_fY2 - cy * s) / s;
+      onFace += std::fabs(r1 - (face + 1)) < 1e-3 && std::fabs(r2 - face) < 1e-3;
+    }
+    EXPECT_EQ(onFace, arrows);
+  }
 }
 
 // The open horseshoe's other grouting of 100 kPa at scale 1 stands on its
@@ -2118,6 +2166,71 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
 // half, and where the text stands beside the displaced point. A label stands
 // at its displaced point (a vertex of the deformed line) moved by its offset
 // in text heights; offsets that depend on where the point moved list both.
+// An arch of two sides, drawn whole, runs each diagram as one line from foot
+// to foot and tells the crown end of its left member on the right of the
+// ordinate when it stands at or above the axis (a height
+// left of it on the half arch), and the deformed shape's crown five heights
+// left, a height above when it stands at or above its axis point: so an
+// unloaded arch, which does not move, has its crown pair over the crown.
+TEST(LiningItemCalculate, TheWholeArchTellsItsCrownBesideItsOrdinate) {
+  Folder work;
+  const float T = 40;
+  const struct {
+    const char* what;
+    bool loaded;
+    int figure;
+    float dxAbove, dxBelow;
+  } cases[] = {{"axial force", true, 0, 1, -1}, {"deformed, loaded", true, 7, -5, -5}, {"deformed, unloaded", false, 7, -5, -5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = 1;
+    auto& arch = dynamic_cast<CLiningArch&>(*item.GetSection());
+    arch.m_nSymmetric = 0;  // both sides as the left one, calculated whole
+    if (!c.loaded) {
+      CLiningLoads& L = item.m_Loads;
+      L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+      L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+      L.m_fInnerHead = L.m_fOuterHead = -100;
+      L.m_bSelfWeight = 0, L.m_fCrownGrout = L.m_fOtherGrout = 0;
+    }
+    ASSERT_GE(item.Calculate(work.str(), "W"), 0);
+    CLiningSection& sec = *item.GetSection();
+    ASSERT_EQ(sec.m_Chain.size(), 2u);
+    ResultDrawings d;
+    DrawRunFigures(item, sec, 0, d);
+    const CBase_SGT& g = d.diagram[c.figure];
+    const DxfPolyline* left = nullptr;
+    DxfVertex crownAxis;  // the axis's highest point
+    crownAxis.y = -1e30f;
+    std::vector<const DxfText*> texts;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_POLYLINE && e->m_nColor == 7)
+        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex)
+          if (v.y > crownAxis.y) crownAxis = v;
+      if (e->m_nType == DXF_POLYLINE && e->m_nColor == 3 && !left) left = static_cast<const DxfPolyline*>(e);
+      if (e->m_nType == DXF_TEXT && e->m_nColor == 3) texts.push_back(static_cast<const DxfText*>(e));
+    }
+    ASSERT_TRUE(left && crownAxis.y > -1e30f);
+    // A diagram is one line from foot to foot (the left foot's axis point,
+    // then the left arch's nodes); the deformed shape a line per arch.
+    const size_t n = size_t(item.m_nSegments);
+    if (c.figure != 7) {
+      ASSERT_EQ(left->m_aVertex.size(), 2 * n + 4) << "one line over both arches";
+    }
+    const DxfVertex crown = c.figure == 7 ? left->m_aVertex.back() : left->m_aVertex[n + 1];
+    ASSERT_NEAR(crown.x, crownAxis.x, 1.0f) << "the left member ends at the crown";
+    const bool above = c.loaded ? crown.y >= crownAxis.y : true;
+    if (c.loaded) {
+      ASSERT_GT(std::fabs(crown.y - crownAxis.y), 1.0f) << "clearly off its axis";
+    }
+    const float wx = crown.x + (above ? c.dxAbove : c.dxBelow) * T, wy = above ? crown.y + T : crown.y - 2 * T;
+    bool found = false;
+    for (const DxfText* t : texts) found = found || (std::fabs(t->m_fX - wx) < 0.01f && std::fabs(t->m_fY - wy) < 0.01f);
+    EXPECT_TRUE(found) << wx << " " << wy;
+  }
+}
+
 TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
   Folder work;
   using Offsets = std::vector<std::pair<float, float>>;
@@ -2343,6 +2456,45 @@ TEST(LiningSketch, LongRadiusIsCutWithABreakMark) {
   };
   EXPECT_GE(marks(6), 1);  // the three-centre arch's invert radius of 10.745 m
   EXPECT_EQ(marks(0), 0);
+  EXPECT_EQ(marks(1), 0);  // the plain arch's 5 m radius over its 2.5 m rise
+}
+
+// The plain arch's radius runs whole from the arch's centre to its axis at
+// half the left angle, its value at the arrow's middle, however far the
+// centre lies below the springing.
+TEST(LiningSketch, ThePlainArchsRadiusRunsFromItsCentre) {
+  const struct { float R, alpha; } cases[] = {{5, 60}, {12, 20}, {2, 90}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.R);
+    CLiningItem item;
+    item.m_nSectionType = 1;
+    auto& arch = dynamic_cast<CLiningArch&>(*item.GetSection());
+    arch.m_fRadius = c.R, arch.m_fAngleLeft = arch.m_fAngleRight = c.alpha;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    const float s = arch.m_fDrawScale;
+    const double deg = 3.14159265358979 / 180, u = (90 + c.alpha / 2) * deg;
+    const double cy = -c.R * std::cos(c.alpha * deg);
+    const float x0 = 0, y0 = float(cy * s), x1 = float(c.R * std::cos(u) * s), y1 = float((cy + c.R * std::sin(u)) * s);
+    bool arrow = false, label = false;
+    char value[32];
+    std::snprintf(value, sizeof value, "%.3f", double(c.R));
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 4) continue;
+      if (e->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        arrow = arrow || (std::hypot(l->m_fX1 - x0, l->m_fY1 - y0) < 0.05f && std::hypot(l->m_fX2 - x1, l->m_fY2 - y1) < 0.05f);
+      }
+      if (e->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(e);
+        label = label || (t->m_strText.str() == value && std::hypot(t->m_fX - (x0 + x1) / 2, t->m_fY - (y0 + y1) / 2) < 0.05f);
+      }
+    }
+    EXPECT_TRUE(arrow);
+    EXPECT_TRUE(label);
+  }
 }
 
 // Only the radii of the lower arcs are cut: on the three-centre arch on
@@ -2657,6 +2809,137 @@ TEST(LiningSketch, OpenSectionsStandOnTheirSupports) {
 // The outline figure labels every member with its largest bar areas: a member
 // on the centre line once, the others on both sides, one value per member
 // with symmetric bars and two with different faces; the result drawing shows it.
+// The plain arch's figure of the member results shows what its outline
+// shows in the sketch: the left springing's and the crown's thicknesses and
+// the supports, the right one mirrored with the left one's kind while the
+// arch is symmetric, of its own kind otherwise (a fixed foot has no hinge's
+// circle); the right springing's thickness stays the sketch's.
+TEST(LiningItemCalculate, ThePlainArchsOutlineFigureShowsItsThicknessesAndSupports) {
+  Folder work;
+  const struct {
+    const char* what;
+    bool symmetric;
+    int circles;
+  } cases[] = {{"symmetric, both hinged", true, 2}, {"two sides, the right foot fixed", false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = 1;
+    auto& arch = dynamic_cast<CLiningArch&>(*item.GetSection());
+    arch.m_fLeftFootThickness = 0.9f, arch.m_fCrownThickness = 0.6f;
+    if (!c.symmetric) arch.m_nSymmetric = 0, arch.m_fRightFootThickness = 0.8f, arch.m_nRightSupport = 1;
+    ASSERT_GE(item.Calculate(work.str(), "P"), 0);
+    CBase_SGT outline;
+    lining::PrepareDrawing(outline);
+    item.GetSection()->DrawOutlineFigure(&outline);
+    std::map<std::string, int> sizes;
+    int circles = 0;
+    float leftmost = 1e30f;
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor == 4 && e->m_nType == DXF_TEXT) ++sizes[static_cast<const DxfText*>(e)->m_strText.str()];
+      if (e->m_nColor == 7 && e->m_nType == DXF_CIRCLE) {
+        ++circles;
+        leftmost = std::min(leftmost, static_cast<const DxfCircle*>(e)->m_fCX);
+      }
+    }
+    EXPECT_EQ(sizes["0.900"], 1);
+    EXPECT_EQ(sizes["0.600"], 1);
+    EXPECT_EQ(sizes.count("0.800"), 0u);
+    EXPECT_EQ(circles, c.circles);
+    EXPECT_LT(leftmost, 0) << "the left foot's hinge";
+  }
+}
+
+// The plain arch's axis is two arcs about its centre, the right half's from
+// its springing to the crown first, then the left half's: in the outline,
+// in every result diagram (wide), and in each seismic diagram, whose left
+// half brings the whole axis.
+TEST(LiningItemCalculate, ThePlainArchsAxisIsItsTwoHalvesArcs) {
+  Folder work;
+  const struct {
+    const char* what;
+    bool symmetric;
+    float right;
+  } cases[] = {{"symmetric", true, 60}, {"two sides", false, 45}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = 1;
+    item.m_Seismic.m_bSeismic = 1;
+    auto& arch = dynamic_cast<CLiningArch&>(*item.GetSection());
+    if (!c.symmetric) arch.m_nSymmetric = 0, arch.m_fAngleRight = c.right;
+    ASSERT_GE(item.Calculate(work.str(), "X"), 0);
+    CLiningSection& sec = *item.GetSection();
+    CBase_SGT outline;
+    lining::PrepareDrawing(outline);
+    sec.DrawOutlineFigure(&outline);
+    std::vector<std::pair<float, float>> arcs;
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 8 && e->m_nType == DXF_ARC)
+        arcs.push_back({static_cast<const DxfArc*>(e)->m_fA1, static_cast<const DxfArc*>(e)->m_fA2});
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_NEAR(arcs[0].first, 90 - c.right, 1e-3);
+    EXPECT_NEAR(arcs[0].second, 90, 1e-3);
+    EXPECT_NEAR(arcs[1].first, 90, 1e-3);
+    EXPECT_NEAR(arcs[1].second, 150, 1e-3);
+    auto wideAxes = [](const CBase_SGT& g) {
+      int k = 0;
+      for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+        k += e->m_nColor == 7 && e->m_nType == DXF_POLYLINE &&
+             static_cast<const DxfPolyline*>(e)->m_aVertex.front().startWidth > 0;
+      return k;
+    };
+    ResultDrawings d;
+    DrawRunFigures(item, sec, 0, d);
+    for (int k = 0; k < ResultDrawings::kDiagrams; ++k) EXPECT_EQ(wideAxes(d.diagram[k]), 2) << k;
+    for (int kind = 0; kind < 3; ++kind) {
+      CBase_SGT g;
+      lining::PrepareDrawing(g);
+      EXPECT_EQ(sec.DrawSeismicDiagram(&g, kind, sec.Segments(), 1), 0);
+      EXPECT_EQ(wideAxes(g), 2) << kind;
+      CBase_SGT right;
+      lining::PrepareDrawing(right);
+      sec.DrawSeismicDiagram(&right, kind, sec.Segments(), 0);
+      EXPECT_EQ(wideAxes(right), 0) << kind;
+    }
+  }
+}
+
+// The plain arch's deformed shape moves each node by its tangential
+// displacement along the chain (from the springing to the crown) and by its
+// normal one outwards: under its load the compressed arch shortens, so its
+// nodes next to the hinged springing, whose u is negative, move towards it.
+TEST(LiningItemCalculate, ThePlainArchsDeformedShapeTakesUAlongTheChain) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 1;
+  item.m_nSegments = 4;
+  ASSERT_GE(item.Calculate(work.str(), "U"), 0);
+  CLiningSection& sec = *item.GetSection();
+  ASSERT_EQ(sec.m_Chain.size(), 1u);
+  ResultDrawings d;
+  DrawRunFigures(item, sec, 0, d);
+  const DxfPolyline* left = nullptr;
+  for (const DxfEntity* e = d.diagram[7].m_pHead; e && !left; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) left = static_cast<const DxfPolyline*>(e);
+  ASSERT_NE(left, nullptr);
+  ASSERT_EQ(left->m_aVertex.size(), 5u);
+  const double s = sec.m_fDrawScale, m = sec.m_fDiagScale[4], R = 5, deg = 3.14159265358979 / 180;
+  const double* springing = sec.m_Result.Node(0, 0);
+  ASSERT_NEAR(springing[3], 0, 1e-12);
+  ASSERT_NEAR(springing[4], 0, 1e-12);
+  EXPECT_LT(sec.m_Result.Node(0, 1)[3], 0) << "shortened";
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    const double phi = (60 - 15 * i) * deg, u = sec.m_Result.Node(0, i)[3], v = sec.m_Result.Node(0, i)[4];
+    const double ax = -R * std::sin(phi) + R * std::sin(60 * deg), ay = R * std::cos(phi) - R * std::cos(60 * deg);
+    const double wx = (ax + m * (u * std::cos(phi) - v * std::sin(phi))) * s,
+                 wy = (ay + m * (u * std::sin(phi) + v * std::cos(phi))) * s;
+    EXPECT_NEAR(left->m_aVertex[size_t(i)].x - left->m_aVertex[0].x, wx, 0.01);
+    EXPECT_NEAR(left->m_aVertex[size_t(i)].y - left->m_aVertex[0].y, wy, 0.01);
+  }
+}
+
 TEST(LiningItemCalculate, TheOutlineFigureLabelsEveryMember) {
   Folder work;
   const struct {
@@ -3088,10 +3371,21 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
       {"transition as an upright oval", 12, [&](CLiningItem& item) { values(item)[0] = 1; },
        [&](const CLiningItem&) {
          const double H = 6, r = 3, c = r * std::cos(45 * d);
-         return mirrored({{"lower arc", -c, r - c, 1, 45, T, 0},
-                          {"wall", -r, r + H / 2, 1, 0, h, 1},
-                          {"upper arc", -c, r + H + c, 2, 45, T, 2}},
+         // Each member's areas in its own pair: lower fillet, wall, upper fillet.
+         return mirrored({{"lower arc", -c, r - c, 1, 45, T, 1},
+                          {"wall", -r, r + H / 2, 1, 0, h, 2},
+                          {"upper arc", -c, r + H + c, 2, 45, T, 3}},
                          {{0, 45}, {1, 0}, {2, -45}});
+       }},
+      {"transition as a flat oval", 12, [&](CLiningItem& item) { values(item)[0] = 2; },
+       [&](const CLiningItem&) {
+         const double b = 3, r = 3, c = r * std::cos(45 * d);
+         // No wall: the upper fillet and the roof keep their own pairs.
+         return mirrored({{"floor", 0, 0, 0, 0, h, 0},
+                          {"lower fillet", -b - c, r - c, 1, 45, T, 1},
+                          {"upper fillet", -b - c, r + c, 2, 45, T, 3},
+                          {"roof", 0, 2 * r, 3, 0, h, 4}},
+                         {{-1, 0}, {0, 45}, {2, -45}, {-1, 0}});
        }},
   };
   const float off[2][4][2] = {{{0, 0.2f}, {1.2f, 0}, {0, -1.2f}, {-0.2f, 0}},
@@ -3112,9 +3406,10 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
     sec.GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height());
     size_t texts = 0;
-    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) texts += e->m_nType == DXF_TEXT;
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) texts += e->m_nType == DXF_TEXT && e->m_nColor != 4;
     const std::vector<Want> wants = k.wants(item);
-    // Two values a label and the figure's title: nothing else is written.
+    // Two values a label and the figure's title: nothing else is written
+    // beside the sizes an outline shows in the dimensions' colour.
     EXPECT_EQ(texts, 2 * wants.size() + 1);
     for (const Want& w : wants)
       for (int face = 0; face < 2; ++face) {
@@ -3507,7 +3802,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     int copies = 1;  // of the centre line in a result figure: one under each half's diagram
   } cases[] = {
       {0, "ring", 0, 0, {{0, 5, 5, 360}}, 2},
-      {1, "plain arch", 0, 0, {{0, -2.5, 5, 120}}},
+      {1, "plain arch, its two halves' arcs", 0, 0, {{0, -2.5, 5, 60}, {0, -2.5, 5, 60}}},
       {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}},
       {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}},
       {4, "with fillets", 4, 3, {{-3, 0.5, 0.5, 90}, {3, 0.5, 0.5, 90}, {0, 4.4793, 4.0415, 120}}},

@@ -207,6 +207,97 @@ TEST(LiningTransition, VariantsStandOnTheirRock) {
   }
 }
 
+// Each member of the transition is filled by the quarter-arc driver of its
+// corner (the lower fillet from its start height 0, the upper one from the
+// wall top, or from r in the horizontal oval) and the vertical oval's crown by
+// the arch driver from the wall top: the same segment matrices and loads bit
+// for bit under uneven top, side and water loads.
+TEST(LiningTransition, CornersAreFilledByTheQuarterArcDriver) {
+  constexpr int n = 8;
+  const struct { int variant; size_t member; int driver; } cases[] = {
+      {0, 1, 1}, {0, 3, 0}, {2, 1, 1}, {2, 2, 0}, {1, 0, 1}, {1, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "variant " << c.variant << " member " << c.member);
+    CLiningItem item;
+    CLiningLoads& L = item.m_Loads;
+    L.m_fTopSide = 150, L.m_fTopMid = 90, L.m_fBottomSide = 30, L.m_fBottomMid = 20;
+    L.m_fSideUpper = 40, L.m_fSideLower = 60, L.m_fOuterHead = 8, L.m_bSelfWeight = 1;
+    auto& t = *static_cast<CLiningTransition*>(item.GetSection(12));
+    t.m_values = {double(c.variant), 2.5, 0.5, 300, 4.0, 0.7, 350, 0.9, 400, 1.5, 450, 250};
+    const float r = 1.5f, h = 4.0f, tf = 0.5f, tw = 0.7f, tr = 0.9f, ku = 450, kl = 250;
+    const std::vector<LiningMember> chain = t.Chain(false);
+    ASSERT_LT(c.member, chain.size());
+    int flags[n + 1], mid[n];
+    for (int i = 0; i <= n; ++i) flags[i] = i % 3 != 1;
+    for (int i = 0; i < n; ++i) mid[i] = i % 2;
+    double T[n * 36], P[n * 6], T2[n * 36], P2[n * 6];
+    ASSERT_EQ(t.TransferMember(chain[c.member], n, flags, mid, T, P), 0);
+    const float top = c.variant == 2 ? r : r + h;
+    switch (c.driver) {
+      case 1:
+        ASSERT_EQ(t.TransferQuarterArc(n, r, tf, tw, kl, flags, mid, T2, P2, 1, 0), 0);
+        break;
+      case 0:
+        ASSERT_EQ(t.TransferQuarterArc(n, r, tw, tr, ku, flags, mid, T2, P2, 0, top), 0);
+        break;
+      default:
+        ASSERT_EQ(t.TransferCurvedMember(n, r, tw, tr, float(kHalfPi), top, 0, ku, flags, mid, T2, P2, 1), 0);
+    }
+    int differ = 0;
+    for (int e = 0; e < n * 36; ++e) differ += T[e] != T2[e];
+    for (int e = 0; e < n * 6; ++e) differ += P[e] != P2[e];
+    EXPECT_EQ(differ, 0);
+  }
+}
+
+// The transition's lines take the values they supply and keep the others: a
+// variant line "1" switches to the vertical oval with the floor's width and
+// coefficients kept; a value too many, a letter or a variant outside the three
+// refuses the block with the section unchanged.
+TEST(LiningTransition, DataLinesTakeTheValuesTheySupply) {
+  CLiningTransition source;
+  FILE* fp = tmpfile();
+  ASSERT_EQ(source.WriteParams(fp), 0);
+  std::rewind(fp);
+  std::string block;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) block += buf;
+  fclose(fp);
+  const std::string lines[] = {"\n0\n", "\n3.000000,0.600000,500.000000\n", "\n6.000000,0.600000,500.000000\n",
+                               "\n0.600000,500.000000\n", "\n3.000000,500.000000,500.000000\n"};
+  for (const std::string& l : lines) ASSERT_NE(block.find(l), std::string::npos) << l << block;
+  const std::vector<double> held = {0, 2.5, 0.7, 333, 5, 0.8, 444, 0.9, 555, 2, 666, 777};
+  const struct {
+    int line;
+    const char* text;
+    int result;
+    std::vector<double> expect;
+  } cases[] = {
+      {0, "1", 0, {1, 3, 0.6, 500, 6, 0.6, 500, 0.6, 500, 3, 500, 500}},
+      {1, "4", 0, {0, 4, 0.7, 333, 6, 0.6, 500, 0.6, 500, 3, 500, 500}},
+      {2, "7,0.9", 0, {0, 3, 0.6, 500, 7, 0.9, 444, 0.6, 500, 3, 500, 500}},
+      {3, "0.8", 0, {0, 3, 0.6, 500, 6, 0.6, 500, 0.8, 555, 3, 500, 500}},
+      {4, "2.5", 0, {0, 3, 0.6, 500, 6, 0.6, 500, 0.6, 500, 2.5, 666, 777}},
+      {3, "0.8,400,9", -1, held},
+      {1, "4,x", -1, held},
+      {0, "3", -1, held},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string text = block;
+    const std::string& target = lines[c.line];
+    text.replace(block.find(target), target.size(), std::string("\n") + c.text + "\n");
+    FILE* in = tmpfile();
+    std::fputs(text.c_str(), in);
+    std::rewind(in);
+    CLiningTransition t;
+    t.SetValues(held);
+    EXPECT_EQ(t.ReadParams(in), c.result);
+    fclose(in);
+    for (size_t k = 0; k < held.size(); ++k) EXPECT_FLOAT_EQ(float(t.Value(k)), float(c.expect[k])) << "value " << k;
+  }
+}
+
 TEST(LiningThreeCentreWall, DefaultGeometryChecksAndEquilibrium) {
   CLiningItem item;
   auto& s = *static_cast<CLiningThreeCentreWall*>(item.GetSection(6));
