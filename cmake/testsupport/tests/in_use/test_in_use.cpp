@@ -707,7 +707,7 @@ TEST(InUseRules, DISABLED_TheOtherProgramOnTheFolderAddsAnItem) {
   ASSERT_TRUE(suite_test::RunProgramOn(App(), folder, cfg.Folder(), [&](CBbDoc& doc) {
     if (added || doc.m_nItemType != std::atoi(type)) return;
     added = true;
-    EXPECT_TRUE(ClickItemBar(doc, ID_ITEM_ADD));
+    EXPECT_TRUE(ClickItemBar(doc, Module().addItemId));
   }, boxes));
   EXPECT_TRUE(added);
 }
@@ -759,7 +759,7 @@ TEST(InUseRules, TwoProgramsOnOneFolderKeepEachOthersItems) {
     // This program has read the project; the other one adds its item meanwhile.
     otherRan = RunTheOtherProgram(example.Folder(), type);
     afterOther = FilesOf(example.Folder(), kItemFile);
-    EXPECT_TRUE(ClickItemBar(doc, ID_ITEM_ADD));
+    EXPECT_TRUE(ClickItemBar(doc, Module().addItemId));
   }, boxes));
   ASSERT_TRUE(otherRan) << "the other program added its item and ended";
   ASSERT_GE(type, 0);
