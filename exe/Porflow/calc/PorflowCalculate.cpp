@@ -194,10 +194,24 @@ namespace {
 
 // The field of one result kind as the work folder's field file holds it
 // (six decimals, pressure heads near zero lifted): the contour maps and the
-// contour files are made from that file, as the phreatic line is.
+// contour files are made from that file, as the phreatic line is. Velocities
+// are the exception: six decimals would read a seepage velocity below 5e-7 m/d
+// back as 0 and blank its map, so their fields keep the analysis's values.
 bool ReadKindField(const CPorflowFem& fem, int kind, CChang& field) {
   const std::string path = CPorflowFem::TempFieldPath();
-  return fem.SaveTempData(kind, path) && field.LoadData(path.c_str());
+  if (!fem.SaveTempData(kind, path)) return false;
+  if (kind < 2 || kind > 4) return field.LoadData(path.c_str()) != 0;
+  field.m_aNode.resize(fem.m_aNode.size());
+  for (size_t i = 0; i < fem.m_aNode.size(); ++i) {
+    CChangNode& n = field.m_aNode[i];
+    n.id = static_cast<int>(i) + 1, n.x = fem.m_aNode[i].m_fx, n.y = fem.m_aNode[i].m_fy;
+    n.value = fem.m_aNode[i].GetValue(kind);
+  }
+  field.m_aTri.resize(fem.m_aEle.size());
+  for (size_t j = 0; j < fem.m_aEle.size(); ++j)
+    for (int k = 0; k < 3; ++k) field.m_aTri[j].n[k] = fem.m_aEle[j].m_nNode[k];
+  field.m_aLine.clear();
+  return true;
 }
 
 void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) { DrawPorflowSketch(dxf, d, 0); }

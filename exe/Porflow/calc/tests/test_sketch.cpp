@@ -134,5 +134,15 @@ TEST(ScreenField, AContourFileReadsBackAsWrittenAndADamagedOneChangesNothing) {
     EXPECT_EQ(JS_OpenFileNum, open);
   }
   EXPECT_EQ(ReadContourFieldFile(dir.File("none.cst"), field), 0);
+
+  // A slow seepage keeps its velocity map: values below the field file's six
+  // decimals are taken from the analysis, not read back as 0.
+  for (size_t i = 0; i < fem.m_aNode.size(); ++i) fem.m_aNode[i].m_fVx = 1e-7f * static_cast<float>(i % 5 + 1);
+  ASSERT_EQ(WriteContourFieldFile(fem, 2, path), 1);
+  CChang slow;
+  ASSERT_EQ(ReadContourFieldFile(path, slow), 1);
+  ASSERT_EQ(slow.m_aNode.size(), fem.m_aNode.size());
+  for (size_t i = 0; i < fem.m_aNode.size(); ++i)
+    EXPECT_FLOAT_EQ(static_cast<float>(slow.m_aNode[i].value), fem.m_aNode[i].m_fVx) << i;
   G_strWorkPath = savedWork;
 }
