@@ -1484,6 +1484,55 @@ TEST(LiningResultFigures, TheHighWallArchDiagramsReturnAtTheSpringingAndTellThei
   }
 }
 
+// The plain and the high-wall arch draw each half of a result figure, the
+// left and then the right, over the whole centre line: a diagram or deformed
+// shape drawn by either half alone stands on every arc of the axis, whether
+// the arch was calculated as a half or whole.
+TEST(LiningResultFigures, EachHalfOfAnArchsResultFigureStandsOnTheWholeAxis) {
+  const struct {
+    int type;
+    bool whole;
+    size_t arcs;  // the axis's arcs: the plain arch's two halves; the side arches and the crown
+  } cases[] = {{1, false, 2}, {1, true, 2}, {11, false, 3}, {11, true, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << (c.whole ? " whole" : " half"));
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    item.m_nSegments = 4;
+    if (c.whole) item.m_Loads.m_bSymmetric = 0;
+    ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+    CLiningSection& sec = *item.GetSection();
+    ASSERT_NE(sec.IsSymmetric(), c.whole);
+    const LiningRunResult& run = sec.m_Result;
+    auto axis = [](const CBase_SGT& g) {
+      std::vector<std::pair<long, long>> ends;
+      for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+        if (e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) {
+          const auto& vs = static_cast<const DxfPolyline*>(e)->m_aVertex;
+          if (vs.front().startWidth > 0) ends.push_back({std::lround(vs.front().x), std::lround(vs.front().y)});
+        }
+      std::sort(ends.begin(), ends.end());
+      return ends;
+    };
+    for (int kind = -1; kind < 7; ++kind) {
+      SCOPED_TRACE(kind);
+      CBase_SGT left, right;
+      lining::PrepareDrawing(left);
+      lining::PrepareDrawing(right);
+      if (kind < 0) {
+        ASSERT_EQ(sec.DrawDeformation(&left, run.segments, run.states.data(), 1), 0);
+        ASSERT_EQ(sec.DrawDeformation(&right, run.segments, run.states.data(), 0), 0);
+      } else {
+        ASSERT_EQ(sec.DrawResultDiagram(&left, kind, run.segments, run.states.data(), 1), 0);
+        ASSERT_EQ(sec.DrawResultDiagram(&right, kind, run.segments, run.states.data(), 0), 0);
+      }
+      EXPECT_EQ(axis(left).size(), c.arcs);
+      EXPECT_EQ(axis(right), axis(left));
+    }
+  }
+}
+
 // The high-wall arch's deformed shape moves each node by u along the chain
 // and v on the outward normal. Where the side arch meets the crown at a kink
 // (a1 + a2 = 80°) the two members' states of the springing, each in its own
@@ -2891,7 +2940,8 @@ TEST(LiningItemCalculate, ThePlainArchsAxisIsItsTwoHalvesArcs) {
     };
     ResultDrawings d;
     DrawRunFigures(item, sec, 0, d);
-    for (int k = 0; k < ResultDrawings::kDiagrams; ++k) EXPECT_EQ(wideAxes(d.diagram[k]), 2) << k;
+    // Each half of a result figure brings the whole axis.
+    for (int k = 0; k < ResultDrawings::kDiagrams; ++k) EXPECT_EQ(wideAxes(d.diagram[k]), 4) << k;
     for (int kind = 0; kind < 3; ++kind) {
       CBase_SGT g;
       lining::PrepareDrawing(g);
@@ -3802,7 +3852,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     int copies = 1;  // of the centre line in a result figure: one under each half's diagram
   } cases[] = {
       {0, "ring", 0, 0, {{0, 5, 5, 360}}, 2},
-      {1, "plain arch, its two halves' arcs", 0, 0, {{0, -2.5, 5, 60}, {0, -2.5, 5, 60}}},
+      {1, "plain arch, its two halves' arcs", 0, 0, {{0, -2.5, 5, 60}, {0, -2.5, 5, 60}}, 2},
       {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}},
       {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}},
       {4, "with fillets", 4, 3, {{-3, 0.5, 0.5, 90}, {3, 0.5, 0.5, 90}, {0, 4.4793, 4.0415, 120}}},
@@ -3835,7 +3885,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
        0,
        {{0, 9, 9, 30}, {5.4649, 4.8067, 9, 30}, {-5.4649, 4.8067, 9, 30}, {0, 2.7657, 4.0820, 120}}},
       {10, "open horseshoe", 0, 0, {{12.4019, 3.8823, 15, 15}, {-12.4019, 3.8823, 15, 15}, {0, 2.3823, 3, 120}}},
-      {11, "high-wall arch", 0, 0, {{1, 0, 5, 60}, {-1, 0, 5, 60}, {0, 1.7321, 3, 60}}},
+      {11, "high-wall arch", 0, 0, {{1, 0, 5, 60}, {-1, 0, 5, 60}, {0, 1.7321, 3, 60}}, 2},
       {12, "transition", 4, 4, {{-3, 3, 3, 90}, {3, 3, 3, 90}, {-3, 9, 3, 90}, {3, 9, 3, 90}}},
       {13, "frame", 4, 4, {}},
   };
