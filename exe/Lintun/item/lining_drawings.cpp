@@ -2489,7 +2489,11 @@ SeismicLabels SeismicLabelsOf(int type, MemberKind kind) {
 void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, int kind, int half, float s, float T) {
   const std::vector<LiningMember> chain = sec.GeometryChain();
   if (chain.empty() || n < 1) return;
-  if (!half && !sec.IsSymmetric()) return;
+  // The plain arch calculated whole draws each side's band with its own
+  // half, the right one from its springing to the crown as the left runs;
+  // other shapes calculated whole draw their whole band with the left half.
+  const bool ownSides = type == 1 && !sec.IsSymmetric() && chain.size() == 2;
+  if (!half && !sec.IsSymmetric() && !ownSides) return;
   const double a = sec.GetHalfWidth(1);
   // The flat-floor horseshoe measures its band by its floor's half length and
   // its arches' thicknesses.
@@ -2511,7 +2515,7 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
   const double top = SeismicValue(sec, kind, thickest);
   // A force of nothing leaves the band on the axis, its labels reading 0.00.
   const double g = thickest > 0.0001 && std::fabs(top) > 0 ? b * sec.m_fDiagScale[kind] / top : 1.0;
-  const int side = half ? 1 : -1;
+  const int side = half || ownSides ? 1 : -1;
   std::vector<std::pair<float, float>> onAxisTold;
   c.Push_ENV();
   c.SetCurColor("7");
@@ -2520,7 +2524,7 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
     if (side > 0) DrawInvertWallCentreLine(c, *inv, s, 0.2f * T);
   } else if (type == 1) {
     // The plain arch draws its whole axis with its left half.
-    if (side > 0) {
+    if (half) {
       std::vector<ChainCopy> both = {{1, false}};
       if (sec.IsSymmetric()) both.push_back({-1, false});
       DrawCentreLine(c, sec, chain, n, both, 0, s, true, 0.2f * T);
@@ -2530,14 +2534,19 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
   }
   char text[32];
   {
-    for (const LiningMember& m : chain) {
+    for (size_t j = 0; j < chain.size(); ++j) {
+      const LiningMember& m = chain[j];
+      if (ownSides && (j == 0) != (half != 0)) continue;
+      // The right arch runs from the crown; its band is drawn from its springing.
+      const bool reversed = ownSides && j == 1;
       std::vector<float> ax, ay, bx, by;
       std::vector<double> v;
       for (int i = 0; i <= n; ++i) {
         double x, y, nx, ny;
-        sec.MemberPoint(m, n, i, x, y, nx, ny);
+        sec.MemberPoint(m, n, reversed ? n - i : i, x, y, nx, ny);
         x -= a;
-        v.push_back(SeismicValue(sec, kind, m.t0 + (double(m.t1) - m.t0) * i / n));
+        v.push_back(SeismicValue(sec, kind, reversed ? m.t1 + (double(m.t0) - m.t1) * i / n
+                                                     : m.t0 + (double(m.t1) - m.t0) * i / n));
         ax.push_back(float(side * x * s));
         ay.push_back(float(y * s));
         bx.push_back(float(side * (x + nx * v.back() * g) * s));
@@ -2555,7 +2564,8 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
       auto label = [&](size_t i, float x, float y, float angle) {
         if (onAxis(i)) {
           // A point on the centre line is told once, by the first half that reaches it.
-          if (side < 0) return;
+          // (The plain arch's mirror half tells its crown as the left half does.)
+          if (side < 0 && type != 1) return;
           for (const auto& p : onAxisTold)
             if (std::fabs(p.first - x) < 1e-3f && std::fabs(p.second - y) < 1e-3f) return;
           onAxisTold.push_back({x, y});
@@ -3181,7 +3191,8 @@ int CLiningCircle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) c
 int CLiningArch::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, 1, n, kind, half, m_fDrawScale, m_fTextHeight);
-  return 0;
+  // Like the high-wall arch, the plain arch reports each seismic half it draws with 1.
+  return 1;
 }
 int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;

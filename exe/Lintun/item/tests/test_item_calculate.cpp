@@ -2945,11 +2945,11 @@ TEST(LiningItemCalculate, ThePlainArchsAxisIsItsTwoHalvesArcs) {
     for (int kind = 0; kind < 3; ++kind) {
       CBase_SGT g;
       lining::PrepareDrawing(g);
-      EXPECT_EQ(sec.DrawSeismicDiagram(&g, kind, sec.Segments(), 1), 0);
+      EXPECT_EQ(sec.DrawSeismicDiagram(&g, kind, sec.Segments(), 1), 1);
       EXPECT_EQ(wideAxes(g), 2) << kind;
       CBase_SGT right;
       lining::PrepareDrawing(right);
-      sec.DrawSeismicDiagram(&right, kind, sec.Segments(), 0);
+      EXPECT_EQ(sec.DrawSeismicDiagram(&right, kind, sec.Segments(), 0), 1);
       EXPECT_EQ(wideAxes(right), 0) << kind;
     }
   }
@@ -4406,14 +4406,52 @@ TEST(LiningSectionDrawing, SeismicDiagramHalvesMirrorEachOther) {
   EXPECT_NEAR(rf.right, -lf.left, 5 * sec.m_fTextHeight);
   EXPECT_EQ(sec.DrawSeismicDiagram(nullptr, 0, item.m_nSegments, 1), -1);
 
+  // The plain arch of two sides draws each side's band with its own half:
+  // the right one from its springing, at its own angle and thickness, to the
+  // crown, told at both ends, under no axis of its own.
   item.m_nSectionType = 1;
   CLiningArch& arch = static_cast<CLiningArch&>(*item.GetSection());
   arch.m_nSymmetric = 0;
+  arch.m_fAngleRight = 40;
+  arch.m_fRightFootThickness = 0.8f;
   arch.m_fSeismicStress[0] = 100;
-  CBase_SGT none;
-  PrepareDrawing(none);
-  ASSERT_EQ(arch.DrawSeismicDiagram(&none, 0, item.m_nSegments, 0), 0);
-  EXPECT_EQ(none.m_pHead, nullptr);
+  arch.m_fDrawScale = 100;
+  ASSERT_FALSE(arch.IsSymmetric());
+  CBase_SGT leftSide, rightSide;
+  PrepareDrawing(leftSide);
+  PrepareDrawing(rightSide);
+  ASSERT_EQ(arch.DrawSeismicDiagram(&leftSide, 0, item.m_nSegments, 1), 1);
+  ASSERT_EQ(arch.DrawSeismicDiagram(&rightSide, 0, item.m_nSegments, 0), 1);
+  float cx = 0, cy = 0;
+  arch.GetArchCentre(&cx, &cy);
+  const double R = arch.m_fRadius, aR = 40 * 3.14159265 / 180;
+  std::vector<const DxfPolyline*> bands;
+  std::vector<float> told;
+  for (const DxfEntity* e = rightSide.m_pHead; e; e = e->m_pNext) {
+    EXPECT_EQ(e->m_nColor, 3) << "the left half brings the axis";
+    if (e->m_nType == DXF_POLYLINE) bands.push_back(static_cast<const DxfPolyline*>(e));
+    float v = 0;
+    if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v)) told.push_back(v);
+  }
+  ASSERT_EQ(bands.size(), 1u);
+  const auto& vs = bands[0]->m_aVertex;
+  EXPECT_NEAR(vs.front().x, R * std::sin(aR) * 100, 0.01);
+  EXPECT_NEAR(vs.front().y, (cy + R * std::cos(aR)) * 100, 0.01);
+  EXPECT_NEAR(vs.back().x, 0, 0.01);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_NEAR(told[0], 0.8 * 100, 0.005) << "the right springing's thickness";
+  EXPECT_NEAR(told[1], arch.m_fCrownThickness * 100, 0.005) << "the crown's";
+  for (const DxfEntity* e = leftSide.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) EXPECT_LE(p.x, 0.01f);
+  // Its mirror half, while symmetric, tells its springing and its crown as the left half does.
+  arch.m_nSymmetric = 1;
+  CBase_SGT mirror;
+  PrepareDrawing(mirror);
+  ASSERT_EQ(arch.DrawSeismicDiagram(&mirror, 0, item.m_nSegments, 0), 1);
+  int mirrorTold = 0;
+  for (const DxfEntity* e = mirror.m_pHead; e; e = e->m_pNext) mirrorTold += e->m_nType == DXF_TEXT;
+  EXPECT_EQ(mirrorTold, 2);
 }
 
 // A result diagram and the deformed section are drawn by halves from the
