@@ -698,7 +698,9 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
                 c.Draw_Text(px - 2 * T, above ? py + 2 * T : py - 2 * T, T, 0, text);
                 break;
               case ResultLabel::Beside:
-                c.Draw_Text(px > ax[size_t(i)] ? px + T : px - 5 * T, py, T, 0, text);
+                // The plain arch's springing value of nothing (a hinge's moment
+                // and displacements) stands right of its point.
+                c.Draw_Text((type == 1 ? px >= ax[size_t(i)] : px > ax[size_t(i)]) ? px + T : px - 5 * T, py, T, 0, text);
                 break;
               case ResultLabel::BesideUnder:
                 c.Draw_Text(right ? px + T : px - 5 * T, py - T, T, 0, text);

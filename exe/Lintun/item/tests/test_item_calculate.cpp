@@ -1533,6 +1533,52 @@ TEST(LiningResultFigures, EachHalfOfAnArchsResultFigureStandsOnTheWholeAxis) {
   }
 }
 
+// The plain arch tells each springing's value right of its ordinate when the
+// ordinate is at or right of the axis point: on hinged feet the moment and
+// the displacements there are nothing, so the value stands right of the
+// springing itself, on the left half and on its mirror, half or whole.
+TEST(LiningResultFigures, ThePlainArchTellsANothingAtItsSpringingRightOfIt) {
+  for (bool whole : {false, true}) {
+    SCOPED_TRACE(whole);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = 1;
+    item.m_nSegments = 4;
+    if (whole) item.m_Loads.m_bSymmetric = 0;
+    ASSERT_GE(item.Calculate(work.str(), "H"), 0);
+    CLiningSection& sec = *item.GetSection();
+    const LiningRunResult& run = sec.m_Result;
+    const float T = sec.m_fTextHeight;
+    for (int kind : {2, 3, 4}) {
+      for (int half : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind << " half " << half);
+        CBase_SGT g;
+        lining::PrepareDrawing(g);
+        ASSERT_EQ(sec.DrawResultDiagram(&g, kind, run.segments, run.states.data(), half), 0);
+        const DxfPolyline* line = nullptr;
+        for (const DxfEntity* e = g.m_pHead; e && !line; e = e->m_pNext)
+          if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) line = static_cast<const DxfPolyline*>(e);
+        if (!line) {
+          EXPECT_TRUE(whole && half == 0) << "only the whole arch's right half is drawn with its left";
+          continue;
+        }
+        // Whole, the one line runs from the left springing to the right one.
+        const DxfVertex& p = whole ? line->m_aVertex.back() : line->m_aVertex.front();
+        int right = 0, left = 0;
+        for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+          if (e->m_nType == DXF_TEXT) {
+            const auto* t = static_cast<const DxfText*>(e);
+            if (std::fabs(t->m_fY - p.y) > 1e-3f) continue;
+            right += std::fabs(t->m_fX - (p.x + T)) < 1e-3f;
+            left += std::fabs(t->m_fX - (p.x - 5 * T)) < 1e-3f;
+          }
+        EXPECT_EQ(right, 1);
+        EXPECT_EQ(left, 0);
+      }
+    }
+  }
+}
+
 // The high-wall arch's deformed shape moves each node by u along the chain
 // and v on the outward normal. Where the side arch meets the crown at a kink
 // (a1 + a2 = 80°) the two members' states of the springing, each in its own
