@@ -4487,9 +4487,11 @@ TEST(LiningSectionDrawing, SeismicDiagramHalvesMirrorEachOther) {
   ASSERT_EQ(told.size(), 2u);
   EXPECT_NEAR(told[0], 0.8 * 100, 0.005) << "the right springing's thickness";
   EXPECT_NEAR(told[1], arch.m_fCrownThickness * 100, 0.005) << "the crown's";
-  for (const DxfEntity* e = leftSide.m_pHead; e; e = e->m_pNext)
-    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+  for (const DxfEntity* e = leftSide.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) {
       for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) EXPECT_LE(p.x, 0.01f);
+    }
+  }
   // Its mirror half, while symmetric, tells its springing and its crown as the left half does.
   arch.m_nSymmetric = 1;
   CBase_SGT mirror;
