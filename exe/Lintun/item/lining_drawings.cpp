@@ -459,7 +459,11 @@ std::vector<JointLabel> DeformedShapeLabels(int type, const std::vector<LiningMe
 // with it; the horseshoes' side arches a height lower and their crowns'
 // springings a height higher; the ring's horizontal diameter two heights
 // right or five left, a height lower), or not at all.
-enum class ResultLabel { None, OverOrUnder, Beside, BesideUnder, BesideOver, DiameterEnd, WallUnder, ArchCrown, WholeCrown };
+enum class ResultLabel {
+  None, OverOrUnder, Beside, BesideUnder, BesideOver, DiameterEnd, WallUnder, ArchCrown, WholeCrown,
+  OvalEnd,      // 3 heights left, half a height above or 1.5 under as it stands to its arc's centre
+  OutsideArc,   // a height right or five left as it stands to its arc's centre
+};
 
 ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size_t member, bool end) {
   const MemberKind kind = chain[member].kind;
@@ -498,6 +502,20 @@ ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size
     if (kind == MemberKind::UpperArc) return ResultLabel::BesideUnder;
     if (member == 2) return end ? ResultLabel::OverOrUnder : ResultLabel::None;
     return end ? ResultLabel::OverOrUnder : ResultLabel::BesideOver;
+  }
+  // The transition tells its slabs' ends and its walls' ends; of its corners
+  // only the ovals' ends between their corners: the upright oval's bottom and
+  // top on the centre line, the flat oval's side point.
+  if (type == 12 && chain.size() >= 3) {
+    if (kind == MemberKind::Wall) return ResultLabel::WallUnder;
+    const bool upright = chain.front().kind == MemberKind::Fillet;
+    const bool flat = chain.size() == 4;
+    if (kind == MemberKind::Fillet || kind == MemberKind::Arch) {
+      if (upright && member == 0 && !end) return ResultLabel::OvalEnd;
+      if (upright && kind == MemberKind::Arch && end) return ResultLabel::OvalEnd;
+      if (flat && member == 1 && end) return ResultLabel::OutsideArc;
+      return ResultLabel::None;
+    }
   }
   if (((type == 8 || type == 9) && chain.size() == 3) || (type == 10 && chain.size() == 2)) {
     if (kind == MemberKind::LowerArc) return ResultLabel::BesideUnder;
@@ -686,7 +704,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
             const float px = dx[size_t(i)], py = dy[size_t(i)], T = textHeight;
             // Most shapes write a value that leaves its point on the axis above
             // it; the arches on walls and the frame write it below.
-            const bool atOrAbove = type == 0 || type == 4 || type == 8 || type == 9 || type == 10 || type == 11;
+            const bool atOrAbove = type == 0 || type == 4 || type == 8 || type == 9 || type == 10 || type == 11 || type == 12;
             const bool right = px >= ax[size_t(i)], above = atOrAbove ? py >= ay[size_t(i)] : py > ay[size_t(i)];
             switch (place) {
               case ResultLabel::None:
@@ -712,6 +730,20 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
               case ResultLabel::ArchCrown:
                 c.Draw_Text(px - T, py >= ay[size_t(i)] ? py + T : py - 2 * T, T, 0, text);
                 break;
+              case ResultLabel::OvalEnd:
+              case ResultLabel::OutsideArc: {
+                // The upright oval's top and the flat oval's side point are
+                // placed by their arc's centre, the bottom by its node.
+                double x, y, nx, ny;
+                sec.MemberPoint(m, n, i, x, y, nx, ny);
+                const float cx = float(side * (x - a - nx * m.radius) * s), cy = Y(y - ny * m.radius);
+                const float level = m.kind == MemberKind::Arch ? cy : ay[size_t(i)];
+                if (place == ResultLabel::OvalEnd)
+                  c.Draw_Text(px - 3 * T, py >= level ? py + 0.5f * T : py - 1.5f * T, T, 0, text);
+                else
+                  c.Draw_Text(px >= cx ? px + T : px - 5 * T, py, T, 0, text);
+                break;
+              }
               case ResultLabel::WholeCrown: {
                 const bool up = py >= ay[size_t(i)];
                 c.Draw_Text(up ? px + T : px - T, up ? py + T : py - 2 * T, T, 0, text);

@@ -4793,3 +4793,68 @@ TEST(LiningItemCalculate, TheHorseshoesDeformedAxisIsOneUnbrokenLine) {
   EXPECT_NEAR(left->m_aVertex[n].x, x0 + (-B - (u * std::cos(a1) + v * std::sin(a1)) * f) * s, 0.05);
   EXPECT_NEAR(left->m_aVertex[n].y, y0 + (rise + (u * std::sin(a1) - v * std::cos(a1)) * f) * s, 0.05);
 }
+
+// The transition's result diagrams tell the slabs' and the walls' ends and,
+// of the corners, only the ovals' ends between them: the upright oval's
+// bottom and top on the centre line (three heights left of the ordinate),
+// the flat oval's side point beside it. A wall's value stands a height
+// under its ordinate.
+TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
+  Folder work;
+  const struct {
+    int variant;
+    size_t labels;
+  } cases[] = {{0, 10}, {1, 6}, {2, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variant);
+    CLiningItem item;
+    item.m_nSectionType = 12;
+    dynamic_cast<CLiningTransition&>(*item.GetSection()).m_values[0] = c.variant;
+    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    lining::CLiningSection& sec = *item.GetSection();
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    const CBase_SGT& g = d.diagram[2];
+    const CFRect axisLine = InColour(g, 7).extent;
+    const float mid = (axisLine.left + axisLine.right) / 2;
+    std::vector<std::pair<float, float>> told, points;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3) continue;
+      if (e->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(e);
+        float v = 0;
+        if (t->GetNumber(v)) told.push_back({t->m_fX - mid, t->m_fY});
+      } else if (e->m_nType == DXF_POLYLINE) {
+        for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x - mid, p.y});
+      }
+    }
+    EXPECT_EQ(told.size(), c.labels);
+    const float T = sec.m_fTextHeight;
+    auto near = [](float a, float b) { return std::fabs(a - b) < 0.05f; };
+    auto toldAt = [&](float x, float y) {
+      return std::any_of(told.begin(), told.end(), [&](const auto& t) { return near(t.first, x) && near(t.second, y); });
+    };
+    if (c.variant == 1) {
+      // The bottom's ordinate stands on the centre line under or over the axis.
+      const auto bottom = std::find_if(points.begin(), points.end(), [&](const auto& p) { return near(p.first, 0); });
+      ASSERT_NE(bottom, points.end());
+      EXPECT_TRUE(toldAt(-3 * T, bottom->second >= 0 ? bottom->second + 0.5f * T : bottom->second - 1.5f * T))
+          << ::testing::PrintToString(told);
+    } else {
+      // The floor's value on the centre line, two heights off its ordinate.
+      const auto floor = std::find_if(points.begin(), points.end(), [&](const auto& p) { return near(p.first, 0); });
+      ASSERT_NE(floor, points.end());
+      EXPECT_TRUE(toldAt(-2 * T, floor->second >= 0 ? floor->second + 2 * T : floor->second - 2 * T));
+    }
+    if (c.variant != 2) {
+      // Each wall end's value a height under a point of the diagram.
+      size_t under = 0;
+      for (const auto& t : told)
+        under += std::any_of(points.begin(), points.end(), [&](const auto& p) {
+          return near(t.second, p.second - T) && (near(t.first, p.first + T) || near(t.first, p.first - 6 * T));
+        });
+      EXPECT_GE(under, 4u);
+    }
+  }
+}
+
