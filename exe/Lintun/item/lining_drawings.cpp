@@ -2535,6 +2535,9 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
   else if (type == 10 && chain.size() >= 2 && chain[1].kind == MemberKind::Arch)
     b = double(chain[1].radius) * std::sin(double(chain[1].angle));
   else if (type == 1) b = std::max(a, double(sec.GetHalfWidth(0)));
+  // The transition's by its floor's half width as entered, the upright oval's
+  // too, though that oval has no floor.
+  else if (const auto* box = dynamic_cast<const CLiningTransition*>(&sec)) b = box->V(1);
   // The horseshoe's by its invert's half chord.
   else if (const auto* hs = dynamic_cast<const CLiningHorseshoe*>(&sec)) b = hs->HalfChord();
   const double top = SeismicValue(sec, kind, thickest);
@@ -2572,13 +2575,15 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
         bx.push_back(float(side * (x + nx * v.back() * g) * s));
         by.push_back(float((y + ny * v.back() * g) * s));
       }
-      // The band closes on the axis at each end away from the centre line.
+      // The band closes on the axis at each end away from the centre line;
+      // the transition's runs on from member to member without touching it.
       auto onAxis = [&](size_t i) { return std::fabs(ax[i]) < 1e-3f; };
+      const bool closes = type != 12;
       std::vector<float> px, py;
-      if (!onAxis(0)) px.push_back(ax.front()), py.push_back(ay.front());
+      if (closes && !onAxis(0)) px.push_back(ax.front()), py.push_back(ay.front());
       px.insert(px.end(), bx.begin(), bx.end());
       py.insert(py.end(), by.begin(), by.end());
-      if (!onAxis(size_t(n))) px.push_back(ax.back()), py.push_back(ay.back());
+      if (closes && !onAxis(size_t(n))) px.push_back(ax.back()), py.push_back(ay.back());
       c.SetCurColor("3");
       c.Draw_Lines(int(px.size()), px.data(), py.data());
       auto label = [&](size_t i, float x, float y, float angle) {

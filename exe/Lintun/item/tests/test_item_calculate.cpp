@@ -4858,3 +4858,33 @@ TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
   }
 }
 
+// The transition's seismic band stands the thickest member at the fraction
+// of the floor's half width as entered, and runs on round the section
+// without returning to the axis at the corners.
+TEST(LiningSeismicDiagram, TransitionBandIsMeasuredByTheFloorsHalfWidth) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 12;
+  ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+  CLiningSection& sec = *item.GetSection();
+  const double b = 3, r = 3, h = 6, s = 100;
+  sec.m_fSeismicStress[0] = 100;
+  sec.m_fDiagScale[0] = 0.5f;
+  CBase_SGT d;
+  PrepareDrawing(d);
+  sec.m_fDrawScale = float(s);
+  for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, 0, item.m_nSegments, half), 0);
+  std::vector<std::pair<double, double>> band;
+  for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) band.push_back({p.x / s, p.y / s});
+  ASSERT_FALSE(band.empty());
+  double lowest = 0;
+  for (const auto& p : band) lowest = std::min(lowest, p.second);
+  EXPECT_NEAR(lowest, -b * 0.5, 1e-3);
+  const double joints[][2] = {{b, 0}, {b + r, r}, {b + r, r + h}, {b, 2 * r + h}};
+  for (const auto& p : band)
+    for (const auto& j : joints)
+      for (double side : {-1.0, 1.0})
+        EXPECT_FALSE(std::hypot(p.first - side * j[0], p.second - j[1]) < 1e-3) << p.first << ", " << p.second;
+}
