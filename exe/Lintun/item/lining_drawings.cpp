@@ -3220,7 +3220,7 @@ int CLiningArch::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) con
 int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, 13, n, kind, half, m_fDrawScale, m_fTextHeight);
-  return 0;
+  return 1;
 }
 int CLiningThreeCentreMetro::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
@@ -3242,8 +3242,9 @@ int CLiningThreeCentreMetro::DrawOutline(CBase_SGT* c) const {
 int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, m_nType, n, kind, half, m_fDrawScale, m_fTextHeight);
-  // The high-wall arch reports each seismic half it draws with 1.
-  return m_nType == 11 ? 1 : 0;
+  // The high-wall arch, the horseshoe and the transition report each
+  // seismic half they draw with 1.
+  return m_nType == 9 || m_nType == 11 || m_nType == 12 ? 1 : 0;
 }
 
 namespace {

@@ -3618,7 +3618,9 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
       CBase_SGT d;
       PrepareDrawing(d);
       sec.m_fDrawScale = float(s);
-      for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, k, item.m_nSegments, half), 0);
+      // The frame and the horseshoe report each half they draw with 1.
+      const int drawn = c.type == 9 || c.type == 13 ? 1 : 0;
+      for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, k, item.m_nSegments, half), drawn);
       std::vector<Told> told;
       std::vector<std::pair<double, double>> band;
       for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
@@ -4873,7 +4875,7 @@ TEST(LiningSeismicDiagram, TransitionBandIsMeasuredByTheFloorsHalfWidth) {
   CBase_SGT d;
   PrepareDrawing(d);
   sec.m_fDrawScale = float(s);
-  for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, 0, item.m_nSegments, half), 0);
+  for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, 0, item.m_nSegments, half), 1);
   std::vector<std::pair<double, double>> band;
   for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
     if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
