@@ -695,8 +695,10 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           char text[40];
           for (int i : {0, n}) {
             if (side < 0 && std::fabs(ax[size_t(i)]) < 1e-3f) continue;
-            // The quarter names its corner: the floor's outer end and the wall's foot.
-            if (quarter && i != (m.kind == MemberKind::Wall ? 0 : n)) continue;
+            // The frame's quarter names its corner: the floor's outer end and
+            // the wall's foot; the transition's both ends of its floor and of
+            // its half wall.
+            if (quarter && !box && i != (m.kind == MemberKind::Wall ? 0 : n)) continue;
             const ResultLabel place = ResultLabelOf(type, chain, size_t(j), i == n);
             if (place == ResultLabel::None) continue;
             const double v = flip * value(m, j, i, component);

@@ -3465,6 +3465,11 @@ TEST(LiningItemCalculate, AQuarterCalculatedTransitionBoxIsDrawnWhole) {
   }
   EXPECT_GT(above, int(pts.size()) / 3);
   EXPECT_EQ(unmatched, 0);
+  // Each quarter tells both ends of its floor and of its half wall, the
+  // floor's middle by the left quarters alone.
+  int values = 0;
+  for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) values += e->m_nColor == 3 && e->m_nType == DXF_TEXT;
+  EXPECT_EQ(values, 2 + 4 + 8);
 }
 
 // A square frame with the same floor and roof is calculated as its lower left
