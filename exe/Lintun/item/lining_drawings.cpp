@@ -459,7 +459,11 @@ std::vector<JointLabel> DeformedShapeLabels(int type, const std::vector<LiningMe
 // with it; the horseshoes' side arches a height lower and their crowns'
 // springings a height higher; the ring's horizontal diameter two heights
 // right or five left, a height lower), or not at all.
-enum class ResultLabel { None, OverOrUnder, Beside, BesideUnder, BesideOver, DiameterEnd, WallUnder, ArchCrown, WholeCrown };
+enum class ResultLabel {
+  None, OverOrUnder, Beside, BesideUnder, BesideOver, DiameterEnd, WallUnder, ArchCrown, WholeCrown,
+  OvalEnd,      // 3 heights left, half a height above or 1.5 under as it stands to its arc's centre
+  OutsideArc,   // a height right or five left as it stands to its arc's centre
+};
 
 ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size_t member, bool end) {
   const MemberKind kind = chain[member].kind;
@@ -498,6 +502,20 @@ ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size
     if (kind == MemberKind::UpperArc) return ResultLabel::BesideUnder;
     if (member == 2) return end ? ResultLabel::OverOrUnder : ResultLabel::None;
     return end ? ResultLabel::OverOrUnder : ResultLabel::BesideOver;
+  }
+  // The transition tells its slabs' ends and its walls' ends; of its corners
+  // only the ovals' ends between their corners: the upright oval's bottom and
+  // top on the centre line, the flat oval's side point.
+  if (type == 12 && chain.size() >= 3) {
+    if (kind == MemberKind::Wall) return ResultLabel::WallUnder;
+    const bool upright = chain.front().kind == MemberKind::Fillet;
+    const bool flat = chain.size() == 4;
+    if (kind == MemberKind::Fillet || kind == MemberKind::Arch) {
+      if (upright && member == 0 && !end) return ResultLabel::OvalEnd;
+      if (upright && kind == MemberKind::Arch && end) return ResultLabel::OvalEnd;
+      if (flat && member == 1 && end) return ResultLabel::OutsideArc;
+      return ResultLabel::None;
+    }
   }
   if (((type == 8 || type == 9) && chain.size() == 3) || (type == 10 && chain.size() == 2)) {
     if (kind == MemberKind::LowerArc) return ResultLabel::BesideUnder;
@@ -680,8 +698,10 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           char text[40];
           for (int i : {0, n}) {
             if (side < 0 && std::fabs(ax[size_t(i)]) < 1e-3f) continue;
-            // The quarter names its corner: the floor's outer end and the wall's foot.
-            if (quarter && i != (m.kind == MemberKind::Wall ? 0 : n)) continue;
+            // The frame's quarter names its corner: the floor's outer end and
+            // the wall's foot; the transition's both ends of its floor and of
+            // its half wall.
+            if (quarter && !box && i != (m.kind == MemberKind::Wall ? 0 : n)) continue;
             const ResultLabel place = ResultLabelOf(type, chain, size_t(j), i == n);
             if (place == ResultLabel::None) continue;
             const double v = flip * value(m, j, i, component);
@@ -689,7 +709,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
             const float px = dx[size_t(i)], py = dy[size_t(i)], T = textHeight;
             // Most shapes write a value that leaves its point on the axis above
             // it; the arches on walls and the frame write it below.
-            const bool atOrAbove = type == 0 || type == 4 || type == 8 || type == 9 || type == 10 || type == 11;
+            const bool atOrAbove = type == 0 || type == 4 || type == 8 || type == 9 || type == 10 || type == 11 || type == 12;
             const bool right = px >= ax[size_t(i)], above = atOrAbove ? py >= ay[size_t(i)] : py > ay[size_t(i)];
             switch (place) {
               case ResultLabel::None:
@@ -717,6 +737,20 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
               case ResultLabel::ArchCrown:
                 c.Draw_Text(px - T, py >= ay[size_t(i)] ? py + T : py - 2 * T, T, 0, text);
                 break;
+              case ResultLabel::OvalEnd:
+              case ResultLabel::OutsideArc: {
+                // The upright oval's top and the flat oval's side point are
+                // placed by their arc's centre, the bottom by its node.
+                double x, y, nx, ny;
+                sec.MemberPoint(m, n, i, x, y, nx, ny);
+                const float cx = float(side * (x - a - nx * m.radius) * s), cy = Y(y - ny * m.radius);
+                const float level = m.kind == MemberKind::Arch ? cy : ay[size_t(i)];
+                if (place == ResultLabel::OvalEnd)
+                  c.Draw_Text(px - 3 * T, py >= level ? py + 0.5f * T : py - 1.5f * T, T, 0, text);
+                else
+                  c.Draw_Text(px >= cx ? px + T : px - 5 * T, py, T, 0, text);
+                break;
+              }
               case ResultLabel::WholeCrown: {
                 const bool up = py >= ay[size_t(i)];
                 c.Draw_Text(up ? px + T : px - T, up ? py + T : py - 2 * T, T, 0, text);
@@ -2512,6 +2546,9 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
   else if (type == 10 && chain.size() >= 2 && chain[1].kind == MemberKind::Arch)
     b = double(chain[1].radius) * std::sin(double(chain[1].angle));
   else if (type == 1) b = std::max(a, double(sec.GetHalfWidth(0)));
+  // The transition's by its floor's half width as entered, the upright oval's
+  // too, though that oval has no floor.
+  else if (const auto* box = dynamic_cast<const CLiningTransition*>(&sec)) b = box->V(1);
   // The horseshoe's by its invert's half chord.
   else if (const auto* hs = dynamic_cast<const CLiningHorseshoe*>(&sec)) b = hs->HalfChord();
   const double top = SeismicValue(sec, kind, thickest);
@@ -2554,13 +2591,15 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
         bx.push_back(float(side * (x + nx * v.back() * g) * s));
         by.push_back(float((y + ny * v.back() * g) * s));
       }
-      // The band closes on the axis at each end away from the centre line.
+      // The band closes on the axis at each end away from the centre line;
+      // the transition's runs on from member to member without touching it.
       auto onAxis = [&](size_t i) { return std::fabs(ax[i]) < 1e-3f; };
+      const bool closes = type != 12;
       std::vector<float> px, py;
-      if (!onAxis(0)) px.push_back(ax.front()), py.push_back(ay.front());
+      if (closes && !onAxis(0)) px.push_back(ax.front()), py.push_back(ay.front());
       px.insert(px.end(), bx.begin(), bx.end());
       py.insert(py.end(), by.begin(), by.end());
-      if (!onAxis(size_t(n))) px.push_back(ax.back()), py.push_back(ay.back());
+      if (closes && !onAxis(size_t(n))) px.push_back(ax.back()), py.push_back(ay.back());
       c.SetCurColor("3");
       c.Draw_Lines(int(px.size()), px.data(), py.data());
       auto label = [&](size_t i, float x, float y, float angle) {
@@ -3199,7 +3238,7 @@ int CLiningArch::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) con
 int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, 13, n, kind, half, m_fDrawScale, m_fTextHeight);
-  return 0;
+  return 1;
 }
 int CLiningThreeCentreMetro::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
@@ -3221,8 +3260,9 @@ int CLiningThreeCentreMetro::DrawOutline(CBase_SGT* c) const {
 int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, m_nType, n, kind, half, m_fDrawScale, m_fTextHeight);
-  // The high-wall arch reports each seismic half it draws with 1.
-  return m_nType == 11 ? 1 : 0;
+  // The high-wall arch, the horseshoe and the transition report each
+  // seismic half they draw with 1.
+  return m_nType == 9 || m_nType == 11 || m_nType == 12 ? 1 : 0;
 }
 
 namespace {

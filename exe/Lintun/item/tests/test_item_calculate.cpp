@@ -3561,6 +3561,11 @@ TEST(LiningItemCalculate, AQuarterCalculatedTransitionBoxIsDrawnWhole) {
   }
   EXPECT_GT(above, int(pts.size()) / 3);
   EXPECT_EQ(unmatched, 0);
+  // Each quarter tells both ends of its floor and of its half wall, the
+  // floor's middle by the left quarters alone.
+  int values = 0;
+  for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) values += e->m_nColor == 3 && e->m_nType == DXF_TEXT;
+  EXPECT_EQ(values, 2 + 4 + 8);
 }
 
 // A square frame with the same floor and roof is calculated as its lower left
@@ -3714,7 +3719,9 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
       CBase_SGT d;
       PrepareDrawing(d);
       sec.m_fDrawScale = float(s);
-      for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, k, item.m_nSegments, half), 0);
+      // The frame and the horseshoe report each half they draw with 1.
+      const int drawn = c.type == 9 || c.type == 13 ? 1 : 0;
+      for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, k, item.m_nSegments, half), drawn);
       std::vector<Told> told;
       std::vector<std::pair<double, double>> band;
       for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
@@ -4928,4 +4935,99 @@ TEST(LiningItemCalculate, TheHorseshoesDeformedAxisIsOneUnbrokenLine) {
   const double B = 9 * std::sin(a1), rise = 9 * (1 - std::cos(a1)), u = end[kU], v = end[kV];
   EXPECT_NEAR(left->m_aVertex[n].x, x0 + (-B - (u * std::cos(a1) + v * std::sin(a1)) * f) * s, 0.05);
   EXPECT_NEAR(left->m_aVertex[n].y, y0 + (rise + (u * std::sin(a1) - v * std::cos(a1)) * f) * s, 0.05);
+}
+
+// The transition's result diagrams tell the slabs' and the walls' ends and,
+// of the corners, only the ovals' ends between them: the upright oval's
+// bottom and top on the centre line (three heights left of the ordinate),
+// the flat oval's side point beside it. A wall's value stands a height
+// under its ordinate.
+TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
+  Folder work;
+  const struct {
+    int variant;
+    size_t labels;
+  } cases[] = {{0, 10}, {1, 6}, {2, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variant);
+    CLiningItem item;
+    item.m_nSectionType = 12;
+    dynamic_cast<CLiningTransition&>(*item.GetSection()).m_values[0] = c.variant;
+    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    lining::CLiningSection& sec = *item.GetSection();
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    const CBase_SGT& g = d.diagram[2];
+    const CFRect axisLine = InColour(g, 7).extent;
+    const float mid = (axisLine.left + axisLine.right) / 2;
+    std::vector<std::pair<float, float>> told, points;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3) continue;
+      if (e->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(e);
+        float v = 0;
+        if (t->GetNumber(v)) told.push_back({t->m_fX - mid, t->m_fY});
+      } else if (e->m_nType == DXF_POLYLINE) {
+        for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x - mid, p.y});
+      }
+    }
+    EXPECT_EQ(told.size(), c.labels);
+    const float T = sec.m_fTextHeight;
+    auto near = [](float a, float b) { return std::fabs(a - b) < 0.05f; };
+    auto toldAt = [&](float x, float y) {
+      return std::any_of(told.begin(), told.end(), [&](const auto& t) { return near(t.first, x) && near(t.second, y); });
+    };
+    if (c.variant == 1) {
+      // The bottom's ordinate stands on the centre line under or over the axis.
+      const auto bottom = std::find_if(points.begin(), points.end(), [&](const auto& p) { return near(p.first, 0); });
+      ASSERT_NE(bottom, points.end());
+      EXPECT_TRUE(toldAt(-3 * T, bottom->second >= 0 ? bottom->second + 0.5f * T : bottom->second - 1.5f * T))
+          << ::testing::PrintToString(told);
+    } else {
+      // The floor's value on the centre line, two heights off its ordinate.
+      const auto floor = std::find_if(points.begin(), points.end(), [&](const auto& p) { return near(p.first, 0); });
+      ASSERT_NE(floor, points.end());
+      EXPECT_TRUE(toldAt(-2 * T, floor->second >= 0 ? floor->second + 2 * T : floor->second - 2 * T));
+    }
+    if (c.variant != 2) {
+      // Each wall end's value a height under a point of the diagram.
+      size_t under = 0;
+      for (const auto& t : told)
+        under += std::any_of(points.begin(), points.end(), [&](const auto& p) {
+          return near(t.second, p.second - T) && (near(t.first, p.first + T) || near(t.first, p.first - 6 * T));
+        });
+      EXPECT_GE(under, 4u);
+    }
+  }
+}
+
+// The transition's seismic band stands the thickest member at the fraction
+// of the floor's half width as entered, and runs on round the section
+// without returning to the axis at the corners.
+TEST(LiningSeismicDiagram, TransitionBandIsMeasuredByTheFloorsHalfWidth) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 12;
+  ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+  CLiningSection& sec = *item.GetSection();
+  const double b = 3, r = 3, h = 6, s = 100;
+  sec.m_fSeismicStress[0] = 100;
+  sec.m_fDiagScale[0] = 0.5f;
+  CBase_SGT d;
+  PrepareDrawing(d);
+  sec.m_fDrawScale = float(s);
+  for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, 0, item.m_nSegments, half), 1);
+  std::vector<std::pair<double, double>> band;
+  for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) band.push_back({p.x / s, p.y / s});
+  ASSERT_FALSE(band.empty());
+  double lowest = 0;
+  for (const auto& p : band) lowest = std::min(lowest, p.second);
+  EXPECT_NEAR(lowest, -b * 0.5, 1e-3);
+  const double joints[][2] = {{b, 0}, {b + r, r}, {b + r, r + h}, {b, 2 * r + h}};
+  for (const auto& p : band)
+    for (const auto& j : joints)
+      for (double side : {-1.0, 1.0})
+        EXPECT_FALSE(std::hypot(p.first - side * j[0], p.second - j[1]) < 1e-3) << p.first << ", " << p.second;
 }

@@ -857,4 +857,18 @@ TEST(LiningHorseshoes, TheOpenHorseshoesFieldsAndGeometry) {
   h.symmetric = 1;
   h.FormSupportBoundary(B, 0);
   EXPECT_EQ(selects(0), std::vector<int>{kU});
+  // Any nonzero structure flag in a file is a symmetric structure: the right
+  // support is the left one.
+  std::vector<std::string> flagged = lines;
+  flagged[1] = "2,1,2,410.000000,420.000000\n";
+  FILE* two = tmpfile();
+  for (const std::string& l : flagged) std::fputs(l.c_str(), two);
+  std::rewind(two);
+  CLiningHorseshoeOpen read;
+  ASSERT_EQ(read.ReadParams(two), 0);
+  fclose(two);
+  EXPECT_EQ(read.symmetric, 2);
+  EXPECT_TRUE(read.IsShapeSymmetric());
+  read.FormSupportBoundary(B, 0);
+  EXPECT_EQ(selects(0), std::vector<int>{kU});
 }
