@@ -2540,6 +2540,17 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
         bx.push_back(float(side * (x + nx * v.back() * g) * s));
         by.push_back(float((y + ny * v.back() * g) * s));
       }
+      if (flatFloor && m.kind == MemberKind::Floor) {
+        // The floor's force is one value along it: an upright stroke at its
+        // end and the band across from the centre line, its value under the
+        // centre line written by each half.
+        c.SetCurColor("3");
+        c.Draw_Line(ax.back(), 0, ax.back(), by.back());
+        c.Draw_Line(0, by.front(), ax.back(), by.back());
+        std::snprintf(text, sizeof text, "%.2f", v.front());
+        c.Draw_Text(0, by.front() + SeismicLabelsOf(type, m.kind).dy * T, T, 0, text);
+        continue;
+      }
       // The band closes on the axis at each end away from the centre line.
       auto onAxis = [&](size_t i) { return std::fabs(ax[i]) < 1e-3f; };
       std::vector<float> px, py;
@@ -3205,8 +3216,9 @@ int CLiningThreeCentreMetro::DrawOutline(CBase_SGT* c) const {
 int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, m_nType, n, kind, half, m_fDrawScale, m_fTextHeight);
-  // The high-wall arch reports each seismic half it draws with 1.
-  return m_nType == 11 ? 1 : 0;
+  // The high-wall arch and the horseshoes on a floor or open report each
+  // seismic half they draw with 1.
+  return m_nType == 11 || m_nType == 8 || m_nType == 10 ? 1 : 0;
 }
 
 namespace {
