@@ -567,7 +567,10 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   const bool quarter = r && ((frame && chain.size() == 2 && frame->IsQuarterSymmetric()) ||
                              (box && chain.size() == 3 && box->IsQuarterSymmetric()));
   const double H = frame ? frame->m_fWallHeight : box ? box->QuarterMirrorHeight() : 0.0;
-  if (half != 0) {
+  // The horseshoes on a floor and on supports lay each half's figure over the
+  // whole centre line of their own.
+  const bool axisEachHalf = r && mirrored && (type == 8 || type == 10);
+  if (half != 0 || axisEachHalf) {
     std::vector<ChainCopy> copies;
     for (int piece = 0; piece < (quarter ? 4 : 2); ++piece)
       if (piece % 2 == 0 || mirrored) copies.push_back({piece % 2 ? -1 : 1, piece >= 2});

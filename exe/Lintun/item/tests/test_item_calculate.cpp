@@ -3881,13 +3881,13 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
         {0.9657, 2.1073, 1.2343, 45},
         {0, 1.1416, 2.6, 90}},
        2},
-      {8, "flat-floor horseshoe", 1, 1, {{2.6193, 3, 6, 30}, {-2.6193, 3, 6, 30}, {0, 2.0941, 3.5, 150}}},
+      {8, "flat-floor horseshoe", 1, 1, {{2.6193, 3, 6, 30}, {-2.6193, 3, 6, 30}, {0, 2.0941, 3.5, 150}}, 2},
       {9,
        "horseshoe",
        0,
        0,
        {{0, 9, 9, 30}, {5.4649, 4.8067, 9, 30}, {-5.4649, 4.8067, 9, 30}, {0, 2.7657, 4.0820, 120}}},
-      {10, "open horseshoe", 0, 0, {{12.4019, 3.8823, 15, 15}, {-12.4019, 3.8823, 15, 15}, {0, 2.3823, 3, 120}}},
+      {10, "open horseshoe", 0, 0, {{12.4019, 3.8823, 15, 15}, {-12.4019, 3.8823, 15, 15}, {0, 2.3823, 3, 120}}, 2},
       {11, "high-wall arch", 0, 0, {{1, 0, 5, 60}, {-1, 0, 5, 60}, {0, 1.7321, 3, 60}}},
       {12, "transition", 4, 4, {{-3, 3, 3, 90}, {3, 3, 3, 90}, {-3, 9, 3, 90}, {3, 9, 3, 90}}},
       {13, "frame", 4, 4, {}},
@@ -3942,6 +3942,10 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
       EXPECT_NEAR(figure[i].r, drawn[k].r, 0.05) << i;
       EXPECT_NEAR(figure[i].sweep, drawn[k].sweep, 0.01) << i;
     }
+    // The deformed shape stands over as many centre lines as a diagram.
+    int deformedLines = 0;
+    EXPECT_EQ(ArcsInColour(d.diagram[ResultDrawings::kDiagrams - 1], 7, 0.2f * 40, deformedLines).size(), figure.size());
+    EXPECT_EQ(deformedLines, figureLines);
   }
 }
 
