@@ -586,8 +586,9 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
                              (box && chain.size() == 3 && box->IsQuarterSymmetric()));
   const double H = frame ? frame->m_fWallHeight : box ? box->QuarterMirrorHeight() : 0.0;
   // The plain and the high-wall arch draw each half of a result figure over
-  // their whole centre line, so either half's entities stand on it alone.
-  const bool axisEachHalf = r && (type == 1 || type == 11);
+  // their whole centre line, so either half's entities stand on it alone; so
+  // do the horseshoes on a floor and on supports when mirrored.
+  const bool axisEachHalf = r && (type == 1 || type == 11 || (mirrored && (type == 8 || type == 10)));
   if (half != 0 || axisEachHalf) {
     std::vector<ChainCopy> copies;
     for (int piece = 0; piece < (quarter ? 4 : 2); ++piece)
@@ -2591,6 +2592,17 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
         bx.push_back(float(side * (x + nx * v.back() * g) * s));
         by.push_back(float((y + ny * v.back() * g) * s));
       }
+      if (flatFloor && m.kind == MemberKind::Floor) {
+        // The floor's force is one value along it: an upright stroke at its
+        // end and the band across from the centre line, its value under the
+        // centre line written by each half.
+        c.SetCurColor("3");
+        c.Draw_Line(ax.back(), 0, ax.back(), by.back());
+        c.Draw_Line(0, by.front(), ax.back(), by.back());
+        std::snprintf(text, sizeof text, "%.2f", v.front());
+        c.Draw_Text(0, by.front() + SeismicLabelsOf(type, m.kind).dy * T, T, 0, text);
+        continue;
+      }
       // The band closes on the axis at each end away from the centre line;
       // the transition's runs on from member to member without touching it.
       auto onAxis = [&](size_t i) { return std::fabs(ax[i]) < 1e-3f; };
@@ -3260,9 +3272,9 @@ int CLiningThreeCentreMetro::DrawOutline(CBase_SGT* c) const {
 int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, m_nType, n, kind, half, m_fDrawScale, m_fTextHeight);
-  // The high-wall arch, the horseshoe and the transition report each
+  // The high-wall arch, the horseshoes and the transition report each
   // seismic half they draw with 1.
-  return m_nType == 9 || m_nType == 11 || m_nType == 12 ? 1 : 0;
+  return m_nType == 8 || m_nType == 9 || m_nType == 10 || m_nType == 11 || m_nType == 12 ? 1 : 0;
 }
 
 namespace {

@@ -846,6 +846,7 @@ CLiningThreeCentreMetro::CLiningThreeCentreMetro()
                           "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}) {}
 
 int CLiningThreeCentreMetro::Calculate(FILE* report) {
+  if (!report || Segments() < 1) return kRunNoStream;
   // From its first calculation on, the crown grouting reaches down over the
   // upper fillets within its angle.
   m_nCrownGroutOnArcs = 1;

@@ -3662,6 +3662,60 @@ TEST(LiningSeismicDiagram, FilletedArchOnWallsMeasuresItsBandsByTheFloor) {
 // force, and tell each slab on the centre line, each wall along its middle
 // and each arch at its ends. A frame calculated as its quarter still shows
 // its roof: the wave's forces follow the thickness, not the calculation.
+// The flat floor's band is the floor's own constant force: on each half an
+// upright stroke at the floor's end and the band across from the centre line,
+// its value under the centre line told by both halves; the horseshoes report
+// each seismic half with 1.
+TEST(LiningSeismicDiagram, FlatFloorBandIsTwoStrokesOnEachHalf) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 8;
+  ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+  auto& sec = dynamic_cast<CLiningHorseshoeFlat&>(*item.GetSection());
+  const double s = 100, T = sec.m_fTextHeight, Lf = sec.GetFloorHalfWidth(), tf = sec.m_fFloorThickness;
+  sec.m_fSeismicStress[0] = 100;
+  sec.m_fDiagScale[0] = 0.5f;
+  sec.m_fDrawScale = float(s);
+  const double tmax = std::max({sec.m_fSideFootThickness, sec.m_fCrownFootThickness, sec.m_fCrownThickness});
+  const double w = -(tf * 100) * (Lf * 0.5 / (tmax * 100));
+  for (int half : {1, 0}) {
+    SCOPED_TRACE(half);
+    const double end = half ? -Lf : Lf;
+    CBase_SGT d;
+    PrepareDrawing(d);
+    EXPECT_EQ(sec.DrawSeismicDiagram(&d, 0, item.m_nSegments, half), 1);
+    std::vector<const DxfLine*> lines;
+    int floorTexts = 0;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3) continue;
+      if (e->m_nType == DXF_LINE) lines.push_back(static_cast<const DxfLine*>(e));
+      if (e->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(e);
+        floorTexts += std::fabs(t->m_fX) < 1e-3 && std::fabs(t->m_fY - (w * s - T)) < 1e-2;
+      }
+      if (e->m_nType == DXF_POLYLINE) {
+        for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) {
+          EXPECT_GT(std::fabs(p.y / s - w), 1e-4) << "the floor's band is its two strokes, no polyline";
+        }
+      }
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    const double want[2][4] = {{end, 0, end, w}, {0, w, end, w}};
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(lines[k]->m_fX1 / s, want[k][0], 1e-4) << k;
+      EXPECT_NEAR(lines[k]->m_fY1 / s, want[k][1], 1e-4) << k;
+      EXPECT_NEAR(lines[k]->m_fX2 / s, want[k][2], 1e-4) << k;
+      EXPECT_NEAR(lines[k]->m_fY2 / s, want[k][3], 1e-4) << k;
+    }
+    EXPECT_EQ(floorTexts, 1);
+  }
+  item.m_nSectionType = 10;
+  ASSERT_GE(item.Calculate(work.str(), "O"), 0);
+  CBase_SGT open;
+  PrepareDrawing(open);
+  for (int half : {1, 0}) EXPECT_EQ(item.GetSection()->DrawSeismicDiagram(&open, 0, item.m_nSegments, half), 1);
+}
+
 TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) {
   Folder work;
   struct Told {
@@ -3681,8 +3735,8 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
       {"arch on walls with a floor", 3, 0, 0, 0, false, 6, 2, 2},
       // The invert's lowest point, the walls, the upper side arcs' feet, the crown: not the lower side arcs.
       {"three-centre arch on walls", 6, 0, 0, 0, false, 6, 2, 2},
-      // The floor on the centre line, both ends of each side arch, the springings and the crown.
-      {"flat-floor horseshoe", 8, 0, 0, 0, false, 8, 0, 2},
+      // The floor on the centre line by each half, both ends of each side arch, the springings and the crown.
+      {"flat-floor horseshoe", 8, 0, 0, 0, false, 9, 0, 3},
       // Side arches at both ends, the crown's springings and top; the reach measured by the crown's chord.
       {"open horseshoe", 10, 0, 0, 0, false, 7, 0, 1},
       // The invert's lowest point, each side arch's middle, the crown's springings and top; the reach
@@ -3719,8 +3773,8 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
       CBase_SGT d;
       PrepareDrawing(d);
       sec.m_fDrawScale = float(s);
-      // The frame and the horseshoe report each half they draw with 1.
-      const int drawn = c.type == 9 || c.type == 13 ? 1 : 0;
+      // The frame and the horseshoes report each half they draw with 1.
+      const int drawn = c.type == 8 || c.type == 9 || c.type == 10 || c.type == 13 ? 1 : 0;
       for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, k, item.m_nSegments, half), drawn);
       std::vector<Told> told;
       std::vector<std::pair<double, double>> band;
@@ -3931,13 +3985,13 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
         {0.9657, 2.1073, 1.2343, 45},
         {0, 1.1416, 2.6, 90}},
        2},
-      {8, "flat-floor horseshoe", 1, 1, {{2.6193, 3, 6, 30}, {-2.6193, 3, 6, 30}, {0, 2.0941, 3.5, 150}}},
+      {8, "flat-floor horseshoe", 1, 1, {{2.6193, 3, 6, 30}, {-2.6193, 3, 6, 30}, {0, 2.0941, 3.5, 150}}, 2},
       {9,
        "horseshoe",
        0,
        0,
        {{0, 9, 9, 30}, {5.4649, 4.8067, 9, 30}, {-5.4649, 4.8067, 9, 30}, {0, 2.7657, 4.0820, 120}}},
-      {10, "open horseshoe", 0, 0, {{12.4019, 3.8823, 15, 15}, {-12.4019, 3.8823, 15, 15}, {0, 2.3823, 3, 120}}},
+      {10, "open horseshoe", 0, 0, {{12.4019, 3.8823, 15, 15}, {-12.4019, 3.8823, 15, 15}, {0, 2.3823, 3, 120}}, 2},
       {11, "high-wall arch", 0, 0, {{1, 0, 5, 60}, {-1, 0, 5, 60}, {0, 1.7321, 3, 60}}, 2},
       {12, "transition", 4, 4, {{-3, 3, 3, 90}, {3, 3, 3, 90}, {-3, 9, 3, 90}, {3, 9, 3, 90}}},
       {13, "frame", 4, 4, {}},
@@ -3992,6 +4046,10 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
       EXPECT_NEAR(figure[i].r, drawn[k].r, 0.05) << i;
       EXPECT_NEAR(figure[i].sweep, drawn[k].sweep, 0.01) << i;
     }
+    // The deformed shape stands over as many centre lines as a diagram.
+    int deformedLines = 0;
+    EXPECT_EQ(ArcsInColour(d.diagram[ResultDrawings::kDiagrams - 1], 7, 0.2f * 40, deformedLines).size(), figure.size());
+    EXPECT_EQ(deformedLines, figureLines);
   }
 }
 

@@ -649,6 +649,15 @@ TEST(LiningMetro, CrownGroutingOverTheFilletsIsSwitchedOnByACalculation) {
   BookFile book;
   ASSERT_GE(m.Calculate(book), 0);
   EXPECT_EQ(m.m_nCrownGroutOnArcs, 1);
+  // A run refused for want of a book or of segments leaves the switch alone.
+  CLiningItem other;
+  auto& refused = *static_cast<CLiningThreeCentreMetro*>(other.GetSection(7));
+  EXPECT_EQ(refused.Calculate(nullptr), -1);
+  EXPECT_EQ(refused.m_nCrownGroutOnArcs, 0);
+  other.m_nSegments = 0;
+  BookFile again;
+  EXPECT_EQ(refused.Calculate(again), -1);
+  EXPECT_EQ(refused.m_nCrownGroutOnArcs, 0);
 }
 
 // A flat-floor horseshoe line that stops after its first values changes those
