@@ -524,6 +524,10 @@ void DrawInvertWallCentreLine(CBase_SGT& c, const CLiningArchWallInvert& w, floa
   c.Pop_ENV();
 }
 
+// The three-centre arch on walls' centre line, whole, as polylines of the
+// given width: the invert's three arcs, both walls, then the crown's three.
+void DrawThreeCentreWallCentreLine(CBase_SGT& c, const CLiningThreeCentreWall& w, float s, float width);
+
 // Draws the member axes (and, with a figure, the diagram on the outward
 // normal) in section coordinates scaled by s; mirrored copies for the right
 // half of a symmetric section.
@@ -579,9 +583,15 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
     const bool joinLines = polylines || (type != 3 && type != 4);
     c.SetCurColor(r ? "7" : "8");
     const auto* invertWall = dynamic_cast<const CLiningArchWallInvert*>(&sec);
+    const auto* threeCentre = dynamic_cast<const CLiningThreeCentreWall*>(&sec);
     if (r && invertWall) {
       // Each half's diagram is drawn over the whole centre line.
       for (size_t copy = 0; copy < copies.size(); ++copy) DrawInvertWallCentreLine(c, *invertWall, s, 0.2f * textHeight);
+    } else if (threeCentre) {
+      // The outline draws its centre line once, of no width; each half's
+      // diagram over the whole centre line, wide.
+      for (size_t copy = 0; copy < (r ? copies.size() : 1); ++copy)
+        DrawThreeCentreWallCentreLine(c, *threeCentre, s, r ? 0.2f * textHeight : 0.0f);
     } else {
       DrawCentreLine(c, sec, chain, n, copies, H, s, polylines, r ? 0.2f * textHeight : 0.0f, joinLines);
     }
@@ -663,10 +673,13 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         // The high-wall arch's left side arch runs on into the crown's left
         // half as one line, through the springing's axis point on a diagram;
         // the horseshoe's displaced axis is one line through all its nodes;
-        // the plain arch drawn whole runs on over the crown, foot to foot.
+        // the plain arch drawn whole runs on over the crown, foot to foot;
+        // the three-centre arch on walls' diagram is the invert with its side
+        // arc and the wall with the arcs above it, its displaced axis one line.
         const bool carries = (type == 5 && m.kind == (closes ? MemberKind::Wall : MemberKind::Invert)) ||
                              (type == 11 && j == 0) || (type == 9 && !closes && size_t(j) + 1 < chain.size()) ||
-                             (type == 1 && chain.size() == 2 && closes && j == 0);
+                             (type == 1 && chain.size() == 2 && closes && j == 0) ||
+                             (type == 6 && chain.size() == 5 && (closes ? j != 1 && j != 4 : j != 4));
         if (carries) carriedX = px, carriedY = py;
         else c.Draw_Lines(int(px.size()), px.data(), py.data());
         if (component >= 0) {
@@ -1624,6 +1637,25 @@ ThreeCentreCentres CentresOf(const CLiningThreeCentreWall& w, const CLiningThree
           g.ya - Rt + Rt * std::cos(at) - g.rt * std::cos(at)};
 }
 
+void DrawThreeCentreWallCentreLine(CBase_SGT& c, const CLiningThreeCentreWall& w, float s, float width) {
+  const CLiningThreeCentreWall::Geometry g = w.ComputeGeometry();
+  const ThreeCentreCentres k = CentresOf(w, g);
+  const float Rb = w.V(0), ab = w.V(1), W = w.V(3), Hb = w.V(4), Rt = w.V(14), at = w.V(15), bb = g.betaB,
+              bt = g.betaT, yw = g.yw, ya = g.ya;
+  const float bx = float(k.bx) * s, by = float(k.by) * s, tx = float(k.tx) * s, ty = float(k.ty) * s;
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  c.Draw_PArc(0, Rb * s, Rb * s, 270 - ab, 270 + ab, width, width);
+  c.Draw_PArc(bx, by, g.rb * s, 270 - ab - bb, 270 - ab, width, width);
+  c.Draw_PArc(-bx, by, g.rb * s, 270 + ab, 270 + ab + bb, width, width);
+  c.Draw_Pline(-W * s, Hb * s, -W * s, yw * s, width, width);
+  c.Draw_Pline(W * s, Hb * s, W * s, yw * s, width, width);
+  c.Draw_PArc(0, (ya - Rt) * s, Rt * s, 90 - at, 90 + at, width, width);
+  c.Draw_PArc(tx, ty, g.rt * s, 90 + at, 90 + at + bt, width, width);
+  c.Draw_PArc(-tx, ty, g.rt * s, 90 - at - bt, 90 - at, width, width);
+  c.Pop_ENV();
+}
+
 // The three-centre arch on walls' own sketch sizes: each arc's radius from its
 // centre half-way over its left arc (the invert's arcs cut to half the
 // section's height when longer than it is high, their angles dimensioned at
@@ -2515,6 +2547,8 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
   if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) {
     // The invert and its walls are one line of their own, drawn once.
     if (side > 0) DrawInvertWallCentreLine(c, *inv, s, 0.2f * T);
+  } else if (const auto* tc = dynamic_cast<const CLiningThreeCentreWall*>(&sec)) {
+    if (side > 0) DrawThreeCentreWallCentreLine(c, *tc, s, 0.2f * T);
   } else if (type == 1) {
     // The plain arch draws its whole axis with its left half.
     if (side > 0) {

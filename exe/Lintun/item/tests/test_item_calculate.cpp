@@ -1302,6 +1302,74 @@ TEST(LiningItemCalculate, ThreeCentreArchDiagramsTellNoValueAtTheSmoothJoints) {
   }
 }
 
+// The three-centre arch on walls draws its centre line whole, invert arcs
+// first, then the walls, then the crown arcs, each time left before right:
+// once in the outline, under each half's diagram and under the deformed
+// shape. A half's diagram is two lines, the invert with its side arc and the
+// wall with the arcs above it; a half's deformed axis is one line.
+TEST(LiningResultFigures, TheThreeCentreArchOnWallsDrawsItsCentreLineInItsOwnOrder) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  ASSERT_GE(item.Calculate(work.str(), "T"), 0);
+  const auto& w = dynamic_cast<const CLiningThreeCentreWall&>(*item.GetSection());
+  const CLiningThreeCentreWall::Geometry g = w.ComputeGeometry();
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+  const float W = 3, Hb = 0.8f, yt = g.yw + g.G;
+  // Each centre line's ends, relative to the invert's left end (−B, w).
+  const float ends[8][4] = {{-g.B, g.w, g.B, g.w},     {-W, Hb, -g.B, g.w},   {g.B, g.w, W, Hb},
+                            {-W, Hb, -W, g.yw},        {W, Hb, W, g.yw},      {g.I, yt, -g.I, yt},
+                            {-g.I, yt, -W, g.yw},      {W, g.yw, g.I, yt}};
+  auto centreLines = [&](const CBase_SGT& c, int colour, float width) {
+    std::vector<const DxfPolyline*> out;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == colour && e->m_nType == DXF_POLYLINE) {
+        const auto* p = static_cast<const DxfPolyline*>(e);
+        if (std::fabs(p->m_aVertex.front().startWidth - width) < 1e-4f) out.push_back(p);
+      }
+    return out;
+  };
+  auto inOrder = [&](const std::vector<const DxfPolyline*>& lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const DxfVertex &o = lines[i / 8 * 8]->m_aVertex.front(), &a = lines[i]->m_aVertex.front(),
+                      &b = lines[i]->m_aVertex.back();
+      const float* e = ends[i % 8];
+      EXPECT_NEAR((a.x - o.x) / s, e[0] + g.B, 1e-3f) << i;
+      EXPECT_NEAR((a.y - o.y) / s, e[1] - g.w, 1e-3f) << i;
+      EXPECT_NEAR((b.x - o.x) / s, e[2] + g.B, 1e-3f) << i;
+      EXPECT_NEAR((b.y - o.y) / s, e[3] - g.w, 1e-3f) << i;
+    }
+  };
+  CBase_SGT sketch;
+  sketch.New_MemDxf();
+  sketch.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+  const auto outline = centreLines(sketch, 8, 0);
+  ASSERT_EQ(outline.size(), 8u);
+  inOrder(outline);
+  ResultDrawings d;
+  DrawRunFigures(item, w, 0, d);
+  const size_t n1 = size_t(item.m_nSegments) + 1;
+  const struct {
+    int figure;
+    std::vector<size_t> lines;  // points of each half's lines
+  } figures[] = {{2, {2 * n1 + 1, 3 * n1 + 2, 2 * n1 + 1, 3 * n1 + 2}},
+                 {ResultDrawings::kDiagrams - 1, {5 * n1, 5 * n1}}};
+  for (const auto& f : figures) {
+    SCOPED_TRACE(f.figure);
+    const auto axis = centreLines(d.diagram[size_t(f.figure)], 7, 0.2f * 40);
+    ASSERT_EQ(axis.size(), 16u);
+    inOrder(axis);
+    std::vector<size_t> lines;
+    for (const DxfEntity* e = d.diagram[size_t(f.figure)].m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+        lines.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex.size());
+    EXPECT_EQ(lines, f.lines);
+  }
+}
+
 // The high-wall arch sketches its side arch's and crown's radii and angles
 // and three thicknesses (crown, left foot, left springing), no overall sizes;
 // the other parts' grout stands round both side arches at the foot's outer
@@ -3816,7 +3884,8 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
         {-1.3448, 10.6269, 10.7445, 13.852},
         {2.7990, 0.4519, 8.5981, 12.412},
         {-2.7990, 0.4519, 8.5981, 12.412},
-        {0, 5.3, 3, 60}}},
+        {0, 5.3, 3, 60}},
+       2},
       {7,
        "metro",
        2,
