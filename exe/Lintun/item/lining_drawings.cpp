@@ -688,8 +688,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           // value stands beside its ordinate, right of it or left of it as
           // the ordinate goes; any other member's above or below it.
           char text[40];
+          // The three-centre arch on walls tells its centre line's values
+          // with each half, one over the other.
+          const bool eachHalf = type == 6;
           for (int i : {0, n}) {
-            if (side < 0 && std::fabs(ax[size_t(i)]) < 1e-3f) continue;
+            if (side < 0 && !eachHalf && std::fabs(ax[size_t(i)]) < 1e-3f) continue;
             // The quarter names its corner: the floor's outer end and the wall's foot.
             if (quarter && i != (m.kind == MemberKind::Wall ? 0 : n)) continue;
             const ResultLabel place = ResultLabelOf(type, chain, size_t(j), i == n);
@@ -737,10 +740,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           // each by the member given there (so in that member's frame), and a
           // point on the centre line by the left half alone.
           char text[64];
+          const bool eachHalf = type == 6;
           for (const JointLabel& l : labels) {
             if (l.member != j || up < 0) continue;
             const size_t i = size_t(l.end ? n : 0);
-            const bool onAxis = std::fabs(ax[i]) < 1e-3f;
+            const bool onAxis = std::fabs(ax[i]) < 1e-3f && !eachHalf;
             const bool left = mirrored ? side > 0 : ax[i] < 0;
             if (side < 0 && (onAxis || l.leftOnly)) continue;
             const double* st = r->Node(j, int(i));
@@ -760,7 +764,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
               case Beside::OverArcEnd: y = py + 1.5f * T; break;
             }
             // Two members that meet in one frame name the same pair there.
-            if (std::none_of(told.begin(), told.end(), [&](const Told& t) {
+            if (eachHalf || std::none_of(told.begin(), told.end(), [&](const Told& t) {
                   return t.text == text && std::fabs(t.x - x) < 1e-3f && std::fabs(t.y - y) < 1e-3f;
                 })) {
               c.Draw_Text(x, y, T, 0, text);

@@ -1281,7 +1281,8 @@ TEST(LiningSketch, TheThreeCentreArchOnWallsDrawsItsOwnSizesAndGrouting) {
 // of its invert and crown with their side arcs: per half the invert's lowest
 // point, the lower side arc's end at the wall's foot, both wall ends, the
 // upper side arc's start at the wall's top and the crown's top, the two on the
-// centre line once.
+// centre line by each half, one over the other. Its deformed shape tells the
+// invert's lowest point and the wall top's arc start by each half.
 TEST(LiningItemCalculate, ThreeCentreArchDiagramsTellNoValueAtTheSmoothJoints) {
   Folder work;
   CLiningItem item;
@@ -1298,8 +1299,17 @@ TEST(LiningItemCalculate, ThreeCentreArchDiagramsTellNoValueAtTheSmoothJoints) {
       float v = 0;
       labels += e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v);
     }
-    EXPECT_EQ(labels, 6 + 4);
+    EXPECT_EQ(labels, 6 + 6);
   }
+  std::vector<std::pair<float, float>> told;
+  for (const DxfEntity* e = d.diagram[ResultDrawings::kDiagrams - 1].m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str()[0] == '(')
+      told.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
+  ASSERT_EQ(told.size(), 4u);
+  // The lowest point's pair by both halves at one place, the wall tops' apart.
+  EXPECT_FLOAT_EQ(told[0].first, told[2].first);
+  EXPECT_FLOAT_EQ(told[0].second, told[2].second);
+  EXPECT_GT(std::fabs(told[1].first - told[3].first), 1.0f);
 }
 
 // The three-centre arch on walls draws its centre line whole, invert arcs
@@ -2207,9 +2217,10 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     lining::DrawRunFigures(item, sec, 0, d);
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
     EXPECT_GE(labels.size(), 2u);
-    // The ring and the metro section tell their bottom with each half, both at one place.
+    // The ring, the metro section and the three-centre arch on walls tell
+    // their bottom with each half, both at one place.
     std::string ringBottom;
-    if (type == 0 || type == 7) {
+    if (type == 0 || type == 6 || type == 7) {
       char buf[64];
       const double* st = sec.m_Result.Node(0, 0);
       std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
@@ -2346,7 +2357,8 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
       {"arch on walls with an invert", 5, none,
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 1, 'R', below},
         {2, 0, 'R', below}}},
-      {"three-centre arch on walls", 6, none, {{0, 0, 'L', below}, {3, 0, 'L', below}, {3, 0, 'R', below}}},
+      {"three-centre arch on walls", 6, none,
+       {{0, 0, 'L', below}, {0, 0, 'R', below}, {3, 0, 'L', below}, {3, 0, 'R', below}}},
       {"three-centre metro", 7, none,
        {{0, 0, 'L', below}, {3, 0, 'L', below}, {0, 0, 'R', below}, {3, 0, 'R', below}}},
       {"horseshoe with a floor", 8, none,
