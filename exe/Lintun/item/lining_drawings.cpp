@@ -2564,6 +2564,11 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
     DrawCentreLine(c, sec, chain, n, {{side, false}}, 0, s, true, 0.2f * T);
   }
   char text[32];
+  // The three-centre arch on walls' band runs on over the smooth joints of
+  // its arcs: the invert with its side arc to the wall's foot, the wall's
+  // band as three lines, and from the wall's top over the arcs to the crown.
+  const bool threeCentre = type == 6 && chain.size() == 5;
+  std::vector<float> carriedX, carriedY;
   {
     for (const LiningMember& m : chain) {
       std::vector<float> ax, ay, bx, by;
@@ -2586,7 +2591,23 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
       py.insert(py.end(), by.begin(), by.end());
       if (!onAxis(size_t(n))) px.push_back(ax.back()), py.push_back(ay.back());
       c.SetCurColor("3");
-      c.Draw_Lines(int(px.size()), px.data(), py.data());
+      const size_t j = size_t(&m - chain.data());
+      if (!threeCentre) {
+        c.Draw_Lines(int(px.size()), px.data(), py.data());
+      } else if (j == 2) {
+        c.Draw_Line(ax.front(), ay.front(), bx.front(), by.front());
+        c.Draw_Line(bx.front(), by.front(), bx.back(), by.back());
+        c.Draw_Line(ax.back(), ay.back(), bx.back(), by.back());
+      } else {
+        std::vector<float> qx = carriedX, qy = carriedY;
+        if (j == 3) qx.push_back(ax.front()), qy.push_back(ay.front());
+        qx.insert(qx.end(), bx.begin(), bx.end());
+        qy.insert(qy.end(), by.begin(), by.end());
+        if (j == 1) qx.push_back(ax.back()), qy.push_back(ay.back());
+        carriedX.clear(), carriedY.clear();
+        if (j == 0 || j == 3) carriedX = qx, carriedY = qy;
+        else c.Draw_Lines(int(qx.size()), qx.data(), qy.data());
+      }
       auto label = [&](size_t i, float x, float y, float angle) {
         if (onAxis(i)) {
           // A point on the centre line is told once, by the first half that reaches it.

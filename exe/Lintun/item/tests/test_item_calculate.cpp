@@ -1380,6 +1380,68 @@ TEST(LiningResultFigures, TheThreeCentreArchOnWallsDrawsItsCentreLineInItsOwnOrd
   }
 }
 
+// The three-centre arch on walls' seismic band runs on over the smooth
+// joints of its arcs at its distance from the axis: per half one line over
+// the invert and its side arc to the wall's foot, the wall's band as three
+// lines, and one line from the wall's top over the side arc and the crown.
+TEST(LiningSeismicDiagram, TheThreeCentreArchOnWallsBandRunsOnOverItsSmoothJoints) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  item.m_Seismic.m_bSeismic = 1;
+  ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+  const auto& w = dynamic_cast<const CLiningThreeCentreWall&>(*item.GetSection());
+  const CLiningThreeCentreWall::Geometry g = w.ComputeGeometry();
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+  const double W = 3, Hb = 0.8, band = W * w.m_fDiagScale[2] * s;  // every thickness 0.6 m
+  // The axis arcs of the left half (centre x, y, radius), their mirrors on the right.
+  const double arcs[4][3] = {{0, 3, 3}, {1.3448, 10.6269, 10.7445}, {0, 5.3, 3}, {2.7990, 0.4519, 8.5981}};
+  for (int half : {1, 0}) {
+    SCOPED_TRACE(half);
+    const double d = half ? -1 : 1;
+    CBase_SGT seismic;
+    seismic.New_MemDxf();
+    seismic.Write_Tables();
+    w.DrawSeismicDiagram(&seismic, 2, item.m_nSegments, half);
+    std::vector<const DxfPolyline*> lines;
+    int walls = 0;
+    for (const DxfEntity* e = seismic.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3) continue;
+      if (e->m_nType == DXF_POLYLINE) lines.push_back(static_cast<const DxfPolyline*>(e));
+      walls += e->m_nType == DXF_LINE;
+    }
+    EXPECT_EQ(walls, 3);
+    ASSERT_EQ(lines.size(), 2u);
+    auto offAxis = [&](const DxfVertex& v, int first, int last) {
+      double least = 1e30;
+      for (int k = first; k <= last; ++k) {
+        const double cx = -d * arcs[k][0] * s, cy = arcs[k][1] * s, r = arcs[k][2] * s;
+        least = std::min(least, std::fabs(std::hypot(v.x - cx, v.y - cy) - r));
+      }
+      return least;
+    };
+    const auto& low = lines[0]->m_aVertex;
+    const auto& high = lines[1]->m_aVertex;
+    const size_t n1 = size_t(item.m_nSegments) + 1;
+    ASSERT_EQ(low.size(), 2 * n1 + 1);
+    ASSERT_EQ(high.size(), 2 * n1 + 1);
+    for (size_t i = 0; i + 1 < low.size(); ++i) {
+      const int arc = i < n1 ? 0 : 1;
+      EXPECT_NEAR(offAxis(low[i], arc, arc), band, 0.01 * band) << i;
+    }
+    EXPECT_NEAR(low.back().x, d * W * s, 0.01);
+    EXPECT_NEAR(low.back().y, Hb * s, 0.01);
+    EXPECT_NEAR(high.front().x, d * W * s, 0.01);
+    EXPECT_NEAR(high.front().y, g.yw * s, 0.01);
+    for (size_t i = 1; i < high.size(); ++i) {
+      const int arc = i <= n1 ? 3 : 2;  // the side arc over the wall, then the crown
+      EXPECT_NEAR(offAxis(high[i], arc, arc), band, 0.01 * band) << i;
+    }
+  }
+}
+
 // The high-wall arch sketches its side arch's and crown's radii and angles
 // and three thicknesses (crown, left foot, left springing), no overall sizes;
 // the other parts' grout stands round both side arches at the foot's outer
