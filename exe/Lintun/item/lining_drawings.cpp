@@ -542,6 +542,10 @@ void DrawInvertWallCentreLine(CBase_SGT& c, const CLiningArchWallInvert& w, floa
   c.Pop_ENV();
 }
 
+// The three-centre arch on walls' centre line, whole, as polylines of the
+// given width: the invert's three arcs, both walls, then the crown's three.
+void DrawThreeCentreWallCentreLine(CBase_SGT& c, const CLiningThreeCentreWall& w, float s, float width);
+
 // Draws the member axes (and, with a figure, the diagram on the outward
 // normal) in section coordinates scaled by s; mirrored copies for the right
 // half of a symmetric section.
@@ -601,9 +605,15 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
     const bool joinLines = polylines || (type != 3 && type != 4);
     c.SetCurColor(r ? "7" : "8");
     const auto* invertWall = dynamic_cast<const CLiningArchWallInvert*>(&sec);
+    const auto* threeCentre = dynamic_cast<const CLiningThreeCentreWall*>(&sec);
     if (r && invertWall) {
       // Each half's diagram is drawn over the whole centre line.
       for (size_t copy = 0; copy < copies.size(); ++copy) DrawInvertWallCentreLine(c, *invertWall, s, 0.2f * textHeight);
+    } else if (threeCentre) {
+      // The outline draws its centre line once, of no width; each half's
+      // diagram over the whole centre line, wide.
+      for (size_t copy = 0; copy < (r ? copies.size() : 1); ++copy)
+        DrawThreeCentreWallCentreLine(c, *threeCentre, s, r ? 0.2f * textHeight : 0.0f);
     } else {
       DrawCentreLine(c, sec, chain, n, copies, H, s, polylines, r ? 0.2f * textHeight : 0.0f, joinLines);
     }
@@ -685,10 +695,13 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         // The high-wall arch's left side arch runs on into the crown's left
         // half as one line, through the springing's axis point on a diagram;
         // the horseshoe's displaced axis is one line through all its nodes;
-        // the plain arch drawn whole runs on over the crown, foot to foot.
+        // the plain arch drawn whole runs on over the crown, foot to foot;
+        // the three-centre arch on walls' diagram is the invert with its side
+        // arc and the wall with the arcs above it, its displaced axis one line.
         const bool carries = (type == 5 && m.kind == (closes ? MemberKind::Wall : MemberKind::Invert)) ||
                              (type == 11 && j == 0) || (type == 9 && !closes && size_t(j) + 1 < chain.size()) ||
-                             (type == 1 && chain.size() == 2 && closes && j == 0);
+                             (type == 1 && chain.size() == 2 && closes && j == 0) ||
+                             (type == 6 && chain.size() == 5 && (closes ? j != 1 && j != 4 : j != 4));
         if (carries) carriedX = px, carriedY = py;
         else c.Draw_Lines(int(px.size()), px.data(), py.data());
         if (component >= 0) {
@@ -697,8 +710,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           // value stands beside its ordinate, right of it or left of it as
           // the ordinate goes; any other member's above or below it.
           char text[40];
+          // The three-centre arch on walls tells its centre line's values
+          // with each half, one over the other.
+          const bool eachHalf = type == 6;
           for (int i : {0, n}) {
-            if (side < 0 && std::fabs(ax[size_t(i)]) < 1e-3f) continue;
+            if (side < 0 && !eachHalf && std::fabs(ax[size_t(i)]) < 1e-3f) continue;
             // The frame's quarter names its corner: the floor's outer end and
             // the wall's foot; the transition's both ends of its floor and of
             // its half wall.
@@ -764,10 +780,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           // each by the member given there (so in that member's frame), and a
           // point on the centre line by the left half alone.
           char text[64];
+          const bool eachHalf = type == 6;
           for (const JointLabel& l : labels) {
             if (l.member != j || up < 0) continue;
             const size_t i = size_t(l.end ? n : 0);
-            const bool onAxis = std::fabs(ax[i]) < 1e-3f;
+            const bool onAxis = std::fabs(ax[i]) < 1e-3f && !eachHalf;
             const bool left = mirrored ? side > 0 : ax[i] < 0;
             if (side < 0 && (onAxis || l.leftOnly)) continue;
             const double* st = r->Node(j, int(i));
@@ -787,7 +804,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
               case Beside::OverArcEnd: y = py + 1.5f * T; break;
             }
             // Two members that meet in one frame name the same pair there.
-            if (std::none_of(told.begin(), told.end(), [&](const Told& t) {
+            if (eachHalf || std::none_of(told.begin(), told.end(), [&](const Told& t) {
                   return t.text == text && std::fabs(t.x - x) < 1e-3f && std::fabs(t.y - y) < 1e-3f;
                 })) {
               c.Draw_Text(x, y, T, 0, text);
@@ -1662,6 +1679,25 @@ ThreeCentreCentres CentresOf(const CLiningThreeCentreWall& w, const CLiningThree
   const double ab = w.V(1) * kPi / 180, at = w.V(15) * kPi / 180, Rt = w.V(14);
   return {-g.B + g.rb * std::sin(ab), g.w + g.rb * std::cos(ab), -g.I + g.rt * std::sin(at),
           g.ya - Rt + Rt * std::cos(at) - g.rt * std::cos(at)};
+}
+
+void DrawThreeCentreWallCentreLine(CBase_SGT& c, const CLiningThreeCentreWall& w, float s, float width) {
+  const CLiningThreeCentreWall::Geometry g = w.ComputeGeometry();
+  const ThreeCentreCentres k = CentresOf(w, g);
+  const float Rb = w.V(0), ab = w.V(1), W = w.V(3), Hb = w.V(4), Rt = w.V(14), at = w.V(15), bb = g.betaB,
+              bt = g.betaT, yw = g.yw, ya = g.ya;
+  const float bx = float(k.bx) * s, by = float(k.by) * s, tx = float(k.tx) * s, ty = float(k.ty) * s;
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  c.Draw_PArc(0, Rb * s, Rb * s, 270 - ab, 270 + ab, width, width);
+  c.Draw_PArc(bx, by, g.rb * s, 270 - ab - bb, 270 - ab, width, width);
+  c.Draw_PArc(-bx, by, g.rb * s, 270 + ab, 270 + ab + bb, width, width);
+  c.Draw_Pline(-W * s, Hb * s, -W * s, yw * s, width, width);
+  c.Draw_Pline(W * s, Hb * s, W * s, yw * s, width, width);
+  c.Draw_PArc(0, (ya - Rt) * s, Rt * s, 90 - at, 90 + at, width, width);
+  c.Draw_PArc(tx, ty, g.rt * s, 90 + at, 90 + at + bt, width, width);
+  c.Draw_PArc(-tx, ty, g.rt * s, 90 - at - bt, 90 - at, width, width);
+  c.Pop_ENV();
 }
 
 // The three-centre arch on walls' own sketch sizes: each arc's radius from its
@@ -2562,6 +2598,8 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
   if (const auto* inv = dynamic_cast<const CLiningArchWallInvert*>(&sec)) {
     // The invert and its walls are one line of their own, drawn once.
     if (side > 0) DrawInvertWallCentreLine(c, *inv, s, 0.2f * T);
+  } else if (const auto* tc = dynamic_cast<const CLiningThreeCentreWall*>(&sec)) {
+    if (side > 0) DrawThreeCentreWallCentreLine(c, *tc, s, 0.2f * T);
   } else if (type == 1) {
     // The plain arch draws its whole axis with its left half.
     if (half) {
@@ -2573,6 +2611,11 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
     DrawCentreLine(c, sec, chain, n, {{side, false}}, 0, s, true, 0.2f * T);
   }
   char text[32];
+  // The three-centre arch on walls' band runs on over the smooth joints of
+  // its arcs: the invert with its side arc to the wall's foot, the wall's
+  // band as three lines, and from the wall's top over the arcs to the crown.
+  const bool threeCentre = type == 6 && chain.size() == 5;
+  std::vector<float> carriedX, carriedY;
   {
     for (size_t j = 0; j < chain.size(); ++j) {
       const LiningMember& m = chain[j];
@@ -2613,7 +2656,22 @@ void DrawSeismicHalf(CBase_SGT& c, const CLiningSection& sec, int type, int n, i
       py.insert(py.end(), by.begin(), by.end());
       if (closes && !onAxis(size_t(n))) px.push_back(ax.back()), py.push_back(ay.back());
       c.SetCurColor("3");
-      c.Draw_Lines(int(px.size()), px.data(), py.data());
+      if (!threeCentre) {
+        c.Draw_Lines(int(px.size()), px.data(), py.data());
+      } else if (j == 2) {
+        c.Draw_Line(ax.front(), ay.front(), bx.front(), by.front());
+        c.Draw_Line(bx.front(), by.front(), bx.back(), by.back());
+        c.Draw_Line(ax.back(), ay.back(), bx.back(), by.back());
+      } else {
+        std::vector<float> qx = carriedX, qy = carriedY;
+        if (j == 3) qx.push_back(ax.front()), qy.push_back(ay.front());
+        qx.insert(qx.end(), bx.begin(), bx.end());
+        qy.insert(qy.end(), by.begin(), by.end());
+        if (j == 1) qx.push_back(ax.back()), qy.push_back(ay.back());
+        carriedX.clear(), carriedY.clear();
+        if (j == 0 || j == 3) carriedX = qx, carriedY = qy;
+        else c.Draw_Lines(int(qx.size()), qx.data(), qy.data());
+      }
       auto label = [&](size_t i, float x, float y, float angle) {
         if (onAxis(i)) {
           // A point on the centre line is told once, by the first half that reaches it.

@@ -1281,7 +1281,8 @@ TEST(LiningSketch, TheThreeCentreArchOnWallsDrawsItsOwnSizesAndGrouting) {
 // of its invert and crown with their side arcs: per half the invert's lowest
 // point, the lower side arc's end at the wall's foot, both wall ends, the
 // upper side arc's start at the wall's top and the crown's top, the two on the
-// centre line once.
+// centre line by each half, one over the other. Its deformed shape tells the
+// invert's lowest point and the wall top's arc start by each half.
 TEST(LiningItemCalculate, ThreeCentreArchDiagramsTellNoValueAtTheSmoothJoints) {
   Folder work;
   CLiningItem item;
@@ -1298,7 +1299,146 @@ TEST(LiningItemCalculate, ThreeCentreArchDiagramsTellNoValueAtTheSmoothJoints) {
       float v = 0;
       labels += e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v);
     }
-    EXPECT_EQ(labels, 6 + 4);
+    EXPECT_EQ(labels, 6 + 6);
+  }
+  std::vector<std::pair<float, float>> told;
+  for (const DxfEntity* e = d.diagram[ResultDrawings::kDiagrams - 1].m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str()[0] == '(')
+      told.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
+  ASSERT_EQ(told.size(), 4u);
+  // The lowest point's pair by both halves at one place, the wall tops' apart.
+  EXPECT_FLOAT_EQ(told[0].first, told[2].first);
+  EXPECT_FLOAT_EQ(told[0].second, told[2].second);
+  EXPECT_GT(std::fabs(told[1].first - told[3].first), 1.0f);
+}
+
+// The three-centre arch on walls draws its centre line whole, invert arcs
+// first, then the walls, then the crown arcs, each time left before right:
+// once in the outline, under each half's diagram and under the deformed
+// shape. A half's diagram is two lines, the invert with its side arc and the
+// wall with the arcs above it; a half's deformed axis is one line.
+TEST(LiningResultFigures, TheThreeCentreArchOnWallsDrawsItsCentreLineInItsOwnOrder) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  ASSERT_GE(item.Calculate(work.str(), "T"), 0);
+  const auto& w = dynamic_cast<const CLiningThreeCentreWall&>(*item.GetSection());
+  const CLiningThreeCentreWall::Geometry g = w.ComputeGeometry();
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+  const float W = 3, Hb = 0.8f, yt = g.yw + g.G;
+  // Each centre line's ends, relative to the invert's left end (−B, w).
+  const float ends[8][4] = {{-g.B, g.w, g.B, g.w},     {-W, Hb, -g.B, g.w},   {g.B, g.w, W, Hb},
+                            {-W, Hb, -W, g.yw},        {W, Hb, W, g.yw},      {g.I, yt, -g.I, yt},
+                            {-g.I, yt, -W, g.yw},      {W, g.yw, g.I, yt}};
+  auto centreLines = [&](const CBase_SGT& c, int colour, float width) {
+    std::vector<const DxfPolyline*> out;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == colour && e->m_nType == DXF_POLYLINE) {
+        const auto* p = static_cast<const DxfPolyline*>(e);
+        if (std::fabs(p->m_aVertex.front().startWidth - width) < 1e-4f) out.push_back(p);
+      }
+    return out;
+  };
+  auto inOrder = [&](const std::vector<const DxfPolyline*>& lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const DxfVertex &o = lines[i / 8 * 8]->m_aVertex.front(), &a = lines[i]->m_aVertex.front(),
+                      &b = lines[i]->m_aVertex.back();
+      const float* e = ends[i % 8];
+      EXPECT_NEAR((a.x - o.x) / s, e[0] + g.B, 1e-3f) << i;
+      EXPECT_NEAR((a.y - o.y) / s, e[1] - g.w, 1e-3f) << i;
+      EXPECT_NEAR((b.x - o.x) / s, e[2] + g.B, 1e-3f) << i;
+      EXPECT_NEAR((b.y - o.y) / s, e[3] - g.w, 1e-3f) << i;
+    }
+  };
+  CBase_SGT sketch;
+  sketch.New_MemDxf();
+  sketch.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+  const auto outline = centreLines(sketch, 8, 0);
+  ASSERT_EQ(outline.size(), 8u);
+  inOrder(outline);
+  ResultDrawings d;
+  DrawRunFigures(item, w, 0, d);
+  const size_t n1 = size_t(item.m_nSegments) + 1;
+  const struct {
+    int figure;
+    std::vector<size_t> lines;  // points of each half's lines
+  } figures[] = {{2, {2 * n1 + 1, 3 * n1 + 2, 2 * n1 + 1, 3 * n1 + 2}},
+                 {ResultDrawings::kDiagrams - 1, {5 * n1, 5 * n1}}};
+  for (const auto& f : figures) {
+    SCOPED_TRACE(f.figure);
+    const auto axis = centreLines(d.diagram[size_t(f.figure)], 7, 0.2f * 40);
+    ASSERT_EQ(axis.size(), 16u);
+    inOrder(axis);
+    std::vector<size_t> lines;
+    for (const DxfEntity* e = d.diagram[size_t(f.figure)].m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+        lines.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex.size());
+    EXPECT_EQ(lines, f.lines);
+  }
+}
+
+// The three-centre arch on walls' seismic band runs on over the smooth
+// joints of its arcs at its distance from the axis: per half one line over
+// the invert and its side arc to the wall's foot, the wall's band as three
+// lines, and one line from the wall's top over the side arc and the crown.
+TEST(LiningSeismicDiagram, TheThreeCentreArchOnWallsBandRunsOnOverItsSmoothJoints) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  item.m_Seismic.m_bSeismic = 1;
+  ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+  const auto& w = dynamic_cast<const CLiningThreeCentreWall&>(*item.GetSection());
+  const CLiningThreeCentreWall::Geometry g = w.ComputeGeometry();
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+  const double W = 3, Hb = 0.8, band = W * w.m_fDiagScale[2] * s;  // every thickness 0.6 m
+  // The axis arcs of the left half (centre x, y, radius), their mirrors on the right.
+  const double arcs[4][3] = {{0, 3, 3}, {1.3448, 10.6269, 10.7445}, {0, 5.3, 3}, {2.7990, 0.4519, 8.5981}};
+  for (int half : {1, 0}) {
+    SCOPED_TRACE(half);
+    const double d = half ? -1 : 1;
+    CBase_SGT seismic;
+    seismic.New_MemDxf();
+    seismic.Write_Tables();
+    w.DrawSeismicDiagram(&seismic, 2, item.m_nSegments, half);
+    std::vector<const DxfPolyline*> lines;
+    int walls = 0;
+    for (const DxfEntity* e = seismic.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3) continue;
+      if (e->m_nType == DXF_POLYLINE) lines.push_back(static_cast<const DxfPolyline*>(e));
+      walls += e->m_nType == DXF_LINE;
+    }
+    EXPECT_EQ(walls, 3);
+    ASSERT_EQ(lines.size(), 2u);
+    auto offAxis = [&](const DxfVertex& v, int first, int last) {
+      double least = 1e30;
+      for (int k = first; k <= last; ++k) {
+        const double cx = -d * arcs[k][0] * s, cy = arcs[k][1] * s, r = arcs[k][2] * s;
+        least = std::min(least, std::fabs(std::hypot(v.x - cx, v.y - cy) - r));
+      }
+      return least;
+    };
+    const auto& low = lines[0]->m_aVertex;
+    const auto& high = lines[1]->m_aVertex;
+    const size_t n1 = size_t(item.m_nSegments) + 1;
+    ASSERT_EQ(low.size(), 2 * n1 + 1);
+    ASSERT_EQ(high.size(), 2 * n1 + 1);
+    for (size_t i = 0; i + 1 < low.size(); ++i) {
+      const int arc = i < n1 ? 0 : 1;
+      EXPECT_NEAR(offAxis(low[i], arc, arc), band, 0.01 * band) << i;
+    }
+    EXPECT_NEAR(low.back().x, d * W * s, 0.01);
+    EXPECT_NEAR(low.back().y, Hb * s, 0.01);
+    EXPECT_NEAR(high.front().x, d * W * s, 0.01);
+    EXPECT_NEAR(high.front().y, g.yw * s, 0.01);
+    for (size_t i = 1; i < high.size(); ++i) {
+      const int arc = i <= n1 ? 3 : 2;  // the side arc over the wall, then the crown
+      EXPECT_NEAR(offAxis(high[i], arc, arc), band, 0.01 * band) << i;
+    }
   }
 }
 
@@ -2234,9 +2374,10 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     lining::DrawRunFigures(item, sec, 0, d);
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
     EXPECT_GE(labels.size(), 2u);
-    // The ring and the metro section tell their bottom with each half, both at one place.
+    // The ring, the metro section and the three-centre arch on walls tell
+    // their bottom with each half, both at one place.
     std::string ringBottom;
-    if (type == 0 || type == 7) {
+    if (type == 0 || type == 6 || type == 7) {
       char buf[64];
       const double* st = sec.m_Result.Node(0, 0);
       std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
@@ -2373,7 +2514,8 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
       {"arch on walls with an invert", 5, none,
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 1, 'R', below},
         {2, 0, 'R', below}}},
-      {"three-centre arch on walls", 6, none, {{0, 0, 'L', below}, {3, 0, 'L', below}, {3, 0, 'R', below}}},
+      {"three-centre arch on walls", 6, none,
+       {{0, 0, 'L', below}, {0, 0, 'R', below}, {3, 0, 'L', below}, {3, 0, 'R', below}}},
       {"three-centre metro", 7, none,
        {{0, 0, 'L', below}, {3, 0, 'L', below}, {0, 0, 'R', below}, {3, 0, 'R', below}}},
       {"horseshoe with a floor", 8, none,
@@ -3973,7 +4115,8 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
         {-1.3448, 10.6269, 10.7445, 13.852},
         {2.7990, 0.4519, 8.5981, 12.412},
         {-2.7990, 0.4519, 8.5981, 12.412},
-        {0, 5.3, 3, 60}}},
+        {0, 5.3, 3, 60}},
+       2},
       {7,
        "metro",
        2,
