@@ -3302,7 +3302,6 @@ int CLiningCircle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) c
 int CLiningArch::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, 1, n, kind, half, m_fDrawScale, m_fTextHeight);
-  // Like the high-wall arch, the plain arch reports each seismic half it draws with 1.
   return 1;
 }
 int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
@@ -3330,9 +3329,7 @@ int CLiningThreeCentreMetro::DrawOutline(CBase_SGT* c) const {
 int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, m_nType, n, kind, half, m_fDrawScale, m_fTextHeight);
-  // The high-wall arch, the horseshoes and the transition report each
-  // seismic half they draw with 1.
-  return m_nType == 8 || m_nType == 9 || m_nType == 10 || m_nType == 11 || m_nType == 12 ? 1 : 0;
+  return 1;
 }
 
 namespace {

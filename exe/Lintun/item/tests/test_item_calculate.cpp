@@ -3789,7 +3789,7 @@ TEST(LiningSeismicDiagram, FilletedArchOnWallsMeasuresItsBandsByTheFloor) {
     CBase_SGT d;
     PrepareDrawing(d);
     sec.m_fDrawScale = float(s);
-    for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, k, item.m_nSegments, half), 0);
+    for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, k, item.m_nSegments, half), 1);
     std::vector<double> floorLabels;
     for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
       if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && std::fabs(static_cast<const DxfText*>(e)->m_fX) < 0.05)
@@ -3915,9 +3915,8 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
       CBase_SGT d;
       PrepareDrawing(d);
       sec.m_fDrawScale = float(s);
-      // The frame and the horseshoes report each half they draw with 1.
-      const int drawn = c.type == 8 || c.type == 9 || c.type == 10 || c.type == 13 ? 1 : 0;
-      for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, k, item.m_nSegments, half), drawn);
+      // Every shape reports each half it draws with 1.
+      for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, k, item.m_nSegments, half), 1);
       std::vector<Told> told;
       std::vector<std::pair<double, double>> band;
       for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
@@ -4647,8 +4646,8 @@ TEST(LiningSectionDrawing, SeismicDiagramHalvesMirrorEachOther) {
   CBase_SGT left, right;
   PrepareDrawing(left);
   PrepareDrawing(right);
-  ASSERT_EQ(sec.DrawSeismicDiagram(&left, 0, item.m_nSegments, 1), 0);
-  ASSERT_EQ(sec.DrawSeismicDiagram(&right, 0, item.m_nSegments, 0), 0);
+  ASSERT_EQ(sec.DrawSeismicDiagram(&left, 0, item.m_nSegments, 1), 1);
+  ASSERT_EQ(sec.DrawSeismicDiagram(&right, 0, item.m_nSegments, 0), 1);
   const auto l = texts(left), r = texts(right);
   ASSERT_FALSE(r.empty());
   EXPECT_LT(r.size(), l.size()) << "the values on the centre line are told once";
