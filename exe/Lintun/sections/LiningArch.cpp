@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "item/LiningItem.h"
@@ -149,8 +150,7 @@ int CLiningArch::Finish(FILE* report, const std::vector<LiningMember>& chain, in
   }
   m_Chain = chain;
   WriteConclusion(report, m_Result);
-  for (int j = 0; j < int(chain.size()); ++j) WriteMemberTable(report, chain[size_t(j)], m_Result, j);
-  WriteSupportBlocks(report, m_Result);
+  WriteMemberResults(Segments(), m_Result.states.data(), report);
   return outcome;
 }
 
@@ -162,12 +162,12 @@ int CLiningArch::Calculate(FILE* report) {
     WriteFailure(report, kRunBadInput);
     return kRunBadInput;
   }
-  const auto chain = Chain(false);
+  m_Chain = Chain(false);
   double Bs[18], Be[18];
   FormSupportRows(Bs, 1);
   FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
-  m_Result = RunChain(chain, Bs, Be, 1, false);
-  return Finish(report, chain, m_Result.outcome);
+  m_Result = RunChain(m_Chain, Bs, Be, 1, false, RoutinesOf(*this));
+  return Finish(report, std::vector<LiningMember>(m_Chain), m_Result.outcome);
 }
 
 int CLiningArch::CalculateWhole(FILE* report) {
@@ -176,12 +176,58 @@ int CLiningArch::CalculateWhole(FILE* report) {
     WriteFailure(report, kRunBadInput);
     return kRunBadInput;
   }
-  const auto chain = Chain(true);
+  m_Chain = Chain(true);
   double Bs[18], Be[18];
   FormSupportRows(Bs, 1);
   FormSupportRows(Be, 0);
-  m_Result = RunChain(chain, Bs, Be, 1, false);
-  return Finish(report, chain, m_Result.outcome);
+  m_Result = RunChain(m_Chain, Bs, Be, 1, false, RoutinesOf(*this));
+  return Finish(report, std::vector<LiningMember>(m_Chain), m_Result.outcome);
+}
+
+// The arch's sides join smoothly at the crown: its chain runs over the
+// segments of one side, or of both, with no joint between them.
+int CLiningArch::FormChainMatrix(int n, const double* S, double* T) const {
+  std::fill(T, T + 36, 0.0);
+  for (int d = 0; d < 6; ++d) T[d * 7] = 1.0;
+  const size_t segments = size_t(n) * m_Chain.size();
+  for (size_t j = 0; j < segments; ++j) MatMul(T, &S[j * 36], T, 6, 6, 6);
+  return 0;
+}
+
+int CLiningArch::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+  std::fill(F, F + 6, 0.0);
+  double tmp[6];
+  for (size_t m = 0; m < m_Chain.size(); ++m) {
+    const double ds = m_Chain[m].SegmentLength(n);
+    for (int i = 0; i < n; ++i) {
+      const size_t j = m * size_t(n) + size_t(i);
+      MatMul(tmp, &S[j * 36], F, 6, 6, 1);
+      for (int e = 0; e < 6; ++e) F[e] = tmp[e] + ds * P[j * 6 + size_t(e)];
+    }
+  }
+  return 0;
+}
+
+int CLiningArch::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+  for (size_t m = 0; m < m_Chain.size(); ++m) {
+    double* first = &X[m * size_t(n + 1) * 6];
+    // The crown node of the left side starts the right one unturned.
+    if (m > 0) std::copy(first - 6, first, first);
+    const double ds = m_Chain[m].SegmentLength(n);
+    for (int i = 0; i < n; ++i) {
+      const size_t j = m * size_t(n) + size_t(i);
+      MatMul(first + (i + 1) * 6, &S[j * 36], first + i * 6, 6, 6, 1);
+      for (int e = 0; e < 6; ++e) first[(i + 1) * 6 + e] += ds * P[j * 6 + size_t(e)];
+    }
+  }
+  const size_t nodes = m_Chain.size() * size_t(n + 1);
+  for (size_t p = 0; p < nodes; ++p)
+    for (int e = 3; e < 6; ++e) X[p * 6 + size_t(e)] /= 1000.0 * m_fE;
+  return 0;
+}
+
+int CLiningArch::WriteMemberResults(int n, const double* X, FILE* fp) const {
+  return MemberResultsAlong(m_Chain, n, X, fp);
 }
 
 }  // namespace lining

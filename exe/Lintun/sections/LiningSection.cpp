@@ -819,7 +819,8 @@ struct ChainWork {
 }  // namespace
 
 LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& members, const double* Bstart,
-                                         const double* Bend, int initialFlag, bool closedShape) const {
+                                         const double* Bend, int initialFlag, bool closedShape,
+                                         const ChainRoutines& routines) const {
   LiningRunResult r;
   const int n = Segments();
   const int m = int(members.size());
@@ -863,25 +864,14 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
         return r;
       }
     }
-    // Chain product and chain load.
-    Identity(w.chain);
-    std::fill(w.load, w.load + 6, 0.0);
-    double R[36], tmp[6];
-    for (int j = 0; j < m; ++j) {
-      const LiningMember& mb = members[size_t(j)];
-      if (j > 0) {
-        FormRotationMatrix(R, mb.joint);
-        MatMul(w.chain, R, w.chain, 6, 6, 6);
-        Apply(R, w.load, tmp);
-        std::copy(tmp, tmp + 6, w.load);
-      }
-      const double h = mb.SegmentLength(n);
-      for (int i = 0; i < n; ++i) {
-        const double* T = &w.T[size_t(j * n + i) * 36];
-        MatMul(w.chain, T, w.chain, 6, 6, 6);
-        Apply(T, w.load, tmp);
-        for (int e = 0; e < 6; ++e) w.load[e] = tmp[e] + h * w.P[size_t(j * n + i) * 6 + e];
-      }
+    // Chain product and chain load, by the shape's own routines.
+    if (const int rc = routines.formMatrix(n, w.T.data(), w.chain); rc != 0) {
+      r.outcome = rc < 0 ? rc : kRunBadSegment;
+      return r;
+    }
+    if (const int rc = routines.formLoad(n, w.T.data(), w.P.data(), w.load); rc != 0) {
+      r.outcome = rc < 0 ? rc : kRunBadSegment;
+      return r;
     }
     // Closing rows: the start conditions, then the end conditions carried back.
     double A[36], b[6] = {0, 0, 0, 0, 0, 0};
@@ -935,23 +925,13 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
         return r;
       }
     }
-    // Node states along the chain.
+    // Node states along the chain, by the shape's own routine.
     std::copy(b, b + 6, r.states.begin());
-    for (int j = 0; j < m; ++j) {
-      const LiningMember& mb = members[size_t(j)];
-      double* first = &r.states[size_t(j * (n + 1)) * 6];
-      if (j > 0) {
-        FormRotationMatrix(R, mb.joint);
-        Apply(R, first - 6, first);
-      }
-      const double h = mb.SegmentLength(n);
-      for (int i = 0; i < n; ++i) {
-        Apply(&w.T[size_t(j * n + i) * 36], first + i * 6, first + (i + 1) * 6);
-        for (int e = 0; e < 6; ++e) first[(i + 1) * 6 + e] += h * w.P[size_t(j * n + i) * 6 + e];
-      }
+    if (const int rc = routines.nodeStates(n, r.states.data(), w.T.data(), w.P.data(), flags.data(), mid.data());
+        rc != 0) {
+      r.outcome = rc < 0 ? rc : kRunBadSegment;
+      return r;
     }
-    for (size_t p = 0; p < r.states.size() / 6; ++p)
-      for (int e = 3; e < 6; ++e) r.states[p * 6 + size_t(e)] /= 1000.0 * m_fE;
     agreed = CheckResistance(r, flags, mid, trace);
     if (trial == 0) {
       r.change = m_fDispTol + 1000;
@@ -974,6 +954,79 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
   r.flags = flags;
   r.outcome = agreed ? kRunAgreed : kRunNotAgreed;
   return r;
+}
+
+int CLiningSection::ChainMatrixAlong(const std::vector<LiningMember>& chain, int n, const double* S, double* T) const {
+  Identity(T);
+  double R[36];
+  for (size_t j = 0; j < chain.size(); ++j) {
+    if (j > 0) {
+      FormRotationMatrix(R, chain[j].joint);
+      MatMul(T, R, T, 6, 6, 6);
+    }
+    for (int i = 0; i < n; ++i) MatMul(T, &S[(j * size_t(n) + size_t(i)) * 36], T, 6, 6, 6);
+  }
+  return 0;
+}
+
+int CLiningSection::ChainLoadAlong(const std::vector<LiningMember>& chain, int n, const double* S, const double* P,
+                                   double* F) const {
+  std::fill(F, F + 6, 0.0);
+  double R[36], tmp[6];
+  for (size_t j = 0; j < chain.size(); ++j) {
+    if (j > 0) {
+      FormRotationMatrix(R, chain[j].joint);
+      Apply(R, F, tmp);
+      std::copy(tmp, tmp + 6, F);
+    }
+    const double h = chain[j].SegmentLength(n);
+    for (int i = 0; i < n; ++i) {
+      const size_t seg = j * size_t(n) + size_t(i);
+      Apply(&S[seg * 36], F, tmp);
+      for (int e = 0; e < 6; ++e) F[e] = tmp[e] + h * P[seg * 6 + size_t(e)];
+    }
+  }
+  return 0;
+}
+
+int CLiningSection::NodeStatesAlong(const std::vector<LiningMember>& chain, int n, double* X, const double* S,
+                                    const double* P) const {
+  double R[36];
+  for (size_t j = 0; j < chain.size(); ++j) {
+    double* first = &X[j * size_t(n + 1) * 6];
+    if (j > 0) {
+      FormRotationMatrix(R, chain[j].joint);
+      Apply(R, first - 6, first);
+    }
+    const double h = chain[j].SegmentLength(n);
+    for (int i = 0; i < n; ++i) {
+      const size_t seg = j * size_t(n) + size_t(i);
+      Apply(&S[seg * 36], first + i * 6, first + (i + 1) * 6);
+      for (int e = 0; e < 6; ++e) first[(i + 1) * 6 + e] += h * P[seg * 6 + size_t(e)];
+    }
+  }
+  const size_t nodes = chain.size() * size_t(n + 1);
+  for (size_t p = 0; p < nodes; ++p)
+    for (int e = 3; e < 6; ++e) X[p * 6 + size_t(e)] /= 1000.0 * m_fE;
+  return 0;
+}
+
+int CLiningSection::MemberResultsAlong(const std::vector<LiningMember>& chain, int n, const double* X,
+                                       FILE* fp) const {
+  for (size_t j = 0; j < chain.size(); ++j) WriteMemberTable(fp, chain[j], n, X, int(j));
+  WriteSupportBlocks(fp, n, int(chain.size()), X);
+  return 0;
+}
+
+CLiningSection::ChainRoutines CLiningSection::RoutinesAlong(const std::vector<LiningMember>& chain) const {
+  return {[this, &chain](int n, const double* S, double* T) { return ChainMatrixAlong(chain, n, S, T); },
+          [this, &chain](int n, const double* S, const double* P, double* F) {
+            return ChainLoadAlong(chain, n, S, P, F);
+          },
+          [this, &chain](int n, double* X, const double* S, const double* P, const int*, const int*) {
+            return NodeStatesAlong(chain, n, X, S, P);
+          },
+          [this, &chain](int n, const double* X, FILE* fp) { return MemberResultsAlong(chain, n, X, fp); }};
 }
 
 // ---------------------------------------------------------------- report
@@ -1006,7 +1059,11 @@ void CLiningSection::WriteFailure(FILE* fp, int outcome) {
 }
 
 void CLiningSection::WriteSupportBlocks(FILE* fp, const LiningRunResult& r) const {
-  if (!fp || !IsOpenSection() || r.members < 1) return;
+  WriteSupportBlocks(fp, r.segments, r.members, r.states.data());
+}
+
+void CLiningSection::WriteSupportBlocks(FILE* fp, int n, int members, const double* X) const {
+  if (!fp || !X || !IsOpenSection() || members < 1) return;
   auto block = [&](const char* forces, const char* moves, const double* y) {
     fprintf_stored(fp, "%s", forces);
     fprintf_stored(fp, "    轴力：%10.1f(kN)\n", y[kN]);
@@ -1018,10 +1075,10 @@ void CLiningSection::WriteSupportBlocks(FILE* fp, const LiningRunResult& r) cons
     fprintf_stored(fp, "    转角：%10.3f(度)\n", y[kW] * 180 / kPi);
   };
   if (IsSymmetric()) {
-    block("\n支座反力\n", "支座位移\n", r.Node(0, 0));
+    block("\n支座反力\n", "支座位移\n", X);
   } else {
-    block("\n左支座反力\n", "左支座位移\n", r.Node(0, 0));
-    block("\n右支座反力\n", "右支座位移\n", r.Node(r.members - 1, r.segments));
+    block("\n左支座反力\n", "左支座位移\n", X);
+    block("\n右支座反力\n", "右支座位移\n", X + size_t(members * (n + 1) - 1) * 6);
   }
 }
 
@@ -1260,8 +1317,11 @@ void AreaCell(FILE* fp, const char* fmt, double area, double ratio, COLORREF col
 }  // namespace
 
 void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const LiningRunResult& r, int member) const {
-  if (!fp) return;
-  const int n = r.segments;
+  WriteMemberTable(fp, m, r.segments, r.states.data(), member);
+}
+
+void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, int n, const double* X, int member) const {
+  if (!fp || !X) return;
   auto* self = const_cast<CLiningSection*>(this);  // the member maxima and kept areas are the table's by-product
   self->m_fMaxAsIn = self->m_fMaxAsOut = 0;
   const bool crackPass = m_nCalcKind != 0;
@@ -1291,7 +1351,7 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
   if (member == 0) WriteResultTableHead(fp);
   fprintf_stored(fp, m.heading.c_str(), n);
   for (int i = 0; i <= n; ++i) {
-    const double* y = r.Node(member, i);
+    const double* y = X + size_t(member * (n + 1) + i) * 6;
     const float t = float(m.t0 + (double(m.t1) - m.t0) * i / n);
     const double resist = y[kV] >= 0 ? 1000.0 * m.k * y[kV] : 0.0;
     double v[7] = {y[kN], y[kQ], y[kM], y[kU], y[kV], y[kW], y[kM]};

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -266,19 +267,63 @@ class CLiningSection {
   double VerticalRockPressure(double x, int top) const;
   double LateralRockPressure(double y, int side) const;
 
+  // The chain routines a shape carries in its own version, as a run calls
+  // them: the chain matrix T (6×6) over all segment matrices S, the chain load
+  // F (6) from S and the segment loads P (per unit length), the node states X
+  // from the start state in node 0 (U, V, W then divided by 1000·E), and the
+  // member result sections of the node states.
+  struct ChainRoutines {
+    std::function<int(int n, const double* S, double* T)> formMatrix;
+    std::function<int(int n, const double* S, const double* P, double* F)> formLoad;
+    std::function<int(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                      const int* segFlags)>
+        nodeStates;
+    std::function<int(int n, const double* X, FILE* fp)> writeResults;
+  };
+  // Binds a shape's own FormChainMatrix, FormChainLoad, ComputeNodeStates and
+  // WriteMemberResults.
+  template <class Shape>
+  static ChainRoutines RoutinesOf(const Shape& s) {
+    return {[&s](int n, const double* S, double* T) { return s.FormChainMatrix(n, S, T); },
+            [&s](int n, const double* S, const double* P, double* F) { return s.FormChainLoad(n, S, P, F); },
+            [&s](int n, double* X, const double* S, const double* P, const int* nf, const int* sf) {
+              return s.ComputeNodeStates(n, X, S, P, nf, sf);
+            },
+            [&s](int n, const double* X, FILE* fp) { return s.WriteMemberResults(n, X, fp); }};
+  }
+  // The routines' usual course along a member chain: before every member but
+  // the first the rotation by its joint angle, then its segments in order.
+  int ChainMatrixAlong(const std::vector<LiningMember>& chain, int n, const double* S, double* T) const;
+  int ChainLoadAlong(const std::vector<LiningMember>& chain, int n, const double* S, const double* P,
+                     double* F) const;
+  int NodeStatesAlong(const std::vector<LiningMember>& chain, int n, double* X, const double* S,
+                      const double* P) const;
+  // The table head, each member's heading and table (its bar maxima into its
+  // result pair), then the support blocks of a section on supports.
+  int MemberResultsAlong(const std::vector<LiningMember>& chain, int n, const double* X, FILE* fp) const;
+  // The same routines over a given chain (the solver's own checks use them).
+  ChainRoutines RoutinesAlong(const std::vector<LiningMember>& chain) const;
+
   // One run: the resistance trials over the given chain with the closing rows
-  // of its start and end; initialFlag is the first assumption everywhere.
-  // A closed shape whose chain is free to translate (no rock resisting) is
-  // held by fixing V at the start, and refused when its loads do not balance.
+  // of its start and end, through the shape's chain routines; initialFlag is
+  // the first assumption everywhere. A closed shape whose chain is free to
+  // translate (no rock resisting) is held by fixing V at the start, and
+  // refused when its loads do not balance.
   LiningRunResult RunChain(const std::vector<LiningMember>& members, const double* Bstart, const double* Bend,
-                           int initialFlag, bool closedShape) const;
+                           int initialFlag, bool closedShape, const ChainRoutines& routines) const;
+  LiningRunResult RunChain(const std::vector<LiningMember>& members, const double* Bstart, const double* Bend,
+                           int initialFlag, bool closedShape) const {
+    return RunChain(members, Bstart, Bend, initialFlag, closedShape, RoutinesAlong(members));
+  }
 
   // The conclusion, the member tables and the notes of a finished run.
   void WriteConclusion(FILE* fp, const LiningRunResult& r) const;
   void WriteMemberTable(FILE* fp, const LiningMember& m, const LiningRunResult& r, int member) const;
+  void WriteMemberTable(FILE* fp, const LiningMember& m, int n, const double* X, int member) const;
   // The reactions and displacements at the supports of an open section: the
   // chain's first node, and its last one when the chain is the whole section.
   void WriteSupportBlocks(FILE* fp, const LiningRunResult& r) const;
+  void WriteSupportBlocks(FILE* fp, int n, int members, const double* X) const;
   // Bars of one output section (1 m wide, t deep) for its N (kN, tension
   // positive), Q (kN) and M (kN·m) through the column design of the item's
   // code: inner and outer face areas (mm2) with the item's adjustment, the

@@ -291,7 +291,7 @@ int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
   return 0;
 }
 
-int CLiningShapeRecord::Calculate(FILE* report) {
+int CLiningShapeRecord::RunProcedure(FILE* report, const ChainRoutines& routines) {
   if (!report) return kRunNoStream;
   const bool whole = !IsSymmetric();
   m_Chain = Chain(whole);
@@ -317,15 +317,14 @@ int CLiningShapeRecord::Calculate(FILE* report) {
     FormElasticSupportMatrix(0, Bs, 50000.0f, 1, 1, 1, 1);
     FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
   }
-  m_Result = RunChain(m_Chain, Bs, Be, 1, !IsOpenSection());
+  m_Result = RunChain(m_Chain, Bs, Be, 1, !IsOpenSection(), routines);
   if (m_Result.outcome < 0) {
     m_Chain.clear();
     WriteFailure(report, m_Result.outcome);
     return m_Result.outcome;
   }
   WriteConclusion(report, m_Result);
-  for (int j = 0; j < int(m_Chain.size()); ++j) WriteMemberTable(report, m_Chain[size_t(j)], m_Result, j);
-  WriteSupportBlocks(report, m_Result);
+  routines.writeResults(m_Result.segments, m_Result.states.data(), report);
   return m_Result.outcome;
 }
 
@@ -713,7 +712,50 @@ int CLiningThreeCentreWall::Calculate(FILE* report) {
   if (!report || Segments() < 1) return kRunNoStream;
   // The crown grouting reaches down over the side crown arcs within its angle.
   m_nCrownGroutOnArcs = 1;
-  return CLiningShapeRecord::Calculate(report);
+  // r_t is the geometry's; the routines that need it are handed it.
+  const float rt = ComputeGeometry().rt;
+  ChainRoutines routines;
+  routines.formMatrix = [this](int n, const double* S, double* T) { return FormChainMatrix(n, S, T); };
+  routines.formLoad = [this, rt](int n, const double* S, const double* P, double* F) {
+    return FormChainLoad(rt, n, S, P, F);
+  };
+  routines.nodeStates = [this, rt](int n, double* X, const double* S, const double* P, const int* nf,
+                                   const int* sf) { return ComputeNodeStates(rt, n, X, S, P, nf, sf); };
+  routines.writeResults = [this](int n, const double* X, FILE* fp) { return WriteMemberResults(n, X, fp); };
+  return RunProcedure(report, routines);
+}
+
+namespace {
+// The matrix and the load of the chain turn by no angle where a side arc
+// meets the wall at less than 1e-5 (a negative joint of arcs past 90°); the
+// node states turn by the joints as they stand.
+std::vector<LiningMember> WithSmallJointsFlat(std::vector<LiningMember> chain) {
+  for (LiningMember& m : chain)
+    if (m.joint < 1e-5f) m.joint = 0;
+  return chain;
+}
+// The side crown arc's segments run on the radius handed in.
+std::vector<LiningMember> WithSideCrownRadius(std::vector<LiningMember> chain, float rt) {
+  if (chain.size() > 3) chain[3].radius = rt;
+  return chain;
+}
+}  // namespace
+
+int CLiningThreeCentreWall::FormChainMatrix(int n, const double* S, double* T) const {
+  return ChainMatrixAlong(WithSmallJointsFlat(m_Chain), n, S, T);
+}
+
+int CLiningThreeCentreWall::FormChainLoad(float rt, int n, const double* S, const double* P, double* F) const {
+  return ChainLoadAlong(WithSideCrownRadius(WithSmallJointsFlat(m_Chain), rt), n, S, P, F);
+}
+
+int CLiningThreeCentreWall::ComputeNodeStates(float rt, int n, double* X, const double* S, const double* P, const int*,
+                                              const int*) const {
+  return NodeStatesAlong(WithSideCrownRadius(m_Chain, rt), n, X, S, P);
+}
+
+int CLiningThreeCentreWall::WriteMemberResults(int n, const double* X, FILE* fp) const {
+  return MemberResultsAlong(m_Chain, n, X, fp);
 }
 
 namespace {
@@ -850,7 +892,7 @@ int CLiningThreeCentreMetro::Calculate(FILE* report) {
   // From its first calculation on, the crown grouting reaches down over the
   // upper fillets within its angle.
   m_nCrownGroutOnArcs = 1;
-  return CLiningShapeRecord::Calculate(report);
+  return RunProcedure(report, RoutinesOf(*this));
 }
 
 namespace {
@@ -1068,7 +1110,7 @@ int CLiningTransition::IsQuarterSymmetric() const {
 int CLiningTransition::Calculate(FILE* report) {
   if (!report) return kRunNoStream;
   if (IsQuarterSymmetric()) fprintf_stored(report, "%s", kQuarterHint);
-  return CLiningShapeRecord::Calculate(report);
+  return RunProcedure(report, RoutinesOf(*this));
 }
 
 // ---------------------------------------------------------------- type 2
@@ -1289,5 +1331,145 @@ std::vector<LiningMember> CLiningArchWallInvert::Chain(bool) const {
   arch.y0 = InvertRise() + m_fWallHeight;
   return {invert, wall, arch};
 }
+
+// ---------------------------------------------------------------- chain routines
+//
+// Each shape runs its chain member after member, turning by each joint.
+
+int CLiningArchWall::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+
+int CLiningArchWall::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
+
+int CLiningArchWall::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+  return ChainLoadAlong(m_Chain, n, S, P, F);
+}
+
+int CLiningArchWall::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+  return NodeStatesAlong(m_Chain, n, X, S, P);
+}
+
+int CLiningArchWall::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
+
+int CLiningHorseshoe::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+
+int CLiningHorseshoe::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
+
+int CLiningHorseshoe::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+  return ChainLoadAlong(m_Chain, n, S, P, F);
+}
+
+int CLiningHorseshoe::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+  return NodeStatesAlong(m_Chain, n, X, S, P);
+}
+
+int CLiningHorseshoe::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
+
+int CLiningHorseshoeFlat::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+
+int CLiningHorseshoeFlat::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
+
+int CLiningHorseshoeFlat::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+  return ChainLoadAlong(m_Chain, n, S, P, F);
+}
+
+int CLiningHorseshoeFlat::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+  return NodeStatesAlong(m_Chain, n, X, S, P);
+}
+
+int CLiningHorseshoeFlat::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
+
+int CLiningSideArchShape::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+
+int CLiningSideArchShape::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
+
+int CLiningSideArchShape::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+  return ChainLoadAlong(m_Chain, n, S, P, F);
+}
+
+int CLiningSideArchShape::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+  return NodeStatesAlong(m_Chain, n, X, S, P);
+}
+
+int CLiningSideArchShape::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
+
+int CLiningHorseshoeOpen::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+
+int CLiningHorseshoeOpen::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
+
+int CLiningHorseshoeOpen::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+  return ChainLoadAlong(m_Chain, n, S, P, F);
+}
+
+int CLiningHorseshoeOpen::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+  return NodeStatesAlong(m_Chain, n, X, S, P);
+}
+
+int CLiningHorseshoeOpen::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
+
+int CLiningThreeCentreMetro::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
+
+int CLiningThreeCentreMetro::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+  return ChainLoadAlong(m_Chain, n, S, P, F);
+}
+
+int CLiningThreeCentreMetro::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+  return NodeStatesAlong(m_Chain, n, X, S, P);
+}
+
+int CLiningThreeCentreMetro::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
+
+int CLiningTransition::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
+
+int CLiningTransition::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+  return ChainLoadAlong(m_Chain, n, S, P, F);
+}
+
+int CLiningTransition::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+  return NodeStatesAlong(m_Chain, n, X, S, P);
+}
+
+int CLiningTransition::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
+
+int CLiningOpenArchWall::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+
+int CLiningOpenArchWall::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
+
+int CLiningOpenArchWall::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+  return ChainLoadAlong(m_Chain, n, S, P, F);
+}
+
+int CLiningOpenArchWall::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+  return NodeStatesAlong(m_Chain, n, X, S, P);
+}
+
+int CLiningOpenArchWall::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
+
+int CLiningFilletWall::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+
+int CLiningFilletWall::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
+
+int CLiningFilletWall::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+  return ChainLoadAlong(m_Chain, n, S, P, F);
+}
+
+int CLiningFilletWall::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+  return NodeStatesAlong(m_Chain, n, X, S, P);
+}
+
+int CLiningFilletWall::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
+
+int CLiningArchWallInvert::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+
+int CLiningArchWallInvert::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
+
+int CLiningArchWallInvert::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+  return ChainLoadAlong(m_Chain, n, S, P, F);
+}
+
+int CLiningArchWallInvert::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+  return NodeStatesAlong(m_Chain, n, X, S, P);
+}
+
+int CLiningArchWallInvert::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
 }  // namespace lining

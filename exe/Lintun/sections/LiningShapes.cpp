@@ -15,10 +15,10 @@ void AxisRows(const CLiningSection& s, double* B) { s.FormElasticSupportMatrix(0
 // Runs a closed shape's chain and writes its conclusion and tables; the
 // outcome of the run.
 int RunClosed(const CLiningSection& s, const std::vector<LiningMember>& chain, int initialFlag, FILE* report,
-              LiningRunResult& result) {
+              LiningRunResult& result, const CLiningSection::ChainRoutines& routines) {
   double B[18];
   AxisRows(s, B);
-  result = s.RunChain(chain, B, B, initialFlag, true);
+  result = s.RunChain(chain, B, B, initialFlag, true, routines);
   if (result.outcome < 0) {
     s.WriteFailure(report, result.outcome);
     return result.outcome;
@@ -116,11 +116,11 @@ int CLiningCircle::Calculate(FILE* report) {
   // started with no rock could not carry loads that do not balance (more on
   // the crown than under the invert, self weight) and its first trial would
   // have no solution.
-  const int outcome = RunClosed(*this, Chain(quarter), 1, report, m_Result);
-  if (outcome < 0) return outcome;
+  // The routines run on the chain of the variant calculated.
+  m_Chain = Chain(quarter);
+  const int outcome = RunClosed(*this, m_Chain, 1, report, m_Result, RoutinesOf(*this));
   m_Chain.clear();
-  // Shear at the bottom centre vanishes by symmetry; keep it exact.
-  m_Result.states[kQ] = 0.0;
+  if (outcome < 0) return outcome;
   if (quarter) {
     // The crown arc mirrors the invert about the horizontal diameter. Its
     // chain runs towards the crown where the invert's runs away from the
@@ -144,8 +144,25 @@ int CLiningCircle::Calculate(FILE* report) {
   }
   m_Chain = Chain(false);
   WriteConclusion(report, m_Result);
-  for (int j = 0; j < 2; ++j) WriteMemberTable(report, m_Chain[size_t(j)], m_Result, j);
+  WriteMemberResults(n, m_Result.states.data(), report);
   return outcome;
+}
+
+int CLiningCircle::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
+
+int CLiningCircle::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+  return ChainLoadAlong(m_Chain, n, S, P, F);
+}
+
+int CLiningCircle::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+  // The shear at the bottom centre vanishes by symmetry: the solved start
+  // state of every trial keeps it exact.
+  X[kQ] = 0.0;
+  return NodeStatesAlong(m_Chain, n, X, S, P);
+}
+
+int CLiningCircle::WriteMemberResults(int n, const double* X, FILE* fp) const {
+  return MemberResultsAlong(m_Chain, n, X, fp);
 }
 
 // ---------------------------------------------------------------- rectangle
@@ -244,14 +261,32 @@ int CLiningRectangle::Calculate(FILE* report) {
     WriteFailure(report, kRunBadInput);
     return kRunBadInput;
   }
-  const auto chain = Chain(quarter);
-  m_Chain.clear();
-  const int outcome = RunClosed(*this, chain, 1, report, m_Result);
-  if (outcome < 0) return outcome;
-  m_Chain = chain;
+  m_Chain = Chain(quarter);
+  const int outcome = RunClosed(*this, m_Chain, 1, report, m_Result, RoutinesOf(*this));
+  if (outcome < 0) {
+    m_Chain.clear();
+    return outcome;
+  }
   WriteConclusion(report, m_Result);
-  for (int j = 0; j < int(chain.size()); ++j) WriteMemberTable(report, chain[size_t(j)], m_Result, j);
+  WriteMemberResults(Segments(), m_Result.states.data(), report);
   return outcome;
+}
+
+int CLiningRectangle::FormChainMatrix(int n, const double* S, double* T) const {
+  return ChainMatrixAlong(m_Chain, n, S, T);
+}
+
+int CLiningRectangle::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+  return ChainLoadAlong(m_Chain, n, S, P, F);
+}
+
+int CLiningRectangle::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*,
+                                        const int*) const {
+  return NodeStatesAlong(m_Chain, n, X, S, P);
+}
+
+int CLiningRectangle::WriteMemberResults(int n, const double* X, FILE* fp) const {
+  return MemberResultsAlong(m_Chain, n, X, fp);
 }
 
 }  // namespace lining

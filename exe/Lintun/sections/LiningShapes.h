@@ -19,6 +19,12 @@ inline constexpr const char* kQuarterHint = "\n提示:结构和荷载双轴对�
 class CLiningCircle : public CLiningSection {
  public:
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningCircle>(*this); }
+  // The chain routines of the run.
+  int FormChainMatrix(int n, const double* S, double* T) const;
+  int FormChainLoad(int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                        const int* segFlags) const;
+  int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
@@ -48,6 +54,12 @@ class CLiningCircle : public CLiningSection {
 class CLiningRectangle : public CLiningSection {
  public:
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningRectangle>(*this); }
+  // The chain routines of the run.
+  int FormChainMatrix(int n, const double* S, double* T) const;
+  int FormChainLoad(int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                        const int* segFlags) const;
+  int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
@@ -78,6 +90,12 @@ class CLiningArch : public CLiningSection {
  public:
   CLiningArch() { m_nCheckLevel = 0; }
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArch>(*this); }
+  // The chain routines of the run.
+  int FormChainMatrix(int n, const double* S, double* T) const;
+  int FormChainLoad(int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                        const int* segFlags) const;
+  int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
@@ -132,7 +150,6 @@ class CLiningShapeRecord : public CLiningSection {
  public:
   CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults, int checkLevel = 1,
                      std::vector<std::string> labels = {});
-  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningShapeRecord>(*this); }
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
@@ -140,7 +157,6 @@ class CLiningShapeRecord : public CLiningSection {
   int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
   int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
   int WriteParamsReport(FILE* fp) const override;
-  int Calculate(FILE* report) override;
   void GetExtent(CFRect& r) const override { r.SetRect(-1, 0, 1, 2); }
   int IsOpenSection() const override;
   int IsShapeSymmetric() const override;
@@ -174,6 +190,10 @@ class CLiningShapeRecord : public CLiningSection {
   std::vector<std::string> m_labels;  // report labels with units, one per value ("" leaves it out)
 
  protected:
+  // The calculation every record shape runs: its chain closed at its
+  // supports or on its axis, the trials through the shape's own chain
+  // routines, then the conclusion and the shape's member results.
+  int RunProcedure(FILE* report, const ChainRoutines& routines);
   int ReadOwn(FILE* fp) override;
   void WriteOwn(FILE* fp) const override;
   // Range checks of the values a file brings, beyond their count.
@@ -195,6 +215,13 @@ class CLiningArchWall : public CLiningShapeRecord {
  public:
   CLiningArchWall();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWall>(*this); }
+  int Calculate(FILE* report) override;
+  // The chain routines of the run.
+  int FormChainMatrix(int n, const double* S, double* T) const;
+  int FormChainLoad(int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                        const int* segFlags) const;
+  int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
@@ -210,6 +237,13 @@ class CLiningHorseshoe : public CLiningShapeRecord {
  public:
   CLiningHorseshoe();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoe>(*this); }
+  int Calculate(FILE* report) override;
+  // The chain routines of the run.
+  int FormChainMatrix(int n, const double* S, double* T) const;
+  int FormChainLoad(int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                        const int* segFlags) const;
+  int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
@@ -250,6 +284,13 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
  public:
   CLiningHorseshoeFlat();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeFlat>(*this); }
+  int Calculate(FILE* report) override;
+  // The chain routines of the run.
+  int FormChainMatrix(int n, const double* S, double* T) const;
+  int FormChainLoad(int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                        const int* segFlags) const;
+  int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   float m_fFloorResistK = 500.0f;       // kf, MN/m3
@@ -289,6 +330,13 @@ class CLiningSideArchShape : public CLiningShapeRecord {
  public:
   explicit CLiningSideArchShape(int type);
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningSideArchShape>(*this); }
+  int Calculate(FILE* report) override;
+  // The chain routines of the run.
+  int FormChainMatrix(int n, const double* S, double* T) const;
+  int FormChainLoad(int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                        const int* segFlags) const;
+  int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(1) : I(2); }
@@ -312,6 +360,13 @@ class CLiningHorseshoeOpen : public CLiningSideArchShape {
  public:
   CLiningHorseshoeOpen() : CLiningSideArchShape(10) { m_values.clear(); }
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeOpen>(*this); }
+  int Calculate(FILE* report) override;
+  // The chain routines of the run.
+  int FormChainMatrix(int n, const double* S, double* T) const;
+  int FormChainLoad(int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                        const int* segFlags) const;
+  int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int symmetric = 1;                  // "结构对称": the right side takes the left's values
   float sideRadius = 15.0f;           // R, m
   float sideAngle = 15.0f;            // alpha, degrees
@@ -353,6 +408,13 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
   CLiningThreeCentreWall(const CLiningThreeCentreWall&) = default;
   CLiningThreeCentreWall& operator=(const CLiningThreeCentreWall&) = default;
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreWall>(*this); }
+  // The chain routines of the run; the side crown radius r_t, which the
+  // geometry gives and nothing keeps, leads the load and node-state ones.
+  int FormChainMatrix(int n, const double* S, double* T) const;
+  int FormChainLoad(float rt, int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(float rt, int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                        const int* segFlags) const;
+  int WriteMemberResults(int n, const double* X, FILE* fp) const;
   // All sizes on the lining axis; angles in degrees.
   float m_fInvertRadius = 3.0f;       // R_b, m
   float m_fInvertHalfAngle = 10.0f;   // alpha_b
@@ -417,6 +479,12 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
   CLiningThreeCentreMetro(const CLiningThreeCentreMetro&) = default;
   CLiningThreeCentreMetro& operator=(const CLiningThreeCentreMetro&) = default;
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreMetro>(*this); }
+  // The chain routines of the run.
+  int FormChainMatrix(int n, const double* S, double* T) const;
+  int FormChainLoad(int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                        const int* segFlags) const;
+  int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
@@ -475,6 +543,12 @@ class CLiningTransition : public CLiningShapeRecord {
  public:
   CLiningTransition();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningTransition>(*this); }
+  // The chain routines of the run.
+  int FormChainMatrix(int n, const double* S, double* T) const;
+  int FormChainLoad(int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                        const int* segFlags) const;
+  int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
@@ -511,6 +585,13 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
  public:
   CLiningOpenArchWall();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningOpenArchWall>(*this); }
+  int Calculate(FILE* report) override;
+  // The chain routines of the run.
+  int FormChainMatrix(int n, const double* S, double* T) const;
+  int FormChainLoad(int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                        const int* segFlags) const;
+  int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(15) : I(16); }
@@ -535,6 +616,13 @@ class CLiningFilletWall : public CLiningShapeRecord {
  public:
   CLiningFilletWall();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningFilletWall>(*this); }
+  int Calculate(FILE* report) override;
+  // The chain routines of the run.
+  int FormChainMatrix(int n, const double* S, double* T) const;
+  int FormChainLoad(int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                        const int* segFlags) const;
+  int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   void GetExtent(CFRect& r) const override;
@@ -557,6 +645,13 @@ class CLiningArchWallInvert : public CLiningShapeRecord {
   CLiningArchWallInvert(const CLiningArchWallInvert&) = default;
   CLiningArchWallInvert& operator=(const CLiningArchWallInvert&) = default;
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallInvert>(*this); }
+  int Calculate(FILE* report) override;
+  // The chain routines of the run.
+  int FormChainMatrix(int n, const double* S, double* T) const;
+  int FormChainLoad(int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+                        const int* segFlags) const;
+  int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   float m_fInvertHalfWidth = 3.0f;  // b, half chord of the invert between the wall axes, m
