@@ -288,3 +288,49 @@ TEST_F(Drivers, TraceStreamsGetTheStageVectorsInEachDriversLayout) {
   EXPECT_EQ(traced([&](FILE* fp) { return c.TransferInvertArch(n, 5, 0.5f, 0.5f, 1, 100, flags, mid, T, P, fp); }),
             "");
 }
+
+// The chain routines each shape runs its chain through.
+TEST_F(Ring, TheRingsTrialsStartFromExactlyNoShearAtTheBottomCentre) {
+  CLiningCircle& c = *static_cast<CLiningCircle*>(item.GetSection(0));
+  const int n = 4;
+  c.m_Chain = c.Chain(false);
+  ASSERT_EQ(c.m_Chain.size(), 2u);
+  std::vector<double> S(size_t(2 * n) * 36, 0.0), P(size_t(2 * n) * 6, 0.0);
+  for (int j = 0; j < 2 * n; ++j)
+    for (int d = 0; d < 6; ++d) S[size_t(j) * 36 + size_t(d) * 7] = 1.0;
+  std::vector<double> X(size_t(2 * (n + 1)) * 6, 0.0);
+  X[kN] = 100.0;
+  X[kQ] = 3.5;  // what a solution left in the shear
+  ASSERT_EQ(c.ComputeNodeStates(n, X.data(), S.data(), P.data(), nullptr, nullptr), 0);
+  for (size_t p = 0; p < X.size() / 6; ++p) {
+    EXPECT_EQ(X[p * 6 + kQ], 0.0) << "node " << p;
+    EXPECT_DOUBLE_EQ(X[p * 6 + kN], 100.0) << "node " << p;
+  }
+}
+
+TEST(LiningChainRoutines, ThreeCentreWallTurnsByANegativeJointOnlyWhenItWalksItsNodes) {
+  CLiningThreeCentreWall w;
+  const int n = 2;
+  w.m_Chain = w.Chain(false);
+  ASSERT_EQ(w.m_Chain.size(), 5u);
+  w.m_Chain[2].joint = -0.2f;  // side invert arcs past 90° meet the wall turned back
+  w.m_Chain[3].joint = 0.0f;
+  const size_t segs = w.m_Chain.size() * size_t(n);
+  std::vector<double> S(segs * 36, 0.0), P(segs * 6, 0.0);
+  for (size_t j = 0; j < segs; ++j)
+    for (int d = 0; d < 6; ++d) S[j * 36 + size_t(d) * 7] = 1.0;
+  double T[36], F[6];
+  ASSERT_EQ(w.FormChainMatrix(n, S.data(), T), 0);
+  for (int r = 0; r < 6; ++r)
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(T[r * 6 + k], r == k ? 1.0 : 0.0) << r << "," << k;
+  ASSERT_EQ(w.FormChainLoad(w.ComputeGeometry().rt, n, S.data(), P.data(), F), 0);
+  std::vector<double> X(w.m_Chain.size() * size_t(n + 1) * 6, 0.0);
+  X[kN] = 1.0;
+  ASSERT_EQ(w.ComputeNodeStates(w.ComputeGeometry().rt, n, X.data(), S.data(), P.data(), nullptr, nullptr), 0);
+  double R[36], turned[6];
+  CLiningSection::FormRotationMatrix(R, -0.2f);
+  for (int r = 0; r < 6; ++r) turned[r] = R[r * 6 + kN];
+  const double* wallStart = &X[size_t(2 * (n + 1)) * 6];
+  for (int e = 0; e < 3; ++e) EXPECT_NEAR(wallStart[e], turned[e], 1e-12) << e;
+  EXPECT_NE(wallStart[kQ], 0.0);
+}
