@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "PorflowContours.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/dataline.h"
@@ -192,27 +193,12 @@ void DrawPorflowModelOverlay(CBase_SGT& dxf, const CPorflowData_YXY& d, int outp
 
 namespace {
 
-// The field of one result kind as the work folder's field file holds it
-// (six decimals, pressure heads near zero lifted): the contour maps and the
-// contour files are made from that file, as the phreatic line is. Velocities
-// are the exception: six decimals would read a seepage velocity below 5e-7 m/d
-// back as 0 and blank its map, so their fields keep the analysis's values.
-bool ReadKindField(const CPorflowFem& fem, int kind, CChang& field) {
-  const std::string path = CPorflowFem::TempFieldPath();
-  if (!fem.SaveTempData(kind, path)) return false;
-  if (kind < 2 || kind > 4) return field.LoadData(path.c_str()) != 0;
-  field.m_aNode.resize(fem.m_aNode.size());
-  for (size_t i = 0; i < fem.m_aNode.size(); ++i) {
-    CChangNode& n = field.m_aNode[i];
-    n.id = static_cast<int>(i) + 1, n.x = fem.m_aNode[i].m_fx, n.y = fem.m_aNode[i].m_fy;
-    n.value = fem.m_aNode[i].GetValue(kind);
-  }
-  field.m_aTri.resize(fem.m_aEle.size());
-  for (size_t j = 0; j < fem.m_aEle.size(); ++j)
-    for (int k = 0; k < 3; ++k) field.m_aTri[j].n[k] = fem.m_aEle[j].m_nNode[k];
-  field.m_aLine.clear();
-  return true;
-}
+// The contour maps and the contour files of a result kind are made from the
+// work folder's field file of that kind (six decimals, pressure heads near
+// zero lifted), as the phreatic line is. Velocities are the exception: six
+// decimals would read a seepage velocity below 5e-7 m/d back as 0 and blank
+// its map, so their fields keep the analysis's values.
+bool IsVelocityKind(int kind) { return kind >= 2 && kind <= 4; }
 
 void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) { DrawPorflowSketch(dxf, d, 0); }
 
@@ -276,33 +262,16 @@ void DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float h) {
 // With one colour the lines go over the screen's colour field, which is what
 // the colour-fill contents show; the field itself is painted by the drawing view.
 void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColour = false) {
-  const float height = 400.0f;
-  CChang field;
-  if (!ReadKindField(fem, kind, field) || field.m_aNode.empty()) return;
-  double lo = field.m_aNode[0].value, hi = lo;
-  for (const CChangNode& n : field.m_aNode) lo = std::min(lo, n.value), hi = std::max(hi, n.value);
-  const std::vector<double> levels = MakeContourLevels(static_cast<float>(lo), static_cast<float>(hi));
   dxf.Push_ENV();
-  char text[32];
-  for (size_t s = 0; s < levels.size(); ++s) {
-    dxf.SetCurColor(oneColour ? 0 : (s + 1 == 8 ? 7 : static_cast<int>(s) + 1));
-    // One field for all levels: a node the tracer nudged off a level stays
-    // nudged for the next.
-    field.TraceOne(static_cast<float>(levels[s]));
-    for (const CChangLine& line : field.m_aLine) {
-      for (size_t k = 0; k + 1 < line.size(); ++k)
-        dxf.Draw_Line(line[k].x * kDrawScale, line[k].y * kDrawScale, line[k + 1].x * kDrawScale,
-                      line[k + 1].y * kDrawScale);
-      // The label sits on the middle segment counted from the line's start;
-      // a line of two points has none.
-      const size_t m = line.size() / 2;
-      if (m + 1 < line.size()) {
-        // The level as the tracer holds it, a float: 9.65 reads "9.6".
-        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(static_cast<float>(levels[s])));
-        dxf.Draw_Text((line[m].x + line[m + 1].x) / 2 * kDrawScale, (line[m].y + line[m + 1].y) / 2 * kDrawScale,
-                      height, 0.0f, text);
-      }
-    }
+  const std::string path = CPorflowFem::TempFieldPath();
+  if (fem.SaveTempData(kind, path)) {
+    // The velocity kinds keep the analysis's values (see ReadsVelocitiesFromMemory).
+    std::unique_ptr<CContourTracer> tracer = IsVelocityKind(kind)
+                                                 ? std::make_unique<CContourTracer>(fem, fem.NodeValues(kind), &dxf)
+                                                 : std::make_unique<CContourTracer>(path.c_str(), &dxf);
+    tracer->m_nOneColour = oneColour ? 1 : 0;
+    tracer->m_fTextHeight = 400.0f;
+    tracer->DrawAll();
   }
   dxf.Pop_ENV();
 }
@@ -452,26 +421,11 @@ std::vector<double> MakeContourLevels(double vmin, double vmax) {
 }
 
 int WriteContourFieldFile(const CPorflowFem& fem, int kind, const std::string& path) {
-  CChang field;
-  if (!ReadKindField(fem, kind, field)) return 0;
-  FILE* fp = open_file_no_comment(path.c_str(), "wb");
-  if (!fp) return 0;
-  float vmax = -1e20f, vmin = 1e20f, xmax = -1e20f, ymax = -1e20f, xmin = 1e20f, ymin = 1e20f;
-  std::vector<float> nodes;
-  for (const CChangNode& n : field.m_aNode) {
-    const float v = static_cast<float>(n.value);
-    vmax = std::max(vmax, v), vmin = std::min(vmin, v);
-    xmax = std::max(xmax, n.x), xmin = std::min(xmin, n.x);
-    ymax = std::max(ymax, n.y), ymin = std::min(ymin, n.y);
-    nodes.insert(nodes.end(), {n.x, n.y, v});
-  }
-  const int32_t lines = 0, N = static_cast<int32_t>(field.m_aNode.size()), E = static_cast<int32_t>(field.m_aTri.size());
-  const float head[6] = {vmax, vmin, xmax, ymax, xmin, ymin};
-  bool ok = fwrite(&lines, 4, 1, fp) == 1 && fwrite(head, 4, 6, fp) == 6 && fwrite(&N, 4, 1, fp) == 1;
-  if (ok && N) ok = fwrite(nodes.data(), 4, nodes.size(), fp) == nodes.size();
-  ok = ok && fwrite(&E, 4, 1, fp) == 1;
-  for (const CChangTri& t : field.m_aTri) ok = ok && fwrite(t.n, 4, 3, fp) == 3;
-  return close_file(fp) == 0 && ok ? 1 : 0;
+  const std::string field = CPorflowFem::TempFieldPath();
+  if (!fem.SaveTempData(kind, field)) return 0;
+  const std::string stem = path.size() > 4 ? path.substr(0, path.size() - 4) : path;
+  if (IsVelocityKind(kind)) return CContourFieldWriter(fem, fem.NodeValues(kind), path.c_str()).Run();
+  return CContourFieldWriter(field.c_str(), (stem + ".szt").c_str(), path.c_str(), (stem + ".dzx").c_str()).Run();
 }
 
 int ReadContourFieldFile(const std::string& path, CChang& field, float* vmax, float* vmin) {

@@ -952,30 +952,3 @@ std::vector<float> CPorflowFem::NodeValues(int kind) const {
   return v;
 }
 
-std::vector<CPorflowFem::Polyline> CPorflowFem::TraceLevel(const std::vector<float>& values, float z) const {
-  std::vector<float> val = values;
-  return TraceLevelKeepingShifts(val, z);
-}
-
-std::vector<CPorflowFem::Polyline> CPorflowFem::TraceLevelKeepingShifts(std::vector<float>& val, float z) const {
-  // The mesh with these values as a contour field, traced by the field's own
-  // routine; the values it nudged off the level come back to the caller.
-  CChang field;
-  field.m_aNode.resize(m_aNode.size());
-  for (size_t i = 0; i < m_aNode.size(); ++i) {
-    CChangNode& n = field.m_aNode[i];
-    n.id = static_cast<int>(i) + 1, n.x = m_aNode[i].m_fx, n.y = m_aNode[i].m_fy, n.value = val[i];
-  }
-  field.m_aTri.resize(m_aEle.size());
-  for (size_t j = 0; j < m_aEle.size(); ++j)
-    for (int k = 0; k < 3; ++k) field.m_aTri[j].n[k] = m_aEle[j].m_nNode[k];
-  field.TraceOne(z);
-  for (size_t i = 0; i < m_aNode.size(); ++i) val[i] = static_cast<float>(field.m_aNode[i].value);
-  std::vector<Polyline> lines;
-  for (const CChangLine& l : field.m_aLine) {
-    Polyline line;
-    for (const CChangPoint& q : l) line.emplace_back(q.x, q.y);
-    lines.push_back(std::move(line));
-  }
-  return lines;
-}

@@ -156,11 +156,6 @@ class CPorflowFem {
   // pressure heads written to and read back from jq_temp.dat in the work
   // folder; none when that file could not be written or read.
   std::vector<Polyline> TracePhreatic() const;
-  // The contour of level z of one value per node (list order).
-  std::vector<Polyline> TraceLevel(const std::vector<float>& values, float z) const;
-  // The same on values that stay with the caller: a value lifted beside this
-  // level stays lifted for the levels traced after it on the same values.
-  std::vector<Polyline> TraceLevelKeepingShifts(std::vector<float>& values, float z) const;
   std::vector<float> NodeValues(int kind) const;
 
   // The skyline's layout for the current mesh, in this order; each step does

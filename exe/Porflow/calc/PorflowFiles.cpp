@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "PorflowContours.h"
 #include "PorflowFem.h"
-#include "drawkit3d/chang.h"
 #include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/geometry.h"
@@ -40,13 +40,13 @@ std::vector<CPorflowFem::Polyline> CPorflowFem::TracePhreatic() const {
   // the lifted near-zero heads, the same field the drawings are made from;
   // a field that could not be written gives no line rather than an old one.
   if (!SavePhreaticField()) return {};
-  CChang field;
-  if (!field.LoadData(TempFieldPath().c_str())) return {};
-  field.TraceOne(0.0);
+  CContourTracer tracer(TempFieldPath().c_str(), nullptr);
+  tracer.m_nDrawMode = 0;
+  tracer.TraceLevel(0.0f);
   std::vector<Polyline> lines;
-  for (const CChangLine& traced : field.m_aLine) {
+  for (const CContourLine& traced : tracer.m_aLines) {
     Polyline line;
-    for (const CChangPoint& p : traced) line.push_back({p.x, p.y});
+    for (const CContourPoint& p : traced) line.push_back({p.x, p.y});
     lines.push_back(std::move(line));
   }
   return lines;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "drawkit3d/base_sgt.h"
+#include "calc/PorflowContours.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 
@@ -31,10 +32,10 @@ int SaveEquipotentialField(const CPorflowFem& fem) { return fem.SaveTempData(1, 
 
 std::vector<EquipotentialPiece> EquipotentialLine(float v) {
   std::vector<EquipotentialPiece> pieces;
-  CChang field;
-  if (!field.LoadData(CPorflowFem::TempFieldPath().c_str())) return pieces;
-  field.TraceOne(v);
-  for (const CChangLine& line : field.m_aLine) {
+  CContourTracer tracer(CPorflowFem::TempFieldPath().c_str(), nullptr);
+  tracer.m_nDrawMode = 0;
+  tracer.TraceLevel(v);
+  for (const CContourLine& line : tracer.m_aLines) {
     EquipotentialPiece kept;
     for (size_t k = 0; k + 1 < line.size(); ++k) {
       FlowNetSegment s{line[k].x, line[k].y, line[k + 1].x, line[k + 1].y};

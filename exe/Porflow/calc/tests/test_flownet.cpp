@@ -6,8 +6,12 @@
 #include <memory>
 
 #include "calc/PorflowCalculate.h"
+#include "calc/PorflowContours.h"
 #include "calc/PorflowFlowNet.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 #include "porflow_fixtures.h"
 #include "suite/test_support.h"
@@ -117,6 +121,24 @@ TEST_F(FlowNet, EquipotentialLinesAreTracedFromTheWorkFoldersFieldFile) {
 // an open line from the boundary edge of the lowest-numbered triangle it
 // touches, a closed one back to its first point; a triangle whose corners
 // differ by less than a millimetre carries no line.
+// The lines of level z a tracer collects, as (x, y) lists.
+std::vector<CPorflowFem::Polyline> Collected(CContourTracer& tracer, float z) {
+  tracer.m_nDrawMode = 0;
+  tracer.TraceLevel(z);
+  std::vector<CPorflowFem::Polyline> lines;
+  for (const CContourLine& l : tracer.m_aLines) {
+    CPorflowFem::Polyline line;
+    for (const CContourPoint& p : l) line.emplace_back(p.x, p.y);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<CPorflowFem::Polyline> TraceOnce(const CPorflowFem& fem, const std::vector<float>& v, float z) {
+  CContourTracer tracer(fem, v, nullptr);
+  return Collected(tracer, z);
+}
+
 TEST(ContourTracing, LinesFollowTheTrianglesInTheirOrder) {
   auto d = porflow_test::Block(4.0f, 4.0f, 1.0f, 1.0f);
   CPorflowFem fem;
@@ -129,7 +151,7 @@ TEST(ContourTracing, LinesFollowTheTrianglesInTheirOrder) {
   };
   // x = 1.5 from bottom to top: the first triangle that holds a crossed
   // boundary edge decides where the line starts.
-  const auto open = fem.TraceLevel(field([](float x, float) { return x; }), 1.5f);
+  const auto open = TraceOnce(fem, field([](float x, float) { return x; }), 1.5f);
   ASSERT_EQ(open.size(), 1u);
   float startY = -1;
   for (const CPorflowElement& e : fem.m_aEle) {
@@ -146,7 +168,7 @@ TEST(ContourTracing, LinesFollowTheTrianglesInTheirOrder) {
   EXPECT_FLOAT_EQ(open.front().front().second, startY);
   EXPECT_FLOAT_EQ(open.front().back().second, 4.0f - startY);
 
-  const auto closed = fem.TraceLevel(field([](float x, float y) { return -((x - 2) * (x - 2) + (y - 2) * (y - 2)); }),
+  const auto closed = TraceOnce(fem, field([](float x, float y) { return -((x - 2) * (x - 2) + (y - 2) * (y - 2)); }),
                                      -1.5f);
   ASSERT_EQ(closed.size(), 1u);
   ASSERT_GT(closed.front().size(), 3u);
@@ -155,7 +177,7 @@ TEST(ContourTracing, LinesFollowTheTrianglesInTheirOrder) {
   EXPECT_NEAR(closed.front().front().first, closed.front().back().first, 1e-5f);
   EXPECT_NEAR(closed.front().front().second, closed.front().back().second, 1e-5f);
 
-  const auto flat = fem.TraceLevel(field([](float x, float) { return 0.0002f * x; }), 0.0003f);
+  const auto flat = TraceOnce(fem, field([](float x, float) { return 0.0002f * x; }), 0.0003f);
   EXPECT_TRUE(flat.empty()) << "values within 0.001 across every triangle";
 }
 
@@ -171,13 +193,14 @@ TEST(ContourTracing, ALiftedCornerStaysLiftedForTheLaterLevels) {
   fem.m_aEle.resize(1);
   for (int k = 0; k < 3; ++k) fem.m_aEle[0].m_nNode[k] = k + 1;
   // Corner 1 lies 0.0005 from both levels 0.001 and 0.002.
-  std::vector<float> v = {0.0015f, 0.015f, 0.0f};
-  ASSERT_EQ(fem.TraceLevelKeepingShifts(v, 0.001f).size(), 1u);
-  EXPECT_EQ(v[0], 0.0015f * 1.00001f);
-  const auto lines = fem.TraceLevelKeepingShifts(v, 0.002f);
+  const std::vector<float> v = {0.0015f, 0.015f, 0.0f};
+  CContourTracer tracer(fem, v, nullptr);
+  ASSERT_EQ(Collected(tracer, 0.001f).size(), 1u);
+  EXPECT_EQ(tracer.NodeValue(1), 0.0015f * 1.00001f);
+  const auto lines = Collected(tracer, 0.002f);
   const float twice = 0.0015f * 1.00001f * 1.00001f;
-  EXPECT_EQ(v[0], twice);
-  EXPECT_EQ(v[2], 0.0f);
+  EXPECT_EQ(tracer.NodeValue(1), twice);
+  EXPECT_EQ(tracer.NodeValue(3), 0.0f);
   ASSERT_EQ(lines.size(), 1u);
   // The line runs from edge 1-2 to edge 2-3; on edge 1-2 (y = 0) it crosses
   // where the twice lifted corner puts the level.
@@ -186,10 +209,10 @@ TEST(ContourTracing, ALiftedCornerStaysLiftedForTheLaterLevels) {
   EXPECT_FLOAT_EQ(onBase.first, 10.0f * (0.002f - twice) / (0.015f - twice));
   const float once = 0.0015f * 1.00001f;
   EXPECT_GT(std::fabs(onBase.first - 10.0f * (0.002f - once) / (0.015f - once)), 4e-6f) << "not the once-lifted corner";
-  // The copying trace leaves the caller's values alone.
-  std::vector<float> kept = {0.0015f, 0.015f, 0.0f};
-  fem.TraceLevel(kept, 0.001f);
-  EXPECT_EQ(kept[0], 0.0015f);
+  // A tracer of its own starts from the values again.
+  CContourTracer fresh(fem, v, nullptr);
+  Collected(fresh, 0.001f);
+  EXPECT_EQ(fresh.NodeValue(1), 0.0015f * 1.00001f);
 }
 
 // A flow path is traced on the flow-net field (total head, vx, vy a node):
@@ -216,4 +239,71 @@ TEST(FlowPathField, RunsBothWaysToTheEdgeOfTheField) {
   for (CChangNode& n : field.m_aNode) n.v[0] = 0.2f;
   EXPECT_TRUE(TraceFlowPath(field, 0.5f, 0.5f, 0.1f).empty()) << "above the phreatic surface";
   EXPECT_TRUE(TraceFlowPath(field, 1.5f, 0.5f, 0.1f).empty()) << "outside the field";
+}
+
+// The fifteen levels of a map drawn from a field text file: each level in its
+// own colour (the eighth in 7), one label on the middle segment of a line.
+TEST(ContourTracing, DrawnLevelsTakeTheirColoursAndOneLabelALine) {
+  suite_test::TempDir dir("porflow_tracer_draw");
+  const std::string path = dir.File("jq_temp.dat");
+  // A 10 m square, two triangles, the value equal to x.
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  std::fputs("4,2\n0,0,0\n10,0,10\n10,10,10\n0,10,0\n1,2,3\n1,3,4\n", fp);
+  std::fclose(fp);
+  JS_ERROR_CODE = 0;
+  struct Case {
+    int oneColour;
+    float x;  // m, a level
+    int colour;
+  };
+  for (const Case c : {Case{0, 1.0f, 3}, Case{0, 5.0f, 7}, Case{0, 6.0f, 7}, Case{0, 7.0f, 9}, Case{1, 6.0f, 0}}) {
+    CBase_SGT dxf;
+    CContourTracer tracer(path.c_str(), &dxf);
+    tracer.m_nOneColour = c.oneColour;
+    tracer.m_fTextHeight = 400.0f;
+    tracer.DrawAll();
+    int lines = 0, labels = 0;
+    for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) {
+      if (const auto* l = dynamic_cast<const DxfLine*>(e); l && std::fabs(l->m_fX1 - c.x * 1000) < 0.5f &&
+                                                         std::fabs(l->m_fX2 - c.x * 1000) < 0.5f) {
+        ++lines;
+        EXPECT_EQ(l->m_nColor, c.colour) << "level " << c.x;
+      }
+      if (const auto* t = dynamic_cast<const DxfText*>(e); t && std::fabs(t->m_fX - c.x * 1000) < 0.5f) {
+        ++labels;
+        EXPECT_EQ(t->m_fHeight, 400.0f);
+        char want[16];
+        std::snprintf(want, sizeof want, "%.1f", c.x);
+        EXPECT_EQ(std::string(t->m_strText.GetString()), want);
+      }
+    }
+    EXPECT_EQ(lines, 2) << "bottom to diagonal, diagonal to top: level " << c.x;
+    EXPECT_EQ(labels, 1) << "level " << c.x;
+  }
+}
+
+// A field whose triangles name nodes it does not hold is told as damaged and
+// draws nothing; a missing one leaves the abort flag set.
+TEST(ContourTracing, ADamagedOrMissingFieldDrawsNothing) {
+  suite_test::TempDir dir("porflow_tracer_damaged");
+  const std::string path = dir.File("jq_temp.dat");
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  std::fputs("3,1\n0,0,0\n10,0,10\n0,10,5\n1,2,9\n", fp);
+  std::fclose(fp);
+  JS_ERROR_CODE = 0;
+  ClearMessageLog();
+  CBase_SGT dxf;
+  CContourTracer damaged(path.c_str(), &dxf);
+  EXPECT_EQ(damaged.DrawAll(), 0);
+  EXPECT_EQ(dxf.m_pHead, nullptr);
+  ASSERT_FALSE(MessageLog().empty());
+  EXPECT_STREQ(MessageLog().back().text.GetString(), "等值线数据文件有错 !");
+  JS_ERROR_CODE = 0;
+  CContourTracer missing(dir.File("none.dat").c_str(), &dxf);
+  EXPECT_NE(JS_ERROR_CODE, 0);
+  EXPECT_EQ(missing.DrawAll(), 0);
+  EXPECT_EQ(dxf.m_pHead, nullptr);
+  JS_ERROR_CODE = 0;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "calc/PorflowContours.h"
 #include "calc/PorflowCalculate.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
@@ -339,8 +340,19 @@ TEST(Unsteady, ContourLabelsSitOnTheMiddleSegmentFromTheStart) {
   const std::vector<float> v = fem.NodeValues(1);
   const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
   size_t expected = 0, evenLines = 0;
-  for (double level : MakeContourLevels(*lo, *hi))
-    for (const auto& line : fem.TraceLevel(v, static_cast<float>(level))) {
+  // One tracer for every level, as the map is drawn: a corner lifted beside
+  // one level stays lifted for the next.
+  CContourTracer tracer(fem, v, nullptr);
+  tracer.m_nDrawMode = 0;
+  for (double level : MakeContourLevels(*lo, *hi)) {
+    tracer.TraceLevel(static_cast<float>(level));
+    std::vector<CPorflowFem::Polyline> traced;
+    for (const CContourLine& l : tracer.m_aLines) {
+      CPorflowFem::Polyline pl;
+      for (const CContourPoint& p : l) pl.emplace_back(p.x, p.y);
+      traced.push_back(pl);
+    }
+    for (const auto& line : traced) {
       const size_t m = line.size() / 2;
       if (m + 1 >= line.size()) continue;
       ++expected;
@@ -350,6 +362,7 @@ TEST(Unsteady, ContourLabelsSitOnTheMiddleSegmentFromTheStart) {
       for (const auto& p : labels) found = found || (std::fabs(p.first - x) < 0.5f && std::fabs(p.second - y) < 0.5f);
       EXPECT_TRUE(found) << "label of level " << level << " at " << x << ", " << y;
     }
+  }
   EXPECT_EQ(labels.size(), expected);
   EXPECT_GT(evenLines, 0u) << "the fixture needs a line of an even point count";
   G_strWorkPath = saved;
