@@ -445,6 +445,17 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
   void SetValue(size_t i, double v) override;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int side) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int side) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int side) const override;
+  // The lining's axis, all of it, as arcs and lines of no width or (wide set)
+  // of the given width.
+  int DrawAxisLine(CBase_SGT* c, int wide, float width) const;
+  // One face (outer set, else inner) of the left (side 1) or right (side 0)
+  // half, from the nineteen values of ComputeGeometry.
+  int DrawFaceLines(CBase_SGT* c, const float* geometry, int side, int outer) const;
+  int DrawSketchDimensions(CBase_SGT* c, const float* geometry) const;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   int Calculate(FILE* report) override;

@@ -1381,9 +1381,10 @@ TEST(LiningResultFigures, TheThreeCentreArchOnWallsDrawsItsCentreLineInItsOwnOrd
 }
 
 // The three-centre arch on walls' seismic band runs on over the smooth
-// joints of its arcs at its distance from the axis: per half one line over
-// the invert and its side arc to the wall's foot, the wall's band as three
-// lines, and one line from the wall's top over the side arc and the crown.
+// joints of its arcs at its distance from the axis: per half one run of
+// pieces over the invert and its side arc to the wall's foot, the wall's band
+// as three lines, and one run from the wall's top over the side arc and the
+// crown.
 TEST(LiningSeismicDiagram, TheThreeCentreArchOnWallsBandRunsOnOverItsSmoothJoints) {
   Folder work;
   CLiningItem item;
@@ -1404,16 +1405,28 @@ TEST(LiningSeismicDiagram, TheThreeCentreArchOnWallsBandRunsOnOverItsSmoothJoint
     CBase_SGT seismic;
     seismic.New_MemDxf();
     seismic.Write_Tables();
-    w.DrawSeismicDiagram(&seismic, 2, item.m_nSegments, half);
-    std::vector<const DxfPolyline*> lines;
-    int walls = 0;
+    EXPECT_EQ(w.DrawSeismicDiagram(&seismic, 2, item.m_nSegments, half), 1);
+    // The band is drawn point to point: the invert's and its side arc's
+    // pieces to the wall's foot, the wall's three lines, then the pieces from
+    // the wall's top over the side crown arc and the crown.
+    std::vector<const DxfLine*> pieces;
     for (const DxfEntity* e = seismic.m_pHead; e; e = e->m_pNext) {
-      if (e->m_nColor != 3) continue;
-      if (e->m_nType == DXF_POLYLINE) lines.push_back(static_cast<const DxfPolyline*>(e));
-      walls += e->m_nType == DXF_LINE;
+      EXPECT_FALSE(e->m_nColor == 3 && e->m_nType == DXF_POLYLINE);
+      if (e->m_nColor == 3 && e->m_nType == DXF_LINE) pieces.push_back(static_cast<const DxfLine*>(e));
     }
-    EXPECT_EQ(walls, 3);
-    ASSERT_EQ(lines.size(), 2u);
+    const size_t n = size_t(item.m_nSegments), chain = 2 * n + 2;
+    ASSERT_EQ(pieces.size(), 2 * chain + 3);
+    // Each run of pieces as the line it draws, every piece starting where the one before ended.
+    std::vector<std::vector<DxfVertex>> runs(2);
+    for (size_t r = 0; r < 2; ++r) {
+      const size_t first = r ? chain + 3 : 0;
+      runs[r].push_back(DxfVertex{pieces[first]->m_fX1, pieces[first]->m_fY1, 0, 0, 0, 0});
+      for (size_t i = first; i < first + chain; ++i) {
+        EXPECT_FLOAT_EQ(pieces[i]->m_fX1, runs[r].back().x) << i;
+        EXPECT_FLOAT_EQ(pieces[i]->m_fY1, runs[r].back().y) << i;
+        runs[r].push_back(DxfVertex{pieces[i]->m_fX2, pieces[i]->m_fY2, 0, 0, 0, 0});
+      }
+    }
     auto offAxis = [&](const DxfVertex& v, int first, int last) {
       double least = 1e30;
       for (int k = first; k <= last; ++k) {
@@ -1422,9 +1435,9 @@ TEST(LiningSeismicDiagram, TheThreeCentreArchOnWallsBandRunsOnOverItsSmoothJoint
       }
       return least;
     };
-    const auto& low = lines[0]->m_aVertex;
-    const auto& high = lines[1]->m_aVertex;
-    const size_t n1 = size_t(item.m_nSegments) + 1;
+    const auto& low = runs[0];
+    const auto& high = runs[1];
+    const size_t n1 = n + 1;
     ASSERT_EQ(low.size(), 2 * n1 + 1);
     ASSERT_EQ(high.size(), 2 * n1 + 1);
     for (size_t i = 0; i + 1 < low.size(); ++i) {
@@ -1439,6 +1452,131 @@ TEST(LiningSeismicDiagram, TheThreeCentreArchOnWallsBandRunsOnOverItsSmoothJoint
       const int arc = i <= n1 ? 3 : 2;  // the side arc over the wall, then the crown
       EXPECT_NEAR(offAxis(high[i], arc, arc), band, 0.01 * band) << i;
     }
+  }
+}
+
+// The three-centre arch on walls draws each face of each half member by
+// member: the invert arc to the invert's end, the side invert arc from where
+// it meets the wall's face, the crown arc from the crown, the side crown arc
+// down to the wall's face, then the wall's face as one upright line between
+// those two meeting points; left outer, left inner, right outer, right inner.
+TEST(LiningSectionDrawing, TheThreeCentreArchOnWallsDrawsItsFacesMemberByMember) {
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  const auto& w = dynamic_cast<const CLiningThreeCentreWall&>(*item.GetSection());
+  w.m_fDrawScale = 100;
+  const float s = 100;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(w.DrawOutline(&canvas), 0);
+  std::vector<const DxfEntity*> faces;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 7) faces.push_back(e);
+  ASSERT_EQ(faces.size(), 20u);
+  // The left side arcs' centres and radii (m), the right ones mirrored.
+  const double bx = 1.3448, by = 10.6269, rb = 10.7445, tx = 2.7990, ty = 0.4519, rt = 8.5981;
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    const bool left = k < 2, outer = k % 2 == 0;
+    const double m = left ? 1 : -1, sigma = outer ? 1 : -1, wall = -m * (3 + sigma * 0.3);
+    const DxfEntity* const* f = &faces[size_t(5 * k)];
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(f[i]->m_nType, DXF_ARC) << i;
+    ASSERT_EQ(f[4]->m_nType, DXF_LINE);
+    const auto* invert = static_cast<const DxfArc*>(f[0]);
+    EXPECT_NEAR(invert->m_fR / s, 3 + sigma * 0.3, 1e-4);
+    EXPECT_NEAR(invert->m_fA1, left ? 260 : 270, 1e-3);
+    EXPECT_NEAR(invert->m_fA2, left ? 270 : 280, 1e-3);
+    // The side invert arc ends (left) or starts (right) on the wall's face.
+    const auto* sideInvert = static_cast<const DxfArc*>(f[1]);
+    EXPECT_NEAR(sideInvert->m_fCX / s, m * bx, 1e-3);
+    EXPECT_NEAR(sideInvert->m_fCY / s, by, 1e-3);
+    EXPECT_NEAR(sideInvert->m_fR / s, rb + sigma * 0.3, 1e-3);
+    const double footAngle = (left ? sideInvert->m_fA1 : sideInvert->m_fA2) * 3.14159265358979 / 180;
+    const double fx = sideInvert->m_fCX / s + sideInvert->m_fR / s * std::cos(footAngle),
+                 fy = sideInvert->m_fCY / s + sideInvert->m_fR / s * std::sin(footAngle);
+    EXPECT_NEAR(fx, wall, 1e-3);
+    EXPECT_NEAR(left ? sideInvert->m_fA2 : sideInvert->m_fA1, left ? 260 : 280, 1e-3);
+    const auto* crown = static_cast<const DxfArc*>(f[2]);
+    EXPECT_NEAR(crown->m_fR / s, 3 + sigma * 0.3, 1e-4);
+    EXPECT_NEAR(crown->m_fCY / s, 5.3, 1e-4);
+    EXPECT_NEAR(crown->m_fA1, left ? 90 : 60, 1e-3);
+    EXPECT_NEAR(crown->m_fA2, left ? 120 : 90, 1e-3);
+    // One thickness along the side crown arc: a true arc from the crown
+    // arc's end down to the wall's face.
+    const auto* sideCrown = static_cast<const DxfArc*>(f[3]);
+    EXPECT_NEAR(sideCrown->m_fCX / s, m * tx, 1e-3);
+    EXPECT_NEAR(sideCrown->m_fCY / s, ty, 1e-3);
+    EXPECT_NEAR(sideCrown->m_fR / s, rt + sigma * 0.3, 1e-3);
+    EXPECT_NEAR(left ? sideCrown->m_fA1 : sideCrown->m_fA2, left ? 120 : 60, 1e-3);
+    const double topAngle = (left ? sideCrown->m_fA2 : sideCrown->m_fA1) * 3.14159265358979 / 180;
+    const double gx = sideCrown->m_fCX / s + sideCrown->m_fR / s * std::cos(topAngle),
+                 gy = sideCrown->m_fCY / s + sideCrown->m_fR / s * std::sin(topAngle);
+    EXPECT_NEAR(gx, wall, 1e-3);
+    const auto* face = static_cast<const DxfLine*>(f[4]);
+    EXPECT_NEAR(face->m_fX1 / s, fx, 1e-3);
+    EXPECT_NEAR(face->m_fY1 / s, fy, 1e-3);
+    EXPECT_NEAR(face->m_fX2 / s, gx, 1e-3);
+    EXPECT_NEAR(face->m_fY2 / s, gy, 1e-3);
+  }
+}
+
+// The three-centre arch on walls writes its members' bar areas only in the
+// figure of the results, eight pairs in its order: the invert under its
+// lowest point, each side invert arc at its wall's foot turned to the arc,
+// each wall at its middle, each side crown arc at its wall's top, the crown
+// at its top; none in the sketch.
+TEST(LiningSectionDrawing, TheThreeCentreArchOnWallsLabelsItsMembersInTheResultsFigureOnly) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  ASSERT_GE(item.Calculate(work.str(), "L"), 0);
+  const auto& w = dynamic_cast<const CLiningThreeCentreWall&>(*item.GetSection());
+  auto numbers = [](const CBase_SGT& c) {
+    std::vector<const DxfText*> out;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      float v = 0;
+      // Bar areas are told to a tenth.
+      const std::string text = e->m_nType == DXF_TEXT ? static_cast<const DxfText*>(e)->m_strText.str() : "";
+      if (!text.empty() && e->m_nColor == 7 && static_cast<const DxfText*>(e)->GetNumber(v) &&
+          text.find('.') + 2 == text.size())
+        out.push_back(static_cast<const DxfText*>(e));
+    }
+    return out;
+  };
+  CBase_SGT sketch;
+  lining::PrepareDrawing(sketch);
+  ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+  EXPECT_TRUE(numbers(sketch).empty());
+  // Both values of each pair.
+  item.m_Reinforcement.m_bSymmetric = 0;
+  CBase_SGT outline;
+  lining::PrepareDrawing(outline);
+  ASSERT_EQ(w.DrawOutlineFigure(&outline), 0);
+  const std::vector<const DxfText*> labels = numbers(outline);
+  ASSERT_EQ(labels.size(), 16u);
+  const float s = w.m_fDrawScale, h = w.m_fTextHeight, pb = 10 + 13.852f / 2, pt = 30 + 12.412f / 2;
+  const struct {
+    size_t member;
+    float x, y, height, angle;  // the first value's place
+  } want[] = {{0, 0, 0.2f * 30, 30, 0},
+              {1, 3 * s, 0.8f * s + 0.2f * h, h, -pb},
+              {2, -3 * s + 1.2f * 30, 3.8f * s, 30, 90},
+              {3, -3 * s, 6.8f * s - 1.2f * h, h, pt},
+              {4, -0.2f * 30, 8.3f * s, 30, 90},
+              {3, 3 * s, 6.8f * s - 1.2f * h, h, -pt},
+              {2, 3 * s + 1.2f * 30, 3.8f * s, 30, 90},
+              {1, -3 * s, 0.8f * s + 0.2f * h, h, pb}};
+  for (size_t k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    const DxfText* first = labels[2 * k];
+    char value[32];
+    std::snprintf(value, sizeof value, "%.1f", w.m_fMemberAs[2 * want[k].member]);
+    EXPECT_EQ(first->m_strText.str(), value);
+    EXPECT_NEAR(first->m_fX, want[k].x, 0.05f);
+    EXPECT_NEAR(first->m_fY, want[k].y, 0.05f);
+    EXPECT_FLOAT_EQ(first->m_fHeight, want[k].height);
+    EXPECT_NEAR(first->m_fAngle, want[k].angle, 1e-2f);
   }
 }
 
@@ -2812,9 +2950,9 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
         faces.push_back(p);
         ends.push_back({p->m_aVertex.front().x, p->m_aVertex.front().y});
         ends.push_back({p->m_aVertex.back().x, p->m_aVertex.back().y});
-      } else if (e->m_nColor == 7 && e->m_nType == DXF_LINE && type == 7 &&
+      } else if (e->m_nColor == 7 && e->m_nType == DXF_LINE && (type == 6 || type == 7) &&
                  static_cast<const DxfLine*>(e)->m_fX1 == static_cast<const DxfLine*>(e)->m_fX2) {
-        // The metro section's wall faces are upright lines.
+        // The three-centre sections' wall faces are upright lines.
         const auto* l = static_cast<const DxfLine*>(e);
         ends.push_back({l->m_fX1, l->m_fY1});
         ends.push_back({l->m_fX2, l->m_fY2});
@@ -4589,7 +4727,8 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     CLiningSection& sec = *item.GetSection();
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
-    EXPECT_EQ(sec.DrawShapeLoads(nullptr), -1);
+    // The three-centre arch on walls answers its grouting with 0 whatever it is given.
+    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type == 6 ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
     for (int k = 0; k < 2; ++k) {
