@@ -1492,7 +1492,7 @@ void DrawArchDimensions(CBase_SGT& c, const CLiningArch& arch, const std::vector
 void DrawFilletWallDimensions(CBase_SGT& c, const CLiningFilletWall& w, float s, float T) {
   BeginSketchSizes(c, T);
   const double b = w.V(0), tf = w.V(1), r = w.V(3), H = w.V(5), tw = w.V(6), alpha = w.V(8), ts = w.V(9),
-               tc = w.V(10), R = w.CrownRadius(), cy = r + H - R * std::cos(alpha * kPi / 180.0), off = 5.0 * T / s;
+               tc = w.V(10), R = w.GetCrownRadius(), cy = r + H - R * std::cos(alpha * kPi / 180.0), off = 5.0 * T / s;
   auto S = [&](double v) { return float(v * s); };
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", b);
@@ -1513,7 +1513,7 @@ void DrawFilletWallDimensions(CBase_SGT& c, const CLiningFilletWall& w, float s,
 
 void DrawFilletWallGrouting(CBase_SGT& c, const CLiningFilletWall& w, const CLiningLoads& L, float s, float T) {
   const double b = w.V(0), tf = w.V(1), r = w.V(3), H = w.V(5), tw = w.V(6), alpha = w.V(8), tc = w.V(10),
-               R = w.CrownRadius(), cy = r + H - R * std::cos(alpha * kPi / 180.0), g = w.m_fLoadScale / 100.0;
+               R = w.GetCrownRadius(), cy = r + H - R * std::cos(alpha * kPi / 180.0), g = w.m_fLoadScale / 100.0;
   auto S = [&](double v) { return float(v * s); };
   c.Push_ENV();
   c.SetCurColor("3");
