@@ -537,6 +537,13 @@ class CLiningFilletWall : public CLiningShapeRecord {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningFilletWall>(*this); }
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // The members' centre lines: wide polylines of the given width, or plain
+  // lines and arcs.
+  int DrawCentreLine(CBase_SGT* c, int polyline, float width) const;
   float m_fFloorHalfWidth = 3.0f;   // b, section centre to the start of a fillet, m
   float m_fFloorThick = 0.6f;       // m
   float m_fFloorK = 500.0f;         // MN/m3
