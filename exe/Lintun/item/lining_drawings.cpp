@@ -1483,69 +1483,6 @@ void DrawArchDimensions(CBase_SGT& c, const CLiningArch& arch, const std::vector
   c.Pop_ENV();
 }
 
-// The arch on walls with fillets: its own sketch sizes (the half width of the
-// floor, the floor's and wall's thicknesses, the fillet's radius by an arrow
-// at 225° with its value set off, the wall height beside the wall, the crown
-// arch's sizes with a longer arrow to its crown thickness) and its grouting
-// (the crown's; the other parts' under the floor between the fillets, round
-// the fillets with six arrows each and beside the walls).
-void DrawFilletWallDimensions(CBase_SGT& c, const CLiningFilletWall& w, float s, float T) {
-  BeginSketchSizes(c, T);
-  const double b = w.V(0), tf = w.V(1), r = w.V(3), H = w.V(5), tw = w.V(6), alpha = w.V(8), ts = w.V(9),
-               tc = w.V(10), R = w.CrownRadius(), cy = r + H - R * std::cos(alpha * kPi / 180.0), off = 5.0 * T / s;
-  auto S = [&](double v) { return float(v * s); };
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", b);
-  c.Draw_Dim_Points(S(-b), S(-off), 0, S(-off), text, 1, 1);
-  DrawArrowDimension(c, S(-b / 2), S(tf / 2), S(-b / 2), S(-tf / 2), tf, 2 * T, T, true);
-  // The fillet's radius from its centre at 225°, its value set off by (2h, h).
-  const double u = 225 * kPi / 180, ex = -b + r * std::cos(u), ey = r + r * std::sin(u);
-  c.DrawLineArrow(S(-b), S(r), S(ex), S(ey));
-  std::snprintf(text, sizeof text, "%.3f", r);
-  c.Draw_Text(S((-b + ex) / 2) + 2 * T, S((r + ey) / 2) + T, T, 225, text);
-  std::snprintf(text, sizeof text, "%.3f", H);
-  c.Draw_Dim_Points(S(-b - r - off), S(r + H), S(-b - r - off), S(r), text, 0, 1);
-  DrawArrowDimension(c, S(-b - r - tw / 2), S(r + H / 2), S(-b - r + tw / 2), S(r + H / 2), tw, 2 * T, T, false);
-  // The crown arch: as on the arch on walls, its crown thickness by longer arrows.
-  DrawCrownArchSizes(c, R, cy, alpha, ts, tc, false, false, s, T, 4);
-  c.Pop_ENV();
-}
-
-void DrawFilletWallGrouting(CBase_SGT& c, const CLiningFilletWall& w, const CLiningLoads& L, float s, float T) {
-  const double b = w.V(0), tf = w.V(1), r = w.V(3), H = w.V(5), tw = w.V(6), alpha = w.V(8), tc = w.V(10),
-               R = w.CrownRadius(), cy = r + H - R * std::cos(alpha * kPi / 180.0), g = w.m_fLoadScale / 100.0;
-  auto S = [&](double v) { return float(v * s); };
-  c.Push_ENV();
-  c.SetCurColor("3");
-  DrawCrownGroutingArc(c, L, R + tc / 2, cy, alpha, g, s, T);
-  const double q = L.m_fOtherGrout;
-  if (q >= 0.001) {
-    const double e = q * g, step = 3.0 * T / s, yb = -tf / 2;
-    c.Draw_Line(S(-b), S(yb - e), S(b), S(yb - e));
-    for (double x = -b; x < b; x += step) c.DrawLineArrow(S(x), S(yb - e), S(x), S(yb));
-    c.DrawLineArrow(S(b), S(yb - e), S(b), S(yb));
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", q);
-    c.Draw_Text(-2 * T, S(yb - e) + 1.5f * T, T, 0, text);
-    const double rho = r + tf / 2, xf = b + r + tw / 2;
-    for (double side : {1.0, -1.0}) {
-      // The fillet: an arc about its centre with six radial arrows 18° apart.
-      const double from = side > 0 ? 270.0 : 180.0;
-      c.Draw_Arc(S(side * b), S(r), S(rho + e), float(from), float(from + 90));
-      for (int k = 0; k < 6; ++k) {
-        const double u = (from + 18.0 * k) * kPi / 180;
-        c.DrawLineArrow(S(side * b + (rho + e) * std::cos(u)), S(r + (rho + e) * std::sin(u)),
-                        S(side * b + rho * std::cos(u)), S(r + rho * std::sin(u)));
-      }
-      const double face = side * xf, line = face + side * e;
-      c.Draw_Line(S(line), S(r), S(line), S(r + H));
-      for (double y = r; y < r + H; y += step) c.DrawLineArrow(S(line), S(y), S(face), S(y));
-      c.DrawLineArrow(S(line), S(r + H), S(face), S(r + H));
-    }
-  }
-  c.Pop_ENV();
-}
-
 // The sizes an invert's sketch opens with: the half width B five text heights
 // under the section, the invert's radius R from its centre (0, R) half-way over
 // its left half (cut when longer than the section is high) and its half
@@ -3274,7 +3211,7 @@ int CLiningSection::DrawMemberValues(CBase_SGT* c, int side, float inner, float 
                                      float textHeight, double angle) const {
   if (!c || side < 0 || side > 3) return -1;
   const bool oneFace = m_pItem && m_pItem->m_Reinforcement.m_bSymmetric != 0;
-  DrawValuesAt(*c, side, angle, x, y, inner, outer, oneFace, DrawScale(*this), textHeight);
+  DrawValuesAt(*c, side, angle, x, y, inner, outer, oneFace, m_fDrawScale, textHeight);
   return 0;
 }
 
@@ -3284,6 +3221,8 @@ int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   // Set first: a shape's outline writes its members' bar areas only in this figure.
   m_nOutlineDrawn = 1;
   CanvasState state(*c);
+  // The outline tells the members' bar areas only in this figure.
+  m_nOutlineDrawn = 1;
   c->SetCurStyle("HZ");
   c->SetBiLiChi(10);
   DrawOutline(c);
@@ -3566,7 +3505,6 @@ int CLiningArch::DrawShapeLoads(CBase_SGT* c) const {
     return 1;                                                                                    \
   }
 LINING_RECORD_SKETCH(CLiningArchWall, DrawArchWallDimensions, DrawArchWallGrouting)
-LINING_RECORD_SKETCH(CLiningFilletWall, DrawFilletWallDimensions, DrawFilletWallGrouting)
 LINING_RECORD_SKETCH(CLiningArchWallInvert, DrawInvertWallDimensions, DrawInvertWallGrouting)
 LINING_RECORD_SKETCH(CLiningThreeCentreMetro, DrawThreeCentreMetroDimensions, DrawThreeCentreMetroGrouting)
 LINING_RECORD_SKETCH(CLiningTransition, DrawTransitionDimensions, DrawTransitionGrouting)

@@ -1231,16 +1231,41 @@ std::vector<LiningMember> CLiningOpenArchWall::Chain(bool whole) const {
 // ---------------------------------------------------------------- type 4
 
 CLiningFilletWall::CLiningFilletWall()
-    : CLiningShapeRecord(4, {"fff", "ff", "fff", "ffff"}, {3, 0.6, 500, 0.5, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1,
+    : CLiningShapeRecord(4, {"fff", "ff", "fff", "ffff"}, {}, 1,
                          {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "圆角半径|m", "圆角围岩弹抗系数|MN/m3",
                           "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m",
                           "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}) {}
 
-float CLiningFilletWall::CrownRadius() const { return (V(0) + V(3)) / std::sin(V(8) * kDeg); }
+namespace {
+// The fields in the order of the data file's lines.
+constexpr float CLiningFilletWall::* kFilletWallFields[] = {
+    &CLiningFilletWall::m_fFloorHalfWidth, &CLiningFilletWall::m_fFloorThick,  &CLiningFilletWall::m_fFloorK,
+    &CLiningFilletWall::m_fFilletRadius,   &CLiningFilletWall::m_fFilletK,     &CLiningFilletWall::m_fWallHeight,
+    &CLiningFilletWall::m_fWallThick,      &CLiningFilletWall::m_fWallK,       &CLiningFilletWall::m_fCrownHalfAngle,
+    &CLiningFilletWall::m_fSpringThick,    &CLiningFilletWall::m_fCrownThick,  &CLiningFilletWall::m_fCrownK};
+}  // namespace
+
+size_t CLiningFilletWall::ValueCount() const { return std::size(kFilletWallFields); }
+double CLiningFilletWall::Value(size_t i) const { return this->*kFilletWallFields[i]; }
+void CLiningFilletWall::SetValue(size_t i, double v) { this->*kFilletWallFields[i] = float(v); }
+
+float CLiningFilletWall::GetCrownRadius() const {
+  return (m_fFloorHalfWidth + m_fFilletRadius) / std::sin(m_fCrownHalfAngle * kDeg);
+}
+
+void CLiningFilletWall::GetCrownCentre(float* x, float* y) const {
+  if (!x || !y) return;
+  *x = 0;
+  *y = m_fWallHeight + m_fFilletRadius - GetCrownRadius() * std::cos(m_fCrownHalfAngle * kDeg);
+}
+
+float CLiningFilletWall::GetCrownTop() const {
+  return (1 - std::cos(m_fCrownHalfAngle * kDeg)) * GetCrownRadius() + m_fWallHeight + m_fFilletRadius;
+}
 
 void CLiningFilletWall::GetExtent(CFRect& r) const {
-  const float R = CrownRadius(), half = V(0) + V(3);
-  r.SetRect(-half, 0, half, (1 - std::cos(V(8) * kDeg)) * R + V(5) + V(3));
+  const float half = m_fFloorHalfWidth + m_fFilletRadius;
+  r.SetRect(-half, 0, half, GetCrownTop());
 }
 
 std::string CLiningFilletWall::CheckValues(const std::vector<double>& v) const {
@@ -1251,16 +1276,17 @@ std::string CLiningFilletWall::CheckValues(const std::vector<double>& v) const {
 }
 
 std::vector<LiningMember> CLiningFilletWall::Chain(bool) const {
-  LiningMember floor = Straight(MemberKind::Floor, V(0), V(1), V(2), 0, "\n底板(从中心向左等分%d段):\n\n");
-  floor.x0 = V(3);  // the floor ends where the fillet begins, r from the wall axis
-  LiningMember fillet = Curved(MemberKind::Fillet, V(3), float(kHalfPi), V(1), V(6), V(4), 0,
+  const float b = m_fFloorHalfWidth, r = m_fFilletRadius, H = m_fWallHeight;
+  LiningMember floor = Straight(MemberKind::Floor, b, m_fFloorThick, m_fFloorK, 0, "\n底板(从中心向左等分%d段):\n\n");
+  floor.x0 = r;  // the floor ends where the fillet begins, r from the wall axis
+  LiningMember fillet = Curved(MemberKind::Fillet, r, float(kHalfPi), m_fFloorThick, m_fWallThick, m_fFilletK, 0,
                                "\n圆角(从下向上等分%d段):\n\n");
-  LiningMember wall = Straight(MemberKind::Wall, V(5), V(6), V(7), 0, "\n侧墙(从下向上等分%d段):\n\n");
-  wall.y0 = V(3);
-  const float alpha = V(8) * kDeg;
-  LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), alpha, V(9), V(10), V(11), kHalfPi - alpha,
-                             "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
-  arch.y0 = V(3) + V(5);
+  LiningMember wall = Straight(MemberKind::Wall, H, m_fWallThick, m_fWallK, 0, "\n侧墙(从下向上等分%d段):\n\n");
+  wall.y0 = r;
+  const float alpha = m_fCrownHalfAngle * kDeg;
+  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), alpha, m_fSpringThick, m_fCrownThick, m_fCrownK,
+                             kHalfPi - alpha, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  arch.y0 = r + H;
   return {floor, fillet, wall, arch};
 }
 

@@ -636,9 +636,35 @@ class CLiningFilletWall : public CLiningShapeRecord {
   int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // The members' centre lines: wide polylines of the given width, or plain
+  // lines and arcs.
+  int DrawCentreLine(CBase_SGT* c, int polyline, float width) const;
+  float m_fFloorHalfWidth = 3.0f;   // b, section centre to the start of a fillet, m
+  float m_fFloorThick = 0.6f;       // m
+  float m_fFloorK = 500.0f;         // MN/m3
+  float m_fFilletRadius = 0.5f;     // r, on the centre line, m
+  float m_fFilletK = 500.0f;        // MN/m3
+  float m_fWallHeight = 6.0f;       // H, from the fillet's top to the springing, m
+  float m_fWallThick = 0.6f;        // m
+  float m_fWallK = 500.0f;          // MN/m3
+  float m_fCrownHalfAngle = 60.0f;  // alpha, degrees
+  float m_fSpringThick = 0.6f;      // crown arch at its springing, m
+  float m_fCrownThick = 0.6f;       // crown arch at its top, m
+  float m_fCrownK = 500.0f;         // MN/m3
+  size_t ValueCount() const override;
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
-  float CrownRadius() const;
+  // The crown arch spans the wall axes at ±(b + r).
+  float GetCrownRadius() const;
+  // Nothing unless both outputs are given.
+  void GetCrownCentre(float* x, float* y) const;
+  float GetCrownTop() const;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;

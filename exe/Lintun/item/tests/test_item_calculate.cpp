@@ -1163,13 +1163,13 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
   }
   // The floor's ends (its centre once), both walls' ends, the crown top once.
   EXPECT_EQ(labels, 1 + 2 + 4 + 1);
-  // The diagram runs on from the floor over the fillet up the wall and back to
-  // the axis at the wall top, where the crown starts anew.
-  size_t vertices = 0;
-  for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext)
-    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) vertices += static_cast<const DxfPolyline*>(e)->m_aVertex.size();
+  // Each half's diagram runs on in single lines from the floor's centre over
+  // the fillet up the wall and back to the axis at the wall top, where the
+  // crown starts anew from the axis.
+  size_t lines = 0;
+  for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext) lines += e->m_nColor == 3 && e->m_nType == DXF_LINE;
   const size_t n = size_t(item.m_nSegments);
-  EXPECT_EQ(vertices, 2 * (4 * (n + 1) + 2));
+  EXPECT_EQ(lines, 2 * (n + (n + 1) + (n + 2) + (n + 1)));
 }
 
 // The arch on walls with an invert sketches the invert's radius (cut, being
@@ -2512,10 +2512,10 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     lining::DrawRunFigures(item, sec, 0, d);
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
     EXPECT_GE(labels.size(), 2u);
-    // The ring, the metro section and the three-centre arch on walls tell
-    // their bottom with each half, both at one place.
+    // The ring, the metro section, the three-centre arch on walls and the
+    // filleted arch on walls tell their bottom with each half, both at one place.
     std::string ringBottom;
-    if (type == 0 || type == 6 || type == 7) {
+    if (type == 0 || type == 4 || type == 6 || type == 7) {
       char buf[64];
       const double* st = sec.m_Result.Node(0, 0);
       std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
@@ -2646,9 +2646,6 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
       {"arch on walls", 3, none,
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 1, 'R', below},
         {2, 0, 'R', outR}}},
-      {"arch on walls with fillets", 4, none,
-       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', outL}, {3, 1, 'L', crown},
-        {0, 1, 'R', below}, {2, 0, 'R', outR}, {2, 1, 'R', outR}}},
       {"arch on walls with an invert", 5, none,
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 1, 'R', below},
         {2, 0, 'R', below}}},
@@ -2940,19 +2937,28 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     canvas.New_MemDxf();
     canvas.Write_Tables();
     if (item.DrawSketch(canvas, 0) != 0) continue;
+    // The filleted arch on walls draws its faces' straight parts as lines, as
+    // the water's datum mark of the sketch is drawn: its section is read alone.
+    CBase_SGT section;
+    section.New_MemDxf();
+    section.Write_Tables();
+    if (type == 4) item.GetSection()->DrawOutline(&section);
+    const CBase_SGT& faceDrawing = type == 4 ? section : canvas;
     std::vector<std::pair<float, float>> ends;
     std::vector<const DxfPolyline*> faces;
     int circles = 0;  // whole faces, which have no ends
-    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    for (const DxfEntity* e = faceDrawing.m_pHead; e; e = e->m_pNext) {
       circles += e->m_nColor == 7 && e->m_nType == DXF_CIRCLE;
       if (e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) {
         const auto* p = static_cast<const DxfPolyline*>(e);
         faces.push_back(p);
         ends.push_back({p->m_aVertex.front().x, p->m_aVertex.front().y});
         ends.push_back({p->m_aVertex.back().x, p->m_aVertex.back().y});
-      } else if (e->m_nColor == 7 && e->m_nType == DXF_LINE && (type == 6 || type == 7) &&
-                 static_cast<const DxfLine*>(e)->m_fX1 == static_cast<const DxfLine*>(e)->m_fX2) {
-        // The three-centre sections' wall faces are upright lines.
+      } else if (e->m_nColor == 7 && e->m_nType == DXF_LINE &&
+                 (type == 4 || ((type == 6 || type == 7) &&
+                                static_cast<const DxfLine*>(e)->m_fX1 == static_cast<const DxfLine*>(e)->m_fX2))) {
+        // The three-centre sections' wall faces are upright lines; the
+        // filleted arch on walls draws its floor's and walls' faces as lines.
         const auto* l = static_cast<const DxfLine*>(e);
         ends.push_back({l->m_fX1, l->m_fY1});
         ends.push_back({l->m_fX2, l->m_fY2});
@@ -4241,7 +4247,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
       {1, "plain arch, its two halves' arcs", 0, 0, {{0, -2.5, 5, 60}, {0, -2.5, 5, 60}}, 2},
       {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}},
       {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}},
-      {4, "with fillets", 4, 3, {{-3, 0.5, 0.5, 90}, {3, 0.5, 0.5, 90}, {0, 4.4793, 4.0415, 120}}},
+      {4, "with fillets", 4, 3, {{-3, 0.5, 0.5, 90}, {3, 0.5, 0.5, 90}, {0, 4.4793, 4.0415, 120}}, 2},
       {5, "with an invert", 2, 2, {{0, 17.2763, 17.2763, 20}, {0, 4.5304, 3.4641, 120}}, 2},
       {6,
        "three-centre arch on walls",
@@ -4727,8 +4733,9 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     CLiningSection& sec = *item.GetSection();
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
-    // The three-centre arch on walls answers its grouting with 0 whatever it is given.
-    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type == 6 ? 0 : -1);
+    // The shapes whose grouting draws nothing without a canvas say so with 0.
+    const bool groutsWithZero = type == 4 || type == 6;
+    EXPECT_EQ(sec.DrawShapeLoads(nullptr), groutsWithZero ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
     for (int k = 0; k < 2; ++k) {

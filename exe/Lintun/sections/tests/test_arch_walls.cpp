@@ -76,7 +76,7 @@ TEST(LiningArchWalls, FilletCrownTopAddsArchRiseWallAndFillet) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.alpha);
     CLiningFilletWall w;
-    w.m_values[0] = c.b, w.m_values[3] = c.r, w.m_values[5] = c.H, w.m_values[8] = c.alpha;
+    w.m_fFloorHalfWidth = c.b, w.m_fFilletRadius = c.r, w.m_fWallHeight = c.H, w.m_fCrownHalfAngle = c.alpha;
     const float deg = kPi / 180.0f;
     const float R = (c.b + c.r) / std::sin(c.alpha * deg);
     const float top = (1 - std::cos(c.alpha * deg)) * R + c.H + c.r;
@@ -87,6 +87,36 @@ TEST(LiningArchWalls, FilletCrownTopAddsArchRiseWallAndFillet) {
     EXPECT_EQ(e.left, -(c.b + c.r));
   }
   EXPECT_GT(differs, 0);  // the cases tell the orders apart
+}
+
+// The crown arch of the filleted section spans the wall axes at ±(b + r): with
+// the defaults its centre stands 4.479 m up, its top 8.521 m; a half angle of
+// 90° puts the centre on the wall tops and turns nothing at the springing.
+// Without both outputs the centre is not written.
+TEST(LiningArchWalls, FilletCrownArchStandsOnTheWallAxes) {
+  const struct { float alpha, R, cy, top; double joint; } cases[] = {
+      {60, 4.0414515f, 4.4792743f, 8.5207262f, kHalfPi - 60 * kPi / 180.0f}, {90, 3.5f, 6.5f, 10.0f, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alpha);
+    CLiningFilletWall w;
+    w.m_fCrownHalfAngle = c.alpha;
+    EXPECT_NEAR(w.GetCrownRadius(), c.R, 1e-6);
+    float x = 9, y = 9;
+    w.GetCrownCentre(&x, &y);
+    EXPECT_EQ(x, 0);
+    EXPECT_NEAR(y, c.cy, 1e-5);
+    EXPECT_NEAR(w.GetCrownTop(), c.top, 1e-5);
+    EXPECT_NEAR(w.GetHalfWidth(1), 3.5, 1e-6);
+    const std::vector<LiningMember> chain = w.Chain(false);
+    ASSERT_EQ(chain.size(), 4u);
+    EXPECT_EQ(chain[1].joint, 0) << "the fillet's joints do not turn the state";
+    EXPECT_EQ(chain[2].joint, 0);
+    EXPECT_NEAR(chain[3].joint, c.joint, 1e-7);
+    float only = 7;
+    w.GetCrownCentre(&only, nullptr);
+    w.GetCrownCentre(nullptr, &only);
+    EXPECT_EQ(only, 7);
+  }
 }
 
 // Default loads on the default arch wall: 70·3 rock, 20·3 grouting, self
@@ -166,7 +196,7 @@ TEST(LiningArchWalls, FilletsTakeTheBottomPressureUnderThem) {
   CFRect r;
   s.GetExtent(r);
   EXPECT_NEAR(s.GetHalfWidth(1), 3.5, 1e-6);
-  EXPECT_NEAR(s.CrownRadius(), 4.0414515, 1e-6);
+  EXPECT_NEAR(s.GetCrownRadius(), 4.0414515, 1e-6);
   EXPECT_NEAR(r.bottom, 8.5207262, 1e-5);
   BookFile book;
   ASSERT_EQ(s.Calculate(book), kRunAgreed);
@@ -383,8 +413,8 @@ TEST(LiningArchWalls, FilletLineTakesTheValuesItSupplies) {
     std::fputs(text.c_str(), in);
     std::rewind(in);
     CLiningFilletWall s;
-    s.m_values[3] = 0.7;
-    s.m_values[4] = 333;
+    s.m_fFilletRadius = 0.7f;
+    s.m_fFilletK = 333;
     EXPECT_EQ(s.ReadParams(in), c.result);
     fclose(in);
     EXPECT_FLOAT_EQ(s.V(3), c.r);
