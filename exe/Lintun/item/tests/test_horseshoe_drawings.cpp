@@ -216,3 +216,40 @@ TEST(HorseshoeDrawings, SeismicBandsOfTheHorseshoe) {
     EXPECT_EQ(Count(d, "8.00"), half ? 1 : 0);
   }
 }
+
+// The flat floor's grout: upright arrows from the line under the floor up to
+// its outer face, three text heights apart from its left end and one more at
+// its right end, so a floor narrower than a step still has its two.
+TEST(HorseshoeDrawings, FlatFloorGroutArrowsStandThreeTextHeightsApart) {
+  const struct {
+    float sideAngle;
+    int arrows;
+  } cases[] = {{30, 6}, {60, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sideAngle);
+    CLiningItem item;
+    item.m_nSectionType = 8;
+    item.m_Loads.m_fCrownGrout = 0;
+    item.m_Loads.m_fOtherGrout = 50;
+    auto& f = dynamic_cast<CLiningHorseshoeFlat&>(*item.GetSection());
+    f.m_fSideAngle = c.sideAngle;
+    f.m_fDrawScale = float(kS);
+    CBase_SGT canvas;
+    PrepareDrawing(canvas);
+    EXPECT_EQ(f.DrawShapeLoads(&canvas), 0);
+    const double Lf = f.GetFloorHalfWidth(), face = -f.m_fFloorThickness / 2 * kS, under = face - 0.5 * kS;
+    std::vector<double> xs;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3 || e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (l->m_fX1 == l->m_fX2 && std::fabs(l->m_fY1 - under) < 0.01 && std::fabs(l->m_fY2 - face) < 0.01)
+        xs.push_back(l->m_fX1);
+    }
+    ASSERT_EQ(int(xs.size()), c.arrows);
+    EXPECT_NEAR(xs.front(), -Lf * kS, 0.01);
+    EXPECT_NEAR(xs.back(), Lf * kS, 0.01) << "the last at the floor's end";
+    if (c.arrows > 2) {
+      EXPECT_NEAR(xs[1] - xs[0], 3 * kT, 0.01);
+    }
+  }
+}
