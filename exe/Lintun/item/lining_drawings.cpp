@@ -3225,6 +3225,9 @@ int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   m_nOutlineDrawn = 1;
   c->SetCurStyle("HZ");
   c->SetBiLiChi(10);
+  // Set first: a shape that writes its members' areas only on this figure
+  // asks for it while it draws.
+  m_nOutlineDrawn = 1;
   DrawOutline(c);
   CFRect ext;
   GetExtent(ext);
@@ -3508,21 +3511,8 @@ LINING_RECORD_SKETCH(CLiningArchWall, DrawArchWallDimensions, DrawArchWallGrouti
 LINING_RECORD_SKETCH(CLiningArchWallInvert, DrawInvertWallDimensions, DrawInvertWallGrouting)
 LINING_RECORD_SKETCH(CLiningThreeCentreMetro, DrawThreeCentreMetroDimensions, DrawThreeCentreMetroGrouting)
 LINING_RECORD_SKETCH(CLiningTransition, DrawTransitionDimensions, DrawTransitionGrouting)
-LINING_RECORD_SKETCH(CLiningHorseshoeFlat, DrawHorseshoeFlatDimensions, DrawHorseshoeFlatGrouting)
 LINING_RECORD_SKETCH(CLiningOpenArchWall, DrawOpenArchWallDimensions, DrawOpenArchWallGrouting)
 #undef LINING_RECORD_SKETCH
-
-// The horseshoe cuts its side arch's and crown's long radii and measures its
-// invert's lowest point, its springing and its crown.
-int CLiningHorseshoe::DrawSketch(CBase_SGT* c) const {
-  return SketchWith(*this, c, m_nType, [&](SketchOutline& o) { DrawHorseshoeDimensions(*c, *this, o.s, o.T); });
-}
-int CLiningHorseshoe::DrawShapeLoads(CBase_SGT* c) const {
-  if (!c) return -1;
-  CanvasState state(*c);
-  DrawHorseshoeGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
-  return 1;
-}
 
 // The high-wall arch has dimensions and grouting of its own. Whichever
 // supports the open horseshoe stands on, its halves are alike: it cuts its
@@ -3548,6 +3538,27 @@ int CLiningSideArchShape::DrawShapeLoads(CBase_SGT* c) const {
     DrawOpenHorseshoeGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
   return 1;
 }
+
+// The shared pens, for the shapes whose drawings live in files of their own.
+namespace shapepen {
+std::array<double, 2> RadiusArrow(CBase_SGT& c, double cx, double cy, double R, double angleDeg, double height,
+                                  bool cutLong, float s, float T, bool textAside) {
+  return DrawRadiusArrow(c, cx, cy, R, angleDeg, height, cutLong, s, T, textAside);
+}
+void ArrowDimension(CBase_SGT& c, float x1, float y1, float x2, float y2, double value, float f, float h,
+                    bool byFirst) {
+  DrawArrowDimension(c, x1, y1, x2, y2, value, f, h, byFirst);
+}
+void CrownGrouting(CBase_SGT& c, const CLiningLoads& L, double face, double cy, double thetaDeg, double g, float s,
+                   float T) {
+  DrawCrownGroutingArc(c, L, face, cy, thetaDeg, g, s, T);
+}
+void TaperedFace(CBase_SGT& c, double cx, double cy, double R, double a0, double a1, double t0, double t1, int face,
+                 float s) {
+  DrawTaperedFace(c, cx, cy, R, a0, a1, t0, t1, face, s);
+}
+void SketchSizes(CBase_SGT& c, float T) { BeginSketchSizes(c, T); }
+}  // namespace shapepen
 
 }  // namespace lining
 

@@ -245,7 +245,13 @@ class CLiningHorseshoe : public CLiningShapeRecord {
                         const int* segFlags) const;
   int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // The axis of the four arcs: thin, or (wide set) polyline arcs of the width.
+  int DrawAxisLine(CBase_SGT* c, int wide, float width) const;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   float m_fInvertRadius = 9.0f;       // R1, m
@@ -292,7 +298,13 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
                         const int* segFlags) const;
   int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // The floor's line, the side arches and the crown: thin, or (wide set) polylines of the width.
+  int DrawAxisLine(CBase_SGT* c, int wide, float width) const;
   float m_fFloorResistK = 500.0f;       // kf, MN/m3
   float m_fFloorThickness = 0.6f;       // tf, m
   float m_fSideRadius = 6.0f;           // R2, m

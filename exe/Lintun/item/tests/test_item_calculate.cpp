@@ -2513,9 +2513,10 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
     EXPECT_GE(labels.size(), 2u);
     // The ring, the metro section, the three-centre arch on walls and the
-    // filleted arch on walls tell their bottom with each half, both at one place.
+    // filleted arch on walls and the horseshoes tell their bottom with each
+    // half, both at one place.
     std::string ringBottom;
-    if (type == 0 || type == 4 || type == 6 || type == 7) {
+    if (type == 0 || type == 4 || type == 6 || type == 7 || type == 8 || type == 9) {
       char buf[64];
       const double* st = sec.m_Result.Node(0, 0);
       std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
@@ -2654,11 +2655,11 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
       {"three-centre metro", 7, none,
        {{0, 0, 'L', below}, {3, 0, 'L', below}, {0, 0, 'R', below}, {3, 0, 'R', below}}},
       {"horseshoe with a floor", 8, none,
-       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 1, 'R', below},
-        {2, 0, 'R', outR}}},
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 0, 'R', below},
+        {0, 1, 'R', below}, {2, 0, 'R', outR}}},
       {"horseshoe", 9, none,
-       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 1, 'R', below},
-        {2, 0, 'R', outR}}},
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 0, 'R', below},
+        {0, 1, 'R', below}, {2, 0, 'R', outR}}},
       {"open horseshoe", 10, none,
        {{0, 0, 'L', bySide}, {1, 0, 'L', outL}, {1, 1, 'L', crown}, {0, 0, 'R', bySide}, {1, 0, 'R', outR}}},
       {"open horseshoe under loads of two sides", 10, twoSided,
@@ -2955,10 +2956,16 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
         ends.push_back({p->m_aVertex.front().x, p->m_aVertex.front().y});
         ends.push_back({p->m_aVertex.back().x, p->m_aVertex.back().y});
       } else if (e->m_nColor == 7 && e->m_nType == DXF_LINE &&
-                 (type == 4 || ((type == 6 || type == 7) &&
-                                static_cast<const DxfLine*>(e)->m_fX1 == static_cast<const DxfLine*>(e)->m_fX2))) {
+                 (type == 4 ||
+                  ((type == 6 || type == 7) &&
+                   static_cast<const DxfLine*>(e)->m_fX1 == static_cast<const DxfLine*>(e)->m_fX2) ||
+                  (type == 8 && static_cast<const DxfLine*>(e)->m_fY1 == static_cast<const DxfLine*>(e)->m_fY2 &&
+                   std::fabs(std::fabs(static_cast<const DxfLine*>(e)->m_fY1) -
+                             dynamic_cast<const CLiningHorseshoeFlat&>(*item.GetSection()).m_fFloorThickness / 2 *
+                                 item.GetSection()->m_fDrawScale) < 0.01f))) {
         // The three-centre sections' wall faces are upright lines; the
-        // filleted arch on walls draws its floor's and walls' faces as lines.
+        // filleted arch on walls draws its floor's and walls' faces as lines,
+        // the flat-floor horseshoe its floor faces level from corner to corner.
         const auto* l = static_cast<const DxfLine*>(e);
         ends.push_back({l->m_fX1, l->m_fY1});
         ends.push_back({l->m_fX2, l->m_fY2});
@@ -4276,7 +4283,8 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
        "horseshoe",
        0,
        0,
-       {{0, 9, 9, 30}, {5.4649, 4.8067, 9, 30}, {-5.4649, 4.8067, 9, 30}, {0, 2.7657, 4.0820, 120}}},
+       {{0, 9, 9, 30}, {5.4649, 4.8067, 9, 30}, {-5.4649, 4.8067, 9, 30}, {0, 2.7657, 4.0820, 120}},
+       2},
       {10, "open horseshoe", 0, 0, {{12.4019, 3.8823, 15, 15}, {-12.4019, 3.8823, 15, 15}, {0, 2.3823, 3, 120}}, 2},
       {11, "high-wall arch", 0, 0, {{1, 0, 5, 60}, {-1, 0, 5, 60}, {0, 1.7321, 3, 60}}, 2},
       {12, "transition", 4, 4, {{-3, 3, 3, 90}, {3, 3, 3, 90}, {-3, 9, 3, 90}, {3, 9, 3, 90}}},
@@ -4734,7 +4742,7 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
     // The shapes whose grouting draws nothing without a canvas say so with 0.
-    const bool groutsWithZero = type == 4 || type == 6;
+    const bool groutsWithZero = type == 4 || type == 6 || type == 8 || type == 9;
     EXPECT_EQ(sec.DrawShapeLoads(nullptr), groutsWithZero ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
@@ -5168,9 +5176,9 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
 TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
   Folder work;
   // Closed sections drawn as a half and its mirror image, and open ones of two
-  // sides drawn whole from foot to foot. (The high-wall arch and the horseshoe
+  // sides drawn whole from foot to foot. (The high-wall arch and the horseshoes
   // draw each half as one line through their joints; their own tests hold them.)
-  for (int type : {3, 8, 13, 10}) {
+  for (int type : {3, 13, 10}) {
     SCOPED_TRACE(type);
     CLiningItem item;
     item.m_nSectionType = type;
@@ -5252,6 +5260,29 @@ TEST(LiningSketch, TheOpenHorseshoeGroutsItsCrownAndSideArchesByTheirArcs) {
 // outwards, as the displacement itself: the invert's end moves by
 // (−(u·cos α1 + v·sin α1), u·sin α1 − v·cos α1) on the left half.
 TEST(LiningItemCalculate, TheHorseshoesDeformedAxisIsOneUnbrokenLine) {
+  {
+    // The flat floor's half runs on into its side arch and crown as one line too.
+    CLiningItem item;
+    item.m_nSectionType = 8;
+    const int n = item.m_nSegments = 6;
+    CLiningSection& sec = *item.GetSection();
+    FILE* book = tmpfile();
+    ASSERT_GE(sec.Calculate(book), 0);
+    std::fclose(book);
+    ResultDrawings d;
+    DrawRunFigures(item, sec, 0, d);
+    std::vector<const DxfPolyline*> lines;
+    for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) lines.push_back(static_cast<const DxfPolyline*>(e));
+    ASSERT_EQ(lines.size(), 2u) << "one line on each half";
+    for (const DxfPolyline* p : lines) {
+      ASSERT_EQ(p->m_aVertex.size(), size_t(3 * (n + 1)));
+      for (size_t joint : {size_t(n), size_t(2 * n + 1)}) {
+        EXPECT_NEAR(p->m_aVertex[joint].x, p->m_aVertex[joint + 1].x, 0.05) << joint;
+        EXPECT_NEAR(p->m_aVertex[joint].y, p->m_aVertex[joint + 1].y, 0.05) << joint;
+      }
+    }
+  }
   CLiningItem item;
   item.m_nSectionType = 9;
   const int n = item.m_nSegments = 6;
