@@ -3284,13 +3284,14 @@ int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   CanvasState state(*c);
   c->SetCurStyle("HZ");
   c->SetBiLiChi(10);
+  // Set before the outline, whose bar areas belong to this figure alone.
+  m_nOutlineDrawn = 1;
   DrawOutline(c);
   CFRect ext;
   GetExtent(ext);
   c->SetCurColor("7");
   Centred(*c, (ext.left + ext.right) / 2 * DrawScale(*this), Frame(*c).top - 3 * m_fTextHeight, 3 * m_fTextHeight,
           "纵筋面积图(单位:mm2)");
-  m_nOutlineDrawn = 1;
   return 0;
 }
 
@@ -3308,23 +3309,6 @@ int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, 13, n, kind, half, m_fDrawScale, m_fTextHeight);
   return 1;
-}
-int CLiningThreeCentreMetro::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
-  if (!c) return -1;
-  DrawMetroSeismic(*c, *this, kind, n, half, m_fDrawScale, m_fTextHeight);
-  return 1;
-}
-int CLiningThreeCentreMetro::DrawOutline(CBase_SGT* c) const {
-  if (!c) return -1;
-  CanvasState state(*c);
-  c->SetCurStyle("HZ");
-  c->SetBiLiChi(10);
-  DrawMetroFaces(*c, *this, DrawScale(*this));
-  if (m_Chain.empty()) return 0;
-  for (const ValueAnchor& v : ShapeValueAnchors(7, *this, m_Chain, Segments(), m_fTextHeight, DrawMirrored()))
-    DrawMemberValues(c, v.code, float(MemberAs(*this, v.member, 0)), float(MemberAs(*this, v.member, 1)), v.x, v.y,
-                     v.height, v.angle);
-  return 0;
 }
 int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
@@ -3568,7 +3552,6 @@ LINING_RECORD_SKETCH(CLiningArchWall, DrawArchWallDimensions, DrawArchWallGrouti
 LINING_RECORD_SKETCH(CLiningFilletWall, DrawFilletWallDimensions, DrawFilletWallGrouting)
 LINING_RECORD_SKETCH(CLiningArchWallInvert, DrawInvertWallDimensions, DrawInvertWallGrouting)
 LINING_RECORD_SKETCH(CLiningThreeCentreWall, DrawThreeCentreWallDimensions, DrawThreeCentreWallGrouting)
-LINING_RECORD_SKETCH(CLiningThreeCentreMetro, DrawThreeCentreMetroDimensions, DrawThreeCentreMetroGrouting)
 LINING_RECORD_SKETCH(CLiningTransition, DrawTransitionDimensions, DrawTransitionGrouting)
 LINING_RECORD_SKETCH(CLiningHorseshoeFlat, DrawHorseshoeFlatDimensions, DrawHorseshoeFlatGrouting)
 LINING_RECORD_SKETCH(CLiningOpenArchWall, DrawOpenArchWallDimensions, DrawOpenArchWallGrouting)

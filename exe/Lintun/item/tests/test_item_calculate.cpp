@@ -4589,7 +4589,8 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     CLiningSection& sec = *item.GetSection();
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
-    EXPECT_EQ(sec.DrawShapeLoads(nullptr), -1);
+    // The metro section's grouting answers 0 without a canvas, drawing nothing.
+    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type == 7 ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
     for (int k = 0; k < 2; ++k) {
@@ -5005,13 +5006,21 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
     CBase_SGT g;
     PrepareDrawing(g);
     for (int half : {1, 0}) EXPECT_EQ(w.DrawSeismicDiagram(&g, 0, n, half), 1);
-    const auto lines = polylines(g, 3);
-    ASSERT_EQ(lines.size(), 2u);
-    for (const auto& l : lines) {
-      EXPECT_EQ(l.size(), size_t(4 * (n + 1)));
-      // One thickness all round: the line stands B·f outside the axis, off the walls by that much.
-      EXPECT_NEAR(std::fabs(l[size_t(2 * (n + 1))].x), (B + B * w.m_fDiagScale[0]) * s, 0.05f);
+    // Each half one pen line through the nodes of the invert, the lower
+    // fillet, the upper fillet and the crown, the wall's stretch running on
+    // between the fillets.
+    std::vector<const DxfLine*> pieces;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 3 && e->m_nType == DXF_LINE) pieces.push_back(static_cast<const DxfLine*>(e));
+    ASSERT_EQ(pieces.size(), size_t(2 * (4 * (n + 1) - 1)));
+    int walls = 0;
+    for (const DxfLine* l : pieces) {
+      // One thickness all round: the band stands B·f outside the axis, off the walls by that much.
+      if (std::fabs(l->m_fX1 - l->m_fX2) > 0.01f || std::fabs(l->m_fY2 - l->m_fY1) < (yt - yf) * s - 0.1f) continue;
+      ++walls;
+      EXPECT_NEAR(std::fabs(l->m_fX1), (B + B * w.m_fDiagScale[0]) * s, 0.05f);
     }
+    EXPECT_EQ(walls, 2);
     EXPECT_EQ(polylines(g, 7).size(), 8u) << "the centre line once, with the left half";
   }
 }
