@@ -5240,3 +5240,58 @@ TEST(LiningSeismicDiagram, TransitionBandIsMeasuredByTheFloorsHalfWidth) {
       for (double side : {-1.0, 1.0})
         EXPECT_FALSE(std::hypot(p.first - side * j[0], p.second - j[1]) < 1e-3) << p.first << ", " << p.second;
 }
+
+// The metro section's outline figure writes each member's bar areas at its own
+// point: the invert's and the crown's on the centre line, the walls' at their
+// mid-height, each fillet's at its middle angle turned with it; the sketch,
+// which draws the same outline, writes none of them.
+TEST(LiningMetroFigures, TheOutlineFigureWritesTheBarAreasAtTheMembersOwnPoints) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 7;
+  auto& w = dynamic_cast<CLiningThreeCentreMetro&>(*item.GetSection());
+  ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+  CBase_SGT sketch;
+  PrepareDrawing(sketch);
+  ASSERT_EQ(w.DrawSketch(&sketch), 0);
+  CBase_SGT g;
+  PrepareDrawing(g);
+  ASSERT_EQ(w.DrawOutlineFigure(&g), 0);
+  const float s = w.m_fDrawScale, h = w.m_fTextHeight, k = 3.1415927f / 180;
+  const float B = w.m_fHalfWidth, H = w.m_fWallHeight, yf = w.WallFoot(), r2 = w.LowerFilletRadius(),
+              r4 = w.UpperFilletRadius(), R1 = w.m_fInvertRadius, a1 = w.m_fInvertHalfAngle, a3 = w.m_fCrownHalfAngle;
+  const float c2x = -(R1 - r2) * std::sin(a1 * k), c2y = R1 * (1 - std::cos(a1 * k)) + r2 * std::cos(a1 * k);
+  const float c4x = r4 - B, c4y = yf + H, b1 = a1 + (90 - a1) / 2, b3 = a3 + (90 - a3) / 2;
+  // The first value's place by the side code (0 under, 1 left wall, 2 crown,
+  // 3 right wall), its height and its turn.
+  const float first[4][2] = {{0, 0.2f}, {1.2f, 0}, {0, -1.2f}, {-0.2f, 0}};
+  const struct {
+    int code, pair;
+    float x, y, height, angle;
+  } rows[] = {{0, 0, 0, 0, 30, 0},
+              {0, 1, c2x - r2 * std::sin(b1 * k), c2y - r2 * std::cos(b1 * k), h, -b1},
+              {1, 2, -B, yf + H / 2, 30, 90},
+              {1, 3, c4x - r4 * std::sin(b3 * k), c4y + r4 * std::cos(b3 * k), h, 90 - b3},
+              {2, 4, 0, w.Apex(), 30, 0},
+              {3, 3, -c4x + r4 * std::sin(b3 * k), c4y + r4 * std::cos(b3 * k), h, 90 + b3},
+              {3, 2, B, yf + H / 2, 30, 90},
+              {0, 1, -c2x + r2 * std::sin(b1 * k), c2y - r2 * std::cos(b1 * k), h, b1}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "pair " << r.pair << " code " << r.code);
+    char want[32];
+    std::snprintf(want, sizeof want, "%.1f", w.m_fMemberAs[2 * r.pair]);
+    const float X = r.x * s + first[r.code][0] * r.height, Y = r.y * s + first[r.code][1] * r.height;
+    auto count = [&](const CBase_SGT& d) {
+      int found = 0;
+      for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+        if (e->m_nType != DXF_TEXT) continue;
+        const auto* t = static_cast<const DxfText*>(e);
+        found += std::fabs(t->m_fX - X) < 0.05f && std::fabs(t->m_fY - Y) < 0.05f && t->m_fHeight == r.height &&
+                 std::fabs(t->m_fAngle - r.angle) < 0.01f && PrintedNumbers(want) == t->m_strText.str();
+      }
+      return found;
+    };
+    EXPECT_EQ(count(g), 1);
+    EXPECT_EQ(count(sketch), 0);
+  }
+}
