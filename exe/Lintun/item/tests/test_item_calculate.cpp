@@ -5295,3 +5295,78 @@ TEST(LiningMetroFigures, TheOutlineFigureWritesTheBarAreasAtTheMembersOwnPoints)
     EXPECT_EQ(count(sketch), 0);
   }
 }
+
+// The crown's grout of the metro section stays on the crown while its angle is
+// the crown's; a wider angle carries on over both upper fillets about their
+// own centres, as far as 90° from the vertical and no further.
+TEST(LiningMetroFigures, CrownGroutReachesOverTheUpperFilletsUpToAQuarter) {
+  const struct {
+    float angle;
+    int fillets;  // grout arcs about the upper fillets' centres
+    float span;   // each one's span, degrees
+  } cases[] = {{45, 0, 0}, {45.000004f, 0, 0}, {45.00002f, 2, 0.00002f}, {60, 2, 15}, {120, 2, 45}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.angle);
+    CLiningItem item;
+    item.m_nSectionType = 7;
+    CBase_SGT canvas;
+    ASSERT_TRUE(GroutedSketch(item, 100, k.angle, 0, canvas));
+    const auto& w = dynamic_cast<const CLiningThreeCentreMetro&>(*item.GetSection());
+    const float s = w.m_fDrawScale, c4x = w.UpperFilletRadius() - w.m_fHalfWidth;
+    int fillets = 0, crown = 0;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_ARC || e->m_nColor != 3) continue;
+      const auto* a = static_cast<const DxfArc*>(e);
+      if (std::fabs(std::fabs(a->m_fCX) - std::fabs(c4x) * s) < 0.05f && std::fabs(a->m_fCX) > 1) {
+        ++fillets;
+        EXPECT_NEAR(std::fmod(a->m_fA2 - a->m_fA1 + 360, 360), k.span, 1e-3);
+      } else if (std::fabs(a->m_fCX) < 0.01f) {
+        ++crown;
+      }
+    }
+    EXPECT_EQ(fillets, k.fillets);
+    EXPECT_EQ(crown, 1) << "the crown's own arc";
+  }
+}
+
+// Where the wall is thicker than the invert, each lower fillet's faces taper
+// in ten pieces from the wall's thickness at the wall to the invert's at the
+// invert, on both halves.
+TEST(LiningMetroFigures, LowerFilletFacesTaperFromTheWallToTheInvert) {
+  CLiningItem item;
+  item.m_nSectionType = 7;
+  auto& w = dynamic_cast<CLiningThreeCentreMetro&>(*item.GetSection());
+  w.m_fWallThickness = 0.5f;
+  CBase_SGT sketch;
+  PrepareDrawing(sketch);
+  ASSERT_EQ(w.DrawSketch(&sketch), 0);
+  const float s = w.m_fDrawScale, r2 = w.LowerFilletRadius(), k = 3.1415927f / 180, a1 = w.m_fInvertHalfAngle;
+  const float R1 = w.m_fInvertRadius, c2x = -(R1 - r2) * std::sin(a1 * k),
+              c2y = R1 * (1 - std::cos(a1 * k)) + r2 * std::cos(a1 * k);
+  // The face pieces about each lower fillet's centre, by their distance from it.
+  for (float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    std::vector<const DxfLine*> outer, inner;
+    for (const DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE || e->m_nColor != 7) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      const float d1 = std::hypot(l->m_fX1 - side * c2x * s, l->m_fY1 - c2y * s) / s,
+                  d2 = std::hypot(l->m_fX2 - side * c2x * s, l->m_fY2 - c2y * s) / s;
+      if (side * l->m_fX1 > side * c2x * s + 0.01f || side * l->m_fX2 > side * c2x * s + 0.01f) continue;
+      if (l->m_fY1 > c2y * s + 0.01f || l->m_fY2 > c2y * s + 0.01f) continue;
+      if (std::fabs(d1 - d2) > 0.011f) continue;
+      (d1 > r2 ? outer : inner).push_back(l);
+    }
+    for (auto* face : {&outer, &inner}) {
+      ASSERT_EQ(face->size(), 10u);
+      const float sign = face == &outer ? 1.0f : -1.0f;
+      // The left half runs from the wall to the invert, the right from the invert to the wall.
+      const DxfLine* atWall = side > 0 ? face->front() : face->back();
+      const DxfLine* atInvert = side > 0 ? face->back() : face->front();
+      const float xw = side > 0 ? atWall->m_fX1 : atWall->m_fX2, yw = side > 0 ? atWall->m_fY1 : atWall->m_fY2;
+      const float xi = side > 0 ? atInvert->m_fX2 : atInvert->m_fX1, yi = side > 0 ? atInvert->m_fY2 : atInvert->m_fY1;
+      EXPECT_NEAR(std::hypot(xw - side * c2x * s, yw - c2y * s) / s, r2 + sign * 0.25f, 1e-3);
+      EXPECT_NEAR(std::hypot(xi - side * c2x * s, yi - c2y * s) / s, r2 + sign * 0.15f, 1e-3);
+    }
+  }
+}
