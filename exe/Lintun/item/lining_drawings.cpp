@@ -3550,7 +3550,6 @@ int CLiningArch::DrawShapeLoads(CBase_SGT* c) const {
   }
 LINING_RECORD_SKETCH(CLiningArchWall, DrawArchWallDimensions, DrawArchWallGrouting)
 LINING_RECORD_SKETCH(CLiningFilletWall, DrawFilletWallDimensions, DrawFilletWallGrouting)
-LINING_RECORD_SKETCH(CLiningArchWallInvert, DrawInvertWallDimensions, DrawInvertWallGrouting)
 LINING_RECORD_SKETCH(CLiningThreeCentreWall, DrawThreeCentreWallDimensions, DrawThreeCentreWallGrouting)
 LINING_RECORD_SKETCH(CLiningTransition, DrawTransitionDimensions, DrawTransitionGrouting)
 LINING_RECORD_SKETCH(CLiningHorseshoeFlat, DrawHorseshoeFlatDimensions, DrawHorseshoeFlatGrouting)

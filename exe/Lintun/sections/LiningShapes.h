@@ -566,7 +566,14 @@ class CLiningArchWallInvert : public CLiningShapeRecord {
   CLiningArchWallInvert& operator=(const CLiningArchWallInvert&) = default;
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallInvert>(*this); }
   int DrawSketch(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // The axis: invert, left wall, right wall, crown; of the given width while
+  // the flag is set, of none otherwise.
+  int DrawCentreLine(CBase_SGT* c, int flag, float width) const;
   float m_fInvertHalfWidth = 3.0f;  // b, half chord of the invert between the wall axes, m
   float m_fInvertHalfAngle = 10.0f; // beta, degrees
   float m_fInvertThick = 0.6f;      // m

@@ -1194,7 +1194,8 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
     if (e->m_nType != DXF_TEXT) continue;
     const auto* t = static_cast<const DxfText*>(e);
-    if (e->m_nColor == 4 && t->m_fHeight == 40) ++sizes[t->m_strText.str()];
+    // The two overall sizes in the sketch's halved dimension text, the others at the text height.
+    if (e->m_nColor == 4 && (t->m_fHeight == 40 || t->m_fHeight == 20)) ++sizes[t->m_strText.str()];
     if (e->m_nColor == 3 && t->m_strText.str() == "50.0") values.push_back(t);
   }
   char ri[32], rc[32];
@@ -2375,17 +2376,20 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
     EXPECT_GE(labels.size(), 2u);
     // The ring, the metro section and the three-centre arch on walls tell
-    // their bottom with each half, both at one place.
-    std::string ringBottom;
-    if (type == 0 || type == 6 || type == 7) {
+    // their bottom with each half, both at one place; the arch on walls with
+    // an invert its bottom and its crown top.
+    std::string ringBottom, crownTop;
+    auto node = [&](int member, int i) {
       char buf[64];
-      const double* st = sec.m_Result.Node(0, 0);
+      const double* st = sec.m_Result.Node(member, i);
       std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-      ringBottom = PrintedNumbers(buf);
-    }
+      return PrintedNumbers(buf);
+    };
+    if (type == 0 || type == 5 || type == 6 || type == 7) ringBottom = node(0, 0);
+    if (type == 5) crownTop = node(2, item.m_nSegments);
     for (size_t i = 0; i < labels.size(); ++i)
       for (size_t k = i + 1; k < labels.size(); ++k)
-        EXPECT_FALSE(labels[i].text != ringBottom && labels[i].text == labels[k].text &&
+        EXPECT_FALSE(labels[i].text != ringBottom && labels[i].text != crownTop && labels[i].text == labels[k].text &&
                      std::hypot(labels[i].x - labels[k].x, labels[i].y - labels[k].y) < 1.0f)
             << labels[i].text << " twice at " << labels[i].x << ", " << labels[i].y << " and " << labels[k].x << ", " << labels[k].y;
     const fs::path file = work.dir / ("V" + std::to_string(type) + ".DXF");
@@ -2512,8 +2516,8 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', outL}, {3, 1, 'L', crown},
         {0, 1, 'R', below}, {2, 0, 'R', outR}, {2, 1, 'R', outR}}},
       {"arch on walls with an invert", 5, none,
-       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 1, 'R', below},
-        {2, 0, 'R', below}}},
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 0, 'R', below},
+        {0, 1, 'R', below}, {2, 0, 'R', below}, {2, 1, 'R', below}}},
       {"three-centre arch on walls", 6, none,
        {{0, 0, 'L', below}, {0, 0, 'R', below}, {3, 0, 'L', below}, {3, 0, 'R', below}}},
       {"three-centre metro", 7, none,
@@ -2812,9 +2816,9 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
         faces.push_back(p);
         ends.push_back({p->m_aVertex.front().x, p->m_aVertex.front().y});
         ends.push_back({p->m_aVertex.back().x, p->m_aVertex.back().y});
-      } else if (e->m_nColor == 7 && e->m_nType == DXF_LINE && type == 7 &&
+      } else if (e->m_nColor == 7 && e->m_nType == DXF_LINE && (type == 5 || type == 7) &&
                  static_cast<const DxfLine*>(e)->m_fX1 == static_cast<const DxfLine*>(e)->m_fX2) {
-        // The metro section's wall faces are upright lines.
+        // The metro section's and the invert wall's wall faces are upright lines.
         const auto* l = static_cast<const DxfLine*>(e);
         ends.push_back({l->m_fX1, l->m_fY1});
         ends.push_back({l->m_fX2, l->m_fY2});
@@ -2976,11 +2980,11 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsSectionInItsOwnOrder) {
     const float foot = Ri - std::sqrt(rho * rho - xf * xf);
     for (int side : {-1, 1}) {
       const size_t wall = at + (side < 0 ? 1 : 3);
-      ASSERT_EQ(drawn[wall]->m_nType, DXF_POLYLINE) << wall;
-      const auto& v = static_cast<const DxfPolyline*>(drawn[wall])->m_aVertex;
-      EXPECT_NEAR(v.front().x / s, side * xf, 1e-4f) << wall;
-      EXPECT_NEAR(v.front().y / s, foot, 1e-4f) << wall;
-      EXPECT_NEAR(v.back().x / s, side * xf, 1e-4f) << wall;
+      ASSERT_EQ(drawn[wall]->m_nType, DXF_LINE) << wall;
+      const auto* l = static_cast<const DxfLine*>(drawn[wall]);
+      EXPECT_NEAR(l->m_fX1 / s, side * xf, 1e-4f) << wall;
+      EXPECT_NEAR(l->m_fY1 / s, foot, 1e-4f) << wall;
+      EXPECT_NEAR(l->m_fX2 / s, side * xf, 1e-4f) << wall;
       EXPECT_EQ(drawn[wall + 1]->m_nType, DXF_ARC) << "the crown half's face follows its wall's";
     }
   }
@@ -4589,8 +4593,9 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     CLiningSection& sec = *item.GetSection();
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
-    // The metro section's grouting answers 0 without a canvas, drawing nothing.
-    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type == 7 ? 0 : -1);
+    // The metro section's and the invert wall's grouting answer 0 without a
+    // canvas, drawing nothing.
+    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type == 5 || type == 7 ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
     for (int k = 0; k < 2; ++k) {
