@@ -5375,3 +5375,85 @@ TEST(LiningMetroFigures, LowerFilletFacesTaperFromTheWallToTheInvert) {
     }
   }
 }
+
+// The arch on walls with an invert draws each half of a diagram by members:
+// the invert as a line of its own closed back onto its end, the wall from its
+// foot on the centre line to its top on it, the crown carried on from there,
+// each member's ends told; the deformed invert and wall as one line and the
+// crown as another, each arc's ends told; the seismic band round the invert
+// to the wall's foot, three lines framing the wall's, and the crown's from
+// the wall's top.
+TEST(LiningInvertWallFigures, EachHalfIsDrawnMemberByMember) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 5;
+  item.m_nSegments = 4;
+  item.m_Seismic.m_bSeismic = 1;
+  const int n = item.m_nSegments;
+  ASSERT_GE(item.Calculate(work.str(), "I"), 0);
+  auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.GetSection());
+  const float s = w.m_fDrawScale, b = w.m_fInvertHalfWidth, yf = w.InvertRise(), top = yf + w.m_fWallHeight;
+  const double* states = w.m_Result.states.data();
+  struct Drawn {
+    std::vector<std::vector<DxfVertex>> lines;
+    std::vector<const DxfLine*> pieces;
+    int texts = 0;
+  };
+  auto drawnOf = [](const CBase_SGT& g) {
+    Drawn d;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3) continue;
+      if (e->m_nType == DXF_POLYLINE) d.lines.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex);
+      if (e->m_nType == DXF_LINE) d.pieces.push_back(static_cast<const DxfLine*>(e));
+      d.texts += e->m_nType == DXF_TEXT;
+    }
+    return d;
+  };
+  auto near = [&](const DxfVertex& v, float x, float y) {
+    return std::fabs(v.x - x * s) < 0.05f && std::fabs(v.y - y * s) < 0.05f;
+  };
+  for (int kind = 0; kind < 7; ++kind) {
+    SCOPED_TRACE(kind);
+    for (int half : {1, 0}) {
+      CBase_SGT g;
+      PrepareDrawing(g);
+      ASSERT_EQ(w.DrawResultDiagram(&g, kind, n, states, half), 0);
+      const Drawn d = drawnOf(g);
+      const float x = half ? -b : b;
+      ASSERT_EQ(d.lines.size(), 2u);
+      ASSERT_EQ(d.lines[0].size(), size_t(n + 2));
+      EXPECT_TRUE(near(d.lines[0].back(), x, yf)) << "the invert closed onto its end at the wall's foot";
+      ASSERT_EQ(d.lines[1].size(), size_t(2 * n + 4));
+      EXPECT_TRUE(near(d.lines[1].front(), x, yf)) << "the wall from its foot on the centre line";
+      EXPECT_TRUE(near(d.lines[1][size_t(n + 2)], x, top)) << "and back onto it at its top";
+      EXPECT_EQ(d.texts, 6);
+    }
+  }
+  for (int half : {1, 0}) {
+    SCOPED_TRACE(half);
+    CBase_SGT g;
+    PrepareDrawing(g);
+    ASSERT_EQ(w.DrawDeformation(&g, n, states, half), 0);
+    const Drawn d = drawnOf(g);
+    ASSERT_EQ(d.lines.size(), 2u);
+    EXPECT_EQ(d.lines[0].size(), size_t(2 * (n + 1)));
+    EXPECT_EQ(d.lines[1].size(), size_t(n + 1));
+    EXPECT_EQ(d.texts, 4) << "each arc's two ends";
+  }
+  for (int half : {1, 0}) {
+    SCOPED_TRACE(half);
+    CBase_SGT g;
+    PrepareDrawing(g);
+    EXPECT_EQ(w.DrawSeismicDiagram(&g, 2, n, half), 1);
+    const Drawn d = drawnOf(g);
+    const float x = half ? -b : b;
+    ASSERT_EQ(d.lines.size(), 2u);
+    ASSERT_EQ(d.lines[0].size(), size_t(n + 2));
+    EXPECT_TRUE(near(d.lines[0].back(), x, yf)) << "the invert's band runs on to the wall's foot";
+    ASSERT_EQ(d.lines[1].size(), size_t(n + 2));
+    EXPECT_TRUE(near(d.lines[1].front(), x, top)) << "the crown's from the wall's top";
+    ASSERT_EQ(d.pieces.size(), 3u) << "the wall's band framed by three lines";
+    EXPECT_FLOAT_EQ(d.pieces[1]->m_fX1, d.pieces[1]->m_fX2);
+    EXPECT_EQ(d.texts, half ? 4 : 2) << "the bottom and the crown top with the left half only";
+  }
+}
