@@ -3252,23 +3252,6 @@ int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half
   DrawSeismicHalf(*c, *this, 13, n, kind, half, m_fDrawScale, m_fTextHeight);
   return 1;
 }
-int CLiningThreeCentreMetro::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
-  if (!c) return -1;
-  DrawMetroSeismic(*c, *this, kind, n, half, m_fDrawScale, m_fTextHeight);
-  return 1;
-}
-int CLiningThreeCentreMetro::DrawOutline(CBase_SGT* c) const {
-  if (!c) return -1;
-  CanvasState state(*c);
-  c->SetCurStyle("HZ");
-  c->SetBiLiChi(10);
-  DrawMetroFaces(*c, *this, DrawScale(*this));
-  if (m_Chain.empty()) return 0;
-  for (const ValueAnchor& v : ShapeValueAnchors(7, *this, m_Chain, Segments(), m_fTextHeight, DrawMirrored()))
-    DrawMemberValues(c, v.code, float(MemberAs(*this, v.member, 0)), float(MemberAs(*this, v.member, 1)), v.x, v.y,
-                     v.height, v.angle);
-  return 0;
-}
 int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, m_nType, n, kind, half, m_fDrawScale, m_fTextHeight);
@@ -3508,8 +3491,6 @@ int CLiningArch::DrawShapeLoads(CBase_SGT* c) const {
     return 1;                                                                                    \
   }
 LINING_RECORD_SKETCH(CLiningArchWall, DrawArchWallDimensions, DrawArchWallGrouting)
-LINING_RECORD_SKETCH(CLiningArchWallInvert, DrawInvertWallDimensions, DrawInvertWallGrouting)
-LINING_RECORD_SKETCH(CLiningThreeCentreMetro, DrawThreeCentreMetroDimensions, DrawThreeCentreMetroGrouting)
 LINING_RECORD_SKETCH(CLiningTransition, DrawTransitionDimensions, DrawTransitionGrouting)
 LINING_RECORD_SKETCH(CLiningOpenArchWall, DrawOpenArchWallDimensions, DrawOpenArchWallGrouting)
 #undef LINING_RECORD_SKETCH

@@ -511,7 +511,15 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
-  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int side) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int side) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int flag) const override;
+  // The sketch's sizes, from the nineteen values of ComputeGeometry.
+  int DrawSketchDimensions(CBase_SGT* c, const float* geometry) const;
+  // One face (outer 1, inner 0) of one half (left 1, right 0).
+  int DrawHalfFace(CBase_SGT* c, const float* geometry, int left, int outer) const;
+  // The axis, piece by piece; of no width while the flag is clear.
+  int DrawCentreLine(CBase_SGT* c, int flag, float width) const;
   float m_fInvertRadius = 12.4f;      // R1, m
   float m_fInvertHalfAngle = 9.0f;    // alpha1, degrees
   float m_fInvertResistK = 500.0f;    // k1, invert and lower fillets, MN/m3
@@ -702,7 +710,14 @@ class CLiningArchWallInvert : public CLiningShapeRecord {
                         const int* segFlags) const;
   int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // The axis: invert, left wall, right wall, crown; of the given width while
+  // the flag is set, of none otherwise.
+  int DrawCentreLine(CBase_SGT* c, int flag, float width) const;
   float m_fInvertHalfWidth = 3.0f;  // b, half chord of the invert between the wall axes, m
   float m_fInvertHalfAngle = 10.0f; // beta, degrees
   float m_fInvertThick = 0.6f;      // m

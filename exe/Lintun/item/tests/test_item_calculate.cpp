@@ -1194,7 +1194,8 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
     if (e->m_nType != DXF_TEXT) continue;
     const auto* t = static_cast<const DxfText*>(e);
-    if (e->m_nColor == 4 && t->m_fHeight == 40) ++sizes[t->m_strText.str()];
+    // The two overall sizes in the sketch's halved dimension text, the others at the text height.
+    if (e->m_nColor == 4 && (t->m_fHeight == 40 || t->m_fHeight == 20)) ++sizes[t->m_strText.str()];
     if (e->m_nColor == 3 && t->m_strText.str() == "50.0") values.push_back(t);
   }
   char ri[32], rc[32];
@@ -2511,20 +2512,23 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     lining::ResultDrawings d;
     lining::DrawRunFigures(item, sec, 0, d);
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
-    EXPECT_GE(labels.size(), 2u);
-    // The ring, the metro section, the three-centre arch on walls and the
+    // The ring, the metro section, the three-centre arch on walls, the
     // filleted arch on walls and the horseshoes tell their bottom with each
-    // half, both at one place.
-    std::string ringBottom;
-    if (type == 0 || type == 4 || type == 6 || type == 7 || type == 8 || type == 9) {
+    // half, both at one place; the arch on walls with an invert its bottom
+    // and its crown top.
+    std::string ringBottom, crownTop;
+    auto node = [&](int member, int i) {
       char buf[64];
-      const double* st = sec.m_Result.Node(0, 0);
+      const double* st = sec.m_Result.Node(member, i);
       std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-      ringBottom = PrintedNumbers(buf);
-    }
+      return PrintedNumbers(buf);
+    };
+    if (type == 0 || type == 4 || type == 5 || type == 6 || type == 7 || type == 8 || type == 9)
+      ringBottom = node(0, 0);
+    if (type == 5) crownTop = node(2, item.m_nSegments);
     for (size_t i = 0; i < labels.size(); ++i)
       for (size_t k = i + 1; k < labels.size(); ++k)
-        EXPECT_FALSE(labels[i].text != ringBottom && labels[i].text == labels[k].text &&
+        EXPECT_FALSE(labels[i].text != ringBottom && labels[i].text != crownTop && labels[i].text == labels[k].text &&
                      std::hypot(labels[i].x - labels[k].x, labels[i].y - labels[k].y) < 1.0f)
             << labels[i].text << " twice at " << labels[i].x << ", " << labels[i].y << " and " << labels[k].x << ", " << labels[k].y;
     const fs::path file = work.dir / ("V" + std::to_string(type) + ".DXF");
@@ -2648,8 +2652,8 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 1, 'R', below},
         {2, 0, 'R', outR}}},
       {"arch on walls with an invert", 5, none,
-       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 1, 'R', below},
-        {2, 0, 'R', below}}},
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 0, 'R', below},
+        {0, 1, 'R', below}, {2, 0, 'R', below}, {2, 1, 'R', below}}},
       {"three-centre arch on walls", 6, none,
        {{0, 0, 'L', below}, {0, 0, 'R', below}, {3, 0, 'L', below}, {3, 0, 'R', below}}},
       {"three-centre metro", 7, none,
@@ -2957,15 +2961,16 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
         ends.push_back({p->m_aVertex.back().x, p->m_aVertex.back().y});
       } else if (e->m_nColor == 7 && e->m_nType == DXF_LINE &&
                  (type == 4 ||
-                  ((type == 6 || type == 7) &&
+                  ((type == 5 || type == 6 || type == 7) &&
                    static_cast<const DxfLine*>(e)->m_fX1 == static_cast<const DxfLine*>(e)->m_fX2) ||
                   (type == 8 && static_cast<const DxfLine*>(e)->m_fY1 == static_cast<const DxfLine*>(e)->m_fY2 &&
                    std::fabs(std::fabs(static_cast<const DxfLine*>(e)->m_fY1) -
                              dynamic_cast<const CLiningHorseshoeFlat&>(*item.GetSection()).m_fFloorThickness / 2 *
                                  item.GetSection()->m_fDrawScale) < 0.01f))) {
-        // The three-centre sections' wall faces are upright lines; the
-        // filleted arch on walls draws its floor's and walls' faces as lines,
-        // the flat-floor horseshoe its floor faces level from corner to corner.
+        // The three-centre sections' and the invert wall's wall faces are
+        // upright lines; the filleted arch on walls draws its floor's and
+        // walls' faces as lines, the flat-floor horseshoe its floor faces level
+        // from corner to corner.
         const auto* l = static_cast<const DxfLine*>(e);
         ends.push_back({l->m_fX1, l->m_fY1});
         ends.push_back({l->m_fX2, l->m_fY2});
@@ -3127,11 +3132,11 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsSectionInItsOwnOrder) {
     const float foot = Ri - std::sqrt(rho * rho - xf * xf);
     for (int side : {-1, 1}) {
       const size_t wall = at + (side < 0 ? 1 : 3);
-      ASSERT_EQ(drawn[wall]->m_nType, DXF_POLYLINE) << wall;
-      const auto& v = static_cast<const DxfPolyline*>(drawn[wall])->m_aVertex;
-      EXPECT_NEAR(v.front().x / s, side * xf, 1e-4f) << wall;
-      EXPECT_NEAR(v.front().y / s, foot, 1e-4f) << wall;
-      EXPECT_NEAR(v.back().x / s, side * xf, 1e-4f) << wall;
+      ASSERT_EQ(drawn[wall]->m_nType, DXF_LINE) << wall;
+      const auto* l = static_cast<const DxfLine*>(drawn[wall]);
+      EXPECT_NEAR(l->m_fX1 / s, side * xf, 1e-4f) << wall;
+      EXPECT_NEAR(l->m_fY1 / s, foot, 1e-4f) << wall;
+      EXPECT_NEAR(l->m_fX2 / s, side * xf, 1e-4f) << wall;
       EXPECT_EQ(drawn[wall + 1]->m_nType, DXF_ARC) << "the crown half's face follows its wall's";
     }
   }
@@ -4742,7 +4747,7 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
     // The shapes whose grouting draws nothing without a canvas say so with 0.
-    const bool groutsWithZero = type == 4 || type == 6 || type == 8 || type == 9;
+    const bool groutsWithZero = type == 4 || type == 5 || type == 6 || type == 7 || type == 8 || type == 9;
     EXPECT_EQ(sec.DrawShapeLoads(nullptr), groutsWithZero ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
@@ -5159,13 +5164,21 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
     CBase_SGT g;
     PrepareDrawing(g);
     for (int half : {1, 0}) EXPECT_EQ(w.DrawSeismicDiagram(&g, 0, n, half), 1);
-    const auto lines = polylines(g, 3);
-    ASSERT_EQ(lines.size(), 2u);
-    for (const auto& l : lines) {
-      EXPECT_EQ(l.size(), size_t(4 * (n + 1)));
-      // One thickness all round: the line stands B·f outside the axis, off the walls by that much.
-      EXPECT_NEAR(std::fabs(l[size_t(2 * (n + 1))].x), (B + B * w.m_fDiagScale[0]) * s, 0.05f);
+    // Each half one pen line through the nodes of the invert, the lower
+    // fillet, the upper fillet and the crown, the wall's stretch running on
+    // between the fillets.
+    std::vector<const DxfLine*> pieces;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 3 && e->m_nType == DXF_LINE) pieces.push_back(static_cast<const DxfLine*>(e));
+    ASSERT_EQ(pieces.size(), size_t(2 * (4 * (n + 1) - 1)));
+    int walls = 0;
+    for (const DxfLine* l : pieces) {
+      // One thickness all round: the band stands B·f outside the axis, off the walls by that much.
+      if (std::fabs(l->m_fX1 - l->m_fX2) > 0.01f || std::fabs(l->m_fY2 - l->m_fY1) < (yt - yf) * s - 0.1f) continue;
+      ++walls;
+      EXPECT_NEAR(std::fabs(l->m_fX1), (B + B * w.m_fDiagScale[0]) * s, 0.05f);
     }
+    EXPECT_EQ(walls, 2);
     EXPECT_EQ(polylines(g, 7).size(), 8u) << "the centre line once, with the left half";
   }
 }
@@ -5407,4 +5420,216 @@ TEST(LiningSeismicDiagram, TransitionBandIsMeasuredByTheFloorsHalfWidth) {
     for (const auto& j : joints)
       for (double side : {-1.0, 1.0})
         EXPECT_FALSE(std::hypot(p.first - side * j[0], p.second - j[1]) < 1e-3) << p.first << ", " << p.second;
+}
+
+// The metro section's outline figure writes each member's bar areas at its own
+// point: the invert's and the crown's on the centre line, the walls' at their
+// mid-height, each fillet's at its middle angle turned with it; the sketch,
+// which draws the same outline, writes none of them.
+TEST(LiningMetroFigures, TheOutlineFigureWritesTheBarAreasAtTheMembersOwnPoints) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 7;
+  auto& w = dynamic_cast<CLiningThreeCentreMetro&>(*item.GetSection());
+  ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+  CBase_SGT sketch;
+  PrepareDrawing(sketch);
+  ASSERT_EQ(w.DrawSketch(&sketch), 0);
+  CBase_SGT g;
+  PrepareDrawing(g);
+  ASSERT_EQ(w.DrawOutlineFigure(&g), 0);
+  const float s = w.m_fDrawScale, h = w.m_fTextHeight, k = 3.1415927f / 180;
+  const float B = w.m_fHalfWidth, H = w.m_fWallHeight, yf = w.WallFoot(), r2 = w.LowerFilletRadius(),
+              r4 = w.UpperFilletRadius(), R1 = w.m_fInvertRadius, a1 = w.m_fInvertHalfAngle, a3 = w.m_fCrownHalfAngle;
+  const float c2x = -(R1 - r2) * std::sin(a1 * k), c2y = R1 * (1 - std::cos(a1 * k)) + r2 * std::cos(a1 * k);
+  const float c4x = r4 - B, c4y = yf + H, b1 = a1 + (90 - a1) / 2, b3 = a3 + (90 - a3) / 2;
+  // The first value's place by the side code (0 under, 1 left wall, 2 crown,
+  // 3 right wall), its height and its turn.
+  const float first[4][2] = {{0, 0.2f}, {1.2f, 0}, {0, -1.2f}, {-0.2f, 0}};
+  const struct {
+    int code, pair;
+    float x, y, height, angle;
+  } rows[] = {{0, 0, 0, 0, 30, 0},
+              {0, 1, c2x - r2 * std::sin(b1 * k), c2y - r2 * std::cos(b1 * k), h, -b1},
+              {1, 2, -B, yf + H / 2, 30, 90},
+              {1, 3, c4x - r4 * std::sin(b3 * k), c4y + r4 * std::cos(b3 * k), h, 90 - b3},
+              {2, 4, 0, w.Apex(), 30, 0},
+              {3, 3, -c4x + r4 * std::sin(b3 * k), c4y + r4 * std::cos(b3 * k), h, 90 + b3},
+              {3, 2, B, yf + H / 2, 30, 90},
+              {0, 1, -c2x + r2 * std::sin(b1 * k), c2y - r2 * std::cos(b1 * k), h, b1}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "pair " << r.pair << " code " << r.code);
+    char want[32];
+    std::snprintf(want, sizeof want, "%.1f", w.m_fMemberAs[2 * r.pair]);
+    const float X = r.x * s + first[r.code][0] * r.height, Y = r.y * s + first[r.code][1] * r.height;
+    auto count = [&](const CBase_SGT& d) {
+      int found = 0;
+      for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+        if (e->m_nType != DXF_TEXT) continue;
+        const auto* t = static_cast<const DxfText*>(e);
+        found += std::fabs(t->m_fX - X) < 0.05f && std::fabs(t->m_fY - Y) < 0.05f && t->m_fHeight == r.height &&
+                 std::fabs(t->m_fAngle - r.angle) < 0.01f && PrintedNumbers(want) == t->m_strText.str();
+      }
+      return found;
+    };
+    EXPECT_EQ(count(g), 1);
+    EXPECT_EQ(count(sketch), 0);
+  }
+}
+
+// The crown's grout of the metro section stays on the crown while its angle is
+// the crown's; a wider angle carries on over both upper fillets about their
+// own centres, as far as 90° from the vertical and no further.
+TEST(LiningMetroFigures, CrownGroutReachesOverTheUpperFilletsUpToAQuarter) {
+  const struct {
+    float angle;
+    int fillets;  // grout arcs about the upper fillets' centres
+    float span;   // each one's span, degrees
+  } cases[] = {{45, 0, 0}, {45.000004f, 0, 0}, {45.00002f, 2, 0.00002f}, {60, 2, 15}, {120, 2, 45}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.angle);
+    CLiningItem item;
+    item.m_nSectionType = 7;
+    CBase_SGT canvas;
+    ASSERT_TRUE(GroutedSketch(item, 100, k.angle, 0, canvas));
+    const auto& w = dynamic_cast<const CLiningThreeCentreMetro&>(*item.GetSection());
+    const float s = w.m_fDrawScale, c4x = w.UpperFilletRadius() - w.m_fHalfWidth;
+    int fillets = 0, crown = 0;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_ARC || e->m_nColor != 3) continue;
+      const auto* a = static_cast<const DxfArc*>(e);
+      if (std::fabs(std::fabs(a->m_fCX) - std::fabs(c4x) * s) < 0.05f && std::fabs(a->m_fCX) > 1) {
+        ++fillets;
+        EXPECT_NEAR(std::fmod(a->m_fA2 - a->m_fA1 + 360, 360), k.span, 1e-3);
+      } else if (std::fabs(a->m_fCX) < 0.01f) {
+        ++crown;
+      }
+    }
+    EXPECT_EQ(fillets, k.fillets);
+    EXPECT_EQ(crown, 1) << "the crown's own arc";
+  }
+}
+
+// Where the wall is thicker than the invert, each lower fillet's faces taper
+// in ten pieces from the wall's thickness at the wall to the invert's at the
+// invert, on both halves.
+TEST(LiningMetroFigures, LowerFilletFacesTaperFromTheWallToTheInvert) {
+  CLiningItem item;
+  item.m_nSectionType = 7;
+  auto& w = dynamic_cast<CLiningThreeCentreMetro&>(*item.GetSection());
+  w.m_fWallThickness = 0.5f;
+  CBase_SGT sketch;
+  PrepareDrawing(sketch);
+  ASSERT_EQ(w.DrawSketch(&sketch), 0);
+  const float s = w.m_fDrawScale, r2 = w.LowerFilletRadius(), k = 3.1415927f / 180, a1 = w.m_fInvertHalfAngle;
+  const float R1 = w.m_fInvertRadius, c2x = -(R1 - r2) * std::sin(a1 * k),
+              c2y = R1 * (1 - std::cos(a1 * k)) + r2 * std::cos(a1 * k);
+  // The face pieces about each lower fillet's centre, by their distance from it.
+  for (float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    std::vector<const DxfLine*> outer, inner;
+    for (const DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE || e->m_nColor != 7) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      const float d1 = std::hypot(l->m_fX1 - side * c2x * s, l->m_fY1 - c2y * s) / s,
+                  d2 = std::hypot(l->m_fX2 - side * c2x * s, l->m_fY2 - c2y * s) / s;
+      if (side * l->m_fX1 > side * c2x * s + 0.01f || side * l->m_fX2 > side * c2x * s + 0.01f) continue;
+      if (l->m_fY1 > c2y * s + 0.01f || l->m_fY2 > c2y * s + 0.01f) continue;
+      if (std::fabs(d1 - d2) > 0.011f) continue;
+      (d1 > r2 ? outer : inner).push_back(l);
+    }
+    for (auto* face : {&outer, &inner}) {
+      ASSERT_EQ(face->size(), 10u);
+      const float sign = face == &outer ? 1.0f : -1.0f;
+      // The left half runs from the wall to the invert, the right from the invert to the wall.
+      const DxfLine* atWall = side > 0 ? face->front() : face->back();
+      const DxfLine* atInvert = side > 0 ? face->back() : face->front();
+      const float xw = side > 0 ? atWall->m_fX1 : atWall->m_fX2, yw = side > 0 ? atWall->m_fY1 : atWall->m_fY2;
+      const float xi = side > 0 ? atInvert->m_fX2 : atInvert->m_fX1, yi = side > 0 ? atInvert->m_fY2 : atInvert->m_fY1;
+      EXPECT_NEAR(std::hypot(xw - side * c2x * s, yw - c2y * s) / s, r2 + sign * 0.25f, 1e-3);
+      EXPECT_NEAR(std::hypot(xi - side * c2x * s, yi - c2y * s) / s, r2 + sign * 0.15f, 1e-3);
+    }
+  }
+}
+
+// The arch on walls with an invert draws each half of a diagram by members:
+// the invert as a line of its own closed back onto its end, the wall from its
+// foot on the centre line to its top on it, the crown carried on from there,
+// each member's ends told; the deformed invert and wall as one line and the
+// crown as another, each arc's ends told; the seismic band round the invert
+// to the wall's foot, three lines framing the wall's, and the crown's from
+// the wall's top.
+TEST(LiningInvertWallFigures, EachHalfIsDrawnMemberByMember) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 5;
+  item.m_nSegments = 4;
+  item.m_Seismic.m_bSeismic = 1;
+  const int n = item.m_nSegments;
+  ASSERT_GE(item.Calculate(work.str(), "I"), 0);
+  auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.GetSection());
+  const float s = w.m_fDrawScale, b = w.m_fInvertHalfWidth, yf = w.InvertRise(), top = yf + w.m_fWallHeight;
+  const double* states = w.m_Result.states.data();
+  struct Drawn {
+    std::vector<std::vector<DxfVertex>> lines;
+    std::vector<const DxfLine*> pieces;
+    int texts = 0;
+  };
+  auto drawnOf = [](const CBase_SGT& g) {
+    Drawn d;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3) continue;
+      if (e->m_nType == DXF_POLYLINE) d.lines.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex);
+      if (e->m_nType == DXF_LINE) d.pieces.push_back(static_cast<const DxfLine*>(e));
+      d.texts += e->m_nType == DXF_TEXT;
+    }
+    return d;
+  };
+  auto near = [&](const DxfVertex& v, float x, float y) {
+    return std::fabs(v.x - x * s) < 0.05f && std::fabs(v.y - y * s) < 0.05f;
+  };
+  for (int kind = 0; kind < 7; ++kind) {
+    SCOPED_TRACE(kind);
+    for (int half : {1, 0}) {
+      CBase_SGT g;
+      PrepareDrawing(g);
+      ASSERT_EQ(w.DrawResultDiagram(&g, kind, n, states, half), 0);
+      const Drawn d = drawnOf(g);
+      const float x = half ? -b : b;
+      ASSERT_EQ(d.lines.size(), 2u);
+      ASSERT_EQ(d.lines[0].size(), size_t(n + 2));
+      EXPECT_TRUE(near(d.lines[0].back(), x, yf)) << "the invert closed onto its end at the wall's foot";
+      ASSERT_EQ(d.lines[1].size(), size_t(2 * n + 4));
+      EXPECT_TRUE(near(d.lines[1].front(), x, yf)) << "the wall from its foot on the centre line";
+      EXPECT_TRUE(near(d.lines[1][size_t(n + 2)], x, top)) << "and back onto it at its top";
+      EXPECT_EQ(d.texts, 6);
+    }
+  }
+  for (int half : {1, 0}) {
+    SCOPED_TRACE(half);
+    CBase_SGT g;
+    PrepareDrawing(g);
+    ASSERT_EQ(w.DrawDeformation(&g, n, states, half), 0);
+    const Drawn d = drawnOf(g);
+    ASSERT_EQ(d.lines.size(), 2u);
+    EXPECT_EQ(d.lines[0].size(), size_t(2 * (n + 1)));
+    EXPECT_EQ(d.lines[1].size(), size_t(n + 1));
+    EXPECT_EQ(d.texts, 4) << "each arc's two ends";
+  }
+  for (int half : {1, 0}) {
+    SCOPED_TRACE(half);
+    CBase_SGT g;
+    PrepareDrawing(g);
+    EXPECT_EQ(w.DrawSeismicDiagram(&g, 2, n, half), 1);
+    const Drawn d = drawnOf(g);
+    const float x = half ? -b : b;
+    ASSERT_EQ(d.lines.size(), 2u);
+    ASSERT_EQ(d.lines[0].size(), size_t(n + 2));
+    EXPECT_TRUE(near(d.lines[0].back(), x, yf)) << "the invert's band runs on to the wall's foot";
+    ASSERT_EQ(d.lines[1].size(), size_t(n + 2));
+    EXPECT_TRUE(near(d.lines[1].front(), x, top)) << "the crown's from the wall's top";
+    ASSERT_EQ(d.pieces.size(), 3u) << "the wall's band framed by three lines";
+    EXPECT_FLOAT_EQ(d.pieces[1]->m_fX1, d.pieces[1]->m_fX2);
+    EXPECT_EQ(d.texts, half ? 4 : 2) << "the bottom and the crown top with the left half only";
+  }
 }
