@@ -3273,6 +3273,8 @@ int DrawOutlineOf(CBase_SGT& c, const CLiningSection& sec, int type) {
 int CLiningSection::DrawMemberValues(CBase_SGT* c, int side, float inner, float outer, double x, double y,
                                      float textHeight, double angle) const {
   if (!c || side < 0 || side > 3) return -1;
+  // Only the figure of bar areas tells them; the sketch draws the same outline bare.
+  if (!m_nOutlineDrawn) return 1;
   const bool oneFace = m_pItem && m_pItem->m_Reinforcement.m_bSymmetric != 0;
   DrawValuesAt(*c, side, angle, x, y, inner, outer, oneFace, DrawScale(*this), textHeight);
   return 0;
@@ -3282,6 +3284,7 @@ int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   if (!c) return -1;
   if (m_Chain.empty()) return 0;
   CanvasState state(*c);
+  m_nOutlineDrawn = 1;
   c->SetCurStyle("HZ");
   c->SetBiLiChi(10);
   DrawOutline(c);
@@ -3290,7 +3293,6 @@ int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   c->SetCurColor("7");
   Centred(*c, (ext.left + ext.right) / 2 * DrawScale(*this), Frame(*c).top - 3 * m_fTextHeight, 3 * m_fTextHeight,
           "纵筋面积图(单位:mm2)");
-  m_nOutlineDrawn = 1;
   return 0;
 }
 
@@ -3302,11 +3304,6 @@ int CLiningCircle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) c
 int CLiningArch::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, 1, n, kind, half, m_fDrawScale, m_fTextHeight);
-  return 1;
-}
-int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
-  if (!c) return -1;
-  DrawSeismicHalf(*c, *this, 13, n, kind, half, m_fDrawScale, m_fTextHeight);
   return 1;
 }
 int CLiningThreeCentreMetro::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
@@ -3366,9 +3363,6 @@ int CLiningCircle::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double
 int CLiningArch::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, 1, kind, n, states, half);
 }
-int CLiningRectangle::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
-  return DrawResultHalf(c, *this, 13, kind, n, states, half);
-}
 int CLiningShapeRecord::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, m_nType, kind, n, states, half);
 }
@@ -3377,9 +3371,6 @@ int CLiningCircle::DrawDeformation(CBase_SGT* c, int n, const double* states, in
 }
 int CLiningArch::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, 1, -1, n, states, half);
-}
-int CLiningRectangle::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
-  return DrawResultHalf(c, *this, 13, -1, n, states, half);
 }
 int CLiningShapeRecord::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, m_nType, -1, n, states, half);
@@ -3399,7 +3390,6 @@ int CLiningCircle::DrawOutline(CBase_SGT* c) const {
   return 0;
 }
 int CLiningArch::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 1) : -1; }
-int CLiningRectangle::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 13) : -1; }
 int CLiningShapeRecord::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, m_nType) : -1; }
 
 void DrawBarFacesPicture(CBase_SGT& c) {
@@ -3514,16 +3504,6 @@ int CLiningShapeRecord::DrawShapeLoads(CBase_SGT* c) const {
   if (!c) return -1;
   CanvasState state(*c);
   DrawGrouting(*c, *this, GeometryChain(), Segments(), m_fDrawScale, m_fTextHeight, IsSymmetric());
-  return 1;
-}
-
-int CLiningRectangle::DrawSketch(CBase_SGT* c) const {
-  return SketchWith(*this, c, 13, [&](SketchOutline& o) { DrawFrameDimensions(*c, *this, o.s, o.T); });
-}
-int CLiningRectangle::DrawShapeLoads(CBase_SGT* c) const {
-  if (!c) return -1;
-  CanvasState state(*c);
-  DrawFrameGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
   return 1;
 }
 

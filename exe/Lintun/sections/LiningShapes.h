@@ -54,6 +54,13 @@ class CLiningRectangle : public CLiningSection {
   int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
   int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
   int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  // The lining axis: four wide polylines (walls, roof, floor) or one thin
+  // closed line.
+  int DrawAxisRect(CBase_SGT* c, int polyline, float width) const;
+  // A calculated quarter's half of a figure: the quarter at the bottom
+  // (bottom 1) or its mirror at the top (0).
+  int DrawQuarterResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half, int bottom) const;
+  int DrawQuarterDeformedShape(CBase_SGT* c, int n, const double* states, int half, int bottom) const;
   float m_fHalfWidth = 3.0f, m_fFloorThickness = 0.6f, m_fFloorResistK = 500.0f;
   float m_fWallHeight = 6.0f, m_fWallThickness = 0.6f, m_fWallResistK = 500.0f;
   float m_fRoofThickness = 0.6f, m_fRoofResistK = 500.0f;

@@ -468,6 +468,23 @@ struct Drawn {
   std::vector<std::string> texts;
 };
 
+// The points a colour's paths pass through, in drawing order: polyline
+// vertices and both ends of each line (a path drawn pen stroke by pen stroke).
+std::vector<std::pair<float, float>> PathPoints(const CBase_SGT& c, int colour) {
+  std::vector<std::pair<float, float>> pts;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != colour) continue;
+    if (e->m_nType == DXF_POLYLINE) {
+      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) pts.push_back({v.x, v.y});
+    } else if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      pts.push_back({l->m_fX1, l->m_fY1});
+      pts.push_back({l->m_fX2, l->m_fY2});
+    }
+  }
+  return pts;
+}
+
 Drawn InColour(const CBase_SGT& c, int colour) {
   Drawn d;
   for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
@@ -2258,10 +2275,7 @@ TEST(LiningItemCalculate, DeformedShapeMovesEachPointAlongItsMemberAsTheChainRun
     sec.GetExtent(ext);
     const double s = 1000.0 / std::max(ext.Width(), ext.Height()), k = sec.m_fDiagScale[kV];
     const int n = item.m_nSegments;
-    std::vector<std::pair<double, double>> points;
-    for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
-      if (e->m_nType == DXF_POLYLINE && e->m_nColor == 3)
-        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({v.x, v.y});
+    const std::vector<std::pair<float, float>> points = PathPoints(d.diagram[7], 3);
     ASSERT_FALSE(points.empty());
     const double a = sec.GetHalfWidth(1);
     const CFRect axis = InColour(d.diagram[7], 7).extent;
@@ -2362,7 +2376,10 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     };
     std::multiset<std::string> all;
     for (const Label& l : labelsOf(d.diagram[7])) all.insert(l.text);
-    EXPECT_EQ(all, (std::multiset<std::string>{told(0, 0), told(0, n), told(0, n), told(2, 0), told(2, 0), told(2, n)}));
+    // Each half tells both ends of its floor and of its roof, the two on the
+    // centre line included.
+    EXPECT_EQ(all, (std::multiset<std::string>{told(0, 0), told(0, 0), told(0, n), told(0, n), told(2, 0), told(2, 0),
+                                               told(2, n), told(2, n)}));
   }
   for (int type = 0; type < CLiningItem::kSectionTypes; ++type) {
     SCOPED_TRACE(type);
@@ -2375,17 +2392,23 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
     EXPECT_GE(labels.size(), 2u);
     // The ring, the metro section and the three-centre arch on walls tell
-    // their bottom with each half, both at one place.
-    std::string ringBottom;
-    if (type == 0 || type == 6 || type == 7) {
+    // their bottom with each half, both at one place; the frame its floor's
+    // and its roof's middles.
+    std::set<std::string> onCentreLine;
+    auto pairOf = [&](int member, int node) {
       char buf[64];
-      const double* st = sec.m_Result.Node(0, 0);
+      const double* st = sec.m_Result.Node(member, node);
       std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-      ringBottom = PrintedNumbers(buf);
+      return PrintedNumbers(buf);
+    };
+    if (type == 0 || type == 6 || type == 7) onCentreLine.insert(pairOf(0, 0));
+    if (type == 13 && sec.m_Chain.size() == 3) {
+      onCentreLine.insert(pairOf(0, 0));
+      onCentreLine.insert(pairOf(2, item.m_nSegments));
     }
     for (size_t i = 0; i < labels.size(); ++i)
       for (size_t k = i + 1; k < labels.size(); ++k)
-        EXPECT_FALSE(labels[i].text != ringBottom && labels[i].text == labels[k].text &&
+        EXPECT_FALSE(!onCentreLine.count(labels[i].text) && labels[i].text == labels[k].text &&
                      std::hypot(labels[i].x - labels[k].x, labels[i].y - labels[k].y) < 1.0f)
             << labels[i].text << " twice at " << labels[i].x << ", " << labels[i].y << " and " << labels[k].x << ", " << labels[k].y;
     const fs::path file = work.dir / ("V" + std::to_string(type) + ".DXF");
@@ -2542,8 +2565,8 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {1, 1, 'L', outL}, {3, 0, 'L', below}, {3, 1, 'L', below},
         {0, 1, 'R', below}, {1, 1, 'R', outR}, {3, 0, 'R', below}}},
       {"rectangle", 13, none,
-       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 1, 'R', below},
-        {2, 0, 'R', below}}},
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 0, 'R', below},
+        {0, 1, 'R', below}, {2, 0, 'R', below}, {2, 1, 'R', below}}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -2558,7 +2581,7 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
     const CBase_SGT& g = d.diagram[7];
     const CFRect axisLine = InColour(g, 7).extent;
     const float axis = (axisLine.left + axisLine.right) / 2;
-    std::vector<std::pair<float, float>> moved;  // the displaced points
+    const std::vector<std::pair<float, float>> moved = PathPoints(g, 3);  // the displaced points
     struct Label {
       std::string text;
       float x, y, h;
@@ -2566,8 +2589,6 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
     };
     std::vector<Label> labels;
     for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
-      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
-        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) moved.push_back({v.x, v.y});
       if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str().rfind("(", 0) == 0) {
         const auto* t = static_cast<const DxfText*>(e);
         labels.push_back({t->m_strText.str(), t->m_fX, t->m_fY, t->m_fHeight});
@@ -2812,9 +2833,14 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
         faces.push_back(p);
         ends.push_back({p->m_aVertex.front().x, p->m_aVertex.front().y});
         ends.push_back({p->m_aVertex.back().x, p->m_aVertex.back().y});
-      } else if (e->m_nColor == 7 && e->m_nType == DXF_LINE && type == 7 &&
-                 static_cast<const DxfLine*>(e)->m_fX1 == static_cast<const DxfLine*>(e)->m_fX2) {
-        // The metro section's wall faces are upright lines.
+      } else if (e->m_nColor == 7 && e->m_nType == DXF_LINE &&
+                 ((type == 13 && std::hypot(static_cast<const DxfLine*>(e)->m_fX2 - static_cast<const DxfLine*>(e)->m_fX1,
+                                            static_cast<const DxfLine*>(e)->m_fY2 - static_cast<const DxfLine*>(e)->m_fY1) >
+                                     200) ||
+                  (type == 7 && static_cast<const DxfLine*>(e)->m_fX1 == static_cast<const DxfLine*>(e)->m_fX2))) {
+        // The metro section's wall faces are upright lines, the frame's faces
+        // two closed rectangles of lines (all far longer than the load
+        // figures' short strokes).
         const auto* l = static_cast<const DxfLine*>(e);
         ends.push_back({l->m_fX1, l->m_fY1});
         ends.push_back({l->m_fX2, l->m_fY2});
@@ -3710,6 +3736,146 @@ TEST(LiningItemCalculate, AQuarterCalculatedTransitionBoxIsDrawnWhole) {
   EXPECT_EQ(values, 2 + 4 + 8);
 }
 
+namespace {
+
+struct Stroke {
+  float x1, y1, x2, y2;
+};
+struct Told {
+  std::string text;
+  float x, y;
+};
+// A figure's strokes and texts of colour 3, in drawing order.
+void FigureOf(const CBase_SGT& g, std::vector<Stroke>& strokes, std::vector<Told>& texts) {
+  for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != 3) continue;
+    if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      strokes.push_back({l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2});
+    } else if (e->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<const DxfText*>(e);
+      texts.push_back({t->m_strText.str(), t->m_fX, t->m_fY});
+    }
+  }
+}
+
+// The points a path of strokes runs through, its start and every stroke's end.
+std::vector<std::pair<float, float>> Through(const std::vector<Stroke>& strokes) {
+  std::vector<std::pair<float, float>> pts;
+  for (const Stroke& k : strokes) {
+    if (pts.empty() || std::hypot(pts.back().first - k.x1, pts.back().second - k.y1) > 0.01f) pts.push_back({k.x1, k.y1});
+    pts.push_back({k.x2, k.y2});
+  }
+  return pts;
+}
+
+}  // namespace
+
+// The frame's diagram runs in one line along its half: the floor from the
+// centre line to the corner, on to the corner's axis point, up the wall, to
+// the top corner and along the roof back to the centre line, each ordinate
+// laid off from its member (the axial force inwards). The ends of the members
+// are told: the floor's outer end, both ends of the wall and the roof's outer
+// end on each half, the floor's and the roof's middles on the left half only;
+// a slab's value two heights left and two over or under its ordinate, a
+// wall's a height right of it or five left.
+TEST(LiningFrameFigures, TheDiagramRunsRoundTheHalfAndTellsTheMembersEnds) {
+  CLiningItem item;
+  item.m_nSectionType = 13;
+  auto& f = dynamic_cast<CLiningRectangle&>(*item.GetSection());
+  ASSERT_FALSE(f.IsQuarterSymmetric());  // the usual loads are heavier on the roof
+  const int n = 2;
+  std::vector<double> states(size_t(3 * (n + 1)) * 6, 0.0);
+  for (int node = 0; node < 3 * (n + 1); ++node) states[size_t(node) * 6 + kN] = 10.0 * (node + 1);
+  f.m_fDrawScale = 100;
+  const float h = f.m_fTextHeight;
+  ASSERT_EQ(h, 40.0f);
+  const struct {
+    int flag;
+    std::vector<std::pair<float, float>> path;
+    std::vector<Told> told;
+  } cases[] = {
+      {1,
+       {{0, 5}, {-150, 10}, {-300, 15}, {-300, 0}, {-280, 0}, {-275, 300}, {-270, 600}, {-300, 600}, {-300, 565},
+        {-150, 560}, {0, 555}},
+       {{"10.0", -80, 85}, {"30.0", -380, 95}, {"40.0", -240, 0}, {"60.0", -230, 600}, {"70.0", -380, 485},
+        {"90.0", -80, 475}}},
+      {0,
+       {{0, 5}, {150, 10}, {300, 15}, {300, 0}, {280, 0}, {275, 300}, {270, 600}, {300, 600}, {300, 565}, {150, 560},
+        {0, 555}},
+       {{"30.0", 220, 95}, {"40.0", 80, 0}, {"60.0", 70, 600}, {"70.0", 220, 485}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flag);
+    CBase_SGT g;
+    PrepareDrawing(g);
+    ASSERT_EQ(f.DrawResultDiagram(&g, 0, n, states.data(), c.flag), 0);
+    std::vector<Stroke> strokes;
+    std::vector<Told> texts;
+    FigureOf(g, strokes, texts);
+    const auto pts = Through(strokes);
+    ASSERT_EQ(pts.size(), c.path.size());
+    for (size_t i = 0; i < pts.size(); ++i) {
+      EXPECT_NEAR(pts[i].first, c.path[i].first, 0.01f) << i;
+      EXPECT_NEAR(pts[i].second, c.path[i].second, 0.01f) << i;
+    }
+    ASSERT_EQ(texts.size(), c.told.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i].text, c.told[i].text) << i;
+      EXPECT_NEAR(texts[i].x, c.told[i].x, 0.01f) << i;
+      EXPECT_NEAR(texts[i].y, c.told[i].y, 0.01f) << i;
+    }
+    // Its axis under it, four wide lines.
+    int axis = 0;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) axis += e->m_nColor == 7 && e->m_nType == DXF_POLYLINE;
+    EXPECT_EQ(axis, 4);
+  }
+}
+
+// A calculated quarter draws each half as the quarter at the bottom and its
+// mirror at the top: the floor half over the roof, the half wall from the top
+// down; the shear, whose chain runs the other way at the top, with its sign
+// turned, so its ordinates are not the bottom's mirrored. Each piece tells its
+// floor's outer end and its wall's foot (at the top, the wall's top).
+TEST(LiningFrameFigures, AQuartersShearIsMirroredToTheTopWithItsSignTurned) {
+  CLiningItem item;
+  item.m_nSectionType = 13;
+  CLiningLoads& l = item.m_Loads;
+  l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 70, l.m_fSideUpper = l.m_fSideLower = 20;
+  l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
+  l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
+  auto& f = dynamic_cast<CLiningRectangle&>(*item.GetSection());
+  ASSERT_TRUE(f.IsQuarterSymmetric());
+  const int n = 2;
+  std::vector<double> states(size_t(2 * (n + 1)) * 6, 0.0);
+  for (int node = 0; node < 2 * (n + 1); ++node) states[size_t(node) * 6 + kQ] = 10.0 * (node + 1);
+  f.m_fDrawScale = 100;
+  CBase_SGT g;
+  PrepareDrawing(g);
+  ASSERT_EQ(f.DrawResultDiagram(&g, 1, n, states.data(), 1), 0);
+  std::vector<Stroke> strokes;
+  std::vector<Told> texts;
+  FigureOf(g, strokes, texts);
+  const std::vector<std::pair<float, float>> want = {
+      // the bottom: floor up by Q·0.005 m, the corner, the half wall right of its axis
+      {0, 5}, {-150, 10}, {-300, 15}, {-300, 0}, {-280, 150 * 0}, {-275, 150}, {-270, 300},
+      // the top: floor with the sign turned, so above the roof line, then the wall down from the top
+      {0, 605}, {-150, 610}, {-300, 615}, {-300, 600}, {-320, 600}, {-325, 450}, {-330, 300}};
+  const auto pts = Through(strokes);
+  ASSERT_EQ(pts.size(), want.size());
+  for (size_t i = 0; i < pts.size(); ++i) {
+    EXPECT_NEAR(pts[i].first, want[i].first, 0.01f) << i;
+    EXPECT_NEAR(pts[i].second, want[i].second, 0.01f) << i;
+  }
+  const std::vector<Told> told = {{"30.0", -380, 95}, {"40.0", -240, 0}, {"-30.0", -380, 695}, {"-40.0", -520, 600}};
+  ASSERT_EQ(texts.size(), told.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(texts[i].text, told[i].text) << i;
+    EXPECT_NEAR(texts[i].x, told[i].x, 0.01f) << i;
+    EXPECT_NEAR(texts[i].y, told[i].y, 0.01f) << i;
+  }
+}
+
 // A square frame with the same floor and roof is calculated as its lower left
 // quarter; its figures show it whole: the quarter mirrored left-right and about
 // the mid-height, each piece naming its corner (the floor's outer end and the
@@ -3732,10 +3898,8 @@ TEST(LiningItemCalculate, AQuarterCalculatedFrameIsDrawnWhole) {
     const CBase_SGT& g = d.diagram[figure];
     const CFRect axisLine = InColour(g, 7).extent;
     const float midX = (axisLine.left + axisLine.right) / 2, midY = (axisLine.top + axisLine.bottom) / 2;
-    std::vector<std::pair<float, float>> pts;
-    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
-      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
-        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) pts.push_back({v.x - midX, v.y - midY});
+    std::vector<std::pair<float, float>> pts = PathPoints(g, 3);
+    for (auto& p : pts) p = {p.first - midX, p.second - midY};
     ASSERT_FALSE(pts.empty());
     int above = 0, unmatched = 0;
     for (const auto& p : pts) {
@@ -3928,6 +4092,10 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
           told.push_back({t->m_fX, t->m_fY, t->m_fAngle, v});
         } else if (e->m_nType == DXF_POLYLINE) {
           for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) band.push_back({p.x / s, p.y / s});
+        } else if (e->m_nType == DXF_LINE) {
+          const auto* l = static_cast<const DxfLine*>(e);
+          band.push_back({l->m_fX1 / s, l->m_fY1 / s});
+          band.push_back({l->m_fX2 / s, l->m_fY2 / s});
         }
       }
       auto has = [&](double x, double y, float angle, double v) {
@@ -4136,7 +4304,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
       {10, "open horseshoe", 0, 0, {{12.4019, 3.8823, 15, 15}, {-12.4019, 3.8823, 15, 15}, {0, 2.3823, 3, 120}}, 2},
       {11, "high-wall arch", 0, 0, {{1, 0, 5, 60}, {-1, 0, 5, 60}, {0, 1.7321, 3, 60}}, 2},
       {12, "transition", 4, 4, {{-3, 3, 3, 90}, {3, 3, 3, 90}, {-3, 9, 3, 90}, {3, 9, 3, 90}}},
-      {13, "frame", 4, 4, {}},
+      {13, "frame", 4, 4, {}, 2},
   };
   auto order = [](std::vector<DrawnArc> v) {
     // By radius, then from left to right and from the bottom up, to a drawing unit.
@@ -4589,7 +4757,8 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     CLiningSection& sec = *item.GetSection();
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
-    EXPECT_EQ(sec.DrawShapeLoads(nullptr), -1);
+    // The frame's grouting tells nothing drawn by 0, as its other figures do not.
+    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type == 13 ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
     for (int k = 0; k < 2; ++k) {
@@ -4724,9 +4893,8 @@ TEST(LiningSectionDrawing, ResultDiagramsAndTheDeformedSectionAreDrawnByHalves) 
     for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
       if (e->m_nColor == 7) ++h.axisEntities;
       if (e->m_nColor == 3 && e->m_nType == DXF_TEXT) ++h.texts;
-      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
-        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) h.diagram.push_back({v.x, v.y});
     }
+    h.diagram = PathPoints(d, 3);
     return h;
   };
   for (int type : {3, 13}) {
@@ -4756,7 +4924,14 @@ TEST(LiningSectionDrawing, ResultDiagramsAndTheDeformedSectionAreDrawnByHalves) 
       ASSERT_EQ(draw(&right, 0), 0);
       const Half l = read(left), r = read(right);
       EXPECT_GT(l.axisEntities, 0);
-      EXPECT_EQ(r.axisEntities, 0) << "one centre line under both halves";
+      // The frame draws its axis, four wide lines, under each half's diagram;
+      // the arch on walls one centre line under both halves.
+      if (type == 13) {
+        EXPECT_EQ(l.axisEntities, 4);
+        EXPECT_EQ(r.axisEntities, 4);
+      } else {
+        EXPECT_EQ(r.axisEntities, 0) << "one centre line under both halves";
+      }
       ASSERT_FALSE(l.diagram.empty());
       ASSERT_EQ(r.diagram.size(), l.diagram.size());
       EXPECT_LE(r.texts, l.texts) << "a value on the centre line is told by the left half alone";
@@ -5034,11 +5209,37 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
     const size_t halves = sec.DrawMirrored() ? 2 : 1;
     ResultDrawings d;
     DrawRunFigures(item, sec, 0, d);
+    // Each path: a polyline, or strokes each starting where the last ended.
     std::vector<std::vector<std::pair<float, float>>> lines;
     for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext) {
-      if (e->m_nColor != 3 || e->m_nType != DXF_POLYLINE) continue;
-      lines.emplace_back();
-      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) lines.back().push_back({p.x, p.y});
+      if (e->m_nColor != 3) continue;
+      if (e->m_nType == DXF_POLYLINE) {
+        lines.emplace_back();
+        for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) lines.back().push_back({p.x, p.y});
+      } else if (e->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        if (lines.empty() || lines.back().back() != std::pair<float, float>(l->m_fX1, l->m_fY1))
+          lines.push_back({{l->m_fX1, l->m_fY1}});
+        lines.back().push_back({l->m_fX2, l->m_fY2});
+      }
+    }
+    if (type == 13) {
+      // The frame's floor runs on up its wall in one path and its roof starts
+      // a path of its own where the wall's ended: each half's strokes, joined
+      // where one starts at the last one's end, make one line through the
+      // 3n + 3 nodes of floor, wall and roof, the roof's start taken once
+      // with the wall's top.
+      std::vector<std::vector<std::pair<float, float>>> joined;
+      for (const auto& l : lines) {
+        if (!joined.empty() && std::hypot(joined.back().back().first - l.front().first,
+                                          joined.back().back().second - l.front().second) < 0.05f)
+          joined.back().insert(joined.back().end(), l.begin() + 1, l.end());
+        else
+          joined.push_back(l);
+      }
+      ASSERT_EQ(joined.size(), halves) << "each half one line through its joints";
+      for (const auto& l : joined) EXPECT_EQ(l.size(), size_t(3 * item.m_nSegments + 2));
+      continue;
     }
     const size_t m = sec.m_Chain.size();
     ASSERT_EQ(lines.size(), halves * m) << "each member on each half";
