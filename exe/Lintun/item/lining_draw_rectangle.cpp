@@ -8,60 +8,17 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "item/LiningItem.h"
+#include "item/lining_draw_services.h"
 #include "sections/LiningShapes.h"
 
 namespace lining {
+
+using namespace services;
 
 namespace {
 
 // Degrees per radian as the rotation diagrams have always told them.
 constexpr double kDegreesPerRadian = 57.2957763671875;
-
-// Two arrows pointing at (x1, y1) and (x2, y2) (drawing units) from outside
-// and the value "%.3f" beside the tail of the first (byFirst) or the second.
-void DrawThicknessArrows(CBase_SGT& c, float x1, float y1, float x2, float y2, double value, float arrow, float h,
-                         bool byFirst) {
-  const double len = std::hypot(x2 - x1, y2 - y1);
-  if (len <= 0) return;
-  c.Push_ENV();
-  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
-  c.DrawLineArrow(float(x1 - ux * arrow), float(y1 - uy * arrow), x1, y1);
-  c.DrawLineArrow(float(x2 + ux * arrow), float(y2 + uy * arrow), x2, y2);
-  const bool vertical = std::fabs(x2 - x1) < 0.00001f, level = std::fabs(y2 - y1) < 0.00001f;
-  const double angle = vertical ? 90.0 : level ? 0.0 : std::atan2(uy, ux) * 57.295776;
-  const double tx = byFirst ? x1 - ux * arrow : x2 + ux * arrow, ty = byFirst ? y1 - uy * arrow : y2 + uy * arrow;
-  const double ox = vertical ? -0.1 * arrow : -uy * 0.1 * arrow, oy = vertical ? 0.0 : level ? 0.1 * arrow : ux * 0.1 * arrow;
-  const double bx = vertical ? tx : std::min(tx, byFirst ? double(x1) : double(x2)),
-               by = vertical ? std::min(ty, byFirst ? double(y1) : double(y2)) : ty;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  c.Draw_Text(float(bx + ox), float(by + oy), h, float(angle), text);
-  c.Pop_ENV();
-}
-
-// The crown's grout over the roof slab: from the start distance off each
-// wall, a line Pd·g above the roof's outer face with arrows down onto it
-// every three text heights and one at the end.
-void DrawRoofGrouting(CBase_SGT& c, const CLiningLoads& L, double roof, double B, double g, float s, float h) {
-  const double b = B - L.m_fRoofGroutStart, p = L.m_fCrownGrout, step = 3.0 * h / s;
-  if (!(b > 0) || p < 0.001) return;
-  c.Push_ENV();
-  c.SetCurStyle("HZ");
-  c.SetCurColor("3");
-  c.SetBiLiChi(10);
-  auto S = [&](double v) { return float(v * s); };
-  const double tail = roof + p * g;
-  c.Draw_Line(S(-b), S(tail), S(b), S(tail));
-  for (double x = -b; x < b; x += step) c.DrawLineArrow(S(x), S(tail), S(x), S(roof));
-  c.DrawLineArrow(S(b), S(tail), S(b), S(roof));
-  c.Pop_ENV();
-}
-
-void WriteValue(CBase_SGT& c, float x, float y, float h, float angle, const char* format, double value) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, value);
-  c.Draw_Text(x, y, h, angle, text);
-}
 
 // A diagram's label as its kind tells it: forces to a tenth, displacements
 // in mm, rotations and resistances to three places.
@@ -174,11 +131,11 @@ int CLiningRectangle::DrawSketch(CBase_SGT* c) const {
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", B);
   c->Draw_Dim_Points(S(-B), S(-off), S(0), S(-off), text, 1, 1);
-  DrawThicknessArrows(*c, S(-B / 2), S(tf / 2), S(-B / 2), S(-tf / 2), tf, 2 * h, h, true);
-  DrawThicknessArrows(*c, S(-B / 2), S(H + tr / 2), S(-B / 2), S(H - tr / 2), tr, 2 * h, h, false);
+  DrawDimension(*c, S(-B / 2), S(tf / 2), S(-B / 2), S(-tf / 2), tf, 2 * h, h, true);
+  DrawDimension(*c, S(-B / 2), S(H + tr / 2), S(-B / 2), S(H - tr / 2), tr, 2 * h, h, false);
   std::snprintf(text, sizeof text, "%.3f", H);
   c->Draw_Dim_Points(S(-B - off), S(H), S(-B - off), S(0), text, 0, 1);
-  DrawThicknessArrows(*c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * h, h, false);
+  DrawDimension(*c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * h, h, false);
   c->Pop_ENV();
   return 0;
 }
@@ -188,7 +145,7 @@ int CLiningRectangle::DrawShapeLoads(CBase_SGT* c) const {
   const CLiningLoads& L = GetLoads();
   const float s = m_fDrawScale, h = m_fTextHeight;
   const double g = m_fLoadScale / 100.0;
-  DrawRoofGrouting(*c, L, m_fWallHeight + m_fRoofThickness / 2, m_fHalfWidth, g, s, h);
+  DrawSlabGrouting(*c, L, m_fWallHeight + m_fRoofThickness / 2, m_fHalfWidth, g, s, h);
   const double p = L.m_fOtherGrout;
   if (p < 0.001) return 0;
   const double e = p * g, step = 3.0 * h / s;

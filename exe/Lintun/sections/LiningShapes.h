@@ -484,6 +484,16 @@ class CLiningTransition : public CLiningShapeRecord {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningTransition>(*this); }
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // The lining axis, thin or as wide lines and arcs of the given width.
+  int DrawAxisLine(CBase_SGT* c, int wide, float width) const;
+  // A calculated quarter's half of a figure: the quarter in its place (lower
+  // 1) or mirrored about the wall's mid-height (0).
+  int DrawResultDiagramQuarter(CBase_SGT* c, int kind, int n, const double* states, int half, int lower) const;
+  int DrawDeformedShapeQuarter(CBase_SGT* c, int n, const double* states, int half, int lower) const;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   // The sketch and the seismic bands show the whole shape, even when its quarter is calculated.

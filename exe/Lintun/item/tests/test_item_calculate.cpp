@@ -2393,7 +2393,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     EXPECT_GE(labels.size(), 2u);
     // The ring, the metro section and the three-centre arch on walls tell
     // their bottom with each half, both at one place; the frame its floor's
-    // and its roof's middles.
+    // and its roof's middles, the transition its floor's.
     std::set<std::string> onCentreLine;
     auto pairOf = [&](int member, int node) {
       char buf[64];
@@ -2402,6 +2402,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
       return PrintedNumbers(buf);
     };
     if (type == 0 || type == 6 || type == 7) onCentreLine.insert(pairOf(0, 0));
+    if (type == 12 && dynamic_cast<CLiningTransition&>(sec).Variant() != 1) onCentreLine.insert(pairOf(0, 0));
     if (type == 13 && sec.m_Chain.size() == 3) {
       onCentreLine.insert(pairOf(0, 0));
       onCentreLine.insert(pairOf(2, item.m_nSegments));
@@ -2557,13 +2558,14 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
        {{0, 0, 'W', bySide}, {0, 1, 'W', bySide}, {3, 0, 'W', bySide}, {3, 1, 'W', bySide}, {2, 0, 'W', right}}},
       {"transition", 12, none,
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', outL}, {4, 0, 'L', below},
-        {4, 1, 'L', below}, {0, 1, 'R', below}, {2, 0, 'R', outR}, {2, 1, 'R', outR}, {4, 0, 'R', below}}},
+        {4, 1, 'L', below}, {0, 0, 'R', below}, {0, 1, 'R', below}, {2, 0, 'R', outR}, {2, 1, 'R', outR},
+        {4, 0, 'R', below}}},
       {"transition as an upright oval", 12, variant(1),
        {{0, 0, 'L', underEnd}, {0, 1, 'L', outL}, {1, 0, 'L', outL}, {1, 1, 'L', outL}, {2, 0, 'L', outL},
         {2, 1, 'L', overEnd}, {0, 1, 'R', outR}, {1, 0, 'R', outR}, {1, 1, 'R', outR}, {2, 0, 'R', outR}}},
       {"transition as a flat oval", 12, variant(2),
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {1, 1, 'L', outL}, {3, 0, 'L', below}, {3, 1, 'L', below},
-        {0, 1, 'R', below}, {1, 1, 'R', outR}, {3, 0, 'R', below}}},
+        {0, 0, 'R', below}, {0, 1, 'R', below}, {1, 1, 'R', outR}, {3, 0, 'R', below}}},
       {"rectangle", 13, none,
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 0, 'R', below},
         {0, 1, 'R', below}, {2, 0, 'R', below}, {2, 1, 'R', below}}},
@@ -2823,10 +2825,17 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     canvas.New_MemDxf();
     canvas.Write_Tables();
     if (item.DrawSketch(canvas, 0) != 0) continue;
+    // The transition's faces are strokes like the load figures' around them:
+    // they are taken from its outline, which the sketch draws, alone.
+    CBase_SGT outline;
+    outline.New_MemDxf();
+    outline.Write_Tables();
+    if (type == 12) ASSERT_EQ(item.GetSection()->DrawOutline(&outline), 0);
+    const CBase_SGT& drawn = type == 12 ? outline : canvas;
     std::vector<std::pair<float, float>> ends;
     std::vector<const DxfPolyline*> faces;
     int circles = 0;  // whole faces, which have no ends
-    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    for (const DxfEntity* e = drawn.m_pHead; e; e = e->m_pNext) {
       circles += e->m_nColor == 7 && e->m_nType == DXF_CIRCLE;
       if (e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) {
         const auto* p = static_cast<const DxfPolyline*>(e);
@@ -2834,13 +2843,15 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
         ends.push_back({p->m_aVertex.front().x, p->m_aVertex.front().y});
         ends.push_back({p->m_aVertex.back().x, p->m_aVertex.back().y});
       } else if (e->m_nColor == 7 && e->m_nType == DXF_LINE &&
-                 ((type == 13 && std::hypot(static_cast<const DxfLine*>(e)->m_fX2 - static_cast<const DxfLine*>(e)->m_fX1,
+                 (type == 12 ||
+                  (type == 13 && std::hypot(static_cast<const DxfLine*>(e)->m_fX2 - static_cast<const DxfLine*>(e)->m_fX1,
                                             static_cast<const DxfLine*>(e)->m_fY2 - static_cast<const DxfLine*>(e)->m_fY1) >
                                      200) ||
                   (type == 7 && static_cast<const DxfLine*>(e)->m_fX1 == static_cast<const DxfLine*>(e)->m_fX2))) {
         // The metro section's wall faces are upright lines, the frame's faces
         // two closed rectangles of lines (all far longer than the load
-        // figures' short strokes).
+        // figures' short strokes), the transition's slabs and walls lines and
+        // its fillets' faces strokes.
         const auto* l = static_cast<const DxfLine*>(e);
         ends.push_back({l->m_fX1, l->m_fY1});
         ends.push_back({l->m_fX2, l->m_fY2});
@@ -2853,12 +2864,14 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     }
     ASSERT_TRUE(!ends.empty() || (type == 0 && circles == 2));
     int loose = 0;
+    std::vector<bool> met(ends.size(), false);
+    for (size_t i = 0; i < ends.size(); ++i) {
+      for (size_t k = 0; k < ends.size() && !met[i]; ++k)
+        met[i] = k / 2 != i / 2 && std::hypot(ends[k].first - ends[i].first, ends[k].second - ends[i].second) < 1e-2f;
+    }
     for (size_t i = 0; i < ends.size(); ++i) {
       if (std::fabs(ends[i].first) < 1e-2f) continue;
-      bool met = false;
-      for (size_t k = 0; k < ends.size() && !met; ++k)
-        met = k / 2 != i / 2 && std::hypot(ends[k].first - ends[i].first, ends[k].second - ends[i].second) < 1e-2f;
-      loose += !met;
+      loose += !met[i];
     }
     const lining::CLiningSection& sec = *item.GetSection();
     EXPECT_EQ(loose, sec.IsOpenSection() ? 4 : 0);
@@ -3715,10 +3728,8 @@ TEST(LiningItemCalculate, AQuarterCalculatedTransitionBoxIsDrawnWhole) {
   const CBase_SGT& g = d.diagram[2];
   const CFRect axisLine = InColour(g, 7).extent;
   const float midY = (axisLine.top + axisLine.bottom) / 2;
-  std::vector<std::pair<float, float>> pts;
-  for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
-    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
-      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) pts.push_back({v.x, v.y - midY});
+  std::vector<std::pair<float, float>> pts = PathPoints(g, 3);
+  for (auto& p : pts) p.second -= midY;
   ASSERT_FALSE(pts.empty());
   int above = 0, unmatched = 0;
   for (const auto& p : pts) {
@@ -4303,7 +4314,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
        {{0, 9, 9, 30}, {5.4649, 4.8067, 9, 30}, {-5.4649, 4.8067, 9, 30}, {0, 2.7657, 4.0820, 120}}},
       {10, "open horseshoe", 0, 0, {{12.4019, 3.8823, 15, 15}, {-12.4019, 3.8823, 15, 15}, {0, 2.3823, 3, 120}}, 2},
       {11, "high-wall arch", 0, 0, {{1, 0, 5, 60}, {-1, 0, 5, 60}, {0, 1.7321, 3, 60}}, 2},
-      {12, "transition", 4, 4, {{-3, 3, 3, 90}, {3, 3, 3, 90}, {-3, 9, 3, 90}, {3, 9, 3, 90}}},
+      {12, "transition", 4, 4, {{-3, 3, 3, 90}, {3, 3, 3, 90}, {-3, 9, 3, 90}, {3, 9, 3, 90}}, 2},
       {13, "frame", 4, 4, {}, 2},
   };
   auto order = [](std::vector<DrawnArc> v) {
@@ -4757,8 +4768,9 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     CLiningSection& sec = *item.GetSection();
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
-    // The frame's grouting tells nothing drawn by 0, as its other figures do not.
-    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type == 13 ? 0 : -1);
+    // The frame's and the transition's grouting tell nothing drawn by 0, as
+    // their other figures do not.
+    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type == 12 || type == 13 ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
     for (int k = 0; k < 2; ++k) {
@@ -5340,15 +5352,15 @@ TEST(LiningItemCalculate, TheHorseshoesDeformedAxisIsOneUnbrokenLine) {
 
 // The transition's result diagrams tell the slabs' and the walls' ends and,
 // of the corners, only the ovals' ends between them: the upright oval's
-// bottom and top on the centre line (three heights left of the ordinate),
-// the flat oval's side point beside it. A wall's value stands a height
-// under its ordinate.
+// bottom (told by each half, at one place) and top on the centre line (three
+// heights left of the ordinate), the flat oval's side point beside it. A
+// wall's value stands a height under its ordinate.
 TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
   Folder work;
   const struct {
     int variant;
     size_t labels;
-  } cases[] = {{0, 10}, {1, 6}, {2, 8}};
+  } cases[] = {{0, 10}, {1, 7}, {2, 8}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.variant);
     CLiningItem item;
@@ -5368,10 +5380,9 @@ TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
         const auto* t = static_cast<const DxfText*>(e);
         float v = 0;
         if (t->GetNumber(v)) told.push_back({t->m_fX - mid, t->m_fY});
-      } else if (e->m_nType == DXF_POLYLINE) {
-        for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x - mid, p.y});
       }
     }
+    for (const auto& p : PathPoints(g, 3)) points.push_back({p.first - mid, p.second});
     EXPECT_EQ(told.size(), c.labels);
     const float T = sec.m_fTextHeight;
     auto near = [](float a, float b) { return std::fabs(a - b) < 0.05f; };
@@ -5402,6 +5413,90 @@ TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
   }
 }
 
+// The transition's seismic figure tells the corners' values above their
+// points at both ends of each fillet and the wall's at its mid-height, on
+// each half; the vertical oval tells its bottom and its top once, with the
+// left half. The floor and the roof are not told.
+TEST(LiningSeismicDiagram, TransitionTellsItsFilletsEndsAndItsWall) {
+  const struct {
+    int variant;
+    size_t left, right;
+    double wallX;  // the left wall's band (m), none in the flat oval
+  } cases[] = {{0, 5, 5, -7.5}, {1, 5, 3, -4.5}, {2, 4, 4, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variant);
+    CLiningItem item;
+    item.m_nSectionType = 12;
+    auto& t = dynamic_cast<CLiningTransition&>(*item.GetSection());
+    t.m_values[0] = c.variant;
+    // One thickness 0.6 m: a force of 60 kN, drawn at half the floor's half width of 3 m.
+    t.m_fSeismicStress[0] = 100;
+    t.m_fDiagScale[0] = 0.5f;
+    t.m_fDrawScale = 100;
+    const float T = t.m_fTextHeight;
+    std::vector<Told> left, right;
+    for (int half : {1, 0}) {
+      CBase_SGT g;
+      PrepareDrawing(g);
+      ASSERT_EQ(t.DrawSeismicDiagram(&g, 0, 4, half), 1);
+      std::vector<Stroke> strokes;
+      FigureOf(g, strokes, half ? left : right);
+    }
+    ASSERT_EQ(left.size(), c.left);
+    ASSERT_EQ(right.size(), c.right);
+    for (const auto* side : {&left, &right})
+      for (const Told& k : *side) EXPECT_EQ(k.text, "60.00");
+    // The lower fillet's start: the floor's end 1.5 m under it (the oval's bottom on the centre line).
+    const double startX = c.variant == 1 ? 0 : -3;
+    EXPECT_NEAR(left.front().x, startX * 100, 0.01);
+    EXPECT_NEAR(left.front().y, (3 - 4.5) * 100 + T, 0.01);
+    if (c.variant != 2) {
+      const double h = 6, r = 3;
+      EXPECT_TRUE(std::any_of(left.begin(), left.end(), [&](const Told& k) {
+        return std::fabs(k.x - c.wallX * 100) < 0.01 && std::fabs(k.y - (2 * r + h) / 2 * 100) < 0.01;
+      })) << "the wall's value at its mid-height";
+    }
+  }
+}
+
+// A quarter of the transition box draws its upper half as the lower one
+// mirrored about the wall's mid-height, its shear with the sign a whole
+// calculation of the box gives there: the mirrored floor (the roof) and the
+// upper half wall tell the other sign, and the roof's ordinate stands on the
+// other side of it than the mirror of the floor's.
+TEST(LiningResultDiagram, TransitionQuartersShearTurnsAtTheTop) {
+  CLiningItem item;
+  item.m_nSectionType = 12;
+  CLiningLoads& l = item.m_Loads;
+  l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 90, l.m_fSideUpper = l.m_fSideLower = 20;
+  l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
+  l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
+  auto& t = dynamic_cast<CLiningTransition&>(*item.GetSection());
+  ASSERT_TRUE(t.IsQuarterSymmetric());
+  const int n = 2;
+  std::vector<double> states(size_t(3 * (n + 1)) * 6, 0.0);
+  for (int node = 0; node < 3 * (n + 1); ++node) states[size_t(node) * 6 + kQ] = 10.0 * (node + 1);
+  t.m_fDrawScale = 100;
+  CBase_SGT g;
+  PrepareDrawing(g);
+  ASSERT_EQ(t.DrawResultDiagram(&g, 1, n, states.data(), 1), 0);
+  std::vector<Stroke> strokes;
+  std::vector<Told> texts;
+  FigureOf(g, strokes, texts);
+  std::multiset<std::string> told;
+  for (const Told& k : texts) told.insert(k.text);
+  EXPECT_EQ(told, (std::multiset<std::string>{"10.0", "30.0", "70.0", "90.0", "-10.0", "-30.0", "-70.0", "-90.0"}));
+  const auto pts = Through(strokes);
+  auto reaches = [&](float x, float y) {
+    return std::any_of(pts.begin(), pts.end(),
+                       [&](const auto& p) { return std::fabs(p.first - x) < 0.01f && std::fabs(p.second - y) < 0.01f; });
+  };
+  // The floor's outer end: 30 kN at 0.005 m per kN inwards, up from the floor; the roof's out above the roof.
+  EXPECT_TRUE(reaches(-300, 15));
+  EXPECT_TRUE(reaches(-300, 1215));
+  EXPECT_FALSE(reaches(-300, 1185)) << "not the floor's ordinate mirrored";
+}
+
 // The transition's seismic band stands the thickest member at the fraction
 // of the floor's half width as entered, and runs on round the section
 // without returning to the axis at the corners.
@@ -5419,9 +5514,7 @@ TEST(LiningSeismicDiagram, TransitionBandIsMeasuredByTheFloorsHalfWidth) {
   sec.m_fDrawScale = float(s);
   for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, 0, item.m_nSegments, half), 1);
   std::vector<std::pair<double, double>> band;
-  for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
-    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
-      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) band.push_back({p.x / s, p.y / s});
+  for (const auto& p : PathPoints(d, 3)) band.push_back({p.first / s, p.second / s});
   ASSERT_FALSE(band.empty());
   double lowest = 0;
   for (const auto& p : band) lowest = std::min(lowest, p.second);
