@@ -5413,6 +5413,46 @@ TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
   }
 }
 
+// The rectangle and the transition draw their sketch's outline through the
+// outline of the figure of bar areas: the sketch shows the faces bare, the
+// figure each member's area (one value each, the bars being symmetric) beside
+// the floor, the roof, each wall and, of the transition, each fillet.
+TEST(LiningSectionDrawing, BarAreasStandInTheirFigureAndNotInTheSketch) {
+  const struct {
+    int type;
+    size_t values;
+  } cases[] = {{13, 4}, {12, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    ASSERT_EQ(item.m_Reinforcement.m_bSymmetric, 1);
+    ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+    CLiningSection& sec = *item.GetSection();
+    auto areas = [](const CBase_SGT& g) {
+      std::vector<std::pair<float, float>> at;
+      for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+        float v = 0;
+        if (e->m_nColor == 7 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
+          at.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
+      }
+      return at;
+    };
+    CBase_SGT sketch, figure;
+    PrepareDrawing(sketch);
+    PrepareDrawing(figure);
+    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    ASSERT_EQ(sec.DrawOutlineFigure(&figure), 0);
+    const auto told = areas(figure), bare = areas(sketch);
+    EXPECT_EQ(told.size(), c.values);
+    for (const auto& p : told)
+      EXPECT_FALSE(std::any_of(bare.begin(), bare.end(), [&](const auto& q) {
+        return std::hypot(p.first - q.first, p.second - q.second) < 0.01f;
+      })) << p.first << ", " << p.second;
+  }
+}
+
 // The transition's seismic figure tells the corners' values above their
 // points at both ends of each fillet and the wall's at its mid-height, on
 // each half; the vertical oval tells its bottom and its top once, with the
