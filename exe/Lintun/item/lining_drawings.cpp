@@ -3210,6 +3210,8 @@ int DrawOutlineOf(CBase_SGT& c, const CLiningSection& sec, int type) {
 int CLiningSection::DrawMemberValues(CBase_SGT* c, int side, float inner, float outer, double x, double y,
                                      float textHeight, double angle) const {
   if (!c || side < 0 || side > 3) return -1;
+  // Only the figure of bar areas tells them; the sketch draws the same outline bare.
+  if (!m_nOutlineDrawn) return 1;
   const bool oneFace = m_pItem && m_pItem->m_Reinforcement.m_bSymmetric != 0;
   DrawValuesAt(*c, side, angle, x, y, inner, outer, oneFace, m_fDrawScale, textHeight);
   return 0;
@@ -3245,11 +3247,6 @@ int CLiningCircle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) c
 int CLiningArch::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, 1, n, kind, half, m_fDrawScale, m_fTextHeight);
-  return 1;
-}
-int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
-  if (!c) return -1;
-  DrawSeismicHalf(*c, *this, 13, n, kind, half, m_fDrawScale, m_fTextHeight);
   return 1;
 }
 int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
@@ -3292,9 +3289,6 @@ int CLiningCircle::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double
 int CLiningArch::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, 1, kind, n, states, half);
 }
-int CLiningRectangle::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
-  return DrawResultHalf(c, *this, 13, kind, n, states, half);
-}
 int CLiningShapeRecord::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, m_nType, kind, n, states, half);
 }
@@ -3303,9 +3297,6 @@ int CLiningCircle::DrawDeformation(CBase_SGT* c, int n, const double* states, in
 }
 int CLiningArch::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, 1, -1, n, states, half);
-}
-int CLiningRectangle::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
-  return DrawResultHalf(c, *this, 13, -1, n, states, half);
 }
 int CLiningShapeRecord::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, m_nType, -1, n, states, half);
@@ -3325,7 +3316,6 @@ int CLiningCircle::DrawOutline(CBase_SGT* c) const {
   return 0;
 }
 int CLiningArch::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 1) : -1; }
-int CLiningRectangle::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 13) : -1; }
 int CLiningShapeRecord::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, m_nType) : -1; }
 
 void DrawBarFacesPicture(CBase_SGT& c) {
@@ -3443,16 +3433,6 @@ int CLiningShapeRecord::DrawShapeLoads(CBase_SGT* c) const {
   return 1;
 }
 
-int CLiningRectangle::DrawSketch(CBase_SGT* c) const {
-  return SketchWith(*this, c, 13, [&](SketchOutline& o) { DrawFrameDimensions(*c, *this, o.s, o.T); });
-}
-int CLiningRectangle::DrawShapeLoads(CBase_SGT* c) const {
-  if (!c) return -1;
-  CanvasState state(*c);
-  DrawFrameGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
-  return 1;
-}
-
 int CLiningCircle::DrawSketch(CBase_SGT* c) const {
   return SketchWith(*this, c, 0, [&](SketchOutline& o) { DrawRingDimensions(*c, *this, o.s, o.T); });
 }
@@ -3491,7 +3471,6 @@ int CLiningArch::DrawShapeLoads(CBase_SGT* c) const {
     return 1;                                                                                    \
   }
 LINING_RECORD_SKETCH(CLiningArchWall, DrawArchWallDimensions, DrawArchWallGrouting)
-LINING_RECORD_SKETCH(CLiningTransition, DrawTransitionDimensions, DrawTransitionGrouting)
 LINING_RECORD_SKETCH(CLiningOpenArchWall, DrawOpenArchWallDimensions, DrawOpenArchWallGrouting)
 #undef LINING_RECORD_SKETCH
 

@@ -66,6 +66,13 @@ class CLiningRectangle : public CLiningSection {
   int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
   int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
   int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  // The lining axis: four wide polylines (walls, roof, floor) or one thin
+  // closed line.
+  int DrawAxisRect(CBase_SGT* c, int polyline, float width) const;
+  // A calculated quarter's half of a figure: the quarter at the bottom
+  // (bottom 1) or its mirror at the top (0).
+  int DrawQuarterResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half, int bottom) const;
+  int DrawQuarterDeformedShape(CBase_SGT* c, int n, const double* states, int half, int bottom) const;
   float m_fHalfWidth = 3.0f, m_fFloorThickness = 0.6f, m_fFloorResistK = 500.0f;
   float m_fWallHeight = 6.0f, m_fWallThickness = 0.6f, m_fWallResistK = 500.0f;
   float m_fRoofThickness = 0.6f, m_fRoofResistK = 500.0f;
@@ -582,6 +589,16 @@ class CLiningTransition : public CLiningShapeRecord {
   int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // The lining axis, thin or as wide lines and arcs of the given width.
+  int DrawAxisLine(CBase_SGT* c, int wide, float width) const;
+  // A calculated quarter's half of a figure: the quarter in its place (lower
+  // 1) or mirrored about the wall's mid-height (0).
+  int DrawResultDiagramQuarter(CBase_SGT* c, int kind, int n, const double* states, int half, int lower) const;
+  int DrawDeformedShapeQuarter(CBase_SGT* c, int n, const double* states, int half, int lower) const;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   // The sketch and the seismic bands show the whole shape, even when its quarter is calculated.

@@ -468,6 +468,23 @@ struct Drawn {
   std::vector<std::string> texts;
 };
 
+// The points a colour's paths pass through, in drawing order: polyline
+// vertices and both ends of each line (a path drawn pen stroke by pen stroke).
+std::vector<std::pair<float, float>> PathPoints(const CBase_SGT& c, int colour) {
+  std::vector<std::pair<float, float>> pts;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != colour) continue;
+    if (e->m_nType == DXF_POLYLINE) {
+      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) pts.push_back({v.x, v.y});
+    } else if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      pts.push_back({l->m_fX1, l->m_fY1});
+      pts.push_back({l->m_fX2, l->m_fY2});
+    }
+  }
+  return pts;
+}
+
 Drawn InColour(const CBase_SGT& c, int colour) {
   Drawn d;
   for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
@@ -2397,10 +2414,7 @@ TEST(LiningItemCalculate, DeformedShapeMovesEachPointAlongItsMemberAsTheChainRun
     sec.GetExtent(ext);
     const double s = 1000.0 / std::max(ext.Width(), ext.Height()), k = sec.m_fDiagScale[kV];
     const int n = item.m_nSegments;
-    std::vector<std::pair<double, double>> points;
-    for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
-      if (e->m_nType == DXF_POLYLINE && e->m_nColor == 3)
-        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({v.x, v.y});
+    const std::vector<std::pair<float, float>> points = PathPoints(d.diagram[7], 3);
     ASSERT_FALSE(points.empty());
     const double a = sec.GetHalfWidth(1);
     const CFRect axis = InColour(d.diagram[7], 7).extent;
@@ -2501,7 +2515,10 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     };
     std::multiset<std::string> all;
     for (const Label& l : labelsOf(d.diagram[7])) all.insert(l.text);
-    EXPECT_EQ(all, (std::multiset<std::string>{told(0, 0), told(0, n), told(0, n), told(2, 0), told(2, 0), told(2, n)}));
+    // Each half tells both ends of its floor and of its roof, the two on the
+    // centre line included.
+    EXPECT_EQ(all, (std::multiset<std::string>{told(0, 0), told(0, 0), told(0, n), told(0, n), told(2, 0), told(2, 0),
+                                               told(2, n), told(2, n)}));
   }
   for (int type = 0; type < CLiningItem::kSectionTypes; ++type) {
     SCOPED_TRACE(type);
@@ -2512,23 +2529,30 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     lining::ResultDrawings d;
     lining::DrawRunFigures(item, sec, 0, d);
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
+    EXPECT_GE(labels.size(), 2u);
     // The ring, the metro section, the three-centre arch on walls, the
-    // filleted arch on walls and the horseshoes tell their bottom with each
-    // half, both at one place; the arch on walls with an invert its bottom
-    // and its crown top.
-    std::string ringBottom, crownTop;
-    auto node = [&](int member, int i) {
+    // filleted arch on walls, the invert wall and the horseshoes tell their
+    // bottom with each half, both at one place; the arch on walls with an
+    // invert also its crown top, the frame its floor's and its roof's
+    // middles, the transition its floor's.
+    std::set<std::string> onCentreLine;
+    auto pairOf = [&](int member, int node) {
       char buf[64];
-      const double* st = sec.m_Result.Node(member, i);
+      const double* st = sec.m_Result.Node(member, node);
       std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
       return PrintedNumbers(buf);
     };
     if (type == 0 || type == 4 || type == 5 || type == 6 || type == 7 || type == 8 || type == 9)
-      ringBottom = node(0, 0);
-    if (type == 5) crownTop = node(2, item.m_nSegments);
+      onCentreLine.insert(pairOf(0, 0));
+    if (type == 5) onCentreLine.insert(pairOf(2, item.m_nSegments));
+    if (type == 12 && dynamic_cast<CLiningTransition&>(sec).Variant() != 1) onCentreLine.insert(pairOf(0, 0));
+    if (type == 13 && sec.m_Chain.size() == 3) {
+      onCentreLine.insert(pairOf(0, 0));
+      onCentreLine.insert(pairOf(2, item.m_nSegments));
+    }
     for (size_t i = 0; i < labels.size(); ++i)
       for (size_t k = i + 1; k < labels.size(); ++k)
-        EXPECT_FALSE(labels[i].text != ringBottom && labels[i].text != crownTop && labels[i].text == labels[k].text &&
+        EXPECT_FALSE(!onCentreLine.count(labels[i].text) && labels[i].text == labels[k].text &&
                      std::hypot(labels[i].x - labels[k].x, labels[i].y - labels[k].y) < 1.0f)
             << labels[i].text << " twice at " << labels[i].x << ", " << labels[i].y << " and " << labels[k].x << ", " << labels[k].y;
     const fs::path file = work.dir / ("V" + std::to_string(type) + ".DXF");
@@ -2674,16 +2698,17 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
        {{0, 0, 'W', bySide}, {0, 1, 'W', bySide}, {3, 0, 'W', bySide}, {3, 1, 'W', bySide}, {2, 0, 'W', right}}},
       {"transition", 12, none,
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', outL}, {4, 0, 'L', below},
-        {4, 1, 'L', below}, {0, 1, 'R', below}, {2, 0, 'R', outR}, {2, 1, 'R', outR}, {4, 0, 'R', below}}},
+        {4, 1, 'L', below}, {0, 0, 'R', below}, {0, 1, 'R', below}, {2, 0, 'R', outR}, {2, 1, 'R', outR},
+        {4, 0, 'R', below}}},
       {"transition as an upright oval", 12, variant(1),
        {{0, 0, 'L', underEnd}, {0, 1, 'L', outL}, {1, 0, 'L', outL}, {1, 1, 'L', outL}, {2, 0, 'L', outL},
         {2, 1, 'L', overEnd}, {0, 1, 'R', outR}, {1, 0, 'R', outR}, {1, 1, 'R', outR}, {2, 0, 'R', outR}}},
       {"transition as a flat oval", 12, variant(2),
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {1, 1, 'L', outL}, {3, 0, 'L', below}, {3, 1, 'L', below},
-        {0, 1, 'R', below}, {1, 1, 'R', outR}, {3, 0, 'R', below}}},
+        {0, 0, 'R', below}, {0, 1, 'R', below}, {1, 1, 'R', outR}, {3, 0, 'R', below}}},
       {"rectangle", 13, none,
-       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 1, 'R', below},
-        {2, 0, 'R', below}}},
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 0, 'R', below},
+        {0, 1, 'R', below}, {2, 0, 'R', below}, {2, 1, 'R', below}}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -2698,7 +2723,7 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
     const CBase_SGT& g = d.diagram[7];
     const CFRect axisLine = InColour(g, 7).extent;
     const float axis = (axisLine.left + axisLine.right) / 2;
-    std::vector<std::pair<float, float>> moved;  // the displaced points
+    const std::vector<std::pair<float, float>> moved = PathPoints(g, 3);  // the displaced points
     struct Label {
       std::string text;
       float x, y, h;
@@ -2706,8 +2731,6 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
     };
     std::vector<Label> labels;
     for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
-      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
-        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) moved.push_back({v.x, v.y});
       if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str().rfind("(", 0) == 0) {
         const auto* t = static_cast<const DxfText*>(e);
         labels.push_back({t->m_strText.str(), t->m_fX, t->m_fY, t->m_fHeight});
@@ -2943,12 +2966,14 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     canvas.Write_Tables();
     if (item.DrawSketch(canvas, 0) != 0) continue;
     // The filleted arch on walls draws its faces' straight parts as lines, as
-    // the water's datum mark of the sketch is drawn: its section is read alone.
+    // the water's datum mark of the sketch is drawn, and the transition its
+    // faces as strokes like the load figures' around them: their sections
+    // are read alone.
     CBase_SGT section;
     section.New_MemDxf();
     section.Write_Tables();
-    if (type == 4) item.GetSection()->DrawOutline(&section);
-    const CBase_SGT& faceDrawing = type == 4 ? section : canvas;
+    if (type == 4 || type == 12) ASSERT_EQ(item.GetSection()->DrawOutline(&section), 0);
+    const CBase_SGT& faceDrawing = type == 4 || type == 12 ? section : canvas;
     std::vector<std::pair<float, float>> ends;
     std::vector<const DxfPolyline*> faces;
     int circles = 0;  // whole faces, which have no ends
@@ -2960,17 +2985,22 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
         ends.push_back({p->m_aVertex.front().x, p->m_aVertex.front().y});
         ends.push_back({p->m_aVertex.back().x, p->m_aVertex.back().y});
       } else if (e->m_nColor == 7 && e->m_nType == DXF_LINE &&
-                 (type == 4 ||
+                 (type == 4 || type == 12 ||
                   ((type == 5 || type == 6 || type == 7) &&
                    static_cast<const DxfLine*>(e)->m_fX1 == static_cast<const DxfLine*>(e)->m_fX2) ||
                   (type == 8 && static_cast<const DxfLine*>(e)->m_fY1 == static_cast<const DxfLine*>(e)->m_fY2 &&
                    std::fabs(std::fabs(static_cast<const DxfLine*>(e)->m_fY1) -
                              dynamic_cast<const CLiningHorseshoeFlat&>(*item.GetSection()).m_fFloorThickness / 2 *
-                                 item.GetSection()->m_fDrawScale) < 0.01f))) {
+                                 item.GetSection()->m_fDrawScale) < 0.01f) ||
+                  (type == 13 && std::hypot(static_cast<const DxfLine*>(e)->m_fX2 - static_cast<const DxfLine*>(e)->m_fX1,
+                                            static_cast<const DxfLine*>(e)->m_fY2 - static_cast<const DxfLine*>(e)->m_fY1) >
+                                     200))) {
         // The three-centre sections' and the invert wall's wall faces are
         // upright lines; the filleted arch on walls draws its floor's and
         // walls' faces as lines, the flat-floor horseshoe its floor faces level
-        // from corner to corner.
+        // from corner to corner, the frame two closed rectangles of lines (far
+        // longer than the load figures' short strokes), the transition its
+        // slabs and walls as lines and its fillets' faces as strokes.
         const auto* l = static_cast<const DxfLine*>(e);
         ends.push_back({l->m_fX1, l->m_fY1});
         ends.push_back({l->m_fX2, l->m_fY2});
@@ -2983,12 +3013,14 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     }
     ASSERT_TRUE(!ends.empty() || (type == 0 && circles == 2));
     int loose = 0;
+    std::vector<bool> met(ends.size(), false);
+    for (size_t i = 0; i < ends.size(); ++i) {
+      for (size_t k = 0; k < ends.size() && !met[i]; ++k)
+        met[i] = k / 2 != i / 2 && std::hypot(ends[k].first - ends[i].first, ends[k].second - ends[i].second) < 1e-2f;
+    }
     for (size_t i = 0; i < ends.size(); ++i) {
       if (std::fabs(ends[i].first) < 1e-2f) continue;
-      bool met = false;
-      for (size_t k = 0; k < ends.size() && !met; ++k)
-        met = k / 2 != i / 2 && std::hypot(ends[k].first - ends[i].first, ends[k].second - ends[i].second) < 1e-2f;
-      loose += !met;
+      loose += !met[i];
     }
     const lining::CLiningSection& sec = *item.GetSection();
     EXPECT_EQ(loose, sec.IsOpenSection() ? 4 : 0);
@@ -3845,10 +3877,8 @@ TEST(LiningItemCalculate, AQuarterCalculatedTransitionBoxIsDrawnWhole) {
   const CBase_SGT& g = d.diagram[2];
   const CFRect axisLine = InColour(g, 7).extent;
   const float midY = (axisLine.top + axisLine.bottom) / 2;
-  std::vector<std::pair<float, float>> pts;
-  for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
-    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
-      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) pts.push_back({v.x, v.y - midY});
+  std::vector<std::pair<float, float>> pts = PathPoints(g, 3);
+  for (auto& p : pts) p.second -= midY;
   ASSERT_FALSE(pts.empty());
   int above = 0, unmatched = 0;
   for (const auto& p : pts) {
@@ -3864,6 +3894,146 @@ TEST(LiningItemCalculate, AQuarterCalculatedTransitionBoxIsDrawnWhole) {
   int values = 0;
   for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) values += e->m_nColor == 3 && e->m_nType == DXF_TEXT;
   EXPECT_EQ(values, 2 + 4 + 8);
+}
+
+namespace {
+
+struct Stroke {
+  float x1, y1, x2, y2;
+};
+struct Told {
+  std::string text;
+  float x, y;
+};
+// A figure's strokes and texts of colour 3, in drawing order.
+void FigureOf(const CBase_SGT& g, std::vector<Stroke>& strokes, std::vector<Told>& texts) {
+  for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != 3) continue;
+    if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      strokes.push_back({l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2});
+    } else if (e->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<const DxfText*>(e);
+      texts.push_back({t->m_strText.str(), t->m_fX, t->m_fY});
+    }
+  }
+}
+
+// The points a path of strokes runs through, its start and every stroke's end.
+std::vector<std::pair<float, float>> Through(const std::vector<Stroke>& strokes) {
+  std::vector<std::pair<float, float>> pts;
+  for (const Stroke& k : strokes) {
+    if (pts.empty() || std::hypot(pts.back().first - k.x1, pts.back().second - k.y1) > 0.01f) pts.push_back({k.x1, k.y1});
+    pts.push_back({k.x2, k.y2});
+  }
+  return pts;
+}
+
+}  // namespace
+
+// The frame's diagram runs in one line along its half: the floor from the
+// centre line to the corner, on to the corner's axis point, up the wall, to
+// the top corner and along the roof back to the centre line, each ordinate
+// laid off from its member (the axial force inwards). The ends of the members
+// are told: the floor's outer end, both ends of the wall and the roof's outer
+// end on each half, the floor's and the roof's middles on the left half only;
+// a slab's value two heights left and two over or under its ordinate, a
+// wall's a height right of it or five left.
+TEST(LiningFrameFigures, TheDiagramRunsRoundTheHalfAndTellsTheMembersEnds) {
+  CLiningItem item;
+  item.m_nSectionType = 13;
+  auto& f = dynamic_cast<CLiningRectangle&>(*item.GetSection());
+  ASSERT_FALSE(f.IsQuarterSymmetric());  // the usual loads are heavier on the roof
+  const int n = 2;
+  std::vector<double> states(size_t(3 * (n + 1)) * 6, 0.0);
+  for (int node = 0; node < 3 * (n + 1); ++node) states[size_t(node) * 6 + kN] = 10.0 * (node + 1);
+  f.m_fDrawScale = 100;
+  const float h = f.m_fTextHeight;
+  ASSERT_EQ(h, 40.0f);
+  const struct {
+    int flag;
+    std::vector<std::pair<float, float>> path;
+    std::vector<Told> told;
+  } cases[] = {
+      {1,
+       {{0, 5}, {-150, 10}, {-300, 15}, {-300, 0}, {-280, 0}, {-275, 300}, {-270, 600}, {-300, 600}, {-300, 565},
+        {-150, 560}, {0, 555}},
+       {{"10.0", -80, 85}, {"30.0", -380, 95}, {"40.0", -240, 0}, {"60.0", -230, 600}, {"70.0", -380, 485},
+        {"90.0", -80, 475}}},
+      {0,
+       {{0, 5}, {150, 10}, {300, 15}, {300, 0}, {280, 0}, {275, 300}, {270, 600}, {300, 600}, {300, 565}, {150, 560},
+        {0, 555}},
+       {{"30.0", 220, 95}, {"40.0", 80, 0}, {"60.0", 70, 600}, {"70.0", 220, 485}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flag);
+    CBase_SGT g;
+    PrepareDrawing(g);
+    ASSERT_EQ(f.DrawResultDiagram(&g, 0, n, states.data(), c.flag), 0);
+    std::vector<Stroke> strokes;
+    std::vector<Told> texts;
+    FigureOf(g, strokes, texts);
+    const auto pts = Through(strokes);
+    ASSERT_EQ(pts.size(), c.path.size());
+    for (size_t i = 0; i < pts.size(); ++i) {
+      EXPECT_NEAR(pts[i].first, c.path[i].first, 0.01f) << i;
+      EXPECT_NEAR(pts[i].second, c.path[i].second, 0.01f) << i;
+    }
+    ASSERT_EQ(texts.size(), c.told.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i].text, c.told[i].text) << i;
+      EXPECT_NEAR(texts[i].x, c.told[i].x, 0.01f) << i;
+      EXPECT_NEAR(texts[i].y, c.told[i].y, 0.01f) << i;
+    }
+    // Its axis under it, four wide lines.
+    int axis = 0;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) axis += e->m_nColor == 7 && e->m_nType == DXF_POLYLINE;
+    EXPECT_EQ(axis, 4);
+  }
+}
+
+// A calculated quarter draws each half as the quarter at the bottom and its
+// mirror at the top: the floor half over the roof, the half wall from the top
+// down; the shear, whose chain runs the other way at the top, with its sign
+// turned, so its ordinates are not the bottom's mirrored. Each piece tells its
+// floor's outer end and its wall's foot (at the top, the wall's top).
+TEST(LiningFrameFigures, AQuartersShearIsMirroredToTheTopWithItsSignTurned) {
+  CLiningItem item;
+  item.m_nSectionType = 13;
+  CLiningLoads& l = item.m_Loads;
+  l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 70, l.m_fSideUpper = l.m_fSideLower = 20;
+  l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
+  l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
+  auto& f = dynamic_cast<CLiningRectangle&>(*item.GetSection());
+  ASSERT_TRUE(f.IsQuarterSymmetric());
+  const int n = 2;
+  std::vector<double> states(size_t(2 * (n + 1)) * 6, 0.0);
+  for (int node = 0; node < 2 * (n + 1); ++node) states[size_t(node) * 6 + kQ] = 10.0 * (node + 1);
+  f.m_fDrawScale = 100;
+  CBase_SGT g;
+  PrepareDrawing(g);
+  ASSERT_EQ(f.DrawResultDiagram(&g, 1, n, states.data(), 1), 0);
+  std::vector<Stroke> strokes;
+  std::vector<Told> texts;
+  FigureOf(g, strokes, texts);
+  const std::vector<std::pair<float, float>> want = {
+      // the bottom: floor up by Q·0.005 m, the corner, the half wall right of its axis
+      {0, 5}, {-150, 10}, {-300, 15}, {-300, 0}, {-280, 150 * 0}, {-275, 150}, {-270, 300},
+      // the top: floor with the sign turned, so above the roof line, then the wall down from the top
+      {0, 605}, {-150, 610}, {-300, 615}, {-300, 600}, {-320, 600}, {-325, 450}, {-330, 300}};
+  const auto pts = Through(strokes);
+  ASSERT_EQ(pts.size(), want.size());
+  for (size_t i = 0; i < pts.size(); ++i) {
+    EXPECT_NEAR(pts[i].first, want[i].first, 0.01f) << i;
+    EXPECT_NEAR(pts[i].second, want[i].second, 0.01f) << i;
+  }
+  const std::vector<Told> told = {{"30.0", -380, 95}, {"40.0", -240, 0}, {"-30.0", -380, 695}, {"-40.0", -520, 600}};
+  ASSERT_EQ(texts.size(), told.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(texts[i].text, told[i].text) << i;
+    EXPECT_NEAR(texts[i].x, told[i].x, 0.01f) << i;
+    EXPECT_NEAR(texts[i].y, told[i].y, 0.01f) << i;
+  }
 }
 
 // A square frame with the same floor and roof is calculated as its lower left
@@ -3888,10 +4058,8 @@ TEST(LiningItemCalculate, AQuarterCalculatedFrameIsDrawnWhole) {
     const CBase_SGT& g = d.diagram[figure];
     const CFRect axisLine = InColour(g, 7).extent;
     const float midX = (axisLine.left + axisLine.right) / 2, midY = (axisLine.top + axisLine.bottom) / 2;
-    std::vector<std::pair<float, float>> pts;
-    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
-      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
-        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) pts.push_back({v.x - midX, v.y - midY});
+    std::vector<std::pair<float, float>> pts = PathPoints(g, 3);
+    for (auto& p : pts) p = {p.first - midX, p.second - midY};
     ASSERT_FALSE(pts.empty());
     int above = 0, unmatched = 0;
     for (const auto& p : pts) {
@@ -4084,6 +4252,10 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
           told.push_back({t->m_fX, t->m_fY, t->m_fAngle, v});
         } else if (e->m_nType == DXF_POLYLINE) {
           for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) band.push_back({p.x / s, p.y / s});
+        } else if (e->m_nType == DXF_LINE) {
+          const auto* l = static_cast<const DxfLine*>(e);
+          band.push_back({l->m_fX1 / s, l->m_fY1 / s});
+          band.push_back({l->m_fX2 / s, l->m_fY2 / s});
         }
       }
       auto has = [&](double x, double y, float angle, double v) {
@@ -4292,8 +4464,8 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
        2},
       {10, "open horseshoe", 0, 0, {{12.4019, 3.8823, 15, 15}, {-12.4019, 3.8823, 15, 15}, {0, 2.3823, 3, 120}}, 2},
       {11, "high-wall arch", 0, 0, {{1, 0, 5, 60}, {-1, 0, 5, 60}, {0, 1.7321, 3, 60}}, 2},
-      {12, "transition", 4, 4, {{-3, 3, 3, 90}, {3, 3, 3, 90}, {-3, 9, 3, 90}, {3, 9, 3, 90}}},
-      {13, "frame", 4, 4, {}},
+      {12, "transition", 4, 4, {{-3, 3, 3, 90}, {3, 3, 3, 90}, {-3, 9, 3, 90}, {3, 9, 3, 90}}, 2},
+      {13, "frame", 4, 4, {}, 2},
   };
   auto order = [](std::vector<DrawnArc> v) {
     // By radius, then from left to right and from the bottom up, to a drawing unit.
@@ -4747,7 +4919,8 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
     // The shapes whose grouting draws nothing without a canvas say so with 0.
-    const bool groutsWithZero = type == 4 || type == 5 || type == 6 || type == 7 || type == 8 || type == 9;
+    const bool groutsWithZero = type == 4 || type == 5 || type == 6 || type == 7 || type == 8 || type == 9 ||
+                                type == 12 || type == 13;
     EXPECT_EQ(sec.DrawShapeLoads(nullptr), groutsWithZero ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
@@ -4883,9 +5056,8 @@ TEST(LiningSectionDrawing, ResultDiagramsAndTheDeformedSectionAreDrawnByHalves) 
     for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
       if (e->m_nColor == 7) ++h.axisEntities;
       if (e->m_nColor == 3 && e->m_nType == DXF_TEXT) ++h.texts;
-      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
-        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) h.diagram.push_back({v.x, v.y});
     }
+    h.diagram = PathPoints(d, 3);
     return h;
   };
   for (int type : {3, 13}) {
@@ -4915,7 +5087,14 @@ TEST(LiningSectionDrawing, ResultDiagramsAndTheDeformedSectionAreDrawnByHalves) 
       ASSERT_EQ(draw(&right, 0), 0);
       const Half l = read(left), r = read(right);
       EXPECT_GT(l.axisEntities, 0);
-      EXPECT_EQ(r.axisEntities, 0) << "one centre line under both halves";
+      // The frame draws its axis, four wide lines, under each half's diagram;
+      // the arch on walls one centre line under both halves.
+      if (type == 13) {
+        EXPECT_EQ(l.axisEntities, 4);
+        EXPECT_EQ(r.axisEntities, 4);
+      } else {
+        EXPECT_EQ(r.axisEntities, 0) << "one centre line under both halves";
+      }
       ASSERT_FALSE(l.diagram.empty());
       ASSERT_EQ(r.diagram.size(), l.diagram.size());
       EXPECT_LE(r.texts, l.texts) << "a value on the centre line is told by the left half alone";
@@ -5201,11 +5380,37 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
     const size_t halves = sec.DrawMirrored() ? 2 : 1;
     ResultDrawings d;
     DrawRunFigures(item, sec, 0, d);
+    // Each path: a polyline, or strokes each starting where the last ended.
     std::vector<std::vector<std::pair<float, float>>> lines;
     for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext) {
-      if (e->m_nColor != 3 || e->m_nType != DXF_POLYLINE) continue;
-      lines.emplace_back();
-      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) lines.back().push_back({p.x, p.y});
+      if (e->m_nColor != 3) continue;
+      if (e->m_nType == DXF_POLYLINE) {
+        lines.emplace_back();
+        for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) lines.back().push_back({p.x, p.y});
+      } else if (e->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        if (lines.empty() || lines.back().back() != std::pair<float, float>(l->m_fX1, l->m_fY1))
+          lines.push_back({{l->m_fX1, l->m_fY1}});
+        lines.back().push_back({l->m_fX2, l->m_fY2});
+      }
+    }
+    if (type == 13) {
+      // The frame's floor runs on up its wall in one path and its roof starts
+      // a path of its own where the wall's ended: each half's strokes, joined
+      // where one starts at the last one's end, make one line through the
+      // 3n + 3 nodes of floor, wall and roof, the roof's start taken once
+      // with the wall's top.
+      std::vector<std::vector<std::pair<float, float>>> joined;
+      for (const auto& l : lines) {
+        if (!joined.empty() && std::hypot(joined.back().back().first - l.front().first,
+                                          joined.back().back().second - l.front().second) < 0.05f)
+          joined.back().insert(joined.back().end(), l.begin() + 1, l.end());
+        else
+          joined.push_back(l);
+      }
+      ASSERT_EQ(joined.size(), halves) << "each half one line through its joints";
+      for (const auto& l : joined) EXPECT_EQ(l.size(), size_t(3 * item.m_nSegments + 2));
+      continue;
     }
     const size_t m = sec.m_Chain.size();
     ASSERT_EQ(lines.size(), halves * m) << "each member on each half";
@@ -5329,15 +5534,15 @@ TEST(LiningItemCalculate, TheHorseshoesDeformedAxisIsOneUnbrokenLine) {
 
 // The transition's result diagrams tell the slabs' and the walls' ends and,
 // of the corners, only the ovals' ends between them: the upright oval's
-// bottom and top on the centre line (three heights left of the ordinate),
-// the flat oval's side point beside it. A wall's value stands a height
-// under its ordinate.
+// bottom (told by each half, at one place) and top on the centre line (three
+// heights left of the ordinate), the flat oval's side point beside it. A
+// wall's value stands a height under its ordinate.
 TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
   Folder work;
   const struct {
     int variant;
     size_t labels;
-  } cases[] = {{0, 10}, {1, 6}, {2, 8}};
+  } cases[] = {{0, 10}, {1, 7}, {2, 8}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.variant);
     CLiningItem item;
@@ -5357,10 +5562,9 @@ TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
         const auto* t = static_cast<const DxfText*>(e);
         float v = 0;
         if (t->GetNumber(v)) told.push_back({t->m_fX - mid, t->m_fY});
-      } else if (e->m_nType == DXF_POLYLINE) {
-        for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x - mid, p.y});
       }
     }
+    for (const auto& p : PathPoints(g, 3)) points.push_back({p.first - mid, p.second});
     EXPECT_EQ(told.size(), c.labels);
     const float T = sec.m_fTextHeight;
     auto near = [](float a, float b) { return std::fabs(a - b) < 0.05f; };
@@ -5391,6 +5595,130 @@ TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
   }
 }
 
+// The rectangle and the transition draw their sketch's outline through the
+// outline of the figure of bar areas: the sketch shows the faces bare, the
+// figure each member's area (one value each, the bars being symmetric) beside
+// the floor, the roof, each wall and, of the transition, each fillet.
+TEST(LiningSectionDrawing, BarAreasStandInTheirFigureAndNotInTheSketch) {
+  const struct {
+    int type;
+    size_t values;
+  } cases[] = {{13, 4}, {12, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    ASSERT_EQ(item.m_Reinforcement.m_bSymmetric, 1);
+    ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+    CLiningSection& sec = *item.GetSection();
+    auto areas = [](const CBase_SGT& g) {
+      std::vector<std::pair<float, float>> at;
+      for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+        float v = 0;
+        if (e->m_nColor == 7 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
+          at.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
+      }
+      return at;
+    };
+    CBase_SGT sketch, figure;
+    PrepareDrawing(sketch);
+    PrepareDrawing(figure);
+    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    ASSERT_EQ(sec.DrawOutlineFigure(&figure), 0);
+    const auto told = areas(figure), bare = areas(sketch);
+    EXPECT_EQ(told.size(), c.values);
+    for (const auto& p : told)
+      EXPECT_FALSE(std::any_of(bare.begin(), bare.end(), [&](const auto& q) {
+        return std::hypot(p.first - q.first, p.second - q.second) < 0.01f;
+      })) << p.first << ", " << p.second;
+  }
+}
+
+// The transition's seismic figure tells the corners' values above their
+// points at both ends of each fillet and the wall's at its mid-height, on
+// each half; the vertical oval tells its bottom and its top once, with the
+// left half. The floor and the roof are not told.
+TEST(LiningSeismicDiagram, TransitionTellsItsFilletsEndsAndItsWall) {
+  const struct {
+    int variant;
+    size_t left, right;
+    double wallX;  // the left wall's band (m), none in the flat oval
+  } cases[] = {{0, 5, 5, -7.5}, {1, 5, 3, -4.5}, {2, 4, 4, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variant);
+    CLiningItem item;
+    item.m_nSectionType = 12;
+    auto& t = dynamic_cast<CLiningTransition&>(*item.GetSection());
+    t.m_values[0] = c.variant;
+    // One thickness 0.6 m: a force of 60 kN, drawn at half the floor's half width of 3 m.
+    t.m_fSeismicStress[0] = 100;
+    t.m_fDiagScale[0] = 0.5f;
+    t.m_fDrawScale = 100;
+    const float T = t.m_fTextHeight;
+    std::vector<Told> left, right;
+    for (int half : {1, 0}) {
+      CBase_SGT g;
+      PrepareDrawing(g);
+      ASSERT_EQ(t.DrawSeismicDiagram(&g, 0, 4, half), 1);
+      std::vector<Stroke> strokes;
+      FigureOf(g, strokes, half ? left : right);
+    }
+    ASSERT_EQ(left.size(), c.left);
+    ASSERT_EQ(right.size(), c.right);
+    for (const auto* side : {&left, &right})
+      for (const Told& k : *side) EXPECT_EQ(k.text, "60.00");
+    // The lower fillet's start: the floor's end 1.5 m under it (the oval's bottom on the centre line).
+    const double startX = c.variant == 1 ? 0 : -3;
+    EXPECT_NEAR(left.front().x, startX * 100, 0.01);
+    EXPECT_NEAR(left.front().y, (3 - 4.5) * 100 + T, 0.01);
+    if (c.variant != 2) {
+      const double h = 6, r = 3;
+      EXPECT_TRUE(std::any_of(left.begin(), left.end(), [&](const Told& k) {
+        return std::fabs(k.x - c.wallX * 100) < 0.01 && std::fabs(k.y - (2 * r + h) / 2 * 100) < 0.01;
+      })) << "the wall's value at its mid-height";
+    }
+  }
+}
+
+// A quarter of the transition box draws its upper half as the lower one
+// mirrored about the wall's mid-height, its shear with the sign a whole
+// calculation of the box gives there: the mirrored floor (the roof) and the
+// upper half wall tell the other sign, and the roof's ordinate stands on the
+// other side of it than the mirror of the floor's.
+TEST(LiningResultDiagram, TransitionQuartersShearTurnsAtTheTop) {
+  CLiningItem item;
+  item.m_nSectionType = 12;
+  CLiningLoads& l = item.m_Loads;
+  l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 90, l.m_fSideUpper = l.m_fSideLower = 20;
+  l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
+  l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
+  auto& t = dynamic_cast<CLiningTransition&>(*item.GetSection());
+  ASSERT_TRUE(t.IsQuarterSymmetric());
+  const int n = 2;
+  std::vector<double> states(size_t(3 * (n + 1)) * 6, 0.0);
+  for (int node = 0; node < 3 * (n + 1); ++node) states[size_t(node) * 6 + kQ] = 10.0 * (node + 1);
+  t.m_fDrawScale = 100;
+  CBase_SGT g;
+  PrepareDrawing(g);
+  ASSERT_EQ(t.DrawResultDiagram(&g, 1, n, states.data(), 1), 0);
+  std::vector<Stroke> strokes;
+  std::vector<Told> texts;
+  FigureOf(g, strokes, texts);
+  std::multiset<std::string> told;
+  for (const Told& k : texts) told.insert(k.text);
+  EXPECT_EQ(told, (std::multiset<std::string>{"10.0", "30.0", "70.0", "90.0", "-10.0", "-30.0", "-70.0", "-90.0"}));
+  const auto pts = Through(strokes);
+  auto reaches = [&](float x, float y) {
+    return std::any_of(pts.begin(), pts.end(),
+                       [&](const auto& p) { return std::fabs(p.first - x) < 0.01f && std::fabs(p.second - y) < 0.01f; });
+  };
+  // The floor's outer end: 30 kN at 0.005 m per kN inwards, up from the floor; the roof's out above the roof.
+  EXPECT_TRUE(reaches(-300, 15));
+  EXPECT_TRUE(reaches(-300, 1215));
+  EXPECT_FALSE(reaches(-300, 1185)) << "not the floor's ordinate mirrored";
+}
+
 // The transition's seismic band stands the thickest member at the fraction
 // of the floor's half width as entered, and runs on round the section
 // without returning to the axis at the corners.
@@ -5408,9 +5736,7 @@ TEST(LiningSeismicDiagram, TransitionBandIsMeasuredByTheFloorsHalfWidth) {
   sec.m_fDrawScale = float(s);
   for (int half : {1, 0}) ASSERT_EQ(sec.DrawSeismicDiagram(&d, 0, item.m_nSegments, half), 1);
   std::vector<std::pair<double, double>> band;
-  for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
-    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
-      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) band.push_back({p.x / s, p.y / s});
+  for (const auto& p : PathPoints(d, 3)) band.push_back({p.first / s, p.second / s});
   ASSERT_FALSE(band.empty());
   double lowest = 0;
   for (const auto& p : band) lowest = std::min(lowest, p.second);
