@@ -2972,7 +2972,9 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     CBase_SGT section;
     section.New_MemDxf();
     section.Write_Tables();
-    if (type == 4 || type == 12) ASSERT_EQ(item.GetSection()->DrawOutline(&section), 0);
+    if (type == 4 || type == 12) {
+      ASSERT_EQ(item.GetSection()->DrawOutline(&section), 0);
+    }
     const CBase_SGT& faceDrawing = type == 4 || type == 12 ? section : canvas;
     std::vector<std::pair<float, float>> ends;
     std::vector<const DxfPolyline*> faces;
