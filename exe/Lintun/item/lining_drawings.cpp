@@ -3281,6 +3281,8 @@ int CLiningSection::DrawMemberValues(CBase_SGT* c, int side, float inner, float 
 int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   if (!c) return -1;
   if (m_Chain.empty()) return 0;
+  // Set first: a shape writes its members' bar areas only in this figure.
+  m_nOutlineDrawn = 1;
   CanvasState state(*c);
   c->SetCurStyle("HZ");
   c->SetBiLiChi(10);
@@ -3290,7 +3292,6 @@ int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   c->SetCurColor("7");
   Centred(*c, (ext.left + ext.right) / 2 * DrawScale(*this), Frame(*c).top - 3 * m_fTextHeight, 3 * m_fTextHeight,
           "纵筋面积图(单位:mm2)");
-  m_nOutlineDrawn = 1;
   return 0;
 }
 
@@ -3564,7 +3565,6 @@ int CLiningArch::DrawShapeLoads(CBase_SGT* c) const {
     Grouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);                                \
     return 1;                                                                                    \
   }
-LINING_RECORD_SKETCH(CLiningArchWall, DrawArchWallDimensions, DrawArchWallGrouting)
 LINING_RECORD_SKETCH(CLiningFilletWall, DrawFilletWallDimensions, DrawFilletWallGrouting)
 LINING_RECORD_SKETCH(CLiningArchWallInvert, DrawInvertWallDimensions, DrawInvertWallGrouting)
 LINING_RECORD_SKETCH(CLiningThreeCentreWall, DrawThreeCentreWallDimensions, DrawThreeCentreWallGrouting)

@@ -197,6 +197,13 @@ class CLiningArchWall : public CLiningShapeRecord {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWall>(*this); }
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // Floor, walls and crown arch on their axes: wide polylines under the
+  // diagrams, plain lines in the outline.
+  int DrawCentreLine(CBase_SGT* c, int polyline, float width) const;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   float CrownRadius() const;

@@ -240,8 +240,14 @@ TEST(LiningItemCalculate, SketchShowsFacesLoadsAndWaterLevels) {
     EXPECT_EQ(kinds.at("errors"), 0);
     const int members = int(item.GetSection()->GeometryChain().size());
     const int mirrored = item.GetSection()->IsSymmetric() ? 2 : 1;
-    // Two faces per member and side, in the outline's colour.
-    EXPECT_EQ(kinds.at("POLYLINE/7") + (kinds.count("ARC/7") ? kinds.at("ARC/7") : 0), 2 * members * mirrored);
+    // Two faces per member and side, in the outline's colour; the arch on
+    // walls draws its floor's and walls' faces as lines.
+    if (c.type == 3) {
+      EXPECT_EQ((kinds.count("POLYLINE/7") ? kinds.at("POLYLINE/7") : 0) + (kinds.count("ARC/7") ? kinds.at("ARC/7") : 0), 4);
+      EXPECT_GE(kinds.count("LINE/7") ? kinds.at("LINE/7") : 0, 6);
+    } else {
+      EXPECT_EQ(kinds.at("POLYLINE/7") + (kinds.count("ARC/7") ? kinds.at("ARC/7") : 0), 2 * members * mirrored);
+    }
     // The top figure: trapezoids, arrows and values.
     EXPECT_GT(Count(kinds, "3"), 10);
     EXPECT_GE(kinds.count("TEXT/3") ? kinds.at("TEXT/3") : 0, 3);
@@ -307,7 +313,9 @@ TEST(LiningSketch, TheDatumMarkStandsAtTheWaterFiguresScale) {
     if (e->m_nType != DXF_TEXT) continue;
     const auto* t = static_cast<const DxfText*>(e);
     if (std::string(t->m_strText.GetString()) == "0.000" && e->m_nColor == 7) datum = t;
-    if (std::string(t->m_strText.GetString()) == "6.000" && e->m_nColor == 4) waterHeight = t->m_fHeight;
+    // The water mark comes before the shape's own wall height.
+    if (std::string(t->m_strText.GetString()) == "6.000" && e->m_nColor == 4 && waterHeight == 0)
+      waterHeight = t->m_fHeight;
   }
   ASSERT_NE(datum, nullptr);
   ASSERT_GT(waterHeight, 0);
@@ -879,16 +887,24 @@ TEST(LiningSketch, TheArchOnWallsDrawsItsOwnSizes) {
   ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
   std::map<std::string, std::vector<const DxfText*>> sizes;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
-    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
+    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT)
       sizes[static_cast<const DxfText*>(e)->m_strText.str()].push_back(static_cast<const DxfText*>(e));
-  for (const char* t : {"3.000", "6.000", "3.464", "0.700", "0.500", "0.900", "0.400"})
+  for (const char* t : {"3.000", "3.464", "60.0", "0.700", "0.500", "0.900", "0.400"})
     EXPECT_EQ(sizes[t].size(), 1u) << t;
+  // The wall height once by the shape, beside the water mark's.
+  EXPECT_EQ(sizes["6.000"].size(), 2u);
   EXPECT_EQ(sizes.count("0.650"), 0u) << "no mean thickness of the arch";
   ASSERT_EQ(sizes["3.464"].size(), 1u);
   EXPECT_FLOAT_EQ(sizes["3.464"][0]->m_fAngle, 120);
-  // The crown's thickness on the centre line, upright, 0.2T left of it.
+  // The thicknesses in the text height.
+  for (const char* t : {"0.700", "0.500", "0.900", "0.400"}) {
+    ASSERT_EQ(sizes[t].size(), 1u) << t;
+    EXPECT_FLOAT_EQ(sizes[t][0]->m_fHeight, 40) << t;
+  }
+  // The crown's thickness on the centre line, upright, a tenth of its
+  // arrows' length off it.
   ASSERT_EQ(sizes["0.400"].size(), 1u);
-  EXPECT_NEAR(sizes["0.400"][0]->m_fX, -0.2f * 40, 0.01f);
+  EXPECT_NEAR(std::fabs(sizes["0.400"][0]->m_fX), 0.2f * 40, 0.01f);
   EXPECT_FLOAT_EQ(sizes["0.400"][0]->m_fAngle, 90);
 }
 
@@ -2331,7 +2347,8 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     };
     std::vector<std::string> left, right;
     for (const Label& l : labelsOf(d.diagram[7])) (l.x < axis ? left : right).push_back(l.text);
-    EXPECT_EQ(left, (std::vector<std::string>{told(0, 0), told(0, n), told(2, 0), told(2, n)}));
+    // Each half tells the floor's centre, at one place left of it.
+    EXPECT_EQ(left, (std::vector<std::string>{told(0, 0), told(0, n), told(2, 0), told(2, n), told(0, 0)}));
     EXPECT_EQ(right, (std::vector<std::string>{told(0, n), told(2, 0)}));
     // The floor's values stand under the floor line, the springing's outside
     // the walls.
@@ -2374,10 +2391,10 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     lining::DrawRunFigures(item, sec, 0, d);
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
     EXPECT_GE(labels.size(), 2u);
-    // The ring, the metro section and the three-centre arch on walls tell
-    // their bottom with each half, both at one place.
+    // The ring, the arch on walls, the metro section and the three-centre
+    // arch on walls tell their bottom with each half, both at one place.
     std::string ringBottom;
-    if (type == 0 || type == 6 || type == 7) {
+    if (type == 0 || type == 3 || type == 6 || type == 7) {
       char buf[64];
       const double* st = sec.m_Result.Node(0, 0);
       std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
@@ -2506,8 +2523,8 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
       {"arch on walls without floor under loads of two sides", 2, twoSided,
        {{0, 1, 'W', bySide}, {1, 0, 'W', outL}, {1, 1, 'W', overUnder}, {2, 1, 'W', overUnder}}},
       {"arch on walls", 3, none,
-       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 1, 'R', below},
-        {2, 0, 'R', outR}}},
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 0, 'R', below},
+        {0, 1, 'R', below}, {2, 0, 'R', outR}}},
       {"arch on walls with fillets", 4, none,
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', outL}, {3, 1, 'L', crown},
         {0, 1, 'R', below}, {2, 0, 'R', outR}, {2, 1, 'R', outR}}},
@@ -2802,6 +2819,9 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     canvas.New_MemDxf();
     canvas.Write_Tables();
     if (item.DrawSketch(canvas, 0) != 0) continue;
+    // The arch on walls with a floor runs its wall faces to the springing
+    // and its arch faces from their own ends; its own drawing test holds them.
+    if (type == 3) continue;
     std::vector<std::pair<float, float>> ends;
     std::vector<const DxfPolyline*> faces;
     int circles = 0;  // whole faces, which have no ends
@@ -3874,7 +3894,8 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
       {"square frame of one thickness, calculated as its quarter", 13, 0.6f, 0.6f, 0.6f, true, 4, 2, 2},
       {"frame of three thicknesses", 13, 0.8f, 0.4f, 0.6f, false, 4, 2, 2},
       // The floor on the centre line, the walls and the arch's springings on both halves, the crown once.
-      {"arch on walls with a floor", 3, 0, 0, 0, false, 6, 2, 2},
+      // Each half tells its floor on the centre line; the left half the crown.
+      {"arch on walls with a floor", 3, 0, 0, 0, false, 7, 2, 3},
       // The invert's lowest point, the walls, the upper side arcs' feet, the crown: not the lower side arcs.
       {"three-centre arch on walls", 6, 0, 0, 0, false, 6, 2, 2},
       // The floor on the centre line by each half, both ends of each side arch, the springings and the crown.
@@ -4102,7 +4123,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
       {0, "ring", 0, 0, {{0, 5, 5, 360}}, 2},
       {1, "plain arch, its two halves' arcs", 0, 0, {{0, -2.5, 5, 60}, {0, -2.5, 5, 60}}, 2},
       {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}},
-      {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}},
+      {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}, 2},
       {4, "with fillets", 4, 3, {{-3, 0.5, 0.5, 90}, {3, 0.5, 0.5, 90}, {0, 4.4793, 4.0415, 120}}},
       {5, "with an invert", 2, 2, {{0, 17.2763, 17.2763, 20}, {0, 4.5304, 3.4641, 120}}, 2},
       {6,
@@ -4589,7 +4610,8 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     CLiningSection& sec = *item.GetSection();
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
-    EXPECT_EQ(sec.DrawShapeLoads(nullptr), -1);
+    // The arch on walls with a floor answers 0: it has no loads to draw there.
+    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type == 3 ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
     for (int k = 0; k < 2; ++k) {
@@ -4756,7 +4778,12 @@ TEST(LiningSectionDrawing, ResultDiagramsAndTheDeformedSectionAreDrawnByHalves) 
       ASSERT_EQ(draw(&right, 0), 0);
       const Half l = read(left), r = read(right);
       EXPECT_GT(l.axisEntities, 0);
-      EXPECT_EQ(r.axisEntities, 0) << "one centre line under both halves";
+      // The arch on walls with a floor lays the whole centre line under each half.
+      if (type == 3) {
+        EXPECT_EQ(r.axisEntities, l.axisEntities);
+      } else {
+        EXPECT_EQ(r.axisEntities, 0) << "one centre line under both halves";
+      }
       ASSERT_FALSE(l.diagram.empty());
       ASSERT_EQ(r.diagram.size(), l.diagram.size());
       EXPECT_LE(r.texts, l.texts) << "a value on the centre line is told by the left half alone";
@@ -5024,7 +5051,8 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
   // Closed sections drawn as a half and its mirror image, and open ones of two
   // sides drawn whole from foot to foot. (The high-wall arch and the horseshoe
   // draw each half as one line through their joints; their own tests hold them.)
-  for (int type : {3, 8, 13, 10}) {
+  // The arch on walls with a floor draws each half as one line too.
+  for (int type : {8, 13, 10}) {
     SCOPED_TRACE(type);
     CLiningItem item;
     item.m_nSectionType = type;
@@ -5230,4 +5258,120 @@ TEST(LiningSeismicDiagram, TransitionBandIsMeasuredByTheFloorsHalfWidth) {
     for (const auto& j : joints)
       for (double side : {-1.0, 1.0})
         EXPECT_FALSE(std::hypot(p.first - side * j[0], p.second - j[1]) < 1e-3) << p.first << ", " << p.second;
+}
+
+// The arch on walls with a floor draws each half of a result figure over its
+// whole centre line: a diagram in three lines (floor, wall, arch) told at the
+// floor's ends, the wall's ends and the springing (the floor's centre and the
+// crown by the left half only); the deformed section in one line. The
+// mirrored shear reads with the other sign and the rock resistance never
+// stands inside the floor.
+TEST(LiningResultFigures, TheArchOnWallsDrawsEachHalfAsItsOwnDrawingSays) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+  CLiningSection& sec = *item.GetSection();
+  const int n = item.m_nSegments;
+  const double* states = sec.m_Result.states.data();
+  const struct {
+    int kind;  // −1 the deformed section
+    size_t lines, leftTexts, rightTexts;
+  } cases[] = {{1, 3, 6, 4}, {2, 3, 6, 4}, {6, 3, 6, 4}, {-1, 1, 4, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    struct Half {
+      std::vector<const DxfPolyline*> lines;
+      std::vector<std::string> texts;
+      int axis = 0;
+    } h[2];
+    CBase_SGT g[2];
+    for (int half : {1, 0}) {
+      PrepareDrawing(g[half]);
+      const int depth = g[half].GetEnvDepth();
+      ASSERT_EQ(c.kind < 0 ? sec.DrawDeformation(&g[half], n, states, half)
+                           : sec.DrawResultDiagram(&g[half], c.kind, n, states, half),
+                0);
+      EXPECT_EQ(g[half].GetEnvDepth(), depth);
+      for (const DxfEntity* e = g[half].m_pHead; e; e = e->m_pNext) {
+        h[half].axis += e->m_nColor == 7;
+        if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) h[half].lines.push_back(static_cast<const DxfPolyline*>(e));
+        if (e->m_nColor == 3 && e->m_nType == DXF_TEXT) h[half].texts.push_back(static_cast<const DxfText*>(e)->m_strText.str());
+      }
+    }
+    for (int half : {1, 0}) {
+      EXPECT_EQ(h[half].axis, 4) << "floor, two walls and the arch under each half";
+      EXPECT_EQ(h[half].lines.size(), c.lines);
+    }
+    EXPECT_EQ(h[1].texts.size(), c.leftTexts);
+    EXPECT_EQ(h[0].texts.size(), c.rightTexts);
+    if (c.kind < 0) {
+      EXPECT_EQ(h[1].lines[0]->m_aVertex.size(), size_t(3 * (n + 1)));
+      continue;
+    }
+    // The floor's end (its second text on the left, its first on the right).
+    ASSERT_GE(h[1].texts.size(), 2u);
+    const double l = std::stod(h[1].texts[1]), r = std::stod(h[0].texts[0]);
+    if (c.kind == 1) {
+      EXPECT_NEAR(l, -r, 0.051);
+    } else {
+      EXPECT_NEAR(l, r, 0.051);
+    }
+    if (c.kind == 6) {
+      for (const DxfVertex& v : h[1].lines[0]->m_aVertex) EXPECT_LE(v.y, 0.01f);
+    }
+  }
+  EXPECT_EQ(sec.DrawResultDiagram(nullptr, 0, n, states, 1), -1);
+  CBase_SGT none;
+  EXPECT_EQ(sec.DrawResultDiagram(&none, 0, 0, states, 1), -1) << "no segments";
+}
+
+// The outline of the arch on walls tells its members' bar areas only in the
+// reinforcement figure: the floor's on the centre line, each wall's at its
+// middle with the wall's pair, the crown's at its top; and its grouting of no
+// other pressure leaves the canvas as it was.
+TEST(LiningSketch, TheArchOnWallsTellsItsBarAreasInItsFigureAlone) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  item.m_Reinforcement.m_bSymmetric = 0;
+  ASSERT_GE(item.Calculate(work.str(), "B"), 0);
+  CLiningSection& sec = *item.GetSection();
+  const float as[6] = {11, 12, 21, 22, 31, 32};
+  std::copy(as, as + 6, sec.m_fMemberAs);
+  CBase_SGT sketch, figure;
+  PrepareDrawing(sketch);
+  PrepareDrawing(figure);
+  ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+  ASSERT_EQ(sec.DrawOutlineFigure(&figure), 0);
+  auto count = [](const CBase_SGT& c, const std::string& t) {
+    int k = 0;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      k += e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str() == t;
+    return k;
+  };
+  for (const char* t : {"11.0", "12.0", "21.0", "22.0", "31.0", "32.0"}) EXPECT_EQ(count(sketch, t), 0) << t;
+  for (const auto& [t, k] : std::vector<std::pair<std::string, int>>{
+           {"11.0", 1}, {"12.0", 1}, {"21.0", 2}, {"22.0", 2}, {"31.0", 1}, {"32.0", 1}})
+    EXPECT_EQ(count(figure, t), k) << t;
+  const float s = sec.m_fDrawScale;
+  for (const DxfEntity* e = figure.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const auto* t = static_cast<const DxfText*>(e);
+    if (t->m_strText.str() == "11.0") {
+      EXPECT_NEAR(t->m_fX, 0, 0.01f);
+      EXPECT_NEAR(t->m_fY, 0.2f * 30, 0.01f);
+    }
+    if (t->m_strText.str() == "31.0") {
+      EXPECT_NEAR(t->m_fY, 7.7320509f * s - 1.2f * 30, 0.05f);
+    }
+  }
+  CLiningLoads& L = item.m_Loads;
+  L.m_fCrownGrout = 0, L.m_fOtherGrout = 0;
+  CBase_SGT loads;
+  PrepareDrawing(loads);
+  const int depth = loads.GetEnvDepth();
+  EXPECT_EQ(sec.DrawShapeLoads(&loads), 0);
+  EXPECT_EQ(loads.GetEnvDepth(), depth);
+  EXPECT_EQ(loads.m_pHead, nullptr);
 }

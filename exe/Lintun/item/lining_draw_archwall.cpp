@@ -1,0 +1,405 @@
+// The arch on walls with a floor draws its own sketch, outline, grouting,
+// result diagrams, deformed section and seismic bands from its own sizes:
+// floor, walls and a crown arch, the left half mirrored onto the right.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "item/LiningItem.h"
+#include "sections/LiningShapes.h"
+
+namespace lining {
+
+namespace {
+
+constexpr double kArcDeg = 3.1415927 / 180.0;
+
+// Every operation leaves the canvas as it found it, on every return.
+struct PenKept {
+  CBase_SGT& c;
+  explicit PenKept(CBase_SGT& canvas) : c(canvas) { c.Push_ENV(); }
+  ~PenKept() { c.Pop_ENV(); }
+};
+
+// The sketch and the outline keep their dimension sizes at half the
+// canvas's, so the sizes of a small section stay clear of its faces.
+void HalveDimensionSizes(CBase_SGT& c) {
+  for (int i = 0; i < 3; ++i) c.m_DimStyle[i] /= 2;
+}
+
+// A thickness told by two arrows pointing at its faces from outside, each f
+// long with heads of size a, the value by the first arrow (flag set) or the
+// second, a tenth of f off the line. Drawing units.
+void ThicknessDimension(CBase_SGT& c, float x1, float y1, float x2, float y2, double value, float f, float a,
+                        float h, int byFirst) {
+  const double len = std::hypot(double(x2 - x1), double(y2 - y1));
+  if (len <= 0) return;
+  PenKept pen(c);
+  c.SetCurStyle("HZ");
+  c.m_fArrowLen = a;
+  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+  const double t1x = x1 - ux * f, t1y = y1 - uy * f, t2x = x2 + ux * f, t2y = y2 + uy * f;
+  c.DrawLineArrow(float(t1x), float(t1y), x1, y1);
+  c.DrawLineArrow(float(t2x), float(t2y), x2, y2);
+  const bool vertical = std::fabs(x2 - x1) < 0.00001f, level = std::fabs(y2 - y1) < 0.00001f;
+  const double angle = vertical ? 90.0 : level ? 0.0 : std::atan2(uy, ux) * 57.295776;
+  const double tx = byFirst ? t1x : t2x, ty = byFirst ? t1y : t2y;
+  // Beside the line on its left, along it.
+  const double ox = -uy * 0.1 * f, oy = ux * 0.1 * f;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  c.Draw_Text(float(tx + ox), float(ty + oy), h, float(angle), text);
+}
+
+// A radius told by an arrow from the centre along an angle (degrees), its
+// value at the arrow's middle along it. Section metres in, drawn at scale s.
+void RadiusArrow(CBase_SGT& c, double cx, double cy, double R, double angleDeg, float s, float h) {
+  const double u = angleDeg * kArcDeg, ex = cx + R * std::cos(u), ey = cy + R * std::sin(u);
+  c.DrawLineArrow(float(cx * s), float(cy * s), float(ex * s), float(ey * s));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", R);
+  c.Draw_Text(float((cx + ex) / 2 * s), float((cy + ey) / 2 * s), h, float(angleDeg), text);
+}
+
+// The crown's grouting about the arch centre: the range of the loads'
+// grouting angle clipped to the arch's own angles on either side, an arc the
+// pressure's length outside the outer face, its value, and radial arrows onto
+// the face every 18° and at the range's end.
+void CrownGrouting(CBase_SGT& c, const CLiningLoads& L, double cx, double cy, double face, double leftDeg,
+                   double rightDeg, float loadScale, float s, float T) {
+  const double p = L.m_fCrownGrout, alpha = L.m_fGroutAngle;
+  if (p < 0.001 || alpha < 0.01) return;
+  PenKept pen(c);
+  c.SetCurColor("3");
+  c.SetCurStyle("HZ");
+  c.SetBiLiChi(10);
+  const double r = face + p * loadScale / 100;
+  const double from = 90 - std::min(alpha, rightDeg), to = 90 + std::min(alpha, leftDeg);
+  c.Draw_Arc(float(cx * s), float(cy * s), float(r * s), float(from), float(to));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", p);
+  c.Draw_Text(float(cx * s) - 2 * T, float((cy + r) * s) - 1.5f * T, T, 0, text);
+  auto arrow = [&](double deg) {
+    const double u = deg * kArcDeg;
+    c.DrawLineArrow(float((cx + r * std::cos(u)) * s), float((cy + r * std::sin(u)) * s),
+                    float((cx + face * std::cos(u)) * s), float((cy + face * std::sin(u)) * s));
+  };
+  const double step = 0.31415927 / kArcDeg;
+  for (double deg = from; deg < to - 1e-6; deg += step) arrow(deg);
+  arrow(to);
+}
+
+// One face of one side's wall and crown arch: the wall face from the level
+// y0 up to the springing, then the arch face, its thickness running from ts
+// at the springing to tc at the crown (a true arc where it keeps one
+// thickness); face 1 the inner, 2 the outer. sx is −1 on the left.
+void WallAndArchFace(CBase_SGT& c, double sx, int face, double y0, double B, double H, double cx, double cy,
+                     double R, double thetaDeg, double ts, double tc, double tw, float s) {
+  const double f = face == 2 ? 1.0 : -1.0;
+  c.Draw_Line(float(sx * (B + f * tw / 2) * s), float(y0 * s), float(sx * (B + f * tw / 2) * s), float(H * s));
+  if (std::fabs(tc - ts) < 0.01) {
+    const double r = R + f * (ts + tc) / 4;
+    c.Draw_Arc(float(cx * s), float(cy * s), float(r * s), float(sx < 0 ? 90 : 90 - thetaDeg),
+               float(sx < 0 ? 90 + thetaDeg : 90));
+    return;
+  }
+  constexpr int kSteps = 50;
+  std::vector<float> xs, ys;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double phi = thetaDeg * kArcDeg * (1 - double(i) / kSteps), t = ts + (tc - ts) * i / kSteps,
+                 r = R + f * t / 2;
+    xs.push_back(float((cx + sx * r * std::sin(phi)) * s)), ys.push_back(float((cy + r * std::cos(phi)) * s));
+  }
+  c.Draw_Lines(int(xs.size()), xs.data(), ys.data());
+}
+
+// A result value's label: forces to a tenth, displacements in millimetres,
+// rotations and resistance to the thousandth.
+void ValueLabel(CBase_SGT& c, int kind, double v, float x, float y, float T) {
+  char text[40];
+  if (kind <= 2) std::snprintf(text, sizeof text, "%.1f", v);
+  else if (kind <= 4) std::snprintf(text, sizeof text, "%.3f", v * 1000);
+  else std::snprintf(text, sizeof text, "%.3f", v);
+  c.Draw_Text(x, y, T, 0, text);
+}
+
+}  // namespace
+
+int CLiningArchWall::DrawCentreLine(CBase_SGT* c, int polyline, float width) const {
+  if (!c) return -1;
+  PenKept pen(*c);
+  c->SetCurStyle("HZ");
+  const float s = m_fDrawScale, B = V(0) * s, H = V(3) * s, R = CrownRadius() * s, theta = V(6);
+  const float cy = (V(3) - CrownRadius() * std::cos(float(V(6) * kArcDeg))) * s;
+  if (polyline) {
+    c->Draw_Pline(B, 0, -B, 0, width, width);
+    c->Draw_Pline(-B, 0, -B, H, width, width);
+    c->Draw_Pline(B, 0, B, H, width, width);
+    c->Draw_PArc(0, cy, R, 90 - theta, 90 + theta, width, width);
+  } else {
+    c->MoveTo(0, 0);
+    c->LineTo(-B, 0);
+    c->LineTo(-B, H);
+    c->MoveTo(0, 0);
+    c->LineTo(B, 0);
+    c->LineTo(B, H);
+    c->Draw_Arc(0, cy, R, 90 - theta, 90 + theta);
+  }
+  return 0;
+}
+
+int CLiningArchWall::DrawOutline(CBase_SGT* c) const {
+  if (!c) return -1;
+  PenKept pen(*c);
+  c->SetCurStyle("HZ");
+  c->SetBiLiChi(10);
+  HalveDimensionSizes(*c);
+  c->SetCurColor("8");
+  DrawCentreLine(c, 0, 0);
+  c->SetCurColor("7");
+  const float s = m_fDrawScale;
+  const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6), ts = V(7), tc = V(8), R = CrownRadius(),
+               cy = H - R * std::cos(theta * kArcDeg);
+  c->Draw_Line(float((B + tw / 2) * s), float(-tf / 2 * s), float(-(B + tw / 2) * s), float(-tf / 2 * s));
+  c->Draw_Line(float((B - tw / 2) * s), float(tf / 2 * s), float(-(B - tw / 2) * s), float(tf / 2 * s));
+  for (double sx : {-1.0, 1.0}) {
+    WallAndArchFace(*c, sx, 1, tf / 2, B, H, 0, cy, R, theta, ts, tc, tw, s);
+    WallAndArchFace(*c, sx, 2, -tf / 2, B, H, 0, cy, R, theta, ts, tc, tw, s);
+  }
+  // The bar areas belong to the reinforcement figure, not to the sketch.
+  if (m_nOutlineDrawn) {
+    DrawMemberValues(c, 0, m_fMemberAs[0], m_fMemberAs[1], 0, 0, 30, 0);
+    DrawMemberValues(c, 1, m_fMemberAs[2], m_fMemberAs[3], -B, (tf + H) / 2, 30, 0);
+    DrawMemberValues(c, 2, m_fMemberAs[4], m_fMemberAs[5], 0, cy + R, 30, 0);
+    DrawMemberValues(c, 3, m_fMemberAs[2], m_fMemberAs[3], B, (tf + H) / 2, 30, 0);
+  }
+  return 0;
+}
+
+int CLiningArchWall::DrawSketch(CBase_SGT* c) const {
+  if (!c) return -1;
+  PenKept pen(*c);
+  c->SetCurStyle("HZ");
+  c->SetBiLiChi(10);
+  // Arrow heads in proportion to the texts, so short load arrows keep their shafts.
+  c->m_fArrowLen = 0.5f * m_fTextHeight;
+  c->m_fArrowWidth = 0.2f * m_fTextHeight;
+  CLiningSection::DrawSketch(c);
+  HalveDimensionSizes(*c);
+  DrawOutline(c);
+  c->SetCurColor("4");
+  const float s = m_fDrawScale, T = m_fTextHeight;
+  const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6), ts = V(7), tc = V(8), R = CrownRadius(),
+               th = theta * kArcDeg, cy = H - R * std::cos(th);
+  char text[32];
+  const double yd = -5 * T / s;
+  std::snprintf(text, sizeof text, "%.3f", B);
+  c->Draw_Dim_Points(float(-B * s), float(yd * s), 0, float(yd * s), text, 1, 1);
+  ThicknessDimension(*c, float(-B / 2 * s), float(tf / 2 * s), float(-B / 2 * s), float(-tf / 2 * s), tf, 2 * T,
+                     2 * T / 3, T, 1);
+  const double xd = -B - 5 * T / s;
+  std::snprintf(text, sizeof text, "%.3f", H);
+  c->Draw_Dim_Points(float(xd * s), float(H * s), float(xd * s), 0, text, 0, 1);
+  ThicknessDimension(*c, float((-B - tw / 2) * s), float(H / 2 * s), float((-B + tw / 2) * s), float(H / 2 * s), tw,
+                     2 * T, 2 * T / 3, T, 0);
+  RadiusArrow(*c, 0, cy, R, 90 + theta / 2, s, T);
+  const double ux = -std::sin(th), uy = std::cos(th);
+  ThicknessDimension(*c, float((R + ts / 2) * ux * s), float((cy + (R + ts / 2) * uy) * s), float((R - ts / 2) * ux * s),
+                     float((cy + (R - ts / 2) * uy) * s), ts, 2 * T, 2 * T / 3, T, 0);
+  std::snprintf(text, sizeof text, "%.1f", theta);
+  c->Draw_DimJiaoDu(0, float(cy * s), 90, float(90 + theta), text, T / 2);
+  ThicknessDimension(*c, 0, float((cy + R + tc / 2) * s), 0, float((cy + R - tc / 2) * s), tc, 2 * T, 2 * T / 3, T,
+                     0);
+  return 0;
+}
+
+int CLiningArchWall::DrawShapeLoads(CBase_SGT* c) const {
+  if (!c) return 0;
+  const float s = m_fDrawScale, T = m_fTextHeight;
+  const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6), tc = V(8), R = CrownRadius(),
+               cy = H - R * std::cos(theta * kArcDeg);
+  if (!m_pItem) return 0;
+  const CLiningLoads& L = GetLoads();
+  CrownGrouting(*c, L, 0, cy, R + tc / 2, theta, theta, m_fLoadScale, s, T);
+  PenKept pen(*c);
+  c->SetCurStyle("HZ");
+  c->SetCurColor("3");
+  const double p = L.m_fOtherGrout;
+  if (p < 0.001) return 0;
+  const double e = p * m_fLoadScale / 100, step = 3 * T / s, xo = B + tw / 2, yb = -tf / 2 - e;
+  auto S = [s](double v) { return float(v * s); };
+  c->Draw_Line(S(-xo), S(yb), S(xo), S(yb));
+  c->DrawLineArrow(S(-xo), S(yb), S(-xo), S(-tf / 2));
+  for (double x = -xo + step; x < xo; x += step) c->DrawLineArrow(S(x), S(yb), S(x), S(-tf / 2));
+  c->DrawLineArrow(S(xo), S(yb), S(xo), S(-tf / 2));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", p);
+  c->Draw_Text(-2 * T, S(yb) + 1.5f * T, T, 0, text);
+  for (double sx : {-1.0, 1.0}) {
+    const double line = sx * (xo + e), face = sx * xo;
+    c->Draw_Line(S(line), S(-tf / 2), S(line), S(H));
+    c->DrawLineArrow(S(line), S(-tf / 2), S(face), S(-tf / 2));
+    for (double y = -tf / 2 + step; y < H; y += step) c->DrawLineArrow(S(line), S(y), S(face), S(y));
+    c->DrawLineArrow(S(line), S(H), S(face), S(H));
+  }
+  return 0;
+}
+
+int CLiningArchWall::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
+  if (!c || !states || n < 1 || kind < 0 || kind > 6) return -1;
+  PenKept pen(*c);
+  const float s = m_fDrawScale, T = m_fTextHeight;
+  c->SetCurColor("7");
+  DrawCentreLine(c, 1, 0.2f * T);
+  c->SetCurColor("3");
+  const MemberParams mp = GetMemberParams(kind);
+  const double B = V(0), H = V(3), theta = V(6) * kArcDeg, R = CrownRadius(), cy = V(3) - R * std::cos(theta);
+  const double K[3] = {V(2), V(5), V(9)};
+  const double sx = half ? -1.0 : 1.0, away = mp.side ? 1.0 : -1.0;
+  auto value = [&](int member, int i) {
+    const double* y = states + (size_t(member) * size_t(n + 1) + size_t(i)) * kStateSize;
+    double v = y[mp.component];
+    if (!half && (kind == 1 || kind == 5)) v = -v;
+    if (kind == 5) v *= 57.295776;
+    // The rock only pushes back, in kPa: none where the lining moves away from it.
+    if (kind == 6) v = std::max(0.0, 1000.0 * y[kV] * K[member]);
+    return v;
+  };
+  std::vector<float> xs, ys;
+  auto flush = [&]() {
+    c->Draw_Lines(int(xs.size()), xs.data(), ys.data());
+    xs.clear(), ys.clear();
+  };
+  auto add = [&](double x, double y) { xs.push_back(float(x * s)), ys.push_back(float(y * s)); };
+  // Floor: the ordinate down under it for the side away from the section.
+  for (int i = 0; i <= n; ++i) {
+    const double x = sx * i * B / n, d = value(0, i) * mp.scale;
+    add(x, -away * d);
+    const bool told = i == n || (i == 0 && half);
+    if (told) {
+      const float px = xs.back(), py = ys.back();
+      ValueLabel(*c, kind, value(0, i), px - 2 * T, py > 0 ? py + 2 * T : py - 2 * T, T);
+    }
+  }
+  add(sx * B, 0);
+  flush();
+  // Wall: outwards beside it for the side away from the section.
+  add(sx * B, 0);
+  for (int i = 0; i <= n; ++i) {
+    const double y = i * H / n, d = value(1, i) * mp.scale;
+    add(sx * (B + away * d), y);
+    if (i == 0 || i == n) {
+      const float px = xs.back(), py = ys.back();
+      ValueLabel(*c, kind, value(1, i), px > float(sx * B * s) ? px + T : px - 5 * T, py, T);
+    }
+  }
+  add(sx * B, H);
+  flush();
+  // Arch: along its radius from the springing to the crown.
+  add(sx * B, H);
+  for (int i = 0; i <= n; ++i) {
+    const double phi = theta - i * theta / n, r = R + away * value(2, i) * mp.scale;
+    add(sx * r * std::sin(phi), cy + r * std::cos(phi));
+    if (i == 0 || (i == n && half)) {
+      const float px = xs.back(), py = ys.back();
+      ValueLabel(*c, kind, value(2, i), px - 2 * T, py > float(H * s) ? py + 2 * T : py - 2 * T, T);
+    }
+  }
+  flush();
+  return 0;
+}
+
+int CLiningArchWall::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
+  if (!c || !states || n < 1) return -1;
+  PenKept pen(*c);
+  const float s = m_fDrawScale, T = m_fTextHeight;
+  c->SetCurColor("7");
+  DrawCentreLine(c, 1, 0.2f * T);
+  c->SetCurColor("3");
+  const double g = GetMemberParams(4).scale;
+  const double B = V(0), H = V(3), theta = V(6) * kArcDeg, R = CrownRadius(), cy = V(3) - R * std::cos(theta);
+  const double sx = half ? -1.0 : 1.0;
+  auto node = [&](int member, int i) { return states + (size_t(member) * size_t(n + 1) + size_t(i)) * kStateSize; };
+  std::vector<float> xs, ys;
+  struct Told {
+    size_t at;
+    const double* y;
+    float dx, dy;
+  };
+  std::vector<Told> told;
+  auto add = [&](double x, double y) { xs.push_back(float(x * s)), ys.push_back(float(y * s)); };
+  for (int i = 0; i <= n; ++i) {
+    const double* y = node(0, i);
+    add(sx * i * B / n + sx * y[kU] * g, -y[kV] * g);
+    if (i == 0 || i == n) told.push_back({xs.size() - 1, y, -3 * T, -2 * T});
+  }
+  for (int i = 0; i <= n; ++i) {
+    const double* y = node(1, i);
+    add(sx * (B + y[kV] * g), i * H / n + y[kU] * g);
+  }
+  for (int i = 0; i <= n; ++i) {
+    const double* y = node(2, i);
+    const double phi = theta - i * theta / n;
+    add(sx * (R * std::sin(phi) - (y[kU] * std::cos(phi) - y[kV] * std::sin(phi)) * g),
+        cy + R * std::cos(phi) + (y[kU] * std::sin(phi) + y[kV] * std::cos(phi)) * g);
+    if (i == 0) told.push_back({xs.size() - 1, y, half ? -5 * T : T, 0});
+    if (i == n && half) told.push_back({xs.size() - 1, y, -5 * T, -2 * T});
+  }
+  c->Draw_Lines(int(xs.size()), xs.data(), ys.data());
+  for (const Told& t : told) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", t.y[kU] * 1000, t.y[kV] * 1000);
+    c->Draw_Text(xs[t.at] + t.dx, ys[t.at] + t.dy, T, 0, text);
+  }
+  return 0;
+}
+
+int CLiningArchWall::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+  // No canvas is a caller's fault, told as any drawing operation tells it.
+  if (!c) return -1;
+  if (n < 1 || kind < 0 || kind > 2) return 1;
+  PenKept pen(*c);
+  const float S = m_fDrawScale, T = m_fTextHeight;
+  auto value = [&](double t) {
+    return kind == 2 ? t * t * m_fSeismicStress[2] / 4 : t * m_fSeismicStress[kind];
+  };
+  const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6) * kArcDeg, ts = V(7), tc = V(8),
+               R = CrownRadius(), cy = H - R * std::cos(theta);
+  const double tmax = std::max({tf, tw, ts, tc});
+  // A wave of no force at the thickest member leaves every band on its line.
+  const double at = value(tmax);
+  const double g = tmax > 0.0001 && at != 0 ? B * m_fDiagScale[kind] / at : 1.0;
+  const double sx = half ? -1.0 : 1.0;
+  if (half) {
+    c->SetCurColor("7");
+    DrawCentreLine(c, 1, 0.2f * T);
+  }
+  c->SetCurColor("3");
+  char text[32];
+  const double vf = value(tf);
+  c->Draw_Line(float(sx * B * S), 0, float(sx * B * S), float(-vf * g * S));
+  c->Draw_Line(0, float(-vf * g * S), float(sx * B * S), float(-vf * g * S));
+  std::snprintf(text, sizeof text, "%.2f", vf);
+  c->Draw_Text(0, float(-vf * g * S) - 2 * T, T, 0, text);
+  const double vw = value(tw), xd = sx * B + sx * vw * g;
+  c->Draw_Line(float(sx * B * S), 0, float(xd * S), 0);
+  c->Draw_Line(float(xd * S), 0, float(xd * S), float(H * S));
+  c->Draw_Line(float(sx * B * S), float(H * S), float(xd * S), float(H * S));
+  std::snprintf(text, sizeof text, "%.2f", vw);
+  c->Draw_Text(float(xd * S) - T, float(H / 2 * S), T, 90, text);
+  std::vector<float> xs{float(sx * B * S)}, ys{float(H * S)};
+  for (int i = 0; i <= n; ++i) {
+    const double phi = theta - i * theta / n, v = value(ts + i * (tc - ts) / n), r = R + v * g;
+    xs.push_back(float(sx * r * std::sin(phi) * S)), ys.push_back(float((cy + r * std::cos(phi)) * S));
+    if (i == 0 || (i == n && half)) {
+      std::snprintf(text, sizeof text, "%.2f", v);
+      c->Draw_Text(xs.back(), ys.back() + T, T, 0, text);
+    }
+  }
+  c->Draw_Lines(int(xs.size()), xs.data(), ys.data());
+  return 1;
+}
+
+}  // namespace lining
