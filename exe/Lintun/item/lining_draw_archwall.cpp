@@ -29,6 +29,18 @@ void HalveDimensionSizes(CBase_SGT& c) {
   for (int i = 0; i < 3; ++i) c.m_DimStyle[i] /= 2;
 }
 
+// The canvas's dimension sizes for a sketch, in proportion to its texts (the
+// canvas's own are for drawings in millimetres): a dimension text twice the
+// text height, its arrows half that.
+void SketchDimensionSizes(CBase_SGT& c, float T) {
+  DxfDimStyle& d = c.m_DimStyle;
+  d.fTextSize = 2 * T;
+  d.fArrowSize = T;
+  d.fArrowWidth = T / 3;
+  d.fExtBeyond = d.fExtOffset = T / 2;
+  d.fTextGap = d.fTextClear = T / 4;
+}
+
 // A thickness told by two arrows pointing at its faces from outside, each f
 // long with heads of size a, the value by the first arrow (flag set) or the
 // second, a tenth of f off the line. Drawing units.
@@ -115,6 +127,38 @@ void WallAndArchFace(CBase_SGT& c, double sx, int face, double y0, double B, dou
   c.Draw_Lines(int(xs.size()), xs.data(), ys.data());
 }
 
+// A support under a wall foot at (x, y) (m), the wall wt thick and rising
+// from it: the base line across the foot, then the kind's symbol below it —
+// a hinge's circle and legs, a fixed foot's hatched line, an elastic foot's
+// two springs — over a hatched ground line reaching d past it; c the
+// symbol's size. Drawing units from s.
+void SupportSymbol(CBase_SGT& c, int kind, double x, double y, double wt, float s, float size, float reach) {
+  const double r = wt * s, x0 = (x - wt / 2) * s, y0 = y * s, cs = std::max(0.01f, size),
+               d = reach < 0 ? cs : reach;
+  auto line = [&](double u1, double v1, double u2, double v2) {
+    c.Draw_Line(float(x0 + u1), float(y0 - v1), float(x0 + u2), float(y0 - v2));
+  };
+  double ground = 0, from = -d, to = r + d;
+  if (kind == 0) {
+    line(0, 0, r, 0);
+    c.Draw_Circle(float(x0 + r / 2), float(y0 - cs), float(cs));
+    line(r / 2 - 0.707 * cs, cs + 0.707 * cs, r / 2 - 3 * cs, 4 * cs);
+    line(r / 2 + 0.707 * cs, cs + 0.707 * cs, r / 2 + 3 * cs, 4 * cs);
+    ground = 4 * cs, from = r / 2 - 3 * cs - d, to = r / 2 + 3 * cs + d;
+  } else if (kind == 2) {
+    line(0, 0, r, 0);
+    // Each spring at the middle of its span of the foot.
+    for (const double mid : {0.325 * r, 0.875 * r}) {
+      double v = 0;
+      for (int k = 0; k < 6; ++k, v += 4 * cs / 6)
+        line(mid + (k % 2 ? 0.8 : -0.8) * cs, v, mid + (k % 2 ? -0.8 : 0.8) * cs, v + 4 * cs / 6);
+    }
+    ground = 4 * cs;
+  }
+  line(from, ground, to, ground);
+  for (double u = from; u <= to + 1e-6; u += cs) line(u, ground, u - cs, ground + cs);
+}
+
 // A result value's label: forces to a tenth, displacements in millimetres,
 // rotations and resistance to the thousandth.
 void ValueLabel(CBase_SGT& c, int kind, double v, float x, float y, float T) {
@@ -186,6 +230,7 @@ int CLiningArchWall::DrawSketch(CBase_SGT* c) const {
   // Arrow heads in proportion to the texts, so short load arrows keep their shafts.
   c->m_fArrowLen = 0.5f * m_fTextHeight;
   c->m_fArrowWidth = 0.2f * m_fTextHeight;
+  SketchDimensionSizes(*c, m_fTextHeight);
   CLiningSection::DrawSketch(c);
   HalveDimensionSizes(*c);
   DrawOutline(c);
@@ -394,6 +439,379 @@ int CLiningArchWall::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half)
     const double phi = theta - i * theta / n, v = value(ts + i * (tc - ts) / n), r = R + v * g;
     xs.push_back(float(sx * r * std::sin(phi) * S)), ys.push_back(float((cy + r * std::cos(phi)) * S));
     if (i == 0 || (i == n && half)) {
+      std::snprintf(text, sizeof text, "%.2f", v);
+      c->Draw_Text(xs.back(), ys.back() + T, T, 0, text);
+    }
+  }
+  c->Draw_Lines(int(xs.size()), xs.data(), ys.data());
+  return 1;
+}
+
+// ------------------------------------------------------------ without floor
+
+float CLiningOpenArchWall::GetRightSpringLevel() const {
+  return std::max(GetHeight(1), GetHeight(0)) - CrownRadius() * (1 - std::cos(float(RightCrownAngle() * kArcDeg)));
+}
+
+int CLiningOpenArchWall::DrawCentreLine(CBase_SGT* c, int polyline, float width) const {
+  if (!c) return -1;
+  PenKept pen(*c);
+  c->SetCurStyle("HZ");
+  const bool sym = IsShapeSymmetric();
+  const float s = m_fDrawScale, B = V(1), H = V(2), yl = GetFootLevel(1), R = CrownRadius();
+  const float cy = yl + H - R * std::cos(float(V(8) * kArcDeg));
+  const float BR = GetHalfWidth(0), top = sym ? H : GetRightSpringLevel(), foot = sym ? 0 : top - V(5);
+  const float from = float(90 - RightCrownAngle()), to = float(90 + V(8));
+  if (polyline) {
+    c->Draw_Pline(-B * s, yl * s, -B * s, (yl + H) * s, width, width);
+    c->Draw_PArc(0, cy * s, R * s, from, to, width, width);
+    c->Draw_Pline(BR * s, top * s, BR * s, foot * s, width, width);
+  } else {
+    c->Draw_Line(-B * s, yl * s, -B * s, (yl + H) * s);
+    c->Draw_Arc(0, cy * s, R * s, from, to);
+    c->Draw_Line(BR * s, top * s, BR * s, foot * s);
+  }
+  return 0;
+}
+
+int CLiningOpenArchWall::DrawOutline(CBase_SGT* c) const {
+  if (!c) return -1;
+  PenKept pen(*c);
+  c->SetCurStyle("HZ");
+  c->SetBiLiChi(10);
+  c->SetCurColor("8");
+  DrawCentreLine(c, 0, 0);
+  c->SetCurColor("7");
+  const bool sym = IsShapeSymmetric();
+  const float s = m_fDrawScale, T = m_fTextHeight;
+  const double B = V(1), H = V(2), tw = V(3), thL = V(8), ts = V(9), tc = V(10), R = CrownRadius(),
+               yl = GetFootLevel(1), cy = yl + H - R * std::cos(thL * kArcDeg);
+  const double BR = GetHalfWidth(0), HR = sym ? H : V(5), twR = sym ? tw : V(6), thR = RightCrownAngle(),
+               tsR = sym ? ts : V(13), yr = GetFootLevel(0);
+  for (int face : {1, 2}) {
+    WallAndArchFace(*c, -1, face, yl, B, yl + H, 0, cy, R, thL, ts, tc, tw, s);
+    WallAndArchFace(*c, 1, face, yr, BR, yr + HR, 0, cy, R, thR, tsR, tc, twR, s);
+  }
+  // Each foot on its support, the left kind on both while symmetric.
+  c->Draw_Line(float((-B - tw / 2) * s), float(yl * s), float((-B + tw / 2) * s), float(yl * s));
+  SupportSymbol(*c, I(15), -B, yl, tw, s, T / 2, 2 * T);
+  c->Draw_Line(float((BR - twR / 2) * s), float(yr * s), float((BR + twR / 2) * s), float(yr * s));
+  SupportSymbol(*c, sym ? I(15) : I(16), BR, yr, twR, s, T / 2, 2 * T);
+  if (m_nOutlineDrawn) {
+    const double hl = thL / 2 * kArcDeg, hr = thR / 2 * kArcDeg;
+    DrawMemberValues(c, 1, m_fMemberAs[0], m_fMemberAs[1], -B, H / 2, 30, 0);
+    DrawMemberValues(c, 2, m_fMemberAs[2], m_fMemberAs[3], -R * std::sin(hl), cy + R * std::cos(hl), T, thL / 2);
+    const int arch = sym ? 1 : 2, wall = sym ? 0 : 3;
+    DrawMemberValues(c, 3, m_fMemberAs[2 * arch], m_fMemberAs[2 * arch + 1], R * std::sin(hr), cy + R * std::cos(hr), T,
+                     thR / 2 + 90);
+    DrawMemberValues(c, 3, m_fMemberAs[2 * wall], m_fMemberAs[2 * wall + 1], sym ? B : BR,
+                     sym ? H / 2 : GetRightSpringLevel() - HR / 2, 30, 0);
+  }
+  return 0;
+}
+
+int CLiningOpenArchWall::DrawSketch(CBase_SGT* c) const {
+  if (!c) return -1;
+  PenKept pen(*c);
+  c->SetCurStyle("HZ");
+  c->SetBiLiChi(10);
+  // Arrow heads in proportion to the texts, so short load arrows keep their shafts.
+  c->m_fArrowLen = 0.5f * m_fTextHeight;
+  c->m_fArrowWidth = 0.2f * m_fTextHeight;
+  SketchDimensionSizes(*c, m_fTextHeight);
+  CLiningSection::DrawSketch(c);
+  DrawOutline(c);
+  c->SetCurColor("4");
+  const bool sym = IsShapeSymmetric();
+  const float s = m_fDrawScale, T = m_fTextHeight;
+  const double B = V(1), H = V(2), tw = V(3), thL = V(8), ts = V(9), tc = V(10), R = CrownRadius(),
+               yl = GetFootLevel(1), cy = yl + H - R * std::cos(thL * kArcDeg), th = thL * kArcDeg;
+  char text[32];
+  const double xd = -B - 5 * T / s;
+  std::snprintf(text, sizeof text, "%.3f", H);
+  c->Draw_Dim_Points(float(xd * s), float((yl + H) * s), float(xd * s), float(yl * s), text, 0, 1);
+  ThicknessDimension(*c, float((-B - tw / 2) * s), float((yl + H / 2) * s), float((-B + tw / 2) * s),
+                     float((yl + H / 2) * s), tw, 2 * T, 2 * T / 3, T, 0);
+  RadiusArrow(*c, 0, cy, R, 90 + thL / 2, s, T);
+  const double ux = -std::sin(th), uy = std::cos(th);
+  ThicknessDimension(*c, float((R + ts / 2) * ux * s), float((cy + (R + ts / 2) * uy) * s), float((R - ts / 2) * ux * s),
+                     float((cy + (R - ts / 2) * uy) * s), ts, 2 * T, 2 * T / 3, T, 1);
+  ThicknessDimension(*c, 0, float((cy + R + tc / 2) * s), 0, float((cy + R - tc / 2) * s), tc, 2 * T, 2 * T / 3, T,
+                     sym ? 1 : 0);
+  std::snprintf(text, sizeof text, "%.1f", thL);
+  c->Draw_DimJiaoDu(0, float(cy * s), 90, float(90 + thL), text, T / 2);
+  if (sym) return 0;
+  const double thR = V(12), HR = V(5), twR = V(6), tsR = V(13), BR = GetHalfWidth(0), top = GetRightSpringLevel(),
+               u = (90 - thR) * kArcDeg, vx = std::cos(u), vy = std::sin(u);
+  std::snprintf(text, sizeof text, "%.1f", thR);
+  c->Draw_DimJiaoDu(0, float(cy * s), float(90 - thR), 90, text, T / 2);
+  ThicknessDimension(*c, float((R + tsR / 2) * vx * s), float((cy + (R + tsR / 2) * vy) * s),
+                     float((R - tsR / 2) * vx * s), float((cy + (R - tsR / 2) * vy) * s), tsR, 2 * T, 2 * T / 3, T, 0);
+  const double xr = BR + 5 * T / s;
+  std::snprintf(text, sizeof text, "%.3f", HR);
+  c->Draw_Dim_Points(float(xr * s), float((top - HR) * s), float(xr * s), float(top * s), text, 0, 1);
+  ThicknessDimension(*c, float((BR - twR / 2) * s), float((top - HR / 2) * s), float((BR + twR / 2) * s),
+                     float((top - HR / 2) * s), twR, 2 * T, 2 * T / 3, T, 0);
+  return 0;
+}
+
+int CLiningOpenArchWall::DrawShapeLoads(CBase_SGT* c) const {
+  if (!c || !m_pItem) return 0;
+  const bool sym = IsShapeSymmetric();
+  const float s = m_fDrawScale, T = m_fTextHeight;
+  const double B = V(1), H = V(2), tw = V(3), thL = V(8), tc = V(10), R = CrownRadius(), yl = GetFootLevel(1),
+               cy = yl + H - R * std::cos(thL * kArcDeg);
+  const CLiningLoads& L = GetLoads();
+  CrownGrouting(*c, L, 0, cy, R + tc / 2, thL, RightCrownAngle(), m_fLoadScale, s, T);
+  const double p = L.m_fOtherGrout;
+  if (p < 0.001) return 0;
+  PenKept pen(*c);
+  c->SetCurStyle("HZ");
+  c->SetCurColor("3");
+  c->SetBiLiChi(10);
+  const double e = p * m_fLoadScale / 100, step = 3 * T / s;
+  auto S = [s](double v) { return float(v * s); };
+  auto wall = [&](double face, double line, double y0, double top) {
+    c->Draw_Line(S(line), S(y0), S(line), S(top));
+    c->DrawLineArrow(S(line), S(y0), S(face), S(y0));
+    for (double y = y0 + step; y < top; y += step) c->DrawLineArrow(S(line), S(y), S(face), S(y));
+    c->DrawLineArrow(S(line), S(top), S(face), S(top));
+  };
+  const double left = -B - tw / 2 - e;
+  wall(-B - tw / 2, left, yl, yl + H);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", p);
+  c->Draw_Text(S(left) + T, S(yl + H / 2), T, 0, text);
+  const double BR = sym ? B : GetHalfWidth(0), twR = sym ? tw : V(6), yr = GetFootLevel(0), HR = sym ? H : V(5);
+  wall(BR + twR / 2, BR + twR / 2 + e, yr, yr + HR);
+  return 0;
+}
+
+namespace {
+
+// The values of one open side's diagram: its state component (the rotation
+// in degrees, the resistance in kPa and never negative), the mirror half's
+// shear and rotation turned over.
+struct SideValues {
+  const double* states;
+  int n, kind, component;
+  bool flip;
+  double value(int member, int i, double K) const {
+    const double* y = states + (size_t(member) * size_t(n + 1) + size_t(i)) * kStateSize;
+    double v = y[component];
+    if (flip && (kind == 1 || kind == 5)) v = -v;
+    if (kind == 5) v *= 57.295776;
+    if (kind == 6) v = std::max(0.0, 1000.0 * y[kV] * K);
+    return v;
+  }
+};
+
+}  // namespace
+
+int CLiningOpenArchWall::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
+  if (!c || !states || n < 1 || kind < 0 || kind > 6) return -1;
+  if (!IsSymmetric()) return DrawResultDiagramFull(c, kind, n, states, half);
+  PenKept pen(*c);
+  const float s = m_fDrawScale, T = m_fTextHeight;
+  c->SetCurColor("7");
+  DrawCentreLine(c, 1, 0.2f * T);
+  c->SetCurColor("3");
+  const MemberParams mp = GetMemberParams(kind);
+  const SideValues sv{states, n, kind, mp.component, !half};
+  const double B = V(1), H = V(2), theta = V(8) * kArcDeg, R = CrownRadius(), cy = H - R * std::cos(theta);
+  const double sx = half ? -1.0 : 1.0, away = mp.side ? 1.0 : -1.0;
+  std::vector<float> xs, ys;
+  auto add = [&](double x, double y) { xs.push_back(float(x * s)), ys.push_back(float(y * s)); };
+  add(sx * B, 0);
+  for (int i = 0; i <= n; ++i) {
+    const double v = sv.value(0, i, V(4));
+    add(sx * (B + away * v * mp.scale), i * H / n);
+    if (i == 0 || i == n) ValueLabel(*c, kind, v, xs.back() > float(sx * B * s) ? xs.back() + T : xs.back() - 5 * T, ys.back(), T);
+  }
+  add(sx * B, H);
+  c->Draw_Lines(int(xs.size()), xs.data(), ys.data());
+  xs.clear(), ys.clear();
+  add(sx * B, H);
+  for (int i = 0; i <= n; ++i) {
+    const double v = sv.value(1, i, V(11)), phi = theta - i * theta / n, r = R + away * v * mp.scale;
+    add(sx * r * std::sin(phi), cy + r * std::cos(phi));
+    const float ax = float(sx * R * std::sin(phi) * s), ay = float((cy + R * std::cos(phi)) * s);
+    if (i == 0) ValueLabel(*c, kind, v, xs.back() > ax ? xs.back() + T : xs.back() - 5 * T, ys.back() + 2 * T, T);
+    if (i == n && half) ValueLabel(*c, kind, v, xs.back() - 2 * T, ys.back() < ay ? ys.back() - 2 * T : ys.back() + 2 * T, T);
+  }
+  c->Draw_Lines(int(xs.size()), xs.data(), ys.data());
+  return 0;
+}
+
+int CLiningOpenArchWall::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, const double* states, int side) const {
+  if (!c || !states || n < 1 || kind < 0 || kind > 6) return -1;
+  PenKept pen(*c);
+  const float s = m_fDrawScale, T = m_fTextHeight;
+  c->SetCurColor("7");
+  DrawCentreLine(c, 1, 0.2f * T);
+  c->SetCurColor("3");
+  const MemberParams mp = GetMemberParams(kind);
+  // Each side's states stand in its own members' frames: told as they are.
+  const SideValues sv{states, n, kind, mp.component, false};
+  const bool sym = IsShapeSymmetric(), left = side != 0;
+  const double R = CrownRadius(), yl = GetFootLevel(1), cy = yl + V(2) - R * std::cos(V(8) * kArcDeg);
+  const double B = left ? V(1) : GetHalfWidth(0), H = left || sym ? V(2) : V(5), y0 = GetFootLevel(left ? 1 : 0),
+               theta = (left ? V(8) : RightCrownAngle()) * kArcDeg, Kw = left || sym ? V(4) : V(7),
+               Kc = left || sym ? V(11) : V(14), sx = left ? -1.0 : 1.0;
+  const int wallMember = left ? 0 : 3, archMember = left ? 1 : 2;
+  std::vector<float> xs, ys;
+  auto add = [&](double x, double y) { xs.push_back(float(x * s)), ys.push_back(float(y * s)); };
+  auto flush = [&]() {
+    c->Draw_Lines(int(xs.size()), xs.data(), ys.data());
+    xs.clear(), ys.clear();
+  };
+  // The wall: the left one upwards from its foot, the right one downwards from its springing.
+  add(sx * B, left ? y0 : y0 + H);
+  for (int i = 0; i <= n; ++i) {
+    const double v = sv.value(wallMember, i, Kw), y = left ? y0 + i * H / n : y0 + H - i * H / n;
+    add(sx * (B + v * mp.scale), y);
+    if (i == 0 || i == n) ValueLabel(*c, kind, v, xs.back() > float(sx * B * s) ? xs.back() + T : xs.back() - 5 * T, ys.back(), T);
+  }
+  add(sx * B, left ? y0 + H : y0);
+  if (!left) flush();
+  // The arch: the left one on from its wall, springing to crown; the right
+  // one anew from the crown back to its springing on the centre line.
+  for (int i = 0; i <= n; ++i) {
+    const double v = sv.value(archMember, i, Kc), phi = left ? theta - i * theta / n : i * theta / n,
+                 r = R + v * mp.scale;
+    add(sx * r * std::sin(phi), cy + r * std::cos(phi));
+    const float ax = float(sx * R * std::sin(phi) * s), ay = float((cy + R * std::cos(phi)) * s);
+    if (i == 0 && left) ValueLabel(*c, kind, v, xs.back() > ax ? xs.back() + T : xs.back() - 5 * T, ys.back() + 2 * T, T);
+    if (i == n) ValueLabel(*c, kind, v, ys.back() > ay ? xs.back() + T : xs.back() - T, ys.back() > ay ? ys.back() + T : ys.back() - 2 * T, T);
+  }
+  if (!left) add(sx * R * std::sin(theta), cy + R * std::cos(theta));
+  flush();
+  return 0;
+}
+
+int CLiningOpenArchWall::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
+  if (!c || !states || n < 1) return -1;
+  if (!IsSymmetric()) return DrawDeformationFull(c, n, states, half);
+  PenKept pen(*c);
+  const float s = m_fDrawScale, T = m_fTextHeight;
+  c->SetCurColor("7");
+  DrawCentreLine(c, 1, 0.2f * T);
+  c->SetCurColor("3");
+  const double g = GetMemberParams(4).scale;
+  const double B = V(1), H = V(2), theta = V(8) * kArcDeg, R = CrownRadius(), cy = H - R * std::cos(theta);
+  const double sx = half ? -1.0 : 1.0;
+  auto node = [&](int member, int i) { return states + (size_t(member) * size_t(n + 1) + size_t(i)) * kStateSize; };
+  std::vector<float> xs, ys;
+  auto add = [&](double x, double y) { xs.push_back(float(x * s)), ys.push_back(float(y * s)); };
+  auto label = [&](const double* y, float x, float yy) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", y[kU] * 1000, y[kV] * 1000);
+    c->Draw_Text(x, yy, T, 0, text);
+  };
+  add(sx * B, 0);
+  for (int i = 0; i <= n; ++i) {
+    const double* y = node(0, i);
+    add(sx * (B + y[kV] * g), i * H / n + y[kU] * g);
+    if (i == 0 || i == n) label(y, xs.back() > float(sx * B * s) ? xs.back() + T : xs.back() - 5 * T, ys.back());
+  }
+  for (int i = 0; i <= n; ++i) {
+    const double* y = node(1, i);
+    const double phi = theta - i * theta / n;
+    add(sx * (R * std::sin(phi) - (y[kU] * std::cos(phi) - y[kV] * std::sin(phi)) * g),
+        cy + R * std::cos(phi) + (y[kU] * std::sin(phi) + y[kV] * std::cos(phi)) * g);
+    if (i == n && half) label(y, xs.back() - 5 * T, ys.back() - 2 * T);
+  }
+  c->Draw_Lines(int(xs.size()), xs.data(), ys.data());
+  return 0;
+}
+
+int CLiningOpenArchWall::DrawDeformationFull(CBase_SGT* c, int n, const double* states, int side) const {
+  if (!c || !states || n < 1) return -1;
+  PenKept pen(*c);
+  const float s = m_fDrawScale, T = m_fTextHeight;
+  c->SetCurColor("7");
+  DrawCentreLine(c, 1, 0.2f * T);
+  c->SetCurColor("3");
+  const double g = GetMemberParams(4).scale;
+  const bool sym = IsShapeSymmetric(), left = side != 0;
+  const double R = CrownRadius(), yl = GetFootLevel(1), cy = yl + V(2) - R * std::cos(V(8) * kArcDeg);
+  const double B = left ? V(1) : GetHalfWidth(0), H = left || sym ? V(2) : V(5), y0 = GetFootLevel(left ? 1 : 0),
+               theta = (left ? V(8) : RightCrownAngle()) * kArcDeg;
+  auto node = [&](int member, int i) { return states + (size_t(member) * size_t(n + 1) + size_t(i)) * kStateSize; };
+  auto label = [&](const double* y, float x, float yy) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", y[kU] * 1000, y[kV] * 1000);
+    c->Draw_Text(x, yy, T, 0, text);
+  };
+  std::vector<float> xs, ys;
+  auto add = [&](double x, double y) { xs.push_back(float(x * s)), ys.push_back(float(y * s)); };
+  auto flush = [&]() {
+    c->Draw_Lines(int(xs.size()), xs.data(), ys.data());
+    xs.clear(), ys.clear();
+  };
+  for (int i = 0; i <= n; ++i) {
+    const double* y = node(left ? 0 : 3, i);
+    if (left) add(-B - y[kV] * g, y0 + i * H / n + y[kU] * g);
+    else add(B + y[kV] * g, y0 + H - i * H / n - y[kU] * g);
+    if (left && i == n) label(y, xs.back() - 5 * T, ys.back());
+  }
+  flush();
+  for (int i = 0; i <= n; ++i) {
+    const double* y = node(left ? 1 : 2, i);
+    const double phi = left ? theta - i * theta / n : i * theta / n, ax = (left ? -1 : 1) * R * std::sin(phi),
+                 ay = cy + R * std::cos(phi);
+    if (left)
+      add(ax + (y[kU] * std::cos(phi) - y[kV] * std::sin(phi)) * g,
+          ay + (y[kU] * std::sin(phi) + y[kV] * std::cos(phi)) * g);
+    else
+      add(ax + (y[kU] * std::cos(phi) + y[kV] * std::sin(phi)) * g,
+          ay - (y[kU] * std::sin(phi) - y[kV] * std::cos(phi)) * g);
+    if (left && i == 0) label(y, xs.back() - 5 * T, ys.back());
+    if (i == n) {
+      const bool above = ys.back() > float(ay * s);
+      label(y, above ? xs.back() + T : xs.back() - T, above ? ys.back() + T : ys.back() - 2 * T);
+    }
+  }
+  flush();
+  return 0;
+}
+
+int CLiningOpenArchWall::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+  // No canvas is a caller's fault, told as any drawing operation tells it.
+  if (!c) return -1;
+  if (n < 1 || kind < 0 || kind > 2) return 1;
+  PenKept pen(*c);
+  const float S = m_fDrawScale, T = m_fTextHeight;
+  auto value = [&](double t) {
+    return kind == 2 ? t * t * m_fSeismicStress[2] / 4 : t * m_fSeismicStress[kind];
+  };
+  const bool sym = IsShapeSymmetric(), left = half != 0;
+  const double tc = V(10), R = CrownRadius(), yl = GetFootLevel(1), cy = yl + V(2) - R * std::cos(V(8) * kArcDeg);
+  double tmax = std::max({double(V(3)), double(V(9)), tc});
+  if (!sym) tmax = std::max({tmax, double(V(6)), double(V(13))});
+  const double at = value(tmax);
+  // A wave of no force at the thickest member leaves every band on its line.
+  const double g = tmax > 0.0001 && at != 0 ? V(1) * m_fDiagScale[kind] / at : 1.0;
+  const double sx = left ? -1.0 : 1.0, B = GetHalfWidth(left ? 1 : 0), y0 = GetFootLevel(left ? 1 : 0),
+               H = left || sym ? V(2) : V(5), tw = left || sym ? V(3) : V(6), ts = left || sym ? V(9) : V(13),
+               theta = (left ? V(8) : RightCrownAngle()) * kArcDeg, top = y0 + H;
+  if (left) {
+    c->SetCurColor("7");
+    DrawCentreLine(c, 1, 0.2f * T);
+  }
+  c->SetCurColor("3");
+  char text[32];
+  const double vw = value(tw), xd = sx * B + sx * vw * g;
+  c->Draw_Line(float(sx * B * S), float(y0 * S), float(xd * S), float(y0 * S));
+  c->Draw_Line(float(xd * S), float(y0 * S), float(xd * S), float(top * S));
+  c->Draw_Line(float(sx * B * S), float(top * S), float(xd * S), float(top * S));
+  std::snprintf(text, sizeof text, "%.2f", vw);
+  c->Draw_Text(float(xd * S) - T, float((y0 + H / 2) * S), T, 90, text);
+  std::vector<float> xs{float(sx * B * S)}, ys{float(top * S)};
+  for (int i = 0; i <= n; ++i) {
+    const double phi = theta - i * theta / n, v = value(ts + i * (tc - ts) / n), r = R + v * g;
+    xs.push_back(float(sx * r * std::sin(phi) * S)), ys.push_back(float((cy + r * std::cos(phi)) * S));
+    if (i == 0 || (i == n && left)) {
       std::snprintf(text, sizeof text, "%.2f", v);
       c->Draw_Text(xs.back(), ys.back() + T, T, 0, text);
     }

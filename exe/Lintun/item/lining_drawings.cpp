@@ -3571,7 +3571,6 @@ LINING_RECORD_SKETCH(CLiningThreeCentreWall, DrawThreeCentreWallDimensions, Draw
 LINING_RECORD_SKETCH(CLiningThreeCentreMetro, DrawThreeCentreMetroDimensions, DrawThreeCentreMetroGrouting)
 LINING_RECORD_SKETCH(CLiningTransition, DrawTransitionDimensions, DrawTransitionGrouting)
 LINING_RECORD_SKETCH(CLiningHorseshoeFlat, DrawHorseshoeFlatDimensions, DrawHorseshoeFlatGrouting)
-LINING_RECORD_SKETCH(CLiningOpenArchWall, DrawOpenArchWallDimensions, DrawOpenArchWallGrouting)
 #undef LINING_RECORD_SKETCH
 
 // The horseshoe cuts its side arch's and crown's long radii and measures its

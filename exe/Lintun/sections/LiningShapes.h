@@ -520,6 +520,21 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningOpenArchWall>(*this); }
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // Walls and crown arch on their axes: wide polylines under the diagrams,
+  // plain lines in the outline.
+  int DrawCentreLine(CBase_SGT* c, int polyline, float width) const;
+  // A run of the whole section draws the left members with the left half
+  // (side 1) and the right members with the mirror half (side 0).
+  int DrawResultDiagramFull(CBase_SGT* c, int kind, int n, const double* states, int side) const;
+  int DrawDeformationFull(CBase_SGT* c, int n, const double* states, int side) const;
+  // Level of the right arch's springing: the crown top less the right arch's rise.
+  float GetRightSpringLevel() const;
+  // The right arch's central angle: the left one's while symmetric.
+  float RightCrownAngle() const { return IsShapeSymmetric() ? V(8) : V(12); }
   int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(15) : I(16); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;

@@ -240,9 +240,9 @@ TEST(LiningItemCalculate, SketchShowsFacesLoadsAndWaterLevels) {
     EXPECT_EQ(kinds.at("errors"), 0);
     const int members = int(item.GetSection()->GeometryChain().size());
     const int mirrored = item.GetSection()->IsSymmetric() ? 2 : 1;
-    // Two faces per member and side, in the outline's colour; the arch on
-    // walls draws its floor's and walls' faces as lines.
-    if (c.type == 3) {
+    // Two faces per member and side, in the outline's colour; the arches on
+    // walls draw their floor's, walls' and feet's faces as lines.
+    if (c.type == 2 || c.type == 3) {
       EXPECT_EQ((kinds.count("POLYLINE/7") ? kinds.at("POLYLINE/7") : 0) + (kinds.count("ARC/7") ? kinds.at("ARC/7") : 0), 4);
       EXPECT_GE(kinds.count("LINE/7") ? kinds.at("LINE/7") : 0, 6);
     } else {
@@ -1121,7 +1121,8 @@ TEST(LiningSketch, TheOpenArchOnWallsDrawsItsOwnSizesAndGrouting) {
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
     if (e->m_nType != DXF_TEXT) continue;
     const auto* t = static_cast<const DxfText*>(e);
-    if (e->m_nColor == 4 && t->m_fHeight == 40) ++sizes[t->m_strText.str()];
+    // Its sizes in the text height, its wall height twice that.
+    if (e->m_nColor == 4 && (t->m_fHeight == 40 || t->m_fHeight == 80)) ++sizes[t->m_strText.str()];
     if (e->m_nColor == 3 && t->m_strText.str() == "50.0") other = t;
   }
   char radius[32];
@@ -1891,7 +1892,8 @@ TEST(LiningSketch, TheTwoSidedOpenArchOnWallsMeasuresAndGroutsEachSide) {
     }
     if (e->m_nType != DXF_TEXT || e->m_nColor != 4) continue;
     const auto* t = static_cast<const DxfText*>(e);
-    if (t->m_fHeight == T || t->m_fHeight == T / 2) ++sizes[t->m_strText.str()];  // sizes, angles
+    // Sizes, wall heights and angles.
+    if (t->m_fHeight == T || t->m_fHeight == 2 * T || t->m_fHeight == T / 2) ++sizes[t->m_strText.str()];
   }
   const std::map<std::string, int> expected = {{"6.000", 1}, {"4.000", 1}, {radius, 1}, {"60.0", 1}, {"45.0", 1},
                                                {"0.600", 5}};  // both walls, both springings, the crown
@@ -4122,7 +4124,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
   } cases[] = {
       {0, "ring", 0, 0, {{0, 5, 5, 360}}, 2},
       {1, "plain arch, its two halves' arcs", 0, 0, {{0, -2.5, 5, 60}, {0, -2.5, 5, 60}}, 2},
-      {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}},
+      {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}, 2},
       {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}, 2},
       {4, "with fillets", 4, 3, {{-3, 0.5, 0.5, 90}, {3, 0.5, 0.5, 90}, {0, 4.4793, 4.0415, 120}}},
       {5, "with an invert", 2, 2, {{0, 17.2763, 17.2763, 20}, {0, 4.5304, 3.4641, 120}}, 2},
@@ -4610,8 +4612,8 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     CLiningSection& sec = *item.GetSection();
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
-    // The arch on walls with a floor answers 0: it has no loads to draw there.
-    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type == 3 ? 0 : -1);
+    // The arch on walls answers 0: it has no loads to draw there.
+    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type == 2 || type == 3 ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
     for (int k = 0; k < 2; ++k) {
