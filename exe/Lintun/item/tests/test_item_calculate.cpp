@@ -5377,3 +5377,69 @@ TEST(LiningSketch, TheArchOnWallsTellsItsBarAreasInItsFigureAlone) {
   EXPECT_EQ(loads.GetEnvDepth(), depth);
   EXPECT_EQ(loads.m_pHead, nullptr);
 }
+
+// The open arch on walls calculated whole (loads of two sides) draws its left
+// wall and arch with the left half and its right ones with the mirror half,
+// each over the whole centre line; a two-sided section whose right side is
+// the taller stands its left foot, with its foot line, at the difference of
+// the heights.
+TEST(LiningResultFigures, TheOpenArchOnWallsDrawsEachSideWithItsOwnHalf) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 2;
+  item.m_Loads.m_bSymmetric = 0;
+  ASSERT_GE(item.Calculate(work.str(), "W"), 0);
+  auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.GetSection());
+  ASSERT_FALSE(w.IsSymmetric());
+  const int n = item.m_nSegments;
+  const double* states = w.m_Result.states.data();
+  const float s = w.m_fDrawScale, B = w.V(1) * s;
+  const struct {
+    int kind;  // −1 the deformed section
+    size_t leftLines, rightLines;
+  } cases[] = {{2, 1, 2}, {4, 1, 2}, {-1, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    for (int half : {1, 0}) {
+      CBase_SGT g;
+      PrepareDrawing(g);
+      ASSERT_EQ(c.kind < 0 ? w.DrawDeformation(&g, n, states, half) : w.DrawResultDiagram(&g, c.kind, n, states, half), 0);
+      size_t lines = 0, vertices = 0;
+      int axis = 0;
+      for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+        axis += e->m_nColor == 7;
+        if (e->m_nColor != 3 || e->m_nType != DXF_POLYLINE) continue;
+        ++lines;
+        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) {
+          ++vertices;
+          // Each half keeps to its own side of the section.
+          if (half) {
+            EXPECT_LT(v.x, B / 2);
+          } else {
+            EXPECT_GT(v.x, -B / 2);
+          }
+        }
+      }
+      EXPECT_EQ(axis, 3) << "both walls and the arch under each half";
+      EXPECT_EQ(lines, half ? c.leftLines : c.rightLines);
+      EXPECT_GE(vertices, size_t(2 * (n + 1)));
+    }
+  }
+
+  w.SetValue(0, 0);   // two sides of their own
+  w.SetValue(5, 8);   // the right wall the taller
+  CBase_SGT outline;
+  PrepareDrawing(outline);
+  ASSERT_EQ(w.DrawOutline(&outline), 0);
+  const float yl = w.GetFootLevel(1) * s, tw = w.V(3) * s;
+  EXPECT_GT(yl, 0);
+  EXPECT_FLOAT_EQ(w.GetFootLevel(0), 0);
+  int footLines = 0;
+  for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != 7) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    footLines += std::fabs(l->m_fY1 - yl) < 0.05f && std::fabs(l->m_fY2 - yl) < 0.05f &&
+                 std::fabs(std::fabs(l->m_fX2 - l->m_fX1) - tw) < 0.05f && std::fabs(l->m_fX1 + B) <= tw / 2 + 0.05f;
+  }
+  EXPECT_GE(footLines, 1) << "the left foot line at its raised level";
+}
