@@ -387,7 +387,9 @@ void CLiningArchWall::GetExtent(CFRect& r) const {
 
 std::string CLiningArchWall::CheckValues(const std::vector<double>& v) const {
   if (!Positive(v, {0, 1, 3, 4, 7, 8}) || !NotNegative(v, {2, 5, 9})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
-  if (!(v[6] > 0 && v[6] <= 90)) return "顶拱半中心角超出范围(0~90度)！";
+  // An arch wider than its walls is still an arch; only a flat or a full
+  // circle has no radius to span the walls.
+  if (!(v[6] > 0 && v[6] < 180)) return "顶拱半中心角超出范围(0~180度)！";
   return {};
 }
 
@@ -1148,7 +1150,9 @@ std::string CLiningOpenArchWall::CheckValues(const std::vector<double>& v) const
   if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
   if (!Positive(v, {1, 2, 3, 5, 6, 9, 10, 13}) || !NotNegative(v, {4, 7, 11, 14, 17, 18}))
     return "截面尺寸必须大于0，弹抗系数不能小于0！";
-  if (!(v[8] > 0 && v[8] <= 90) || !(v[12] > 0 && v[12] <= 90)) return "顶拱半中心角超出范围(0~90度)！";
+  // An arch wider than its walls is still an arch; only a flat or a full
+  // circle has no radius to span the walls.
+  if (!(v[8] > 0 && v[8] < 180) || !(v[12] > 0 && v[12] < 180)) return "顶拱半中心角超出范围(0~180度)！";
   return {};
 }
 

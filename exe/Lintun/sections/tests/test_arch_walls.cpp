@@ -534,3 +534,39 @@ TEST(LiningArchWalls, InvertArchWallLinesTakeTheValuesTheySupply) {
     for (size_t k = 0; k < 9; ++k) EXPECT_FLOAT_EQ(got[k], c.expect[k]) << "value " << k;
   }
 }
+
+// The arches on walls take a crown's half angle from their data file as it
+// stands, one wider than the walls too, and calculate it; only an angle that
+// gives the crown no radius (none, or a full circle) is refused.
+TEST(LiningArchWalls, ACrownWiderThanItsWallsIsReadAndCalculated) {
+  const struct {
+    int type;
+    size_t angle;  // index of the crown's half angle in file order
+    double value;
+    int read;
+  } cases[] = {{3, 6, 120, 0}, {3, 6, 90, 0}, {3, 6, 180, -1}, {3, 6, 0, -1},
+               {2, 8, 120, 0}, {2, 8, 180, -1}, {2, 12, 150, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.value));
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    auto& shape = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    if (c.angle == 12) shape.SetValue(0, 0);  // the right angle counts in the two-sided form
+    shape.SetValue(c.angle, c.value);
+    FILE* fp = tmpfile();
+    ASSERT_EQ(shape.WriteParams(fp), 0);
+    std::rewind(fp);
+    auto back = shape.Clone();
+    auto& read = dynamic_cast<CLiningShapeRecord&>(*back);
+    read.SetValue(c.angle, 60);
+    EXPECT_EQ(read.ReadParams(fp), c.read);
+    fclose(fp);
+    if (c.read != 0) continue;
+    EXPECT_FLOAT_EQ(read.V(c.angle), float(c.value));
+    EXPECT_EQ(shape.CheckShape(), "");
+    FILE* book = tmpfile();
+    EXPECT_EQ(shape.Calculate(book), 0);
+    fclose(book);
+    EXPECT_GT(shape.m_Result.members, 0);
+  }
+}
