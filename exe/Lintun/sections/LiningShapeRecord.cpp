@@ -373,10 +373,23 @@ bool NotNegative(const std::vector<double>& v, std::initializer_list<size_t> idx
 }  // namespace
 
 CLiningArchWall::CLiningArchWall()
-    : CLiningShapeRecord(3, kArchWallLayout, {3, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1,
+    : CLiningShapeRecord(3, kArchWallLayout, {}, 1,
                          {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m",
                           "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m",
                           "顶拱围岩弹抗系数|MN/m3"}) {}
+
+namespace {
+// The fields in the order of the data file's lines.
+constexpr float CLiningArchWall::* kArchWallFields[] = {
+    &CLiningArchWall::m_fFloorHalfWidth, &CLiningArchWall::m_fFloorThick,     &CLiningArchWall::m_fFloorK,
+    &CLiningArchWall::m_fWallHeight,     &CLiningArchWall::m_fWallThick,      &CLiningArchWall::m_fWallK,
+    &CLiningArchWall::m_fCrownHalfAngle, &CLiningArchWall::m_fSpringThick,    &CLiningArchWall::m_fCrownThick,
+    &CLiningArchWall::m_fCrownK};
+}  // namespace
+
+size_t CLiningArchWall::ValueCount() const { return std::size(kArchWallFields); }
+double CLiningArchWall::Value(size_t i) const { return this->*kArchWallFields[i]; }
+void CLiningArchWall::SetValue(size_t i, double v) { this->*kArchWallFields[i] = float(v); }
 
 float CLiningArchWall::CrownRadius() const { return V(0) / std::sin(V(6) * kDeg); }
 
@@ -1076,11 +1089,44 @@ int CLiningTransition::Calculate(FILE* report) {
 // ---------------------------------------------------------------- type 2
 
 CLiningOpenArchWall::CLiningOpenArchWall()
-    : CLiningShapeRecord(2, {"d", "ffff", "fff", "ffff", "fff", "ddff"},
-                         {1, 3, 6, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500, 60, 0.6, 500, 0, 0, 500, 500}, 0,
+    : CLiningShapeRecord(2, {"d", "ffff", "fff", "ffff", "fff", "ddff"}, {}, 0,
                          {"", "半跨|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "", "", "",
                           "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3", "", "", "",
                           "", "", "支座弹抗系数|MN/m3", ""}) {}
+
+namespace {
+// The real fields in the order of the data file's lines; the structure flag
+// (0) and the support kinds (15, 16) are integers of their own.
+float CLiningOpenArchWall::* OpenArchWallField(size_t i) {
+  static float CLiningOpenArchWall::* const kFields[19] = {
+      nullptr,
+      &CLiningOpenArchWall::m_fHalfSpan,        &CLiningOpenArchWall::m_fWallHeight,
+      &CLiningOpenArchWall::m_fWallThick,       &CLiningOpenArchWall::m_fWallK,
+      &CLiningOpenArchWall::m_fRightWallHeight, &CLiningOpenArchWall::m_fRightWallThick,
+      &CLiningOpenArchWall::m_fRightWallK,      &CLiningOpenArchWall::m_fCrownHalfAngle,
+      &CLiningOpenArchWall::m_fSpringThick,     &CLiningOpenArchWall::m_fCrownThick,
+      &CLiningOpenArchWall::m_fCrownK,          &CLiningOpenArchWall::m_fRightCrownAngle,
+      &CLiningOpenArchWall::m_fRightSpringThick, &CLiningOpenArchWall::m_fRightCrownK,
+      nullptr,
+      nullptr,
+      &CLiningOpenArchWall::m_fSupportK,        &CLiningOpenArchWall::m_fRightSupportK};
+  return i < 19 ? kFields[i] : nullptr;
+}
+}  // namespace
+
+double CLiningOpenArchWall::Value(size_t i) const {
+  if (i == 0) return m_bShapeSymmetric;
+  if (i == 15) return m_nSupport;
+  if (i == 16) return m_nRightSupport;
+  return this->*OpenArchWallField(i);
+}
+
+void CLiningOpenArchWall::SetValue(size_t i, double v) {
+  if (i == 0) m_bShapeSymmetric = int(v);
+  else if (i == 15) m_nSupport = int(v);
+  else if (i == 16) m_nRightSupport = int(v);
+  else this->*OpenArchWallField(i) = float(v);
+}
 
 float CLiningOpenArchWall::CrownRadius() const { return V(1) / std::sin(V(8) * kDeg); }
 

@@ -207,6 +207,19 @@ class CLiningArchWall : public CLiningShapeRecord {
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   float CrownRadius() const;
+  float m_fFloorHalfWidth = 3.0f;  // B, section centre to a wall axis, m
+  float m_fFloorThick = 0.6f;      // m
+  float m_fFloorK = 500.0f;        // MN/m3
+  float m_fWallHeight = 6.0f;      // floor axis to the springing, m
+  float m_fWallThick = 0.6f;       // m
+  float m_fWallK = 500.0f;         // MN/m3
+  float m_fCrownHalfAngle = 60.0f; // degrees
+  float m_fSpringThick = 0.6f;     // crown arch at its springing, m
+  float m_fCrownThick = 0.6f;      // crown arch at its top, m
+  float m_fCrownK = 500.0f;        // MN/m3
+  size_t ValueCount() const override;
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
@@ -547,6 +560,29 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
   float GetHalfWidth(int side) const override;
   float GetFootLevel(int side) const override;
   int WriteParamsReport(FILE* fp) const override;
+  int m_bShapeSymmetric = 1;         // "结构对称": the right side takes the left's values
+  float m_fHalfSpan = 3.0f;          // crown axis to the (left) wall axis, m
+  float m_fWallHeight = 6.0f;        // (left) wall, foot to springing, m
+  float m_fWallThick = 0.6f;         // m
+  float m_fWallK = 500.0f;           // MN/m3
+  float m_fRightWallHeight = 6.0f;   // m
+  float m_fRightWallThick = 0.6f;    // m
+  float m_fRightWallK = 500.0f;      // MN/m3
+  float m_fCrownHalfAngle = 60.0f;   // the (left) arch's, degrees
+  float m_fSpringThick = 0.6f;       // arch at the (left) springing, m
+  float m_fCrownThick = 0.6f;        // arch at the crown top, m
+  float m_fCrownK = 500.0f;          // MN/m3
+  float m_fRightCrownAngle = 60.0f;  // degrees
+  float m_fRightSpringThick = 0.6f;  // m
+  float m_fRightCrownK = 500.0f;     // MN/m3
+  int m_nSupport = 0;                // (left) foot: 0 hinged, 1 fixed, 2 elastic
+  float m_fSupportK = 500.0f;        // MN/m3
+  int m_nRightSupport = 0;
+  float m_fRightSupportK = 500.0f;   // MN/m3
+  // The values in file order (the support kinds before their coefficients).
+  size_t ValueCount() const override { return 19; }
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;

@@ -880,7 +880,7 @@ TEST(LiningSketch, TheArchOnWallsDrawsItsOwnSizes) {
   CLiningItem item;
   item.m_nSectionType = 3;
   auto& w = dynamic_cast<CLiningArchWall&>(*item.GetSection());
-  w.m_values[1] = 0.7, w.m_values[4] = 0.5, w.m_values[7] = 0.9, w.m_values[8] = 0.4;  // tf, tw, ts, tc
+  w.SetValue(1, 0.7), w.SetValue(4, 0.5), w.SetValue(7, 0.9), w.SetValue(8, 0.4);  // tf, tw, ts, tc
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
@@ -1107,7 +1107,7 @@ TEST(LiningSketch, TheOpenArchOnWallsDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 2;
   auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.GetSection());
-  w.m_values[1] = 2.5, w.m_values[3] = 0.5, w.m_values[9] = 0.9, w.m_values[10] = 0.4;  // B, tw, ts, tc
+  w.SetValue(1, 2.5), w.SetValue(3, 0.5), w.SetValue(9, 0.9), w.SetValue(10, 0.4);  // B, tw, ts, tc
   CLiningLoads& L = item.m_Loads;
   L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
   L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
@@ -1866,8 +1866,8 @@ TEST(LiningSketch, TheTwoSidedOpenArchOnWallsMeasuresAndGroutsEachSide) {
   CLiningItem item;
   item.m_nSectionType = 2;
   auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.GetSection());
-  w.m_values[0] = 0;                                   // two sides
-  w.m_values[5] = 4, w.m_values[12] = 45;              // right wall height, right angle
+  w.SetValue(0, 0);                                   // two sides
+  w.SetValue(5, 4), w.SetValue(12, 45);              // right wall height, right angle
   ASSERT_FALSE(w.IsShapeSymmetric());
   CBase_SGT canvas;
   ASSERT_TRUE(GroutedSketch(item, 0, item.m_Loads.m_fGroutAngle, 50, canvas));
@@ -2892,7 +2892,7 @@ TEST(LiningSketch, AnArchOfOneThicknessIsDrawnWithTrueArcs) {
     CLiningItem item;
     item.m_nSectionType = 3;
     auto& shape = *static_cast<CLiningArchWall*>(item.GetSection(3));
-    shape.m_values[8] = c.crownThickness;
+    shape.SetValue(8, c.crownThickness);
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
@@ -3043,7 +3043,7 @@ TEST(LiningSketch, OpenSectionsStandOnTheirSupports) {
     SCOPED_TRACE(c.what);
     CLiningItem item;
     item.m_nSectionType = c.type;
-    if (c.type == 2) static_cast<CLiningShapeRecord*>(item.GetSection(2))->m_values[15] = c.kind;
+    if (c.type == 2) static_cast<CLiningShapeRecord*>(item.GetSection(2))->SetValue(15, c.kind);
     if (c.type == 1) static_cast<CLiningArch*>(item.GetSection(1))->m_nLeftSupport = c.kind;
     if (c.type == 11) static_cast<CLiningShapeRecord*>(item.GetSection(11))->m_values[1] = c.kind;
     CBase_SGT canvas;
@@ -3288,8 +3288,8 @@ TEST(LiningItemCalculate, TwoSidedOpenArchWritesItsWallValuesByTheirHeights) {
   item.m_nSectionType = 2;
   item.m_Reinforcement.m_bSymmetric = 0;
   auto& w = dynamic_cast<lining::CLiningOpenArchWall&>(*item.GetSection());
-  w.m_values[0] = 0;  // two sides
-  w.m_values[2] = 4;  // the left wall 4 m, the right one 6 m, both arches 60°
+  w.SetValue(0, 0);  // two sides
+  w.SetValue(2, 4);  // the left wall 4 m, the right one 6 m, both arches 60°
   ASSERT_NEAR(w.GetFootLevel(1), 2, 1e-5);
   ASSERT_GE(item.Calculate(work.str(), "V"), 0);
   const lining::CLiningSection& sec = *item.GetSection();

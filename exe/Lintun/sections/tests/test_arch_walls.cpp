@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "book_file.h"
@@ -56,7 +57,7 @@ TEST(LiningArchWalls, CrownTopIsWallHeightPlusArchRise) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.theta);
     CLiningArchWall w;
-    w.m_values[0] = c.B, w.m_values[3] = c.H, w.m_values[6] = c.theta;
+    w.SetValue(0, c.B), w.SetValue(3, c.H), w.SetValue(6, c.theta);
     const float deg = kPi / 180.0f;
     const float R = c.B / std::sin(c.theta * deg);
     CFRect r;
@@ -140,7 +141,7 @@ TEST(LiningArchWalls, InvertArchWallCarriesItsOwnWeight) {
 TEST(LiningArchWalls, AShapeThatCannotBeFormedWritesNoResults) {
   CLiningItem item;
   auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
-  s.m_values[3] = 0;  // no wall
+  s.SetValue(3, 0);  // no wall
   BookFile book;
   EXPECT_EQ(s.Calculate(book), kRunBadInput);
   const std::string text = book.Text();
@@ -569,4 +570,59 @@ TEST(LiningArchWalls, ACrownWiderThanItsWallsIsReadAndCalculated) {
     fclose(book);
     EXPECT_GT(shape.m_Result.members, 0);
   }
+}
+
+namespace {
+std::string WrittenLines(const CLiningSection& s) {
+  FILE* fp = tmpfile();
+  s.WriteParams(fp);
+  std::rewind(fp);
+  std::string block;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) block += buf;
+  fclose(fp);
+  return block;
+}
+}  // namespace
+
+// The arches on walls keep their values in fields of their own names: what is
+// set there is what their data lines write, in the file's order (the open
+// one's support kinds before their coefficients), and what a data file brings
+// lands there.
+TEST(LiningArchWalls, ArchWallValuesLiveInTheirNamedFields) {
+  CLiningArchWall w;
+  w.m_fFloorHalfWidth = 3.5f, w.m_fFloorThick = 0.65f, w.m_fFloorK = 410;
+  w.m_fWallHeight = 5.5f, w.m_fWallThick = 0.55f, w.m_fWallK = 420;
+  w.m_fCrownHalfAngle = 50, w.m_fSpringThick = 0.7f, w.m_fCrownThick = 0.5f, w.m_fCrownK = 430;
+  EXPECT_NE(WrittenLines(w).find("\n3.500000,0.650000,410.000000\n5.500000,0.550000,420.000000\n"
+                                 "50.000000,0.700000,0.500000,430.000000\n"),
+            std::string::npos)
+      << WrittenLines(w);
+  CLiningOpenArchWall o;
+  o.m_bShapeSymmetric = 0, o.m_fHalfSpan = 2.5f, o.m_fWallHeight = 4, o.m_fWallThick = 0.4f, o.m_fWallK = 300;
+  o.m_fRightWallHeight = 5, o.m_fRightWallThick = 0.45f, o.m_fRightWallK = 310;
+  o.m_fCrownHalfAngle = 55, o.m_fSpringThick = 0.7f, o.m_fCrownThick = 0.5f, o.m_fCrownK = 320;
+  o.m_fRightCrownAngle = 45, o.m_fRightSpringThick = 0.65f, o.m_fRightCrownK = 330;
+  o.m_nSupport = 1, o.m_fSupportK = 340, o.m_nRightSupport = 2, o.m_fRightSupportK = 350;
+  EXPECT_NE(WrittenLines(o).find("\n0\n2.500000,4.000000,0.400000,300.000000\n5.000000,0.450000,310.000000\n"
+                                 "55.000000,0.700000,0.500000,320.000000\n45.000000,0.650000,330.000000\n"
+                                 "1,2,340.000000,350.000000\n"),
+            std::string::npos)
+      << WrittenLines(o);
+  for (CLiningShapeRecord* s : std::initializer_list<CLiningShapeRecord*>{&w, &o}) {
+    FILE* fp = tmpfile();
+    s->WriteParams(fp);
+    std::rewind(fp);
+    // A new shape of the kind, its defaults overwritten by the file.
+    std::unique_ptr<CLiningShapeRecord> back;
+    if (s == &w) back = std::make_unique<CLiningArchWall>();
+    else back = std::make_unique<CLiningOpenArchWall>();
+    ASSERT_NE(WrittenLines(*back), WrittenLines(*s));
+    ASSERT_EQ(back->ReadParams(fp), 0);
+    fclose(fp);
+    EXPECT_EQ(WrittenLines(*back), WrittenLines(*s));
+  }
+  EXPECT_EQ(o.Value(15), 1);
+  EXPECT_EQ(o.Value(17), 340);
+  EXPECT_EQ(o.IsShapeSymmetric(), 0);
 }
