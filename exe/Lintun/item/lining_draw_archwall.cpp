@@ -175,8 +175,8 @@ int CLiningArchWall::DrawCentreLine(CBase_SGT* c, int polyline, float width) con
   if (!c) return -1;
   PenKept pen(*c);
   c->SetCurStyle("HZ");
-  const float s = m_fDrawScale, B = V(0) * s, H = V(3) * s, R = CrownRadius() * s, theta = V(6);
-  const float cy = (V(3) - CrownRadius() * std::cos(float(V(6) * kArcDeg))) * s;
+  const float s = m_fDrawScale, B = V(0) * s, H = V(3) * s, R = GetCrownRadius() * s, theta = V(6);
+  const float cy = (V(3) - GetCrownRadius() * std::cos(float(V(6) * kArcDeg))) * s;
   if (polyline) {
     c->Draw_Pline(B, 0, -B, 0, width, width);
     c->Draw_Pline(-B, 0, -B, H, width, width);
@@ -204,7 +204,7 @@ int CLiningArchWall::DrawOutline(CBase_SGT* c) const {
   DrawCentreLine(c, 0, 0);
   c->SetCurColor("7");
   const float s = m_fDrawScale;
-  const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6), ts = V(7), tc = V(8), R = CrownRadius(),
+  const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6), ts = V(7), tc = V(8), R = GetCrownRadius(),
                cy = H - R * std::cos(theta * kArcDeg);
   c->Draw_Line(float((B + tw / 2) * s), float(-tf / 2 * s), float(-(B + tw / 2) * s), float(-tf / 2 * s));
   c->Draw_Line(float((B - tw / 2) * s), float(tf / 2 * s), float(-(B - tw / 2) * s), float(tf / 2 * s));
@@ -236,7 +236,7 @@ int CLiningArchWall::DrawSketch(CBase_SGT* c) const {
   DrawOutline(c);
   c->SetCurColor("4");
   const float s = m_fDrawScale, T = m_fTextHeight;
-  const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6), ts = V(7), tc = V(8), R = CrownRadius(),
+  const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6), ts = V(7), tc = V(8), R = GetCrownRadius(),
                th = theta * kArcDeg, cy = H - R * std::cos(th);
   char text[32];
   const double yd = -5 * T / s;
@@ -263,7 +263,7 @@ int CLiningArchWall::DrawSketch(CBase_SGT* c) const {
 int CLiningArchWall::DrawShapeLoads(CBase_SGT* c) const {
   if (!c) return 0;
   const float s = m_fDrawScale, T = m_fTextHeight;
-  const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6), tc = V(8), R = CrownRadius(),
+  const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6), tc = V(8), R = GetCrownRadius(),
                cy = H - R * std::cos(theta * kArcDeg);
   if (!m_pItem) return 0;
   const CLiningLoads& L = GetLoads();
@@ -300,7 +300,7 @@ int CLiningArchWall::DrawResultDiagram(CBase_SGT* c, int kind, int n, const doub
   DrawCentreLine(c, 1, 0.2f * T);
   c->SetCurColor("3");
   const MemberParams mp = GetMemberParams(kind);
-  const double B = V(0), H = V(3), theta = V(6) * kArcDeg, R = CrownRadius(), cy = V(3) - R * std::cos(theta);
+  const double B = V(0), H = V(3), theta = V(6) * kArcDeg, R = GetCrownRadius(), cy = V(3) - R * std::cos(theta);
   const double K[3] = {V(2), V(5), V(9)};
   const double sx = half ? -1.0 : 1.0, away = mp.side ? 1.0 : -1.0;
   auto value = [&](int member, int i) {
@@ -364,7 +364,7 @@ int CLiningArchWall::DrawDeformation(CBase_SGT* c, int n, const double* states, 
   DrawCentreLine(c, 1, 0.2f * T);
   c->SetCurColor("3");
   const double g = GetMemberParams(4).scale;
-  const double B = V(0), H = V(3), theta = V(6) * kArcDeg, R = CrownRadius(), cy = V(3) - R * std::cos(theta);
+  const double B = V(0), H = V(3), theta = V(6) * kArcDeg, R = GetCrownRadius(), cy = V(3) - R * std::cos(theta);
   const double sx = half ? -1.0 : 1.0;
   auto node = [&](int member, int i) { return states + (size_t(member) * size_t(n + 1) + size_t(i)) * kStateSize; };
   std::vector<float> xs, ys;
@@ -411,7 +411,7 @@ int CLiningArchWall::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half)
     return kind == 2 ? t * t * m_fSeismicStress[2] / 4 : t * m_fSeismicStress[kind];
   };
   const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6) * kArcDeg, ts = V(7), tc = V(8),
-               R = CrownRadius(), cy = H - R * std::cos(theta);
+               R = GetCrownRadius(), cy = H - R * std::cos(theta);
   const double tmax = std::max({tf, tw, ts, tc});
   // A wave of no force at the thickest member leaves every band on its line.
   const double at = value(tmax);
@@ -450,7 +450,7 @@ int CLiningArchWall::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half)
 // ------------------------------------------------------------ without floor
 
 float CLiningOpenArchWall::GetRightSpringLevel() const {
-  return std::max(GetHeight(1), GetHeight(0)) - CrownRadius() * (1 - std::cos(float(RightCrownAngle() * kArcDeg)));
+  return std::max(GetHeight(1), GetHeight(0)) - GetCrownRadius() * (1 - std::cos(float(RightCrownAngle() * kArcDeg)));
 }
 
 int CLiningOpenArchWall::DrawCentreLine(CBase_SGT* c, int polyline, float width) const {
@@ -458,7 +458,7 @@ int CLiningOpenArchWall::DrawCentreLine(CBase_SGT* c, int polyline, float width)
   PenKept pen(*c);
   c->SetCurStyle("HZ");
   const bool sym = IsShapeSymmetric();
-  const float s = m_fDrawScale, B = V(1), H = V(2), yl = GetFootLevel(1), R = CrownRadius();
+  const float s = m_fDrawScale, B = V(1), H = V(2), yl = GetFootLevel(1), R = GetCrownRadius();
   const float cy = yl + H - R * std::cos(float(V(8) * kArcDeg));
   const float BR = GetHalfWidth(0), top = sym ? H : GetRightSpringLevel(), foot = sym ? 0 : top - V(5);
   const float from = float(90 - RightCrownAngle()), to = float(90 + V(8));
@@ -484,7 +484,7 @@ int CLiningOpenArchWall::DrawOutline(CBase_SGT* c) const {
   c->SetCurColor("7");
   const bool sym = IsShapeSymmetric();
   const float s = m_fDrawScale, T = m_fTextHeight;
-  const double B = V(1), H = V(2), tw = V(3), thL = V(8), ts = V(9), tc = V(10), R = CrownRadius(),
+  const double B = V(1), H = V(2), tw = V(3), thL = V(8), ts = V(9), tc = V(10), R = GetCrownRadius(),
                yl = GetFootLevel(1), cy = yl + H - R * std::cos(thL * kArcDeg);
   const double BR = GetHalfWidth(0), HR = sym ? H : V(5), twR = sym ? tw : V(6), thR = RightCrownAngle(),
                tsR = sym ? ts : V(13), yr = GetFootLevel(0);
@@ -524,7 +524,7 @@ int CLiningOpenArchWall::DrawSketch(CBase_SGT* c) const {
   c->SetCurColor("4");
   const bool sym = IsShapeSymmetric();
   const float s = m_fDrawScale, T = m_fTextHeight;
-  const double B = V(1), H = V(2), tw = V(3), thL = V(8), ts = V(9), tc = V(10), R = CrownRadius(),
+  const double B = V(1), H = V(2), tw = V(3), thL = V(8), ts = V(9), tc = V(10), R = GetCrownRadius(),
                yl = GetFootLevel(1), cy = yl + H - R * std::cos(thL * kArcDeg), th = thL * kArcDeg;
   char text[32];
   const double xd = -B - 5 * T / s;
@@ -559,7 +559,7 @@ int CLiningOpenArchWall::DrawShapeLoads(CBase_SGT* c) const {
   if (!c || !m_pItem) return 0;
   const bool sym = IsShapeSymmetric();
   const float s = m_fDrawScale, T = m_fTextHeight;
-  const double B = V(1), H = V(2), tw = V(3), thL = V(8), tc = V(10), R = CrownRadius(), yl = GetFootLevel(1),
+  const double B = V(1), H = V(2), tw = V(3), thL = V(8), tc = V(10), R = GetCrownRadius(), yl = GetFootLevel(1),
                cy = yl + H - R * std::cos(thL * kArcDeg);
   const CLiningLoads& L = GetLoads();
   CrownGrouting(*c, L, 0, cy, R + tc / 2, thL, RightCrownAngle(), m_fLoadScale, s, T);
@@ -618,7 +618,7 @@ int CLiningOpenArchWall::DrawResultDiagram(CBase_SGT* c, int kind, int n, const 
   c->SetCurColor("3");
   const MemberParams mp = GetMemberParams(kind);
   const SideValues sv{states, n, kind, mp.component, !half};
-  const double B = V(1), H = V(2), theta = V(8) * kArcDeg, R = CrownRadius(), cy = H - R * std::cos(theta);
+  const double B = V(1), H = V(2), theta = V(8) * kArcDeg, R = GetCrownRadius(), cy = H - R * std::cos(theta);
   const double sx = half ? -1.0 : 1.0, away = mp.side ? 1.0 : -1.0;
   std::vector<float> xs, ys;
   auto add = [&](double x, double y) { xs.push_back(float(x * s)), ys.push_back(float(y * s)); };
@@ -654,7 +654,7 @@ int CLiningOpenArchWall::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, co
   // Each side's states stand in its own members' frames: told as they are.
   const SideValues sv{states, n, kind, mp.component, false};
   const bool sym = IsShapeSymmetric(), left = side != 0;
-  const double R = CrownRadius(), yl = GetFootLevel(1), cy = yl + V(2) - R * std::cos(V(8) * kArcDeg);
+  const double R = GetCrownRadius(), yl = GetFootLevel(1), cy = yl + V(2) - R * std::cos(V(8) * kArcDeg);
   const double B = left ? V(1) : GetHalfWidth(0), H = left || sym ? V(2) : V(5), y0 = GetFootLevel(left ? 1 : 0),
                theta = (left ? V(8) : RightCrownAngle()) * kArcDeg, Kw = left || sym ? V(4) : V(7),
                Kc = left || sym ? V(11) : V(14), sx = left ? -1.0 : 1.0;
@@ -698,7 +698,7 @@ int CLiningOpenArchWall::DrawDeformation(CBase_SGT* c, int n, const double* stat
   DrawCentreLine(c, 1, 0.2f * T);
   c->SetCurColor("3");
   const double g = GetMemberParams(4).scale;
-  const double B = V(1), H = V(2), theta = V(8) * kArcDeg, R = CrownRadius(), cy = H - R * std::cos(theta);
+  const double B = V(1), H = V(2), theta = V(8) * kArcDeg, R = GetCrownRadius(), cy = H - R * std::cos(theta);
   const double sx = half ? -1.0 : 1.0;
   auto node = [&](int member, int i) { return states + (size_t(member) * size_t(n + 1) + size_t(i)) * kStateSize; };
   std::vector<float> xs, ys;
@@ -734,7 +734,7 @@ int CLiningOpenArchWall::DrawDeformationFull(CBase_SGT* c, int n, const double* 
   c->SetCurColor("3");
   const double g = GetMemberParams(4).scale;
   const bool sym = IsShapeSymmetric(), left = side != 0;
-  const double R = CrownRadius(), yl = GetFootLevel(1), cy = yl + V(2) - R * std::cos(V(8) * kArcDeg);
+  const double R = GetCrownRadius(), yl = GetFootLevel(1), cy = yl + V(2) - R * std::cos(V(8) * kArcDeg);
   const double B = left ? V(1) : GetHalfWidth(0), H = left || sym ? V(2) : V(5), y0 = GetFootLevel(left ? 1 : 0),
                theta = (left ? V(8) : RightCrownAngle()) * kArcDeg;
   auto node = [&](int member, int i) { return states + (size_t(member) * size_t(n + 1) + size_t(i)) * kStateSize; };
@@ -786,7 +786,7 @@ int CLiningOpenArchWall::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int h
     return kind == 2 ? t * t * m_fSeismicStress[2] / 4 : t * m_fSeismicStress[kind];
   };
   const bool sym = IsShapeSymmetric(), left = half != 0;
-  const double tc = V(10), R = CrownRadius(), yl = GetFootLevel(1), cy = yl + V(2) - R * std::cos(V(8) * kArcDeg);
+  const double tc = V(10), R = GetCrownRadius(), yl = GetFootLevel(1), cy = yl + V(2) - R * std::cos(V(8) * kArcDeg);
   double tmax = std::max({double(V(3)), double(V(9)), tc});
   if (!sym) tmax = std::max({tmax, double(V(6)), double(V(13))});
   const double at = value(tmax);

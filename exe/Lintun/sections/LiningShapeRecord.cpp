@@ -391,10 +391,20 @@ size_t CLiningArchWall::ValueCount() const { return std::size(kArchWallFields); 
 double CLiningArchWall::Value(size_t i) const { return this->*kArchWallFields[i]; }
 void CLiningArchWall::SetValue(size_t i, double v) { this->*kArchWallFields[i] = float(v); }
 
-float CLiningArchWall::CrownRadius() const { return V(0) / std::sin(V(6) * kDeg); }
+float CLiningArchWall::GetCrownRadius() const { return m_fFloorHalfWidth / std::sin(m_fCrownHalfAngle * kDeg); }
+
+void CLiningArchWall::GetCrownCentre(float* x, float* y) const {
+  if (!x || !y) return;
+  *x = 0;
+  *y = m_fWallHeight - GetCrownRadius() * std::cos(m_fCrownHalfAngle * kDeg);
+}
+
+float CLiningArchWall::GetCrownTop() const {
+  return m_fWallHeight + GetCrownRadius() * (1 - std::cos(m_fCrownHalfAngle * kDeg));
+}
 
 void CLiningArchWall::GetExtent(CFRect& r) const {
-  const float R = CrownRadius();
+  const float R = GetCrownRadius();
   r.SetRect(-V(0), 0, V(0), V(3) + R * (1 - std::cos(V(6) * kDeg)));
 }
 
@@ -410,7 +420,7 @@ std::vector<LiningMember> CLiningArchWall::Chain(bool) const {
   LiningMember floor = Straight(MemberKind::Floor, V(0), V(1), V(2), 0, "\n底板(从中心向左等分%d段):\n\n");
   LiningMember wall = Straight(MemberKind::Wall, V(3), V(4), V(5), kHalfPi, "\n侧墙(从底向上等分%d段):\n\n");
   const float theta = V(6) * kDeg;
-  LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), theta, V(7), V(8), V(9), kHalfPi - theta,
+  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), theta, V(7), V(8), V(9), kHalfPi - theta,
                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   arch.y0 = V(3);
   return {floor, wall, arch};
@@ -1128,16 +1138,21 @@ void CLiningOpenArchWall::SetValue(size_t i, double v) {
   else this->*OpenArchWallField(i) = float(v);
 }
 
-float CLiningOpenArchWall::CrownRadius() const { return V(1) / std::sin(V(8) * kDeg); }
+float CLiningOpenArchWall::GetCrownRadius() const { return m_fHalfSpan / std::sin(m_fCrownHalfAngle * kDeg); }
+
+void CLiningOpenArchWall::GetCrownCentre(float* x, float* y) const {
+  if (x) *x = 0;
+  if (y) *y = GetFootLevel(1) + m_fWallHeight - GetCrownRadius() * std::cos(m_fCrownHalfAngle * kDeg);
+}
 
 float CLiningOpenArchWall::GetHeight(int side) const {
-  const float R = CrownRadius();
+  const float R = GetCrownRadius();
   if (side || IsShapeSymmetric()) return V(2) + R * (1 - std::cos(V(8) * kDeg));
   return V(5) + R * (1 - std::cos(V(12) * kDeg));
 }
 
 float CLiningOpenArchWall::GetHalfWidth(int side) const {
-  return side || IsShapeSymmetric() ? V(1) : CrownRadius() * std::sin(V(12) * kDeg);
+  return side || IsShapeSymmetric() ? V(1) : GetCrownRadius() * std::sin(V(12) * kDeg);
 }
 
 float CLiningOpenArchWall::GetFootLevel(int side) const {
@@ -1214,7 +1229,7 @@ std::vector<LiningMember> CLiningOpenArchWall::Chain(bool whole) const {
   const float theta = V(8) * kDeg;
   LiningMember wall = Straight(MemberKind::Wall, V(2), V(3), V(4), 0, "\n侧墙(从底向上等分%d段):\n\n");
   wall.y0 = GetFootLevel(1);
-  LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), theta, V(9), V(10), V(11), kHalfPi - theta,
+  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), theta, V(9), V(10), V(11), kHalfPi - theta,
                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   arch.y0 = wall.y0 + V(2);
   if (!whole) return {wall, arch};
@@ -1223,7 +1238,7 @@ std::vector<LiningMember> CLiningOpenArchWall::Chain(bool whole) const {
   // The right side: its own wall and arch on the common radius in the
   // two-sided form, the left side's values while symmetric.
   const float thetaR = two ? V(12) * kDeg : theta;
-  LiningMember rightArch = Curved(MemberKind::Arch, CrownRadius(), thetaR, V(10), two ? V(13) : V(9),
+  LiningMember rightArch = Curved(MemberKind::Arch, GetCrownRadius(), thetaR, V(10), two ? V(13) : V(9),
                                   two ? V(14) : V(11), 0, "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n");
   rightArch.direction = 0;
   rightArch.x0 = V(1);

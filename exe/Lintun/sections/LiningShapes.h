@@ -206,7 +206,11 @@ class CLiningArchWall : public CLiningShapeRecord {
   int DrawCentreLine(CBase_SGT* c, int polyline, float width) const;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
-  float CrownRadius() const;
+  // R = B / sin θ, the crown arch spanning the walls' tops; its centre on
+  // the centre line (each output written when given); the crown's top.
+  float GetCrownRadius() const;
+  void GetCrownCentre(float* x, float* y) const;
+  float GetCrownTop() const;
   float m_fFloorHalfWidth = 3.0f;  // B, section centre to a wall axis, m
   float m_fFloorThick = 0.6f;      // m
   float m_fFloorK = 500.0f;        // MN/m3
@@ -552,7 +556,10 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   int FormSupportRows(double* B, int side) const override;
-  float CrownRadius() const;
+  // R = B_L / sin θ_L, both arches on it; their common centre (each output
+  // written when given).
+  float GetCrownRadius() const;
+  void GetCrownCentre(float* x, float* y) const;
   // Two-sided form: each side's height from its foot to the crown top, its
   // half width and its foot level (the lower side stands raised so that both
   // arches meet at one crown top). The left side's values while symmetric.

@@ -1065,7 +1065,7 @@ TEST(LiningSketch, TheArchOnWallsGroutsItsCrownAndItsFloorAndWalls) {
     CFRect ext;
     w.GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
-    const double R = w.CrownRadius(), cy = w.V(3) - R * std::cos(w.V(6) * 3.1415927 / 180), r = R + w.V(8) / 2 + 1;
+    const double R = w.GetCrownRadius(), cy = w.V(3) - R * std::cos(w.V(6) * 3.1415927 / 180), r = R + w.V(8) / 2 + 1;
     int arrows = 0;
     const DxfText* crown = nullptr;
     const DxfText* other = nullptr;
@@ -1126,7 +1126,7 @@ TEST(LiningSketch, TheOpenArchOnWallsDrawsItsOwnSizesAndGrouting) {
     if (e->m_nColor == 3 && t->m_strText.str() == "50.0") other = t;
   }
   char radius[32];
-  std::snprintf(radius, sizeof radius, "%.3f", double(w.CrownRadius()));
+  std::snprintf(radius, sizeof radius, "%.3f", double(w.GetCrownRadius()));
   for (const char* t : {"6.000", "0.500", "0.900", "0.400", static_cast<const char*>(radius)})
     EXPECT_EQ(sizes[t], 1) << t;
   EXPECT_EQ(sizes.count("2.500"), 0u) << "the half span is not dimensioned";
@@ -2899,7 +2899,7 @@ TEST(LiningSketch, AnArchOfOneThicknessIsDrawnWithTrueArcs) {
     ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
     CFRect ext;
     shape.GetExtent(ext);
-    const float s = 1000.0f / std::max(ext.Width(), ext.Height()), R = shape.CrownRadius();
+    const float s = 1000.0f / std::max(ext.Width(), ext.Height()), R = shape.GetCrownRadius();
     std::vector<float> radii;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
       if (e->m_nColor == 7 && e->m_nType == DXF_ARC) {

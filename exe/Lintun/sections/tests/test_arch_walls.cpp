@@ -40,13 +40,29 @@ TEST(LiningArchWalls, DefaultGeometry) {
   CLiningArchWall three;
   CFRect r;
   three.GetExtent(r);
-  EXPECT_NEAR(three.CrownRadius(), 3.4641016, 1e-6);
+  EXPECT_NEAR(three.GetCrownRadius(), 3.4641016, 1e-6);
   EXPECT_NEAR(r.bottom, 7.7320509, 1e-5);
   CLiningArchWallInvert five;
   five.GetExtent(r);
   EXPECT_NEAR(five.GetArcRadius(0), 17.27631, 1e-4);
   EXPECT_NEAR(five.InvertRise(), 0.2624664, 1e-6);
   EXPECT_NEAR(r.bottom, 7.9945173, 1e-5);
+  // The arches on walls' crown centre and top; the closed shape's centre
+  // needs both outputs, the open one's writes what it is given.
+  CLiningOpenArchWall two;
+  float x = 9, y = 9;
+  three.GetCrownCentre(&x, &y);
+  EXPECT_FLOAT_EQ(x, 0);
+  EXPECT_NEAR(y, 4.2679491, 1e-5);
+  EXPECT_NEAR(three.GetCrownTop(), 7.7320509, 1e-5);
+  x = 9;
+  three.GetCrownCentre(&x, nullptr);
+  EXPECT_FLOAT_EQ(x, 9);
+  y = 9;
+  two.GetCrownCentre(nullptr, &y);
+  EXPECT_NEAR(y, 4.2679491, 1e-5);
+  EXPECT_NEAR(two.GetCrownRadius(), 3.4641016, 1e-6);
+  EXPECT_NEAR(two.GetRightSpringLevel(), 6.0, 1e-5);
 }
 
 // The crown top is the wall height plus the arch's rise R·(1 − cos θ), in
@@ -101,7 +117,7 @@ TEST(LiningArchWalls, DefaultArchWallIsCarriedByItsRockFor10And100Segments) {
     auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
     BookFile book;
     ASSERT_EQ(s.Calculate(book), kRunAgreed) << c.n;
-    const double load = 70 * 3 + 20 * 3 + 24 * 0.6 * (3 + 6 + s.CrownRadius() * kPi / 3) + 10 * 3 * 6;
+    const double load = 70 * 3 + 20 * 3 + 24 * 0.6 * (3 + 6 + s.GetCrownRadius() * kPi / 3) + 10 * 3 * 6;
     EXPECT_NEAR(load, 631.84, 0.01);
     EXPECT_NEAR(RockLift(s, s.m_Chain, s.m_Result) / load, 1.0, c.tol) << c.n;
   }

@@ -216,7 +216,7 @@ TEST(LiningOpenArchWall, DefaultSectionAndItsBlock) {
   CLiningOpenArchWall s;
   CFRect r;
   s.GetExtent(r);
-  EXPECT_NEAR(s.CrownRadius(), 3.4641016, 1e-6);
+  EXPECT_NEAR(s.GetCrownRadius(), 3.4641016, 1e-6);
   EXPECT_NEAR(r.left, -3, 1e-6);
   EXPECT_NEAR(r.right, 3, 1e-6);
   EXPECT_NEAR(r.bottom, 7.7320509, 1e-5);
@@ -224,7 +224,7 @@ TEST(LiningOpenArchWall, DefaultSectionAndItsBlock) {
   ASSERT_EQ(chain.size(), 2u);
   double x, y, nx, ny;
   s.MemberPoint(chain[1], 10, 0, x, y, nx, ny);
-  EXPECT_NEAR(y - s.CrownRadius() * ny, 4.2679491, 1e-5) << "centre of the crown arch";
+  EXPECT_NEAR(y - s.GetCrownRadius() * ny, 4.2679491, 1e-5) << "centre of the crown arch";
   FILE* fp = tmpfile();
   s.WriteParams(fp);
   std::rewind(fp);
