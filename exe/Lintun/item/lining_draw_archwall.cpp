@@ -175,8 +175,8 @@ int CLiningArchWall::DrawCentreLine(CBase_SGT* c, int polyline, float width) con
   if (!c) return -1;
   PenKept pen(*c);
   c->SetCurStyle("HZ");
-  const float s = m_fDrawScale, B = V(0) * s, H = V(3) * s, R = GetCrownRadius() * s, theta = V(6);
-  const float cy = (V(3) - GetCrownRadius() * std::cos(float(V(6) * kArcDeg))) * s;
+  const float s = m_fDrawScale, B = m_fFloorHalfWidth * s, H = m_fWallHeight * s, R = GetCrownRadius() * s, theta = m_fCrownHalfAngle;
+  const float cy = (m_fWallHeight - GetCrownRadius() * std::cos(float(m_fCrownHalfAngle * kArcDeg))) * s;
   if (polyline) {
     c->Draw_Pline(B, 0, -B, 0, width, width);
     c->Draw_Pline(-B, 0, -B, H, width, width);
@@ -204,7 +204,7 @@ int CLiningArchWall::DrawOutline(CBase_SGT* c) const {
   DrawCentreLine(c, 0, 0);
   c->SetCurColor("7");
   const float s = m_fDrawScale;
-  const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6), ts = V(7), tc = V(8), R = GetCrownRadius(),
+  const double B = m_fFloorHalfWidth, tf = m_fFloorThick, H = m_fWallHeight, tw = m_fWallThick, theta = m_fCrownHalfAngle, ts = m_fSpringThick, tc = m_fCrownThick, R = GetCrownRadius(),
                cy = H - R * std::cos(theta * kArcDeg);
   c->Draw_Line(float((B + tw / 2) * s), float(-tf / 2 * s), float(-(B + tw / 2) * s), float(-tf / 2 * s));
   c->Draw_Line(float((B - tw / 2) * s), float(tf / 2 * s), float(-(B - tw / 2) * s), float(tf / 2 * s));
@@ -236,7 +236,7 @@ int CLiningArchWall::DrawSketch(CBase_SGT* c) const {
   DrawOutline(c);
   c->SetCurColor("4");
   const float s = m_fDrawScale, T = m_fTextHeight;
-  const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6), ts = V(7), tc = V(8), R = GetCrownRadius(),
+  const double B = m_fFloorHalfWidth, tf = m_fFloorThick, H = m_fWallHeight, tw = m_fWallThick, theta = m_fCrownHalfAngle, ts = m_fSpringThick, tc = m_fCrownThick, R = GetCrownRadius(),
                th = theta * kArcDeg, cy = H - R * std::cos(th);
   char text[32];
   const double yd = -5 * T / s;
@@ -263,7 +263,7 @@ int CLiningArchWall::DrawSketch(CBase_SGT* c) const {
 int CLiningArchWall::DrawShapeLoads(CBase_SGT* c) const {
   if (!c) return 0;
   const float s = m_fDrawScale, T = m_fTextHeight;
-  const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6), tc = V(8), R = GetCrownRadius(),
+  const double B = m_fFloorHalfWidth, tf = m_fFloorThick, H = m_fWallHeight, tw = m_fWallThick, theta = m_fCrownHalfAngle, tc = m_fCrownThick, R = GetCrownRadius(),
                cy = H - R * std::cos(theta * kArcDeg);
   if (!m_pItem) return 0;
   const CLiningLoads& L = GetLoads();
@@ -300,8 +300,8 @@ int CLiningArchWall::DrawResultDiagram(CBase_SGT* c, int kind, int n, const doub
   DrawCentreLine(c, 1, 0.2f * T);
   c->SetCurColor("3");
   const MemberParams mp = GetMemberParams(kind);
-  const double B = V(0), H = V(3), theta = V(6) * kArcDeg, R = GetCrownRadius(), cy = V(3) - R * std::cos(theta);
-  const double K[3] = {V(2), V(5), V(9)};
+  const double B = m_fFloorHalfWidth, H = m_fWallHeight, theta = m_fCrownHalfAngle * kArcDeg, R = GetCrownRadius(), cy = m_fWallHeight - R * std::cos(theta);
+  const double K[3] = {m_fFloorK, m_fWallK, m_fCrownK};
   const double sx = half ? -1.0 : 1.0, away = mp.side ? 1.0 : -1.0;
   auto value = [&](int member, int i) {
     const double* y = states + (size_t(member) * size_t(n + 1) + size_t(i)) * kStateSize;
@@ -364,7 +364,7 @@ int CLiningArchWall::DrawDeformation(CBase_SGT* c, int n, const double* states, 
   DrawCentreLine(c, 1, 0.2f * T);
   c->SetCurColor("3");
   const double g = GetMemberParams(4).scale;
-  const double B = V(0), H = V(3), theta = V(6) * kArcDeg, R = GetCrownRadius(), cy = V(3) - R * std::cos(theta);
+  const double B = m_fFloorHalfWidth, H = m_fWallHeight, theta = m_fCrownHalfAngle * kArcDeg, R = GetCrownRadius(), cy = m_fWallHeight - R * std::cos(theta);
   const double sx = half ? -1.0 : 1.0;
   auto node = [&](int member, int i) { return states + (size_t(member) * size_t(n + 1) + size_t(i)) * kStateSize; };
   std::vector<float> xs, ys;
@@ -410,7 +410,7 @@ int CLiningArchWall::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half)
   auto value = [&](double t) {
     return kind == 2 ? t * t * m_fSeismicStress[2] / 4 : t * m_fSeismicStress[kind];
   };
-  const double B = V(0), tf = V(1), H = V(3), tw = V(4), theta = V(6) * kArcDeg, ts = V(7), tc = V(8),
+  const double B = m_fFloorHalfWidth, tf = m_fFloorThick, H = m_fWallHeight, tw = m_fWallThick, theta = m_fCrownHalfAngle * kArcDeg, ts = m_fSpringThick, tc = m_fCrownThick,
                R = GetCrownRadius(), cy = H - R * std::cos(theta);
   const double tmax = std::max({tf, tw, ts, tc});
   // A wave of no force at the thickest member leaves every band on its line.
@@ -458,10 +458,10 @@ int CLiningOpenArchWall::DrawCentreLine(CBase_SGT* c, int polyline, float width)
   PenKept pen(*c);
   c->SetCurStyle("HZ");
   const bool sym = IsShapeSymmetric();
-  const float s = m_fDrawScale, B = V(1), H = V(2), yl = GetFootLevel(1), R = GetCrownRadius();
-  const float cy = yl + H - R * std::cos(float(V(8) * kArcDeg));
-  const float BR = GetHalfWidth(0), top = sym ? H : GetRightSpringLevel(), foot = sym ? 0 : top - V(5);
-  const float from = float(90 - RightCrownAngle()), to = float(90 + V(8));
+  const float s = m_fDrawScale, B = m_fHalfSpan, H = m_fWallHeight, yl = GetFootLevel(1), R = GetCrownRadius();
+  const float cy = yl + H - R * std::cos(float(m_fCrownHalfAngle * kArcDeg));
+  const float BR = GetHalfWidth(0), top = sym ? H : GetRightSpringLevel(), foot = sym ? 0 : top - m_fRightWallHeight;
+  const float from = float(90 - RightCrownAngle()), to = float(90 + m_fCrownHalfAngle);
   if (polyline) {
     c->Draw_Pline(-B * s, yl * s, -B * s, (yl + H) * s, width, width);
     c->Draw_PArc(0, cy * s, R * s, from, to, width, width);
@@ -484,19 +484,19 @@ int CLiningOpenArchWall::DrawOutline(CBase_SGT* c) const {
   c->SetCurColor("7");
   const bool sym = IsShapeSymmetric();
   const float s = m_fDrawScale, T = m_fTextHeight;
-  const double B = V(1), H = V(2), tw = V(3), thL = V(8), ts = V(9), tc = V(10), R = GetCrownRadius(),
+  const double B = m_fHalfSpan, H = m_fWallHeight, tw = m_fWallThick, thL = m_fCrownHalfAngle, ts = m_fSpringThick, tc = m_fCrownThick, R = GetCrownRadius(),
                yl = GetFootLevel(1), cy = yl + H - R * std::cos(thL * kArcDeg);
-  const double BR = GetHalfWidth(0), HR = sym ? H : V(5), twR = sym ? tw : V(6), thR = RightCrownAngle(),
-               tsR = sym ? ts : V(13), yr = GetFootLevel(0);
+  const double BR = GetHalfWidth(0), HR = sym ? H : m_fRightWallHeight, twR = sym ? tw : m_fRightWallThick, thR = RightCrownAngle(),
+               tsR = sym ? ts : m_fRightSpringThick, yr = GetFootLevel(0);
   for (int face : {1, 2}) {
     WallAndArchFace(*c, -1, face, yl, B, yl + H, 0, cy, R, thL, ts, tc, tw, s);
     WallAndArchFace(*c, 1, face, yr, BR, yr + HR, 0, cy, R, thR, tsR, tc, twR, s);
   }
   // Each foot on its support, the left kind on both while symmetric.
   c->Draw_Line(float((-B - tw / 2) * s), float(yl * s), float((-B + tw / 2) * s), float(yl * s));
-  SupportSymbol(*c, I(15), -B, yl, tw, s, T / 2, 2 * T);
+  SupportSymbol(*c, m_nSupport, -B, yl, tw, s, T / 2, 2 * T);
   c->Draw_Line(float((BR - twR / 2) * s), float(yr * s), float((BR + twR / 2) * s), float(yr * s));
-  SupportSymbol(*c, sym ? I(15) : I(16), BR, yr, twR, s, T / 2, 2 * T);
+  SupportSymbol(*c, sym ? m_nSupport : m_nRightSupport, BR, yr, twR, s, T / 2, 2 * T);
   if (m_nOutlineDrawn) {
     const double hl = thL / 2 * kArcDeg, hr = thR / 2 * kArcDeg;
     DrawMemberValues(c, 1, m_fMemberAs[0], m_fMemberAs[1], -B, H / 2, 30, 0);
@@ -524,7 +524,7 @@ int CLiningOpenArchWall::DrawSketch(CBase_SGT* c) const {
   c->SetCurColor("4");
   const bool sym = IsShapeSymmetric();
   const float s = m_fDrawScale, T = m_fTextHeight;
-  const double B = V(1), H = V(2), tw = V(3), thL = V(8), ts = V(9), tc = V(10), R = GetCrownRadius(),
+  const double B = m_fHalfSpan, H = m_fWallHeight, tw = m_fWallThick, thL = m_fCrownHalfAngle, ts = m_fSpringThick, tc = m_fCrownThick, R = GetCrownRadius(),
                yl = GetFootLevel(1), cy = yl + H - R * std::cos(thL * kArcDeg), th = thL * kArcDeg;
   char text[32];
   const double xd = -B - 5 * T / s;
@@ -541,7 +541,7 @@ int CLiningOpenArchWall::DrawSketch(CBase_SGT* c) const {
   std::snprintf(text, sizeof text, "%.1f", thL);
   c->Draw_DimJiaoDu(0, float(cy * s), 90, float(90 + thL), text, T / 2);
   if (sym) return 0;
-  const double thR = V(12), HR = V(5), twR = V(6), tsR = V(13), BR = GetHalfWidth(0), top = GetRightSpringLevel(),
+  const double thR = m_fRightCrownAngle, HR = m_fRightWallHeight, twR = m_fRightWallThick, tsR = m_fRightSpringThick, BR = GetHalfWidth(0), top = GetRightSpringLevel(),
                u = (90 - thR) * kArcDeg, vx = std::cos(u), vy = std::sin(u);
   std::snprintf(text, sizeof text, "%.1f", thR);
   c->Draw_DimJiaoDu(0, float(cy * s), float(90 - thR), 90, text, T / 2);
@@ -559,7 +559,7 @@ int CLiningOpenArchWall::DrawShapeLoads(CBase_SGT* c) const {
   if (!c || !m_pItem) return 0;
   const bool sym = IsShapeSymmetric();
   const float s = m_fDrawScale, T = m_fTextHeight;
-  const double B = V(1), H = V(2), tw = V(3), thL = V(8), tc = V(10), R = GetCrownRadius(), yl = GetFootLevel(1),
+  const double B = m_fHalfSpan, H = m_fWallHeight, tw = m_fWallThick, thL = m_fCrownHalfAngle, tc = m_fCrownThick, R = GetCrownRadius(), yl = GetFootLevel(1),
                cy = yl + H - R * std::cos(thL * kArcDeg);
   const CLiningLoads& L = GetLoads();
   CrownGrouting(*c, L, 0, cy, R + tc / 2, thL, RightCrownAngle(), m_fLoadScale, s, T);
@@ -582,7 +582,7 @@ int CLiningOpenArchWall::DrawShapeLoads(CBase_SGT* c) const {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", p);
   c->Draw_Text(S(left) + T, S(yl + H / 2), T, 0, text);
-  const double BR = sym ? B : GetHalfWidth(0), twR = sym ? tw : V(6), yr = GetFootLevel(0), HR = sym ? H : V(5);
+  const double BR = sym ? B : GetHalfWidth(0), twR = sym ? tw : m_fRightWallThick, yr = GetFootLevel(0), HR = sym ? H : m_fRightWallHeight;
   wall(BR + twR / 2, BR + twR / 2 + e, yr, yr + HR);
   return 0;
 }
@@ -618,13 +618,13 @@ int CLiningOpenArchWall::DrawResultDiagram(CBase_SGT* c, int kind, int n, const 
   c->SetCurColor("3");
   const MemberParams mp = GetMemberParams(kind);
   const SideValues sv{states, n, kind, mp.component, !half};
-  const double B = V(1), H = V(2), theta = V(8) * kArcDeg, R = GetCrownRadius(), cy = H - R * std::cos(theta);
+  const double B = m_fHalfSpan, H = m_fWallHeight, theta = m_fCrownHalfAngle * kArcDeg, R = GetCrownRadius(), cy = H - R * std::cos(theta);
   const double sx = half ? -1.0 : 1.0, away = mp.side ? 1.0 : -1.0;
   std::vector<float> xs, ys;
   auto add = [&](double x, double y) { xs.push_back(float(x * s)), ys.push_back(float(y * s)); };
   add(sx * B, 0);
   for (int i = 0; i <= n; ++i) {
-    const double v = sv.value(0, i, V(4));
+    const double v = sv.value(0, i, m_fWallK);
     add(sx * (B + away * v * mp.scale), i * H / n);
     if (i == 0 || i == n) ValueLabel(*c, kind, v, xs.back() > float(sx * B * s) ? xs.back() + T : xs.back() - 5 * T, ys.back(), T);
   }
@@ -633,7 +633,7 @@ int CLiningOpenArchWall::DrawResultDiagram(CBase_SGT* c, int kind, int n, const 
   xs.clear(), ys.clear();
   add(sx * B, H);
   for (int i = 0; i <= n; ++i) {
-    const double v = sv.value(1, i, V(11)), phi = theta - i * theta / n, r = R + away * v * mp.scale;
+    const double v = sv.value(1, i, m_fCrownK), phi = theta - i * theta / n, r = R + away * v * mp.scale;
     add(sx * r * std::sin(phi), cy + r * std::cos(phi));
     const float ax = float(sx * R * std::sin(phi) * s), ay = float((cy + R * std::cos(phi)) * s);
     if (i == 0) ValueLabel(*c, kind, v, xs.back() > ax ? xs.back() + T : xs.back() - 5 * T, ys.back() + 2 * T, T);
@@ -654,10 +654,10 @@ int CLiningOpenArchWall::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, co
   // Each side's states stand in its own members' frames: told as they are.
   const SideValues sv{states, n, kind, mp.component, false};
   const bool sym = IsShapeSymmetric(), left = side != 0;
-  const double R = GetCrownRadius(), yl = GetFootLevel(1), cy = yl + V(2) - R * std::cos(V(8) * kArcDeg);
-  const double B = left ? V(1) : GetHalfWidth(0), H = left || sym ? V(2) : V(5), y0 = GetFootLevel(left ? 1 : 0),
-               theta = (left ? V(8) : RightCrownAngle()) * kArcDeg, Kw = left || sym ? V(4) : V(7),
-               Kc = left || sym ? V(11) : V(14), sx = left ? -1.0 : 1.0;
+  const double R = GetCrownRadius(), yl = GetFootLevel(1), cy = yl + m_fWallHeight - R * std::cos(m_fCrownHalfAngle * kArcDeg);
+  const double B = left ? m_fHalfSpan : GetHalfWidth(0), H = left || sym ? m_fWallHeight : m_fRightWallHeight, y0 = GetFootLevel(left ? 1 : 0),
+               theta = (left ? m_fCrownHalfAngle : RightCrownAngle()) * kArcDeg, Kw = left || sym ? m_fWallK : m_fRightWallK,
+               Kc = left || sym ? m_fCrownK : m_fRightCrownK, sx = left ? -1.0 : 1.0;
   const int wallMember = left ? 0 : 3, archMember = left ? 1 : 2;
   std::vector<float> xs, ys;
   auto add = [&](double x, double y) { xs.push_back(float(x * s)), ys.push_back(float(y * s)); };
@@ -698,7 +698,7 @@ int CLiningOpenArchWall::DrawDeformation(CBase_SGT* c, int n, const double* stat
   DrawCentreLine(c, 1, 0.2f * T);
   c->SetCurColor("3");
   const double g = GetMemberParams(4).scale;
-  const double B = V(1), H = V(2), theta = V(8) * kArcDeg, R = GetCrownRadius(), cy = H - R * std::cos(theta);
+  const double B = m_fHalfSpan, H = m_fWallHeight, theta = m_fCrownHalfAngle * kArcDeg, R = GetCrownRadius(), cy = H - R * std::cos(theta);
   const double sx = half ? -1.0 : 1.0;
   auto node = [&](int member, int i) { return states + (size_t(member) * size_t(n + 1) + size_t(i)) * kStateSize; };
   std::vector<float> xs, ys;
@@ -734,9 +734,9 @@ int CLiningOpenArchWall::DrawDeformationFull(CBase_SGT* c, int n, const double* 
   c->SetCurColor("3");
   const double g = GetMemberParams(4).scale;
   const bool sym = IsShapeSymmetric(), left = side != 0;
-  const double R = GetCrownRadius(), yl = GetFootLevel(1), cy = yl + V(2) - R * std::cos(V(8) * kArcDeg);
-  const double B = left ? V(1) : GetHalfWidth(0), H = left || sym ? V(2) : V(5), y0 = GetFootLevel(left ? 1 : 0),
-               theta = (left ? V(8) : RightCrownAngle()) * kArcDeg;
+  const double R = GetCrownRadius(), yl = GetFootLevel(1), cy = yl + m_fWallHeight - R * std::cos(m_fCrownHalfAngle * kArcDeg);
+  const double B = left ? m_fHalfSpan : GetHalfWidth(0), H = left || sym ? m_fWallHeight : m_fRightWallHeight, y0 = GetFootLevel(left ? 1 : 0),
+               theta = (left ? m_fCrownHalfAngle : RightCrownAngle()) * kArcDeg;
   auto node = [&](int member, int i) { return states + (size_t(member) * size_t(n + 1) + size_t(i)) * kStateSize; };
   auto label = [&](const double* y, float x, float yy) {
     char text[64];
@@ -786,15 +786,15 @@ int CLiningOpenArchWall::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int h
     return kind == 2 ? t * t * m_fSeismicStress[2] / 4 : t * m_fSeismicStress[kind];
   };
   const bool sym = IsShapeSymmetric(), left = half != 0;
-  const double tc = V(10), R = GetCrownRadius(), yl = GetFootLevel(1), cy = yl + V(2) - R * std::cos(V(8) * kArcDeg);
-  double tmax = std::max({double(V(3)), double(V(9)), tc});
-  if (!sym) tmax = std::max({tmax, double(V(6)), double(V(13))});
+  const double tc = m_fCrownThick, R = GetCrownRadius(), yl = GetFootLevel(1), cy = yl + m_fWallHeight - R * std::cos(m_fCrownHalfAngle * kArcDeg);
+  double tmax = std::max({double(m_fWallThick), double(m_fSpringThick), tc});
+  if (!sym) tmax = std::max({tmax, double(m_fRightWallThick), double(m_fRightSpringThick)});
   const double at = value(tmax);
   // A wave of no force at the thickest member leaves every band on its line.
-  const double g = tmax > 0.0001 && at != 0 ? V(1) * m_fDiagScale[kind] / at : 1.0;
+  const double g = tmax > 0.0001 && at != 0 ? m_fHalfSpan * m_fDiagScale[kind] / at : 1.0;
   const double sx = left ? -1.0 : 1.0, B = GetHalfWidth(left ? 1 : 0), y0 = GetFootLevel(left ? 1 : 0),
-               H = left || sym ? V(2) : V(5), tw = left || sym ? V(3) : V(6), ts = left || sym ? V(9) : V(13),
-               theta = (left ? V(8) : RightCrownAngle()) * kArcDeg, top = y0 + H;
+               H = left || sym ? m_fWallHeight : m_fRightWallHeight, tw = left || sym ? m_fWallThick : m_fRightWallThick, ts = left || sym ? m_fSpringThick : m_fRightSpringThick,
+               theta = (left ? m_fCrownHalfAngle : RightCrownAngle()) * kArcDeg, top = y0 + H;
   if (left) {
     c->SetCurColor("7");
     DrawCentreLine(c, 1, 0.2f * T);

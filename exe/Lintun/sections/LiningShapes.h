@@ -551,7 +551,7 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
   // Level of the right arch's springing: the crown top less the right arch's rise.
   float GetRightSpringLevel() const;
   // The right arch's central angle: the left one's while symmetric.
-  float RightCrownAngle() const { return IsShapeSymmetric() ? V(8) : V(12); }
+  float RightCrownAngle() const { return IsShapeSymmetric() ? m_fCrownHalfAngle : m_fRightCrownAngle; }
   int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(15) : I(16); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
