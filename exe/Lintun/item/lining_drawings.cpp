@@ -1168,7 +1168,7 @@ void DrawCrownArchSizes(CBase_SGT& c, double R, double cy, double thetaDeg, doub
 void DrawArchWallDimensions(CBase_SGT& c, const CLiningArchWall& w, float s, float T) {
   BeginSketchSizes(c, T);
   const double B = w.V(0), tf = w.V(1), H = w.V(3), tw = w.V(4), theta = w.V(6) * kPi / 180.0, ts = w.V(7),
-               tc = w.V(8), R = w.CrownRadius(), cy = H - R * std::cos(theta), off = 5.0 * T / s;
+               tc = w.V(8), R = w.GetCrownRadius(), cy = H - R * std::cos(theta), off = 5.0 * T / s;
   auto S = [&](double v) { return float(v * s); };
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", B);
@@ -1188,7 +1188,7 @@ void DrawArchWallDimensions(CBase_SGT& c, const CLiningArchWall& w, float s, flo
 void DrawOpenArchWallDimensions(CBase_SGT& c, const CLiningOpenArchWall& w, float s, float T) {
   BeginSketchSizes(c, T);
   const bool two = !w.IsShapeSymmetric();
-  const double B = w.V(1), H = w.V(2), tw = w.V(3), R = w.CrownRadius(), yl = w.GetFootLevel(1),
+  const double B = w.V(1), H = w.V(2), tw = w.V(3), R = w.GetCrownRadius(), yl = w.GetFootLevel(1),
                cy = yl + H - R * std::cos(w.V(8) * kPi / 180.0), off = 5.0 * T / s;
   auto S = [&](double v) { return float(v * s); };
   char text[32];
@@ -2186,7 +2186,7 @@ void DrawHorseshoeFlatDimensions(CBase_SGT& c, const CLiningHorseshoeFlat& w, fl
 // The arch on walls' grouting: the crown's, and the other parts' pressure
 // under the floor and beside the walls up to the springing.
 void DrawArchWallGrouting(CBase_SGT& c, const CLiningArchWall& w, const CLiningLoads& L, float s, float T) {
-  const double B = w.V(0), tf = w.V(1), H = w.V(3), tw = w.V(4), theta = w.V(6), tc = w.V(8), R = w.CrownRadius(),
+  const double B = w.V(0), tf = w.V(1), H = w.V(3), tw = w.V(4), theta = w.V(6), tc = w.V(8), R = w.GetCrownRadius(),
                cy = H - R * std::cos(theta * kPi / 180.0), g = w.m_fLoadScale / 100.0;
   c.Push_ENV();
   c.SetCurColor("3");
@@ -2201,7 +2201,7 @@ void DrawArchWallGrouting(CBase_SGT& c, const CLiningArchWall& w, const CLiningL
 // right of the left line.
 void DrawOpenArchWallGrouting(CBase_SGT& c, const CLiningOpenArchWall& w, const CLiningLoads& L, float s, float T) {
   const bool two = !w.IsShapeSymmetric();
-  const double theta = w.V(8), tc = w.V(10), R = w.CrownRadius(), yl = w.GetFootLevel(1),
+  const double theta = w.V(8), tc = w.V(10), R = w.GetCrownRadius(), yl = w.GetFootLevel(1),
                cy = yl + w.V(2) - R * std::cos(theta * kPi / 180.0), g = w.m_fLoadScale / 100.0;
   auto S = [&](double v) { return float(v * s); };
   c.Push_ENV();
@@ -3470,8 +3470,6 @@ int CLiningArch::DrawShapeLoads(CBase_SGT* c) const {
     Grouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);                                \
     return 1;                                                                                    \
   }
-LINING_RECORD_SKETCH(CLiningArchWall, DrawArchWallDimensions, DrawArchWallGrouting)
-LINING_RECORD_SKETCH(CLiningOpenArchWall, DrawOpenArchWallDimensions, DrawOpenArchWallGrouting)
 #undef LINING_RECORD_SKETCH
 
 // The high-wall arch has dimensions and grouting of its own. Whichever

@@ -372,21 +372,46 @@ bool NotNegative(const std::vector<double>& v, std::initializer_list<size_t> idx
 }  // namespace
 
 CLiningArchWall::CLiningArchWall()
-    : CLiningShapeRecord(3, kArchWallLayout, {3, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1,
+    : CLiningShapeRecord(3, kArchWallLayout, {}, 1,
                          {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m",
                           "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m",
                           "顶拱围岩弹抗系数|MN/m3"}) {}
 
-float CLiningArchWall::CrownRadius() const { return V(0) / std::sin(V(6) * kDeg); }
+namespace {
+// The fields in the order of the data file's lines.
+constexpr float CLiningArchWall::* kArchWallFields[] = {
+    &CLiningArchWall::m_fFloorHalfWidth, &CLiningArchWall::m_fFloorThick,     &CLiningArchWall::m_fFloorK,
+    &CLiningArchWall::m_fWallHeight,     &CLiningArchWall::m_fWallThick,      &CLiningArchWall::m_fWallK,
+    &CLiningArchWall::m_fCrownHalfAngle, &CLiningArchWall::m_fSpringThick,    &CLiningArchWall::m_fCrownThick,
+    &CLiningArchWall::m_fCrownK};
+}  // namespace
+
+size_t CLiningArchWall::ValueCount() const { return std::size(kArchWallFields); }
+double CLiningArchWall::Value(size_t i) const { return this->*kArchWallFields[i]; }
+void CLiningArchWall::SetValue(size_t i, double v) { this->*kArchWallFields[i] = float(v); }
+
+float CLiningArchWall::GetCrownRadius() const { return m_fFloorHalfWidth / std::sin(m_fCrownHalfAngle * kDeg); }
+
+void CLiningArchWall::GetCrownCentre(float* x, float* y) const {
+  if (!x || !y) return;
+  *x = 0;
+  *y = m_fWallHeight - GetCrownRadius() * std::cos(m_fCrownHalfAngle * kDeg);
+}
+
+float CLiningArchWall::GetCrownTop() const {
+  return m_fWallHeight + GetCrownRadius() * (1 - std::cos(m_fCrownHalfAngle * kDeg));
+}
 
 void CLiningArchWall::GetExtent(CFRect& r) const {
-  const float R = CrownRadius();
+  const float R = GetCrownRadius();
   r.SetRect(-V(0), 0, V(0), V(3) + R * (1 - std::cos(V(6) * kDeg)));
 }
 
 std::string CLiningArchWall::CheckValues(const std::vector<double>& v) const {
   if (!Positive(v, {0, 1, 3, 4, 7, 8}) || !NotNegative(v, {2, 5, 9})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
-  if (!(v[6] > 0 && v[6] <= 90)) return "顶拱半中心角超出范围(0~90度)！";
+  // An arch wider than its walls is still an arch; only a flat or a full
+  // circle has no radius to span the walls.
+  if (!(v[6] > 0 && v[6] < 180)) return "顶拱半中心角超出范围(0~180度)！";
   return {};
 }
 
@@ -394,7 +419,7 @@ std::vector<LiningMember> CLiningArchWall::Chain(bool) const {
   LiningMember floor = Straight(MemberKind::Floor, V(0), V(1), V(2), 0, "\n底板(从中心向左等分%d段):\n\n");
   LiningMember wall = Straight(MemberKind::Wall, V(3), V(4), V(5), kHalfPi, "\n侧墙(从底向上等分%d段):\n\n");
   const float theta = V(6) * kDeg;
-  LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), theta, V(7), V(8), V(9), kHalfPi - theta,
+  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), theta, V(7), V(8), V(9), kHalfPi - theta,
                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   arch.y0 = V(3);
   return {floor, wall, arch};
@@ -1116,22 +1141,60 @@ int CLiningTransition::Calculate(FILE* report) {
 // ---------------------------------------------------------------- type 2
 
 CLiningOpenArchWall::CLiningOpenArchWall()
-    : CLiningShapeRecord(2, {"d", "ffff", "fff", "ffff", "fff", "ddff"},
-                         {1, 3, 6, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500, 60, 0.6, 500, 0, 0, 500, 500}, 0,
+    : CLiningShapeRecord(2, {"d", "ffff", "fff", "ffff", "fff", "ddff"}, {}, 0,
                          {"", "半跨|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "", "", "",
                           "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3", "", "", "",
                           "", "", "支座弹抗系数|MN/m3", ""}) {}
 
-float CLiningOpenArchWall::CrownRadius() const { return V(1) / std::sin(V(8) * kDeg); }
+namespace {
+// The real fields in the order of the data file's lines; the structure flag
+// (0) and the support kinds (15, 16) are integers of their own.
+float CLiningOpenArchWall::* OpenArchWallField(size_t i) {
+  static float CLiningOpenArchWall::* const kFields[19] = {
+      nullptr,
+      &CLiningOpenArchWall::m_fHalfSpan,        &CLiningOpenArchWall::m_fWallHeight,
+      &CLiningOpenArchWall::m_fWallThick,       &CLiningOpenArchWall::m_fWallK,
+      &CLiningOpenArchWall::m_fRightWallHeight, &CLiningOpenArchWall::m_fRightWallThick,
+      &CLiningOpenArchWall::m_fRightWallK,      &CLiningOpenArchWall::m_fCrownHalfAngle,
+      &CLiningOpenArchWall::m_fSpringThick,     &CLiningOpenArchWall::m_fCrownThick,
+      &CLiningOpenArchWall::m_fCrownK,          &CLiningOpenArchWall::m_fRightCrownAngle,
+      &CLiningOpenArchWall::m_fRightSpringThick, &CLiningOpenArchWall::m_fRightCrownK,
+      nullptr,
+      nullptr,
+      &CLiningOpenArchWall::m_fSupportK,        &CLiningOpenArchWall::m_fRightSupportK};
+  return i < 19 ? kFields[i] : nullptr;
+}
+}  // namespace
+
+double CLiningOpenArchWall::Value(size_t i) const {
+  if (i == 0) return m_bShapeSymmetric;
+  if (i == 15) return m_nSupport;
+  if (i == 16) return m_nRightSupport;
+  return this->*OpenArchWallField(i);
+}
+
+void CLiningOpenArchWall::SetValue(size_t i, double v) {
+  if (i == 0) m_bShapeSymmetric = int(v);
+  else if (i == 15) m_nSupport = int(v);
+  else if (i == 16) m_nRightSupport = int(v);
+  else this->*OpenArchWallField(i) = float(v);
+}
+
+float CLiningOpenArchWall::GetCrownRadius() const { return m_fHalfSpan / std::sin(m_fCrownHalfAngle * kDeg); }
+
+void CLiningOpenArchWall::GetCrownCentre(float* x, float* y) const {
+  if (x) *x = 0;
+  if (y) *y = GetFootLevel(1) + m_fWallHeight - GetCrownRadius() * std::cos(m_fCrownHalfAngle * kDeg);
+}
 
 float CLiningOpenArchWall::GetHeight(int side) const {
-  const float R = CrownRadius();
+  const float R = GetCrownRadius();
   if (side || IsShapeSymmetric()) return V(2) + R * (1 - std::cos(V(8) * kDeg));
   return V(5) + R * (1 - std::cos(V(12) * kDeg));
 }
 
 float CLiningOpenArchWall::GetHalfWidth(int side) const {
-  return side || IsShapeSymmetric() ? V(1) : CrownRadius() * std::sin(V(12) * kDeg);
+  return side || IsShapeSymmetric() ? V(1) : GetCrownRadius() * std::sin(V(12) * kDeg);
 }
 
 float CLiningOpenArchWall::GetFootLevel(int side) const {
@@ -1190,7 +1253,9 @@ std::string CLiningOpenArchWall::CheckValues(const std::vector<double>& v) const
   if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
   if (!Positive(v, {1, 2, 3, 5, 6, 9, 10, 13}) || !NotNegative(v, {4, 7, 11, 14, 17, 18}))
     return "截面尺寸必须大于0，弹抗系数不能小于0！";
-  if (!(v[8] > 0 && v[8] <= 90) || !(v[12] > 0 && v[12] <= 90)) return "顶拱半中心角超出范围(0~90度)！";
+  // An arch wider than its walls is still an arch; only a flat or a full
+  // circle has no radius to span the walls.
+  if (!(v[8] > 0 && v[8] < 180) || !(v[12] > 0 && v[12] < 180)) return "顶拱半中心角超出范围(0~180度)！";
   return {};
 }
 
@@ -1206,7 +1271,7 @@ std::vector<LiningMember> CLiningOpenArchWall::Chain(bool whole) const {
   const float theta = V(8) * kDeg;
   LiningMember wall = Straight(MemberKind::Wall, V(2), V(3), V(4), 0, "\n侧墙(从底向上等分%d段):\n\n");
   wall.y0 = GetFootLevel(1);
-  LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), theta, V(9), V(10), V(11), kHalfPi - theta,
+  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), theta, V(9), V(10), V(11), kHalfPi - theta,
                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   arch.y0 = wall.y0 + V(2);
   if (!whole) return {wall, arch};
@@ -1215,7 +1280,7 @@ std::vector<LiningMember> CLiningOpenArchWall::Chain(bool whole) const {
   // The right side: its own wall and arch on the common radius in the
   // two-sided form, the left side's values while symmetric.
   const float thetaR = two ? V(12) * kDeg : theta;
-  LiningMember rightArch = Curved(MemberKind::Arch, CrownRadius(), thetaR, V(10), two ? V(13) : V(9),
+  LiningMember rightArch = Curved(MemberKind::Arch, GetCrownRadius(), thetaR, V(10), two ? V(13) : V(9),
                                   two ? V(14) : V(11), 0, "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n");
   rightArch.direction = 0;
   rightArch.x0 = V(1);

@@ -231,9 +231,33 @@ class CLiningArchWall : public CLiningShapeRecord {
   int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // Floor, walls and crown arch on their axes: wide polylines under the
+  // diagrams, plain lines in the outline.
+  int DrawCentreLine(CBase_SGT* c, int polyline, float width) const;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
-  float CrownRadius() const;
+  // R = B / sin θ, the crown arch spanning the walls' tops; its centre on
+  // the centre line (each output written when given); the crown's top.
+  float GetCrownRadius() const;
+  void GetCrownCentre(float* x, float* y) const;
+  float GetCrownTop() const;
+  float m_fFloorHalfWidth = 3.0f;  // B, section centre to a wall axis, m
+  float m_fFloorThick = 0.6f;      // m
+  float m_fFloorK = 500.0f;        // MN/m3
+  float m_fWallHeight = 6.0f;      // floor axis to the springing, m
+  float m_fWallThick = 0.6f;       // m
+  float m_fWallK = 500.0f;         // MN/m3
+  float m_fCrownHalfAngle = 60.0f; // degrees
+  float m_fSpringThick = 0.6f;     // crown arch at its springing, m
+  float m_fCrownThick = 0.6f;      // crown arch at its top, m
+  float m_fCrownK = 500.0f;        // MN/m3
+  size_t ValueCount() const override;
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
@@ -642,11 +666,29 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
   int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // Walls and crown arch on their axes: wide polylines under the diagrams,
+  // plain lines in the outline.
+  int DrawCentreLine(CBase_SGT* c, int polyline, float width) const;
+  // A run of the whole section draws the left members with the left half
+  // (side 1) and the right members with the mirror half (side 0).
+  int DrawResultDiagramFull(CBase_SGT* c, int kind, int n, const double* states, int side) const;
+  int DrawDeformationFull(CBase_SGT* c, int n, const double* states, int side) const;
+  // Level of the right arch's springing: the crown top less the right arch's rise.
+  float GetRightSpringLevel() const;
+  // The right arch's central angle: the left one's while symmetric.
+  float RightCrownAngle() const { return IsShapeSymmetric() ? m_fCrownHalfAngle : m_fRightCrownAngle; }
   int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(15) : I(16); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   int FormSupportRows(double* B, int side) const override;
-  float CrownRadius() const;
+  // R = B_L / sin θ_L, both arches on it; their common centre (each output
+  // written when given).
+  float GetCrownRadius() const;
+  void GetCrownCentre(float* x, float* y) const;
   // Two-sided form: each side's height from its foot to the crown top, its
   // half width and its foot level (the lower side stands raised so that both
   // arches meet at one crown top). The left side's values while symmetric.
@@ -654,6 +696,29 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
   float GetHalfWidth(int side) const override;
   float GetFootLevel(int side) const override;
   int WriteParamsReport(FILE* fp) const override;
+  int m_bShapeSymmetric = 1;         // "结构对称": the right side takes the left's values
+  float m_fHalfSpan = 3.0f;          // crown axis to the (left) wall axis, m
+  float m_fWallHeight = 6.0f;        // (left) wall, foot to springing, m
+  float m_fWallThick = 0.6f;         // m
+  float m_fWallK = 500.0f;           // MN/m3
+  float m_fRightWallHeight = 6.0f;   // m
+  float m_fRightWallThick = 0.6f;    // m
+  float m_fRightWallK = 500.0f;      // MN/m3
+  float m_fCrownHalfAngle = 60.0f;   // the (left) arch's, degrees
+  float m_fSpringThick = 0.6f;       // arch at the (left) springing, m
+  float m_fCrownThick = 0.6f;        // arch at the crown top, m
+  float m_fCrownK = 500.0f;          // MN/m3
+  float m_fRightCrownAngle = 60.0f;  // degrees
+  float m_fRightSpringThick = 0.6f;  // m
+  float m_fRightCrownK = 500.0f;     // MN/m3
+  int m_nSupport = 0;                // (left) foot: 0 hinged, 1 fixed, 2 elastic
+  float m_fSupportK = 500.0f;        // MN/m3
+  int m_nRightSupport = 0;
+  float m_fRightSupportK = 500.0f;   // MN/m3
+  // The values in file order (the support kinds before their coefficients).
+  size_t ValueCount() const override { return 19; }
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;

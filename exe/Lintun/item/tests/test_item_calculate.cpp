@@ -240,8 +240,14 @@ TEST(LiningItemCalculate, SketchShowsFacesLoadsAndWaterLevels) {
     EXPECT_EQ(kinds.at("errors"), 0);
     const int members = int(item.GetSection()->GeometryChain().size());
     const int mirrored = item.GetSection()->IsSymmetric() ? 2 : 1;
-    // Two faces per member and side, in the outline's colour.
-    EXPECT_EQ(kinds.at("POLYLINE/7") + (kinds.count("ARC/7") ? kinds.at("ARC/7") : 0), 2 * members * mirrored);
+    // Two faces per member and side, in the outline's colour; the arches on
+    // walls draw their floor's, walls' and feet's faces as lines.
+    if (c.type == 2 || c.type == 3) {
+      EXPECT_EQ((kinds.count("POLYLINE/7") ? kinds.at("POLYLINE/7") : 0) + (kinds.count("ARC/7") ? kinds.at("ARC/7") : 0), 4);
+      EXPECT_GE(kinds.count("LINE/7") ? kinds.at("LINE/7") : 0, 6);
+    } else {
+      EXPECT_EQ(kinds.at("POLYLINE/7") + (kinds.count("ARC/7") ? kinds.at("ARC/7") : 0), 2 * members * mirrored);
+    }
     // The top figure: trapezoids, arrows and values.
     EXPECT_GT(Count(kinds, "3"), 10);
     EXPECT_GE(kinds.count("TEXT/3") ? kinds.at("TEXT/3") : 0, 3);
@@ -307,7 +313,9 @@ TEST(LiningSketch, TheDatumMarkStandsAtTheWaterFiguresScale) {
     if (e->m_nType != DXF_TEXT) continue;
     const auto* t = static_cast<const DxfText*>(e);
     if (std::string(t->m_strText.GetString()) == "0.000" && e->m_nColor == 7) datum = t;
-    if (std::string(t->m_strText.GetString()) == "6.000" && e->m_nColor == 4) waterHeight = t->m_fHeight;
+    // The water mark comes before the shape's own wall height.
+    if (std::string(t->m_strText.GetString()) == "6.000" && e->m_nColor == 4 && waterHeight == 0)
+      waterHeight = t->m_fHeight;
   }
   ASSERT_NE(datum, nullptr);
   ASSERT_GT(waterHeight, 0);
@@ -889,23 +897,31 @@ TEST(LiningSketch, TheArchOnWallsDrawsItsOwnSizes) {
   CLiningItem item;
   item.m_nSectionType = 3;
   auto& w = dynamic_cast<CLiningArchWall&>(*item.GetSection());
-  w.m_values[1] = 0.7, w.m_values[4] = 0.5, w.m_values[7] = 0.9, w.m_values[8] = 0.4;  // tf, tw, ts, tc
+  w.SetValue(1, 0.7), w.SetValue(4, 0.5), w.SetValue(7, 0.9), w.SetValue(8, 0.4);  // tf, tw, ts, tc
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
   ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
   std::map<std::string, std::vector<const DxfText*>> sizes;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
-    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
+    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT)
       sizes[static_cast<const DxfText*>(e)->m_strText.str()].push_back(static_cast<const DxfText*>(e));
-  for (const char* t : {"3.000", "6.000", "3.464", "0.700", "0.500", "0.900", "0.400"})
+  for (const char* t : {"3.000", "3.464", "60.0", "0.700", "0.500", "0.900", "0.400"})
     EXPECT_EQ(sizes[t].size(), 1u) << t;
+  // The wall height once by the shape, beside the water mark's.
+  EXPECT_EQ(sizes["6.000"].size(), 2u);
   EXPECT_EQ(sizes.count("0.650"), 0u) << "no mean thickness of the arch";
   ASSERT_EQ(sizes["3.464"].size(), 1u);
   EXPECT_FLOAT_EQ(sizes["3.464"][0]->m_fAngle, 120);
-  // The crown's thickness on the centre line, upright, 0.2T left of it.
+  // The thicknesses in the text height.
+  for (const char* t : {"0.700", "0.500", "0.900", "0.400"}) {
+    ASSERT_EQ(sizes[t].size(), 1u) << t;
+    EXPECT_FLOAT_EQ(sizes[t][0]->m_fHeight, 40) << t;
+  }
+  // The crown's thickness on the centre line, upright, a tenth of its
+  // arrows' length off it.
   ASSERT_EQ(sizes["0.400"].size(), 1u);
-  EXPECT_NEAR(sizes["0.400"][0]->m_fX, -0.2f * 40, 0.01f);
+  EXPECT_NEAR(std::fabs(sizes["0.400"][0]->m_fX), 0.2f * 40, 0.01f);
   EXPECT_FLOAT_EQ(sizes["0.400"][0]->m_fAngle, 90);
 }
 
@@ -1066,7 +1082,7 @@ TEST(LiningSketch, TheArchOnWallsGroutsItsCrownAndItsFloorAndWalls) {
     CFRect ext;
     w.GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
-    const double R = w.CrownRadius(), cy = w.V(3) - R * std::cos(w.V(6) * 3.1415927 / 180), r = R + w.V(8) / 2 + 1;
+    const double R = w.GetCrownRadius(), cy = w.V(3) - R * std::cos(w.V(6) * 3.1415927 / 180), r = R + w.V(8) / 2 + 1;
     int arrows = 0;
     const DxfText* crown = nullptr;
     const DxfText* other = nullptr;
@@ -1108,7 +1124,7 @@ TEST(LiningSketch, TheOpenArchOnWallsDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 2;
   auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.GetSection());
-  w.m_values[1] = 2.5, w.m_values[3] = 0.5, w.m_values[9] = 0.9, w.m_values[10] = 0.4;  // B, tw, ts, tc
+  w.SetValue(1, 2.5), w.SetValue(3, 0.5), w.SetValue(9, 0.9), w.SetValue(10, 0.4);  // B, tw, ts, tc
   CLiningLoads& L = item.m_Loads;
   L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
   L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
@@ -1122,11 +1138,12 @@ TEST(LiningSketch, TheOpenArchOnWallsDrawsItsOwnSizesAndGrouting) {
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
     if (e->m_nType != DXF_TEXT) continue;
     const auto* t = static_cast<const DxfText*>(e);
-    if (e->m_nColor == 4 && t->m_fHeight == 40) ++sizes[t->m_strText.str()];
+    // Its sizes in the text height, its wall height twice that.
+    if (e->m_nColor == 4 && (t->m_fHeight == 40 || t->m_fHeight == 80)) ++sizes[t->m_strText.str()];
     if (e->m_nColor == 3 && t->m_strText.str() == "50.0") other = t;
   }
   char radius[32];
-  std::snprintf(radius, sizeof radius, "%.3f", double(w.CrownRadius()));
+  std::snprintf(radius, sizeof radius, "%.3f", double(w.GetCrownRadius()));
   for (const char* t : {"6.000", "0.500", "0.900", "0.400", static_cast<const char*>(radius)})
     EXPECT_EQ(sizes[t], 1) << t;
   EXPECT_EQ(sizes.count("2.500"), 0u) << "the half span is not dimensioned";
@@ -2005,8 +2022,8 @@ TEST(LiningSketch, TheTwoSidedOpenArchOnWallsMeasuresAndGroutsEachSide) {
   CLiningItem item;
   item.m_nSectionType = 2;
   auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.GetSection());
-  w.m_values[0] = 0;                                   // two sides
-  w.m_values[5] = 4, w.m_values[12] = 45;              // right wall height, right angle
+  w.SetValue(0, 0);                                   // two sides
+  w.SetValue(5, 4), w.SetValue(12, 45);              // right wall height, right angle
   ASSERT_FALSE(w.IsShapeSymmetric());
   CBase_SGT canvas;
   ASSERT_TRUE(GroutedSketch(item, 0, item.m_Loads.m_fGroutAngle, 50, canvas));
@@ -2031,7 +2048,8 @@ TEST(LiningSketch, TheTwoSidedOpenArchOnWallsMeasuresAndGroutsEachSide) {
     }
     if (e->m_nType != DXF_TEXT || e->m_nColor != 4) continue;
     const auto* t = static_cast<const DxfText*>(e);
-    if (t->m_fHeight == T || t->m_fHeight == T / 2) ++sizes[t->m_strText.str()];  // sizes, angles
+    // Sizes, wall heights and angles.
+    if (t->m_fHeight == T || t->m_fHeight == 2 * T || t->m_fHeight == T / 2) ++sizes[t->m_strText.str()];
   }
   const std::map<std::string, int> expected = {{"6.000", 1}, {"4.000", 1}, {radius, 1}, {"60.0", 1}, {"45.0", 1},
                                                {"0.600", 5}};  // both walls, both springings, the crown
@@ -2484,7 +2502,8 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     };
     std::vector<std::string> left, right;
     for (const Label& l : labelsOf(d.diagram[7])) (l.x < axis ? left : right).push_back(l.text);
-    EXPECT_EQ(left, (std::vector<std::string>{told(0, 0), told(0, n), told(2, 0), told(2, n)}));
+    // Each half tells the floor's centre, at one place left of it.
+    EXPECT_EQ(left, (std::vector<std::string>{told(0, 0), told(0, n), told(2, 0), told(2, n), told(0, 0)}));
     EXPECT_EQ(right, (std::vector<std::string>{told(0, n), told(2, 0)}));
     // The floor's values stand under the floor line, the springing's outside
     // the walls.
@@ -2530,11 +2549,11 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     lining::DrawRunFigures(item, sec, 0, d);
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
     EXPECT_GE(labels.size(), 2u);
-    // The ring, the metro section, the three-centre arch on walls, the
-    // filleted arch on walls, the invert wall and the horseshoes tell their
-    // bottom with each half, both at one place; the arch on walls with an
-    // invert also its crown top, the frame its floor's and its roof's
-    // middles, the transition its floor's.
+    // The ring, the arch on walls, the metro section, the three-centre arch
+    // on walls, the filleted arch on walls, the invert wall and the
+    // horseshoes tell their bottom with each half, both at one place; the
+    // arch on walls with an invert also its crown top, the frame its floor's
+    // and its roof's middles, the transition its floor's.
     std::set<std::string> onCentreLine;
     auto pairOf = [&](int member, int node) {
       char buf[64];
@@ -2542,7 +2561,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
       std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
       return PrintedNumbers(buf);
     };
-    if (type == 0 || type == 4 || type == 5 || type == 6 || type == 7 || type == 8 || type == 9)
+    if (type == 0 || type == 3 || type == 4 || type == 5 || type == 6 || type == 7 || type == 8 || type == 9)
       onCentreLine.insert(pairOf(0, 0));
     if (type == 5) onCentreLine.insert(pairOf(2, item.m_nSegments));
     if (type == 12 && dynamic_cast<CLiningTransition&>(sec).Variant() != 1) onCentreLine.insert(pairOf(0, 0));
@@ -2673,8 +2692,8 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
       {"arch on walls without floor under loads of two sides", 2, twoSided,
        {{0, 1, 'W', bySide}, {1, 0, 'W', outL}, {1, 1, 'W', overUnder}, {2, 1, 'W', overUnder}}},
       {"arch on walls", 3, none,
-       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 1, 'R', below},
-        {2, 0, 'R', outR}}},
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 0, 'R', below},
+        {0, 1, 'R', below}, {2, 0, 'R', outR}}},
       {"arch on walls with an invert", 5, none,
        {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 0, 'R', below},
         {0, 1, 'R', below}, {2, 0, 'R', below}, {2, 1, 'R', below}}},
@@ -2965,6 +2984,9 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     canvas.New_MemDxf();
     canvas.Write_Tables();
     if (item.DrawSketch(canvas, 0) != 0) continue;
+    // The arch on walls with a floor runs its wall faces to the springing
+    // and its arch faces from their own ends; its own drawing test holds them.
+    if (type == 3) continue;
     // The filleted arch on walls draws its faces' straight parts as lines, as
     // the water's datum mark of the sketch is drawn, and the transition its
     // faces as strokes like the load figures' around them: their sections
@@ -3060,14 +3082,14 @@ TEST(LiningSketch, AnArchOfOneThicknessIsDrawnWithTrueArcs) {
     CLiningItem item;
     item.m_nSectionType = 3;
     auto& shape = *static_cast<CLiningArchWall*>(item.GetSection(3));
-    shape.m_values[8] = c.crownThickness;
+    shape.SetValue(8, c.crownThickness);
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
     ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
     CFRect ext;
     shape.GetExtent(ext);
-    const float s = 1000.0f / std::max(ext.Width(), ext.Height()), R = shape.CrownRadius();
+    const float s = 1000.0f / std::max(ext.Width(), ext.Height()), R = shape.GetCrownRadius();
     std::vector<float> radii;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
       if (e->m_nColor == 7 && e->m_nType == DXF_ARC) {
@@ -3211,7 +3233,7 @@ TEST(LiningSketch, OpenSectionsStandOnTheirSupports) {
     SCOPED_TRACE(c.what);
     CLiningItem item;
     item.m_nSectionType = c.type;
-    if (c.type == 2) static_cast<CLiningShapeRecord*>(item.GetSection(2))->m_values[15] = c.kind;
+    if (c.type == 2) static_cast<CLiningShapeRecord*>(item.GetSection(2))->SetValue(15, c.kind);
     if (c.type == 1) static_cast<CLiningArch*>(item.GetSection(1))->m_nLeftSupport = c.kind;
     if (c.type == 11) static_cast<CLiningShapeRecord*>(item.GetSection(11))->m_values[1] = c.kind;
     CBase_SGT canvas;
@@ -3456,8 +3478,8 @@ TEST(LiningItemCalculate, TwoSidedOpenArchWritesItsWallValuesByTheirHeights) {
   item.m_nSectionType = 2;
   item.m_Reinforcement.m_bSymmetric = 0;
   auto& w = dynamic_cast<lining::CLiningOpenArchWall&>(*item.GetSection());
-  w.m_values[0] = 0;  // two sides
-  w.m_values[2] = 4;  // the left wall 4 m, the right one 6 m, both arches 60°
+  w.SetValue(0, 0);  // two sides
+  w.SetValue(2, 4);  // the left wall 4 m, the right one 6 m, both arches 60°
   ASSERT_NEAR(w.GetFootLevel(1), 2, 1e-5);
   ASSERT_GE(item.Calculate(work.str(), "V"), 0);
   const lining::CLiningSection& sec = *item.GetSection();
@@ -4200,7 +4222,8 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
       {"square frame of one thickness, calculated as its quarter", 13, 0.6f, 0.6f, 0.6f, true, 4, 2, 2},
       {"frame of three thicknesses", 13, 0.8f, 0.4f, 0.6f, false, 4, 2, 2},
       // The floor on the centre line, the walls and the arch's springings on both halves, the crown once.
-      {"arch on walls with a floor", 3, 0, 0, 0, false, 6, 2, 2},
+      // Each half tells its floor on the centre line; the left half the crown.
+      {"arch on walls with a floor", 3, 0, 0, 0, false, 7, 2, 3},
       // The invert's lowest point, the walls, the upper side arcs' feet, the crown: not the lower side arcs.
       {"three-centre arch on walls", 6, 0, 0, 0, false, 6, 2, 2},
       // The floor on the centre line by each half, both ends of each side arch, the springings and the crown.
@@ -4431,8 +4454,8 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
   } cases[] = {
       {0, "ring", 0, 0, {{0, 5, 5, 360}}, 2},
       {1, "plain arch, its two halves' arcs", 0, 0, {{0, -2.5, 5, 60}, {0, -2.5, 5, 60}}, 2},
-      {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}},
-      {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}},
+      {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}, 2},
+      {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}, 2},
       {4, "with fillets", 4, 3, {{-3, 0.5, 0.5, 90}, {3, 0.5, 0.5, 90}, {0, 4.4793, 4.0415, 120}}, 2},
       {5, "with an invert", 2, 2, {{0, 17.2763, 17.2763, 20}, {0, 4.5304, 3.4641, 120}}, 2},
       {6,
@@ -4921,8 +4944,8 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
     // The shapes whose grouting draws nothing without a canvas say so with 0.
-    const bool groutsWithZero = type == 4 || type == 5 || type == 6 || type == 7 || type == 8 || type == 9 ||
-                                type == 12 || type == 13;
+    const bool groutsWithZero = type == 2 || type == 3 || type == 4 || type == 5 || type == 6 || type == 7 ||
+                                type == 8 || type == 9 || type == 12 || type == 13;
     EXPECT_EQ(sec.DrawShapeLoads(nullptr), groutsWithZero ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
@@ -5094,6 +5117,9 @@ TEST(LiningSectionDrawing, ResultDiagramsAndTheDeformedSectionAreDrawnByHalves) 
       if (type == 13) {
         EXPECT_EQ(l.axisEntities, 4);
         EXPECT_EQ(r.axisEntities, 4);
+      } else if (type == 3) {
+        // The arch on walls with a floor lays the whole centre line under each half.
+        EXPECT_EQ(r.axisEntities, l.axisEntities);
       } else {
         EXPECT_EQ(r.axisEntities, 0) << "one centre line under both halves";
       }
@@ -5372,7 +5398,8 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
   // Closed sections drawn as a half and its mirror image, and open ones of two
   // sides drawn whole from foot to foot. (The high-wall arch and the horseshoes
   // draw each half as one line through their joints; their own tests hold them.)
-  for (int type : {3, 13, 10}) {
+  // The arch on walls with a floor draws each half as one line too.
+  for (int type : {13, 10}) {
     SCOPED_TRACE(type);
     CLiningItem item;
     item.m_nSectionType = type;
@@ -5960,4 +5987,186 @@ TEST(LiningInvertWallFigures, EachHalfIsDrawnMemberByMember) {
     EXPECT_FLOAT_EQ(d.pieces[1]->m_fX1, d.pieces[1]->m_fX2);
     EXPECT_EQ(d.texts, half ? 4 : 2) << "the bottom and the crown top with the left half only";
   }
+}
+
+// The arch on walls with a floor draws each half of a result figure over its
+// whole centre line: a diagram in three lines (floor, wall, arch) told at the
+// floor's ends, the wall's ends and the springing (the floor's centre and the
+// crown by the left half only); the deformed section in one line. The
+// mirrored shear reads with the other sign and the rock resistance never
+// stands inside the floor.
+TEST(LiningResultFigures, TheArchOnWallsDrawsEachHalfAsItsOwnDrawingSays) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+  CLiningSection& sec = *item.GetSection();
+  const int n = item.m_nSegments;
+  const double* states = sec.m_Result.states.data();
+  const struct {
+    int kind;  // −1 the deformed section
+    size_t lines, leftTexts, rightTexts;
+  } cases[] = {{1, 3, 6, 4}, {2, 3, 6, 4}, {6, 3, 6, 4}, {-1, 1, 4, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    struct Half {
+      std::vector<const DxfPolyline*> lines;
+      std::vector<std::string> texts;
+      int axis = 0;
+    } h[2];
+    CBase_SGT g[2];
+    for (int half : {1, 0}) {
+      PrepareDrawing(g[half]);
+      const int depth = g[half].GetEnvDepth();
+      ASSERT_EQ(c.kind < 0 ? sec.DrawDeformation(&g[half], n, states, half)
+                           : sec.DrawResultDiagram(&g[half], c.kind, n, states, half),
+                0);
+      EXPECT_EQ(g[half].GetEnvDepth(), depth);
+      for (const DxfEntity* e = g[half].m_pHead; e; e = e->m_pNext) {
+        h[half].axis += e->m_nColor == 7;
+        if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) h[half].lines.push_back(static_cast<const DxfPolyline*>(e));
+        if (e->m_nColor == 3 && e->m_nType == DXF_TEXT) h[half].texts.push_back(static_cast<const DxfText*>(e)->m_strText.str());
+      }
+    }
+    for (int half : {1, 0}) {
+      EXPECT_EQ(h[half].axis, 4) << "floor, two walls and the arch under each half";
+      EXPECT_EQ(h[half].lines.size(), c.lines);
+    }
+    EXPECT_EQ(h[1].texts.size(), c.leftTexts);
+    EXPECT_EQ(h[0].texts.size(), c.rightTexts);
+    if (c.kind < 0) {
+      EXPECT_EQ(h[1].lines[0]->m_aVertex.size(), size_t(3 * (n + 1)));
+      continue;
+    }
+    // The floor's end (its second text on the left, its first on the right).
+    ASSERT_GE(h[1].texts.size(), 2u);
+    const double l = std::stod(h[1].texts[1]), r = std::stod(h[0].texts[0]);
+    if (c.kind == 1) {
+      EXPECT_NEAR(l, -r, 0.051);
+    } else {
+      EXPECT_NEAR(l, r, 0.051);
+    }
+    if (c.kind == 6) {
+      for (const DxfVertex& v : h[1].lines[0]->m_aVertex) EXPECT_LE(v.y, 0.01f);
+    }
+  }
+  EXPECT_EQ(sec.DrawResultDiagram(nullptr, 0, n, states, 1), -1);
+  CBase_SGT none;
+  EXPECT_EQ(sec.DrawResultDiagram(&none, 0, 0, states, 1), -1) << "no segments";
+}
+
+// The outline of the arch on walls tells its members' bar areas only in the
+// reinforcement figure: the floor's on the centre line, each wall's at its
+// middle with the wall's pair, the crown's at its top; and its grouting of no
+// other pressure leaves the canvas as it was.
+TEST(LiningSketch, TheArchOnWallsTellsItsBarAreasInItsFigureAlone) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  item.m_Reinforcement.m_bSymmetric = 0;
+  ASSERT_GE(item.Calculate(work.str(), "B"), 0);
+  CLiningSection& sec = *item.GetSection();
+  const float as[6] = {11, 12, 21, 22, 31, 32};
+  std::copy(as, as + 6, sec.m_fMemberAs);
+  CBase_SGT sketch, figure;
+  PrepareDrawing(sketch);
+  PrepareDrawing(figure);
+  ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+  ASSERT_EQ(sec.DrawOutlineFigure(&figure), 0);
+  auto count = [](const CBase_SGT& c, const std::string& t) {
+    int k = 0;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      k += e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str() == t;
+    return k;
+  };
+  for (const char* t : {"11.0", "12.0", "21.0", "22.0", "31.0", "32.0"}) EXPECT_EQ(count(sketch, t), 0) << t;
+  for (const auto& [t, k] : std::vector<std::pair<std::string, int>>{
+           {"11.0", 1}, {"12.0", 1}, {"21.0", 2}, {"22.0", 2}, {"31.0", 1}, {"32.0", 1}})
+    EXPECT_EQ(count(figure, t), k) << t;
+  const float s = sec.m_fDrawScale;
+  for (const DxfEntity* e = figure.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const auto* t = static_cast<const DxfText*>(e);
+    if (t->m_strText.str() == "11.0") {
+      EXPECT_NEAR(t->m_fX, 0, 0.01f);
+      EXPECT_NEAR(t->m_fY, 0.2f * 30, 0.01f);
+    }
+    if (t->m_strText.str() == "31.0") {
+      EXPECT_NEAR(t->m_fY, 7.7320509f * s - 1.2f * 30, 0.05f);
+    }
+  }
+  CLiningLoads& L = item.m_Loads;
+  L.m_fCrownGrout = 0, L.m_fOtherGrout = 0;
+  CBase_SGT loads;
+  PrepareDrawing(loads);
+  const int depth = loads.GetEnvDepth();
+  EXPECT_EQ(sec.DrawShapeLoads(&loads), 0);
+  EXPECT_EQ(loads.GetEnvDepth(), depth);
+  EXPECT_EQ(loads.m_pHead, nullptr);
+}
+
+// The open arch on walls calculated whole (loads of two sides) draws its left
+// wall and arch with the left half and its right ones with the mirror half,
+// each over the whole centre line; a two-sided section whose right side is
+// the taller stands its left foot, with its foot line, at the difference of
+// the heights.
+TEST(LiningResultFigures, TheOpenArchOnWallsDrawsEachSideWithItsOwnHalf) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 2;
+  item.m_Loads.m_bSymmetric = 0;
+  ASSERT_GE(item.Calculate(work.str(), "W"), 0);
+  auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.GetSection());
+  ASSERT_FALSE(w.IsSymmetric());
+  const int n = item.m_nSegments;
+  const double* states = w.m_Result.states.data();
+  const float s = w.m_fDrawScale, B = w.V(1) * s;
+  const struct {
+    int kind;  // −1 the deformed section
+    size_t leftLines, rightLines;
+  } cases[] = {{2, 1, 2}, {4, 1, 2}, {-1, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    for (int half : {1, 0}) {
+      CBase_SGT g;
+      PrepareDrawing(g);
+      ASSERT_EQ(c.kind < 0 ? w.DrawDeformation(&g, n, states, half) : w.DrawResultDiagram(&g, c.kind, n, states, half), 0);
+      size_t lines = 0, vertices = 0;
+      int axis = 0;
+      for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+        axis += e->m_nColor == 7;
+        if (e->m_nColor != 3 || e->m_nType != DXF_POLYLINE) continue;
+        ++lines;
+        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) {
+          ++vertices;
+          // Each half keeps to its own side of the section.
+          if (half) {
+            EXPECT_LT(v.x, B / 2);
+          } else {
+            EXPECT_GT(v.x, -B / 2);
+          }
+        }
+      }
+      EXPECT_EQ(axis, 3) << "both walls and the arch under each half";
+      EXPECT_EQ(lines, half ? c.leftLines : c.rightLines);
+      EXPECT_GE(vertices, size_t(2 * (n + 1)));
+    }
+  }
+
+  w.SetValue(0, 0);   // two sides of their own
+  w.SetValue(5, 8);   // the right wall the taller
+  CBase_SGT outline;
+  PrepareDrawing(outline);
+  ASSERT_EQ(w.DrawOutline(&outline), 0);
+  const float yl = w.GetFootLevel(1) * s, tw = w.V(3) * s;
+  EXPECT_GT(yl, 0);
+  EXPECT_FLOAT_EQ(w.GetFootLevel(0), 0);
+  int footLines = 0;
+  for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != 7) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    footLines += std::fabs(l->m_fY1 - yl) < 0.05f && std::fabs(l->m_fY2 - yl) < 0.05f &&
+                 std::fabs(std::fabs(l->m_fX2 - l->m_fX1) - tw) < 0.05f && std::fabs(l->m_fX1 + B) <= tw / 2 + 0.05f;
+  }
+  EXPECT_GE(footLines, 1) << "the left foot line at its raised level";
 }

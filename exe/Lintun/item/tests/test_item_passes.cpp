@@ -401,9 +401,9 @@ TEST(LiningItemPasses, UnequalSidedArchOnWallsCalculatesWhole) {
   CLiningItem item;
   item.m_nSectionType = 2;
   auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
-  s.m_values[0] = 0;
-  s.m_values[5] = 5;
-  s.m_values[12] = 45;
+  s.SetValue(0, 0);
+  s.SetValue(5, 5);
+  s.SetValue(12, 45);
   item.Calculate(work.str(), "U");
   EXPECT_EQ(item.LastOutcome(), 0);
   EXPECT_EQ(item.GetResultNum(), 11);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "book_file.h"
@@ -39,13 +40,29 @@ TEST(LiningArchWalls, DefaultGeometry) {
   CLiningArchWall three;
   CFRect r;
   three.GetExtent(r);
-  EXPECT_NEAR(three.CrownRadius(), 3.4641016, 1e-6);
+  EXPECT_NEAR(three.GetCrownRadius(), 3.4641016, 1e-6);
   EXPECT_NEAR(r.bottom, 7.7320509, 1e-5);
   CLiningArchWallInvert five;
   five.GetExtent(r);
   EXPECT_NEAR(five.GetArcRadius(0), 17.27631, 1e-4);
   EXPECT_NEAR(five.InvertRise(), 0.2624664, 1e-6);
   EXPECT_NEAR(r.bottom, 7.9945173, 1e-5);
+  // The arches on walls' crown centre and top; the closed shape's centre
+  // needs both outputs, the open one's writes what it is given.
+  CLiningOpenArchWall two;
+  float x = 9, y = 9;
+  three.GetCrownCentre(&x, &y);
+  EXPECT_FLOAT_EQ(x, 0);
+  EXPECT_NEAR(y, 4.2679491, 1e-5);
+  EXPECT_NEAR(three.GetCrownTop(), 7.7320509, 1e-5);
+  x = 9;
+  three.GetCrownCentre(&x, nullptr);
+  EXPECT_FLOAT_EQ(x, 9);
+  y = 9;
+  two.GetCrownCentre(nullptr, &y);
+  EXPECT_NEAR(y, 4.2679491, 1e-5);
+  EXPECT_NEAR(two.GetCrownRadius(), 3.4641016, 1e-6);
+  EXPECT_NEAR(two.GetRightSpringLevel(), 6.0, 1e-5);
 }
 
 // The crown top is the wall height plus the arch's rise R·(1 − cos θ), in
@@ -56,7 +73,7 @@ TEST(LiningArchWalls, CrownTopIsWallHeightPlusArchRise) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.theta);
     CLiningArchWall w;
-    w.m_values[0] = c.B, w.m_values[3] = c.H, w.m_values[6] = c.theta;
+    w.SetValue(0, c.B), w.SetValue(3, c.H), w.SetValue(6, c.theta);
     const float deg = kPi / 180.0f;
     const float R = c.B / std::sin(c.theta * deg);
     CFRect r;
@@ -130,7 +147,7 @@ TEST(LiningArchWalls, DefaultArchWallIsCarriedByItsRockFor10And100Segments) {
     auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
     BookFile book;
     ASSERT_EQ(s.Calculate(book), kRunAgreed) << c.n;
-    const double load = 70 * 3 + 20 * 3 + 24 * 0.6 * (3 + 6 + s.CrownRadius() * kPi / 3) + 10 * 3 * 6;
+    const double load = 70 * 3 + 20 * 3 + 24 * 0.6 * (3 + 6 + s.GetCrownRadius() * kPi / 3) + 10 * 3 * 6;
     EXPECT_NEAR(load, 631.84, 0.01);
     EXPECT_NEAR(RockLift(s, s.m_Chain, s.m_Result) / load, 1.0, c.tol) << c.n;
   }
@@ -170,7 +187,7 @@ TEST(LiningArchWalls, InvertArchWallCarriesItsOwnWeight) {
 TEST(LiningArchWalls, AShapeThatCannotBeFormedWritesNoResults) {
   CLiningItem item;
   auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
-  s.m_values[3] = 0;  // no wall
+  s.SetValue(3, 0);  // no wall
   BookFile book;
   EXPECT_EQ(s.Calculate(book), kRunBadInput);
   const std::string text = book.Text();
@@ -563,4 +580,95 @@ TEST(LiningArchWalls, InvertArchWallLinesTakeTheValuesTheySupply) {
                          s.m_fCrownHalfAngle,  s.m_fSpringThick,     s.m_fCrownThick,  s.m_fCrownK};
     for (size_t k = 0; k < 9; ++k) EXPECT_FLOAT_EQ(got[k], c.expect[k]) << "value " << k;
   }
+}
+
+// The arches on walls take a crown's half angle from their data file as it
+// stands, one wider than the walls too, and calculate it; only an angle that
+// gives the crown no radius (none, or a full circle) is refused.
+TEST(LiningArchWalls, ACrownWiderThanItsWallsIsReadAndCalculated) {
+  const struct {
+    int type;
+    size_t angle;  // index of the crown's half angle in file order
+    double value;
+    int read;
+  } cases[] = {{3, 6, 120, 0}, {3, 6, 90, 0}, {3, 6, 180, -1}, {3, 6, 0, -1},
+               {2, 8, 120, 0}, {2, 8, 180, -1}, {2, 12, 150, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.value));
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    auto& shape = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    if (c.angle == 12) shape.SetValue(0, 0);  // the right angle counts in the two-sided form
+    shape.SetValue(c.angle, c.value);
+    FILE* fp = tmpfile();
+    ASSERT_EQ(shape.WriteParams(fp), 0);
+    std::rewind(fp);
+    auto back = shape.Clone();
+    auto& read = dynamic_cast<CLiningShapeRecord&>(*back);
+    read.SetValue(c.angle, 60);
+    EXPECT_EQ(read.ReadParams(fp), c.read);
+    fclose(fp);
+    if (c.read != 0) continue;
+    EXPECT_FLOAT_EQ(read.V(c.angle), float(c.value));
+    EXPECT_EQ(shape.CheckShape(), "");
+    FILE* book = tmpfile();
+    EXPECT_EQ(shape.Calculate(book), 0);
+    fclose(book);
+    EXPECT_GT(shape.m_Result.members, 0);
+  }
+}
+
+namespace {
+std::string WrittenLines(const CLiningSection& s) {
+  FILE* fp = tmpfile();
+  s.WriteParams(fp);
+  std::rewind(fp);
+  std::string block;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) block += buf;
+  fclose(fp);
+  return block;
+}
+}  // namespace
+
+// The arches on walls keep their values in fields of their own names: what is
+// set there is what their data lines write, in the file's order (the open
+// one's support kinds before their coefficients), and what a data file brings
+// lands there.
+TEST(LiningArchWalls, ArchWallValuesLiveInTheirNamedFields) {
+  CLiningArchWall w;
+  w.m_fFloorHalfWidth = 3.5f, w.m_fFloorThick = 0.65f, w.m_fFloorK = 410;
+  w.m_fWallHeight = 5.5f, w.m_fWallThick = 0.55f, w.m_fWallK = 420;
+  w.m_fCrownHalfAngle = 50, w.m_fSpringThick = 0.7f, w.m_fCrownThick = 0.5f, w.m_fCrownK = 430;
+  EXPECT_NE(WrittenLines(w).find("\n3.500000,0.650000,410.000000\n5.500000,0.550000,420.000000\n"
+                                 "50.000000,0.700000,0.500000,430.000000\n"),
+            std::string::npos)
+      << WrittenLines(w);
+  CLiningOpenArchWall o;
+  o.m_bShapeSymmetric = 0, o.m_fHalfSpan = 2.5f, o.m_fWallHeight = 4, o.m_fWallThick = 0.4f, o.m_fWallK = 300;
+  o.m_fRightWallHeight = 5, o.m_fRightWallThick = 0.45f, o.m_fRightWallK = 310;
+  o.m_fCrownHalfAngle = 55, o.m_fSpringThick = 0.7f, o.m_fCrownThick = 0.5f, o.m_fCrownK = 320;
+  o.m_fRightCrownAngle = 45, o.m_fRightSpringThick = 0.65f, o.m_fRightCrownK = 330;
+  o.m_nSupport = 1, o.m_fSupportK = 340, o.m_nRightSupport = 2, o.m_fRightSupportK = 350;
+  EXPECT_NE(WrittenLines(o).find("\n0\n2.500000,4.000000,0.400000,300.000000\n5.000000,0.450000,310.000000\n"
+                                 "55.000000,0.700000,0.500000,320.000000\n45.000000,0.650000,330.000000\n"
+                                 "1,2,340.000000,350.000000\n"),
+            std::string::npos)
+      << WrittenLines(o);
+  for (CLiningShapeRecord* s : std::initializer_list<CLiningShapeRecord*>{&w, &o}) {
+    FILE* fp = tmpfile();
+    s->WriteParams(fp);
+    std::rewind(fp);
+    // A new shape of the kind, its defaults overwritten by the file.
+    std::unique_ptr<CLiningShapeRecord> back;
+    if (s == &w) back = std::make_unique<CLiningArchWall>();
+    else back = std::make_unique<CLiningOpenArchWall>();
+    ASSERT_NE(WrittenLines(*back), WrittenLines(*s));
+    ASSERT_EQ(back->ReadParams(fp), 0);
+    fclose(fp);
+    EXPECT_EQ(WrittenLines(*back), WrittenLines(*s));
+  }
+  EXPECT_EQ(o.Value(15), 1);
+  EXPECT_EQ(o.Value(17), 340);
+  EXPECT_EQ(o.IsShapeSymmetric(), 0);
 }

@@ -204,8 +204,8 @@ namespace {
 // The arch on walls in its two-sided form: the right wall 6 m high under an
 // arch of 45° on the left arch's radius, so the right foot stands raised.
 void TwoSided(CLiningShapeRecord& s, float rightAngle) {
-  s.m_values[0] = 0;
-  s.m_values[12] = rightAngle;
+  s.SetValue(0, 0);
+  s.SetValue(12, rightAngle);
 }
 
 }  // namespace
@@ -216,7 +216,7 @@ TEST(LiningOpenArchWall, DefaultSectionAndItsBlock) {
   CLiningOpenArchWall s;
   CFRect r;
   s.GetExtent(r);
-  EXPECT_NEAR(s.CrownRadius(), 3.4641016, 1e-6);
+  EXPECT_NEAR(s.GetCrownRadius(), 3.4641016, 1e-6);
   EXPECT_NEAR(r.left, -3, 1e-6);
   EXPECT_NEAR(r.right, 3, 1e-6);
   EXPECT_NEAR(r.bottom, 7.7320509, 1e-5);
@@ -224,7 +224,7 @@ TEST(LiningOpenArchWall, DefaultSectionAndItsBlock) {
   ASSERT_EQ(chain.size(), 2u);
   double x, y, nx, ny;
   s.MemberPoint(chain[1], 10, 0, x, y, nx, ny);
-  EXPECT_NEAR(y - s.CrownRadius() * ny, 4.2679491, 1e-5) << "centre of the crown arch";
+  EXPECT_NEAR(y - s.GetCrownRadius() * ny, 4.2679491, 1e-5) << "centre of the crown arch";
   FILE* fp = tmpfile();
   s.WriteParams(fp);
   std::rewind(fp);
@@ -249,7 +249,7 @@ TEST(LiningOpenArchWall, TwoSidedFormOfEqualSidesIsTheSymmetricWhole) {
   BookFile a, b;
   ASSERT_GE(s.Calculate(a), 0);
   const LiningRunResult whole = s.m_Result;
-  TwoSided(s, s.m_values[8]);
+  TwoSided(s, s.V(8));
   ASSERT_GE(s.Calculate(b), 0);
   ASSERT_EQ(s.m_Result.states.size(), whole.states.size());
   for (size_t i = 0; i < whole.states.size(); ++i)
@@ -303,9 +303,9 @@ TEST(LiningOpenArchWall, UnequalSidesCarryTheirLoadOnBothFeet) {
   item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = item.m_Loads.m_fTopRight = 100;
   auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
   TwoSided(s, 45);
-  s.m_values[5] = 5;  // a shorter right wall too
-  for (size_t k : {4, 7, 11, 14}) s.m_values[k] = 0;
-  s.m_values[15] = s.m_values[16] = 1;
+  s.SetValue(5, 5);  // a shorter right wall too
+  for (size_t k : {4, 7, 11, 14}) s.SetValue(k, 0);
+  s.SetValue(15, 1), s.SetValue(16, 1);
   for (int n : {10, 100}) {
     SCOPED_TRACE(n);
     item.m_nSegments = n;
@@ -361,10 +361,10 @@ TEST(LiningOpenArchWall, ParameterEchoFollowsTheForm) {
     EXPECT_EQ(text.find("支座弹抗系数"), std::string::npos);
     EXPECT_EQ(text.find("右侧墙"), std::string::npos);
   }
-  s.m_values[0] = 0;
-  s.m_values[12] = 45;
-  s.m_values[16] = 2;
-  s.m_values[18] = 800;
+  s.SetValue(0, 0);
+  s.SetValue(12, 45);
+  s.SetValue(16, 2);
+  s.SetValue(18, 800);
   BookFile book;
   s.WriteParamsReport(book);
   const std::string text = book.Text();
