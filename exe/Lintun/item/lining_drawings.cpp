@@ -3284,24 +3284,20 @@ int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   CanvasState state(*c);
   c->SetCurStyle("HZ");
   c->SetBiLiChi(10);
+  // Set before the outline, whose bar areas belong to this figure alone.
+  m_nOutlineDrawn = 1;
   DrawOutline(c);
   CFRect ext;
   GetExtent(ext);
   c->SetCurColor("7");
   Centred(*c, (ext.left + ext.right) / 2 * DrawScale(*this), Frame(*c).top - 3 * m_fTextHeight, 3 * m_fTextHeight,
           "纵筋面积图(单位:mm2)");
-  m_nOutlineDrawn = 1;
   return 0;
 }
 
 int CLiningCircle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawRingSeismic(*c, *this, kind, n, half, m_fDrawScale, m_fTextHeight);
-  return 1;
-}
-int CLiningArch::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
-  if (!c) return -1;
-  DrawSeismicHalf(*c, *this, 1, n, kind, half, m_fDrawScale, m_fTextHeight);
   return 1;
 }
 int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
@@ -3363,9 +3359,6 @@ int DrawResultHalf(CBase_SGT* c, const CLiningSection& sec, int type, int kind, 
 int CLiningCircle::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, 0, kind, n, states, half);
 }
-int CLiningArch::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
-  return DrawResultHalf(c, *this, 1, kind, n, states, half);
-}
 int CLiningRectangle::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, 13, kind, n, states, half);
 }
@@ -3374,9 +3367,6 @@ int CLiningShapeRecord::DrawResultDiagram(CBase_SGT* c, int kind, int n, const d
 }
 int CLiningCircle::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, 0, -1, n, states, half);
-}
-int CLiningArch::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
-  return DrawResultHalf(c, *this, 1, -1, n, states, half);
 }
 int CLiningRectangle::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, 13, -1, n, states, half);
@@ -3398,7 +3388,6 @@ int CLiningCircle::DrawOutline(CBase_SGT* c) const {
                      v.height, v.angle);
   return 0;
 }
-int CLiningArch::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 1) : -1; }
 int CLiningRectangle::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 13) : -1; }
 int CLiningShapeRecord::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, m_nType) : -1; }
 
@@ -3537,20 +3526,6 @@ int CLiningCircle::DrawShapeLoads(CBase_SGT* c) const {
   return 1;
 }
 
-int CLiningArch::DrawSketch(CBase_SGT* c) const {
-  return SketchWith(*this, c, 1, [&](SketchOutline& o) { DrawArchDimensions(*c, *this, o.chain, o.n, o.s, o.T); });
-}
-// The plain arch grouts its crown alone, about its centre outside the
-// springing's outer face, each side as far as its own angle.
-int CLiningArch::DrawShapeLoads(CBase_SGT* c) const {
-  if (!c) return -1;
-  CanvasState state(*c);
-  c->SetCurColor("3");
-  const double cy = -double(m_fRadius) * std::cos(double(std::max(m_fAngleLeft, RightAngle())) * kPi / 180);
-  DrawCrownGroutingArc(*c, GetLoads(), m_fRadius + m_fLeftFootThickness / 2, cy, m_fAngleLeft, m_fLoadScale / 100.0,
-                       m_fDrawScale, m_fTextHeight, RightAngle());
-  return 1;
-}
 
 // The shapes held as data-file records, each with its own dimensions and
 // grouting arrows.
