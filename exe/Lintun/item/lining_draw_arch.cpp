@@ -312,7 +312,9 @@ int CLiningArch::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* 
   for (int i = 0; i <= n; ++i) {
     const double phi = float(aL - i * aL / n);
     float x = float(X[size_t(i) * 6 + size_t(p.component)]);
-    if (kind == 1 && !side) x = -x;
+    // The mirror half tells the right side's own shear and rotation, which
+    // turn over with the side, as the whole arch's right member gives them.
+    if ((kind == 1 || kind == 5) && !side) x = -x;
     if (kind == 5) x = float(x * kDegreesPerRadian);
     // The rock only pushes: none where the lining moves away from it; the
     // resistance in kPa, as the member tables give it.
