@@ -3295,11 +3295,6 @@ int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   return 0;
 }
 
-int CLiningCircle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
-  if (!c) return -1;
-  DrawRingSeismic(*c, *this, kind, n, half, m_fDrawScale, m_fTextHeight);
-  return 1;
-}
 int CLiningRectangle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, 13, n, kind, half, m_fDrawScale, m_fTextHeight);
@@ -3356,17 +3351,11 @@ int DrawResultHalf(CBase_SGT* c, const CLiningSection& sec, int type, int kind, 
 
 }  // namespace
 
-int CLiningCircle::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
-  return DrawResultHalf(c, *this, 0, kind, n, states, half);
-}
 int CLiningRectangle::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, 13, kind, n, states, half);
 }
 int CLiningShapeRecord::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, m_nType, kind, n, states, half);
-}
-int CLiningCircle::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
-  return DrawResultHalf(c, *this, 0, -1, n, states, half);
 }
 int CLiningRectangle::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, 13, -1, n, states, half);
@@ -3375,19 +3364,6 @@ int CLiningShapeRecord::DrawDeformation(CBase_SGT* c, int n, const double* state
   return DrawResultHalf(c, *this, m_nType, -1, n, states, half);
 }
 
-int CLiningCircle::DrawOutline(CBase_SGT* c) const {
-  if (!c) return -1;
-  CanvasState state(*c);
-  c->SetCurStyle("HZ");
-  c->SetBiLiChi(10);
-  DrawRingFaces(*c, *this, DrawScale(*this));
-  if (m_Chain.empty()) return 0;
-  c->SetCurColor("7");
-  for (const ValueAnchor& v : ShapeValueAnchors(0, *this, m_Chain, Segments(), m_fTextHeight, DrawMirrored()))
-    DrawMemberValues(c, v.code, float(MemberAs(*this, v.member, 0)), float(MemberAs(*this, v.member, 1)), v.x, v.y,
-                     v.height, v.angle);
-  return 0;
-}
 int CLiningRectangle::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 13) : -1; }
 int CLiningShapeRecord::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, m_nType) : -1; }
 
@@ -3516,15 +3492,6 @@ int CLiningRectangle::DrawShapeLoads(CBase_SGT* c) const {
   return 1;
 }
 
-int CLiningCircle::DrawSketch(CBase_SGT* c) const {
-  return SketchWith(*this, c, 0, [&](SketchOutline& o) { DrawRingDimensions(*c, *this, o.s, o.T); });
-}
-int CLiningCircle::DrawShapeLoads(CBase_SGT* c) const {
-  if (!c) return -1;
-  CanvasState state(*c);
-  DrawRingGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
-  return 1;
-}
 
 
 // The shapes held as data-file records, each with its own dimensions and

@@ -25,6 +25,8 @@ class CLiningCircle : public CLiningSection {
   int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
   int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
   int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  // The ring's axis: one circle, or two half circles of the given width.
+  int DrawAxisCircle(CBase_SGT* c, int polyline, float width) const;
   float m_fRadius = 5.0f;      // m
   float m_fThickness = 1.0f;   // m
   float m_fResistK = 500.0f;   // MN/m3

@@ -874,9 +874,8 @@ TEST(LiningSketch, TheRingDrawsItsOwnSizesAndTellsItsDiameterOnce) {
   // above their points.
   int zeroAbove = 0, zeros = 0;
   std::vector<std::pair<float, float>> points;
-  for (const DxfEntity* e = d.diagram[1].m_pHead; e; e = e->m_pNext)
-    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
-      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x, p.y});
+  for (const auto& path : LinePaths(d.diagram[1], 3))
+    for (const DxfVertex& p : path) points.push_back({p.x, p.y});
   for (const DxfEntity* e = d.diagram[1].m_pHead; e; e = e->m_pNext) {
     if (e->m_nColor != 3 || e->m_nType != DXF_TEXT) continue;
     const auto* t = static_cast<const DxfText*>(e);
@@ -4621,8 +4620,8 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     CLiningSection& sec = *item.GetSection();
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
-    // The plain arch's grouting answers 0 whatever it is handed.
-    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type == 1 ? 0 : -1);
+    // The ring's and the plain arch's grouting answer 0 whatever they are handed.
+    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type <= 1 ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
     for (int k = 0; k < 2; ++k) {
@@ -4871,13 +4870,8 @@ TEST(LiningRingFigures, TheRingIsDrawnAboutItsCentre) {
   }
   ResultDrawings d;
   DrawRunFigures(item, ring, 0, d);
-  // The lines of one figure, each half's in turn, and where its axis stands.
-  auto linesOf = [](const CBase_SGT& g) {
-    std::vector<std::vector<DxfVertex>> lines;
-    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
-      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) lines.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex);
-    return lines;
-  };
+  // The lines of one figure, each half's in turn.
+  auto linesOf = [](const CBase_SGT& g) { return LinePaths(g, 3); };
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
     SCOPED_TRACE(u);
     const auto lines = linesOf(d.diagram[u]);
@@ -4916,12 +4910,17 @@ TEST(LiningRingFigures, TheRingIsDrawnAboutItsCentre) {
     PrepareDrawing(g);
     for (int half : {1, 0}) EXPECT_EQ(ring.DrawSeismicDiagram(&g, 0, n, half), 1);
     const float rho = R * (1 + ring.m_fDiagScale[0]) * s;
-    const auto lines = linesOf(g);
-    ASSERT_EQ(lines.size(), 4u) << "a lower and an upper quarter a half";
-    for (const auto& l : lines) {
-      EXPECT_EQ(l.size(), size_t(n + 1));
-      for (const DxfVertex& v : l) EXPECT_NEAR(std::hypot(v.x, v.y - R * s), rho, 0.05f) << "off the band";
-    }
+    // A lower and an upper quarter a half, each of n pieces from the bottom
+    // or the crown to the diameter's end.
+    int pieces = 0;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 3 && e->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        ++pieces;
+        EXPECT_NEAR(std::hypot(l->m_fX1, l->m_fY1 - R * s), rho, 0.05f) << "off the band";
+        EXPECT_NEAR(std::hypot(l->m_fX2, l->m_fY2 - R * s), rho, 0.05f) << "off the band";
+      }
+    EXPECT_EQ(pieces, 4 * n);
     int axisHalves = 0, labels = 0, atBottom = 0;
     for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
       axisHalves += e->m_nColor == 7 && e->m_nType == DXF_POLYLINE;
@@ -5609,5 +5608,82 @@ TEST(LiningArchDrawing, TheOutlineTellsItsBarsOnlyInItsFigure) {
     const DxfText* right = TextAt(figure, (cx + R * std::sin(rhalf)) * s - 0.2 * h, (cy + R * std::cos(rhalf)) * s);
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(right->m_strText.str(), twoSides ? "120.0" : "100.0");
+  }
+}
+
+// Each half of a ring's result diagram runs from the bottom over the invert
+// and crown arcs' nodes, each moved off the axis by its value on the kind's
+// side, the right half with its shear and rotation turned over, rotations in
+// degrees, the resistance never below the axis. The left half tells the
+// bottom and the crown two heights left of the ordinate, above or below it;
+// both halves tell the diameter's end beside the ordinate, a height lower.
+TEST(LiningCircleDrawing, EachHalfDiagramRunsOverBothArcs) {
+  for (int kind : {1, 2, 4, 5, 6}) {
+    SCOPED_TRACE(kind);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = 0;
+    item.m_nSegments = 4;
+    item.m_Loads.m_fSideUpper = item.m_Loads.m_fSideLower = 20;  // the ring squeezed more from above
+    auto& ring = *static_cast<CLiningCircle*>(item.GetSection());
+    ASSERT_GE(item.Calculate(work.str(), "C"), 0);
+    const LiningRunResult& r = ring.m_Result;
+    const int n = r.segments;
+    ASSERT_EQ(r.members, 2);
+    CBase_SGT g;
+    PrepareDrawing(g);
+    ASSERT_EQ(ring.DrawResultDiagram(&g, kind, n, r.states.data(), 1), 0);
+    ASSERT_EQ(ring.DrawResultDiagram(&g, kind, n, r.states.data(), 0), 0);
+    const float s = ring.m_fDrawScale, h = ring.m_fTextHeight;
+    const CLiningSection::MemberParams p = ring.GetMemberParams(kind);
+    const double R = ring.m_fRadius, out = p.side ? 1 : -1, step = 3.1415927f / (2 * n);
+    struct Node {
+      ArchPoint axis, at;
+      double value;
+    };
+    std::vector<std::vector<Node>> halves(2);
+    for (int side : {1, 0})
+      for (int arc = 0; arc < 2; ++arc)
+        for (int i = 0; i <= n; ++i) {
+          double x = r.states[size_t(arc * (n + 1) + i) * 6 + size_t(p.component)];
+          if ((kind == 1 || kind == 5) && !side) x = -x;
+          if (kind == 5) x *= 57.2957763671875;
+          if (kind == 6) x = std::max(0.0, 1000 * ring.m_fResistK * x);
+          const double a = arc == 0 ? i * step : 3.1415927 / 2 - i * step, sigma = side ? -1 : 1;
+          const double nx = sigma * std::sin(a), ny = arc == 0 ? -std::cos(a) : std::cos(a);
+          const ArchPoint axis{sigma * R * std::sin(a) * s, (arc == 0 ? R - R * std::cos(a) : R + R * std::cos(a)) * s};
+          halves[side ? 0 : 1].push_back({axis, {axis.x + out * x * p.scale * nx * s, axis.y + out * x * p.scale * ny * s}, x});
+        }
+    const auto lines = LinePaths(g, 3);
+    ASSERT_EQ(lines.size(), 2u);
+    for (size_t l = 0; l < 2; ++l) {
+      ASSERT_EQ(lines[l].size(), halves[l].size());
+      for (size_t i = 0; i < lines[l].size(); ++i) EXPECT_TRUE(Near(lines[l][i], halves[l][i].at, 0.02)) << l << ":" << i;
+    }
+    auto text = [&](double v) {
+      char buf[32];
+      if (kind <= 2) std::snprintf(buf, sizeof buf, "%.1f", v);
+      else if (kind <= 4) std::snprintf(buf, sizeof buf, "%.3f", v * 1000);
+      else std::snprintf(buf, sizeof buf, "%.3f", v);
+      return PrintedNumbers(buf);
+    };
+    auto centre = [&](const Node& k) {
+      return ArchPoint{k.at.x - 2 * h, float(k.at.y) >= float(k.axis.y) ? k.at.y + 2 * h : k.at.y - 2 * h};
+    };
+    auto end = [&](const Node& k) {
+      return ArchPoint{float(k.at.x) >= float(k.axis.x) ? k.at.x + 2 * h : k.at.x - 5 * h, k.at.y - h};
+    };
+    const std::vector<std::pair<ArchPoint, const Node*>> labels = {{centre(halves[0][0]), &halves[0][0]},
+                                                                   {centre(halves[0].back()), &halves[0].back()},
+                                                                   {end(halves[0][size_t(n)]), &halves[0][size_t(n)]},
+                                                                   {end(halves[1][size_t(n)]), &halves[1][size_t(n)]}};
+    int texts = 0;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) texts += e->m_nType == DXF_TEXT;
+    EXPECT_EQ(texts, 4);
+    for (const auto& l : labels) {
+      const DxfText* t = TextAt(g, l.first.x, l.first.y);
+      ASSERT_NE(t, nullptr) << text(l.second->value) << " at " << l.first.x << ", " << l.first.y;
+      EXPECT_EQ(t->m_strText.str(), text(l.second->value));
+    }
   }
 }
