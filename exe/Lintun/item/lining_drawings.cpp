@@ -3239,16 +3239,6 @@ int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   return 0;
 }
 
-int CLiningCircle::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
-  if (!c) return -1;
-  DrawRingSeismic(*c, *this, kind, n, half, m_fDrawScale, m_fTextHeight);
-  return 1;
-}
-int CLiningArch::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
-  if (!c) return -1;
-  DrawSeismicHalf(*c, *this, 1, n, kind, half, m_fDrawScale, m_fTextHeight);
-  return 1;
-}
 int CLiningShapeRecord::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return -1;
   DrawSeismicHalf(*c, *this, m_nType, n, kind, half, m_fDrawScale, m_fTextHeight);
@@ -3283,39 +3273,13 @@ int DrawResultHalf(CBase_SGT* c, const CLiningSection& sec, int type, int kind, 
 
 }  // namespace
 
-int CLiningCircle::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
-  return DrawResultHalf(c, *this, 0, kind, n, states, half);
-}
-int CLiningArch::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
-  return DrawResultHalf(c, *this, 1, kind, n, states, half);
-}
 int CLiningShapeRecord::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, m_nType, kind, n, states, half);
-}
-int CLiningCircle::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
-  return DrawResultHalf(c, *this, 0, -1, n, states, half);
-}
-int CLiningArch::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
-  return DrawResultHalf(c, *this, 1, -1, n, states, half);
 }
 int CLiningShapeRecord::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
   return DrawResultHalf(c, *this, m_nType, -1, n, states, half);
 }
 
-int CLiningCircle::DrawOutline(CBase_SGT* c) const {
-  if (!c) return -1;
-  CanvasState state(*c);
-  c->SetCurStyle("HZ");
-  c->SetBiLiChi(10);
-  DrawRingFaces(*c, *this, DrawScale(*this));
-  if (m_Chain.empty()) return 0;
-  c->SetCurColor("7");
-  for (const ValueAnchor& v : ShapeValueAnchors(0, *this, m_Chain, Segments(), m_fTextHeight, DrawMirrored()))
-    DrawMemberValues(c, v.code, float(MemberAs(*this, v.member, 0)), float(MemberAs(*this, v.member, 1)), v.x, v.y,
-                     v.height, v.angle);
-  return 0;
-}
-int CLiningArch::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, 1) : -1; }
 int CLiningShapeRecord::DrawOutline(CBase_SGT* c) const { return c ? DrawOutlineOf(*c, *this, m_nType) : -1; }
 
 void DrawBarFacesPicture(CBase_SGT& c) {
@@ -3433,30 +3397,7 @@ int CLiningShapeRecord::DrawShapeLoads(CBase_SGT* c) const {
   return 1;
 }
 
-int CLiningCircle::DrawSketch(CBase_SGT* c) const {
-  return SketchWith(*this, c, 0, [&](SketchOutline& o) { DrawRingDimensions(*c, *this, o.s, o.T); });
-}
-int CLiningCircle::DrawShapeLoads(CBase_SGT* c) const {
-  if (!c) return -1;
-  CanvasState state(*c);
-  DrawRingGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
-  return 1;
-}
 
-int CLiningArch::DrawSketch(CBase_SGT* c) const {
-  return SketchWith(*this, c, 1, [&](SketchOutline& o) { DrawArchDimensions(*c, *this, o.chain, o.n, o.s, o.T); });
-}
-// The plain arch grouts its crown alone, about its centre outside the
-// springing's outer face, each side as far as its own angle.
-int CLiningArch::DrawShapeLoads(CBase_SGT* c) const {
-  if (!c) return -1;
-  CanvasState state(*c);
-  c->SetCurColor("3");
-  const double cy = -double(m_fRadius) * std::cos(double(std::max(m_fAngleLeft, RightAngle())) * kPi / 180);
-  DrawCrownGroutingArc(*c, GetLoads(), m_fRadius + m_fLeftFootThickness / 2, cy, m_fAngleLeft, m_fLoadScale / 100.0,
-                       m_fDrawScale, m_fTextHeight, RightAngle());
-  return 1;
-}
 
 // The shapes held as data-file records, each with its own dimensions and
 // grouting arrows.

@@ -31,6 +31,8 @@ class CLiningCircle : public CLiningSection {
   int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
   int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
   int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  // The ring's axis: one circle, or two half circles of the given width.
+  int DrawAxisCircle(CBase_SGT* c, int polyline, float width) const;
   float m_fRadius = 5.0f;      // m
   float m_fThickness = 1.0f;   // m
   float m_fResistK = 500.0f;   // MN/m3
@@ -109,6 +111,13 @@ class CLiningArch : public CLiningSection {
   int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
   int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
   int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  // The arch's axis: the right arc, then the left, plain or as wide arcs.
+  int DrawAxisArc(CBase_SGT* c, int polyline, float width) const;
+  // A result diagram or the deformed axis of the arch calculated whole: the
+  // left member (side 1) from its springing to the crown, the right member
+  // (side 0) from the crown to its springing.
+  int DrawResultDiagramWhole(CBase_SGT* c, int kind, int n, const double* states, int side) const;
+  int DrawDeformedShapeWhole(CBase_SGT* c, int n, const double* states, int side) const;
   int m_nSymmetric = 1;
   float m_fRadius = 5.0f, m_fAngleLeft = 60.0f, m_fAngleRight = 60.0f;  // m, degrees
   float m_fLeftFootThickness = 0.9f, m_fRightFootThickness = 0.9f, m_fCrownThickness = 0.6f;

@@ -509,6 +509,33 @@ Drawn InColour(const CBase_SGT& c, int colour) {
   return d;
 }
 
+// The lines drawn in one colour as paths: each polyline, and each run of
+// lines where one starts at the end of the one before (a figure drawn point
+// by point, its labels written between them).
+std::vector<std::vector<DxfVertex>> LinePaths(const CBase_SGT& c, int colour) {
+  std::vector<std::vector<DxfVertex>> paths;
+  bool joinable = false;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != colour) continue;
+    if (e->m_nType == DXF_POLYLINE) {
+      paths.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex);
+      joinable = false;
+    } else if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      DxfVertex a{}, b{};
+      a.x = l->m_fX1, a.y = l->m_fY1, b.x = l->m_fX2, b.y = l->m_fY2;
+      if (joinable && std::fabs(paths.back().back().x - a.x) < 1e-3f && std::fabs(paths.back().back().y - a.y) < 1e-3f)
+        paths.back().push_back(b);
+      else
+        paths.push_back({a, b});
+      joinable = true;
+    } else if (e->m_nType != DXF_TEXT) {  // a figure's labels stand between its lines
+      joinable = false;
+    }
+  }
+  return paths;
+}
+
 // The sketch of an item whose only loads are its grout (kPa, the crown's over
 // its angle in degrees), the water out of reach.
 bool GroutedSketch(CLiningItem& item, float crown, float angle, float other, CBase_SGT& canvas) {
@@ -872,9 +899,8 @@ TEST(LiningSketch, TheRingDrawsItsOwnSizesAndTellsItsDiameterOnce) {
   // above their points.
   int zeroAbove = 0, zeros = 0;
   std::vector<std::pair<float, float>> points;
-  for (const DxfEntity* e = d.diagram[1].m_pHead; e; e = e->m_pNext)
-    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
-      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x, p.y});
+  for (const auto& path : LinePaths(d.diagram[1], 3))
+    for (const DxfVertex& p : path) points.push_back({p.x, p.y});
   for (const DxfEntity* e = d.diagram[1].m_pHead; e; e = e->m_pNext) {
     if (e->m_nColor != 3 || e->m_nType != DXF_TEXT) continue;
     const auto* t = static_cast<const DxfText*>(e);
@@ -1849,7 +1875,9 @@ TEST(LiningResultFigures, EachHalfOfAnArchsResultFigureStandsOnTheWholeAxis) {
 // The plain arch tells each springing's value right of its ordinate when the
 // ordinate is at or right of the axis point: on hinged feet the moment and
 // the displacements there are nothing, so the value stands right of the
-// springing itself, on the left half and on its mirror, half or whole.
+// springing itself, on the left half and on its mirror, and whole on the left
+// member's start and the right member's end, where its line returns to the
+// axis.
 TEST(LiningResultFigures, ThePlainArchTellsANothingAtItsSpringingRightOfIt) {
   for (bool whole : {false, true}) {
     SCOPED_TRACE(whole);
@@ -1868,15 +1896,10 @@ TEST(LiningResultFigures, ThePlainArchTellsANothingAtItsSpringingRightOfIt) {
         CBase_SGT g;
         lining::PrepareDrawing(g);
         ASSERT_EQ(sec.DrawResultDiagram(&g, kind, run.segments, run.states.data(), half), 0);
-        const DxfPolyline* line = nullptr;
-        for (const DxfEntity* e = g.m_pHead; e && !line; e = e->m_pNext)
-          if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) line = static_cast<const DxfPolyline*>(e);
-        if (!line) {
-          EXPECT_TRUE(whole && half == 0) << "only the whole arch's right half is drawn with its left";
-          continue;
-        }
-        // Whole, the one line runs from the left springing to the right one.
-        const DxfVertex& p = whole ? line->m_aVertex.back() : line->m_aVertex.front();
+        const auto lines = LinePaths(g, 3);
+        ASSERT_EQ(lines.size(), 1u);
+        // Whole, the right member's part of the line ends at its springing.
+        const DxfVertex& p = whole && half == 0 ? lines[0].back() : lines[0].front();
         int right = 0, left = 0;
         for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
           if (e->m_nType == DXF_TEXT) {
@@ -2137,11 +2160,11 @@ TEST(LiningSketch, ThePlainArchDrawsItsOwnSizesAndValues) {
   std::vector<std::pair<float, float>> points, labels;
   for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext) {
     float v = 0;
-    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
-      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x, p.y});
     if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
       labels.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
   }
+  for (const auto& path : LinePaths(d.diagram[2], 3))
+    for (const DxfVertex& p : path) points.push_back({p.x, p.y});
   ASSERT_EQ(labels.size(), 3u);
   const float T = 40;
   int beside = 0;
@@ -2622,7 +2645,6 @@ TEST(LiningItemCalculate, TheWholeArchTellsItsCrownBesideItsOrdinate) {
     ResultDrawings d;
     DrawRunFigures(item, sec, 0, d);
     const CBase_SGT& g = d.diagram[c.figure];
-    const DxfPolyline* left = nullptr;
     DxfVertex crownAxis;  // the axis's highest point
     crownAxis.y = -1e30f;
     std::vector<const DxfText*> texts;
@@ -2630,17 +2652,20 @@ TEST(LiningItemCalculate, TheWholeArchTellsItsCrownBesideItsOrdinate) {
       if (e->m_nType == DXF_POLYLINE && e->m_nColor == 7)
         for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex)
           if (v.y > crownAxis.y) crownAxis = v;
-      if (e->m_nType == DXF_POLYLINE && e->m_nColor == 3 && !left) left = static_cast<const DxfPolyline*>(e);
       if (e->m_nType == DXF_TEXT && e->m_nColor == 3) texts.push_back(static_cast<const DxfText*>(e));
     }
-    ASSERT_TRUE(left && crownAxis.y > -1e30f);
+    const auto lines = LinePaths(g, 3);
+    ASSERT_TRUE(!lines.empty() && crownAxis.y > -1e30f);
+    const std::vector<DxfVertex>& left = lines.front();
     // A diagram is one line from foot to foot (the left foot's axis point,
-    // then the left arch's nodes); the deformed shape a line per arch.
+    // then the left arch's nodes, the right arch's, the right foot's axis
+    // point); the deformed shape starts a line per arch at its first node.
     const size_t n = size_t(item.m_nSegments);
     if (c.figure != 7) {
-      ASSERT_EQ(left->m_aVertex.size(), 2 * n + 4) << "one line over both arches";
+      ASSERT_EQ(left.size(), 2 * n + 4) << "one line over both arches";
     }
-    const DxfVertex crown = c.figure == 7 ? left->m_aVertex.back() : left->m_aVertex[n + 1];
+    ASSERT_GT(left.size(), n);
+    const DxfVertex crown = c.figure == 7 ? left[n] : left[n + 1];
     ASSERT_NEAR(crown.x, crownAxis.x, 1.0f) << "the left member ends at the crown";
     const bool above = c.loaded ? crown.y >= crownAxis.y : true;
     if (c.loaded) {
@@ -2755,6 +2780,8 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
         labels.push_back({t->m_strText.str(), t->m_fX, t->m_fY, t->m_fHeight});
       }
     }
+    for (const auto& path : LinePaths(g, 3))
+      for (const DxfVertex& v : path) moved.push_back({v.x, v.y});
     const int n = item.m_nSegments;
     for (const Want& w : k.wants) {
       const double* st = sec.m_Result.Node(w.member, w.end ? n : 0);
@@ -3035,6 +3062,13 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
                           p->m_fCY + p->m_fR * std::sin(angle * 3.14159265f / 180)});
       }
     }
+    // The plain arch draws its faces point by point, each a run of lines.
+    if (type == 1)
+      for (const auto& path : LinePaths(canvas, 7))
+        if (path.size() > 3) {
+          ends.push_back({path.front().x, path.front().y});
+          ends.push_back({path.back().x, path.back().y});
+        }
     ASSERT_TRUE(!ends.empty() || (type == 0 && circles == 2));
     int loose = 0;
     std::vector<bool> met(ends.size(), false);
@@ -3369,11 +3403,10 @@ TEST(LiningItemCalculate, ThePlainArchsDeformedShapeTakesUAlongTheChain) {
   ASSERT_EQ(sec.m_Chain.size(), 1u);
   ResultDrawings d;
   DrawRunFigures(item, sec, 0, d);
-  const DxfPolyline* left = nullptr;
-  for (const DxfEntity* e = d.diagram[7].m_pHead; e && !left; e = e->m_pNext)
-    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) left = static_cast<const DxfPolyline*>(e);
-  ASSERT_NE(left, nullptr);
-  ASSERT_EQ(left->m_aVertex.size(), 5u);
+  const auto lines = LinePaths(d.diagram[7], 3);
+  ASSERT_FALSE(lines.empty());
+  const std::vector<DxfVertex>& left = lines.front();
+  ASSERT_EQ(left.size(), 5u);
   const double s = sec.m_fDrawScale, m = sec.m_fDiagScale[4], R = 5, deg = 3.14159265358979 / 180;
   const double* springing = sec.m_Result.Node(0, 0);
   ASSERT_NEAR(springing[3], 0, 1e-12);
@@ -3385,8 +3418,8 @@ TEST(LiningItemCalculate, ThePlainArchsDeformedShapeTakesUAlongTheChain) {
     const double ax = -R * std::sin(phi) + R * std::sin(60 * deg), ay = R * std::cos(phi) - R * std::cos(60 * deg);
     const double wx = (ax + m * (u * std::cos(phi) - v * std::sin(phi))) * s,
                  wy = (ay + m * (u * std::sin(phi) + v * std::cos(phi))) * s;
-    EXPECT_NEAR(left->m_aVertex[size_t(i)].x - left->m_aVertex[0].x, wx, 0.01);
-    EXPECT_NEAR(left->m_aVertex[size_t(i)].y - left->m_aVertex[0].y, wy, 0.01);
+    EXPECT_NEAR(left[size_t(i)].x - left[0].x, wx, 0.01);
+    EXPECT_NEAR(left[size_t(i)].y - left[0].y, wy, 0.01);
   }
 }
 
@@ -4944,8 +4977,7 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
     // The shapes whose grouting draws nothing without a canvas say so with 0.
-    const bool groutsWithZero = type == 2 || type == 3 || type == 4 || type == 5 || type == 6 || type == 7 ||
-                                type == 8 || type == 9 || type == 12 || type == 13;
+    const bool groutsWithZero = type <= 9 || type == 12 || type == 13;
     EXPECT_EQ(sec.DrawShapeLoads(nullptr), groutsWithZero ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
@@ -5035,27 +5067,23 @@ TEST(LiningSectionDrawing, SeismicDiagramHalvesMirrorEachOther) {
   float cx = 0, cy = 0;
   arch.GetArchCentre(&cx, &cy);
   const double R = arch.m_fRadius, aR = 40 * 3.14159265 / 180;
-  std::vector<const DxfPolyline*> bands;
   std::vector<float> told;
   for (const DxfEntity* e = rightSide.m_pHead; e; e = e->m_pNext) {
     EXPECT_EQ(e->m_nColor, 3) << "the left half brings the axis";
-    if (e->m_nType == DXF_POLYLINE) bands.push_back(static_cast<const DxfPolyline*>(e));
     float v = 0;
     if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v)) told.push_back(v);
   }
+  const auto bands = LinePaths(rightSide, 3);
   ASSERT_EQ(bands.size(), 1u);
-  const auto& vs = bands[0]->m_aVertex;
+  const auto& vs = bands[0];
   EXPECT_NEAR(vs.front().x, R * std::sin(aR) * 100, 0.01);
   EXPECT_NEAR(vs.front().y, (cy + R * std::cos(aR)) * 100, 0.01);
   EXPECT_NEAR(vs.back().x, 0, 0.01);
   ASSERT_EQ(told.size(), 2u);
   EXPECT_NEAR(told[0], 0.8 * 100, 0.005) << "the right springing's thickness";
   EXPECT_NEAR(told[1], arch.m_fCrownThickness * 100, 0.005) << "the crown's";
-  for (const DxfEntity* e = leftSide.m_pHead; e; e = e->m_pNext) {
-    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) {
-      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) EXPECT_LE(p.x, 0.01f);
-    }
-  }
+  for (const auto& path : LinePaths(leftSide, 3))
+    for (const DxfVertex& p : path) EXPECT_LE(p.x, 0.01f);
   // Its mirror half, while symmetric, tells its springing and its crown as the left half does.
   arch.m_nSymmetric = 1;
   CBase_SGT mirror;
@@ -5208,13 +5236,8 @@ TEST(LiningRingFigures, TheRingIsDrawnAboutItsCentre) {
   }
   ResultDrawings d;
   DrawRunFigures(item, ring, 0, d);
-  // The lines of one figure, each half's in turn, and where its axis stands.
-  auto linesOf = [](const CBase_SGT& g) {
-    std::vector<std::vector<DxfVertex>> lines;
-    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
-      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) lines.push_back(static_cast<const DxfPolyline*>(e)->m_aVertex);
-    return lines;
-  };
+  // The lines of one figure, each half's in turn.
+  auto linesOf = [](const CBase_SGT& g) { return LinePaths(g, 3); };
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
     SCOPED_TRACE(u);
     const auto lines = linesOf(d.diagram[u]);
@@ -5253,12 +5276,17 @@ TEST(LiningRingFigures, TheRingIsDrawnAboutItsCentre) {
     PrepareDrawing(g);
     for (int half : {1, 0}) EXPECT_EQ(ring.DrawSeismicDiagram(&g, 0, n, half), 1);
     const float rho = R * (1 + ring.m_fDiagScale[0]) * s;
-    const auto lines = linesOf(g);
-    ASSERT_EQ(lines.size(), 4u) << "a lower and an upper quarter a half";
-    for (const auto& l : lines) {
-      EXPECT_EQ(l.size(), size_t(n + 1));
-      for (const DxfVertex& v : l) EXPECT_NEAR(std::hypot(v.x, v.y - R * s), rho, 0.05f) << "off the band";
-    }
+    // A lower and an upper quarter a half, each of n pieces from the bottom
+    // or the crown to the diameter's end.
+    int pieces = 0;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 3 && e->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        ++pieces;
+        EXPECT_NEAR(std::hypot(l->m_fX1, l->m_fY1 - R * s), rho, 0.05f) << "off the band";
+        EXPECT_NEAR(std::hypot(l->m_fX2, l->m_fY2 - R * s), rho, 0.05f) << "off the band";
+      }
+    EXPECT_EQ(pieces, 4 * n);
     int axisHalves = 0, labels = 0, atBottom = 0;
     for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
       axisHalves += e->m_nColor == 7 && e->m_nType == DXF_POLYLINE;
@@ -6169,4 +6197,432 @@ TEST(LiningResultFigures, TheOpenArchOnWallsDrawsEachSideWithItsOwnHalf) {
                  std::fabs(std::fabs(l->m_fX2 - l->m_fX1) - tw) < 0.05f && std::fabs(l->m_fX1 + B) <= tw / 2 + 0.05f;
   }
   EXPECT_GE(footLines, 1) << "the left foot line at its raised level";
+}
+
+namespace {
+
+// The plain arch under its default loads, calculated as a half arch or, with
+// loads of two sides, whole; an arch of two sides has its own right angle,
+// springing thickness and rock coefficient.
+struct ArchRun {
+  Folder work;
+  CLiningItem item;
+  CLiningArch* arch = nullptr;
+  ArchRun(bool whole, bool twoSides) {
+    item.m_nSectionType = 1;
+    item.m_nSegments = 4;
+    arch = static_cast<CLiningArch*>(item.GetSection());
+    if (whole) item.m_Loads.m_bSymmetric = 0, item.m_Loads.m_fSideUpper = 30;
+    if (twoSides) {
+      arch->m_nSymmetric = 0;
+      arch->m_fAngleRight = 45, arch->m_fRightFootThickness = 0.7f, arch->m_fRightResistK = 300;
+    }
+  }
+  bool Run() { return item.Calculate(work.str(), "A") >= 0 && arch->m_Result.members > 0; }
+};
+
+struct ArchPoint {
+  double x, y;
+};
+
+bool Near(const DxfVertex& v, const ArchPoint& p, double tol = 0.01) {
+  return std::fabs(v.x - p.x) < tol && std::fabs(v.y - p.y) < tol;
+}
+
+const DxfText* TextAt(const CBase_SGT& g, double x, double y) {
+  for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<const DxfText*>(e);
+      if (std::fabs(t->m_fX - x) < 0.01 && std::fabs(t->m_fY - y) < 0.01) return t;
+    }
+  return nullptr;
+}
+
+}  // namespace
+
+// Each result diagram of the plain arch runs from the springing's axis point
+// over its nodes, each moved off the axis by its value on the kind's side: the
+// half arch from each springing to the crown, the right half mirrored with its
+// shear and its rotation turned over (as the arch calculated whole gives them
+// on its right member); the arch calculated whole as one line from the left
+// springing over the crown to the right one and back onto its axis, each
+// member by its own angle and rock coefficient, nothing turned over. Labels:
+// each springing beside its ordinate, the crown once.
+TEST(LiningArchDrawing, EachDiagramRunsOverTheArchsNodes) {
+  const struct {
+    const char* what;
+    bool whole, twoSides;
+    int kind;
+  } cases[] = {{"half, shear", false, false, 1},        {"half, rotation", false, false, 5},
+               {"half, resistance", false, false, 6},   {"whole, shear", true, false, 1},
+               {"whole of two sides, resistance", true, true, 6}, {"whole of two sides, moment", true, true, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ArchRun a(c.whole, c.twoSides);
+    ASSERT_TRUE(a.Run());
+    const CLiningArch& arch = *a.arch;
+    ASSERT_EQ(arch.IsSymmetric(), !c.whole);
+    const LiningRunResult& r = arch.m_Result;
+    const int n = r.segments;
+    CBase_SGT g;
+    PrepareDrawing(g);
+    ASSERT_EQ(arch.DrawResultDiagram(&g, c.kind, n, r.states.data(), 1), 0);
+    ASSERT_EQ(arch.DrawResultDiagram(&g, c.kind, n, r.states.data(), 0), 0);
+    const float s = arch.m_fDrawScale, h = arch.m_fTextHeight;
+    float cx, cy;
+    arch.GetArchCentre(&cx, &cy);
+    const CLiningSection::MemberParams p = arch.GetMemberParams(c.kind);
+    const double out = p.side ? 1 : -1, R = arch.m_fRadius, d = 3.1415927 / 180;
+    // One member's points: sigma −1 the left side; angle from the crown.
+    struct Node {
+      ArchPoint axis, at;
+      double value;
+    };
+    auto node = [&](int state, double phi, double sigma, bool negate, double k) {
+      double x = r.states[size_t(state) * 6 + size_t(p.component)];
+      if (negate) x = -x;
+      if (c.kind == 5) x *= 57.2957763671875;
+      if (c.kind == 6) x = std::max(0.0, 1000 * k * x);
+      const double nx = sigma * std::sin(phi), ny = std::cos(phi);
+      const ArchPoint axis{(cx + R * nx) * s, (cy + R * ny) * s};
+      return Node{axis, {axis.x + out * x * p.scale * nx * s, axis.y + out * x * p.scale * ny * s}, x};
+    };
+    std::vector<std::vector<Node>> members;
+    const double aL = arch.m_fAngleLeft * d, aR = arch.RightAngle() * d;
+    if (!c.whole) {
+      for (int side : {1, 0}) {
+        members.emplace_back();
+        for (int i = 0; i <= n; ++i)
+          members.back().push_back(
+              node(i, aL - i * aL / n, side ? -1 : 1, (c.kind == 1 || c.kind == 5) && !side, arch.m_fLeftResistK));
+      }
+    } else {
+      members.emplace_back();
+      for (int i = 0; i <= n; ++i) members.back().push_back(node(i, aL - i * aL / n, -1, false, arch.m_fLeftResistK));
+      members.emplace_back();
+      for (int i = 0; i <= n; ++i) members.back().push_back(node(n + 1 + i, i * aR / n, 1, false, arch.RightResistK()));
+    }
+    std::vector<ArchPoint> want;
+    std::vector<std::vector<ArchPoint>> wantLines;
+    if (!c.whole) {
+      for (const auto& m : members) {
+        wantLines.push_back({m[0].axis});
+        for (const Node& k : m) wantLines.back().push_back(k.at);
+      }
+    } else {
+      wantLines.push_back({members[0][0].axis});
+      for (const auto& m : members)
+        for (const Node& k : m) wantLines.back().push_back(k.at);
+      wantLines.back().push_back(members[1].back().axis);
+    }
+    const auto lines = LinePaths(g, 3);
+    ASSERT_EQ(lines.size(), wantLines.size());
+    for (size_t l = 0; l < lines.size(); ++l) {
+      ASSERT_EQ(lines[l].size(), wantLines[l].size()) << l;
+      for (size_t i = 0; i < lines[l].size(); ++i)
+        EXPECT_TRUE(Near(lines[l][i], wantLines[l][i]))
+            << l << ":" << i << " at " << lines[l][i].x << ", " << lines[l][i].y << " not " << wantLines[l][i].x << ", "
+            << wantLines[l][i].y;
+    }
+    // The labels: beside each springing, and the crown's above or below it.
+    auto text = [&](double v) {
+      char buf[32];
+      if (c.kind <= 2) std::snprintf(buf, sizeof buf, "%.1f", v);
+      else if (c.kind <= 4) std::snprintf(buf, sizeof buf, "%.3f", v * 1000);
+      else std::snprintf(buf, sizeof buf, "%.3f", v);
+      return PrintedNumbers(buf);
+    };
+    auto beside = [&](const Node& k) {
+      return ArchPoint{float(k.at.x) >= float(k.axis.x) ? k.at.x + h : k.at.x - 5 * h, k.at.y};
+    };
+    std::vector<std::pair<ArchPoint, std::string>> labels;
+    const Node& crown = members[0].back();
+    const bool up = crown.at.y >= crown.axis.y;
+    labels.push_back({beside(members[0][0]), text(members[0][0].value)});
+    if (!c.whole) {
+      labels.push_back({beside(members[1][0]), text(members[1][0].value)});
+      labels.push_back({{crown.at.x - h, up ? crown.at.y + h : crown.at.y - 2 * h}, text(crown.value)});
+    } else {
+      labels.push_back({beside(members[1].back()), text(members[1].back().value)});
+      labels.push_back({{up ? crown.at.x + h : crown.at.x - h, up ? crown.at.y + h : crown.at.y - 2 * h}, text(crown.value)});
+    }
+    int texts = 0;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) texts += e->m_nType == DXF_TEXT;
+    EXPECT_EQ(texts, 3);
+    for (const auto& l : labels) {
+      const DxfText* t = TextAt(g, l.first.x, l.first.y);
+      ASSERT_NE(t, nullptr) << l.second << " at " << l.first.x << ", " << l.first.y;
+      EXPECT_EQ(t->m_strText.str(), l.second);
+      EXPECT_FLOAT_EQ(t->m_fHeight, h);
+    }
+  }
+}
+
+// The deformed arch moves each node by u along its member and v outwards:
+// the half arch from the springing to the crown, its right half mirrored; the
+// whole arch's right member from the crown to its springing, each member a
+// line of its own. The pair (u, v) in mm stands beside each springing and
+// five heights left of the crown.
+TEST(LiningArchDrawing, TheDeformedArchMovesEachNodeAlongItsMember) {
+  for (bool whole : {false, true}) {
+    SCOPED_TRACE(whole);
+    ArchRun a(whole, whole);
+    ASSERT_TRUE(a.Run());
+    const CLiningArch& arch = *a.arch;
+    const LiningRunResult& r = arch.m_Result;
+    const int n = r.segments;
+    CBase_SGT g;
+    PrepareDrawing(g);
+    ASSERT_EQ(arch.DrawDeformation(&g, n, r.states.data(), 1), 0);
+    ASSERT_EQ(arch.DrawDeformation(&g, n, r.states.data(), 0), 0);
+    const float s = arch.m_fDrawScale, h = arch.m_fTextHeight, m = arch.m_fDiagScale[kV];
+    float cx, cy;
+    arch.GetArchCentre(&cx, &cy);
+    const double R = arch.m_fRadius, d = 3.1415927 / 180, aL = arch.m_fAngleLeft * d, aR = arch.RightAngle() * d;
+    struct Moved {
+      ArchPoint axis, at;
+      double u, v;
+    };
+    std::vector<std::vector<Moved>> members(2);
+    for (int side : {1, 0})
+      for (int i = 0; i <= n; ++i) {
+        const int state = whole && !side ? n + 1 + i : i;
+        const double phi = whole && !side ? i * aR / n : aL - i * aL / n, sn = std::sin(phi), cs = std::cos(phi);
+        const double u = r.states[size_t(state) * 6 + kU], v = r.states[size_t(state) * 6 + kV];
+        const double sigma = side ? -1 : 1;
+        double dx = side ? u * cs - v * sn : -u * cs + v * sn, dy = u * sn + v * cs;
+        if (whole && !side) dx = u * cs + v * sn, dy = -u * sn + v * cs;
+        const ArchPoint axis{(cx + sigma * R * sn) * s, (cy + R * cs) * s};
+        members[side ? 0 : 1].push_back({axis, {axis.x + m * dx * s, axis.y + m * dy * s}, u, v});
+      }
+    std::vector<ArchPoint> points;
+    for (const auto& path : LinePaths(g, 3))
+      for (const DxfVertex& v : path) points.push_back({v.x, v.y});
+    for (const auto& member : members)
+      for (const Moved& k : member)
+        EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](const ArchPoint& p) {
+          return std::fabs(p.x - k.at.x) < 0.01 && std::fabs(p.y - k.at.y) < 0.01;
+        })) << k.at.x << ", " << k.at.y;
+    auto pair = [](const Moved& k) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", k.u * 1000, k.v * 1000);
+      return PrintedNumbers(buf);
+    };
+    // Compared as drawn, in drawing units.
+    auto beside = [&](const Moved& k) {
+      return ArchPoint{float(k.at.x) >= float(k.axis.x) ? k.at.x + h : k.at.x - 5 * h, k.at.y};
+    };
+    const Moved& crown = members[0].back();
+    const bool up = whole ? float(crown.at.y) >= float(crown.axis.y) : float(crown.at.y) > float(crown.axis.y);
+    const std::vector<std::pair<ArchPoint, std::string>> labels = {
+        {beside(members[0].front()), pair(members[0].front())},
+        {beside(whole ? members[1].back() : members[1].front()), pair(whole ? members[1].back() : members[1].front())},
+        {{crown.at.x - 5 * h, up ? crown.at.y + h : crown.at.y - 2 * h}, pair(crown)}};
+    int texts = 0;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) texts += e->m_nType == DXF_TEXT;
+    EXPECT_EQ(texts, 3);
+    for (const auto& l : labels) {
+      const DxfText* t = TextAt(g, l.first.x, l.first.y);
+      ASSERT_NE(t, nullptr) << l.second << " at " << l.first.x << ", " << l.first.y;
+      EXPECT_EQ(t->m_strText.str(), l.second);
+    }
+  }
+}
+
+// The seismic band of the plain arch stands off its axis by the side's
+// force, which grows with the thickness from the springing to the crown, at a
+// scale that makes the thickest section's force the diagram's share of the
+// widest span: ρ = x·R·sin α_m·f/x_m + R. A force of nothing leaves the band
+// on the axis.
+TEST(LiningArchDrawing, TheSeismicBandGrowsWithTheThickness) {
+  const struct {
+    const char* what;
+    bool twoSides;
+    int kind, side;
+    float stress;
+  } cases[] = {{"axial force, left", false, 0, 1, 100},   {"moment, mirror half", false, 2, 0, 80},
+               {"two sides, right side", true, 1, 0, 50}, {"two sides, left side", true, 0, 1, 100},
+               {"no force", false, 0, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = 1;
+    auto& arch = *static_cast<CLiningArch*>(item.GetSection());
+    arch.m_fLeftFootThickness = 0.9f, arch.m_fCrownThickness = 0.6f;
+    if (c.twoSides) arch.m_nSymmetric = 0, arch.m_fAngleRight = 70, arch.m_fRightFootThickness = 1.2f;
+    arch.m_fSeismicStress[c.kind] = c.stress;
+    arch.m_fDrawScale = 100;
+    const int n = 4;
+    CBase_SGT g;
+    PrepareDrawing(g);
+    ASSERT_EQ(arch.DrawSeismicDiagram(&g, c.kind, n, c.side), 1);
+    const double R = arch.m_fRadius, d = 3.1415927 / 180;
+    float cx, cy;
+    arch.GetArchCentre(&cx, &cy);
+    const double tm = c.twoSides ? 1.2 : 0.9, am = (c.twoSides ? 70 : 60) * d;
+    auto force = [&](double t) { return c.kind == 2 ? t * (t / 4) * c.stress : t * c.stress; };
+    const double ks = c.stress != 0 ? R * std::sin(am) * arch.m_fDiagScale[c.kind] / force(tm) : 1;
+    const bool own = c.twoSides && c.side == 0;
+    const double alpha = (own ? 70 : 60) * d, ts = own ? 1.2 : 0.9, sigma = c.side ? -1 : 1;
+    const auto lines = LinePaths(g, 3);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].size(), size_t(n + 2));
+    EXPECT_TRUE(Near(lines[0][0], {(cx + sigma * R * std::sin(alpha)) * 100, (cy + R * std::cos(alpha)) * 100}))
+        << "from the springing's axis point";
+    for (int i = 0; i <= n; ++i) {
+      const double phi = alpha - i * alpha / n, t = ts + i * (0.6 - ts) / n, rho = force(t) * ks + R;
+      const ArchPoint want{(cx + sigma * rho * std::sin(phi)) * 100, (cy + rho * std::cos(phi)) * 100};
+      EXPECT_TRUE(Near(lines[0][size_t(i) + 1], want, 0.05)) << i;
+      if (i == 0 || i == n) {
+        const DxfText* label = TextAt(g, lines[0][size_t(i) + 1].x, lines[0][size_t(i) + 1].y + arch.m_fTextHeight);
+        ASSERT_NE(label, nullptr) << i;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.2f", force(t));
+        EXPECT_EQ(label->m_strText.str(), PrintedNumbers(buf));
+      }
+    }
+    // Only the left half brings the axis under the band.
+    EXPECT_EQ(LinePaths(g, 7).size(), c.side ? 2u : 0u);
+  }
+}
+
+// The outline of the plain arch: its axis as two arcs in colour 8, the right
+// one first; its faces as two tapered bands, the crown's thickness meeting at
+// the crown; the thicknesses of the left springing and of the crown; a support
+// across each springing. Its bar areas stand at half of each side's angle
+// only in the figure of bar areas, the right side's by the second pair when
+// the arch has two sides.
+TEST(LiningArchDrawing, TheOutlineTellsItsBarsOnlyInItsFigure) {
+  for (bool twoSides : {false, true}) {
+    SCOPED_TRACE(twoSides);
+    ArchRun a(twoSides, twoSides);
+    ASSERT_TRUE(a.Run());
+    CLiningArch& arch = *a.arch;
+    for (int k = 0; k < 4; ++k) arch.m_fMemberAs[k] = 100.0f + 10 * k;
+    CBase_SGT sketch, figure;
+    PrepareDrawing(sketch);
+    PrepareDrawing(figure);
+    ASSERT_EQ(arch.DrawSketch(&sketch), 0);
+    ASSERT_EQ(arch.DrawOutlineFigure(&figure), 0);
+    const float s = arch.m_fDrawScale, h = arch.m_fTextHeight;
+    float cx, cy;
+    arch.GetArchCentre(&cx, &cy);
+    std::vector<std::pair<float, float>> arcs;
+    for (const DxfEntity* e = figure.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 8 && e->m_nType == DXF_ARC) {
+        const auto* p = static_cast<const DxfArc*>(e);
+        EXPECT_NEAR(p->m_fCY, cy * s, 0.01);
+        EXPECT_NEAR(p->m_fR, arch.m_fRadius * s, 0.01);
+        arcs.push_back({p->m_fA1, p->m_fA2});
+      }
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_NEAR(arcs[0].first, 90 - arch.RightAngle(), 1e-3);
+    EXPECT_NEAR(arcs[1].second, 90 + arch.m_fAngleLeft, 1e-3);
+    size_t faces = 0;
+    for (const auto& path : LinePaths(figure, 7))
+      if (path.size() == 51) {
+        ++faces;
+        // Every face band meets the crown's faces on the centre line.
+        const DxfVertex& crownEnd = std::fabs(path.front().x) < std::fabs(path.back().x) ? path.front() : path.back();
+        EXPECT_NEAR(crownEnd.x, 0, 0.01);
+        const double off = std::fabs(crownEnd.y - (cy + arch.m_fRadius) * s);
+        EXPECT_NEAR(off, arch.m_fCrownThickness / 2 * s, 0.05);
+      }
+    EXPECT_EQ(faces, 4u);
+    auto hasText = [](const CBase_SGT& g, const std::string& t) {
+      for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+        if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str() == t) return true;
+      return false;
+    };
+    for (const char* t : {"0.900", "0.600"}) EXPECT_TRUE(hasText(figure, t)) << t;
+    for (const char* t : {"100.0", "110.0", "120.0", "130.0"}) EXPECT_FALSE(hasText(sketch, t)) << t;
+    // The left side's pair turned along the arch, the first value inside.
+    const double R = arch.m_fRadius, d = 3.1415927 / 180, half = arch.m_fAngleLeft / 2 * d;
+    const double X = (cx - R * std::sin(half)) * s, Y = (cy + R * std::cos(half)) * s;
+    const DxfText* inner = TextAt(figure, X + 1.2 * h, Y);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->m_strText.str(), "100.0");
+    EXPECT_NEAR(inner->m_fAngle, 90 - arch.m_fAngleLeft / 2, 1e-3);
+    const double rhalf = (twoSides ? arch.m_fAngleRight : arch.m_fAngleLeft) / 2 * d;
+    const DxfText* right = TextAt(figure, (cx + R * std::sin(rhalf)) * s - 0.2 * h, (cy + R * std::cos(rhalf)) * s);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->m_strText.str(), twoSides ? "120.0" : "100.0");
+  }
+}
+
+// Each half of a ring's result diagram runs from the bottom over the invert
+// and crown arcs' nodes, each moved off the axis by its value on the kind's
+// side, the right half with its shear and rotation turned over, rotations in
+// degrees, the resistance never below the axis. The left half tells the
+// bottom and the crown two heights left of the ordinate, above or below it;
+// both halves tell the diameter's end beside the ordinate, a height lower.
+TEST(LiningCircleDrawing, EachHalfDiagramRunsOverBothArcs) {
+  for (int kind : {1, 2, 4, 5, 6}) {
+    SCOPED_TRACE(kind);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = 0;
+    item.m_nSegments = 4;
+    item.m_Loads.m_fSideUpper = item.m_Loads.m_fSideLower = 20;  // the ring squeezed more from above
+    auto& ring = *static_cast<CLiningCircle*>(item.GetSection());
+    ASSERT_GE(item.Calculate(work.str(), "C"), 0);
+    const LiningRunResult& r = ring.m_Result;
+    const int n = r.segments;
+    ASSERT_EQ(r.members, 2);
+    CBase_SGT g;
+    PrepareDrawing(g);
+    ASSERT_EQ(ring.DrawResultDiagram(&g, kind, n, r.states.data(), 1), 0);
+    ASSERT_EQ(ring.DrawResultDiagram(&g, kind, n, r.states.data(), 0), 0);
+    const float s = ring.m_fDrawScale, h = ring.m_fTextHeight;
+    const CLiningSection::MemberParams p = ring.GetMemberParams(kind);
+    const double R = ring.m_fRadius, out = p.side ? 1 : -1, step = 3.1415927f / (2 * n);
+    struct Node {
+      ArchPoint axis, at;
+      double value;
+    };
+    std::vector<std::vector<Node>> halves(2);
+    for (int side : {1, 0})
+      for (int arc = 0; arc < 2; ++arc)
+        for (int i = 0; i <= n; ++i) {
+          double x = r.states[size_t(arc * (n + 1) + i) * 6 + size_t(p.component)];
+          if ((kind == 1 || kind == 5) && !side) x = -x;
+          if (kind == 5) x *= 57.2957763671875;
+          if (kind == 6) x = std::max(0.0, 1000 * ring.m_fResistK * x);
+          const double a = arc == 0 ? i * step : 3.1415927 / 2 - i * step, sigma = side ? -1 : 1;
+          const double nx = sigma * std::sin(a), ny = arc == 0 ? -std::cos(a) : std::cos(a);
+          const ArchPoint axis{sigma * R * std::sin(a) * s, (arc == 0 ? R - R * std::cos(a) : R + R * std::cos(a)) * s};
+          halves[side ? 0 : 1].push_back({axis, {axis.x + out * x * p.scale * nx * s, axis.y + out * x * p.scale * ny * s}, x});
+        }
+    const auto lines = LinePaths(g, 3);
+    ASSERT_EQ(lines.size(), 2u);
+    for (size_t l = 0; l < 2; ++l) {
+      ASSERT_EQ(lines[l].size(), halves[l].size());
+      for (size_t i = 0; i < lines[l].size(); ++i) EXPECT_TRUE(Near(lines[l][i], halves[l][i].at, 0.02)) << l << ":" << i;
+    }
+    auto text = [&](double v) {
+      char buf[32];
+      if (kind <= 2) std::snprintf(buf, sizeof buf, "%.1f", v);
+      else if (kind <= 4) std::snprintf(buf, sizeof buf, "%.3f", v * 1000);
+      else std::snprintf(buf, sizeof buf, "%.3f", v);
+      return PrintedNumbers(buf);
+    };
+    auto centre = [&](const Node& k) {
+      return ArchPoint{k.at.x - 2 * h, float(k.at.y) >= float(k.axis.y) ? k.at.y + 2 * h : k.at.y - 2 * h};
+    };
+    auto end = [&](const Node& k) {
+      return ArchPoint{float(k.at.x) >= float(k.axis.x) ? k.at.x + 2 * h : k.at.x - 5 * h, k.at.y - h};
+    };
+    const std::vector<std::pair<ArchPoint, const Node*>> labels = {{centre(halves[0][0]), &halves[0][0]},
+                                                                   {centre(halves[0].back()), &halves[0].back()},
+                                                                   {end(halves[0][size_t(n)]), &halves[0][size_t(n)]},
+                                                                   {end(halves[1][size_t(n)]), &halves[1][size_t(n)]}};
+    int texts = 0;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) texts += e->m_nType == DXF_TEXT;
+    EXPECT_EQ(texts, 4);
+    for (const auto& l : labels) {
+      const DxfText* t = TextAt(g, l.first.x, l.first.y);
+      ASSERT_NE(t, nullptr) << text(l.second->value) << " at " << l.first.x << ", " << l.first.y;
+      EXPECT_EQ(t->m_strText.str(), text(l.second->value));
+    }
+  }
 }
