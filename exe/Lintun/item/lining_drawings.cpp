@@ -3281,6 +3281,8 @@ int CLiningSection::DrawMemberValues(CBase_SGT* c, int side, float inner, float 
 int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   if (!c) return -1;
   if (m_Chain.empty()) return 0;
+  // Set first: the outline writes its members' values only in this figure.
+  m_nOutlineDrawn = 1;
   CanvasState state(*c);
   c->SetCurStyle("HZ");
   c->SetBiLiChi(10);
@@ -3290,7 +3292,6 @@ int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   c->SetCurColor("7");
   Centred(*c, (ext.left + ext.right) / 2 * DrawScale(*this), Frame(*c).top - 3 * m_fTextHeight, 3 * m_fTextHeight,
           "纵筋面积图(单位:mm2)");
-  m_nOutlineDrawn = 1;
   return 0;
 }
 
@@ -3586,28 +3587,22 @@ int CLiningHorseshoe::DrawShapeLoads(CBase_SGT* c) const {
   return 1;
 }
 
-// The high-wall arch has dimensions and grouting of its own. Whichever
-// supports the open horseshoe stands on, its halves are alike: it cuts its
-// left side arch's radius, dimensions that arch's angle at the cut and
-// measures its crown, its foot and its springing.
-int CLiningSideArchShape::DrawSketch(CBase_SGT* c) const {
+// Whichever supports the open horseshoe stands on, its halves are alike: it
+// cuts its left side arch's radius, dimensions that arch's angle at the cut
+// and measures its crown, its foot and its springing.
+int CLiningHorseshoeOpen::DrawSketch(CBase_SGT* c) const {
   return SketchWith(*this, c, m_nType, [&](SketchOutline& o) {
-    if (m_nType == 11)
-      DrawHighWallArchDimensions(*c, *this, o.s, o.T);
-    else if (o.chain.size() >= 2)
+    if (o.chain.size() >= 2)
       DrawArcSectionDimensions(*c, *this, {o.chain[0], o.chain[1]}, o.n, o.s, o.T, {true, false}, true,
                                {{1, double(o.n), false}, {0, 0, false, true}, {1, 0, false}});
     else
       DrawDimensions(*c, *this, o.chain, o.n, o.s, o.T);
   });
 }
-int CLiningSideArchShape::DrawShapeLoads(CBase_SGT* c) const {
+int CLiningHorseshoeOpen::DrawShapeLoads(CBase_SGT* c) const {
   if (!c) return -1;
   CanvasState state(*c);
-  if (m_nType == 11)
-    DrawHighWallArchGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
-  else
-    DrawOpenHorseshoeGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
+  DrawOpenHorseshoeGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
   return 1;
 }
 
