@@ -3587,25 +3587,6 @@ int CLiningHorseshoe::DrawShapeLoads(CBase_SGT* c) const {
   return 1;
 }
 
-// Whichever supports the open horseshoe stands on, its halves are alike: it
-// cuts its left side arch's radius, dimensions that arch's angle at the cut
-// and measures its crown, its foot and its springing.
-int CLiningHorseshoeOpen::DrawSketch(CBase_SGT* c) const {
-  return SketchWith(*this, c, m_nType, [&](SketchOutline& o) {
-    if (o.chain.size() >= 2)
-      DrawArcSectionDimensions(*c, *this, {o.chain[0], o.chain[1]}, o.n, o.s, o.T, {true, false}, true,
-                               {{1, double(o.n), false}, {0, 0, false, true}, {1, 0, false}});
-    else
-      DrawDimensions(*c, *this, o.chain, o.n, o.s, o.T);
-  });
-}
-int CLiningHorseshoeOpen::DrawShapeLoads(CBase_SGT* c) const {
-  if (!c) return -1;
-  CanvasState state(*c);
-  DrawOpenHorseshoeGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
-  return 1;
-}
-
 }  // namespace lining
 
 int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {

@@ -324,16 +324,16 @@ class CLiningHorseshoeOpen : public CLiningSideArchShape {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeOpen>(*this); }
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
-  int DrawOutline(CBase_SGT* c) const override { return CLiningShapeRecord::DrawOutline(c); }
-  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override {
-    return CLiningShapeRecord::DrawResultDiagram(c, kind, n, states, half);
-  }
-  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override {
-    return CLiningShapeRecord::DrawDeformation(c, n, states, half);
-  }
-  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override {
-    return CLiningShapeRecord::DrawSeismicDiagram(c, kind, n, half);
-  }
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // The lining axis: both side arches and the crown, as plain arcs or as wide
+  // ones of the given width.
+  int DrawAxis(CBase_SGT* c, int polyline, float width) const;
+  // The figures of a whole-structure calculation, each half from its own nodes.
+  int DrawResultDiagramFull(CBase_SGT* c, int kind, int n, const double* states, int half) const;
+  int DrawDeformedShapeFull(CBase_SGT* c, int n, const double* states, int half) const;
   int symmetric = 1;                  // "结构对称": the right side takes the left's values
   float sideRadius = 15.0f;           // R, m
   float sideAngle = 15.0f;            // alpha, degrees

@@ -1604,69 +1604,77 @@ TEST(LiningResultFigures, TheHighWallArchOutlineMeetsItsFacesAndTellsItsMembers)
   }
 }
 
-// The high-wall arch's result diagrams stand along each arch's radius by the
+// The result diagrams of the arches on supports with side arches (the
+// high-wall arch, the open horseshoe) stand along each arch's radius by the
 // node's value. Calculated as a half, the right half is the left one turned
 // over the centre line, its shear and rotation with the other sign (their
 // ordinates on the other side of the axis); calculated whole, each half
 // draws its own nodes, the right side arch from the right springing (node
 // 3n+3) down to its foot, without any change of sign.
-TEST(LiningResultFigures, TheHighWallArchDiagramsStandOnTheirOwnNodes) {
-  const double k = 3.14159265358979 / 180, xs = 1, yc = 5 * std::sin(60 * k) - 3 * std::cos(30 * k);
-  for (int whole : {0, 1}) {
-    SCOPED_TRACE(whole);
-    Folder work;
-    CLiningItem item;
-    item.m_nSectionType = 11;
-    item.m_nSegments = 4;
-    if (whole) item.m_Loads.m_bSymmetric = 0;
-    ASSERT_GE(item.Calculate(work.str(), "R"), 0);
-    CLiningSection& sec = *item.GetSection();
-    ASSERT_EQ(sec.IsSymmetric(), !whole);
-    const int n = 4;
-    const float s = sec.m_fDrawScale;
-    auto line = [&](int kind, int half) {
-      CBase_SGT g;
-      lining::PrepareDrawing(g);
-      EXPECT_EQ(sec.DrawResultDiagram(&g, kind, n, sec.m_Result.states.data(), half), 0);
-      std::vector<std::pair<double, double>> v;
-      for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
-        if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE && v.empty())
-          for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) v.push_back({p.x, p.y});
-      return v;
-    };
-    for (int kind : {1, 2, 5}) {
-      SCOPED_TRACE(kind);
-      const auto left = line(kind, 1), right = line(kind, 0);
-      const CLiningSection::MemberParams mp = sec.GetMemberParams(kind);
-      const double sigma = mp.side ? 1 : -1;
-      auto value = [&](int node) {
-        const double x = sec.m_Result.states[size_t(node) * 6 + size_t(mp.component)];
-        return kind == 5 ? x * 57.2957763671875 : x;
+TEST(LiningResultFigures, SideArchDiagramsStandOnTheirOwnNodes) {
+  const double k = 3.14159265358979 / 180;
+  const struct {
+    int type;
+    double sx, sy, R1, cy, R2;  // the left side arch's centre and radius, the crown's
+  } shapes[] = {{11, 1, 0, 5, 5 * std::sin(60 * k) - 3 * std::cos(30 * k), 3},
+                {10, 15 - 3 * std::sin(60 * k), 15 * std::sin(15 * k), 15, 15 * std::sin(15 * k) - 1.5, 3}};
+  for (const auto& sh : shapes) {
+    for (int whole : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << sh.type << (whole ? " whole" : " half"));
+      Folder work;
+      CLiningItem item;
+      item.m_nSectionType = sh.type;
+      item.m_nSegments = 4;
+      if (whole) item.m_Loads.m_bSymmetric = 0;
+      ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+      CLiningSection& sec = *item.GetSection();
+      ASSERT_EQ(sec.IsSymmetric(), !whole);
+      const int n = 4;
+      const float s = sec.m_fDrawScale;
+      auto line = [&](int kind, int half) {
+        CBase_SGT g;
+        lining::PrepareDrawing(g);
+        EXPECT_EQ(sec.DrawResultDiagram(&g, kind, n, sec.m_Result.states.data(), half), 0);
+        std::vector<std::pair<double, double>> v;
+        for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+          if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE && v.empty())
+            for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) v.push_back({p.x, p.y});
+        return v;
       };
-      if (!whole) {
-        ASSERT_EQ(left.size(), size_t(2 * n + 4));
-        ASSERT_EQ(right.size(), left.size());
-        const bool flips = kind != 2;
-        for (size_t j = 1; j <= size_t(2 * n + 3); ++j) {
-          if (j == size_t(n + 2)) continue;  // the springing on the axis
-          const double mx = -right[j].first, my = right[j].second;
-          const bool side = j <= size_t(n + 1);
-          const double cx = side ? xs * s : 0, cy = side ? 0 : yc * s, R = (side ? 5 : 3) * s;
-          if (flips) {
-            // Halfway between an ordinate and its turned mirror lies the axis.
-            EXPECT_NEAR(std::hypot((left[j].first + mx) / 2 - cx, (left[j].second + my) / 2 - cy), R, 0.01) << j;
-          } else {
-            EXPECT_NEAR(mx, left[j].first, 0.01) << j;
-            EXPECT_NEAR(my, left[j].second, 0.01) << j;
+      for (int kind : {1, 2, 5}) {
+        SCOPED_TRACE(kind);
+        const auto left = line(kind, 1), right = line(kind, 0);
+        const CLiningSection::MemberParams mp = sec.GetMemberParams(kind);
+        const double sigma = mp.side ? 1 : -1;
+        auto value = [&](int node) {
+          const double x = sec.m_Result.states[size_t(node) * 6 + size_t(mp.component)];
+          return kind == 5 ? x * 57.2957763671875 : x;
+        };
+        if (!whole) {
+          ASSERT_EQ(left.size(), size_t(2 * n + 4));
+          ASSERT_EQ(right.size(), left.size());
+          const bool flips = kind != 2;
+          for (size_t j = 1; j <= size_t(2 * n + 3); ++j) {
+            if (j == size_t(n + 2)) continue;  // the springing on the axis
+            const double mx = -right[j].first, my = right[j].second;
+            const bool side = j <= size_t(n + 1);
+            const double cx = side ? sh.sx * s : 0, cy = (side ? sh.sy : sh.cy) * s, R = (side ? sh.R1 : sh.R2) * s;
+            if (flips) {
+              // Halfway between an ordinate and its turned mirror lies the axis.
+              EXPECT_NEAR(std::hypot((left[j].first + mx) / 2 - cx, (left[j].second + my) / 2 - cy), R, 0.01) << j;
+            } else {
+              EXPECT_NEAR(mx, left[j].first, 0.01) << j;
+              EXPECT_NEAR(my, left[j].second, 0.01) << j;
+            }
           }
+          continue;
         }
-        continue;
-      }
-      ASSERT_EQ(right.size(), size_t(n + 3)) << "the right side arch's line";
-      for (int i = 0; i <= n; ++i) {
-        const auto& p = right[size_t(i) + 1];
-        const double off = std::hypot(p.first + xs * s, p.second) - 5 * s;
-        EXPECT_NEAR(off, sigma * mp.scale * value(3 * n + 3 + i) * s, 0.01) << i;
+        ASSERT_EQ(right.size(), size_t(n + 3)) << "the right side arch's line";
+        for (int i = 0; i <= n; ++i) {
+          const auto& p = right[size_t(i) + 1];
+          const double off = std::hypot(p.first + sh.sx * s, p.second - sh.sy * s) - sh.R1 * s;
+          EXPECT_NEAR(off, sigma * mp.scale * value(3 * n + 3 + i) * s, 0.01) << i;
+        }
       }
     }
   }
@@ -4738,8 +4746,8 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     CLiningSection& sec = *item.GetSection();
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
-    // The high-wall arch's grouting answers 0 whatever it is given.
-    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type == 11 ? 0 : -1);
+    // The open horseshoe's and the high-wall arch's grouting answer 0 whatever they are given.
+    EXPECT_EQ(sec.DrawShapeLoads(nullptr), type == 10 || type == 11 ? 0 : -1);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
     for (int k = 0; k < 2; ++k) {
@@ -5173,7 +5181,10 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
   Folder work;
   // Closed sections drawn as a half and its mirror image, and open ones of two
   // sides drawn whole from foot to foot. (The high-wall arch and the horseshoe
-  // draw each half as one line through their joints; their own tests hold them.)
+  // draw each half as one line through their joints; their own tests hold them.
+  // The open horseshoe of two sides draws its left half as one line through
+  // its joint, its right side arch from the joint down to the foot and its
+  // right crown half from the crown to the joint: those two meet at the joint.)
   for (int type : {3, 8, 13, 10}) {
     SCOPED_TRACE(type);
     CLiningItem item;
@@ -5191,6 +5202,13 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
       for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) lines.back().push_back({p.x, p.y});
     }
     const size_t m = sec.m_Chain.size();
+    if (type == 10) {
+      ASSERT_EQ(lines.size(), 3u) << "the left half, the right side arch, the right crown half";
+      const auto& joint = lines[1].front();
+      const auto& crownEnd = lines[2].back();
+      EXPECT_LT(std::hypot(joint.first - crownEnd.first, joint.second - crownEnd.second), 0.05f) << "right joint";
+      continue;
+    }
     ASSERT_EQ(lines.size(), halves * m) << "each member on each half";
     for (size_t half = 0; half < halves; ++half)
       for (size_t j = 0; j + 1 < m; ++j) {
@@ -5200,6 +5218,45 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
             << "joint " << j << " of half " << half;
       }
   }
+}
+
+// The open horseshoe's sketch cuts its side arch's radius, 15 m against a
+// section 5.382 m high: the arrow starts the radius less half the height out
+// from the centre, with a break mark there, and tells the whole radius at the
+// middle of what it draws; the crown's 3 m radius is drawn whole.
+TEST(LiningSketch, TheOpenHorseshoeCutsItsLongSideRadius) {
+  CLiningItem item;
+  item.m_nSectionType = 10;
+  CBase_SGT canvas;
+  ASSERT_TRUE(GroutedSketch(item, 0, 30, 0, canvas));
+  const auto& w = dynamic_cast<const CLiningHorseshoeOpen&>(*item.GetSection());
+  const float s = w.m_fDrawScale;
+  const double k = 3.14159265358979 / 180, R = 15, r = 3, H = 15 * std::sin(15 * k) + 1.5;
+  const double csx = 15 - 3 * std::sin(60 * k), csy = 15 * std::sin(15 * k), ccy = csy - 1.5;
+  const double a = (180 + 7.5) * k, cut = R - H / 2;
+  const double sx = csx + cut * std::cos(a), sy = csy + cut * std::sin(a);
+  const double ex = csx + R * std::cos(a), ey = csy + R * std::sin(a);
+  const double b = (90 + 30) * k;
+  std::map<std::string, std::pair<float, float>> radii;
+  bool mark = false;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != 4) continue;
+    if (e->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<const DxfText*>(e);
+      if (t->m_strText.str() == "15.000" || t->m_strText.str() == "3.000") radii[t->m_strText.str()] = {t->m_fX, t->m_fY};
+    }
+    if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      const double dir = std::atan2(l->m_fY2 - l->m_fY1, l->m_fX2 - l->m_fX1);
+      mark = mark || (std::hypot(l->m_fX1 - sx * s, l->m_fY1 - sy * s) < 0.05 && std::fabs(dir - (a + 25 * k - 2 * 3.14159265358979)) < 1e-3);
+    }
+  }
+  ASSERT_EQ(radii.size(), 2u);
+  EXPECT_NEAR(radii["15.000"].first, (sx + ex) / 2 * s, 0.05);
+  EXPECT_NEAR(radii["15.000"].second, (sy + ey) / 2 * s, 0.05);
+  EXPECT_NEAR(radii["3.000"].first, r * std::cos(b) / 2 * s, 0.05);
+  EXPECT_NEAR(radii["3.000"].second, (ccy + r * std::sin(b) / 2) * s, 0.05);
+  EXPECT_TRUE(mark) << "the break mark at the cut";
 }
 
 // The open horseshoe grouts its crown by the base's crown arc about the
