@@ -1,4 +1,4 @@
-// Drawing pieces the arch shapes on supports share: face lines of tapered
+// Drawing helpers the arch shapes on supports share: face lines of tapered
 // arcs, support symbols, radius arrows, thickness dimensions, the crown's
 // grouting, and the value rules of their result diagrams.
 #pragma once
