@@ -3413,31 +3413,6 @@ int CLiningShapeRecord::DrawShapeLoads(CBase_SGT* c) const {
   }
 #undef LINING_RECORD_SKETCH
 
-// The high-wall arch has dimensions and grouting of its own. Whichever
-// supports the open horseshoe stands on, its halves are alike: it cuts its
-// left side arch's radius, dimensions that arch's angle at the cut and
-// measures its crown, its foot and its springing.
-int CLiningSideArchShape::DrawSketch(CBase_SGT* c) const {
-  return SketchWith(*this, c, m_nType, [&](SketchOutline& o) {
-    if (m_nType == 11)
-      DrawHighWallArchDimensions(*c, *this, o.s, o.T);
-    else if (o.chain.size() >= 2)
-      DrawArcSectionDimensions(*c, *this, {o.chain[0], o.chain[1]}, o.n, o.s, o.T, {true, false}, true,
-                               {{1, double(o.n), false}, {0, 0, false, true}, {1, 0, false}});
-    else
-      DrawDimensions(*c, *this, o.chain, o.n, o.s, o.T);
-  });
-}
-int CLiningSideArchShape::DrawShapeLoads(CBase_SGT* c) const {
-  if (!c) return -1;
-  CanvasState state(*c);
-  if (m_nType == 11)
-    DrawHighWallArchGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
-  else
-    DrawOpenHorseshoeGrouting(*c, *this, GetLoads(), m_fDrawScale, m_fTextHeight);
-  return 1;
-}
-
 // The shared pens, for the shapes whose drawings live in files of their own.
 namespace shapepen {
 std::array<double, 2> RadiusArrow(CBase_SGT& c, double cx, double cy, double R, double angleDeg, double height,

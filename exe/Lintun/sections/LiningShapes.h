@@ -391,6 +391,16 @@ class CLiningSideArchShape : public CLiningShapeRecord {
   int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // The lining axis: both side arches and the crown, as plain arcs or as wide
+  // ones of the given width.
+  int DrawCentreLine(CBase_SGT* c, int polyline, float width) const;
+  // The figures of a whole-chain calculation, each half from its own nodes.
+  int DrawResultDiagramFull(CBase_SGT* c, int kind, int n, const double* states, int half) const;
+  int DrawDeformedShapeFull(CBase_SGT* c, int n, const double* states, int half) const;
   int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(1) : I(2); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
@@ -419,6 +429,18 @@ class CLiningHorseshoeOpen : public CLiningSideArchShape {
   int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
                         const int* segFlags) const;
   int WriteMemberResults(int n, const double* X, FILE* fp) const;
+  int DrawSketch(CBase_SGT* c) const override;
+  int DrawShapeLoads(CBase_SGT* c) const override;
+  int DrawOutline(CBase_SGT* c) const override;
+  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
+  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
+  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
+  // The lining axis: both side arches and the crown, as plain arcs or as wide
+  // ones of the given width.
+  int DrawAxis(CBase_SGT* c, int polyline, float width) const;
+  // The figures of a whole-structure calculation, each half from its own nodes.
+  int DrawResultDiagramFull(CBase_SGT* c, int kind, int n, const double* states, int half) const;
+  int DrawDeformedShapeFull(CBase_SGT* c, int n, const double* states, int half) const;
   int symmetric = 1;                  // "结构对称": the right side takes the left's values
   float sideRadius = 15.0f;           // R, m
   float sideAngle = 15.0f;            // alpha, degrees

@@ -1723,6 +1723,162 @@ TEST(LiningResultFigures, TheHighWallArchOutlineStandsOnItsSupports) {
   }
 }
 
+// The high-wall arch's outline: its axis as three arcs in colour 8, and each
+// face as arcs about the side arches' and the crown's centres that meet where
+// the face circles touch (a1 + a2 = 90°: at 120° on both circles), the crown
+// in two halves. Its members' bar areas stand only in the figure of the
+// member results: the left side arch's pair a third of its angle up, turned
+// along it; the crown's pair 30 units high at its top; the right side arch
+// the left one's pair while the structure is symmetric, its own otherwise.
+TEST(LiningResultFigures, TheHighWallArchOutlineMeetsItsFacesAndTellsItsMembers) {
+  const struct {
+    int symmetric;
+    size_t rightPair;
+  } cases[] = {{1, 0}, {0, 3}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.symmetric);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = 11;
+    auto& w = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    w.m_values[0] = k.symmetric;
+    ASSERT_GE(item.Calculate(work.str(), "F"), 0);
+    CBase_SGT sketch;
+    lining::PrepareDrawing(sketch);
+    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    // Every member's pair of its own, so each label tells whose it shows.
+    for (int j = 0; j < 8; ++j) w.m_fMemberAs[j] = 100.0f + 10.0f * float(j);
+    CBase_SGT outline;
+    lining::PrepareDrawing(outline);
+    ASSERT_EQ(w.DrawOutlineFigure(&outline), 0);
+    const float s = w.m_fDrawScale, T = w.m_fTextHeight;
+    const double yc = 5 * std::sin(60 * 3.14159265358979 / 180) - 3 * std::cos(30 * 3.14159265358979 / 180);
+    using Arc = std::tuple<long, long, long, long, long>;  // centre, radius (tenths of a unit), angles
+    auto arcs = [&](int colour) {
+      std::multiset<Arc> out;
+      for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext)
+        if (e->m_nType == DXF_ARC && e->m_nColor == colour) {
+          const auto* a = static_cast<const DxfArc*>(e);
+          out.insert({std::lround(a->m_fCX * 10), std::lround(a->m_fCY * 10), std::lround(a->m_fR * 10),
+                      std::lround(a->m_fA1), std::lround(a->m_fA2)});
+        }
+      return out;
+    };
+    auto arc = [&](double cx, double cy, double r, long a1, long a2) {
+      return Arc{std::lround(cx * s * 10), std::lround(cy * s * 10), std::lround(r * s * 10), a1, a2};
+    };
+    EXPECT_EQ(arcs(8), (std::multiset<Arc>{arc(1, 0, 5, 120, 180), arc(-1, 0, 5, 0, 60), arc(0, yc, 3, 60, 120)}));
+    std::multiset<Arc> faces;
+    for (double d : {-0.3, 0.3})
+      for (const Arc& a : {arc(1, 0, 5 + d, 120, 180), arc(-1, 0, 5 + d, 0, 60), arc(0, yc, 3 + d, 60, 90),
+                           arc(0, yc, 3 + d, 90, 120)})
+        faces.insert(a);
+    EXPECT_EQ(arcs(7), faces);
+    auto texts = [](const CBase_SGT& g) {
+      std::multiset<std::tuple<std::string, long, long>> out;  // text, height, angle
+      for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+        if (e->m_nType == DXF_TEXT && e->m_nColor == 7) {
+          const auto* t = static_cast<const DxfText*>(e);
+          out.insert({t->m_strText.str(), std::lround(t->m_fHeight), std::lround(t->m_fAngle)});
+        }
+      return out;
+    };
+    auto value = [&](size_t pair, int face) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.1f", w.m_fMemberAs[2 * pair + size_t(face)]);
+      return std::string(text);
+    };
+    const long h = std::lround(T);
+    // The item writes one value a label while its bars are laid alike on both faces.
+    const bool one = item.m_Reinforcement.m_bSymmetric != 0;
+    std::multiset<std::tuple<std::string, long, long>> want = {
+        {value(0, 0), h, 70}, {value(1, 0), 30, 0}, {value(k.rightPair, 0), h, 110}};
+    if (!one) want.insert({{value(0, 1), h, 70}, {value(1, 1), 30, 0}, {value(k.rightPair, 1), h, 110}});
+    std::multiset<std::tuple<std::string, long, long>> labels;
+    for (const auto& t : texts(outline))
+      if (std::get<0>(t).find("纵筋") == std::string::npos) labels.insert(t);
+    EXPECT_EQ(labels, want);
+    for (const auto& t : texts(sketch))
+      EXPECT_EQ(want.count(t), 0u) << std::get<0>(t) << ": no member values in the sketch";
+  }
+}
+
+// The result diagrams of the arches on supports with side arches (the
+// high-wall arch, the open horseshoe) stand along each arch's radius by the
+// node's value. Calculated as a half, the right half is the left one turned
+// over the centre line, its shear and rotation with the other sign (their
+// ordinates on the other side of the axis); calculated whole, each half
+// draws its own nodes, the right side arch from the right springing (node
+// 3n+3) down to its foot, without any change of sign.
+TEST(LiningResultFigures, SideArchDiagramsStandOnTheirOwnNodes) {
+  const double k = 3.14159265358979 / 180;
+  const struct {
+    int type;
+    double sx, sy, R1, cy, R2;  // the left side arch's centre and radius, the crown's
+  } shapes[] = {{11, 1, 0, 5, 5 * std::sin(60 * k) - 3 * std::cos(30 * k), 3},
+                {10, 15 - 3 * std::sin(60 * k), 15 * std::sin(15 * k), 15, 15 * std::sin(15 * k) - 1.5, 3}};
+  for (const auto& sh : shapes) {
+    for (int whole : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << sh.type << (whole ? " whole" : " half"));
+      Folder work;
+      CLiningItem item;
+      item.m_nSectionType = sh.type;
+      item.m_nSegments = 4;
+      if (whole) item.m_Loads.m_bSymmetric = 0;
+      ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+      CLiningSection& sec = *item.GetSection();
+      ASSERT_EQ(sec.IsSymmetric(), !whole);
+      const int n = 4;
+      const float s = sec.m_fDrawScale;
+      auto line = [&](int kind, int half) {
+        CBase_SGT g;
+        lining::PrepareDrawing(g);
+        EXPECT_EQ(sec.DrawResultDiagram(&g, kind, n, sec.m_Result.states.data(), half), 0);
+        std::vector<std::pair<double, double>> v;
+        for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+          if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE && v.empty())
+            for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) v.push_back({p.x, p.y});
+        return v;
+      };
+      for (int kind : {1, 2, 5}) {
+        SCOPED_TRACE(kind);
+        const auto left = line(kind, 1), right = line(kind, 0);
+        const CLiningSection::MemberParams mp = sec.GetMemberParams(kind);
+        const double sigma = mp.side ? 1 : -1;
+        auto value = [&](int node) {
+          const double x = sec.m_Result.states[size_t(node) * 6 + size_t(mp.component)];
+          return kind == 5 ? x * 57.2957763671875 : x;
+        };
+        if (!whole) {
+          ASSERT_EQ(left.size(), size_t(2 * n + 4));
+          ASSERT_EQ(right.size(), left.size());
+          const bool flips = kind != 2;
+          for (size_t j = 1; j <= size_t(2 * n + 3); ++j) {
+            if (j == size_t(n + 2)) continue;  // the springing on the axis
+            const double mx = -right[j].first, my = right[j].second;
+            const bool side = j <= size_t(n + 1);
+            const double cx = side ? sh.sx * s : 0, cy = (side ? sh.sy : sh.cy) * s, R = (side ? sh.R1 : sh.R2) * s;
+            if (flips) {
+              // Halfway between an ordinate and its turned mirror lies the axis.
+              EXPECT_NEAR(std::hypot((left[j].first + mx) / 2 - cx, (left[j].second + my) / 2 - cy), R, 0.01) << j;
+            } else {
+              EXPECT_NEAR(mx, left[j].first, 0.01) << j;
+              EXPECT_NEAR(my, left[j].second, 0.01) << j;
+            }
+          }
+          continue;
+        }
+        ASSERT_EQ(right.size(), size_t(n + 3)) << "the right side arch's line";
+        for (int i = 0; i <= n; ++i) {
+          const auto& p = right[size_t(i) + 1];
+          const double off = std::hypot(p.first + sh.sx * s, p.second - sh.sy * s) - sh.R1 * s;
+          EXPECT_NEAR(off, sigma * mp.scale * value(3 * n + 3 + i) * s, 0.01) << i;
+        }
+      }
+    }
+  }
+}
+
 // The high-wall arch's seismic band stands off the axis by the force at each
 // node, the thickest lining's band at the engineer's fraction of the half
 // width x0 + w: with every thickness 0.6 m the band runs 4 m × 0.5 = 2 m
@@ -1765,8 +1921,9 @@ TEST(LiningSeismicDiagram, TheHighWallArchBandStandsOffItsArches) {
 
 // The high-wall arch's result diagrams: each half's line leaves the axis at
 // the foot, comes back to it at the springing and runs on over the crown's
-// half as one line (drawn whole, the crown's right half and the right side
-// arch are lines of their own, each back on the axis at the springing). The
+// half as one line (drawn whole, the right side arch from its springing down
+// to the foot, then the crown's right half from the crown to the springing,
+// are lines of their own, each back on the axis at its end). The
 // side arches' ends are told a height under their ordinates, the crown's
 // springings a height over them, beside the ordinate as it goes; the crown
 // two heights left, above or below, by the left half alone.
@@ -1775,7 +1932,7 @@ TEST(LiningResultFigures, TheHighWallArchDiagramsReturnAtTheSpringingAndTellThei
     int whole;
     std::vector<size_t> lines;  // vertices of each line
     int under, over, crownLike;
-  } cases[] = {{0, {12, 12}, 4, 2, 1}, {1, {12, 6, 7}, 4, 1, 2}};
+  } cases[] = {{0, {12, 12}, 4, 2, 1}, {1, {12, 7, 6}, 4, 1, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.whole);
     Folder work;
@@ -4976,9 +5133,8 @@ TEST(LiningSectionDrawing, EveryShapeDrawsItsSketchAtItsOwnSize) {
     CLiningSection& sec = *item.GetSection();
     if (!sec.CheckShape().empty()) continue;
     EXPECT_EQ(sec.DrawSketch(nullptr), -1);
-    // The shapes whose grouting draws nothing without a canvas say so with 0.
-    const bool groutsWithZero = type <= 9 || type == 12 || type == 13;
-    EXPECT_EQ(sec.DrawShapeLoads(nullptr), groutsWithZero ? 0 : -1);
+    // Every shape's grouting draws nothing without a canvas and says so with 0.
+    EXPECT_EQ(sec.DrawShapeLoads(nullptr), 0);
     EXPECT_EQ(sec.DrawOutlineFigure(nullptr), -1);
     float width[2] = {0, 0}, scale[2] = {0, 0}, extentWidth = 0;
     for (int k = 0; k < 2; ++k) {
@@ -5424,9 +5580,12 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
 TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
   Folder work;
   // Closed sections drawn as a half and its mirror image, and open ones of two
-  // sides drawn whole from foot to foot. (The high-wall arch and the horseshoes
-  // draw each half as one line through their joints; their own tests hold them.)
-  // The arch on walls with a floor draws each half as one line too.
+  // sides drawn whole from foot to foot. (The high-wall arch, the horseshoes
+  // and the arch on walls with a floor draw each half as one line through
+  // their joints; their own tests hold them. The open horseshoe of two sides
+  // draws its left half as one line through its joint, its right side arch
+  // from the joint down to the foot and its right crown half from the crown
+  // to the joint: those two meet at the joint.)
   for (int type : {13, 10}) {
     SCOPED_TRACE(type);
     CLiningItem item;
@@ -5470,6 +5629,13 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
       continue;
     }
     const size_t m = sec.m_Chain.size();
+    if (type == 10) {
+      ASSERT_EQ(lines.size(), 3u) << "the left half, the right side arch, the right crown half";
+      const auto& joint = lines[1].front();
+      const auto& crownEnd = lines[2].back();
+      EXPECT_LT(std::hypot(joint.first - crownEnd.first, joint.second - crownEnd.second), 0.05f) << "right joint";
+      continue;
+    }
     ASSERT_EQ(lines.size(), halves * m) << "each member on each half";
     for (size_t half = 0; half < halves; ++half)
       for (size_t j = 0; j + 1 < m; ++j) {
@@ -5479,6 +5645,45 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
             << "joint " << j << " of half " << half;
       }
   }
+}
+
+// The open horseshoe's sketch cuts its side arch's radius, 15 m against a
+// section 5.382 m high: the arrow starts the radius less half the height out
+// from the centre, with a break mark there, and tells the whole radius at the
+// middle of what it draws; the crown's 3 m radius is drawn whole.
+TEST(LiningSketch, TheOpenHorseshoeCutsItsLongSideRadius) {
+  CLiningItem item;
+  item.m_nSectionType = 10;
+  CBase_SGT canvas;
+  ASSERT_TRUE(GroutedSketch(item, 0, 30, 0, canvas));
+  const auto& w = dynamic_cast<const CLiningHorseshoeOpen&>(*item.GetSection());
+  const float s = w.m_fDrawScale;
+  const double k = 3.14159265358979 / 180, R = 15, r = 3, H = 15 * std::sin(15 * k) + 1.5;
+  const double csx = 15 - 3 * std::sin(60 * k), csy = 15 * std::sin(15 * k), ccy = csy - 1.5;
+  const double a = (180 + 7.5) * k, cut = R - H / 2;
+  const double sx = csx + cut * std::cos(a), sy = csy + cut * std::sin(a);
+  const double ex = csx + R * std::cos(a), ey = csy + R * std::sin(a);
+  const double b = (90 + 30) * k;
+  std::map<std::string, std::pair<float, float>> radii;
+  bool mark = false;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != 4) continue;
+    if (e->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<const DxfText*>(e);
+      if (t->m_strText.str() == "15.000" || t->m_strText.str() == "3.000") radii[t->m_strText.str()] = {t->m_fX, t->m_fY};
+    }
+    if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      const double dir = std::atan2(l->m_fY2 - l->m_fY1, l->m_fX2 - l->m_fX1);
+      mark = mark || (std::hypot(l->m_fX1 - sx * s, l->m_fY1 - sy * s) < 0.05 && std::fabs(dir - (a + 25 * k - 2 * 3.14159265358979)) < 1e-3);
+    }
+  }
+  ASSERT_EQ(radii.size(), 2u);
+  EXPECT_NEAR(radii["15.000"].first, (sx + ex) / 2 * s, 0.05);
+  EXPECT_NEAR(radii["15.000"].second, (sy + ey) / 2 * s, 0.05);
+  EXPECT_NEAR(radii["3.000"].first, r * std::cos(b) / 2 * s, 0.05);
+  EXPECT_NEAR(radii["3.000"].second, (ccy + r * std::sin(b) / 2) * s, 0.05);
+  EXPECT_TRUE(mark) << "the break mark at the cut";
 }
 
 // The open horseshoe grouts its crown by the base's crown arc about the
