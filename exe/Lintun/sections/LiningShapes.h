@@ -166,12 +166,6 @@ class CLiningShapeRecord : public CLiningSection {
  public:
   CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults, int checkLevel = 1,
                      std::vector<std::string> labels = {});
-  int DrawSketch(CBase_SGT* c) const override;
-  int DrawShapeLoads(CBase_SGT* c) const override;
-  int DrawOutline(CBase_SGT* c) const override;
-  int DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const override;
-  int DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const override;
-  int DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const override;
   int WriteParamsReport(FILE* fp) const override;
   void GetExtent(CFRect& r) const override { r.SetRect(-1, 0, 1, 2); }
   int IsOpenSection() const override;

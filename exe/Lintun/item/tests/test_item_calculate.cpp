@@ -2937,8 +2937,6 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
         labels.push_back({t->m_strText.str(), t->m_fX, t->m_fY, t->m_fHeight});
       }
     }
-    for (const auto& path : LinePaths(g, 3))
-      for (const DxfVertex& v : path) moved.push_back({v.x, v.y});
     const int n = item.m_nSegments;
     for (const Want& w : k.wants) {
       const double* st = sec.m_Result.Node(w.member, w.end ? n : 0);
