@@ -476,13 +476,8 @@ int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   // Set first: a shape's outline writes its members' bar areas only in this figure.
   m_nOutlineDrawn = 1;
   CanvasState state(*c);
-  // The outline tells the members' bar areas only in this figure.
-  m_nOutlineDrawn = 1;
   c->SetCurStyle("HZ");
   c->SetBiLiChi(10);
-  // Set first: a shape that writes its members' areas only on this figure
-  // asks for it while it draws.
-  m_nOutlineDrawn = 1;
   DrawOutline(c);
   CFRect ext;
   GetExtent(ext);
