@@ -989,6 +989,13 @@ std::string CLiningThreeCentreMetro::CheckValues(const std::vector<double>& v) c
   return {};
 }
 
+std::string CLiningThreeCentreMetro::CheckFileValues(const std::vector<double>& v) const {
+  if (!Positive(v, {0, 3, 4, 5, 6, 8, 11}) || !NotNegative(v, {2, 7, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[1] > 0 && v[1] < 90)) return "底部半宽太小，请修改参数再计算！";
+  if (!(v[9] > 0 && v[9] < 90)) return "顶拱参数不合理，请修改参数再计算！";
+  return {};
+}
+
 std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
   const Geometry g = AllGeometry();
   const float r2 = m_fLowerFilletRadius, r4 = g.x[18], y1 = g.x[9], yf = g.x[11], yt = g.x[13], ys = g.x[15];

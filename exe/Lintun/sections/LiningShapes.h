@@ -567,6 +567,9 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  // A file keeps a section too narrow for its fillets as it was saved: its
+  // calculation refuses it with the shape's own message.
+  std::string CheckFileValues(const std::vector<double>& v) const override;
   // A line written by hand with only its first values changes those only.
   bool KeepsUnsuppliedFields() const override { return true; }
 
