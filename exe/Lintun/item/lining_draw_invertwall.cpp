@@ -386,8 +386,9 @@ int CLiningArchWallInvert::DrawShapeLoads(CBase_SGT* c) const {
     c->Draw_Text(-2 * T, (g.cc + r + pd * k) * s - 1.5f * T, T, 0, text);
     c->Pop_ENV();
   }
-  // The other parts' grout round the whole invert, its value 2T left of the
-  // centre line and 1.5T under the arc's bottom.
+  // The other parts' grout round the whole invert, its value at a fixed
+  // place of the drawing just under the section's lowest point, whatever the
+  // pressure and the load scale.
   const float q = L.m_fOtherGrout;
   if (q < 0.001f) return 0;
   c->Push_ENV();
@@ -396,7 +397,7 @@ int CLiningArchWallInvert::DrawShapeLoads(CBase_SGT* c) const {
   c->SetBiLiChi(10);
   GroutArc(*c, 0, g.ci, g.Ri + g.ti / 2, q * k, 270 - g.beta, 270 + g.beta, s);
   std::snprintf(text, sizeof text, "%.1f", q);
-  c->Draw_Text(-2 * T, (g.ci - (g.Ri + g.ti / 2 + q * k)) * s - 1.5f * T, T, 0, text);
+  c->Draw_Text(-2 * T, -1.5f * T, T, 0, text);
   c->Pop_ENV();
   // Beside the walls, from the invert's outer face at the wall up the wall's height.
   const float len = q * k, step = 3 * T / s, A = (1 - std::cos(g.beta * kDeg)) * (g.Ri + g.ti / 2);

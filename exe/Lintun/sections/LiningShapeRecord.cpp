@@ -917,7 +917,19 @@ int CLiningThreeCentreMetro::Calculate(FILE* report) {
   // From its first calculation on, the crown grouting reaches down over the
   // upper fillets within its angle.
   m_nCrownGroutOnArcs = 1;
-  return RunProcedure(report, RoutinesOf(*this));
+  // The upper fillet's radius is not kept by the shape: the run hands the
+  // one of its geometry to the routines that step along that fillet.
+  const float r4 = UpperFilletRadius();
+  ChainRoutines routines;
+  routines.formMatrix = [this](int n, const double* S, double* T) { return FormChainMatrix(n, S, T); };
+  routines.writeResults = [this](int n, const double* X, FILE* fp) { return WriteMemberResults(n, X, fp); };
+  routines.formLoad = [this, r4](int n, const double* S, const double* P, double* F) {
+    return FormChainLoad(r4, n, S, P, F);
+  };
+  routines.nodeStates = [this, r4](int n, double* X, const double* S, const double* P, const int* nf, const int* sf) {
+    return ComputeNodeStates(r4, n, X, S, P, nf, sf);
+  };
+  return RunProcedure(report, routines);
 }
 
 namespace {
@@ -1002,6 +1014,13 @@ std::string CLiningThreeCentreMetro::CheckValues(const std::vector<double>& v) c
   return {};
 }
 
+std::string CLiningThreeCentreMetro::CheckFileValues(const std::vector<double>& v) const {
+  if (!Positive(v, {0, 3, 4, 5, 6, 8, 11}) || !NotNegative(v, {2, 7, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[1] > 0 && v[1] < 90)) return "底部半宽太小，请修改参数再计算！";
+  if (!(v[9] > 0 && v[9] < 90)) return "顶拱参数不合理，请修改参数再计算！";
+  return {};
+}
+
 std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
   const Geometry g = AllGeometry();
   const float r2 = m_fLowerFilletRadius, r4 = g.x[18], y1 = g.x[9], yf = g.x[11], yt = g.x[13], ys = g.x[15];
@@ -1011,14 +1030,16 @@ std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
   LiningMember invert = Curved(MemberKind::Invert, m_fInvertRadius, a1, t1, t1, k1, 0, "\n底拱(从中心向左等分%d段):\n\n");
   // The lower fillet is drawn and reported tapering from the invert's
   // thickness to the wall's, but carries the invert's thickness throughout.
-  LiningMember lower = Curved(MemberKind::LowerArc, r2, float(kHalfPi) - a1, t1, t2, k1, 0,
+  // The fillets turn through 90° less their arch's angle, taken in degrees
+  // before it is converted.
+  LiningMember lower = Curved(MemberKind::LowerArc, r2, Radians(90.0f - m_fInvertHalfAngle), t1, t2, k1, 0,
                               "\n侧底圆角(从右向左等分%d段):\n\n");
   lower.transferT0 = lower.transferT1 = t1;
   lower.phiEnd = float(kHalfPi);
   lower.y0 = y1;
   LiningMember wall = Straight(MemberKind::Wall, m_fWallHeight, t2, k2, 0, "\n侧墙(从底向上等分%d段):\n\n");
   wall.y0 = yf;
-  LiningMember upper = Curved(MemberKind::UpperArc, r4, float(kHalfPi) - a3, t2, t3, k3, 0,
+  LiningMember upper = Curved(MemberKind::UpperArc, r4, Radians(90.0f - m_fCrownHalfAngle), t2, t3, k3, 0,
                               "\n侧顶圆角(从侧拱脚向右等分%d段):\n\n");
   upper.phiEnd = float(kHalfPi);
   upper.y0 = yt;
@@ -1499,12 +1520,21 @@ int CLiningHorseshoeOpen::WriteMemberResults(int n, const double* X, FILE* fp) c
 
 int CLiningThreeCentreMetro::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
-int CLiningThreeCentreMetro::FormChainLoad(int n, const double* S, const double* P, double* F) const {
-  return ChainLoadAlong(m_Chain, n, S, P, F);
+// The lower fillet steps by the radius the last geometry stored, the upper
+// one by the radius handed in.
+std::vector<LiningMember> CLiningThreeCentreMetro::SteppedChain(float r4) const {
+  std::vector<LiningMember> chain = m_Chain;
+  if (chain.size() == 5) chain[1].radius = m_fLowerFilletRadius, chain[3].radius = r4;
+  return chain;
 }
 
-int CLiningThreeCentreMetro::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
-  return NodeStatesAlong(m_Chain, n, X, S, P);
+int CLiningThreeCentreMetro::FormChainLoad(float r4, int n, const double* S, const double* P, double* F) const {
+  return ChainLoadAlong(SteppedChain(r4), n, S, P, F);
+}
+
+int CLiningThreeCentreMetro::ComputeNodeStates(float r4, int n, double* X, const double* S, const double* P,
+                                               const int*, const int*) const {
+  return NodeStatesAlong(SteppedChain(r4), n, X, S, P);
 }
 
 int CLiningThreeCentreMetro::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }

@@ -558,10 +558,11 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
   CLiningThreeCentreMetro(const CLiningThreeCentreMetro&) = default;
   CLiningThreeCentreMetro& operator=(const CLiningThreeCentreMetro&) = default;
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreMetro>(*this); }
-  // The chain routines of the run.
+  // The chain routines of the run; r4 is the upper fillet's radius, which
+  // the shape does not keep.
   int FormChainMatrix(int n, const double* S, double* T) const;
-  int FormChainLoad(int n, const double* S, const double* P, double* F) const;
-  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
+  int FormChainLoad(float r4, int n, const double* S, const double* P, double* F) const;
+  int ComputeNodeStates(float r4, int n, double* X, const double* S, const double* P, const int* nodeFlags,
                         const int* segFlags) const;
   int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
@@ -604,6 +605,8 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
   int Calculate(FILE* report) override;
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
+  // The run's chain with the fillets' radii it steps by.
+  std::vector<LiningMember> SteppedChain(float r4) const;
   // Single values of ComputeGeometry, for the drawings.
   float LowerFilletRadius() const;  // r2
   float UpperFilletRadius() const;  // r4
@@ -613,6 +616,9 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  // A file keeps a section too narrow for its fillets as it was saved: its
+  // calculation refuses it with the shape's own message.
+  std::string CheckFileValues(const std::vector<double>& v) const override;
   // A line written by hand with only its first values changes those only.
   bool KeepsUnsuppliedFields() const override { return true; }
 

@@ -1235,7 +1235,8 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
 // The arch on walls with an invert sketches the invert's radius (cut, being
 // longer than the section is high), its thickness, the wall height and the
 // crown arch's sizes, each once; it grouts the other parts round the invert
-// with its value under it and beside the walls without a second value.
+// with its value at one place of the drawing under the section's lowest point,
+// whatever the pressure, and beside the walls without a second value.
 TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 5;
@@ -1269,7 +1270,7 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
   ASSERT_EQ(values.size(), 1u);
   EXPECT_NEAR(values[0]->m_fX, -2 * T, 0.01f);
-  EXPECT_NEAR(values[0]->m_fY, -(0.35f + 0.5f) * s - 1.5f * T, 0.05f);
+  EXPECT_NEAR(values[0]->m_fY, -1.5f * T, 0.01f) << "not moved with the grout line " << (0.35f + 0.5f) * s;
 }
 
 // The three-centre arch on walls sketches each arc's radius and angle, the

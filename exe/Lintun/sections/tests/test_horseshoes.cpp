@@ -640,6 +640,47 @@ TEST(LiningMetro, LinesTakeTheValuesTheySupply) {
   }
 }
 
+// A saved metro section too narrow for its lower fillets reads back as it
+// was saved and is refused when it is calculated, by the shape's own message;
+// an invert of a half circle or more, which has no fillet at all, is refused
+// on reading with the section unchanged.
+TEST(LiningMetro, ASectionTooNarrowForItsFilletsReadsBackAndIsRefusedWhenCalculated) {
+  CLiningThreeCentreMetro source;
+  FILE* fp = tmpfile();
+  ASSERT_EQ(source.WriteParams(fp), 0);
+  std::rewind(fp);
+  std::string block;
+  char buf[300];
+  while (std::fgets(buf, sizeof buf, fp)) block += buf;
+  fclose(fp);
+  const std::string invert = "\n12.400000,9.000000,500.000000,2.200000,0.300000\n";
+  ASSERT_NE(block.find(invert), std::string::npos) << block;
+  const struct {
+    const char* line;
+    int result;
+    float a1, B;
+  } cases[] = {{"12.4,9,500,1.5,0.3", 0, 9, 1.5f}, {"12.4,95,500,2.2,0.3", -1, 8, 2.3f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string text = block;
+    text.replace(text.find(invert), invert.size(), std::string("\n") + c.line + "\n");
+    FILE* in = tmpfile();
+    std::fputs(text.c_str(), in);
+    std::rewind(in);
+    CLiningItem item;
+    auto& m = *static_cast<CLiningThreeCentreMetro*>(item.GetSection(7));
+    m.m_fInvertHalfAngle = 8, m.m_fHalfWidth = 2.3f;
+    EXPECT_EQ(m.ReadParams(in), c.result);
+    fclose(in);
+    EXPECT_FLOAT_EQ(m.m_fInvertHalfAngle, c.a1);
+    EXPECT_FLOAT_EQ(m.m_fHalfWidth, c.B);
+    if (c.result) continue;
+    EXPECT_EQ(m.CheckShape(), "底部半宽太小，请修改参数再计算！");
+    BookFile book;
+    EXPECT_EQ(m.Calculate(book), kRunBadInput);
+  }
+}
+
 // The metro's crown grouting reaches over its upper fillets from its first
 // calculation on; a new section holds the base's switch as it is.
 TEST(LiningMetro, CrownGroutingOverTheFilletsIsSwitchedOnByACalculation) {

@@ -308,6 +308,40 @@ TEST_F(Ring, TheRingsTrialsStartFromExactlyNoShearAtTheBottomCentre) {
   }
 }
 
+// The metro section's fillets turn through 90° less their arch's angle,
+// converted after the subtraction; the chain's loads and node states step the
+// lower fillet by the radius its geometry stored and the upper one by the
+// radius the run hands them.
+TEST(LiningChainRoutines, MetroStepsItsFilletsByTheirTurnAndTheirGivenRadii) {
+  CLiningThreeCentreMetro m;
+  m.m_fInvertHalfAngle = 9, m.m_fCrownHalfAngle = 20;
+  const int n = 4;
+  m.m_Chain = m.Chain(false);
+  ASSERT_EQ(m.m_Chain.size(), 5u);
+  EXPECT_EQ(m.m_Chain[1].angle, (90.0f - 9.0f) * kPi / 180.0f) << "not pi/2 less the invert's angle in radians";
+  EXPECT_EQ(m.m_Chain[3].angle, (90.0f - 20.0f) * kPi / 180.0f);
+  const float r2 = m.LowerFilletRadius(), r4 = m.UpperFilletRadius(), handed = 2 * r4;
+  const size_t segs = 5 * size_t(n);
+  std::vector<double> S(segs * 36, 0.0);
+  for (size_t j = 0; j < segs; ++j)
+    for (int d = 0; d < 6; ++d) S[j * 36 + size_t(d) * 7] = 1.0;
+  const struct { int member; float radius; } cases[] = {{1, r2}, {3, handed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.member);
+    // A unit axial load along one member alone: the chain sums its segment lengths.
+    std::vector<double> P(segs * 6, 0.0);
+    for (int i = 0; i < n; ++i) P[(size_t(c.member) * n + size_t(i)) * 6 + kN] = 1.0;
+    const double h = c.radius * m.m_Chain[size_t(c.member)].angle / float(n);
+    double F[6];
+    ASSERT_EQ(m.FormChainLoad(handed, n, S.data(), P.data(), F), 0);
+    EXPECT_NEAR(F[kN], n * h, 1e-9);
+    std::vector<double> X(5 * size_t(n + 1) * 6, 0.0);
+    ASSERT_EQ(m.ComputeNodeStates(handed, n, X.data(), S.data(), P.data(), nullptr, nullptr), 0);
+    EXPECT_NEAR(X[(size_t(c.member) * (n + 1) + size_t(n)) * 6 + kN], n * h, 1e-9);
+    EXPECT_NEAR(X[(5 * size_t(n + 1) - 1) * 6 + kN], n * h, 1e-9) << "carried on to the apex";
+  }
+}
+
 TEST(LiningChainRoutines, ThreeCentreWallTurnsByANegativeJointOnlyWhenItWalksItsNodes) {
   CLiningThreeCentreWall w;
   const int n = 2;
