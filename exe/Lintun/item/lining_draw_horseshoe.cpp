@@ -156,10 +156,11 @@ int CLiningHorseshoe::DrawSketch(CBase_SGT* c) const {
   const float s = m_fDrawScale, a1 = m_fInvertHalfAngle, a2 = m_fSideAngle, a3 = m_fCrownHalfAngle;
   const float H = g.r + g.v + g.hc;
   c->SetCurColor("4");
-  // The side arch's and the crown's radii are cut where longer than the section is high.
+  // Every radius runs whole from its own centre, however long: the side
+  // arch's and the crown's arrows allow a cut, but none of the three asks for one.
   shapepen::RadiusArrow(*c, 0, g.R1, g.R1, 270 - a1 / 2, H, false, s, h);
-  shapepen::RadiusArrow(*c, g.xs, g.ys, g.R2, 180 + a2 / 2, H, true, s, h);
-  shapepen::RadiusArrow(*c, g.xc, g.yc, g.R3, 90 + a3 / 2, H, true, s, h);
+  shapepen::RadiusArrow(*c, g.xs, g.ys, g.R2, 180 + a2 / 2, H, false, s, h);
+  shapepen::RadiusArrow(*c, g.xc, g.yc, g.R3, 90 + a3 / 2, H, false, s, h);
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", a1);
   c->Draw_DimJiaoDu(0, g.R1 * s, 270 - a1, 270, text, h / 2);

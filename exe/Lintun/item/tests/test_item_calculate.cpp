@@ -2857,6 +2857,7 @@ TEST(LiningSketch, LongRadiusIsCutWithABreakMark) {
   EXPECT_GE(marks(6), 1);  // the three-centre arch's invert radius of 10.745 m
   EXPECT_EQ(marks(0), 0);
   EXPECT_EQ(marks(1), 0);  // the plain arch's 5 m radius over its 2.5 m rise
+  EXPECT_EQ(marks(9), 0);  // the horseshoe's 9 m invert and side radii over its 6.848 m height
 }
 
 // The plain arch's radius runs whole from the arch's centre to its axis at
