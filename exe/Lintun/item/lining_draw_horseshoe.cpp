@@ -35,6 +35,14 @@ Shoe ShoeOf(const CLiningHorseshoe& w) {
 
 bool Met(int found) { return found == 1 || found == 2; }
 
+// A figure's line as the pen draws it: a move to its first point, then a
+// stroke to each next one.
+void Trace(CBase_SGT& c, const std::vector<float>& X, const std::vector<float>& Y) {
+  if (X.empty()) return;
+  c.MoveTo(X[0], Y[0]);
+  for (size_t i = 1; i < X.size(); ++i) c.LineTo(X[i], Y[i]);
+}
+
 // The side arch's face meets the crown's face at the springing.
 int SpringingJoint(const Shoe& g, float sideR, float crownR, float& x, float& y) {
   float x2, y2;
@@ -251,7 +259,7 @@ int CLiningHorseshoe::DrawResultDiagram(CBase_SGT* c, int kind, int n, const dou
     if (i == 0) beside(value, X.back(), Y.back(), ax, 1);
     if (i == n && half) overOrUnder(value, X.back(), Y.back(), ay);
   }
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   for (const Label& l : labels) WriteValue(*c, kind, l.value, l.x, l.y, h);
   return 0;
 }
@@ -287,7 +295,7 @@ int CLiningHorseshoe::DrawDeformation(CBase_SGT* c, int n, const double* states,
       }
       X.push_back(float((x + dx) * s)), Y.push_back(float((y + dy) * s));
     }
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   auto label = [&](int j, int i, float x, float y) {
     const double* st = states + 6 * (j * (n + 1) + i);
     char text[64];
@@ -328,7 +336,7 @@ int CLiningHorseshoe::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half
     X.push_back(sg * ri * std::sin(phi) * s), Y.push_back((g.R1 - ri * std::cos(phi)) * s);
   }
   X.push_back(sg * g.B * s), Y.push_back(g.r * s);
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   if (half) label(vi, X[0], Y[0]);
   X.assign(1, sg * g.B * s), Y.assign(1, g.r * s);
   const float vs = value(g.t2), rs = g.R2 + vs * f;
@@ -337,7 +345,7 @@ int CLiningHorseshoe::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half
     X.push_back(sg * (rs * std::sin(phi) - g.xs) * s), Y.push_back((g.ys - rs * std::cos(phi)) * s);
   }
   X.push_back(sg * g.D * s), Y.push_back(g.ys * s);
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   label(vs, X[size_t(1 + n / 2)], Y[size_t(1 + n / 2)]);
   X.assign(1, sg * g.R3 * std::sin(g.a3) * s), Y.assign(1, (g.yc + g.R3 * std::cos(g.a3)) * s);
   std::vector<float> told;
@@ -347,7 +355,7 @@ int CLiningHorseshoe::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half
     X.push_back(sg * rc * std::sin(phi) * s), Y.push_back((g.yc + rc * std::cos(phi)) * s);
     told.push_back(v);
   }
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   label(told.front(), X[1], Y[1]);
   if (half) label(told.back(), X.back(), Y.back());
   c->Pop_ENV();

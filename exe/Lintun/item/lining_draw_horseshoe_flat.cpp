@@ -39,6 +39,14 @@ FlatShoe FlatShoeOf(const CLiningHorseshoeFlat& w) {
 
 bool Met(int found) { return found == 1 || found == 2; }
 
+// A figure's line as the pen draws it: a move to its first point, then a
+// stroke to each next one.
+void Trace(CBase_SGT& c, const std::vector<float>& X, const std::vector<float>& Y) {
+  if (X.empty()) return;
+  c.MoveTo(X[0], Y[0]);
+  for (size_t i = 1; i < X.size(); ++i) c.LineTo(X[i], Y[i]);
+}
+
 // A floor face, carried on to the left, meets the left side arch's face of the radius.
 int FloorJoint(const FlatShoe& g, float y, float sideR, float& x, float& yOut) {
   float x2, y2;
@@ -262,7 +270,7 @@ int CLiningHorseshoeFlat::DrawResultDiagram(CBase_SGT* c, int kind, int n, const
     if (i == 0) beside(value, X.back(), Y.back(), ax, 1);
     if (i == n && half) overOrUnder(value, X.back(), Y.back(), ay);
   }
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   for (const Label& l : labels) WriteValue(*c, kind, l.value, l.x, l.y, h);
   return 0;
 }
@@ -297,7 +305,7 @@ int CLiningHorseshoeFlat::DrawDeformation(CBase_SGT* c, int n, const double* sta
       }
       X.push_back(float((x + dx) * s)), Y.push_back(float((y + dy) * s));
     }
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   auto label = [&](int j, int i, float x, float y) {
     const double* st = states + 6 * (j * (n + 1) + i);
     char text[64];
@@ -344,7 +352,7 @@ int CLiningHorseshoeFlat::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int 
     told.push_back(v);
   }
   X.push_back(sg * g.W * s), Y.push_back(g.ys * s);
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   label(told.front(), X[1], Y[1] - h);
   label(told.back(), X[size_t(n + 1)], Y[size_t(n + 1)] - h);
   X.assign(1, sg * g.R3 * std::sin(g.a3) * s), Y.assign(1, (g.yc + g.R3 * std::cos(g.a3)) * s);
@@ -355,7 +363,7 @@ int CLiningHorseshoeFlat::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int 
     X.push_back(sg * rc * std::sin(phi) * s), Y.push_back((g.yc + rc * std::cos(phi)) * s);
     told.push_back(v);
   }
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   label(told.front(), X[1], Y[1] + h);
   if (half) label(told.back(), X.back(), Y.back() + h);
   c->Pop_ENV();
