@@ -9,6 +9,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
 #include "item/LiningItem.h"
+#include "item/lining_draw_services.h"
 #include "item/lining_drawings.h"
 #include "sections/LiningShapes.h"
 
@@ -130,10 +131,10 @@ int CLiningHorseshoe::DrawOutline(CBase_SGT* c) const {
     c->Draw_Arc(0, g.R1 * s, r1 * s, from, to, 1.0f);
     // Both side arches, then the crown's right half and its left half, its
     // thickness running from the side arches' at the springing to its own.
-    shapepen::TaperedFace(*c, g.xs, g.ys, g.R2, spring, foot, g.t2, g.t2, face, s);
-    shapepen::TaperedFace(*c, -g.xs, g.ys, g.R2, kPi - foot, kPi - spring, g.t2, g.t2, face, s);
-    shapepen::TaperedFace(*c, g.xc, g.yc, g.R3, kPi - crown, kPi / 2, g.t2, g.t3, face, s);
-    shapepen::TaperedFace(*c, g.xc, g.yc, g.R3, kPi / 2, crown, g.t3, g.t2, face, s);
+    services::DrawTaperedArc(*c, g.xs * s, g.ys * s, g.R2 * s, spring, foot, g.t2 * s, g.t2 * s, 50, face);
+    services::DrawTaperedArc(*c, -g.xs * s, g.ys * s, g.R2 * s, kPi - foot, kPi - spring, g.t2 * s, g.t2 * s, 50, face);
+    services::DrawTaperedArc(*c, g.xc * s, g.yc * s, g.R3 * s, kPi - crown, kPi / 2, g.t2 * s, g.t3 * s, 50, face);
+    services::DrawTaperedArc(*c, g.xc * s, g.yc * s, g.R3 * s, kPi / 2, crown, g.t3 * s, g.t2 * s, 50, face);
   }
   // The members' bar areas belong to the figure of the results alone.
   if (m_nOutlineDrawn) {

@@ -9,6 +9,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
 #include "item/LiningItem.h"
+#include "item/lining_draw_services.h"
 #include "item/lining_drawings.h"
 #include "sections/LiningShapes.h"
 
@@ -140,10 +141,10 @@ int CLiningHorseshoeFlat::DrawOutline(CBase_SGT* c) const {
     c->Draw_Line(p1x * s, p1y * s, -p1x * s, p1y * s, 1.0f);
     // Both side arches, running from the foot's thickness to the springing's,
     // then the crown's right half and its left half, from the springing's to the vertex's.
-    shapepen::TaperedFace(*c, g.xs, g.ys, g.R2, spring, foot, g.tc, g.ts, face, s);
-    shapepen::TaperedFace(*c, -g.xs, g.ys, g.R2, kPi - foot, kPi - spring, g.ts, g.tc, face, s);
-    shapepen::TaperedFace(*c, 0, g.yc, g.R3, kPi - crown, kPi / 2, g.tc, g.t3, face, s);
-    shapepen::TaperedFace(*c, 0, g.yc, g.R3, kPi / 2, crown, g.t3, g.tc, face, s);
+    services::DrawTaperedArc(*c, g.xs * s, g.ys * s, g.R2 * s, spring, foot, g.tc * s, g.ts * s, 50, face);
+    services::DrawTaperedArc(*c, -g.xs * s, g.ys * s, g.R2 * s, kPi - foot, kPi - spring, g.ts * s, g.tc * s, 50, face);
+    services::DrawTaperedArc(*c, 0, g.yc * s, g.R3 * s, kPi - crown, kPi / 2, g.tc * s, g.t3 * s, 50, face);
+    services::DrawTaperedArc(*c, 0, g.yc * s, g.R3 * s, kPi / 2, crown, g.t3 * s, g.tc * s, 50, face);
   }
   // The members' bar areas belong to the figure of the results alone.
   if (m_nOutlineDrawn) {

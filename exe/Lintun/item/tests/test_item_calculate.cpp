@@ -983,17 +983,23 @@ TEST(LiningSketch, TheHorseshoeFacesMeetAtTheirCorners) {
   canvas.New_MemDxf();
   canvas.Write_Tables();
   ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
-  std::vector<const DxfPolyline*> crown;
-  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
-    if (e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) crown.push_back(static_cast<const DxfPolyline*>(e));
-  ASSERT_EQ(crown.size(), 4u) << "two halves on each face";
-  // The left half of the inner face, from the vertex to the springing's corner.
+  // Drawn stroke by stroke as the pen goes.
+  std::vector<const DxfLine*> crown;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor == 7 && e->m_nType == DXF_LINE) crown.push_back(static_cast<const DxfLine*>(e));
+    EXPECT_FALSE(e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) << "no face as one polyline";
+  }
+  ASSERT_GE(crown.size(), 4u * 50) << "two halves on each face";
+  // The left half of the inner face, from the vertex to the springing's
+  // corner in fifty strokes, each starting where the last one ended.
   const struct { double x, y; } ends[] = {{0, yc + R3 - 0.2}, {-3.23476, 4.72526}};
   int left = 0;
-  for (const DxfPolyline* p : crown) {
-    EXPECT_EQ(p->m_aVertex.size(), 51u);
-    if (std::hypot(p->m_aVertex.front().x - ends[0].x * s, p->m_aVertex.front().y - ends[0].y * s) < 0.05 &&
-        std::hypot(p->m_aVertex.back().x - ends[1].x * s, p->m_aVertex.back().y - ends[1].y * s) < 0.05)
+  for (size_t k = 0; k + 49 < crown.size(); ++k) {
+    bool unbroken = true;
+    for (size_t i = k + 1; i < k + 50; ++i)
+      unbroken = unbroken && crown[i]->m_fX1 == crown[i - 1]->m_fX2 && crown[i]->m_fY1 == crown[i - 1]->m_fY2;
+    if (unbroken && std::hypot(crown[k]->m_fX1 - ends[0].x * s, crown[k]->m_fY1 - ends[0].y * s) < 0.05 &&
+        std::hypot(crown[k + 49]->m_fX2 - ends[1].x * s, crown[k + 49]->m_fY2 - ends[1].y * s) < 0.05)
       ++left;
   }
   EXPECT_EQ(left, 1);
