@@ -9,6 +9,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
 #include "item/LiningItem.h"
+#include "item/lining_draw_services.h"
 #include "item/lining_drawings.h"
 #include "sections/LiningShapes.h"
 
@@ -34,6 +35,14 @@ Shoe ShoeOf(const CLiningHorseshoe& w) {
 }
 
 bool Met(int found) { return found == 1 || found == 2; }
+
+// A figure's line as the pen draws it: a move to its first point, then a
+// stroke to each next one.
+void Trace(CBase_SGT& c, const std::vector<float>& X, const std::vector<float>& Y) {
+  if (X.empty()) return;
+  c.MoveTo(X[0], Y[0]);
+  for (size_t i = 1; i < X.size(); ++i) c.LineTo(X[i], Y[i]);
+}
 
 // The side arch's face meets the crown's face at the springing.
 int SpringingJoint(const Shoe& g, float sideR, float crownR, float& x, float& y) {
@@ -122,10 +131,10 @@ int CLiningHorseshoe::DrawOutline(CBase_SGT* c) const {
     c->Draw_Arc(0, g.R1 * s, r1 * s, from, to, 1.0f);
     // Both side arches, then the crown's right half and its left half, its
     // thickness running from the side arches' at the springing to its own.
-    shapepen::TaperedFace(*c, g.xs, g.ys, g.R2, spring, foot, g.t2, g.t2, face, s);
-    shapepen::TaperedFace(*c, -g.xs, g.ys, g.R2, kPi - foot, kPi - spring, g.t2, g.t2, face, s);
-    shapepen::TaperedFace(*c, g.xc, g.yc, g.R3, kPi - crown, kPi / 2, g.t2, g.t3, face, s);
-    shapepen::TaperedFace(*c, g.xc, g.yc, g.R3, kPi / 2, crown, g.t3, g.t2, face, s);
+    services::DrawTaperedArc(*c, g.xs * s, g.ys * s, g.R2 * s, spring, foot, g.t2 * s, g.t2 * s, 50, face);
+    services::DrawTaperedArc(*c, -g.xs * s, g.ys * s, g.R2 * s, kPi - foot, kPi - spring, g.t2 * s, g.t2 * s, 50, face);
+    services::DrawTaperedArc(*c, g.xc * s, g.yc * s, g.R3 * s, kPi - crown, kPi / 2, g.t2 * s, g.t3 * s, 50, face);
+    services::DrawTaperedArc(*c, g.xc * s, g.yc * s, g.R3 * s, kPi / 2, crown, g.t3 * s, g.t2 * s, 50, face);
   }
   // The members' bar areas belong to the figure of the results alone.
   if (m_nOutlineDrawn) {
@@ -156,10 +165,11 @@ int CLiningHorseshoe::DrawSketch(CBase_SGT* c) const {
   const float s = m_fDrawScale, a1 = m_fInvertHalfAngle, a2 = m_fSideAngle, a3 = m_fCrownHalfAngle;
   const float H = g.r + g.v + g.hc;
   c->SetCurColor("4");
-  // The side arch's and the crown's radii are cut where longer than the section is high.
+  // Every radius runs whole from its own centre, however long: the side
+  // arch's and the crown's arrows allow a cut, but none of the three asks for one.
   shapepen::RadiusArrow(*c, 0, g.R1, g.R1, 270 - a1 / 2, H, false, s, h);
-  shapepen::RadiusArrow(*c, g.xs, g.ys, g.R2, 180 + a2 / 2, H, true, s, h);
-  shapepen::RadiusArrow(*c, g.xc, g.yc, g.R3, 90 + a3 / 2, H, true, s, h);
+  shapepen::RadiusArrow(*c, g.xs, g.ys, g.R2, 180 + a2 / 2, H, false, s, h);
+  shapepen::RadiusArrow(*c, g.xc, g.yc, g.R3, 90 + a3 / 2, H, false, s, h);
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", a1);
   c->Draw_DimJiaoDu(0, g.R1 * s, 270 - a1, 270, text, h / 2);
@@ -250,7 +260,7 @@ int CLiningHorseshoe::DrawResultDiagram(CBase_SGT* c, int kind, int n, const dou
     if (i == 0) beside(value, X.back(), Y.back(), ax, 1);
     if (i == n && half) overOrUnder(value, X.back(), Y.back(), ay);
   }
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   for (const Label& l : labels) WriteValue(*c, kind, l.value, l.x, l.y, h);
   return 0;
 }
@@ -286,7 +296,7 @@ int CLiningHorseshoe::DrawDeformation(CBase_SGT* c, int n, const double* states,
       }
       X.push_back(float((x + dx) * s)), Y.push_back(float((y + dy) * s));
     }
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   auto label = [&](int j, int i, float x, float y) {
     const double* st = states + 6 * (j * (n + 1) + i);
     char text[64];
@@ -327,7 +337,7 @@ int CLiningHorseshoe::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half
     X.push_back(sg * ri * std::sin(phi) * s), Y.push_back((g.R1 - ri * std::cos(phi)) * s);
   }
   X.push_back(sg * g.B * s), Y.push_back(g.r * s);
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   if (half) label(vi, X[0], Y[0]);
   X.assign(1, sg * g.B * s), Y.assign(1, g.r * s);
   const float vs = value(g.t2), rs = g.R2 + vs * f;
@@ -336,7 +346,7 @@ int CLiningHorseshoe::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half
     X.push_back(sg * (rs * std::sin(phi) - g.xs) * s), Y.push_back((g.ys - rs * std::cos(phi)) * s);
   }
   X.push_back(sg * g.D * s), Y.push_back(g.ys * s);
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   label(vs, X[size_t(1 + n / 2)], Y[size_t(1 + n / 2)]);
   X.assign(1, sg * g.R3 * std::sin(g.a3) * s), Y.assign(1, (g.yc + g.R3 * std::cos(g.a3)) * s);
   std::vector<float> told;
@@ -346,7 +356,7 @@ int CLiningHorseshoe::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half
     X.push_back(sg * rc * std::sin(phi) * s), Y.push_back((g.yc + rc * std::cos(phi)) * s);
     told.push_back(v);
   }
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   label(told.front(), X[1], Y[1]);
   if (half) label(told.back(), X.back(), Y.back());
   c->Pop_ENV();

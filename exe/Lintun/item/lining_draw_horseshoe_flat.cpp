@@ -9,6 +9,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
 #include "item/LiningItem.h"
+#include "item/lining_draw_services.h"
 #include "item/lining_drawings.h"
 #include "sections/LiningShapes.h"
 
@@ -38,6 +39,14 @@ FlatShoe FlatShoeOf(const CLiningHorseshoeFlat& w) {
 }
 
 bool Met(int found) { return found == 1 || found == 2; }
+
+// A figure's line as the pen draws it: a move to its first point, then a
+// stroke to each next one.
+void Trace(CBase_SGT& c, const std::vector<float>& X, const std::vector<float>& Y) {
+  if (X.empty()) return;
+  c.MoveTo(X[0], Y[0]);
+  for (size_t i = 1; i < X.size(); ++i) c.LineTo(X[i], Y[i]);
+}
 
 // A floor face, carried on to the left, meets the left side arch's face of the radius.
 int FloorJoint(const FlatShoe& g, float y, float sideR, float& x, float& yOut) {
@@ -132,10 +141,10 @@ int CLiningHorseshoeFlat::DrawOutline(CBase_SGT* c) const {
     c->Draw_Line(p1x * s, p1y * s, -p1x * s, p1y * s, 1.0f);
     // Both side arches, running from the foot's thickness to the springing's,
     // then the crown's right half and its left half, from the springing's to the vertex's.
-    shapepen::TaperedFace(*c, g.xs, g.ys, g.R2, spring, foot, g.tc, g.ts, face, s);
-    shapepen::TaperedFace(*c, -g.xs, g.ys, g.R2, kPi - foot, kPi - spring, g.ts, g.tc, face, s);
-    shapepen::TaperedFace(*c, 0, g.yc, g.R3, kPi - crown, kPi / 2, g.tc, g.t3, face, s);
-    shapepen::TaperedFace(*c, 0, g.yc, g.R3, kPi / 2, crown, g.t3, g.tc, face, s);
+    services::DrawTaperedArc(*c, g.xs * s, g.ys * s, g.R2 * s, spring, foot, g.tc * s, g.ts * s, 50, face);
+    services::DrawTaperedArc(*c, -g.xs * s, g.ys * s, g.R2 * s, kPi - foot, kPi - spring, g.ts * s, g.tc * s, 50, face);
+    services::DrawTaperedArc(*c, 0, g.yc * s, g.R3 * s, kPi - crown, kPi / 2, g.tc * s, g.t3 * s, 50, face);
+    services::DrawTaperedArc(*c, 0, g.yc * s, g.R3 * s, kPi / 2, crown, g.t3 * s, g.tc * s, 50, face);
   }
   // The members' bar areas belong to the figure of the results alone.
   if (m_nOutlineDrawn) {
@@ -262,7 +271,7 @@ int CLiningHorseshoeFlat::DrawResultDiagram(CBase_SGT* c, int kind, int n, const
     if (i == 0) beside(value, X.back(), Y.back(), ax, 1);
     if (i == n && half) overOrUnder(value, X.back(), Y.back(), ay);
   }
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   for (const Label& l : labels) WriteValue(*c, kind, l.value, l.x, l.y, h);
   return 0;
 }
@@ -297,7 +306,7 @@ int CLiningHorseshoeFlat::DrawDeformation(CBase_SGT* c, int n, const double* sta
       }
       X.push_back(float((x + dx) * s)), Y.push_back(float((y + dy) * s));
     }
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   auto label = [&](int j, int i, float x, float y) {
     const double* st = states + 6 * (j * (n + 1) + i);
     char text[64];
@@ -344,7 +353,7 @@ int CLiningHorseshoeFlat::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int 
     told.push_back(v);
   }
   X.push_back(sg * g.W * s), Y.push_back(g.ys * s);
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   label(told.front(), X[1], Y[1] - h);
   label(told.back(), X[size_t(n + 1)], Y[size_t(n + 1)] - h);
   X.assign(1, sg * g.R3 * std::sin(g.a3) * s), Y.assign(1, (g.yc + g.R3 * std::cos(g.a3)) * s);
@@ -355,7 +364,7 @@ int CLiningHorseshoeFlat::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int 
     X.push_back(sg * rc * std::sin(phi) * s), Y.push_back((g.yc + rc * std::cos(phi)) * s);
     told.push_back(v);
   }
-  c->Draw_Lines(int(X.size()), X.data(), Y.data());
+  Trace(*c, X, Y);
   label(told.front(), X[1], Y[1] + h);
   if (half) label(told.back(), X.back(), Y.back() + h);
   c->Pop_ENV();

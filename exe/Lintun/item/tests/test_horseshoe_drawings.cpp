@@ -21,16 +21,35 @@ namespace {
 constexpr double kS = 100, kT = 40;
 constexpr double kRad = 3.14159265358979 / 180;
 
+struct Point {
+  double x, y;
+};
+
+// The figures are drawn stroke by stroke as the pen goes: their lines are
+// loose line pieces, each starting where the one before ended unless the pen
+// was moved.
 struct Drawn {
-  std::vector<const DxfPolyline*> lines;  // colour 3
-  std::vector<const DxfText*> texts;      // colour 3
+  std::vector<const DxfLine*> strokes;  // colour 3, in drawing order
+  std::vector<const DxfText*> texts;    // colour 3
+  int polylines = 0;                    // colour 3
+  // The pen's path when it never left the paper: the first stroke's start and every stroke's end.
+  std::vector<Point> Path() const {
+    std::vector<Point> p;
+    for (const DxfLine* l : strokes) {
+      if (p.empty()) p.push_back({l->m_fX1, l->m_fY1});
+      EXPECT_TRUE(p.back().x == l->m_fX1 && p.back().y == l->m_fY1) << "a stroke off the path at " << p.size();
+      p.push_back({l->m_fX2, l->m_fY2});
+    }
+    return p;
+  }
 };
 
 Drawn Colour3(const CBase_SGT& c) {
   Drawn d;
   for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
     if (e->m_nColor != 3) continue;
-    if (e->m_nType == DXF_POLYLINE) d.lines.push_back(static_cast<const DxfPolyline*>(e));
+    if (e->m_nType == DXF_LINE) d.strokes.push_back(static_cast<const DxfLine*>(e));
+    if (e->m_nType == DXF_POLYLINE) ++d.polylines;
     if (e->m_nType == DXF_TEXT) d.texts.push_back(static_cast<const DxfText*>(e));
   }
   return d;
@@ -81,8 +100,8 @@ TEST(HorseshoeDrawings, ResultDiagramHalvesFollowTheArcs) {
       PrepareDrawing(canvas);
       ASSERT_EQ(sec.DrawResultDiagram(&canvas, c.kind, n, st.data(), half), 0);
       const Drawn d = Colour3(canvas);
-      ASSERT_EQ(d.lines.size(), 1u);
-      const auto& v = d.lines[0]->m_aVertex;
+      EXPECT_EQ(d.polylines, 0);
+      const std::vector<Point> v = d.Path();
       ASSERT_EQ(v.size(), size_t(3 * n + 5));
       // The shear and the rotation turn with the chain: on the right half the other way.
       const double sg = half ? -1 : 1, e = !half && (c.kind == 1 || c.kind == 5) ? -c.ordinate : c.ordinate;
@@ -199,19 +218,18 @@ TEST(HorseshoeDrawings, SeismicBandsOfTheHorseshoe) {
     PrepareDrawing(canvas);
     EXPECT_EQ(h.DrawSeismicDiagram(&canvas, 2, n, half), 1);
     const Drawn d = Colour3(canvas);
-    ASSERT_EQ(d.lines.size(), 3u) << "invert, side arch, crown";
+    EXPECT_EQ(d.polylines, 0);
+    // The invert's n strokes and one back to the axis, the side arch's one
+    // from there, n and one to the springing, the crown's n + 1 from it.
+    const auto& l = d.strokes;
+    ASSERT_EQ(l.size(), size_t(3 * n + 4)) << "invert, side arch, crown";
     const double sg = half ? -1 : 1;
-    const auto& invert = d.lines[0]->m_aVertex;
-    ASSERT_EQ(invert.size(), size_t(n + 2));
-    EXPECT_NEAR(invert[0].y, (9 - (9 + V * f)) * kS, 0.02) << "the band under the invert's middle";
-    EXPECT_NEAR(invert.back().x, sg * B * kS, 0.02);
-    const auto& side = d.lines[1]->m_aVertex;
-    ASSERT_EQ(side.size(), size_t(n + 3));
-    EXPECT_NEAR(side.front().x, sg * B * kS, 0.02) << "from the invert's end";
-    const auto& crown = d.lines[2]->m_aVertex;
-    ASSERT_EQ(crown.size(), size_t(n + 2));
+    EXPECT_NEAR(l[0]->m_fY1, (9 - (9 + V * f)) * kS, 0.02) << "the band under the invert's middle";
+    EXPECT_NEAR(l[size_t(n)]->m_fX2, sg * B * kS, 0.02);
+    EXPECT_NEAR(l[size_t(n + 1)]->m_fX1, sg * B * kS, 0.02) << "from the invert's end";
+    EXPECT_NEAR(l[size_t(n + 1)]->m_fY1, 9 * (1 - std::cos(15 * kRad)) * kS, 0.02);
     const double vertex = 0.4 * 0.4 * 200 / 4;
-    EXPECT_NEAR(crown.back().y, (2.76565 + h.GetCrownRadius() + vertex * f) * kS, 0.05) << "the vertex's thinner band";
+    EXPECT_NEAR(l.back()->m_fY2, (2.76565 + h.GetCrownRadius() + vertex * f) * kS, 0.05) << "the vertex's thinner band";
     EXPECT_EQ(Count(d, "18.00"), half ? 3 : 2);
     EXPECT_EQ(Count(d, "8.00"), half ? 1 : 0);
   }

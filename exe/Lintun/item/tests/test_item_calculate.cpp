@@ -1025,17 +1025,23 @@ TEST(LiningSketch, TheHorseshoeFacesMeetAtTheirCorners) {
   canvas.New_MemDxf();
   canvas.Write_Tables();
   ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
-  std::vector<const DxfPolyline*> crown;
-  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
-    if (e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) crown.push_back(static_cast<const DxfPolyline*>(e));
-  ASSERT_EQ(crown.size(), 4u) << "two halves on each face";
-  // The left half of the inner face, from the vertex to the springing's corner.
+  // Drawn stroke by stroke as the pen goes.
+  std::vector<const DxfLine*> crown;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor == 7 && e->m_nType == DXF_LINE) crown.push_back(static_cast<const DxfLine*>(e));
+    EXPECT_FALSE(e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) << "no face as one polyline";
+  }
+  ASSERT_GE(crown.size(), 4u * 50) << "two halves on each face";
+  // The left half of the inner face, from the vertex to the springing's
+  // corner in fifty strokes, each starting where the last one ended.
   const struct { double x, y; } ends[] = {{0, yc + R3 - 0.2}, {-3.23476, 4.72526}};
   int left = 0;
-  for (const DxfPolyline* p : crown) {
-    EXPECT_EQ(p->m_aVertex.size(), 51u);
-    if (std::hypot(p->m_aVertex.front().x - ends[0].x * s, p->m_aVertex.front().y - ends[0].y * s) < 0.05 &&
-        std::hypot(p->m_aVertex.back().x - ends[1].x * s, p->m_aVertex.back().y - ends[1].y * s) < 0.05)
+  for (size_t k = 0; k + 49 < crown.size(); ++k) {
+    bool unbroken = true;
+    for (size_t i = k + 1; i < k + 50; ++i)
+      unbroken = unbroken && crown[i]->m_fX1 == crown[i - 1]->m_fX2 && crown[i]->m_fY1 == crown[i - 1]->m_fY2;
+    if (unbroken && std::hypot(crown[k]->m_fX1 - ends[0].x * s, crown[k]->m_fY1 - ends[0].y * s) < 0.05 &&
+        std::hypot(crown[k + 49]->m_fX2 - ends[1].x * s, crown[k + 49]->m_fY2 - ends[1].y * s) < 0.05)
       ++left;
   }
   EXPECT_EQ(left, 1);
@@ -3059,6 +3065,7 @@ TEST(LiningSketch, LongRadiusIsCutWithABreakMark) {
   EXPECT_GE(marks(6), 1);  // the three-centre arch's invert radius of 10.745 m
   EXPECT_EQ(marks(0), 0);
   EXPECT_EQ(marks(1), 0);  // the plain arch's 5 m radius over its 2.5 m rise
+  EXPECT_EQ(marks(9), 0);  // the horseshoe's 9 m invert and side radii over its 6.848 m height
 }
 
 // The plain arch's radius runs whole from the arch's centre to its axis at
@@ -4378,7 +4385,12 @@ TEST(LiningSeismicDiagram, FlatFloorBandIsTwoStrokesOnEachHalf) {
         }
       }
     }
-    ASSERT_EQ(lines.size(), 2u);
+    // The floor's two strokes come first; the arches' strokes after them stay off the band.
+    ASSERT_GE(lines.size(), 2u);
+    for (size_t k = 2; k < lines.size(); ++k) {
+      EXPECT_GT(std::fabs(lines[k]->m_fY1 / s - w), 1e-4) << k;
+      EXPECT_GT(std::fabs(lines[k]->m_fY2 / s - w), 1e-4) << k;
+    }
     const double want[2][4] = {{end, 0, end, w}, {0, w, end, w}};
     for (int k = 0; k < 2; ++k) {
       EXPECT_NEAR(lines[k]->m_fX1 / s, want[k][0], 1e-4) << k;
@@ -4545,11 +4557,10 @@ TEST(LiningItemCalculate, HorseshoeSideArchValuesStandBesideTheirOrdinates) {
     std::vector<std::pair<float, float>> points, labels;
     for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
       float v = 0;
-      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
-        for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x, p.y});
       if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
         labels.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
     }
+    points = PathPoints(g, 3);
     auto count = [&](float up) {
       int n = 0;
       for (const auto& l : labels)
@@ -5733,6 +5744,25 @@ TEST(LiningSketch, TheOpenHorseshoeGroutsItsCrownAndSideArchesByTheirArcs) {
   EXPECT_FLOAT_EQ(other->m_fHeight, T);
 }
 
+namespace {
+
+// The pen's paths of colour 3, drawn stroke by stroke: a new path where a
+// stroke does not start at the last one's end; each path its start and every
+// stroke's end.
+std::vector<std::vector<DxfVertex>> PenPaths(const CBase_SGT& c) {
+  std::vector<std::vector<DxfVertex>> paths;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != 3 || e->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    if (paths.empty() || paths.back().back().x != l->m_fX1 || paths.back().back().y != l->m_fY1)
+      paths.push_back({DxfVertex{l->m_fX1, l->m_fY1, 0, 0, 0, 0}});
+    paths.back().push_back(DxfVertex{l->m_fX2, l->m_fY2, 0, 0, 0, 0});
+  }
+  return paths;
+}
+
+}  // namespace
+
 // The horseshoe's deformed axis is one line on each half through all its
 // nodes, its members' displaced ends meeting at the kinks, each node moved by
 // u along the chain's way (up the left half from the invert's middle) and v
@@ -5750,15 +5780,13 @@ TEST(LiningItemCalculate, TheHorseshoesDeformedAxisIsOneUnbrokenLine) {
     std::fclose(book);
     ResultDrawings d;
     DrawRunFigures(item, sec, 0, d);
-    std::vector<const DxfPolyline*> lines;
-    for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
-      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) lines.push_back(static_cast<const DxfPolyline*>(e));
+    const auto lines = PenPaths(d.diagram[7]);
     ASSERT_EQ(lines.size(), 2u) << "one line on each half";
-    for (const DxfPolyline* p : lines) {
-      ASSERT_EQ(p->m_aVertex.size(), size_t(3 * (n + 1)));
+    for (const auto& p : lines) {
+      ASSERT_EQ(p.size(), size_t(3 * (n + 1)));
       for (size_t joint : {size_t(n), size_t(2 * n + 1)}) {
-        EXPECT_NEAR(p->m_aVertex[joint].x, p->m_aVertex[joint + 1].x, 0.05) << joint;
-        EXPECT_NEAR(p->m_aVertex[joint].y, p->m_aVertex[joint + 1].y, 0.05) << joint;
+        EXPECT_NEAR(p[joint].x, p[joint + 1].x, 0.05) << joint;
+        EXPECT_NEAR(p[joint].y, p[joint + 1].y, 0.05) << joint;
       }
     }
   }
@@ -5771,26 +5799,24 @@ TEST(LiningItemCalculate, TheHorseshoesDeformedAxisIsOneUnbrokenLine) {
   std::fclose(book);
   ResultDrawings d;
   DrawRunFigures(item, sec, 0, d);
-  std::vector<const DxfPolyline*> lines;
-  for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
-    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) lines.push_back(static_cast<const DxfPolyline*>(e));
+  const auto lines = PenPaths(d.diagram[7]);
   ASSERT_EQ(lines.size(), 2u) << "one line on each half";
   const double s = sec.m_fDrawScale, f = sec.m_fDiagScale[4], a1 = 15 * kPi / 180;
-  for (const DxfPolyline* p : lines) {
-    ASSERT_EQ(p->m_aVertex.size(), size_t(3 * (n + 1)));
+  for (const auto& p : lines) {
+    ASSERT_EQ(p.size(), size_t(3 * (n + 1)));
     for (size_t joint : {size_t(n), size_t(2 * n + 1)}) {
-      EXPECT_NEAR(p->m_aVertex[joint].x, p->m_aVertex[joint + 1].x, 0.01) << joint;
-      EXPECT_NEAR(p->m_aVertex[joint].y, p->m_aVertex[joint + 1].y, 0.01) << joint;
+      EXPECT_NEAR(p[joint].x, p[joint + 1].x, 0.01) << joint;
+      EXPECT_NEAR(p[joint].y, p[joint + 1].y, 0.01) << joint;
     }
   }
-  const DxfPolyline* left = lines[0]->m_aVertex[n].x < lines[1]->m_aVertex[n].x ? lines[0] : lines[1];
+  const auto& left = lines[0][n].x < lines[1][n].x ? lines[0] : lines[1];
   const double* bottom = sec.m_Result.Node(0, 0);
   const double* end = sec.m_Result.Node(0, n);
   // The invert's middle moves straight down by v there.
-  const double x0 = left->m_aVertex[0].x, y0 = left->m_aVertex[0].y + bottom[kV] * f * s;
+  const double x0 = left[0].x, y0 = left[0].y + bottom[kV] * f * s;
   const double B = 9 * std::sin(a1), rise = 9 * (1 - std::cos(a1)), u = end[kU], v = end[kV];
-  EXPECT_NEAR(left->m_aVertex[n].x, x0 + (-B - (u * std::cos(a1) + v * std::sin(a1)) * f) * s, 0.05);
-  EXPECT_NEAR(left->m_aVertex[n].y, y0 + (rise + (u * std::sin(a1) - v * std::cos(a1)) * f) * s, 0.05);
+  EXPECT_NEAR(left[n].x, x0 + (-B - (u * std::cos(a1) + v * std::sin(a1)) * f) * s, 0.05);
+  EXPECT_NEAR(left[n].y, y0 + (rise + (u * std::sin(a1) - v * std::cos(a1)) * f) * s, 0.05);
 }
 
 // The transition's result diagrams tell the slabs' and the walls' ends and,
