@@ -5767,6 +5767,52 @@ TEST(LiningResultDiagram, TransitionQuartersShearTurnsAtTheTop) {
   EXPECT_FALSE(reaches(-300, 1185)) << "not the floor's ordinate mirrored";
 }
 
+// A quarter's mirrored top half is what a whole calculation of the same box
+// draws there: the roof's shear and rotation stand on the roof's own side,
+// not on the floor's mirrored one; a box a hair off the quarter is calculated
+// whole.
+TEST(LiningResultDiagram, TransitionQuartersTopIsTheWholeBoxsTop) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 12;
+  CLiningLoads& l = item.m_Loads;
+  l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 90, l.m_fSideUpper = l.m_fSideLower = 20;
+  l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
+  l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
+  auto& t = dynamic_cast<CLiningTransition&>(*item.GetSection());
+  const int n = item.m_nSegments;
+  const float s = 100;
+  const double mid = (3 + 6.0 / 2) * s;
+  for (int kind : {1, 2, 5}) {
+    SCOPED_TRACE(kind);
+    t.m_values[7] = 0.6f;
+    ASSERT_GE(item.Calculate(work.str(), "Q"), 0);
+    ASSERT_EQ(t.m_Chain.size(), 3u);
+    t.m_fDrawScale = s;
+    CBase_SGT quarter;
+    PrepareDrawing(quarter);
+    for (int half : {1, 0}) ASSERT_EQ(t.DrawResultDiagram(&quarter, kind, n, t.m_Result.states.data(), half), 0);
+    t.m_values[7] = 0.6f + 2e-5f;
+    ASSERT_GE(item.Calculate(work.str(), "W"), 0);
+    ASSERT_EQ(t.m_Chain.size(), 5u);
+    t.m_fDrawScale = s;
+    CBase_SGT whole;
+    PrepareDrawing(whole);
+    for (int half : {1, 0}) ASSERT_EQ(t.DrawResultDiagram(&whole, kind, n, t.m_Result.states.data(), half), 0);
+    const auto mirrored = PathPoints(quarter, 3), calculated = PathPoints(whole, 3);
+    int compared = 0;
+    for (const auto& p : calculated) {
+      if (p.second < mid + 1) continue;
+      ++compared;
+      const bool met = std::any_of(mirrored.begin(), mirrored.end(), [&](const auto& q) {
+        return std::hypot(q.first - p.first, q.second - p.second) < 1.0f;
+      });
+      EXPECT_TRUE(met) << p.first << ", " << p.second;
+    }
+    EXPECT_GT(compared, 4 * n);
+  }
+}
+
 // The transition's seismic band stands the thickest member at the fraction
 // of the floor's half width as entered, and runs on round the section
 // without returning to the axis at the corners.
