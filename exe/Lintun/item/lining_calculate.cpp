@@ -102,7 +102,7 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   m_arrOuter.clear();
   m_nOutputIndex = 0;
   sec->m_nAreaRaised = sec->m_nAreaRaisedHigh = sec->m_nNoCrackShown = 0;
-  std::fill(std::begin(sec->m_fMemberAs), std::end(sec->m_fMemberAs), 0.0f);
+  sec->ClearMemberPairs();
 
   auto drawings = std::make_unique<ResultDrawings>();
   CBase_SGT outline;

@@ -1011,6 +1011,8 @@ int CLiningSection::NodeStatesAlong(const std::vector<LiningMember>& chain, int 
   return 0;
 }
 
+void CLiningSection::ClearMemberPairs() { std::fill(std::begin(m_fMemberAs), std::end(m_fMemberAs), 0.0f); }
+
 int CLiningSection::MemberResultsAlong(const std::vector<LiningMember>& chain, int n, const double* X,
                                        FILE* fp) const {
   for (size_t j = 0; j < chain.size(); ++j) WriteMemberTable(fp, chain[j], n, X, int(j));
@@ -1445,7 +1447,7 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, int n, co
   }
   // The design pass leaves each member its largest areas, for the outline figure.
   if (!crackPass) {
-    if (member == 0) std::fill(std::begin(self->m_fMemberAs), std::end(self->m_fMemberAs), 0.0f);
+    if (member == 0) self->ClearMemberPairs();
     const size_t pair = ResultPairOf(size_t(member));
     if (pair < size_t(kMemberAsMembers)) {
       self->m_fMemberAs[2 * pair] = m_fMaxAsIn;

@@ -362,6 +362,9 @@ class CLiningSection {
   // The pair of m_fMemberAs a chain member's areas go to: its place in the
   // chain, unless the shape gives each of its members a pair of its own.
   virtual size_t ResultPairOf(size_t member) const { return member; }
+  // Empties the pairs before a calculation writes them; a shape whose
+  // calculation leaves members out keeps those members' pairs.
+  virtual void ClearMemberPairs();
 
   // Refuses a run that produced no states: one note, no tables.
   static void WriteFailure(FILE* fp, int outcome);

@@ -1126,9 +1126,9 @@ std::vector<LiningMember> CLiningTransition::FullChain() const {
   return {floor, lower, wall, upper, roof};
 }
 
-size_t CLiningTransition::ResultPairOf(size_t member) const {
-  if (member >= m_Chain.size()) return member;
-  const LiningMember& m = m_Chain[member];
+namespace {
+
+size_t TransitionPairOf(const LiningMember& m) {
   switch (m.kind) {
     case MemberKind::Floor:
       return 0;
@@ -1140,6 +1140,19 @@ size_t CLiningTransition::ResultPairOf(size_t member) const {
       return 4;
     default:
       return 3;  // the vertical oval's upper arc
+  }
+}
+
+}  // namespace
+
+size_t CLiningTransition::ResultPairOf(size_t member) const {
+  return member < m_Chain.size() ? TransitionPairOf(m_Chain[member]) : member;
+}
+
+void CLiningTransition::ClearMemberPairs() {
+  for (const LiningMember& m : Chain(true)) {
+    const size_t pair = TransitionPairOf(m);
+    m_fMemberAs[2 * pair] = m_fMemberAs[2 * pair + 1] = 0.0f;
   }
 }
 

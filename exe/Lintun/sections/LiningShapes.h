@@ -669,6 +669,9 @@ class CLiningTransition : public CLiningShapeRecord {
   // Floor, lower fillet, wall, upper fillet and roof each keep their own
   // pair, whichever of them the variant has.
   size_t ResultPairOf(size_t member) const override;
+  // Only the pairs of the members this calculation computes are emptied: an
+  // oval or a quarter leaves the others' as an earlier calculation wrote them.
+  void ClearMemberPairs() override;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;

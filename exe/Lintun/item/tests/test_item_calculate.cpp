@@ -4079,6 +4079,52 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
   }
 }
 
+// A transition calculation writes the bar areas of the members it computes
+// and leaves the others' as they were: an oval after the standard box keeps
+// the box's floor and roof (or walls), a quarter keeps the whole box's upper
+// fillets and roof.
+TEST(LiningItemCalculate, TransitionKeepsTheBarAreasOfTheMembersItDoesNotCompute) {
+  const struct {
+    const char* what;
+    int variant;
+    bool quarter;
+    std::vector<size_t> kept;  // floor 0, lower fillet 1, wall 2, upper fillet 3, roof 4
+  } cases[] = {
+      {"vertical oval", 1, false, {0, 4}},
+      {"horizontal oval", 2, false, {2}},
+      {"quarter box", 0, true, {3, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = 12;
+    auto& t = dynamic_cast<lining::CLiningTransition&>(*item.GetSection());
+    ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+    ASSERT_EQ(t.m_Chain.size(), 5u);
+    float before[10];
+    std::copy(std::begin(t.m_fMemberAs), std::end(t.m_fMemberAs), before);
+    for (size_t k : c.kept) ASSERT_GT(before[2 * k] + before[2 * k + 1], 0) << "pair " << k;
+    t.m_values[0] = c.variant;
+    if (c.quarter) {
+      CLiningLoads& l = item.m_Loads;
+      l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 90, l.m_fSideUpper = l.m_fSideLower = 20;
+      l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
+      l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
+    }
+    ASSERT_GE(item.Calculate(work.str(), "B"), 0);
+    ASSERT_EQ(t.m_Chain.size(), 5u - c.kept.size());
+    for (size_t k : c.kept) {
+      EXPECT_EQ(t.m_fMemberAs[2 * k], before[2 * k]) << "pair " << k;
+      EXPECT_EQ(t.m_fMemberAs[2 * k + 1], before[2 * k + 1]) << "pair " << k;
+    }
+    for (size_t j = 0; j < t.m_Chain.size(); ++j) {
+      const size_t k = t.ResultPairOf(j);
+      EXPECT_GT(t.m_fMemberAs[2 * k] + t.m_fMemberAs[2 * k + 1], 0) << "computed pair " << k;
+    }
+  }
+}
+
 // A transition box calculated as its lower left quarter is drawn whole too:
 // its moment diagram stands mirrored about the box's mid-height.
 TEST(LiningItemCalculate, AQuarterCalculatedTransitionBoxIsDrawnWhole) {
@@ -6004,6 +6050,52 @@ TEST(LiningResultDiagram, TransitionQuartersShearTurnsAtTheTop) {
   EXPECT_TRUE(reaches(-300, 15));
   EXPECT_TRUE(reaches(-300, 1215));
   EXPECT_FALSE(reaches(-300, 1185)) << "not the floor's ordinate mirrored";
+}
+
+// A quarter's mirrored top half is what a whole calculation of the same box
+// draws there: the roof's shear and rotation stand on the roof's own side,
+// not on the floor's mirrored one; a box a hair off the quarter is calculated
+// whole.
+TEST(LiningResultDiagram, TransitionQuartersTopIsTheWholeBoxsTop) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 12;
+  CLiningLoads& l = item.m_Loads;
+  l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 90, l.m_fSideUpper = l.m_fSideLower = 20;
+  l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
+  l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
+  auto& t = dynamic_cast<CLiningTransition&>(*item.GetSection());
+  const int n = item.m_nSegments;
+  const float s = 100;
+  const double mid = (3 + 6.0 / 2) * s;
+  for (int kind : {1, 2, 5}) {
+    SCOPED_TRACE(kind);
+    t.m_values[7] = 0.6f;
+    ASSERT_GE(item.Calculate(work.str(), "Q"), 0);
+    ASSERT_EQ(t.m_Chain.size(), 3u);
+    t.m_fDrawScale = s;
+    CBase_SGT quarter;
+    PrepareDrawing(quarter);
+    for (int half : {1, 0}) ASSERT_EQ(t.DrawResultDiagram(&quarter, kind, n, t.m_Result.states.data(), half), 0);
+    t.m_values[7] = 0.6f + 2e-5f;
+    ASSERT_GE(item.Calculate(work.str(), "W"), 0);
+    ASSERT_EQ(t.m_Chain.size(), 5u);
+    t.m_fDrawScale = s;
+    CBase_SGT whole;
+    PrepareDrawing(whole);
+    for (int half : {1, 0}) ASSERT_EQ(t.DrawResultDiagram(&whole, kind, n, t.m_Result.states.data(), half), 0);
+    const auto mirrored = PathPoints(quarter, 3), calculated = PathPoints(whole, 3);
+    int compared = 0;
+    for (const auto& p : calculated) {
+      if (p.second < mid + 1) continue;
+      ++compared;
+      const bool met = std::any_of(mirrored.begin(), mirrored.end(), [&](const auto& q) {
+        return std::hypot(q.first - p.first, q.second - p.second) < 1.0f;
+      });
+      EXPECT_TRUE(met) << p.first << ", " << p.second;
+    }
+    EXPECT_GT(compared, 4 * n);
+  }
 }
 
 // The transition's seismic band stands the thickest member at the fraction
