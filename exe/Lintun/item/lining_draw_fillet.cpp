@@ -306,7 +306,8 @@ int CLiningFilletWall::DrawResultDiagram(CBase_SGT* c, int kind, int n, const do
     double v = Point(states, n, member, i)[p.component];
     if (!half && (kind == 1 || kind == 5)) v = -v;
     if (kind == 5) v *= kDegPerRad;
-    if (kind == 6) v = std::fmax(0.0, v * K[member]);
+    // kPa, as the member tables and the figure's unit have it.
+    if (kind == 6) v = std::fmax(0.0, 1000.0 * v * K[member]);
     return v;
   };
   auto S = [s](double v) { return float(v * s); };

@@ -1370,7 +1370,9 @@ void CLiningFilletWall::GetExtent(CFRect& r) const {
 std::string CLiningFilletWall::CheckValues(const std::vector<double>& v) const {
   if (!Positive(v, {0, 1, 3, 5, 6, 9, 10}) || !NotNegative(v, {2, 4, 7, 11}))
     return "截面尺寸必须大于0，弹抗系数不能小于0！";
-  if (!(v[8] > 0 && v[8] <= 90)) return "顶拱半中心角超出范围(0~90度)！";
+  // Past a half circle the crown bulges beyond the wall axes and still closes
+  // on their tops; at 0 or 180 degrees no finite arch spans the walls.
+  if (!(v[8] > 0 && v[8] < 180)) return "顶拱半中心角超出范围(0~180度)！";
   return {};
 }
 

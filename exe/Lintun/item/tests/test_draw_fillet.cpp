@@ -235,7 +235,8 @@ TEST(LiningFilletDrawing, ResultDiagramTellsItsValuesBesideTheirPoints) {
     auto value = [&](int m, int i) {
       double v = run.Node(m, i)[p.component];
       if (!c.half && (c.kind == 1 || c.kind == 5)) v = -v;
-      if (c.kind == 6) v = std::max(0.0, v * K[m]);
+      // kPa, as the member tables print it and the figure's unit says.
+      if (c.kind == 6) v = std::max(0.0, 1000.0 * v * K[m]);
       return v;
     };
     struct Want { int member, node; };
@@ -269,6 +270,31 @@ TEST(LiningFilletDrawing, ResultDiagramTellsItsValuesBesideTheirPoints) {
   EXPECT_EQ(w.DrawResultDiagram(&d, 2, n, nullptr, 1), -1);
   EXPECT_EQ(w.DrawResultDiagram(&d, 2, 0, states, 1), -1);
   EXPECT_EQ(w.DrawDeformation(&d, 0, states, 1), -1);
+}
+
+// The rock resistance figure is titled in kPa and the member tables print it
+// in kPa: its values and its ordinates are the tables' resistance, 1000·K·V,
+// not K·V in MPa that would read 0.250 for 250 kPa.
+TEST(LiningFilletDrawing, ResistanceDiagramReadsInKilopascalsAsTheTables) {
+  Calculated run;
+  const CLiningFilletWall& w = *run.w;
+  const int n = run.n;
+  const double* floorEnd = run.Node(0, n);
+  ASSERT_GT(floorEnd[kV], 0) << "the floor's end presses on its rock";
+  const double kPa = 1000.0 * w.m_fFloorK * floorEnd[kV];
+  CBase_SGT d;
+  PrepareDrawing(d);
+  ASSERT_EQ(w.DrawResultDiagram(&d, 6, n, w.m_Result.states.data(), 0), 0);
+  const std::vector<Text> texts = TextsOf(d);
+  const std::string want = Printed("%.3f", kPa);
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const Text& t) { return t.colour == 3 && t.text == want; }))
+      << want;
+  // The right half's floor end lies below the floor by scale·resistance.
+  const double k = w.GetMemberParams(6).scale, y = -k * kPa * w.m_fDrawScale;
+  const auto ends = LineEnds(d, 3);
+  const float x = float(w.m_fFloorHalfWidth * w.m_fDrawScale);
+  EXPECT_TRUE(std::any_of(ends.begin(), ends.end(), [&](const auto& e) { return Near(e.first, x) && Near(e.second, float(y)); }))
+      << "floor end at " << x << ", " << y;
 }
 
 // The deformed section tells (U, V) in mm at both floor ends on each half,

@@ -440,6 +440,43 @@ TEST(LiningArchWalls, FilletLineTakesTheValuesItSupplies) {
   }
 }
 
+// A data file may hold a crown wider than a half circle over the walls: the
+// arch then bulges out past the wall axes and comes back to their tops, and
+// is calculated as it stands. Only an angle that leaves no finite arch over
+// the span (0 or 180 degrees and beyond) is refused before the run.
+TEST(LiningArchWalls, FilletCrownWiderThanAHalfCircleIsCalculatedAsItStands) {
+  const struct {
+    float alpha;
+    int result;
+  } cases[] = {{120, kRunAgreed}, {90, kRunAgreed}, {150, kRunAgreed}, {180, kRunBadInput}, {0, kRunBadInput},
+               {-30, kRunBadInput}, {200, kRunBadInput}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alpha);
+    CLiningItem item;
+    auto& s = *static_cast<CLiningFilletWall*>(item.GetSection(4));
+    s.m_fCrownHalfAngle = c.alpha;
+    BookFile book;
+    const int r = s.Calculate(book);
+    if (c.result == kRunAgreed) {
+      EXPECT_GE(r, 0);
+      EXPECT_TRUE(s.CheckShape().empty()) << s.CheckShape();
+      ASSERT_EQ(s.m_Chain.size(), 4u);
+      EXPECT_NEAR(s.m_Chain[3].joint, 1.5707964 - c.alpha * 3.1415927 / 180, 1e-5) << "the joint below the crown turns back";
+      EXPECT_NE(book.Text().find("顶拱(从拱脚向拱顶等分"), std::string::npos);
+      FILE* fp = tmpfile();
+      ASSERT_EQ(s.WriteParams(fp), 0);
+      std::rewind(fp);
+      CLiningFilletWall back;
+      EXPECT_EQ(back.ReadParams(fp), 0) << "the data file takes it back";
+      fclose(fp);
+      EXPECT_FLOAT_EQ(back.m_fCrownHalfAngle, c.alpha);
+    } else {
+      EXPECT_EQ(r, c.result);
+      EXPECT_NE(s.CheckShape().find("顶拱半中心角"), std::string::npos) << "the refusal names the field";
+    }
+  }
+}
+
 // The arch on walls with an invert: both arcs span the chord 2b, the crown
 // stands on the walls' tops and the section is as high as its crown top, the
 // sum of the two rises and the wall, added in that order. An arc with next to
