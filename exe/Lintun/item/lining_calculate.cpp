@@ -164,9 +164,6 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
     written &= sketch.Write_MemDxf_To_File((stage + base + "_HTL_JT.DXF").c_str()) != 0;
   }
   if (results) {
-    // The bars of each member stand beside the run figures.
-    const CFRect all = drawings->result.GetFRect(), own = outline.GetFRect();
-    drawings->result.InsertDxf(&outline, all.right - own.left + 0.1f * all.Width(), all.bottom - own.bottom, 0, 1, 1);
     for (int u = 0; u < ResultDrawings::kDiagrams; ++u)
       written &= drawings->diagram[u].Write_MemDxf_To_File(
                      (stage + base + kResultList[kDiagramEntry[u]].drawing + ".DXF").c_str()) != 0;

@@ -472,18 +472,12 @@ int CLiningSection::DrawMemberValues(CBase_SGT* c, int side, float inner, float 
 
 int CLiningSection::DrawOutlineFigure(CBase_SGT* c) const {
   if (!c) return -1;
-  if (m_Chain.empty()) return 0;
   // Set first: a shape's outline writes its members' bar areas only in this figure.
   m_nOutlineDrawn = 1;
   CanvasState state(*c);
   c->SetCurStyle("HZ");
   c->SetBiLiChi(10);
   DrawOutline(c);
-  CFRect ext;
-  GetExtent(ext);
-  c->SetCurColor("7");
-  Centred(*c, (ext.left + ext.right) / 2 * DrawScale(*this), Frame(*c).top - 3 * m_fTextHeight, 3 * m_fTextHeight,
-          "纵筋面积图(单位:mm2)");
   return 0;
 }
 

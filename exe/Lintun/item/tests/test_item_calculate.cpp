@@ -3586,7 +3586,7 @@ TEST(LiningItemCalculate, ThePlainArchsDeformedShapeTakesUAlongTheChain) {
   }
 }
 
-TEST(LiningItemCalculate, TheOutlineFigureLabelsEveryMember) {
+TEST(LiningItemCalculate, TheOutlineFigureLabelsEveryMemberInItsOwnDrawing) {
   Folder work;
   const struct {
     const char* what;
@@ -3611,8 +3611,10 @@ TEST(LiningItemCalculate, TheOutlineFigureLabelsEveryMember) {
       labels += e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v) && v > 0;
     }
     EXPECT_EQ(labels, c.labels);
+    // The outline figure is the item's own drawing and is never written: the
+    // result drawing holds the run figures alone.
     const auto result = TextsOf(work.dir / "O_HTL_JG.DXF");
-    EXPECT_NE(Find(result, "纵筋面积图(单位:mm2)"), nullptr);
+    EXPECT_EQ(Find(result, "纵筋面积图(单位:mm2)"), nullptr);
   }
 }
 
@@ -4054,9 +4056,9 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
     size_t texts = 0;
     for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) texts += e->m_nType == DXF_TEXT && e->m_nColor != 4;
     const std::vector<Want> wants = k.wants(item);
-    // Two values a label and the figure's title: nothing else is written
-    // beside the sizes an outline shows in the dimensions' colour.
-    EXPECT_EQ(texts, 2 * wants.size() + 1);
+    // Two values a label: nothing else is written beside the sizes an
+    // outline shows in the dimensions' colour.
+    EXPECT_EQ(texts, 2 * wants.size());
     for (const Want& w : wants)
       for (int face = 0; face < 2; ++face) {
         SCOPED_TRACE(std::string(w.what) + (face ? ", outer" : ", inner"));
@@ -6945,6 +6947,25 @@ TEST(LiningCircleDrawing, EachHalfDiagramRunsOverBothArcs) {
       const DxfText* t = TextAt(g, l.first.x, l.first.y);
       ASSERT_NE(t, nullptr) << text(l.second->value) << " at " << l.first.x << ", " << l.first.y;
       EXPECT_EQ(t->m_strText.str(), text(l.second->value));
+    }
+  }
+}
+
+// The outline figure of a section not yet calculated is its outline alone,
+// for every shape: no member has bar areas to tell.
+TEST(LiningSectionDrawing, AnOutlineFigureBeforeAnyRunIsTheBareOutline) {
+  for (int type = 0; type < CLiningItem::kSectionTypes; ++type) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    CBase_SGT g;
+    lining::PrepareDrawing(g);
+    EXPECT_EQ(item.GetSection()->DrawOutlineFigure(&g), 0);
+    EXPECT_NE(g.m_pHead, nullptr);
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      float v = 0;
+      EXPECT_FALSE(e->m_nType == DXF_TEXT && e->m_nColor != 4 && static_cast<const DxfText*>(e)->GetNumber(v) && v > 0)
+          << static_cast<const DxfText*>(e)->m_strText.str();
     }
   }
 }
