@@ -820,7 +820,7 @@ struct ChainWork {
 
 LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& members, const double* Bstart,
                                          const double* Bend, int initialFlag, bool closedShape,
-                                         const ChainRoutines& routines) const {
+                                         const ChainRoutines& routines, int heldMembers) const {
   LiningRunResult r;
   const int n = Segments();
   const int m = int(members.size());
@@ -846,7 +846,8 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
   }
   std::vector<int> flags(size_t(m * (n + 1)), initialFlag), mid(size_t(m * n), initialFlag);
   std::vector<double> prev;
-  r.states.assign(size_t(m * (n + 1)) * 6, 0.0);
+  const size_t chainNodes = size_t(m * (n + 1));
+  r.states.assign(size_t(std::max(m, heldMembers) * (n + 1)) * 6, 0.0);
   ChainWork w;
   w.T.resize(size_t(m * n) * 36);
   w.P.resize(size_t(m * n) * 6);
@@ -938,7 +939,7 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
     } else {
       double big = 0;
       if (trace) fprintf_stored(trace, "\n[ 法向位移验证 ]\n和上次结果的差别(mm): \t");
-      for (size_t p = 0; p < r.states.size() / 6; ++p) {
+      for (size_t p = 0; p < chainNodes; ++p) {
         const double d = std::fabs(r.states[p * 6 + kV] - prev[p * 6 + kV]);
         if (trace) fprintf_stored(trace, "%10.3f", std::min(d * 1000, 10000.0));
         big = std::max(big, d);
@@ -946,7 +947,7 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
       r.change = big;
       if (trace) fprintf_stored(trace, "\n最大值(mm): \t\t%10.3f\n", std::min(big * 1000, 10000.0));
     }
-    prev = r.states;
+    prev.assign(r.states.begin(), r.states.begin() + std::ptrdiff_t(chainNodes * 6));
     r.trials = trial + 1;
     if (agreed) break;
   }

@@ -309,8 +309,12 @@ class CLiningSection {
   // the first assumption everywhere. A closed shape whose chain is free to
   // translate (no rock resisting) is held by fixing V at the start, and
   // refused when its loads do not balance.
+  // heldMembers (when more than the chain's) sizes the node states the
+  // routines fill: a quarter mirrors its states onto members it never runs;
+  // the checks still look only at the chain's own nodes.
   LiningRunResult RunChain(const std::vector<LiningMember>& members, const double* Bstart, const double* Bend,
-                           int initialFlag, bool closedShape, const ChainRoutines& routines) const;
+                           int initialFlag, bool closedShape, const ChainRoutines& routines,
+                           int heldMembers = 0) const;
   LiningRunResult RunChain(const std::vector<LiningMember>& members, const double* Bstart, const double* Bend,
                            int initialFlag, bool closedShape) const {
     return RunChain(members, Bstart, Bend, initialFlag, closedShape, RoutinesAlong(members));

@@ -104,48 +104,56 @@ std::vector<LiningMember> CLiningCircle::Chain(bool quarter) const {
 
 int CLiningCircle::Calculate(FILE* report) {
   if (!report) return kRunNoStream;
-  const bool quarter = IsQuarterSymmetric();
-  if (quarter) fprintf_stored(report, "%s", kQuarterHint);
+  if (IsQuarterSymmetric()) return CalculateQuarter(report);
+  if (Segments() < 1) return kRunNoStream;
+  if (!CheckShape().empty()) {
+    WriteFailure(report, kRunBadInput);
+    return kRunBadInput;
+  }
+  // The ring starts bedded all round, as every other shape does: a ring that
+  // started with no rock could not carry loads that do not balance (more on
+  // the crown than under the invert, self weight) and its first trial would
+  // have no solution.
+  // The routines run on the chain of the variant calculated.
+  m_Chain = Chain(false);
+  const int outcome = RunClosed(*this, m_Chain, 1, report, m_Result, RoutinesOf(*this));
+  if (outcome < 0) {
+    m_Chain.clear();
+    return outcome;
+  }
+  WriteConclusion(report, m_Result);
+  WriteMemberResults(Segments(), m_Result.states.data(), report);
+  return outcome;
+}
+
+int CLiningCircle::CalculateQuarter(FILE* report) {
+  if (!report) return kRunNoStream;
+  fprintf_stored(report, "%s", kQuarterHint);
   if (Segments() < 1) return kRunNoStream;
   if (!CheckShape().empty()) {
     WriteFailure(report, kRunBadInput);
     return kRunBadInput;
   }
   const int n = Segments();
-  // The ring starts bedded all round, as every other shape does: a ring that
-  // started with no rock could not carry loads that do not balance (more on
-  // the crown than under the invert, self weight) and its first trial would
-  // have no solution.
-  // The routines run on the chain of the variant calculated.
-  m_Chain = Chain(quarter);
-  const int outcome = RunClosed(*this, m_Chain, 1, report, m_Result, RoutinesOf(*this));
-  m_Chain.clear();
-  if (outcome < 0) return outcome;
-  if (quarter) {
-    // The crown arc mirrors the invert about the horizontal diameter. Its
-    // chain runs towards the crown where the invert's runs away from the
-    // bottom, so shear, tangential displacement and rotation change sign.
-    std::vector<double> full(size_t(2 * (n + 1)) * 6);
-    std::copy(m_Result.states.begin(), m_Result.states.end(), full.begin());
-    std::vector<int> flags(size_t(2 * (n + 1)));
-    std::copy(m_Result.flags.begin(), m_Result.flags.end(), flags.begin());
-    for (int i = 0; i <= n; ++i) {
-      const double* src = &full[size_t(i) * 6];
-      double* dst = &full[size_t(2 * n + 1 - i) * 6];
-      for (int e = 0; e < 6; ++e) dst[e] = src[e];
-      dst[kQ] = -src[kQ];
-      dst[kU] = -src[kU];
-      dst[kW] = -src[kW];
-      flags[size_t(2 * n + 1 - i)] = m_Result.flags[size_t(i)];
-    }
-    m_Result.states = full;
-    m_Result.flags = flags;
-    m_Result.members = 2;
+  // Only the invert is run; its node states fill the crown arc as well.
+  m_Chain = Chain(true);
+  double B[18];
+  AxisRows(*this, B);
+  m_Result = RunChain(m_Chain, B, B, 1, true, RoutinesOf(*this), 2);
+  if (m_Result.outcome < 0) {
+    m_Chain.clear();
+    WriteFailure(report, m_Result.outcome);
+    return m_Result.outcome;
   }
+  std::vector<int> flags(size_t(2 * (n + 1)));
+  std::copy(m_Result.flags.begin(), m_Result.flags.end(), flags.begin());
+  for (int i = 0; i <= n; ++i) flags[size_t(2 * n + 1 - i)] = m_Result.flags[size_t(i)];
+  m_Result.flags = flags;
+  m_Result.members = 2;
   m_Chain = Chain(false);
   WriteConclusion(report, m_Result);
   WriteMemberResults(n, m_Result.states.data(), report);
-  return outcome;
+  return m_Result.outcome;
 }
 
 int CLiningCircle::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
@@ -158,7 +166,21 @@ int CLiningCircle::ComputeNodeStates(int n, double* X, const double* S, const do
   // The shear at the bottom centre vanishes by symmetry: the solved start
   // state of every trial keeps it exact.
   X[kQ] = 0.0;
-  return NodeStatesAlong(m_Chain, n, X, S, P);
+  NodeStatesAlong(m_Chain, n, X, S, P);
+  if (m_Chain.size() == 1) {
+    // The crown arc mirrors the invert about the horizontal diameter. Its
+    // chain runs towards the crown where the invert's runs away from the
+    // bottom, so shear, tangential displacement and rotation change sign.
+    for (int i = 0; i <= n; ++i) {
+      const double* src = &X[size_t(i) * 6];
+      double* dst = &X[size_t(2 * n + 1 - i) * 6];
+      std::copy(src, src + 6, dst);
+      dst[kQ] = -src[kQ];
+      dst[kU] = -src[kU];
+      dst[kW] = -src[kW];
+    }
+  }
+  return 0;
 }
 
 int CLiningCircle::WriteMemberResults(int n, const double* X, FILE* fp) const {

@@ -39,6 +39,8 @@ class CLiningCircle : public CLiningSection {
 
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  // Loads symmetric about both axes: the invert alone, mirrored onto the crown.
+  int CalculateQuarter(FILE* report);
   std::string CheckShape() const override;
   void GetExtent(CFRect& r) const override { r.SetRect(-m_fRadius, 0, m_fRadius, 2 * m_fRadius); }
   int IsQuarterSymmetric() const override;

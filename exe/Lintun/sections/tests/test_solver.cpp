@@ -368,3 +368,54 @@ TEST(LiningChainRoutines, ThreeCentreWallTurnsByANegativeJointOnlyWhenItWalksIts
   for (int e = 0; e < 3; ++e) EXPECT_NEAR(wallStart[e], turned[e], 1e-12) << e;
   EXPECT_NE(wallStart[kQ], 0.0);
 }
+
+// Under loads symmetric about both axes only the invert is integrated; its node
+// states, once in metres and radians, fill the crown arc in mirror order.
+TEST_F(Ring, TheQuartersNodeStatesFillTheCrownArcInMirrorOrder) {
+  CLiningCircle& c = *static_cast<CLiningCircle*>(item.GetSection(0));
+  const int n = 3;
+  c.m_Chain = c.Chain(true);
+  ASSERT_EQ(c.m_Chain.size(), 1u);
+  std::vector<double> S(size_t(n) * 36, 0.0), P(size_t(n) * 6, 0.0);
+  for (int j = 0; j < n; ++j) {
+    for (int d = 0; d < 6; ++d) S[size_t(j) * 36 + size_t(d) * 7] = 1.0;
+    for (int e = 0; e < 6; ++e) P[size_t(j) * 6 + size_t(e)] = (e + 1) * (j + 1);
+  }
+  std::vector<double> X(size_t(2 * (n + 1)) * 6, -7.0);
+  for (int e = 0; e < 6; ++e) X[size_t(e)] = 10.0 * (e + 1);
+  ASSERT_EQ(c.ComputeNodeStates(n, X.data(), S.data(), P.data(), nullptr, nullptr), 0);
+  const double h = c.m_Chain[0].SegmentLength(n), E = 1000.0 * c.m_fE;
+  double state[6] = {10, 0, 30, 40, 50, 60};  // the start state's shear held at zero
+  for (int i = 0; i <= n; ++i) {
+    if (i > 0)
+      for (int e = 0; e < 6; ++e) state[e] += h * P[size_t(i - 1) * 6 + size_t(e)];
+    const double* invert = &X[size_t(i) * 6];
+    const double* crown = &X[size_t(2 * n + 1 - i) * 6];
+    const double sign[6] = {1, -1, 1, -1, 1, -1};
+    for (int e = 0; e < 6; ++e) {
+      const double expected = e >= 3 ? state[e] / E : state[e];
+      EXPECT_NEAR(invert[e], expected, 1e-12 * std::fabs(expected)) << "node " << i << " component " << e;
+      EXPECT_EQ(crown[e], sign[e] * invert[e]) << "crown node " << 2 * n + 1 - i << " component " << e;
+    }
+  }
+}
+
+// The quarter is its own calculation: hint first, then both arcs' tables from
+// the one integrated invert, the crown equal to the bottom centre.
+TEST_F(Ring, TheQuarterCalculationWritesBothArcsFromTheInvert) {
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fBottomSide = L.m_fTopMid = L.m_fBottomMid = 100;
+  L.m_fSideUpper = L.m_fSideLower = 60;
+  L.m_fGroutAngle = 90;
+  ASSERT_TRUE(c.IsQuarterSymmetric());
+  ASSERT_GE(c.CalculateQuarter(book), 0);
+  const std::string text = book.Text();
+  EXPECT_EQ(text.rfind("\n提示:结构和荷载双轴对称,取1/4结构计算!\n", 0), 0u);
+  EXPECT_NE(text.find("底拱(从拱底向左等分"), std::string::npos);
+  EXPECT_NE(text.find("顶拱(从拱脚向拱顶等分"), std::string::npos);
+  const int n = item.m_nSegments;
+  ASSERT_EQ(c.m_Result.states.size(), size_t(2 * (n + 1)) * 6);
+  ASSERT_EQ(c.m_Result.flags.size(), size_t(2 * (n + 1)));
+  for (int e : {kN, kM, kV}) EXPECT_EQ(c.m_Result.Node(1, n)[e], c.m_Result.Node(0, 0)[e]) << e;
+  EXPECT_EQ(c.m_Result.flags[size_t(2 * n + 1)], c.m_Result.flags[0]);
+}
