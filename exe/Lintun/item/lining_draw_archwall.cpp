@@ -657,7 +657,7 @@ int CLiningOpenArchWall::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, co
   const double R = GetCrownRadius(), yl = GetFootLevel(1), cy = yl + m_fWallHeight - R * std::cos(m_fCrownHalfAngle * kArcDeg);
   const double B = left ? m_fHalfSpan : GetHalfWidth(0), H = left || sym ? m_fWallHeight : m_fRightWallHeight, y0 = GetFootLevel(left ? 1 : 0),
                theta = (left ? m_fCrownHalfAngle : RightCrownAngle()) * kArcDeg, Kw = left || sym ? m_fWallK : m_fRightWallK,
-               Kc = left || sym ? m_fCrownK : m_fRightCrownK, sx = left ? -1.0 : 1.0;
+               Kc = left || sym ? m_fCrownK : m_fRightCrownK, sx = left ? -1.0 : 1.0, away = mp.side ? 1.0 : -1.0;
   const int wallMember = left ? 0 : 3, archMember = left ? 1 : 2;
   std::vector<float> xs, ys;
   auto add = [&](double x, double y) { xs.push_back(float(x * s)), ys.push_back(float(y * s)); };
@@ -669,7 +669,7 @@ int CLiningOpenArchWall::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, co
   add(sx * B, left ? y0 : y0 + H);
   for (int i = 0; i <= n; ++i) {
     const double v = sv.value(wallMember, i, Kw), y = left ? y0 + i * H / n : y0 + H - i * H / n;
-    add(sx * (B + v * mp.scale), y);
+    add(sx * (B + away * v * mp.scale), y);
     if (i == 0 || i == n) ValueLabel(*c, kind, v, xs.back() > float(sx * B * s) ? xs.back() + T : xs.back() - 5 * T, ys.back(), T);
   }
   add(sx * B, left ? y0 + H : y0);
@@ -678,7 +678,7 @@ int CLiningOpenArchWall::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, co
   // one anew from the crown back to its springing on the centre line.
   for (int i = 0; i <= n; ++i) {
     const double v = sv.value(archMember, i, Kc), phi = left ? theta - i * theta / n : i * theta / n,
-                 r = R + v * mp.scale;
+                 r = R + away * v * mp.scale;
     add(sx * r * std::sin(phi), cy + r * std::cos(phi));
     const float ax = float(sx * R * std::sin(phi) * s), ay = float((cy + R * std::cos(phi)) * s);
     if (i == 0 && left) ValueLabel(*c, kind, v, xs.back() > ax ? xs.back() + T : xs.back() - 5 * T, ys.back() + 2 * T, T);

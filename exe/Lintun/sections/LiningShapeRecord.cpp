@@ -292,8 +292,11 @@ int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
 }
 
 int CLiningShapeRecord::RunProcedure(FILE* report, const ChainRoutines& routines) {
+  return RunProcedure(report, routines, !IsSymmetric());
+}
+
+int CLiningShapeRecord::RunProcedure(FILE* report, const ChainRoutines& routines, bool whole) {
   if (!report) return kRunNoStream;
-  const bool whole = !IsSymmetric();
   m_Chain = Chain(whole);
   m_Result = LiningRunResult{};
   if (m_Chain.empty()) {
@@ -1293,10 +1296,10 @@ std::string CLiningOpenArchWall::CheckValues(const std::vector<double>& v) const
   return {};
 }
 
-int CLiningOpenArchWall::FormSupportRows(double* B, int side) const {
-  const bool left = side || IsShapeSymmetric();
-  return left ? SupportBoundary(I(15), B, V(17), V(3), m_fE, side ? 1 : 0)
-              : SupportBoundary(I(16), B, V(18), V(6), m_fE, 0);
+int CLiningOpenArchWall::GetSupportMatrix(double* B, int start) const {
+  const bool left = start || IsShapeSymmetric();
+  return left ? SupportBoundary(m_nSupport, B, m_fSupportK, m_fWallThick, m_fE, start ? 1 : 0)
+              : SupportBoundary(m_nRightSupport, B, m_fRightSupportK, m_fRightWallThick, m_fE, 0);
 }
 
 std::vector<LiningMember> CLiningOpenArchWall::Chain(bool whole) const {
@@ -1463,7 +1466,22 @@ std::vector<LiningMember> CLiningArchWallInvert::Chain(bool) const {
 //
 // Each shape runs its chain member after member, turning by each joint.
 
-int CLiningArchWall::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+namespace {
+// The run's binding of an arch-wall shape's own chain routines.
+template <class Shape>
+CLiningSection::ChainRoutines ArchWallRoutines(const Shape& s) {
+  CLiningSection::ChainRoutines r;
+  r.formMatrix = [&s](int n, const double* S, double* T) { return s.FormChainMatrix(n, S, T); };
+  r.formLoad = [&s](int n, const double* S, const double* P, double* F) { return s.FormChainLoad(n, S, P, F); };
+  r.nodeStates = [&s](int n, double* X, const double* S, const double* P, const int*, const int*) {
+    return s.FormStateVectors(n, X, S, P);
+  };
+  r.writeResults = [&s](int n, const double* X, FILE* fp) { return s.WriteMemberResults(n, X, fp); };
+  return r;
+}
+}  // namespace
+
+int CLiningArchWall::Calculate(FILE* report) { return RunProcedure(report, ArchWallRoutines(*this)); }
 
 int CLiningArchWall::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1471,7 +1489,7 @@ int CLiningArchWall::FormChainLoad(int n, const double* S, const double* P, doub
   return ChainLoadAlong(m_Chain, n, S, P, F);
 }
 
-int CLiningArchWall::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+int CLiningArchWall::FormStateVectors(int n, double* X, const double* S, const double* P) const {
   return NodeStatesAlong(m_Chain, n, X, S, P);
 }
 
@@ -1566,7 +1584,12 @@ int CLiningTransition::ComputeNodeStates(int n, double* X, const double* S, cons
 
 int CLiningTransition::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningOpenArchWall::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+int CLiningOpenArchWall::Calculate(FILE* report) {
+  if (!IsSymmetric()) return CalculateFull(report);
+  return RunProcedure(report, ArchWallRoutines(*this), false);
+}
+
+int CLiningOpenArchWall::CalculateFull(FILE* report) { return RunProcedure(report, ArchWallRoutines(*this), true); }
 
 int CLiningOpenArchWall::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1574,7 +1597,7 @@ int CLiningOpenArchWall::FormChainLoad(int n, const double* S, const double* P, 
   return ChainLoadAlong(m_Chain, n, S, P, F);
 }
 
-int CLiningOpenArchWall::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+int CLiningOpenArchWall::FormStateVectors(int n, double* X, const double* S, const double* P) const {
   return NodeStatesAlong(m_Chain, n, X, S, P);
 }
 

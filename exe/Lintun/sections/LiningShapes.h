@@ -206,6 +206,8 @@ class CLiningShapeRecord : public CLiningSection {
   // supports or on its axis, the trials through the shape's own chain
   // routines, then the conclusion and the shape's member results.
   int RunProcedure(FILE* report, const ChainRoutines& routines);
+  // The same over the half (whole false) or the whole section's chain.
+  int RunProcedure(FILE* report, const ChainRoutines& routines, bool whole);
   int ReadOwn(FILE* fp) override;
   void WriteOwn(FILE* fp) const override;
   // Range checks of the values a file brings, beyond their count.
@@ -231,8 +233,9 @@ class CLiningArchWall : public CLiningShapeRecord {
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
   int FormChainLoad(int n, const double* S, const double* P, double* F) const;
-  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
-                        const int* segFlags) const;
+  // The states of every point from the start state in point 0, U, V and W
+  // then in metres and radians.
+  int FormStateVectors(int n, double* X, const double* S, const double* P) const;
   int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
@@ -694,11 +697,14 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
   CLiningOpenArchWall();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningOpenArchWall>(*this); }
   int Calculate(FILE* report) override;
+  // The whole section as one chain from the left foot to the right foot.
+  int CalculateFull(FILE* report);
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
   int FormChainLoad(int n, const double* S, const double* P, double* F) const;
-  int ComputeNodeStates(int n, double* X, const double* S, const double* P, const int* nodeFlags,
-                        const int* segFlags) const;
+  // The states of every point from the start state in point 0, U, V and W
+  // then in metres and radians.
+  int FormStateVectors(int n, double* X, const double* S, const double* P) const;
   int WriteMemberResults(int n, const double* X, FILE* fp) const;
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
@@ -720,7 +726,10 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
   int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(15) : I(16); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
-  int FormSupportRows(double* B, int side) const override;
+  int FormSupportRows(double* B, int side) const override { return GetSupportMatrix(B, side); }
+  // Boundary rows of the foot at the chain's start (start 1, the left foot)
+  // or at its end; the left support while the section is symmetric.
+  int GetSupportMatrix(double* B, int start) const;
   // R = B_L / sin θ_L, both arches on it; their common centre (each output
   // written when given).
   float GetCrownRadius() const;

@@ -6523,6 +6523,46 @@ TEST(LiningResultFigures, TheOpenArchOnWallsDrawsEachSideWithItsOwnHalf) {
   EXPECT_GE(footLines, 1) << "the left foot line at its raised level";
 }
 
+// Calculated whole, the open arch on walls turns its ordinates by the kind's
+// side flag as the half does: outwards from the section for 1, inwards for 0.
+TEST(LiningResultFigures, TheOpenArchOnWallsCalculatedWholeTurnsItsOrdinatesByTheSideFlag) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 2;
+  item.m_Loads.m_bSymmetric = 0;
+  item.m_Loads.m_fSideUpper = 30;
+  ASSERT_GE(item.Calculate(work.str(), "W"), 0);
+  auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.GetSection());
+  ASSERT_FALSE(w.IsSymmetric());
+  const int n = item.m_nSegments;
+  const float s = w.m_fDrawScale, B = w.V(1) * s;
+  const int kind = 2;
+  for (int side : {1, 0}) {
+    SCOPED_TRACE(side);
+    std::vector<float> wall[2];
+    for (int flag : {1, 0}) {
+      w.m_nDiagSide[kind] = flag;
+      CBase_SGT g;
+      PrepareDrawing(g);
+      ASSERT_EQ(w.DrawResultDiagram(&g, kind, n, w.m_Result.states.data(), side), 0);
+      for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+        if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) {
+          for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) wall[flag].push_back(v.x);
+          break;
+        }
+      ASSERT_GE(wall[flag].size(), size_t(n + 3));
+    }
+    const float axis = side ? -B : B;
+    float biggest = 0;
+    for (int i = 1; i <= n + 1; ++i) {
+      const float out = wall[1][size_t(i)] - axis, in = wall[0][size_t(i)] - axis;
+      EXPECT_NEAR(out, -in, 1e-3f) << "wall point " << i - 1;
+      biggest = std::max(biggest, std::fabs(out));
+    }
+    EXPECT_GT(biggest, 0.01f) << "the wall carries a moment";
+  }
+}
+
 namespace {
 
 // The plain arch under its default loads, calculated as a half arch or, with

@@ -709,3 +709,39 @@ TEST(LiningArchWalls, ArchWallValuesLiveInTheirNamedFields) {
   EXPECT_EQ(o.Value(17), 340);
   EXPECT_EQ(o.IsShapeSymmetric(), 0);
 }
+
+// Point states of the closed arch wall from the floor centre's state through
+// segments that pass it unchanged: the wall starts turned by a right angle,
+// the arch by 90° less its half angle; displacements end in metres.
+TEST(LiningArchWalls, StateVectorsTurnAtTheFloorCornerAndTheSpringing) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+  s.m_fCrownHalfAngle = 50;
+  s.m_Chain = s.Chain(false);
+  ASSERT_EQ(s.m_Chain.size(), 3u);
+  const int n = 2;
+  std::vector<double> S(size_t(3 * n) * 36, 0.0), P(size_t(3 * n) * 6, 0.0);
+  for (int j = 0; j < 3 * n; ++j)
+    for (int d = 0; d < 6; ++d) S[size_t(j) * 36 + size_t(d) * 7] = 1.0;
+  std::vector<double> X(size_t(3 * (n + 1)) * 6, 0.0);
+  const double start[6] = {100, 20, 5, 1000 * s.m_fE, 2000 * s.m_fE, 0};
+  std::copy(start, start + 6, X.begin());
+  ASSERT_EQ(s.FormStateVectors(n, X.data(), S.data(), P.data()), 0);
+  const double joints[3] = {0, 1.5707964, 1.5707964 - 50 * 3.1415927 / 180};
+  double cur[6];
+  std::copy(start, start + 6, cur);
+  for (int j = 0; j < 3; ++j) {
+    double R[36], next[6] = {};
+    CLiningSection::FormRotationMatrix(R, float(joints[j]));
+    for (int r = 0; r < 6; ++r)
+      for (int k = 0; k < 6; ++k) next[r] += R[r * 6 + k] * cur[k];
+    if (j > 0) std::copy(next, next + 6, cur);
+    for (int i = 0; i <= n; ++i) {
+      const double* p = &X[size_t(j * (n + 1) + i) * 6];
+      for (int e = 0; e < 6; ++e) {
+        const double want = e < 3 ? cur[e] : cur[e] / (1000.0 * s.m_fE);
+        EXPECT_NEAR(p[e], want, 1e-9 * (1 + std::fabs(want))) << "member " << j << " point " << i << " component " << e;
+      }
+    }
+  }
+}

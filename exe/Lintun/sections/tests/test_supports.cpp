@@ -541,3 +541,81 @@ TEST(LiningArch, CentreLiesUnderTheLowerSpringing) {
     EXPECT_EQ(x, 0.0f);
   }
 }
+
+// The foot rows of the arch on walls: the chain's start is always the left
+// foot; its end is the right foot in the two-sided form but the left
+// support while the section is symmetric, however the right one is set.
+TEST(LiningOpenArchWall, EachChainEndTakesItsFootsSupport) {
+  CLiningOpenArchWall s;
+  s.m_nSupport = 1, s.m_fSupportK = 700, s.m_fWallThick = 0.8f;
+  s.m_nRightSupport = 2, s.m_fRightSupportK = 300, s.m_fRightWallThick = 0.5f;
+  struct Case {
+    int symmetric, start;
+    int kind;
+    float k, b;
+  } cases[] = {{1, 1, 1, 700, 0.8f}, {1, 0, 1, 700, 0.8f}, {0, 1, 1, 700, 0.8f}, {0, 0, 2, 300, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "symmetric " << c.symmetric << " start " << c.start);
+    s.m_bShapeSymmetric = c.symmetric;
+    double got[18], want[18];
+    ASSERT_EQ(s.GetSupportMatrix(got, c.start), 0);
+    ASSERT_EQ(s.SupportBoundary(c.kind, want, c.k, c.b, s.m_fE, c.start), 0);
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(got[i], want[i]) << i;
+  }
+}
+
+// The whole-section run is an operation of its own: called for a symmetric
+// section under symmetric loads it still runs the four members, and a run
+// with loads asked as unsymmetric is that whole run.
+TEST(LiningOpenArchWall, TheFullRunIsTheWholeChainWhateverTheLoadsAsk) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningOpenArchWall*>(item.GetSection(2));
+  ASSERT_TRUE(s.IsSymmetric());
+  BookFile full, half;
+  ASSERT_GE(s.CalculateFull(full), 0);
+  const LiningRunResult whole = s.m_Result;
+  EXPECT_EQ(whole.members, 4);
+  ASSERT_GE(s.Calculate(half), 0);
+  EXPECT_EQ(s.m_Result.members, 2);
+  item.m_Loads.m_bSymmetric = 0;
+  BookFile asked;
+  ASSERT_GE(s.Calculate(asked), 0);
+  ASSERT_EQ(s.m_Result.states.size(), whole.states.size());
+  for (size_t i = 0; i < whole.states.size(); ++i) EXPECT_EQ(s.m_Result.states[i], whole.states[i]) << i;
+}
+
+// Point states of the full chain from a start state through segments that
+// pass it unchanged: each member's first point is the last one before it
+// turned by its joint (the right arch unturned), displacements in metres.
+TEST(LiningOpenArchWall, StateVectorsTurnAtEachJointOfTheFullChain) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningOpenArchWall*>(item.GetSection(2));
+  s.m_bShapeSymmetric = 0;
+  s.m_fRightCrownAngle = 45;
+  s.m_Chain = s.Chain(true);
+  ASSERT_EQ(s.m_Chain.size(), 4u);
+  const int n = 2;
+  std::vector<double> S(size_t(4 * n) * 36, 0.0), P(size_t(4 * n) * 6, 0.0);
+  for (int j = 0; j < 4 * n; ++j)
+    for (int d = 0; d < 6; ++d) S[size_t(j) * 36 + size_t(d) * 7] = 1.0;
+  std::vector<double> X(size_t(4 * (n + 1)) * 6, 0.0);
+  const double start[6] = {100, 20, 5, 1000 * s.m_fE, 0, 0};
+  std::copy(start, start + 6, X.begin());
+  ASSERT_EQ(s.FormStateVectors(n, X.data(), S.data(), P.data()), 0);
+  const double pi = 3.1415927;
+  const double joints[4] = {0, pi / 2 - 60 * pi / 180, 0, pi / 2 - 45 * pi / 180};
+  double cur[6];
+  std::copy(start, start + 6, cur);
+  for (int j = 0; j < 4; ++j) {
+    double R[36], next[6] = {};
+    CLiningSection::FormRotationMatrix(R, float(joints[j]));
+    for (int r = 0; r < 6; ++r)
+      for (int k = 0; k < 6; ++k) next[r] += R[r * 6 + k] * cur[k];
+    if (j > 0) std::copy(next, next + 6, cur);
+    const double* first = &X[size_t(j * (n + 1)) * 6];
+    for (int e = 0; e < 6; ++e) {
+      const double want = e < 3 ? cur[e] : cur[e] / (1000.0 * s.m_fE);
+      EXPECT_NEAR(first[e], want, 1e-9 * (1 + std::fabs(want))) << "member " << j << " component " << e;
+    }
+  }
+}
