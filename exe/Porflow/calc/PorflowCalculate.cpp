@@ -330,7 +330,6 @@ int DrawSectionCurves(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData
     }
     float lo = 0, hi = 0;
     for (int i = 0; i < m; ++i) lo = std::min({lo, A[i], B[i]}), hi = std::max({hi, A[i], B[i]});
-    if (hi - lo < 1e-6f) hi = lo + 1.0f;
     const float* ox = origin[kind];
     dxf.SetCurColor(7);
     dxf.Draw_Curve2(ox[0], ox[1], m, X.data(), A.data(), B.data(), X.front(), X.back(), lo, hi, 8000, 5000, 10, 8,
