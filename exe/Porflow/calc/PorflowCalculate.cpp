@@ -217,7 +217,7 @@ void DrawTriangleFace(CBase_SGT& dxf, const float* xs, const float* ys) {
   dxf.AppendEntity(f);
 }
 
-void DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
+int DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
   const float t = h / 20 * kDrawScale;
   char text[32];
   dxf.Push_ENV();
@@ -246,9 +246,10 @@ void DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
     dxf.Draw_Text(cx, cy, t, 0.0f, text);
   }
   dxf.Pop_ENV();
+  return 1;
 }
 
-void DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float h) {
+int DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float h) {
   dxf.Push_ENV();
   dxf.SetCurColor(2);
   char text[32];
@@ -257,11 +258,12 @@ void DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float h) {
     dxf.Draw_Text(n.m_fx * kDrawScale, n.m_fy * kDrawScale, h / 5 * kDrawScale, 0.0f, text);
   }
   dxf.Pop_ENV();
+  return 1;
 }
 
 // With one colour the lines go over the screen's colour field, which is what
 // the colour-fill contents show; the field itself is painted by the drawing view.
-void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColour = false) {
+int DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColour = false) {
   dxf.Push_ENV();
   const std::string path = CPorflowFem::TempFieldPath();
   if (fem.SaveTempData(kind, path)) {
@@ -274,11 +276,12 @@ void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColo
     tracer->DrawAll();
   }
   dxf.Pop_ENV();
+  return 1;
 }
 
 }  // namespace
 
-void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
+int DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
   float vmax = 0.0001f;
   for (const CPorflowElement& e : fem.m_aEle) vmax = std::max({vmax, std::fabs(e.m_fVx), std::fabs(e.m_fVy)});
   const float F = 1.2f * h / vmax;  // m per m/d
@@ -305,6 +308,7 @@ void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
     dxf.DrawLineArrow(x0, y0, x1, y1);
   }
   dxf.Pop_ENV();
+  return 1;
 }
 
 namespace {
@@ -330,7 +334,6 @@ int DrawSectionCurves(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData
     }
     float lo = 0, hi = 0;
     for (int i = 0; i < m; ++i) lo = std::min({lo, A[i], B[i]}), hi = std::max({hi, A[i], B[i]});
-    if (hi - lo < 1e-6f) hi = lo + 1.0f;
     const float* ox = origin[kind];
     dxf.SetCurColor(7);
     dxf.Draw_Curve2(ox[0], ox[1], m, X.data(), A.data(), B.data(), X.front(), X.back(), lo, hi, 8000, 5000, 10, 8,

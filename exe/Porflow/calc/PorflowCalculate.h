@@ -41,7 +41,7 @@ void DrawPorflowModelOverlay(CBase_SGT& dxf, const CPorflowData_YXY& item, int o
 
 // The velocity arrows of the analysis's elements, from each centroid, scaled
 // by the mesh length h to the largest component.
-void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h);
+int DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h);
 
 // Runs the item whose result names start with `stem` in the work folder.
 // Everything is written to a side folder first and replaces the previous

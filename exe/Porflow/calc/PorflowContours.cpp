@@ -316,16 +316,17 @@ void CContourTracer::EmitLine(int n, float z) {
 
 CContourFieldWriter::CContourFieldWriter(const char* fieldPath, const char*, const char* contourPath, const char*) {
   m_pIn = open_file(fieldPath ? fieldPath : "", "r");
-  m_pOut = m_pIn ? open_file(contourPath ? contourPath : "", "wb") : nullptr;
-  if (!m_pIn || !m_pOut) return;
+  if (!m_pIn) return;
   ContourField f;
   const FieldRead read = ReadField(m_pIn, f);
-  if (read == FieldRead::NoMemory)
-    TellNoMemory();
-  else if (read == FieldRead::Damaged)
-    TellDamaged();
-  else
-    Take(f);
+  if (read != FieldRead::Whole) {
+    read == FieldRead::NoMemory ? TellNoMemory() : TellDamaged();
+    return;
+  }
+  // Opened only for a field read whole: a stream closed unwritten would put
+  // an empty file over the contour field already there.
+  m_pOut = open_file(contourPath ? contourPath : "", "wb");
+  if (m_pOut) Take(f);
 }
 
 CContourFieldWriter::CContourFieldWriter(const CPorflowFem& fem, const std::vector<float>& values,

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "calc/PorflowCalculate.h"
@@ -305,5 +308,69 @@ TEST(ContourTracing, ADamagedOrMissingFieldDrawsNothing) {
   EXPECT_NE(JS_ERROR_CODE, 0);
   EXPECT_EQ(missing.DrawAll(), 0);
   EXPECT_EQ(dxf.m_pHead, nullptr);
+  JS_ERROR_CODE = 0;
+}
+
+// The contour field file the drawing view paints: the value and node extents
+// in their stored order, then the nodes and triangles as the field text held
+// them. A field text that cannot be read writes nothing: the file already
+// there stays as it was, and none is made where there was none.
+TEST(ContourFieldFile, HoldsTheFieldAsReadAndADamagedFieldWritesNothing) {
+  suite_test::TempDir dir("porflow_field_writer");
+  const std::string text = dir.File("jq_temp.dat"), cst = dir.File("f.cst");
+  suite_test::WriteFile(text, "4,2\n-1,2,5.5,0,0\n3,2,7\n3,6,-2.5\n-1,6,1\n1,2,3\n1,3,4\n");
+  JS_ERROR_CODE = 0;
+  {
+    CContourFieldWriter writer(text.c_str(), dir.File("f.szt").c_str(), cst.c_str(), dir.File("f.dzx").c_str());
+    ASSERT_EQ(writer.Run(), 1);
+  }
+  const std::string whole = suite_test::ReadFile(cst);
+  ASSERT_EQ(whole.size(), 36u + 12 * 4 + 12 * 2);
+  int32_t count[3];
+  float head[6], node[3];
+  std::memcpy(&count[0], whole.data(), 4);
+  std::memcpy(head, whole.data() + 4, 24);
+  std::memcpy(&count[1], whole.data() + 28, 4);
+  std::memcpy(node, whole.data() + 32 + 12 * 2, 12);
+  std::memcpy(&count[2], whole.data() + 32 + 48, 4);
+  EXPECT_EQ(count[0], 0);
+  const float want[6] = {7.0f, -2.5f, 3.0f, 6.0f, -1.0f, 2.0f};  // vmax, vmin, xmax, ymax, xmin, ymin
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(head[k], want[k]) << k;
+  EXPECT_EQ(count[1], 4);
+  EXPECT_EQ(node[0], 3.0f);
+  EXPECT_EQ(node[1], 6.0f);
+  EXPECT_EQ(node[2], -2.5f);
+  EXPECT_EQ(count[2], 2);
+  int32_t last[3];
+  std::memcpy(last, whole.data() + whole.size() - 12, 12);
+  EXPECT_EQ(last[0], 1);
+  EXPECT_EQ(last[1], 3);
+  EXPECT_EQ(last[2], 4);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("f.szt")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("f.dzx")));
+
+  const struct {
+    const char* what;
+    const char* field;
+  } damaged[] = {
+      {"a triangle beyond the nodes", "3,1\n0,0,0\n10,0,10\n0,10,5\n1,2,9\n"},
+      {"a node line short of its value", "3,1\n0,0,0\n10,0\n0,10,5\n1,2,3\n"},
+      {"fewer lines than counted", "3,1\n0,0,0\n10,0,10\n"},
+  };
+  for (const auto& c : damaged) {
+    SCOPED_TRACE(c.what);
+    suite_test::WriteFile(text, c.field);
+    JS_ERROR_CODE = 0;
+    {
+      CContourFieldWriter writer(text.c_str(), "", cst.c_str(), "");
+      EXPECT_EQ(writer.Run(), 0);
+    }
+    EXPECT_EQ(suite_test::ReadFile(cst), whole) << "the file already there is kept";
+    {
+      CContourFieldWriter writer(text.c_str(), "", dir.File("new.cst").c_str(), "");
+      EXPECT_EQ(writer.Run(), 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("new.cst")));
+  }
   JS_ERROR_CODE = 0;
 }

@@ -186,7 +186,7 @@ TEST(VelocityArrows, BothComponentsMustShow) {
     e.m_fVx = c.vx, e.m_fVy = c.vy;
     fem.m_aEle.assign(1, e);
     CBase_SGT dxf;
-    DrawVelocityArrows(dxf, fem, 0.5f);
+    EXPECT_EQ(DrawVelocityArrows(dxf, fem, 0.5f), 1) << "drawn or not, the arrows report done";
     int drawn = 0;
     for (const DxfEntity* x = dxf.m_pHead; x; x = x->m_pNext) drawn += x->m_nType == DXF_LINE || x->m_nType == DXF_SOLID;
     EXPECT_EQ(drawn > 0, c.arrow) << c.vx << ", " << c.vy;

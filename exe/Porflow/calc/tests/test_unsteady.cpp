@@ -564,3 +564,47 @@ TEST(Unsteady, AnArrowsTipIsTheModelPointItPointsTo) {
   EXPECT_GT(tips.size(), 10u);
   G_strWorkPath = saved;
 }
+
+// The diagrams along the section line are framed by the range of what they
+// show, 0 always included: a line wholly outside the mesh gives seven
+// diagrams of zeros whose value axes read 0 at every tick; with the section
+// switched off nothing is drawn.
+TEST(Unsteady, SectionDiagramsSpanTheirValuesAndZeroOnly) {
+  suite_test::TempDir dir("porflow_section_diagrams");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  auto d = porflow_test::Dam(0.5f);
+  d->m_nType = 1;
+  d->m_nInitMethod = 1;
+  d->m_nTimeSegment = 1;
+  d->m_Time[0] = {1.0f, 1, 1};
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  const std::string path = dir.File("s_JQ_BWD.OUT");
+  ASSERT_EQ(file.Write(path), 1);
+  // 8 m long, far above the dam: distance ticks 0, 0.8, ..., 8.
+  d->m_fCurveX1 = 0.0f, d->m_fCurveY1 = 500.0f, d->m_fCurveX2 = 8.0f, d->m_fCurveY2 = 500.0f;
+  for (const int on : {1, 0}) {
+    SCOPED_TRACE(on);
+    d->m_nCurve = on;
+    CBase_SGT dxf;
+    ASSERT_EQ(DrawYXYStepResult(1, 14, dxf, *d, path), 1);
+    std::map<std::string, int> texts;
+    int entities = 0;
+    for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext, ++entities)
+      if (const auto* t = dynamic_cast<const DxfText*>(e)) ++texts[t->m_strText.GetString()];
+    if (!on) {
+      EXPECT_EQ(entities, 0);
+      continue;
+    }
+    // Per diagram the distance axis's first tick and the value axis's nine.
+    EXPECT_EQ(texts["0"], 7 * (1 + 9));
+    EXPECT_EQ(texts["1"], 0) << "no value axis of 0 to 1";
+    EXPECT_EQ(texts["距离(m)"], 7);
+    EXPECT_EQ(texts["压力水头(m)"], 1);
+    EXPECT_EQ(texts["竖直向梯度"], 1);
+  }
+  G_strWorkPath = saved;
+}
