@@ -461,8 +461,9 @@ class CLiningHorseshoeOpen : public CLiningSideArchShape {
   // without both outputs.
   void GetArcCentre(float* x, float* y, int which) const;
   // Boundary rows of the left support (at the chain's start, or both while
-  // symmetric) or of the right one.
-  int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart || symmetric ? 1 : 0); }
+  // symmetric) or of the right one; the end's rows keep the end's signs even
+  // when they take the left support's kind and coefficient.
+  int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart ? 1 : 0); }
 };
 
 // Section type 6 "直墙三心圆拱形": a three-centred invert (invert arc and side
