@@ -2348,7 +2348,7 @@ TEST(LiningSketch, TheOpenHorseshoeDrawsItsOwnSizes) {
     SCOPED_TRACE(sym);
     CLiningItem item;
     item.m_nSectionType = 10;
-    auto& shape = dynamic_cast<CLiningSideArchShape&>(*item.GetSection());
+    auto& shape = dynamic_cast<CLiningHorseshoeOpen&>(*item.GetSection());
     shape.SetValue(0, sym), shape.SetValue(2, sym ? 0 : 2);  // the right support elastic
     CLiningSection& sec = shape;
     const std::vector<LiningMember> chain = sec.GeometryChain();
@@ -5697,7 +5697,7 @@ TEST(LiningSketch, TheOpenHorseshoeCutsItsLongSideRadius) {
 TEST(LiningSketch, TheOpenHorseshoeGroutsItsCrownAndSideArchesByTheirArcs) {
   CLiningItem item;
   item.m_nSectionType = 10;
-  auto& w = dynamic_cast<CLiningSideArchShape&>(*item.GetSection());
+  auto& w = dynamic_cast<CLiningHorseshoeOpen&>(*item.GetSection());
   w.SetValue(13, 0.9);  // the foot thicker than the springing: the arc keeps the springing's face
   CBase_SGT canvas;
   ASSERT_TRUE(GroutedSketch(item, 50, 30, 100, canvas));

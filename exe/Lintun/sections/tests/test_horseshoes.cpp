@@ -820,6 +820,10 @@ TEST(LiningHorseshoes, GeometryGivesCentresSizesAndTheCrownRadius) {
 TEST(LiningHorseshoes, TheOpenHorseshoesFieldsAndGeometry) {
   CLiningHorseshoeOpen h;
   EXPECT_EQ(h.m_nCheckLevel, 0) << "the rock is checked at the nodes only";
+  // A shape of its own on the section's services, not a kind of high-wall
+  // arch: none of that arch's sizes, checks or chain can reach it.
+  CLiningSection& section = h;
+  EXPECT_EQ(dynamic_cast<CLiningSideArchShape*>(&section), nullptr);
   EXPECT_NEAR(h.GetSideArchRise(), 3.88229, 1e-4);
   EXPECT_NEAR(h.GetCrownHeight(), 5.38229, 1e-4);
   float x = -1, y = -1;

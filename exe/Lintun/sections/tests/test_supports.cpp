@@ -134,13 +134,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OpenSections, ::testing::ValuesIn(kSupportCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LiningSideArches, DefaultGeometry) {
-  CLiningSideArchShape open(10), high(11);
+  CLiningHorseshoeOpen open;
+  CLiningSideArchShape high(11);
   CFRect r;
   open.GetExtent(r);
-  EXPECT_NEAR(open.SideRise(), 3.882, 1e-3);
+  EXPECT_NEAR(open.GetSideArchRise(), 3.882, 1e-3);
   EXPECT_NEAR(r.bottom, 5.382, 1e-3);
   EXPECT_NEAR(r.right, 2.598, 1e-3);
-  EXPECT_NEAR(r.right - open.SideOffset(), 2.087, 1e-3);
+  float cx = 0, cy = 0;
+  open.GetArcCentre(&cx, &cy, 1);
+  EXPECT_NEAR(cx - open.sideRadius * std::cos(open.sideAngle * 3.1415927f / 180), -2.087, 1e-3) << "the left support";
   high.GetExtent(r);
   EXPECT_NEAR(high.SideOffset(), 2.5, 1e-5);
   EXPECT_NEAR(high.SideRise(), 4.3301, 1e-4);
