@@ -25,27 +25,6 @@ struct Pt {
   float x, y;
 };
 
-// The canvas's current-point lines as the drawing keeps them: a move starts a
-// polyline, each line goes on with it, and the polyline is written whole.
-struct Pen {
-  CBase_SGT& c;
-  std::vector<float> xs, ys;
-  explicit Pen(CBase_SGT& canvas) : c(canvas) {}
-  ~Pen() { Flush(); }
-  void MoveTo(float x, float y) {
-    Flush();
-    xs = {x}, ys = {y};
-  }
-  void LineTo(float x, float y) {
-    if (xs.empty()) xs = {x}, ys = {y};
-    else xs.push_back(x), ys.push_back(y);
-  }
-  void Flush() {
-    if (xs.size() > 1) c.Draw_Lines(int(xs.size()), xs.data(), ys.data());
-    xs.clear(), ys.clear();
-  }
-};
-
 // The face line or lines of a circular member whose thickness runs linearly
 // with the angle; lengths in drawing units, angles in radians. Nearly even
 // thicknesses are drawn as true arcs.
@@ -59,11 +38,10 @@ inline void DrawTaperedArc(CBase_SGT& c, float cx, float cy, float r, float a0, 
       c.Draw_Arc(cx, cy, r + side * (t0 + t1) / 4, from, to, 1.0f);
       continue;
     }
-    Pen pen(c);
     for (int i = 0; i <= steps; ++i) {
       const float f = float(i) / float(steps), a = a0 + f * (a1 - a0), rr = r + side * (t0 + f * (t1 - t0)) / 2;
-      if (i == 0) pen.MoveTo(cx + rr * std::cos(a), cy + rr * std::sin(a));
-      else pen.LineTo(cx + rr * std::cos(a), cy + rr * std::sin(a));
+      if (i == 0) c.MoveTo(cx + rr * std::cos(a), cy + rr * std::sin(a));
+      else c.LineTo(cx + rr * std::cos(a), cy + rr * std::sin(a));
     }
   }
 }

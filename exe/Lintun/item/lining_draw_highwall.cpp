@@ -178,7 +178,6 @@ int CLiningSideArchShape::DrawResultDiagram(CBase_SGT* c, int kind, int n, const
   c->SetCurColor("7");
   DrawCentreLine(c, 1, 0.2f * h);
   c->SetCurColor("3");
-  Pen pen(*c);
   const MemberParams mp = GetMemberParams(kind);
   const float kd = float(mp.scale), sigma = mp.side ? 1.0f : -1.0f;
   const bool negate = !left && (kind == 1 || kind == 5);
@@ -188,18 +187,18 @@ int CLiningSideArchShape::DrawResultDiagram(CBase_SGT* c, int kind, int n, const
     const Pt b = SideAxis(g, th, left);
     const float x = side(X + size_t(i) * kStateSize);
     const Pt p = Ordinate(b, SideNormal(th, left), sigma, kd, kind, x);
-    if (i == 0) pen.MoveTo(b.x * s, b.y * s);
-    pen.LineTo(p.x * s, p.y * s);
+    if (i == 0) c->MoveTo(b.x * s, b.y * s);
+    c->LineTo(p.x * s, p.y * s);
     if (i == 0 || i == n) Label(*c, kind, x, p.x >= b.x ? p.x * s + h : p.x * s - 5 * h, p.y * s - h, h);
   }
   const Pt spring = SideAxis(g, kPi / 2 - g.a1, left);
-  pen.LineTo(spring.x * s, spring.y * s);
+  c->LineTo(spring.x * s, spring.y * s);
   for (int i = 0; i <= n; ++i) {
     const float ps = g.a2 - float(i) * g.a2 / float(n);
     const Pt b = CrownAxis(g, ps, left);
     const float x = crown(X + size_t(n + 1 + i) * kStateSize);
     const Pt p = Ordinate(b, CrownNormal(ps, left), sigma, kd, kind, x);
-    pen.LineTo(p.x * s, p.y * s);
+    c->LineTo(p.x * s, p.y * s);
     if (i == 0) Label(*c, kind, x, p.x >= b.x ? p.x * s + h : p.x * s - 5 * h, p.y * s + h, h);
     if (left && i == n) Label(*c, kind, x, p.x * s - 2 * h, p.y >= b.y ? p.y * s + 2 * h : p.y * s - 2 * h, h);
   }
@@ -215,7 +214,6 @@ int CLiningSideArchShape::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, c
     c->SetCurColor("7");
     DrawCentreLine(c, 1, 0.2f * h);
     c->SetCurColor("3");
-    Pen pen(*c);
     const MemberParams mp = GetMemberParams(kind);
     const float kd = float(mp.scale), sigma = mp.side ? 1.0f : -1.0f;
     const DiagramValue side{mp.component, kind, false, V(7)}, crown{mp.component, kind, false, V(11)};
@@ -224,18 +222,18 @@ int CLiningSideArchShape::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, c
       const Pt b = SideAxis(g, th, true);
       const float x = side(X + size_t(i) * kStateSize);
       const Pt p = Ordinate(b, SideNormal(th, true), sigma, kd, kind, x);
-      if (i == 0) pen.MoveTo(b.x * s, b.y * s);
-      pen.LineTo(p.x * s, p.y * s);
+      if (i == 0) c->MoveTo(b.x * s, b.y * s);
+      c->LineTo(p.x * s, p.y * s);
       if (i == 0 || i == n) Label(*c, kind, x, p.x >= b.x ? p.x * s + h : p.x * s - 5 * h, p.y * s - h, h);
     }
     const Pt spring = SideAxis(g, kPi / 2 - g.a1, true);
-    pen.LineTo(spring.x * s, spring.y * s);
+    c->LineTo(spring.x * s, spring.y * s);
     for (int i = 0; i <= n; ++i) {
       const float ps = g.a2 - float(i) * g.a2 / float(n);
       const Pt b = CrownAxis(g, ps, true);
       const float x = crown(X + size_t(n + 1 + i) * kStateSize);
       const Pt p = Ordinate(b, CrownNormal(ps, true), sigma, kd, kind, x);
-      pen.LineTo(p.x * s, p.y * s);
+      c->LineTo(p.x * s, p.y * s);
       if (i == 0) Label(*c, kind, x, p.x >= b.x ? p.x * s + h : p.x * s - 5 * h, p.y * s + h, h);
       if (i == n) Label(*c, kind, x, p.x * s - 2 * h, p.y >= b.y ? p.y * s + 2 * h : p.y * s - 2 * h, h);
     }
@@ -246,7 +244,6 @@ int CLiningSideArchShape::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, c
   c->SetCurColor("7");
   DrawCentreLine(c, 1, 0.2f * h);
   c->SetCurColor("3");
-  Pen pen(*c);
   const MemberParams mp = GetMemberParams(kind);
   const float kd = float(mp.scale), sigma = mp.side ? 1.0f : -1.0f;
   const bool sym = IsShapeSymmetric() != 0;
@@ -257,22 +254,22 @@ int CLiningSideArchShape::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, c
     const Pt b = SideAxis(g, th, false);
     const float x = side(X + size_t(3 * n + 3 + i) * kStateSize);
     const Pt p = Ordinate(b, SideNormal(th, false), sigma, kd, kind, x);
-    if (i == 0) pen.MoveTo(b.x * s, b.y * s);
-    pen.LineTo(p.x * s, p.y * s);
+    if (i == 0) c->MoveTo(b.x * s, b.y * s);
+    c->LineTo(p.x * s, p.y * s);
     if (i == 0 || i == n) Label(*c, kind, x, p.x >= b.x ? p.x * s + h : p.x * s - 5 * h, p.y * s - h, h);
   }
   const Pt foot = SideAxis(g, kPi / 2, false);
-  pen.LineTo(foot.x * s, foot.y * s);
+  c->LineTo(foot.x * s, foot.y * s);
   for (int i = 0; i <= n; ++i) {
     const float ps = float(i) * g.a2 / float(n);
     const Pt b = CrownAxis(g, ps, false);
     const float x = crown(X + size_t(2 * n + 2 + i) * kStateSize);
     const Pt p = Ordinate(b, CrownNormal(ps, false), sigma, kd, kind, x);
-    if (i == 0) pen.MoveTo(p.x * s, p.y * s);
-    else pen.LineTo(p.x * s, p.y * s);
+    if (i == 0) c->MoveTo(p.x * s, p.y * s);
+    else c->LineTo(p.x * s, p.y * s);
     if (i == n) {
       const Pt sp = CrownAxis(g, g.a2, false);
-      pen.LineTo(sp.x * s, sp.y * s);
+      c->LineTo(sp.x * s, sp.y * s);
       Label(*c, kind, x, p.x * s - 2 * h, p.y >= b.y ? p.y * s + 2 * h : p.y * s - 2 * h, h);
     }
   }
@@ -288,7 +285,6 @@ int CLiningSideArchShape::DrawDeformation(CBase_SGT* c, int n, const double* X, 
   c->SetCurColor("7");
   DrawCentreLine(c, 1, 0.2f * h);
   c->SetCurColor("3");
-  Pen pen(*c);
   const float ku = float(GetMemberParams(4).scale);
   // The left half's displaced point; the right half is its mirror image.
   auto moved = [&](Pt b, Pt t, Pt e, const double* Y) {
@@ -303,17 +299,17 @@ int CLiningSideArchShape::DrawDeformation(CBase_SGT* c, int n, const double* X, 
     const Pt d = moved(SideAxis(g, th, true), {std::cos(th), std::sin(th)}, SideNormal(th, true), Y);
     const Pt b = SideAxis(g, th, left);
     if (i == 0) {
-      pen.MoveTo(d.x * s, d.y * s);
+      c->MoveTo(d.x * s, d.y * s);
       DeformLabel(*c, Y, d.x >= b.x ? d.x * s + h : d.x * s - 5 * h, d.y * s, h);
     } else {
-      pen.LineTo(d.x * s, d.y * s);
+      c->LineTo(d.x * s, d.y * s);
     }
   }
   for (int i = 0; i <= n; ++i) {
     const float ps = g.a2 - float(i) * g.a2 / float(n);
     const double* Y = X + size_t(n + 1 + i) * kStateSize;
     const Pt d = moved(CrownAxis(g, ps, true), {std::cos(ps), std::sin(ps)}, CrownNormal(ps, true), Y);
-    pen.LineTo(d.x * s, d.y * s);
+    c->LineTo(d.x * s, d.y * s);
     if (i == 0) DeformLabel(*c, Y, left ? d.x * s - 5 * h : d.x * s + h, d.y * s, h);
     if (left && i == n) DeformLabel(*c, Y, d.x * s - 5 * h, d.y * s - 2 * h, h);
   }
@@ -328,7 +324,6 @@ int CLiningSideArchShape::DrawDeformedShapeFull(CBase_SGT* c, int n, const doubl
   c->SetCurColor("7");
   DrawCentreLine(c, 1, 0.2f * h);
   c->SetCurColor("3");
-  Pen pen(*c);
   const float ku = float(GetMemberParams(4).scale);
   auto moved = [&](Pt b, Pt t, Pt e, const double* Y) {
     const float u = float(Y[kU]), v = float(Y[kV]);
@@ -340,8 +335,8 @@ int CLiningSideArchShape::DrawDeformedShapeFull(CBase_SGT* c, int n, const doubl
     const Pt b = SideAxis(g, th, left);
     const Pt t = left ? Pt{std::cos(th), std::sin(th)} : Pt{std::cos(th), -std::sin(th)};
     const Pt d = moved(b, t, SideNormal(th, left), Y);
-    if (i == 0) pen.MoveTo(d.x * s, d.y * s);
-    else pen.LineTo(d.x * s, d.y * s);
+    if (i == 0) c->MoveTo(d.x * s, d.y * s);
+    else c->LineTo(d.x * s, d.y * s);
     if (i == 0 || i == n) DeformLabel(*c, Y, d.x >= b.x ? d.x * s + h : d.x * s - 5 * h, d.y * s, h);
   }
   for (int i = 0; i <= n; ++i) {
@@ -351,10 +346,10 @@ int CLiningSideArchShape::DrawDeformedShapeFull(CBase_SGT* c, int n, const doubl
     const Pt t = left ? Pt{std::cos(ps), std::sin(ps)} : Pt{std::cos(ps), -std::sin(ps)};
     const Pt d = moved(b, t, CrownNormal(ps, left), Y);
     if (!left && i == 0) {
-      pen.MoveTo(d.x * s, d.y * s);
+      c->MoveTo(d.x * s, d.y * s);
       DeformLabel(*c, Y, d.x * s + h, d.y * s, h);
     } else {
-      pen.LineTo(d.x * s, d.y * s);
+      c->LineTo(d.x * s, d.y * s);
     }
   }
   return 0;
@@ -375,35 +370,33 @@ int CLiningSideArchShape::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int 
     DrawCentreLine(c, 1, 0.2f * h);
   }
   c->SetCurColor("3");
-  Pen pen(*c);
   const float sigma = left ? -1.0f : 1.0f, xs = left ? g.xs : -g.xs;
   char text[32];
   // The band leaves the axis at the foot, as the other diagrams do.
-  pen.MoveTo((xs + sigma * g.R1) * s, 0);
+  c->MoveTo((xs + sigma * g.R1) * s, 0);
   for (int i = 0; i <= n; ++i) {
     const float th = kPi / 2 - float(i) * g.a1 / float(n), t = g.hF + float(i) * (g.hS - g.hF) / float(n);
     const float r = g.R1 + d * value(t);
     const Pt p{xs + sigma * std::sin(th) * r, std::cos(th) * r};
-    pen.LineTo(p.x * s, p.y * s);
+    c->LineTo(p.x * s, p.y * s);
     if (i == 0 || i == n) {
       std::snprintf(text, sizeof text, "%.2f", value(t));
       c->Draw_Text(p.x * s, p.y * s + h, h, 0, text);
     }
   }
   const Pt spring{xs + sigma * g.R1 * std::sin(kPi / 2 - g.a1), g.R1 * std::cos(kPi / 2 - g.a1)};
-  pen.LineTo(spring.x * s, spring.y * s);
-  pen.MoveTo(spring.x * s, spring.y * s);
+  c->LineTo(spring.x * s, spring.y * s);
+  c->MoveTo(spring.x * s, spring.y * s);
   for (int i = 0; i <= n; ++i) {
     const float ps = g.a2 - float(i) * g.a2 / float(n), t = g.hS + float(i) * (g.hC - g.hS) / float(n);
     const float r = g.R2 + d * value(t);
     const Pt p{sigma * std::sin(ps) * r, g.yc + std::cos(ps) * r};
-    pen.LineTo(p.x * s, p.y * s);
+    c->LineTo(p.x * s, p.y * s);
     if (left && i == n) {
       std::snprintf(text, sizeof text, "%.2f", value(t));
       c->Draw_Text(p.x * s, p.y * s + h, h, 0, text);
     }
   }
-  pen.Flush();
   c->Pop_ENV();
   return 1;
 }

@@ -187,7 +187,6 @@ int CLiningHorseshoeOpen::DrawResultDiagram(CBase_SGT* c, int kind, int n, const
   c->SetCurColor("7");
   DrawAxis(c, 1, 0.2f * h);
   c->SetCurColor("3");
-  Pen pen(*c);
   const MemberParams mp = GetMemberParams(kind);
   const float kd = float(mp.scale), sigma = mp.side ? 1.0f : -1.0f;
   const bool negate = !left && (kind == 1 || kind == 5);
@@ -197,18 +196,18 @@ int CLiningHorseshoeOpen::DrawResultDiagram(CBase_SGT* c, int kind, int n, const
     const Pt b = SideAxis(g, th, left);
     const float x = side(X + size_t(i) * kStateSize);
     const Pt p = Ordinate(b, SideNormal(th, left), sigma, kd, kind, x);
-    if (i == 0) pen.MoveTo(b.x * s, b.y * s);
-    pen.LineTo(p.x * s, p.y * s);
+    if (i == 0) c->MoveTo(b.x * s, b.y * s);
+    c->LineTo(p.x * s, p.y * s);
     if (i == 0 || i == n) Label(*c, kind, x, p.x >= b.x ? p.x * s + h : p.x * s - 5 * h, p.y * s - h, h);
   }
   const Pt joint = SideAxis(g, kPi / 2, left);
-  pen.LineTo(joint.x * s, joint.y * s);
+  c->LineTo(joint.x * s, joint.y * s);
   for (int i = 0; i <= n; ++i) {
     const float th = g.ph - float(i) * g.ph / float(n);
     const Pt b = CrownAxis(g, th, left);
     const float x = crown(X + size_t(n + 1 + i) * kStateSize);
     const Pt p = Ordinate(b, CrownNormal(th, left), sigma, kd, kind, x);
-    pen.LineTo(p.x * s, p.y * s);
+    c->LineTo(p.x * s, p.y * s);
     if (i == 0) Label(*c, kind, x, p.x >= b.x ? p.x * s + h : p.x * s - 5 * h, p.y * s + h, h);
     if (left && i == n) Label(*c, kind, x, p.x * s - 2 * h, p.y >= b.y ? p.y * s + 2 * h : p.y * s - 2 * h, h);
   }
@@ -223,7 +222,6 @@ int CLiningHorseshoeOpen::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, c
   c->SetCurColor("7");
   DrawAxis(c, 1, 0.2f * h);
   c->SetCurColor("3");
-  Pen pen(*c);
   const MemberParams mp = GetMemberParams(kind);
   const float kd = float(mp.scale), sigma = mp.side ? 1.0f : -1.0f;
   const bool own = left || symmetric;
@@ -234,22 +232,22 @@ int CLiningHorseshoeOpen::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, c
     const Pt b = SideAxis(g, th, left);
     const float x = side(X + size_t(left ? i : 3 * n + 3 + i) * kStateSize);
     const Pt p = Ordinate(b, SideNormal(th, left), sigma, kd, kind, x);
-    if (i == 0) pen.MoveTo(b.x * s, b.y * s);
-    pen.LineTo(p.x * s, p.y * s);
+    if (i == 0) c->MoveTo(b.x * s, b.y * s);
+    c->LineTo(p.x * s, p.y * s);
     if (i == 0 || i == n) Label(*c, kind, x, p.x >= b.x ? p.x * s + h : p.x * s - 5 * h, p.y * s - h, h);
-    if (i == n) pen.LineTo(b.x * s, b.y * s);
+    if (i == n) c->LineTo(b.x * s, b.y * s);
   }
   for (int i = 0; i <= n; ++i) {
     const float th = left ? g.ph - float(i) * g.ph / float(n) : float(i) * g.ph / float(n);
     const Pt b = CrownAxis(g, th, left);
     const float x = crown(X + size_t(left ? n + 1 + i : 2 * n + 2 + i) * kStateSize);
     const Pt p = Ordinate(b, CrownNormal(th, left), sigma, kd, kind, x);
-    if (!left && i == 0) pen.MoveTo(p.x * s, p.y * s);
-    else pen.LineTo(p.x * s, p.y * s);
+    if (!left && i == 0) c->MoveTo(p.x * s, p.y * s);
+    else c->LineTo(p.x * s, p.y * s);
     if (left && i == 0) Label(*c, kind, x, p.x >= b.x ? p.x * s + h : p.x * s - 5 * h, p.y * s + h, h);
     if (i == n) {
       Label(*c, kind, x, p.x * s - 2 * h, p.y >= b.y ? p.y * s + 2 * h : p.y * s - 2 * h, h);
-      if (!left) pen.LineTo(b.x * s, b.y * s);
+      if (!left) c->LineTo(b.x * s, b.y * s);
     }
   }
   return 0;
@@ -264,7 +262,6 @@ int CLiningHorseshoeOpen::DrawDeformation(CBase_SGT* c, int n, const double* X, 
   c->SetCurColor("7");
   DrawAxis(c, 1, 0.2f * h);
   c->SetCurColor("3");
-  Pen pen(*c);
   const float q = float(GetMemberParams(4).scale), m = left ? 1.0f : -1.0f;
   for (int i = 0; i <= n; ++i) {
     const float th = kPi / 2 - g.al + float(i) * g.al / float(n);
@@ -273,10 +270,10 @@ int CLiningHorseshoeOpen::DrawDeformation(CBase_SGT* c, int n, const double* X, 
     const Pt b = SideAxis(g, th, left);
     const Pt d{b.x + m * -(u * std::cos(th) + v * std::sin(th)) * q, b.y + (u * std::sin(th) - v * std::cos(th)) * q};
     if (i == 0) {
-      pen.MoveTo(d.x * s, d.y * s);
+      c->MoveTo(d.x * s, d.y * s);
       DeformLabel(*c, Y, d.x >= b.x ? d.x * s + h : d.x * s - 5 * h, d.y * s, h);
     } else {
-      pen.LineTo(d.x * s, d.y * s);
+      c->LineTo(d.x * s, d.y * s);
     }
   }
   for (int i = 0; i <= n; ++i) {
@@ -285,7 +282,7 @@ int CLiningHorseshoeOpen::DrawDeformation(CBase_SGT* c, int n, const double* X, 
     const float u = float(Y[kU]), v = float(Y[kV]);
     const Pt b = CrownAxis(g, th, left);
     const Pt d{b.x + m * (u * std::cos(th) - v * std::sin(th)) * q, b.y + (u * std::sin(th) + v * std::cos(th)) * q};
-    pen.LineTo(d.x * s, d.y * s);
+    c->LineTo(d.x * s, d.y * s);
     if (i == 0) DeformLabel(*c, Y, left ? d.x * s - 5 * h : d.x * s + h, d.y * s, h);
     if (left && i == n) DeformLabel(*c, Y, d.x * s - 5 * h, d.y * s - 2 * h, h);
   }
@@ -300,7 +297,6 @@ int CLiningHorseshoeOpen::DrawDeformedShapeFull(CBase_SGT* c, int n, const doubl
   c->SetCurColor("7");
   DrawAxis(c, 1, 0.2f * h);
   c->SetCurColor("3");
-  Pen pen(*c);
   const float q = float(GetMemberParams(4).scale);
   for (int i = 0; i <= n; ++i) {
     const float th = left ? kPi / 2 - g.al + float(i) * g.al / float(n) : kPi / 2 - float(i) * g.al / float(n);
@@ -311,8 +307,8 @@ int CLiningHorseshoeOpen::DrawDeformedShapeFull(CBase_SGT* c, int n, const doubl
     // chain its tangent is (−cos θ, −sin θ), its outward normal (sin θ, −cos θ).
     const Pt d = left ? Pt{b.x - (u * ct + v * st) * q, b.y + (u * st - v * ct) * q}
                       : Pt{b.x + (-u * ct + v * st) * q, b.y - (u * st + v * ct) * q};
-    if (i == 0) pen.MoveTo(d.x * s, d.y * s);
-    else pen.LineTo(d.x * s, d.y * s);
+    if (i == 0) c->MoveTo(d.x * s, d.y * s);
+    else c->LineTo(d.x * s, d.y * s);
     if (i == 0 || i == n) DeformLabel(*c, Y, d.x >= b.x ? d.x * s + h : d.x * s - 5 * h, d.y * s, h);
   }
   for (int i = 0; i <= n; ++i) {
@@ -323,10 +319,10 @@ int CLiningHorseshoeOpen::DrawDeformedShapeFull(CBase_SGT* c, int n, const doubl
     const Pt d = left ? Pt{b.x + (u * ct - v * st) * q, b.y + (u * st + v * ct) * q}
                       : Pt{b.x + (u * ct + v * st) * q, b.y + (-u * st + v * ct) * q};
     if (!left && i == 0) {
-      pen.MoveTo(d.x * s, d.y * s);
+      c->MoveTo(d.x * s, d.y * s);
       DeformLabel(*c, Y, d.x * s + h, d.y * s, h);
     } else {
-      pen.LineTo(d.x * s, d.y * s);
+      c->LineTo(d.x * s, d.y * s);
     }
   }
   return 0;
@@ -350,34 +346,32 @@ int CLiningHorseshoeOpen::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int 
     DrawAxis(c, 1, 0.2f * h);
   }
   c->SetCurColor("3");
-  Pen pen(*c);
   char text[32];
   const Pt foot = SideAxis(g, kPi / 2 - g.al, left);
-  pen.MoveTo(foot.x * s, foot.y * s);
+  c->MoveTo(foot.x * s, foot.y * s);
   for (int i = 0; i <= n; ++i) {
     const float t = g.tF + float(i) * (g.tS - g.tF) / float(n), w = value(t);
     const float th = kPi / 2 - g.al + float(i) * g.al / float(n);
     const Pt p{csx + sigma * (g.R + w * f) * std::sin(th), g.csy - (g.R + w * f) * std::cos(th)};
-    pen.LineTo(p.x * s, p.y * s);
+    c->LineTo(p.x * s, p.y * s);
     if (i == 0 || i == n) {
       std::snprintf(text, sizeof text, "%.2f", w);
       c->Draw_Text(p.x * s, p.y * s - h, h, 0, text);
     }
   }
   const Pt joint = SideAxis(g, kPi / 2, left);
-  pen.LineTo(joint.x * s, joint.y * s);
-  pen.MoveTo(joint.x * s, joint.y * s);
+  c->LineTo(joint.x * s, joint.y * s);
+  c->MoveTo(joint.x * s, joint.y * s);
   for (int i = 0; i <= n; ++i) {
     const float t = g.tS + float(i) * (g.tC - g.tS) / float(n), w = value(t);
     const float th = g.ph - float(i) * g.ph / float(n);
     const Pt p{sigma * (g.r + w * f) * std::sin(th), g.ccy + (g.r + w * f) * std::cos(th)};
-    pen.LineTo(p.x * s, p.y * s);
+    c->LineTo(p.x * s, p.y * s);
     if (i == 0 || (left && i == n)) {
       std::snprintf(text, sizeof text, "%.2f", w);
       c->Draw_Text(p.x * s, p.y * s + h, h, 0, text);
     }
   }
-  pen.Flush();
   c->Pop_ENV();
   return 1;
 }

@@ -593,14 +593,25 @@ std::vector<LiningMember> CLiningHorseshoeFlat::Chain(bool) const {
 
 // ---------------------------------------------------------------- types 10, 11
 
+namespace {
+const std::vector<std::string> kSideArchLayout = {"dddff", "ffff", "ffff", "fff"};
+const std::vector<std::string> kSideArchLabels = {
+    "", "", "", "支座弹抗系数|MN/m3", "", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "",
+    "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"};
+
+// Both side-arch shapes refuse a size that is not positive, a negative
+// coefficient and an angle that does not make an arch; v in file order.
+std::string CheckSideArchSizes(const std::vector<double>& v) {
+  if (!Positive(v, {5, 9, 13, 14, 15}) || !NotNegative(v, {3, 4, 7, 8, 11, 12}))
+    return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[6] > 0 && v[6] <= 90) || !(v[10] > 0 && v[10] <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
+  return {};
+}
+}  // namespace
+
 CLiningSideArchShape::CLiningSideArchShape(int type)
-    : CLiningShapeRecord(type, {"dddff", "ffff", "ffff", "fff"},
-                         type == 10 ? std::vector<double>{1, 0, 0, 500, 500, 15, 15, 500, 500, 3, 60, 500, 500, 0.6, 0.6, 0.6}
-                                    : std::vector<double>{1, 0, 0, 500, 500, 5, 60, 500, 500, 3, 30, 500, 500, 0.6, 0.6, 0.6},
-                         0,
-                         {"", "", "", "支座弹抗系数|MN/m3", "", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "",
-                          "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "", "侧拱拱脚厚度|m",
-                          "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}) {}
+    : CLiningShapeRecord(type, kSideArchLayout, {1, 0, 0, 500, 500, 5, 60, 500, 500, 3, 30, 500, 500, 0.6, 0.6, 0.6}, 0,
+                         kSideArchLabels) {}
 
 float CLiningSideArchShape::SideRise() const {
   return V(5) * std::sin(V(6) * kDeg);
@@ -609,17 +620,14 @@ float CLiningSideArchShape::SideOffset() const { return V(5) * (1 - std::cos(V(6
 float CLiningSideArchShape::CrownHalfSpan() const { return V(9) * std::sin(V(10) * kDeg); }
 
 void CLiningSideArchShape::GetExtent(CFRect& r) const {
-  // The open horseshoe is widest at its springing, the high-wall arch at its supports.
-  const float half = m_nType == 10 ? CrownHalfSpan() : CrownHalfSpan() + SideOffset();
+  // The arch is widest at its supports.
+  const float half = CrownHalfSpan() + SideOffset();
   r.SetRect(-half, 0, half, SideRise() + V(9) * (1 - std::cos(V(10) * kDeg)));
 }
 
 std::string CLiningSideArchShape::CheckValues(const std::vector<double>& v) const {
   if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
-  if (!Positive(v, {5, 9, 13, 14, 15}) || !NotNegative(v, {3, 4, 7, 8, 11, 12}))
-    return "截面尺寸必须大于0，弹抗系数不能小于0！";
-  if (!(v[6] > 0 && v[6] <= 90) || !(v[10] > 0 && v[10] <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
-  return {};
+  return CheckSideArchSizes(v);
 }
 
 int CLiningSideArchShape::FormSupportRows(double* B, int side) const {
@@ -631,23 +639,17 @@ int CLiningSideArchShape::FormSupportRows(double* B, int side) const {
 std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   const bool sym = IsShapeSymmetric();
   const float a1 = V(6) * kDeg, a2 = V(10) * kDeg;
-  LiningMember side = Curved(m_nType == 10 ? MemberKind::LowerArc : MemberKind::UpperArc, V(5), a1, V(13), V(14), V(7),
-                             0, "");
+  LiningMember side = Curved(MemberKind::UpperArc, V(5), a1, V(13), V(14), V(7), 0, "\n侧拱(从下向上等分%d段):\n\n");
   side.phiEnd = float(kHalfPi);
-  // The book names the members in each shape's own words: the open horseshoe
-  // by its springing and crown, the high-wall arch by up and down.
-  const bool open = m_nType == 10;
-  side.heading = open ? "\n侧拱(从拱脚到拱顶等分%d段)\n" : "\n侧拱(从下向上等分%d段):\n\n";
-  // The high-wall arch's kink is taken from the angles in degrees, so that side
-  // and crown arches whose angles add up to 90° meet without any turn.
-  const double joint = m_nType == 10 ? kHalfPi - a2 : kPi / 2 - (V(6) + V(10)) * kPi / 180;
-  LiningMember crown = Curved(MemberKind::Arch, V(9), a2, V(14), V(15), V(11), joint,
-                              open ? "\n顶拱(从拱脚到拱顶等分%d段):\n\n" : "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  // The kink is taken from the angles in degrees, so that side and crown
+  // arches whose angles add up to 90° meet without any turn.
+  const double joint = kPi / 2 - (V(6) + V(10)) * kPi / 180;
+  LiningMember crown = Curved(MemberKind::Arch, V(9), a2, V(14), V(15), V(11), joint, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   crown.y0 = SideRise();
-  crown.x0 = m_nType == 10 ? 0 : SideOffset();
+  crown.x0 = SideOffset();
   if (!whole) return {side, crown};
-  side.heading = open ? "\n侧拱(左)(从拱脚到拱顶等分%d段)\n" : "\n侧拱(左)(从下向上等分%d段):\n\n";
-  crown.heading = open ? "\n顶拱(左)(从拱脚到拱顶等分%d段):\n\n" : "\n顶拱(左)(从拱脚向拱顶等分%d段):\n\n";
+  side.heading = "\n侧拱(左)(从下向上等分%d段):\n\n";
+  crown.heading = "\n顶拱(左)(从拱脚向拱顶等分%d段):\n\n";
   LiningMember rightCrown = crown;
   rightCrown.direction = 0;
   rightCrown.t0 = V(15);
@@ -655,19 +657,72 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   rightCrown.k = sym ? V(11) : V(12);
   rightCrown.x0 = crown.x0 + CrownHalfSpan();
   rightCrown.joint = 0;
-  rightCrown.heading = open ? "\n顶拱(右)(从拱顶到拱脚等分%d段):\n\n" : "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n";
+  rightCrown.heading = "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n";
   LiningMember rightSide = side;
   rightSide.direction = 0;
   rightSide.t0 = V(14);
   rightSide.t1 = V(13);
   rightSide.k = sym ? V(7) : V(8);
-  rightSide.x0 = m_nType == 10 ? 0 : crown.x0 + 2 * CrownHalfSpan();
+  rightSide.x0 = crown.x0 + 2 * CrownHalfSpan();
   rightSide.joint = joint;
-  rightSide.heading = open ? "\n侧拱(右)(从拱顶到拱脚等分%d段):\n\n" : "\n侧拱(右)(从上向下等分%d段):\n\n";
+  rightSide.heading = "\n侧拱(右)(从上向下等分%d段):\n\n";
   return {side, crown, rightCrown, rightSide};
 }
 
 // ---------------------------------------------------------------- type 10
+
+CLiningHorseshoeOpen::CLiningHorseshoeOpen() : CLiningShapeRecord(10, kSideArchLayout, {}, 0, kSideArchLabels) {}
+
+float CLiningHorseshoeOpen::GetSideArchRise() const { return sideRadius * std::sin(sideAngle * kDeg); }
+
+void CLiningHorseshoeOpen::GetExtent(CFRect& r) const {
+  // The axis is widest at the joints, where the side arches stand upright.
+  const float half = crownRadius * std::sin(crownHalfAngle * kDeg);
+  r.SetRect(-half, 0, half, GetCrownHeight());
+}
+
+std::string CLiningHorseshoeOpen::CheckValues(const std::vector<double>& v) const {
+  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
+  return CheckSideArchSizes(v);
+}
+
+int CLiningHorseshoeOpen::FormSupportRows(double* B, int side) const {
+  if (side) return SupportBoundary(leftSupportKind, B, leftSupportK, sideFootThickness, m_fE, 1);
+  const bool sym = symmetric != 0;
+  return SupportBoundary(sym ? leftSupportKind : rightSupportKind, B, sym ? leftSupportK : rightSupportK,
+                         sideFootThickness, m_fE, 0);
+}
+
+std::vector<LiningMember> CLiningHorseshoeOpen::Chain(bool whole) const {
+  const bool sym = symmetric != 0;
+  const float a1 = sideAngle * kDeg, a2 = crownHalfAngle * kDeg;
+  LiningMember side = Curved(MemberKind::LowerArc, sideRadius, a1, sideFootThickness, crownSpringThickness, sideK, 0,
+                             "\n侧拱(从拱脚到拱顶等分%d段)\n");
+  side.phiEnd = float(kHalfPi);
+  const double joint = kHalfPi - a2;
+  LiningMember crown = Curved(MemberKind::Arch, crownRadius, a2, crownSpringThickness, crownTopThickness, crownK, joint,
+                              "\n顶拱(从拱脚到拱顶等分%d段):\n\n");
+  crown.y0 = GetSideArchRise();
+  if (!whole) return {side, crown};
+  side.heading = "\n侧拱(左)(从拱脚到拱顶等分%d段)\n";
+  crown.heading = "\n顶拱(左)(从拱脚到拱顶等分%d段):\n\n";
+  LiningMember rightCrown = crown;
+  rightCrown.direction = 0;
+  rightCrown.t0 = crownTopThickness;
+  rightCrown.t1 = crownSpringThickness;
+  rightCrown.k = sym ? crownK : crownKRight;
+  rightCrown.x0 = crownRadius * std::sin(a2);
+  rightCrown.joint = 0;
+  rightCrown.heading = "\n顶拱(右)(从拱顶到拱脚等分%d段):\n\n";
+  LiningMember rightSide = side;
+  rightSide.direction = 0;
+  rightSide.t0 = crownSpringThickness;
+  rightSide.t1 = sideFootThickness;
+  rightSide.k = sym ? sideK : sideKRight;
+  rightSide.joint = joint;
+  rightSide.heading = "\n侧拱(右)(从拱顶到拱脚等分%d段):\n\n";
+  return {side, crown, rightCrown, rightSide};
+}
 
 double CLiningHorseshoeOpen::Value(size_t i) const {
   switch (i) {
@@ -713,17 +768,17 @@ void CLiningHorseshoeOpen::SetValue(size_t i, double v) {
 }
 
 float CLiningHorseshoeOpen::GetCrownHeight() const {
-  return SideRise() + crownRadius * (1 - std::cos(crownHalfAngle * kDeg));
+  return GetSideArchRise() + crownRadius * (1 - std::cos(crownHalfAngle * kDeg));
 }
 
 void CLiningHorseshoeOpen::GetArcCentre(float* x, float* y, int which) const {
   if (!x || !y) return;
   if (which) {
     *x = sideRadius - crownRadius * std::sin(crownHalfAngle * kDeg);
-    *y = SideRise();
+    *y = GetSideArchRise();
   } else {
     *x = 0;
-    *y = SideRise() - crownRadius * std::cos(crownHalfAngle * kDeg);
+    *y = GetSideArchRise() - crownRadius * std::cos(crownHalfAngle * kDeg);
   }
 }
 

@@ -374,9 +374,8 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
   bool KeepsUnsuppliedFields() const override { return true; }
 };
 
-// Section types 10 "马蹄形(开口)" and 11 "高壁拱": side arches on two supports
-// and a crown arch. The open horseshoe's side arches bulge outwards below the
-// springing, the high-wall arch's lean inwards above its supports.
+// Section type 11 "高壁拱": side arches on two supports leaning inwards above
+// them, and a crown arch.
 class CLiningSideArchShape : public CLiningShapeRecord {
  public:
   explicit CLiningSideArchShape(int type);
@@ -411,15 +410,14 @@ class CLiningSideArchShape : public CLiningShapeRecord {
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
-  // A high-wall arch or open horseshoe line may stop early: the fields it
-  // leaves out keep their values.
-  bool KeepsUnsuppliedFields() const override { return m_nType == 11 || m_nType == 10; }
+  // A line may stop early: the fields it leaves out keep their values.
+  bool KeepsUnsuppliedFields() const override { return true; }
 };
 
 // Section type 10 "马蹄形(开口)" in fields of its own, in the data file's order.
-class CLiningHorseshoeOpen : public CLiningSideArchShape {
+class CLiningHorseshoeOpen : public CLiningShapeRecord {
  public:
-  CLiningHorseshoeOpen() : CLiningSideArchShape(10) { m_values.clear(); }
+  CLiningHorseshoeOpen();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeOpen>(*this); }
   int Calculate(FILE* report) override;
   // The chain routines of the run.
@@ -440,6 +438,11 @@ class CLiningHorseshoeOpen : public CLiningSideArchShape {
   // The figures of a whole-structure calculation, each half from its own nodes.
   int DrawResultDiagramFull(CBase_SGT* c, int kind, int n, const double* states, int half) const;
   int DrawDeformedShapeFull(CBase_SGT* c, int n, const double* states, int half) const;
+  int SupportKind(int side) const override { return side || symmetric ? leftSupportKind : rightSupportKind; }
+  // The axis line's box: the crown's span over the supports' level.
+  void GetExtent(CFRect& r) const override;
+  std::vector<LiningMember> Chain(bool whole) const override;
+  int FormSupportRows(double* B, int side) const override;
   int symmetric = 1;                  // "结构对称": the right side takes the left's values
   float sideRadius = 15.0f;           // R, m
   float sideAngle = 15.0f;            // alpha, degrees
@@ -459,15 +462,21 @@ class CLiningHorseshoeOpen : public CLiningSideArchShape {
   size_t ValueCount() const override { return 16; }
   double Value(size_t i) const override;
   void SetValue(size_t i, double v) override;
-  float GetSideArchRise() const { return SideRise(); }
+  float GetSideArchRise() const;
   // H: the side arch's rise and the crown's.
   float GetCrownHeight() const;
   // Centre of the left side arch (which ≠ 0) or of the crown arch; nothing
   // without both outputs.
   void GetArcCentre(float* x, float* y, int which) const;
   // Boundary rows of the left support (at the chain's start, or both while
-  // symmetric) or of the right one.
-  int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart || symmetric ? 1 : 0); }
+  // symmetric) or of the right one; the end's rows keep the end's signs even
+  // when they take the left support's kind and coefficient.
+  int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart ? 1 : 0); }
+
+ protected:
+  std::string CheckValues(const std::vector<double>& v) const override;
+  // A line may stop early: the fields it leaves out keep their values.
+  bool KeepsUnsuppliedFields() const override { return true; }
 };
 
 // Section type 6 "直墙三心圆拱形": a three-centred invert (invert arc and side

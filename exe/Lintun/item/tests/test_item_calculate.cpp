@@ -1842,9 +1842,13 @@ TEST(LiningResultFigures, SideArchDiagramsStandOnTheirOwnNodes) {
         lining::PrepareDrawing(g);
         EXPECT_EQ(sec.DrawResultDiagram(&g, kind, n, sec.m_Result.states.data(), half), 0);
         std::vector<std::pair<double, double>> v;
+        // The diagram is drawn point by point from the canvas's current
+        // point: line pieces, as every other shape's, not one polyline.
         for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
-          if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE && v.empty())
-            for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) v.push_back({p.x, p.y});
+          EXPECT_FALSE(e->m_nColor == 3 && e->m_nType == DXF_POLYLINE);
+        const auto paths = LinePaths(g, 3);
+        if (!paths.empty())
+          for (const DxfVertex& p : paths.front()) v.push_back({p.x, p.y});
         return v;
       };
       for (int kind : {1, 2, 5}) {
@@ -1954,13 +1958,14 @@ TEST(LiningResultFigures, TheHighWallArchDiagramsReturnAtTheSpringingAndTellThei
     const float T = sec.m_fTextHeight;
     std::vector<size_t> lines;
     std::vector<std::pair<float, float>> points, axis, labels;
+    for (const auto& path : LinePaths(d.diagram[2], 3)) {
+      lines.push_back(path.size());
+      for (const DxfVertex& p : path) points.push_back({p.x, p.y});
+    }
     for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext) {
       float v = 0;
-      if (e->m_nType == DXF_POLYLINE) {
-        const auto& vs = static_cast<const DxfPolyline*>(e)->m_aVertex;
-        if (e->m_nColor == 3) lines.push_back(vs.size());
-        for (const DxfVertex& p : vs) (e->m_nColor == 3 ? points : axis).push_back({p.x, p.y});
-      }
+      if (e->m_nType == DXF_POLYLINE && e->m_nColor != 3)
+        for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) axis.push_back({p.x, p.y});
       if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
         labels.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
     }
@@ -2099,9 +2104,10 @@ TEST(LiningResultFigures, TheHighWallArchDeformsItsSpringingAsOnePoint) {
     DrawRunFigures(item, w, 0, d);
     std::vector<std::pair<float, float>> axis, moved;
     for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
-      if (e->m_nType == DXF_POLYLINE)
-        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex)
-          (e->m_nColor == 3 ? moved : axis).push_back({v.x, v.y});
+      if (e->m_nType == DXF_POLYLINE && e->m_nColor != 3)
+        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) axis.push_back({v.x, v.y});
+    for (const auto& path : LinePaths(d.diagram[7], 3))
+      for (const DxfVertex& v : path) moved.push_back({v.x, v.y});
     // The springings are the centre line's ends that stand highest.
     std::vector<std::pair<float, float>> springings;
     const float top = std::max_element(axis.begin(), axis.end(), [](auto& a, auto& b) { return a.second < b.second; })->second;
@@ -2349,7 +2355,7 @@ TEST(LiningSketch, TheOpenHorseshoeDrawsItsOwnSizes) {
     SCOPED_TRACE(sym);
     CLiningItem item;
     item.m_nSectionType = 10;
-    auto& shape = dynamic_cast<CLiningSideArchShape&>(*item.GetSection());
+    auto& shape = dynamic_cast<CLiningHorseshoeOpen&>(*item.GetSection());
     shape.SetValue(0, sym), shape.SetValue(2, sym ? 0 : 2);  // the right support elastic
     CLiningSection& sec = shape;
     const std::vector<LiningMember> chain = sec.GeometryChain();
@@ -4603,6 +4609,8 @@ TEST(LiningItemCalculate, HorseshoeSideArchValuesStandBesideTheirOrdinates) {
     const CBase_SGT& g = d.diagram[2];
     const float T = 40;
     std::vector<std::pair<float, float>> points, labels;
+    for (const auto& path : LinePaths(g, 3))
+      for (const DxfVertex& p : path) points.push_back({p.x, p.y});
     for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
       float v = 0;
       if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
@@ -5751,7 +5759,7 @@ TEST(LiningSketch, TheOpenHorseshoeCutsItsLongSideRadius) {
 TEST(LiningSketch, TheOpenHorseshoeGroutsItsCrownAndSideArchesByTheirArcs) {
   CLiningItem item;
   item.m_nSectionType = 10;
-  auto& w = dynamic_cast<CLiningSideArchShape&>(*item.GetSection());
+  auto& w = dynamic_cast<CLiningHorseshoeOpen&>(*item.GetSection());
   w.SetValue(13, 0.9);  // the foot thicker than the springing: the arc keeps the springing's face
   CBase_SGT canvas;
   ASSERT_TRUE(GroutedSketch(item, 50, 30, 100, canvas));

@@ -861,6 +861,10 @@ TEST(LiningHorseshoes, GeometryGivesCentresSizesAndTheCrownRadius) {
 TEST(LiningHorseshoes, TheOpenHorseshoesFieldsAndGeometry) {
   CLiningHorseshoeOpen h;
   EXPECT_EQ(h.m_nCheckLevel, 0) << "the rock is checked at the nodes only";
+  // A shape of its own on the section's services, not a kind of high-wall
+  // arch: none of that arch's sizes, checks or chain can reach it.
+  CLiningSection& section = h;
+  EXPECT_EQ(dynamic_cast<CLiningSideArchShape*>(&section), nullptr);
   EXPECT_NEAR(h.GetSideArchRise(), 3.88229, 1e-4);
   EXPECT_NEAR(h.GetCrownHeight(), 5.38229, 1e-4);
   float x = -1, y = -1;
@@ -921,4 +925,17 @@ TEST(LiningHorseshoes, TheOpenHorseshoesFieldsAndGeometry) {
   EXPECT_TRUE(read.IsShapeSymmetric());
   read.FormSupportBoundary(B, 0);
   EXPECT_EQ(selects(0), std::vector<int>{kU});
+
+  // A symmetric structure's elastic support at the chain's end ties N and M
+  // to u and θ with the end's signs, not the start's: the right support of a
+  // whole-structure run would otherwise push where the left one pulls.
+  h.symmetric = 1, h.leftSupportKind = 2;
+  double start[18], end[18], asRun[18];
+  h.FormSupportBoundary(start, 1);
+  h.FormSupportBoundary(end, 0);
+  h.FormSupportRows(asRun, 0);
+  for (int k = 0; k < 18; ++k) EXPECT_EQ(end[k], asRun[k]) << k;
+  EXPECT_EQ(end[kN], start[kN]);
+  EXPECT_NE(end[kU], 0);
+  EXPECT_EQ(end[kU], -start[kU]) << "the coefficient changes sign at the chain's end";
 }

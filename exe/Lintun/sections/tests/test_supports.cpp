@@ -134,18 +134,58 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OpenSections, ::testing::ValuesIn(kSupportCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LiningSideArches, DefaultGeometry) {
-  CLiningSideArchShape open(10), high(11);
+  CLiningHorseshoeOpen open;
+  CLiningSideArchShape high(11);
   CFRect r;
   open.GetExtent(r);
-  EXPECT_NEAR(open.SideRise(), 3.882, 1e-3);
+  EXPECT_NEAR(open.GetSideArchRise(), 3.882, 1e-3);
   EXPECT_NEAR(r.bottom, 5.382, 1e-3);
   EXPECT_NEAR(r.right, 2.598, 1e-3);
-  EXPECT_NEAR(r.right - open.SideOffset(), 2.087, 1e-3);
+  float cx = 0, cy = 0;
+  open.GetArcCentre(&cx, &cy, 1);
+  EXPECT_NEAR(cx - open.sideRadius * std::cos(open.sideAngle * 3.1415927f / 180), -2.087, 1e-3) << "the left support";
   high.GetExtent(r);
   EXPECT_NEAR(high.SideOffset(), 2.5, 1e-5);
   EXPECT_NEAR(high.SideRise(), 4.3301, 1e-4);
   EXPECT_NEAR(r.bottom, 4.7321, 1e-4);
   EXPECT_NEAR(r.right, 4.0, 1e-5);
+}
+
+// The open horseshoe takes its half only while both the structure and the
+// loads are symmetric; a symmetric structure under other loads runs whole on
+// the left side's coefficients, whatever the right side's fields hold.
+TEST(LiningSideArches, TheOpenHorseshoeRunsHalfOnlyWhenStructureAndLoadsAgree) {
+  const struct {
+    int structure, loads;
+    size_t members;
+  } cases[] = {{1, 1, 2}, {1, 0, 4}, {0, 1, 4}, {0, 0, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "structure " << c.structure << " loads " << c.loads);
+    CLiningItem item;
+    item.m_nSectionType = 10;
+    item.m_nSegments = 10;
+    item.m_Loads.m_bSymmetric = c.loads;
+    auto& h = dynamic_cast<CLiningHorseshoeOpen&>(*item.GetSection());
+    h.symmetric = c.structure;
+    h.sideKRight = 123, h.crownKRight = 321;
+    BookFile book;
+    ASSERT_GE(h.Calculate(book), 0);
+    ASSERT_EQ(h.m_Chain.size(), c.members);
+    EXPECT_EQ(h.m_Result.states.size(), c.members * 11 * 6) << "n + 1 nodes a member";
+    const std::vector<LiningMember>& chain = h.m_Chain;
+    EXPECT_NEAR(chain[0].SegmentLength(10), 0.3927, 1e-4);
+    EXPECT_NEAR(chain[1].SegmentLength(10), 0.3142, 1e-4);
+    EXPECT_NEAR(chain[1].joint * 180 / kPi, 30, 1e-4);
+    if (c.members == 4) {
+      EXPECT_NEAR(chain[2].joint, 0, 1e-12);
+      EXPECT_NEAR(chain[3].joint * 180 / kPi, 30, 1e-4);
+      EXPECT_EQ(chain[2].k, c.structure ? h.crownK : 321.0f);
+      EXPECT_EQ(chain[3].k, c.structure ? h.sideK : 123.0f);
+    }
+    const std::string text = book.Text();
+    EXPECT_EQ(text.find("\n支座反力\n") != std::string::npos, c.members == 2);
+    EXPECT_EQ(text.find("\n右支座反力\n") != std::string::npos, c.members == 4);
+  }
 }
 
 TEST(LiningArch, ExtentAndBlockOfTheDefaultArch) {
