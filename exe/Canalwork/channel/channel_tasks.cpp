@@ -15,6 +15,8 @@ namespace {
 constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kRed = 255;
 const char* const kDashes70 = "----------------------------------------------------------------------";
+// Rounds of the zone recalculation before it counts as not settling.
+constexpr int kMaxSettleRounds = 1000;
 const char* const kStars70 = "**********************************************************************";
 
 // The book of one task; a task without a work folder writes nothing.
@@ -346,23 +348,31 @@ int COpenChannelData::CalcCompoundDischarge(FILE* fp) {
   std::fill(std::begin(z.m_fGroupQ), std::end(z.m_fGroupQ), 0.0f);
   z.m_fTotalQ = 0;
   // Repeats the calculation, each zone starting from its last discharge, until
-  // the total settles: the smooth and transition equations take the Reynolds
-  // number of the flow they give. false when a coefficient has no root or
-  // the total does not settle.
+  // the total moves by less than a hundredth: the smooth and transition
+  // equations take the Reynolds number of the flow they give. Between rounds
+  // the total is drawn a thousandth of the last total back towards it, which
+  // the whole-section method starts its next round from. false when a
+  // coefficient has no root, the flow vanishes or the total does not settle.
   auto settle = [&](int formula) {
-    z.SetCalcParams(m_nQMethod, formula, m_fH0, m_fSlope, m_fK, m_fNu);
+    z.m_nFormula = formula;
     z.m_pFile = nullptr;
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < kMaxSettleRounds; ++round) {
       const float before = z.m_fTotalQ;
-      if (z.CalcDischarge() != 1 || !z.m_bOK) return false;
-      if (formula >= 2 || std::fabs(z.m_fTotalQ - before) <= 1e-5f * std::fabs(z.m_fTotalQ)) return true;
+      if (z.CalcDischarge() != 1 || !z.m_bOK || !(z.m_fTotalQ > 0)) return false;
+      if (std::fabs(before - z.m_fTotalQ) < z.m_fTotalQ / 100) return true;
+      if (before > z.m_fTotalQ)
+        z.m_fTotalQ += before / 1000;
+      else
+        z.m_fTotalQ -= before / 1000;
     }
     return false;
   };
   z.SetCalcParams(m_nQMethod, rough, m_fH0, m_fSlope, m_fK, m_fNu);
   z.CalcGeometry();
-  // The rough formula's flow gives the assumed zone its first Reynolds number.
-  bool ok = settle(rough);
+  // The rough formula's flow gives the assumed zone its first Reynolds
+  // number; the table shown is the assumed zone's, so that the zone it
+  // confirms is the zone its discharge was calculated in.
+  bool ok = z.CalcDischarge() == 1 && z.m_bOK;
   if (ok && m_nFlowRegion != 2) ok = settle(m_nFlowRegion);
   put("\n二、计算流量\n\n");
   z.m_pFile = fp;
@@ -386,8 +396,8 @@ int COpenChannelData::CalcCompoundDischarge(FILE* fp) {
   } else {
     book_colour(fp, 255, "    假定的水流状态不正确。");
     put("\n四、重新计算\n\n");
-    // A rough zone found takes the rough formula chosen.
-    if (!settle(found == 2 ? rough : found)) {
+    // A rough zone found is recalculated with Manning's formula.
+    if (!settle(found)) {
       book_red(fp, "    由于谢才系数无解，无法计算流量。");
       return -1;
     }

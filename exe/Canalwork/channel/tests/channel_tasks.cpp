@@ -482,19 +482,24 @@ TEST(ChannelTasks, FormChecksOfProfileTasks) {
 // and, when assumed wrongly, recalculated until the total settles.
 TEST(ChannelTasks, CompoundDischargeBook) {
   struct Case {
-    int method, assumed;
+    int method, assumed, formula;
     float Q;
     bool confirmed;
   };
-  const Case cases[] = {{1, 2, 1572.95f, true}, {0, 2, 1437.10f, true}, {2, 2, 1437.10f, true},
-                        {1, 0, 1572.95f, false}, {0, 1, 1437.10f, false}};
+  // A rough zone found after another was assumed is recalculated with
+  // Manning's formula whichever rough formula was chosen: the Pavlovsky
+  // section assumed smooth ends with Manning's discharge.
+  const Case cases[] = {{1, 2, 0, 1572.95f, true},  {0, 2, 0, 1437.10f, true}, {2, 2, 0, 1437.10f, true},
+                        {1, 0, 0, 1572.95f, false}, {0, 1, 0, 1437.10f, false}, {1, 0, 1, 1572.95f, false},
+                        {0, 1, 1, 1437.10f, false}, {1, 2, 1, 1500.52f, true}};
   for (const Case& k : cases) {
-    SCOPED_TRACE(k.method * 10 + k.assumed);
+    SCOPED_TRACE(k.method * 100 + k.assumed * 10 + k.formula);
     WorkFolder work;
     COpenChannelData c = Item(0);
     c.m_nSectionKind = 0;
     c.m_nQMethod = k.method;
     c.m_nFlowRegion = k.assumed;
+    c.m_nChezyFormula = k.formula;
     c.m_fH = 25;
     c.m_fH0 = 5;
     ASSERT_EQ(c.Calculate(), 1);
