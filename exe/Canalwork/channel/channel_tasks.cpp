@@ -59,7 +59,8 @@ class Book {
 void Head(Book& book, const COpenChannelData& c) { c.WriteReportHead(book.fp()); }
 
 void Process(Book& book, const COpenChannelData& c, int dashes = 70) {
-  c.WriteGeometryAndRoughness(book.fp());
+  c.WriteGeometrySection(book.fp());
+  c.WriteRoughnessSection(book.fp());
   book.Line("%s", "");
   book.Line("%.*s", dashes, kDashes70);
   book.Line("[ 计算过程 ]");
