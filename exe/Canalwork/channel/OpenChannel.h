@@ -22,6 +22,9 @@ extern const char* const G_strChezyFormula[4];
 extern const char* const G_strFlowRegion[3];
 extern const char* const G_strCheckVelocity[2];
 extern const char* const G_strControlSide[2];
+// The start and end sections of a non-prismatic reach name their forms by lists of their own.
+extern const char* const G_strStartSectionKind[6];
+extern const char* const G_strEndSectionKind[6];
 
 // One boundary piece of a zone section and the water over it.
 class CSectionZone {
@@ -231,7 +234,8 @@ class COpenChannelData : public CJsBaseData {
   // non-prismatic profile.
   void WriteSectionSizes(FILE* fp, int kind, int mode) const;
   void WriteSectionRoughness(FILE* fp, int kind, bool end) const;
-  void WriteGeometryAndRoughness(FILE* fp) const;
+  void WriteGeometrySection(FILE* fp) const;
+  void WriteRoughnessSection(FILE* fp) const;
   void WriteVelocityCheck(FILE* fp, float Q, float A) const;
 
   // ---- drawings (channel_drawing.cpp) ----

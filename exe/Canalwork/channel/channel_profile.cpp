@@ -186,7 +186,8 @@ int COpenChannelData::CalcPrismaticProfile() {
   book.Put("    推求水面曲线时的起始水深： %.3f(m)\n", hc);
   book.Put("    控制水深(即起始水深)的位置:%s\n\n", G_strControlSide[m_nControlSide]);
   book.Put("    采用的谢才系数计算公式为：%s\n", G_strChezyFormula[m_nChezyFormula]);
-  WriteGeometryAndRoughness(book.fp());
+  WriteGeometrySection(book.fp());
+  WriteRoughnessSection(book.fp());
   book.Put("\n%s\n[ 计算过程 ]\n%s\n\n一、水面曲线定性分析。\n\n", kDashes70, kDashes70);
   // A circle is full at its diameter, every other form at its depth H.
   const float top = kind == 1 ? m_fB : m_fH;
@@ -390,7 +391,8 @@ int COpenChannelData::CalcNonPrismaticProfile() {
   const float L = m_fLength;
   book.Put("    推求水面曲线时的起始水深：%.3f(m)\n\n", m_fStartDepth);
   book.Put("    采用的谢才系数计算公式为：%s\n", G_strChezyFormula[m_nChezyFormula]);
-  WriteGeometryAndRoughness(book.fp());
+  WriteGeometrySection(book.fp());
+  WriteRoughnessSection(book.fp());
   book.Put("\n%s\n[ 计算过程 ]\n%s\n\n", kDashes70, kDashes70);
   const int N = std::abs(static_cast<int>(std::ceil(L / m_fSegLen)));
   if (N < 1 || N > 999) {

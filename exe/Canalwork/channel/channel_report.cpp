@@ -31,7 +31,7 @@ void COpenChannelData::WriteReportHead(FILE* fp) const {
       std::fprintf(fp, "    计算目标:    %s\n    断面类型:    %s\n", G_strProfileKind[0], G_strSectionKind[m_nSectionKind]);
     } else {
       std::fprintf(fp, "    计算目标:    %s\n    起始断面类型:%s\n    终止断面类型:%s\n", G_strProfileKind[1],
-                   G_strSectionKind[m_nStartKind], G_strSectionKind[m_nEndKind]);
+                   G_strStartSectionKind[m_nStartKind], G_strEndSectionKind[m_nEndKind]);
     }
     std::fprintf(fp, "\n    渠道的等值粗糙高度:%.3f(mm)\n    水的运动粘滞系数:  %.3f×10^-6~(m^2~/s)\n", m_fK, m_fNu);
   }
@@ -119,7 +119,7 @@ void COpenChannelData::WriteSectionRoughness(FILE* fp, int kind, bool end) const
   for (int k = 1; k < count; ++k) std::fprintf(fp, "    渠道边坡的糙率n%d:%.5f\n", k, n[k]);
 }
 
-void COpenChannelData::WriteGeometryAndRoughness(FILE* fp) const {
+void COpenChannelData::WriteGeometrySection(FILE* fp) const {
   if (!fp) return;
   const bool simple = m_nWaterKind == 1 || (m_nFlowKind == 0 && m_nTarget == 5);
   std::fprintf(fp, "\n[几何参数]\n\n");
@@ -137,6 +137,11 @@ void COpenChannelData::WriteGeometryAndRoughness(FILE* fp) const {
     std::fprintf(fp, "终止断面：\n");
     WriteSectionSizes(fp, m_nEndKind, 3);
   }
+}
+
+void COpenChannelData::WriteRoughnessSection(FILE* fp) const {
+  if (!fp) return;
+  const bool simple = m_nWaterKind == 1 || (m_nFlowKind == 0 && m_nTarget == 5);
   std::fprintf(fp, "\n[糙率参数]\n\n");
   if (simple)
     std::fprintf(fp, "    渠道边坡的糙率n:%.5f\n", m_fN);

@@ -15,6 +15,8 @@ namespace {
 constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kRed = 255;
 const char* const kDashes70 = "----------------------------------------------------------------------";
+// Rounds of the zone recalculation before it counts as not settling.
+constexpr int kMaxSettleRounds = 1000;
 const char* const kStars70 = "**********************************************************************";
 
 // The book of one task; a task without a work folder writes nothing.
@@ -57,7 +59,8 @@ class Book {
 void Head(Book& book, const COpenChannelData& c) { c.WriteReportHead(book.fp()); }
 
 void Process(Book& book, const COpenChannelData& c, int dashes = 70) {
-  c.WriteGeometryAndRoughness(book.fp());
+  c.WriteGeometrySection(book.fp());
+  c.WriteRoughnessSection(book.fp());
   book.Line("%s", "");
   book.Line("%.*s", dashes, kDashes70);
   book.Line("[ 计算过程 ]");
@@ -179,8 +182,12 @@ int COpenChannelData::CheckInput() {
   };
   const bool profile = m_nWaterKind == 0 && m_nFlowKind == 1;
   // The form the task evaluates: a non-prismatic reach is of its start form.
+  // The checks of the channel's own form hold for every task, and a start
+  // form that differs from it is checked as well, since it is the one
+  // calculated.
   const int kind = profile && m_nProfileKind == 1 ? m_nStartKind : m_nSectionKind;
-  if (kind == 0 && (m_fH < m_fH1 || m_fH < m_fH2)) return refuse("复式断面的尺寸不合理，请重新输入。");
+  auto isKind = [&](int k) { return m_nSectionKind == k || kind == k; };
+  if (isKind(0) && (m_fH < m_fH1 || m_fH < m_fH2)) return refuse("复式断面的尺寸不合理，请重新输入。");
   if (m_fQ < 0.00001f) return refuse("渠道的设计流量为0，请重新输入。");
   if (std::fabs(m_fLength) < 0.00001f) return refuse("渠道的长度为0，请重新输入。");
   if (profile) {
@@ -190,17 +197,17 @@ int COpenChannelData::CheckInput() {
     } else if (m_fStartDepth > (m_fLength > 0 ? m_fH : m_fEndH)) {
       return refuse("推算水面曲线时的控制水深大于渠道的深度，请重新输入。");
     }
-    if (m_nProfileKind == 1 && m_nEndKind != m_nStartKind) return refuse("渠道起始断面和终止断面的形式必须相同。");
-    if (kind == 1 && (m_fB <= m_fStartDepth || (m_nProfileKind == 1 && m_fEndB <= m_fStartDepth)))
+    if ((isKind(1) || m_nEndKind == 1) && (m_fB <= m_fStartDepth || m_fEndB <= m_fStartDepth))
       return refuse("圆形断面的直径小于等于起始断面的控制水深，请重新输入。");
   }
-  if (kind == 3) {
+  if (isKind(3)) {
     if (m_fB < m_fB1) return refuse("弧形坡脚梯形断面的几何尺寸不合理，\n请重新调整底宽b或b1或边坡m。");
     const float R = ArcToeRadius(m_fB, m_fB1, m_fM1), th = std::atan(1 / m_fM1);
     if ((TopWidth(3, MainDims(m_fH)) - m_fB1) / 2 < R * std::sin(th))
       return refuse("弧形坡脚梯形断面的几何尺寸不合理，\n请调整底宽或深度,重新计算。");
   }
   // Inputs no formula can take: they would divide by zero or give no section.
+  if (profile && m_nProfileKind == 1 && m_nEndKind != m_nStartKind) return refuse("渠道起始断面和终止断面的形式必须相同。");
   if (m_nWaterKind == 0 && m_nFlowKind == 0 && m_nTarget == 4 && !(m_fBH > 0))
     return refuse("渠道的宽深比必须大于0，请重新输入。");
   const float n[] = {m_fN, m_fN1, m_fN2, m_fN3, m_fN4, m_fN5, m_fN6};
@@ -342,23 +349,31 @@ int COpenChannelData::CalcCompoundDischarge(FILE* fp) {
   std::fill(std::begin(z.m_fGroupQ), std::end(z.m_fGroupQ), 0.0f);
   z.m_fTotalQ = 0;
   // Repeats the calculation, each zone starting from its last discharge, until
-  // the total settles: the smooth and transition equations take the Reynolds
-  // number of the flow they give. false when a coefficient has no root or
-  // the total does not settle.
+  // the total moves by less than a hundredth: the smooth and transition
+  // equations take the Reynolds number of the flow they give. Between rounds
+  // the total is drawn a thousandth of the last total back towards it, which
+  // the whole-section method starts its next round from. false when a
+  // coefficient has no root, the flow vanishes or the total does not settle.
   auto settle = [&](int formula) {
-    z.SetCalcParams(m_nQMethod, formula, m_fH0, m_fSlope, m_fK, m_fNu);
+    z.m_nFormula = formula;
     z.m_pFile = nullptr;
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < kMaxSettleRounds; ++round) {
       const float before = z.m_fTotalQ;
-      if (z.CalcDischarge() != 1 || !z.m_bOK) return false;
-      if (formula >= 2 || std::fabs(z.m_fTotalQ - before) <= 1e-5f * std::fabs(z.m_fTotalQ)) return true;
+      if (z.CalcDischarge() != 1 || !z.m_bOK || !(z.m_fTotalQ > 0)) return false;
+      if (std::fabs(before - z.m_fTotalQ) < z.m_fTotalQ / 100) return true;
+      if (before > z.m_fTotalQ)
+        z.m_fTotalQ += before / 1000;
+      else
+        z.m_fTotalQ -= before / 1000;
     }
     return false;
   };
   z.SetCalcParams(m_nQMethod, rough, m_fH0, m_fSlope, m_fK, m_fNu);
   z.CalcGeometry();
-  // The rough formula's flow gives the assumed zone its first Reynolds number.
-  bool ok = settle(rough);
+  // The rough formula's flow gives the assumed zone its first Reynolds
+  // number; the table shown is the assumed zone's, so that the zone it
+  // confirms is the zone its discharge was calculated in.
+  bool ok = z.CalcDischarge() == 1 && z.m_bOK;
   if (ok && m_nFlowRegion != 2) ok = settle(m_nFlowRegion);
   put("\n二、计算流量\n\n");
   z.m_pFile = fp;
@@ -382,8 +397,8 @@ int COpenChannelData::CalcCompoundDischarge(FILE* fp) {
   } else {
     book_colour(fp, 255, "    假定的水流状态不正确。");
     put("\n四、重新计算\n\n");
-    // A rough zone found takes the rough formula chosen.
-    if (!settle(found == 2 ? rough : found)) {
+    // A rough zone found is recalculated with Manning's formula.
+    if (!settle(found)) {
       book_red(fp, "    由于谢才系数无解，无法计算流量。");
       return -1;
     }

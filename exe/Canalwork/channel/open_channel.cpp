@@ -21,6 +21,10 @@ const char* const G_strChezyFormula[4] = {"manning公式", "巴甫洛夫斯基�
 const char* const G_strFlowRegion[3] = {"水力光滑区", "水力过渡区", "水力粗糙区"};
 const char* const G_strCheckVelocity[2] = {"验算", "不验算"};
 const char* const G_strControlSide[2] = {"下游", "上游"};
+const char* const G_strStartSectionKind[6] = {"复式断面", "圆形断面", "抛物线形断面", "弧形坡脚梯形断面",
+                                               "弧形底梯形断面", "梯形断面"};
+const char* const G_strEndSectionKind[6] = {"复式断面", "圆形断面", "抛物线形断面", "弧形坡脚梯形断面",
+                                             "弧形底梯形断面", "梯形断面"};
 
 namespace {
 

@@ -59,9 +59,9 @@ int CChannelControlTable::ReSetCellData() {
         Limited(row, "推算水面曲线的起始水深(m)", &d->m_fStartDepth, 0, 1000);
         Choice(row, "控制水深的位置", &d->m_nControlSide, 2, G_strControlSide);
       } else {
-        Tip(Both(Choice(row, "渠道起始断面类型", &d->m_nStartKind, 6, G_strSectionKind)),
+        Tip(Both(Choice(row, "渠道起始断面类型", &d->m_nStartKind, 6, G_strStartSectionKind)),
             "尽管始末端断面尺寸不同，\n但必须用同一种断面类型表示。");
-        Choice(row, "渠道末端断面类型", &d->m_nEndKind, 6, G_strSectionKind)->SetState(ETCELL_STATE_READONLY);
+        Choice(row, "渠道末端断面类型", &d->m_nEndKind, 6, G_strEndSectionKind)->SetState(ETCELL_STATE_READONLY);
         Limited(row, "渠道流量Q(m3/s)", &d->m_fQ, 0, 100000);
         Tip(Limited(row, "渠道底坡i", &d->m_fSlope, -1, 1, "%g"), kProfileSlopeTip);
         Tip(Number(row, "渠道全长L(m)", &d->m_fLength), "若起始水深在渠道的下游，将其值设为负值。");

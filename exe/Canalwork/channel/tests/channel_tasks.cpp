@@ -431,36 +431,75 @@ TEST(ChannelTasks, InputNoTaskCanTakeIsRefused) {
   }
 }
 
-// A prismatic reach is checked by its own form: an end form left at the
-// circle from another task does not refuse it.
-TEST(ChannelTasks, StaleEndFormDoesNotRefuseAPrismaticReach) {
+// The checks of the channel's own form and of the circle's diameters hold
+// for every profile task, whichever form the reach is calculated with; a
+// form left from another task refuses too, a start form that differs from
+// the channel's is checked as well.
+void NonPrismatic(COpenChannelData& c, int start) {
+  c.m_nFlowKind = 1;
+  c.m_nProfileKind = 1;
+  c.m_nStartKind = c.m_nEndKind = start;
+}
+
+TEST(ChannelTasks, FormChecksOfProfileTasks) {
+  const char* const circle = "圆形断面的直径小于等于起始断面的控制水深，请重新输入。";
+  const char* const compound = "复式断面的尺寸不合理，请重新输入。";
+  const RefusalCase cases[] = {
+      {"prismatic reach, end form a narrow circle",
+       [](COpenChannelData& c) { c.m_nFlowKind = 1, c.m_nEndKind = 1, c.m_fEndB = 1; }, circle},
+      {"prismatic circle, end diameter below the control depth",
+       [](COpenChannelData& c) { c.m_nFlowKind = 1, c.m_nSectionKind = 1, c.m_fB = 10, c.m_fEndB = 2; }, circle},
+      {"non-prismatic trapezoids, channel form compound with berms above the top",
+       [](COpenChannelData& c) { NonPrismatic(c, 5), c.m_nSectionKind = 0, c.m_fH1 = 6; }, compound},
+      {"non-prismatic compound start, channel form trapezoid",
+       [](COpenChannelData& c) { NonPrismatic(c, 0), c.m_fH2 = 6; }, compound},
+      {"non-prismatic, channel form arc toes wider than the bottom",
+       [](COpenChannelData& c) { NonPrismatic(c, 5), c.m_nSectionKind = 3, c.m_fB1 = 30; },
+       "弧形坡脚梯形断面的几何尺寸不合理，\n请重新调整底宽b或b1或边坡m。"},
+      {"non-prismatic from downstream, control depth above the end depth",
+       [](COpenChannelData& c) { NonPrismatic(c, 5), c.m_fLength = -500, c.m_fStartDepth = 4.5f; },
+       "推算水面曲线时的控制水深大于渠道的深度，请重新输入。"},
+  };
+  for (const RefusalCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    k.edit(c);
+    suite_test::BoxRecorder boxes;
+    EXPECT_EQ(c.Calculate(), -1);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], k.message);
+  }
+  // From upstream the same depth stands against the start section's 5 m.
   WorkFolder work;
   COpenChannelData c = Item(0);
-  c.m_nFlowKind = 1;
-  c.m_nEndKind = 1;
-  c.m_fEndB = 1;
-  suite_test::BoxRecorder boxes;
-  EXPECT_EQ(c.Calculate(), 1);
-  EXPECT_TRUE(boxes.texts.empty());
+  NonPrismatic(c, 5);
+  c.m_fStartDepth = 4.5f;
+  EXPECT_EQ(c.CheckInput(), 1);
 }
 
 // The slope-by-slope section: zones by the method chosen, the zone checked
 // and, when assumed wrongly, recalculated until the total settles.
 TEST(ChannelTasks, CompoundDischargeBook) {
   struct Case {
-    int method, assumed;
+    int method, assumed, formula;
     float Q;
     bool confirmed;
   };
-  const Case cases[] = {{1, 2, 1572.95f, true}, {0, 2, 1437.10f, true}, {2, 2, 1437.10f, true},
-                        {1, 0, 1572.95f, false}, {0, 1, 1437.10f, false}};
+  // A rough zone found after another was assumed is recalculated with
+  // Manning's formula whichever rough formula was chosen: the Pavlovsky
+  // section assumed smooth ends with Manning's discharge.
+  const Case cases[] = {{1, 2, 0, 1572.95f, true},  {0, 2, 0, 1437.10f, true}, {2, 2, 0, 1437.10f, true},
+                        {1, 0, 0, 1572.95f, false}, {0, 1, 0, 1437.10f, false}, {1, 0, 1, 1572.95f, false},
+                        {0, 1, 1, 1437.10f, false}, {1, 2, 1, 1500.52f, true}};
   for (const Case& k : cases) {
-    SCOPED_TRACE(k.method * 10 + k.assumed);
+    SCOPED_TRACE(k.method * 100 + k.assumed * 10 + k.formula);
     WorkFolder work;
     COpenChannelData c = Item(0);
     c.m_nSectionKind = 0;
     c.m_nQMethod = k.method;
     c.m_nFlowRegion = k.assumed;
+    c.m_nChezyFormula = k.formula;
     c.m_fH = 25;
     c.m_fH0 = 5;
     ASSERT_EQ(c.Calculate(), 1);
