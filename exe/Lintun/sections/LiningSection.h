@@ -75,11 +75,17 @@ struct LiningMember {
   // the one its faces and result rows run over (negative: t0, t1). The metro's
   // lower fillet is stiffened by the invert's thickness alone.
   float transferT0 = -1, transferT1 = -1;
+  // The central angle in degrees for a shape whose segment length is R·α·π/180/n
+  // in that order (negative: the length steps by radius·angle/n).
+  float angleDeg = -1;
 
   bool IsCurved() const { return kind != MemberKind::Floor && kind != MemberKind::Roof && kind != MemberKind::Wall; }
   double ArcLength() const { return IsCurved() ? double(radius) * angle : length; }
   // The length of one of n segments, as the chain's loads and node states step it.
-  float SegmentLength(int n) const { return IsCurved() ? radius * angle / float(n) : length / float(n); }
+  float SegmentLength(int n) const {
+    if (!IsCurved()) return length / float(n);
+    return angleDeg >= 0 ? radius * angleDeg * kPi / 180.0f / float(n) : radius * angle / float(n);
+  }
 };
 
 // Solved states of one run.

@@ -645,6 +645,9 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   // arches whose angles add up to 90° meet without any turn.
   const double joint = kPi / 2 - (V(6) + V(10)) * kPi / 180;
   LiningMember crown = Curved(MemberKind::Arch, V(9), a2, V(14), V(15), V(11), joint, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  // Both arcs step their loads by R·a·π/180/n, the angles taken in degrees.
+  side.angleDeg = V(6);
+  crown.angleDeg = V(10);
   crown.y0 = SideRise();
   crown.x0 = SideOffset();
   if (!whole) return {side, crown};
@@ -699,9 +702,13 @@ std::vector<LiningMember> CLiningHorseshoeOpen::Chain(bool whole) const {
   LiningMember side = Curved(MemberKind::LowerArc, sideRadius, a1, sideFootThickness, crownSpringThickness, sideK, 0,
                              "\n侧拱(从拱脚到拱顶等分%d段)\n");
   side.phiEnd = float(kHalfPi);
-  const double joint = kHalfPi - a2;
+  // The joint and the segment lengths are formed from the angles in degrees:
+  // π/2 − φ·π/180, and R·α·π/180/n along each arc.
+  const double joint = kPi / 2 - crownHalfAngle * kPi / 180;
   LiningMember crown = Curved(MemberKind::Arch, crownRadius, a2, crownSpringThickness, crownTopThickness, crownK, joint,
                               "\n顶拱(从拱脚到拱顶等分%d段):\n\n");
+  side.angleDeg = sideAngle;
+  crown.angleDeg = crownHalfAngle;
   crown.y0 = GetSideArchRise();
   if (!whole) return {side, crown};
   side.heading = "\n侧拱(左)(从拱脚到拱顶等分%d段)\n";

@@ -419,3 +419,23 @@ TEST_F(Ring, TheQuarterCalculationWritesBothArcsFromTheInvert) {
   for (int e : {kN, kM, kV}) EXPECT_EQ(c.m_Result.Node(1, n)[e], c.m_Result.Node(0, 0)[e]) << e;
   EXPECT_EQ(c.m_Result.flags[size_t(2 * n + 1)], c.m_Result.flags[0]);
 }
+
+// The high-wall arch and the open horseshoe step their chain loads by
+// R·α·π/180/n with the angle in degrees, in that order: for the default side
+// arch one float step off radius·(α·π/180)/n.
+TEST(LiningChainRoutines, SideArchShapesStepTheirArcsByTheirAnglesInDegrees) {
+  for (int type : {10, 11}) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    auto& rec = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    const int n = 10;
+    for (const LiningMember& m : rec.Chain(true)) {
+      ASSERT_TRUE(m.IsCurved());
+      ASSERT_GE(m.angleDeg, 0.0f);
+      const float want = m.radius * m.angleDeg * kPi / 180.0f / float(n);
+      EXPECT_EQ(m.SegmentLength(n), want);
+      EXPECT_NEAR(m.angle, m.angleDeg * kPi / 180.0f, 1e-6f);
+    }
+  }
+}
