@@ -69,8 +69,8 @@ class CCompoundSection : public CJsBaseData {
   int BuildOutline();
   int BuildZones();
   int CalcGeometry();
-  // The chosen method's discharge into m_fTotalQ, its table into m_pFile when
-  // set. 1 done; 0 when a whole-section or group calculation failed.
+  // The chosen method's discharge into m_fTotalQ, its table into m_pFile and
+  // m_pRtf when set. 1 done; 0 when a whole-section or group calculation failed.
   int CalcDischarge();
   void CalcEquivalentRoughness(float* n) const;
   int CalcUniformFlow(float A, float P, float n, float* Re, float* C, float* Q);
@@ -83,6 +83,8 @@ class CCompoundSection : public CJsBaseData {
   CVarStore m_vsChezy;
   CVarStore m_vsDischarge;
   FILE* m_pFile = nullptr;
+  // A calculation book the tables also go into (not owned); none writes nothing.
+  class CRTF* m_pRtf = nullptr;
   float m_fDrawScale = 0.5f;
   std::vector<float> m_arDepthStep{10, 10, -10, -10};
   std::vector<float> m_arSlope{2, 1, -1, -2};
