@@ -209,8 +209,10 @@ class COpenChannelData : public CJsBaseData {
   int CalcNonPrismaticProfile();
   // F(h) = alpha Q^2/g - A^3/B of the section with these sizes.
   float CriticalResidual(int kind, const ChannelDims& d) const;
-  // 1 with hk in m_fCritDepth, -1 when no depth is critical below 1000 m.
-  int CalcCriticalDepth(int kind, ChannelDims d, float start);
+  // 1 with hk in m_fCritDepth, -1 when no depth is critical. The trial depth
+  // is one end of the bracket; the other is searched in metre steps from
+  // `from` (the uniform depth of a prismatic profile, the item's h0 otherwise).
+  int CalcCriticalDepth(int kind, ChannelDims d, float trial, float from);
   // Profile type 0..14 of the control depth hc against h0 and hk.
   int ClassifyProfile(float h0, float hk, float hc) const;
   static float GetProfileStep(int type);

@@ -113,34 +113,53 @@ float COpenChannelData::CriticalResidual(int kind, const ChannelDims& d) const {
   return m_fAlpha * m_fQ * m_fQ / kG - A * A * A / B;
 }
 
-int COpenChannelData::CalcCriticalDepth(int kind, ChannelDims d, float start) {
+int COpenChannelData::CalcCriticalDepth(int kind, ChannelDims d, float trial, float from) {
   auto F = [&](float h) {
     d.y = h;
     return CriticalResidual(kind, d);
   };
-  // F falls from +alpha Q^2/g at the bed through 0 at the critical depth.
-  const float scale = std::max(m_fAlpha * m_fQ * m_fQ / kG, FLT_MIN);
-  float lo = std::max(start, 1e-4f), hi = lo;
-  int guard = 0;
-  while (F(lo) < 0 && lo > 1e-6f && guard++ < 200) lo /= 2;
-  if (!(F(lo) >= 0)) return -1;
-  // a circle holds no more than full: its top width closes
-  const float top = kind == 1 ? d.b : 1000.0f;
-  hi = std::min(std::max(hi, lo), top);
-  guard = 0;
-  while (F(hi) > 0 && hi < top && guard++ < 200) hi = std::min(top, hi * 2 + 0.01f);
-  if (!(F(hi) <= 0)) return -1;
-  for (int k = 0; k < 200; ++k) {
-    const float mid = (lo + hi) / 2;
-    m_fCritDepth = mid;
-    const float f = F(mid);
-    if (std::fabs(f) <= 1e-6f * scale || mid == lo || mid == hi || hi - lo < 1e-7f * hi) return 1;
-    if (f > 0)
-      lo = mid;
-    else
-      hi = mid;
+  float b = trial;
+  const float Fb = F(b);
+  if (std::fabs(Fb) <= 1e-6f) {
+    m_fCritDepth = b;
+    return 1;
   }
-  return 1;
+  float a = from;
+  if (Fb < 0) {
+    float Fa = 0;
+    do {
+      a -= 1.0f;
+      if (a < 0) a = 0.01f;
+      Fa = F(a);
+    } while (!(Fa >= 0 || a <= 0.01f));
+    if (Fa < 0 && std::fabs(a - 0.01f) <= 1e-6f) return -1;
+  } else {
+    // A circle is full at its diameter, where its surface closes.
+    const float top = kind == 1 ? d.b : FLT_MAX;
+    int steps = 0;
+    for (;;) {
+      a = std::min(a + 1.0f, top);
+      const float Fa = F(a);
+      if (Fa <= 0) break;
+      if (!std::isfinite(Fa) || a >= top || ++steps > 10000) return -1;
+    }
+  }
+  // The residual is in m^5: below a discharge of about 30 m3/s the whole range
+  // of F is only a few units, so the tolerance shrinks with it.
+  const float tol = std::min(1.0f, 0.01f * m_fAlpha * m_fQ * m_fQ / kG);
+  for (;;) {
+    const float m = (a + b) / 2;
+    m_fCritDepth = m;
+    const float Fm = F(m);
+    // A bracket closed on its sign change has found the depth, though
+    // single precision cannot bring F itself below the tolerance there.
+    if (std::fabs(a - b) < 0.00001f || m == a || m == b) return std::isfinite(Fm) ? 1 : -1;
+    if (std::fabs(Fm) < tol) return 1;
+    if (F(b) * Fm >= 0)
+      b = m;
+    else
+      a = m;
+  }
 }
 
 int COpenChannelData::ClassifyProfile(float h0, float hk, float hc) const {
@@ -213,7 +232,7 @@ int COpenChannelData::CalcPrismaticProfile() {
   }
   m_fNormalDepth = h0;
   book.Put("\n  2、计算临界水深。\n");
-  if (CalcCriticalDepth(kind, MainDims(0), h0) != 1) {
+  if (CalcCriticalDepth(kind, MainDims(0), h0, h0) != 1) {
     book.Coloured(kRed, "     求解临界水深的方程无解，程序退出计算。\n");
     return -1;
   }
@@ -413,7 +432,7 @@ int COpenChannelData::CalcNonPrismaticProfile() {
     }
   } keep{rough, {m_fN, m_fN1, m_fN2, m_fN3, m_fN4, m_fN5, m_fN6}};
   float h = m_fStartDepth;
-  if (CalcCriticalDepth(kind, start, start.H) != 1) {
+  if (CalcCriticalDepth(kind, start, start.H, m_fH0) != 1) {
     book.Coloured(kRed, "     求解断面0的临界水深的方程无解，程序退出计算。\n");
     return -1;
   }
@@ -433,7 +452,7 @@ int COpenChannelData::CalcNonPrismaticProfile() {
     const float t = static_cast<float>(e) / static_cast<float>(N);
     d = Lerp(start, end, t);
     for (int k = 0; k < 7; ++k) *rough[k] = keep.was[k] + (endRough[k] - keep.was[k]) * t;
-    if (CalcCriticalDepth(kind, d, d.H) != 1) {
+    if (CalcCriticalDepth(kind, d, d.H, m_fH0) != 1) {
       book.Coloured(kRed, "     求解断面%d的临界水深的方程无解，程序退出计算。\n", e);
       return -1;
     }

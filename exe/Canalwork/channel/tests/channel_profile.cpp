@@ -54,20 +54,42 @@ double Integrate(const COpenChannelData& c, double h, double length, int sign) {
   return h;
 }
 
+struct CriticalCase {
+  const char* what;
+  float Q, b, trial, from;
+  int result;
+  float hk, within;  // expected depth and how close
+};
+
+// The bracket is searched in metre steps from the uniform depth and halved
+// until the residual alpha Q^2/g - A^3/B is below 1 m^5; a very small discharge
+// shrinks that tolerance, a very large one ends on the closed bracket; a
+// depth below 1 cm has no solution.
 TEST(ChannelProfile, CriticalDepthOfARectangle) {
-  COpenChannelData c = Profile(0);
-  c.m_fB = 10;
-  c.m_fM1 = c.m_fM2 = 0;
-  c.m_fQ = 30;
-  c.m_fAlpha = 1;
-  ASSERT_EQ(c.CalcCriticalDepth(5, c.MainDims(0), 3), 1);
-  EXPECT_NEAR(c.m_fCritDepth, std::cbrt(30.0 * 30.0 / (9.8 * 100)), 1e-5);
-  // from below the critical depth too, and at a large discharge
-  ASSERT_EQ(c.CalcCriticalDepth(5, c.MainDims(0), 0.1f), 1);
-  EXPECT_NEAR(c.m_fCritDepth, 0.9720f, 1e-4f);
-  c.m_fQ = 20000;
-  ASSERT_EQ(c.CalcCriticalDepth(5, c.MainDims(0), 1), 1);
-  EXPECT_NEAR(c.m_fCritDepth, std::cbrt(20000.0 * 20000.0 / (9.8 * 100)), 1e-3);
+  const CriticalCase cases[] = {
+      // bracket (0, 3) halved: 1.5, 0.75, 1.125, 0.9375, 1.03125, 0.984375,
+      // 0.9609375, then 0.97265625 with |F| = 0.18 < 1 (exact hk 0.97200)
+      {"from above, first midpoint within 1 m^5", 30, 10, 3, 3, 1, 0.97265625f, 1e-7f},
+      {"from below", 30, 10, 0.1f, 0.1f, 1, 0.97200f, 0.0036f},
+      // 1 m^5 is more than alpha Q^2/g = 0.102 itself: the first midpoint
+      // 0.255 would be taken for the critical depth 0.294
+      {"small discharge", 1, 2, 0.5f, 0.5f, 1, 0.29434f, 0.002f},
+      // float cannot bring |F| below 1 at 74 m; the closed bracket holds the depth
+      {"large discharge", 20000, 10, 1, 1, 1, 74.2f, 0.05f},
+      // steps 2.5, 1.5, 0.5 and then 0.01, where F is still negative
+      {"below 1 cm", 0.001f, 10, 3, 3.5f, -1, 0, 0},
+  };
+  for (const CriticalCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    COpenChannelData c = Profile(0);
+    c.m_fB = k.b;
+    c.m_fM1 = c.m_fM2 = 0;
+    c.m_fQ = k.Q;
+    c.m_fAlpha = 1;
+    ASSERT_EQ(c.CalcCriticalDepth(5, c.MainDims(0), k.trial, k.from), k.result);
+    if (k.result == 1) EXPECT_NEAR(c.m_fCritDepth, k.hk, k.within);
+  }
+  EXPECT_NEAR(std::cbrt(20000.0 * 20000.0 / (9.8 * 100)), 74.2, 0.05);
 }
 
 // The default channel: a mild slope with a high downstream control makes an
