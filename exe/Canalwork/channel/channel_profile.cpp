@@ -281,16 +281,17 @@ int COpenChannelData::CalcPrismaticProfile() {
     m_fProfileDepth[k] = h;
     const SectionState s = StateAt(kind, MainDims(h));
     const auto [ds, J] = interval(prev, s);
-    if (!(ds >= 0)) {
-      book.Coloured(kRed, "  断面%d的水深小于0，程序结束计算。\n", k);
-      return -1;
-    }
     m_fProfileDist[k - 1] = ds;
     S += ds;
     // The calculation-information window follows the march section by section.
     tell_error1(0, "  计算第%d段：间距等于%.3f", k, ds);
     book.Put("%101.8f %10.3f %10.3f\n", J, ds, S);
     row(k, h);
+    // An undefined interval ends the run before a stop could keep it as a result.
+    if (!(ds >= 0)) {
+      book.Coloured(kRed, "  断面%d的水深小于0，程序结束计算。\n", k);
+      return -1;
+    }
     const char* stop = nullptr;
     if (std::fabs(h - h0) <= 0.01f)
       stop = "  断面%d的水深接近于均匀流水深，程序结束计算。\n";
@@ -303,28 +304,24 @@ int COpenChannelData::CalcPrismaticProfile() {
       m_nProfileCount = k;
       return 1;
     }
-    // A zero interval means the depth does not change along the channel.
-    if (ds <= 0) {
-      m_nProfileCount = k;
-      return 1;
-    }
-    if (S >= L) {
+    if (!(S < L && ds > 0 && h < top)) {
       book.Put("\n  2、求末端水深。\n  由上面的计算结果可知：断面%d到起始断面的距离大于渠道全长%.3fm。\n", k, S - L);
       book.Put("  试算法推算渠道末端水深。\n");
-      // The depth between the last two whose interval is the remaining length.
       const float rest = std::fabs(L - (S - ds));
-      float a = m_fProfileDepth[k - 1], b = h, end = h, last = ds;
-      for (int n = 0; n < 100; ++n) {
-        const float mid = (a + b) / 2;
-        if (mid == a || mid == b) break;
-        const float d = interval(prev, StateAt(kind, MainDims(mid))).first;
-        end = mid;
-        last = d;
-        if (std::fabs(d - rest) <= 1e-6f * std::max(1.0f, rest)) break;
-        if (d < rest)
-          a = mid;
-        else
-          b = mid;
+      // From the previous depth towards this one in fifth-hundredths of the
+      // step; the stepped depth itself ends the trial when nothing short of it
+      // covers the remaining length.
+      const float inc = (m_nControlSide == 0 ? -dh : dh) / 500;
+      float end = h, last = ds;
+      for (int n = 1; n <= 500 && inc != 0; ++n) {
+        // counted from the previous depth, as a running sum drifts by a whole increment
+        const float trial = m_fProfileDepth[k - 1] + static_cast<float>(n) * inc;
+        const float d = interval(prev, StateAt(kind, MainDims(trial))).first;
+        if (d >= rest) {
+          end = trial;
+          last = d;
+          break;
+        }
       }
       m_fProfileDepth[k] = end;
       m_fProfileDist[k - 1] = last;

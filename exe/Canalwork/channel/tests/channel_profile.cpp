@@ -115,6 +115,33 @@ TEST(ChannelProfile, PrismaticBackwaterCurve) {
   EXPECT_NE(book.find("渠道末端水深为：1.67"), std::string::npos);
 }
 
+// The end depth is tried from the last depth short of the channel's end in
+// steps of 1/500 of the depth step: the first that covers the remaining length.
+TEST(ChannelProfile, EndDepthTriedInSmallSteps) {
+  WorkFolder work;
+  COpenChannelData c = Profile(0);
+  ASSERT_EQ(c.Calculate(), 1);
+  const int k = c.m_nProfileCount;
+  ASSERT_GT(k, 1);
+  float before = 0;
+  for (int j = 0; j + 1 < k; ++j) before += c.m_fProfileDist[j];
+  const float rest = 500 - before;
+  const float hPrev = c.m_fProfileDepth[k - 1], hEnd = c.m_fProfileDepth[k];
+  auto distance = [&](float h) {
+    const COpenChannelData::SectionState a = c.StateAt(c.m_nSectionKind, c.MainDims(hPrev));
+    const COpenChannelData::SectionState b = c.StateAt(c.m_nSectionKind, c.MainDims(h));
+    const double v = (a.v + b.v) / 2.0, C = (a.C + b.C) / 2.0, R = (a.R + b.R) / 2.0;
+    return std::fabs(a.E - b.E) / std::fabs(c.m_fSlope - v * v / (C * C * R));
+  };
+  // on the trial grid below the last full section (control downstream, depths falling)
+  const double steps = (hPrev - hEnd) / 0.00002;
+  EXPECT_NEAR(steps, std::round(steps), 0.05);
+  EXPECT_GE(steps, 1);
+  EXPECT_GE(distance(hEnd), rest * (1 - 1e-4));
+  EXPECT_LT(distance(hEnd + 0.00002f), rest);
+  EXPECT_NEAR(c.m_fProfileDist[k - 1], distance(hEnd), 1e-3);
+}
+
 TEST(ChannelProfile, EachStepIsToldInTheInformationWindow) {
   WorkFolder work;
   ClearMessageLog();
