@@ -72,8 +72,8 @@ class CCompoundSection : public CJsBaseData {
   int BuildOutline();
   int BuildZones();
   int CalcGeometry();
-  // The chosen method's discharge into m_fTotalQ, its table into m_pFile when
-  // set. 1 done; 0 when a whole-section or group calculation failed.
+  // The chosen method's discharge into m_fTotalQ, its table into m_pFile and
+  // m_pRtf when set. 1 done; 0 when a whole-section or group calculation failed.
   int CalcDischarge();
   void CalcEquivalentRoughness(float* n) const;
   int CalcUniformFlow(float A, float P, float n, float* Re, float* C, float* Q);
@@ -86,6 +86,8 @@ class CCompoundSection : public CJsBaseData {
   CVarStore m_vsChezy;
   CVarStore m_vsDischarge;
   FILE* m_pFile = nullptr;
+  // A calculation book the tables also go into (not owned); none writes nothing.
+  class CRTF* m_pRtf = nullptr;
   float m_fDrawScale = 0.5f;
   std::vector<float> m_arDepthStep{10, 10, -10, -10};
   std::vector<float> m_arSlope{2, 1, -1, -2};
@@ -210,8 +212,10 @@ class COpenChannelData : public CJsBaseData {
   int CalcNonPrismaticProfile();
   // F(h) = alpha Q^2/g - A^3/B of the section with these sizes.
   float CriticalResidual(int kind, const ChannelDims& d) const;
-  // 1 with hk in m_fCritDepth, -1 when no depth is critical below 1000 m.
-  int CalcCriticalDepth(int kind, ChannelDims d, float start);
+  // 1 with hk in m_fCritDepth, -1 when no depth is critical. The trial depth
+  // is one end of the bracket; the other is searched in metre steps from
+  // `from` (the uniform depth of a prismatic profile, the item's h0 otherwise).
+  int CalcCriticalDepth(int kind, ChannelDims d, float trial, float from);
   // Profile type 0..14 of the control depth hc against h0 and hk.
   int ClassifyProfile(float h0, float hk, float hc) const;
   static float GetProfileStep(int type);

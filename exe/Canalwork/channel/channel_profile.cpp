@@ -113,34 +113,53 @@ float COpenChannelData::CriticalResidual(int kind, const ChannelDims& d) const {
   return m_fAlpha * m_fQ * m_fQ / kG - A * A * A / B;
 }
 
-int COpenChannelData::CalcCriticalDepth(int kind, ChannelDims d, float start) {
+int COpenChannelData::CalcCriticalDepth(int kind, ChannelDims d, float trial, float from) {
   auto F = [&](float h) {
     d.y = h;
     return CriticalResidual(kind, d);
   };
-  // F falls from +alpha Q^2/g at the bed through 0 at the critical depth.
-  const float scale = std::max(m_fAlpha * m_fQ * m_fQ / kG, FLT_MIN);
-  float lo = std::max(start, 1e-4f), hi = lo;
-  int guard = 0;
-  while (F(lo) < 0 && lo > 1e-6f && guard++ < 200) lo /= 2;
-  if (!(F(lo) >= 0)) return -1;
-  // a circle holds no more than full: its top width closes
-  const float top = kind == 1 ? d.b : 1000.0f;
-  hi = std::min(std::max(hi, lo), top);
-  guard = 0;
-  while (F(hi) > 0 && hi < top && guard++ < 200) hi = std::min(top, hi * 2 + 0.01f);
-  if (!(F(hi) <= 0)) return -1;
-  for (int k = 0; k < 200; ++k) {
-    const float mid = (lo + hi) / 2;
-    m_fCritDepth = mid;
-    const float f = F(mid);
-    if (std::fabs(f) <= 1e-6f * scale || mid == lo || mid == hi || hi - lo < 1e-7f * hi) return 1;
-    if (f > 0)
-      lo = mid;
-    else
-      hi = mid;
+  float b = trial;
+  const float Fb = F(b);
+  if (std::fabs(Fb) <= 1e-6f) {
+    m_fCritDepth = b;
+    return 1;
   }
-  return 1;
+  float a = from;
+  if (Fb < 0) {
+    float Fa = 0;
+    do {
+      a -= 1.0f;
+      if (a < 0) a = 0.01f;
+      Fa = F(a);
+    } while (!(Fa >= 0 || a <= 0.01f));
+    if (Fa < 0 && std::fabs(a - 0.01f) <= 1e-6f) return -1;
+  } else {
+    // A circle is full at its diameter, where its surface closes.
+    const float top = kind == 1 ? d.b : FLT_MAX;
+    int steps = 0;
+    for (;;) {
+      a = std::min(a + 1.0f, top);
+      const float Fa = F(a);
+      if (Fa <= 0) break;
+      if (!std::isfinite(Fa) || a >= top || ++steps > 10000) return -1;
+    }
+  }
+  // The residual is in m^5: below a discharge of about 30 m3/s the whole range
+  // of F is only a few units, so the tolerance shrinks with it.
+  const float tol = std::min(1.0f, 0.01f * m_fAlpha * m_fQ * m_fQ / kG);
+  for (;;) {
+    const float m = (a + b) / 2;
+    m_fCritDepth = m;
+    const float Fm = F(m);
+    // A bracket closed on its sign change has found the depth, though
+    // single precision cannot bring F itself below the tolerance there.
+    if (std::fabs(a - b) < 0.00001f || m == a || m == b) return std::isfinite(Fm) ? 1 : -1;
+    if (std::fabs(Fm) < tol) return 1;
+    if (F(b) * Fm >= 0)
+      b = m;
+    else
+      a = m;
+  }
 }
 
 int COpenChannelData::ClassifyProfile(float h0, float hk, float hc) const {
@@ -214,7 +233,7 @@ int COpenChannelData::CalcPrismaticProfile() {
   }
   m_fNormalDepth = h0;
   book.Put("\n  2、计算临界水深。\n");
-  if (CalcCriticalDepth(kind, MainDims(0), h0) != 1) {
+  if (CalcCriticalDepth(kind, MainDims(0), h0, h0) != 1) {
     book.Coloured(kRed, "     求解临界水深的方程无解，程序退出计算。\n");
     return -1;
   }
@@ -263,16 +282,17 @@ int COpenChannelData::CalcPrismaticProfile() {
     m_fProfileDepth[k] = h;
     const SectionState s = StateAt(kind, MainDims(h));
     const auto [ds, J] = interval(prev, s);
-    if (!(ds >= 0)) {
-      book.Coloured(kRed, "  断面%d的水深小于0，程序结束计算。\n", k);
-      return -1;
-    }
     m_fProfileDist[k - 1] = ds;
     S += ds;
     // The calculation-information window follows the march section by section.
     tell_error1(0, "  计算第%d段：间距等于%.3f", k, ds);
     book.Put("%101.8f %10.3f %10.3f\n", J, ds, S);
     row(k, h);
+    // An undefined interval ends the run before a stop could keep it as a result.
+    if (!(ds >= 0)) {
+      book.Coloured(kRed, "  断面%d的水深小于0，程序结束计算。\n", k);
+      return -1;
+    }
     const char* stop = nullptr;
     if (std::fabs(h - h0) <= 0.01f)
       stop = "  断面%d的水深接近于均匀流水深，程序结束计算。\n";
@@ -285,28 +305,24 @@ int COpenChannelData::CalcPrismaticProfile() {
       m_nProfileCount = k;
       return 1;
     }
-    // A zero interval means the depth does not change along the channel.
-    if (ds <= 0) {
-      m_nProfileCount = k;
-      return 1;
-    }
-    if (S >= L) {
+    if (!(S < L && ds > 0 && h < top)) {
       book.Put("\n  2、求末端水深。\n  由上面的计算结果可知：断面%d到起始断面的距离大于渠道全长%.3fm。\n", k, S - L);
       book.Put("  试算法推算渠道末端水深。\n");
-      // The depth between the last two whose interval is the remaining length.
       const float rest = std::fabs(L - (S - ds));
-      float a = m_fProfileDepth[k - 1], b = h, end = h, last = ds;
-      for (int n = 0; n < 100; ++n) {
-        const float mid = (a + b) / 2;
-        if (mid == a || mid == b) break;
-        const float d = interval(prev, StateAt(kind, MainDims(mid))).first;
-        end = mid;
-        last = d;
-        if (std::fabs(d - rest) <= 1e-6f * std::max(1.0f, rest)) break;
-        if (d < rest)
-          a = mid;
-        else
-          b = mid;
+      // From the previous depth towards this one in fifth-hundredths of the
+      // step; the stepped depth itself ends the trial when nothing short of it
+      // covers the remaining length.
+      const float inc = (m_nControlSide == 0 ? -dh : dh) / 500;
+      float end = h, last = ds;
+      for (int n = 1; n <= 500 && inc != 0; ++n) {
+        // counted from the previous depth, as a running sum drifts by a whole increment
+        const float trial = m_fProfileDepth[k - 1] + static_cast<float>(n) * inc;
+        const float d = interval(prev, StateAt(kind, MainDims(trial))).first;
+        if (d >= rest) {
+          end = trial;
+          last = d;
+          break;
+        }
       }
       m_fProfileDepth[k] = end;
       m_fProfileDist[k - 1] = last;
@@ -415,7 +431,7 @@ int COpenChannelData::CalcNonPrismaticProfile() {
     }
   } keep{rough, {m_fN, m_fN1, m_fN2, m_fN3, m_fN4, m_fN5, m_fN6}};
   float h = m_fStartDepth;
-  if (CalcCriticalDepth(kind, start, start.H) != 1) {
+  if (CalcCriticalDepth(kind, start, start.H, m_fH0) != 1) {
     book.Coloured(kRed, "     求解断面0的临界水深的方程无解，程序退出计算。\n");
     return -1;
   }
@@ -435,7 +451,7 @@ int COpenChannelData::CalcNonPrismaticProfile() {
     const float t = static_cast<float>(e) / static_cast<float>(N);
     d = Lerp(start, end, t);
     for (int k = 0; k < 7; ++k) *rough[k] = keep.was[k] + (endRough[k] - keep.was[k]) * t;
-    if (CalcCriticalDepth(kind, d, d.H) != 1) {
+    if (CalcCriticalDepth(kind, d, d.H, m_fH0) != 1) {
       book.Coloured(kRed, "     求解断面%d的临界水深的方程无解，程序退出计算。\n", e);
       return -1;
     }

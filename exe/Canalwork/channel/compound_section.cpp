@@ -5,6 +5,7 @@
 #include "channel/OpenChannel.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
 #include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
@@ -68,6 +69,7 @@ CCompoundSection& CCompoundSection::CopyFrom(const CCompoundSection& s) {
   m_arWidth = s.m_arWidth;
   m_arRoughness = s.m_arRoughness;
   m_pFile = s.m_pFile;
+  m_pRtf = s.m_pRtf;
   return *this;
 }
 
@@ -297,17 +299,23 @@ int CCompoundSection::CalcUniformFlow(float A, float P, float n, float* Re, floa
 int CCompoundSection::CalcDischarge() {
   for (CSectionZone& z : m_arZones) z.m_nFormula = m_nFormula;
   FILE* fp = m_pFile;
+  CRTF* rtf = m_pRtf;
   const bool withRe = m_nFormula == 0 || m_nFormula == 1;
+  // The zone rows go into the book as well; the roughness-group rows stay in the text report.
   auto row = [&](float first, bool integer, float A, float P, float R, float Re, float C, float Q) {
-    if (!fp) return;
-    if (integer)
-      std::fprintf(fp, "%6d", static_cast<int>(first));
-    else
-      std::fprintf(fp, "%10.4f", first);
+    char line[160];
     if (withRe)
-      std::fprintf(fp, "%15.3f%12.3f%12.3f%12.1f%15.5f%12.3f\n", A, P, R, Re, C, Q);
+      std::snprintf(line, sizeof line, "%15.3f%12.3f%12.3f%12.1f%15.5f%12.3f\n", A, P, R, Re, C, Q);
     else
-      std::fprintf(fp, "%15.3f%12.3f%12.3f%15.5f%12.3f\n", A, P, R, C, Q);
+      std::snprintf(line, sizeof line, "%15.3f%12.3f%12.3f%15.5f%12.3f\n", A, P, R, C, Q);
+    if (fp) {
+      if (integer)
+        std::fprintf(fp, "%6d", static_cast<int>(first));
+      else
+        std::fprintf(fp, "%10.4f", first);
+      std::fputs(line, fp);
+    }
+    if (rtf && integer) rtf->InsertText("%6d%s", static_cast<int>(first), line);
   };
   if (m_nMethod == 0) {
     if (m_fTotalArea < 0.001f || m_fTotalPerimeter < 0.001f) return 0;
@@ -325,6 +333,16 @@ int CCompoundSection::CalcDischarge() {
       std::snprintf(buf, sizeof buf, "    流量为：%.3f(m3/s)。", m_fTotalQ);
       VarnothScript_Text(fp, buf, 0xFF0000, 1.0f);
     }
+    if (rtf) {
+      rtf->InsertText("    渠道的过水断面面积：%.3f(m2)\n", m_fTotalArea);
+      rtf->InsertText("    渠道断面的湿周：%.3f(m)\n", m_fTotalPerimeter);
+      rtf->InsertText("    渠道断面的水力半径：%.3f(m)\n", m_fTotalArea / m_fTotalPerimeter);
+      rtf->InsertText("    当量粗糙系数为： %.5f\n", n);
+      if (withRe) rtf->InsertText("    计算谢才系数时的雷诺数为： %.1f\n", Re);
+      // The book shows how C and Q came about, not only their values.
+      rtf->InsertText("    %s\n", static_cast<const char*>(m_vsChezy["Chezy.Value"]));
+      rtf->InsertText("    %s\n", static_cast<const char*>(m_vsDischarge["DischargeQ.Value"]));
+    }
     return 1;
   }
   if (m_nMethod == 1) {
@@ -336,6 +354,14 @@ int CCompoundSection::CalcDischarge() {
       else
         std::fprintf(fp, "    区号      过水面积      湿周        水力半径      谢才系数      流量 \n"
                          "               (m2)         (m)          (m)                     (m3/s)\n");
+    }
+    if (rtf) {
+      if (withRe)
+        rtf->InsertText("    区号      过水面积      湿周        水力半径    雷诺数        谢才系数      流量 \n"
+                        "               (m2)         (m)          (m)                                 (m3/s)\n");
+      else
+        rtf->InsertText("    区号      过水面积      湿周        水力半径      谢才系数      流量 \n"
+                        "               (m2)         (m)          (m)                     (m3/s)\n");
     }
     for (size_t k = 0; k < m_arZones.size(); ++k) {
       CSectionZone& z = m_arZones[k];
@@ -355,6 +381,10 @@ int CCompoundSection::CalcDischarge() {
       std::snprintf(buf, sizeof buf, "    总流量为：Q = %.3f(m3/s)。", m_fTotalQ);
       VarnothScript_Text(fp, buf, 0xFF0000, 1.0f);
     }
+    if (rtf) {
+      rtf->InsertText("\n");
+      rtf->InsertText("    总流量为：Q = %.3f(m^3~/s)。\n", m_fTotalQ);
+    }
     return 1;
   }
   if (m_nMethod == 2) {
@@ -366,6 +396,14 @@ int CCompoundSection::CalcDischarge() {
       else
         std::fprintf(fp, "      糙率        过水面积      湿周        水力半径      谢才系数      流量 \n"
                          "                   (m2)         (m)          (m)                     (m3/s)\n");
+    }
+    if (rtf) {
+      if (withRe)
+        rtf->InsertText("      糙率        过水面积      湿周        水力半径    雷诺数        谢才系数      流量 \n"
+                        "                   (m2)         (m)          (m)                                 (m3/s)\n");
+      else
+        rtf->InsertText("    糙率        过水面积      湿周        水力半径      谢才系数      流量 \n"
+                        "                 (m2)         (m)          (m)                     (m3/s)\n");
     }
     int s = 0;
     float gn = 0, gA = 0, gP = 0;
@@ -426,6 +464,10 @@ int CCompoundSection::CalcDischarge() {
       char buf[128];
       std::snprintf(buf, sizeof buf, "    总流量为：%.3f(m3/s)", m_fTotalQ);
       VarnothScript_Text(fp, buf, 0xFF0000, 1.0f);
+    }
+    if (rtf) {
+      rtf->InsertText("\n");
+      rtf->InsertText("    总流量为：%.3f(m3/s)\n", m_fTotalQ);
     }
     return 1;
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "channel/OpenChannel.h"
+#include "drawkit3d/rtf.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -249,6 +250,99 @@ TEST(CompoundSection, RoughnessGroupsAndTheirTable) {
   char total[32];
   std::snprintf(total, sizeof total, "%.3f(m3/s)", s.m_fTotalQ);
   EXPECT_NE(text.find(total), std::string::npos);
+}
+
+
+// A book that keeps what is written into it, call by call.
+class RecordedBook : public CRTF {
+ public:
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2048];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    calls.emplace_back(buf);
+    return 1;
+  }
+  std::string All() const {
+    std::string t;
+    for (const std::string& c : calls) t += c;
+    return t;
+  }
+  std::vector<std::string> calls;
+};
+
+struct BookCase {
+  const char* what;
+  int method;
+  int formula;
+  std::vector<std::string> inBook;  // in this order
+  std::vector<std::string> notInBook;
+};
+
+// Each method writes its table into the calculation book too: the whole
+// section with how C and Q were found, the zones row by row, the roughness
+// groups with their own header and the total only.
+TEST(CompoundSection, TablesGoIntoTheBook) {
+  const BookCase cases[] = {
+      {"whole, Manning", 0, 2,
+       {"    渠道的过水断面面积：150.000(m2)\n", "    渠道断面的湿周：39.142(m)\n", "    渠道断面的水力半径：3.832(m)\n",
+        "    当量粗糙系数为： ", "    谢才系数：C = 1/n*R^1/6~", "    流量：Q = ACsqrt(Ri) = "},
+       {"雷诺数", "    谢才系数为：", "    流量为："}},
+      {"whole, smooth", 0, 0, {"    当量粗糙系数为： ", "    计算谢才系数时的雷诺数为： ", "    谢才系数：二分法解方程"}, {}},
+      {"zones, Manning", 1, 2,
+       {"    区号      过水面积      湿周        水力半径      谢才系数      流量 \n"
+        "               (m2)         (m)          (m)                     (m3/s)\n",
+        "     3", "     4", "     5", "\n", "    总流量为：Q = "},
+       {"雷诺数", "     1 ", "(m3/s)。"}},
+      {"zones, transition", 1, 1,
+       {"    区号      过水面积      湿周        水力半径    雷诺数        谢才系数      流量 \n"
+        "               (m2)         (m)          (m)                                 (m3/s)\n"},
+       {}},
+      {"roughness, Manning", 2, 2,
+       {"    糙率        过水面积      湿周        水力半径      谢才系数      流量 \n"
+        "                 (m2)         (m)          (m)                     (m3/s)\n",
+        "\n", "    总流量为："},
+       {"0.0140", "Q = "}},
+      {"roughness, smooth", 2, 0,
+       {"      糙率        过水面积      湿周        水力半径    雷诺数        谢才系数      流量 \n"
+        "                   (m2)         (m)          (m)                                 (m3/s)\n"},
+       {}},
+  };
+  for (const BookCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    CCompoundSection s;
+    RecordedBook book;
+    s.m_pRtf = &book;
+    s.SetCalcParams(k.method, k.formula, 5, 0.003f, 1.8f, 1.011f);
+    s.CalcGeometry();
+    // the smooth and transition formulas need a discharge to start from
+    s.m_fTotalQ = 1400;
+    for (CSectionZone& z : s.m_arZones) z.m_fQ = 200;
+    for (float& q : s.m_fGroupQ) q = 500;
+    ASSERT_EQ(s.CalcDischarge(), 1);
+    const std::string all = book.All();
+    size_t at = 0;
+    for (const std::string& line : k.inBook) {
+      const size_t found = all.find(line, at);
+      EXPECT_NE(found, std::string::npos) << line;
+      if (found != std::string::npos) at = found + line.size();
+    }
+    for (const std::string& line : k.notInBook) EXPECT_EQ(all.find(line), std::string::npos) << line;
+    // the total the book shows is the section's discharge
+    char total[64];
+    if (k.method == 1)
+      std::snprintf(total, sizeof total, "    总流量为：Q = %.3f(m^3~/s)。\n", s.m_fTotalQ);
+    else if (k.method == 2)
+      std::snprintf(total, sizeof total, "    总流量为：%.3f(m3/s)\n", s.m_fTotalQ);
+    else
+      std::snprintf(total, sizeof total, " = %.5f(m^3~/s)\n", s.m_fTotalQ);
+    EXPECT_NE(all.find(total), std::string::npos) << total;
+  }
+  // the book travels with the section's copy
+  CCompoundSection from, to;
+  RecordedBook book;
+  from.m_pRtf = &book;
+  to.CopyFrom(from);
+  EXPECT_EQ(to.m_pRtf, &book);
 }
 
 }  // namespace

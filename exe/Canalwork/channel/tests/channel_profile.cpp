@@ -54,20 +54,42 @@ double Integrate(const COpenChannelData& c, double h, double length, int sign) {
   return h;
 }
 
+struct CriticalCase {
+  const char* what;
+  float Q, b, trial, from;
+  int result;
+  float hk, within;  // expected depth and how close
+};
+
+// The bracket is searched in metre steps from the uniform depth and halved
+// until the residual alpha Q^2/g - A^3/B is below 1 m^5; a very small discharge
+// shrinks that tolerance, a very large one ends on the closed bracket; a
+// depth below 1 cm has no solution.
 TEST(ChannelProfile, CriticalDepthOfARectangle) {
-  COpenChannelData c = Profile(0);
-  c.m_fB = 10;
-  c.m_fM1 = c.m_fM2 = 0;
-  c.m_fQ = 30;
-  c.m_fAlpha = 1;
-  ASSERT_EQ(c.CalcCriticalDepth(5, c.MainDims(0), 3), 1);
-  EXPECT_NEAR(c.m_fCritDepth, std::cbrt(30.0 * 30.0 / (9.8 * 100)), 1e-5);
-  // from below the critical depth too, and at a large discharge
-  ASSERT_EQ(c.CalcCriticalDepth(5, c.MainDims(0), 0.1f), 1);
-  EXPECT_NEAR(c.m_fCritDepth, 0.9720f, 1e-4f);
-  c.m_fQ = 20000;
-  ASSERT_EQ(c.CalcCriticalDepth(5, c.MainDims(0), 1), 1);
-  EXPECT_NEAR(c.m_fCritDepth, std::cbrt(20000.0 * 20000.0 / (9.8 * 100)), 1e-3);
+  const CriticalCase cases[] = {
+      // bracket (0, 3) halved: 1.5, 0.75, 1.125, 0.9375, 1.03125, 0.984375,
+      // 0.9609375, then 0.97265625 with |F| = 0.18 < 1 (exact hk 0.97200)
+      {"from above, first midpoint within 1 m^5", 30, 10, 3, 3, 1, 0.97265625f, 1e-7f},
+      {"from below", 30, 10, 0.1f, 0.1f, 1, 0.97200f, 0.0036f},
+      // 1 m^5 is more than alpha Q^2/g = 0.102 itself: the first midpoint
+      // 0.255 would be taken for the critical depth 0.294
+      {"small discharge", 1, 2, 0.5f, 0.5f, 1, 0.29434f, 0.002f},
+      // float cannot bring |F| below 1 at 74 m; the closed bracket holds the depth
+      {"large discharge", 20000, 10, 1, 1, 1, 74.2f, 0.05f},
+      // steps 2.5, 1.5, 0.5 and then 0.01, where F is still negative
+      {"below 1 cm", 0.001f, 10, 3, 3.5f, -1, 0, 0},
+  };
+  for (const CriticalCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    COpenChannelData c = Profile(0);
+    c.m_fB = k.b;
+    c.m_fM1 = c.m_fM2 = 0;
+    c.m_fQ = k.Q;
+    c.m_fAlpha = 1;
+    ASSERT_EQ(c.CalcCriticalDepth(5, c.MainDims(0), k.trial, k.from), k.result);
+    if (k.result == 1) EXPECT_NEAR(c.m_fCritDepth, k.hk, k.within);
+  }
+  EXPECT_NEAR(std::cbrt(20000.0 * 20000.0 / (9.8 * 100)), 74.2, 0.05);
 }
 
 // The default channel: a mild slope with a high downstream control makes an
@@ -91,6 +113,33 @@ TEST(ChannelProfile, PrismaticBackwaterCurve) {
   const std::string book = work.Book();
   EXPECT_NE(book.find("缓坡渠道上的aⅠ型壅水曲线。"), std::string::npos);
   EXPECT_NE(book.find("渠道末端水深为：1.67"), std::string::npos);
+}
+
+// The end depth is tried from the last depth short of the channel's end in
+// steps of 1/500 of the depth step: the first that covers the remaining length.
+TEST(ChannelProfile, EndDepthTriedInSmallSteps) {
+  WorkFolder work;
+  COpenChannelData c = Profile(0);
+  ASSERT_EQ(c.Calculate(), 1);
+  const int k = c.m_nProfileCount;
+  ASSERT_GT(k, 1);
+  float before = 0;
+  for (int j = 0; j + 1 < k; ++j) before += c.m_fProfileDist[j];
+  const float rest = 500 - before;
+  const float hPrev = c.m_fProfileDepth[k - 1], hEnd = c.m_fProfileDepth[k];
+  auto distance = [&](float h) {
+    const COpenChannelData::SectionState a = c.StateAt(c.m_nSectionKind, c.MainDims(hPrev));
+    const COpenChannelData::SectionState b = c.StateAt(c.m_nSectionKind, c.MainDims(h));
+    const double v = (a.v + b.v) / 2.0, C = (a.C + b.C) / 2.0, R = (a.R + b.R) / 2.0;
+    return std::fabs(a.E - b.E) / std::fabs(c.m_fSlope - v * v / (C * C * R));
+  };
+  // on the trial grid below the last full section (control downstream, depths falling)
+  const double steps = (hPrev - hEnd) / 0.00002;
+  EXPECT_NEAR(steps, std::round(steps), 0.05);
+  EXPECT_GE(steps, 1);
+  EXPECT_GE(distance(hEnd), rest * (1 - 1e-4));
+  EXPECT_LT(distance(hEnd + 0.00002f), rest);
+  EXPECT_NEAR(c.m_fProfileDist[k - 1], distance(hEnd), 1e-3);
 }
 
 TEST(ChannelProfile, EachStepIsToldInTheInformationWindow) {
