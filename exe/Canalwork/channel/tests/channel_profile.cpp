@@ -87,7 +87,9 @@ TEST(ChannelProfile, CriticalDepthOfARectangle) {
     c.m_fQ = k.Q;
     c.m_fAlpha = 1;
     ASSERT_EQ(c.CalcCriticalDepth(5, c.MainDims(0), k.trial, k.from), k.result);
-    if (k.result == 1) EXPECT_NEAR(c.m_fCritDepth, k.hk, k.within);
+    if (k.result == 1) {
+      EXPECT_NEAR(c.m_fCritDepth, k.hk, k.within);
+    }
   }
   EXPECT_NEAR(std::cbrt(20000.0 * 20000.0 / (9.8 * 100)), 74.2, 0.05);
 }
