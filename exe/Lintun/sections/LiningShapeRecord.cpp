@@ -726,14 +726,6 @@ int CLiningThreeCentreWall::Calculate(FILE* report) {
 }
 
 namespace {
-// The matrix and the load of the chain turn by no angle where a side arc
-// meets the wall at less than 1e-5 (a negative joint of arcs past 90°); the
-// node states turn by the joints as they stand.
-std::vector<LiningMember> WithSmallJointsFlat(std::vector<LiningMember> chain) {
-  for (LiningMember& m : chain)
-    if (m.joint < 1e-5f) m.joint = 0;
-  return chain;
-}
 // The side crown arc's segments run on the radius handed in.
 std::vector<LiningMember> WithSideCrownRadius(std::vector<LiningMember> chain, float rt) {
   if (chain.size() > 3) chain[3].radius = rt;
@@ -741,12 +733,15 @@ std::vector<LiningMember> WithSideCrownRadius(std::vector<LiningMember> chain, f
 }
 }  // namespace
 
+// Side arcs that pass the upright meet the wall turned back, by a negative
+// joint. The chain is solved and its nodes are walked with that same turn:
+// turning by none in one of them leaves the crown off the axis of symmetry.
 int CLiningThreeCentreWall::FormChainMatrix(int n, const double* S, double* T) const {
-  return ChainMatrixAlong(WithSmallJointsFlat(m_Chain), n, S, T);
+  return ChainMatrixAlong(m_Chain, n, S, T);
 }
 
 int CLiningThreeCentreWall::FormChainLoad(float rt, int n, const double* S, const double* P, double* F) const {
-  return ChainLoadAlong(WithSideCrownRadius(WithSmallJointsFlat(m_Chain), rt), n, S, P, F);
+  return ChainLoadAlong(WithSideCrownRadius(m_Chain, rt), n, S, P, F);
 }
 
 int CLiningThreeCentreWall::ComputeNodeStates(float rt, int n, double* X, const double* S, const double* P, const int*,
