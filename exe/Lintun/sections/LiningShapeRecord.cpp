@@ -816,12 +816,13 @@ int CLiningThreeCentreWall::Calculate(FILE* report) {
 }
 
 namespace {
-// The matrix and the load of the chain turn by no angle where a side arc
-// meets the wall at less than 1e-5 (a negative joint of arcs past 90°); the
-// node states turn by the joints as they stand.
+// The matrix and the load of the chain turn by no angle where a joint lies
+// within 1e-5 above none; the node states turn by the joints as they stand.
+// A negative joint (side arcs past the upright) is taken as it stands by all
+// three, which keeps the crown on the axis of symmetry.
 std::vector<LiningMember> WithSmallJointsFlat(std::vector<LiningMember> chain) {
   for (LiningMember& m : chain)
-    if (m.joint < 1e-5f) m.joint = 0;
+    if (m.joint >= 0 && m.joint < 1e-5f) m.joint = 0;
   return chain;
 }
 // The side crown arc's segments run on the radius handed in.
@@ -831,6 +832,9 @@ std::vector<LiningMember> WithSideCrownRadius(std::vector<LiningMember> chain, f
 }
 }  // namespace
 
+// Side arcs that pass the upright meet the wall turned back, by a negative
+// joint. The chain is solved and its nodes are walked with that same turn:
+// turning by none in one of them leaves the crown off the axis of symmetry.
 int CLiningThreeCentreWall::FormChainMatrix(int n, const double* S, double* T) const {
   return ChainMatrixAlong(WithSmallJointsFlat(m_Chain), n, S, T);
 }

@@ -939,3 +939,34 @@ TEST(LiningHorseshoes, TheOpenHorseshoesFieldsAndGeometry) {
   EXPECT_NE(end[kU], 0);
   EXPECT_EQ(end[kU], -start[kU]) << "the coefficient changes sign at the chain's end";
 }
+
+// The crown keeps the conditions the chain was solved for (no shear, slide or
+// turn on the axis of symmetry), the start state untouched after the solution
+// while the rock holds the lining. Side invert arcs that pass the upright
+// before the wall foot meet the wall turned back: the chain that is solved and
+// the one its node states are walked along turn alike there.
+TEST(LiningThreeCentreWall, TheCrownStaysOnTheAxisOfSymmetry) {
+  const struct { const char* what; float bottomRise; bool pastUpright; } cases[] = {
+      {"defaults", 0.8f, false}, {"side invert arcs past the upright", 4.35f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = 6;
+    auto& s = *static_cast<CLiningThreeCentreWall*>(item.GetSection(6));
+    s.m_fBottomRise = c.bottomRise;
+    ASSERT_EQ(s.CheckShape(), "");
+    const auto g = s.ComputeGeometry();
+    ASSERT_EQ(s.m_fInvertHalfAngle + g.betaB > 90.0f, c.pastUpright);
+    BookFile book;
+    ASSERT_GE(s.Calculate(book), 0);
+    const int n = s.m_Result.segments;
+    const double* crown = s.m_Result.Node(4, n);
+    const double* start = s.m_Result.Node(0, 0);
+    double force = 0;
+    for (int e = 0; e < 3; ++e) force = std::max(force, std::fabs(start[e]));
+    EXPECT_NEAR(start[kQ], 0.0, 1e-9 * force);
+    EXPECT_NEAR(crown[kQ], 0.0, 1e-6 * force);
+    EXPECT_NEAR(crown[kU], 0.0, 1e-9);
+    EXPECT_NEAR(crown[kW], 0.0, 1e-9);
+  }
+}

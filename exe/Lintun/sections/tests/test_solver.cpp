@@ -342,7 +342,7 @@ TEST(LiningChainRoutines, MetroStepsItsFilletsByTheirTurnAndTheirGivenRadii) {
   }
 }
 
-TEST(LiningChainRoutines, ThreeCentreWallTurnsByANegativeJointOnlyWhenItWalksItsNodes) {
+TEST(LiningChainRoutines, ThreeCentreWallTurnsByANegativeJointAlikeInItsChainAndItsNodes) {
   CLiningThreeCentreWall w;
   const int n = 2;
   w.m_Chain = w.Chain(false);
@@ -353,16 +353,17 @@ TEST(LiningChainRoutines, ThreeCentreWallTurnsByANegativeJointOnlyWhenItWalksIts
   std::vector<double> S(segs * 36, 0.0), P(segs * 6, 0.0);
   for (size_t j = 0; j < segs; ++j)
     for (int d = 0; d < 6; ++d) S[j * 36 + size_t(d) * 7] = 1.0;
+  double R[36];
+  CLiningSection::FormRotationMatrix(R, -0.2f);
   double T[36], F[6];
   ASSERT_EQ(w.FormChainMatrix(n, S.data(), T), 0);
   for (int r = 0; r < 6; ++r)
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(T[r * 6 + k], r == k ? 1.0 : 0.0) << r << "," << k;
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(T[r * 6 + k], R[r * 6 + k], 1e-12) << r << "," << k;
   ASSERT_EQ(w.FormChainLoad(w.ComputeGeometry().rt, n, S.data(), P.data(), F), 0);
   std::vector<double> X(w.m_Chain.size() * size_t(n + 1) * 6, 0.0);
   X[kN] = 1.0;
   ASSERT_EQ(w.ComputeNodeStates(w.ComputeGeometry().rt, n, X.data(), S.data(), P.data(), nullptr, nullptr), 0);
-  double R[36], turned[6];
-  CLiningSection::FormRotationMatrix(R, -0.2f);
+  double turned[6];
   for (int r = 0; r < 6; ++r) turned[r] = R[r * 6 + kN];
   const double* wallStart = &X[size_t(2 * (n + 1)) * 6];
   for (int e = 0; e < 3; ++e) EXPECT_NEAR(wallStart[e], turned[e], 1e-12) << e;
