@@ -440,3 +440,26 @@ TEST(LiningChainRoutines, SideArchShapesStepTheirArcsByTheirAnglesInDegrees) {
     }
   }
 }
+
+// A joint within 1e-5 above none turns the three-centre wall's chain matrix
+// and load by nothing, while its node states still turn by it.
+TEST(LiningChainRoutines, ThreeCentreWallFlattensOnlyItsTinyJointsInTheChain) {
+  CLiningThreeCentreWall w;
+  const int n = 2;
+  w.m_Chain = w.Chain(false);
+  ASSERT_EQ(w.m_Chain.size(), 5u);
+  for (LiningMember& m : w.m_Chain) m.joint = 0;
+  w.m_Chain[2].joint = 5e-6f;
+  const size_t segs = w.m_Chain.size() * size_t(n);
+  std::vector<double> S(segs * 36, 0.0), P(segs * 6, 0.0);
+  for (size_t j = 0; j < segs; ++j)
+    for (int d = 0; d < 6; ++d) S[j * 36 + size_t(d) * 7] = 1.0;
+  double T[36];
+  ASSERT_EQ(w.FormChainMatrix(n, S.data(), T), 0);
+  for (int r = 0; r < 6; ++r)
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(T[r * 6 + k], r == k ? 1.0 : 0.0) << r << "," << k;
+  std::vector<double> X(w.m_Chain.size() * size_t(n + 1) * 6, 0.0);
+  X[kN] = 1.0;
+  ASSERT_EQ(w.ComputeNodeStates(w.ComputeGeometry().rt, n, X.data(), S.data(), P.data(), nullptr, nullptr), 0);
+  EXPECT_NE(X[size_t(2 * (n + 1)) * 6 + kQ], 0.0) << "the wall's first node turned by the joint";
+}
