@@ -303,16 +303,12 @@ int COpenChannelData::CalcDischarge() {
     book.Line("四、重新计算。");
     book.Line("%s", "");
     book.Line(" 1、计算谢才系数。");
-    // A rough zone found takes the chosen rough formula.
-    if (region == 2) {
-      book.Line("采用的计算公式为：%s", G_strChezyFormula[m_nChezyFormula]);
-      GetChezyRough(e.R, e.n, C);
-    } else {
-      book.Line("%s", RecalcLine(region));
-      if (SolveChezy(region, 1, 150, Re, e.R, C) != 1) {
-        book.Coloured(kRed, "计算谢才系数时无解。");
-        return -1;
-      }
+    // Past the smooth zone the transition equation holds, and at a large
+    // Re*K/(4R) it tends to the rough logarithmic law by itself.
+    book.Line("%s", RecalcLine(region));
+    if (SolveChezy(region, 1, 150, Re, e.R, C) != 1) {
+      book.Coloured(kRed, "计算谢才系数时无解。");
+      return -1;
     }
     book.Line("谢才系数为：%.5f", C);
     book.Line(" 2、计算渠道流量。");
@@ -441,12 +437,9 @@ int COpenChannelData::CalcSlope() {
     book.Line("四、重新计算。");
     book.Line("%s", "");
     book.Line(" 1、计算谢才系数。");
-    // A rough zone found takes the chosen rough formula, as in the discharge task.
-    if (region == 2)
-      book.Line("采用的计算公式为：%s", G_strChezyFormula[m_nChezyFormula]);
-    else
-      book.Line("%s", RecalcLine(region));
-    if (GetChezyByRegion(region, e.R, e.n, Re, C) != 1) {
+    // As in the discharge task: the transition equation past the smooth zone.
+    book.Line("%s", RecalcLine(region));
+    if (SolveChezy(region, 1, 150, Re, e.R, C) != 1) {
       book.Coloured(kRed, "计算谢才系数时无解。");
       return -1;
     }

@@ -94,8 +94,24 @@ struct ZoneCase {
   bool confirmed;
 };
 
+// The transition equation C = -18 lg(C / (2.87 Re) + K / (12.2 R)), K in m,
+// solved by its own fixed point in double precision.
+double TransitionChezy(double Re, double R, double Kmm) {
+  double C = 50;
+  for (int k = 0; k < 200; ++k) C = -18 * std::log10(C / (2.87 * Re) + Kmm / 1000 / (12.2 * R));
+  return C;
+}
+
+// The number printed after the first occurrence of label at or after from.
+double BookNumber(const std::string& book, const char* label, size_t from = 0) {
+  const size_t at = book.find(label, from);
+  if (at == std::string::npos) return NAN;
+  return std::atof(book.c_str() + at + std::string(label).size());
+}
+
 // A smooth or transitional zone assumed is computed with its own equation; a
-// rough zone found is recomputed with the chosen rough formula.
+// rough zone found beyond it is computed again with the transition equation,
+// which the book names, not with the rough formula.
 TEST(ChannelTasks, AssumedZoneIsCheckedAndRecomputed) {
   const ZoneCase cases[] = {
       {"rough, Manning", 2, 0, "采用的计算公式为：manning公式", true},
@@ -114,11 +130,16 @@ TEST(ChannelTasks, AssumedZoneIsCheckedAndRecomputed) {
     EXPECT_EQ(book.find("假定的水流状态正确。") != std::string::npos, k.confirmed);
     if (!k.confirmed) {
       EXPECT_NE(book.find(Red("假定的水流状态不正确，水流处于水力粗糙区。")), std::string::npos);
-      const size_t again = book.find("四、重新计算。");
-      ASSERT_NE(again, std::string::npos);
-      EXPECT_NE(book.find(std::string("采用的计算公式为：") + G_strChezyFormula[k.formula], again), std::string::npos);
-      const char* q = k.formula == 0 ? "渠道流量为:916.37" : "渠道流量为:1458.8";
-      EXPECT_NE(book.find(Blue(q), again), std::string::npos);
+      const size_t again = book.find("四、重新计算。\n\n 1、计算谢才系数。\n采用过渡区谢才系数计算公式。\n谢才系数为：");
+      ASSERT_NE(again, std::string::npos) << book;
+      EXPECT_EQ(book.find(G_strChezyFormula[k.formula], again), std::string::npos);
+      // the default trapezoid at h0: b 25, m 2, h0 5
+      const double A = 25 * 5 + 2 * 25, P = 25 + 2 * 5 * std::sqrt(5.0), R = A / P;
+      const double Re = BookNumber(book, "雷诺数为：");
+      const double C = TransitionChezy(Re, R, c.m_fK);
+      EXPECT_NEAR(BookNumber(book, "谢才系数为：", again), C, 0.02);
+      const double Q = A * C * std::sqrt(R * c.m_fSlope);
+      EXPECT_NEAR(BookNumber(book, "渠道流量为:", again), Q, 0.02 * A * std::sqrt(R * c.m_fSlope) + 0.001);
     }
   }
 }
@@ -181,7 +202,8 @@ TEST(ChannelTasks, ZeroSlopeHasNoFlowAndSlopeTask) {
 // The slope task's verification names its Reynolds step, and a wrong zone's
 // recalculation says which equation gives the new coefficient.
 TEST(ChannelTasks, SlopeTaskRecalculationLines) {
-  // Both wrong guesses find the rough zone, which takes the chosen formula.
+  // Both wrong guesses find the rough zone, which is computed again with the
+  // transition equation.
   for (const int assumed : {0, 1}) {
     SCOPED_TRACE(assumed);
     WorkFolder work;
@@ -192,9 +214,15 @@ TEST(ChannelTasks, SlopeTaskRecalculationLines) {
     ASSERT_EQ(c.Calculate(), 1);
     const std::string book = work.Book();
     EXPECT_NE(book.find("三、验算假定的水流区是否正确。\n计算雷诺数。\n雷诺数为："), std::string::npos) << book;
-    const size_t again = book.find("\n四、重新计算。\n\n 1、计算谢才系数。\n");
+    const size_t again = book.find("\n四、重新计算。\n\n 1、计算谢才系数。\n采用过渡区谢才系数计算公式。\n谢才系数为：");
     ASSERT_NE(again, std::string::npos) << book;
-    EXPECT_LT(book.find(G_strChezyFormula[3], again), book.find("  2、计算渠道底坡。", again));
+    const double A = 25 * 5 + 2 * 25, P = 25 + 2 * 5 * std::sqrt(5.0), R = A / P;
+    const double C = TransitionChezy(BookNumber(book, "雷诺数为："), R, c.m_fK);
+    EXPECT_NEAR(BookNumber(book, "谢才系数为：", again), C, 0.02);
+    const double v = c.m_fQ / A;
+    const size_t slope = book.find("  2、计算渠道底坡。", again);
+    ASSERT_NE(slope, std::string::npos);
+    EXPECT_NEAR(BookNumber(book, "渠道底坡为:", slope) / (v * v / (C * C * R)), 1, 1e-3);
   }
 }
 
