@@ -479,10 +479,10 @@ int COpenChannelData::CalcWidth() {
   const int region = VerifyRegion(book, *this, d, Re, Q, A);
   if (region < 0) return -1;
   if (region != m_nFlowRegion) {
-    book.Line("%s", region == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(region));
+    book.Line("%s", RecalcLine(region));
     const ChannelElements first = HydraulicElements(d);
     float C = 0;
-    if (GetChezyByRegion(region, first.R, first.n, Re, C) != 1) {
+    if (SolveChezy(region, 1, 150, Re, first.R, C) != 1) {
       book.Coloured(kRed, "计算谢才系数时无解。");
       return -1;
     }
@@ -530,9 +530,7 @@ int COpenChannelData::CalcDepth() {
   const int region = VerifyRegion(book, *this, MainDims(h), Re, Q, A);
   if (region < 0) return -1;
   if (region != m_nFlowRegion) {
-    book.Line("%s", region == 2   ? G_strChezyFormula[m_nChezyFormula]
-                    : region == 0 ? "采用水力光滑区谢才系数计算公式。"
-                                  : RecalcLine(region));
+    book.Line("%s", region == 0 ? "采用水力光滑区谢才系数计算公式。" : RecalcLine(region));
     if (search(region, Re) != 1) return -1;
     book.Coloured(kBlue, "试算法求解，得满足要求的渠道深度为:%.3f(m)", h);
     m_fH0 = m_fH = h;
@@ -577,7 +575,7 @@ int COpenChannelData::CalcWidthAndDepth() {
   const int region = VerifyRegion(book, *this, MainDims(m_fH), Re, Q, A);
   if (region < 0) return -1;
   if (region != m_nFlowRegion) {
-    book.Line("%s", region == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(region));
+    book.Line("%s", RecalcLine(region));
     low = 0;
     high = 100;
     if (search(region, Re) != 1) return -1;

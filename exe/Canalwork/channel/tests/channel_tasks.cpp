@@ -420,6 +420,32 @@ TEST(ChannelTasks, WidthRecalculationShowsItsCoefficient) {
   EXPECT_NE(book.find(Blue("试算法求解，得满足要求的宽度为:"), again), std::string::npos);
 }
 
+// A design assumed in the smooth zone whose section flows rough is searched
+// again under the transition equation's name, never the rough formula's; the
+// width task shows that equation's coefficient at its first width.
+TEST(ChannelTasks, DesignsFoundRoughRecalculateUnderTheTransitionEquation) {
+  for (const int target : {2, 3, 4}) {
+    SCOPED_TRACE(target);
+    WorkFolder work;
+    COpenChannelData c = Item(target);
+    c.m_fQ = target == 2 ? 1000 : 100;
+    c.m_nFlowRegion = 0;
+    c.Calculate();
+    const std::string book = work.Book();
+    EXPECT_NE(book.find(Red("假定的水流状态不正确，水流处于水力粗糙区。")), std::string::npos) << book;
+    const size_t again = book.find("三、重新计算。\n\n采用过渡区谢才系数计算公式。\n");
+    ASSERT_NE(again, std::string::npos) << book;
+    EXPECT_EQ(book.find(G_strChezyFormula[0], again), std::string::npos);
+    if (target == 2) {
+      // at the first width found
+      const double b = BookNumber(book, "试算法求解，得满足要求的宽度为:");
+      const double A = b * 5 + 2 * 25, P = b + 2 * 5 * std::sqrt(5.0), R = A / P;
+      EXPECT_NEAR(BookNumber(book, "谢才系数为：", again), TransitionChezy(BookNumber(book, "雷诺数为："), R, c.m_fK),
+                  0.02);
+    }
+  }
+}
+
 struct RefusalCase {
   const char* what;
   void (*edit)(COpenChannelData&);
@@ -551,3 +577,21 @@ TEST(ChannelTasks, NoWorkFolderWritesNothing) {
 }
 
 }  // namespace
+// An arc-toe width searched again over every width can fall below the flat
+// bottom: no section has it, and the book says so; the first width stays.
+TEST(ChannelTasks, ArcToeWidthBelowTheFlatBottomIsNoSection) {
+  WorkFolder work;
+  COpenChannelData c = Item(2);
+  c.m_nSectionKind = 3;
+  c.m_fB1 = 20;
+  c.m_fB = 21;
+  c.m_fM1 = 1.5f;
+  c.m_fK = 0.0001f;  // smooth, where the rough zone was assumed
+  c.m_fQ = 800;
+  EXPECT_EQ(c.Calculate(), -1);
+  const std::string book = work.Book();
+  EXPECT_NE(book.find("三、重新计算。\n\n采用光滑区谢才系数计算公式。\n"), std::string::npos) << book;
+  EXPECT_NE(book.find(Blue("在已知条件下，没有合理的满足流量要求的宽度。")), std::string::npos) << book;
+  EXPECT_EQ(book.find("在已知条件下，没有满足流量要求的宽度。"), std::string::npos);
+  EXPECT_NEAR(c.m_fB, 22.993f, 2e-3f);
+}
