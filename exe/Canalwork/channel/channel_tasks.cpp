@@ -487,6 +487,10 @@ int COpenChannelData::CalcWidth() {
       return -1;
     }
     book.Line("谢才系数为：%.5f", C);
+    // The second search spans every width, so an arc-toe width below the flat
+    // bottom can come out and is told apart below.
+    low = 0;
+    high = 100;
     if (search(region, Re) != 1) return -1;
     if (m_nSectionKind == 3 && w < m_fB1) {
       book.Coloured(kBlue, "在已知条件下，没有合理的满足流量要求的宽度。");
