@@ -86,9 +86,7 @@ int COpenChannelData::GetWidthTrialRange(float& low, float& high) const {
     case 3: {
       const float th = std::atan(1 / m);
       low = m_fB1;
-      // the toe arcs may rise to the channel depth at most: R (1 - cos) <= H,
-      // so b - b1 = 2 R tan(theta/2) <= 2 H / sin(theta)
-      high = m_nTarget == 4 ? 100 : 2 * m_fH / std::sin(th) + m_fB1;
+      high = m_nTarget == 4 ? 100 : m_fH / std::sin(th / 2) + m_fB1;
       break;
     }
     case 4:
@@ -112,11 +110,7 @@ int COpenChannelData::GetDepthTrialRange(float& low, float& high) const {
       break;
     case 1: high = m_fB; break;
     case 3:
-      if (m_nFlowKind == 0) {
-        // the toe arcs' height: the water must reach the slopes
-        const float R = ArcToeRadius(m_fB, m_fB1, m);
-        low = R * (1 - std::cos(std::atan(1 / m)));
-      }
+      if (m_nFlowKind == 0) low = std::sin(std::atan(1 / m) / 2) * (m_fB - m_fB1);
       break;
     case 4:
       if (m_nFlowKind == 0) {

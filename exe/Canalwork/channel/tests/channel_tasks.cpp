@@ -446,6 +446,65 @@ TEST(ChannelTasks, DesignsFoundRoughRecalculateUnderTheTransitionEquation) {
   }
 }
 
+// The search intervals of each form, uniform and non-uniform: the arc forms'
+// ends come from their slope and sizes.
+TEST(ChannelTasks, TrialIntervalsOfEachForm) {
+  const double half = std::atan(1 / 1.5) / 2;  // half the slope angle of m 1.5
+  struct Case {
+    const char* what;
+    int kind, target, flow;
+    double low, high;
+  } widths[] = {
+      {"compound", 0, 2, 0, 0, 100},
+      {"circle from its depth", 1, 2, 0, 1, 100},
+      {"parabola", 2, 2, 0, 0, 100},
+      {"arc toes", 3, 2, 0, 20, 5 / std::sin(half) + 20},
+      {"arc toes, width and depth", 3, 4, 0, 20, 100},
+      {"arc bottom", 4, 2, 0, 2 * 0.5 * 5, 2 * 5 / (std::sqrt(1.25) - 0.5)},
+      {"arc bottom, width and depth", 4, 4, 0, 0, 100},
+      {"trapezoid", 5, 2, 0, 0, 100},
+  },
+    depths[] = {
+        {"compound above its berms", 0, 3, 0, 2, 50},
+        {"compound reach", 0, 3, 1, 0, 5},
+        {"circle", 1, 3, 0, 0, 3},
+        {"circle reach", 1, 3, 1, 0, 3},
+        {"parabola", 2, 3, 0, 0, 50},
+        {"arc toes", 3, 3, 0, std::sin(half) * (22 - 20), 50},
+        {"arc toes reach", 3, 3, 1, 0, 5},
+        {"arc bottom", 4, 3, 0, (std::sqrt(1.25) - 0.5) * 22 / 2, 22 / (2 * 0.5)},
+        {"arc bottom reach", 4, 3, 1, 0, 5},
+        {"trapezoid reach", 5, 3, 1, 0, 5},
+    };
+  auto item = [](const Case& k) {
+    COpenChannelData c = Item(k.target);
+    c.m_nSectionKind = k.kind;
+    c.m_nFlowKind = k.flow;
+    c.m_fH = 5;
+    c.m_fH0 = 1;
+    c.m_fH1 = 1;
+    c.m_fH2 = 2;
+    c.m_fB = k.kind == 1 ? 3 : 22;
+    c.m_fB1 = 20;
+    c.m_fM1 = k.kind == 3 ? 1.5f : 0.5f;
+    return c;
+  };
+  for (const Case& k : widths) {
+    SCOPED_TRACE(k.what);
+    float low = -1, high = -1;
+    EXPECT_EQ(item(k).GetWidthTrialRange(low, high), 1);
+    EXPECT_NEAR(low, k.low, 1e-4);
+    EXPECT_NEAR(high, k.high, 1e-4);
+  }
+  for (const Case& k : depths) {
+    SCOPED_TRACE(k.what);
+    float low = -1, high = -1;
+    EXPECT_EQ(item(k).GetDepthTrialRange(low, high), 1);
+    EXPECT_NEAR(low, k.low, 1e-4);
+    EXPECT_NEAR(high, k.high, 1e-4);
+  }
+}
+
 struct RefusalCase {
   const char* what;
   void (*edit)(COpenChannelData&);
