@@ -7,13 +7,15 @@
 
 namespace {
 
-// Halving search of an increasing discharge for the design discharge. The
-// tolerances are those of a 100 m3/s channel and grow with the discharge, so
-// the search can meet them in single precision at any discharge.
+// Halving search of an increasing discharge for the design discharge.
 // 1 found, 0 no value, -1 no Chezy coefficient.
 template <class Discharge>
 int Halve(Discharge discharge, float Qd, float low, float high, float limit, float qTol, float& x, int& count) {
-  const float tol = qTol * std::max(1.0f, std::fabs(Qd) / 100.0f);
+  // A discharge of some thousand m3/s is carried in single precision to a few
+  // 1e-7 of itself, and one step of the sought size moves it by about as
+  // much: there the tolerance widens to what the arithmetic can meet, else a
+  // channel that exists would be reported as none.
+  const float tol = std::max(qTol, 2e-6f * std::fabs(Qd));
   for (count = 0; count < channel::kMaxHalvings; ++count) {
     const float mid = (low + high) / 2;
     x = mid;

@@ -256,8 +256,8 @@ TEST(ChannelTasks, DesignByTrial) {
       const ChannelElements e = c.HydraulicElements(c.MainDims(c.m_fH));
       float C = 0;
       c.GetChezyRough(e.R, e.n, C);
-      // the tolerances of a 100 m3/s channel, relative above it
-      const float tol = (k.target == 4 ? 1e-3f : 1e-5f) * std::max(100.0f, k.Q);
+      // the searches' own tolerances, whatever the discharge
+      const float tol = k.target == 4 ? 0.1f : 0.001f;
       EXPECT_NEAR(COpenChannelData::UniformDischarge(e.A, C, e.R, c.m_fSlope), k.Q, tol);
     }
   }
