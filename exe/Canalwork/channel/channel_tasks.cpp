@@ -97,7 +97,6 @@ int VerifyRegion(Book& book, const COpenChannelData& c, const ChannelDims& d, fl
   }
   Q = COpenChannelData::UniformDischarge(e.A, C, e.R, c.m_fSlope);
   A = e.A;
-  book.Line("%s", "");
   book.Line("二、验算假定的水流区是否正确。");
   book.Line("  1、计算渠道流速。");
   book.Line("渠道流速为：%.3f(m/s)", Q / e.A);
@@ -586,8 +585,8 @@ int COpenChannelData::CalcWidthAndDepth() {
     take();
     A = HydraulicElements(MainDims(m_fH)).A;
     Q = m_fQ;
+    book.Line("%s", "");
   }
-  book.Line("%s", "");
   VelocityCheck(book, *this, Q, A);
   return 1;
 }

@@ -505,6 +505,27 @@ TEST(ChannelTasks, TrialIntervalsOfEachForm) {
   }
 }
 
+// The verification follows the design's result line directly, and a zone
+// assumed rightly is followed by one blank line before the velocity check.
+TEST(ChannelTasks, DesignVerificationLines) {
+  for (const int target : {2, 3, 4}) {
+    SCOPED_TRACE(target);
+    WorkFolder work;
+    COpenChannelData c = Item(target);
+    c.m_fQ = target == 2 ? 1000 : 100;
+    c.m_nCheckVelocity = 0;
+    ASSERT_EQ(c.Calculate(), 1);
+    const std::string book = work.Book();
+    const char* last = target == 4 ? "相应的渠道深度为：" : "试算法求解，得满足要求的";
+    const size_t found = book.find(last);
+    ASSERT_NE(found, std::string::npos) << book;
+    const size_t verify = book.find("%%%VarnothScript]%%%\n二、验算假定的水流区是否正确。\n  1、计算渠道流速。\n渠道流速为：", found);
+    EXPECT_NE(verify, std::string::npos) << book;
+    EXPECT_NE(book.find("所以，Re*K/(4R)等于：", verify), std::string::npos);
+    EXPECT_NE(book.find("假定的水流状态正确。\n\n最后：验算是否满足不冲不淤流速。", verify), std::string::npos) << book;
+  }
+}
+
 struct RefusalCase {
   const char* what;
   void (*edit)(COpenChannelData&);
