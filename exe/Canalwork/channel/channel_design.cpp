@@ -40,7 +40,7 @@ int COpenChannelData::TrialDischarge(int region, const ChannelDims& d, float Re,
     Q = 0;
     return 1;
   }
-  if (region != 2 && !(Re > 0)) Re = GetReynolds(m_fQ / e.A, e.R);
+  if (region != 2 && !(Re > 0)) Re = GetReynolds(GetVelocity(m_fQ, e.A), e.R);
   float C = 0;
   if (GetChezyByRegion(region, e.R, e.n, Re, C) != 1) return 0;
   Q = UniformDischarge(e.A, C, e.R, m_fSlope);

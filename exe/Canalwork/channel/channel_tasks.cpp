@@ -99,8 +99,9 @@ int VerifyRegion(Book& book, const COpenChannelData& c, const ChannelDims& d, fl
   A = e.A;
   book.Line("二、验算假定的水流区是否正确。");
   book.Line("  1、计算渠道流速。");
-  book.Line("渠道流速为：%.3f(m/s)", Q / e.A);
-  Re = c.GetReynolds(Q / e.A, e.R);
+  const float v = COpenChannelData::GetVelocity(Q, e.A);
+  book.Line("渠道流速为：%.3f(m/s)", v);
+  Re = c.GetReynolds(v, e.R);
   const float X = c.GetRegionNumber(Re, e.R);
   book.Line("  2、计算雷诺数。");
   book.Line("雷诺数为：%.3f", Re);
@@ -270,7 +271,7 @@ int COpenChannelData::CalcDischarge() {
   GetChezyRough(e.R, e.n, C);
   const float roughQ = UniformDischarge(e.A, C, e.R, m_fSlope);
   if (m_nFlowRegion != 2 && std::fabs(roughQ) >= 1e-6f) {
-    if (SolveChezy(m_nFlowRegion, 1, 150, GetReynolds(roughQ / e.A, e.R), e.R, C) != 1) {
+    if (SolveChezy(m_nFlowRegion, 1, 150, GetReynolds(GetVelocity(roughQ, e.A), e.R), e.R, C) != 1) {
       book.Coloured(kRed, "计算谢才系数时无解。");
       return -1;
     }
@@ -287,8 +288,9 @@ int COpenChannelData::CalcDischarge() {
   book.Line("三、验算假定的水流区是否正确。");
   book.Line("%s", "");
   book.Line(" 1、计算渠道流速。");
-  book.Line("渠道流速为：%.3f(m/s)", Q / e.A);
-  const float Re = GetReynolds(Q / e.A, e.R);
+  const float v = GetVelocity(Q, e.A);
+  book.Line("渠道流速为：%.3f(m/s)", v);
+  const float Re = GetReynolds(v, e.R);
   const float X = GetRegionNumber(Re, e.R);
   book.Line(" 2、计算雷诺数。");
   book.Line("雷诺数为：%.3f", Re);
@@ -415,11 +417,11 @@ int COpenChannelData::CalcSlope() {
     return -1;
   }
   book.Line("谢才系数为：%.5f", C);
-  const float v = m_fQ / e.A;
+  const float v = GetVelocity(m_fQ, e.A);
   book.Line("  3、计算渠道流速。");
   book.Line("渠道中的流速为：%.3f(m/s)", v);
   book.Line("  4、计算渠道底坡。");
-  float i = v * v / (C * C * e.R);
+  float i = GetSlopeFromVelocity(v, C, e.R);
   book.Coloured(kBlue, "渠道底坡为:%.8f", i);
   book.Line("三、验算假定的水流区是否正确。");
   const float Re = GetReynolds(v, e.R);
@@ -444,7 +446,7 @@ int COpenChannelData::CalcSlope() {
     }
     book.Line("谢才系数为：%.5f", C);
     book.Line("  2、计算渠道底坡。");
-    i = v * v / (C * C * e.R);
+    i = GetSlopeFromVelocity(v, C, e.R);
     book.Coloured(kBlue, "渠道底坡为:%.8f", i);
   }
   book.Line("%s", "");
