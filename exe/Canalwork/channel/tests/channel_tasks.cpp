@@ -526,6 +526,26 @@ TEST(ChannelTasks, DesignVerificationLines) {
   }
 }
 
+// A circle has no depth to design: its book says so, and its drawing shows the
+// circle as given.
+TEST(ChannelTasks, CircleHasNoDepthDesign) {
+  for (const int target : {3, 4}) {
+    SCOPED_TRACE(target);
+    WorkFolder work;
+    COpenChannelData c = Item(target);
+    c.m_nSectionKind = 1;
+    c.m_fB = 3;
+    c.m_fH0 = 1.5f;
+    EXPECT_EQ(c.Calculate(), 1);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find(Red("圆形断面没有此项计算。")), std::string::npos) << book;
+    EXPECT_EQ(book.find("一、假定水流处于"), std::string::npos);
+    EXPECT_TRUE(work.Exists("&WQH_0001_JG.DXF"));
+    EXPECT_FLOAT_EQ(c.m_fB, 3);
+    EXPECT_FLOAT_EQ(c.m_fH0, 1.5f);
+  }
+}
+
 struct RefusalCase {
   const char* what;
   void (*edit)(COpenChannelData&);
