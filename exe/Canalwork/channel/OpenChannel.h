@@ -159,6 +159,7 @@ class COpenChannelData : public CJsBaseData {
   float GetEquivalentRoughness(int kind, const ChannelDims& d) const;
 
   // ---- resistance ----
+  static float GetVelocity(float Q, float A) { return Q / A; }
   float GetReynolds(float v, float R) const { return 4.0f * v * R / m_fNu * 1e6f; }
   float GetRegionNumber(float Re, float R) const { return Re * (m_fK / 1000.0f) / (4.0f * R); }
   static int JudgeFlowRegion(float X);
@@ -173,6 +174,9 @@ class COpenChannelData : public CJsBaseData {
   // the rough zone; otherwise the zone's equation with Re from the velocity
   // Q/A, which the rough C does not enter. 1 or -1 (no root).
   int GetChezyAssumed(float Q, float A, float R, float n, float& C) const;
+  static float GetSlopeFromVelocity(float v, float C, float R) { return v * v / (C * C * R); }
+  // Widens max and min over the count values given; 1.
+  static int GetRoughnessRange(float& max, float& min, int count, const float* values);
   float GetSpecificEnergy(float h, float v) const { return h + m_fAlpha * v * v / (2 * 9.8f); }
 
   // ---- tasks: each writes the book into the work folder (nothing without
@@ -243,6 +247,8 @@ class COpenChannelData : public CJsBaseData {
   void WriteVelocityCheck(FILE* fp, float Q, float A) const;
 
   // ---- drawings (channel_drawing.cpp) ----
+  // The water-level mark, tip at (x, y), in its own style and colour; 1.
+  static int DrawWaterLevelMark(CBase_SGT* c, float x, float y, float s);
   // Each section drawing scales its reference size to m_fDrawWidth (or
   // m_fDrawHeight) drawing units, keeping the factor in m_fDrawFactor. The
   // origin's x is in drawing units, its y in metres (both in drawing units

@@ -7,13 +7,15 @@
 
 namespace {
 
-// Halving search of an increasing discharge for the design discharge. The
-// tolerances are those of a 100 m3/s channel and grow with the discharge, so
-// the search can meet them in single precision at any discharge.
+// Halving search of an increasing discharge for the design discharge.
 // 1 found, 0 no value, -1 no Chezy coefficient.
 template <class Discharge>
 int Halve(Discharge discharge, float Qd, float low, float high, float limit, float qTol, float& x, int& count) {
-  const float tol = qTol * std::max(1.0f, std::fabs(Qd) / 100.0f);
+  // A discharge of some thousand m3/s is carried in single precision to a few
+  // 1e-7 of itself, and one step of the sought size moves it by about as
+  // much: there the tolerance widens to what the arithmetic can meet, else a
+  // channel that exists would be reported as none.
+  const float tol = std::max(qTol, 2e-6f * std::fabs(Qd));
   for (count = 0; count < channel::kMaxHalvings; ++count) {
     const float mid = (low + high) / 2;
     x = mid;
@@ -38,7 +40,7 @@ int COpenChannelData::TrialDischarge(int region, const ChannelDims& d, float Re,
     Q = 0;
     return 1;
   }
-  if (region != 2 && !(Re > 0)) Re = GetReynolds(m_fQ / e.A, e.R);
+  if (region != 2 && !(Re > 0)) Re = GetReynolds(GetVelocity(m_fQ, e.A), e.R);
   float C = 0;
   if (GetChezyByRegion(region, e.R, e.n, Re, C) != 1) return 0;
   Q = UniformDischarge(e.A, C, e.R, m_fSlope);
@@ -86,9 +88,7 @@ int COpenChannelData::GetWidthTrialRange(float& low, float& high) const {
     case 3: {
       const float th = std::atan(1 / m);
       low = m_fB1;
-      // the toe arcs may rise to the channel depth at most: R (1 - cos) <= H,
-      // so b - b1 = 2 R tan(theta/2) <= 2 H / sin(theta)
-      high = m_nTarget == 4 ? 100 : 2 * m_fH / std::sin(th) + m_fB1;
+      high = m_nTarget == 4 ? 100 : m_fH / std::sin(th / 2) + m_fB1;
       break;
     }
     case 4:
@@ -112,11 +112,7 @@ int COpenChannelData::GetDepthTrialRange(float& low, float& high) const {
       break;
     case 1: high = m_fB; break;
     case 3:
-      if (m_nFlowKind == 0) {
-        // the toe arcs' height: the water must reach the slopes
-        const float R = ArcToeRadius(m_fB, m_fB1, m);
-        low = R * (1 - std::cos(std::atan(1 / m)));
-      }
+      if (m_nFlowKind == 0) low = std::sin(std::atan(1 / m) / 2) * (m_fB - m_fB1);
       break;
     case 4:
       if (m_nFlowKind == 0) {

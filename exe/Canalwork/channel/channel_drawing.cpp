@@ -49,13 +49,7 @@ class Sheet {
     std::snprintf(t, sizeof t, "%.3f", value);
     m_c->Draw_Dim_Points(m_f * a.x, m_f * a.y, m_f * b.x, m_f * b.y, t, left ? 1 : 0, 1);
   }
-  void Mark(Pt p, float s) {
-    m_c->Push_ENV();
-    m_c->SetCurStyle("HZ");
-    m_c->SetCurColor("3");
-    DrawWaterLevelMark(m_c, m_f * p.x, m_f * p.y, s);
-    m_c->Pop_ENV();
-  }
+  void Mark(Pt p, float s) { COpenChannelData::DrawWaterLevelMark(m_c, m_f * p.x, m_f * p.y, s); }
   float f() const { return m_f; }
 
  private:
@@ -82,6 +76,15 @@ void LabelStyle(CBase_SGT* c, float scale) {
 float SlopeAngle(float m) { return Deg(std::asin(1.0f / std::sqrt(m * m + 1.0f))); }
 
 }  // namespace
+
+int COpenChannelData::DrawWaterLevelMark(CBase_SGT* c, float x, float y, float s) {
+  c->Push_ENV();
+  c->SetCurStyle("HZ");
+  c->SetCurColor("3");
+  ::DrawWaterLevelMark(c, x, y, s);
+  c->Pop_ENV();
+  return 1;
+}
 
 float COpenChannelData::DrawingFactor(float reference, float size) const {
   m_fDrawFactor = reference > 1e-6f ? size / reference : 1.0f;

@@ -249,8 +249,8 @@ float COpenChannelData::GetEquivalentRoughness(int kind, const ChannelDims& d) c
       break;
     default: return m_fN;
   }
-  const float nmax = *std::max_element(values.begin(), values.end());
-  const float nmin = *std::min_element(values.begin(), values.end());
+  float nmax = 0, nmin = 100;
+  GetRoughnessRange(nmax, nmin, static_cast<int>(values.size()), values.data());
   float sum = 0, chi = 0;
   const bool power = nmax / nmin > 2;
   for (const Piece& p : pieces) {
@@ -259,6 +259,14 @@ float COpenChannelData::GetEquivalentRoughness(int kind, const ChannelDims& d) c
   }
   if (chi <= 0) return m_fN;
   return power ? std::pow(sum / chi, 2.0f / 3.0f) : sum / chi;
+}
+
+int COpenChannelData::GetRoughnessRange(float& max, float& min, int count, const float* values) {
+  for (int k = 0; k < count; ++k) {
+    max = std::max(max, values[k]);
+    min = std::min(min, values[k]);
+  }
+  return 1;
 }
 
 // ---- resistance ----------------------------------------------------------------

@@ -100,11 +100,11 @@ int VerifyRegion(Book& book, const COpenChannelData& c, const ChannelDims& d, fl
   }
   Q = COpenChannelData::UniformDischarge(e.A, C, e.R, c.m_fSlope);
   A = e.A;
-  book.Line("%s", "");
   book.Line("二、验算假定的水流区是否正确。");
   book.Line("  1、计算渠道流速。");
-  book.Line("渠道流速为：%.3f(m/s)", Q / e.A);
-  Re = c.GetReynolds(Q / e.A, e.R);
+  const float v = COpenChannelData::GetVelocity(Q, e.A);
+  book.Line("渠道流速为：%.3f(m/s)", v);
+  Re = c.GetReynolds(v, e.R);
   const float X = c.GetRegionNumber(Re, e.R);
   book.Line("  2、计算雷诺数。");
   book.Line("雷诺数为：%.3f", Re);
@@ -278,7 +278,7 @@ int COpenChannelData::CalcDischarge() {
   GetChezyRough(e.R, e.n, C);
   const float roughQ = UniformDischarge(e.A, C, e.R, m_fSlope);
   if (m_nFlowRegion != 2 && std::fabs(roughQ) >= 1e-6f) {
-    if (SolveChezy(m_nFlowRegion, 1, 150, GetReynolds(roughQ / e.A, e.R), e.R, C) != 1) {
+    if (SolveChezy(m_nFlowRegion, 1, 150, GetReynolds(GetVelocity(roughQ, e.A), e.R), e.R, C) != 1) {
       book.Coloured(kRed, "计算谢才系数时无解。");
       return -1;
     }
@@ -295,8 +295,9 @@ int COpenChannelData::CalcDischarge() {
   book.Line("三、验算假定的水流区是否正确。");
   book.Line("%s", "");
   book.Line(" 1、计算渠道流速。");
-  book.Line("渠道流速为：%.3f(m/s)", Q / e.A);
-  const float Re = GetReynolds(Q / e.A, e.R);
+  const float v = GetVelocity(Q, e.A);
+  book.Line("渠道流速为：%.3f(m/s)", v);
+  const float Re = GetReynolds(v, e.R);
   const float X = GetRegionNumber(Re, e.R);
   book.Line(" 2、计算雷诺数。");
   book.Line("雷诺数为：%.3f", Re);
@@ -310,16 +311,12 @@ int COpenChannelData::CalcDischarge() {
     book.Line("四、重新计算。");
     book.Line("%s", "");
     book.Line(" 1、计算谢才系数。");
-    // A rough zone found takes the chosen rough formula.
-    if (region == 2) {
-      book.Line("采用的计算公式为：%s", G_strChezyFormula[m_nChezyFormula]);
-      GetChezyRough(e.R, e.n, C);
-    } else {
-      book.Line("%s", RecalcLine(region));
-      if (SolveChezy(region, 1, 150, Re, e.R, C) != 1) {
-        book.Coloured(kRed, "计算谢才系数时无解。");
-        return -1;
-      }
+    // Past the smooth zone the transition equation holds, and at a large
+    // Re*K/(4R) it tends to the rough logarithmic law by itself.
+    book.Line("%s", RecalcLine(region));
+    if (SolveChezy(region, 1, 150, Re, e.R, C) != 1) {
+      book.Coloured(kRed, "计算谢才系数时无解。");
+      return -1;
     }
     book.Line("谢才系数为：%.5f", C);
     book.Line(" 2、计算渠道流量。");
@@ -435,11 +432,11 @@ int COpenChannelData::CalcSlope() {
     return -1;
   }
   book.Line("谢才系数为：%.5f", C);
-  const float v = m_fQ / e.A;
+  const float v = GetVelocity(m_fQ, e.A);
   book.Line("  3、计算渠道流速。");
   book.Line("渠道中的流速为：%.3f(m/s)", v);
   book.Line("  4、计算渠道底坡。");
-  float i = v * v / (C * C * e.R);
+  float i = GetSlopeFromVelocity(v, C, e.R);
   book.Coloured(kBlue, "渠道底坡为:%.8f", i);
   book.Line("三、验算假定的水流区是否正确。");
   const float Re = GetReynolds(v, e.R);
@@ -456,18 +453,15 @@ int COpenChannelData::CalcSlope() {
     book.Line("四、重新计算。");
     book.Line("%s", "");
     book.Line(" 1、计算谢才系数。");
-    // A rough zone found takes the chosen rough formula, as in the discharge task.
-    if (region == 2)
-      book.Line("采用的计算公式为：%s", G_strChezyFormula[m_nChezyFormula]);
-    else
-      book.Line("%s", RecalcLine(region));
-    if (GetChezyByRegion(region, e.R, e.n, Re, C) != 1) {
+    // As in the discharge task: the transition equation past the smooth zone.
+    book.Line("%s", RecalcLine(region));
+    if (SolveChezy(region, 1, 150, Re, e.R, C) != 1) {
       book.Coloured(kRed, "计算谢才系数时无解。");
       return -1;
     }
     book.Line("谢才系数为：%.5f", C);
     book.Line("  2、计算渠道底坡。");
-    i = v * v / (C * C * e.R);
+    i = GetSlopeFromVelocity(v, C, e.R);
     book.Coloured(kBlue, "渠道底坡为:%.8f", i);
   }
   book.Line("%s", "");
@@ -501,14 +495,18 @@ int COpenChannelData::CalcWidth() {
   const int region = VerifyRegion(book, *this, d, Re, Q, A);
   if (region < 0) return -1;
   if (region != m_nFlowRegion) {
-    book.Line("%s", region == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(region));
+    book.Line("%s", RecalcLine(region));
     const ChannelElements first = HydraulicElements(d);
     float C = 0;
-    if (GetChezyByRegion(region, first.R, first.n, Re, C) != 1) {
+    if (SolveChezy(region, 1, 150, Re, first.R, C) != 1) {
       book.Coloured(kRed, "计算谢才系数时无解。");
       return -1;
     }
     book.Line("谢才系数为：%.5f", C);
+    // The second search spans every width, so an arc-toe width below the flat
+    // bottom can come out and is told apart below.
+    low = 0;
+    high = 100;
     if (search(region, Re) != 1) return -1;
     if (m_nSectionKind == 3 && w < m_fB1) {
       book.Coloured(kBlue, "在已知条件下，没有合理的满足流量要求的宽度。");
@@ -552,9 +550,7 @@ int COpenChannelData::CalcDepth() {
   const int region = VerifyRegion(book, *this, MainDims(h), Re, Q, A);
   if (region < 0) return -1;
   if (region != m_nFlowRegion) {
-    book.Line("%s", region == 2   ? G_strChezyFormula[m_nChezyFormula]
-                    : region == 0 ? "采用水力光滑区谢才系数计算公式。"
-                                  : RecalcLine(region));
+    book.Line("%s", region == 0 ? "采用水力光滑区谢才系数计算公式。" : RecalcLine(region));
     if (search(region, Re) != 1) return -1;
     book.Coloured(kBlue, "试算法求解，得满足要求的渠道深度为:%.3f(m)", h);
     m_fH0 = m_fH = h;
@@ -599,15 +595,15 @@ int COpenChannelData::CalcWidthAndDepth() {
   const int region = VerifyRegion(book, *this, MainDims(m_fH), Re, Q, A);
   if (region < 0) return -1;
   if (region != m_nFlowRegion) {
-    book.Line("%s", region == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(region));
+    book.Line("%s", RecalcLine(region));
     low = 0;
     high = 100;
     if (search(region, Re) != 1) return -1;
     take();
     A = HydraulicElements(MainDims(m_fH)).A;
     Q = m_fQ;
+    book.Line("%s", "");
   }
-  book.Line("%s", "");
   VelocityCheck(book, *this, Q, A);
   return 1;
 }

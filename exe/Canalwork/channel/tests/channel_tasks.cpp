@@ -94,8 +94,24 @@ struct ZoneCase {
   bool confirmed;
 };
 
+// The transition equation C = -18 lg(C / (2.87 Re) + K / (12.2 R)), K in m,
+// solved by its own fixed point in double precision.
+double TransitionChezy(double Re, double R, double Kmm) {
+  double C = 50;
+  for (int k = 0; k < 200; ++k) C = -18 * std::log10(C / (2.87 * Re) + Kmm / 1000 / (12.2 * R));
+  return C;
+}
+
+// The number printed after the first occurrence of label at or after from.
+double BookNumber(const std::string& book, const char* label, size_t from = 0) {
+  const size_t at = book.find(label, from);
+  if (at == std::string::npos) return NAN;
+  return std::atof(book.c_str() + at + std::string(label).size());
+}
+
 // A smooth or transitional zone assumed is computed with its own equation; a
-// rough zone found is recomputed with the chosen rough formula.
+// rough zone found beyond it is computed again with the transition equation,
+// which the book names, not with the rough formula.
 TEST(ChannelTasks, AssumedZoneIsCheckedAndRecomputed) {
   const ZoneCase cases[] = {
       {"rough, Manning", 2, 0, "采用的计算公式为：manning公式", true},
@@ -114,11 +130,16 @@ TEST(ChannelTasks, AssumedZoneIsCheckedAndRecomputed) {
     EXPECT_EQ(book.find("假定的水流状态正确。") != std::string::npos, k.confirmed);
     if (!k.confirmed) {
       EXPECT_NE(book.find(Red("假定的水流状态不正确，水流处于水力粗糙区。")), std::string::npos);
-      const size_t again = book.find("四、重新计算。");
-      ASSERT_NE(again, std::string::npos);
-      EXPECT_NE(book.find(std::string("采用的计算公式为：") + G_strChezyFormula[k.formula], again), std::string::npos);
-      const char* q = k.formula == 0 ? "渠道流量为:916.37" : "渠道流量为:1458.8";
-      EXPECT_NE(book.find(Blue(q), again), std::string::npos);
+      const size_t again = book.find("四、重新计算。\n\n 1、计算谢才系数。\n采用过渡区谢才系数计算公式。\n谢才系数为：");
+      ASSERT_NE(again, std::string::npos) << book;
+      EXPECT_EQ(book.find(G_strChezyFormula[k.formula], again), std::string::npos);
+      // the default trapezoid at h0: b 25, m 2, h0 5
+      const double A = 25 * 5 + 2 * 25, P = 25 + 2 * 5 * std::sqrt(5.0), R = A / P;
+      const double Re = BookNumber(book, "雷诺数为：");
+      const double C = TransitionChezy(Re, R, c.m_fK);
+      EXPECT_NEAR(BookNumber(book, "谢才系数为：", again), C, 0.02);
+      const double Q = A * C * std::sqrt(R * c.m_fSlope);
+      EXPECT_NEAR(BookNumber(book, "渠道流量为:", again), Q, 0.02 * A * std::sqrt(R * c.m_fSlope) + 0.001);
     }
   }
 }
@@ -181,7 +202,8 @@ TEST(ChannelTasks, ZeroSlopeHasNoFlowAndSlopeTask) {
 // The slope task's verification names its Reynolds step, and a wrong zone's
 // recalculation says which equation gives the new coefficient.
 TEST(ChannelTasks, SlopeTaskRecalculationLines) {
-  // Both wrong guesses find the rough zone, which takes the chosen formula.
+  // Both wrong guesses find the rough zone, which is computed again with the
+  // transition equation.
   for (const int assumed : {0, 1}) {
     SCOPED_TRACE(assumed);
     WorkFolder work;
@@ -192,9 +214,15 @@ TEST(ChannelTasks, SlopeTaskRecalculationLines) {
     ASSERT_EQ(c.Calculate(), 1);
     const std::string book = work.Book();
     EXPECT_NE(book.find("三、验算假定的水流区是否正确。\n计算雷诺数。\n雷诺数为："), std::string::npos) << book;
-    const size_t again = book.find("\n四、重新计算。\n\n 1、计算谢才系数。\n");
+    const size_t again = book.find("\n四、重新计算。\n\n 1、计算谢才系数。\n采用过渡区谢才系数计算公式。\n谢才系数为：");
     ASSERT_NE(again, std::string::npos) << book;
-    EXPECT_LT(book.find(G_strChezyFormula[3], again), book.find("  2、计算渠道底坡。", again));
+    const double A = 25 * 5 + 2 * 25, P = 25 + 2 * 5 * std::sqrt(5.0), R = A / P;
+    const double C = TransitionChezy(BookNumber(book, "雷诺数为："), R, c.m_fK);
+    EXPECT_NEAR(BookNumber(book, "谢才系数为：", again), C, 0.02);
+    const double v = c.m_fQ / A;
+    const size_t slope = book.find("  2、计算渠道底坡。", again);
+    ASSERT_NE(slope, std::string::npos);
+    EXPECT_NEAR(BookNumber(book, "渠道底坡为:", slope) / (v * v / (C * C * R)), 1, 1e-3);
   }
 }
 
@@ -228,8 +256,8 @@ TEST(ChannelTasks, DesignByTrial) {
       const ChannelElements e = c.HydraulicElements(c.MainDims(c.m_fH));
       float C = 0;
       c.GetChezyRough(e.R, e.n, C);
-      // the tolerances of a 100 m3/s channel, relative above it
-      const float tol = (k.target == 4 ? 1e-3f : 1e-5f) * std::max(100.0f, k.Q);
+      // the searches' own tolerances, whatever the discharge
+      const float tol = k.target == 4 ? 0.1f : 0.001f;
       EXPECT_NEAR(COpenChannelData::UniformDischarge(e.A, C, e.R, c.m_fSlope), k.Q, tol);
     }
   }
@@ -390,6 +418,132 @@ TEST(ChannelTasks, WidthRecalculationShowsItsCoefficient) {
   const size_t again = book.find("三、重新计算。\n\n采用光滑区谢才系数计算公式。\n谢才系数为：");
   ASSERT_NE(again, std::string::npos) << book;
   EXPECT_NE(book.find(Blue("试算法求解，得满足要求的宽度为:"), again), std::string::npos);
+}
+
+// A design assumed in the smooth zone whose section flows rough is searched
+// again under the transition equation's name, never the rough formula's; the
+// width task shows that equation's coefficient at its first width.
+TEST(ChannelTasks, DesignsFoundRoughRecalculateUnderTheTransitionEquation) {
+  for (const int target : {2, 3, 4}) {
+    SCOPED_TRACE(target);
+    WorkFolder work;
+    COpenChannelData c = Item(target);
+    c.m_fQ = target == 2 ? 1000 : 100;
+    c.m_nFlowRegion = 0;
+    c.Calculate();
+    const std::string book = work.Book();
+    EXPECT_NE(book.find(Red("假定的水流状态不正确，水流处于水力粗糙区。")), std::string::npos) << book;
+    const size_t again = book.find("三、重新计算。\n\n采用过渡区谢才系数计算公式。\n");
+    ASSERT_NE(again, std::string::npos) << book;
+    EXPECT_EQ(book.find(G_strChezyFormula[0], again), std::string::npos);
+    if (target == 2) {
+      // at the first width found
+      const double b = BookNumber(book, "试算法求解，得满足要求的宽度为:");
+      const double A = b * 5 + 2 * 25, P = b + 2 * 5 * std::sqrt(5.0), R = A / P;
+      EXPECT_NEAR(BookNumber(book, "谢才系数为：", again), TransitionChezy(BookNumber(book, "雷诺数为："), R, c.m_fK),
+                  0.02);
+    }
+  }
+}
+
+// The search intervals of each form, uniform and non-uniform: the arc forms'
+// ends come from their slope and sizes.
+TEST(ChannelTasks, TrialIntervalsOfEachForm) {
+  const double half = std::atan(1 / 1.5) / 2;  // half the slope angle of m 1.5
+  struct Case {
+    const char* what;
+    int kind, target, flow;
+    double low, high;
+  } widths[] = {
+      {"compound", 0, 2, 0, 0, 100},
+      {"circle from its depth", 1, 2, 0, 1, 100},
+      {"parabola", 2, 2, 0, 0, 100},
+      {"arc toes", 3, 2, 0, 20, 5 / std::sin(half) + 20},
+      {"arc toes, width and depth", 3, 4, 0, 20, 100},
+      {"arc bottom", 4, 2, 0, 2 * 0.5 * 5, 2 * 5 / (std::sqrt(1.25) - 0.5)},
+      {"arc bottom, width and depth", 4, 4, 0, 0, 100},
+      {"trapezoid", 5, 2, 0, 0, 100},
+  },
+    depths[] = {
+        {"compound above its berms", 0, 3, 0, 2, 50},
+        {"compound reach", 0, 3, 1, 0, 5},
+        {"circle", 1, 3, 0, 0, 3},
+        {"circle reach", 1, 3, 1, 0, 3},
+        {"parabola", 2, 3, 0, 0, 50},
+        {"arc toes", 3, 3, 0, std::sin(half) * (22 - 20), 50},
+        {"arc toes reach", 3, 3, 1, 0, 5},
+        {"arc bottom", 4, 3, 0, (std::sqrt(1.25) - 0.5) * 22 / 2, 22 / (2 * 0.5)},
+        {"arc bottom reach", 4, 3, 1, 0, 5},
+        {"trapezoid reach", 5, 3, 1, 0, 5},
+    };
+  auto item = [](const Case& k) {
+    COpenChannelData c = Item(k.target);
+    c.m_nSectionKind = k.kind;
+    c.m_nFlowKind = k.flow;
+    c.m_fH = 5;
+    c.m_fH0 = 1;
+    c.m_fH1 = 1;
+    c.m_fH2 = 2;
+    c.m_fB = k.kind == 1 ? 3 : 22;
+    c.m_fB1 = 20;
+    c.m_fM1 = k.kind == 3 ? 1.5f : 0.5f;
+    return c;
+  };
+  for (const Case& k : widths) {
+    SCOPED_TRACE(k.what);
+    float low = -1, high = -1;
+    EXPECT_EQ(item(k).GetWidthTrialRange(low, high), 1);
+    EXPECT_NEAR(low, k.low, 1e-4);
+    EXPECT_NEAR(high, k.high, 1e-4);
+  }
+  for (const Case& k : depths) {
+    SCOPED_TRACE(k.what);
+    float low = -1, high = -1;
+    EXPECT_EQ(item(k).GetDepthTrialRange(low, high), 1);
+    EXPECT_NEAR(low, k.low, 1e-4);
+    EXPECT_NEAR(high, k.high, 1e-4);
+  }
+}
+
+// The verification follows the design's result line directly, and a zone
+// assumed rightly is followed by one blank line before the velocity check.
+TEST(ChannelTasks, DesignVerificationLines) {
+  for (const int target : {2, 3, 4}) {
+    SCOPED_TRACE(target);
+    WorkFolder work;
+    COpenChannelData c = Item(target);
+    c.m_fQ = target == 2 ? 1000 : 100;
+    c.m_nCheckVelocity = 0;
+    ASSERT_EQ(c.Calculate(), 1);
+    const std::string book = work.Book();
+    const char* last = target == 4 ? "相应的渠道深度为：" : "试算法求解，得满足要求的";
+    const size_t found = book.find(last);
+    ASSERT_NE(found, std::string::npos) << book;
+    const size_t verify = book.find("%%%VarnothScript]%%%\n二、验算假定的水流区是否正确。\n  1、计算渠道流速。\n渠道流速为：", found);
+    EXPECT_NE(verify, std::string::npos) << book;
+    EXPECT_NE(book.find("所以，Re*K/(4R)等于：", verify), std::string::npos);
+    EXPECT_NE(book.find("假定的水流状态正确。\n\n最后：验算是否满足不冲不淤流速。", verify), std::string::npos) << book;
+  }
+}
+
+// A circle has no depth to design: its book says so, and its drawing shows the
+// circle as given.
+TEST(ChannelTasks, CircleHasNoDepthDesign) {
+  for (const int target : {3, 4}) {
+    SCOPED_TRACE(target);
+    WorkFolder work;
+    COpenChannelData c = Item(target);
+    c.m_nSectionKind = 1;
+    c.m_fB = 3;
+    c.m_fH0 = 1.5f;
+    EXPECT_EQ(c.Calculate(), 1);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find(Red("圆形断面没有此项计算。")), std::string::npos) << book;
+    EXPECT_EQ(book.find("一、假定水流处于"), std::string::npos);
+    EXPECT_TRUE(work.Exists("&WQH_0001_JG.DXF"));
+    EXPECT_FLOAT_EQ(c.m_fB, 3);
+    EXPECT_FLOAT_EQ(c.m_fH0, 1.5f);
+  }
 }
 
 struct RefusalCase {
@@ -562,3 +716,21 @@ TEST(ChannelTasks, NoWorkFolderWritesNothing) {
 }
 
 }  // namespace
+// An arc-toe width searched again over every width can fall below the flat
+// bottom: no section has it, and the book says so; the first width stays.
+TEST(ChannelTasks, ArcToeWidthBelowTheFlatBottomIsNoSection) {
+  WorkFolder work;
+  COpenChannelData c = Item(2);
+  c.m_nSectionKind = 3;
+  c.m_fB1 = 20;
+  c.m_fB = 21;
+  c.m_fM1 = 1.5f;
+  c.m_fK = 0.0001f;  // smooth, where the rough zone was assumed
+  c.m_fQ = 800;
+  EXPECT_EQ(c.Calculate(), -1);
+  const std::string book = work.Book();
+  EXPECT_NE(book.find("三、重新计算。\n\n采用光滑区谢才系数计算公式。\n"), std::string::npos) << book;
+  EXPECT_NE(book.find(Blue("在已知条件下，没有合理的满足流量要求的宽度。")), std::string::npos) << book;
+  EXPECT_EQ(book.find("在已知条件下，没有满足流量要求的宽度。"), std::string::npos);
+  EXPECT_NEAR(c.m_fB, 22.993f, 2e-3f);
+}
