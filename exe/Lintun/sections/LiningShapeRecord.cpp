@@ -93,6 +93,20 @@ void CLiningShapeRecord::SetValues(const std::vector<double>& v) {
   for (size_t i = 0; i < v.size() && i < ValueCount(); ++i) SetValue(i, v[i]);
 }
 
+std::string CLiningShapeRecord::RefuseSizes(const std::vector<double>& v, std::initializer_list<size_t> positive,
+                                            std::initializer_list<size_t> notNegative) const {
+  // The refusal names the first value out of range by its input label.
+  auto name = [&](size_t i) {
+    const std::string label = i < m_labels.size() ? m_labels[i].substr(0, m_labels[i].find('|')) : std::string();
+    return label;
+  };
+  for (size_t i : positive)
+    if (!(v[i] > 0)) return name(i).empty() ? "截面尺寸必须大于0！" : name(i) + "必须大于0！";
+  for (size_t i : notNegative)
+    if (!(v[i] >= 0)) return name(i).empty() ? "弹抗系数不能小于0！" : name(i) + "不能小于0！";
+  return {};
+}
+
 std::string CLiningShapeRecord::CheckValues(const std::vector<double>& v) const {
   // Kinds and variants index name tables and boundary rows: no other value.
   auto inRange = [&](size_t i, int lo, int hi) { return v[i] >= lo && v[i] <= hi; };
@@ -362,16 +376,6 @@ LiningMember Curved(MemberKind kind, float R, float angle, float t0, float t1, f
   return m;
 }
 
-bool Positive(const std::vector<double>& v, std::initializer_list<size_t> idx) {
-  for (size_t i : idx)
-    if (!(v[i] > 0)) return false;
-  return true;
-}
-bool NotNegative(const std::vector<double>& v, std::initializer_list<size_t> idx) {
-  for (size_t i : idx)
-    if (!(v[i] >= 0)) return false;
-  return true;
-}
 }  // namespace
 
 CLiningArchWall::CLiningArchWall()
@@ -411,7 +415,7 @@ void CLiningArchWall::GetExtent(CFRect& r) const {
 }
 
 std::string CLiningArchWall::CheckValues(const std::vector<double>& v) const {
-  if (!Positive(v, {0, 1, 3, 4, 7, 8}) || !NotNegative(v, {2, 5, 9})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (std::string r = RefuseSizes(v, {0, 1, 3, 4, 7, 8}, {2, 5, 9}); !r.empty()) return r;
   // An arch wider than its walls is still an arch; only a flat or a full
   // circle has no radius to span the walls.
   if (!(v[6] > 0 && v[6] < 180)) return "顶拱半中心角超出范围(0~180度)！";
@@ -491,7 +495,7 @@ void CLiningHorseshoe::GetExtent(CFRect& rect) const {
 }
 
 std::string CLiningHorseshoe::CheckValues(const std::vector<double>& v) const {
-  if (!Positive(v, {0, 2, 4, 6, 9}) || !NotNegative(v, {3, 7, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (std::string r = RefuseSizes(v, {0, 2, 4, 6, 9}, {3, 7, 10}); !r.empty()) return r;
   // The crown radius follows from sin α3: 0° and 180° leave it undefined.
   if (!(v[1] > 0 && v[1] < 90) || !(v[5] > 0 && v[5] < 180) || !(v[8] > 0 && v[8] < 180) || !(v[1] + v[5] <= 180))
     return "马蹄形的角度不合理，请修改参数再计算！";
@@ -568,7 +572,7 @@ void CLiningHorseshoeFlat::ReorderFileValues(std::vector<double>& v) const {
 }
 
 std::string CLiningHorseshoeFlat::CheckValues(const std::vector<double>& v) const {
-  if (!Positive(v, {1, 2, 5, 8, 9, 10}) || !NotNegative(v, {0, 4, 7})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (std::string r = RefuseSizes(v, {1, 2, 5, 8, 9, 10}, {0, 4, 7}); !r.empty()) return r;
   if (!(v[3] > 0 && v[3] <= 90) || !(v[6] > 0 && v[6] <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
   const double W = v[5] * std::sin(v[6] * kDeg), c = v[2] * (1 - std::cos(v[3] * kDeg));
   if (!(W - c >= 0.001)) return "底板长度太小，请修改参数再计算！";
@@ -601,9 +605,8 @@ const std::vector<std::string> kSideArchLabels = {
 
 // Both side-arch shapes refuse a size that is not positive, a negative
 // coefficient and an angle that does not make an arch; v in file order.
-std::string CheckSideArchSizes(const std::vector<double>& v) {
-  if (!Positive(v, {5, 9, 13, 14, 15}) || !NotNegative(v, {3, 4, 7, 8, 11, 12}))
-    return "截面尺寸必须大于0，弹抗系数不能小于0！";
+std::string CheckSideArchSizes(const CLiningShapeRecord& shape, const std::vector<double>& v) {
+  if (std::string r = shape.RefuseSizes(v, {5, 9, 13, 14, 15}, {3, 4, 7, 8, 11, 12}); !r.empty()) return r;
   if (!(v[6] > 0 && v[6] <= 90) || !(v[10] > 0 && v[10] <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
   return {};
 }
@@ -627,7 +630,7 @@ void CLiningSideArchShape::GetExtent(CFRect& r) const {
 
 std::string CLiningSideArchShape::CheckValues(const std::vector<double>& v) const {
   if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
-  return CheckSideArchSizes(v);
+  return CheckSideArchSizes(*this, v);
 }
 
 int CLiningSideArchShape::FormSupportRows(double* B, int side) const {
@@ -686,7 +689,7 @@ void CLiningHorseshoeOpen::GetExtent(CFRect& r) const {
 
 std::string CLiningHorseshoeOpen::CheckValues(const std::vector<double>& v) const {
   if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
-  return CheckSideArchSizes(v);
+  return CheckSideArchSizes(*this, v);
 }
 
 int CLiningHorseshoeOpen::FormSupportRows(double* B, int side) const {
@@ -939,8 +942,7 @@ std::string CLiningThreeCentreWall::CheckValues(const std::vector<double>& v) co
   if (G * std::cos(at) - (W - I) * std::sin(at) < eps) return "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！";
   // An arc without a radius, a thickness or an angle of its own cannot be cut
   // into segments; the calculation would run on matrices never formed.
-  if (!Positive(v, {0, 3, 6, 10, 14, 17, 18}) || !NotNegative(v, {2, 11, 16}))
-    return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (std::string r = RefuseSizes(v, {0, 3, 6, 10, 14, 17, 18}, {2, 11, 16}); !r.empty()) return r;
   if (!(v[1] > 0)) return "底部参数不合理，请修改数据再算！";
   if (!(v[15] > 0)) return "顶部参数不合理，请修改数据再算！";
   return {};
@@ -1070,7 +1072,7 @@ float CLiningThreeCentreMetro::Apex() const { return AllGeometry().x[17]; }
 void CLiningThreeCentreMetro::GetExtent(CFRect& r) const { r.SetRect(-m_fHalfWidth, 0, m_fHalfWidth, Apex()); }
 
 std::string CLiningThreeCentreMetro::CheckValues(const std::vector<double>& v) const {
-  if (!Positive(v, {0, 3, 4, 5, 6, 8, 11}) || !NotNegative(v, {2, 7, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (std::string r = RefuseSizes(v, {0, 3, 4, 5, 6, 8, 11}, {2, 7, 10}); !r.empty()) return r;
   const char* const invertTooWide = "底部半宽太小，请修改参数再计算！";
   const char* const crownTooWide = "顶拱参数不合理，请修改参数再计算！";
   // From 90° on a fillet has no radius (1 − sin α = 0) or turns backwards.
@@ -1084,7 +1086,7 @@ std::string CLiningThreeCentreMetro::CheckValues(const std::vector<double>& v) c
 }
 
 std::string CLiningThreeCentreMetro::CheckFileValues(const std::vector<double>& v) const {
-  if (!Positive(v, {0, 3, 4, 5, 6, 8, 11}) || !NotNegative(v, {2, 7, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (std::string r = RefuseSizes(v, {0, 3, 4, 5, 6, 8, 11}, {2, 7, 10}); !r.empty()) return r;
   if (!(v[1] > 0 && v[1] < 90)) return "底部半宽太小，请修改参数再计算！";
   if (!(v[9] > 0 && v[9] < 90)) return "顶拱参数不合理，请修改参数再计算！";
   return {};
@@ -1146,7 +1148,7 @@ void CLiningTransition::GetExtent(CFRect& r) const {
 std::string CLiningTransition::CheckValues(const std::vector<double>& v) const {
   if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
   const int variant = int(v[0]);
-  if (!Positive(v, {2, 5, 7, 9}) || !NotNegative(v, {3, 6, 8, 10, 11})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (std::string r = RefuseSizes(v, {2, 5, 7, 9}, {3, 6, 8, 10, 11}); !r.empty()) return r;
   if (variant != 1 && !(v[1] >= 0.001)) return "底板半宽太小，请修改数据再算！";
   if (variant != 2 && !(v[4] >= 0.001)) return "侧墙高度太小，请修改数据再算！";
   return {};
@@ -1354,8 +1356,7 @@ int CLiningOpenArchWall::WriteParamsReport(FILE* fp) const {
 
 std::string CLiningOpenArchWall::CheckValues(const std::vector<double>& v) const {
   if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
-  if (!Positive(v, {1, 2, 3, 5, 6, 9, 10, 13}) || !NotNegative(v, {4, 7, 11, 14, 17, 18}))
-    return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (std::string r = RefuseSizes(v, {1, 2, 3, 5, 6, 9, 10, 13}, {4, 7, 11, 14, 17, 18}); !r.empty()) return r;
   // An arch wider than its walls is still an arch; only a flat or a full
   // circle has no radius to span the walls.
   if (!(v[8] > 0 && v[8] < 180) || !(v[12] > 0 && v[12] < 180)) return "顶拱半中心角超出范围(0~180度)！";
@@ -1437,8 +1438,7 @@ void CLiningFilletWall::GetExtent(CFRect& r) const {
 }
 
 std::string CLiningFilletWall::CheckValues(const std::vector<double>& v) const {
-  if (!Positive(v, {0, 1, 3, 5, 6, 9, 10}) || !NotNegative(v, {2, 4, 7, 11}))
-    return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (std::string r = RefuseSizes(v, {0, 1, 3, 5, 6, 9, 10}, {2, 4, 7, 11}); !r.empty()) return r;
   // Past a half circle the crown bulges beyond the wall axes and still closes
   // on their tops; at 0 or 180 degrees no finite arch spans the walls.
   if (!(v[8] > 0 && v[8] < 180)) return "顶拱半中心角超出范围(0~180度)！";
@@ -1508,7 +1508,7 @@ void CLiningArchWallInvert::GetExtent(CFRect& r) const {
 }
 
 std::string CLiningArchWallInvert::CheckValues(const std::vector<double>& v) const {
-  if (!Positive(v, {0, 2, 4, 5, 8, 9}) || !NotNegative(v, {3, 6, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (std::string r = RefuseSizes(v, {0, 2, 4, 5, 8, 9}, {3, 6, 10}); !r.empty()) return r;
   // An arc of a straight angle or more has no radius over its chord; one
   // wider than a half circle is still an arch.
   if (!(v[1] > 0 && v[1] < 180) || !(v[7] > 0 && v[7] < 180)) return "底拱或顶拱半中心角超出范围(0~180度)！";

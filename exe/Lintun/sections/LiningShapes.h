@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 #include "sections/LiningSection.h"
@@ -222,6 +223,10 @@ class CLiningShapeRecord : public CLiningSection {
 
  public:
   std::string CheckShape() const override { return CheckValues(Values()); }
+  // "" when every listed value is in range (sizes above 0, coefficients not
+  // below 0), else the refusal naming the first value that is not.
+  std::string RefuseSizes(const std::vector<double>& v, std::initializer_list<size_t> positive,
+                          std::initializer_list<size_t> notNegative) const;
 };
 
 // Section type 3 "圆拱直墙形": floor slab, walls and a circular crown arch.

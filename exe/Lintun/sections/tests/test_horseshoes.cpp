@@ -379,7 +379,8 @@ TEST(LiningThreeCentreWall, ShapeCheckReportsTheFirstFailingCondition) {
       {"crown half angle of 80°", {{15, 80}, {14, 1}, {12, 2}}, "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！"},
       {"wall of 0.5 mm", {{9, 0.0005f}}, ""},
       {"no wall", {{9, 0}}, ""},
-      {"invert thickness 0", {{6, 0}}, "截面尺寸必须大于0，弹抗系数不能小于0！"},
+      {"invert thickness 0, named", {{6, 0}}, "底拱厚度必须大于0！"},
+      {"wall coefficient below 0, named", {{11, -1}}, "侧墙围岩弹抗系数不能小于0！"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
