@@ -171,7 +171,9 @@ int COpenChannelData::DrawCircleSection(CBase_SGT* c, float x, float y, float D,
   Sheet s(c, f);
   c->Push_ENV();
   const float r = D / 2;
-  const Pt C{x / f + r, y / f - r};
+  // The origin is in drawing units and the half diameter is added to it as it
+  // stands, so the centre lies D/2 units off the origin, not D/2 metres.
+  const Pt C{(x + r) / f, (y - r) / f};
   c->Draw_Circle(f * C.x, f * C.y, f * r);
   const bool water = SketchShowsWater();
   const float depth = std::clamp(h0, 0.0f, D), z = C.y - r + depth;

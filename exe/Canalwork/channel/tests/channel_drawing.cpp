@@ -174,6 +174,48 @@ TEST(ChannelDrawing, TrapezoidLabelsLieOnTheOutline) {
   EXPECT_GT(fb->GetBox().left, topRight + f * (0.5f + 2) - 1);
 }
 
+// The circle's origin is in drawing units and its half diameter is added to
+// it as it is, so a sketch at (x, y) has its centre D/2 units right of and
+// below that point; the chord, the mark and the radii follow the centre.
+TEST(ChannelDrawing, CircleIsCentredHalfItsDiameterFromTheOrigin) {
+  struct Case {
+    const char* what;
+    int target;
+    float D, h0;
+    float x, y;    // the origin, drawing units
+    float cx, cy;  // the centre, drawing units
+    float r;       // the radius, drawing units
+  } cases[] = {
+      {"at the origin", 3, 2, 1.5f, 0, 0, 1, -1, 500},
+      {"away from it", 3, 2, 1.5f, 300, -40, 301, -41, 500},
+      {"a sought diameter below its depth", 2, 2, 4, 0, 0, 2, -2, 500},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    COpenChannelData c = Section(1);
+    c.m_nTarget = k.target;
+    CPenSGT pen;
+    pen.New_MemDxf();
+    ASSERT_EQ(c.DrawCircleSection(&pen, k.x, k.y, k.D, k.h0), 1);
+    const DxfCircle* circle = nullptr;
+    const DxfText* radius = nullptr;
+    for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_CIRCLE) circle = static_cast<const DxfCircle*>(e);
+      if (e->m_nType == DXF_TEXT && std::string(static_cast<const DxfText*>(e)->m_strText).rfind("R=", 0) == 0)
+        radius = static_cast<const DxfText*>(e);
+    }
+    ASSERT_NE(circle, nullptr);
+    EXPECT_NEAR(circle->m_fCX, k.cx, 1e-3f);
+    EXPECT_NEAR(circle->m_fCY, k.cy, 1e-3f);
+    EXPECT_NEAR(circle->m_fR, k.r, 1e-3f);
+    // The radius text sits half way out from that centre.
+    ASSERT_NE(radius, nullptr);
+    const float a = radius->m_fAngle * 3.1415927f / 180;
+    EXPECT_NEAR(radius->m_fX, k.cx + k.r / 2 * std::cos(a), 0.01f);
+    EXPECT_NEAR(radius->m_fY, k.cy + k.r / 2 * std::sin(a), 0.01f);
+  }
+}
+
 TEST(ChannelDrawing, WithoutUniformFlowNoWaterIsDrawn) {
   for (int kind = 0; kind < 6; ++kind) {
     SCOPED_TRACE(kind);
