@@ -394,8 +394,6 @@ int COpenChannelData::DrawResultTrapezoids(CBase_SGT* c) const {
 // sx along the channel and sy upwards, so the plot is as wide as the sketch.
 int COpenChannelData::DrawProfileResult(CBase_SGT* c) const {
   if (!c) return -1;
-  const int n = m_nProfileCount;
-  if (n < 1) return 0;
   DrawSectionSketch(c);
   const CFRect box = c->GetFRect();
   const float W = std::max(box.Width(), 1.0f), Hc = std::max(box.Height(), 1.0f);
@@ -431,8 +429,9 @@ int COpenChannelData::DrawNonPrismaticProfile(CBase_SGT* c, float x0, float y0, 
 }
 
 int COpenChannelData::DrawProfilePlot(CBase_SGT* c, float x0, float y0, float sx, float sy, bool prismatic) const {
-  const int n = std::min(m_nProfileCount, static_cast<int>(m_fProfileDepth.size()) - 1);
-  if (!c || n < 1) return 1;
+  if (!c) return 1;
+  // Sections 0 .. n, and the label reads sections j and j + 1.
+  const int n = std::clamp(m_nProfileCount, 0, static_cast<int>(m_fProfileDepth.size()) - 2);
   const Plot p{c, sx, sy};
   const float L = m_fLength, i = m_fSlope;
   c->Push_ENV();

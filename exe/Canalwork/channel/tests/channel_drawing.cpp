@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -359,8 +360,16 @@ TEST(ChannelDrawing, ProfilePlotLiesBelowTheSketchWithLabelsOfHeight20) {
   {
     CPenSGT pen;
     pen.New_MemDxf();
-    EXPECT_EQ(p.DrawProfileResult(&pen), 0);  // nothing before it is calculated
     EXPECT_EQ(p.DrawProfileResult(nullptr), -1);
+    // Before a profile is calculated there is no surface to draw, but the
+    // sketch, the bed, the dashed lines and their labels are.
+    CPenSGT sketch;
+    sketch.New_MemDxf();
+    p.DrawSectionSketch(&sketch);
+    EXPECT_EQ(p.DrawProfileResult(&pen), 1);
+    const Drawn d = Collect(pen);
+    EXPECT_EQ(d.entities, Collect(sketch).entities + 1 + 2 + 4);
+    EXPECT_NE(d.Find("实 际 水 面 线 "), nullptr) << d.All();
   }
   ASSERT_EQ(p.Calculate(), 1);
   CPenSGT sketch;
