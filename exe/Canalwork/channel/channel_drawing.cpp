@@ -399,9 +399,14 @@ int COpenChannelData::DrawProfileResult(CBase_SGT* c) const {
   const float W = std::max(box.Width(), 1.0f), Hc = std::max(box.Height(), 1.0f);
   const float L = m_fLength, i = m_fSlope;
   const float sx = W / (std::fabs(L) > 1e-6f ? L : 1.0f);
-  // The plot's height is what the bed falls plus the control depth; a reach
-  // drawn backwards falls as much as one drawn forwards.
-  const float sy = Hc / std::max(std::fabs(i) * std::fabs(L) + m_fStartDepth, 1e-3f);
+  // A reach given backwards takes its fall off the control depth here. Once
+  // that leaves the plot more than the three sketch heights it is put below,
+  // the plot would climb into the sketch, turn upside down or have no height:
+  // it is then as tall as the same reach given forwards.
+  float span = std::fabs(i) * L + m_fStartDepth;
+  const float forwards = std::fabs(i) * std::fabs(L) + m_fStartDepth;
+  if (3 * span < forwards) span = forwards;
+  const float sy = Hc / std::max(span, 1e-3f);
   c->Push_ENV();
   if (m_nProfileKind == 0) DrawPrismaticProfile(c, 0, -3 * Hc / sy, sx, sy);
   else DrawNonPrismaticProfile(c, 0, -3 * Hc / sy, sx, sy);

@@ -413,6 +413,53 @@ TEST(ChannelDrawing, ProfilePlotLiesBelowTheSketchWithLabelsOfHeight20) {
   EXPECT_EQ(a.entities, d.entities);
 }
 
+// The plot's height scale is the sketch's height over the bed's fall plus
+// the control depth, the fall counted with the sign of the length: a reach
+// given backwards is drawn taller, until that would put the plot over the
+// sketch (or upside down), where it is drawn as the same reach given forwards.
+TEST(ChannelDrawing, ProfilePlotHeightFollowsTheSignedLength) {
+  struct Case {
+    const char* what;
+    float L, i, hc;
+    float span;  // what the sketch's height is divided by
+  } cases[] = {
+      {"forwards", 1000, 0.001f, 2, 3},
+      {"forwards on an adverse slope", 1000, -0.001f, 2, 3},
+      {"backwards, a short fall", -200, 0.001f, 2, 1.8f},
+      {"backwards, the plot just under the sketch", -1000, 0.001f, 2, 1},
+      {"backwards, the plot over the sketch", -1500, 0.001f, 2, 3.5f},
+      {"backwards, no height left", -2000, 0.001f, 2, 4},
+      {"backwards, upside down", -5000, 0.001f, 2, 7},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    COpenChannelData q;
+    q.SetFileName("&WQH_0001");
+    q.m_nFlowKind = 1;
+    q.m_nProfileKind = 1;
+    q.m_fLength = k.L;
+    q.m_fSlope = k.i;
+    q.m_fStartDepth = k.hc;
+    q.m_nProfileCount = 2;
+    q.m_fSegStep = k.L / 2;
+    for (int e = 0; e < 3; ++e) q.m_fProfileDepth[static_cast<size_t>(e)] = k.hc + 0.1f * static_cast<float>(e);
+    CPenSGT sketch;
+    sketch.New_MemDxf();
+    q.DrawSectionSketch(&sketch);
+    const float Hc = sketch.GetFRect().Height();
+    CPenSGT pen;
+    pen.New_MemDxf();
+    ASSERT_EQ(q.DrawProfileResult(&pen), 1);
+    char label[32];
+    std::snprintf(label, sizeof label, "i=%g", k.i);
+    const DxfText* slope = Collect(pen).Find(label);
+    ASSERT_NE(slope, nullptr);
+    // The slope text is at the bed's middle, y0 + L i / 2 with y0 three sketch heights down.
+    const float sy = Hc / k.span;
+    EXPECT_NEAR(slope->m_fY, -3 * Hc + sy * k.L * k.i / 2, 0.05f);
+  }
+}
+
 TEST(ChannelDrawing, HorizontalChannelAndNonPrismaticLabels) {
   COpenChannelData p;
   p.SetFileName("&WQH_0001");
