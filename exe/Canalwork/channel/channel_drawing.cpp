@@ -263,7 +263,8 @@ int COpenChannelData::DrawArcToeSection(CBase_SGT* c, float x, float y, float b,
   }
   LabelStyle(c, 20);
   s.Dim(P4, P5, b1);
-  // b is measured where the slopes would meet the bed without their arcs.
+  // b spans the flat bottom and R·sin(θ/2) beyond each end, the width the
+  // arcs' radius was found from (the ends are half of b from the middle).
   const float xc = (P4.x + P5.x) / 2;
   s.Dim({xc - b / 2, yb - 4}, {xc + b / 2, yb - 4}, b);
   s.Dim({P7.x, yb}, P7, H);
