@@ -174,7 +174,9 @@ int COpenChannelData::DrawCircleSection(CBase_SGT* c, float x, float y, float D,
   Sheet s(c, f);
   c->Push_ENV();
   const float r = D / 2;
-  const Pt C{x / f + r, y / f - r};
+  // The origin is in drawing units and the half diameter is added to it as it
+  // stands, so the centre lies D/2 units off the origin, not D/2 metres.
+  const Pt C{(x + r) / f, (y - r) / f};
   c->Draw_Circle(f * C.x, f * C.y, f * r);
   const bool water = SketchShowsWater();
   const float depth = std::clamp(h0, 0.0f, D), z = C.y - r + depth;
@@ -264,7 +266,8 @@ int COpenChannelData::DrawArcToeSection(CBase_SGT* c, float x, float y, float b,
   }
   LabelStyle(c, 20);
   s.Dim(P4, P5, b1);
-  // b is measured where the slopes would meet the bed without their arcs.
+  // b spans the flat bottom and R·sin(θ/2) beyond each end, the width the
+  // arcs' radius was found from (the ends are half of b from the middle).
   const float xc = (P4.x + P5.x) / 2;
   s.Dim({xc - b / 2, yb - 4}, {xc + b / 2, yb - 4}, b);
   s.Dim({P7.x, yb}, P7, H);
@@ -395,16 +398,19 @@ int COpenChannelData::DrawResultTrapezoids(CBase_SGT* c) const {
 // sx along the channel and sy upwards, so the plot is as wide as the sketch.
 int COpenChannelData::DrawProfileResult(CBase_SGT* c) const {
   if (!c) return -1;
-  const int n = m_nProfileCount;
-  if (n < 1) return 0;
   DrawSectionSketch(c);
   const CFRect box = c->GetFRect();
   const float W = std::max(box.Width(), 1.0f), Hc = std::max(box.Height(), 1.0f);
   const float L = m_fLength, i = m_fSlope;
   const float sx = W / (std::fabs(L) > 1e-6f ? L : 1.0f);
-  // The plot's height is what the bed falls plus the control depth; a reach
-  // drawn backwards falls as much as one drawn forwards.
-  const float sy = Hc / std::max(std::fabs(i) * std::fabs(L) + m_fStartDepth, 1e-3f);
+  // A reach given backwards takes its fall off the control depth here. Once
+  // that leaves the plot more than the three sketch heights it is put below,
+  // the plot would climb into the sketch, turn upside down or have no height:
+  // it is then as tall as the same reach given forwards.
+  float span = std::fabs(i) * L + m_fStartDepth;
+  const float forwards = std::fabs(i) * std::fabs(L) + m_fStartDepth;
+  if (3 * span < forwards) span = forwards;
+  const float sy = Hc / std::max(span, 1e-3f);
   c->Push_ENV();
   if (m_nProfileKind == 0) DrawPrismaticProfile(c, 0, -3 * Hc / sy, sx, sy);
   else DrawNonPrismaticProfile(c, 0, -3 * Hc / sy, sx, sy);
@@ -432,8 +438,9 @@ int COpenChannelData::DrawNonPrismaticProfile(CBase_SGT* c, float x0, float y0, 
 }
 
 int COpenChannelData::DrawProfilePlot(CBase_SGT* c, float x0, float y0, float sx, float sy, bool prismatic) const {
-  const int n = std::min(m_nProfileCount, static_cast<int>(m_fProfileDepth.size()) - 1);
-  if (!c || n < 1) return 1;
+  if (!c) return 1;
+  // Sections 0 .. n, and the label reads sections j and j + 1.
+  const int n = std::clamp(m_nProfileCount, 0, static_cast<int>(m_fProfileDepth.size()) - 2);
   const Plot p{c, sx, sy};
   const float L = m_fLength, i = m_fSlope;
   c->Push_ENV();

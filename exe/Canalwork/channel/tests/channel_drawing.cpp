@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,48 @@ TEST(ChannelDrawing, TrapezoidLabelsLieOnTheOutline) {
   EXPECT_GT(fb->GetBox().left, topRight + f * (0.5f + 2) - 1);
 }
 
+// The circle's origin is in drawing units and its half diameter is added to
+// it as it is, so a sketch at (x, y) has its centre D/2 units right of and
+// below that point; the chord, the mark and the radii follow the centre.
+TEST(ChannelDrawing, CircleIsCentredHalfItsDiameterFromTheOrigin) {
+  struct Case {
+    const char* what;
+    int target;
+    float D, h0;
+    float x, y;    // the origin, drawing units
+    float cx, cy;  // the centre, drawing units
+    float r;       // the radius, drawing units
+  } cases[] = {
+      {"at the origin", 3, 2, 1.5f, 0, 0, 1, -1, 500},
+      {"away from it", 3, 2, 1.5f, 300, -40, 301, -41, 500},
+      {"a sought diameter below its depth", 2, 2, 4, 0, 0, 2, -2, 500},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    COpenChannelData c = Section(1);
+    c.m_nTarget = k.target;
+    CPenSGT pen;
+    pen.New_MemDxf();
+    ASSERT_EQ(c.DrawCircleSection(&pen, k.x, k.y, k.D, k.h0), 1);
+    const DxfCircle* circle = nullptr;
+    const DxfText* radius = nullptr;
+    for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_CIRCLE) circle = static_cast<const DxfCircle*>(e);
+      if (e->m_nType == DXF_TEXT && std::string(static_cast<const DxfText*>(e)->m_strText).rfind("R=", 0) == 0)
+        radius = static_cast<const DxfText*>(e);
+    }
+    ASSERT_NE(circle, nullptr);
+    EXPECT_NEAR(circle->m_fCX, k.cx, 1e-3f);
+    EXPECT_NEAR(circle->m_fCY, k.cy, 1e-3f);
+    EXPECT_NEAR(circle->m_fR, k.r, 1e-3f);
+    // The radius text sits half way out from that centre.
+    ASSERT_NE(radius, nullptr);
+    const float a = radius->m_fAngle * 3.1415927f / 180;
+    EXPECT_NEAR(radius->m_fX, k.cx + k.r / 2 * std::cos(a), 0.01f);
+    EXPECT_NEAR(radius->m_fY, k.cy + k.r / 2 * std::sin(a), 0.01f);
+  }
+}
+
 TEST(ChannelDrawing, WithoutUniformFlowNoWaterIsDrawn) {
   for (int kind = 0; kind < 6; ++kind) {
     SCOPED_TRACE(kind);
@@ -317,8 +360,16 @@ TEST(ChannelDrawing, ProfilePlotLiesBelowTheSketchWithLabelsOfHeight20) {
   {
     CPenSGT pen;
     pen.New_MemDxf();
-    EXPECT_EQ(p.DrawProfileResult(&pen), 0);  // nothing before it is calculated
     EXPECT_EQ(p.DrawProfileResult(nullptr), -1);
+    // Before a profile is calculated there is no surface to draw, but the
+    // sketch, the bed, the dashed lines and their labels are.
+    CPenSGT sketch;
+    sketch.New_MemDxf();
+    p.DrawSectionSketch(&sketch);
+    EXPECT_EQ(p.DrawProfileResult(&pen), 1);
+    const Drawn d = Collect(pen);
+    EXPECT_EQ(d.entities, Collect(sketch).entities + 1 + 2 + 4);
+    EXPECT_NE(d.Find("实 际 水 面 线 "), nullptr) << d.All();
   }
   ASSERT_EQ(p.Calculate(), 1);
   CPenSGT sketch;
@@ -360,6 +411,53 @@ TEST(ChannelDrawing, ProfilePlotLiesBelowTheSketchWithLabelsOfHeight20) {
   if (a.skipped) GTEST_SKIP() << "ezdxf is not installed";
   EXPECT_TRUE(a.Clean()) << a.output;
   EXPECT_EQ(a.entities, d.entities);
+}
+
+// The plot's height scale is the sketch's height over the bed's fall plus
+// the control depth, the fall counted with the sign of the length: a reach
+// given backwards is drawn taller, until that would put the plot over the
+// sketch (or upside down), where it is drawn as the same reach given forwards.
+TEST(ChannelDrawing, ProfilePlotHeightFollowsTheSignedLength) {
+  struct Case {
+    const char* what;
+    float L, i, hc;
+    float span;  // what the sketch's height is divided by
+  } cases[] = {
+      {"forwards", 1000, 0.001f, 2, 3},
+      {"forwards on an adverse slope", 1000, -0.001f, 2, 3},
+      {"backwards, a short fall", -200, 0.001f, 2, 1.8f},
+      {"backwards, the plot just under the sketch", -1000, 0.001f, 2, 1},
+      {"backwards, the plot over the sketch", -1500, 0.001f, 2, 3.5f},
+      {"backwards, no height left", -2000, 0.001f, 2, 4},
+      {"backwards, upside down", -5000, 0.001f, 2, 7},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    COpenChannelData q;
+    q.SetFileName("&WQH_0001");
+    q.m_nFlowKind = 1;
+    q.m_nProfileKind = 1;
+    q.m_fLength = k.L;
+    q.m_fSlope = k.i;
+    q.m_fStartDepth = k.hc;
+    q.m_nProfileCount = 2;
+    q.m_fSegStep = k.L / 2;
+    for (int e = 0; e < 3; ++e) q.m_fProfileDepth[static_cast<size_t>(e)] = k.hc + 0.1f * static_cast<float>(e);
+    CPenSGT sketch;
+    sketch.New_MemDxf();
+    q.DrawSectionSketch(&sketch);
+    const float Hc = sketch.GetFRect().Height();
+    CPenSGT pen;
+    pen.New_MemDxf();
+    ASSERT_EQ(q.DrawProfileResult(&pen), 1);
+    char label[32];
+    std::snprintf(label, sizeof label, "i=%g", k.i);
+    const DxfText* slope = Collect(pen).Find(label);
+    ASSERT_NE(slope, nullptr);
+    // The slope text is at the bed's middle, y0 + L i / 2 with y0 three sketch heights down.
+    const float sy = Hc / k.span;
+    EXPECT_NEAR(slope->m_fY, -3 * Hc + sy * k.L * k.i / 2, 0.05f);
+  }
 }
 
 TEST(ChannelDrawing, HorizontalChannelAndNonPrismaticLabels) {
