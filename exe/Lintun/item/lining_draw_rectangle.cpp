@@ -131,11 +131,11 @@ int CLiningRectangle::DrawSketch(CBase_SGT* c) const {
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", B);
   c->Draw_Dim_Points(S(-B), S(-off), S(0), S(-off), text, 1, 1);
-  DrawDimension(*c, S(-B / 2), S(tf / 2), S(-B / 2), S(-tf / 2), tf, 2 * h, h, true);
-  DrawDimension(*c, S(-B / 2), S(H + tr / 2), S(-B / 2), S(H - tr / 2), tr, 2 * h, h, false);
+  services::DrawDimension(*c, S(-B / 2), S(tf / 2), S(-B / 2), S(-tf / 2), tf, 2 * h, h, true);
+  services::DrawDimension(*c, S(-B / 2), S(H + tr / 2), S(-B / 2), S(H - tr / 2), tr, 2 * h, h, false);
   std::snprintf(text, sizeof text, "%.3f", H);
   c->Draw_Dim_Points(S(-B - off), S(H), S(-B - off), S(0), text, 0, 1);
-  DrawDimension(*c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * h, h, false);
+  services::DrawDimension(*c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * h, h, false);
   c->Pop_ENV();
   return 0;
 }

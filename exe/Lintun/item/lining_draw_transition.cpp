@@ -182,22 +182,22 @@ int CLiningTransition::DrawSketch(CBase_SGT* c) const {
   auto S = [&](double v) { return float(v * s); };
   char text[32];
   if (f.vertical) {
-    DrawDimension(*c, 0, S(f.tf / 2), 0, S(-f.tf / 2), f.tf, a, th, true);
+    services::DrawDimension(*c, 0, S(f.tf / 2), 0, S(-f.tf / 2), f.tf, a, th, true);
   } else {
     std::snprintf(text, sizeof text, "%.3f", f.b);
     c->Draw_Dim_Points(S(-f.b), S(-off), 0, S(-off), text, 1, 1);
-    DrawDimension(*c, S(-f.b / 2), S(f.tf / 2), S(-f.b / 2), S(-f.tf / 2), f.tf, a, th, false);
+    services::DrawDimension(*c, S(-f.b / 2), S(f.tf / 2), S(-f.b / 2), S(-f.tf / 2), f.tf, a, th, false);
   }
   DrawRadiusArrow(*c, x0, r, r, 225, th, s, true);
   if (f.horizontal) {
-    DrawDimension(*c, S(x0 - r - f.tw / 2), S(r), S(x0 - r + f.tw / 2), S(r), f.tw, a, th, false);
+    services::DrawDimension(*c, S(x0 - r - f.tw / 2), S(r), S(x0 - r + f.tw / 2), S(r), f.tw, a, th, false);
   } else {
     std::snprintf(text, sizeof text, "%.3f", f.h);
     c->Draw_Dim_Points(S(x0 - r - off), S(r + f.h), S(x0 - r - off), S(r), text, 0, 1);
-    DrawDimension(*c, S(x0 - r - f.tw / 2), S(r + f.h / 2), S(x0 - r + f.tw / 2), S(r + f.h / 2), f.tw, a, th, false);
+    services::DrawDimension(*c, S(x0 - r - f.tw / 2), S(r + f.h / 2), S(x0 - r + f.tw / 2), S(r + f.h / 2), f.tw, a, th, false);
   }
   const double xt = f.vertical ? 0.0 : -f.b / 2, top = f.yc + r;
-  DrawDimension(*c, S(xt), S(top + f.tr / 2), S(xt), S(top - f.tr / 2), f.tr, a, th, false);
+  services::DrawDimension(*c, S(xt), S(top + f.tr / 2), S(xt), S(top - f.tr / 2), f.tr, a, th, false);
   c->Pop_ENV();
   return 0;
 }
@@ -240,7 +240,7 @@ int CLiningTransition::DrawShapeLoads(CBase_SGT* c) const {
       DrawGroutArc(*c, -f.b, f.yc, r + f.tw / 2, a, 90, 180, s);
     }
   }
-  if (f.vertical) DrawCrownGrouting(*c, L, 0, r + f.h, r + f.tr / 2, 90, 90, true, g / 100, s, th);
+  if (f.vertical) services::DrawCrownGrouting(*c, L, 0, r + f.h, r + f.tr / 2, 90, 90, true, g / 100, s, th);
   else DrawSlabGrouting(*c, L, f.yc + r + f.tr / 2, f.b, g / 100, s, th);
   c->Pop_ENV();
   return 0;
