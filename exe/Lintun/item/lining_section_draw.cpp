@@ -97,9 +97,11 @@ int CLiningSection::DrawDimension(CBase_SGT* c, float x1, float y1, float x2, fl
   c->DrawLineArrow(x2 + ux * f, y2 + uy * f, x2, y2);
   const bool vertical = std::fabs(x2 - x1) < 0.00001f, level = std::fabs(y2 - y1) < 0.00001f;
   const float angle = level ? 0.0f : vertical ? 90.0f : std::atan2(uy, ux) * kDegPerRad;
-  // By the chosen arrow's tail, on the line's left.
+  // By the chosen arrow's tail, off the line on the side the text's letters
+  // stand up to, so they never lie across it.
   const float tx = flag ? x1 - ux * f : x2 + ux * f, ty = flag ? y1 - uy * f : y2 + uy * f;
-  Text(*c, tx - uy * 0.1f * f, ty + ux * 0.1f * f, h, angle, "%.3f", value);
+  const float up = angle / kDegPerRad;
+  Text(*c, tx - std::sin(up) * 0.1f * f, ty + std::cos(up) * 0.1f * f, h, angle, "%.3f", value);
   c->Pop_ENV();
   return 0;
 }
@@ -203,7 +205,7 @@ int CLiningSection::DrawSupportSymbol(CBase_SGT* target, int kind, float x1, flo
       from = r / 2 - 3 * c - d, to = r / 2 + 3 * c + d;
     } else {
       // Two springs of three zigzags each.
-      for (const auto [u0, u1] : {std::pair{0.25f * r, 0.4f * r}, std::pair{0.75f * r, r}}) {
+      for (const auto& [u0, u1] : {std::pair{0.25f * r, 0.4f * r}, std::pair{0.75f * r, r}}) {
         const float mid = (u0 + u1) / 2, rise = 0.8f * c;
         for (int k = 0; k < 6; ++k)
           line(mid + (k % 2 ? 0.5f : -0.5f) * (u1 - u0), k * rise, mid + (k % 2 ? -0.5f : 0.5f) * (u1 - u0),

@@ -62,8 +62,9 @@ std::vector<double> States(int n, int component, double value) {
 }  // namespace
 
 // Each arrow starts f beyond its point and ends on it; the value stands by
-// the chosen arrow's tail, 0.1f to the line's left, level along a level line,
-// upright along a vertical one and along the line otherwise.
+// the chosen arrow's tail, 0.1f off the line where its letters stand up to,
+// level along a level line, upright along a vertical one (either way it runs)
+// and along the line otherwise.
 TEST(SectionDrawing, DimensionArrowsAndValue) {
   const struct {
     float x1, y1, x2, y2;
@@ -73,6 +74,7 @@ TEST(SectionDrawing, DimensionArrowsAndValue) {
       {0, 0, 100, 0, 1, -80, 8, 0},
       {0, 0, 100, 0, 0, 180, 8, 0},
       {0, 0, 0, 100, 0, -8, 180, 90},
+      {0, 100, 0, 0, 1, -8, 180, 90},
       {0, 0, 60, 80, 1, -48 - 6.4f, -64 + 4.8f, 53.130100f},
   };
   Fixture f;
