@@ -32,6 +32,7 @@ bool Labelled(int mode, int i, int n) {
   return i == n && (mode == 0 || mode == 1);
 }
 
+// The strokes of a member face, as the pen goes.
 void PenTo(CBase_SGT& c, bool start, float x, float y) {
   if (start) c.MoveTo(x, y);
   else c.LineTo(x, y);
@@ -61,8 +62,8 @@ void BeginGrout(CBase_SGT& c) {
 }
 
 // A node's value as a diagram tells it.
-double DiagramValue(int kind, const double* X, int component, float K, int sign) {
-  double v = X[component];
+double DiagramValue(int kind, const double* X, float K, int sign) {
+  double v = X[0];
   if (!sign && (kind == 1 || kind == 5)) v = -v;
   if (kind == 5) v *= kDegPerRad;
   // The book tells the rock's resistance in kPa (K in MN/m3 by v in m, times
@@ -79,11 +80,27 @@ void DiagramLabel(CBase_SGT& c, int kind, double v, float x, float y, float h) {
 
 void DeformationLabel(CBase_SGT& c, const double* X, float x, float y, float h) {
   char text[64];
-  std::snprintf(text, sizeof text, "(%.2f, %.2f)", X[kU] * 1000, X[kV] * 1000);
+  std::snprintf(text, sizeof text, "(%.2f, %.2f)", X[0] * 1000, X[1] * 1000);
   c.Draw_Text(x - 3 * h, y - 2 * h, h, 0, text);
 }
 
 }  // namespace
+
+int CLiningSection::EndDiagramLine() const {
+  if (m_pLineCanvas && m_aLineX.size() >= 2)
+    m_pLineCanvas->Draw_Lines(int(m_aLineX.size()), m_aLineX.data(), m_aLineY.data());
+  m_pLineCanvas = nullptr;
+  m_aLineX.clear(), m_aLineY.clear();
+  return 0;
+}
+
+void CLiningSection::LinePoint(CBase_SGT* c, bool start, float x, float y) const {
+  // A line left unended on another canvas is not carried over to this one.
+  if (m_pLineCanvas != c) m_pLineCanvas = nullptr, m_aLineX.clear(), m_aLineY.clear();
+  if (start) EndDiagramLine();
+  m_pLineCanvas = c;
+  m_aLineX.push_back(x), m_aLineY.push_back(y);
+}
 
 int CLiningSection::DrawDimension(CBase_SGT* c, float x1, float y1, float x2, float y2, double value, float f,
                                   float h, int flag) const {
@@ -156,8 +173,9 @@ int CLiningSection::DrawOtherGrouting(CBase_SGT* c, float cx, float cy, float R,
   if (p < 0.001f) return 0;
   const float s = m_fDrawScale, T = m_fTextHeight;
   BeginGrout(*c);
-  const float r = GroutArc(*c, cx, cy, R, p * m_fLoadScale / 100, 270 - d, 270 + e, s);
-  if (label) Text(*c, cx * s - 2 * T, (cy - r) * s - 1.5f * T, T, 0, "%.1f", p);
+  GroutArc(*c, cx, cy, R, p * m_fLoadScale / 100, 270 - d, 270 + e, s);
+  // At one place of the drawing, just under the section's lowest point.
+  if (label) Text(*c, -2 * T, -1.5f * T, T, 0, "%.1f", p);
   c->Pop_ENV();
   return 0;
 }
@@ -267,7 +285,6 @@ int CLiningSection::DrawSymmetricArcs(CBase_SGT* c, float s, float sx, float sy,
 int CLiningSection::DrawArcValues(CBase_SGT* c, int kind, int n, const double* states, float cx, float cy, float R,
                                   float d, float e, double scale, float K, int sign, int side, int mode) const {
   if (!c || !states || n < 1) return -1;
-  const int component = GetMemberParams(kind).component;
   const float s = m_fDrawScale, T = m_fTextHeight, toward = side ? 1.0f : -1.0f;
   c->Push_ENV();
   float x = 0, y = 0;
@@ -276,9 +293,9 @@ int CLiningSection::DrawArcValues(CBase_SGT* c, int kind, int n, const double* s
     x = (cx + r * std::cos(u)) * s, y = (cy + r * std::sin(u)) * s;
   };
   for (int i = 0; i <= n; ++i) {
-    const double v = DiagramValue(kind, states + size_t(i) * kStateSize, component, K, sign);
+    const double v = DiagramValue(kind, states + size_t(i) * kStateSize, K, sign);
     at(i, toward * scale * v);
-    PenTo(*c, i == 0 && (mode == 0 || mode == 2), x, y);
+    LinePoint(c, i == 0 && (mode == 0 || mode == 2), x, y);
     if (!Labelled(mode, i, n)) continue;
     const float px = x, py = y;
     at(i, 0);
@@ -286,7 +303,7 @@ int CLiningSection::DrawArcValues(CBase_SGT* c, int kind, int n, const double* s
   }
   if (mode == 0 || mode == 4) {
     at(n, 0);
-    c->LineTo(x, y);
+    LinePoint(c, false, x, y);
   }
   c->Pop_ENV();
   return 0;
@@ -295,17 +312,18 @@ int CLiningSection::DrawArcValues(CBase_SGT* c, int kind, int n, const double* s
 int CLiningSection::DrawStraightValues(CBase_SGT* c, int kind, int n, const double* states, float x, float y0, float L,
                                        double scale, float K, int sign, int side, int mode) const {
   if (!c || !states || n < 1) return -1;
-  const int component = GetMemberParams(kind).component;
   const float s = m_fDrawScale, T = m_fTextHeight, toward = side ? 1.0f : -1.0f, out = sign ? -1.0f : 1.0f;
   const float axis = out * x * s;
   c->Push_ENV();
+  // A new line of a closed diagram rises from the axis at the foot.
+  if (mode == 0) LinePoint(c, true, axis, y0 * s);
   for (int i = 0; i <= n; ++i) {
-    const double v = DiagramValue(kind, states + size_t(i) * kStateSize, component, K, sign);
+    const double v = DiagramValue(kind, states + size_t(i) * kStateSize, K, sign);
     const float px = float(out * (x + toward * scale * v) * s), py = (y0 + float(i) * L / float(n)) * s;
-    PenTo(*c, i == 0 && (mode == 0 || mode == 2), px, py);
+    LinePoint(c, i == 0 && mode == 2, px, py);
     if (Labelled(mode, i, n)) DiagramLabel(*c, kind, v, px >= axis ? px + T : px - 5 * T, py, T);
   }
-  if (mode == 0 || mode == 4) c->LineTo(axis, (y0 + L) * s);
+  if (mode == 0 || mode == 4) LinePoint(c, false, axis, (y0 + L) * s);
   c->Pop_ENV();
   return 0;
 }
@@ -314,15 +332,16 @@ int CLiningSection::DrawArcDeformation(CBase_SGT* c, const double* states, int n
                                        float e, double scale, int direction, int mode) const {
   if (!c || !states || n < 1) return -1;
   const float s = m_fDrawScale, T = m_fTextHeight;
-  // U runs the way the nodes do (towards d) with direction 1.
-  const double along = (d >= e ? 1.0 : -1.0) * (direction ? 1.0 : -1.0);
+  // U runs clockwise with direction 1 (a left half's chain), counter-clockwise
+  // with 0 (its mirror).
+  const double along = direction ? -1.0 : 1.0;
   c->Push_ENV();
   for (int i = 0; i <= n; ++i) {
     const double* X = states + size_t(i) * kStateSize;
     const double u = (e - float(i) * (e - d) / float(n)) * kDeg, cu = std::cos(u), su = std::sin(u);
-    const double r = R + scale * X[kV], t = along * scale * X[kU];
+    const double r = R + scale * X[1], t = along * scale * X[0];
     const float x = float((cx + r * cu - t * su) * s), y = float((cy + r * su + t * cu) * s);
-    PenTo(*c, i == 0 && (mode == 0 || mode == 2), x, y);
+    LinePoint(c, i == 0 && (mode == 0 || mode == 2), x, y);
     if (Labelled(mode, i, n)) DeformationLabel(*c, X, x, y, T);
   }
   c->Pop_ENV();
@@ -336,8 +355,8 @@ int CLiningSection::DrawStraightDeformation(CBase_SGT* c, const double* states, 
   c->Push_ENV();
   for (int i = 0; i <= n; ++i) {
     const double* X = states + size_t(i) * kStateSize;
-    const float x = float(out * (x0 + scale * X[kV]) * s), y = float((y0 + float(i) * L / float(n) + scale * X[kU]) * s);
-    PenTo(*c, i == 0 && (mode == 0 || mode == 2), x, y);
+    const float x = float(out * (x0 + scale * X[1]) * s), y = float((y0 + float(i) * L / float(n) + scale * X[0]) * s);
+    LinePoint(c, i == 0 && (mode == 0 || mode == 2), x, y);
     if (Labelled(mode, i, n)) DeformationLabel(*c, X, x, y, T);
   }
   c->Pop_ENV();

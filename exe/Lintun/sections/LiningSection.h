@@ -166,9 +166,9 @@ class CLiningSection {
 
   // The drawing pieces every shape builds its sketch and figures from. Each
   // keeps the canvas state as it found it and draws nothing without a canvas
-  // (−1). Lines that make one diagram run on from call to call through the
-  // canvas's current point: a new line is a MoveTo, every further point a
-  // LineTo.
+  // (−1). A diagram's line runs on from call to call and is written as one
+  // polyline when a new line begins or the shape ends its figure with
+  // EndDiagramLine.
   //
   // A size between two points (drawing units): two arrows onto the points
   // from f beyond each, "%.3f" of the value by the first arrow (flag set) or
@@ -215,22 +215,32 @@ class CLiningSection {
                                float foot, float sideJunction, float crownJunction, float tF, float tS, float tC,
                                int face);
   // A result diagram along a circular member about (cx, cy) (m): node i of
-  // the n + 1 states (six values each) at e − i·(e − d)/n degrees. sign 0
+  // the n + 1 states (six values each, from the kind's component on) at
+  // e − i·(e − d)/n degrees. sign 0
   // turns the shear and the rotation; side 1 lays positive values outwards.
   // Modes 0 and 2 begin a new line, 0 and 4 close it on the axis; 0 and 1
   // tell both ends' values, 2 and 5 the first's.
   int DrawArcValues(CBase_SGT* c, int kind, int n, const double* states, float cx, float cy, float R, float d, float e,
                     double scale, float K, int sign, int side, int mode) const;
-  // The same along a vertical member at x (−x with sign set) from y0 up over L.
+  // The same along a vertical member at x (−x with sign set) from y0 up over
+  // L; mode 0 rises from the axis at the foot.
   int DrawStraightValues(CBase_SGT* c, int kind, int n, const double* states, float x, float y0, float L, double scale,
                          float K, int sign, int side, int mode) const;
-  // The displaced axis of a circular member, nodes as above: U along it
-  // (towards its last node with direction 1), V along the radius, times scale.
+  // The displaced axis of a circular member, nodes as above, the states from
+  // U on: U along it (clockwise with direction 1, counter-clockwise with 0),
+  // V along the radius, times scale.
   int DrawArcDeformation(CBase_SGT* c, const double* states, int n, float cx, float cy, float R, float d, float e,
                          double scale, int direction, int mode) const;
   // The displaced axis of a vertical member at ±x0 (− with side set).
   int DrawStraightDeformation(CBase_SGT* c, const double* states, int n, float x0, float y0, float L, double scale,
                               int side, int mode) const;
+  // Writes the line the diagram pieces have been drawing; 0.
+  int EndDiagramLine() const;
+  // One point of that line; start begins a new one.
+  void LinePoint(CBase_SGT* c, bool start, float x, float y) const;
+  // The line being drawn and the canvas it goes to.
+  mutable CBase_SGT* m_pLineCanvas = nullptr;
+  mutable std::vector<float> m_aLineX, m_aLineY;
 
   // What the shapes add for the item: copies, the sketch's chain, their own
   // checks, the feet of an open section. A copy of this shape with all its parameters (the item pointer included).

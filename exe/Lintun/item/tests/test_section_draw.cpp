@@ -17,7 +17,12 @@ namespace {
 
 constexpr double kRad = 3.14159265358979 / 180;
 
+struct Point {
+  double x, y;
+};
+
 struct Drawn {
+  std::vector<std::vector<Point>> plines;
   std::vector<const DxfLine*> lines;
   std::vector<const DxfArc*> arcs;
   std::vector<const DxfText*> texts;
@@ -31,7 +36,11 @@ Drawn Read(const CBase_SGT& c) {
     if (e->m_nType == DXF_ARC) d.arcs.push_back(static_cast<const DxfArc*>(e));
     if (e->m_nType == DXF_TEXT) d.texts.push_back(static_cast<const DxfText*>(e));
     if (e->m_nType == DXF_CIRCLE) ++d.circles;
-    if (e->m_nType == DXF_POLYLINE) ++d.polylines;
+    if (e->m_nType == DXF_POLYLINE) {
+      ++d.polylines;
+      d.plines.emplace_back();
+      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) d.plines.back().push_back({v.x, v.y});
+    }
   }
   return d;
 }
@@ -186,7 +195,9 @@ TEST(SectionDrawing, OtherAndRoofGrouting) {
   EXPECT_FLOAT_EQ(d.arcs[0]->m_fA2, 290);
   EXPECT_EQ(d.lines.size(), 5u);  // 230, 248, 266, 284 and 290
   ASSERT_EQ(d.texts.size(), 1u);
-  EXPECT_NEAR(d.texts[0]->m_fY, (5 - 5.1) * 100 - 60, 1e-3);
+  // At one place, just under the section's lowest point.
+  EXPECT_FLOAT_EQ(d.texts[0]->m_fX, -80);
+  EXPECT_FLOAT_EQ(d.texts[0]->m_fY, -60);
 
   CBase_SGT roof;
   f.sec.DrawRoofGrouting(&roof, 6, 2.3f);
@@ -226,7 +237,8 @@ TEST(SectionDrawing, ArcMemberFaces) {
 
 // Node i stands at e − i·(e − d)/n; the shear turns without the sign flag,
 // the rotation is told in degrees, the rock never pulls (a negative V draws
-// on the axis, told 0), and each mode begins, tells and closes as its own.
+// on the axis, told 0), and each mode begins, tells and closes as its own;
+// the line is one polyline, a continued one running on from the line before.
 TEST(SectionDrawing, ArcValuesByKindAndMode) {
   const int n = 2;
   const struct {
@@ -235,14 +247,13 @@ TEST(SectionDrawing, ArcValuesByKindAndMode) {
     int sign, mode;
     double ordinate;  // m, outwards
     std::vector<std::string> told;
-    int strokes;
   } cases[] = {
-      {2, kM, 10, 1, 0, -0.05, {"10.0", "10.0"}, 3},
-      {1, kQ, 10, 0, 1, 0.05, {"-10.0", "-10.0"}, 2},
-      {5, kW, 0.01, 1, 2, -0.01 * 57.295776 / 20, {"0.573"}, 2},
-      {6, kV, -0.001, 1, 5, 0, {"0.000"}, 2},
-      {6, kV, 0.001, 1, 3, 500 * 1.0 / 100, {}, 2},
-      {4, kV, 0.002, 1, 4, 0.4, {}, 3},
+      {2, kM, 10, 1, 0, -0.05, {"10.0", "10.0"}},
+      {1, kQ, 10, 0, 1, 0.05, {"-10.0", "-10.0"}},
+      {5, kW, 0.01, 1, 2, -0.01 * 57.295776 / 20, {"0.573"}},
+      {6, kV, -0.001, 1, 5, 0, {"0.000"}},
+      {6, kV, 0.001, 1, 3, 500 * 1.0 / 100, {}},
+      {4, kV, 0.002, 1, 4, 0.4, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + " mode " + std::to_string(c.mode));
@@ -250,72 +261,85 @@ TEST(SectionDrawing, ArcValuesByKindAndMode) {
     const auto p = f.sec.GetMemberParams(c.kind);
     const std::vector<double> st = States(n, c.component, c.value);
     CBase_SGT canvas;
-    canvas.MoveTo(0, 0);
-    ASSERT_EQ(f.sec.DrawArcValues(&canvas, c.kind, n, st.data(), 0, 0, 4, 0, 90, p.scale, 500, c.sign, p.side, c.mode),
+    const bool fresh = c.mode == 0 || c.mode == 2, closed = c.mode == 0 || c.mode == 4;
+    f.sec.LinePoint(&canvas, true, -1000, -1000);
+    ASSERT_EQ(f.sec.DrawArcValues(&canvas, c.kind, n, st.data() + p.component, 0, 0, 4, 0, 90, p.scale, 500, c.sign,
+                                  p.side, c.mode),
               0);
+    f.sec.EndDiagramLine();
     const Drawn d = Read(canvas);
-    // A continued line runs on from where the pen stood.
-    ASSERT_EQ(int(d.lines.size()), c.strokes + (c.mode == 0 || c.mode == 2 ? 0 : 1));
-    const DxfLine* first = c.mode == 0 || c.mode == 2 ? d.lines[0] : d.lines[1];
-    EXPECT_NEAR(first->m_fX1, 0, 1e-2);
-    EXPECT_NEAR(first->m_fY1, (4 + c.ordinate) * 100, 1e-2);
-    EXPECT_NEAR(first->m_fX2, (4 + c.ordinate) * 100 * std::cos(45 * kRad), 1e-2);
+    ASSERT_EQ(d.plines.size(), 1u);
+    const std::vector<Point>& v = d.plines[0];
+    ASSERT_EQ(v.size(), size_t(n + 1 + (fresh ? 0 : 1) + (closed ? 1 : 0)));
+    const size_t first = fresh ? 0 : 1;
+    EXPECT_NEAR(v[first].x, 0, 1e-2);
+    EXPECT_NEAR(v[first].y, (4 + c.ordinate) * 100, 1e-2);
+    EXPECT_NEAR(v[first + 1].x, (4 + c.ordinate) * 100 * std::cos(45 * kRad), 1e-2);
     EXPECT_EQ(Words(d), c.told);
     if (!d.texts.empty()) {
-      EXPECT_FLOAT_EQ(d.texts[0]->m_fX, first->m_fX1 - 80);
-      EXPECT_FLOAT_EQ(d.texts[0]->m_fY, first->m_fY1 + (c.ordinate >= 0 ? 80 : -80));
+      EXPECT_FLOAT_EQ(d.texts[0]->m_fX, float(v[first].x) - 80);
+      EXPECT_FLOAT_EQ(d.texts[0]->m_fY, float(v[first].y) + (c.ordinate >= 0 ? 80 : -80));
     }
-    if (c.mode == 0 || c.mode == 4) {
-      EXPECT_NEAR(d.lines.back()->m_fX2, 400, 1e-2);
-      EXPECT_NEAR(d.lines.back()->m_fY2, 0, 1e-2);
+    if (closed) {
+      EXPECT_NEAR(v.back().x, 400, 1e-2);
+      EXPECT_NEAR(v.back().y, 0, 1e-2);
     }
   }
   Fixture f;
   EXPECT_EQ(f.sec.DrawArcValues(nullptr, 0, 2, nullptr, 0, 0, 1, 0, 90, 1, 1, 1, 1, 0), -1);
 }
 
-// Along a wall the left half (sign set) stands at −x; values a height right
-// of their point or five left of it.
+// Along a wall the left half (sign set) stands at −x; a new closed diagram
+// rises from the axis at the foot and returns to it at the top; values a
+// height right of their point or five left of it.
 TEST(SectionDrawing, StraightValuesMirrorAndTell) {
   Fixture f;
   const std::vector<double> st = States(2, kN, 100);
   CBase_SGT canvas;
-  f.sec.DrawStraightValues(&canvas, 0, 2, st.data(), 3, 0, 4, 0.01, 0, 1, 1, 0);
+  f.sec.DrawStraightValues(&canvas, 0, 2, st.data() + kN, 3, 0, 4, 0.01, 0, 1, 1, 0);
+  f.sec.EndDiagramLine();
   const Drawn d = Read(canvas);
-  ASSERT_EQ(d.lines.size(), 3u);
-  EXPECT_NEAR(d.lines[0]->m_fX1, -400, 1e-2);
-  EXPECT_NEAR(d.lines[0]->m_fY2, 200, 1e-2);
-  EXPECT_NEAR(d.lines[2]->m_fX2, -300, 1e-2);
-  EXPECT_NEAR(d.lines[2]->m_fY2, 400, 1e-2);
+  ASSERT_EQ(d.plines.size(), 1u);
+  const std::vector<Point>& v = d.plines[0];
+  ASSERT_EQ(v.size(), 5u);
+  EXPECT_NEAR(v[0].x, -300, 1e-2);
+  EXPECT_NEAR(v[0].y, 0, 1e-2);
+  EXPECT_NEAR(v[1].x, -400, 1e-2);
+  EXPECT_NEAR(v[2].y, 200, 1e-2);
+  EXPECT_NEAR(v[4].x, -300, 1e-2);
+  EXPECT_NEAR(v[4].y, 400, 1e-2);
   ASSERT_EQ(Words(d), (std::vector<std::string>{"100.0", "100.0"}));
   EXPECT_FLOAT_EQ(d.texts[0]->m_fX, -400 - 200);
 }
 
-// The displaced axis: V along the radius and U along the member, both times
-// the scale, told in mm 3T left and 2T under the point; a wall's at ±(x + V).
+// The displaced axis: V along the radius and U along the member (counter-
+// clockwise with direction 0, clockwise with 1), both times the scale, told
+// in mm 3T left and 2T under the point; a wall's at ±(x + V).
 TEST(SectionDrawing, DeformedArcAndWall) {
   Fixture f;
   std::vector<double> st(3 * 6, 0.0);
   for (int i = 0; i < 3; ++i) st[size_t(i) * 6 + kU] = 0.001, st[size_t(i) * 6 + kV] = 0.002;
   CBase_SGT arc;
-  f.sec.DrawArcDeformation(&arc, st.data(), 2, 0, 0, 4, 90, 0, 100, 1, 2);
+  f.sec.DrawArcDeformation(&arc, st.data() + kU, 2, 0, 0, 4, 90, 0, 100, 0, 2);
+  // The wall runs on from the arc's line, without values.
+  f.sec.DrawStraightDeformation(&arc, st.data() + kU, 2, 3, 1, 4, 100, 1, 3);
+  f.sec.EndDiagramLine();
   Drawn d = Read(arc);
-  ASSERT_EQ(d.lines.size(), 2u);
+  ASSERT_EQ(d.plines.size(), 1u);
+  const std::vector<Point>& v = d.plines[0];
+  ASSERT_EQ(v.size(), 6u);
   // Node 0 at 0°, moved 0.2 m out and 0.1 m on towards 90°.
-  EXPECT_NEAR(d.lines[0]->m_fX1, 420, 1e-2);
-  EXPECT_NEAR(d.lines[0]->m_fY1, 10, 1e-2);
+  EXPECT_NEAR(v[0].x, 420, 1e-2);
+  EXPECT_NEAR(v[0].y, 10, 1e-2);
+  EXPECT_NEAR(v[4].x, -320, 1e-2);
+  EXPECT_NEAR(v[5].y, 510, 1e-2);
   ASSERT_EQ(Words(d), (std::vector<std::string>{"(1.00, 2.00)"}));
   EXPECT_FLOAT_EQ(d.texts[0]->m_fX, 420 - 120);
   EXPECT_FLOAT_EQ(d.texts[0]->m_fY, 10 - 80);
-
-  CBase_SGT wall;
-  f.sec.DrawStraightDeformation(&wall, st.data(), 2, 3, 1, 4, 100, 1, 3);
-  d = Read(wall);
-  // Mode 3 runs on from where the pen stood.
-  ASSERT_EQ(d.lines.size(), 3u);
-  EXPECT_NEAR(d.lines[1]->m_fX2, -320, 1e-2);
-  EXPECT_NEAR(d.lines[2]->m_fY2, 510, 1e-2);
-  EXPECT_TRUE(d.texts.empty());
+  CBase_SGT clockwise;
+  f.sec.DrawArcDeformation(&clockwise, st.data() + kU, 2, 0, 0, 4, 90, 0, 100, 1, 2);
+  f.sec.EndDiagramLine();
+  EXPECT_NEAR(Read(clockwise).plines.at(0)[0].y, -10, 1e-2);
 }
 
 // The supports as their kinds draw them, set into the figure at the foot
