@@ -321,7 +321,9 @@ int CLiningSection::DrawStraightValues(CBase_SGT* c, int kind, int n, const doub
     const double v = DiagramValue(kind, states + size_t(i) * kStateSize, K, sign);
     const float px = float(out * (x + toward * scale * v) * s), py = (y0 + float(i) * L / float(n)) * s;
     LinePoint(c, i == 0 && mode == 2, px, py);
-    if (Labelled(mode, i, n)) DiagramLabel(*c, kind, v, px >= axis ? px + T : px - 5 * T, py, T);
+    // A wall that only carries a line on between two arcs tells nothing: its
+    // ends are the arcs' to tell.
+    if (mode != 1 && Labelled(mode, i, n)) DiagramLabel(*c, kind, v, px >= axis ? px + T : px - 5 * T, py, T);
   }
   if (mode == 0 || mode == 4) LinePoint(c, false, axis, (y0 + L) * s);
   c->Pop_ENV();

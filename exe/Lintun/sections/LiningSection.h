@@ -223,7 +223,7 @@ class CLiningSection {
   int DrawArcValues(CBase_SGT* c, int kind, int n, const double* states, float cx, float cy, float R, float d, float e,
                     double scale, float K, int sign, int side, int mode) const;
   // The same along a vertical member at x (−x with sign set) from y0 up over
-  // L; mode 0 rises from the axis at the foot.
+  // L; mode 0 rises from the axis at the foot, mode 1 tells no values.
   int DrawStraightValues(CBase_SGT* c, int kind, int n, const double* states, float x, float y0, float L, double scale,
                          float K, int sign, int side, int mode) const;
   // The displaced axis of a circular member, nodes as above, the states from

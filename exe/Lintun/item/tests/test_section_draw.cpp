@@ -310,6 +310,15 @@ TEST(SectionDrawing, StraightValuesMirrorAndTell) {
   EXPECT_NEAR(v[4].y, 400, 1e-2);
   ASSERT_EQ(Words(d), (std::vector<std::string>{"100.0", "100.0"}));
   EXPECT_FLOAT_EQ(d.texts[0]->m_fX, -400 - 200);
+  // Carrying a line on (mode 1) it tells nothing and neither begins nor closes.
+  CBase_SGT carried;
+  f.sec.LinePoint(&carried, true, 0, 0);
+  f.sec.DrawStraightValues(&carried, 0, 2, st.data() + kN, 3, 0, 4, 0.01, 0, 1, 1, 1);
+  f.sec.EndDiagramLine();
+  const Drawn e = Read(carried);
+  EXPECT_TRUE(e.texts.empty());
+  ASSERT_EQ(e.plines.size(), 1u);
+  EXPECT_EQ(e.plines[0].size(), 4u);
 }
 
 // The displaced axis: V along the radius and U along the member (counter-
