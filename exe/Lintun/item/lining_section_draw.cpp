@@ -236,7 +236,9 @@ int CLiningSection::DrawSupportSymbol(CBase_SGT* target, int kind, float x1, flo
     hatch(from, to, ground);
   }
   const float angle = r > 0 ? std::atan2(y2 - y1, x2 - x1) * kDegPerRad : 0.0f;
+  target->Push_ENV();
   target->InsertDxf(&own, x1, y1, angle, 1, 1);
+  target->Pop_ENV();
   return 0;
 }
 
@@ -275,10 +277,12 @@ int CLiningSection::DrawSymmetricArcs(CBase_SGT* c, float s, float sx, float sy,
                                       float Rc, float foot, float sideJunction, float crownJunction, float tF,
                                       float tS, float tC, int face) {
   if (!c) return -1;
+  c->Push_ENV();
   DrawArcMember(c, sx * s, sy * s, Rs * s, sideJunction, foot, tS * s, tF * s, 50, face);
   DrawArcMember(c, -sx * s, sy * s, Rs * s, kPi - sideJunction, kPi - foot, tS * s, tF * s, 50, face);
   DrawArcMember(c, cx * s, cy * s, Rc * s, kPi - crownJunction, kPi / 2, tS * s, tC * s, 50, face);
   DrawArcMember(c, cx * s, cy * s, Rc * s, kPi / 2, crownJunction, tC * s, tS * s, 50, face);
+  c->Pop_ENV();
   return 0;
 }
 

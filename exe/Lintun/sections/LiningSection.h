@@ -277,6 +277,7 @@ class CLiningSection {
   float m_fSketchSize = 1000;
   mutable float m_fDrawScale = 1;
   float m_fTextHeight = 40;
+  float GetTextHeight() const { return m_fTextHeight; }
   // Largest inner and outer bar areas of the member last written (mm2), and
   // of the first five members of the last design pass, in chain order: inner
   // at 2j, outer at 2j + 1.
