@@ -373,3 +373,46 @@ TEST(SectionDrawing, SupportSymbolsByKind) {
     }
   }
 }
+
+// The shapes' grout values stand where the section's pieces put them: the
+// crown's 2T left of its arc's centre and 1.5T under the arc's top, the other
+// parts' (where a shape draws them round its invert) at one place just under
+// the section's lowest point, whatever the pressure and the load scale.
+TEST(SectionDrawing, ShapesWriteTheirGroutValuesWhereThePiecesPutThem) {
+  const struct {
+    int type;
+    bool other;
+  } cases[] = {{5, true}, {7, true}, {9, false}, {8, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    item.m_Loads.m_fCrownGrout = 20, item.m_Loads.m_fGroutAngle = 30, item.m_Loads.m_fOtherGrout = 15;
+    CLiningSection& sec = *item.GetSection();
+    sec.m_fDrawScale = 100, sec.m_fLoadScale = 7;
+    CBase_SGT canvas;
+    sec.DrawShapeLoads(&canvas);
+    const Drawn d = Read(canvas);
+    const DxfText *crown = nullptr, *other = nullptr;
+    for (const DxfText* t : d.texts) {
+      if (t->m_strText.str() == "20.0") crown = t;
+      if (t->m_strText.str() == "15.0") other = t;
+    }
+    ASSERT_NE(crown, nullptr);
+    // The crown's arc is the first one drawn round a centre on the axis.
+    const DxfArc* arc = nullptr;
+    for (const DxfArc* a : d.arcs)
+      if (std::fabs(a->m_fCX) < 1e-3 && a->m_fA1 < 90 && a->m_fA2 > 90) {
+        arc = a;
+        break;
+      }
+    ASSERT_NE(arc, nullptr);
+    EXPECT_NEAR(crown->m_fX, -80, 1e-3);
+    EXPECT_NEAR(crown->m_fY, arc->m_fCY + arc->m_fR - 60, 1e-2);
+    if (c.other) {
+      ASSERT_NE(other, nullptr);
+      EXPECT_FLOAT_EQ(other->m_fX, -80);
+      EXPECT_FLOAT_EQ(other->m_fY, -60);
+    }
+  }
+}
