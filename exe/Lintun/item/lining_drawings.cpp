@@ -353,7 +353,9 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
 
 int CLiningSection::DrawMemberValues(CBase_SGT* c, int side, float inner, float outer, double x, double y,
                                      float textHeight, double angle) const {
-  if (!c || side < 0 || side > 3) return -1;
+  if (!c) return -1;
+  // A placement the shapes do not know is a floor's.
+  if (side < 0 || side > 3) side = 0;
   // Only the figure of bar areas tells them; the sketch draws the same outline bare.
   if (!m_nOutlineDrawn) return 1;
   const bool oneFace = m_pItem && m_pItem->m_Reinforcement.m_bSymmetric != 0;

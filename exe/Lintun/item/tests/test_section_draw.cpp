@@ -416,3 +416,39 @@ TEST(SectionDrawing, ShapesWriteTheirGroutValuesWhereThePiecesPutThem) {
     }
   }
 }
+
+// A member's bar areas stand by its side code only in the figure of bar
+// areas: the first value over a floor, inside a wall (turned along it), under
+// the crown; an unknown code places them as a floor's; a symmetric design
+// writes one value.
+TEST(SectionDrawing, MemberValuesBySide) {
+  const struct {
+    int side;
+    float x1, y1, x2, y2, angle;
+  } cases[] = {
+      {0, 0, 8, 0, -48, 10},  {1, 48, 0, -8, 0, 80},  {2, 0, -48, 0, 8, 10},
+      {3, -8, 0, 48, 0, 80},  {7, 0, 8, 0, -48, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    Fixture f;
+    CBase_SGT bare;
+    EXPECT_EQ(f.sec.DrawMemberValues(&bare, c.side, 12.34f, 5.6f, 1, 2, 40, 10), 1);
+    EXPECT_EQ(bare.m_pHead, nullptr);
+    f.sec.m_nOutlineDrawn = 1;
+    f.item.m_Reinforcement.m_bSymmetric = 0;
+    CBase_SGT canvas;
+    ASSERT_EQ(f.sec.DrawMemberValues(&canvas, c.side, 12.34f, 5.6f, 1, 2, 40, 10), 0);
+    const Drawn d = Read(canvas);
+    ASSERT_EQ(Words(d), (std::vector<std::string>{"12.3", "5.6"}));
+    EXPECT_FLOAT_EQ(d.texts[0]->m_fX, 100 + c.x1);
+    EXPECT_FLOAT_EQ(d.texts[0]->m_fY, 200 + c.y1);
+    EXPECT_FLOAT_EQ(d.texts[1]->m_fX, 100 + c.x2);
+    EXPECT_FLOAT_EQ(d.texts[1]->m_fY, 200 + c.y2);
+    EXPECT_FLOAT_EQ(d.texts[0]->m_fAngle, c.angle);
+    f.item.m_Reinforcement.m_bSymmetric = 1;
+    CBase_SGT one;
+    f.sec.DrawMemberValues(&one, c.side, 12.34f, 5.6f, 1, 2, 40, 10);
+    EXPECT_EQ(Words(Read(one)), (std::vector<std::string>{"12.3"}));
+  }
+}
