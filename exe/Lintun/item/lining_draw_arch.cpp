@@ -217,15 +217,15 @@ int CLiningArch::DrawOutline(CBase_SGT* c) const {
   };
   const Foot left = foot(aL, tL, -1);
   c->SetCurColor("4");
-  DrawDimension(*c, left.xi, left.yi, left.xo, left.yo, tL, 2 * h, h, false);
-  DrawDimension(*c, cx * s, (cy + R - tc / 2) * s, cx * s, (cy + R + tc / 2) * s, tc, 2 * h, h, false);
+  lining::DrawDimension(*c, left.xi, left.yi, left.xo, left.yo, tL, 2 * h, h, false);
+  lining::DrawDimension(*c, cx * s, (cy + R - tc / 2) * s, cx * s, (cy + R + tc / 2) * s, tc, 2 * h, h, false);
   c->SetCurColor("7");
-  DrawSupportSymbol(*c, m_nLeftSupport, left.xi, left.yi, left.xo, left.yo, 1, h / 2, 2 * h);
+  lining::DrawSupportSymbol(*c, m_nLeftSupport, left.xi, left.yi, left.xo, left.yo, 1, h / 2, 2 * h);
   if (m_nSymmetric) {
-    DrawSupportSymbol(*c, m_nLeftSupport, -left.xi, left.yi, -left.xo, left.yo, 0, h / 2, 2 * h);
+    lining::DrawSupportSymbol(*c, m_nLeftSupport, -left.xi, left.yi, -left.xo, left.yo, 0, h / 2, 2 * h);
   } else {
     const Foot right = foot(m_fAngleRight, m_fRightFootThickness, 1);
-    DrawSupportSymbol(*c, m_nRightSupport, right.xi, right.yi, right.xo, right.yo, 0, h / 2, 2 * h);
+    lining::DrawSupportSymbol(*c, m_nRightSupport, right.xi, right.yi, right.xo, right.yo, 0, h / 2, 2 * h);
   }
   // The members' bar areas belong to the figure of bar areas alone; the
   // sketch draws the same outline bare.
@@ -280,7 +280,7 @@ int CLiningArch::DrawSketch(CBase_SGT* c) const {
     c->Draw_DimJiaoDu(cx * s, cy * s, 90 - aR, 90, text, h / 2);
     c->SetCurColor("4");
     const float ux = std::sin(aR * kDeg), uy = std::cos(aR * kDeg);
-    DrawDimension(*c, (cx + (R - tR / 2) * ux) * s, (cy + (R - tR / 2) * uy) * s, (cx + (R + tR / 2) * ux) * s,
+    lining::DrawDimension(*c, (cx + (R - tR / 2) * ux) * s, (cy + (R - tR / 2) * uy) * s, (cx + (R + tR / 2) * ux) * s,
                   (cy + (R + tR / 2) * uy) * s, tR, 2 * h, h, false);
   }
   c->Pop_ENV();
@@ -291,7 +291,7 @@ int CLiningArch::DrawShapeLoads(CBase_SGT* c) const {
   if (!c || !m_pItem) return 0;
   float cx, cy;
   GetArchCentre(&cx, &cy);
-  DrawCrownGrouting(*c, GetLoads(), cx, cy, m_fRadius + m_fLeftFootThickness / 2, m_fAngleLeft, RightAngle(),
+  lining::DrawCrownGrouting(*c, GetLoads(), cx, cy, m_fRadius + m_fLeftFootThickness / 2, m_fAngleLeft, RightAngle(),
                     m_fLoadScale, m_fDrawScale, m_fTextHeight);
   return 0;
 }

@@ -163,7 +163,7 @@ int CLiningCircle::DrawSketch(CBase_SGT* c) const {
   std::snprintf(text, sizeof text, "%.3f", R);
   c->Draw_Text(ex / 2 * s, (R + ey) / 2 * s, h, 45, text);
   const float k = 0.707f;
-  DrawDimension(*c, -k * (R - t / 2) * s, (R - k * (R - t / 2)) * s, -k * (R + t / 2) * s, (R - k * (R + t / 2)) * s,
+  lining::DrawDimension(*c, -k * (R - t / 2) * s, (R - k * (R - t / 2)) * s, -k * (R + t / 2) * s, (R - k * (R + t / 2)) * s,
                 t, 2 * h, h);
   c->Pop_ENV();
   return 0;
@@ -173,7 +173,7 @@ int CLiningCircle::DrawShapeLoads(CBase_SGT* c) const {
   if (!c || !m_pItem) return 0;
   const CLiningLoads& L = GetLoads();
   const float R = m_fRadius, face = R + m_fThickness / 2, s = m_fDrawScale, h = m_fTextHeight;
-  DrawCrownGrouting(*c, L, R, face, 90.0f, 90.0f, m_fLoadScale, s, h);
+  lining::DrawCrownGrouting(*c, L, R, face, 90.0f, 90.0f, m_fLoadScale, s, h);
   c->Push_ENV();
   c->SetCurStyle("HZ");
   c->SetCurColor("3");

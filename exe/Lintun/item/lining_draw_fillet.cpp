@@ -185,10 +185,10 @@ int CLiningFilletWall::DrawOutline(CBase_SGT* c) const {
   DrawCentreLine(c, 0, 0);
   c->SetCurColor("7");
   for (double y : {-g.tf / 2, g.tf / 2}) c->Draw_Line(float(g.b * s), float(y * s), float(-g.b * s), float(y * s));
-  DrawArcMember(*c, -g.b, g.r, g.r, 3.1415927, 4.712389, g.tw, g.tf, 50, 0, s);
-  DrawArcMember(*c, g.b, g.r, g.r, 4.712389, 6.2831855, g.tf, g.tw, 50, 0, s);
+  lining::DrawArcMember(*c, -g.b, g.r, g.r, 3.1415927, 4.712389, g.tw, g.tf, 50, 0, s);
+  lining::DrawArcMember(*c, g.b, g.r, g.r, 4.712389, 6.2831855, g.tf, g.tw, 50, 0, s);
   const double a = m_fCrownHalfAngle;
-  for (int face : {1, 2}) DrawWallAndArch(*c, face, g.b + g.r, g.r, g.H, 0, g.cy, g.R, 90 - a, 90 + a, g.ts, g.tc, g.tw, s);
+  for (int face : {1, 2}) lining::DrawWallAndArch(*c, face, g.b + g.r, g.r, g.H, 0, g.cy, g.R, 90 - a, 90 + a, g.ts, g.tc, g.tw, s);
   if (!m_nOutlineDrawn) return 0;
   struct Label {
     int side;
@@ -236,16 +236,16 @@ int CLiningFilletWall::DrawSketch(CBase_SGT* c) const {
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", b);
   c->Draw_Dim_Points(S(-b), S(-off), 0, S(-off), text, 1, 1);
-  DrawDimension(*c, -b / 2, g.tf / 2, -b / 2, -g.tf / 2, g.tf, 2 * h, h, 1, s);
-  DrawLoadArrow(*c, -b, r, r, 225, h, s, 1);
+  lining::DrawDimension(*c, -b / 2, g.tf / 2, -b / 2, -g.tf / 2, g.tf, 2 * h, h, 1, s);
+  lining::DrawLoadArrow(*c, -b, r, r, 225, h, s, 1);
   std::snprintf(text, sizeof text, "%.3f", H);
   c->Draw_Dim_Points(S(-b - r - off), S(r + H), S(-b - r - off), S(r), text, 0, 1);
-  DrawDimension(*c, -b - r - g.tw / 2, r + H / 2, -b - r + g.tw / 2, r + H / 2, g.tw, 2 * h, h, 0, s);
-  DrawLoadArrow(*c, 0, g.cy, g.R, 90 + a / 2, h, s, 0);
+  lining::DrawDimension(*c, -b - r - g.tw / 2, r + H / 2, -b - r + g.tw / 2, r + H / 2, g.tw, 2 * h, h, 0, s);
+  lining::DrawLoadArrow(*c, 0, g.cy, g.R, 90 + a / 2, h, s, 0);
   const double ux = -std::sin(g.alpha), uy = std::cos(g.alpha);
-  DrawDimension(*c, (g.R + g.ts / 2) * ux, g.cy + (g.R + g.ts / 2) * uy, (g.R - g.ts / 2) * ux,
+  lining::DrawDimension(*c, (g.R + g.ts / 2) * ux, g.cy + (g.R + g.ts / 2) * uy, (g.R - g.ts / 2) * ux,
                 g.cy + (g.R - g.ts / 2) * uy, g.ts, 2 * h, h, 0, s);
-  DrawDimension(*c, 0, g.cy + g.R + g.tc / 2, 0, g.cy + g.R - g.tc / 2, g.tc, 4 * h, h, 0, s);
+  lining::DrawDimension(*c, 0, g.cy + g.R + g.tc / 2, 0, g.cy + g.R - g.tc / 2, g.tc, 4 * h, h, 0, s);
   std::snprintf(text, sizeof text, "%.1f", a);
   c->Draw_DimJiaoDu(0, S(g.cy), 90, float(90 + a), text, h / 2);
   return 0;
@@ -256,7 +256,7 @@ int CLiningFilletWall::DrawShapeLoads(CBase_SGT* c) const {
   const Geometry g = GeometryOf(*this);
   const float s = m_fDrawScale, h = m_fTextHeight;
   const double a = m_fCrownHalfAngle;
-  DrawCrownGrouting(*c, *this, 0, g.cy, g.R + g.tc / 2, a, a, 1, s, h);
+  lining::DrawCrownGrouting(*c, *this, 0, g.cy, g.R + g.tc / 2, a, a, 1, s, h);
   const double q = GetLoads().m_fOtherGrout;
   if (q < 0.001) return 0;
   const double L = q * m_fLoadScale / 100, step = 3 * h / s, b = g.b, r = g.r, H = g.H;

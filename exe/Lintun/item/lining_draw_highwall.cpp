@@ -92,8 +92,8 @@ int CLiningSideArchShape::DrawOutline(CBase_SGT* c) const {
     DrawArchFaces(*c, s, g.xs, 0, g.R1, 0, g.yc, g.R2, kPi, sideJunction, crownJunction, g.hF, g.hS, g.hC, face);
   }
   const float outer = g.xs - g.R1 - g.hF / 2, inner = g.xs - g.R1 + g.hF / 2;
-  DrawSupportSymbol(*c, I(1), outer * s, 0, inner * s, 0, 0, h / 2, 2 * h);
-  DrawSupportSymbol(*c, IsShapeSymmetric() ? I(1) : I(2), -outer * s, 0, -inner * s, 0, 1, h / 2, 2 * h);
+  lining::DrawSupportSymbol(*c, I(1), outer * s, 0, inner * s, 0, 0, h / 2, 2 * h);
+  lining::DrawSupportSymbol(*c, IsShapeSymmetric() ? I(1) : I(2), -outer * s, 0, -inner * s, 0, 1, h / 2, 2 * h);
   // The values stand only in the figure of the member results, never in the sketch.
   if (m_nOutlineDrawn) {
     const float third = g.a1 / 3, thirdDeg = g.a1Deg / 3;
@@ -130,10 +130,10 @@ int CLiningSideArchShape::DrawSketch(CBase_SGT* c) const {
   c->Draw_DimJiaoDu(g.xs * s, 0, 180 - g.a1Deg, 180, text, h / 2);
   std::snprintf(text, sizeof text, "%.1f", g.a2Deg);
   c->Draw_DimJiaoDu(0, g.yc * s, 90, 90 + g.a2Deg, text, h / 2);
-  DrawDimension(*c, 0, (g.H - g.hC / 2) * s, 0, (g.H + g.hC / 2) * s, g.hC, 2 * h, h, false);
-  DrawDimension(*c, (g.xs - g.R1 - g.hF / 2) * s, 0, (g.xs - g.R1 + g.hF / 2) * s, 0, g.hF, 2 * h, h, true);
+  lining::DrawDimension(*c, 0, (g.H - g.hC / 2) * s, 0, (g.H + g.hC / 2) * s, g.hC, 2 * h, h, false);
+  lining::DrawDimension(*c, (g.xs - g.R1 - g.hF / 2) * s, 0, (g.xs - g.R1 + g.hF / 2) * s, 0, g.hF, 2 * h, h, true);
   const float ca = std::cos(g.a1), sa = std::sin(g.a1);
-  DrawDimension(*c, (g.xs - ca * (g.R1 + g.hS / 2)) * s, sa * (g.R1 + g.hS / 2) * s,
+  lining::DrawDimension(*c, (g.xs - ca * (g.R1 + g.hS / 2)) * s, sa * (g.R1 + g.hS / 2) * s,
                 (g.xs - ca * (g.R1 - g.hS / 2)) * s, sa * (g.R1 - g.hS / 2) * s, g.hS, 2 * h, h, true);
   c->Pop_ENV();
   return 0;
@@ -141,7 +141,7 @@ int CLiningSideArchShape::DrawSketch(CBase_SGT* c) const {
 
 int CLiningSideArchShape::DrawShapeLoads(CBase_SGT* c) const {
   const HighWall g = GeometryOf(*this);
-  if (c) DrawCrownGrouting(*c, *this, 0, g.yc, g.R2 + g.hC / 2, g.a2Deg, g.a2Deg, true);
+  if (c) lining::DrawCrownGrouting(*c, *this, 0, g.yc, g.R2 + g.hC / 2, g.a2Deg, g.a2Deg, true);
   if (!m_pItem) return 0;
   const float p = GetLoads().m_fOtherGrout;
   if (p < 0.001f || !c) return 0;

@@ -9,7 +9,6 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
 #include "item/LiningItem.h"
-#include "item/lining_draw_services.h"
 #include "item/lining_drawings.h"
 #include "sections/LiningShapes.h"
 
@@ -131,10 +130,7 @@ int CLiningHorseshoe::DrawOutline(CBase_SGT* c) const {
     c->Draw_Arc(0, g.R1 * s, r1 * s, from, to, 1.0f);
     // Both side arches, then the crown's right half and its left half, its
     // thickness running from the side arches' at the springing to its own.
-    services::DrawTaperedArc(*c, g.xs * s, g.ys * s, g.R2 * s, spring, foot, g.t2 * s, g.t2 * s, 50, face);
-    services::DrawTaperedArc(*c, -g.xs * s, g.ys * s, g.R2 * s, kPi - foot, kPi - spring, g.t2 * s, g.t2 * s, 50, face);
-    services::DrawTaperedArc(*c, g.xc * s, g.yc * s, g.R3 * s, kPi - crown, kPi / 2, g.t2 * s, g.t3 * s, 50, face);
-    services::DrawTaperedArc(*c, g.xc * s, g.yc * s, g.R3 * s, kPi / 2, crown, g.t3 * s, g.t2 * s, 50, face);
+    DrawSymmetricArcs(c, s, g.xs, g.ys, g.R2, g.xc, g.yc, g.R3, foot, spring, crown, g.t2, g.t2, g.t3, face);
   }
   // The members' bar areas belong to the figure of the results alone.
   if (m_nOutlineDrawn) {
@@ -167,9 +163,9 @@ int CLiningHorseshoe::DrawSketch(CBase_SGT* c) const {
   c->SetCurColor("4");
   // Every radius runs whole from its own centre, however long: the side
   // arch's and the crown's arrows allow a cut, but none of the three asks for one.
-  shapepen::RadiusArrow(*c, 0, g.R1, g.R1, 270 - a1 / 2, H, false, s, h);
-  shapepen::RadiusArrow(*c, g.xs, g.ys, g.R2, 180 + a2 / 2, H, false, s, h);
-  shapepen::RadiusArrow(*c, g.xc, g.yc, g.R3, 90 + a3 / 2, H, false, s, h);
+  DrawLoadArrow(c, 0, g.R1, g.R1, 270 - a1 / 2, h, s, 0, 1, 0);
+  DrawLoadArrow(c, g.xs, g.ys, g.R2, 180 + a2 / 2, h, s, 0, 0, 1);
+  DrawLoadArrow(c, g.xc, g.yc, g.R3, 90 + a3 / 2, h, s, 0, 0, 1);
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", a1);
   c->Draw_DimJiaoDu(0, g.R1 * s, 270 - a1, 270, text, h / 2);
@@ -177,12 +173,12 @@ int CLiningHorseshoe::DrawSketch(CBase_SGT* c) const {
   c->Draw_DimJiaoDu(g.xs * s, g.ys * s, 180, 180 + a2, text, h / 2);
   std::snprintf(text, sizeof text, "%.1f", a3);
   c->Draw_DimJiaoDu(g.xc * s, g.yc * s, 90, 90 + a3, text, h / 2);
-  shapepen::ArrowDimension(*c, 0, g.t1 / 2 * s, 0, -g.t1 / 2 * s, g.t1, 2 * h, h, true);
-  shapepen::ArrowDimension(*c, 0, (H - g.t3 / 2) * s, 0, (H + g.t3 / 2) * s, g.t3, 2 * h, h, false);
+  DrawDimension(c, 0, g.t1 / 2 * s, 0, -g.t1 / 2 * s, g.t1, 2 * h, h, 1);
+  DrawDimension(c, 0, (H - g.t3 / 2) * s, 0, (H + g.t3 / 2) * s, g.t3, 2 * h, h, 0);
   float ix, iy, ox, oy;
   if (Met(SpringingJoint(g, g.R2 - g.t2 / 2, g.R3 - g.t2 / 2, ix, iy)) &&
       Met(SpringingJoint(g, g.R2 + g.t2 / 2, g.R3 + g.t2 / 2, ox, oy)))
-    shapepen::ArrowDimension(*c, ix * s, iy * s, ox * s, oy * s, g.t2, 2 * h, h, false);
+    DrawDimension(c, ix * s, iy * s, ox * s, oy * s, g.t2, 2 * h, h, 0);
   c->Pop_ENV();
   c->Pop_ENV();
   return 0;
@@ -190,13 +186,10 @@ int CLiningHorseshoe::DrawSketch(CBase_SGT* c) const {
 
 int CLiningHorseshoe::DrawShapeLoads(CBase_SGT* c) const {
   const Shoe g = ShoeOf(*this);
-  const float s = m_fDrawScale, h = m_fTextHeight, gs = m_fLoadScale / 100;
+  const float s = m_fDrawScale, h = m_fTextHeight;
   const CLiningLoads& L = GetLoads();
   if (c) {
-    c->Push_ENV();
-    c->SetCurColor("3");
-    shapepen::CrownGrouting(*c, L, g.R3 + g.t3 / 2, g.yc, m_fCrownHalfAngle, gs, s, h);
-    c->Pop_ENV();
+    DrawCrownGrouting(c, g.xc, g.yc, g.R3 + g.t3 / 2, m_fCrownHalfAngle, m_fCrownHalfAngle, 1);
   }
   const float p = L.m_fOtherGrout;
   if (p < 0.001f || !c) return 0;

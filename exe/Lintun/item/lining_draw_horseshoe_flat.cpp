@@ -9,7 +9,6 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
 #include "item/LiningItem.h"
-#include "item/lining_draw_services.h"
 #include "item/lining_drawings.h"
 #include "sections/LiningShapes.h"
 
@@ -141,10 +140,7 @@ int CLiningHorseshoeFlat::DrawOutline(CBase_SGT* c) const {
     c->Draw_Line(p1x * s, p1y * s, -p1x * s, p1y * s, 1.0f);
     // Both side arches, running from the foot's thickness to the springing's,
     // then the crown's right half and its left half, from the springing's to the vertex's.
-    services::DrawTaperedArc(*c, g.xs * s, g.ys * s, g.R2 * s, spring, foot, g.tc * s, g.ts * s, 50, face);
-    services::DrawTaperedArc(*c, -g.xs * s, g.ys * s, g.R2 * s, kPi - foot, kPi - spring, g.ts * s, g.tc * s, 50, face);
-    services::DrawTaperedArc(*c, 0, g.yc * s, g.R3 * s, kPi - crown, kPi / 2, g.tc * s, g.t3 * s, 50, face);
-    services::DrawTaperedArc(*c, 0, g.yc * s, g.R3 * s, kPi / 2, crown, g.t3 * s, g.tc * s, 50, face);
+    DrawSymmetricArcs(c, s, g.xs, g.ys, g.R2, 0, g.yc, g.R3, foot, spring, crown, g.ts, g.tc, g.t3, face);
   }
   // The members' bar areas belong to the figure of the results alone.
   if (m_nOutlineDrawn) {
@@ -179,17 +175,17 @@ int CLiningHorseshoeFlat::DrawSketch(CBase_SGT* c) const {
   const bool spring = Met(SpringingJoint(g, g.R2 - g.tc / 2, g.R3 - g.tc / 2, cix, ciy)) &&
                       Met(SpringingJoint(g, g.R2 + g.tc / 2, g.R3 + g.tc / 2, cox, coy));
   c->SetCurColor("4");
-  shapepen::RadiusArrow(*c, g.xs, g.ys, g.R2, 180 + a2 / 2, g.H, false, s, h);
-  shapepen::RadiusArrow(*c, 0, g.yc, g.R3, 90 + a3 / 2, g.H, false, s, h);
+  DrawLoadArrow(c, g.xs, g.ys, g.R2, 180 + a2 / 2, h, s, 0, 0, 0);
+  DrawLoadArrow(c, 0, g.yc, g.R3, 90 + a3 / 2, h, s, 0, 0, 0);
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", a3);
   c->Draw_DimJiaoDu(0, g.yc * s, 90, 90 + a3, text, h / 2);
   std::snprintf(text, sizeof text, "%.1f", a2);
   c->Draw_DimJiaoDu(g.xs * s, g.ys * s, 180, 180 + a2, text, h / 2);
-  shapepen::ArrowDimension(*c, -g.Lf / 2 * s, g.tf / 2 * s, -g.Lf / 2 * s, -g.tf / 2 * s, g.tf, 2 * h, h, true);
-  shapepen::ArrowDimension(*c, 0, (g.H - g.t3 / 2) * s, 0, (g.H + g.t3 / 2) * s, g.t3, 2 * h, h, false);
-  if (foot) shapepen::ArrowDimension(*c, fix * s, fiy * s, fox * s, foy * s, g.ts, 2 * h, h, false);
-  if (spring) shapepen::ArrowDimension(*c, cix * s, ciy * s, cox * s, coy * s, g.tc, 2 * h, h, false);
+  DrawDimension(c, -g.Lf / 2 * s, g.tf / 2 * s, -g.Lf / 2 * s, -g.tf / 2 * s, g.tf, 2 * h, h, 1);
+  DrawDimension(c, 0, (g.H - g.t3 / 2) * s, 0, (g.H + g.t3 / 2) * s, g.t3, 2 * h, h, 0);
+  if (foot) DrawDimension(c, fix * s, fiy * s, fox * s, foy * s, g.ts, 2 * h, h, 0);
+  if (spring) DrawDimension(c, cix * s, ciy * s, cox * s, coy * s, g.tc, 2 * h, h, 0);
   c->Pop_ENV();
   c->Pop_ENV();
   return 0;
@@ -203,10 +199,7 @@ int CLiningHorseshoeFlat::DrawShapeLoads(CBase_SGT* c) const {
   const float s = m_fDrawScale, h = m_fTextHeight;
   const CLiningLoads& L = GetLoads();
   if (c) {
-    c->Push_ENV();
-    c->SetCurColor("3");
-    shapepen::CrownGrouting(*c, L, g.R3 + g.t3 / 2, g.yc, m_fCrownHalfAngle, m_fLoadScale / 100, s, h);
-    c->Pop_ENV();
+    DrawCrownGrouting(c, 0, g.yc, g.R3 + g.t3 / 2, m_fCrownHalfAngle, m_fCrownHalfAngle, 1);
   }
   const float p = L.m_fOtherGrout;
   if (p < 0.001f || !c) return 0;

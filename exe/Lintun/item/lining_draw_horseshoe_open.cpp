@@ -96,8 +96,8 @@ int CLiningHorseshoeOpen::DrawOutline(CBase_SGT* c) const {
   const float ca = std::cos(g.al), sa = std::sin(g.al);
   const Pt outer{g.csx - (g.R + g.tF / 2) * ca, g.csy - (g.R + g.tF / 2) * sa},
       inner{g.csx - (g.R - g.tF / 2) * ca, g.csy - (g.R - g.tF / 2) * sa};
-  DrawSupportSymbol(*c, leftSupportKind, outer.x * s, outer.y * s, inner.x * s, inner.y * s, 0, h / 2, 2 * h);
-  DrawSupportSymbol(*c, symmetric ? leftSupportKind : rightSupportKind, -outer.x * s, outer.y * s, -inner.x * s,
+  lining::DrawSupportSymbol(*c, leftSupportKind, outer.x * s, outer.y * s, inner.x * s, inner.y * s, 0, h / 2, 2 * h);
+  lining::DrawSupportSymbol(*c, symmetric ? leftSupportKind : rightSupportKind, -outer.x * s, outer.y * s, -inner.x * s,
                     inner.y * s, 1, h / 2, 2 * h);
   // The values stand only in the figure of the member results, never in the sketch.
   if (m_nOutlineDrawn) {
@@ -132,16 +132,16 @@ int CLiningHorseshoeOpen::DrawSketch(CBase_SGT* c) const {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", g.alDeg);
   float vx = g.csx, vy = g.csy;
-  OffsetBeyondHalfHeight(*this, vx, vy, g.R, 180 + g.alDeg / 2, true);
+  lining::OffsetBeyondHalfHeight(*this, vx, vy, g.R, 180 + g.alDeg / 2, true);
   c->Draw_DimJiaoDu(vx * s, vy * s, 180, 180 + g.alDeg, text, h / 2);
   std::snprintf(text, sizeof text, "%.1f", g.phDeg);
   c->Draw_DimJiaoDu(0, g.ccy * s, 90, 90 + g.phDeg, text, h / 2);
-  DrawDimension(*c, 0, (g.H - g.tC / 2) * s, 0, (g.H + g.tC / 2) * s, g.tC, 2 * h, h, false);
+  lining::DrawDimension(*c, 0, (g.H - g.tC / 2) * s, 0, (g.H + g.tC / 2) * s, g.tC, 2 * h, h, false);
   const float ca = std::cos(g.al), sa = std::sin(g.al);
-  DrawDimension(*c, (g.csx - (g.R + g.tF / 2) * ca) * s, (g.csy - (g.R + g.tF / 2) * sa) * s,
+  lining::DrawDimension(*c, (g.csx - (g.R + g.tF / 2) * ca) * s, (g.csy - (g.R + g.tF / 2) * sa) * s,
                 (g.csx - (g.R - g.tF / 2) * ca) * s, (g.csy - (g.R - g.tF / 2) * sa) * s, g.tF, 2 * h, h, false);
   const float j = kPi / 2 + g.ph;
-  DrawDimension(*c, (g.r - g.tS / 2) * std::cos(j) * s, (g.ccy + (g.r - g.tS / 2) * std::sin(j)) * s,
+  lining::DrawDimension(*c, (g.r - g.tS / 2) * std::cos(j) * s, (g.ccy + (g.r - g.tS / 2) * std::sin(j)) * s,
                 (g.r + g.tS / 2) * std::cos(j) * s, (g.ccy + (g.r + g.tS / 2) * std::sin(j)) * s, g.tS, 2 * h, h,
                 false);
   c->Pop_ENV();
@@ -150,7 +150,7 @@ int CLiningHorseshoeOpen::DrawSketch(CBase_SGT* c) const {
 
 int CLiningHorseshoeOpen::DrawShapeLoads(CBase_SGT* c) const {
   const OpenHorseshoe g = GeometryOf(*this);
-  if (c) DrawCrownGrouting(*c, *this, 0, g.ccy, g.r + g.tC / 2, g.phDeg, g.phDeg, true);
+  if (c) lining::DrawCrownGrouting(*c, *this, 0, g.ccy, g.r + g.tC / 2, g.phDeg, g.phDeg, true);
   if (!m_pItem) return 0;
   const float p = GetLoads().m_fOtherGrout;
   if (p < 0.001f || !c) return 0;

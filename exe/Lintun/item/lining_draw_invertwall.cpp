@@ -36,148 +36,6 @@ Shape ShapeOf(const CLiningArchWallInvert& w) {
   return g;
 }
 
-// One line of a diagram, written as one polyline when a new one begins or
-// the drawing ends.
-struct Pen {
-  CBase_SGT& c;
-  std::vector<float> xs, ys;
-  explicit Pen(CBase_SGT& canvas) : c(canvas) {}
-  void Start() { Flush(); }
-  void To(double x, double y) { xs.push_back(float(x)), ys.push_back(float(y)); }
-  void Flush() {
-    if (xs.size() >= 2) c.Draw_Lines(int(xs.size()), xs.data(), ys.data());
-    xs.clear(), ys.clear();
-  }
-  ~Pen() { Flush(); }
-};
-
-struct Diagram {
-  int kind;
-  double scale;
-  int sign;     // the half flag: the right half's shear and rotation turn sign
-  int outward;  // 1: a positive value on the rock's side
-  float s, T;
-};
-
-// A node's value as the diagrams tell it: the rotation in degrees, the rock's
-// resistance as V·K where the lining presses on the rock.
-double NodeValue(const Diagram& a, const double* v, double k) {
-  double value = v[0];
-  if (!a.sign && (a.kind == 1 || a.kind == 5)) value = -value;
-  if (a.kind == 5) value *= 57.295776;
-  if (a.kind == 6) value = std::max(0.0, 1000.0 * value * k);
-  return value;
-}
-
-const char* ValueText(int kind, double value, char* text, size_t size) {
-  if (kind <= 2) std::snprintf(text, size, "%.1f", value);
-  else if (kind <= 4) std::snprintf(text, size, "%.3f", value * 1000);
-  else std::snprintf(text, size, "%.3f", value);
-  return text;
-}
-
-// The diagram along an arc about (cx, cy) (m): the first point at the angle
-// e, the last at d (degrees). Modes 0 and 2 begin a new line, 0 and 1 tell
-// both ends, 2 and 5 the first, 0 and 4 close back to the arc at the last
-// point; values 2T left of their point and 2T over or under it.
-void ArcValues(Pen& pen, const Diagram& a, int n, const double* v, float cx, float cy, float R, float d, float e,
-               float k, int mode) {
-  if (mode == 0 || mode == 2) pen.Start();
-  const double toward = a.outward ? 1.0 : -1.0;
-  auto at = [&](int i, double off, double& x, double& y) {
-    const double u = (e - float(i) * (e - d) / float(n)) * kDeg;
-    x = (cx + (R + off) * std::cos(u)) * a.s, y = (cy + (R + off) * std::sin(u)) * a.s;
-  };
-  double x, y, ax, ay;
-  char text[40];
-  for (int i = 0; i <= n; ++i) {
-    const double value = NodeValue(a, v + size_t(i) * kStateSize, k);
-    at(i, toward * a.scale * value, x, y);
-    pen.To(x, y);
-    const bool told = (i == 0 && (mode == 0 || mode == 1 || mode == 2 || mode == 5)) ||
-                      (i == n && (mode == 0 || mode == 1));
-    if (!told) continue;
-    at(i, 0, ax, ay);
-    pen.c.Draw_Text(float(x - 2 * a.T), float(y >= ay ? y + 2 * a.T : y - 2 * a.T), a.T, 0,
-                    ValueText(a.kind, value, text, sizeof text));
-  }
-  if (mode == 0 || mode == 4) {
-    at(n, 0, x, y);
-    pen.To(x, y);
-  }
-}
-
-// The same along a wall at x = ∓b from the level y0 up over L; mode 0 begins
-// on the axis at the foot and closes on it at the top, values 1T right of
-// their point or 5T left of it.
-void StraightValues(Pen& pen, const Diagram& a, int n, const double* v, float xw, float y0, float L, float k,
-                    int mode) {
-  const double out = a.sign ? -1.0 : 1.0, toward = a.outward ? 1.0 : -1.0, x0 = out * xw * a.s;
-  if (mode == 0 || mode == 2) {
-    pen.Start();
-    if (mode == 0) pen.To(x0, y0 * a.s);
-  }
-  char text[40];
-  for (int i = 0; i <= n; ++i) {
-    const double value = NodeValue(a, v + size_t(i) * kStateSize, k);
-    const double x = out * (xw + toward * a.scale * value) * a.s, y = (y0 + float(i) * L / float(n)) * a.s;
-    pen.To(x, y);
-    const bool told = (i == 0 && (mode == 0 || mode == 1 || mode == 2 || mode == 5)) ||
-                      (i == n && (mode == 0 || mode == 1));
-    if (told)
-      pen.c.Draw_Text(float(x >= x0 ? x + a.T : x - 5 * a.T), float(y), a.T, 0,
-                      ValueText(a.kind, value, text, sizeof text));
-  }
-  if (mode == 0 || mode == 4) pen.To(x0, (y0 + L) * a.s);
-}
-
-// The displaced axis of an arc: U along it towards its last point, V along the
-// radius; mode 0 begins a new line and tells both ends' moves in mm, 3T left
-// of and 2T under their points.
-void ArcDeformation(Pen& pen, const double* v, int n, float cx, float cy, float R, float first, float last, double f,
-                    float s, float T, int mode) {
-  if (mode == 0 || mode == 2) pen.Start();
-  const double along = last >= first ? 1.0 : -1.0;
-  for (int i = 0; i <= n; ++i) {
-    const double* p = v + size_t(i) * kStateSize;
-    const double phi = (first + float(i) * (last - first) / float(n)) * kDeg, c = std::cos(phi), sn = std::sin(phi);
-    const double r = R + p[1] * f, t = along * p[0] * f;
-    const double x = (cx + r * c - t * sn) * s, y = (cy + r * sn + t * c) * s;
-    pen.To(x, y);
-    if ((i == 0 && (mode == 0 || mode == 1 || mode == 2 || mode == 5)) || (i == n && (mode == 0 || mode == 1))) {
-      char text[64];
-      std::snprintf(text, sizeof text, "(%.2f, %.2f)", p[0] * 1000, p[1] * 1000);
-      pen.c.Draw_Text(float(x - 3 * T), float(y - 2 * T), T, 0, text);
-    }
-  }
-}
-
-// The displaced axis of a wall at ∓x0: V outwards, U upwards; the line runs on.
-void StraightDeformation(Pen& pen, const double* v, int n, float x0, float y0, float L, double f, float s, int half) {
-  const double out = half ? -1.0 : 1.0;
-  for (int i = 0; i <= n; ++i) {
-    const double* p = v + size_t(i) * kStateSize;
-    pen.To(out * (x0 + p[1] * f) * s, (y0 + float(i) * L / float(n) + p[0] * f) * s);
-  }
-}
-
-// A face (1 inner, 2 outer) of an arc whose thickness runs from t0 to t1
-// (angles in radians, lengths in drawing units), as steps pieces; a true arc
-// of the mean thickness where it hardly changes.
-void ArcMember(CBase_SGT& c, float cx, float cy, float r, float a0, float a1, float t0, float t1, int steps, int face) {
-  const float sign = face == 2 ? 1.0f : -1.0f;
-  if (steps < 1 || std::fabs(t1 - t0) < 0.01f) {
-    c.Draw_Arc(cx, cy, r + sign * (t0 + t1) / 4, a0 / kDeg, a1 / kDeg, 1.0f);
-    return;
-  }
-  for (int i = 0; i <= steps; ++i) {
-    const float a = a0 + (a1 - a0) * float(i) / float(steps), t = t0 + (t1 - t0) * float(i) / float(steps);
-    const float x = cx + (r + sign * t / 2) * std::cos(a), y = cy + (r + sign * t / 2) * std::sin(a);
-    if (i == 0) c.MoveTo(x, y);
-    else c.LineTo(x, y);
-  }
-}
-
 // One face of both walls and of the crown arch, a side at a time: the wall's
 // face from the foot level up to where the crown's face leaves its line, then
 // the crown's face from there to its top, its thickness running from ts at
@@ -198,66 +56,7 @@ void WallAndArch(CBase_SGT& c, const Shape& g, float foot, int face, float s) {
     psi = std::asin(q);
   }
   const float t = thick(psi), top = g.cc + (g.Rc + f * t / 2) * std::cos(psi);
-  for (float side : {-1.0f, 1.0f}) {
-    c.Draw_Line(side * xw * s, foot * s, side * xw * s, top * s, 1.0f);
-    const float from = side < 0 ? 90 * kDeg + psi : 90 * kDeg - psi;
-    ArcMember(c, 0, g.cc * s, g.Rc * s, from, 90 * kDeg, t * s, g.tc * s, 50, face);
-  }
-}
-
-// A size between two points (drawing units): two arrows onto them from
-// outside along the line, the value 0.1f off the line by the first arrow
-// (flag set) or the second.
-void Dimension(CBase_SGT& c, float x1, float y1, float x2, float y2, double value, float f, float h, int flag) {
-  const double len = std::hypot(x2 - x1, y2 - y1);
-  if (len <= 0) return;
-  c.Push_ENV();
-  c.SetCurStyle("HZ");
-  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
-  c.DrawLineArrow(float(x1 - ux * f), float(y1 - uy * f), x1, y1);
-  c.DrawLineArrow(float(x2 + ux * f), float(y2 + uy * f), x2, y2);
-  const bool vertical = std::fabs(x2 - x1) < 0.00001f, level = std::fabs(y2 - y1) < 0.00001f;
-  const double angle = vertical ? 90.0 : level ? 0.0 : std::atan2(uy, ux) * 57.295776;
-  const double tx = flag ? x1 - ux * f : x2 + ux * f, ty = flag ? y1 - uy * f : y2 + uy * f;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  c.Draw_Text(float(tx - uy * 0.1 * f), float(ty + ux * 0.1 * f), h, float(angle), text);
-  c.Pop_ENV();
-}
-
-// A radius as a load arrow from its centre (m) along the angle (degrees),
-// its value at its middle; with the placement flags a radius longer than the
-// section is high starts half the height short of its end, with a break mark.
-void LoadArrow(CBase_SGT& c, float& x, float& y, float value, float angle, float h, float s, bool place,
-               float height) {
-  const float u = angle * kDeg, ux = std::cos(u), uy = std::sin(u);
-  const bool moved = place && value > height;
-  if (moved) x += (value - height / 2) * ux, y += (value - height / 2) * uy;
-  const float len = moved ? height / 2 : value, ex = x + len * ux, ey = y + len * uy;
-  c.DrawLineArrow(x * s, y * s, ex * s, ey * s);
-  if (moved) {
-    const float m = value / 5, bx = x + m * std::cos(u + 25 * kDeg), by = y + m * std::sin(u + 25 * kDeg);
-    c.Draw_Line(x * s, y * s, bx * s, by * s);
-    c.Draw_Line(bx * s, by * s, (bx - 2 * m * ux) * s, (by - 2 * m * uy) * s);
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  c.Draw_Text((x + ex) / 2 * s, (y + ey) / 2 * s, h, angle, text);
-}
-
-// Grout over an arc about (cx, cy) (m) outside the face of radius r, from one
-// angle to another (degrees): the line pg out, radial arrows onto the face
-// every 18° from its start and one at its end.
-void GroutArc(CBase_SGT& c, float cx, float cy, float r, float pg, float from, float to, float s) {
-  const float rr = r + pg;
-  c.Draw_Arc(cx * s, cy * s, rr * s, from, to);
-  auto arrow = [&](float deg) {
-    const float u = deg * kDeg;
-    c.DrawLineArrow((cx + rr * std::cos(u)) * s, (cy + rr * std::sin(u)) * s, (cx + r * std::cos(u)) * s,
-                    (cy + r * std::sin(u)) * s);
-  };
-  for (float deg = from; deg < to - 1e-4f; deg += 0.31415927f / kDeg) arrow(deg);
-  arrow(to);
+  CLiningSection::DrawWallAndArch(&c, xw * s, foot * s, top * s, g.cc * s, g.Rc * s, psi, t * s, g.tc * s, face);
 }
 
 }  // namespace
@@ -339,29 +138,24 @@ int CLiningArchWallInvert::DrawSketch(CBase_SGT* c) const {
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", g.b);
   c->Draw_Dim_Points(-g.b * s, -off * s, 0, -off * s, text, 1, 1);
+  DrawLoadArrow(c, 0, g.ci, g.Ri, 270 - g.beta / 2, h, s, 0, 1, 1);
   float x = 0, y = g.ci;
-  LoadArrow(*c, x, y, g.Ri, 270 - g.beta / 2, h, s, true, g.top);
-  x = 0, y = g.ci;
-  if (g.Ri > g.top) {
-    const float u = (270 - g.beta / 2) * kDeg;
-    x += (g.Ri - g.top / 2) * std::cos(u), y += (g.Ri - g.top / 2) * std::sin(u);
-  }
+  OffsetBeyondHalfHeight(x, y, g.Ri, 270 - g.beta / 2, 1);
   std::snprintf(text, sizeof text, "%.1f", g.beta);
   c->Draw_DimJiaoDu(x * s, y * s, 270 - g.beta, 270, text, h / 2);
   const float v = (270 + g.beta / 2) * kDeg;
-  Dimension(*c, (g.Ri - g.ti / 2) * std::cos(v) * s, (g.ci + (g.Ri - g.ti / 2) * std::sin(v)) * s,
+  DrawDimension(c, (g.Ri - g.ti / 2) * std::cos(v) * s, (g.ci + (g.Ri - g.ti / 2) * std::sin(v)) * s,
             (g.Ri + g.ti / 2) * std::cos(v) * s, (g.ci + (g.Ri + g.ti / 2) * std::sin(v)) * s, g.ti, 2 * h, h, 1);
   std::snprintf(text, sizeof text, "%.3f", g.H);
   c->Draw_Dim_Points((-g.b - off) * s, (A + g.H) * s, (-g.b - off) * s, A * s, text, 0, 1);
-  Dimension(*c, (-g.b - g.tw / 2) * s, (A + g.H / 2) * s, (-g.b + g.tw / 2) * s, (A + g.H / 2) * s, g.tw, 2 * h, h, 0);
-  x = 0, y = g.cc;
-  LoadArrow(*c, x, y, g.Rc, 90 + g.alpha / 2, h, s, false, g.top);
+  DrawDimension(c, (-g.b - g.tw / 2) * s, (A + g.H / 2) * s, (-g.b + g.tw / 2) * s, (A + g.H / 2) * s, g.tw, 2 * h, h, 0);
+  DrawLoadArrow(c, 0, g.cc, g.Rc, 90 + g.alpha / 2, h, s, 0, 0, 1);
   const float sa = std::sin(g.alpha * kDeg), ca = std::cos(g.alpha * kDeg);
-  Dimension(*c, -(g.Rc + g.ts / 2) * sa * s, (g.cc + (g.Rc + g.ts / 2) * ca) * s, -(g.Rc - g.ts / 2) * sa * s,
+  DrawDimension(c, -(g.Rc + g.ts / 2) * sa * s, (g.cc + (g.Rc + g.ts / 2) * ca) * s, -(g.Rc - g.ts / 2) * sa * s,
             (g.cc + (g.Rc - g.ts / 2) * ca) * s, g.ts, 2 * h, h, 0);
   std::snprintf(text, sizeof text, "%.1f", g.alpha);
   c->Draw_DimJiaoDu(0, g.cc * s, 90, 90 + g.alpha, text, h / 2);
-  Dimension(*c, 0, (g.cc + g.Rc + g.tc / 2) * s, 0, (g.cc + g.Rc - g.tc / 2) * s, g.tc, 2 * h, h, 0);
+  DrawDimension(c, 0, (g.cc + g.Rc + g.tc / 2) * s, 0, (g.cc + g.Rc - g.tc / 2) * s, g.tc, 2 * h, h, 0);
   c->Pop_ENV();
   return 0;
 }
@@ -371,35 +165,11 @@ int CLiningArchWallInvert::DrawShapeLoads(CBase_SGT* c) const {
   const CLiningLoads& L = GetLoads();
   const Shape g = ShapeOf(*this);
   const float s = m_fDrawScale, T = m_fTextHeight, k = m_fLoadScale / 100;
-  char text[32];
-  // The crown's grout over its angle, no further than the crown goes, its
-  // value 2T left of the centre line and 1.5T under the arc's top.
-  const float pd = L.m_fCrownGrout, ap = L.m_fGroutAngle;
-  if (pd >= 0.001f && ap >= 0.01f) {
-    c->Push_ENV();
-    c->SetCurColor("3");
-    c->SetCurStyle("HZ");
-    c->SetBiLiChi(10);
-    const float r = g.Rc + g.tc / 2, reach = std::min(ap, g.alpha);
-    GroutArc(*c, 0, g.cc, r, pd * k, 90 - reach, 90 + reach, s);
-    std::snprintf(text, sizeof text, "%.1f", pd);
-    c->Draw_Text(-2 * T, (g.cc + r + pd * k) * s - 1.5f * T, T, 0, text);
-    c->Pop_ENV();
-  }
-  // The other parts' grout round the whole invert, its value at a fixed
-  // place of the drawing just under the section's lowest point, whatever the
-  // pressure and the load scale.
+  DrawCrownGrouting(c, 0, g.cc, g.Rc + g.tc / 2, g.alpha, g.alpha, 1);
+  DrawOtherGrouting(c, 0, g.ci, g.Ri + g.ti / 2, g.beta, g.beta, 1);
+  // Beside the walls; their grout's value stands under the invert.
   const float q = L.m_fOtherGrout;
   if (q < 0.001f) return 0;
-  c->Push_ENV();
-  c->SetCurColor("3");
-  c->SetCurStyle("HZ");
-  c->SetBiLiChi(10);
-  GroutArc(*c, 0, g.ci, g.Ri + g.ti / 2, q * k, 270 - g.beta, 270 + g.beta, s);
-  std::snprintf(text, sizeof text, "%.1f", q);
-  c->Draw_Text(-2 * T, -1.5f * T, T, 0, text);
-  c->Pop_ENV();
-  // Beside the walls, from the invert's outer face at the wall up the wall's height.
   const float len = q * k, step = 3 * T / s, A = (1 - std::cos(g.beta * kDeg)) * (g.Ri + g.ti / 2);
   c->Push_ENV();
   c->SetCurStyle("HZ");
@@ -421,14 +191,14 @@ int CLiningArchWallInvert::DrawResultDiagram(CBase_SGT* c, int kind, int n, cons
   DrawCentreLine(c, 1, 0.2f * m_fTextHeight);
   c->SetCurColor("3");
   const MemberParams p = GetMemberParams(kind);
-  const Diagram a{kind, p.scale, half, p.side, m_fDrawScale, m_fTextHeight};
   const double* v = states + p.component;
   const size_t per = size_t(n + 1) * kStateSize;
-  Pen pen(*c);
-  ArcValues(pen, a, n, v, 0, g.ci, g.Ri, half ? 270 - g.beta : 270 + g.beta, 270, m_fInvertK, 0);
-  StraightValues(pen, a, n, v + per, g.b, g.yf, g.H, m_fWallK, 0);
-  ArcValues(pen, a, n, v + 2 * per, 0, g.cc, g.Rc, 90, half ? 90 + g.alpha : 90 - g.alpha, m_fCrownK, 1);
-  return 0;
+  DrawArcValues(c, kind, n, v, 0, g.ci, g.Ri, half ? 270 - g.beta : 270 + g.beta, 270, p.scale, m_fInvertK, half, p.side,
+                0);
+  DrawStraightValues(c, kind, n, v + per, g.b, g.yf, g.H, p.scale, m_fWallK, half, p.side, 0);
+  DrawArcValues(c, kind, n, v + 2 * per, 0, g.cc, g.Rc, 90, half ? 90 + g.alpha : 90 - g.alpha, p.scale, m_fCrownK,
+                half, p.side, 1);
+  return EndDiagramLine();
 }
 
 int CLiningArchWallInvert::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
@@ -438,14 +208,13 @@ int CLiningArchWallInvert::DrawDeformation(CBase_SGT* c, int n, const double* st
   DrawCentreLine(c, 1, 0.2f * m_fTextHeight);
   c->SetCurColor("3");
   const double f = GetMemberParams(4).scale;
-  const float s = m_fDrawScale, T = m_fTextHeight;
   const double* v = states + kU;
   const size_t per = size_t(n + 1) * kStateSize;
-  Pen pen(*c);
-  ArcDeformation(pen, v, n, 0, g.ci, g.Ri, 270, half ? 270 - g.beta : 270 + g.beta, f, s, T, 0);
-  StraightDeformation(pen, v + per, n, g.b, g.yf, g.H, f, s, half);
-  ArcDeformation(pen, v + 2 * per, n, 0, g.cc, g.Rc, half ? 90 + g.alpha : 90 - g.alpha, 90, f, s, T, 0);
-  return 0;
+  DrawArcDeformation(c, v, n, 0, g.ci, g.Ri, half ? 270 - g.beta : 270 + g.beta, 270, f, half, 0);
+  // The wall's line runs on from the invert's, without values of its own.
+  DrawStraightDeformation(c, v + per, n, g.b, g.yf, g.H, f, half, 3);
+  DrawArcDeformation(c, v + 2 * per, n, 0, g.cc, g.Rc, 90, half ? 90 + g.alpha : 90 - g.alpha, f, half, 0);
+  return EndDiagramLine();
 }
 
 int CLiningArchWallInvert::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {

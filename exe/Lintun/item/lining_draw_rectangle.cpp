@@ -131,11 +131,11 @@ int CLiningRectangle::DrawSketch(CBase_SGT* c) const {
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", B);
   c->Draw_Dim_Points(S(-B), S(-off), S(0), S(-off), text, 1, 1);
-  DrawDimension(*c, S(-B / 2), S(tf / 2), S(-B / 2), S(-tf / 2), tf, 2 * h, h, true);
-  DrawDimension(*c, S(-B / 2), S(H + tr / 2), S(-B / 2), S(H - tr / 2), tr, 2 * h, h, false);
+  DrawDimension(c, S(-B / 2), S(tf / 2), S(-B / 2), S(-tf / 2), tf, 2 * h, h, 1);
+  DrawDimension(c, S(-B / 2), S(H + tr / 2), S(-B / 2), S(H - tr / 2), tr, 2 * h, h, 0);
   std::snprintf(text, sizeof text, "%.3f", H);
   c->Draw_Dim_Points(S(-B - off), S(H), S(-B - off), S(0), text, 0, 1);
-  DrawDimension(*c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * h, h, false);
+  DrawDimension(c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * h, h, 0);
   c->Pop_ENV();
   return 0;
 }
@@ -145,7 +145,7 @@ int CLiningRectangle::DrawShapeLoads(CBase_SGT* c) const {
   const CLiningLoads& L = GetLoads();
   const float s = m_fDrawScale, h = m_fTextHeight;
   const double g = m_fLoadScale / 100.0;
-  DrawSlabGrouting(*c, L, m_fWallHeight + m_fRoofThickness / 2, m_fHalfWidth, g, s, h);
+  DrawRoofGrouting(c, m_fWallHeight + m_fRoofThickness / 2, m_fHalfWidth);
   const double p = L.m_fOtherGrout;
   if (p < 0.001) return 0;
   const double e = p * g, step = 3.0 * h / s;

@@ -372,11 +372,11 @@ int CLiningThreeCentreWall::DrawSketchDimensions(CBase_SGT* c, const float* g) c
   c->SetCurColor("4");
   RadiusArrow(*c, *this, 0, Rb, Rb, 270 - ab / 2, h, s, true);
   float vx = 0, vy = Rb;
-  OffsetBeyondHalfHeight(*this, vx, vy, Rb, 270 - ab / 2);
+  lining::OffsetBeyondHalfHeight(*this, vx, vy, Rb, 270 - ab / 2);
   angle(vx, vy, 270 - ab, 270, ab);
   RadiusArrow(*c, *this, bx, by, rb, 270 - ab - bb / 2, h, s, true);
   vx = bx, vy = by;
-  OffsetBeyondHalfHeight(*this, vx, vy, rb, 270 - ab - bb / 2);
+  lining::OffsetBeyondHalfHeight(*this, vx, vy, rb, 270 - ab - bb / 2);
   angle(vx, vy, 270 - ab - bb, 270 - ab, bb);
   const float half = Rad(ab / 2);
   Dimension(*c, (Rb + tb / 2) * std::sin(half) * s, (Rb - (Rb + tb / 2) * std::cos(half)) * s,

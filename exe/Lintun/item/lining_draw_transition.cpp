@@ -120,10 +120,10 @@ int CLiningTransition::DrawOutline(CBase_SGT* c) const {
   if (!f.vertical)
     for (double y : {-tf / 2, tf / 2}) c->Draw_Line(S(f.b), S(y), S(-f.b), S(y), 1.0f);
   const float pi = kPi;
-  DrawTaperedArc(*c, S(x0), S(r), S(r), pi, 3 * pi / 2, S(tw), S(tf), 50, 0);
-  DrawTaperedArc(*c, S(-x0), S(r), S(r), 3 * pi / 2, 2 * pi, S(tf), S(tw), 50, 0);
-  DrawTaperedArc(*c, S(x0), S(yc), S(r), pi / 2, pi, S(tr), S(tw), 50, 0);
-  DrawTaperedArc(*c, S(-x0), S(yc), S(r), 0, pi / 2, S(tw), S(tr), 50, 0);
+  DrawArcMember(c, S(x0), S(r), S(r), pi, 3 * pi / 2, S(tw), S(tf), 50, 0);
+  DrawArcMember(c, S(-x0), S(r), S(r), 3 * pi / 2, 2 * pi, S(tf), S(tw), 50, 0);
+  DrawArcMember(c, S(x0), S(yc), S(r), pi / 2, pi, S(tr), S(tw), 50, 0);
+  DrawArcMember(c, S(-x0), S(yc), S(r), 0, pi / 2, S(tw), S(tr), 50, 0);
   if (!f.horizontal)
     for (double xw : {x0 - r, -(x0 - r)})
       for (double side : {-1.0, 1.0}) c->Draw_Line(S(xw + side * tw / 2), S(r), S(xw + side * tw / 2), S(r + f.h), 1.0f);
@@ -182,22 +182,22 @@ int CLiningTransition::DrawSketch(CBase_SGT* c) const {
   auto S = [&](double v) { return float(v * s); };
   char text[32];
   if (f.vertical) {
-    DrawDimension(*c, 0, S(f.tf / 2), 0, S(-f.tf / 2), f.tf, a, th, true);
+    DrawDimension(c, 0, S(f.tf / 2), 0, S(-f.tf / 2), f.tf, a, th, 1);
   } else {
     std::snprintf(text, sizeof text, "%.3f", f.b);
     c->Draw_Dim_Points(S(-f.b), S(-off), 0, S(-off), text, 1, 1);
-    DrawDimension(*c, S(-f.b / 2), S(f.tf / 2), S(-f.b / 2), S(-f.tf / 2), f.tf, a, th, false);
+    DrawDimension(c, S(-f.b / 2), S(f.tf / 2), S(-f.b / 2), S(-f.tf / 2), f.tf, a, th, 0);
   }
-  DrawRadiusArrow(*c, x0, r, r, 225, th, s, true);
+  DrawLoadArrow(c, float(x0), float(r), float(r), 225, th, s, 1, 0, 0);
   if (f.horizontal) {
-    DrawDimension(*c, S(x0 - r - f.tw / 2), S(r), S(x0 - r + f.tw / 2), S(r), f.tw, a, th, false);
+    DrawDimension(c, S(x0 - r - f.tw / 2), S(r), S(x0 - r + f.tw / 2), S(r), f.tw, a, th, 0);
   } else {
     std::snprintf(text, sizeof text, "%.3f", f.h);
     c->Draw_Dim_Points(S(x0 - r - off), S(r + f.h), S(x0 - r - off), S(r), text, 0, 1);
-    DrawDimension(*c, S(x0 - r - f.tw / 2), S(r + f.h / 2), S(x0 - r + f.tw / 2), S(r + f.h / 2), f.tw, a, th, false);
+    DrawDimension(c, S(x0 - r - f.tw / 2), S(r + f.h / 2), S(x0 - r + f.tw / 2), S(r + f.h / 2), f.tw, a, th, 0);
   }
   const double xt = f.vertical ? 0.0 : -f.b / 2, top = f.yc + r;
-  DrawDimension(*c, S(xt), S(top + f.tr / 2), S(xt), S(top - f.tr / 2), f.tr, a, th, false);
+  DrawDimension(c, S(xt), S(top + f.tr / 2), S(xt), S(top - f.tr / 2), f.tr, a, th, 0);
   c->Pop_ENV();
   return 0;
 }
@@ -240,8 +240,8 @@ int CLiningTransition::DrawShapeLoads(CBase_SGT* c) const {
       DrawGroutArc(*c, -f.b, f.yc, r + f.tw / 2, a, 90, 180, s);
     }
   }
-  if (f.vertical) DrawCrownGrouting(*c, L, 0, r + f.h, r + f.tr / 2, 90, 90, true, g / 100, s, th);
-  else DrawSlabGrouting(*c, L, f.yc + r + f.tr / 2, f.b, g / 100, s, th);
+  if (f.vertical) DrawCrownGrouting(c, 0, float(r + f.h), float(r + f.tr / 2), 90, 90, 1);
+  else DrawRoofGrouting(c, float(f.yc + r + f.tr / 2), float(f.b));
   c->Pop_ENV();
   return 0;
 }

@@ -205,115 +205,6 @@ void BeginSketchSizes(CBase_SGT& c, float T) {
   c.m_fArrowWidth = T / 5;
 }
 
-// A dimension told by two arrows that point at its ends from outside along
-// its line, each f long, the value ("%.3f", height h) by the first arrow or by
-// the second, 0.1f off the line: upright along a vertical line, level along a
-// level one, else along the line. Drawing units.
-void DrawArrowDimension(CBase_SGT& c, float x1, float y1, float x2, float y2, double value, float f, float h,
-                        bool byFirst) {
-  const double len = std::hypot(x2 - x1, y2 - y1);
-  if (len <= 0) return;
-  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
-  c.DrawLineArrow(float(x1 - ux * f), float(y1 - uy * f), x1, y1);
-  c.DrawLineArrow(float(x2 + ux * f), float(y2 + uy * f), x2, y2);
-  const bool vertical = std::fabs(x2 - x1) < 0.00001f, level = std::fabs(y2 - y1) < 0.00001f;
-  const double angle = vertical ? 90.0 : level ? 0.0 : std::atan2(uy, ux) * 57.295776;
-  // The arrow's tail, beside the line on its left.
-  const double tx = byFirst ? x1 - ux * f : x2 + ux * f, ty = byFirst ? y1 - uy * f : y2 + uy * f;
-  const double ox = vertical ? -0.1 * f : -uy * 0.1 * f, oy = vertical ? 0.0 : level ? 0.1 * f : ux * 0.1 * f;
-  const double bx = vertical ? tx : std::min(tx, byFirst ? double(x1) : double(x2)),
-               by = vertical ? std::min(ty, byFirst ? double(y1) : double(y2)) : ty;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  c.Draw_Text(float(bx + ox), float(by + oy), h, float(angle), text);
-}
-
-// A radius told by an arrow from its centre (cx, cy) (m) along the angle (degrees) to
-// its arc, "%.3f" of the radius at the arrow's middle (or set aside) turned by the angle. With
-// cutLong a radius longer than the section is high starts half that height before
-// its arc, the cut shown by a break mark at the start; the start is returned
-// so an angle can be dimensioned there.
-std::array<double, 2> DrawRadiusArrow(CBase_SGT& c, double cx, double cy, double R, double angleDeg, double height,
-                                      bool cutLong, float s, float T, bool textAside = false) {
-  auto S = [&](double v) { return float(v * s); };
-  const double u = angleDeg * kPi / 180, ux = std::cos(u), uy = std::sin(u);
-  const double moved = cutLong && R > height ? R - height / 2 : 0.0, sx = cx + moved * ux, sy = cy + moved * uy;
-  const double ex = cx + R * ux, ey = cy + R * uy;
-  c.DrawLineArrow(S(sx), S(sy), S(ex), S(ey));
-  if (moved > 0) {
-    const double mark = R / 5, bx = sx + mark * std::cos(u + kPi * 25 / 180), by = sy + mark * std::sin(u + kPi * 25 / 180);
-    c.Draw_Line(S(sx), S(sy), S(bx), S(by));
-    c.Draw_Line(S(bx), S(by), S(bx - 2 * mark * ux), S(by - 2 * mark * uy));
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", R);
-  // Set aside by two text heights across and one up where the arrow runs
-  // through other sizes.
-  const float ox = textAside ? 2 * T : 0, oy = textAside ? T : 0;
-  c.Draw_Text(S((sx + ex) / 2) + ox, S((sy + ey) / 2) + oy, T, float(angleDeg), text);
-  return {sx, sy};
-}
-
-// Grout over an arc about (cx, cy) from one angle to another (degrees,
-// counter-clockwise): the line p·g outside the face of radius face, the label
-// (given the line's radius) written next, then arrows onto the face every 18°
-// from the start and one at the end.
-void DrawGroutArc(CBase_SGT& c, double cx, double cy, double face, double pg, double from, double to, float s,
-                  const std::function<void(double)>& label = {}) {
-  auto S = [&](double v) { return float(v * s); };
-  const double r = face + pg;
-  c.Draw_Arc(S(cx), S(cy), S(r), float(from), float(to));
-  if (label) label(r);
-  auto arrow = [&](double deg) {
-    const double u = deg * kPi / 180.0;
-    c.DrawLineArrow(S(cx + r * std::cos(u)), S(cy + r * std::sin(u)), S(cx + face * std::cos(u)),
-                    S(cy + face * std::sin(u)));
-  };
-  constexpr double kStep = 0.31415927 * 180.0 / kPi;
-  for (double deg = from; deg < to - 1e-6; deg += kStep) arrow(deg);
-  arrow(to);
-}
-
-// The crown's grouting of an arch about (0, cy) whose outer face has radius
-// face and whose half angle is thetaDeg: over the grouting angle (no further
-// than the arch goes) an arc p·g outside the face, radial arrows onto the face
-// every 18° from its start and one at its end, the value 2T left of the centre
-// line and 1.5T under the arc's top; an arch of two sides reaches its right
-// side's own angle. Nothing below 0.001 kPa or 0.01°.
-void DrawCrownGroutingArc(CBase_SGT& c, const CLiningLoads& L, double face, double cy, double thetaDeg, double g,
-                          float s, float T, double rightDeg = -1) {
-  const double p = L.m_fCrownGrout, alpha = L.m_fGroutAngle;
-  if (p < 0.001 || alpha < 0.01) return;
-  const double left = std::min(alpha, thetaDeg), right = std::min(alpha, rightDeg < 0 ? thetaDeg : rightDeg);
-  DrawGroutArc(c, 0, cy, face, p * g, 90 - right, 90 + left, s, [&](double r) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", p);
-    c.Draw_Text(-2 * T, float((cy + r) * s) - 1.5f * T, T, 0, text);
-  });
-}
-
-// A face of a circular member whose thickness runs linearly with the angle
-// from t0 at a0 to t1 at a1 (radians): fifty pieces at R ∓ t/2 (face 1 the
-// inner, 2 the outer), or a true arc of the mean thickness where it hardly
-// changes.
-void DrawTaperedFace(CBase_SGT& c, double cx, double cy, double R, double a0, double a1, double t0, double t1,
-                     int face, float s) {
-  const double side = face == 1 ? -1.0 : 1.0;
-  auto S = [&](double v) { return float(v * s); };
-  if (std::fabs(t0 - t1) < 0.01) {
-    c.Draw_Arc(S(cx), S(cy), S(R + side * (t0 + t1) / 4), float(a0 * 57.295776), float(a1 * 57.295776));
-    return;
-  }
-  constexpr int kSteps = 50;
-  float xs[kSteps + 1], ys[kSteps + 1];
-  for (int k = 0; k <= kSteps; ++k) {
-    const double u = a0 + k * (a1 - a0) / kSteps, t = t0 + k * (t1 - t0) / kSteps, r = R + side * t / 2;
-    xs[k] = S(cx + r * std::cos(u));
-    ys[k] = S(cy + r * std::sin(u));
-  }
-  c.Draw_Lines(kSteps + 1, xs, ys);
-}
-
 // A member's inner and outer bar areas beside its axis at (x, y) (m): the
 // side of the section the member faces, by its outward normal, decides where
 // each value stands and how its text turns — under a floor the inner value
@@ -462,7 +353,9 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
 
 int CLiningSection::DrawMemberValues(CBase_SGT* c, int side, float inner, float outer, double x, double y,
                                      float textHeight, double angle) const {
-  if (!c || side < 0 || side > 3) return -1;
+  if (!c) return -1;
+  // A placement the shapes do not know is a floor's.
+  if (side < 0 || side > 3) side = 0;
   // Only the figure of bar areas tells them; the sketch draws the same outline bare.
   if (!m_nOutlineDrawn) return 1;
   const bool oneFace = m_pItem && m_pItem->m_Reinforcement.m_bSymmetric != 0;
@@ -536,22 +429,6 @@ int CLiningSection::DrawSketch(CBase_SGT* c) const {
 
 // The shared pens, for the shapes whose drawings live in files of their own.
 namespace shapepen {
-std::array<double, 2> RadiusArrow(CBase_SGT& c, double cx, double cy, double R, double angleDeg, double height,
-                                  bool cutLong, float s, float T, bool textAside) {
-  return DrawRadiusArrow(c, cx, cy, R, angleDeg, height, cutLong, s, T, textAside);
-}
-void ArrowDimension(CBase_SGT& c, float x1, float y1, float x2, float y2, double value, float f, float h,
-                    bool byFirst) {
-  DrawArrowDimension(c, x1, y1, x2, y2, value, f, h, byFirst);
-}
-void CrownGrouting(CBase_SGT& c, const CLiningLoads& L, double face, double cy, double thetaDeg, double g, float s,
-                   float T) {
-  DrawCrownGroutingArc(c, L, face, cy, thetaDeg, g, s, T);
-}
-void TaperedFace(CBase_SGT& c, double cx, double cy, double R, double a0, double a1, double t0, double t1, int face,
-                 float s) {
-  DrawTaperedFace(c, cx, cy, R, a0, a1, t0, t1, face, s);
-}
 void SketchSizes(CBase_SGT& c, float T) { BeginSketchSizes(c, T); }
 }  // namespace shapepen
 

@@ -39,21 +39,9 @@ struct ResultDrawings {
 // seismic diagrams beside it.
 void DrawRunFigures(const CLiningItem& item, const CLiningSection& section, int pass, ResultDrawings& out);
 
-// The pens the shapes' own drawings share: a radius told by an arrow from its
-// centre (cut, with a break mark, where longer than the height given), a
-// thickness between two points told by two arrows, the crown's grouting over
-// its angle, a circular face whose thickness runs with the angle (face 1
-// inner, 2 outer; angles in radians), and the sketch's dimension sizes (a
-// state of their own in colour 4, popped by the caller). Section coordinates
-// in metres times s; the dimension's points in drawing units.
+// The sketch's dimension sizes the shapes' own sketches share: a state of
+// their own in colour 4, popped by the caller.
 namespace shapepen {
-std::array<double, 2> RadiusArrow(CBase_SGT& c, double cx, double cy, double R, double angleDeg, double height,
-                                  bool cutLong, float s, float T, bool textAside = false);
-void ArrowDimension(CBase_SGT& c, float x1, float y1, float x2, float y2, double value, float f, float h, bool byFirst);
-void CrownGrouting(CBase_SGT& c, const CLiningLoads& L, double face, double cy, double thetaDeg, double g, float s,
-                   float T);
-void TaperedFace(CBase_SGT& c, double cx, double cy, double R, double a0, double a1, double t0, double t1, int face,
-                 float s);
 void SketchSizes(CBase_SGT& c, float T);
 }  // namespace shapepen
 

@@ -170,6 +170,84 @@ class CLiningSection {
   }
   virtual ~CLiningSection() = default;
 
+  // The drawing pieces every shape builds its sketch and figures from. Each
+  // keeps the canvas state as it found it and draws nothing without a canvas
+  // (−1). A diagram's line runs on from call to call and is written as one
+  // polyline when a new line begins or the shape ends its figure with
+  // EndDiagramLine.
+  //
+  // A size between two points (drawing units): two arrows onto the points
+  // from f beyond each, "%.3f" of the value by the first arrow (flag set) or
+  // the second, 0.1f off the line.
+  int DrawDimension(CBase_SGT* c, float x1, float y1, float x2, float y2, double value, float f, float h,
+                    int flag) const;
+  // Moves (x, y) along the angle (degrees) by length − H/2 when the flag is
+  // set and the length is more than the extent's height H; 1 when moved.
+  int OffsetBeyondHalfHeight(float& x, float& y, float length, float angleDeg, int flag) const;
+  // An arrow from (x, y) (m) over value along the angle (degrees), times s,
+  // with "%.3f" of the value at its middle (moved by 2h, h with textOffset).
+  // With both placement flags set a value longer than the section is high
+  // starts beyond half the height, a break mark at the moved start.
+  int DrawLoadArrow(CBase_SGT* c, float x, float y, float value, float angleDeg, float h, float s, int textOffset,
+                    int place, int placeAllowed) const;
+  // The grouting of the crown (90° ± its angle, no further than the member's
+  // own angles d to the left and e to the right) and of the other parts
+  // (270° − d to 270° + e) round an arc about (cx, cy) (m) whose outer face
+  // has radius R, its value "%.1f" with label set.
+  int DrawCrownGrouting(CBase_SGT* c, float cx, float cy, float R, float d, float e, int label) const;
+  int DrawOtherGrouting(CBase_SGT* c, float cx, float cy, float R, float d, float e, int label) const;
+  // The crown's grouting on a flat roof whose outer face is at roof (m),
+  // half width b.
+  int DrawRoofGrouting(CBase_SGT* c, float roof, float b) const;
+  // A support under the foot from (x1, y1) towards (x2, y2) (drawing units):
+  // kind 0 hinged, 1 fixed, 2 elastic; side 1 above the base line, 0 below;
+  // size c, the ground reaching d past its ends (c when negative).
+  static int DrawSupportSymbol(CBase_SGT* target, int kind, float x1, float y1, float x2, float y2, int side,
+                               float c, float d);
+  // The faces of a circular member about (cx, cy) of axis radius R, its
+  // thickness running from t0 at a0 to t1 at a1 (radians; drawing units):
+  // face 0 both, 1 the inner, 2 the outer.
+  static int DrawArcMember(CBase_SGT* c, float cx, float cy, float R, float a0, float a1, float t0, float t1,
+                           int steps, int face);
+  // One face of the walls at ±xw from foot up to top and of the crown about
+  // (0, cy), its face leaving the walls at psi from the vertical (radians),
+  // its thickness running from t there to tc at the top (drawing units).
+  static int DrawWallAndArch(CBase_SGT* c, float xw, float foot, float top, float cy, float Rc, float psi, float t,
+                             float tc, int face);
+  // One face of the side arcs about (±sx, sy) and of the crown about (cx, cy)
+  // (m, drawn times s; radians), 50 steps each: the side from its junction to
+  // the foot (tS to tF), the crown from the junction to its top (tS to tC).
+  static int DrawSymmetricArcs(CBase_SGT* c, float s, float sx, float sy, float Rs, float cx, float cy, float Rc,
+                               float foot, float sideJunction, float crownJunction, float tF, float tS, float tC,
+                               int face);
+  // A result diagram along a circular member about (cx, cy) (m): node i of
+  // the n + 1 states (six values each, from the kind's component on) at
+  // e − i·(e − d)/n degrees. sign 0
+  // turns the shear and the rotation; side 1 lays positive values outwards.
+  // Modes 0 and 2 begin a new line, 0 and 4 close it on the axis; 0 and 1
+  // tell both ends' values, 2 and 5 the first's.
+  int DrawArcValues(CBase_SGT* c, int kind, int n, const double* states, float cx, float cy, float R, float d, float e,
+                    double scale, float K, int sign, int side, int mode) const;
+  // The same along a vertical member at x (−x with sign set) from y0 up over
+  // L; mode 0 rises from the axis at the foot, mode 1 tells no values.
+  int DrawStraightValues(CBase_SGT* c, int kind, int n, const double* states, float x, float y0, float L, double scale,
+                         float K, int sign, int side, int mode) const;
+  // The displaced axis of a circular member, nodes as above, the states from
+  // U on: U along it (clockwise with direction 1, counter-clockwise with 0),
+  // V along the radius, times scale.
+  int DrawArcDeformation(CBase_SGT* c, const double* states, int n, float cx, float cy, float R, float d, float e,
+                         double scale, int direction, int mode) const;
+  // The displaced axis of a vertical member at ±x0 (− with side set).
+  int DrawStraightDeformation(CBase_SGT* c, const double* states, int n, float x0, float y0, float L, double scale,
+                              int side, int mode) const;
+  // Writes the line the diagram pieces have been drawing; 0.
+  int EndDiagramLine() const;
+  // One point of that line; start begins a new one.
+  void LinePoint(CBase_SGT* c, bool start, float x, float y) const;
+  // The line being drawn and the canvas it goes to.
+  mutable CBase_SGT* m_pLineCanvas = nullptr;
+  mutable std::vector<float> m_aLineX, m_aLineY;
+
   // What the shapes add for the item: copies, the sketch's chain, their own
   // checks, the feet of an open section. A copy of this shape with all its parameters (the item pointer included).
   virtual std::unique_ptr<CLiningSection> Clone() const = 0;
@@ -205,6 +283,7 @@ class CLiningSection {
   float m_fSketchSize = 1000;
   mutable float m_fDrawScale = 1;
   float m_fTextHeight = 40;
+  float GetTextHeight() const { return m_fTextHeight; }
   // Largest inner and outer bar areas of the member last written (mm2), and
   // of the first five members of the last design pass, in chain order: inner
   // at 2j, outer at 2j + 1.

@@ -5598,10 +5598,13 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
     ASSERT_EQ(lines.size(), 2u) << "one line a half";
     for (const auto& l : lines) EXPECT_EQ(l.size(), size_t(5 * (n + 1)));
     EXPECT_EQ(polylines(d.diagram[u], 7).size(), 16u) << "the centre line under each half";
+    // Each half tells two values, at the bottom centre and at the wall top:
+    // the lower fillet and the crown run in the mode that tells none, and the
+    // wall only carries the line on between them.
     int told = 0;
     for (const DxfEntity* e = d.diagram[u].m_pHead; e; e = e->m_pNext)
       told += e->m_nColor == 3 && e->m_nType == DXF_TEXT;
-    EXPECT_EQ(told, u < 7 ? 8 : 4);
+    EXPECT_EQ(told, 4);
   }
   {
     SCOPED_TRACE("deformed wall");
