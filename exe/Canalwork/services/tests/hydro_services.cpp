@@ -26,25 +26,25 @@ TEST(HydroServices, SequentDepth) {
   for (const JumpCase& k : cases) {
     SCOPED_TRACE(k.what);
     float out = -1;
-    EXPECT_EQ(CalcConjugateDepth(k.q, k.h1, k.alpha, k.b1, k.b2, out), k.result);
+    EXPECT_EQ(CalcConjugateDepth(k.q, k.h1, k.alpha, k.b1, k.b2, &out), k.result);
     EXPECT_NEAR(out, k.h2, 1e-5f);
     EXPECT_TRUE(std::isfinite(out));
   }
   float out = 0;
-  CalcConjugateDepth(10, 1, 1, 10, 10, out);
+  CalcConjugateDepth(10, 1, 1, 10, 10, &out);
   EXPECT_NEAR(out, 4.045f, 1e-3f);
 }
 
 TEST(HydroServices, LinearInterpolation) {
   float y = 0;
-  EXPECT_EQ(LinearInterp(1, 3, 10, 20, 1, y), 1);
+  EXPECT_EQ(LinearInterp(1, 3, 10, 20, 1, &y), 1);
   EXPECT_EQ(y, 10);
-  LinearInterp(1, 3, 10, 20, 2, y);
+  LinearInterp(1, 3, 10, 20, 2, &y);
   EXPECT_FLOAT_EQ(y, 15);
-  LinearInterp(1, 3, 10, 20, 5, y);
+  LinearInterp(1, 3, 10, 20, 5, &y);
   EXPECT_FLOAT_EQ(y, 30);
   // one x twice: no line, no division by zero
-  EXPECT_EQ(LinearInterp(2, 2, 10, 20, 2, y), 0);
+  EXPECT_EQ(LinearInterp(2, 2, 10, 20, 2, &y), 0);
   EXPECT_EQ(y, 10);
 }
 
