@@ -45,8 +45,15 @@ class CCanalItemOps : public CItemTypeOps {
     m_item.m_strName = name;
     return 1;
   }
+  // A new item from the system's example: the program's own kinds copy the
+  // input of a fresh object over the one held, keeping what their copy keeps
+  // (the base part among it); the library kinds are assigned one whole.
   void ResetToDefault() override {
-    m_item = T();
+    const T fresh;
+    if constexpr (requires(T& to, const T& from) { to.CopyFrom(from); })
+      m_item.CopyFrom(fresh);
+    else
+      m_item = fresh;
     if (!m_base.empty()) SetResultFiles(m_base.c_str());
   }
   const std::string& Base() const { return m_base; }

@@ -48,7 +48,7 @@ int CEnergyDissipatorData::CalcCombinedSillHeight(FILE* fp, int& counter, const 
     const float ht = g.ht[i];
     const float Fr = FroudeNumber(q, ht);
     float h1 = 0, H10 = 0, c = 0;
-    CalcConjugateDepth(q, ht, m_fAlpha, m_fB1, m_fB2, h1);
+    CalcConjugateDepth(q, ht, m_fAlpha, m_fB1, m_fB2, &h1);
     SillHead(1.0f, q, H10);
     SillResidualHead(q, h1, H10, c);
     std::fprintf(fp, "%6d%10.3f%10.3f%10.3f%10.3f\n", i + 1, Fr, h1, H10, c);
@@ -109,7 +109,7 @@ int CEnergyDissipatorData::CalcCombinedBasinDepth(FILE* fp, int& counter, Groups
         S -= 0.001f;
         if (S < 0) break;
       } else {
-        CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, hc2);
+        CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &hc2);
         float H1 = 0;
         CombinedHead(q, hc2, 1.0f, m_fSigma0, H1);
         Sn = m_fSigma0 * hc2 - H1 - ci;
@@ -161,7 +161,7 @@ int CEnergyDissipatorData::CheckCombinedBasinJump(FILE* fp, int& counter, Groups
       continue;
     }
     m_nJumpType[i] = 1;
-    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, g.hc2[i]);
+    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &g.hc2[i]);
     float H1 = 0;
     // The water ahead of the sill stands at the drowned jump's depth, sigma
     // hc', as the design takes it; the velocity coefficient behind the sill
@@ -201,7 +201,7 @@ int CEnergyDissipatorData::CheckCombinedSillJump(FILE* fp, int& counter, const G
       Coloured(fp, kRed, "    计算出的收缩断面水深为零，交互数据不正确！\n\n");
       continue;
     }
-    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, hc2);
+    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &hc2);
     int type = 0;
     JumpTypeOf(hc2, g.ht[i], type);
     char name[32];

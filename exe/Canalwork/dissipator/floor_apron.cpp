@@ -59,7 +59,7 @@ int CEnergyDissipatorData::CalcSlabLoads(const Groups& g) {
     const float q = m_fQ[i];
     float hc = 0, hc2 = 0;
     if (ContractedDepth(q, m_fPhi, g.T0[i] + m_fD, hc) != 1 || hc < m_fPosTol) continue;
-    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, hc2);
+    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &hc2);
     if (m_nJumpType[i] != 1) continue;
     WaterWeight(hc, hc2, m_fL, m_fWaterWeight[i]);
     PulsatingPressure(q, hc, m_fPulsating[i]);

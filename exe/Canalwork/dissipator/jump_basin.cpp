@@ -190,7 +190,7 @@ int CEnergyDissipatorData::CheckDissipatorNeed(FILE* fp, int& counter, Groups& g
       std::fprintf(fp, "%6d%40s\n", i + 1, "    交互的初始数据不正确，无法计算收缩断面水深！\n");
       m_nJumpType[i] = 99;
     } else if (hc >= m_fPosTol) {
-      CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, g.hc2[i]);
+      CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &g.hc2[i]);
       g.ht[i] = m_fDownLevel[i] - m_fDownBottom;
       JumpTypeOf(g.hc2[i], g.ht[i], m_nJumpType[i]);
       char name[32];
@@ -265,7 +265,7 @@ int CEnergyDissipatorData::CalcBasinDepth(FILE* fp, int& counter, Groups& g, int
         d -= 0.001f;
         if (d < 0) break;
       } else {
-        CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, hc2);
+        CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &hc2);
         ExitDrop(q, ht, hc2, dz);
         dn = RequiredBasinDepth(q, hc2, ht, dz);
         if (dn < 0) {
@@ -309,7 +309,7 @@ int CEnergyDissipatorData::CalcBasinLength(FILE* fp, int& counter, Groups& g) {
     float hc = 0;
     if (!ContractedDepthRow(fp, i, q, T0, hc)) continue;
     float hc2 = 0, Lj = 0, Fr = 0, Ls = 0, L = 0;
-    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, hc2);
+    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &hc2);
     JumpLength(q, hc, hc2, Lj, Fr);
     FrontLength(T0, Ls);
     TotalLength(Lj, Ls, L);
@@ -345,7 +345,7 @@ int CEnergyDissipatorData::CheckBasinDepth(FILE* fp, int& counter, Groups& g) {
       m_nJumpType[i] = 99;
       continue;
     }
-    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, g.hc2[i]);
+    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &g.hc2[i]);
     g.ht[i] = m_fDownLevel[i] - m_fDownBottom;
     JumpTypeOf(g.hc2[i], g.ht[i], m_nJumpType[i]);
     float dz = 0;

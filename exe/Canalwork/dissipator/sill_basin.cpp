@@ -61,7 +61,7 @@ int CEnergyDissipatorData::SillSubmergence(float r, float& sigmaS) const {
   }
   for (int k = 0; k + 1 < kSillPoints; ++k) {
     if (r >= kSillRatio[k] && r <= kSillRatio[k + 1]) {
-      LinearInterp(kSillRatio[k], kSillRatio[k + 1], kSillSigma[k], kSillSigma[k + 1], r, sigmaS);
+      LinearInterp(kSillRatio[k], kSillRatio[k + 1], kSillSigma[k], kSillSigma[k + 1], r, &sigmaS);
       return 1;
     }
   }
@@ -164,7 +164,7 @@ int CEnergyDissipatorData::CheckSillConnection(FILE* fp, int& counter, const Gro
       std::fprintf(fp, "\n");
       continue;
     }
-    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, hc2);
+    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &hc2);
     int type = 0;
     JumpTypeOf(hc2, g.ht[i], type);
     char name[32];
@@ -241,7 +241,7 @@ int CEnergyDissipatorData::CheckSillBasinLength(FILE* fp, int& counter, Groups& 
     float hc = 0;
     if (!ContractedDepthRow(fp, i, q, g.T0[i], hc)) continue;
     float hc2 = 0, Lj = 0, Fr = 0, Ls = 0, L = 0;
-    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, hc2);
+    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &hc2);
     JumpLength(q, hc, hc2, Lj, Fr);
     FrontLength(g.T0[i], Ls);
     TotalLength(Lj, Ls, L);

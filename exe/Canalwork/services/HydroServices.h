@@ -4,12 +4,13 @@
 #include <functional>
 
 // Sequent depth of a free jump in a rectangular, gently widening channel:
-// h2 = (b1/b2)^0.25 h1/2 (sqrt(1 + 8 alpha q^2/(g h1^3)) - 1), g = 9.8. With h1 or
-// b2 not positive h2 is 0 and the result 0; else 1.
-int CalcConjugateDepth(float q, float h1, float alpha, float b1, float b2, float& h2);
+// h2 = (b1/b2)^0.25 h1/2 (sqrt(1 + 8 alpha q^2/(g h1^3)) - 1), g = 9.8. The
+// caller passes h1 > 0 and b2 > 0. 1.
+int CalcConjugateDepth(float q, float h1, float alpha, float b1, float b2, float* h2);
 
-// y on the line through (x1, y1) and (x2, y2): 1; 0 with y = y1 when x1 = x2.
-int LinearInterp(float x1, float x2, float y1, float y2, float x, float& y);
+// y on the line through (x1, y1) and (x2, y2), beyond them too; the caller
+// passes x1 != x2. 1.
+int LinearInterp(float x1, float x2, float y1, float y2, float x, float* y);
 
 class CEnergyDissipatorData;
 

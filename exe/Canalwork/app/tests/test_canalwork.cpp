@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "../canalwork_module.h"
 #include "canalworkengine/siphon.h"
@@ -181,6 +182,54 @@ TEST_F(Canalwork, EachKindKeepsItsItemAndTakesItsOwnResultNamesAfterLoading) {
     EXPECT_EQ(S(ops.Data()->GetRtfFileName(0)), firstBook[k]);
   }
   EXPECT_TRUE(boxes.empty());
+}
+
+// "系统默认例题" for a new item: every kind takes its class defaults. The
+// program's own three kinds copy a fresh object's input over the one they hold,
+// so the base part (the calculation title among it) stays, and the channel keeps
+// its drawing factor, profile count and segment step, starting at depth method
+// 0; the two library kinds are assigned a fresh object whole.
+TEST_F(Canalwork, TheSystemExampleGivesEachKindItsDefaultsAsItsClassCopiesThem) {
+  struct Kind {
+    int kind;
+    bool keepsBase;
+    std::function<float&()> input;
+    float fresh;
+  };
+  const Kind kinds[] = {
+      {kSiphonKind, false, [] () -> float& { return G_SiphonItem().m_fUpLevel; }, CDaoHongXiHydroData().m_fUpLevel},
+      {kChannelKind, true, [] () -> float& { return G_ChannelItem().m_fQ; }, COpenChannelData().m_fQ},
+      {kSluiceKind, false, [] () -> float& { return G_SluiceItem().m_fUpLevel; }, CShuiZhaVOVData().m_fUpLevel},
+      {kTunnelKind, true, [] () -> float& { return G_TunnelItem().m_fUpLevel; }, CHydroTunnelData().m_fUpLevel},
+      {kDissipatorKind, true, [] () -> float& { return G_DissipatorItem().m_fUpLevel[0]; },
+       CEnergyDissipatorData().m_fUpLevel[0]},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.kind);
+    CItemTypeOps& ops = *CanalworkSettings().types[k.kind].ops;
+    ops.ResetToDefault();
+    const std::string freshTitle = S(ops.Data()->m_strTitle);
+    ops.Data()->m_strTitle = "前一项目的计算";
+    k.input() = k.fresh + 7;
+    ops.ResetToDefault();
+    EXPECT_FLOAT_EQ(k.input(), k.fresh);
+    EXPECT_EQ(S(ops.Data()->m_strTitle), k.keepsBase ? "前一项目的计算" : freshTitle);
+    ops.Data()->m_strTitle = freshTitle.c_str();
+  }
+  COpenChannelData& c = G_ChannelItem();
+  c.m_fDrawFactor = 2.5f;
+  c.m_nProfileCount = 3;
+  c.m_fSegStep = 0.25f;
+  c.m_nDepthMethod = 1;
+  CanalworkSettings().types[kChannelKind].ops->ResetToDefault();
+  EXPECT_FLOAT_EQ(c.m_fDrawFactor, 2.5f);
+  EXPECT_EQ(c.m_nProfileCount, 3);
+  EXPECT_FLOAT_EQ(c.m_fSegStep, 0.25f);
+  EXPECT_EQ(c.m_nDepthMethod, 0);
+  const COpenChannelData fresh;
+  c.m_fDrawFactor = fresh.m_fDrawFactor;
+  c.m_nProfileCount = fresh.m_nProfileCount;
+  c.m_fSegStep = fresh.m_fSegStep;
 }
 
 // A file of another kind, or a damaged one, is refused: the engineer is told,

@@ -34,13 +34,13 @@ TEST(JumpFormulas, ContractedDepthSatisfiesTheEnergyEquation) {
 TEST(JumpFormulas, SequentDepthSatisfiesTheMomentumEquation) {
   const float q = 10.82f, h1 = 1.043f;
   float h2 = 0;
-  CalcConjugateDepth(q, h1, 1.0f, 10, 10, h2);
+  CalcConjugateDepth(q, h1, 1.0f, 10, 10, &h2);
   // q^2/(g h1) + h1^2/2 = q^2/(g h2) + h2^2/2
   const double m1 = q * q / (9.8 * h1) + h1 * h1 / 2, m2 = q * q / (9.8 * h2) + h2 * h2 / 2;
   EXPECT_NEAR(m1, m2, 1e-3 * m1);
   EXPECT_NEAR(h2, 4.293f, 0.01f);
   float widened = 0;
-  CalcConjugateDepth(q, h1, 1.0f, 10, 20, widened);
+  CalcConjugateDepth(q, h1, 1.0f, 10, 20, &widened);
   EXPECT_NEAR(widened, h2 * std::pow(0.5f, 0.25f), 1e-5f);
 }
 
@@ -105,7 +105,7 @@ TEST(ExcavatedBasin, DefaultItemDesign) {
   // The designed depth drowns the jump by sigma0, allowing for the exit drop.
   float hc = 0, hc2 = 0, dz = 0;
   d.ContractedDepth(10.82f, 0.95f, g.T0[0] + d.m_fD, hc);
-  CalcConjugateDepth(10.82f, hc, 1, 10, 10, hc2);
+  CalcConjugateDepth(10.82f, hc, 1, 10, 10, &hc2);
   d.ExitDrop(10.82f, 3, hc2, dz);
   EXPECT_NEAR(d.m_fD + 3 + dz, 1.05f * hc2, 2e-3f);
   EXPECT_EQ(counter, 4);
