@@ -122,6 +122,7 @@ struct ChannelDims {
   float b = 0, y = 0, H = 0, b1 = 0, b2 = 0, h1 = 0, h2 = 0, m1 = 0, m2 = 0, m3 = 0, m4 = 0;
 };
 
+// The five elements of a section at one depth, as the tasks keep them together.
 struct ChannelElements {
   float A = 0, chi = 0, R = 0, B = 0, n = 0;
 };
@@ -151,7 +152,9 @@ class COpenChannelData : public CJsBaseData {
   float WettedPerimeter(int kind, const ChannelDims& d) const;
   float TopWidth(int kind, const ChannelDims& d) const;
   static float HydraulicRadius(float A, float chi) { return A / chi; }
-  ChannelElements HydraulicElements(const ChannelDims& d) const;
+  // Area, wetted perimeter, hydraulic radius, surface width and equivalent
+  // roughness at the depth in d; 1.
+  int HydraulicElements(const ChannelDims& d, float& A, float& chi, float& R, float& B, float& n) const;
   static float ArcToeRadius(float b, float b1, float m);
   static float ArcBottomRadius(float B, float H, float m);
   static float UniformDischarge(float A, float C, float R, float i);

@@ -91,7 +91,8 @@ const char* RecalcLine(int region) { return region == 0 ? "采用光滑区谢才
 // The verification of the assumed zone at the design section: the region
 // found, with its Re.
 int VerifyRegion(Book& book, const COpenChannelData& c, const ChannelDims& d, float& Re, float& Q, float& A) {
-  const ChannelElements e = c.HydraulicElements(d);
+  ChannelElements e;
+  c.HydraulicElements(d, e.A, e.chi, e.R, e.B, e.n);
   float C = 0;
   // A coefficient without a root is no coefficient: nothing is verified with it.
   if (c.GetChezyAssumed(c.m_fQ, e.A, e.R, e.n, C) != 1) {
@@ -256,7 +257,8 @@ int COpenChannelData::CalcDischarge() {
   // book points at the sketch and opens its own process.
   if (m_nSectionKind == 0) return CalcCompoundDischarge(book.fp());
   Process(book, *this);
-  const ChannelElements e = HydraulicElements(MainDims(m_fH0));
+  ChannelElements e;
+  HydraulicElements(MainDims(m_fH0), e.A, e.chi, e.R, e.B, e.n);
   book.Line("一、假定水流处于:%s。", G_strFlowRegion[m_nFlowRegion]);
   book.Line("%s", "");
   book.Line("渠道的过水断面面积：%.3f(m2)", e.A);
@@ -418,7 +420,8 @@ int COpenChannelData::CalcSlope() {
   Head(book, *this);
   book.Line("    渠道流量：   %.3f(m3/s)", m_fQ);
   Process(book, *this);
-  const ChannelElements e = HydraulicElements(MainDims(DesignDepth(*this)));
+  ChannelElements e;
+  HydraulicElements(MainDims(DesignDepth(*this)), e.A, e.chi, e.R, e.B, e.n);
   book.Line("一、假定水流处于:%s。", G_strFlowRegion[m_nFlowRegion]);
   book.Line("渠道的过水断面面积：%.3f(m2)", e.A);
   book.Line("渠道断面的湿周：%.3f(m)", e.chi);
@@ -502,7 +505,8 @@ int COpenChannelData::CalcWidth() {
   if (region < 0) return -1;
   if (region != m_nFlowRegion) {
     book.Line("%s", region == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(region));
-    const ChannelElements first = HydraulicElements(d);
+    ChannelElements first;
+    HydraulicElements(d, first.A, first.chi, first.R, first.B, first.n);
     float C = 0;
     if (GetChezyByRegion(region, first.R, first.n, Re, C) != 1) {
       book.Coloured(kRed, "计算谢才系数时无解。");
@@ -516,7 +520,8 @@ int COpenChannelData::CalcWidth() {
     }
     book.Coloured(kBlue, found, w);
     m_fB = w;
-    const ChannelElements e = HydraulicElements(MainDims(DesignDepth(*this)));
+    ChannelElements e;
+    HydraulicElements(MainDims(DesignDepth(*this)), e.A, e.chi, e.R, e.B, e.n);
     A = e.A;
     Q = m_fQ;
     book.Line("%s", "");
@@ -558,7 +563,7 @@ int COpenChannelData::CalcDepth() {
     if (search(region, Re) != 1) return -1;
     book.Coloured(kBlue, "试算法求解，得满足要求的渠道深度为:%.3f(m)", h);
     m_fH0 = m_fH = h;
-    A = HydraulicElements(MainDims(h)).A;
+    A = SectionArea(MainDims(h));
     Q = m_fQ;
     book.Line("%s", "");
   }
@@ -604,7 +609,7 @@ int COpenChannelData::CalcWidthAndDepth() {
     high = 100;
     if (search(region, Re) != 1) return -1;
     take();
-    A = HydraulicElements(MainDims(m_fH)).A;
+    A = SectionArea(MainDims(m_fH));
     Q = m_fQ;
   }
   book.Line("%s", "");

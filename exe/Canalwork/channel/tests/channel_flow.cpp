@@ -97,7 +97,8 @@ TEST(ChannelResistance, ChezyByFormulaAndZone) {
 // velocity of the flow, not the rough formula and not Re 0.
 TEST(ChannelResistance, AssumedZoneGivesItsOwnCoefficient) {
   COpenChannelData c;
-  const ChannelElements e = c.HydraulicElements(c.MainDims(5));
+  ChannelElements e;
+  c.HydraulicElements(c.MainDims(5), e.A, e.chi, e.R, e.B, e.n);
   float rough = 0, smooth = 0, trans = 0;
   ASSERT_EQ(c.GetChezyAssumed(916.37f, e.A, e.R, e.n, rough), 1);
   EXPECT_NEAR(rough, 49.735f, 0.01f);
@@ -115,7 +116,8 @@ TEST(ChannelResistance, AssumedZoneGivesItsOwnCoefficient) {
 // The default trapezoid: the discharge, its zone and the other rough formulas.
 TEST(ChannelResistance, DefaultTrapezoidDischarge) {
   COpenChannelData c;
-  const ChannelElements e = c.HydraulicElements(c.MainDims(c.m_fH0));
+  ChannelElements e;
+  ASSERT_EQ(c.HydraulicElements(c.MainDims(c.m_fH0), e.A, e.chi, e.R, e.B, e.n), 1);
   EXPECT_NEAR(e.A, 175, 1e-3f);
   EXPECT_NEAR(e.chi, 47.361f, 1e-3f);
   EXPECT_NEAR(e.R, 3.6950f, 1e-4f);

@@ -225,7 +225,8 @@ TEST(ChannelTasks, DesignByTrial) {
     const std::string book = work.Book();
     EXPECT_NE(book.find(k.line), std::string::npos) << book;
     if (k.result == 1) {
-      const ChannelElements e = c.HydraulicElements(c.MainDims(c.m_fH));
+      ChannelElements e;
+      c.HydraulicElements(c.MainDims(c.m_fH), e.A, e.chi, e.R, e.B, e.n);
       float C = 0;
       c.GetChezyRough(e.R, e.n, C);
       // the tolerances of a 100 m3/s channel, relative above it
@@ -259,7 +260,8 @@ TEST(ChannelTasks, WidthSearchEndsAtLargeDischarges) {
     EXPECT_LT(c.m_nLastHalvings, channel::kMaxHalvings) << Q;
     if (r == 1) {
       ++found;
-      const ChannelElements e = c.HydraulicElements(ChannelDims{w, 10, 10, 0, 0, 0, 0, 2, 2});
+      ChannelElements e;
+      c.HydraulicElements(ChannelDims{w, 10, 10, 0, 0, 0, 0, 2, 2}, e.A, e.chi, e.R, e.B, e.n);
       float C = 0;
       c.GetChezyRough(e.R, e.n, C);
       EXPECT_NEAR(COpenChannelData::UniformDischarge(e.A, C, e.R, c.m_fSlope), Q, 1.1e-5f * Q) << Q;
