@@ -237,10 +237,23 @@ class COpenChannelData : public CJsBaseData {
 
   // ---- book parts (channel_report.cpp); nothing for a null file ----
   void WriteReportHead(FILE* fp) const;
-  // mode 0 uniform flow, 1 prismatic profile, 2 start and 3 end section of a
-  // non-prismatic profile.
-  void WriteSectionSizes(FILE* fp, int kind, int mode) const;
-  void WriteSectionRoughness(FILE* fp, int kind, bool end) const;
+  // The geometry lines of one section form: mode 0 uniform flow, 1 prismatic
+  // profile, 2 start and 3 end section of a non-prismatic profile; any other
+  // mode prints nothing.
+  void WriteCompoundGeometry(FILE* fp, int mode) const;
+  void WriteCircleGeometry(FILE* fp, int mode) const;
+  void WriteParabolaGeometry(FILE* fp, int mode) const;
+  void WriteArcToeGeometry(FILE* fp, int mode) const;
+  void WriteArcBottomGeometry(FILE* fp, int mode) const;
+  void WriteTrapezoidGeometry(FILE* fp, int mode) const;
+  // The roughness lines of one section form: end 0 the start or main section,
+  // 1 the end section.
+  void WriteCompoundRoughness(FILE* fp, int end) const;
+  void WriteCircleRoughness(FILE* fp, int end) const;
+  void WriteParabolaRoughness(FILE* fp, int end) const;
+  void WriteArcToeRoughness(FILE* fp, int end) const;
+  void WriteArcBottomRoughness(FILE* fp, int end) const;
+  void WriteTrapezoidRoughness(FILE* fp, int end) const;
   void WriteGeometrySection(FILE* fp) const;
   void WriteRoughnessSection(FILE* fp) const;
   void WriteVelocityCheck(FILE* fp, float Q, float A) const;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <string>
 
 #include "channel/OpenChannel.h"
@@ -564,3 +566,78 @@ TEST(ChannelTasks, NoWorkFolderWritesNothing) {
 }
 
 }  // namespace
+
+// The geometry and roughness lines each section form writes: the target
+// decides what a uniform-flow book lists, the end section of a profile lists
+// its own values, and a mode no book has writes nothing.
+TEST(ChannelBookSections, EachFormWritesItsOwnLines) {
+  using Writer = std::function<void(const COpenChannelData&, FILE*)>;
+  struct Case {
+    const char* name;
+    int target;
+    Writer write;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"compound, discharge", 0, [](auto& c, FILE* f) { c.WriteCompoundGeometry(f, 0); },
+       "    渠道底宽b:25.000(m)\n    渠道深度H:5.000(m)\n    渠道左戗道宽度b1:8.000(m)\n    渠道右戗道宽度b2:8.000(m)\n"
+       "    渠道中水深h0:    5.000(m)\n    渠道左戗道深度h1:2.000(m)\n    渠道右戗道深度h2:2.000(m)\n"
+       "    渠道边坡系数m1:  2.000\n    渠道边坡系数m2:  2.000\n    渠道边坡系数m3:  2.000\n    渠道边坡系数m4:  2.000\n"
+       "    渠道堤顶超高:    0.500(m)\n"},
+      {"compound, end section", 0, [](auto& c, FILE* f) { c.WriteCompoundGeometry(f, 3); },
+       "    渠道底宽b:       20.000(m)\n    渠道深度H:       4.000(m)\n    渠道左戗道宽度b1:8.000(m)\n"
+       "    渠道右戗道宽度b2:8.000(m)\n    渠道左戗道深度h1:2.000(m)\n    渠道右戗道深度h2:2.000(m)\n"
+       "    渠道边坡系数m1:  2.000\n    渠道边坡系数m2:  2.000\n    渠道边坡系数m3:  2.000\n    渠道边坡系数m4:  2.000\n"
+       "    渠道堤顶超高:    0.500(m)\n"},
+      {"circle, end section", 0, [](auto& c, FILE* f) { c.WriteCircleGeometry(f, 3); },
+       "    圆形断面渠道直径b:20.000(m)\n"},
+      {"circle, depth sought", 3, [](auto& c, FILE* f) { c.WriteCircleGeometry(f, 0); },
+       "    圆形断面渠道直径b:25.000(m)\n"},
+      {"circle, prismatic profile", 3, [](auto& c, FILE* f) { c.WriteCircleGeometry(f, 1); },
+       "    圆形断面渠道直径b:25.000(m)\n    渠道中水深h0: 5.000(m)\n"},
+      {"parabola, discharge", 0, [](auto& c, FILE* f) { c.WriteParabolaGeometry(f, 0); },
+       "    渠道上口宽b:25.000(m)\n    渠道深度H:5.000(m)\n    渠道中水深h0:5.000(m)\n    渠道堤顶超高:0.500(m)\n"},
+      {"arc toes, width sought", 2, [](auto& c, FILE* f) { c.WriteArcToeGeometry(f, 0); },
+       "    渠道深度H:5.000(m)\n    渠道底宽度b1: 8.000(m)\n    渠道边坡系数m:2.000\n    渠道堤顶超高: 0.500(m)\n"},
+      {"arc bottom, start section", 0, [](auto& c, FILE* f) { c.WriteArcBottomGeometry(f, 2); },
+       "    渠道上口宽b: 25.000(m)\n    渠道深度H:   5.000(m)\n    渠道边坡系数:2.000\n    渠道堤顶超高:0.500(m)\n"},
+      {"trapezoid, width and depth sought", 4, [](auto& c, FILE* f) { c.WriteTrapezoidGeometry(f, 0); },
+       "    渠道宽深比(b/H):5.000\n    渠道边坡系数m1:2.000\n    渠道边坡系数m2:2.000\n    渠道堤顶超高:  0.500(m)\n"},
+      {"no such mode", 0,
+       [](auto& c, FILE* f) {
+         c.WriteCompoundGeometry(f, 4);
+         c.WriteCircleGeometry(f, -1);
+         c.WriteParabolaGeometry(f, 4);
+         c.WriteArcToeGeometry(f, 4);
+         c.WriteArcBottomGeometry(f, 4);
+         c.WriteTrapezoidGeometry(f, 4);
+       },
+       ""},
+      {"compound roughness, end section", 0, [](auto& c, FILE* f) { c.WriteCompoundRoughness(f, 1); },
+       "    渠道边坡的糙率n: 0.03000\n    渠道边坡的糙率n1:0.03100\n    渠道边坡的糙率n2:0.03200\n"
+       "    渠道边坡的糙率n3:0.03300\n    渠道边坡的糙率n4:0.03400\n    渠道边坡的糙率n5:0.03500\n"
+       "    渠道边坡的糙率n6:0.03600\n"},
+      {"arc toe roughness", 0, [](auto& c, FILE* f) { c.WriteArcToeRoughness(f, 0); },
+       "    渠道边坡的糙率n: 0.02500\n    渠道边坡的糙率n1:0.02500\n    渠道边坡的糙率n2:0.02500\n"
+       "    渠道边坡的糙率n3:0.02500\n    渠道边坡的糙率n4:0.02500\n"},
+      {"circle roughness, end section", 0, [](auto& c, FILE* f) { c.WriteCircleRoughness(f, 1); },
+       "    渠道边坡的糙率n:0.03000\n"},
+      {"arc bottom roughness", 0, [](auto& c, FILE* f) { c.WriteArcBottomRoughness(f, 0); },
+       "    渠道边坡的糙率n: 0.02500\n    渠道边坡的糙率n1:0.02500\n    渠道边坡的糙率n2:0.02500\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    COpenChannelData c;
+    c.m_nTarget = k.target;
+    c.m_fEndN = 0.030f, c.m_fEndN1 = 0.031f, c.m_fEndN2 = 0.032f, c.m_fEndN3 = 0.033f;
+    c.m_fEndN4 = 0.034f, c.m_fEndN5 = 0.035f, c.m_fEndN6 = 0.036f;
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    k.write(c, f);
+    std::rewind(f);
+    std::string text;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) text += static_cast<char>(ch);
+    std::fclose(f);
+    EXPECT_EQ(text, k.text);
+  }
+}
