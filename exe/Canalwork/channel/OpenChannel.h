@@ -116,6 +116,29 @@ class CCompoundSection : public CJsBaseData {
   float m_fTotalC = 0;
 };
 
+// The zone section an item owns: made with the item with new, deleted with
+// it and never null in between; a copy of the item owns a copy of it, so the
+// calculations' settled copies never share the zones the window edits.
+class CSectionPtr {
+ public:
+  CSectionPtr() : m_p(new CCompoundSection) {}
+  CSectionPtr(const CSectionPtr& other) : m_p(new CCompoundSection(*other.m_p)) {}
+  CSectionPtr& operator=(const CSectionPtr& other) {
+    if (this != &other) *m_p = *other.m_p;
+    return *this;
+  }
+  ~CSectionPtr() {
+    delete m_p;
+    m_p = nullptr;
+  }
+  CCompoundSection* operator->() const { return m_p; }
+  CCompoundSection& operator*() const { return *m_p; }
+  operator CCompoundSection*() const { return m_p; }
+
+ private:
+  CCompoundSection* m_p;
+};
+
 // The eleven dimensions every section form is evaluated with (each form reads
 // its own): see COpenChannelData's members of the same names.
 struct ChannelDims {
@@ -288,7 +311,7 @@ class COpenChannelData : public CJsBaseData {
   int DrawPrismaticProfile(CBase_SGT* c, float x0, float y0, float sx, float sy) const;
   int DrawNonPrismaticProfile(CBase_SGT* c, float x0, float y0, float sx, float sy) const;
   // Clear water, uniform flow, the discharge of a compound section: the
-  // section is given slope by slope in m_Section.
+  // section is given slope by slope in m_pSection.
   bool IsSlopeBySlope() const;
   // The drawing of the task just calculated: 1 drawn, 0 nothing to draw, -1 no pen.
   int DrawResult(class CPenSGT* pen);
@@ -363,7 +386,8 @@ class COpenChannelData : public CJsBaseData {
   std::vector<float> m_fProfileDepth = std::vector<float>(1000, 0.0f);
   std::vector<float> m_fProfileDist = std::vector<float>(1000, 0.0f);
 
-  CCompoundSection m_Section;
+  // The zone section of the slope-by-slope discharge.
+  CSectionPtr m_pSection;
 
  private:
   float DrawingFactor(float reference, float size) const;

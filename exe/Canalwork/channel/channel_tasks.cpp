@@ -219,7 +219,7 @@ int COpenChannelData::CheckInput() {
   if (profile && m_nProfileKind == 1 && !(m_fSegLen > 0)) return refuse("水面曲线的分段长度必须大于0，请重新输入。");
   if (kind == 0 && m_nTarget == 0 && m_nFlowKind == 0 && m_nWaterKind == 0) {
     CString why;
-    if (!m_Section.IsValid(&why)) return refuse(why);
+    if (!m_pSection->IsValid(&why)) return refuse(why);
   }
   return 1;
 }
@@ -335,7 +335,7 @@ int COpenChannelData::CalcDischarge() {
 
 int COpenChannelData::CalcCompoundDischarge(FILE* fp) {
   static const char* const methods[3] = {"横截面整体计算", "横截面分区计算", "横截面按糙率分区计算"};
-  CCompoundSection& z = m_Section;
+  CCompoundSection& z = *m_pSection;
   auto put = [fp](const char* text) {
     if (fp) std::fputs(text, fp);
   };

@@ -212,12 +212,12 @@ TEST(CompoundSection, BermLevelAndRebuiltZones) {
   COpenChannelData c;
   c.m_nSectionKind = 0;
   c.RebuildSectionZones();
-  c.m_Section.SetCalcParams(0, 2, 4, 0.003f, 1.8f, 1.011f);
-  c.m_Section.CalcGeometry();
-  EXPECT_NEAR(c.m_Section.m_fTotalArea, 148, 1e-3f);
-  EXPECT_NEAR(c.m_Section.m_fTotalPerimeter, 58.889f, 1e-3f);
-  EXPECT_NEAR(c.m_Section.m_fTotalArea, c.SectionArea(c.MainDims(4)), 1e-3f);
-  EXPECT_NEAR(c.m_Section.m_fTotalPerimeter, c.WettedPerimeter(c.MainDims(4)), 1e-3f);
+  c.m_pSection->SetCalcParams(0, 2, 4, 0.003f, 1.8f, 1.011f);
+  c.m_pSection->CalcGeometry();
+  EXPECT_NEAR(c.m_pSection->m_fTotalArea, 148, 1e-3f);
+  EXPECT_NEAR(c.m_pSection->m_fTotalPerimeter, 58.889f, 1e-3f);
+  EXPECT_NEAR(c.m_pSection->m_fTotalArea, c.SectionArea(c.MainDims(4)), 1e-3f);
+  EXPECT_NEAR(c.m_pSection->m_fTotalPerimeter, c.WettedPerimeter(c.MainDims(4)), 1e-3f);
 }
 
 // Groups of equal roughness: neighbours join, a different value starts a group.

@@ -418,7 +418,7 @@ TEST(ChannelTasks, InputNoTaskCanTakeIsRefused) {
        "弧形坡脚梯形断面的几何尺寸不合理，\n请重新调整底宽b或b1或边坡m。"},
       {"toe arcs higher than the channel", [](COpenChannelData& c) { c.m_nSectionKind = 3, c.m_fB1 = 1, c.m_fH = 0.3f; },
        "请调整底宽或深度,重新计算。"},
-      {"pieces that form no outline", [](COpenChannelData& c) { c.m_nSectionKind = 0, c.m_Section.m_arSlope = {1}; },
+      {"pieces that form no outline", [](COpenChannelData& c) { c.m_nSectionKind = 0, c.m_pSection->m_arSlope = {1}; },
        "边坡系数的个数(1)应与深度的个数(4)相同。"},
       {"zero slope in a design", [](COpenChannelData& c) { c.m_nTarget = 2, c.m_fSlope = 0; },
        "渠道底坡为0，渠道中没有流量，请修改底坡重新计算。"},
@@ -507,7 +507,7 @@ TEST(ChannelTasks, CompoundDischargeBook) {
     c.m_fH = 25;
     c.m_fH0 = 5;
     ASSERT_EQ(c.Calculate(), 1);
-    EXPECT_NEAR(c.m_Section.m_fTotalQ, k.Q, 2e-4f * k.Q);
+    EXPECT_NEAR(c.m_pSection->m_fTotalQ, k.Q, 2e-4f * k.Q);
     const std::string book = work.Book();
     EXPECT_EQ(book.find(Blue("    假定的水流状态正确。")) != std::string::npos, k.confirmed);
     EXPECT_EQ(book.find("四、重新计算") != std::string::npos, !k.confirmed);
