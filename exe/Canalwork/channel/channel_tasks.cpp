@@ -183,12 +183,20 @@ int COpenChannelData::CheckInput() {
   };
   const bool profile = m_nWaterKind == 0 && m_nFlowKind == 1;
   // The form the task evaluates: a non-prismatic reach is of its start form.
-  // The checks of the channel's own form hold for every task, and a start
-  // form that differs from it is checked as well, since it is the one
-  // calculated.
   const int kind = profile && m_nProfileKind == 1 ? m_nStartKind : m_nSectionKind;
-  auto isKind = [&](int k) { return m_nSectionKind == k || kind == k; };
-  if (isKind(0) && (m_fH < m_fH1 || m_fH < m_fH2)) return refuse("复式断面的尺寸不合理，请重新输入。");
+  auto compoundFits = [&] { return !(m_fH < m_fH1 || m_fH < m_fH2); };
+  auto circleHoldsStart = [&] { return !(m_fB <= m_fStartDepth || m_fEndB <= m_fStartDepth); };
+  // 0 fits, 1 bottom narrower than its flat part, 2 arcs higher than the channel.
+  auto arcToeFault = [&] {
+    if (m_fB < m_fB1) return 1;
+    const float R = ArcToeRadius(m_fB, m_fB1, m_fM1), th = std::atan(1 / m_fM1);
+    return (TopWidth(3, MainDims(m_fH)) - m_fB1) / 2 < R * std::sin(th) ? 2 : 0;
+  };
+  const char* const compoundText = "复式断面的尺寸不合理，请重新输入。";
+  const char* const circleText = "圆形断面的直径小于等于起始断面的控制水深，请重新输入。";
+  const char* const arcToeText[3] = {"", "弧形坡脚梯形断面的几何尺寸不合理，\n请重新调整底宽b或b1或边坡m。",
+                                     "弧形坡脚梯形断面的几何尺寸不合理，\n请调整底宽或深度,重新计算。"};
+  if (m_nSectionKind == 0 && !compoundFits()) return refuse(compoundText);
   if (m_fQ < 0.00001f) return refuse("渠道的设计流量为0，请重新输入。");
   if (std::fabs(m_fLength) < 0.00001f) return refuse("渠道的长度为0，请重新输入。");
   if (profile) {
@@ -198,14 +206,17 @@ int COpenChannelData::CheckInput() {
     } else if (m_fStartDepth > (m_fLength > 0 ? m_fH : m_fEndH)) {
       return refuse("推算水面曲线时的控制水深大于渠道的深度，请重新输入。");
     }
-    if ((isKind(1) || m_nEndKind == 1) && (m_fB <= m_fStartDepth || m_fEndB <= m_fStartDepth))
-      return refuse("圆形断面的直径小于等于起始断面的控制水深，请重新输入。");
+    if ((m_nSectionKind == 1 || m_nEndKind == 1) && !circleHoldsStart()) return refuse(circleText);
   }
-  if (isKind(3)) {
-    if (m_fB < m_fB1) return refuse("弧形坡脚梯形断面的几何尺寸不合理，\n请重新调整底宽b或b1或边坡m。");
-    const float R = ArcToeRadius(m_fB, m_fB1, m_fM1), th = std::atan(1 / m_fM1);
-    if ((TopWidth(3, MainDims(m_fH)) - m_fB1) / 2 < R * std::sin(th))
-      return refuse("弧形坡脚梯形断面的几何尺寸不合理，\n请调整底宽或深度,重新计算。");
+  if (m_nSectionKind == 3)
+    if (const int fault = arcToeFault()) return refuse(arcToeText[fault]);
+  // A start form other than the channel's form is the one calculated, on the
+  // same sizes: it must fit them as well.
+  if (kind != m_nSectionKind) {
+    if (kind == 0 && !compoundFits()) return refuse(compoundText);
+    if (kind == 1 && !circleHoldsStart()) return refuse(circleText);
+    if (kind == 3)
+      if (const int fault = arcToeFault()) return refuse(arcToeText[fault]);
   }
   // Inputs no formula can take: they would divide by zero or give no section.
   if (profile && m_nProfileKind == 1 && m_nEndKind != m_nStartKind) return refuse("渠道起始断面和终止断面的形式必须相同。");

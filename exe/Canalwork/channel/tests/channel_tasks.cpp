@@ -463,6 +463,18 @@ TEST(ChannelTasks, FormChecksOfProfileTasks) {
       {"non-prismatic from downstream, control depth above the end depth",
        [](COpenChannelData& c) { NonPrismatic(c, 5), c.m_fLength = -500, c.m_fStartDepth = 4.5f; },
        "推算水面曲线时的控制水深大于渠道的深度，请重新输入。"},
+      // The start form is checked after every check of the channel's own
+      // form: the zero discharge is named first.
+      {"non-prismatic compound start with berms above the top and no discharge",
+       [](COpenChannelData& c) { NonPrismatic(c, 0), c.m_fH1 = 6, c.m_fQ = 0; }, "渠道的设计流量为0，请重新输入。"},
+      {"non-prismatic arc-toe start wider than the bottom, no length",
+       [](COpenChannelData& c) { NonPrismatic(c, 3), c.m_fB1 = 30, c.m_fLength = 0; }, "渠道的长度为0，请重新输入。"},
+      {"non-prismatic circle start, control depth above the channel depth",
+       [](COpenChannelData& c) { NonPrismatic(c, 1), c.m_fB = 2, c.m_fStartDepth = 6; },
+       "推算水面曲线时的控制水深大于渠道的深度，请重新输入。"},
+      {"non-prismatic arc-toe start wider than the bottom",
+       [](COpenChannelData& c) { NonPrismatic(c, 3), c.m_fB1 = 30; },
+       "弧形坡脚梯形断面的几何尺寸不合理，\n请重新调整底宽b或b1或边坡m。"},
   };
   for (const RefusalCase& k : cases) {
     SCOPED_TRACE(k.what);
