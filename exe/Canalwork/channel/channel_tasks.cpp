@@ -389,8 +389,10 @@ int COpenChannelData::CalcCompoundDischarge(FILE* fp) {
   bool ok = z.CalcDischarge() == 1 && z.m_bOK;
   if (ok && m_nFlowRegion != 2) ok = settle(m_nFlowRegion);
   put("\n二、计算流量\n\n");
+  // A failed calculation still shows its table: its last row is the zone
+  // whose coefficient has no root.
   z.m_pFile = fp;
-  if (ok) z.CalcDischarge();
+  z.CalcDischarge();
   z.m_pFile = nullptr;
   if (!ok || !z.m_bOK) {
     book_red(fp, "    由于谢才系数无解，无法计算流量。");
@@ -411,13 +413,14 @@ int COpenChannelData::CalcCompoundDischarge(FILE* fp) {
     book_colour(fp, 255, "    假定的水流状态不正确。");
     put("\n四、重新计算\n\n");
     // A rough zone found is recalculated with Manning's formula.
-    if (!settle(found)) {
-      book_red(fp, "    由于谢才系数无解，无法计算流量。");
-      return -1;
-    }
+    const bool settled = settle(found);
     z.m_pFile = fp;
     z.CalcDischarge();
     z.m_pFile = nullptr;
+    if (!settled || !z.m_bOK) {
+      book_red(fp, "    由于谢才系数无解，无法计算流量。");
+      return -1;
+    }
   }
   if (m_nCheckVelocity == 0 && fp) {
     std::fputc('\n', fp);

@@ -526,6 +526,36 @@ TEST(ChannelTasks, CompoundDischargeBook) {
   }
 }
 
+// A zone whose coefficient has no root fails the run: the book shows the
+// table up to that zone and says why, in the calculation of the zone assumed
+// and in the recalculation after a wrong assumption alike.
+TEST(ChannelTasks, CompoundDischargeWithoutCoefficientFails) {
+  for (const int assumed : {0, 2}) {
+    SCOPED_TRACE(assumed);
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    c.m_nSectionKind = 0;
+    c.m_nQMethod = 1;
+    c.m_nFlowRegion = assumed;
+    c.m_fH = 25;
+    c.m_fH0 = 0.1f;
+    c.m_fK = 0.0001f;
+    c.m_fSlope = 1e-10f;
+    EXPECT_EQ(c.Calculate(), -1);
+    EXPECT_EQ(c.m_pSection->m_bOK, 0);
+    const std::string book = work.Book();
+    const size_t table = book.rfind("    区号      过水面积");
+    const size_t why = book.find(Red("    由于谢才系数无解，无法计算流量。"));
+    ASSERT_NE(table, std::string::npos) << book;
+    ASSERT_NE(why, std::string::npos) << book;
+    EXPECT_LT(table, why);
+    // the water stands below both berms: the first zone under it has no root
+    EXPECT_NE(book.find("     3          0.005", table), std::string::npos) << book.substr(table);
+    EXPECT_EQ(book.find("四、重新计算") != std::string::npos, assumed == 2);
+    EXPECT_EQ(book.find("假定的水流状态正确"), std::string::npos);
+  }
+}
+
 // The slope-by-slope book opens with the head, the slope and the method, and
 // refers to the sketch for its sizes: one geometry block, one process heading.
 TEST(ChannelTasks, CompoundDischargeBookOrder) {
