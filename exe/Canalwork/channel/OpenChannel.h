@@ -116,12 +116,36 @@ class CCompoundSection : public CJsBaseData {
   float m_fTotalC = 0;
 };
 
+// The zone section an item owns: made with the item with new, deleted with
+// it and never null in between; a copy of the item owns a copy of it, so the
+// calculations' settled copies never share the zones the window edits.
+class CSectionPtr {
+ public:
+  CSectionPtr() : m_p(new CCompoundSection) {}
+  CSectionPtr(const CSectionPtr& other) : m_p(new CCompoundSection(*other.m_p)) {}
+  CSectionPtr& operator=(const CSectionPtr& other) {
+    if (this != &other) *m_p = *other.m_p;
+    return *this;
+  }
+  ~CSectionPtr() {
+    delete m_p;
+    m_p = nullptr;
+  }
+  CCompoundSection* operator->() const { return m_p; }
+  CCompoundSection& operator*() const { return *m_p; }
+  operator CCompoundSection*() const { return m_p; }
+
+ private:
+  CCompoundSection* m_p;
+};
+
 // The eleven dimensions every section form is evaluated with (each form reads
 // its own): see COpenChannelData's members of the same names.
 struct ChannelDims {
   float b = 0, y = 0, H = 0, b1 = 0, b2 = 0, h1 = 0, h2 = 0, m1 = 0, m2 = 0, m3 = 0, m4 = 0;
 };
 
+// The five elements of a section at one depth, as the tasks keep them together.
 struct ChannelElements {
   float A = 0, chi = 0, R = 0, B = 0, n = 0;
 };
@@ -151,7 +175,9 @@ class COpenChannelData : public CJsBaseData {
   float WettedPerimeter(int kind, const ChannelDims& d) const;
   float TopWidth(int kind, const ChannelDims& d) const;
   static float HydraulicRadius(float A, float chi) { return A / chi; }
-  ChannelElements HydraulicElements(const ChannelDims& d) const;
+  // Area, wetted perimeter, hydraulic radius, surface width and equivalent
+  // roughness at the depth in d; 1.
+  int HydraulicElements(const ChannelDims& d, float& A, float& chi, float& R, float& B, float& n) const;
   static float ArcToeRadius(float b, float b1, float m);
   static float ArcBottomRadius(float B, float H, float m);
   static float UniformDischarge(float A, float C, float R, float i);
@@ -238,10 +264,23 @@ class COpenChannelData : public CJsBaseData {
 
   // ---- book parts (channel_report.cpp); nothing for a null file ----
   void WriteReportHead(FILE* fp) const;
-  // mode 0 uniform flow, 1 prismatic profile, 2 start and 3 end section of a
-  // non-prismatic profile.
-  void WriteSectionSizes(FILE* fp, int kind, int mode) const;
-  void WriteSectionRoughness(FILE* fp, int kind, bool end) const;
+  // The geometry lines of one section form: mode 0 uniform flow, 1 prismatic
+  // profile, 2 start and 3 end section of a non-prismatic profile; any other
+  // mode prints nothing.
+  void WriteCompoundGeometry(FILE* fp, int mode) const;
+  void WriteCircleGeometry(FILE* fp, int mode) const;
+  void WriteParabolaGeometry(FILE* fp, int mode) const;
+  void WriteArcToeGeometry(FILE* fp, int mode) const;
+  void WriteArcBottomGeometry(FILE* fp, int mode) const;
+  void WriteTrapezoidGeometry(FILE* fp, int mode) const;
+  // The roughness lines of one section form: end 0 the start or main section,
+  // 1 the end section.
+  void WriteCompoundRoughness(FILE* fp, int end) const;
+  void WriteCircleRoughness(FILE* fp, int end) const;
+  void WriteParabolaRoughness(FILE* fp, int end) const;
+  void WriteArcToeRoughness(FILE* fp, int end) const;
+  void WriteArcBottomRoughness(FILE* fp, int end) const;
+  void WriteTrapezoidRoughness(FILE* fp, int end) const;
   void WriteGeometrySection(FILE* fp) const;
   void WriteRoughnessSection(FILE* fp) const;
   void WriteVelocityCheck(FILE* fp, float Q, float A) const;
@@ -278,7 +317,7 @@ class COpenChannelData : public CJsBaseData {
   int DrawPrismaticProfile(CBase_SGT* c, float x0, float y0, float sx, float sy) const;
   int DrawNonPrismaticProfile(CBase_SGT* c, float x0, float y0, float sx, float sy) const;
   // Clear water, uniform flow, the discharge of a compound section: the
-  // section is given slope by slope in m_Section.
+  // section is given slope by slope in m_pSection.
   bool IsSlopeBySlope() const;
   // The drawing of the task just calculated: 1 drawn, 0 nothing to draw, -1 no pen.
   int DrawResult(class CPenSGT* pen);
@@ -353,7 +392,8 @@ class COpenChannelData : public CJsBaseData {
   std::vector<float> m_fProfileDepth = std::vector<float>(1000, 0.0f);
   std::vector<float> m_fProfileDist = std::vector<float>(1000, 0.0f);
 
-  CCompoundSection m_Section;
+  // The zone section of the slope-by-slope discharge.
+  CSectionPtr m_pSection;
 
  private:
   float DrawingFactor(float reference, float size) const;

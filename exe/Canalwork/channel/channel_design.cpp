@@ -35,7 +35,8 @@ int Halve(Discharge discharge, float Qd, float low, float high, float limit, flo
 }  // namespace
 
 int COpenChannelData::TrialDischarge(int region, const ChannelDims& d, float Re, float& Q) const {
-  const ChannelElements e = HydraulicElements(d);
+  ChannelElements e;
+  HydraulicElements(d, e.A, e.chi, e.R, e.B, e.n);
   if (!(e.A > 0) || !(e.chi > 0)) {
     Q = 0;
     return 1;

@@ -490,9 +490,9 @@ bool COpenChannelData::IsSlopeBySlope() const {
 int COpenChannelData::DrawResult(CPenSGT* pen) {
   if (!pen) return -1;
   if (IsSlopeBySlope()) {
-    m_Section.m_fDepth = m_fH0;
-    m_Section.m_fDrawScale = m_fDrawScale;
-    return m_Section.DrawSection(pen, 0, 0) == 1 ? 1 : 0;
+    m_pSection->m_fDepth = m_fH0;
+    m_pSection->m_fDrawScale = m_fDrawScale;
+    return m_pSection->DrawSection(pen, 0, 0) == 1 ? 1 : 0;
   }
   if (m_nWaterKind == 1 || (m_nFlowKind == 0 && m_nTarget == 5)) return DrawResultTrapezoids(pen);
   if (m_nFlowKind == 1) return DrawProfileResult(pen);

@@ -42,82 +42,175 @@ void COpenChannelData::WriteReportHead(FILE* fp) const {
   std::fprintf(fp, "\n");
 }
 
-void COpenChannelData::WriteSectionSizes(FILE* fp, int kind, int mode) const {
-  if (!fp) return;
+namespace {
+
+// The sizes a geometry writer prints: the end section's in mode 3, the main
+// section's otherwise, and which of the lines the uniform-flow target leaves
+// out (mode 0 lists only what the task was given).
+struct SizeLines {
+  float b, H, b1, b2, h1, h2, m1, m2, m3, m4, fb;
+  bool uniform, showB, showH, showBH, showH0;
+};
+
+SizeLines LinesOf(const COpenChannelData& c, int mode) {
   const bool end = mode == 3;
-  const float b = end ? m_fEndB : m_fB, H = end ? m_fEndH : m_fH;
-  const float b1 = end ? m_fEndB1 : m_fB1, b2 = end ? m_fEndB2 : m_fB2, h1 = end ? m_fEndH1 : m_fH1,
-              h2 = end ? m_fEndH2 : m_fH2;
-  const float m1 = end ? m_fEndM1 : m_fM1, m2 = end ? m_fEndM2 : m_fM2, m3 = end ? m_fEndM3 : m_fM3,
-              m4 = end ? m_fEndM4 : m_fM4, fb = end ? m_fEndFreeboard : m_fFreeboard;
-  const int t = m_nTarget;
+  const int t = c.m_nTarget;
   const bool uniform = mode == 0;
-  const bool showB = !uniform || (t != 2 && t != 4), showH = !uniform || (t != 3 && t != 4);
-  const bool showBH = uniform && t == 4, showH0 = uniform && t == 0;
-  auto put = [fp](const char* f, float v) { std::fprintf(fp, f, v); };
-  switch (kind) {
-    case 0:
-      if (showB) put(uniform ? "    渠道底宽b:%.3f(m)\n" : "    渠道底宽b:       %.3f(m)\n", b);
-      if (showH) put(uniform ? "    渠道深度H:%.3f(m)\n" : "    渠道深度H:       %.3f(m)\n", H);
-      if (showBH) put("    渠道宽深比(b/H):%.3f\n", m_fBH);
-      put("    渠道左戗道宽度b1:%.3f(m)\n", b1);
-      put("    渠道右戗道宽度b2:%.3f(m)\n", b2);
-      if (showH0) put("    渠道中水深h0:    %.3f(m)\n", m_fH0);
-      put("    渠道左戗道深度h1:%.3f(m)\n", h1);
-      put("    渠道右戗道深度h2:%.3f(m)\n", h2);
-      put("    渠道边坡系数m1:  %.3f\n", m1);
-      put("    渠道边坡系数m2:  %.3f\n", m2);
-      put("    渠道边坡系数m3:  %.3f\n", m3);
-      put("    渠道边坡系数m4:  %.3f\n", m4);
-      put("    渠道堤顶超高:    %.3f(m)\n", fb);
-      break;
-    case 1:
-      if (showB) put("    圆形断面渠道直径b:%.3f(m)\n", b);
-      if (mode != 3 && (!uniform || (t != 3 && t != 4))) put("    渠道中水深h0: %.3f(m)\n", m_fH0);
-      if (showBH) put("    渠道宽深比(b/H):%.3f\n", m_fBH);
-      break;
-    case 2:
-    case 4:
-      if (showB) put(uniform ? "    渠道上口宽b:%.3f(m)\n" : "    渠道上口宽b: %.3f(m)\n", b);
-      if (showH) put(uniform ? "    渠道深度H:%.3f(m)\n" : "    渠道深度H:   %.3f(m)\n", H);
-      if (showBH) put("    渠道宽深比(b/H):%.3f\n", m_fBH);
-      if (showH0) put("    渠道中水深h0:%.3f(m)\n", m_fH0);
-      if (kind == 4) put("    渠道边坡系数:%.3f\n", m1);
-      put("    渠道堤顶超高:%.3f(m)\n", fb);
-      break;
-    case 3:
-      if (showB) put(uniform ? "    渠道底宽b:%.3f(m)\n" : "    渠道底宽b:    %.3f(m)\n", b);
-      if (showH) put(uniform ? "    渠道深度H:%.3f(m)\n" : "    渠道深度H:    %.3f(m)\n", H);
-      if (showBH) put("    渠道宽深比(b/H):%.3f\n", m_fBH);
-      put("    渠道底宽度b1: %.3f(m)\n", b1);
-      if (showH0) put("    渠道中水深h0: %.3f(m)\n", m_fH0);
-      put("    渠道边坡系数m:%.3f\n", m1);
-      put("    渠道堤顶超高: %.3f(m)\n", fb);
-      break;
-    default:
-      if (showB) put("    渠道底宽b:     %.3f(m)\n", b);
-      if (showH) put("    渠道深度H:     %.3f(m)\n", H);
-      if (showBH) put("    渠道宽深比(b/H):%.3f\n", m_fBH);
-      if (showH0) put("    渠道中水深h0:  %.3f(m)\n", m_fH0);
-      put("    渠道边坡系数m1:%.3f\n", m1);
-      put("    渠道边坡系数m2:%.3f\n", m2);
-      put("    渠道堤顶超高:  %.3f(m)\n", fb);
-      break;
-  }
+  return {end ? c.m_fEndB : c.m_fB,
+          end ? c.m_fEndH : c.m_fH,
+          end ? c.m_fEndB1 : c.m_fB1,
+          end ? c.m_fEndB2 : c.m_fB2,
+          end ? c.m_fEndH1 : c.m_fH1,
+          end ? c.m_fEndH2 : c.m_fH2,
+          end ? c.m_fEndM1 : c.m_fM1,
+          end ? c.m_fEndM2 : c.m_fM2,
+          end ? c.m_fEndM3 : c.m_fM3,
+          end ? c.m_fEndM4 : c.m_fM4,
+          end ? c.m_fEndFreeboard : c.m_fFreeboard,
+          uniform,
+          !uniform || (t != 2 && t != 4),
+          !uniform || (t != 3 && t != 4),
+          uniform && t == 4,
+          uniform && t == 0};
 }
 
-void COpenChannelData::WriteSectionRoughness(FILE* fp, int kind, bool end) const {
-  if (!fp) return;
-  const float n[7] = {end ? m_fEndN : m_fN,   end ? m_fEndN1 : m_fN1, end ? m_fEndN2 : m_fN2, end ? m_fEndN3 : m_fN3,
-                      end ? m_fEndN4 : m_fN4, end ? m_fEndN5 : m_fN5, end ? m_fEndN6 : m_fN6};
-  if (kind == 1 || kind == 2) {
-    std::fprintf(fp, "    渠道边坡的糙率n:%.5f\n", n[0]);
-    return;
-  }
-  const int count = kind == 0 ? 7 : kind == 3 ? 5 : 3;
+bool KnownMode(int mode) { return mode >= 0 && mode <= 3; }
+
+void Put(FILE* fp, const char* format, float v) { std::fprintf(fp, format, v); }
+
+// n, then n1 to n(count-1), of the main section (end 0) or the end section (end 1).
+void PutRoughness(FILE* fp, const COpenChannelData& c, int end, int count) {
+  const bool e = end == 1;
+  const float n[7] = {e ? c.m_fEndN : c.m_fN,   e ? c.m_fEndN1 : c.m_fN1, e ? c.m_fEndN2 : c.m_fN2,
+                      e ? c.m_fEndN3 : c.m_fN3, e ? c.m_fEndN4 : c.m_fN4, e ? c.m_fEndN5 : c.m_fN5,
+                      e ? c.m_fEndN6 : c.m_fN6};
   std::fprintf(fp, "    渠道边坡的糙率n: %.5f\n", n[0]);
   for (int k = 1; k < count; ++k) std::fprintf(fp, "    渠道边坡的糙率n%d:%.5f\n", k, n[k]);
 }
+
+}  // namespace
+
+void COpenChannelData::WriteCompoundGeometry(FILE* fp, int mode) const {
+  if (!fp || !KnownMode(mode)) return;
+  const SizeLines l = LinesOf(*this, mode);
+  if (l.showB) Put(fp, l.uniform ? "    渠道底宽b:%.3f(m)\n" : "    渠道底宽b:       %.3f(m)\n", l.b);
+  if (l.showH) Put(fp, l.uniform ? "    渠道深度H:%.3f(m)\n" : "    渠道深度H:       %.3f(m)\n", l.H);
+  if (l.showBH) Put(fp, "    渠道宽深比(b/H):%.3f\n", m_fBH);
+  Put(fp, "    渠道左戗道宽度b1:%.3f(m)\n", l.b1);
+  Put(fp, "    渠道右戗道宽度b2:%.3f(m)\n", l.b2);
+  if (l.showH0) Put(fp, "    渠道中水深h0:    %.3f(m)\n", m_fH0);
+  Put(fp, "    渠道左戗道深度h1:%.3f(m)\n", l.h1);
+  Put(fp, "    渠道右戗道深度h2:%.3f(m)\n", l.h2);
+  Put(fp, "    渠道边坡系数m1:  %.3f\n", l.m1);
+  Put(fp, "    渠道边坡系数m2:  %.3f\n", l.m2);
+  Put(fp, "    渠道边坡系数m3:  %.3f\n", l.m3);
+  Put(fp, "    渠道边坡系数m4:  %.3f\n", l.m4);
+  Put(fp, "    渠道堤顶超高:    %.3f(m)\n", l.fb);
+}
+
+void COpenChannelData::WriteCircleGeometry(FILE* fp, int mode) const {
+  if (!fp || !KnownMode(mode)) return;
+  const SizeLines l = LinesOf(*this, mode);
+  if (l.showB) Put(fp, "    圆形断面渠道直径b:%.3f(m)\n", l.b);
+  // The end section of a profile has no depth of its own to list.
+  if (mode != 3 && l.showH) Put(fp, "    渠道中水深h0: %.3f(m)\n", m_fH0);
+  if (l.showBH) Put(fp, "    渠道宽深比(b/H):%.3f\n", m_fBH);
+}
+
+void COpenChannelData::WriteParabolaGeometry(FILE* fp, int mode) const {
+  if (!fp || !KnownMode(mode)) return;
+  const SizeLines l = LinesOf(*this, mode);
+  if (l.showB) Put(fp, l.uniform ? "    渠道上口宽b:%.3f(m)\n" : "    渠道上口宽b: %.3f(m)\n", l.b);
+  if (l.showH) Put(fp, l.uniform ? "    渠道深度H:%.3f(m)\n" : "    渠道深度H:   %.3f(m)\n", l.H);
+  if (l.showBH) Put(fp, "    渠道宽深比(b/H):%.3f\n", m_fBH);
+  if (l.showH0) Put(fp, "    渠道中水深h0:%.3f(m)\n", m_fH0);
+  Put(fp, "    渠道堤顶超高:%.3f(m)\n", l.fb);
+}
+
+void COpenChannelData::WriteArcToeGeometry(FILE* fp, int mode) const {
+  if (!fp || !KnownMode(mode)) return;
+  const SizeLines l = LinesOf(*this, mode);
+  if (l.showB) Put(fp, l.uniform ? "    渠道底宽b:%.3f(m)\n" : "    渠道底宽b:    %.3f(m)\n", l.b);
+  if (l.showH) Put(fp, l.uniform ? "    渠道深度H:%.3f(m)\n" : "    渠道深度H:    %.3f(m)\n", l.H);
+  if (l.showBH) Put(fp, "    渠道宽深比(b/H):%.3f\n", m_fBH);
+  Put(fp, "    渠道底宽度b1: %.3f(m)\n", l.b1);
+  if (l.showH0) Put(fp, "    渠道中水深h0: %.3f(m)\n", m_fH0);
+  Put(fp, "    渠道边坡系数m:%.3f\n", l.m1);
+  Put(fp, "    渠道堤顶超高: %.3f(m)\n", l.fb);
+}
+
+void COpenChannelData::WriteArcBottomGeometry(FILE* fp, int mode) const {
+  if (!fp || !KnownMode(mode)) return;
+  const SizeLines l = LinesOf(*this, mode);
+  if (l.showB) Put(fp, l.uniform ? "    渠道上口宽b:%.3f(m)\n" : "    渠道上口宽b: %.3f(m)\n", l.b);
+  if (l.showH) Put(fp, l.uniform ? "    渠道深度H:%.3f(m)\n" : "    渠道深度H:   %.3f(m)\n", l.H);
+  if (l.showBH) Put(fp, "    渠道宽深比(b/H):%.3f\n", m_fBH);
+  if (l.showH0) Put(fp, "    渠道中水深h0:%.3f(m)\n", m_fH0);
+  Put(fp, "    渠道边坡系数:%.3f\n", l.m1);
+  Put(fp, "    渠道堤顶超高:%.3f(m)\n", l.fb);
+}
+
+void COpenChannelData::WriteTrapezoidGeometry(FILE* fp, int mode) const {
+  if (!fp || !KnownMode(mode)) return;
+  const SizeLines l = LinesOf(*this, mode);
+  if (l.showB) Put(fp, "    渠道底宽b:     %.3f(m)\n", l.b);
+  if (l.showH) Put(fp, "    渠道深度H:     %.3f(m)\n", l.H);
+  if (l.showBH) Put(fp, "    渠道宽深比(b/H):%.3f\n", m_fBH);
+  if (l.showH0) Put(fp, "    渠道中水深h0:  %.3f(m)\n", m_fH0);
+  Put(fp, "    渠道边坡系数m1:%.3f\n", l.m1);
+  Put(fp, "    渠道边坡系数m2:%.3f\n", l.m2);
+  Put(fp, "    渠道堤顶超高:  %.3f(m)\n", l.fb);
+}
+
+void COpenChannelData::WriteCompoundRoughness(FILE* fp, int end) const {
+  if (fp) PutRoughness(fp, *this, end, 7);
+}
+
+void COpenChannelData::WriteCircleRoughness(FILE* fp, int end) const {
+  if (fp) std::fprintf(fp, "    渠道边坡的糙率n:%.5f\n", end == 1 ? m_fEndN : m_fN);
+}
+
+void COpenChannelData::WriteParabolaRoughness(FILE* fp, int end) const {
+  if (fp) std::fprintf(fp, "    渠道边坡的糙率n:%.5f\n", end == 1 ? m_fEndN : m_fN);
+}
+
+void COpenChannelData::WriteArcToeRoughness(FILE* fp, int end) const {
+  if (fp) PutRoughness(fp, *this, end, 5);
+}
+
+void COpenChannelData::WriteArcBottomRoughness(FILE* fp, int end) const {
+  if (fp) PutRoughness(fp, *this, end, 3);
+}
+
+void COpenChannelData::WriteTrapezoidRoughness(FILE* fp, int end) const {
+  if (fp) PutRoughness(fp, *this, end, 3);
+}
+
+namespace {
+
+void WriteKindGeometry(const COpenChannelData& c, FILE* fp, int kind, int mode) {
+  switch (kind) {
+    case 0: c.WriteCompoundGeometry(fp, mode); break;
+    case 1: c.WriteCircleGeometry(fp, mode); break;
+    case 2: c.WriteParabolaGeometry(fp, mode); break;
+    case 3: c.WriteArcToeGeometry(fp, mode); break;
+    case 4: c.WriteArcBottomGeometry(fp, mode); break;
+    default: c.WriteTrapezoidGeometry(fp, mode); break;
+  }
+}
+
+void WriteKindRoughness(const COpenChannelData& c, FILE* fp, int kind, int end) {
+  switch (kind) {
+    case 0: c.WriteCompoundRoughness(fp, end); break;
+    case 1: c.WriteCircleRoughness(fp, end); break;
+    case 2: c.WriteParabolaRoughness(fp, end); break;
+    case 3: c.WriteArcToeRoughness(fp, end); break;
+    case 4: c.WriteArcBottomRoughness(fp, end); break;
+    default: c.WriteTrapezoidRoughness(fp, end); break;
+  }
+}
+
+}  // namespace
 
 void COpenChannelData::WriteGeometrySection(FILE* fp) const {
   if (!fp) return;
@@ -128,14 +221,14 @@ void COpenChannelData::WriteGeometrySection(FILE* fp) const {
   else if (simple)
     std::fprintf(fp, "    渠道边坡系数m:%.3f\n    渠道堤顶超高:  %.3f(m)\n", m_fM1, m_fFreeboard);
   else if (m_nFlowKind == 0)
-    WriteSectionSizes(fp, m_nSectionKind, 0);
+    WriteKindGeometry(*this, fp, m_nSectionKind, 0);
   else if (m_nProfileKind == 0)
-    WriteSectionSizes(fp, m_nSectionKind, 1);
+    WriteKindGeometry(*this, fp, m_nSectionKind, 1);
   else {
     std::fprintf(fp, "起始断面：\n");
-    WriteSectionSizes(fp, m_nStartKind, 2);
+    WriteKindGeometry(*this, fp, m_nStartKind, 2);
     std::fprintf(fp, "终止断面：\n");
-    WriteSectionSizes(fp, m_nEndKind, 3);
+    WriteKindGeometry(*this, fp, m_nEndKind, 3);
   }
 }
 
@@ -146,12 +239,12 @@ void COpenChannelData::WriteRoughnessSection(FILE* fp) const {
   if (simple)
     std::fprintf(fp, "    渠道边坡的糙率n:%.5f\n", m_fN);
   else if (m_nFlowKind == 0 || m_nProfileKind == 0)
-    WriteSectionRoughness(fp, m_nSectionKind, false);
+    WriteKindRoughness(*this, fp, m_nSectionKind, 0);
   else {
     std::fprintf(fp, "起始断面：\n");
-    WriteSectionRoughness(fp, m_nStartKind, false);
+    WriteKindRoughness(*this, fp, m_nStartKind, 0);
     std::fprintf(fp, "终止断面：\n");
-    WriteSectionRoughness(fp, m_nEndKind, true);
+    WriteKindRoughness(*this, fp, m_nEndKind, 1);
   }
 }
 

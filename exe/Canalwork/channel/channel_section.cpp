@@ -172,14 +172,14 @@ float COpenChannelData::TopWidth(int kind, const ChannelDims& d) const {
   }
 }
 
-ChannelElements COpenChannelData::HydraulicElements(const ChannelDims& d) const {
-  ChannelElements e;
-  e.A = SectionArea(d);
-  e.chi = WettedPerimeter(d);
-  e.R = HydraulicRadius(e.A, e.chi);
-  e.B = TopWidth(d);
-  e.n = GetEquivalentRoughness(d);
-  return e;
+int COpenChannelData::HydraulicElements(const ChannelDims& d, float& A, float& chi, float& R, float& B,
+                                        float& n) const {
+  A = SectionArea(d);
+  chi = WettedPerimeter(d);
+  R = HydraulicRadius(A, chi);
+  B = TopWidth(d);
+  n = GetEquivalentRoughness(d);
+  return 1;
 }
 
 float COpenChannelData::GetEquivalentRoughness(int kind, const ChannelDims& d) const {

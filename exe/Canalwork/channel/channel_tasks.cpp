@@ -91,7 +91,8 @@ const char* RecalcLine(int region) { return region == 0 ? "采用光滑区谢才
 // The verification of the assumed zone at the design section: the region
 // found, with its Re.
 int VerifyRegion(Book& book, const COpenChannelData& c, const ChannelDims& d, float& Re, float& Q, float& A) {
-  const ChannelElements e = c.HydraulicElements(d);
+  ChannelElements e;
+  c.HydraulicElements(d, e.A, e.chi, e.R, e.B, e.n);
   float C = 0;
   // A coefficient without a root is no coefficient: nothing is verified with it.
   if (c.GetChezyAssumed(c.m_fQ, e.A, e.R, e.n, C) != 1) {
@@ -182,12 +183,20 @@ int COpenChannelData::CheckInput() {
   };
   const bool profile = m_nWaterKind == 0 && m_nFlowKind == 1;
   // The form the task evaluates: a non-prismatic reach is of its start form.
-  // The checks of the channel's own form hold for every task, and a start
-  // form that differs from it is checked as well, since it is the one
-  // calculated.
   const int kind = profile && m_nProfileKind == 1 ? m_nStartKind : m_nSectionKind;
-  auto isKind = [&](int k) { return m_nSectionKind == k || kind == k; };
-  if (isKind(0) && (m_fH < m_fH1 || m_fH < m_fH2)) return refuse("复式断面的尺寸不合理，请重新输入。");
+  auto compoundFits = [&] { return !(m_fH < m_fH1 || m_fH < m_fH2); };
+  auto circleHoldsStart = [&] { return !(m_fB <= m_fStartDepth || m_fEndB <= m_fStartDepth); };
+  // 0 fits, 1 bottom narrower than its flat part, 2 arcs higher than the channel.
+  auto arcToeFault = [&] {
+    if (m_fB < m_fB1) return 1;
+    const float R = ArcToeRadius(m_fB, m_fB1, m_fM1), th = std::atan(1 / m_fM1);
+    return (TopWidth(3, MainDims(m_fH)) - m_fB1) / 2 < R * std::sin(th) ? 2 : 0;
+  };
+  const char* const compoundText = "复式断面的尺寸不合理，请重新输入。";
+  const char* const circleText = "圆形断面的直径小于等于起始断面的控制水深，请重新输入。";
+  const char* const arcToeText[3] = {"", "弧形坡脚梯形断面的几何尺寸不合理，\n请重新调整底宽b或b1或边坡m。",
+                                     "弧形坡脚梯形断面的几何尺寸不合理，\n请调整底宽或深度,重新计算。"};
+  if (m_nSectionKind == 0 && !compoundFits()) return refuse(compoundText);
   if (m_fQ < 0.00001f) return refuse("渠道的设计流量为0，请重新输入。");
   if (std::fabs(m_fLength) < 0.00001f) return refuse("渠道的长度为0，请重新输入。");
   if (profile) {
@@ -197,14 +206,17 @@ int COpenChannelData::CheckInput() {
     } else if (m_fStartDepth > (m_fLength > 0 ? m_fH : m_fEndH)) {
       return refuse("推算水面曲线时的控制水深大于渠道的深度，请重新输入。");
     }
-    if ((isKind(1) || m_nEndKind == 1) && (m_fB <= m_fStartDepth || m_fEndB <= m_fStartDepth))
-      return refuse("圆形断面的直径小于等于起始断面的控制水深，请重新输入。");
+    if ((m_nSectionKind == 1 || m_nEndKind == 1) && !circleHoldsStart()) return refuse(circleText);
   }
-  if (isKind(3)) {
-    if (m_fB < m_fB1) return refuse("弧形坡脚梯形断面的几何尺寸不合理，\n请重新调整底宽b或b1或边坡m。");
-    const float R = ArcToeRadius(m_fB, m_fB1, m_fM1), th = std::atan(1 / m_fM1);
-    if ((TopWidth(3, MainDims(m_fH)) - m_fB1) / 2 < R * std::sin(th))
-      return refuse("弧形坡脚梯形断面的几何尺寸不合理，\n请调整底宽或深度,重新计算。");
+  if (m_nSectionKind == 3)
+    if (const int fault = arcToeFault()) return refuse(arcToeText[fault]);
+  // A start form other than the channel's form is the one calculated, on the
+  // same sizes: it must fit them as well.
+  if (kind != m_nSectionKind) {
+    if (kind == 0 && !compoundFits()) return refuse(compoundText);
+    if (kind == 1 && !circleHoldsStart()) return refuse(circleText);
+    if (kind == 3)
+      if (const int fault = arcToeFault()) return refuse(arcToeText[fault]);
   }
   // Inputs no formula can take: they would divide by zero or give no section.
   if (profile && m_nProfileKind == 1 && m_nEndKind != m_nStartKind) return refuse("渠道起始断面和终止断面的形式必须相同。");
@@ -218,7 +230,7 @@ int COpenChannelData::CheckInput() {
   if (profile && m_nProfileKind == 1 && !(m_fSegLen > 0)) return refuse("水面曲线的分段长度必须大于0，请重新输入。");
   if (kind == 0 && m_nTarget == 0 && m_nFlowKind == 0 && m_nWaterKind == 0) {
     CString why;
-    if (!m_Section.IsValid(&why)) return refuse(why);
+    if (!m_pSection->IsValid(&why)) return refuse(why);
   }
   return 1;
 }
@@ -256,7 +268,8 @@ int COpenChannelData::CalcDischarge() {
   // book points at the sketch and opens its own process.
   if (m_nSectionKind == 0) return CalcCompoundDischarge(book.fp());
   Process(book, *this);
-  const ChannelElements e = HydraulicElements(MainDims(m_fH0));
+  ChannelElements e;
+  HydraulicElements(MainDims(m_fH0), e.A, e.chi, e.R, e.B, e.n);
   book.Line("一、假定水流处于:%s。", G_strFlowRegion[m_nFlowRegion]);
   book.Line("%s", "");
   book.Line("渠道的过水断面面积：%.3f(m2)", e.A);
@@ -330,7 +343,7 @@ int COpenChannelData::CalcDischarge() {
 
 int COpenChannelData::CalcCompoundDischarge(FILE* fp) {
   static const char* const methods[3] = {"横截面整体计算", "横截面分区计算", "横截面按糙率分区计算"};
-  CCompoundSection& z = m_Section;
+  CCompoundSection& z = *m_pSection;
   auto put = [fp](const char* text) {
     if (fp) std::fputs(text, fp);
   };
@@ -373,8 +386,10 @@ int COpenChannelData::CalcCompoundDischarge(FILE* fp) {
   bool ok = z.CalcDischarge() == 1 && z.m_bOK;
   if (ok && m_nFlowRegion != 2) ok = settle(m_nFlowRegion);
   put("\n二、计算流量\n\n");
+  // A failed calculation still shows its table: its last row is the zone
+  // whose coefficient has no root.
   z.m_pFile = fp;
-  if (ok) z.CalcDischarge();
+  z.CalcDischarge();
   z.m_pFile = nullptr;
   if (!ok || !z.m_bOK) {
     book_red(fp, "    由于谢才系数无解，无法计算流量。");
@@ -395,13 +410,14 @@ int COpenChannelData::CalcCompoundDischarge(FILE* fp) {
     book_colour(fp, 255, "    假定的水流状态不正确。");
     put("\n四、重新计算\n\n");
     // A rough zone found is recalculated with Manning's formula.
-    if (!settle(found)) {
-      book_red(fp, "    由于谢才系数无解，无法计算流量。");
-      return -1;
-    }
+    const bool settled = settle(found);
     z.m_pFile = fp;
     z.CalcDischarge();
     z.m_pFile = nullptr;
+    if (!settled || !z.m_bOK) {
+      book_red(fp, "    由于谢才系数无解，无法计算流量。");
+      return -1;
+    }
   }
   if (m_nCheckVelocity == 0 && fp) {
     std::fputc('\n', fp);
@@ -415,7 +431,8 @@ int COpenChannelData::CalcSlope() {
   Head(book, *this);
   book.Line("    渠道流量：   %.3f(m3/s)", m_fQ);
   Process(book, *this);
-  const ChannelElements e = HydraulicElements(MainDims(DesignDepth(*this)));
+  ChannelElements e;
+  HydraulicElements(MainDims(DesignDepth(*this)), e.A, e.chi, e.R, e.B, e.n);
   book.Line("一、假定水流处于:%s。", G_strFlowRegion[m_nFlowRegion]);
   book.Line("渠道的过水断面面积：%.3f(m2)", e.A);
   book.Line("渠道断面的湿周：%.3f(m)", e.chi);
@@ -496,7 +513,8 @@ int COpenChannelData::CalcWidth() {
   if (region < 0) return -1;
   if (region != m_nFlowRegion) {
     book.Line("%s", RecalcLine(region));
-    const ChannelElements first = HydraulicElements(d);
+    ChannelElements first;
+    HydraulicElements(d, first.A, first.chi, first.R, first.B, first.n);
     float C = 0;
     if (SolveChezy(region, 1, 150, Re, first.R, C) != 1) {
       book.Coloured(kRed, "计算谢才系数时无解。");
@@ -514,7 +532,8 @@ int COpenChannelData::CalcWidth() {
     }
     book.Coloured(kBlue, found, w);
     m_fB = w;
-    const ChannelElements e = HydraulicElements(MainDims(DesignDepth(*this)));
+    ChannelElements e;
+    HydraulicElements(MainDims(DesignDepth(*this)), e.A, e.chi, e.R, e.B, e.n);
     A = e.A;
     Q = m_fQ;
     book.Line("%s", "");
@@ -554,7 +573,7 @@ int COpenChannelData::CalcDepth() {
     if (search(region, Re) != 1) return -1;
     book.Coloured(kBlue, "试算法求解，得满足要求的渠道深度为:%.3f(m)", h);
     m_fH0 = m_fH = h;
-    A = HydraulicElements(MainDims(h)).A;
+    A = SectionArea(MainDims(h));
     Q = m_fQ;
     book.Line("%s", "");
   }
@@ -600,7 +619,7 @@ int COpenChannelData::CalcWidthAndDepth() {
     high = 100;
     if (search(region, Re) != 1) return -1;
     take();
-    A = HydraulicElements(MainDims(m_fH)).A;
+    A = SectionArea(MainDims(m_fH));
     Q = m_fQ;
     book.Line("%s", "");
   }

@@ -56,11 +56,11 @@ COpenChannelData& COpenChannelData::CopyFrom(const COpenChannelData& source) {
   const float drawFactor = m_fDrawFactor;
   const int profileCount = m_nProfileCount;
   const float segStep = m_fSegStep;
-  CCompoundSection section = m_Section;
-  section.CopyFrom(source.m_Section);
+  CCompoundSection section = *m_pSection;
+  section.CopyFrom(*source.m_pSection);
   *this = source;
   CJsBaseData::operator=(base);
-  m_Section = section;
+  *m_pSection = section;
   m_fDrawFactor = drawFactor;
   m_nProfileCount = profileCount;
   m_fSegStep = segStep;
@@ -72,10 +72,10 @@ COpenChannelData& COpenChannelData::CopyFrom(const COpenChannelData& source) {
 }
 
 int COpenChannelData::RebuildSectionZones() {
-  m_Section.m_arDepthStep = {m_fH1, m_fH - m_fH1, m_fH2 - m_fH, -m_fH2};
-  m_Section.m_arSlope = {m_fM3, m_fM1, -m_fM2, -m_fM4};
-  m_Section.m_arWidth = {m_fB1, m_fB, m_fB2};
-  m_Section.m_arRoughness = {m_fN3, m_fN5, m_fN1, m_fN, m_fN2, m_fN6, m_fN4};
+  m_pSection->m_arDepthStep = {m_fH1, m_fH - m_fH1, m_fH2 - m_fH, -m_fH2};
+  m_pSection->m_arSlope = {m_fM3, m_fM1, -m_fM2, -m_fM4};
+  m_pSection->m_arWidth = {m_fB1, m_fB, m_fB2};
+  m_pSection->m_arRoughness = {m_fN3, m_fN5, m_fN1, m_fN, m_fN2, m_fN6, m_fN4};
   return 1;
 }
 
@@ -105,7 +105,7 @@ int COpenChannelData::SaveData(char* path) {
   fprintf_exact(fp, "%f,%f,%f,%f\n", m_fEndN3, m_fEndN4, m_fEndN5, m_fEndN6);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
-  m_Section.WriteBlock(fp);
+  m_pSection->WriteBlock(fp);
   const bool ok = std::fclose(fp) == 0;
   --JS_OpenFileNum;
   return ok ? 1 : 0;
@@ -155,7 +155,7 @@ int COpenChannelData::LoadBody(FILE* fp) {
 }
 
 int COpenChannelData::LoadTail(FILE* fp) {
-  if (m_nSectionBlock == 1) return m_Section.ReadBlock(fp);
+  if (m_nSectionBlock == 1) return m_pSection->ReadBlock(fp);
   RebuildSectionZones();
   // Read again, it is written again with its block.
   m_nSectionBlock = 1;

@@ -279,9 +279,9 @@ class CChannelCalcDlg : public CCanalCalcDlg {
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewPen();
     if (IsSlopeBySlopeCase(m_d)) {
-      m_d.m_Section.m_fDepth = m_d.m_fH0;
-      m_d.m_Section.m_fDrawScale = m_d.m_fDrawScale;
-      m_d.m_Section.DrawSection(pen.get(), 0, 0);
+      m_d.m_pSection->m_fDepth = m_d.m_fH0;
+      m_d.m_pSection->m_fDrawScale = m_d.m_fDrawScale;
+      m_d.m_pSection->DrawSection(pen.get(), 0, 0);
     } else {
       m_d.DrawSectionSketch(pen.get());
     }

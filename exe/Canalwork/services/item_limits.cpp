@@ -89,8 +89,8 @@ CInputLimits ChannelLimits(const COpenChannelData& d) {
   }
   if (d.m_nWaterKind == 1 && d.m_nRegion == 0) t.push_back(Above("水面宽与水深的关系系数", d.m_fWidthCoef, 0));
   if (slopes)
-    for (size_t i = 0; i < d.m_Section.m_arRoughness.size(); ++i)
-      t.push_back(Above(Numbered("第%d坡段%s", static_cast<int>(i) + 1, "糙率"), d.m_Section.m_arRoughness[i], 0));
+    for (size_t i = 0; i < d.m_pSection->m_arRoughness.size(); ++i)
+      t.push_back(Above(Numbered("第%d坡段%s", static_cast<int>(i) + 1, "糙率"), d.m_pSection->m_arRoughness[i], 0));
   if (d.m_nCheckVelocity == 0 && !(d.m_nWaterKind == 0 && d.m_nFlowKind == 1)) {
     // No silting limit (clear water) is a limit of nothing: every velocity keeps it.
     t.push_back(AtLeast("渠道的容许不淤流速(m/s)", d.m_fVy, 0));

@@ -193,7 +193,7 @@ void CChannelSectionTable::AddSectionRows(int kind) {
 }
 
 void CChannelSectionTable::AddSegmentListRows() {
-  CCompoundSection& s = m_pData->m_Section;
+  CCompoundSection& s = *m_pData->m_pSection;
   m_depth = s.m_arDepthStep;
   m_slope = s.m_arSlope;
   m_width = s.m_arWidth;
@@ -227,7 +227,7 @@ void CChannelSectionTable::AddSegmentListRows() {
 
 void CChannelSectionTable::AfterDataChange(int, int) {
   if (!m_pData || !IsSlopeBySlopeCase(*m_pData)) return;
-  CCompoundSection& s = m_pData->m_Section;
+  CCompoundSection& s = *m_pData->m_pSection;
   s.m_arDepthStep = m_depth;
   s.m_arSlope = m_slope;
   s.m_arWidth = m_width;
@@ -241,12 +241,12 @@ int CSlopeSegmentTable::ReSetCellData() {
   IniEasyTable(3, 0, kControlColumns, nullptr);
   AddReact(5, canal_tables::kSketch);
   AddReact(5, canal_tables::kRebuild);
-  m_nSegments = static_cast<int>(d->m_Section.m_arRoughness.size());
+  m_nSegments = static_cast<int>(d->m_pSection->m_arRoughness.size());
   AddText(1, 1, "坡段数");
   AddInt(1, 2, &m_nSegments)->SetLimit(1, 100);
   int row = 1;
   Tip(Limited(row, "渠道内水深(m)", &d->m_fH0, 0.001f, kBig), kDepthTip);
-  d->m_Section.m_fDepth = d->m_fH0;
+  d->m_pSection->m_fDepth = d->m_fH0;
   Tip(Number(row, "绘图比例", &d->m_fDrawScale), "控制本截面的显示比例使图形协调。\n当尺寸变化较大时可调整此值。");
   SetHangNum(3);
   return 1;
@@ -254,7 +254,7 @@ int CSlopeSegmentTable::ReSetCellData() {
 
 void CSlopeSegmentTable::AfterDataChange(int hang, int) {
   if (!m_pData || hang != 1) return;
-  CCompoundSection& s = m_pData->m_Section;
+  CCompoundSection& s = *m_pData->m_pSection;
   std::vector<float> n = s.m_arRoughness, depth = s.m_arDepthStep, slope = s.m_arSlope, width = s.m_arWidth;
   const size_t want = static_cast<size_t>(m_nSegments);
   // New segments alternate sloped and flat; each list grows with its own kind.

@@ -142,20 +142,20 @@ TEST_F(CanalworkWindow, ChannelWindowHasItsFourPagesAndFollowsTheOptions) {
     EXPECT_TRUE(slopes->IsWindowVisible());
     EXPECT_TRUE(Has(control->Labels(), "计算流量方法"));
     slopes->DealChangeData(1, 2, "9");
-    EXPECT_EQ(d.m_Section.m_arRoughness.size(), 9u);
-    EXPECT_EQ(d.m_Section.m_arDepthStep.size(), 5u);
-    EXPECT_EQ(d.m_Section.m_arWidth.size(), 4u);
-    EXPECT_FLOAT_EQ(d.m_Section.m_arDepthStep.back(), 10.0f);
-    EXPECT_FLOAT_EQ(d.m_Section.m_arSlope.back(), 1.0f);
-    EXPECT_FLOAT_EQ(d.m_Section.m_arWidth.back(), 10.0f);
-    EXPECT_FLOAT_EQ(d.m_Section.m_arRoughness.back(), 0.014f);
+    EXPECT_EQ(d.m_pSection->m_arRoughness.size(), 9u);
+    EXPECT_EQ(d.m_pSection->m_arDepthStep.size(), 5u);
+    EXPECT_EQ(d.m_pSection->m_arWidth.size(), 4u);
+    EXPECT_FLOAT_EQ(d.m_pSection->m_arDepthStep.back(), 10.0f);
+    EXPECT_FLOAT_EQ(d.m_pSection->m_arSlope.back(), 1.0f);
+    EXPECT_FLOAT_EQ(d.m_pSection->m_arWidth.back(), 10.0f);
+    EXPECT_FLOAT_EQ(d.m_pSection->m_arRoughness.back(), 0.014f);
     EXPECT_EQ(section->GetHangNum(), 9) << "the list shows the two new segments";
     slopes->DealChangeData(1, 2, "5");
-    EXPECT_EQ(d.m_Section.m_arRoughness.size(), 5u);
+    EXPECT_EQ(d.m_pSection->m_arRoughness.size(), 5u);
     EXPECT_EQ(section->GetHangNum(), 5);
     // An edit in the list goes into the zone section at once.
     section->DealChangeData(1, 5, "0.02");
-    EXPECT_FLOAT_EQ(d.m_Section.m_arRoughness[0], 0.02f);
+    EXPECT_FLOAT_EQ(d.m_pSection->m_arRoughness[0], 0.02f);
 
     // The sediment channel has its fixed rows and the Manning formula.
     control->DealChangeData(1, 2, "挟沙水流渠道");

@@ -516,13 +516,13 @@ TEST(ChannelDrawing, SlopeBySlopeSectionShowsItsPieces) {
       triangles += p->IsClosed() && p->m_aVertex.size() == 3;
     }
   EXPECT_EQ(triangles, 1);
-  c.m_Section.m_bDraw = 0;
+  c.m_pSection->m_bDraw = 0;
   CPenSGT off;
   off.New_MemDxf();
-  EXPECT_EQ(c.m_Section.DrawSection(&off, 0, 0), 0);
+  EXPECT_EQ(c.m_pSection->DrawSection(&off, 0, 0), 0);
   EXPECT_EQ(off.GetEntityCount(), 0);
   EXPECT_EQ(c.WriteResultDrawing(), 0);
-  c.m_Section.m_bDraw = 1;
+  c.m_pSection->m_bDraw = 1;
   ASSERT_EQ(c.WriteResultDrawing(), 1);
   const suite_test::DxfAudit a = suite_test::AuditDxf(work.File("&WQH_0001_JG.DXF"));
   if (a.skipped) GTEST_SKIP() << "ezdxf is not installed";
@@ -549,7 +549,7 @@ TEST(ChannelDrawing, WithoutACanvasNothingIsDrawn) {
   EXPECT_EQ(c.DrawResultTrapezoids(nullptr), -1);
   EXPECT_EQ(c.DrawResult(nullptr), -1);
   EXPECT_EQ(c.DrawTrapezoidSection(nullptr, 0, 0, 1, 1, 1, 1, 1, 0), 1);
-  EXPECT_EQ(c.m_Section.DrawSection(nullptr, 0, 0), 0);
+  EXPECT_EQ(c.m_pSection->DrawSection(nullptr, 0, 0), 0);
 }
 
 }  // namespace

@@ -42,10 +42,10 @@ TEST(ChannelFile, DefaultItemRoundTripsByteForByte) {
 
   COpenChannelData r;
   r.m_fQ = 1;
-  r.m_Section.m_arWidth = {1};
+  r.m_pSection->m_arWidth = {1};
   ASSERT_EQ(Load(r, dir.File("a.WQB")), 1);
   EXPECT_FLOAT_EQ(r.m_fQ, 100);
-  EXPECT_EQ(r.m_Section.m_arWidth.size(), 3u);
+  EXPECT_EQ(r.m_pSection->m_arWidth.size(), 3u);
   ASSERT_EQ(Save(r, dir.File("b.WQB")), 1);
   EXPECT_EQ(suite_test::ReadFile(dir.File("b.WQB")), text);
 }
@@ -115,7 +115,7 @@ TEST(ChannelFile, ResultNamesFollowTheItem) {
 TEST(ChannelFile, HundredPieceZoneBlockReadsBackEqual) {
   suite_test::TempDir dir;
   COpenChannelData c;
-  CCompoundSection& s = c.m_Section;
+  CCompoundSection& s = *c.m_pSection;
   s.m_arDepthStep.clear();
   s.m_arSlope.clear();
   s.m_arWidth.clear();
@@ -130,11 +130,11 @@ TEST(ChannelFile, HundredPieceZoneBlockReadsBackEqual) {
   ASSERT_EQ(Save(c, dir.File("a.WQB")), 1);
   COpenChannelData r;
   ASSERT_EQ(Load(r, dir.File("a.WQB")), 1);
-  EXPECT_EQ(r.m_Section.m_arDepthStep, s.m_arDepthStep);
-  EXPECT_EQ(r.m_Section.m_arSlope, s.m_arSlope);
-  EXPECT_EQ(r.m_Section.m_arWidth, s.m_arWidth);
-  ASSERT_EQ(r.m_Section.m_arRoughness.size(), 100u);
-  for (int k = 0; k < 100; ++k) EXPECT_NEAR(r.m_Section.m_arRoughness[k], s.m_arRoughness[k], 5e-7f);
+  EXPECT_EQ(r.m_pSection->m_arDepthStep, s.m_arDepthStep);
+  EXPECT_EQ(r.m_pSection->m_arSlope, s.m_arSlope);
+  EXPECT_EQ(r.m_pSection->m_arWidth, s.m_arWidth);
+  ASSERT_EQ(r.m_pSection->m_arRoughness.size(), 100u);
+  for (int k = 0; k < 100; ++k) EXPECT_NEAR(r.m_pSection->m_arRoughness[k], s.m_arRoughness[k], 5e-7f);
   ASSERT_EQ(Save(r, dir.File("b.WQB")), 1);
   EXPECT_EQ(suite_test::ReadFile(dir.File("b.WQB")), suite_test::ReadFile(dir.File("a.WQB")));
 }
@@ -153,26 +153,53 @@ TEST(ChannelFile, FileWithoutZoneBlockRebuildsAndIsWrittenWithIt) {
   suite_test::WriteFile(dir.File("old.WQB"), text);
   COpenChannelData r;
   ASSERT_EQ(Load(r, dir.File("old.WQB")), 1);
-  EXPECT_EQ(r.m_Section.m_arDepthStep, (std::vector<float>{2, 3, -3, -2}));
-  EXPECT_EQ(r.m_Section.m_arSlope, (std::vector<float>{2, 2, -2, -2}));
-  EXPECT_EQ(r.m_Section.m_arWidth, (std::vector<float>{8, 12, 8}));
-  EXPECT_EQ(r.m_Section.m_arRoughness.size(), 7u);
+  EXPECT_EQ(r.m_pSection->m_arDepthStep, (std::vector<float>{2, 3, -3, -2}));
+  EXPECT_EQ(r.m_pSection->m_arSlope, (std::vector<float>{2, 2, -2, -2}));
+  EXPECT_EQ(r.m_pSection->m_arWidth, (std::vector<float>{8, 12, 8}));
+  EXPECT_EQ(r.m_pSection->m_arRoughness.size(), 7u);
   ASSERT_EQ(Save(r, dir.File("b.WQB")), 1);
   EXPECT_NE(suite_test::ReadFile(dir.File("b.WQB")).find("0,5,0,0,0,0,2,0,1,1\n"), std::string::npos);
 
   COpenChannelData next;
-  next.m_Section.m_arWidth = {1, 2, 3, 4};
-  next.m_Section.m_arDepthStep = {1, 2, 3, 4};
+  next.m_pSection->m_arWidth = {1, 2, 3, 4};
+  next.m_pSection->m_arDepthStep = {1, 2, 3, 4};
   ASSERT_EQ(Save(next, dir.File("n.WQB")), 1);
   COpenChannelData program;
   ASSERT_EQ(Load(program, dir.File("old.WQB")), 1);
   program.CopyFrom(next);
   EXPECT_EQ(program.m_nSectionBlock, 1);
-  EXPECT_EQ(program.m_Section.m_arWidth, next.m_Section.m_arWidth);
+  EXPECT_EQ(program.m_pSection->m_arWidth, next.m_pSection->m_arWidth);
   ASSERT_EQ(Save(program, dir.File("p.WQB")), 1);
   COpenChannelData back;
   ASSERT_EQ(Load(back, dir.File("p.WQB")), 1);
-  EXPECT_EQ(back.m_Section.m_arWidth, next.m_Section.m_arWidth);
+  EXPECT_EQ(back.m_pSection->m_arWidth, next.m_pSection->m_arWidth);
+}
+
+// Every item owns its own zone section: a copy, an assignment or CopyFrom
+// hands over the zones, never the object, so editing one item's zones leaves
+// the other's as they were and each is deleted once.
+TEST(ChannelFile, ItemsNeverShareTheirZoneSection) {
+  COpenChannelData program;
+  CCompoundSection* const own = program.m_pSection;
+  ASSERT_NE(own, nullptr);
+  {
+    COpenChannelData copy = program;
+    EXPECT_NE(static_cast<CCompoundSection*>(copy.m_pSection), own);
+    copy.m_pSection->m_arWidth = {1, 2, 3};
+    EXPECT_EQ(program.m_pSection->m_arWidth, (std::vector<float>{30, 25, 30}));
+    program = copy;
+    EXPECT_EQ(static_cast<CCompoundSection*>(program.m_pSection), own);
+    EXPECT_EQ(program.m_pSection->m_arWidth, (std::vector<float>{1, 2, 3}));
+  }
+  // the copy is gone; the zones it handed over stay
+  EXPECT_EQ(program.m_pSection->m_arWidth, (std::vector<float>{1, 2, 3}));
+  {
+    COpenChannelData defaults;
+    program.CopyFrom(defaults);
+    defaults.m_pSection->m_arWidth = {7};
+  }
+  EXPECT_EQ(static_cast<CCompoundSection*>(program.m_pSection), own);
+  EXPECT_EQ(program.m_pSection->m_arWidth, (std::vector<float>{30, 25, 30}));
 }
 
 // Damaged files are refused in the system's words and leave the item as it was.
@@ -207,13 +234,13 @@ TEST(ChannelFile, DamagedFilesAreRefusedAndTheItemKept) {
     suite_test::WriteFile(dir.File("bad.WQB"), k.body);
     COpenChannelData r;
     r.m_fQ = 77;
-    r.m_Section.m_arWidth = {5, 6};
-    r.m_Section.m_arDepthStep = {1, 1, -1};
-    r.m_Section.m_arSlope = {1, 1, -1};
+    r.m_pSection->m_arWidth = {5, 6};
+    r.m_pSection->m_arDepthStep = {1, 1, -1};
+    r.m_pSection->m_arSlope = {1, 1, -1};
     suite_test::BoxRecorder boxes;
     EXPECT_EQ(Load(r, dir.File("bad.WQB")), 0);
     EXPECT_FLOAT_EQ(r.m_fQ, 77);
-    EXPECT_EQ(r.m_Section.m_arWidth, (std::vector<float>{5, 6}));
+    EXPECT_EQ(r.m_pSection->m_arWidth, (std::vector<float>{5, 6}));
     if (*k.message) {
       ASSERT_EQ(boxes.texts.size(), 1u);
       EXPECT_NE(boxes.texts[0].find(k.message), std::string::npos) << boxes.texts[0];

@@ -97,7 +97,8 @@ TEST(ChannelResistance, ChezyByFormulaAndZone) {
 // velocity of the flow, not the rough formula and not Re 0.
 TEST(ChannelResistance, AssumedZoneGivesItsOwnCoefficient) {
   COpenChannelData c;
-  const ChannelElements e = c.HydraulicElements(c.MainDims(5));
+  ChannelElements e;
+  c.HydraulicElements(c.MainDims(5), e.A, e.chi, e.R, e.B, e.n);
   float rough = 0, smooth = 0, trans = 0;
   ASSERT_EQ(c.GetChezyAssumed(916.37f, e.A, e.R, e.n, rough), 1);
   EXPECT_NEAR(rough, 49.735f, 0.01f);
@@ -115,7 +116,8 @@ TEST(ChannelResistance, AssumedZoneGivesItsOwnCoefficient) {
 // The default trapezoid: the discharge, its zone and the other rough formulas.
 TEST(ChannelResistance, DefaultTrapezoidDischarge) {
   COpenChannelData c;
-  const ChannelElements e = c.HydraulicElements(c.MainDims(c.m_fH0));
+  ChannelElements e;
+  ASSERT_EQ(c.HydraulicElements(c.MainDims(c.m_fH0), e.A, e.chi, e.R, e.B, e.n), 1);
   EXPECT_NEAR(e.A, 175, 1e-3f);
   EXPECT_NEAR(e.chi, 47.361f, 1e-3f);
   EXPECT_NEAR(e.R, 3.6950f, 1e-4f);
@@ -210,12 +212,12 @@ TEST(CompoundSection, BermLevelAndRebuiltZones) {
   COpenChannelData c;
   c.m_nSectionKind = 0;
   c.RebuildSectionZones();
-  c.m_Section.SetCalcParams(0, 2, 4, 0.003f, 1.8f, 1.011f);
-  c.m_Section.CalcGeometry();
-  EXPECT_NEAR(c.m_Section.m_fTotalArea, 148, 1e-3f);
-  EXPECT_NEAR(c.m_Section.m_fTotalPerimeter, 58.889f, 1e-3f);
-  EXPECT_NEAR(c.m_Section.m_fTotalArea, c.SectionArea(c.MainDims(4)), 1e-3f);
-  EXPECT_NEAR(c.m_Section.m_fTotalPerimeter, c.WettedPerimeter(c.MainDims(4)), 1e-3f);
+  c.m_pSection->SetCalcParams(0, 2, 4, 0.003f, 1.8f, 1.011f);
+  c.m_pSection->CalcGeometry();
+  EXPECT_NEAR(c.m_pSection->m_fTotalArea, 148, 1e-3f);
+  EXPECT_NEAR(c.m_pSection->m_fTotalPerimeter, 58.889f, 1e-3f);
+  EXPECT_NEAR(c.m_pSection->m_fTotalArea, c.SectionArea(c.MainDims(4)), 1e-3f);
+  EXPECT_NEAR(c.m_pSection->m_fTotalPerimeter, c.WettedPerimeter(c.MainDims(4)), 1e-3f);
 }
 
 // Groups of equal roughness: neighbours join, a different value starts a group.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <string>
 
 #include "channel/OpenChannel.h"
@@ -253,7 +255,8 @@ TEST(ChannelTasks, DesignByTrial) {
     const std::string book = work.Book();
     EXPECT_NE(book.find(k.line), std::string::npos) << book;
     if (k.result == 1) {
-      const ChannelElements e = c.HydraulicElements(c.MainDims(c.m_fH));
+      ChannelElements e;
+      c.HydraulicElements(c.MainDims(c.m_fH), e.A, e.chi, e.R, e.B, e.n);
       float C = 0;
       c.GetChezyRough(e.R, e.n, C);
       // the searches' own tolerances, whatever the discharge
@@ -287,7 +290,8 @@ TEST(ChannelTasks, WidthSearchEndsAtLargeDischarges) {
     EXPECT_LT(c.m_nLastHalvings, channel::kMaxHalvings) << Q;
     if (r == 1) {
       ++found;
-      const ChannelElements e = c.HydraulicElements(ChannelDims{w, 10, 10, 0, 0, 0, 0, 2, 2});
+      ChannelElements e;
+      c.HydraulicElements(ChannelDims{w, 10, 10, 0, 0, 0, 0, 2, 2}, e.A, e.chi, e.R, e.B, e.n);
       float C = 0;
       c.GetChezyRough(e.R, e.n, C);
       EXPECT_NEAR(COpenChannelData::UniformDischarge(e.A, C, e.R, c.m_fSlope), Q, 1.1e-5f * Q) << Q;
@@ -568,7 +572,7 @@ TEST(ChannelTasks, InputNoTaskCanTakeIsRefused) {
        "弧形坡脚梯形断面的几何尺寸不合理，\n请重新调整底宽b或b1或边坡m。"},
       {"toe arcs higher than the channel", [](COpenChannelData& c) { c.m_nSectionKind = 3, c.m_fB1 = 1, c.m_fH = 0.3f; },
        "请调整底宽或深度,重新计算。"},
-      {"pieces that form no outline", [](COpenChannelData& c) { c.m_nSectionKind = 0, c.m_Section.m_arSlope = {1}; },
+      {"pieces that form no outline", [](COpenChannelData& c) { c.m_nSectionKind = 0, c.m_pSection->m_arSlope = {1}; },
        "边坡系数的个数(1)应与深度的个数(4)相同。"},
       {"zero slope in a design", [](COpenChannelData& c) { c.m_nTarget = 2, c.m_fSlope = 0; },
        "渠道底坡为0，渠道中没有流量，请修改底坡重新计算。"},
@@ -613,6 +617,18 @@ TEST(ChannelTasks, FormChecksOfProfileTasks) {
       {"non-prismatic from downstream, control depth above the end depth",
        [](COpenChannelData& c) { NonPrismatic(c, 5), c.m_fLength = -500, c.m_fStartDepth = 4.5f; },
        "推算水面曲线时的控制水深大于渠道的深度，请重新输入。"},
+      // The start form is checked after every check of the channel's own
+      // form: the zero discharge is named first.
+      {"non-prismatic compound start with berms above the top and no discharge",
+       [](COpenChannelData& c) { NonPrismatic(c, 0), c.m_fH1 = 6, c.m_fQ = 0; }, "渠道的设计流量为0，请重新输入。"},
+      {"non-prismatic arc-toe start wider than the bottom, no length",
+       [](COpenChannelData& c) { NonPrismatic(c, 3), c.m_fB1 = 30, c.m_fLength = 0; }, "渠道的长度为0，请重新输入。"},
+      {"non-prismatic circle start, control depth above the channel depth",
+       [](COpenChannelData& c) { NonPrismatic(c, 1), c.m_fB = 2, c.m_fStartDepth = 6; },
+       "推算水面曲线时的控制水深大于渠道的深度，请重新输入。"},
+      {"non-prismatic arc-toe start wider than the bottom",
+       [](COpenChannelData& c) { NonPrismatic(c, 3), c.m_fB1 = 30; },
+       "弧形坡脚梯形断面的几何尺寸不合理，\n请重新调整底宽b或b1或边坡m。"},
   };
   for (const RefusalCase& k : cases) {
     SCOPED_TRACE(k.what);
@@ -657,10 +673,40 @@ TEST(ChannelTasks, CompoundDischargeBook) {
     c.m_fH = 25;
     c.m_fH0 = 5;
     ASSERT_EQ(c.Calculate(), 1);
-    EXPECT_NEAR(c.m_Section.m_fTotalQ, k.Q, 2e-4f * k.Q);
+    EXPECT_NEAR(c.m_pSection->m_fTotalQ, k.Q, 2e-4f * k.Q);
     const std::string book = work.Book();
     EXPECT_EQ(book.find(Blue("    假定的水流状态正确。")) != std::string::npos, k.confirmed);
     EXPECT_EQ(book.find("四、重新计算") != std::string::npos, !k.confirmed);
+  }
+}
+
+// A zone whose coefficient has no root fails the run: the book shows the
+// table up to that zone and says why, in the calculation of the zone assumed
+// and in the recalculation after a wrong assumption alike.
+TEST(ChannelTasks, CompoundDischargeWithoutCoefficientFails) {
+  for (const int assumed : {0, 2}) {
+    SCOPED_TRACE(assumed);
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    c.m_nSectionKind = 0;
+    c.m_nQMethod = 1;
+    c.m_nFlowRegion = assumed;
+    c.m_fH = 25;
+    c.m_fH0 = 0.1f;
+    c.m_fK = 0.0001f;
+    c.m_fSlope = 1e-10f;
+    EXPECT_EQ(c.Calculate(), -1);
+    EXPECT_EQ(c.m_pSection->m_bOK, 0);
+    const std::string book = work.Book();
+    const size_t table = book.rfind("    区号      过水面积");
+    const size_t why = book.find(Red("    由于谢才系数无解，无法计算流量。"));
+    ASSERT_NE(table, std::string::npos) << book;
+    ASSERT_NE(why, std::string::npos) << book;
+    EXPECT_LT(table, why);
+    // the water stands below both berms: the first zone under it has no root
+    EXPECT_NE(book.find("     3          0.005", table), std::string::npos) << book.substr(table);
+    EXPECT_EQ(book.find("四、重新计算") != std::string::npos, assumed == 2);
+    EXPECT_EQ(book.find("假定的水流状态正确"), std::string::npos);
   }
 }
 
@@ -733,4 +779,79 @@ TEST(ChannelTasks, ArcToeWidthBelowTheFlatBottomIsNoSection) {
   EXPECT_NE(book.find(Blue("在已知条件下，没有合理的满足流量要求的宽度。")), std::string::npos) << book;
   EXPECT_EQ(book.find("在已知条件下，没有满足流量要求的宽度。"), std::string::npos);
   EXPECT_NEAR(c.m_fB, 22.993f, 2e-3f);
+}
+
+// The geometry and roughness lines each section form writes: the target
+// decides what a uniform-flow book lists, the end section of a profile lists
+// its own values, and a mode no book has writes nothing.
+TEST(ChannelBookSections, EachFormWritesItsOwnLines) {
+  using Writer = std::function<void(const COpenChannelData&, FILE*)>;
+  struct Case {
+    const char* name;
+    int target;
+    Writer write;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"compound, discharge", 0, [](auto& c, FILE* f) { c.WriteCompoundGeometry(f, 0); },
+       "    渠道底宽b:25.000(m)\n    渠道深度H:5.000(m)\n    渠道左戗道宽度b1:8.000(m)\n    渠道右戗道宽度b2:8.000(m)\n"
+       "    渠道中水深h0:    5.000(m)\n    渠道左戗道深度h1:2.000(m)\n    渠道右戗道深度h2:2.000(m)\n"
+       "    渠道边坡系数m1:  2.000\n    渠道边坡系数m2:  2.000\n    渠道边坡系数m3:  2.000\n    渠道边坡系数m4:  2.000\n"
+       "    渠道堤顶超高:    0.500(m)\n"},
+      {"compound, end section", 0, [](auto& c, FILE* f) { c.WriteCompoundGeometry(f, 3); },
+       "    渠道底宽b:       20.000(m)\n    渠道深度H:       4.000(m)\n    渠道左戗道宽度b1:8.000(m)\n"
+       "    渠道右戗道宽度b2:8.000(m)\n    渠道左戗道深度h1:2.000(m)\n    渠道右戗道深度h2:2.000(m)\n"
+       "    渠道边坡系数m1:  2.000\n    渠道边坡系数m2:  2.000\n    渠道边坡系数m3:  2.000\n    渠道边坡系数m4:  2.000\n"
+       "    渠道堤顶超高:    0.500(m)\n"},
+      {"circle, end section", 0, [](auto& c, FILE* f) { c.WriteCircleGeometry(f, 3); },
+       "    圆形断面渠道直径b:20.000(m)\n"},
+      {"circle, depth sought", 3, [](auto& c, FILE* f) { c.WriteCircleGeometry(f, 0); },
+       "    圆形断面渠道直径b:25.000(m)\n"},
+      {"circle, prismatic profile", 3, [](auto& c, FILE* f) { c.WriteCircleGeometry(f, 1); },
+       "    圆形断面渠道直径b:25.000(m)\n    渠道中水深h0: 5.000(m)\n"},
+      {"parabola, discharge", 0, [](auto& c, FILE* f) { c.WriteParabolaGeometry(f, 0); },
+       "    渠道上口宽b:25.000(m)\n    渠道深度H:5.000(m)\n    渠道中水深h0:5.000(m)\n    渠道堤顶超高:0.500(m)\n"},
+      {"arc toes, width sought", 2, [](auto& c, FILE* f) { c.WriteArcToeGeometry(f, 0); },
+       "    渠道深度H:5.000(m)\n    渠道底宽度b1: 8.000(m)\n    渠道边坡系数m:2.000\n    渠道堤顶超高: 0.500(m)\n"},
+      {"arc bottom, start section", 0, [](auto& c, FILE* f) { c.WriteArcBottomGeometry(f, 2); },
+       "    渠道上口宽b: 25.000(m)\n    渠道深度H:   5.000(m)\n    渠道边坡系数:2.000\n    渠道堤顶超高:0.500(m)\n"},
+      {"trapezoid, width and depth sought", 4, [](auto& c, FILE* f) { c.WriteTrapezoidGeometry(f, 0); },
+       "    渠道宽深比(b/H):5.000\n    渠道边坡系数m1:2.000\n    渠道边坡系数m2:2.000\n    渠道堤顶超高:  0.500(m)\n"},
+      {"no such mode", 0,
+       [](auto& c, FILE* f) {
+         c.WriteCompoundGeometry(f, 4);
+         c.WriteCircleGeometry(f, -1);
+         c.WriteParabolaGeometry(f, 4);
+         c.WriteArcToeGeometry(f, 4);
+         c.WriteArcBottomGeometry(f, 4);
+         c.WriteTrapezoidGeometry(f, 4);
+       },
+       ""},
+      {"compound roughness, end section", 0, [](auto& c, FILE* f) { c.WriteCompoundRoughness(f, 1); },
+       "    渠道边坡的糙率n: 0.03000\n    渠道边坡的糙率n1:0.03100\n    渠道边坡的糙率n2:0.03200\n"
+       "    渠道边坡的糙率n3:0.03300\n    渠道边坡的糙率n4:0.03400\n    渠道边坡的糙率n5:0.03500\n"
+       "    渠道边坡的糙率n6:0.03600\n"},
+      {"arc toe roughness", 0, [](auto& c, FILE* f) { c.WriteArcToeRoughness(f, 0); },
+       "    渠道边坡的糙率n: 0.02500\n    渠道边坡的糙率n1:0.02500\n    渠道边坡的糙率n2:0.02500\n"
+       "    渠道边坡的糙率n3:0.02500\n    渠道边坡的糙率n4:0.02500\n"},
+      {"circle roughness, end section", 0, [](auto& c, FILE* f) { c.WriteCircleRoughness(f, 1); },
+       "    渠道边坡的糙率n:0.03000\n"},
+      {"arc bottom roughness", 0, [](auto& c, FILE* f) { c.WriteArcBottomRoughness(f, 0); },
+       "    渠道边坡的糙率n: 0.02500\n    渠道边坡的糙率n1:0.02500\n    渠道边坡的糙率n2:0.02500\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    COpenChannelData c;
+    c.m_nTarget = k.target;
+    c.m_fEndN = 0.030f, c.m_fEndN1 = 0.031f, c.m_fEndN2 = 0.032f, c.m_fEndN3 = 0.033f;
+    c.m_fEndN4 = 0.034f, c.m_fEndN5 = 0.035f, c.m_fEndN6 = 0.036f;
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    k.write(c, f);
+    std::rewind(f);
+    std::string text;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) text += static_cast<char>(ch);
+    std::fclose(f);
+    EXPECT_EQ(text, k.text);
+  }
 }
