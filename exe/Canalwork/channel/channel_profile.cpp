@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <utility>
 
 #include "channel/OpenChannel.h"
 #include "drawkit3d/globals.h"
@@ -334,70 +335,72 @@ int COpenChannelData::CalcPrismaticProfile() {
   }
 }
 
-int COpenChannelData::SolveSectionDepth(int kind, const ChannelDims& d0, float hk, float previous, float delta,
-                                        float len, const SectionState& prev, float& depth) {
+int COpenChannelData::SolveSectionDepth(int kind, const ChannelDims& d0, float hk, float delta, float len,
+                                        const SectionState& prev, float& depth) {
   ChannelDims d = d0;
   const float i = m_fSlope, tau = m_fDepthTol;
-  auto G = [&](float h) {
+  auto at = [&](float h) {
     d.y = h;
     const SectionState s = StateAt(kind, d);
     const float v = (prev.v + s.v) / 2, C = (prev.C + s.C) / 2, R = (prev.R + s.R) / 2;
-    return s.E - prev.E - (i - v * v / (C * C * R)) * len;
+    return std::make_pair(s, v * v / (C * C * R));
   };
-  // The root on the branch of the flow: above hk for subcritical flow, below it
-  // for supercritical. Bracket it from hk outwards, then halve.
-  const float up = delta > 0 ? 1.0f : -1.0f;
   if (m_nDepthMethod == 0) {
-    // Newton from the previous depth, the natural guess of a gradual profile;
-    // the critical depth, where dE/dh vanishes, would stall it.
-    float h = previous;
+    auto G = [&](float h) {
+      const auto [s, J] = at(h);
+      return s.E - prev.E - (i - J) * len;
+    };
+    float h = hk;
     for (int n = 0; n < 1000; ++n) {
-      const float D = std::max(std::fabs(h) * 1e-4f, 1e-6f);
+      const float D = std::fabs(h) > tau ? std::fabs(h) * 0.0001f : 0.0001f;
       const float g = G(h), dg = (G(h + D) - g) / D;
-      if (!std::isfinite(g) || !std::isfinite(dg) || dg == 0) break;
-      float hn = h - g / dg;
-      // stay on the branch
-      if ((hn - hk) * up <= 0) hn = (h + hk) / 2;
-      const float c = hn - h;
-      h = hn;
-      if (std::fabs(c) <= tau * 1e-3f * std::fabs(h)) {
+      // Near the critical depth the energy is flat in h; a plain residual
+      // step moves the depth off it.
+      const float c = std::fabs(dg) > tau ? -g / dg : -g;
+      h += c;
+      if (std::fabs(c) <= tau * std::fabs(h)) {
         depth = h;
         return 1;
       }
     }
+    return -1;
   }
-  // Step away from hk until the residual changes sign, then halve the step.
-  float a = hk, step = 0.001f * up;
-  float ga = G(a);
-  float b = a;
-  bool found = false;
-  for (int n = 0; n < 9999; ++n) {
-    b = a + step;
-    if (b <= 0) break;
-    const float gb = G(b);
-    if (!std::isfinite(gb)) break;
-    if ((ga <= 0) != (gb <= 0)) {
-      found = true;
-      break;
+  // The miss of the segment length: what the reach still lacks at depth h.
+  auto miss = [&](float h) {
+    const auto [s, J] = at(h);
+    return len - (s.E - prev.E) / (i - J);
+  };
+  float h = hk, d1 = 0;
+  bool reached = false, passed = false;
+  for (int j = 1; j <= 9999; ++j) {
+    const float was = h;
+    h = was + delta;
+    d1 = miss(h);
+    // A depth at or below the bottom has no section: nothing further on is a root.
+    if (!(h > 0) || !std::isfinite(d1)) return -1;
+    (d1 >= 0 ? reached : passed) = true;
+    if (!(reached && passed)) continue;
+    // The sign changed within this step. A millimetre can be worth more than
+    // the tolerance in distance, so the step is halved until the depth after
+    // the change misses by no more than it; a change at a pole never does.
+    float lo = was, hi = h;
+    const bool loReached = d1 < 0;
+    while (std::fabs(d1) > tau) {
+      const float mid = (lo + hi) / 2;
+      if (mid == lo || mid == hi) return -1;
+      const float dm = miss(mid);
+      if (!std::isfinite(dm)) return -1;
+      if ((dm >= 0) == loReached) {
+        lo = mid;
+      } else {
+        hi = mid;
+        d1 = dm;
+      }
     }
-    a = b;
-    ga = gb;
-    step *= 1.2f;
+    depth = lo;
+    return 1;
   }
-  if (!found) return -1;
-  for (int n = 0; n < 200; ++n) {
-    const float mid = (a + b) / 2;
-    if (mid == a || mid == b || std::fabs(b - a) <= 1e-6f * std::fabs(mid)) break;
-    const float gm = G(mid);
-    if ((ga <= 0) == (gm <= 0)) {
-      a = mid;
-      ga = gm;
-    } else {
-      b = mid;
-    }
-  }
-  depth = (a + b) / 2;
-  return 1;
+  return -1;
 }
 
 int COpenChannelData::CalcNonPrismaticProfile() {
@@ -457,7 +460,7 @@ int COpenChannelData::CalcNonPrismaticProfile() {
     }
     const float hk = m_fCritDepth;
     float he = 0;
-    if (SolveSectionDepth(kind, d, hk, h, delta, m_fSegStep, prev, he) != 1) {
+    if (SolveSectionDepth(kind, d, hk, delta, m_fSegStep, prev, he) != 1) {
       book.Coloured(kRed, "     求解断面%d的水深时无解。\n", e);
       return -1;
     }

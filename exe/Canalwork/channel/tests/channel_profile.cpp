@@ -298,14 +298,48 @@ TEST(ChannelProfile, NonPrismaticSegmentsAndDepths) {
     EXPECT_EQ(c.m_nProfileCount, k.N);
     EXPECT_NEAR(c.m_fSegStep, k.step, 1e-4f);
   }
-  // both depth methods find the root of the energy equation at section 1
-  for (int method : {0, 1}) {
+}
+
+struct DepthCase {
+  const char* what;
+  int method;
+  float tol;
+  int result;
+  float h1, within;
+};
+
+// Section 1 of the default reach, whose root of the energy equation is
+// 3.0288 m, with the critical depth 1.162 m as the start of both methods.
+TEST(ChannelProfile, SectionDepthFromTheCriticalDepth) {
+  const DepthCase cases[] = {
+      // corrections 1.381 and 0.496: the second is within half the depth 3.040
+      {"Newton, coarse tolerance", 0, 0.5f, 1, 3.0396f, 2e-4f},
+      // a third correction of -0.011 is within a tenth of the depth
+      {"Newton, default tolerance", 0, 0.1f, 1, 3.0288f, 2e-4f},
+      // the slope of the residual at hk, -0.024, exceeds the tolerance, and
+      // its correction throws the depth below the bottom
+      {"Newton, fine tolerance", 0, 0.01f, -1, 0, 0},
+      // the miss changes sign between 3.028235 and 3.029235, where it is
+      // -0.144: within this tolerance, the last depth before the change
+      {"steps, coarse tolerance", 1, 0.2f, 1, 3.028235f, 2e-6f},
+      // a millimetre misses by more than the tolerance; the step is halved
+      // until it does not, and the root is kept within the millimetre
+      {"steps, default tolerance", 1, 0.1f, 1, 3.0288f, 1e-3f},
+      {"steps, fine tolerance", 1, 0.01f, 1, 3.0288f, 1e-4f},
+  };
+  for (const DepthCase& k : cases) {
+    SCOPED_TRACE(k.what);
     WorkFolder work;
     COpenChannelData c = Profile(1);
-    c.m_nDepthMethod = method;
-    ASSERT_EQ(c.Calculate(), 1) << method;
-    EXPECT_NEAR(c.m_fProfileDepth[1], 3.0288f, 2e-3f) << method;
-    EXPECT_NE(work.Book().find("一、将渠道分为50段，每段的长度为10.000(m)。"), std::string::npos);
+    c.m_nDepthMethod = k.method;
+    c.m_fDepthTol = k.tol;
+    ASSERT_EQ(c.Calculate(), k.result);
+    if (k.result == 1) {
+      EXPECT_NEAR(c.m_fProfileDepth[1], k.h1, k.within);
+      EXPECT_NE(work.Book().find("一、将渠道分为50段，每段的长度为10.000(m)。"), std::string::npos);
+    } else {
+      EXPECT_NE(work.Book().find("求解断面1的水深时无解。"), std::string::npos);
+    }
   }
 }
 
