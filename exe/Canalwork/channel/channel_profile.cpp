@@ -421,18 +421,9 @@ int COpenChannelData::CalcNonPrismaticProfile() {
   m_nProfileCount = N;
   m_fSegStep = L / static_cast<float>(N);
   book.Put("一、将渠道分为%d段，每段的长度为%.3f(m)。\n\n二、计算水面曲线。\n\n", N, m_fSegStep);
-  // Both ends are entered whole; the section between takes each size and
-  // each roughness by its place along the reach.
+  // The sizes change along the reach; every section keeps the start
+  // section's roughness, whatever the end section lists.
   const ChannelDims start = MainDims(0), end = EndDims(0);
-  float* const rough[7] = {&m_fN, &m_fN1, &m_fN2, &m_fN3, &m_fN4, &m_fN5, &m_fN6};
-  const float endRough[7] = {m_fEndN, m_fEndN1, m_fEndN2, m_fEndN3, m_fEndN4, m_fEndN5, m_fEndN6};
-  struct Keep {
-    float* const* at;
-    float was[7];
-    ~Keep() {
-      for (int k = 0; k < 7; ++k) *at[k] = was[k];
-    }
-  } keep{rough, {m_fN, m_fN1, m_fN2, m_fN3, m_fN4, m_fN5, m_fN6}};
   float h = m_fStartDepth;
   if (CalcCriticalDepth(kind, start, start.H, m_fH0) != 1) {
     book.Coloured(kRed, "     求解断面0的临界水深的方程无解，程序退出计算。\n");
@@ -453,7 +444,6 @@ int COpenChannelData::CalcNonPrismaticProfile() {
   for (int e = 1; e <= N; ++e) {
     const float t = static_cast<float>(e) / static_cast<float>(N);
     d = Lerp(start, end, t);
-    for (int k = 0; k < 7; ++k) *rough[k] = keep.was[k] + (endRough[k] - keep.was[k]) * t;
     if (CalcCriticalDepth(kind, d, d.H, m_fH0) != 1) {
       book.Coloured(kRed, "     求解断面%d的临界水深的方程无解，程序退出计算。\n", e);
       return -1;

@@ -343,19 +343,24 @@ TEST(ChannelProfile, SectionDepthFromTheCriticalDepth) {
   }
 }
 
-// The end section's roughness is entered, so the sections between take it by
-// their place: a rougher reach loses more energy on its way downstream, and
-// the subcritical depth at its end is lower.
-TEST(ChannelProfile, NonPrismaticRoughnessVariesAlongTheReach) {
+// Only the sizes change along the reach: every section takes the start
+// section's roughness, so a rougher end section changes nothing, while a
+// rougher start section loses more energy on the whole way downstream and
+// the subcritical depth at the end is lower.
+TEST(ChannelProfile, NonPrismaticSectionsKeepTheStartRoughness) {
   WorkFolder work;
   COpenChannelData smooth = Profile(1);
   ASSERT_EQ(smooth.Calculate(), 1);
-  COpenChannelData rough = Profile(1);
-  rough.m_fEndN = rough.m_fEndN1 = rough.m_fEndN2 = 0.05f;
-  ASSERT_EQ(rough.Calculate(), 1);
-  EXPECT_LT(rough.m_fProfileDepth[50], smooth.m_fProfileDepth[50] - 0.05f);
-  EXPECT_NEAR(rough.m_fProfileDepth[1], smooth.m_fProfileDepth[1], 0.01f);
-  EXPECT_FLOAT_EQ(rough.m_fN, 0.025f);
+  COpenChannelData roughEnd = Profile(1);
+  roughEnd.m_fEndN = roughEnd.m_fEndN1 = roughEnd.m_fEndN2 = 0.05f;
+  ASSERT_EQ(roughEnd.Calculate(), 1);
+  for (int e = 0; e <= 50; ++e) EXPECT_EQ(roughEnd.m_fProfileDepth[e], smooth.m_fProfileDepth[e]) << e;
+  COpenChannelData roughStart = Profile(1);
+  roughStart.m_fN = roughStart.m_fN1 = roughStart.m_fN2 = 0.05f;
+  ASSERT_EQ(roughStart.Calculate(), 1);
+  EXPECT_LT(roughStart.m_fProfileDepth[50], smooth.m_fProfileDepth[50] - 0.05f);
+  EXPECT_FLOAT_EQ(roughStart.m_fN, 0.05f);
+  EXPECT_FLOAT_EQ(roughEnd.m_fN, 0.025f);
 }
 
 }  // namespace
