@@ -414,8 +414,10 @@ int COpenChannelData::CalcNonPrismaticProfile() {
   WriteRoughnessSection(book.fp());
   book.Put("\n%s\n[ 计算过程 ]\n%s\n\n", kDashes70, kDashes70);
   const int N = std::abs(static_cast<int>(std::ceil(L / m_fSegLen)));
-  if (N < 1 || N > 999) {
-    book.Coloured(kRed, "循环超过1000次，程序退出计算。");
+  // ceil takes a short reach laid upstream to no segment at all, and its
+  // length would be divided by zero.
+  if (N < 1) {
+    book.Coloured(kRed, "     渠道全长%.3f(m)不足一段分段长度%.3f(m)，无法分段，程序退出计算。\n", L, m_fSegLen);
     return -1;
   }
   m_nProfileCount = N;
@@ -442,6 +444,10 @@ int COpenChannelData::CalcNonPrismaticProfile() {
   m_fProfileDepth[0] = h;
   const float limit = L > 0 ? m_fH : m_fEndH;
   for (int e = 1; e <= N; ++e) {
+    if (e > 999) {
+      book.Coloured(kRed, "循环超过1000次，程序退出计算。");
+      return -1;
+    }
     const float t = static_cast<float>(e) / static_cast<float>(N);
     d = Lerp(start, end, t);
     if (CalcCriticalDepth(kind, d, d.H, m_fH0) != 1) {

@@ -300,6 +300,36 @@ TEST(ChannelProfile, NonPrismaticSegmentsAndDepths) {
   }
 }
 
+// A reach of more than 999 segments is calculated and written up to section
+// 999 and fails at the next; one laid upstream shorter than a segment has
+// none and fails before any is written.
+TEST(ChannelProfile, NonPrismaticSegmentCountLimits) {
+  {
+    WorkFolder work;
+    COpenChannelData c = Profile(1);
+    c.m_fSegLen = 0.5f;
+    ASSERT_EQ(c.Calculate(), -1);
+    EXPECT_EQ(c.m_nProfileCount, 1000);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find("一、将渠道分为1000段，每段的长度为0.500(m)。"), std::string::npos);
+    const size_t last = book.find("\n    999     ");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_GT(book.find("循环超过1000次，程序退出计算。"), last);
+    EXPECT_EQ(book.find("\n   1000     "), std::string::npos);
+    EXPECT_GT(c.m_fProfileDepth[999], c.m_fProfileDepth[998]);
+  }
+  {
+    WorkFolder work;
+    COpenChannelData c = Profile(1);
+    c.m_fLength = -5;
+    ASSERT_EQ(c.Calculate(), -1);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find("渠道全长-5.000(m)不足一段分段长度10.000(m)"), std::string::npos);
+    EXPECT_EQ(book.find("将渠道分为"), std::string::npos);
+    EXPECT_EQ(book.find("循环超过1000次"), std::string::npos);
+  }
+}
+
 struct DepthCase {
   const char* what;
   int method;
