@@ -289,11 +289,6 @@ int COpenChannelData::CalcPrismaticProfile() {
     tell_error1(0, "  计算第%d段：间距等于%.3f", k, ds);
     book.Put("%101.8f %10.3f %10.3f\n", J, ds, S);
     row(k, h);
-    // An undefined interval ends the run before a stop could keep it as a result.
-    if (!(ds >= 0)) {
-      book.Coloured(kRed, "  断面%d的水深小于0，程序结束计算。\n", k);
-      return -1;
-    }
     const char* stop = nullptr;
     if (std::fabs(h - h0) <= 0.01f)
       stop = "  断面%d的水深接近于均匀流水深，程序结束计算。\n";
@@ -305,6 +300,10 @@ int COpenChannelData::CalcPrismaticProfile() {
       book.Coloured(kRed, stop, k);
       m_nProfileCount = k;
       return 1;
+    }
+    if (!(ds >= 0)) {
+      book.Coloured(kRed, "  断面%d的水深小于0，程序结束计算。\n", k);
+      return -1;
     }
     if (!(S < L && ds > 0 && h < top)) {
       book.Put("\n  2、求末端水深。\n  由上面的计算结果可知：断面%d到起始断面的距离大于渠道全长%.3fm。\n", k, S - L);
