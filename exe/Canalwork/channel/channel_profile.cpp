@@ -202,7 +202,7 @@ int COpenChannelData::CalcPrismaticProfile() {
   Book book(*this);
   Head(book, *this, book.fp());
   const int kind = m_nSectionKind;
-  const float hc = m_fStartDepth, L = std::fabs(m_fLength), i = m_fSlope;
+  const float hc = m_fStartDepth, L = m_fLength, i = m_fSlope;
   book.Put("    推求水面曲线时的起始水深： %.3f(m)\n", hc);
   book.Put("    控制水深(即起始水深)的位置:%s\n\n", G_strControlSide[m_nControlSide]);
   book.Put("    采用的谢才系数计算公式为：%s\n", G_strChezyFormula[m_nChezyFormula]);
