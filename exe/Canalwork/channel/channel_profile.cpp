@@ -66,10 +66,13 @@ void Head(Book& book, const COpenChannelData& c, FILE* fp) {
   book.Put("    渠道全长：%.3f(m)\n\n", c.m_fLength);
 }
 
-ChannelDims Lerp(const ChannelDims& a, const ChannelDims& b, float t) {
-  auto l = [t](float x, float y) { return x + (y - x) * t; };
-  return {l(a.b, b.b), 0, l(a.H, b.H), l(a.b1, b.b1), l(a.b2, b.b2), l(a.h1, b.h1),
-          l(a.h2, b.h2), l(a.m1, b.m1), l(a.m2, b.m2), l(a.m3, b.m3), l(a.m4, b.m4)};
+// One segment further along the reach: each size grows by its change over the
+// whole length times the segment's share of it.
+void Advance(ChannelDims& d, const ChannelDims& a, const ChannelDims& b, float step, float L) {
+  auto grow = [&](float ChannelDims::*m) { d.*m += (b.*m - a.*m) * step / L; };
+  for (float ChannelDims::*m : {&ChannelDims::b, &ChannelDims::H, &ChannelDims::b1, &ChannelDims::b2, &ChannelDims::h1,
+                               &ChannelDims::h2, &ChannelDims::m1, &ChannelDims::m2, &ChannelDims::m3, &ChannelDims::m4})
+    grow(m);
 }
 
 // The depths that decide the shape, in the words of the book; the conclusion
@@ -447,8 +450,7 @@ int COpenChannelData::CalcNonPrismaticProfile() {
       book.Coloured(kRed, "循环超过1000次，程序退出计算。");
       return -1;
     }
-    const float t = static_cast<float>(e) / static_cast<float>(N);
-    d = Lerp(start, end, t);
+    Advance(d, start, end, m_fSegStep, L);
     if (CalcCriticalDepth(kind, d, d.H, m_fH0) != 1) {
       book.Coloured(kRed, "     求解断面%d的临界水深的方程无解，程序退出计算。\n", e);
       return -1;
